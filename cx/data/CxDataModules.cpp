@@ -1,5 +1,7 @@
 // Start-up of the data library's modules, in the library's module order.
+#include "cx/data/cxDB.h"
 #include "cx/data/cxDataConsts.h"
+#include "platform/data/DB.h"
 #include "platform/rtl/ModuleInit.h"
 
 void RegisterClassesModules();
@@ -13,5 +15,7 @@ void InitializeDataConsts() { RegisterCxDataConsts(); }
 void RegisterCxDataModules() {
   RegisterRtlModules();
   RegisterClassesModules();
+  RegisterDataModules();
   RegisterModule("cxDataConsts", kRankCxData + 0, &InitializeDataConsts, nullptr);
+  RegisterModule("cxDB", kRankCxData + 7, &cxCreateFilterOperatorAdapters, &cxFreeFilterOperatorAdapters);
 }
