@@ -1,0 +1,106 @@
+// The numeric editor: a masked text editor whose text is a number of ValueType, stepped by the
+// Up and Down keys and the mouse wheel within MinValue..MaxValue.
+#pragma once
+
+#include "cx/editors/cxMaskEdit.h"
+
+enum TcxSpinEditValueType { vtInt, vtFloat };
+
+// Reads the whole text as a number of the value type: an optional sign and decimal digits for vtInt
+// (32 bits), with the locale's decimal separator and an exponent for vtFloat. Nothing else passes.
+bool cxSpinTextToNumber(const String& AText, TcxSpinEditValueType AValueType, double& AValue);
+
+class TcxCustomSpinEditProperties : public TcxCustomMaskEditProperties {
+  TRENVIK_CLASS(TcxCustomSpinEditProperties, TcxCustomMaskEditProperties);
+
+ public:
+  explicit TcxCustomSpinEditProperties(TPersistent* AOwner);
+
+  void Assign(TPersistent* Source) override;
+
+  bool CanEdit = true;
+  double Increment = 1.0;
+  bool UseCtrlIncrement = false;
+  // The stored type while assigned; else the data source's, or vtFloat without one.
+  TcxSpinEditValueType ValueType();
+  void SetValueType(TcxSpinEditValueType Value);
+  bool IsValueTypeAssigned() const { return valueTypeAssigned_; }
+
+  TClass GetContainerClass() override;
+  bool IsEditValueValid(Variant& EditValue, bool AEditFocused) override;
+  void PrepareDisplayValue(const Variant& AEditValue, Variant& DisplayValue, bool AEditFocused) override;
+  void ValidateDisplayValue(Variant& DisplayValue, String& ErrorText, bool& Error, TcxCustomEdit* AEdit) override;
+  TcxEditValueSource GetEditValueSource(bool AEditFocused) override;
+  String GetDefaultDisplayValue() override;
+  bool SupportsValueBounds() override { return true; }
+  bool IsDisplayValueValid(Variant& DisplayValue, bool AEditFocused) override;
+
+  virtual bool ValidatesNumericText() { return true; }
+  virtual bool PreserveSelectionOnIncrement() { return false; }
+
+  // The value converted to the variant type of ValueType (integer or double).
+  Variant ToValueType(double AValue);
+
+ private:
+  TcxSpinEditValueType valueType_ = vtInt;
+  bool valueTypeAssigned_ = false;
+};
+
+class TcxSpinEditProperties : public TcxCustomSpinEditProperties {
+  TRENVIK_CLASS(TcxSpinEditProperties, TcxCustomSpinEditProperties);
+
+ public:
+  explicit TcxSpinEditProperties(TPersistent* AOwner) : TcxCustomSpinEditProperties(AOwner) {}
+};
+
+class TcxCustomSpinEdit : public TcxCustomMaskEdit {
+  TRENVIK_CLASS(TcxCustomSpinEdit, TcxCustomMaskEdit);
+
+ public:
+  explicit TcxCustomSpinEdit(TComponent* AOwner);
+
+  TcxCustomSpinEditProperties* ActiveProperties() {
+    return static_cast<TcxCustomSpinEditProperties*>(GetActiveProperties());
+  }
+  int ArrowKeyState() const { return arrowKeyState_; }
+
+  virtual double GetIncrement(bool ADown);
+  virtual Variant GetValue();
+  // Steps once; true when the shown text changed.
+  virtual bool DoIncrement(bool ADown);
+  virtual void SetValue(const Variant& Value);
+
+  TClass GetPropertiesClass() override { return TcxSpinEditProperties::StaticClass(); }
+  bool DoEditing() override;
+  void DoEditKeyDown(WORD& Key, TShiftState Shift) override;
+  void DoEditKeyPress(Char& Key) override;
+  void DoEditKeyUp(WORD& Key, TShiftState Shift) override;
+  bool IsValidChar(Char AChar) override;
+  void PropertiesChanged(TObject* Sender) override;
+  void DisplayToEditValue(const Variant& DisplayValue, Variant& EditValue, bool AEditFocused) override;
+  void PasteFromClipboard() override;
+  void FitValueToBounds();
+
+ protected:
+  bool DoMouseWheelDown(TShiftState Shift, POINT MousePos) override;
+  bool DoMouseWheelUp(TShiftState Shift, POINT MousePos) override;
+  void FocusChanged() override;
+
+ private:
+  Variant MinimumOfValueType();
+  // True when the text could still grow into a number: a leading minus, digits and, for vtFloat,
+  // one decimal separator. Keeps '+', blanks, letters and a second sign out of the text.
+  bool IsNumberPrefix(const String& AText);
+  bool AcceptsReplacement(const String& AInserted);
+  void SetArrowKeyState(int AState) { arrowKeyState_ = AState; }
+
+  int arrowKeyState_ = 0;
+};
+
+class TcxSpinEdit : public TcxCustomSpinEdit {
+  TRENVIK_CLASS(TcxSpinEdit, TcxCustomSpinEdit);
+
+ public:
+  explicit TcxSpinEdit(TComponent* AOwner) : TcxCustomSpinEdit(AOwner) {}
+  Variant Value() { return GetValue(); }
+};
