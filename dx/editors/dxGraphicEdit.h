@@ -1,0 +1,112 @@
+// The picture cell editor: shows a picture value (natural size, centred, or fitted proportionally,
+// optionally transparent), exchanges it with the clipboard and with picture files, and offers its
+// commands as a context menu.
+#pragma once
+
+#include <memory>
+
+#include "dx/editors/dxInplaceEdit.h"
+#include "platform/classes/TypInfo.h"
+#include "platform/forms/Picture.h"
+
+TRENVIK_ENUM(TdxGraphicEditTransparency, gtDefault, gtOpaque, gtTransparent);
+
+// The command indexes of the tool window and the command menu.
+TRENVIK_ENUM(TdxPopupToolBarButton, ptbCut, ptbCopy, ptbPaste, ptbDelete, ptbLoad, ptbSave, ptbCustom);
+
+class TdxGraphicEditViewData : public TdxEditViewData {
+  TRENVIK_CLASS(TdxGraphicEditViewData, TdxEditViewData);
+
+ public:
+  TdxGraphicEditViewData() = default;
+  bool Center = true;
+  bool ShadowSelection = false;  // set by the hosting columns for selected cells
+  TPicture* Picture = nullptr;
+  bool QuickDraw = false;
+  TColor ShadowColor = clHighlight;
+  bool Stretch = false;
+  TBitmap* TransparencyBitmap = nullptr;
+};
+
+// Where a picture of PictureWidth x PictureHeight goes inside Content: fitted proportionally at the
+// top-left with Stretch (enlarged as well as reduced), else its own size, centred with Center.
+RECT GraphicPictureRect(const RECT& Content, int PictureWidth, int PictureHeight, bool Stretch, bool Center);
+
+class TdxGraphicEditMetaClass : public TdxInplaceEditMetaClass {
+ public:
+  bool DrawContent(HDC DC, const RECT& Rect, bool LiveWindow, TdxEditViewData* ViewData) const override;
+  void GetContentSize(TdxEditViewData* ViewData, RECT& Rect) const override;
+  std::unique_ptr<TdxEditViewData> CreateViewDataObject() const override;
+};
+
+using TdxGraphicEditAssignPictureEvent = std::function<void(TObject* Sender, TPicture*& Picture)>;
+using TdxGraphicEditGetGraphicClassEvent = std::function<void(TObject* Sender, TGraphicClass& GraphicClass)>;
+
+class TdxInplaceGraphicEdit : public TdxInplaceEdit {
+  TRENVIK_CLASS(TdxInplaceGraphicEdit, TdxInplaceEdit);
+  TRENVIK_MESSAGES(TdxInplaceGraphicEdit);
+
+ public:
+  explicit TdxInplaceGraphicEdit(TComponent* AOwner, TdxInplaceEditClass Class = StaticEditClass());
+  ~TdxInplaceGraphicEdit() override;
+  static TdxInplaceEditClass StaticEditClass();
+
+  // --- Overridable operations added by the graphic editor ---
+  virtual void DoCustomClick();
+  virtual void DoAssignPicture(TPicture*& Picture);
+  virtual TGraphicClass GetGraphicClass();
+
+  // --- Overrides ---
+  void SetEditValue(const Variant& Value) override;
+  void GetEditValue(Variant& Value, bool FromDefinition) override;
+  // An object reference to the picture's graphic, integer 0 when there is none.
+  void GetEditingValue(Variant& Value) override;
+  std::unique_ptr<TdxEditViewData> CreateViewData(bool FromDefinition) override;
+
+  // --- Commands (also by index through DoToolbarClick) ---
+  void CutToClipboard();
+  void CopyToClipboard();
+  void PasteFromClipboard();
+  void ClearPicture();
+  void LoadFromFile();
+  void SaveToFile();
+  void DoToolbarClick(int Index);
+  // What each command may do now (the tool window's and the menu's enabled states), by index.
+  bool CommandEnabled(TdxPopupToolBarButton Command);
+
+  TPicture* Picture() const { return picture_.get(); }
+  bool Center() const { return center_; }
+  void SetCenter(bool Value);
+  bool Stretch() const { return stretch_; }
+  void SetStretch(bool Value);
+  TdxGraphicEditTransparency GraphicTransparency() const { return transparency_; }
+  void SetGraphicTransparency(TdxGraphicEditTransparency Value);
+  bool QuickDraw = false;
+  bool DblClickActivate = true;
+  bool CustomGraphic = false;
+  String CustomFilter;
+  Word ClipboardFormat;
+
+  TdxGraphicEditAssignPictureEvent OnAssignPicture;
+  TNotifyEvent OnCustomClick;
+  TdxGraphicEditGetGraphicClassEvent OnGetGraphicClass;
+
+ protected:
+  void KeyDown(WORD& Key, TShiftState Shift) override;
+  void KeyPress(Char& Key) override;
+
+ private:
+  void WMGetDlgCode(TMessage& Message);
+  void PictureChanged(TObject* Sender);
+  // Sets the graphic's transparency from GraphicTransparency without a change notification.
+  void ApplyTransparency(TPicture* Picture);
+  TPicture* TemporaryPicture();
+  void EnsureTransparencyBitmap(TPicture* Picture);
+
+  std::unique_ptr<TPicture> picture_;
+  std::unique_ptr<TPicture> temporaryPicture_;
+  std::unique_ptr<TBitmap> transparencyBitmap_;
+  bool center_ = true;
+  bool stretch_ = false;
+  TdxGraphicEditTransparency transparency_ = gtDefault;
+};
