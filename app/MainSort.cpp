@@ -1,0 +1,62 @@
+// The people list sorted by header clicks: each click cycles the column's mark (none, ascending,
+// descending), and the marks of all columns, in column order, become the dataset's client sort.
+#include "app/DataModule.h"
+#include "app/Main.h"
+#include "platform/data/DB.h"
+#include "platform/rtl/ScopeExit.h"
+#include "platform/rtl/StrUtils.h"
+
+String TMainForm::GetSortString(TCustomdxDBGrid* Grid) {
+  String text;
+  for (int i = 0; i < Grid->GetColumnCount(); ++i) {
+    auto* column = dynamic_cast<TdxDBTreeListColumn*>(Grid->GetColumn(i));
+    if (!column || column->Sorted() == csNone) continue;
+    if (!text.empty()) text += u" , ";
+    text += UpperCase(column->FieldName()) + (column->Sorted() == csDown ? u" DESC " : u" ASC ");
+  }
+  return text;
+}
+
+void TMainForm::ApplyListSort() { DataModule2->OPEOPLE_LIST->SetSort(GetSortString(dxDBGrid1)); }
+
+namespace {
+
+// The header shows the column's sort by a small arrow bitmap of the resources.
+void ShowSortGlyph(TdxTreeListColumn* Column, const char16_t* Resource) {
+  if (Resource)
+    Column->HeaderGlyph()->LoadFromResourceName(nullptr, Resource);
+  else
+    Column->SetHeaderGlyph(nullptr);
+}
+
+}  // namespace
+
+void TMainForm::dxDBGrid1ColumnClick(TObject*, TdxTreeListColumn* Column) {
+  switch (Column->Sorted()) {
+    case csNone:
+      Column->SetSorted(csUp);
+      ShowSortGlyph(Column, u"UPSMALL");
+      break;
+    case csUp:
+      Column->SetSorted(csDown);
+      ShowSortGlyph(Column, u"DOWNSMALL");
+      break;
+    case csDown:
+      Column->SetSorted(csNone);
+      ShowSortGlyph(Column, nullptr);
+      break;
+  }
+  TADODataSet* list = DataModule2->OPEOPLE_LIST;
+  TBookmark mark = list->GetBookmark();
+  TScopeExit freeMark([&] { list->FreeBookmark(mark); });
+  // The list hears of the new order and of the row found again once, not twice.
+  list->DisableControls();
+  TScopeExit enable([&] { list->EnableControls(); });
+  ApplyListSort();
+  if (!mark.empty()) list->GotoBookmark(mark);
+}
+
+// The sort's priority is the columns' order, so a moved column re-sorts the list.
+void TMainForm::dxDBGrid1ColumnMoved(TObject*, int, int) {
+  if (dxDBGrid1->GetSortedColumnCount() > 0) ApplyListSort();
+}
