@@ -1,0 +1,137 @@
+// The filter window over the million people: from OK in the window to the painted list for a
+// territory keeping about a tenth of them and for a surname prefix, and removing the filter back to
+// the painted whole list. OK is pressed from inside the window's modal loop; the time runs from
+// there to the paint after the loop.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "app/FilterForm.h"
+#include "bench/app/MainWindowBench.h"
+#include "dx/dbgrid/dxDBTL.h"
+#include "dx/editors/dxCheckEdit.h"
+#include "platform/win/Backend.h"
+
+namespace {
+
+using TFilterClock = std::chrono::steady_clock;
+
+// The filter window made as the program makes it at start, for one benchmark.
+struct TBenchFilterWindow {
+  TBenchFilterWindow() { FilterForm = NewForm<TFilterForm>(nullptr); }
+  ~TBenchFilterWindow() { FreeAndNil(FilterForm); }
+  TBenchFilterWindow(const TBenchFilterWindow&) = delete;
+  TBenchFilterWindow& operator=(const TBenchFilterWindow&) = delete;
+};
+
+int FilterBenchScalar(const std::string& Sql) {
+  TADOQuery q(nullptr);
+  q.SetConnection(DataModule2->ADOConnection1);
+  q.SQL()->SetText(Utf8ToString(Sql));
+  q.Open();
+  return q.Fields()->Fields(0)->AsInteger();
+}
+
+// Shows the filter window, lets Settings fill it once it is up and presses OK; the seconds from OK
+// to the painted list.
+double SecondsFromOk(const std::function<void(TFilterForm*)>& Settings) {
+  TFilterClock::time_point ok;
+  SetMessagePumpHook([&] {
+    auto* f = dynamic_cast<TFilterForm*>(Screen->ActiveForm());
+    if (!f || !f->Visible()) return;
+    // Clearing the hook frees this closure: what it captured is taken first.
+    const std::function<void(TFilterForm*)>& settings = Settings;
+    TFilterClock::time_point& pressed = ok;
+    SetMessagePumpHook(nullptr);
+    f->ClearFilter();
+    settings(f);
+    pressed = TFilterClock::now();
+    f->AApplyFilter->Execute();
+    PostMessage(f->Handle(), WM_NULL, 0, 0);
+  });
+  MainForm->ASetFilter->Execute();
+  TMainWindow::Paint();
+  return std::chrono::duration<double>(TFilterClock::now() - ok).count();
+}
+
+// The first-level node whose subtree holds the share of the people nearest a tenth.
+int NodeKeepingATenth(int& Kept) {
+  TADOQuery nodes(nullptr);
+  nodes.SetConnection(DataModule2->ADOConnection1);
+  nodes.SQL()->SetText(u"select M_RAYON_DEPID from M_RAYON_DEP where PARENT_ID = 1");
+  nodes.Open();
+  int best = 0;
+  Kept = 0;
+  for (; !nodes.Eof(); nodes.Next()) {
+    const int id = nodes.Fields()->Fields(0)->AsInteger();
+    const int count = FilterBenchScalar(
+        "with recursive sub(id) as (select " + std::to_string(id) +
+        " union all select M_RAYON_DEPID from M_RAYON_DEP join sub on PARENT_ID = sub.id) "
+        "select count(*) from O_PEOPLE where M_RAYON_DEPID in (select id from sub)");
+    if (std::abs(count - kPeople / 10) < std::abs(Kept - kPeople / 10)) {
+      best = id;
+      Kept = count;
+    }
+  }
+  return best;
+}
+
+void BM_TerritoryFilterFromOkToPaintedList(benchmark::State& state) {
+  Window().EnsureOpen();
+  const TBenchFilterWindow window;
+  int kept = 0;
+  const int node = NodeKeepingATenth(kept);
+  for (auto _ : state) {
+    state.SetIterationTime(SecondsFromOk([node](TFilterForm* f) {
+      f->dxCheckEdit1->SetState(cbsChecked);
+      TdxTreeListNode* chosen = f->DBTreeList->FindNodeByKey(Variant(node));
+      f->DBTreeList->ClearSelection();
+      f->DBTreeList->SetFocusedNode(chosen, 0, true);
+      f->DBTreeList->SetNodeSelected(chosen, true);
+    }));
+    if (DataModule2->OPEOPLE_LIST->RecordCount() != kept) state.SkipWithError("the list is not the subtree's");
+  }
+  state.counters["listed"] = kept;
+  MainForm->ARemoveFilter->Execute();
+}
+
+void BM_SurnamePrefixFilterFromOkToPaintedList(benchmark::State& state) {
+  Window().EnsureOpen();
+  const TBenchFilterWindow window;
+  for (auto _ : state) {
+    state.SetIterationTime(SecondsFromOk([](TFilterForm* f) {
+      f->dxCheckEdit2->SetState(cbsChecked);
+      f->LabeledEdit1->SetText(u"Ив");
+      f->ComboBoxEx1->SetItemIndex(1);  // "начинается с "
+    }));
+    if (!MainForm->ARemoveFilter->Enabled()) state.SkipWithError("no filter set");
+  }
+  state.counters["listed"] = DataModule2->OPEOPLE_LIST->RecordCount();
+  MainForm->ARemoveFilter->Execute();
+}
+
+void BM_RemovingTheFilterToPaintedList(benchmark::State& state) {
+  Window().EnsureOpen();
+  const TBenchFilterWindow window;
+  for (auto _ : state) {
+    SecondsFromOk([](TFilterForm* f) {
+      f->dxCheckEdit2->SetState(cbsChecked);
+      f->LabeledEdit1->SetText(u"Ив");
+      f->ComboBoxEx1->SetItemIndex(1);
+    });
+    const TFilterClock::time_point start = TFilterClock::now();
+    MainForm->ARemoveFilter->Execute();
+    TMainWindow::Paint();
+    state.SetIterationTime(std::chrono::duration<double>(TFilterClock::now() - start).count());
+    if (MainForm->dxDBGrid1->GetAbsoluteCount() != kPeople) state.SkipWithError("not everybody came back");
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_TerritoryFilterFromOkToPaintedList)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_SurnamePrefixFilterFromOkToPaintedList)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_RemovingTheFilterToPaintedList)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
