@@ -5,6 +5,7 @@
 #include "dx/bars/dxBarCustomizingForm.h"
 #include "dx/bars/dxBarQuickCustomizing.h"
 #include "dx/bars/dxBarSubItem.h"
+#include "dx/bars/tests/dxBarCustomizingTestSupport.h"
 #include "dx/bars/tests/dxBarDemoForm.h"
 #include "dx/bars/tests/dxBarDemoUiTest.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
@@ -53,16 +54,9 @@ class DxBarDemoCustomizingTest : public DxBarUiTest {
     return items;
   }
 
-  // Clicks New, types the name over the proposal in the name dialog and presses Enter, then
-  // Escape when the name is refused and the dialog stays open.
   void NewToolbar(const String& Name, bool Refused = false) {
     clock->Advance(1000);
-    SimulateClick(TSimButton::Left, customizing->BBarNew->ClientToScreen(CentreOf(customizing->BBarNew->ClientRect())));
-    SimulateKeyPress(VK_HOME);
-    SimulateKeyPress(VK_END, 1);
-    SimulateText(Name);
-    SimulateKeyPress(VK_RETURN);
-    if (Refused) SimulateKeyPress(VK_ESCAPE);
+    SimulateNewToolbar(customizing, Name, Refused);
     Pump();
   }
 
