@@ -88,7 +88,12 @@ void TdxBarDropDownListBox::EnsureVisible(int Index) {
     SetTopIndex(Index);
     return;
   }
-  while (Index >= topIndex_ + VisibleRows() && topIndex_ < Index) SetTopIndex(topIndex_ + 1);
+  if (Index < topIndex_ + VisibleRows()) return;
+  // The first top from which the row's bottom still fits, found at once: scrolling there a row at a
+  // time redrew the scroll bar for every row passed.
+  const int fitsFrom = tops_[Index + 1] - ClientHeight();
+  const int top = static_cast<int>(std::lower_bound(tops_.begin(), tops_.begin() + Index, fitsFrom) - tops_.begin());
+  SetTopIndex(std::max(top, topIndex_));
 }
 
 void TdxBarDropDownListBox::SetItemIndex(int Value) {

@@ -261,6 +261,22 @@ TEST_F(DxBarComboTest, ALongListScrollsAndDropsDownQuickly) {
   EXPECT_EQ(List()->ItemIndex(), 7);
   Type(u"entry 99");
   EXPECT_EQ(Control()->CurItemIndex(), 4 + 99);
+  Key(VK_ESCAPE);
+  ASSERT_FALSE(ListShown());
+  // Dropped down at a string far down: it is the last row shown, and the scroll bar says so.
+  combo->SetItemIndex(5000);
+  ClickIntoEdit();
+  Key(VK_F4);
+  ASSERT_TRUE(ListShown());
+  const RECT chosen = List()->ItemRect(5000);
+  RECT client;
+  GetClientRect(List()->Handle(), &client);
+  EXPECT_LE(chosen.bottom, client.bottom);
+  EXPECT_GT(chosen.bottom + (chosen.bottom - chosen.top), client.bottom) << "not scrolled further than needed";
+  SCROLLINFO info;
+  info.fMask = SIF_POS;
+  ASSERT_TRUE(GetScrollInfo(List()->Handle(), SB_VERT, &info));
+  EXPECT_EQ(info.nPos, List()->TopIndex());
 }
 
 }  // namespace
