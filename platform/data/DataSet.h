@@ -51,6 +51,15 @@ using TDataSetNotifyEvent = std::function<void(TDataSet* DataSet)>;
 using TFilterRecordEvent = std::function<void(TDataSet* DataSet, bool& Accept)>;
 using TDataSetErrorEvent = std::function<void(TDataSet* DataSet, EDatabaseError& E, TDataAction& Action)>;
 
+// What TDataSet::RefreshRecord or DropRecord did to one record, for a control that copied the
+// records: the record's bookmark and its visible positions before and after (-1 when it was dropped
+// or left the view).
+struct TRecordChange {
+  TBookmark Bookmark;
+  Int64 OldPosition = -1;
+  Int64 NewPosition = -1;
+};
+
 // One key of a sort order over store columns.
 struct TSortKey {
   int Column = 0;
@@ -133,14 +142,6 @@ class TDataSet : public TComponent {
   // was current, the next record (the previous one after the last) becomes current with the scroll
   // events, as after Delete. False when no visible record has the values.
   bool DropRecord(const String& KeyFields, const Variant& KeyValues);
-  // What RefreshRecord and DropRecord did to one record, for a control that copied the records:
-  // the record's bookmark and its visible positions before and after (-1 when it was dropped or
-  // left the view).
-  struct TRecordChange {
-    TBookmark Bookmark;
-    Int64 OldPosition = -1;
-    Int64 NewPosition = -1;
-  };
   // The records refreshed or dropped, oldest first, since the dataset's ContentGeneration was
   // Generation. False when anything else changed the content since then (or too long ago to be
   // remembered): the copy must be read again whole.

@@ -186,7 +186,7 @@ TEST(RecordRefresh, ChangesSinceAGenerationAreListedOnlyWhenNothingElseCameBetwe
   f.ds->SortBy(1);
   f.GoTo(1);
   const UInt64 loaded = f.ds->ContentGeneration();
-  std::vector<TDataSet::TRecordChange> changes;
+  std::vector<TRecordChange> changes;
   EXPECT_TRUE(f.ds->RecordChangesSince(loaded, changes));
   EXPECT_TRUE(changes.empty());
 
