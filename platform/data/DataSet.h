@@ -415,6 +415,8 @@ class TDataSet : public TComponent {
 
   // Single records changed in place: the row's new place (-1: no longer visible), the row taken
   // out, and the change remembered for RecordChangesSince.
+  // Posts a pending edit, then the visible position of the record KeyFields find, or -1.
+  Int64 FindKeyedRecord(const String& KeyFields, const Variant& KeyValues, std::vector<TField*>& Keys);
   Int64 PlaceRefreshedRow(TRecordId Row, Int64 ViewPos);
   void DropRow(TRecordId Row, Int64 ViewPos);
   void RememberRecordChange(UInt64 Before, TRecordChange Change);

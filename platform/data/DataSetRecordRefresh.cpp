@@ -15,11 +15,15 @@ bool TDataSet::InternalRefreshRecord(TRecordId, const std::vector<TField*>&, TRe
   DatabaseError(u"The dataset cannot read one record again from its source", this);
 }
 
-bool TDataSet::RefreshRecord(const String& KeyFields, const Variant& KeyValues) {
+Int64 TDataSet::FindKeyedRecord(const String& KeyFields, const Variant& KeyValues, std::vector<TField*>& Keys) {
   CheckBrowseMode();
+  GetFieldList(Keys, KeyFields);
+  return FindRecord(Keys, KeyValues, {});
+}
+
+bool TDataSet::RefreshRecord(const String& KeyFields, const Variant& KeyValues) {
   std::vector<TField*> keys;
-  GetFieldList(keys, KeyFields);
-  const Int64 pos = FindRecord(keys, KeyValues, {});
+  const Int64 pos = FindKeyedRecord(KeyFields, KeyValues, keys);
   if (pos < 0) return false;
   const TRecordId row = View()[static_cast<std::size_t>(pos)];
   TRecordValues values;
@@ -48,10 +52,8 @@ bool TDataSet::RefreshRecord(const String& KeyFields, const Variant& KeyValues) 
 }
 
 bool TDataSet::DropRecord(const String& KeyFields, const Variant& KeyValues) {
-  CheckBrowseMode();
   std::vector<TField*> keys;
-  GetFieldList(keys, KeyFields);
-  const Int64 pos = FindRecord(keys, KeyValues, {});
+  const Int64 pos = FindKeyedRecord(KeyFields, KeyValues, keys);
   if (pos < 0) return false;
   DropRow(View()[static_cast<std::size_t>(pos)], pos);
   return true;

@@ -29,15 +29,8 @@ class DxDBGridRecordChangesTest : public DbGridTest {
       g->SetKeyField(u"ID");
     });
   }
-  std::vector<TdxTreeListNode*> Nodes() const {
-    std::vector<TdxTreeListNode*> nodes;
-    for (int i = 0; i < grid->GetCount(); ++i) nodes.push_back(grid->GetItem(i));
-    return nodes;
-  }
-  int FocusedKey() const {
-    auto* n = static_cast<TdxDBGridNode*>(grid->FocusedNode());
-    return n && !VarIsNull(n->KeyValue) ? n->KeyValue.AsInteger() : -1;
-  }
+  std::vector<TdxTreeListNode*> Nodes() const { return RootNodes(grid); }
+  int FocusedKey() const { return FocusedNodeKey(grid); }
 
   TADOQuery* people = nullptr;
   TdxDBGrid* grid = nullptr;
