@@ -27,6 +27,7 @@ TRENVIK_MESSAGE_MAP(TdxBarControl) {
   M.On(WM_MOUSEMOVE, &TdxBarControl::WMMouseMove);
   M.On(WM_LBUTTONUP, &TdxBarControl::WMLButtonUp);
   M.On(WM_CANCELMODE, &TdxBarControl::WMCancelMode);
+  M.On(WM_WINDOWPOSCHANGING, &TdxBarControl::WMWindowPosChanging);
 }
 
 namespace {
@@ -71,6 +72,17 @@ void TdxBarControl::CreateParams(TCreateParams& Params) {
   Params.ExStyle = 0;
   Params.Caption = bar_->Caption();
   Params.WindowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
+}
+
+HFONT TdxBarControl::GetFontHandle() const {
+  return bar_->UseOwnFont() ? bar_->OwnFont()->Handle() : inherited::GetFontHandle();
+}
+
+void TdxBarControl::UpdateFont() { Font()->Assign(bar_->Font()); }
+
+void TdxBarControl::FontMetricsChanged() {
+  HotSelect(nullptr);
+  Rebuild();
 }
 
 int TdxBarControl::PaintKind() const {
@@ -462,9 +474,12 @@ void TdxBarControl::WMNCCalcSize(TMessage& Message) {
   } else if (bar_->IsStatusBar()) {
     r.top += 2;
   }
+  sizeGripShown_ = bar_->HasSizeGrip();
+  if (sizeGripShown_) r.right -= GetSystemMetrics(SM_CXHSCROLL);
 }
 
 void TdxBarControl::NCPaintDocked() {
+  if (bar_->IsStatusBar()) NCPaintStatusBar();
   if (bar_->BorderStyle() != bbsSingle) return;
   HDC dc = GetWindowDC(Handle());
   TScopeExit release([&] { ReleaseDC(Handle(), dc); });
