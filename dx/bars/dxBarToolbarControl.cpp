@@ -28,6 +28,7 @@ TRENVIK_MESSAGE_MAP(TdxBarControl) {
   M.On(WM_LBUTTONUP, &TdxBarControl::WMLButtonUp);
   M.On(WM_CANCELMODE, &TdxBarControl::WMCancelMode);
   M.On(WM_WINDOWPOSCHANGING, &TdxBarControl::WMWindowPosChanging);
+  M.On(WM_SIZING, &TdxBarControl::WMSizing);
 }
 
 namespace {
@@ -619,7 +620,13 @@ void TdxBarControl::WMNCHitTest(TMessage& Message) {
     Message.Result = HTNOWHERE;
     return;
   }
-  // The whole bar answers as client area: a press off the controls drags it.
+  // Apart from a floating bar's sizing frame, the whole bar answers as client area: a press off the
+  // controls drags it.
+  if (Floating()) {
+    inherited::Dispatch(Message);
+    Message.Result = FloatingSizingHit(Message.Result, screen, window);
+    return;
+  }
   Message.Result = HTCLIENT;
 }
 

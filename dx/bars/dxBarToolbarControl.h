@@ -60,6 +60,9 @@ class TdxBarControl : public TCustomdxBarControl {
   // The client size the bar takes at that client width (wrapping where it floats or is multi-line);
   // sets the controls' line breaks.
   SIZE GetSizeForWidth(int Width);
+  // The size at the widest width whose height reaches Height (a floating bar sized by its top or
+  // bottom edge).
+  SIZE GetSizeForHeight(int Height);
   // Without wrapping: the whole line, and the largest thickness.
   SIZE GetFullSize();
   void Rebuild() override;
@@ -119,6 +122,9 @@ class TdxBarControl : public TCustomdxBarControl {
   void WMMouseMove(TMessage& Message);
   void WMLButtonUp(TMessage& Message);
   void WMCancelMode(TMessage& Message);
+  // Sizing a floating bar by its frame (dxBarFloatingSizing.cpp).
+  static LRESULT FloatingSizingHit(LRESULT Hit, POINT Screen, const RECT& Window);
+  void WMSizing(TMessage& Message);
   // A floating bar never leaves the work area at the cursor entirely (dxBarFloatingOnScreen.cpp).
   void WMWindowPosChanging(TMessage& Message);
 
