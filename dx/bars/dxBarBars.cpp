@@ -28,6 +28,7 @@ TRENVIK_PUBLISHED(TdxBar) {
   P.Property("FloatTop", &TdxBar::FloatTop, &TdxBar::SetFloatTop).Default(0);
   P.Property("FloatClientWidth", &TdxBar::FloatClientWidth, &TdxBar::SetFloatClientWidth).Default(0);
   P.Property("FloatClientHeight", &TdxBar::FloatClientHeight, &TdxBar::SetFloatClientHeight).Default(0);
+  P.Property("Font", &TdxBar::Font, &TdxBar::SetFont).Stored(&TdxBar::UseOwnFont);
   P.Property("Hidden", &TdxBar::Hidden, &TdxBar::SetHidden).Default(false);
   P.Property("IsMainMenu", &TdxBar::IsMainMenu, &TdxBar::SetIsMainMenu).Default(false);
   P.Property("ItemLinks", &TdxBar::ItemLinks, &TdxBar::SetItemLinks);
@@ -39,6 +40,7 @@ TRENVIK_PUBLISHED(TdxBar) {
   P.Property("Row", &TdxBar::Row, &TdxBar::SetRow).Default(0);
   P.Property("ShowMark", &TdxBar::ShowMark, &TdxBar::SetShowMark).Default(true);
   P.Property("SizeGrip", &TdxBar::SizeGrip, &TdxBar::SetSizeGrip).Default(true);
+  P.Property("UseOwnFont", &TdxBar::UseOwnFont, &TdxBar::SetUseOwnFont).Default(false);
   P.Property("UseRecentItems", &TdxBar::UseRecentItems, &TdxBar::SetUseRecentItems).Default(true);
   P.Property("UseRestSpace", &TdxBar::UseRestSpace, &TdxBar::SetUseRestSpace).Default(false);
   P.Property("Visible", &TdxBar::Visible, &TdxBar::SetVisible).Default(false);
@@ -57,6 +59,9 @@ TdxBar::TdxBar(TCollection* Collection) : TCollectionItem(Collection) {
   predefined_ = manager && manager->IsLoading();
   itemLinks_ = std::make_unique<TdxBarItemLinks>(manager, this);
   itemLinks_->OnChange = [this](TObject*) { ManagerChanged(BarManager()); };
+  font_ = std::make_unique<TdxBarOwnFont>(manager, [this] {
+    if (TdxBarControl* control = Control()) control->UpdateFont();
+  });
   if (manager && !manager->IsLoading()) {
     if (manager->OnBarAdd) manager->OnBarAdd(manager, this);
     manager->DesignerModified();
@@ -82,6 +87,12 @@ TdxBars* TdxBar::Bars() const { return static_cast<TdxBars*>(Collection()); }
 TdxBarManager* TdxBar::BarManager() const { return Bars() ? Bars()->BarManager() : nullptr; }
 
 void TdxBar::Modified() { ManagerChanged(BarManager()); }
+
+void TdxBar::SetBorderStyle(TdxBarBorderStyle Value) {
+  if (borderStyle_ == Value) return;
+  borderStyle_ = Value;
+  if (TdxBarControl* control = Control()) control->FrameChanged();
+}
 
 void TdxBar::SetCaption(const String& Value) {
   if (caption_ == Value) return;
@@ -257,7 +268,7 @@ int TdxBar::GetFloatBorderWidth(TdxBarDockingStyle Side) const {
   TdxBarManager* manager = BarManager();
   bool flat = manager && manager->Style() == bmsFlat;
   if (Side == dsNone) return 2 * GetSystemMetrics(SM_CXFRAME) + (flat ? 0 : 8);
-  if (borderStyle_ == bbsNone) return 0;
+  if (borderStyle_ == bbsNone) return HasSizeGrip() ? GetSystemMetrics(SM_CXHSCROLL) : 0;
   bool horizontal = Side == dsTop || Side == dsBottom;
   return horizontal ? (manager ? manager->GripSize() : 0) + 4 : 4;
 }
@@ -300,6 +311,8 @@ void TdxBar::Assign(TPersistent* Source) {
   SetDockingStyle(source->dockingStyle_);
   SetUseRecentItems(source->UseRecentItems());
   useRestSpace_ = source->useRestSpace_;
+  SetFont(source->Font());
+  SetUseOwnFont(source->UseOwnFont());
   SetVisible(source->visible_);
 }
 

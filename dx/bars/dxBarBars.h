@@ -6,6 +6,7 @@
 
 #include "dx/bars/dxBarItemLinks.h"
 #include "dx/bars/dxBarManager.h"
+#include "dx/bars/dxBarOwnFont.h"
 #include "platform/classes/Collection.h"
 
 TRENVIK_ENUM(TdxBarBorderStyle, bbsNone, bbsSingle);
@@ -34,7 +35,7 @@ class TdxBar : public TCollectionItem {
   bool AllowReset() const { return allowReset_; }
   void SetAllowReset(bool Value) { allowReset_ = Value; }
   TdxBarBorderStyle BorderStyle() const { return borderStyle_; }
-  void SetBorderStyle(TdxBarBorderStyle Value) { borderStyle_ = Value; }
+  void SetBorderStyle(TdxBarBorderStyle Value);
   const String& Caption() const { return caption_; }
   // A caption another bar of the manager has is refused; an unnamed bar takes it as its name.
   void SetCaption(const String& Value);
@@ -56,6 +57,13 @@ class TdxBar : public TCollectionItem {
   void SetFloatClientWidth(int Value);
   int FloatClientHeight() const { return floatClientHeight_; }
   void SetFloatClientHeight(int Value);
+  // Setting the font turns UseOwnFont on; the manager's font changes reach the bar until then.
+  TFont* Font() const { return font_->Font(); }
+  void SetFont(TFont* Value) { font_->SetFont(Value); }
+  bool UseOwnFont() const { return font_->UseOwnFont(); }
+  void SetUseOwnFont(bool Value) { font_->SetUseOwnFont(Value); }
+  // The handle of the own font, and the manager's font changes.
+  TdxBarOwnFont* OwnFont() const { return font_.get(); }
   bool Hidden() const { return hidden_; }
   void SetHidden(bool Value);
   bool IsMainMenu() const { return isMainMenu_; }
@@ -76,7 +84,7 @@ class TdxBar : public TCollectionItem {
   bool ShowMark() const { return showMark_; }
   void SetShowMark(bool Value) { showMark_ = Value; }
   bool SizeGrip() const { return sizeGrip_; }
-  void SetSizeGrip(bool Value) { sizeGrip_ = Value; }
+  void SetSizeGrip(bool Value);
   bool UseRecentItems() const { return itemLinks_->UseRecentItems(); }
   void SetUseRecentItems(bool Value) { itemLinks_->SetUseRecentItems(Value); }
   bool UseRestSpace() const { return useRestSpace_; }
@@ -89,6 +97,9 @@ class TdxBar : public TCollectionItem {
   void SetHiddenBecauseEmpty(bool Value) { hiddenBecauseEmpty_ = Value; }
 
   bool IsStatusBar() const { return borderStyle_ == bbsNone && dockingStyle_ == dsBottom; }
+  // A status bar shows a size grip while its form is not maximized and it lies on the bottom edge
+  // of every window around it up to the form (dxBarStatusBar.cpp).
+  bool HasSizeGrip() const;
   // Offered in the toolbars lists.
   bool CanBeListed() const { return allowClose_ && !isMainMenu_; }
   // Read from the form file (not made by the user at run time, nor by a stored layout).
@@ -111,6 +122,7 @@ class TdxBar : public TCollectionItem {
   void ShowControl();
 
   std::unique_ptr<TdxBarItemLinks> itemLinks_;
+  std::unique_ptr<TdxBarOwnFont> font_;
   bool predefined_ = false;
   bool allowClose_ = true;
   bool allowCustomizing_ = true;

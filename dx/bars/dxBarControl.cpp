@@ -31,6 +31,7 @@ TRENVIK_MESSAGE_MAP(TCustomdxBarControl) {
   M.On(WM_DXBAR_REBUILD, &TCustomdxBarControl::WMRebuild);
   M.On(WM_SETFOCUS, &TCustomdxBarControl::WMSetFocus);
   M.On(WM_WINDOWPOSCHANGED, &TCustomdxBarControl::WMWindowPosChanged);
+  M.On(CM_FONTCHANGED, &TCustomdxBarControl::CMFontChanged);
 }
 
 TCustomdxBarControl::TCustomdxBarControl(TdxBarManager* AOwner) : TCustomControl(AOwner), manager_(AOwner) {
@@ -90,8 +91,18 @@ void TCustomdxBarControl::DestroyItemControls() {
   pressedControl_ = nullptr;
 }
 
+void TCustomdxBarControl::UpdateFont() { Font()->Assign(manager_->Font()); }
+
+void TCustomdxBarControl::CMFontChanged(TMessage& Message) {
+  inherited::Dispatch(Message);
+  // The window being made measures once its font is in place.
+  if (creatingFont_ || !HandleAllocated()) return;
+  CalcMetrics();
+  FontMetricsChanged();
+}
+
 void TCustomdxBarControl::CalcMetrics() {
-  Canvas()->Font()->Assign(manager_->Font());
+  Canvas()->Font()->Assign(Font());
   textSize_ = Canvas()->TextHeight(u"0") + 6;
   arrowSize_ = std::max(4, textSize_ / 5);
   HDC dc = GetDC(nullptr);
@@ -107,6 +118,10 @@ void TCustomdxBarControl::CalcMetrics() {
 void TCustomdxBarControl::CreateWnd() {
   inherited::CreateWnd();
   CreateItemControls();
+  {
+    TValueScope creating(creatingFont_, true);
+    UpdateFont();
+  }
   CalcMetrics();
 }
 

@@ -75,6 +75,8 @@ class TCustomdxBarControl : public TCustomControl {
   virtual void CreateItemControls();
   virtual void DestroyItemControls();
   virtual void CalcMetrics();
+  // The window's Font takes the font it shows (the manager's here); a change lays it out again.
+  virtual void UpdateFont();
   virtual void SetActive(bool Value);
   // The keyboard selection; the toolbar adds activation.
   virtual void SelectItem(TdxBarItemControl* Control);
@@ -118,6 +120,8 @@ class TCustomdxBarControl : public TCustomControl {
 
   void CreateWnd() override;
   void DestroyWnd() override;
+  // After the metrics of a new font: a toolbar lays its controls out again.
+  virtual void FontMetricsChanged() {}
 
  private:
   // Customizing mode: a press picks a link and arms its drag, a move far enough starts it, a right
@@ -139,6 +143,7 @@ class TCustomdxBarControl : public TCustomControl {
   void WMRebuild(TMessage& Message);
   void WMSetFocus(TMessage& Message);
   void WMWindowPosChanged(TMessage& Message);
+  void CMFontChanged(TMessage& Message);
 
   TdxBarManager* manager_;
   TdxBarItemLinks* itemLinks_ = nullptr;
@@ -153,6 +158,7 @@ class TCustomdxBarControl : public TCustomControl {
   bool pressedInside_ = false;
   bool skipNextClick_ = false;
   bool menuDropped_ = false;
+  bool creatingFont_ = false;
   bool dragArmed_ = false;
   POINT pressPoint_{};
   POINT lastMousePos_{-1, -1};

@@ -360,4 +360,9 @@ void TdxDockControl::UpdateDock() {
   TValueScope updating(updating_, true);
   LayoutRows();
   UpdateSize();
+  // A status bar's size grip depends on where the rows ended up; its frame takes room from them.
+  bool gripChanged = false;
+  for (const auto& row : rows_)
+    for (const TdxDockCol& col : row->Cols) gripChanged |= col.BarControl->UpdateSizeGrip();
+  if (gripChanged) LayoutRows();
 }

@@ -182,8 +182,10 @@ bool HandleBarKey(WPARAM Key, LPARAM KeyData) {
         hooks.swallowKey = Key;
       }
       SendMessage(active->Handle(), keyUp ? WM_KEYUP : WM_KEYDOWN, Key, KeyData);
-      // Only the key-up of a key that closed the menus is kept from the focused window.
-      if (ActiveBarControl() || !KeyHeld(static_cast<int>(Key))) hooks.swallowKeyUp = false;
+      // Only the key-up of a key that closed the menus is kept from the focused window. The key being
+      // discarded is not down in the thread's state yet; a release read meanwhile (by a loop the key
+      // started) has been swallowed and has cleared the flag already.
+      if (ActiveBarControl()) hooks.swallowKeyUp = false;
       return true;
     }
     if (Key == VK_ESCAPE && GetCapture() == active->Handle()) {
@@ -267,6 +269,10 @@ bool IsPress(WPARAM Message) {
   }
 }
 
+bool IsRightOrMiddleRelease(WPARAM Message) {
+  return Message == WM_RBUTTONUP || Message == WM_MBUTTONUP || Message == WM_NCRBUTTONUP || Message == WM_NCMBUTTONUP;
+}
+
 // A press outside the open menus closes them, one level at a time, until it lies inside what is
 // left open.
 bool CloseMenusForClick(WPARAM Message, const MOUSEHOOKSTRUCT& Info) {
@@ -290,7 +296,12 @@ LRESULT BarMouseHook(int Code, WPARAM WParam, LPARAM LParam) {
   }
   if (Code >= 0 && !hooks.mouseHookBusy && ActiveBarControl()) {
     TValueScope busy(hooks.mouseHookBusy, true);
-    discard = CloseMenusForClick(WParam, *reinterpret_cast<const MOUSEHOOKSTRUCT*>(LParam));
+    const auto& info = *reinterpret_cast<const MOUSEHOOKSTRUCT*>(LParam);
+    // The release of a press that closed the menus reaches no window (nor opens a context menu).
+    if (IsRightOrMiddleRelease(WParam) && !InsideActiveChain(info.hwnd))
+      discard = true;
+    else
+      discard = CloseMenusForClick(WParam, info);
   }
   if (Code >= 0 && !discard && (WParam == WM_RBUTTONUP || WParam == WM_NCRBUTTONUP)) {
     const auto* info = reinterpret_cast<const MOUSEHOOKSTRUCT*>(LParam);

@@ -122,6 +122,7 @@ class TdxBarItemLinks : public TCollection {
 
   TdxBarManager* BarManager() const { return barManager_; }
   TPersistent* GetOwner() override { return owner_; }
+  TPersistent* LinksOwner() const { return owner_; }
   // The window that shows the links while they are shown.
   TCustomdxBarControl* BarControl() const { return barControl_; }
   void SetBarControl(TCustomdxBarControl* Value) { barControl_ = Value; }

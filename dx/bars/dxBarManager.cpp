@@ -9,6 +9,7 @@
 #include "dx/bars/dxBarHint.h"
 #include "dx/bars/dxBarItem.h"
 #include "dx/bars/dxBarItemLinks.h"
+#include "dx/bars/dxBarPopupMenu.h"
 #include "dx/bars/dxBarPopupMenuLinks.h"
 #include "dx/bars/dxBarStrs.h"
 #include "dx/bars/dxBarToolbarControl.h"
@@ -438,6 +439,8 @@ void TdxBarManager::FontChanged() {
     if (scaled_) ApplySystemFont();
   }
   CreateBarFont(font_.get(), fontHandle_, scaled_);
+  for (int i = 0; i < bars_->Count(); ++i) bars_->Items(i)->OwnFont()->ManagerFontChanged();
+  for (TdxBarPopupMenu* menu : popupMenus_) menu->OwnFont()->ManagerFontChanged();
 }
 
 void TdxBarManager::DeleteFlatBrushes() {
@@ -502,6 +505,10 @@ void TdxBarManager::HandleOwnerFormMessage(UINT Msg, WPARAM WParam, LPARAM LPara
       break;
     case WM_SETTINGCHANGE:
       if (WParam == SPI_SETNONCLIENTMETRICS) ApplySystemFont();
+      if (WParam == SPI_SETWORKAREA) KeepFloatingBarsOnScreen();
+      break;
+    case WM_DISPLAYCHANGE:
+      KeepFloatingBarsOnScreen();
       break;
     case WM_HELP:
       HandleHelp(*reinterpret_cast<const HELPINFO*>(LParam));

@@ -17,6 +17,7 @@ class TdxBar;
 class TForm;
 class TdxBarGroup;
 class TdxBars;
+class TdxBarPopupMenu;
 class TdxBarPopupMenuLinks;
 class TdxBarItemLink;
 class TdxBarItemLinks;
@@ -199,6 +200,9 @@ class TdxBarManager : public TComponent {
   bool IsFontStored() const { return !useSystemFont_; }
   // The font the bar windows draw with (see CreateBarFont).
   HFONT FontHandle() const { return fontHandle_; }
+  // Popup menus bound to the manager follow its font unless they have their own.
+  void AddPopupMenu(TdxBarPopupMenu* Menu) { popupMenus_.push_back(Menu); }
+  void RemovePopupMenu(TdxBarPopupMenu* Menu) { std::erase(popupMenus_, Menu); }
 
   // Metrics that follow the style and the icon size.
   int GripOffset() const { return gripOffset_; }
@@ -273,6 +277,9 @@ class TdxBarManager : public TComponent {
   TdxBarMenuMergeEvent OnMenuMerge;
 
   void ApplySystemFont();
+  // Floating bars are moved onto the work area of the monitor at the owner form's centre (the work
+  // area or the display changed).
+  void KeepFloatingBarsOnScreen();
   // The owner form's messages, as the window-procedure hook sees them.
   void HandleOwnerFormMessage(UINT Msg, WPARAM WParam, LPARAM LParam);
   // The owner form's window made again (a new border style) takes the bars' windows with it: the
@@ -382,6 +389,7 @@ class TdxBarManager : public TComponent {
   std::unique_ptr<TdxBars> bars_;
   std::unique_ptr<TdxBarPopupMenuLinks> popupMenuLinks_;
   std::vector<TdxBarGroup*> groups_;
+  std::vector<TdxBarPopupMenu*> popupMenus_;
   TdxBar* mainMenuBar_ = nullptr;
   TCustomdxBarControl* keyboardBarControl_ = nullptr;
   bool hideFloatingBarsWhenInactive_ = true;

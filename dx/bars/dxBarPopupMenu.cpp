@@ -7,9 +7,11 @@
 #include "platform/win/Windows.h"
 
 TRENVIK_PUBLISHED(TdxBarPopupMenu) {
+  P.Property("Font", &TdxBarPopupMenu::Font, &TdxBarPopupMenu::SetFont).Stored(&TdxBarPopupMenu::UseOwnFont);
   P.Property("ItemLinks", &TdxBarPopupMenu::ItemLinks, &TdxBarPopupMenu::SetItemLinks);
   P.Property("UseRecentItems", &TdxBarPopupMenu::UseRecentItems, &TdxBarPopupMenu::SetUseRecentItems)
       .Default(false);
+  P.Property("UseOwnFont", &TdxBarPopupMenu::UseOwnFont, &TdxBarPopupMenu::SetUseOwnFont).Default(false);
 }
 
 namespace {
@@ -25,10 +27,15 @@ TdxBarManager* ManagerForMenu(TComponent* AOwner) {
 TdxBarPopupMenu::TdxBarPopupMenu(TComponent* AOwner) : TComponent(AOwner), manager_(ManagerForMenu(AOwner)) {
   itemLinks_ = std::make_unique<TdxBarItemLinks>(manager_, this);
   itemLinks_->SetUseRecentItems(false);
+  font_ = std::make_unique<TdxBarOwnFont>(manager_, [this] {
+    if (TdxBarSubMenuControl* menu = MenuControl()) menu->UpdateFont();
+  });
+  manager_->AddPopupMenu(this);
 }
 
 TdxBarPopupMenu::~TdxBarPopupMenu() {
   Destroying();
+  manager_->RemovePopupMenu(this);
   itemLinks_.reset();
 }
 
@@ -50,6 +57,10 @@ void TdxBarPopupMenu::PopupEx(int X, int Y, int OwnerWidth, int OwnerHeight) {
 
 void TdxBarPopupMenu::Popup(int X, int Y) {
   if (isOpen_ || MenuControl()) return;
+  // Whatever the form was tracking (a drag, a drop-down) ends before the menu takes the input.
+  auto* form = dynamic_cast<TCustomForm*>(Owner());
+  if (!form) form = manager_->ParentForm();
+  if (form) form->SendCancelMode(nullptr);
   if (HWND capture = GetCapture()) {
     SendMessage(capture, WM_CANCELMODE, 0, 0);
     ReleaseCapture();
@@ -71,7 +82,7 @@ void TdxBarPopupMenu::Popup(int X, int Y) {
   if (nonModal_) return;
   while (isOpen_) {
     MSG msg;
-    TModalPeek peek = PeekModalMessage(msg);
+    TModalPeek peek = PeekModalMessage(msg, [this] { return isOpen_; });
     if (peek == TModalPeek::Handled) continue;
     if (peek == TModalPeek::Quit) break;
     // Commands of windows do not run while the menu is open.

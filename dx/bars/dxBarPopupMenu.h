@@ -5,6 +5,7 @@
 
 #include "dx/bars/dxBarItemLinks.h"
 #include "dx/bars/dxBarManager.h"
+#include "dx/bars/dxBarOwnFont.h"
 #include "platform/classes/Component.h"
 
 class TdxBarSubMenuControl;
@@ -22,6 +23,13 @@ class TdxBarPopupMenu : public TComponent {
   void SetItemLinks(TdxBarItemLinks* Value) { itemLinks_->Assign(Value); }
   bool UseRecentItems() const { return itemLinks_->UseRecentItems(); }
   void SetUseRecentItems(bool Value) { itemLinks_->SetUseRecentItems(Value); }
+  // As a bar's: setting the font turns UseOwnFont on.
+  TFont* Font() const { return font_->Font(); }
+  void SetFont(TFont* Value) { font_->SetFont(Value); }
+  bool UseOwnFont() const { return font_->UseOwnFont(); }
+  void SetUseOwnFont(bool Value) { font_->SetUseOwnFont(Value); }
+  // The handle of the own font, and the manager's font changes.
+  TdxBarOwnFont* OwnFont() const { return font_.get(); }
   bool IsOpen() const { return isOpen_; }
   // Set while a drop-down button shows the menu: Popup returns at once.
   bool NonModal() const { return nonModal_; }
@@ -45,6 +53,7 @@ class TdxBarPopupMenu : public TComponent {
  private:
   TdxBarManager* manager_;
   std::unique_ptr<TdxBarItemLinks> itemLinks_;
+  std::unique_ptr<TdxBarOwnFont> font_;
   bool isOpen_ = false;
   bool nonModal_ = false;
   int ownerWidth_ = 0;

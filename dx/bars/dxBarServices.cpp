@@ -239,9 +239,9 @@ int ArrowSizeFor(const RECT& R, bool Horizontal) {
   return std::max(size, 3);
 }
 
-TModalPeek PeekModalMessage(MSG& Msg) {
+TModalPeek PeekModalMessage(MSG& Msg, const std::function<bool()>& Running) {
   if (!PeekMessage(&Msg, nullptr, 0, 0, PM_REMOVE)) {
-    Application->HandleMessage();
+    if (!Running || Running()) Application->HandleMessage();
     return TModalPeek::Handled;
   }
   if (Msg.message != WM_QUIT) return TModalPeek::Message;

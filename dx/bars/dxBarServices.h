@@ -2,6 +2,7 @@
 // temporary items, the platform facts found at start-up and small text and metric helpers.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/forms/Controls.h"
@@ -105,7 +106,9 @@ int ArrowSizeFor(const RECT& R, bool Horizontal);
 // the outer loop and ends the modal one.
 struct MSG;
 enum class TModalPeek { Handled, Quit, Message };
-TModalPeek PeekModalMessage(MSG& Msg);
+// Running: the loop's own condition, looked at again before waiting, since the hooks may have ended
+// the loop while discarding what PeekMessage read.
+TModalPeek PeekModalMessage(MSG& Msg, const std::function<bool()>& Running = {});
 
 // The work area of the monitor nearest to the point (the primary screen's without monitor calls).
 RECT GetWorkAreaAt(POINT P);

@@ -1,5 +1,7 @@
 #include "dx/bars/dxBarSubMenuControl.h"
 
+#include "dx/bars/dxBarPopupMenu.h"
+
 #include <algorithm>
 
 #include "dx/bars/dxBarMenuAnimation.h"
@@ -24,6 +26,30 @@ TRENVIK_MESSAGE_MAP(TdxBarSubMenuControl) {
 }
 
 TdxBarSubMenuControl::TdxBarSubMenuControl(TdxBarManager* AOwner) : TCustomdxBarControl(AOwner) { SetWidth(0); }
+
+namespace {
+
+TdxBarPopupMenu* PopupMenuWithOwnFont(const TdxBarItemLinks* Links) {
+  auto* menu = Links ? dynamic_cast<TdxBarPopupMenu*>(Links->LinksOwner()) : nullptr;
+  return menu && menu->UseOwnFont() ? menu : nullptr;
+}
+
+}  // namespace
+
+HFONT TdxBarSubMenuControl::GetFontHandle() const {
+  if (TCustomdxBarControl* parent = ParentBarControl()) return parent->GetFontHandle();
+  if (TdxBarPopupMenu* menu = PopupMenuWithOwnFont(ItemLinks())) return menu->OwnFont()->Handle();
+  return inherited::GetFontHandle();
+}
+
+void TdxBarSubMenuControl::UpdateFont() {
+  if (TCustomdxBarControl* parent = ParentBarControl())
+    Font()->Assign(parent->Font());
+  else if (TdxBarPopupMenu* menu = PopupMenuWithOwnFont(ItemLinks()))
+    Font()->Assign(menu->Font());
+  else
+    inherited::UpdateFont();
+}
 
 TdxBarSubMenuControl::~TdxBarSubMenuControl() {
   closing_ = true;

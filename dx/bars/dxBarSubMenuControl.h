@@ -35,6 +35,9 @@ class TdxBarSubMenuControl : public TCustomdxBarControl {
   int GetSeparatorSize() const override { return IsFlat() ? 5 : 10; }
   int PaintKind() const override { return kPaintMenu; }
   bool IsPopupWindow() const override { return true; }
+  // The font of the window that opened the menu, else the popup menu's own, else the manager's.
+  HFONT GetFontHandle() const override;
+  void UpdateFont() override;
   // A sub item's menu asks the sub item; a popup menu's links may always be customized.
   bool AllowsCustomizing() const override;
 

@@ -27,6 +27,8 @@ TRENVIK_MESSAGE_MAP(TdxBarControl) {
   M.On(WM_MOUSEMOVE, &TdxBarControl::WMMouseMove);
   M.On(WM_LBUTTONUP, &TdxBarControl::WMLButtonUp);
   M.On(WM_CANCELMODE, &TdxBarControl::WMCancelMode);
+  M.On(WM_WINDOWPOSCHANGING, &TdxBarControl::WMWindowPosChanging);
+  M.On(WM_SIZING, &TdxBarControl::WMSizing);
 }
 
 namespace {
@@ -71,6 +73,17 @@ void TdxBarControl::CreateParams(TCreateParams& Params) {
   Params.ExStyle = 0;
   Params.Caption = bar_->Caption();
   Params.WindowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
+}
+
+HFONT TdxBarControl::GetFontHandle() const {
+  return bar_->UseOwnFont() ? bar_->OwnFont()->Handle() : inherited::GetFontHandle();
+}
+
+void TdxBarControl::UpdateFont() { Font()->Assign(bar_->Font()); }
+
+void TdxBarControl::FontMetricsChanged() {
+  HotSelect(nullptr);
+  Rebuild();
 }
 
 int TdxBarControl::PaintKind() const {
@@ -462,9 +475,12 @@ void TdxBarControl::WMNCCalcSize(TMessage& Message) {
   } else if (bar_->IsStatusBar()) {
     r.top += 2;
   }
+  sizeGripShown_ = bar_->HasSizeGrip();
+  if (sizeGripShown_) r.right -= GetSystemMetrics(SM_CXHSCROLL);
 }
 
 void TdxBarControl::NCPaintDocked() {
+  if (bar_->IsStatusBar()) NCPaintStatusBar();
   if (bar_->BorderStyle() != bbsSingle) return;
   HDC dc = GetWindowDC(Handle());
   TScopeExit release([&] { ReleaseDC(Handle(), dc); });
@@ -604,7 +620,13 @@ void TdxBarControl::WMNCHitTest(TMessage& Message) {
     Message.Result = HTNOWHERE;
     return;
   }
-  // The whole bar answers as client area: a press off the controls drags it.
+  // Apart from a floating bar's sizing frame, the whole bar answers as client area: a press off the
+  // controls drags it.
+  if (Floating()) {
+    inherited::Dispatch(Message);
+    Message.Result = FloatingSizingHit(Message.Result, screen, window);
+    return;
+  }
   Message.Result = HTCLIENT;
 }
 

@@ -23,7 +23,13 @@ class TdxBarControl : public TCustomdxBarControl {
   // The dock goes away (and takes this window along as its child).
   void ForgetDock() { dockControl_ = nullptr; }
   bool HasMark() const;
-  bool HasHiddenLinks() const { return hasHiddenLinks_; }
+  // Found at every non-client size calculation: the bar is a status bar with its size grip.
+  bool SizeGripShown() const { return sizeGripShown_; }
+  // The frame is measured and drawn again (a size grip comes or goes).
+  void FrameChanged();
+  // Measures the frame again when the size grip is to come or go; true when it did.
+  bool UpdateSizeGrip();
+    bool HasHiddenLinks() const { return hasHiddenLinks_; }
   void SetHasHiddenLinks(bool Value) { hasHiddenLinks_ = Value; }
   // Along the dock: the shortest the bar may be (its first control, or its longest when it wraps),
   // and its whole line; the mark of a docked bar included.
@@ -46,12 +52,17 @@ class TdxBarControl : public TCustomdxBarControl {
   bool CanAlignControl(const TdxBarItemControl* Control) const override;
   HBRUSH GetBackgroundBrush() const override;
   bool AllowsCustomizing() const override;
+  HFONT GetFontHandle() const override;
+  void UpdateFont() override;
 
   // Places every shown link's control (rectangles in the links).
   void CalcItemRects();
   // The client size the bar takes at that client width (wrapping where it floats or is multi-line);
   // sets the controls' line breaks.
   SIZE GetSizeForWidth(int Width);
+  // The size at the widest width whose height reaches Height (a floating bar sized by its top or
+  // bottom edge).
+  SIZE GetSizeForHeight(int Height);
   // Without wrapping: the whole line, and the largest thickness.
   SIZE GetFullSize();
   void Rebuild() override;
@@ -69,6 +80,7 @@ class TdxBarControl : public TCustomdxBarControl {
   void Paint() override;
   void DrawItemControl(TdxBarItemControl* Control) override;
   void PressControl(TdxBarItemControl* Control) override;
+  void FontMetricsChanged() override;
 
  private:
   struct TLine {
@@ -86,6 +98,8 @@ class TdxBarControl : public TCustomdxBarControl {
   void DrawMark();
   void NCPaintFloating();
   void NCPaintDocked();
+  // The strip above a status bar and its size grip (dxBarStatusBar.cpp).
+  void NCPaintStatusBar();
 
   void WMNCCalcSize(TMessage& Message);
   void WMNCPaint(TMessage& Message);
@@ -108,10 +122,16 @@ class TdxBarControl : public TCustomdxBarControl {
   void WMMouseMove(TMessage& Message);
   void WMLButtonUp(TMessage& Message);
   void WMCancelMode(TMessage& Message);
+  // Sizing a floating bar by its frame (dxBarFloatingSizing.cpp).
+  static LRESULT FloatingSizingHit(LRESULT Hit, POINT Screen, const RECT& Window);
+  void WMSizing(TMessage& Message);
+  // A floating bar never leaves the work area at the cursor entirely (dxBarFloatingOnScreen.cpp).
+  void WMWindowPosChanging(TMessage& Message);
 
   TdxBar* bar_;
   TdxDockControl* dockControl_ = nullptr;
   bool hasHiddenLinks_ = false;
+  bool sizeGripShown_ = false;
   int markState_ = 0;
   HWND focusedWindow_ = nullptr;
   int pressedMDIButton_ = -1;  // the button held down, -1 for none

@@ -191,4 +191,44 @@ TEST_F(DxBarDockTest, WhereADraggedBarGoesAcrossTheRows) {
   }
 }
 
+// A multi-line bar in a side dock too short for it wraps into columns, the first at the right edge.
+TEST_F(DxBarDockTest, AVerticalMultiLineBarWrapsIntoColumnsFromTheRight) {
+  TdxBar* bar = manager->Bars()->Add();
+  bar->SetCaption(u"Side");
+  bar->SetDockingStyle(dsLeft);
+  bar->SetMultiLine(true);
+  for (int i = 0; i < 10; ++i) AddButton(bar, u"Open");  // each 23 wide and 44 high, rotated
+  bar->SetVisible(true);
+  Pump();
+  TdxBarControl* control = bar->Control();
+  ASSERT_NE(control, nullptr);
+  RECT client = control->ClientRect();
+  const int columnWidth = 23;
+  int columns = 1;
+  RECT previous{};
+  for (int i = 0; i < bar->ItemLinks()->Count(); ++i) {
+    TdxBarItemLink* link = bar->ItemLinks()->Items(i);
+    RECT r = link->ItemRect();
+    ASSERT_FALSE(IsRectEmpty(&r)) << i;
+    EXPECT_EQ(r.right - r.left, columnWidth) << i;
+    if (i == 0) {
+      EXPECT_EQ(r.right, client.right) << "the first column lies at the right edge";
+      EXPECT_EQ(r.top, 0);
+    } else if (link->Control()->LineBreak()) {
+      ++columns;
+      EXPECT_EQ(r.right, previous.left) << i << ": the next column lies to the left";
+      EXPECT_EQ(r.top, 0) << i;
+    } else {
+      EXPECT_EQ(r.left, previous.left) << i;
+      EXPECT_EQ(r.top, previous.bottom) << i;
+    }
+    EXPECT_LE(r.bottom, client.bottom) << i;
+    previous = r;
+  }
+  EXPECT_GE(columns, 2);
+  EXPECT_EQ(client.right - client.left, columns * columnWidth);
+  EXPECT_EQ(manager->Bars()->DockControls(dsLeft)->Width(), control->Width());
+  KeepCheckedScreen();
+}
+
 }  // namespace

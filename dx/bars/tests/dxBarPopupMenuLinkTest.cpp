@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "dx/bars/dxBarPopupMenu.h"
 #include "dx/bars/dxBarPopupMenuLinks.h"
 #include "dx/bars/dxBarSubMenuControl.h"
@@ -44,6 +46,14 @@ class DxBarPopupMenuLinkTest : public DxBarUiTest {
     POINT caret{};
     EXPECT_TRUE(GetCaretPos(&caret));
     return edit->ClientToScreen(caret);
+  }
+
+  // Another menu with the same entry, shown without its loop (freed by the caller).
+  TdxBarPopupMenu* NonModalMenu() {
+    auto* menu = new TdxBarPopupMenu(form);
+    menu->ItemLinks()->Add()->SetItem(copy);
+    menu->SetNonModal(true);
+    return menu;
   }
 
   TEdit* edit = nullptr;
@@ -207,6 +217,72 @@ TEST_F(DxBarPopupMenuLinkTest, ALinkForgetsAFreedControlOrMenuAndRefusesAnotherF
   FocusEditAtEnd();
   Key(VK_APPS);
   EXPECT_TRUE(openedAt.empty());
+}
+
+// The edit's window messages of the kinds given, as they arrive.
+void LogMessages(TEdit* Edit, std::vector<UINT> Kinds, std::vector<UINT>& Log) {
+  TWndMethod inner = Edit->WindowProc;
+  Edit->WindowProc = [inner, Kinds, &Log](TMessage& Message) {
+    if (std::find(Kinds.begin(), Kinds.end(), Message.Msg) != Kinds.end()) Log.push_back(Message.Msg);
+    inner(Message);
+  };
+}
+
+TEST_F(DxBarPopupMenuLinkTest, ARightOrMiddleReleaseOutsideAnOpenMenuReachesNoWindow) {
+  std::vector<UINT> received;
+  LogMessages(edit, {WM_RBUTTONUP, WM_MBUTTONUP}, received);
+  TdxBarPopupMenu* other = NonModalMenu();
+  other->Popup(600, 400);
+  Pump();
+  ASSERT_TRUE(other->IsOpen());
+  POINT overEdit = edit->ClientToScreen(POINT{50, 10});
+  for (TSimButton released : {TSimButton::Right, TSimButton::Middle}) {
+    SimulateMouseUp(released, overEdit);
+    Pump();
+  }
+  EXPECT_TRUE(received.empty());
+  EXPECT_TRUE(openedAt.empty()) << "the edit's own menu stays closed";
+  EXPECT_TRUE(other->IsOpen());
+  delete other;
+
+  // With no menu open the release is the edit's.
+  SimulateMouseUp(TSimButton::Middle, overEdit);
+  Pump();
+  EXPECT_EQ(received, (std::vector<UINT>{WM_MBUTTONUP}));
+}
+
+TEST_F(DxBarPopupMenuLinkTest, APopupMenuTellsTheFormsFocusedControlToCancelWhatItTracks) {
+  std::vector<UINT> received;
+  LogMessages(edit, {CM_CANCELMODE}, received);
+  edit->SetFocus();
+  Pump();
+  popup->Popup(300, 200);  // closed again by the Escape its OnPopup queues
+  Pump();
+  EXPECT_EQ(received, (std::vector<UINT>{CM_CANCELMODE}));
+  EXPECT_EQ(openedAt.size(), 1u);
+}
+
+TEST_F(DxBarPopupMenuLinkTest, TheReleaseOfAKeyThatClosedTheMenuIsKeptFromTheFocusedWindow) {
+  std::vector<UINT> received;
+  LogMessages(edit, {WM_KEYDOWN, WM_KEYUP}, received);
+  TdxBarPopupMenu* other = NonModalMenu();
+  edit->SetFocus();
+  Pump();
+  for (UINT closing : {VK_ESCAPE, VK_RETURN}) {
+    other->Popup(600, 400);
+    Pump();
+    ASSERT_TRUE(other->IsOpen());
+    if (closing == VK_RETURN) Key(VK_DOWN);  // selects the entry that Enter then runs
+    received.clear();
+    Key(closing);
+    EXPECT_FALSE(other->IsOpen()) << closing;
+    EXPECT_TRUE(received.empty()) << closing;
+  }
+  EXPECT_EQ(log, (std::vector<String>{u"copy"}));
+  // The next press and release are the edit's again.
+  Key(VK_ESCAPE);
+  EXPECT_EQ(received, (std::vector<UINT>{WM_KEYDOWN, WM_KEYUP}));
+  delete other;
 }
 
 }  // namespace

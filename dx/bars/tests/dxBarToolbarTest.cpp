@@ -119,4 +119,47 @@ TEST_F(DxBarToolbarTest, AFloatingBarWrapsAtItsClientWidthBeforeTheGroupThatDoes
   KeepCheckedScreen();
 }
 
+// Six 44-pixel buttons: the bar sized by its frame takes the lines its links need there.
+TEST_F(DxBarToolbarTest, AFloatingBarSizedByItsFrameTakesTheSizeItsLinksNeed) {
+  TdxBar* bar = MakeFloatingBar(200, 150, {u"Open", u"Open", u"Open", u"Open", u"Open", u"Open"});
+  TdxBarControl* control = bar->Control();
+  RECT window;
+  GetWindowRect(control->Handle(), &window);
+  const int frameWidth = bar->GetFloatBorderWidth(dsNone), frameHeight = bar->GetFloatBorderHeight(dsNone);
+  EXPECT_EQ(window.right - window.left, 6 * 44 + frameWidth);
+
+  auto hit = [&](int X, int Y) {
+    return SendMessage(control->Handle(), WM_NCHITTEST, 0, MAKELPARAM(static_cast<WORD>(X), static_cast<WORD>(Y)));
+  };
+  const int middleY = (window.top + window.bottom) / 2;
+  EXPECT_EQ(hit(window.right - 1, middleY), HTRIGHT);
+  EXPECT_EQ(hit(window.left, middleY), HTLEFT);
+  EXPECT_EQ(hit(window.right - 1, window.bottom - 1), HTBOTTOM) << "a corner sizes along one axis";
+  EXPECT_EQ(hit(window.right - 1, window.bottom - GetSystemMetrics(SM_CYFRAME) - 1), HTRIGHT);
+  EXPECT_EQ(hit(window.left + frameWidth + 10, middleY), HTCLIENT);
+
+  struct TCase {
+    WPARAM edge;
+    RECT asked;
+    RECT expected;
+  };
+  const TCase cases[] = {
+      // 100 wide holds two buttons a line: three lines.
+      {WMSZ_RIGHT, {200, 150, 300 + frameWidth, 160}, {200, 150, 288 + frameWidth, 150 + 66 + frameHeight}},
+      {WMSZ_LEFT, {400 - 100 - frameWidth, 150, 400, 160}, {400 - 88 - frameWidth, 150, 400, 150 + 66 + frameHeight}},
+      // Two lines high: the widest bar of two lines, five buttons and one.
+      {WMSZ_BOTTOM, {200, 150, 210, 150 + 44 + frameHeight}, {200, 150, 200 + 220 + frameWidth, 150 + 44 + frameHeight}},
+      {WMSZ_TOP, {200, 300 - 44 - frameHeight, 210, 300}, {200, 300 - 44 - frameHeight, 200 + 220 + frameWidth, 300}},
+      // Never above -15.
+      {WMSZ_RIGHT, {200, -40, 300 + frameWidth, 0}, {200, -15, 288 + frameWidth, -15 + 66 + frameHeight}},
+      // A corner keeps the bounds.
+      {WMSZ_BOTTOMRIGHT, {0, 0, 999, 999}, control->BoundsRect()},
+  };
+  for (const TCase& c : cases) {
+    RECT r = c.asked;
+    SendMessage(control->Handle(), WM_SIZING, c.edge, reinterpret_cast<LPARAM>(&r));
+    EXPECT_EQ(r, c.expected) << c.edge;
+  }
+}
+
 }  // namespace

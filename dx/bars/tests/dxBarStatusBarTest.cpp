@@ -1,0 +1,83 @@
+#include "dx/bars/dxBarDockControl.h"
+#include "dx/bars/tests/dxBarUiTestSupport.h"
+#include "platform/win/Metrics.h"
+
+namespace {
+
+class DxBarStatusBarTest : public DxBarUiTest {
+ protected:
+  TdxBar* MakeStatusBar() {
+    TdxBar* bar = manager->Bars()->Add();
+    bar->SetCaption(u"Status");
+    bar->SetBorderStyle(bbsNone);
+    bar->SetDockingStyle(dsBottom);
+    AddButton(bar, u"Ready");
+    bar->SetVisible(true);
+    Pump();
+    return bar;
+  }
+  // Whether the grip's square in the bar's bottom right corner shows the grip's shadow lines.
+  static bool GripDrawn(TdxBarControl* Control) {
+    RECT window;
+    GetWindowRect(Control->Handle(), &window);
+    const int size = GetSystemMetrics(SM_CXHSCROLL);
+    for (int y = window.bottom - size; y < window.bottom; ++y)
+      for (int x = window.right - size; x < window.right; ++x)
+        if (ScreenPixel(x, y) == GetSysColor(COLOR_BTNSHADOW)) return true;
+    return false;
+  }
+  // The client area's width short of the window's: the grip's room.
+  static int GripRoom(TdxBarControl* Control) {
+    RECT window;
+    GetWindowRect(Control->Handle(), &window);
+    RECT client = Control->ClientRect();
+    return (window.right - window.left) - (client.right - client.left);
+  }
+};
+
+TEST_F(DxBarStatusBarTest, TheSizeGripShowsOnlyInTheCornerOfANotMaximizedForm) {
+  TdxBar* status = MakeStatusBar();
+  TdxBarControl* control = status->Control();
+  ASSERT_NE(control, nullptr);
+  const int grip = GetSystemMetrics(SM_CXHSCROLL);
+  auto expectGrip = [&](bool shown, const char* when) {
+    Pump();
+    EXPECT_EQ(status->HasSizeGrip(), shown) << when;
+    EXPECT_EQ(control->SizeGripShown(), shown) << when;
+    EXPECT_EQ(GripRoom(control), shown ? grip : 0) << when;
+    EXPECT_EQ(status->GetFloatBorderWidth(dsBottom), shown ? grip : 0) << when;
+    EXPECT_EQ(GripDrawn(control), shown) << when;
+  };
+  expectGrip(true, "a status bar at the bottom");
+  KeepCheckedScreen("grip");
+  // The strip above the bar has the button face's colour.
+  RECT window;
+  GetWindowRect(control->Handle(), &window);
+  EXPECT_EQ(ScreenPixel(window.left + 3, window.top), GetSysColor(COLOR_BTNFACE));
+
+  status->SetSizeGrip(false);
+  expectGrip(false, "SizeGrip off");
+  status->SetSizeGrip(true);
+  expectGrip(true, "SizeGrip on again");
+
+  form->SetWindowState(wsMaximized);
+  expectGrip(false, "the form maximized");
+  form->SetWindowState(wsNormal);
+  expectGrip(true, "the form restored");
+
+  TdxBar* below = manager->Bars()->Add();
+  below->SetCaption(u"Below");
+  below->SetDockingStyle(dsBottom);
+  below->SetRow(1);
+  AddButton(below, u"Cut");
+  below->SetVisible(true);
+  expectGrip(false, "another bar below it");
+  below->SetVisible(false);
+  expectGrip(true, "the bar below gone");
+
+  status->SetBorderStyle(bbsSingle);
+  EXPECT_FALSE(status->IsStatusBar());
+  EXPECT_FALSE(status->HasSizeGrip()) << "a bar with a border is no status bar";
+}
+
+}  // namespace
