@@ -221,6 +221,8 @@ int CompareGroupValuesInOrder(const Variant& A, const Variant& B, bool AnsiSort)
 
 int TCustomdxDBGrid::CompareGroupValues(const Variant& A, const Variant& B) {
   // Compared in place: a grouped load compares a million values, and copies of them were a tenth of it.
+  // The same text is equal in every collation and case: a grouped load meets it on most records.
+  if (VarType(A) == varOleStr && VarType(B) == varOleStr && VarOleStrView(A) == VarOleStrView(B)) return 0;
   const bool ansiSort = OptionsBehavior().Contains(edgoAnsiSort);
   try {
     if (IsStringValue(A) && IsStringValue(B) && OptionsBehavior().Contains(edgoCaseInsensitive))
