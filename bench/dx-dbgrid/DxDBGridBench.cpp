@@ -167,16 +167,18 @@ void BM_GroupByPlaceAndFirstName(benchmark::State& state) {
   place->SetSummaryField(u"BIRTHDATE");
   firstName->SetSummaryType(cstCount);
   f.grid->Columns(0)->SetSummaryFooterType(cstCount);
-  double groupMs = 0, ungroupMs = 0;
+  double groupMs = 0, ungroupMs = 0, groupCpuMs = 0;
   int rounds = 0;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
+    const double cpu = ProcessCpuMs();
     f.grid->BeginGroupUpdate();
     place->SetGroupIndex(0);
     firstName->SetGroupIndex(1);
     f.grid->EndGroupUpdate();
     f.Paint();
     const Clock::time_point grouped = Clock::now();
+    groupCpuMs += ProcessCpuMs() - cpu;
     if (f.grid->GroupCount() != 2 || f.grid->RecordCount() != kPeople) state.SkipWithError("not grouped");
     state.counters["peak_rss_MB"] = ResidentMB("VmHWM:");
     f.grid->ClearGrouping();
@@ -188,6 +190,7 @@ void BM_GroupByPlaceAndFirstName(benchmark::State& state) {
     ++rounds;
   }
   state.counters["group_and_paint_ms"] = groupMs / rounds;
+  state.counters["group_cpu_ms"] = groupCpuMs / rounds;
   state.counters["ungroup_and_paint_ms"] = ungroupMs / rounds;
   place->SetSummaryType(cstNone);
   firstName->SetSummaryType(cstNone);

@@ -39,6 +39,8 @@ void BM_DeleteThousandSelectedRecords(benchmark::State& state) {
   AllowMultiSelect(f);
   f.list->Open();
   f.Paint();
+  double cpuMs = 0;
+  int rounds = 0;
   for (auto _ : state) {
     const int before = f.grid->GetCount();
     // As Ctrl+clicks: each row focused (its record current) and selected by its bookmark.
@@ -49,15 +51,19 @@ void BM_DeleteThousandSelectedRecords(benchmark::State& state) {
     }
     if (f.grid->GetSelectedCount() != kDeleted) state.SkipWithError("the rows were not selected");
     const Clock::time_point start = Clock::now();
+    const double cpu = ProcessCpuMs();
     f.grid->DeleteSelectedNodes();
     f.Paint();
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    cpuMs += ProcessCpuMs() - cpu;
+    ++rounds;
     if (f.grid->GetCount() != before - kDeleted || f.list->RecordCount() != before - kDeleted)
-      state.SkipWithError(("not every selected record was deleted: " + std::to_string(before) + " rows before, " +
-                           std::to_string(f.grid->GetCount()) + " after, " + std::to_string(f.list->RecordCount()) +
-                           " records")
+      state.SkipWithError(("not every selected record was deleted: " + std::to_string(before) +
+                           " rows before, " + std::to_string(f.grid->GetCount()) + " after, " +
+                           std::to_string(f.list->RecordCount()) + " records")
                               .c_str());
   }
+  state.counters["delete_cpu_ms"] = cpuMs / rounds;
 }
 
 // Dataset-window mode: from the first record, Shift+End selects every record to the last one and

@@ -3,6 +3,8 @@
 // dataset-window mode. A step that ends with the list on screen paints it before the clock stops.
 #pragma once
 
+#include <time.h>
+
 #include <memory>
 
 #include "bench/BenchPeople.h"
@@ -42,3 +44,10 @@ struct TPeopleGridFixture {
   TDataSource* source;
   TdxDBGrid* grid;
 };
+
+// The process's CPU time in milliseconds: on the shared machine wall times follow its load.
+inline double ProcessCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}

@@ -382,6 +382,18 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   // The grouping went and the records did not change: the record rows become the roots again in
   // the dataset's order and only the group rows are freed. False, nothing changed, otherwise.
   bool UngroupLoadedNodes();
+  // A new grouping of records that did not change (dxDBGridGroupLoaded.cpp): the record rows are
+  // kept and only the group rows made over them. False, nothing changed, when a reload is needed.
+  bool CanGroupLoadedNodes();
+  bool GroupLoadedNodes();
+  // Every group, item and footer summary a load reads from the dataset can be read from the record
+  // rows' stored values instead, and no handler wants the dataset on each record.
+  bool SummariesReadableFromNodes();
+  // Deleting selected records (dxDBGridDeleteRows.cpp): when each deletion removed its one record
+  // and nothing else, the deleted rows (and groups left empty) are freed and the summaries
+  // recomputed from the rows left, instead of a reload of the rest. False, nothing changed, when the
+  // rows did not match the dataset or a reload has more to do.
+  bool ForgetDeletedRecordRows(const std::vector<TdxTreeListNode*>& Rows);
   // The root node of the dataset's current record found by its position, when the nodes still
   // stand for the dataset's records in its order and that node carries Key; else nullptr.
   TdxTreeListNode* CurrentRecordNode(const Variant& Key);
@@ -469,6 +481,7 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   String RowFooterCellText(TdxTreeListNode* Node, int Column, int FooterIndex);
   TdxDBTreeListColumn* SummaryItemColumn(TdxDBGridSummaryItem* Item);
   void TakeFirstRecordIdentity();
+  void TakeFirstRecordIdentity(const std::vector<TdxTreeListNode*>& GroupsInTreeOrder);
   // Moves Node (when given and shown) to the group path of its stored values, then recomputes every
   // group, item and footer summary from the record nodes shown.
   void RefreshGroupsAndSummaries(TdxTreeListNode* Node);

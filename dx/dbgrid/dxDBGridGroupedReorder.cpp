@@ -30,16 +30,7 @@ bool TCustomdxDBGrid::ReorderGroupedNodes() {
   for (auto& [group, at] : groupOfRecords) rowsOfGroup[at].reserve(static_cast<size_t>(group->GetCount()));
   for (TdxTreeListNode* record : records) rowsOfGroup[groupOfRecords.at(record->Parent())].push_back(record);
   for (auto& [group, at] : groupOfRecords) ReorderChildren(group, std::move(rowsOfGroup[at]));
-  // As a load makes them: each group row carries the first of its records in the dataset's order.
-  for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
-    TdxDBGridNode* first = nullptr;
-    for (int i = 0; i < (*group)->GetCount(); ++i) {
-      auto* child = GridNode((*group)->GetItem(i));
-      if (!first || child->RecordIndex < first->RecordIndex) first = child;
-    }
-    GridNode(*group)->KeyValue = first->KeyValue;
-    GridNode(*group)->RecordIndex = first->RecordIndex;
-  }
+  TakeFirstRecordIdentity(groups);
   // Where a reload leaves them before the focus follows the current record.
   FocusFirstRoot();
   loadedContent_ = CurrentLoadInputs();

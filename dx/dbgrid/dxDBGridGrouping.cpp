@@ -221,6 +221,8 @@ int CompareGroupValuesInOrder(const Variant& A, const Variant& B, bool AnsiSort)
 
 int TCustomdxDBGrid::CompareGroupValues(const Variant& A, const Variant& B) {
   // Compared in place: a grouped load compares a million values, and copies of them were a tenth of it.
+  // The same text is equal in every collation and case: a grouped load meets it on most records.
+  if (VarType(A) == varOleStr && VarType(B) == varOleStr && VarOleStrView(A) == VarOleStrView(B)) return 0;
   const bool ansiSort = OptionsBehavior().Contains(edgoAnsiSort);
   try {
     if (IsStringValue(A) && IsStringValue(B) && OptionsBehavior().Contains(edgoCaseInsensitive))
@@ -303,7 +305,8 @@ TdxDBGridNode* TCustomdxDBGrid::MakeGroupNode(TdxTreeListNode* Parent, TdxTreeLi
   return group;
 }
 
-bool TCustomdxDBGrid::KnownGroupKeyOf(const TdxTreeListNode* Parent, const Variant& Value, TKnownGroupKey& Key) {
+bool TCustomdxDBGrid::KnownGroupKeyOf(const TdxTreeListNode* Parent, const Variant& Value,
+                                      TKnownGroupKey& Key) {
   Key = {Parent, VarType(Value), 0, {}};
   if (VarIsOrdinal(Value)) {
     Key.Number = Value.AsInt64();
@@ -316,7 +319,8 @@ bool TCustomdxDBGrid::KnownGroupKeyOf(const TdxTreeListNode* Parent, const Varia
 
 size_t TCustomdxDBGrid::TKnownGroupKeyHash::operator()(const TKnownGroupKey& Key) const {
   const size_t parent = std::hash<const void*>()(Key.Parent);
-  const size_t value = Key.Kind == varOleStr ? std::hash<std::u16string_view>()(Key.Text) : std::hash<Int64>()(Key.Number);
+  const size_t value =
+      Key.Kind == varOleStr ? std::hash<std::u16string_view>()(Key.Text) : std::hash<Int64>()(Key.Number);
   return parent ^ (value + 0x9e3779b97f4a7c15ull + (parent << 6) + (parent >> 2));
 }
 
@@ -397,16 +401,25 @@ void TCustomdxDBGrid::GetNodeSortValue(TdxTreeListNode* Node, int Column, Varian
 }
 
 void TCustomdxDBGrid::TakeFirstRecordIdentity() {
-  // Bottom-up: a group row then locates the first record below it.
-  std::vector<TdxDBGridNode*> groups;
+  std::vector<TdxTreeListNode*> groups;
   FindNodeInTreeOrder([&](TdxTreeListNode* Node) {
-    if (IsGroupNode(Node)) groups.push_back(GridNode(Node));
+    if (IsGroupNode(Node)) groups.push_back(Node);
     return false;
   });
-  for (auto it = groups.rbegin(); it != groups.rend(); ++it) {
-    auto* first = GridNode((*it)->GetFirstChild());
-    (*it)->KeyValue = first->KeyValue;
-    (*it)->RecordIndex = first->RecordIndex;
+  TakeFirstRecordIdentity(groups);
+}
+
+void TCustomdxDBGrid::TakeFirstRecordIdentity(const std::vector<TdxTreeListNode*>& GroupsInTreeOrder) {
+  // As a load makes them: a group row carries the first of its records in the dataset's order, which
+  // need not stand under its first child. Bottom-up, so an inner group row already carries its own.
+  for (auto group = GroupsInTreeOrder.rbegin(); group != GroupsInTreeOrder.rend(); ++group) {
+    TdxDBGridNode* first = nullptr;
+    for (int i = 0; i < (*group)->GetCount(); ++i) {
+      auto* child = GridNode((*group)->GetItem(i));
+      if (!first || child->RecordIndex < first->RecordIndex) first = child;
+    }
+    GridNode(*group)->KeyValue = first->KeyValue;
+    GridNode(*group)->RecordIndex = first->RecordIndex;
   }
 }
 

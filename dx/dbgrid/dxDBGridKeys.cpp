@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "dx/dbgrid/dxDBGrid.h"
+#include "dx/treelist/dxTLRoutines.h"
 #include "platform/data/DataSet.h"
 #include "platform/forms/Forms.h"
 #include "platform/rtl/ScopeExit.h"
@@ -14,6 +15,12 @@ namespace {
 bool IsEditState(TDataSet* DataSet) {
   const TDataSetState s = DataSet->State();
   return s == dsEdit || s == dsInsert || s == dsSetKey;
+}
+
+bool IsRowOfRecordKey(TdxTreeListNode* Row, const Variant& Key) {
+  const Variant& rowKey = static_cast<TdxDBGridNode*>(Row)->KeyValue;
+  if (VarIsEmpty(rowKey) || VarIsNull(rowKey) || VarIsEmpty(Key) || VarIsNull(Key)) return false;
+  return CompareVariantValues(rowKey, Key) == 0;
 }
 
 }  // namespace
@@ -53,10 +60,15 @@ void TCustomdxDBGrid::DeleteSelectedNodes() {
   std::vector<TEntry> entries;
   for (int i = 0; i < GetSelectedCount(); ++i) {
     TdxTreeListNode* node = GetSelectedNode(i);
-    entries.push_back({GetSelectedBookmark(i), node, node ? static_cast<TdxDBGridNode*>(node)->KeyValue : Null()});
+    entries.push_back(
+        {GetSelectedBookmark(i), node, node ? static_cast<TdxDBGridNode*>(node)->KeyValue : Null()});
   }
   TDisableControlsScope disabled(ds);
   AnsiString current = ds->GetBookmark();
+  // The rows may stand for the records left only when they stood for the records before.
+  bool onlyTheirRecords = !IsEditState(ds) && IsLoadAllMode() && BoundKeyField() && loadedContent_ &&
+                          *loadedContent_ == CurrentLoadInputs();
+  std::vector<TdxTreeListNode*> deletedRows;
   if (IsEditState(ds)) {
     ds->Cancel();
     current = ds->GetBookmark();
@@ -82,17 +94,29 @@ void TCustomdxDBGrid::DeleteSelectedNodes() {
       continue;
     }
     if (!current.empty() && CompareBookmarkStrings(ds->GetBookmark(), current) == 0) current.clear();
+    onlyTheirRecords =
+        onlyTheirRecords && it->Node && IsRowOfRecordKey(it->Node, BoundKeyField()->AsVariant());
+    const UInt64 values = ds->ValuesGeneration();
     try {
       ds->Delete();
     } catch (const Exception&) {
+      onlyTheirRecords = false;
       if (!OptionsBehavior().Contains(edgoExtMultiSelect)) throw;
     }
+    // One step of the count: the record's removal, and no other write by a handler or a refresh.
+    onlyTheirRecords = onlyTheirRecords && ds->ValuesGeneration() == values + 1;
+    if (onlyTheirRecords) deletedRows.push_back(it->Node);
   }
+  if (!onlyTheirRecords || deletedRows.empty()) return;
+  ClearSelection();
+  // The announcement when the dataset's controls come back then finds the rows current.
+  if (ForgetDeletedRecordRows(deletedRows)) forceFullReload_ = false;
 }
 
 void TCustomdxDBGrid::SelectRangeByBookmarks(bool Backward, int Count) {
   TDataSet* ds = GetDataSet();
-  if (!Options().Contains(egoMultiSelect) || !dataLink_->Active() || !GetCount() || !IsDataSetWindowMode()) return;
+  if (!Options().Contains(egoMultiSelect) || !dataLink_->Active() || !GetCount() || !IsDataSetWindowMode())
+    return;
   {
     TDisableControlsScope disabled(ds);
     const AnsiString current = ds->GetBookmark();
@@ -189,7 +213,8 @@ bool TCustomdxDBGrid::HandleNodeKey(WORD Key, TShiftState Shift) {
     focused->SetExpanded(Key == VK_RIGHT);
     return true;
   }
-  const bool canAdd = ds->CanModify() && Options().Contains(egoCanInsert) && Options().Contains(egoCanNavigation);
+  const bool canAdd =
+      ds->CanModify() && Options().Contains(egoCanInsert) && Options().Contains(egoCanNavigation);
   if (Key == VK_INSERT && !Shift.Contains(ssCtrl) && !rowSelect && canAdd) {
     HideEditor();
     ClearSelection();
@@ -220,8 +245,8 @@ bool TCustomdxDBGrid::HandleNodeKey(WORD Key, TShiftState Shift) {
 
 void TCustomdxDBGrid::KeyDown(WORD& Key, TShiftState Shift) {
   TDataSet* ds = GetDataSet();
-  if (!dataLink_->Active() || !ds || (State() == tsEditing && (Key == VK_BACK || Key == VK_ESCAPE ||
-                                                               Key == VK_DELETE))) {
+  if (!dataLink_->Active() || !ds ||
+      (State() == tsEditing && (Key == VK_BACK || Key == VK_ESCAPE || Key == VK_DELETE))) {
     TCustomdxDBTreeListControl::KeyDown(Key, Shift);
     return;
   }

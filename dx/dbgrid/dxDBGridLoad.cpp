@@ -26,7 +26,7 @@ void TCustomdxDBGrid::DoLinkActive(bool Active) {
 }
 
 void TCustomdxDBGrid::ReloadGrid() {
-  if (UngroupLoadedNodes()) return;
+  if (UngroupLoadedNodes() || GroupLoadedNodes()) return;
   loadedContent_.reset();
   TdxTreeListUpdateScope update(this);
   CloseEditor();

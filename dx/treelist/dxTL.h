@@ -327,6 +327,9 @@ class TCustomdxTreeList : public TCustomdxContainer {
   // Takes Nodes out of their sibling lists in one pass per list (as Detach does each: a parent left
   // without children closes); a node detached one at a time renumbers its siblings.
   void DetachNodes(const std::vector<TdxTreeListNode*>& Nodes);
+  // Frees Nodes with their subtrees as ClearNodes frees (no refocusing per node), after taking them
+  // out of their lists in one pass per list; the focus, top row and anchors inside them are forgotten.
+  void FreeNodes(const std::vector<TdxTreeListNode*>& Nodes);
   virtual int GetSortedColumnCount() { return 0; }
   virtual bool IsSortedColumnDescending(int) { return false; }
   virtual int GetSortedColumnIndex(int Index) { return Index; }
@@ -363,6 +366,8 @@ class TCustomdxTreeList : public TCustomdxContainer {
   TdxTreeListNode* TopVisibleNode() const { return top_; }
   virtual void SetTopVisibleNode(TdxTreeListNode* Node);
   void FocusFirstRoot();
+  // Node focused and the top row, as a load leaves the first node it adds to an empty tree.
+  void FocusAsFirstAdded(TdxTreeListNode* Node);
   void ResetNodeReferences();
 
   // --- Row heights ---

@@ -5,6 +5,7 @@
 #include "dx/treelist/dxTL.h"
 #include "dx/treelist/dxTLEditStyle.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/win/Windows.h"
 
 TRENVIK_IMPLEMENT_CLASS(TCustomdxTreeList)
@@ -178,6 +179,25 @@ void TCustomdxTreeList::DetachNodes(const std::vector<TdxTreeListNode*>& Nodes) 
     node->parent_ = nullptr;
     node->leaving_ = false;
   }
+}
+
+void TCustomdxTreeList::FreeNodes(const std::vector<TdxTreeListNode*>& Nodes) {
+  if (Nodes.empty()) return;
+  TdxTreeListUpdateScope update(this);
+  DetachNodes(Nodes);
+  ClearNodeCache();
+  ForgetEditCell();
+  // A pointer into a freed subtree climbs to one of the detached nodes, which have no parent now.
+  const std::unordered_set<const TdxTreeListNode*> freed(Nodes.begin(), Nodes.end());
+  hotTrack_ = {};
+  for (TdxTreeListNode** kept : {&top_, &focused_, &selectionAnchor_, &mouseDownNode_, &dragNode_}) {
+    const TdxTreeListNode* root = *kept;
+    while (root && root->parent_) root = root->parent_;
+    if (root && freed.count(root)) *kept = nullptr;
+  }
+  clearing_ = noCaching_ = true;
+  TScopeExit restore([&] { clearing_ = noCaching_ = false; });
+  for (TdxTreeListNode* node : Nodes) delete node;
 }
 
 void TCustomdxTreeList::PromoteLeavesToRoots(std::vector<TdxTreeListNode*> Leaves) {

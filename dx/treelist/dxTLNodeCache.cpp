@@ -246,9 +246,11 @@ void TCustomdxTreeList::SetTopVisibleNode(TdxTreeListNode* Node) {
   if (OnChangeTopVisibleNode) OnChangeTopVisibleNode(this);
 }
 
-void TCustomdxTreeList::FocusFirstRoot() {
-  focused_ = GetFirstNode();
-  SetTopVisibleNode(focused_);
+void TCustomdxTreeList::FocusFirstRoot() { FocusAsFirstAdded(GetFirstNode()); }
+
+void TCustomdxTreeList::FocusAsFirstAdded(TdxTreeListNode* Node) {
+  focused_ = Node;
+  SetTopVisibleNode(Node);
 }
 
 void TCustomdxTreeList::ResetNodeReferences() {

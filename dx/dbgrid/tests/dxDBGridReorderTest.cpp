@@ -20,9 +20,10 @@ class DxDBGridReorderTest : public DbGridTest {
     // Forty people, more than a page, with equal names and ages among them.
     const char* const names[] = {"Петров", "Абаев", "Сидоров", "Иванова", "Ершов", "Жуков", "Ёлкин"};
     for (int id = 1; id <= 40; ++id) {
-      script += (id > 1 ? "," : "") + std::string("(") + std::to_string(IdOf(id)) + ",'" + names[id * 5 % 7] + "'," +
-                (id % 9 == 0 ? "NULL" : std::to_string(20 + id * 7 % 31)) + ",'19" + std::to_string(50 + id) +
-                "-0" + std::to_string(1 + id % 9) + "-1" + std::to_string(id % 10) + "')";
+      script += (id > 1 ? "," : "") + std::string("(") + std::to_string(IdOf(id)) + ",'" + names[id * 5 % 7] +
+                "'," + (id % 9 == 0 ? "NULL" : std::to_string(20 + id * 7 % 31)) + ",'19" +
+                std::to_string(50 + id) + "-0" + std::to_string(1 + id % 9) + "-1" + std::to_string(id % 10) +
+                "')";
     }
     OpenDatabase((script + ";").c_str());
     people = Query("SELECT * FROM PEOPLE ORDER BY ID");
@@ -67,6 +68,51 @@ class DxDBGridReorderTest : public DbGridTest {
     Pump();
     return Shown();
   }
+  // Every row in tree order: a group row as "value +|- key@index (summary)", a record row as key@index;
+  // then the focus and the footer. (The top row is not compared: a reload keeping the grouping restores
+  // the expanded states after it made the focused row visible, so its page can start lower.)
+  std::string Tree() const {
+    std::string s;
+    auto key = [](TdxTreeListNode* n) {
+      return n ? std::to_string(static_cast<TdxDBGridNode*>(n)->KeyValue.AsInteger()) : std::string("-");
+    };
+    grid->FindNodeInTreeOrder([&](TdxTreeListNode* Node) {
+      auto* n = static_cast<TdxDBGridNode*>(Node);
+      s += std::string(2 * static_cast<size_t>(Node->GetLevel()), ' ');
+      if (grid->IsGroupNode(Node))
+        s += StringToUtf8(VarToStr(n->Group().Value)) + (Node->Expanded() ? " + " : " - ") + key(Node) + "@" +
+             std::to_string(n->RecordIndex) + " (" + std::to_string(grid->GetSummaryValueAsFloat(n)) + ")\n";
+      else
+        s += key(Node) + "@" + std::to_string(n->RecordIndex) + "\n";
+      return false;
+    });
+    return s + "focus " + key(grid->FocusedNode()) + " footer " +
+           std::to_string(grid->Columns(2)->FooterValue());
+  }
+  // The record rows (every node without children), in address order.
+  std::vector<TdxTreeListNode*> RecordRows() const {
+    std::vector<TdxTreeListNode*> rows;
+    grid->FindNodeInTreeOrder([&](TdxTreeListNode* Node) {
+      if (!Node->HasChildren()) rows.push_back(Node);
+      return false;
+    });
+    std::sort(rows.begin(), rows.end());
+    return rows;
+  }
+  // Tree() with the rows' texts; ungrouped, Shown() too (a reload keeping the grouping may leave the
+  // top row lower, see Tree()).
+  std::string Seen() const {
+    return Tree() + "\nrows " + Rows(grid, 0) + (grid->GroupCount() ? "" : "\n" + Shown());
+  }
+  std::vector<TdxTreeListNode*> AllNodes() const {
+    std::vector<TdxTreeListNode*> nodes;
+    grid->FindNodeInTreeOrder([&](TdxTreeListNode* Node) {
+      nodes.push_back(Node);
+      return false;
+    });
+    std::sort(nodes.begin(), nodes.end());
+    return nodes;
+  }
 
   TADOQuery* people = nullptr;
   TdxDBGrid* grid = nullptr;
@@ -89,14 +135,16 @@ void SortKeepingTheRecord(TADOQuery* ds, const char16_t* Sort) {
 
 const TReorderCase kCases[] = {
     {"sort by name", [](TADOQuery* ds) { ds->SetSort(u"NAME"); }, true},
-    {"sort by two columns, one descending", [](TADOQuery* ds) { ds->SetSort(u"AGE DESC , NAME ASC "); }, true},
+    {"sort by two columns, one descending", [](TADOQuery* ds) { ds->SetSort(u"AGE DESC , NAME ASC "); },
+     true},
     {"sort from a record deep in the list back to it",
      [](TADOQuery* ds) {
        ds->Locate(u"ID", 33, {});
        SortKeepingTheRecord(ds, u"BORN DESC");
      },
      true},
-    {"sort from the last record", [](TADOQuery* ds) { ds->Last(), SortKeepingTheRecord(ds, u"NAME DESC"); }, true},
+    {"sort from the last record", [](TADOQuery* ds) { ds->Last(), SortKeepingTheRecord(ds, u"NAME DESC"); },
+     true},
     {"index fields", [](TADOQuery* ds) { ds->SetIndexFieldNames(u"AGE;NAME"); }, true},
     {"a filter keeping fewer records",
      [](TADOQuery* ds) {
@@ -247,14 +295,19 @@ struct TGroupedReorderCase {
 const TGroupedReorderCase kGroupedReorderCases[] = {
     {"one level, sort by age", {1}, [](TADOQuery* ds) { ds->SetSort(u"AGE DESC , ID ASC "); }, true},
     {"two levels, sort by birth date", {1, 2}, [](TADOQuery* ds) { ds->SetSort(u"BORN DESC"); }, true},
-    {"sort by the grouped column, descending", {1}, [](TADOQuery* ds) { ds->SetSort(u"NAME DESC , BORN ASC "); }, true},
-    {"sort from a record deep in the list back to it", {1},
+    {"sort by the grouped column, descending",
+     {1},
+     [](TADOQuery* ds) { ds->SetSort(u"NAME DESC , BORN ASC "); },
+     true},
+    {"sort from a record deep in the list back to it",
+     {1},
      [](TADOQuery* ds) {
        ds->Locate(u"ID", 33, {});
        SortKeepingTheRecord(ds, u"BORN");
      },
      true},
-    {"a value changed, then a sort", {1},
+    {"a value changed, then a sort",
+     {1},
      [](TADOQuery* ds) {
        ds->Locate(u"ID", 7, {});
        ds->Edit();
@@ -267,38 +320,8 @@ const TGroupedReorderCase kGroupedReorderCases[] = {
 
 void PrintTo(const TGroupedReorderCase& Case, std::ostream* Out) { *Out << Case.name; }
 
-class DxDBGridGroupedReorder : public DxDBGridReorderTest, public ::testing::WithParamInterface<TGroupedReorderCase> {
- protected:
-  // Every row in tree order: a group row as "value +|- key@index (summary)", a record row as key@index;
-  // then the focus and the footer. (The top row is not compared: the reload restores the expanded
-  // states after it made the focused row visible, so its page can start lower.)
-  std::string Tree() const {
-    std::string s;
-    auto key = [](TdxTreeListNode* n) {
-      return n ? std::to_string(static_cast<TdxDBGridNode*>(n)->KeyValue.AsInteger()) : std::string("-");
-    };
-    grid->FindNodeInTreeOrder([&](TdxTreeListNode* Node) {
-      auto* n = static_cast<TdxDBGridNode*>(Node);
-      s += std::string(2 * static_cast<size_t>(Node->GetLevel()), ' ');
-      if (grid->IsGroupNode(Node))
-        s += StringToUtf8(VarToStr(n->Group().Value)) + (Node->Expanded() ? " + " : " - ") + key(Node) + "@" +
-             std::to_string(n->RecordIndex) + " (" + std::to_string(grid->GetSummaryValueAsFloat(n)) + ")\n";
-      else
-        s += key(Node) + "@" + std::to_string(n->RecordIndex) + "\n";
-      return false;
-    });
-    return s + "focus " + key(grid->FocusedNode()) + " footer " + std::to_string(grid->Columns(2)->FooterValue());
-  }
-  std::vector<TdxTreeListNode*> AllNodes() const {
-    std::vector<TdxTreeListNode*> nodes;
-    grid->FindNodeInTreeOrder([&](TdxTreeListNode* Node) {
-      nodes.push_back(Node);
-      return false;
-    });
-    std::sort(nodes.begin(), nodes.end());
-    return nodes;
-  }
-};
+class DxDBGridGroupedReorder : public DxDBGridReorderTest,
+                               public ::testing::WithParamInterface<TGroupedReorderCase> {};
 
 TEST_P(DxDBGridGroupedReorder, ShowsWhatAReloadKeepingTheGroupingShows) {
   const TGroupedReorderCase& c = GetParam();
@@ -332,4 +355,183 @@ TEST_P(DxDBGridGroupedReorder, ShowsWhatAReloadKeepingTheGroupingShows) {
 
 INSTANTIATE_TEST_SUITE_P(Table, DxDBGridGroupedReorder, ::testing::ValuesIn(kGroupedReorderCases));
 
+// Grouping records that did not change keeps their rows: only the group rows are made over them, and
+// the grid shows what a reload with that grouping shows (group values, first records, summaries,
+// group row texts, focus). What a reload would read from the dataset itself still reloads.
+struct TGroupKeepingRowsCase {
+  const char* name;
+  std::vector<int> groupedBefore;  // levels in order; empty: the list ungrouped
+  std::vector<int> grouped;
+  std::function<void(TdxDBGrid*, TADOQuery*)> setup;
+  bool kept;  // the record rows kept
+};
+
+void GroupColumns(TdxDBGrid* Grid, const std::vector<int>& Columns) {
+  Grid->BeginGroupUpdate();
+  for (int i = 0; i < Grid->GetColumnCount(); ++i)
+    if (Grid->Columns(i)->GroupIndex() >= 0) Grid->Columns(i)->SetGroupIndex(-1);
+  for (size_t level = 0; level < Columns.size(); ++level)
+    Grid->Columns(Columns[level])->SetGroupIndex(static_cast<int>(level));
+  Grid->EndGroupUpdate();
+}
+
+const TGroupKeepingRowsCase kGroupKeepingRowsCases[] = {
+    {"one level", {}, {1}, [](TdxDBGrid*, TADOQuery*) {}, true},
+    {"two levels, the Null ages first", {}, {2, 1}, [](TdxDBGrid*, TADOQuery*) {}, true},
+    {"another grouping of a grouped list", {1}, {2}, [](TdxDBGrid*, TADOQuery*) {}, true},
+    {"a descending level kept, a level added",
+     {1},
+     {1, 3},
+     [](TdxDBGrid* g, TADOQuery*) { g->Columns(1)->SetSorted(csDown); },
+     true},
+    {"case-insensitive texts",
+     {},
+     {1},
+     [](TdxDBGrid* g, TADOQuery*) {
+       g->SetOptionsBehavior(g->OptionsBehavior() + TdxDBGridOptionsBehavior{edgoCaseInsensitive});
+     },
+     true},
+    {"summary items of a summary group",
+     {},
+     {1, 2},
+     [](TdxDBGrid* g, TADOQuery*) {
+       TdxDBGridSummaryGroup* group = g->SummaryGroups()->Add();
+       group->SetName(u"Ages");
+       for (TdxSummaryType type : {cstMax, cstCount}) {
+         TdxDBGridSummaryItem* item = group->SummaryItems()->Add();
+         item->SetSummaryType(type);
+         item->SetSummaryField(u"AGE");
+       }
+       g->Columns(1)->SetSummaryGroupName(u"Ages");
+     },
+     true},
+    {"a group value handler",
+     {},
+     {1},
+     [](TdxDBGrid* g, TADOQuery*) {
+       g->OnGroupValue = [](TObject*, TdxTreeListNode*, long double&, TDataSet*) {};
+     },
+     false},
+    {"a record being edited (the reload cancels the edit)",
+     {},
+     {1},
+     [](TdxDBGrid*, TADOQuery* ds) {
+       ds->Edit();
+       ds->FieldByName(u"NAME")->SetAsString(u"Яковлев");
+     },
+     false},
+};
+
+void PrintTo(const TGroupKeepingRowsCase& Case, std::ostream* Out) { *Out << Case.name; }
+
+class DxDBGridGroupKeepingRows : public DxDBGridReorderTest,
+                                 public ::testing::WithParamInterface<TGroupKeepingRowsCase> {};
+
+TEST_P(DxDBGridGroupKeepingRows, ShowsWhatAReloadShows) {
+  const TGroupKeepingRowsCase& c = GetParam();
+  grid->Columns(1)->SetSummaryType(cstAvg);
+  grid->Columns(1)->SetSummaryField(u"AGE");
+  grid->Columns(2)->SetSummaryType(cstCount);
+  if (!c.groupedBefore.empty()) GroupColumns(grid, c.groupedBefore);
+  grid->SetFocusedNode(grid->GetItem(grid->GetCount() / 2), 0, true);
+  c.setup(grid, people);
+  Pump();
+  const std::vector<TdxTreeListNode*> before = RecordRows();
+  GroupColumns(grid, c.grouped);
+  Pump();
+  EXPECT_EQ(RecordRows() == before, c.kept);
+  EXPECT_EQ(people->State(), dsBrowse);
+  EXPECT_EQ(grid->RecordCount(), 40);
+  const std::string shown = Seen();
+  grid->ReloadGrid();
+  Pump();
+  EXPECT_NE(RecordRows(), before);
+  EXPECT_EQ(shown, Seen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DxDBGridGroupKeepingRows, ::testing::ValuesIn(kGroupKeepingRowsCases));
+
 }  // namespace
+
+// Deleting selected records whose deletions removed only those records keeps the other rows: the
+// deleted rows (and groups left empty) are freed, the summaries counted again, and the grid shows
+// what a reload of the rest shows. A deletion that wrote anything else still reloads.
+struct TDeleteKeepingRowsCase {
+  const char* name;
+  std::vector<int> grouped;     // levels in order
+  std::vector<int> deletedIds;  // every record of a group, for a group to go
+  std::function<void(TdxDBGrid*, TADOQuery*)> setup;
+  bool kept;  // the other record rows kept
+};
+
+const TDeleteKeepingRowsCase kDeleteKeepingRowsCases[] = {
+    {"the first, a middle and the last record", {}, {1, 17, 40}, [](TdxDBGrid*, TADOQuery*) {}, true},
+    {"grouped: a whole group and rows of others",
+     {1},
+     {3, 10, 17, 24, 31, 38, 5, 22},
+     [](TdxDBGrid*, TADOQuery*) {},
+     true},
+    {"two levels, the focused record among them",
+     {1, 2},
+     {2, 9, 16},
+     [](TdxDBGrid*, TADOQuery* ds) { ds->Locate(u"ID", 9, {}); },
+     true},
+    {"a handler that writes another record",
+     {},
+     {4, 8},
+     [](TdxDBGrid*, TADOQuery* ds) {
+       ds->AfterDelete = [](TDataSet* D) {
+         if (D->Locate(u"ID", 20, {})) {
+           D->Edit();
+           D->FieldByName(u"AGE")->SetAsInteger(77);
+           D->Post();
+         }
+       };
+     },
+     false},
+};
+
+void PrintTo(const TDeleteKeepingRowsCase& Case, std::ostream* Out) { *Out << Case.name; }
+
+class DxDBGridDeleteKeepingRows : public DxDBGridReorderTest,
+                                  public ::testing::WithParamInterface<TDeleteKeepingRowsCase> {};
+
+TEST_P(DxDBGridDeleteKeepingRows, ShowsWhatAReloadShows) {
+  const TDeleteKeepingRowsCase& c = GetParam();
+  grid->SetOptionsBehavior(grid->OptionsBehavior() + TdxDBGridOptionsBehavior{edgoMultiSelect});
+  grid->Columns(1)->SetSummaryType(cstCount);
+  if (!c.grouped.empty()) GroupColumns(grid, c.grouped);
+  for (int i = 0; i < grid->GetCount(); i += 2) grid->GetItem(i)->Expand(true);
+  std::vector<TdxTreeListNode*> rows = RecordRows(), deleted;
+  for (TdxTreeListNode* row : rows)
+    for (int id : c.deletedIds)
+      if (static_cast<TdxDBGridNode*>(row)->KeyValue.AsInteger() == id) deleted.push_back(row);
+  ASSERT_EQ(deleted.size(), c.deletedIds.size());
+  // Moving the focus first with multi-select on selects the row it leaves: the selection starts after.
+  grid->SetFocusedNode(deleted[0], 0, false);
+  grid->ClearSelection();
+  for (TdxTreeListNode* row : deleted) {
+    grid->SetFocusedNode(row, 0, false);
+    grid->SetNodeSelected(row, true);
+  }
+  c.setup(grid, people);
+  Pump();
+  ASSERT_EQ(grid->GetSelectedCount(), static_cast<int>(deleted.size()));
+  grid->DeleteSelectedNodes();
+  Pump();
+  people->AfterDelete = nullptr;
+  EXPECT_EQ(people->RecordCount(), 40 - static_cast<int>(c.deletedIds.size()));
+  std::erase_if(rows, [&](TdxTreeListNode* Row) {
+    return std::find(deleted.begin(), deleted.end(), Row) != deleted.end();
+  });
+  EXPECT_EQ(RecordRows() == rows, c.kept);
+  const std::string seen = Seen();
+  // The reload a deletion forces keeps the groups' expanded states.
+  grid->BeginGroupUpdate();
+  grid->EndGroupUpdate();
+  Pump();
+  EXPECT_NE(RecordRows(), rows);
+  EXPECT_EQ(seen, Seen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DxDBGridDeleteKeepingRows, ::testing::ValuesIn(kDeleteKeepingRowsCases));
