@@ -73,6 +73,7 @@ class TcxCustomRecordSource : public TObject {
   virtual int AppendRecord() = 0;
   virtual void DeleteRecord(int ARecordHandle) = 0;
   virtual void GetDisplayText(int ARecordHandle, int AItemHandle, String& AText) = 0;
+  // The value's data as its value type's ResolveDataPointer gives it (a Variant for wide strings).
   virtual bool GetValueBuffer(int ARecordHandle, int AItemHandle, const void*& ABuffer) = 0;
   virtual int GetItemHandle(int AItemIndex) = 0;
   virtual bool IsInsertSupported() { return false; }

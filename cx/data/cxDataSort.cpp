@@ -80,16 +80,14 @@ Int64 LoadInt(TcxValueTypeClass type, const Byte* data) {
 
 // Replaces texts by their rank among the distinct texts (ordinal order): equal texts get equal
 // ranks, so sorting and grouping compare integers only.
-template <class S>
-void RankTexts(const std::vector<const S*>& texts, const std::vector<Byte>& state,
-               std::vector<Int64>& ranks) {
-  using View = std::basic_string_view<typename S::value_type>;
+template <class View>
+void RankTexts(const std::vector<View>& texts, const std::vector<Byte>& state, std::vector<Int64>& ranks) {
   std::unordered_map<View, Int64> ids;
   ids.reserve(1024);
   std::vector<View> distinct;
   for (size_t r = 0; r < texts.size(); ++r) {
     if (state[r] != 2) continue;
-    View view(*texts[r]);
+    const View& view = texts[r];
     auto [it, inserted] = ids.emplace(view, static_cast<Int64>(distinct.size()));
     if (inserted) distinct.push_back(view);
     ranks[r] = it->second;
@@ -137,10 +135,10 @@ void TcxRecordSortKeys::Prepare(TcxCustomDataController* ADataController, TcxSor
     else
       k.ints.assign(static_cast<size_t>(recordCount), 0);
     TcxValueTypeClass type = def->TypeClass();
-    std::vector<const AnsiString*> ansi;
-    std::vector<const String*> wide;
-    if (kind == KeyKind::Ansi) ansi.assign(static_cast<size_t>(recordCount), nullptr);
-    if (kind == KeyKind::Wide) wide.assign(static_cast<size_t>(recordCount), nullptr);
+    std::vector<std::string_view> ansi;
+    std::vector<std::u16string_view> wide;
+    if (kind == KeyKind::Ansi) ansi.resize(static_cast<size_t>(recordCount));
+    if (kind == KeyKind::Wide) wide.resize(static_cast<size_t>(recordCount));
     for (int record : ARecordList) {
       auto r = static_cast<size_t>(record);
       const Byte* buffer = storage->Buffer(record);
@@ -159,10 +157,10 @@ void TcxRecordSortKeys::Prepare(TcxCustomDataController* ADataController, TcxSor
           std::memcpy(&k.floats[r], data, 8);
           break;
         case KeyKind::Ansi:
-          ansi[r] = static_cast<const AnsiString*>(type->ResolveDataPointer(data));
+          ansi[r] = *static_cast<const AnsiString*>(type->ResolveDataPointer(data));
           break;
         case KeyKind::Wide:
-          wide[r] = static_cast<const String*>(type->ResolveDataPointer(data));
+          wide[r] = VarOleStrView(*static_cast<const Variant*>(type->ResolveDataPointer(data)));
           break;
         default:
           break;

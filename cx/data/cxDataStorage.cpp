@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "cx/data/cxVariants.h"
 
@@ -47,14 +48,14 @@ void TcxValueDef::Assign(TcxValueDef* ASource) {
   textStored_ = ASource->textStored_;
 }
 
-void TcxValueDef::SetValue(Byte* ABuffer, const Variant& AValue) {
+void TcxValueDef::SetValue(Byte* ABuffer, Variant&& AValue) {
   if (VarIsNull(AValue)) {
     if (ABuffer[offset_]) typeClass_->FreeValue(Data(ABuffer));
     std::memset(Data(ABuffer), 0, static_cast<size_t>(valueSize_));
     ABuffer[offset_] = 0;
     return;
   }
-  typeClass_->StoreValue(Data(ABuffer), AValue);
+  typeClass_->TakeValue(Data(ABuffer), std::move(AValue));
   ABuffer[offset_] = 1;
 }
 

@@ -36,6 +36,8 @@ class TcxValueType {
   virtual void ReadValue(Byte* AData, TStream* AStream) const;
   static void ReadStoredText(Byte* ATextRef, TStream* AStream);
   virtual void StoreValue(Byte* AData, const Variant& AValue) const;
+  // StoreValue for a value the caller gives up (a reference type may keep it as it is).
+  virtual void TakeValue(Byte* AData, Variant&& AValue) const { StoreValue(AData, AValue); }
   static void StoreText(Byte* ATextRef, const String& AText);
   static void FreeText(Byte* ATextRef);
   virtual void WriteValue(const Byte* AData, TStream* AStream) const;
@@ -46,7 +48,8 @@ class TcxValueType {
   virtual TVarType GetValueVarType() const { return varVariant; }
   virtual bool IsValueConvertible(const Variant& AValue) const;
   virtual bool IsStringType() const { return false; }
-  // Replaces the address of a data area by the address of the value it refers to (reference types).
+  // Replaces the address of a data area by the address of the value it refers to (reference types:
+  // an AnsiString for String, a Variant holding the text for WideString).
   virtual const void* ResolveDataPointer(const Byte* AData) const { return AData; }
 };
 
@@ -71,6 +74,7 @@ class TcxStringValueType : public TcxValueType {
   const void* ResolveDataPointer(const Byte* AData) const override;
 };
 
+// The slot refers to a variant of kind varOleStr, shared with the values read from it.
 class TcxWideStringValueType : public TcxStringValueType {
   CX_VALUE_TYPE_CLASS(TcxWideStringValueType);
   String Caption() const override { return u"WideString"; }
@@ -78,6 +82,7 @@ class TcxWideStringValueType : public TcxStringValueType {
   Variant LoadValue(const Byte* AData) const override;
   void ReadValue(Byte* AData, TStream* AStream) const override;
   void StoreValue(Byte* AData, const Variant& AValue) const override;
+  void TakeValue(Byte* AData, Variant&& AValue) const override;
   void WriteValue(const Byte* AData, TStream* AStream) const override;
   int CompareData(const void* AData1, const void* AData2) const override;
   Variant LoadValueFromData(const void* AData) const override;
@@ -180,7 +185,8 @@ class TcxValueDef : public TObject {
   virtual void Assign(TcxValueDef* ASource);
   bool KeepsText() { return IsStored() && textStored_; }
 
-  void SetValue(Byte* ABuffer, const Variant& AValue);
+  void SetValue(Byte* ABuffer, const Variant& AValue) { SetValue(ABuffer, Variant(AValue)); }
+  void SetValue(Byte* ABuffer, Variant&& AValue);
   Variant GetValue(const Byte* ABuffer);
   String GetDisplayText(const Byte* ABuffer);
   void SetDisplayText(Byte* ABuffer, const String& AText);

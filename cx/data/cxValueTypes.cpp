@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "cx/data/cxDataStorage.h"
 #include "cx/data/cxVariants.h"
@@ -182,9 +183,25 @@ Variant TcxStringValueType::LoadValueFromData(const void* AData) const {
 
 const void* TcxStringValueType::ResolveDataPointer(const Byte* AData) const { return Get<void*>(AData); }
 
+// Wide strings: the slot refers to a variant holding the text. A value read from a dataset is kept
+// as the dataset gave it, and every read shares those characters instead of copying them (a filter
+// or a load of a million records did two copies and two allocations a value).
+namespace {
+
+const Variant* WideRef(const void* AData) { return static_cast<const Variant*>(AData); }
+
+void KeepWide(Byte* AData, Variant AText) {
+  if (Variant* ref = Ref<Variant>(AData))
+    *ref = std::move(AText);
+  else
+    Put(AData, new Variant(std::move(AText)));
+}
+
+}  // namespace
+
 void TcxWideStringValueType::FreeValue(Byte* AData) const {
-  delete Ref<String>(AData);
-  Put<String*>(AData, nullptr);
+  delete Ref<Variant>(AData);
+  Put<Variant*>(AData, nullptr);
 }
 
 Variant TcxWideStringValueType::LoadValue(const Byte* AData) const {
@@ -192,44 +209,40 @@ Variant TcxWideStringValueType::LoadValue(const Byte* AData) const {
 }
 
 void TcxWideStringValueType::ReadValue(Byte* AData, TStream* AStream) const {
-  String s = cxReadWideString(AStream);
-  if (String* ref = Ref<String>(AData))
-    *ref = std::move(s);
-  else
-    Put(AData, new String(std::move(s)));
+  KeepWide(AData, Variant(cxReadWideString(AStream)));
 }
 
 void TcxWideStringValueType::StoreValue(Byte* AData, const Variant& AValue) const {
-  String s = AValue.AsString();
-  if (String* ref = Ref<String>(AData))
-    *ref = std::move(s);
-  else
-    Put(AData, new String(std::move(s)));
+  KeepWide(AData, AValue.Type() == varOleStr ? AValue : Variant(AValue.AsString()));
+}
+
+void TcxWideStringValueType::TakeValue(Byte* AData, Variant&& AValue) const {
+  KeepWide(AData, AValue.Type() == varOleStr ? std::move(AValue) : Variant(AValue.AsString()));
 }
 
 void TcxWideStringValueType::WriteValue(const Byte* AData, TStream* AStream) const {
-  String* ref = Ref<String>(AData);
-  cxWriteWideString(AStream, ref ? *ref : String());
+  const Variant* ref = Ref<Variant>(AData);
+  cxWriteWideString(AStream, ref ? String(VarOleStrView(*ref)) : String());
 }
 
 int TcxWideStringValueType::CompareData(const void* AData1, const void* AData2) const {
-  auto* a = static_cast<const String*>(AData1);
-  auto* b = static_cast<const String*>(AData2);
+  const Variant* a = WideRef(AData1);
+  const Variant* b = WideRef(AData2);
   if (!a || !b) return a == b ? 0 : (a ? 1 : -1);
-  int c = a->compare(*b);
+  int c = VarOleStrView(*a).compare(VarOleStrView(*b));
   return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
 Variant TcxWideStringValueType::LoadValueFromData(const void* AData) const {
-  auto* s = static_cast<const String*>(AData);
-  return s ? Variant(*s) : Null();
+  const Variant* s = WideRef(AData);
+  return s ? *s : Null();
 }
 
-// The stored text is the display text: no round trip through a variant (the incremental filter
-// asks this of every record a keystroke).
+// The stored text is the display text: no round trip through a variant's conversion (the
+// incremental filter asks this of every record a keystroke).
 String TcxWideStringValueType::GetValueText(const Byte* AData) const {
-  auto* s = static_cast<const String*>(ResolveDataPointer(AData));
-  return s ? *s : String();
+  const Variant* s = WideRef(ResolveDataPointer(AData));
+  return s ? String(VarOleStrView(*s)) : String();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -108,6 +108,31 @@ TEST_F(StorageTest, NeverWrittenRecordsAreNullWithoutBuffers) {
   EXPECT_EQ(storage.RecordCount(), 0);
 }
 
+// A wide text is kept as given and read back without a copy; the record keeps its value when the
+// variant it came from is changed, and other kinds are stored as their text.
+TEST_F(StorageTest, WideTextsAreSharedWithTheirVariantsNotCopied) {
+  TcxValueDef* name = storage.ValueDefs()->Add(TcxWideStringValueType::Class(), true, &link1, false);
+  storage.SetRecordCount(2);
+  Variant given = Wide("Иванова");
+  storage.SetValue(0, name, given);
+  const Variant read = storage.GetValue(0, name);
+  EXPECT_EQ(VarOleStrView(read).data(), VarOleStrView(given).data());
+  const void* data = nullptr;
+  ASSERT_FALSE(storage.GetValuePointer(0, name, data));
+  EXPECT_EQ(VarOleStrView(*static_cast<const Variant*>(data)).data(), VarOleStrView(given).data());
+  given = Wide("Петров");
+  EXPECT_EQ(storage.GetValue(0, name).AsString(), S("Иванова"));
+  EXPECT_EQ(storage.GetDisplayText(0, name), S("Иванова"));
+
+  storage.SetValue(1, name, Variant(12));
+  EXPECT_EQ(storage.GetValue(1, name).Type(), varOleStr);
+  EXPECT_EQ(storage.GetValue(1, name).AsString(), u"12");
+  EXPECT_LT(storage.CompareRecords(1, 0, name), 0);
+  storage.SetValue(1, name, Null());
+  EXPECT_TRUE(VarIsNull(storage.GetValue(1, name)));
+  EXPECT_EQ(storage.GetDisplayText(1, name), u"");
+}
+
 TEST_F(StorageTest, AddingAndRemovingFieldsKeepsTheOthersValues) {
   TcxValueDef* a = storage.ValueDefs()->Add(TcxIntegerValueType::Class(), true, &link1, false);
   TcxValueDef* b = storage.ValueDefs()->Add(TcxWideStringValueType::Class(), true, &link2, false);
