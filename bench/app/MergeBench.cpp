@@ -1,5 +1,5 @@
 // Merging two cards over the million people: the list's first row dropped on its second, OK in the
-// merge window, to the list reopened and painted on the target. The time runs from OK. Both cards,
+// merge window, to the list painted on the target. The time runs from OK. Both cards,
 // the source's training records and the names' synonyms are put back after each merge, so that the
 // database stays the million the other benches count.
 #include <benchmark/benchmark.h>
