@@ -239,6 +239,11 @@ void TcxGridTableDataCellViewInfo::CalculateEditViewInfo(TcxCustomEditViewInfo* 
   if (!properties_ || !AEditViewInfo) return;
   InitStyle();
   auto viewData = properties_->CreateViewData(editStyle_.get(), true);
+  if (IsAutoHeight()) {
+    viewData->PaintOptions.Include(epoAutoHeight);
+    viewData->MaxLineCount = GetMaxLineCount();
+  }
+  if (GetShowEndEllipsis()) viewData->PaintOptions.Include(epoShowEndEllipsis);
   viewData->Selected = Selected();
   viewData->ContentColor = Params().Color;
   viewData->ContentTextColor = Params().TextColor;
