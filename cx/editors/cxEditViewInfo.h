@@ -22,6 +22,11 @@ TcxEditDrawnBorder cxEditDrawnBorder(TcxEditBorderStyle AStyle, int AHotState);
 // The state of a button as drawn.
 enum TcxEditButtonState : Byte { ebsDisabled, ebsNormal, ebsPressed, ebsSelected };
 
+// What a container asks of a view data's drawing: an empty value measures 0 high, the text may wrap
+// over several lines (up to the view data's MaxLineCount, 0 for any), a cut text ends with an ellipsis.
+enum TcxEditPaintOption : Byte { epoAllowZeroHeight, epoAutoHeight, epoShowEndEllipsis };
+using TcxEditPaintOptions = Set<TcxEditPaintOption>;
+
 // What a size measurement may use: a maximum line count and a width limit (negative: none).
 struct TcxEditSizeProperties {
   int MaxLineCount = 0;
@@ -156,6 +161,8 @@ class TcxCustomEditViewData : public TObject {
   bool HotOrFocused = false;
   TColor ContentColor = clDefault;
   TColor ContentTextColor = clDefault;
+  TcxEditPaintOptions PaintOptions;
+  int MaxLineCount = 0;
 
   // --- Virtual operations, in the family's slot order ---
   virtual bool CanPressButton(TcxCustomEditViewInfo*, int) { return true; }

@@ -11,23 +11,14 @@ TRENVIK_IMPLEMENT_CLASS(TcxCustomTextEditViewInfo)
 
 TClass TcxCustomTextEditProperties::GetViewInfoClass() { return TcxCustomTextEditViewInfo::StaticClass(); }
 
-void TcxCustomTextEditViewData::PrepareViewInfoValue(TcxCanvas* ACanvas, const Variant& AEditValue,
-                                                     TcxCustomEditViewInfo* AViewInfo) {
-  inherited::PrepareViewInfoValue(ACanvas, AEditValue, AViewInfo);
-  auto* textInfo = dynamic_cast<TcxCustomTextEditViewInfo*>(AViewInfo);
-  if (!textInfo) return;
-  textInfo->SelStart = SelStart;
-  textInfo->SelLength = SelLength;
-  textInfo->SelTextColor = SelTextColor == clDefault ? clHighlightText : SelTextColor;
-  textInfo->SelBackgroundColor = SelBackgroundColor == clDefault ? clHighlight : SelBackgroundColor;
-}
-
 void TcxCustomTextEditViewInfo::Assign(TObject* Source) {
   if (auto* source = dynamic_cast<TcxCustomTextEditViewInfo*>(Source)) {
     SelStart = source->SelStart;
     SelLength = source->SelLength;
     SelTextColor = source->SelTextColor;
     SelBackgroundColor = source->SelBackgroundColor;
+    DrawTextFlags = source->DrawTextFlags;
+    MaxLineCount = source->MaxLineCount;
   }
   inherited::Assign(Source);
 }
@@ -54,19 +45,48 @@ int TextEditHintRowWidth(TcxCanvas* ACanvas, const TcxTextRow& ARow) {
 
 }  // namespace
 
+void TcxCustomTextEditViewData::PrepareViewInfoValue(TcxCanvas* ACanvas, const Variant& AEditValue,
+                                                     TcxCustomEditViewInfo* AViewInfo) {
+  inherited::PrepareViewInfoValue(ACanvas, AEditValue, AViewInfo);
+  auto* textInfo = dynamic_cast<TcxCustomTextEditViewInfo*>(AViewInfo);
+  if (!textInfo) return;
+  textInfo->SelStart = SelStart;
+  textInfo->SelLength = SelLength;
+  textInfo->SelTextColor = SelTextColor == clDefault ? clHighlightText : SelTextColor;
+  textInfo->SelBackgroundColor = SelBackgroundColor == clDefault ? clHighlight : SelBackgroundColor;
+  textInfo->MaxLineCount = PaintOptions.Contains(epoAutoHeight) ? MaxLineCount : 0;
+  textInfo->DrawTextFlags = TextDrawFlags(ACanvas, *textInfo);
+}
+
+// One line centred in the height, unless a container lets a text that does not fit on one line wrap:
+// then its rows, still centred while they fit the height, else from the top.
+int TcxCustomTextEditViewData::TextDrawFlags(TcxCanvas* ACanvas, const TcxCustomTextEditViewInfo& AViewInfo) const {
+  int flags = TextEditLayoutAlignment(AViewInfo.TextAlignment) | cxtlVCenter | cxtlSingleLine;
+  if (PaintOptions.Contains(epoShowEndEllipsis)) flags |= cxtlEndEllipsis;
+  if (!PaintOptions.Contains(epoAutoHeight) || AViewInfo.Text.empty()) return flags;
+  if (AViewInfo.Font) ACanvas->SetFont(AViewInfo.Font);
+  const TcxTextParams params = cxPrepareTextParams(ACanvas, (flags & ~(cxtlVCenter | cxtlSingleLine)) | cxtlWordBreak);
+  TcxTextRows rows;
+  int rowCount = 0;
+  const RECT& r = AViewInfo.TextRect;
+  cxMakeTextRows(ACanvas, AViewInfo.Text, r, params, rows, rowCount, AViewInfo.MaxLineCount);
+  if (rowCount <= 1) return flags;
+  flags = (flags & ~cxtlSingleLine) | cxtlWordBreak;
+  if (rowCount * params.RowHeight > r.bottom - r.top) flags &= ~cxtlVCenter;
+  return flags;
+}
+
+
 void TcxCustomTextEditViewInfo::PaintText(TcxCanvas* ACanvas) {
+  if (Text.empty()) return;
   const int textLength = static_cast<int>(Text.size());
-  const int length = std::min(SelLength, textLength - SelStart);
-  if (SelStart < 0 || length <= 0) {
-    inherited::PaintText(ACanvas);
-    return;
-  }
+  const int length = SelStart < 0 ? 0 : std::max(0, std::min(SelLength, textLength - SelStart));
   if (Font) ACanvas->SetFont(Font);
   ACanvas->Font()->SetColor(Selected ? clHighlightText : TextColor);
   ACanvas->Brush()->SetStyle(bsClear);
   RECT r = TextRect;
-  cxDrawMultilineTextEx(ACanvas, Text, r, TextEditLayoutAlignment(TextAlignment) | cxtlVCenter | cxtlSingleLine, SelStart,
-                        length, ColorToRGB(SelBackgroundColor), ColorToRGB(SelTextColor));
+  cxDrawMultilineTextEx(ACanvas, Text, r, DrawTextFlags, length > 0 ? SelStart : 0, length,
+                        ColorToRGB(SelBackgroundColor), ColorToRGB(SelTextColor), MaxLineCount);
   ACanvas->Brush()->SetStyle(bsSolid);
 }
 

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "cx/editors/cxEditViewInfo.h"
+#include "cx/foundation/cxTextLayout.h"
+
+class TcxCustomTextEditViewInfo;
 
 class TcxCustomTextEditViewData : public TcxCustomEditViewData {
   TRENVIK_CLASS(TcxCustomTextEditViewData, TcxCustomEditViewData);
@@ -21,6 +24,9 @@ class TcxCustomTextEditViewData : public TcxCustomEditViewData {
   int SelLength = 0;
   TColor SelTextColor = clDefault;
   TColor SelBackgroundColor = clDefault;
+
+ private:
+  int TextDrawFlags(TcxCanvas* ACanvas, const TcxCustomTextEditViewInfo& AViewInfo) const;
 };
 
 class TcxCustomTextEditViewInfo : public TcxCustomEditViewInfo {
@@ -39,6 +45,9 @@ class TcxCustomTextEditViewInfo : public TcxCustomEditViewInfo {
   int SelLength = 0;
   TColor SelTextColor = clHighlightText;
   TColor SelBackgroundColor = clHighlight;
+  // The text layout's flags the text is drawn with, and its row limit (0: none).
+  int DrawTextFlags = cxtlLeft | cxtlVCenter | cxtlSingleLine;
+  int MaxLineCount = 0;
 
  protected:
   void PaintText(TcxCanvas* ACanvas) override;

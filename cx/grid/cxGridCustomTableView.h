@@ -94,6 +94,8 @@ class TcxCustomGridTableItem : public TcxComponent,
   // Position among the view's visible items; -1 when not visible.
   int VisibleIndex() const;
   TcxCustomGridTableItemOptions* Options() const { return options_.get(); }
+  // Whether the cells of a record, focused or not, show the editor's buttons.
+  bool ShowButtons(bool AFocused) const;
   int Width();
   void SetWidth(int Value);
   bool IsWidthStored() const;
@@ -184,7 +186,7 @@ class TcxCustomGridTableItem : public TcxComponent,
   TcxEditRepositoryItem* repositoryItem_ = nullptr;
   TcxEditRepositoryItem* defaultRepositoryItem_ = nullptr;
   TcxCustomEditProperties* effectiveProperties_ = nullptr;
-  std::unique_ptr<TcxCustomGridTableItemOptions> options_ = std::make_unique<TcxCustomGridTableItemOptions>();
+  std::unique_ptr<TcxCustomGridTableItemOptions> options_ = std::make_unique<TcxCustomGridTableItemOptions>(this);
   std::unique_ptr<TcxCustomEditData> editData_;
   int id_ = -1;
   String caption_;

@@ -127,6 +127,20 @@ void TcxCustomGridTableItem::SetVisible(bool Value) {
   if (gridView_) gridView_->ItemVisibilityChanged(this, Value);
 }
 
+bool TcxCustomGridTableItem::ShowButtons(bool AFocused) const {
+  switch (options_->ShowEditButtons()) {
+    case isebAlways:
+      return true;
+    case isebNever:
+      return false;
+    default:
+      break;
+  }
+  if (!gridView_) return false;
+  const TcxGridShowEditButtons viewShows = gridView_->OptionsView()->ShowEditButtons();
+  return viewShows == gsebAlways || (viewShows == gsebForFocusedRecord && AFocused);
+}
+
 int TcxCustomGridTableItem::Width() { return widthAssigned_ ? width_ : GetDefaultWidth(); }
 
 void TcxCustomGridTableItem::SetWidth(int Value) {

@@ -80,7 +80,14 @@ void TcxCustomGridTableItemOptions::Assign(TPersistent* Source) {
   Grouping_ = source->Grouping();
   IncSearch_ = source->IncSearch();
   Moving_ = source->Moving();
+  SetShowEditButtons(source->ShowEditButtons());
   Sorting_ = source->Sorting();
+}
+
+void TcxCustomGridTableItemOptions::SetShowEditButtons(TcxGridItemShowEditButtons Value) {
+  if (showEditButtons_ == Value) return;
+  showEditButtons_ = Value;
+  if (item_) item_->Changed(false);
 }
 
 void TcxCustomGridTableOptionsCustomize::Assign(TPersistent* Source) {

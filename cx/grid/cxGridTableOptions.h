@@ -24,6 +24,11 @@ class TcxCustomGridTableItem;
  private:                                         \
   bool Name##_ = Default
 
+class TcxCustomGridTableItem;
+
+// Whether an item's cells show their editor's buttons: by the view's ShowEditButtons, never, always.
+TRENVIK_ENUM(TcxGridItemShowEditButtons, isebDefault, isebNever, isebAlways);
+
 // What the user may do with one item; the view's own options still apply on top of them.
 class TcxCustomGridTableItemOptions : public TPersistent {
   TRENVIK_CLASS(TcxCustomGridTableItemOptions, TPersistent);
@@ -35,8 +40,15 @@ class TcxCustomGridTableItemOptions : public TPersistent {
   TRENVIK_GRID_FLAG(Sorting, true);
 
  public:
-  TcxCustomGridTableItemOptions() = default;
+  explicit TcxCustomGridTableItemOptions(TcxCustomGridTableItem* AItem = nullptr) : item_(AItem) {}
   void Assign(TPersistent* Source) override;
+  TcxGridItemShowEditButtons ShowEditButtons() const { return showEditButtons_; }
+  // The item's cells are laid out again.
+  void SetShowEditButtons(TcxGridItemShowEditButtons Value);
+
+ private:
+  TcxCustomGridTableItem* item_;
+  TcxGridItemShowEditButtons showEditButtons_ = isebDefault;
 };
 
 TRENVIK_ENUM(TcxGridDragFocusing, dfNone, dfDragOver, dfDragDrop);

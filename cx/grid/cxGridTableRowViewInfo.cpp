@@ -168,6 +168,9 @@ TcxGridTableDataCellViewInfo::TcxGridTableDataCellViewInfo(TcxCustomGridRecordVi
   if (properties_ && AWithEditor) {
     editViewInfo_.reset(dynamic_cast<TcxCustomEditViewInfo*>(properties_->GetViewInfoClass()->NewInstance()));
     editStyle_.reset(properties_->GetStyleClass()(nullptr, true));
+    // Buttons and borders in the cell look as the grid does.
+    if (TcxControl* grid = AItem->GridView() ? AItem->GridView()->Control() : nullptr)
+      editStyle_->LookAndFeel()->SetMasterLookAndFeel(grid->LookAndFeel());
   }
 }
 
@@ -216,7 +219,7 @@ void TcxGridTableDataCellViewInfo::InitStyle() {
   editStyle_->SetColor(params.Color);
   if (params.Font) editStyle_->SetFont(params.Font);
   editStyle_->TextColor = params.TextColor;
-  editStyle_->SetButtonTransparency(ebtHideInactive);
+  editStyle_->SetButtonTransparency(item_->ShowButtons(GridRecord()->Focused()) ? ebtNone : ebtHideInactive);
   editStyle_->SetHotTrack(true);
 }
 
@@ -239,6 +242,11 @@ void TcxGridTableDataCellViewInfo::CalculateEditViewInfo(TcxCustomEditViewInfo* 
   if (!properties_ || !AEditViewInfo) return;
   InitStyle();
   auto viewData = properties_->CreateViewData(editStyle_.get(), true);
+  if (IsAutoHeight()) {
+    viewData->PaintOptions.Include(epoAutoHeight);
+    viewData->MaxLineCount = GetMaxLineCount();
+  }
+  if (GetShowEndEllipsis()) viewData->PaintOptions.Include(epoShowEndEllipsis);
   viewData->Selected = Selected();
   viewData->ContentColor = Params().Color;
   viewData->ContentTextColor = Params().TextColor;

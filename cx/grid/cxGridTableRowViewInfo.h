@@ -139,6 +139,11 @@ class TcxGridTableDataCellViewInfo : public TcxGridTableCellViewInfo {
   bool MouseDown(TcxCustomGridHitTest* AHitTest, TMouseButton AButton, TShiftState AShift) override;
   bool MouseUp(TcxCustomGridHitTest* AHitTest, TMouseButton AButton, TShiftState AShift) override;
   virtual bool CanShowEditOnMouseDown() { return HotTrack(); }
+  // The cell tracks the mouse when its editor shows buttons in it or is hot-tracked in every cell:
+  // a move or the mouse leaving lays the editor's view out for the new point.
+  bool HotTrack() override;
+  bool MouseMove(TcxCustomGridHitTest* AHitTest, TShiftState AShift) override;
+  void MouseLeave() override;
   // With cell hints on, the editor's text that does not fit, within the record's cells.
   bool ShowsHint() override;
   bool GetHintInfo(POINT P, String& AText, RECT& ATextBounds, bool& AMultiLine) override;
@@ -154,6 +159,12 @@ class TcxGridTableDataCellViewInfo : public TcxGridTableCellViewInfo {
   virtual void InitTextSelection(TcxCustomEditViewData* AViewData);
   // The width its text is measured in for the auto height.
   int TextAreaWidth();
+  void StateChanged() override;
+
+ private:
+  // Lays the editor's view out for the mouse at P and repaints the cell when it looks different.
+  void TrackEditMouse(POINT P);
+  POINT OutsidePoint() const { return POINT{Bounds.right, Bounds.bottom}; }
 
  private:
   TcxCustomGridTableItem* item_;

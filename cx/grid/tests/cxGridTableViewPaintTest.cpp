@@ -570,6 +570,7 @@ TEST_F(CxGridTableViewPaintTest, AutoHeightRowsGrowByTheLinesTheirTextBreaksInto
   connection_->DbConnection().ExecuteScript(u"UPDATE PEOPLE SET CITY = 'Nizhny Novgorod region' WHERE ID = 2;");
   people_->Close();
   people_->Open();
+  Column(u"SURNAME")->SetWidth(60);  // the city column whole on the form
   Column(u"CITY")->SetWidth(100);
   view_->OptionsView()->SetCellAutoHeight(true);
   auto grownBy = [&](int AMaxLineCount) {
@@ -577,8 +578,39 @@ TEST_F(CxGridTableViewPaintTest, AutoHeightRowsGrowByTheLinesTheirTextBreaksInto
     Relayout();
     return Row(1)->Height() - Row(0)->Height();
   };
+  // The inked width of each line of a city cell's text, in characters: a glyph of the fixed font is
+  // a box, a space is blank, and lines are parted by the blank rows under the boxes. A line's width
+  // is counted in the characters of the first line, "Nizhny".
+  int charWidth = 1;
+  auto inkedLines = [&](int ARow) {
+    auto* cell = static_cast<TcxGridTableDataCellViewInfo*>(Row(ARow)->GetCellViewInfoByItem(Column(u"CITY")));
+    const RECT text = cell->EditViewInfo()->TextRect;
+    std::vector<int> lines;
+    bool inLine = false;
+    for (int y = text.top; y < text.bottom; ++y) {
+      const int inked = (text.right - text.left) - CountOtherThan(RECT{text.left, y, text.right, y + 1}, clWindowText);
+      if (inked > 0 && !inLine) lines.push_back(0);
+      if (inked > 0) lines.back() = std::max(lines.back(), inked);
+      inLine = inked > 0;
+    }
+    std::vector<int> chars;
+    for (int line : lines) chars.push_back(line / charWidth);
+    return chars;
+  };
   const int twoLines = grownBy(2);
   EXPECT_GT(twoLines, 0) << "the long city takes a second line";
+  charWidth = inkedLines(1).at(0) / 6;
+  EXPECT_EQ(inkedLines(1), (std::vector<int>{6, 8})) << "\"Nizhny\" over \"Novgorod\", the rest cut";
+  EXPECT_TRUE(KeepCheckedScreen("two-lines"));
   EXPECT_EQ(grownBy(0), 2 * twoLines) << "and a third without a limit";
+  EXPECT_EQ(inkedLines(1), (std::vector<int>{6, 8, 6}));
+  EXPECT_TRUE(KeepCheckedScreen("three-lines"));
   EXPECT_EQ(Row(2)->Height(), Row(0)->Height()) << "a short city keeps one line";
+
+  // Without auto height the same text stays on one line, cut at the cell's edge.
+  view_->OptionsView()->SetCellAutoHeight(false);
+  Relayout();
+  const std::vector<int> oneLine = inkedLines(1);
+  ASSERT_EQ(oneLine.size(), 1u);
+  EXPECT_GT(oneLine[0], 10) << "the second word follows the first on the same line";
 }
