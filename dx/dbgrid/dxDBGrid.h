@@ -139,6 +139,7 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   void RefreshNodeFromRecord(TdxTreeListNode*& Node) override;
   void SetFocusedNode(TdxTreeListNode* Node, int Column, bool MakeVisible) override;
   void GetNodeVariant(TdxTreeListNode* Node, int Column, Variant& Value) override;
+  bool GetNodeStoredText(TdxTreeListNode* Node, TdxDBTreeListColumn* Column, std::u16string_view& Text) override;
   void GetNodeString(TdxTreeListNode* Node, int Column, String& Text) override;
   void BeginNodeRead(TdxTreeListNode* Node) override;
   void EndNodeRead(TdxTreeListNode* Node) override;
