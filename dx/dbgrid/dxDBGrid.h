@@ -464,6 +464,9 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   String RowFooterCellText(TdxTreeListNode* Node, int Column, int FooterIndex);
   TdxDBTreeListColumn* SummaryItemColumn(TdxDBGridSummaryItem* Item);
   void TakeFirstRecordIdentity();
+  // The record rows and the group rows shown, each in tree order (either may be nullptr). A list's
+  // rows are all groups or all records: a list of records is taken whole, its nodes unread.
+  void CollectRows(std::vector<TdxTreeListNode*>* Records, std::vector<TdxDBGridNode*>* Groups);
   // Moves Node (when given and shown) to the group path of its stored values, then recomputes every
   // group, item and footer summary from the record nodes shown.
   void RefreshGroupsAndSummaries(TdxTreeListNode* Node);

@@ -54,14 +54,6 @@ bool TCustomdxDBGrid::AcceptNodeByFilter(TdxTreeListNode* Node) {
 
 namespace {
 
-void CollectRecordNodes(TdxTreeListNode* Node, std::vector<TdxTreeListNode*>& Records) {
-  if (!Node->HasChildren()) {
-    Records.push_back(Node);
-    return;
-  }
-  for (int i = 0; i < Node->GetCount(); ++i) CollectRecordNodes(Node->GetItem(i), Records);
-}
-
 // Records that come back take their place in record order among their siblings, as a load would
 // have put them, unless the siblings that stayed (the first Stayed) stand in another order (a sorted
 // column).
@@ -157,7 +149,7 @@ bool TCustomdxDBGrid::FilterNodes(TdxTreeListNode* Node, bool Recalc) {
       if (!NodeMeetsFilter(Node)) failed.push_back(Node);
     } else {
       std::vector<TdxTreeListNode*> records;
-      for (int i = 0; i < GetCount(); ++i) CollectRecordNodes(GetItem(i), records);
+      CollectRows(&records, nullptr);
       // Each record that comes back goes to the end of its list: a list's children before the first
       // one returned to it are those that stayed.
       struct TReturnedTo {

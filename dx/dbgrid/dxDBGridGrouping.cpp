@@ -399,10 +399,7 @@ void TCustomdxDBGrid::GetNodeSortValue(TdxTreeListNode* Node, int Column, Varian
 void TCustomdxDBGrid::TakeFirstRecordIdentity() {
   // Bottom-up: a group row then locates the first record below it.
   std::vector<TdxDBGridNode*> groups;
-  FindNodeInTreeOrder([&](TdxTreeListNode* Node) {
-    if (IsGroupNode(Node)) groups.push_back(GridNode(Node));
-    return false;
-  });
+  CollectRows(nullptr, &groups);
   for (auto it = groups.rbegin(); it != groups.rend(); ++it) {
     auto* first = GridNode((*it)->GetFirstChild());
     (*it)->KeyValue = first->KeyValue;
