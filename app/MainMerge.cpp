@@ -5,6 +5,7 @@
 #include "app/Main.h"
 #include "app/PeopleJoin.h"
 #include "app/ScratchStatements.h"
+#include "app/StatementParts.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/StrUtils.h"
@@ -73,6 +74,54 @@ void MergeCards(TPeopleJoinForm* Join, int Source, int Target) {
   }
 }
 
+bool IsIdentifierChar(Char C) {
+  return (C >= u'A' && C <= u'Z') || (C >= u'a' && C <= u'z') || (C >= u'0' && C <= u'9') || C == u'_';
+}
+
+// True when the statement orders its rows by Column (an identifier of its order-by text, with or
+// without a table prefix).
+bool StatementOrderedBy(const String& Statement, const String& Column) {
+  const String text = SplitStatement(Statement).OrderBy;
+  for (size_t start = 0; start < text.size();) {
+    size_t end = start;
+    while (end < text.size() && IsIdentifierChar(text[end])) ++end;
+    if (end > start && SameText(text.substr(start, end - start), Column)) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+// Reading the two changed records is not enough when the target may take another place in the
+// statement's own order (it took a column the list is ordered by, and no client sort places it) or
+// may only now be selected by the statement (a filter on the training records it took over).
+bool MergeNeedsWholeList(TPeopleJoinForm* Join, TADODataSet* List, int Target) {
+  if (VarIsNull(List->Lookup(u"O_PEOPLEID", Variant(Target), u"O_PEOPLEID"))) return true;
+  if (!List->Sort().empty()) return false;
+  for (int row = pjrSurname; row <= pjrPlaceOfWork; ++row)
+    if (Join->ListView1->Items()->Item(row)->Checked() && StatementOrderedBy(List->CommandText(), kMergeColumns[row]))
+      return true;
+  return false;
+}
+
+// The list after a merge as reading it again shows it: the source gone, the target with its new
+// values and current.
+void ShowMergeInList(TPeopleJoinForm* Join, int Source, int Target) {
+  TADODataSet* list = DataModule2->OPEOPLE_LIST;
+  if (MergeNeedsWholeList(Join, list, Target)) {
+    list->Close();
+    list->Open();
+    list->Locate(u"O_PEOPLEID", Variant(Target), {});
+    return;
+  }
+  list->DisableControls();
+  TScopeExit enable([list] { list->EnableControls(); });
+  list->DropRecord(u"O_PEOPLEID", Variant(Source));
+  list->RefreshRecord(u"O_PEOPLEID", Variant(Target));
+  // The card count the list's opening shows.
+  DataModule2->OPEOPLE_LISTAfterOpen(list);
+  list->Locate(u"O_PEOPLEID", Variant(Target), {});
+}
+
 }  // namespace
 
 void TMainForm::BindMergeDrag() {
@@ -109,8 +158,5 @@ void TMainForm::dxDBGrid1DragDrop(TObject*, TObject*, int, int) {
     Application->MessageBox(u"Ошибка обьединения", kCancelCaption, MB_OK | MB_ICONERROR);
     return;
   }
-  TADODataSet* list = DataModule2->OPEOPLE_LIST;
-  list->Close();
-  list->Open();
-  list->Locate(u"O_PEOPLEID", Variant(target), {});
+  ShowMergeInList(join, source, target);
 }

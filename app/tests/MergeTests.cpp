@@ -4,6 +4,7 @@
 // dropped on itself.
 #include "app/PeopleJoin.h"
 #include "app/tests/AppTestSupport.h"
+#include "app/tests/PeopleGridProbe.h"
 #include "platform/display/testing/CheckedScreens.h"
 #include "platform/gdi/Surface.h"
 #include "platform/win/Paint.h"
@@ -53,6 +54,12 @@ class MergeTest : public AppTest, public ::testing::WithParamInterface<const cha
   }
   std::string Count(const std::string& Table, const std::string& Id) {
     return Scalar(("select count(*) from " + Table + " where O_PEOPLEID = " + Id).c_str());
+  }
+
+  // The list read again from the server, as "Обновить" reads it.
+  void ARefreshList() {
+    MainForm->ARefreshExecute(nullptr);
+    RunUntilIdle();
   }
 
   std::string source, target;
@@ -143,6 +150,52 @@ TEST_P(MergeTest, CancelChangesNothingAndARowDroppedOnItselfOpensNoDialog) {
   DragRow(1, 1);
   SetMessagePumpHook(nullptr);
   EXPECT_FALSE(shown);
+}
+
+// The list after a merge shows what reading it again shows: the source gone, the target with its
+// new values, in its place in the statement's order, current, and the card count. When only the two
+// cards' records needed reading, the grid kept its other rows as loaded.
+TEST_P(MergeTest, TheListAfterAMergeIsTheListReadAgain) {
+  if (IsSkipped()) return;
+  struct Case {
+    const char* name;
+    int tick;  // a source row ticked besides the training records, or -1
+    bool inPlace;
+  };
+  const Case cases[] = {
+      {"training records only", -1, true},
+      {"the position taken", pjrPosition, true},
+      {"a surname the list is ordered by taken", pjrSurname, false},
+  };
+  TdxDBGrid* grid = MainForm->dxDBGrid1;
+  const auto shown = [&] {
+    return GridColumn(MainForm->dxDBGrid1O_PEOPLEID) + " / " + GridColumn(MainForm->dxDBGrid1FSTNAME) + " / " +
+           GridColumn(MainForm->dxDBGrid1LASTNAME) + " / focused " +
+           (grid->FocusedNode() ? Text(grid->GetCellText(grid->FocusedNode(), MainForm->dxDBGrid1O_PEOPLEID->Index()))
+                                : std::string("none")) +
+           " / " + Text(MainForm->StatusText(1));
+  };
+  int people = 8;
+  for (const Case& c : cases) {
+    source = Id(1);
+    target = Id(2);
+    TdxTreeListNode* firstRow = grid->GetAbsoluteNode(0);
+    WhenModal<TPeopleJoinForm>([&](TPeopleJoinForm* j) {
+      if (c.tick >= 0) j->ListView1->Items()->Item(c.tick)->SetChecked(true);
+      j->ToolButton1->Click();
+    });
+    DragRow(1, 2);
+    --people;
+    const std::string merged = shown();
+    EXPECT_NE(merged.find("focused " + target + " / Всего записей - " + std::to_string(people)), std::string::npos)
+        << c.name << ": " << merged;
+    EXPECT_EQ(grid->GetAbsoluteNode(0) == firstRow, c.inPlace) << c.name;
+    ARefreshList();
+    DataModule2->OPEOPLE_LIST->Locate(u"O_PEOPLEID", Variant(std::stoi(target)), {});
+    RunUntilIdle();
+    EXPECT_EQ(merged, shown()) << c.name;
+    EXPECT_TRUE(boxes.empty()) << c.name;
+  }
 }
 
 }  // namespace

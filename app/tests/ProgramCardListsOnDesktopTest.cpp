@@ -130,24 +130,15 @@ void DriveTheMerge() {
   KeepCheckedScreen("merged");
 }
 
-void DriveThePrintListAndTheDuplicates() {
-  TCardListsDesk run;
-  TProgramOnDesktop& desk = *run.desk;
-  ASSERT_TRUE(ForceDirectories(run.File("Text")));
-  // A second card under the first name of the list, in another case: the one duplicate.
-  DataModule2->ADOConnection1->Execute(
-      u"insert into O_PEOPLE (FSTNAME, SECNAME, LASTNAME) select upper(FSTNAME), SECNAME, LASTNAME from O_PEOPLE "
-      u"where O_PEOPLEID = " + Utf8ToString(ListId(0)));
-  MainForm->ARefreshExecute(MainForm);
-  desk.Settle();
-  // The filter: "Рег. данные", the first two letters of the list's first surname, "начинается с ",
-  // "Установить".
-  const String prefix = Utf8ToString(GridCell(0, MainForm->dxDBGrid1FSTNAME)).substr(0, 2);
+// The filter window from its tool button: "Рег. данные", Prefix typed, "начинается с ",
+// "Установить". The number of its steps that ran.
+size_t FilterBySurnamePrefix(TCardListsDesk& Run, const String& Prefix) {
+  TProgramOnDesktop& desk = *Run.desk;
   TModalSteps<TFilterForm> filtering({
       [&](TFilterForm* f) { desk.Click(f->dxCheckEdit2, POINT{8, f->dxCheckEdit2->Height() / 2}); },
       [&](TFilterForm* f) {
         desk.Click(f->LabeledEdit1, POINT{20, 8});
-        SimulateText(prefix);
+        SimulateText(Prefix);
       },
       [&](TFilterForm* f) {
         desk.Click(f->ComboBoxEx1, POINT{20, 8});
@@ -163,7 +154,21 @@ void DriveThePrintListAndTheDuplicates() {
   filtering.Arm();
   desk.Click(MainForm->ToolButton1, POINT{10, 10});
   desk.Settle();
-  ASSERT_EQ(filtering.Done(), 4u) << "the filter window did not run its steps";
+  return filtering.Done();
+}
+
+void DriveThePrintListAndTheDuplicates() {
+  TCardListsDesk run;
+  TProgramOnDesktop& desk = *run.desk;
+  ASSERT_TRUE(ForceDirectories(run.File("Text")));
+  // A second card under the first name of the list, in another case: the one duplicate.
+  DataModule2->ADOConnection1->Execute(
+      u"insert into O_PEOPLE (FSTNAME, SECNAME, LASTNAME) select upper(FSTNAME), SECNAME, LASTNAME from O_PEOPLE "
+      u"where O_PEOPLEID = " + Utf8ToString(ListId(0)));
+  MainForm->ARefreshExecute(MainForm);
+  desk.Settle();
+  const String prefix = Utf8ToString(GridCell(0, MainForm->dxDBGrid1FSTNAME)).substr(0, 2);
+  ASSERT_EQ(FilterBySurnamePrefix(run, prefix), 4u) << "the filter window did not run its steps";
   const int filtered = MainForm->dxDBGrid1->GetAbsoluteCount();
   ASSERT_EQ(FilterForm->FilterSet, 1);
   const std::string description = StringToUtf8(FilterForm->FilterDescription);
@@ -246,6 +251,46 @@ void DriveThePrintListAndTheDuplicates() {
       << "the list on the name";
 }
 
+// A duplicated name the filtered list does not show: "перейти в картотеку" closes the window and
+// leaves the list where it was, still filtered.
+void DriveTheJumpToANameOutsideTheFilteredList() {
+  TCardListsDesk run;
+  TProgramOnDesktop& desk = *run.desk;
+  const String prefix = Utf8ToString(GridCell(0, MainForm->dxDBGrid1FSTNAME)).substr(0, 2);
+  int other = 1;
+  while (other < 10 && Utf8ToString(GridCell(other, MainForm->dxDBGrid1FSTNAME)).substr(0, 2) == prefix) ++other;
+  ASSERT_LT(other, 10) << "every demo surname starts alike";
+  DataModule2->ADOConnection1->Execute(
+      u"insert into O_PEOPLE (FSTNAME, SECNAME, LASTNAME) select FSTNAME, SECNAME, LASTNAME from O_PEOPLE "
+      u"where O_PEOPLEID = " + Utf8ToString(ListId(other)));
+  MainForm->ARefreshExecute(MainForm);
+  desk.Settle();
+  ASSERT_EQ(FilterBySurnamePrefix(run, prefix), 4u) << "the filter window did not run its steps";
+  const int filtered = MainForm->dxDBGrid1->GetAbsoluteCount();
+  ASSERT_LT(filtered, 11);
+  desk.Click(MainForm->dxDBGrid1, run.RowCentre(filtered - 1));
+  desk.Settle();
+  const std::string current = FocusedCell(MainForm->dxDBGrid1O_PEOPLEID);
+  std::string namesShown;
+  TModalSteps<TDoublesFIOForm> doubles({
+      [&](TDoublesFIOForm* d) {
+        namesShown = StringToUtf8(DataModule2->Doubles->FieldByName(u"FSTNAME")->AsString());
+        desk.Press(d->ToolButton2);
+      },
+  });
+  doubles.Arm();
+  run.ChooseService(1);
+  ASSERT_EQ(doubles.Done(), 1u) << "the duplicates window did not run its step";
+  EXPECT_NE(StringToUtf8(prefix), namesShown.substr(0, StringToUtf8(prefix).size())) << "a name outside the filter";
+  EXPECT_EQ(DoublesFIOForm, nullptr) << "the window closed";
+  EXPECT_EQ(MainForm->dxDBGrid1->GetAbsoluteCount(), filtered) << "the list still filtered";
+  EXPECT_EQ(FocusedCell(MainForm->dxDBGrid1O_PEOPLEID), current) << "the list where it was";
+  EXPECT_EQ(StringToUtf8(DataModule2->OPEOPLE_LIST->FieldByName(u"O_PEOPLEID")->AsString()), current);
+  desk.Shoot();
+  EXPECT_GT(desk.HighlightIn(MainForm->dxDBGrid1->GetFocusedAbsoluteIndex()), 100) << "the row still highlighted";
+  KeepCheckedScreen("jump-outside-filter");
+}
+
 TEST(ProgramCardListsOnDesktop, MergingTwoCardsByDraggingARowOntoAnother) {
   if (OnVirtualDesktop()) return DriveTheMerge();
   if (!VirtualDesktopInstalled()) GTEST_SKIP() << "xvfb-run is not installed";
@@ -259,3 +304,9 @@ TEST(ProgramCardListsOnDesktop, ThePrintListAndTheDuplicatesFromTheServiceMenu) 
 }
 
 }  // namespace
+
+TEST(ProgramCardListsOnDesktop, JumpingToADuplicateTheFilteredListDoesNotShowLeavesTheList) {
+  if (OnVirtualDesktop()) return DriveTheJumpToANameOutsideTheFilteredList();
+  if (!VirtualDesktopInstalled()) GTEST_SKIP() << "xvfb-run is not installed";
+  RunTestOnVirtualDesktop();
+}

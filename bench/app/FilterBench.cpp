@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <string>
 
@@ -113,9 +114,17 @@ void BM_SurnamePrefixFilterFromOkToPaintedList(benchmark::State& state) {
   MainForm->ARemoveFilter->Execute();
 }
 
+// The process's CPU time in milliseconds: the case's own CPU column also counts setting the filter.
+double FilterBenchCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 void BM_RemovingTheFilterToPaintedList(benchmark::State& state) {
   Window().EnsureOpen();
   const TBenchFilterWindow window;
+  double removalCpuMs = 0;
   for (auto _ : state) {
     SecondsFromOk([](TFilterForm* f) {
       f->dxCheckEdit2->SetState(cbsChecked);
@@ -123,11 +132,14 @@ void BM_RemovingTheFilterToPaintedList(benchmark::State& state) {
       f->ComboBoxEx1->SetItemIndex(1);
     });
     const TFilterClock::time_point start = TFilterClock::now();
+    const double startCpuMs = FilterBenchCpuMs();
     MainForm->ARemoveFilter->Execute();
     TMainWindow::Paint();
+    removalCpuMs += FilterBenchCpuMs() - startCpuMs;
     state.SetIterationTime(std::chrono::duration<double>(TFilterClock::now() - start).count());
     if (MainForm->dxDBGrid1->GetAbsoluteCount() != kPeople) state.SkipWithError("not everybody came back");
   }
+  state.counters["removal_cpu_ms"] = benchmark::Counter(removalCpuMs, benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace

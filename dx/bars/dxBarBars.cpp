@@ -118,9 +118,13 @@ void TdxBar::SetDockingStyle(TdxBarDockingStyle Value) {
     return;
   }
   if (dockingStyle_ == Value) return;
+  // A shown bar moves: its window goes and comes back at the new place.
+  const bool shown = Control() != nullptr;
+  if (shown) delete Control();
   dockingStyle_ = Value;
   // A new place shows every link again.
   itemLinks_->SetRecentItemCount(-1);
+  if (shown) ShowControl();
   if (TdxBarManager* manager = BarManager()) manager->DoBarDockingStyleChange(this);
 }
 

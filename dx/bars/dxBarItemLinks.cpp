@@ -150,7 +150,7 @@ void TdxBarItemLink::SetUserCaption(const String& Value) {
   if (userCaption_ == Value) return;
   userCaption_ = Value;
   userDefine_.Include(udCaption);
-  Changed();
+  LookChanged();
 }
 
 void TdxBarItemLink::SetUserDefine(TdxBarUserDefines Value) {
@@ -158,14 +158,14 @@ void TdxBarItemLink::SetUserDefine(TdxBarUserDefines Value) {
   if (!Value.Contains(udPaintStyle)) userPaintStyle_ = psStandard;
   if (!Value.Contains(udWidth)) userWidth_ = 0;
   userDefine_ = Value;
-  Changed();
+  LookChanged();
 }
 
 void TdxBarItemLink::SetUserPaintStyle(TdxBarPaintStyle Value) {
   if (Value == PaintStyle()) return;
   userPaintStyle_ = Value;
   userDefine_.Include(udPaintStyle);
-  Changed();
+  LookChanged();
 }
 
 void TdxBarItemLink::SetUserWidth(int Value) {
@@ -173,7 +173,7 @@ void TdxBarItemLink::SetUserWidth(int Value) {
   if (userDefine_.Contains(udWidth) && Value == userWidth_) return;
   userWidth_ = Value;
   userDefine_.Include(udWidth);
-  Changed();
+  LookChanged();
 }
 
 String TdxBarItemLink::Caption() const {
@@ -260,6 +260,14 @@ void TdxBarItemLink::CountClick() {
   } catch (const Exception&) {
     // Recent-use bookkeeping never stops the click.
   }
+}
+
+void TdxBarItemLink::LookChanged() {
+  TdxBarItemLinks* owner = Owner();
+  if (TCustomdxBarControl* bar = owner ? owner->BarControl() : nullptr;
+      bar && bar->HandleAllocated() && !owner->Assigning())
+    bar->Rebuild();
+  Changed();
 }
 
 void TdxBarItemLink::Changed() {

@@ -90,6 +90,8 @@ class TdxBarItemLink : public TCollectionItem {
  private:
   friend class TdxBarItemLinks;
   void Changed();
+  // A user value changed how the link shows: the window showing it lays its links out again.
+  void LookChanged();
 
   TdxBarItem* item_ = nullptr;
   bool beginGroup_ = false;

@@ -52,9 +52,11 @@ void TdxBarManager::HandleMDIClientMessage(UINT, WPARAM, LPARAM) {
       MergeChild(active, mdiChildMaximized_, alwaysMerge_);
     }
   }
+  const bool switched = active != activeMDIChildWindow_;
   activeMDIChildWindow_ = active;
-  // The system-menu entry and the caption buttons come or go.
-  if (mdiChildMaximized_ != wasMaximized && mainMenuBar_ && mainMenuBar_->Control())
+  // The system-menu entry and the caption buttons come or go; another child brings other links
+  // (and another icon) even when both were maximized.
+  if ((switched || mdiChildMaximized_ != wasMaximized) && mainMenuBar_ && mainMenuBar_->Control())
     mainMenuBar_->Control()->Rebuild();
 }
 

@@ -82,8 +82,10 @@ void FillFromMenu(HMENU Menu, TdxBarItemLinks* Links, HWND Window, TComponent* O
     } else {
       auto* button = NewTemporaryItem<TdxBarButton>(Owner);
       button->SetTag(static_cast<Integer>(info.wID));
+      // Posted, as a menu's command is: switching or restoring the child unmerges the menu and frees
+      // this very button, which must not happen while its click is still running.
       button->OnClick = [Window](TObject* Sender) {
-        SendMessage(Window, WM_SYSCOMMAND, static_cast<WPARAM>(static_cast<TComponent*>(Sender)->Tag()), 0);
+        PostMessage(Window, WM_SYSCOMMAND, static_cast<WPARAM>(static_cast<TComponent*>(Sender)->Tag()), 0);
       };
       if (info.fState & MFS_CHECKED) {
         button->SetButtonStyle(bsChecked);

@@ -16,6 +16,7 @@
 
 class TCustomdxDBGrid;
 class TdxDBGridFilterPopupListBox;
+struct TRecordChange;
 
 // What only a group row holds: the group's value and its summaries. Record rows, nearly all of a
 // million, carry none of it.
@@ -362,6 +363,11 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   // in that order by key; false, and the nodes as they were, when that cannot be shown to hold.
   bool CanReorderLoadedNodes();
   bool ReorderLoadedNodes();
+  // The dataset read single records again or dropped them since the load (dxDBGridRecordChanges.cpp):
+  // their nodes are refilled or freed instead of a reload. False when the changes cannot be
+  // followed node by node; the nodes may be half followed then and must be reloaded.
+  bool FollowRecordChanges();
+  bool FollowRecordChange(const TRecordChange& Change);
   // Records, the record nodes, put in the dataset's order by one walk of it, each node's RecordIndex
   // set to its record's place. False, the nodes' indexes as they were, when a record has no node of
   // its key or a node no record.

@@ -23,7 +23,7 @@ void TCustomdxDBGrid::RefreshForDataSetChange() {
   if (reorderingNodes_) return;
   const bool nodesCurrent =
       IsLoadAllMode() && loadedContent_ && dataLink_->Active() && *loadedContent_ == CurrentLoadInputs();
-  if (!nodesCurrent && !ReorderLoadedNodes()) {
+  if (!nodesCurrent && !ReorderLoadedNodes() && !FollowRecordChanges()) {
     RegroupReload();
     return;
   }

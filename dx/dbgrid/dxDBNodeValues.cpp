@@ -5,7 +5,13 @@
 #include <new>
 #include <utility>
 
+#include "dx/dbgrid/dxDBGrid.h"
+#include "dx/dbgrid/dxDBTL.h"
 #include "dx/treelist/dxTLNodeAllocator.h"
+
+// The data-aware nodes and their value rooms live in the tree list's pools, aligned for 8 bytes.
+static_assert(alignof(TdxDBGridNode) <= kTreeListRoomAlignment && alignof(TdxDBTreeListNode) <= kTreeListRoomAlignment &&
+              alignof(TdxNodeColumnValue) <= kTreeListRoomAlignment);
 
 TdxNodeValueList::~TdxNodeValueList() {
   if (!block_) return;

@@ -5,6 +5,8 @@
 #include "dx/treelist/dxTL.h"
 #include "dx/treelist/dxTLConsts.h"
 
+static_assert(alignof(TdxTreeListTextNode) <= kTreeListRoomAlignment);
+
 TRENVIK_IMPLEMENT_CLASS(TdxTreeListNode)
 TRENVIK_IMPLEMENT_CLASS(TdxTreeListTextNode)
 

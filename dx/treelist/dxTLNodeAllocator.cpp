@@ -21,7 +21,7 @@ namespace {
 constexpr std::size_t kNodeBlockBytes = std::size_t{1} << 20;
 
 std::size_t NodeRoomSize(std::size_t Size) {
-  const std::size_t align = alignof(std::max_align_t);
+  const std::size_t align = kTreeListRoomAlignment;
   return (std::max(Size, sizeof(void*)) + align - 1) / align * align;
 }
 

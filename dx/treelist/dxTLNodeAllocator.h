@@ -5,8 +5,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
+
+// Rooms are aligned for pointers, integers, doubles and Variants, the widest members nodes and their
+// value rooms hold: rounding a 136-byte node up to 16 would cost 8 MB a million nodes.
+inline constexpr std::size_t kTreeListRoomAlignment = alignof(std::uint64_t);
 
 void* AllocateTreeListNode(std::size_t Size);
 void FreeTreeListNode(void* Node, std::size_t Size);

@@ -6,15 +6,36 @@
 
 namespace {
 
-constexpr size_t kLengthUnits = 2;
+// A length takes one unit below 0x8000 (nearly every cell text), else two with the top bit set on
+// the first: texts up to 2^31 units.
+constexpr size_t kShortLengthLimit = 0x8000;
 
-uint32_t ReadLength(const char16_t* p) {
-  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 16);
+struct TStoredLength {
+  uint32_t Length;
+  size_t Units;
+};
+
+TStoredLength ReadLength(const char16_t* p) {
+  if (p[0] < kShortLengthLimit) return {p[0], 1};
+  return {((static_cast<uint32_t>(p[0]) & 0x7FFF) << 16) | static_cast<uint32_t>(p[1]), 2};
 }
 
-void WriteLength(char16_t* p, size_t n) {
-  p[0] = static_cast<char16_t>(n & 0xFFFF);
-  p[1] = static_cast<char16_t>(n >> 16);
+size_t LengthUnits(size_t n) { return n < kShortLengthLimit ? 1 : 2; }
+
+size_t WriteLength(char16_t* p, size_t n) {
+  if (n < kShortLengthLimit) {
+    p[0] = static_cast<char16_t>(n);
+    return 1;
+  }
+  p[0] = static_cast<char16_t>(kShortLengthLimit | (n >> 16));
+  p[1] = static_cast<char16_t>(n & 0xFFFF);
+  return 2;
+}
+
+// Where the entry that starts at Pos ends.
+size_t EntryEnd(const char16_t* Block, size_t Pos) {
+  const TStoredLength n = ReadLength(Block + Pos);
+  return Pos + n.Units + n.Length;
 }
 
 }  // namespace
@@ -36,7 +57,7 @@ TdxNodeStrings& TdxNodeStrings::operator=(const TdxNodeStrings& Other) {
 size_t TdxNodeStrings::BlockSize() const {
   if (!block_) return 0;
   size_t pos = 1;
-  for (int i = 0; i < Count(); ++i) pos += kLengthUnits + ReadLength(block_.get() + pos);
+  for (int i = 0; i < Count(); ++i) pos = EntryEnd(block_.get(), pos);
   return pos;
 }
 
@@ -45,9 +66,9 @@ void TdxNodeStrings::Split(std::u16string_view* Parts, int Count) const {
   size_t pos = 1;
   for (int i = 0; i < Count; ++i) {
     if (i < have) {
-      uint32_t n = ReadLength(block_.get() + pos);
-      Parts[i] = std::u16string_view(block_.get() + pos + kLengthUnits, n);
-      pos += kLengthUnits + n;
+      const TStoredLength n = ReadLength(block_.get() + pos);
+      Parts[i] = std::u16string_view(block_.get() + pos + n.Units, n.Length);
+      pos += n.Units + n.Length;
     } else {
       Parts[i] = {};
     }
@@ -60,14 +81,13 @@ void TdxNodeStrings::Write(const std::u16string_view* Parts, int Count) {
     return;
   }
   size_t size = 1;
-  for (int i = 0; i < Count; ++i) size += kLengthUnits + Parts[i].size();
+  for (int i = 0; i < Count; ++i) size += LengthUnits(Parts[i].size()) + Parts[i].size();
   auto block = std::make_unique_for_overwrite<char16_t[]>(size);
   block[0] = static_cast<char16_t>(Count);
   size_t pos = 1;
   for (int i = 0; i < Count; ++i) {
-    WriteLength(block.get() + pos, Parts[i].size());
-    std::copy(Parts[i].begin(), Parts[i].end(), block.get() + pos + kLengthUnits);
-    pos += kLengthUnits + Parts[i].size();
+    pos += WriteLength(block.get() + pos, Parts[i].size());
+    pos = static_cast<size_t>(std::copy(Parts[i].begin(), Parts[i].end(), block.get() + pos) - block.get());
   }
   block_ = std::move(block);  // the old block (which Parts may point into) goes only now
 }
@@ -77,8 +97,9 @@ void TdxNodeStrings::Assign(const std::u16string_view* Parts, int Count) { Write
 std::u16string_view TdxNodeStrings::View(int Index) const {
   if (Index < 0 || Index >= Count()) return {};
   size_t pos = 1;
-  for (int i = 0; i < Index; ++i) pos += kLengthUnits + ReadLength(block_.get() + pos);
-  return {block_.get() + pos + kLengthUnits, ReadLength(block_.get() + pos)};
+  for (int i = 0; i < Index; ++i) pos = EntryEnd(block_.get(), pos);
+  const TStoredLength n = ReadLength(block_.get() + pos);
+  return {block_.get() + pos + n.Units, n.Length};
 }
 
 void TdxNodeStrings::Set(int Index, const String& Text) {

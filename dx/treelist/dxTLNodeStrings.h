@@ -32,8 +32,8 @@ class TdxNodeStrings {
   void Assign(const std::u16string_view* Parts, int Count);
 
  private:
-  // Layout: [count][len 0][chars 0 ...][len 1][chars 1 ...] ... in 16-bit units; a length takes two
-  // units so texts longer than 65535 units fit.
+  // Layout: [count][len 0][chars 0 ...][len 1][chars 1 ...] ... in 16-bit units; a length takes one
+  // unit, or two for a text of 0x8000 units or more.
   std::unique_ptr<char16_t[]> block_;
   size_t BlockSize() const;
   // Writes a new block holding Parts.

@@ -308,6 +308,8 @@ class TCustomADODataSet : public TDataSet {
   void InternalOpen() override;
   void InternalClose() override;
   void InternalRefresh() override;
+  // Runs the statement again restricted to the key values the store holds for Row.
+  bool InternalRefreshRecord(TRecordId Row, const std::vector<TField*>& KeyFields, TRecordValues& Values) override;
   void ResolveInsert(TRecordValues& Values) override;
   void ResolveUpdate(TRecordValues& Values) override;
   void ResolveDelete(TRecordId Row) override;

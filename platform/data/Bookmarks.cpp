@@ -18,13 +18,15 @@ TRecordId Decode(const TBookmark& b) {
 }
 }  // namespace
 
+TBookmark TDataSet::BookmarkOfRow(TRecordId Row) { return Encode(Row); }
+
 bool TDataSet::BookmarkAvailable() const {
   return Active() && state_ != dsInsert && CurrentRow() != kNoRecord;
 }
 
 TBookmark TDataSet::GetBookmark() const {
   if (!BookmarkAvailable()) return TBookmark();
-  return Encode(CurrentRow());
+  return BookmarkOfRow(CurrentRow());
 }
 
 bool TDataSet::BookmarkValid(const TBookmark& Bookmark) const {

@@ -51,6 +51,15 @@ using TDataSetNotifyEvent = std::function<void(TDataSet* DataSet)>;
 using TFilterRecordEvent = std::function<void(TDataSet* DataSet, bool& Accept)>;
 using TDataSetErrorEvent = std::function<void(TDataSet* DataSet, EDatabaseError& E, TDataAction& Action)>;
 
+// What TDataSet::RefreshRecord or DropRecord did to one record, for a control that copied the
+// records: the record's bookmark and its visible positions before and after (-1 when it was dropped
+// or left the view).
+struct TRecordChange {
+  TBookmark Bookmark;
+  Int64 OldPosition = -1;
+  Int64 NewPosition = -1;
+};
+
 // One key of a sort order over store columns.
 struct TSortKey {
   int Column = 0;
@@ -121,6 +130,22 @@ class TDataSet : public TComponent {
   void UpdateRecord();
   // Re-reads the records; the current record stays current when it still exists.
   void Refresh();
+  // Reads again from the source the one visible record whose KeyFields hold KeyValues (as Locate
+  // finds it), in place: its bookmark stays valid and the current record stays current; in a sorted
+  // dataset it moves to where its new values sort, and it leaves a filtered view it no longer
+  // passes. A record the source no longer gives is dropped as DropRecord drops it. Raises when the
+  // dataset cannot read one record again. False when no visible record has the values or the
+  // record is no longer visible.
+  bool RefreshRecord(const String& KeyFields, const Variant& KeyValues);
+  // Forgets the visible record whose KeyFields hold KeyValues without deleting it at the source
+  // (the source has deleted it already): no delete events; its bookmark is no longer valid. When it
+  // was current, the next record (the previous one after the last) becomes current with the scroll
+  // events, as after Delete. False when no visible record has the values.
+  bool DropRecord(const String& KeyFields, const Variant& KeyValues);
+  // The records refreshed or dropped, oldest first, since the dataset's ContentGeneration was
+  // Generation. False when anything else changed the content since then (or too long ago to be
+  // remembered): the copy must be read again whole.
+  bool RecordChangesSince(UInt64 Generation, std::vector<TRecordChange>& Changes) const;
   // Refills the buffer window around the current record and tells the links (deDataSetChange).
   void Resync(TResyncMode Mode);
   // Grows whenever the records the dataset shows, their order or their values may have changed:
@@ -244,6 +269,10 @@ class TDataSet : public TComponent {
   // Re-reads the records into Store() (Store().Clear() first, or updates rows in place). The
   // current record stays current when its row id is still live.
   virtual void InternalRefresh() {}
+  // Reads Row again from the source into Values (one per store column), found by the values of
+  // KeyFields the store holds; false when the source no longer has it. The default raises: the
+  // dataset has no source to ask for one record.
+  virtual bool InternalRefreshRecord(TRecordId Row, const std::vector<TField*>& KeyFields, TRecordValues& Values);
   // Resolution: called by Post and Delete before the store changes. Raise to refuse: the dataset
   // stays in its state. Values may be changed (an identity read back, defaults filled by the source).
   virtual void ResolveInsert(TRecordValues& Values);
@@ -384,6 +413,15 @@ class TDataSet : public TComponent {
   void SortOrder();
   int CompareCells(TRecordId A, TRecordId B, const TSortKey& Key) const;
 
+  // Single records changed in place: the row's new place (-1: no longer visible), the row taken
+  // out, and the change remembered for RecordChangesSince.
+  // Posts a pending edit, then the visible position of the record KeyFields find, or -1.
+  Int64 FindKeyedRecord(const String& KeyFields, const Variant& KeyValues, std::vector<TField*>& Keys);
+  Int64 PlaceRefreshedRow(TRecordId Row, Int64 ViewPos);
+  void DropRow(TRecordId Row, Int64 ViewPos);
+  void RememberRecordChange(UInt64 Before, TRecordChange Change);
+  static TBookmark BookmarkOfRow(TRecordId Row);
+
   // Searching: the first visible position matching, or -1.
   Int64 FindRecord(const std::vector<TField*>& Fields, const Variant& Values, TLocateOptions Options);
 
@@ -430,6 +468,13 @@ class TDataSet : public TComponent {
   int disableCount_ = 0;
   TDataSetState disableState_ = dsInactive;
   TDataEvent enableEvent_ = deDataSetChange;
+
+  struct TJournalEntry {
+    UInt64 Before = 0;
+    UInt64 After = 0;
+    TRecordChange Change;
+  };
+  std::deque<TJournalEntry> recordChanges_;
 
   String filterText_;
   bool filtered_ = false;

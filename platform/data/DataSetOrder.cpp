@@ -1,12 +1,11 @@
 // TDataSet: the order of the records (sort keys) and the filtered view of them.
 #include <algorithm>
-#include <numeric>
 
-#include "platform/data/CollationRanks.h"
 #include "platform/data/DBConsts.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/data/FilterExpr.h"
+#include "platform/data/RowSortCodes.h"
 #include "platform/rtl/Collation.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -109,27 +108,12 @@ Int64 TDataSet::LowerBound(const std::vector<Variant>& Values, bool PartialLast)
 
 void TDataSet::SortOrder() {
   if (sortKeys_.empty()) {
-    std::sort(order_.begin(), order_.end());
+    SortRowIds(order_, store_.IdCount());
     return;
   }
-  // Text keys are compared as ranks in collation order: a million collator comparisons (or
-  // collation keys) per pass would dominate the sort.
-  std::vector<std::vector<std::uint32_t>> textRanks(sortKeys_.size());
-  for (std::size_t k = 0; k < sortKeys_.size(); ++k)
-    if (store_.ColumnKind(sortKeys_[k].Column) == TStoreKind::Text)
-      textRanks[k] = CollationRanks(store_, sortKeys_[k].Column, order_, sortKeys_[k].CaseInsensitive);
+  if (SortRowsByCodes(store_, sortKeys_, order_)) return;
   std::sort(order_.begin(), order_.end(), [&](TRecordId a, TRecordId b) {
-    for (std::size_t k = 0; k < sortKeys_.size(); ++k) {
-      const TSortKey& key = sortKeys_[k];
-      int r;
-      if (!textRanks[k].empty()) {
-        r = Cmp(textRanks[k][a], textRanks[k][b]);  // a null ranks 0, first
-        if (key.Descending) r = -r;
-      } else {
-        r = CompareCells(a, b, key);
-      }
-      if (r != 0) return r < 0;
-    }
+    if (int r = CompareRows(a, b, sortKeys_)) return r < 0;
     return a < b;  // equal keys keep the fetched order
   });
 }

@@ -226,6 +226,16 @@ UINT ClientForm(UINT message) {
   return message;
 }
 
+// The MDI child holding the window (or being it) when its client has another child active.
+HWND InactiveMdiChildAround(HWND hwnd) {
+  for (TWindow* w = Wnd(hwnd); w && w->parent; w = w->parent) {
+    if (!IsMdiChild(w)) continue;
+    const HWND active = reinterpret_cast<HWND>(SendMessage(w->parent->handle, WM_MDIGETACTIVE, 0, 0));
+    return active == w->handle ? nullptr : w->handle;
+  }
+  return nullptr;
+}
+
 // Mouse activation and the cursor, once, when a mouse message is removed. False: eaten.
 bool ActivateAndSetCursor(TRawInput& e) {
   TWinState& s = WinState();
@@ -247,6 +257,9 @@ bool ActivateAndSetCursor(TRawInput& e) {
         ActivateWindowInternal(topHandle, WA_CLICKACTIVE);
       if (r == MA_ACTIVATEANDEAT || r == MA_NOACTIVATEANDEAT) return false;
     }
+    // A press in an MDI child other than the active one brings it to the top, which activates it.
+    if (HWND child = InactiveMdiChildAround(target))
+      SetWindowPos(child, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   }
   if (!s.capture && Wnd(target) && clientMessage != WM_MOUSEWHEEL)
     SendMessage(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target),

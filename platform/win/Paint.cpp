@@ -157,6 +157,17 @@ void ExposeBelow(TWindow* w, const GdiRegion& area) {
   AddUpdate(p, area, true, false);  // children never cover their parent's frame
 }
 
+void ExposeAbove(TWindow* w, const GdiRegion& area) {
+  TWindow* p = w->parent;
+  if (!p) return;
+  for (TWindow* s : p->children) {
+    if (s == w) break;
+    if (!s->Visible()) continue;
+    const GdiRegion covered = area & ShapeScreen(s);
+    if (!covered.IsEmpty()) InvalidateTree(s, covered, true, true, true);
+  }
+}
+
 TWindow* FindPaintable(TWindow* w, HWND filter) {
   if (!w->Visible() && !w->IsDesktop()) return nullptr;
   if (NeedsPaint(w) && (!filter || w->handle == filter || IsChild(filter, w->handle))) return w;
@@ -477,6 +488,8 @@ void WindowGeometryChanged(TWindow* w, const RECT& oldScreen, bool wasVisible, U
       exposed -= GdiRegion(oldScreen) - AboveAtTopLevel(top);
     }
     if (!exposed.IsEmpty()) ExposeBelow(w, exposed);
+    // Lowered in the z-order: what it covered of the siblings now above it shows again.
+    if (zChanged) ExposeAbove(w, GdiRegion(oldScreen));
   }
   RECT newClient = ScreenClientRect(w);
   bool widthChanged = newClient.right - newClient.left != oldClient.right - oldClient.left;

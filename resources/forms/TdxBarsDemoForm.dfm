@@ -4,6 +4,7 @@ object BarsDemoForm: TdxBarsDemoForm
   Width = 500
   Height = 360
   Caption = 'Bars demonstration'
+  FormStyle = fsMDIForm
   Color = clBtnFace
   object BarManager: TdxBarManager
     Scaled = False

@@ -4,6 +4,7 @@
 #include "dx/bars/dxBarCustomizingForm.h"
 #include "dx/bars/dxBarCustomizingPopup.h"
 #include "dx/bars/dxBarEdit.h"
+#include "dx/bars/tests/dxBarCustomizingTestSupport.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
 #include "platform/win/Shell.h"
 
@@ -49,18 +50,9 @@ class DxBarCustomizingFormTest : public DxBarUiTest {
     RECT r = Form->BarsListBox->ItemRect(EntryOf(Form, Bar));
     ClickAt(Form->BarsListBox->ClientToScreen(POINT{r.left + 4, (r.top + r.bottom) / 2}));
   }
-  // Clicks New and, in the name dialog, replaces the proposal with Name (kept when empty) and
-  // presses Enter, then Escape when the dialog is to refuse the name and stay open.
   void NewToolbar(TdxBarCustomizingForm* Form, const String& Name, bool Refused = false) {
     clock->Advance(1000);
-    SimulateClick(TSimButton::Left, CentreOnScreen(Form->BBarNew));
-    if (!Name.empty()) {
-      SimulateKeyPress(VK_HOME);
-      SimulateKeyPress(VK_END, 1);
-      SimulateText(Name);
-    }
-    SimulateKeyPress(VK_RETURN);
-    if (Refused) SimulateKeyPress(VK_ESCAPE);
+    SimulateNewToolbar(Form, Name, Refused);
     Pump();
   }
 

@@ -1,9 +1,15 @@
 // Customizing the demonstration form as a person would: its own toolbars kept from renaming and
-// deleting, one switched off and on, a command dragged onto a toolbar, links dragged off and
-// copied with Ctrl.
+// deleting, one switched off and on, a new one named in the name dialog, a command dragged onto a
+// toolbar, links dragged off and copied with Ctrl; and a toolbar's buttons switched off and on
+// through "&Add or Remove Buttons" on its mark.
 #include "dx/bars/dxBarCustomizingForm.h"
+#include "dx/bars/dxBarQuickCustomizing.h"
+#include "dx/bars/dxBarSubItem.h"
+#include "dx/bars/tests/dxBarCustomizingTestSupport.h"
 #include "dx/bars/tests/dxBarDemoForm.h"
+#include "dx/bars/tests/dxBarDemoUiTest.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
+#include "platform/win/Shell.h"
 
 namespace {
 
@@ -20,10 +26,15 @@ class DxBarDemoCustomizingTest : public DxBarUiTest {
     manager->SetCustomizing(true);
     Pump();
     customizing = GetCustomizingForm();
+    SetMessageBoxHook([this](const String& Text, const String&, UINT) {
+      messages.push_back(Text);
+      return IDOK;
+    });
   }
   void TearDown() override {
     manager->SetCustomizing(false);
     Pump();
+    SetMessageBoxHook(nullptr);
     DxBarUiTest::TearDown();
   }
   void Drag(POINT From, POINT To, bool Ctrl = false) {
@@ -43,8 +54,15 @@ class DxBarDemoCustomizingTest : public DxBarUiTest {
     return items;
   }
 
+  void NewToolbar(const String& Name, bool Refused = false) {
+    clock->Advance(1000);
+    SimulateNewToolbar(customizing, Name, Refused);
+    Pump();
+  }
+
   TdxBarsDemoForm* demo = nullptr;
   TdxBarCustomizingForm* customizing = nullptr;
+  std::vector<String> messages;
 };
 
 TEST_F(DxBarDemoCustomizingTest, TheFormsOwnToolbarsAreListedAndSwitchedButNotRenamedOrDeleted) {
@@ -65,6 +83,24 @@ TEST_F(DxBarDemoCustomizingTest, TheFormsOwnToolbarsAreListedAndSwitchedButNotRe
   EXPECT_FALSE(standard->Visible());
   ClickAt(customizing->BarsListBox->ClientToScreen(POINT{r.left + 4, (r.top + r.bottom) / 2}));
   EXPECT_TRUE(standard->Visible());
+  KeepCheckedScreen();
+}
+
+TEST_F(DxBarDemoCustomizingTest, ANewToolbarIsNamedInTheNameDialogAndTheFormsOwnNamesAreRefused) {
+  ASSERT_NE(customizing, nullptr);
+  const int before = manager->Bars()->Count();
+  NewToolbar(u"Standard", true);
+  EXPECT_EQ(messages, (std::vector<String>{u"A toolbar named 'Standard' already exists. Type another name."}));
+  EXPECT_EQ(manager->Bars()->Count(), before);
+  NewToolbar(u"Reports");
+  ASSERT_EQ(manager->Bars()->Count(), before + 1);
+  TdxBar* reports = manager->Bars()->Items(before);
+  EXPECT_EQ(reports->Caption(), u"Reports");
+  EXPECT_EQ(reports->DockingStyle(), dsNone);
+  ASSERT_NE(reports->Control(), nullptr);
+  EXPECT_TRUE(IsWindowVisible(reports->Control()->Handle())) << "the new toolbar floats beside the dialog";
+  EXPECT_EQ(customizing->BarsListBox->Bars(customizing->BarsListBox->ItemIndex()), reports);
+  EXPECT_TRUE(customizing->BBarRename->Enabled()) << "made by the user, unlike the form's own";
   KeepCheckedScreen();
 }
 
@@ -94,6 +130,41 @@ TEST_F(DxBarDemoCustomizingTest, ACommandDraggedOntoAToolbarAndLinksDraggedOffOr
   standard.erase(standard.begin());
   EXPECT_EQ(ItemsOf(u"Standard"), standard);
   KeepCheckedScreen();
+}
+
+class DxBarDemoQuickCustomizingTest : public DxBarDemoUiTest {
+ protected:
+  std::vector<String> Shown(const char16_t* Bar) const {
+    std::vector<String> shown;
+    for (TdxBarItemLink* link : demo->Bar(Bar)->ItemLinks()->VisibleItems()) shown.push_back(link->Item()->Caption());
+    return shown;
+  }
+};
+
+TEST_F(DxBarDemoQuickCustomizingTest, AddOrRemoveButtonsOnTheStandardToolbarsMark) {
+  TdxBarControl* standard = demo->Bar(u"Standard")->Control();
+  ASSERT_TRUE(standard->HasMark());
+  ClickAt(standard->ClientToScreen(CentreOf(standard->GetMarkRect())));
+  TdxBarQuickControl* quick = OpenQuickControl();
+  ASSERT_NE(quick, nullptr);
+  TdxBarItemLink* addRemove = quick->ItemLinks()->Items(quick->ItemLinks()->Count() - 1);
+  ASSERT_EQ(addRemove->Item()->Caption(), u"&Add or Remove Buttons");
+  ClickAt(CentreOf(ScreenRectOf(addRemove)));
+  TdxBarItemLinks* entries = static_cast<TdxBarSubItem*>(addRemove->Item())->ItemLinks();
+  ASSERT_NE(entries->BarControl(), nullptr);
+  std::vector<String> captions;
+  for (int i = 0; i < entries->Count(); ++i) captions.push_back(entries->Items(i)->Item()->Caption());
+  // A toolbar read from the form file can be reset to its design.
+  EXPECT_EQ(captions, (std::vector<String>{u"&New", u"&Open", u"&Save", u"&Left", u"&Right", u"Sen&d",
+                                           u"&Reset Toolbar", u"&Customize..."}));
+  KeepCheckedScreen("menu");
+
+  ClickAt(CentreOf(ScreenRectOf(entries->Items(2))));
+  EXPECT_EQ(Shown(u"Standard"), (std::vector<String>{u"&New", u"&Open", u"&Left", u"&Right", u"Sen&d"}));
+  ASSERT_NE(entries->BarControl(), nullptr) << "still open for more changes";
+  ClickAt(CentreOf(ScreenRectOf(entries->Items(2))));
+  EXPECT_EQ(Shown(u"Standard"), (std::vector<String>{u"&New", u"&Open", u"&Save", u"&Left", u"&Right", u"Sen&d"}));
+  EXPECT_TRUE(TakeClicks().empty()) << "switching a button runs nothing";
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 // The demonstration form's layout saved through an INI file and through the registry, the bars
-// changed, and the layout loaded back: the bars come back, each docked one laid out in its dock.
+// changed, and the layout loaded back: the bars come back, each docked one laid out in its dock,
+// and the screen shows what it showed when the layout was saved.
 #include <functional>
+#include <memory>
 
 #include "dx/bars/dxBarDockControl.h"
 #include "dx/bars/tests/dxBarDemoUiTest.h"
 #include "dx/bars/tests/dxBarTestSupport.h"
 #include "platform/classes/RegistryStore.h"
+#include "platform/gdi/Surface.h"
+#include "platform/win/Paint.h"
 
 namespace {
 
@@ -56,6 +60,19 @@ class DxBarDemoLayoutTest : public DxBarDemoUiTest {
     Pump();
   }
 
+  // What the screen shows, composed with its layered windows.
+  static std::unique_ptr<TSurface> Screen() {
+    auto screen = std::make_unique<TSurface>(1024, 768);
+    ComposeScreen(*screen);
+    return screen;
+  }
+  static int PixelsDiffering(const TSurface& A, const TSurface& B) {
+    int differing = 0;
+    for (int y = 0; y < A.Height(); ++y)
+      for (int x = 0; x < A.Width(); ++x) differing += A.At(x, y) != B.At(x, y);
+    return differing;
+  }
+
   TTempFolder temp;
   const std::string folder{temp.Path()};
 };
@@ -74,6 +91,7 @@ TEST_F(DxBarDemoLayoutTest, ALayoutLoadedIntoAShownFormLaysTheDocksOut) {
   for (const TStore& store : stores) {
     SCOPED_TRACE(store.what);
     ArrangeTheBars();
+    const auto arranged = Screen();
     store.save();
     DisarrangeTheBars();
     store.load();
@@ -82,6 +100,7 @@ TEST_F(DxBarDemoLayoutTest, ALayoutLoadedIntoAShownFormLaysTheDocksOut) {
     EXPECT_EQ(demo->Bar(u"Standard")->ItemLinks()->Count(), 6);
     ExpectDockedBarsInTheirDocks();
     EXPECT_EQ(demo->Bar(u"Search")->DockingStyle(), dsNone);
+    EXPECT_EQ(PixelsDiffering(*arranged, *Screen()), 0) << "the loaded layout shows as it was saved";
     KeepCheckedScreen(store.what[0] == 'I' ? "ini" : "registry");
   }
 }

@@ -45,8 +45,8 @@ TEST_F(DxBarDemoOnDesktopTest, TheDemonstrationFormOnTheDesktop) {
   UnionRect(&both, &formRect, &menuRect);
   EXPECT_EQ(CountPixelsDifferingFromScreen(*shot, both), 0)
       << "pixels of the form and its menu differ from the framework's screen";
-  // The open menu's frame stands out from the form below it.
-  EXPECT_NE(shot->At(menuRect.left, menuRect.bottom - 1), shot->At(menuRect.left, menuRect.bottom + 1));
+  // The open menu's face stands out from the MDI workspace below it.
+  EXPECT_NE(shot->At(menuRect.left + 4, menuRect.bottom - 4), shot->At(menuRect.left + 4, menuRect.bottom + 4));
 
   SimulateKeyPress(VK_ESCAPE, 0);
   Pump();

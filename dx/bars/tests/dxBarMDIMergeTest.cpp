@@ -2,29 +2,14 @@
 // and showing a maximized child's system menu and caption buttons, used as a person would.
 #include "dx/bars/dxBarControl.h"
 #include "dx/bars/dxBarSubMenuControl.h"
-#include "dx/bars/dxBarSystemMenu.h"
+#include "dx/bars/tests/dxBarMDITestSupport.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
 #include "platform/display/Display.h"
 #include "platform/display/testing/DesktopPixels.h"
 #include "platform/display/testing/VirtualDesktop.h"
-#include "platform/gdi/Icons.h"
-#include "platform/gdi/Objects.h"
 #include "platform/forms/Menus.h"
 
 namespace {
-
-// A 16 x 16 icon of one colour.
-HICON SolidIcon(COLORREF Color) {
-  std::vector<uint32_t> pixels(16 * 16, (GetRValue(Color) << 16) | (GetGValue(Color) << 8) | GetBValue(Color));
-  std::vector<uint8_t> mask(2 * 16, 0);
-  ICONINFO info;
-  info.hbmColor = CreateBitmap(16, 16, 1, 32, pixels.data());
-  info.hbmMask = CreateBitmap(16, 16, 1, 1, mask.data());
-  HICON icon = CreateIconIndirect(&info);
-  DeleteObject(info.hbmColor);
-  DeleteObject(info.hbmMask);
-  return icon;
-}
 
 class DxBarMDIMergeTest : public DxBarUiTest {
  protected:
@@ -86,37 +71,11 @@ class DxBarMDIMergeTest : public DxBarUiTest {
 
   static TdxBar* MainMenu(TForm* Form) { return BarManagerByForm(Form)->MainMenuBar(); }
 
-  // The parent's main menu as shown: "[icon]" for the system-menu entry.
-  std::vector<String> ParentMenu() const {
-    std::vector<String> captions;
-    for (TdxBarItemLink* link : parent->MainMenuBar()->ItemLinks()->CanVisibleItems())
-      captions.push_back(IsSystemMenuItem(link->Item()) ? String(u"[icon]") : link->Item()->Caption());
-    return captions;
-  }
-
-  static RECT ScreenRect(TdxBarItemLink* Link) {
-    RECT r = Link->ItemRect();
-    TCustomdxBarControl* control = Link->Owner()->BarControl();
-    const POINT origin = control->ClientToScreen(POINT{0, 0});
-    OffsetRect(&r, origin.x, origin.y);
-    return r;
-  }
-  TdxBarItemLink* IconLink() const { return parent->MainMenuBar()->ItemLinks()->Items(0); }
-  TSystemMenuSubItem* IconItem() const { return dynamic_cast<TSystemMenuSubItem*>(IconLink()->Item()); }
-  // The link of the icon's menu with the caption.
-  TdxBarItemLink* SystemMenuEntry(const String& Caption) const {
-    for (TdxBarItemLink* link : IconItem()->ItemLinks()->CanVisibleItems())
-      if (link->Item()->Caption() == Caption) return link;
-    return nullptr;
-  }
-  // The screen rectangle of one of the main menu bar's MDI caption buttons.
-  RECT CaptionButton(int Index) const {
-    auto* bar = static_cast<TdxBarControl*>(parent->MainMenuBar()->Control());
-    RECT r = bar->GetMDIButtonRect(Index);
-    const POINT origin = bar->ClientToScreen(POINT{0, 0});
-    OffsetRect(&r, origin.x, origin.y);
-    return r;
-  }
+  std::vector<String> ParentMenu() const { return ShownMainMenu(parent); }
+  TdxBarItemLink* IconLink() const { return ::IconLink(parent); }
+  TSystemMenuSubItem* IconItem() const { return ::IconItem(parent); }
+  TdxBarItemLink* SystemMenuEntry(const String& Caption) const { return ::SystemMenuEntry(parent, Caption); }
+  RECT CaptionButton(int Index) const { return MDICaptionButton(parent, Index); }
 
   TForm* frame = nullptr;
   TdxBarManager* parent = nullptr;  // owned by the frame
@@ -135,7 +94,7 @@ TEST_F(DxBarMDIMergeTest, MaximizingAChildMergesItsMenuBehindItsIconAndRestoring
   EXPECT_FALSE(MainMenu(child)->Visible());
   EXPECT_TRUE(parent->MDIChildMaximized());
   // The icon is drawn first, and the three caption buttons at the bar's end.
-  const RECT icon = ScreenRect(IconLink());
+  const RECT icon = ScreenRectOf(IconLink());
   EXPECT_EQ(icon.right - icon.left, GetSystemMetrics(SM_CXSMICON));
   EXPECT_EQ(ScreenPixel(CentreOf(icon).x, CentreOf(icon).y), RGB(255, 0, 0));
   const RECT close = CaptionButton(2);
@@ -212,7 +171,7 @@ TEST_F(DxBarMDIMergeTest, TheIconsMenuIsTheChildsSystemMenuAndItsCloseClosesTheC
   };
   child->SetWindowState(wsMaximized);
   Pump();
-  ClickAt(CentreOf(ScreenRect(IconLink())));
+  ClickAt(CentreOf(ScreenRectOf(IconLink())));
   ASSERT_NE(IconLink()->Control(), nullptr);
   struct Entry {
     const char16_t* caption;
@@ -239,7 +198,7 @@ TEST_F(DxBarMDIMergeTest, TheIconsMenuIsTheChildsSystemMenuAndItsCloseClosesTheC
     EXPECT_EQ(!item->Glyph()->Empty(), expected[i].glyph);
   }
   KeepCheckedScreen("system menu");
-  ClickAt(CentreOf(ScreenRect(SystemMenuEntry(u"&Close"))));
+  ClickAt(CentreOf(ScreenRectOf(SystemMenuEntry(u"&Close"))));
   Pump();
   EXPECT_EQ(closes.size(), 1u);
   EXPECT_TRUE(children.empty()) << "the child was freed";
@@ -256,7 +215,7 @@ TEST_F(DxBarMDIMergeTest, DoubleClickingTheIconRunsTheDefaultCommand) {
   };
   child->SetWindowState(wsMaximized);
   Pump();
-  const POINT icon = CentreOf(ScreenRect(IconLink()));
+  const POINT icon = CentreOf(ScreenRectOf(IconLink()));
   clock->Advance(1000);
   SimulateClick(TSimButton::Left, icon);
   SimulateClick(TSimButton::Left, icon);
@@ -378,7 +337,7 @@ TEST_F(DxBarMDIMergeTest, TheMergedMenuOnTheDesktop) {
   GetWindowRect(frame->Handle(), &frameRect);
   EXPECT_EQ(CountPixelsDifferingFromScreen(*shot, frameRect), 0)
       << "pixels of the MDI parent differ from the framework's screen";
-  const POINT icon = CentreOf(ScreenRect(IconLink()));
+  const POINT icon = CentreOf(ScreenRectOf(IconLink()));
   EXPECT_EQ(shot->At(icon.x, icon.y) & 0xFFFFFF, 0xFF0000u) << "the child's red icon comes first";
   StopDisplay();
 }

@@ -99,6 +99,17 @@ void AppendTree(TdxTreeListNode* Node, std::string& Out) {
 
 }  // namespace
 
+std::vector<TdxTreeListNode*> DbGridTest::RootNodes(TCustomdxTreeList* Control) {
+  std::vector<TdxTreeListNode*> nodes;
+  for (int i = 0; i < Control->GetCount(); ++i) nodes.push_back(Control->GetItem(i));
+  return nodes;
+}
+
+int DbGridTest::FocusedNodeKey(TCustomdxTreeList* Control) {
+  auto* node = static_cast<TdxDBTreeListControlNode*>(Control->FocusedNode());
+  return node && !VarIsNull(node->KeyValue) ? node->KeyValue.AsInteger() : -1;
+}
+
 std::string DbGridTest::Tree(TCustomdxTreeList* Control) {
   std::string s;
   for (int i = 0; i < Control->GetCount(); ++i) {

@@ -41,6 +41,10 @@ class DbGridTest : public ::testing::Test {
   static std::string Rows(TCustomdxTreeList* Control, int Column = 0);
   // The node tree as "key(child,child)" over the KeyValue of each node, roots joined by ",".
   static std::string Tree(TCustomdxTreeList* Control);
+  // The control's root nodes in order.
+  static std::vector<TdxTreeListNode*> RootNodes(TCustomdxTreeList* Control);
+  // The integer key of the control's focused node; -1 when none or null.
+  static int FocusedNodeKey(TCustomdxTreeList* Control);
 
   VirtualClockScope clock_;
   TTempFolder folder_;

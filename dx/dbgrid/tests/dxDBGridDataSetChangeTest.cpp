@@ -30,15 +30,8 @@ class DxDBGridDataSetChangeTest : public DbGridTest {
     });
     walks = 0;
   }
-  std::vector<TdxTreeListNode*> Nodes() const {
-    std::vector<TdxTreeListNode*> nodes;
-    for (int i = 0; i < grid->GetCount(); ++i) nodes.push_back(grid->GetItem(i));
-    return nodes;
-  }
-  int FocusedKey() const {
-    auto* n = static_cast<TdxDBGridNode*>(grid->FocusedNode());
-    return n && !VarIsNull(n->KeyValue) ? n->KeyValue.AsInteger() : -1;
-  }
+  std::vector<TdxTreeListNode*> Nodes() const { return RootNodes(grid); }
+  int FocusedKey() const { return FocusedNodeKey(grid); }
   int CurrentId() const { return people->FieldByName(u"ID")->AsInteger(); }
 
   TADOQuery* people = nullptr;

@@ -19,7 +19,7 @@ TEST(DxTLNodeAllocatorTest, RoomsStayApartAreReusedAndBlocksGoWithTheLastNode) {
   std::vector<unsigned char*> rooms;
   for (int i = 0; i < kRooms; ++i) {
     auto* room = static_cast<unsigned char*>(pool.Take());
-    ASSERT_EQ(reinterpret_cast<std::uintptr_t>(room) % alignof(std::max_align_t), 0u);
+    ASSERT_EQ(reinterpret_cast<std::uintptr_t>(room) % kTreeListRoomAlignment, 0u);
     std::memset(room, i & 0xFF, kSize);
     rooms.push_back(room);
   }

@@ -137,6 +137,32 @@ TEST_F(MdiClientTest, TheActiveChildGoingHandsOverToTheNextOrLeavesNoneActive) {
   EXPECT_TRUE(IsWindow(plain));
 }
 
+TEST_F(MdiClientTest, APressInAnInactiveChildOrItsControlActivatesIt) {
+  HWND a = MdiChild(10, 10);
+  HWND button = Child(a, 0, 0, 40, 20);
+  HWND b = MdiChild(300, 10);
+  SetForegroundWindow(frame_);
+  Pump();
+  ASSERT_EQ(Active(), b);
+  const RECT inA = ScreenClient(a);
+  SimulateClick(TSimButton::Left, POINT{inA.left + 100, inA.top + 100});
+  Pump();
+  EXPECT_EQ(Active(), a);
+  EXPECT_EQ(GetWindow(client_, GW_CHILD), a) << "brought to the top";
+  ClearLog();
+  SimulateClick(TSimButton::Left, POINT{inA.left + 100, inA.top + 100});
+  Pump();
+  EXPECT_TRUE(Activations(a).empty()) << "a press in the active child changes nothing";
+  const RECT inB = ScreenClient(b);
+  SimulateClick(TSimButton::Left, POINT{inB.left + 100, inB.top + 100});
+  Pump();
+  ASSERT_EQ(Active(), b);
+  const RECT onButton = ScreenClient(button);
+  SimulateClick(TSimButton::Left, POINT{onButton.left + 5, onButton.top + 5});
+  Pump();
+  EXPECT_EQ(Active(), a) << "through a control of the child";
+}
+
 TEST_F(MdiClientTest, ChildrenPaintOnlyInsideTheClient) {
   HWND a = MdiChild(400, 200);  // reaches 100 and 50 pixels past the client's edges
   Overrides()[a] = &PaintRed;

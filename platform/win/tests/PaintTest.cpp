@@ -111,6 +111,21 @@ TEST_F(PaintTest, RaisingAWindowRepaintsItAndHidingItExposesTheOneBelow) {
   EXPECT_EQ(ScreenPixel(150, 150), RGB(0, 255, 0));
 }
 
+TEST_F(PaintTest, LoweringAWindowRepaintsWhatItCoveredOfTheOnesNowAboveIt) {
+  HWND a = Painting(0, 0, 200, 200, RGB(255, 0, 0));
+  HWND b = Painting(100, 100, 200, 200, RGB(0, 255, 0));
+  HWND c = Painting(400, 0, 50, 50, RGB(0, 0, 255));
+  Pump();
+  Painted().clear();
+  SetWindowPos(b, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  Pump();
+  ASSERT_EQ(Painted()[a].size(), 1u);
+  EXPECT_EQ(Painted()[a][0], (RECT{100, 100, 200, 200}));  // only the part b covered
+  EXPECT_TRUE(Painted()[c].empty()) << "b never covered it";
+  EXPECT_EQ(ScreenPixel(150, 150), RGB(255, 0, 0));
+  EXPECT_EQ(ScreenPixel(250, 250), RGB(0, 255, 0));
+}
+
 TEST_F(PaintTest, SaveBitsPopupPutsBackWhatItCoveredWithoutRepaints) {
   HWND a = Painting(0, 0, 300, 300, RGB(255, 0, 0));
   Pump();

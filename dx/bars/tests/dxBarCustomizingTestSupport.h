@@ -1,0 +1,21 @@
+// Driving the customizing form's name dialog with simulated input.
+#pragma once
+
+#include "dx/bars/dxBarCustomizingForm.h"
+#include "platform/win/Windows.h"
+
+// Clicks New on the customizing form and, in the name dialog, types Name over the proposal (kept
+// when empty) and presses Enter, then Escape when the name is to be refused and the dialog stays
+// open. The input is handled when the caller pumps.
+inline void SimulateNewToolbar(TdxBarCustomizingForm* Form, const String& Name, bool Refused) {
+  TControl* button = Form->BBarNew;
+  const POINT centre = button->ClientToScreen(POINT{button->Width() / 2, button->Height() / 2});
+  SimulateClick(TSimButton::Left, centre);
+  if (!Name.empty()) {
+    SimulateKeyPress(VK_HOME);
+    SimulateKeyPress(VK_END, 1);
+    SimulateText(Name);
+  }
+  SimulateKeyPress(VK_RETURN);
+  if (Refused) SimulateKeyPress(VK_ESCAPE);
+}

@@ -1,0 +1,49 @@
+// A node's packed strings: short and long texts side by side (lengths below and from 0x8000 units are
+// stored differently) read back whole through every change of the list.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "dx/treelist/dxTLNodeStrings.h"
+
+namespace {
+
+String TextOfLength(size_t n, char16_t fill) {
+  String text(n, fill);
+  if (n) text.back() = u'#';  // a cut or a shifted text shows at its end
+  return text;
+}
+
+std::vector<String> ReadAll(const TdxNodeStrings& strings) {
+  std::vector<String> texts;
+  for (int i = 0; i < strings.Count(); ++i) texts.push_back(strings.Get(i));
+  return texts;
+}
+
+}  // namespace
+
+TEST(DxTLNodeStrings, TextsOfEveryLengthClassReadBackThroughChanges) {
+  const size_t lengths[] = {0, 1, 0x7FFF, 0x8000, 0x10000, 0x12345, 3};
+  std::vector<String> expected;
+  TdxNodeStrings strings;
+  for (size_t i = 0; i < std::size(lengths); ++i) {
+    expected.push_back(TextOfLength(lengths[i], static_cast<char16_t>(u'a' + i)));
+    strings.Set(static_cast<int>(i), expected.back());
+  }
+  EXPECT_EQ(ReadAll(strings), expected);
+
+  const TdxNodeStrings copy(strings);
+  EXPECT_EQ(ReadAll(copy), expected);
+
+  strings.Insert(0, TextOfLength(0x9000, u'z'));
+  expected.insert(expected.begin(), TextOfLength(0x9000, u'z'));
+  strings.Delete(4);  // the 0x8000 one
+  expected.erase(expected.begin() + 4);
+  strings.Set(2, u"short");
+  expected[2] = u"short";
+  strings.Set(9, TextOfLength(0x7FFF, u'y'));  // beyond the end: empty texts fill the gap
+  expected.resize(9);
+  expected.push_back(TextOfLength(0x7FFF, u'y'));
+  EXPECT_EQ(ReadAll(strings), expected);
+  EXPECT_EQ(strings.Get(10), String());
+}
