@@ -380,8 +380,22 @@ void TCustomdxDBTreeListControl::GetNodeColumnValue(TdxTreeListNode* Node, TdxDB
       return;
     }
   }
+  std::u16string_view text;
+  if (GetNodeStoredText(Node, Column, text)) {
+    Value = text.empty() ? Null() : Variant(String(text));
+    return;
+  }
   GetNodeVariant(Node, index, Value);
   if (VarIsEmptyStr(Value)) Value = Null();
+}
+
+bool TCustomdxDBTreeListControl::GetNodeStoredText(TdxTreeListNode* Node, TdxDBTreeListColumn* Column,
+                                                   std::u16string_view& Text) {
+  const int index = Column->GetDataIndex();
+  for (const auto& v : DBNode(Node)->values_.Entries())
+    if (v.Column == index) return false;
+  Text = GetNodeStringView(Node, index);
+  return true;
 }
 
 void TCustomdxDBTreeListControl::GetNodeVariant(TdxTreeListNode* Node, int Column, Variant& Value) {

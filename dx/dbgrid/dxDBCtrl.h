@@ -35,6 +35,13 @@ class TdxDBTreeListControlNode : public TdxTreeListTextNode {
   virtual void DeleteRecord() {}
 
   Variant KeyValue = Null();
+  // Asks the caches for the node's stored values and texts: a walk over scattered nodes calls it for
+  // a node some steps ahead of the one it reads. Always inlined, or the call would be dropped as one
+  // without effects.
+  [[gnu::always_inline]] void PrefetchStorage() const {
+    __builtin_prefetch(values_.Room());
+    __builtin_prefetch(Strings.Block());
+  }
   String PreviewText() const { return previewText_ ? *previewText_ : String(); }
   void SetPreviewText(const String& Text);
 
@@ -165,6 +172,9 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   void GetNodeValueData(TdxTreeListNode* Node, int ColumnIndex, TNodeVariantData& Data) const;
   void SetNodeValueData(TdxTreeListNode* Node, int ColumnIndex, const TNodeVariantData& Data);
   void GetNodeColumnValue(TdxTreeListNode* Node, TdxDBTreeListColumn* Column, Variant& Value);
+  // The column's value in Node when it is the stored text itself (no field value kept), in place:
+  // false when the node keeps a value for the column or its value is read elsewhere.
+  virtual bool GetNodeStoredText(TdxTreeListNode* Node, TdxDBTreeListColumn* Column, std::u16string_view& Text);
   // A cell's value: the stored field value when the node keeps one, else its text.
   void GetNodeVariant(TdxTreeListNode* Node, int Column, Variant& Value) override;
   // The stored text (or the text of the stored value), offered to the column's OnGetText.

@@ -140,6 +140,7 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   void RefreshNodeFromRecord(TdxTreeListNode*& Node) override;
   void SetFocusedNode(TdxTreeListNode* Node, int Column, bool MakeVisible) override;
   void GetNodeVariant(TdxTreeListNode* Node, int Column, Variant& Value) override;
+  bool GetNodeStoredText(TdxTreeListNode* Node, TdxDBTreeListColumn* Column, std::u16string_view& Text) override;
   void GetNodeString(TdxTreeListNode* Node, int Column, String& Text) override;
   void BeginNodeRead(TdxTreeListNode* Node) override;
   void EndNodeRead(TdxTreeListNode* Node) override;
@@ -482,6 +483,9 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   TdxDBTreeListColumn* SummaryItemColumn(TdxDBGridSummaryItem* Item);
   void TakeFirstRecordIdentity();
   void TakeFirstRecordIdentity(const std::vector<TdxTreeListNode*>& GroupsInTreeOrder);
+  // The record rows and the group rows shown, each in tree order (either may be nullptr). A list's
+  // rows are all groups or all records: a list of records is taken whole, its nodes unread.
+  void CollectRows(std::vector<TdxTreeListNode*>* Records, std::vector<TdxDBGridNode*>* Groups);
   // Moves Node (when given and shown) to the group path of its stored values, then recomputes every
   // group, item and footer summary from the record nodes shown.
   void RefreshGroupsAndSummaries(TdxTreeListNode* Node);

@@ -40,20 +40,19 @@ bool TCustomdxDBGrid::NodeMeetsFilter(TdxTreeListNode* Node) {
   return Filter()->EvaluateNode(Node);
 }
 
+bool TCustomdxDBGrid::GetNodeStoredText(TdxTreeListNode* Node, TdxDBTreeListColumn* Column,
+                                        std::u16string_view& Text) {
+  // A group row's value is its group's; a window row's is its record's (as GetNodeVariant reads).
+  if (Node->HasChildren() || IsDataSetWindowMode()) return false;
+  return TCustomdxDBTreeListControl::GetNodeStoredText(Node, Column, Text);
+}
+
 bool TCustomdxDBGrid::AcceptNodeByFilter(TdxTreeListNode* Node) {
   if (!IsLoadAllMode() || !nodeFilterActive_) return true;
   return FilterNodes(Node, false);
 }
 
 namespace {
-
-void CollectRecordNodes(TdxTreeListNode* Node, std::vector<TdxTreeListNode*>& Records) {
-  if (!Node->HasChildren()) {
-    Records.push_back(Node);
-    return;
-  }
-  for (int i = 0; i < Node->GetCount(); ++i) CollectRecordNodes(Node->GetItem(i), Records);
-}
 
 // Records that come back take their place in record order among their siblings, as a load would
 // have put them, unless the siblings that stayed (the first Stayed) stand in another order (a sorted
@@ -78,6 +77,22 @@ void RestoreRecordOrder(TCustomdxDBGrid* Grid, TdxTreeListNode* Parent, int Stay
   if (expanded) Parent->SetExpanded(true);
 }
 
+// A walk over a million nodes scattered in memory asks the caches for the node kFilterPrefetchAhead
+// steps on, and for the stored values and texts of the one half as far on, whose node has come by then.
+// Always inlined: the compiler takes a function that only prefetches for one without effects and
+// drops its calls.
+constexpr size_t kFilterPrefetchAhead = 16;
+
+template <class NodeAt>
+[[gnu::always_inline]] inline void PrefetchFilterWalk(size_t Step, size_t Count, const NodeAt& nodeAt) {
+  if (Step + kFilterPrefetchAhead < Count) {
+    TdxDBGridNode* ahead = GridNode(nodeAt(Step + kFilterPrefetchAhead));
+    __builtin_prefetch(ahead);
+    __builtin_prefetch(&ahead->RecordIndex);
+  }
+  if (Step + kFilterPrefetchAhead / 2 < Count) GridNode(nodeAt(Step + kFilterPrefetchAhead / 2))->PrefetchStorage();
+}
+
 // Ask(node) for each node, asked in the order the nodes lie in memory: once grouping has reordered a
 // million rows, tree order would send each reading of a node to another place in memory. Nodes are
 // bucketed by address (a counting sort, about eight to a bucket), which is order enough for the
@@ -88,7 +103,10 @@ std::vector<char> AskInMemoryOrder(const std::vector<TdxTreeListNode*>& Nodes, c
   const auto address = [](const TdxTreeListNode* node) { return reinterpret_cast<uintptr_t>(node); };
   const auto below = [&](const TdxTreeListNode* a, const TdxTreeListNode* b) { return address(a) < address(b); };
   if (std::is_sorted(Nodes.begin(), Nodes.end(), below)) {
-    for (size_t i = 0; i < Nodes.size(); ++i) answers[i] = ask(Nodes[i]);
+    for (size_t i = 0; i < Nodes.size(); ++i) {
+      PrefetchFilterWalk(i, Nodes.size(), [&](size_t k) { return Nodes[k]; });
+      answers[i] = ask(Nodes[i]);
+    }
     return answers;
   }
   const auto [lowest, highest] = std::minmax_element(Nodes.begin(), Nodes.end(), below);
@@ -102,7 +120,10 @@ std::vector<char> AskInMemoryOrder(const std::vector<TdxTreeListNode*>& Nodes, c
   for (size_t b = 1; b < starts.size(); ++b) starts[b] += starts[b - 1];
   std::vector<uint32_t> order(Nodes.size());
   for (size_t i = 0; i < Nodes.size(); ++i) order[starts[(address(Nodes[i]) - low) >> shift]++] = static_cast<uint32_t>(i);
-  for (uint32_t at : order) answers[at] = ask(Nodes[at]);
+  for (size_t i = 0; i < order.size(); ++i) {
+    PrefetchFilterWalk(i, order.size(), [&](size_t k) { return Nodes[order[k]]; });
+    answers[order[i]] = ask(Nodes[order[i]]);
+  }
   return answers;
 }
 
@@ -128,7 +149,7 @@ bool TCustomdxDBGrid::FilterNodes(TdxTreeListNode* Node, bool Recalc) {
       if (!NodeMeetsFilter(Node)) failed.push_back(Node);
     } else {
       std::vector<TdxTreeListNode*> records;
-      for (int i = 0; i < GetCount(); ++i) CollectRecordNodes(GetItem(i), records);
+      CollectRows(&records, nullptr);
       // Each record that comes back goes to the end of its list: a list's children before the first
       // one returned to it are those that stayed.
       struct TReturnedTo {
@@ -140,6 +161,8 @@ bool TCustomdxDBGrid::FilterNodes(TdxTreeListNode* Node, bool Recalc) {
       std::vector<TdxTreeListNode*> stillHidden;
       TGroupPathHint path;
       for (size_t i = hidden.size(); i-- > 0;) {
+        PrefetchFilterWalk(hidden.size() - 1 - i, hidden.size(),
+                           [&](size_t k) { return hidden[hidden.size() - 1 - k]; });
         TdxTreeListNode* node = hidden[i];
         if (!NodeMeetsFilter(node)) {
           stillHidden.push_back(node);
@@ -162,11 +185,7 @@ bool TCustomdxDBGrid::FilterNodes(TdxTreeListNode* Node, bool Recalc) {
         if (!meets[i]) failed.push_back(records[i]);
     }
     // Hidden in one pass: a million rows leaving one at a time would each renumber their siblings.
-    std::vector<TdxTreeListNode*> parents;
-    std::unordered_set<TdxTreeListNode*> seenParents;
-    for (TdxTreeListNode* node : failed)
-      if (node->Parent() && seenParents.insert(node->Parent()).second) parents.push_back(node->Parent());
-    DetachNodes(failed);
+    const std::vector<TdxTreeListNode*> parents = DetachNodes(failed);
     // Groups left empty go, up the path.
     std::unordered_set<TdxTreeListNode*> freed;
     for (TdxTreeListNode* parent : parents) {

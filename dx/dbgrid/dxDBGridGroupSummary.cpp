@@ -52,18 +52,17 @@ void TCustomdxDBGrid::AccumulateGroupSummaries(TdxDBGridNode* Group, TdxDBGridNo
 
 void TCustomdxDBGrid::FinishGroupSummaries() {
   if (!GroupCount()) return;
-  FindNodeInTreeOrder([&](TdxTreeListNode* Node) {
-    if (!IsGroupNode(Node)) return false;
-    auto* group = GridNode(Node);
+  std::vector<TdxDBGridNode*> groups;
+  CollectRows(nullptr, &groups);
+  for (TdxDBGridNode* group : groups) {
     TdxDBGridGroupData& data = group->EditGroup();
-    TdxDBTreeListColumn* column = GetGroupColumn(Node->GetLevel());
+    TdxDBTreeListColumn* column = GetGroupColumn(group->GetLevel());
     const TdxSummaryType type = column ? column->SummaryType() : cstNone;
     // Every group holds a record, so the division is safe.
     if (type == cstCount) data.SummaryValue = data.SummaryRecordCount;
     if (type == cstAvg && data.SummaryRecordCount > 0) data.SummaryValue /= data.SummaryRecordCount;
     FinishItemSummaries(group);
-    return false;
-  });
+  }
 }
 
 String TCustomdxDBGrid::GroupSummaryText(TdxDBGridNode* Node, TdxDBTreeListColumn* Column) {

@@ -401,12 +401,9 @@ void TCustomdxDBGrid::GetNodeSortValue(TdxTreeListNode* Node, int Column, Varian
 }
 
 void TCustomdxDBGrid::TakeFirstRecordIdentity() {
-  std::vector<TdxTreeListNode*> groups;
-  FindNodeInTreeOrder([&](TdxTreeListNode* Node) {
-    if (IsGroupNode(Node)) groups.push_back(Node);
-    return false;
-  });
-  TakeFirstRecordIdentity(groups);
+  std::vector<TdxDBGridNode*> groups;
+  CollectRows(nullptr, &groups);
+  TakeFirstRecordIdentity(std::vector<TdxTreeListNode*>(groups.begin(), groups.end()));
 }
 
 void TCustomdxDBGrid::TakeFirstRecordIdentity(const std::vector<TdxTreeListNode*>& GroupsInTreeOrder) {

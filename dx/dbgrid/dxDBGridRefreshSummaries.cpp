@@ -3,17 +3,26 @@
 #include "dx/dbgrid/dxDBGrid.h"
 #include "platform/data/DataSet.h"
 
-namespace {
-
-void CollectShownRecords(TdxTreeListNode* Node, std::vector<TdxDBGridNode*>& Records) {
-  if (!Node->HasChildren()) {
-    Records.push_back(GridNode(Node));
-    return;
-  }
-  for (int i = 0; i < Node->GetCount(); ++i) CollectShownRecords(Node->GetItem(i), Records);
+void TCustomdxDBGrid::CollectRows(std::vector<TdxTreeListNode*>* Records, std::vector<TdxDBGridNode*>* Groups) {
+  auto walk = [&](const auto& self, TdxTreeListNode* Parent) -> void {
+    const int count = Parent ? Parent->GetCount() : GetCount();
+    if (count == 0) return;
+    if (!(Parent ? Parent->GetFirstChild() : GetItem(0))->HasChildren()) {
+      if (!Records) return;
+      if (Parent)
+        Parent->AppendChildrenTo(*Records);
+      else
+        for (int i = 0; i < count; ++i) Records->push_back(GetItem(i));
+      return;
+    }
+    for (int i = 0; i < count; ++i) {
+      TdxTreeListNode* group = Parent ? Parent->GetItem(i) : GetItem(i);
+      if (Groups) Groups->push_back(GridNode(group));
+      self(self, group);
+    }
+  };
+  walk(walk, nullptr);
 }
-
-}  // namespace
 
 void TCustomdxDBGrid::RefreshGroupsAndSummaries(TdxTreeListNode* Node) {
   TdxTreeListUpdateScope update(this);
@@ -28,25 +37,29 @@ void TCustomdxDBGrid::RefreshGroupsAndSummaries(TdxTreeListNode* Node) {
       if (oldParent->GetCount() == 0) FreeNodeWithEmptyParents(oldParent);
     }
   }
-  std::vector<TdxDBGridNode*> records;
-  for (int i = 0; i < GetCount(); ++i) CollectShownRecords(GetItem(i), records);
-  FindNodeInTreeOrder([&](TdxTreeListNode* N) {
-    if (!IsGroupNode(N)) return false;
+  std::vector<TdxTreeListNode*> records;
+  std::vector<TdxDBGridNode*> groups;
+  CollectRows(grouped ? nullptr : &records, &groups);
+  for (TdxDBGridNode* group : groups) {
     // The summaries start again; the group's value stays.
-    TdxDBGridGroupData& data = GridNode(N)->EditGroup();
+    TdxDBGridGroupData& data = group->EditGroup();
     Variant value = std::move(data.Value);
     data = TdxDBGridGroupData();
     data.Value = std::move(value);
-    return false;
-  });
+  }
   BindColumnFields();
   DoBeforeCalcSummary();
   recordCount_ = 0;
-  for (TdxDBGridNode* record : records) {
-    if (grouped && record->Parent()) AccumulateGroupSummaries(GridNode(record->Parent()), record);
-    AccumulateFooterFromNode(record);
+  auto take = [&](TdxDBGridNode* Group, TdxTreeListNode* Record) {
+    if (Group) AccumulateGroupSummaries(Group, GridNode(Record));
+    AccumulateFooterFromNode(GridNode(Record));
     ++recordCount_;
-  }
+  };
+  // Grouped, the records are taken group by group: their group is known without reading them.
+  for (TdxDBGridNode* group : groups)
+    if (!group->GetFirstChild()->HasChildren())
+      for (int i = 0; i < group->GetCount(); ++i) take(group, group->GetItem(i));
+  for (TdxTreeListNode* record : records) take(nullptr, record);
   FinishGroupSummaries();
   FinishFooter(recordCount_);
   if (grouped) {

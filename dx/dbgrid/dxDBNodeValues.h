@@ -29,6 +29,8 @@ class TdxNodeValueList {
   std::span<const TdxNodeColumnValue> Entries() const { return {Data(), Size()}; }
   size_t Size() const { return block_ ? block_->Count : 0; }
   size_t Capacity() const { return block_ ? block_->Capacity : 0; }
+  // Where the entries lie, for a walk that asks the caches ahead.
+  const void* Room() const { return block_; }
   // Room for Count entries at least: the first entry of a node makes room for all it will get.
   void Reserve(size_t Count);
   void Add(TdxNodeColumnValue Entry);

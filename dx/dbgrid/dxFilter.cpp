@@ -180,11 +180,25 @@ void TdxCriteriaItemList::Append(std::unique_ptr<TdxCustomCriteriaItem> Item) {
 
 bool TdxCriteriaItem::Evaluate(TdxTreeListNode* Node) const {
   const TdxCriteria* criteria = Criteria();
-  Variant nodeBuffer, valueBuffer;
-  const Variant& n = criteria->PreparedNodeValue(*this, Node, nodeBuffer);
+  Variant valueBuffer;
   const Variant& c = preparedValue_ ? *preparedValue_ : criteria->Prepared(Value, valueBuffer);
-  bool result = FilterOperator(Operator).Evaluate(n, c);
+  bool result;
+  if (!EvaluateNodeText(Node, c, result)) {
+    Variant nodeBuffer;
+    const Variant& n = criteria->PreparedNodeValue(*this, Node, nodeBuffer);
+    result = FilterOperator(Operator).Evaluate(n, c);
+  }
   return IsNot() ? !result : result;
+}
+
+bool TdxCriteriaItem::EvaluateNodeText(TdxTreeListNode* Node, const Variant& Prepared, bool& Result) const {
+  const bool equality = Operator == fokEqual && Prepared.Type() == varOleStr;
+  if (!equality && Operator != fokIsNull) return false;
+  std::u16string_view text;
+  // An empty text reads as Null: left to the full comparison.
+  if (!GetNodeText(Node, text) || text.empty()) return false;
+  Result = equality && text == VarOleStrView(Prepared);
+  return true;
 }
 
 bool TdxCriteriaItemList::Evaluate(TdxTreeListNode* Node) const {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/rtl/Object.h"
@@ -115,6 +116,9 @@ class TdxCriteriaItem : public TdxCustomCriteriaItem {
   virtual void GetNodeValue(TdxTreeListNode* Node, Variant& Value) const = 0;
   // Where GetNodeValue reads: conditions of one source read a node's value once per evaluation.
   virtual const void* NodeValueSource() const { return this; }
+  // The tested value when it is a text kept in Node, in place and in its compared form: equality
+  // and Is Null then need no value made of it. False when the value is not such a text.
+  virtual bool GetNodeText(TdxTreeListNode*, std::u16string_view&) const { return false; }
   // The name in the filter expression.
   virtual String GetFilterName() const = 0;
 
@@ -130,6 +134,9 @@ class TdxCriteriaItem : public TdxCustomCriteriaItem {
 
  private:
   friend class TdxCriteriaEvaluationScope;
+  // Answers Result from the node's text in place when it can.
+  bool EvaluateNodeText(TdxTreeListNode* Node, const Variant& Prepared, bool& Result) const;
+
   // Value in the compared form, kept while a scope evaluates many nodes.
   mutable std::optional<Variant> preparedValue_;
 };

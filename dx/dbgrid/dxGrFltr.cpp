@@ -55,6 +55,14 @@ void TdxDBGridCriteriaItem::GetNodeValue(TdxTreeListNode* Node, Variant& Value) 
     Value = Column ? Column->GetNodeValue(Node) : Null();
 }
 
+bool TdxDBGridCriteriaItem::GetNodeText(TdxTreeListNode* Node, std::u16string_view& Text) const {
+  const auto* criteria = static_cast<const TdxDBGridCriteria*>(Criteria());
+  TCustomdxDBGrid* grid = criteria->Grid();
+  // Case folding would make another text of it.
+  if (!Column || !Node || !grid || Column->TreeList() != grid || criteria->CaseInsensitive()) return false;
+  return grid->GetNodeStoredText(Node, Column, Text);
+}
+
 String TdxDBGridCriteriaItem::GetFilterName() const {
   TField* field = Column ? Column->Field() : nullptr;
   if (!field) return String();

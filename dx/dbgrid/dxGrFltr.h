@@ -16,6 +16,7 @@ class TdxDBGridCriteriaItem : public TdxCriteriaItem {
 
   String GetDisplayName() const override;
   void GetNodeValue(TdxTreeListNode* Node, Variant& Value) const override;
+  bool GetNodeText(TdxTreeListNode* Node, std::u16string_view& Text) const override;
   const void* NodeValueSource() const override { return Column; }
   String GetFilterName() const override;
 

@@ -325,8 +325,9 @@ class TCustomdxTreeList : public TCustomdxContainer {
   // and frees the nodes above them as ClearNodes frees: the rows kept when their groups go.
   void PromoteLeavesToRoots(std::vector<TdxTreeListNode*> Leaves);
   // Takes Nodes out of their sibling lists in one pass per list (as Detach does each: a parent left
-  // without children closes); a node detached one at a time renumbers its siblings.
-  void DetachNodes(const std::vector<TdxTreeListNode*>& Nodes);
+  // without children closes); a node detached one at a time renumbers its siblings. Answers the
+  // parents they left, each once, in the order first met.
+  std::vector<TdxTreeListNode*> DetachNodes(const std::vector<TdxTreeListNode*>& Nodes);
   // Frees Nodes with their subtrees as ClearNodes frees (no refocusing per node), after taking them
   // out of their lists in one pass per list; the focus, top row and anchors inside them are forgotten.
   void FreeNodes(const std::vector<TdxTreeListNode*>& Nodes);

@@ -342,7 +342,11 @@ void TCustomdxTreeListControl::SetStateIndex(TdxTreeListNode* Node, int Index) {
 }
 
 void TCustomdxTreeListControl::GetNodeString(TdxTreeListNode* Node, int Column, String& Text) {
-  Text = Node == stringsNode_ ? stringsBuffer_.Get(Column) : TextNode(Node)->Strings.Get(Column);
+  Text = GetNodeStringView(Node, Column);
+}
+
+std::u16string_view TCustomdxTreeListControl::GetNodeStringView(TdxTreeListNode* Node, int Column) const {
+  return Node == stringsNode_ ? stringsBuffer_.View(Column) : TextNode(Node)->Strings.View(Column);
 }
 
 void TCustomdxTreeListControl::GetNodeVariant(TdxTreeListNode* Node, int Column, Variant& Value) {

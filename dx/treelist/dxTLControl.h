@@ -112,6 +112,8 @@ class TCustomdxTreeListControl : public TCustomdxTreeList {
   int GetStateIndex(TdxTreeListNode* Node) override;
   void GetNodeVariant(TdxTreeListNode* Node, int Column, Variant& Value) override;
   void GetNodeString(TdxTreeListNode* Node, int Column, String& Text) override;
+  // The stored text in place (no OnGetText), valid until the node's texts change.
+  std::u16string_view GetNodeStringView(TdxTreeListNode* Node, int Column) const;
   void SetImageIndex(TdxTreeListNode* Node, int Index) override;
   void SetSelectedIndex(TdxTreeListNode* Node, int Index) override;
   void SetStateIndex(TdxTreeListNode* Node, int Index) override;

@@ -153,32 +153,35 @@ void TCustomdxTreeList::ClearNodes() {
   if (!destroying) EndUpdate();
 }
 
-void TCustomdxTreeList::DetachNodes(const std::vector<TdxTreeListNode*>& Nodes) {
-  for (TdxTreeListNode* node : Nodes) node->leaving_ = true;
-  auto isLeaving = [](const TdxTreeListNode* Node) { return Node->leaving_; };
+std::vector<TdxTreeListNode*> TCustomdxTreeList::DetachNodes(const std::vector<TdxTreeListNode*>& Nodes) {
   std::vector<TdxTreeListNode*> parents;
   std::unordered_set<TdxTreeListNode*> seen;
   bool fromRoots = false;
   const TdxTreeListNode* lastParent = nullptr;  // siblings mostly leave together
+  // A million scattered nodes: each is visited once to be marked and once where its list drops it.
   for (TdxTreeListNode* node : Nodes) {
+    node->leaving_ = true;
     if (!node->parent_)
       fromRoots = true;
     else if (node->parent_ != lastParent && seen.insert(node->parent_).second)
       parents.push_back(node->parent_);
     lastParent = node->parent_;
   }
-  if (fromRoots) std::erase_if(roots_, isLeaving);
+  auto leaves = [](TdxTreeListNode* Node) {
+    if (!Node->leaving_) return false;
+    Node->leaving_ = false;
+    Node->parent_ = nullptr;
+    return true;
+  };
+  if (fromRoots) std::erase_if(roots_, leaves);
   for (TdxTreeListNode* parent : parents) {
-    std::erase_if(*parent->children_, isLeaving);
+    std::erase_if(*parent->children_, leaves);
     if (!parent->children_->empty()) continue;
     parent->children_.reset();
     parent->hasChildren_ = NodeHasChildren(parent);
     parent->expanded_ = false;
   }
-  for (TdxTreeListNode* node : Nodes) {
-    node->parent_ = nullptr;
-    node->leaving_ = false;
-  }
+  return parents;
 }
 
 void TCustomdxTreeList::FreeNodes(const std::vector<TdxTreeListNode*>& Nodes) {

@@ -94,12 +94,12 @@ void TdxNodeStrings::Write(const std::u16string_view* Parts, int Count) {
 
 void TdxNodeStrings::Assign(const std::u16string_view* Parts, int Count) { Write(Parts, std::max(Count, 0)); }
 
-String TdxNodeStrings::Get(int Index) const {
-  if (Index < 0 || Index >= Count()) return String();
+std::u16string_view TdxNodeStrings::View(int Index) const {
+  if (Index < 0 || Index >= Count()) return {};
   size_t pos = 1;
   for (int i = 0; i < Index; ++i) pos = EntryEnd(block_.get(), pos);
   const TStoredLength n = ReadLength(block_.get() + pos);
-  return String(block_.get() + pos + n.Units, n.Length);
+  return {block_.get() + pos + n.Units, n.Length};
 }
 
 void TdxNodeStrings::Set(int Index, const String& Text) {
@@ -134,8 +134,8 @@ void TdxNodeStringsBuffer::Load(const TdxNodeStrings& Strings) {
   for (int i = 0; i < Strings.Count(); ++i) Set(i, Strings.Get(i));
 }
 
-String TdxNodeStringsBuffer::Get(int Index) const {
-  return Index >= 0 && Index < count_ ? texts_[static_cast<size_t>(Index)] : String();
+std::u16string_view TdxNodeStringsBuffer::View(int Index) const {
+  return Index >= 0 && Index < count_ ? std::u16string_view(texts_[static_cast<size_t>(Index)]) : std::u16string_view();
 }
 
 void TdxNodeStringsBuffer::Set(int Index, const String& Text) {

@@ -1,5 +1,5 @@
 // The strings of a text node, one per column, packed into one allocation: a million nodes with a few
-// short texts each must stay small. Reading gives a copy; every change rebuilds the block.
+// short texts each must stay small. Reading gives a copy or a view; every change rebuilds the block.
 #pragma once
 
 #include <cstdint>
@@ -17,13 +17,17 @@ class TdxNodeStrings {
 
   int Count() const { return block_ ? static_cast<int>(block_[0]) : 0; }
   // Empty beyond the list.
-  String Get(int Index) const;
+  String Get(int Index) const { return String(View(Index)); }
+  // The text in place, valid until the list changes: a filter reads a million of them.
+  std::u16string_view View(int Index) const;
   // Grows the list with empty entries until it has Index.
   void Set(int Index, const String& Text);
   // Index may be Count (appends); Index beyond Count grows the list first.
   void Insert(int Index, const String& Text);
   void Delete(int Index);
   void Clear() { block_.reset(); }
+  // Where the texts lie, for a walk that asks the caches ahead.
+  const void* Block() const { return block_.get(); }
   // Replaces every entry at once: one block written, whatever the count.
   void Assign(const std::u16string_view* Parts, int Count);
 
@@ -46,7 +50,8 @@ class TdxNodeStringsBuffer {
   void Load(const TdxNodeStrings& Strings);
   int Count() const { return count_; }
   // Empty beyond the list.
-  String Get(int Index) const;
+  String Get(int Index) const { return String(View(Index)); }
+  std::u16string_view View(int Index) const;
   // Grows the list with empty entries until it has Index, as TdxNodeStrings::Set does.
   void Set(int Index, const String& Text);
   void WriteTo(TdxNodeStrings& Strings);

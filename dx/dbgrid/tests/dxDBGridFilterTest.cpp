@@ -129,6 +129,33 @@ TEST_F(DxDBGridFilterTest, ACaseInsensitiveFilterShowsTextsOfEitherCase) {
   EXPECT_EQ(Keys(), "");
 }
 
+// A text column's rows keep their texts, a NULL keeps a value and an empty text reads as one: the
+// conditions read stored texts in place and must answer as they do for values.
+TEST_F(DxDBGridFilterTest, TextConditionsTreatEmptyTextsAsNullAndCompareExactly) {
+  Execute("UPDATE PEOPLE SET CITY = '' WHERE ID = 2");
+  MakeGrid();
+  struct TCase {
+    TdxFilterOperatorKind Operator;
+    const char16_t* Value;  // nullptr: Is Null
+    bool IsNot;
+    const char* Keys;
+  } cases[] = {
+      {fokEqual, u"Омск", false, "1,3"},  {fokEqual, u"Омск", true, "2,4,5"},
+      {fokIsNull, nullptr, false, "2,5"}, {fokIsNull, nullptr, true, "1,3,4"},
+      {fokEqual, u"омск", false, ""},     {fokEqual, u"Омс", false, ""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.Keys) + (c.IsNot ? " (not)" : ""));
+    const Variant value = c.Value ? Variant(String(c.Value)) : Null();
+    Criteria()->Clear();
+    Criteria()->AddColumnCondition(nullptr, Column(kFilterCity), c.Operator, value, String(), c.IsNot);
+    grid->Filter()->Changed();
+    EXPECT_EQ(Keys(), c.Keys);
+    // Asked one at a time, outside a refilter, the rows shown pass too.
+    for (int i = 0; i < grid->GetCount(); ++i) EXPECT_TRUE(grid->Filter()->EvaluateNode(grid->GetItem(i)));
+  }
+}
+
 TEST_F(DxDBGridFilterTest, ChoosingValuesHidesRecordsAndClearingBringsThemBackInOrder) {
   MakeGrid();
   people->Locate(u"ID", Variant(4), {});
