@@ -69,9 +69,22 @@ void TdxBarControl::NCPaintStatusBar() {
   RECT strip{0, 0, width, 2};
   FillRect(dc, &strip, GetSysColorBrush(COLOR_BTNFACE));
   if (!sizeGripShown_) return;
-  const int gripWidth = GetSystemMetrics(SM_CXHSCROLL);
-  RECT grip{width - gripWidth, std::max(2, height - GetSystemMetrics(SM_CYHSCROLL)), width, height};
+  RECT grip = SizeGripRect(width, height);
   RECT above{grip.left, 2, width, grip.top};
   FillRect(dc, &above, GetBackgroundBrush());
   DrawFrameControl(dc, &grip, DFC_SCROLL, DFCS_SCROLLSIZEGRIP);
+}
+
+// The grip's square in the window's bottom right corner, in window coordinates.
+RECT TdxBarControl::SizeGripRect(int WindowWidth, int WindowHeight) {
+  return RECT{WindowWidth - GetSystemMetrics(SM_CXHSCROLL), std::max(2, WindowHeight - GetSystemMetrics(SM_CYHSCROLL)),
+              WindowWidth, WindowHeight};
+}
+
+// Over the grip the bar answers as the bottom right sizing corner.
+bool TdxBarControl::OverSizeGrip(POINT Screen, const RECT& Window) const {
+  if (!sizeGripShown_) return false;
+  RECT grip = SizeGripRect(Window.right - Window.left, Window.bottom - Window.top);
+  POINT local{Screen.x - Window.left, Screen.y - Window.top};
+  return PtInRect(&grip, local);
 }

@@ -29,6 +29,7 @@ TRENVIK_MESSAGE_MAP(TdxBarControl) {
   M.On(WM_CANCELMODE, &TdxBarControl::WMCancelMode);
   M.On(WM_WINDOWPOSCHANGING, &TdxBarControl::WMWindowPosChanging);
   M.On(WM_SIZING, &TdxBarControl::WMSizing);
+  M.On(WM_WINDOWPOSCHANGED, &TdxBarControl::WMWindowPosChanged);
 }
 
 namespace {
@@ -627,7 +628,7 @@ void TdxBarControl::WMNCHitTest(TMessage& Message) {
     Message.Result = FloatingSizingHit(Message.Result, screen, window);
     return;
   }
-  Message.Result = HTCLIENT;
+  Message.Result = OverSizeGrip(screen, window) ? HTBOTTOMRIGHT : HTCLIENT;
 }
 
 void TdxBarControl::WMGetMinMaxInfo(TMessage& Message) {

@@ -104,6 +104,8 @@ class TdxBarControl : public TCustomdxBarControl {
   void WMNCCalcSize(TMessage& Message);
   void WMNCPaint(TMessage& Message);
   void WMNCHitTest(TMessage& Message);
+  bool OverSizeGrip(POINT Screen, const RECT& Window) const;
+  static RECT SizeGripRect(int WindowWidth, int WindowHeight);
   void WMKeyDown(TMessage& Message);
   void WMGetDlgCode(TMessage& Message);
   void WMGetMinMaxInfo(TMessage& Message);
@@ -125,6 +127,7 @@ class TdxBarControl : public TCustomdxBarControl {
   // Sizing a floating bar by its frame (dxBarFloatingSizing.cpp).
   static LRESULT FloatingSizingHit(LRESULT Hit, POINT Screen, const RECT& Window);
   void WMSizing(TMessage& Message);
+  void WMWindowPosChanged(TMessage& Message);
   // A floating bar never leaves the work area at the cursor entirely (dxBarFloatingOnScreen.cpp).
   void WMWindowPosChanging(TMessage& Message);
 

@@ -75,6 +75,21 @@ TEST_F(DxBarStatusBarTest, TheSizeGripShowsOnlyInTheCornerOfANotMaximizedForm) {
   below->SetVisible(false);
   expectGrip(true, "the bar below gone");
 
+  // The grip's square answers as the bottom right sizing corner; the rest of the bar stays client area.
+  GetWindowRect(control->Handle(), &window);
+  auto hit = [&](int X, int Y) {
+    return SendMessage(control->Handle(), WM_NCHITTEST, 0, MAKELPARAM(static_cast<WORD>(X), static_cast<WORD>(Y)));
+  };
+  EXPECT_EQ(hit(window.right - 1, window.bottom - 1), HTBOTTOMRIGHT);
+  EXPECT_EQ(hit(window.right - grip, window.bottom - 1), HTBOTTOMRIGHT);
+  EXPECT_EQ(hit(window.right - grip - 1, window.bottom - 1), HTCLIENT);
+  status->SetSizeGrip(false);
+  Pump();
+  GetWindowRect(control->Handle(), &window);
+  EXPECT_EQ(hit(window.right - 1, window.bottom - 1), HTCLIENT) << "no grip, no sizing corner";
+  status->SetSizeGrip(true);
+  Pump();
+
   status->SetBorderStyle(bbsSingle);
   EXPECT_FALSE(status->IsStatusBar());
   EXPECT_FALSE(status->HasSizeGrip()) << "a bar with a border is no status bar";

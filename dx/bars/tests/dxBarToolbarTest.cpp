@@ -160,6 +160,23 @@ TEST_F(DxBarToolbarTest, AFloatingBarSizedByItsFrameTakesTheSizeItsLinksNeed) {
     SendMessage(control->Handle(), WM_SIZING, c.edge, reinterpret_cast<LPARAM>(&r));
     EXPECT_EQ(r, c.expected) << c.edge;
   }
+
+  // The size the frame gave it is the bar's own: hidden and shown again, it comes back at that size.
+  RECT sized{200, 150, 300 + frameWidth, 160};
+  SendMessage(control->Handle(), WM_SIZING, WMSZ_RIGHT, reinterpret_cast<LPARAM>(&sized));
+  SetWindowPos(control->Handle(), nullptr, sized.left, sized.top, sized.right - sized.left, sized.bottom - sized.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  Pump();
+  EXPECT_EQ(bar->FloatClientWidth(), 88);
+  EXPECT_EQ(bar->FloatClientHeight(), 66);
+  EXPECT_EQ(bar->FloatLeft(), 200);
+  EXPECT_EQ(bar->FloatTop(), 150);
+  bar->SetVisible(false);
+  bar->SetVisible(true);
+  Pump();
+  ASSERT_NE(bar->Control(), nullptr);
+  GetWindowRect(bar->Control()->Handle(), &window);
+  EXPECT_EQ(window, sized);
 }
 
 }  // namespace
