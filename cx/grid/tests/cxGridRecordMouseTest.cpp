@@ -210,3 +210,29 @@ TEST_F(CxGridRecordDoubleClickTest, ADoubleClickOnAGroupRowAlwaysTogglesIt) {
   EXPECT_EQ(Controller()->FocusedRecordIndex(), 1);
   EXPECT_NE(view_->ViewData()->Records(1)->Expanded(), expanded);
 }
+
+// A press on a record of an automatic-drag view that goes on into a drag, the whole gesture waiting
+// in the queue before anything handles it: the press focuses the record it started on before the
+// drag detection reads the rest of the gesture.
+TEST_F(CxGridRecordMouseTest, APressThatStartsADragOutFocusesTheRecordFirst) {
+  form_->SetBounds(100, 100, 600, 300);
+  ShowLaidOut(400, 240);
+  view_->SetDragMode(dmAutomatic);
+  Pump();
+  ASSERT_EQ(Controller()->FocusedRecordIndex(), 0);
+
+  clock_->Advance(1000);
+  const POINT press = At(view_->Site(), CellCentre(2, u"SURNAME").x, CellCentre(2, u"SURNAME").y);
+  const POINT outside = At(form_, 500, 50);
+  SimulateMouseDown(TSimButton::Left, press);
+  SimulateMouseMove(POINT{press.x + 20, press.y});
+  SimulateMouseMove(outside);
+  SimulateMouseMove(POINT{outside.x + 20, outside.y});
+  SimulateMouseUp(TSimButton::Left, POINT{outside.x + 20, outside.y});
+  Pump();
+
+  EXPECT_EQ(Controller()->FocusedRecordIndex(), 2) << "the press focuses the record it started on";
+  EXPECT_FALSE(view_->Site()->Dragging()) << "the release ends the drag";
+  EXPECT_FALSE(Editing()->IsEditing()) << "a drag opens no editor";
+  EXPECT_TRUE(errors_.empty());
+}
