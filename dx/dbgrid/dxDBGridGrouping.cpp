@@ -410,11 +410,13 @@ void TCustomdxDBGrid::TakeFirstRecordIdentity(const std::vector<TdxTreeListNode*
   // As a load makes them: a group row carries the first of its records in the dataset's order, which
   // need not stand under its first child. Bottom-up, so an inner group row already carries its own.
   for (auto group = GroupsInTreeOrder.rbegin(); group != GroupsInTreeOrder.rend(); ++group) {
-    TdxDBGridNode* first = nullptr;
-    for (int i = 0; i < (*group)->GetCount(); ++i) {
-      auto* child = GridNode((*group)->GetItem(i));
-      if (!first || child->RecordIndex < first->RecordIndex) first = child;
-    }
+    TdxDBGridNode* first = GridNode((*group)->GetFirstChild());
+    // Records stand in the dataset's order under their group; only groups of groups need the search.
+    if (IsGroupNode(first))
+      for (int i = 1; i < (*group)->GetCount(); ++i) {
+        auto* child = GridNode((*group)->GetItem(i));
+        if (child->RecordIndex < first->RecordIndex) first = child;
+      }
     GridNode(*group)->KeyValue = first->KeyValue;
     GridNode(*group)->RecordIndex = first->RecordIndex;
   }
