@@ -39,7 +39,7 @@ class TCustomdxBlobPopup : public TdxInplacePopupControl {
 
   // --- Overridable operations added by the pop-up ---
   virtual void ButtonClick(int Index);
-  virtual void Changed();
+  void Changed() override;
   virtual void SavePopupSize();
   virtual void SaveText();
   // Brings the memo's text to the character case, keeping the selection.

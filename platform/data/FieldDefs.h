@@ -63,6 +63,9 @@ class TFieldDefs : public TOwnedCollection {
   TFieldDef* Find(const String& Name) const;
   // Asks the dataset to fill the definitions without opening (for a closed dataset).
   void Update();
+
+ protected:
+  using TOwnedCollection::Update;
 };
 
 class TIndexDef : public TCollectionItem {

@@ -95,6 +95,7 @@ class TSplitter : public TGraphicControl {
   void MouseMove(TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void RequestAlign() override;
+  using TGraphicControl::CanResize;
   virtual bool CanResize(int& NewSize);
   virtual void StopSizing();
 
