@@ -242,6 +242,50 @@ TEST(DrawText, RotatedFont) {
   EXPECT_GE(ink.left, 14);
 }
 
+// A turned run is the upright one turned about the reference point, pixel for pixel: (du, dv) from
+// the point upright lands at turn(du, dv) from it.
+TEST(RotatedText, EachQuarterTurnIsTheUprightRunTurnedAboutItsReferencePoint) {
+  struct TCase {
+    const char* name;
+    LONG escapement;
+    POINT (*turn)(int du, int dv);
+  } cases[] = {
+      {"up", 900, [](int du, int dv) { return POINT{dv, -1 - du}; }},
+      {"upside down", 1800, [](int du, int dv) { return POINT{-1 - du, -1 - dv}; }},
+      {"down", 2700, [](int du, int dv) { return POINT{-1 - dv, du}; }},
+      {"down, negative", -900, [](int du, int dv) { return POINT{-1 - dv, du}; }},
+  };
+  // The blank third cell makes the run lopsided, so a mirrored turn shows.
+  const POINT origin{4, 4}, pivot{40, 40};
+  Canvas upright(40, 24);
+  {
+    Selected font(upright.dc(), TestFont());
+    SetBkMode(upright.dc(), TRANSPARENT);
+    TextOut(upright.dc(), origin.x, origin.y, u"ab c", 4);
+  }
+  const int ink = upright.Count(kBlack);
+  ASSERT_GT(ink, 3 * 50);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas turned(80, 80);
+    LOGFONT lf;
+    SetLogFontFaceName(lf, kFixedTestFontName);
+    lf.lfEscapement = lf.lfOrientation = c.escapement;
+    Selected font(turned.dc(), CreateFontIndirect(&lf));
+    SetBkMode(turned.dc(), TRANSPARENT);
+    TextOut(turned.dc(), pivot.x, pivot.y, u"ab c", 4);
+    EXPECT_EQ(turned.Count(kBlack), ink);
+    int mismatches = 0;
+    for (int v = 0; v < upright.height(); ++v)
+      for (int u = 0; u < upright.width(); ++u) {
+        if (upright.At(u, v) != kBlack) continue;
+        const POINT p = c.turn(u - origin.x, v - origin.y);
+        mismatches += turned.At(pivot.x + p.x, pivot.y + p.y) != kBlack;
+      }
+    EXPECT_EQ(mismatches, 0);
+  }
+}
+
 TEST(RealFonts, FaceMappingAndCyrillic) {
   EXPECT_NE(ResolveFontFile(u"MS Sans Serif", FW_NORMAL, false).find("Liberation"), std::string::npos);
   EXPECT_NE(ResolveFontFile(u"Tahoma", FW_BOLD, false).find("Bold"), std::string::npos);
