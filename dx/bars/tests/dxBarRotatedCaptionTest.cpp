@@ -1,9 +1,11 @@
 // A toolbar docked left or right with RotateWhenVertical draws its captions running down the bar and
 // sizes its buttons for them; without it, or docked at the top, the captions stay upright.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "dx/bars/dxBarSubItem.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
 #include "platform/gdi/Draw.h"
 #include "platform/gdi/Objects.h"
@@ -159,6 +161,32 @@ TEST_F(DxBarRotatedCaptionTest, AGlyphSitsAtTheTopAndTheCaptionFollowsBelowIt) {
       }
   EXPECT_EQ(red, (RECT{3, 3, 19, 19}));
   EXPECT_EQ(ScreenInk(r), ReferenceInk(23, 58, -900, [](HDC dc) { TextOut(dc, 19, 22, u"Open", 4); }));
+  KeepCheckedScreen();
+}
+
+// A sub item's caption runs down from half the font's pixel height (8), above the area of its arrow
+// (half the pixel height and half TextSize: 19).
+TEST_F(DxBarRotatedCaptionTest, ASubItemsCaptionRunsDownAboveItsArrow) {
+  auto* sub = new TdxBarSubItem(form);
+  sub->SetCaption(u"Open");
+  sub->SetCategory(0);
+  bar = manager->Bars()->Add();
+  bar->SetCaption(u"Side");
+  bar->SetDockingStyle(dsLeft);
+  bar->ItemLinks()->Add()->SetItem(sub);
+  bar->SetVisible(true);
+  Pump();
+  const RECT r = ScreenRectOf(Link());
+  const int width = r.right - r.left, arrowArea = 19;
+  // The caption, twice the indent, and the arrow's half TextSize along.
+  ASSERT_EQ(r.bottom - r.top, 32 + 16 + 11);
+  const RECT text{r.left, r.top, r.right, r.bottom - arrowArea};
+  const int textHeight = text.bottom - text.top;
+  EXPECT_EQ(ScreenInk(text), ReferenceInk(width, textHeight, -900, [width](HDC dc) {
+              TextOut(dc, (width - 16) / 2 + 16, 8, u"Open", 4);
+            }));
+  const TInk arrow = ScreenInk(RECT{r.left, r.bottom - arrowArea, r.right, r.bottom});
+  EXPECT_NE(std::count_if(arrow.begin(), arrow.end(), [](const std::string& Row) { return Row.find('#') != std::string::npos; }), 0);
   KeepCheckedScreen();
 }
 

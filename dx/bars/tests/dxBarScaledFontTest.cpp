@@ -53,3 +53,33 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+
+namespace {
+
+class DxBarScaledSwitchTest : public DxBarUiTest {
+ protected:
+  LONG HandleHeight() const {
+    LOGFONT made{};
+    GetObject(manager->FontHandle(), sizeof(made), &made);
+    return made.lfHeight;
+  }
+};
+
+// The font already has the menu font's height, so switching changes nothing of it: the handle and
+// the bars follow all the same.
+TEST_F(DxBarScaledSwitchTest, SwitchingScaledRemakesTheHandleEvenWhenTheFontKeepsItsHeight) {
+  LOGFONT iconTitle;
+  iconTitle.lfHeight = -20;
+  TIconTitleFontOverride system(iconTitle);
+  manager->Font()->SetHeight(-11);
+  TdxBar* bar = MakeFloatingBar(200, 150, {u"Open"});
+  EXPECT_EQ(bar->Control()->EditHeight(), 11 + 6);
+  manager->SetScaled(true);
+  EXPECT_EQ(HandleHeight(), -20);
+  EXPECT_EQ(bar->Control()->EditHeight(), 20 + 6);
+  manager->SetScaled(false);
+  EXPECT_EQ(HandleHeight(), -11);
+  EXPECT_EQ(bar->Control()->EditHeight(), 11 + 6);
+}
+
+}  // namespace
