@@ -17,27 +17,36 @@ using TInk = std::vector<std::string>;  // one string a row: '#' text colour, '.
 
 class DxBarRotatedCaptionTest : public DxBarUiTest {
  protected:
-  // A bar on the left dock with one button.
-  TdxBarButton* MakeSideButton(const String& Caption) {
+  // A bar on the left dock showing the item.
+  void ShowOnSideBar(TdxBarItem* Item) {
+    Item->SetCategory(0);
     bar = manager->Bars()->Add();
     bar->SetCaption(u"Side");
     bar->SetDockingStyle(dsLeft);
-    TdxBarButton* button = AddButton(bar, Caption);
+    bar->ItemLinks()->Add()->SetItem(Item);
     bar->SetVisible(true);
     Pump();
+  }
+  TdxBarButton* NewButton(const String& Caption) {
+    auto* button = new TdxBarButton(form);
+    button->SetCaption(Caption);
     return button;
   }
   TdxBarItemLink* Link() const { return bar->ItemLinks()->Items(0); }
 
-  // The text-coloured pixels of a screen rectangle.
-  static TInk ScreenInk(const RECT& R) {
-    HDC dc = GetDC(nullptr);
+  // The text-coloured pixels of a rectangle of a DC.
+  static TInk InkOf(HDC DC, const RECT& R) {
     TInk ink;
     for (int y = R.top; y < R.bottom; ++y) {
       std::string row;
-      for (int x = R.left; x < R.right; ++x) row += GetPixel(dc, x, y) == GetSysColor(COLOR_BTNTEXT) ? '#' : '.';
+      for (int x = R.left; x < R.right; ++x) row += GetPixel(DC, x, y) == GetSysColor(COLOR_BTNTEXT) ? '#' : '.';
       ink.push_back(row);
     }
+    return ink;
+  }
+  static TInk ScreenInk(const RECT& R) {
+    HDC dc = GetDC(nullptr);
+    TInk ink = InkOf(dc, R);
     ReleaseDC(nullptr, dc);
     return ink;
   }
@@ -61,12 +70,7 @@ class DxBarRotatedCaptionTest : public DxBarUiTest {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     Draw(dc);
-    TInk ink;
-    for (int y = 0; y < Height; ++y) {
-      std::string row;
-      for (int x = 0; x < Width; ++x) row += GetPixel(dc, x, y) == GetSysColor(COLOR_BTNTEXT) ? '#' : '.';
-      ink.push_back(row);
-    }
+    TInk ink = InkOf(dc, all);
     SelectObject(dc, oldFont);
     SelectObject(dc, oldBitmap);
     DeleteObject(font);
@@ -85,11 +89,17 @@ class DxBarRotatedCaptionTest : public DxBarUiTest {
     };
   }
 
+  // "&Open" across a 44 x 22 button, half the point size (6) in.
+  static void UprightOpen(HDC DC) {
+    RECT text{6, 0, 44, 22};
+    DrawText(DC, u"&Open", 5, &text, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+  }
+
   TdxBar* bar = nullptr;
 };
 
 TEST_F(DxBarRotatedCaptionTest, ACaptionRunsDownALeftDockedBarAndStaysUprightWithoutRotation) {
-  MakeSideButton(u"&Open");
+  ShowOnSideBar(NewButton(u"&Open"));
   TdxBarControl* control = bar->Control();
   TdxDockControl* dock = manager->Bars()->DockControls(dsLeft);
   // Rotated: 23 wide (ButtonWidth over the text's 22), 44 long (32 for the text, 12 for the points).
@@ -108,10 +118,7 @@ TEST_F(DxBarRotatedCaptionTest, ACaptionRunsDownALeftDockedBarAndStaysUprightWit
   r = ScreenRectOf(Link());
   ASSERT_EQ(r.right - r.left, 44);
   ASSERT_EQ(r.bottom - r.top, 22);
-  EXPECT_EQ(ScreenInk(r), ReferenceInk(44, 22, 0, [](HDC dc) {
-              RECT text{6, 0, 44, 22};
-              DrawText(dc, u"&Open", 5, &text, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
-            }));
+  EXPECT_EQ(ScreenInk(r), ReferenceInk(44, 22, 0, UprightOpen));
   EXPECT_EQ(control->Width(), rotatedWidth + 44 - 23);
   EXPECT_EQ(dock->Width(), control->Width());
   KeepCheckedScreen("upright");
@@ -126,28 +133,18 @@ TEST_F(DxBarRotatedCaptionTest, ACaptionRunsDownALeftDockedBarAndStaysUprightWit
   Pump();
   r = ScreenRectOf(Link());
   ASSERT_EQ(r.right - r.left, 44);
-  EXPECT_EQ(ScreenInk(r), ReferenceInk(44, 22, 0, [](HDC dc) {
-              RECT text{6, 0, 44, 22};
-              DrawText(dc, u"&Open", 5, &text, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
-            }));
+  EXPECT_EQ(ScreenInk(r), ReferenceInk(44, 22, 0, UprightOpen));
 }
 
 // Glyph and caption: the glyph centred in the top ButtonHeight (22) of the button, the caption
 // starting below it.
 TEST_F(DxBarRotatedCaptionTest, AGlyphSitsAtTheTopAndTheCaptionFollowsBelowIt) {
-  auto* button = new TdxBarButton(form);
-  button->SetCaption(u"Open");
-  button->SetCategory(0);
+  TdxBarButton* button = NewButton(u"Open");
   button->SetPaintStyle(psCaptionGlyph);
   button->Glyph()->SetSize(16, 16);
   button->Glyph()->Canvas()->Brush()->SetColor(clRed);
   button->Glyph()->Canvas()->FillRect(RECT{0, 0, 16, 16});
-  bar = manager->Bars()->Add();
-  bar->SetCaption(u"Side");
-  bar->SetDockingStyle(dsLeft);
-  bar->ItemLinks()->Add()->SetItem(button);
-  bar->SetVisible(true);
-  Pump();
+  ShowOnSideBar(button);
   RECT r = ScreenRectOf(Link());
   // 32 for the text, 4, and ButtonHeight along; ButtonWidth across.
   ASSERT_EQ(r.right - r.left, 23);
@@ -169,13 +166,7 @@ TEST_F(DxBarRotatedCaptionTest, AGlyphSitsAtTheTopAndTheCaptionFollowsBelowIt) {
 TEST_F(DxBarRotatedCaptionTest, ASubItemsCaptionRunsDownAboveItsArrow) {
   auto* sub = new TdxBarSubItem(form);
   sub->SetCaption(u"Open");
-  sub->SetCategory(0);
-  bar = manager->Bars()->Add();
-  bar->SetCaption(u"Side");
-  bar->SetDockingStyle(dsLeft);
-  bar->ItemLinks()->Add()->SetItem(sub);
-  bar->SetVisible(true);
-  Pump();
+  ShowOnSideBar(sub);
   const RECT r = ScreenRectOf(Link());
   const int width = r.right - r.left, arrowArea = 19;
   // The caption, twice the indent, and the arrow's half TextSize along.
