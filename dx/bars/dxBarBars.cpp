@@ -139,6 +139,12 @@ void TdxBar::SetDockingStyle(TdxBarDockingStyle Value) {
   if (TdxBarManager* manager = BarManager()) manager->DoBarDockingStyleChange(this);
 }
 
+void TdxBar::SetRotateWhenVertical(bool Value) {
+  if (rotateWhenVertical_ == Value) return;
+  rotateWhenVertical_ = Value;
+  if (TdxBarControl* control = Control()) control->Perform(CM_FONTCHANGED, 0, 0);
+}
+
 void TdxBar::SetFloatLeft(int Value) {
   floatLeft_ = Value;
   Modified();

@@ -78,7 +78,8 @@ class TdxBar : public TCollectionItem {
   bool OneOnRow() const { return oneOnRow_; }
   void SetOneOnRow(bool Value) { oneOnRow_ = Value; }
   bool RotateWhenVertical() const { return rotateWhenVertical_; }
-  void SetRotateWhenVertical(bool Value) { rotateWhenVertical_ = Value; }
+  // A shown bar measures and lays out again in the font its captions now take.
+  void SetRotateWhenVertical(bool Value);
   int Row() const { return row_; }
   void SetRow(int Value) { row_ = std::max(Value, 0); }
   bool ShowMark() const { return showMark_; }

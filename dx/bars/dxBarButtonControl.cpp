@@ -6,6 +6,7 @@
 #include "dx/bars/dxBarPopupMenu.h"
 #include "dx/bars/dxBarStretchedImage.h"
 #include "dx/bars/dxBarSubMenuControl.h"
+#include "dx/bars/dxBarVerticalText.h"
 #include "platform/forms/ImgList.h"
 #include "platform/gdi/Controls.h"
 #include "platform/gdi/Draw.h"
@@ -218,7 +219,7 @@ HBRUSH TdxBarButtonControl::GlyphColumnBrush() const {
 }
 
 void TdxBarButtonControl::DrawGlyphCell(const RECT& Cell, bool PressedLook, bool Down, bool Selected,
-                                        bool NoGlyph) {
+                                        bool NoGlyph, int Kind) {
   TCustomdxBarControl* parent = Parent();
   HDC dc = parent->Canvas()->Handle();
   bool flat = IsFlat();
@@ -248,10 +249,13 @@ void TdxBarButtonControl::DrawGlyphCell(const RECT& Cell, bool PressedLook, bool
     const int scale = BarManager()->LargeIcons() && !InMenu() ? 2 : 1;
     const int width = (fromList ? images->Width() : glyph->Width()) * scale;
     const int height = (fromList ? images->Height() : glyph->Height()) * scale;
-    int size = BarManager()->ButtonWidth();
-    int cellRight = std::min<LONG>(Cell.right, Cell.left + size);
-    int x = Cell.left + (cellRight - Cell.left - width) / 2;
-    int y = Cell.top + (Cell.bottom - Cell.top - height) / 2;
+    RECT glyphCell = Cell;
+    if (Kind == kPaintRotated)
+      glyphCell.bottom = std::min<LONG>(Cell.bottom, Cell.top + BarManager()->ButtonHeight());
+    else
+      glyphCell.right = std::min<LONG>(Cell.right, Cell.left + BarManager()->ButtonWidth());
+    int x = glyphCell.left + (glyphCell.right - glyphCell.left - width) / 2;
+    int y = glyphCell.top + (glyphCell.bottom - glyphCell.top - height) / 2;
     if (!flat && Down) ++x, ++y;
     if (!flat && PressedLook) ++x, ++y;
     const RECT target{x, y, x + width, y + height};
@@ -272,14 +276,15 @@ void TdxBarButtonControl::DrawGlyphCell(const RECT& Cell, bool PressedLook, bool
     DrawEdge(dc, &frame, Down || PressedLook ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
 }
 
-void TdxBarButtonControl::DrawCaption(RECT R, bool PressedLook, bool Down, bool Selected) {
+void TdxBarButtonControl::DrawCaption(RECT R, bool PressedLook, bool Down, bool Selected, int Kind) {
   TCustomdxBarControl* parent = Parent();
   TCanvas* canvas = parent->Canvas();
   HDC dc = canvas->Handle();
-  if (PaintStyle() == psCaption)
-    R.left += canvas->Font()->Size() / 2;
-  else
-    R.left += BarManager()->ButtonWidth();
+  const bool turned = Kind == kPaintRotated;
+  const int indent = PaintStyle() == psCaption ? canvas->Font()->Size() / 2
+                     : turned                  ? BarManager()->ButtonHeight()
+                                               : BarManager()->ButtonWidth();
+  (turned ? R.top : R.left) += indent;
   if (!IsFlat()) {
     int shift = (Down ? 1 : 0) + (PressedLook ? 1 : 0);
     OffsetRect(&R, shift, shift);
@@ -290,7 +295,10 @@ void TdxBarButtonControl::DrawCaption(RECT R, bool PressedLook, bool Down, bool 
   const UINT format = DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOCLIP;
   auto draw = [&](RECT r, int color) {
     SetTextColor(dc, GetSysColor(color));
-    ::DrawText(dc, caption.c_str(), static_cast<int>(caption.size()), &r, format);
+    if (turned)
+      DrawVerticalText(dc, caption, r, DT_LEFT);
+    else
+      ::DrawText(dc, caption.c_str(), static_cast<int>(caption.size()), &r, format);
   };
   if (!IsEnabled()) {
     if (IsFlat() || Selected) {
@@ -338,7 +346,7 @@ void TdxBarButtonControl::PaintMenuItem(const RECT& R) {
   int cell = R.bottom - R.top;
   RECT glyph{R.left, R.top, R.left + cell, R.bottom};
   if (showGlyph || down) {
-    DrawGlyphCell(glyph, false, down, selected && showGlyph, !showGlyph);
+    DrawGlyphCell(glyph, false, down, selected && showGlyph, !showGlyph, kPaintMenu);
   } else {
     FillRect(dc, &glyph, selected && !IsFlat() ? parent->GetSelectedBrush() : GlyphColumnBrush());
   }
@@ -395,8 +403,8 @@ void TdxBarButtonControl::Paint(const RECT& R, int Kind) {
   bool pressed = PressedLook();
   bool down = button && button->Down();
   bool selected = DrawSelected();
-  DrawGlyphCell(r, pressed, down, selected, PaintStyle() == psCaption);
-  if (ShowsCaption()) DrawCaption(r, pressed, down, selected);
+  DrawGlyphCell(r, pressed, down, selected, PaintStyle() == psCaption, Kind);
+  if (ShowsCaption()) DrawCaption(r, pressed, down, selected, Kind);
   if (dropDown) {
     FillRect(dc, &arrow, selected ? Parent()->GetSelectedBrush() : Parent()->ItemBrush());
     if (selected && !IsFlat()) DrawEdge(dc, &arrow, droppedDown_ ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);

@@ -42,10 +42,12 @@ class TdxBarButtonControl : public TdxBarItemControl {
   void Click(bool ByMouse) override;
 
  private:
-  // The glyph square (or the whole control) with its state's background, glyph and frame.
-  void DrawGlyphCell(const RECT& Cell, bool PressedLook, bool Down, bool Selected, bool NoGlyph);
+  // The glyph square (or the whole control) with its state's background, glyph and frame; the glyph
+  // sits at the start of the cell along the bar (at its top in a toolbar drawn rotated).
+  void DrawGlyphCell(const RECT& Cell, bool PressedLook, bool Down, bool Selected, bool NoGlyph,
+                     int Kind);
   HBRUSH GlyphColumnBrush() const;
-  void DrawCaption(RECT R, bool PressedLook, bool Down, bool Selected);
+  void DrawCaption(RECT R, bool PressedLook, bool Down, bool Selected, int Kind);
   // A menu row: the glyph column, the caption and the shortcut.
   void PaintMenuItem(const RECT& R);
   void DrawText(RECT R, const String& Text, UINT Format, bool Selected);

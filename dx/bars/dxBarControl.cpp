@@ -7,6 +7,7 @@
 #include "dx/bars/dxBarHint.h"
 #include "dx/bars/dxBarPopupMenu.h"
 #include "dx/bars/dxBarQuickCustomizing.h"
+#include "dx/bars/dxBarVerticalText.h"
 #include "platform/forms/Forms.h"
 #include "platform/gdi/Draw.h"
 #include "platform/gdi/Objects.h"
@@ -103,6 +104,7 @@ void TCustomdxBarControl::CMFontChanged(TMessage& Message) {
 
 void TCustomdxBarControl::CalcMetrics() {
   Canvas()->Font()->Assign(Font());
+  if (PaintKind() == kPaintRotated) Canvas()->Font()->SetHandle(CreateTurnedFont(Canvas()->Font()->Handle()));
   textSize_ = Canvas()->TextHeight(u"0") + 6;
   arrowSize_ = std::max(4, textSize_ / 5);
   HDC dc = GetDC(nullptr);

@@ -365,6 +365,9 @@ void TdxBarManager::SetScaled(bool Value) {
   if (scaled_ == Value) return;
   scaled_ = Value;
   if (scaled_ && !useSystemFont_) ApplySystemFont();
+  // The handle follows the other rule even when the font itself kept its height.
+  TValueScope remaking(applyingSystemFont_, true);
+  FontChanged();
 }
 
 void TdxBarManager::SetShowFullMenusAfterDelay(bool Value) {

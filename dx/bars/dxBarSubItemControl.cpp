@@ -6,6 +6,7 @@
 #include "dx/bars/dxBarControl.h"
 #include "dx/bars/dxBarSubMenuControl.h"
 #include "dx/bars/dxBarToolbarControl.h"
+#include "dx/bars/dxBarVerticalText.h"
 #include "platform/gdi/Controls.h"
 #include "platform/gdi/Draw.h"
 #include "platform/gdi/Objects.h"
@@ -304,15 +305,24 @@ void TdxBarSubItemControl::PaintToolbar(const RECT& R, int Kind) {
   int arrowArea = mainMenu ? 0 : std::abs(parent->Canvas()->Font()->Height()) / 2 + parent->TextSize() / 2;
   if (SubItem()->ShowCaption()) {
     RECT text = R;
-    text.left += flat && mainMenu ? 8 : std::abs(parent->Canvas()->Font()->Height()) / 2;
-    text.right -= arrowArea;
+    const int indent = flat && mainMenu ? 8 : std::abs(parent->Canvas()->Font()->Height()) / 2;
+    if (Kind == kPaintRotated) {
+      text.top += indent;
+      text.bottom -= arrowArea;
+    } else {
+      text.left += indent;
+      text.right -= arrowArea;
+    }
     if (open && !flat) OffsetRect(&text, 1, 1);
     String caption = GetCaption();
     SetBkMode(dc, TRANSPARENT);
     SelectObject(dc, parent->Canvas()->Font()->Handle());
     SetTextColor(dc, GetSysColor(IsEnabled() ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
-    ::DrawText(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
-               DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
+    if (Kind == kPaintRotated)
+      DrawVerticalText(dc, caption, text, DT_LEFT);
+    else
+      ::DrawText(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
+                 DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
   }
   if (mainMenu) return;
   RECT arrow = R;

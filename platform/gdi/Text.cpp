@@ -64,6 +64,21 @@ int QuarterTurns(const LOGFONT& lf) {
   return (e + 450) / 900 % 4;
 }
 
+// An offset along (Along) and across (Across, downwards) the text, on the surface of a run turned
+// that many quarter turns counter-clockwise.
+POINT TurnedOffset(int Turns, int Along, int Across) {
+  switch (Turns) {
+    case 1:
+      return {Across, -Along};
+    case 2:
+      return {-Along, -Across};
+    case 3:
+      return {-Across, Along};
+    default:
+      return {Along, Across};
+  }
+}
+
 }  // namespace
 
 int UnitAdvance(TFontInstance& font, const WCHAR* text, int i, int length) {
@@ -182,16 +197,20 @@ int PaintRun(TDC* dc, const WCHAR* text, int length, const RunPaint& how) {
           d = std::max(d, cov[y * pitch + x]);
         }
     };
+    std::vector<unsigned char> line(static_cast<std::size_t>(bw), 255);
     int pen = 0;
     for (int i = 0; i < length; ++i) {
-      if (!(IsLow(text[i]) && i > 0 && IsHigh(text[i - 1])))
+      if (!how.underlineOnly && !(IsLow(text[i]) && i > 0 && IsHigh(text[i - 1])))
         if (const GlyphBitmap* g = font.Glyph(CodePointAt(text, i, length)))
           put(pen + g->left, m.ascent - g->top, g->width, g->height, g->coverage.data(), g->width);
+      if (how.underline && i < static_cast<int>(how.underline->size()) && (*how.underline)[i])
+        put(pen, m.ascent + m.underlinePosition, adv[i], m.underlineThickness, line.data(), 0);
       pen += adv[i];
     }
-    std::vector<unsigned char> line(static_cast<std::size_t>(bw) * 4, 255);
-    if (lf.lfUnderline) put(0, m.ascent + m.underlinePosition, width, m.underlineThickness, line.data(), 0);
-    if (lf.lfStrikeOut) put(0, m.ascent - m.strikeoutPosition, width, m.strikeoutThickness, line.data(), 0);
+    if (!how.underlineOnly && lf.lfUnderline)
+      put(0, m.ascent + m.underlinePosition, width, m.underlineThickness, line.data(), 0);
+    if (!how.underlineOnly && lf.lfStrikeOut)
+      put(0, m.ascent - m.strikeoutPosition, width, m.strikeoutThickness, line.data(), 0);
     // Turned buffer in surface space.
     const int tw = turns % 2 ? bh : bw, th = turns % 2 ? bw : bh;
     std::vector<unsigned char> out(static_cast<std::size_t>(tw) * th, 0);
@@ -223,6 +242,13 @@ int PaintRun(TDC* dc, const WCHAR* text, int length, const RunPaint& how) {
       case 3:
         left -= bh;
         break;
+    }
+    if (how.fillBackground && width > 0) {
+      const Pixel bk = s->Monochrome() ? ToMono(ColorToPixel(dc->st.bkColor)) : ColorToPixel(dc->st.bkColor);
+      ForEachClipped(clip, RECT{left, top, left + tw, top + th}, [&](const RECT& part) {
+        UnionRect(&touched, &touched, &part);
+        for (int y = part.top; y < part.bottom; ++y) std::fill(s->Row(y) + part.left, s->Row(y) + part.right, bk);
+      });
     }
     Composite(dc, clip, left, top, tw, th, out.data(), tw, color, touched);
   }
@@ -386,16 +412,21 @@ BOOL ExtTextOut(HDC h, int x, int y, UINT options, const RECT* rect, const WCHAR
     top = y - m.ascent;
   else if (align & TA_BOTTOM)
     top = y - m.height;
+  // The alignment moves the cell along and across the text, which a turned font turns as well.
+  const int turns = QuarterTurns(f->logFont);
+  const POINT cell = TurnedOffset(turns, left - x, top - y);
   RunPaint how;
-  how.x = left;
-  how.top = top;
+  how.x = x + cell.x;
+  how.top = y + cell.y;
   how.advances = adv.data();
   how.clip = rect && (options & ETO_CLIPPED) ? rect : nullptr;
   how.fillBackground = dc->st.bkMode == OPAQUE && !(rect && (options & ETO_OPAQUE));
   PaintRun(dc, text, static_cast<int>(length), how);
   if (align & TA_UPDATECP) {
-    if ((align & TA_CENTER) == TA_LEFT) dc->st.curPos.x = x + width;
-    if ((align & TA_CENTER) == TA_RIGHT) dc->st.curPos.x = x - width;
+    const int advance = (align & TA_CENTER) == TA_LEFT ? width : (align & TA_CENTER) == TA_RIGHT ? -width : 0;
+    const POINT moved = TurnedOffset(turns, advance, 0);
+    dc->st.curPos.x = x + moved.x;
+    dc->st.curPos.y = y + moved.y;
   }
   return 1;
 }

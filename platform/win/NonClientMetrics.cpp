@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/win/IconTitleFontOverride.h"
 #include "platform/win/Messages.h"
 #include "platform/win/WinInternal.h"
 
@@ -33,6 +34,7 @@ NONCLIENTMETRICS Classic() {
 }
 
 std::optional<NONCLIENTMETRICS> g_metrics;
+std::optional<LOGFONT> g_iconTitleFont;
 
 }  // namespace
 
@@ -54,9 +56,15 @@ BOOL SystemParametersInfoFonts(UINT action, UINT, void* pvParam, UINT winIni) {
       return TRUE;
     case SPI_GETICONTITLELOGFONT:
       if (!pvParam) return FALSE;
-      *static_cast<LOGFONT*>(pvParam) = UiFont(false);
+      *static_cast<LOGFONT*>(pvParam) = g_iconTitleFont.value_or(UiFont(false));
       return TRUE;
     default:
       return FALSE;
   }
 }
+
+TIconTitleFontOverride::TIconTitleFontOverride(const LOGFONT& Font) : previous_(g_iconTitleFont) {
+  g_iconTitleFont = Font;
+}
+
+TIconTitleFontOverride::~TIconTitleFontOverride() { g_iconTitleFont = previous_; }

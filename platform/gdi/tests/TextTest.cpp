@@ -242,6 +242,90 @@ TEST(DrawText, RotatedFont) {
   EXPECT_GE(ink.left, 14);
 }
 
+// A turned run is the upright one turned about the reference point, pixel for pixel: (du, dv) from
+// the point upright lands at turn(du, dv) from it. That holds for the alignments, which move the
+// cell along and across the text, for an opaque background and for a prefix's underline.
+TEST(RotatedText, EachQuarterTurnIsTheUprightRunTurnedAboutItsReferencePoint) {
+  struct TTurn {
+    const char* name;
+    LONG escapement;
+    POINT (*turn)(int du, int dv);
+  } turns[] = {
+      {"up", 900, [](int du, int dv) { return POINT{dv, -1 - du}; }},
+      {"upside down", 1800, [](int du, int dv) { return POINT{-1 - du, -1 - dv}; }},
+      {"down", 2700, [](int du, int dv) { return POINT{-1 - dv, du}; }},
+      {"down, negative", -900, [](int du, int dv) { return POINT{-1 - dv, du}; }},
+  };
+  // The blank third cell makes the run lopsided, so a mirrored turn shows.
+  struct TRun {
+    const char* name;
+    void (*draw)(HDC dc, POINT at);
+  } runs[] = {
+      {"top left", [](HDC dc, POINT at) { TextOut(dc, at.x, at.y, u"ab c", 4); }},
+      {"baseline, right, opaque",
+       [](HDC dc, POINT at) {
+         SetTextAlign(dc, TA_BASELINE | TA_RIGHT);
+         SetBkMode(dc, OPAQUE);
+         SetBkColor(dc, kRed);
+         TextOut(dc, at.x, at.y, u"ab c", 4);
+       }},
+      {"bottom, centre", [](HDC dc, POINT at) {
+         SetTextAlign(dc, TA_BOTTOM | TA_CENTER);
+         TextOut(dc, at.x, at.y, u"ab c", 4);
+       }},
+      {"prefix", [](HDC dc, POINT at) {
+         RECT r{at.x, at.y, at.x + 1, at.y + 1};
+         DrawText(dc, u"a&b c", -1, &r, DT_SINGLELINE | DT_NOCLIP);
+       }},
+  };
+  const POINT origin{40, 25}, pivot{50, 50};
+  for (const TRun& run : runs) {
+    SCOPED_TRACE(run.name);
+    Canvas upright(80, 50);
+    {
+      Selected font(upright.dc(), TestFont());
+      SetBkMode(upright.dc(), TRANSPARENT);
+      run.draw(upright.dc(), origin);
+    }
+    const int ink = 80 * 50 - upright.Count(kWhite);
+    ASSERT_GT(ink, 3 * 50);
+    for (const TTurn& t : turns) {
+      SCOPED_TRACE(t.name);
+      Canvas turned(100, 100);
+      LOGFONT lf;
+      SetLogFontFaceName(lf, kFixedTestFontName);
+      lf.lfEscapement = lf.lfOrientation = t.escapement;
+      Selected font(turned.dc(), CreateFontIndirect(&lf));
+      SetBkMode(turned.dc(), TRANSPARENT);
+      run.draw(turned.dc(), pivot);
+      EXPECT_EQ(100 * 100 - turned.Count(kWhite), ink);
+      int mismatches = 0;
+      for (int v = 0; v < upright.height(); ++v)
+        for (int u = 0; u < upright.width(); ++u) {
+          if (upright.At(u, v) == kWhite) continue;
+          const POINT p = t.turn(u - origin.x, v - origin.y);
+          mismatches += turned.At(pivot.x + p.x, pivot.y + p.y) != upright.At(u, v);
+        }
+      EXPECT_EQ(mismatches, 0);
+    }
+  }
+}
+
+// The current position moves along the turned text.
+TEST(RotatedText, UpdatingTheCurrentPositionFollowsTheTurn) {
+  Canvas c(60, 60);
+  LOGFONT lf;
+  SetLogFontFaceName(lf, kFixedTestFontName);
+  lf.lfEscapement = -900;
+  Selected font(c.dc(), CreateFontIndirect(&lf));
+  SetTextAlign(c.dc(), TA_UPDATECP);
+  MoveToEx(c.dc(), 30, 5, nullptr);
+  TextOut(c.dc(), 0, 0, u"ab", 2);
+  POINT at{};
+  GetCurrentPositionEx(c.dc(), &at);
+  EXPECT_EQ(at, (POINT{30, 21}));
+}
+
 TEST(RealFonts, FaceMappingAndCyrillic) {
   EXPECT_NE(ResolveFontFile(u"MS Sans Serif", FW_NORMAL, false).find("Liberation"), std::string::npos);
   EXPECT_NE(ResolveFontFile(u"Tahoma", FW_BOLD, false).find("Bold"), std::string::npos);
