@@ -52,6 +52,9 @@ TEST_F(DxBarKeyboardTest, AltAloneAndF10EnterTheMainMenuBar) {
       {VK_MENU, 0, true, true},       // Alt pressed and released alone
       {VK_F10, 0, true, true},        // F10
       {VK_F10, 2, true, false},       // Ctrl+F10 does nothing
+      {VK_F10, 1, true, false},       // Shift+F10 is the context key, not the menu
+      {VK_F10, 4, true, false},       // Alt+F10: neither Alt alone nor a plain F10
+      {'Q', 4, true, false},          // Alt with a key no caption accelerates
       {VK_F10, 0, false, false},      // F10 passes through when the manager does not use it
   };
   for (const TCase& c : cases) {
