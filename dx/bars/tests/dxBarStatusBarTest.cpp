@@ -104,6 +104,8 @@ TEST_F(DxBarStatusBarTest, DraggingTheSizeGripSizesTheForm) {
   RECT window;
   GetWindowRect(control->Handle(), &window);
   const POINT grip{window.right - 3, window.bottom - 3};
+  MoveTo(grip);
+  EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_SIZENWSE)) << "the grip shows the corner's sizing cursor";
   std::vector<SIZE> sizes;
   form->OnResize = [&](TObject*) { sizes.push_back(SIZE{form->Width(), form->Height()}); };
   // A tick apart, so that the moves stay apart.
