@@ -180,6 +180,7 @@ class TdxBars : public TCollection {
   // never while Ctrl is held. Grab is the cursor's screen position when the bar was taken.
   void DragBar(TdxBarControl* Control, POINT Grab);
   bool Dragging() const { return dragged_ != nullptr; }
+  bool IsDragged(const TdxBarControl* Control) const { return dragged_ == Control; }
   // Where a bar dragged to the point would go: the side (dsNone: floating) and its dock.
   TdxBarDockingStyle GetDockingTarget(TdxBar* Bar, POINT Point, TdxDockControl*& Dock) const;
   // Floats a docked bar where it is, or docks a floating one where it was docked last (at the top,

@@ -113,3 +113,7 @@ bool TdxBarButton::HasAccelerator(TdxBarItemLink* Link) const {
   if (style == psStandard && Glyph()->Empty()) style = psCaption;
   return style == psCaption || style == psCaptionGlyph;
 }
+
+TdxBarItemLinks* TdxBarButton::DropDownLinks() const {
+  return buttonStyle_ == bsDropDown && dropDownMenu_ ? dropDownMenu_->ItemLinks() : nullptr;
+}

@@ -49,6 +49,7 @@ class TdxBarButton : public TdxBarItem {
   // A check button toggles before the click runs.
   void Click() override;
   bool HasAccelerator(TdxBarItemLink* Link) const override;
+  TdxBarItemLinks* DropDownLinks() const override;
 
  protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;

@@ -92,10 +92,12 @@ void TdxBars::DragBar(TdxBarControl* Control, POINT Grab) {
   dragged_ = Control;
   HWND capture = manager_->GetWindowForCapture();
   SetCapture(capture);
-  TScopeExit finish([this] {
+  TScopeExit finish([this, Control, bar] {
     StopDockWait();
     ReleaseCapture();
     dragged_ = nullptr;
+    if (IsBarControlAlive(Control) && Control->HandleAllocated() && IsWindowVisible(Control->Handle()))
+      bar->StorePosition(Control);
   });
   POINT last = Grab;
   auto move = [&](bool fromTimer) {

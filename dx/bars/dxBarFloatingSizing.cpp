@@ -68,15 +68,3 @@ void TdxBarControl::WMSizing(TMessage& Message) {
   if (r.top < kHighestFloatingTop) OffsetRect(&r, 0, kHighestFloatingTop - r.top);
   Message.Result = TRUE;
 }
-
-// A floating bar keeps the place and size it was last given, so hiding and showing it again (or a
-// saved layout) brings it back as the user left it. Only a shown window counts: while it is being
-// created its bounds are not yet the bar's.
-void TdxBarControl::WMWindowPosChanged(TMessage& Message) {
-  inherited::Dispatch(Message);
-  const auto* pos = reinterpret_cast<const WINDOWPOS*>(Message.LParam);
-  if ((pos->flags & SWP_NOMOVE) && (pos->flags & SWP_NOSIZE)) return;
-  TdxBarManager* manager = bar_->BarManager();
-  if (!Floating() || !IsWindowVisible(Handle()) || (manager && manager->IsDestroying())) return;
-  bar_->StorePosition(this);
-}

@@ -80,6 +80,8 @@ class TdxBarItem : public TComponent {
   virtual bool HiddenInCustomizing() const { return false; }
   // The links of a sub item (menus nest through them); none for plain items.
   virtual TdxBarItemLinks* ItemLinks() const { return nullptr; }
+  // The links of the menu the item drops down (a drop-down button's), searched for shortcuts.
+  virtual TdxBarItemLinks* DropDownLinks() const { return nullptr; }
   // The paint style links take unless they define their own (buttons have one).
   virtual TdxBarPaintStyle PaintStyle() const { return psStandard; }
   // Whether a control is drawn pressed while the click runs (buttons may turn it off).

@@ -456,19 +456,36 @@ void TdxBarItemLinks::Update(TCollectionItem* Item) {
   if (OnChange) OnChange(this);
 }
 
+namespace {
+
+// The link lists being searched for a shortcut: a drop-down menu may hold the button that drops it.
+// Kept apart from the lists, which a click may free.
+std::vector<const TdxBarItemLinks*>& ShortCutSearches() {
+  static std::vector<const TdxBarItemLinks*> searches;
+  return searches;
+}
+
+}  // namespace
+
 bool TdxBarItemLinks::FindShortCut(TShortCut ShortCut) {
-  if (ShortCut == 0) return false;
+  auto& searches = ShortCutSearches();
+  if (ShortCut == 0 || std::find(searches.begin(), searches.end(), this) != searches.end()) return false;
+  searches.push_back(this);
+  TScopeExit searched([&searches] { searches.pop_back(); });
   // Runs for every key typed into the form: the short cut is compared before anything dearer. A
   // click may change the links, so nothing of them is touched after it.
   for (size_t i = 0; i < availableItems_.size(); ++i) {
     TdxBarItem* item = availableItems_[i]->item_;
     TdxBarItemLinks* nested = item->ItemLinks();
-    if (!nested && item->ShortCut() != ShortCut) continue;
+    TdxBarItemLinks* dropped = nested ? nullptr : item->DropDownLinks();
+    if (!nested && !dropped && item->ShortCut() != ShortCut) continue;
     if (!item->Enabled()) continue;
     if (nested) {
       if (nested->FindShortCut(ShortCut)) return true;
-    } else if (item->CanClick()) {
+    } else if (item->ShortCut() == ShortCut && item->CanClick()) {
       item->Click();
+      return true;
+    } else if (dropped && dropped->FindShortCut(ShortCut)) {
       return true;
     }
   }

@@ -1,6 +1,7 @@
 #include "dx/bars/dxBarShadow.h"
 
 #include <cmath>
+#include <utility>
 
 #include "dx/bars/dxBarControl.h"
 #include "platform/gdi/DeviceContext.h"
@@ -12,9 +13,13 @@
 
 namespace {
 
-bool& LayeredOverride() {
-  static bool available = true;
-  return available;
+// Looked up by name once: a system without it gets the solid shadows.
+TUpdateLayeredWindowFunc& UpdateLayeredWindowFunc() {
+  static TUpdateLayeredWindowFunc func = [] {
+    HMODULE user32 = GetModuleHandle(u"USER32");
+    return user32 ? reinterpret_cast<TUpdateLayeredWindowFunc>(GetProcAddress(user32, "UpdateLayeredWindow")) : nullptr;
+  }();
+  return func;
 }
 
 bool AtLeast(const RECT& R, int S) { return R.right - R.left >= S && R.bottom - R.top >= S; }
@@ -22,14 +27,12 @@ bool AtLeast(const RECT& R, int S) { return R.right - R.left >= S && R.bottom - 
 }  // namespace
 
 namespace dxbars_internal {
-void SetLayeredShadowsForTesting(bool Available) { LayeredOverride() = Available; }
+TUpdateLayeredWindowFunc SwapUpdateLayeredWindowForTesting(TUpdateLayeredWindowFunc Func) {
+  return std::exchange(UpdateLayeredWindowFunc(), Func);
+}
 }  // namespace dxbars_internal
 
-bool LayeredShadows() {
-  if (!LayeredOverride()) return false;
-  HMODULE user32 = GetModuleHandle(u"USER32");
-  return user32 && GetProcAddress(user32, "UpdateLayeredWindow") && ScreenBitsPerPixel() > 8;
-}
+bool LayeredShadows() { return UpdateLayeredWindowFunc() && ScreenBitsPerPixel() > 8; }
 
 int ShadowSize() { return LayeredShadows() ? 4 : 2; }
 
@@ -169,7 +172,7 @@ void TdxBarShadowPart::PushImage() {
   POINT source{0, 0};
   BLENDFUNCTION blend;
   blend.AlphaFormat = AC_SRC_ALPHA;
-  UpdateLayeredWindow(Handle(), screen, &position, &size, dc, &source, 0, &blend, ULW_ALPHA);
+  UpdateLayeredWindowFunc()(Handle(), screen, &position, &size, dc, &source, 0, &blend, ULW_ALPHA);
   SelectObject(dc, old);
 }
 

@@ -72,7 +72,11 @@ class TdxBarShadowPart : public TCustomControl {
   TdxBarShadowPiece piece_;
 };
 
+struct BLENDFUNCTION;
+using TUpdateLayeredWindowFunc = BOOL (*)(HWND, HDC, const POINT*, const SIZE*, HDC, const POINT*, COLORREF,
+                                          const BLENDFUNCTION*, DWORD);
+
 namespace dxbars_internal {
-// Tests take the layered function away to reach the solid mode.
-void SetLayeredShadowsForTesting(bool Available);
+// Tests take the system's layered-window function away (or watch it); answers the one it replaces.
+TUpdateLayeredWindowFunc SwapUpdateLayeredWindowForTesting(TUpdateLayeredWindowFunc Func);
 }  // namespace dxbars_internal

@@ -15,6 +15,13 @@ bool IsTopLevelOrMDIChild(HWND Window) {
   return form && form->FormStyle() == fsMDIChild;
 }
 
+// The form a size grip in the window sizes: the first top-level window or MDI child holding it.
+HWND GrippedForm(HWND Window) {
+  HWND w = Window;
+  while (w && !IsTopLevelOrMDIChild(w)) w = GetParent(w);
+  return w;
+}
+
 // The window's bottom edge is its parent's client bottom, and so on up to the form.
 bool LiesOnBottomEdges(HWND Window) {
   for (HWND w = Window; w && !IsTopLevelOrMDIChild(w); w = GetParent(w)) {
@@ -87,4 +94,14 @@ bool TdxBarControl::OverSizeGrip(POINT Screen, const RECT& Window) const {
   RECT grip = SizeGripRect(Window.right - Window.left, Window.bottom - Window.top);
   POINT local{Screen.x - Window.left, Screen.y - Window.top};
   return PtInRect(&grip, local);
+}
+
+// A press on the grip sizes the form by its bottom right corner, as the form's own frame would.
+void TdxBarControl::WMNCLButtonDown(TMessage& Message) {
+  HWND form = Message.WParam == HTBOTTOMRIGHT && sizeGripShown_ ? GrippedForm(Handle()) : nullptr;
+  if (!form) {
+    inherited::Dispatch(Message);
+    return;
+  }
+  SendMessage(form, WM_SYSCOMMAND, SC_SIZE + WMSZ_BOTTOMRIGHT, Message.LParam);
 }

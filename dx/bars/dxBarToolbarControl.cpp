@@ -19,6 +19,7 @@ TRENVIK_MESSAGE_MAP(TdxBarControl) {
   M.On(WM_NCCALCSIZE, &TdxBarControl::WMNCCalcSize);
   M.On(WM_NCPAINT, &TdxBarControl::WMNCPaint);
   M.On(WM_NCHITTEST, &TdxBarControl::WMNCHitTest);
+  M.On(WM_NCLBUTTONDOWN, &TdxBarControl::WMNCLButtonDown);
   M.On(WM_KEYDOWN, &TdxBarControl::WMKeyDown);
   M.On(WM_GETDLGCODE, &TdxBarControl::WMGetDlgCode);
   M.On(WM_GETMINMAXINFO, &TdxBarControl::WMGetMinMaxInfo);

@@ -106,6 +106,7 @@ class TdxBarControl : public TCustomdxBarControl {
   void WMNCHitTest(TMessage& Message);
   bool OverSizeGrip(POINT Screen, const RECT& Window) const;
   static RECT SizeGripRect(int WindowWidth, int WindowHeight);
+  void WMNCLButtonDown(TMessage& Message);
   void WMKeyDown(TMessage& Message);
   void WMGetDlgCode(TMessage& Message);
   void WMGetMinMaxInfo(TMessage& Message);

@@ -1,7 +1,20 @@
+#include <ostream>
+
 #include "dx/bars/dxBarDockControl.h"
+#include "dx/bars/tests/dxBarTestSupport.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
 
 namespace {
+
+// Where a bar sits along its row, and whether it hides links behind its mark.
+struct TPlace {
+  int left, width;
+  bool hidden;
+  bool operator==(const TPlace&) const = default;
+};
+std::ostream& operator<<(std::ostream& Out, const TPlace& P) {
+  return Out << P.left << "+" << P.width << (P.hidden ? " hiding links" : "");
+}
 
 class DxBarDockTest : public DxBarUiTest {
  protected:
@@ -229,6 +242,87 @@ TEST_F(DxBarDockTest, AVerticalMultiLineBarWrapsIntoColumnsFromTheRight) {
   EXPECT_EQ(client.right - client.left, columns * columnWidth);
   EXPECT_EQ(manager->Bars()->DockControls(dsLeft)->Width(), control->Width());
   KeepCheckedScreen();
+}
+
+// A docked bar that the dock moves (its row above gone, the form narrowed) keeps the place it took,
+// and a layout saved then brings it back there.
+TEST_F(DxBarDockTest, WhereTheDockMovedABarIsItsPlaceInTheSavedLayout) {
+  TTempFolder temp;
+  const String file = Utf8ToString(temp.Path() + "/layout.ini");
+  form->SetName(u"MainForm");
+  manager->SetName(u"Bars");
+  TdxBar* first = MakeDockedBar(u"First", dsTop, {u"Open"}, 0, 0);
+  TdxBar* second = MakeDockedBar(u"Second", dsTop, {u"Cut", u"Copy"}, 1, 120);
+  TdxBarControl* control = second->Control();
+  ASSERT_EQ(control->Top(), 26);
+  ASSERT_EQ(control->Left(), 120);
+
+  first->SetVisible(false);
+  Pump();
+  EXPECT_EQ(control->Top(), 0);
+  EXPECT_EQ(second->Row(), 0) << "the row above it went";
+  EXPECT_TRUE(second->OneOnRow());
+  EXPECT_EQ(second->DockedTop(), 0);
+  EXPECT_EQ(second->DockedLeft(), 120);
+
+  // The far edge pushes the bar 40 pixels towards the start of its row.
+  const int width = control->Width();
+  form->SetClientWidth(120 + width - 40);
+  Pump();
+  ASSERT_EQ(control->Left(), 80);
+  ASSERT_EQ(control->Width(), width) << "pushed, not shortened";
+  EXPECT_EQ(second->DockedLeft(), 80);
+
+  manager->SaveToIniFile(file);
+  second->SetRow(3);
+  second->SetOneOnRow(false);
+  second->SetDockedLeft(0);
+  second->SetDockedTop(50);
+  manager->LoadFromIniFile(file);
+  Pump();
+  EXPECT_EQ(second->Row(), 0);
+  EXPECT_TRUE(second->OneOnRow());
+  EXPECT_EQ(second->DockedLeft(), 80);
+  EXPECT_EQ(second->DockedTop(), 0);
+  ASSERT_NE(second->Control(), nullptr);
+  EXPECT_EQ(second->Control()->Left(), 80);
+  EXPECT_EQ(second->Control()->Top(), 0);
+  EXPECT_FALSE(first->Visible());
+}
+
+// Two bars in a row as the form narrows. First: 109 long (two 44-pixel buttons, the 10-pixel grip
+// frame, the 11-pixel mark), at least 65; Second, wanted at 200: 153 long, at least 57. With room the
+// far edge pushes Second towards First; without, the bars shrink from the right, Second first, and
+// no bar starts before the minimum lengths of those before it, even past the row's end.
+TEST_F(DxBarDockTest, AShortRowShrinksItsBarsFromTheRight) {
+  TdxBar* first = MakeDockedBar(u"First", dsTop, {u"Open", u"Save"});
+  TdxBar* second = MakeDockedBar(u"Second", dsTop, {u"Cut", u"Copy", u"Paste"}, 0, 200);
+  struct TCase {
+    int rowLength;
+    TPlace first, second;
+  };
+  const TCase cases[] = {
+      {480, {0, 109, false}, {200, 153, false}},  // where it was put
+      {300, {0, 109, false}, {147, 153, false}},  // pushed back by the far edge
+      {250, {0, 109, false}, {109, 141, true}},   // Second shrinks, right after First
+      {200, {0, 109, false}, {109, 91, true}},
+      {150, {0, 93, true}, {93, 57, true}},       // Second at its least: First shrinks
+      {100, {0, 65, true}, {65, 57, true}},       // both at their least, Second past the end
+      {480, {0, 109, false}, {200, 153, false}},  // the row remembers where Second was put
+  };
+  auto placeOf = [](TdxBar* Bar) {
+    TdxBarControl* c = Bar->Control();
+    return TPlace{c->Left(), c->Width(), c->HasHiddenLinks()};
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.rowLength);
+    form->SetClientWidth(c.rowLength);
+    Pump();
+    EXPECT_EQ(manager->Bars()->DockControls(dsTop)->RowCount(), 1);
+    EXPECT_EQ(placeOf(first), c.first);
+    EXPECT_EQ(placeOf(second), c.second);
+    if (c.rowLength == 150) KeepCheckedScreen("both shrunk");
+  }
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "dx/bars/dxBarDockControl.h"
+#include "dx/bars/dxBarPopupMenu.h"
+#include "dx/bars/dxBarSubItem.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
 
 namespace {
@@ -52,6 +54,9 @@ TEST_F(DxBarKeyboardTest, AltAloneAndF10EnterTheMainMenuBar) {
       {VK_MENU, 0, true, true},       // Alt pressed and released alone
       {VK_F10, 0, true, true},        // F10
       {VK_F10, 2, true, false},       // Ctrl+F10 does nothing
+      {VK_F10, 1, true, false},       // Shift+F10 is the context key, not the menu
+      {VK_F10, 4, true, false},       // Alt+F10: neither Alt alone nor a plain F10
+      {'Q', 4, true, false},          // Alt with a key no caption accelerates
       {VK_F10, 0, false, false},      // F10 passes through when the manager does not use it
   };
   for (const TCase& c : cases) {
@@ -132,6 +137,58 @@ TEST_F(DxBarKeyboardTest, WithoutManagersKeysReachTheFormUntouched) {
   EXPECT_FALSE(dxbars_internal::BarHooksInstalled());
   Key('S', 2);
   EXPECT_EQ(keys, 1);
+}
+
+// A shortcut runs the first enabled item that has it: the main menu bar's first (with the menus of
+// its sub-items and drop-down buttons), then the other shown bars in their order.
+TEST_F(DxBarKeyboardTest, AShortcutRunsTheFirstItemThatHasItMainMenuFirst) {
+  const TShortCut ctrlK = ShortCut('K', TShiftState{ssCtrl});
+  auto entry = [this](const char16_t* Caption, TShortCut Key) {
+    auto* button = new TdxBarButton(form);
+    button->SetCaption(Caption);
+    button->SetShortCut(Key);
+    button->OnClick = [this, button](TObject*) { clicked.push_back(button->Caption()); };
+    return button;
+  };
+  TdxBar* extra = MakeTopBar(u"Extra", 2);
+  extra->ItemLinks()->Add()->SetItem(entry(u"Again", ctrlK));
+  extra->SetVisible(true);
+  extra->SetIndex(0);  // before the main menu bar in the collection
+  auto* recent = new TdxBarSubItem(form);
+  recent->SetCaption(u"&Recent");
+  menu->ItemLinks()->Add()->SetItem(recent);
+  TdxBarButton* find = entry(u"Find", ctrlK);
+  recent->ItemLinks()->Add()->SetItem(find);
+  auto* printMenu = new TdxBarPopupMenu(form);
+  printMenu->ItemLinks()->Add()->SetItem(entry(u"Print", ShortCut('P', TShiftState{ssCtrl})));
+  TdxBarButton* drop = AddButton(tools, u"Output");
+  drop->SetButtonStyle(bsDropDown);
+  drop->SetDropDownMenu(printMenu);
+  Pump();
+
+  struct TCase {
+    const char* change;
+    std::function<void()> apply;
+    UINT key;
+    std::vector<String> runs;
+  };
+  const TCase cases[] = {
+      {"the sub-item's entry on the main menu bar", [] {}, 'K', {u"Find"}},
+      {"its entry disabled", [&] { find->SetEnabled(false); }, 'K', {u"Again"}},
+      {"the other bar hidden", [&] { extra->SetVisible(false); }, 'K', {}},
+      {"the drop-down button's menu", [] {}, 'P', {u"Print"}},
+      {"that menu holding its own button", [&] { printMenu->ItemLinks()->Add()->SetItem(drop); }, 'Q', {}},
+      {"and searched again", [] {}, 'P', {u"Print"}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.change);
+    c.apply();
+    Pump();
+    clicked.clear();
+    Key(c.key, 2);
+    EXPECT_EQ(clicked, c.runs);
+    EXPECT_EQ(ActiveBarControl(), nullptr);
+  }
 }
 
 // A dialog without bars of its own, over a main form whose manager has a Ctrl+S button.

@@ -74,6 +74,25 @@ TEST_F(DxBarPopupMenuTest, EscapeClosesWithoutRunningAndCommandsAreDropped) {
   EXPECT_EQ(commands, 0);
 }
 
+// A second Popup while the menu shows opens nothing and moves nothing; once closed it opens again.
+TEST_F(DxBarPopupMenuTest, PopupWhileTheMenuShowsDoesNothing) {
+  RECT first{};
+  popup->OnPopup = [&](TObject*) {
+    log.push_back(u"popup");
+    if (log.size() > 1) return;
+    GetWindowRect(popup->MenuControl()->Handle(), &first);
+    popup->Popup(50, 60);
+    RECT after;
+    GetWindowRect(popup->MenuControl()->Handle(), &after);
+    EXPECT_EQ(after, first);
+  };
+  PopupWith([] { SimulateKeyPress(VK_ESCAPE); });
+  EXPECT_EQ(log, (std::vector<String>{u"popup", u"closeup"}));
+  EXPECT_EQ(first.left, 300);
+  PopupWith([] { SimulateKeyPress(VK_ESCAPE); });
+  EXPECT_EQ(log, (std::vector<String>{u"popup", u"closeup", u"popup", u"closeup"}));
+}
+
 TEST_F(DxBarPopupMenuTest, TheSelectedEntrysLongHintIsTheApplicationsWhileTheMenuRuns) {
   open->SetHint(u"Open|Opens a document");
   save->SetHint(u"Save|Writes the document");

@@ -1,3 +1,4 @@
+#include "dx/bars/dxBarServices.h"
 #include "dx/bars/dxBarShadow.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
 
@@ -38,12 +39,28 @@ TEST(DxBarShadowGeometryTest, TheAlphaRampFadesOutwardsAndAtTheEnds) {
   EXPECT_EQ(ShadowAlpha(right, 4, 0, 1), 24);
 }
 
+int layeredPushes = 0;
+BOOL CountingUpdateLayeredWindow(HWND Window, HDC Screen, const POINT* Position, const SIZE* Size, HDC Source,
+                                 const POINT* SourcePosition, COLORREF Key, const BLENDFUNCTION* Blend, DWORD Flags) {
+  ++layeredPushes;
+  return UpdateLayeredWindow(Window, Screen, Position, Size, Source, SourcePosition, Key, Blend, Flags);
+}
+
 class DxBarShadowTest : public DxBarUiTest {
  protected:
+  void SetUp() override {
+    DxBarUiTest::SetUp();
+    system_ = dxbars_internal::SwapUpdateLayeredWindowForTesting(&CountingUpdateLayeredWindow);
+    layeredPushes = 0;
+  }
   void TearDown() override {
-    dxbars_internal::SetLayeredShadowsForTesting(true);
+    dxbars_internal::SwapUpdateLayeredWindowForTesting(system_);
+    dxbars_internal::SetScreenBitsPerPixelForTesting(32);
     DxBarUiTest::TearDown();
   }
+
+ private:
+  TUpdateLayeredWindowFunc system_ = nullptr;
 };
 
 TEST_F(DxBarShadowTest, AFlatFloatingBarIsShadowedOverWhatLiesBelowAndClicksPassThrough) {
@@ -67,18 +84,37 @@ TEST_F(DxBarShadowTest, AFlatFloatingBarIsShadowedOverWhatLiesBelowAndClicksPass
   EXPECT_EQ(ComposedRed(x, w.bottom), GetRValue(face));
 }
 
+// Without the layered-window function, or on a screen of 256 colours or fewer, the shadow is a
+// 2-pixel strip in the button-shadow colour, drawn without that function.
 TEST_F(DxBarShadowTest, WithoutLayeredWindowsTheShadowIsASolidStrip) {
-  dxbars_internal::SetLayeredShadowsForTesting(false);
+  struct TCase {
+    bool function;
+    int bits;
+    bool layered;
+  };
+  const TCase cases[] = {{true, 32, true}, {false, 32, false}, {true, 8, false}};
   manager->SetStyle(bmsFlat);
-  TdxBar* bar = MakeFloatingBar(200, 150, {u"Open"});
-  RECT w;
-  GetWindowRect(bar->Control()->Handle(), &w);
-  EXPECT_EQ(ShadowSize(), 2);
-  int x = (w.left + w.right) / 2;
-  EXPECT_EQ(ScreenPixel(x, w.bottom), GetSysColor(COLOR_BTNSHADOW));
-  EXPECT_EQ(ScreenPixel(x, w.bottom + 1), GetSysColor(COLOR_BTNSHADOW));
-  EXPECT_EQ(ScreenPixel(x, w.bottom + 2), ColorToRGB(form->Color()));
-  KeepCheckedScreen();
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.function << " " << c.bits);
+    dxbars_internal::SwapUpdateLayeredWindowForTesting(c.function ? &CountingUpdateLayeredWindow : nullptr);
+    dxbars_internal::SetScreenBitsPerPixelForTesting(c.bits);
+    layeredPushes = 0;
+    TdxBar* bar = MakeFloatingBar(200, 150, {u"Open"});
+    RECT w;
+    GetWindowRect(bar->Control()->Handle(), &w);
+    const int x = (w.left + w.right) / 2;
+    EXPECT_EQ(ShadowSize(), c.layered ? 4 : 2);
+    EXPECT_EQ(layeredPushes > 0, c.layered);
+    if (!c.layered) {
+      EXPECT_EQ(ScreenPixel(x, w.bottom), GetSysColor(COLOR_BTNSHADOW));
+      EXPECT_EQ(ScreenPixel(x, w.bottom + 1), GetSysColor(COLOR_BTNSHADOW));
+      EXPECT_EQ(ScreenPixel(x, w.bottom + 2), ColorToRGB(form->Color()));
+      EXPECT_EQ(WindowFromPoint(POINT{x, w.bottom + 1}), form->Handle()) << "clicks pass through";
+      KeepCheckedScreen("solid");
+    }
+    bar->SetVisible(false);
+    Pump();
+  }
 }
 
 TEST_F(DxBarShadowTest, OnlyTheFlatLookCastsShadows) {

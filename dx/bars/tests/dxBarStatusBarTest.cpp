@@ -95,4 +95,46 @@ TEST_F(DxBarStatusBarTest, TheSizeGripShowsOnlyInTheCornerOfANotMaximizedForm) {
   EXPECT_FALSE(status->HasSizeGrip()) << "a bar with a border is no status bar";
 }
 
+// The grip is the form's bottom right corner: dragging it sizes the form until the button goes up.
+TEST_F(DxBarStatusBarTest, DraggingTheSizeGripSizesTheForm) {
+  TdxBar* status = MakeStatusBar();
+  TdxBarControl* control = status->Control();
+  ASSERT_TRUE(control->SizeGripShown());
+  const int width = form->Width(), height = form->Height();
+  RECT window;
+  GetWindowRect(control->Handle(), &window);
+  const POINT grip{window.right - 3, window.bottom - 3};
+  MoveTo(grip);
+  EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_SIZENWSE)) << "the grip shows the corner's sizing cursor";
+  std::vector<SIZE> sizes;
+  form->OnResize = [&](TObject*) { sizes.push_back(SIZE{form->Width(), form->Height()}); };
+  // A tick apart, so that the moves stay apart.
+  clock->Advance(1000);
+  SimulateMouseDown(TSimButton::Left, grip);
+  for (POINT to : {POINT{grip.x + 30, grip.y + 20}, POINT{grip.x + 60, grip.y + 40}}) {
+    clock->Advance(10);
+    SimulateMouseMove(to);
+  }
+  SimulateMouseUp(TSimButton::Left, POINT{grip.x + 60, grip.y + 40});
+  clock->Advance(10);
+  SimulateMouseMove(POINT{grip.x + 120, grip.y + 90});
+  Pump();
+  form->OnResize = nullptr;
+
+  const std::vector<std::pair<int, int>> expected{{width + 30, height + 20}, {width + 60, height + 40}};
+  std::vector<std::pair<int, int>> followed;
+  for (SIZE s : sizes) followed.emplace_back(s.cx, s.cy);
+  EXPECT_EQ(followed, expected) << "the form follows each move until the release, and no further";
+  EXPECT_EQ(form->Left(), 100) << "the form's top left corner stays";
+  EXPECT_EQ(form->Top(), 100);
+  EXPECT_EQ(GetCapture(), nullptr);
+  // The status bar went down with the form's bottom edge and keeps its grip there.
+  GetWindowRect(control->Handle(), &window);
+  EXPECT_EQ(window.right - 3, grip.x);
+  EXPECT_EQ(window.bottom - 3, grip.y + 40);
+  EXPECT_TRUE(control->SizeGripShown());
+  EXPECT_EQ(status->DockingStyle(), dsBottom) << "the press sized the form, not the bar";
+  KeepCheckedScreen("sized by the grip");
+}
+
 }  // namespace
