@@ -24,13 +24,7 @@ class CxGridEditButtonHotPaintTest : public CxGridDBTableViewTest {
  protected:
   void SetUp() override {
     CxGridDBTableViewTest::SetUp();
-    view_->OptionsView()->SetScrollBars(ssNone);
-    view_->OptionsView()->SetGroupByBox(false);
-    Column(u"NOSUCH")->SetVisible(false);
-    Column(u"ID")->SetWidth(40);
-    Column(u"SURNAME")->SetWidth(100);
-    Column(u"CITY")->SetWidth(120);
-    ShowLaidOut(400, 240);
+    ShowPlainRows(40, 100, 120, 400, 240);
     Column(u"CITY")->SetPropertiesClassName(u"TcxComboBoxProperties");
     Column(u"CITY")->Options()->SetShowEditButtons(isebAlways);
     Pump();

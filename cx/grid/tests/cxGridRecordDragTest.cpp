@@ -86,12 +86,8 @@ class CxGridRecordDragOutTest : public CxGridDBTableViewTest {
  protected:
   void SetUp() override {
     CxGridDBTableViewTest::SetUp();
-    view_->OptionsView()->SetScrollBars(ssNone);
-    view_->OptionsView()->SetGroupByBox(false);
-    Column(u"NOSUCH")->SetVisible(false);
-    for (const char16_t* field : {u"ID", u"SURNAME", u"CITY"}) Column(field)->SetWidth(90);
     form_->SetBounds(100, 100, 600, 300);
-    ShowLaidOut(300, 240);
+    ShowPlainRows(90, 90, 90, 300, 240);
     view_->SetDragMode(dmAutomatic);
     target_ = Add<TPanel>(form_, 400, 60, 150, 100);
     target_->OnDragOver = [](TObject*, TObject*, int, int, TDragState, bool& Accept) { Accept = true; };
