@@ -12,12 +12,11 @@ bool IsExactlyLeft(TShiftState AShift) {
 
 }  // namespace
 
-TcxEditButtonStyle TcxCustomEditViewData::ResolveButtonStyle(TcxCustomEditViewInfo*, int AHotState) const {
+TcxEditButtonStyle TcxCustomEditViewData::ResolveButtonStyle(const TcxCustomEditViewInfo* AViewInfo) const {
   const TcxEditButtonStyle style = style_->ButtonStyle();
   if (style != btsDefault) return style;
-  const bool ultraFlat = style_->BorderStyle() == ebsUltraFlat;
-  const TcxEditDrawnBorder border = cxEditDrawnBorder(style_->BorderStyle(), AHotState);
-  switch (border) {
+  const bool ultraFlat = borderStyle_ == ebsUltraFlat;
+  switch (AViewInfo->DrawnBorder) {
     case edbNone:
       return ultraFlat ? btsUltraFlat : btsSimple;
     case edbSingle:
@@ -50,7 +49,7 @@ void TcxCustomEditViewData::CalculateButtonsViewInfo(TcxCanvas* ACanvas, const R
   AViewInfo->PressedButton = -1;
   AViewInfo->HotButton = -1;
 
-  const TcxEditButtonStyle style = ResolveButtonStyle(AViewInfo, AViewInfo->HotTrackState);
+  const TcxEditButtonStyle style = ResolveButtonStyle(AViewInfo);
   RECT buttonsRect{ABounds.left, ABounds.top, ABounds.right, ABounds.bottom};
   const RECT extent = GetClientExtent(AViewInfo);
   buttonsRect = {buttonsRect.left + extent.left, buttonsRect.top + extent.top, buttonsRect.right - extent.right,

@@ -100,12 +100,13 @@ class TcxCustomEditStyle : public TcxCustomContainerStyle {
  private:
   // The nearest style up the controller chain, or nullptr.
   const TcxCustomEditStyle* ControllerStyle() const;
-  // The local value when assigned, else the controller chain's, else the default.
+  // The local value when set, else the controller chain's, else the default. A direct-access style
+  // reports every value assigned, yet one never set still follows the default (its look and feel).
   template <class T>
   T Resolve(TcxEditStyleValue AValue, T TcxCustomEditStyle::*AField,
             T (TcxCustomEditStyle::*ADefault)() const) const {
     for (const TcxCustomEditStyle* style = this; style; style = style->ControllerStyle())
-      if (style->AssignedValues().Contains(AValue)) return style->*AField;
+      if (style->assignedValues_.Contains(AValue)) return style->*AField;
     return (this->*ADefault)();
   }
   template <class T>

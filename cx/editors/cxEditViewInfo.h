@@ -208,7 +208,8 @@ class TcxCustomEditViewData : public TObject {
                             TShiftState AShift, int APreviouslyPressed);
 
  private:
-  TcxEditButtonStyle ResolveButtonStyle(TcxCustomEditViewInfo* AViewInfo, int AHotState) const;
+  // The style's button style; the default one by the border the view info draws (none in place).
+  TcxEditButtonStyle ResolveButtonStyle(const TcxCustomEditViewInfo* AViewInfo) const;
   void MarkButtonRuns(TcxCustomEditViewInfo* AViewInfo, const RECT& AButtonsRect);
 
   TcxCustomEditProperties* properties_;

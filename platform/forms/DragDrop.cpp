@@ -3,6 +3,7 @@
 #include "platform/forms/ControlsInternal.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/ImgList.h"
+#include "platform/win/PressPos.h"
 #include "platform/win/Windows.h"
 
 using namespace forms_internal;
@@ -45,6 +46,13 @@ HWND DragFindWindow(POINT Pos) {
   for (HWND h = WindowFromPoint(Pos); h; h = GetParent(h))
     if (FindControl(h)) return h;
   return nullptr;
+}
+
+// A mouse message's point in the capture window, on the screen.
+POINT CapturedPoint(LPARAM LParam) {
+  POINT p = PointFromLParam(LParam);
+  ClientToScreen(g_dragCapture, &p);
+  return p;
 }
 
 TControl* DragFindTarget(POINT Pos, HWND& Handle) {
@@ -192,7 +200,9 @@ void TControl::BeginDrag(bool Immediate, int Threshold) {
   }
   g_dragObject = obj;
   obj->DragTarget = nullptr;
-  GetCursorPos(&g_dragStartPos);
+  // The threshold counts from the press, not from the cursor: with the gesture still queued the
+  // cursor may already be at the release.
+  if (!GetButtonDownPos(&g_dragStartPos)) GetCursorPos(&g_dragStartPos);
   obj->DragPos = g_dragStartPos;
   g_dragSaveCursor = GetCursor();
   g_dragCapture = obj->Capture();
@@ -335,17 +345,17 @@ void TDragObject::ReleaseCapture(HWND Handle) {
 
 void TDragObject::WndProc(TMessage& Message) {
   switch (Message.Msg) {
-    case WM_MOUSEMOVE: {
-      POINT p = PointFromLParam(Message.LParam);
-      ClientToScreen(g_dragCapture, &p);
-      DragTo(p);
+    case WM_MOUSEMOVE:
+      DragTo(CapturedPoint(Message.LParam));
       break;
-    }
     case WM_CAPTURECHANGED:
       DragDone(false);
       break;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
+      // The drop happens where the button is released: the move there may have been read before
+      // the drag began (by a drag detection), so the drag goes there first.
+      DragTo(CapturedPoint(Message.LParam));
       DragDone(true);
       break;
     case CN_KEYUP:

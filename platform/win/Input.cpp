@@ -12,6 +12,7 @@
 #include "platform/win/Cursors.h"
 #include "platform/win/Focus.h"
 #include "platform/win/Metrics.h"
+#include "platform/win/PressPos.h"
 #include "platform/win/Timers.h"
 #include "platform/win/WinInternal.h"
 
@@ -44,6 +45,7 @@ std::deque<TRawInput> g_input;
 BYTE g_async[256] = {};
 BYTE g_sync[256] = {};
 POINT g_cursor{};
+POINT g_syncPressPos{};  // the last press read, where the synchronous button state went down
 
 struct TLastClick {
   UINT message = 0;
@@ -474,6 +476,8 @@ void UpdateKeyStateFromMessage(const MSG& m) {
       break;
     default: {
       UINT c = ClientForm(m.message);
+      if (IsButtonDown(c) || c == WM_LBUTTONDBLCLK || c == WM_RBUTTONDBLCLK || c == WM_MBUTTONDBLCLK)
+        g_syncPressPos = m.pt;
       if (c == WM_LBUTTONDOWN || c == WM_LBUTTONDBLCLK) SetDown(g_sync, VK_LBUTTON, true);
       if (c == WM_LBUTTONUP) SetDown(g_sync, VK_LBUTTON, false);
       if (c == WM_RBUTTONDOWN || c == WM_RBUTTONDBLCLK) SetDown(g_sync, VK_RBUTTON, true);
@@ -490,6 +494,13 @@ SHORT GetKeyState(int vk) {
   std::lock_guard lock(g_inputMutex);
   BYTE b = g_sync[vk & 0xFF];
   return static_cast<SHORT>(((b & 0x80) ? 0xFF80 : 0) | (b & 1));
+}
+
+BOOL GetButtonDownPos(POINT* point) {
+  std::lock_guard lock(g_inputMutex);
+  if (!((g_sync[VK_LBUTTON] | g_sync[VK_RBUTTON] | g_sync[VK_MBUTTON]) & 0x80)) return FALSE;
+  if (point) *point = g_syncPressPos;
+  return TRUE;
 }
 
 SHORT GetAsyncKeyState(int vk) {

@@ -72,6 +72,14 @@ TEST(CxEditStyle, DirectAccessModeReportsEverythingAssignedAndNoEdges) {
   EXPECT_TRUE(style.Edges().Empty());
   EXPECT_EQ(style.AssignedValues().Bits(), 0x7FFu);
   EXPECT_FALSE(style.Shadow());
+
+  // Reported assigned, a value never set still follows its default: the border the look gives.
+  for (TcxLookAndFeelKind kind : {lfFlat, lfStandard, lfUltraFlat}) {
+    style.LookAndFeel()->SetKind(kind);
+    EXPECT_EQ(style.BorderStyle(), kind == lfFlat ? ebsFlat : kind == lfStandard ? ebs3D : ebsUltraFlat) << kind;
+  }
+  style.SetBorderStyle(ebsSingle);
+  EXPECT_EQ(style.BorderStyle(), ebsSingle);
 }
 
 TEST(CxEditStyle, AnEditsStyleIsAnEditStyleAndDefaultsToItsColour) {

@@ -77,6 +77,17 @@ class CxGridDBTableViewTest : public CxGridTest {
     form_->Show();
     Pump();
   }
+  // ShowLaidOut with plain rows: no scroll bars, no group-by box, the unbound column hidden and the
+  // people's columns AIdWidth, ASurnameWidth and ACityWidth wide.
+  void ShowPlainRows(int AIdWidth, int ASurnameWidth, int ACityWidth, int AWidth, int AHeight) {
+    view_->OptionsView()->SetScrollBars(ssNone);
+    view_->OptionsView()->SetGroupByBox(false);
+    Column(u"NOSUCH")->SetVisible(false);
+    Column(u"ID")->SetWidth(AIdWidth);
+    Column(u"SURNAME")->SetWidth(ASurnameWidth);
+    Column(u"CITY")->SetWidth(ACityWidth);
+    ShowLaidOut(AWidth, AHeight);
+  }
   // The values of a column in row order.
   std::vector<std::string> RowTexts(const char16_t* AFieldName) {
     TcxGridDBDataController* dc = view_->DataController();

@@ -1,6 +1,7 @@
 // Objects dragged over a people view of thirty rows (ten shown) and records dragged out of it:
 // scrolling at the top and bottom rows on the virtual clock, the highlighted and focused record
 // under the object.
+#include "cx/grid/cxGridTableRowViewInfo.h"
 #include "cx/grid/tests/cxGridControllerTestUtil.h"
 #include "platform/forms/ExtCtrls.h"
 
@@ -77,4 +78,75 @@ TEST_F(CxGridRecordDragTest, TheRecordUnderTheObjectIsHighlightedAndFocusedAsThe
     EXPECT_EQ(FocusedRow(), c.focusedAfterDrop);
     EXPECT_EQ(Controller()->DragHighlightedRecord(), nullptr) << "the drag's end clears the highlight";
   }
+}
+
+// A record dragged out of an automatic-drag people view (the real table layout) onto a panel that
+// takes any drag, the whole gesture waiting in the queue before anything handles it.
+class CxGridRecordDragOutTest : public CxGridDBTableViewTest {
+ protected:
+  void SetUp() override {
+    CxGridDBTableViewTest::SetUp();
+    form_->SetBounds(100, 100, 600, 300);
+    ShowPlainRows(90, 90, 90, 300, 240);
+    view_->SetDragMode(dmAutomatic);
+    target_ = Add<TPanel>(form_, 400, 60, 150, 100);
+    target_->OnDragOver = [](TObject*, TObject*, int, int, TDragState, bool& Accept) { Accept = true; };
+    target_->OnDragDrop = [this](TObject* Sender, TObject* Source, int X, int Y) {
+      std::string surname;
+      if (auto* site = dynamic_cast<TcxGridSite*>(Source)) {
+        auto* view = static_cast<TcxGridTableView*>(site->GridView());
+        TcxCustomGridRecord* record = view->Controller()->FocusedRecord();
+        if (record) surname = StringToUtf8(VarToStr(record->Values(Column(u"SURNAME")->Index())));
+      }
+      drops_.push_back({Sender, Source, POINT{X, Y}, surname});
+    };
+    Pump();
+  }
+  POINT CellCentre(int ARow) {
+    auto* rows = static_cast<TcxGridTableViewInfo*>(view_->ViewInfo())->RowsViewInfo();
+    const RECT r = rows->Items(ARow)->GetBoundsForItem(Column(u"SURNAME"));
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  }
+  // A press on row ARow's surname, then moves and a release at APoint of AOver, all queued at once.
+  void QueuedGesture(int ARow, TControl* AOver, POINT APoint) {
+    const POINT press = At(view_->Site(), CellCentre(ARow).x, CellCentre(ARow).y);
+    const POINT release = At(AOver, APoint.x, APoint.y);
+    clock_->Advance(1000);  // no double click with an earlier press
+    SimulateMouseDown(TSimButton::Left, press);
+    SimulateMouseMove(POINT{(press.x + release.x) / 2, (press.y + release.y) / 2});
+    SimulateMouseMove(release);
+    SimulateMouseUp(TSimButton::Left, release);
+    Pump();
+  }
+  int FocusedRecordIndex() { return view_->Controller()->FocusedRecordIndex(); }
+
+  struct TDrop {
+    TObject* target;
+    TObject* source;
+    POINT at;
+    std::string surname;  // the focused record's, read through the source
+  };
+  TPanel* target_ = nullptr;
+  std::vector<TDrop> drops_;
+};
+
+TEST_F(CxGridRecordDragOutTest, AQueuedDragOutDropsTheRecordOnTheTarget) {
+  QueuedGesture(3, target_, POINT{30, 40});
+  ASSERT_EQ(drops_.size(), 1u) << "the release over the panel drops";
+  EXPECT_EQ(drops_[0].target, target_);
+  EXPECT_EQ(drops_[0].source, view_->Site()) << "the view's site is the source the target sees";
+  EXPECT_EQ(drops_[0].at.x, 30);
+  EXPECT_EQ(drops_[0].at.y, 40);
+  EXPECT_EQ(drops_[0].surname, "Zotov") << "the pressed record is focused and readable through the source";
+  EXPECT_FALSE(view_->Site()->Dragging());
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(CxGridRecordDragOutTest, AReleaseInsideTheThresholdIsAClickNotADrop) {
+  const POINT centre = CellCentre(2);
+  QueuedGesture(2, view_->Site(), POINT{centre.x + 2, centre.y + 1});
+  EXPECT_TRUE(drops_.empty());
+  EXPECT_EQ(FocusedRecordIndex(), 2) << "the click focuses the record";
+  EXPECT_FALSE(view_->Site()->Dragging());
+  EXPECT_EQ(GetCapture(), nullptr);
 }

@@ -146,6 +146,60 @@ TEST_F(DragDropTest, AGraphicControlIsATargetThroughItsParentsWindow) {
   EXPECT_EQ(Steps("end")[0].rfind("end Source on nil", 0), 0u);
 }
 
+// The whole gesture waits in the queue before anything handles it, as a quick user's would: the
+// cursor is already at the release point when the press is read. Each way of starting a drag measures
+// the threshold from the press, and the release is where the drop happens.
+TEST_F(DragDropTest, AGestureQueuedWholeDropsWhereItIsReleasedAndAShortOneIsAClick) {
+  Accept(target, true);
+  int starts = 0;
+  source->OnStartDrag = [&](TObject*, TDragObject*&) { ++starts; };
+  enum TStart { automatic, manualOnPress, afterDragDetect };
+  auto useStart = [this](TStart how) {
+    source->SetDragMode(how == automatic ? dmAutomatic : dmManual);
+    source->OnMouseDown = nullptr;
+    if (how == manualOnPress)
+      source->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { source->BeginDrag(false); };
+    if (how == afterDragDetect)
+      source->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int X, int Y) {
+        if (DragDetect(source->Handle(), At(source, X, Y))) source->BeginDrag(false);
+      };
+  };
+  auto queued = [this](POINT release) {
+    const POINT press = At(source, 5, 5);
+    SimulateMouseDown(TSimButton::Left, press);
+    SimulateMouseMove(POINT{(press.x + release.x) / 2, (press.y + release.y) / 2});
+    SimulateMouseMove(release);
+    SimulateMouseUp(TSimButton::Left, release);
+    Pump();
+  };
+  struct Case {
+    const char* name;
+    TStart how;
+  };
+  for (const Case& c : {Case{"automatic", automatic}, Case{"BeginDrag on the press", manualOnPress},
+                        Case{"BeginDrag after a drag detection", afterDragDetect}}) {
+    SCOPED_TRACE(c.name);
+    useStart(c.how);
+    EventLog().clear();
+    starts = 0;
+    queued(At(target, 20, 10));
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(std::count(EventLog().begin(), EventLog().end(), "dropped Source on Target at 20,10"), 1);
+    EXPECT_EQ(std::count(EventLog().begin(), EventLog().end(), "end Source on Target at 20,10"), 1);
+    EXPECT_EQ(DragControl(), nullptr);
+    EXPECT_EQ(GetCapture(), nullptr);
+
+    if (c.how == automatic) continue;  // an immediate drag has no threshold
+    EventLog().clear();
+    queued(At(source, 8, 7));
+    EXPECT_TRUE(Steps("Target").empty()) << "a release inside the threshold drops nothing";
+    EXPECT_EQ(std::count_if(EventLog().begin(), EventLog().end(),
+                            [](const std::string& e) { return e.rfind("end Source on Target", 0) == 0; }),
+              0);
+    EXPECT_EQ(DragControl(), nullptr);
+  }
+}
+
 namespace {
 // A control that drags with an image of its own.
 class TImageDragBox : public TTestBox {
