@@ -258,7 +258,8 @@ void BM_IncrementalSearchMiss(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_OpenToThePaintedView)->Unit(benchmark::kMillisecond)->Iterations(1);
+// The dataset may fetch on threads of its own: the CPU time is the whole process's.
+BENCHMARK(BM_OpenToThePaintedView)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
 BENCHMARK(BM_HeaderClickSortsBySurname)->Unit(benchmark::kMillisecond)->Iterations(4);
 BENCHMARK(BM_PageDownAtTheTop)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_PageDownInTheMiddle)->Unit(benchmark::kMillisecond)->Iterations(20);
