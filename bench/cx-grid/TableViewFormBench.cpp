@@ -4,64 +4,29 @@
 // every group expanded; an incremental search. Each step runs to the repaint of the site.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "bench/BenchPeople.h"
-#include "cx/grid/cxGrid.h"
-#include "cx/grid/cxGridDBTableView.h"
+#include "bench/cx-grid/PeopleGridForm.h"
 #include "cx/grid/cxGridRows.h"
-#include "cx/grid/cxGridTableController.h"
-#include "cx/grid/cxGridTableHeaderViewInfo.h"
-#include "cx/grid/cxGridTableViewInfo.h"
-#include "platform/forms/Forms.h"
 #include "platform/rtl/Clock.h"
 #include "platform/win/Input.h"
-#include "platform/win/Windows.h"
 
 namespace {
 
 const int kPeople = BenchPeopleCount(1000000);
 
-struct TTableViewForm {
-  TTableViewForm() {
-    list = BenchPeopleQuery(&owner, kPeople, kBenchPeopleList);
+// The virtual clock comes first and goes last: the form's timers never see the real one.
+struct TVirtualClockFirst {
+  VirtualClockScope clock;
+};
+
+struct TTableViewForm : TVirtualClockFirst, TPeopleGridForm {
+  TTableViewForm() : TPeopleGridForm(kPeople) {
     list->AfterOpen = [this](TDataSet*) { ++opens; };
-    source = new TDataSource(&owner);
-    source->SetDataSet(list);
-    SetScreenSize(1400, 900);
-    form.reset(NewForm<TForm>(nullptr));
-    form->SetBounds(0, 0, 1300, 860);
-    auto* grid = new TcxGrid(form.get());
-    grid->SetParent(form.get());
-    grid->SetBounds(0, 0, 1280, 800);
-    view = new TcxGridDBTableView(form.get());
-    grid->RootLevel()->AddLevel()->SetGridView(view);
-    for (const char16_t* name : kBenchPeopleColumns) {
-      TcxGridDBColumn* column = view->CreateColumn();
-      column->DataBinding()->SetFieldName(name);
-      column->SetPropertiesClassName(u"TcxTextEditProperties");
-    }
     view->OptionsBehavior()->SetIncSearch(true);
-    view->DataController()->SetKeyFieldNames(u"O_PEOPLEID");
-    view->DataController()->SetDataSource(source);
-    list->Open();
-    form->Show();
-    Paint();
-  }
-  void Paint() {
-    Application->ProcessMessages();
-    UpdateWindow(view->Site()->Handle());
   }
 
-  TcxGridTableController* Controller() { return static_cast<TcxGridTableController*>(view->Controller()); }
-  TcxGridTableViewInfo* ViewInfo() { return static_cast<TcxGridTableViewInfo*>(view->ViewInfo()); }
-  TcxGridDBColumn* Column(const char16_t* AFieldName) { return view->GetColumnByFieldName(AFieldName); }
   POINT ScreenPoint(POINT AClient) { return view->Site()->ClientToScreen(AClient); }
   static POINT Middle(const RECT& R) { return POINT{(R.left + R.right) / 2, (R.top + R.bottom) / 2}; }
-  RECT HeaderBounds(const char16_t* AFieldName) {
-    TcxGridHeaderViewInfo* header = ViewInfo()->HeaderViewInfo();
-    return header->Items(header->VisibleIndexOf(Column(AFieldName)))->Bounds;
-  }
+  RECT HeaderBounds(const char16_t* AFieldName) { return HeaderCell(AFieldName)->Bounds; }
 
   // A click of its own, a second after the last one (never the second half of a double click).
   void Click(POINT AClient) {
@@ -92,23 +57,20 @@ struct TTableViewForm {
     for (int i = 0; i < view->ColumnCount(); ++i) {
       view->Columns(i)->SetGroupIndex(-1);
       view->Columns(i)->SetVisible(true);
-      view->Columns(i)->SetIndex(i);
     }
     view->DataController()->ClearSorting(false);
     view->EndUpdate();
-    Controller()->CancelIncSearching();
-    Controller()->FocusRecord(0);
     Controller()->SetFocusedItem(Column(u"FSTNAME"));
     view->Site()->SetFocus();
+    StartSearchAtTheTop();
+  }
+  // No search running, the first record focused.
+  void StartSearchAtTheTop() {
+    Controller()->CancelIncSearching();
+    Controller()->FocusRecord(0);
     Paint();
   }
 
-  VirtualClockScope clock;
-  TComponent owner{nullptr};
-  std::unique_ptr<TForm> form;
-  TADOQuery* list;
-  TDataSource* source;
-  TcxGridDBTableView* view;
   int opens = 0;
 };
 
@@ -221,9 +183,7 @@ void BM_IncrementalSearchKeystroke(benchmark::State& state) {
   bool foundIt = true, missed = true;
   for (auto _ : state) {
     state.PauseTiming();
-    f.Controller()->CancelIncSearching();
-    f.Controller()->FocusRecord(0);
-    f.Paint();
+    f.StartSearchAtTheTop();
     state.ResumeTiming();
     for (Char c : found) {
       SimulateText(String(1, c));
@@ -245,9 +205,7 @@ void BM_IncrementalSearchMiss(benchmark::State& state) {
   int focused = -1;
   for (auto _ : state) {
     state.PauseTiming();
-    f.Controller()->CancelIncSearching();
-    f.Controller()->FocusRecord(0);
-    f.Paint();
+    f.StartSearchAtTheTop();
     state.ResumeTiming();
     SimulateText(u"ъ");
     f.Paint();
