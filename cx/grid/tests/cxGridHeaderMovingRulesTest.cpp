@@ -2,6 +2,7 @@
 // where a header is dropped in the group-by box, a header dragged off the header is hidden only
 // when hiding is allowed, and sizing keeps what it should.
 #include "cx/grid/cxGridTableHeaderDrag.h"
+#include "cx/grid/cxGridTableController.h"
 #include "cx/grid/tests/cxGridHeaderMouseTestUtil.h"
 #include "platform/display/testing/CheckedScreens.h"
 #include "platform/forms/Forms.h"
@@ -80,4 +81,24 @@ TEST_F(CxGridHeaderMovingRulesTest, ASizingDragEndingWhereItBeganChangesNothing)
   Pump();
   EXPECT_EQ(Column(u"SURNAME")->Width(), width);
   EXPECT_EQ(SitePixels(view_), before) << "no line is left and nothing moved";
+}
+
+// Under automatic widths the column being sized and those left of it keep their widths (the sizing
+// drag names the column to its controller while it runs and forces the width at its end); the
+// columns right of it share what is left.
+TEST_F(CxGridHeaderMovingRulesTest, UnderAutoWidthAForcedSizeMovesOnlyTheColumnsRightOfTheSizedOne) {
+  view_->OptionsView()->SetColumnAutoWidth(true);
+  Pump();
+  const RECT id = HeaderBounds(u"ID");
+  const RECT surname = HeaderBounds(u"SURNAME");
+  const RECT city = HeaderBounds(u"CITY");
+  view_->Controller()->SetSizingColumn(Column(u"SURNAME"));
+  Column(u"SURNAME")->ForceWidth(surname.right - surname.left + 20);
+  view_->Controller()->SetSizingColumn(nullptr);
+  Pump();
+  EXPECT_EQ(HeaderBounds(u"ID").left, id.left);
+  EXPECT_EQ(HeaderBounds(u"ID").right, id.right) << "the column left of the sized one keeps its width";
+  EXPECT_EQ(HeaderBounds(u"SURNAME").right, surname.right + 20);
+  EXPECT_EQ(HeaderBounds(u"CITY").right, city.right) << "the columns still fill the width";
+  EXPECT_TRUE(KeepCheckedScreen());
 }
