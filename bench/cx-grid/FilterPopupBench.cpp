@@ -4,53 +4,15 @@
 // the view repainted.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "bench/BenchPeople.h"
-#include "cx/grid/cxGrid.h"
-#include "cx/grid/cxGridDBTableView.h"
+#include "bench/cx-grid/PeopleGridForm.h"
 #include "cx/grid/cxGridFilterPopup.h"
-#include "cx/grid/cxGridTableController.h"
-#include "cx/grid/cxGridTableHeaderViewInfo.h"
-#include "cx/grid/cxGridTableViewInfo.h"
-#include "platform/forms/Forms.h"
-#include "platform/win/Windows.h"
 
 namespace {
 
-struct TPopupFixture {
-  TPopupFixture() {
-    list = BenchPeopleQuery(&owner, BenchPeopleCount(1000000), kBenchPeopleList);
-    source = new TDataSource(&owner);
-    source->SetDataSet(list);
-    SetScreenSize(1400, 900);
-    form.reset(NewForm<TForm>(nullptr));
-    form->SetBounds(0, 0, 1300, 860);
-    auto* grid = new TcxGrid(form.get());
-    grid->SetParent(form.get());
-    grid->SetBounds(0, 0, 1280, 800);
-    view = new TcxGridDBTableView(form.get());
-    grid->RootLevel()->AddLevel()->SetGridView(view);
-    for (const char16_t* name : kBenchPeopleColumns) {
-      TcxGridDBColumn* column = view->CreateColumn();
-      column->DataBinding()->SetFieldName(name);
-      column->SetPropertiesClassName(u"TcxTextEditProperties");
-    }
-    view->DataController()->SetKeyFieldNames(u"O_PEOPLEID");
-    view->DataController()->SetDataSource(source);
-    list->Open();
-    form->Show();
-    Paint();
-  }
-  void Paint() {
-    Application->ProcessMessages();
-    UpdateWindow(view->Site()->Handle());
-  }
-  TcxGridFilterPopup* Popup() { return static_cast<TcxGridTableController*>(view->Controller())->FilterPopup(); }
-  TcxGridColumnHeaderFilterButtonViewInfo* SurnameButton() {
-    TcxGridHeaderViewInfo* header = static_cast<TcxGridTableViewInfo*>(view->ViewInfo())->HeaderViewInfo();
-    return header->Items(header->VisibleIndexOf(view->GetColumnByFieldName(u"FSTNAME")))->FilterButton();
-  }
+struct TPopupFixture : TPeopleGridForm {
+  TPopupFixture() : TPeopleGridForm(BenchPeopleCount(1000000)) {}
+  TcxGridFilterPopup* Popup() { return Controller()->FilterPopup(); }
+  TcxGridColumnHeaderFilterButtonViewInfo* SurnameButton() { return HeaderCell(u"FSTNAME")->FilterButton(); }
   // Shown without its own loop: the bench closes it.
   void DropDown() {
     TcxGridFilterPopup* popup = Popup();
@@ -58,12 +20,6 @@ struct TPopupFixture {
     popup->Popup(SurnameButton());
     UpdateWindow(popup->Handle());
   }
-
-  TComponent owner{nullptr};
-  std::unique_ptr<TForm> form;
-  TADOQuery* list;
-  TDataSource* source;
-  TcxGridDBTableView* view;
 };
 
 TPopupFixture& Million() {

@@ -141,6 +141,10 @@ void TcxGridSite::SetParent(TWinControl* AParent) {
 void TcxGridSite::WndProc(TMessage& Message) {
   Controller()->WndProc(Message);
   inherited::WndProc(Message);
+  // The site holds the focus, so the Tab the grid takes (FocusCellOnTab) is asked of it; Ctrl+Tab
+  // still leaves the grid.
+  if (Message.Msg == WM_GETDLGCODE && Container() && Container()->Keys().Contains(wkTab) && GetKeyState(VK_CONTROL) >= 0)
+    Message.Result |= DLGC_WANTTAB;
 }
 
 void TcxGridSite::InitScrollBarsParameters() { Controller()->InitScrollBarsParameters(); }

@@ -376,20 +376,36 @@ int TcxGridHeaderViewInfo::CalculateItemHeight() {
 }
 
 // Widths proportional to the columns' own, never below their minimum, filling the client width.
+// A fixed column keeps its own width: one whose width is being forced, and while a column is sized,
+// that column and those left of it, so that only the columns right of it give or take the change.
 void TcxGridHeaderViewInfo::CalculateColumnAutoWidths() {
+  TcxGridTableController* controller = TableView()->Controller();
+  auto fixed = [controller](TcxGridColumn* AColumn) {
+    return AColumn->IsWidthForced() || (controller && controller->IsColumnFixedDuringSizing(AColumn));
+  };
   const RECT client = TableViewInfo()->GetClientBounds();
-  const int available = client.right - client.left;
-  int total = 0;
-  for (int i = 0; i < Count(); ++i) total += GetColumnWidth(GetColumn(i));
+  int available = client.right - client.left;
+  int total = 0, lastShared = -1;
+  for (int i = 0; i < Count(); ++i) {
+    TcxGridColumn* column = GetColumn(i);
+    if (fixed(column)) {
+      available -= GetColumnWidth(column);
+    } else {
+      total += GetColumnWidth(column);
+      lastShared = i;
+    }
+  }
   if (total <= 0) return;
   int used = 0;
   for (int i = 0; i < Count(); ++i) {
     TcxGridColumn* column = GetColumn(i);
-    int width = i == Count() - 1 ? available - used
-                                 : static_cast<int>(static_cast<long long>(GetColumnWidth(column)) * available / total);
-    width = std::max(width, GetColumnMinWidth(column));
+    int width = GetColumnWidth(column);
+    if (!fixed(column)) {
+      width = i == lastShared ? available - used : static_cast<int>(static_cast<long long>(width) * available / total);
+      width = std::max(width, GetColumnMinWidth(column));
+      used += width;
+    }
     Items(i)->SetCalculatedWidth(width);
-    used += width;
   }
 }
 

@@ -137,7 +137,11 @@ bool TcxGridTableCellViewInfo::Selected() {
   return selected_ == 1;
 }
 
-bool TcxGridTableCellViewInfo::CalculateSelected() { return CanDrawSelected() && recordViewInfo_->Selected(); }
+// With HideSelection a grid without the focus shows no selection.
+bool TcxGridTableCellViewInfo::CalculateSelected() {
+  return CanDrawSelected() && recordViewInfo_->Selected() &&
+         (TableView()->IsControlFocused() || !TableView()->OptionsSelection()->HideSelection());
+}
 
 void TcxGridTableCellViewInfo::GetRecordParams(TcxCustomGridTableItem* AItem, TcxStyleParams& AParams) {
   TcxCustomGridTableViewStyles* styles = TableView()->Styles();

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
+#include "cx/grid/cxGridCustomizationForm.h"
 #include "cx/grid/cxGridMasterRowViewInfo.h"
 #include "cx/grid/cxGridRows.h"
+#include "cx/grid/cxGridTableController.h"
 #include "cx/grid/cxGridTableHeaderViewInfo.h"
 #include "cx/grid/cxGridTableIndicatorViewInfo.h"
 #include "cx/grid/cxGridTablePainters.h"
@@ -480,6 +482,16 @@ void TcxGridTableViewInfo::Calculate() {
 }
 
 TcxCustomGridHitTest* TcxGridTableViewInfo::GetHitTest(POINT P) {
+  // The customization form floats above the site: a point under it is the form's, so that a header
+  // dragged there can be dropped into it.
+  if (TcxGridTableCustomizationForm* form = TableView()->Controller()->CustomizationForm()) {
+    const RECT formBounds = form->BoundsRect();
+    if (form->Visible() && PtInRect(&formBounds, Site()->ClientToScreen(P))) {
+      auto* hitTest = GetGridHitTest<TcxGridCustomozationFormHitTest>(P);
+      hitTest->GridView = GridView();
+      return hitTest;
+    }
+  }
   const RECT client = Bounds;
   if (PtInRect(&client, P)) {
     if (indicator_)

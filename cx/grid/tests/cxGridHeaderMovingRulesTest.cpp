@@ -1,0 +1,104 @@
+// The rules of dragging headers with the mouse on the laid-out view: the grouping order follows
+// where a header is dropped in the group-by box, a header dragged off the header is hidden only
+// when hiding is allowed, and sizing keeps what it should.
+#include "cx/grid/cxGridTableHeaderDrag.h"
+#include "cx/grid/cxGridTableController.h"
+#include "cx/grid/tests/cxGridHeaderMouseTestUtil.h"
+#include "platform/display/testing/CheckedScreens.h"
+#include "platform/forms/Forms.h"
+
+using CxGridHeaderMovingRulesTest = CxGridHeaderMouseTest;
+
+TEST_F(CxGridHeaderMovingRulesTest, TheGroupingOrderFollowsWhereTheHeaderIsDroppedInTheBox) {
+  const RECT box = GroupByBoxBounds();
+  const RECT city = HeaderBounds(u"CITY");
+  DragAndDrop(POINT{city.left + 10, MiddleY(city)}, POINT{box.left + 40, MiddleY(box)});
+  ASSERT_EQ(Column(u"CITY")->GroupIndex(), 0);
+  auto boxCell = [&](int AIndex) { return ViewInfo()->GroupByBoxViewInfo()->Items(AIndex)->Bounds; };
+  struct Step {
+    const char* what;
+    std::function<void()> drag;
+    int surname, city;
+  };
+  for (const Step& s :
+       {Step{"SURNAME before the first grouping cell",
+             [&] {
+               const RECT surname = HeaderBounds(u"SURNAME");
+               DragAndDrop(POINT{surname.left + 10, MiddleY(surname)}, POINT{boxCell(0).left + 3, MiddleY(boxCell(0))});
+             },
+             0, 1},
+        Step{"SURNAME's cell after CITY's",
+             [&] {
+               const RECT last = boxCell(1);
+               DragAndDrop(POINT{boxCell(0).left + 10, MiddleY(boxCell(0))}, POINT{last.right + 30, MiddleY(last)});
+             },
+             1, 0}}) {
+    s.drag();
+    EXPECT_EQ(Column(u"SURNAME")->GroupIndex(), s.surname) << s.what;
+    EXPECT_EQ(Column(u"CITY")->GroupIndex(), s.city) << s.what;
+    EXPECT_EQ(LimePixels(), 0) << s.what;
+  }
+  EXPECT_TRUE(KeepCheckedScreen());
+}
+
+TEST_F(CxGridHeaderMovingRulesTest, AHeaderDraggedOffTheHeaderIsHiddenOnlyWhenHidingIsAllowed) {
+  struct Case {
+    const char* what;
+    bool hiding;
+    bool onlyVisible;
+    TCursor cursor;
+    bool hidden;
+  };
+  for (const Case& c : {Case{"hiding off", false, false, crGridNoDrop, false},
+                        Case{"hiding on", true, false, crGridRemove, true},
+                        Case{"the only visible column", true, true, crGridNoDrop, false}}) {
+    view_->BeginUpdate();
+    view_->OptionsCustomize()->SetColumnHiding(c.hiding);
+    for (const char16_t* field : {u"ID", u"CITY"}) Column(field)->SetVisible(!c.onlyVisible);
+    Column(u"SURNAME")->SetVisible(true);
+    view_->EndUpdate();
+    Pump();
+    const RECT surname = HeaderBounds(u"SURNAME");
+    const RECT client = ViewInfo()->GetClientBounds();
+    const POINT off{client.left + 50, client.bottom - 10};
+    DragTo(POINT{surname.left + 10, MiddleY(surname)}, off);
+    EXPECT_EQ(view_->Site()->DragAndDropState(), dndDragging) << c.what;
+    EXPECT_EQ(Screen->Cursor(), c.cursor) << c.what;
+    Up(view_->Site(), off.x, off.y);
+    Pump();
+    EXPECT_EQ(Column(u"SURNAME")->Visible(), !c.hidden) << c.what;
+    EXPECT_EQ(LimePixels(), 0) << c.what;
+  }
+}
+
+TEST_F(CxGridHeaderMovingRulesTest, ASizingDragEndingWhereItBeganChangesNothing) {
+  const RECT surname = HeaderBounds(u"SURNAME");
+  const int width = Column(u"SURNAME")->Width();
+  const std::vector<TColor> before = SitePixels(view_);
+  DragTo(POINT{surname.right - 1, MiddleY(surname)}, POINT{surname.right + 30, MiddleY(surname)});
+  MoveInSteps(POINT{surname.right + 30, MiddleY(surname)}, POINT{surname.right - 1, MiddleY(surname)});
+  Up(view_->Site(), surname.right - 1, MiddleY(surname));
+  Pump();
+  EXPECT_EQ(Column(u"SURNAME")->Width(), width);
+  EXPECT_EQ(SitePixels(view_), before) << "no line is left and nothing moved";
+}
+
+// Under automatic widths the column being sized and those left of it keep their widths (the sizing
+// drag names the column to its controller while it runs and forces the width at its end); the
+// columns right of it share what is left.
+TEST_F(CxGridHeaderMovingRulesTest, UnderAutoWidthAForcedSizeMovesOnlyTheColumnsRightOfTheSizedOne) {
+  view_->OptionsView()->SetColumnAutoWidth(true);
+  Pump();
+  const RECT id = HeaderBounds(u"ID");
+  const RECT surname = HeaderBounds(u"SURNAME");
+  const RECT city = HeaderBounds(u"CITY");
+  view_->Controller()->SetSizingColumn(Column(u"SURNAME"));
+  Column(u"SURNAME")->ForceWidth(surname.right - surname.left + 20);
+  view_->Controller()->SetSizingColumn(nullptr);
+  Pump();
+  EXPECT_EQ(HeaderBounds(u"ID").left, id.left);
+  EXPECT_EQ(HeaderBounds(u"ID").right, id.right) << "the column left of the sized one keeps its width";
+  EXPECT_EQ(HeaderBounds(u"SURNAME").right, surname.right + 20);
+  EXPECT_EQ(HeaderBounds(u"CITY").right, city.right) << "the columns still fill the width";
+  EXPECT_TRUE(KeepCheckedScreen());
+}
