@@ -1,6 +1,9 @@
 #include "platform/data/RecordStore.h"
 
 #include <bit>
+#include <string>
+
+#include "platform/rtl/VarText.h"
 
 TStoreKind StoreKindOf(TFieldType Type) {
   switch (Type) {
@@ -36,6 +39,16 @@ TStoreKind StoreKindOf(TFieldType Type) {
   }
 }
 
+namespace {
+
+// Assigning {} would keep the capacity.
+template <class T>
+void FreeVector(std::vector<T>& Cells) {
+  std::vector<T>().swap(Cells);
+}
+
+}  // namespace
+
 void TRecordStore::Reset(const std::vector<TFieldType>& ColumnTypes) {
   generation_.Bump();
   columns_.clear();
@@ -44,38 +57,60 @@ void TRecordStore::Reset(const std::vector<TFieldType>& ColumnTypes) {
     columns_[i].type = ColumnTypes[i];
     columns_[i].kind = StoreKindOf(ColumnTypes[i]);
   }
-  deleted_.clear();
+  arena_.Clear();
+  FreeVector(deleted_);
   live_ = 0;
 }
 
 void TRecordStore::Clear() {
   generation_.Bump();
   for (Column& c : columns_) {
-    c.slots.clear();
-    c.lengths.clear();
-    c.nulls.clear();
-    c.pool.clear();
-    c.bytes.clear();
+    FreeVector(c.slots);
+    FreeVector(c.texts);
+    FreeVector(c.lengths);
+    FreeVector(c.nulls);
+    FreeVector(c.bytes);
   }
-  deleted_.clear();
+  arena_.Clear();
+  FreeVector(deleted_);
   live_ = 0;
 }
 
 void TRecordStore::Reserve(std::size_t Rows) {
   for (Column& c : columns_) {
-    c.slots.reserve(Rows);
+    if (c.kind == TStoreKind::Text) {
+      c.texts.reserve(Rows);
+      c.lengths.reserve(Rows);
+    } else {
+      c.slots.reserve(Rows);
+    }
     c.nulls.reserve(Rows);
-    if (c.kind == TStoreKind::Text) c.lengths.reserve(Rows);
   }
   deleted_.reserve(Rows);
+}
+
+std::size_t TRecordStore::MemoryBytes() const {
+  std::size_t bytes = arena_.BytesReserved() + deleted_.capacity() + columns_.capacity() * sizeof(Column);
+  for (const Column& c : columns_) {
+    bytes += c.slots.capacity() * sizeof(std::uint64_t) + c.texts.capacity() * sizeof(TTextCell) +
+             c.lengths.capacity() * sizeof(std::uint32_t) + c.nulls.capacity() +
+             c.bytes.capacity() * sizeof(std::string);
+    for (const std::string& b : c.bytes)
+      if (b.capacity() > std::string().capacity()) bytes += b.capacity() + 1;
+  }
+  return bytes;
 }
 
 TRecordId TRecordStore::AppendRow() {
   generation_.Bump();
   for (Column& c : columns_) {
-    c.slots.push_back(0);
+    if (c.kind == TStoreKind::Text) {
+      c.texts.emplace_back();
+      c.lengths.push_back(0);
+    } else {
+      c.slots.push_back(0);
+    }
     c.nulls.push_back(1);
-    if (c.kind == TStoreKind::Text) c.lengths.push_back(0);
   }
   deleted_.push_back(0);
   ++live_;
@@ -88,7 +123,7 @@ void TRecordStore::DeleteRow(TRecordId Row) {
   deleted_[Row] = 1;
   --live_;
   for (Column& c : columns_)
-    if (c.kind == TStoreKind::Bytes && !c.nulls[Row]) c.bytes[c.slots[Row]].clear();
+    if (c.kind == TStoreKind::Bytes && !c.nulls[Row]) c.bytes[c.slots[Row]] = std::string();
 }
 
 void TRecordStore::SetNull(TRecordId Row, int Col) {
@@ -116,24 +151,24 @@ void TRecordStore::SetFloat(TRecordId Row, int Col, double Value) {
   c.nulls[Row] = 0;
 }
 
-std::u16string_view TRecordStore::GetText(TRecordId Row, int Col) const {
-  const Column& c = columns_[Col];
-  if (c.nulls[Row]) return {};
-  return std::u16string_view(c.pool.data() + c.slots[Row], c.lengths[Row]);
-}
-
 void TRecordStore::SetText(TRecordId Row, int Col, std::u16string_view Value) {
   generation_.Bump();
   Column& c = columns_[Col];
-  // A value that fits where the old one was is written in place; otherwise it goes to the end of
-  // the pool (the old text stays as garbage until the store is cleared).
-  if (!c.nulls[Row] && Value.size() <= c.lengths[Row]) {
-    std::copy(Value.begin(), Value.end(), c.pool.begin() + static_cast<std::ptrdiff_t>(c.slots[Row]));
+  TTextCell& cell = c.texts[Row];
+  const auto length = static_cast<std::uint32_t>(Value.size());
+  if (length <= kInlineChars) {
+    // Through a copy: Value may be this very cell's characters.
+    TTextCell fresh{};
+    std::copy(Value.begin(), Value.end(), fresh.chars);
+    cell = fresh;
+  } else if (!c.nulls[Row] && c.lengths[Row] > kInlineChars && length <= c.lengths[Row]) {
+    // Fits where the old text was; a longer one goes to the arena, the old characters left unused
+    // until the store is cleared.
+    std::char_traits<char16_t>::move(cell.place, Value.data(), Value.size());
   } else {
-    c.slots[Row] = c.pool.size();
-    c.pool.append(Value);
+    cell.place = arena_.Add(Value);
   }
-  c.lengths[Row] = static_cast<std::uint32_t>(Value.size());
+  c.lengths[Row] = length;
   c.nulls[Row] = 0;
 }
 
@@ -181,7 +216,7 @@ Variant TRecordStore::GetValue(TRecordId Row, int Col) const {
     case TStoreKind::DateTime:
       return VarFromDateTime(GetFloat(Row, Col));
     case TStoreKind::Text:
-      return Variant(String(GetText(Row, Col)));
+      return VarFromText(GetText(Row, Col));
     case TStoreKind::Bytes:
       return VarFromAnsiString(AnsiString(GetBytes(Row, Col)));
   }
