@@ -66,6 +66,9 @@ void TRecordStore::Clear() {
   generation_.Bump();
   for (Column& c : columns_) {
     FreeVector(c.slots);
+    c.numbered = true;
+    FreeVector(c.numbers);
+    c.distinct = TTextNumbers();
     FreeVector(c.texts);
     FreeVector(c.lengths);
     FreeVector(c.nulls);
@@ -78,7 +81,9 @@ void TRecordStore::Clear() {
 
 void TRecordStore::Reserve(std::size_t Rows) {
   for (Column& c : columns_) {
-    if (c.kind == TStoreKind::Text) {
+    if (c.kind == TStoreKind::Text && c.numbered) {
+      c.numbers.reserve(Rows);
+    } else if (c.kind == TStoreKind::Text) {
       c.texts.reserve(Rows);
       c.lengths.reserve(Rows);
     } else {
@@ -94,6 +99,7 @@ std::size_t TRecordStore::MemoryBytes() const {
   for (const Column& c : columns_) {
     bytes += c.slots.capacity() * sizeof(std::uint64_t) + c.texts.capacity() * sizeof(TTextCell) +
              c.lengths.capacity() * sizeof(std::uint32_t) + c.nulls.capacity() +
+             c.numbers.capacity() * sizeof(std::uint32_t) + c.distinct.MemoryBytes() +
              c.bytes.capacity() * sizeof(std::string);
     for (const std::string& b : c.bytes)
       if (b.capacity() > std::string().capacity()) bytes += b.capacity() + 1;
@@ -104,7 +110,9 @@ std::size_t TRecordStore::MemoryBytes() const {
 TRecordId TRecordStore::AppendRow() {
   generation_.Bump();
   for (Column& c : columns_) {
-    if (c.kind == TStoreKind::Text) {
+    if (c.kind == TStoreKind::Text && c.numbered) {
+      c.numbers.push_back(0);
+    } else if (c.kind == TStoreKind::Text) {
       c.texts.emplace_back();
       c.lengths.push_back(0);
     } else {
@@ -130,7 +138,7 @@ void TRecordStore::SetNull(TRecordId Row, int Col) {
   generation_.Bump();
   Column& c = columns_[Col];
   c.nulls[Row] = 1;
-  if (c.kind == TStoreKind::Text) c.lengths[Row] = 0;
+  if (c.kind == TStoreKind::Text && !c.numbered) c.lengths[Row] = 0;
 }
 
 void TRecordStore::SetInt(TRecordId Row, int Col, Int64 Value) {
@@ -154,6 +162,15 @@ void TRecordStore::SetFloat(TRecordId Row, int Col, double Value) {
 void TRecordStore::SetText(TRecordId Row, int Col, std::u16string_view Value) {
   generation_.Bump();
   Column& c = columns_[Col];
+  c.nulls[Row] = 0;
+  if (c.numbered) {
+    c.numbers[Row] = c.distinct.Number(Value, [this](std::u16string_view Text) {
+      return std::u16string_view(arena_.Add(Text), Text.size());
+    });
+    const std::size_t count = c.distinct.Texts().size();
+    if (count > kNumberedTexts && count * 2 > IdCount()) StopNumbering(c);
+    return;
+  }
   TTextCell& cell = c.texts[Row];
   const auto length = static_cast<std::uint32_t>(Value.size());
   if (length <= kInlineChars) {
@@ -161,15 +178,31 @@ void TRecordStore::SetText(TRecordId Row, int Col, std::u16string_view Value) {
     TTextCell fresh{};
     std::copy(Value.begin(), Value.end(), fresh.chars);
     cell = fresh;
-  } else if (!c.nulls[Row] && c.lengths[Row] > kInlineChars && length <= c.lengths[Row]) {
-    // Fits where the old text was; a longer one goes to the arena, the old characters left unused
-    // until the store is cleared.
-    std::char_traits<char16_t>::move(cell.place, Value.data(), Value.size());
   } else {
+    // Never over the old characters: cells that were numbered share them.
     cell.place = arena_.Add(Value);
   }
   c.lengths[Row] = length;
-  c.nulls[Row] = 0;
+}
+
+void TRecordStore::StopNumbering(Column& Texts) {
+  const std::vector<std::u16string_view>& distinct = Texts.distinct.Texts();
+  const std::size_t rows = Texts.numbers.size();
+  Texts.texts.resize(rows);
+  Texts.lengths.resize(rows);
+  for (std::size_t row = 0; row < rows; ++row) {
+    if (Texts.nulls[row]) continue;
+    const std::u16string_view text = distinct[Texts.numbers[row]];
+    TTextCell& cell = Texts.texts[row];
+    if (text.size() <= kInlineChars)
+      std::copy(text.begin(), text.end(), cell.chars);
+    else
+      cell.place = const_cast<char16_t*>(text.data());  // the arena's own characters
+    Texts.lengths[row] = static_cast<std::uint32_t>(text.size());
+  }
+  Texts.numbered = false;
+  FreeVector(Texts.numbers);
+  Texts.distinct = TTextNumbers();
 }
 
 std::string_view TRecordStore::GetBytes(TRecordId Row, int Col) const {

@@ -1,7 +1,9 @@
 // The in-memory record store behind every dataset: one column per field definition, rows numbered
-// by a stable id. Scalars are kept inline (8 bytes a cell, plus a null flag); a text of up to four
-// characters is kept in its cell, a longer one in the store's text arena, so a million rows cost a
-// few hundred allocations, not millions.
+// by a stable id. Scalars are kept inline (8 bytes a cell, plus a null flag). A text column keeps
+// each distinct text once while most of its texts repeat (names, places), a cell being the text's
+// number; once its distinct texts are many and most of its cells, each cell holds its own: up to
+// four characters in the cell, a longer text in the store's arena. A million rows cost a few
+// hundred allocations, not millions.
 //
 // Row ids are never reused while the store lives: a deleted row keeps its id (and is skipped), so
 // bookmarks (which are row ids) stay unambiguous.
@@ -15,6 +17,7 @@
 
 #include "platform/data/DBTypes.h"
 #include "platform/data/TextArena.h"
+#include "platform/data/TextNumbers.h"
 #include "platform/rtl/Variant.h"
 
 using TRecordId = std::uint32_t;
@@ -93,11 +96,20 @@ class TRecordStore {
   std::u16string_view GetText(TRecordId Row, int Col) const {
     const Column& c = columns_[Col];
     if (c.nulls[Row]) return {};
+    if (c.numbered) return c.distinct.Texts()[c.numbers[Row]];
     const std::uint32_t length = c.lengths[Row];
     const TTextCell& cell = c.texts[Row];
     return {length <= kInlineChars ? cell.chars : cell.place, length};
   }
   void SetText(TRecordId Row, int Col, std::u16string_view Value);
+  // A text column that numbers its distinct texts: they by number (some may no longer be in any
+  // cell); nullptr for a column whose cells hold their own texts.
+  const std::vector<std::u16string_view>* DistinctTexts(int Col) const {
+    const Column& c = columns_[Col];
+    return c.kind == TStoreKind::Text && c.numbered ? &c.distinct.Texts() : nullptr;
+  }
+  // A non-null cell's number in such a column.
+  std::uint32_t TextNumber(TRecordId Row, int Col) const { return columns_[Col].numbers[Row]; }
   // Bytes columns.
   std::string_view GetBytes(TRecordId Row, int Col) const;
   void SetBytes(TRecordId Row, int Col, std::string_view Value);
@@ -113,6 +125,8 @@ class TRecordStore {
 
  private:
   static constexpr std::uint32_t kInlineChars = 4;
+  // Distinct texts a column numbers at least before it may give each cell its own text.
+  static constexpr std::size_t kNumberedTexts = std::size_t{1} << 16;
   // Which member holds the text is told by its length.
   union TTextCell {
     char16_t chars[kInlineChars];
@@ -123,11 +137,17 @@ class TRecordStore {
     TFieldType type = ftUnknown;
     TStoreKind kind = TStoreKind::Integer;
     std::vector<std::uint64_t> slots;  // Int64 / double bits / bytes index; empty for texts
-    std::vector<TTextCell> texts;
-    std::vector<std::uint32_t> lengths;  // of texts
+    bool numbered = true;               // a text column's cells are numbers of distinct texts
+    std::vector<std::uint32_t> numbers;
+    TTextNumbers distinct;  // its views are of arena_
+    std::vector<TTextCell> texts;       // once not numbered
+    std::vector<std::uint32_t> lengths;
     std::vector<std::uint8_t> nulls;
     std::vector<std::string> bytes;
   };
+  // The column's cells get their own texts, the characters staying where they are in the arena.
+  static void StopNumbering(Column& Texts);
+
   std::vector<Column> columns_;
   TTextArena arena_;
   std::vector<std::uint8_t> deleted_;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/CollationRanks.h"
 #include "platform/data/MemoryDataSet.h"
 #include "platform/data/RecordStore.h"
 #include "platform/rtl/String.h"
@@ -66,31 +67,48 @@ TEST(RecordStoreTest, EveryFieldTypeGivesBackItsValueAndNull) {
   EXPECT_EQ(store.GetText(values, 16).size(), longText.size());
 }
 
-TEST(RecordStoreTest, TextsSurviveOverwritesCopiesAndAMove) {
+// A store of two text columns; with OwnTexts, its cells hold their own texts (first filled with
+// more distinct texts than a column numbers).
+TRecordStore TwoTextColumns(bool OwnTexts) {
   TRecordStore store;
   store.Reset({ftWideString, ftWideString});
-  const TRecordId a = store.AppendRow();
-  const TRecordId b = store.AppendRow();
-  // Each step goes from one storage to another: arena, shorter in place, in the cell, back out.
-  for (const char16_t* text : {u"Константинопольский", u"Иванов", u"Ян", u"", u"abcd", u"Petrovich", u"x"}) {
-    store.SetText(a, 0, text);
-    EXPECT_EQ(store.GetText(a, 0), text);
+  for (int i = 0; OwnTexts && i < 70000; ++i) {
+    const TRecordId row = store.AppendRow();
+    store.SetText(row, 0, Utf8ToString(std::to_string(i)));
+    store.SetText(row, 1, Utf8ToString(std::to_string(-i)));
   }
-  store.SetText(b, 0, u"Long enough for the arena");
-  // Written from its own characters, in the cell and in the arena.
-  store.SetText(a, 0, store.GetText(a, 0));
-  store.SetText(b, 0, store.GetText(b, 0).substr(5));
-  EXPECT_EQ(store.GetText(a, 0), u"x");
-  EXPECT_EQ(store.GetText(b, 0), u"enough for the arena");
-  store.CopyCell(store, b, 0, a, 1);
-  store.CopyCell(store, a, 0, b, 1);
-  store.SetNull(a, 0);
-  EXPECT_TRUE(store.GetText(a, 0).empty());
+  EXPECT_EQ(store.DistinctTexts(0) == nullptr, OwnTexts);
+  return store;
+}
 
-  TRecordStore moved = std::move(store);
-  EXPECT_EQ(moved.GetText(a, 1), u"enough for the arena");
-  EXPECT_EQ(moved.GetText(b, 1), u"x");
-  EXPECT_TRUE(moved.IsNull(a, 0));
+TEST(RecordStoreTest, TextsSurviveOverwritesCopiesAndAMove) {
+  for (bool ownTexts : {false, true}) {
+    SCOPED_TRACE(ownTexts ? "own texts" : "numbered texts");
+    TRecordStore store = TwoTextColumns(ownTexts);
+    const TRecordId a = store.AppendRow();
+    const TRecordId b = store.AppendRow();
+    // Each step goes from one storage to another: arena, shorter, in the cell, back out.
+    for (const char16_t* text : {u"Константинопольский", u"Иванов", u"Ян", u"", u"abcd", u"Petrovich", u"x"}) {
+      store.SetText(a, 0, text);
+      EXPECT_EQ(store.GetText(a, 0), text);
+    }
+    store.SetText(b, 0, u"Long enough for the arena");
+    // Written from its own characters, in the cell and in the arena.
+    store.SetText(a, 0, store.GetText(a, 0));
+    store.SetText(b, 0, store.GetText(b, 0).substr(5));
+    EXPECT_EQ(store.GetText(a, 0), u"x");
+    EXPECT_EQ(store.GetText(b, 0), u"enough for the arena");
+    store.CopyCell(store, b, 0, a, 1);
+    store.CopyCell(store, a, 0, b, 1);
+    store.SetNull(a, 0);
+    EXPECT_TRUE(store.GetText(a, 0).empty());
+
+    TRecordStore moved = std::move(store);
+    EXPECT_EQ(moved.GetText(a, 1), u"enough for the arena");
+    EXPECT_EQ(moved.GetText(b, 1), u"x");
+    EXPECT_TRUE(moved.IsNull(a, 0));
+    EXPECT_EQ(moved.GetText(b, 0), u"enough for the arena");
+  }
 }
 
 TEST(RecordStoreTest, ManyTextsStayWhereTheyWereWritten) {
@@ -101,6 +119,37 @@ TEST(RecordStoreTest, ManyTextsStayWhereTheyWereWritten) {
   for (int i = 0; i < rows; ++i) store.SetText(store.AppendRow(), 0, textOf(i));
   for (int i = 0; i < rows; i += 997) ASSERT_EQ(store.GetText(TRecordId(i), 0), textOf(i)) << i;
   EXPECT_EQ(store.GetText(TRecordId(rows - 1), 0), textOf(rows - 1));
+}
+
+// Past some 65,000 distinct texts, most of them in one cell each, the column stops numbering its
+// texts and gives each cell its own; cells that shared a text must not share its later edits, and
+// the collation ranks must order them as before.
+TEST(RecordStoreTest, AColumnOfMostlyDistinctTextsGivesEachCellItsOwn) {
+  TRecordStore store;
+  store.Reset({ftWideString});
+  const char16_t* const firstTexts[] = {u"Яковлев", u"shared text", u"shared text", u"Ёж", u"абв", u"Абв"};
+  for (const char16_t* text : firstTexts) store.SetText(store.AppendRow(), 0, text);
+  const std::vector<TRecordId> firstRows = {0, 1, 2, 3, 4, 5};
+  const std::vector<std::uint32_t> numberedRanks = CollationRanks(store, 0, firstRows, true);
+  ASSERT_NE(store.DistinctTexts(0), nullptr);
+
+  auto textOf = [](int i) { return u"Unique " + Utf8ToString(std::to_string(i)); };
+  const int rows = 70000;
+  for (int i = 0; i < rows; ++i) store.SetText(store.AppendRow(), 0, textOf(i));
+  EXPECT_EQ(store.DistinctTexts(0), nullptr);
+  for (int i = 0; i < rows; i += 997) ASSERT_EQ(store.GetText(TRecordId(6 + i), 0), textOf(i)) << i;
+  for (TRecordId row : firstRows) EXPECT_EQ(store.GetText(row, 0), firstTexts[row]);
+
+  store.SetText(1, 0, u"other");
+  EXPECT_EQ(store.GetText(1, 0), u"other");
+  EXPECT_EQ(store.GetText(2, 0), u"shared text");
+  store.SetText(1, 0, u"shared text");
+
+  const std::vector<std::uint32_t> ownRanks = CollationRanks(store, 0, firstRows, true);
+  for (TRecordId a : firstRows)
+    for (TRecordId b : firstRows)
+      EXPECT_EQ(numberedRanks[a] < numberedRanks[b], ownRanks[a] < ownRanks[b]) << a << " " << b;
+  EXPECT_EQ(ownRanks[4], ownRanks[5]);  // equal without case
 }
 
 class TStoreProbe : public TMemoryDataSet {
