@@ -68,6 +68,7 @@ void TRecordStore::Clear() {
     FreeVector(c.slots);
     c.numbered = true;
     FreeVector(c.numbers);
+    FreeVector(c.words);
     c.distinct = TTextNumbers();
     FreeVector(c.texts);
     FreeVector(c.lengths);
@@ -100,7 +101,9 @@ std::size_t TRecordStore::MemoryBytes() const {
     bytes += c.slots.capacity() * sizeof(std::uint64_t) + c.texts.capacity() * sizeof(TTextCell) +
              c.lengths.capacity() * sizeof(std::uint32_t) + c.nulls.capacity() +
              c.numbers.capacity() * sizeof(std::uint32_t) + c.distinct.MemoryBytes() +
+             c.words.capacity() * sizeof(Variant) +
              c.bytes.capacity() * sizeof(std::string);
+    for (const Variant& word : c.words) bytes += 32 + (VarOleStrView(word).size() + 1) * sizeof(char16_t);
     for (const std::string& b : c.bytes)
       if (b.capacity() > std::string().capacity()) bytes += b.capacity() + 1;
   }
@@ -164,8 +167,9 @@ void TRecordStore::SetText(TRecordId Row, int Col, std::u16string_view Value) {
   Column& c = columns_[Col];
   c.nulls[Row] = 0;
   if (c.numbered) {
-    c.numbers[Row] = c.distinct.Number(Value, [this](std::u16string_view Text) {
-      return std::u16string_view(arena_.Add(Text), Text.size());
+    c.numbers[Row] = c.distinct.Number(Value, [&c](std::u16string_view Text) {
+      c.words.push_back(VarFromText(Text));
+      return VarOleStrView(c.words.back());
     });
     const std::size_t count = c.distinct.Texts().size();
     if (count > kNumberedTexts && count * 2 > IdCount()) StopNumbering(c);
@@ -186,23 +190,29 @@ void TRecordStore::SetText(TRecordId Row, int Col, std::u16string_view Value) {
 }
 
 void TRecordStore::StopNumbering(Column& Texts) {
+  // Each distinct text moves to the arena once; cells of the same text share its characters.
   const std::vector<std::u16string_view>& distinct = Texts.distinct.Texts();
+  std::vector<char16_t*> places(distinct.size(), nullptr);
+  for (std::size_t i = 0; i < distinct.size(); ++i)
+    if (distinct[i].size() > kInlineChars) places[i] = arena_.Add(distinct[i]);
   const std::size_t rows = Texts.numbers.size();
   Texts.texts.resize(rows);
   Texts.lengths.resize(rows);
   for (std::size_t row = 0; row < rows; ++row) {
     if (Texts.nulls[row]) continue;
-    const std::u16string_view text = distinct[Texts.numbers[row]];
+    const std::uint32_t number = Texts.numbers[row];
+    const std::u16string_view text = distinct[number];
     TTextCell& cell = Texts.texts[row];
     if (text.size() <= kInlineChars)
       std::copy(text.begin(), text.end(), cell.chars);
     else
-      cell.place = const_cast<char16_t*>(text.data());  // the arena's own characters
+      cell.place = places[number];
     Texts.lengths[row] = static_cast<std::uint32_t>(text.size());
   }
   Texts.numbered = false;
   FreeVector(Texts.numbers);
   Texts.distinct = TTextNumbers();
+  FreeVector(Texts.words);
 }
 
 std::string_view TRecordStore::GetBytes(TRecordId Row, int Col) const {
@@ -249,6 +259,7 @@ Variant TRecordStore::GetValue(TRecordId Row, int Col) const {
     case TStoreKind::DateTime:
       return VarFromDateTime(GetFloat(Row, Col));
     case TStoreKind::Text:
+      if (c.numbered) return c.words[c.numbers[Row]];
       return VarFromText(GetText(Row, Col));
     case TStoreKind::Bytes:
       return VarFromAnsiString(AnsiString(GetBytes(Row, Col)));

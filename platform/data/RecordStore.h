@@ -1,8 +1,8 @@
 // The in-memory record store behind every dataset: one column per field definition, rows numbered
 // by a stable id. Scalars are kept inline (8 bytes a cell, plus a null flag). A text column keeps
-// each distinct text once while most of its texts repeat (names, places), a cell being the text's
-// number; once its distinct texts are many and most of its cells, each cell holds its own: up to
-// four characters in the cell, a longer text in the store's arena. A million rows cost a few
+// each distinct text once, as a Variant, while most of its texts repeat (names, places), a cell
+// being the text's number; once its distinct texts are many and most of its cells, each cell holds
+// its own: up to four characters in the cell, a longer text in the store's arena. A million rows cost a few
 // hundred allocations, not millions.
 //
 // Row ids are never reused while the store lives: a deleted row keeps its id (and is skipped), so
@@ -139,14 +139,17 @@ class TRecordStore {
     std::vector<std::uint64_t> slots;  // Int64 / double bits / bytes index; empty for texts
     bool numbered = true;               // a text column's cells are numbers of distinct texts
     std::vector<std::uint32_t> numbers;
-    TTextNumbers distinct;  // its views are of arena_
+    // The distinct texts as the Variants GetValue hands out (copies share the text, no allocation
+    // a read); distinct's views are of their characters.
+    std::vector<Variant> words;
+    TTextNumbers distinct;
     std::vector<TTextCell> texts;       // once not numbered
     std::vector<std::uint32_t> lengths;
     std::vector<std::uint8_t> nulls;
     std::vector<std::string> bytes;
   };
   // The column's cells get their own texts, the characters staying where they are in the arena.
-  static void StopNumbering(Column& Texts);
+  void StopNumbering(Column& Texts);
 
   std::vector<Column> columns_;
   TTextArena arena_;

@@ -175,10 +175,13 @@ TEST(RecordStoreTest, AClearedOrClosedStoreLetsItsMemoryGo) {
 
   TRecordStore store;
   store.Reset({ftInteger, ftWideString});
-  for (int i = 0; i < 1000; ++i) store.SetText(store.AppendRow(), 1, u"a text for the arena");
-  EXPECT_GT(store.MemoryBytes(), 1000u * 2 * 20);
+  for (int i = 0; i < 1000; ++i) store.SetText(store.AppendRow(), 1, u"text " + Utf8ToString(std::to_string(i)));
+  EXPECT_GT(store.MemoryBytes(), 1000u * 2 * 8);
+  // A value handed out keeps its text after the store lets go of its own.
+  const Variant read = store.GetValue(999, 1);
   store.Clear();
   EXPECT_LT(store.MemoryBytes(), 1024u);
+  EXPECT_EQ(VarOleStrView(read), u"text 999");
   EXPECT_EQ(store.ColumnCount(), 2);
   EXPECT_EQ(store.IdCount(), 0u);
 }
