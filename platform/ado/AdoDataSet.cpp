@@ -229,7 +229,10 @@ void TCustomADODataSet::InternalClose() {
 
 void TCustomADODataSet::InternalRefresh() {
   RunStatement();
+  // About as many rows come back: room for them at once, instead of growing into it again.
+  const std::size_t rows = Store().IdCount();
   Store().Clear();
+  Store().Reserve(rows);
   FetchRows();
 }
 

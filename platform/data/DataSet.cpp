@@ -161,10 +161,11 @@ void TDataSet::CloseCursor() {
   edit_ = TRecordValues();
   keyBuffer_ = TRecordValues();
   filterExpr_.reset();
+  // A closed dataset gives its records' memory back rather than holding it until the next open.
   store_.Clear();
-  order_.clear();
-  view_.clear();
-  rowPositions_.clear();
+  std::vector<TRecordId>().swap(order_);
+  std::vector<TRecordId>().swap(view_);
+  std::vector<Int64>().swap(rowPositions_);
   positionsKnownBefore_ = 0;
   ++generation_;
   BindFields(false);

@@ -1,6 +1,9 @@
 #include "platform/data/RecordStore.h"
 
 #include <bit>
+#include <string>
+
+#include "platform/rtl/VarText.h"
 
 TStoreKind StoreKindOf(TFieldType Type) {
   switch (Type) {
@@ -36,6 +39,16 @@ TStoreKind StoreKindOf(TFieldType Type) {
   }
 }
 
+namespace {
+
+// Assigning {} would keep the capacity.
+template <class T>
+void FreeVector(std::vector<T>& Cells) {
+  std::vector<T>().swap(Cells);
+}
+
+}  // namespace
+
 void TRecordStore::Reset(const std::vector<TFieldType>& ColumnTypes) {
   generation_.Bump();
   columns_.clear();
@@ -44,38 +57,71 @@ void TRecordStore::Reset(const std::vector<TFieldType>& ColumnTypes) {
     columns_[i].type = ColumnTypes[i];
     columns_[i].kind = StoreKindOf(ColumnTypes[i]);
   }
-  deleted_.clear();
+  arena_.Clear();
+  FreeVector(deleted_);
   live_ = 0;
 }
 
 void TRecordStore::Clear() {
   generation_.Bump();
   for (Column& c : columns_) {
-    c.slots.clear();
-    c.lengths.clear();
-    c.nulls.clear();
-    c.pool.clear();
-    c.bytes.clear();
+    FreeVector(c.slots);
+    c.numbered = true;
+    FreeVector(c.numbers);
+    FreeVector(c.words);
+    c.distinct = TTextNumbers();
+    FreeVector(c.texts);
+    FreeVector(c.lengths);
+    FreeVector(c.nulls);
+    FreeVector(c.bytes);
   }
-  deleted_.clear();
+  arena_.Clear();
+  FreeVector(deleted_);
   live_ = 0;
 }
 
 void TRecordStore::Reserve(std::size_t Rows) {
   for (Column& c : columns_) {
-    c.slots.reserve(Rows);
+    if (c.kind == TStoreKind::Text && c.numbered) {
+      c.numbers.reserve(Rows);
+    } else if (c.kind == TStoreKind::Text) {
+      c.texts.reserve(Rows);
+      c.lengths.reserve(Rows);
+    } else {
+      c.slots.reserve(Rows);
+    }
     c.nulls.reserve(Rows);
-    if (c.kind == TStoreKind::Text) c.lengths.reserve(Rows);
   }
   deleted_.reserve(Rows);
+}
+
+std::size_t TRecordStore::MemoryBytes() const {
+  std::size_t bytes = arena_.BytesReserved() + deleted_.capacity() + columns_.capacity() * sizeof(Column);
+  for (const Column& c : columns_) {
+    bytes += c.slots.capacity() * sizeof(std::uint64_t) + c.texts.capacity() * sizeof(TTextCell) +
+             c.lengths.capacity() * sizeof(std::uint32_t) + c.nulls.capacity() +
+             c.numbers.capacity() * sizeof(std::uint32_t) + c.distinct.MemoryBytes() +
+             c.words.capacity() * sizeof(Variant) +
+             c.bytes.capacity() * sizeof(std::string);
+    for (const Variant& word : c.words) bytes += 32 + (VarOleStrView(word).size() + 1) * sizeof(char16_t);
+    for (const std::string& b : c.bytes)
+      if (b.capacity() > std::string().capacity()) bytes += b.capacity() + 1;
+  }
+  return bytes;
 }
 
 TRecordId TRecordStore::AppendRow() {
   generation_.Bump();
   for (Column& c : columns_) {
-    c.slots.push_back(0);
+    if (c.kind == TStoreKind::Text && c.numbered) {
+      c.numbers.push_back(0);
+    } else if (c.kind == TStoreKind::Text) {
+      c.texts.emplace_back();
+      c.lengths.push_back(0);
+    } else {
+      c.slots.push_back(0);
+    }
     c.nulls.push_back(1);
-    if (c.kind == TStoreKind::Text) c.lengths.push_back(0);
   }
   deleted_.push_back(0);
   ++live_;
@@ -88,14 +134,14 @@ void TRecordStore::DeleteRow(TRecordId Row) {
   deleted_[Row] = 1;
   --live_;
   for (Column& c : columns_)
-    if (c.kind == TStoreKind::Bytes && !c.nulls[Row]) c.bytes[c.slots[Row]].clear();
+    if (c.kind == TStoreKind::Bytes && !c.nulls[Row]) c.bytes[c.slots[Row]] = std::string();
 }
 
 void TRecordStore::SetNull(TRecordId Row, int Col) {
   generation_.Bump();
   Column& c = columns_[Col];
   c.nulls[Row] = 1;
-  if (c.kind == TStoreKind::Text) c.lengths[Row] = 0;
+  if (c.kind == TStoreKind::Text && !c.numbered) c.lengths[Row] = 0;
 }
 
 void TRecordStore::SetInt(TRecordId Row, int Col, Int64 Value) {
@@ -116,25 +162,57 @@ void TRecordStore::SetFloat(TRecordId Row, int Col, double Value) {
   c.nulls[Row] = 0;
 }
 
-std::u16string_view TRecordStore::GetText(TRecordId Row, int Col) const {
-  const Column& c = columns_[Col];
-  if (c.nulls[Row]) return {};
-  return std::u16string_view(c.pool.data() + c.slots[Row], c.lengths[Row]);
-}
-
 void TRecordStore::SetText(TRecordId Row, int Col, std::u16string_view Value) {
   generation_.Bump();
   Column& c = columns_[Col];
-  // A value that fits where the old one was is written in place; otherwise it goes to the end of
-  // the pool (the old text stays as garbage until the store is cleared).
-  if (!c.nulls[Row] && Value.size() <= c.lengths[Row]) {
-    std::copy(Value.begin(), Value.end(), c.pool.begin() + static_cast<std::ptrdiff_t>(c.slots[Row]));
-  } else {
-    c.slots[Row] = c.pool.size();
-    c.pool.append(Value);
-  }
-  c.lengths[Row] = static_cast<std::uint32_t>(Value.size());
   c.nulls[Row] = 0;
+  if (c.numbered) {
+    c.numbers[Row] = c.distinct.Number(Value, [&c](std::u16string_view Text) {
+      c.words.push_back(VarFromText(Text));
+      return VarOleStrView(c.words.back());
+    });
+    const std::size_t count = c.distinct.Texts().size();
+    if (count > kNumberedTexts && count * 2 > IdCount()) StopNumbering(c);
+    return;
+  }
+  TTextCell& cell = c.texts[Row];
+  const auto length = static_cast<std::uint32_t>(Value.size());
+  if (length <= kInlineChars) {
+    // Through a copy: Value may be this very cell's characters.
+    TTextCell fresh{};
+    std::copy(Value.begin(), Value.end(), fresh.chars);
+    cell = fresh;
+  } else {
+    // Never over the old characters: cells that were numbered share them.
+    cell.place = arena_.Add(Value);
+  }
+  c.lengths[Row] = length;
+}
+
+void TRecordStore::StopNumbering(Column& Texts) {
+  // Each distinct text moves to the arena once; cells of the same text share its characters.
+  const std::vector<std::u16string_view>& distinct = Texts.distinct.Texts();
+  std::vector<char16_t*> places(distinct.size(), nullptr);
+  for (std::size_t i = 0; i < distinct.size(); ++i)
+    if (distinct[i].size() > kInlineChars) places[i] = arena_.Add(distinct[i]);
+  const std::size_t rows = Texts.numbers.size();
+  Texts.texts.resize(rows);
+  Texts.lengths.resize(rows);
+  for (std::size_t row = 0; row < rows; ++row) {
+    if (Texts.nulls[row]) continue;
+    const std::uint32_t number = Texts.numbers[row];
+    const std::u16string_view text = distinct[number];
+    TTextCell& cell = Texts.texts[row];
+    if (text.size() <= kInlineChars)
+      std::copy(text.begin(), text.end(), cell.chars);
+    else
+      cell.place = places[number];
+    Texts.lengths[row] = static_cast<std::uint32_t>(text.size());
+  }
+  Texts.numbered = false;
+  FreeVector(Texts.numbers);
+  Texts.distinct = TTextNumbers();
+  FreeVector(Texts.words);
 }
 
 std::string_view TRecordStore::GetBytes(TRecordId Row, int Col) const {
@@ -181,7 +259,8 @@ Variant TRecordStore::GetValue(TRecordId Row, int Col) const {
     case TStoreKind::DateTime:
       return VarFromDateTime(GetFloat(Row, Col));
     case TStoreKind::Text:
-      return Variant(String(GetText(Row, Col)));
+      if (c.numbered) return c.words[c.numbers[Row]];
+      return VarFromText(GetText(Row, Col));
     case TStoreKind::Bytes:
       return VarFromAnsiString(AnsiString(GetBytes(Row, Col)));
   }

@@ -1,6 +1,9 @@
 // The in-memory record store behind every dataset: one column per field definition, rows numbered
-// by a stable id. Scalars are kept inline (8 bytes a cell, plus a null flag); text of a column lives
-// in one pool, so a million rows cost a few allocations, not millions.
+// by a stable id. Scalars are kept inline (8 bytes a cell, plus a null flag). A text column keeps
+// each distinct text once, as a Variant, while most of its texts repeat (names, places), a cell
+// being the text's number; once its distinct texts are many and most of its cells, each cell holds
+// its own: up to four characters in the cell, a longer text in the store's arena. A million rows cost a few
+// hundred allocations, not millions.
 //
 // Row ids are never reused while the store lives: a deleted row keeps its id (and is skipped), so
 // bookmarks (which are row ids) stay unambiguous.
@@ -13,6 +16,8 @@
 #include <vector>
 
 #include "platform/data/DBTypes.h"
+#include "platform/data/TextArena.h"
+#include "platform/data/TextNumbers.h"
 #include "platform/rtl/Variant.h"
 
 using TRecordId = std::uint32_t;
@@ -56,7 +61,7 @@ class TRecordStore {
 
   // Drops every row and sets the columns.
   void Reset(const std::vector<TFieldType>& ColumnTypes);
-  // Drops every row, keeps the columns. Ids start again at 0.
+  // Drops every row and gives their memory back, keeps the columns. Ids start again at 0.
   void Clear();
   void Reserve(std::size_t Rows);
 
@@ -69,6 +74,8 @@ class TRecordStore {
   std::size_t LiveCount() const { return live_; }
   // Grows with every write: rows added, deleted or cleared, any cell set.
   std::uint64_t Generation() const { return generation_.Value(); }
+  // The heap the rows hold (cells, texts, bytes), capacity included.
+  std::size_t MemoryBytes() const;
 
   // A new row with every cell null.
   TRecordId AppendRow();
@@ -85,9 +92,24 @@ class TRecordStore {
   // Float, DateTime columns.
   double GetFloat(TRecordId Row, int Col) const;
   void SetFloat(TRecordId Row, int Col, double Value);
-  // Text columns; the view is valid until the column is written again.
-  std::u16string_view GetText(TRecordId Row, int Col) const;
+  // Text columns; the view is valid until the column is written again (rows appended included).
+  std::u16string_view GetText(TRecordId Row, int Col) const {
+    const Column& c = columns_[Col];
+    if (c.nulls[Row]) return {};
+    if (c.numbered) return c.distinct.Texts()[c.numbers[Row]];
+    const std::uint32_t length = c.lengths[Row];
+    const TTextCell& cell = c.texts[Row];
+    return {length <= kInlineChars ? cell.chars : cell.place, length};
+  }
   void SetText(TRecordId Row, int Col, std::u16string_view Value);
+  // A text column that numbers its distinct texts: they by number (some may no longer be in any
+  // cell); nullptr for a column whose cells hold their own texts.
+  const std::vector<std::u16string_view>* DistinctTexts(int Col) const {
+    const Column& c = columns_[Col];
+    return c.kind == TStoreKind::Text && c.numbered ? &c.distinct.Texts() : nullptr;
+  }
+  // A non-null cell's number in such a column.
+  std::uint32_t TextNumber(TRecordId Row, int Col) const { return columns_[Col].numbers[Row]; }
   // Bytes columns.
   std::string_view GetBytes(TRecordId Row, int Col) const;
   void SetBytes(TRecordId Row, int Col, std::string_view Value);
@@ -102,16 +124,35 @@ class TRecordStore {
   void CopyCell(const TRecordStore& Source, TRecordId SourceRow, int SourceCol, TRecordId Row, int Col);
 
  private:
+  static constexpr std::uint32_t kInlineChars = 4;
+  // Distinct texts a column numbers at least before it may give each cell its own text.
+  static constexpr std::size_t kNumberedTexts = std::size_t{1} << 16;
+  // Which member holds the text is told by its length.
+  union TTextCell {
+    char16_t chars[kInlineChars];
+    char16_t* place;  // in arena_
+  };
+  static_assert(sizeof(TTextCell) == 8);
   struct Column {
     TFieldType type = ftUnknown;
     TStoreKind kind = TStoreKind::Integer;
-    std::vector<std::uint64_t> slots;    // Int64 / double bits / text pool offset / bytes index
-    std::vector<std::uint32_t> lengths;  // text length
+    std::vector<std::uint64_t> slots;  // Int64 / double bits / bytes index; empty for texts
+    bool numbered = true;               // a text column's cells are numbers of distinct texts
+    std::vector<std::uint32_t> numbers;
+    // The distinct texts as the Variants GetValue hands out (copies share the text, no allocation
+    // a read); distinct's views are of their characters.
+    std::vector<Variant> words;
+    TTextNumbers distinct;
+    std::vector<TTextCell> texts;       // once not numbered
+    std::vector<std::uint32_t> lengths;
     std::vector<std::uint8_t> nulls;
-    std::u16string pool;
     std::vector<std::string> bytes;
   };
+  // The column's cells get their own texts, the characters staying where they are in the arena.
+  void StopNumbering(Column& Texts);
+
   std::vector<Column> columns_;
+  TTextArena arena_;
   std::vector<std::uint8_t> deleted_;
   std::size_t live_ = 0;
   TStoreGeneration generation_;

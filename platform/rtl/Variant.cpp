@@ -16,6 +16,7 @@
 #include "platform/rtl/FMTBcd.h"
 #include "platform/rtl/String.h"
 #include "platform/rtl/VarDate.h"
+#include "platform/rtl/VarText.h"
 
 struct VariantAccess {
   using Rep = Variant::Rep;
@@ -560,6 +561,8 @@ Variant VarFromDateTime(TDateTime value) {
   VariantAccess::Data(v).dbl = value;
   return v;
 }
+
+Variant VarFromText(std::u16string_view Text) { return VariantAccess::Make(varOleStr, WideRep::Make(Text)); }
 
 Variant VarFromAnsiString(AnsiString value) { return VariantAccess::Make(varString, AnsiRep::Make(value)); }
 
