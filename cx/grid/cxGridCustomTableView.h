@@ -134,6 +134,8 @@ class TcxCustomGridTableItem : public TcxComponent,
   bool CanEdit();
   bool CanIncSearch() const;
   bool CanInitEditing();
+  // False for the only visible item, so that it cannot be taken away.
+  bool CanHide() const;
   bool Focused() const;
   // False moves the focus on to the next item that can take it.
   void SetFocused(bool Value);
