@@ -1,6 +1,6 @@
 // Which cells of selected records show selected: the whole row but its focused cell, or only the
 // focused cell, or every cell of each selected record with multi-selection; none while the grid has
-// no focus and the selection is hidden then.
+// no focus and the selection is hidden then. A row index outside the rows gives no record.
 #include "cx/grid/cxGridTableController.h"
 #include "cx/grid/cxGridRows.h"
 #include "cx/grid/tests/cxGridDBTestUtil.h"
@@ -41,4 +41,12 @@ TEST_F(CxGridDBTableViewTest, CellsShowSelectedAsInvertSelectMultiSelectAndHideS
         << StringToUtf8(c.column);
   }
   EXPECT_FALSE(view_->IsCellDrawnSelected(nullptr, Column(u"CITY")));
+}
+
+TEST_F(CxGridDBTableViewTest, AnIndexOutsideTheRowsGivesNoRecordAndMakesNone) {
+  TcxCustomGridTableViewData* data = view_->ViewData();
+  const int made = data->CreatedRecordCount();
+  for (int index : {-1, data->RecordCount(), 1000}) EXPECT_EQ(data->GetRecordByIndex(index), nullptr) << index;
+  EXPECT_EQ(data->CreatedRecordCount(), made);
+  EXPECT_EQ(data->GetRecordByIndex(data->RecordCount() - 1), data->Records(data->RecordCount() - 1));
 }
