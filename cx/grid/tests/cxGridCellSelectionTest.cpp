@@ -1,8 +1,10 @@
 // Which cells of selected records show selected: the whole row but its focused cell, or only the
 // focused cell, or every cell of each selected record with multi-selection; none while the grid has
 // no focus and the selection is hidden then. A row index outside the rows gives no record.
+#include "cx/grid/cxGridEditingController.h"
 #include "cx/grid/cxGridTableController.h"
 #include "cx/grid/cxGridRows.h"
+#include "cx/grid/tests/cxGridControllerTestUtil.h"
 #include "cx/grid/tests/cxGridDBTestUtil.h"
 
 TEST_F(CxGridDBTableViewTest, CellsShowSelectedAsInvertSelectMultiSelectAndHideSelectionSay) {
@@ -49,4 +51,30 @@ TEST_F(CxGridDBTableViewTest, AnIndexOutsideTheRowsGivesNoRecordAndMakesNone) {
   for (int index : {-1, data->RecordCount(), 1000}) EXPECT_EQ(data->GetRecordByIndex(index), nullptr) << index;
   EXPECT_EQ(data->CreatedRecordCount(), made);
   EXPECT_EQ(data->GetRecordByIndex(data->RecordCount() - 1), data->Records(data->RecordCount() - 1));
+}
+
+// With the grid focused the selection shows whatever HideSelection says; the edited cell never does.
+TEST_F(CxGridControllerTest, AFocusedGridShowsTheSelectionAndNeverTheEditedCell) {
+  Controller()->SetFocusedItem(Column(u"SURNAME"));
+  Controller()->FocusRecord(1);
+  view_->ViewData()->Records(1)->SetSelected(true);
+  ASSERT_TRUE(view_->IsControlFocused());
+  view_->OptionsSelection()->SetHideSelection(true);
+  // Records are made again when the options change: asked for each time.
+  auto cell = [this](const char16_t* AColumn) {
+    TcxCustomGridRecord* focused = view_->ViewData()->Records(1);
+    EXPECT_TRUE(focused->Selected() && focused->Focused());
+    return view_->IsCellDrawnSelected(focused, Column(AColumn));
+  };
+  EXPECT_TRUE(cell(u"CITY"));
+  view_->OptionsSelection()->SetInvertSelect(false);
+  EXPECT_TRUE(cell(u"SURNAME"));
+  ASSERT_TRUE(Editing()->ShowEditor(Column(u"SURNAME"), false));
+  EXPECT_FALSE(cell(u"SURNAME")) << "the edited cell";
+  view_->OptionsSelection()->SetMultiSelect(true);
+  view_->ViewData()->Records(1)->SetSelected(true);
+  EXPECT_FALSE(cell(u"SURNAME")) << "the edited cell, with multi-selection";
+  EXPECT_TRUE(cell(u"CITY"));
+  Editing()->HideEditor(false);
+  EXPECT_TRUE(cell(u"SURNAME"));
 }
