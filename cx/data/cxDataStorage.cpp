@@ -1,6 +1,7 @@
 // Value definitions, the record storage and the lookup list.
 #include "cx/data/cxDataStorage.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -93,15 +94,23 @@ void TcxValueDef::FreeSlot(Byte* ABuffer) {
   if (textSlot_) TcxValueType::FreeText(TextRef(ABuffer));
 }
 
-void TcxValueDef::CalculateLayout(int& AOffset) {
+void TcxValueDef::BeginLayout() {
   valueSize_ = typeClass_->GetValueSize();
-  offset_ = AOffset;
   textSlot_ = KeepsText();
-  if (IsStored()) {
-    slotSize_ = 1 + valueSize_ + (textSlot_ ? static_cast<int>(sizeof(String*)) : 0);
-    AOffset += slotSize_;
-  } else {
-    slotSize_ = 0;
+  slotSize_ = IsStored() ? 1 + valueSize_ + (textSlot_ ? static_cast<int>(sizeof(String*)) : 0) : 0;
+  offset_ = dataOffset_ = textOffset_ = 0;
+}
+
+void TcxValueDef::LayOut(int& AOffset) {
+  if (slotSize_ == 0) return;
+  offset_ = AOffset++;
+  if (!NeedsAlignment()) {
+    dataOffset_ = AOffset;
+    AOffset += valueSize_;
+  }
+  if (textSlot_) {
+    textOffset_ = AOffset;
+    AOffset += static_cast<int>(sizeof(String*));
   }
 }
 
@@ -126,8 +135,24 @@ TcxValueDef* TcxValueDefs::CreateValueDef(TcxValueTypeClass ATypeClass) {
 void TcxValueDefs::Prepare(int AStartOffset) {
   recordOffset_ = AStartOffset;
   int offset = AStartOffset;
-  for (auto* def : items_) def->CalculateLayout(offset);
+  for (auto* def : items_) def->BeginLayout();
+  for (auto* def : items_) def->LayOut(offset);
+  for (auto* def : items_) {
+    if (def->slotSize_ == 0 || !def->NeedsAlignment()) continue;
+    const int alignment = def->typeClass_->GetValueAlignment();
+    offset = (offset + alignment - 1) / alignment * alignment;
+    def->dataOffset_ = offset;
+    offset += def->valueSize_;
+  }
   recordSize_ = offset;
+}
+
+TcxValueDefs::Layout TcxValueDefs::CurrentLayout() const {
+  Layout layout{{}, recordOffset_, recordSize_};
+  for (auto* def : items_)
+    layout.Places.push_back(
+        {def, def->offset_, def->dataOffset_, def->textOffset_, def->valueSize_, def->slotSize_ > 0, def->textSlot_});
+  return layout;
 }
 
 TcxValueDef* TcxValueDefs::Add(TcxValueTypeClass ATypeClass, bool AInRecord, TObject* ALink,
@@ -136,11 +161,11 @@ TcxValueDef* TcxValueDefs::Add(TcxValueTypeClass ATypeClass, bool AInRecord, TOb
   def->SetLink(ALink);
   def->inRecord_ = AInRecord;
   def->textStored_ = ATextStored;
-  int offset = recordSize_;
-  def->CalculateLayout(offset);
-  storage_->InsertValueDef(Count(), def);
+  const Layout old = CurrentLayout();
   items_.push_back(def);
   storage_->PrepareValueDefs(this);
+  storage_->RelocateRecords(this, old);
+  storage_->InsertValueDef(def);
   return def;
 }
 
@@ -162,11 +187,13 @@ int TcxValueDefs::StoredCount() const {
 }
 
 void TcxValueDefs::Remove(TcxValueDef* ADef) {
+  const Layout old = CurrentLayout();
   storage_->RemoveValueDef(ADef);
   int index = IndexOf(ADef);
   if (index >= 0) items_.erase(items_.begin() + index);
   ADef->owner_ = nullptr;
   storage_->PrepareValueDefs(this);
+  storage_->RelocateRecords(this, old);
 }
 
 TcxValueDef* TcxInternalValueDefs::CreateValueDef(TcxValueTypeClass ATypeClass) {
@@ -366,43 +393,61 @@ void TcxDataStorage::CheckStructure() {
   PrepareValueDefs(internalValueDefs_);
 }
 
-void TcxDataStorage::InsertValueDef(int APosition, TcxValueDef* ADef) {
-  RecordList* visited = &internalRecords_;
-  if (ADef->Owner() == valueDefs_) {
-    internalValueDefs_->Add(ADef->TypeClass(), true, ADef, ADef->KeepsText());
-    visited = &records_;
-  }
-  int slot = ADef->SlotSize();
-  if (slot == 0) return;
-  TcxValueDefs* defs = ADef->Owner();
-  int oldSize = defs->RecordSize();
-  int at = APosition < defs->Count() ? defs->Items(APosition)->Offset() : oldSize;
-  for (auto& buffer : *visited) {
-    if (!buffer) continue;
-    buffer = static_cast<Byte*>(std::realloc(buffer, static_cast<size_t>(oldSize + slot)));
-    std::memmove(buffer + at + slot, buffer + at, static_cast<size_t>(oldSize - at));
-    std::memset(buffer + at, 0, static_cast<size_t>(slot));
-  }
+void TcxDataStorage::InsertValueDef(TcxValueDef* ADef) {
+  if (ADef->Owner() == valueDefs_) internalValueDefs_->Add(ADef->TypeClass(), true, ADef, ADef->KeepsText());
 }
 
 void TcxDataStorage::RemoveValueDef(TcxValueDef* ADef) {
-  RecordList* visited = &internalRecords_;
   TcxValueDefs* defs = ADef->Owner();
-  if (defs == valueDefs_) {
-    internalValueDefs_->RemoveByLink(ADef);
-    visited = &records_;
-  }
+  if (defs == valueDefs_) internalValueDefs_->RemoveByLink(ADef);
+  RecordList& records = RecordsOf(defs);
   if (defs->StoredCount() < 2) {
-    for (auto& buffer : *visited) FreeBuffer(buffer, defs);
+    for (auto& buffer : records) FreeBuffer(buffer, defs);
     return;
   }
-  if (!ADef->IsStored()) return;
-  int at = ADef->Offset(), slot = ADef->SlotSize(), size = defs->RecordSize();
-  for (auto& buffer : *visited) {
+  for (auto* buffer : records)
+    if (buffer) ADef->FreeSlot(buffer);
+}
+
+void TcxDataStorage::RelocateRecords(TcxValueDefs* ADefs, const TcxValueDefs::Layout& AOld) {
+  bool moved = AOld.RecordOffset != ADefs->RecordOffset();
+  for (const auto& place : AOld.Places) {
+    const TcxValueDef* def = place.Def;
+    if (def->owner_ != ADefs) continue;  // removed: its slot is freed, the others tell whether they moved
+    moved = moved || place.Stored != (def->slotSize_ > 0) || place.Flag != def->offset_ ||
+            place.Data != def->dataOffset_ || place.HasText != def->textSlot_ || place.Text != def->textOffset_;
+  }
+  const auto oldSize = static_cast<size_t>(AOld.RecordSize), size = static_cast<size_t>(ADefs->RecordSize());
+  std::vector<Byte> scratch(moved ? oldSize : 0);
+  for (auto& buffer : RecordsOf(ADefs)) {
     if (!buffer) continue;
-    ADef->FreeSlot(buffer);
-    std::memmove(buffer + at, buffer + at + slot, static_cast<size_t>(size - at - slot));
-    buffer = static_cast<Byte*>(std::realloc(buffer, static_cast<size_t>(size - slot)));
+    if (moved) std::memcpy(scratch.data(), buffer, oldSize);
+    if (size != oldSize) buffer = static_cast<Byte*>(std::realloc(buffer, size));
+    if (moved)
+      MoveSlots(scratch.data(), buffer, ADefs, AOld);
+    else if (size > oldSize)
+      std::memset(buffer + oldSize, 0, size - oldSize);  // only slots at the end came
+  }
+}
+
+// A slot's bytes move as they are: a variant held in place keeps its characters where they are.
+void TcxDataStorage::MoveSlots(Byte* AFrom, Byte* ATo, TcxValueDefs* ADefs, const TcxValueDefs::Layout& AOld) {
+  const int kept = std::min(AOld.RecordOffset, ADefs->RecordOffset());
+  std::memset(ATo + kept, 0, static_cast<size_t>(ADefs->RecordSize() - kept));
+  for (const auto& place : AOld.Places) {
+    const TcxValueDef* def = place.Def;
+    if (!place.Stored || def->owner_ != ADefs) continue;  // a removed definition's slot is freed
+    if (def->slotSize_ == 0) {
+      if (AFrom[place.Flag]) def->typeClass_->FreeValue(AFrom + place.Data);
+      if (place.HasText) TcxValueType::FreeText(AFrom + place.Text);
+      continue;
+    }
+    ATo[def->offset_] = AFrom[place.Flag];
+    std::memcpy(ATo + def->dataOffset_, AFrom + place.Data, static_cast<size_t>(place.ValueSize));
+    if (place.HasText && def->textSlot_)
+      std::memcpy(ATo + def->textOffset_, AFrom + place.Text, sizeof(String*));
+    else if (place.HasText)
+      TcxValueType::FreeText(AFrom + place.Text);
   }
 }
 

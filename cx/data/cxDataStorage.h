@@ -29,6 +29,8 @@ class TcxValueType {
   virtual int Compare(const Byte* AData1, const Byte* AData2) const;
   virtual void FreeValue(Byte* AData) const;
   virtual int GetValueSize() const { return 0; }
+  // A value held in place in the slot is laid out on this boundary (1: anywhere, read through copies).
+  virtual int GetValueAlignment() const { return 1; }
   virtual Variant LoadValue(const Byte* AData) const;
   virtual String GetValueText(const Byte* AData) const;
   // ATextRef is the address of a slot's text reference (not aligned: read through copies).
@@ -48,8 +50,9 @@ class TcxValueType {
   virtual TVarType GetValueVarType() const { return varVariant; }
   virtual bool IsValueConvertible(const Variant& AValue) const;
   virtual bool IsStringType() const { return false; }
-  // Replaces the address of a data area by the address of the value it refers to (reference types:
-  // an AnsiString for String, a Variant holding the text for WideString).
+  // Replaces the address of a data area by the address of the value it holds or refers to (an
+  // AnsiString for String, the Variant held in the slot for WideString and Variant; nullptr when the
+  // slot holds none).
   virtual const void* ResolveDataPointer(const Byte* AData) const { return AData; }
 };
 
@@ -74,11 +77,14 @@ class TcxStringValueType : public TcxValueType {
   const void* ResolveDataPointer(const Byte* AData) const override;
 };
 
-// The slot refers to a variant of kind varOleStr, shared with the values read from it.
+// The slot holds a variant of kind varOleStr in place, sharing its characters with the values read
+// from it.
 class TcxWideStringValueType : public TcxStringValueType {
   CX_VALUE_TYPE_CLASS(TcxWideStringValueType);
   String Caption() const override { return u"WideString"; }
   void FreeValue(Byte* AData) const override;
+  int GetValueSize() const override { return sizeof(Variant); }
+  int GetValueAlignment() const override { return alignof(Variant); }
   Variant LoadValue(const Byte* AData) const override;
   void ReadValue(Byte* AData, TStream* AStream) const override;
   void StoreValue(Byte* AData, const Variant& AValue) const override;
@@ -88,6 +94,7 @@ class TcxWideStringValueType : public TcxStringValueType {
   Variant LoadValueFromData(const void* AData) const override;
   String GetValueText(const Byte* AData) const override;
   TVarType GetValueVarType() const override { return varOleStr; }
+  const void* ResolveDataPointer(const Byte* AData) const override;
 };
 
 // Fixed-size types keep their value inside the slot.
@@ -116,14 +123,17 @@ CX_FIXED_VALUE_TYPE(TcxFMTBcdValueType, "FMTBcd");
 CX_FIXED_VALUE_TYPE(TcxLargeIntValueType, "LargeInt");
 CX_FIXED_VALUE_TYPE(TcxSQLTimeStampValueType, "SQLTimeStamp");
 
+// The slot holds the variant in place (a slot of zero bytes holds Empty).
 class TcxVariantValueType : public TcxValueType {
   CX_VALUE_TYPE_CLASS(TcxVariantValueType);
   String Caption() const override { return u"Variant"; }
   int Compare(const Byte* AData1, const Byte* AData2) const override;
   void FreeValue(Byte* AData) const override;
-  int GetValueSize() const override { return sizeof(void*); }
+  int GetValueSize() const override { return sizeof(Variant); }
+  int GetValueAlignment() const override { return alignof(Variant); }
   Variant LoadValue(const Byte* AData) const override;
   void StoreValue(Byte* AData, const Variant& AValue) const override;
+  void TakeValue(Byte* AData, Variant&& AValue) const override;
   int CompareData(const void* AData1, const void* AData2) const override;
   Variant LoadValueFromData(const void* AData) const override;
   const void* ResolveDataPointer(const Byte* AData) const override;
@@ -175,8 +185,10 @@ class TcxValueDef : public TObject {
   bool TextStored() const { return textStored_; }
   void SetTextStored(bool AValue);
   TObject* Link() { return GetLink(); }
+  // The offset of the slot's assigned flag; its value and text may lie elsewhere in the record.
   int Offset() const { return offset_; }
   int ValueSize() const { return valueSize_; }
+  // The bytes the slot takes (flag, value, text reference); 0 when it is not stored.
   int SlotSize() const { return slotSize_; }
 
   virtual TObject* GetLink() { return link_; }
@@ -193,23 +205,27 @@ class TcxValueDef : public TObject {
   int Compare(const Byte* ABuffer1, const Byte* ABuffer2);
   int CompareValues(bool AIsNull1, bool AIsNull2, const void* AData1, const void* AData2);
   void FreeSlot(Byte* ABuffer);
-  void CalculateLayout(int& AOffset);
 
   bool IsNull(const Byte* ABuffer) const { return slotSize_ == 0 || ABuffer[offset_] == 0; }
-  const Byte* Data(const Byte* ABuffer) const { return ABuffer + offset_ + 1; }
-  Byte* Data(Byte* ABuffer) const { return ABuffer + offset_ + 1; }
-  Byte* TextRef(Byte* ABuffer) const { return ABuffer + offset_ + 1 + valueSize_; }
-  const Byte* TextRef(const Byte* ABuffer) const { return ABuffer + offset_ + 1 + valueSize_; }
+  const Byte* Data(const Byte* ABuffer) const { return ABuffer + dataOffset_; }
+  Byte* Data(Byte* ABuffer) const { return ABuffer + dataOffset_; }
+  Byte* TextRef(Byte* ABuffer) const { return ABuffer + textOffset_; }
+  const Byte* TextRef(const Byte* ABuffer) const { return ABuffer + textOffset_; }
 
  private:
   friend class TcxValueDefs;
   friend class TcxDataStorage;
+  bool NeedsAlignment() const { return typeClass_->GetValueAlignment() > 1; }
+  void BeginLayout();
+  void LayOut(int& AOffset);
   TcxValueDefs* owner_;
   TcxValueTypeClass typeClass_;
   bool inRecord_ = true;
   bool textStored_ = false;
   TObject* link_ = nullptr;
   int offset_ = 0;
+  int dataOffset_ = 0;
+  int textOffset_ = 0;
   int valueSize_ = 0;
   int slotSize_ = 0;
   // The layout the buffers have (flags may change before the storage lays the records out again).
@@ -238,6 +254,8 @@ class TcxValueDefs : public TObject {
 
   virtual void Changed(TcxValueDef* ADef, int AKind);
   virtual TcxValueDef* CreateValueDef(TcxValueTypeClass ATypeClass);
+  // Lays the slots out from AStartOffset: the flags and the values read through copies byte by
+  // byte, then the values that need alignment side by side (one padding for all).
   virtual void Prepare(int AStartOffset);
 
   TcxValueDef* Add(TcxValueTypeClass ATypeClass, bool AInRecord, TObject* ALink, bool ATextStored);
@@ -249,6 +267,18 @@ class TcxValueDefs : public TObject {
 
  private:
   friend class TcxValueDef;
+  friend class TcxDataStorage;
+  // Where a definition's slot lay in the buffers before a change of the definitions.
+  struct SlotPlace {
+    TcxValueDef* Def;
+    int Flag, Data, Text, ValueSize;
+    bool Stored, HasText;
+  };
+  struct Layout {
+    std::vector<SlotPlace> Places;
+    int RecordOffset, RecordSize;
+  };
+  Layout CurrentLayout() const;
   void Remove(TcxValueDef* ADef);
   TcxDataStorage* storage_;
   std::vector<TcxValueDef*> items_;
@@ -330,8 +360,12 @@ class TcxDataStorage : public TObject {
   Byte*& BufferRef(int AIndex);
   Byte* AllocateBuffer(int AIndex);
   void FreeBuffer(Byte*& ABuffer, TcxValueDefs* ADefs);
-  void InsertValueDef(int APosition, TcxValueDef* ADef);
+  RecordList& RecordsOf(TcxValueDefs* ADefs) { return ADefs == internalValueDefs_ ? internalRecords_ : records_; }
+  void InsertValueDef(TcxValueDef* ADef);
   void RemoveValueDef(TcxValueDef* ADef);
+  // Moves every record's slots from the layout they had to the one the definitions have now.
+  void RelocateRecords(TcxValueDefs* ADefs, const TcxValueDefs::Layout& AOld);
+  static void MoveSlots(Byte* AFrom, Byte* ATo, TcxValueDefs* ADefs, const TcxValueDefs::Layout& AOld);
   bool destroying_ = false;
   bool structureChanged_ = false;
   bool storedValuesOnly_ = false;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "cx/data/cxDataStorage.h"
@@ -183,45 +184,66 @@ Variant TcxStringValueType::LoadValueFromData(const void* AData) const {
 
 const void* TcxStringValueType::ResolveDataPointer(const Byte* AData) const { return Get<void*>(AData); }
 
-// Wide strings: the slot refers to a variant holding the text. A value read from a dataset is kept
-// as the dataset gave it, and every read shares those characters instead of copying them (a filter
-// or a load of a million records did two copies and two allocations a value).
+// A variant held in place in a slot: zero bytes are a slot holding none (a live variant of a
+// string kind never is all zeros; an Empty one may be, and is taken as none).
 namespace {
 
-const Variant* WideRef(const void* AData) { return static_cast<const Variant*>(AData); }
+bool IsVacant(const Byte* AData) {
+  static constexpr Byte kNone[sizeof(Variant)] = {};
+  return std::memcmp(AData, kNone, sizeof(Variant)) == 0;
+}
 
-void KeepWide(Byte* AData, Variant AText) {
-  if (Variant* ref = Ref<Variant>(AData))
-    *ref = std::move(AText);
+const Variant* Held(const Byte* AData) {
+  return IsVacant(AData) ? nullptr : std::launder(reinterpret_cast<const Variant*>(AData));
+}
+
+void Hold(Byte* AData, Variant&& AValue) {
+  if (IsVacant(AData))
+    new (AData) Variant(std::move(AValue));
   else
-    Put(AData, new Variant(std::move(AText)));
+    *std::launder(reinterpret_cast<Variant*>(AData)) = std::move(AValue);
+}
+
+void Release(Byte* AData) {
+  if (IsVacant(AData)) return;
+  std::launder(reinterpret_cast<Variant*>(AData))->~Variant();
+  std::memset(AData, 0, sizeof(Variant));
 }
 
 }  // namespace
 
-void TcxWideStringValueType::FreeValue(Byte* AData) const {
-  delete Ref<Variant>(AData);
-  Put<Variant*>(AData, nullptr);
-}
+// Wide strings: the slot holds the variant the text came in. A value read from a dataset is kept as
+// the dataset gave it, without an allocation of its own, and every read shares those characters
+// instead of copying them (a filter or a load of a million records did two copies and two
+// allocations a value).
+namespace {
+
+const Variant* WideRef(const void* AData) { return static_cast<const Variant*>(AData); }
+
+}  // namespace
+
+void TcxWideStringValueType::FreeValue(Byte* AData) const { Release(AData); }
 
 Variant TcxWideStringValueType::LoadValue(const Byte* AData) const {
   return LoadValueFromData(ResolveDataPointer(AData));
 }
 
 void TcxWideStringValueType::ReadValue(Byte* AData, TStream* AStream) const {
-  KeepWide(AData, Variant(cxReadWideString(AStream)));
+  Hold(AData, Variant(cxReadWideString(AStream)));
 }
 
 void TcxWideStringValueType::StoreValue(Byte* AData, const Variant& AValue) const {
-  KeepWide(AData, AValue.Type() == varOleStr ? AValue : Variant(AValue.AsString()));
+  Hold(AData, AValue.Type() == varOleStr ? Variant(AValue) : Variant(AValue.AsString()));
 }
 
 void TcxWideStringValueType::TakeValue(Byte* AData, Variant&& AValue) const {
-  KeepWide(AData, AValue.Type() == varOleStr ? std::move(AValue) : Variant(AValue.AsString()));
+  Hold(AData, AValue.Type() == varOleStr ? std::move(AValue) : Variant(AValue.AsString()));
 }
 
+const void* TcxWideStringValueType::ResolveDataPointer(const Byte* AData) const { return Held(AData); }
+
 void TcxWideStringValueType::WriteValue(const Byte* AData, TStream* AStream) const {
-  const Variant* ref = Ref<Variant>(AData);
+  const Variant* ref = Held(AData);
   cxWriteWideString(AStream, ref ? String(VarOleStrView(*ref)) : String());
 }
 
@@ -438,24 +460,17 @@ int TcxSQLTimeStampValueType::CompareData(const void* AData1, const void* AData2
 }
 
 // ---------------------------------------------------------------------------------------------
-// Variant: the slot refers to a separately held variant.
+// Variant: the slot holds the variant in place; a vacant slot holds Empty.
 
 int TcxVariantValueType::Compare(const Byte* AData1, const Byte* AData2) const {
   return CompareData(ResolveDataPointer(AData1), ResolveDataPointer(AData2));
 }
-void TcxVariantValueType::FreeValue(Byte* AData) const {
-  delete Ref<Variant>(AData);
-  Put<Variant*>(AData, nullptr);
-}
+void TcxVariantValueType::FreeValue(Byte* AData) const { Release(AData); }
 Variant TcxVariantValueType::LoadValue(const Byte* AData) const {
   return LoadValueFromData(ResolveDataPointer(AData));
 }
-void TcxVariantValueType::StoreValue(Byte* AData, const Variant& AValue) const {
-  if (Variant* ref = Ref<Variant>(AData))
-    *ref = AValue;
-  else
-    Put(AData, new Variant(AValue));
-}
+void TcxVariantValueType::StoreValue(Byte* AData, const Variant& AValue) const { Hold(AData, Variant(AValue)); }
+void TcxVariantValueType::TakeValue(Byte* AData, Variant&& AValue) const { Hold(AData, std::move(AValue)); }
 int TcxVariantValueType::CompareData(const void* AData1, const void* AData2) const {
   auto* a = static_cast<const Variant*>(AData1);
   auto* b = static_cast<const Variant*>(AData2);
@@ -467,7 +482,11 @@ Variant TcxVariantValueType::LoadValueFromData(const void* AData) const {
   auto* v = static_cast<const Variant*>(AData);
   return v ? *v : Null();
 }
-const void* TcxVariantValueType::ResolveDataPointer(const Byte* AData) const { return Get<void*>(AData); }
+const void* TcxVariantValueType::ResolveDataPointer(const Byte* AData) const {
+  static const Variant kEmpty;
+  const Variant* held = Held(AData);
+  return held ? held : &kEmpty;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Object references

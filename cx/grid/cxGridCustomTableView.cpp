@@ -248,6 +248,19 @@ bool TcxCustomGridTableView::IsRecordDrawnSelected(const TcxCustomGridRecord* AR
   return (Grid() && Grid()->FocusedView() == this) || OptionsSelection()->MultiSelect();
 }
 
+bool TcxCustomGridTableView::IsCellDrawnSelected(const TcxCustomGridRecord* ARecord, TcxCustomGridTableItem* AItem) {
+  if (!IsRecordDrawnSelected(ARecord)) return false;
+  const bool inFocusedRecord = AItem && ARecord->Focused();
+  const bool focusedCell = inFocusedRecord && AItem == Controller()->FocusedItem();
+  TcxCustomGridTableOptionsSelection* options = OptionsSelection();
+  if (options->InvertSelect()) {
+    if (focusedCell) return false;
+  } else if (!(options->MultiSelect() || focusedCell) || (inFocusedRecord && AItem == Controller()->GetEditingItem())) {
+    return false;
+  }
+  return IsControlFocused() || !options->HideSelection();
+}
+
 bool TcxCustomGridTableView::DoCanSelectRecord(int ARowIndex) {
   bool allow = true;
   if (OnCanSelectRecord) OnCanSelectRecord(this, ViewData()->GetRecordByIndex(ARowIndex), allow);

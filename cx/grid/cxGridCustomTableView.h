@@ -134,6 +134,8 @@ class TcxCustomGridTableItem : public TcxComponent,
   bool CanEdit();
   bool CanIncSearch() const;
   bool CanInitEditing();
+  // False for the only visible item, so that it cannot be taken away.
+  bool CanHide() const;
   bool Focused() const;
   // False moves the focus on to the next item that can take it.
   void SetFocused(bool Value);
@@ -280,6 +282,10 @@ class TcxCustomGridTableView : public TcxCustomGridView, public IcxFilterControl
   // Selected records show in the focused view, or in any view with multi-selection; the
   // drag-highlighted record shows as selected.
   bool IsRecordDrawnSelected(const TcxCustomGridRecord* ARecord);
+  // Whether AItem's cell of ARecord shows selected: a whole row (InvertSelect) but its focused cell,
+  // or with multi-selection or as the focused cell, never the edited one; hidden when HideSelection is
+  // on and the grid has no focus.
+  bool IsCellDrawnSelected(const TcxCustomGridRecord* ARecord, TcxCustomGridTableItem* AItem);
   int ItemCount() const { return static_cast<int>(items_.size()); }
   TcxCustomGridTableItem* Items(int AIndex) const { return items_.at(static_cast<size_t>(AIndex)); }
   int VisibleItemCount() const;

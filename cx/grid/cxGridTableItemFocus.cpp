@@ -65,6 +65,10 @@ bool TcxCustomGridTableItem::CanIncSearch() const {
          gridView_->OptionsBehavior()->IncSearch() && options_->IncSearch();
 }
 
+bool TcxCustomGridTableItem::CanHide() const {
+  return VisibleIndex() != 0 || gridView_->VisibleItemCount() != 1;
+}
+
 bool TcxCustomGridTableItem::CanInitEditing() { return gridView_->DataController()->CanInitEditing(Index()); }
 
 bool TcxCustomGridTableItem::Focused() const {
