@@ -298,15 +298,6 @@ void TCustomdxDBTreeListControl::FillNodeValues(TdxTreeListNode* Node) {
   if (boundPreviewField_) FillNodePreview(node);
 }
 
-void TdxDBTreeListControlNode::SetPreviewText(const String& Text) {
-  if (Text.empty())
-    previewText_.reset();
-  else if (previewText_)
-    *previewText_ = Text;
-  else
-    previewText_ = std::make_unique<String>(Text);
-}
-
 void TCustomdxDBTreeListControl::FillNodePreview(TdxDBTreeListControlNode* Node) {
   try {
     Node->SetPreviewText(boundPreviewField_->OnGetText ? boundPreviewField_->DisplayText()

@@ -14,6 +14,8 @@ static_assert(alignof(TdxDBGridNode) <= kTreeListRoomAlignment && alignof(TdxDBT
 // Entries move between rooms as bytes; a boxed value's Variant moves with its pointer.
 static_assert(std::is_trivially_copyable_v<TdxNodeColumnValue> && std::is_trivially_destructible_v<TdxNodeColumnValue>);
 static_assert(sizeof(TdxNodeColumnValue) == 16);
+// A million record rows: what few of them need (images, previews, group data) is kept apart.
+static_assert(sizeof(TdxDBGridNode) <= 120);
 
 TdxNodeColumnValue::TdxNodeColumnValue(int32_t Column, bool LookupKey, bool TextFromValue, const Variant& Value)
     : Column(Column), LookupKey(LookupKey), TextFromValue(TextFromValue), kind_(VarType(Value)), integer_(0) {
