@@ -41,7 +41,7 @@ void BM_StartUpTimerToPaintedList(benchmark::State& state) {
   }
   state.counters["peak_rss_MB"] = ResidentMB("VmHWM:");
   state.counters["rss_MB"] = ResidentMB("VmRSS:");
-  // The heap the open list takes (the dataset's store and the grid's nodes), beside the whole heap.
+  // The whole heap with the list open, and what the open list adds to the closed one's (the grid's rows).
   state.counters["heap_MB"] = HeapInUseMB();
   state.counters["list_heap_MB"] = HeapInUseMB() - closedHeap;
 }

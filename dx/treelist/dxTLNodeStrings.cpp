@@ -1,7 +1,5 @@
 #include "dx/treelist/dxTLNodeStrings.h"
 
-#include "dx/treelist/dxTLNodeAllocator.h"
-
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -40,31 +38,7 @@ size_t EntryEnd(const char16_t* Block, size_t Pos) {
   return Pos + n.Units + n.Length;
 }
 
-// Larger blocks (long texts, many columns) go to the heap: a pool per size would keep a megabyte
-// for each odd size met.
-constexpr size_t kPooledBlockBytes = 256;
-
-size_t BlockBytes(size_t Units) {
-  const size_t bytes = Units * sizeof(char16_t);
-  return bytes <= kPooledBlockBytes ? (bytes + kTreeListRoomAlignment - 1) / kTreeListRoomAlignment * kTreeListRoomAlignment
-                                    : bytes;
-}
-
 }  // namespace
-
-TdxNodeStrings::TBlock TdxNodeStrings::NewBlock(size_t Units) {
-  const size_t bytes = BlockBytes(Units);
-  void* room = bytes <= kPooledBlockBytes ? AllocateTreeListNode(bytes) : ::operator new(bytes);
-  return TBlock(static_cast<char16_t*>(room));
-}
-
-void TdxNodeStrings::TBlockRelease::operator()(char16_t* Block) const {
-  const size_t bytes = BlockBytes(BlockSize(Block));
-  if (bytes <= kPooledBlockBytes)
-    FreeTreeListNode(Block, bytes);
-  else
-    ::operator delete(Block);
-}
 
 TdxNodeStrings::TdxNodeStrings(const TdxNodeStrings& Other) { *this = Other; }
 
@@ -75,15 +49,15 @@ TdxNodeStrings& TdxNodeStrings::operator=(const TdxNodeStrings& Other) {
     return *this;
   }
   size_t size = Other.BlockSize();
-  block_ = NewBlock(size);
+  block_ = std::make_unique_for_overwrite<char16_t[]>(size);
   std::memcpy(block_.get(), Other.block_.get(), size * sizeof(char16_t));
   return *this;
 }
 
-size_t TdxNodeStrings::BlockSize(const char16_t* Block) {
-  if (!Block) return 0;
+size_t TdxNodeStrings::BlockSize() const {
+  if (!block_) return 0;
   size_t pos = 1;
-  for (int i = 0; i < static_cast<int>(Block[0]); ++i) pos = EntryEnd(Block, pos);
+  for (int i = 0; i < Count(); ++i) pos = EntryEnd(block_.get(), pos);
   return pos;
 }
 
@@ -108,7 +82,7 @@ void TdxNodeStrings::Write(const std::u16string_view* Parts, int Count) {
   }
   size_t size = 1;
   for (int i = 0; i < Count; ++i) size += LengthUnits(Parts[i].size()) + Parts[i].size();
-  auto block = NewBlock(size);
+  auto block = std::make_unique_for_overwrite<char16_t[]>(size);
   block[0] = static_cast<char16_t>(Count);
   size_t pos = 1;
   for (int i = 0; i < Count; ++i) {

@@ -33,17 +33,9 @@ class TdxNodeStrings {
 
  private:
   // Layout: [count][len 0][chars 0 ...][len 1][chars 1 ...] ... in 16-bit units; a length takes one
-  // unit, or two for a text of 0x8000 units or more. Blocks of a few short texts come from the node
-  // pools (a heap block's header and rounding cost a fifth of a typical row's texts); the size a
-  // block was made with is read back from its lengths when it goes.
-  struct TBlockRelease {
-    void operator()(char16_t* Block) const;
-  };
-  using TBlock = std::unique_ptr<char16_t[], TBlockRelease>;
-  static TBlock NewBlock(size_t Units);
-  TBlock block_;
-  size_t BlockSize() const { return BlockSize(block_.get()); }
-  static size_t BlockSize(const char16_t* Block);
+  // unit, or two for a text of 0x8000 units or more.
+  std::unique_ptr<char16_t[]> block_;
+  size_t BlockSize() const;
   // Writes a new block holding Parts.
   void Write(const std::u16string_view* Parts, int Count);
   // Views into the current block, padded with empty views to at least MinCount entries.
