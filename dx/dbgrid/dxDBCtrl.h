@@ -47,7 +47,7 @@ class TdxDBTreeListControlNode : public TdxTreeListTextNode {
   friend class TCustomdxDBTreeListControl;
   // Sparse: only columns whose value differs from "no flags, both Null" keep an entry, so a million
   // nodes of mostly text columns stay small.
-  TdxNodeValueList values_;
+  [[no_unique_address]] TdxNodeValueList values_;
 };
 
 class TdxDBTreeListControlDataLink : public TDataLink {

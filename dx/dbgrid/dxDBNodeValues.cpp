@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <stdexcept>
 #include <type_traits>
 
 #include "dx/dbgrid/dxDBGrid.h"
@@ -15,6 +17,7 @@ static_assert(alignof(TdxDBGridNode) <= kTreeListRoomAlignment && alignof(TdxDBT
 static_assert(std::is_trivially_copyable_v<TdxNodeColumnValue> && std::is_trivially_destructible_v<TdxNodeColumnValue>);
 static_assert(sizeof(TdxNodeColumnValue) == 16);
 // A million record rows: what few of them need (images, previews, group data) is kept apart.
+// The row's next members lie over the value list's padding, or the row would take 128.
 static_assert(sizeof(TdxDBGridNode) <= 120);
 
 TdxNodeColumnValue::TdxNodeColumnValue(int32_t Column, bool LookupKey, bool TextFromValue, const Variant& Value)
@@ -62,10 +65,16 @@ Variant TdxNodeColumnValue::Value() const {
   }
 }
 
+namespace {
+
+constexpr size_t kMostEntries = std::numeric_limits<uint16_t>::max();
+
+}  // namespace
+
 TdxNodeValueList::~TdxNodeValueList() {
-  if (!block_) return;
+  if (!entries_) return;
   for (TdxNodeColumnValue& entry : Entries()) Release(entry);
-  FreeTreeListNode(block_, RoomSize(block_->Capacity));
+  FreeTreeListNode(entries_, RoomSize(capacity_));
 }
 
 void TdxNodeValueList::Release(TdxNodeColumnValue& Entry) {
@@ -74,33 +83,31 @@ void TdxNodeValueList::Release(TdxNodeColumnValue& Entry) {
 
 void TdxNodeValueList::Reserve(size_t Count) {
   if (Count <= Capacity()) return;
-  auto* block = static_cast<THeader*>(AllocateTreeListNode(RoomSize(Count)));
-  const size_t count = Size();
-  block->Count = static_cast<uint32_t>(count);
-  block->Capacity = static_cast<uint32_t>(Count);
-  if (block_) {
-    std::memcpy(static_cast<void*>(block + 1), Data(), count * sizeof(TdxNodeColumnValue));
-    FreeTreeListNode(block_, RoomSize(block_->Capacity));
+  if (Count > kMostEntries)
+    throw std::length_error("A node keeps at most 65535 column values");
+  auto* entries = static_cast<TdxNodeColumnValue*>(AllocateTreeListNode(RoomSize(Count)));
+  if (entries_) {
+    std::memcpy(static_cast<void*>(entries), entries_, count_ * sizeof(TdxNodeColumnValue));
+    FreeTreeListNode(entries_, RoomSize(capacity_));
   }
-  block_ = block;
+  entries_ = entries;
+  capacity_ = static_cast<uint16_t>(Count);
 }
 
 void TdxNodeValueList::Add(int32_t Column, bool LookupKey, bool TextFromValue, const Variant& Value) {
-  if (Size() == Capacity()) Reserve(std::max<size_t>(4, Capacity() * 2));
+  if (Size() == Capacity()) Reserve(std::clamp<size_t>(Capacity() * 2, 4, std::max(kMostEntries, Size() + 1)));
   const TdxNodeColumnValue entry(Column, LookupKey, TextFromValue, Value);
-  std::memcpy(static_cast<void*>(Data() + block_->Count), &entry, sizeof entry);
-  ++block_->Count;
+  std::memcpy(static_cast<void*>(entries_ + count_), &entry, sizeof entry);
+  ++count_;
 }
 
 void TdxNodeValueList::RemoveColumn(int Column) {
-  if (!block_) return;
-  TdxNodeColumnValue* entries = Data();
   size_t kept = 0;
-  for (size_t i = 0; i < block_->Count; ++i) {
-    if (entries[i].Column == Column)
-      Release(entries[i]);
+  for (size_t i = 0; i < count_; ++i) {
+    if (entries_[i].Column == Column)
+      Release(entries_[i]);
     else
-      entries[kept++] = entries[i];
+      entries_[kept++] = entries_[i];
   }
-  block_->Count = static_cast<uint32_t>(kept);
+  count_ = static_cast<uint16_t>(kept);
 }

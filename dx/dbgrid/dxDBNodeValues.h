@@ -46,12 +46,12 @@ class TdxNodeValueList {
   TdxNodeValueList(const TdxNodeValueList&) = delete;
   TdxNodeValueList& operator=(const TdxNodeValueList&) = delete;
 
-  std::span<TdxNodeColumnValue> Entries() { return {Data(), Size()}; }
-  std::span<const TdxNodeColumnValue> Entries() const { return {Data(), Size()}; }
-  size_t Size() const { return block_ ? block_->Count : 0; }
-  size_t Capacity() const { return block_ ? block_->Capacity : 0; }
+  std::span<TdxNodeColumnValue> Entries() { return {entries_, count_}; }
+  std::span<const TdxNodeColumnValue> Entries() const { return {entries_, count_}; }
+  size_t Size() const { return count_; }
+  size_t Capacity() const { return capacity_; }
   // Where the entries lie, for a walk that asks the caches ahead.
-  const void* Room() const { return block_; }
+  const void* Room() const { return entries_; }
   // Room for Count entries at least: the first entry of a node makes room for all it will get.
   void Reserve(size_t Count);
   void Add(int32_t Column, bool LookupKey, bool TextFromValue, const Variant& Value);
@@ -59,13 +59,12 @@ class TdxNodeValueList {
   void RemoveColumn(int Column);
 
  private:
-  struct alignas(alignof(Int64)) THeader {
-    uint32_t Count;
-    uint32_t Capacity;
-  };
-  static size_t RoomSize(size_t Capacity) { return sizeof(THeader) + Capacity * sizeof(TdxNodeColumnValue); }
-  TdxNodeColumnValue* Data() const { return block_ ? reinterpret_cast<TdxNodeColumnValue*>(block_ + 1) : nullptr; }
+  static size_t RoomSize(size_t Capacity) { return Capacity * sizeof(TdxNodeColumnValue); }
   static void Release(TdxNodeColumnValue& Entry);
 
-  THeader* block_ = nullptr;
+  TdxNodeColumnValue* entries_ = nullptr;
+  // The counts in the list, not in its room: a node holding the list without a unique address
+  // lays its next members over the list's padding.
+  uint16_t count_ = 0;
+  uint16_t capacity_ = 0;
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,15 @@ TEST(DxNodeValueListTest, EntriesSurviveGrowthAndRemovalOfOtherColumns) {
     ExpectSameVariant(entry.Value(), cases[i].Value);
   }
   EXPECT_EQ(at, list.Size());
+}
+
+// The list counts its entries in 16 bits: one past the most is refused, not wrapped around.
+TEST(DxNodeValueListTest, OnePastTheMostEntriesIsRefused) {
+  TdxNodeValueList list;
+  for (int i = 0; i < 65535; ++i) list.Add(i, false, false, Variant(i));
+  EXPECT_THROW(list.Add(65535, false, false, Variant(65535)), std::length_error);
+  ASSERT_EQ(list.Size(), 65535u);
+  EXPECT_EQ(list.Entries()[65534].Value().AsInteger(), 65534);
 }
 
 // The values a load-all grid stores are the fields' values of each record: kinds, Nulls and texts.
