@@ -3,6 +3,7 @@
 // reload), the surname search, and a page of scrolling with its repaint. The window lives on the
 // headless screen; "edu.ini" and the data-link file go into the working folder beside the database.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <array>
 #include <string>
@@ -21,18 +22,28 @@ void RegisterAppBenchModules() { RegisterAppModules(); }
 
 namespace {
 
+double HeapInUseMB() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+}
+
 void BM_StartUpTimerToPaintedList(benchmark::State& state) {
   TMainWindow& w = Window();
+  double closedHeap = 0;
   for (auto _ : state) {
     // At start-up there is no list yet: the previous round's list is closed (its nodes freed) off the clock.
     state.PauseTiming();
     DataModule2->OPEOPLE_LIST->Close();
+    closedHeap = HeapInUseMB();
     state.ResumeTiming();
     w.OpenList();
     if (MainForm->dxDBGrid1->GetAbsoluteCount() != kPeople) state.SkipWithError("not every person is listed");
   }
   state.counters["peak_rss_MB"] = ResidentMB("VmHWM:");
   state.counters["rss_MB"] = ResidentMB("VmRSS:");
+  // The whole heap with the list open, and what the open list adds to the closed one's (the grid's rows).
+  state.counters["heap_MB"] = HeapInUseMB();
+  state.counters["list_heap_MB"] = HeapInUseMB() - closedHeap;
 }
 
 // One click on the first-name header: its sort mark moves on (up, down, none) and the list is

@@ -298,15 +298,6 @@ void TCustomdxDBTreeListControl::FillNodeValues(TdxTreeListNode* Node) {
   if (boundPreviewField_) FillNodePreview(node);
 }
 
-void TdxDBTreeListControlNode::SetPreviewText(const String& Text) {
-  if (Text.empty())
-    previewText_.reset();
-  else if (previewText_)
-    *previewText_ = Text;
-  else
-    previewText_ = std::make_unique<String>(Text);
-}
-
 void TCustomdxDBTreeListControl::FillNodePreview(TdxDBTreeListControlNode* Node) {
   try {
     Node->SetPreviewText(boundPreviewField_->OnGetText ? boundPreviewField_->DisplayText()
@@ -348,11 +339,11 @@ void TCustomdxDBTreeListControl::GetNodeValueData(TdxTreeListNode* Node, int Col
     if (v.Column != ColumnIndex) continue;
     if (v.LookupKey) {
       Data.HasLookupKey = true;
-      Data.LookupKeyValue = v.Value;
+      Data.LookupKeyValue = v.Value();
     } else {
       Data.HasFieldValue = true;
       Data.TextFromValue = v.TextFromValue;
-      Data.FieldValue = v.Value;
+      Data.FieldValue = v.Value();
     }
   }
 }
@@ -364,8 +355,8 @@ void TCustomdxDBTreeListControl::SetNodeValueData(TdxTreeListNode* Node, int Col
   // Nodes of one control store the same columns: room for the previous node's entries spares the
   // regrowth of every node's list during a load.
   if (values.Capacity() == 0 && (Data.HasFieldValue || Data.HasLookupKey)) values.Reserve(valueEntriesHint_);
-  if (Data.HasFieldValue) values.Add({ColumnIndex, false, Data.TextFromValue, Data.FieldValue});
-  if (Data.HasLookupKey) values.Add({ColumnIndex, true, false, Data.LookupKeyValue});
+  if (Data.HasFieldValue) values.Add(ColumnIndex, false, Data.TextFromValue, Data.FieldValue);
+  if (Data.HasLookupKey) values.Add(ColumnIndex, true, false, Data.LookupKeyValue);
   valueEntriesHint_ = std::max(valueEntriesHint_, values.Size());
 }
 
@@ -376,7 +367,7 @@ void TCustomdxDBTreeListControl::GetNodeColumnValue(TdxTreeListNode* Node, TdxDB
   // this of every node.
   for (const auto& v : DBNode(Node)->values_.Entries()) {
     if (v.Column == index && !v.LookupKey) {
-      Value = v.Value;
+      Value = v.Value();
       return;
     }
   }
@@ -419,7 +410,7 @@ void TCustomdxDBTreeListControl::GetNodeString(TdxTreeListNode* Node, int Column
 void TCustomdxDBTreeListControl::GetNodeCellText(TdxTreeListNode* Node, int Column, String& Text) {
   for (const auto& v : DBNode(Node)->values_.Entries()) {
     if (v.Column != Column || !v.TextFromValue) continue;
-    Text = Column < GetColumnCount() ? GetDBColumn(Column)->CellTextOfValue(v.Value) : String();
+    Text = Column < GetColumnCount() ? GetDBColumn(Column)->CellTextOfValue(v.Value()) : String();
     return;
   }
   TCustomdxTreeListControl::GetNodeString(Node, Column, Text);

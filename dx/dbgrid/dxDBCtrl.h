@@ -42,16 +42,12 @@ class TdxDBTreeListControlNode : public TdxTreeListTextNode {
     __builtin_prefetch(values_.Room());
     __builtin_prefetch(Strings.Block());
   }
-  String PreviewText() const { return previewText_ ? *previewText_ : String(); }
-  void SetPreviewText(const String& Text);
 
  private:
   friend class TCustomdxDBTreeListControl;
-  // Most nodes have no preview: a pointer, not a string's room in each of a million nodes.
-  std::unique_ptr<String> previewText_;
   // Sparse: only columns whose value differs from "no flags, both Null" keep an entry, so a million
   // nodes of mostly text columns stay small.
-  TdxNodeValueList values_;
+  [[no_unique_address]] TdxNodeValueList values_;
 };
 
 class TdxDBTreeListControlDataLink : public TDataLink {

@@ -1,6 +1,9 @@
 // The values a data-aware node keeps beside its texts, one entry per column value. A million nodes
 // each kept a vector (24 bytes in the node) and its heap block; the entries now live in one room
 // from the tree list's node pools, sized by the entries the control's nodes have been seen to need.
+// An entry keeps its value in 8 bytes with the value's kind beside it (a number, date, integer,
+// boolean, currency or object as it is) instead of a 24-byte Variant entry; kinds held by reference
+// (strings, arrays, BCD and time stamps, rare in node values) keep a Variant of their own.
 #pragma once
 
 #include <cstddef>
@@ -9,13 +12,31 @@
 
 #include "platform/rtl/Variant.h"
 
-struct TdxNodeColumnValue {
+// Made only by TdxNodeValueList, which owns what a boxed value holds.
+class TdxNodeColumnValue {
+ public:
   int32_t Column;
   // A lookup column's key value, an entry of its own: lookup keys are rare.
   bool LookupKey;
   // The cell's text is the field's text of Value, made when asked for.
   bool TextFromValue;
-  Variant Value;
+  // The stored value as it was given: the same kind, the same Null.
+  Variant Value() const;
+
+ private:
+  friend class TdxNodeValueList;
+  TdxNodeColumnValue(int32_t Column, bool LookupKey, bool TextFromValue, const Variant& Value);
+  bool Boxed() const { return kind_ == kBoxed; }
+  // A kind no Variant has: the value is a Variant of its own, pointed to by boxed_.
+  static constexpr TVarType kBoxed = 0xFFFF;
+
+  TVarType kind_;
+  union {
+    Int64 integer_;  // every integer kind, boolean 0/1, currency scaled
+    double real_;    // single, double, date
+    TObject* object_;
+    Variant* boxed_;
+  };
 };
 
 class TdxNodeValueList {
@@ -25,25 +46,25 @@ class TdxNodeValueList {
   TdxNodeValueList(const TdxNodeValueList&) = delete;
   TdxNodeValueList& operator=(const TdxNodeValueList&) = delete;
 
-  std::span<TdxNodeColumnValue> Entries() { return {Data(), Size()}; }
-  std::span<const TdxNodeColumnValue> Entries() const { return {Data(), Size()}; }
-  size_t Size() const { return block_ ? block_->Count : 0; }
-  size_t Capacity() const { return block_ ? block_->Capacity : 0; }
+  std::span<TdxNodeColumnValue> Entries() { return {entries_, count_}; }
+  std::span<const TdxNodeColumnValue> Entries() const { return {entries_, count_}; }
+  size_t Size() const { return count_; }
+  size_t Capacity() const { return capacity_; }
   // Where the entries lie, for a walk that asks the caches ahead.
-  const void* Room() const { return block_; }
+  const void* Room() const { return entries_; }
   // Room for Count entries at least: the first entry of a node makes room for all it will get.
   void Reserve(size_t Count);
-  void Add(TdxNodeColumnValue Entry);
+  void Add(int32_t Column, bool LookupKey, bool TextFromValue, const Variant& Value);
   // Removes the entries of Column, keeping the others in their order.
   void RemoveColumn(int Column);
 
  private:
-  struct alignas(alignof(Variant)) THeader {
-    uint32_t Count;
-    uint32_t Capacity;
-  };
-  static size_t RoomSize(size_t Capacity) { return sizeof(THeader) + Capacity * sizeof(TdxNodeColumnValue); }
-  TdxNodeColumnValue* Data() const { return block_ ? reinterpret_cast<TdxNodeColumnValue*>(block_ + 1) : nullptr; }
+  static size_t RoomSize(size_t Capacity) { return Capacity * sizeof(TdxNodeColumnValue); }
+  static void Release(TdxNodeColumnValue& Entry);
 
-  THeader* block_ = nullptr;
+  TdxNodeColumnValue* entries_ = nullptr;
+  // The counts in the list, not in its room: a node holding the list without a unique address
+  // lays its next members over the list's padding.
+  uint16_t count_ = 0;
+  uint16_t capacity_ = 0;
 };

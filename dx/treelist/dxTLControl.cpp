@@ -305,39 +305,49 @@ void TCustomdxTreeListControl::Loaded() {
 
 TdxTreeListNode* TCustomdxTreeListControl::CreateNode() { return new TdxTreeListTextNode(this); }
 
+namespace {
+
+void StoreImageIndex(TdxTreeListNode* Node, int32_t TdxTextNodeImages::*Which, int Index) {
+  TdxTextNodeImages images = TextNode(Node)->StoredImages();
+  images.*Which = Index;
+  TextNode(Node)->SetStoredImages(images);
+}
+
+}  // namespace
+
 int TCustomdxTreeListControl::GetImageIndex(TdxTreeListNode* Node) {
-  int index = TextNode(Node)->StoredImageIndex;
+  int index = TextNode(Node)->StoredImages().Image;
   if (OnGetImageIndex) OnGetImageIndex(this, Node, index);
   return index;
 }
 
 int TCustomdxTreeListControl::GetSelectedIndex(TdxTreeListNode* Node) {
-  int index = TextNode(Node)->StoredSelectedIndex;
+  int index = TextNode(Node)->StoredImages().Selected;
   if (OnGetSelectedIndex) OnGetSelectedIndex(this, Node, index);
   return index;
 }
 
 int TCustomdxTreeListControl::GetStateIndex(TdxTreeListNode* Node) {
-  int index = TextNode(Node)->StoredStateIndex;
+  int index = TextNode(Node)->StoredImages().State;
   if (OnGetStateIndex) OnGetStateIndex(this, Node, index);
   return index;
 }
 
 void TCustomdxTreeListControl::SetImageIndex(TdxTreeListNode* Node, int Index) {
   if (Index == GetImageIndex(Node)) return;
-  TextNode(Node)->StoredImageIndex = Index;
+  StoreImageIndex(Node, &TdxTextNodeImages::Image, Index);
   NodeChanged(Node, false);
 }
 
 void TCustomdxTreeListControl::SetSelectedIndex(TdxTreeListNode* Node, int Index) {
   if (Index == GetSelectedIndex(Node)) return;
-  TextNode(Node)->StoredSelectedIndex = Index;
+  StoreImageIndex(Node, &TdxTextNodeImages::Selected, Index);
   NodeChanged(Node, false);
 }
 
 void TCustomdxTreeListControl::SetStateIndex(TdxTreeListNode* Node, int Index) {
   if (Index == GetStateIndex(Node)) return;
-  TextNode(Node)->StoredStateIndex = Index;
+  StoreImageIndex(Node, &TdxTextNodeImages::State, Index);
   NodeChanged(Node, false);
 }
 

@@ -16,6 +16,32 @@ TdxTreeListNode::TdxTreeListNode(TCustomdxTreeList* Owner) : owner_(Owner) {
 
 TdxTreeListNode::~TdxTreeListNode() { owner_->FreeNode(this); }
 
+const TdxTextNodeImages& TdxTreeListTextNode::StoredImages() const {
+  static const TdxTextNodeImages kNone;
+  return rare_ ? rare_->Images : kNone;
+}
+
+void TdxTreeListTextNode::SetStoredImages(const TdxTextNodeImages& Images) {
+  EditRareData().Images = Images;
+  DropRareDataWhenPlain();
+}
+
+String TdxTreeListTextNode::PreviewText() const { return rare_ ? rare_->PreviewText : String(); }
+
+void TdxTreeListTextNode::SetPreviewText(const String& Text) {
+  EditRareData().PreviewText = Text;
+  DropRareDataWhenPlain();
+}
+
+TdxTreeListTextNode::TRareData& TdxTreeListTextNode::EditRareData() {
+  if (!rare_) rare_ = std::make_unique<TRareData>();
+  return *rare_;
+}
+
+void TdxTreeListTextNode::DropRareDataWhenPlain() {
+  if (rare_->Images == TdxTextNodeImages() && rare_->PreviewText.empty()) rare_.reset();
+}
+
 TdxTreeListNode::TNodeList& TdxTreeListNode::SiblingList() const {
   return parent_ ? *parent_->children_ : owner_->roots_;
 }

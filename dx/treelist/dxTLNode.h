@@ -125,16 +125,38 @@ class TdxTreeListNode : public TObject {
   bool leaving_ = false;
 };
 
-// The node of TCustomdxTreeListControl: one string per column and three image indexes.
+// A text node's image indexes; a node that was never given any has these.
+struct TdxTextNodeImages {
+  int32_t Image = 0;
+  int32_t Selected = -1;
+  int32_t State = -1;
+  bool operator==(const TdxTextNodeImages&) const = default;
+};
+
+// The node of TCustomdxTreeListControl: one string per column, three image indexes and a preview
+// text. Few nodes of a large list have images or a preview: those live in a block of their own,
+// made for the nodes that have them, not in each of a million nodes.
 class TdxTreeListTextNode : public TdxTreeListNode {
   TRENVIK_CLASS(TdxTreeListTextNode, TdxTreeListNode);
 
  public:
   explicit TdxTreeListTextNode(TCustomdxTreeList* Owner) : TdxTreeListNode(Owner) {}
   TdxNodeStrings Strings;
-  int32_t StoredImageIndex = 0;
-  int32_t StoredSelectedIndex = -1;
-  int32_t StoredStateIndex = -1;
+
+  const TdxTextNodeImages& StoredImages() const;
+  void SetStoredImages(const TdxTextNodeImages& Images);
+  String PreviewText() const;
+  void SetPreviewText(const String& Text);
+
+ private:
+  struct TRareData {
+    TdxTextNodeImages Images;
+    String PreviewText;
+  };
+  // Freed again when it holds only what a node without it reads.
+  TRareData& EditRareData();
+  void DropRareDataWhenPlain();
+  std::unique_ptr<TRareData> rare_;
 };
 
 // Tree order, ancestors first: 1 when B is an ancestor of A, -1 when A is one of B; otherwise the

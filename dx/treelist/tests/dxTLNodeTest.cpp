@@ -312,3 +312,36 @@ TEST_F(DxTLNodeTest, SiblingIndexesFollowInsertsMovesSortsAndDeletes) {
   loose->AddToRoots();
   EXPECT_EQ(loose->GetIndex(), tl->GetCount() - 1);
 }
+
+namespace {
+
+// Image indexes and the preview text are kept apart from the node, and only while a node has any:
+// each one must read back alone, and going back to the defaults must not lose the others.
+TEST_F(DxTLNodeTest, ImageIndexesAndPreviewTextReadBackEachOnItsOwn) {
+  auto* tl = MakeDetached();
+  TdxTreeListNode* node = AddText(tl, nullptr, "R");
+  auto* text = static_cast<TdxTreeListTextNode*>(node);
+  auto indexes = [&] {
+    return std::to_string(node->ImageIndex()) + "," + std::to_string(node->SelectedIndex()) + "," +
+           std::to_string(node->StateIndex());
+  };
+  EXPECT_EQ(indexes(), "0,-1,-1");
+  node->SetSelectedIndex(4);
+  EXPECT_EQ(indexes(), "0,4,-1");
+  text->SetPreviewText(u"записка");
+  node->SetStateIndex(0);
+  node->SetImageIndex(-1);
+  EXPECT_EQ(indexes(), "-1,4,0");
+  node->SetSelectedIndex(-1);
+  node->SetStateIndex(-1);
+  node->SetImageIndex(0);
+  EXPECT_EQ(indexes(), "0,-1,-1");
+  EXPECT_EQ(text->PreviewText(), u"записка") << "the preview outlives the images' return to the defaults";
+  node->SetStateIndex(2);
+  text->SetPreviewText(String());
+  EXPECT_EQ(indexes(), "0,-1,2") << "an image index outlives the preview's removal";
+  EXPECT_EQ(text->PreviewText(), u"");
+  EXPECT_EQ(AddText(tl, nullptr, "S")->StateIndex(), -1) << "another node reads the defaults";
+}
+
+}  // namespace
