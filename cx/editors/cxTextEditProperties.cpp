@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string_view>
 
 #include "cx/editors/cxEditConsts.h"
 #include "cx/editors/cxEditPublishing.h"
@@ -156,16 +157,26 @@ TcxEditSupportedOperations TcxCustomTextEditProperties::GetSupportedOperations()
 }
 
 void TcxCustomTextEditProperties::GetDisplayTextOfValue(const Variant& DisplayValue, String& Text) {
-  Text = VarToStr(DisplayValue);
-  if (echoMode_ == eemPassword)
-    Text = String(Text.size(), u'*');
+  // A grid asks this for every record it searches or filters: the text is copied once, into Text.
+  if (echoMode_ == eemPassword) {
+    const size_t length = VarType(DisplayValue) == varOleStr ? VarOleStrView(DisplayValue).size()
+                                                             : VarToStr(DisplayValue).size();
+    Text.assign(length, u'*');
+    return;
+  }
+  if (VarType(DisplayValue) == varOleStr)
+    Text.assign(VarOleStrView(DisplayValue));
   else
-    Text = cxConvertCharCase(Text, charCase_);
+    Text = VarToStr(DisplayValue);
+  if (charCase_ != ecNormal) Text = cxConvertCharCase(Text, charCase_);
 }
 
 void TcxCustomTextEditProperties::PrepareDisplayValue(const Variant& AEditValue, Variant& DisplayValue,
                                                       bool) {
-  DisplayValue = VarToStr(AEditValue);
+  if (VarType(AEditValue) == varOleStr)
+    DisplayValue = AEditValue;  // shares the text
+  else
+    DisplayValue = VarToStr(AEditValue);
 }
 
 String TcxCustomTextEditProperties::GetDisplayText(const Variant& AEditValue, bool) {
@@ -189,16 +200,19 @@ bool TcxCustomTextEditProperties::FindLookupText(const String& AText) {
 }
 
 bool TcxCustomTextEditProperties::IsDisplayValueValid(Variant& DisplayValue, bool) {
-  String text = VarToStr(DisplayValue);
+  // A wide text is read where it lies; it is copied only for the lookup items or a case change.
+  const bool wide = VarType(DisplayValue) == varOleStr;
+  const String converted = wide ? String() : VarToStr(DisplayValue);
+  const std::u16string_view text = wide ? VarOleStrView(DisplayValue) : std::u16string_view(converted);
   bool valid;
   if (text.empty()) {
     const bool required = DefaultValuesProvider() && DefaultValuesProvider()->DefaultRequired();
-    valid = !required || (UseLookupData() && FindLookupText(text));
+    valid = !required || (UseLookupData() && FindLookupText(String()));
   } else {
     const TcxTextEditingMode mode = GetEditingMode();
-    valid = !((mode == temMatchItem || mode == temPickItem) && UseLookupData()) || FindLookupText(text);
+    valid = !((mode == temMatchItem || mode == temPickItem) && UseLookupData()) || FindLookupText(String(text));
   }
-  if (valid) DisplayValue = cxConvertCharCase(text, charCase_);
+  if (valid && (!wide || charCase_ != ecNormal)) DisplayValue = cxConvertCharCase(String(text), charCase_);
   return valid;
 }
 

@@ -1,5 +1,10 @@
+#include <functional>
 #include <memory>
 
+#include "cx/editors/cxComboBox.h"
+#include "cx/editors/cxMaskEdit.h"
+#include "cx/editors/cxMemo.h"
+#include "cx/editors/cxSpinEdit.h"
 #include "cx/editors/cxTextEdit.h"
 #include "cx/editors/tests/cxEditTestUtil.h"
 
@@ -59,6 +64,80 @@ TEST(CxTextEditProperties, DisplayTextConvertsLatinLettersOnlyAndMasksPasswords)
     properties.SetCharCase(c.charCase);
     properties.SetEchoMode(c.echo);
     EXPECT_EQ(properties.GetDisplayText(Variant(String(c.value))), c.expected) << StringToUtf8(c.value);
+  }
+}
+
+// The display text of each kind of text properties for values of every variant kind a field gives:
+// wide texts are read in place, so a shared text, an 8-bit text and a number must all come out as
+// they did when each was copied.
+TEST(CxTextEditProperties, DisplayTextOfEveryKindForEveryValueKind) {
+  using Make = std::function<std::unique_ptr<TcxCustomTextEditProperties>()>;
+  const Make plain = [] { return std::make_unique<TcxTextEditProperties>(nullptr); };
+  const Make upper = [] {
+    auto p = std::make_unique<TcxTextEditProperties>(nullptr);
+    p->SetCharCase(ecUpperCase);
+    return p;
+  };
+  const Make password = [] {
+    auto p = std::make_unique<TcxTextEditProperties>(nullptr);
+    p->SetEchoMode(eemPassword);
+    return p;
+  };
+  const Make masked = [] {
+    auto p = std::make_unique<TcxMaskEditProperties>(nullptr);
+    p->SetEditMask(u"(999)000");
+    return p;
+  };
+  const Make unmaskedLower = [] {
+    auto p = std::make_unique<TcxMaskEditProperties>(nullptr);
+    p->SetCharCase(ecLowerCase);
+    return p;
+  };
+  const Make spin = [] { return std::make_unique<TcxSpinEditProperties>(nullptr); };
+  const Make memo = [] { return std::make_unique<TcxMemoProperties>(nullptr); };
+  const Make fixedList = [] {
+    auto p = std::make_unique<TcxComboBoxProperties>(nullptr);
+    p->Items()->Add(u"Petrov");
+    p->SetDropDownListStyle(lsFixedList);
+    p->SetCharCase(ecUpperCase);
+    return p;
+  };
+  struct Case {
+    const char* kind;
+    const Make* make;
+    Variant value;
+    const char16_t* expected;
+  };
+  const Case cases[] = {
+      {"plain", &plain, Variant(String(u"Кузнецов ivan")), u"Кузнецов ivan"},
+      {"plain", &plain, VarFromAnsiString("abc"), u"abc"},
+      {"plain", &plain, Variant(42), u"42"},
+      {"plain", &plain, Variant(true), u"True"},
+      {"plain", &plain, Null(), u""},
+      {"plain", &plain, Variant(), u""},
+      {"upper", &upper, Variant(String(u"Кузнецов ivan")), u"Кузнецов IVAN"},
+      {"upper", &upper, VarFromAnsiString("abc"), u"ABC"},
+      {"upper", &upper, Variant(true), u"TRUE"},
+      {"password", &password, Variant(String(u"Кузнецов")), u"********"},
+      {"password", &password, Variant(-42), u"***"},
+      {"password", &password, Null(), u""},
+      {"masked", &masked, Variant(String(u"123456")), u"(123)456"},
+      {"unmasked lower", &unmaskedLower, Variant(String(u"ABC Кузнецов")), u"abc Кузнецов"},
+      {"spin", &spin, Variant(String(u"17")), u"17"},
+      {"spin", &spin, Variant(-12), u"-12"},
+      {"spin", &spin, Null(), u""},
+      {"memo", &memo, Variant(String(u"first line\r\nsecond")), u"first line"},
+      {"fixed list", &fixedList, Variant(String(u"petrov")), u"PETROV"},
+      {"fixed list", &fixedList, Variant(String(u"not listed")), u"NOT LISTED"},
+  };
+  for (const Case& c : cases) {
+    const TVarType kindBefore = VarType(c.value);
+    const String textBefore = VarToStr(c.value);
+    auto properties = (*c.make)();
+    EXPECT_EQ(properties->GetDisplayText(c.value), c.expected) << c.kind << " " << StringToUtf8(VarToStr(c.value));
+    // A text shared with the caller's value is not changed through the sharing.
+    EXPECT_EQ(VarType(c.value), kindBefore);
+    EXPECT_EQ(VarToStr(c.value), textBefore);
   }
 }
 
