@@ -116,3 +116,22 @@ TEST_F(CxGridHeaderMovingRulesTest, UnderAutoWidthASizingDragMovesOnlyTheColumns
   EXPECT_EQ(sized, std::vector<TcxGridColumn*>{Column(u"SURNAME")});
   EXPECT_TRUE(KeepCheckedScreen());
 }
+
+// Grouping reorders the rows; the focused person's row is scrolled back into sight.
+TEST_F(CxGridHeaderMovingRulesTest, GroupingByDraggingKeepsTheFocusedRowInSight) {
+  grid_->SetBounds(0, 0, 360, 130);
+  Pump();
+  people_->Last();
+  view_->Controller()->SetTopRecordIndex(0);
+  Pump();
+  const int focused = view_->Controller()->FocusedRecordIndex();
+  ASSERT_GE(focused, ViewInfo()->VisibleRecordCount()) << "the fixture starts with the focused row out of sight";
+  const RECT city = HeaderBounds(u"CITY");
+  const RECT box = GroupByBoxBounds();
+  DragAndDrop(POINT{city.left + 10, MiddleY(city)}, POINT{box.left + 40, MiddleY(box)});
+  ASSERT_EQ(Column(u"CITY")->GroupIndex(), 0);
+  const int top = view_->Controller()->TopRecordIndex();
+  const int row = view_->Controller()->FocusedRecordIndex();
+  EXPECT_GE(row, top);
+  EXPECT_LT(row, top + ViewInfo()->VisibleRecordCount());
+}
