@@ -509,6 +509,7 @@ void TcxGridColumnHorzSizingObject::EndDragAndDrop(bool AAccepted) {
   TcxGridColumnHeaderViewInfo* cell = HeaderCell();
   if (!AAccepted || !cell || GetCurrentSize() == StartSize()) return;
   Column()->ForceWidth(GetCurrentSize() - cell->Container()->GroupIndent(Column()));
+  // The new layout is made with no column held at its width.
   TableController()->SetSizingColumn(nullptr);
   TableView()->SizeChanged();
   TableView()->DoColumnSizeChanged(Column());
