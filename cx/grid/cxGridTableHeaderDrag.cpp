@@ -5,11 +5,13 @@
 
 #include "cx/grid/cxGridCustomizationForm.h"
 #include "cx/grid/cxGridTableController.h"
+#include "cx/grid/cxGridTableHitTests.h"
 #include "cx/grid/cxGridTableView.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Forms.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Draw.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/win/Windows.h"
 
@@ -63,6 +65,8 @@ bool CanSortOrGroup(TcxGridColumn* AColumn) {
 }  // namespace
 
 // --- TcxGridDragAndDropObject ---
+
+TcxGridTableController* TcxGridDragAndDropObject::TableController() const { return TableView()->Controller(); }
 
 TcxGridTableView* TcxGridDragAndDropObject::TableView() const { return static_cast<TcxGridTableView*>(GridView()); }
 
@@ -249,7 +253,8 @@ bool TcxGridColumnHeaderMovingObject::CanHide() {
 
 bool TcxGridColumnHeaderMovingObject::CanRemove() {
   if (sourceKind_ == ccGroupByBox) return CanGroup();
-  return sourceKind_ == ccHeader && CanHide() && TableView()->OptionsCustomize()->ColumnHiding();
+  // The shown form takes hidden columns even where hiding by dragging off the header is not allowed.
+  return sourceKind_ == ccHeader && CanHide() && (TableView()->OptionsCustomize()->ColumnHiding() || Form());
 }
 
 bool TcxGridColumnHeaderMovingObject::IsNewPosition() {
@@ -316,9 +321,10 @@ RECT TcxGridColumnHeaderMovingObject::GetSourceBounds() {
   return source ? source->Bounds : RECT{0, 0, 1, 1};
 }
 
+TcxGridTableCustomizationForm* TcxGridColumnHeaderMovingObject::Form() { return TableController()->CustomizationForm(); }
+
 TcxCustomGridTableItemsListBox* TcxGridColumnHeaderMovingObject::FormListBox() {
-  auto* controller = dynamic_cast<TcxGridTableController*>(TableView()->Controller());
-  TcxGridTableCustomizationForm* form = controller ? controller->CustomizationForm() : nullptr;
+  TcxGridTableCustomizationForm* form = Form();
   return form ? form->ItemsListBox() : nullptr;
 }
 
@@ -345,8 +351,11 @@ TcxCustomGridCellViewInfo* TcxGridColumnHeaderMovingObject::GetSourceViewInfo() 
 
 void TcxGridColumnHeaderMovingObject::ChooseTarget(POINT P) {
   TcxGridMovingTarget target = mtNone;
-  std::unique_ptr<TcxGridColumnContainerZone> zone = TableViewInfo()->GroupByBoxViewInfo()->GetZone(P);
-  if (zone) {
+  std::unique_ptr<TcxGridColumnContainerZone> zone;
+  TcxCustomGridHitTest* hitTest = TableViewInfo()->GetHitTest(P);
+  if (hitTest && hitTest->HitTestCode() == htCustomizationForm) {
+    target = mtCustomizationForm;
+  } else if ((zone = TableViewInfo()->GroupByBoxViewInfo()->GetZone(P))) {
     target = mtGroupByBox;
   } else if ((zone = TableViewInfo()->HeaderViewInfo()->GetZone(P))) {
     target = mtHeader;
@@ -367,9 +376,20 @@ void TcxGridColumnHeaderMovingObject::DragAndDrop(POINT P, bool& AAccepted) {
   inherited::DragAndDrop(P, AAccepted);
 }
 
+void TcxGridColumnHeaderMovingObject::BeginDragAndDrop() {
+  if (TcxGridTableCustomizationForm* form = Form()) form->ActivateColumnsPage();
+  TableController()->SetMovingColumn(column_);
+  inherited::BeginDragAndDrop();
+}
+
 void TcxGridColumnHeaderMovingObject::EndDragAndDrop(bool AAccepted) {
   inherited::EndDragAndDrop(AAccepted);
-  if (AAccepted) DropColumn();
+  TableController()->SetMovingColumn(nullptr);
+  if (!AAccepted) return;
+  const int groupIndex = column_->GroupIndex();
+  if (!DropColumn()) return;
+  if (column_->GroupIndex() != groupIndex) TableController()->MakeFocusedRecordVisible();
+  TableView()->DoColumnPosChanged(column_);
 }
 
 void TcxGridColumnHeaderMovingObject::ChangeColumnIndex() {
@@ -384,7 +404,7 @@ void TcxGridColumnHeaderMovingObject::ChangeColumnIndex() {
   column_->SetIndex(index);
 }
 
-void TcxGridColumnHeaderMovingObject::DropColumn() {
+bool TcxGridColumnHeaderMovingObject::DropColumn() {
   TcxGridColumn* column = column_;
   const int groupIndex = column->GroupIndex();
   bool changed = false;
@@ -417,6 +437,7 @@ void TcxGridColumnHeaderMovingObject::DropColumn() {
     }
   }
   if (changed) view->SizeChanged();
+  return changed;
 }
 
 // --- Sizing ---
@@ -474,16 +495,32 @@ int TcxGridColumnHorzSizingObject::GetCurrentSize() {
   return cell ? std::max(size, cell->Container()->GetColumnMinWidth(Column())) : size;
 }
 
+// While the sizing column is named, automatic widths keep it and the columns left of it.
 void TcxGridColumnHorzSizingObject::BeginDragAndDrop() {
   TcxGridColumnHeaderViewInfo* cell = HeaderCell();
   SetStartSize(cell ? cell->CalculateWidth() : 0);
+  TableController()->SetSizingColumn(Column());
   inherited::BeginDragAndDrop();
 }
 
 void TcxGridColumnHorzSizingObject::EndDragAndDrop(bool AAccepted) {
+  TScopeExit forgotten([this] { TableController()->SetSizingColumn(nullptr); });
   inherited::EndDragAndDrop(AAccepted);
   TcxGridColumnHeaderViewInfo* cell = HeaderCell();
   if (!AAccepted || !cell || GetCurrentSize() == StartSize()) return;
-  Column()->SetWidth(GetCurrentSize() - cell->Container()->GroupIndent(Column()));
+  Column()->ForceWidth(GetCurrentSize() - cell->Container()->GroupIndent(Column()));
+  // The new layout is made with no column held at its width.
+  TableController()->SetSizingColumn(nullptr);
   TableView()->SizeChanged();
+  TableView()->DoColumnSizeChanged(Column());
+}
+
+// --- The view's handlers ---
+
+void TcxGridTableView::DoColumnPosChanged(TcxGridColumn* AColumn) {
+  if (OnColumnPosChanged) OnColumnPosChanged(this, AColumn);
+}
+
+void TcxGridTableView::DoColumnSizeChanged(TcxGridColumn* AColumn) {
+  if (OnColumnSizeChanged) OnColumnSizeChanged(this, AColumn);
 }

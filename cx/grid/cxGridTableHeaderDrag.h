@@ -10,12 +10,15 @@
 #include "platform/forms/Graphics.h"
 
 class TcxCustomGridTableItemsListBox;
+class TcxGridTableController;
+class TcxGridTableCustomizationForm;
 
 class TcxGridDragAndDropObject : public TcxCustomGridDragAndDropObject {
   TRENVIK_CLASS(TcxGridDragAndDropObject, TcxCustomGridDragAndDropObject);
 
  public:
   using TcxCustomGridDragAndDropObject::TcxCustomGridDragAndDropObject;
+  TcxGridTableController* TableController() const;
   TcxGridTableView* TableView() const;
   TcxGridTableViewInfo* TableViewInfo() const;
 };
@@ -88,6 +91,7 @@ class TcxGridColumnHeaderMovingObject : public TcxCustomGridMovingObject {
   const TcxGridColumnContainerZone* Zone() const { return zone_.get(); }
   bool IsNewPosition();
   void Init(POINT P, TcxCustomGridHitTest* AHitTest) override;
+  void BeginDragAndDrop() override;
   void DragAndDrop(POINT P, bool& Accepted) override;
   void EndDragAndDrop(bool Accepted) override;
 
@@ -105,10 +109,12 @@ class TcxGridColumnHeaderMovingObject : public TcxCustomGridMovingObject {
  private:
   bool CanGroup();
   bool CanHide();
-  // The customization form's list, while the form is shown.
+  // The customization form, while it is shown.
+  TcxGridTableCustomizationForm* Form();
   TcxCustomGridTableItemsListBox* FormListBox();
   void ChooseTarget(POINT P);
-  void DropColumn();
+  // True when the drop changed the column's place, grouping or visibility.
+  bool DropColumn();
 
   TcxGridColumn* column_ = nullptr;
   TcxGridColumnContainerKind sourceKind_ = ccNone;

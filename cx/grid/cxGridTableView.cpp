@@ -255,6 +255,8 @@ void TcxGridTableView::AssignProperties(TcxCustomGridView* ASource) {
   auto* source = dynamic_cast<TcxGridTableView*>(ASource);
   if (source) {
     Filtering()->Assign(source->Filtering());
+    OnColumnPosChanged = source->OnColumnPosChanged;
+    OnColumnSizeChanged = source->OnColumnSizeChanged;
     OnCustomDrawColumnHeader = source->OnCustomDrawColumnHeader;
     OnCustomDrawFooterCell = source->OnCustomDrawFooterCell;
     OnCustomDrawGroupCell = source->OnCustomDrawGroupCell;

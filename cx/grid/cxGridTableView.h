@@ -10,6 +10,7 @@
 
 class TcxGridTableController;
 class TcxGridTableView;
+class TcxGridColumn;
 class TcxGridColumnHeaderViewInfo;
 class TcxGridTableCellViewInfo;
 class TcxCustomGridCellViewInfo;
@@ -22,6 +23,7 @@ using TcxGridTableCellCustomDrawEvent = std::function<void(
 // The background of a part: the group-by box, the header, the footer, a group footer, the filter bar.
 using TcxGridPartCustomDrawBackgroundEvent = std::function<void(
     TcxGridTableView* Sender, TcxCanvas* ACanvas, TcxCustomGridCellViewInfo* AViewInfo, bool& ADone)>;
+using TcxGridColumnEvent = std::function<void(TcxGridTableView* Sender, TcxGridColumn* AColumn)>;
 
 class TcxGridColumn : public TcxCustomGridTableItem {
   TRENVIK_CLASS(TcxGridColumn, TcxCustomGridTableItem);
@@ -207,10 +209,16 @@ class TcxGridTableView : public TcxCustomGridTableView {
   void RefreshCustomizationForm();
 
   // Each runs its handler when one is assigned.
+  // A header dragged by the user moved, grouped, ungrouped, hid or showed the column.
+  virtual void DoColumnPosChanged(TcxGridColumn* AColumn);
+  // The user dragged the column's header edge to a new width.
+  virtual void DoColumnSizeChanged(TcxGridColumn* AColumn);
   virtual void DoCustomDrawColumnHeader(TcxCanvas* ACanvas, TcxGridColumnHeaderViewInfo* AViewInfo, bool& ADone);
   virtual void DoCustomDrawFooterCell(TcxCanvas* ACanvas, TcxGridColumnHeaderViewInfo* AViewInfo, bool& ADone);
   virtual void DoCustomDrawGroupCell(TcxCanvas* ACanvas, TcxGridTableCellViewInfo* AViewInfo, bool& ADone);
   virtual void DoCustomDrawPartBackground(TcxCanvas* ACanvas, TcxCustomGridCellViewInfo* AViewInfo, bool& ADone);
+  TcxGridColumnEvent OnColumnPosChanged;
+  TcxGridColumnEvent OnColumnSizeChanged;
   TcxGridColumnCustomDrawHeaderEvent OnCustomDrawColumnHeader;
   TcxGridColumnCustomDrawHeaderEvent OnCustomDrawFooterCell;
   TcxGridTableCellCustomDrawEvent OnCustomDrawGroupCell;

@@ -1,6 +1,9 @@
 // The rules of dragging headers with the mouse on the laid-out view: the grouping order follows
 // where a header is dropped in the group-by box, a header dragged off the header is hidden only
 // when hiding is allowed, and sizing keeps what it should.
+#include <functional>
+#include <vector>
+
 #include "cx/grid/cxGridTableHeaderDrag.h"
 #include "cx/grid/cxGridTableController.h"
 #include "cx/grid/tests/cxGridHeaderMouseTestUtil.h"
@@ -72,6 +75,8 @@ TEST_F(CxGridHeaderMovingRulesTest, AHeaderDraggedOffTheHeaderIsHiddenOnlyWhenHi
 }
 
 TEST_F(CxGridHeaderMovingRulesTest, ASizingDragEndingWhereItBeganChangesNothing) {
+  int sized = 0;
+  view_->OnColumnSizeChanged = [&](TcxGridTableView*, TcxGridColumn*) { ++sized; };
   const RECT surname = HeaderBounds(u"SURNAME");
   const int width = Column(u"SURNAME")->Width();
   const std::vector<TColor> before = SitePixels(view_);
@@ -81,24 +86,52 @@ TEST_F(CxGridHeaderMovingRulesTest, ASizingDragEndingWhereItBeganChangesNothing)
   Pump();
   EXPECT_EQ(Column(u"SURNAME")->Width(), width);
   EXPECT_EQ(SitePixels(view_), before) << "no line is left and nothing moved";
+  EXPECT_EQ(sized, 0);
+  EXPECT_EQ(view_->Controller()->SizingColumn(), nullptr);
 }
 
-// Under automatic widths the column being sized and those left of it keep their widths (the sizing
-// drag names the column to its controller while it runs and forces the width at its end); the
-// columns right of it share what is left.
-TEST_F(CxGridHeaderMovingRulesTest, UnderAutoWidthAForcedSizeMovesOnlyTheColumnsRightOfTheSizedOne) {
+// Under automatic widths the column being sized and those left of it keep their widths while the
+// drag runs and after it; the columns right of it share what is left.
+TEST_F(CxGridHeaderMovingRulesTest, UnderAutoWidthASizingDragMovesOnlyTheColumnsRightOfTheSizedOne) {
+  std::vector<TcxGridColumn*> sized;
+  view_->OnColumnSizeChanged = [&](TcxGridTableView* Sender, TcxGridColumn* AColumn) {
+    EXPECT_EQ(Sender, view_);
+    sized.push_back(AColumn);
+  };
   view_->OptionsView()->SetColumnAutoWidth(true);
   Pump();
   const RECT id = HeaderBounds(u"ID");
   const RECT surname = HeaderBounds(u"SURNAME");
   const RECT city = HeaderBounds(u"CITY");
-  view_->Controller()->SetSizingColumn(Column(u"SURNAME"));
-  Column(u"SURNAME")->ForceWidth(surname.right - surname.left + 20);
-  view_->Controller()->SetSizingColumn(nullptr);
+  const POINT edge{surname.right - 1, MiddleY(surname)};
+  DragTo(edge, POINT{edge.x + 20, edge.y});
+  EXPECT_EQ(view_->Controller()->SizingColumn(), Column(u"SURNAME")) << "named while the drag runs";
+  Up(view_->Site(), edge.x + 20, edge.y);
   Pump();
+  EXPECT_EQ(view_->Controller()->SizingColumn(), nullptr) << "forgotten after the drop";
   EXPECT_EQ(HeaderBounds(u"ID").left, id.left);
   EXPECT_EQ(HeaderBounds(u"ID").right, id.right) << "the column left of the sized one keeps its width";
   EXPECT_EQ(HeaderBounds(u"SURNAME").right, surname.right + 20);
   EXPECT_EQ(HeaderBounds(u"CITY").right, city.right) << "the columns still fill the width";
+  EXPECT_EQ(sized, std::vector<TcxGridColumn*>{Column(u"SURNAME")});
   EXPECT_TRUE(KeepCheckedScreen());
+}
+
+// Grouping reorders the rows; the focused person's row is scrolled back into sight.
+TEST_F(CxGridHeaderMovingRulesTest, GroupingByDraggingKeepsTheFocusedRowInSight) {
+  grid_->SetBounds(0, 0, 360, 130);
+  Pump();
+  people_->Last();
+  view_->Controller()->SetTopRecordIndex(0);
+  Pump();
+  const int focused = view_->Controller()->FocusedRecordIndex();
+  ASSERT_GE(focused, ViewInfo()->VisibleRecordCount()) << "the fixture starts with the focused row out of sight";
+  const RECT city = HeaderBounds(u"CITY");
+  const RECT box = GroupByBoxBounds();
+  DragAndDrop(POINT{city.left + 10, MiddleY(city)}, POINT{box.left + 40, MiddleY(box)});
+  ASSERT_EQ(Column(u"CITY")->GroupIndex(), 0);
+  const int top = view_->Controller()->TopRecordIndex();
+  const int row = view_->Controller()->FocusedRecordIndex();
+  EXPECT_GE(row, top);
+  EXPECT_LT(row, top + ViewInfo()->VisibleRecordCount());
 }

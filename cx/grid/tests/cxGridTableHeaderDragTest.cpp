@@ -1,6 +1,7 @@
 // Dragging the table view's column headers with the mouse: sizing by the right edge with an
 // inverted line, moving into the group-by box and back out, moving within the header with the
 // lime arrows; nothing of the feedback stays on the screen after a drop or a cancel.
+#include "cx/grid/cxGridTableController.h"
 #include "cx/grid/cxGridTableHeaderDrag.h"
 #include "cx/grid/tests/cxGridDBTestUtil.h"
 #include "platform/display/testing/CheckedScreens.h"
@@ -89,6 +90,7 @@ TEST_F(CxGridTableHeaderDragTest, AColumnIsSizedByItsHeadersEdge) {
   Key(VK_ESCAPE);
   Up(Site(), narrow.right + 60, y);
   EXPECT_EQ(Column(u"SURNAME")->Width(), Column(u"SURNAME")->MinWidth());
+  EXPECT_EQ(view_->Controller()->SizingColumn(), nullptr) << "a cancel forgets the sizing column";
   EXPECT_EQ(SitePixels(), settled) << "no line is left after a cancel";
   EXPECT_NE(before, settled);
 }
