@@ -285,6 +285,11 @@ TBitmap* TdxTreeListColumn::HeaderGlyph() {
 }
 
 void TdxTreeListColumn::SetHeaderGlyph(TBitmap* Value) {
+  // Clearing a header that shows no glyph changes nothing: no layout pass over every row.
+  if (!Value && !HasHeaderGlyph()) {
+    headerGlyph_.reset();
+    return;
+  }
   if (!Value)
     headerGlyph_.reset();
   else
