@@ -531,6 +531,8 @@ class TcxDBDataController : public TcxCustomDataController {
   bool inCheckBrowseMode_ = false;
   bool unbindingFields_ = false;
   bool synchronisingMasters_ = false;
+  // The record a key locate of ours is moving the dataset to, -1 outside such a move.
+  int locateTarget_ = -1;
   std::vector<TcxDBDataController**> references_;
 };
 

@@ -163,9 +163,14 @@ int TcxDBDataController::FindRecordIndexByFields(const std::vector<TcxDBDataFiel
   for (TcxDBDataField* field : AFields) locate.Fields.push_back(field);
   TcxValueDefDBReader reader;
   locate.ReadValues(&reader);
-  // The record the controller already takes for the dataset's current one is tried first, so that
-  // following the dataset does not scan a million records on every step.
-  for (int candidate : {DBProvider()->ActiveRecordIndex, GetFocusedRecordIndex()})
+  // The records the dataset's current one most likely is are tried before the scan, so that a step
+  // or a page of the dataset costs the same anywhere in a million records: the record our own locate
+  // targets, the one the controller takes for current and its neighbours, the focused one, and the
+  // dataset's position (records load in cursor order). Keys are unique, so a match is the scan's.
+  int active = DBProvider()->ActiveRecordIndex;
+  TDataSet* dataSet = GetDataSet();
+  int position = dataSet ? dataSet->RecNo() - 1 : -1;
+  for (int candidate : {locateTarget_, active, active + 1, active - 1, GetFocusedRecordIndex(), position})
     if (candidate >= 0 && candidate < GetRecordCount() && IsSameFieldValues(candidate, locate.RecordIndex(), AFields))
       return candidate;
   return locate.FindRecordIndex();
@@ -217,6 +222,8 @@ bool TcxDBDataController::ChangeFocusedRecord(int ARecordIndex) {
   if (NewItemRowEnabled() && ARecordIndex < 0) return true;
   bool result = true;
   {
+    locateTarget_ = ARecordIndex;
+    TScopeExit targetDone([this] { locateTarget_ = -1; });
     auto located = LocateScope(provider);
     if (IsDetailMode() && dataModeController_->SyncDetails) RequeryDetailIfNeeded();
     if (!provider->IsSyncMode()) {

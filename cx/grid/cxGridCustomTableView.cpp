@@ -147,6 +147,9 @@ TcxCustomGridTableView::~TcxCustomGridTableView() {
     // Items without an owner belong to the view.
     if (!item->Owner()) delete item;
   }
+  // Past this body the owner is no table view any more.
+  if (HasHandlers())
+    if (auto* link = dynamic_cast<TcxGridViewLinkSlot*>(DataController())) link->ForgetGridView();
 }
 
 TcxCustomGridTableOptionsBehavior* TcxCustomGridTableView::OptionsBehavior() {

@@ -200,12 +200,26 @@ class TcxCustomGridTableItem : public TcxComponent,
   bool widthForced_ = false;
 };
 
+// The table view a grid data controller answers for, kept once found: the per-record paths ask for it
+// twice a record. Null while the view is not (or no longer) a whole table view.
+class TcxGridViewLinkSlot {
+ public:
+  // The view's part is going: later questions find the owner again (and no table view in it).
+  void ForgetGridView() { gridView_ = nullptr; }
+
+ protected:
+  mutable TcxCustomGridTableView* gridView_ = nullptr;
+};
+
 // The view-directed answers every grid data controller gives (the unbound and the dataset-bound one).
 template <class TBase>
-class TcxGridDataControllerViewLink : public TBase {
+class TcxGridDataControllerViewLink : public TBase, public TcxGridViewLinkSlot {
  public:
   using TBase::TBase;
-  TcxCustomGridTableView* GridView() const { return dynamic_cast<TcxCustomGridTableView*>(this->Owner()); }
+  TcxCustomGridTableView* GridView() const {
+    if (!gridView_) gridView_ = dynamic_cast<TcxCustomGridTableView*>(this->Owner());
+    return gridView_;
+  }
   TObject* GetItem(int AIndex) override;
   int GetItemID(TObject* AItem) override;
   String GetItemDisplayName(TObject* AItem) override;

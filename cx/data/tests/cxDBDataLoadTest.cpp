@@ -2,6 +2,9 @@
 // dataset both ways.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "cx/data/tests/DBControllerFixture.h"
 #include "platform/data/Field.h"
 
@@ -173,4 +176,45 @@ TEST(cxDBDataLoad, ADataSetReopenedWhileItsControlsWereDisabledRebindsTheColumns
   EXPECT_EQ(f.RowIds(), (std::vector<int>{1, 2, 3, 4, 5}));
   EXPECT_EQ(f.FocusedId(), 3);
   EXPECT_EQ(f.dc->DisplayTexts(4, f.name), u"Dina");
+}
+
+// The focus follows every kind of dataset move to the record a full scan by key finds, wherever the
+// move lands and however the rows are sorted.
+TEST(cxDBDataLoad, EveryMoveOfTheDataSetFocusesTheRecordAScanByKeyFinds) {
+  std::vector<std::string> names;
+  std::vector<TDBFixture::TRow> rows;
+  for (int i = 1; i <= 40; ++i) names.push_back("N" + std::to_string((i * 17) % 40));
+  for (int i = 1; i <= 40; ++i) rows.push_back({i, names[i - 1].c_str(), "Omsk"});
+  TDBFixture f(rows);
+  f.data->Open();
+  std::vector<TcxDBDataField*> keyFields;
+  f.dc->KeyField()->GetFieldList(keyFields);
+  struct TMove {
+    const char* Name;
+    std::function<void(TDBFixture&)> Apply;
+  };
+  const std::vector<TMove> moves = {
+      {"next", [](TDBFixture& x) { x.data->Next(); }},
+      {"page down", [](TDBFixture& x) { x.data->MoveBy(12); }},
+      {"prior", [](TDBFixture& x) { x.data->Prior(); }},
+      {"page up", [](TDBFixture& x) { x.data->MoveBy(-7); }},
+      {"last", [](TDBFixture& x) { x.data->Last(); }},
+      {"first", [](TDBFixture& x) { x.data->First(); }},
+      {"locate far away", [](TDBFixture& x) { x.data->Locate(u"ID", Variant(33), TLocateOptions{}); }},
+      {"grid row far away", [](TDBFixture& x) { x.dc->ChangeFocusedRowIndex(21); }},
+      {"grid row after a sort", [](TDBFixture& x) {
+         x.dc->ChangeSorting(x.name, soDescending);
+         x.dc->ChangeFocusedRowIndex(5);
+       }},
+      {"page down after a sort", [](TDBFixture& x) { x.data->MoveBy(9); }},
+      {"grid page after a sort", [](TDBFixture& x) { x.dc->ChangeFocusedRowIndex(x.dc->GetFocusedRowIndex() + 10); }},
+  };
+  for (const TMove& move : moves) {
+    SCOPED_TRACE(move.Name);
+    move.Apply(f);
+    int scanned = f.dc->FindRecordIndexByKey(Variant(f.CurrentId()));
+    ASSERT_NE(scanned, -1);
+    EXPECT_EQ(f.dc->GetFocusedRecordIndex(), scanned);
+    EXPECT_EQ(f.dc->FindRecordIndexByFields(keyFields), scanned);
+  }
 }
