@@ -1374,6 +1374,11 @@ class TcxCustomDataController : public TPersistent {
   virtual void GetSearchDisplayText(int ARecordIndex, int AItemIndex, String& AText) {
     GetDisplayText(ARecordIndex, AItemIndex, AText);
   }
+  // Whether the item's display text is its stored text itself, so a search may compare that in place.
+  virtual bool IsDisplayTextStoredText(int) { return false; }
+  // AField's stored wide text of the record where it lies (empty for Null), valid until the record
+  // changes; false when the field's values are not held so.
+  bool GetStoredTextView(int ARecordIndex, TcxCustomDataField* AField, std::u16string_view& AText);
   virtual void GetFilterDisplayText(int ARecordIndex, int AItemIndex, String& AText) {
     GetDisplayText(ARecordIndex, AItemIndex, AText);
   }

@@ -201,6 +201,17 @@ void TcxCustomDataController::GetFieldValue(int ARecordIndex, TcxCustomDataField
     AValue = Null();
 }
 
+bool TcxCustomDataController::GetStoredTextView(int ARecordIndex, TcxCustomDataField* AField,
+                                                std::u16string_view& AText) {
+  if (IsProviderField(AField) && (HasRecordSource() || IsGridMode())) return false;
+  TcxValueDef* def = AField->GetValueDef();
+  if (!def || def->TypeClass() != TcxWideStringValueType::Class()) return false;
+  const void* data = nullptr;
+  const bool isNull = storage_->GetValuePointer(ARecordIndex, def, data);
+  AText = isNull ? std::u16string_view() : VarOleStrView(*static_cast<const Variant*>(data));
+  return true;
+}
+
 int TcxCustomDataController::GetActiveRecordIndex() {
   if (provider_->IsActiveDataSet() && provider_->IsSyncMode()) return provider_->GetActiveRecordIndex();
   return GetFocusedRecordIndex();

@@ -24,11 +24,18 @@ bool TcxDataControllerSearch::DoSearch(int AFrom, int ATo, const String& AText) 
   TcxCustomDataController* dc = dataController_;
   int item = GetItemIndex();
   int step = AFrom <= ATo ? 1 : -1;
+  // A plain text item is compared where its text is stored: a million records make no copies then.
+  TcxCustomDataField* storedTextField = dc->IsDisplayTextStoredText(item) ? dc->GetItemField(item) : nullptr;
+  String displayText;
+  auto searchTextOf = [&](int ARecord) -> std::u16string_view {
+    std::u16string_view stored;
+    if (storedTextField && dc->GetStoredTextView(ARecord, storedTextField, stored)) return stored;
+    dc->GetSearchDisplayText(ARecord, item, displayText);
+    return displayText;
+  };
   for (int position = AFrom; position != ATo + step; position += step) {
     int record = dc->GetRecordListItem(position);
-    String text;
-    dc->GetSearchDisplayText(record, item, text);
-    if (!cxTextStartsWith(text, AText, true)) continue;
+    if (!cxTextStartsWith(searchTextOf(record), AText, true)) continue;
     Lock();
     try {
       dc->ChangeFocusedRecordIndex(record);

@@ -10,7 +10,7 @@
 
 TcxResourceStringHook cxFilterResourceStringHook = nullptr;
 
-bool cxTextStartsWith(const String& S, const String& T, bool ALeadingPart) {
+bool cxTextStartsWith(std::u16string_view S, std::u16string_view T, bool ALeadingPart) {
   if (T.empty()) return S.empty();
   if (S.size() < T.size()) return false;
   if (!ALeadingPart && S.size() != T.size()) return false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <exception>
+#include <string_view>
 #include <utility>
 
 #include "platform/rtl/ScopeExit.h"
@@ -23,7 +24,7 @@ void cxInUpdate(Updatable* target, F&& f) {
 
 // Case-insensitive (locale upper case): with ALeadingPart, S starts with T; otherwise S equals T.
 // An empty T matches only an empty S.
-bool cxTextStartsWith(const String& S, const String& T, bool ALeadingPart);
+bool cxTextStartsWith(std::u16string_view S, std::u16string_view T, bool ALeadingPart);
 TDateTime cxDatePart(TDateTime AValue);
 TDateTime cxTimePart(TDateTime AValue);
 // 0 = Sunday .. 6 = Saturday, from the locale (read at every call).

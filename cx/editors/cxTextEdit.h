@@ -187,6 +187,9 @@ class TcxTextEditProperties : public TcxCustomTextEditProperties {
 
  public:
   explicit TcxTextEditProperties(TPersistent* AOwner) : TcxCustomTextEditProperties(AOwner) {}
+  // Whether a stored text is shown as it is: no derived kind, password, case setting or lookup items
+  // changes it, so a search may read the stored text in place of the display text.
+  bool ShowsStoredTextAsIs() const;
 };
 
 // The current item of an edit's lookup texts, found by typed prefixes and moved by keys.

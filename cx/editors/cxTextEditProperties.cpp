@@ -193,6 +193,11 @@ String TcxCustomTextEditProperties::GetDisplayText(const Variant& AEditValue, bo
   return text;
 }
 
+bool TcxTextEditProperties::ShowsStoredTextAsIs() const {
+  return ClassType() == StaticClass() && EchoMode() == eemNormal && CharCase() == ecNormal &&
+         LookupItems()->Count() == 0;
+}
+
 bool TcxCustomTextEditProperties::FindLookupText(const String& AText) {
   for (int i = 0; i < lookupItems_->Count(); ++i)
     if (AnsiSameText(lookupItems_->Strings(i), AText)) return true;

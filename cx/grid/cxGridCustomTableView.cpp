@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cx/data/cxDBData.h"
+#include "cx/editors/cxTextEdit.h"
 #include "cx/grid/cxGrid.h"
 #include "cx/grid/cxGridLevel.h"
 #include "cx/grid/cxGridCustomTableController.h"
@@ -67,6 +68,14 @@ void TcxGridDataControllerViewLink<TBase>::GetDisplayText(int ARecordIndex, int 
   if (!view || AItemIndex < 0 || AItemIndex >= view->ItemCount()) return;
   TcxCustomGridTableItem* item = view->Items(AItemIndex);
   if (item->OnGetDisplayText) item->OnGetDisplayText(item, ARecordIndex, AText);
+}
+
+template <class TBase>
+bool TcxGridDataControllerViewLink<TBase>::IsDisplayTextStoredText(int AItemIndex) {
+  TcxCustomGridTableView* view = GridView();
+  auto* properties = dynamic_cast<TcxTextEditProperties*>(ItemPropertiesOf(view, AItemIndex));
+  return properties && properties->GetEditValueSource(false) == evsValue && properties->ShowsStoredTextAsIs() &&
+         !view->Items(AItemIndex)->OnGetDisplayText;
 }
 
 template <class TBase>

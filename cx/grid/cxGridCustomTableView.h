@@ -225,6 +225,8 @@ class TcxGridDataControllerViewLink : public TBase, public TcxGridViewLinkSlot {
   String GetItemDisplayName(TObject* AItem) override;
   // Through the item's editor properties when they read stored values, then the item's handler.
   void GetDisplayText(int ARecordIndex, int AItemIndex, String& AText) override;
+  // A plain text editor with no handler of the item shows the stored text as it is.
+  bool IsDisplayTextStoredText(int AItemIndex) override;
   TcxEditValueSource GetItemValueSource(int AItemIndex) override;
   void DoValueTypeClassChanged(int AItemIndex) override;
   // The view's OnCanSelectRecord for the row's record.
