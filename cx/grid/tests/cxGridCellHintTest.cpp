@@ -13,15 +13,9 @@ class CxGridCellHintTest : public CxGridDBTableViewTest {
  protected:
   void SetUp() override {
     CxGridDBTableViewTest::SetUp();
-    view_->OptionsView()->SetScrollBars(ssNone);
-    view_->OptionsView()->SetGroupByBox(false);
     view_->OptionsBehavior()->SetCellHints(true);
-    Column(u"NOSUCH")->SetVisible(false);
-    Column(u"ID")->SetWidth(40);
-    // Five characters of the fixed font: "Kim" fits, "Abramov" does not.
-    Column(u"SURNAME")->SetWidth(48);
-    Column(u"CITY")->SetWidth(100);
-    ShowLaidOut(400, 240);
+    // The surname column is five characters of the fixed font wide: "Kim" fits, "Abramov" does not.
+    ShowPlainRows(40, 48, 100, 400, 240);
   }
 
   TcxCustomGridController* Controller() { return view_->Controller(); }

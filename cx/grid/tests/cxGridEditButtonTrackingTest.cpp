@@ -15,14 +15,8 @@ class CxGridEditButtonTrackingTest : public CxGridDBTableViewTest {
  protected:
   void SetUp() override {
     CxGridDBTableViewTest::SetUp();
-    view_->OptionsView()->SetScrollBars(ssNone);
-    view_->OptionsView()->SetGroupByBox(false);
     view_->OptionsView()->SetShowEditButtons(gsebAlways);
-    Column(u"NOSUCH")->SetVisible(false);
-    Column(u"ID")->SetWidth(40);
-    Column(u"SURNAME")->SetWidth(100);
-    Column(u"CITY")->SetWidth(120);
-    ShowLaidOut(400, 240);
+    ShowPlainRows(40, 100, 120, 400, 240);
     Column(u"CITY")->SetPropertiesClassName(u"TcxComboBoxProperties");
     Pump();
   }

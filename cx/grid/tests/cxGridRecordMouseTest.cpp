@@ -13,12 +13,8 @@ class CxGridRecordMouseTest : public CxGridDBTableViewTest {
  protected:
   void SetUp() override {
     CxGridDBTableViewTest::SetUp();
-    view_->OptionsView()->SetScrollBars(ssNone);
-    view_->OptionsView()->SetGroupByBox(false);
-    Column(u"NOSUCH")->SetVisible(false);
-    for (const char16_t* field : {u"ID", u"SURNAME", u"CITY"}) Column(field)->SetWidth(100);
     Application->OnException = [this](TObject*, Exception& E) { errors_.push_back(StringToUtf8(E.Message())); };
-    ShowLaidOut(400, 240);
+    ShowPlainRows(100, 100, 100, 400, 240);
   }
   void TearDown() override {
     Application->OnException = nullptr;
