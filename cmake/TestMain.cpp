@@ -34,6 +34,10 @@ int main(int argc, char** argv) {
   // A test binary has no resources/ beside it: the source tree's folder serves, unless the caller
   // names another one.
   setenv("TRENVIK_RESOURCES", TRENVIK_SOURCE_RESOURCES_DIR, 0);
+  // Pixel checks count the ink of the fonts the setup installs; other fonts on the machine (a newer
+  // Liberation, a fallback family) must not take their place. The program started by a desktop
+  // test inherits the setting.
+  if (*TRENVIK_TEST_FONTS_CONF) setenv("FONTCONFIG_FILE", TRENVIK_TEST_FONTS_CONF, 1);
   // An exception no handler took fails the running test instead of waiting on an error box.
   SetTestFailureReporter([](const std::string& What) { ADD_FAILURE() << What; });
 #ifdef TRENVIK_NAME_CRASHED_TEST

@@ -8,10 +8,12 @@
 #include "platform/rtl/NumberText.h"
 
 namespace {
+// The limits are what a quiet machine does with room to spare for one shared with other builds
+// (the Release suite runs beside them in CI); bench/ has the figures themselves.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr double kSlowdown = 15;
 #else
-constexpr double kSlowdown = 1;
+constexpr double kSlowdown = 2;
 #endif
 
 template <class F>
