@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -69,6 +70,43 @@ class DxBarLayoutIniTest : public DxBarTest {
       EXPECT_THROW(Save(), Exception) << static_cast<int>(step);
       EXPECT_EQ(FileBytes(Path), before) << static_cast<int>(step);
     }
+  }
+
+  // The layout in the fixture's store: saved, a value put in (a number as the store keeps one),
+  // a bar's section taken out, loaded.
+  virtual void SaveLayout() { manager->SaveToIniFile(file); }
+  virtual void PutValue(const String& Section, const String& Name, const String& Value) { Edit(Section, Name, Value); }
+  virtual void EraseBar(int Index) {
+    TMemIniFile ini(file);
+    ini.EraseSection(u"MainForm.Bars.Bar" + IntToStr(Index));
+    ini.UpdateFile();
+  }
+  virtual void LoadLayout() { manager->LoadFromIniFile(file); }
+
+  // A count no store holds, and bar sections with a gap: the sections there are read, each into
+  // its bar or, past the form's bars, into one added after them; a bar the layout says nothing of
+  // keeps its place. None of it may take long.
+  void ExpectTheBarSectionsThereReadWhateverTheCount() {
+    SaveLayout();
+    EraseBar(0);
+    PutValue(u"Main", u"BarCount", u"2000000000");
+    auto start = std::chrono::steady_clock::now();
+    LoadLayout();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    ASSERT_EQ(manager->Bars()->Count(), 1);
+    EXPECT_TRUE(tools->Visible());
+
+    tools->SetVisible(false);
+    SaveLayout();
+    PutValue(u"Main", u"BarCount", u"3");
+    for (auto [name, value] : {std::pair{u"Caption", u"Extra"}, {u"Row", u"2"}, {u"Visible", u"1"}})
+      PutValue(u"Bar2", name, value);
+    tools->SetVisible(true);
+    LoadLayout();
+    ASSERT_EQ(manager->Bars()->Count(), 2);
+    EXPECT_FALSE(tools->Visible());
+    EXPECT_EQ(manager->Bars()->Items(1)->Caption(), u"Extra");
+    EXPECT_TRUE(manager->Bars()->Items(1)->Visible());
   }
 
   TTempFolder temp;
@@ -212,6 +250,10 @@ TEST_F(DxBarLayoutIniTest, ABarSectionWithoutItsRowIsNoBar) {
   EXPECT_EQ(tools->Caption(), u"Tools");
 }
 
+TEST_F(DxBarLayoutIniTest, TheBarSectionsThereAreReadWhateverTheCountClaims) {
+  ExpectTheBarSectionsThereReadWhateverTheCount();
+}
+
 TEST_F(DxBarLayoutIniTest, AUserGlyphFlagReadFromAFileShowsTheItemsGlyph) {
   tools->ItemLinks()->Items(0)->SetUserDefine(TdxBarUserDefines{udGlyph});
   manager->SaveToIniFile(file);
@@ -258,7 +300,60 @@ class DxBarLayoutRegistryTest : public DxBarLayoutIniTest {
     TRegistry registry;
     return registry.KeyExists(Key);
   }
+  static String KeyOf(const String& Section) { return Section == u"Main" ? kRoot : kRoot + u"\\" + Section; }
+
+  void SaveLayout() override { manager->SaveToRegistry(kRoot); }
+  void PutValue(const String& Section, const String& Name, const String& Value) override {
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey(KeyOf(Section), true));
+    Integer number = 0;
+    if (TryStrToInt(Value, number))
+      registry.WriteInteger(Name, number);
+    else
+      registry.WriteString(Name, Value);
+  }
+  void EraseBar(int Index) override {
+    TRegistry registry;
+    registry.DeleteKey(KeyOf(u"Bar" + IntToStr(Index)));
+  }
+  void LoadLayout() override { manager->LoadFromRegistry(kRoot); }
+
+  static inline const String kRoot = u"\\Software\\Cards";
 };
+
+TEST_F(DxBarLayoutRegistryTest, TheBarKeysThereAreReadWhateverTheCountClaims) {
+  ExpectTheBarSectionsThereReadWhateverTheCount();
+}
+
+// Every value of a bar is written with its type: one missing or of another type is a damaged bar,
+// read no further and shown, so that the user finds it.
+TEST_F(DxBarLayoutRegistryTest, ABarWithAMissingOrMistypedValueIsShown) {
+  const std::function<void(TRegistry&)> damages[] = {
+      [](TRegistry& r) { r.DeleteValue(u"Visible"); },
+      [](TRegistry& r) { r.DeleteValue(u"Row"); },
+      [](TRegistry& r) { r.WriteString(u"DockingStyle", u"2"); },
+      [](TRegistry& r) { r.WriteInteger(u"Caption", 5); },
+      [](TRegistry& r) { r.WriteBinaryData(u"OneOnRow", "\1", 1); },
+  };
+  int n = 0;
+  for (const auto& damage : damages) {
+    SCOPED_TRACE(n++);
+    tools->SetVisible(false);
+    SaveLayout();
+    {
+      TRegistry registry;
+      ASSERT_TRUE(registry.OpenKey(KeyOf(u"Bar0"), false));
+      damage(registry);
+    }
+    LoadLayout();
+    EXPECT_TRUE(tools->Visible());
+  }
+  // A whole bar as stored stays hidden.
+  tools->SetVisible(false);
+  SaveLayout();
+  LoadLayout();
+  EXPECT_FALSE(tools->Visible());
+}
 
 TEST_F(DxBarLayoutRegistryTest, ALayoutComesBackFromTheRegistry) {
   tools->ItemLinks()->Items(1)->SetUserCaption(u"Keep");
