@@ -111,7 +111,7 @@ bool TdxBarItemLink::BeginGroup() const {
 void TdxBarItemLink::SetBeginGroup(bool Value) {
   if (beginGroup_ == Value) return;
   beginGroup_ = Value;
-  Changed();
+  LookChanged();
 }
 
 bool ItemMayJoinLinks(const TdxBarItem* Item, TdxBarItemLinks* Links) {
@@ -137,7 +137,8 @@ void TdxBarItemLink::SetItem(TdxBarItem* Value) {
     auto* component = dynamic_cast<TComponent*>(owner->GetOwner());
     if (component && !component->ComponentState().Contains(csLoading)) ResetUsage();
   }
-  Changed();
+  // A shown bar makes the new link's control and lays it out with the others.
+  LookChanged();
 }
 
 void TdxBarItemLink::SetMostRecentlyUsed(bool Value) {
