@@ -216,6 +216,7 @@ TEST_F(DxBarSubItemTest, LeftAndRightMoveThroughCascadedMenusAndAlongTheMenuBar)
   ASSERT_TRUE(recentControl->IsOpen());
   Key(VK_LEFT);
   ASSERT_TRUE(FileControl()->IsOpen());
+  recentControl = ControlOf(file->ItemLinks(), 1);
   EXPECT_FALSE(recentControl->IsOpen());
   EXPECT_EQ(FileControl()->SubMenu()->SelectedControl(), recentControl);
   Key(VK_LEFT);  // the first menu of the bar: on to the last
@@ -231,8 +232,9 @@ TEST_F(DxBarSubItemTest, EscapeClosesOneLevelAtATime) {
   TdxBarSubItemControl* recentControl = ControlOf(file->ItemLinks(), 1);
   ASSERT_TRUE(recentControl->IsOpen());
   Key(VK_ESCAPE);
-  EXPECT_FALSE(recentControl->IsOpen());
   ASSERT_TRUE(FileControl()->IsOpen());
+  recentControl = ControlOf(file->ItemLinks(), 1);
+  EXPECT_FALSE(recentControl->IsOpen());
   EXPECT_EQ(ActiveBarControl(), FileControl()->SubMenu());
   EXPECT_EQ(FileControl()->SubMenu()->SelectedControl(), recentControl);
   Key(VK_ESCAPE);
