@@ -8,6 +8,7 @@
 #include "dx/bars/dxBarManager.h"
 #include "dx/bars/dxBarSubItem.h"
 #include "platform/rtl/NumberText.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/ScopeExit.h"
 
 namespace {
@@ -104,8 +105,26 @@ void ForEachNamedSubItem(TdxBarManager* Manager, Visit visit) {
   }
 }
 
+// A placed dock control by its name after the names of its owners up the chain ("Form.Dock").
+String DockControlPath(const TdxBarDockControl* Dock) {
+  String path = Dock->Name();
+  for (const TComponent* owner = Dock->Owner(); owner && !owner->Name().empty(); owner = owner->Owner())
+    path = owner->Name() + u"." + path;
+  return path;
+}
+
+// One of the manager's placed dock controls; none for an empty or unknown path.
+TdxBarDockControl* DockControlByPath(TdxBarManager* Manager, const String& Path) {
+  if (Path.empty()) return nullptr;
+  for (TdxBarDockControl* dock : Manager->DockControls())
+    if (SameText(DockControlPath(dock), Path)) return dock;
+  return nullptr;
+}
+
 void WriteBar(TBarLayoutStore& Store, const String& Section, TdxBar* Bar) {
   Store.WriteString(Section, u"Caption", Bar->Caption());
+  if (TdxBarDockControl* dock = Bar->DockedDockControl())
+    Store.WriteString(Section, u"DockedDockControl", DockControlPath(dock));
   Store.WriteInteger(Section, u"DockedDockingStyle", static_cast<int>(Bar->DockedDockingStyle()));
   Store.WriteInteger(Section, u"DockedLeft", Bar->DockedLeft());
   Store.WriteInteger(Section, u"DockedTop", Bar->DockedTop());
@@ -115,6 +134,8 @@ void WriteBar(TBarLayoutStore& Store, const String& Section, TdxBar* Bar) {
   Store.WriteInteger(Section, u"FloatTop", Bar->FloatTop());
   Store.WriteInteger(Section, u"FloatClientWidth", Bar->FloatClientWidth());
   Store.WriteInteger(Section, u"FloatClientHeight", Bar->FloatClientHeight());
+  if (TdxBarDockControl* dock = Bar->DockControl())
+    Store.WriteString(Section, u"DockControl", DockControlPath(dock));
   Store.WriteInteger(Section, u"DockingStyle", static_cast<int>(Bar->DockingStyle()));
   Store.WriteBool(Section, u"Visible", Bar->Visible());
   WriteItemLinks(Store, Section, Bar->ItemLinks(), true);
@@ -154,7 +175,9 @@ void ReadBar(TBarLayoutStore& Store, const String& Section, TdxBar* Bar) {
   ReadItemLinks(Store, Section, Bar->ItemLinks(), true);
   TBarValueReader read(Store, Section);
   try {
+    TdxBarManager* manager = Bar->BarManager();
     Bar->SetCaption(read.Text(u"Caption", Bar->Caption()));
+    Bar->SetDockedDockControl(DockControlByPath(manager, read.Text(u"DockedDockControl", u"")));
     Bar->SetDockedDockingStyle(read.Enum(u"DockedDockingStyle", Bar->DockedDockingStyle(), dsBottom));
     Bar->SetDockedLeft(read.Coordinate(u"DockedLeft", Bar->DockedLeft()));
     Bar->SetDockedTop(read.Coordinate(u"DockedTop", Bar->DockedTop()));
@@ -164,6 +187,7 @@ void ReadBar(TBarLayoutStore& Store, const String& Section, TdxBar* Bar) {
     Bar->SetFloatTop(read.Coordinate(u"FloatTop", Bar->FloatTop()));
     Bar->SetFloatClientWidth(read.Coordinate(u"FloatClientWidth", Bar->FloatClientWidth()));
     Bar->SetFloatClientHeight(read.Coordinate(u"FloatClientHeight", Bar->FloatClientHeight()));
+    Bar->SetDockControl(DockControlByPath(manager, read.Text(u"DockControl", u"")));
     Bar->SetDockingStyle(read.Enum(u"DockingStyle", Bar->DockingStyle(), dsBottom));
     bool visible = read.Bool(u"Visible", false);
     TdxBars* bars = Bar->Bars();

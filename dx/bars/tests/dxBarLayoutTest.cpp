@@ -5,6 +5,7 @@
 
 #include "dx/bars/dxBarBars.h"
 #include "dx/bars/dxBarButton.h"
+#include "dx/bars/dxBarDockControl.h"
 #include "dx/bars/dxBarSubItem.h"
 #include "dx/bars/tests/dxBarTestSupport.h"
 #include "platform/classes/AtomicFile.h"
@@ -252,6 +253,34 @@ TEST_F(DxBarLayoutIniTest, ABarSectionWithoutItsRowIsNoBar) {
 
 TEST_F(DxBarLayoutIniTest, TheBarSectionsThereAreReadWhateverTheCountClaims) {
   ExpectTheBarSectionsThereReadWhateverTheCount();
+}
+
+// A bar in a dock control the form placed is stored by the dock's path and goes back into it.
+TEST_F(DxBarLayoutIniTest, ABarInAPlacedDockComesBackIntoIt) {
+  auto* side = new TdxBarDockControl(form.get());
+  side->SetName(u"SideDock");
+  side->SetParent(form.get());
+  side->SetBarManager(manager);
+  side->SetDockAlign(dalLeft);
+  tools->SetDockControl(side);
+  ASSERT_EQ(tools->DockingStyle(), dsLeft);
+  manager->SaveToIniFile(file);
+  {
+    TMemIniFile ini(file);
+    EXPECT_EQ(ini.ReadString(u"MainForm.Bars.Bar0", u"DockControl", u""), u"MainForm.SideDock");
+    EXPECT_EQ(ini.ReadString(u"MainForm.Bars.Bar0", u"DockedDockControl", u""), u"MainForm.SideDock");
+  }
+  tools->SetDockingStyle(dsBottom);
+  ASSERT_EQ(tools->DockControl(), nullptr);
+  manager->LoadFromIniFile(file);
+  EXPECT_EQ(tools->DockControl(), side);
+  EXPECT_EQ(tools->DockingStyle(), dsLeft);
+  // A path naming no dock of the manager docks the bar where its style says.
+  Edit(u"Bar0", u"DockControl", u"MainForm.Gone");
+  Edit(u"Bar0", u"DockingStyle", u"2");
+  manager->LoadFromIniFile(file);
+  EXPECT_EQ(tools->DockControl(), nullptr);
+  EXPECT_EQ(tools->DockingStyle(), dsTop);
 }
 
 TEST_F(DxBarLayoutIniTest, AUserGlyphFlagReadFromAFileShowsTheItemsGlyph) {
