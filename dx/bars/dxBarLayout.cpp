@@ -14,6 +14,7 @@
 namespace {
 
 constexpr UInt64 kUserDefineBits = 0x0F;
+constexpr size_t kMostStoredBars = 1000;
 // The farthest a window's position or size may go, as the window system's messages carry them.
 constexpr int kCoordinateLimit = 32767;
 
@@ -75,6 +76,9 @@ void ReadItemLinks(TBarLayoutStore& Store, const String& Section, TdxBarItemLink
   TdxBarManager* manager = Links->BarManager();
   Links->Clear();
   TScopeExit settle([Links] { Links->SettleLoadedUsage(true); });
+  // The derived lists are built once, after the last link, not again for each.
+  Links->BeginListsUpdate();
+  TScopeExit endUpdate([Links] { Links->EndListsUpdate(true); });
   bool usage = UsageStored(manager, Links);
   // The link sections that are there, not the stored count: links without a named item leave gaps,
   // and a damaged count could claim any number.
@@ -256,6 +260,9 @@ void LoadBarLayout(TdxBarManager* Manager, TBarLayoutStore& Store) {
     for (int n : Store.ChildNumbers(main, u"Bar"))
       if (n < barCount && Store.HoldsBar(Store.Child(main, u"Bar" + IntToStr(n)))) stored.push_back(n);
     std::sort(stored.begin(), stored.end());
+    // Each bar is a window: a file claiming more than anyone works with is damaged or hostile, and
+    // only its first bars are read.
+    if (stored.size() > kMostStoredBars) stored.resize(kMostStoredBars);
     for (int n : stored)
       if (n < bars->Count()) bars->Items(n)->SetVisible(false);
     for (int n : stored) ReadBar(Store, Store.Child(main, u"Bar" + IntToStr(n)), n < bars->Count() ? bars->Items(n) : bars->Add());

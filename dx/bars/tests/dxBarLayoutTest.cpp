@@ -283,6 +283,33 @@ TEST_F(DxBarLayoutIniTest, ABarInAPlacedDockComesBackIntoIt) {
   EXPECT_EQ(tools->DockingStyle(), dsTop);
 }
 
+// A file of thousands of bars and links (a hostile one: no one works with so many) loads without
+// the window freezing: the links once each, the bars up to a thousand.
+TEST_F(DxBarLayoutIniTest, ThousandsOfStoredBarsAndLinksLoadQuickly) {
+  manager->SaveToIniFile(file);
+  constexpr int kMany = 3000;
+  {
+    TMemIniFile ini(file);
+    ini.WriteString(u"MainForm.Bars.Main", u"BarCount", u"2000000000");
+    for (int i = 0; i < kMany; ++i) {
+      ini.WriteString(u"MainForm.Bars.Bar0.ItemLink" + IntToStr(i), u"ItemName", u"OpenCmd");
+      const String section = u"MainForm.Bars.Bar" + IntToStr(i + 1);
+      ini.WriteString(section, u"Row", u"0");
+      ini.WriteString(section, u"Caption", u"Bar " + IntToStr(i + 1));
+      ini.WriteString(section, u"Visible", u"1");
+    }
+    ini.UpdateFile();
+  }
+  auto start = std::chrono::steady_clock::now();
+  manager->LoadFromIniFile(file);
+  // About a tenth of a second in the program users run; the sanitizers and a busy machine take
+  // many times that, the lists built again for every link took minutes.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_EQ(tools->ItemLinks()->Count(), kMany);
+  EXPECT_EQ(manager->Bars()->Count(), 1000);
+  EXPECT_EQ(manager->Bars()->Items(999)->Caption(), u"Bar 999");
+}
+
 TEST_F(DxBarLayoutIniTest, AUserGlyphFlagReadFromAFileShowsTheItemsGlyph) {
   tools->ItemLinks()->Items(0)->SetUserDefine(TdxBarUserDefines{udGlyph});
   manager->SaveToIniFile(file);
