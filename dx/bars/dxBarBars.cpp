@@ -174,7 +174,8 @@ void TdxBar::ForgetDockControl(const TdxBarDockControl* Dock) {
 }
 
 void TdxBar::DockControlChanged() {
-  if (dockControl_ && dockControl_->DockStyle() != dockingStyle_) MoveTo(dockControl_->DockStyle(), dockControl_);
+  if (dockControl_ && dockControl_->DockStyle() != dockingStyle_)
+    MoveTo(dockControl_->DockStyle(), dockControl_);
 }
 
 void TdxBar::Relayout() {
@@ -301,7 +302,8 @@ void TdxBar::ShowControl() {
   TdxBarManager* manager = BarManager();
   auto* control = new TdxBarControl(manager, this);
   if (dockingStyle_ != dsNone) {
-    TdxDockControl* dock = dockControl_ ? static_cast<TdxDockControl*>(dockControl_) : Bars()->DockControls(dockingStyle_);
+    TdxDockControl* dock =
+        dockControl_ ? static_cast<TdxDockControl*>(dockControl_) : Bars()->DockControls(dockingStyle_);
     control->SetDock(dockingStyle_, dock);
     control->HandleNeeded();
     POINT at = dock->ClientToScreen(POINT{dockedLeft_, dockedTop_});

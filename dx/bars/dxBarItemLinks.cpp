@@ -356,9 +356,10 @@ void TdxBarItemLinks::RebuildLists() {
     if (static_cast<int>(visibleItems_.size()) >= recentItemCount_) break;
     if (canVisibleIndex.contains(link)) visibleItems_.push_back(link);
   }
-  std::sort(visibleItems_.begin(), visibleItems_.end(), [&canVisibleIndex](TdxBarItemLink* a, TdxBarItemLink* b) {
-    return canVisibleIndex.at(a) < canVisibleIndex.at(b);
-  });
+  std::sort(visibleItems_.begin(), visibleItems_.end(),
+            [&canVisibleIndex](TdxBarItemLink* a, TdxBarItemLink* b) {
+              return canVisibleIndex.at(a) < canVisibleIndex.at(b);
+            });
 }
 
 void TdxBarItemLinks::EndListsUpdate(bool RebuildWindow) {
@@ -422,7 +423,8 @@ void TdxBarItemLinks::SettleLoadedUsage(bool ApplyVisible) {
   // By stored position, then by index: each link takes its place in the recency list.
   std::vector<std::pair<int, int>> stored;
   for (int i = 0; i < Count(); ++i)
-    if (int position = Items(i)->recentIndex_; position >= 0 && position < Count()) stored.emplace_back(position, i);
+    if (int position = Items(i)->recentIndex_; position >= 0 && position < Count())
+      stored.emplace_back(position, i);
   std::sort(stored.begin(), stored.end());
   for (auto [position, i] : stored) {
     TdxBarItemLink* link = Items(i);

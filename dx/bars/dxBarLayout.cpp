@@ -265,7 +265,9 @@ void LoadBarLayout(TdxBarManager* Manager, TBarLayoutStore& Store) {
     if (stored.size() > kMostStoredBars) stored.resize(kMostStoredBars);
     for (int n : stored)
       if (n < bars->Count()) bars->Items(n)->SetVisible(false);
-    for (int n : stored) ReadBar(Store, Store.Child(main, u"Bar" + IntToStr(n)), n < bars->Count() ? bars->Items(n) : bars->Add());
+    for (int n : stored)
+      ReadBar(Store, Store.Child(main, u"Bar" + IntToStr(n)),
+              n < bars->Count() ? bars->Items(n) : bars->Add());
   }
   ForEachNamedSubItem(Manager, [&](TCustomdxBarSubItem* sub) {
     String section = u"SubItem_" + sub->Name();

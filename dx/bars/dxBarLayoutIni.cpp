@@ -30,7 +30,9 @@ class TIniLayoutStore : public TBarLayoutStore {
     return found == numbered_->end() ? std::vector<int>() : found->second;
   }
   // A bar section without its row (read with a default no layout writes) is no bar.
-  bool HoldsBar(const String& Section) override { return ReadInteger(Section, u"Row", kMissingRow) > kMissingRow; }
+  bool HoldsBar(const String& Section) override {
+    return ReadInteger(Section, u"Row", kMissingRow) > kMissingRow;
+  }
   void CheckBarValue(const String&, const String&, TValueType) override {}
   String ReadString(const String& Section, const String& Name, const String& Default) override {
     return ini_.ReadString(At(Section), Name, Default);

@@ -26,10 +26,14 @@ bool TdxBarControl::HasLoneCloseButton() const {
   return bar_->IsMainMenu() && BarManager()->ShowCloseButton() && !HasMDIButtons();
 }
 
-int TdxBarControl::MDIButtonCount() const { return HasMDIButtons() ? kMDIButtonCount : HasLoneCloseButton() ? 1 : 0; }
+int TdxBarControl::MDIButtonCount() const {
+  return HasMDIButtons() ? kMDIButtonCount : HasLoneCloseButton() ? 1 : 0;
+}
 
 // The lone button is the close button.
-int TdxBarControl::MDIButtonKind(int Index) const { return HasLoneCloseButton() ? kMDIButtonCount - 1 : Index; }
+int TdxBarControl::MDIButtonKind(int Index) const {
+  return HasLoneCloseButton() ? kMDIButtonCount - 1 : Index;
+}
 
 int TdxBarControl::MDIButtonsLength() const {
   const int count = MDIButtonCount();

@@ -116,7 +116,8 @@ COLORREF MixFlatColor(COLORREF Face, COLORREF Highlight, COLORREF Window, int A,
   if (Face == RGB(0, 0, 0) || Face == RGB(255, 255, 255)) return Highlight;
   auto channel = [&](int (*part)(COLORREF)) {
     // Each share rounded to the nearest, as a multiply-divide rounds it.
-    return ClampChannel(MulDiv(part(Face), A, 100) + MulDiv(part(Highlight), B, 100) + MulDiv(part(Window), C, 100));
+    return ClampChannel(MulDiv(part(Face), A, 100) + MulDiv(part(Highlight), B, 100) +
+                        MulDiv(part(Window), C, 100));
   };
   return RGB(channel(&GetRValue), channel(&GetGValue), channel(&GetBValue));
 }
@@ -334,7 +335,8 @@ void TdxBarManager::SetAutoDockColor(bool Value) {
 }
 
 void TdxBarManager::AddDockControl(TdxBarDockControl* Dock) {
-  if (std::find(dockControls_.begin(), dockControls_.end(), Dock) == dockControls_.end()) dockControls_.push_back(Dock);
+  if (std::find(dockControls_.begin(), dockControls_.end(), Dock) == dockControls_.end())
+    dockControls_.push_back(Dock);
 }
 
 void TdxBarManager::RemoveDockControl(TdxBarDockControl* Dock) {

@@ -11,7 +11,8 @@
 
 TRENVIK_PUBLISHED(TdxBarDockControl) {
   P.Property("Align", &TdxBarDockControl::DockAlign, &TdxBarDockControl::SetDockAlign).Default(dalTop);
-  P.Property("AllowDocking", &TdxBarDockControl::AllowDocking, &TdxBarDockControl::SetAllowDocking).Default(true);
+  P.Property("AllowDocking", &TdxBarDockControl::AllowDocking, &TdxBarDockControl::SetAllowDocking)
+      .Default(true);
   P.Property("AllowZeroSizeInDesignTime", &TdxBarDockControl::AllowZeroSizeInDesignTime,
              &TdxBarDockControl::SetAllowZeroSizeInDesignTime)
       .Default(false);
@@ -22,7 +23,8 @@ TRENVIK_PUBLISHED(TdxBarDockControl) {
       .Stored(&TdxBarDockControl::IsColorStored);
   P.Property("SunkenBorder", &TdxBarDockControl::SunkenBorder, &TdxBarDockControl::SetSunkenBorder)
       .Stored(&TdxBarDockControl::UseOwnSunkenBorder);
-  P.Property("UseOwnColor", &TdxBarDockControl::UseOwnColor, &TdxBarDockControl::SetUseOwnColor).Default(false);
+  P.Property("UseOwnColor", &TdxBarDockControl::UseOwnColor, &TdxBarDockControl::SetUseOwnColor)
+      .Default(false);
   P.Property("UseOwnSunkenBorder", &TdxBarDockControl::UseOwnSunkenBorder,
              &TdxBarDockControl::SetUseOwnSunkenBorder)
       .Default(false);
@@ -69,7 +71,8 @@ TdxBarDockControl::~TdxBarDockControl() {
 }
 
 bool TdxBarDockControl::Loading() const {
-  return ComponentState().Contains(csLoading) || (manager_ && manager_->Bars() && manager_->Bars()->Loading());
+  return ComponentState().Contains(csLoading) ||
+         (manager_ && manager_->Bars() && manager_->Bars()->Loading());
 }
 
 void TdxBarDockControl::SetBarManager(TdxBarManager* Value) {
@@ -172,7 +175,8 @@ bool TdxBarDockControl::CanDockBar(TdxBar* Bar) const {
   if (!inherited::CanDockBar(Bar)) return false;
   // A dock placed inside the bar's own window would move with the bar.
   TdxBarControl* control = Bar->Control();
-  if (!control || !control->HandleAllocated() || !const_cast<TdxBarDockControl*>(this)->HandleAllocated()) return true;
+  if (!control || !control->HandleAllocated() || !const_cast<TdxBarDockControl*>(this)->HandleAllocated())
+    return true;
   return !IsChild(control->Handle(), const_cast<TdxBarDockControl*>(this)->Handle());
 }
 

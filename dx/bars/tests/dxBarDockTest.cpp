@@ -389,7 +389,8 @@ TEST_F(DxBarDockTest, AStyleChangeReachesTheShownBarsAtOnce) {
   auto captionColour = [](TdxBarControl* Control) {
     RECT window;
     GetWindowRect(Control->Handle(), &window);
-    return ScreenPixel(window.left + GetSystemMetrics(SM_CXFRAME) + 1, window.top + GetSystemMetrics(SM_CYFRAME) + 1);
+    return ScreenPixel(window.left + GetSystemMetrics(SM_CXFRAME) + 1,
+                       window.top + GetSystemMetrics(SM_CYFRAME) + 1);
   };
   EXPECT_EQ(frameLeft(docked->Control()), 2 + 6);
   EXPECT_EQ(captionColour(floating->Control()), GetSysColor(COLOR_ACTIVECAPTION));

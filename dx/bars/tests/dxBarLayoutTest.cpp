@@ -76,7 +76,9 @@ class DxBarLayoutIniTest : public DxBarTest {
   // The layout in the fixture's store: saved, a value put in (a number as the store keeps one),
   // a bar's section taken out, loaded.
   virtual void SaveLayout() { manager->SaveToIniFile(file); }
-  virtual void PutValue(const String& Section, const String& Name, const String& Value) { Edit(Section, Name, Value); }
+  virtual void PutValue(const String& Section, const String& Name, const String& Value) {
+    Edit(Section, Name, Value);
+  }
   virtual void EraseBar(int Index) {
     TMemIniFile ini(file);
     ini.EraseSection(u"MainForm.Bars.Bar" + IntToStr(Index));

@@ -28,7 +28,8 @@ class DxBarManagerEventsTest : public DxBarUiTest {
     NONCLIENTMETRICS metrics;
     SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
     const int side = metrics.iSmCaptionHeight;
-    return POINT{window.right - GetSystemMetrics(SM_CXFRAME) - side / 2, window.top + GetSystemMetrics(SM_CYFRAME) + side / 2};
+    return POINT{window.right - GetSystemMetrics(SM_CXFRAME) - side / 2,
+                 window.top + GetSystemMetrics(SM_CYFRAME) + side / 2};
   }
 
   std::vector<String> events;
