@@ -3,6 +3,7 @@
 #include "dx/bars/dxBarComboControl.h"
 #include "dx/bars/dxBarEditControl.h"
 #include "dx/bars/dxBarContainerItem.h"
+#include "dx/bars/dxBarDockControl.h"
 #include "dx/bars/dxBarSubItemControl.h"
 #include "dx/bars/dxBarSystemMenu.h"
 #include "dx/bars/dxBarGroup.h"
@@ -34,7 +35,8 @@ constexpr TBarCursor kBarCursors[] = {
 void InitBarsModule() {
   RegisterBarTexts();
   dxbars_internal::InitServices();
-  for (TClass cls : {TdxBarManager::StaticClass(), TdxBarGroup::StaticClass(), TdxBarPopupMenu::StaticClass()})
+  for (TClass cls : {TdxBarManager::StaticClass(), TdxBarGroup::StaticClass(), TdxBarPopupMenu::StaticClass(),
+                     TdxBarDockControl::StaticClass()})
     RegisterClass(cls);
   RegisterBarItemClass(TdxBarButton::StaticClass(), TdxBarButtonControl::StaticClass(), true);
   RegisterBarItemClass(TdxBarEdit::StaticClass(), TdxBarEditControl::StaticClass(), true);

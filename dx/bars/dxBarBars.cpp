@@ -37,6 +37,8 @@ TRENVIK_PUBLISHED(TdxBar) {
   P.Property("NotDocking", &TdxBar::NotDocking, &TdxBar::SetNotDocking);
   P.Property("OneOnRow", &TdxBar::OneOnRow, &TdxBar::SetOneOnRow).Default(false);
   P.Property("RotateWhenVertical", &TdxBar::RotateWhenVertical, &TdxBar::SetRotateWhenVertical).Default(true);
+  P.Property("DockControl", &TdxBar::DockControl, &TdxBar::SetDockControl);
+  P.Property("DockedDockControl", &TdxBar::DockedDockControl, &TdxBar::SetDockedDockControl);
   P.Property("Row", &TdxBar::Row, &TdxBar::SetRow).Default(0);
   P.Property("ShowMark", &TdxBar::ShowMark, &TdxBar::SetShowMark).Default(true);
   P.Property("SizeGrip", &TdxBar::SizeGrip, &TdxBar::SetSizeGrip).Default(true);
@@ -128,15 +130,97 @@ void TdxBar::SetDockingStyle(TdxBarDockingStyle Value) {
     loadedDockingStyle_ = Value;
     return;
   }
-  if (dockingStyle_ == Value) return;
+  // Another style than the dock control's takes the bar out of it, into the built-in dock of that
+  // side (or floating).
+  if (dockControl_ && Value != dockControl_->DockStyle())
+    MoveTo(Value, nullptr);
+  else if (dockingStyle_ != Value)
+    MoveTo(Value, dockControl_);
+}
+
+void TdxBar::MoveTo(TdxBarDockingStyle Style, TdxBarDockControl* Dock) {
   // A shown bar moves: its window goes and comes back at the new place.
   const bool shown = Control() != nullptr;
   if (shown) delete Control();
-  dockingStyle_ = Value;
+  dockingStyle_ = Style;
+  dockControl_ = Dock;
+  if (Dock) dockedDockControl_ = Dock;
   // A new place shows every link again.
   itemLinks_->SetRecentItemCount(-1);
   if (shown) ShowControl();
   if (TdxBarManager* manager = BarManager()) manager->DoBarDockingStyleChange(this);
+}
+
+void TdxBar::ShowControlAgain() {
+  if (TdxBarControl* control = Control()) {
+    delete control;
+    ShowControl();
+  }
+}
+
+void TdxBar::SetDockControl(TdxBarDockControl* Value) {
+  if (dockControl_ == Value) return;
+  if (ManagerIsLoading(BarManager())) {
+    dockControl_ = Value;
+    if (Value) loadedDockingStyle_ = Value->DockStyle();
+    return;
+  }
+  MoveTo(Value ? Value->DockStyle() : dockingStyle_, Value);
+}
+
+void TdxBar::ForgetDockControl(const TdxBarDockControl* Dock) {
+  if (dockedDockControl_ == Dock) dockedDockControl_ = nullptr;
+  if (dockControl_ == Dock) dockControl_ = nullptr;
+}
+
+void TdxBar::DockControlChanged() {
+  if (dockControl_ && dockControl_->DockStyle() != dockingStyle_)
+    MoveTo(dockControl_->DockStyle(), dockControl_);
+}
+
+void TdxBar::Relayout() {
+  if (TdxBarControl* control = Control()) control->Rebuild();
+}
+
+void TdxBar::StyleChanged() {
+  TdxBarControl* control = Control();
+  if (!control) return;
+  if (control->Floating()) {
+    ShowControlAgain();
+    return;
+  }
+  control->CalcMetrics();
+  control->FrameChanged();
+  control->Rebuild();
+}
+
+void TdxBar::SetAllowClose(bool Value) {
+  if (allowClose_ == Value) return;
+  allowClose_ = Value;
+  if (TdxBarControl* control = Control(); control && control->Floating()) {
+    control->FrameChanged();
+    control->Rebuild();
+  }
+  CustomizingFormBarChanged(this);
+}
+
+void TdxBar::SetShowMark(bool Value) {
+  if (showMark_ == Value) return;
+  showMark_ = Value;
+  Relayout();
+}
+
+void TdxBar::SetUseRestSpace(bool Value) {
+  if (useRestSpace_ == Value) return;
+  useRestSpace_ = Value;
+  Relayout();
+}
+
+void TdxBar::SetWholeRow(bool Value) {
+  if (wholeRow_ == Value) return;
+  wholeRow_ = Value;
+  // The dock places a bar in its rows when the bar is shown.
+  if (TdxBarControl* control = Control(); control && !control->Floating()) ShowControlAgain();
 }
 
 void TdxBar::SetRotateWhenVertical(bool Value) {
@@ -218,7 +302,8 @@ void TdxBar::ShowControl() {
   TdxBarManager* manager = BarManager();
   auto* control = new TdxBarControl(manager, this);
   if (dockingStyle_ != dsNone) {
-    TdxDockControl* dock = Bars()->DockControls(dockingStyle_);
+    TdxDockControl* dock =
+        dockControl_ ? static_cast<TdxDockControl*>(dockControl_) : Bars()->DockControls(dockingStyle_);
     control->SetDock(dockingStyle_, dock);
     control->HandleNeeded();
     POINT at = dock->ClientToScreen(POINT{dockedLeft_, dockedTop_});
@@ -248,6 +333,9 @@ void TdxBar::StorePosition(TdxBarControl* Control) {
     itemLinks_->SetRecentItemCount(-1);
     if (TdxBarManager* manager = BarManager()) manager->DoBarDockingStyleChange(this);
   }
+  // A bar moved by the user into or out of a dock control the form placed.
+  dockControl_ = dynamic_cast<TdxBarDockControl*>(Control->DockControl());
+  if (dockControl_) dockedDockControl_ = dockControl_;
   if (style == dsNone) {
     RECT client = Control->ClientRect();
     floatLeft_ = Control->Left();
@@ -266,6 +354,8 @@ void TdxBar::StorePosition(TdxBarControl* Control) {
 
 void TdxBar::ApplyLoadedValues() {
   itemLinks_->SettleLoadedUsage(true);
+  // The dock control's alignment was read after the bar, perhaps.
+  if (dockControl_) loadedDockingStyle_ = dockControl_->DockStyle();
   SetDockingStyle(loadedDockingStyle_);
   SetVisible(loadedVisible_);
 }

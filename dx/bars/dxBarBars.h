@@ -14,6 +14,7 @@ TRENVIK_ENUM(TdxBarBorderStyle, bbsNone, bbsSingle);
 class TdxBars;
 class TdxBarControl;
 class TdxDockControl;
+class TdxBarDockControl;
 
 class TdxBar : public TCollectionItem {
   TRENVIK_CLASS(TdxBar, TCollectionItem);
@@ -27,7 +28,8 @@ class TdxBar : public TCollectionItem {
   TdxBarManager* BarManager() const;
 
   bool AllowClose() const { return allowClose_; }
-  void SetAllowClose(bool Value) { allowClose_ = Value; }
+  // A floating bar's caption shows or drops its close button.
+  void SetAllowClose(bool Value);
   bool AllowCustomizing() const { return allowCustomizing_; }
   void SetAllowCustomizing(bool Value) { allowCustomizing_ = Value; }
   bool AllowQuickCustomizing() const { return allowQuickCustomizing_; }
@@ -48,7 +50,18 @@ class TdxBar : public TCollectionItem {
   int DockedTop() const { return dockedTop_; }
   void SetDockedTop(int Value);
   TdxBarDockingStyle DockingStyle() const { return dockingStyle_; }
+  // A style other than the dock control's takes the bar out of it.
   void SetDockingStyle(TdxBarDockingStyle Value);
+  // A dock control the form placed that the bar sits in (none: a built-in dock, or floating); the
+  // bar takes the docking style of its alignment.
+  TdxBarDockControl* DockControl() const { return dockControl_; }
+  void SetDockControl(TdxBarDockControl* Value);
+  // The dock control the bar sat in when last docked, for docking it again.
+  TdxBarDockControl* DockedDockControl() const { return dockedDockControl_; }
+  void SetDockedDockControl(TdxBarDockControl* Value) { dockedDockControl_ = Value; }
+  // The dock control goes away, or turned to another side.
+  void ForgetDockControl(const TdxBarDockControl* Dock);
+  void DockControlChanged();
   int FloatLeft() const { return floatLeft_; }
   void SetFloatLeft(int Value);
   int FloatTop() const { return floatTop_; }
@@ -83,19 +96,27 @@ class TdxBar : public TCollectionItem {
   int Row() const { return row_; }
   void SetRow(int Value) { row_ = std::max(Value, 0); }
   bool ShowMark() const { return showMark_; }
-  void SetShowMark(bool Value) { showMark_ = Value; }
+  void SetShowMark(bool Value);
   bool SizeGrip() const { return sizeGrip_; }
   void SetSizeGrip(bool Value);
   bool UseRecentItems() const { return itemLinks_->UseRecentItems(); }
   void SetUseRecentItems(bool Value) { itemLinks_->SetUseRecentItems(Value); }
   bool UseRestSpace() const { return useRestSpace_; }
-  void SetUseRestSpace(bool Value) { useRestSpace_ = Value; }
+  // A docked bar stretches over what its row leaves.
+  void SetUseRestSpace(bool Value);
   bool Visible() const { return visible_; }
   void SetVisible(bool Value);
   bool WholeRow() const { return wholeRow_; }
-  void SetWholeRow(bool Value) { wholeRow_ = Value; }
+  // A docked bar is put into its dock again, on a row of its own or not.
+  void SetWholeRow(bool Value);
   bool HiddenBecauseEmpty() const { return hiddenBecauseEmpty_; }
   void SetHiddenBecauseEmpty(bool Value) { hiddenBecauseEmpty_ = Value; }
+
+  // A shown bar's window lays its links out again and repaints.
+  void Relayout();
+  // The manager's look changed: a docked bar's window takes the new frame and layout, a floating
+  // one is made again.
+  void StyleChanged();
 
   bool IsStatusBar() const { return borderStyle_ == bbsNone && dockingStyle_ == dsBottom; }
   // A status bar shows a size grip while its form is not maximized and it lies on the bottom edge
@@ -121,6 +142,9 @@ class TdxBar : public TCollectionItem {
  private:
   void Modified();
   void ShowControl();
+  // The bar goes to the style (and dock control); a shown one's window is made again there.
+  void MoveTo(TdxBarDockingStyle Style, TdxBarDockControl* Dock);
+  void ShowControlAgain();
 
   std::unique_ptr<TdxBarItemLinks> itemLinks_;
   std::unique_ptr<TdxBarOwnFont> font_;
@@ -137,6 +161,8 @@ class TdxBar : public TCollectionItem {
   int dockedTop_ = 0;
   TdxBarDockingStyle dockingStyle_ = dsNone;
   TdxBarDockingStyle loadedDockingStyle_ = dsNone;
+  TdxBarDockControl* dockControl_ = nullptr;
+  TdxBarDockControl* dockedDockControl_ = nullptr;
   int floatLeft_ = 0;
   int floatTop_ = 0;
   int floatClientWidth_ = 0;

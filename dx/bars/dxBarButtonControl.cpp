@@ -85,6 +85,7 @@ void TdxBarButtonControl::DropDown(bool ByMouse) {
     return;
   }
   window->OwnerCloseUp = [this] { CloseUp(); };
+  window->SetOpenerBarControl(parent);
   if (IsFlat()) {
     POINT topLeft = parent->ClientToScreen(POINT{r.left, r.top});
     window->SetOwnerRect(RECT{topLeft.x, topLeft.y, topLeft.x + r.right - r.left, topLeft.y + r.bottom - r.top});
@@ -335,11 +336,35 @@ void TdxBarButtonControl::DrawText(RECT R, const String& Text, UINT Format, bool
   }
 }
 
-void TdxBarButtonControl::PaintMenuItem(const RECT& R) {
+// The flat look's frame of a menu row: the highlight colour round a selected row; otherwise the
+// glyph column's face and the background continued to the row's edges. The row inside it is left.
+RECT TdxBarButtonControl::FrameFlatMenuRow(const RECT& R, bool Selected) {
+  if (!IsFlat()) return R;
+  HDC dc = Parent()->Canvas()->Handle();
+  if (Selected) {
+    FrameRect(dc, &R, GetSysColorBrush(COLOR_HIGHLIGHT));
+  } else {
+    int columnRight = R.left + (R.bottom - R.top) + 1;
+    auto line = [dc](RECT Line, HBRUSH Brush) { FillRect(dc, &Line, Brush); };
+    HBRUSH face = GlyphColumnBrush(), background = Parent()->ItemBrush();
+    line(RECT{R.left, R.top, columnRight, R.top + 1}, face);
+    line(RECT{R.left, R.bottom - 1, columnRight, R.bottom}, face);
+    line(RECT{R.left, R.top, R.left + 1, R.bottom}, face);
+    line(RECT{columnRight, R.top, R.right, R.top + 1}, background);
+    line(RECT{columnRight, R.bottom - 1, R.right, R.bottom}, background);
+    line(RECT{R.right - 1, R.top, R.right, R.bottom}, background);
+  }
+  RECT inner = R;
+  InflateRect(&inner, -1, -1);
+  return inner;
+}
+
+void TdxBarButtonControl::PaintMenuItem(const RECT& Row) {
   TCustomdxBarControl* parent = Parent();
   HDC dc = parent->Canvas()->Handle();
   TdxBarButton* button = Button();
   bool selected = DrawSelected();
+  const RECT R = FrameFlatMenuRow(Row, selected);
   bool down = button && button->Down();
   bool showGlyph = PaintStyle() != psCaption && PaintStyle() != psCaptionInMenu ? true : false;
   showGlyph = showGlyph && HasGlyph();

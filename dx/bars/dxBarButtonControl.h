@@ -49,7 +49,8 @@ class TdxBarButtonControl : public TdxBarItemControl {
   HBRUSH GlyphColumnBrush() const;
   void DrawCaption(RECT R, bool PressedLook, bool Down, bool Selected, int Kind);
   // A menu row: the glyph column, the caption and the shortcut.
-  void PaintMenuItem(const RECT& R);
+  void PaintMenuItem(const RECT& Row);
+  RECT FrameFlatMenuRow(const RECT& R, bool Selected);
   void DrawText(RECT R, const String& Text, UINT Format, bool Selected);
   bool PressedLook() const;
   bool IsDropDownButton() const;

@@ -8,6 +8,7 @@
 #include "dx/bars/dxBarPopupMenu.h"
 #include "dx/bars/dxBarQuickCustomizing.h"
 #include "dx/bars/dxBarVerticalText.h"
+#include "dx/bars/dxBarWinControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/gdi/Draw.h"
 #include "platform/gdi/Objects.h"
@@ -334,7 +335,10 @@ void TCustomdxBarControl::WMEraseBkgnd(TMessage& Message) {
 }
 
 void TCustomdxBarControl::WMSetFocus(TMessage&) {
-  // A bar window never keeps the focus: it goes back to the owner form.
+  // An edit item taking the keys activates the bar window on its way (a menu is a window of its
+  // own): the focus is the edit's next.
+  if (dynamic_cast<TdxBarWinControl*>(selectedControl_)) return;
+  // A bar window never keeps the focus otherwise: it goes back to the owner form.
   TCustomForm* form = manager_->ParentForm();
   if (form && form->HandleAllocated() && IsWindowVisible(form->Handle())) ::SetFocus(form->Handle());
 }
@@ -423,7 +427,13 @@ bool TCustomdxBarControl::NavigationKey(WORD& Key, TShiftState Shift) {
   TdxBarItemLink* target = !current             ? itemLinks_->FirstSelectable()
                            : direction < 0      ? itemLinks_->PrevSelectable(current)
                                                 : itemLinks_->NextSelectable(current);
-  if (target) SelectItem(target->Control());
+  if (!target) return true;
+  TdxBarItemControl* control = target->Control();
+  SelectItem(control);
+  // Tab moves the editing on: an edit reached by it takes the keys that follow.
+  if (Key == VK_TAB && IsBarControlAlive(this) && selectedControl_ == control &&
+      dynamic_cast<TdxBarWinControl*>(control))
+    control->ControlClick(false);
   return true;
 }
 

@@ -530,6 +530,7 @@ TdxBarCustomizingForm* GetCustomizingForm() { return g_customizingForm; }
 void ShowCustomizingForm(TdxBarManager* Manager, bool Show) {
   if (Show) {
     if (g_customizingForm) return;
+    Manager->DoShowCustomizingForm();
     DisableManagerForms(false);
     g_customizingForm = new TdxBarCustomizingForm(Manager);
     g_customizingForm->Show();
@@ -544,10 +545,11 @@ void ShowCustomizingForm(TdxBarManager* Manager, bool Show) {
   // window is gone when the owner form's went first.
   if (!form->HandleAllocated()) {
     delete form;
-    return;
+  } else {
+    form->Hide();
+    form->Release();
   }
-  form->Hide();
-  form->Release();
+  Manager->DoHideCustomizingForm();
 }
 
 void CustomizingFormOptionsChanged() {

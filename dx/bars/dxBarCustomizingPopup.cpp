@@ -108,5 +108,6 @@ void ShowCustomizingPopup(TdxBarItemLink* Link, POINT ScreenPoint) {
   auto* popup = new TdxBarCustomizingPopup(Link->BarManager());
   popup->SetBounds(ScreenPoint.x, ScreenPoint.y, 0, 0);
   popup->Prepare(Link);
+  Link->BarManager()->DoShowCustomizingPopup(popup->ItemLinks());
   popup->Show();
 }

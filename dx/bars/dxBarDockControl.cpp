@@ -5,6 +5,7 @@
 #include "dx/bars/dxBarBars.h"
 #include "dx/bars/dxBarToolbarControl.h"
 #include "platform/forms/Forms.h"
+#include "platform/gdi/Controls.h"
 #include "platform/gdi/Draw.h"
 #include "platform/gdi/Objects.h"
 #include "platform/rtl/ScopeExit.h"
@@ -14,6 +15,9 @@ TRENVIK_IMPLEMENT_CLASS(TdxDockControl)
 
 TRENVIK_MESSAGE_MAP(TdxDockControl) {
   M.On(WM_ERASEBKGND, &TdxDockControl::WMEraseBkgnd);
+  M.On(WM_LBUTTONDBLCLK, &TdxDockControl::WMLButtonDblClk);
+  M.On(WM_NCCALCSIZE, &TdxDockControl::WMNCCalcSize);
+  M.On(WM_NCPAINT, &TdxDockControl::WMNCPaint);
   M.On(WM_MOUSEACTIVATE, &TdxDockControl::WMMouseActivate);
   M.On(WM_RBUTTONDOWN, &TdxDockControl::WMRButtonDown);
   M.On(WM_SIZE, &TdxDockControl::WMSize);
@@ -56,12 +60,22 @@ TdxDockControl::TdxDockControl(TdxBarManager* AManager, TdxBarDockingStyle ASide
   if (TCustomForm* form = AManager->ParentForm()) SetParent(form);
 }
 
-TdxDockControl::~TdxDockControl() {
+TdxDockControl::TdxDockControl(TComponent* AOwner) : TCustomControl(AOwner), manager_(nullptr), side_(dsTop) {
+  TControlStyle style = ControlStyle();
+  style.Exclude(csCaptureMouse);
+  SetControlStyle(style);
+  SetParentColor(true);
+  SetHeight(0);
+}
+
+TdxDockControl::~TdxDockControl() { ForgetRows(); }
+
+void TdxDockControl::ForgetRows() {
   // The form may free its docks (and their bar windows with them) before the manager goes.
   for (auto& row : rows_)
     for (TdxDockCol& col : row->Cols) col.BarControl->ForgetDock();
   rows_.clear();
-  if (manager_->Bars()) manager_->Bars()->ForgetDock(this);
+  if (manager_ && manager_->Bars()) manager_->Bars()->ForgetDock(this);
 }
 
 void TdxDockControl::CreateParams(TCreateParams& Params) {
@@ -81,13 +95,48 @@ void TdxDockControl::WMEraseBkgnd(TMessage& Message) {
 }
 
 void TdxDockControl::WMMouseActivate(TMessage& Message) {
+  if (!manager_ || manager_->IsDesigning()) {
+    inherited::Dispatch(Message);
+    return;
+  }
   Message.Result = MA_NOACTIVATE;
   if (TCustomForm* form = manager_->ParentForm(); form && form->HandleAllocated())
     SetWindowPos(form->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+// A double click on a dock is the quickest way into customizing.
+void TdxDockControl::WMLButtonDblClk(TMessage& Message) {
+  if (manager_ && manager_->CanCustomize() && !manager_->IsDesigning()) {
+    manager_->SetCustomizing(true);
+    return;
+  }
+  inherited::Dispatch(Message);
+}
+
+void TdxDockControl::WMNCCalcSize(TMessage& Message) {
+  inherited::Dispatch(Message);
+  if (!SunkenBorder()) return;
+  RECT* r = Message.WParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(Message.LParam)->rgrc[0]
+                           : reinterpret_cast<RECT*>(Message.LParam);
+  InflateRect(r, -1, -1);
+}
+
+void TdxDockControl::WMNCPaint(TMessage& Message) {
+  inherited::Dispatch(Message);
+  if (!SunkenBorder()) return;
+  HDC dc = GetWindowDC(Handle());
+  RECT r{0, 0, Width(), Height()};
+  DrawEdge(dc, &r, BDR_SUNKENOUTER, BF_RECT);
+  ReleaseDC(Handle(), dc);
+}
+
+int TdxDockControl::GetDockSize() const {
+  int rows = GetRowsSize();
+  return rows > 0 && SunkenBorder() ? rows + 2 : rows;
+}
+
 void TdxDockControl::UpdateDockColor() {
-  if (manager_->AutoDockColor())
+  if (!manager_ || manager_->AutoDockColor())
     SetParentColor(true);
   else
     SetColor(manager_->DockColor());
@@ -247,7 +296,7 @@ int TdxDockControl::ThicknessFor(TdxBarControl* Control, int Length) const {
   int frameAlong = IsVertical() ? bar->GetFloatBorderHeight(side_) : bar->GetFloatBorderWidth(side_);
   int frameAcross = IsVertical() ? bar->GetFloatBorderWidth(side_) : bar->GetFloatBorderHeight(side_);
   int length = Length - frameAlong;
-  if (Control->HasHiddenLinks() && manager_->Style() == bmsStandard) length -= kDockMarkLength;
+  if (Control->HasHiddenLinks() && manager_ && manager_->Style() == bmsStandard) length -= kDockMarkLength;
   SIZE size = Control->GetSizeForWidth(length);
   return (IsVertical() ? size.cx : size.cy) + frameAcross;
 }
@@ -328,6 +377,7 @@ void TdxDockControl::LayoutRow(TdxDockRow& Row, int RowStart) {
 }
 
 void TdxDockControl::LayoutRows() {
+  if (!manager_) return;
   TCustomForm* form = manager_->ParentForm();
   if (rows_.empty() || !form || form->ComponentState().Contains(csDestroying)) return;
   if (manager_->Bars()->Loading()) return;
@@ -355,6 +405,7 @@ void TdxDockControl::WMSize(TMessage& Message) {
 }
 
 void TdxDockControl::UpdateDock() {
+  if (!manager_) return;
   TCustomForm* form = manager_->ParentForm();
   if (!form || form->ComponentState().Contains(csDestroying) || manager_->LockUpdate() || updating_) return;
   TValueScope updating(updating_, true);

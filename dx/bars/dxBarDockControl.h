@@ -44,8 +44,11 @@ class TdxDockControl : public TCustomControl {
   const TdxDockRow& Rows(int Index) const { return *rows_[Index]; }
   int RowOf(const TdxBarControl* Control) const;
   // The rows' thickness (0 without rows).
-  int GetRowsSize() const;
-  int GetDockSize() const { return GetRowsSize(); }
+  virtual int GetRowsSize() const;
+  // The rows' thickness and a sunken border's 2 pixels when there are rows.
+  int GetDockSize() const;
+  // A 1-pixel sunken border round the dock; the built-in docks have none.
+  virtual bool SunkenBorder() const { return false; }
   RECT GetRowRect(int Row) const;
   // Where a bar would go for a screen point (its leading corner): the row, and whether a new row.
   int FindRow(POINT ScreenPoint, bool& NewRow) const;
@@ -61,11 +64,18 @@ class TdxDockControl : public TCustomControl {
   void UpdateDock();
   void LayoutRows();
   void UpdateSize();
-  void UpdateDockColor();
+  virtual void UpdateDockColor();
 
  protected:
+  // A dock a form places: no manager and no side yet.
+  explicit TdxDockControl(TComponent* AOwner);
   void CreateParams(TCreateParams& Params) override;
   void CreateWnd() override;
+  // The bars in the rows let go of the dock, and the manager's bars of it.
+  void ForgetRows();
+
+  TdxBarManager* manager_;
+  TdxBarDockingStyle side_;
 
  private:
   // A bar's extents along the row for this dock (its frame included).
@@ -78,14 +88,65 @@ class TdxDockControl : public TCustomControl {
   int ThicknessFor(TdxBarControl* Control, int Length) const;
   void LayoutRow(TdxDockRow& Row, int RowStart);
   void WMEraseBkgnd(TMessage& Message);
+  void WMLButtonDblClk(TMessage& Message);
+  void WMNCCalcSize(TMessage& Message);
+  void WMNCPaint(TMessage& Message);
   void WMMouseActivate(TMessage& Message);
   // Outside customizing, the toolbars context menu.
   void WMRButtonDown(TMessage& Message);
   void WMSize(TMessage& Message);
 
-  TdxBarManager* manager_;
-  TdxBarDockingStyle side_;
   bool allowDocking_ = true;
   bool updating_ = false;
   std::vector<std::unique_ptr<TdxDockRow>> rows_;
+};
+
+TRENVIK_ENUM(TdxBarDockAlign, dalNone, dalTop, dalBottom, dalLeft, dalRight);
+
+// A dock site a form places anywhere (the built-in docks line the form's sides): bound to a
+// manager, aligned by Align, in the manager's dock colour unless it has its own, with an optional
+// sunken border.
+class TdxBarDockControl : public TdxDockControl {
+  TRENVIK_CLASS(TdxBarDockControl, TdxDockControl);
+
+ public:
+  explicit TdxBarDockControl(TComponent* AOwner);
+  ~TdxBarDockControl() override;
+
+  // Published as "Align": dalNone and dalTop dock horizontally at the top, the others at their
+  // side; the bars in the dock turn with it.
+  TdxBarDockAlign DockAlign() const { return dockAlign_; }
+  void SetDockAlign(TdxBarDockAlign Value);
+  void SetBarManager(TdxBarManager* Value);
+  bool AllowZeroSizeInDesignTime() const { return allowZeroSizeInDesignTime_; }
+  void SetAllowZeroSizeInDesignTime(bool Value);
+  // A colour set here (not while loading) is the dock's own: the manager's no longer reaches it.
+  void SetColor(TColor Value);
+  void SetParentColor(bool Value);
+  bool UseOwnColor() const { return useOwnColor_; }
+  void SetUseOwnColor(bool Value);
+  bool IsColorStored() const { return useOwnColor_ && !ParentColor(); }
+  // The manager's unless set here.
+  bool SunkenBorder() const override;
+  void SetSunkenBorder(bool Value);
+  bool UseOwnSunkenBorder() const { return useOwnSunkenBorder_; }
+  void SetUseOwnSunkenBorder(bool Value);
+
+  bool CanDockBar(TdxBar* Bar) const override;
+  void UpdateDockColor() override;
+  // While loading the size it has; an empty dock is 0 thick, 3 at design time.
+  int GetRowsSize() const override;
+  // The frames of the dock and its bars are measured again and the bars laid out.
+  void RefreshBars();
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+  void Loaded() override;
+
+ private:
+  bool Loading() const;
+
+  TdxBarDockAlign dockAlign_ = dalTop;
+  bool allowZeroSizeInDesignTime_ = false;
+  bool useOwnColor_ = false;
+  bool sunkenBorder_ = false;
+  bool useOwnSunkenBorder_ = false;
 };

@@ -1,5 +1,6 @@
 // Moving bars with the mouse between docks and floating.
 #include <algorithm>
+#include <vector>
 
 #include "dx/bars/dxBarBars.h"
 #include "dx/bars/dxBarDockControl.h"
@@ -20,14 +21,18 @@ TdxBarDockingStyle TdxBars::GetDockingTarget(TdxBar* Bar, POINT Point, TdxDockCo
   Dock = nullptr;
   if (dragged_ && CtrlHeld()) return dsNone;
   POINT cursor{Point.x - grabOffset_.x, Point.y - grabOffset_.y};
+  // The dock controls the form placed first: they usually lie inside the area of a built-in one.
+  std::vector<TdxDockControl*> docks(manager_->DockControls().begin(), manager_->DockControls().end());
+  for (TdxBarDockingStyle side : {dsLeft, dsRight, dsTop, dsBottom}) docks.push_back(docks_[side]);
   for (const POINT& p : {Point, cursor}) {
-    for (TdxBarDockingStyle side : {dsLeft, dsRight, dsTop, dsBottom}) {
-      TdxDockControl* dock = docks_[side];
-      if (!dock || !dock->HandleAllocated() || !dock->CanDockBar(Bar) || !manager_->CanDock(Bar, side)) continue;
+    for (TdxDockControl* dock : docks) {
+      if (!dock || !dock->HandleAllocated() || !IsWindowVisible(dock->Handle()) || !dock->CanDockBar(Bar) ||
+          !manager_->CanDock(Bar, dock->DockStyle()))
+        continue;
       RECT zone = dock->GetDockingZone();
       if (PtInRect(&zone, p)) {
         Dock = dock;
-        return side;
+        return dock->DockStyle();
       }
     }
     if (!dragged_) break;
@@ -149,6 +154,10 @@ void TdxBars::ToggleDocking(TdxBarControl* Control) {
   TdxBarDockingStyle side = bar->DockedDockingStyle();
   bool neverDocked = bar->DockedLeft() == 0 && bar->DockedTop() == 0 && bar->Row() == 0 && !bar->OneOnRow();
   TdxDockControl* dock = docks_[side];
+  if (TdxBarDockControl* placed = bar->DockedDockControl()) {
+    dock = placed;
+    side = placed->DockStyle();
+  }
   if (!dock || !manager_->CanDock(bar, side)) return;
   if (neverDocked) {
     bar->SetOneOnRow(true);

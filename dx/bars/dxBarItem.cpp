@@ -50,7 +50,15 @@ TdxBarItem::~TdxBarItem() {
   Destroying();
   if (OnDestroy) OnDestroy(this);
   RemoveTemporaryItem(this);
+  // Each collection losing links builds its lists once, not once for each link.
+  std::vector<TdxBarItemLinks*> owners;
+  for (TdxBarItemLink* link : links_)
+    if (TdxBarItemLinks* owner = link->Owner();
+        owner && std::find(owners.begin(), owners.end(), owner) == owners.end())
+      owners.push_back(owner);
+  for (TdxBarItemLinks* owner : owners) owner->BeginListsUpdate();
   while (!links_.empty()) delete links_.back();
+  for (TdxBarItemLinks* owner : owners) owner->EndListsUpdate(true);
   if (barManager_) barManager_->RemoveItem(this);
   glyph_->OnChange = nullptr;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "dx/bars/dxBarBars.h"
 #include "dx/bars/dxBarButtonControl.h"
@@ -62,7 +64,8 @@ TdxBarItemLink::~TdxBarItemLink() {
   if (TdxBarItemLinks* owner = Owner()) {
     std::erase(owner->recencyList_, this);
     owner->RebuildLists();
-    if (TCustomdxBarControl* bar = owner->BarControl(); bar && bar->HandleAllocated() && !owner->Assigning())
+    if (TCustomdxBarControl* bar = owner->BarControl();
+        bar && bar->HandleAllocated() && !owner->Assigning() && !owner->ListsUpdating())
       bar->Rebuild();
   }
 }
@@ -111,7 +114,7 @@ bool TdxBarItemLink::BeginGroup() const {
 void TdxBarItemLink::SetBeginGroup(bool Value) {
   if (beginGroup_ == Value) return;
   beginGroup_ = Value;
-  Changed();
+  LookChanged();
 }
 
 bool ItemMayJoinLinks(const TdxBarItem* Item, TdxBarItemLinks* Links) {
@@ -137,7 +140,8 @@ void TdxBarItemLink::SetItem(TdxBarItem* Value) {
     auto* component = dynamic_cast<TComponent*>(owner->GetOwner());
     if (component && !component->ComponentState().Contains(csLoading)) ResetUsage();
   }
-  Changed();
+  // A shown bar makes the new link's control and lays it out with the others.
+  LookChanged();
 }
 
 void TdxBarItemLink::SetMostRecentlyUsed(bool Value) {
@@ -265,7 +269,7 @@ void TdxBarItemLink::CountClick() {
 void TdxBarItemLink::LookChanged() {
   TdxBarItemLinks* owner = Owner();
   if (TCustomdxBarControl* bar = owner ? owner->BarControl() : nullptr;
-      bar && bar->HandleAllocated() && !owner->Assigning())
+      bar && bar->HandleAllocated() && !owner->Assigning() && !owner->ListsUpdating())
     bar->Rebuild();
   Changed();
 }
@@ -321,18 +325,22 @@ void TdxBarItemLinks::MoveInRecency(TdxBarItemLink* Link, int Position) {
 }
 
 void TdxBarItemLinks::RebuildLists() {
+  if (listsUpdate_ > 0) return;
   availableItems_.clear();
   canVisibleItems_.clear();
   visibleItems_.clear();
   bool design = DesignMode();
+  // Looked up once for every link, not searched for each: a stored layout may bring many links,
+  // and the lists are built again for each one added.
+  std::unordered_set<const TCollectionItem*> known;
+  known.reserve(recencyList_.size());
+  for (TdxBarItemLink* link : recencyList_) known.insert(link);
   for (int i = 0; i < Count(); ++i) {
     // A link not in the recency list is still being made or already going: not yet (or no longer)
     // a TdxBarItemLink to look into.
     TCollectionItem* entry = TCollection::Items(i);
-    auto known = std::find_if(recencyList_.begin(), recencyList_.end(),
-                              [entry](TdxBarItemLink* l) { return static_cast<TCollectionItem*>(l) == entry; });
-    if (known == recencyList_.end()) continue;
-    TdxBarItemLink* link = *known;
+    if (!known.contains(entry)) continue;
+    auto* link = static_cast<TdxBarItemLink*>(entry);
     if (!link->item_ || !(design || link->item_->IsVisible()) || link->replaced_) continue;
     availableItems_.push_back(link);
     if (design || link->visible_) canVisibleItems_.push_back(link);
@@ -341,13 +349,24 @@ void TdxBarItemLinks::RebuildLists() {
     visibleItems_ = canVisibleItems_;
     return;
   }
+  std::unordered_map<const TdxBarItemLink*, size_t> canVisibleIndex;
+  canVisibleIndex.reserve(canVisibleItems_.size());
+  for (size_t i = 0; i < canVisibleItems_.size(); ++i) canVisibleIndex.emplace(canVisibleItems_[i], i);
   for (TdxBarItemLink* link : recencyList_) {
     if (static_cast<int>(visibleItems_.size()) >= recentItemCount_) break;
-    if (IndexIn(canVisibleItems_, link) >= 0) visibleItems_.push_back(link);
+    if (canVisibleIndex.contains(link)) visibleItems_.push_back(link);
   }
-  std::sort(visibleItems_.begin(), visibleItems_.end(), [this](TdxBarItemLink* a, TdxBarItemLink* b) {
-    return IndexIn(canVisibleItems_, a) < IndexIn(canVisibleItems_, b);
-  });
+  std::sort(visibleItems_.begin(), visibleItems_.end(),
+            [&canVisibleIndex](TdxBarItemLink* a, TdxBarItemLink* b) {
+              return canVisibleIndex.at(a) < canVisibleIndex.at(b);
+            });
+}
+
+void TdxBarItemLinks::EndListsUpdate(bool RebuildWindow) {
+  if (--listsUpdate_ > 0) return;
+  RebuildLists();
+  if (TCustomdxBarControl* bar = BarControl(); RebuildWindow && bar && bar->HandleAllocated() && !assigning_)
+    bar->Rebuild();
 }
 
 void TdxBarItemLinks::SetRecentItemCount(int Value) {
@@ -395,19 +414,24 @@ void TdxBarItemLinks::CompactRecencyList() {
 }
 
 void TdxBarItemLinks::SettleLoadedUsage(bool ApplyVisible) {
+  BeginListsUpdate();
+  TScopeExit rebuild([this] { EndListsUpdate(false); });
   for (int i = Count() - 1; i >= 0; --i)
     if (Items(i)->item_) Items(i)->ResetUsage();
   if (ApplyVisible)
     for (int i = 0; i < Count(); ++i) Items(i)->SetVisible(Items(i)->loadedVisible_);
-  for (int position = 0; position < Count(); ++position)
-    for (int i = 0; i < Count(); ++i) {
-      TdxBarItemLink* link = Items(i);
-      if (link->recentIndex_ != position) continue;
-      link->useCount_ = link->loadedUseCount_;
-      MoveInRecency(link, std::min(position, static_cast<int>(recencyList_.size()) - 1));
-      link->recentIndex_ = -1;
-    }
-  RebuildLists();
+  // By stored position, then by index: each link takes its place in the recency list.
+  std::vector<std::pair<int, int>> stored;
+  for (int i = 0; i < Count(); ++i)
+    if (int position = Items(i)->recentIndex_; position >= 0 && position < Count())
+      stored.emplace_back(position, i);
+  std::sort(stored.begin(), stored.end());
+  for (auto [position, i] : stored) {
+    TdxBarItemLink* link = Items(i);
+    link->useCount_ = link->loadedUseCount_;
+    MoveInRecency(link, std::min(position, static_cast<int>(recencyList_.size()) - 1));
+    link->recentIndex_ = -1;
+  }
 }
 
 void TdxBarItemLinks::CopyUsageFrom(TdxBarItemLinks* Other) {

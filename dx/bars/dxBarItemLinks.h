@@ -135,6 +135,12 @@ class TdxBarItemLinks : public TCollection {
   const std::vector<TdxBarItemLink*>& VisibleItems() const { return visibleItems_; }
   const std::vector<TdxBarItemLink*>& RecencyList() const { return recencyList_; }
   void RebuildLists();
+  // Many links changing at once (a stored layout read, an item freed with all its links): the
+  // derived lists and the bar window wait for the last EndListsUpdate, which builds the lists once
+  // and, with RebuildWindow, lays a shown bar window out again.
+  void BeginListsUpdate() { ++listsUpdate_; }
+  void EndListsUpdate(bool RebuildWindow);
+  bool ListsUpdating() const { return listsUpdate_ > 0; }
 
   int RecentItemCount() const { return recentItemCount_; }
   void SetRecentItemCount(int Value);
@@ -190,6 +196,7 @@ class TdxBarItemLinks : public TCollection {
   int savedRecentItemCount_ = -1;
   bool useRecentItems_ = true;
   bool assigning_ = false;
+  int listsUpdate_ = 0;
 };
 
 // False when Item is the sub item owning Links or contains it at any depth (a recursive menu).

@@ -8,12 +8,13 @@
 #include "dx/bars/dxBarManager.h"
 #include "dx/bars/dxBarSubItem.h"
 #include "platform/rtl/NumberText.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/ScopeExit.h"
 
 namespace {
 
-constexpr int kMissingRow = -1000;
 constexpr UInt64 kUserDefineBits = 0x0F;
+constexpr size_t kMostStoredBars = 1000;
 // The farthest a window's position or size may go, as the window system's messages carry them.
 constexpr int kCoordinateLimit = 32767;
 
@@ -26,11 +27,6 @@ template <class E>
 E ReadEnum(TBarLayoutStore& Store, const String& Section, const String& Name, E Current, int Last) {
   int value = Store.ReadInteger(Section, Name, static_cast<int>(Current));
   return value >= 0 && value <= Last ? static_cast<E>(value) : Current;
-}
-
-// A position or size: a value past what a window can have is a damaged layout, kept in bounds.
-int ReadCoordinate(TBarLayoutStore& Store, const String& Section, const String& Name, int Current) {
-  return std::clamp(Store.ReadInteger(Section, Name, Current), -kCoordinateLimit, kCoordinateLimit);
 }
 
 void WriteItemLinks(TBarLayoutStore& Store, const String& Section, TdxBarItemLinks* Links, bool BarLinks) {
@@ -80,6 +76,9 @@ void ReadItemLinks(TBarLayoutStore& Store, const String& Section, TdxBarItemLink
   TdxBarManager* manager = Links->BarManager();
   Links->Clear();
   TScopeExit settle([Links] { Links->SettleLoadedUsage(true); });
+  // The derived lists are built once, after the last link, not again for each.
+  Links->BeginListsUpdate();
+  TScopeExit endUpdate([Links] { Links->EndListsUpdate(true); });
   bool usage = UsageStored(manager, Links);
   // The link sections that are there, not the stored count: links without a named item leave gaps,
   // and a damaged count could claim any number.
@@ -110,8 +109,26 @@ void ForEachNamedSubItem(TdxBarManager* Manager, Visit visit) {
   }
 }
 
+// A placed dock control by its name after the names of its owners up the chain ("Form.Dock").
+String DockControlPath(const TdxBarDockControl* Dock) {
+  String path = Dock->Name();
+  for (const TComponent* owner = Dock->Owner(); owner && !owner->Name().empty(); owner = owner->Owner())
+    path = owner->Name() + u"." + path;
+  return path;
+}
+
+// One of the manager's placed dock controls; none for an empty or unknown path.
+TdxBarDockControl* DockControlByPath(TdxBarManager* Manager, const String& Path) {
+  if (Path.empty()) return nullptr;
+  for (TdxBarDockControl* dock : Manager->DockControls())
+    if (SameText(DockControlPath(dock), Path)) return dock;
+  return nullptr;
+}
+
 void WriteBar(TBarLayoutStore& Store, const String& Section, TdxBar* Bar) {
   Store.WriteString(Section, u"Caption", Bar->Caption());
+  if (TdxBarDockControl* dock = Bar->DockedDockControl())
+    Store.WriteString(Section, u"DockedDockControl", DockControlPath(dock));
   Store.WriteInteger(Section, u"DockedDockingStyle", static_cast<int>(Bar->DockedDockingStyle()));
   Store.WriteInteger(Section, u"DockedLeft", Bar->DockedLeft());
   Store.WriteInteger(Section, u"DockedTop", Bar->DockedTop());
@@ -121,29 +138,66 @@ void WriteBar(TBarLayoutStore& Store, const String& Section, TdxBar* Bar) {
   Store.WriteInteger(Section, u"FloatTop", Bar->FloatTop());
   Store.WriteInteger(Section, u"FloatClientWidth", Bar->FloatClientWidth());
   Store.WriteInteger(Section, u"FloatClientHeight", Bar->FloatClientHeight());
+  if (TdxBarDockControl* dock = Bar->DockControl())
+    Store.WriteString(Section, u"DockControl", DockControlPath(dock));
   Store.WriteInteger(Section, u"DockingStyle", static_cast<int>(Bar->DockingStyle()));
   Store.WriteBool(Section, u"Visible", Bar->Visible());
   WriteItemLinks(Store, Section, Bar->ItemLinks(), true);
 }
 
+// A bar's values, each checked first: a damaged one stops the reading of the bar.
+class TBarValueReader {
+ public:
+  TBarValueReader(TBarLayoutStore& Store, const String& Section) : store_(Store), section_(Section) {}
+  String Text(const String& Name, const String& Current) {
+    store_.CheckBarValue(section_, Name, TBarLayoutStore::TValueType::String);
+    return store_.ReadString(section_, Name, Current);
+  }
+  int Integer(const String& Name, int Current) {
+    store_.CheckBarValue(section_, Name, TBarLayoutStore::TValueType::Integer);
+    return store_.ReadInteger(section_, Name, Current);
+  }
+  bool Bool(const String& Name, bool Current) {
+    store_.CheckBarValue(section_, Name, TBarLayoutStore::TValueType::Integer);
+    return store_.ReadBool(section_, Name, Current);
+  }
+  int Coordinate(const String& Name, int Current) {
+    return std::clamp(Integer(Name, Current), -kCoordinateLimit, kCoordinateLimit);
+  }
+  template <class E>
+  E Enum(const String& Name, E Current, int Last) {
+    store_.CheckBarValue(section_, Name, TBarLayoutStore::TValueType::Integer);
+    return ReadEnum(store_, section_, Name, Current, Last);
+  }
+
+ private:
+  TBarLayoutStore& store_;
+  const String& section_;
+};
+
 void ReadBar(TBarLayoutStore& Store, const String& Section, TdxBar* Bar) {
   ReadItemLinks(Store, Section, Bar->ItemLinks(), true);
+  TBarValueReader read(Store, Section);
   try {
-    Bar->SetCaption(Store.ReadString(Section, u"Caption", Bar->Caption()));
-    Bar->SetDockedDockingStyle(ReadEnum(Store, Section, u"DockedDockingStyle", Bar->DockedDockingStyle(), dsBottom));
-    Bar->SetDockedLeft(ReadCoordinate(Store, Section, u"DockedLeft", Bar->DockedLeft()));
-    Bar->SetDockedTop(ReadCoordinate(Store, Section, u"DockedTop", Bar->DockedTop()));
-    Bar->SetOneOnRow(Store.ReadBool(Section, u"OneOnRow", Bar->OneOnRow()));
-    Bar->SetRow(Store.ReadInteger(Section, u"Row", Bar->Row()));
-    Bar->SetFloatLeft(ReadCoordinate(Store, Section, u"FloatLeft", Bar->FloatLeft()));
-    Bar->SetFloatTop(ReadCoordinate(Store, Section, u"FloatTop", Bar->FloatTop()));
-    Bar->SetFloatClientWidth(ReadCoordinate(Store, Section, u"FloatClientWidth", Bar->FloatClientWidth()));
-    Bar->SetFloatClientHeight(ReadCoordinate(Store, Section, u"FloatClientHeight", Bar->FloatClientHeight()));
-    Bar->SetDockingStyle(ReadEnum(Store, Section, u"DockingStyle", Bar->DockingStyle(), dsBottom));
+    TdxBarManager* manager = Bar->BarManager();
+    Bar->SetCaption(read.Text(u"Caption", Bar->Caption()));
+    Bar->SetDockedDockControl(DockControlByPath(manager, read.Text(u"DockedDockControl", u"")));
+    Bar->SetDockedDockingStyle(read.Enum(u"DockedDockingStyle", Bar->DockedDockingStyle(), dsBottom));
+    Bar->SetDockedLeft(read.Coordinate(u"DockedLeft", Bar->DockedLeft()));
+    Bar->SetDockedTop(read.Coordinate(u"DockedTop", Bar->DockedTop()));
+    Bar->SetOneOnRow(read.Bool(u"OneOnRow", Bar->OneOnRow()));
+    Bar->SetRow(read.Integer(u"Row", Bar->Row()));
+    Bar->SetFloatLeft(read.Coordinate(u"FloatLeft", Bar->FloatLeft()));
+    Bar->SetFloatTop(read.Coordinate(u"FloatTop", Bar->FloatTop()));
+    Bar->SetFloatClientWidth(read.Coordinate(u"FloatClientWidth", Bar->FloatClientWidth()));
+    Bar->SetFloatClientHeight(read.Coordinate(u"FloatClientHeight", Bar->FloatClientHeight()));
+    Bar->SetDockControl(DockControlByPath(manager, read.Text(u"DockControl", u"")));
+    Bar->SetDockingStyle(read.Enum(u"DockingStyle", Bar->DockingStyle(), dsBottom));
+    bool visible = read.Bool(u"Visible", false);
     TdxBars* bars = Bar->Bars();
     bars->SetLoading(true);
     TScopeExit loaded([bars] { bars->SetLoading(false); });
-    Bar->SetVisible(Store.ReadBool(Section, u"Visible", false));
+    Bar->SetVisible(visible);
   } catch (const Exception&) {
     // A bar read in part is shown, so that it can be found and put right.
     Bar->SetVisible(true);
@@ -199,14 +253,21 @@ void LoadBarLayout(TdxBarManager* Manager, TBarLayoutStore& Store) {
   TdxBars* bars = Manager->Bars();
   int barCount = Store.ReadInteger(main, u"BarCount", -1);
   if (barCount >= 0) {
-    for (int n = 0; n < bars->Count(); ++n) bars->Items(n)->SetVisible(false);
-    for (int n = 0; n < barCount; ++n) {
-      String section = u"Bar" + IntToStr(n);
-      // A section without its row is no bar of this layout.
-      if (Store.ReadInteger(section, u"Row", kMissingRow) < kMissingRow + 1) continue;
-      if (n >= bars->Count()) bars->Add();
-      ReadBar(Store, section, bars->Items(n));
-    }
+    // The bar sections that are there, not every number up to the count: a damaged count could
+    // claim any number, and a section may be missing. A bar the form does not have is added after
+    // the ones it has; a bar the layout says nothing of stays as it is.
+    std::vector<int> stored;
+    for (int n : Store.ChildNumbers(main, u"Bar"))
+      if (n < barCount && Store.HoldsBar(Store.Child(main, u"Bar" + IntToStr(n)))) stored.push_back(n);
+    std::sort(stored.begin(), stored.end());
+    // Each bar is a window: a file claiming more than anyone works with is damaged or hostile, and
+    // only its first bars are read.
+    if (stored.size() > kMostStoredBars) stored.resize(kMostStoredBars);
+    for (int n : stored)
+      if (n < bars->Count()) bars->Items(n)->SetVisible(false);
+    for (int n : stored)
+      ReadBar(Store, Store.Child(main, u"Bar" + IntToStr(n)),
+              n < bars->Count() ? bars->Items(n) : bars->Add());
   }
   ForEachNamedSubItem(Manager, [&](TCustomdxBarSubItem* sub) {
     String section = u"SubItem_" + sub->Name();

@@ -1,5 +1,7 @@
 // The user's layout in an INI file: sections named after the owner form and the manager.
 #include <memory>
+#include <optional>
+#include <unordered_map>
 
 #include "dx/bars/dxBarLayoutStore.h"
 #include "dx/bars/dxBarManager.h"
@@ -20,19 +22,18 @@ class TIniLayoutStore : public TBarLayoutStore {
       if (sections->Strings(i).starts_with(prefix_)) ini_.EraseSection(sections->Strings(i));
   }
 
-  String Child(const String& Section, const String& Name) const override { return Section + u"." + Name; }
-  std::vector<int> ChildNumbers(const String& Section, const String& Prefix) override {
-    // A load asks once for each links collection: the file's sections are listed once.
-    if (!sections_) {
-      sections_ = std::make_unique<TStringList>();
-      ini_.ReadSections(sections_.get());
-    }
-    const String named = At(Child(Section, Prefix));
-    std::vector<int> numbers;
-    for (int i = 0; i < sections_->Count(); ++i)
-      if (int n = LayoutChildNumber(sections_->Strings(i), named); n >= 0) numbers.push_back(n);
-    return numbers;
+  String Child(const String& Section, const String& Name) const override {
+    return Section.empty() ? Name : Section + u"." + Name;
   }
+  std::vector<int> ChildNumbers(const String& Section, const String& Prefix) override {
+    auto found = NumberedSections().find(At(Child(Section, Prefix)));
+    return found == numbered_->end() ? std::vector<int>() : found->second;
+  }
+  // A bar section without its row (read with a default no layout writes) is no bar.
+  bool HoldsBar(const String& Section) override {
+    return ReadInteger(Section, u"Row", kMissingRow) > kMissingRow;
+  }
+  void CheckBarValue(const String&, const String&, TValueType) override {}
   String ReadString(const String& Section, const String& Name, const String& Default) override {
     return ini_.ReadString(At(Section), Name, Default);
   }
@@ -57,12 +58,31 @@ class TIniLayoutStore : public TBarLayoutStore {
   }
 
  private:
+  static constexpr int kMissingRow = -1000;
+
   String At(const String& Section) const { return prefix_ + (Section.empty() ? String(u"Main") : Section); }
+  // Each section named a name followed by a number, under that name: the file's sections are
+  // listed once for a load, however many collections it reads.
+  const std::unordered_map<String, std::vector<int>>& NumberedSections() {
+    if (numbered_) return *numbered_;
+    numbered_.emplace();
+    auto sections = std::make_unique<TStringList>();
+    ini_.ReadSections(sections.get());
+    for (int i = 0; i < sections->Count(); ++i) {
+      const String& name = sections->Strings(i);
+      if (!name.starts_with(prefix_)) continue;
+      size_t digits = name.size();
+      while (digits > prefix_.size() && name[digits - 1] >= u'0' && name[digits - 1] <= u'9') --digits;
+      String named = name.substr(0, digits);
+      if (int n = LayoutChildNumber(name, named); n >= 0) (*numbered_)[named].push_back(n);
+    }
+    return *numbered_;
+  }
 
   TCustomIniFile& ini_;
   String prefix_;
   // The sections as they were when first asked; a store is either read or written.
-  std::unique_ptr<TStringList> sections_;
+  std::optional<std::unordered_map<String, std::vector<int>>> numbered_;
 };
 
 String LayoutPrefix(TdxBarManager* Manager) {

@@ -15,7 +15,9 @@ class TRegistryLayoutStore : public TBarLayoutStore {
  public:
   TRegistryLayoutStore(TRegistry& Registry, String Root) : registry_(Registry), root_(std::move(Root)) {}
 
-  String Child(const String& Section, const String& Name) const override { return Section + u"\\" + Name; }
+  String Child(const String& Section, const String& Name) const override {
+    return Section.empty() ? Name : Section + u"\\" + Name;
+  }
   std::vector<int> ChildNumbers(const String& Section, const String& Prefix) override {
     std::vector<int> numbers;
     if (!OpenForReading(Section)) return numbers;
@@ -24,6 +26,16 @@ class TRegistryLayoutStore : public TBarLayoutStore {
     for (int i = 0; i < names->Count(); ++i)
       if (int n = LayoutChildNumber(names->Strings(i), Prefix); n >= 0) numbers.push_back(n);
     return numbers;
+  }
+  // Every bar key found is a bar; its values say whether it is whole.
+  bool HoldsBar(const String&) override { return true; }
+  void CheckBarValue(const String& Section, const String& Name, TValueType Type) override {
+    bool exists = OpenForReading(Section) && registry_.ValueExists(Name);
+    // A missing text reads as empty, as the registry reads it; a missing number is an error.
+    if (!exists && Type == TValueType::String) return;
+    if (!exists) throw ERegistryException(u"Failed to get data for '" + Name + u"'");
+    if (registry_.GetDataType(Name) != (Type == TValueType::String ? rdString : rdInteger))
+      throw ERegistryException(u"Invalid data type for '" + Name + u"'");
   }
   String ReadString(const String& Section, const String& Name, const String& Default) override {
     return Opens(Section, Name, rdString) ? registry_.ReadString(Name) : Default;

@@ -12,9 +12,17 @@ class TBarLayoutStore {
  public:
   virtual ~TBarLayoutStore() = default;
 
+  // The section Name below Section ("" is the main section, whose children are named plainly).
   virtual String Child(const String& Section, const String& Name) const = 0;
   // The numbers N (in any order) of the child sections of Section named Prefix followed by N.
   virtual std::vector<int> ChildNumbers(const String& Section, const String& Prefix) = 0;
+  // Whether a numbered bar section found by ChildNumbers is a bar of this layout.
+  virtual bool HoldsBar(const String& Section) = 0;
+  // Raises the store's error when a bar's value is missing or of another type than written, in a
+  // store that keeps every value with its type (the registry form; a missing text is no error
+  // there); a store of text (the INI form) reads the default instead and raises nothing.
+  enum class TValueType { String, Integer };  // Booleans are integers
+  virtual void CheckBarValue(const String& Section, const String& Name, TValueType Type) = 0;
   // A value that is missing or not of the type asked for gives the default.
   virtual String ReadString(const String& Section, const String& Name, const String& Default) = 0;
   virtual int ReadInteger(const String& Section, const String& Name, int Default) = 0;

@@ -1,4 +1,5 @@
-// The caption buttons of the maximized MDI child at the end of the parent's main menu bar.
+// The caption buttons of the maximized MDI child at the end of the parent's main menu bar, or the
+// close button the main menu bar shows alone (the manager's ShowCloseButton).
 #include "dx/bars/dxBarManager.h"
 #include "dx/bars/dxBarToolbarControl.h"
 #include "platform/gdi/Controls.h"
@@ -21,13 +22,28 @@ bool TdxBarControl::HasMDIButtons() const {
   return child && IsWindow(child) && GetSystemMenu(child, FALSE);
 }
 
+bool TdxBarControl::HasLoneCloseButton() const {
+  return bar_->IsMainMenu() && BarManager()->ShowCloseButton() && !HasMDIButtons();
+}
+
+int TdxBarControl::MDIButtonCount() const {
+  return HasMDIButtons() ? kMDIButtonCount : HasLoneCloseButton() ? 1 : 0;
+}
+
+// The lone button is the close button.
+int TdxBarControl::MDIButtonKind(int Index) const {
+  return HasLoneCloseButton() ? kMDIButtonCount - 1 : Index;
+}
+
 int TdxBarControl::MDIButtonsLength() const {
-  if (!HasMDIButtons()) return 0;
-  return kMDIButtonCount * (IsVertical() ? MDIButtonHeight() : MDIButtonWidth()) + 2;
+  const int count = MDIButtonCount();
+  if (count == 0) return 0;
+  return count * (IsVertical() ? MDIButtonHeight() : MDIButtonWidth()) + 2;
 }
 
 RECT TdxBarControl::GetMDIButtonRect(int Index) const {
-  if (Index < 0 || Index >= kMDIButtonCount || !HasMDIButtons()) return RECT{};
+  const int count = MDIButtonCount();
+  if (Index < 0 || Index >= count) return RECT{};
   RECT client = const_cast<TdxBarControl*>(this)->ClientRect();
   const RECT mark = GetMarkRect();
   const bool vertical = IsVertical();
@@ -35,7 +51,7 @@ RECT TdxBarControl::GetMDIButtonRect(int Index) const {
   const int across = vertical ? MDIButtonWidth() : MDIButtonHeight();
   // They end where the mark begins; the close button stands 2 pixels apart.
   const int end = IsRectEmpty(&mark) ? (vertical ? client.bottom : client.right) : (vertical ? mark.top : mark.left);
-  const int start = end - MDIButtonsLength() + Index * along + (Index == kMDIButtonCount - 1 ? 2 : 0);
+  const int start = end - MDIButtonsLength() + Index * along + (Index == count - 1 ? 2 : 0);
   if (vertical) {
     const int left = client.left + (client.right - client.left - across) / 2;
     return RECT{left, start, left + across, start + along};
@@ -45,28 +61,30 @@ RECT TdxBarControl::GetMDIButtonRect(int Index) const {
 }
 
 int TdxBarControl::MDIButtonAt(POINT ClientPoint) const {
-  for (int i = 0; i < kMDIButtonCount; ++i) {
+  for (int i = 0; i < MDIButtonCount(); ++i) {
     RECT r = GetMDIButtonRect(i);
     if (PtInRect(&r, ClientPoint)) return i;
   }
   return -1;
 }
 
-// Restore always works; the others follow the child's system menu.
+// Restore and the lone close button always work; the others follow the child's system menu.
 bool TdxBarControl::MDIButtonEnabled(int Index) const {
-  if (kMDIButtonCommands[Index] == SC_RESTORE) return true;
+  if (HasLoneCloseButton() || kMDIButtonCommands[Index] == SC_RESTORE) return true;
   HMENU menu = GetSystemMenu(BarManager()->ActiveMDIChildWindow(), FALSE);
   const UINT state = menu ? GetMenuState(menu, static_cast<UINT>(kMDIButtonCommands[Index]), MF_BYCOMMAND) : 0;
   return state != static_cast<UINT>(-1) && !(state & (MF_GRAYED | MF_DISABLED));
 }
 
 void TdxBarControl::DrawMDIButtons() {
-  if (!HasMDIButtons()) return;
+  const int count = MDIButtonCount();
+  if (count == 0) return;
   HDC dc = Canvas()->Handle();
-  const bool flat = IsFlat();
-  for (int i = 0; i < kMDIButtonCount; ++i) {
+  const bool lone = HasLoneCloseButton();
+  const bool flat = IsFlat() || (lone && BarManager()->FlatCloseButton());
+  for (int i = 0; i < count; ++i) {
     RECT r = GetMDIButtonRect(i);
-    UINT state = kMDIButtonFaces[i];
+    UINT state = kMDIButtonFaces[MDIButtonKind(i)];
     if (!MDIButtonEnabled(i)) state |= DFCS_INACTIVE;
     const bool pressed = i == pressedMDIButton_ && mdiButtonDown_;
     if (flat) {
@@ -75,7 +93,10 @@ void TdxBarControl::DrawMDIButtons() {
       RECT face = r;
       InflateRect(&face, -1, -1);
       DrawFrameControl(dc, &face, DFC_CAPTION, state);
-      FrameRect(dc, &r, GetBackgroundBrush());
+      if (IsFlat())
+        FrameRect(dc, &r, GetBackgroundBrush());
+      else
+        DrawEdge(dc, &r, pressed ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
     } else {
       if (pressed) state |= DFCS_PUSHED;
       DrawFrameControl(dc, &r, DFC_CAPTION, state);
@@ -96,6 +117,7 @@ bool TdxBarControl::StartMDIButtonPress(POINT ClientPoint) {
 }
 
 void TdxBarControl::WMMouseMove(TMessage& Message) {
+  if (TrackCloseButton(Message)) return;
   if (pressedMDIButton_ < 0) {
     inherited::Dispatch(Message);
     return;
@@ -107,6 +129,7 @@ void TdxBarControl::WMMouseMove(TMessage& Message) {
 }
 
 void TdxBarControl::WMLButtonUp(TMessage& Message) {
+  if (TrackCloseButton(Message)) return;
   if (pressedMDIButton_ < 0) {
     inherited::Dispatch(Message);
     return;
@@ -117,12 +140,18 @@ void TdxBarControl::WMLButtonUp(TMessage& Message) {
   mdiButtonDown_ = false;
   ReleaseCapture();
   Invalidate();
+  if (!over) return;
+  if (HasLoneCloseButton()) {
+    BarManager()->DoCloseButtonClick();
+    return;
+  }
   HWND child = BarManager()->ActiveMDIChildWindow();
   // The command may take this window away (the merge undone): nothing of it is used after.
-  if (over && child && IsWindow(child)) SendMessage(child, WM_SYSCOMMAND, kMDIButtonCommands[button], 0);
+  if (child && IsWindow(child)) SendMessage(child, WM_SYSCOMMAND, kMDIButtonCommands[button], 0);
 }
 
 void TdxBarControl::WMCancelMode(TMessage& Message) {
+  EndCloseButtonPress();
   if (pressedMDIButton_ >= 0) {
     pressedMDIButton_ = -1;
     mdiButtonDown_ = false;

@@ -4,6 +4,7 @@
 
 #include "dx/bars/dxBarBars.h"
 #include "dx/bars/dxBarCustomizingForm.h"
+#include "dx/bars/dxBarDockControl.h"
 #include "dx/bars/dxBarSubMenuEditor.h"
 #include "dx/bars/dxBarGroup.h"
 #include "dx/bars/dxBarHint.h"
@@ -73,6 +74,11 @@ TRENVIK_PUBLISHED(TdxBarManager) {
   P.Property("HelpButtonGlyph", &TdxBarManager::HelpButtonGlyph, &TdxBarManager::SetHelpButtonGlyph);
   P.Property("HelpContext", &TdxBarManager::HelpContext, &TdxBarManager::SetHelpContext).Default(0);
   P.Property("ShowHelpButton", &TdxBarManager::ShowHelpButton, &TdxBarManager::SetShowHelpButton).Default(false);
+  P.Property("SunkenBorder", &TdxBarManager::SunkenBorder, &TdxBarManager::SetSunkenBorder).Default(false);
+  P.Property("ShowCloseButton", &TdxBarManager::ShowCloseButton, &TdxBarManager::SetShowCloseButton)
+      .Default(false);
+  P.Property("FlatCloseButton", &TdxBarManager::FlatCloseButton, &TdxBarManager::SetFlatCloseButton)
+      .Default(false);
   P.Property("ShowHint", &TdxBarManager::ShowHint, &TdxBarManager::SetShowHint).Default(true);
   P.Property("RegistryPath", &TdxBarManager::RegistryPath, &TdxBarManager::SetRegistryPath);
   P.Property("ShowHintForDisabledItems", &TdxBarManager::ShowHintForDisabledItems,
@@ -109,7 +115,9 @@ BYTE ClampChannel(int Value) { return static_cast<BYTE>(std::clamp(Value, 0, 255
 COLORREF MixFlatColor(COLORREF Face, COLORREF Highlight, COLORREF Window, int A, int B, int C) {
   if (Face == RGB(0, 0, 0) || Face == RGB(255, 255, 255)) return Highlight;
   auto channel = [&](int (*part)(COLORREF)) {
-    return ClampChannel(part(Face) * A / 100 + part(Highlight) * B / 100 + part(Window) * C / 100);
+    // Each share rounded to the nearest, as a multiply-divide rounds it.
+    return ClampChannel(MulDiv(part(Face), A, 100) + MulDiv(part(Highlight), B, 100) +
+                        MulDiv(part(Window), C, 100));
   };
   return RGB(channel(&GetRValue), channel(&GetGValue), channel(&GetBValue));
 }
@@ -160,6 +168,8 @@ TdxBarManager::~TdxBarManager() {
   font_->OnChange = nullptr;
   if (fontHandle_) DeleteObject(fontHandle_);
   bars_.reset();
+  // Placed dock controls belong to the form; they only forget this manager.
+  for (TdxBarDockControl* dock : std::vector<TdxBarDockControl*>(dockControls_)) dock->SetBarManager(nullptr);
   // Groups belong to the form; they only forget this manager.
   for (TdxBarGroup* group : std::vector<TdxBarGroup*>(groups_)) group->ForgetManager();
   // Items free themselves out of the list, last first.
@@ -315,6 +325,30 @@ TColor TdxBarManager::DockColor() const {
 void TdxBarManager::SetDockColor(TColor Value) {
   dockColor_ = Value;
   autoDockColor_ = false;
+  for (TdxBarDockControl* dock : dockControls_) dock->UpdateDockColor();
+}
+
+void TdxBarManager::SetAutoDockColor(bool Value) {
+  if (autoDockColor_ == Value) return;
+  autoDockColor_ = Value;
+  for (TdxBarDockControl* dock : dockControls_) dock->UpdateDockColor();
+}
+
+void TdxBarManager::AddDockControl(TdxBarDockControl* Dock) {
+  if (std::find(dockControls_.begin(), dockControls_.end(), Dock) == dockControls_.end())
+    dockControls_.push_back(Dock);
+}
+
+void TdxBarManager::RemoveDockControl(TdxBarDockControl* Dock) {
+  std::erase(dockControls_, Dock);
+  if (bars_)
+    for (int i = 0; i < bars_->Count(); ++i) bars_->Items(i)->ForgetDockControl(Dock);
+}
+
+void TdxBarManager::SetSunkenBorder(bool Value) {
+  if (sunkenBorder_ == Value) return;
+  sunkenBorder_ = Value;
+  for (TdxBarDockControl* dock : dockControls_) dock->RefreshBars();
 }
 
 void TdxBarManager::SetButtonArrowWidth(int Value) {
@@ -399,6 +433,8 @@ void TdxBarManager::SetStyle(TdxBarManagerStyle Value) {
   gripSize_ = kMetrics[style_].gripSize;
   separatorIndent_ = kMetrics[style_].separatorIndent;
   UpdateButtonMetrics();
+  if (bars_)
+    for (int i = 0; i < bars_->Count(); ++i) bars_->Items(i)->StyleChanged();
   CustomizingFormStyleChanged();
 }
 
@@ -553,6 +589,43 @@ void TdxBarManager::DoBarDockingStyleChange(TdxBar* Bar) {
 
 void TdxBarManager::DoClickItem(TdxBarItem* Item) {
   if (OnClickItem) OnClickItem(this, Item);
+}
+
+void TdxBarManager::DoBarClose(TdxBar* Bar) {
+  if (OnBarClose) OnBarClose(this, Bar);
+}
+
+void TdxBarManager::DoCloseButtonClick() {
+  if (OnCloseButtonClick) OnCloseButtonClick(this);
+}
+
+void TdxBarManager::DoShowToolbarsPopup(TdxBarItemLinks* Links) {
+  if (OnShowToolbarsPopup) OnShowToolbarsPopup(this, Links);
+}
+
+void TdxBarManager::DoShowCustomizingPopup(TdxBarItemLinks* Links) {
+  if (OnShowCustomizingPopup) OnShowCustomizingPopup(this, Links);
+}
+
+void TdxBarManager::DoShowCustomizingForm() {
+  if (OnShowCustomizingForm) OnShowCustomizingForm(this);
+}
+
+void TdxBarManager::DoHideCustomizingForm() {
+  // Not while the manager goes with its form: the handler's form may be half gone.
+  if (OnHideCustomizingForm && !IsDestroying()) OnHideCustomizingForm(this);
+}
+
+void TdxBarManager::SetShowCloseButton(bool Value) {
+  if (showCloseButton_ == Value) return;
+  showCloseButton_ = Value;
+  if (mainMenuBar_) mainMenuBar_->Relayout();
+}
+
+void TdxBarManager::SetFlatCloseButton(bool Value) {
+  if (flatCloseButton_ == Value) return;
+  flatCloseButton_ = Value;
+  if (mainMenuBar_) mainMenuBar_->Relayout();
 }
 
 TdxBarManagerList::~TdxBarManagerList() {

@@ -24,6 +24,7 @@ class TdxBarItemLinks;
 class TdxBarItemControl;
 class TdxBarItemLinkDrag;
 class TdxDockControl;
+class TdxBarDockControl;
 class TCustomImageList;
 class TChangeLink;
 struct HELPINFO;
@@ -142,10 +143,19 @@ class TdxBarManager : public TComponent {
   void SetAlwaysSaveText(bool Value) { alwaysSaveText_ = Value; }
   bool AllowReset() const { return allowReset_; }
   void SetAllowReset(bool Value) { allowReset_ = Value; }
+  // The colour the dock controls take (the owner form's with AutoDockColor); the placed dock controls
+  // without a colour of their own follow each change.
   bool AutoDockColor() const { return autoDockColor_; }
-  void SetAutoDockColor(bool Value) { autoDockColor_ = Value; }
+  void SetAutoDockColor(bool Value);
   TColor DockColor() const;
   void SetDockColor(TColor Value);
+  // The dock controls the form placed and bound to this manager (the built-in ones are not here).
+  const std::vector<TdxBarDockControl*>& DockControls() const { return dockControls_; }
+  void AddDockControl(TdxBarDockControl* Dock);
+  void RemoveDockControl(TdxBarDockControl* Dock);
+  // A 1-pixel sunken border round the placed dock controls that have no setting of their own.
+  bool SunkenBorder() const { return sunkenBorder_; }
+  void SetSunkenBorder(bool Value);
   bool IsDockColorStored() const { return !autoDockColor_; }
   int ButtonArrowWidth() const { return buttonArrowWidth_; }
   void SetButtonArrowWidth(int Value);
@@ -305,6 +315,17 @@ class TdxBarManager : public TComponent {
   virtual void DoClickItem(TdxBarItem* Item);
   // Fires OnBarDockingStyleChange unless the bars are loading.
   void DoBarDockingStyleChange(TdxBar* Bar);
+  // A floating bar closed by its caption's close button.
+  void DoBarClose(TdxBar* Bar);
+  // The close button the main menu bar shows alone (ShowCloseButton) was clicked.
+  void DoCloseButtonClick();
+  // The toolbars context menu and the customizing context menu are about to show their links: the
+  // application may add or change entries.
+  void DoShowToolbarsPopup(TdxBarItemLinks* Links);
+  void DoShowCustomizingPopup(TdxBarItemLinks* Links);
+  // The customizing form comes and goes.
+  void DoShowCustomizingForm();
+  void DoHideCustomizingForm();
 
   // In the designer, items of the form named after the manager take its new name in front.
   void SetName(const String& NewName) override;
@@ -335,7 +356,20 @@ class TdxBarManager : public TComponent {
   void HelpButtonClick();
   TNotifyEvent OnHelpButtonClick;
 
+  // Without MDI buttons, the main menu bar shows a close button alone at its end; a click runs
+  // OnCloseButtonClick. FlatCloseButton draws it flat in every look.
+  bool ShowCloseButton() const { return showCloseButton_; }
+  void SetShowCloseButton(bool Value);
+  bool FlatCloseButton() const { return flatCloseButton_; }
+  void SetFlatCloseButton(bool Value);
+
   TdxBarEvent OnBarAdd;
+  TdxBarEvent OnBarClose;
+  TNotifyEvent OnCloseButtonClick;
+  TNotifyEvent OnShowCustomizingForm;
+  TNotifyEvent OnHideCustomizingForm;
+  TdxBarShowPopupEvent OnShowToolbarsPopup;
+  TdxBarShowPopupEvent OnShowCustomizingPopup;
   TdxBarEvent OnBarBeforeReset;
   TdxBarEvent OnBarAfterReset;
   TdxBarEvent OnBarDelete;
@@ -441,6 +475,10 @@ class TdxBarManager : public TComponent {
   int arrowWidth_ = 0;
 
   bool alwaysMerge_ = false;
+  bool showCloseButton_ = false;
+  bool sunkenBorder_ = false;
+  std::vector<TdxBarDockControl*> dockControls_;
+  bool flatCloseButton_ = false;
   HWND activeMDIChildWindow_ = nullptr;
   bool mdiChildMaximized_ = false;
   bool savedChildMainMenuVisible_ = true;

@@ -34,5 +34,5 @@ void TdxBarManager::ShowRecreatedBars(TdxDockControl* Dock) {
 
 void TdxDockControl::CreateWnd() {
   inherited::CreateWnd();
-  manager_->ShowRecreatedBars(this);
+  if (manager_) manager_->ShowRecreatedBars(this);
 }

@@ -98,6 +98,9 @@ bool TdxBarControl::OverSizeGrip(POINT Screen, const RECT& Window) const {
 
 // A press on the grip sizes the form by its bottom right corner, as the form's own frame would.
 void TdxBarControl::WMNCLButtonDown(TMessage& Message) {
+  if (Message.WParam == HTCLOSE &&
+      StartCloseButtonPress(POINT{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)}))
+    return;
   HWND form = Message.WParam == HTBOTTOMRIGHT && sizeGripShown_ ? GrippedForm(Handle()) : nullptr;
   if (!form) {
     inherited::Dispatch(Message);

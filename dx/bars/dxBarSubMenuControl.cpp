@@ -319,14 +319,67 @@ void TdxBarSubMenuControl::Paint() {
 
 void TdxBarSubMenuControl::WMGetDlgCode(TMessage& Message) { Message.Result = 7; }
 
+TCustomdxBarControl* TdxBarSubMenuControl::LevelUp() const {
+  TCustomdxBarControl* up = ParentBarControl() ? ParentBarControl() : openerBarControl_;
+  return IsBarControlAlive(up) ? up : nullptr;
+}
+
+TCustomdxBarControl* TdxBarSubMenuControl::RootToolbar() const {
+  const TCustomdxBarControl* level = this;
+  while (const auto* menu = dynamic_cast<const TdxBarSubMenuControl*>(level)) {
+    level = menu->LevelUp();
+    if (!level) return nullptr;
+  }
+  return const_cast<TCustomdxBarControl*>(level);
+}
+
+void TdxBarSubMenuControl::CloseOneLevel() {
+  TCustomdxBarControl* up = ParentBarControl();
+  if (!IsBarControlAlive(up) || !up->SelectedControl()) {
+    CloseMenu();
+    return;
+  }
+  // The opening entry closes this menu and stays selected: the keys go on at that level.
+  up->SelectedControl()->ControlInactivate(true);
+  if (IsBarControlAlive(up) && !up->IsPopupWindow()) up->SetMenuDropped(false);
+}
+
+LRESULT TdxBarSubMenuControl::StepLeft(LPARAM KeyData) {
+  TCustomdxBarControl* up = LevelUp();
+  if (!up || !up->SelectedControl()) return 0;
+  if (up->IsPopupWindow()) {
+    up->SelectedControl()->ControlInactivate(true);
+    return 0;
+  }
+  TCustomdxBarControl* root = RootToolbar();
+  if (!root) return 0;
+  if (root->IsVertical()) return SendMessage(Handle(), WM_KEYDOWN, VK_ESCAPE, KeyData);
+  return SendMessage(root->Handle(), WM_KEYDOWN, VK_LEFT, KeyData);
+}
+
 void TdxBarSubMenuControl::WMKeyDown(TMessage& Message) {
   auto key = static_cast<WORD>(Message.WParam);
   if (ExpandByKey(key)) return;
-  if (key == VK_ESCAPE) {
-    Close();
-    return;
-  }
+  TdxBarItemControl* selected = SelectedControl();
+  bool taken = selected && selected->IsEnabled() && selected->WantsKey(key);
   inherited::Dispatch(Message);
-  if (!IsBarControlAlive(this)) return;
-  if (static_cast<WORD>(Message.WParam) == VK_RETURN && SelectedControl()) SelectedControl()->ControlClick(false);
+  if (!IsBarControlAlive(this) || taken) return;
+  switch (static_cast<WORD>(Message.WParam)) {
+    case VK_RETURN:
+      if (SelectedControl()) SelectedControl()->ControlClick(false);
+      break;
+    case VK_ESCAPE:
+      CloseOneLevel();
+      break;
+    case VK_LEFT:
+      Message.Result = StepLeft(Message.LParam);
+      break;
+    case VK_RIGHT:
+      // The next menu of the menu bar, when the chain came from one.
+      if (TCustomdxBarControl* root = RootToolbar())
+        Message.Result = SendMessage(root->Handle(), WM_KEYDOWN, VK_RIGHT, Message.LParam);
+      break;
+    default:
+      break;
+  }
 }

@@ -51,6 +51,9 @@ class TdxBarSubMenuControl : public TCustomdxBarControl {
   // The sub item's control that opened the menu (none for popup menus and drop-down buttons).
   TdxBarSubItemControl* OwnerControl() const { return ownerControl_; }
   void SetOwnerControl(TdxBarSubItemControl* Value) { ownerControl_ = Value; }
+  // The bar window of the drop-down button that opened the menu (none for other menus): the level
+  // Left steps back to.
+  void SetOpenerBarControl(TCustomdxBarControl* Value) { openerBarControl_ = Value; }
   // A Detachable sub item's menu has a drag bar at its top; dragged off it, the menu becomes the
   // item's DetachingBar floating under the cursor, unless that bar is the one the menu came from.
   bool IsDetachable() const;
@@ -133,6 +136,14 @@ class TdxBarSubMenuControl : public TCustomdxBarControl {
   void LayOutAtRequestedPoint();
   // Tab, Down on the last entry and Ctrl+Down expand a short menu; true when the key was used up.
   bool ExpandByKey(WORD Key);
+  // The window one level up: the parent menu or toolbar, else the drop-down button's bar window.
+  TCustomdxBarControl* LevelUp() const;
+  // The toolbar the chain of menus was opened from, if any.
+  TCustomdxBarControl* RootToolbar() const;
+  // Escape: back to the level up, the entry that opened this menu staying selected.
+  void CloseOneLevel();
+  // Left: back one menu, or the previous menu of the menu bar.
+  LRESULT StepLeft(LPARAM KeyData);
   void DrawExpandButton(HDC DC);
   int ExpandButtonHeight() const;
   // With ShowFullMenusAfterDelay a short menu expands by itself after a while.
@@ -164,6 +175,7 @@ class TdxBarSubMenuControl : public TCustomdxBarControl {
   int ownerWidth_ = 0;
   int ownerHeight_ = 0;
   HWND parentWindow_ = nullptr;
+  TCustomdxBarControl* openerBarControl_ = nullptr;
   TdxBarSubItemControl* ownerControl_ = nullptr;
   bool detachBarHot_ = false;
   POINT requested_{};

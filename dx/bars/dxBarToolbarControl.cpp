@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "dx/bars/dxBarSubItemControl.h"
+#include "dx/bars/dxBarSubMenuControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/gdi/Controls.h"
 #include "platform/gdi/Draw.h"
@@ -562,21 +564,24 @@ void TdxBarControl::NCPaintFloating() {
   } else {
     DrawEdge(dc, &r, EDGE_RAISED, BF_RECT);
   }
-  RECT caption = r;
-  InflateRect(&caption, -GetSystemMetrics(SM_CXFRAME), -GetSystemMetrics(SM_CYFRAME));
+  RECT caption = FloatingCaptionRect();
   NONCLIENTMETRICS metrics;
   SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
-  caption.bottom = caption.top + metrics.iSmCaptionHeight;
   TCustomForm* form = BarManager()->ParentForm();
   bool formActive = form && form->HandleAllocated() && GetActiveWindow() == form->Handle();
   int captionColor = IsFlat() || !formActive ? COLOR_INACTIVECAPTION : COLOR_ACTIVECAPTION;
   FillRect(dc, &caption, GetSysColorBrush(captionColor));
   RECT text = caption;
   if (bar_->AllowClose()) {
-    int side = caption.bottom - caption.top;
-    RECT close{caption.right - side, caption.top, caption.right, caption.bottom};
+    RECT close = CloseButtonRect();
     text.right = close.left;
     if (IsFlat()) {
+      if (closeButtonDown_) {
+        FrameRect(dc, &close, GetSysColorBrush(COLOR_HIGHLIGHT));
+        RECT inside = close;
+        InflateRect(&inside, -1, -1);
+        FillRect(dc, &inside, GetDownBrush());
+      }
       RECT cross = close;
       InflateRect(&cross, -3, -4);
       HPEN pen = CreatePen(PS_SOLID, 2, GetSysColor(COLOR_CAPTIONTEXT));
@@ -591,7 +596,7 @@ void TdxBarControl::NCPaintFloating() {
     } else {
       FrameRect(dc, &close, GetSysColorBrush(captionColor));
       InflateRect(&close, -1, -1);
-      DrawFrameControl(dc, &close, DFC_CAPTION, DFCS_CAPTIONCLOSE);
+      DrawFrameControl(dc, &close, DFC_CAPTION, DFCS_CAPTIONCLOSE | (closeButtonDown_ ? DFCS_PUSHED : 0));
     }
   }
   text.left += 2;
@@ -625,6 +630,10 @@ void TdxBarControl::WMNCHitTest(TMessage& Message) {
   // Apart from a floating bar's sizing frame, the whole bar answers as client area: a press off the
   // controls drags it.
   if (Floating()) {
+    if (OverCloseButton(screen)) {
+      Message.Result = HTCLOSE;
+      return;
+    }
     inherited::Dispatch(Message);
     Message.Result = FloatingSizingHit(Message.Result, screen, window);
     return;
@@ -742,8 +751,14 @@ void TdxBarControl::PressControl(TdxBarItemControl* Control) {
 }
 
 void TdxBarControl::WMKeyDown(TMessage& Message) {
+  TdxBarItemControl* selected = SelectedControl();
   inherited::Dispatch(Message);
   if (!IsBarControlAlive(this) || !ActiveBarControl()) return;
+  // A menu the keys opened on the next or previous entry starts with its first entry selected.
+  if (auto* entry = dynamic_cast<TdxBarSubItemControl*>(SelectedControl());
+      entry && entry != selected && entry->IsOpen() && !entry->SubMenu()->SelectedControl())
+    if (TdxBarItemLink* first = entry->SubMenu()->ItemLinks()->FirstSelectable())
+      entry->SubMenu()->SelectItem(first->Control());
   auto key = static_cast<WORD>(Message.WParam);
   if (key == VK_ESCAPE) {
     Close();

@@ -44,7 +44,8 @@ class TdxBarControl : public TCustomdxBarControl {
   // A main menu bar shows the minimize, restore and close buttons of the maximized MDI child at
   // its end (dxBarMDIButtons.cpp).
   bool HasMDIButtons() const;
-  // Index 0 minimize, 1 restore, 2 close, in client coordinates (empty without the buttons).
+  // Index 0 minimize, 1 restore, 2 close, in client coordinates (empty without the buttons); with
+  // the manager's ShowCloseButton and no MDI buttons, index 0 is the close button shown alone.
   RECT GetMDIButtonRect(int Index) const;
 
   int GetSeparatorSize() const override { return IsFlat() ? 5 : 6; }
@@ -117,6 +118,10 @@ class TdxBarControl : public TCustomdxBarControl {
   // What the mark and the MDI buttons take at the end of a docked bar.
   int EndReserve() const;
   int MDIButtonsLength() const;
+  bool HasLoneCloseButton() const;
+  int MDIButtonCount() const;
+  // Which of minimize, restore and close the button at Index is.
+  int MDIButtonKind(int Index) const;
   int MDIButtonAt(POINT ClientPoint) const;
   bool MDIButtonEnabled(int Index) const;
   void DrawMDIButtons();
@@ -125,6 +130,17 @@ class TdxBarControl : public TCustomdxBarControl {
   void WMMouseMove(TMessage& Message);
   void WMLButtonUp(TMessage& Message);
   void WMCancelMode(TMessage& Message);
+  // The close button of a floating bar's caption (dxBarFloatingClose.cpp), in window coordinates
+  // (empty when the bar does not float or may not be closed).
+  RECT FloatingCaptionRect() const;
+  RECT CloseButtonRect() const;
+  bool OverCloseButton(POINT Screen) const;
+  // A press on it is tracked until the release, which hides the bar; true when the message was the
+  // press's.
+  bool StartCloseButtonPress(POINT Screen);
+  bool TrackCloseButton(const TMessage& Message);
+  void EndCloseButtonPress();
+  void SetCloseButtonDown(bool Value);
   // Sizing a floating bar by its frame (dxBarFloatingSizing.cpp).
   static LRESULT FloatingSizingHit(LRESULT Hit, POINT Screen, const RECT& Window);
   void WMSizing(TMessage& Message);
@@ -138,6 +154,8 @@ class TdxBarControl : public TCustomdxBarControl {
   bool sizeGripShown_ = false;
   int markState_ = 0;
   HWND focusedWindow_ = nullptr;
-  int pressedMDIButton_ = -1;  // the button held down, -1 for none
+  int pressedMDIButton_ = -1;
+  bool closeButtonPressed_ = false;
+  bool closeButtonDown_ = false;  // the button held down, -1 for none
   bool mdiButtonDown_ = false;  // the cursor is over the held button
 };

@@ -26,6 +26,7 @@ TdxBarToolbarsPopup::TdxBarToolbarsPopup(TdxBarManager* Manager) : TdxBarLinksPo
     entry->SetDown(bar->Visible());
     entry->OnClick = [bar](TObject*) { bar->SetVisible(!bar->Visible()); };
   }
+  Manager->DoShowToolbarsPopup(ItemLinks());
   if (!Manager->CanCustomize()) return;
   TdxBarButton* customize = AddButton(LoadResString(dxSBAR_CUSTOMIZE), true);
   customize->SetEnabled(!GetCustomizingForm());

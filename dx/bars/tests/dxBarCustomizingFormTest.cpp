@@ -212,6 +212,23 @@ TEST_F(DxBarCustomizingFormTest, TheCustomizingMenuOffersItsEntriesAndRefusesABl
   Pump();
 }
 
+// The menu's "&Name:" edit takes what is typed into it; Enter renames the link.
+TEST_F(DxBarCustomizingFormTest, ANameTypedIntoTheCustomizingMenuRenamesTheLink) {
+  ASSERT_NE(Open(), nullptr);
+  TdxBarItemLink* bb = tools->ItemLinks()->Items(1);
+  ShowCustomizingPopup(bb, POINT{400, 300});
+  Pump();
+  TdxBarCustomizingPopup* popup = OpenCustomizingPopup();
+  ASSERT_NE(popup, nullptr);
+  RECT name = popup->ItemLinks()->Items(2)->ItemRect();
+  ClickAt(popup->ClientToScreen(POINT{name.right - 10, (name.top + name.bottom) / 2}));
+  ASSERT_EQ(OpenCustomizingPopup(), popup);
+  Type(u"Typed");
+  Key(VK_RETURN);
+  EXPECT_EQ(bb->Caption(), u"Typed");
+  EXPECT_EQ(OpenCustomizingPopup(), nullptr);
+}
+
 TEST_F(DxBarCustomizingFormTest, DeletingALinkOrAToolbarTakesItOffTheScreen) {
   TdxBarCustomizingForm* customizing = Open();
   ASSERT_NE(customizing, nullptr);

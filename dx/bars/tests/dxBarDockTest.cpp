@@ -325,4 +325,215 @@ TEST_F(DxBarDockTest, AShortRowShrinksItsBarsFromTheRight) {
   }
 }
 
+// What is set on a shown bar shows at once, without the bar being shown again.
+TEST_F(DxBarDockTest, ChangesToAShownBarLayItOutAtOnce) {
+  TdxBar* bar = MakeDockedBar(u"Standard", dsTop, {u"Open", u"Save"});
+  TdxBarControl* control = bar->Control();
+  const int width = control->Width();
+  AddButton(bar, u"Print");
+  Pump();
+  EXPECT_EQ(control->Width(), width + 52);
+  EXPECT_FALSE(IsRectEmpty(&bar->ItemLinks()->Items(2)->ItemRect()));
+  EXPECT_FALSE(control->HasHiddenLinks());
+  bar->ItemLinks()->Items(2)->SetBeginGroup(true);
+  Pump();
+  EXPECT_EQ(control->Width(), width + 52 + control->GetSeparatorSize());
+  bar->SetShowMark(false);
+  Pump();
+  EXPECT_EQ(control->Width(), width + 52 + control->GetSeparatorSize() - 11);
+  bar->SetUseRestSpace(true);
+  Pump();
+  EXPECT_EQ(control->Width(), form->ClientRect().right);
+  bar->SetUseRestSpace(false);
+  TdxBar* second = MakeDockedBar(u"Second", dsTop, {u"C"}, 0, 250);
+  TdxDockControl* top = manager->Bars()->DockControls(dsTop);
+  ASSERT_EQ(top->RowCount(), 1);
+  second->SetWholeRow(true);
+  Pump();
+  EXPECT_EQ(top->RowCount(), 2);
+  EXPECT_EQ(second->Control()->Width(), form->ClientRect().right);
+  KeepCheckedScreen();
+}
+
+// A floating bar's caption drops its close button when the bar may no longer be closed.
+TEST_F(DxBarDockTest, AFloatingBarThatMayNotCloseDropsItsCloseButtonAtOnce) {
+  manager->SetHideFloatingBarsWhenInactive(false);
+  TdxBar* floating = MakeFloatingBar(300, 300, {u"Float"});
+  RECT window;
+  GetWindowRect(floating->Control()->Handle(), &window);
+  NONCLIENTMETRICS metrics;
+  SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+  const int captionTop = window.top + GetSystemMetrics(SM_CYFRAME);
+  // The middle of the close button's square at the caption's right end.
+  const POINT close{window.right - GetSystemMetrics(SM_CXFRAME) - metrics.iSmCaptionHeight / 2,
+                    captionTop + metrics.iSmCaptionHeight / 2};
+  const COLORREF caption = ScreenPixel(window.left + GetSystemMetrics(SM_CXFRAME) + 1, captionTop + 1);
+  EXPECT_NE(ScreenPixel(close.x, close.y), caption);
+  floating->SetAllowClose(false);
+  Pump();
+  EXPECT_EQ(ScreenPixel(close.x, close.y), caption);
+}
+
+// After the manager's look changes, the shown bars draw in it without waiting for a repaint.
+TEST_F(DxBarDockTest, AStyleChangeReachesTheShownBarsAtOnce) {
+  manager->SetHideFloatingBarsWhenInactive(false);
+  TdxBar* docked = MakeDockedBar(u"Standard", dsTop, {u"Open", u"Save"});
+  TdxBar* floating = MakeFloatingBar(300, 300, {u"Float"});
+  SetForegroundWindow(form->Handle());
+  Pump();
+  auto frameLeft = [](TdxBarControl* Control) {
+    RECT window;
+    GetWindowRect(Control->Handle(), &window);
+    return Control->ClientToScreen(POINT{0, 0}).x - window.left;
+  };
+  auto captionColour = [](TdxBarControl* Control) {
+    RECT window;
+    GetWindowRect(Control->Handle(), &window);
+    return ScreenPixel(window.left + GetSystemMetrics(SM_CXFRAME) + 1,
+                       window.top + GetSystemMetrics(SM_CYFRAME) + 1);
+  };
+  EXPECT_EQ(frameLeft(docked->Control()), 2 + 6);
+  EXPECT_EQ(captionColour(floating->Control()), GetSysColor(COLOR_ACTIVECAPTION));
+  manager->SetStyle(bmsStandard);
+  Pump();
+  // The standard grip is 9 wide: two raised bars, the second 3 pixels after the first.
+  TdxBarControl* control = docked->Control();
+  EXPECT_EQ(frameLeft(control), 2 + 9);
+  RECT window;
+  GetWindowRect(control->Handle(), &window);
+  const int middle = (window.top + window.bottom) / 2;
+  EXPECT_EQ(ScreenPixel(window.left + 4, middle), GetSysColor(COLOR_BTNHIGHLIGHT));
+  EXPECT_EQ(ScreenPixel(window.left + 7, middle), GetSysColor(COLOR_BTNHIGHLIGHT));
+  KeepCheckedScreen("standard");
+  // The flat look's floating caption takes the inactive caption colour, the form being active.
+  manager->SetStyle(bmsFlat);
+  Pump();
+  ASSERT_EQ(GetActiveWindow(), form->Handle());
+  EXPECT_EQ(captionColour(floating->Control()), GetSysColor(COLOR_INACTIVECAPTION));
+  EXPECT_EQ(frameLeft(docked->Control()), 2 + 6);
+  KeepCheckedScreen("flat");
+}
+
+class DxBarPlacedDockTest : public DxBarDockTest {
+ protected:
+  void SetUp() override {
+    DxBarDockTest::SetUp();
+    dock = new TdxBarDockControl(form);
+    dock->SetParent(form);
+    dock->SetBarManager(manager);
+    bar = manager->Bars()->Add();
+    bar->SetCaption(u"Placed");
+    AddButton(bar, u"Open");
+    AddButton(bar, u"Save");
+    bar->SetDockControl(dock);
+    bar->SetVisible(true);
+    SetForegroundWindow(form->Handle());
+    Pump();
+  }
+  // A double click where the dock shows no bar.
+  void DoubleClickOn(TControl* Dock) {
+    POINT p = Dock->ClientToScreen(POINT{Dock->Width() - 3, Dock->Height() - 3});
+    clock->Advance(1000);
+    SimulateClick(TSimButton::Left, p);
+    SimulateClick(TSimButton::Left, p);
+    Pump();
+  }
+
+  TdxBarDockControl* dock = nullptr;  // owned by the form
+  TdxBar* bar = nullptr;
+};
+
+TEST_F(DxBarPlacedDockTest, ItHoldsItsBarsAndTurnsThemWithItsAlignment) {
+  ASSERT_NE(bar->Control(), nullptr);
+  EXPECT_EQ(bar->Control()->DockControl(), dock);
+  EXPECT_EQ(bar->DockingStyle(), dsTop);
+  EXPECT_EQ(dock->Align(), alTop);
+  EXPECT_EQ(dock->Height(), 26);
+  EXPECT_EQ(dock->Width(), form->ClientRect().right);
+  dock->SetDockAlign(dalLeft);
+  Pump();
+  ASSERT_NE(bar->Control(), nullptr);
+  EXPECT_EQ(bar->DockingStyle(), dsLeft);
+  EXPECT_TRUE(bar->Control()->IsVertical());
+  EXPECT_EQ(bar->Control()->DockControl(), dock);
+  EXPECT_EQ(dock->Align(), alLeft);
+  EXPECT_EQ(dock->Width(), bar->Control()->Width());
+  EXPECT_EQ(dock->Height(), form->ClientRect().bottom);
+  KeepCheckedScreen("left");
+  // Another style takes the bar out into the built-in dock of that side.
+  bar->SetDockingStyle(dsBottom);
+  Pump();
+  EXPECT_EQ(bar->DockControl(), nullptr);
+  EXPECT_EQ(bar->Control()->DockControl(), manager->Bars()->DockControls(dsBottom));
+  EXPECT_EQ(dock->Width(), 0);
+}
+
+TEST_F(DxBarPlacedDockTest, ItTakesTheManagersColourUntilItHasItsOwn) {
+  manager->SetDockColor(clRed);
+  EXPECT_EQ(dock->Color(), clRed);
+  EXPECT_FALSE(dock->UseOwnColor());
+  dock->SetColor(clBlue);
+  EXPECT_TRUE(dock->UseOwnColor());
+  manager->SetDockColor(clGreen);
+  EXPECT_EQ(dock->Color(), clBlue);
+  dock->SetUseOwnColor(false);
+  EXPECT_EQ(dock->Color(), clGreen);
+}
+
+TEST_F(DxBarPlacedDockTest, ASunkenBorderFramesTheDockOutsideItsRows) {
+  manager->SetSunkenBorder(true);
+  Pump();
+  EXPECT_EQ(dock->Height(), 28);
+  EXPECT_EQ(dock->ClientRect().bottom, 26);
+  RECT window;
+  GetWindowRect(dock->Handle(), &window);
+  EXPECT_EQ(ScreenPixel(window.left + 5, window.top), GetSysColor(COLOR_BTNSHADOW));
+  EXPECT_EQ(ScreenPixel(window.left + 5, window.bottom - 1), GetSysColor(COLOR_BTNHIGHLIGHT));
+  KeepCheckedScreen();
+  // Its own setting wins over the manager's.
+  dock->SetSunkenBorder(false);
+  Pump();
+  EXPECT_TRUE(dock->UseOwnSunkenBorder());
+  EXPECT_EQ(dock->Height(), 26);
+  dock->SetUseOwnSunkenBorder(false);
+  Pump();
+  EXPECT_EQ(dock->Height(), 28);
+  // An empty dock takes no room, border or not.
+  bar->SetVisible(false);
+  Pump();
+  EXPECT_EQ(dock->Height(), 0);
+}
+
+TEST_F(DxBarPlacedDockTest, ADoubleClickOnADockSwitchesCustomizingOnWhenTheManagerAllowsIt) {
+  for (bool allowed : {false, true}) {
+    SCOPED_TRACE(allowed);
+    manager->SetCanCustomize(allowed);
+    DoubleClickOn(dock);
+    EXPECT_EQ(manager->IsCustomizing(), allowed);
+    manager->SetCustomizing(false);
+    Pump();
+  }
+  // The built-in docks as well.
+  TdxBar* bottom = MakeDockedBar(u"Bottom", dsBottom, {u"A"});
+  ASSERT_NE(bottom->Control(), nullptr);
+  DoubleClickOn(manager->Bars()->DockControls(dsBottom));
+  EXPECT_TRUE(manager->IsCustomizing());
+  manager->SetCustomizing(false);
+  Pump();
+}
+
+// Taken away on its own, the dock hides its bars; they can be shown again elsewhere.
+TEST_F(DxBarPlacedDockTest, ADockFreedBeforeItsBarsHidesThem) {
+  delete dock;
+  Pump();
+  EXPECT_FALSE(bar->Visible());
+  EXPECT_EQ(bar->DockControl(), nullptr);
+  EXPECT_EQ(manager->DockControls().size(), 0u);
+  bar->SetDockingStyle(dsTop);
+  bar->SetVisible(true);
+  Pump();
+  ASSERT_NE(bar->Control(), nullptr);
+  EXPECT_EQ(bar->Control()->DockControl(), manager->Bars()->DockControls(dsTop));
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include "dx/bars/dxBarButtonControl.h"
 #include "dx/bars/dxBarEdit.h"
 #include "dx/bars/dxBarEditControl.h"
+#include "dx/bars/dxBarSubItem.h"
+#include "dx/bars/dxBarSubItemControl.h"
 #include "dx/bars/tests/dxBarTestSupport.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
 
@@ -214,6 +216,49 @@ TEST_F(DxBarEditTest, SetFocusFocusesTheFirstShownLink) {
   Type(u"zz");
   Key(VK_RETURN);
   EXPECT_EQ(second->Text(), u"zz");
+}
+
+TEST_F(DxBarEditTest, TabStartsEditingInTheNextEditItReaches) {
+  ClickIntoFind();
+  Type(u"one");
+  Key(VK_TAB);  // onto the button: selected, not run
+  EXPECT_EQ(find->Text(), u"one");
+  EXPECT_EQ(tools->Control()->SelectedControl(), tools->ItemLinks()->Items(1)->Control());
+  Key(VK_TAB);
+  auto* control = static_cast<TdxBarEditControl*>(tools->ItemLinks()->Items(2)->Control());
+  ASSERT_TRUE(control->Focused());
+  EXPECT_EQ(GetFocus(), control->EditHandle());
+  Type(u"two");
+  Key(VK_RETURN);
+  EXPECT_EQ(second->Text(), u"two");
+  EXPECT_EQ(find->Text(), u"one");
+}
+
+// An edit in a drop-down menu takes the keys once clicked, like one in a toolbar.
+TEST_F(DxBarEditTest, AnEditInAMenuTakesTheTypedTextAndEnterCommitsIt) {
+  auto* sub = new TdxBarSubItem(form);
+  sub->SetCaption(u"&Options");
+  sub->SetCategory(0);
+  auto* name = new TdxBarEdit(form);
+  name->SetCaption(u"&Name:");
+  name->SetCategory(0);
+  sub->ItemLinks()->Add()->SetItem(name);
+  menu->ItemLinks()->Add()->SetItem(sub);
+  Pump();
+  auto* entry = static_cast<TdxBarSubItemControl*>(menu->ItemLinks()->Items(1)->Control());
+  ClickAt(CentreOf(ScreenRectOf(menu->ItemLinks()->Items(1))));
+  ASSERT_TRUE(entry->IsOpen());
+  RECT r = ScreenRectOf(sub->ItemLinks()->Items(0));
+  ClickAt(POINT{r.right - 10, (r.top + r.bottom) / 2});
+  auto* control = static_cast<TdxBarEditControl*>(sub->ItemLinks()->Items(0)->Control());
+  ASSERT_NE(control, nullptr);
+  ASSERT_TRUE(control->Focused());
+  EXPECT_EQ(GetFocus(), control->EditHandle());
+  Type(u"Renamed");
+  EXPECT_EQ(name->CurText(), u"Renamed");
+  Key(VK_RETURN);
+  EXPECT_EQ(name->Text(), u"Renamed");
+  EXPECT_EQ(ActiveBarControl(), nullptr);
 }
 
 TEST_F(DxBarEditTest, TheIdleEditPaintsItsTextOnTheWindowColour) {

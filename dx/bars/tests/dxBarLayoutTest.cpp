@@ -1,9 +1,11 @@
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
 #include "dx/bars/dxBarBars.h"
 #include "dx/bars/dxBarButton.h"
+#include "dx/bars/dxBarDockControl.h"
 #include "dx/bars/dxBarSubItem.h"
 #include "dx/bars/tests/dxBarTestSupport.h"
 #include "platform/classes/AtomicFile.h"
@@ -69,6 +71,45 @@ class DxBarLayoutIniTest : public DxBarTest {
       EXPECT_THROW(Save(), Exception) << static_cast<int>(step);
       EXPECT_EQ(FileBytes(Path), before) << static_cast<int>(step);
     }
+  }
+
+  // The layout in the fixture's store: saved, a value put in (a number as the store keeps one),
+  // a bar's section taken out, loaded.
+  virtual void SaveLayout() { manager->SaveToIniFile(file); }
+  virtual void PutValue(const String& Section, const String& Name, const String& Value) {
+    Edit(Section, Name, Value);
+  }
+  virtual void EraseBar(int Index) {
+    TMemIniFile ini(file);
+    ini.EraseSection(u"MainForm.Bars.Bar" + IntToStr(Index));
+    ini.UpdateFile();
+  }
+  virtual void LoadLayout() { manager->LoadFromIniFile(file); }
+
+  // A count no store holds, and bar sections with a gap: the sections there are read, each into
+  // its bar or, past the form's bars, into one added after them; a bar the layout says nothing of
+  // keeps its place. None of it may take long.
+  void ExpectTheBarSectionsThereReadWhateverTheCount() {
+    SaveLayout();
+    EraseBar(0);
+    PutValue(u"Main", u"BarCount", u"2000000000");
+    auto start = std::chrono::steady_clock::now();
+    LoadLayout();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    ASSERT_EQ(manager->Bars()->Count(), 1);
+    EXPECT_TRUE(tools->Visible());
+
+    tools->SetVisible(false);
+    SaveLayout();
+    PutValue(u"Main", u"BarCount", u"3");
+    for (auto [name, value] : {std::pair{u"Caption", u"Extra"}, {u"Row", u"2"}, {u"Visible", u"1"}})
+      PutValue(u"Bar2", name, value);
+    tools->SetVisible(true);
+    LoadLayout();
+    ASSERT_EQ(manager->Bars()->Count(), 2);
+    EXPECT_FALSE(tools->Visible());
+    EXPECT_EQ(manager->Bars()->Items(1)->Caption(), u"Extra");
+    EXPECT_TRUE(manager->Bars()->Items(1)->Visible());
   }
 
   TTempFolder temp;
@@ -212,6 +253,65 @@ TEST_F(DxBarLayoutIniTest, ABarSectionWithoutItsRowIsNoBar) {
   EXPECT_EQ(tools->Caption(), u"Tools");
 }
 
+TEST_F(DxBarLayoutIniTest, TheBarSectionsThereAreReadWhateverTheCountClaims) {
+  ExpectTheBarSectionsThereReadWhateverTheCount();
+}
+
+// A bar in a dock control the form placed is stored by the dock's path and goes back into it.
+TEST_F(DxBarLayoutIniTest, ABarInAPlacedDockComesBackIntoIt) {
+  auto* side = new TdxBarDockControl(form.get());
+  side->SetName(u"SideDock");
+  side->SetParent(form.get());
+  side->SetBarManager(manager);
+  side->SetDockAlign(dalLeft);
+  tools->SetDockControl(side);
+  ASSERT_EQ(tools->DockingStyle(), dsLeft);
+  manager->SaveToIniFile(file);
+  {
+    TMemIniFile ini(file);
+    EXPECT_EQ(ini.ReadString(u"MainForm.Bars.Bar0", u"DockControl", u""), u"MainForm.SideDock");
+    EXPECT_EQ(ini.ReadString(u"MainForm.Bars.Bar0", u"DockedDockControl", u""), u"MainForm.SideDock");
+  }
+  tools->SetDockingStyle(dsBottom);
+  ASSERT_EQ(tools->DockControl(), nullptr);
+  manager->LoadFromIniFile(file);
+  EXPECT_EQ(tools->DockControl(), side);
+  EXPECT_EQ(tools->DockingStyle(), dsLeft);
+  // A path naming no dock of the manager docks the bar where its style says.
+  Edit(u"Bar0", u"DockControl", u"MainForm.Gone");
+  Edit(u"Bar0", u"DockingStyle", u"2");
+  manager->LoadFromIniFile(file);
+  EXPECT_EQ(tools->DockControl(), nullptr);
+  EXPECT_EQ(tools->DockingStyle(), dsTop);
+}
+
+// A file of thousands of bars and links (a hostile one: no one works with so many) loads without
+// the window freezing: the links once each, the bars up to a thousand.
+TEST_F(DxBarLayoutIniTest, ThousandsOfStoredBarsAndLinksLoadQuickly) {
+  manager->SaveToIniFile(file);
+  constexpr int kMany = 3000;
+  {
+    TMemIniFile ini(file);
+    ini.WriteString(u"MainForm.Bars.Main", u"BarCount", u"2000000000");
+    for (int i = 0; i < kMany; ++i) {
+      ini.WriteString(u"MainForm.Bars.Bar0.ItemLink" + IntToStr(i), u"ItemName", u"OpenCmd");
+      const String section = u"MainForm.Bars.Bar" + IntToStr(i + 1);
+      ini.WriteString(section, u"Row", u"0");
+      ini.WriteString(section, u"Caption", u"Bar " + IntToStr(i + 1));
+      ini.WriteString(section, u"Visible", u"1");
+    }
+    ini.UpdateFile();
+  }
+  auto start = std::chrono::steady_clock::now();
+  manager->LoadFromIniFile(file);
+  // About a tenth of a second in the program users run; the sanitizers and a busy machine take
+  // many times that, the lists built again for every link took minutes.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_EQ(tools->ItemLinks()->Count(), kMany);
+  EXPECT_EQ(manager->Bars()->Count(), 1000);
+  EXPECT_EQ(manager->Bars()->Items(999)->Caption(), u"Bar 999");
+}
+
 TEST_F(DxBarLayoutIniTest, AUserGlyphFlagReadFromAFileShowsTheItemsGlyph) {
   tools->ItemLinks()->Items(0)->SetUserDefine(TdxBarUserDefines{udGlyph});
   manager->SaveToIniFile(file);
@@ -258,7 +358,60 @@ class DxBarLayoutRegistryTest : public DxBarLayoutIniTest {
     TRegistry registry;
     return registry.KeyExists(Key);
   }
+  static String KeyOf(const String& Section) { return Section == u"Main" ? kRoot : kRoot + u"\\" + Section; }
+
+  void SaveLayout() override { manager->SaveToRegistry(kRoot); }
+  void PutValue(const String& Section, const String& Name, const String& Value) override {
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey(KeyOf(Section), true));
+    Integer number = 0;
+    if (TryStrToInt(Value, number))
+      registry.WriteInteger(Name, number);
+    else
+      registry.WriteString(Name, Value);
+  }
+  void EraseBar(int Index) override {
+    TRegistry registry;
+    registry.DeleteKey(KeyOf(u"Bar" + IntToStr(Index)));
+  }
+  void LoadLayout() override { manager->LoadFromRegistry(kRoot); }
+
+  static inline const String kRoot = u"\\Software\\Cards";
 };
+
+TEST_F(DxBarLayoutRegistryTest, TheBarKeysThereAreReadWhateverTheCountClaims) {
+  ExpectTheBarSectionsThereReadWhateverTheCount();
+}
+
+// Every value of a bar is written with its type: one missing or of another type is a damaged bar,
+// read no further and shown, so that the user finds it.
+TEST_F(DxBarLayoutRegistryTest, ABarWithAMissingOrMistypedValueIsShown) {
+  const std::function<void(TRegistry&)> damages[] = {
+      [](TRegistry& r) { r.DeleteValue(u"Visible"); },
+      [](TRegistry& r) { r.DeleteValue(u"Row"); },
+      [](TRegistry& r) { r.WriteString(u"DockingStyle", u"2"); },
+      [](TRegistry& r) { r.WriteInteger(u"Caption", 5); },
+      [](TRegistry& r) { r.WriteBinaryData(u"OneOnRow", "\1", 1); },
+  };
+  int n = 0;
+  for (const auto& damage : damages) {
+    SCOPED_TRACE(n++);
+    tools->SetVisible(false);
+    SaveLayout();
+    {
+      TRegistry registry;
+      ASSERT_TRUE(registry.OpenKey(KeyOf(u"Bar0"), false));
+      damage(registry);
+    }
+    LoadLayout();
+    EXPECT_TRUE(tools->Visible());
+  }
+  // A whole bar as stored stays hidden.
+  tools->SetVisible(false);
+  SaveLayout();
+  LoadLayout();
+  EXPECT_FALSE(tools->Visible());
+}
 
 TEST_F(DxBarLayoutRegistryTest, ALayoutComesBackFromTheRegistry) {
   tools->ItemLinks()->Items(1)->SetUserCaption(u"Keep");

@@ -102,11 +102,13 @@ TEST_F(DxBarManagerTest, FlatColoursMixTheSystemColours) {
   TdxBarFlatColors c = CalcFlatColors(RGB(192, 192, 192), RGB(128, 128, 128), RGB(0, 0, 128), RGB(255, 255, 255));
   EXPECT_EQ(c.Border, RGB(102, 102, 102));
   EXPECT_EQ(c.Background, RGB(202, 202, 202));
-  // 192*11/100 + 0 + 255*73/100 = 21 + 186; blue adds 128*9/100 = 11.
-  EXPECT_EQ(c.Down, RGB(207, 207, 218));
-  EXPECT_EQ(c.Selected, RGB(26 + 102, 26 + 102, 26 + 56 + 102));
-  // A negative share of the face can take a channel below zero; it is clamped.
-  EXPECT_EQ(c.Highlight, RGB(-3 + 183, -3 + 183, -3 + 38 + 183));
+  // Each share is rounded to the nearest: 192*11/100 = 21.12 and 255*73/100 = 186.15 give 21 + 186;
+  // blue adds 128*9/100 = 11.52, 12.
+  EXPECT_EQ(c.Down, RGB(207, 207, 219));
+  // 192*14/100 = 26.88 is 27.
+  EXPECT_EQ(c.Selected, RGB(27 + 102, 27 + 102, 27 + 56 + 102));
+  // A negative share of the face rounds away from zero (-3.84 is -4).
+  EXPECT_EQ(c.Highlight, RGB(-4 + 184, -4 + 184, -4 + 38 + 184));
   for (COLORREF face : {RGB(0, 0, 0), RGB(255, 255, 255)}) {
     TdxBarFlatColors extreme = CalcFlatColors(face, RGB(128, 128, 128), RGB(10, 20, 30), RGB(255, 255, 255));
     EXPECT_EQ(extreme.Down, RGB(10, 20, 30));

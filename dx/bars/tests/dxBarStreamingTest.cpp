@@ -1,3 +1,4 @@
+#include "dx/bars/dxBarDockControl.h"
 #include "dx/bars/dxBarGroup.h"
 #include "dx/bars/dxBarPopupMenu.h"
 #include "dx/bars/dxBarPopupMenuLinks.h"
@@ -21,6 +22,47 @@ class DxBarStreamingTest : public DxBarUiTest {
     return button;
   }
 };
+
+// A placed dock control is a component of the form file like any other, and a bar names it.
+TEST_F(DxBarStreamingTest, APlacedDockAndTheBarInItComeBackFromTheFormFile) {
+  form->SetName(u"BarsForm");
+  manager->SetName(u"BarManager");
+  auto* dock = new TdxBarDockControl(form);
+  dock->SetName(u"SideDock");
+  dock->SetParent(form);
+  dock->SetBarManager(manager);
+  dock->SetDockAlign(dalRight);
+  dock->SetColor(clYellow);
+  dock->SetSunkenBorder(true);
+  TdxBar* bar = manager->Bars()->Add();
+  bar->SetCaption(u"Side");
+  bar->ItemLinks()->Add()->SetItem(NamedButton(u"btnOpen", u"&Open", 0));
+  bar->SetDockControl(dock);
+  bar->SetVisible(true);
+  Pump();
+
+  const String text = BarsFormText(form);
+  EXPECT_TRUE(Has(text, u"object SideDock: TdxBarDockControl")) << StringToUtf8(text);
+  std::unique_ptr<TForm> copy(ReadBarsForm(text));
+  copy->Show();
+  Pump();
+  auto* readDock = dynamic_cast<TdxBarDockControl*>(copy->FindComponent(u"SideDock"));
+  ASSERT_NE(readDock, nullptr);
+  TdxBarManager* read = BarManagerByForm(copy.get());
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(readDock->BarManager(), read);
+  EXPECT_EQ(readDock->DockAlign(), dalRight);
+  EXPECT_EQ(readDock->Align(), alRight);
+  EXPECT_TRUE(readDock->UseOwnColor());
+  EXPECT_EQ(readDock->Color(), clYellow);
+  EXPECT_TRUE(readDock->SunkenBorder());
+  TdxBar* readBar = read->BarByCaption(u"Side");
+  ASSERT_NE(readBar, nullptr);
+  EXPECT_EQ(readBar->DockControl(), readDock);
+  ASSERT_NE(readBar->Control(), nullptr);
+  EXPECT_EQ(readBar->Control()->DockControl(), readDock);
+  EXPECT_EQ(readBar->DockingStyle(), dsRight);
+}
 
 TEST_F(DxBarStreamingTest, TheManagerReadBackFromItsFormFileIsTheSame) {
   form->SetName(u"BarsForm");

@@ -199,6 +199,75 @@ TEST_F(DxBarSubItemTest, TheKeyboardOpensMenusWithTheirFirstEntrySelected) {
   EXPECT_EQ(ActiveBarControl(), nullptr);
 }
 
+// Right on an entry without a menu goes to the menu bar's next menu, Left in a cascaded menu goes
+// back to its parent menu, and Left in a menu of the bar to the bar's previous menu.
+TEST_F(DxBarSubItemTest, LeftAndRightMoveThroughCascadedMenusAndAlongTheMenuBar) {
+  Key('F', 4);
+  Key(VK_RIGHT);
+  ASSERT_TRUE(EditControl()->IsOpen());
+  EXPECT_FALSE(FileControl()->IsOpen());
+  EXPECT_EQ(menu->Control()->SelectedControl(), EditControl());
+  Key(VK_LEFT);
+  ASSERT_TRUE(FileControl()->IsOpen());
+  EXPECT_FALSE(EditControl()->IsOpen());
+  Key(VK_DOWN);
+  Key(VK_RIGHT);
+  TdxBarSubItemControl* recentControl = ControlOf(file->ItemLinks(), 1);
+  ASSERT_TRUE(recentControl->IsOpen());
+  Key(VK_LEFT);
+  ASSERT_TRUE(FileControl()->IsOpen());
+  recentControl = ControlOf(file->ItemLinks(), 1);
+  EXPECT_FALSE(recentControl->IsOpen());
+  EXPECT_EQ(FileControl()->SubMenu()->SelectedControl(), recentControl);
+  Key(VK_LEFT);  // the first menu of the bar: on to the last
+  EXPECT_TRUE(EditControl()->IsOpen());
+  EXPECT_FALSE(FileControl()->IsOpen());
+  EXPECT_EQ(manager->KeyboardBarControl(), menu->Control());
+}
+
+TEST_F(DxBarSubItemTest, EscapeClosesOneLevelAtATime) {
+  Key('F', 4);
+  Key(VK_DOWN);
+  Key(VK_RIGHT);
+  TdxBarSubItemControl* recentControl = ControlOf(file->ItemLinks(), 1);
+  ASSERT_TRUE(recentControl->IsOpen());
+  Key(VK_ESCAPE);
+  ASSERT_TRUE(FileControl()->IsOpen());
+  recentControl = ControlOf(file->ItemLinks(), 1);
+  EXPECT_FALSE(recentControl->IsOpen());
+  EXPECT_EQ(ActiveBarControl(), FileControl()->SubMenu());
+  EXPECT_EQ(FileControl()->SubMenu()->SelectedControl(), recentControl);
+  Key(VK_ESCAPE);
+  EXPECT_FALSE(FileControl()->IsOpen());
+  EXPECT_EQ(manager->KeyboardBarControl(), menu->Control());
+  EXPECT_EQ(menu->Control()->SelectedControl(), FileControl());
+  // The keys go on at the bar: Down opens the entry's menu again.
+  Key(VK_DOWN);
+  EXPECT_TRUE(FileControl()->IsOpen());
+  Key(VK_ESCAPE);
+  Key(VK_ESCAPE);
+  EXPECT_EQ(manager->KeyboardBarControl(), nullptr);
+  EXPECT_EQ(ActiveBarControl(), nullptr);
+}
+
+// The flat look frames the selected row of a menu in the highlight colour, the fill inside it.
+TEST_F(DxBarSubItemTest, TheFlatLookFramesTheSelectedMenuRow) {
+  manager->SetStyle(bmsFlat);
+  Key('F', 4);
+  ASSERT_TRUE(FileControl()->IsOpen());
+  RECT r = ScreenRectOf(file->ItemLinks()->Items(0));
+  const int middle = (r.top + r.bottom) / 2;
+  const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+  for (POINT edge : {POINT{r.left, middle}, POINT{r.right - 1, middle}, POINT{(r.left + r.right) / 2, r.top},
+                     POINT{(r.left + r.right) / 2, r.bottom - 1}})
+    EXPECT_EQ(ScreenPixel(edge.x, edge.y), highlight) << edge.x << "," << edge.y;
+  EXPECT_NE(ScreenPixel(r.right - 2, middle), highlight);
+  KeepCheckedScreen("selected");
+  Key(VK_DOWN);
+  EXPECT_NE(ScreenPixel(r.right - 1, middle), highlight);
+  EXPECT_NE(ScreenPixel(r.left, middle), highlight);
+}
+
 TEST_F(DxBarSubItemTest, AMainMenuEntryIsItsCaptionWithTheTextIndentEachSide) {
   // 4 characters of 8 pixels and half the 16-pixel font on each side; no arrow in a main menu.
   RECT r = menu->ItemLinks()->Items(0)->ItemRect();
