@@ -107,13 +107,7 @@ SIZE TcxImageComboBoxViewData::GetContentSize(TcxCanvas* ACanvas, const Variant&
 // --- Edit ---
 
 TcxCustomImageComboBox::TcxCustomImageComboBox(TComponent* AOwner) : TcxCustomComboBox(AOwner) {
-  // The base made the combo box's properties and lookup data; the items' lookup data keeps the
-  // combo box's handler of a chosen item.
-  const TNotifyEvent itemSelected = ILookupData()->GetOnItemSelected();
-  CreateProperties();
-  CreateLookupData();
-  ILookupData()->SetOnItemSelected(itemSelected);
-  PropertiesChanged(Properties());
+  CreateOwnProperties();
 }
 
 Variant TcxCustomImageComboBox::LookupKeyToEditValue(int AKey) {

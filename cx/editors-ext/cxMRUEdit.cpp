@@ -79,7 +79,7 @@ void TcxCustomMRUEditProperties::Update(TcxCustomEditProperties* AProperties) {
   if (auto* mru = dynamic_cast<TcxCustomMRUEditProperties*>(AProperties)) mru->LookupItems()->Assign(LookupItems());
 }
 
-TcxCustomMRUEdit::TcxCustomMRUEdit(TComponent* AOwner) : TcxCustomComboBox(AOwner) { CreateProperties(); }
+TcxCustomMRUEdit::TcxCustomMRUEdit(TComponent* AOwner) : TcxCustomComboBox(AOwner) { CreateOwnProperties(); }
 
 void TcxCustomMRUEdit::AddItem(const String& AText) {
   cxMRUAddItem(ActiveProperties()->LookupItems(), AText, ActiveProperties()->MaxItemCount());

@@ -76,19 +76,23 @@ void TcxCustomTimeEdit::InternalSetEditValue(const Variant& Value, bool AValidat
 bool TcxCustomTimeEdit::IsValidChar(Char AChar) {
   if (AChar == u'\b' || AChar == u'.') return true;
   TcxCustomTimeEditProperties* properties = ActiveProperties();
-  const Char part = PartAtCaret();
+  const String text = Text();
+  // A typed digit replaces the character at the selection's start, past a colon the caret stands
+  // before: it is judged by the part it lands in.
+  int pos = SelStart();
+  while (pos < static_cast<int>(text.size()) && text[static_cast<size_t>(pos)] == u':') ++pos;
+  const Char part = cxTimeEditPartAt(pos + 1, properties->TimeFormat(), properties->Use24HourFormat());
   if (part == u'A') return AChar < 32;
   if (AChar < u'0' || AChar > u'9') return false;
-  const int caret = SelStart();
   if (part == u'H') {
-    String hours = Text().substr(0, 2);
+    String hours = text.substr(0, 2);
     hours.resize(2, u'0');
-    if (caret < 2) hours[static_cast<size_t>(caret)] = AChar;
+    if (pos < 2) hours[static_cast<size_t>(pos)] = AChar;
     const int hour = (hours[0] - u'0') * 10 + (hours[1] - u'0');
     return properties->Use24HourFormat() ? hour <= 23 : hour >= 1 && hour <= 12;
   }
   // The first digit of minutes and seconds is at most 5.
-  if ((part == u'N' && caret == 3) || (part == u'S' && caret == 6)) return AChar <= u'5';
+  if ((part == u'N' && pos == 3) || (part == u'S' && pos == 6)) return AChar <= u'5';
   return true;
 }
 

@@ -22,6 +22,14 @@ TcxCustomComboBox::TcxCustomComboBox(TComponent* AOwner) : TcxCustomDropDownEdit
   PropertiesChanged(Properties());
 }
 
+void TcxCustomComboBox::CreateOwnProperties() {
+  const TNotifyEvent itemSelected = ILookupData()->GetOnItemSelected();
+  CreateProperties();
+  CreateLookupData();
+  ILookupData()->SetOnItemSelected(itemSelected);
+  PropertiesChanged(Properties());
+}
+
 int TcxCustomComboBox::ItemIndex() {
   const Variant key = CurrentLookupKey();
   return VarIsOrdinal(key) ? key.AsInteger() : -1;

@@ -180,6 +180,9 @@ class TcxCustomComboBox : public TcxCustomDropDownEdit {
   void DoEditKeyPress(Char& Key) override;
 
  protected:
+  // A descendant with properties of its own kind makes them here, from its constructor: the lookup
+  // data made by the base listens to the base's properties and is made again for the new ones.
+  void CreateOwnProperties();
   void DblClick() override;
   void MouseMove(TShiftState Shift, int X, int Y) override;
   // A closed list moves its current item by the wheel; an open one scrolls.

@@ -431,6 +431,8 @@ class TcxCustomEdit : public TcxContainer, public IcxEditRepositoryItemListener 
   bool inDoEditing_ = false;
   bool posting_ = false;
   bool focusingForError_ = false;
+  // Set while focus exit validates and posts: the focus has already gone by then.
+  bool leaving_ = false;
   bool lastFocusedActive_ = false;
   int capturedButton_ = -1;
   IcxCustomInnerEdit* innerEdit_ = nullptr;

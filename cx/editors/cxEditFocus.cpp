@@ -1,5 +1,6 @@
 // Focus entry and exit of an edit: the value saved for Esc, validation and posting on the way out.
 #include "cx/editors/cxEdit.h"
+#include "cx/editors/cxEditScopes.h"
 #include "platform/forms/Forms.h"
 
 bool TcxCustomEdit::Focused() {
@@ -47,6 +48,7 @@ void TcxCustomEdit::DoExit() {
   {
     RestoreGuard restore{this};
     if (modifiedAfterEnter_) {
+      TcxFlagScope leaving(leaving_);
       if (!ValidateEdit(true)) return;
       if (CanPostEditValue()) PostEditValue();
     }

@@ -15,7 +15,8 @@ bool TcxCustomEdit::ValidateEdit(bool ARaiseException) {
   if (!error) {
     validated_ = true;
     SetInternalDisplayValue(displayValue);
-    if (!isInplace_ && !Focused()) SetModifiedAfterEnter(false);
+    // A value validated on the way out stays modified until DoExit has posted it.
+    if (!isInplace_ && !Focused() && !leaving_) SetModifiedAfterEnter(false);
     return true;
   }
   if (ARaiseException) {

@@ -82,14 +82,22 @@ String StandardDateMask(const String& shortDateFormat) {
   return mask + u";1; ";
 }
 
+// The user may have switched the automatic update off: the program keeps the formats it started with.
+bool FollowsSettingsChanges() { return !Application || Application->UpdateFormatSettings(); }
+
 }  // namespace
 
 TcxFormatController::TcxFormatController() {
   if (!theController) theController = this;
   Refresh();
+  // Changes made while no editor listens (and no window hears them) are caught up on next use.
+  missedChangesWatch_ = AddFormatSettingsListener([this] {
+    if (window_ == 0 && FollowsSettingsChanges()) changesMissed_ = true;
+  });
 }
 
 TcxFormatController::~TcxFormatController() {
+  RemoveFormatSettingsListener(missedChangesWatch_);
   DestroyWindow();
   if (theController == this) {
     theController = nullptr;
@@ -98,6 +106,7 @@ TcxFormatController::~TcxFormatController() {
 }
 
 void TcxFormatController::Refresh() {
+  changesMissed_ = false;
   const TFormatSettings& settings = FormatSettings();
   const String number = CurrencyNumberFormat(settings);
   currencyDisplayFormat_ = Format(u"%s;-%s", {number, number});
@@ -112,8 +121,7 @@ void TcxFormatController::Refresh() {
 LRESULT TcxFormatController::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_WININICHANGE && wParam == 0 && lParam != 0 &&
       String(reinterpret_cast<const char16_t*>(lParam)) == u"intl") {
-    // The user may have switched the automatic update off: the program keeps the formats it started with.
-    if (Application && !Application->UpdateFormatSettings()) return 0;
+    if (!FollowsSettingsChanges()) return 0;
     // The platform's settings record is already the current one: nothing to re-read.
     Refresh();
     NotifyListeners();
@@ -160,6 +168,7 @@ TcxFormatController* GetFormatController() {
     new TcxFormatController();  // registers itself as the global one
     theControllerCreatedOnUse = true;
   }
+  if (theController->ChangesMissed()) theController->Refresh();
   return theController;
 }
 

@@ -44,6 +44,8 @@ class TcxFormatController {
   // The settings-change subscription that stands for the hidden message window: non-zero exactly
   // while at least one listener is registered.
   int Window() const { return window_; }
+  // The settings changed while no window heard it: the formats are those of the old settings.
+  bool ChangesMissed() const { return changesMissed_; }
 
  private:
   void CreateWindow();
@@ -58,6 +60,8 @@ class TcxFormatController {
   bool usePlatformDateFormats_ = false;
   std::vector<IcxFormatControllerListener*> listeners_;
   int window_ = 0;
+  int missedChangesWatch_ = 0;
+  bool changesMissed_ = false;
 };
 
 // The global controller, created on first use.

@@ -94,7 +94,6 @@ class TcxCustomMaskEdit : public TcxCustomTextEdit, public IcxMaskEditModeEditor
   void PropertiesChanged(TObject* Sender) override;
   void RepositoryItemChanged() override;
   void SynchronizeDisplayValue() override;
-  void ChangeHandler(TObject* Sender) override;
   void CutToClipboard() override;
   void PasteFromClipboard() override;
 
@@ -139,8 +138,6 @@ class TcxCustomMaskEdit : public TcxCustomTextEdit, public IcxMaskEditModeEditor
   std::unique_ptr<TcxMaskEditCustomMode> mode_;
   bool internalKey_ = false;
   bool shiftDown_ = false;
-  // The inner edit's text is changing under the user's keys; it is the display value already.
-  bool innerChange_ = false;
 };
 
 class TcxMaskEdit : public TcxCustomMaskEdit {

@@ -87,15 +87,8 @@ void TcxCustomMaskEdit::InternalSetDisplayValue(const Variant& Value) {
   mode_->SetText(Text());
 }
 
-void TcxCustomMaskEdit::ChangeHandler(TObject* Sender) {
-  TcxFlagScope change(innerChange_);
-  inherited::ChangeHandler(Sender);
-}
-
 void TcxCustomMaskEdit::SynchronizeDisplayValue() {
-  // Reformatting the text being typed would move the caret away from the keys still to come (and
-  // replace a number still being typed, such as a lone minus, by the value read from it).
-  if (innerChange_) return;
+  if (InnerTextChanging()) return;
   inherited::SynchronizeDisplayValue();
   if (mode_ && IsMasked()) mode_->SetText(Text());
 }

@@ -155,6 +155,8 @@ bool TcxCustomSpinEdit::IsNumberPrefix(const String& AText) {
 }
 
 bool TcxCustomSpinEdit::AcceptsReplacement(const String& AInserted) {
+  // A text that is no plain number (a time) is kept in shape by its mask and its own key checks.
+  if (!ActiveProperties()->ValidatesNumericText()) return true;
   String text = Text();
   text.replace(static_cast<size_t>(MaskSelStart()), static_cast<size_t>(MaskSelLength()), AInserted);
   return IsNumberPrefix(text);

@@ -349,6 +349,8 @@ class TcxCustomTextEdit : public TcxCustomEdit {
   // Makes the lookup data the current properties name; a descendant whose properties name another
   // kind calls it again from its constructor, once its own properties exist.
   void CreateLookupData();
+  // The inner edit's text is changing under the user's keys: it is the display value already.
+  bool InnerTextChanging() const { return innerTextChanging_; }
 
  private:
   TRENVIK_MESSAGES(TcxCustomTextEdit);
@@ -365,6 +367,7 @@ class TcxCustomTextEdit : public TcxCustomEdit {
   std::unique_ptr<TcxCustomTextEditLookupData> lookupData_;
   bool completionShown_ = false;
   bool userTextChange_ = false;
+  bool innerTextChanging_ = false;
   bool beepOnEnter_ = true;
 };
 

@@ -124,7 +124,9 @@ void TcxCustomTextEdit::SynchronizeEditValue() {
 }
 
 void TcxCustomTextEdit::SynchronizeDisplayValue() {
-  if (!innerEdit_) return;
+  // Reformatting the text being typed would move the caret away from the keys still to come (and
+  // replace a number still being typed, such as a lone minus or "1,2", by the value read from it).
+  if (!innerEdit_ || innerTextChanging_) return;
   Variant value = EditValue();
   Variant display;
   TcxCustomTextEditProperties* properties = ActiveProperties();
@@ -143,6 +145,7 @@ void TcxCustomTextEdit::SynchronizeDisplayValue() {
 }
 
 void TcxCustomTextEdit::ChangeHandler(TObject* Sender) {
+  TcxFlagScope change(innerTextChanging_);
   if (userTextChange_ || Focused()) {
     TcxFlagScope userChange(userTextChange_);
     SynchronizeEditValue();
@@ -159,6 +162,15 @@ bool TcxCustomTextEdit::CanKeyPressModifyEdit(Char Key) {
 }
 
 void TcxCustomTextEdit::DoEditKeyDown(WORD& Key, TShiftState Shift) {
+  // The keyboard's paste goes the edit's way (its checks, its mask), never straight into the window
+  // control.
+  const bool paste = (Key == 'V' && Shift * TShiftState{ssShift, ssCtrl, ssAlt} == TShiftState{ssCtrl}) ||
+                     (Key == VK_INSERT && Shift * TShiftState{ssShift, ssCtrl, ssAlt} == TShiftState{ssShift});
+  if (paste) {
+    Key = 0;
+    if (HandleAllocated()) SendMessage(Handle(), WM_PASTE, 0, 0);
+    return;
+  }
   const bool hadCompletion = completionShown_;
   const WORD key = Key;
   inherited::DoEditKeyDown(Key, Shift);

@@ -8,6 +8,7 @@
 #include "cx/editors-ext/tests/cxLocaleTestFixture.h"
 #include "platform/forms/Clipboard.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/NumberText.h"
 #include "platform/win/Input.h"
 
 namespace {
@@ -107,6 +108,80 @@ TEST_F(CxCurrencyEditTest, ANonNumberPastedIsPutBack) {
   edit->SelectAll();
   edit->PasteFromClipboard();
   EXPECT_EQ(edit->Text(), u"17");
+}
+
+TEST_F(CxCurrencyEditTest, KeysTypedStayWhereTheUserPutsThem) {
+  for (const char* locale : {"ru-RU", "en-US"}) {
+    SetLocale(locale);
+    const String dec(1, FormatSettings().DecimalSeparator);
+    const String th(1, FormatSettings().ThousandSeparator);
+    struct Case {
+      bool thousands;
+      String keys;  // typed over the selected "42"
+      String text;
+      double value;
+    };
+    const Case cases[] = {
+        {false, u"-", u"-", 0},  // a lone minus over the selection is the start of a number
+        {false, u"-7", u"-7", -7},
+        {true, u"1" + th + u"2", u"1" + th + u"2", 12},
+        {true, u"1" + th + u"234" + dec + u"5", u"1" + th + u"234" + dec + u"5", 1234.5},
+    };
+    for (const Case& c : cases) {
+      TcxCurrencyEdit* edit = MakeEdit();
+      edit->Properties()->SetUseThousandSeparator(c.thousands);
+      other_->SetFocus();
+      Pump();
+      edit->SetEditValue(42.0);
+      edit->SetFocus();
+      Pump();
+      ASSERT_EQ(edit->SelLength(), 2) << "entry selects the amount";
+      SimulateText(c.keys);
+      Pump();
+      EXPECT_EQ(StringToUtf8(edit->Text()), StringToUtf8(c.text)) << locale;
+      EXPECT_EQ(edit->SelStart(), static_cast<int>(c.text.size())) << "the caret follows the keys";
+      Key(VK_TAB);
+      ASSERT_TRUE(other_->Focused());
+      EXPECT_DOUBLE_EQ(edit->Value(), c.value) << locale << " " << StringToUtf8(c.keys);
+    }
+  }
+}
+
+TEST_F(CxCurrencyEditTest, APastedNonNumberChangesNothing) {
+  for (bool nullable : {true, false}) {
+    TcxCurrencyEdit* edit = MakeEdit();
+    edit->Properties()->SetNullable(nullable);
+    other_->SetFocus();
+    Pump();
+    edit->SetEditValue(42.0);
+    edit->SetFocus();
+    Pump();
+    Clipboard()->SetAsText(u"abc");
+    Key('V', 2);
+    EXPECT_EQ(StringToUtf8(edit->Text()), "42") << nullable;
+    EXPECT_EQ(edit->SelLength(), 2);
+    Key(VK_TAB);
+    EXPECT_EQ(edit->EditValue().AsDouble(), 42.0) << nullable;
+    edit->SetFocus();
+    Pump();
+    Clipboard()->SetAsText(u"17");
+    Key('V', 2);
+    Key(VK_TAB);
+    EXPECT_EQ(edit->EditValue().AsDouble(), 17.0) << "a number is pasted";
+  }
+}
+
+TEST_F(CxCurrencyEditTest, AnEditOpenedAfterARegionalChangeShowsTheNewCurrency) {
+  SetLocale("ru-RU");
+  const String russian = GetFormatController()->CurrencyDisplayFormat();
+  SetLocale("en-US");  // no editor listens now
+  TcxCurrencyEdit* edit = MakeEdit();
+  SimulateText(u"1234.5");
+  Pump();
+  Key(VK_TAB);
+  EXPECT_EQ(edit->Value(), 1234.5);
+  EXPECT_NE(edit->Properties()->DisplayFormat(), russian);
+  EXPECT_EQ(StringToUtf8(edit->Text()), StringToUtf8(FormatFloat(CurrencyFormatPicture(FormatSettings()), 1234.5)));
 }
 
 TEST_F(CxCurrencyEditTest, RegionalChangeRedisplaysAndStoresNothing) {

@@ -1,6 +1,9 @@
 // One form with the specialised editors, shown by the SDL back end on a virtual X server and driven
 // by simulated input: each step is checked on the editor's value and on the pixels X shows.
+#include <SDL.h>
+
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,20 +50,92 @@ class CxEditorsFormOnDesktopTest : public CxLocaleControlsTest {
     Pump();
   }
 
+  // On the virtual X server: the SDL back end's screen, true when it is up. Elsewhere the test is
+  // run again on such a server (or skipped without one), and the answer is false.
+  bool StartSdlDesktop() {
+    if (!OnVirtualDesktop()) {
+      if (VirtualDesktopInstalled())
+        RunTestOnVirtualDesktop();
+      else
+        [] { GTEST_SKIP() << "xvfb-run is not installed"; }();
+      return false;
+    }
+    SetScreenSize(800, 600);
+    const bool started = StartDisplay(TDisplayKind::Sdl);
+    EXPECT_TRUE(started) << LastDisplayError();
+    window_ = started ? DisplaySdlWindow() : nullptr;
+    EXPECT_NE(window_, nullptr);
+    return window_ != nullptr;
+  }
+  // Input as the desktop delivers it to the SDL window: each character as text input, a key as its
+  // press and release; the back end turns them into the window system's input.
+  void DesktopTypes(const String& AText) {
+    for (Char c : AText) {
+      SDL_Event e{};
+      e.type = SDL_TEXTINPUT;
+      e.text.windowID = SDL_GetWindowID(static_cast<SDL_Window*>(window_));
+      const std::string utf8 = StringToUtf8(String(1, c));
+      std::snprintf(e.text.text, sizeof e.text.text, "%s", utf8.c_str());
+      SDL_PushEvent(&e);
+      LetDesktopDeliver();
+    }
+  }
+  void DesktopPresses(SDL_Scancode AKey) {
+    SDL_Event e{};
+    e.key.windowID = SDL_GetWindowID(static_cast<SDL_Window*>(window_));
+    e.key.keysym.scancode = AKey;
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    SDL_PushEvent(&e);
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+    LetDesktopDeliver();
+  }
+  static void LetDesktopDeliver() {
+    for (int i = 0; i < 3; ++i) Pump();
+  }
+
   void* window_ = nullptr;
   TForm* form_ = nullptr;
 };
 
+TEST_F(CxEditorsFormOnDesktopTest, ATimeAnAmountAndAnMRUTextTypedOnTheDesktop) {
+  if (!StartSdlDesktop()) return;
+  form_ = MakeForm(20, 20, 400, 200);
+  auto* time = Add<TcxTimeEdit>(form_, 10, 10, 120, 21);
+  time->ActiveProperties()->SetTimeFormat(tfHourMin);
+  auto* amount = Add<TcxCurrencyEdit>(form_, 10, 40, 120, 21);
+  amount->Properties()->SetUseThousandSeparator(true);
+  auto* mru = Add<TcxMRUEdit>(form_, 10, 70, 120, 21);
+  mru->ActiveProperties()->LookupItems()->Add(u"Иванов");
+  auto* last = Add<TcxTextEdit>(form_, 10, 100, 120, 21);
+  form_->Show();
+  Pump();
+  Focus(time);
+
+  DesktopTypes(u"09:30");
+  EXPECT_EQ(StringToUtf8(time->Text()), "09:30");
+  DesktopPresses(SDL_SCANCODE_TAB);
+  ASSERT_TRUE(amount->Focused());
+  const TFormatSettings& settings = FormatSettings();
+  const String typed = u"1" + String(1, settings.ThousandSeparator) + u"234" + String(1, settings.DecimalSeparator) + u"50";
+  DesktopTypes(typed);
+  EXPECT_EQ(StringToUtf8(amount->Text()), StringToUtf8(typed));
+  DesktopPresses(SDL_SCANCODE_TAB);
+  ASSERT_TRUE(mru->Focused());
+  DesktopTypes(u"Петров");
+  DesktopPresses(SDL_SCANCODE_TAB);
+  ASSERT_TRUE(last->Focused());
+
+  EXPECT_DOUBLE_EQ(time->Time(), EncodeTime(9, 30, 0, 0));
+  EXPECT_DOUBLE_EQ(amount->Value(), 1234.5);
+  EXPECT_EQ(StringToUtf8(mru->ActiveProperties()->LookupItems()->Strings(0)), "Петров");
+  ExpectDesktopShowsTheForm("time, amount and MRU typed");
+}
+
 TEST_F(CxEditorsFormOnDesktopTest, EveryEditorDrivenOnOneForm) {
-  if (!OnVirtualDesktop()) {
-    if (!VirtualDesktopInstalled()) GTEST_SKIP() << "xvfb-run is not installed";
-    RunTestOnVirtualDesktop();
-    return;
-  }
-  SetScreenSize(800, 600);
-  ASSERT_TRUE(StartDisplay(TDisplayKind::Sdl)) << LastDisplayError();
-  window_ = DisplaySdlWindow();
-  ASSERT_NE(window_, nullptr);
+  if (!StartSdlDesktop()) return;
   form_ = MakeForm(20, 20, 640, 480);
 
   // The filter window's group: two columns, "мужской" 1, "женский" 2, captioned "пол".

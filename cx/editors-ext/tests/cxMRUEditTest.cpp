@@ -55,7 +55,53 @@ TEST(CxMRUEditProperties, LoweringMaxItemCountDropsTheOldest) {
   EXPECT_EQ(ItemsOf(column.LookupItems()), ItemsOf(properties.LookupItems()));
 }
 
-class CxMRUEditTest : public CxControlsTest {};
+class CxMRUEditTest : public CxControlsTest {
+ protected:
+  void MakeForm2() {
+    TForm* form = MakeForm();
+    edit = Add<TcxMRUEdit>(form, 10, 10, 150, 21);
+    next = Add<TcxMRUEdit>(form, 200, 10, 150, 21);  // beside: the list drops below the edit
+    edit->ActiveProperties()->LookupItems()->Add(u"x");
+    edit->ActiveProperties()->LookupItems()->Add(u"y");
+    form->Show();
+    Pump();
+  }
+  // Enters the edit (all of its text selected), types AKeys and presses AKey.
+  void Enter(const String& AKeys, UINT AKey) {
+    edit->SetFocus();
+    Pump();
+    SimulateText(AKeys);
+    Pump();
+    Key(AKey);
+  }
+  std::vector<String> Items() { return ItemsOf(edit->ActiveProperties()->LookupItems()); }
+
+  TcxMRUEdit* edit = nullptr;
+  TcxMRUEdit* next = nullptr;
+};
+
+TEST_F(CxMRUEditTest, TypingCompletesFromTheListAsItIsNow) {
+  MakeForm2();
+  Enter(u"abc", VK_TAB);
+  ASSERT_EQ(Items(), (std::vector<String>{u"abc", u"x", u"y"}));
+  Enter(u"X", VK_TAB);
+  EXPECT_EQ(Items(), (std::vector<String>{u"x", u"abc", u"y"})) << "the item that starts with X, in its own case";
+  EXPECT_EQ(StringToUtf8(edit->Text()), "x");
+}
+
+TEST_F(CxMRUEditTest, TheTextIsRememberedWhenTheEditIsLeft) {
+  MakeForm2();
+  Enter(u"z", VK_TAB);
+  ASSERT_TRUE(next->Focused());
+  EXPECT_EQ(Items(), (std::vector<String>{u"z", u"x", u"y"})) << "left by Tab";
+  edit->SetFocus();
+  Pump();
+  SimulateText(u"w");
+  Pump();
+  Click(next, 20, 10);
+  ASSERT_TRUE(next->Focused());
+  EXPECT_EQ(Items(), (std::vector<String>{u"w", u"z", u"x", u"y"})) << "left by a click";
+}
 
 TEST_F(CxMRUEditTest, PostedTextsEnterTheListAndTheEllipsisHasItsEvent) {
   TForm* form = MakeForm();

@@ -106,6 +106,57 @@ TEST_F(CxTimeEditTest, DigitsArePartChecked) {
   }
 }
 
+TEST_F(CxTimeEditTest, TypedDigitsGoInOneAfterAnotherUnlessTheTimeWouldBeImpossible) {
+  TForm* form = MakeForm();
+  auto* edit = Add<TcxTimeEdit>(form, 10, 10, 150, 21);
+  auto* next = Add<TcxTimeEdit>(form, 10, 40, 150, 21);
+  form->Show();
+  Pump();
+  const Variant noon34 = VarFromDateTime(EncodeTime(12, 34, 56, 0));
+  struct Case {
+    TcxTimeEditTimeFormat format;
+    Variant start;  // entering the edit selects all of its text
+    const char16_t* keys;
+    const char16_t* text;
+    TDateTime value;
+  };
+  const Case cases[] = {
+      {tfHourMinSec, noon34, u"203015", u"20:30:15", EncodeTime(20, 30, 15, 0)},
+      {tfHourMinSec, Null(), u"0930", u"09:30:00", EncodeTime(9, 30, 0, 0)},
+      {tfHourMin, Null(), u"1145", u"11:45", EncodeTime(11, 45, 0, 0)},
+      {tfHourMinSec, Null(), u"1273", u"12:30:00", EncodeTime(12, 30, 0, 0)},  // 7 cannot start minutes
+      {tfHourMinSec, Null(), u"2535", u"23:50:00", EncodeTime(23, 50, 0, 0)},  // nor 5 follow a 2 in hours
+  };
+  for (const Case& c : cases) {
+    edit->ActiveProperties()->SetTimeFormat(c.format);
+    edit->SetEditValue(c.start);
+    edit->SetFocus();
+    Pump();
+    SimulateText(c.keys);
+    Pump();
+    EXPECT_EQ(StringToUtf8(edit->Text()), StringToUtf8(c.text)) << StringToUtf8(c.keys);
+    Key(VK_TAB);
+    ASSERT_TRUE(next->Focused());
+    EXPECT_DOUBLE_EQ(edit->Time(), c.value) << StringToUtf8(c.keys);
+  }
+}
+
+TEST_F(CxTimeEditEnglishTest, DigitsTypedOverTheWholeTextOfTheTwelveHourFormGoIn) {
+  TForm* form = MakeForm();
+  auto* edit = Add<TcxTimeEdit>(form, 10, 10, 150, 21);
+  form->Show();
+  Pump();
+  edit->ActiveProperties()->SetUse24HourFormat(false);
+  edit->ActiveProperties()->SetTimeFormat(tfHourMin);
+  edit->SetEditValue(VarFromDateTime(EncodeTime(14, 0, 0, 0)));
+  edit->SetFocus();
+  Pump();
+  ASSERT_EQ(edit->SelLength(), static_cast<int>(edit->Text().size())) << "entry selects the text";
+  SimulateText(u"0930");
+  Pump();
+  EXPECT_EQ(StringToUtf8(edit->Text()), "09:30 PM") << "the digits, not the designator, are typed over";
+}
+
 TEST_F(CxTimeEditTest, SpinningStepsThePartUnderTheCaret) {
   TcxTimeEdit* edit = MakeEdit();
   edit->SetEditValue(VarFromDateTime(EncodeTime(1, 0, 0, 0)));

@@ -388,3 +388,51 @@ TEST_F(CxTextEditTest, ActivationByKeyTypesTheKeyAndKeepsTheContainersEditData) 
 }
 
 }  // namespace
+
+namespace {
+
+// A stand-alone binding: the value counts as modified while the edit says ModifiedAfterEnter; what
+// is posted is kept.
+class TPostRecordingBinding : public TcxEditDataBinding {
+ public:
+  explicit TPostRecordingBinding(TcxCustomEdit* AEdit) : TcxEditDataBinding(AEdit) {}
+  void SetStoredValue(const Variant& Value) override { Stored.push_back(VarToStr(Value)); }
+  std::vector<String> Stored;
+};
+
+class TPostRecordingTextEdit : public TcxTextEdit {
+ public:
+  explicit TPostRecordingTextEdit(TComponent* AOwner) : TcxTextEdit(AOwner) { CreateDataBinding(); }
+  TcxEditDataBindingFactory GetDataBindingClass() override {
+    return [](TcxCustomEdit* AEdit) { return std::make_unique<TPostRecordingBinding>(AEdit); };
+  }
+  const std::vector<String>& Stored() { return static_cast<TPostRecordingBinding*>(DataBinding())->Stored; }
+};
+
+TEST_F(CxTextEditTest, LeavingByTabOrByAClickElsewherePostsTheTypedText) {
+  form = MakeForm(100, 100, 420, 200);
+  auto* edit = Add<TPostRecordingTextEdit>(form, 10, 10, 200, 21);
+  department = Add<TcxTextEdit>(form, 10, 40, 200, 21);
+  form->Show();
+  Pump();
+  edit->SetFocus();
+  Pump();
+  Type(u"Орлов");
+  Key(VK_TAB);
+  ASSERT_TRUE(department->Focused());
+  EXPECT_EQ(edit->Stored(), std::vector<String>{u"Орлов"}) << "left by Tab";
+  EXPECT_FALSE(edit->ModifiedAfterEnter());
+
+  Click(edit, 100, 10);
+  ASSERT_TRUE(edit->Focused());
+  Type(u"а");
+  Click(department, 100, 10);
+  ASSERT_TRUE(department->Focused());
+  EXPECT_EQ(edit->Stored(), (std::vector<String>{u"Орлов", u"Орлова"})) << "left by a click";
+
+  Click(edit, 100, 10);
+  Key(VK_TAB);
+  EXPECT_EQ(edit->Stored().size(), 2u) << "nothing typed, nothing posted";
+}
+
+}  // namespace
