@@ -79,7 +79,8 @@ void TTrenvikForm::BindDataModule() {
 // and stay open as the reference-tables window leaves them.
 void TTrenvikForm::OpenLookupNames() {
   TDataModule2* dm = DataModule2;
-  for (TDataSet* names : std::initializer_list<TDataSet*>{dm->M_KAT, dm->M_COLLAGE, dm->M_ASSESS, dm->M_KATEDU})
+  for (TDataSet* names :
+       std::initializer_list<TDataSet*>{dm->M_KAT, dm->M_COLLAGE, dm->M_ASSESS, dm->M_KATEDU})
     if (!names->Active()) names->Open();
 }
 

@@ -198,7 +198,8 @@ std::string DoubleFioView(bool postgres) {
            "  GROUP BY FSTNAME, SECNAME, LASTNAME\n"
            "  HAVING COUNT(*) > 1;\n";
   return "CREATE VIEW DoubleFioView AS\n"
-         "  SELECT MIN(FSTNAME) AS FSTNAME, MIN(SECNAME) AS SECNAME, MIN(LASTNAME) AS LASTNAME, COUNT(*) AS kol\n"
+         "  SELECT MIN(FSTNAME) AS FSTNAME, MIN(SECNAME) AS SECNAME, MIN(LASTNAME) AS LASTNAME,\n"
+         "    COUNT(*) AS kol\n"
          "  FROM O_PEOPLE\n"
          "  GROUP BY server_key(FSTNAME), server_key(SECNAME), server_key(LASTNAME)\n"
          "  HAVING COUNT(*) > 1;\n";

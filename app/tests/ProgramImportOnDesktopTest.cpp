@@ -102,7 +102,8 @@ void DriveTheImport() {
   EXPECT_GT(institutionText, 50) << "the institution on the screen";
   EXPECT_EQ(stagedAfterZip, 3) << "the staged rows kept";
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0], "Файл \"new.xls\" не прочитан: он повреждён или не является книгой Excel 97-2003 (.xls)")
+  EXPECT_EQ(boxes[0],
+            "Файл \"new.xls\" не прочитан: он повреждён или не является книгой Excel 97-2003 (.xls)")
       << "in the program's language, with the file's name";
   CloseProgramOnDesktop();
   StopDisplay();
