@@ -1,9 +1,9 @@
 // The program's windows as a user sees them on a virtual X server, the program started as the user
-// starts it on a demo database in its own folder: the filter window's comparison lists show their
-// items and the chosen one; the card shows a man's sex, his category and the institutions, kinds
-// and assessments of his courses, with the lower inspector's divider where the layout puts it and
-// pictures on its navigation buttons; the reference window's synonym buttons show their caption.
-// Checked on the pixels the X server shows.
+// starts it on a demo database in its own folder: the filter window's territory tree without a
+// column header, its comparison lists showing their items and the chosen one; the card shows a
+// man's sex, his category and the institutions, kinds and assessments of his courses, with the
+// lower inspector's divider where the layout puts it and pictures on its navigation buttons; the
+// reference window's synonym buttons show their caption. Checked on the pixels the X server shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,9 +64,17 @@ RECT Whole(TControl* C) { return RECT{0, 0, C->Width(), C->Height()}; }
 void DriveTheFilterWindowsComparisonLists() {
   TWindowsDesk run;
   TProgramOnDesktop& desk = *run.desk;
-  int droppedMarks = -1, chosenMarks = -1, chosen = -2;
+  int droppedMarks = -1, chosenMarks = -1, chosen = -2, treeTopFace = -1;
   TModalSteps<TFilterForm> steps({
       [&](TFilterForm* f) {
+        desk.Click(f->dxCheckEdit1, POINT{8, f->dxCheckEdit1->Height() / 2});
+      },
+      [&](TFilterForm* f) {
+        desk.Shoot();
+        // The tree's top strip: its first names, not a column header in the face colour.
+        treeTopFace = desk.CountColour(f->DBTreeList, RECT{2, 2, f->DBTreeList->Width() - 24, 16},
+                                       GetSysColor(COLOR_BTNFACE));
+        KeepCheckedScreen("territory-tree");
         desk.Click(f->dxCheckEdit2, POINT{8, f->dxCheckEdit2->Height() / 2});
       },
       [&](TFilterForm* f) { desk.Press(f->ComboBoxEx1); },
@@ -94,7 +102,8 @@ void DriveTheFilterWindowsComparisonLists() {
   steps.Arm();
   desk.Click(MainForm->ToolButton1, POINT{10, 10});
   desk.Settle();
-  ASSERT_EQ(steps.Done(), 5u) << "the filter window did not run its steps";
+  ASSERT_EQ(steps.Done(), 6u) << "the filter window did not run its steps";
+  EXPECT_LT(treeTopFace, 100) << "no column header over the territory tree";
   EXPECT_GT(droppedMarks, 60) << "the dropped list's items on the screen";
   EXPECT_GE(chosen, 0);
   EXPECT_GT(chosenMarks, 20) << "the chosen comparison in the box";
