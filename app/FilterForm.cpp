@@ -78,6 +78,9 @@ void TFilterForm::FormCreate(TObject*) {
   FindEditors();
   BindHandlers();
   DBTreeList->SetDataSource(DataModule2->M_DEP_INFILTER_DS);
+  // A flat tree of names under no column header.
+  DBTreeList->SetShowHeader(false);
+  DBTreeList->SetLookAndFeel(lfFlat);
   WhereText.clear();
   JoinText.clear();
   FilterDescription.clear();

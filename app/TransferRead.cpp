@@ -6,6 +6,8 @@
 #include "app/DataModule.h"
 #include "app/MessageForm.h"
 #include "app/TransferForm.h"
+#include "platform/office/WorkbookError.h"
+#include "platform/rtl/FileUtils.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/StrUtils.h"
@@ -26,6 +28,10 @@ TSheetRow ReadSheetRow(const SpreadsheetWorkbook& Book, int Row) {
   for (int column = 0; column < 10; ++column)
     cells[column] = Trim(Book.ActiveSheetText(String(1, char16_t(u'A' + column)) + IntToStr(Row)));
   return cells;
+}
+
+String UnreadableWorkbookText(const String& FileName) {
+  return u"Файл \"" + FileName + u"\" не прочитан: он повреждён или не является книгой Excel 97-2003 (.xls)";
 }
 
 Variant TextOrNull(const String& Text) { return Text.empty() ? Null() : Variant(Text); }
@@ -78,8 +84,14 @@ void TTransferForm::ReadWorkbook(const String& Path) {
   }
   {
     TReadingScope reading(reading_, {AClose, FileOpen1, AContinue, AAddData});
-    // A file that is no workbook raises here, before any staged row is touched.
-    std::unique_ptr<SpreadsheetWorkbook> book = excel->Open(Path);
+    // A file that is no workbook fails here, before any staged row is touched.
+    std::unique_ptr<SpreadsheetWorkbook> book;
+    try {
+      book = excel->Open(Path);
+    } catch (const EWorkbookError&) {
+      Application->MessageBox(UnreadableWorkbookText(ExtractFileName(Path)), u"Ошибка", MB_OK | MB_ICONERROR);
+      return;
+    }
     CollageName = Trim(book->FirstSheetText(u"F1"));
     if (CollageName.empty()) {
       Application->MessageBox(kNoCollageText, u"Ошибка", MB_OK | MB_ICONERROR);

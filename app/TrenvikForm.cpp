@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "app/DataModule.h"
+#include "app/Main.h"
 #include "app/SpravForm.h"
 
 TTrenvikForm* TrenvikForm = nullptr;
@@ -49,6 +50,7 @@ TRENVIK_PUBLISHED(TTrenvikForm) {
 void TTrenvikForm::FormCreate(TObject*) { BindDataModule(); }
 
 void TTrenvikForm::BindDataModule() {
+  OpenLookupNames();
   TDataSource* card = DataModule2->O_PEOPLE_DS;
   TDataSource* edu = DataModule2->O_EDU_DS;
   for (TDataSetAction* a :
@@ -66,6 +68,20 @@ void TTrenvikForm::BindDataModule() {
   if (SpravForm) dxDBLookupTreeView1->Popup()->SetPopupMenu(SpravForm->PopupMenu3);
   dxDBGrid1->SetDataSource(edu);
   dxDBInspector1->SetDataSource(edu);
+  if (MainForm) {
+    ActionManager1->SetImages(MainForm->ImageList1);
+    ActionManager1->RebuildBars();
+  }
+}
+
+// The card's category, institution, assessment and kind of training are lookup fields, which show
+// nothing while their tables are closed: they are opened before the card and its courses are read,
+// and stay open as the reference-tables window leaves them.
+void TTrenvikForm::OpenLookupNames() {
+  TDataModule2* dm = DataModule2;
+  for (TDataSet* names :
+       std::initializer_list<TDataSet*>{dm->M_KAT, dm->M_COLLAGE, dm->M_ASSESS, dm->M_KATEDU})
+    if (!names->Active()) names->Open();
 }
 
 void TTrenvikForm::FormShow(TObject*) { PageControl1->SetActivePage(TabSheet1); }

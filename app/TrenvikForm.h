@@ -61,6 +61,7 @@ class TTrenvikForm : public TForm {
  private:
   // The data module lives on another root: its sources are bound here, not in the layout.
   void BindDataModule();
+  void OpenLookupNames();
 };
 
 // The card window while it is shown; null otherwise.

@@ -186,14 +186,26 @@ std::string PostgresColumn(const TSchemaTable& table, const TSchemaColumn& c) {
   return name;
 }
 
-const char* const kViews = R"(
--- Names that occur on several cards, with the number of cards.
-CREATE VIEW DoubleFioView AS
-  SELECT FSTNAME, SECNAME, LASTNAME, COUNT(*) AS kol
-  FROM O_PEOPLE
-  GROUP BY FSTNAME, SECNAME, LASTNAME
-  HAVING COUNT(*) > 1;
+// Names that occur on several cards, with the number of cards: one name is what the database's
+// text equality holds equal (case and trailing blanks do not count), which citext alone does not
+// give PostgreSQL.
+// SQLite's text columns carry that equality in their collation.
+std::string DoubleFioView(bool postgres) {
+  if (!postgres)
+    return "CREATE VIEW DoubleFioView AS\n"
+           "  SELECT FSTNAME, SECNAME, LASTNAME, COUNT(*) AS kol\n"
+           "  FROM O_PEOPLE\n"
+           "  GROUP BY FSTNAME, SECNAME, LASTNAME\n"
+           "  HAVING COUNT(*) > 1;\n";
+  return "CREATE VIEW DoubleFioView AS\n"
+         "  SELECT MIN(FSTNAME) AS FSTNAME, MIN(SECNAME) AS SECNAME, MIN(LASTNAME) AS LASTNAME,\n"
+         "    COUNT(*) AS kol\n"
+         "  FROM O_PEOPLE\n"
+         "  GROUP BY server_key(FSTNAME), server_key(SECNAME), server_key(LASTNAME)\n"
+         "  HAVING COUNT(*) > 1;\n";
+}
 
+const char* const kViews = R"(
 -- The latest end date of each person's training records.
 CREATE VIEW MaxDateFinishEdu AS
   SELECT O_PEOPLEID, MAX(DATEFINISH) AS MaxDateFinish
@@ -388,6 +400,7 @@ String PostgresSchemaScript() {
     if (HasComputedColumns(t)) sql += PostgresComputingView(t);
   }
   sql += Indexes(true);
+  sql += DoubleFioView(true);
   sql += kViews;
   return Utf8ToString(sql);
 }
@@ -402,6 +415,7 @@ String SqliteSchemaScript() {
     sql += ");\n";
   }
   sql += Indexes(false);
+  sql += DoubleFioView(false);
   sql += kViews;
   return Utf8ToString(sql);
 }

@@ -92,6 +92,15 @@ class TWindowSteps {
     });
     return *this;
   }
+  // The message box the step before brought up: its text noted into Text, Enter answers it.
+  TWindowSteps& ThenBox(std::string& Text) {
+    return Then<TForm>(
+        [&Text](TForm* Box) {
+          Text = StringToUtf8(dynamic_cast<TControl*>(Box->FindComponent(u"Message"))->Caption());
+          SimulateKeyPress(VK_RETURN);
+        },
+        [](TForm* F) { return dynamic_cast<TControl*>(F->FindComponent(u"Message")) != nullptr; });
+  }
   void Arm() {
     WhenModal([this] {
       TCustomForm* f = Screen->ActiveForm();

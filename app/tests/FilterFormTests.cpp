@@ -191,6 +191,27 @@ TEST_P(FilterFormOnDriversTest, ATerritoryChosenInTheTreeLimitsTheListToItsSubtr
             kPeople - std::stoi(Scalar("select count(*) from O_PEOPLE where M_RAYON_DEPID is null")));
 }
 
+// The tree only picks territories: Ctrl+Del on picked nodes asks nothing and deletes nothing,
+// also when the window is then cancelled.
+TEST_F(FilterFormTest, CtrlDeleteInTheTerritoryTreeDeletesNothing) {
+  const std::string before = Scalar("select count(*) from M_RAYON_DEP");
+  const int city = std::stoi(Scalar("select M_RAYON_DEPID from M_RAYON_DEP where SHORTNAME = 'г. Северск'"));
+  WithFilter([&](TFilterForm* f) {
+    f->dxCheckEdit1->SetState(cbsChecked);
+    TdxTreeListNode* node = f->DBTreeList->FindNodeByKey(Variant(city));
+    ASSERT_NE(node, nullptr);
+    f->DBTreeList->SetFocus();
+    f->DBTreeList->SetFocusedNode(node, 0, true);
+    f->DBTreeList->SetNodeSelected(node, true);
+    SimulateKeyPress(VK_DELETE, 2);
+    RunUntilIdle();
+    EXPECT_NE(f->DBTreeList->FindNodeByKey(Variant(city)), nullptr) << "the node still in the tree";
+    f->ACancelFilter->Execute();
+  });
+  EXPECT_TRUE(boxes.empty()) << boxes.front().Text;
+  EXPECT_EQ(Scalar("select count(*) from M_RAYON_DEP"), before);
+}
+
 TEST_P(FilterFormOnDriversTest, AFilterTheDatabaseRejectsShowsTheFailureAndBringsTheUnfilteredListBack) {
   DataModule2->ADOConnection1->Execute(u"alter table O_EDU rename to O_EDU_AWAY");
   WithFilter([](TFilterForm* f) {

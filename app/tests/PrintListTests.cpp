@@ -141,9 +141,15 @@ TEST_F(PrintListTest, ThePrintWindowsColumnsBandCaptionSortAndExport) {
   ASSERT_TRUE(ForceDirectories(folder.File("Text")));
   const std::string file = Text(folder.File("Text/PeopleList.xls"));
   std::fclose(std::fopen(file.c_str(), "wb"));
+  boxes.clear();
   p->ToolButton4Click(p);
   EXPECT_EQ(exported, (std::vector<std::string>{file}));
   EXPECT_EQ(opened, (std::vector<std::string>{file}));
+  // The shell tells nothing of a desktop without a spreadsheet program: the user is told the file.
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].Text, "Список записан в файл\n\r" + file);
+  EXPECT_EQ(boxes[0].Caption, "Информация");
+  EXPECT_EQ(boxes[0].Type & MB_ICONMASK, UINT(MB_ICONINFORMATION));
 }
 
 TEST_F(PrintListTest, TheDuplicatesWindowListsRepeatedNamesAndGoesToTheirCard) {
@@ -166,6 +172,8 @@ TEST_F(PrintListTest, TheDuplicatesWindowListsRepeatedNamesAndGoesToTheirCard) {
   RunUntilIdle();
   EXPECT_NE(std::find(names.begin(), names.end(), "Дублев|2"), names.end());
   EXPECT_EQ(opened, (std::vector<std::string>{Text(folder.File("Text/Doubles.xls"))}));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].Text, "Список записан в файл\n\r" + Text(folder.File("Text/Doubles.xls")));
   EXPECT_EQ(Text(DataModule2->OPEOPLE_LIST->FieldByName(u"SECNAME")->AsString()), "Иван");
   EXPECT_EQ(Text(DataModule2->OPEOPLE_LIST->FieldByName(u"FSTNAME")->AsString()).substr(2), "ублев");
   EXPECT_EQ(DoublesFIOForm, nullptr);

@@ -176,22 +176,22 @@ void DriveThePrintListAndTheDuplicates() {
 
   int listed = -1, printedText = 0, doublesText = 0;
   bool placeTicked = false;
-  std::string caption, visible;
-  TModalSteps<TPrintForm> printing({
-      [&](TPrintForm* p) { desk.Press(p->ToolButton3); },
-      [&](TPrintForm* p) {
+  std::string caption, visible, printedBox, doublesBox;
+  TWindowSteps printing;
+  printing.Then<TPrintForm>([&](TPrintForm* p) { desk.Press(p->ToolButton3); })
+      .Then<TPrintForm>([&](TPrintForm* p) {
         listed = p->dxDBGridPrintList->GetAbsoluteCount();
         // The place of work is below the box's fold: the first item clicked, then down to it.
         const RECT first = p->CheckListBox1->ItemRect(0);
         desk.Click(p->CheckListBox1, POINT{first.left + 40, (first.top + first.bottom) / 2});
         for (int i = 0; i < 8; ++i) SimulateKeyPress(VK_DOWN);
         SimulateText(u" ");
-      },
-      [&](TPrintForm* p) {
+      })
+      .Then<TPrintForm>([&](TPrintForm* p) {
         placeTicked = p->CheckListBox1->Checked(8);
         desk.Press(p->CheckBox1);
-      },
-      [&](TPrintForm* p) {
+      })
+      .Then<TPrintForm>([&](TPrintForm* p) {
         TdxDBGrid* grid = p->dxDBGridPrintList;
         caption = StringToUtf8(grid->Bands()->Items(0)->Caption());
         for (int i = 0; i < grid->GetVisibleColumnCount(); ++i)
@@ -200,12 +200,12 @@ void DriveThePrintListAndTheDuplicates() {
         printedText = RowsText(desk, grid);
         KeepCheckedScreen("print-list");
         desk.Press(p->ToolButton4);
-      },
-      [&](TPrintForm* p) { desk.Press(p->ToolButton1); },
-  });
+      })
+      .ThenBox(printedBox)
+      .Then<TPrintForm>([&](TPrintForm* p) { desk.Press(p->ToolButton1); });
   printing.Arm();
   run.ChooseService(0);
-  ASSERT_EQ(printing.Done(), 5u) << "the print window did not run its steps";
+  ASSERT_EQ(printing.Done(), 6u) << "the print window did not run its steps";
   EXPECT_GT(filtered, 1) << "the surname and its upper-case double";
   EXPECT_LT(filtered, 11);
   EXPECT_EQ(listed, filtered) << "the people the list showed";
@@ -215,6 +215,7 @@ void DriveThePrintListAndTheDuplicates() {
   EXPECT_EQ(visible, "FSTNAME SECNAME LASTNAME D_NAME ");
   const std::string peopleList = StringToUtf8(run.File("Text/PeopleList.xls"));
   ASSERT_EQ(run.opened, (std::vector<std::string>{peopleList}));
+  EXPECT_EQ(printedBox, "Список записан в файл\n" + peopleList) << "where the list went, opened or not";
   const std::string printed = ReadBackWithXlrd(Utf8ToString(peopleList));
   EXPECT_NE(printed.find(GridCell(0, MainForm->dxDBGrid1FSTNAME)), std::string::npos) << printed;
   EXPECT_NE(printed.find(description), std::string::npos) << printed;
@@ -225,25 +226,27 @@ void DriveThePrintListAndTheDuplicates() {
 
   const std::string duplicate = StringToUtf8(AnsiUpperCase(Utf8ToString(GridCell(0, MainForm->dxDBGrid1FSTNAME))));
   std::string namesShown;
-  TModalSteps<TDoublesFIOForm> doubles({
-      [&](TDoublesFIOForm* d) {
+  TWindowSteps doubles;
+  doubles
+      .Then<TDoublesFIOForm>([&](TDoublesFIOForm* d) {
         namesShown = std::to_string(d->dxDBGrid1->GetAbsoluteCount());
         desk.Shoot();
         doublesText = RowsText(desk, d->dxDBGrid1);
         KeepCheckedScreen("duplicates");
         desk.Press(d->ToolButton4);
-      },
-      [&](TDoublesFIOForm* d) { desk.Press(d->ToolButton2); },
-  });
+      })
+      .ThenBox(doublesBox)
+      .Then<TDoublesFIOForm>([&](TDoublesFIOForm* d) { desk.Press(d->ToolButton2); });
   desk.Click(MainForm->dxDBGrid1, run.RowCentre(5));  // away from the name
   doubles.Arm();
   run.ChooseService(1);
-  ASSERT_EQ(doubles.Done(), 2u) << "the duplicates window did not run its steps";
+  ASSERT_EQ(doubles.Done(), 3u) << "the duplicates window did not run its steps";
   EXPECT_EQ(namesShown, "1");
   EXPECT_GT(doublesText, 20) << "the repeated name on the screen";
   const std::string doublesFile = StringToUtf8(run.File("Text/Doubles.xls"));
   ASSERT_EQ(run.opened.size(), 2u);
   EXPECT_EQ(run.opened[1], doublesFile);
+  EXPECT_EQ(doublesBox, "Список записан в файл\n" + doublesFile);
   const std::string printedDoubles = ReadBackWithXlrd(Utf8ToString(doublesFile));
   EXPECT_NE(printedDoubles.find("кол-во совпадений"), std::string::npos) << printedDoubles;
   EXPECT_EQ(DoublesFIOForm, nullptr) << "the window closed";

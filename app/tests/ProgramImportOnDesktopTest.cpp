@@ -102,8 +102,9 @@ void DriveTheImport() {
   EXPECT_GT(institutionText, 50) << "the institution on the screen";
   EXPECT_EQ(stagedAfterZip, 3) << "the staged rows kept";
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].find("new.xls"), std::string::npos) << boxes[0];
-  EXPECT_NE(boxes[0].find("zip"), std::string::npos) << boxes[0];
+  EXPECT_EQ(boxes[0],
+            "Файл \"new.xls\" не прочитан: он повреждён или не является книгой Excel 97-2003 (.xls)")
+      << "in the program's language, with the file's name";
   CloseProgramOnDesktop();
   StopDisplay();
 }

@@ -8,7 +8,6 @@
 #include "app/tests/TransferTestSupport.h"
 #include "platform/display/testing/CheckedScreens.h"
 #include "platform/gdi/Surface.h"
-#include "platform/office/WorkbookError.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/win/Paint.h"
 #include "platform/win/SysColors.h"
@@ -124,12 +123,13 @@ TEST_F(TransferReadTest, AReadThatCannotStartKeepsTheStagedRows) {
   ASSERT_NE(f, nullptr);
   std::fputs("PK\x03\x04 a zip package, not a compound file", f);
   std::fclose(f);
-  try {
-    Read(zip);
-    ADD_FAILURE() << "a zip package read as a workbook";
-  } catch (const EWorkbookError& e) {
-    EXPECT_NE(std::string(e.what()).find("new.xls"), std::string::npos) << e.what();
-  }
+  boxes.clear();
+  Read(zip);
+  ASSERT_EQ(boxes.size(), 1u) << "a zip package read as a workbook";
+  EXPECT_EQ(boxes[0].Text,
+            "Файл \"new.xls\" не прочитан: он повреждён или не является книгой Excel 97-2003 (.xls)");
+  EXPECT_EQ(boxes[0].Caption, "Ошибка");
+  EXPECT_EQ(boxes[0].Type & MB_ICONMASK, UINT(MB_ICONERROR));
   EXPECT_EQ(Staged("FSTNAME"), (std::vector<std::string>{"Первый"}));
   EXPECT_FALSE(Window()->Reading());
   EXPECT_TRUE(Window()->FileOpen1->Enabled()) << "the actions come back after a failed read";

@@ -504,6 +504,18 @@ TEST_P(StatementsTest, TrailingBlanksOfStoredTextDoNotCount) {
   ExpectRows(Query(S("select count(*) from O_PEOPLE where LASTNAME <> 'Олегович'")), {"5"}, u"<>");
 }
 
+// The duplicates hold one name what the database holds equal: case and trailing blanks do not
+// count; "ё" is not "е", and a leading blank makes another name, as on the original server.
+TEST_P(StatementsTest, TheDuplicatesAreTheNamesTheDatabaseHoldsEqual) {
+  Exec(
+      S("INSERT INTO O_PEOPLE (FSTNAME, SECNAME, LASTNAME) VALUES "
+        "('Сидоров ', 'Олег', 'Олегович'), ('СИДОРОВ', 'олег  ', 'Олегович'), "
+        "('Федоров', 'Петр', 'Ильич'), ('Фёдоров', 'Пётр', 'Ильич'), "
+        "(' Кузнецов', 'Ян', 'Ли'), ('Кузнецов', 'Ян', 'Ли')"));
+  ExpectRows(Query(S("select upper(rtrim(FSTNAME)), kol from DoubleFioView order by kol, FSTNAME")),
+             {"ИВАНОВ|2", "СИДОРОВ|2"}, u"DoubleFioView");
+}
+
 TEST_P(StatementsTest, TheMatchByNameCanUseAnIndex) {
   bool postgres = std::string(GetParam()) == "PostgreSQL";
   // PostgreSQL would scan so small a table whatever its indexes.

@@ -41,7 +41,7 @@ object FilterForm: TFilterForm
       ParentField = 'PARENT_ID'
       RootValue = '1'
       OptionsBehavior = [etoAutoDragDrop, etoAutoDragDropCopy, etoAutoSearch, etoAutoSort, etoDragExpand, etoDragScroll, etoEnterShowEditor, etoMultiSelect, etoTabThrough]
-      OptionsDB = [etoAutoCalcKeyValue, etoCanDelete, etoCanNavigation, etoCheckHasChildren, etoConfirmDelete, etoLoadAllRecords]
+      OptionsDB = [etoAutoCalcKeyValue, etoCanNavigation, etoCheckHasChildren, etoLoadAllRecords]
       OptionsView = [etoAutoWidth, etoBandHeaderWidth, etoHotTrack, etoRowSelect, etoUseBitmap, etoUseImageIndexForSelected]
       object DBTreeListColumn2: TdxDBTreeListMaskColumn
         Visible = False

@@ -25,6 +25,8 @@ object SpravForm: TSpravForm
       object ToolBar1: TToolBar
         Flat = True
         Height = 26
+        List = True
+        ShowCaptions = True
         ShowHint = True
         object DBNavigator1: TDBNavigator
           Width = 240
@@ -215,6 +217,8 @@ object SpravForm: TSpravForm
         object ToolBar2: TToolBar
           Flat = True
           Height = 26
+          List = True
+          ShowCaptions = True
           ShowHint = True
           object DBNavigator5: TDBNavigator
             Width = 240
@@ -248,6 +252,8 @@ object SpravForm: TSpravForm
         object ToolBar3: TToolBar
           Flat = True
           Height = 26
+          List = True
+          ShowCaptions = True
           ShowHint = True
           object DBNavigator6: TDBNavigator
             Width = 240

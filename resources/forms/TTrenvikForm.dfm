@@ -58,6 +58,7 @@ object TrenvikForm: TTrenvikForm
           Values.Strings = (
             '1'
             '2')
+          ShowDescription = True
         end
         object dxDBInspector2BIRTHDATE: TdxInspectorDBDateRow
           FieldName = 'BIRTHDATE'
@@ -167,6 +168,7 @@ object TrenvikForm: TTrenvikForm
         end
       end
       object dxDBInspector1: TdxDBInspector
+        Width = 744
         Height = 230
         Align = alBottom
         DefaultFields = False
@@ -299,26 +301,32 @@ object TrenvikForm: TTrenvikForm
     object PeopleRefresh: TDataSetRefresh
       Caption = 'Обновить'
       Hint = 'Обновить список'
+      ImageIndex = 4
     end
     object EduFirst: TDataSetFirst
       Caption = 'В начало'
       Hint = 'В начало списка'
+      ImageIndex = 0
     end
     object EduPrior: TDataSetPrior
       Caption = 'Назад'
       Hint = 'К предыд. записи'
+      ImageIndex = 1
     end
     object EduNext: TDataSetNext
       Caption = 'Вперед'
       Hint = 'К след. записи'
+      ImageIndex = 2
     end
     object EduLast: TDataSetLast
       Caption = 'В конец'
       Hint = 'В конец списка'
+      ImageIndex = 3
     end
     object EduRefresh: TDataSetRefresh
       Caption = 'Обновить'
       Hint = 'Обновить список'
+      ImageIndex = 4
     end
     object EduInsert: TDataSetInsert
       Caption = 'Добавить'

@@ -107,6 +107,7 @@ void TComboBox::OnCreate() {
   if (!OwnerDraw() || (Style() & CBS_HASSTRINGS)) listStyle |= LBS_HASSTRINGS;
   list_ = CreateWindowEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kListBoxClassName, u"", listStyle, 0, 0, 10, 10, hwnd_,
                          nullptr, nullptr, nullptr);
+  MarkDroppedList(list_, hwnd_);
   if (!DropList()) {
     RECT f = FieldRect();
     DWORD editStyle = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL;

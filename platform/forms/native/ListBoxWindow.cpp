@@ -179,8 +179,8 @@ void TListBox::MeasureItem(int i) {
   mi.itemWidth = static_cast<UINT>(ClientWidth());
   mi.itemHeight = static_cast<UINT>(itemHeight_);
   mi.itemData = Valid(i) ? items_[i].data : 0;
-  if (HWND parent = GetParent(hwnd_))
-    SendMessage(parent, WM_MEASUREITEM, mi.CtlID, reinterpret_cast<LPARAM>(&mi));
+  if (HWND target = OwnerDrawTarget(hwnd_))
+    SendMessage(target, WM_MEASUREITEM, mi.CtlID, reinterpret_cast<LPARAM>(&mi));
   if (Variable() && Valid(i))
     items_[i].height = std::max<int>(1, static_cast<int>(mi.itemHeight));
   else if (!Variable())
@@ -221,8 +221,8 @@ int TListBox::Delete(int index) {
     di.itemID = static_cast<UINT>(index);
     di.hwndItem = hwnd_;
     di.itemData = items_[index].data;
-    if (HWND parent = GetParent(hwnd_))
-      SendMessage(parent, WM_DELETEITEM, di.CtlID, reinterpret_cast<LPARAM>(&di));
+    if (HWND target = OwnerDrawTarget(hwnd_))
+      SendMessage(target, WM_DELETEITEM, di.CtlID, reinterpret_cast<LPARAM>(&di));
   }
   items_.erase(items_.begin() + index);
   if (current_ == index)

@@ -33,11 +33,22 @@ HBRUSH ParentColorBrush(HWND hwnd, HDC dc, UINT colorMsg, int textColor, int bac
   return brush ? brush : GetSysColorBrush(backColor);
 }
 
+namespace {
+constexpr const char16_t* kDroppedListOf = u"DroppedListOf";
+}  // namespace
+
+HWND OwnerDrawTarget(HWND hwnd) {
+  if (HANDLE comboBox = GetProp(hwnd, kDroppedListOf)) return static_cast<HWND>(comboBox);
+  return GetParent(hwnd);
+}
+
+void MarkDroppedList(HWND list, HWND comboBox) { SetProp(list, kDroppedListOf, comboBox); }
+
 void SendDrawItem(HWND hwnd, DRAWITEMSTRUCT& item) {
   item.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
   item.hwndItem = hwnd;
-  if (HWND parent = GetParent(hwnd))
-    SendMessage(parent, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+  if (HWND target = OwnerDrawTarget(hwnd))
+    SendMessage(target, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
 }
 
 HFONT ControlFont(HFONT set) { return set ? set : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }

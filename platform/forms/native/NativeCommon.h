@@ -64,7 +64,14 @@ LRESULT PaintClient(HWND hwnd, UINT msg, WPARAM wParam, Paint&& paint) {
 // parent gives none.
 HBRUSH ParentColorBrush(HWND hwnd, HDC dc, UINT colorMsg, int textColor, int backColor);
 
-// WM_DRAWITEM to the parent for an owner-drawn control; fills in the control's id and handle.
+// Where an owner-drawn control's WM_DRAWITEM, WM_MEASUREITEM and WM_DELETEITEM go: its parent, or
+// for a combo box's dropped list (marked by MarkDroppedList) the combo box, which passes them on to
+// its own parent as its items'. The list is a pop-up owned by the top-level window, which knows
+// nothing of it.
+HWND OwnerDrawTarget(HWND hwnd);
+void MarkDroppedList(HWND list, HWND comboBox);
+
+// WM_DRAWITEM to the owner-draw target; fills in the control's id and handle.
 struct DRAWITEMSTRUCT;
 void SendDrawItem(HWND hwnd, DRAWITEMSTRUCT& item);
 

@@ -1,6 +1,6 @@
 // The "COMBOBOX" window class on its own: the item messages and their errors, the text of a
 // drop-down list, the notifications of a pick by mouse and of a cancelled drop-down, and the
-// owner drawing of the edit field.
+// owner drawing of the edit field and of the dropped list.
 #include "platform/forms/tests/NativeTestSupport.h"
 
 class ComboBoxWindowTest : public NativeControlTest {
@@ -71,4 +71,27 @@ TEST_F(ComboBoxWindowTest, AnOwnerDrawnFieldIsDrawnByTheParent) {
   EXPECT_EQ(d.itemID, 2u);
   EXPECT_EQ(d.itemData, 42u);
   EXPECT_TRUE(d.itemState & ODS_COMBOBOXEDIT);
+}
+
+// The dropped list is a pop-up owned by the top-level window, yet its items are the combo box's:
+// the combo box's parent draws them, as it draws the field.
+TEST_F(ComboBoxWindowTest, AnOwnerDrawnDroppedListIsDrawnByTheComboBoxesParent) {
+  HWND c = Combo(CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED);
+  SendMessage(c, CB_SETITEMDATA, 1, 42);
+  Notes().clear();
+  SendMessage(c, CB_SHOWDROPDOWN, TRUE, 0);
+  Pump();
+  std::vector<UINT> items;
+  for (const TNote& n : Notes()) {
+    if (n.msg != WM_DRAWITEM || (n.draw.itemState & ODS_COMBOBOXEDIT)) continue;
+    EXPECT_EQ(n.draw.CtlType, ODT_COMBOBOX);
+    EXPECT_EQ(n.draw.CtlID, 7u);
+    EXPECT_EQ(n.draw.hwndItem, c);
+    EXPECT_EQ(n.draw.itemData, n.draw.itemID == 1 ? 42u : 0u);
+    items.push_back(n.draw.itemID);
+  }
+  std::sort(items.begin(), items.end());
+  items.erase(std::unique(items.begin(), items.end()), items.end());
+  EXPECT_EQ(items, (std::vector<UINT>{0, 1, 2}));
+  SendMessage(c, CB_SHOWDROPDOWN, FALSE, 0);
 }
