@@ -54,7 +54,7 @@ void ExportGridAndOpen(TCustomdxDBGrid* Grid, TWinControl* Owner, const String& 
   if (!folder.empty() && folder.back() == u'/') folder.pop_back();
   if (!DirectoryExists(folder + u"/Text"))
     throw Exception("Cannot write " + StringToUtf8(folder + u"/Text/" + Name) + ": the folder Text is missing");
-  ExportGridToSheet(Grid, u"Text/" + Name, true, Owner->Handle());
+  ExportGridToSheet(Grid, u"Text/" + Name, Owner->Handle());
 }
 
 void TPrintForm::FormCreate(TObject*) {
