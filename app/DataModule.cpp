@@ -5,6 +5,7 @@
 #include "app/AppPaths.h"
 #include "app/Main.h"
 #include "app/ProgramMain.h"
+#include "app/RefusedDelete.h"
 #include "app/SpravForm.h"
 #include "app/StatementParts.h"
 #include "app/TransferForm.h"
@@ -345,6 +346,7 @@ void TDataModule2::WireEvents() {
   PrintList->OnCalcFields = [this](TDataSet* d) { PrintListCalcFields(d); };
   BUFFER->BeforeOpen = [this](TDataSet* d) { BUFFERBeforeOpen(d); };
   BUFFER->AfterOpen = [this](TDataSet* d) { BUFFERAfterOpen(d); };
+  ExplainRefusedDeletes(this);
 }
 
 void TDataModule2::DataModuleCreate(TObject*) {

@@ -24,6 +24,10 @@ struct TReferenceKind {
   const char16_t* SkipKey;
 };
 
+// How matching a staged name ended: a key found or chosen, the kind's default taken because the
+// user skipped the question, or the import stopped.
+enum class TMatchOutcome { Matched, Skipped, Stopped };
+
 // What the user answered in a matching dialog.
 struct TMatchAnswer {
   TModalResult Result = mrCancel;

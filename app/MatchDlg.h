@@ -24,4 +24,13 @@ class TMatchDlg : public TForm {
 
   // The key of the entry current in the dialog's list when it closed.
   int SelectedID = 0;
+
+  // OK without a chosen entry chooses nothing: the dialog says so and stays open.
+  bool CloseQuery() override;
+
+ protected:
+  // Whether the active page has what OK needs (an entry under the cursor of its list).
+  virtual bool HasChoice() const { return true; }
 };
+
+inline constexpr const char16_t* kNothingChosenText = u"Запись не выбрана: выберите её в списке";

@@ -82,8 +82,10 @@ void TPeopleDlg::SeekSurname(const String& Surname) { DataModule2->PeopleSeek->F
 void TPeopleDlg::PageControl1Change(TObject*) { UpdateOKBtn(); }
 void TPeopleDlg::ComboBoxEx2Change(TObject*) { UpdateOKBtn(); }
 
-void TPeopleDlg::UpdateOKBtn() {
-  OKBtn->SetEnabled(PageControl1->ActivePageIndex() != 1 || ComboBoxEx2->ItemIndex() >= 0);
+void TPeopleDlg::UpdateOKBtn() { OKBtn->SetEnabled(HasChoice()); }
+
+bool TPeopleDlg::HasChoice() const {
+  return PageControl1->ActivePageIndex() == 1 ? ComboBoxEx2->ItemIndex() >= 0 : !DataModule2->PeopleSeek->IsEmpty();
 }
 
 void TPeopleDlg::SetSexKey(int Key) {

@@ -62,8 +62,9 @@ class TPeopleDlg : public TMatchDlg {
   void SeekSurname(const String& Surname);
 
  private:
-  // A new card needs a sex: OK waits for one on the new-card page.
+  // OK waits for a card under the cursor on the index page, and for a sex on the new-card page.
   void UpdateOKBtn();
+  bool HasChoice() const override;
   // --- The cx side (PeopleDlgCategory.cpp) ---
   void MakeCategoryLookup();
   // Opens the categories when they are closed; the dialog closes again only what it opened.

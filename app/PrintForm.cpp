@@ -54,7 +54,7 @@ void ExportGridAndOpen(TCustomdxDBGrid* Grid, TWinControl* Owner, const String& 
   if (!folder.empty() && folder.back() == u'/') folder.pop_back();
   if (!DirectoryExists(folder + u"/Text"))
     throw Exception("Cannot write " + StringToUtf8(folder + u"/Text/" + Name) + ": the folder Text is missing");
-  const String path = ExportGridToSheet(Grid, u"Text/" + Name, true, Owner->Handle());
+  const String path = ExportGridToSheet(Grid, u"Text/" + Name, Owner->Handle());
   // The desktop's opener answers nothing back, and a desktop may have no program for spreadsheets:
   // the user learns where the list is either way.
   Application->MessageBox(u"Список записан в файл\n\r" + path, u"Информация", MB_OK | MB_ICONINFORMATION);

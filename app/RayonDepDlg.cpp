@@ -49,3 +49,5 @@ void TRayonDepDlg::PageControl1Change(TObject*) {
 void TRayonDepDlg::dxDBTreeList1ChangeNode(TObject*, TdxTreeListNode*, TdxTreeListNode* Node) {
   Label3->SetCaption(Node ? Node->GetString(0) : String());
 }
+
+bool TRayonDepDlg::HasChoice() const { return !DataModule2->M_RAYON_DEP->IsEmpty(); }

@@ -30,4 +30,8 @@ class TRayonDepDlg : public TMatchDlg {
   void FormClose(TObject* Sender, TCloseAction& Action);
   void PageControl1Change(TObject* Sender);
   void dxDBTreeList1ChangeNode(TObject* Sender, TdxTreeListNode* OldNode, TdxTreeListNode* Node);
+
+ protected:
+  // Both pages need a node: the place itself, or the parent of the new body.
+  bool HasChoice() const override;
 };

@@ -28,3 +28,8 @@ void TReferenceDlg::FormClose(TObject*, TCloseAction&) {
   TDataSet* list = ListSource()->DataSet();
   SelectedID = list->IsEmpty() ? 0 : list->FieldByName(dxDBGrid1->KeyField())->AsInteger();
 }
+
+// A new entry is its memo's text; an association needs an entry of the list.
+bool TReferenceDlg::HasChoice() const {
+  return PageControl1->ActivePageIndex() != 0 || !ListSource()->DataSet()->IsEmpty();
+}

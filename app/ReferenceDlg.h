@@ -29,6 +29,7 @@ class TReferenceDlg : public TMatchDlg {
  protected:
   // The data module's list this dialog offers.
   virtual TDataSource* ListSource() const = 0;
+  bool HasChoice() const override;
 };
 
 class TCollageDlg : public TReferenceDlg {

@@ -51,3 +51,27 @@ int InsertWithOwnKey(const String& Table, const std::vector<std::pair<String, Va
   }
   return DataModule2->ADOConnection1->DbConnection().InsertRow(Table, names, values, {KeyColumn}).at(0).AsInteger();
 }
+
+TScratchTransaction::TScratchTransaction() {
+  DataModule2->ADOConnection1->BeginTrans();
+  open_ = true;
+}
+
+TScratchTransaction::~TScratchTransaction() {
+  if (!open_) return;
+  try {
+    Rollback();
+  } catch (const std::exception&) {
+    // The failure that ends the transaction is the one to report.
+  }
+}
+
+void TScratchTransaction::Commit() {
+  open_ = false;
+  DataModule2->ADOConnection1->CommitTrans();
+}
+
+void TScratchTransaction::Rollback() {
+  open_ = false;
+  DataModule2->ADOConnection1->RollbackTrans();
+}

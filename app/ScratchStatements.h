@@ -20,3 +20,18 @@ void ScratchExecute(const String& Sql, TScratchParams Params);
 // have moved on.
 int InsertWithOwnKey(const String& Table, const std::vector<std::pair<String, Variant>>& Columns,
                     const String& KeyColumn);
+
+// One transaction on the data module's connection, rolled back unless committed: the import's
+// steps store all they write or nothing.
+class TScratchTransaction {
+ public:
+  TScratchTransaction();
+  ~TScratchTransaction();
+  TScratchTransaction(const TScratchTransaction&) = delete;
+  TScratchTransaction& operator=(const TScratchTransaction&) = delete;
+  void Commit();
+  void Rollback();
+
+ private:
+  bool open_ = false;
+};

@@ -1,8 +1,12 @@
 #include "app/SheetExport.h"
 
+#include <string_view>
+
 #include "app/AppPaths.h"
 #include "dx/dbgrid/dxDBGrid.h"
-#include "platform/rtl/FileUtils.h"
+#include "dx/dbgrid/dxGrExpt.h"
+#include "platform/classes/AtomicFile.h"
+#include "platform/data/DataSource.h"
 #include "platform/win/Shell.h"
 #include "platform/win/WindowTree.h"
 
@@ -13,17 +17,36 @@ TGridWorkbookExport& WorkbookExport() {
   return exporter;
 }
 
+// The grid's worksheet, built whole in memory once the grid fits the format, then put in place of
+// the earlier file by the settings' atomic save: a refused or failed export leaves that file as it
+// was.
+class TSheetFileExport : public TdxDBGridExportExcel {
+ public:
+  void Execute() override {
+    if (!Grid->DataSource() || !Grid->DataSource()->DataSet()) throw Exception("The grid has no dataset to export");
+    CheckLimits();
+    TMemoryStream sheet;
+    ExportRecords(&sheet);
+    WriteFileAtomically(FileName, std::string_view(static_cast<const char*>(sheet.Memory()),
+                                                   static_cast<size_t>(sheet.Size())));
+  }
+};
+
 }  // namespace
 
 void SetGridWorkbookExport(TGridWorkbookExport Export) { WorkbookExport() = std::move(Export); }
 
-String ExportGridToSheet(TCustomdxDBGrid* Grid, const String& SheetName, bool DeleteExisting, HWND Owner) {
+String ExportGridToSheet(TCustomdxDBGrid* Grid, const String& SheetName, HWND Owner) {
   const String path = ProgramFolder() + SheetName;
-  if (DeleteExisting && FileExists(path)) DeleteFile(path);
-  if (WorkbookExport())
+  if (WorkbookExport()) {
     WorkbookExport()(Grid, path);
-  else
-    Grid->SaveToExcelFile(path, true);
+  } else {
+    TSheetFileExport exporter;
+    exporter.FileName = path;
+    exporter.Grid = Grid;
+    exporter.SaveAll = true;
+    exporter.Execute();
+  }
   ShellExecute(Owner, u"open", path.c_str(), nullptr, nullptr, SW_RESTORE);
   return path;
 }

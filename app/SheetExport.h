@@ -18,7 +18,8 @@ inline constexpr const char16_t* kDoublesSheet = u"Text/Doubles.xls";
 using TGridWorkbookExport = std::function<void(TCustomdxDBGrid* Grid, const String& FileName)>;
 void SetGridWorkbookExport(TGridWorkbookExport Export);
 
-// Exports Grid to the program's folder + SheetName (an existing file deleted first when
-// DeleteExisting) and opens it with the shell's "open" in a restored window owned by Owner.
-// Answers the file's path. Failures (no "Text" folder, a file open elsewhere) reach the caller.
-String ExportGridToSheet(TCustomdxDBGrid* Grid, const String& SheetName, bool DeleteExisting, HWND Owner);
+// Exports Grid with all its rows to the program's folder + SheetName and opens it with the shell's
+// "open" in a restored window owned by Owner. Answers the file's path. An existing file is replaced
+// only by a complete workbook: failures (too many rows or columns, no "Text" folder, a full disk)
+// reach the caller with the earlier file as it was.
+String ExportGridToSheet(TCustomdxDBGrid* Grid, const String& SheetName, HWND Owner);

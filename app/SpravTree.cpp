@@ -2,8 +2,10 @@
 // one, the two delete commands, the commands enabled by node kind, and the place-of-work synonyms
 // following the focused node.
 #include "app/DataModule.h"
+#include "app/RefusedDelete.h"
 #include "app/SpravForm.h"
 #include "platform/rtl/NumberText.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/win/Windows.h"
 
 namespace {
@@ -51,16 +53,25 @@ bool TSpravForm::ConfirmNodeDelete(const char16_t* What) {
   return Application->MessageBox(text, u"Внимание", MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
-// The statement goes round the tree, which sees the deletion only when M_DEP is read again.
+// The statement goes round the tree, which sees the deletion only when M_DEP is read again; the
+// tree comes back also when the database refuses the delete (a territory with children or cards).
 void TSpravForm::ADelTerritoryExecute(TObject*) {
   if (!ConfirmNodeDelete(u"территорию ")) return;
   TDataModule2* dm = DataModule2;
   const int key = CurrentNodeField(u"M_RAYON_DEPID")->AsInteger();
   dm->M_DEP->Close();
+  TScopeExit reopen([dm, key] {
+    dm->M_DEP->Open();
+    dm->M_DEP->Locate(u"M_RAYON_DEPID", Variant(key), TLocateOptions{});
+  });
   dm->Q->Close();
   dm->Q->SQL()->SetText(u" delete from M_RAYON_DEP where M_RAYON_DEPID  = " + IntToStr(key));
-  dm->Q->ExecSQL();
-  dm->M_DEP->Open();
+  try {
+    dm->Q->ExecSQL();
+  } catch (EDatabaseError& e) {
+    ExplainRefusedDelete(e, u"M_RAYON_DEP", Variant(key));
+    throw;
+  }
 }
 
 void TSpravForm::ADelDepExecute(TObject*) {

@@ -14,6 +14,7 @@ TRENVIK_PUBLISHED(TTransferForm) {
   P.Field("BufferListDBGrid", &TTransferForm::BufferListDBGrid);
   P.Field("Panel1", &TTransferForm::Panel1);
   P.Field("LabeledEdit1", &TTransferForm::LabeledEdit1);
+  P.Field("ReadLabel", &TTransferForm::ReadLabel);
   P.Field("ActionManager1", &TTransferForm::ActionManager1);
   P.Field("AClose", &TTransferForm::AClose);
   P.Field("FileOpen1", &TTransferForm::FileOpen1);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "dx/dbgrid/dxDBGrid.h"
 #include "dx/dbgrid/dxDBGridColumnKinds.h"
@@ -23,6 +24,14 @@ class TRayonDepDlg;
 class TPeopleDlg;
 struct TReferenceKind;
 struct TMatchAnswer;
+enum class TMatchOutcome;
+
+// What reading a workbook came to: the sheet row where the data ended (its cell A empty) and the
+// rows left out of the staging, each with its reason.
+struct TStagingReport {
+  int StopRow = 0;
+  std::vector<String> LeftOut;
+};
 
 class TTransferForm : public TForm {
   TRENVIK_CLASS(TTransferForm, TForm);
@@ -35,6 +44,8 @@ class TTransferForm : public TForm {
   TdxDBGrid* BufferListDBGrid = nullptr;
   TPanel* Panel1 = nullptr;
   TLabeledEdit* LabeledEdit1 = nullptr;
+  // How many rows the last read took, where it stopped and how many it left out.
+  TLabel* ReadLabel = nullptr;
   TActionManager* ActionManager1 = nullptr;
   TAction* AClose = nullptr;
   TFileOpen* FileOpen1 = nullptr;
@@ -55,6 +66,7 @@ class TTransferForm : public TForm {
   String CollageName;
   // The user's staged rows, as "Всего" shows them.
   int BufferCount = 0;
+  TStagingReport Staging;
   // The current row's matching: the staged texts and the keys they matched. Keys keep their values
   // from row to row; each step overwrites its own.
   int CollageKey = 0;
@@ -87,10 +99,16 @@ class TTransferForm : public TForm {
   String StagedCollageName();
   void StageRows(const SpreadsheetWorkbook& Book);
   void ShowStagedRows();
+  void ShowStagingReport();
   void ShowProgress(int Staged, int Failed);
   // False when the user stopped the import.
   bool ImportRow();
-  bool MatchReference(const TReferenceKind& Kind, String& Text, int& Key, const std::function<TMatchAnswer()>& Ask);
+  TMatchOutcome MatchReference(const TReferenceKind& Kind, String& Text, int& Key,
+                               const std::function<TMatchAnswer()>& Ask);
+  // Why the current staged row cannot be stored whole (a text longer than a column it goes to), or
+  // nothing.
+  String RowTextTooLong();
+  void MarkRow(const char16_t* Note);
   TMatchAnswer AskCollage(const String& Text);
   TMatchAnswer AskKatEdu(const String& Text);
   TMatchAnswer AskSex(const String& Text);

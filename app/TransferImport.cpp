@@ -7,14 +7,22 @@
 #include "app/RayonDepDlg.h"
 #include "app/ReferenceDlg.h"
 #include "app/TransferForm.h"
+#include "db/Schema.h"
+#include "platform/rtl/NumberText.h"
 
 void TTransferForm::AAddDataExecute(TObject*) {
   ShowBufferCount();
   CollageName = StagedCollageName();
   Label1->SetCaption(CollageName);
-  if (!MatchReference(kCollageKind, CollageName, CollageKey, [this] { return AskCollage(CollageName); })) {
-    Application->MessageBox(kCollageRefusedText, kCancelCaption, MB_OK | MB_ICONINFORMATION);
-    return;
+  {
+    TScratchTransaction transaction;
+    if (MatchReference(kCollageKind, CollageName, CollageKey, [this] { return AskCollage(CollageName); }) !=
+        TMatchOutcome::Matched) {
+      transaction.Rollback();
+      Application->MessageBox(kCollageRefusedText, kCancelCaption, MB_OK | MB_ICONINFORMATION);
+      return;
+    }
+    transaction.Commit();
   }
   // Not moved to the first row: the import goes on where the cursor stands.
   TDataSet* buffer = DataModule2->BUFFER;
@@ -29,45 +37,102 @@ void TTransferForm::AAddDataExecute(TObject*) {
   ShowBufferCount();
 }
 
+namespace {
+// Where a staged text goes: the narrowest column that records it (its synonym, or the card's or
+// course's own column), and its name for the user.
+struct TStagedText {
+  const char16_t* Field;
+  const char* Table;
+  const char* Column;
+  const char16_t* Label;
+};
+constexpr TStagedText kStagedTexts[] = {
+    {u"VIDEDUNAME", "M_KATEDUSYNONYM", "NAME", u"вид обучения"},
+    {u"DEPNAME", "M_DEPSYNONYM", "LONGNAME", u"место работы"},
+    {u"SEX", "M_SEXSYNONYM", "NAME", u"пол"},
+    {u"FSTNAME", "O_PEOPLESYNONYM", "FSTNAME", u"фамилия"},
+    {u"SECNAME", "O_PEOPLESYNONYM", "SECNAME", u"имя"},
+    {u"LASTNAME", "O_PEOPLESYNONYM", "LASTNAME", u"отчество"},
+    {u"DOLGNAME", "O_PEOPLE", "DOLGNAME", u"должность"},
+    {u"PROGNAME", "O_EDU", "PROGNAME", u"программа обучения"},
+};
+}  // namespace
+
+String TTransferForm::RowTextTooLong() {
+  TDataSet* buffer = DataModule2->BUFFER;
+  for (const TStagedText& t : kStagedTexts) {
+    const String text = buffer->FieldByName(t.Field)->AsString();
+    const int size = SchemaColumnSize(t.Table, t.Column);
+    if (size > 0 && static_cast<int>(text.size()) > size)
+      return String(t.Label) + u" длиннее " + IntToStr(size) + u" знаков: \u00ab" + text + u"\u00bb";
+  }
+  return String();
+}
+
+void TTransferForm::MarkRow(const char16_t* Note) {
+  TDataSet* buffer = DataModule2->BUFFER;
+  buffer->Edit();
+  buffer->FieldByName(u"NOTE")->SetAsString(Note);
+  buffer->Post();
+}
+
+// A row is stored whole or not at all: its new entries, synonyms, card and training record are one
+// transaction, which a stop or a failure rolls back.
 bool TTransferForm::ImportRow() {
   Repaint();
   TDataSet* buffer = DataModule2->BUFFER;
+  if (const String tooLong = RowTextTooLong(); !tooLong.empty()) {
+    Application->MessageBox(u"Запись №" + buffer->FieldByName(u"N")->AsString() + u" не импортирована: " + tooLong,
+                            kInfoCaption, MB_OK | MB_ICONINFORMATION);
+    MarkRow(u"X");
+    return true;
+  }
+  TScratchTransaction transaction;
   KatEduText = buffer->FieldByName(u"VIDEDUNAME")->AsString();
-  if (!MatchReference(kKatEduKind, KatEduText, KatEduKey, [this] { return AskKatEdu(KatEduText); })) return false;
+  if (MatchReference(kKatEduKind, KatEduText, KatEduKey, [this] { return AskKatEdu(KatEduText); }) ==
+      TMatchOutcome::Stopped)
+    return false;
   DepText = buffer->FieldByName(u"DEPNAME")->AsString();
-  if (!MatchReference(kRayonDepKind, DepText, DepKey, [this] { return AskRayonDep(DepText); })) return false;
+  if (MatchReference(kRayonDepKind, DepText, DepKey, [this] { return AskRayonDep(DepText); }) ==
+      TMatchOutcome::Stopped)
+    return false;
   if (!MatchPerson()) return false;
   TField* finish = buffer->FieldByName(u"DATEFINISH");
   const bool stored = StoreEduRecord(PeopleKey, CollageKey, KatEduKey, buffer->FieldByName(u"PROGNAME")->AsString(),
                                      finish->IsNull() ? TDateTime(0) : finish->AsDateTime());
-  buffer->Edit();
-  buffer->FieldByName(u"NOTE")->SetAsString(stored ? u"OK" : u"X");
-  buffer->Post();
+  if (!stored) transaction.Rollback();
+  MarkRow(stored ? u"OK" : u"X");
+  if (stored) transaction.Commit();
   return true;
 }
 
 // A course is known by its person, institution, kind and end date: importing it again rewrites its
-// programme instead of adding it twice.
+// programme instead of adding it twice. A course without an end date is stored without one and is
+// known by its programme too, so two such courses never merge into one.
 bool TTransferForm::StoreEduRecord(int PeopleID, int CollageID, int KatEduID, const String& ProgName,
                                    TDateTime DateFinish) {
-  const TScratchParams key{{u"O_PEOPLEID", Variant(PeopleID)},
-                          {u"M_COLLAGEID", Variant(CollageID)},
-                          {u"M_KATEDUID", Variant(KatEduID)},
-                          {u"DATEFINISH", VarFromDateTime(DateFinish)}};
-  const int count = ScratchQueryValue(u" select count(*) from O_EDU where O_PEOPLEID = :O_PEOPLEID  and M_COLLAGEID = "
-                                     u":M_COLLAGEID and M_KATEDUID = :M_KATEDUID  and DATEFINISH = :DATEFINISH ",
-                                     key)
+  const bool dated = DateFinish != 0;
+  const Variant finish = dated ? VarFromDateTime(DateFinish) : Null();
+  const String match = u" where O_PEOPLEID = :O_PEOPLEID  and M_COLLAGEID = :M_COLLAGEID and M_KATEDUID = "
+                       u":M_KATEDUID  and " +
+                       String(dated ? u"DATEFINISH = :DATEFINISH " : u"DATEFINISH is null and PROGNAME = :PROGNAME ");
+  const int count = ScratchQueryValue(u" select count(*) from O_EDU" + match,
+                                      {{u"O_PEOPLEID", Variant(PeopleID)},
+                                       {u"M_COLLAGEID", Variant(CollageID)},
+                                       {u"M_KATEDUID", Variant(KatEduID)},
+                                       {dated ? u"DATEFINISH" : u"PROGNAME", dated ? finish : Variant(ProgName)}})
                         .AsInteger();
+  // An undated course already stored has nothing to rewrite.
+  if (count != 0 && !dated) return true;
   try {
-    ScratchExecute(count != 0 ? u" update O_EDU set PROGNAME = :PROGNAME where O_PEOPLEID = :O_PEOPLEID  and "
-                               u"M_COLLAGEID = :M_COLLAGEID and M_KATEDUID = :M_KATEDUID  and DATEFINISH = :DATEFINISH "
-                             : u" insert into O_EDU (O_PEOPLEID,M_COLLAGEID,M_KATEDUID,DATEFINISH,PROGNAME)  values "
-                               u"(:O_PEOPLEID,:M_COLLAGEID,:M_KATEDUID,:DATEFINISH,:PROGNAME) ",
-                  {{u"O_PEOPLEID", Variant(PeopleID)},
-                   {u"M_COLLAGEID", Variant(CollageID)},
-                   {u"M_KATEDUID", Variant(KatEduID)},
-                   {u"DATEFINISH", VarFromDateTime(DateFinish)},
-                   {u"PROGNAME", Variant(ProgName)}});
+    ScratchExecute(count != 0 ? u" update O_EDU set PROGNAME = :PROGNAME" + match
+                              : String(u" insert into O_EDU (O_PEOPLEID,M_COLLAGEID,M_KATEDUID,DATEFINISH,PROGNAME)  "
+                                       u"values (:O_PEOPLEID,:M_COLLAGEID,:M_KATEDUID,:DATEFINISH,:PROGNAME) "),
+                   {{u"O_PEOPLEID", Variant(PeopleID)},
+                    {u"M_COLLAGEID", Variant(CollageID)},
+                    {u"M_KATEDUID", Variant(KatEduID)},
+                    {u"DATEFINISH", finish},
+                    {u"PROGNAME", Variant(ProgName)}});
   } catch (const std::exception&) {
     return false;
   }

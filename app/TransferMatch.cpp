@@ -50,14 +50,14 @@ const TReferenceKind kSexKind{
     u"Отказ от выбора пола.\n\rБудет присвоено значение по-умолчанию",
     u" select TOP 1 M_SEXID from M_SEX  order by M_SEXID "};
 
-bool TTransferForm::MatchReference(const TReferenceKind& Kind, String& Text, int& Key,
-                                   const std::function<TMatchAnswer()>& Ask) {
+TMatchOutcome TTransferForm::MatchReference(const TReferenceKind& Kind, String& Text, int& Key,
+                                            const std::function<TMatchAnswer()>& Ask) {
   Variant found = ScratchQueryValue(Kind.Exact, {{u"NAME", Variant(Text)}});
   // An empty text is no written form of anything: the user is asked.
   if (VarIsNull(found) && !Text.empty()) found = ScratchQueryValue(Kind.Synonym, {{u"NAME", Variant(Text)}});
   if (!VarIsNull(found)) {
     Key = found.AsInteger();
-    return true;
+    return TMatchOutcome::Matched;
   }
   Application->MessageBox(String(Kind.NotFound) + u"\n\r\"" + Text + (Kind.CloseQuote ? u"\"" : u""), kInfoCaption,
                           MB_OK | MB_ICONINFORMATION);
@@ -66,14 +66,14 @@ bool TTransferForm::MatchReference(const TReferenceKind& Kind, String& Text, int
     Text = answer.Text;
     Key = answer.NewEntry ? InsertWithOwnKey(Kind.Table, answer.NewEntryColumns, Kind.KeyColumn) : answer.SelectedID;
     ScratchExecute(Kind.SynonymInsert, {{u"KEY", Variant(Key)}, {u"NAME", Variant(Text)}});
-    return true;
+    return TMatchOutcome::Matched;
   }
   if (answer.Result == mrIgnore && Kind.SkipText) {
     Application->MessageBox(Kind.SkipText, kInfoCaption, MB_OK | MB_ICONINFORMATION);
     Key = Kind.SkipKey ? ScratchQueryValue(Kind.SkipKey).AsInteger() : 0;
-    return true;
+    return TMatchOutcome::Skipped;
   }
-  return false;
+  return TMatchOutcome::Stopped;
 }
 
 namespace {

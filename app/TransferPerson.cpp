@@ -52,16 +52,20 @@ bool TTransferForm::MatchPerson() {
     return true;
   }
   SexText = buffer->FieldByName(u"SEX")->AsString();
-  if (!MatchReference(kSexKind, SexText, SexKey, [this] { return AskSex(SexText); })) return false;
+  const TMatchOutcome sex = MatchReference(kSexKind, SexText, SexKey, [this] { return AskSex(SexText); });
+  if (sex == TMatchOutcome::Stopped) return false;
   found = ScratchQueryValue(PersonCondition(u"O_PEOPLESYNONYM", true, names, BirthDate), person);
   if (VarIsNull(found)) return AskPerson();
   // Known under another written form: the staged sex and position are newer; the staged birth
-  // date only fills a missing one.
+  // date only fills a missing one. An empty cell or a skipped question says nothing new: the
+  // card keeps its value.
   PeopleKey = found.AsInteger();
-  ScratchExecute(u" update O_PEOPLE set M_SEXID = :M_SEXID,DOLGNAME = :DOLGNAME  where O_PEOPLEID = :O_PEOPLEID ",
-                {{u"M_SEXID", Variant(SexKey)},
-                 {u"DOLGNAME", Variant(buffer->FieldByName(u"DOLGNAME")->AsString())},
-                 {u"O_PEOPLEID", Variant(PeopleKey)}});
+  if (sex == TMatchOutcome::Matched)
+    ScratchExecute(u" update O_PEOPLE set M_SEXID = :M_SEXID where O_PEOPLEID = :O_PEOPLEID ",
+                   {{u"M_SEXID", Variant(SexKey)}, {u"O_PEOPLEID", Variant(PeopleKey)}});
+  if (const String position = buffer->FieldByName(u"DOLGNAME")->AsString(); !position.empty())
+    ScratchExecute(u" update O_PEOPLE set DOLGNAME = :DOLGNAME where O_PEOPLEID = :O_PEOPLEID ",
+                   {{u"DOLGNAME", Variant(position)}, {u"O_PEOPLEID", Variant(PeopleKey)}});
   if (BirthDate >= 1)
     ScratchExecute(u" update O_PEOPLE set BIRTHDATE = :BIRTHDATE where O_PEOPLEID = :O_PEOPLEID  and ((BIRTHDATE = "
                   u":NOBIRTHDATE)or(BIRTHDATE is null)) ",

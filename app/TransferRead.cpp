@@ -4,8 +4,11 @@
 #include <initializer_list>
 
 #include "app/DataModule.h"
+#include "app/ImportMatch.h"
 #include "app/MessageForm.h"
+#include "app/ScratchStatements.h"
 #include "app/TransferForm.h"
+#include "db/Schema.h"
 #include "platform/office/WorkbookError.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/NumberText.h"
@@ -23,6 +26,20 @@ constexpr const char16_t* kInsertBufferRow =
 // The ten cells A to J of one sheet row, trimmed.
 using TSheetRow = std::array<String, 10>;
 
+// The staging column of each cell, and its name for the user.
+struct TSheetColumn {
+  const char* Column;
+  const char16_t* Label;
+  bool Date;
+};
+constexpr TSheetColumn kSheetColumns[10] = {
+    {"FSTNAME", u"фамилия", false},     {"SECNAME", u"имя", false},
+    {"LASTNAME", u"отчество", false},   {"SEX", u"пол", false},
+    {"BIRTHDATE", u"дата рождения", true}, {"DOLGNAME", u"должность", false},
+    {"DEPNAME", u"место работы", false}, {"VIDEDUNAME", u"вид обучения", false},
+    {"PROGNAME", u"программа обучения", false}, {"DATEFINISH", u"дата окончания", true},
+};
+
 TSheetRow ReadSheetRow(const SpreadsheetWorkbook& Book, int Row) {
   TSheetRow cells;
   for (int column = 0; column < 10; ++column)
@@ -36,9 +53,11 @@ String UnreadableWorkbookText(const String& FileName) {
 
 Variant TextOrNull(const String& Text) { return Text.empty() ? Null() : Variant(Text); }
 
-// The server decides what text is a date; a text it refuses stages as no date.
-Variant ServerDate(const String& Text) {
-  if (Text.empty()) return Null();
+// The server decides what text is a date: an empty text is no date, one the server cannot read
+// answers false.
+bool ServerDate(const String& Text, Variant& Date) {
+  Date = Null();
+  if (Text.empty()) return true;
   TADOQuery* q = DataModule2->Q;
   q->Close();
   const String quoted = QuotedStr(Text);
@@ -46,9 +65,35 @@ Variant ServerDate(const String& Text) {
   q->Open();
   TScopeExit close([q] { q->Close(); });
   TField* valid = q->Fields()->Fields(0);
-  if (valid->IsNull() || valid->AsInteger() != 1) return Null();
-  return q->Fields()->Fields(1)->Value();
+  if (valid->IsNull() || valid->AsInteger() != 1) return false;
+  Date = q->Fields()->Fields(1)->Value();
+  return true;
 }
+
+// Sets the insert's parameters from a row; answers why the row cannot be staged, or nothing.
+String RowParameters(const TSheetRow& Cells, int Row, TParameters* P) {
+  for (int column = 0; column < 10; ++column) {
+    const TSheetColumn& c = kSheetColumns[column];
+    const String& text = Cells[column];
+    const String row = u"строка " + IntToStr(Row) + u": " + c.Label;
+    const String parameter = column == 4 ? String(u"BIRTHDAY") : Utf8ToString(c.Column);
+    if (c.Date) {
+      Variant date;
+      if (!ServerDate(text, date)) return row + u" \u00ab" + text + u"\u00bb не читается как дата";
+      P->ParamByName(parameter)->SetValue(date);
+      continue;
+    }
+    const int size = SchemaColumnSize("BUFFER", c.Column);
+    if (size > 0 && static_cast<int>(text.size()) > size)
+      return row + u" длиннее " + IntToStr(size) + u" знаков";
+    // An empty first name stays a text: the person lookup compares it with "=".
+    P->ParamByName(parameter)->SetValue(column == 1 ? Variant(text) : TextOrNull(text));
+  }
+  return String();
+}
+
+// The rows left out of the staging, each with its reason, at most this many listed.
+constexpr size_t kListedLeftOut = 20;
 
 // The window's actions and its closing wait while a read runs.
 class TReadingScope {
@@ -101,10 +146,32 @@ void TTransferForm::ReadWorkbook(const String& Path) {
     StageRows(*book);
   }
   ShowStagedRows();
+  ShowStagingReport();
 }
 
+void TTransferForm::ShowStagingReport() {
+  const TStagingReport& r = Staging;
+  const int read = r.StopRow - kFirstDataRow;
+  String text = u"Прочитано строк: " + IntToStr(read);
+  if (read > 0) text += u" (" + IntToStr(kFirstDataRow) + u"–" + IntToStr(r.StopRow - 1) + u")";
+  text += u", в буфер: " + IntToStr(read - static_cast<int>(r.LeftOut.size())) + u", не принято: " +
+          IntToStr(static_cast<int>(r.LeftOut.size())) + u". Чтение остановлено на строке " + IntToStr(r.StopRow) +
+          u": ячейка A пуста.";
+  ReadLabel->SetCaption(text);
+  if (r.LeftOut.empty()) return;
+  String list = u"Не приняты в буфер:";
+  for (size_t i = 0; i < r.LeftOut.size() && i < kListedLeftOut; ++i) list += u"\n\r" + r.LeftOut[i];
+  if (r.LeftOut.size() > kListedLeftOut)
+    list += u"\n\rи ещё " + IntToStr(static_cast<int>(r.LeftOut.size() - kListedLeftOut));
+  Application->MessageBox(list, kInfoCaption, MB_OK | MB_ICONINFORMATION);
+}
+
+// The earlier staging goes and the new one comes in one transaction: a failure halfway leaves the
+// earlier rows as they were. A row the table refuses is left out alone (its savepoint).
 void TTransferForm::StageRows(const SpreadsheetWorkbook& Book) {
   TDataModule2* dm = DataModule2;
+  Staging = TStagingReport();
+  TScratchTransaction transaction;
   {
     TADOQuery* q = dm->Q;
     q->Close();
@@ -128,28 +195,26 @@ void TTransferForm::StageRows(const SpreadsheetWorkbook& Book) {
   MessageForm->SetCaption(u"Перенос данных из файла в буфер");
   MessageForm->Show();
 
-  int row = kFirstDataRow, staged = 1, failed = 0;
+  int row = kFirstDataRow, staged = 1;
   for (TSheetRow cells = ReadSheetRow(Book, row); !cells[0].empty(); cells = ReadSheetRow(Book, ++row)) {
-    p->ParamByName(u"FSTNAME")->SetValue(Variant(cells[0]));
-    // An empty first name stays a text: the person lookup compares it with "=".
-    p->ParamByName(u"SECNAME")->SetValue(Variant(cells[1]));
-    p->ParamByName(u"LASTNAME")->SetValue(TextOrNull(cells[2]));
-    p->ParamByName(u"SEX")->SetValue(TextOrNull(cells[3]));
-    p->ParamByName(u"BIRTHDAY")->SetValue(ServerDate(cells[4]));
-    p->ParamByName(u"DOLGNAME")->SetValue(TextOrNull(cells[5]));
-    p->ParamByName(u"DEPNAME")->SetValue(TextOrNull(cells[6]));
-    p->ParamByName(u"VIDEDUNAME")->SetValue(TextOrNull(cells[7]));
-    p->ParamByName(u"PROGNAME")->SetValue(TextOrNull(cells[8]));
-    p->ParamByName(u"DATEFINISH")->SetValue(ServerDate(cells[9]));
     p->ParamByName(u"N")->SetValue(Variant(staged));
-    try {
-      insert->Execute();
-    } catch (const std::exception&) {
-      ++failed;
+    String refused = RowParameters(cells, row, p);
+    if (refused.empty()) {
+      dm->ADOConnection1->Execute(u"SAVEPOINT staged_row");
+      try {
+        insert->Execute();
+        dm->ADOConnection1->Execute(u"RELEASE SAVEPOINT staged_row");
+      } catch (const std::exception& e) {
+        dm->ADOConnection1->Execute(u"ROLLBACK TO SAVEPOINT staged_row");
+        refused = u"строка " + IntToStr(row) + u": " + Utf8ToString(e.what());
+      }
     }
-    ShowProgress(staged, failed);
+    if (!refused.empty()) Staging.LeftOut.push_back(refused);
+    ShowProgress(staged, static_cast<int>(Staging.LeftOut.size()));
     ++staged;
   }
+  Staging.StopRow = row;
+  transaction.Commit();
 }
 
 void TTransferForm::ShowProgress(int Staged, int Failed) {

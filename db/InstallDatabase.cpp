@@ -9,22 +9,34 @@
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/String.h"
 
+namespace {
+String Joined(const std::vector<String>& names) {
+  String text;
+  for (size_t i = 0; i < names.size(); ++i) text += (i ? u", " : u"") + names[i];
+  return text;
+}
+}  // namespace
+
 String DatabaseProblem(const String& fileName) {
   TDbConnectParams params;
   params.DataSource = fileName;
   // Read mode: a writable connection would switch a foreign database to write-ahead logging.
   params.Options.emplace_back(u"Mode", u"Read");
-  std::vector<String> missing;
+  std::vector<String> missing, unguarded;
   try {
     auto connection = CreateDbDriver(u"SQLite")->Connect(params);
     missing = MissingTables(*connection);
+    if (missing.empty()) unguarded = UnguardedReferences(*connection);
   } catch (const Exception& e) {
     return e.Message();
   }
-  if (missing.empty()) return String();
-  String problem = fileName + u": no table";
-  for (size_t i = 0; i < missing.size(); ++i) problem += (i ? u", " : u" ") + missing[i];
-  return problem;
+  if (!missing.empty()) return fileName + u": no table " + Joined(missing);
+  if (!unguarded.empty())
+    return fileName + u": made by an earlier version, the database does not guard the references " +
+           Joined(unguarded) +
+           u" (deleting a card or a reference value would leave rows naming nothing); upgrade it with "
+           u"trenvik-demo-db --upgrade " + fileName;
+  return String();
 }
 
 TInstallDatabase PrepareInstallDatabase(const String& folder, const TDemoDataOptions& options) {

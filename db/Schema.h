@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/rtl/Types.h"
+#include "platform/rtl/Variant.h"
 
 class TDbConnection;
 
@@ -25,10 +26,33 @@ struct TSchemaTable {
 
 // The tables in creation order, with their columns in the order "select *" returns them.
 const std::vector<TSchemaTable>& SchemaTables();
+// A column's size in characters (0 for a column without one or not in the schema).
+int SchemaColumnSize(const char* table, const char* column);
+
+// A column naming a row of another table. The database refuses a delete that would leave such a
+// column naming nothing, unless the rows go with their owner (synonyms, print-list rows).
+enum class TOnDelete { Refuse, Cascade };
+struct TSchemaReference {
+  const char* Table;
+  const char* Column;
+  const char* Parent;
+  const char* ParentKey;
+  TOnDelete OnDelete;
+  // 0 names no row too (the top of the tree, a card without a place of work): a foreign key would
+  // refuse it, so triggers guard the column instead.
+  bool ZeroIsNone;
+  // What the referring rows are, for the user.
+  const char* Holders;
+};
+const std::vector<TSchemaReference>& SchemaReferences();
 
 // The creation script of an empty SQLite database: tables, indexes and views (the functions are the
 // driver's).
 String SqliteSchemaScript();
+// Its two parts: the tables (with their keys and references), then their indexes, the triggers
+// guarding references and the views.
+String SqliteTablesScript();
+String SqliteTableObjectsScript();
 // The same for PostgreSQL, with the server-side functions.
 String PostgresSchemaScript();
 
@@ -37,4 +61,10 @@ String PostgresSchemaScript();
 void CreateDatabase(TDbConnection& connection);
 // The program's tables the database lacks (none in a usable database).
 std::vector<String> MissingTables(TDbConnection& connection);
+// The references the database does not guard (every one in a database made before they were
+// declared); "<table>.<column>" each.
+std::vector<String> UnguardedReferences(TDbConnection& connection);
+// What still refers to the row of table whose key is key and keeps it from being deleted, as the
+// user reads it ("записи о пройденном обучении (3)", joined by ", "); empty when nothing does.
+String RowsReferringTo(TDbConnection& connection, const String& table, const Variant& key);
 void InsertReferenceData(TDbConnection& connection);

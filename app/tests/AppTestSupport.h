@@ -139,6 +139,22 @@ class AppTest : public ::testing::Test {
     q.SQL()->SetText(Utf8ToString(Sql));
     q.ExecSQL();
   }
+  // Every row of every table of the program, to show that a refused change changed nothing.
+  std::string DatabaseDump() {
+    std::string dump;
+    for (const TSchemaTable& t : SchemaTables()) {
+      TADOQuery q(nullptr);
+      q.SetConnection(DataModule2->ADOConnection1);
+      q.SQL()->SetText(Utf8ToString(std::string("select * from ") + t.Name + " order by 1, 2"));
+      q.Open();
+      dump += std::string(t.Name) + ":\n";
+      for (; !q.Eof(); q.Next()) {
+        for (int i = 0; i < q.Fields()->Count(); ++i) dump += StringToUtf8(q.Fields()->Fields(i)->AsString()) + "|";
+        dump += "\n";
+      }
+    }
+    return dump;
+  }
   static void Pump() { Application->ProcessMessages(); }
   // Runs Script once, when a modal loop pumps with a dialog of class T active.
   template <class T>

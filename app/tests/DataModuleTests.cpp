@@ -149,7 +149,7 @@ TEST_F(DataModuleTest, PlaceOfWorkByTheKindOfNode) {
       {"9002", "", "Обл.;Р-н", ""},
       {"9005", "", "", ""},
       {"NULL", "", "", ""},
-      {"123456", "", "", ""},
+      {"0", "", "", ""},  // no place of work (the database refuses a key naming no node)
   };
   Exec("insert into O_FILTER ([USER], O_PEOPLEID) values ('tester', 1), ('someone', 2)");
   for (const Case& c : cases) {

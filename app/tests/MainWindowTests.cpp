@@ -109,6 +109,8 @@ TEST_F(MainWindowTest, NavigationButtonsFollowAndMoveThePeopleList) {
 
 TEST_F(MainWindowTest, DeletingAsksFirst) {
   Start(5);
+  // The database keeps a card with training records: this one has none.
+  Exec("delete from O_EDU where O_PEOPLEID = " + Text(List()->FieldByName(u"O_PEOPLEID")->AsString()));
   SetMessageBoxHook([this](const String& T, const String& C, UINT Type) {
     boxes.push_back({StringToUtf8(T), StringToUtf8(C), Type});
     return boxes.size() == 1 ? IDNO : IDYES;

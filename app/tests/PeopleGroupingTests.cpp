@@ -81,6 +81,8 @@ TEST_F(PeopleGroupingTest, AStoredGroupLevelGroupsTheListAndComesBackAfterAResta
   ASSERT_FALSE(grid->FocusedNode()->HasChildren());
   const std::string key = StringToUtf8(VarToStr(static_cast<TdxDBGridNode*>(grid->FocusedNode())->KeyValue));
   const std::string before = Scalar("select count(*) from O_PEOPLE");
+  // The database keeps a card with training records: this one has none.
+  Exec("delete from O_EDU where O_PEOPLEID = " + key);
   for (int answer : {IDCANCEL, IDOK}) {
     boxes.clear();
     SetMessageBoxHook([&](const String& T, const String& C, UINT Type) {

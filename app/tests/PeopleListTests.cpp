@@ -319,6 +319,8 @@ TEST_F(PeopleListTest, DeleteAsksAndOnlyYesDeletesTheCurrentCard) {
     List()->First();
     List()->Next();
     const std::string key = Current(u"O_PEOPLEID");
+    // The database keeps a card with training records: this one has none.
+    Exec("delete from O_EDU where O_PEOPLEID = " + key);
     boxes.clear();
     SetMessageBoxHook([&](const String& T, const String& C, UINT Type) {
       boxes.push_back({StringToUtf8(T), StringToUtf8(C), Type});

@@ -51,7 +51,7 @@ class PrintListTest : public AppTest {
 
 TEST_F(PrintListTest, PreparingThePrintListPutsTheListedPeopleUnderTheUser) {
   Exec("insert into O_FILTER ([USER], O_PEOPLEID) values ('other', 1)");
-  Exec("insert into O_FILTER ([USER], O_PEOPLEID) values ('tester', 999)");
+  Exec("insert into O_FILTER ([USER], O_PEOPLEID) values ('tester', 1)");
   DataModule2->OPEOPLE_LIST->MoveBy(3);
   const std::string current = CurrentId();
   int listed = 0, shownRows = -1;
@@ -75,7 +75,7 @@ TEST_F(PrintListTest, PreparingThePrintListPutsTheListedPeopleUnderTheUser) {
 }
 
 TEST_F(PrintListTest, AFailedInsertLeavesNoRowsAndTheListOnItsRow) {
-  Exec("insert into O_FILTER ([USER], O_PEOPLEID) values ('tester', 999)");
+  Exec("insert into O_FILTER ([USER], O_PEOPLEID) values ('tester', 1)");
   Exec("create trigger refuse_filter before insert on O_FILTER when (select count(*) from O_FILTER) > 5 "
        "begin select raise(abort, 'refused'); end");
   DataModule2->OPEOPLE_LIST->MoveBy(2);

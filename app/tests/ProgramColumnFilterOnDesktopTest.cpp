@@ -14,6 +14,7 @@
 #include "app/tests/DesktopDriver.h"
 #include "app/tests/PeopleGridProbe.h"
 #include "dx/dbgrid/dxDBGridFilterDropDown.h"
+#include "dx/dbgrid/dxFilterEdit.h"
 #include "dx/dbgrid/dxGrFDlg.h"
 #include "platform/display/Display.h"
 #include "platform/display/testing/CheckedScreens.h"

@@ -146,6 +146,13 @@ void DriveTheGroupedList() {
   ASSERT_FALSE(grid->FocusedNode()->HasChildren());
   const std::string key = StringToUtf8(VarToStr(static_cast<TdxDBGridNode*>(grid->FocusedNode())->KeyValue));
   const std::string whereKey = " where O_PEOPLEID = " + key;
+  {
+    // The database keeps a card with training records: this one has none.
+    TADOQuery courses(nullptr);
+    courses.SetConnection(DataModule2->ADOConnection1);
+    courses.SQL()->SetText(Utf8ToString("delete from O_EDU" + whereKey));
+    courses.ExecSQL();
+  }
   const int before = CountPeople("");
   for (const char16_t* answer : {u"Cancel", u"OK"}) {
     bool asked = false;

@@ -2,12 +2,17 @@
 // exported to "Text" under the program's folder, read back by python3-xlrd, and handed to the
 // shell's opener; a missing "Text" folder fails before anything is opened.
 #include <cstdio>
+#include <filesystem>
+#include <iterator>
 #include <memory>
 
 #include "app/SheetExport.h"
 #include "app/tests/AppTestSupport.h"
 #include "dx/dbgrid/tests/XlsReadBack.h"
+#include "dx/dbgrid/dxGrExpt.h"
+#include "platform/classes/AtomicFile.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/NumberText.h"
 #include "platform/win/Shell.h"
 
 namespace {
@@ -62,7 +67,7 @@ TEST_F(SheetExportTest, ThePrintListAndTheDoublesGoToTextAndAreOpened) {
     SCOPED_TRACE(Text(c.sheet));
     TdxDBGrid* grid = GridOver(c.source);
     ASSERT_GT(c.source->DataSet()->RecordCount(), 0);
-    const String path = ExportGridToSheet(grid, c.sheet, true, MainForm->Handle());
+    const String path = ExportGridToSheet(grid, c.sheet, MainForm->Handle());
     EXPECT_EQ(path, ProgramFolder() + c.sheet);
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(opened.back(), Text(path));
@@ -78,8 +83,65 @@ TEST_F(SheetExportTest, ThePrintListAndTheDoublesGoToTextAndAreOpened) {
 TEST_F(SheetExportTest, WithoutTheTextFolderTheExportFailsAndNothingIsOpened) {
   StartShowingList(5);
   TdxDBGrid* grid = GridOver(DataModule2->Doubles_DS);
-  EXPECT_THROW(ExportGridToSheet(grid, kDoublesSheet, false, nullptr), Exception);
+  EXPECT_THROW(ExportGridToSheet(grid, kDoublesSheet, nullptr), Exception);
   EXPECT_TRUE(opened.empty());
+}
+
+// The earlier file stays whole when the export does not fit the format or cannot be written, and
+// only a complete workbook replaces it.
+TEST_F(SheetExportTest, AFailedExportLeavesTheEarlierFileAsItWas) {
+  StartShowingList(5);
+  ASSERT_TRUE(CreateDir(ProgramFolder() + u"Text"));
+  const String path = ProgramFolder() + kPeopleListSheet;
+  const std::string earlier = "the earlier workbook";
+  auto writeEarlier = [&] {
+    FILE* f = std::fopen(Text(path).c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs(earlier.c_str(), f);
+    std::fclose(f);
+  };
+  auto contents = [&] {
+    std::string bytes;
+    if (FILE* f = std::fopen(Text(path).c_str(), "rb")) {
+      for (int ch; (ch = std::fgetc(f)) != EOF;) bytes += static_cast<char>(ch);
+      std::fclose(f);
+    }
+    return bytes;
+  };
+  // More columns than a worksheet takes.
+  auto* wide = new TADOQuery(MainForm);
+  wide->SetConnection(DataModule2->ADOConnection1);
+  String select = u"select 1 as C0";
+  for (int i = 1; i <= kExcelMaxColumns; ++i) select += u", 1 as C" + IntToStr(i);
+  wide->SQL()->SetText(select);
+  auto* wideSource = new TDataSource(MainForm);
+  wideSource->SetDataSet(wide);
+  struct Case {
+    const char* what;
+    TDataSource* source;
+    TAtomicFileStep failing;
+    bool fault;
+  } cases[] = {
+      {"too many columns", wideSource, TAtomicFileStep::afsWrite, false},
+      {"the disk is full", DataModule2->Doubles_DS, TAtomicFileStep::afsWrite, true},
+      {"the rename fails", DataModule2->Doubles_DS, TAtomicFileStep::afsRename, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeEarlier();
+    TdxDBGrid* grid = GridOver(c.source);
+    SetAtomicFileFault([&c](TAtomicFileStep step) { return c.fault && step == c.failing; });
+    EXPECT_THROW(ExportGridToSheet(grid, kPeopleListSheet, nullptr), Exception);
+    SetAtomicFileFault(nullptr);
+    EXPECT_EQ(contents(), earlier);
+    EXPECT_TRUE(opened.empty());
+    const auto files = std::filesystem::directory_iterator(Text(ProgramFolder() + u"Text"));
+    EXPECT_EQ(std::distance(begin(files), end(files)), 1) << "no temporary file is left";
+  }
+  TdxDBGrid* grid = GridOver(DataModule2->Doubles_DS);
+  ExportGridToSheet(grid, kPeopleListSheet, nullptr);
+  EXPECT_NE(contents(), earlier);
+  EXPECT_NE(ReadBackWithXlrd(path).find("rows "), std::string::npos);
 }
 
 }  // namespace

@@ -178,6 +178,43 @@ TEST_F(SpravTest, BothDeleteQuestionsDeleteOnlyOnYes) {
   EXPECT_EQ(Scalar("select count(*) from M_RAYON_DEP"), std::to_string(std::stoi(nodes) - 2));
 }
 
+// A territory with nodes under it and a body with cards stay, the tree back on them, and the user
+// is told which rows refer to them.
+TEST_F(SpravTest, ANodeStillReferredToIsKept) {
+  Start();
+  const std::string territory = Scalar(
+      "select M_RAYON_DEPID from M_RAYON_DEP t where M_VIDDEPID = 3 and PARENT_ID <> 0 and exists "
+      "(select 1 from M_RAYON_DEP c where c.PARENT_ID = t.M_RAYON_DEPID) limit 1");
+  const std::string children =
+      Scalar(("select count(*) from M_RAYON_DEP where PARENT_ID = " + territory).c_str());
+  const std::string body = Scalar("select min(M_RAYON_DEPID) from O_PEOPLE where M_RAYON_DEPID <> 0");
+  const std::string cards = Scalar(("select count(*) from O_PEOPLE where M_RAYON_DEPID = " + body).c_str());
+  const std::string before = DatabaseDump();
+  std::vector<std::string> refusals;
+  WithSprav([&](TSpravForm* s) {
+    Answer({IDYES, IDYES});
+    struct {
+      std::string node;
+      TAction* del;
+    } cases[] = {{territory, s->ADelTerritory}, {body, s->ADelDep}};
+    for (auto& c : cases) {
+      ASSERT_TRUE(Tree()->Locate(u"M_RAYON_DEPID", Variant(std::stoi(c.node)), {}));
+      try {
+        c.del->Execute();
+      } catch (const EDatabaseError& e) {
+        refusals.push_back(Text(e.Message()));
+      }
+      EXPECT_TRUE(Tree()->Active());
+      EXPECT_EQ(Text(Tree()->FieldByName(u"M_RAYON_DEPID")->AsString()), c.node) << "the tree stays on the node";
+    }
+    s->Close();
+  });
+  EXPECT_EQ(refusals, (std::vector<std::string>{
+                          "Запись не удалена: на неё ссылаются вложенные узлы дерева (" + children + ").",
+                          "Запись не удалена: на неё ссылаются карточки служащих (" + cards + ")."}));
+  EXPECT_TRUE(DatabaseDump() == before) << "a refused delete changed the database";
+}
+
 TEST_F(SpravTest, TheSynonymWindowShowsTheNamesOfTheCurrentEntryAndCannotAdd) {
   Start();
   {

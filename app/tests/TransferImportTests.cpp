@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Drivers, ImportOnDriversTest, ::testing::Values("SQLite
 TEST_P(ImportOnDriversTest, ANewPersonIsMadeOnceAndASecondImportAddsNoDuplicates) {
   if (IsSkipped()) return;
   const std::vector<std::string> newPerson = {"Новикова", "Ольга", "", "женщина", "03.04.1990", "экономист",
-                                              "Администрация района", "Курсы", "Бюджет", ""};
+                                              "Администрация района", "Курсы", "Бюджет", "01.06.2024"};
   StageRows({newPerson});
   ThenClose<TSexDlg>(mrOk);  // associated with the row the list stands on
   Then<TPeopleDlg>([this](TPeopleDlg* d) {
@@ -202,8 +202,7 @@ TEST_P(ImportOnDriversTest, ANewPersonIsMadeOnceAndASecondImportAddsNoDuplicates
             (std::vector<std::string>{"Новикова|Ольга|"}));
   EXPECT_EQ(Rows("select s.NAME from M_SEXSYNONYM s"), (std::vector<std::string>{"женщина"}));
   EXPECT_EQ(Rows("select PROGNAME, DATEFINISH from O_EDU where O_PEOPLEID = " + key),
-            (std::vector<std::string>{"Бюджет|30.12.1899"}))
-      << "no end date is day 0";
+            (std::vector<std::string>{"Бюджет|01.06.2024"}));
 
   // Again, with a new programme: no dialog, no new card, no new record.
   std::vector<std::string> again = newPerson;
@@ -316,6 +315,66 @@ TEST_F(ImportTest, ARefusedTrainingRecordMarksItsRowAndIsNotRetried) {
   EXPECT_EQ(Staged("NOTE"), (std::vector<std::string>{"X", "OK"}));
   EXPECT_EQ(Rows("select count(*) from O_EDU where O_PEOPLEID = " + std::to_string(personKey)),
             (std::vector<std::string>{"1"}));
+}
+
+// Courses without an end date are stored without one: two of them are two courses, and the same
+// one stored again is not added twice.
+TEST_F(ImportTest, CoursesWithoutAnEndDateNeverMerge) {
+  TTransferForm* w = Window();
+  const int collage = std::stoi(Scalar("select M_COLLAGEID from M_COLLAGE where NAME = 'Академия госслужбы'"));
+  const int kind = std::stoi(Scalar("select M_KATEDUID from M_KATEDU where M_KATEDUNAME = 'Курсы'"));
+  for (const char16_t* programme : {u"Первая", u"Вторая", u"Первая"})
+    EXPECT_TRUE(w->StoreEduRecord(personKey, collage, kind, programme, 0));
+  EXPECT_EQ(Rows("select PROGNAME, DATEFINISH from O_EDU where O_PEOPLEID = " + std::to_string(personKey) +
+                 " order by PROGNAME"),
+            (std::vector<std::string>{"Вторая|~", "Первая|~"}));
+}
+
+// A text longer than the column it would be written to refuses its row before anything is written;
+// a row stopped halfway leaves nothing of what it wrote.
+TEST_F(ImportTest, ARowIsStoredWholeOrNotAtAll) {
+  const std::string longKind(51, 'k');
+  StageRows({KnownPersonRow(longKind), KnownPersonRow("Курсы", "Администрация района", "03.03.2025")});
+  Import();
+  EXPECT_TRUE(shown.empty()) << "no question about a name that cannot be recorded";
+  EXPECT_EQ(Staged("NOTE"), (std::vector<std::string>{"X", "OK"}));
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.front().Text, "Запись №1 не импортирована: вид обучения длиннее 50 знаков: \u00ab" + longKind + "\u00bb");
+  EXPECT_EQ(Scalar(("select count(*) from M_KATEDU where M_KATEDUNAME = '" + longKind.substr(0, 50) + "'").c_str()),
+            "0");
+
+  // A new kind of training, then the user stops at the place of work: the new kind and its synonym
+  // go as the row stays for later.
+  StageRows({KnownPersonRow("Вебинар", "Неизвестное место")});
+  Then<TKatEduDlg>([](TKatEduDlg* d) {
+    d->PageControl1->SetActivePageIndex(1);
+    d->Memo1->SetText(u"Вебинар");
+    d->SetModalResult(mrOk);
+  });
+  ThenClose<TRayonDepDlg>(mrCancel);
+  const std::string staged = DatabaseDump();
+  Import();
+  EXPECT_EQ(Staged("NOTE"), (std::vector<std::string>{"~"}));
+  EXPECT_EQ(DatabaseDump(), staged);
+}
+
+// Found through a remembered name, the card keeps its position when the cell is empty and its sex
+// when the user skipped the question.
+TEST_F(ImportTest, AnEmptyCellOrASkippedAnswerLeavesTheCardsValue) {
+  const std::string key = std::to_string(personKey);
+  Exec("update O_PEOPLE set M_SEXID = 2 where O_PEOPLEID = " + key);
+  Exec("insert into O_PEOPLESYNONYM (O_PEOPLEID, FSTNAME, SECNAME, LASTNAME, BIRTHDATE) select O_PEOPLEID, "
+       "'Тестофф', SECNAME, LASTNAME, BIRTHDATE from O_PEOPLE where O_PEOPLEID = " + key);
+  std::vector<std::string> row = KnownPersonRow("Курсы");
+  row[0] = "Тестофф";
+  row[3] = "неясно";
+  row[5] = "";
+  StageRows({row});
+  ThenClose<TSexDlg>(mrIgnore);
+  Import();
+  EXPECT_EQ(Staged("NOTE"), (std::vector<std::string>{"OK"}));
+  EXPECT_EQ(Rows("select M_SEXID, DOLGNAME from O_PEOPLE where O_PEOPLEID = " + key),
+            (std::vector<std::string>{"2|инженер"}));
 }
 
 TEST_F(ImportTest, StoreEduRecordInsertsThenRewritesTheProgramme) {

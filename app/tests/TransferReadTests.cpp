@@ -24,14 +24,17 @@ TEST_F(TransferReadTest, StagesTheActiveSheetsRowsUnderTheFirstSheetsInstitution
       .Row(4, {"Иванов", "Пётр", "Ильич", "м", "", "инженер", "Администрация", "курсы", "Право"})
       .Date(3, 4, "1980-05-17", "DD.MM.YYYY")
       .Text(3, 9, "01.02.2025")
-      // An empty first name stays a text, an empty patronymic is NULL; a date the server refuses
-      // is no date; a number shows as the sheet shows it.
-      .Row(5, {"  Петрова ", "", "", "ж", "31.02.1980", "", "", "", ""})
+      // An empty first name stays a text, an empty patronymic is NULL; a number shows as the sheet
+      // shows it.
+      .Row(5, {"  Петрова ", "", "", "ж"})
       .Number(4, 5, 17)
-      .Text(4, 9, "вчера")
       .Row(6, {"Сидоров"})
+      // A date the server cannot read leaves its row out, with the reason.
+      .Row(7, {"Неверов", "", "", "", "31.02.1980"})
+      .Row(8, {"Поздняя"})
+      .Text(7, 9, "вчера")
       // A blank row ends the data even with rows after it.
-      .Row(8, {"Кузнецов", "Олег"});
+      .Row(10, {"Кузнецов", "Олег"});
   Read(Save(book));
   EXPECT_EQ(Staged("N, FSTNAME, SECNAME, LASTNAME, SEX, DOLGNAME, DEPNAME, VIDEDUNAME, PROGNAME, COLLAGE_NAME, NOTE"),
             (std::vector<std::string>{
@@ -46,15 +49,20 @@ TEST_F(TransferReadTest, StagesTheActiveSheetsRowsUnderTheFirstSheetsInstitution
   EXPECT_EQ(buffer->FieldByName(u"BIRTHDATE")->AsDateTime(), EncodeDate(1980, 5, 17));
   EXPECT_EQ(buffer->FieldByName(u"DATEFINISH")->AsDateTime(), EncodeDate(2025, 2, 1));
   buffer->Next();
-  EXPECT_TRUE(buffer->FieldByName(u"BIRTHDATE")->IsNull()) << "31.02.1980";
-  EXPECT_TRUE(buffer->FieldByName(u"DATEFINISH")->IsNull()) << "вчера";
+  EXPECT_TRUE(buffer->FieldByName(u"BIRTHDATE")->IsNull());
+  EXPECT_TRUE(buffer->FieldByName(u"DATEFINISH")->IsNull());
   TTransferForm* w = Window();
   EXPECT_EQ(Text(w->Label1->Caption()), "Академия госслужбы");
   EXPECT_EQ(Text(w->LabeledEdit1->Text()), "3");
   EXPECT_TRUE(w->BufferListDBGrid->Visible());
   EXPECT_TRUE(w->AAddData->Enabled());
   EXPECT_EQ(w->MessageForm, nullptr) << "the progress window lives for the read only";
-  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(Text(w->ReadLabel->Caption()),
+            "Прочитано строк: 5 (4–8), в буфер: 3, не принято: 2. Чтение остановлено на строке 9: ячейка A пуста.");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].Text,
+            "Не приняты в буфер:\n\rстрока 7: дата рождения «31.02.1980» не читается как дата\n\rстрока 8: дата "
+            "окончания «вчера» не читается как дата");
 }
 
 TEST_F(TransferReadTest, ABookWithoutDataRowsStagesNothing) {
@@ -88,6 +96,27 @@ TEST_F(TransferReadTest, RowsTheStagingTableRefusesAreCountedAndTheReadGoesOn) {
   EXPECT_EQ(progress, (std::vector<std::string>{"1/0", "2/1", "3/1"}));
   EXPECT_EQ(Staged("N, FSTNAME"), (std::vector<std::string>{"1|Первый", "3|Третий"}));
   EXPECT_EQ(Text(Window()->LabeledEdit1->Text()), "2");
+}
+
+// The earlier staging goes only with a read that ends: a failure halfway leaves it as it was.
+TEST_F(TransferReadTest, AReadFailingHalfwayKeepsTheEarlierStaging) {
+  Read(Save(OnePerson("Академия", "Первый"), "first.xls"));
+  const std::vector<std::string> earlier = Staged("N, FSTNAME, COLLAGE_NAME");
+  // The read breaks off once its second row is staged.
+  TransferBook second = OnePerson("Институт", "Второй");
+  second.Row(5, {"Третий"}).Row(6, {"Четвёртый"});
+  bool broke = false;
+  SetMessagePumpHook([&broke] {
+    if (!broke && TransferForm && TransferForm->MessageForm &&
+        TransferForm->MessageForm->LabeledEdit1->Text() == u"2") {
+      broke = true;
+      throw Exception("the read broke off");
+    }
+  });
+  EXPECT_THROW(Read(Save(second, "second.xls")), Exception);
+  SetMessagePumpHook(nullptr);
+  EXPECT_EQ(Staged("N, FSTNAME, COLLAGE_NAME"), earlier);
+  EXPECT_FALSE(DataModule2->ADOConnection1->InTransaction());
 }
 
 TEST_F(TransferReadTest, ANewReadReplacesTheUsersRowsAndLeavesOtherUsersRows) {

@@ -651,6 +651,72 @@ TEST_P(StatementsTest, PrintListAndImportChanges) {
   EXPECT_EQ(Exec(u" delete from M_RAYON_DEP where M_RAYON_DEPID  = 5"), 1);
 }
 
+// Every table's rows, to show that a refused statement changed nothing.
+std::string Dump(TDbConnection& db) {
+  std::string dump;
+  for (auto& table : SchemaTables()) {
+    auto st = db.Prepare(Utf8ToString(std::string("select * from ") + table.Name));
+    st->Execute();
+    Rows rows;
+    while (st->Next()) {
+      std::string row;
+      for (int i = 0; i < st->ColumnCount(); ++i)
+        row += (st->IsNull(i) ? "NULL" : StringToUtf8(VarToStr(st->Value(i)))) + "|";
+      rows.push_back(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    dump += std::string(table.Name) + ":\n";
+    for (auto& r : rows) dump += "  " + r + "\n";
+  }
+  return dump;
+}
+
+TEST_P(StatementsTest, TheDatabaseRefusesWhatWouldLeaveARowNamingNothing) {
+  EXPECT_TRUE(UnguardedReferences(*db).empty());
+  const char* refused[] = {
+      " delete from O_PEOPLE where O_PEOPLEID = 1",  // has training records
+      " delete from M_COLLAGE where M_COLLAGEID = 1",
+      " delete from M_KATEDU where M_KATEDUID = 2",
+      " delete from M_ASSESS where M_ASSESSID = 1",
+      " delete from M_SEX where M_SEXID = 2",
+      " delete from M_KAT where M_KATID = 1",
+      " delete from M_VIDDEP where M_VIDDEPID = 3",
+      " delete from M_RAYON_DEP where M_RAYON_DEPID  = 2",  // a territory with a child
+      " delete from M_RAYON_DEP where M_RAYON_DEPID  = 4",  // a body with a card
+      " insert into O_EDU (O_PEOPLEID, M_COLLAGEID) values (99, 1)",
+      " insert into O_PEOPLE (FSTNAME, M_RAYON_DEPID) values ('Новиков', 99)",
+      " update O_PEOPLE set M_RAYON_DEPID = 99 where O_PEOPLEID = 2",
+      " insert into M_RAYON_DEP (PARENT_ID, M_VIDDEPID, SHORTNAME) values (99, 1, 'нигде')",
+      " insert into M_SEXSYNONYM (M_SEXID, NAME) values (9, 'x')",
+  };
+  const std::string before = Dump(*db);
+  for (const char* sql : refused) {
+    EXPECT_THROW(Exec(Sql(sql)), EDatabaseError) << sql;
+    EXPECT_EQ(Dump(*db), before) << sql;
+  }
+  // What refuses a delete, as the user reads it.
+  EXPECT_EQ(StringToUtf8(RowsReferringTo(*db, u"M_COLLAGE", Variant(1))),
+            "записи о пройденном обучении (2), договоры о сотрудничестве (2)");
+  EXPECT_EQ(StringToUtf8(RowsReferringTo(*db, u"M_RAYON_DEP", Variant(2))), "вложенные узлы дерева (1)");
+  EXPECT_EQ(StringToUtf8(RowsReferringTo(*db, u"O_PEOPLE", Variant(4))), "");
+}
+
+TEST_P(StatementsTest, ZeroNamesNoPlaceAndSynonymsGoWithTheirOwner) {
+  EXPECT_EQ(Exec(u" insert into M_RAYON_DEP (PARENT_ID, M_VIDDEPID, SHORTNAME) values (0, 3, 'Другая область')"), 1);
+  EXPECT_EQ(Exec(u" update O_PEOPLE set M_RAYON_DEPID = 0 where O_PEOPLEID = 2"), 1);
+  // Card 4 has no training records: its print-list row goes with it; card 1's synonym goes with it
+  // once its records moved to another card.
+  EXPECT_EQ(Exec(u" delete from O_PEOPLE where O_PEOPLEID = 4"), 1);
+  ExpectRows(Query(u"select count(*) from O_FILTER where O_PEOPLEID = 4"), {"0"}, u"print list");
+  EXPECT_EQ(Exec(u" update O_EDU set O_PEOPLEID = 3 where O_PEOPLEID = 1"), 2);
+  EXPECT_EQ(Exec(u" delete from O_PEOPLE where O_PEOPLEID = 1"), 1);
+  ExpectRows(Query(u"select count(*) from O_PEOPLESYNONYM"), {"0"}, u"card synonyms");
+  // A node without cards or children goes with its synonyms.
+  EXPECT_EQ(Exec(u" update O_PEOPLE set M_RAYON_DEPID = 4 where M_RAYON_DEPID = 3"), 2);
+  EXPECT_EQ(Exec(u" delete from M_RAYON_DEP where M_RAYON_DEPID  = 3"), 1);
+  ExpectRows(Query(u"select count(*) from M_DEPSYNONYM"), {"0"}, u"place synonyms");
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, StatementsTest, ::testing::Values("SQLite", "PostgreSQL"),
                          [](const auto& info) { return std::string(info.param); });
 

@@ -523,6 +523,8 @@ SqliteConnection::SqliteConnection(const TDbConnectParams& params) : file_(param
   sqlite3_update_hook(db_, UpdateHook, this);
   sqlite3_progress_handler(db_, 4000, Progress, this);
   try {
+    // The schema's references are checked on every connection (SQLite leaves them off by default).
+    Exec("PRAGMA foreign_keys=ON");
     if (readOnly_) {
       // A file that is no database is found out on the first read, not by the open.
       Exec("SELECT count(*) FROM sqlite_master");

@@ -91,6 +91,14 @@ object TransferForm: TTransferForm
       ReadOnly = True
       TabOrder = 0
     end
+    object ReadLabel: TLabel
+      Left = 152
+      Top = 4
+      Width = 740
+      Height = 36
+      AutoSize = False
+      WordWrap = True
+    end
   end
   object ActionManager1: TActionManager
     ActionBars = <

@@ -3,6 +3,8 @@
 // trenvik-demo-db --check <file>: exits 0 when the file is a database holding the program's tables.
 // trenvik-demo-db --install <folder> <people>: the installation folder's edu.db and Trenvik.udl,
 // made only where no database exists; exits 1 with the reason when the existing one is unusable.
+// trenvik-demo-db --upgrade <file>: rebuilds a database of an earlier version so that it guards its
+// references; exits 1 with the reason, the file unchanged, when rows already name missing ones.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 
 #include "db/DemoData.h"
 #include "db/InstallDatabase.h"
+#include "db/UpgradeDatabase.h"
 #include "platform/ado/DataLinkFile.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/ModuleInit.h"
@@ -25,6 +28,18 @@ int Check(const String& file) {
   if (problem.empty()) return 0;
   std::fprintf(stderr, "%s\n", StringToUtf8(problem).c_str());
   return 1;
+}
+
+int Upgrade(const String& file) {
+  TUpgradeDatabase result = UpgradeDatabase(file);
+  for (const String& dropped : result.Dropped) std::printf("dropped: %s\n", StringToUtf8(dropped).c_str());
+  if (!result.Problem.empty()) {
+    std::fprintf(stderr, "%s\n", StringToUtf8(result.Problem).c_str());
+    return 1;
+  }
+  std::printf("%s: %s\n", StringToUtf8(file).c_str(),
+              result.Upgraded ? "upgraded: the database guards its references" : "already up to date");
+  return 0;
 }
 
 int Install(const String& folder, int people) {
@@ -63,11 +78,13 @@ int Create(const String& file, int people, const char* udlArgument) {
 int main(int argc, char** argv) {
   std::string mode = argc > 1 ? argv[1] : "";
   bool check = argc == 3 && mode == "--check";
+  bool upgrade = argc == 3 && mode == "--upgrade";
   bool install = argc == 4 && mode == "--install";
   bool create = (argc == 3 || argc == 4) && !mode.starts_with("--");
-  if (!check && !install && !create) {
+  if (!check && !upgrade && !install && !create) {
     std::fprintf(stderr, "usage: %s <file> <people> [<udl>]\n", argv[0]);
-    std::fprintf(stderr, "       %s --check <file>\n       %s --install <folder> <people>\n", argv[0], argv[0]);
+    std::fprintf(stderr, "       %s --check <file>\n       %s --upgrade <file>\n", argv[0], argv[0]);
+    std::fprintf(stderr, "       %s --install <folder> <people>\n", argv[0]);
     return 2;
   }
   RegisterDbModules();
@@ -76,6 +93,8 @@ int main(int argc, char** argv) {
   try {
     if (check)
       code = Check(Utf8ToString(argv[2]));
+    else if (upgrade)
+      code = Upgrade(Utf8ToString(argv[2]));
     else if (install)
       code = Install(Utf8ToString(argv[2]), std::atoi(argv[3]));
     else
