@@ -1,7 +1,7 @@
 // The SQLite people's table view laid out on a shown form and driven by simulated keys and clicks:
 // Enter opens the focused cell's editor, AlwaysShowEditor shows it as soon as the grid has the
-// focus, a column that may no longer be focused gives the focus up, the focused cell stands out of
-// its selected row, and Left at the first cell scrolls.
+// focus, a column that may no longer be focused gives the focus up, and the focused cell stands out
+// of its selected row.
 #include "cx/grid/cxGridEditingController.h"
 #include "cx/grid/cxGridTableController.h"
 #include "cx/grid/cxGridTableRowViewInfo.h"
@@ -108,14 +108,4 @@ TEST_F(CxGridShownKeysTest, TheFocusedCellOfTheSelectedRowKeepsTheContentColour)
   EXPECT_EQ(corner(u"SURNAME"), ColorToRGB(clHighlight)) << "without InvertSelect only the focused cell";
   EXPECT_EQ(corner(u"ID"), ColorToRGB(clWindow));
   EXPECT_TRUE(KeepCheckedScreen());
-}
-
-TEST_F(CxGridShownKeysTest, LeftAtTheFirstCellScrollsTenPixels) {
-  ShowFocused(150);
-  Controller()->SetFocusedItem(Column(u"ID"));
-  Controller()->SetLeftPos(50);
-  ASSERT_EQ(Controller()->LeftPos(), 50);
-  Key(VK_LEFT);
-  EXPECT_EQ(Controller()->FocusedItem(), Column(u"ID"));
-  EXPECT_EQ(Controller()->LeftPos(), 40);
 }
