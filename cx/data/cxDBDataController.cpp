@@ -6,11 +6,18 @@
 #include "cx/data/cxDBFilter.h"
 #include "cx/data/cxDataConsts.h"
 #include "cx/data/cxVariants.h"
+#include "platform/classes/Published.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/StrUtils.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxDBDataController)
-TRENVIK_IMPLEMENT_CLASS(TcxDBDataModeController)
+TRENVIK_PUBLISHED(TcxDBDataModeController) {
+  using M = TcxDBDataModeController;
+  P.Property("GridMode", &M::GridMode, &M::SetGridMode).Default(false);
+  P.Property("GridModeBufferCount", &M::GridModeBufferCount, &M::SetGridModeBufferCount).Default(100);
+  P.Property("SmartRefresh", &M::SmartRefresh, &M::SetSmartRefresh).Default(false);
+  P.Property("SyncMode", &M::SyncMode, &M::SetSyncMode).Default(true);
+}
 
 namespace {
 

@@ -204,6 +204,9 @@ void TcxDBDataController::SetFieldName(TcxDBDataField* AField, const String& ANa
 }
 
 void TcxDBDataController::UnbindFields() {
+  // The dataset's default fields are freed with it, the detail key fields among them.
+  detailKeyFields_.clear();
+  detailKeyFieldsValid_ = false;
   unbindingFields_ = true;
   TScopeExit closing([&] { unbindingFields_ = false; });
   UpdateFields();

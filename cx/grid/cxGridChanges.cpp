@@ -25,16 +25,27 @@ bool HasSiteBounds(TcxCustomGridView* AView, RECT& ABounds) {
 
 void TcxGridLayoutChange::Execute() {
   if (GridView) {
-    RECT bounds;
-    if (GridView->IsVisibleOrPattern() && HasSiteBounds(GridView, bounds)) {
-      GridView->ViewInfo()->MainCalculate(bounds);
-      GridView->Site()->Invalidate();
+    CalculateOnSite(GridView);
+  } else if (Control && (Control->HasViewInfo() || Control->Showing())) {
+    // Made on the first need; a request while it is being made finds none yet.
+    if (TcxGridViewInfo* info = Control->ViewInfo()) {
+      info->Calculate();
+      Control->Painter()->Invalidate(true);
     }
-  } else if (Control && Control->HasViewInfo()) {
-    Control->ViewInfo()->Calculate();
-    Control->Painter()->Invalidate(true);
+  } else if (Control && Control->ActiveView()) {
+    // A grid that is not shown lays nothing out itself; its view may still show on its site
+    // elsewhere (a lookup's drop-down), and its rows must follow the data there.
+    CalculateOnSite(Control->ActiveView());
   }
   if (Control) Control->DoLayoutChanged(GridView);
+}
+
+void TcxGridLayoutChange::CalculateOnSite(TcxCustomGridView* AView) {
+  RECT bounds;
+  if (AView->IsVisibleOrPattern() && HasSiteBounds(AView, bounds)) {
+    AView->ViewInfo()->MainCalculate(bounds);
+    AView->Site()->Invalidate();
+  }
 }
 
 bool TcxGridLayoutChange::IsCompatibleWith(TcxCustomGridChange* AChange) {

@@ -43,6 +43,10 @@ class TcxGridLayoutChange : public TcxCustomGridViewChange {
   using TcxCustomGridViewChange::TcxCustomGridViewChange;
   void Execute() override;
   bool IsCompatibleWith(TcxCustomGridChange* AChange) override;
+
+ private:
+  // Lays a view out within its site's bounds, when it shows and has some.
+  static void CalculateOnSite(TcxCustomGridView* AView);
 };
 
 class TcxGridSizeChange : public TcxCustomGridViewChange {

@@ -172,6 +172,7 @@ class TcxCustomGridTableController : public TcxCustomGridController, public IcxG
   void FocusRecord(int AIndex);
   bool FocusNextRecord(int AIndex, bool AGoForward, bool AGoOnCycle, bool AGoIntoDetail);
   int FindNextRecord(int AIndex, bool AGoForward, bool AGoOnCycle, bool& ACycleChanged);
+  bool FocusMasterRecord(bool AGoForward, bool AGoOnCycle);
   bool FocusNextItem(int AFromVisibleIndex, bool AGoForward, bool AGoOnCycle, bool AGoToNextRecordOnCycle);
   bool FocusNextCell(bool AGoForward);
   void FocusFirstItem() { FocusNextItem(-1, true, false, false); }

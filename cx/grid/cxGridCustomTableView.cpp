@@ -261,7 +261,14 @@ bool TcxCustomGridTableView::IsRecordDrawnSelected(const TcxCustomGridRecord* AR
 }
 
 bool TcxCustomGridTableView::IsCellDrawnSelected(const TcxCustomGridRecord* ARecord, TcxCustomGridTableItem* AItem) {
-  if (!IsRecordDrawnSelected(ARecord)) return false;
+  return IsRecordDrawnSelected(ARecord) && IsCellOfDrawnSelectedRecordSelected(ARecord, AItem);
+}
+
+// With InvertSelect the focused cell stands out of its selected record; without it only the focused
+// cell (or, with MultiSelect, every cell but the edited one) is selected. With HideSelection a grid
+// without the focus shows no selection.
+bool TcxCustomGridTableView::IsCellOfDrawnSelectedRecordSelected(const TcxCustomGridRecord* ARecord,
+                                                                 TcxCustomGridTableItem* AItem) {
   const bool inFocusedRecord = AItem && ARecord->Focused();
   const bool focusedCell = inFocusedRecord && AItem == Controller()->FocusedItem();
   TcxCustomGridTableOptionsSelection* options = OptionsSelection();
@@ -390,6 +397,14 @@ std::unique_ptr<TcxCustomGridViewData> TcxCustomGridTableView::CreateViewData() 
 
 TcxCustomGridTableViewData* TcxCustomGridTableView::ViewData() {
   return static_cast<TcxCustomGridTableViewData*>(TcxCustomGridView::ViewData());
+}
+
+void TcxCustomGridTableView::DetailVisibilityChanged(TcxGridLevel* ALevel, int AOldCount, int ANewCount) {
+  if (IsPattern()) {
+    for (int i = 0; i < CloneCount(); ++i) Clones(i)->DetailVisibilityChanged(ALevel, AOldCount, ANewCount);
+    return;
+  }
+  if (AOldCount == 0 || ANewCount == 0) DataChanged();
 }
 
 void TcxCustomGridTableView::DataChanged() {

@@ -302,6 +302,8 @@ class TcxCustomGridTableView : public TcxCustomGridView, public IcxFilterControl
   // or with multi-selection or as the focused cell, never the edited one; hidden when HideSelection is
   // on and the grid has no focus.
   bool IsCellDrawnSelected(const TcxCustomGridRecord* ARecord, TcxCustomGridTableItem* AItem);
+  // IsCellDrawnSelected for a record known to be drawn selected.
+  bool IsCellOfDrawnSelectedRecordSelected(const TcxCustomGridRecord* ARecord, TcxCustomGridTableItem* AItem);
   int ItemCount() const { return static_cast<int>(items_.size()); }
   TcxCustomGridTableItem* Items(int AIndex) const { return items_.at(static_cast<size_t>(AIndex)); }
   int VisibleItemCount() const;
@@ -329,6 +331,8 @@ class TcxCustomGridTableView : public TcxCustomGridView, public IcxFilterControl
   // in place; False when the row is not laid out. Only the table layout lays records out.
   virtual bool GetRecordRepaintBounds(int, TcxCustomGridTableItem*, RECT&) { return false; }
   void DataChanged() override;
+  // Records turn into master rows when the first detail level shows and back when the last hides.
+  void DetailVisibilityChanged(TcxGridLevel* ALevel, int AOldCount, int ANewCount) override;
   void RefreshItems() override;
   void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
 

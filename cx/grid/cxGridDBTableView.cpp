@@ -11,8 +11,11 @@
 
 TRENVIK_PUBLISHED(TcxGridDBDataController) {
   using C = TcxGridDBDataController;
+  P.Property("DataModeController", &C::DataModeController);
   P.Property("DataSource", &C::DataSource, &C::SetDataSource);
+  P.Property("DetailKeyFieldNames", &C::DetailKeyFieldNames, &C::SetDetailKeyFieldNames);
   P.Property("KeyFieldNames", &C::KeyFieldNames, &C::SetKeyFieldNames);
+  P.Property("MasterKeyFieldNames", &C::MasterKeyFieldNames, &C::SetMasterKeyFieldNames);
   P.Property("Summary", &C::Summary);
 }
 TRENVIK_PUBLISHED(TcxGridItemDBDataBinding) {
@@ -73,6 +76,11 @@ TcxEditRepositoryItem* TcxGridItemDBDataBinding::GetDefaultRepositoryItem() {
 void TcxGridItemDBDataBinding::Assign(TPersistent* Source) {
   if (auto* source = dynamic_cast<TcxGridItemDBDataBinding*>(Source)) SetFieldName(source->FieldName());
   TcxGridItemDataBinding::Assign(Source);
+}
+
+String TcxGridDBTableView::GetFieldName(int AIndex) {
+  TcxCustomGridTableItem* item = FilterableItems(AIndex);
+  return item ? DataController()->GetItemFieldName(item->Index()) : String();
 }
 
 // --- TcxGridDBColumn ---

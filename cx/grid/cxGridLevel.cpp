@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "cx/grid/cxGrid.h"
+#include "cx/grid/cxGridCustomTableView.h"
 #include "cx/grid/cxGridCustomView.h"
+#include "cx/grid/cxGridRows.h"
 #include "platform/classes/Filer.h"
 #include "platform/classes/Published.h"
 #include "platform/rtl/ScopeExit.h"
@@ -252,10 +254,16 @@ void TcxGridLevel::ChildVisibilityChanged(TcxGridLevel* ALevel) {
   if (gridView_) gridView_->DetailVisibilityChanged(ALevel, oldCount, VisibleCount());
 }
 
+// The record of the master view (the owner of the relation's data controller) that a detail is for.
+TcxCustomGridRecord* TcxGridLevel::MasterRecord(TcxCustomDataRelation* ARelation, int AMasterRecordIndex) {
+  TcxCustomDataController* master = ARelation ? ARelation->GetDataController() : nullptr;
+  auto* view = master ? dynamic_cast<TcxCustomGridTableView*>(master->Owner()) : nullptr;
+  return view ? view->ViewData()->GetRecordByRecordIndex(AMasterRecordIndex) : nullptr;
+}
+
 TcxCustomGridView* TcxGridLevel::CreateLinkedView(TcxCustomDataRelation* ARelation, int AMasterRecordIndex) {
   TcxCustomGridView* pattern = gridView_;
-  if (OnGetGridView) OnGetGridView(this, nullptr, pattern);
-  (void)AMasterRecordIndex;
+  if (OnGetGridView) OnGetGridView(this, MasterRecord(ARelation, AMasterRecordIndex), pattern);
   if (!pattern || !grid_) return nullptr;
   // Owned by the master's data controller, which frees its detail objects: no owner component.
   auto* clone = dynamic_cast<TcxCustomGridView*>(pattern->ClassType()->NewInstance(nullptr));

@@ -134,6 +134,7 @@ class TcxGridLevel : public TComponent {
   void ReadState(TReader* Reader) override;
 
  private:
+  static TcxCustomGridRecord* MasterRecord(TcxCustomDataRelation* ARelation, int AMasterRecordIndex);
   void JoinGrid(TcxCustomGrid* AGrid);
   void CreateRelation(TcxGridLevel* AChild);
   void FreeRelation();

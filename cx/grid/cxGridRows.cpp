@@ -93,7 +93,15 @@ void TcxCustomGridRecord::Invalidate(TcxCustomGridTableItem* AItem) {
 
 // Expanding or collapsing rebuilds the rows and frees this record: the key is marked first and the
 // expansion is the last thing done.
-void TcxCustomGridRecord::KeyDown(WORD& Key, TShiftState) {
+void TcxCustomGridRecord::KeyDown(WORD& Key, TShiftState Shift) {
+  if (Key == VK_RETURN) {
+    TcxCustomGridTableController* controller = GridView()->Controller();
+    TcxCustomGridTableItem* item = controller->FocusedItem();
+    if (!HasCells() || !item || !cxGridShiftIs(Shift, {})) return;
+    item->SetEditing(true);
+    if (item->Editing()) Key = 0;
+    return;
+  }
   if (!Expandable()) return;
   const bool expanded = Expanded();
   std::function<void()> act;
@@ -205,6 +213,7 @@ void TcxCustomGridTableViewData::Refresh(int ARecordCount) {
   // A million rows are rebuilt often; only the few records made since the last rebuild are freed.
   for (int index : createdIndexes_) records_[static_cast<size_t>(index)].reset();
   createdIndexes_.clear();
+  ++generation_;
   records_.resize(static_cast<size_t>(std::max(ARecordCount, 0)));
   GridView()->SizeChanged(GridView()->IsPattern(), false);
 }

@@ -40,6 +40,10 @@ class TcxCustomGridRecord : public TObject {
   virtual bool IsData() const { return true; }
   virtual bool IsParent() const { return false; }
   virtual bool CanFocus() const { return true; }
+  // The first and the last record the keyboard reaches inside the record's expanded detail; nil for
+  // records without one.
+  virtual TcxCustomGridRecord* GetFirstFocusableChild() { return nullptr; }
+  virtual TcxCustomGridRecord* GetLastFocusableChild(bool) { return nullptr; }
   // A double click on the record toggles its expansion.
   virtual bool GetExpandOnDblClick() const { return Expandable(); }
   void Expand(bool ARecursive);
@@ -115,6 +119,8 @@ class TcxCustomGridTableViewData : public TcxCustomGridViewData {
   int CreatedRecordCount() const;
   void Refresh(int ARecordCount);
   void RefreshRecords();
+  // Counts the rebuilds: layouts made before the last one point at freed records.
+  int Generation() const { return generation_; }
   void Expand(bool ARecursive);
   void Collapse(bool ARecursive);
   // A key a record acted on, whose character must not reach the record focused afterwards: the
@@ -129,6 +135,7 @@ class TcxCustomGridTableViewData : public TcxCustomGridViewData {
  private:
   std::vector<std::unique_ptr<TcxCustomGridRecord>> records_;
   std::vector<int> createdIndexes_;
+  int generation_ = 0;
   std::unique_ptr<TcxCustomGridRecord> newItemRecord_;
 };
 

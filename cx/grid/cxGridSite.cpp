@@ -61,7 +61,13 @@ void TcxGridSite::DoExit() {
 
 void TcxGridSite::FocusChanged() {
   inherited::FocusChanged();
-  if (Focused()) GridView()->SetFocused(true);
+  // The grid's focused view that gets the keyboard back gains the focus as a newly focused one.
+  if (Focused()) {
+    if (GridView()->IsFocused())
+      GridView()->FocusChanged(true);
+    else
+      GridView()->SetFocused(true);
+  }
   if (TcxCustomGrid* grid = Container()) grid->SetFocusState(GridView()->IsControlFocused());
 }
 

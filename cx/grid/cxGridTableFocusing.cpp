@@ -74,7 +74,10 @@ int TcxCustomGridTableController::FindNextRecord(int AIndex, bool AGoForward, bo
                               [data](int i) { return data->Records(i)->CanFocus(); });
 }
 
-bool TcxCustomGridTableController::FocusNextRecord(int AIndex, bool AGoForward, bool AGoOnCycle, bool) {
+// The keyboard goes into expanded details and, from a detail's first or last record, out to its
+// master's records.
+bool TcxCustomGridTableController::FocusNextRecord(int AIndex, bool AGoForward, bool AGoOnCycle,
+                                                   bool AGoIntoDetail) {
   if (SettlePendingEdit(AIndex, AGoForward)) return true;
   TcxCustomGridView* view = GridView();
   view->RegisterReference(&view);
@@ -91,20 +94,50 @@ bool TcxCustomGridTableController::FocusNextRecord(int AIndex, bool AGoForward, 
   const bool wasFocused = GridView()->IsFocused();
   TcxCustomGridRecord* prevRecord = FocusedRecord();
   const int prevRecordIndex = prevRecord ? prevRecord->RecordIndex() : -1;
-  bool cycleChanged = false;
-  const int next = FindNextRecord(AIndex, AGoForward, AGoOnCycle, cycleChanged);
+  const bool intoDetails = AGoIntoDetail && GridView()->HasDetailLevels();
+  TcxCustomGridRecord* target = nullptr;
+  if (AGoForward && intoDetails && AIndex != -1)
+    if (TcxCustomGridRecord* record = ViewData()->GetRecordByIndex(AIndex)) target = record->GetFirstFocusableChild();
   bool result = false;
-  if (next != -1) {
-    FocusRecord(next);
+  if (!target) {
+    bool cycleChanged = false;
+    const int next = FindNextRecord(AIndex, AGoForward, AGoOnCycle, cycleChanged);
+    if (next != -1) {
+      target = ViewData()->Records(next);
+      if (!AGoForward && intoDetails)
+        if (TcxCustomGridRecord* last = target->GetLastFocusableChild(true)) target = last;
+    } else if (AGoForward && CanAppend()) {
+      StartNewRecord(true);
+    } else {
+      result = FocusMasterRecord(AGoForward, AGoOnCycle);
+    }
+  }
+  if (target) {
+    target->GridView()->Controller()->FocusRecordObject(target);
     result = true;
-  } else if (AGoForward && CanAppend()) {
-    StartNewRecord(true);
   }
   if (view && GridView()->IsFocused() != wasFocused) {
     if (TcxCustomGridRecord* prev = ViewData()->GetRecordByRecordIndex(prevRecordIndex))
       UnselectFocusedRecordOnExit(prev);
+    if (TcxCustomGrid* grid = GridView()->Grid())
+      if (auto* focused = dynamic_cast<TcxCustomGridTableView*>(grid->FocusedView()))
+        if (focused->Controller()->CanMultiSelect(false))
+          if (TcxCustomGridRecord* record = focused->Controller()->FocusedRecord()) record->SetSelected(true);
   }
   return result;
+}
+
+// Leaving a detail past its first or last record: backwards onto the master record, else on from it.
+bool TcxCustomGridTableController::FocusMasterRecord(bool AGoForward, bool AGoOnCycle) {
+  auto* master = dynamic_cast<TcxCustomGridTableView*>(GridView()->MasterGridView());
+  if (!master) return false;
+  TcxCustomGridRecord* masterRecord = master->ViewData()->GetRecordByRecordIndex(GridView()->MasterRecordIndex());
+  if (!masterRecord) return false;
+  if (!AGoForward && masterRecord->CanFocus()) {
+    master->Controller()->FocusRecordObject(masterRecord);
+    return true;
+  }
+  return master->Controller()->FocusNextRecord(masterRecord->Index(), AGoForward, AGoOnCycle, !AGoForward);
 }
 
 int TcxCustomGridTableController::FindNextItem(int AFromVisibleIndex, bool AGoForward, bool& ACycleChanged,

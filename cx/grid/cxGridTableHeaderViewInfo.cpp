@@ -290,7 +290,7 @@ void TcxGridColumnHeaderViewInfo::InitHitTest(TcxCustomGridHitTest* AHitTest) {
   }
   if (auto* headerHitTest = dynamic_cast<TcxGridColumnHeaderHitTest*>(AHitTest)) {
     headerHitTest->DragClass = nullptr;
-    if (container_->TableView()->OptionsCustomize()->ColumnMoving())
+    if (container_->TableView()->OptionsCustomize()->ColumnMoving() && column_->Options()->Moving())
       headerHitTest->DragClass = [](TcxControl* AControl) { return new TcxGridColumnHeaderMovingObject(AControl); };
   }
   if (auto* edgeHitTest = dynamic_cast<TcxGridColumnHeaderHorzSizingEdgeHitTest*>(AHitTest))

@@ -241,6 +241,8 @@ void TcxCustomGridTableItem::GetStoredPropertyValue(const String& AName, Variant
     AValue = Caption();
   else if (AName == u"SortOrder")
     AValue = static_cast<int>(SortOrder());
+  else
+    AValue = Null();
 }
 
 void TcxCustomGridTableItem::SetStoredPropertyValue(const String& AName, const Variant& AValue) {

@@ -3,13 +3,24 @@
 #include <algorithm>
 
 #include "cx/grid/cxGrid.h"
+#include "cx/grid/cxGridCustomTableController.h"
 #include "cx/grid/cxGridCustomTableView.h"
 #include "platform/classes/Published.h"
 
-TRENVIK_IMPLEMENT_CLASS(TcxCustomGridTableItemOptions)
 TRENVIK_IMPLEMENT_CLASS(TcxCustomGridTableOptionsBehavior)
 TRENVIK_IMPLEMENT_CLASS(TcxCustomGridTableOptionsCustomize)
 TRENVIK_IMPLEMENT_CLASS(TcxCustomGridTableOptionsView)
+
+TRENVIK_PUBLISHED(TcxCustomGridTableItemOptions) {
+  using O = TcxCustomGridTableItemOptions;
+  P.Property("Editing", &O::Editing, &O::SetEditing).Default(true);
+  P.Property("Focusing", &O::Focusing, &O::SetFocusing).Default(true);
+  P.Property("Grouping", &O::Grouping, &O::SetGrouping).Default(true);
+  P.Property("IncSearch", &O::IncSearch, &O::SetIncSearch).Default(true);
+  P.Property("Moving", &O::Moving, &O::SetMoving).Default(true);
+  P.Property("ShowEditButtons", &O::ShowEditButtons, &O::SetShowEditButtons).Default(isebDefault);
+  P.Property("Sorting", &O::Sorting, &O::SetSorting).Default(true);
+}
 
 TRENVIK_PUBLISHED(TcxCustomGridTableOptionsData) {
   using O = TcxCustomGridTableOptionsData;
@@ -75,13 +86,33 @@ void TcxCustomGridTableItemOptions::Assign(TPersistent* Source) {
     inherited::Assign(Source);
     return;
   }
-  Editing_ = source->Editing();
-  Focusing_ = source->Focusing();
+  SetEditing(source->Editing());
+  SetFocusing(source->Focusing());
   Grouping_ = source->Grouping();
-  IncSearch_ = source->IncSearch();
+  SetIncSearch(source->IncSearch());
   Moving_ = source->Moving();
   SetShowEditButtons(source->ShowEditButtons());
   Sorting_ = source->Sorting();
+}
+
+void TcxCustomGridTableItemOptions::SetEditing(bool Value) {
+  if (editing_ == Value) return;
+  editing_ = Value;
+  if (!Value && item_) item_->SetEditing(false);
+}
+
+void TcxCustomGridTableItemOptions::SetFocusing(bool Value) {
+  if (focusing_ == Value) return;
+  focusing_ = Value;
+  if (!Value && item_) item_->SetFocused(false);
+}
+
+void TcxCustomGridTableItemOptions::SetIncSearch(bool Value) {
+  if (incSearch_ == Value) return;
+  TcxCustomGridTableView* view = item_ ? item_->GridView() : nullptr;
+  if (!Value && view && view->HasHandlers() && view->Controller()->IncSearchingItem() == item_)
+    view->Controller()->CancelIncSearching();
+  incSearch_ = Value;
 }
 
 void TcxCustomGridTableItemOptions::SetShowEditButtons(TcxGridItemShowEditButtons Value) {

@@ -32,22 +32,31 @@ TRENVIK_ENUM(TcxGridItemShowEditButtons, isebDefault, isebNever, isebAlways);
 // What the user may do with one item; the view's own options still apply on top of them.
 class TcxCustomGridTableItemOptions : public TPersistent {
   TRENVIK_CLASS(TcxCustomGridTableItemOptions, TPersistent);
-  TRENVIK_GRID_FLAG(Editing, true);
-  TRENVIK_GRID_FLAG(Focusing, true);
   TRENVIK_GRID_FLAG(Grouping, true);
-  TRENVIK_GRID_FLAG(IncSearch, true);
   TRENVIK_GRID_FLAG(Moving, true);
   TRENVIK_GRID_FLAG(Sorting, true);
 
  public:
   explicit TcxCustomGridTableItemOptions(TcxCustomGridTableItem* AItem = nullptr) : item_(AItem) {}
   void Assign(TPersistent* Source) override;
+  bool Editing() const { return editing_; }
+  // Off closes the item's open editor.
+  void SetEditing(bool Value);
+  bool Focusing() const { return focusing_; }
+  // Off takes the focus from the item.
+  void SetFocusing(bool Value);
+  bool IncSearch() const { return incSearch_; }
+  // Off ends an incremental search running in the item.
+  void SetIncSearch(bool Value);
   TcxGridItemShowEditButtons ShowEditButtons() const { return showEditButtons_; }
   // The item's cells are laid out again.
   void SetShowEditButtons(TcxGridItemShowEditButtons Value);
 
  private:
   TcxCustomGridTableItem* item_;
+  bool editing_ = true;
+  bool focusing_ = true;
+  bool incSearch_ = true;
   TcxGridItemShowEditButtons showEditButtons_ = isebDefault;
 };
 

@@ -137,10 +137,11 @@ bool TcxGridTableCellViewInfo::Selected() {
   return selected_ == 1;
 }
 
-// With HideSelection a grid without the focus shows no selection.
-bool TcxGridTableCellViewInfo::CalculateSelected() {
+bool TcxGridTableCellViewInfo::CalculateSelected() { return CalculateSelectedFor(nullptr); }
+
+bool TcxGridTableCellViewInfo::CalculateSelectedFor(TcxCustomGridTableItem* AItem) {
   return CanDrawSelected() && recordViewInfo_->Selected() &&
-         (TableView()->IsControlFocused() || !TableView()->OptionsSelection()->HideSelection());
+         TableView()->IsCellOfDrawnSelectedRecordSelected(GridRecord(), AItem);
 }
 
 void TcxGridTableCellViewInfo::GetRecordParams(TcxCustomGridTableItem* AItem, TcxStyleParams& AParams) {

@@ -87,6 +87,8 @@ class TcxGridTableCellViewInfo : public TcxCustomGridViewCellViewInfo {
 
  protected:
   virtual bool CalculateSelected();
+  // The view's answer for the cell of AItem (none: a cell of the whole record).
+  bool CalculateSelectedFor(TcxCustomGridTableItem* AItem);
   // Content, selection or inactive parameters of the record (and item).
   void GetRecordParams(TcxCustomGridTableItem* AItem, TcxStyleParams& AParams);
 
@@ -155,6 +157,7 @@ class TcxGridTableDataCellViewInfo : public TcxGridTableCellViewInfo {
   TcxGridTableDataCellViewInfo(TcxCustomGridRecordViewInfo* ARecordViewInfo, TcxCustomGridTableItem* AItem,
                                bool AWithEditor);
   virtual void InitStyle();
+  bool CalculateSelected() override { return CalculateSelectedFor(item_); }
   virtual void CalculateEditViewInfo(TcxCustomEditViewInfo* AEditViewInfo, POINT AMousePos);
   virtual void InitTextSelection(TcxCustomEditViewData* AViewData);
   // The width its text is measured in for the auto height.

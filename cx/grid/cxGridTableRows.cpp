@@ -1,6 +1,7 @@
 #include "cx/grid/cxGridTableRows.h"
 
 #include "cx/grid/cxGrid.h"
+#include "cx/grid/cxGridCustomTableController.h"
 #include "cx/grid/cxGridLevel.h"
 #include "cx/grid/cxGridTableView.h"
 #include "platform/rtl/ScopeExit.h"
@@ -66,6 +67,29 @@ bool TcxGridMasterDataRow::ActiveDetailGridViewExists() {
   if (!IsValid()) return false;
   const int index = ActiveDetailIndex();
   return index != -1 && DataController()->IsDetailLinkObjectExist(RecordIndex(), index);
+}
+
+TcxCustomGridRecord* TcxGridMasterDataRow::GetFirstFocusableChild() {
+  if (!Expanded()) return nullptr;
+  auto* detail = dynamic_cast<TcxCustomGridTableView*>(ActiveDetailGridView());
+  if (!detail) return nullptr;
+  if (TcxCustomGridRecord* newItem = detail->ViewData()->NewItemRecord()) return newItem;
+  bool cycleChanged = false;
+  return detail->ViewData()->GetRecordByIndex(detail->Controller()->FindNextRecord(-1, true, false, cycleChanged));
+}
+
+TcxCustomGridRecord* TcxGridMasterDataRow::GetLastFocusableChild(bool ARecursive) {
+  if (!Expanded()) return nullptr;
+  auto* detail = dynamic_cast<TcxCustomGridTableView*>(ActiveDetailGridView());
+  if (!detail) return nullptr;
+  TcxCustomGridTableViewData* records = detail->ViewData();
+  bool cycleChanged = false;
+  TcxCustomGridRecord* last =
+      records->GetRecordByIndex(detail->Controller()->FindNextRecord(records->RecordCount(), false, false, cycleChanged));
+  if (!last) return records->NewItemRecord();
+  if (ARecursive)
+    if (TcxCustomGridRecord* inner = last->GetLastFocusableChild(true)) return inner;
+  return last;
 }
 
 void TcxGridMasterDataRow::DoCollapse(bool ARecursive) {

@@ -33,6 +33,8 @@ class TcxGridMasterDataRow : public TcxGridDataRow {
   TcxGridLevel* ActiveDetailLevel();
   // Asks without making the detail.
   bool ActiveDetailGridViewExists();
+  TcxCustomGridRecord* GetFirstFocusableChild() override;
+  TcxCustomGridRecord* GetLastFocusableChild(bool ARecursive) override;
 
  protected:
   void DoExpand(bool ARecursive) override;

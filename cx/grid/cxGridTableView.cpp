@@ -17,6 +17,7 @@ TRENVIK_PUBLISHED(TcxGridColumn) {
   P.Property("GroupIndex", &TcxGridColumn::GroupIndex, &TcxGridColumn::SetGroupIndex).Default(-1);
   P.Property("Hidden", &TcxGridColumn::Hidden, &TcxGridColumn::SetHidden).Stored(&TcxGridColumn::IsHiddenStored);
   P.Property("MinWidth", &TcxGridColumn::MinWidth, &TcxGridColumn::SetMinWidth).Default(20);
+  P.Property("Options", &TcxGridColumn::Options);
   P.Property("PropertiesClassName", &TcxGridColumn::PropertiesClassName, &TcxGridColumn::SetPropertiesClassName);
   P.Property("Properties", &TcxGridColumn::Properties, &TcxGridColumn::SetProperties);
   P.Property("RepositoryItem", &TcxGridColumn::RepositoryItem, &TcxGridColumn::SetRepositoryItem);

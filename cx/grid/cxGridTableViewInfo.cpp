@@ -41,7 +41,11 @@ std::unique_ptr<TcxCustomGridViewInfoCacheItem> TcxGridTableViewInfoCache::Creat
 // --- TcxCustomGridRecordsViewInfo ---
 
 TcxCustomGridRecordsViewInfo::TcxCustomGridRecordsViewInfo(TcxCustomGridTableViewInfo* AGridViewInfo)
-    : gridViewInfo_(AGridViewInfo) {}
+    : gridViewInfo_(AGridViewInfo), recordsGeneration_(GridView()->ViewData()->Generation()) {}
+
+bool TcxCustomGridRecordsViewInfo::IsStale() const {
+  return recordsGeneration_ != GridView()->ViewData()->Generation();
+}
 
 TcxCustomGridRecordsViewInfo::~TcxCustomGridRecordsViewInfo() = default;
 
@@ -74,6 +78,7 @@ TcxCustomGridRecordViewInfo* TcxCustomGridRecordsViewInfo::GetRealItem(TcxCustom
 bool TcxCustomGridRecordsViewInfo::GetAutoRecordHeight() const { return GridView()->OptionsView()->CellAutoHeight(); }
 
 TcxCustomGridHitTest* TcxCustomGridRecordsViewInfo::GetHitTest(POINT P) {
+  if (IsStale()) return nullptr;
   for (auto& item : items_)
     if (item && item->Calculated())
       if (TcxCustomGridHitTest* hitTest = item->GetHitTest(P)) return hitTest;
@@ -115,6 +120,7 @@ TcxCustomGridRecordViewInfo* TcxGridRowsViewInfo::GetRealItem(TcxCustomGridRecor
 }
 
 TcxCustomGridHitTest* TcxGridRowsViewInfo::GetHitTest(POINT P) {
+  if (IsStale()) return nullptr;
   if (TcxCustomGridHitTest* hitTest = inherited::GetHitTest(P)) return hitTest;
   return newItemRow_ && newItemRow_->Calculated() ? newItemRow_->GetHitTest(P) : nullptr;
 }
@@ -429,7 +435,7 @@ int TcxGridTableViewInfo::GetEqualHeightRecordCount() {
 }
 
 bool TcxGridTableViewInfo::GetRecordRepaintBounds(int ARecordIndex, TcxCustomGridTableItem* AItem, RECT& ABounds) {
-  if (!RowsViewInfo() || IsCalculating()) return false;
+  if (!RowsViewInfo() || IsCalculating() || RowsViewInfo()->IsStale()) return false;
   const int index = RowsViewInfo()->GetItemIndex(ARecordIndex);
   if (index < 0 || index >= RowsViewInfo()->RowCount()) return false;
   TcxCustomGridRecordViewInfo* row = RowsViewInfo()->Items(index);

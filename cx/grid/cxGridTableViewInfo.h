@@ -114,6 +114,8 @@ class TcxCustomGridRecordsViewInfo : public TObject {
   virtual void Calculate();
   virtual std::unique_ptr<TcxCustomGridRecordsPainter> CreatePainter(TcxCanvas* ACanvas);
   void Paint(TcxCanvas* ACanvas);
+  // The view's records were rebuilt since this layout was made: its rows must not be reached.
+  bool IsStale() const;
 
  protected:
   virtual void BeforeCalculate();
@@ -126,6 +128,7 @@ class TcxCustomGridRecordsViewInfo : public TObject {
   TcxCustomGridTableViewInfo* gridViewInfo_;
   std::vector<std::unique_ptr<TcxCustomGridRecordViewInfo>> items_;
   int visibleCount_ = 0;
+  int recordsGeneration_;
 };
 
 // The rows of the table view stacked top down.

@@ -1,0 +1,96 @@
+// The filter window's four lookups typed into on a demo database: a whole name typed letter by
+// letter narrows each box's list to the names that begin with it, Enter takes the name's key, and
+// the filter applied with it names the choice.
+#include <string>
+#include <vector>
+
+#include "app/FilterForm.h"
+#include "app/tests/AppTestSupport.h"
+#include "app/tests/CxLookupProbe.h"
+#include "dx/editors/dxCheckEdit.h"
+#include "platform/win/Input.h"
+
+namespace {
+
+using namespace CxLookupProbe;
+
+struct TLookupCase {
+  const char* table;
+  const char* key;
+  const char* name;
+  TcxExtLookupComboBox* TFilterForm::*combo;
+  TdxCheckEdit* TFilterForm::*section;
+  TdxCheckEdit* TFilterForm::*row;
+};
+
+class FilterLookupTypingTest : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    StartShowingList(40);
+    FilterForm = NewForm<TFilterForm>(nullptr);
+  }
+  void TearDown() override {
+    delete FilterForm;
+    FilterForm = nullptr;
+    AppTest::TearDown();
+  }
+  static void TypeLetters(const String& AText) {
+    for (char16_t c : AText) {
+      SimulateText(String(1, c));
+      Pump();
+    }
+  }
+};
+
+TEST_F(FilterLookupTypingTest, AWholeNameTypedIntoEachLookupNarrowsItsListAndReachesTheFilter) {
+  const TLookupCase cases[] = {
+      {"M_KAT", "M_KATID", "NAME", &TFilterForm::cxExtLookupComboBox1, &TFilterForm::dxCheckEdit2,
+       &TFilterForm::dxCheckEdit8},
+      {"M_COLLAGE", "M_COLLAGEID", "NAME", &TFilterForm::cxExtLookupComboBox2, &TFilterForm::dxCheckEdit3,
+       &TFilterForm::dxCheckEdit9},
+      {"M_ASSESS", "M_ASSESSID", "M_ASSESSNAME", &TFilterForm::cxExtLookupComboBox3, &TFilterForm::dxCheckEdit3,
+       &TFilterForm::dxCheckEdit11},
+      {"M_KATEDU", "M_KATEDUID", "M_KATEDUNAME", &TFilterForm::cxExtLookupComboBox4, &TFilterForm::dxCheckEdit3,
+       &TFilterForm::dxCheckEdit12},
+  };
+  for (const TLookupCase& c : cases) {
+    SCOPED_TRACE(c.table);
+    // The last name of the table: typing it whole leaves the names that begin with it.
+    const std::string name = Scalar((std::string("select ") + c.name + " from " + c.table + " order by " + c.key +
+                                     " desc")
+                                        .c_str());
+    const std::string key = Scalar(
+        (std::string("select ") + c.key + " from " + c.table + " where " + c.name + " = '" + name + "'").c_str());
+    std::vector<std::string> listed;
+    WhenModal<TFilterForm>([&](TFilterForm* f) {
+      RunUntilIdle();
+      (f->*c.section)->SetState(cbsChecked);
+      RunUntilIdle();
+      TcxExtLookupComboBox* combo = f->*c.combo;
+      AsControl(combo)->SetFocus();
+      RunUntilIdle();
+      TypeLetters(Utf8ToString(name));
+      RunUntilIdle();
+      EXPECT_TRUE(LookupDroppedDown(combo)) << "typing opens the list";
+      for (const String& listedName : ListedNames(combo)) listed.push_back(Text(listedName));
+      SimulateKeyPress(VK_RETURN);
+      RunUntilIdle();
+      EXPECT_FALSE(LookupDroppedDown(combo));
+      EXPECT_EQ(Text(VarToStr(LookupKey(combo))), key);
+      EXPECT_EQ(Text(LookupText(combo)), name);
+      (f->*c.row)->SetState(cbsChecked);
+      f->AApplyFilter->Execute();
+    });
+    MainForm->ASetFilter->Execute();
+    RunUntilIdle();
+    ASSERT_FALSE(listed.empty());
+    for (const std::string& shown : listed) EXPECT_EQ(shown.substr(0, name.size()), name) << "the list narrowed";
+    EXPECT_NE(Text(FilterForm->FilterDescription).find("\"" + name + "\""), std::string::npos)
+        << Text(FilterForm->FilterDescription);
+    MainForm->ARemoveFilter->Execute();
+    RunUntilIdle();
+  }
+}
+
+}  // namespace
