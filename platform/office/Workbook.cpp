@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t kMaxCells = 2'000'000;
 constexpr std::size_t kMaxSheets = 4096;
 // Far more than any import holds; a few shared strings named by many cells must not fill the memory.
-constexpr std::size_t kMaxCellCharacters = 16'000'000;
+constexpr std::size_t kMaxCellCharacters = 4'000'000;
 
 enum : std::uint16_t {
   kBof2 = 0x0009, kBof3 = 0x0209, kBof4 = 0x0409, kBof = 0x0809, kEof = 0x000A,
@@ -182,7 +182,7 @@ class SubstreamReader {
   void CountCharacters(std::size_t count) {
     cellCharacters_ += count;
     if (cellCharacters_ > kMaxCellCharacters)
-      throw EWorkbookError("the workbook is too large: its cells hold more than 16 million characters of text");
+      throw EWorkbookError("the workbook is too large: its cells hold more than 4 million characters of text");
   }
 
   static WorkbookCell Number(double value) { return {WorkbookCell::Kind::Number, {}, value, 0}; }
