@@ -291,12 +291,11 @@ void cxVarBetweenArrayCreate(const Variant& A, const Variant& B, Variant& V) { V
 void cxVarListArrayCreate(const Variant& A, Variant& V) { V = VarArrayOf({A}); }
 
 void cxVarListArrayAddValue(Variant& V, const Variant& A) {
-  std::vector<Variant> items;
-  int low = VarArrayLowBound(V, 1), high = VarArrayHighBound(V, 1);
-  Variant result = VarArrayCreate({low, high + 1}, varVariant);
-  for (int i = low; i <= high; ++i) VarArrayPut(result, VarArrayGet(V, {i}), {i});
-  VarArrayPut(result, A, {high + 1});
-  V = result;
+  const int high = VarArrayHighBound(V, 1) + 1;
+  // The value first: it may be an element of V.
+  const Variant value = A;
+  VarArrayRedim(V, high);
+  VarArrayPut(V, value, {high});
 }
 
 AnsiString cxReadString(TStream* AStream) { return ReadAnsiBytes(AStream, ReadLE<int32_t>(AStream)); }
@@ -315,7 +314,11 @@ void cxWriteWideString(TStream* AStream, const String& S) {
   AStream->WriteBuffer(out.data(), static_cast<Int64>(out.size()));
 }
 
-Variant cxReadVariant(TStream* AStream) {
+namespace {
+
+Variant ReadVariantNested(TStream* AStream, int ADepth) {
+  if (ADepth > cxMaxReadVariantDepth)
+    throw EReadError("Filter values nest deeper than " + std::to_string(cxMaxReadVariantDepth) + " arrays");
   Byte tag = cxReadByte(AStream);
   switch (tag) {
     case vtNull:
@@ -328,7 +331,7 @@ Variant cxReadVariant(TStream* AStream) {
       // Every element takes at least its tag byte.
       CheckAvailable(AStream, count, 1);
       Variant result = VarArrayCreate({0, count - 1}, varVariant);
-      for (int i = 0; i < count; ++i) VarArrayPut(result, cxReadVariant(AStream), {i});
+      for (int i = 0; i < count; ++i) VarArrayPut(result, ReadVariantNested(AStream, ADepth + 1), {i});
       return result;
     }
     case vtInt8:
@@ -368,6 +371,10 @@ Variant cxReadVariant(TStream* AStream) {
       ReadError();
   }
 }
+
+}  // namespace
+
+Variant cxReadVariant(TStream* AStream) { return ReadVariantNested(AStream, 0); }
 
 void cxReadVariant(TStream* AStream, Variant& Value) { Value = cxReadVariant(AStream); }
 

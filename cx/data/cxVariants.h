@@ -32,6 +32,9 @@ void cxWriteString(TStream* AStream, const AnsiString& S);
 String cxReadWideString(TStream* AStream);
 void cxReadWideString(TStream* AStream, String& S);
 void cxWriteWideString(TStream* AStream, const String& S);
+// Arrays nest at most cxMaxReadVariantDepth deep in a stream (EReadError past it): each level costs
+// the reader a call, and a filter's values never nest more than once.
+constexpr int cxMaxReadVariantDepth = 100;
 Variant cxReadVariant(TStream* AStream);
 void cxReadVariant(TStream* AStream, Variant& Value);
 // A multi-dimensional array or a kind that cannot become text raises EWriteError

@@ -307,9 +307,13 @@ void TcxGridColumn::GetStoredPropertyValue(const String& AName, Variant& AValue)
 void TcxGridColumn::SetStoredPropertyValue(const String& AName, const Variant& AValue) {
   if (AName == u"GroupIndex")
     SetGroupIndex(AValue.AsInteger());
-  else if (AName == u"Width")
-    SetWidth(AValue.AsInteger());
-  else
+  else if (AName == u"Width") {
+    // A stored width wider than any screen (the tree list's bound) comes from a damaged layout: the
+    // column keeps its own.
+    constexpr int kMaxStoredWidth = 16384;
+    const int width = AValue.AsInteger();
+    if (width >= 0 && width <= kMaxStoredWidth) SetWidth(width);
+  } else
     inherited::SetStoredPropertyValue(AName, AValue);
 }
 

@@ -20,6 +20,8 @@ class BiffRecordCursor {
  public:
   BiffRecordCursor(std::span<const std::uint8_t> stream, std::size_t offset);
   bool Next(BiffRecord& record);
+  // The offset of the next record.
+  std::size_t Position() const { return pos_; }
 
  private:
   std::span<const std::uint8_t> stream_;

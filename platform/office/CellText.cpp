@@ -157,6 +157,28 @@ bool IsDateFormat(const std::vector<Token>& tokens) {
   return false;
 }
 
+// An "m" placeholder means minutes when next to hours or seconds, otherwise the month.
+bool IsMinute(const std::vector<Token>& tokens, std::size_t at) {
+  for (std::size_t j = at; j-- > 0;)
+    if (!tokens[j].literal) {
+      if (tokens[j].text[0] == u'h' || tokens[j].text.starts_with(u"[h")) return true;
+      break;
+    }
+  for (std::size_t j = at + 1; j < tokens.size(); ++j)
+    if (!tokens[j].literal) return tokens[j].text[0] == u's';
+  return false;
+}
+
+// A day, a month or a year among the placeholders: the value is a calendar date, not a time alone.
+bool ShowsCalendarDate(const std::vector<Token>& tokens) {
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i].literal) continue;
+    const Char unit = tokens[i].text[0];
+    if (unit == u'y' || unit == u'd' || (unit == u'm' && !IsMinute(tokens, i))) return true;
+  }
+  return false;
+}
+
 struct CivilDate {
   int year, month, day;
 };
@@ -174,9 +196,8 @@ CivilDate FromDays(long long days) {  // days since 1970-01-01
 }
 
 String Padded(long long value, std::size_t width) {
-  String s = Ascii(std::to_string(value));
-  while (s.size() < width) s.insert(s.begin(), u'0');
-  return s;
+  const String s = Ascii(std::to_string(value));
+  return s.size() < width ? String(width - s.size(), u'0') + s : s;
 }
 
 String DateText(double serial, const std::vector<Token>& tokens, bool dates1904) {
@@ -221,18 +242,7 @@ String DateText(double serial, const std::vector<Token>& tokens, bool dates1904)
         }
         break;
       case u'm': {
-        // Minutes when next to hours or seconds, otherwise the month.
-        bool minute = false;
-        for (std::size_t j = i; j-- > 0;)
-          if (!tokens[j].literal) {
-            minute = tokens[j].text[0] == u'h' || tokens[j].text.starts_with(u"[h");
-            break;
-          }
-        for (std::size_t j = i + 1; j < tokens.size() && !minute; ++j)
-          if (!tokens[j].literal) {
-            minute = tokens[j].text[0] == u's';
-            break;
-          }
+        const bool minute = IsMinute(tokens, i);
         const auto month = static_cast<std::size_t>(date.month - 1);
         if (minute && n <= 2) out += Padded(minutes, n);
         else if (n <= 2) out += Padded(date.month, n);
@@ -310,10 +320,39 @@ String NumberText(double value, const String& section) {
   const std::size_t dot = fixed.find('.');
   std::string whole = fixed.substr(0, dot);
   if (whole == "0" && minInteger == 0) whole.clear();
-  while (whole.size() < minInteger) whole.insert(whole.begin(), '0');
+  if (whole.size() < minInteger) whole.insert(0, minInteger - whole.size(), '0');
   String number = grouping ? Grouped(Ascii(whole)) : Ascii(whole);
   if (dot != std::string::npos) number += FormatSettings().DecimalSeparator + Ascii(fixed.substr(dot + 1));
   return literal(section.substr(0, first)) + number + literal(section.substr(last + 1));
+}
+
+constexpr std::size_t kMaxFormatCode = 255;
+
+bool IsGeneral(const String& code) { return code.empty() || LowerAscii(code) == u"general" || code == u"@"; }
+
+// The section of a code that shows a value: the second for negatives, the third for zero, when
+// the code has them.
+struct FormatSection {
+  FormatSection(double value, const String& formatCode) {
+    std::vector<String> sections = Sections(formatCode);
+    std::size_t chosen = 0;
+    if (value < 0 && sections.size() >= 2) {
+      chosen = 1;
+      negative = true;
+    } else if (value == 0 && sections.size() >= 3) {
+      chosen = 2;
+    }
+    code = std::move(sections[chosen]);
+    tokens = Tokens(code);
+  }
+  String code;
+  std::vector<Token> tokens;
+  bool negative = false;  // the section shows the value without its sign
+};
+
+bool IsCalendarDateFormat(double value, const String& formatCode) {
+  if (!std::isfinite(value) || formatCode.size() > kMaxFormatCode || IsGeneral(formatCode)) return false;
+  return ShowsCalendarDate(FormatSection(value, formatCode).tokens);
 }
 
 }  // namespace
@@ -321,22 +360,14 @@ String NumberText(double value, const String& section) {
 String FormatCellNumber(double value, const String& formatCode, bool dates1904) {
   // A damaged file may store any bit pattern; the program shows such values as a number error.
   if (!std::isfinite(value)) return u"#NUM!";
-  if (formatCode.empty() || LowerAscii(formatCode) == u"general" || formatCode == u"@") return GeneralText(value);
-  const std::vector<String> sections = Sections(formatCode);
-  std::size_t chosen = 0;
-  bool negativeSection = false;
-  if (value < 0 && sections.size() >= 2) {
-    chosen = 1;
-    negativeSection = true;
-  } else if (value == 0 && sections.size() >= 3) {
-    chosen = 2;
-  }
-  const String& section = sections[chosen];
-  const auto tokens = Tokens(section);
-  if (LowerAscii(section) == u"general") return GeneralText(negativeSection ? -value : value);
-  if (IsDateFormat(tokens)) return DateText(value, tokens, dates1904);
-  const String text = NumberText(value, section);
-  return value < 0 && !negativeSection ? u"-" + text : text;
+  // Spreadsheet programs keep codes within 255 characters; a longer one comes from a damaged file
+  // and would only make the text long and slow to build.
+  if (formatCode.size() > kMaxFormatCode || IsGeneral(formatCode)) return GeneralText(value);
+  const FormatSection section(value, formatCode);
+  if (LowerAscii(section.code) == u"general") return GeneralText(section.negative ? -value : value);
+  if (IsDateFormat(section.tokens)) return DateText(value, section.tokens, dates1904);
+  const String text = NumberText(value, section.code);
+  return value < 0 && !section.negative ? u"-" + text : text;
 }
 
 String CellDisplayText(const Workbook& book, const WorkbookCell& cell) {
@@ -352,7 +383,10 @@ String CellDisplayText(const Workbook& book, const WorkbookCell& cell) {
       return u"#N/A";
     case WorkbookCell::Kind::Number: break;
   }
-  return FormatCellNumber(cell.number, book.FormatCode(cell), book.dates1904);
+  const String code = book.FormatCode(cell);
+  // The import reads a date as the program writes dates, whichever way the sheet shows it.
+  if (IsCalendarDateFormat(cell.number, code)) return FormatCellNumber(cell.number, BuiltInFormat(14), book.dates1904);
+  return FormatCellNumber(cell.number, code, book.dates1904);
 }
 
 String Workbook::FormatCode(const WorkbookCell& cell) const {

@@ -5,6 +5,8 @@
 
 #include "platform/office/Workbook.h"
 
+// A cell as the import reads it: its displayed text, except that a number shown as a calendar date
+// (any code with a day, month or year) is given as the date in the locale's short date format.
 String CellDisplayText(const Workbook& book, const WorkbookCell& cell);
 
 // Formats a number with a format code ("0.00", "dd.mm.yyyy", "[$-419]d mmmm yyyy"); empty or

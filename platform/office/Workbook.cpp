@@ -1,5 +1,6 @@
 #include "platform/office/Workbook.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -12,6 +13,8 @@ namespace {
 
 constexpr std::size_t kMaxCells = 2'000'000;
 constexpr std::size_t kMaxSheets = 4096;
+// Far more than any import holds; a few shared strings named by many cells must not fill the memory.
+constexpr std::size_t kMaxCellCharacters = 4'000'000;
 
 enum : std::uint16_t {
   kBof2 = 0x0009, kBof3 = 0x0209, kBof4 = 0x0409, kBof = 0x0809, kEof = 0x000A,
@@ -45,8 +48,10 @@ class SubstreamReader {
   // Sheet offsets named by the globals, in sheet order.
   std::vector<std::uint32_t> sheetOffsets;
 
-  void Read(std::span<const std::uint8_t> stream, std::size_t offset, WorkbookSheet* sheet) {
+  // Gives the offset just past the substream's EOF (or the end of the bytes).
+  std::size_t Read(std::span<const std::uint8_t> stream, std::size_t offset, WorkbookSheet* sheet) {
     sheet_ = sheet;
+    pendingFormula_.reset();
     BiffRecordCursor cursor(stream, offset);
     BiffRecord record;
     bool started = false;
@@ -57,10 +62,11 @@ class SubstreamReader {
         started = true;
         continue;
       }
-      if (record.type == kEof) return;
+      if (record.type == kEof) break;
       BiffDataReader data(record, version_, codePage_);
       Handle(record.type, data);
     }
+    return cursor.Position();
   }
 
  private:
@@ -80,7 +86,23 @@ class SubstreamReader {
 
   bool Biff2() const { return version_ == BiffVersion::Biff2; }
 
+  // Records of a workbook's globals have no meaning inside a sheet of a workbook; a sheet that holds
+  // them is damaged, and they must not change the sheets or strings while a sheet is read.
+  bool BelongsToGlobals(std::uint16_t type) const {
+    switch (type) {
+      case kBoundSheet:
+      case kSst: return true;
+      case kCodePage:
+      case kDateMode:
+      case kWindow1:
+      case kXf:
+      case kFormat: return version_ >= BiffVersion::Biff5;
+      default: return false;
+    }
+  }
+
   void Handle(std::uint16_t type, BiffDataReader& data) {
+    if (sheet_ && BelongsToGlobals(type)) return;
     switch (type) {
       case kFilePass: throw EWorkbookError("the workbook is encrypted (protected by a password)");
       case kCodePage: codePage_ = data.U16(); break;
@@ -106,12 +128,13 @@ class SubstreamReader {
 
   std::uint16_t NextFormatIndex() const { return static_cast<std::uint16_t>(book_.formats.size()); }
 
+  // BIFF4 numbers its formats in order; BIFF5 counts the code's characters in 8 bits, BIFF8 in 16.
   void ReadFormat(BiffDataReader& data) {
     const std::uint16_t index = data.U16();
     if (version_ == BiffVersion::Biff4) {
       book_.formats[NextFormatIndex()] = data.String8();
     } else {
-      book_.formats[index] = data.String16();
+      book_.formats[index] = version_ == BiffVersion::Biff8 ? data.String16() : data.String8();
     }
   }
 
@@ -148,11 +171,18 @@ class SubstreamReader {
   }
 
   void Put(const Place& p, WorkbookCell cell) {
-    pendingFormulaString_ = nullptr;
+    pendingFormula_.reset();
     if (!sheet_ || p.column > 255) return;
     if (++cellCount_ > kMaxCells) throw EWorkbookError("the workbook is too large: too many cells");
+    CountCharacters(cell.text.size());
     cell.xf = p.xf;
     sheet_->cells[WorkbookSheet::CellKey(p.row, p.column)] = std::move(cell);
+  }
+
+  void CountCharacters(std::size_t count) {
+    cellCharacters_ += count;
+    if (cellCharacters_ > kMaxCellCharacters)
+      throw EWorkbookError("the workbook is too large: its cells hold more than 4 million characters of text");
   }
 
   static WorkbookCell Number(double value) { return {WorkbookCell::Kind::Number, {}, value, 0}; }
@@ -193,10 +223,7 @@ class SubstreamReader {
       case kFormula3:
       case kFormula4: ReadFormula(data); break;
       case kString2:
-      case kString:
-        if (pendingFormulaString_) pendingFormulaString_->text = type == kString2 ? data.String8() : data.String16();
-        pendingFormulaString_ = nullptr;
-        break;
+      case kString: ReadFormulaString(type, data); break;
       default: break;
     }
   }
@@ -224,7 +251,7 @@ class SubstreamReader {
     switch (result[0]) {
       case 0:
         Put(p, Text({}));
-        if (sheet_ && p.column <= 255) pendingFormulaString_ = &sheet_->cells[WorkbookSheet::CellKey(p.row, p.column)];
+        pendingFormula_ = p;
         break;
       case 1: Put(p, BoolErr(result[2], false)); break;
       case 2: Put(p, BoolErr(result[2], true)); break;
@@ -232,14 +259,25 @@ class SubstreamReader {
     }
   }
 
+  // The text result of the formula just read; the cell is looked up again, never held by address.
+  void ReadFormulaString(std::uint16_t type, BiffDataReader& data) {
+    const std::optional<Place> formula = pendingFormula_;
+    pendingFormula_.reset();
+    if (!formula || !sheet_ || formula->column > 255) return;
+    String text = type == kString2 ? data.String8() : data.String16();
+    CountCharacters(text.size());
+    sheet_->cells[WorkbookSheet::CellKey(formula->row, formula->column)].text = std::move(text);
+  }
+
   Workbook& book_;
   BiffVersion version_;
   Word& codePage_;
   std::vector<String>& sst_;
   WorkbookSheet* sheet_ = nullptr;
-  WorkbookCell* pendingFormulaString_ = nullptr;
+  std::optional<Place> pendingFormula_;
   std::uint16_t biff2Xf_ = 0;
   std::size_t cellCount_ = 0;
+  std::size_t cellCharacters_ = 0;
   std::size_t recordCount_ = 0;
 };
 
@@ -258,6 +296,34 @@ std::optional<BiffVersion> VersionOf(std::span<const std::uint8_t> stream) {
   }
 }
 
+// Each sheet's substream must end before the next one starts, and none may start inside the
+// globals: checked on the record headers alone, before any cell is read, so that sheets over the
+// same bytes are refused at once instead of each being read.
+void CheckSheetsApart(std::span<const std::uint8_t> stream, const std::vector<std::uint32_t>& offsets,
+                      std::size_t globalsEnd) {
+  std::vector<std::size_t> starts(offsets.begin(), offsets.end());
+  std::sort(starts.begin(), starts.end());
+  for (std::size_t i = 0; i < starts.size() && starts[i] < stream.size(); ++i) {
+    if (starts[i] < globalsEnd) throw EWorkbookError("the workbook is damaged: a sheet starts inside the workbook's globals");
+    const std::size_t limit = i + 1 < starts.size() ? std::min(starts[i + 1], stream.size()) : stream.size();
+    BiffRecordCursor cursor(stream, starts[i]);
+    BiffRecord record;
+    for (int depth = 0;;) {
+      if (cursor.Position() >= limit) {
+        if (limit < stream.size()) throw EWorkbookError("the workbook is damaged: its sheets overlap");
+        break;
+      }
+      if (!cursor.Next(record)) break;
+      if (IsBof(record.type)) {
+        ++depth;
+      } else if (record.type == kEof) {
+        if (depth <= 1) break;
+        --depth;
+      }
+    }
+  }
+}
+
 Workbook ReadStream(std::span<const std::uint8_t> stream) {
   const auto version = VersionOf(stream);
   if (!version) throw EWorkbookError("the workbook stream does not start with a BOF record");
@@ -271,7 +337,8 @@ Workbook ReadStream(std::span<const std::uint8_t> stream) {
     reader.Read(stream, 0, &book.sheets.front());
     return book;
   }
-  reader.Read(stream, 0, nullptr);
+  const std::size_t globalsEnd = reader.Read(stream, 0, nullptr);
+  CheckSheetsApart(stream, reader.sheetOffsets, globalsEnd);
   for (std::size_t i = 0; i < book.sheets.size(); ++i) reader.Read(stream, reader.sheetOffsets[i], &book.sheets[i]);
   if (book.sheets.empty()) throw EWorkbookError("the workbook has no sheets");
   if (book.activeSheet >= book.sheets.size()) book.activeSheet = 0;

@@ -787,6 +787,17 @@ Variant VarArrayGet(const Variant& v, std::initializer_list<int> indices) {
   return array.items[FlatIndex(array, indices)];
 }
 
+void VarArrayRedim(Variant& v, int highBound) {
+  if (!VarIsArray(v)) NotAnArray();
+  if (Array(v).bounds.size() != 1) BadIndex();
+  const Int64 count = Int64{highBound} - Array(v).bounds[0].low + 1;
+  if (count < 0 || count > std::numeric_limits<int>::max()) throw EVariantError("Error creating variant or safe array");
+  ArrayRep& array = MutableArray(v);
+  const TVarType elementType = array.elementType;
+  array.items.resize(static_cast<size_t>(count), elementType == varVariant ? Variant() : VarAsType(Variant(), elementType));
+  array.bounds[0].count = static_cast<int>(count);
+}
+
 void VarArrayPut(Variant& v, const Variant& value, std::initializer_list<int> indices) {
   if (!VarIsArray(v)) NotAnArray();
   const size_t index = FlatIndex(Array(v), indices);

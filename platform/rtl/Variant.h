@@ -217,3 +217,6 @@ int VarArrayHighBound(const Variant& v, int dim);
 // One index per dimension.
 Variant VarArrayGet(const Variant& v, std::initializer_list<int> indices);
 void VarArrayPut(Variant& v, const Variant& value, std::initializer_list<int> indices);
+// A one-dimensional array given a new high bound: elements kept up to it, new ones Empty (the element
+// type's zero). Growing one element at a time costs amortised constant time.
+void VarArrayRedim(Variant& v, int highBound);

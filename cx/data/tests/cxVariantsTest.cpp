@@ -110,6 +110,22 @@ TEST(cxVarArrays, BetweenAndInListArrays) {
   EXPECT_EQ(VarArrayGet(v, {2}).AsString(), u"c");
 }
 
+// A list of many values grows in linear time (the whole array is not copied for each value), and
+// a copy taken before keeps its values.
+TEST(cxVarArrays, InListGrowsInPlaceAndLeavesCopiesAlone) {
+  Variant v;
+  cxVarListArrayCreate(Variant(0), v);
+  const Variant before = v;
+  constexpr int kValues = 200000;
+  for (int i = 1; i < kValues; ++i) cxVarListArrayAddValue(v, Variant(i));
+  ASSERT_EQ(VarArrayHighBound(v, 1), kValues - 1);
+  EXPECT_EQ(VarArrayGet(v, {kValues - 1}).AsInteger(), kValues - 1);
+  EXPECT_EQ(VarArrayGet(v, {12345}).AsInteger(), 12345);
+  EXPECT_EQ(VarArrayHighBound(before, 1), 0);
+  cxVarListArrayAddValue(v, VarArrayGet(v, {0}));
+  EXPECT_EQ(VarArrayGet(v, {kValues}).AsInteger(), 0);
+}
+
 struct EncodingCase {
   const char* name;
   Variant value;
@@ -216,6 +232,33 @@ TEST(cxReadVariant, RejectsBadTagsTruncationAndImpossibleLengths) {
   TMemoryStream stream;
   LoadBytes(stream, FromHex("FF FF FF 7F"));
   EXPECT_THROW(cxReadString(&stream), EReadError);
+}
+
+// Arrays in arrays take three bytes a level: a short hostile file must not exhaust the stack.
+TEST(cxReadVariant, ArraysNestedPastTheLimitAreRefused) {
+  auto nested = [](int levels) {
+    std::vector<Byte> bytes;
+    for (int i = 0; i < levels; ++i) bytes.insert(bytes.end(), {0x01, 0x02, 0x01});
+    bytes.push_back(0x09);
+    return bytes;
+  };
+  {
+    TMemoryStream stream;
+    LoadBytes(stream, nested(cxMaxReadVariantDepth));
+    Variant v = cxReadVariant(&stream);
+    for (int i = 0; i < cxMaxReadVariantDepth; ++i) v = VarArrayGet(v, {0});
+    EXPECT_TRUE(v.AsBoolean());
+  }
+  for (int levels : {cxMaxReadVariantDepth + 1, 300000}) {
+    TMemoryStream stream;
+    LoadBytes(stream, nested(levels));
+    try {
+      cxReadVariant(&stream);
+      ADD_FAILURE() << levels;
+    } catch (const EReadError& e) {
+      EXPECT_EQ(e.Message(), u"Filter values nest deeper than 100 arrays");
+    }
+  }
 }
 
 TEST(cxStreamPrimitives, FixedSizesAndStrings) {

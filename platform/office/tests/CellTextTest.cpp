@@ -69,7 +69,7 @@ TEST_F(CellTextTest, ValuesOutsideTheDateRangeShowAsNumbers) {
     EXPECT_EQ(FormatCellNumber(std::numeric_limits<double>::quiet_NaN(), code, false), u"#NUM!");
     EXPECT_EQ(FormatCellNumber(-std::numeric_limits<double>::infinity(), code, false), u"#NUM!");
   }
-  EXPECT_EQ(FormatCellNumber(1e300, u"0." + String(400, u'0'), false).size(), 301u + 1 + 30);
+  EXPECT_EQ(FormatCellNumber(1e300, u"0." + String(200, u'0'), false).size(), 301u + 1 + 30);
   EXPECT_EQ(FormatCellNumber(-1, u"dd.mm.yyyy", false), u"-1");
   EXPECT_EQ(FormatCellNumber(1e10, u"dd.mm.yyyy", false), u"10000000000");
 }
@@ -81,6 +81,43 @@ TEST_F(CellTextTest, BuiltInShortDateFollowsTheLocale) {
   EXPECT_EQ(CellDisplayText(book, cell), u"01.01.1990");
   SetLocale("en-US");
   EXPECT_EQ(CellDisplayText(book, cell), u"1/1/1990");
+}
+
+// Codes within the length spreadsheet programs allow format in full; a longer one, which only a
+// damaged file holds, shows General instead of building text a character at a time.
+TEST_F(CellTextTest, FormatCodesLongerThanSpreadsheetsAllowShowGeneral) {
+  EXPECT_EQ(FormatCellNumber(7, String(255, u'0'), false), String(254, u'0') + u"7");
+  EXPECT_EQ(FormatCellNumber(1.5, u"[" + String(253, u'h') + u"]", false), String(251, u'0') + u"36");
+  EXPECT_EQ(FormatCellNumber(7, String(60000, u'0'), false), u"7");
+  EXPECT_EQ(FormatCellNumber(1.5, u"[" + String(60000, u'h') + u"]", false), u"1,5");
+}
+
+// The import takes a date as the program writes dates, whatever the sheet shows; times alone,
+// numbers and texts stay as shown.
+TEST_F(CellTextTest, DateCellsReadInTheProgramsDateFormatWhateverTheirCode) {
+  const FormatCase cases[] = {
+      {45261, u"m/d/yy", u"01.12.2023"},
+      {32202, u"M/D/YY", u"29.02.1988"},
+      {32940, u"d\\ mmmm\\ yyyy", u"08.03.1990"},
+      {45107, u"yyyy\\-mm\\-dd", u"30.06.2023"},
+      {45306.395833333336, u"mm/dd/yyyy\\ hh:mm", u"15.01.2024"},
+      {43710, u"dddd, d mmm yy", u"02.09.2019"},
+      {43831, u"mmmm", u"01.01.2020"},
+      {0.5729166666666666, u"hh:mm", u"13:45"},
+      {1.5, u"[h]:mm", u"36:00"},
+      {0.5 + 90.0 / 86400, u"mm:ss", u"01:30"},
+      {1234.5, u"#,##0.00", u"1\u00A0234,50"},
+      {-1, u"dd.mm.yyyy", u"-1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(StringToUtf8(c.code));
+    Workbook book;
+    book.xfFormats = {164};
+    book.formats[164] = c.code;
+    EXPECT_EQ(CellDisplayText(book, WorkbookCell{WorkbookCell::Kind::Number, {}, c.value, 0}), c.shown);
+  }
+  Workbook book;
+  EXPECT_EQ(CellDisplayText(book, WorkbookCell{WorkbookCell::Kind::Text, u"1/12/23", 0, 0}), u"1/12/23");
 }
 
 }  // namespace

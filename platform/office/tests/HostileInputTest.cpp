@@ -24,15 +24,6 @@ void SetU32(Bytes& bytes, std::size_t at, std::uint32_t v) {
   for (int b = 0; b < 4; ++b) bytes[at + static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(v >> (8 * b));
 }
 
-std::string ErrorOf(const Bytes& bytes) {
-  try {
-    ReadWorkbook(bytes);
-  } catch (const EWorkbookError& e) {
-    return e.what();
-  }
-  return "read without error";
-}
-
 TEST(HostileInputTest, RefusedFilesSayWhatTheyAre) {
   Bytes encrypted = [] {
     Biff8Book book;
@@ -78,7 +69,7 @@ TEST(HostileInputTest, RefusedFilesSayWhatTheyAre) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_NE(ErrorOf(c.bytes).find(c.says), std::string::npos) << ErrorOf(c.bytes);
+    EXPECT_NE(WorkbookErrorOf(c.bytes).find(c.says), std::string::npos) << WorkbookErrorOf(c.bytes);
   }
 }
 

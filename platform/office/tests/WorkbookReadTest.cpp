@@ -125,7 +125,8 @@ TEST_F(WorkbookReadTest, CustomFormatsAndThe1904DateSystem) {
   book.Number(0, 0, 0, custom);
   book.Number(0, 1, 1, shortDate);
   const Workbook read = ReadWorkbook(CompoundFileWith(u"Workbook", book.Stream()));
-  EXPECT_EQ(Text(read, 0, 0, 0), u"01 янв 1904г.");
+  EXPECT_EQ(FormatCellNumber(0, read.FormatCode(*read.sheets[0].Cell(0, 0)), read.dates1904), u"01 янв 1904г.");
+  EXPECT_EQ(Text(read, 0, 0, 0), u"01.01.1904");
   EXPECT_EQ(Text(read, 0, 0, 1), u"02.01.1904");
 }
 
@@ -133,6 +134,9 @@ TEST_F(WorkbookReadTest, Biff5WorkbookInBookStreamWithCodePage) {
   ByteWriter globals;
   globals.Raw(Record(0x0809, ByteWriter().U16(0x0500).U16(5).U32(0).bytes));
   globals.Raw(Record(0x0042, ByteWriter().U16(1251).bytes));
+  // The format's code counts its characters in 8 bits in this version.
+  globals.Raw(Record(0x041E, ByteWriter().U16(164).U8(5).Raw({'0', '.', '0', '0', '0'}).bytes));
+  globals.Raw(Record(0x00E0, ByteWriter().U16(0).U16(164).Raw(Bytes(12, 0)).bytes));
   const std::size_t offsetAt = globals.bytes.size() + 4;
   globals.Raw(Record(0x0085, ByteWriter().U32(0).U16(0).U8(4).Raw({0xCB, 0xE8, 0xF1, 0xF2}).bytes));  // "Лист"
   globals.Raw(Record(0x000A, {}));
@@ -141,6 +145,7 @@ TEST_F(WorkbookReadTest, Biff5WorkbookInBookStreamWithCodePage) {
   const Bytes sheet = ByteWriter()
                           .Raw(Record(0x0809, ByteWriter().U16(0x0500).U16(0x10).U32(0).bytes))
                           .Raw(Record(0x0204, ByteWriter().U16(0).U16(5).U16(15).U16(3).Raw({0xC2, 0xD3, 0xC7}).bytes))  // "ВУЗ"
+                          .Raw(Record(0x0203, ByteWriter().U16(3).U16(0).U16(0).F64(1.5).bytes))
                           .Raw(Record(0x000A, {}))
                           .bytes;
   stream.insert(stream.end(), sheet.begin(), sheet.end());
@@ -148,6 +153,7 @@ TEST_F(WorkbookReadTest, Biff5WorkbookInBookStreamWithCodePage) {
   ASSERT_EQ(read.sheets.size(), 1u);
   EXPECT_EQ(read.sheets[0].name, u"Лист");
   EXPECT_EQ(Text(read, 0, 0, 5), u"ВУЗ");
+  EXPECT_EQ(Text(read, 0, 3, 0), u"1,500");
 }
 
 TEST_F(WorkbookReadTest, Biff2WorksheetWithItsOwnFormats) {

@@ -3,6 +3,9 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/office/Workbook.h"
+#include "platform/office/WorkbookError.h"
+
 ByteWriter& ByteWriter::U8(unsigned v) {
   bytes.push_back(static_cast<std::uint8_t>(v));
   return *this;
@@ -142,4 +145,13 @@ Bytes CompoundFileWith(const String& streamName, const Bytes& stream) {
   }
   padded.resize(dataSectors * 512);
   return file.Raw(padded).bytes;
+}
+
+std::string WorkbookErrorOf(const Bytes& bytes) {
+  try {
+    ReadWorkbook(bytes);
+  } catch (const EWorkbookError& e) {
+    return e.what();
+  }
+  return "read without error";
 }

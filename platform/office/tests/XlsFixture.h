@@ -49,5 +49,8 @@ class Biff8Book {
   bool dates1904_ = false;
 };
 
+// What ReadWorkbook raises for the bytes, or "read without error".
+std::string WorkbookErrorOf(const Bytes& bytes);
+
 // A compound file holding one stream.
 Bytes CompoundFileWith(const String& streamName, const Bytes& stream);

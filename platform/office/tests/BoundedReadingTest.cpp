@@ -1,0 +1,90 @@
+// Hostile shapes of valid-looking workbooks: records of the globals inside a sheet, a shared string
+// named by many cells, sheets over each other's bytes. Each is read safely or refused at once.
+#include <gtest/gtest.h>
+
+#include "XlsFixture.h"
+#include "platform/office/CellText.h"
+#include "platform/office/Workbook.h"
+#include "platform/office/WorkbookError.h"
+
+namespace {
+
+Bytes ByteBoundSheet(const std::string& name) {
+  return Record(0x0085, ByteWriter().U32(0).U16(0).U8(static_cast<unsigned>(name.size())).Raw(Bytes(name.begin(), name.end())).bytes);
+}
+
+// Where the globals' sheet entries keep their sheets' offsets.
+std::vector<std::size_t> SheetOffsetPlaces(const Bytes& stream) {
+  std::vector<std::size_t> places;
+  for (std::size_t at = 0; at + 4 <= stream.size();) {
+    const unsigned type = stream[at] | stream[at + 1] << 8, length = stream[at + 2] | stream[at + 3] << 8;
+    if (type == 0x000A) break;
+    if (type == 0x0085) places.push_back(at + 4);
+    at += 4 + length;
+  }
+  return places;
+}
+
+TEST(BoundedReadingTest, RecordsOfTheGlobalsInsideASheetChangeNothing) {
+  // A worksheet stream of the older versions, with a sheet's entry between its cells.
+  const Bytes older = ByteWriter()
+                          .Raw(Record(0x0409, ByteWriter().U16(0).U16(0x10).U16(0).bytes))
+                          .Raw(Record(0x0203, ByteWriter().U16(0).U16(0).U16(0).F64(1).bytes))
+                          .Raw(ByteBoundSheet("X"))
+                          .Raw(Record(0x0203, ByteWriter().U16(0).U16(1).U16(0).F64(2).bytes))
+                          .Raw(Record(0x000A, {}))
+                          .bytes;
+  const Workbook read = ReadWorkbook(older);
+  ASSERT_EQ(read.sheets.size(), 1u);
+  ASSERT_NE(read.sheets[0].Cell(0, 1), nullptr);
+  EXPECT_EQ(read.sheets[0].Cell(0, 1)->number, 2);
+
+  // A workbook's sheet holding a sheet entry and a string table of its own.
+  Biff8Book book;
+  book.AddSheet(u"S");
+  book.SheetRecord(Record(0x0085, ByteWriter().U32(0).U16(0).Unicode(u"X", true).bytes));
+  book.SheetRecord(Record(0x00FC, ByteWriter().U32(1).U32(1).Unicode(u"чужая").bytes));
+  book.Label(0, 0, u"своя");
+  const Workbook workbook = ReadWorkbook(book.Stream());
+  ASSERT_EQ(workbook.sheets.size(), 1u);
+  EXPECT_EQ(CellDisplayText(workbook, *workbook.sheets[0].Cell(0, 0)), u"своя");
+}
+
+TEST(BoundedReadingTest, ASharedStringNamedByManyCellsIsRefusedBeforeFillingTheMemory) {
+  Biff8Book book;
+  ByteWriter sst;
+  sst.U32(1).U32(1).U16(60000).U8(0).Raw(Bytes(60000, 'x'));
+  book.GlobalRecord(Record(0x00FC, sst.bytes));
+  book.AddSheet(u"S");
+  for (unsigned row = 0; row < 20000; ++row) book.SheetRecord(Record(0x00FD, ByteWriter().U16(row).U16(0).U16(15).U32(0).bytes));
+  EXPECT_NE(WorkbookErrorOf(book.Stream()).find("too large"), std::string::npos) << WorkbookErrorOf(book.Stream());
+}
+
+TEST(BoundedReadingTest, SheetsThatStartInsideOtherBytesAreRefused) {
+  Biff8Book book;
+  book.AddSheet(u"A");
+  for (unsigned row = 0; row < 50; ++row) book.Number(row, 0, row);
+  book.AddSheet(u"B");
+  book.Number(0, 0, 1);
+  const Bytes valid = book.Stream();
+  ASSERT_EQ(WorkbookErrorOf(valid), "read without error");
+  const std::vector<std::size_t> offsetAt = SheetOffsetPlaces(valid);
+  ASSERT_EQ(offsetAt.size(), 2u);
+  const std::uint32_t sheetA = valid[offsetAt[0]] | valid[offsetAt[0] + 1] << 8 | valid[offsetAt[0] + 2] << 16;
+  auto withSecondAt = [&](std::uint32_t offset) {
+    Bytes bytes = valid;
+    for (int b = 0; b < 4; ++b) bytes[offsetAt[1] + static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(offset >> (8 * b));
+    return bytes;
+  };
+  const std::uint32_t bofSize = 4 + 16;
+  EXPECT_NE(WorkbookErrorOf(withSecondAt(sheetA + bofSize + 18 * 10)).find("overlap"), std::string::npos);
+  EXPECT_NE(WorkbookErrorOf(withSecondAt(0)).find("globals"), std::string::npos);
+  // Sheets stored in another order than their entries read as they are.
+  Bytes swapped = valid;
+  for (int b = 0; b < 4; ++b) std::swap(swapped[offsetAt[0] + static_cast<std::size_t>(b)], swapped[offsetAt[1] + static_cast<std::size_t>(b)]);
+  const Workbook read = ReadWorkbook(swapped);
+  EXPECT_EQ(read.sheets[0].cells.size(), 1u);
+  EXPECT_EQ(read.sheets[1].cells.size(), 50u);
+}
+
+}  // namespace
