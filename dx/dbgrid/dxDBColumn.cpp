@@ -47,6 +47,7 @@ bool IsValueFieldType(TFieldType Type) {
     case ftTime:
     case ftDateTime:
     case ftAutoInc:
+    case ftLargeint:
     case ftTimeStamp:
     case ftFMTBcd:
       return true;
@@ -215,7 +216,7 @@ void TdxDBTreeListColumn::GetSummaryFooterText(String& Text) {
     if (t == ftDate || t == ftTime || t == ftDateTime) type = t;
   }
   Text =
-      FormatSummaryValue(summaryFooterType_, summaryFooterFormat_, type, static_cast<double>(footer_.Value), kSummaryStyleFooter);
+      FormatSummaryValue(summaryFooterType_, summaryFooterFormat_, type, footer_.Value, kSummaryStyleFooter);
 }
 
 Variant TdxDBTreeListColumn::GetNodeValue(TdxTreeListNode* Node) {

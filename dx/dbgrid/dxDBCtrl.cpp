@@ -28,6 +28,20 @@ TdxDBTreeListControlNode* DBNode(TdxTreeListNode* Node) {
 
 }  // namespace
 
+TDataSetPlaceScope::TDataSetPlaceScope(TDataSet* DataSet)
+    : dataSet_(DataSet), bookmark_(DataSet->GetBookmark()), wasBof_(DataSet->Bof()), wasEof_(DataSet->Eof()) {}
+
+TDataSetPlaceScope::~TDataSetPlaceScope() {
+  try {
+    if (!bookmark_.empty() && dataSet_->BookmarkValid(bookmark_)) dataSet_->GotoBookmark(bookmark_);
+    if (wasBof_ && !dataSet_->Bof()) dataSet_->Prior();
+    if (wasEof_ && !dataSet_->Eof()) dataSet_->Next();
+  } catch (const Exception&) {
+    // A dataset that cannot go back stays where the walk left it; the walk's own error, if any,
+    // is the one that matters.
+  }
+}
+
 TDisableControlsScope::TDisableControlsScope(TDataSet* DataSet) : dataSet_(DataSet) {
   if (dataSet_) dataSet_->DisableControls();
 }
@@ -270,8 +284,7 @@ void TCustomdxDBTreeListControl::AccumulateFooter() {
     TdxDBTreeListColumn* column = GetDBColumn(i);
     if (column->SummaryFooterType() == cstNone) continue;
     long double value = 0;
-    TField* field = column->FooterSummaryField();
-    if (column->SummaryFooterType() != cstCount && field && !field->IsNull()) value = field->AsFloat();
+    if (column->SummaryFooterType() != cstCount) value = SummaryFieldValue(column->FooterSummaryField());
     if (column->OnSummaryFooter) column->OnSummaryFooter(column, GetDataSet(), value);
     column->AddFooterValue(value);
   }
@@ -445,11 +458,13 @@ void TCustomdxDBTreeListControl::DeleteColumnValues(TdxTreeListNode* Node, int I
   TCustomdxTreeListControl::DeleteColumnValues(Node, Index);
 }
 
-double TCustomdxDBTreeListControl::GetNodeColumnFloat(TdxTreeListNode* Node, TdxDBTreeListColumn* Column) {
+long double TCustomdxDBTreeListControl::GetNodeColumnFloat(TdxTreeListNode* Node, TdxDBTreeListColumn* Column) {
   if (!Column) return 0;
   Variant value;
   GetNodeColumnValue(Node, Column, value);
   const TVarType t = VarType(value);
+  // A 64-bit integer keeps every digit: extended precision holds it, a double does not.
+  if (t == varInt64) return static_cast<long double>(value.AsInt64());
   if ((t >= varSmallint && t <= varDate) || t == varByte || t == varFMTBcd)
     return VarAsType(value, varDouble).AsDouble();
   return 0;

@@ -182,7 +182,7 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   // Stored values follow their columns as the texts do.
   void MoveColumnValues(int OldIndex, int NewIndex) override;
   void DeleteColumnValues(TdxTreeListNode* Node, int Index) override;
-  double GetNodeColumnFloat(TdxTreeListNode* Node, TdxDBTreeListColumn* Column);
+  long double GetNodeColumnFloat(TdxTreeListNode* Node, TdxDBTreeListColumn* Column);
   // Visits every node, each before its children, until Visit answers true; answers that node.
   // Children are reached by index: a sibling walk would search the parent's list at every step.
   template <class F>
@@ -315,6 +315,20 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   } findCache_;
   void SelectionChanged() { findCache_.Index = -1; }
   bool MatchesSearch(TField* Field, const String& Text) const;
+};
+
+// A walk of the dataset puts it back where it stood (its record, at BOF or EOF) on every exit.
+class TDataSetPlaceScope {
+ public:
+  explicit TDataSetPlaceScope(TDataSet* DataSet);
+  ~TDataSetPlaceScope();
+  TDataSetPlaceScope(const TDataSetPlaceScope&) = delete;
+  TDataSetPlaceScope& operator=(const TDataSetPlaceScope&) = delete;
+
+ private:
+  TDataSet* dataSet_;
+  AnsiString bookmark_;  // the dataset's bookmark
+  bool wasBof_, wasEof_;
 };
 
 // Runs the engine's work with the dataset's controls disabled, enabling them again on every exit.

@@ -91,9 +91,14 @@ void TCustomdxDBGrid::RecomputeLegacy() {
 
 void TCustomdxDBGrid::ApplyEngineMap(std::span<const TdxGridOptionMapping> Map, UInt64 Master) {
   DWORD w0 = OptionFlags(), w1 = OptionFlagsEx();
+  const bool wasMultiSelect = IsMultiSelect();
   MapOptionsToEngine(Map, Master, w0, w1);
   SetOptionFlags(w0);
   SetOptionFlagsEx(w1);
+  // The engine selects the focused row on any change of its options. Turning multi-select on must
+  // select nothing by itself: a row no one chose would stay selected while the focus moves on, and
+  // Ctrl+Del would delete it instead of the focused one.
+  if (!wasMultiSelect && IsMultiSelect() && !IsLoading()) ClearSelection();
 }
 
 void TCustomdxDBGrid::SetOptionsBehavior(TdxDBGridOptionsBehavior Value) {

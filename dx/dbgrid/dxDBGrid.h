@@ -105,6 +105,9 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   int GroupCount() const { return static_cast<int>(groupColumns_.size()); }
   // Records walked by the last load.
   int RecordCount() const { return recordCount_; }
+  // Every node the grid has made so far. A node made anew may take a freed one's memory: this
+  // tells rows kept by a change from rows made again, at no cost to a million rows.
+  UInt64 NodesMade() const { return nodesMade_; }
 
   // --- The data-aware base's questions ---
   TdxDBTreeListControlDataLink* GetDataLink() const override { return dataLink_.get(); }
@@ -185,9 +188,13 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   int CompareGroupValues(const Variant& A, const Variant& B);
   bool IsGroupNode(TdxTreeListNode* Node) override { return Node && Node->HasChildren(); }
   void ColumnSorted(TdxTreeListColumn* Column) override;
+  // Auto sort: the records within their groups (or the rows, ungrouped) by the primary sort column.
+  void ApplySorting() override;
   void AddSortedColumn(TdxTreeListColumn* Column) override;
   void GetNodeSortValue(TdxTreeListNode* Node, int Column, Variant& Value) override;
   void ColumnFieldChanged(TdxDBTreeListColumn* Column) override;
+  // The end of an update bracket's layout also reads the columns bound inside the bracket.
+  void RefreshColumns() override;
   // A column leaving the grid (also while it is destroyed) leaves the grouping first.
   void RemoveColumn(TdxTreeListColumn* Column) override;
   void RefreshDataLayout() override;
@@ -331,7 +338,7 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   TNotifyEvent OnReloadGroupList;
 
  protected:
-  TdxTreeListNode* CreateNode() override { return new TdxDBGridNode(this); }
+  TdxTreeListNode* CreateNode() override;
   // The first load happens once the whole form is read.
   void Loaded() override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
@@ -390,6 +397,11 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   // Every group, item and footer summary a load reads from the dataset can be read from the record
   // rows' stored values instead, and no handler wants the dataset on each record.
   bool SummariesReadableFromNodes();
+  // Every record row shown, in its records' order (RecordIndex 0, 1, 2, ...); false when the rows
+  // are not the records of the last walk, one each.
+  bool RecordRowsInRecordOrder(std::vector<TdxTreeListNode*>& Records);
+  // Every footer a load reads from the dataset can be read from the record rows' stored values.
+  bool FootersReadableFromNodes();
   // Deleting selected records (dxDBGridDeleteRows.cpp): when each deletion removed its one record
   // and nothing else, the deleted rows (and groups left empty) are freed and the summaries
   // recomputed from the rows left, instead of a reload of the rest. False, nothing changed, when the
@@ -481,6 +493,9 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   String ItemSummaryText(TdxDBGridNode* Node, TdxDBGridSummaryGroup* Group);
   String RowFooterCellText(TdxTreeListNode* Node, int Column, int FooterIndex);
   TdxDBTreeListColumn* SummaryItemColumn(TdxDBGridSummaryItem* Item);
+  // Auto sort with a sorted record column: the record rows stand in the grid's order, not the dataset's.
+  bool AreRecordsSortedByGrid();
+  bool IsGroupedFieldName(const String& FieldName) const;
   void TakeFirstRecordIdentity();
   void TakeFirstRecordIdentity(const std::vector<TdxTreeListNode*>& GroupsInTreeOrder);
   // The record rows and the group rows shown, each in tree order (either may be nullptr). A list's
@@ -490,6 +505,9 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   // group, item and footer summary from the record nodes shown.
   void RefreshGroupsAndSummaries(TdxTreeListNode* Node);
   void AccumulateFooterFromNode(TdxDBGridNode* Record);
+  // The footer counted again from Records' stored values, as a reload counts it from the records:
+  // the nodes kept by a regrouping or a new order answer a footer set since the load.
+  void RecountFooter(const std::vector<TdxTreeListNode*>& Records);
   void SortGroupsBySummary();
   // The expanded groups by their values, kept across a reload that keeps the grouped fields.
   using TGroupPath = std::vector<Variant>;
@@ -555,6 +573,17 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   // Set by a complete load-all walk; what its nodes were filled from.
   std::optional<TdxDBGridLoadedContent> loadedContent_;
   bool reorderingNodes_ = false;
+  UInt64 nodesMade_ = 0;
+  // Columns bound inside an update bracket whose values the record rows still lack
+  // (dxDBGridColumnFill.cpp).
+  std::vector<TdxDBTreeListColumn*> pendingColumnFills_;
+  bool CanFillColumnInPlace(TdxDBTreeListColumn* Column);
+  // A column bound to a field while the rows stand for unchanged records: its values are read into
+  // them (now, or at the end of the update bracket) instead of a reload. False when a reload is due.
+  bool FillColumnInPlace(TdxDBTreeListColumn* Column);
+  void FillPendingColumns();
+  bool ReadColumnsIntoRecordRows(const std::vector<TdxDBTreeListColumn*>& Columns);
+  bool HasSummaries();
 };
 
 class TdxDBGrid : public TCustomdxDBGrid {

@@ -19,9 +19,7 @@ bool IsNodeReadableSummaryField(TCustomdxDBGrid* Grid, const String& Field) {
 
 }  // namespace
 
-bool TCustomdxDBGrid::SummariesReadableFromNodes() {
-  // These are called with the dataset on each record.
-  if (OnGroupValue) return false;
+bool TCustomdxDBGrid::FootersReadableFromNodes() {
   for (int i = 0; i < GetColumnCount(); ++i) {
     TdxDBTreeListColumn* column = GetDBColumn(i);
     const TdxSummaryType footer = column->SummaryFooterType();
@@ -30,6 +28,12 @@ bool TCustomdxDBGrid::SummariesReadableFromNodes() {
     if (footer != cstNone && footer != cstCount && !IsNodeReadableSummaryField(this, footerField))
       return false;
   }
+  return true;
+}
+
+bool TCustomdxDBGrid::SummariesReadableFromNodes() {
+  // These are called with the dataset on each record.
+  if (OnGroupValue || !FootersReadableFromNodes()) return false;
   for (TdxDBTreeListColumn* column : groupColumns_) {
     if (column->OnSummary) return false;
     if (column->SummaryType() != cstCount && !IsNodeReadableSummaryField(this, column->SummaryField()))
@@ -62,23 +66,29 @@ bool TCustomdxDBGrid::CanGroupLoadedNodes() {
   return SummariesReadableFromNodes();
 }
 
-bool TCustomdxDBGrid::GroupLoadedNodes() {
-  if (!CanGroupLoadedNodes()) return false;
-  std::vector<TdxTreeListNode*> records;
-  records.reserve(static_cast<size_t>(recordCount_));
+bool TCustomdxDBGrid::RecordRowsInRecordOrder(std::vector<TdxTreeListNode*>& Records) {
+  Records.clear();
+  Records.reserve(static_cast<size_t>(recordCount_));
   FindNodeInTreeOrder([&](TdxTreeListNode* Node) {
-    if (!Node->HasChildren()) records.push_back(Node);
+    if (!Node->HasChildren()) Records.push_back(Node);
     return false;
   });
-  if (records.size() != static_cast<size_t>(recordCount_)) return false;
+  if (Records.size() != static_cast<size_t>(recordCount_)) return false;
   // Each record row knows its record's place in the dataset, which has not moved since the load.
   const auto byRecord = [](TdxTreeListNode* A, TdxTreeListNode* B) {
     return GridNode(A)->RecordIndex < GridNode(B)->RecordIndex;
   };
-  if (!std::is_sorted(records.begin(), records.end(), byRecord))
-    std::sort(records.begin(), records.end(), byRecord);
-  for (size_t i = 0; i < records.size(); ++i)
-    if (GridNode(records[i])->RecordIndex != static_cast<int>(i)) return false;
+  if (!std::is_sorted(Records.begin(), Records.end(), byRecord))
+    std::sort(Records.begin(), Records.end(), byRecord);
+  for (size_t i = 0; i < Records.size(); ++i)
+    if (GridNode(Records[i])->RecordIndex != static_cast<int>(i)) return false;
+  return true;
+}
+
+bool TCustomdxDBGrid::GroupLoadedNodes() {
+  if (!CanGroupLoadedNodes()) return false;
+  std::vector<TdxTreeListNode*> records;
+  if (!RecordRowsInRecordOrder(records)) return false;
   {
     TdxTreeListUpdateScope update(this);
     TValueScope<bool> internal(internalChange_, true);
@@ -102,6 +112,7 @@ bool TCustomdxDBGrid::GroupLoadedNodes() {
       AccumulateGroupSummaries(group, record);
     }
     FinishGroupSummaries();
+    RecountFooter(records);
     groupingChanged_ = false;
     loadedContent_ = CurrentLoadInputs();
   }

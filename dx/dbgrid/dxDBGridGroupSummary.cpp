@@ -7,10 +7,6 @@ namespace {
 
 bool IsGroupSummaryDateType(TFieldType T) { return T == ftDate || T == ftTime || T == ftDateTime; }
 
-long double GroupSummaryFieldValue(TField* Field) {
-  return Field && !Field->IsNull() ? static_cast<long double>(Field->AsFloat()) : 0;
-}
-
 }  // namespace
 
 void TCustomdxDBGrid::BindGroupSummaryFields() {
@@ -40,7 +36,7 @@ void TCustomdxDBGrid::AccumulateGroupSummaries(TdxDBGridNode* Group, TdxDBGridNo
       long double value = 0;
       if (type != cstCount) {
         value = Source ? GetNodeColumnFloat(Source, FindColumnByFieldName(column->SummaryField()))
-                       : GroupSummaryFieldValue(groupSummaryFields_[static_cast<size_t>(level)]);
+                       : SummaryFieldValue(groupSummaryFields_[static_cast<size_t>(level)]);
       }
       if (column->OnSummary && ds) column->OnSummary(column, ds, value);
       if (OnGroupValue && ds) OnGroupValue(this, group, value, ds);

@@ -26,6 +26,7 @@ bool TCustomdxDBGrid::ReorderGroupedNodes() {
   });
   TdxTreeListUpdateScope update(this);
   if (!PutRecordNodesInDataSetOrder(records)) return false;
+  RecountFooter(records);
   std::vector<std::vector<TdxTreeListNode*>> rowsOfGroup(groupOfRecords.size());
   for (auto& [group, at] : groupOfRecords) rowsOfGroup[at].reserve(static_cast<size_t>(group->GetCount()));
   for (TdxTreeListNode* record : records) rowsOfGroup[groupOfRecords.at(record->Parent())].push_back(record);

@@ -185,6 +185,12 @@ void TCustomdxDBGrid::RemoveColumn(TdxTreeListColumn* Column) {
     RenumberGroupColumns();
     groupingChanged_ = true;
   }
+  std::erase_if(pendingColumnFills_, [&](TdxDBTreeListColumn* C) { return static_cast<TdxTreeListColumn*>(C) == Column; });
+  // The rows lose the column's values with it; what they hold still stands for the records.
+  const int index = IndexOfColumn(Column);
+  if (loadedContent_ && index >= 0 && static_cast<size_t>(index) < loadedContent_->ColumnFields.size() &&
+      loadedContent_->ColumnFields.size() == static_cast<size_t>(GetColumnCount()))
+    loadedContent_->ColumnFields.erase(loadedContent_->ColumnFields.begin() + index);
   TCustomdxDBTreeListControl::RemoveColumn(Column);
   ForgetFilterColumn(Column);
 }
@@ -195,6 +201,7 @@ void TCustomdxDBGrid::ColumnFieldChanged(TdxDBTreeListColumn* Column) {
   TField* field = ds ? ds->FindField(Column->FieldName()) : nullptr;
   const bool unusable = Column->FieldName().empty() || (ds && !field) ||
                         (field && field->IsBlob() && !Column->HandlesBlobValue());
+  if (!(unusable && Column->GroupIndex() >= 0) && FillColumnInPlace(Column)) return;
   TGroupUpdateScope lock(this);
   if (unusable && Column->GroupIndex() >= 0) Column->SetGroupIndex(-1);
 }
@@ -376,12 +383,36 @@ void TCustomdxDBGrid::AddSortedColumn(TdxTreeListColumn* Column) {
 
 void TCustomdxDBGrid::ColumnSorted(TdxTreeListColumn* Column) {
   if (!Column || IsLoadingControl() || Column->Sorted() == csNone) return;
-  TCustomdxDBTreeListControl::ColumnSorted(Column);
   auto* column = static_cast<TdxDBTreeListColumn*>(Column);
-  if (column->GroupIndex() < 0 || !IsAutoSort() || IsSortLocked()) return;
+  if (column->GroupIndex() < 0 && IsGroupedFieldName(column->FieldName())) return;
+  if (IsMultiSort()) GetPrimarySortColumn();
+  TCustomdxDBTreeListControl::ColumnSorted(Column);
+  if (!IsAutoSort() || IsSortLocked()) return;
   TdxTreeListUpdateScope update(this);
-  SortNodes(column->GroupIndex(), column->GetDataIndex(), column->Sorted() == csDown);
-  TakeFirstRecordIdentity();
+  // A grouped column orders its level's groups; any other column the records within their groups.
+  const int level = column->GroupIndex() >= 0 ? column->GroupIndex() : GroupCount();
+  SortNodes(level, column->GetDataIndex(), column->Sorted() == csDown);
+  if (GroupCount() > 0) TakeFirstRecordIdentity();
+}
+
+void TCustomdxDBGrid::ApplySorting() {
+  if (!IsAutoSort()) return;
+  TdxDBTreeListColumn* column = GetPrimarySortColumn();
+  if (!column || column->Sorted() == csNone) return;
+  TdxTreeListUpdateScope update(this);
+  SortNodes(GroupCount(), column->GetDataIndex(), column->Sorted() == csDown);
+}
+
+bool TCustomdxDBGrid::AreRecordsSortedByGrid() {
+  if (!IsAutoSort()) return false;
+  TdxDBTreeListColumn* column = GetPrimarySortColumn();
+  return column && column->Sorted() != csNone;
+}
+
+bool TCustomdxDBGrid::IsGroupedFieldName(const String& FieldName) const {
+  return !FieldName.empty() && std::any_of(groupColumns_.begin(), groupColumns_.end(), [&](TdxDBTreeListColumn* C) {
+           return AnsiCompareText(C->FieldName(), FieldName) == 0;
+         });
 }
 
 void TCustomdxDBGrid::GetNodeSortValue(TdxTreeListNode* Node, int Column, Variant& Value) {
@@ -409,10 +440,12 @@ void TCustomdxDBGrid::TakeFirstRecordIdentity() {
 void TCustomdxDBGrid::TakeFirstRecordIdentity(const std::vector<TdxTreeListNode*>& GroupsInTreeOrder) {
   // As a load makes them: a group row carries the first of its records in the dataset's order, which
   // need not stand under its first child. Bottom-up, so an inner group row already carries its own.
+  const bool recordsSorted = AreRecordsSortedByGrid();
   for (auto group = GroupsInTreeOrder.rbegin(); group != GroupsInTreeOrder.rend(); ++group) {
     TdxDBGridNode* first = GridNode((*group)->GetFirstChild());
-    // Records stand in the dataset's order under their group; only groups of groups need the search.
-    if (IsGroupNode(first))
+    // Records stand in the dataset's order under their group unless the grid sorted them; only
+    // groups of groups need the search otherwise.
+    if (IsGroupNode(first) || recordsSorted)
       for (int i = 1; i < (*group)->GetCount(); ++i) {
         auto* child = GridNode((*group)->GetItem(i));
         if (child->RecordIndex < first->RecordIndex) first = child;

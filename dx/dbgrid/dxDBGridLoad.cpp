@@ -47,6 +47,7 @@ void TCustomdxDBGrid::ReloadNodes() {
   if (IsLoadingControl()) return;
   // Only a complete load-all walk says what the nodes hold; any other mode's nodes say nothing.
   loadedContent_.reset();
+  pendingColumnFills_.clear();
   TScopeExit settled([&] { groupingChanged_ = false; });
   if (IsDataSetWindowMode()) {
     BindKeyField();
@@ -105,6 +106,7 @@ void TCustomdxDBGrid::LoadAllRecords() {
     if (group) AccumulateGroupSummaries(group, nullptr);
   }
   recordCount_ = index;
+  ApplySorting();
   if (!TopVisibleNode()) FocusFirstRoot();
   FinishGroupSummaries();
   FinishFooter(recordCount_);
@@ -374,6 +376,13 @@ String TCustomdxDBGrid::GetPreviewText(TdxTreeListNode* Node) {
   String text = GridNode(Node)->PreviewText();
   if (OnGetPreviewText) OnGetPreviewText(this, Node, text);
   return text;
+}
+
+// --- Nodes ---
+
+TdxTreeListNode* TCustomdxDBGrid::CreateNode() {
+  ++nodesMade_;
+  return new TdxDBGridNode(this);
 }
 
 // --- Group data ---

@@ -83,6 +83,15 @@ void TCustomdxDBGrid::AccumulateFooterFromNode(TdxDBGridNode* Record) {
   }
 }
 
+void TCustomdxDBGrid::RecountFooter(const std::vector<TdxTreeListNode*>& Records) {
+  bool any = false;
+  for (int i = 0; i < GetColumnCount() && !any; ++i) any = GetDBColumn(i)->SummaryFooterType() != cstNone;
+  if (!any) return;
+  BindColumnFields();
+  for (TdxTreeListNode* record : Records) AccumulateFooterFromNode(GridNode(record));
+  FinishFooter(recordCount_);
+}
+
 void TCustomdxDBGrid::SortGroupsBySummary() {
   for (int level = 0; level < GroupCount(); ++level) {
     TdxDBTreeListColumn* column = GetGroupColumn(level);

@@ -112,6 +112,8 @@ bool TCustomdxDBGrid::CanRearrangeLoadedNodes() {
   if (OnClearNodeData || OnRefreshNodeData || OnBeforeCalcSummary || OnCalcSummary || OnDeletion) return false;
   for (int i = 0; i < GetColumnCount(); ++i)
     if (GetDBColumn(i)->OnSummaryFooter) return false;
+  // The footer is counted again from the rows, as a reload counts it from the records.
+  if (!FootersReadableFromNodes()) return false;
   // A reload lists the selected nodes in the new order; rearranging would keep the old one.
   return GetSelectedCount() == 0 && !InplaceEditor();
 }
@@ -132,6 +134,7 @@ bool TCustomdxDBGrid::ReorderLoadedNodes() {
   for (int i = 0; i < GetCount(); ++i) order.push_back(GetItem(i));
   TdxTreeListUpdateScope update(this);
   if (!PutRecordNodesInDataSetOrder(order)) return false;
+  RecountFooter(order);
   ReorderRoots(std::move(order));
   // Where a reload leaves them before the focus follows the current record.
   FocusFirstRoot();
@@ -148,13 +151,7 @@ bool TCustomdxDBGrid::ReadKeysInDataSetOrder(std::vector<Int64>& Keys) {
   TValueScope<bool> reordering(reorderingNodes_, true);
   TDisableControlsScope disabled(ds);
   TValueScope<bool> internal(internalChange_, true);
-  const TBookmark bookmark = ds->GetBookmark();
-  const bool wasBof = ds->Bof(), wasEof = ds->Eof();
-  TScopeExit back([&] {
-    if (!bookmark.empty() && ds->BookmarkValid(bookmark)) ds->GotoBookmark(bookmark);
-    if (wasBof && !ds->Bof()) ds->Prior();
-    if (wasEof && !ds->Eof()) ds->Next();
-  });
+  TDataSetPlaceScope back(ds);
   Keys.clear();
   for (ds->First(); !ds->Eof(); ds->Next()) {
     if (keyField->IsNull()) return false;
@@ -199,6 +196,7 @@ bool TCustomdxDBGrid::UngroupLoadedNodes() {
     TdxTreeListUpdateScope update(this);
     TValueScope<bool> internal(internalChange_, true);
     BindGroupSummaryFields();
+    RecountFooter(records);
     PromoteLeavesToRoots(std::move(records));
     groupingChanged_ = false;
     FocusFirstRoot();

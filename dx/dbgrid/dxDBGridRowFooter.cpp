@@ -60,6 +60,6 @@ String TCustomdxDBGrid::RowFooterCellText(TdxTreeListNode* Node, int Column, int
   if (item < 0 || !groupNode || static_cast<size_t>(item) >= groupNode->Group().SummaryValues.size()) return String();
   TdxDBGridSummaryItem* summaryItem = group->SummaryItems()->GetItem(item);
   return FormatSummaryValue(summaryItem->SummaryType(), summaryItem->SummaryFormat(), summaryItem->SummaryDataType(),
-                            static_cast<double>(groupNode->Group().SummaryValues[static_cast<size_t>(item)].Value),
+                            groupNode->Group().SummaryValues[static_cast<size_t>(item)].Value,
                             kSummaryStyleFooter);
 }

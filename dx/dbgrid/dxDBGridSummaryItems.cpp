@@ -52,8 +52,8 @@ void TCustomdxDBGrid::AccumulateItemSummaries(TdxDBGridNode* Group, int Level, T
     if (type != cstNone && type != cstCount) {
       if (Source) {
         value = GetNodeColumnFloat(Source, SummaryItemColumn(item));
-      } else if (TField* field = item->BoundField(); field && !field->IsNull()) {
-        value = field->AsFloat();
+      } else {
+        value = SummaryFieldValue(item->BoundField());
       }
     }
     if (item->OnSummary && ds) item->OnSummary(item, ds, value);
@@ -85,7 +85,7 @@ String TCustomdxDBGrid::ItemSummaryText(TdxDBGridNode* Node, TdxDBGridSummaryGro
     const TdxSummaryType type = item->SummaryType();
     if (written && type != cstNone) text += summarySeparator_;
     text += FormatSummaryValue(type, item->SummaryFormat(), item->SummaryDataType(),
-                               static_cast<double>(Node->Group().SummaryValues[static_cast<size_t>(i)].Value),
+                               Node->Group().SummaryValues[static_cast<size_t>(i)].Value,
                                kSummaryStyleGroup);
     if (type != cstNone) written = true;
   }

@@ -5,6 +5,8 @@
 #include "platform/data/DBTypes.h"
 #include "platform/rtl/Types.h"
 
+class TField;
+
 TRENVIK_ENUM(TdxSummaryType, cstNone, cstSum, cstMin, cstMax, cstCount, cstAvg);
 
 // One summary value in extended precision. The first value starts it whatever the kind; later ones
@@ -23,5 +25,9 @@ constexpr int kSummaryStyleFooter = 1;
 
 // DataType ftDate, ftTime or ftDateTime shows Value as a date (unless counting); anything else as a
 // number. An empty Format takes the built-in format of the style and kind.
-String FormatSummaryValue(TdxSummaryType SummaryType, const String& Format, TFieldType DataType, double Value,
+// An integer beyond a double's 53 bits keeps every digit.
+String FormatSummaryValue(TdxSummaryType SummaryType, const String& Format, TFieldType DataType, long double Value,
                           int Style);
+
+// A field's value as a summary reads it: 0 for a missing field or Null, integers exact.
+long double SummaryFieldValue(const TField* Field);

@@ -427,9 +427,8 @@ void TdxDBGridExportExcel::WriteRow(TdxTreeListNode* Node) {
         Blank(RowIndex, c, 23);
         continue;
       }
-      // The group caption: the group's value as its column shows values.
-      TdxDBTreeListColumn* grouped = Grid->GetGroupColumn(c);
-      Label(RowIndex, c, 23, grouped ? grouped->ValueToText(GridNode(Node)->Group().Value) : String());
+      // The group caption as the grid shows it: the column's caption, " : ", the value, the summaries.
+      Label(RowIndex, c, 23, Grid->GetGroupRowText(GridNode(Node)));
     }
   }
   for (int i = 0; i < ColumnCount(); ++i) {

@@ -130,8 +130,18 @@ void TdxNodeStrings::Delete(int Index) {
 }
 
 void TdxNodeStringsBuffer::Load(const TdxNodeStrings& Strings) {
-  count_ = 0;
-  for (int i = 0; i < Strings.Count(); ++i) Set(i, Strings.Get(i));
+  // One pass over the block: reading entry by entry walks it from its start for each, which a node
+  // of hundreds of columns pays for every column filled.
+  const int count = Strings.Count();
+  if (texts_.size() < static_cast<size_t>(count)) texts_.resize(static_cast<size_t>(count));
+  const auto* block = static_cast<const char16_t*>(Strings.Block());
+  size_t pos = 1;
+  for (int i = 0; i < count; ++i) {
+    const TStoredLength n = ReadLength(block + pos);
+    texts_[static_cast<size_t>(i)].assign(block + pos + n.Units, n.Length);
+    pos += n.Units + n.Length;
+  }
+  count_ = count;
 }
 
 std::u16string_view TdxNodeStringsBuffer::View(int Index) const {

@@ -122,10 +122,13 @@ class DxDBGridDataSetOperation : public DxDBGridDataSetChangeTest,
 TEST_P(DxDBGridDataSetOperation, WalksTheRecordsOnlyWhenTheContentChanged) {
   const TChangeCase& c = GetParam();
   const std::vector<TdxTreeListNode*> before = Nodes();
+  const UInt64 made = grid->NodesMade();
   c.run(people);
   Pump();
   EXPECT_EQ(walks > 0, c.walks);
   if (!c.walks) {
+    // New nodes may take the freed ones' memory: only the count of nodes made tells them apart.
+    EXPECT_EQ(grid->NodesMade(), made) << "the loaded nodes were replaced";
     EXPECT_EQ(Nodes(), before) << "the loaded nodes were replaced";
   }
   EXPECT_EQ(Rows(grid, 1), c.rows);

@@ -166,6 +166,47 @@ TEST_F(DxDBGridGroupingTest, RecordsFallIntoOrderedGroups) {
   }
 }
 
+// With auto sort the grid orders the records itself, within their groups, however the sort was set;
+// the groups keep their own order and each group row still carries its first record in the
+// dataset's order.
+TEST_F(DxDBGridGroupingTest, AutoSortOrdersTheRecordsWithinTheirGroups) {
+  const struct {
+    const char* What;
+    bool Grouped;
+    std::function<void(TdxDBGrid*)> SortBeforeLoad;
+    std::function<void(TdxDBGrid*)> SortAfterLoad;
+    const char* Shape;
+  } cases[] = {
+      {"set in code", false, [](TdxDBGrid*) {}, [](TdxDBGrid* g) { g->Columns(kName)->SetSorted(csUp); },
+       "2,4,5,1,3"},
+      {"set in code, grouped", true, [](TdxDBGrid*) {}, [](TdxDBGrid* g) { g->Columns(kName)->SetSorted(csDown); },
+       "null(5),Омск(3,1,2),Тула(4)"},
+      {"two header clicks, grouped", true, [](TdxDBGrid*) {},
+       [](TdxDBGrid* g) {
+         g->DoColumnClick(g->Columns(kName));
+         g->DoColumnClick(g->Columns(kName));
+       },
+       "null(5),Омск(3,1,2),Тула(4)"},
+      {"set before the load", false, [](TdxDBGrid* g) { g->Columns(kName)->SetSorted(csUp); },
+       [](TdxDBGrid* g) { g->ReloadGrid(); }, "2,4,5,1,3"},
+      {"set before the load, grouped", true, [](TdxDBGrid* g) { g->Columns(kName)->SetSorted(csUp); },
+       [](TdxDBGrid* g) { g->ReloadGrid(); }, "null(5),Омск(2,1,3),Тула(4)"},
+  };
+  for (const auto& c : cases) {
+    MakeGrid([&](TdxDBGrid* g) {
+      g->SetOptionsBehavior(g->OptionsBehavior() + TdxDBGridOptionsBehavior{edgoCaseInsensitive});
+      c.SortBeforeLoad(g);
+    });
+    if (c.Grouped) Column(kCity)->SetGroupIndex(0);
+    c.SortAfterLoad(grid);
+    Pump();
+    EXPECT_EQ(Shape(), c.Shape) << c.What;
+    if (c.Grouped) {
+      EXPECT_EQ(VarToStr(Root(1)->KeyValue), u"1") << c.What;
+    }
+  }
+}
+
 TEST_F(DxDBGridGroupingTest, FindGroupNodeAnswersTheGroupOrTheInsertionPoint) {
   MakeGrid([](TdxDBGrid* g) {
     g->SetOptionsBehavior(g->OptionsBehavior() + TdxDBGridOptionsBehavior{edgoCaseInsensitive});

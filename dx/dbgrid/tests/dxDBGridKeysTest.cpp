@@ -104,6 +104,32 @@ TEST_F(DxDBGridKeysTest, CtrlDeleteAsksAndCancelKeepsTheRecords) {
   }
 }
 
+// Multi-select turned on at run time selects nothing by itself: Ctrl+Delete then deletes the record
+// focused when it is pressed, not the one that had the focus when the option came on.
+TEST_F(DxDBGridKeysTest, MultiSelectTurnedOnSelectsNothingAndCtrlDeleteTakesTheFocusedRecord) {
+  const struct {
+    bool LoadAll, Bookmarks;
+  } modes[] = {{true, false}, {true, true}, {false, true}};
+  for (const auto& m : modes) {
+    MakeGrid("SELECT * FROM PEOPLE ORDER BY ID", m.LoadAll, m.Bookmarks);
+    grid->SetOptionsBehavior(grid->OptionsBehavior() - TdxDBGridOptionsBehavior{edgoMultiSelect});
+    people->Locate(u"ID", 1, {});
+    Pump();
+    grid->SetOptionsBehavior(grid->OptionsBehavior() + TdxDBGridOptionsBehavior{edgoMultiSelect});
+    Pump();
+    EXPECT_EQ(grid->GetSelectedCount(), 0) << m.LoadAll << m.Bookmarks;
+    people->Locate(u"ID", 3, {});
+    Pump();
+    asked.clear();
+    answer = IDOK;
+    Press(VK_DELETE, kCtrl);
+    EXPECT_EQ(asked, std::vector<std::string>{"Confirm: Delete record?"});
+    EXPECT_EQ(Ids(), "1,2,4") << m.LoadAll << m.Bookmarks;
+    Execute("DELETE FROM PEOPLE; INSERT INTO PEOPLE VALUES (1, 'Петров', 'Омск'), (2, 'Абаев', 'Тула'),"
+            " (3, 'Сидоров', 'Омск'), (4, 'Иванова', 'Тула');");
+  }
+}
+
 TEST_F(DxDBGridKeysTest, AnEntryWhoseRecordCannotBeFoundDeletesNothing) {
   MakeGrid("SELECT * FROM PEOPLE ORDER BY ID", true, false);
   Select({3});

@@ -112,12 +112,15 @@ TEST_P(DxDBGridRecordChange, RefillsOrFreesOnlyTheChangedRecordsNode) {
   ASSERT_TRUE(people->Locate(u"ID", Variant(c.current), {}));
   Pump();
   const std::vector<TdxTreeListNode*> before = Nodes();
+  const UInt64 made = grid->NodesMade();
   c.change(*this, people);
   Pump();
   EXPECT_EQ(Rows(grid, 1), c.rows);
   EXPECT_EQ(FocusedKey(), people->FieldByName(u"ID")->AsInteger());
   EXPECT_EQ(FocusedKey(), c.focused);
   if (c.kept.empty()) return;
+  // New nodes may take the freed ones' memory: only the count of nodes made tells them apart.
+  EXPECT_EQ(grid->NodesMade(), made) << "the grid loaded its records again";
   std::vector<TdxTreeListNode*> kept;
   for (int place : c.kept) kept.push_back(before[static_cast<size_t>(place)]);
   EXPECT_EQ(Nodes(), kept) << "the grid loaded its records again";

@@ -49,18 +49,18 @@ class DxDBGridReorderTest : public DbGridTest {
            Rows(grid, 3) + "\nfocus " + key(grid->FocusedNode()) + " top " + key(grid->TopVisibleNode()) +
            "\nindexes " + indexes + "\nfooter " + std::to_string(grid->Columns(2)->FooterValue());
   }
-  bool NodesKept(const std::vector<TdxTreeListNode*>& Before) const {
-    std::vector<TdxTreeListNode*> now;
-    for (int i = 0; i < grid->GetCount(); ++i) now.push_back(grid->GetItem(i));
-    std::sort(now.begin(), now.end());
-    std::vector<TdxTreeListNode*> before = Before;
-    std::sort(before.begin(), before.end());
-    return now == before;
-  }
-  std::vector<TdxTreeListNode*> Nodes() const {
-    std::vector<TdxTreeListNode*> nodes;
-    for (int i = 0; i < grid->GetCount(); ++i) nodes.push_back(grid->GetItem(i));
-    return nodes;
+  // Nodes the grid made since Mark(). A reload makes its rows anew, perhaps in the freed rows'
+  // memory, so addresses cannot tell kept rows from new ones; the count of nodes made can.
+  void Mark() { marked = grid->NodesMade(); }
+  UInt64 MadeSinceMark() const { return grid->NodesMade() - marked; }
+  // Group rows shown, at any level.
+  UInt64 GroupRowCount() const {
+    UInt64 count = 0;
+    grid->FindNodeInTreeOrder([&](TdxTreeListNode* Node) {
+      count += Node->HasChildren() ? 1 : 0;
+      return false;
+    });
+    return count;
   }
   // The state a full reload of the dataset as it stands gives.
   std::string ShownAfterReload() {
@@ -89,14 +89,13 @@ class DxDBGridReorderTest : public DbGridTest {
     return s + "focus " + key(grid->FocusedNode()) + " footer " +
            std::to_string(grid->Columns(2)->FooterValue());
   }
-  // The record rows (every node without children), in address order.
+  // The record rows (every node without children) in tree order.
   std::vector<TdxTreeListNode*> RecordRows() const {
     std::vector<TdxTreeListNode*> rows;
     grid->FindNodeInTreeOrder([&](TdxTreeListNode* Node) {
       if (!Node->HasChildren()) rows.push_back(Node);
       return false;
     });
-    std::sort(rows.begin(), rows.end());
     return rows;
   }
   // Tree() with the rows' texts; ungrouped, Shown() too (a reload keeping the grouping may leave the
@@ -104,18 +103,10 @@ class DxDBGridReorderTest : public DbGridTest {
   std::string Seen() const {
     return Tree() + "\nrows " + Rows(grid, 0) + (grid->GroupCount() ? "" : "\n" + Shown());
   }
-  std::vector<TdxTreeListNode*> AllNodes() const {
-    std::vector<TdxTreeListNode*> nodes;
-    grid->FindNodeInTreeOrder([&](TdxTreeListNode* Node) {
-      nodes.push_back(Node);
-      return false;
-    });
-    std::sort(nodes.begin(), nodes.end());
-    return nodes;
-  }
 
   TADOQuery* people = nullptr;
   TdxDBGrid* grid = nullptr;
+  UInt64 marked = 0;
 };
 
 struct TReorderCase {
@@ -178,10 +169,10 @@ TEST_P(DxDBGridReorder, ShowsWhatAReloadShows) {
   const TReorderCase& c = GetParam();
   grid->SetFocusedNode(grid->GetItem(20), 0, true);
   Pump();
-  const std::vector<TdxTreeListNode*> before = Nodes();
+  Mark();
   c.run(people);
   Pump();
-  EXPECT_EQ(NodesKept(before), c.rearranged);
+  EXPECT_EQ(MadeSinceMark() == 0, c.rearranged);
   const std::string shown = Shown();
   EXPECT_EQ(shown, ShownAfterReload());
   EXPECT_EQ(static_cast<TdxDBGridNode*>(grid->FocusedNode())->KeyValue.AsInteger(),
@@ -201,11 +192,13 @@ TEST_F(DxDBGridReorderTest, HandlersOfTheReloadAndASelectionStillReload) {
 
   grid->OnRefreshNodeData = nullptr;
   grid->SetOptionsBehavior(grid->OptionsBehavior() + TdxDBGridOptionsBehavior{edgoMultiSelect});
+  // With bookmarks only the focused row can be selected: its bookmark is the current record's.
+  grid->SetFocusedNode(grid->GetItem(3), 0, false);
   grid->SetNodeSelected(grid->GetItem(3), true);
-  const std::vector<TdxTreeListNode*> before = Nodes();
+  Mark();
   people->SetSort(u"AGE");
   Pump();
-  EXPECT_FALSE(NodesKept(before));
+  EXPECT_GE(MadeSinceMark(), 40u);
   ASSERT_EQ(grid->GetSelectedCount(), 1);
 }
 
@@ -213,10 +206,10 @@ TEST_F(DxDBGridReorderTest, HandlersOfTheReloadAndASelectionStillReload) {
 TEST_F(DxDBGridReorderTest, DuplicateKeysReload) {
   grid->SetKeyField(u"AGE");
   Pump();
-  const std::vector<TdxTreeListNode*> before = Nodes();
+  Mark();
   people->SetSort(u"NAME");
   Pump();
-  EXPECT_FALSE(NodesKept(before));
+  EXPECT_GE(MadeSinceMark(), 40u);
   EXPECT_EQ(Shown(), ShownAfterReload());
 }
 
@@ -227,10 +220,10 @@ class DxDBGridReorderSparseKeysTest : public DxDBGridReorderTest {
 };
 
 TEST_F(DxDBGridReorderSparseKeysTest, AreReorderedAsDenseOnes) {
-  const std::vector<TdxTreeListNode*> before = Nodes();
+  Mark();
   people->SetSort(u"NAME DESC");
   Pump();
-  EXPECT_TRUE(NodesKept(before));
+  EXPECT_EQ(MadeSinceMark(), 0u);
   EXPECT_EQ(Shown(), ShownAfterReload());
 }
 
@@ -267,12 +260,10 @@ TEST_P(DxDBGridUngroup, ShowsWhatAReloadShows) {
   ASSERT_GT(grid->GetItem(0)->GetCount(), 0);
   c.setup(grid);
   Pump();
-  std::vector<TdxTreeListNode*> records;
-  for (int i = 0; i < grid->GetCount(); ++i)
-    for (int r = 0; r < grid->GetItem(i)->GetCount(); ++r) records.push_back(grid->GetItem(i)->GetItem(r));
+  Mark();
   grid->ClearGrouping();
   Pump();
-  EXPECT_EQ(NodesKept(records), c.kept);
+  EXPECT_EQ(MadeSinceMark() == 0, c.kept);
   EXPECT_EQ(grid->GetCount(), 40);
   const std::string shown = Shown();
   EXPECT_EQ(shown, ShownAfterReload());
@@ -339,10 +330,10 @@ TEST_P(DxDBGridGroupedReorder, ShowsWhatAReloadKeepingTheGroupingShows) {
   while (record->HasChildren()) record = record->GetLastChild();
   grid->SetFocusedNode(record, 0, true);
   Pump();
-  const std::vector<TdxTreeListNode*> before = AllNodes();
+  Mark();
   c.run(people);
   Pump();
-  EXPECT_EQ(AllNodes() == before, c.kept);
+  EXPECT_EQ(MadeSinceMark() == 0, c.kept);
   const std::string shown = Tree();
   // A reload that keeps the grouped fields keeps the groups' expanded states too.
   grid->BeginGroupUpdate();
@@ -436,16 +427,18 @@ TEST_P(DxDBGridGroupKeepingRows, ShowsWhatAReloadShows) {
   grid->SetFocusedNode(grid->GetItem(grid->GetCount() / 2), 0, true);
   c.setup(grid, people);
   Pump();
-  const std::vector<TdxTreeListNode*> before = RecordRows();
+  Mark();
   GroupColumns(grid, c.grouped);
   Pump();
-  EXPECT_EQ(RecordRows() == before, c.kept);
+  // Keeping the record rows makes only the group rows.
+  EXPECT_EQ(MadeSinceMark() == GroupRowCount(), c.kept);
   EXPECT_EQ(people->State(), dsBrowse);
   EXPECT_EQ(grid->RecordCount(), 40);
   const std::string shown = Seen();
+  Mark();
   grid->ReloadGrid();
   Pump();
-  EXPECT_NE(RecordRows(), before);
+  EXPECT_GE(MadeSinceMark(), 40u);
   EXPECT_EQ(shown, Seen());
 }
 
@@ -517,6 +510,7 @@ TEST_P(DxDBGridDeleteKeepingRows, ShowsWhatAReloadShows) {
   c.setup(grid, people);
   Pump();
   ASSERT_EQ(grid->GetSelectedCount(), static_cast<int>(deleted.size()));
+  Mark();
   grid->DeleteSelectedNodes();
   Pump();
   people->AfterDelete = nullptr;
@@ -524,14 +518,101 @@ TEST_P(DxDBGridDeleteKeepingRows, ShowsWhatAReloadShows) {
   std::erase_if(rows, [&](TdxTreeListNode* Row) {
     return std::find(deleted.begin(), deleted.end(), Row) != deleted.end();
   });
-  EXPECT_EQ(RecordRows() == rows, c.kept);
+  EXPECT_EQ(MadeSinceMark() == 0, c.kept);
+  if (c.kept) {
+    EXPECT_EQ(RecordRows(), rows);
+  }
   const std::string seen = Seen();
   // The reload a deletion forces keeps the groups' expanded states.
+  Mark();
   grid->BeginGroupUpdate();
   grid->EndGroupUpdate();
   Pump();
-  EXPECT_NE(RecordRows(), rows);
+  EXPECT_GT(MadeSinceMark(), 0u);
   EXPECT_EQ(seen, Seen());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DxDBGridDeleteKeepingRows, ::testing::ValuesIn(kDeleteKeepingRowsCases));
+namespace {
+
+// A column bound to a field while the records did not change: its values are read into the loaded
+// rows instead of a reload of every column, and the grid shows what a reload shows. Inside an
+// update bracket the columns are read at its end. What a reload would serve besides filling nodes
+// still reloads.
+struct TColumnBindCase {
+  const char* name;
+  bool grouped;
+  std::function<int(TdxDBGrid*)> bind;  // answers the index of the column bound last
+  bool kept;                            // the record rows kept
+};
+
+int AddBoundColumn(TdxDBGrid* Grid, const char16_t* Field) {
+  TdxTreeListColumn* column = Grid->CreateColumnEx(TdxDBGridColumn::StaticClass(), Grid);
+  static_cast<TdxDBTreeListColumn*>(column)->SetFieldName(Field);
+  return column->Index();
+}
+
+const TColumnBindCase kColumnBindCases[] = {
+    {"a new column", false, [](TdxDBGrid* g) { return AddBoundColumn(g, u"BORN"); }, true},
+    {"the footer's column bound to another field",
+     false,
+     [](TdxDBGrid* g) {
+       g->Columns(2)->SetFieldName(u"ID");
+       return 2;
+     },
+     true},
+    {"three new columns in an update bracket, grouped",
+     true,
+     [](TdxDBGrid* g) {
+       g->BeginUpdate();
+       AddBoundColumn(g, u"AGE");
+       AddBoundColumn(g, u"NAME");
+       const int last = AddBoundColumn(g, u"BORN");
+       g->EndUpdate();
+       return last;
+     },
+     true},
+    {"a column removed, then one added",
+     false,
+     [](TdxDBGrid* g) {
+       delete g->Columns(3);
+       return AddBoundColumn(g, u"BORN");
+     },
+     true},
+    {"a handler of each row's data",
+     false,
+     [](TdxDBGrid* g) {
+       g->OnRefreshNodeData = [](TObject*, TdxTreeListNode*) {};
+       return AddBoundColumn(g, u"BORN");
+     },
+     false},
+};
+
+void PrintTo(const TColumnBindCase& Case, std::ostream* Out) { *Out << Case.name; }
+
+class DxDBGridColumnBind : public DxDBGridReorderTest, public ::testing::WithParamInterface<TColumnBindCase> {};
+
+TEST_P(DxDBGridColumnBind, ReadsTheColumnIntoTheLoadedRows) {
+  const TColumnBindCase& c = GetParam();
+  grid->Columns(1)->SetSummaryType(cstCount);
+  if (c.grouped) GroupColumns(grid, {1});
+  grid->SetFocusedNode(grid->GetItem(grid->GetCount() / 2), 0, true);
+  Pump();
+  Mark();
+  const int column = c.bind(grid);
+  Pump();
+  EXPECT_EQ(MadeSinceMark() == 0, c.kept);
+  // Rows, focus, footer and the column's texts (the top row may differ: a reload scrolls the focused
+  // row into view afresh).
+  const auto seen = [&] { return Tree() + "\nrows " + Rows(grid, 0) + "\ncolumn " + Rows(grid, column); };
+  const std::string shown = seen();
+  Mark();
+  grid->ReloadGrid();
+  Pump();
+  EXPECT_GE(MadeSinceMark(), 40u);
+  EXPECT_EQ(shown, seen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DxDBGridColumnBind, ::testing::ValuesIn(kColumnBindCases));
+
+}  // namespace

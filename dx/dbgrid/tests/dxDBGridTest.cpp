@@ -205,6 +205,64 @@ TEST_F(DxDBGridTest, FooterSummariesOverTheLoadedRecords) {
   }
 }
 
+// A footer kind set after the load is counted by whatever next stands for a reload: a grouping, an
+// ungrouping or a new order of the dataset, each of which keeps the loaded rows.
+TEST_F(DxDBGridTest, AFooterSetAfterTheLoadIsCountedByTheNextRegroupingOrOrder) {
+  const struct {
+    const char* What;
+    std::function<void(TdxDBGrid*)> Before;
+    std::function<void(TdxDBGrid*, TADOQuery*)> Change;
+  } cases[] = {
+      {"grouped", [](TdxDBGrid*) {}, [](TdxDBGrid* g, TADOQuery*) { g->Columns(1)->SetGroupIndex(0); }},
+      {"ungrouped", [](TdxDBGrid* g) { g->Columns(1)->SetGroupIndex(0); },
+       [](TdxDBGrid* g, TADOQuery*) { g->ClearGrouping(); }},
+      {"sorted by the dataset", [](TdxDBGrid*) {}, [](TdxDBGrid*, TADOQuery* ds) { ds->SetSort(u"NAME"); }},
+      {"sorted by the dataset, grouped", [](TdxDBGrid* g) { g->Columns(1)->SetGroupIndex(0); },
+       [](TdxDBGrid*, TADOQuery* ds) { ds->SetSort(u"AGE"); }},
+  };
+  for (const auto& c : cases) {
+    MakeGrid();
+    c.Before(grid);
+    Pump();
+    grid->Columns(2)->SetSummaryFooterType(cstSum);
+    grid->Columns(0)->SetSummaryFooterType(cstCount);
+    c.Change(grid, people);
+    Pump();
+    EXPECT_EQ(StringToUtf8(grid->GetFooterCellText(nullptr, 2, -1)), "96,00") << c.What;
+    EXPECT_EQ(StringToUtf8(grid->GetFooterCellText(nullptr, 0, -1)), "4") << c.What;
+  }
+}
+
+// Extended precision holds a 64-bit integer whole: its minimum, maximum and sums keep every digit,
+// read from the records by a load or from the rows' stored values by a regrouping.
+TEST_F(DxDBGridTest, FootersOverSixtyFourBitIntegersKeepEveryDigit) {
+  Execute("CREATE TABLE BIG (ID INTEGER PRIMARY KEY, N BIGINT, G INTEGER);"
+          "INSERT INTO BIG VALUES (1, 9007199254740993, 1), (2, 5, 1), (3, -9007199254740995, 2);");
+  const struct {
+    TdxSummaryType Type;
+    const char* Text;
+    long double Value;
+  } kinds[] = {
+      {cstMax, "MAX=9007199254740993,00", 9007199254740993.0L},
+      {cstMin, "MIN=-9007199254740995,00", -9007199254740995.0L},
+      {cstSum, "3,00", 3.0L},
+  };
+  for (bool regroup : {false, true}) {
+    for (const auto& k : kinds) {
+      MakeGrid("SELECT ID, G AS NAME, N AS AGE FROM BIG ORDER BY ID");
+      ASSERT_EQ(people->FieldByName(u"AGE")->DataType(), ftLargeint);
+      grid->Columns(2)->SetSummaryFooterType(k.Type);
+      if (regroup)
+        grid->Columns(1)->SetGroupIndex(0);
+      else
+        grid->ReloadGrid();
+      Pump();
+      EXPECT_EQ(grid->Columns(2)->FooterValue(), k.Value) << k.Text << (regroup ? " regrouped" : " reloaded");
+      EXPECT_EQ(StringToUtf8(grid->GetFooterCellText(nullptr, 2, -1)), k.Text) << (regroup ? "regrouped" : "reloaded");
+    }
+  }
+}
+
 TEST_F(DxDBGridTest, DefaultFieldsFollowTheVisibleFields) {
   MakeGrid();
   grid->SetDefaultFields(true);

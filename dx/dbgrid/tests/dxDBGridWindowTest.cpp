@@ -121,7 +121,8 @@ TEST_F(DxDBGridWindowTest, ArrowKeysPastTheWindowsEdgeMoveTheDataset) {
   Pump();
   for (int i = 0; i < rows; ++i) SimulateKeyPress(VK_DOWN);
   Pump();
-  char name[8];
+  // Room for any int: an optimising build checks the format against the widest value.
+  char name[16];
   std::snprintf(name, sizeof name, "P%02d", rows + 1);
   EXPECT_EQ(Current(), name);
   EXPECT_EQ(FocusedText(), name);

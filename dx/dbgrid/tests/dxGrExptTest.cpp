@@ -124,7 +124,7 @@ TEST_F(DxGrExptTest, AGroupedGridHasIndentColumnsAndGroupRows) {
 cell 0 1 str 'ID' 22
 cell 0 2 str 'NAME' 22
 cell 0 3 str 'AGE' 22
-cell 1 0 str 'Омск' 23
+cell 1 0 str 'CITY : Омск ' 23
 cell 1 1 blank '' 23
 cell 1 2 blank '' 23
 cell 1 3 blank '' 23
@@ -136,7 +136,7 @@ cell 3 0 blank '' 23
 cell 3 1 float 3.0 29
 cell 3 2 str 'Сидоров' 30
 cell 3 3 float 0.0 31
-cell 4 0 str 'Тула' 23
+cell 4 0 str 'CITY : Тула ' 23
 cell 4 1 blank '' 23
 cell 4 2 blank '' 23
 cell 4 3 blank '' 23
