@@ -141,7 +141,7 @@ void CreateServerDatabase(const TDbConnectParams& admin, const TServerRoles& rol
       Int64 objects = OwnObjectCount(*ConnectTo(admin, database));
       if (objects > 0)
         throw EDatabaseError(u"The database " + database + u" already holds " + IntToStr(objects) +
-                             u" tables, views or functions of its own; it was left as it is. Name a new "
+                             u" objects of its own (tables, indexes, functions); it was left as it is. Name a new "
                              u"database (it is created) or an empty one.");
       server->ExecuteScript(u"ALTER DATABASE " + Ident(database) + u" OWNER TO " + Ident(roles.Owner));
     }
