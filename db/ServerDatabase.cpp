@@ -130,8 +130,9 @@ void CreateServerDatabase(const TDbConnectParams& admin, const TServerRoles& rol
     // The administrator acts as the owner while building (and a login without superuser rights
     // can give a database to the owner only as one of its members).
     if (!SameText(roles.Owner, server->UserName()))
-      server->ExecuteScript(u"DO $$ BEGIN IF NOT pg_has_role(" + Literal(roles.Owner) + u", 'MEMBER') THEN GRANT " +
-                            Ident(roles.Owner) + u" TO CURRENT_USER; END IF; END $$");
+      server->ExecuteScript(u"DO $$ BEGIN IF NOT pg_has_role(" + Literal(roles.Owner) +
+                            u", 'MEMBER') THEN GRANT " + Ident(roles.Owner) +
+                            u" TO CURRENT_USER; END IF; END $$");
     if (!DatabaseExists(*server, database)) {
       // Cyrillic in alphabetical order whatever the server's own locale.
       server->ExecuteScript(u"CREATE DATABASE " + Ident(database) + u" OWNER " + Ident(roles.Owner) +
@@ -140,9 +141,10 @@ void CreateServerDatabase(const TDbConnectParams& admin, const TServerRoles& rol
     } else {
       Int64 objects = OwnObjectCount(*ConnectTo(admin, database));
       if (objects > 0)
-        throw EDatabaseError(u"The database " + database + u" already holds " + IntToStr(objects) +
-                             u" objects of its own (tables, indexes, functions); it was left as it is. Name a new "
-                             u"database (it is created) or an empty one.");
+        throw EDatabaseError(
+            u"The database " + database + u" already holds " + IntToStr(objects) +
+            u" objects of its own (tables, indexes, functions); it was left as it is. Name a new "
+            u"database (it is created) or an empty one.");
       server->ExecuteScript(u"ALTER DATABASE " + Ident(database) + u" OWNER TO " + Ident(roles.Owner));
     }
   }
@@ -150,5 +152,6 @@ void CreateServerDatabase(const TDbConnectParams& admin, const TServerRoles& rol
   db->ExecuteScript(u"SET ROLE " + Ident(roles.Owner));
   CreateDatabase(*db);
   if (demo) GenerateDemoData(*db, *demo);
-  db->ExecuteScript(ClerkRightsScript(roles, database) + u"ANALYZE " + ProgramTables(false) + u";\nRESET ROLE;");
+  db->ExecuteScript(ClerkRightsScript(roles, database) + u"ANALYZE " + ProgramTables(false) +
+                    u";\nRESET ROLE;");
 }

@@ -89,10 +89,11 @@ TEST_F(PgServerDatabase, AClerkEditsACardAndTheChangeIsStored) {
   EXPECT_EQ(Rows(db, u"select IDENT_CURRENT('O_PEOPLE')"), "21");
 
   // No schema changes, not even temporary tables.
-  for (const char* ddl : {"create table NOTES (ID integer)", "drop table O_EDU",
-                          "alter table O_PEOPLE_DATA add column Z integer",
-                          "create function F() returns integer language sql return 1",
-                          "create temporary table T (A integer)", "truncate O_FILTER", "create index O_EDU_NOTE on O_EDU (NOTE)"}) {
+  for (const char* ddl :
+       {"create table NOTES (ID integer)", "drop table O_EDU",
+        "alter table O_PEOPLE_DATA add column Z integer",
+        "create function F() returns integer language sql return 1", "create temporary table T (A integer)",
+        "truncate O_FILTER", "create index O_EDU_NOTE on O_EDU (NOTE)"}) {
     SCOPED_TRACE(ddl);
     EXPECT_THROW(db.ExecuteDirect(Utf8ToString(ddl)), EADOError);
   }
@@ -104,8 +105,9 @@ TEST_F(PgServerDatabase, AnExistingDatabaseIsUsedOnlyWhenEmpty) {
   TDbConnectParams admin = server->NewDatabase();
   CreateServerDatabase(admin, roles, nullptr);
   auto db = Connect(admin);
-  EXPECT_EQ(Rows(*db, u"select pg_catalog.pg_get_userbyid(datdba) from pg_database where datname = "
-                      u"current_database()"),
+  EXPECT_EQ(Rows(*db,
+                 u"select pg_catalog.pg_get_userbyid(datdba) from pg_database where datname = "
+                 u"current_database()"),
             "trenvik_owner");
   EXPECT_EQ(Rows(*db, u"select count(*) from M_SEX"), "2");
   db->ExecuteDirect(u"insert into O_PEOPLE (FSTNAME) values ('Иванов')");
@@ -114,7 +116,8 @@ TEST_F(PgServerDatabase, AnExistingDatabaseIsUsedOnlyWhenEmpty) {
     CreateServerDatabase(admin, roles, nullptr);
     FAIL() << "a database in use was built over";
   } catch (const EDatabaseError& e) {
-    EXPECT_NE(StringToUtf8(e.Message()).find("left as it is"), std::string::npos) << StringToUtf8(e.Message());
+    EXPECT_NE(StringToUtf8(e.Message()).find("left as it is"), std::string::npos)
+        << StringToUtf8(e.Message());
   }
   EXPECT_EQ(Rows(*db, u"select FSTNAME from O_PEOPLE"), "Иванов");
 }
@@ -130,11 +133,13 @@ TEST_F(PgServerDatabase, ADumpRestoresEveryTableRowAndIndex) {
   const std::string dump = StringToUtf8(folder.File("dumped.dump"));
   ASSERT_EQ(server->RunClient("pg_dump", "-Fc -f " + dump + " dumped"), 0);
   TDbConnectParams restoredParams = server->NewDatabase();
-  EXPECT_EQ(server->RunClient("pg_restore", "-d " + StringToUtf8(restoredParams.InitialCatalog) + " " + dump), 0);
+  EXPECT_EQ(server->RunClient("pg_restore", "-d " + StringToUtf8(restoredParams.InitialCatalog) + " " + dump),
+            0);
   auto restored = Connect(restoredParams);
 
   const String objects =
-      u"select c.relname || ':' || c.relkind::text from pg_class c where c.relnamespace = 'public'::regnamespace "
+      u"select c.relname || ':' || c.relkind::text from pg_class c where c.relnamespace = "
+      u"'public'::regnamespace "
       u"order by 1";
   const String indexes = u"select indexdef from pg_indexes where schemaname = 'public' order by indexname";
   EXPECT_EQ(Rows(*restored, objects), Rows(*original, objects));

@@ -649,7 +649,8 @@ TEST_P(StatementsTest, PrintListAndImportChanges) {
   EXPECT_EQ(Exec(u" delete from M_RAYON_DEP where M_RAYON_DEPID  = 5"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Drivers, StatementsTest, ::testing::Values("SQLite", "PostgreSQL", "PostgreSQLClerk"),
+INSTANTIATE_TEST_SUITE_P(Drivers, StatementsTest,
+                         ::testing::Values("SQLite", "PostgreSQL", "PostgreSQLClerk"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -24,10 +24,11 @@ void RegisterDbModules();
 namespace {
 
 int Usage(const char* program) {
-  std::fprintf(stderr,
-               "usage: %s \"<connection string>\" [--people <n>] [--udl <file>] [--owner <role>] [--clerk <role>]\n"
-               "       %s --print-roles <database> [--owner <role>] [--clerk <role>]\n",
-               program, program);
+  std::fprintf(
+      stderr,
+      "usage: %s \"<connection string>\" [--people <n>] [--udl <file>] [--owner <role>] [--clerk <role>]\n"
+      "       %s --print-roles <database> [--owner <role>] [--clerk <role>]\n",
+      program, program);
   return 2;
 }
 
@@ -66,7 +67,8 @@ bool Parse(int argc, char** argv, TArguments& args) {
 
 void PrintRoles(const TArguments& args) {
   String database = Utf8ToString(args.First);
-  std::printf("-- As an administrator of the server:\n%s", StringToUtf8(ServerRolesScript(args.Roles)).c_str());
+  std::printf("-- As an administrator of the server:\n%s",
+              StringToUtf8(ServerRolesScript(args.Roles)).c_str());
   std::printf("-- In the database %s, as its owner %s, once the schema exists:\n%s", args.First.c_str(),
               StringToUtf8(args.Roles.Owner).c_str(),
               StringToUtf8(ClerkRightsScript(args.Roles, database)).c_str());

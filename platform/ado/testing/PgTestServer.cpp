@@ -114,8 +114,10 @@ TDbConnectParams TPgTestServer::NewDatabase() {
 }
 
 TDbConnectParams TPgTestServer::Login(const TDbConnectParams& database, const char* login) {
-  AsSuperuser(database, Utf8ToString(std::string("DO $$ BEGIN CREATE ROLE \"") + login +
-                                     "\" LOGIN; EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$"));
+  AsSuperuser(
+      database,
+      Utf8ToString(std::string("DO $$ BEGIN CREATE ROLE \"") + login +
+                   "\" LOGIN; EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$"));
   TDbConnectParams params = database;
   params.UserID = Utf8ToString(login);
   return params;
@@ -124,7 +126,9 @@ TDbConnectParams TPgTestServer::Login(const TDbConnectParams& database, const ch
 void TPgTestServer::AsSuperuser(const TDbConnectParams& database, const String& script) {
   TDbConnectParams admin = database;
   admin.UserID = u"tester";
-  CreateDbDriver(u"PostgreSQL")->Connect(admin)->ExecuteScript(u"SET client_min_messages = warning;\n" + script);
+  CreateDbDriver(u"PostgreSQL")
+      ->Connect(admin)
+      ->ExecuteScript(u"SET client_min_messages = warning;\n" + script);
 }
 
 int TPgTestServer::RunClient(const std::string& program, const std::string& arguments) const {
