@@ -7,6 +7,7 @@
 #include "platform/ado/DbDriver.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/String.h"
 
 namespace {
@@ -39,10 +40,26 @@ String DatabaseProblem(const String& fileName) {
   return String();
 }
 
+namespace {
+
+// A data-link file the administrator pointed at a shared server: the folder needs no file of its own.
+bool NamesServerDatabase(const String& udl) {
+  if (!FileExists(udl)) return false;
+  try {
+    String provider = ConnectionStringValue(ParseConnectionString(ReadDataLinkFile(udl)), u"Provider");
+    return !provider.empty() && !SameText(provider, u"SQLite");
+  } catch (const Exception&) {
+    return false;  // an unreadable file is replaced as before
+  }
+}
+
+}  // namespace
+
 TInstallDatabase PrepareInstallDatabase(const String& folder, const TDemoDataOptions& options) {
   String base = IncludeTrailingPathDelimiter(folder);
   String database = base + u"edu.db";
   TInstallDatabase result;
+  if (NamesServerDatabase(base + u"Trenvik.udl")) return result;
   if (FileExists(database)) {
     result.Problem = DatabaseProblem(database);
     if (!result.Problem.empty()) return result;

@@ -17,5 +17,5 @@ struct TInstallDatabase {
 };
 
 // Makes <folder>/edu.db with demo data when it does not exist, and <folder>/Trenvik.udl naming it
-// when that is missing.
+// when that is missing. A Trenvik.udl naming a database server is left alone, and no file is made.
 TInstallDatabase PrepareInstallDatabase(const String& folder, const TDemoDataOptions& options);

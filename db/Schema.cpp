@@ -311,12 +311,15 @@ CREATE FUNCTION login_name() RETURNS text LANGUAGE sql STABLE AS $$ SELECT sessi
 
 -- Text as the original server compares it: trailing blanks do not count (case does not either, by
 -- citext). The driver routes "=" with a text column and LIKE through these.
-CREATE FUNCTION server_key(v citext) RETURNS citext LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT rtrim(v::text, ' ')::citext $$;
-CREATE FUNCTION server_like(v text, p text) RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT v LIKE p OR rtrim(v, ' ') LIKE p $$;
-CREATE FUNCTION server_like(v citext, p citext) RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE AS
-$$ SELECT v LIKE p OR rtrim(v::text, ' ')::citext LIKE p $$;
+-- Their bodies are bound when created, so citext's type and operators are found under any
+-- search_path: autovacuum and a restore evaluate the lookup indexes with none but pg_catalog.
+-- (A pinned search_path would do as well but would keep the planner from inlining them.)
+CREATE FUNCTION server_key(v citext) RETURNS citext LANGUAGE sql IMMUTABLE PARALLEL SAFE
+RETURN rtrim(v::text, ' ')::citext;
+CREATE FUNCTION server_like(v text, p text) RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE
+RETURN v LIKE p OR rtrim(v, ' ') LIKE p;
+CREATE FUNCTION server_like(v citext, p citext) RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE
+RETURN v LIKE p OR rtrim(v::text, ' ')::citext LIKE p;
 
 -- The program's today: the client's date, which its driver sets in trenvik.today, else the server's.
 CREATE FUNCTION client_today() RETURNS date LANGUAGE sql STABLE AS
@@ -437,8 +440,13 @@ CREATE FUNCTION ident_current(t text) RETURNS bigint LANGUAGE plpgsql VOLATILE A
 DECLARE seq text; v bigint; rel text := lower(t); base text;
 BEGIN
   -- A view over one table (computing columns when read) numbers its rows by that table's identity.
-  SELECT min(u.table_name) INTO base FROM information_schema.view_table_usage u
-    WHERE u.view_schema = current_schema() AND u.view_name = rel HAVING count(*) = 1;
+  -- Read from the catalogues: information_schema shows a role only the views it owns.
+  SELECT min(t.relname) INTO base FROM pg_class v JOIN pg_rewrite w ON w.ev_class = v.oid
+    JOIN pg_depend d ON d.classid = 'pg_rewrite'::regclass AND d.objid = w.oid
+      AND d.refclassid = 'pg_class'::regclass AND d.refobjid <> v.oid
+    JOIN pg_class t ON t.oid = d.refobjid AND t.relkind IN ('r', 'p')
+    WHERE v.relname = rel AND v.relkind = 'v' AND v.relnamespace = current_schema()::regnamespace
+    HAVING count(DISTINCT t.oid) = 1;
   IF base IS NOT NULL THEN rel := base; END IF;
   SELECT pg_get_serial_sequence(c.oid::regclass::text, a.attname) INTO seq
     FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid

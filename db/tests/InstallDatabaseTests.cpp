@@ -76,3 +76,20 @@ TEST(InstallDatabase, UnusableDatabaseIsKeptWithTheReason) {
 }
 
 }  // namespace
+
+namespace {
+
+// An installation the administrator pointed at a shared server keeps its data-link file: no demo
+// file is made in its place.
+TEST(InstallDatabase, ADataLinkToAServerIsLeftAlone) {
+  TTempFolder folder;
+  const String server = u"Provider=PostgreSQL;Data Source=localhost:5432;Initial Catalog=trenvik";
+  WriteDataLinkFile(folder.File("Trenvik.udl"), server);
+  TInstallDatabase result = PrepareInstallDatabase(folder.Path(), FewPeople());
+  EXPECT_FALSE(result.Created);
+  EXPECT_EQ(result.Problem, u"");
+  EXPECT_EQ(ReadDataLinkFile(folder.File("Trenvik.udl")), server);
+  EXPECT_FALSE(FileExists(folder.File("edu.db")));
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 
 #include "db/DemoData.h"
 #include "db/Schema.h"
+#include "db/ServerDatabase.h"
 #include "platform/ado/DbDriver.h"
 #include "platform/ado/testing/PgTestServer.h"
 #include "platform/ado/testing/TempFolder.h"
@@ -61,17 +62,23 @@ class StatementsTest : public ::testing::TestWithParam<const char*> {
   void SetUp() override {
     SetLocale("ru-RU");
     TDbConnectParams p;
-    if (std::string(GetParam()) == "PostgreSQL") {
+    if (Postgres()) {
       TPgTestServer* server = nullptr;
       TRENVIK_PG_SERVER_OR_SKIP(server);
       p = server->NewDatabase();
+      if (std::string(GetParam()) == "PostgreSQLClerk") {
+        // Built as an administrator does; the statements then run as a clerk, who owns nothing.
+        CreateServerDatabase(p, TServerRoles(), nullptr);
+        p = server->Login(p, "statements_clerk");
+        server->AsSuperuser(p, u"GRANT trenvik_clerk TO statements_clerk");
+      }
     } else {
       p.DataSource = folder.File("edu.db");
       p.UserID = u"tester";
       p.CreateIfMissing = true;
     }
-    db = CreateDbDriver(Utf8ToString(GetParam()))->Connect(p);
-    CreateDatabase(*db);
+    db = CreateDbDriver(Driver())->Connect(p);
+    if (std::string(GetParam()) != "PostgreSQLClerk") CreateDatabase(*db);
     // The fixture's statements go through the driver's translation, dates and all.
     std::string fixture = kFixture;
     size_t start = 0;
@@ -86,6 +93,8 @@ class StatementsTest : public ::testing::TestWithParam<const char*> {
     return std::to_string(years);
   }
   void TearDown() override { SetLocale("en-US"); }
+  bool Postgres() const { return std::string(GetParam()).starts_with("PostgreSQL"); }
+  String Driver() const { return Postgres() ? u"PostgreSQL" : u"SQLite"; }
 
   Rows Query(const String& sql, const Params& params = {}) {
     auto st = db->Prepare(sql);
@@ -372,14 +381,14 @@ TEST_P(StatementsTest, ScratchQueriesAndFilter) {
 // rows as on one with them, so the fields bound to them open either way.
 TEST_P(StatementsTest, EmptyResultsKeepTheColumnTypes) {
   TDbConnectParams p;
-  if (std::string(GetParam()) == "PostgreSQL") {
+  if (Postgres()) {
     p = TPgTestServer::Get()->NewDatabase();
   } else {
     p.DataSource = folder.File("empty.db");
     p.UserID = u"tester";
     p.CreateIfMissing = true;
   }
-  auto empty = CreateDbDriver(Utf8ToString(GetParam()))->Connect(p);
+  auto empty = CreateDbDriver(Driver())->Connect(p);
   CreateDatabase(*empty);
   const std::pair<const char*, Params> statements[] = {
       {"SELECT     *\r\nFROM         DoubleFioView\r\nORDER BY kol DESC", {}},
@@ -517,7 +526,7 @@ TEST_P(StatementsTest, TheDuplicatesAreTheNamesTheDatabaseHoldsEqual) {
 }
 
 TEST_P(StatementsTest, TheMatchByNameCanUseAnIndex) {
-  bool postgres = std::string(GetParam()) == "PostgreSQL";
+  bool postgres = Postgres();
   // PostgreSQL would scan so small a table whatever its indexes.
   if (postgres) db->ExecuteScript(u"SET enable_seqscan = off");
   auto plan =
@@ -544,8 +553,9 @@ TEST_P(StatementsTest, PrintListAndImportChanges) {
   EXPECT_EQ(Exec(u"delete from O_FILTER where [USER] = :USER_NAME", {{u"USER_NAME", Variant(u"tester")}}), 2);
   for (int id : {3, 5})
     Exec(u" insert into O_FILTER (O_PEOPLEID) values(:O_PEOPLEID) ", {{u"O_PEOPLEID", Variant(id)}});
+  const std::string login = StringToUtf8(db->UserName());
   ExpectRows(Query(u"select [USER], O_PEOPLEID from O_FILTER order by O_PEOPLEID"),
-             {"tester|3", "other|4", "tester|5"}, u"O_FILTER");
+             {login + "|3", "other|4", login + "|5"}, u"O_FILTER");
 
   // Import: staging rows.
   EXPECT_EQ(Exec(u" delete from BUFFER where [USER] = :U", {{u"U", Variant(u"tester")}}), 2);
@@ -717,7 +727,8 @@ TEST_P(StatementsTest, ZeroNamesNoPlaceAndSynonymsGoWithTheirOwner) {
   ExpectRows(Query(u"select count(*) from M_DEPSYNONYM"), {"0"}, u"place synonyms");
 }
 
-INSTANTIATE_TEST_SUITE_P(Drivers, StatementsTest, ::testing::Values("SQLite", "PostgreSQL"),
+INSTANTIATE_TEST_SUITE_P(Drivers, StatementsTest,
+                         ::testing::Values("SQLite", "PostgreSQL", "PostgreSQLClerk"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

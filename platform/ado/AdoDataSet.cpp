@@ -405,7 +405,7 @@ void TCustomADODataSet::ResolveUpdate(TRecordValues& Values) {
   if (table.empty()) throw EADOError("The result has no table its changes could be written to");
   TDbConnection& db = CheckConnection().DbConnection();
   std::vector<String> names;
-  std::vector<Variant> values;
+  std::vector<Variant> values, originals;
   bool computed = false;
   for (size_t i = 0; i < columns_.size() && i < Values.Values.size(); ++i) {
     const TDbColumn& c = columns_[i];
@@ -422,11 +422,21 @@ void TCustomADODataSet::ResolveUpdate(TRecordValues& Values) {
     if (same) continue;
     names.push_back(c.BaseColumn);
     values.push_back(Values.Values[i]);
+    originals.push_back(old);
   }
   if (names.empty()) return;
   std::vector<String> whereColumns;
   std::vector<Variant> whereValues;
   RowLocator(Values.Row, whereColumns, whereValues);
+  // The changed columns must still hold what was read: another user's change of the same columns
+  // in the meantime is reported instead of overwritten.
+  for (size_t n = 0; n < names.size(); ++n) {
+    if (std::any_of(whereColumns.begin(), whereColumns.end(),
+                    [&](const String& w) { return SameName(w, names[n]); }))
+      continue;
+    whereColumns.push_back(names[n]);
+    whereValues.push_back(originals[n]);
+  }
   if (db.UpdateRow(table, names, values, whereColumns, whereValues) == 0) throw EADOError(kRowNotFound);
   if (!computed) return;
   // Columns the server computes (an age from a birth date) are read back by the new values.

@@ -545,10 +545,16 @@ const TDbTableInfo& PgConnection::TableInfo(const String& table) {
 String PgConnection::ViewBaseTable(const String& view) {
   std::string name = StringToUtf8(LowerCase(view));
   const char* values[1] = {name.c_str()};
-  PGresult* r = PQexecParams(conn_,
-                             "SELECT table_name FROM information_schema.view_table_usage WHERE view_schema = "
-                             "current_schema() AND view_name = $1",
-                             1, nullptr, values, nullptr, nullptr, 0);
+  // The catalogues themselves: information_schema lists only the views the current role owns, so
+  // a clerk who may edit the view but does not own it would find no table under it.
+  PGresult* r =
+      PQexecParams(conn_,
+                   "SELECT DISTINCT t.relname FROM pg_class v JOIN pg_rewrite w ON w.ev_class = v.oid "
+                   "JOIN pg_depend d ON d.classid = 'pg_rewrite'::regclass AND d.objid = w.oid "
+                   "AND d.refclassid = 'pg_class'::regclass JOIN pg_class t ON t.oid = d.refobjid "
+                   "WHERE v.relname = $1 AND v.relkind = 'v' AND v.relnamespace = "
+                   "current_schema()::regnamespace AND t.oid <> v.oid AND t.relkind IN ('r', 'v', 'p')",
+                   1, nullptr, values, nullptr, nullptr, 0);
   Check(r);
   String base = PQntuples(r) == 1 ? UpperCase(Utf8ToString(PQgetvalue(r, 0, 0))) : String();
   PQclear(r);

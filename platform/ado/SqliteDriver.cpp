@@ -838,9 +838,13 @@ bool SqliteConnection::FullParentName(sqlite3_int64 id, bool withItself, std::st
 
 std::string SqliteConnection::RowWhere(const String& table, const std::vector<String>& columns) {
   std::string where;
+  const TDbTableInfo& info = TableInfo(table);
   for (size_t i = 0; i < columns.size(); ++i) {
     if (i) where += " AND ";
-    where += Quote(columns[i]) + " IS ?";
+    // A date may be stored as text; it was read as its day number, and is matched as one.
+    const TDbTableColumn* c = info.Find(columns[i]);
+    bool date = c && c->Type == TDbType::DateTime;
+    where += (date ? "ConvToDate(" + Quote(columns[i]) + ")" : Quote(columns[i])) + " IS ?";
   }
   if (where.empty()) where = "1";
   return "rowid = (SELECT rowid FROM " + Quote(table) + " WHERE " + where + " LIMIT 1)";

@@ -113,6 +113,28 @@ TDbConnectParams TPgTestServer::NewDatabase() {
   return params;
 }
 
+TDbConnectParams TPgTestServer::Login(const TDbConnectParams& database, const char* login) {
+  AsSuperuser(
+      database,
+      Utf8ToString(std::string("DO $$ BEGIN CREATE ROLE \"") + login +
+                   "\" LOGIN; EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$"));
+  TDbConnectParams params = database;
+  params.UserID = Utf8ToString(login);
+  return params;
+}
+
+void TPgTestServer::AsSuperuser(const TDbConnectParams& database, const String& script) {
+  TDbConnectParams admin = database;
+  admin.UserID = u"tester";
+  CreateDbDriver(u"PostgreSQL")
+      ->Connect(admin)
+      ->ExecuteScript(u"SET client_min_messages = warning;\n" + script);
+}
+
+int TPgTestServer::RunClient(const std::string& program, const std::string& arguments) const {
+  return Run(bin_ + program + " -h " + folder_ + " -p 5432 -U tester " + arguments);
+}
+
 String TPgTestServer::ConnectionString(const TDbConnectParams& params) const {
   return u"Provider=PostgreSQL;Data Source=" + params.DataSource + u";Initial Catalog=" +
          params.InitialCatalog + u";User ID=" + params.UserID + u";Port=5432";

@@ -29,6 +29,14 @@ class TPgTestServer {
   static bool Required();
   // A new empty database on the server and how to connect to it (as the login "tester").
   TDbConnectParams NewDatabase();
+  // The same database reached as another login of the server, made on first use with no rights
+  // beyond those every login has (the tests grant it what it needs).
+  TDbConnectParams Login(const TDbConnectParams& database, const char* login);
+  // Runs statements as the server's superuser in the given database (roles, grants).
+  void AsSuperuser(const TDbConnectParams& database, const String& script);
+  // Runs a client program of the server (pg_dump, pg_restore) as the superuser against it, with the
+  // given arguments; its exit code.
+  int RunClient(const std::string& program, const std::string& arguments) const;
   // The connection string items of the same ("Provider=PostgreSQL;Data Source=...").
   String ConnectionString(const TDbConnectParams& params) const;
 

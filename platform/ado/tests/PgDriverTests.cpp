@@ -4,6 +4,7 @@
 
 #include "platform/ado/ADODB.h"
 #include "platform/ado/testing/PgTestServer.h"
+#include "platform/ado/testing/QueryRows.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/String.h"
@@ -29,17 +30,7 @@ class PgDriverTest : public ::testing::Test {
     db = CreateDbDriver(u"PostgreSQL")->Connect(params);
     db->ExecuteScript(Utf8ToString(kPgSchema));
   }
-  std::string Rows(TDbConnection& c, const char* sql) {
-    auto st = c.Prepare(Utf8ToString(sql));
-    st->Execute();
-    std::string out;
-    while (st->Next()) {
-      if (!out.empty()) out += ';';
-      for (int i = 0; i < st->ColumnCount(); ++i)
-        out += (i ? "|" : "") + (st->IsNull(i) ? std::string("NULL") : StringToUtf8(VarToStr(st->Value(i))));
-    }
-    return out;
-  }
+  static std::string Rows(TDbConnection& c, const char* sql) { return QueryRows(c, Utf8ToString(sql)); }
 
   TPgTestServer* server = nullptr;
   TDbConnectParams params;
