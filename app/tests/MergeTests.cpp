@@ -179,7 +179,9 @@ TEST_P(MergeTest, TheListAfterAMergeIsTheListReadAgain) {
   for (const Case& c : cases) {
     source = Id(1);
     target = Id(2);
-    TdxTreeListNode* firstRow = grid->GetAbsoluteNode(0);
+    // A reload makes every row anew, perhaps in the freed rows' memory: the count of rows made,
+    // not their addresses, tells kept rows.
+    const UInt64 rowsMadeBefore = grid->NodesMade();
     WhenModal<TPeopleJoinForm>([&](TPeopleJoinForm* j) {
       if (c.tick >= 0) j->ListView1->Items()->Item(c.tick)->SetChecked(true);
       j->ToolButton1->Click();
@@ -189,7 +191,7 @@ TEST_P(MergeTest, TheListAfterAMergeIsTheListReadAgain) {
     const std::string merged = shown();
     EXPECT_NE(merged.find("focused " + target + " / Всего записей - " + std::to_string(people)), std::string::npos)
         << c.name << ": " << merged;
-    EXPECT_EQ(grid->GetAbsoluteNode(0) == firstRow, c.inPlace) << c.name;
+    EXPECT_EQ(grid->NodesMade() == rowsMadeBefore, c.inPlace) << c.name;
     ARefreshList();
     DataModule2->OPEOPLE_LIST->Locate(u"O_PEOPLEID", Variant(std::stoi(target)), {});
     RunUntilIdle();
