@@ -22,16 +22,10 @@ void RegisterDxDBGridColumnsBenchModules() {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 // The list of a demo database of 20,000 people, cut to the most records a worksheet holds.
 const int kPeople = BenchPeopleCount(20000);
 const int kRecords = 16383;
 const int kAddedColumns = 245;
-
-double MsSince(Clock::time_point Start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - Start).count();
-}
 
 std::vector<TdxDBTreeListColumn*> AddColumns(TdxDBGrid* Grid) {
   std::vector<TdxDBTreeListColumn*> added;

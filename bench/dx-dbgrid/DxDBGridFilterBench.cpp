@@ -27,16 +27,10 @@ void RegisterDxDBGridFilterBenchModules() {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 const int kPeople = BenchPeopleCount(1000000);
 // A caption row, the records and a footer row: the 16,384 rows a worksheet holds.
 const int kSheetRecords = 16382;
 const int kSurname = 1;
-
-double MsSince(Clock::time_point Start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - Start).count();
-}
 
 // The process's CPU time in milliseconds: on a shared machine the wall time also counts the waits
 // for a core.

@@ -21,8 +21,6 @@ void RegisterDxDBGridSelectionBenchModules() {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 const int kPeople = BenchPeopleCount(1000000);
 constexpr int kDeleted = 1000;
 constexpr UINT kShiftKey = 1;  // the simulated key's modifier

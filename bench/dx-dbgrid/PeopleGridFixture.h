@@ -5,6 +5,7 @@
 
 #include <time.h>
 
+#include <chrono>
 #include <memory>
 
 #include "bench/BenchPeople.h"
@@ -13,6 +14,13 @@
 #include "platform/data/DataSource.h"
 #include "platform/forms/Forms.h"
 #include "platform/win/Windows.h"
+
+using Clock = std::chrono::steady_clock;
+
+// Wall time since Start, in milliseconds.
+inline double MsSince(Clock::time_point Start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - Start).count();
+}
 
 struct TPeopleGridFixture {
   TPeopleGridFixture(int People, const char* Sql, bool LoadAll, const String& Database = String()) {
