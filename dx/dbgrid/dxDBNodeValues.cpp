@@ -112,6 +112,14 @@ void TdxNodeValueList::SortByColumn() {
 }
 
 std::span<TdxNodeColumnValue> TdxNodeValueList::ColumnEntries(int Column) {
+  // A column at the end (one being filled or removed across a million rows) is told by the last
+  // entry alone, which spares the halving's reads of the rest.
+  if (count_ == 0 || entries_[count_ - 1].Column < Column) return {entries_ + count_, entries_ + count_};
+  if (entries_[count_ - 1].Column == Column) {
+    size_t first = count_ - 1;
+    while (first > 0 && entries_[first - 1].Column == Column) --first;
+    return {entries_ + first, entries_ + count_};
+  }
   struct TByColumn {
     bool operator()(const TdxNodeColumnValue& A, int B) const { return A.Column < B; }
     bool operator()(int A, const TdxNodeColumnValue& B) const { return A < B.Column; }

@@ -646,10 +646,18 @@ struct TLateColumnCase {
   // Done before any paint with the three new columns from index First.
   std::function<void(TdxDBGrid*, TADOQuery*, int First)> act;
   bool kept;  // the record rows kept (no reload)
+  // Done (and painted) before the columns are added.
+  std::function<void(TdxDBGrid*)> arrange = [](TdxDBGrid*) {};
 };
 
 const TLateColumnCase kLateColumnCases[] = {
     {"read by the program", [](TdxDBGrid*, TADOQuery*, int) {}, true},
+    {"added while grouped", [](TdxDBGrid*, TADOQuery*, int) {}, true,
+     [](TdxDBGrid* g) { GroupColumns(g, {1}); }},
+    {"added while sorted", [](TdxDBGrid*, TADOQuery*, int) {}, false,
+     [](TdxDBGrid* g) { g->Columns(2)->SetSorted(csUp); }},
+    {"added while filtered", [](TdxDBGrid*, TADOQuery*, int) {}, false,
+     [](TdxDBGrid* g) { g->Filter()->SetColumnValue(g->Columns(1), Variant(String(u"Ершов")), u"Ершов"); }},
     {"sorted by a new column", [](TdxDBGrid* g, TADOQuery*, int f) { g->Columns(f + 1)->SetSorted(csDown); }, true},
     {"filtered by a new column",
      [](TdxDBGrid* g, TADOQuery*, int f) {
@@ -681,6 +689,8 @@ class DxDBGridLateColumnUse : public DxDBGridLateColumns, public ::testing::With
 
 TEST_P(DxDBGridLateColumnUse, SeesTheValuesAReloadGives) {
   const TLateColumnCase& c = GetParam();
+  c.arrange(grid);
+  Pump();
   Mark();
   const int first = AddThree();
   c.act(grid, people, first);
