@@ -666,6 +666,8 @@ const TLateColumnCase kLateColumnCases[] = {
      true},
     {"grouped by a new column", [](TdxDBGrid* g, TADOQuery*, int f) { GroupColumns(g, {f}); }, true},
     {"a new column removed again", [](TdxDBGrid* g, TADOQuery*, int f) { delete g->Columns(f + 1); }, true},
+    {"a new column moved to the front", [](TdxDBGrid* g, TADOQuery*, int f) { g->Columns(f + 1)->SetIndex(0); },
+     true},
     {"a record edited and posted",
      [](TdxDBGrid*, TADOQuery* ds, int) {
        ds->Locate(u"ID", 7, {});
