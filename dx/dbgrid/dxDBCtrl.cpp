@@ -81,6 +81,7 @@ TField* TdxDBTreeListControlDataLink::GetMappedField(int Index) const {
 void TdxDBTreeListControlDataLink::ActiveChanged() { control_->DoLinkActive(Active()); }
 
 void TdxDBTreeListControlDataLink::DataSetChanged() {
+  control_->SettleOwedNodeValues();
   control_->DoDataChanged();
   modified_ = false;
 }
@@ -88,6 +89,7 @@ void TdxDBTreeListControlDataLink::DataSetChanged() {
 void TdxDBTreeListControlDataLink::DataSetScrolled(int Distance) { control_->DoScroll(-Distance); }
 
 void TdxDBTreeListControlDataLink::RecordChanged(TField* Field) {
+  control_->SettleOwedNodeValues();
   control_->DoRecordChanged(Field);
   modified_ = false;
 }
@@ -347,9 +349,9 @@ bool TCustomdxDBTreeListControl::IsNodeWatched(TdxTreeListNode* Node) const {
 
 void TCustomdxDBTreeListControl::GetNodeValueData(TdxTreeListNode* Node, int ColumnIndex,
                                                   TNodeVariantData& Data) const {
+  ServeOwedNodeValues();
   Data = TNodeVariantData();
-  for (const auto& v : DBNode(Node)->values_.Entries()) {
-    if (v.Column != ColumnIndex) continue;
+  for (const auto& v : DBNode(Node)->values_.ColumnEntries(ColumnIndex)) {
     if (v.LookupKey) {
       Data.HasLookupKey = true;
       Data.LookupKeyValue = v.Value();
@@ -373,13 +375,20 @@ void TCustomdxDBTreeListControl::SetNodeValueData(TdxTreeListNode* Node, int Col
   valueEntriesHint_ = std::max(valueEntriesHint_, values.Size());
 }
 
+size_t TCustomdxDBTreeListControl::NodeValueCount(TdxTreeListNode* Node) const { return DBNode(Node)->values_.Size(); }
+
+void TCustomdxDBTreeListControl::ReserveNodeValues(TdxTreeListNode* Node, size_t Count) {
+  DBNode(Node)->values_.Reserve(Count);
+}
+
 void TCustomdxDBTreeListControl::GetNodeColumnValue(TdxTreeListNode* Node, TdxDBTreeListColumn* Column,
                                                     Variant& Value) {
+  ServeOwedNodeValues();
   const int index = Column->GetDataIndex();
   // A column keeps at most one field value in a node; read in place, as filters and drop-downs ask
   // this of every node.
-  for (const auto& v : DBNode(Node)->values_.Entries()) {
-    if (v.Column == index && !v.LookupKey) {
+  for (const auto& v : DBNode(Node)->values_.ColumnEntries(index)) {
+    if (!v.LookupKey) {
       Value = v.Value();
       return;
     }
@@ -395,9 +404,9 @@ void TCustomdxDBTreeListControl::GetNodeColumnValue(TdxTreeListNode* Node, TdxDB
 
 bool TCustomdxDBTreeListControl::GetNodeStoredText(TdxTreeListNode* Node, TdxDBTreeListColumn* Column,
                                                    std::u16string_view& Text) {
+  ServeOwedNodeValues();
   const int index = Column->GetDataIndex();
-  for (const auto& v : DBNode(Node)->values_.Entries())
-    if (v.Column == index) return false;
+  if (!DBNode(Node)->values_.ColumnEntries(index).empty()) return false;
   Text = GetNodeStringView(Node, index);
   return true;
 }
@@ -421,8 +430,9 @@ void TCustomdxDBTreeListControl::GetNodeString(TdxTreeListNode* Node, int Column
 }
 
 void TCustomdxDBTreeListControl::GetNodeCellText(TdxTreeListNode* Node, int Column, String& Text) {
-  for (const auto& v : DBNode(Node)->values_.Entries()) {
-    if (v.Column != Column || !v.TextFromValue) continue;
+  ServeOwedNodeValues();
+  for (const auto& v : DBNode(Node)->values_.ColumnEntries(Column)) {
+    if (!v.TextFromValue) continue;
     Text = Column < GetColumnCount() ? GetDBColumn(Column)->CellTextOfValue(v.Value()) : String();
     return;
   }
@@ -430,8 +440,9 @@ void TCustomdxDBTreeListControl::GetNodeCellText(TdxTreeListNode* Node, int Colu
 }
 
 void TCustomdxDBTreeListControl::SetNodeString(TdxTreeListNode* Node, int Column, const String& Text) {
-  for (auto& v : DBNode(Node)->values_.Entries())
-    if (v.Column == Column) v.TextFromValue = false;
+  // A text set now is not overwritten by a column's values read later.
+  ServeOwedNodeValues();
+  for (auto& v : DBNode(Node)->values_.ColumnEntries(Column)) v.TextFromValue = false;
   TCustomdxTreeListControl::SetNodeString(Node, Column, Text);
 }
 
@@ -446,6 +457,7 @@ void TCustomdxDBTreeListControl::MoveColumnValues(int OldIndex, int NewIndex) {
       else if (v.Column >= low && v.Column <= high)
         v.Column += shift;
     }
+    DBNode(node)->values_.SortByColumn();
     return false;
   });
 }
@@ -453,8 +465,9 @@ void TCustomdxDBTreeListControl::MoveColumnValues(int OldIndex, int NewIndex) {
 void TCustomdxDBTreeListControl::DeleteColumnValues(TdxTreeListNode* Node, int Index) {
   auto& values = DBNode(Node)->values_;
   values.RemoveColumn(Index);
-  for (auto& v : values.Entries())
-    if (v.Column > Index) --v.Column;
+  // The entries are in column order: those after the column are the list's tail.
+  auto entries = values.Entries();
+  for (auto v = entries.rbegin(); v != entries.rend() && v->Column > Index; ++v) --v->Column;
   TCustomdxTreeListControl::DeleteColumnValues(Node, Index);
 }
 

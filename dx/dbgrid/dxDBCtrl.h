@@ -112,6 +112,9 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   virtual TClass GetColumnClassForField(TField* Field) const;
 
   // --- Notifications from the data link ---
+  // Before a change of the dataset is handled: the values the nodes owe are read while the records
+  // may still match them, or the nodes loaded again.
+  virtual void SettleOwedNodeValues() {}
   virtual void DoDataChanged() {}
   virtual void DoLinkActive(bool) {}
   virtual void DoRecordChanged(TField*) {}
@@ -160,6 +163,15 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   void FinishFooter(int RecordCount);
 
   // --- Nodes and values ---
+  // Columns bound since the load may owe the nodes their values: the data-aware grid reads them
+  // all in one walk of the dataset when they are first needed (dxDBGridColumnFill.cpp). Every read
+  // of a node's values or texts asks for them first.
+  void SetNodeValuesOwed(bool Value) { nodeValuesOwed_ = Value; }
+  void ServeOwedNodeValues() const {
+    if (nodeValuesOwed_) const_cast<TCustomdxDBTreeListControl*>(this)->ReadOwedNodeValues();
+  }
+  // Called while a node is being read: no reload, no layout, no change of the node structure.
+  virtual void ReadOwedNodeValues() {}
   virtual void FillNodeValues(TdxTreeListNode* Node);
   void BindPreviewField();
   String CutPreviewText(const String& Text) const;
@@ -167,6 +179,9 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   bool IsNodeWatched(TdxTreeListNode* Node) const;
   void GetNodeValueData(TdxTreeListNode* Node, int ColumnIndex, TNodeVariantData& Data) const;
   void SetNodeValueData(TdxTreeListNode* Node, int ColumnIndex, const TNodeVariantData& Data);
+  size_t NodeValueCount(TdxTreeListNode* Node) const;
+  // Room for Count stored values in the node: a walk adding many columns grows each node once.
+  void ReserveNodeValues(TdxTreeListNode* Node, size_t Count);
   void GetNodeColumnValue(TdxTreeListNode* Node, TdxDBTreeListColumn* Column, Variant& Value);
   // The column's value in Node when it is the stored text itself (no field value kept), in place:
   // false when the node keeps a value for the column or its value is read elsewhere.
@@ -290,6 +305,7 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   void RestoreSelectionRun(std::vector<AnsiString> Bookmarks);
 
  private:
+  bool nodeValuesOwed_ = false;
   void RebuildDefaultColumns();
 
   String keyField_;

@@ -139,6 +139,7 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   void DoLinkActive(bool Active) override;
   void DoDataChanged() override;
   void DoRecordChanged(TField* Field) override;
+  void SettleOwedNodeValues() override;
   void DoScroll(int Distance) override;
   void RefreshNodeFromRecord(TdxTreeListNode*& Node) override;
   void SetFocusedNode(TdxTreeListNode* Node, int Column, bool MakeVisible) override;
@@ -193,8 +194,12 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   void AddSortedColumn(TdxTreeListColumn* Column) override;
   void GetNodeSortValue(TdxTreeListNode* Node, int Column, Variant& Value) override;
   void ColumnFieldChanged(TdxDBTreeListColumn* Column) override;
-  // The end of an update bracket's layout also reads the columns bound inside the bracket.
+  // The end of an update bracket's layout reads the columns bound inside it when summaries need
+  // them, and loads the nodes again when a read of bound columns found the records changed.
   void RefreshColumns() override;
+  void ReadOwedNodeValues() override;
+  // The columns bound since the load are read before the rows are painted.
+  void Paint() override;
   // A column leaving the grid (also while it is destroyed) leaves the grouping first.
   void RemoveColumn(TdxTreeListColumn* Column) override;
   void RefreshDataLayout() override;
@@ -574,15 +579,22 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   std::optional<TdxDBGridLoadedContent> loadedContent_;
   bool reorderingNodes_ = false;
   UInt64 nodesMade_ = 0;
-  // Columns bound inside an update bracket whose values the record rows still lack
-  // (dxDBGridColumnFill.cpp).
+  // Columns bound since the load whose values the record rows still lack (dxDBGridColumnFill.cpp).
   std::vector<TdxDBTreeListColumn*> pendingColumnFills_;
+  void SetPendingColumnFills(std::vector<TdxDBTreeListColumn*> Columns);
+  // A read of pending columns found the records no longer matching the rows: the next place that
+  // may reload does.
+  bool reloadOwed_ = false;
   bool CanFillColumnInPlace(TdxDBTreeListColumn* Column);
   // A column bound to a field while the rows stand for unchanged records: its values are read into
-  // them (now, or at the end of the update bracket) instead of a reload. False when a reload is due.
+  // them when first needed (with summaries: now, or at the end of the update bracket) instead of a
+  // reload. False when a reload is due.
   bool FillColumnInPlace(TdxDBTreeListColumn* Column);
-  void FillPendingColumns();
-  bool ReadColumnsIntoRecordRows(const std::vector<TdxDBTreeListColumn*>& Columns);
+  // Where the pending columns are read: inside a read of a node or before a paint (no reload, no
+  // layout, no summaries), or where a reload may follow.
+  enum class TPendingFillPlace { NodeRead, MayReload };
+  void FillPendingColumns(TPendingFillPlace Place);
+  bool ReadColumnsIntoRecordRows(const std::vector<TdxDBTreeListColumn*>& Columns, TPendingFillPlace Place);
   bool HasSummaries();
 };
 

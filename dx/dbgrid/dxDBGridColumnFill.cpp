@@ -1,9 +1,13 @@
 // A column bound to a field (a new column, or one bound to another field) in a load-all grid whose
 // records did not change since the load: its values are read into the record rows by one walk of
-// the dataset, instead of a reload that fills every column of every row again. Inside an update
-// bracket the walk waits for the bracket's layout and serves every column bound meanwhile, so a
-// program adding many columns pays one walk.
+// the dataset, instead of a reload that fills every column of every row again. The walk waits for
+// the first read of a row's values or texts (a paint, a sort, a filter, an export, a program
+// asking) and serves every column bound meanwhile, so a program adding many columns pays one walk.
+// A change of the dataset is handled only after the walk; a walk that finds the records changed
+// leaves a reload for the next place that may reload. With summaries the walk is made at once (or
+// at the end of the update bracket), where the summaries can be counted again.
 #include <algorithm>
+#include <optional>
 
 #include "dx/dbgrid/dxDBGrid.h"
 #include "dx/treelist/dxTLRoutines.h"
@@ -38,45 +42,81 @@ bool TCustomdxDBGrid::CanFillColumnInPlace(TdxDBTreeListColumn* Column) {
 
 bool TCustomdxDBGrid::FillColumnInPlace(TdxDBTreeListColumn* Column) {
   if (!CanFillColumnInPlace(Column)) return false;
-  if (std::find(pendingColumnFills_.begin(), pendingColumnFills_.end(), Column) == pendingColumnFills_.end())
-    pendingColumnFills_.push_back(Column);
+  if (std::find(pendingColumnFills_.begin(), pendingColumnFills_.end(), Column) == pendingColumnFills_.end()) {
+    std::vector<TdxDBTreeListColumn*> pending = pendingColumnFills_;
+    pending.push_back(Column);
+    SetPendingColumnFills(std::move(pending));
+  }
   // The nodes stand for the records with this column; its values follow before anyone sees them.
   loadedContent_ = CurrentLoadInputs();
-  if (LockCount() == 0) FillPendingColumns();
+  // Summaries are counted again over the values read, which a read of one node cannot do.
+  if (LockCount() == 0 && HasSummaries()) FillPendingColumns(TPendingFillPlace::MayReload);
   return true;
 }
 
-void TCustomdxDBGrid::FillPendingColumns() {
-  if (pendingColumnFills_.empty()) return;
-  const std::vector<TdxDBTreeListColumn*> columns = std::exchange(pendingColumnFills_, {});
-  // A reload since the columns were bound filled them with the rest.
-  if (!loadedContent_ || !IsLoadAllMode() || !dataLink_->Active()) return;
-  if (!ReadColumnsIntoRecordRows(columns)) {
-    // The records no longer match their rows: the rows are loaded again, every column with them.
-    loadedContent_.reset();
-    RegroupReload();
-    return;
-  }
-  if (HasSummaries()) RefreshGroupsAndSummaries(nullptr);
-  loadedContent_ = CurrentLoadInputs();
+void TCustomdxDBGrid::SetPendingColumnFills(std::vector<TdxDBTreeListColumn*> Columns) {
+  pendingColumnFills_ = std::move(Columns);
+  SetNodeValuesOwed(!pendingColumnFills_.empty());
 }
 
-bool TCustomdxDBGrid::ReadColumnsIntoRecordRows(const std::vector<TdxDBTreeListColumn*>& Columns) {
-  std::vector<TdxTreeListNode*> records;
-  if (!RecordRowsInRecordOrder(records)) return false;
+void TCustomdxDBGrid::FillPendingColumns(TPendingFillPlace Place) {
+  if (IsDestroying()) SetPendingColumnFills({});
+  // A walk would post or cancel the record being edited: the columns wait for the edit's end (the
+  // edited row itself is filled whole as it changes).
+  TDataSet* ds = GetDataSet();
+  if (ds && dataLink_->Active() && ds->State() != dsBrowse) return;
+  if (!pendingColumnFills_.empty()) {
+    const std::vector<TdxDBTreeListColumn*> columns = pendingColumnFills_;
+    SetPendingColumnFills({});
+    // A reload clears the pending columns; rows whose load is no longer trusted get one.
+    if (!loadedContent_ && IsLoadAllMode() && dataLink_->Active()) reloadOwed_ = true;
+    if (loadedContent_ && IsLoadAllMode() && dataLink_->Active()) {
+      if (!ReadColumnsIntoRecordRows(columns, Place)) {
+        // The records no longer match their rows: the rows are loaded again, every column with them,
+        // where a reload may happen.
+        loadedContent_.reset();
+        reloadOwed_ = true;
+      } else if (Place == TPendingFillPlace::MayReload && HasSummaries()) {
+        // What the load remembers stays: a change of the records since is handled after the walk,
+        // from the changes made since that load.
+        RefreshGroupsAndSummaries(nullptr);
+      }
+    }
+  }
+  if (Place == TPendingFillPlace::MayReload && reloadOwed_) RegroupReload();
+}
+
+bool TCustomdxDBGrid::ReadColumnsIntoRecordRows(const std::vector<TdxDBTreeListColumn*>& Columns,
+                                                TPendingFillPlace Place) {
   TDataSet* ds = GetDataSet();
   TField* key = BoundKeyField();
-  TdxTreeListUpdateScope update(this);
+  if (!ds || !key) return false;
+  std::vector<TdxTreeListNode*> records;
+  if (!RecordRowsInRecordOrder(records)) return false;
+  // Inside a read of a node the rows and the cache of shown rows stay as they are, only the rows'
+  // heights are measured again for the new texts; elsewhere the rows are laid out again.
+  std::optional<TdxTreeListUpdateScope> update;
+  if (Place == TPendingFillPlace::MayReload) update.emplace(this);
+  BeginSelection();
+  TScopeExit endSelection([&] {
+    EndSelection();
+    if (!update) ResetRowHeights();
+  });
   TValueScope<bool> internal(internalChange_, true);
   TDisableControlsScope disabled(ds);
   TDataSetPlaceScope back(ds);
   size_t i = 0;
+  // The most stored values a row has gained so far: each row is given that room at once.
+  size_t gained = 0;
   for (ds->First(); !ds->Eof(); ds->Next(), ++i) {
     if (i >= records.size()) return false;
     TdxTreeListNode* node = records[i];
     if (!SameRecordKey(GridNode(node)->KeyValue, key->AsVariant())) return false;
+    const size_t had = NodeValueCount(node);
+    if (gained > 0) ReserveNodeValues(node, had + gained);
     TdxNodeStringsScope strings(this, node);
     for (TdxDBTreeListColumn* column : Columns) column->FillNodeValue(node);
+    gained = std::max(gained, NodeValueCount(node) - std::min(had, NodeValueCount(node)));
   }
   return i == records.size();
 }
@@ -93,6 +133,19 @@ bool TCustomdxDBGrid::HasSummaries() {
 
 void TCustomdxDBGrid::RefreshColumns() {
   TCustomdxDBTreeListControl::RefreshColumns();
-  // The layout at the end of an update bracket: the columns bound inside it are read now.
-  if (LockCount() <= 1) FillPendingColumns();
+  // The layout at the end of an update bracket.
+  if (LockCount() <= 1 && (reloadOwed_ || (!pendingColumnFills_.empty() && HasSummaries())))
+    FillPendingColumns(TPendingFillPlace::MayReload);
+}
+
+void TCustomdxDBGrid::ReadOwedNodeValues() { FillPendingColumns(TPendingFillPlace::NodeRead); }
+
+void TCustomdxDBGrid::SettleOwedNodeValues() {
+  // The grid's own walks of the dataset end with a change notice; their rows are in hand.
+  if (!internalChange_) FillPendingColumns(TPendingFillPlace::MayReload);
+}
+
+void TCustomdxDBGrid::Paint() {
+  FillPendingColumns(TPendingFillPlace::NodeRead);
+  TCustomdxDBTreeListControl::Paint();
 }

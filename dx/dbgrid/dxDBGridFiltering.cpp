@@ -235,6 +235,9 @@ void TCustomdxDBGrid::ForgetFilterColumn(TdxTreeListColumn* Column) {
   // No condition may keep pointing at the column, whatever happens next.
   filter_->LinkCriteria();
   if (ComponentState().Contains(csDestroying)) return;
+  // A column no condition names changes no row: without summaries to count again, its removal
+  // filters nothing again.
+  if (!filter_->Criteria()->FindItem(Column->Name()) && !HasSummaries()) return;
   filter_->Criteria()->RemoveColumnConditions(Column->Name());
   filter_->Changed();
 }

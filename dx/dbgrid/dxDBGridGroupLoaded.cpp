@@ -86,6 +86,9 @@ bool TCustomdxDBGrid::RecordRowsInRecordOrder(std::vector<TdxTreeListNode*>& Rec
 }
 
 bool TCustomdxDBGrid::GroupLoadedNodes() {
+  // The rows leave the tree while their group values are read: the columns they still owe are read
+  // first, while the walk finds them.
+  if (groupingChanged_) FillPendingColumns(TPendingFillPlace::NodeRead);
   if (!CanGroupLoadedNodes()) return false;
   std::vector<TdxTreeListNode*> records;
   if (!RecordRowsInRecordOrder(records)) return false;

@@ -185,7 +185,9 @@ void TCustomdxDBGrid::RemoveColumn(TdxTreeListColumn* Column) {
     RenumberGroupColumns();
     groupingChanged_ = true;
   }
-  std::erase_if(pendingColumnFills_, [&](TdxDBTreeListColumn* C) { return static_cast<TdxTreeListColumn*>(C) == Column; });
+  std::vector<TdxDBTreeListColumn*> pending = pendingColumnFills_;
+  std::erase_if(pending, [&](TdxDBTreeListColumn* C) { return static_cast<TdxTreeListColumn*>(C) == Column; });
+  SetPendingColumnFills(std::move(pending));
   // The rows lose the column's values with it; what they hold still stands for the records.
   const int index = IndexOfColumn(Column);
   if (loadedContent_ && index >= 0 && static_cast<size_t>(index) < loadedContent_->ColumnFields.size() &&

@@ -28,6 +28,7 @@ void TCustomdxDBGrid::DoLinkActive(bool Active) {
 void TCustomdxDBGrid::ReloadGrid() {
   if (UngroupLoadedNodes() || GroupLoadedNodes()) return;
   loadedContent_.reset();
+  reloadOwed_ = false;
   TdxTreeListUpdateScope update(this);
   CloseEditor();
   // A grouping change keeps the selected records selected, found again by key or bookmark.
@@ -47,7 +48,8 @@ void TCustomdxDBGrid::ReloadNodes() {
   if (IsLoadingControl()) return;
   // Only a complete load-all walk says what the nodes hold; any other mode's nodes say nothing.
   loadedContent_.reset();
-  pendingColumnFills_.clear();
+  SetPendingColumnFills({});
+  reloadOwed_ = false;
   TScopeExit settled([&] { groupingChanged_ = false; });
   if (IsDataSetWindowMode()) {
     BindKeyField();
@@ -265,6 +267,7 @@ void TCustomdxDBGrid::DoDataChanged() {
 
 void TCustomdxDBGrid::RegroupReload() {
   loadedContent_.reset();
+  reloadOwed_ = false;
   groupingChanged_ = forceFullReload_ = false;
   TdxTreeListUpdateScope update(this);
   // The grouped fields are the same: each group that still exists keeps its expanded state, and

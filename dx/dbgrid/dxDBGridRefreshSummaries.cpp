@@ -50,9 +50,12 @@ void TCustomdxDBGrid::RefreshGroupsAndSummaries(TdxTreeListNode* Node) {
   BindColumnFields();
   DoBeforeCalcSummary();
   recordCount_ = 0;
+  bool footers = false;
+  for (int i = 0; i < GetColumnCount() && !footers; ++i) footers = GetDBColumn(i)->SummaryFooterType() != cstNone;
   auto take = [&](TdxDBGridNode* Group, TdxTreeListNode* Record) {
     if (Group) AccumulateGroupSummaries(Group, GridNode(Record));
-    AccumulateFooterFromNode(GridNode(Record));
+    // Every column is asked for its footer: a grid of hundreds of columns without footers asks once.
+    if (footers) AccumulateFooterFromNode(GridNode(Record));
     ++recordCount_;
   };
   // Grouped, the records are taken group by group: their group is known without reading them.

@@ -97,17 +97,47 @@ void TdxNodeValueList::Reserve(size_t Count) {
 void TdxNodeValueList::Add(int32_t Column, bool LookupKey, bool TextFromValue, const Variant& Value) {
   if (Size() == Capacity()) Reserve(std::clamp<size_t>(Capacity() * 2, 4, std::max(kMostEntries, Size() + 1)));
   const TdxNodeColumnValue entry(Column, LookupKey, TextFromValue, Value);
-  std::memcpy(static_cast<void*>(entries_ + count_), &entry, sizeof entry);
+  // After the entries of this column and the ones before it: a load adds in column order, so the
+  // search stops at once.
+  size_t at = count_;
+  while (at > 0 && entries_[at - 1].Column > Column) --at;
+  std::memmove(static_cast<void*>(entries_ + at + 1), entries_ + at, (count_ - at) * sizeof(TdxNodeColumnValue));
+  std::memcpy(static_cast<void*>(entries_ + at), &entry, sizeof entry);
   ++count_;
 }
 
-void TdxNodeValueList::RemoveColumn(int Column) {
-  size_t kept = 0;
-  for (size_t i = 0; i < count_; ++i) {
-    if (entries_[i].Column == Column)
-      Release(entries_[i]);
-    else
-      entries_[kept++] = entries_[i];
+void TdxNodeValueList::SortByColumn() {
+  std::stable_sort(entries_, entries_ + count_,
+                   [](const TdxNodeColumnValue& A, const TdxNodeColumnValue& B) { return A.Column < B.Column; });
+}
+
+std::span<TdxNodeColumnValue> TdxNodeValueList::ColumnEntries(int Column) {
+  // A column at the end (one being filled or removed across a million rows) is told by the last
+  // entry alone, which spares the halving's reads of the rest.
+  if (count_ == 0 || entries_[count_ - 1].Column < Column) return {entries_ + count_, entries_ + count_};
+  if (entries_[count_ - 1].Column == Column) {
+    size_t first = count_ - 1;
+    while (first > 0 && entries_[first - 1].Column == Column) --first;
+    return {entries_ + first, entries_ + count_};
   }
-  count_ = static_cast<uint16_t>(kept);
+  struct TByColumn {
+    bool operator()(const TdxNodeColumnValue& A, int B) const { return A.Column < B; }
+    bool operator()(int A, const TdxNodeColumnValue& B) const { return A < B.Column; }
+  };
+  auto [begin, end] = std::equal_range(entries_, entries_ + count_, Column, TByColumn());
+  return {begin, end};
+}
+
+std::span<const TdxNodeColumnValue> TdxNodeValueList::ColumnEntries(int Column) const {
+  return const_cast<TdxNodeValueList*>(this)->ColumnEntries(Column);
+}
+
+void TdxNodeValueList::RemoveColumn(int Column) {
+  const std::span<TdxNodeColumnValue> removed = ColumnEntries(Column);
+  if (removed.empty()) return;
+  for (TdxNodeColumnValue& entry : removed) Release(entry);
+  TdxNodeColumnValue* const end = entries_ + count_;
+  std::memmove(static_cast<void*>(removed.data()), removed.data() + removed.size(),
+               static_cast<size_t>(end - (removed.data() + removed.size())) * sizeof(TdxNodeColumnValue));
+  count_ = static_cast<uint16_t>(count_ - removed.size());
 }

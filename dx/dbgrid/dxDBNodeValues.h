@@ -48,15 +48,21 @@ class TdxNodeValueList {
 
   std::span<TdxNodeColumnValue> Entries() { return {entries_, count_}; }
   std::span<const TdxNodeColumnValue> Entries() const { return {entries_, count_}; }
+  // The entries of one column, found by halving: a row of hundreds of columns is read cell by cell.
+  std::span<TdxNodeColumnValue> ColumnEntries(int Column);
+  std::span<const TdxNodeColumnValue> ColumnEntries(int Column) const;
   size_t Size() const { return count_; }
   size_t Capacity() const { return capacity_; }
   // Where the entries lie, for a walk that asks the caches ahead.
   const void* Room() const { return entries_; }
   // Room for Count entries at least: the first entry of a node makes room for all it will get.
   void Reserve(size_t Count);
+  // Entries stay in column order (a column's entries in the order they came).
   void Add(int32_t Column, bool LookupKey, bool TextFromValue, const Variant& Value);
   // Removes the entries of Column, keeping the others in their order.
   void RemoveColumn(int Column);
+  // Puts the entries in column order again after their columns were renumbered.
+  void SortByColumn();
 
  private:
   static size_t RoomSize(size_t Capacity) { return Capacity * sizeof(TdxNodeColumnValue); }

@@ -177,6 +177,9 @@ class TdxTreeListColumn : public TComponent {
   void FontChanged(TObject* Sender);
 
   TCustomdxTreeListControl* treeList_ = nullptr;
+  // Where the column stood in its control's list when last looked up; trusted only when the list
+  // holds the column there, so a load asking every cell's index need not search 250 columns.
+  mutable int listIndexHint_ = -1;
   Byte stored_ = 0;
   TAlignment alignment_ = taLeftJustify;
   String caption_;

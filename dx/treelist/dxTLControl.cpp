@@ -128,8 +128,13 @@ TdxTreeListColumn* TCustomdxTreeListControl::GetVisibleColumn(int VisibleIndex) 
 }
 
 int TCustomdxTreeListControl::IndexOfColumn(const TdxTreeListColumn* Column) const {
+  if (!Column) return -1;
+  const int hint = Column->listIndexHint_;
+  if (hint >= 0 && hint < static_cast<int>(columns_.size()) && columns_[static_cast<size_t>(hint)] == Column) return hint;
   auto it = std::find(columns_.begin(), columns_.end(), Column);
-  return it == columns_.end() ? -1 : static_cast<int>(it - columns_.begin());
+  if (it == columns_.end()) return -1;
+  Column->listIndexHint_ = static_cast<int>(it - columns_.begin());
+  return Column->listIndexHint_;
 }
 
 void TCustomdxTreeListControl::ResetColumnWidths() {
@@ -194,11 +199,15 @@ void TCustomdxTreeListControl::CompactHeaderRows() {
         }
     }
   }
+  // The rows each band's shown columns use, counted once: only columns not shown move below, and
+  // they change no band's count.
+  std::vector<int> usedRows(static_cast<size_t>(std::max(bandCount, 0)), 0);
+  for (TdxTreeListColumn* o : columns_)
+    if (o->bandIndex_ >= 0 && o->bandIndex_ < bandCount && shown(o, o->bandIndex_))
+      usedRows[static_cast<size_t>(o->bandIndex_)] = std::max(usedRows[static_cast<size_t>(o->bandIndex_)], o->RowIndex() + 1);
   for (TdxTreeListColumn* c : columns_) {
     if (c->bandIndex_ < 0 || c->bandIndex_ >= bandCount) continue;
-    int used = 0;
-    for (TdxTreeListColumn* o : columns_)
-      if (shown(o, c->bandIndex_)) used = std::max(used, o->RowIndex() + 1);
+    const int used = usedRows[static_cast<size_t>(c->bandIndex_)];
     if (c->RowIndex() >= used && used > 0) c->rowIndex_ = c->storedRowIndex_ = used - 1;
   }
   InvalidateIndexLists();

@@ -122,6 +122,12 @@ void TdxNodeStrings::Insert(int Index, const String& Text) {
 
 void TdxNodeStrings::Delete(int Index) {
   if (Index < 0 || Index >= Count()) return;
+  // The last text keeps its room until the block is next written: removing the last column from
+  // every row need not copy each row's other texts.
+  if (Index > 0 && Index == Count() - 1) {
+    block_[0] = static_cast<char16_t>(Index);
+    return;
+  }
   int count = Count();
   std::vector<std::u16string_view> parts(count);
   Split(parts.data(), count);

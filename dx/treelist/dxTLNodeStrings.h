@@ -1,5 +1,6 @@
 // The strings of a text node, one per column, packed into one allocation: a million nodes with a few
-// short texts each must stay small. Reading gives a copy or a view; every change rebuilds the block.
+// short texts each must stay small. Reading gives a copy or a view; every change rebuilds the block,
+// but removing the last text, which only lowers the count (its room goes with the next rebuild).
 #pragma once
 
 #include <cstdint>

@@ -7,6 +7,7 @@
 
 #include "DbGridTestSupport.h"
 #include "dx/dbgrid/dxDBGrid.h"
+#include "platform/classes/StringList.h"
 #include "platform/data/Field.h"
 
 namespace {
@@ -614,5 +615,131 @@ TEST_P(DxDBGridColumnBind, ReadsTheColumnIntoTheLoadedRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DxDBGridColumnBind, ::testing::ValuesIn(kColumnBindCases));
+
+// Columns bound one by one, outside any update bracket and without footers, are read into the
+// loaded rows when the rows are first read: whatever reads or changes the rows before a paint sees
+// the columns' values, and the grid then shows what a reload shows.
+class DxDBGridLateColumns : public DxDBGridReorderTest {
+ protected:
+  void SetUp() override {
+    DxDBGridReorderTest::SetUp();
+    grid->Columns(2)->SetSummaryFooterType(cstNone);
+    grid->ReloadGrid();
+    Pump();
+  }
+  // Three columns bound one by one; answers the index of the first.
+  int AddThree() {
+    const int first = AddBoundColumn(grid, u"AGE");
+    AddBoundColumn(grid, u"NAME");
+    AddBoundColumn(grid, u"BORN");
+    return first;
+  }
+  std::string Texts() const {
+    std::string s = Tree();
+    for (int c = 0; c < grid->GetColumnCount(); ++c) s += "\n" + Rows(grid, c);
+    return s;
+  }
+};
+
+struct TLateColumnCase {
+  const char* name;
+  // Done before any paint with the three new columns from index First.
+  std::function<void(TdxDBGrid*, TADOQuery*, int First)> act;
+  bool kept;  // the record rows kept (no reload)
+  // Done (and painted) before the columns are added.
+  std::function<void(TdxDBGrid*)> arrange = [](TdxDBGrid*) {};
+};
+
+const TLateColumnCase kLateColumnCases[] = {
+    {"read by the program", [](TdxDBGrid*, TADOQuery*, int) {}, true},
+    {"added while grouped", [](TdxDBGrid*, TADOQuery*, int) {}, true,
+     [](TdxDBGrid* g) { GroupColumns(g, {1}); }},
+    {"added while sorted", [](TdxDBGrid*, TADOQuery*, int) {}, false,
+     [](TdxDBGrid* g) { g->Columns(2)->SetSorted(csUp); }},
+    {"added while filtered", [](TdxDBGrid*, TADOQuery*, int) {}, false,
+     [](TdxDBGrid* g) { g->Filter()->SetColumnValue(g->Columns(1), Variant(String(u"Ершов")), u"Ершов"); }},
+    {"sorted by a new column", [](TdxDBGrid* g, TADOQuery*, int f) { g->Columns(f + 1)->SetSorted(csDown); }, true},
+    {"filtered by a new column",
+     [](TdxDBGrid* g, TADOQuery*, int f) {
+       g->Filter()->SetColumnValue(g->Columns(f + 1), Variant(String(u"Ершов")), u"Ершов");
+     },
+     true},
+    {"grouped by a new column", [](TdxDBGrid* g, TADOQuery*, int f) { GroupColumns(g, {f}); }, true},
+    {"a new column removed again", [](TdxDBGrid* g, TADOQuery*, int f) { delete g->Columns(f + 1); }, true},
+    {"a new column moved to the front", [](TdxDBGrid* g, TADOQuery*, int f) { g->Columns(f + 1)->SetIndex(0); },
+     true},
+    {"a record edited and posted",
+     [](TdxDBGrid*, TADOQuery* ds, int) {
+       ds->Locate(u"ID", 7, {});
+       ds->Edit();
+       ds->FieldByName(u"NAME")->SetAsString(u"Яковлев");
+       ds->FieldByName(u"AGE")->SetAsInteger(99);
+       ds->Post();
+     },
+     false},
+    {"a record deleted",
+     [](TdxDBGrid*, TADOQuery* ds, int) {
+       ds->Locate(u"ID", 7, {});
+       ds->Delete();
+     },
+     false},
+};
+
+void PrintTo(const TLateColumnCase& Case, std::ostream* Out) { *Out << Case.name; }
+
+class DxDBGridLateColumnUse : public DxDBGridLateColumns, public ::testing::WithParamInterface<TLateColumnCase> {};
+
+TEST_P(DxDBGridLateColumnUse, SeesTheValuesAReloadGives) {
+  const TLateColumnCase& c = GetParam();
+  c.arrange(grid);
+  Pump();
+  Mark();
+  const int first = AddThree();
+  c.act(grid, people, first);
+  TStringList copied;
+  grid->CopyAllToStrings(&copied);
+  // Read before any paint, then once more after it.
+  const std::string before = Texts() + "\n" + StringToUtf8(copied.Text());
+  EXPECT_EQ(MadeSinceMark() <= GroupRowCount(), c.kept);
+  Pump();
+  EXPECT_EQ(before, Texts() + "\n" + StringToUtf8(copied.Text()));
+  grid->ReloadGrid();
+  Pump();
+  copied.Clear();
+  grid->CopyAllToStrings(&copied);
+  EXPECT_EQ(before, Texts() + "\n" + StringToUtf8(copied.Text()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DxDBGridLateColumnUse, ::testing::ValuesIn(kLateColumnCases));
+
+TEST_F(DxDBGridLateColumns, ColumnsBoundOneByOneAreReadInOneWalk) {
+  Mark();
+  int scrolls = 0;
+  people->AfterScroll = [&](TDataSet*) { ++scrolls; };
+  AddThree();
+  Pump();
+  people->AfterScroll = nullptr;
+  // One walk of the forty records (and the way back), not one a column.
+  EXPECT_GT(scrolls, 40);
+  EXPECT_LT(scrolls, 80);
+  EXPECT_EQ(MadeSinceMark(), 0u);
+}
+
+TEST_F(DxDBGridLateColumns, ARowEditedBeforeTheWalkKeepsItsEdit) {
+  const int first = AddThree();
+  people->Locate(u"ID", 7, {});
+  people->Edit();
+  people->FieldByName(u"AGE")->SetAsInteger(99);
+  // The walk waits while the record is edited: it would post the edit.
+  EXPECT_EQ(people->State(), dsEdit);
+  (void)Rows(grid, first);
+  EXPECT_EQ(people->State(), dsEdit);
+  people->Cancel();
+  Pump();
+  const std::string shown = Texts();
+  grid->ReloadGrid();
+  Pump();
+  EXPECT_EQ(shown, Texts());
+}
 
 }  // namespace

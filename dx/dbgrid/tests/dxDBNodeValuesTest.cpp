@@ -93,17 +93,22 @@ TEST(DxNodeValueListTest, EntriesSurviveGrowthAndRemovalOfOtherColumns) {
   ASSERT_EQ(list.Size(), cases.size());
   list.RemoveColumn(2);
   list.RemoveColumn(4);
+  // The entries stand in column order, a column's in the order they came.
   size_t at = 0;
-  for (size_t i = 0; i < cases.size(); ++i) {
-    if (i % 5 == 2 || i % 5 == 4) continue;
-    SCOPED_TRACE(cases[i].Name);
-    ASSERT_LT(at, list.Size());
-    const TdxNodeColumnValue& entry = list.Entries()[at++];
-    EXPECT_EQ(entry.Column, static_cast<int>(i % 5));
-    EXPECT_EQ(entry.LookupKey, i % 2 == 0);
-    ExpectSameVariant(entry.Value(), cases[i].Value);
+  for (int column : {0, 1, 3}) {
+    EXPECT_EQ(list.ColumnEntries(column).data(), list.Entries().data() + at) << column;
+    for (size_t i = static_cast<size_t>(column); i < cases.size(); i += 5) {
+      SCOPED_TRACE(cases[i].Name);
+      ASSERT_LT(at, list.Size());
+      const TdxNodeColumnValue& entry = list.Entries()[at++];
+      EXPECT_EQ(entry.Column, column);
+      EXPECT_EQ(entry.LookupKey, i % 2 == 0);
+      ExpectSameVariant(entry.Value(), cases[i].Value);
+    }
   }
   EXPECT_EQ(at, list.Size());
+  EXPECT_TRUE(list.ColumnEntries(2).empty());
+  EXPECT_TRUE(list.ColumnEntries(7).empty());
 }
 
 // The list counts its entries in 16 bits: one past the most is refused, not wrapped around.

@@ -46,4 +46,27 @@ TEST(DxTLNodeStrings, TextsOfEveryLengthClassReadBackThroughChanges) {
   expected.push_back(TextOfLength(0x7FFF, u'y'));
   EXPECT_EQ(ReadAll(strings), expected);
   EXPECT_EQ(strings.Get(10), String());
+
+  // The last text removed (its room stays in the block), then texts set, inserted, copied and read
+  // into a buffer again: nothing of the removed one shows.
+  strings.Delete(9);
+  expected.pop_back();
+  strings.Delete(8);
+  expected.pop_back();
+  EXPECT_EQ(ReadAll(strings), expected);
+  EXPECT_EQ(strings.Get(8), String());
+  const TdxNodeStrings shorter(strings);
+  EXPECT_EQ(ReadAll(shorter), expected);
+  strings.Set(9, u"end");
+  expected.resize(9);
+  expected.push_back(u"end");
+  strings.Insert(1, u"one");
+  expected.insert(expected.begin() + 1, u"one");
+  EXPECT_EQ(ReadAll(strings), expected);
+  TdxNodeStringsBuffer buffer;
+  buffer.Load(strings);
+  ASSERT_EQ(buffer.Count(), static_cast<int>(expected.size()));
+  for (int i = 0; i < buffer.Count(); ++i) EXPECT_EQ(buffer.Get(i), expected[static_cast<size_t>(i)]) << i;
+  while (strings.Count() > 0) strings.Delete(strings.Count() - 1);
+  EXPECT_EQ(strings.Block(), nullptr);
 }
