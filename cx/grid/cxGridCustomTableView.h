@@ -200,6 +200,7 @@ class TcxCustomGridTableItem : public TcxComponent,
 
   void RecalculateProperties();
   void ItemPropertiesChanged();
+  void EditingPropertiesRemoved(TcxCustomEditProperties* AProperties);
   void ReleaseDefaultRepositoryItem();
 
   TcxCustomGridTableView* gridView_ = nullptr;

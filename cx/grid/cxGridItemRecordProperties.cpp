@@ -2,6 +2,7 @@
 // value with other properties than the item's own.
 #include "cx/grid/cxGridCustomTableController.h"
 #include "cx/grid/cxGridCustomTableView.h"
+#include "cx/grid/cxGridEditingController.h"
 
 TcxCustomEditProperties* TcxCustomGridTableItem::DoGetProperties(TcxCustomGridRecord* ARecord) {
   TcxCustomEditProperties* properties = GetProperties();

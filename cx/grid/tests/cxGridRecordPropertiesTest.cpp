@@ -1,8 +1,10 @@
-// A column's OnGetProperties over the SQLite people on a shown form: one record's cell drawn and
-// edited with other editor properties than the column's (a right-aligned text, a check box), and
-// the editor that AlwaysShowEditor keeps open changing with the record.
+// A column's editor properties over the SQLite people on a shown form: OnGetProperties draws and
+// edits one record's cell with other properties than the column's (a right-aligned text, a check
+// box), the editor that AlwaysShowEditor keeps open changes with the record, and an editor made for
+// properties the column lets go closes.
 #include "cx/editors/cxCheckBox.h"
 #include "cx/editors/cxTextEdit.h"
+#include "cx/editors-ext/cxEditRepositoryItems.h"
 #include "cx/grid/cxGridEditingController.h"
 #include "cx/grid/cxGridTableController.h"
 #include "cx/grid/cxGridTableRowViewInfo.h"
@@ -105,4 +107,25 @@ TEST_F(CxGridRecordPropertiesTest, AnEditorShownAlwaysChangesWithTheRecordsPrope
   Key(VK_DOWN);
   ASSERT_NE(dynamic_cast<TcxTextEdit*>(Editing()->Edit()), nullptr);
   EXPECT_EQ(VarToStr(Editing()->Edit()->EditValue()), u"Abramov");
+}
+
+TEST_F(CxGridRecordPropertiesTest, NewPropertiesOfTheColumnCloseTheEditorMadeForTheOldOnes) {
+  ShowFocused();
+  OpenEditorOn(1);
+  ASSERT_NE(dynamic_cast<TcxTextEdit*>(Editing()->Edit()), nullptr);
+  Column(u"SURNAME")->SetPropertiesClassName(u"TcxCheckBoxProperties");
+  EXPECT_FALSE(Editing()->IsEditing()) << "its properties are gone";
+  Pump();
+  OpenEditorOn(1);
+  EXPECT_NE(dynamic_cast<TcxCheckBox*>(Editing()->Edit()), nullptr);
+  Key(VK_ESCAPE);
+
+  // Likewise a repository item's properties that the column stops using.
+  auto* repository = new TcxEditRepository(form_);
+  TcxEditRepositoryItem* item = repository->CreateItem(TcxEditRepositoryTextItem::StaticClass());
+  Column(u"SURNAME")->SetRepositoryItem(item);
+  OpenEditorOn(2);
+  ASSERT_NE(dynamic_cast<TcxTextEdit*>(Editing()->Edit()), nullptr);
+  Column(u"SURNAME")->SetRepositoryItem(nullptr);
+  EXPECT_FALSE(Editing()->IsEditing());
 }
