@@ -10,6 +10,7 @@
 #include "cx/data/cxData.h"
 #include "cx/editors/cxEdit.h"
 #include "cx/grid/cxFilterControlLink.h"
+#include "cx/grid/cxGridAssignedSetting.h"
 #include "cx/grid/cxGridCustomView.h"
 #include "cx/grid/cxGridTableOptions.h"
 #include "cx/grid/cxGridTableViewStyles.h"
@@ -17,6 +18,7 @@
 class TcxCustomGridTableItem;
 class TcxCustomGridTableView;
 class TcxCustomGridTableController;
+class TcxCustomGridRecord;
 
 // Ties one item to its field of the view's data controller.
 class TcxGridItemDataBinding : public TPersistent {
@@ -66,6 +68,9 @@ using TcxGridGetFilterDisplayTextEvent =
     std::function<void(TcxCustomGridTableItem* Sender, const Variant& AValue, String& ADisplayText)>;
 using TcxGridGetFilterValuesEvent =
     std::function<void(TcxCustomGridTableItem* Sender, TcxDataFilterValueList* AValueList)>;
+// Gives the editor properties that show (and edit) ARecord's value of the item.
+using TcxGridGetPropertiesEvent = std::function<void(TcxCustomGridTableItem* Sender, TcxCustomGridRecord* ARecord,
+                                                     TcxCustomEditProperties*& AProperties)>;
 
 class TcxCustomGridTableItem : public TcxComponent,
                                public IcxStoredPropertiesObject,
@@ -104,6 +109,13 @@ class TcxCustomGridTableItem : public TcxComponent,
   TcxDataSortOrder SortOrder() const;
   void SetSortOrder(TcxDataSortOrder Value);
   void RestoreDefaults();
+  // Where the header draws the caption: left and top until assigned.
+  TAlignment HeaderAlignmentHorz() const { return headerAlignmentHorz_.Get(taLeftJustify); }
+  void SetHeaderAlignmentHorz(TAlignment Value);
+  bool IsHeaderAlignmentHorzStored() const { return headerAlignmentHorz_.IsStored(taLeftJustify); }
+  TcxAlignmentVert HeaderAlignmentVert() const { return headerAlignmentVert_.Get(vaTop); }
+  void SetHeaderAlignmentVert(TcxAlignmentVert Value);
+  bool IsHeaderAlignmentVertStored() const { return headerAlignmentVert_.IsStored(vaTop); }
   // The width that shows every record's value whole, with the editor's frame and buttons.
   virtual int GetBestFitWidth();
   void ApplyBestFit() { ForceWidth(GetBestFitWidth()); }
@@ -124,6 +136,13 @@ class TcxCustomGridTableItem : public TcxComponent,
   void SetRepositoryItem(TcxEditRepositoryItem* Value);
   // The properties in use; nil without a view.
   TcxCustomEditProperties* GetProperties() const { return effectiveProperties_; }
+  // The properties that show ARecord's cell: OnGetProperties may choose others than GetProperties.
+  TcxCustomEditProperties* GetRecordProperties(TcxCustomGridRecord* ARecord) { return DoGetProperties(ARecord); }
+  // The open editor's properties while the item is edited, else those of the focused record.
+  TcxCustomEditProperties* GetEditingProperties();
+  const TcxGridGetPropertiesEvent& OnGetProperties() const { return onGetProperties_; }
+  // The cells are laid out anew with the handler's choices.
+  void SetOnGetProperties(TcxGridGetPropertiesEvent Value);
   void ItemRemoved(TcxEditRepositoryItem* Sender) override;
   void PropertiesChanged(TcxEditRepositoryItem* Sender) override;
   // The data's value type changed: the default editor may be another one.
@@ -171,6 +190,8 @@ class TcxCustomGridTableItem : public TcxComponent,
 
  protected:
   void DefineProperties(TFiler* Filer) override;
+  // GetProperties, unless the handler gives other properties for ARecord (nil keeps them).
+  virtual TcxCustomEditProperties* DoGetProperties(TcxCustomGridRecord* ARecord);
 
  private:
   friend class TcxCustomGridTableView;
@@ -179,6 +200,7 @@ class TcxCustomGridTableItem : public TcxComponent,
 
   void RecalculateProperties();
   void ItemPropertiesChanged();
+  void EditingPropertiesRemoved(TcxCustomEditProperties* AProperties);
   void ReleaseDefaultRepositoryItem();
 
   TcxCustomGridTableView* gridView_ = nullptr;
@@ -198,6 +220,9 @@ class TcxCustomGridTableItem : public TcxComponent,
   bool widthAssigned_ = false;
   int minWidth_ = 20;
   bool widthForced_ = false;
+  TcxGridAssignedSetting<TAlignment> headerAlignmentHorz_;
+  TcxGridAssignedSetting<TcxAlignmentVert> headerAlignmentVert_;
+  TcxGridGetPropertiesEvent onGetProperties_;
 };
 
 // The table view a grid data controller answers for, kept once found: the per-record paths ask for it

@@ -17,7 +17,8 @@ TcxGridEditingController::~TcxGridEditingController() {
 }
 
 TcxCustomEditProperties* TcxGridEditingController::EditingProperties() const {
-  return editingItem_ ? editingItem_->GetProperties() : nullptr;
+  if (editProperties_) return editProperties_;
+  return editingItem_ ? editingItem_->GetRecordProperties(controller_->FocusedRecord()) : nullptr;
 }
 
 // --- Opening and closing ---
@@ -56,7 +57,9 @@ bool TcxGridEditingController::ShowEditor(TcxCustomGridTableItem* AItem, bool AB
   AItem->SetEditing(true);
   if (editingItem_ != AItem) return false;
   try {
-    edit_ = editList_->GetEdit(EditingProperties());
+    TcxCustomEditProperties* properties = EditingProperties();
+    edit_ = editList_->GetEdit(properties);
+    editProperties_ = properties;
   } catch (...) {
     AItem->SetEditing(false);
     throw;
@@ -131,6 +134,7 @@ void TcxGridEditingController::HideEditor(bool AAccept) {
     DetachEditorHooks();
     edit_->SetParent(nullptr);
     edit_ = nullptr;
+    editProperties_ = nullptr;
   }
   errorOnEditExit_ = false;
 }
@@ -307,6 +311,8 @@ bool TcxGridEditingController::CanUpdateEditOnExit() {
 bool TcxGridEditingController::MustHideEditOnRecordChange() {
   TcxCustomGridTableView* view = controller_->GridView();
   if (!view->OptionsBehavior()->AlwaysShowEditor()) return true;
+  // Another record may want another editor.
+  if (editingItem_->OnGetProperties()) return true;
   TcxCustomEditProperties* properties = EditingProperties();
   return (properties && properties->GetSupportedOperations().Contains(esoAlwaysHotTrack)) || view->OnEditing ||
          view->OnInitEdit;

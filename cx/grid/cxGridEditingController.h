@@ -23,6 +23,7 @@ class TcxGridEditingController : public TObject {
   TcxCustomGridTableItem* EditingItem() const { return editingItem_; }
   TcxCustomEdit* Edit() const { return edit_; }
   bool IsEditing() const { return editingItem_ != nullptr; }
+  // The open editor's properties; without one, the editing item's for the focused record.
   TcxCustomEditProperties* EditingProperties() const;
   // Closing the editor when the focus left it failed: the editor keeps the focus.
   bool IsErrorOnEditExit() const { return errorOnEditExit_; }
@@ -72,6 +73,8 @@ class TcxGridEditingController : public TObject {
   std::unique_ptr<TcxInplaceEditList> editList_;
   TcxCustomGridTableItem* editingItem_ = nullptr;
   TcxCustomEdit* edit_ = nullptr;
+  // The properties the open editor was made for: the focused record may have moved on since.
+  TcxCustomEditProperties* editProperties_ = nullptr;
   bool preparing_ = false;
   bool hiding_ = false;
   bool settingItem_ = false;

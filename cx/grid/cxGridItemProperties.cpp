@@ -1,8 +1,11 @@
 // The editor properties an item shows and edits its values with.
+#include "cx/grid/cxGridCustomTableController.h"
 #include "cx/grid/cxGridCustomTableView.h"
+#include "cx/grid/cxGridEditingController.h"
 
 void TcxCustomGridTableItem::SetPropertiesClass(TClass Value) {
   if (propertiesClass_ == Value) return;
+  if (properties_) EditingPropertiesRemoved(properties_.get());
   properties_.reset();
   propertiesClass_ = Value;
   if (Value) {
@@ -27,7 +30,10 @@ void TcxCustomGridTableItem::SetProperties(TcxCustomEditProperties* Value) {
 
 void TcxCustomGridTableItem::SetRepositoryItem(TcxEditRepositoryItem* Value) {
   if (repositoryItem_ == Value) return;
-  if (repositoryItem_) repositoryItem_->RemoveListener(this);
+  if (repositoryItem_) {
+    repositoryItem_->RemoveListener(this);
+    EditingPropertiesRemoved(repositoryItem_->Properties());
+  }
   repositoryItem_ = Value;
   if (repositoryItem_) repositoryItem_->AddListener(this);
   RecalculateProperties();
@@ -47,6 +53,12 @@ void TcxCustomGridTableItem::PropertiesChanged(TcxEditRepositoryItem*) { ItemPro
 void TcxCustomGridTableItem::ValueTypeClassChanged() {
   RecalculateProperties();
   ItemPropertiesChanged();
+}
+
+// An editor open with properties about to go, and the editor kept for them, must not outlive them.
+void TcxCustomGridTableItem::EditingPropertiesRemoved(TcxCustomEditProperties* AProperties) {
+  if (gridView_ && gridView_->HasHandlers() && !gridView_->IsDestroying())
+    gridView_->Controller()->EditingController()->PropertiesRemoved(AProperties);
 }
 
 void TcxCustomGridTableItem::ReleaseDefaultRepositoryItem() {

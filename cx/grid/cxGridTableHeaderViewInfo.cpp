@@ -229,9 +229,11 @@ bool TcxGridColumnHeaderViewInfo::HasSortingMark() { return column_->SortOrder()
 
 bool TcxGridColumnHeaderViewInfo::MouseDown(TcxCustomGridHitTest* AHitTest, TMouseButton AButton, TShiftState AShift) {
   const bool result = inherited::MouseDown(AHitTest, AButton, AShift);
-  if (AButton == mbLeft && CanPress())
-    if (auto* controller = dynamic_cast<TcxGridTableController*>(GridView()->Controller()))
-      controller->SetPressedColumn(column_);
+  if (AButton != mbLeft || !CanPress()) return result;
+  if (auto* controller = dynamic_cast<TcxGridTableController*>(GridView()->Controller()))
+    controller->SetPressedColumn(column_);
+  // Last: the handlers may change the view and so lay this cell out anew.
+  if (!AShift.Contains(ssDouble)) column_->DoHeaderClick();
   return result;
 }
 
@@ -270,9 +272,9 @@ int TcxGridColumnHeaderViewInfo::GetBorderWidth(TcxBorder) {
 
 String TcxGridColumnHeaderViewInfo::GetText() { return column_->Caption(); }
 
-TAlignment TcxGridColumnHeaderViewInfo::GetAlignmentHorz() { return taLeftJustify; }
+TAlignment TcxGridColumnHeaderViewInfo::GetAlignmentHorz() { return column_->HeaderAlignmentHorz(); }
 
-TcxAlignmentVert TcxGridColumnHeaderViewInfo::GetAlignmentVert() { return vaTop; }
+TcxAlignmentVert TcxGridColumnHeaderViewInfo::GetAlignmentVert() { return column_->HeaderAlignmentVert(); }
 
 bool TcxGridColumnHeaderViewInfo::GetShowEndEllipsis() {
   return container_->TableView()->OptionsView()->HeaderEndEllipsis();
@@ -525,10 +527,7 @@ String TcxGridFooterCellViewInfo::GetText() {
                                  : Container()->TableView()->DataController()->Summary()->GetFooterSummaryText(summaryItemIndex_);
 }
 
-TAlignment TcxGridFooterCellViewInfo::GetAlignmentHorz() {
-  TcxCustomEditProperties* properties = Column()->GetProperties();
-  return properties ? properties->GetDefaultHorzAlignment() : taLeftJustify;
-}
+TAlignment TcxGridFooterCellViewInfo::GetAlignmentHorz() { return Column()->FooterAlignmentHorz(); }
 
 RECT TcxGridFooterCellViewInfo::GetTextAreaBounds() {
   RECT r = ContentBounds();

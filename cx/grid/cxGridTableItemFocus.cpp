@@ -100,12 +100,17 @@ void TcxCustomGridTableItem::SetEditing(bool Value) {
     editing->SetActiveItem(nullptr);
 }
 
+// In the form the focused record's editor wants it, which OnGetProperties may choose per record.
 Variant TcxCustomGridTableItem::GetEditValue() {
-  if (!gridView_ || !gridView_->Controller()->FocusedRecord() || !GetProperties()) return Variant();
-  return gridView_->DataController()->GetEditValue(Index(), GetProperties()->GetEditValueSource(true));
+  if (!gridView_ || !gridView_->Controller()->FocusedRecord()) return Variant();
+  TcxCustomEditProperties* properties = GetEditingProperties();
+  if (!properties) return Variant();
+  return gridView_->DataController()->GetEditValue(Index(), properties->GetEditValueSource(true));
 }
 
 bool TcxCustomGridTableItem::SetEditValue(const Variant& AValue) {
-  if (!gridView_ || !GetProperties()) return false;
-  return gridView_->DataController()->SetEditValue(Index(), AValue, GetProperties()->GetEditValueSource(true));
+  if (!gridView_) return false;
+  TcxCustomEditProperties* properties = GetEditingProperties();
+  if (!properties) return false;
+  return gridView_->DataController()->SetEditValue(Index(), AValue, properties->GetEditValueSource(true));
 }

@@ -196,6 +196,11 @@ void TcxCustomGridTableItem::Assign(TPersistent* Source) {
   if (dataBinding_ && source->dataBinding_) dataBinding_->Assign(source->dataBinding_.get());
   captionAssigned_ = source->captionAssigned_;
   caption_ = source->caption_;
+  const bool alignmentsDiffer = HeaderAlignmentHorz() != source->HeaderAlignmentHorz() ||
+                                HeaderAlignmentVert() != source->HeaderAlignmentVert();
+  headerAlignmentHorz_ = source->headerAlignmentHorz_;
+  headerAlignmentVert_ = source->headerAlignmentVert_;
+  if (alignmentsDiffer) Changed(false);
   minWidth_ = source->minWidth_;
   SetSortOrder(source->SortOrder());
   SetVisible(source->Visible());
@@ -207,6 +212,7 @@ void TcxCustomGridTableItem::Assign(TPersistent* Source) {
   OnGetDisplayText = source->OnGetDisplayText;
   OnGetFilterDisplayText = source->OnGetFilterDisplayText;
   OnGetFilterValues = source->OnGetFilterValues;
+  SetOnGetProperties(source->onGetProperties_);
 }
 
 // An empty assigned caption cannot travel as Caption itself.

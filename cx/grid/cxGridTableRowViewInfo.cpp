@@ -169,7 +169,8 @@ void TcxGridTableCellViewInfo::Calculate(int ALeft, int ATop, int AWidth, int AH
 
 TcxGridTableDataCellViewInfo::TcxGridTableDataCellViewInfo(TcxCustomGridRecordViewInfo* ARecordViewInfo,
                                                            TcxCustomGridTableItem* AItem, bool AWithEditor)
-    : TcxGridTableCellViewInfo(ARecordViewInfo), item_(AItem), properties_(AItem->GetProperties()) {
+    : TcxGridTableCellViewInfo(ARecordViewInfo), item_(AItem),
+      properties_(AItem->GetRecordProperties(ARecordViewInfo->GridRecord())) {
   if (properties_ && AWithEditor) {
     editViewInfo_.reset(dynamic_cast<TcxCustomEditViewInfo*>(properties_->GetViewInfoClass()->NewInstance()));
     editStyle_.reset(properties_->GetStyleClass()(nullptr, true));

@@ -14,7 +14,13 @@
 TRENVIK_PUBLISHED(TcxGridColumn) {
   P.Property("Caption", &TcxGridColumn::Caption, &TcxGridColumn::SetCaption)
       .Stored(&TcxGridColumn::IsCaptionStored);
+  P.Property("FooterAlignmentHorz", &TcxGridColumn::FooterAlignmentHorz, &TcxGridColumn::SetFooterAlignmentHorz)
+      .Stored(&TcxGridColumn::IsFooterAlignmentHorzStored);
   P.Property("GroupIndex", &TcxGridColumn::GroupIndex, &TcxGridColumn::SetGroupIndex).Default(-1);
+  P.Property("HeaderAlignmentHorz", &TcxGridColumn::HeaderAlignmentHorz, &TcxGridColumn::SetHeaderAlignmentHorz)
+      .Stored(&TcxGridColumn::IsHeaderAlignmentHorzStored);
+  P.Property("HeaderAlignmentVert", &TcxGridColumn::HeaderAlignmentVert, &TcxGridColumn::SetHeaderAlignmentVert)
+      .Stored(&TcxGridColumn::IsHeaderAlignmentVertStored);
   P.Property("Hidden", &TcxGridColumn::Hidden, &TcxGridColumn::SetHidden).Stored(&TcxGridColumn::IsHiddenStored);
   P.Property("MinWidth", &TcxGridColumn::MinWidth, &TcxGridColumn::SetMinWidth).Default(20);
   P.Property("Options", &TcxGridColumn::Options);
@@ -256,6 +262,7 @@ void TcxGridTableView::AssignProperties(TcxCustomGridView* ASource) {
   auto* source = dynamic_cast<TcxGridTableView*>(ASource);
   if (source) {
     Filtering()->Assign(source->Filtering());
+    OnColumnHeaderClick = source->OnColumnHeaderClick;
     OnColumnPosChanged = source->OnColumnPosChanged;
     OnColumnSizeChanged = source->OnColumnSizeChanged;
     OnCustomDrawColumnHeader = source->OnCustomDrawColumnHeader;
@@ -355,6 +362,20 @@ void TcxGridTableView::ItemVisibilityChanged(TcxCustomGridTableItem* AItem, bool
 void TcxGridTableView::RefreshCustomizationForm() {
   if (!HasHandlers() || IsDestroying()) return;
   if (TcxGridTableCustomizationForm* form = Controller()->CustomizationForm()) form->RefreshList();
+}
+
+void TcxGridColumn::Assign(TPersistent* Source) {
+  if (auto* source = dynamic_cast<TcxGridColumn*>(Source)) {
+    const TAlignment footerAlignment = FooterAlignmentHorz();
+    footerAlignmentHorz_ = source->footerAlignmentHorz_;
+    if (FooterAlignmentHorz() != footerAlignment) Changed(false);
+    SetHidden(source->hidden_);
+    OnCustomDrawFooterCell = source->OnCustomDrawFooterCell;
+    OnCustomDrawHeader = source->OnCustomDrawHeader;
+    OnHeaderClick = source->OnHeaderClick;
+    OnUserFiltering = source->OnUserFiltering;
+  }
+  inherited::Assign(Source);
 }
 
 void TcxGridColumn::SetHidden(bool Value) {

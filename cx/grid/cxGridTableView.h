@@ -33,6 +33,12 @@ class TcxGridColumn : public TcxCustomGridTableItem {
 
   int GroupIndex() const;
   void SetGroupIndex(int Value);
+  // Where the footer cell draws its summary: the editor's default alignment until assigned.
+  TAlignment FooterAlignmentHorz() const { return footerAlignmentHorz_.Get(DefaultFooterAlignmentHorz()); }
+  void SetFooterAlignmentHorz(TAlignment Value);
+  bool IsFooterAlignmentHorzStored() const { return footerAlignmentHorz_.IsStored(DefaultFooterAlignmentHorz()); }
+  // The footer alignment, the hidden flag and the column's handlers, then the item's settings.
+  void Assign(TPersistent* Source) override;
   // Hidden for good: the customization form does not offer the column. The preview column reads
   // as hidden without storing it.
   bool Hidden() const { return hidden_ || IsPreview(); }
@@ -60,9 +66,15 @@ class TcxGridColumn : public TcxCustomGridTableItem {
   virtual void DoCustomDrawFooterCell(TcxCanvas* ACanvas, TcxGridColumnHeaderViewInfo* AViewInfo, bool& ADone);
   TcxGridColumnCustomDrawHeaderEvent OnCustomDrawHeader;
   TcxGridColumnCustomDrawHeaderEvent OnCustomDrawFooterCell;
+  // The header was pressed (sorting waits for the release): the column's handler, then the view's.
+  virtual void DoHeaderClick();
+  TNotifyEvent OnHeaderClick;
 
  private:
+  TAlignment DefaultFooterAlignmentHorz() const;
+
   bool hidden_ = false;
+  TcxGridAssignedSetting<TAlignment> footerAlignmentHorz_;
 };
 
 TRENVIK_ENUM(TcxGridGroupFootersMode, gfInvisible, gfVisibleWhenExpanded, gfAlwaysVisible);
@@ -209,6 +221,8 @@ class TcxGridTableView : public TcxCustomGridTableView {
   void RefreshCustomizationForm();
 
   // Each runs its handler when one is assigned.
+  // A column header, in the header or in the group-by box, was pressed with the left button.
+  virtual void DoColumnHeaderClick(TcxGridColumn* AColumn);
   // A header dragged by the user moved, grouped, ungrouped, hid or showed the column.
   virtual void DoColumnPosChanged(TcxGridColumn* AColumn);
   // The user dragged the column's header edge to a new width.
@@ -217,6 +231,7 @@ class TcxGridTableView : public TcxCustomGridTableView {
   virtual void DoCustomDrawFooterCell(TcxCanvas* ACanvas, TcxGridColumnHeaderViewInfo* AViewInfo, bool& ADone);
   virtual void DoCustomDrawGroupCell(TcxCanvas* ACanvas, TcxGridTableCellViewInfo* AViewInfo, bool& ADone);
   virtual void DoCustomDrawPartBackground(TcxCanvas* ACanvas, TcxCustomGridCellViewInfo* AViewInfo, bool& ADone);
+  TcxGridColumnEvent OnColumnHeaderClick;
   TcxGridColumnEvent OnColumnPosChanged;
   TcxGridColumnEvent OnColumnSizeChanged;
   TcxGridColumnCustomDrawHeaderEvent OnCustomDrawColumnHeader;
