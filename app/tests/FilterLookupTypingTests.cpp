@@ -56,6 +56,20 @@ class FilterLookupTypingTest : public AppTest {
   std::string LastName(const TLookupCase& c) {
     return Scalar((std::string("select ") + c.name + " from " + c.table + " order by " + c.key + " desc").c_str());
   }
+  std::string KeyOf(const TLookupCase& c, const std::string& AName) {
+    return Scalar(
+        (std::string("select ") + c.key + " from " + c.table + " where " + c.name + " = '" + AName + "'").c_str());
+  }
+  // The lookup's section checked and the lookup focused on the shown window.
+  TcxExtLookupComboBox* FocusLookup(TFilterForm* AForm, const TLookupCase& c) {
+    RunUntilIdle();
+    (AForm->*c.section)->SetState(cbsChecked);
+    RunUntilIdle();
+    TcxExtLookupComboBox* combo = AForm->*c.combo;
+    AsControl(combo)->SetFocus();
+    RunUntilIdle();
+    return combo;
+  }
 };
 
 TEST_F(FilterLookupTypingTest, AWholeNameTypedIntoEachLookupNarrowsItsListAndReachesTheFilter) {
@@ -63,16 +77,10 @@ TEST_F(FilterLookupTypingTest, AWholeNameTypedIntoEachLookupNarrowsItsListAndRea
     SCOPED_TRACE(c.table);
     // The last name of the table: typing it whole leaves the names that begin with it.
     const std::string name = LastName(c);
-    const std::string key = Scalar(
-        (std::string("select ") + c.key + " from " + c.table + " where " + c.name + " = '" + name + "'").c_str());
+    const std::string key = KeyOf(c, name);
     std::vector<std::string> listed;
     WhenModal<TFilterForm>([&](TFilterForm* f) {
-      RunUntilIdle();
-      (f->*c.section)->SetState(cbsChecked);
-      RunUntilIdle();
-      TcxExtLookupComboBox* combo = f->*c.combo;
-      AsControl(combo)->SetFocus();
-      RunUntilIdle();
+      TcxExtLookupComboBox* combo = FocusLookup(f, c);
       TypeLetters(Utf8ToString(name));
       RunUntilIdle();
       EXPECT_TRUE(LookupDroppedDown(combo)) << "typing opens the list";
@@ -106,12 +114,7 @@ TEST_F(FilterLookupTypingTest, BackspaceOverACompletionKeepsEachListNarrowedAndE
     std::vector<std::string> listed;
     std::string shown, chosen, chosenKey;
     WhenModal<TFilterForm>([&](TFilterForm* f) {
-      RunUntilIdle();
-      (f->*c.section)->SetState(cbsChecked);
-      RunUntilIdle();
-      TcxExtLookupComboBox* combo = f->*c.combo;
-      AsControl(combo)->SetFocus();
-      RunUntilIdle();
+      TcxExtLookupComboBox* combo = FocusLookup(f, c);
       TypeLetters(firstTwo);
       SimulateKeyPress(VK_BACK);
       RunUntilIdle();
@@ -133,9 +136,7 @@ TEST_F(FilterLookupTypingTest, BackspaceOverACompletionKeepsEachListNarrowedAndE
     EXPECT_LT(static_cast<int>(listed.size()), rows) << "not every row";
     EXPECT_EQ(shown, listed.front());
     EXPECT_EQ(chosen, listed.front());
-    EXPECT_EQ(chosenKey, Scalar((std::string("select ") + c.key + " from " + c.table + " where " + c.name + " = '" +
-                                 listed.front() + "'")
-                                    .c_str()));
+    EXPECT_EQ(chosenKey, KeyOf(c, listed.front()));
   }
 }
 
