@@ -169,8 +169,8 @@ TEST_F(CxExtLookupTypingTest, DeleteOverTheCompletionLeavesTheRecordAndEnterTake
   EXPECT_EQ(VarToStr(combo_->EditValue()), u"5");
 }
 
-// The record a Backspace completed is typed, not accepted: the first Esc only closes the list, the
-// second gives back the value the edit had when it took the focus.
+// The record a Backspace completed is the edit's value at once, as a typed one is: the first Esc only
+// closes the list, the second gives back the value the edit had when it took the focus.
 TEST_F(CxExtLookupTypingTest, EscapeAfterABackspaceClosesTheListThenRestoresTheValueOnEntry) {
   auto* other = Add<TcxExtLookupComboBox>(form_, 10, 250, 200, 21);
   combo_->SetEditValue(Variant(2));
@@ -182,6 +182,7 @@ TEST_F(CxExtLookupTypingTest, EscapeAfterABackspaceClosesTheListThenRestoresTheV
   Key(VK_ESCAPE);
   EXPECT_FALSE(combo_->DroppedDown());
   EXPECT_EQ(StringToUtf8(combo_->Text()), "Руководители");
+  EXPECT_EQ(VarToStr(combo_->EditValue()), u"1");
   Key(VK_ESCAPE);
   EXPECT_EQ(VarToStr(combo_->EditValue()), u"2");
   EXPECT_EQ(StringToUtf8(combo_->Text()), "Специалисты");
