@@ -23,6 +23,17 @@ struct TLookupCase {
   TdxCheckEdit* TFilterForm::*row;
 };
 
+const TLookupCase kLookupCases[] = {
+    {"M_KAT", "M_KATID", "NAME", &TFilterForm::cxExtLookupComboBox1, &TFilterForm::dxCheckEdit2,
+     &TFilterForm::dxCheckEdit8},
+    {"M_COLLAGE", "M_COLLAGEID", "NAME", &TFilterForm::cxExtLookupComboBox2, &TFilterForm::dxCheckEdit3,
+     &TFilterForm::dxCheckEdit9},
+    {"M_ASSESS", "M_ASSESSID", "M_ASSESSNAME", &TFilterForm::cxExtLookupComboBox3, &TFilterForm::dxCheckEdit3,
+     &TFilterForm::dxCheckEdit11},
+    {"M_KATEDU", "M_KATEDUID", "M_KATEDUNAME", &TFilterForm::cxExtLookupComboBox4, &TFilterForm::dxCheckEdit3,
+     &TFilterForm::dxCheckEdit12},
+};
+
 class FilterLookupTypingTest : public AppTest {
  protected:
   void SetUp() override {
@@ -41,35 +52,35 @@ class FilterLookupTypingTest : public AppTest {
       Pump();
     }
   }
+  // The last name of a lookup's table.
+  std::string LastName(const TLookupCase& c) {
+    return Scalar((std::string("select ") + c.name + " from " + c.table + " order by " + c.key + " desc").c_str());
+  }
+  std::string KeyOf(const TLookupCase& c, const std::string& AName) {
+    return Scalar(
+        (std::string("select ") + c.key + " from " + c.table + " where " + c.name + " = '" + AName + "'").c_str());
+  }
+  // The lookup's section checked and the lookup focused on the shown window.
+  TcxExtLookupComboBox* FocusLookup(TFilterForm* AForm, const TLookupCase& c) {
+    RunUntilIdle();
+    (AForm->*c.section)->SetState(cbsChecked);
+    RunUntilIdle();
+    TcxExtLookupComboBox* combo = AForm->*c.combo;
+    AsControl(combo)->SetFocus();
+    RunUntilIdle();
+    return combo;
+  }
 };
 
 TEST_F(FilterLookupTypingTest, AWholeNameTypedIntoEachLookupNarrowsItsListAndReachesTheFilter) {
-  const TLookupCase cases[] = {
-      {"M_KAT", "M_KATID", "NAME", &TFilterForm::cxExtLookupComboBox1, &TFilterForm::dxCheckEdit2,
-       &TFilterForm::dxCheckEdit8},
-      {"M_COLLAGE", "M_COLLAGEID", "NAME", &TFilterForm::cxExtLookupComboBox2, &TFilterForm::dxCheckEdit3,
-       &TFilterForm::dxCheckEdit9},
-      {"M_ASSESS", "M_ASSESSID", "M_ASSESSNAME", &TFilterForm::cxExtLookupComboBox3, &TFilterForm::dxCheckEdit3,
-       &TFilterForm::dxCheckEdit11},
-      {"M_KATEDU", "M_KATEDUID", "M_KATEDUNAME", &TFilterForm::cxExtLookupComboBox4, &TFilterForm::dxCheckEdit3,
-       &TFilterForm::dxCheckEdit12},
-  };
-  for (const TLookupCase& c : cases) {
+  for (const TLookupCase& c : kLookupCases) {
     SCOPED_TRACE(c.table);
     // The last name of the table: typing it whole leaves the names that begin with it.
-    const std::string name = Scalar((std::string("select ") + c.name + " from " + c.table + " order by " + c.key +
-                                     " desc")
-                                        .c_str());
-    const std::string key = Scalar(
-        (std::string("select ") + c.key + " from " + c.table + " where " + c.name + " = '" + name + "'").c_str());
+    const std::string name = LastName(c);
+    const std::string key = KeyOf(c, name);
     std::vector<std::string> listed;
     WhenModal<TFilterForm>([&](TFilterForm* f) {
-      RunUntilIdle();
-      (f->*c.section)->SetState(cbsChecked);
-      RunUntilIdle();
-      TcxExtLookupComboBox* combo = f->*c.combo;
-      AsControl(combo)->SetFocus();
-      RunUntilIdle();
+      TcxExtLookupComboBox* combo = FocusLookup(f, c);
       TypeLetters(Utf8ToString(name));
       RunUntilIdle();
       EXPECT_TRUE(LookupDroppedDown(combo)) << "typing opens the list";
@@ -90,6 +101,42 @@ TEST_F(FilterLookupTypingTest, AWholeNameTypedIntoEachLookupNarrowsItsListAndRea
         << Text(FilterForm->FilterDescription);
     MainForm->ARemoveFilter->Execute();
     RunUntilIdle();
+  }
+}
+
+// Backspace over what two typed letters completed takes the completion and the second letter: each
+// list stays narrowed to the names that begin with the first letter, the box shows the first of
+// them completed, and Enter takes that name.
+TEST_F(FilterLookupTypingTest, BackspaceOverACompletionKeepsEachListNarrowedAndEnterTakesTheShownName) {
+  for (const TLookupCase& c : kLookupCases) {
+    SCOPED_TRACE(c.table);
+    const String firstTwo = Utf8ToString(LastName(c)).substr(0, 2);
+    std::vector<std::string> listed;
+    std::string shown, chosen, chosenKey;
+    WhenModal<TFilterForm>([&](TFilterForm* f) {
+      TcxExtLookupComboBox* combo = FocusLookup(f, c);
+      TypeLetters(firstTwo);
+      SimulateKeyPress(VK_BACK);
+      RunUntilIdle();
+      EXPECT_TRUE(LookupDroppedDown(combo));
+      for (const String& listedName : ListedNames(combo)) listed.push_back(Text(listedName));
+      shown = Text(LookupText(combo));
+      SimulateKeyPress(VK_RETURN);
+      RunUntilIdle();
+      chosen = Text(LookupText(combo));
+      chosenKey = Text(VarToStr(LookupKey(combo)));
+      f->ACancelFilter->Execute();
+    });
+    MainForm->ASetFilter->Execute();
+    RunUntilIdle();
+    ASSERT_FALSE(listed.empty());
+    const std::string first = Text(firstTwo.substr(0, 1));
+    for (const std::string& name : listed) EXPECT_EQ(name.substr(0, first.size()), first) << "the list narrowed";
+    const int rows = std::stoi(Scalar((std::string("select count(*) from ") + c.table).c_str()));
+    EXPECT_LT(static_cast<int>(listed.size()), rows) << "not every row";
+    EXPECT_EQ(shown, listed.front());
+    EXPECT_EQ(chosen, listed.front());
+    EXPECT_EQ(chosenKey, KeyOf(c, listed.front()));
   }
 }
 

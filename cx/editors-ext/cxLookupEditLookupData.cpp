@@ -207,6 +207,8 @@ void TcxCustomLookupEditLookupData::SetCurrentKey(const Variant& AKey) {
 }
 
 void TcxCustomLookupEditLookupData::TextChanged() {
+  // A located record's text: the list was filtered by the typed part only, and stays so.
+  if (LookupEdit()->ShowsLocatedText()) return;
   TcxLookupChangeScope lock(LookupProperties());
   UpdateListSelection();
 }

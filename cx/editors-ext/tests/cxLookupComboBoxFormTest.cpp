@@ -75,6 +75,28 @@ TEST_F(CxLookupComboBoxForm, ATypedPrefixFiltersTheListAndSelectsTheTail) {
   EXPECT_EQ(combo->EditValue(), Variant(11));
 }
 
+// Backspace takes the completed tail with the last typed letter and completes what is left; the
+// list stays narrowed to it, a letter typed then narrows it again, and Delete leaves the record.
+TEST_F(CxLookupComboBoxForm, BackspaceAndDeleteKeepTheListNarrowedToATypedPrefix) {
+  SimulateText(u"Аб");
+  Pump();
+  Key(VK_BACK);
+  ASSERT_TRUE(combo->DroppedDown());
+  EXPECT_EQ(combo->Text(), S("Архивисты"));
+  EXPECT_EQ(combo->SelStart(), 1);
+  EXPECT_EQ(ListController()->GetRowCount(), 2) << "Архивисты and Абитуриенты";
+  SimulateText(u"б");
+  Pump();
+  EXPECT_EQ(combo->Text(), S("Абитуриенты"));
+  EXPECT_EQ(ListController()->GetRowCount(), 1);
+  Key(VK_DELETE);
+  EXPECT_EQ(combo->Text(), S("Абитуриенты"));
+  EXPECT_EQ(ListController()->GetRowCount(), 1);
+  Key(VK_RETURN);
+  EXPECT_FALSE(combo->DroppedDown());
+  EXPECT_EQ(combo->EditValue(), Variant(11));
+}
+
 TEST_F(CxLookupComboBoxForm, DownAndPageDownMoveThroughTheOpenListEnterAcceptsEscDoesNot) {
   combo->SetEditValue(Variant(2));
   Open();

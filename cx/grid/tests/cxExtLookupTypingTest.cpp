@@ -72,11 +72,18 @@ class CxExtLookupTypingTest : public CxGridTest {
     for (int i = 0; i < rows->RecordCount(); ++i) names.push_back(StringToUtf8(rows->Records(i)->DisplayTexts(1)));
     return names;
   }
+  // Letters typed one by one; '\b' stands for a press of Backspace.
   void Type(const char16_t* AText) {
     for (const char16_t* c = AText; *c; ++c) {
-      SimulateText(String(1, *c));
+      if (*c == u'\b')
+        Key(VK_BACK);
+      else
+        SimulateText(String(1, *c));
       Pump();
     }
+  }
+  std::string Typed() const {
+    return StringToUtf8(combo_->Text().substr(0, static_cast<size_t>(combo_->SelStart())));
   }
 
   TTempFolder folder_;
@@ -107,4 +114,79 @@ TEST_F(CxExtLookupTypingTest, EveryTypedLetterNarrowsTheOpenListAndEnterTakesThe
     EXPECT_EQ(VarToStr(combo_->EditValue()), u"5");
     EXPECT_EQ(StringToUtf8(combo_->Text()), "Ремонтники");
   }
+}
+
+// Backspace over a completion takes the completed tail and the last typed letter and completes the
+// shorter prefix again: the open list stays narrowed to what is left typed, the completed record
+// is the focused one, and Enter takes its key. A Backspace with nothing completed re-selects the
+// last letter as the completion; one that leaves nothing typed empties the text and the value.
+TEST_F(CxExtLookupTypingTest, BackspaceKeepsTheListNarrowedToWhatIsLeftTypedAndEnterTakesItsRecord) {
+  const std::vector<std::string> all{"Руководители", "Специалисты", "Служащие", "Рабочие", "Ремонтники", "Сторожа"};
+  const struct {
+    const char16_t* keys;
+    std::vector<std::string> listed;
+    const char* text;
+    const char* typed;
+    const char* key;  // after Enter; empty for Null
+  } cases[] = {
+      {u"Ре\b", {"Руководители", "Рабочие", "Ремонтники"}, "Руководители", "Р", "1"},
+      {u"Ре\bа", {"Рабочие"}, "Рабочие", "Ра", "4"},
+      {u"Сл\bт", {"Сторожа"}, "Сторожа", "Ст", "6"},
+      {u"Ремонтники\b", {"Ремонтники"}, "Ремонтники", "Ремонтник", "5"},
+      {u"Р\b", all, "", "", ""},
+      {u"Ре\b\b", all, "", "", ""},
+  };
+  for (const auto& c : cases) {
+    String keys = c.keys;
+    for (Char& k : keys)
+      if (k == u'\b') k = u'⌫';
+    SCOPED_TRACE(StringToUtf8(keys));
+    combo_->SetEditValue(Variant(2));
+    combo_->SelectAll();
+    Type(c.keys);
+    ASSERT_TRUE(combo_->DroppedDown());
+    EXPECT_EQ(Listed(), c.listed);
+    EXPECT_EQ(StringToUtf8(combo_->Text()), c.text);
+    EXPECT_EQ(Typed(), c.typed);
+    EXPECT_EQ(combo_->SelStart() + combo_->SelLength(), static_cast<int>(combo_->Text().size()))
+        << "the completed tail is selected";
+    Key(VK_RETURN);
+    EXPECT_FALSE(combo_->DroppedDown());
+    EXPECT_EQ(VarToStr(combo_->EditValue()), Utf8ToString(c.key));
+    EXPECT_EQ(StringToUtf8(combo_->Text()), c.text);
+  }
+}
+
+// Delete does not edit a text that must be an item: the completed record stays shown and chosen.
+TEST_F(CxExtLookupTypingTest, DeleteOverTheCompletionLeavesTheRecordAndEnterTakesIt) {
+  Type(u"Ре");
+  Key(VK_DELETE);
+  ASSERT_TRUE(combo_->DroppedDown());
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"Ремонтники"}));
+  EXPECT_EQ(StringToUtf8(combo_->Text()), "Ремонтники");
+  EXPECT_EQ(Typed(), "Ре");
+  Key(VK_RETURN);
+  EXPECT_EQ(VarToStr(combo_->EditValue()), u"5");
+}
+
+// The record a Backspace completed is the edit's value at once, as a typed one is: the first Esc only
+// closes the list, the second gives back the value the edit had when it took the focus.
+TEST_F(CxExtLookupTypingTest, EscapeAfterABackspaceClosesTheListThenRestoresTheValueOnEntry) {
+  auto* other = Add<TcxExtLookupComboBox>(form_, 10, 250, 200, 21);
+  combo_->SetEditValue(Variant(2));
+  other->SetFocus();
+  Pump();
+  combo_->SetFocus();
+  Pump();
+  Type(u"Ре\b");
+  Key(VK_ESCAPE);
+  EXPECT_FALSE(combo_->DroppedDown());
+  EXPECT_EQ(StringToUtf8(combo_->Text()), "Руководители");
+  EXPECT_EQ(VarToStr(combo_->EditValue()), u"1");
+  Key(VK_ESCAPE);
+  EXPECT_EQ(VarToStr(combo_->EditValue()), u"2");
+  EXPECT_EQ(StringToUtf8(combo_->Text()), "Специалисты");
+  Key(VK_F4);
+  EXPECT_EQ(Listed().size(), 6u) << "closing took the typed filter away";
+  Key(VK_ESCAPE);
 }
