@@ -1,5 +1,7 @@
 #include "cx/grid/cxGridTableItemStyles.h"
 
+#include <memory>
+
 #include "cx/grid/cxGridTableView.h"
 #include "platform/classes/Published.h"
 
@@ -17,8 +19,11 @@ TRENVIK_PUBLISHED(TcxGridColumnStyles) {
 TcxCustomGridTableItemStyles* TcxCustomGridTableItem::Styles() {
   // Made on first use: the class comes from a virtual operation of the most derived item.
   if (!styles_) {
-    styles_.reset(dynamic_cast<TcxCustomGridTableItemStyles*>(GetStylesClass()->NewInstance(this)));
-    if (!styles_) throw EInvalidCast(S("Invalid class typecast"));
+    std::unique_ptr<TObject> made(GetStylesClass()->NewInstance(this));
+    auto* styles = dynamic_cast<TcxCustomGridTableItemStyles*>(made.get());
+    if (!styles) throw EInvalidCast(S("Invalid class typecast"));
+    made.release();
+    styles_.reset(styles);
   }
   return styles_.get();
 }

@@ -321,6 +321,7 @@ TEST_F(CxGridTableStylesStreamingTest, SheetsAndColumnStylesReadBackAndTheViewWr
   table->Styles()->SetStyleSheet(base);
   TcxGridDBTableView* view = AddNamedGridWithView(source);
   view->Styles()->SetStyleSheet(table);
+  view->Styles()->SetGroup(content);
   TcxGridDBColumn* name = view->CreateColumn();
   name->SetName(S("Grid1DBTableView1NAME"));
   name->Styles()->SetHeader(content);
@@ -355,6 +356,7 @@ TEST_F(CxGridTableStylesStreamingTest, SheetsAndColumnStylesReadBackAndTheViewWr
   EXPECT_EQ(readStyles->StyleSheet(), readTable);
   EXPECT_EQ(readStyles->Header(), target->HeaderStyle);
   EXPECT_EQ(readStyles->Content(), target->ContentStyle) << "through the sheet's own sheet";
+  EXPECT_EQ(readStyles->Group(), target->ContentStyle) << "the view's own part slot";
   EXPECT_EQ(target->Grid1DBTableView1NAME->Styles()->Header(), target->ContentStyle);
   EXPECT_EQ(target->Grid1DBTableView1NAME->Styles()->Footer(), target->HeaderStyle);
   EXPECT_EQ(FormText(target), text);
