@@ -57,6 +57,7 @@ class TcxGridItemDataBinding : public TPersistent {
 };
 
 class TcxCanvas;
+class TcxCustomGridTableItemStyles;
 class TcxGridTableDataCellViewInfo;
 // A handler that drew the cell itself sets ADone; otherwise the cell draws itself in the canvas's
 // colours as the handler left them.
@@ -99,6 +100,9 @@ class TcxCustomGridTableItem : public TcxComponent,
   // Position among the view's visible items; -1 when not visible.
   int VisibleIndex() const;
   TcxCustomGridTableItemOptions* Options() const { return options_.get(); }
+  TcxCustomGridTableItemStyles* Styles();
+  void SetStyles(TcxCustomGridTableItemStyles* Value);
+  virtual TClass GetStylesClass() const;
   // Whether the cells of a record, focused or not, show the editor's buttons.
   bool ShowButtons(bool AFocused) const;
   int Width();
@@ -211,6 +215,7 @@ class TcxCustomGridTableItem : public TcxComponent,
   TcxEditRepositoryItem* defaultRepositoryItem_ = nullptr;
   TcxCustomEditProperties* effectiveProperties_ = nullptr;
   std::unique_ptr<TcxCustomGridTableItemOptions> options_ = std::make_unique<TcxCustomGridTableItemOptions>(this);
+  std::unique_ptr<TcxCustomGridTableItemStyles> styles_;
   std::unique_ptr<TcxCustomEditData> editData_;
   int id_ = -1;
   String caption_;

@@ -4,6 +4,7 @@
 
 #include "cx/editors-ext/cxEditDBRegisteredRepositoryItems.h"
 #include "cx/grid/cxGrid.h"
+#include "cx/grid/cxGridTableItemStyles.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/Published.h"
 #include "platform/data/Field.h"
@@ -62,7 +63,7 @@ int TcxGridItemDBDataBinding::GetDefaultWidth() {
   if (field) {
     TcxCanvas* canvas = GridView()->Painter()->Canvas();
     TcxStyleParams params;
-    GridView()->Styles()->GetViewParams(vsBackground, nullptr, nullptr, params);
+    Item()->Styles()->GetContentParams(nullptr, params);
     if (params.Font) canvas->SetFont(params.Font);
     width = canvas->TextWidth(u"0") * field->DisplayWidth() + 4;
   }

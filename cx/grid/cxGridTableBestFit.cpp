@@ -31,7 +31,6 @@ int TcxCustomGridTableItem::GetBestFitWidth() {
   std::unique_ptr<TcxCustomEditStyle> style(properties->GetStyleClass()(nullptr, true));
   auto viewData = properties->CreateViewData(style.get(), true);
   TcxCanvas* canvas = gridView_->Painter()->Canvas();
-  TcxCustomGridTableViewStyles* styles = gridView_->Styles();
   const TcxEditSizeProperties sizeProperties;
   const int index = Index();
   int width = 0;
@@ -40,13 +39,13 @@ int TcxCustomGridTableItem::GetBestFitWidth() {
     TcxCustomGridRecord* record = data->Records(i);
     if (!record->HasCells()) continue;
     TcxStyleParams params;
-    styles->GetContentParams(record, this, params);
+    Styles()->GetContentParams(record, params);
     InitBestFitStyle(gridView_, style.get(), params);
     const Variant value = byValue ? record->Values(index) : Variant(record->DisplayTexts(index));
     width = std::max(width, static_cast<int>(viewData->GetContentSize(canvas, value, sizeProperties).cx));
   }
   TcxStyleParams params;
-  styles->GetContentParams(nullptr, this, params);
+  Styles()->GetContentParams(nullptr, params);
   InitBestFitStyle(gridView_, style.get(), params);
   SIZE fixedPart{0, 0}, minContent{0, 0};
   viewData->GetFixedPartSize(canvas, sizeProperties, fixedPart, nullptr, minContent);

@@ -281,7 +281,7 @@ bool TcxGridColumnHeaderViewInfo::GetShowEndEllipsis() {
 }
 
 void TcxGridColumnHeaderViewInfo::GetViewParams(TcxStyleParams& AParams) {
-  PartStyles(container_->TableView())->GetHeaderParams(column_, AParams);
+  column_->Styles()->GetHeaderParams(AParams);
 }
 
 void TcxGridColumnHeaderViewInfo::InitHitTest(TcxCustomGridHitTest* AHitTest) {
@@ -537,7 +537,7 @@ RECT TcxGridFooterCellViewInfo::GetTextAreaBounds() {
 }
 
 void TcxGridFooterCellViewInfo::GetViewParams(TcxStyleParams& AParams) {
-  PartStyles(Container()->TableView())->GetFooterParams(nullptr, Column(), AParams);
+  Column()->Styles()->GetFooterParams(nullptr, AParams);
 }
 
 std::unique_ptr<TcxCustomGridCellPainter> TcxGridFooterCellViewInfo::CreatePainter(TcxCanvas* ACanvas) {

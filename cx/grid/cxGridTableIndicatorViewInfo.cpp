@@ -371,8 +371,7 @@ String TcxGridRowFooterCellViewInfo::GetText() {
 }
 
 void TcxGridRowFooterCellViewInfo::GetViewParams(TcxStyleParams& AParams) {
-  TcxGridRowFooterViewInfo* footer = RowFooter();
-  footer->TableView()->Styles()->GetFooterParams(footer->RowViewInfo()->GridRecord(), Column(), AParams);
+  Column()->Styles()->GetFooterParams(RowFooter()->RowViewInfo()->GridRecord(), AParams);
 }
 
 TcxGridRowFooterViewInfo::TcxGridRowFooterViewInfo(TcxGridRowFootersViewInfo* AFooters, int ALevelOffset)

@@ -4,6 +4,7 @@
 
 #include "cx/editors-ext/cxEditDataRegisteredRepositoryItems.h"
 #include "cx/grid/cxGridCustomTableView.h"
+#include "cx/grid/cxGridTableItemStyles.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/classes/Filer.h"
 #include "platform/classes/Published.h"
@@ -209,6 +210,7 @@ void TcxCustomGridTableItem::Assign(TPersistent* Source) {
   SetPropertiesClass(source->PropertiesClass());
   SetProperties(source->Properties());
   SetRepositoryItem(source->RepositoryItem());
+  Styles()->Assign(source->Styles());
   OnGetDisplayText = source->OnGetDisplayText;
   OnGetFilterDisplayText = source->OnGetFilterDisplayText;
   OnGetFilterValues = source->OnGetFilterValues;

@@ -147,7 +147,7 @@ bool TcxGridTableCellViewInfo::CalculateSelectedFor(TcxCustomGridTableItem* AIte
 void TcxGridTableCellViewInfo::GetRecordParams(TcxCustomGridTableItem* AItem, TcxStyleParams& AParams) {
   TcxCustomGridTableViewStyles* styles = TableView()->Styles();
   if (!Selected()) {
-    styles->GetContentParams(GridRecord(), AItem, AParams);
+    styles->GetRecordContentParams(GridRecord(), AItem, AParams);
     return;
   }
   TcxGridContentPlace place{GridRecord(), AItem};

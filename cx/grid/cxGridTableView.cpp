@@ -8,6 +8,8 @@
 #include "cx/grid/cxGridTablePainters.h"
 #include "cx/grid/cxGridTableRows.h"
 #include "cx/grid/cxGridTableViewInfo.h"
+#include "cx/grid/cxGridTableViewStyleSheet.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/classes/Published.h"
 #include "platform/forms/Colors.h"
 
@@ -28,6 +30,7 @@ TRENVIK_PUBLISHED(TcxGridColumn) {
   P.Property("Properties", &TcxGridColumn::Properties, &TcxGridColumn::SetProperties);
   P.Property("RepositoryItem", &TcxGridColumn::RepositoryItem, &TcxGridColumn::SetRepositoryItem);
   P.Property("SortOrder", &TcxGridColumn::SortOrder, &TcxGridColumn::SetSortOrder).Default(soNone);
+  P.Property("Styles", &TcxGridColumn::Styles, &TcxGridColumn::SetStyles);
   P.Property("Visible", &TcxGridColumn::Visible, &TcxGridColumn::SetVisible)
       .Stored(&TcxGridColumn::IsVisibleStored);
   P.Property("Width", &TcxGridColumn::Width, &TcxGridColumn::SetWidth)
@@ -335,6 +338,7 @@ TcxRegisteredClasses* cxGridRegisteredViews() { return g_views.get(); }
 void cxGridViewsInitialize() {
   g_views = std::make_unique<TcxRegisteredClasses>(true);
   g_views->Register(TcxGridTableView::StaticClass(), S("Table"));
+  RegisterClasses({TcxGridColumn::StaticClass(), TcxGridTableViewStyleSheet::StaticClass()});
 }
 
 void cxGridViewsFinalize() { g_views.reset(); }

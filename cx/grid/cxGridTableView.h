@@ -5,6 +5,7 @@
 #include "cx/grid/cxGridCustomTableView.h"
 #include "cx/grid/cxGridPreview.h"
 #include "cx/grid/cxGridTableFiltering.h"
+#include "cx/grid/cxGridTableItemStyles.h"
 #include "cx/grid/cxGridTableViewPartStyles.h"
 #include "cx/foundation/cxGridLines.h"
 
@@ -48,6 +49,9 @@ class TcxGridColumn : public TcxCustomGridTableItem {
   // The preview shows the column's text instead of a column in the header.
   bool IsPreview() const;
   bool Visible() const override { return TcxCustomGridTableItem::Visible() && !IsPreview(); }
+  TcxGridColumnStyles* Styles() { return static_cast<TcxGridColumnStyles*>(TcxCustomGridTableItem::Styles()); }
+  void SetStyles(TcxGridColumnStyles* Value) { TcxCustomGridTableItem::SetStyles(Value); }
+  TClass GetStylesClass() const override;
 
   bool GetStoredPropertyNames(TStrings* AProperties) override;
   void GetStoredPropertyValue(const String& AName, Variant& AValue) override;

@@ -2,8 +2,18 @@
 
 #include "cx/grid/cxGridRows.h"
 #include "cx/grid/cxGridTableView.h"
+#include "platform/classes/Published.h"
 
-TRENVIK_IMPLEMENT_CLASS(TcxGridTableViewStyles)
+TRENVIK_PUBLISHED(TcxGridTableViewStyles) {
+  using O = TcxGridTableViewStyles;
+  P.Property("FilterBox", &O::FilterBox, &O::SetFilterBox);
+  P.Property("Footer", &O::Footer, &O::SetFooter);
+  P.Property("Group", &O::Group, &O::SetGroup);
+  P.Property("GroupByBox", &O::GroupByBox, &O::SetGroupByBox);
+  P.Property("Header", &O::Header, &O::SetHeader);
+  P.Property("Indicator", &O::Indicator, &O::SetIndicator);
+  P.Property("Preview", &O::Preview, &O::SetPreview);
+}
 
 TcxGridTableView* TcxGridTableViewStyles::GridTableView() const {
   return dynamic_cast<TcxGridTableView*>(GetGridView());

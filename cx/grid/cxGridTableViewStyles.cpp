@@ -2,6 +2,7 @@
 
 #include "cx/grid/cxGridCustomTableView.h"
 #include "cx/grid/cxGridRows.h"
+#include "cx/grid/cxGridTableItemStyles.h"
 #include "platform/classes/Published.h"
 
 TRENVIK_PUBLISHED(TcxCustomGridTableViewStyles) {
@@ -29,6 +30,14 @@ void TcxCustomGridTableViewStyles::GetContentParams(TcxCustomGridRecord* ARecord
   }
   TcxGridContentPlace place{ARecord, AItem};
   GetViewParams(slot, &place, eventStyle, AParams);
+}
+
+void TcxCustomGridTableViewStyles::GetRecordContentParams(TcxCustomGridRecord* ARecord,
+                                                          TcxCustomGridTableItem* AItem, TcxStyleParams& AParams) {
+  if (AItem)
+    AItem->Styles()->GetContentParams(ARecord, AParams);
+  else
+    GetContentParams(ARecord, nullptr, AParams);
 }
 
 void TcxCustomGridTableViewStyles::GetDefaultViewParams(int AIndex, void* AData, TcxStyleParams& AParams) {

@@ -52,6 +52,8 @@ class TcxCustomGridTableViewStyles : public TcxCustomGridViewStyles {
 
   // The handler's style, then the slot of the record's parity when it holds a style, else Content.
   void GetContentParams(TcxCustomGridRecord* ARecord, TcxCustomGridTableItem* AItem, TcxStyleParams& AParams);
+  // A cell's content: its item's styles, which fall back on the view's; the view's without an item.
+  void GetRecordContentParams(TcxCustomGridRecord* ARecord, TcxCustomGridTableItem* AItem, TcxStyleParams& AParams);
   void GetDefaultViewParams(int AIndex, void* AData, TcxStyleParams& AParams) override;
   void Assign(TPersistent* Source) override;
 

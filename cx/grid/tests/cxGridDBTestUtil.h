@@ -19,6 +19,19 @@ CREATE TABLE EDU (EDUID INTEGER PRIMARY KEY, PERSONID INTEGER, PROGNAME NVARCHAR
 INSERT INTO EDU VALUES (1, 1, 'Law'), (2, 1, 'Tax'), (3, 2, 'Safety'), (4, 4, 'Audit');
 )";
 
+// A grid "Grid1" on AForm with a DB table view "Grid1DBTableView1" on its first level, as a form
+// file names them.
+inline TcxGridDBTableView* AddNamedGridWithView(TForm* AForm) {
+  auto* grid = new TcxGrid(AForm);
+  grid->SetName(S("Grid1"));
+  grid->SetParent(AForm);
+  auto* view = new TcxGridDBTableView(AForm);
+  view->SetName(S("Grid1DBTableView1"));
+  grid->AddChildComponent(view);
+  grid->RootLevel()->AddLevel()->SetGridView(view);
+  return view;
+}
+
 class CxGridDBTableViewTest : public CxGridTest {
  protected:
   void SetUp() override {
