@@ -26,7 +26,10 @@ TcxCustomGridView::~TcxCustomGridView() {
   options_.reset();
   for (auto it = references_.rbegin(); it != references_.rend(); ++it) **it = nullptr;
   references_.clear();
-  if (Control()) Control()->RemoveChildComponent(this);
+  TcxControl* shownOn = Control();
+  if (shownOn) shownOn->RemoveChildComponent(this);
+  // A view shown on another grid (a lookup's drop-down) is still listed by the grid it belongs to.
+  if (streamingParent_ && streamingParent_ != shownOn) streamingParent_->RemoveChildComponent(this);
 }
 
 TcxCustomGridView::THandlers& TcxCustomGridView::Handlers() {

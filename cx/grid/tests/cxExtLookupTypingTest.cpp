@@ -190,3 +190,22 @@ TEST_F(CxExtLookupTypingTest, EscapeAfterABackspaceClosesTheListThenRestoresTheV
   EXPECT_EQ(Listed().size(), 6u) << "closing took the typed filter away";
   Key(VK_ESCAPE);
 }
+
+// The list shows the view on the drop-down's grid; the grid the view belongs to must still forget
+// it when it goes, or the form's end frees it a second time.
+TEST_F(CxExtLookupTypingTest, AViewFreedWhileItsListIsOpenLeavesItsOwnGrid) {
+  Key(VK_F4);
+  ASSERT_TRUE(combo_->DroppedDown());
+  ASSERT_EQ(grid_->ViewCount(), 1);
+  delete view_;
+  EXPECT_EQ(grid_->ViewCount(), 0);
+}
+
+TEST_F(CxExtLookupTypingTest, AFormFreedWhileTheListIsOpenFreesItsViewOnce) {
+  Key(VK_F4);
+  ASSERT_TRUE(combo_->DroppedDown());
+  Forget(form_);
+  delete form_;
+  form_ = nullptr;
+  grid_ = nullptr;
+}
