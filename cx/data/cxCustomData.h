@@ -1359,6 +1359,11 @@ class TcxCustomDataController : public TPersistent {
   virtual void ResetSelectionToFocused();
   virtual void UpdateFields();
   virtual void SyncFocusedRecord();
+  // SyncFocusedRecord because the rows were reloaded for a changed layout, a detail clone loaded
+  // its rows or the filter changed, not because the data side moved: the masters of a detail
+  // pattern stay where the user left them then.
+  void SyncFocusedRecordAfterRowsChanged();
+  bool IsSyncingAfterRowsChanged() const { return syncingAfterRowsChanged_; }
   virtual void RelationsChanged(TcxCustomDataRelation* ARelation);
   virtual void InternalRecordsCleared();
   virtual void FieldRemoved(TcxCustomDataField* AField);
@@ -1633,4 +1638,5 @@ class TcxCustomDataController : public TPersistent {
   bool storageRecreated_ = false;
   bool reloadGuard_ = false;
   bool newItemRowEnabled_ = false;
+  bool syncingAfterRowsChanged_ = false;
 };

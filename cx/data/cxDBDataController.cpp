@@ -254,7 +254,8 @@ void TcxDBDataController::SyncFocusedRecord() {
   TcxCustomDataController::SyncFocusedRecord();
   TcxDBDataProvider* provider = DBProvider();
   if (provider->IsSyncMode() && IsPattern()) {
-    if (!synchronisingMasters_ && !inCheckBrowseMode_ && !provider->InActiveChanged() && !provider->IsOtherWalking())
+    if (!synchronisingMasters_ && !inCheckBrowseMode_ && !IsSyncingAfterRowsChanged() &&
+        !provider->InActiveChanged() && !provider->IsOtherWalking())
       if (TcxDBDataController* detail = SyncMasterDetail(); detail && detail != this) detail->SyncFocusedRecord();
   } else if (provider->IsSyncMode() && IsKeyNavigation()) {
     std::vector<TcxDBDataField*> fields;

@@ -80,5 +80,5 @@ void TcxDBDataFilterCriteria::DoChanged() {
   }
   TcxDataFilterCriteria::DoChanged();
   if (!destroying && controller->DBProvider()->IsSyncMode() && controller->GetFocusedRecordIndex() < 0)
-    controller->SyncFocusedRecord();
+    controller->SyncFocusedRecordAfterRowsChanged();
 }

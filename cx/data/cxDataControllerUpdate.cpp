@@ -3,6 +3,7 @@
 
 #include "cx/data/cxCustomData.h"
 #include "cx/data/cxDataUtils.h"
+#include "platform/rtl/ScopeExit.h"
 
 void TcxCustomDataController::BeginUpdate() { info_->BeginUpdate(); }
 
@@ -50,7 +51,9 @@ void TcxCustomDataController::ProcessChanges() {
     }
     sortingEventGuard_ = false;
   }
-  if ((flags & dccSyncMasterRecord) && GetDetailRole() == 2) GetPatternDataController()->SyncFocusedRecord();
+  // Only a clone's load asks for this.
+  if ((flags & dccSyncMasterRecord) && GetDetailRole() == 2)
+    GetPatternDataController()->SyncFocusedRecordAfterRowsChanged();
 }
 
 void TcxCustomDataController::UpdateControl(TcxUpdateControlInfo* AInfo) {
@@ -229,6 +232,8 @@ void TcxCustomDataController::UpdateStorage() {
 void TcxCustomDataController::CheckReload(bool ARebindFields) {
   if (reloadGuard_) return;
   reloadGuard_ = true;
+  // Reloading for a changed layout or activity: the data side did not move.
+  TValueScope rowsChanged(syncingAfterRowsChanged_, true);
   try {
     if (info_->LockCount() > 0) pendingReload_ = true;
     if (CanLoadData()) Reload(ARebindFields);
@@ -284,4 +289,9 @@ void TcxCustomDataController::LayoutChanged(int) { CheckReload(provider_->IsData
 void TcxCustomDataController::SyncFocusedRecord() {
   if (provider_->LocateCount() > 0 && info_->Focusing()) return;
   info_->SyncFocusedRecord();
+}
+
+void TcxCustomDataController::SyncFocusedRecordAfterRowsChanged() {
+  TValueScope rowsChanged(syncingAfterRowsChanged_, true);
+  SyncFocusedRecord();
 }

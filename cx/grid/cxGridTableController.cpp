@@ -4,12 +4,15 @@
 
 #include "cx/grid/cxGrid.h"
 #include "cx/grid/cxGridCustomizationForm.h"
+#include "cx/grid/cxGridDetailsSite.h"
 #include "cx/grid/cxGridFilterPopup.h"
 #include "cx/grid/cxGridTableLayoutAdapter.h"
+#include "cx/grid/cxGridTableRows.h"
 #include "cx/grid/cxGridTableView.h"
 #include "cx/foundation/cxControls.h"
 #include "platform/win/Input.h"
 
+TRENVIK_IMPLEMENT_CLASS(TcxGridDragOpenInfoMasterDataRowTab)
 TRENVIK_IMPLEMENT_CLASS(TcxGridTableController)
 
 namespace {
@@ -19,6 +22,20 @@ constexpr int kCustomizationFormWidth = 180;
 constexpr int kCustomizationFormHeight = 300;
 
 }  // namespace
+
+TcxGridMasterDataRow* TcxGridDragOpenInfoMasterDataRowTab::GridRow() const {
+  return dynamic_cast<TcxGridMasterDataRow*>(view_->ViewData()->GetRecordByRecordIndex(recordIndex_));
+}
+
+bool TcxGridDragOpenInfoMasterDataRowTab::Equals(TcxCustomGridDragOpenInfo* AInfo) {
+  if (!inherited::Equals(AInfo)) return false;
+  auto* other = static_cast<TcxGridDragOpenInfoMasterDataRowTab*>(AInfo);
+  return other->view_ == view_ && other->recordIndex_ == recordIndex_;
+}
+
+void TcxGridDragOpenInfoMasterDataRowTab::Run() {
+  if (TcxGridMasterDataRow* row = GridRow()) row->SetActiveDetailIndex(Level->Index());
+}
 
 TcxGridTableController::TcxGridTableController(TcxCustomGridView* AGridView)
     : TcxCustomGridTableController(AGridView) {}
@@ -352,6 +369,16 @@ bool TcxGridTableController::IsColumnFixedDuringSizing(TcxGridColumn* AColumn) {
 
 bool TcxGridTableController::AcceptsHitTest(TcxCustomGridHitTest* AHitTest) {
   return inherited::AcceptsHitTest(AHitTest);
+}
+
+// Besides an expand button, a detail tab of a master row opens under a dragged object.
+std::unique_ptr<TcxCustomGridDragOpenInfo> TcxGridTableController::GetDragOpenInfo(TcxCustomGridHitTest* AHitTest) {
+  if (std::unique_ptr<TcxCustomGridDragOpenInfo> info = inherited::GetDragOpenInfo(AHitTest)) return info;
+  if (AHitTest->HitTestCode() != htTab) return nullptr;
+  auto* tabHit = static_cast<TcxGridDetailsSiteTabHitTest*>(AHitTest);
+  auto* row = dynamic_cast<TcxGridMasterDataRow*>(tabHit->Owner);
+  if (!row || !tabHit->Level) return nullptr;
+  return std::make_unique<TcxGridDragOpenInfoMasterDataRowTab>(tabHit->Level, GridView(), row->RecordIndex());
 }
 
 void TcxGridTableController::CancelMode() {

@@ -7,6 +7,7 @@
 #include "cx/grid/cxGridCustomTableController.h"
 
 class TcxGridColumn;
+class TcxGridMasterDataRow;
 class TcxGridFilterPopup;
 class TcxGridFilterPopupHolder;
 class TcxGridTableLayoutAdapter;
@@ -28,6 +29,25 @@ class IcxGridColumnsLayout {
 
  protected:
   ~IcxGridColumnsLayout() = default;
+};
+
+// A detail tab of a master row under a dragged object: resting there makes that detail the row's
+// active one.
+class TcxGridDragOpenInfoMasterDataRowTab : public TcxGridDragOpenInfoTab {
+  TRENVIK_CLASS(TcxGridDragOpenInfoMasterDataRowTab, TcxGridDragOpenInfoTab);
+
+ public:
+  // The row is kept by its data record: the rows may be rebuilt during the wait.
+  TcxGridDragOpenInfoMasterDataRowTab(TcxGridLevel* ALevel, TcxCustomGridTableView* AView, int ARecordIndex)
+      : TcxGridDragOpenInfoTab(ALevel), view_(AView), recordIndex_(ARecordIndex) {}
+  // Nil when the record is no longer shown as a master row.
+  TcxGridMasterDataRow* GridRow() const;
+  bool Equals(TcxCustomGridDragOpenInfo* AInfo) override;
+  void Run() override;
+
+ private:
+  TcxCustomGridTableView* view_;
+  int recordIndex_;
 };
 
 class TcxGridTableController : public TcxCustomGridTableController {
@@ -83,6 +103,7 @@ class TcxGridTableController : public TcxCustomGridTableController {
   void MakeItemVisible(TcxCustomGridTableItem* AItem) override;
   void MakeRecordVisible(TcxCustomGridRecord* ARecord) override;
   void ItemRemoved(TcxCustomGridTableItem* AItem) override;
+  std::unique_ptr<TcxCustomGridDragOpenInfo> GetDragOpenInfo(TcxCustomGridHitTest* AHitTest) override;
 
  protected:
   virtual std::unique_ptr<TcxGridFilterPopup> CreateFilterPopup();

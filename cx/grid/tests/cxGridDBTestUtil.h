@@ -66,7 +66,7 @@ class CxGridDBTableViewTest : public CxGridTest {
   TcxGridDBTableView* AddEducationDetail() {
     auto* edu = new TADOQuery(form_);
     edu->SetConnection(connection_);
-    edu->SQL()->SetText(u"SELECT EDUID, PERSONID, PROGNAME FROM EDU ORDER BY EDUID");
+    edu->SQL()->SetText(u"SELECT EDUID, PERSONID, PROGNAME FROM EDU ORDER BY PERSONID, EDUID");
     auto* eduSource = new TDataSource(form_);
     eduSource->SetDataSet(edu);
     auto* pattern = new TcxGridDBTableView(form_);
@@ -79,6 +79,20 @@ class CxGridDBTableViewTest : public CxGridTest {
     pattern->DataController()->SetDataSource(eduSource);
     edu->Open();
     return pattern;
+  }
+
+  // A second detail level after APattern's: the same courses under another caption; the detail tabs
+  // stand on top.
+  TcxGridDBTableView* AddSecondDetail(TcxGridDBTableView* APattern) {
+    auto* second = new TcxGridDBTableView(form_);
+    TcxGridLevel* masterLevel = grid_->RootLevel()->Items(0);
+    TcxGridLevel* secondLevel = masterLevel->AddLevel();
+    secondLevel->SetGridView(second);
+    second->Assign(APattern);
+    masterLevel->Items(0)->SetCaption(u"Courses");
+    secondLevel->SetCaption(u"Again");
+    masterLevel->Options()->SetDetailTabsPosition(dtpTop);
+    return second;
   }
 
   TcxGridDBColumn* Column(const char16_t* AFieldName) { return view_->GetColumnByFieldName(AFieldName); }

@@ -41,6 +41,13 @@ class CxGridMasterDetailKeysTest : public CxGridDBTableViewTest {
     return counts;
   }
 
+  std::vector<int> ExpandedRows() {
+    std::vector<int> rows;
+    for (int i = 0; i < view_->ViewData()->RecordCount(); ++i)
+      if (Record(i)->Expanded()) rows.push_back(i);
+    return rows;
+  }
+
   TcxGridDBTableView* pattern_ = nullptr;
 };
 
@@ -106,4 +113,35 @@ TEST_F(CxGridMasterDetailKeysTest, RowsFollowTheDetailLevelsVisibility) {
   Pump();
   Key(VK_ADD);
   EXPECT_TRUE(Record(0)->Expanded()) << "and expands";
+}
+
+TEST_F(CxGridMasterDetailKeysTest, ExpandedDetailsShowTheNewRowsAfterTheirDatasetIsRequeried) {
+  ShowWithDetail();
+  for (int row : {0, 1, 3}) Record(row)->SetExpanded(true);
+  Pump();
+  ASSERT_EQ(DetailRowCounts(), (std::vector<int>{2, 1, 1}));
+  connection_->DbConnection().ExecuteScript(
+      u"INSERT INTO EDU VALUES (5, 2, 'Optics'), (6, 1, 'Ethics'), (7, 4, 'Logistics');");
+  static_cast<TADOQuery*>(Courses())->Requery();
+  Pump();
+  EXPECT_EQ(DetailRowCounts(), (std::vector<int>{3, 2, 2}));
+}
+
+TEST_F(CxGridMasterDetailKeysTest, LoadingDetailsLeavesTheMasterRowsAsTheUserLeftThem) {
+  ShowWithDetail();
+  view_->Site()->SetFocus();
+  Pump();
+  Key(VK_DOWN);
+  Key(VK_ADD);
+  Record(3)->SetExpanded(true);
+  Pump();
+  EXPECT_EQ(ExpandedRows(), (std::vector<int>{1, 3})) << "a detail's rows loading opens no other master row";
+  EXPECT_EQ(view_->Controller()->FocusedRecordIndex(), 1);
+
+  AddSecondDetail(pattern_);
+  Pump();
+  EXPECT_EQ(ExpandedRows(), (std::vector<int>{1, 3})) << "a second detail level joining";
+  EXPECT_EQ(MasterRecord(1)->ActiveDetailIndex(), 0) << "the detail the user opened";
+  EXPECT_EQ(MasterRecord(3)->ActiveDetailIndex(), 0);
+  EXPECT_EQ(view_->Controller()->FocusedRecordIndex(), 1);
 }

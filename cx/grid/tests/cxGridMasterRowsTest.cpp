@@ -7,6 +7,7 @@
 #include "cx/grid/tests/cxGridDBTestUtil.h"
 #include "platform/display/testing/CheckedScreens.h"
 #include "platform/forms/Colors.h"
+#include "platform/forms/ExtCtrls.h"
 
 class CxGridMasterRowsTest : public CxGridDBTableViewTest {
  protected:
@@ -36,6 +37,10 @@ class CxGridMasterRowsTest : public CxGridDBTableViewTest {
   void ClickExpandButton(int ARow) {
     const POINT p = Centre(MasterRow(ARow)->ExpandButtonBounds);
     Click(view_->Site(), p.x, p.y);
+  }
+
+  POINT DetailTabCentre(int ARow, int ATab) {
+    return Centre(MasterRow(ARow)->DetailsSite()->TabsViewInfo()->Items(ATab)->Bounds);
   }
 
   TcxGridDBTableView* pattern_ = nullptr;
@@ -137,15 +142,8 @@ TEST_F(CxGridMasterRowsTest, DetailsTakeNoMoreThanTheRoomBelowTheRowAndTheLevels
 }
 
 TEST_F(CxGridMasterRowsTest, WithTwoDetailLevelsTheTabsSwitchTheDetailView) {
-  // A second detail: the same courses under another caption.
-  auto* second = new TcxGridDBTableView(form_);
-  TcxGridLevel* secondLevel = grid_->RootLevel()->Items(0)->AddLevel();
-  secondLevel->SetGridView(second);
-  second->Assign(pattern_);
+  TcxGridDBTableView* second = AddSecondDetail(pattern_);
   TcxGridLevel* masterLevel = grid_->RootLevel()->Items(0);
-  masterLevel->Items(0)->SetCaption(u"Courses");
-  secondLevel->SetCaption(u"Again");
-  masterLevel->Options()->SetDetailTabsPosition(dtpTop);
   Record(0)->SetExpanded(true);
   Pump();
 
@@ -183,4 +181,62 @@ TEST_F(CxGridMasterRowsTest, MakingADetailRecordVisibleBringsItsMasterRowIntoVie
   detail->Controller()->MakeRecordVisible(detail->ViewData()->Records(1));
   Pump();
   EXPECT_EQ(view_->Controller()->TopRecordIndex(), 0) << "the master row of the detail's record";
+}
+
+TEST_F(CxGridMasterRowsTest, ADraggedObjectRestingOverAMasterRowsTabOpensThatDetail) {
+  AddSecondDetail(pattern_);
+  Record(0)->SetExpanded(true);
+  Record(1)->SetExpanded(true);
+  Pump();
+  ASSERT_TRUE(MasterRow(1) && MasterRow(1)->DetailsSiteVisible()) << "both details fit the grid";
+  ASSERT_EQ(Record(0)->ActiveDetailIndex(), 0);
+  ASSERT_EQ(Record(1)->ActiveDetailIndex(), 0);
+  auto* source = Add<TPanel>(form_, 362, 10, 36, 60);
+  source->SetDragMode(dmAutomatic);
+  view_->Site()->OnDragOver = [](TObject*, TObject*, int, int, TDragState, bool& Accept) { Accept = true; };
+  Pump();
+  Down(source, 10, 10);
+  MoveTo(source, 20, 20);
+
+  // The same tab of another row is another target: the wait starts again there.
+  POINT p = DetailTabCentre(0, 1);
+  MoveTo(view_->Site(), p.x, p.y);
+  Advance(300);
+  p = DetailTabCentre(1, 1);
+  MoveTo(view_->Site(), p.x - 2, p.y);
+  Advance(300);
+  EXPECT_EQ(Record(0)->ActiveDetailIndex(), 0);
+  EXPECT_EQ(Record(1)->ActiveDetailIndex(), 0);
+  // Moving inside the tab keeps the wait.
+  MoveTo(view_->Site(), p.x + 2, p.y);
+  Advance(250);
+  EXPECT_EQ(Record(1)->ActiveDetailIndex(), 1);
+  EXPECT_EQ(Record(0)->ActiveDetailIndex(), 0);
+  EXPECT_FALSE(grid_->Controller()->IsDragOpenPending());
+  Up(view_->Site(), p.x + 2, p.y);
+  Pump();
+  EXPECT_EQ(MasterRow(1)->DetailsSite()->GetActiveLevel(), grid_->RootLevel()->Items(0)->Items(1));
+  EXPECT_TRUE(KeepCheckedScreen());
+}
+
+TEST_F(CxGridMasterRowsTest, MasterRowTabDragOpenInfosAreEqualForTheSameRowAndLevelOnly) {
+  AddSecondDetail(pattern_);
+  TcxGridLevel* courses = grid_->RootLevel()->Items(0)->Items(0);
+  TcxGridLevel* again = grid_->RootLevel()->Items(0)->Items(1);
+  const int first = Record(0)->RecordIndex();
+  const int second = Record(1)->RecordIndex();
+  TcxGridDragOpenInfoMasterDataRowTab info(again, view_, first);
+  ASSERT_EQ(info.GridRow(), Record(0));
+  TcxGridDragOpenInfoMasterDataRowTab same(again, view_, first);
+  TcxGridDragOpenInfoMasterDataRowTab otherRow(again, view_, second);
+  TcxGridDragOpenInfoMasterDataRowTab otherLevel(courses, view_, first);
+  TcxGridDragOpenInfoTab topTab(again);
+  struct Case {
+    const char* name;
+    TcxCustomGridDragOpenInfo* other;
+    bool equal;
+  };
+  for (const Case& c : {Case{"same row and level", &same, true}, Case{"another row", &otherRow, false},
+                        Case{"another level", &otherLevel, false}, Case{"a top-level tab", &topTab, false}})
+    EXPECT_EQ(info.Equals(c.other), c.equal) << c.name;
 }
