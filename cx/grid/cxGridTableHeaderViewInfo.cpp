@@ -229,11 +229,12 @@ bool TcxGridColumnHeaderViewInfo::HasSortingMark() { return column_->SortOrder()
 
 bool TcxGridColumnHeaderViewInfo::MouseDown(TcxCustomGridHitTest* AHitTest, TMouseButton AButton, TShiftState AShift) {
   const bool result = inherited::MouseDown(AHitTest, AButton, AShift);
-  if (AButton != mbLeft || !CanPress()) return result;
+  // The second press of a double click presses nothing, so the double click sorts once.
+  if (AButton != mbLeft || !CanPress() || AShift.Contains(ssDouble)) return result;
   if (auto* controller = dynamic_cast<TcxGridTableController*>(GridView()->Controller()))
     controller->SetPressedColumn(column_);
   // Last: the handlers may change the view and so lay this cell out anew.
-  if (!AShift.Contains(ssDouble)) column_->DoHeaderClick();
+  column_->DoHeaderClick();
   return result;
 }
 

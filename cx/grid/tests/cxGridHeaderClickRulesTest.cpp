@@ -51,10 +51,12 @@ TEST_F(CxGridHeaderClickRulesTest, APressTellsTheColumnThenTheViewAndTheReleaseS
   EXPECT_EQ(Column(u"SURNAME")->SortOrder(), soAscending) << "the release sorts";
   EXPECT_EQ(events.size(), 2u);
 
-  // The second press of a double click and a right press tell no one.
+  // The second press of a double click and a right press tell no one, and the double click sorts
+  // once.
   Down(view_->Site(), r.left + 10, MiddleY(r));
   Up(view_->Site(), r.left + 10, MiddleY(r));
   EXPECT_EQ(events.size(), 2u);
+  EXPECT_EQ(Column(u"SURNAME")->SortOrder(), soAscending);
   clock_->Advance(1000);
   Down(view_->Site(), r.left + 10, MiddleY(r), TSimButton::Right);
   Up(view_->Site(), r.left + 10, MiddleY(r), TSimButton::Right);
