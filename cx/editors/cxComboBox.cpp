@@ -207,8 +207,8 @@ bool TcxCustomComboBox::HandleNavigationKey(WORD& Key, TShiftState Shift) {
 
 void TcxCustomComboBox::DoEditKeyDown(WORD& Key, TShiftState Shift) {
   if (HandleNavigationKey(Key, Shift)) return;
-  // Left, Right and Delete do not edit a text that is only chosen; Delete would leave a text that
-  // must be an item no item, so it goes to the container too.
+  // Left, Right and Delete do not edit a text that is only chosen; Delete would turn a text that
+  // must be an item into none, so it goes to the container there too.
   const TcxTextEditingMode mode = ActiveProperties()->GetEditingMode();
   const bool toContainer = Key == VK_DELETE ? mode == temPickItem || mode == temMatchItem
                                             : mode == temPickItem && (Key == VK_LEFT || Key == VK_RIGHT);
