@@ -2,7 +2,6 @@
 // list's own moves raise no list change notification.
 #include "cx/data/cxVariants.h"
 #include "cx/editors-ext/cxLookupEdit.h"
-#include "cx/editors/cxEditScopes.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/win/Input.h"
 
@@ -88,13 +87,6 @@ void TcxCustomLookupEdit::DoEditKeyDown(WORD& Key, TShiftState Shift) {
       return;
     }
   }
-  // Delete would leave a text that is no item and the list's focused record unchosen; the key goes
-  // to the container instead.
-  if (Key == VK_DELETE && ActiveProperties()->GetEditingMode() == temMatchItem) {
-    if (OnInplaceKeyDown) OnInplaceKeyDown(this, Key, Shift);
-    Key = 0;
-    return;
-  }
   // Ctrl+Home and Ctrl+End move to the list's ends, in every editing mode.
   if ((Key == VK_HOME || Key == VK_END) && ActiveProperties()->IsPopupNavigationKey(Key, Shift) &&
       CanSelectLookupItemByKey(false) && !ILookupData()->IsEmpty()) {
@@ -112,58 +104,6 @@ void TcxCustomLookupEdit::DoEditKeyDown(WORD& Key, TShiftState Shift) {
     return;
   }
   inherited::DoEditKeyDown(Key, Shift);
-}
-
-void TcxCustomLookupEdit::DoEditKeyPress(Char& Key) {
-  if (Key == 8 && ActiveProperties()->GetEditingMode() == temMatchItem && EraseTypedLetter()) {
-    Key = 0;
-    return;
-  }
-  inherited::DoEditKeyPress(Key);
-}
-
-// A text that must be an item is a typed prefix and its completion: Backspace takes the completed
-// tail (or whatever follows the caret) with the last typed letter and completes what is left, so an
-// open list stays narrowed to it and Enter takes its record. Nothing typed left empties the text.
-bool TcxCustomLookupEdit::EraseTypedLetter() {
-  const String text = Text();
-  const int selStart = SelStart();
-  if (text.empty() || (selStart == 0 && SelLength() == 0)) return false;
-  Char key = 8;
-  if (!ValidateKeyPress(key)) return true;
-  String typed = text.substr(0, static_cast<size_t>(selStart));
-  if (!typed.empty()) typed.pop_back();
-  // A character of two code units goes as one.
-  if (!typed.empty() && typed.back() >= 0xD800 && typed.back() <= 0xDBFF) typed.pop_back();
-  const Variant oldKey = CurrentLookupKey();
-  String found = typed, tail;
-  bool located;
-  {
-    ++LookupClickLock;
-    TScopeExit unlock([this] { --LookupClickLock; });
-    // Also for an empty prefix: the open list then shows every row again.
-    located = ILookupData()->LocateByText(found, tail, false);
-  }
-  if (located)
-    ShowLocatedText(found + tail, static_cast<int>(found.size()));
-  else if (typed.empty())
-    ShowLocatedText(String(), 0);
-  else
-    return false;
-  if (LookupKeyChanged(oldKey)) {
-    DoLookupClick();
-    if (located) PostImmediately();
-  }
-  return true;
-}
-
-void TcxCustomLookupEdit::ShowLocatedText(const String& AText, int ASelStart) {
-  {
-    TcxFlagScope showing(showingLocatedText_);
-    if (Text() != AText) InnerTextEdit()->SetText(AText);
-  }
-  SetSelStart(ASelStart);
-  SetSelLength(static_cast<int>(AText.size()) - ASelStart);
 }
 
 void TcxCustomLookupEdit::LookupKeyToEditValue(const Variant& AKey, Variant& EditValue) {

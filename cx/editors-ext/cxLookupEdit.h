@@ -217,9 +217,6 @@ class TcxCustomLookupEdit : public TcxCustomComboBox {
   void DisplayToEditValue(const Variant& DisplayValue, Variant& EditValue, bool AEditFocused) override;
   void DropDown() override;
   void DoEditKeyDown(WORD& Key, TShiftState Shift) override;
-  void DoEditKeyPress(Char& Key) override;
-  // The edit is showing a text its lookup data has just located: the list already follows it.
-  bool ShowsLocatedText() const { return showingLocatedText_; }
 
  protected:
   // Sets up the lookup data once the descendant's own properties exist.
@@ -230,10 +227,4 @@ class TcxCustomLookupEdit : public TcxCustomComboBox {
  private:
   // The lookup data's current item was chosen: its key becomes the value.
   void LookupItemSelected();
-  // Backspace in a text that must be an item; false leaves the key to the text edit.
-  bool EraseTypedLetter();
-  // Shows a located record's text with everything from ASelStart on selected.
-  void ShowLocatedText(const String& AText, int ASelStart);
-
-  bool showingLocatedText_ = false;
 };

@@ -208,7 +208,7 @@ void TcxCustomLookupEditLookupData::SetCurrentKey(const Variant& AKey) {
 
 void TcxCustomLookupEditLookupData::TextChanged() {
   // A located record's text: the list was filtered by the typed part only, and stays so.
-  if (LookupEdit()->ShowsLocatedText()) return;
+  if (LookupEdit()->ShowsLookupText()) return;
   TcxLookupChangeScope lock(LookupProperties());
   UpdateListSelection();
 }

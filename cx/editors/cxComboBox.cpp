@@ -207,9 +207,12 @@ bool TcxCustomComboBox::HandleNavigationKey(WORD& Key, TShiftState Shift) {
 
 void TcxCustomComboBox::DoEditKeyDown(WORD& Key, TShiftState Shift) {
   if (HandleNavigationKey(Key, Shift)) return;
-  // Left, Right and Delete do not edit a text that is only chosen.
-  if (ActiveProperties()->GetEditingMode() == temPickItem &&
-      (Key == VK_LEFT || Key == VK_RIGHT || Key == VK_DELETE)) {
+  // Left, Right and Delete do not edit a text that is only chosen; Delete would turn a text that
+  // must be an item into none, so it goes to the container there too.
+  const TcxTextEditingMode mode = ActiveProperties()->GetEditingMode();
+  const bool toContainer = Key == VK_DELETE ? mode == temPickItem || mode == temMatchItem
+                                            : mode == temPickItem && (Key == VK_LEFT || Key == VK_RIGHT);
+  if (toContainer) {
     if (OnInplaceKeyDown) OnInplaceKeyDown(this, Key, Shift);
     Key = 0;
     return;
@@ -228,7 +231,11 @@ bool TcxCustomComboBox::HandleLookupKeyPress(Char& Key) {
   String search;
   if (Key == 8) {
     // Backspace searches the typed prefix less its last character.
-    if (mode == temMatchItem) return false;
+    if (mode == temMatchItem) {
+      if (!EraseTypedLetter()) return false;
+      Key = 0;
+      return true;
+    }
     if (!properties->FixedListIncrementalSearch() || selStart == 0) {
       Key = 0;
       return true;
@@ -257,6 +264,37 @@ bool TcxCustomComboBox::HandleLookupKeyPress(Char& Key) {
     ShowLookupText(Text(), 0);
   }
   Key = 0;
+  return true;
+}
+
+// A text that must be an item is a typed prefix and its completion: Backspace takes the completed
+// tail (or whatever follows the caret) with the last typed letter and completes what is left, so an
+// open list stays narrowed to it and Enter takes its item. When the lookup data locates nothing for
+// an empty prefix, the text empties.
+bool TcxCustomComboBox::EraseTypedLetter() {
+  const String text = Text();
+  const int selStart = SelStart();
+  if (text.empty() || (selStart == 0 && SelLength() == 0)) return false;
+  const String typed = WithoutLastTypedCharacter(text.substr(0, static_cast<size_t>(selStart)));
+  const Variant oldKey = CurrentLookupKey();
+  String found = typed, tail;
+  bool located;
+  {
+    ++LookupClickLock;
+    TScopeExit unlock([this] { --LookupClickLock; });
+    // Also for an empty prefix: an open list then shows every item again.
+    located = ILookupData()->LocateByText(found, tail, false);
+  }
+  if (located)
+    ShowLookupText(found + tail, static_cast<int>(found.size()));
+  else if (typed.empty())
+    ShowLookupText(String(), 0);
+  else
+    return false;
+  if (LookupKeyChanged(oldKey)) {
+    DoLookupClick();
+    if (located) PostImmediately();
+  }
   return true;
 }
 

@@ -178,6 +178,9 @@ class TcxCustomComboBox : public TcxCustomDropDownEdit {
   void ChangeHandler(TObject* Sender) override;
   void DoEditKeyDown(WORD& Key, TShiftState Shift) override;
   void DoEditKeyPress(Char& Key) override;
+  // The edit is showing a text its lookup data has just located or chosen: the list already
+  // follows it.
+  bool ShowsLookupText() const { return lookupChanging_; }
 
  protected:
   // A descendant with properties of its own kind makes them here, from its constructor: the lookup
@@ -194,6 +197,8 @@ class TcxCustomComboBox : public TcxCustomDropDownEdit {
   // Shows an item's text with everything from ASelStart on selected, as the edit's value.
   void ShowLookupText(const String& AText, int ASelStart);
   bool HandleLookupKeyPress(Char& Key);
+  // Backspace in a text that must be an item; false leaves the key to the text edit.
+  bool EraseTypedLetter();
   bool HandleNavigationKey(WORD& Key, TShiftState Shift);
 
   bool lookupChanging_ = false;

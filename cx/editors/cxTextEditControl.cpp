@@ -1,5 +1,6 @@
 // The text edit: the display value is the inner edit's text; typing completes from lookup items.
 #include <algorithm>
+#include <utility>
 
 #include "cx/data/cxVariants.h"
 #include "cx/editors/cxEditPublishing.h"
@@ -220,12 +221,16 @@ void TcxCustomTextEdit::DoEditKeyPress(Char& Key) {
   }
 }
 
+String TcxCustomTextEdit::WithoutLastTypedCharacter(String ATyped) {
+  if (!ATyped.empty()) ATyped.pop_back();
+  if (!ATyped.empty() && ATyped.back() >= 0xD800 && ATyped.back() <= 0xDBFF) ATyped.pop_back();
+  return ATyped;
+}
+
 // Backspace over a completion takes the completed tail and the last typed character, then completes
 // the shorter prefix again.
 void TcxCustomTextEdit::EraseLastTypedCharacter(String ATyped) {
-  if (!ATyped.empty()) ATyped.pop_back();
-  // A character of two code units goes as one.
-  if (!ATyped.empty() && ATyped.back() >= 0xD800 && ATyped.back() <= 0xDBFF) ATyped.pop_back();
+  ATyped = WithoutLastTypedCharacter(std::move(ATyped));
   if (!ATyped.empty() && LocateCompletion(ATyped)) return;
   completionShown_ = false;
   innerEdit_->SetText(ATyped);

@@ -306,3 +306,49 @@ TEST_F(CxComboBoxTest, AShorterListThanTheCurrentItemLeavesTheTextAndNoCurrentIt
 }
 
 }  // namespace
+
+// In a text that must be an item, Backspace takes the completed tail with the last typed letter and
+// completes what is left, so the text stays an item and the open list follows it; Delete leaves the
+// text alone; Enter then takes the item shown.
+TEST_F(CxComboBoxTest, BackspaceInAMatchedListCompletesTheShorterPrefixAndDeleteKeepsTheItem) {
+  Items()->Clear();
+  for (const char16_t* item : {u"Руководители", u"Рабочие", u"Ремонтники"}) Items()->Add(item);
+  combo->ActiveProperties()->SetDropDownListStyle(lsEditFixedList);
+  struct Step {
+    const char16_t* keys;  // '\b' is Backspace, '\x7f' Delete
+    const char16_t* text;
+    int selStart, itemIndex;
+  };
+  const Step steps[] = {
+      {u"Ре", u"Ремонтники", 2, 2},
+      {u"\b", u"Руководители", 1, 0},
+      {u"а", u"Рабочие", 2, 1},
+      {u"\x7f", u"Рабочие", 2, 1},
+      // Nothing typed left: the first item, wholly selected.
+      {u"\b\b", u"Руководители", 0, 0},
+      {u"рем\b", u"Ремонтники", 2, 2},
+  };
+  for (const Step& s : steps) {
+    const std::string what = StringToUtf8(s.keys);
+    for (const char16_t* c = s.keys; *c; ++c) {
+      if (*c == u'\b')
+        Key(VK_BACK);
+      else if (*c == u'\x7f')
+        Key(VK_DELETE);
+      else
+        SimulateText(String(1, *c));
+      Pump();
+    }
+    ASSERT_TRUE(Open()) << what;
+    EXPECT_EQ(combo->Text(), s.text) << what;
+    EXPECT_EQ(combo->SelStart(), s.selStart) << what;
+    EXPECT_EQ(combo->SelLength(), static_cast<int>(String(s.text).size()) - s.selStart) << what;
+    EXPECT_EQ(combo->ItemIndex(), s.itemIndex) << what;
+    EXPECT_EQ(List()->ItemIndex(), s.itemIndex) << what;
+  }
+  Key(VK_RETURN);
+  EXPECT_FALSE(Open());
+  EXPECT_EQ(combo->Text(), u"Ремонтники");
+  EXPECT_EQ(combo->ItemIndex(), 2);
+  EXPECT_EQ(VarToStr(combo->EditValue()), u"Ремонтники");
+}
