@@ -68,12 +68,10 @@ void TCustomdxDBGrid::FillPendingColumns(TPendingFillPlace Place) {
   if (!pendingColumnFills_.empty()) {
     const std::vector<TdxDBTreeListColumn*> columns = pendingColumnFills_;
     SetPendingColumnFills({});
-    // A reload clears the pending columns; rows whose load is no longer trusted get one.
-    if (!loadedContent_ && IsLoadAllMode() && dataLink_->Active()) reloadOwed_ = true;
-    if (loadedContent_ && IsLoadAllMode() && dataLink_->Active()) {
-      if (!ReadColumnsIntoRecordRows(columns, Place)) {
-        // The records no longer match their rows: the rows are loaded again, every column with them,
-        // where a reload may happen.
+    if (IsLoadAllMode() && dataLink_->Active()) {
+      if (!loadedContent_ || !ReadColumnsIntoRecordRows(columns, Place)) {
+        // Rows whose load is no longer trusted, or whose records no longer match them, are loaded
+        // again, every column with them, where a reload may happen.
         loadedContent_.reset();
         reloadOwed_ = true;
       } else if (Place == TPendingFillPlace::MayReload && HasSummaries()) {
