@@ -326,6 +326,7 @@ void TdxBarItemLinks::MoveInRecency(TdxBarItemLink* Link, int Position) {
 
 void TdxBarItemLinks::RebuildLists() {
   if (listsUpdate_ > 0) return;
+  listEntriesVisited_ += Count();
   availableItems_.clear();
   canVisibleItems_.clear();
   visibleItems_.clear();

@@ -141,6 +141,8 @@ class TdxBarItemLinks : public TCollection {
   void BeginListsUpdate() { ++listsUpdate_; }
   void EndListsUpdate(bool RebuildWindow);
   bool ListsUpdating() const { return listsUpdate_ > 0; }
+  // The links every build of the lists has gone through so far: what a load of many links cost.
+  long long ListEntriesVisited() const { return listEntriesVisited_; }
 
   int RecentItemCount() const { return recentItemCount_; }
   void SetRecentItemCount(int Value);
@@ -197,6 +199,7 @@ class TdxBarItemLinks : public TCollection {
   bool useRecentItems_ = true;
   bool assigning_ = false;
   int listsUpdate_ = 0;
+  long long listEntriesVisited_ = 0;
 };
 
 // False when Item is the sub item owning Links or contains it at any depth (a recursive menu).

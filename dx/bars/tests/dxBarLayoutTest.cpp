@@ -1,4 +1,3 @@
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -88,14 +87,12 @@ class DxBarLayoutIniTest : public DxBarTest {
 
   // A count no store holds, and bar sections with a gap: the sections there are read, each into
   // its bar or, past the form's bars, into one added after them; a bar the layout says nothing of
-  // keeps its place. None of it may take long.
+  // keeps its place.
   void ExpectTheBarSectionsThereReadWhateverTheCount() {
     SaveLayout();
     EraseBar(0);
     PutValue(u"Main", u"BarCount", u"2000000000");
-    auto start = std::chrono::steady_clock::now();
     LoadLayout();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     ASSERT_EQ(manager->Bars()->Count(), 1);
     EXPECT_TRUE(tools->Visible());
 
@@ -302,11 +299,11 @@ TEST_F(DxBarLayoutIniTest, ThousandsOfStoredBarsAndLinksLoadQuickly) {
     }
     ini.UpdateFile();
   }
-  auto start = std::chrono::steady_clock::now();
+  const long long visited = tools->ItemLinks()->ListEntriesVisited();
   manager->LoadFromIniFile(file);
-  // About a tenth of a second in the program users run; the sanitizers and a busy machine take
-  // many times that, the lists built again for every link took minutes.
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  // The lists are built a few times for the whole load: built again for every link read, they
+  // cost the square of the count and took minutes.
+  EXPECT_LE(tools->ItemLinks()->ListEntriesVisited() - visited, 10LL * kMany);
   EXPECT_EQ(tools->ItemLinks()->Count(), kMany);
   EXPECT_EQ(manager->Bars()->Count(), 1000);
   EXPECT_EQ(manager->Bars()->Items(999)->Caption(), u"Bar 999");

@@ -1,12 +1,12 @@
 // The clipboard and its viewer chain, settings broadcasts, metrics and monitors, the shell,
 // the beep, cursors and the caret.
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <thread>
+
+#include <sys/stat.h>
 
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Objects.h"
@@ -33,12 +33,13 @@ class TTempFolder {
   void Write(const std::string& name, const std::string& text) {
     std::ofstream(std::filesystem::u8path(path_ + "/" + name), std::ios::binary) << text;
   }
-  // The text of a file another process writes, once it exists (empty after about five seconds).
-  std::string WaitFor(const std::string& name) {
-    const std::string file = path_ + "/" + name;
-    for (int i = 0; i < 500 && !std::filesystem::exists(file); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::ifstream in(file, std::ios::binary);
+  // A named pipe in the folder: opening it blocks until another process opens its other end.
+  void MakePipe(const std::string& name) { ASSERT_EQ(mkfifo((path_ + "/" + name).c_str(), 0600), 0); }
+  // Writes a line into a named pipe, once a process reads it.
+  void Signal(const std::string& name) { std::ofstream(path_ + "/" + name) << "go\n"; }
+  // All a process writes into a named pipe, once it has written and closed it.
+  std::string ReadPipe(const std::string& name) {
+    std::ifstream in(path_ + "/" + name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
@@ -271,21 +272,20 @@ TEST_F(ServicesTest, ShellStartsTheOpenerWithoutWaitingAndReportsWhyItCouldNot) 
   TTempFolder folder;
   folder.Write("document.txt", "");
   const std::string document = folder.Path() + "/document.txt";
-  // An opener that records its argument, then waits for the test's go-ahead (at most about five
-  // seconds, then fails): a ShellExecute that waited for it would come back late and failed.
+  // An opener that waits for the test's go-ahead, then hands its argument back. A ShellExecute that
+  // waited for its opener would never return to give it: the test binary's timeout reports that.
+  folder.MakePipe("go");
+  folder.MakePipe("opened");
   folder.Write("xdg-open",
                "#!/bin/sh\n"
-               "printf '%s' \"$1\" > \"$(dirname \"$0\")/opened.tmp\"\n"
-               "mv \"$(dirname \"$0\")/opened.tmp\" \"$(dirname \"$0\")/opened\"\n"
-               "for i in $(seq 50); do [ -e \"$(dirname \"$0\")/go\" ] && exit 0; sleep 0.1; done\n"
-               "exit 1\n");
+               "read go < \"$(dirname \"$0\")/go\"\n"
+               "printf '%s' \"$1\" > \"$(dirname \"$0\")/opened\"\n");
   std::filesystem::permissions(folder.Path() + "/xdg-open", std::filesystem::perms::owner_all);
   TEnvironment path("PATH", folder.Path() + ":/usr/bin:/bin");
   HINSTANCE r = ShellExecute(nullptr, u"open", Utf8ToString(document).c_str(), nullptr, nullptr, 1);
-  EXPECT_GT(ShellCode(r), 32u);
-  EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/go"));  // returned while the opener waits
-  folder.Write("go", "");
-  EXPECT_EQ(folder.WaitFor("opened"), document);
+  ASSERT_GT(ShellCode(r), 32u);
+  folder.Signal("go");
+  EXPECT_EQ(folder.ReadPipe("opened"), document);
 
   EXPECT_EQ(ShellCode(ShellExecute(nullptr, u"open", u"/no/such/file.xls", nullptr, nullptr, 1)),
             static_cast<std::uintptr_t>(SE_ERR_FNF));
