@@ -1,5 +1,6 @@
 // Toolbar benchmarks: a layout of 20 bars and 500 links saved to and loaded from an INI file
-// (targets: 20 ms each) and the registry (30 ms each); the prefix search of a combo of 10,000
+// (targets: 20 ms each) and the registry (30 ms each); a hostile INI layout of thousands of bars and
+// links (target: 5 s); the prefix search of a combo of 10,000
 // strings for one typed text (target: 1 ms a keystroke).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include "dx/bars/dxBarButton.h"
 #include "dx/bars/dxBarCombo.h"
 #include "dx/bars/dxBarManager.h"
+#include "platform/classes/IniFiles.h"
 #include "platform/classes/RegistryStore.h"
 #include "platform/forms/Forms.h"
 #include "platform/rtl/NumberText.h"
@@ -87,6 +89,30 @@ void BM_LoadLayoutFromRegistry(benchmark::State& state) {
   for (auto _ : state) fixture.manager->LoadFromRegistry(u"\\Software\\Bench\\Bars");
 }
 BENCHMARK(BM_LoadLayoutFromRegistry)->Unit(benchmark::kMillisecond);
+
+// A hostile file of 3,000 links on one bar and 3,000 bar sections under a count of two billion: the
+// links are read once each, the bars up to a thousand (target: 5 s, the lists built again for every
+// link took minutes).
+void BM_LoadThousandsOfStoredBarsAndLinks(benchmark::State& state) {
+  constexpr int kMany = 3000;
+  TLayoutFixture fixture;
+  fixture.manager->SaveToIniFile(fixture.IniFile());
+  {
+    TMemIniFile ini(fixture.IniFile());
+    ini.WriteString(u"BenchForm.Bars.Main", u"BarCount", u"2000000000");
+    for (int i = 0; i < kMany; ++i) {
+      ini.WriteString(u"BenchForm.Bars.Bar0.ItemLink" + IntToStr(i), u"ItemName", u"Command0");
+      const String section = u"BenchForm.Bars.Bar" + IntToStr(i + 1);
+      ini.WriteString(section, u"Row", u"0");
+      ini.WriteString(section, u"Caption", u"Bar " + IntToStr(i + 1));
+      ini.WriteString(section, u"Visible", u"1");
+    }
+    ini.UpdateFile();
+  }
+  for (auto _ : state) fixture.manager->LoadFromIniFile(fixture.IniFile());
+  if (fixture.manager->Bars()->Count() != 1000) state.SkipWithError("not a thousand bars");
+}
+BENCHMARK(BM_LoadThousandsOfStoredBarsAndLinks)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ComboFindPrefix(benchmark::State& state) {
   TForm form(nullptr);
