@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/gdi/DeviceContext.h"
 #include "platform/win/Metrics.h"
@@ -18,6 +19,16 @@ std::unordered_map<HDC, HWND>& DcOwners() {
 }
 std::vector<HWND> g_touched;  // windows invalidated by the current placement change
 bool g_recording = false;
+unsigned long long g_shapeTests = 0;
+
+// Windows destroyed with their owner: what each uncovered is exposed once, after all of them went,
+// rather than window by window against all the others still there.
+struct TOwnedDestruction {
+  int depth = 0;
+  std::vector<HWND> order;  // the top-level windows as they lay, the first on top
+  std::unordered_map<HWND, GdiRegion> exposed;
+};
+TOwnedDestruction g_ownedDestruction;
 
 // A top-level layered window is blended over the framebuffer when the screen is shown; it does not
 // hide what lies below it there.
@@ -40,6 +51,9 @@ bool HasLayerImage(const TWindow* w) {
   const TWindow* top = TopOf(w);
   return Composed(top) && !top->layeredByAttributes;
 }
+
+// A child of p at the top level may hold a layer image of its own, which nothing paints into.
+bool Paints(const TWindow* p, const TWindow* s) { return !(p->IsDesktop() && HasLayerImage(s)); }
 
 // Where the window's pixels go, and the screen position of that surface's (0, 0).
 TSurface* PaintTarget(const TWindow* w, POINT* at) {
@@ -69,10 +83,30 @@ GdiRegion ShapeScreen(const TWindow* w) {
   return g;
 }
 
+// What of `rgn` (screen coordinates) w may show: less what its ancestors clip and what the windows
+// above it, and above each of its ancestors, cover; w's own shape is the caller's to apply.
+GdiRegion ClipToShown(GdiRegion rgn, const TWindow* w) {
+  rgn &= GdiRegion(ScreenRect());
+  for (const TWindow* cur = w; cur->parent; cur = cur->parent) {
+    const TWindow* p = cur->parent;
+    if (!p->IsDesktop()) {
+      rgn &= GdiRegion(ScreenClientRect(p));
+      if (p->windowRgn) rgn &= ShapeScreen(p);
+    }
+    for (TWindow* s : p->children) {
+      if (s == cur || rgn.IsEmpty()) break;
+      ++g_shapeTests;
+      if (s->Visible() && !Composed(s)) rgn -= ShapeScreen(s);
+    }
+    if (p->IsDesktop()) break;
+  }
+  return rgn;
+}
+
 bool NeedsPaint(const TWindow* w) { return !w->update.IsEmpty() || w->internalPaint; }
 
-void AddUpdate(TWindow* w, const GdiRegion& area, bool erase, bool frame) {
-  GdiRegion add = area & VisibleRegion(w, !frame, (w->style & WS_CLIPCHILDREN) != 0);
+// `add` is already limited to what of the window shows.
+void AddShownUpdate(TWindow* w, const GdiRegion& add, bool erase, bool frame) {
   if (add.IsEmpty()) return;
   w->update |= add;
   if (erase) w->needErase = true;
@@ -81,11 +115,43 @@ void AddUpdate(TWindow* w, const GdiRegion& area, bool erase, bool frame) {
   WakeUiThread(QS_PAINT);
 }
 
-void InvalidateTree(TWindow* w, const GdiRegion& area, bool erase, bool frame, bool children) {
-  AddUpdate(w, area, erase, frame);
+void AddUpdate(TWindow* w, const GdiRegion& area, bool erase, bool frame) {
+  AddShownUpdate(w, area & VisibleRegion(w, !frame, (w->style & WS_CLIPCHILDREN) != 0), erase, frame);
+}
+
+// What of `rgn` (screen coordinates) survives w's own child windows.
+GdiRegion LessChildren(GdiRegion rgn, const TWindow* w) {
+  for (TWindow* c : w->children) {
+    if (rgn.IsEmpty()) break;
+    ++g_shapeTests;
+    if (c->Visible()) rgn -= ShapeScreen(c);
+  }
+  return rgn;
+}
+
+// `shown`: the part of the area that shows of the whole window w (its children not taken out). The
+// children's parts follow from it going down, so no window's visibility is worked out from the top
+// again.
+void InvalidateShown(TWindow* w, const GdiRegion& shown, bool erase, bool frame, bool children) {
+  if (shown.IsEmpty()) return;
+  GdiRegion add = frame ? shown : shown & GdiRegion(ScreenClientRect(w));
+  if (w->style & WS_CLIPCHILDREN) add = LessChildren(std::move(add), w);
+  AddShownUpdate(w, add, erase, frame);
   if (!children) return;
-  for (TWindow* c : w->children)
-    if (c->Visible()) InvalidateTree(c, area, erase, true, true);
+  GdiRegion inside = shown & GdiRegion(ScreenClientRect(w));
+  for (TWindow* c : w->children) {
+    if (inside.IsEmpty()) break;
+    ++g_shapeTests;
+    if (!c->Visible()) continue;
+    const GdiRegion shape = ShapeScreen(c);
+    if (Paints(w, c)) InvalidateShown(c, inside & shape, erase, true, true);
+    if (!Composed(c)) inside -= shape;
+  }
+}
+
+void InvalidateTree(TWindow* w, const GdiRegion& area, bool erase, bool frame, bool children) {
+  if (!IsReallyVisible(w) || HasLayerImage(w)) return;
+  InvalidateShown(w, ClipToShown(area & ShapeScreen(w), w), erase, frame, children);
 }
 
 void ValidateTree(TWindow* w, const GdiRegion* area, bool noErase, bool noFrame, bool children) {
@@ -143,16 +209,30 @@ void SyncPaintTree(HWND h) {
   for (HWND k : kids) SyncPaintTree(k);
 }
 
+// What of `area` could show inside p's client area, its ancestors and the windows above them
+// considered: what p's children may get of it.
+GdiRegion ShownInside(TWindow* p, const GdiRegion& area) {
+  if (p->IsDesktop()) return area & GdiRegion(ScreenRect());
+  if (!IsReallyVisible(p) || HasLayerImage(p)) return {};
+  GdiRegion inside = area & GdiRegion(ScreenClientRect(p));
+  if (p->windowRgn) inside &= ShapeScreen(p);
+  return ClipToShown(std::move(inside), p);
+}
+
+// One walk down the siblings: each one below w gets what of the area the ones above it left.
 void ExposeBelow(TWindow* w, const GdiRegion& area) {
   TWindow* p = w->parent;
   if (!p) return;
+  GdiRegion left = ShownInside(p, area);
   bool below = false;
   for (TWindow* s : p->children) {
-    if (s == w) {
-      below = true;
-      continue;
-    }
-    if (below && s->Visible()) InvalidateTree(s, area, true, true, true);
+    if (left.IsEmpty()) break;
+    ++g_shapeTests;
+    if (s == w) below = true;
+    if (!s->Visible()) continue;
+    const GdiRegion shape = ShapeScreen(s);
+    if (below && s != w && Paints(p, s)) InvalidateShown(s, left & shape, true, true, true);
+    if (!Composed(s)) left -= shape;
   }
   AddUpdate(p, area, true, false);  // children never cover their parent's frame
 }
@@ -160,11 +240,14 @@ void ExposeBelow(TWindow* w, const GdiRegion& area) {
 void ExposeAbove(TWindow* w, const GdiRegion& area) {
   TWindow* p = w->parent;
   if (!p) return;
+  GdiRegion left = ShownInside(p, area);
   for (TWindow* s : p->children) {
-    if (s == w) break;
+    if (s == w || left.IsEmpty()) break;
+    ++g_shapeTests;
     if (!s->Visible()) continue;
-    const GdiRegion covered = area & ShapeScreen(s);
-    if (!covered.IsEmpty()) InvalidateTree(s, covered, true, true, true);
+    const GdiRegion shape = ShapeScreen(s);
+    if (Paints(p, s)) InvalidateShown(s, left & shape, true, true, true);
+    if (!Composed(s)) left -= shape;
   }
 }
 
@@ -180,6 +263,7 @@ GdiRegion AboveAtTopLevel(const TWindow* top) {
   GdiRegion above;
   for (TWindow* s : WinState().desktop->children) {
     if (s == top) break;
+    ++g_shapeTests;
     if (s->Visible() && !Composed(s)) above |= ShapeScreen(s);
   }
   return above;
@@ -228,24 +312,11 @@ GdiRegion VisibleRegion(const TWindow* w, bool client, bool clipChildren) {
   if (!w || !IsReallyVisible(w) || HasLayerImage(w)) return {};
   GdiRegion rgn = client ? GdiRegion(ScreenClientRect(w)) : ShapeScreen(w);
   if (client && w->windowRgn) rgn &= ShapeScreen(w);
-  rgn &= GdiRegion(ScreenRect());
-  for (const TWindow* cur = w; cur->parent; cur = cur->parent) {
-    const TWindow* p = cur->parent;
-    if (!p->IsDesktop()) {
-      rgn &= GdiRegion(ScreenClientRect(p));
-      if (p->windowRgn) rgn &= ShapeScreen(p);
-    }
-    for (TWindow* s : p->children) {
-      if (s == cur) break;
-      if (s->Visible() && !Composed(s)) rgn -= ShapeScreen(s);
-    }
-    if (p->IsDesktop()) break;
-  }
-  if (clipChildren)
-    for (TWindow* c : w->children)
-      if (c->Visible()) rgn -= ShapeScreen(c);
-  return rgn;
+  rgn = ClipToShown(std::move(rgn), w);
+  return clipChildren ? LessChildren(std::move(rgn), w) : rgn;
 }
+
+unsigned long long WindowShapeTests() { return g_shapeTests; }
 
 // --- DCs ---
 
@@ -487,7 +558,11 @@ void WindowGeometryChanged(TWindow* w, const RECT& oldScreen, bool wasVisible, U
       TWindow* top = TopLevelOf(w);
       exposed -= GdiRegion(oldScreen) - AboveAtTopLevel(top);
     }
-    if (!exposed.IsEmpty()) ExposeBelow(w, exposed);
+    TOwnedDestruction& batch = g_ownedDestruction;
+    if (batch.depth > 0 && w->destroying && w->IsTopLevel() && !nowVisible)
+      batch.exposed[w->handle] |= exposed;
+    else if (!exposed.IsEmpty())
+      ExposeBelow(w, exposed);
     // Lowered in the z-order: what it covered of the siblings now above it shows again.
     if (zChanged) ExposeAbove(w, GdiRegion(oldScreen));
   }
@@ -510,6 +585,58 @@ void WindowGeometryChanged(TWindow* w, const RECT& oldScreen, bool wasVisible, U
       AddUpdate(w, ShapeScreen(w) - GdiRegion(ScreenClientRect(w)), false, true);
   }
   if (Composed(w)) ScreenSurface()->AddDamage(newScreen), ScreenSurface()->AddDamage(oldScreen);
+}
+
+void BeginOwnedDestruction() {
+  TOwnedDestruction& batch = g_ownedDestruction;
+  if (batch.depth++ > 0) return;
+  batch.order.clear();
+  for (TWindow* s : WinState().desktop->children) batch.order.push_back(s->handle);
+}
+
+void EndOwnedDestruction() {
+  TOwnedDestruction& batch = g_ownedDestruction;
+  if (--batch.depth > 0) return;
+  std::unordered_map<HWND, GdiRegion> exposed;
+  exposed.swap(batch.exposed);
+  std::vector<HWND> order;
+  order.swap(batch.order);
+  if (exposed.empty()) return;
+  g_recording = true;
+  // Uncovered by the destroyed windows above the window reached, less the survivors above it.
+  std::vector<RECT> uncovered;
+  auto take = [&](const GdiRegion& r) { uncovered.insert(uncovered.end(), r.Rects().begin(), r.Rects().end()); };
+  // A window made during the destruction and gone with it lay above all the others.
+  {
+    const std::unordered_set<HWND> listed(order.begin(), order.end());
+    for (const auto& [h, r] : exposed)
+      if (!listed.count(h)) take(r);
+  }
+  GdiRegion all, pending;
+  auto gather = [&] {
+    if (uncovered.empty()) return;
+    const GdiRegion more = GdiRegion::FromRects(uncovered.data(), static_cast<int>(uncovered.size()));
+    uncovered.clear();
+    all |= more;
+    pending |= more;
+  };
+  for (HWND h : order) {
+    ++g_shapeTests;
+    if (auto it = exposed.find(h); it != exposed.end()) {
+      take(it->second);
+      continue;
+    }
+    TWindow* s = Wnd(h);
+    if (!s || !s->IsTopLevel() || !s->Visible()) continue;
+    gather();
+    if (pending.IsEmpty()) continue;
+    const GdiRegion shape = ShapeScreen(s);
+    if (!HasLayerImage(s)) InvalidateShown(s, pending & shape & GdiRegion(ScreenRect()), true, true, true);
+    if (!Composed(s)) pending -= shape;
+  }
+  gather();
+  AddUpdate(WinState().desktop, all, true, false);
+  if (!PlacementChangeRunning()) EraseNowForExposed();
 }
 
 void EraseNowForExposed() {
