@@ -4,6 +4,7 @@
 #include "platform/win/Paint.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -116,7 +117,7 @@ void AddShownUpdate(TWindow* w, const GdiRegion& add, bool erase, bool frame) {
 }
 
 void AddUpdate(TWindow* w, const GdiRegion& area, bool erase, bool frame) {
-  AddShownUpdate(w, area & VisibleRegion(w, !frame, (w->style & WS_CLIPCHILDREN) != 0), erase, frame);
+  AddShownUpdate(w, VisibleRegion(w, !frame, (w->style & WS_CLIPCHILDREN) != 0, &area), erase, frame);
 }
 
 // What of `rgn` (screen coordinates) survives w's own child windows.
@@ -308,10 +309,11 @@ TSurface* ScreenSurface() {
   return screen.get();
 }
 
-GdiRegion VisibleRegion(const TWindow* w, bool client, bool clipChildren) {
+GdiRegion VisibleRegion(const TWindow* w, bool client, bool clipChildren, const GdiRegion* within) {
   if (!w || !IsReallyVisible(w) || HasLayerImage(w)) return {};
   GdiRegion rgn = client ? GdiRegion(ScreenClientRect(w)) : ShapeScreen(w);
   if (client && w->windowRgn) rgn &= ShapeScreen(w);
+  if (within) rgn &= *within;
   rgn = ClipToShown(std::move(rgn), w);
   return clipChildren ? LessChildren(std::move(rgn), w) : rgn;
 }
@@ -335,16 +337,14 @@ HDC GetDCEx(HWND hwnd, HRGN clip, DWORD flags) {
   RECT wr = ScreenWindowRect(w);
   POINT origin = window ? POINT{wr.left, wr.top} : ClientOrigin(w);
   bool clipChildren = (flags & DCX_CLIPCHILDREN) || (w->style & WS_CLIPCHILDREN);
-  GdiRegion vis = VisibleRegion(w, !window, clipChildren);
-  if (clip && (flags & (DCX_INTERSECTRGN | DCX_EXCLUDERGN))) {
-    if (GdiRegion* r = RegionFromHandle(clip)) {
-      if (flags & DCX_INTERSECTRGN)
-        vis &= *r;
-      else
-        vis -= *r;
-    }
-  }
-  if (flags & DCX_INTERSECTUPDATE) vis &= w->update;
+  // Only the part asked for is worked out: a screen of many windows makes a complex region.
+  GdiRegion* intersect = clip && (flags & DCX_INTERSECTRGN) ? RegionFromHandle(clip) : nullptr;
+  std::optional<GdiRegion> within;
+  if (intersect) within = *intersect;
+  if (flags & DCX_INTERSECTUPDATE) within = within ? *within & w->update : w->update;
+  GdiRegion vis = VisibleRegion(w, !window, clipChildren, within ? &*within : nullptr);
+  if (clip && (flags & DCX_EXCLUDERGN) && !(flags & DCX_INTERSECTRGN))
+    if (GdiRegion* r = RegionFromHandle(clip)) vis -= *r;
   if (flags & DCX_EXCLUDEUPDATE) vis -= w->update;
   POINT at;
   TSurface* target = PaintTarget(w, &at);
@@ -382,7 +382,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   HideCaretForPaint(hwnd);
   if (w->needNcPaint) SyncPaint(hwnd);
   if (!(w = Wnd(hwnd))) return nullptr;
-  GdiRegion area = w->update & VisibleRegion(w, true, (w->style & WS_CLIPCHILDREN) != 0);
+  GdiRegion area = VisibleRegion(w, true, (w->style & WS_CLIPCHILDREN) != 0, &w->update);
   bool erase = w->needErase || w->eraseFailed;
   w->update.Clear();
   w->needErase = w->needNcPaint = w->internalPaint = w->eraseFailed = false;
@@ -706,7 +706,8 @@ int ScrollWindowEx(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cl
   RECT srS = sr, crS = cr;
   OffsetRect(&srS, o.x, o.y);
   OffsetRect(&crS, o.x, o.y);
-  GdiRegion vis = VisibleRegion(w, true, (w->style & WS_CLIPCHILDREN) != 0);
+  const GdiRegion clipArea(crS);
+  GdiRegion vis = VisibleRegion(w, true, (w->style & WS_CLIPCHILDREN) != 0, &clipArea);
   GdiRegion source = GdiRegion(srS) & GdiRegion(crS) & vis;
   GdiRegion dest = source;
   dest.Offset(dx, dy);

@@ -243,7 +243,9 @@ bool SystemCommandAllowed(HWND hwnd, UINT command);
 
 // The screen.
 TSurface* ScreenSurface();
-GdiRegion VisibleRegion(const TWindow* w, bool client, bool clipChildren);
+// What of the window (its client area, or all of it) shows on the screen, within `within` when
+// given (screen coordinates; asking for a part only keeps the work to that part).
+GdiRegion VisibleRegion(const TWindow* w, bool client, bool clipChildren, const GdiRegion* within = nullptr);
 RECT ScreenRect();
 
 // Non-client defaults.
