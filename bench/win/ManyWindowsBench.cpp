@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/gdi/Gdi.h"
 #include "platform/win/Metrics.h"
 #include "platform/win/Windows.h"
 

@@ -84,6 +84,56 @@ GdiRegion ShapeScreen(const TWindow* w) {
   return g;
 }
 
+// A region cut down window by window. A window whose rectangle cannot meet it costs no region work,
+// and the cuts are made some at a time, so a region cut by many windows is not rebuilt for each.
+class TShrinkingRegion {
+ public:
+  explicit TShrinkingRegion(GdiRegion Region) : region_(std::move(Region)), bounds_(region_.Bounds()) {}
+  // True once nothing is left; cuts not made yet may still leave it false a while.
+  bool IsEmpty() const { return region_.IsEmpty(); }
+  const GdiRegion& Region() {
+    Flush();
+    return region_;
+  }
+  // What of it lies under the window.
+  GdiRegion Under(const TWindow* w) {
+    if (!Meets(w)) return {};
+    Flush();
+    return region_ & ShapeScreen(w);
+  }
+  void Cut(const TWindow* w) {
+    if (!Meets(w)) return;
+    if (w->windowRgn) {
+      const GdiRegion shape = ShapeScreen(w);
+      cuts_.insert(cuts_.end(), shape.Rects().begin(), shape.Rects().end());
+    } else {
+      cuts_.push_back(ScreenWindowRect(w));
+    }
+    if (cuts_.size() >= kCutsAtOnce) Flush();
+  }
+  void Add(const GdiRegion& More) {
+    Flush();
+    region_ |= More;
+    bounds_ = region_.Bounds();
+  }
+
+ private:
+  static constexpr size_t kCutsAtOnce = 32;
+  bool Meets(const TWindow* w) const {
+    RECT r = ScreenWindowRect(w), common;
+    return !region_.IsEmpty() && IntersectRect(&common, &r, &bounds_);
+  }
+  void Flush() {
+    if (cuts_.empty()) return;
+    region_ -= GdiRegion::FromRects(cuts_.data(), static_cast<int>(cuts_.size()));
+    cuts_.clear();
+    bounds_ = region_.Bounds();
+  }
+  GdiRegion region_;
+  RECT bounds_;
+  std::vector<RECT> cuts_;
+};
+
 // What of `rgn` (screen coordinates) w may show: less what its ancestors clip and what the windows
 // above it, and above each of its ancestors, cover; w's own shape is the caller's to apply.
 GdiRegion ClipToShown(GdiRegion rgn, const TWindow* w) {
@@ -94,11 +144,13 @@ GdiRegion ClipToShown(GdiRegion rgn, const TWindow* w) {
       rgn &= GdiRegion(ScreenClientRect(p));
       if (p->windowRgn) rgn &= ShapeScreen(p);
     }
+    TShrinkingRegion left(std::move(rgn));
     for (TWindow* s : p->children) {
-      if (s == cur || rgn.IsEmpty()) break;
+      if (s == cur || left.IsEmpty()) break;
       ++g_shapeTests;
-      if (s->Visible() && !Composed(s)) rgn -= ShapeScreen(s);
+      if (s->Visible() && !Composed(s)) left.Cut(s);
     }
+    rgn = left.Region();
     if (p->IsDesktop()) break;
   }
   return rgn;
@@ -122,12 +174,13 @@ void AddUpdate(TWindow* w, const GdiRegion& area, bool erase, bool frame) {
 
 // What of `rgn` (screen coordinates) survives w's own child windows.
 GdiRegion LessChildren(GdiRegion rgn, const TWindow* w) {
+  TShrinkingRegion left(std::move(rgn));
   for (TWindow* c : w->children) {
-    if (rgn.IsEmpty()) break;
+    if (left.IsEmpty()) break;
     ++g_shapeTests;
-    if (c->Visible()) rgn -= ShapeScreen(c);
+    if (c->Visible()) left.Cut(c);
   }
-  return rgn;
+  return left.Region();
 }
 
 // `shown`: the part of the area that shows of the whole window w (its children not taken out). The
@@ -139,14 +192,13 @@ void InvalidateShown(TWindow* w, const GdiRegion& shown, bool erase, bool frame,
   if (w->style & WS_CLIPCHILDREN) add = LessChildren(std::move(add), w);
   AddShownUpdate(w, add, erase, frame);
   if (!children) return;
-  GdiRegion inside = shown & GdiRegion(ScreenClientRect(w));
+  TShrinkingRegion inside(shown & GdiRegion(ScreenClientRect(w)));
   for (TWindow* c : w->children) {
     if (inside.IsEmpty()) break;
     ++g_shapeTests;
     if (!c->Visible()) continue;
-    const GdiRegion shape = ShapeScreen(c);
-    if (Paints(w, c)) InvalidateShown(c, inside & shape, erase, true, true);
-    if (!Composed(c)) inside -= shape;
+    if (Paints(w, c)) InvalidateShown(c, inside.Under(c), erase, true, true);
+    if (!Composed(c)) inside.Cut(c);
   }
 }
 
@@ -224,16 +276,15 @@ GdiRegion ShownInside(TWindow* p, const GdiRegion& area) {
 void ExposeBelow(TWindow* w, const GdiRegion& area) {
   TWindow* p = w->parent;
   if (!p) return;
-  GdiRegion left = ShownInside(p, area);
+  TShrinkingRegion left(ShownInside(p, area));
   bool below = false;
   for (TWindow* s : p->children) {
     if (left.IsEmpty()) break;
     ++g_shapeTests;
     if (s == w) below = true;
     if (!s->Visible()) continue;
-    const GdiRegion shape = ShapeScreen(s);
-    if (below && s != w && Paints(p, s)) InvalidateShown(s, left & shape, true, true, true);
-    if (!Composed(s)) left -= shape;
+    if (below && s != w && Paints(p, s)) InvalidateShown(s, left.Under(s), true, true, true);
+    if (!Composed(s)) left.Cut(s);
   }
   AddUpdate(p, area, true, false);  // children never cover their parent's frame
 }
@@ -241,14 +292,13 @@ void ExposeBelow(TWindow* w, const GdiRegion& area) {
 void ExposeAbove(TWindow* w, const GdiRegion& area) {
   TWindow* p = w->parent;
   if (!p) return;
-  GdiRegion left = ShownInside(p, area);
+  TShrinkingRegion left(ShownInside(p, area));
   for (TWindow* s : p->children) {
     if (s == w || left.IsEmpty()) break;
     ++g_shapeTests;
     if (!s->Visible()) continue;
-    const GdiRegion shape = ShapeScreen(s);
-    if (Paints(p, s)) InvalidateShown(s, left & shape, true, true, true);
-    if (!Composed(s)) left -= shape;
+    if (Paints(p, s)) InvalidateShown(s, left.Under(s), true, true, true);
+    if (!Composed(s)) left.Cut(s);
   }
 }
 
@@ -612,13 +662,14 @@ void EndOwnedDestruction() {
     for (const auto& [h, r] : exposed)
       if (!listed.count(h)) take(r);
   }
-  GdiRegion all, pending;
+  GdiRegion all;
+  TShrinkingRegion pending{GdiRegion()};
   auto gather = [&] {
     if (uncovered.empty()) return;
     const GdiRegion more = GdiRegion::FromRects(uncovered.data(), static_cast<int>(uncovered.size()));
     uncovered.clear();
     all |= more;
-    pending |= more;
+    pending.Add(more);
   };
   for (HWND h : order) {
     ++g_shapeTests;
@@ -630,9 +681,8 @@ void EndOwnedDestruction() {
     if (!s || !s->IsTopLevel() || !s->Visible()) continue;
     gather();
     if (pending.IsEmpty()) continue;
-    const GdiRegion shape = ShapeScreen(s);
-    if (!HasLayerImage(s)) InvalidateShown(s, pending & shape & GdiRegion(ScreenRect()), true, true, true);
-    if (!Composed(s)) pending -= shape;
+    if (!HasLayerImage(s)) InvalidateShown(s, pending.Under(s) & GdiRegion(ScreenRect()), true, true, true);
+    if (!Composed(s)) pending.Cut(s);
   }
   gather();
   AddUpdate(WinState().desktop, all, true, false);
