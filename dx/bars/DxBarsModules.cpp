@@ -1,4 +1,6 @@
 // Start-up of the toolbar library: its texts, the library-wide services and its cursors.
+#include <iterator>
+
 #include "dx/bars/dxBarButtonControl.h"
 #include "dx/bars/dxBarComboControl.h"
 #include "dx/bars/dxBarEditControl.h"
@@ -32,34 +34,40 @@ constexpr TBarCursor kBarCursors[] = {
     {1044, u"DXBAREDITSIZINGCURSOR"},
 };
 
+// The item classes with the controls that show their links, in the add-item dialog's order.
+struct TBarItemClass {
+  TClass (*ItemClass)();
+  TClass (*ItemControlClass)();
+  bool ShowInAddDialog;
+};
+
+constexpr TBarItemClass kBarItemClasses[] = {
+    {&TdxBarButton::StaticClass, &TdxBarButtonControl::StaticClass, true},
+    {&TdxBarEdit::StaticClass, &TdxBarEditControl::StaticClass, true},
+    {&TCustomdxBarCombo::StaticClass, &TCustomdxBarComboControl::StaticClass, true},
+    {&TdxBarCombo::StaticClass, &TdxBarComboControl::StaticClass, true},
+    {&TdxBarSubItem::StaticClass, &TdxBarSubItemControl::StaticClass, true},
+    {&TdxBarListItem::StaticClass, &TdxBarContainerItemControl::StaticClass, true},
+    {&TdxBarContainerItem::StaticClass, &TdxBarContainerItemControl::StaticClass, true},
+    {&TdxBarQuickCustExtButton::StaticClass, &TdxBarButtonControl::StaticClass, false},
+    {&TdxBarQuickCustItem::StaticClass, &TdxBarButtonControl::StaticClass, false},
+    {&TSystemMenuSubItem::StaticClass, &TSystemMenuSubItemControl::StaticClass, false},
+};
+
 void InitBarsModule() {
   RegisterBarTexts();
   dxbars_internal::InitServices();
   for (TClass cls : {TdxBarManager::StaticClass(), TdxBarGroup::StaticClass(), TdxBarPopupMenu::StaticClass(),
                      TdxBarDockControl::StaticClass()})
     RegisterClass(cls);
-  RegisterBarItemClass(TdxBarButton::StaticClass(), TdxBarButtonControl::StaticClass(), true);
-  RegisterBarItemClass(TdxBarEdit::StaticClass(), TdxBarEditControl::StaticClass(), true);
-  RegisterBarItemClass(TdxBarSubItem::StaticClass(), TdxBarSubItemControl::StaticClass(), true);
-  RegisterBarItemClass(TdxBarListItem::StaticClass(), TdxBarContainerItemControl::StaticClass(), true);
-  RegisterBarItemClass(TdxBarContainerItem::StaticClass(), TdxBarContainerItemControl::StaticClass(), true);
-  RegisterBarItemClass(TCustomdxBarCombo::StaticClass(), TCustomdxBarComboControl::StaticClass(), false);
-  RegisterBarItemClass(TdxBarCombo::StaticClass(), TdxBarComboControl::StaticClass(), true);
-  RegisterBarItemClass(TdxBarQuickCustItem::StaticClass(), TdxBarButtonControl::StaticClass(), false);
-  RegisterBarItemClass(TSystemMenuSubItem::StaticClass(), TSystemMenuSubItemControl::StaticClass(), false);
+  for (const TBarItemClass& c : kBarItemClasses)
+    RegisterBarItemClass(c.ItemClass(), c.ItemControlClass(), c.ShowInAddDialog);
   for (const TBarCursor& c : kBarCursors) Screen->SetCursors(c.Index, LoadCursor(nullptr, c.Name));
 }
 
 void FinalizeBarsModule() {
-  UnregisterBarItemClass(TdxBarQuickCustItem::StaticClass());
-  UnregisterBarItemClass(TSystemMenuSubItem::StaticClass());
-  UnregisterBarItemClass(TdxBarContainerItem::StaticClass());
-  UnregisterBarItemClass(TdxBarListItem::StaticClass());
-  UnregisterBarItemClass(TdxBarSubItem::StaticClass());
-  UnregisterBarItemClass(TdxBarCombo::StaticClass());
-  UnregisterBarItemClass(TCustomdxBarCombo::StaticClass());
-  UnregisterBarItemClass(TdxBarEdit::StaticClass());
-  UnregisterBarItemClass(TdxBarButton::StaticClass());
+  for (auto c = std::rbegin(kBarItemClasses); c != std::rend(kBarItemClasses); ++c)
+    UnregisterBarItemClass(c->ItemClass());
   dxbars_internal::FinalizeServices();
   if (!Screen) return;
   for (const TBarCursor& c : kBarCursors) Screen->SetCursors(c.Index, nullptr);

@@ -62,6 +62,7 @@ void TdxBarButton::SetDown(bool Value) {
     }
   }
   down_ = Value;
+  if (!IsLoading()) DownChanged();
   if (previous) previous->SetDown(false);
 }
 

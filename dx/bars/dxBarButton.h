@@ -54,6 +54,8 @@ class TdxBarButton : public TdxBarItem {
  protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
   void ActionCheckedChange(bool Checked, bool CheckDefaults) override;
+  // Every control of the button shows the new state.
+  virtual void DownChanged() { RepaintControls(); }
 
  private:
   // The other buttons of the manager in the same check group.

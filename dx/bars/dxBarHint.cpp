@@ -61,6 +61,11 @@ void StopTimer(UINT_PTR Id) {
 
 void ShowHintWindow(TdxBarManager* Manager) {
   THintState& s = HintState();
+  // Hints were turned off while one waited to show.
+  if (!Manager->ShowHint()) {
+    HideHintWindow();
+    return;
+  }
   TdxBarItemControl* control = HintControl(Manager);
   if (!control && s.text.empty()) return;
   if (s.text.empty()) {
@@ -79,7 +84,8 @@ void ShowHintWindow(TdxBarManager* Manager) {
     UpdateBarHint(Manager, false);
     return;
   }
-  if (s.text.empty() && Manager->ShowShortCutInHint() && control->GetShortCut())
+  const bool shortCuts = Manager->ShowShortCutInHint() || (Application && Application->HintShortCuts());
+  if (s.text.empty() && shortCuts && control->GetShortCut())
     text += u" (" + ShortCutToText(control->GetShortCut()) + u")";
   s.window->ActivateHint(at, text, Manager);
   s.showing = true;
@@ -93,7 +99,9 @@ TdxBarHintWindow* BarHintWindow() { return HintState().window; }
 
 void UpdateBarHint(TdxBarManager* Manager, bool Show, const String& Text) {
   THintState& s = HintState();
-  if (!s.window || !Manager || Manager->IsCustomizing() || Manager->IsDesigning() || !Manager->ShowHint()) return;
+  if (!s.window || !Manager || Manager->IsCustomizing() || Manager->IsDesigning()) return;
+  // Turned off, hints show no more, but one already on the screen still goes.
+  if (!Manager->ShowHint()) Show = false;
   s.text = Text;
   bool visible = s.window->Showing();
   s.showing = false;

@@ -203,6 +203,10 @@ void TdxBarItem::SizeChanged() {
     if (IsBarControlAlive(window)) window->Rebuild();
 }
 
+void TdxBarItem::RepaintControls() {
+  ForEachControl([](TdxBarItemLink*, TdxBarItemControl* control) { control->Repaint(); });
+}
+
 void TdxBarItem::CaptionChanged() {
   ForEachControl([](TdxBarItemLink* link, TdxBarItemControl* control) {
     if (!link->UserDefine().Contains(udCaption)) control->CaptionChanged();

@@ -123,6 +123,8 @@ class TdxBarItem : public TComponent {
   virtual void VisibleChanged();
   // A change of the controls' size: their bar windows lay out again.
   void SizeChanged();
+  // A change of how the controls look, not of their size.
+  void RepaintControls();
   virtual void BarManagerChanged() {}
   void Loaded() override;
   // Read under a manager: joins that manager.

@@ -232,13 +232,10 @@ void SaveBarLayout(TdxBarManager* Manager, TBarLayoutStore& Store) {
 }
 
 void LoadBarLayout(TdxBarManager* Manager, TBarLayoutStore& Store) {
+  // The bars are shown again while locked; unlocking lays their docks out.
+  const bool locked = Manager->LockUpdate();
   Manager->SetLockUpdate(true);
-  // The bars were shown again while marked loading, when docks neither lay out nor size.
-  TScopeExit unlock([Manager] {
-    Manager->SetLockUpdate(false);
-    for (TdxBarDockingStyle side : {dsLeft, dsTop, dsRight, dsBottom})
-      if (TdxDockControl* dock = Manager->Bars()->DockControls(side)) dock->UpdateDock();
-  });
+  TScopeExit unlock([Manager, locked] { Manager->SetLockUpdate(locked); });
   const String main;
   if (Manager->Style() != bmsStandard) {
     Manager->SetMenusShowRecentItemsFirst(

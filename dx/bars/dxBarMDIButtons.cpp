@@ -120,6 +120,7 @@ void TdxBarControl::WMMouseMove(TMessage& Message) {
   if (TrackCloseButton(Message)) return;
   if (pressedMDIButton_ < 0) {
     inherited::Dispatch(Message);
+    if (IsBarControlAlive(this)) TrackMarkHover(POINT{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)});
     return;
   }
   const bool over = MDIButtonAt(POINT{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)}) == pressedMDIButton_;

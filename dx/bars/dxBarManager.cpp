@@ -502,6 +502,23 @@ void TdxBarManager::UpdateFlatBrushes() {
 void TdxBarManager::SetLockUpdate(bool Value) {
   if (lockUpdate_ == Value) return;
   lockUpdate_ = Value;
+  if (Value || !bars_ || IsDestroying()) return;
+  // Docks lay out nothing while locked: what changed meanwhile (bars put back by a stored layout)
+  // is laid out and shown now.
+  std::vector<TdxDockControl*> docks(dockControls_.begin(), dockControls_.end());
+  for (TdxBarDockingStyle side : {dsLeft, dsTop, dsRight, dsBottom})
+    if (TdxDockControl* dock = bars_->DockControls(side)) docks.push_back(dock);
+  for (TdxDockControl* dock : docks) {
+    if (!dock->Visible()) continue;
+    dock->UpdateDock();
+    if (dock->HandleAllocated()) RedrawWindow(dock->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
+  }
+  for (int i = 0; i < bars_->Count(); ++i) {
+    TdxBarControl* control = bars_->Items(i)->Control();
+    if (!control || control->Floating() || !control->HandleAllocated()) continue;
+    control->CalcItemRects();
+    control->Invalidate();
+  }
 }
 
 void TdxBarManager::HideAll() {

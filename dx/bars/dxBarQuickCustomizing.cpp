@@ -4,6 +4,7 @@
 
 #include "dx/bars/dxBarCustomizingForm.h"
 #include "dx/bars/dxBarCustomizingStrs.h"
+#include "dx/bars/dxBarHint.h"
 #include "dx/bars/dxBarStrs.h"
 #include "dx/bars/dxBarSubItem.h"
 #include "platform/forms/Forms.h"
@@ -11,6 +12,7 @@
 #include "platform/win/Windows.h"
 
 TRENVIK_IMPLEMENT_CLASS(TdxBarQuickCustItem)
+TRENVIK_IMPLEMENT_CLASS(TdxBarQuickCustExtButton)
 TRENVIK_IMPLEMENT_CLASS(TdxBarQuickControl)
 
 TRENVIK_MESSAGE_MAP(TdxBarQuickControl) {
@@ -39,8 +41,8 @@ bool LinkNotShown(TdxBarItemLink* Link) {
   return !Link->Control() || IsRectEmpty(&r);
 }
 
-TdxBarButton* NewTemporaryButton(TdxBarManager* Manager, const String& Caption, TNotifyEvent OnClick) {
-  auto* button = new TdxBarButton(Manager->ParentForm());
+TdxBarButton* NewExtButton(TdxBarManager* Manager, const String& Caption, TNotifyEvent OnClick) {
+  auto* button = new TdxBarQuickCustExtButton(Manager->ParentForm());
   button->SetCaption(Caption);
   button->OnClick = std::move(OnClick);
   AddTemporaryItem(button);
@@ -152,12 +154,14 @@ void TdxBarQuickControl::FillAddRemoveMenu() {
   bool resets = manager->CanReset() && toolbar->AllowReset();
   if (resets) {
     TdxBarItemLink* reset = menu->Add();
-    reset->SetItem(NewTemporaryButton(manager, LoadResString(dxSBAR_RESETTOOLBAR), [toolbar](TObject*) { toolbar->Reset(); }));
+    // One mis-click must not lose the bar's customization.
+    reset->SetItem(NewExtButton(manager, LoadResString(dxSBAR_RESETTOOLBAR),
+                                [manager, toolbar](TObject*) { manager->ConfirmBarReset(toolbar); }));
     reset->SetBeginGroup(true);
   }
   if (!manager->CanCustomize()) return;
   TdxBarButton* customize =
-      NewTemporaryButton(manager, LoadResString(dxSBAR_CUSTOMIZE), [manager](TObject*) { manager->SetCustomizing(true); });
+      NewExtButton(manager, LoadResString(dxSBAR_CUSTOMIZE), [manager](TObject*) { manager->SetCustomizing(true); });
   customize->SetEnabled(!GetCustomizingForm());
   TdxBarItemLink* customizeLink = menu->Add();
   customizeLink->SetItem(customize);
@@ -235,6 +239,7 @@ void TdxBarControl::SetMarkState(int Value) {
   if (Value == markState_) return;
   markState_ = Value;
   if (Value == 2) {
+    UpdateBarHint(BarManager(), false);
     RECT mark = GetMarkRect();
     POINT origin = ClientToScreen(POINT{0, 0});
     OffsetRect(&mark, origin.x, origin.y);
@@ -243,7 +248,24 @@ void TdxBarControl::SetMarkState(int Value) {
   } else if (TdxBarQuickControl* quick = OpenQuickControl(); quick && quick->BarControl() == this) {
     delete quick;
   }
+  if (Value == 1)
+    UpdateBarHint(BarManager(), true, LoadResString(dxSBAR_MOREBUTTONS));
+  else if (Value == 0 && !SelectedControl())
+    UpdateBarHint(BarManager(), false);
   if (!HandleAllocated()) return;
   RECT mark = GetMarkRect();
   InvalidateRect(Handle(), &mark, FALSE);
+}
+
+void TdxBarControl::TrackMarkHover(POINT ClientPoint) {
+  if (IsCustomizing() || BarManager()->Style() == bmsStandard || markState_ == 2) return;
+  RECT mark = GetMarkRect();
+  const bool over = PtInRect(&mark, ClientPoint) && !ActiveBarControl();
+  if (over) StartMouseLeaveTracking(Handle());
+  SetMarkState(over ? 1 : 0);
+}
+
+void TdxBarControl::WMMouseLeave(TMessage& Message) {
+  if (markState_ == 1) SetMarkState(0);
+  inherited::Dispatch(Message);
 }

@@ -20,6 +20,14 @@ class TdxBarQuickCustItem : public TdxBarButton {
   TdxBarItemLink* customizedLink_;
 };
 
+// "&Reset Toolbar" and "&Customize..." at the end of "&Add or Remove Buttons".
+class TdxBarQuickCustExtButton : public TdxBarButton {
+  TRENVIK_CLASS(TdxBarQuickCustExtButton, TdxBarButton);
+
+ public:
+  explicit TdxBarQuickCustExtButton(TComponent* AOwner) : TdxBarButton(AOwner) {}
+};
+
 class TdxBarQuickControl : public TdxBarControl {
   TRENVIK_CLASS(TdxBarQuickControl, TdxBarControl);
   TRENVIK_MESSAGES(TdxBarQuickControl);

@@ -17,6 +17,7 @@ void RegisterBarTexts() {
   RegisterResourceString(dxSBAR_RECURSIVESUBITEMS, u"You cannot create recursive subitems");
   RegisterResourceString(dxSBAR_RECURSIVEGROUPS, u"You cannot create recursive groups");
   RegisterResourceString(dxSBAR_CUSTOMIZE, u"&Customize...");
+  RegisterResourceString(dxSBAR_MOREBUTTONS, u"More Buttons");
   RegisterResourceString(dxSBAR_EXPAND, u"Expand (Ctrl-Down)");
   RegisterResourceString(dxSBAR_DRAGTOMAKEMENUFLOAT, u"Drag to make this menu float");
   RegisterCustomizingTexts();

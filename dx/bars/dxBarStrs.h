@@ -11,6 +11,7 @@ constexpr int dxSBAR_NOMANAGERS = 39005;
 constexpr int dxSBAR_RECURSIVESUBITEMS = 39009;
 constexpr int dxSBAR_RECURSIVEGROUPS = 39012;
 constexpr int dxSBAR_CUSTOMIZE = 39300;
+constexpr int dxSBAR_MOREBUTTONS = 39302;
 constexpr int dxSBAR_EXPAND = 39304;
 constexpr int dxSBAR_DRAGTOMAKEMENUFLOAT = 39305;
 

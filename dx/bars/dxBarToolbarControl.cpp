@@ -28,6 +28,7 @@ TRENVIK_MESSAGE_MAP(TdxBarControl) {
   M.On(WM_LBUTTONDOWN, &TdxBarControl::WMLButtonDown);
   M.On(WM_LBUTTONDBLCLK, &TdxBarControl::WMLButtonDblClk);
   M.On(WM_MOUSEMOVE, &TdxBarControl::WMMouseMove);
+  M.On(WM_MOUSELEAVE, &TdxBarControl::WMMouseLeave);
   M.On(WM_LBUTTONUP, &TdxBarControl::WMLButtonUp);
   M.On(WM_CANCELMODE, &TdxBarControl::WMCancelMode);
   M.On(WM_WINDOWPOSCHANGING, &TdxBarControl::WMWindowPosChanging);
@@ -386,6 +387,17 @@ void TdxBarControl::DrawMark() {
   HDC dc = Canvas()->Handle();
   FillRect(dc, &mark, GetBackgroundBrush());
   if (BarManager()->Style() == bmsStandard) return;
+  if (markState_ != 0) {
+    if (IsFlat()) {
+      RECT inside = mark;
+      InflateRect(&inside, -1, -1);
+      FillRect(dc, &inside, markState_ == 1 ? GetSelectedBrush() : BarManager()->FlatBackgroundBrush());
+      FrameRect(dc, &mark, GetSysColorBrush(COLOR_HIGHLIGHT));
+    } else {
+      RECT edge = mark;
+      DrawEdge(dc, &edge, markState_ == 1 ? BDR_RAISEDINNER : BDR_SUNKENOUTER, BF_RECT);
+    }
+  }
   HBRUSH text = GetSysColorBrush(COLOR_BTNTEXT);
   HGDIOBJ oldBrush = SelectObject(dc, text);
   HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNTEXT));
@@ -669,7 +681,7 @@ void TdxBarControl::WMLButtonDown(TMessage& Message) {
   POINT p{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)};
   RECT mark = GetMarkRect();
   if (PtInRect(&mark, p) && !IsCustomizing() && !SkipsNextClick()) {
-    SetMarkState(markState_ == 2 ? 0 : 2);
+    SetMarkState(markState_ == 2 ? 1 : 2);
     return;
   }
   if (StartMDIButtonPress(p)) return;

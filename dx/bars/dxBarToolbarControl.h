@@ -37,7 +37,7 @@ class TdxBarControl : public TCustomdxBarControl {
   int GetFullLength();
   // The mark at the end of a docked bar, in client coordinates.
   RECT GetMarkRect() const;
-  // 0 normal, 2 open: the quick-customizing window shows.
+  // 0 normal, 1 hot (under the mouse), 2 open: the quick-customizing window shows.
   int MarkState() const { return markState_; }
   void SetMarkState(int Value);
   bool Wraps() const { return Floating() || bar_->MultiLine(); }
@@ -128,6 +128,9 @@ class TdxBarControl : public TCustomdxBarControl {
   // A press on an MDI button is tracked until the release, which sends the child the command.
   bool StartMDIButtonPress(POINT ClientPoint);
   void WMMouseMove(TMessage& Message);
+  // The mark is hot while the mouse is over it and no chain is active (dxBarQuickCustomizing.cpp).
+  void TrackMarkHover(POINT ClientPoint);
+  void WMMouseLeave(TMessage& Message);
   void WMLButtonUp(TMessage& Message);
   void WMCancelMode(TMessage& Message);
   // The close button of a floating bar's caption (dxBarFloatingClose.cpp), in window coordinates

@@ -4,7 +4,9 @@
 #include "platform/win/Paint.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/gdi/DeviceContext.h"
 #include "platform/win/Metrics.h"
@@ -18,6 +20,16 @@ std::unordered_map<HDC, HWND>& DcOwners() {
 }
 std::vector<HWND> g_touched;  // windows invalidated by the current placement change
 bool g_recording = false;
+unsigned long long g_shapeTests = 0;
+
+// Windows destroyed with their owner: what each uncovered is exposed once, after all of them went,
+// rather than window by window against all the others still there.
+struct TOwnedDestruction {
+  int depth = 0;
+  std::vector<HWND> order;  // the top-level windows as they lay, the first on top
+  std::unordered_map<HWND, GdiRegion> exposed;
+};
+TOwnedDestruction g_ownedDestruction;
 
 // A top-level layered window is blended over the framebuffer when the screen is shown; it does not
 // hide what lies below it there.
@@ -40,6 +52,9 @@ bool HasLayerImage(const TWindow* w) {
   const TWindow* top = TopOf(w);
   return Composed(top) && !top->layeredByAttributes;
 }
+
+// A child of p at the top level may hold a layer image of its own, which nothing paints into.
+bool Paints(const TWindow* p, const TWindow* s) { return !(p->IsDesktop() && HasLayerImage(s)); }
 
 // Where the window's pixels go, and the screen position of that surface's (0, 0).
 TSurface* PaintTarget(const TWindow* w, POINT* at) {
@@ -69,10 +84,82 @@ GdiRegion ShapeScreen(const TWindow* w) {
   return g;
 }
 
+// A region cut down window by window. A window whose rectangle cannot meet it costs no region work,
+// and the cuts are made some at a time, so a region cut by many windows is not rebuilt for each.
+class TShrinkingRegion {
+ public:
+  explicit TShrinkingRegion(GdiRegion Region) : region_(std::move(Region)), bounds_(region_.Bounds()) {}
+  // True once nothing is left; cuts not made yet may still leave it false a while.
+  bool IsEmpty() const { return region_.IsEmpty(); }
+  const GdiRegion& Region() {
+    Flush();
+    return region_;
+  }
+  // What of it lies under the window.
+  GdiRegion Under(const TWindow* w) {
+    if (!Meets(w)) return {};
+    Flush();
+    return region_ & ShapeScreen(w);
+  }
+  void Cut(const TWindow* w) {
+    if (!Meets(w)) return;
+    if (w->windowRgn) {
+      const GdiRegion shape = ShapeScreen(w);
+      cuts_.insert(cuts_.end(), shape.Rects().begin(), shape.Rects().end());
+    } else {
+      cuts_.push_back(ScreenWindowRect(w));
+    }
+    if (cuts_.size() >= kCutsAtOnce) Flush();
+  }
+  void Add(const GdiRegion& More) {
+    Flush();
+    region_ |= More;
+    bounds_ = region_.Bounds();
+  }
+
+ private:
+  static constexpr size_t kCutsAtOnce = 32;
+  bool Meets(const TWindow* w) const {
+    RECT r = ScreenWindowRect(w), common;
+    return !region_.IsEmpty() && IntersectRect(&common, &r, &bounds_);
+  }
+  void Flush() {
+    if (cuts_.empty()) return;
+    region_ -= GdiRegion::FromRects(cuts_.data(), static_cast<int>(cuts_.size()));
+    cuts_.clear();
+    bounds_ = region_.Bounds();
+  }
+  GdiRegion region_;
+  RECT bounds_;
+  std::vector<RECT> cuts_;
+};
+
+// What of `rgn` (screen coordinates) w may show: less what its ancestors clip and what the windows
+// above it, and above each of its ancestors, cover; w's own shape is the caller's to apply.
+GdiRegion ClipToShown(GdiRegion rgn, const TWindow* w) {
+  rgn &= GdiRegion(ScreenRect());
+  for (const TWindow* cur = w; cur->parent; cur = cur->parent) {
+    const TWindow* p = cur->parent;
+    if (!p->IsDesktop()) {
+      rgn &= GdiRegion(ScreenClientRect(p));
+      if (p->windowRgn) rgn &= ShapeScreen(p);
+    }
+    TShrinkingRegion left(std::move(rgn));
+    for (TWindow* s : p->children) {
+      if (s == cur || left.IsEmpty()) break;
+      ++g_shapeTests;
+      if (s->Visible() && !Composed(s)) left.Cut(s);
+    }
+    rgn = left.Region();
+    if (p->IsDesktop()) break;
+  }
+  return rgn;
+}
+
 bool NeedsPaint(const TWindow* w) { return !w->update.IsEmpty() || w->internalPaint; }
 
-void AddUpdate(TWindow* w, const GdiRegion& area, bool erase, bool frame) {
-  GdiRegion add = area & VisibleRegion(w, !frame, (w->style & WS_CLIPCHILDREN) != 0);
+// `add` is already limited to what of the window shows.
+void AddShownUpdate(TWindow* w, const GdiRegion& add, bool erase, bool frame) {
   if (add.IsEmpty()) return;
   w->update |= add;
   if (erase) w->needErase = true;
@@ -81,11 +168,43 @@ void AddUpdate(TWindow* w, const GdiRegion& area, bool erase, bool frame) {
   WakeUiThread(QS_PAINT);
 }
 
-void InvalidateTree(TWindow* w, const GdiRegion& area, bool erase, bool frame, bool children) {
-  AddUpdate(w, area, erase, frame);
+void AddUpdate(TWindow* w, const GdiRegion& area, bool erase, bool frame) {
+  AddShownUpdate(w, VisibleRegion(w, !frame, (w->style & WS_CLIPCHILDREN) != 0, &area), erase, frame);
+}
+
+// What of `rgn` (screen coordinates) survives w's own child windows.
+GdiRegion LessChildren(GdiRegion rgn, const TWindow* w) {
+  TShrinkingRegion left(std::move(rgn));
+  for (TWindow* c : w->children) {
+    if (left.IsEmpty()) break;
+    ++g_shapeTests;
+    if (c->Visible()) left.Cut(c);
+  }
+  return left.Region();
+}
+
+// `shown`: the part of the area that shows of the whole window w (its children not taken out). The
+// children's parts follow from it going down, so no window's visibility is worked out from the top
+// again.
+void InvalidateShown(TWindow* w, const GdiRegion& shown, bool erase, bool frame, bool children) {
+  if (shown.IsEmpty()) return;
+  GdiRegion add = frame ? shown : shown & GdiRegion(ScreenClientRect(w));
+  if (w->style & WS_CLIPCHILDREN) add = LessChildren(std::move(add), w);
+  AddShownUpdate(w, add, erase, frame);
   if (!children) return;
-  for (TWindow* c : w->children)
-    if (c->Visible()) InvalidateTree(c, area, erase, true, true);
+  TShrinkingRegion inside(shown & GdiRegion(ScreenClientRect(w)));
+  for (TWindow* c : w->children) {
+    if (inside.IsEmpty()) break;
+    ++g_shapeTests;
+    if (!c->Visible()) continue;
+    if (Paints(w, c)) InvalidateShown(c, inside.Under(c), erase, true, true);
+    if (!Composed(c)) inside.Cut(c);
+  }
+}
+
+void InvalidateTree(TWindow* w, const GdiRegion& area, bool erase, bool frame, bool children) {
+  if (!IsReallyVisible(w) || HasLayerImage(w)) return;
+  InvalidateShown(w, ClipToShown(area & ShapeScreen(w), w), erase, frame, children);
 }
 
 void ValidateTree(TWindow* w, const GdiRegion* area, bool noErase, bool noFrame, bool children) {
@@ -143,16 +262,29 @@ void SyncPaintTree(HWND h) {
   for (HWND k : kids) SyncPaintTree(k);
 }
 
+// What of `area` could show inside p's client area, its ancestors and the windows above them
+// considered: what p's children may get of it.
+GdiRegion ShownInside(TWindow* p, const GdiRegion& area) {
+  if (p->IsDesktop()) return area & GdiRegion(ScreenRect());
+  if (!IsReallyVisible(p) || HasLayerImage(p)) return {};
+  GdiRegion inside = area & GdiRegion(ScreenClientRect(p));
+  if (p->windowRgn) inside &= ShapeScreen(p);
+  return ClipToShown(std::move(inside), p);
+}
+
+// One walk down the siblings: each one below w gets what of the area the ones above it left.
 void ExposeBelow(TWindow* w, const GdiRegion& area) {
   TWindow* p = w->parent;
   if (!p) return;
+  TShrinkingRegion left(ShownInside(p, area));
   bool below = false;
   for (TWindow* s : p->children) {
-    if (s == w) {
-      below = true;
-      continue;
-    }
-    if (below && s->Visible()) InvalidateTree(s, area, true, true, true);
+    if (left.IsEmpty()) break;
+    ++g_shapeTests;
+    if (s == w) below = true;
+    if (!s->Visible()) continue;
+    if (below && s != w && Paints(p, s)) InvalidateShown(s, left.Under(s), true, true, true);
+    if (!Composed(s)) left.Cut(s);
   }
   AddUpdate(p, area, true, false);  // children never cover their parent's frame
 }
@@ -160,11 +292,13 @@ void ExposeBelow(TWindow* w, const GdiRegion& area) {
 void ExposeAbove(TWindow* w, const GdiRegion& area) {
   TWindow* p = w->parent;
   if (!p) return;
+  TShrinkingRegion left(ShownInside(p, area));
   for (TWindow* s : p->children) {
-    if (s == w) break;
+    if (s == w || left.IsEmpty()) break;
+    ++g_shapeTests;
     if (!s->Visible()) continue;
-    const GdiRegion covered = area & ShapeScreen(s);
-    if (!covered.IsEmpty()) InvalidateTree(s, covered, true, true, true);
+    if (Paints(p, s)) InvalidateShown(s, left.Under(s), true, true, true);
+    if (!Composed(s)) left.Cut(s);
   }
 }
 
@@ -180,6 +314,7 @@ GdiRegion AboveAtTopLevel(const TWindow* top) {
   GdiRegion above;
   for (TWindow* s : WinState().desktop->children) {
     if (s == top) break;
+    ++g_shapeTests;
     if (s->Visible() && !Composed(s)) above |= ShapeScreen(s);
   }
   return above;
@@ -224,28 +359,16 @@ TSurface* ScreenSurface() {
   return screen.get();
 }
 
-GdiRegion VisibleRegion(const TWindow* w, bool client, bool clipChildren) {
+GdiRegion VisibleRegion(const TWindow* w, bool client, bool clipChildren, const GdiRegion* within) {
   if (!w || !IsReallyVisible(w) || HasLayerImage(w)) return {};
   GdiRegion rgn = client ? GdiRegion(ScreenClientRect(w)) : ShapeScreen(w);
   if (client && w->windowRgn) rgn &= ShapeScreen(w);
-  rgn &= GdiRegion(ScreenRect());
-  for (const TWindow* cur = w; cur->parent; cur = cur->parent) {
-    const TWindow* p = cur->parent;
-    if (!p->IsDesktop()) {
-      rgn &= GdiRegion(ScreenClientRect(p));
-      if (p->windowRgn) rgn &= ShapeScreen(p);
-    }
-    for (TWindow* s : p->children) {
-      if (s == cur) break;
-      if (s->Visible() && !Composed(s)) rgn -= ShapeScreen(s);
-    }
-    if (p->IsDesktop()) break;
-  }
-  if (clipChildren)
-    for (TWindow* c : w->children)
-      if (c->Visible()) rgn -= ShapeScreen(c);
-  return rgn;
+  if (within) rgn &= *within;
+  rgn = ClipToShown(std::move(rgn), w);
+  return clipChildren ? LessChildren(std::move(rgn), w) : rgn;
 }
+
+unsigned long long WindowShapeTests() { return g_shapeTests; }
 
 // --- DCs ---
 
@@ -264,16 +387,14 @@ HDC GetDCEx(HWND hwnd, HRGN clip, DWORD flags) {
   RECT wr = ScreenWindowRect(w);
   POINT origin = window ? POINT{wr.left, wr.top} : ClientOrigin(w);
   bool clipChildren = (flags & DCX_CLIPCHILDREN) || (w->style & WS_CLIPCHILDREN);
-  GdiRegion vis = VisibleRegion(w, !window, clipChildren);
-  if (clip && (flags & (DCX_INTERSECTRGN | DCX_EXCLUDERGN))) {
-    if (GdiRegion* r = RegionFromHandle(clip)) {
-      if (flags & DCX_INTERSECTRGN)
-        vis &= *r;
-      else
-        vis -= *r;
-    }
-  }
-  if (flags & DCX_INTERSECTUPDATE) vis &= w->update;
+  // Only the part asked for is worked out: a screen of many windows makes a complex region.
+  GdiRegion* intersect = clip && (flags & DCX_INTERSECTRGN) ? RegionFromHandle(clip) : nullptr;
+  std::optional<GdiRegion> within;
+  if (intersect) within = *intersect;
+  if (flags & DCX_INTERSECTUPDATE) within = within ? *within & w->update : w->update;
+  GdiRegion vis = VisibleRegion(w, !window, clipChildren, within ? &*within : nullptr);
+  if (clip && (flags & DCX_EXCLUDERGN) && !(flags & DCX_INTERSECTRGN))
+    if (GdiRegion* r = RegionFromHandle(clip)) vis -= *r;
   if (flags & DCX_EXCLUDEUPDATE) vis -= w->update;
   POINT at;
   TSurface* target = PaintTarget(w, &at);
@@ -311,7 +432,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   HideCaretForPaint(hwnd);
   if (w->needNcPaint) SyncPaint(hwnd);
   if (!(w = Wnd(hwnd))) return nullptr;
-  GdiRegion area = w->update & VisibleRegion(w, true, (w->style & WS_CLIPCHILDREN) != 0);
+  GdiRegion area = VisibleRegion(w, true, (w->style & WS_CLIPCHILDREN) != 0, &w->update);
   bool erase = w->needErase || w->eraseFailed;
   w->update.Clear();
   w->needErase = w->needNcPaint = w->internalPaint = w->eraseFailed = false;
@@ -487,7 +608,11 @@ void WindowGeometryChanged(TWindow* w, const RECT& oldScreen, bool wasVisible, U
       TWindow* top = TopLevelOf(w);
       exposed -= GdiRegion(oldScreen) - AboveAtTopLevel(top);
     }
-    if (!exposed.IsEmpty()) ExposeBelow(w, exposed);
+    TOwnedDestruction& batch = g_ownedDestruction;
+    if (batch.depth > 0 && w->destroying && w->IsTopLevel() && !nowVisible)
+      batch.exposed[w->handle] |= exposed;
+    else if (!exposed.IsEmpty())
+      ExposeBelow(w, exposed);
     // Lowered in the z-order: what it covered of the siblings now above it shows again.
     if (zChanged) ExposeAbove(w, GdiRegion(oldScreen));
   }
@@ -510,6 +635,58 @@ void WindowGeometryChanged(TWindow* w, const RECT& oldScreen, bool wasVisible, U
       AddUpdate(w, ShapeScreen(w) - GdiRegion(ScreenClientRect(w)), false, true);
   }
   if (Composed(w)) ScreenSurface()->AddDamage(newScreen), ScreenSurface()->AddDamage(oldScreen);
+}
+
+void BeginOwnedDestruction() {
+  TOwnedDestruction& batch = g_ownedDestruction;
+  if (batch.depth++ > 0) return;
+  batch.order.clear();
+  for (TWindow* s : WinState().desktop->children) batch.order.push_back(s->handle);
+}
+
+void EndOwnedDestruction() {
+  TOwnedDestruction& batch = g_ownedDestruction;
+  if (--batch.depth > 0) return;
+  std::unordered_map<HWND, GdiRegion> exposed;
+  exposed.swap(batch.exposed);
+  std::vector<HWND> order;
+  order.swap(batch.order);
+  if (exposed.empty()) return;
+  g_recording = true;
+  // Uncovered by the destroyed windows above the window reached, less the survivors above it.
+  std::vector<RECT> uncovered;
+  auto take = [&](const GdiRegion& r) { uncovered.insert(uncovered.end(), r.Rects().begin(), r.Rects().end()); };
+  // A window made during the destruction and gone with it lay above all the others.
+  {
+    const std::unordered_set<HWND> listed(order.begin(), order.end());
+    for (const auto& [h, r] : exposed)
+      if (!listed.count(h)) take(r);
+  }
+  GdiRegion all;
+  TShrinkingRegion pending{GdiRegion()};
+  auto gather = [&] {
+    if (uncovered.empty()) return;
+    const GdiRegion more = GdiRegion::FromRects(uncovered.data(), static_cast<int>(uncovered.size()));
+    uncovered.clear();
+    all |= more;
+    pending.Add(more);
+  };
+  for (HWND h : order) {
+    ++g_shapeTests;
+    if (auto it = exposed.find(h); it != exposed.end()) {
+      take(it->second);
+      continue;
+    }
+    TWindow* s = Wnd(h);
+    if (!s || !s->IsTopLevel() || !s->Visible()) continue;
+    gather();
+    if (pending.IsEmpty()) continue;
+    if (!HasLayerImage(s)) InvalidateShown(s, pending.Under(s) & GdiRegion(ScreenRect()), true, true, true);
+    if (!Composed(s)) pending.Cut(s);
+  }
+  gather();
+  AddUpdate(WinState().desktop, all, true, false);
+  if (!PlacementChangeRunning()) EraseNowForExposed();
 }
 
 void EraseNowForExposed() {
@@ -579,7 +756,8 @@ int ScrollWindowEx(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cl
   RECT srS = sr, crS = cr;
   OffsetRect(&srS, o.x, o.y);
   OffsetRect(&crS, o.x, o.y);
-  GdiRegion vis = VisibleRegion(w, true, (w->style & WS_CLIPCHILDREN) != 0);
+  const GdiRegion clipArea(crS);
+  GdiRegion vis = VisibleRegion(w, true, (w->style & WS_CLIPCHILDREN) != 0, &clipArea);
   GdiRegion source = GdiRegion(srS) & GdiRegion(crS) & vis;
   GdiRegion dest = source;
   dest.Offset(dx, dy);

@@ -48,7 +48,8 @@ struct TWindow {
   HWND handle = nullptr;
   TWndClassEntry* cls = nullptr;
   TWindow* parent = nullptr;  // the desktop for top-level windows; nullptr for the desktop itself
-  TWindow* owner = nullptr;
+  TWindow* owner = nullptr;        // set through SetOwner, which keeps the owner's `owned`
+  std::vector<TWindow*> owned;     // the top-level windows it owns, in the order they took it
   std::vector<TWindow*> children;  // z-order: the first is on top
   RECT rect{};                     // window rectangle in the parent's client coordinates
   RECT client{};                   // client rectangle in the parent's client coordinates
@@ -136,6 +137,7 @@ RECT ScreenWindowRect(const TWindow* w);
 RECT ScreenClientRect(const TWindow* w);
 bool IsReallyVisible(const TWindow* w);  // it and all its ancestors are visible
 TWindow* TopLevelOf(TWindow* w);
+void SetOwner(TWindow* w, TWindow* owner);
 bool IsDescendant(const TWindow* ancestor, const TWindow* w);  // w is ancestor or below it
 // Whether the screen point lies in the window (its rectangle and region, inside its ancestors).
 bool WindowContainsPoint(const TWindow* w, POINT screen);
@@ -196,6 +198,12 @@ void ValidateAfterPaintDispatch(HWND hwnd);
 void WindowGeometryChanged(TWindow* w, const RECT& oldScreenRect, bool wasVisible, UINT swpFlags,
                            const RECT& oldClientScreen);
 void EraseNowForExposed();
+// Top-level windows destroyed between these (with their owner) are hidden without exposing what
+// they covered, which the outermost end exposes at once for all of them.
+void BeginOwnedDestruction();
+void EndOwnedDestruction();
+// A SetWindowPos is running: what it exposes is erased when the outermost one ends.
+bool PlacementChangeRunning();
 void SaveBitsBeforeShow(TWindow* w);
 bool RestoreSavedBits(TWindow* w);
 void PaintNonClient(TWindow* w, HRGN clip);
@@ -235,7 +243,9 @@ bool SystemCommandAllowed(HWND hwnd, UINT command);
 
 // The screen.
 TSurface* ScreenSurface();
-GdiRegion VisibleRegion(const TWindow* w, bool client, bool clipChildren);
+// What of the window (its client area, or all of it) shows on the screen, within `within` when
+// given (screen coordinates; asking for a part only keeps the work to that part).
+GdiRegion VisibleRegion(const TWindow* w, bool client, bool clipChildren, const GdiRegion* within = nullptr);
 RECT ScreenRect();
 
 // Non-client defaults.

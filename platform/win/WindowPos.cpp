@@ -168,6 +168,8 @@ void PlaceCreatedMinMax(HWND hwnd) {
                SWP_FRAMECHANGED | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+bool PlacementChangeRunning() { return g_depth > 0; }
+
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
   WIN_MARSHAL(SetWindowPos(hwnd, insertAfter, x, y, cx, cy, flags));
   // Nested placement changes (activation raising a window) leave the erasing to the outer one.
@@ -209,9 +211,12 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
   RECT oldClientScreen = ScreenClientRect(w);
   RECT oldRect = w->rect;
   RECT oldClient = w->client;
-  std::vector<TWindow*> oldOrder = w->parent->children;
-
-  if (!(flags & SWP_NOZORDER)) PlaceInList(w, wp.hwndInsertAfter);
+  // Only a change of the z-order needs the old one (a parent may have many children).
+  std::vector<TWindow*> oldOrder;
+  if (!(flags & SWP_NOZORDER)) {
+    oldOrder = w->parent->children;
+    PlaceInList(w, wp.hwndInsertAfter);
+  }
 
   RECT newRect{wp.x, wp.y, wp.x + std::max(wp.cx, 0), wp.y + std::max(wp.cy, 0)};
   bool sized = (newRect.right - newRect.left) != (oldRect.right - oldRect.left) ||
@@ -249,7 +254,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     restored = RestoreSavedBits(w);
   }
   if (w->savedBits && (moved || sized) && !(flags & SWP_HIDEWINDOW)) w->savedBits.reset();
-  bool zChanged = w->parent->children != oldOrder;
+  bool zChanged = !(flags & SWP_NOZORDER) && w->parent->children != oldOrder;
 
   if (!(flags & SWP_NOREDRAW) || (flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))) {
     UINT geometryFlags = flags;

@@ -2,7 +2,9 @@
 #include "platform/win/WindowTree.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/String.h"
 #include "platform/win/Metrics.h"
 #include "platform/win/SysColors.h"
@@ -120,8 +122,9 @@ void FreeTree(HWND h) {
   std::vector<HWND> late;
   for (TWindow* c : w->children) late.push_back(c->handle);
   for (HWND k : late) FreeTree(k);
-  for (auto& [handle, other] : s.windows)
-    if (other->owner == w) other->owner = nullptr;
+  for (TWindow* o : w->owned) o->owner = nullptr;
+  w->owned.clear();
+  SetOwner(w, nullptr);
   RemoveChild(w->parent, w);
   if (w->cls) w->cls->windowCount--;
   if (s.focus == h) s.focus = nullptr;
@@ -189,6 +192,18 @@ bool IsReallyVisible(const TWindow* w) {
 TWindow* TopLevelOf(TWindow* w) {
   while (w && w->parent && !w->parent->IsDesktop()) w = w->parent;
   return w;
+}
+
+void SetOwner(TWindow* w, TWindow* owner) {
+  if (w->owner == owner) return;
+  if (w->owner) {
+    // Owned windows mostly go last first: looked for from the end.
+    auto& list = w->owner->owned;
+    auto it = std::find(list.rbegin(), list.rend(), w);
+    if (it != list.rend()) list.erase(std::next(it).base());
+  }
+  w->owner = owner;
+  if (owner) owner->owned.push_back(w);
 }
 
 bool IsDescendant(const TWindow* ancestor, const TWindow* w) {
@@ -268,7 +283,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD 
   s.nextHandle += 2;
   w->cls = cls;
   w->parent = parent;
-  w->owner = owner;
+  SetOwner(w, owner);
   w->style = style & ~WS_VISIBLE;
   w->exStyle = exStyle;
   w->proc = cls->proc;
@@ -370,11 +385,12 @@ BOOL DestroyWindow(HWND hwnd) {
     SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, flags);
     if (!(w = Wnd(hwnd))) return TRUE;
   }
-  // Owned windows go first.
-  if (w->IsTopLevel()) {
+  // Owned windows go first, the last owned first; what they covered is exposed once they all went.
+  if (w->IsTopLevel() && !w->owned.empty()) {
     std::vector<HWND> ownedList;
-    for (auto& [h, other] : WinState().windows)
-      if (other->owner == w) ownedList.push_back(h);
+    for (auto o = w->owned.rbegin(); o != w->owned.rend(); ++o) ownedList.push_back((*o)->handle);
+    BeginOwnedDestruction();
+    TScopeExit exposeOnce([] { EndOwnedDestruction(); });
     for (HWND o : ownedList) DestroyWindow(o);
   }
   if (!Wnd(hwnd)) return TRUE;
@@ -532,7 +548,7 @@ HWND SetParent(HWND child, HWND newParent) {
   // The window keeps its position relative to the old parent's client area.
   RemoveChild(w->parent, w);
   w->parent = p;
-  if (p->IsDesktop() && (w->style & WS_CHILD)) w->owner = nullptr;
+  if (p->IsDesktop() && (w->style & WS_CHILD)) SetOwner(w, nullptr);
   InsertChild(p, w, true);
   if (visible) ShowWindow(child, SW_SHOWNA);
   return oldHandle;
@@ -614,7 +630,7 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
     case GWLP_HWNDPARENT:
       if (!w->IsChild()) {
         TWindow* o = Wnd(reinterpret_cast<HWND>(value));
-        w->owner = o ? TopLevelOf(o) : nullptr;
+        SetOwner(w, o ? TopLevelOf(o) : nullptr);
       }
       break;
     case GWLP_ID:

@@ -9,6 +9,7 @@
 #include "dx/bars/tests/dxBarDemoForm.h"
 #include "dx/bars/tests/dxBarDemoUiTest.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/win/Shell.h"
 
 namespace {
@@ -165,6 +166,43 @@ TEST_F(DxBarDemoQuickCustomizingTest, AddOrRemoveButtonsOnTheStandardToolbarsMar
   ClickAt(CentreOf(ScreenRectOf(entries->Items(2))));
   EXPECT_EQ(Shown(u"Standard"), (std::vector<String>{u"&New", u"&Open", u"&Save", u"&Left", u"&Right", u"Sen&d"}));
   EXPECT_TRUE(TakeClicks().empty()) << "switching a button runs nothing";
+}
+
+// "&Reset Toolbar" asks first: Cancel keeps the user's changes, OK brings the design back.
+TEST_F(DxBarDemoQuickCustomizingTest, ResetToolbarOnTheMarkAsksFirst) {
+  TDemoFormsFolderScope folder;
+  std::vector<String> asked;
+  int answer = IDCANCEL;
+  SetMessageBoxHook([&](const String& Text, const String&, UINT) {
+    asked.push_back(Text);
+    return answer;
+  });
+  TScopeExit unhook([] { SetMessageBoxHook(nullptr); });
+  TdxBar* standard = demo->Bar(u"Standard");
+  delete standard->ItemLinks()->Items(2);
+  const std::vector<String> changed{u"&New", u"&Open", u"&Left", u"&Right", u"Sen&d"};
+  ASSERT_EQ(Shown(u"Standard"), changed);
+  auto clickResetToolbar = [&] {
+    TdxBarControl* control = standard->Control();
+    ClickAt(control->ClientToScreen(CentreOf(control->GetMarkRect())));
+    TdxBarQuickControl* quick = OpenQuickControl();
+    ASSERT_NE(quick, nullptr);
+    TdxBarItemLink* addRemove = quick->ItemLinks()->Items(quick->ItemLinks()->Count() - 1);
+    ClickAt(CentreOf(ScreenRectOf(addRemove)));
+    TdxBarItemLinks* entries = static_cast<TdxBarSubItem*>(addRemove->Item())->ItemLinks();
+    ASSERT_NE(entries->BarControl(), nullptr);
+    TdxBarItemLink* reset = entries->Items(entries->Count() - 2);
+    ASSERT_EQ(reset->Item()->Caption(), u"&Reset Toolbar");
+    ClickAt(CentreOf(ScreenRectOf(reset)));
+  };
+  clickResetToolbar();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], u"Are you sure you want to reset the changes made to the 'Standard' toolbar?");
+  EXPECT_EQ(Shown(u"Standard"), changed) << "Cancel";
+  answer = IDOK;
+  clickResetToolbar();
+  EXPECT_EQ(asked.size(), 2u);
+  EXPECT_EQ(Shown(u"Standard"), (std::vector<String>{u"&New", u"&Open", u"&Save", u"&Left", u"&Right", u"Sen&d"}));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
+#include <functional>
 #include <ostream>
 
 #include "dx/bars/dxBarDockControl.h"
 #include "dx/bars/tests/dxBarTestSupport.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
+#include "platform/classes/RegistryStore.h"
+#include "platform/rtl/ScopeExit.h"
 
 namespace {
 
@@ -466,6 +469,39 @@ TEST_F(DxBarPlacedDockTest, ItHoldsItsBarsAndTurnsThemWithItsAlignment) {
   EXPECT_EQ(bar->DockControl(), nullptr);
   EXPECT_EQ(bar->Control()->DockControl(), manager->Bars()->DockControls(dsBottom));
   EXPECT_EQ(dock->Width(), 0);
+}
+
+// A stored layout, in an INI file or the registry, puts the bar back into the dock, which takes its
+// thickness and shows it at once.
+TEST_F(DxBarPlacedDockTest, ALayoutPuttingABarBackIntoItShowsTheBar) {
+  form->SetName(u"MainForm");
+  manager->SetName(u"Bars");
+  dock->SetName(u"PlacedDock");
+  TTempFolder temp;
+  const String ini = Utf8ToString(temp.Path() + "/layout.ini");
+  SetRegistryStoreFileName(Utf8ToString(temp.Path() + "/layout.registry"));
+  TScopeExit forgetStore([] { SetRegistryStoreFileName(String()); });
+  const String key = u"\\Software\\Trenvik\\PlacedDockTest";
+  const struct {
+    const char* store;
+    std::function<void()> save, load;
+  } stores[] = {{"INI", [&] { manager->SaveToIniFile(ini); }, [&] { manager->LoadFromIniFile(ini); }},
+                {"registry", [&] { manager->SaveToRegistry(key); }, [&] { manager->LoadFromRegistry(key); }}};
+  for (const auto& s : stores) {
+    s.save();
+    bar->SetVisible(false);
+    Pump();
+    ASSERT_EQ(dock->Height(), 0) << s.store;
+    s.load();
+    Pump();
+    ASSERT_NE(bar->Control(), nullptr) << s.store;
+    EXPECT_EQ(bar->Control()->DockControl(), dock) << s.store;
+    EXPECT_EQ(dock->Height(), 26) << s.store;
+    // The grip of the enhanced look shows.
+    const POINT barOrigin = bar->Control()->ClientToScreen(POINT{0, 0});
+    EXPECT_EQ(ScreenPixel(barOrigin.x - 6 - 2 + 2 + 1, barOrigin.y + 5), GetSysColor(COLOR_BTNHIGHLIGHT)) << s.store;
+    KeepCheckedScreen(s.store);
+  }
 }
 
 TEST_F(DxBarPlacedDockTest, ItTakesTheManagersColourUntilItHasItsOwn) {

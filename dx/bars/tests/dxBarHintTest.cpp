@@ -1,5 +1,6 @@
 #include "dx/bars/dxBarHint.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
+#include "platform/rtl/ScopeExit.h"
 
 namespace {
 
@@ -67,6 +68,56 @@ TEST_F(DxBarHintTest, DisabledItemsAndShortcutsInHints) {
   Wait(1000);
   ASSERT_TRUE(HintShown());
   EXPECT_EQ(BarHintWindow()->HintText(), u"Save (Ctrl+S)");
+}
+
+// Turned off while a hint shows: no hint shows any more, and the one on the screen still goes, by
+// the pointer leaving as by its time running out.
+TEST_F(DxBarHintTest, HintsTurnedOffShowNoneAndTheShownOneStillGoes) {
+  MoveTo(Centre(0));
+  Wait(1000);
+  ASSERT_TRUE(HintShown());
+  manager->SetShowHint(false);
+  MoveTo(POINT{900, 700});
+  EXPECT_FALSE(HintShown()) << "the pointer left";
+  manager->SetShowHint(true);
+  MoveTo(Centre(1));
+  Wait(1000);
+  ASSERT_TRUE(HintShown());
+  manager->SetShowHint(false);
+  Wait(10000);
+  EXPECT_FALSE(HintShown()) << "its time ran out";
+  MoveTo(Centre(2));
+  Wait(1000);
+  EXPECT_FALSE(HintShown());
+  // One waiting to show when hints are turned off never shows.
+  manager->SetShowHint(true);
+  MoveTo(Centre(0));
+  Wait(500);
+  manager->SetShowHint(false);
+  Wait(500);
+  EXPECT_FALSE(HintShown());
+}
+
+// The shortcut joins the hint when the manager or the application asks for it.
+TEST_F(DxBarHintTest, TheApplicationsSettingPutsShortcutsInHints) {
+  const bool applicationSetting = Application->HintShortCuts();
+  TScopeExit restore([&] { Application->SetHintShortCuts(applicationSetting); });
+  auto* save = static_cast<TdxBarButton*>(bar->ItemLinks()->Items(1)->Item());
+  save->SetShortCut(ShortCut('S', TShiftState{ssCtrl}));
+  manager->SetShowShortCutInHint(false);
+  const struct {
+    bool application;
+    const char16_t* hint;
+  } cases[] = {{true, u"Save (Ctrl+S)"}, {false, u"Save"}};
+  for (const auto& c : cases) {
+    Application->SetHintShortCuts(c.application);
+    MoveTo(POINT{900, 700});
+    Wait(400);
+    MoveTo(Centre(1));
+    Wait(1000);
+    ASSERT_TRUE(HintShown());
+    EXPECT_EQ(BarHintWindow()->HintText(), c.hint);
+  }
 }
 
 TEST_F(DxBarHintTest, TheSelectionsLongHintIsTheBarWindowsHint) {

@@ -3,6 +3,7 @@
 #include "dx/bars/dxBarCustomizingForm.h"
 #include "dx/bars/dxBarQuickCustomizing.h"
 #include "dx/bars/dxBarDockControl.h"
+#include "dx/bars/dxBarHint.h"
 #include "dx/bars/dxBarToolbarsPopup.h"
 #include "dx/bars/dxBarSubItem.h"
 #include "dx/bars/dxBarSubMenuControl.h"
@@ -84,11 +85,45 @@ TEST_F(DxBarQuickCustomizingTest, TheOpenMarkClickedAgainClosesTheWindowForGood)
   ASSERT_NE(OpenQuickControl(), nullptr);
   ClickAt(MarkCentre());
   EXPECT_EQ(OpenQuickControl(), nullptr);
-  EXPECT_EQ(bar->Control()->MarkState(), 0);
+  EXPECT_EQ(bar->Control()->MarkState(), 1) << "hot again: the mouse is still over it";
   Pump();
   EXPECT_EQ(OpenQuickControl(), nullptr);
+  MoveTo(POINT{900, 700});
+  EXPECT_EQ(bar->Control()->MarkState(), 0);
   // The temporary bar went with the window.
   EXPECT_EQ(manager->Bars()->Count(), 1);
+}
+
+// The mark under the mouse is hot: raised, and after the hint delay its "More Buttons" hint shows.
+TEST_F(DxBarQuickCustomizingTest, HoveringTheMarkMakesItHotWithItsHint) {
+  TdxBarControl* control = bar->Control();
+  RECT mark = control->GetMarkRect();
+  const POINT origin = control->ClientToScreen(POINT{0, 0});
+  OffsetRect(&mark, origin.x, origin.y);
+  auto hintShown = [] { return BarHintWindow() && BarHintWindow()->Showing(); };
+  const COLORREF face = ColorToRGB(clBtnFace);
+  EXPECT_EQ(ScreenPixel(mark.left, mark.top), face);
+  MoveTo(MarkCentre());
+  EXPECT_EQ(control->MarkState(), 1);
+  EXPECT_EQ(ScreenPixel(mark.left, mark.top), GetSysColor(COLOR_BTNHIGHLIGHT));
+  EXPECT_EQ(ScreenPixel(mark.right - 1, mark.bottom - 1), GetSysColor(COLOR_BTNSHADOW));
+  clock->Advance(1000);
+  Pump();
+  ASSERT_TRUE(hintShown());
+  EXPECT_EQ(BarHintWindow()->HintText(), u"More Buttons");
+  KeepCheckedScreen("hot");
+  MoveTo(POINT{900, 700});
+  EXPECT_EQ(control->MarkState(), 0);
+  EXPECT_FALSE(hintShown());
+  EXPECT_EQ(ScreenPixel(mark.left, mark.top), face);
+  // Onto a button from the mark: the mark cools and the button's hint takes over.
+  MoveTo(MarkCentre());
+  MoveTo(LinkCentre(bar->ItemLinks()->Items(2)));
+  EXPECT_EQ(control->MarkState(), 0);
+  clock->Advance(1000);
+  Pump();
+  ASSERT_TRUE(hintShown());
+  EXPECT_EQ(BarHintWindow()->HintText(), u"Print");
 }
 
 TEST_F(DxBarQuickCustomizingTest, LinksWithoutRoomShowInTheWindowAndCountTheirUseOnTheToolbar) {

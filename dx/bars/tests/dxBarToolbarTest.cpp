@@ -97,6 +97,38 @@ TEST_F(DxBarToolbarTest, ACheckButtonTogglesAndShowsDown) {
   EXPECT_FALSE(bold->Down());
 }
 
+// Down changed in code, or by a click on another button of the group, shows on every control.
+TEST_F(DxBarToolbarTest, DownShowsOnTheBarWhoeverSetsIt) {
+  TdxBar* bar = MakeFloatingBar(200, 150, {u"Left", u"Right"});
+  TdxBarButton* buttons[2];
+  RECT rects[2];
+  for (int i = 0; i < 2; ++i) {
+    buttons[i] = static_cast<TdxBarButton*>(bar->ItemLinks()->Items(i)->Item());
+    buttons[i]->SetButtonStyle(bsChecked);
+    buttons[i]->SetGroupIndex(1);
+    rects[i] = ScreenRectOf(bar->ItemLinks()->Items(i));
+  }
+  // Down and not hot: a sunken frame; up: the face.
+  auto looksDown = [&](int i) { return ScreenPixel(rects[i].left, rects[i].top) == GetSysColor(COLOR_BTNSHADOW); };
+  auto looksUp = [&](int i) { return ScreenPixel(rects[i].left, rects[i].top) == static_cast<COLORREF>(ColorToRGB(clBtnFace)); };
+  buttons[0]->SetDown(true);
+  Pump();
+  EXPECT_TRUE(looksDown(0));
+  EXPECT_TRUE(looksUp(1));
+  KeepCheckedScreen("set-in-code");
+  ClickAt(CentreOf(rects[1]));
+  MoveTo(POINT{900, 700});
+  EXPECT_FALSE(buttons[0]->Down());
+  EXPECT_TRUE(buttons[1]->Down());
+  EXPECT_TRUE(looksUp(0)) << "the button the group released still looks down";
+  EXPECT_TRUE(looksDown(1));
+  KeepCheckedScreen("other-clicked");
+  buttons[0]->SetDown(true);
+  Pump();
+  EXPECT_TRUE(looksDown(0));
+  EXPECT_TRUE(looksUp(1));
+}
+
 TEST_F(DxBarToolbarTest, AFloatingBarWrapsAtItsClientWidthBeforeTheGroupThatDoesNotFit) {
   TdxBar* bar = manager->Bars()->Add();
   bar->SetCaption(u"Edit");
