@@ -252,8 +252,9 @@ std::string DoubleFioView(bool postgres) {
          "  HAVING COUNT(*) > 1;\n";
 }
 
-// The references where 0 names no row, guarded by triggers: a delete of a row still named is
-// refused, and a value other than 0 must name a row.
+// The references where 0 names no row, guarded by triggers: a delete of a row still named, or a
+// change of its key, is refused, and a value other than 0 must name a row. SQLite has one writer
+// at a time, so what a trigger reads stays as it read it until the change is committed.
 std::string SqliteReferenceTriggers() {
   std::string sql;
   for (auto& r : SchemaReferences()) {
@@ -265,14 +266,19 @@ std::string SqliteReferenceTriggers() {
                                "." + r.Column + "'); END;\n";
     const std::string dangling = " WHEN NEW." + column + " <> 0 AND NOT EXISTS (SELECT 1 FROM " + parent +
                                  " WHERE " + key + " = NEW." + column + ")";
-    sql += "CREATE TRIGGER ref_" + name + "_delete BEFORE DELETE ON " + parent + " WHEN EXISTS (SELECT 1 FROM " +
-           table + " WHERE " + column + " = OLD." + key + ")" + refuse;
+    const std::string named = "EXISTS (SELECT 1 FROM " + table + " WHERE " + column + " = OLD." + key + ")";
+    sql += "CREATE TRIGGER ref_" + name + "_delete BEFORE DELETE ON " + parent + " WHEN " + named + refuse;
+    sql += "CREATE TRIGGER ref_" + name + "_key BEFORE UPDATE OF " + key + " ON " + parent + " WHEN NEW." + key +
+           " IS NOT OLD." + key + " AND " + named + refuse;
     sql += "CREATE TRIGGER ref_" + name + "_insert BEFORE INSERT ON " + table + dangling + refuse;
     sql += "CREATE TRIGGER ref_" + name + "_update BEFORE UPDATE OF " + column + " ON " + table + dangling + refuse;
   }
   return sql;
 }
 
+// The server runs writers side by side: the guard of a referring row locks the row it names
+// until its change is committed, and a delete or key change of that row waits for the lock
+// (PostgreSQL takes it before the row's trigger runs), then sees the committed referring row.
 std::string PostgresReferenceTriggers() {
   std::string sql;
   auto quoted = [](const char* text) { return "'" + Lower(text) + "'"; };
@@ -280,9 +286,10 @@ std::string PostgresReferenceTriggers() {
     if (!r.ZeroIsNone) continue;
     const std::string name = Lower(ReferenceName(r)), table = PostgresStoredTable(TableNamed(r.Table)),
                       parent = PostgresStoredTable(TableNamed(r.Parent));
-    sql += "CREATE TRIGGER ref_" + name + "_delete BEFORE DELETE ON " + parent +
-           " FOR EACH ROW EXECUTE FUNCTION refuse_referenced_delete('" + table + "', " + quoted(r.Column) + ", " +
-           quoted(r.ParentKey) + ");\n";
+    const std::string named = " FOR EACH ROW EXECUTE FUNCTION refuse_referenced_change('" + table + "', " +
+                              quoted(r.Column) + ", " + quoted(r.ParentKey) + ");\n";
+    sql += "CREATE TRIGGER ref_" + name + "_delete BEFORE DELETE ON " + parent + named;
+    sql += "CREATE TRIGGER ref_" + name + "_key BEFORE UPDATE OF \"" + Lower(r.ParentKey) + "\" ON " + parent + named;
     sql += "CREATE TRIGGER ref_" + name + "_write BEFORE INSERT OR UPDATE OF \"" + Lower(r.Column) + "\" ON " + table +
            " FOR EACH ROW EXECUTE FUNCTION refuse_dangling_reference(" + quoted(r.Column) + ", '" + parent + "', " +
            quoted(r.ParentKey) + ");\n";
@@ -463,26 +470,32 @@ BEGIN
 END $$;
 
 -- The guards of the references where 0 names no row (a foreign key would refuse 0). A row still
--- named by TG_ARGV[0].TG_ARGV[1] is not deleted (TG_ARGV[2] is its key column).
-CREATE FUNCTION refuse_referenced_delete() RETURNS trigger LANGUAGE plpgsql AS $$
-DECLARE named boolean;
+-- named by TG_ARGV[0].TG_ARGV[1] is neither deleted nor given another key (TG_ARGV[2] is its key
+-- column).
+CREATE FUNCTION refuse_referenced_change() RETURNS trigger LANGUAGE plpgsql AS $$
+DECLARE old_key integer := (to_jsonb(OLD) ->> TG_ARGV[2])::integer; named boolean;
 BEGIN
-  EXECUTE format('SELECT EXISTS (SELECT 1 FROM %I WHERE %I = $1)', TG_ARGV[0], TG_ARGV[1])
-    INTO named USING (to_jsonb(OLD) ->> TG_ARGV[2])::integer;
-  IF named THEN
-    RAISE EXCEPTION 'delete on table "%" violates the reference %.%', TG_TABLE_NAME, TG_ARGV[0], TG_ARGV[1]
-      USING ERRCODE = 'foreign_key_violation';
+  IF TG_OP = 'UPDATE' AND (to_jsonb(NEW) ->> TG_ARGV[2])::integer IS NOT DISTINCT FROM old_key THEN
+    RETURN NEW;
   END IF;
+  EXECUTE format('SELECT EXISTS (SELECT 1 FROM %I WHERE %I = $1)', TG_ARGV[0], TG_ARGV[1])
+    INTO named USING old_key;
+  IF named THEN
+    RAISE EXCEPTION '% on table "%" violates the reference %.%', lower(TG_OP), TG_TABLE_NAME, TG_ARGV[0],
+      TG_ARGV[1] USING ERRCODE = 'foreign_key_violation';
+  END IF;
+  IF TG_OP = 'UPDATE' THEN RETURN NEW; END IF;
   RETURN OLD;
 END $$;
 
--- A value of column TG_ARGV[0] other than 0 names a row of TG_ARGV[1] by its key TG_ARGV[2].
+-- A value of column TG_ARGV[0] other than 0 names a row of TG_ARGV[1] by its key TG_ARGV[2]; that
+-- row is locked against a delete or a key change until this change is committed.
 CREATE FUNCTION refuse_dangling_reference() RETURNS trigger LANGUAGE plpgsql AS $$
-DECLARE v integer := (to_jsonb(NEW) ->> TG_ARGV[0])::integer; named boolean;
+DECLARE v integer := (to_jsonb(NEW) ->> TG_ARGV[0])::integer; named integer;
 BEGIN
   IF v IS NULL OR v = 0 THEN RETURN NEW; END IF;
-  EXECUTE format('SELECT EXISTS (SELECT 1 FROM %I WHERE %I = $1)', TG_ARGV[1], TG_ARGV[2]) INTO named USING v;
-  IF NOT named THEN
+  EXECUTE format('SELECT 1 FROM %I WHERE %I = $1 FOR KEY SHARE', TG_ARGV[1], TG_ARGV[2]) INTO named USING v;
+  IF named IS NULL THEN
     RAISE EXCEPTION '%.% = % names no row of %', TG_TABLE_NAME, TG_ARGV[0], v, TG_ARGV[1]
       USING ERRCODE = 'foreign_key_violation';
   END IF;
@@ -601,7 +614,7 @@ bool SqliteGuards(TDbConnection& c, const TSchemaReference& r) {
   if (r.ZeroIsNone) {
     String name = Utf8ToString("ref_" + ReferenceName(r));
     return CountOf(c, u"SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND name IN ('" + name +
-                          u"_delete', '" + name + u"_insert', '" + name + u"_update')") == 3;
+                          u"_delete', '" + name + u"_key', '" + name + u"_insert', '" + name + u"_update')") == 4;
   }
   auto st = c.Prepare(u"PRAGMA foreign_key_list(\"" + Utf8ToString(r.Table) + u"\")");
   st->Execute();
@@ -615,7 +628,7 @@ bool PostgresGuards(TDbConnection& c, const TSchemaReference& r) {
   String name = Utf8ToString(Lower(ReferenceName(r)));
   if (r.ZeroIsNone)
     return CountOf(c, u"SELECT count(*) FROM pg_trigger WHERE tgname IN ('ref_" + name + u"_delete', 'ref_" + name +
-                          u"_write')") == 2;
+                          u"_key', 'ref_" + name + u"_write')") == 3;
   return CountOf(c, u"SELECT count(*) FROM pg_constraint WHERE contype = 'f' AND conname = 'fk_" + name + u"'") == 1;
 }
 

@@ -329,6 +329,9 @@ class TCustomADODataSet : public TDataSet {
   void ReleaseStatement() { statement_.reset(); }
   // The where-columns and old values that find Row in its base table.
   void RowLocator(TRecordId Row, std::vector<String>& Columns, std::vector<Variant>& Values) const;
+  // Adds Column = Value to a row's where-columns unless the column is there already.
+  static void AddRowMatch(std::vector<String>& Columns, std::vector<Variant>& Values, const String& Column,
+                          const Variant& Value);
   void CopyServerValues(TRecordValues& Values, const std::vector<int>& Columns,
                         const std::vector<Variant>& Read);
 

@@ -369,6 +369,13 @@ void TCustomADODataSet::RowLocator(TRecordId Row, std::vector<String>& Columns,
   }
 }
 
+void TCustomADODataSet::AddRowMatch(std::vector<String>& Columns, std::vector<Variant>& Values,
+                                    const String& Column, const Variant& Value) {
+  if (std::any_of(Columns.begin(), Columns.end(), [&](const String& c) { return SameName(c, Column); })) return;
+  Columns.push_back(Column);
+  Values.push_back(Value);
+}
+
 void TCustomADODataSet::CopyServerValues(TRecordValues& Values, const std::vector<int>& Columns,
                                          const std::vector<Variant>& Read) {
   for (size_t k = 0; k < Columns.size() && k < Read.size(); ++k) {
@@ -430,13 +437,7 @@ void TCustomADODataSet::ResolveUpdate(TRecordValues& Values) {
   RowLocator(Values.Row, whereColumns, whereValues);
   // The changed columns must still hold what was read: another user's change of the same columns
   // in the meantime is reported instead of overwritten.
-  for (size_t n = 0; n < names.size(); ++n) {
-    if (std::any_of(whereColumns.begin(), whereColumns.end(),
-                    [&](const String& w) { return SameName(w, names[n]); }))
-      continue;
-    whereColumns.push_back(names[n]);
-    whereValues.push_back(originals[n]);
-  }
+  for (size_t n = 0; n < names.size(); ++n) AddRowMatch(whereColumns, whereValues, names[n], originals[n]);
   if (db.UpdateRow(table, names, values, whereColumns, whereValues) == 0) throw EADOError(kRowNotFound);
   if (!computed) return;
   // Columns the server computes (an age from a birth date) are read back by the new values.
@@ -460,6 +461,14 @@ void TCustomADODataSet::ResolveDelete(TRecordId Row) {
   std::vector<String> whereColumns;
   std::vector<Variant> whereValues;
   RowLocator(Row, whereColumns, whereValues);
+  // The row goes only as it was read: one another user changed meanwhile is reported, not deleted
+  // unseen. Computed columns change by themselves (an age with the date) and are left out.
+  for (size_t i = 0; i < columns_.size(); ++i) {
+    const TDbColumn& c = columns_[i];
+    if (!SameName(c.BaseTable, table) || c.ReadOnly || c.Type == TDbType::Blob || c.Type == TDbType::Memo)
+      continue;
+    AddRowMatch(whereColumns, whereValues, c.BaseColumn, Store().GetValue(Row, static_cast<int>(i)));
+  }
   if (db.DeleteRow(table, whereColumns, whereValues) == 0) throw EADOError(kRowNotFound);
 }
 

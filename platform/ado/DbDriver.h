@@ -111,7 +111,9 @@ class TDbConnection {
   virtual std::vector<Variant> InsertRow(const String& table, const std::vector<String>& columns,
                                          const std::vector<Variant>& values,
                                          const std::vector<String>& returnColumns) = 0;
-  // Changes the row whose whereColumns equal whereValues (Null matches Null); returns the count.
+  // Changes the row whose whereColumns still hold whereValues as they were read: texts character
+  // for character (not by the column's equality), times to the millisecond, Null matching Null.
+  // Returns the count.
   virtual Int64 UpdateRow(const String& table, const std::vector<String>& setColumns,
                           const std::vector<Variant>& setValues, const std::vector<String>& whereColumns,
                           const std::vector<Variant>& whereValues) = 0;

@@ -219,7 +219,7 @@ class PgConnection final : public TDbConnection {
  private:
   std::unique_ptr<TDbStatement> PrepareNative(const std::string& sql, std::vector<String> params);
   std::string RowWhere(const String& table, const std::vector<String>& columns, int firstParam);
-  static std::string RowMatch(const std::vector<String>& columns, int firstParam);
+  std::string RowMatch(const String& table, const std::vector<String>& columns, int firstParam);
   // The columns of a table or view; the length checks are named after constraintOwner.
   TDbTableInfo ReadColumns(const String& relation, const String& constraintOwner);
   // The one table a view selects from, or "" (for a table, or a view of several).
@@ -621,18 +621,41 @@ TDbTableInfo PgConnection::ReadColumns(const String& relation, const String& con
   return info;
 }
 
-std::string PgConnection::RowMatch(const std::vector<String>& columns, int firstParam) {
+// The columns still hold the values read. A text is matched as its characters are, not by the
+// column's equality, which would take a change of case or of trailing blanks for no change at all.
+// A time was read and is sent back to the millisecond: a stored one with microseconds matches the
+// millisecond it was read as.
+std::string PgConnection::RowMatch(const String& table, const std::vector<String>& columns, int firstParam) {
+  const TDbTableInfo& info = TableInfo(table);
   std::string where;
   for (size_t i = 0; i < columns.size(); ++i) {
     if (i) where += " AND ";
-    where += Quote(columns[i]) + " IS NOT DISTINCT FROM $" + std::to_string(firstParam + static_cast<int>(i));
+    const std::string column = Quote(columns[i]), param = "$" + std::to_string(firstParam + static_cast<int>(i));
+    const TDbTableColumn* c = info.Find(columns[i]);
+    switch (c ? c->Type : TDbType::Unknown) {
+      case TDbType::Integer:
+      case TDbType::Int64:
+      case TDbType::Float:
+      case TDbType::Boolean:
+        where += column + " IS NOT DISTINCT FROM " + param;
+        break;
+      case TDbType::DateTime: {
+        const std::string time = param + "::timestamp";
+        where += "(" + column + " IS NULL AND " + time + " IS NULL OR " + column + " BETWEEN " + time +
+                 " - interval '500 microseconds' AND " + time + " + interval '500 microseconds')";
+        break;
+      }
+      default:
+        where += column + "::text IS NOT DISTINCT FROM " + param + "::text";
+    }
   }
   return where.empty() ? "true" : where;
 }
 
 // One row of several equal ones: by its physical address, which only a table has.
 std::string PgConnection::RowWhere(const String& table, const std::vector<String>& columns, int firstParam) {
-  return "ctid = (SELECT ctid FROM " + Quote(table) + " WHERE " + RowMatch(columns, firstParam) + " LIMIT 1)";
+  return "ctid = (SELECT ctid FROM " + Quote(table) + " WHERE " + RowMatch(table, columns, firstParam) +
+         " LIMIT 1)";
 }
 
 std::vector<Variant> PgConnection::InsertRow(const String& table, const std::vector<String>& columns,
@@ -697,7 +720,7 @@ std::vector<Variant> PgConnection::ReadRow(const String& table, const std::vecto
   std::string cols;
   for (size_t i = 0; i < columns.size(); ++i) cols += (i ? "," : "") + Quote(columns[i]);
   auto st = PrepareNative(
-      "SELECT " + cols + " FROM " + Quote(table) + " WHERE " + RowMatch(whereColumns, 1) + " LIMIT 1",
+      "SELECT " + cols + " FROM " + Quote(table) + " WHERE " + RowMatch(table, whereColumns, 1) + " LIMIT 1",
       std::vector<String>(whereColumns.size()));
   int p = 0;
   for (auto& v : whereValues) st->SetParam(p++, v);

@@ -836,15 +836,29 @@ bool SqliteConnection::FullParentName(sqlite3_int64 id, bool withItself, std::st
   return true;
 }
 
+// The column still holds the value read: a date may be stored as text, was read as its day number
+// and is matched as one; a text is matched byte for byte, not by its collation, which would take a
+// change of case or of trailing blanks for no change at all.
+std::string ExactMatch(const TDbTableColumn* column, const std::string& quoted) {
+  switch (column ? column->Type : TDbType::Unknown) {
+    case TDbType::DateTime:
+      return "ConvToDate(" + quoted + ") IS ?";
+    case TDbType::Integer:
+    case TDbType::Int64:
+    case TDbType::Float:
+    case TDbType::Boolean:
+      return quoted + " IS ?";
+    default:
+      return quoted + " COLLATE BINARY IS ?";
+  }
+}
+
 std::string SqliteConnection::RowWhere(const String& table, const std::vector<String>& columns) {
   std::string where;
   const TDbTableInfo& info = TableInfo(table);
   for (size_t i = 0; i < columns.size(); ++i) {
     if (i) where += " AND ";
-    // A date may be stored as text; it was read as its day number, and is matched as one.
-    const TDbTableColumn* c = info.Find(columns[i]);
-    bool date = c && c->Type == TDbType::DateTime;
-    where += (date ? "ConvToDate(" + Quote(columns[i]) + ")" : Quote(columns[i])) + " IS ?";
+    where += ExactMatch(info.Find(columns[i]), Quote(columns[i]));
   }
   if (where.empty()) where = "1";
   return "rowid = (SELECT rowid FROM " + Quote(table) + " WHERE " + where + " LIMIT 1)";

@@ -1,8 +1,11 @@
 // Two users editing the same record through two connections, on SQLite and on the tests'
 // PostgreSQL server (there as the owner of the tables and as a clerk who may only edit them): the
 // later save of a column the other changed meanwhile is refused and nothing is overwritten; its
-// edit stays in the dataset. Changes of other columns of the same row still go through.
+// edit stays in the dataset, and so is a delete of a row changed meanwhile. Changes of other
+// columns of the same row still go through.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "platform/ado/ADODB.h"
 #include "platform/ado/DataLinkFile.h"
@@ -10,6 +13,7 @@
 #include "platform/ado/testing/PgTestServer.h"
 #include "platform/ado/testing/TempFolder.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/DateFormat.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/String.h"
 
@@ -41,6 +45,16 @@ struct TConflictSetup {
 
 void PrintTo(const TConflictSetup& setup, std::ostream* out) {
   *out << setup.Driver << (*setup.Login ? " as " : "") << setup.Login;
+}
+
+void ExpectRefusedAsChangedMeanwhile(const std::function<void()>& write, const char* otherwise) {
+  try {
+    write();
+    ADD_FAILURE() << otherwise;
+  } catch (const EADOError& e) {
+    EXPECT_NE(StringToUtf8(e.Message()).find("changed or deleted meanwhile"), std::string::npos)
+        << StringToUtf8(e.Message());
+  }
 }
 
 class UpdateConflict : public ::testing::TestWithParam<TConflictSetup> {
@@ -88,6 +102,13 @@ class UpdateConflict : public ::testing::TestWithParam<TConflictSetup> {
     return st->IsNull(0) ? String(u"NULL") : VarToStr(st->Value(0));
   }
 
+  // Changes card 1 as the server's own statements would, past the datasets.
+  void StoreInFirstCard(const char* assignments) {
+    const char* table = std::string(GetParam().Driver) == "SQLite" ? "CARD" : "card_data";
+    first->DbConnection().ExecuteScript(
+        Utf8ToString(std::string("UPDATE ") + table + " SET " + assignments + " WHERE ID = 1"));
+  }
+
   TTempFolder folder;
   TComponent owner{nullptr};
   TADOConnection* first = nullptr;
@@ -100,7 +121,10 @@ TEST_P(UpdateConflict, TheLaterSaveOfAColumnChangedMeanwhileIsRefused) {
     Variant First, Second;
   };
   const Case cases[] = {
-      {"FSTNAME", Variant(u"Сидоров"), Variant(u"Кузнецов")},  // text, compared as the server does
+      {"FSTNAME", Variant(u"Сидоров"), Variant(u"Кузнецов")},
+      // Changes the column's own equality does not see.
+      {"FSTNAME", Variant(u"СИДОРОВ"), Variant(u"Кузнецов")},
+      {"FSTNAME", Variant(u"СИДОРОВ   "), Variant(u"Кузнецов")},
       {"BORN", VarFromDateTime(EncodeDate(1990, 3, 4)), VarFromDateTime(EncodeDate(1991, 5, 6))},  // was NULL
       {"KAT", Variant(3), Variant(4)},
   };
@@ -116,13 +140,7 @@ TEST_P(UpdateConflict, TheLaterSaveOfAColumnChangedMeanwhileIsRefused) {
 
     b->Edit();
     b->FieldByName(column)->SetValue(c.Second);
-    try {
-      b->Post();
-      ADD_FAILURE() << "the second save overwrote the first";
-    } catch (const EADOError& e) {
-      EXPECT_NE(StringToUtf8(e.Message()).find("changed or deleted meanwhile"), std::string::npos)
-          << StringToUtf8(e.Message());
-    }
+    ExpectRefusedAsChangedMeanwhile([&] { b->Post(); }, "the second save overwrote the first");
     EXPECT_EQ(Stored(c.Column), stored);
     // The refused edit is still there to be looked at and redone.
     EXPECT_EQ(b->State(), dsEdit);
@@ -154,6 +172,63 @@ TEST_P(UpdateConflict, ChangesOfOtherColumnsOfTheRowAreKeptTogether) {
   b->FieldByName(u"FSTNAME")->SetAsString(u"Кузнецов");
   b->Post();
   EXPECT_EQ(StringToUtf8(Stored("FSTNAME")), "Кузнецов");
+}
+
+TEST_P(UpdateConflict, TheLaterDeleteOfARowChangedMeanwhileIsRefused) {
+  struct Case {
+    const char* Column;
+    Variant Value;
+  };
+  const Case cases[] = {
+      {"FSTNAME", Variant(u"ПЕТРОВ")},
+      {"FSTNAME", Variant(u"ПЕТРОВ ")},
+      {"SECNAME", Variant(u"Пётр")},
+      {"BORN", VarFromDateTime(EncodeDate(1990, 3, 4))},
+      {"KAT", Variant(5)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Column);
+    TADOQuery* a = OpenCards(first);
+    TADOQuery* b = OpenCards(second);
+    a->Edit();
+    a->FieldByName(Utf8ToString(c.Column))->SetValue(c.Value);
+    a->Post();
+    const String stored = Stored(c.Column);
+    ExpectRefusedAsChangedMeanwhile([&] { b->Delete(); }, "the row another user changed was deleted");
+    EXPECT_EQ(Stored(c.Column), stored);
+    delete a;
+    delete b;
+  }
+  // Read again, the row is deleted as it now is.
+  TADOQuery* b = OpenCards(second);
+  b->Delete();
+  EXPECT_EQ(StringToUtf8(Stored("FSTNAME")), "no row");
+}
+
+// Values the column's equality takes for others (trailing blanks, a time finer than the
+// millisecond it is read to) are saved over and deleted by what was read, again and again.
+TEST_P(UpdateConflict, RowsAreFoundByTheirValuesAsStored) {
+  StoreInFirstCard("FSTNAME = 'Петров  ', BORN = '1982-02-18 10:11:12.345678'");
+  const TDateTime times[] = {EncodeDate(1990, 3, 4) + EncodeTime(8, 30, 0, 250), EncodeDate(1991, 5, 6)};
+  for (TDateTime time : times) {
+    TADOQuery* a = OpenCards(first);
+    a->Edit();
+    a->FieldByName(u"BORN")->SetAsDateTime(time);
+    a->Post();
+    EXPECT_EQ(StringToUtf8(Stored("BORN")), StringToUtf8(DateTimeToStr(time)));
+    delete a;
+  }
+  TADOQuery* a = OpenCards(first);
+  a->Edit();
+  a->FieldByName(u"FSTNAME")->SetAsString(u"Петров");
+  a->Post();
+  EXPECT_EQ(StringToUtf8(Stored("FSTNAME")), "Петров");
+  StoreInFirstCard("BORN = '1982-02-18 10:11:12.345678'");
+  TADOQuery* b = OpenCards(second);
+  b->Delete();
+  EXPECT_EQ(StringToUtf8(Stored("FSTNAME")), "no row");
+  delete a;
+  delete b;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sqlite, UpdateConflict, ::testing::Values(TConflictSetup{"SQLite", ""}),
