@@ -115,7 +115,6 @@ TUpgradeDatabase UpgradeDatabase(const String& fileName) {
     Rebuild(*c);
     c->Commit();
   } catch (...) {
-    result.Dropped.clear();
     c->Rollback();
     throw;
   }
