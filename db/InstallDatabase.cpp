@@ -23,15 +23,17 @@ String DatabaseProblem(const String& fileName) {
   params.DataSource = fileName;
   // Read mode: a writable connection would switch a foreign database to write-ahead logging.
   params.Options.emplace_back(u"Mode", u"Read");
-  std::vector<String> missing, unguarded;
+  std::vector<String> missing, missingColumns, unguarded;
   try {
     auto connection = CreateDbDriver(u"SQLite")->Connect(params);
     missing = MissingTables(*connection);
-    if (missing.empty()) unguarded = UnguardedReferences(*connection);
+    if (missing.empty()) missingColumns = MissingColumns(*connection);
+    if (missing.empty() && missingColumns.empty()) unguarded = UnguardedReferences(*connection);
   } catch (const Exception& e) {
     return e.Message();
   }
   if (!missing.empty()) return fileName + u": no table " + Joined(missing);
+  if (!missingColumns.empty()) return fileName + u": no column " + Joined(missingColumns);
   if (!unguarded.empty())
     return fileName + u": made by an earlier version, the database does not guard the references " +
            Joined(unguarded) +

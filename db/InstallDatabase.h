@@ -7,8 +7,8 @@
 #include "platform/rtl/Types.h"
 
 // What keeps the program from using an existing database file (it is no database, lacks some of
-// the program's tables, or was made before the database guarded its references); empty when it is
-// usable. The file is opened read-only and left unchanged.
+// the program's tables or columns, or was made before the database guarded its references); empty
+// when it is usable. The file is opened read-only and left unchanged.
 String DatabaseProblem(const String& fileName);
 
 struct TInstallDatabase {

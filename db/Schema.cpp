@@ -599,6 +599,18 @@ std::vector<String> MissingTables(TDbConnection& c) {
   return missing;
 }
 
+std::vector<String> MissingColumns(TDbConnection& c) {
+  std::vector<String> missing;
+  for (auto& t : SchemaTables()) {
+    const TDbTableInfo& info = c.TableInfo(Utf8ToString(t.Name));
+    if (info.Columns.empty()) continue;  // a missing table
+    for (auto& column : t.Columns)
+      if (!info.Find(Utf8ToString(column.Name)))
+        missing.push_back(Utf8ToString(std::string(t.Name) + "." + column.Name));
+  }
+  return missing;
+}
+
 namespace {
 
 Int64 CountOf(TDbConnection& c, const String& sql, const std::vector<std::pair<String, Variant>>& params = {}) {

@@ -61,6 +61,9 @@ String PostgresSchemaScript();
 void CreateDatabase(TDbConnection& connection);
 // The program's tables the database lacks (none in a usable database).
 std::vector<String> MissingTables(TDbConnection& connection);
+// The program's columns missing from the tables the database holds ("<table>.<column>" each; a
+// renamed column is missing under its own name).
+std::vector<String> MissingColumns(TDbConnection& connection);
 // The references the database does not guard (every one in a database made before they were
 // declared); "<table>.<column>" each.
 std::vector<String> UnguardedReferences(TDbConnection& connection);

@@ -4,29 +4,26 @@
 #include <string>
 
 #include "db/Schema.h"
+#include "db/UpgradeExamination.h"
 #include "platform/ado/DbDriver.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/ScopeExit.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/String.h"
 
 namespace {
 
-Int64 CountRows(TDbConnection& c, const std::string& sql) {
-  auto st = c.Prepare(Utf8ToString(sql));
-  st->Execute();
-  return st->Next() && !st->IsNull(0) ? st->AsInt64(0) : 0;
+std::unique_ptr<TDbConnection> Open(const String& fileName, bool readOnly) {
+  TDbConnectParams params;
+  params.DataSource = fileName;
+  if (readOnly) params.Options.emplace_back(u"Mode", u"Read");
+  return CreateDbDriver(u"SQLite")->Connect(params);
 }
 
-// The rows of a reference naming a row that does not exist.
-std::string Dangling(const TSchemaReference& r) {
-  return std::string(" from \"") + r.Table + "\" where \"" + r.Column + "\" is not null" +
-         (r.ZeroIsNone ? std::string(" and \"") + r.Column + "\" <> 0" : std::string()) +
-         " and not exists (select 1 from \"" + r.Parent + "\" p where p.\"" + r.ParentKey + "\" = \"" + r.Table +
-         "\".\"" + r.Column + "\")";
-}
-
-std::string Describe(Int64 count, const TSchemaReference& r) {
-  return std::to_string(count) + " rows of " + r.Table + " name a missing " + r.Parent + " (" + r.Column + ")";
+String Refused(const String& fileName, const TUpgradeExamination& examination) {
+  String reasons;
+  for (auto& reason : examination.Refusals) reasons += (reasons.empty() ? u"" : u"; ") + reason;
+  return fileName + u": " + reasons + u". The database was not changed: mend this, then upgrade it again";
 }
 
 // The columns a copy carries (computed ones are the server's).
@@ -37,26 +34,24 @@ std::string StoredColumns(const TSchemaTable& t) {
   return columns;
 }
 
-void Rebuild(TDbConnection& c) {
-  // The keys the tables would hand out next, kept past deleted rows.
+// The keys the program's tables would hand out next, kept past deleted rows.
+std::map<std::string, Int64> Sequences(TDbConnection& c) {
   std::map<std::string, Int64> sequences;
-  {
-    auto st = c.Prepare(u"select name, seq from sqlite_sequence");
-    st->Execute();
-    while (st->Next()) sequences[StringToUtf8(st->AsString(0))] = st->AsInt64(1);
-  }
-  std::string drop;
-  {
-    auto st = c.Prepare(
-        u"select type, name from sqlite_master where type in ('view', 'index', 'trigger') and name not like "
-        u"'sqlite_%'");
-    st->Execute();
-    while (st->Next())
-      drop += "DROP " + StringToUtf8(st->AsString(0)) + " IF EXISTS \"" + StringToUtf8(st->AsString(1)) + "\";\n";
-  }
+  auto st = c.Prepare(u"select name, seq from sqlite_sequence");
+  st->Execute();
+  while (st->Next())
+    for (auto& t : SchemaTables())
+      if (SameText(st->AsString(0), Utf8ToString(t.Name)) && !st->IsNull(1)) sequences[t.Name] = st->AsInt64(1);
+  return sequences;
+}
+
+// The file's own views, indexes and triggers are gone by now: no row change below runs any of them.
+void Rebuild(TDbConnection& c) {
+  const std::map<std::string, Int64> sequences = Sequences(c);
+  std::string rename;
   for (auto& t : SchemaTables())
-    drop += std::string("ALTER TABLE \"") + t.Name + "\" RENAME TO \"" + t.Name + "_before_upgrade\";\n";
-  c.ExecuteScript(Utf8ToString(drop));
+    rename += std::string("ALTER TABLE \"") + t.Name + "\" RENAME TO \"" + t.Name + "_before_upgrade\";\n";
+  c.ExecuteScript(Utf8ToString(rename));
   c.ExecuteScript(SqliteTablesScript());
   std::string copy;
   for (auto& t : SchemaTables()) {
@@ -66,13 +61,14 @@ void Rebuild(TDbConnection& c) {
   }
   c.ExecuteScript(Utf8ToString(copy));
   for (auto& [table, seq] : sequences) {
-    if (table.ends_with("_before_upgrade")) continue;
     c.ExecuteDirect(u"DELETE FROM sqlite_sequence WHERE name = :T", {{u"T", Variant(Utf8ToString(table))}});
     c.ExecuteDirect(u"INSERT INTO sqlite_sequence (name, seq) VALUES (:T, :S)",
                     {{u"T", Variant(Utf8ToString(table))}, {u"S", Variant(seq)}});
   }
   c.ExecuteScript(SqliteTableObjectsScript());
-  if (CountRows(c, "select count(*) from pragma_foreign_key_check") != 0)
+  auto check = c.Prepare(u"select count(*) from pragma_foreign_key_check");
+  check->Execute();
+  if (check->Next() && check->AsInt64(0) != 0)
     throw EDatabaseError("The upgraded tables still hold rows naming missing ones");
 }
 
@@ -80,37 +76,42 @@ void Rebuild(TDbConnection& c) {
 
 TUpgradeDatabase UpgradeDatabase(const String& fileName) {
   TUpgradeDatabase result;
-  TDbConnectParams params;
-  params.DataSource = fileName;
-  auto c = CreateDbDriver(u"SQLite")->Connect(params);
-  if (!MissingTables(*c).empty()) {
-    result.Problem = fileName + u": not a database of the program (tables are missing); nothing was changed";
-    return result;
+  {
+    // Decided on a read-only connection: a writable one would switch the file to write-ahead logging,
+    // and a refused file is left byte for byte as it was.
+    auto reader = Open(fileName, true);
+    if (!MissingTables(*reader).empty()) {
+      result.Problem = fileName + u": not a database of the program (tables are missing); nothing was changed";
+      return result;
+    }
+    if (UnguardedReferences(*reader).empty()) return result;
+    const TUpgradeExamination examination = ExamineForUpgrade(*reader);
+    if (!examination.Refusals.empty()) {
+      result.Problem = Refused(fileName, examination);
+      return result;
+    }
   }
-  if (UnguardedReferences(*c).empty()) return result;
+  auto c = Open(fileName, false);
   // The tables are rebuilt with their references checked only at the end.
   c->ExecuteScript(u"PRAGMA foreign_keys=OFF");
   TScopeExit checkAgain([&c] { c->ExecuteScript(u"PRAGMA foreign_keys=ON"); });
   c->BeginTransaction();
   try {
-    std::string dangling;
-    for (auto& r : SchemaReferences()) {
-      const Int64 count = CountRows(*c, "select count(*)" + Dangling(r));
-      if (count == 0) continue;
-      if (r.OnDelete == TOnDelete::Cascade) {
-        c->ExecuteScript(Utf8ToString("delete" + Dangling(r)));
-        result.Dropped.push_back(Utf8ToString(Describe(count, r)));
-      } else {
-        dangling += (dangling.empty() ? "" : "; ") + Describe(count, r);
-      }
-    }
-    if (!dangling.empty()) {
+    // Examined again under the write lock: another program may have changed the file meanwhile.
+    const TUpgradeExamination examination = ExamineForUpgrade(*c);
+    if (!examination.Refusals.empty() || UnguardedReferences(*c).empty()) {
       c->Rollback();
-      result.Dropped.clear();
-      result.Problem = fileName + u": " + Utf8ToString(dangling) +
-                       u". The database was not changed: mend or delete these rows, then upgrade it again";
+      result.Problem = examination.Refusals.empty() ? String() : Refused(fileName, examination);
       return result;
     }
+    c->ExecuteScript(Utf8ToString(DropProgramObjectsScript()));
+    for (auto& orphans : examination.Orphans) {
+      c->ExecuteScript(Utf8ToString("delete" + DanglingRowsClause(*orphans.Reference)));
+      result.Dropped.push_back(Described(orphans));
+    }
+    for (auto& column : examination.EmptyForeignColumns)
+      result.Dropped.push_back(Utf8ToString("the column " + column.Table + "." + ShownName(column.Column) +
+                                            ", which held no values"));
     Rebuild(*c);
     c->Commit();
   } catch (...) {

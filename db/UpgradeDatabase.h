@@ -11,12 +11,14 @@ struct TUpgradeDatabase {
   // Why the file was left as it was; empty when it was upgraded or already current.
   String Problem;
   // What the upgrade dropped: rows that would have gone with their owner ("<n> rows of <table>
-  // naming a missing <parent>").
+  // name a missing <parent> (<column>)") and empty columns the program does not have.
   std::vector<String> Dropped;
 };
 
 // Rebuilds an SQLite database's tables with the references the database now guards, keeping every
-// row and key. Synonyms and print-list rows of a card or value already deleted are dropped (they
-// would have gone with it); any other row naming a missing one stops the upgrade, which then
-// changes nothing and says which rows they are.
+// row and key, in one transaction. Synonyms and print-list rows of a card or value already deleted
+// are dropped (they would have gone with it), and so are columns the program does not have that
+// hold no values. The upgrade changes nothing and says why when any other row names a missing one,
+// a column of the program is missing, a column it does not have holds values, or the file holds
+// tables, views, indexes or triggers that are not the program's (none of which is ever run).
 TUpgradeDatabase UpgradeDatabase(const String& fileName);

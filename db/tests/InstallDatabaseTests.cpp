@@ -44,14 +44,16 @@ TEST(InstallDatabase, MadeWhereNoneExistsThenKept) {
   EXPECT_EQ(Bytes(folder.File("edu.db")), before);
 }
 
-// A damaged file and a database of another program are kept byte for byte, with the reason; the
-// check opens neither for writing (which would switch the foreign one to write-ahead logging).
+// A damaged file, a database of another program and one lacking a column the program reads are kept
+// byte for byte, with the reason; the check opens none for writing (which would switch it to
+// write-ahead logging).
 TEST(InstallDatabase, UnusableDatabaseIsKeptWithTheReason) {
   struct Case {
     const char* name;
     std::string expectedInProblem;
   };
-  for (const Case& c : {Case{"damaged", "not a database"}, Case{"foreign", "no table"}}) {
+  for (const Case& c : {Case{"damaged", "not a database"}, Case{"foreign", "no table"},
+                        Case{"renamed column", "no column O_PEOPLE.LASTNAME"}}) {
     SCOPED_TRACE(c.name);
     TTempFolder folder;
     String database = folder.File("edu.db");
@@ -60,8 +62,14 @@ TEST(InstallDatabase, UnusableDatabaseIsKeptWithTheReason) {
     } else {
       TDbConnectParams params;
       params.DataSource = folder.NewDatabase("edu.db");
-      CreateDbDriver(u"SQLite")->Connect(params)->ExecuteScript(
-          u"PRAGMA journal_mode=DELETE; CREATE TABLE NOTES (ID INTEGER, BODY TEXT)");
+      auto connection = CreateDbDriver(u"SQLite")->Connect(params);
+      if (std::string(c.name) == "foreign") {
+        connection->ExecuteScript(u"CREATE TABLE NOTES (ID INTEGER, BODY TEXT)");
+      } else {
+        CreateDatabase(*connection);
+        connection->ExecuteScript(u"ALTER TABLE O_PEOPLE RENAME COLUMN LASTNAME TO OTCHESTVO");
+      }
+      connection->ExecuteScript(u"PRAGMA journal_mode=DELETE");
     }
     std::string before = Bytes(database);
 

@@ -2,6 +2,8 @@
 // the way to upgrade it, and the upgrade keeps every row and key, or changes nothing.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "db/UpgradeDatabase.h"
 #include "platform/ado/DbDriver.h"
 #include "platform/ado/testing/TempFolder.h"
+#include "platform/rtl/FileUtils.h"
 #include "platform/rtl/String.h"
 
 namespace {
@@ -127,6 +130,97 @@ TEST(UpgradeDatabase, RowsNamingMissingOnesStopTheUpgradeWhichChangesNothing) {
   auto c = OpenFile(file);
   EXPECT_EQ(WholeDump(*c), before);
   EXPECT_FALSE(UnguardedReferences(*c).empty());
+}
+
+std::string FileBytes(const String& file) {
+  std::ifstream in(StringToUtf8(file), std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Files from elsewhere may use a rollback journal, whose header a writable open would switch to
+// write-ahead logging: a refusal must leave even that as it was.
+void UseRollbackJournal(const String& file) { OpenFile(file)->ExecuteScript(u"PRAGMA journal_mode=DELETE"); }
+
+// Another database the user may write, holding training records.
+String OtherDatabase(const TTempFolder& folder) {
+  const String other = folder.File("other.db");
+  auto c = OpenFile(other, true);
+  c->ExecuteScript(u"CREATE TABLE O_EDU (O_EDUID INTEGER PRIMARY KEY); INSERT INTO O_EDU VALUES (1), (2);");
+  c->ExecuteScript(u"PRAGMA journal_mode=DELETE");
+  return other;
+}
+
+// Nothing of the file becomes a statement and nothing of it runs: what the program does not know
+// or cannot carry over stops the upgrade, which leaves the file and every other one as they were.
+TEST(UpgradeDatabase, AHostileFileIsRefusedLeavingEveryByteAsItWas) {
+  struct Case {
+    const char* name;
+    std::string changes;  // <other> stands for the other database's file
+    std::string expectedInProblem;
+  };
+  const std::string attach = "ATTACH '<other>' AS v; DELETE FROM v.\"\"O_EDU\"\";";
+  const Case cases[] = {
+      {"a view whose name holds statements", "CREATE VIEW \"x\"\"; " + attach + " --\" AS SELECT 1;",
+       "view \"x\"\"; ATTACH"},
+      {"a view whose name ends the upgrade's transaction",
+       "CREATE VIEW \"x\"\"; COMMIT; " + attach + " BEGIN; --\" AS SELECT 1;", "view \"x\"\"; COMMIT;"},
+      {"a trigger of the file's own on the synonyms",
+       "INSERT INTO O_PEOPLESYNONYM (O_PEOPLEID, FSTNAME) VALUES (999, 'x');"
+       "INSERT INTO BUFFER (N, FSTNAME) VALUES (1, 'Петров');"
+       "CREATE TRIGGER keep_log AFTER DELETE ON O_PEOPLESYNONYM BEGIN DELETE FROM BUFFER; END;",
+       "trigger \"keep_log\""},
+      {"a renamed column", "ALTER TABLE O_PEOPLE RENAME COLUMN LASTNAME TO OTCHESTVO;", "O_PEOPLE.LASTNAME"},
+      {"a filled column the program does not have",
+       "ALTER TABLE O_PEOPLE ADD COLUMN PHONE TEXT; UPDATE O_PEOPLE SET PHONE = '+7 900' WHERE O_PEOPLEID = 2;",
+       "O_PEOPLE.\"PHONE\" (1 rows)"},
+      {"a card naming a missing place of work", "UPDATE O_PEOPLE SET M_RAYON_DEPID = 999 WHERE O_PEOPLEID = 2;",
+       "1 rows of O_PEOPLE name a missing M_RAYON_DEP"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TTempFolder folder;
+    const String file = folder.File("edu.db");
+    const String other = OtherDatabase(folder);
+    std::string changes = c.changes;
+    if (size_t at = changes.find("<other>"); at != std::string::npos)
+      changes.replace(at, 7, StringToUtf8(other));
+    EarlierDatabase(file, Utf8ToString(changes));
+    UseRollbackJournal(file);
+    const std::string before = FileBytes(file), otherBefore = FileBytes(other);
+
+    TUpgradeDatabase result;
+    EXPECT_NO_THROW(result = UpgradeDatabase(file));
+    EXPECT_FALSE(result.Upgraded);
+    const std::string problem = StringToUtf8(result.Problem);
+    EXPECT_NE(problem.find(c.expectedInProblem), std::string::npos) << problem;
+    EXPECT_NE(problem.find("The database was not changed"), std::string::npos) << problem;
+    EXPECT_TRUE(FileBytes(file) == before);
+    EXPECT_FALSE(FileExists(file + u"-wal"));
+    EXPECT_TRUE(FileBytes(other) == otherBefore);
+  }
+}
+
+// A trigger under the name of one of the program's own guards and an empty column of the file's
+// own: the upgrade replaces the one without letting it fire and says it dropped the other.
+TEST(UpgradeDatabase, WhatTheUpgradeReplacesRunsNothingOfTheFile) {
+  TTempFolder folder;
+  const String file = folder.File("edu.db");
+  EarlierDatabase(file,
+                  u"INSERT INTO O_PEOPLESYNONYM (O_PEOPLEID, FSTNAME) VALUES (999, 'x');"
+                  u"INSERT INTO BUFFER (N, FSTNAME) VALUES (1, 'Петров');"
+                  u"CREATE TRIGGER ref_M_RAYON_DEP_PARENT_ID_delete AFTER DELETE ON O_PEOPLESYNONYM "
+                  u"BEGIN DELETE FROM BUFFER; END;"
+                  u"ALTER TABLE O_PEOPLE ADD COLUMN PHONE TEXT;");
+
+  TUpgradeDatabase result = UpgradeDatabase(file);
+  EXPECT_TRUE(result.Upgraded) << StringToUtf8(result.Problem);
+  ASSERT_EQ(result.Dropped.size(), 2u);
+  EXPECT_EQ(StringToUtf8(result.Dropped[0]), "1 rows of O_PEOPLESYNONYM name a missing O_PEOPLE (O_PEOPLEID)");
+  EXPECT_EQ(StringToUtf8(result.Dropped[1]), "the column O_PEOPLE.\"PHONE\", which held no values");
+  auto c = OpenFile(file);
+  EXPECT_EQ(TableRows(*c, "select N, FSTNAME from BUFFER"), "1|Петров|\n");
+  EXPECT_EQ(TableRows(*c, "select tbl_name from sqlite_master where name = 'ref_M_RAYON_DEP_PARENT_ID_delete'"),
+            "M_RAYON_DEP|\n");
 }
 
 }  // namespace

@@ -517,6 +517,10 @@ SqliteConnection::SqliteConnection(const TDbConnectParams& params) : file_(param
     throw EADOError(u"Cannot open database \"" + params.DataSource + u"\": " + message);
   }
   user_ = params.UserID.empty() ? OsLogin() : params.UserID;
+  // A double-quoted name is only ever a name: SQLite would otherwise read an unknown one as the text
+  // of the name, and a copy from a renamed column would fill every row with it.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
   RegisterFunctions();

@@ -1,6 +1,6 @@
 // The embedded SQLite driver: WAL journal and a busy time-out, so several copies of the program can
 // share one database file; the server dialect translated; the server-side functions and the text
-// collation registered on every connection.
+// collation registered on every connection. A double-quoted name is always a name, never a text.
 //
 // Dates are stored as REAL day numbers (TDateTime: days since 1899-12-30, the fraction the time of
 // day), so comparison and ordering are numeric; the program's day 0 is 0.0 and a missing date NULL.

@@ -1,13 +1,18 @@
 #include "platform/classes/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/String.h"
@@ -23,15 +28,25 @@ bool Injected(TAtomicFileStep step) { return Fault() && Fault()(step); }
 
 String Reason(int error) { return Utf8ToString(std::strerror(error)); }
 
-// Closes the descriptor and removes the temporary file unless the save got through.
+// Closes the descriptor and removes the temporary file unless the save got through. The file is
+// locked until then, so that another save of the same target tells it from a killed save's leftover.
 class TempFile {
  public:
-  TempFile(std::string path, int fd) : path_(std::move(path)), fd_(fd) {}
+  TempFile(std::string path, int fd) : path_(std::move(path)), fd_(fd) {
+    // A lock the system does not offer leaves the file unheld; no leftover is then ever removed.
+    if (::flock(fd_, LOCK_EX) == 0) holder_ = ::dup(fd_);
+  }
   TempFile(const TempFile&) = delete;
   TempFile& operator=(const TempFile&) = delete;
   ~TempFile() {
     if (fd_ >= 0) ::close(fd_);
     if (!committed_) ::unlink(path_.c_str());
+    if (holder_ >= 0) ::close(holder_);
+  }
+  // False when another save took the file for a leftover and removed it before it was locked.
+  bool Named() const {
+    struct stat st {};
+    return ::fstat(fd_, &st) == 0 && st.st_nlink > 0;
   }
   int fd() const { return fd_; }
   const std::string& path() const { return path_; }
@@ -45,8 +60,33 @@ class TempFile {
  private:
   std::string path_;
   int fd_;
+  int holder_ = -1;  // keeps the lock past Close, until the rename
   bool committed_ = false;
 };
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// "<name>.tmp<pid>.<n>": a temporary file of a save of name.
+bool IsTemporaryFileOf(std::string_view entry, std::string_view name) {
+  if (!entry.starts_with(name) || !entry.substr(name.size()).starts_with(".tmp")) return false;
+  entry.remove_prefix(name.size() + 4);
+  const size_t dot = entry.find('.');
+  return dot != std::string_view::npos && AllDigits(entry.substr(0, dot)) && AllDigits(entry.substr(dot + 1));
+}
+
+// Removes a temporary file no save holds any more, and nothing else: a symbolic link, a folder, or
+// a file replaced under the name meanwhile stays.
+void RemoveUnheld(const std::string& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat opened {}, named {};
+  if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+      ::lstat(file.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+    ::unlink(file.c_str());
+  ::close(fd);
+}
 
 int WriteAll(int fd, std::string_view bytes) {
   size_t limit = bytes.size();
@@ -70,28 +110,45 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// The temporary files earlier saves of path left behind when they were killed before the rename.
+void RemoveLeftovers(const std::string& path) {
+  const std::string folder = FolderOf(path);
+  const std::string name = path.substr(path.rfind('/') + 1);
+  std::vector<std::string> found;
+  if (DIR* dir = ::opendir(folder.c_str())) {
+    while (const dirent* entry = ::readdir(dir))
+      if (IsTemporaryFileOf(entry->d_name, name)) found.push_back(folder + "/" + entry->d_name);
+    ::closedir(dir);
+  }
+  for (const std::string& file : found) RemoveUnheld(file);
+}
+
 // The system's error number of the failed step; 0 when the file was replaced.
 int ReplaceFile(const std::string& path, std::string_view bytes) {
+  RemoveLeftovers(path);
   // A new file gets the usual 0666 less the umask; a replaced one keeps its permissions.
   static unsigned counter = 0;
-  std::string tempPath;
-  int fd = -1;
-  for (int attempt = 0; fd < 0; ++attempt) {
-    tempPath = path + ".tmp" + std::to_string(::getpid()) + "." + std::to_string(++counter);
-    fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && (errno != EEXIST || attempt > 100)) return errno;
+  std::unique_ptr<TempFile> temp;
+  for (int attempt = 0; !temp; ++attempt) {
+    if (attempt > 100) return EEXIST;
+    std::string tempPath = path + ".tmp" + std::to_string(::getpid()) + "." + std::to_string(++counter);
+    const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return errno;
+    if (fd < 0) continue;
+    temp = std::make_unique<TempFile>(std::move(tempPath), fd);
+    if (!temp->Named()) temp.reset();
   }
-  TempFile temp(tempPath, fd);
+  const int fd = temp->fd();
   struct stat old {};
   if (::stat(path.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
 
   if (const int error = WriteAll(fd, bytes)) return error;
   if (Injected(TAtomicFileStep::afsSync)) return EIO;
   if (::fsync(fd) != 0) return errno;
-  if (temp.Close() != 0) return errno;
+  if (temp->Close() != 0) return errno;
   if (Injected(TAtomicFileStep::afsRename)) return EIO;
-  if (::rename(temp.path().c_str(), path.c_str()) != 0) return errno;
-  temp.Commit();
+  if (::rename(temp->path().c_str(), path.c_str()) != 0) return errno;
+  temp->Commit();
 
   // Make the rename itself durable.
   const int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

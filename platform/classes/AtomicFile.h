@@ -1,6 +1,7 @@
 // Whole-file reads and atomic whole-file saves for the settings stores (INI files, the registry
 // store): a save writes a temporary file in the target's folder, syncs it and renames it over the
-// target, so a crash or a failed write never leaves half a file behind.
+// target, so a crash or a failed write never leaves half a file behind. A save killed before its
+// rename leaves "<name>.tmp<pid>.<n>"; the next save of the same file removes such files.
 #pragma once
 
 #include <functional>

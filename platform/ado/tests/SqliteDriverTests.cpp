@@ -182,6 +182,22 @@ TEST_F(SqliteDriverTest, FailedTransactionLeavesNothing) {
   EXPECT_EQ(Rows(*Connect(), "select count(*) from PERSON"), "0");
 }
 
+// A missing or misspelt column is an error on every connection, never the text of its name: a
+// copy would otherwise fill a column with that name, and an index would index a constant.
+TEST_F(SqliteDriverTest, ADoubleQuotedNameIsNeverReadAsText) {
+  TDbConnectParams p;
+  p.DataSource = folder.File("test.db");
+  p.Options.emplace_back(u"Mode", u"Read");
+  auto reader = CreateDbDriver(u"SQLite")->Connect(p);
+  db->ExecuteScript(u"insert into PERSON (NAME) values ('a')");
+  for (TDbConnection* c : {db.get(), reader.get()}) {
+    EXPECT_EQ(Rows(*c, "select \"NAME\" from PERSON"), "a");
+    EXPECT_THROW(Rows(*c, "select \"SURNAME\" from PERSON"), EADOError);
+  }
+  EXPECT_THROW(db->ExecuteScript(u"insert into MARK (ID) select \"SURNAME\" from PERSON"), EADOError);
+  EXPECT_THROW(db->ExecuteScript(u"create index PERSON_SURNAME on PERSON (\"SURNAME\")"), EADOError);
+}
+
 TEST_F(SqliteDriverTest, GeneratedRowEditsFindTheirRow) {
   auto row = db->InsertRow(u"PERSON", {u"NAME"}, {Variant(u"a")}, {u"ID", u"NAME", u"BORN"});
   EXPECT_EQ(row[0].AsInteger(), 1);

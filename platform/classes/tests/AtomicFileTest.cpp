@@ -1,0 +1,82 @@
+// Temporary files of an atomic save that never got renamed (the saving program was killed) are
+// removed by the next save of the same file; nothing else in the folder is.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/classes/AtomicFile.h"
+#include "platform/rtl/String.h"
+
+namespace {
+
+class AtomicFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/atomic-file-test-XXXXXX";
+    dir_ = ::mkdtemp(pattern);
+  }
+  void TearDown() override {
+    SetAtomicFileFault(nullptr);
+    std::filesystem::remove_all(dir_);
+  }
+  std::string PathOf(const std::string& name) const { return dir_ + "/" + name; }
+  void Touch(const std::string& name) const { std::ofstream(PathOf(name)) << "partial"; }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (auto& entry : std::filesystem::directory_iterator(dir_)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  std::string dir_;
+};
+
+// A save killed between writing its temporary file and renaming it.
+void SaveKilledBeforeItsRename(const std::string& path) {
+  SetAtomicFileFault([](TAtomicFileStep step) {
+    if (step == TAtomicFileStep::afsRename) ::_exit(0);
+    return false;
+  });
+  WriteFileAtomically(Utf8ToString(path), std::string(4096, 'x'));
+}
+
+TEST_F(AtomicFileTest, TheNextSaveRemovesWhatKilledSavesOfTheSameFileLeft) {
+  const std::string list = PathOf("list.xls");
+  EXPECT_EXIT(SaveKilledBeforeItsRename(list), ::testing::ExitedWithCode(0), "");
+  ASSERT_EQ(Names().size(), 1u);
+  EXPECT_TRUE(Names()[0].starts_with("list.xls.tmp")) << Names()[0];
+  // Names of the pattern's shape that no killed save of list.xls can have left.
+  const std::vector<std::string> others = {"list.xls.tmp12",   "list.xls.tmpabc.1", "list.xls.tmp5.1.bak",
+                                           "list.xlsx.tmp5.1", "other.xls.tmp5.1",  "xlist.xls.tmp5.1",
+                                           "list.xls"};
+  for (const std::string& name : others) Touch(name);
+  Touch("list.xls.tmp1.7");
+
+  WriteFileAtomically(Utf8ToString(list), "saved");
+  std::vector<std::string> expected = others;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(), expected);
+  std::ifstream in(list);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "saved");
+}
+
+// Another save of the same file still writing its temporary file holds it: that one is not a
+// leftover.
+TEST_F(AtomicFileTest, ATemporaryFileStillBeingWrittenIsKept) {
+  Touch("list.xls.tmp1.7");
+  const int held = ::open(PathOf("list.xls.tmp1.7").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  WriteFileAtomically(Utf8ToString(PathOf("list.xls")), "saved");
+  ::close(held);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"list.xls", "list.xls.tmp1.7"}));
+}
+
+}  // namespace
