@@ -234,7 +234,9 @@ Variant Text(const std::string& utf8) { return Variant(Utf8ToString(utf8)); }
 
 void GenerateDemoData(TDbConnection& c, const TDemoDataOptions& options) {
   std::mt19937 rng(options.Seed);
-  c.BeginTransaction();
+  // Inside a caller's transaction the rows are part of its work: it commits or rolls back.
+  const bool own = !c.InTransaction();
+  if (own) c.BeginTransaction();
   try {
     // Reference lists.
     Inserter kat(c, "INSERT INTO M_KAT (NAME) VALUES (:NAME)");
@@ -350,9 +352,9 @@ void GenerateDemoData(TDbConnection& c, const TDemoDataOptions& options) {
       }
       if (percent(rng) < 1) synonym.Run({Variant(id), surname, first, patronymic, born});
     }
-    c.Commit();
+    if (own) c.Commit();
   } catch (...) {
-    c.Rollback();
+    if (own) c.Rollback();
     throw;
   }
 }

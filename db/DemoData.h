@@ -13,7 +13,8 @@ struct TDemoDataOptions {
   double TrainingPerPerson = 1.5;
 };
 
-// Adds the demo rows to a database that holds the schema and the reference rows.
+// Adds the demo rows to a database that holds the schema and the reference rows, in a transaction
+// of its own unless one is open.
 void GenerateDemoData(TDbConnection& connection, const TDemoDataOptions& options);
 
 // A new SQLite database file (an existing file is replaced) with the schema, reference rows and

@@ -1,35 +1,36 @@
 #include "db/ServerDatabase.h"
 
+#include <memory>
+#include <optional>
+
 #include "db/Schema.h"
+#include "db/ServerNames.h"
 #include "platform/ado/DataLinkFile.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/String.h"
 
 namespace {
 
-// Text between quotes, a quote inside doubled.
-String Quoted(const String& text, Char quote) {
-  String out(1, quote);
-  for (Char c : text) {
-    out += c;
-    if (c == quote) out += c;
-  }
-  return out + quote;
-}
-
-// A name as the server keeps it, case and all.
-String Ident(const String& name) { return Quoted(name, u'"'); }
-String Literal(const String& text) { return Quoted(text, u'\''); }
-
-String LowerName(const char* name) { return LowerCase(Utf8ToString(name)); }
-
 bool IsItem(const String& name, const char16_t* item) { return SameText(Trim(name), item); }
 
-String CreateRoleIfMissing(const String& role) {
-  return u"DO $$ BEGIN CREATE ROLE " + Ident(role) +
+// A role named on purpose may exist already; one named after the database must be new.
+String CreateRoleStatement(const String& role, bool mayExist) {
+  if (!mayExist) return u"CREATE ROLE " + SqlIdent(role) + u" NOLOGIN;\n";
+  return u"DO $$ BEGIN CREATE ROLE " + SqlIdent(role) +
          u" NOLOGIN; EXCEPTION WHEN duplicate_object THEN NULL; END $$;\n";
+}
+
+// Asks for the password, when the server wants one, once for all the connections that follow.
+TDbConnectParams AskingOnce(TDbConnectParams admin) {
+  if (!admin.AskPassword) return admin;
+  admin.AskPassword = [ask = admin.AskPassword, answer = std::make_shared<std::optional<String>>()] {
+    if (!*answer) *answer = ask();
+    return **answer;
+  };
+  return admin;
 }
 
 std::unique_ptr<TDbConnection> ConnectTo(const TDbConnectParams& admin, const String& database) {
@@ -38,61 +39,148 @@ std::unique_ptr<TDbConnection> ConnectTo(const TDbConnectParams& admin, const St
   return CreateDbDriver(u"PostgreSQL")->Connect(params);
 }
 
-bool DatabaseExists(TDbConnection& server, const String& database) {
-  auto st = server.Prepare(u"select 1 from pg_database where datname = :NAME");
-  st->SetParam(0, Variant(database));
+bool AnyRow(TDbConnection& server, const String& sql, const String& name) {
+  auto st = server.Prepare(sql);
+  st->SetParam(0, Variant(name));
   st->Execute();
   return st->Next();
 }
 
-// Tables, views, sequences and functions of the database's own (an extension's do not count).
-Int64 OwnObjectCount(TDbConnection& db) {
-  auto st = db.Prepare(
-      u"select (select count(*) from pg_class c join pg_namespace n on n.oid = c.relnamespace "
-      u"where n.nspname not in ('pg_catalog', 'information_schema') and n.nspname not like 'pg\\_%' "
-      u"and not exists (select 1 from pg_depend d where d.classid = 'pg_class'::regclass "
-      u"and d.objid = c.oid and d.deptype = 'e')) + "
-      u"(select count(*) from pg_proc p join pg_namespace n on n.oid = p.pronamespace "
-      u"where n.nspname not in ('pg_catalog', 'information_schema') and n.nspname not like 'pg\\_%' "
-      u"and not exists (select 1 from pg_depend d where d.classid = 'pg_proc'::regclass "
-      u"and d.objid = p.oid and d.deptype = 'e'))");
-  st->Execute();
-  return st->Next() ? st->AsInt64(0) : 0;
+bool DatabaseExists(TDbConnection& server, const String& database) {
+  return AnyRow(server, u"select 1 from pg_database where datname = :NAME", database);
 }
 
-// The program's tables, with the views of those that compute columns when read when withViews.
-String ProgramTables(bool withViews) {
-  String tables;
-  auto add = [&](const String& name) { tables += (tables.empty() ? u"" : u", ") + Ident(name); };
-  for (const TSchemaTable& t : SchemaTables()) {
-    bool computing = false;
-    for (const TSchemaColumn& c : t.Columns) computing = computing || c.Type == TSchemaType::Age;
-    if (!computing || withViews) add(LowerName(t.Name));
-    if (computing) add(LowerName(t.Name) + u"_data");
-  }
-  return tables;
+bool RoleExists(TDbConnection& server, const String& role) {
+  return AnyRow(server, u"select 1 from pg_roles where rolname = :NAME", role);
+}
+
+// A role made for another database is not taken over without a word: its members would reach this one.
+void RefuseUnnamedExisting(const String& role, const String& named, const char16_t* option) {
+  if (!named.empty()) return;
+  throw EDatabaseError(u"The role " + role +
+                       u" exists already on the server (another database's?); "
+                       u"nothing was changed. To use it, name it on purpose (" +
+                       option + u" " + role + u"), or name roles of their own.");
+}
+
+// What a database holds beyond a new one's: objects numbered after the server's own (from
+// FirstNormalObjectId on), and settings of its own.
+String OwnObjectsQuery() {
+  struct TKind {
+    const char16_t* Catalog;
+    const char16_t* What;
+    const char16_t* Also = u"";
+  };
+  static const TKind kinds[] = {
+      // Sessions' temporary schemas stay once made.
+      {u"pg_namespace", u"schemas",
+       u" and nspname not like 'pg\\_temp\\_%' and nspname not like 'pg\\_toast\\_temp\\_%'"},
+      {u"pg_class", u"tables, views, indexes or sequences"},
+      {u"pg_proc", u"functions"},
+      {u"pg_type", u"types"},
+      {u"pg_extension", u"extensions"},
+      {u"pg_event_trigger", u"event triggers"},
+      {u"pg_default_acl", u"default rights"},
+      {u"pg_cast", u"casts"},
+      {u"pg_operator", u"operators"},
+      {u"pg_collation", u"collations"},
+      {u"pg_conversion", u"conversions"},
+      {u"pg_language", u"languages"},
+      {u"pg_ts_config", u"text search configurations"},
+      {u"pg_foreign_server", u"foreign servers"},
+      {u"pg_publication", u"publications"},
+      {u"pg_largeobject_metadata", u"large objects"},
+  };
+  String sql =
+      u"select what, n from (select 'settings' as what, count(*) as n from pg_db_role_setting "
+      u"where setdatabase = (select oid from pg_database where datname = current_database())";
+  for (const TKind& k : kinds)
+    sql += u" union all select '" + String(k.What) + u"', count(*) from " + k.Catalog +
+           u" where oid >= 16384" + k.Also;
+  return sql + u") k where n > 0";
+}
+
+// Refuses, before anything is changed, a database the program cannot use or one already in use.
+void RefuseUnfitDatabase(TDbConnection& db, const String& database) {
+  auto encoding =
+      db.Prepare(u"select pg_encoding_to_char(encoding) from pg_database where datname = current_database()");
+  encoding->Execute();
+  const String name = encoding->Next() ? encoding->AsString(0) : String();
+  if (name != u"UTF8")
+    throw EDatabaseError(u"The database " + database + u" is encoded in " + name +
+                         u", which cannot hold the program's Cyrillic texts; it was left as it is. Name a "
+                         u"new database (it is created in UTF-8) or an empty UTF-8 one.");
+  auto objects = db.Prepare(OwnObjectsQuery());
+  objects->Execute();
+  String held;
+  while (objects->Next())
+    held += (held.empty() ? u"" : u"; ") + IntToStr(objects->AsInt64(1)) + u" " + objects->AsString(0);
+  if (!held.empty())
+    throw EDatabaseError(u"The database " + database + u" already holds objects of its own (" + held +
+                         u"); it was left as it is. Name a new database (it is created) or an empty one.");
+}
+
+String IndentedLines(const std::vector<String>& lines) {
+  String text;
+  for (const String& line : lines) text += u"\n  " + line;
+  return text;
+}
+
+// Roles, owner, schema, rows and rights in one transaction, kept only when the rights are as intended.
+void BuildInTransaction(TDbConnection& db, const TServerDatabaseRoles& roles, const String& database,
+                        const TDemoDataOptions* demo) {
+  const TServerRoles& names = roles.Names;
+  db.BeginTransaction();
+  TScopeExit rollback([&db] { db.Rollback(); });
+  String setup;
+  if (!roles.OwnerExisted) setup += CreateRoleStatement(names.Owner, false);
+  if (!roles.ClerkExisted) setup += CreateRoleStatement(names.Clerk, false);
+  // The administrator acts as the owner while building (and a login without superuser rights can
+  // give a database to the owner only as one of its members).
+  if (names.Owner != db.UserName())
+    setup += u"DO $$ BEGIN IF NOT pg_has_role(" + SqlLiteral(names.Owner) + u", 'MEMBER') THEN GRANT " +
+             SqlIdent(names.Owner) + u" TO CURRENT_USER; END IF; END $$;\n";
+  setup += u"ALTER DATABASE " + SqlIdent(database) + u" OWNER TO " + SqlIdent(names.Owner) + u";\n";
+  db.ExecuteScript(setup + u"SET LOCAL ROLE " + SqlIdent(names.Owner));
+  CreateDatabase(db);
+  if (demo) GenerateDemoData(db, *demo);
+  db.ExecuteScript(ClerkRightsScript(names, database) + u"ANALYZE " + ServerProgramTables(false) +
+                   u";\nRESET ROLE;");
+  const std::vector<String> wider = WiderRights(db, names);
+  if (!wider.empty())
+    throw EDatabaseError(
+        u"The database " + database +
+        u" was left as it was: built there, the program's rights would be wider "
+        u"than intended:" +
+        IndentedLines(wider) +
+        u"\nMake its schema public as a new database's is (ALTER SCHEMA public OWNER TO pg_database_owner; "
+        u"REVOKE ALL ON SCHEMA public FROM PUBLIC; and no rights of other roles), or name a new database.");
+  db.Commit();
 }
 
 }  // namespace
 
-String ServerRolesScript(const TServerRoles& roles) {
-  return CreateRoleIfMissing(roles.Owner) + CreateRoleIfMissing(roles.Clerk);
+TServerRoles ServerRoleNames(const TServerRoles& named, const String& database) {
+  CheckServerName(u"The database", database);
+  TServerRoles roles;
+  roles.Owner = named.Owner.empty() ? LowerCase(database) + u"_owner" : named.Owner;
+  roles.Clerk = named.Clerk.empty() ? LowerCase(database) + u"_clerk" : named.Clerk;
+  CheckServerName(u"The owner role", roles.Owner);
+  CheckServerName(u"The clerk role", roles.Clerk);
+  if (roles.Owner == roles.Clerk)
+    throw EDatabaseError(u"The owner and the clerk role are both " + roles.Owner +
+                         u": the clerks would own the database");
+  return roles;
 }
 
-String ClerkRightsScript(const TServerRoles& roles, const String& database) {
-  const String clerk = Ident(roles.Clerk);
-  // Only the clerks (and the owner) connect; nobody else may make even temporary tables there.
-  String sql = u"REVOKE ALL ON DATABASE " + Ident(database) + u" FROM PUBLIC;\n";
-  sql += u"GRANT CONNECT ON DATABASE " + Ident(database) + u" TO " + clerk + u";\n";
-  sql += u"REVOKE ALL ON SCHEMA public FROM PUBLIC;\n";
-  sql += u"GRANT USAGE ON SCHEMA public TO " + clerk + u";\n";
-  // The program reads and changes the rows of every table; a table with columns computed when read
-  // is a view of its name over <name>_data, and the driver writes the stored table under it.
-  sql += u"GRANT SELECT, INSERT, UPDATE, DELETE ON " + ProgramTables(true) + u" TO " + clerk + u";\n";
-  sql += u"GRANT SELECT ON doublefioview, maxdatefinishedu TO " + clerk + u";\n";
-  // IDENT_CURRENT reads the numbering of the tables.
-  sql += u"GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA public TO " + clerk + u";\n";
-  return sql;
+String PrintedRolesScript(const String& database, const TServerRoles& named) {
+  const TServerRoles roles = ServerRoleNames(named, database);
+  return u"-- As an administrator of the server:\n" + CreateRoleStatement(roles.Owner, !named.Owner.empty()) +
+         CreateRoleStatement(roles.Clerk, !named.Clerk.empty()) + u"-- In the database " + database +
+         u", as its owner " + roles.Owner + u", once the schema exists:\n" +
+         ClerkRightsScript(roles, database) +
+         u"-- A login for each clerk:\n-- CREATE ROLE <login> LOGIN PASSWORD '<password>' IN ROLE " +
+         SqlIdent(roles.Clerk) + u";\n";
 }
 
 TDbConnectParams ServerConnectParams(const String& connectionString) {
@@ -120,38 +208,37 @@ String ClerkConnectionString(const String& connectionString) {
   return BuildConnectionString(kept);
 }
 
-void CreateServerDatabase(const TDbConnectParams& admin, const TServerRoles& roles,
-                          const TDemoDataOptions* demo) {
-  const String database = admin.InitialCatalog;
+TServerDatabaseRoles CreateServerDatabase(const TDbConnectParams& adminGiven, const TServerRoles& named,
+                                          const TDemoDataOptions* demo) {
+  const String database = adminGiven.InitialCatalog;
   if (database.empty()) throw EDatabaseError("The connection string names no database (Initial Catalog)");
+  if (!adminGiven.UserID.empty()) CheckServerName(u"The administrator's login", adminGiven.UserID);
+  TServerDatabaseRoles roles;
+  roles.Names = ServerRoleNames(named, database);
+  const TDbConnectParams admin = AskingOnce(adminGiven);
+  auto server = ConnectTo(admin, u"postgres");
+  roles.OwnerExisted = RoleExists(*server, roles.Names.Owner);
+  roles.ClerkExisted = RoleExists(*server, roles.Names.Clerk);
+  if (roles.OwnerExisted) RefuseUnnamedExisting(roles.Names.Owner, named.Owner, u"--owner");
+  if (roles.ClerkExisted) RefuseUnnamedExisting(roles.Names.Clerk, named.Clerk, u"--clerk");
+
+  const bool created = !DatabaseExists(*server, database);
+  // Made empty, and the administrator's until the build hands it to the owner; dropped again when
+  // the build fails (one killed leaves it empty, and the next run takes it over).
+  if (created)
+    server->ExecuteScript(
+        u"CREATE DATABASE " + SqlIdent(database) +
+        u" TEMPLATE template0 ENCODING 'UTF8' LOCALE 'C.UTF-8' LOCALE_PROVIDER icu "
+        u"ICU_LOCALE 'und'");  // Cyrillic in alphabetical order whatever the server's locale
+  bool built = false;
+  TScopeExit dropUnbuilt([&] {
+    if (created && !built) server->ExecuteScript(u"DROP DATABASE " + SqlIdent(database));
+  });
   {
-    auto server = ConnectTo(admin, u"postgres");
-    server->ExecuteScript(ServerRolesScript(roles));
-    // The administrator acts as the owner while building (and a login without superuser rights
-    // can give a database to the owner only as one of its members).
-    if (!SameText(roles.Owner, server->UserName()))
-      server->ExecuteScript(u"DO $$ BEGIN IF NOT pg_has_role(" + Literal(roles.Owner) +
-                            u", 'MEMBER') THEN GRANT " + Ident(roles.Owner) +
-                            u" TO CURRENT_USER; END IF; END $$");
-    if (!DatabaseExists(*server, database)) {
-      // Cyrillic in alphabetical order whatever the server's own locale.
-      server->ExecuteScript(u"CREATE DATABASE " + Ident(database) + u" OWNER " + Ident(roles.Owner) +
-                            u" TEMPLATE template0 ENCODING 'UTF8' LOCALE 'C.UTF-8' LOCALE_PROVIDER icu "
-                            u"ICU_LOCALE 'und'");
-    } else {
-      Int64 objects = OwnObjectCount(*ConnectTo(admin, database));
-      if (objects > 0)
-        throw EDatabaseError(
-            u"The database " + database + u" already holds " + IntToStr(objects) +
-            u" objects of its own (tables, indexes, functions); it was left as it is. Name a new "
-            u"database (it is created) or an empty one.");
-      server->ExecuteScript(u"ALTER DATABASE " + Ident(database) + u" OWNER TO " + Ident(roles.Owner));
-    }
+    auto db = ConnectTo(admin, database);
+    if (!created) RefuseUnfitDatabase(*db, database);
+    BuildInTransaction(*db, roles, database, demo);
   }
-  auto db = ConnectTo(admin, database);
-  db->ExecuteScript(u"SET ROLE " + Ident(roles.Owner));
-  CreateDatabase(*db);
-  if (demo) GenerateDemoData(*db, *demo);
-  db->ExecuteScript(ClerkRightsScript(roles, database) + u"ANALYZE " + ProgramTables(false) +
-                    u";\nRESET ROLE;");
+  built = true;
+  return roles;
 }

@@ -1,54 +1,34 @@
 // The program's database on the tests' PostgreSQL server as an administrator sets it up: clerks
-// with their own logins edit cards but change no schema, an existing database is used only when
-// empty, and a dump restores whole.
+// with their own logins edit cards but change no schema, each database has roles of its own, the
+// administrator's password is asked for rather than given on the command line, an existing database
+// is used only when empty, and a dump restores whole.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "db/Schema.h"
 #include "db/ServerDatabase.h"
+#include "db/tests/PgServerDatabaseFixture.h"
 #include "platform/ado/ADODB.h"
 #include "platform/ado/DataLinkFile.h"
-#include "platform/ado/testing/PgTestServer.h"
-#include "platform/ado/testing/QueryRows.h"
 #include "platform/ado/testing/TempFolder.h"
 #include "platform/data/Field.h"
-#include "platform/rtl/Clock.h"
-#include "platform/rtl/DateTime.h"
-#include "platform/rtl/String.h"
+#include "platform/rtl/ScopeExit.h"
 
 namespace {
 
-class PgServerDatabase : public ::testing::Test {
+class PgServerDatabaseTool : public PgServerDatabase {
  protected:
-  void SetUp() override { TRENVIK_PG_SERVER_OR_SKIP(server); }
-  // The administrator's connection items for a database of that name.
-  TDbConnectParams Admin(const char* database) {
-    TDbConnectParams admin = server->NewDatabase();
-    admin.InitialCatalog = Utf8ToString(database);
-    return admin;
-  }
-  static TDemoDataOptions People(int count) {
-    TDemoDataOptions demo;
-    demo.People = count;
-    return demo;
-  }
-  static std::string Rows(TDbConnection& db, const String& sql) { return QueryRows(db, sql); }
-  static std::unique_ptr<TDbConnection> Connect(const TDbConnectParams& params) {
-    return CreateDbDriver(u"PostgreSQL")->Connect(params);
-  }
-
-  VirtualClockScope clock{EncodeDate(2026, 12, 10) + 0.5};
   TTempFolder folder;
   TComponent owner{nullptr};
-  TPgTestServer* server = nullptr;
-  TServerRoles roles;
 };
 
-TEST_F(PgServerDatabase, AClerkEditsACardAndTheChangeIsStored) {
+TEST_F(PgServerDatabaseTool, AClerkEditsACardAndTheChangeIsStored) {
   TDbConnectParams admin = Admin("cards");
   const TDemoDataOptions demo = People(20);
-  CreateServerDatabase(admin, roles, &demo);
-  TDbConnectParams clerk = server->Login(admin, "clerk_a");
-  server->AsSuperuser(admin, u"GRANT trenvik_clerk TO clerk_a");
+  const TServerDatabaseRoles roles = CreateServerDatabase(admin, {}, &demo);
+  EXPECT_EQ(StringToUtf8(roles.Names.Clerk), "cards_clerk");
+  LoginIn(admin, "clerk_a", roles.Names.Clerk);
 
   // The program's copy: the data-link file the tool writes, the clerk's login added at the prompt.
   String adminString = server->ConnectionString(admin) + u";Password=admin-secret";
@@ -101,31 +81,26 @@ TEST_F(PgServerDatabase, AClerkEditsACardAndTheChangeIsStored) {
   EXPECT_THROW(Connect(server->Login(admin, "stranger")), EADOError);
 }
 
-TEST_F(PgServerDatabase, AnExistingDatabaseIsUsedOnlyWhenEmpty) {
+TEST_F(PgServerDatabaseTool, AnExistingDatabaseIsUsedOnlyWhenEmpty) {
   TDbConnectParams admin = server->NewDatabase();
-  CreateServerDatabase(admin, roles, nullptr);
+  const TServerDatabaseRoles roles = CreateServerDatabase(admin, {}, nullptr);
   auto db = Connect(admin);
   EXPECT_EQ(Rows(*db,
                  u"select pg_catalog.pg_get_userbyid(datdba) from pg_database where datname = "
                  u"current_database()"),
-            "trenvik_owner");
+            StringToUtf8(roles.Names.Owner));
   EXPECT_EQ(Rows(*db, u"select count(*) from M_SEX"), "2");
   db->ExecuteDirect(u"insert into O_PEOPLE (FSTNAME) values ('Иванов')");
 
-  try {
-    CreateServerDatabase(admin, roles, nullptr);
-    FAIL() << "a database in use was built over";
-  } catch (const EDatabaseError& e) {
-    EXPECT_NE(StringToUtf8(e.Message()).find("left as it is"), std::string::npos)
-        << StringToUtf8(e.Message());
-  }
+  const std::string refusal = Refusal([&] { CreateServerDatabase(admin, roles.Names, nullptr); });
+  EXPECT_NE(refusal.find("left as it is"), std::string::npos) << refusal;
   EXPECT_EQ(Rows(*db, u"select FSTNAME from O_PEOPLE"), "Иванов");
 }
 
-TEST_F(PgServerDatabase, ADumpRestoresEveryTableRowAndIndex) {
+TEST_F(PgServerDatabaseTool, ADumpRestoresEveryTableRowAndIndex) {
   TDbConnectParams admin = Admin("dumped");
   const TDemoDataOptions demo = People(50);
-  CreateServerDatabase(admin, roles, &demo);
+  CreateServerDatabase(admin, {}, &demo);
   auto original = Connect(admin);
   // What autovacuum does: analyze with none but the system's own names in view.
   original->ExecuteScript(u"SET search_path = pg_catalog; ANALYZE public.o_people_data; RESET search_path");
@@ -149,6 +124,113 @@ TEST_F(PgServerDatabase, ADumpRestoresEveryTableRowAndIndex) {
     const String count = u"select count(*) from " + Utf8ToString(t.Name);
     EXPECT_EQ(Rows(*restored, count), Rows(*original, count)) << t.Name;
   }
+}
+
+TEST_F(PgServerDatabaseTool, RolesFollowTheDatabaseAndAnExistingOneIsUsedOnlyWhenNamed) {
+  // Two departments on one server: a clerk of one does not reach the other's cards.
+  TDbConnectParams north = Admin("dept_north"), south = Admin("dept_south");
+  const TServerDatabaseRoles northRoles = CreateServerDatabase(north, {}, nullptr);
+  const TServerDatabaseRoles southRoles = CreateServerDatabase(south, {}, nullptr);
+  EXPECT_EQ(StringToUtf8(northRoles.Names.Owner + u" " + northRoles.Names.Clerk),
+            "dept_north_owner dept_north_clerk");
+  EXPECT_EQ(StringToUtf8(southRoles.Names.Owner + u" " + southRoles.Names.Clerk),
+            "dept_south_owner dept_south_clerk");
+  EXPECT_FALSE(northRoles.OwnerExisted || northRoles.ClerkExisted);
+  TDbConnectParams northClerk = LoginIn(north, "north_clerk", northRoles.Names.Clerk);
+  EXPECT_NO_THROW(Connect(northClerk));
+  TDbConnectParams northClerkInSouth = northClerk;
+  northClerkInSouth.InitialCatalog = south.InitialCatalog;
+  EXPECT_THROW(Connect(northClerkInSouth), EADOError);
+
+  // A role of the default name made before (for whatever) is not taken over without a word.
+  TDbConnectParams west = Admin("dept_west");
+  server->AsSuperuser(north, u"CREATE ROLE dept_west_clerk NOLOGIN");
+  const std::string refusal = Refusal([&] { CreateServerDatabase(west, {}, nullptr); });
+  EXPECT_NE(refusal.find("dept_west_clerk exists already"), std::string::npos) << refusal;
+  EXPECT_NE(refusal.find("--clerk dept_west_clerk"), std::string::npos) << refusal;
+  EXPECT_EQ(SuperuserRows(west, u"select count(*) from pg_database where datname = 'dept_west'", true), "0");
+  EXPECT_EQ(SuperuserRows(west, u"select count(*) from pg_roles where rolname = 'dept_west_owner'", true),
+            "0");
+
+  // Named on purpose, it is used, and the tool is told so.
+  TServerRoles named;
+  named.Clerk = u"dept_west_clerk";
+  const TServerDatabaseRoles westRoles = CreateServerDatabase(west, named, nullptr);
+  EXPECT_TRUE(westRoles.ClerkExisted);
+  EXPECT_FALSE(westRoles.OwnerExisted);
+  EXPECT_EQ(StringToUtf8(westRoles.Names.Owner), "dept_west_owner");
+  EXPECT_NO_THROW(Connect(LoginIn(west, "west_clerk", u"dept_west_clerk")));
+}
+
+TEST_F(PgServerDatabaseTool, TheAdministratorsPasswordIsAskedOnlyWhenTheServerWantsOne) {
+  // A login as the server's steps make it: may create databases and roles, and has a password.
+  TDbConnectParams admin = server->PasswordLogin(server->NewDatabase(), "keeper-secret");
+  int asked = 0;
+  // The items for a database of that name, answering the prompt with the password given.
+  auto asking = [&](const char* database, const char16_t* answer) {
+    TDbConnectParams params = admin;
+    params.InitialCatalog = Utf8ToString(database);
+    if (answer)
+      params.AskPassword = [&asked, answer] {
+        ++asked;
+        return String(answer);
+      };
+    return params;
+  };
+
+  // Without one, nothing is made.
+  EXPECT_THROW(CreateServerDatabase(asking("asked_none", nullptr), {}, nullptr), EADOError);
+  EXPECT_EQ(SuperuserRows(admin, u"select count(*) from pg_database where datname = 'asked_none'", true),
+            "0");
+
+  // Asked once for all the connections the build makes.
+  TDbConnectParams prompted = asking("asked_once", u"keeper-secret");
+  CreateServerDatabase(prompted, {}, nullptr);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(SuperuserRows(prompted, u"select count(*) from m_sex"), "2");
+
+  // The server library's own environment gives it without asking.
+  ASSERT_EQ(setenv("PGPASSWORD", "keeper-secret", 1), 0);
+  TScopeExit unset([] { unsetenv("PGPASSWORD"); });
+  TDbConnectParams fromEnvironment = asking("asked_never", u"wrong");
+  CreateServerDatabase(fromEnvironment, {}, nullptr);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(SuperuserRows(fromEnvironment, u"select count(*) from m_sex"), "2");
+}
+
+// Names go into statements and into the comments of the printed script: a line break there would
+// end the comment and run the rest.
+TEST(ServerNames, ControlCharactersAreRefusedInEveryName) {
+  const String hostile = u"trenvik\nDROP DATABASE postgres; --";
+  struct TCase {
+    const char* what;
+    String database;
+    TServerRoles roles;
+  };
+  const TCase cases[] = {
+      {"database", hostile, {}},
+      {"owner", u"trenvik", {u"own\rDROP DATABASE postgres; --", u""}},
+      {"clerk", u"trenvik", {u"", u"clerk\x1b[2J"}},
+      {"clerk", u"trenvik", {u"", u"clerk\u2028DROP DATABASE postgres; --"}},
+      {"clerk", u"trenvik", {u"", u"clerk\u0085"}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      const std::string script = StringToUtf8(PrintedRolesScript(c.database, c.roles));
+      ADD_FAILURE() << "printed:\n" << script;
+    } catch (const EDatabaseError& e) {
+      EXPECT_NE(StringToUtf8(e.Message()).find("control character"), std::string::npos)
+          << StringToUtf8(e.Message());
+    }
+    TDbConnectParams admin;
+    admin.InitialCatalog = c.database;
+    EXPECT_THROW(CreateServerDatabase(admin, c.roles, nullptr), EDatabaseError);
+  }
+  // Quotes are no danger: quoted by the rule, and the comments hold no line break.
+  const std::string script = StringToUtf8(PrintedRolesScript(u"отдел \"кадров\"", {}));
+  EXPECT_NE(script.find("CREATE ROLE \"отдел \"\"кадров\"\"_owner\" NOLOGIN;"), std::string::npos) << script;
+  EXPECT_NE(script.find("IN ROLE \"отдел \"\"кадров\"\"_clerk\";"), std::string::npos) << script;
 }
 
 }  // namespace

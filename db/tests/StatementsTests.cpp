@@ -46,10 +46,9 @@ INSERT INTO O_PEOPLE (FSTNAME, SECNAME, LASTNAME, BIRTHDATE, M_SEXID, M_KATID, M
 INSERT INTO O_EDU (O_PEOPLEID, M_COLLAGEID, M_KATEDUID, M_ASSESSID, DATEFINISH, PROGNAME) VALUES
   (1, 1, 2, 1, CONVERT(datetime, '01.03.2010', 104), 'Управление'), (1, 2, 1, 2, CONVERT(datetime, '30.06.2015', 104), 'Право'), (2, 1, 2, NULL, CONVERT(datetime, '01.04.2012', 104), 'Закупки');
 INSERT INTO O_PEOPLESYNONYM (O_PEOPLEID, FSTNAME, SECNAME, LASTNAME, BIRTHDATE) VALUES (1, 'Иваноф', 'Иван', 'Иваныч', CONVERT(datetime, '06.05.1980', 104));
-INSERT INTO O_FILTER ("USER", O_PEOPLEID) VALUES ('tester', 1), ('tester', 2), ('other', 4);
+INSERT INTO O_FILTER ("USER", O_PEOPLEID) VALUES ('tester', 1), ('tester', 2);
 INSERT INTO BUFFER (N, "USER", COLLAGE_NAME, FSTNAME, SECNAME, LASTNAME, SEX, BIRTHDATE) VALUES
-  (2, 'tester', ' Академия ', 'Б', 'Б', 'Б', 'ж', NULL), (1, 'tester', ' Академия ', 'А', 'А', 'А', 'м', CONVERT(datetime, '06.05.1980', 104)),
-  (1, 'other', 'Другое', 'В', 'В', 'В', 'м', NULL);
+  (2, 'tester', ' Академия ', 'Б', 'Б', 'Б', 'ж', NULL), (1, 'tester', ' Академия ', 'А', 'А', 'А', 'м', CONVERT(datetime, '06.05.1980', 104));
 INSERT INTO O_COLLAGE_DOGOVOR VALUES (1, '7/2019', CONVERT(datetime, '15.05.2019', 104), CONVERT(datetime, '19.05.2022', 104)), (1, '2/2015', CONVERT(datetime, '06.04.2015', 104), CONVERT(datetime, '22.09.2017', 104)), (2, '1', CONVERT(datetime, '06.07.2009', 104), CONVERT(datetime, '01.04.2012', 104));
 INSERT INTO M_KATEDUSYNONYM (M_KATEDUID, NAME) VALUES (1, 'стажир.'), (1, 'Внутренняя стажировка');
 INSERT INTO M_COLLAGESYNONYM (M_COLLAGEID, NAME) VALUES (1, 'АГС'), (1, 'акад. госслужбы');
@@ -57,20 +56,29 @@ INSERT INTO M_DEPSYNONYM (M_RAYON_DEPID, LONGNAME) VALUES (3, 'Адм. Заре�
 INSERT INTO M_SEXSYNONYM (M_SEXID, NAME) VALUES (1, 'муж'), (1, 'м');
 )";
 
+// Another login's print-list and staging rows, which a clerk can neither write nor see.
+const char* const kOtherLoginRows = R"(
+INSERT INTO O_FILTER ("USER", O_PEOPLEID) VALUES ('other', 4);
+INSERT INTO BUFFER (N, "USER", COLLAGE_NAME, FSTNAME, SECNAME, LASTNAME, SEX, BIRTHDATE) VALUES
+  (1, 'other', 'Другое', 'В', 'В', 'В', 'м', NULL);
+)";
+
 class StatementsTest : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
     SetLocale("ru-RU");
     TDbConnectParams p;
+    std::unique_ptr<TDbConnection> administrator;
     if (Postgres()) {
       TPgTestServer* server = nullptr;
       TRENVIK_PG_SERVER_OR_SKIP(server);
       p = server->NewDatabase();
-      if (std::string(GetParam()) == "PostgreSQLClerk") {
+      if (Clerk()) {
         // Built as an administrator does; the statements then run as a clerk, who owns nothing.
-        CreateServerDatabase(p, TServerRoles(), nullptr);
+        const TServerDatabaseRoles roles = CreateServerDatabase(p, TServerRoles(), nullptr);
+        administrator = CreateDbDriver(Driver())->Connect(p);
         p = server->Login(p, "statements_clerk");
-        server->AsSuperuser(p, u"GRANT trenvik_clerk TO statements_clerk");
+        server->AsSuperuser(p, u"GRANT \"" + roles.Names.Clerk + u"\" TO statements_clerk");
       }
     } else {
       p.DataSource = folder.File("edu.db");
@@ -78,13 +86,24 @@ class StatementsTest : public ::testing::TestWithParam<const char*> {
       p.CreateIfMissing = true;
     }
     db = CreateDbDriver(Driver())->Connect(p);
-    if (std::string(GetParam()) != "PostgreSQLClerk") CreateDatabase(*db);
-    // The fixture's statements go through the driver's translation, dates and all.
-    std::string fixture = kFixture;
+    login = StringToUtf8(db->UserName());
+    if (!Clerk()) CreateDatabase(*db);
+    RunFixture(*db, kFixture);
+    RunFixture(administrator ? *administrator : *db, kOtherLoginRows);
+  }
+  // The fixture's statements go through the driver's translation, dates and all; its rows of
+  // 'tester' are the connection's login's.
+  void RunFixture(TDbConnection& c, const char* text) {
+    std::string fixture = text;
+    const std::string quoted = "'" + login + "'";
+    for (size_t at = 0; (at = fixture.find("'tester'", at)) != std::string::npos; at += quoted.size())
+      fixture.replace(at, 8, quoted);
     size_t start = 0;
     for (size_t end; (end = fixture.find(";\n", start)) != std::string::npos; start = end + 2)
-      Exec(Utf8ToString(fixture.substr(start, end - start)));
+      c.ExecuteDirect(Utf8ToString(fixture.substr(start, end - start)));
   }
+  bool Clerk() const { return std::string(GetParam()) == "PostgreSQLClerk"; }
+  Variant Login() const { return Variant(Utf8ToString(login)); }
   // Whole years from a birth date to today, as the text the tables show.
   std::string Age(int y, int m, int d) const {
     Word ty, tm, td;
@@ -133,6 +152,7 @@ class StatementsTest : public ::testing::TestWithParam<const char*> {
   TDateTime today = EncodeDate(2026, 12, 10);
   TTempFolder folder;
   std::unique_ptr<TDbConnection> db;
+  std::string login;
 };
 
 // "*" in an expected row matches any one cell (server-made GUIDs).
@@ -250,14 +270,14 @@ TEST_P(StatementsTest, DataModuleDatasets) {
        "JOIN\r\n"
        "                      M_SEX ON O_PEOPLE.M_SEXID = M_SEX.M_SEXID\r\n"
        "WHERE     (O_FILTER.[USER] = :USER_NAME)",
-       {{u"USER_NAME", Variant(u"tester")}},
+       {{u"USER_NAME", Login()}},
        {"1|Иванов|Иван|Иванович|06.05.1980|" + Age(1980, 5, 6) + "|глава|руководители|мужской|3",
         "2|Петрова|Анна|Сергеевна|01.01.1900|NULL|специалист|специалисты|женский|4"},
        true},
       {"select * from BUFFER\r\nwhere [USER] = :U \r\norder by N",
-       {{u"U", Variant(u"tester")}},
-       {"*|1|tester| Академия |А|А|А|м|06.05.1980|NULL|NULL|NULL|NULL|NULL|NULL",
-        "*|2|tester| Академия |Б|Б|Б|ж|NULL|NULL|NULL|NULL|NULL|NULL|NULL"}},
+       {{u"U", Login()}},
+       {"*|1|" + login + "| Академия |А|А|А|м|06.05.1980|NULL|NULL|NULL|NULL|NULL|NULL",
+        "*|2|" + login + "| Академия |Б|Б|Б|ж|NULL|NULL|NULL|NULL|NULL|NULL|NULL"}},
       {"SELECT     *\r\nFROM         DoubleFioView\r\nORDER BY kol DESC", {}, {"Иванов|Иван|Иванович|2"}},
   };
   for (auto& c : cases) ExpectRows(Query(Sql(c.sql), c.params), c.expected, Sql(c.sql), c.anyOrder);
@@ -326,7 +346,7 @@ TEST_P(StatementsTest, ScratchQueriesAndFilter) {
       {" select ISDATE ('31.12.2003'),[dbo].[ConvToDate]('31.12.2003')", {}, {"1|31.12.2003"}},
       {" select ISDATE ('31.13.2003'),[dbo].[ConvToDate]('31.13.2003')", {}, {"0|NULL"}},
       {" select DISTINCT top 1 RTRIM(LTRIM(COLLAGE_NAME)) from BUFFER  where [USER] = :U ",
-       {{u"U", Variant(u"tester")}},
+       {{u"U", Login()}},
        {"Академия"}},
       {" select M_COLLAGEID from M_COLLAGE  where NAME = :NAME ",
        {{u"NAME", Variant(S("АКАДЕМИЯ госслужбы"))}},
@@ -400,8 +420,7 @@ TEST_P(StatementsTest, EmptyResultsKeepTheColumnTypes) {
        "(M_RAYON_DEPID,0),[dbo].[GetfullParentNameDep] "
        "(M_RAYON_DEPID,1) from M_RAYON_DEP  where M_RAYON_DEPID = :M_RAYON_DEPID ",
        {{u"M_RAYON_DEPID", Variant(3)}}},
-      {" select DISTINCT top 1 RTRIM(LTRIM(COLLAGE_NAME)) from BUFFER  where [USER] = :U ",
-       {{u"U", Variant(u"tester")}}},
+      {" select DISTINCT top 1 RTRIM(LTRIM(COLLAGE_NAME)) from BUFFER  where [USER] = :U ", {{u"U", Login()}}},
       {" select count(*) from O_EDU where O_PEOPLEID = :O_PEOPLEID ", {{u"O_PEOPLEID", Variant(1)}}},
       {" select ISDATE ('31.12.2003'),[dbo].[ConvToDate]('31.12.2003')", {}},
   };
@@ -550,15 +569,16 @@ TEST_P(StatementsTest, DateTextsWithTwelveHourTimes) {
 
 TEST_P(StatementsTest, PrintListAndImportChanges) {
   // Print: this user's rows replaced; the login fills O_FILTER.[USER].
-  EXPECT_EQ(Exec(u"delete from O_FILTER where [USER] = :USER_NAME", {{u"USER_NAME", Variant(u"tester")}}), 2);
+  EXPECT_EQ(Exec(u"delete from O_FILTER where [USER] = :USER_NAME", {{u"USER_NAME", Login()}}), 2);
   for (int id : {3, 5})
     Exec(u" insert into O_FILTER (O_PEOPLEID) values(:O_PEOPLEID) ", {{u"O_PEOPLEID", Variant(id)}});
-  const std::string login = StringToUtf8(db->UserName());
+  // A clerk does not see another login's row.
   ExpectRows(Query(u"select [USER], O_PEOPLEID from O_FILTER order by O_PEOPLEID"),
-             {login + "|3", "other|4", login + "|5"}, u"O_FILTER");
+             Clerk() ? Rows{login + "|3", login + "|5"} : Rows{login + "|3", "other|4", login + "|5"},
+             u"O_FILTER");
 
   // Import: staging rows.
-  EXPECT_EQ(Exec(u" delete from BUFFER where [USER] = :U", {{u"U", Variant(u"tester")}}), 2);
+  EXPECT_EQ(Exec(u" delete from BUFFER where [USER] = :U", {{u"U", Login()}}), 2);
   Exec(
       u" insert into BUFFER ([FSTNAME],[SECNAME],[LASTNAME],[SEX],[BIRTHDATE],[DOLGNAME],[PROGNAME], "
       u"[DEPNAME],[VIDEDUNAME],[DATEFINISH],[N],[USER],[COLLAGE_NAME])  "
@@ -575,11 +595,11 @@ TEST_P(StatementsTest, PrintListAndImportChanges) {
        {u"VIDEDUNAME", Variant(S("стажировка"))},
        {u"DATEFINISH", Date(2020, 5, 1)},
        {u"N", Variant(1)},
-       {u"U", Variant(u"tester")},
+       {u"U", Login()},
        {u"C", Variant(S("Академия"))}});
   ExpectRows(
-      Query(
-          u"select N, FSTNAME, BIRTHDATE, DATEFINISH, length(BUFFERID) from BUFFER where [USER] = 'tester'"),
+      Query(u"select N, FSTNAME, BIRTHDATE, DATEFINISH, length(BUFFERID) from BUFFER where [USER] = :U",
+            {{u"U", Login()}}),
       {"1|Сидоров|02.01.1990|01.05.2020|38"}, u"BUFFER");
   // An over-long text fails as on the server, and is not stored.
   EXPECT_THROW(Exec(u" insert into M_SEX (NAME) values(:NAME) ", {{u"NAME", Variant(u"much too long")}}),

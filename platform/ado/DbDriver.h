@@ -82,6 +82,9 @@ struct TDbConnectParams {
   std::vector<std::pair<String, String>> Options;  // every other item of the connection string
   // Only the tools that build a database set it: a program's connection opens an existing one.
   bool CreateIfMissing = false;
+  // A server's driver calls it when the server wants a password that neither Password nor the
+  // server library's own sources (its environment, its password file) supply.
+  std::function<String()> AskPassword;
 };
 
 class TDbConnection {

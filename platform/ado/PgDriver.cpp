@@ -217,6 +217,8 @@ class PgConnection final : public TDbConnection {
   bool ColumnOrigin(Oid table, int column, String& tableName, String& columnName);
 
  private:
+  // A connection attempt with that password; the caller looks at its status.
+  static PGconn* Open(const TDbConnectParams& params, const String& password);
   std::unique_ptr<TDbStatement> PrepareNative(const std::string& sql, std::vector<String> params);
   std::string RowWhere(const String& table, const std::vector<String>& columns, int firstParam);
   std::string RowMatch(const String& table, const std::vector<String>& columns, int firstParam);
@@ -365,7 +367,7 @@ Variant PgStatement::Value(int c) const {
 
 // ---- the connection ----
 
-PgConnection::PgConnection(const TDbConnectParams& params) {
+PGconn* PgConnection::Open(const TDbConnectParams& params, const String& password) {
   std::vector<std::string> keys, values;
   auto add = [&](const char* key, const String& value) {
     if (value.empty()) return;
@@ -382,7 +384,7 @@ PgConnection::PgConnection(const TDbConnectParams& params) {
   add("host", source);
   add("dbname", params.InitialCatalog);
   add("user", params.UserID);
-  add("password", params.Password);
+  add("password", password);
   for (auto& [name, value] : params.Options) {
     if (SameName(name, u"Port")) add("port", value);
     if (SameName(name, u"Connect Timeout")) add("connect_timeout", value);
@@ -396,7 +398,18 @@ PgConnection::PgConnection(const TDbConnectParams& params) {
   }
   k.push_back(nullptr);
   v.push_back(nullptr);
-  conn_ = PQconnectdbParams(k.data(), v.data(), 0);
+  return PQconnectdbParams(k.data(), v.data(), 0);
+}
+
+PgConnection::PgConnection(const TDbConnectParams& params) {
+  conn_ = Open(params, params.Password);
+  // As the server's own clients do: ask only once the server has said it wants a password, so that
+  // one from libpq's environment or password file is never asked for.
+  if (PQstatus(conn_) != CONNECTION_OK && params.Password.empty() && params.AskPassword &&
+      PQconnectionNeedsPassword(conn_)) {
+    PQfinish(conn_);
+    conn_ = Open(params, params.AskPassword());
+  }
   if (PQstatus(conn_) != CONNECTION_OK) {
     String message = Utf8ToString(PQerrorMessage(conn_));
     PQfinish(conn_);

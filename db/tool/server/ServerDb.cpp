@@ -1,10 +1,13 @@
 // trenvik-server-db "<connection string>" [--people <n>] [--udl <file>] [--owner <role>] [--clerk <role>]
 //   Creates the program's database on a PostgreSQL server, as the administrator's login the string
-//   names ("Provider=PostgreSQL;Data Source=host[:port];Initial Catalog=<database>;User ID=...;
-//   Password=..."): the owner and clerk roles where missing, the database owned by the owner, the
-//   schema and reference rows, <n> demo people when asked, and the clerk role's rights. An existing
-//   database is used only when empty. --udl writes the data-link file for the program's copies (the
-//   same server and database, no login: the program asks each clerk for theirs).
+//   names ("Provider=PostgreSQL;Data Source=host[:port];Initial Catalog=<database>;User ID=..."):
+//   the owner and clerk roles ("<database>_owner" and "<database>_clerk" unless named), the database
+//   owned by the owner, the schema and reference rows, <n> demo people when asked, and the clerk
+//   role's rights. An existing database is used only when empty. --udl writes the data-link file for
+//   the program's copies (the same server and database, no login: the program asks each clerk for
+//   theirs). The password is not given on the command line (every local account can read that): the
+//   tool asks for it at a terminal when the server wants one, and otherwise the server library's
+//   PGPASSWORD or password file (~/.pgpass) gives it.
 // trenvik-server-db --print-roles <database> [--owner <role>] [--clerk <role>]
 //   Prints the statements for the roles and the clerk role's rights instead.
 #include <cstdio>
@@ -15,6 +18,7 @@
 #include <string>
 
 #include "db/ServerDatabase.h"
+#include "db/tool/server/TerminalPassword.h"
 #include "platform/ado/DataLinkFile.h"
 #include "platform/rtl/ModuleInit.h"
 #include "platform/rtl/String.h"
@@ -51,7 +55,9 @@ bool Parse(int argc, char** argv, TArguments& args) {
   for (; i + 1 < argc; i += 2) {
     std::string option = argv[i];
     String value = Utf8ToString(argv[i + 1]);
-    if (option == "--owner")
+    if ((option == "--owner" || option == "--clerk") && value.empty())
+      return false;
+    else if (option == "--owner")
       args.Roles.Owner = value;
     else if (option == "--clerk")
       args.Roles.Clerk = value;
@@ -62,29 +68,38 @@ bool Parse(int argc, char** argv, TArguments& args) {
     else
       return false;
   }
-  return i == argc && !args.Roles.Owner.empty() && !args.Roles.Clerk.empty();
+  return i == argc;
 }
 
 void PrintRoles(const TArguments& args) {
-  String database = Utf8ToString(args.First);
-  std::printf("-- As an administrator of the server:\n%s",
-              StringToUtf8(ServerRolesScript(args.Roles)).c_str());
-  std::printf("-- In the database %s, as its owner %s, once the schema exists:\n%s", args.First.c_str(),
-              StringToUtf8(args.Roles.Owner).c_str(),
-              StringToUtf8(ClerkRightsScript(args.Roles, database)).c_str());
-  std::printf("-- A login for each clerk:\n-- CREATE ROLE <login> LOGIN PASSWORD '<password>' IN ROLE %s;\n",
-              StringToUtf8(args.Roles.Clerk).c_str());
+  std::printf("%s", StringToUtf8(PrintedRolesScript(Utf8ToString(args.First), args.Roles)).c_str());
 }
 
-int Create(const TArguments& args) {
+void SayExisting(const char* what, const String& role) {
+  std::printf("The %s role %s existed already and is used as it is: its members are %ss of this database.\n",
+              what, StringToUtf8(role).c_str(), what);
+}
+
+void Create(const TArguments& args) {
   String connection = Utf8ToString(args.First);
   TDbConnectParams admin = ServerConnectParams(connection);
+  if (!admin.Password.empty())
+    std::fprintf(stderr,
+                 "The password in the command line can be read by every local account: leave it out and "
+                 "type it when asked, or set PGPASSWORD or ~/.pgpass.\n");
+  else if (HasTerminal())
+    admin.AskPassword = [user = StringToUtf8(admin.UserID)] {
+      return Utf8ToString(
+          ReadTerminalPassword("Password of " + (user.empty() ? std::string("the login") : user) + ": "));
+    };
   TDemoDataOptions demo;
   if (args.People) demo.People = *args.People;
-  CreateServerDatabase(admin, args.Roles, args.People ? &demo : nullptr);
+  const TServerDatabaseRoles roles = CreateServerDatabase(admin, args.Roles, args.People ? &demo : nullptr);
+  if (roles.OwnerExisted) SayExisting("owner", roles.Names.Owner);
+  if (roles.ClerkExisted) SayExisting("clerk", roles.Names.Clerk);
   std::printf("%s: the program's database, owned by %s; clerks are logins in the role %s",
-              StringToUtf8(admin.InitialCatalog).c_str(), StringToUtf8(args.Roles.Owner).c_str(),
-              StringToUtf8(args.Roles.Clerk).c_str());
+              StringToUtf8(admin.InitialCatalog).c_str(), StringToUtf8(roles.Names.Owner).c_str(),
+              StringToUtf8(roles.Names.Clerk).c_str());
   if (args.People) std::printf("; %d demo people", *args.People);
   std::printf("\n");
   if (!args.Udl.empty()) {
@@ -92,7 +107,6 @@ int Create(const TArguments& args) {
     WriteDataLinkFile(Utf8ToString(args.Udl), line);
     std::printf("%s: %s\n", args.Udl.c_str(), StringToUtf8(line).c_str());
   }
-  return 0;
 }
 
 }  // namespace
@@ -100,15 +114,15 @@ int Create(const TArguments& args) {
 int main(int argc, char** argv) {
   TArguments args;
   if (!Parse(argc, argv, args)) return Usage(argv[0]);
-  if (args.PrintRoles) {
-    PrintRoles(args);
-    return 0;
-  }
   RegisterDbModules();
   InitializeModules();
   int code = 1;
   try {
-    code = Create(args);
+    if (args.PrintRoles)
+      PrintRoles(args);
+    else
+      Create(args);
+    code = 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
   }

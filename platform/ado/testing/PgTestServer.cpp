@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "platform/rtl/String.h"
 
@@ -81,6 +83,15 @@ bool TPgTestServer::Start(std::string& reason) {
     reason = "initdb failed (see " + log + ")";
     return false;
   }
+  // Before the trusted rest, so that the server reads it from the start.
+  {
+    const std::string hba = folder_ + "/data/pg_hba.conf";
+    std::ifstream in(hba);
+    std::stringstream rules;
+    rules << "local all " << kPasswordLogin << " scram-sha-256\n" << in.rdbuf();
+    in.close();
+    std::ofstream(hba) << rules.str();
+  }
   // The server writes its own log (as its account); ours keeps the tools' output.
   std::string serverLog = folder_ + "/data/postgres.log";
   if (Run(runAs_ + bin_ + "pg_ctl -D " + folder_ + "/data -l " + serverLog + " -w -o \"-k " + folder_ +
@@ -120,6 +131,16 @@ TDbConnectParams TPgTestServer::Login(const TDbConnectParams& database, const ch
                    "\" LOGIN; EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$"));
   TDbConnectParams params = database;
   params.UserID = Utf8ToString(login);
+  return params;
+}
+
+TDbConnectParams TPgTestServer::PasswordLogin(const TDbConnectParams& database, const char* password) {
+  AsSuperuser(database, Utf8ToString(std::string("DO $$ BEGIN CREATE ROLE ") + kPasswordLogin +
+                                     " LOGIN; EXCEPTION WHEN duplicate_object THEN NULL; END $$;\nALTER ROLE " +
+                                     kPasswordLogin + " CREATEDB CREATEROLE PASSWORD '" + password + "'"));
+  TDbConnectParams params = database;
+  params.UserID = Utf8ToString(kPasswordLogin);
+  params.Password.clear();
   return params;
 }
 

@@ -32,6 +32,12 @@ class TPgTestServer {
   // The same database reached as another login of the server, made on first use with no rights
   // beyond those every login has (the tests grant it what it needs).
   TDbConnectParams Login(const TDbConnectParams& database, const char* login);
+  // The login PasswordLogin makes: the one login the server asks a password of (scram-sha-256),
+  // every other is trusted.
+  static constexpr const char* kPasswordLogin = "password_keeper";
+  // The same database reached as kPasswordLogin, made (or given that password) with the rights to
+  // create databases and roles; the items carry no password.
+  TDbConnectParams PasswordLogin(const TDbConnectParams& database, const char* password);
   // Runs statements as the server's superuser in the given database (roles, grants).
   void AsSuperuser(const TDbConnectParams& database, const String& script);
   // Runs a client program of the server (pg_dump, pg_restore) as the superuser against it, with the

@@ -1,0 +1,15 @@
+// Names the server tool puts into statements and into the scripts it prints: quoted by the rule,
+// and refused when they could end a comment or be kept by the server other than as written.
+#pragma once
+
+#include "platform/rtl/Types.h"
+
+// A name as the server keeps it, case and all, a '"' inside doubled.
+String SqlIdent(const String& name);
+// A text constant, a "'" inside doubled.
+String SqlLiteral(const String& text);
+
+// Raises EDatabaseError for an empty name, one holding a control character (a line break would end
+// the comment a printed script names it in) or one longer than the server keeps (63 bytes), naming
+// what (e.g. "The database") in the message.
+void CheckServerName(const String& what, const String& name);
