@@ -315,7 +315,9 @@ void TdxInplacePopupEdit::PreparePopupForm(TdxPopupEditForm* Form) {
     }
     control->SetAlign(alClient);
     control->SetParent(Form);
-    control->Show();
+    // Not Show(): that would also show and activate the pop-up form before it is in the open list,
+    // and an outer pop-up form losing the activation to it would close.
+    control->SetVisible(true);
   }
   PositionPopupForm(Form);
   Form->RebuildWindow();
