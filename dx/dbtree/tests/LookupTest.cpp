@@ -140,6 +140,32 @@ TEST_F(LookupTest, WithoutCanSelectParentsANodeWithChildrenIsNotChosen) {
   EXPECT_EQ(people->FieldByName(u"DEPID")->AsInteger(), 3);
 }
 
+TEST_F(LookupTest, ADoubleClickOnAnAllowedItemClosesWithAcceptance) {
+  edit->SetCanSelectParents(false);
+  DropDownByKeyboard();
+  TPopupDBTreeView* tree = edit->Popup();
+  auto doubleClick = [&](const char16_t* text) {
+    TTreeNode* node = nullptr;
+    for (TTreeNode* n = tree->Items()->GetFirstNode(); n && !node; n = n->GetNext())
+      if (n->Text() == text) node = n;
+    ASSERT_NE(node, nullptr) << StringToUtf8(text);
+    RECT label = node->DisplayRect(true);
+    POINT at = tree->ClientToScreen(POINT{(label.left + label.right) / 2, (label.top + label.bottom) / 2});
+    clock->Advance(1000);
+    SimulateClick(TSimButton::Left, at);
+    SimulateClick(TSimButton::Left, at);
+    Pump();
+  };
+  doubleClick(u"Область");  // has children: not selected, so not chosen
+  EXPECT_TRUE(edit->DroppedDown());
+  EXPECT_EQ(edit->Text(), u"Район");
+  doubleClick(u"Город");
+  EXPECT_FALSE(edit->DroppedDown());
+  EXPECT_FALSE(IsWindowVisible(tree->Handle()));
+  EXPECT_EQ(edit->Text(), u"Город");
+  EXPECT_EQ(people->FieldByName(u"DEPID")->AsInteger(), 4);
+}
+
 TEST_F(LookupTest, DropDownPlacementNearTheScreensEdges) {
   struct {
     int screenHeight;
