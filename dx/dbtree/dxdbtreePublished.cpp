@@ -51,6 +51,17 @@ TRENVIK_PUBLISHED(TdxDBLookupTreeView) {
              &TdxDBLookupTreeView::SetStateIndexField);
   P.Property("TextStyle", &TdxDBLookupTreeView::TextStyle, &TdxDBLookupTreeView::SetTextStyle);
   P.Property("TreeViewColor", &TdxDBLookupTreeView::TreeViewColor, &TdxDBLookupTreeView::SetTreeViewColor);
+  P.Property("TreeViewCursor", &TdxDBLookupTreeView::TreeViewCursor, &TdxDBLookupTreeView::SetTreeViewCursor);
+  P.Property("TreeViewFont", &TdxDBLookupTreeView::TreeViewFont, &TdxDBLookupTreeView::SetTreeViewFont);
+  P.Property("TreeViewHint", &TdxDBLookupTreeView::TreeViewHint, &TdxDBLookupTreeView::SetTreeViewHint);
+  P.Property("TreeViewPopupMenu", &TdxDBLookupTreeView::TreeViewPopupMenu,
+             &TdxDBLookupTreeView::SetTreeViewPopupMenu);
+  P.Property("TreeViewShowHint", &TdxDBLookupTreeView::TreeViewShowHint,
+             &TdxDBLookupTreeView::SetTreeViewShowHint);
+  P.Property("TreeViewSortType", &TdxDBLookupTreeView::TreeViewSortType,
+             &TdxDBLookupTreeView::SetTreeViewSortType);
+  P.Property("TreeViewStateImages", &TdxDBLookupTreeView::TreeViewStateImages,
+             &TdxDBLookupTreeView::SetTreeViewStateImages);
   P.Property("TreeViewImages", &TdxDBLookupTreeView::TreeViewImages, &TdxDBLookupTreeView::SetTreeViewImages);
   P.Property("TreeViewIndent", &TdxDBLookupTreeView::TreeViewIndent, &TdxDBLookupTreeView::SetTreeViewIndent);
   P.Property("TreeViewReadOnly", &TdxDBLookupTreeView::TreeViewReadOnly,

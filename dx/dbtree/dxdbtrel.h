@@ -98,7 +98,7 @@ class TCustomdxVTreeViewEdit : public TCustomControl {
   TTVExpandedEvent OnGetSelectedIndex;
 
   // The drop-down tree's properties of the same names without the prefix (without a tree: writes do
-  // nothing, reads answer false, -1, clNone or nothing).
+  // nothing, reads answer false, -1, clNone, stNone or nothing).
   bool TreeViewShowButtons() const { return treeView_ && treeView_->ShowButtons(); }
   void SetTreeViewShowButtons(bool Value) {
     if (treeView_) treeView_->SetShowButtons(Value);
@@ -126,6 +126,39 @@ class TCustomdxVTreeViewEdit : public TCustomControl {
   TCustomImageList* TreeViewImages() const { return treeView_ ? treeView_->Images() : nullptr; }
   void SetTreeViewImages(TCustomImageList* Value) {
     if (treeView_) treeView_->SetImages(Value);
+  }
+  TCustomImageList* TreeViewStateImages() const { return treeView_ ? treeView_->StateImages() : nullptr; }
+  void SetTreeViewStateImages(TCustomImageList* Value) {
+    if (treeView_) treeView_->SetStateImages(Value);
+  }
+  TCursor TreeViewCursor() const { return treeView_ ? treeView_->Cursor() : -1; }
+  void SetTreeViewCursor(TCursor Value) {
+    if (treeView_) treeView_->SetCursor(Value);
+  }
+  TFont* TreeViewFont() const { return treeView_ ? treeView_->Font() : nullptr; }
+  void SetTreeViewFont(TFont* Value) {
+    if (treeView_) treeView_->SetFont(Value);
+  }
+  String TreeViewHint() const { return treeView_ ? treeView_->Hint() : String(); }
+  void SetTreeViewHint(const String& Value) {
+    if (treeView_) treeView_->SetHint(Value);
+  }
+  bool TreeViewShowHint() const { return treeView_ && treeView_->ShowHint(); }
+  void SetTreeViewShowHint(bool Value) {
+    if (treeView_) treeView_->SetShowHint(Value);
+  }
+  TComponent* TreeViewPopupMenu() const { return treeView_ ? treeView_->PopupMenu() : nullptr; }
+  void SetTreeViewPopupMenu(TComponent* Value) {
+    if (treeView_) treeView_->SetPopupMenu(Value);
+  }
+  TSortType TreeViewSortType() const { return treeView_ ? treeView_->SortType() : stNone; }
+  void SetTreeViewSortType(TSortType Value) {
+    if (treeView_) treeView_->SetSortType(Value);
+  }
+  // The drop-down tree's custom-draw event (nothing without a tree).
+  TTreeViewCustomDraw OnCustomDraw() const { return treeView_ ? treeView_->OnCustomDraw : nullptr; }
+  void SetOnCustomDraw(TTreeViewCustomDraw Value) {
+    if (treeView_) treeView_->OnCustomDraw = std::move(Value);
   }
 
  protected:
@@ -213,6 +246,9 @@ class TCustomdxLookupTreeView : public TCustomdxVTreeViewEdit {
   void SetOptions(TdxDBTreeViewOptions Value) { popup_->SetOptions(Value); }
   String RootValue() const { return popup_->RootValue(); }
   void SetRootValue(const String& Value) { popup_->SetRootValue(Value); }
+  // The drop-down's event for a node added for a new record.
+  const TAddNewDBTreeNodeEvent& OnAddNewItem() const { return popup_->OnAddNewItem; }
+  void SetOnAddNewItem(TAddNewDBTreeNodeEvent Value) { popup_->OnAddNewItem = std::move(Value); }
 
   void DropDown() override;
   void CloseUp(bool Accept) override;

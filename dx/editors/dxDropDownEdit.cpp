@@ -127,7 +127,9 @@ void TdxInplaceDropDownEdit::ListMouseUp(TObject* Sender, TMouseButton Button, T
 }
 
 void TdxInplaceDropDownEdit::FocusEditorIfActive(TdxInplaceEdit* Editor) {
-  if (!Editor || Editor->IsFocused() || !Editor->CanFocus() || !Editor->HandleAllocated() ||
+  // The editor's own window, not IsFocused: that counts a list holding the focus (after a click
+  // into it) as the editor's, and the list is about to be hidden.
+  if (!Editor || !Editor->HandleAllocated() || GetFocus() == Editor->Handle() || !Editor->CanFocus() ||
       !IsWindowVisible(Editor->Handle()) || !Application->Active())
     return;
   Editor->SetFocus();

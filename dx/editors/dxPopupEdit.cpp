@@ -42,6 +42,15 @@ TRENVIK_MESSAGE_MAP(TdxPopupEditForm) {
   M.On(WM_CLOSE, &TdxPopupEditForm::WMClose);
   M.On(WM_SYSKEYDOWN, &TdxPopupEditForm::WMSysKeyDown);
   M.On(WM_GETMINMAXINFO, &TdxPopupEditForm::WMGetMinMaxInfo);
+  M.On(WM_NCCALCSIZE, &TdxPopupEditForm::WMNCCalcSize);
+  M.On(WM_NCPAINT, &TdxPopupEditForm::WMNCPaint);
+  M.On(WM_NCHITTEST, &TdxPopupEditForm::WMNCHitTest);
+  M.On(WM_NCLBUTTONDOWN, &TdxPopupEditForm::WMNCLButtonDown);
+  M.On(WM_MOUSEMOVE, &TdxPopupEditForm::WMMouseMove);
+  M.On(WM_LBUTTONUP, &TdxPopupEditForm::WMLButtonUp);
+  M.On(WM_CAPTURECHANGED, &TdxPopupEditForm::WMCaptureChanged);
+  M.On(WM_NCMOUSELEAVE, &TdxPopupEditForm::WMNCMouseLeave);
+  M.On(WM_SIZING, &TdxPopupEditForm::WMSizing);
 }
 
 TdxPopupEditForm::TdxPopupEditForm(TComponent* AOwner) : TCustomForm(AOwner) {}
@@ -70,7 +79,9 @@ void TdxPopupEditForm::CreateParams(TCreateParams& Params) {
     Params.ExStyle |= WS_EX_DLGMODALFRAME | (PopupBorderStyle == pbsDialogHelp ? WS_EX_CONTEXTHELP : 0);
     if (ClientEdge) Params.ExStyle |= WS_EX_CLIENTEDGE;
     if (Sizeable) Params.Style |= WS_THICKFRAME;
-  } else if (FlatBorder && !ClientEdge) {
+  } else if (ClientEdge && FlatBorder) {
+    // The frame is all the form's own (a flat frame around a raised edge).
+  } else if (FlatBorder) {
     Params.Style |= WS_BORDER;
   } else {
     Params.ExStyle |= WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
@@ -293,6 +304,9 @@ void TdxInplacePopupEdit::PreparePopupForm(TdxPopupEditForm* Form) {
   Form->SetCaption(PopupFormCaption);
   Form->MinWidth = popupMinWidth_;
   Form->MinHeight = popupMinHeight_;
+  // The window of these settings now: the client size below counts its frame and bar.
+  Form->RebuildWindow();
+  Form->HandleNeeded();
   if (TControl* control = popupControl_) {
     saved_.Control = control;
     saved_.Align = control->Align();
@@ -315,7 +329,9 @@ void TdxInplacePopupEdit::PreparePopupForm(TdxPopupEditForm* Form) {
     }
     control->SetAlign(alClient);
     control->SetParent(Form);
-    control->Show();
+    // Not Show(): that would also show and activate the pop-up form before it is in the open list,
+    // and an outer pop-up form losing the activation to it would close.
+    control->SetVisible(true);
   }
   PositionPopupForm(Form);
   Form->RebuildWindow();

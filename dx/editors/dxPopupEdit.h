@@ -42,6 +42,18 @@ class TdxPopupEditForm : public TCustomForm {
   // 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right: the corner away from the editor.
   int GripCorner = 3;
 
+  // The frame of pbsSimple and pbsSysPanel (dxPopupEditFrame.cpp): the client edge's width, the
+  // height of pbsSysPanel's bar, and the bar's size grip and close button in window coordinates as
+  // last painted.
+  int ClientEdgeWidth() const;
+  int BarHeight() const;
+  const RECT& GripRect() const { return gripRect_; }
+  const RECT& CloseButtonRect() const { return closeButtonRect_; }
+  bool CloseHot() const { return closeHot_; }
+  bool ClosePressed() const { return closePressed_; }
+  // Whether a sizing hit code (HTLEFT .. HTBOTTOMRIGHT) names an edge away from the editor.
+  bool MaySizeFrom(int HitCode) const;
+
  protected:
   void CreateParams(TCreateParams& Params) override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
@@ -53,8 +65,33 @@ class TdxPopupEditForm : public TCustomForm {
   void WMGetMinMaxInfo(TMessage& Message);
   void DropReopeningClick();
 
+  // The frame (dxPopupEditFrame.cpp).
+  void WMNCCalcSize(TMessage& Message);
+  void WMNCPaint(TMessage& Message);
+  void WMNCHitTest(TMessage& Message);
+  void WMNCLButtonDown(TMessage& Message);
+  void WMMouseMove(TMessage& Message);
+  void WMLButtonUp(TMessage& Message);
+  void WMCaptureChanged(TMessage& Message);
+  void WMNCMouseLeave(TMessage& Message);
+  void WMSizing(TMessage& Message);
+  bool HasOwnFrame() const { return PopupBorderStyle == pbsSimple || PopupBorderStyle == pbsSysPanel; }
+  bool HasBar() const { return PopupBorderStyle == pbsSysPanel; }
+  bool BarOnTop() const { return GripCorner == 0 || GripCorner == 1; }
+  // The client rectangle in window coordinates.
+  RECT ClientInWindow();
+  void PaintFrame(HDC DC);
+  void PaintBar(HDC DC, RECT Bar);
+  void RepaintFrame();
+  void SetCloseHot(bool Value);
+  bool OverCloseButton(POINT Screen);
+
   TdxInplacePopupEdit* editor_ = nullptr;
   bool closing_ = false;
+  RECT gripRect_{};
+  RECT closeButtonRect_{};
+  bool closeHot_ = false;
+  bool closePressed_ = false;
 };
 
 // The pop-up forms that are open, in opening order.

@@ -50,6 +50,11 @@ void TCustomTreeView::CNNotify(TMessage& Message) {
     case NM_RCLICK:
       Message.Result = NotifyRightClick();
       return;
+    case NM_DBLCLK:
+      // The window takes the double click itself; this is where the view hears of it.
+      DblClick();
+      Message.Result = 0;
+      return;
     case NM_CUSTOMDRAW:
       Message.Result = NotifyCustomDraw(*reinterpret_cast<NMTVCUSTOMDRAW*>(Message.LParam));
       return;

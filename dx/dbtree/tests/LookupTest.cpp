@@ -5,6 +5,8 @@
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/TypInfo.h"
 #include "platform/display/testing/CheckedScreens.h"
+#include "platform/forms/ImgList.h"
+#include "platform/forms/Menus.h"
 #include "platform/gdi/Gdi.h"
 
 namespace {
@@ -140,6 +142,106 @@ TEST_F(LookupTest, WithoutCanSelectParentsANodeWithChildrenIsNotChosen) {
   EXPECT_EQ(people->FieldByName(u"DEPID")->AsInteger(), 3);
 }
 
+TEST_F(LookupTest, ADoubleClickOnAnAllowedItemClosesWithAcceptance) {
+  edit->SetCanSelectParents(false);
+  DropDownByKeyboard();
+  TPopupDBTreeView* tree = edit->Popup();
+  auto doubleClick = [&](const char16_t* text) {
+    TTreeNode* node = nullptr;
+    for (TTreeNode* n = tree->Items()->GetFirstNode(); n && !node; n = n->GetNext())
+      if (n->Text() == text) node = n;
+    ASSERT_NE(node, nullptr) << StringToUtf8(text);
+    RECT label = node->DisplayRect(true);
+    POINT at = tree->ClientToScreen(POINT{(label.left + label.right) / 2, (label.top + label.bottom) / 2});
+    clock->Advance(1000);
+    SimulateClick(TSimButton::Left, at);
+    SimulateClick(TSimButton::Left, at);
+    Pump();
+  };
+  doubleClick(u"Область");  // has children: not selected, so not chosen
+  EXPECT_TRUE(edit->DroppedDown());
+  EXPECT_EQ(edit->Text(), u"Район");
+  doubleClick(u"Город");
+  EXPECT_FALSE(edit->DroppedDown());
+  EXPECT_FALSE(IsWindowVisible(tree->Handle()));
+  EXPECT_EQ(edit->Text(), u"Город");
+  EXPECT_EQ(people->FieldByName(u"DEPID")->AsInteger(), 4);
+}
+
+// The edit's TreeView properties and its drawing and new-item events are the drop-down's.
+TEST_F(LookupTest, TheDropDownTakesTheEditsTreeViewSettingsAndEvents) {
+  TFont font;
+  font.Assign(form->Font());
+  font.SetColor(clRed);
+  edit->SetTreeViewFont(&font);
+  edit->SetTreeViewSortType(stText);
+  edit->SetOnCustomDraw([](TObject*, TTreeNode* Node, TFont*, TColor&, TColor& BkColor) {
+    if (Node->Text() == u"Город") BkColor = clYellow;
+  });
+  std::vector<Variant> added;
+  edit->SetOnAddNewItem([&](TObject*, TdxDBTreeNode*& Node) { added.push_back(Node->KeyValue()); });
+  DropDownByKeyboard();
+  TPopupDBTreeView* tree = edit->Popup();
+  EXPECT_EQ(Shape(tree->Items()->GetFirstNode()).rfind("Город,", 0), 0u) << "sorted by text";
+  TTreeNode* city = tree->Items()->GetFirstNode();
+  RECT label = city->DisplayRect(true);
+  HDC screen = GetDC(nullptr);
+  POINT corner = tree->ClientToScreen(POINT{label.left + 1, label.top + 1});
+  EXPECT_EQ(GetPixel(screen, corner.x, corner.y), ColorToColorRef(clYellow));
+  bool redText = false;
+  for (int y = label.top; y < label.bottom && !redText; ++y)
+    for (int x = label.left; x < label.right && !redText; ++x) {
+      POINT p = tree->ClientToScreen(POINT{x, y});
+      redText = GetPixel(screen, p.x, p.y) == ColorToColorRef(clRed);
+    }
+  ReleaseDC(nullptr, screen);
+  EXPECT_TRUE(redText) << "the label in the drop-down's font";
+  EXPECT_TRUE(KeepCheckedScreen("drop-down settings"));
+  // A record added to the list while the drop-down is open.
+  list->Append();
+  list->FieldByName(u"ID")->SetAsInteger(5);
+  list->FieldByName(u"PARENT_ID")->SetAsInteger(1);
+  list->FieldByName(u"NAME")->SetAsString(u"Село");
+  list->Post();
+  ASSERT_FALSE(added.empty());
+  EXPECT_EQ(added.back(), Variant(5));
+  SimulateKeyPress(VK_ESCAPE);
+  Pump();
+
+  TPopupMenu menu(nullptr);
+  TCustomImageList states(nullptr);
+  edit->SetTreeViewCursor(crHandPoint);
+  edit->SetTreeViewHint(u"Территория");
+  edit->SetTreeViewShowHint(true);
+  edit->SetTreeViewPopupMenu(&menu);
+  edit->SetTreeViewStateImages(&states);
+  EXPECT_EQ(tree->Cursor(), crHandPoint);
+  EXPECT_EQ(tree->Hint(), u"Территория");
+  EXPECT_TRUE(tree->ShowHint());
+  EXPECT_EQ(tree->PopupMenu(), &menu);
+  EXPECT_EQ(tree->StateImages(), &states);
+  EXPECT_EQ(edit->TreeViewFont()->Color(), clRed);
+  edit->SetTreeViewStateImages(nullptr);
+  edit->SetTreeViewPopupMenu(nullptr);
+}
+
+TEST_F(LookupTest, WithoutATreeTheTreeViewPropertiesAnswerTheirEmptyValues) {
+  TCustomdxVTreeViewEdit bare(form);
+  TFont font;
+  bare.SetTreeViewFont(&font);
+  bare.SetTreeViewSortType(stText);
+  bare.SetTreeViewCursor(crHandPoint);
+  bare.SetOnCustomDraw([](TObject*, TTreeNode*, TFont*, TColor&, TColor&) {});
+  EXPECT_EQ(bare.TreeViewFont(), nullptr);
+  EXPECT_EQ(bare.TreeViewSortType(), stNone);
+  EXPECT_EQ(bare.TreeViewCursor(), -1);
+  EXPECT_EQ(bare.TreeViewHint(), u"");
+  EXPECT_FALSE(bare.TreeViewShowHint());
+  EXPECT_EQ(bare.TreeViewPopupMenu(), nullptr);
+  EXPECT_EQ(bare.TreeViewStateImages(), nullptr);
+  EXPECT_FALSE(bare.OnCustomDraw());
+}
+
 TEST_F(LookupTest, DropDownPlacementNearTheScreensEdges) {
   struct {
     int screenHeight;
@@ -239,7 +341,10 @@ TEST_F(LookupTest, FormResourcesReachTheEditsPropertiesByName) {
   SetStrProp(edit, u"RootValue", u"0");
   EXPECT_EQ(edit->ListField(), u"NOTE");
   EXPECT_EQ(edit->Text(), u"long 2");
-  ASSERT_NE(GetPropInfo(edit, u"TreeViewShowRoot"), nullptr);
+  for (const char16_t* name :
+       {u"TreeViewShowRoot", u"TreeViewCursor", u"TreeViewFont", u"TreeViewHint", u"TreeViewPopupMenu",
+        u"TreeViewShowHint", u"TreeViewSortType", u"TreeViewStateImages"})
+    EXPECT_NE(GetPropInfo(edit, name), nullptr) << StringToUtf8(name);
   ASSERT_NE(GetPropInfo(edit, u"Options"), nullptr);
 }
 

@@ -121,3 +121,18 @@ TEST_F(DxImageEditTest, AClickOpensTheListEscapeReportsItsSelection) {
   EXPECT_EQ(TextOf(edit), "2");
   EXPECT_EQ(closeUps, (std::vector<std::pair<std::string, bool>>{{"2", false}, {"2", true}}));
 }
+
+TEST_F(DxImageEditTest, AChoiceByMouseLeavesTheEditorFocusedForTheNextKeys) {
+  auto* edit = MakeEditor();
+  Click(edit, 20, 5);
+  TdxPopupImageListBox* list = edit->PopupList();
+  ASSERT_TRUE(IsWindowVisible(list->Handle()));
+  const RECT second = list->ItemRect(1);
+  Click(list, second.left + 5, (second.top + second.bottom) / 2);
+  EXPECT_FALSE(IsWindowVisible(list->Handle()));
+  EXPECT_EQ(TextOf(edit), "2");
+  EXPECT_EQ(GetFocus(), edit->Handle());
+  EXPECT_TRUE(GetParentForm(edit)->Active());
+  Type("м");
+  EXPECT_EQ(TextOf(edit), "3") << "the next letter reaches the editor";
+}

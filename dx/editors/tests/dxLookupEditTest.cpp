@@ -167,3 +167,19 @@ TEST_F(DxLookupEditTest, ARefusedCloseUpKeepsTheKey) {
   Key(VK_RETURN);
   EXPECT_EQ(KeyOfPerson(), Variant(1));
 }
+
+TEST_F(DxLookupEditTest, AChoiceByMouseLeavesTheEditorFocusedForTheNextKeys) {
+  Key(VK_F4);
+  TPopupDBLookupListBox* list = edit->PopupList();
+  ASSERT_TRUE(IsWindowVisible(list->Handle()));
+  // Rows by name: Обеспечивающие, Руководители, Специалисты.
+  const int row = list->ItemHeight();
+  Click(list, 10, 2 * row + row / 2);
+  EXPECT_FALSE(IsWindowVisible(list->Handle()));
+  EXPECT_EQ(KeyOfPerson(), Variant(2));
+  EXPECT_EQ(GetFocus(), edit->Handle());
+  EXPECT_TRUE(GetParentForm(edit)->Active());
+  edit->ImmediateDropDown = false;
+  Type("о");
+  EXPECT_EQ(KeyOfPerson(), Variant(3)) << "the next letter reaches the editor";
+}

@@ -1,54 +1,8 @@
-#include "dx/editors/dxPopupEdit.h"
-
-#include "dx/editors/tests/dxEditorsTestSupport.h"
-#include "platform/forms/ExtCtrls.h"
-#include "platform/rtl/ScopeExit.h"
-#include "platform/win/Backend.h"
+#include "dx/editors/tests/dxPopupEditTestSupport.h"
 
 namespace {
 
-class DxPopupEditTest : public DxEditorsTest {
- protected:
-  void SetUp() override {
-    DxEditorsTest::SetUp();
-    host_ = MakeHost();
-    form_ = GetParentForm(host_);
-    panel_ = new TPanel(form_);
-    panel_->SetParent(form_);
-    panel_->SetBounds(320, 100, 120, 80);
-    panel_->SetAlign(alNone);
-    edit_ = new TdxInplacePopupEdit(host_);
-    edit_->SetParent(host_);
-    edit_->SetPopupControl(panel_);
-    edit_->ShowAt(RECT{10, 10, 160, 30});
-    edit_->SetFocus();
-    Pump();
-  }
-  void TearDown() override {
-    SetMessagePumpHook(nullptr);
-    DxEditorsTest::TearDown();
-  }
-  // Opens the pop-up with F4; While runs inside its message loop until it answers false.
-  void OpenWhile(std::function<bool()> While) {
-    SetMessagePumpHook([this, While] {
-      if (inHook_) return;
-      TValueScope<bool> guard(inHook_, true);
-      if (!While()) SetMessagePumpHook(nullptr);
-    });
-    Key(VK_F4);
-    SetMessagePumpHook(nullptr);
-  }
-  bool Shown() const {
-    TdxPopupEditForm* f = edit_->PopupForm();
-    return f && f->HandleAllocated() && IsWindowVisible(f->Handle());
-  }
-
-  TTestContainer* host_ = nullptr;
-  TCustomForm* form_ = nullptr;
-  TPanel* panel_ = nullptr;
-  TdxInplacePopupEdit* edit_ = nullptr;
-  bool inHook_ = false;
-};
+class DxPopupEditTest : public DxPopupEditTestBase {};
 
 }  // namespace
 
@@ -127,4 +81,53 @@ TEST_F(DxPopupEditTest, TheFormFlipsAboveAndLeftNearTheScreensCorner) {
   EXPECT_EQ(popup.Left() + popup.Width(), e.right);
   EXPECT_EQ(popup.Top() + popup.Height(), e.top);
   EXPECT_EQ(popup.GripCorner, 0);
+}
+
+// The borrowed panel holds a second popup editor, whose own pop-up opens inside the first one.
+TEST_F(DxPopupEditTest, APopupOpenedInsideAnotherKeepsItOpenAndClosingTheOuterClosesBoth) {
+  auto* innerHost = new TTestContainer(panel_);
+  innerHost->SetParent(panel_);
+  innerHost->SetBounds(0, 0, 120, 40);
+  auto* innerPanel = new TPanel(form_);
+  innerPanel->SetParent(form_);
+  innerPanel->SetBounds(320, 200, 100, 60);
+  auto* inner = new TdxInplacePopupEdit(innerHost);
+  inner->SetParent(innerHost);
+  inner->SetPopupControl(innerPanel);
+  inner->ShowAt(RECT{2, 2, 110, 22});
+  edit_->SetFocus();
+  Pump();
+  std::vector<std::string> closeUps;
+  edit_->OnPopupCloseUp = [&](TObject*, String&, bool& Accept) {
+    closeUps.push_back(Accept ? "outer accepted" : "outer");
+  };
+  inner->OnPopupCloseUp = [&](TObject*, String&, bool& Accept) {
+    closeUps.push_back(Accept ? "inner accepted" : "inner");
+  };
+  auto innerShown = [&] {
+    TdxPopupEditForm* f = inner->PopupForm();
+    return f && f->HandleAllocated() && IsWindowVisible(f->Handle());
+  };
+  bool asked = false, outerOpenWithInner = false;
+  OpenWhile([&] {
+    if (!asked) {
+      if (!Shown()) return true;
+      asked = true;
+      inner->DropDown();
+      return true;
+    }
+    if (!innerShown()) return Shown();
+    outerOpenWithInner = Shown() && OpenPopupEditForms().size() == 2;
+    KeepCheckedScreen("nested");
+    PostMessage(edit_->PopupForm()->Handle(), WM_CLOSE, 0, 0);
+    return false;
+  });
+  Pump();
+  EXPECT_TRUE(outerOpenWithInner);
+  EXPECT_FALSE(Shown());
+  EXPECT_FALSE(innerShown());
+  EXPECT_TRUE(OpenPopupEditForms().empty());
+  EXPECT_EQ(closeUps, (std::vector<std::string>{"inner", "outer"})) << "from the top, not accepting";
+  EXPECT_EQ(innerPanel->Parent(), form_);
+  EXPECT_EQ(panel_->Parent(), form_);
 }

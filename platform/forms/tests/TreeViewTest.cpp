@@ -184,6 +184,19 @@ TEST_F(TreeViewTest, MouseSelectionClicksThenChangesSelection) {
   EXPECT_EQ(changes, 2);
 }
 
+TEST_F(TreeViewTest, ADoubleClickRaisesOnDblClickAfterTheNotification) {
+  tree->OnDblClick = [](TObject*) { Note("OnDblClick"); };
+  ClickNode(b);
+  EventLog().clear();
+  const POINT p = At(tree, LabelOf(b).x, LabelOf(b).y);
+  SimulateClick(TSimButton::Left, p);  // the second click of a double click
+  Pump();
+  EXPECT_EQ(EventLog(), (Log{"dblclick", "OnDblClick"}));
+  EventLog().clear();
+  ClickNode(c);  // a click of its own
+  EXPECT_EQ(EventLog(), (Log{"click", "selchanging B>C by mouse", "selchanged B>C by mouse"}));
+}
+
 TEST_F(TreeViewTest, KeysMoveSelectionExpandAndCollapse) {
   b->SetSelected(true);
   tree->SetFocus();
