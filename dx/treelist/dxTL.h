@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "dx/editors/dxContainer.h"
@@ -857,6 +858,9 @@ class TCustomdxTreeList : public TCustomdxContainer {
                      std::vector<POINT>& Lines);
   void PaintDataRow(const TdxTreeListDrawInfo& Info, const TdxTreeListRowItem& Row, std::vector<POINT>& Grid);
   void PaintFocusMark(const RECT& Rect);
+  // The x ranges of the lines beside the fixed bands, and those lines painted from Top to Bottom.
+  std::vector<std::pair<int, int>> FixedBandLineStrips(const TdxTreeListDrawInfo& Info);
+  void PaintFixedBandLines(const TdxTreeListDrawInfo& Info, int Top, int Bottom);
   void AddDragImage(TBitmap* Bitmap, TColor MaskColor);
 
   std::vector<TdxTreeListNode*> roots_;

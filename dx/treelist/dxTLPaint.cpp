@@ -83,6 +83,9 @@ void TCustomdxTreeList::Paint() {
   if (Intersects(A.GroupPanel, ctx.Update)) DrawGroupPanel(Canvas(), A.GroupPanel, ctx.Line, ctx.Header);
   PaintBandPanel(info);
   PaintHeaderPanel(info);
+  // Both fixed areas span the band and header panels, down to the rows.
+  const RECT& fixedArea = info.HasLeftFixed ? info.LeftFixedArea : info.RightFixedArea;
+  PaintFixedBandLines(info, fixedArea.top, fixedArea.bottom);
   PaintNewItemRow(info);
   PaintIndicator(info);
   PaintFooter(info);
@@ -111,15 +114,21 @@ void TCustomdxTreeList::PaintBandPanel(const TdxTreeListDrawInfo& Info) {
                      state_ == tsBandDown && pressedBandOver_ && b.VisibleIndex == pressedBand_, text,
                      bandFont_->Handle(), bandFont_->Color());
   }
-  if (Info.HasLeftFixed) {
-    RECT strip{Info.LeftFixedArea.right - fixedBandLineWidth_, Info.LeftFixedArea.top,
-               Info.LeftFixedArea.right, Info.Areas.Rows.top};
-    FillRect(ctx.DC, &strip, ctx.FixedLine);
-  }
-  if (Info.HasRightFixed) {
-    RECT strip{Info.RightFixedArea.left, Info.RightFixedArea.top,
-               Info.RightFixedArea.left + fixedBandLineWidth_, Info.Areas.Rows.top};
-    FillRect(ctx.DC, &strip, ctx.FixedLine);
+}
+
+std::vector<std::pair<int, int>> TCustomdxTreeList::FixedBandLineStrips(const TdxTreeListDrawInfo& Info) {
+  std::vector<std::pair<int, int>> strips;
+  if (Info.HasLeftFixed)
+    strips.emplace_back(Info.LeftFixedArea.right - fixedBandLineWidth_, Info.LeftFixedArea.right);
+  if (Info.HasRightFixed)
+    strips.emplace_back(Info.RightFixedArea.left, Info.RightFixedArea.left + fixedBandLineWidth_);
+  return strips;
+}
+
+void TCustomdxTreeList::PaintFixedBandLines(const TdxTreeListDrawInfo& Info, int Top, int Bottom) {
+  for (const auto& [left, right] : FixedBandLineStrips(Info)) {
+    RECT strip{left, Top, right, Bottom};
+    if (Intersects(strip, paint_->Update)) FillRect(paint_->DC, &strip, paint_->FixedLine);
   }
 }
 
@@ -153,7 +162,7 @@ void TCustomdxTreeList::PaintHeaderPanel(const TdxTreeListDrawInfo& Info) {
 void TCustomdxTreeList::PaintIndicator(const TdxTreeListDrawInfo& Info) {
   TPaintContext& ctx = *paint_;
   const RECT& ind = Info.Areas.Indicator;
-  if (!Intersects(ind, ctx.Update)) return;
+  if (!Intersects(ind, ctx.Update) || Info.Bands.empty()) return;
   for (const TdxTreeListRowItem& r : Info.Rows) {
     RECT cell{ind.left, r.Top, ind.right, std::min(r.Top + r.Height, ind.bottom)};
     if (Intersects(cell, ctx.Update))
@@ -204,6 +213,13 @@ void TCustomdxTreeList::PaintRowFooterCells(const TdxTreeListDrawInfo& Info, Tdx
 void TCustomdxTreeList::GetCellColors(TdxTreeListNode* Node, bool Selected, int Column, HBRUSH& Brush,
                                       TColor& TextColor, TColor& Color) {
   TPaintContext& ctx = *paint_;
+  // The row a drag from elsewhere would act on stays marked while the drag is over the control.
+  if (!ctx.Focused && engineDragObject_ && Node && Node == focused_) {
+    Brush = ctx.Highlight;
+    Color = highlightColor_;
+    TextColor = highlightTextColor_;
+    return;
+  }
   if (Selected && (!hideSelection_ || ctx.Focused)) {
     Brush = ctx.Focused ? ctx.Highlight : ctx.HiddenSelection;
     Color = ctx.Focused ? highlightColor_ : hideSelectionColor_;
@@ -241,7 +257,7 @@ void TCustomdxTreeList::PaintFocusMark(const RECT& Rect) {
   if (ctx.Focused ? IsFocusRectHidden() : hideFocusRect_) return;
   if (ctx.Focused)
     DrawFocusMark(ctx.DC, Rect);
-  else
+  else if (!engineDragObject_)
     InvertFrame(ctx.DC, Rect);
 }
 
@@ -255,7 +271,12 @@ void TCustomdxTreeList::PaintRows(const TdxTreeListDrawInfo& Info) {
     FillRect(ctx.DC, &r, ctx.Background);
   }
   if (Info.EmptyBelow.bottom > Info.EmptyBelow.top) FillRect(ctx.DC, &Info.EmptyBelow, ctx.Background);
-  if (Info.Bands.empty()) return;
+  if (Info.Bands.empty()) {
+    // Without a band no row is shown, not even its indicator cell.
+    RECT indicator{Info.Areas.Client.left, rows.top, rows.left, rows.bottom};
+    if (indicator.right > indicator.left) FillRect(ctx.DC, &indicator, ctx.Background);
+    return;
+  }
   std::vector<POINT> grid;
   for (const TdxTreeListRowItem& r : Info.Rows) {
     RECT rowRect{rows.left, r.Top, rows.right, r.Top + r.Height};
@@ -400,6 +421,9 @@ void TCustomdxTreeList::PaintDataRow(const TdxTreeListDrawInfo& Info, const TdxT
              ctx.Focused && isFocusedCell, selected, h.Column, node);
     if (focusedRow && h.Column == focusedColumn && !IsRowSelect() && !IsInvertSelect()) PaintFocusMark(cell);
   }
+  // A plain row's separator is interrupted by the fixed band lines: they run on through it.
+  const bool plainRow = previewHeight == 0 && Row.FooterCount == 0 && !Row.Group;
+  PaintFixedBandLines(Info, Row.Top, plainRow ? bottom : cellBottom);
   if (previewHeight > 0) {
     RECT preview{treeEnd, cellBottom + (bothGrid ? 1 : 0),
                  rows.left + Info.TotalBandsWidth - Info.GridLineWidth - shift,
@@ -433,8 +457,10 @@ void TCustomdxTreeList::PaintDataRow(const TdxTreeListDrawInfo& Info, const TdxT
       indent = dxTLLevelIndent * next->GetLevel();
     if (!ShowRoot()) indent -= dxTLLevelIndent;
     indent = std::clamp(indent, 0, Info.TreeColumnWidth);
+    const std::vector<std::pair<int, int>> gaps =
+        plainRow ? FixedBandLineStrips(Info) : std::vector<std::pair<int, int>>();
     for (int k = 1; k <= Info.GridLineWidth; ++k)
-      AddSegment(Grid, rows.left + indent - shift, bottom - k, Info.ContentRight, bottom - k);
+      dxtlpaint::AddSegmentAround(Grid, rows.left + indent - shift, Info.ContentRight, bottom - k, gaps);
   }
 }
 
