@@ -57,6 +57,8 @@ void TCustomdxTreeList::Paint() {
   CalcDrawInfo(info);
   TPaintContext ctx;
   ctx.DC = Canvas()->Handle();
+  // Cells draw in the canvas font; a column font or a custom-draw handler changes it for one cell.
+  Canvas()->SetFont(Font());
   GetClipBox(ctx.DC, &ctx.Update);
   ctx.Focused = IsControlFocused();
   ctx.Band = ctx.Brushes.Make(bandColor_);
@@ -462,82 +464,4 @@ void TCustomdxTreeList::PaintDataRow(const TdxTreeListDrawInfo& Info, const TdxT
     for (int k = 1; k <= Info.GridLineWidth; ++k)
       dxtlpaint::AddSegmentAround(Grid, rows.left + indent - shift, Info.ContentRight, bottom - k, gaps);
   }
-}
-
-void TCustomdxTreeList::DrawCell(TCanvas* Canvas, const RECT& Rect, bool, bool, int Kind, bool MultiLine,
-                                 HBRUSH Brush, TColor TextColor, TColor Color, bool IsFocusedCell,
-                                 bool Selected, int Column, TdxTreeListNode* Node) {
-  String text = Kind == 2 ? GetNewItemRowText(Column) : GetCellText(Node, Column);
-  TAlignment alignment = GetCellAlignment(Node, Column);
-  bool done = false;
-  if (IsCustomDrawCell(Node, Column)) {
-    TColor newColor = Color;
-    DoCustomDrawCell(Canvas, Rect, done, alignment, Canvas->Font(), newColor, text, false, false, Kind == 2,
-                     IsFocusedCell, Selected, Column, Node);
-    if (!done) {
-      Brush = paint_->BrushFor(newColor, Color, Brush);
-      Color = newColor;
-    }
-  }
-  if (!done) DrawCellContent(Canvas, Rect, Column, Node, text, alignment, Brush, TextColor, Color, MultiLine);
-}
-
-void TCustomdxTreeList::DrawCellContent(TCanvas* Canvas, const RECT& Rect, int Column, TdxTreeListNode*,
-                                        const String& Text, TAlignment Alignment, HBRUSH Brush,
-                                        TColor TextColor, TColor Color, bool MultiLine) {
-  HDC dc = Canvas->Handle();
-  TFont* font = HasColumnFont(Column) ? GetColumnFont(Column) : Font();
-  Word flags = (Alignment == taRightJustify ? dxCellRight
-                : Alignment == taCenter     ? dxCellCenter
-                                            : dxCellLeft) |
-               (MultiLine ? dxCellMultiLine : dxCellVCenter) | (IsDrawEndEllipsis() ? dxCellEndEllipsis : 0);
-  RECT area = Rect;
-  InflateRect(&area, -2, 0);
-  DrawCellText(dc, Text.data(), static_cast<int>(Text.size()), nullptr, TextColor, Color, font->Handle(),
-               Brush, flags, area, Rect);
-}
-
-void TCustomdxTreeList::DrawTextCell(TCanvas* Canvas, const RECT& Rect, int Kind, bool MultiLine,
-                                     HBRUSH Brush, TColor TextColor, TColor Color, bool, bool,
-                                     int FooterIndex, int Column, TdxTreeListNode* Node) {
-  String text = Kind == 1 ? GetFooterCellText(Node, Column, FooterIndex) : GetCellText(Node, Column);
-  TAlignment alignment = GetCellAlignment(Node, Column);
-  bool done = false;
-  if (Kind == 1 && IsCustomDrawFooter(Node, Column, FooterIndex)) {
-    TColor newColor = Color;
-    DoCustomDrawFooter(Canvas, Rect, done, alignment, Canvas->Font(), newColor, text, FooterIndex, Column,
-                       Node);
-    if (!done) {
-      Brush = paint_->BrushFor(newColor, Color, Brush);
-      Color = newColor;
-    }
-  }
-  if (!done)
-    TCustomdxTreeList::DrawCellContent(Canvas, Rect, Column, Node, text, alignment, Brush, TextColor, Color,
-                                       MultiLine);
-}
-
-void TCustomdxTreeList::DrawPreview(TCanvas* Canvas, const RECT& Rect, bool Selected, HBRUSH Brush,
-                                    TColor TextColor, TColor Color, TdxTreeListNode* Node) {
-  String text = GetPreviewText(Node);
-  if (ColorToRGB(Color) != ColorToRGB(highlightColor_)) TextColor = previewFont_->Color();
-  bool done = false;
-  if (IsCustomDrawPreview()) {
-    TColor newColor = Color;
-    DoCustomDrawPreview(Canvas, Rect, done, previewFont_.get(), TextColor, newColor, text, Selected, Node);
-    if (!done) {
-      Brush = paint_->BrushFor(newColor, Color, Brush);
-      Color = newColor;
-    }
-  }
-  if (done) return;
-  HDC dc = Canvas->Handle();
-  FillRect(dc, &Rect, Brush);
-  RECT area = Rect;
-  InflateRect(&area, -1, -1);
-  area.left += indentDesc_;
-  SelectObject(dc, previewFont_->Handle());
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, ColorToColorRef(TextColor));
-  DrawText(dc, text, &area, DT_WORDBREAK | DT_END_ELLIPSIS | DT_EXPANDTABS | DT_NOPREFIX);
 }
