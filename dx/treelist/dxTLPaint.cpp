@@ -85,10 +85,10 @@ void TCustomdxTreeList::Paint() {
   if (Intersects(A.GroupPanel, ctx.Update)) DrawGroupPanel(Canvas(), A.GroupPanel, ctx.Line, ctx.Header);
   PaintBandPanel(info);
   PaintHeaderPanel(info);
-  // Both fixed areas span the band and header panels, down to the rows.
+  PaintNewItemRow(info);
+  // Both fixed areas span the band and header panels and the new-item row above its gap.
   const RECT& fixedArea = info.HasLeftFixed ? info.LeftFixedArea : info.RightFixedArea;
   PaintFixedBandLines(info, fixedArea.top, fixedArea.bottom);
-  PaintNewItemRow(info);
   PaintIndicator(info);
   PaintFooter(info);
   PaintFilterStatus(info);

@@ -70,6 +70,7 @@ TEST_F(DxTLPaintAreasTest, FixedBandLinesRunThroughThePanelsAndTheRows) {
   tl->Bands()->Items(2)->SetFixed(bfRight);
   tl->SetFixedBandLineColor(clRed);
   tl->SetShowGrid(true);
+  tl->SetShowNewItemRow(true);
   tl->SetOptionFlags(tl->OptionFlags() | dxtlo::HideFocusRect);  // no dotted mark across the lines
   Pump();
   KeepCheckedWindow(tl->Handle());
@@ -86,11 +87,19 @@ TEST_F(DxTLPaintAreasTest, FixedBandLinesRunThroughThePanelsAndTheRows) {
     const char* side;
     int left;
   } strips[] = {{"left", info.LeftFixedArea.right - width}, {"right", info.RightFixedArea.left}};
+  const RECT& newItemRow = info.Areas.NewItemRow;
+  ASSERT_LT(newItemRow.top, newItemRow.bottom);
+  const int gapTop = info.LeftFixedArea.bottom;
+  ASSERT_LT(gapTop, newItemRow.bottom);
   for (const auto& s : strips) {
     SCOPED_TRACE(s.side);
-    // Band panel, header panel and every row, separators included: one unbroken line.
-    const RECT strip{s.left, top, s.left + width, rowsBottom};
-    EXPECT_EQ(CountColour(tl, strip, red), Area(strip));
+    // Band panel, header panel and the new-item row down to its gap; then every row, separators
+    // included.
+    const RECT panels{s.left, top, s.left + width, gapTop};
+    EXPECT_EQ(CountColour(tl, panels, red), Area(panels));
+    EXPECT_EQ(CountColour(tl, RECT{s.left, gapTop, s.left + width, newItemRow.bottom}, red), 0) << "the gap";
+    const RECT rows{s.left, info.Areas.Rows.top, s.left + width, rowsBottom};
+    EXPECT_EQ(CountColour(tl, rows, red), Area(rows));
     EXPECT_EQ(CountColour(tl, RECT{s.left, rowsBottom, s.left + width, info.Areas.Rows.bottom}, red), 0)
         << "no line below the last row";
   }
