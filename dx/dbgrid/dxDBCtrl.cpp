@@ -527,6 +527,11 @@ int TCustomdxDBTreeListControl::GetIndicatorKind(TdxTreeListNode* Node, bool Sel
   return Selected && IsMultiSelect() ? 5 : 1;
 }
 
+bool TCustomdxDBTreeListControl::IsNewItemRowEditing() {
+  TDataSet* ds = GetDataSet();
+  return TCustomdxTreeListControl::IsNewItemRowEditing() && FocusedNode() && ds && ds->State() == dsInsert;
+}
+
 bool TCustomdxDBTreeListControl::IsEmptyReadOnlyDataSet() {
   TDataSet* ds = GetDataSet();
   return GetDataLink()->Active() && ds && ds->Active() && !CanInsertRecords() && ds->Bof() && ds->Eof() &&

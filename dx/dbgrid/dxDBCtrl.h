@@ -232,6 +232,8 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   // multi-column sort the first of the sorted-column list (which that column starts when empty).
   TdxDBTreeListColumn* GetPrimarySortColumn();
   int GetIndicatorKind(TdxTreeListNode* Node, bool Selected) override;
+  // The new-item row holds a record only while the focused node's record is being inserted.
+  bool IsNewItemRowEditing() override;
   bool IsEmptyReadOnlyDataSet();
   // Repaints Node's row when it is on screen.
   void InvalidateNode(TdxTreeListNode* Node);

@@ -314,6 +314,7 @@ class TCustomdxInspector : public TCustomdxContainer {
   bool CanEditAcceptChar(Char) override { return true; }
   bool UncalledQuery() override { return false; }
   TColor GetEditColor() override { return clWindow; }
+  std::unique_ptr<TdxEditStyle> CreateEditStyle(TdxInplaceEdit* Editor) override;
   bool IsEditDblClickTracked() override { return true; }
   bool WantTabs() override;
   void DoEditKeyDown(WORD& Key, TShiftState Shift) override;

@@ -139,6 +139,38 @@ void TCustomdxInspectorControl::DestroyRows() {
   EndUpdate();
 }
 
+void TCustomdxInspectorControl::AssignRows(TCustomdxInspectorControl* Source) {
+  if (!Source || Source == this) return;
+  BeginUpdate();
+  const TScopeExit done([this] { EndUpdate(); });
+  DestroyRows();
+  std::map<TdxInspectorRow*, TdxInspectorRow*> copies;
+  for (int i = 0; i < Source->RowCount(); ++i) {
+    TdxInspectorRow* from = Source->Rows(i);
+    TdxInspectorRow* row = AddRow(from->ClassType());
+    try {
+      row->SetName(from->Name());
+    } catch (const Exception&) {
+      // Both controls share an owner: the source row keeps the name, the copy the one AddRow chose.
+    }
+    row->Assign(from);
+    copies.emplace(from, row);
+  }
+  for (int i = 0; i < Source->Count(); ++i) CopyRowShape(Source->Items(i), nullptr, copies);
+}
+
+void TCustomdxInspectorControl::CopyRowShape(TdxInspectorNode* SourceNode, TdxInspectorNode* Parent,
+                                             const std::map<TdxInspectorRow*, TdxInspectorRow*>& Copies) {
+  const auto copy = Copies.find(RowOf(SourceNode));
+  TdxInspectorNode* node = copy != Copies.end() ? copy->second->Node() : nullptr;
+  if (!node) return;
+  if (Parent)
+    node->MoveTo(Parent, inaAddChild);
+  else
+    node->MoveTo(Items(0), inaAdd);
+  for (int i = 0; i < SourceNode->Count(); ++i) CopyRowShape(SourceNode->Items(i), node, Copies);
+}
+
 void TCustomdxInspectorControl::Loaded() {
   SetLoading(true);
   const TScopeExit loaded([this] { SetLoading(false); });

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "dx/inspector/dxInspct.h"
@@ -56,6 +57,9 @@ class TCustomdxInspectorControl : public TCustomdxInspector {
   virtual void RowChanged(TdxInspectorRow* Row);
   virtual bool IsRowValueEqual(const Variant&, TdxInspectorRow*) { return false; }
   virtual void DestroyRows();
+  // Rows of Source's classes, named and assigned from its rows, in the shape of its row tree; the
+  // rows held before are destroyed. A name the owner already uses leaves the row the one it was given.
+  virtual void AssignRows(TCustomdxInspectorControl* Source);
 
   // --- Engine operations answered with rows ---
   void NodeAdded(TdxInspectorNode* Node) override;
@@ -146,6 +150,10 @@ class TCustomdxInspectorControl : public TCustomdxInspector {
   TdxInspectorRow* FindRowForRecord(const String& Name) const;
   void ApplyRecord(const TdxRowTreeRecord& Record, TdxInspectorNode* Parent);
   void ApplyRowTree(const TdxRowTree& Tree);
+  // Moves the copies of SourceNode's row and of its descendants' rows into the same shape under Parent
+  // (to the end of the top level without one).
+  void CopyRowShape(TdxInspectorNode* SourceNode, TdxInspectorNode* Parent,
+                    const std::map<TdxInspectorRow*, TdxInspectorRow*>& Copies);
 
  private:
   std::vector<TdxInspectorRow*> rows_;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "dx/editors/dxContainer.h"
@@ -20,6 +21,20 @@
 
 class TdxInplaceTextEdit;
 class TCustomdxTreeList;
+
+// One cell's content as the painter hands it to the drawing of the content.
+struct TdxTreeListCellContent {
+  String Text;
+  TAlignment Alignment = taLeftJustify;
+  HFONT Font = nullptr;
+  HBRUSH Brush = nullptr;
+  TColor TextColor = clWindowText;
+  TColor Color = clWindow;
+  bool MultiLine = false;
+  // Above 0 on the incremental search's pass: only that many first characters are drawn, each on its
+  // own background in Color, and nothing else of the cell.
+  int HighlightedLength = 0;
+};
 
 // Holds an update bracket of a tree list (none for nil) open for its scope.
 class TdxTreeListUpdateScope {
@@ -749,8 +764,7 @@ class TCustomdxTreeList : public TCustomdxContainer {
   virtual void EndNodeRead(TdxTreeListNode*) {}
   // Paints one cell's content; the engine draws the text, the control goes through the editor class.
   virtual void DrawCellContent(TCanvas* Canvas, const RECT& Rect, int Column, TdxTreeListNode* Node,
-                               const String& Text, TAlignment Alignment, HBRUSH Brush, TColor TextColor,
-                               TColor Color, bool MultiLine);
+                               const TdxTreeListCellContent& Cell);
   bool IsControlFocused();
 
   // --- Window ---
@@ -857,6 +871,12 @@ class TCustomdxTreeList : public TCustomdxContainer {
                      std::vector<POINT>& Lines);
   void PaintDataRow(const TdxTreeListDrawInfo& Info, const TdxTreeListRowItem& Row, std::vector<POINT>& Grid);
   void PaintFocusMark(const RECT& Rect);
+  // The incremental search's matched part and focus rectangle over the focused cell of the search column.
+  void PaintSearchHighlight(TCanvas* Canvas, const RECT& Rect, bool IsLastCell, bool IsFirstCell, int Column,
+                            TdxTreeListNode* Node, const TdxTreeListCellContent& Cell);
+  // The x ranges of the lines beside the fixed bands, and those lines painted from Top to Bottom.
+  std::vector<std::pair<int, int>> FixedBandLineStrips(const TdxTreeListDrawInfo& Info);
+  void PaintFixedBandLines(const TdxTreeListDrawInfo& Info, int Top, int Bottom);
   void AddDragImage(TBitmap* Bitmap, TColor MaskColor);
 
   std::vector<TdxTreeListNode*> roots_;

@@ -653,7 +653,7 @@ void TCustomdxTreeListControl::DoCustomDrawCell(TCanvas* Canvas, const RECT& Rec
   fire(InternalCustomDrawCell, this);
   fire(OnCustomDrawCell, this);
   // The column's own event is not asked for group rows, nor for a new-item row not being edited.
-  bool columnAsked = NewItemRow ? IsNewItemRowActive() && State() == tsEditing : !IsGroupNode(Node);
+  bool columnAsked = NewItemRow ? IsNewItemRowEditing() : !IsGroupNode(Node);
   if (column && columnAsked) fire(column->OnCustomDrawCell, column);
 }
 
@@ -702,18 +702,16 @@ void TCustomdxTreeListControl::DoCustomDrawPreview(TCanvas* Canvas, const RECT& 
 }
 
 void TCustomdxTreeListControl::DrawCellContent(TCanvas* Canvas, const RECT& Rect, int Column,
-                                               TdxTreeListNode* Node, const String& Text,
-                                               TAlignment Alignment, HBRUSH Brush, TColor TextColor,
-                                               TColor Color, bool MultiLine) {
+                                               TdxTreeListNode* Node, const TdxTreeListCellContent& Cell) {
   TdxTreeListColumn* column = GetColumn(Column);
   if (!column) {
-    TCustomdxTreeList::DrawCellContent(Canvas, Rect, Column, Node, Text, Alignment, Brush, TextColor, Color,
-                                       MultiLine);
+    TCustomdxTreeList::DrawCellContent(Canvas, Rect, Column, Node, Cell);
     return;
   }
   const TdxInplaceEditClass editClass = column->GetCellEditorClass(Node);
   TdxEditViewData* view = column->GetViewData(editClass);
-  TFont* font = column->IsFontStored() ? column->Font() : Font();
+  // The search pass leaves the cell as painted and draws the matched characters on their own background.
+  const bool searchPart = Cell.HighlightedLength > 0;
   view->Enabled = true;
   view->Focused = false;
   view->Selected = IsHotTrackedCell(Node, Column);  // editors draw their hot look for it
@@ -722,17 +720,18 @@ void TCustomdxTreeListControl::DrawCellContent(TCanvas* Canvas, const RECT& Rect
   view->ButtonStyle = LookAndFeel() == lfStandard ? bts3D : LookAndFeel() == lfFlat ? btsFlat : btsHotFlat;
   view->Edges = dxAllEdges;
   view->Shadow = false;
-  view->Transparent = false;
+  view->Transparent = searchPart;
+  view->OpaqueText = searchPart;
   view->TextOffsets = RECT{1, 0, 0, 0};
-  view->VertAlignment = MultiLine ? dxVertMultiLine : static_cast<Byte>(column->VertAlignment());
-  view->Font = font->Handle();
-  view->Brush = Brush;
-  view->BkColor = ColorToRGB(Color);
-  view->TextColor = ColorToRGB(TextColor);
-  view->Alignment = Alignment;
+  view->VertAlignment = Cell.MultiLine ? dxVertMultiLine : static_cast<Byte>(column->VertAlignment());
+  view->Font = Cell.Font;
+  view->Brush = Cell.Brush;
+  view->BkColor = ColorToRGB(Cell.Color);
+  view->TextColor = ColorToRGB(Cell.TextColor);
+  view->Alignment = Cell.Alignment;
   view->IsEditClass = false;
-  view->Data = Text;
-  view->DataLength = 0;
+  view->Data = Cell.Text;
+  view->DataLength = Cell.HighlightedLength;
   view->MeasureOnly = false;
   if (auto* text = dynamic_cast<TdxTextEditViewData*>(view)) {
     text->CharCase = column->CharCase();
@@ -748,6 +747,7 @@ void TCustomdxTreeListControl::DrawCellContent(TCanvas* Canvas, const RECT& Rect
   HDC dc = Canvas->Handle();
   int saved = SaveDC(dc);
   IntersectClipRect(dc, Rect.left, Rect.top, Rect.right, Rect.bottom);
+  if (searchPart) SetBkMode(dc, OPAQUE);
   editClass->Draw(dc, bounds, nullptr, view);
   RestoreDC(dc, saved);
 }

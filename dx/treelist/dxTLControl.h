@@ -334,8 +334,7 @@ class TCustomdxTreeListControl : public TCustomdxTreeList {
     if (OnGetLevelColor) OnGetLevelColor(this, Level, Color);
   }
   void DrawCellContent(TCanvas* Canvas, const RECT& Rect, int Column, TdxTreeListNode* Node,
-                       const String& Text, TAlignment Alignment, HBRUSH Brush, TColor TextColor, TColor Color,
-                       bool MultiLine) override;
+                       const TdxTreeListCellContent& Cell) override;
 
  private:
   friend class TdxTreeListColumn;

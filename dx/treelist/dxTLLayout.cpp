@@ -122,6 +122,7 @@ void TCustomdxTreeList::CalcBandsAndHeaders(TdxTreeListDrawInfo& Info) {
   Info.TotalBandsWidth = GetBandsWidth();
   if (count == 0) {
     Info.ContentRight = A.Rows.left - 1;
+    Info.EmptyRight = RECT{panelLeft, top, A.Client.right, A.Rows.bottom};
     return;
   }
   int leftFixed = GetLeftFixedBandIndex(), rightFixed = GetRightFixedBandIndex();

@@ -57,6 +57,8 @@ void TCustomdxTreeList::Paint() {
   CalcDrawInfo(info);
   TPaintContext ctx;
   ctx.DC = Canvas()->Handle();
+  // Cells draw in the canvas font; a column font or a custom-draw handler changes it for one cell.
+  Canvas()->SetFont(Font());
   GetClipBox(ctx.DC, &ctx.Update);
   ctx.Focused = IsControlFocused();
   ctx.Band = ctx.Brushes.Make(bandColor_);
@@ -84,6 +86,9 @@ void TCustomdxTreeList::Paint() {
   PaintBandPanel(info);
   PaintHeaderPanel(info);
   PaintNewItemRow(info);
+  // Both fixed areas span the band and header panels and the new-item row above its gap.
+  const RECT& fixedArea = info.HasLeftFixed ? info.LeftFixedArea : info.RightFixedArea;
+  PaintFixedBandLines(info, fixedArea.top, fixedArea.bottom);
   PaintIndicator(info);
   PaintFooter(info);
   PaintFilterStatus(info);
@@ -111,15 +116,21 @@ void TCustomdxTreeList::PaintBandPanel(const TdxTreeListDrawInfo& Info) {
                      state_ == tsBandDown && pressedBandOver_ && b.VisibleIndex == pressedBand_, text,
                      bandFont_->Handle(), bandFont_->Color());
   }
-  if (Info.HasLeftFixed) {
-    RECT strip{Info.LeftFixedArea.right - fixedBandLineWidth_, Info.LeftFixedArea.top,
-               Info.LeftFixedArea.right, Info.Areas.Rows.top};
-    FillRect(ctx.DC, &strip, ctx.FixedLine);
-  }
-  if (Info.HasRightFixed) {
-    RECT strip{Info.RightFixedArea.left, Info.RightFixedArea.top,
-               Info.RightFixedArea.left + fixedBandLineWidth_, Info.Areas.Rows.top};
-    FillRect(ctx.DC, &strip, ctx.FixedLine);
+}
+
+std::vector<std::pair<int, int>> TCustomdxTreeList::FixedBandLineStrips(const TdxTreeListDrawInfo& Info) {
+  std::vector<std::pair<int, int>> strips;
+  if (Info.HasLeftFixed)
+    strips.emplace_back(Info.LeftFixedArea.right - fixedBandLineWidth_, Info.LeftFixedArea.right);
+  if (Info.HasRightFixed)
+    strips.emplace_back(Info.RightFixedArea.left, Info.RightFixedArea.left + fixedBandLineWidth_);
+  return strips;
+}
+
+void TCustomdxTreeList::PaintFixedBandLines(const TdxTreeListDrawInfo& Info, int Top, int Bottom) {
+  for (const auto& [left, right] : FixedBandLineStrips(Info)) {
+    RECT strip{left, Top, right, Bottom};
+    if (Intersects(strip, paint_->Update)) FillRect(paint_->DC, &strip, paint_->FixedLine);
   }
 }
 
@@ -153,7 +164,7 @@ void TCustomdxTreeList::PaintHeaderPanel(const TdxTreeListDrawInfo& Info) {
 void TCustomdxTreeList::PaintIndicator(const TdxTreeListDrawInfo& Info) {
   TPaintContext& ctx = *paint_;
   const RECT& ind = Info.Areas.Indicator;
-  if (!Intersects(ind, ctx.Update)) return;
+  if (!Intersects(ind, ctx.Update) || Info.Bands.empty()) return;
   for (const TdxTreeListRowItem& r : Info.Rows) {
     RECT cell{ind.left, r.Top, ind.right, std::min(r.Top + r.Height, ind.bottom)};
     if (Intersects(cell, ctx.Update))
@@ -204,6 +215,13 @@ void TCustomdxTreeList::PaintRowFooterCells(const TdxTreeListDrawInfo& Info, Tdx
 void TCustomdxTreeList::GetCellColors(TdxTreeListNode* Node, bool Selected, int Column, HBRUSH& Brush,
                                       TColor& TextColor, TColor& Color) {
   TPaintContext& ctx = *paint_;
+  // The row a drag from elsewhere would act on stays marked while the drag is over the control.
+  if (!ctx.Focused && engineDragObject_ && Node && Node == focused_) {
+    Brush = ctx.Highlight;
+    Color = highlightColor_;
+    TextColor = highlightTextColor_;
+    return;
+  }
   if (Selected && (!hideSelection_ || ctx.Focused)) {
     Brush = ctx.Focused ? ctx.Highlight : ctx.HiddenSelection;
     Color = ctx.Focused ? highlightColor_ : hideSelectionColor_;
@@ -241,7 +259,7 @@ void TCustomdxTreeList::PaintFocusMark(const RECT& Rect) {
   if (ctx.Focused ? IsFocusRectHidden() : hideFocusRect_) return;
   if (ctx.Focused)
     DrawFocusMark(ctx.DC, Rect);
-  else
+  else if (!engineDragObject_)
     InvertFrame(ctx.DC, Rect);
 }
 
@@ -255,7 +273,12 @@ void TCustomdxTreeList::PaintRows(const TdxTreeListDrawInfo& Info) {
     FillRect(ctx.DC, &r, ctx.Background);
   }
   if (Info.EmptyBelow.bottom > Info.EmptyBelow.top) FillRect(ctx.DC, &Info.EmptyBelow, ctx.Background);
-  if (Info.Bands.empty()) return;
+  if (Info.Bands.empty()) {
+    // Without a band no row is shown, not even its indicator cell.
+    RECT indicator{Info.Areas.Client.left, rows.top, rows.left, rows.bottom};
+    if (indicator.right > indicator.left) FillRect(ctx.DC, &indicator, ctx.Background);
+    return;
+  }
   std::vector<POINT> grid;
   for (const TdxTreeListRowItem& r : Info.Rows) {
     RECT rowRect{rows.left, r.Top, rows.right, r.Top + r.Height};
@@ -400,6 +423,9 @@ void TCustomdxTreeList::PaintDataRow(const TdxTreeListDrawInfo& Info, const TdxT
              ctx.Focused && isFocusedCell, selected, h.Column, node);
     if (focusedRow && h.Column == focusedColumn && !IsRowSelect() && !IsInvertSelect()) PaintFocusMark(cell);
   }
+  // A plain row's separator is interrupted by the fixed band lines: they run on through it.
+  const bool plainRow = previewHeight == 0 && Row.FooterCount == 0 && !Row.Group;
+  PaintFixedBandLines(Info, Row.Top, plainRow ? bottom : cellBottom);
   if (previewHeight > 0) {
     RECT preview{treeEnd, cellBottom + (bothGrid ? 1 : 0),
                  rows.left + Info.TotalBandsWidth - Info.GridLineWidth - shift,
@@ -433,85 +459,9 @@ void TCustomdxTreeList::PaintDataRow(const TdxTreeListDrawInfo& Info, const TdxT
       indent = dxTLLevelIndent * next->GetLevel();
     if (!ShowRoot()) indent -= dxTLLevelIndent;
     indent = std::clamp(indent, 0, Info.TreeColumnWidth);
+    const std::vector<std::pair<int, int>> gaps =
+        plainRow ? FixedBandLineStrips(Info) : std::vector<std::pair<int, int>>();
     for (int k = 1; k <= Info.GridLineWidth; ++k)
-      AddSegment(Grid, rows.left + indent - shift, bottom - k, Info.ContentRight, bottom - k);
+      dxtlpaint::AddSegmentAround(Grid, rows.left + indent - shift, Info.ContentRight, bottom - k, gaps);
   }
-}
-
-void TCustomdxTreeList::DrawCell(TCanvas* Canvas, const RECT& Rect, bool, bool, int Kind, bool MultiLine,
-                                 HBRUSH Brush, TColor TextColor, TColor Color, bool IsFocusedCell,
-                                 bool Selected, int Column, TdxTreeListNode* Node) {
-  String text = Kind == 2 ? GetNewItemRowText(Column) : GetCellText(Node, Column);
-  TAlignment alignment = GetCellAlignment(Node, Column);
-  bool done = false;
-  if (IsCustomDrawCell(Node, Column)) {
-    TColor newColor = Color;
-    DoCustomDrawCell(Canvas, Rect, done, alignment, Canvas->Font(), newColor, text, false, false, Kind == 2,
-                     IsFocusedCell, Selected, Column, Node);
-    if (!done) {
-      Brush = paint_->BrushFor(newColor, Color, Brush);
-      Color = newColor;
-    }
-  }
-  if (!done) DrawCellContent(Canvas, Rect, Column, Node, text, alignment, Brush, TextColor, Color, MultiLine);
-}
-
-void TCustomdxTreeList::DrawCellContent(TCanvas* Canvas, const RECT& Rect, int Column, TdxTreeListNode*,
-                                        const String& Text, TAlignment Alignment, HBRUSH Brush,
-                                        TColor TextColor, TColor Color, bool MultiLine) {
-  HDC dc = Canvas->Handle();
-  TFont* font = HasColumnFont(Column) ? GetColumnFont(Column) : Font();
-  Word flags = (Alignment == taRightJustify ? dxCellRight
-                : Alignment == taCenter     ? dxCellCenter
-                                            : dxCellLeft) |
-               (MultiLine ? dxCellMultiLine : dxCellVCenter) | (IsDrawEndEllipsis() ? dxCellEndEllipsis : 0);
-  RECT area = Rect;
-  InflateRect(&area, -2, 0);
-  DrawCellText(dc, Text.data(), static_cast<int>(Text.size()), nullptr, TextColor, Color, font->Handle(),
-               Brush, flags, area, Rect);
-}
-
-void TCustomdxTreeList::DrawTextCell(TCanvas* Canvas, const RECT& Rect, int Kind, bool MultiLine,
-                                     HBRUSH Brush, TColor TextColor, TColor Color, bool, bool,
-                                     int FooterIndex, int Column, TdxTreeListNode* Node) {
-  String text = Kind == 1 ? GetFooterCellText(Node, Column, FooterIndex) : GetCellText(Node, Column);
-  TAlignment alignment = GetCellAlignment(Node, Column);
-  bool done = false;
-  if (Kind == 1 && IsCustomDrawFooter(Node, Column, FooterIndex)) {
-    TColor newColor = Color;
-    DoCustomDrawFooter(Canvas, Rect, done, alignment, Canvas->Font(), newColor, text, FooterIndex, Column,
-                       Node);
-    if (!done) {
-      Brush = paint_->BrushFor(newColor, Color, Brush);
-      Color = newColor;
-    }
-  }
-  if (!done)
-    TCustomdxTreeList::DrawCellContent(Canvas, Rect, Column, Node, text, alignment, Brush, TextColor, Color,
-                                       MultiLine);
-}
-
-void TCustomdxTreeList::DrawPreview(TCanvas* Canvas, const RECT& Rect, bool Selected, HBRUSH Brush,
-                                    TColor TextColor, TColor Color, TdxTreeListNode* Node) {
-  String text = GetPreviewText(Node);
-  if (ColorToRGB(Color) != ColorToRGB(highlightColor_)) TextColor = previewFont_->Color();
-  bool done = false;
-  if (IsCustomDrawPreview()) {
-    TColor newColor = Color;
-    DoCustomDrawPreview(Canvas, Rect, done, previewFont_.get(), TextColor, newColor, text, Selected, Node);
-    if (!done) {
-      Brush = paint_->BrushFor(newColor, Color, Brush);
-      Color = newColor;
-    }
-  }
-  if (done) return;
-  HDC dc = Canvas->Handle();
-  FillRect(dc, &Rect, Brush);
-  RECT area = Rect;
-  InflateRect(&area, -1, -1);
-  area.left += indentDesc_;
-  SelectObject(dc, previewFont_->Handle());
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, ColorToColorRef(TextColor));
-  DrawText(dc, text, &area, DT_WORDBREAK | DT_END_ELLIPSIS | DT_EXPANDTABS | DT_NOPREFIX);
 }

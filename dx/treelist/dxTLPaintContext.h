@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "dx/treelist/dxTL.h"
@@ -18,6 +19,17 @@ inline bool Intersects(const RECT& A, const RECT& B) {
 inline void AddSegment(std::vector<POINT>& Segments, int X1, int Y1, int X2, int Y2) {
   Segments.push_back(POINT{X1, Y1});
   Segments.push_back(POINT{X2, Y2});
+}
+
+// A horizontal segment from X1 to X2 (inclusive) on row Y, leaving out the [left, right) gaps.
+inline void AddSegmentAround(std::vector<POINT>& Segments, int X1, int X2, int Y,
+                             const std::vector<std::pair<int, int>>& Gaps) {
+  for (const auto& [left, right] : Gaps) {
+    if (right <= X1 || left > X2) continue;
+    if (left > X1) AddSegment(Segments, X1, Y, left - 1, Y);
+    X1 = right;
+  }
+  if (X1 <= X2) AddSegment(Segments, X1, Y, X2, Y);
 }
 
 // Draws the collected segments with one poly-line call.

@@ -442,4 +442,27 @@ TEST_F(DxDBGridTest, AReloadCancelsAPendingEdit) {
   EXPECT_EQ(Rows(grid, 1), "Петров,Абаев,Сидоров,Иванова");
 }
 
+TEST_F(DxDBGridTest, TheColumnDrawsTheNewItemRowOnlyWhileARecordIsInserted) {
+  MakeGrid();
+  grid->SetShowNewItemRow(true);
+  int asked = 0;
+  grid->Columns(1)->OnCustomDrawCell = [&](TObject*, TCanvas*, const RECT&, TdxTreeListNode*, TdxTreeListColumn*,
+                                           bool, bool, bool NewItemRow, String&, TColor&, TFont*, TAlignment&,
+                                           bool&) { asked += NewItemRow; };
+  const auto repaint = [&] {
+    asked = 0;
+    grid->Invalidate();
+    UpdateWindow(grid->Handle());
+    return asked;
+  };
+  EXPECT_EQ(repaint(), 0) << "browsing";
+  people->Insert();
+  Pump();
+  ASSERT_EQ(people->State(), dsInsert);
+  EXPECT_GT(repaint(), 0) << "inserting";
+  people->Cancel();
+  Pump();
+  EXPECT_EQ(repaint(), 0) << "browsing again";
+}
+
 }  // namespace

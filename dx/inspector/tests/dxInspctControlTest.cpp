@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "dx/editors/dxMaskEdit.h"
+#include "dx/inspector/dxInspRw.h"
 #include "dx/inspector/dxInspctControl.h"
 #include "dx/inspector/tests/InspectorTestSupport.h"
 
@@ -237,6 +238,97 @@ TEST_F(ControlTest, CancelModeHidesARowHint) {
   SendMessage(c->Handle(), WM_CANCELMODE, 0, 0);
   Pump();
   EXPECT_FALSE(IsWindowVisible(c->HintWindow()->Handle()));
+}
+
+TEST_F(ControlTest, TheEditorsTakeTheirStyleDefaultsFromTheInspector) {
+  const struct {
+    const char* name;
+    TdxInspectorPaintStyle paintStyle;
+    bool flat;
+    TdxEditBorderStyle border;
+    TdxEditButtonViewStyle buttons;
+  } cases[] = {
+      {"standard", ipsStandard, false, xbsNone, btsFlat},
+      {"flat", ipsStandard, true, xbsNone, btsSimple},
+      {"categorized", ipsCategorized, false, xbsFlat, btsSimple},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    auto* c = MakeControl(2);
+    c->SetPaintStyle(k.paintStyle);
+    c->SetFlat(k.flat);
+    Pump();
+    Click(c, 200, RowMiddle(c, c->Rows(0)));
+    TdxInplaceEdit* editor = c->InplaceEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->IsVisible());
+    KeepCheckedWindow(c->Handle(), k.name);
+    const TdxEditStyle* style = editor->Style();
+    EXPECT_EQ(style->BorderStyle(), k.border);
+    EXPECT_EQ(style->ButtonStyle(), k.buttons);
+    EXPECT_EQ(style->BorderColor(), clWindowFrame);
+    EXPECT_EQ(style->ButtonTransparence(), ebtNone);
+    EXPECT_EQ(style->Edges(), dxAllEdges);
+    EXPECT_FALSE(style->HotTrack());
+    EXPECT_FALSE(style->Shadow());
+    // One pixel into the editor's left edge (its top may lie above the inspector): its own colour
+    // without a border, the border's inner line with one.
+    RECT window;
+    GetWindowRect(editor->Handle(), &window);
+    HDC dc = GetDC(nullptr);
+    const COLORREF edge = GetPixel(dc, window.left + 1, (window.top + window.bottom) / 2);
+    ReleaseDC(nullptr, dc);
+    EXPECT_EQ(edge == ColorToColorRef(editor->Color()), k.border == xbsNone);
+    delete form_;
+    form_ = nullptr;
+    Pump();
+  }
+}
+
+TEST_F(ControlTest, AssignRowsCopiesTheRowsAndTheShapeOfTheirTree) {
+  // The copy on a form of its own takes the rows' names; beside the source it keeps its own.
+  for (bool sameForm : {false, true}) {
+    SCOPED_TRACE(sameForm ? "same form" : "own form");
+    auto* source = MakeControl(4);
+    auto* masked = static_cast<TdxInspectorTextMaskRow*>(source->AddRow(TdxInspectorTextMaskRow::StaticClass()));
+    masked->SetEditMask(u"000;1;_");
+    source->Rows(1)->Node()->MoveTo(source->Rows(0)->Node(), inaAddChild);  // B under A
+    source->Rows(3)->SetVisible(false);                                      // D hidden
+    source->Rows(0)->SetRowHeight(40);
+    std::unique_ptr<TForm> other(sameForm ? nullptr : NewForm<TForm>(nullptr));
+    auto* copy = new TTestControl(sameForm ? form_ : other.get());
+    copy->SetName(u"Copy");
+    copy->SetParent(sameForm ? form_ : other.get());
+    copy->SetBounds(10, 10, 300, 200);
+    for (int i = 0; i < 2; ++i) copy->AddRow(TdxInspectorTextRow::StaticClass())->SetCaption(u"old");
+
+    copy->AssignRows(source);
+    ASSERT_EQ(copy->RowCount(), source->RowCount());
+    for (int i = 0; i < source->RowCount(); ++i) {
+      TdxInspectorRow *from = source->Rows(i), *to = copy->Rows(i);
+      SCOPED_TRACE(StringToUtf8(from->Name()));
+      EXPECT_NE(to, from);
+      EXPECT_EQ(to->ClassType(), from->ClassType());
+      EXPECT_EQ(to->Caption(), from->Caption());
+      EXPECT_EQ(to->Visible(), from->Visible());
+      EXPECT_EQ(to->Name() == from->Name(), !sameForm);
+    }
+    EXPECT_EQ(copy->Rows(0)->RowHeight(), 40);
+    EXPECT_EQ(copy->Rows(3)->Node(), nullptr) << "the hidden row stays out of the tree";
+    // A with B under it, then C and the masked row at the top level.
+    ASSERT_EQ(copy->Count(), 3);
+    const auto caption = [](TdxInspectorNode* n) { return StringToUtf8(TCustomdxInspectorControl::RowOf(n)->Caption()); };
+    EXPECT_EQ(caption(copy->Items(0)), "Caption A");
+    ASSERT_EQ(copy->Items(0)->Count(), 1);
+    EXPECT_EQ(caption(copy->Items(0)->Items(0)), "Caption B");
+    EXPECT_EQ(caption(copy->Items(1)), "Caption C");
+    auto* maskedCopy = dynamic_cast<TdxInspectorTextMaskRow*>(TCustomdxInspectorControl::RowOf(copy->Items(2)));
+    ASSERT_NE(maskedCopy, nullptr);
+    EXPECT_EQ(maskedCopy->EditMask(), masked->EditMask());
+    delete form_;
+    form_ = nullptr;
+    Pump();
+  }
 }
 
 // A control finishing its loading (here a stored layout widening it) keeps the divider it read;

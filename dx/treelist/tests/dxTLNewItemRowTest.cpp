@@ -9,7 +9,9 @@ class TNewItemTreeList : public TTestTreeList {
  public:
   using TTestTreeList::TTestTreeList;
   bool AllowNewItem = true;
+  bool Editing = true;  // what IsNewItemRowEditing answers
   std::vector<std::string> Log;
+  bool IsNewItemRowEditing() override { return Editing; }
   String GetNewItemRowText(int Column) override { return u"new" + Utf8ToString(std::to_string(Column)); }
   void BeginNewItemRowEditing(bool& Allow) override {
     Log.push_back("begin");
@@ -124,6 +126,35 @@ TEST_F(DxTLNewItemRowTest, TheRowShowsItsTextsAndTakesTheHighlightWhenActive) {
   EXPECT_FALSE(tl->IsNewItemRowActive());
   EXPECT_EQ(CountColour(tl, cell1, highlight), 0);
   EXPECT_GT(CountColour(tl, a1, highlight), 50);
+}
+
+TEST_F(DxTLNewItemRowTest, TheColumnsCustomDrawPaintsTheRowOnlyWhileItIsEditing) {
+  for (bool editing : {true, false}) {
+    SCOPED_TRACE(editing);
+    auto* tl = Sample();
+    tl->Editing = editing;
+    int controlAsked = 0;
+    tl->OnCustomDrawCell = [&](TObject*, TCanvas*, const RECT&, TdxTreeListNode*, TdxTreeListColumn*, bool, bool,
+                               bool NewItemRow, String&, TColor&, TFont*, TAlignment&, bool&) {
+      controlAsked += NewItemRow;
+    };
+    tl->GetColumn(0)->OnCustomDrawCell = [](TObject*, TCanvas*, const RECT&, TdxTreeListNode*, TdxTreeListColumn*,
+                                            bool, bool, bool NewItemRow, String&, TColor& Color, TFont*,
+                                            TAlignment&, bool&) {
+      if (NewItemRow) Color = clYellow;
+    };
+    tl->Invalidate();
+    Pump();
+    KeepCheckedWindow(tl->Handle(), editing ? "editing" : "not editing");
+    const RECT cell = NewItemCell(tl, 0);
+    const int area = (cell.right - cell.left) * (cell.bottom - cell.top);
+    EXPECT_GT(controlAsked, 0) << "the control's event is asked either way";
+    const int yellow = CountColour(tl, cell, ColorToColorRef(clYellow));
+    if (editing)
+      EXPECT_GT(yellow, area / 2);
+    else
+      EXPECT_EQ(yellow, 0);
+  }
 }
 
 // The indicator part of the new-item row shows the program's insert glyph, centred, the header colour
