@@ -1,16 +1,18 @@
-// The main window's way into the import: a window for one showing, then the list read again, since
-// the import may have added cards.
+// The main window's way into the import: a window for one showing, over the list standing on its
+// first row, then the list read again, since the import may have added cards.
+#include "app/DataModule.h"
 #include "app/Main.h"
 #include "app/TransferForm.h"
 #include "platform/rtl/ScopeExit.h"
 
 void TMainForm::Action1Execute(TObject*) {
-  TransferForm = NewForm<TTransferForm>(this);
+  if (!TransferForm) TransferForm = NewForm<TTransferForm>(this);
   {
     TScopeExit done([] {
       delete TransferForm;
       TransferForm = nullptr;
     });
+    DataModule2->OPEOPLE_LIST->First();
     TransferForm->ShowModal();
   }
   ARefreshExecute(this);

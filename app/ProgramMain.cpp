@@ -55,6 +55,13 @@ bool StartProgramDisplay() {
   return false;
 }
 
+void KeepLayoutIfTheDisplayGoes() {
+  SetDisplayLostHandler([] {
+    if (MainForm && !MainForm->ComponentState().Contains(csDestroying) && MainForm->dxDBGrid1)
+      MainForm->dxDBGrid1->SaveStoredLayout();
+  });
+}
+
 bool UseFormResourceFolder() {
   const String forms = IncludeTrailingPathDelimiter(ResourceDirectory()) + u"forms";
   if (!FileExists(IncludeTrailingPathDelimiter(forms) + u"TMainForm.dfm")) {

@@ -15,6 +15,10 @@ void CreateProgramWindows();
 // reason on stderr, when no display is named or the named one cannot be opened.
 bool StartProgramDisplay();
 
+// When the display goes away under the program, what closing keeps is kept: the people list's
+// layout in "edu.ini", unless the main window is already being freed.
+void KeepLayoutIfTheDisplayGoes();
+
 // Form resources lie in the "forms" folder of the resource folder. False, with the folder looked
 // in on stderr, when the main window's layout is not there.
 bool UseFormResourceFolder();

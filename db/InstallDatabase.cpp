@@ -61,6 +61,10 @@ TInstallDatabase PrepareInstallDatabase(const String& folder, const TDemoDataOpt
   String base = IncludeTrailingPathDelimiter(folder);
   String database = base + u"edu.db";
   TInstallDatabase result;
+  if (!ForceDirectories(folder)) {
+    result.Problem = u"cannot make the installation folder " + folder;
+    return result;
+  }
   if (NamesServerDatabase(base + u"Trenvik.udl")) return result;
   if (FileExists(database)) {
     result.Problem = DatabaseProblem(database);

@@ -16,6 +16,6 @@ struct TInstallDatabase {
   String Problem;        // why the existing database was kept and not used; empty when ready
 };
 
-// Makes <folder>/edu.db with demo data when it does not exist, and <folder>/Trenvik.udl naming it
+// Makes the folder when it does not exist, <folder>/edu.db with demo data when it does not exist, and <folder>/Trenvik.udl naming it
 // when that is missing. A Trenvik.udl naming a database server is left alone, and no file is made.
 TInstallDatabase PrepareInstallDatabase(const String& folder, const TDemoDataOptions& options);

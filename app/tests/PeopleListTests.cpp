@@ -33,6 +33,23 @@ class PeopleListTest : public AppTest {
     SimulateClick(TSimButton::Left, Grid()->ClientToScreen(at));
     RunUntilIdle();
   }
+  // Column's header dragged with the mouse and dropped on the left edge of Before's header.
+  void DragHeaderInFrontOf(TdxTreeListColumn* Column, TdxTreeListColumn* Before) {
+    const POINT from = HeaderPoint(Column);
+    const RECT target = HeaderLeftHalf(Before);
+    ASSERT_GE(from.x, 0);
+    const POINT to{target.left + 4, from.y};
+    clock->Advance(1000);
+    SimulateMouseMove(Grid()->ClientToScreen(from));
+    SimulateMouseDown(TSimButton::Left, Grid()->ClientToScreen(from));
+    RunUntilIdle();
+    for (int step = 1; step <= 4; ++step) {
+      SimulateMouseMove(Grid()->ClientToScreen(POINT{from.x + (to.x - from.x) * step / 4, from.y}));
+      RunUntilIdle();
+    }
+    SimulateMouseUp(TSimButton::Left, Grid()->ClientToScreen(to));
+    RunUntilIdle();
+  }
   // The screen pixels of Column's header cell that have Colour.
   int HeaderPixels(TdxTreeListColumn* Column, COLORREF Colour) {
     RECT cell{};
@@ -261,6 +278,26 @@ TEST_F(PeopleListTest, TheLeftSortedColumnDecidesFirstAndMovingAColumnSwapsThePr
   RunUntilIdle();
   EXPECT_EQ(Text(List()->Sort()), "LASTNAME ASC  , FSTNAME ASC ");
   EXPECT_TRUE(Ordered(patronymic, 1)) << GridColumn(patronymic);
+}
+
+// As a user does it: sorted by surname (descending) and first name, the first-name header dragged
+// in front of the surname header; the rows follow the new priority at once.
+TEST_F(PeopleListTest, AHeaderDraggedInFrontOfAnotherSwapsTheSortPriority) {
+  Start(40);
+  TdxTreeListColumn* surname = MainForm->dxDBGrid1FSTNAME;
+  TdxTreeListColumn* name = MainForm->dxDBGrid1SECNAME;
+  ClickHeader(surname);
+  ClickHeader(surname);
+  ClickHeader(name);
+  ASSERT_EQ(Text(List()->Sort()), "FSTNAME DESC  , SECNAME ASC ");
+  ASSERT_TRUE(Ordered(surname, -1));
+  DragHeaderInFrontOf(name, surname);
+  EXPECT_EQ(name->ColIndex(), 0) << "the column moved";
+  EXPECT_EQ(surname->ColIndex(), 1);
+  EXPECT_EQ(Text(List()->Sort()), "SECNAME ASC  , FSTNAME DESC ");
+  EXPECT_TRUE(Ordered(name, 1)) << GridColumn(name);
+  EXPECT_FALSE(Ordered(surname, -1)) << "no longer by surname first";
+  KeepCheckedScreen();
 }
 
 TEST_F(PeopleListTest, TheVisibilityDialogListsEveryColumnAndAppliesTheTicksOnOk) {

@@ -226,6 +226,24 @@ TEST_F(TransferReadTest, ContinueResumesTheStagedRowsInANewWindow) {
   EXPECT_EQ(Text(DataModule2->BUFFER->FieldByName(u"FSTNAME")->AsString()), "Первый");
 }
 
+// The list stands on its first row while the import window is up, not on the row it was on.
+TEST_F(TransferReadTest, TheListGoesToItsFirstRowBeforeTheImportWindowShows) {
+  TADODataSet* list = DataModule2->OPEOPLE_LIST;
+  list->Last();
+  RunUntilIdle();
+  ASSERT_GT(list->RecNo(), 1);
+  int shownOnRow = 0, focusedNode = -1;
+  WhenModal<TTransferForm>([&](TTransferForm* w) {
+    shownOnRow = list->RecNo();
+    focusedNode = MainForm->dxDBGrid1->GetFocusedAbsoluteIndex();
+    w->Close();
+  });
+  MainForm->Action1->Execute();
+  RunUntilIdle();
+  EXPECT_EQ(shownOnRow, 1);
+  EXPECT_EQ(focusedNode, 0) << "the grid shows the first row as current";
+}
+
 // As a user does it: "Прием данных", Ctrl+O, the dialog opening in the program's "Transfer" folder,
 // the file's name typed; the window then shows the institution, the staged rows and their count.
 TEST_F(TransferReadTest, TheMainWindowsImportReadsTheFileChosenInTheTransferFolder) {

@@ -492,24 +492,26 @@ void TcxFilterCriteria::WriteData(TStream* AStream) {
 }
 
 void TcxFilterCriteria::ReadNodes(TStream* AStream, TcxFilterCriteriaItemList* AParent, Integer ACount,
-                                  int ADepth) {
+                                  int ADepth, int& AValuesLeft) {
   // Every node takes at least one byte: a count beyond the stream is corrupt.
   if (ACount < 0 || ACount > AStream->Size() - AStream->Position()) ReadError();
   if (ADepth > kMaxReadDepth)
     throw EReadError("Filter criteria nest deeper than " + std::to_string(kMaxReadDepth) + " groups");
+  if (ACount > AValuesLeft) cxRaiseTooManyFilterValues();
+  AValuesLeft -= ACount;
   for (Integer i = 0; i < ACount; ++i) {
     if (cxReadBoolean(AStream)) {
       Byte kind = cxReadByte(AStream);
       if (kind > fgkNotOr) ReadError();
       TcxFilterCriteriaItemList* list = AParent->AddItemList(static_cast<TcxFilterBoolOperatorKind>(kind));
-      ReadNodes(AStream, list, cxReadInteger(AStream), ADepth + 1);
+      ReadNodes(AStream, list, cxReadInteger(AStream), ADepth + 1, AValuesLeft);
       list->ReadData(AStream);
     } else {
       Byte kind = cxReadByte(AStream);
       if (kind > foNextYear) ReadError();
       String displayValue = AnsiToString(cxReadString(AStream));
       Integer id = cxReadInteger(AStream);
-      Variant value = cxReadVariant(AStream);
+      Variant value = cxReadVariant(AStream, AValuesLeft);
       TcxFilterCriteriaItem* item = AddItem(AParent, GetItemLinkByID(id),
                                             static_cast<TcxFilterOperatorKind>(kind), value, displayValue);
       item->ReadData(AStream);
@@ -527,7 +529,8 @@ void TcxFilterCriteria::ReadData(TStream* AStream) {
       root_->SetBoolOperatorKind(static_cast<TcxFilterBoolOperatorKind>(kind));
       count = cxReadInteger(AStream);
     }
-    ReadNodes(AStream, root_.get(), count, 0);
+    int valuesLeft = cxMaxFilterValues;
+    ReadNodes(AStream, root_.get(), count, 0, valuesLeft);
   });
 }
 

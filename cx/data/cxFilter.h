@@ -404,7 +404,9 @@ class TcxFilterCriteria : public TPersistent {
   // Groups nest at most kMaxReadDepth deep in a stream (EReadError past it): each level costs a
   // frame here and in every walk of the tree after.
   static constexpr int kMaxReadDepth = 100;
-  void ReadNodes(TStream* AStream, TcxFilterCriteriaItemList* AParent, Integer ACount, int ADepth);
+  // AValuesLeft: what the stream may still add of cxMaxFilterValues.
+  void ReadNodes(TStream* AStream, TcxFilterCriteriaItemList* AParent, Integer ACount, int ADepth,
+                 int& AValuesLeft);
   void BuildGroupText(TcxFilterCriteriaItemList* AList, bool ADisplayMode, String& AText);
   void Invalidate();
   std::unique_ptr<TcxFilterCriteriaItemList> root_;

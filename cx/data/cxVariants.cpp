@@ -316,7 +316,7 @@ void cxWriteWideString(TStream* AStream, const String& S) {
 
 namespace {
 
-Variant ReadVariantNested(TStream* AStream, int ADepth) {
+Variant ReadVariantNested(TStream* AStream, int ADepth, int& AValuesLeft) {
   if (ADepth > cxMaxReadVariantDepth)
     throw EReadError("Filter values nest deeper than " + std::to_string(cxMaxReadVariantDepth) + " arrays");
   Byte tag = cxReadByte(AStream);
@@ -330,8 +330,10 @@ Variant ReadVariantNested(TStream* AStream, int ADepth) {
                                             : ReadLE<int32_t>(AStream);
       // Every element takes at least its tag byte.
       CheckAvailable(AStream, count, 1);
+      if (count > AValuesLeft) cxRaiseTooManyFilterValues();
+      AValuesLeft -= count;
       Variant result = VarArrayCreate({0, count - 1}, varVariant);
-      for (int i = 0; i < count; ++i) VarArrayPut(result, ReadVariantNested(AStream, ADepth + 1), {i});
+      for (int i = 0; i < count; ++i) VarArrayPut(result, ReadVariantNested(AStream, ADepth + 1, AValuesLeft), {i});
       return result;
     }
     case vtInt8:
@@ -374,7 +376,16 @@ Variant ReadVariantNested(TStream* AStream, int ADepth) {
 
 }  // namespace
 
-Variant cxReadVariant(TStream* AStream) { return ReadVariantNested(AStream, 0); }
+void cxRaiseTooManyFilterValues() {
+  throw EReadError("Filter criteria hold more than " + std::to_string(cxMaxFilterValues) + " items and values");
+}
+
+Variant cxReadVariant(TStream* AStream) {
+  int valuesLeft = cxMaxFilterValues;
+  return cxReadVariant(AStream, valuesLeft);
+}
+
+Variant cxReadVariant(TStream* AStream, int& AValuesLeft) { return ReadVariantNested(AStream, 0, AValuesLeft); }
 
 void cxReadVariant(TStream* AStream, Variant& Value) { Value = cxReadVariant(AStream); }
 

@@ -35,7 +35,16 @@ void cxWriteWideString(TStream* AStream, const String& S);
 // Arrays nest at most cxMaxReadVariantDepth deep in a stream (EReadError past it): each level costs
 // the reader a call, and a filter's values never nest more than once.
 constexpr int cxMaxReadVariantDepth = 100;
+// A filter read from a stream holds at most cxMaxFilterValues items and values: each condition and
+// group, and each value of a list or a pair. A user builds a filter a value at a time, in the filter
+// control or a column's drop-down, so a stream claiming more is refused (EReadError
+// "Filter criteria hold more than 10000 items and values") before room is made for what it claims.
+constexpr int cxMaxFilterValues = 10000;
+[[noreturn]] void cxRaiseTooManyFilterValues();
+// One value; the elements of its arrays are taken from AValuesLeft (the value itself is the
+// caller's to count). The first form allows one filter's worth.
 Variant cxReadVariant(TStream* AStream);
+Variant cxReadVariant(TStream* AStream, int& AValuesLeft);
 void cxReadVariant(TStream* AStream, Variant& Value);
 // A multi-dimensional array or a kind that cannot become text raises EWriteError
 // "Stream write error" before anything is written.

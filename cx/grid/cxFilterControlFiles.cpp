@@ -23,6 +23,8 @@ void TcxFilterControlRowList::LoadFromStream(TStream* AStream) {
   trial.SetLink(link_);
   trial.Criteria()->ReadData(AStream);
   trial.BuildRows();
+  // The trial's rows have shown the file usable: they go before the rows are made again here.
+  trial.Clear();
   criteria_->Assign(trial.Criteria());
   BuildRows();
 }

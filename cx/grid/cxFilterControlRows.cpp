@@ -86,7 +86,9 @@ TcxConditionViewInfo::TcxConditionViewInfo(TcxFilterControlRowList* AOwner, TcxF
   operator_ = cxFilterControlOperatorOf(ACriteriaItem->OperatorKind(), ACriteriaItem->IsNullValue(ACriteriaItem->Value()));
   const Variant& value = ACriteriaItem->Value();
   if (operator_ >= fcopBetween && operator_ <= fcopNotInList && VarIsArray(value)) {
-    for (int i = VarArrayLowBound(value, 1); i <= VarArrayHighBound(value, 1); ++i) {
+    const int low = VarArrayLowBound(value, 1), high = VarArrayHighBound(value, 1);
+    values_.reserve(static_cast<size_t>(std::max(high - low + 1, 0)));
+    for (int i = low; i <= high; ++i) {
       const Variant element = VarArrayGet(value, {i});
       values_.push_back({element, VarToStr(element)});
     }
@@ -182,12 +184,13 @@ void TcxConditionViewInfo::MakeCriteriaValue(Variant& AValue, String& ADisplayTe
     }
     case fcopInList:
     case fcopNotInList: {
-      Variant texts;
-      cxVarListArrayCreate(first.Value, AValue);
-      cxVarListArrayCreate(Variant(first.ValueText), texts);
-      for (size_t i = 1; i < values_.size(); ++i) {
-        cxVarListArrayAddValue(AValue, values_[i].Value);
-        cxVarListArrayAddValue(texts, Variant(values_[i].ValueText));
+      // Both arrays at their size at once: grown a value at a time they keep room to spare.
+      const int count = static_cast<int>(values_.size());
+      AValue = VarArrayCreate({0, count - 1}, varVariant);
+      Variant texts = VarArrayCreate({0, count - 1}, varVariant);
+      for (int i = 0; i < count; ++i) {
+        VarArrayPut(AValue, values_[static_cast<size_t>(i)].Value, {i});
+        VarArrayPut(texts, Variant(values_[static_cast<size_t>(i)].ValueText), {i});
       }
       ADisplayText = cxFilterInListDisplayText(texts);
       return;

@@ -44,6 +44,23 @@ TEST(InstallDatabase, MadeWhereNoneExistsThenKept) {
   EXPECT_EQ(Bytes(folder.File("edu.db")), before);
 }
 
+// A folder that does not exist yet is made, with the folders above it; one that cannot be made
+// is reported.
+TEST(InstallDatabase, AMissingFolderIsMade) {
+  TTempFolder folder;
+  const String install = folder.File("opt/trenvik");
+  TInstallDatabase result = PrepareInstallDatabase(install, FewPeople());
+  EXPECT_EQ(result.Problem, u"");
+  EXPECT_TRUE(result.Created);
+  EXPECT_EQ(DatabaseProblem(install + u"/edu.db"), u"");
+  EXPECT_TRUE(FileExists(install + u"/Trenvik.udl"));
+
+  WriteBytes(folder.File("plain"), "a file, not a folder");
+  TInstallDatabase blocked = PrepareInstallDatabase(folder.File("plain/trenvik"), FewPeople());
+  EXPECT_FALSE(blocked.Created);
+  EXPECT_EQ(blocked.Problem, u"cannot make the installation folder " + folder.File("plain/trenvik"));
+}
+
 // A damaged file, a database of another program and one lacking a column the program reads are kept
 // byte for byte, with the reason; the check opens none for writing (which would switch it to
 // write-ahead logging).

@@ -258,6 +258,8 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   void CalcHeaderDropArrowsPos(POINT& ScreenPoint, TdxHeaderPosInfo* PosInfo, int DragIndex,
                                int PressedIndex) override;
   void GetDragCursor(POINT ClientPoint, TCursor& Cursor) override;
+  // Also reports a column's move (OnColumnMoved) once the column stands at its new place, so that
+  // the handler sees the columns in their new order; the engine reports it before the move.
   void EndDragHeader(bool Accept) override;
   TdxDBTreeListColumn* PressedGroupColumn() const { return pressedGroupColumn_; }
   std::function<void(TObject* Sender, TdxDBTreeListColumn* Column, int Index, bool& Allow)> OnEndDragGroupColumn;
@@ -477,6 +479,8 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   bool IsOverGroupPanel(POINT Client);
   TdxDBTreeListColumn* GetGroupBoxColumnAt(POINT Client);
   POINT ClientCursor();
+  // The drop of a dragged header: on the group panel, off it for a box, or the engine's drop.
+  void DropDraggedHeader(bool Accept);
   bool GroupedFieldsChanged() const;
   // Group summaries of one record: added to every enclosing group (Source: a node's stored values).
   void BindGroupSummaryFields();

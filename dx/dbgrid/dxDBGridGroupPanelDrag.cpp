@@ -2,6 +2,8 @@
 // a box dragged off it ungroups its column, and a click on a box toggles the order of its level.
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 #include "dx/dbgrid/dxDBGrid.h"
 #include "dx/treelist/dxTLConsts.h"
@@ -119,6 +121,17 @@ void TCustomdxDBGrid::GetDragCursor(POINT ClientPoint, TCursor& Cursor) {
 }
 
 void TCustomdxDBGrid::EndDragHeader(bool Accept) {
+  std::optional<std::pair<int, int>> moved;
+  TTLColumnMovedEvent handler =
+      std::exchange(OnColumnMoved, [&moved](TObject*, int From, int To) { moved.emplace(From, To); });
+  {
+    TScopeExit restore([&] { OnColumnMoved = std::move(handler); });
+    DropDraggedHeader(Accept);
+  }
+  if (moved && OnColumnMoved) OnColumnMoved(this, moved->first, moved->second);
+}
+
+void TCustomdxDBGrid::DropDraggedHeader(bool Accept) {
   TScopeExit clear([&] { pressedGroupColumn_ = nullptr; });
   const int dragged = DraggedHeader();
   auto* column = dragged >= 0 && dragged < GetColumnCount() ? GetDBColumn(dragged) : nullptr;

@@ -1,8 +1,13 @@
 #include "platform/display/Display.h"
 
+#include <errno.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 
+#include "platform/display/DisplayLoss.h"
 #include "platform/display/SdlBackend.h"
 #include "platform/win/Backend.h"
 #include "platform/win/MessageIds.h"
@@ -13,6 +18,7 @@ namespace {
 TDisplayKind kind = TDisplayKind::Headless;
 std::unique_ptr<TSdlBackend> sdl;
 std::function<void()> closeHandler;
+std::function<void()> lostHandler;
 std::string lastError;
 
 bool EnvSet(const char* name) {
@@ -32,6 +38,19 @@ void RequestDisplayClose() {
     PostMessage(active, WM_CLOSE, 0, 0);
   else
     PostQuitMessage(0);
+}
+
+void OnDisplayLost() {
+  if (sdl) sdl->GiveUp();
+  // The program's things belong to the user-interface thread.
+  if (!lostHandler || GetCurrentThreadId() != GetUiThreadId()) return;
+  try {
+    lostHandler();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, e.what());
+  } catch (...) {
+    std::fprintf(stderr, "%s: keeping what closing keeps failed\n", program_invocation_short_name);
+  }
 }
 
 TDisplayKind PreferredDisplayKind() {
@@ -78,6 +97,8 @@ void PresentDisplay() {
 }
 
 void SetDisplayCloseHandler(std::function<void()> handler) { closeHandler = std::move(handler); }
+
+void SetDisplayLostHandler(std::function<void()> handler) { lostHandler = std::move(handler); }
 
 void* DisplaySdlWindow() { return sdl ? sdl->Window() : nullptr; }
 

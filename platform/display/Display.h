@@ -25,6 +25,13 @@ void PresentDisplay();
 // WM_CLOSE, or the message loop quits when there is none.
 void SetDisplayCloseHandler(std::function<void()> handler);
 
+// What happens when the X server goes away under the program. The display layer says so on stderr
+// ("<program>: the connection to the display ":N" was lost; the program ends"), runs the handler
+// on the user-interface thread (when the loss was found there; its failure is reported, not
+// raised) with nothing more reaching the desktop, and ends the process with exit status 1 at once:
+// no destructors run, since the window system's threads still do.
+void SetDisplayLostHandler(std::function<void()> handler);
+
 // PNG files of what a person sees: the screen with layered windows blended over it, and the part of
 // it a window covers (its window rectangle). False on failure.
 bool SaveScreenPng(const std::string& path);

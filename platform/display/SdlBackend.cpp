@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
+#include "platform/display/DisplayLoss.h"
 #include "platform/display/KeyMap.h"
 #include "platform/rtl/String.h"
 #include "platform/win/Backend.h"
@@ -57,6 +59,7 @@ TSdlBackend::~TSdlBackend() {
   if (cursor_) SDL_FreeCursor(cursor_);
   if (window_) SDL_DestroyWindow(window_);
   if (window_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (watching_) StopWatchingDisplayConnection();
 }
 
 bool TSdlBackend::Open() {
@@ -76,6 +79,10 @@ bool TSdlBackend::Open() {
       SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::string_view(driver) == "x11") {
+    WatchDisplayConnection();
+    watching_ = true;
+  }
   TSurface* screen = ScreenSurface();
   int width = screen->Width(), height = screen->Height();
   SDL_Rect usable;
@@ -95,6 +102,7 @@ bool TSdlBackend::Open() {
   SDL_StartTextInput();
 
   SetClipboardBridge([this](const String& text) {
+    if (lost_) return;
     published_ = StringToUtf8(text);
     seen_ = published_;
     SDL_SetClipboardText(published_.c_str());
@@ -115,7 +123,7 @@ void TSdlBackend::Resize(int width, int height) {
 
 void TSdlBackend::Present(bool force) {
   TSurface* screen = ScreenSurface();
-  if (!window_ || (!force && !screen->HasDamage())) return;
+  if (!window_ || lost_ || (!force && !screen->HasDamage())) return;
   // The window's surface is made anew when the window's size changed.
   SDL_Surface* out = SDL_GetWindowSurface(window_);
   if (!out) return;
@@ -142,6 +150,7 @@ void TSdlBackend::Present(bool force) {
 }
 
 void TSdlBackend::Wait(Int64 timeoutMs) {
+  if (lost_) return;
   Present(false);
   SDL_WaitEventTimeout(nullptr, timeoutMs < 0 ? -1 : static_cast<int>(std::min<Int64>(timeoutMs, 1 << 30)));
 }
@@ -153,7 +162,7 @@ void TSdlBackend::Wake() {
 }
 
 void TSdlBackend::ImportDesktopClipboard() {
-  if (!SDL_HasClipboardText()) return;
+  if (lost_ || !SDL_HasClipboardText()) return;
   char* text = SDL_GetClipboardText();
   if (text && *text && seen_ != text && published_ != text) {
     seen_ = text;
@@ -181,6 +190,7 @@ void TSdlBackend::OnKey(const SDL_KeyboardEvent& e) {
 }
 
 void TSdlBackend::OnCursor(HCURSOR cursor) {
+  if (lost_) return;
   TCursorInfo info;
   SDL_Cursor* next = nullptr;
   if (cursor && GetCursorDetails(cursor, &info)) {
@@ -202,7 +212,7 @@ void TSdlBackend::OnCursor(HCURSOR cursor) {
 }
 
 void TSdlBackend::Pump() {
-  if (pumping_ || !window_) return;
+  if (pumping_ || !window_ || lost_) return;
   pumping_ = true;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {

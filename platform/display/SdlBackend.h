@@ -31,6 +31,8 @@ class TSdlBackend {
   // (-1: no limit), presenting what changed first.
   void Wait(Int64 timeoutMs);
   void Wake();
+  // The desktop went away: nothing more is sent to it.
+  void GiveUp() { lost_ = true; }
   SDL_Window* Window() const { return window_; }
   // What the last present copied to the desktop, and how many presents there were.
   RECT LastPresented() const { return lastPresented_; }
@@ -51,6 +53,8 @@ class TSdlBackend {
   RECT lastPresented_{};
   int presents_ = 0;
   bool pumping_ = false;
+  bool watching_ = false;
+  bool lost_ = false;
   // Text we gave the desktop clipboard, so its echo is not imported back, and the desktop text last
   // looked at.
   std::string published_;

@@ -135,6 +135,74 @@ TEST(cxFilterStream, CorruptStreamsRaiseTheReadErrorAndKeepWhatWasRead) {
   }
 }
 
+void PutInt32(std::vector<Byte>& Bytes, int Value) {
+  for (int i = 0; i < 4; ++i) Bytes.push_back(static_cast<Byte>(static_cast<unsigned>(Value) >> (8 * i)));
+}
+
+// Criteria of "in list" conditions, one per entry of Lists holding that many small integers, and
+// Plain conditions of one value after them.
+std::vector<Byte> InLists(const std::vector<int>& Lists, int Plain = 0) {
+  std::vector<Byte> bytes = {0xFF, 0xFF, 0xFF, 0xFF, 0};
+  PutInt32(bytes, static_cast<int>(Lists.size()) + Plain);
+  auto condition = [&](Byte Kind) {
+    bytes.insert(bytes.end(), {0, Kind});
+    PutInt32(bytes, 0);  // no display text
+    PutInt32(bytes, 1);  // the item's id
+  };
+  for (int count : Lists) {
+    condition(foInList);
+    bytes.insert(bytes.end(), {1, 4});  // an array, its count in 32 bits
+    PutInt32(bytes, count);
+    for (int i = 0; i < count; ++i) bytes.insert(bytes.end(), {2, static_cast<Byte>(i)});
+  }
+  for (int i = 0; i < Plain; ++i) {
+    condition(foEqual);
+    bytes.insert(bytes.end(), {2, 7});
+  }
+  return bytes;
+}
+
+// A filter holds at most cxMaxFilterValues items and values (each condition and group, and each
+// value of its lists); a stream claiming more, in one list, over several or in conditions alone, is
+// refused with the reason, before room is made for the claim.
+TEST(cxFilterStream, AFilterHoldsAtMostTenThousandItemsAndValues) {
+  ASSERT_EQ(cxMaxFilterValues, 10000);
+  const struct {
+    const char* what;
+    std::vector<int> lists;
+    int plain;
+    bool read;
+  } cases[] = {
+      {"one list of 9,999 values: 10,000 with its condition", {9999}, 0, true},
+      {"one list of 10,000 values", {10000}, 0, false},
+      {"a million values claimed", {1000000}, 0, false},
+      {"two lists of 5,000", {5000, 5000}, 0, false},
+      {"two lists of 4,999", {4999, 4999}, 0, true},
+      {"10,000 conditions", {}, 10000, true},
+      {"10,001 conditions", {}, 10001, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TTestCriteria criteria;
+    TMemoryStream stream;
+    LoadBytes(stream, InLists(c.lists, c.plain));
+    if (c.read) {
+      criteria.ReadData(&stream);
+      EXPECT_EQ(criteria.Root()->Count(), static_cast<int>(c.lists.size()) + c.plain);
+      EXPECT_EQ(stream.Position(), stream.Size());
+      continue;
+    }
+    try {
+      criteria.ReadData(&stream);
+      ADD_FAILURE() << "read";
+    } catch (const EReadError& e) {
+      EXPECT_EQ(e.Message(), u"Filter criteria hold more than 10000 items and values");
+    }
+    // Refused where the claim stands: the claimed values (two bytes each) are never read.
+    EXPECT_LE(stream.Position(), stream.Size() - 10000);
+  }
+}
+
 // Groups nested Depth deep, each holding the next, the innermost empty.
 std::vector<Byte> NestedGroups(int Depth) {
   std::vector<Byte> bytes = {0xFF, 0xFF, 0xFF, 0xFF, 0, 1, 0, 0, 0};

@@ -2,9 +2,18 @@
 // between and in-list values, operators per item, invalid rows and unknown items.
 #include "cx/grid/cxFilterControlRows.h"
 
+#include <malloc.h>
+
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's count of the bytes allocated and not yet freed (its runtime has it; gcc
+// ships no header for it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 #include "cx/data/cxDataStorage.h"
+#include "cx/data/cxVariants.h"
 #include "cx/editors/cxMemo.h"
 #include "cx/editors/cxTextEdit.h"
 #include "cx/grid/tests/cxGridTestUtil.h"
@@ -39,6 +48,15 @@ class TTestFilterLink : public IcxFilterControl {
 };
 
 TObject* Link(int AID) { return cxFilterControlItemLink(AID); }
+
+// The bytes the program holds on the heap now.
+size_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
 
 TcxConditionViewInfo* Condition(TcxFilterControlRowList& ARows, int ARow) {
   return dynamic_cast<TcxConditionViewInfo*>(ARows.Rows(ARow));
@@ -316,4 +334,59 @@ TEST_F(CxFilterControlFilesTest, AFailedOrRefusedSaveKeepsTheOldFile) {
   rows.AddCondition(nullptr)->SetItem(-1);
   EXPECT_THROW(rows.SaveToFile(file), EcxFilterControlError) << "a condition without an item";
   EXPECT_EQ(Bytes(file), before);
+}
+
+// The longest list a filter holds (9,999 values with its condition: cxMaxFilterValues): saved,
+// loaded, shown as text and loaded again as the fuzz target does it, each value holding about its
+// row's share (the value, its text, its place) in each list and no spare room; one value more in the
+// file is refused with the reason, and the rows stay.
+TEST_F(CxFilterControlFilesTest, TheLongestListLoadsAtItsOwnSizeAndOneValueMoreIsRefused) {
+  constexpr int kValues = cxMaxFilterValues - 1;
+  auto longList = [&](int Count) {
+    TcxFilterControlRowList list;
+    list.SetLink(&link);
+    TcxConditionViewInfo* ages = list.AddCondition(nullptr);
+    ages->SetItem(1);
+    ages->SetOperator(fcopInList);
+    ages->Values().clear();
+    for (int i = 0; i < Count; ++i) ages->Values().push_back({Variant(i), IntToStr(i)});
+    const String file = folder.File(Count == kValues ? "longest.flt" : "too-long.flt");
+    list.SaveToFile(file);
+    return file;
+  };
+  const String longest = longList(kValues);
+  const size_t before = HeapInUse();
+  {
+    TcxFilterControlRowList loaded;
+    loaded.SetLink(&link);
+    loaded.LoadFromFile(longest);
+    TMemoryStream written;
+    loaded.SaveToStream(&written);
+    String text;
+    loaded.Criteria()->BuildFilterText(true, text);
+    written.SetPosition(0);
+    TcxFilterControlRowList again;
+    again.SetLink(&link);
+    again.LoadFromStream(&written);
+    ASSERT_EQ(Condition(again, 1)->Values().size(), static_cast<size_t>(kValues));
+    EXPECT_EQ(Condition(again, 1)->Values().capacity(), static_cast<size_t>(kValues)) << "no room to spare";
+    // Two lists of rows over their criteria's values, and the values' texts of a few characters in
+    // both criteria, the written stream and the built text; nothing spare, nothing made twice.
+    const size_t perValue = (HeapInUse() - before) / kValues;
+    EXPECT_LE(perValue, 2 * (sizeof(TcxValueInfo) + sizeof(Variant)) + 64) << perValue << " bytes a value";
+  }
+
+  const String tooLong = longList(kValues + 1);
+  TcxFilterControlRowList target;
+  target.SetLink(&link);
+  MakeFilter(target);
+  const std::string kept = CriteriaBytes(target);
+  try {
+    target.LoadFromFile(tooLong);
+    ADD_FAILURE() << "read";
+  } catch (const EReadError& e) {
+    EXPECT_EQ(e.Message(), u"Filter criteria hold more than 10000 items and values");
+  }
+  EXPECT_EQ(target.RowCount(), 3) << "the rows stay";
+  EXPECT_EQ(CriteriaBytes(target), kept);
 }

@@ -1,6 +1,9 @@
 // The group panel on the headless screen, driven by simulated input: a header dragged onto the
 // panel groups its column and paints its box, a click on the box reverses the level's order, and
 // the box dragged off the panel ungroups the column; each step checked on the screen's pixels.
+#include <string>
+#include <vector>
+
 #include "DbGridTestSupport.h"
 #include "dx/dbgrid/dxDBGrid.h"
 #include "platform/display/testing/CheckedScreens.h"
@@ -109,6 +112,27 @@ TEST_F(DxDBGridGroupPanelTest, AHeaderDroppedOnThePanelGroupsAndItsBoxDraggedOff
   EXPECT_EQ(grid->GetCount(), 3);
   // The panel is back to its empty height: what was panel below the box is header now.
   EXPECT_NE(Pixel(PanelPoint(90, 31)), panelColor);
+}
+
+// A header dragged in front of another: the column-moved handler hears of the move once, with its
+// old and new positions and the columns already in their new order, so that it can act on that
+// order (re-sort by it, store it).
+TEST_F(DxDBGridGroupPanelTest, TheColumnMovedHandlerSeesTheColumnsInTheirNewOrder) {
+  std::vector<std::string> heard;
+  grid->OnColumnMoved = [&](TObject* Sender, int From, int To) {
+    std::string order;
+    for (int i = 0; i < grid->GetColumnCount(); ++i)
+      order += (i ? "," : "") + StringToUtf8(grid->Columns(i)->FieldName());
+    heard.push_back(std::to_string(From) + ">" + std::to_string(To) + " " + order +
+                    (Sender == grid ? "" : " (another sender)"));
+  };
+  const POINT city = HeaderPoint(2), name = HeaderPoint(1);
+  ASSERT_GE(city.x, 0);
+  ASSERT_GE(name.x, 0);
+  // HeaderPoint lies 20 pixels into a header: its left half, before the column.
+  Drag(city, name);
+  EXPECT_EQ(heard, (std::vector<std::string>{"2>1 ID,CITY,NAME"}));
+  KeepCheckedWindow(grid->Handle(), "moved");
 }
 
 // A grid whose customizing form covers the right half of its rows area.
