@@ -4,18 +4,16 @@
 #include <algorithm>
 
 #include "dx/dbgrid/dxDBGrid.h"
+#include "dx/dbgrid/dxDBTLInternal.h"
 #include "dx/treelist/dxTLRoutines.h"
 #include "platform/data/DataSet.h"
 #include "platform/forms/Forms.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/win/Input.h"
 
-namespace {
+using dbtl_internal::IsEditState;
 
-bool IsEditState(TDataSet* DataSet) {
-  const TDataSetState s = DataSet->State();
-  return s == dsEdit || s == dsInsert || s == dsSetKey;
-}
+namespace {
 
 bool IsRowOfRecordKey(TdxTreeListNode* Row, const Variant& Key) {
   const Variant& rowKey = static_cast<TdxDBGridNode*>(Row)->KeyValue;

@@ -2,20 +2,18 @@
 #include <algorithm>
 
 #include "dx/dbgrid/dxDBGrid.h"
+#include "dx/dbgrid/dxDBTLInternal.h"
 #include "dx/treelist/dxTLRoutines.h"
 #include "platform/data/DataSet.h"
 #include "platform/rtl/ScopeExit.h"
+
+using dbtl_internal::IsEditState;
 
 namespace {
 
 bool SameKey(const Variant& A, const Variant& B) {
   if (VarIsEmpty(A) || VarIsNull(A) || VarIsEmpty(B) || VarIsNull(B)) return false;
   return CompareVariantValues(A, B) == 0;
-}
-
-bool IsEditState(TDataSet* DataSet) {
-  const TDataSetState s = DataSet->State();
-  return s == dsEdit || s == dsInsert || s == dsSetKey;
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include <cstdlib>
 
 #include "dx/treelist/dxTL.h"
+#include "dx/treelist/dxTLTimerIds.h"
 #include "platform/win/Timers.h"
 #include "platform/win/Windows.h"
 
+using dxtl_timers::kClickTimer;
+
 namespace {
 
-constexpr UINT_PTR kClickTimer = 2;
 constexpr int kDragThreshold = 5;
 constexpr UINT kMouseScrollInterval = 60;
 

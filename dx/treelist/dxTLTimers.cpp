@@ -1,19 +1,16 @@
-// The tree list's window timers: id 1 scrolls (mouse selection past the rows, drag auto-scrolling;
-// one at a time, a later request replaces the earlier), id 2 opens the editor after a click, id 101
-// expands the node a drag rests over, ids 110 and 111 show and hide the clear-filter hint.
+// The tree list's window timers (dxTLTimerIds.h); one scroll timer at a time, a later request
+// replaces the earlier.
 #include <algorithm>
 
 #include "dx/treelist/dxTL.h"
+#include "dx/treelist/dxTLTimerIds.h"
 #include "platform/win/Timers.h"
 #include "platform/win/Windows.h"
 
+using namespace dxtl_timers;
+
 namespace {
 
-constexpr UINT_PTR kScrollTimer = 1;
-constexpr UINT_PTR kClickTimer = 2;
-constexpr UINT_PTR kExpandTimer = 101;
-constexpr UINT_PTR kHintShowTimer = 110;
-constexpr UINT_PTR kHintHideTimer = 111;
 constexpr int kDragScrollStep = 32;
 
 }  // namespace

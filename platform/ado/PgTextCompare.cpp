@@ -7,7 +7,6 @@ namespace {
 using Tokens = std::vector<TSqlToken>;
 using K = TSqlTokenKind;
 
-bool IsNameToken(const TSqlToken& t) { return t.Is(K::Name) || t.Is(K::QuotedName); }
 bool IsValueToken(const TSqlToken& t) { return t.Is(K::String) || t.Is(K::Param); }
 
 // The '(' matching the ')' at close, or npos.
@@ -27,7 +26,7 @@ size_t NameChainStart(const Tokens& t, size_t last) {
     size_t dot = PrevSolid(t, start);
     if (dot == String::npos || !t[dot].IsSymbol('.')) return start;
     size_t part = PrevSolid(t, dot);
-    if (part == String::npos || !IsNameToken(t[part])) return start;
+    if (part == String::npos || !t[part].IsName()) return start;
     start = part;
   }
 }
@@ -39,7 +38,7 @@ size_t NameChainEnd(const Tokens& t, size_t first) {
     size_t dot = NextSolid(t, end);
     if (dot >= t.size() || !t[dot].IsSymbol('.')) return end;
     size_t part = NextSolid(t, dot);
-    if (part >= t.size() || !IsNameToken(t[part])) return end;
+    if (part >= t.size() || !t[part].IsName()) return end;
     end = part;
   }
 }
@@ -51,7 +50,7 @@ bool OperandBefore(const Tokens& t, size_t end, size_t& start) {
     start = end;
     return true;
   }
-  if (IsNameToken(t[end])) {
+  if (t[end].IsName()) {
     start = NameChainStart(t, end);
     return true;
   }
@@ -73,7 +72,7 @@ bool OperandAfter(const Tokens& t, size_t begin, size_t& end) {
     return true;
   }
   size_t open = begin;
-  if (IsNameToken(t[begin])) {
+  if (t[begin].IsName()) {
     end = NameChainEnd(t, begin);
     open = NextSolid(t, end);
     if (open >= t.size() || !t[open].IsSymbol('(')) return true;
@@ -125,7 +124,7 @@ bool IsEquality(const TSqlToken& t) {
 // A column of the server's text at i (the last part of a qualified name), and the whole name.
 bool TextColumnAt(const Tokens& t, size_t i, bool last, size_t& from, size_t& to,
                   const std::function<bool(const String&)>& isServerText) {
-  if (i == String::npos || i >= t.size() || !IsNameToken(t[i])) return false;
+  if (i == String::npos || i >= t.size() || !t[i].IsName()) return false;
   if (last) {
     from = NameChainStart(t, i);
     to = i;

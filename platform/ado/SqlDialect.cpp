@@ -17,9 +17,8 @@ namespace {
 using Tokens = std::vector<TSqlToken>;
 using K = TSqlTokenKind;
 
-bool IsNameToken(const TSqlToken& t) { return t.Is(K::Name) || t.Is(K::QuotedName); }
 bool NameIs(const TSqlToken& t, std::u16string_view name) {
-  return IsNameToken(t) && SameName(t.NameText(), name);
+  return t.IsName() && SameName(t.NameText(), name);
 }
 
 // Arguments (as text) between open and close, split at top-level commas.
@@ -236,12 +235,12 @@ void DateLiterals(Tokens& t, const TSqlDialectSchema& schema, String (*format)(T
       if (op < t.size() && IsComparison(t[op])) {
         other = NextSolid(t, op);
         // The column of a qualified name: the last part of T.C.
-        while (other + 2 < t.size() && IsNameToken(t[other]) && t[other + 1].IsSymbol('.') &&
-               IsNameToken(t[other + 2]))
+        while (other + 2 < t.size() && t[other].IsName() && t[other + 1].IsSymbol('.') &&
+               t[other + 2].IsName())
           other += 2;
       }
     }
-    if (other == String::npos || other >= t.size() || !IsNameToken(t[other])) continue;
+    if (other == String::npos || other >= t.size() || !t[other].IsName()) continue;
     if (!schema.IsDateColumn(t[other].NameText())) continue;
     TDateTime value;
     if (ParseServerDateTime(t[i].StringValue(), value)) {

@@ -23,6 +23,7 @@ struct TSqlToken {
   String Text;  // exactly as written
 
   bool Is(TSqlTokenKind kind) const { return Kind == kind; }
+  bool IsName() const { return Kind == TSqlTokenKind::Name || Kind == TSqlTokenKind::QuotedName; }
   bool IsSymbol(Char c) const { return Kind == TSqlTokenKind::Symbol && Text.size() == 1 && Text[0] == c; }
   // A plain word equal to the given ASCII word, ignoring case.
   bool IsWord(std::string_view word) const;

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 30000;
 
-std::string Quote(const String& name) {
+std::string QuoteSqliteName(const String& name) {
   std::string out = "\"";
   for (char c : StringToUtf8(name)) {
     out += c;
@@ -666,7 +666,7 @@ const TDbTableInfo& SqliteConnection::TableInfo(const String& table) {
   if (it != tables_.end()) return it->second;
   TDbTableInfo info;
   info.Name = table;
-  std::string sql = "PRAGMA table_xinfo(" + Quote(table) + ")";
+  std::string sql = "PRAGMA table_xinfo(" + QuoteSqliteName(table) + ")";
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) Fail(sqlite3_errcode(db_));
   int keyCount = 0;
@@ -694,7 +694,7 @@ const TDbTableInfo& SqliteConnection::TableInfo(const String& table) {
 }
 
 String SqliteConnection::RowidAlias(const String& table) {
-  std::string sql = "SELECT rowid FROM " + Quote(table);
+  std::string sql = "SELECT rowid FROM " + QuoteSqliteName(table);
   sqlite3_stmt* st = nullptr;
   // A table without rowid, or a view, has no alias.
   if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
@@ -797,7 +797,7 @@ Variant SqliteConnection::IdentCurrent(const String& table) {
     sqlite3_finalize(st);
   }
   if (!VarIsNull(result)) return result;
-  std::string sql = "SELECT max(rowid) FROM " + Quote(table);
+  std::string sql = "SELECT max(rowid) FROM " + QuoteSqliteName(table);
   if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return Null();
   if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_type(st, 0) != SQLITE_NULL)
     result = Variant(static_cast<Int64>(sqlite3_column_int64(st, 0)));
@@ -862,22 +862,22 @@ std::string SqliteConnection::RowWhere(const String& table, const std::vector<St
   const TDbTableInfo& info = TableInfo(table);
   for (size_t i = 0; i < columns.size(); ++i) {
     if (i) where += " AND ";
-    where += ExactMatch(info.Find(columns[i]), Quote(columns[i]));
+    where += ExactMatch(info.Find(columns[i]), QuoteSqliteName(columns[i]));
   }
   if (where.empty()) where = "1";
-  return "rowid = (SELECT rowid FROM " + Quote(table) + " WHERE " + where + " LIMIT 1)";
+  return "rowid = (SELECT rowid FROM " + QuoteSqliteName(table) + " WHERE " + where + " LIMIT 1)";
 }
 
 std::vector<Variant> SqliteConnection::InsertRow(const String& table, const std::vector<String>& columns,
                                                  const std::vector<Variant>& values,
                                                  const std::vector<String>& returnColumns) {
-  std::string sql = "INSERT INTO " + Quote(table);
+  std::string sql = "INSERT INTO " + QuoteSqliteName(table);
   if (columns.empty()) {
     sql += " DEFAULT VALUES";
   } else {
     std::string names, marks;
     for (size_t i = 0; i < columns.size(); ++i) {
-      names += (i ? "," : "") + Quote(columns[i]);
+      names += (i ? "," : "") + QuoteSqliteName(columns[i]);
       marks += i ? ",?" : "?";
     }
     sql += " (" + names + ") VALUES (" + marks + ")";
@@ -888,8 +888,8 @@ std::vector<Variant> SqliteConnection::InsertRow(const String& table, const std:
   sqlite3_int64 rowid = sqlite3_last_insert_rowid(db_);
   if (returnColumns.empty()) return {};
   std::string cols;
-  for (size_t i = 0; i < returnColumns.size(); ++i) cols += (i ? "," : "") + Quote(returnColumns[i]);
-  auto rd = PrepareNative("SELECT " + cols + " FROM " + Quote(table) + " WHERE rowid = ?");
+  for (size_t i = 0; i < returnColumns.size(); ++i) cols += (i ? "," : "") + QuoteSqliteName(returnColumns[i]);
+  auto rd = PrepareNative("SELECT " + cols + " FROM " + QuoteSqliteName(table) + " WHERE rowid = ?");
   rd->SetParam(0, Variant(static_cast<Int64>(rowid)));
   rd->Execute();
   std::vector<Variant> result;
@@ -904,9 +904,9 @@ Int64 SqliteConnection::UpdateRow(const String& table, const std::vector<String>
                                   const std::vector<Variant>& whereValues) {
   if (setColumns.empty()) return 0;
   std::string sets;
-  for (size_t i = 0; i < setColumns.size(); ++i) sets += (i ? "," : "") + Quote(setColumns[i]) + " = ?";
+  for (size_t i = 0; i < setColumns.size(); ++i) sets += (i ? "," : "") + QuoteSqliteName(setColumns[i]) + " = ?";
   auto st =
-      PrepareNative("UPDATE " + Quote(table) + " SET " + sets + " WHERE " + RowWhere(table, whereColumns));
+      PrepareNative("UPDATE " + QuoteSqliteName(table) + " SET " + sets + " WHERE " + RowWhere(table, whereColumns));
   int p = 0;
   for (auto& v : setValues) st->SetParam(p++, v);
   for (auto& v : whereValues) st->SetParam(p++, v);
@@ -916,7 +916,7 @@ Int64 SqliteConnection::UpdateRow(const String& table, const std::vector<String>
 
 Int64 SqliteConnection::DeleteRow(const String& table, const std::vector<String>& whereColumns,
                                   const std::vector<Variant>& whereValues) {
-  auto st = PrepareNative("DELETE FROM " + Quote(table) + " WHERE " + RowWhere(table, whereColumns));
+  auto st = PrepareNative("DELETE FROM " + QuoteSqliteName(table) + " WHERE " + RowWhere(table, whereColumns));
   int p = 0;
   for (auto& v : whereValues) st->SetParam(p++, v);
   st->Execute();
@@ -927,9 +927,9 @@ std::vector<Variant> SqliteConnection::ReadRow(const String& table, const std::v
                                                const std::vector<Variant>& whereValues,
                                                const std::vector<String>& columns) {
   std::string cols;
-  for (size_t i = 0; i < columns.size(); ++i) cols += (i ? "," : "") + Quote(columns[i]);
+  for (size_t i = 0; i < columns.size(); ++i) cols += (i ? "," : "") + QuoteSqliteName(columns[i]);
   auto st =
-      PrepareNative("SELECT " + cols + " FROM " + Quote(table) + " WHERE " + RowWhere(table, whereColumns));
+      PrepareNative("SELECT " + cols + " FROM " + QuoteSqliteName(table) + " WHERE " + RowWhere(table, whereColumns));
   int p = 0;
   for (auto& v : whereValues) st->SetParam(p++, v);
   st->Execute();

@@ -213,7 +213,7 @@ class BinaryToText {
 
 // ---- text to binary --------------------------------------------------------------------------
 
-enum TokenKind { tkEof, tkSymbol, tkString, tkInteger, tkFloat, tkChar };
+enum class TokenKind { Eof, Symbol, String, Integer, Float, Char };
 
 class TextParser {
  public:
@@ -231,11 +231,11 @@ class TextParser {
     throw EParserError(message + " on line " + std::to_string(line_));
   }
   void CheckChar(char c) {
-    if (kind_ != tkChar || char_ != c) Error(std::string("'") + c + "' expected");
+    if (kind_ != TokenKind::Char || char_ != c) Error(std::string("'") + c + "' expected");
   }
-  bool IsChar(char c) const { return kind_ == tkChar && char_ == c; }
+  bool IsChar(char c) const { return kind_ == TokenKind::Char && char_ == c; }
   bool IsSymbol(const char* s) const {
-    if (kind_ != tkSymbol || symbol_.size() != std::strlen(s)) return false;
+    if (kind_ != TokenKind::Symbol || symbol_.size() != std::strlen(s)) return false;
     for (size_t i = 0; i < symbol_.size(); ++i)
       if (std::tolower(static_cast<unsigned char>(symbol_[i])) !=
           std::tolower(static_cast<unsigned char>(s[i])))
@@ -243,7 +243,7 @@ class TextParser {
     return true;
   }
   std::string TakeSymbol() {
-    if (kind_ != tkSymbol) Error("Identifier expected");
+    if (kind_ != TokenKind::Symbol) Error("Identifier expected");
     std::string s = symbol_;
     Next();
     return s;
@@ -278,7 +278,7 @@ class TextParser {
   void Next() {
     SkipBlanks();
     if (pos_ >= text_.size()) {
-      kind_ = tkEof;
+      kind_ = TokenKind::Eof;
       return;
     }
     unsigned char c = static_cast<unsigned char>(text_[pos_]);
@@ -290,14 +290,14 @@ class TextParser {
                (std::isalpha(static_cast<unsigned char>(text_[pos_ + 1])) || text_[pos_ + 1] == '_'))))
         ++pos_;
       symbol_ = text_.substr(start, pos_ - start);
-      kind_ = tkSymbol;
+      kind_ = TokenKind::Symbol;
     } else if (c == '\'' || c == '#') {
       ReadStringToken();
     } else if (std::isdigit(c) || ((c == '-' || c == '+') && pos_ + 1 < text_.size() &&
                                    std::isdigit(static_cast<unsigned char>(text_[pos_ + 1])))) {
       ReadNumber();
     } else {
-      kind_ = tkChar;
+      kind_ = TokenKind::Char;
       char_ = static_cast<char>(c);
       ++pos_;
     }
@@ -382,7 +382,7 @@ class TextParser {
     }
     flush();
     string_ = std::move(result);
-    kind_ = tkString;
+    kind_ = TokenKind::String;
   }
 
   void ReadNumber() {
@@ -413,18 +413,18 @@ class TextParser {
     if (isFloat) {
       auto r = std::from_chars(number.data(), number.data() + number.size(), float_);
       if (r.ec != std::errc() || r.ptr != number.data() + number.size()) Error("Invalid number " + number);
-      kind_ = tkFloat;
+      kind_ = TokenKind::Float;
     } else {
       auto r = std::from_chars(number.data(), number.data() + number.size(), integer_);
       if (r.ec != std::errc() || r.ptr != number.data() + number.size()) Error("Invalid number " + number);
-      kind_ = tkInteger;
+      kind_ = TokenKind::Integer;
     }
   }
 
   std::string text_;
   size_t pos_ = 0;
   int line_ = 1;
-  TokenKind kind_ = tkEof;
+  TokenKind kind_ = TokenKind::Eof;
   std::string symbol_;
   char char_ = 0;
   String string_;
@@ -440,7 +440,7 @@ class TextToBinary {
   void Convert() {
     writer_.WriteSignature();
     ConvertObject(0);
-    if (p_.Kind() != tkEof) p_.Error("End of file expected");
+    if (p_.Kind() != TokenKind::Eof) p_.Error("End of file expected");
   }
 
  private:
@@ -460,7 +460,7 @@ class TextToBinary {
     Int64 position = 0;
     if (p_.IsChar('[')) {
       p_.Next();
-      if (p_.Kind() != tkInteger) p_.Error("Number expected");
+      if (p_.Kind() != TokenKind::Integer) p_.Error("Number expected");
       position = p_.Integer();
       flags |= ffChildPos;
       p_.Next();
@@ -475,7 +475,7 @@ class TextToBinary {
     writer_.WriteStr(Utf8ToString(cls));
     writer_.WriteStr(Utf8ToString(name));
     while (!AtObject() && !p_.IsSymbol("end")) {
-      if (p_.Kind() == tkEof) p_.Error("Unexpected end of file");
+      if (p_.Kind() == TokenKind::Eof) p_.Error("Unexpected end of file");
       ConvertProperty(depth);
     }
     writer_.WriteListEnd();
@@ -486,7 +486,7 @@ class TextToBinary {
   }
 
   void ConvertProperty(int depth) {
-    if (p_.Kind() != tkSymbol) p_.Error("Identifier expected");
+    if (p_.Kind() != TokenKind::Symbol) p_.Error("Identifier expected");
     writer_.WriteStr(Utf8ToString(p_.TakeSymbol()));
     p_.CheckChar('=');
     p_.Next();
@@ -496,19 +496,19 @@ class TextToBinary {
   void ConvertValue(int depth) {
     if (depth > 200) p_.Error("Values nested too deep");
     switch (p_.Kind()) {
-      case tkInteger:
+      case TokenKind::Integer:
         writer_.WriteInteger(p_.Integer());
         p_.Next();
         return;
-      case tkFloat:
+      case TokenKind::Float:
         WriteFloatValue();
         p_.Next();
         return;
-      case tkString:
+      case TokenKind::String:
         writer_.WriteString(p_.Str());
         p_.Next();
         return;
-      case tkSymbol:
+      case TokenKind::Symbol:
         if (p_.IsSymbol("NAN") || p_.IsSymbol("INF")) {
           writer_.WriteFloat(p_.IsSymbol("NAN") ? NAN : INFINITY);
         } else {
@@ -516,9 +516,9 @@ class TextToBinary {
         }
         p_.Next();
         return;
-      case tkChar:
+      case TokenKind::Char:
         break;
-      case tkEof:
+      case TokenKind::Eof:
         p_.Error("Unexpected end of file");
     }
     switch (p_.Char()) {
@@ -565,7 +565,7 @@ class TextToBinary {
           p_.Next();
           if (p_.IsChar('[')) {
             p_.Next();
-            if (p_.Kind() != tkInteger) p_.Error("Number expected");
+            if (p_.Kind() != TokenKind::Integer) p_.Error("Number expected");
             writer_.WriteInteger(p_.Integer());
             p_.Next();
             p_.CheckChar(']');
@@ -573,7 +573,7 @@ class TextToBinary {
           }
           writer_.WriteListBegin();
           while (!p_.IsSymbol("end")) {
-            if (p_.Kind() == tkEof) p_.Error("Unexpected end of file");
+            if (p_.Kind() == TokenKind::Eof) p_.Error("Unexpected end of file");
             ConvertProperty(depth + 1);
           }
           writer_.WriteListEnd();

@@ -36,7 +36,7 @@ String TimePicture(const TFormatSettings& s) {
   return StringReplace(s.LongTimeFormat, u"AMPM", u"tt", rfReplaceAll | rfIgnoreCase);
 }
 
-String Number(int value) { return IntToStr(value); }
+String LocaleNumber(int value) { return IntToStr(value); }
 
 std::optional<String> LocaleItem(const TFormatSettings& s, LCTYPE type) {
   type &= ~LOCALE_NOUSEROVERRIDE;
@@ -55,9 +55,9 @@ std::optional<String> LocaleItem(const TFormatSettings& s, LCTYPE type) {
     case LOCALE_SDECIMAL: return String(1, s.DecimalSeparator);
     case LOCALE_STHOUSAND: return String(1, s.ThousandSeparator);
     case LOCALE_SCURRENCY: return s.CurrencyString;
-    case LOCALE_ICURRDIGITS: return Number(s.CurrencyDecimals);
-    case LOCALE_ICURRENCY: return Number(s.CurrencyFormat);
-    case LOCALE_INEGCURR: return Number(s.NegCurrFormat);
+    case LOCALE_ICURRDIGITS: return LocaleNumber(s.CurrencyDecimals);
+    case LOCALE_ICURRENCY: return LocaleNumber(s.CurrencyFormat);
+    case LOCALE_INEGCURR: return LocaleNumber(s.NegCurrFormat);
     case LOCALE_SDATE: return String(1, s.DateSeparator);
     case LOCALE_STIME: return String(1, s.TimeSeparator);
     case LOCALE_SSHORTDATE: return s.ShortDateFormat;
@@ -65,8 +65,8 @@ std::optional<String> LocaleItem(const TFormatSettings& s, LCTYPE type) {
     case LOCALE_STIMEFORMAT: return TimePicture(s);
     case LOCALE_S1159: return s.TimeAMString;
     case LOCALE_S2359: return s.TimePMString;
-    case LOCALE_IDEFAULTANSICODEPAGE: return Number(s.CodePage);
-    case LOCALE_IFIRSTDAYOFWEEK: return Number(s.FirstDayOfWeek);
+    case LOCALE_IDEFAULTANSICODEPAGE: return LocaleNumber(s.CodePage);
+    case LOCALE_IFIRSTDAYOFWEEK: return LocaleNumber(s.FirstDayOfWeek);
     default: return std::nullopt;
   }
 }
@@ -83,7 +83,7 @@ int CopyOut(const String& text, LPWSTR buffer, int cch) {
 }
 
 String Padded(int value, int width) {
-  String s = Number(value);
+  String s = LocaleNumber(value);
   while (static_cast<int>(s.size()) < width) s.insert(s.begin(), u'0');
   return s;
 }
@@ -212,21 +212,21 @@ int GetDateFormat(LCID locale, DWORD flags, const SYSTEMTIME* time, LPCWSTR form
   String text = ExpandPicture(picture, [&](Char c, int run, String& out) {
     switch (c) {
       case u'd':
-        if (run == 1) out += Number(t.wDay);
+        if (run == 1) out += LocaleNumber(t.wDay);
         else if (run == 2) out += Padded(t.wDay, 2);
         else if (run == 3) out += s.ShortDayNames[weekDay];
         else out += s.LongDayNames[weekDay];
         return true;
       case u'M':
-        if (run == 1) out += Number(t.wMonth);
+        if (run == 1) out += LocaleNumber(t.wMonth);
         else if (run == 2) out += Padded(t.wMonth, 2);
         else if (run == 3) out += s.ShortMonthNames[t.wMonth - 1];
         else out += s.LongMonthNames[t.wMonth - 1];
         return true;
       case u'y':
-        if (run == 1) out += Number(t.wYear % 100);
+        if (run == 1) out += LocaleNumber(t.wYear % 100);
         else if (run == 2) out += Padded(t.wYear % 100, 2);
-        else out += Number(t.wYear);
+        else out += LocaleNumber(t.wYear);
         return true;
       case u'g': return true;  // no eras in these calendars
       default: return false;
@@ -253,11 +253,11 @@ int GetTimeFormat(LCID locale, DWORD flags, const SYSTEMTIME* time, LPCWSTR form
       case u'H': {
         int hour = t.wHour;
         if (c == u'h' && !force24) hour = hour % 12 == 0 ? 12 : hour % 12;
-        out += run == 1 ? Number(hour) : Padded(hour, 2);
+        out += run == 1 ? LocaleNumber(hour) : Padded(hour, 2);
         return true;
       }
-      case u'm': out += run == 1 ? Number(t.wMinute) : Padded(t.wMinute, 2); return true;
-      case u's': out += run == 1 ? Number(t.wSecond) : Padded(t.wSecond, 2); return true;
+      case u'm': out += run == 1 ? LocaleNumber(t.wMinute) : Padded(t.wMinute, 2); return true;
+      case u's': out += run == 1 ? LocaleNumber(t.wSecond) : Padded(t.wSecond, 2); return true;
       case u't':
         if (!force24) out += run == 1 ? marker.substr(0, 1) : marker;
         return true;

@@ -10,7 +10,7 @@
 
 namespace {
 
-class TTestControl : public TCustomdxInspectorControl {
+class TSpinTestControl : public TCustomdxInspectorControl {
  public:
   using TCustomdxInspectorControl::TCustomdxInspectorControl;
 };
@@ -32,7 +32,7 @@ TEST_F(SpinRowTest, UpStepsTheValueWithinTheRowsBoundsAndEnterWritesIt) {
     SCOPED_TRACE(c.expected);
     form_ = NewForm<TForm>(nullptr);
     form_->SetBounds(100, 100, 400, 300);
-    auto* insp = new TTestControl(form_);
+    auto* insp = new TSpinTestControl(form_);
     insp->SetBorderStyle(bsNone);
     insp->SetParent(form_);
     insp->SetBounds(10, 10, 300, 200);
