@@ -120,9 +120,8 @@ void TcxCustomEditViewData::Calculate(TcxCanvas* ACanvas, const RECT& ABounds, P
   v.NativeStyle = nativeEdit_;
   v.LookAndFeelKind = style_->LookAndFeel()->Kind();
 
-  // The visible frame is tested with the border a hot edit would draw.
+  // The visible frame is tested with the border the edit draws now (from its last calculation).
   v.BorderRect = Reduced(ABounds, GetClientExtent(AViewInfo));
-  v.DrawnBorder = GetContainerBorderStyle(style_->HotTrack() && !isInplace_ ? 2 : 0);
   TcxContainerState state;
   if (!Enabled)
     state = {cstDisabled};
