@@ -80,7 +80,9 @@ TcxEditDrawnBorder TcxCustomEditViewData::GetContainerBorderStyle(int AHotState)
 
 int TcxCustomEditViewData::GetPressedButton() { return Edit ? Edit->CapturedButton() : -1; }
 
-bool TcxCustomEditViewData::IsEditFocused() { return Edit ? Edit->IsEditFocused() : Focused; }
+// The look follows the keyboard focus: a lookup edit that converts its values as a focused edit
+// even while unfocused does not keep the focused look after the focus has gone.
+bool TcxCustomEditViewData::IsEditFocused() { return Edit ? Edit->Focused() : Focused; }
 
 RECT TcxCustomEditViewData::GetClientExtent(TcxCustomEditViewInfo*) {
   if (isInplace_) return InplaceBorderExtent;
