@@ -8,6 +8,7 @@
 #include "app/tests/AppTestSupport.h"
 #include "app/tests/CxLookupProbe.h"
 #include "dx/editors/dxCheckEdit.h"
+#include "platform/display/testing/CheckedScreens.h"
 #include "platform/win/Input.h"
 
 namespace {
@@ -138,6 +139,33 @@ TEST_F(FilterLookupTypingTest, BackspaceOverACompletionKeepsEachListNarrowedAndE
     EXPECT_EQ(chosen, listed.front());
     EXPECT_EQ(chosenKey, KeyOf(c, listed.front()));
   }
+}
+
+COLORREF ScreenPixelOf(TWinControl* AControl, int X, int Y) {
+  const POINT p = AControl->ClientToScreen(POINT{X, Y});
+  HDC dc = GetDC(nullptr);
+  const COLORREF color = GetPixel(dc, p.x, p.y);
+  ReleaseDC(nullptr, dc);
+  return color;
+}
+
+// The lookups are ultra-flat: their border is highlighted while they have the focus and takes the
+// shadow colour again once Tab has taken the focus from their text on to the next control.
+TEST_F(FilterLookupTypingTest, ALookupTheFocusLeavesLosesItsHighlightedBorder) {
+  WhenModal<TFilterForm>([&](TFilterForm* f) {
+    for (const TLookupCase& c : kLookupCases) {
+      SCOPED_TRACE(c.table);
+      TWinControl* combo = AsControl(FocusLookup(f, c));
+      EXPECT_EQ(ScreenPixelOf(combo, 1, 10), ColorToRGB(clHighlight)) << "focused";
+      SimulateKeyPress(VK_TAB);
+      RunUntilIdle();
+      EXPECT_EQ(ScreenPixelOf(combo, 1, 10), ColorToRGB(clBtnShadow)) << "after Tab";
+    }
+    KeepCheckedScreen();
+    f->ACancelFilter->Execute();
+  });
+  MainForm->ASetFilter->Execute();
+  RunUntilIdle();
 }
 
 }  // namespace

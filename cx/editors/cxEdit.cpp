@@ -113,6 +113,7 @@ void TcxCustomEdit::Loaded() {
   AdjustInnerControl();
   BindPropertiesChanged();
   PropertiesChanged(GetActiveProperties());
+  ContainerStyleChanged(Style());
 }
 
 void TcxCustomEdit::Notification(TComponent* AComponent, TOperation Operation) {
@@ -181,9 +182,11 @@ void TcxCustomEdit::PropertiesChanged(TcxEditRepositoryItem* Sender) {
   if (!IsLoading() && !IsDestroying()) PropertiesChanged(static_cast<TObject*>(Sender->Properties()));
 }
 
+// Buttons shown, hidden or resized take their place at once, not at the next mouse move.
 void TcxCustomEdit::PropertiesChanged(TObject*) {
   validated_ = false;
   UpdateDrawValue();
+  UpdateViewInfoAtCursor(false);
 }
 
 bool TcxCustomEdit::HasVisibleButtons() { return GetActiveProperties()->Buttons()->VisibleCount() > 0; }

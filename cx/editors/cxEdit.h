@@ -259,6 +259,8 @@ class TcxCustomEdit : public TcxContainer, public IcxEditRepositoryItemListener 
   int GetButtonIndexAt(POINT P);
   bool RefreshContainer(POINT P, int AButton, TShiftState AShift, bool AIsMouseEvent) override;
   void CalculateViewInfo(POINT P, bool AHotTrackAllowed) override;
+  // The border the edit draws now, inside the client extent: where the mouse makes it hot.
+  RECT GetVisibleBounds() override;
   // The control's colour (and its inner control's) follow the style.
   void ContainerStyleChanged(TObject* Sender) override;
   // A font set on the control becomes the style's, not counted as assigned there.

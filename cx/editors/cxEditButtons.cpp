@@ -7,16 +7,25 @@ TcxEditButton::TcxEditButton() = default;
 TcxEditButton::~TcxEditButton() = default;
 
 TBitmap* TcxEditButton::Glyph() {
-  if (!glyph_) glyph_ = std::make_unique<TBitmap>();
+  if (!glyph_) {
+    glyph_ = std::make_unique<TBitmap>();
+    glyph_->OnChange = [this](TObject*) { GlyphChanged(); };
+  }
   return glyph_.get();
 }
 
 void TcxEditButton::SetGlyph(TBitmap* Value) {
   if (!Value) {
+    if (!glyph_) return;
     glyph_.reset();
+    GlyphChanged();
     return;
   }
   Glyph()->Assign(Value);
+}
+
+void TcxEditButton::GlyphChanged() {
+  if (buttons_) buttons_->Changed();
 }
 
 void TcxEditButton::Assign(const TcxEditButton& Source) {
@@ -37,12 +46,14 @@ void TcxEditButtons::Assign(const TcxEditButtons& Source) {
   for (const auto& button : Source.items_) {
     items_.push_back(std::make_unique<TcxEditButton>());
     items_.back()->Assign(*button);
+    items_.back()->buttons_ = this;
   }
   Changed();
 }
 
 TcxEditButton* TcxEditButtons::Add() {
   items_.push_back(std::make_unique<TcxEditButton>());
+  items_.back()->buttons_ = this;
   Changed();
   return items_.back().get();
 }

@@ -36,6 +36,7 @@ void TcxCustomEdit::DoEnter() {
     modifiedAfterEnter_ = false;
   }
   UpdateDrawValue();
+  UpdateViewInfoAtCursor(false);
 }
 
 void TcxCustomEdit::DoExit() {
@@ -54,6 +55,7 @@ void TcxCustomEdit::DoExit() {
     }
     dataBinding_->UpdateDisplayValue();
     UpdateDrawValue();
+    UpdateViewInfoAtCursor(false);
   }
   inherited::DoExit();
   SetModifiedAfterEnter(false);

@@ -140,6 +140,8 @@ class TcxEditAlignment : public TPersistent {
 
 enum TcxEditButtonKind { bkDown, bkEllipsis, bkGlyph, bkText };
 
+class TcxEditButtons;
+
 // One button of an editor.
 class TcxEditButton : public TObject {
   TRENVIK_CLASS(TcxEditButton, TObject);
@@ -149,7 +151,7 @@ class TcxEditButton : public TObject {
   ~TcxEditButton() override;
   void Assign(const TcxEditButton& Source);
 
-  // Made on first read.
+  // Made on first read; its changes reach the list the button is in.
   TBitmap* Glyph();
   // nullptr frees the glyph.
   void SetGlyph(TBitmap* Value);
@@ -164,7 +166,11 @@ class TcxEditButton : public TObject {
   int Width = 0;
 
  private:
+  friend class TcxEditButtons;
+  void GlyphChanged();
+
   std::unique_ptr<TBitmap> glyph_;
+  TcxEditButtons* buttons_ = nullptr;
 };
 
 // The editor's buttons; every change reaches OnChanged.

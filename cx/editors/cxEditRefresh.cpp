@@ -49,6 +49,8 @@ void TcxCustomEdit::CalculateViewInfo(POINT P, int AButton, TShiftState AShift, 
 // The container's own recalculation goes through the edit's view data too.
 void TcxCustomEdit::CalculateViewInfo(POINT P, bool) { CalculateViewInfo(P, 0, cxGetShiftState(), false); }
 
+RECT TcxCustomEdit::GetVisibleBounds() { return GetEditVisibleBounds(EditViewInfo(), cxGetControlRect(this)); }
+
 void TcxCustomEdit::CalculateViewInfoAtCursor() {
   const POINT p = HandleAllocated() ? ScreenToClient(cxGetMouseCursorPos()) : POINT{-1, -1};
   CalculateViewInfo(p, 0, cxGetShiftState(), false);
@@ -79,11 +81,12 @@ bool TcxCustomEdit::RefreshContainer(POINT P, int AButton, TShiftState AShift, b
   RECT innerEditRect{};
   if (InnerControl() && InnerEditDrawsText()) innerEditRect = InnerControl()->BoundsRect();
   const bool differed = EditViewInfo()->Repaint(this, old.get(), innerEditRect);
-  if (!old || differed) {
-    AdjustInnerControl();
-    if (HandleAllocated()) UpdateEditRegion();
-    if (old && differed) ButtonsStateChanged(old.get(), AButton);
-  }
+  // A button shown or hidden by the mouse (hide-unselected buttons) moves the text area's edge.
+  const bool clientMoved = old && !EqualRect(&old->ClientRect, &EditViewInfo()->ClientRect);
+  if (!old || differed || clientMoved) AdjustInnerControl();
+  // Also after a mouse move: a hot edit may draw a wider border than the region lets show.
+  if (HandleAllocated()) UpdateEditRegion();
+  if (old && differed) ButtonsStateChanged(old.get(), AButton);
   return true;
 }
 
@@ -119,19 +122,23 @@ void TcxCustomEdit::MouseLeave(TControl* AControl) {
   if (viewInfo->HotButton >= 0) viewInfo->HotButton = -1;
 }
 
+// The colour and font are applied also before the edit has a window: a style set up on a form
+// that is not shown yet is what the form shows.
 void TcxCustomEdit::ContainerStyleChanged(TObject*) {
-  if (!HandleAllocated()) return;
-  auto data = CreateViewData();
-  shadowChanged_ = data->HasShadow() != EditViewInfo()->Shadow && !IsLoading();
-  TScopeExit done([this] { shadowChanged_ = false; });
-  UpdateViewInfoAtCursor(false);
+  if (cxContainerDestroying(this)) return;
+  if (HandleAllocated()) {
+    auto data = CreateViewData();
+    shadowChanged_ = data->HasShadow() != EditViewInfo()->Shadow && !IsLoading();
+    TScopeExit done([this] { shadowChanged_ = false; });
+    UpdateViewInfoAtCursor(false);
+  }
   TcxFlagScope applying(applyingStyle_);
   const TColor color = Style()->Color();
   if (Color() != color) SetColor(color);
   if (InnerControl() && InnerControl()->Color() != color) InnerControl()->SetColor(color);
   // An assigned style font is the control's too (the inner control follows its parent's).
   if (Style()->AssignedValues().Contains(svFont)) Font()->Assign(Style()->Font());
-  Invalidate();
+  if (HandleAllocated()) Invalidate();
 }
 
 void TcxCustomEdit::FontChanged() {

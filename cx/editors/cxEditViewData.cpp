@@ -80,7 +80,9 @@ TcxEditDrawnBorder TcxCustomEditViewData::GetContainerBorderStyle(int AHotState)
 
 int TcxCustomEditViewData::GetPressedButton() { return Edit ? Edit->CapturedButton() : -1; }
 
-bool TcxCustomEditViewData::IsEditFocused() { return Edit ? Edit->IsEditFocused() : Focused; }
+// The look follows the keyboard focus: a lookup edit that converts its values as a focused edit
+// even while unfocused does not keep the focused look after the focus has gone.
+bool TcxCustomEditViewData::IsEditFocused() { return Edit ? Edit->Focused() : Focused; }
 
 RECT TcxCustomEditViewData::GetClientExtent(TcxCustomEditViewInfo*) {
   if (isInplace_) return InplaceBorderExtent;
@@ -120,9 +122,8 @@ void TcxCustomEditViewData::Calculate(TcxCanvas* ACanvas, const RECT& ABounds, P
   v.NativeStyle = nativeEdit_;
   v.LookAndFeelKind = style_->LookAndFeel()->Kind();
 
-  // The visible frame is tested with the border a hot edit would draw.
+  // The visible frame is tested with the border the edit draws now (from its last calculation).
   v.BorderRect = Reduced(ABounds, GetClientExtent(AViewInfo));
-  v.DrawnBorder = GetContainerBorderStyle(style_->HotTrack() && !isInplace_ ? 2 : 0);
   TcxContainerState state;
   if (!Enabled)
     state = {cstDisabled};

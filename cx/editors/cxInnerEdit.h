@@ -58,7 +58,13 @@ class TcxInnerEditControl : public TEditBase, public IcxCustomInnerEdit {
       Message.Result = 1;
       return;
     }
+    const HWND from = reinterpret_cast<HWND>(Message.WParam);
     TEditBase::WndProc(Message);
+    // The focus comes and goes through this control: the edit's focused look follows it here.
+    if (cxContainerDestroying(owner_) || cxContainerDestroying(this)) return;
+    const bool fromOwner = owner_->HandleAllocated() && from == owner_->Handle();
+    if ((Message.Msg == WM_SETFOCUS && !fromOwner) || Message.Msg == WM_KILLFOCUS)
+      static_cast<TcxContainer*>(owner_)->FocusChanged();
   }
   // A character the edit let through; the control may still keep it from the window control.
   virtual void OwnerKeyPressed(Char&) {}

@@ -211,7 +211,9 @@ bool TcxCustomSpinEdit::DoMouseWheelUp(TShiftState, POINT) {
   return true;
 }
 
+// Tracking ends when the focus leaves the edit. The focus coming in, by the very press that starts
+// the repeat and on to the text control, leaves the press and its mouse capture alone.
 void TcxCustomSpinEdit::FocusChanged() {
   inherited::FocusChanged();
-  StopTracking();
+  if (!Focused()) StopTracking();
 }

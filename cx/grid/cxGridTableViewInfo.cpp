@@ -428,8 +428,10 @@ int TcxGridTableViewInfo::GetNonRecordsAreaHeight(bool AContainsScrollBar) {
   return height;
 }
 
+// Whole rows, each with the separator below it: what the rows area lays out, so that the top record
+// leaves the last records reachable.
 int TcxGridTableViewInfo::GetEqualHeightRecordCount() {
-  const int rowHeight = RowsViewInfo()->DataRowHeight();
+  const int rowHeight = RowsViewInfo()->DataRowHeight() + TableView()->OptionsView()->RowSeparatorWidth();
   if (rowHeight <= 0) return 0;
   return (Bounds.bottom - Bounds.top - GetNonRecordsAreaHeight(false)) / rowHeight;
 }

@@ -5,6 +5,7 @@
 #include "cx/editors-ext/cxDBLookupComboBox.h"
 #include "cx/editors-ext/tests/cxLookupGridFixture.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
+#include "platform/display/testing/CheckedScreens.h"
 
 namespace {
 
@@ -58,6 +59,16 @@ class CxLookupComboBoxForm : public CxControlsTest {
   TcxLookupComboBox* combo = nullptr;
   TcxLookupDBGrid* grid = nullptr;
 };
+
+// A lookup converts its values as a focused edit at all times; its look still follows the focus.
+TEST_F(CxLookupComboBoxForm, TheFocusedLookGoesWithTheFocus) {
+  ASSERT_TRUE(combo->Focused());
+  EXPECT_EQ(ScreenPixel(combo, 1, 12), ColorToRGB(clHighlight));
+  Key(VK_TAB);
+  ASSERT_FALSE(combo->Focused());
+  EXPECT_EQ(ScreenPixel(combo, 1, 12), ColorToRGB(clBtnShadow));
+  KeepCheckedScreen();
+}
 
 TEST_F(CxLookupComboBoxForm, ATypedPrefixFiltersTheListAndSelectsTheTail) {
   SimulateText(u"Аб");

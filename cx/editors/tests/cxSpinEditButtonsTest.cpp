@@ -4,6 +4,7 @@
 #include "cx/foundation/dxThemeManager.h"
 #include "platform/gdi/VsStyle.h"
 #include "platform/gdi/testing/TestThemeProvider.h"
+#include "platform/forms/StdCtrls.h"
 #include "platform/win/Input.h"
 
 namespace {
@@ -111,6 +112,37 @@ TEST_F(CxSpinEditButtonsTest, TheRepeatPausesOffTheHeldButtonAndGoesOnWhenThePoi
   Up(spin, down.x, down.y);
   EXPECT_FALSE(spin->IsRepeatTimerRunning());
   EXPECT_EQ(GetCapture(), nullptr);
+}
+
+// The press brings the focus in from another control; a trip to the edit's own text area, near its
+// corner, and back: the repeat goes on at its pace.
+TEST_F(CxSpinEditButtonsTest, ARepeatStartedByThePressThatFocusesTheEditGoesOnAfterATripToItsText) {
+  auto* other = Add<TEdit>(form, 200, 10, 80, 21);
+  other->SetFocus();
+  Pump();
+  ASSERT_FALSE(spin->Focused());
+  const POINT down = Centre(0);
+  Down(spin, down.x, down.y);
+  ASSERT_TRUE(spin->Focused());
+  EXPECT_EQ(GetCapture(), spin->Handle()) << "the press keeps the mouse";
+  ASSERT_EQ(Value(), -1);
+  Advance(400);
+  ASSERT_EQ(Value(), -2);
+  Advance(100);
+  ASSERT_EQ(Value(), -3);
+  MoveTo(spin, 5, 5);
+  Advance(300);
+  ASSERT_EQ(Value(), -3) << "no steps off the button";
+  MoveTo(spin, down.x, down.y);
+  EXPECT_EQ(State(0), ebsPressed);
+  Advance(110);
+  EXPECT_EQ(Value(), -4) << "the next step within 110 ms";
+  const RECT& lower = spin->EditViewInfo()->Button(0)->Bounds;
+  EXPECT_EQ(ScreenPixel(spin, lower.left, lower.top), ColorToRGB(clBtnShadow)) << "drawn pressed";
+  KeepCheckedWindow(spin->Handle());
+  Up(spin, down.x, down.y);
+  EXPECT_FALSE(spin->IsRepeatTimerRunning());
+  EXPECT_EQ(ScreenPixel(spin, lower.left, lower.top), ColorToRGB(cl3DLight)) << "drawn normal";
 }
 
 TEST_F(CxSpinEditButtonsTest, AReadOnlySpinEditStartsNoRepeatTimer) {
