@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "app/tests/PlaceControl.h"
 #include "platform/display/Display.h"
 #include "platform/display/testing/CheckedScreens.h"
 #include "platform/display/testing/DesktopPixels.h"
@@ -19,14 +20,6 @@
 #include "platform/win/Windows.h"
 
 namespace {
-
-template <class T>
-T* Place(TForm* Form, TWinControl* Parent, int Left, int Top, int Width, int Height) {
-  T* c = new T(Form);
-  c->SetParent(Parent);
-  c->SetBounds(Left, Top, Width, Height);
-  return c;
-}
 
 void CommonControlsOnDesktop() {
   SetScreenSize(640, 480);

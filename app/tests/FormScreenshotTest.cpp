@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/tests/PlaceControl.h"
 #include "platform/display/Display.h"
 #include "platform/display/testing/DesktopPixels.h"
 #include "platform/display/testing/VirtualDesktop.h"
@@ -32,14 +33,6 @@ struct TSampleForm {
   TButton* Button;
   TListBox* List;
 };
-
-template <class T>
-T* Place(TForm* Form, TWinControl* Parent, int Left, int Top, int Width, int Height) {
-  T* c = new T(Form);
-  c->SetParent(Parent);
-  c->SetBounds(Left, Top, Width, Height);
-  return c;
-}
 
 TSampleForm BuildSampleForm() {
   TSampleForm s{};

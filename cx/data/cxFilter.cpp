@@ -28,14 +28,6 @@ TRENVIK_PUBLISHED(TcxFilterCriteria) {
   P.Event("OnChanged", &TcxFilterCriteria::OnChanged);
 }
 
-namespace {
-
-String Res(int id) { return cxGetFilterResourceString(id); }
-
-[[noreturn]] void ReadError() { throw EReadError("Stream read error"); }
-
-}  // namespace
-
 // ---------------------------------------------------------------------------------------------
 // Nodes
 
@@ -383,7 +375,7 @@ void TcxFilterCriteria::FormatDateValue(const Variant& AValue, String& AText) {
 void TcxFilterCriteria::BuildGroupText(TcxFilterCriteriaItemList* AList, bool ADisplayMode, String& AText) {
   bool isOr = AList->BoolOperatorKind() == fgkOr || AList->BoolOperatorKind() == fgkNotOr;
   String word =
-      ADisplayMode ? Res(isOr ? cxSFilterOrCaption : cxSFilterAndCaption) : String(isOr ? u"OR" : u"AND");
+      ADisplayMode ? cxGetFilterResourceString(isOr ? cxSFilterOrCaption : cxSFilterAndCaption) : String(isOr ? u"OR" : u"AND");
   String result;
   for (int i = 0; i < AList->Count(); ++i) {
     TcxCustomFilterCriteriaItem* child = AList->Items(i);
@@ -396,7 +388,7 @@ void TcxFilterCriteria::BuildGroupText(TcxFilterCriteriaItemList* AList, bool AD
     result += u"(" + text + u")";
   }
   if (AList->BoolOperatorKind() == fgkNotAnd || AList->BoolOperatorKind() == fgkNotOr)
-    result = (ADisplayMode ? Res(cxSFilterNotCaption) : String(u"NOT")) + u" (" + result + u")";
+    result = (ADisplayMode ? cxGetFilterResourceString(cxSFilterNotCaption) : String(u"NOT")) + u" (" + result + u")";
   AText = result;
 }
 
@@ -494,7 +486,7 @@ void TcxFilterCriteria::WriteData(TStream* AStream) {
 void TcxFilterCriteria::ReadNodes(TStream* AStream, TcxFilterCriteriaItemList* AParent, Integer ACount,
                                   int ADepth, int& AValuesLeft) {
   // Every node takes at least one byte: a count beyond the stream is corrupt.
-  if (ACount < 0 || ACount > AStream->Size() - AStream->Position()) ReadError();
+  if (ACount < 0 || ACount > AStream->Size() - AStream->Position()) cxStreamReadError();
   if (ADepth > kMaxReadDepth)
     throw EReadError("Filter criteria nest deeper than " + std::to_string(kMaxReadDepth) + " groups");
   if (ACount > AValuesLeft) cxRaiseTooManyFilterValues();
@@ -502,13 +494,13 @@ void TcxFilterCriteria::ReadNodes(TStream* AStream, TcxFilterCriteriaItemList* A
   for (Integer i = 0; i < ACount; ++i) {
     if (cxReadBoolean(AStream)) {
       Byte kind = cxReadByte(AStream);
-      if (kind > fgkNotOr) ReadError();
+      if (kind > fgkNotOr) cxStreamReadError();
       TcxFilterCriteriaItemList* list = AParent->AddItemList(static_cast<TcxFilterBoolOperatorKind>(kind));
       ReadNodes(AStream, list, cxReadInteger(AStream), ADepth + 1, AValuesLeft);
       list->ReadData(AStream);
     } else {
       Byte kind = cxReadByte(AStream);
-      if (kind > foNextYear) ReadError();
+      if (kind > foNextYear) cxStreamReadError();
       String displayValue = AnsiToString(cxReadString(AStream));
       Integer id = cxReadInteger(AStream);
       Variant value = cxReadVariant(AStream, AValuesLeft);
@@ -525,7 +517,7 @@ void TcxFilterCriteria::ReadData(TStream* AStream) {
     Integer count = cxReadInteger(AStream);
     if (count == -1) {
       Byte kind = cxReadByte(AStream);
-      if (kind > fgkNotOr) ReadError();
+      if (kind > fgkNotOr) cxStreamReadError();
       root_->SetBoolOperatorKind(static_cast<TcxFilterBoolOperatorKind>(kind));
       count = cxReadInteger(AStream);
     }
@@ -558,7 +550,7 @@ TcxFilterCriteriaItem* TcxFilterCriteria::AddItem(TcxFilterCriteriaItemList* APa
     AParent->items_.push_back(item);
     item->RecreateOperator();
     if (item->Operator()->InheritsFrom(TcxFilterNullOperator::StaticClass()) && item->displayValue_.empty())
-      item->displayValue_ = Res(cxSFilterBlankCaption);
+      item->displayValue_ = cxGetFilterResourceString(cxSFilterBlankCaption);
   });
   return item;
 }

@@ -10,14 +10,13 @@
 
 namespace {
 
-[[noreturn]] void ReadError() { throw EReadError("Stream read error"); }
 [[noreturn]] void WriteError() { throw EWriteError("Stream write error"); }
 
 Int64 Remaining(TStream* AStream) { return AStream->Size() - AStream->Position(); }
 
 // A length or count read from the stream must be covered by what the stream still holds.
 void CheckAvailable(TStream* AStream, Int64 count, Int64 bytesEach) {
-  if (count < 0 || count > Remaining(AStream) / bytesEach) ReadError();
+  if (count < 0 || count > Remaining(AStream) / bytesEach) cxStreamReadError();
 }
 
 template <class T>
@@ -206,6 +205,8 @@ int Sign(int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
 
 }  // namespace
 
+[[noreturn]] void cxStreamReadError() { throw EReadError("Stream read error"); }
+
 int cxVariantCompare(const Variant& A, const Variant& B) {
   if (VarIsArray(A) || VarIsArray(B)) return cxVarArrayCompare(A, B);
   try {
@@ -370,7 +371,7 @@ Variant ReadVariantNested(TStream* AStream, int ADepth, int& AValuesLeft) {
     case vtWString:
       return Variant(ReadWideChars(AStream, ReadLE<int32_t>(AStream)));
     default:
-      ReadError();
+      cxStreamReadError();
   }
 }
 

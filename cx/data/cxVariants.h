@@ -26,6 +26,8 @@ void cxVarListArrayAddValue(Variant& V, const Variant& A);
 
 // Stream encodings, little-endian. Reads check every length and count against what remains in the
 // stream and raise EReadError "Stream read error" before allocating anything.
+// Raises that EReadError.
+[[noreturn]] void cxStreamReadError();
 AnsiString cxReadString(TStream* AStream);
 void cxReadString(TStream* AStream, AnsiString& S);
 void cxWriteString(TStream* AStream, const AnsiString& S);

@@ -7,7 +7,7 @@ namespace {
 enum : Byte { kCaseUpper = 0, kCaseLower = 1, kCaseNone = 2 };
 
 bool IsAsciiLetter(Char c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
-bool IsDigit(Char c) { return c >= u'0' && c <= u'9'; }
+bool IsAsciiDigit(Char c) { return c >= u'0' && c <= u'9'; }
 
 std::unique_ptr<TcxStandardMaskCustomItem> MakeManyItem(Char maskChar, Byte caseControl) {
   switch (maskChar) {
@@ -40,9 +40,9 @@ bool TcxStandardMaskManyItem::Check(Char& c) const {
 }
 
 bool TcxStandardMaskAlphaItem::Accepts(Char c) const { return IsAsciiLetter(c); }
-bool TcxStandardMaskAlphaNumericItem::Accepts(Char c) const { return IsAsciiLetter(c) || IsDigit(c); }
-bool TcxStandardMaskNumericItem::Accepts(Char c) const { return IsDigit(c); }
-bool TcxStandardMaskNumericSymbolItem::Accepts(Char c) const { return IsDigit(c) || c == u'+' || c == u'-'; }
+bool TcxStandardMaskAlphaNumericItem::Accepts(Char c) const { return IsAsciiLetter(c) || IsAsciiDigit(c); }
+bool TcxStandardMaskNumericItem::Accepts(Char c) const { return IsAsciiDigit(c); }
+bool TcxStandardMaskNumericSymbolItem::Accepts(Char c) const { return IsAsciiDigit(c) || c == u'+' || c == u'-'; }
 
 void TcxStandardMask::Clear() {
   mask_.clear();

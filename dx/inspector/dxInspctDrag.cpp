@@ -3,6 +3,7 @@
 // row, the auto-scroll timer scrolls while the mouse is outside, and the drop moves the node.
 #include "dx/inspector/dxInspctDrag.h"
 
+#include "dx/inspector/dxInspctTimerIds.h"
 #include "dx/editors/dxDrawUtils.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/ImgList.h"
@@ -13,8 +14,8 @@ TRENVIK_IMPLEMENT_CLASS(TdxInspectorDragControlObject)
 
 namespace {
 
-constexpr UINT_PTR kAutoScrollTimer = 1;
-constexpr UINT kAutoScrollInterval = 60;
+using dxinsp_timers::kAutoScrollInterval;
+using dxinsp_timers::kAutoScrollTimer;
 // The drag image is a strip as wide as the caption column plus this, the caption drawn after the cursor.
 constexpr int kDragImageExtraWidth = 32;
 constexpr int kDragCaptionLeft = 30;

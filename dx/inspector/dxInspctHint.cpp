@@ -1,12 +1,13 @@
 // Row hints: a caption or value cell whose text does not fit shows it whole in a hint window; a
 // caption with the row's own hint shows that one after a delay.
 #include "dx/inspector/dxInspct.h"
+#include "dx/inspector/dxInspctTimerIds.h"
 #include "platform/win/Windows.h"
 
 namespace {
 
-constexpr UINT_PTR kHintShowTimer = 2;
-constexpr UINT_PTR kHintHideTimer = 3;
+using dxinsp_timers::kHintHideTimer;
+using dxinsp_timers::kHintShowTimer;
 constexpr UINT kHintShowDelay = 1000;
 constexpr UINT kHintHidePause = 5000;
 

@@ -4,15 +4,13 @@
 #include <cstdlib>
 
 #include "dx/inspector/dxInspct.h"
+#include "dx/inspector/dxInspctTimerIds.h"
 #include "platform/forms/Forms.h"
 #include "platform/win/Windows.h"
 
 namespace {
 
-constexpr UINT_PTR kAutoScrollTimer = 1;
-constexpr UINT kAutoScrollInterval = 60;
-constexpr UINT_PTR kHintShowTimer = 2;
-constexpr UINT_PTR kHintHideTimer = 3;
+using namespace dxinsp_timers;
 // How far the mouse moves from a press on a row before the row is dragged.
 constexpr int kDragStartDistance = 5;
 

@@ -2,13 +2,14 @@
 // over the button, for five seconds, above the button's right side.
 #include "dx/treelist/dxTL.h"
 #include "dx/treelist/dxTLRoutines.h"
+#include "dx/treelist/dxTLTimerIds.h"
 #include "platform/win/Timers.h"
 #include "platform/win/Windows.h"
 
 namespace {
 
-constexpr UINT_PTR kHintShowTimer = 110;
-constexpr UINT_PTR kHintHideTimer = 111;
+using dxtl_timers::kHintHideTimer;
+using dxtl_timers::kHintShowTimer;
 constexpr UINT kHintDelay = 1000;
 constexpr UINT kHintDuration = 5000;
 constexpr int kButtonWidth = 12, kButtonHeight = 11;

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kAutoScrollZone = 12;
-constexpr UINT kDragScrollInterval = 100;
 // While the delete cursor shows, the image moves aside to leave room for it.
 constexpr int kDeleteCursorRoom = 32;
 

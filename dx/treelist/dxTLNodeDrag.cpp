@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int kAutoScrollZone = 12;
-constexpr UINT kDragScrollInterval = 100;
-
 // A node's row anywhere but the new-item row: where a node drag moves the focus.
 bool IsNodeRowPart(TdxTreeListHitKind Kind) {
   return Kind == tlhButton || Kind == tlhIndent || Kind == tlhRowRight || (IsRowPart(Kind) && Kind != tlhNewItemRow);

@@ -11,6 +11,7 @@
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/VariantErrors.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/FMTBcd.h"
@@ -124,7 +125,6 @@ bool IsIntegerType(TVarType t) {
                       u") into type (" + VarTypeAsText(to) + u")");
 }
 
-[[noreturn]] void InvalidOperation() { throw EVariantError("Invalid variant operation"); }
 [[noreturn]] void BadIndex() { throw EVariantError("Variant or safe array index out of bounds"); }
 [[noreturn]] void NotAnArray() { throw EVariantError("Variant is not an array"); }
 
@@ -382,7 +382,7 @@ Kind KindOf(const Variant& v) {
     case varObject:
       return Kind::Object;
     default:
-      InvalidOperation();
+      InvalidVariantOperation();
   }
 }
 
@@ -448,7 +448,7 @@ std::partial_ordering Compare(const Variant& a, const Variant& b) {
   }
   const Kind ka = KindOf(a);
   const Kind kb = KindOf(b);
-  if (ka == Kind::Array || kb == Kind::Array) InvalidOperation();
+  if (ka == Kind::Array || kb == Kind::Array) InvalidVariantOperation();
   for (Kind low : {Kind::Null, Kind::Empty}) {
     if (ka == low || kb == low)
       return ka == kb    ? std::partial_ordering::equivalent
@@ -456,7 +456,7 @@ std::partial_ordering Compare(const Variant& a, const Variant& b) {
                          : std::partial_ordering::greater;
   }
   if (ka == Kind::Object || kb == Kind::Object) {
-    if (ka != kb) InvalidOperation();
+    if (ka != kb) InvalidVariantOperation();
     if (D(a).obj == D(b).obj) return std::partial_ordering::equivalent;
     return std::less<TObject*>()(D(a).obj, D(b).obj) ? std::partial_ordering::less
                                                      : std::partial_ordering::greater;

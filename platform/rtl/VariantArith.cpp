@@ -4,13 +4,13 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Variant.h"
+#include "platform/rtl/VariantErrors.h"
 
 namespace {
 
 enum class Op { Add, Sub, Mul, Div };
 enum class ArithKind { Integer, Wide, Float, Currency, Date };
 
-[[noreturn]] void InvalidOperation() { throw EVariantError("Invalid variant operation"); }
 [[noreturn]] void Overflow() { throw EVariantError("Variant overflow"); }
 
 ArithKind KindOf(TVarType t) {
@@ -84,7 +84,7 @@ Variant IntegerResult(Int64 x, Int64 y, Op op, bool wide) {
 Variant Arithmetic(const Variant& a, const Variant& b, Op op) {
   const TVarType ta = a.Type();
   const TVarType tb = b.Type();
-  if (VarIsArray(a) || VarIsArray(b) || VarIsObject(a) || VarIsObject(b)) InvalidOperation();
+  if (VarIsArray(a) || VarIsArray(b) || VarIsObject(a) || VarIsObject(b)) InvalidVariantOperation();
   if (ta == varNull || tb == varNull) return Null();
   if (op == Op::Add && VarIsStr(a) && VarIsStr(b)) {
     if (ta == varString && tb == varString) return VarFromAnsiString(a.AsAnsiString() + b.AsAnsiString());

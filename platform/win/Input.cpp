@@ -133,7 +133,7 @@ void Push(TRawInput e) {
 
 bool IsButtonDown(UINT m) { return m == WM_LBUTTONDOWN || m == WM_RBUTTONDOWN || m == WM_MBUTTONDOWN; }
 
-bool FilterMatches(const MSG& m, HWND hwnd, UINT filterMin, UINT filterMax) {
+bool InputFilterMatches(const MSG& m, HWND hwnd, UINT filterMin, UINT filterMax) {
   if (hwnd == reinterpret_cast<HWND>(-1)) return false;
   if (hwnd && m.hwnd != hwnd && !IsChild(hwnd, m.hwnd)) return false;
   if (filterMin == 0 && filterMax == 0) return true;
@@ -416,7 +416,7 @@ bool PeekInputMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, bool 
       erase(ev.seq);
       continue;
     }
-    if (ev.hit != HTERROR && !FilterMatches(ev.msg, hwnd, filterMin, filterMax)) {
+    if (ev.hit != HTERROR && !InputFilterMatches(ev.msg, hwnd, filterMin, filterMax)) {
       passedMouse = passedMouse || !ev.isKey;
       continue;
     }

@@ -14,7 +14,7 @@
 
 namespace {
 
-const char16_t* const kSchema =
+const char16_t* const kKindsSchema =
     u"CREATE TABLE KAT (M_KATID INTEGER PRIMARY KEY, NAME NVARCHAR(50), CODE NVARCHAR(10));"
     u"INSERT INTO KAT VALUES (1, 'Руководители', 'Р'), (2, 'Специалисты', 'С'), (3, 'Обеспечивающие', 'О');"
     u"CREATE TABLE PEOPLE (ID INTEGER PRIMARY KEY, NAME NVARCHAR(50), M_KATID INTEGER, SALARY MONEY,"
@@ -26,7 +26,7 @@ class DBKindsTest : public InspectorTest {
  protected:
   void SetUp() override {
     InspectorTest::SetUp();
-    data = std::make_unique<TPersonCardData>(folder, kSchema);
+    data = std::make_unique<TPersonCardData>(folder, kKindsSchema);
     people = data->People;
     source = data->Source;
   }

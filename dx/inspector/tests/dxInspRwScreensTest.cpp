@@ -16,7 +16,7 @@
 
 namespace {
 
-const char16_t* const kSchema =
+const char16_t* const kScreensSchema =
     u"CREATE TABLE KAT (M_KATID INTEGER PRIMARY KEY, NAME NVARCHAR(50));"
     u"INSERT INTO KAT VALUES (1, 'Руководители'), (2, 'Специалисты');"
     u"CREATE TABLE PEOPLE (ID INTEGER PRIMARY KEY, NAME NVARCHAR(30), AGE INTEGER, BORN DATE, ACTIVE BOOLEAN,"
@@ -30,7 +30,7 @@ class KindsScreensTest : public InspectorTest {
  protected:
   void SetUp() override {
     InspectorTest::SetUp();
-    data = std::make_unique<TPersonCardData>(folder, kSchema);
+    data = std::make_unique<TPersonCardData>(folder, kScreensSchema);
     people = data->People;
     source = data->Source;
     TBitmap photo;

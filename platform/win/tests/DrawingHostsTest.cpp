@@ -1,16 +1,10 @@
 // The window system's services to the drawing layer: drag images on the screen, the theme-change
 // broadcast, parents painting behind themed children, and windows layered by attributes.
 #include "platform/gdi/Gdi.h"
+#include "platform/win/tests/ScreenPixel.h"
 #include "platform/win/tests/WinTestSupport.h"
 
 namespace {
-
-COLORREF ScreenPixel(int x, int y) {
-  HDC dc = GetDC(nullptr);
-  COLORREF c = GetPixel(dc, x, y);
-  ReleaseDC(nullptr, dc);
-  return c;
-}
 
 COLORREF ShownPixel(int x, int y) {
   TSurface shown(1, 1);

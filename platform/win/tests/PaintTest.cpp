@@ -2,6 +2,7 @@
 // save-bits, the screen DC, scrolling and layered windows.
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Objects.h"
+#include "platform/win/tests/ScreenPixel.h"
 #include "platform/win/tests/WinTestSupport.h"
 
 namespace {
@@ -29,13 +30,6 @@ std::optional<LRESULT> PaintInColor(HWND h, UINT m, WPARAM, LPARAM) {
   DeleteObject(brush);
   EndPaint(h, &ps);
   return 0;
-}
-
-COLORREF ScreenPixel(int x, int y) {
-  HDC dc = GetDC(nullptr);
-  COLORREF c = GetPixel(dc, x, y);
-  ReleaseDC(nullptr, dc);
-  return c;
 }
 
 }  // namespace
