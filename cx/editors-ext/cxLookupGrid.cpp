@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "cx/data/cxDB.h"
+#include "cx/data/cxDBData.h"
 #include "platform/rtl/ScopeExit.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxLookupGridDataController)

@@ -8,6 +8,7 @@
 #include "cx/editors/cxEditPublishing.h"
 #include "cx/foundation/cxClasses.h"
 #include "platform/rtl/DateFormat.h"
+#include "platform/rtl/DateTime.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomTimeEdit)
 TRENVIK_PUBLISHED(TcxTimeEdit) { PublishTextEditControl(P); }

@@ -8,6 +8,7 @@
 #include "cx/editors/cxEditScopes.h"
 #include "cx/foundation/cxClasses.h"
 #include "platform/rtl/DateFormat.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomTimeEditProperties)

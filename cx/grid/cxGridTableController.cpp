@@ -10,6 +10,7 @@
 #include "cx/grid/cxGridTableRows.h"
 #include "cx/grid/cxGridTableView.h"
 #include "cx/foundation/cxControls.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/win/Input.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxGridDragOpenInfoMasterDataRowTab)

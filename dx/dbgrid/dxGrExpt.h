@@ -8,6 +8,7 @@
 
 #include "platform/rtl/Object.h"
 #include "platform/rtl/Streams.h"
+#include "platform/rtl/Variant.h"
 
 class TCustomdxDBGrid;
 class TFont;

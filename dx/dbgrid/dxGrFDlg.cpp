@@ -8,6 +8,7 @@
 #include "dx/dbgrid/dxDBGridFilter.h"
 #include "dx/dbgrid/dxFilterEdit.h"
 #include "dx/treelist/dxTL.h"
+#include "dx/treelist/dxTLControl.h"
 
 TRENVIK_IMPLEMENT_CLASS(TfmCustomDialog)
 

@@ -323,6 +323,8 @@ class TCustomADODataSet : public TDataSet {
   friend class TADOConnection;
   friend class TADOMasterLink;
   void RunStatement();
+  // The master's fields into the parameters of the same names.
+  void CopyMasterParams();
   void FetchRows();
   std::vector<TSortKey> ParseSortKeys(const String& text, bool indexSyntax) const;
   void MasterChanged();

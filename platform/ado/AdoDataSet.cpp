@@ -125,6 +125,8 @@ TDataSource* TCustomADODataSet::DataSource() const {
 
 void TCustomADODataSet::SetDataSource(TDataSource* Value) { masterLink_->SetDataSource(Value); }
 
+void TCustomADODataSet::CopyMasterParams() { masterLink_->CopyParams(); }
+
 void TCustomADODataSet::SetCommandTextValue(const String& Value) {
   if (Value == commandText_) return;
   if (Active()) Close();
@@ -144,7 +146,7 @@ TADOConnection& TCustomADODataSet::CheckConnection() {
 void TCustomADODataSet::RunStatement() {
   TADOConnection& conn = CheckConnection();
   TDbConnection& db = conn.DbConnection();
-  masterLink_->CopyParams();
+  CopyMasterParams();
   statement_.reset();
   statementFresh_ = false;
   std::unique_ptr<TDbStatement> st = db.Prepare(StatementText());
@@ -258,7 +260,7 @@ void TCustomADODataSet::MasterChanged() {
 int TCustomADODataSet::ExecuteStatement() {
   TADOConnection& conn = CheckConnection();
   TDbConnection& db = conn.DbConnection();
-  masterLink_->CopyParams();
+  CopyMasterParams();
   std::unique_ptr<TDbStatement> st = db.Prepare(StatementText());
   AdoExecute(conn, *st, *parameters_, commandTimeout_, true);
   rowsAffected_ = static_cast<int>(st->RowsAffected());

@@ -5,6 +5,7 @@
 
 #include "platform/ado/ADODB.h"
 #include "platform/ado/AdoBinding.h"
+#include "platform/ado/SqlTokens.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/StrUtils.h"
@@ -49,7 +50,7 @@ bool TCustomADODataSet::InternalRefreshRecord(TRecordId Row, const std::vector<T
     where += u" = :" + parameter;
     params.CreateParameter(parameter, ftUnknown, pdInput, 0, key);
   }
-  masterLink_->CopyParams();
+  CopyMasterParams();
   std::unique_ptr<TDbStatement> st = conn.DbConnection().Prepare(
       u"select * from (" + SubqueryText(StatementText()) + u"\n) " + kRefreshedRowAlias + where);
   AdoExecute(conn, *st, params, commandTimeout_, false);
