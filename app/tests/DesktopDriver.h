@@ -244,7 +244,18 @@ inline void WriteDemoProgramFolder(const TTempFolder& Folder, int People) {
   WriteDataLinkFile(Folder.File("Trenvik.udl"), u"Provider=SQLite;Data Source=edu.db;User ID=tester");
 }
 
-// The program's windows made and shown, the login box answered with Enter.
+// The main window, once shown, opens the list on its start-up timer: handles the program's messages,
+// waiting for the next one while there is none, until the timer has run (a wait that never ends
+// ends at the test binary's time limit). The loop's idle step is left out, as Settle leaves it out.
+inline void WaitForTheStartUpTimer() {
+  Application->ProcessMessages();
+  while (MainForm->Timer1->Enabled()) {
+    WaitMessage();
+    Application->ProcessMessages();
+  }
+}
+
+// The program's windows made and shown, the login box answered with Enter, the list opened.
 inline void StartProgramOnDesktop() {
   WhenModal([] {
     TCustomForm* login = Screen->ActiveForm();
@@ -254,6 +265,7 @@ inline void StartProgramOnDesktop() {
   });
   CreateProgramWindows();
   MainForm->Show();
+  WaitForTheStartUpTimer();
 }
 
 // Its data closed and its windows freed, as after the message loop.

@@ -58,6 +58,7 @@ void DriveTheProgram() {
   CreateProgramWindows();
   EXPECT_TRUE(loginAsked);
   MainForm->Show();
+  WaitForTheStartUpTimer();
   TProgramOnDesktop desk(window);
   TdxDBGrid* grid = MainForm->dxDBGrid1;
   TADODataSet* list = DataModule2->OPEOPLE_LIST;
