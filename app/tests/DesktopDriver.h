@@ -4,7 +4,6 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <functional>
 #include <memory>
@@ -29,10 +28,8 @@
 #include "platform/win/Timers.h"
 #include "platform/win/Windows.h"
 
-// The virtual X server's screen at 1024 x 768 with the program's window on it; a step that waits for
-// ever ends the run after Seconds.
-inline void StartDesktopScreen(unsigned Seconds, SDL_Window*& Window) {
-  alarm(Seconds);
+// The virtual X server's screen at 1024 x 768 with the program's window on it.
+inline void StartDesktopScreen(SDL_Window*& Window) {
   SetScreenSize(1024, 768);
   ASSERT_TRUE(StartDisplay(TDisplayKind::Sdl)) << SDL_GetError();
   Window = static_cast<SDL_Window*>(DisplaySdlWindow());

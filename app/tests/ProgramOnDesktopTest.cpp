@@ -42,7 +42,7 @@ std::string FieldText(const char16_t* Field) {
 
 void DriveTheProgram() {
   SDL_Window* window = nullptr;
-  ASSERT_NO_FATAL_FAILURE(StartDesktopScreen(180, window));
+  ASSERT_NO_FATAL_FAILURE(StartDesktopScreen(window));
   TTempFolder folder;
   WriteDemoProgramFolder(folder, 60);
   const TProgramFolderScope inFolder(folder.Path());
