@@ -212,7 +212,12 @@ DWORD GetUiThreadId() { return g_uiThread.load(); }
 
 bool IsUiThread() { return GetUiThreadId() == GetCurrentThreadId(); }
 
-void SetUiThreadToCurrent() { g_uiThread = GetCurrentThreadId(); }
+void SetUiThreadToCurrent() {
+  g_uiThread = GetCurrentThreadId();
+  // Its queue from the start: a thread message posted to it before it first looks (the stop signal's
+  // WM_QUIT during start-up) is kept, not refused for want of a queue.
+  CurrentQueue();
+}
 
 void SetMessagePumpHook(std::function<void()> hook) { g_pumpHook = std::move(hook); }
 
