@@ -378,8 +378,9 @@ void TDataModule2::DataModuleCreate(TObject*) {
     reason = u"an unknown error";
   }
   ADOConnection1->SetConnected(false);
+  SayStartFailure(u"cannot connect to the database: " + reason);
   Application->MessageBox(kConnectErrorText, kCancelCaption, MB_OK | MB_ICONERROR);
-  EndProgramWithError(u"cannot connect to the database: " + reason);
+  EndProgramWithError();
 }
 
 void TDataModule2::ADOConnection1AfterConnect(TObject*) {

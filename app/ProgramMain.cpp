@@ -92,8 +92,9 @@ void StopListeningForStopSignals() {
   g_signalListener.join();
 }
 
-void EndProgramWithError(const String& Reason) {
-  SayError(StringToUtf8(Reason));
+void SayStartFailure(const String& Reason) { SayError(StringToUtf8(Reason)); }
+
+void EndProgramWithError() {
   g_exitCode = 1;
   Application->Terminate();
 }

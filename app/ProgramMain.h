@@ -31,9 +31,11 @@ void ReportWritesPastFileSizeLimit();
 // Waits for the thread that listens for those signals (at exit).
 void StopListeningForStopSignals();
 
-// A start-up failure the user was told of: the reason goes to stderr and the program ends with a
-// non-zero exit code.
-void EndProgramWithError(const String& Reason);
+// A start-up failure: SayStartFailure writes the reason to stderr at once, before the user is told
+// in a box (a program run from a terminal, or with no desktop to show the box on, says why it
+// waits); once the box is answered, EndProgramWithError ends the program with a non-zero exit code.
+void SayStartFailure(const String& Reason);
+void EndProgramWithError();
 int ProgramExitCode();
 
 void RegisterAppModules();

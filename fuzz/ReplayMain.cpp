@@ -1,6 +1,8 @@
 // Replays every file in the folders named on the command line through the target's entry point,
-// as the fuzzer would, each within a time limit: a crash, a sanitizer's report or an input slower
-// than the limit fails the run, naming the input.
+// as the fuzzer would: a crash or a sanitizer's report fails the run. With TRENVIK_REPLAY_SECONDS
+// set, an input slower than that many seconds fails it too, naming the input; without it no input
+// has a limit of its own (ctest's timeout ends a replay that hangs), since a busy machine makes any
+// fixed limit fail inputs that are merely slow there.
 #include <signal.h>
 #include <unistd.h>
 
@@ -21,8 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, size_t Size);
 
 namespace {
 
-// Seconds one input may take here (ASan, UBSan, -O1); TRENVIK_REPLAY_SECONDS changes it.
-constexpr unsigned kDefaultLimit = 10;
 char g_current[4096];
 
 void TooSlow(int) {
@@ -46,18 +46,18 @@ std::vector<std::filesystem::path> InputsOf(const char* Folder) {
 
 int main(int argc, char** argv) {
   const char* limitText = std::getenv("TRENVIK_REPLAY_SECONDS");
-  const unsigned limit = limitText && std::atoi(limitText) > 0 ? static_cast<unsigned>(std::atoi(limitText))
-                                                               : kDefaultLimit;
-  signal(SIGALRM, TooSlow);
+  const unsigned limit =
+      limitText && std::atoi(limitText) > 0 ? static_cast<unsigned>(std::atoi(limitText)) : 0;
+  if (limit) signal(SIGALRM, TooSlow);
   int replayed = 0;
   for (int i = 1; i < argc; ++i)
     for (const auto& input : InputsOf(argv[i])) {
       std::snprintf(g_current, sizeof g_current, "%s", input.c_str());
       std::ifstream in(input, std::ios::binary);
       const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      alarm(limit);
+      if (limit) alarm(limit);
       LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-      alarm(0);
+      if (limit) alarm(0);
       ++replayed;
     }
   FinalizeModules();

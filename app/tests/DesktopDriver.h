@@ -4,7 +4,6 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <functional>
 #include <memory>
@@ -29,10 +28,8 @@
 #include "platform/win/Timers.h"
 #include "platform/win/Windows.h"
 
-// The virtual X server's screen at 1024 x 768 with the program's window on it; a step that waits for
-// ever ends the run after Seconds.
-inline void StartDesktopScreen(unsigned Seconds, SDL_Window*& Window) {
-  alarm(Seconds);
+// The virtual X server's screen at 1024 x 768 with the program's window on it.
+inline void StartDesktopScreen(SDL_Window*& Window) {
   SetScreenSize(1024, 768);
   ASSERT_TRUE(StartDisplay(TDisplayKind::Sdl)) << SDL_GetError();
   Window = static_cast<SDL_Window*>(DisplaySdlWindow());
@@ -244,7 +241,18 @@ inline void WriteDemoProgramFolder(const TTempFolder& Folder, int People) {
   WriteDataLinkFile(Folder.File("Trenvik.udl"), u"Provider=SQLite;Data Source=edu.db;User ID=tester");
 }
 
-// The program's windows made and shown, the login box answered with Enter.
+// The main window, once shown, opens the list on its start-up timer: handles the program's messages,
+// waiting for the next one while there is none, until the timer has run (a wait that never ends
+// ends at the test binary's time limit). The loop's idle step is left out, as Settle leaves it out.
+inline void WaitForTheStartUpTimer() {
+  Application->ProcessMessages();
+  while (MainForm->Timer1->Enabled()) {
+    WaitMessage();
+    Application->ProcessMessages();
+  }
+}
+
+// The program's windows made and shown, the login box answered with Enter, the list opened.
 inline void StartProgramOnDesktop() {
   WhenModal([] {
     TCustomForm* login = Screen->ActiveForm();
@@ -254,6 +262,7 @@ inline void StartProgramOnDesktop() {
   });
   CreateProgramWindows();
   MainForm->Show();
+  WaitForTheStartUpTimer();
 }
 
 // Its data closed and its windows freed, as after the message loop.

@@ -185,6 +185,11 @@ void MainWindowOnDesktop() {
     DataModule2 = new TDataModule2(nullptr);
     DataModule2->AfterConstruction();
     MainForm->Show();
+    // The start-up timer opens the list (and counts its records).
+    while (MainForm->Timer1->Enabled()) {
+      WaitMessage();
+      Application->ProcessMessages();
+    }
     for (int i = 0; i < 3; ++i) {
       LetDesktopSettle();
       Application->ProcessMessages();

@@ -112,7 +112,7 @@ std::string FocusedKey() { return FocusedCell(MainForm->dxDBGrid1O_PEOPLEID); }
 
 void DriveTheProgramAtScale() {
   SDL_Window* window = nullptr;
-  ASSERT_NO_FATAL_FAILURE(StartDesktopScreen(300, window));
+  ASSERT_NO_FATAL_FAILURE(StartDesktopScreen(window));
   TTempFolder folder;
   TDemoDataOptions options;
   options.People = kScalePeople;

@@ -25,7 +25,7 @@ namespace {
 class TCardListsDesk {
  public:
   TCardListsDesk() {
-    StartDesktopScreen(120, window_);
+    StartDesktopScreen(window_);
     WriteDemoProgramFolder(folder_, 10);
     inFolder_ = std::make_unique<TProgramFolderScope>(folder_.Path());
     SetShellLauncher([this](const std::vector<std::string>& Argv) {

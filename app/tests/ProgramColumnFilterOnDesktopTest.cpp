@@ -55,7 +55,7 @@ std::string ReadProgramIni(const TTempFolder& Folder) {
 
 void DriveTheColumnFilter() {
   SDL_Window* window = nullptr;
-  ASSERT_NO_FATAL_FAILURE(StartDesktopScreen(120, window));
+  ASSERT_NO_FATAL_FAILURE(StartDesktopScreen(window));
   TTempFolder folder;
   WriteDemoProgramFolder(folder, kColumnFilterPeople);
   const TProgramFolderScope inFolder(folder.Path());

@@ -18,7 +18,7 @@ constexpr const char* kFolderVariable = "TRENVIK_TEST_PROGRAM_FOLDER";
 // As main() runs it, with the list sorted by first name before the desktop goes.
 void RunTheProgramUntilTheDesktopGoes() {
   SDL_Window* window = nullptr;
-  ASSERT_NO_FATAL_FAILURE(StartDesktopScreen(100, window));
+  ASSERT_NO_FATAL_FAILURE(StartDesktopScreen(window));
   const TProgramFolderScope inFolder(Utf8ToString(std::getenv(kFolderVariable)));
   EndProgramOnStopSignals();
   KeepLayoutIfTheDisplayGoes();

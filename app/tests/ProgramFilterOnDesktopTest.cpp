@@ -44,7 +44,7 @@ void ClickBarItem(TFilterForm* F, int Index) {
 
 void DriveTheFilter() {
   SDL_Window* window = nullptr;
-  ASSERT_NO_FATAL_FAILURE(StartDesktopScreen(120, window));
+  ASSERT_NO_FATAL_FAILURE(StartDesktopScreen(window));
   TTempFolder folder;
   WriteDemoProgramFolder(folder, kFilterPeople);
   const TProgramFolderScope inFolder(folder.Path());

@@ -5,7 +5,6 @@
 // deletes it), and the grouping written on closing and back after a restart. Each step is checked
 // on rows, in the database and on the pixels the X server shows.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -59,7 +58,6 @@ int CountPeople(const char* Where) {
 }
 
 void DriveTheGroupedList() {
-  alarm(180);  // a step that waits for ever ends the run instead
   SetScreenSize(1024, 768);
   ASSERT_TRUE(StartDisplay(TDisplayKind::Sdl)) << SDL_GetError();
   auto* window = static_cast<SDL_Window*>(DisplaySdlWindow());

@@ -42,7 +42,7 @@ void ReadKursy(TTransferForm*) {
 
 void DriveTheImport() {
   SDL_Window* window = nullptr;
-  ASSERT_NO_FATAL_FAILURE(StartDesktopScreen(120, window));
+  ASSERT_NO_FATAL_FAILURE(StartDesktopScreen(window));
   TTempFolder folder;
   ASSERT_NO_FATAL_FAILURE(WriteTransferProgramFolder(folder));
   TransferBook book;
@@ -114,7 +114,7 @@ void DriveTheImport() {
 // once; the second asks nothing and adds nothing.
 void DriveTheImportOfStagedRows() {
   SDL_Window* window = nullptr;
-  ASSERT_NO_FATAL_FAILURE(StartDesktopScreen(120, window));
+  ASSERT_NO_FATAL_FAILURE(StartDesktopScreen(window));
   TTempFolder folder;
   ASSERT_NO_FATAL_FAILURE(WriteTransferProgramFolder(folder));
   const TProgramFolderScope inFolder(folder.Path());

@@ -42,7 +42,7 @@ std::string FieldText(const char16_t* Field) {
 
 void DriveTheProgram() {
   SDL_Window* window = nullptr;
-  ASSERT_NO_FATAL_FAILURE(StartDesktopScreen(180, window));
+  ASSERT_NO_FATAL_FAILURE(StartDesktopScreen(window));
   TTempFolder folder;
   WriteDemoProgramFolder(folder, 60);
   const TProgramFolderScope inFolder(folder.Path());
@@ -58,6 +58,7 @@ void DriveTheProgram() {
   CreateProgramWindows();
   EXPECT_TRUE(loginAsked);
   MainForm->Show();
+  WaitForTheStartUpTimer();
   TProgramOnDesktop desk(window);
   TdxDBGrid* grid = MainForm->dxDBGrid1;
   TADODataSet* list = DataModule2->OPEOPLE_LIST;

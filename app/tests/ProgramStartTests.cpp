@@ -1,37 +1,83 @@
 // The program as a user starts it: the executable itself, run in a child process with the
-// environment a user might have. Every case ends within seconds instead of waiting for ever.
+// environment a user might have. Each case ends by the program's own exit; one that never comes
+// ends at the test binary's time limit.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
 
-struct TRun {
-  int exitCode = -1;  // 128 + n when ended by signal n
-  std::string errors;
-};
+// The program started from the root folder under `environment` (an env(1) argument list), what it
+// writes to stderr read through a pipe.
+class TProgramRun {
+ public:
+  explicit TProgramRun(const std::string& environment) {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    const std::string command = "exec env " + environment + " '" TRENVIK_PROGRAM "'";
+    pid_ = fork();
+    if (pid_ == 0) {
+      const int null = open("/dev/null", O_WRONLY);
+      dup2(null, 1);
+      dup2(fds[1], 2);
+      close(fds[0]);
+      close(fds[1]);
+      if (chdir("/") != 0) _exit(127);
+      execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    errors_ = fds[0];
+  }
+  ~TProgramRun() { End(); }
+  TProgramRun(const TProgramRun&) = delete;
+  TProgramRun& operator=(const TProgramRun&) = delete;
 
-// Runs the program under `environment` (an env(1) argument list), stopped after `seconds` by
-// SIGTERM (and SIGKILL two seconds later); what it wrote to stderr is kept.
-TRun RunProgram(const std::string& environment, int seconds) {
-  const std::string errors = testing::TempDir() + "trenvik-start-errors.txt";
-  const std::string command = "cd / && env " + environment + " timeout --preserve-status -k 2 -s TERM " +
-                              std::to_string(seconds) + " '" TRENVIK_PROGRAM "' > /dev/null 2> '" + errors +
-                              "'";
-  const int status = std::system(command.c_str());
-  TRun run;
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  std::ifstream in(errors);
-  std::stringstream text;
-  text << in.rdbuf();
-  run.errors = text.str();
-  std::remove(errors.c_str());
-  return run;
-}
+  // Reads stderr until it holds Text (true) or the program closed it (false).
+  bool ReadUntil(const std::string& Text) {
+    while (text_.find(Text) == std::string::npos)
+      if (!ReadMore()) return false;
+    return true;
+  }
+  void Signal(int Number) const {
+    if (pid_ > 0) kill(pid_, Number);
+  }
+  // Reads the rest of stderr and waits for the program's end; its exit status, 128 + n when signal n
+  // ended it.
+  int End() {
+    while (ReadMore()) {
+    }
+    if (errors_ >= 0) close(errors_);
+    errors_ = -1;
+    if (pid_ > 0) {
+      int status = 0;
+      if (waitpid(pid_, &status, 0) == pid_)
+        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      pid_ = -1;
+    }
+    return exitCode_;
+  }
+  const std::string& Errors() const { return text_; }
+
+ private:
+  bool ReadMore() {
+    if (errors_ < 0) return false;
+    char buffer[4096];
+    const ssize_t n = read(errors_, buffer, sizeof buffer);
+    if (n <= 0) return false;
+    text_.append(buffer, static_cast<size_t>(n));
+    return true;
+  }
+
+  pid_t pid_ = -1;
+  int errors_ = -1;
+  int exitCode_ = -1;
+  std::string text_;
+};
 
 // The desktop libraries' own leaks are not the program's.
 const std::string kNoDesktop =
@@ -54,22 +100,23 @@ TEST(ProgramStart, ItSaysWhyItCannotStartAndEndsWithAnError) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const TRun run = RunProgram(c.environment, 20);
-    EXPECT_EQ(run.exitCode, 1);
+    TProgramRun run(c.environment);
+    EXPECT_EQ(run.End(), 1);
     // The message, with the reason after it.
-    const auto at = run.errors.find(c.says);
-    EXPECT_NE(at, std::string::npos) << run.errors;
+    const auto at = run.Errors().find(c.says);
+    EXPECT_NE(at, std::string::npos) << run.Errors();
     if (at != std::string::npos) {
-      EXPECT_GT(run.errors.find('\n', at), at + std::string(c.says).size());
+      EXPECT_GT(run.Errors().find('\n', at), at + std::string(c.says).size());
     }
   }
 }
 
 TEST(ProgramStart, StartedFromAnotherFolderItFindsItsResourcesAndSigtermEndsIt) {
-  // Headless with no database beside it: it shows the connection error and would wait for the
-  // box to be closed; SIGTERM (after three seconds) ends it instead of killing it.
-  const TRun run = RunProgram(kNoDesktop + " TRENVIK_HEADLESS=1", 3);
-  EXPECT_EQ(run.errors.find("were not found"), std::string::npos) << run.errors;
-  EXPECT_NE(run.exitCode, 128 + SIGKILL) << run.errors;
-  EXPECT_NE(run.exitCode, 128 + SIGTERM) << run.errors;
+  // Headless with no database beside it: it says why on stderr, shows the connection error and
+  // waits for the box to be closed; SIGTERM then ends it instead of killing it.
+  TProgramRun run(kNoDesktop + " TRENVIK_HEADLESS=1");
+  ASSERT_TRUE(run.ReadUntil("trenvik: cannot connect to the database: ")) << run.Errors();
+  run.Signal(SIGTERM);
+  EXPECT_EQ(run.End(), 1) << run.Errors();
+  EXPECT_EQ(run.Errors().find("were not found"), std::string::npos) << run.Errors();
 }

@@ -24,7 +24,7 @@ namespace {
 class TWindowsDesk {
  public:
   TWindowsDesk() {
-    StartDesktopScreen(120, window_);
+    StartDesktopScreen(window_);
     WriteDemoProgramFolder(folder_, 40);
     inFolder_ = std::make_unique<TProgramFolderScope>(folder_.Path());
     StartProgramOnDesktop();

@@ -96,6 +96,8 @@ void PresentDisplay() {
   if (sdl) sdl->Present(true);
 }
 
+bool SyncDisplay() { return sdl && sdl->Sync(); }
+
 void SetDisplayCloseHandler(std::function<void()> handler) { closeHandler = std::move(handler); }
 
 void SetDisplayLostHandler(std::function<void()> handler) { lostHandler = std::move(handler); }

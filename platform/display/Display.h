@@ -21,6 +21,11 @@ std::string LastDisplayError();
 TDisplayKind CurrentDisplayKind();
 // Presents what changed on the screen now (the SDL back end also presents from the message loop).
 void PresentDisplay();
+// Presents what changed and waits until the desktop shows it (on X11: a round trip to the server,
+// which has drawn everything sent to it once it answers). True when the desktop sent events
+// meanwhile that the message loop has yet to take (an expose after a map or a resize); false while
+// headless.
+bool SyncDisplay();
 // What happens when the desktop window is asked to close; by default the active window gets
 // WM_CLOSE, or the message loop quits when there is none.
 void SetDisplayCloseHandler(std::function<void()> handler);

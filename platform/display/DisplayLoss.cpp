@@ -1,6 +1,7 @@
 // Xlib reports a broken connection to its I/O error handler and must not be returned to: the
 // handler here ends the process itself, after a line on stderr and the program's own handler,
-// without exit()'s destructors.
+// without exit()'s destructors. A round trip over the same connection is here too, with the X11
+// headers.
 #include "platform/display/DisplayLoss.h"
 
 #include <errno.h>
@@ -10,6 +11,8 @@
 #include <cstdio>
 
 // Last: the X11 headers' macros clash with the window layer's names.
+#include <SDL.h>
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
 namespace {
@@ -39,4 +42,12 @@ void WatchDisplayConnection() {
 void StopWatchingDisplayConnection() {
   XSetIOErrorHandler(g_xlibHandler);
   g_xlibHandler = nullptr;
+}
+
+bool RoundTripToDisplay(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+  XSync(info.info.x11.display, False);
+  return XPending(info.info.x11.display) > 0;
 }

@@ -1,6 +1,8 @@
-// Internal: the SDL back end's watch on its X connection (the X server going away under the
-// program).
+// Internal: the SDL back end's X connection: the watch on it (the X server going away under the
+// program) and a round trip over it.
 #pragma once
+
+struct SDL_Window;
 
 // The exit status of a program whose display went away.
 constexpr int kDisplayLostExitCode = 1;
@@ -14,3 +16,7 @@ void StopWatchingDisplayConnection();
 
 // The display is given up and the program keeps what it keeps on closing (Display.cpp).
 void OnDisplayLost();
+
+// Waits until the X server of the window has handled every request sent before (its answer comes
+// after them). True when events came in meanwhile that are still to be read.
+bool RoundTripToDisplay(SDL_Window* window);

@@ -155,6 +155,13 @@ void TSdlBackend::Wait(Int64 timeoutMs) {
   SDL_WaitEventTimeout(nullptr, timeoutMs < 0 ? -1 : static_cast<int>(std::min<Int64>(timeoutMs, 1 << 30)));
 }
 
+bool TSdlBackend::Sync() {
+  if (!window_ || lost_) return false;
+  Present(false);
+  // The server answers a later request only once it has drawn what the present sent.
+  return RoundTripToDisplay(window_);
+}
+
 void TSdlBackend::Wake() {
   SDL_Event e{};
   e.type = wakeEvent_;

@@ -31,6 +31,9 @@ class TSdlBackend {
   // (-1: no limit), presenting what changed first.
   void Wait(Int64 timeoutMs);
   void Wake();
+  // Presents what changed and waits until the desktop has shown it; true when desktop events came
+  // in meanwhile that Pump has yet to take.
+  bool Sync();
   // The desktop went away: nothing more is sent to it.
   void GiveUp() { lost_ = true; }
   SDL_Window* Window() const { return window_; }

@@ -26,10 +26,16 @@ class VirtualClock : public TClock {
     now_ += static_cast<double>(milliseconds) / 86400000.0;
   }
   void SetNow(TDateTime now) { now_ = now; }
+  // Whether the message loop, idle until a timer or a caret blink is due, moves this clock on to
+  // it instead of waiting (off: the loop waits, and the clock moves only by Advance). A loop run
+  // this way takes each due thing in turn, as many as there are, whatever the machine's speed.
+  void SetSkipsIdleTime(bool skips) { skipsIdleTime_ = skips; }
+  bool SkipsIdleTime() const { return skipsIdleTime_; }
 
  private:
   TDateTime now_;
   Int64 ticks_;
+  bool skipsIdleTime_ = false;
 };
 
 // The current clock (the system clock unless a test installed another).

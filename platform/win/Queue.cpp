@@ -166,9 +166,20 @@ Int64 UntilNextDue() {
 
 // The message loop's idle wait, entered under g_mutex with nothing to do: blocks until something
 // arrives (a posted or sent message, input, a display event) or the next timer or caret blink is
-// due. A virtual clock moves by jumps no thread is told of, so under one the wait is short.
+// due. A virtual clock moves by jumps no thread is told of, so under one the wait is short; one that
+// skips idle time is moved on to what is due instead, after the display's look at its events.
 void WaitForWork(std::unique_lock<std::mutex>& lock, Int64 untilDue) {
-  if (dynamic_cast<VirtualClock*>(&Clock())) untilDue = untilDue < 0 ? 20 : std::min<Int64>(untilDue, 20);
+  auto* virtualClock = dynamic_cast<VirtualClock*>(&Clock());
+  if (virtualClock && virtualClock->SkipsIdleTime() && untilDue > 0) {
+    if (g_displayWait.wait && IsUiThread()) {
+      lock.unlock();
+      g_displayWait.wait(0);
+      lock.lock();
+    }
+    virtualClock->Advance(untilDue);
+    return;
+  }
+  if (virtualClock) untilDue = untilDue < 0 ? 20 : std::min<Int64>(untilDue, 20);
   if (g_displayWait.wait && IsUiThread()) {
     // The back end's own wait returns at its events and at NotifyWaiters; anything that arrived
     // between the caller's look and this point has already interrupted it.
@@ -201,7 +212,12 @@ DWORD GetUiThreadId() { return g_uiThread.load(); }
 
 bool IsUiThread() { return GetUiThreadId() == GetCurrentThreadId(); }
 
-void SetUiThreadToCurrent() { g_uiThread = GetCurrentThreadId(); }
+void SetUiThreadToCurrent() {
+  g_uiThread = GetCurrentThreadId();
+  // Its queue from the start: a thread message posted to it before it first looks (the stop signal's
+  // WM_QUIT during start-up) is kept, not refused for want of a queue.
+  CurrentQueue();
+}
 
 void SetMessagePumpHook(std::function<void()> hook) { g_pumpHook = std::move(hook); }
 

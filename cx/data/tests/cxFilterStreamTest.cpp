@@ -3,6 +3,7 @@
 #include "cx/data/cxFilter.h"
 #include "cx/data/tests/FilterFixture.h"
 #include "cx/data/tests/TestHelpers.h"
+#include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
 
@@ -70,6 +71,8 @@ TEST(cxFilterStream, BetweenAndGroups) {
 
 TEST(cxFilterStream, RoundTripKeepsTextAndEvaluation) {
   SetLocale("ru-RU");
+  // "today" is taken when a condition is made: the copy read back must see the same day.
+  VirtualClockScope clock(EncodeDate(2024, 3, 15) + 0.5);
   TTestCriteria c;
   c.Root()->SetBoolOperatorKind(fgkOr);
   c.AddItem(nullptr, c.Age(), foGreaterEqual, Variant(static_cast<SmallInt>(300)), u"300");

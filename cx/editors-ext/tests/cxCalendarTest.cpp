@@ -2,8 +2,6 @@
 // driven by keys and clicks and checked on its pixels.
 #include "cx/editors-ext/cxCalendar.h"
 
-#include <cmath>
-
 #include "cx/editors/cxFormats.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 #include "platform/forms/Colors.h"
@@ -121,6 +119,8 @@ TEST_F(CxCalendarTest, KeysAndClicksChooseDaysAndTheGridShowsThem) {
 }
 
 TEST_F(CxCalendarTest, TodayAndClearButtonsConfirmTheirDates) {
+  // Late in the evening: today is the day itself, not the nearest one.
+  clock_->SetNow(EncodeDate(2007, 3, 14) + EncodeTime(23, 30, 0, 0));
   TcxCustomCalendar* calendar = MakeCalendar();
   int changes = 0;
   calendar->OnDateChanged = [&](TObject*) { ++changes; };
@@ -131,7 +131,7 @@ TEST_F(CxCalendarTest, TodayAndClearButtonsConfirmTheirDates) {
   EXPECT_EQ(calendar->SelectDate(), cxNullDate);
   TcxButton* today = calendar->TodayButton();
   Click(today, today->Width() / 2, today->Height() / 2);
-  EXPECT_EQ(calendar->SelectDate(), std::floor(Date()));
+  EXPECT_EQ(calendar->SelectDate(), EncodeDate(2007, 3, 14));
   EXPECT_EQ(changes, 2);
   calendar->SetDateButtons({});
   EXPECT_EQ(calendar->Height(), withButtons - calendar->Metrics().ButtonsBandHeight);

@@ -2,8 +2,6 @@
 // invalid text), the value as a date, and the drop-down calendar opened by F4 on a form.
 #include "cx/editors-ext/cxDateEdit.h"
 
-#include <cmath>
-
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 #include "platform/win/Input.h"
 
@@ -15,6 +13,12 @@ TDateTime DateAt(Word AYear, Word AMonth, Word ADay, Word AHour = 0, Word AMinut
 
 class CxDateEditTest : public CxControlsTest {
  protected:
+  // Puts the clock late in the evening of a known day and returns that day (today is the day
+  // itself, not the nearest one).
+  TDateTime SetToday() {
+    clock_->SetNow(DateAt(2007, 3, 14, 23, 30));
+    return DateAt(2007, 3, 14);
+  }
   // A date edit on a shown form (the masks need the edit's window).
   TcxDateEdit& MakeEdit() {
     TForm* form = MakeForm(100, 100, 400, 360);
@@ -58,9 +62,10 @@ TEST_F(CxDateEditTest, InvalidTextIsAnsweredByDateOnError) {
     TDateTime expected;  // cxNullDate: Null
   };
   const TDateTime old = DateAt(2003, 3, 3);
+  const TDateTime today = SetToday();
   const Case cases[] = {
       {deNoChange, false, old},
-      {deToday, true, std::floor(Date())},
+      {deToday, true, today},
       {deNull, true, cxNullDate},
   };
   for (const Case& c : cases) {
@@ -77,13 +82,14 @@ TEST_F(CxDateEditTest, InvalidTextIsAnsweredByDateOnError) {
 }
 
 TEST_F(CxDateEditTest, EmptyTextIsNullAndSmartWordsAreDates) {
+  const TDateTime today = SetToday();
   TcxDateEdit& edit = MakeEdit();
   edit.SetDate(DateAt(2003, 3, 3));
   ASSERT_TRUE(Enter(edit, edit.ActiveProperties()->EmptyDateText()));
   EXPECT_TRUE(VarIsNull(edit.EditValue()));
   EXPECT_EQ(edit.Date(), cxNullDate);
   ASSERT_TRUE(Enter(edit, u"today"));
-  EXPECT_EQ(edit.Date(), std::floor(Date()));
+  EXPECT_EQ(edit.Date(), today);
   edit.SetEditValue(u"not a date");
   EXPECT_EQ(edit.Date(), cxNullDate) << "a value that is no date reads as the null date";
 }
@@ -102,6 +108,7 @@ TEST_F(CxDateEditTest, BoundsRefuseAndFitDates) {
 }
 
 TEST_F(CxDateEditTest, F4OpensTheCalendarAndAPickedDayKeepsTheTime) {
+  const TDateTime today = SetToday();
   TForm* form = MakeForm(100, 100, 400, 360);
   auto* edit = Add<TcxDateEdit>(form, 10, 10, 150, 21);
   form->Show();
@@ -130,7 +137,7 @@ TEST_F(CxDateEditTest, F4OpensTheCalendarAndAPickedDayKeepsTheTime) {
   Pump();
   Key(VK_F4);
   ASSERT_TRUE(edit->DroppedDown());
-  EXPECT_EQ(calendar->SelectDate(), std::floor(Date()));
+  EXPECT_EQ(calendar->SelectDate(), today);
   Key(VK_ESCAPE);
   Pump();
   EXPECT_FALSE(edit->DroppedDown());

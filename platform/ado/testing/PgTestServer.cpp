@@ -22,6 +22,10 @@ std::string& Reason() {
 
 int Run(const std::string& command) { return std::system(command.c_str()); }
 
+// Seconds pg_ctl may wait for the server: a day, far past any test binary's time limit, instead of
+// its 60 by default, which a busy machine can pass.
+constexpr const char* kPgCtlWaitSeconds = "86400";
+
 }  // namespace
 
 const std::string& TPgTestServer::SkipReason() { return Reason(); }
@@ -94,7 +98,8 @@ bool TPgTestServer::Start(std::string& reason) {
   }
   // The server writes its own log (as its account); ours keeps the tools' output.
   std::string serverLog = folder_ + "/data/postgres.log";
-  if (Run(runAs_ + bin_ + "pg_ctl -D " + folder_ + "/data -l " + serverLog + " -w -o \"-k " + folder_ +
+  if (Run(runAs_ + bin_ + "pg_ctl -D " + folder_ + "/data -l " + serverLog + " -w -t " + kPgCtlWaitSeconds +
+          " -o \"-k " + folder_ +
           " -c listen_addresses='' -p 5432 -c fsync=off -c full_page_writes=off\" start >>" + log +
           " 2>&1") != 0) {
     reason = "pg_ctl start failed (see " + serverLog + ")";
@@ -104,7 +109,8 @@ bool TPgTestServer::Start(std::string& reason) {
 }
 
 void TPgTestServer::Stop() {
-  Run(runAs_ + bin_ + "pg_ctl -D " + folder_ + "/data -m immediate stop >/dev/null 2>&1");
+  Run(runAs_ + bin_ + "pg_ctl -D " + folder_ + "/data -t " + kPgCtlWaitSeconds +
+      " -m immediate stop >/dev/null 2>&1");
   std::error_code ec;
   fs::remove_all(folder_, ec);
 }

@@ -26,6 +26,20 @@ COLORREF ColourOf(unsigned long p) { return RGB((p >> 16) & 0xFF, (p >> 8) & 0xF
 
 }  // namespace
 
+COLORREF ReadDesktopPixelAsAnotherClient(void* sdlWindow, int x, int y) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(static_cast<SDL_Window*>(sdlWindow), &info) || info.subsystem != SDL_SYSWM_X11)
+    return 0xFFFFFFFF;
+  ::Display* other = XOpenDisplay(DisplayString(info.info.x11.display));
+  if (!other) return 0xFFFFFFFF;
+  XImage* image = XGetImage(other, info.info.x11.window, x, y, 1, 1, AllPlanes, ZPixmap);
+  const COLORREF c = image ? ColourOf(XGetPixel(image, 0, 0)) : 0xFFFFFFFF;
+  if (image) XDestroyImage(image);
+  XCloseDisplay(other);
+  return c;
+}
+
 COLORREF ReadDesktopPixel(void* sdlWindow, int x, int y) {
   XImage* image = GetWindowImage(sdlWindow, x, y, 1, 1);
   if (!image) return 0xFFFFFFFF;

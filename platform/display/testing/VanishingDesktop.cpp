@@ -15,7 +15,6 @@ namespace {
 
 constexpr const char* kVanishingChildVariable = "TRENVIK_VANISHING_DESKTOP_CHILD";
 constexpr const char* kReadyVariable = "TRENVIK_VANISHING_DESKTOP_READY_FD";
-constexpr unsigned kChildSeconds = 120;
 
 std::string WholeFile(const std::string& Path) {
   std::ifstream in(Path, std::ios::binary);
@@ -118,7 +117,6 @@ TDesktopGoneEnd RunTestAndTakeTheDesktopAway(const std::vector<std::pair<std::st
     // The display library's leak reports belong to SDL and X, not to the test.
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     for (const auto& [name, value] : Environment) setenv(name.c_str(), value.c_str(), 1);
-    alarm(kChildSeconds);  // kept across exec
     execl(self.c_str(), self.c_str(), filter.c_str(), "--gtest_brief=1", static_cast<char*>(nullptr));
     _exit(127);
   }

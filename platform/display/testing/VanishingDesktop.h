@@ -27,6 +27,6 @@ struct TDesktopGoneEnd {
 
 // Runs the current test again in a child process on a private 1024 x 768 x 24 X server, with the
 // variables of Environment set, kills the server once the child is ready and waits for its end
-// (a child still running two minutes on is ended by SIGALRM).
+// (a child that never ends is ended with the test binary, at ctest's time limit).
 TDesktopGoneEnd RunTestAndTakeTheDesktopAway(
     const std::vector<std::pair<std::string, std::string>>& Environment = {});

@@ -1,6 +1,5 @@
 #include "platform/display/testing/VirtualDesktop.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,11 +33,12 @@ void RunTestOnVirtualDesktop() {
 }
 
 void LetDesktopSettle() {
-  for (int i = 0; i < 20; ++i) {
+  // Again while the server sent events back (an expose after a map or a resize asks for the whole
+  // screen once more).
+  do {
     ProcessPendingMessages();
     PresentDisplay();
-    SDL_Delay(10);
-  }
+  } while (SyncDisplay());
 }
 
 bool IsCaptionColour(COLORREF c) {

@@ -15,7 +15,8 @@ bool VirtualDesktopInstalled();
 // of the current test when the child's fails.
 void RunTestOnVirtualDesktop();
 
-// Handles messages and presents the screen for a while, so that the X server shows what was drawn.
+// Handles the messages there are and presents the screen until the X server shows what was drawn
+// and has sent nothing more back.
 void LetDesktopSettle();
 
 // A caption colour: between the caption colour and its gradient end, active or not.

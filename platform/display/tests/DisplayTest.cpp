@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/display/testing/VirtualDesktop.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Png.h"
+#include "platform/rtl/Clock.h"
 #include "platform/rtl/String.h"
 #include "platform/win/Backend.h"
 #include "platform/win/Windows.h"
@@ -228,6 +230,14 @@ TEST(Display, HeadlessUnderTests) {
 
 // --- The real desktop window, under a virtual X server ---
 
+// Handles messages and desktop events until Done holds, or until a round trip to the X server
+// brings nothing more back: the desktop has said all it will, and Done cannot come to hold.
+void HandleDesktopEventsUntil(const std::function<bool()>& Done) {
+  do {
+    ProcessPendingMessages();
+  } while (!Done() && SyncDisplay());
+}
+
 void RealWindowChild() {
   SetScreenSize(640, 480);
   ASSERT_TRUE(StartDisplay(TDisplayKind::Sdl)) << SDL_GetError();
@@ -251,12 +261,24 @@ void RealWindowChild() {
   EXPECT_TRUE(IsCaptionColour(captionColour)) << std::hex << captionColour;
   EXPECT_EQ(ReadDesktopPixel(window, 5, 5), GetSysColor(COLOR_DESKTOP)) << "the desktop around the window";
 
+  // Drawn outside the message loop, shown by SyncDisplay: when it returns, the X server shows it to
+  // any client.
+  HDC dc = GetDC(hwnd);
+  RECT spot{100, 100, 110, 110};
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  FillRect(dc, &spot, red);
+  DeleteObject(red);
+  ReleaseDC(hwnd, dc);
+  EXPECT_EQ(ReadDesktopPixelAsAnotherClient(window, paper.x, paper.y), kWhite) << "not presented yet";
+  SyncDisplay();
+  EXPECT_EQ(ReadDesktopPixelAsAnotherClient(window, paper.x, paper.y), RGB(255, 0, 0));
+  InvalidateRect(hwnd, nullptr, TRUE);
+  LetDesktopSettle();
+  EXPECT_EQ(ReadDesktopPixelAsAnotherClient(window, paper.x, paper.y), kWhite) << "painted over";
+
   // Resizing the desktop window resizes the screen and its work area.
   SDL_SetWindowSize(window, 500, 400);
-  for (int i = 0; i < 50 && GetSystemMetrics(SM_CXSCREEN) != 500; ++i) {
-    ProcessPendingMessages();
-    SDL_Delay(10);
-  }
+  HandleDesktopEventsUntil([] { return GetSystemMetrics(SM_CXSCREEN) != 640; });
   EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 500);
   EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 400);
   RECT work;
@@ -285,8 +307,7 @@ void RealWindowChild() {
   focus.window.windowID = SDL_GetWindowID(window);
   SDL_PushEvent(&focus);
   String imported;
-  for (int i = 0; i < 50 && imported.empty(); ++i) {
-    ProcessPendingMessages();
+  HandleDesktopEventsUntil([&] {
     if (OpenClipboard(hwnd)) {
       if (HANDLE h = GetClipboardData(CF_UNICODETEXT)) {
         const auto* p = static_cast<const char16_t*>(GlobalLock(h));
@@ -295,8 +316,8 @@ void RealWindowChild() {
       }
       CloseClipboard();
     }
-    SDL_Delay(10);
-  }
+    return !imported.empty();
+  });
   EXPECT_EQ(imported, S("с рабочего стола"));
 
   // Desktop input arrives as the window system's input: a click and typed text.
@@ -317,10 +338,7 @@ void RealWindowChild() {
   t.text.windowID = SDL_GetWindowID(window);
   std::strcpy(t.text.text, "жZ");
   SDL_PushEvent(&t);
-  for (int i = 0; i < 20; ++i) {
-    ProcessPendingMessages();
-    SDL_Delay(5);
-  }
+  HandleDesktopEventsUntil([] { return !Received().clicks.empty() && Received().chars.size() >= 2; });
   ASSERT_FALSE(Received().clicks.empty());
   EXPECT_EQ(Received().clicks.back(), (POINT{20, 30}));
   EXPECT_EQ(Received().chars, S("жZ"));
@@ -343,23 +361,29 @@ void RealWindowChild() {
   ProcessPendingMessages();
   EXPECT_FALSE(GetAsyncKeyState(VK_MENU) & 0x8000);
 
-  // Idle with a blinking caret, the loop sleeps between blinks and presents only the caret.
-  SetCaretBlinkTime(50);
-  CreateCaret(hwnd, nullptr, 2, 16);
-  SetCaretPos(10, 10);
-  ShowCaret(hwnd);
-  ProcessPendingMessages();
-  const int presentsBefore = DisplayPresentCount();
-  SetTimer(hwnd, 77, 400, nullptr);
-  MSG m;
-  while (GetMessage(&m, nullptr, 0, 0) && !(m.message == WM_TIMER && m.wParam == 77)) DispatchMessage(&m);
-  KillTimer(hwnd, 77);
-  EXPECT_GE(DisplayPresentCount() - presentsBefore, 4);
-  EXPECT_LE(DisplayPresentCount() - presentsBefore, 12);
-  const POINT caret = ScreenPoint(hwnd, 10, 10);
-  EXPECT_EQ(DisplayLastPresented(), (RECT{caret.x, caret.y, caret.x + 2, caret.y + 16}));
-  DestroyCaret();
-  SetCaretBlinkTime(530);
+  // Idle with a blinking caret, the loop waits for each blink and presents only the caret then. On
+  // a clock that skips the idle time, a timer 400 ms on comes after the blinks at 50, 100 ... 350 ms
+  // (the one at 400 ms is drawn as the timer is read, and presented after it).
+  {
+    LetDesktopSettle();  // nothing left from the steps before to present
+    VirtualClockScope clock;
+    clock->SetSkipsIdleTime(true);
+    SetCaretBlinkTime(50);
+    CreateCaret(hwnd, nullptr, 2, 16);
+    SetCaretPos(10, 10);
+    ShowCaret(hwnd);
+    ProcessPendingMessages();
+    const int presentsBefore = DisplayPresentCount();
+    SetTimer(hwnd, 77, 400, nullptr);
+    MSG m;
+    while (GetMessage(&m, nullptr, 0, 0) && !(m.message == WM_TIMER && m.wParam == 77)) DispatchMessage(&m);
+    KillTimer(hwnd, 77);
+    EXPECT_EQ(DisplayPresentCount() - presentsBefore, 7);
+    const POINT caret = ScreenPoint(hwnd, 10, 10);
+    EXPECT_EQ(DisplayLastPresented(), (RECT{caret.x, caret.y, caret.x + 2, caret.y + 16}));
+    DestroyCaret();
+    SetCaretBlinkTime(530);
+  }
 
   DestroyWindow(hwnd);
   StopDisplay();

@@ -155,6 +155,30 @@ TEST_F(QueueTest, TimersFireLazilyOnTheVirtualClock) {
   EXPECT_FALSE(PeekMessage(&m, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE));
 }
 
+TEST_F(QueueTest, AClockThatSkipsIdleTimeIsMovedOnToTheNextTimerInsteadOfWaiting) {
+  HWND w = Top(0, 0, 100, 100, WS_POPUP);
+  clock_->SetSkipsIdleTime(true);
+  const Int64 start = clock_->TickCount();
+  SetTimer(w, 1, 60000, nullptr);
+  SetTimer(w, 2, 90000, nullptr);
+  PostMessage(w, WM_USER, 0, 0);
+  struct TExpected {
+    UINT message;
+    WPARAM wParam;
+    Int64 at;
+  };
+  // What is queued comes first, the clock standing still; then each timer when the clock reaches it.
+  for (const TExpected& e : {TExpected{WM_USER, 0, 0}, TExpected{WM_TIMER, 1, 60000},
+                             TExpected{WM_TIMER, 2, 90000}, TExpected{WM_TIMER, 1, 120000}}) {
+    MSG m;
+    ASSERT_TRUE(GetMessage(&m, nullptr, 0, 0));
+    EXPECT_EQ(m.message, e.message);
+    EXPECT_EQ(m.wParam, e.wParam);
+    EXPECT_EQ(clock_->TickCount() - start, e.at);
+  }
+  DestroyWindow(w);
+}
+
 TEST_F(QueueTest, WindowlessTimerCallsItsProcedureThroughDispatch) {
   static std::vector<UINT_PTR> calls;
   calls.clear();
