@@ -3,8 +3,8 @@
 // row, the auto-scroll timer scrolls while the mouse is outside, and the drop moves the node.
 #include "dx/inspector/dxInspctDrag.h"
 
-#include "dx/inspector/dxInspctTimerIds.h"
 #include "dx/editors/dxDrawUtils.h"
+#include "dx/inspector/dxInspctTimerIds.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/ImgList.h"
 #include "platform/rtl/ScopeExit.h"

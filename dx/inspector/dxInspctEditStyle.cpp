@@ -8,7 +8,7 @@ TdxEditBorderStyle TdxInspectorEditStyle::GetDefaultBorderStyle() const {
   return inspector_->PaintStyle() == ipsCategorized ? xbsFlat : xbsNone;
 }
 
-// The cells' extra-flat buttons are the simple ones, their flat ones the flat ones.
+// A categorized or flat inspector has flat cells, whose buttons must not stand out of them.
 TdxEditButtonViewStyle TdxInspectorEditStyle::GetDefaultButtonStyle() const {
   return inspector_->PaintStyle() == ipsCategorized || inspector_->Flat() ? btsSimple : btsFlat;
 }

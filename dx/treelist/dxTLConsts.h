@@ -12,8 +12,8 @@ void RegisterTreeListTexts();
 [[noreturn]] void RaiseTreeListError(const String& Message);
 
 // A drag that comes this near an end of the rows or bands scrolls them, a step each interval.
-constexpr int kAutoScrollZone = 12;
-constexpr UINT kDragScrollInterval = 100;
+constexpr int dxTLAutoScrollZone = 12;
+constexpr UINT dxTLDragScrollInterval = 100;
 
 // The tree list's cursors in the framework's cursor table (loaded at module start-up).
 constexpr TCursor crDXTLDelete = -1124;

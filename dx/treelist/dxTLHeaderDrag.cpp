@@ -98,10 +98,10 @@ void TCustomdxTreeList::PanelDragMove(bool IsBand) {
 
   const int left = info.HasLeftFixed ? info.LeftFixedArea.right : panel.left;
   const int right = info.HasRightFixed ? info.RightFixedArea.left : panel.right;
-  if (p.x >= left && p.x < left + kAutoScrollZone)
-    StartTimerOne(TTimerOneKind::DragLeft, kDragScrollInterval);
-  else if (p.x < right && p.x >= right - kAutoScrollZone)
-    StartTimerOne(TTimerOneKind::DragRight, kDragScrollInterval);
+  if (p.x >= left && p.x < left + dxTLAutoScrollZone)
+    StartTimerOne(TTimerOneKind::DragLeft, dxTLDragScrollInterval);
+  else if (p.x < right && p.x >= right - dxTLAutoScrollZone)
+    StartTimerOne(TTimerOneKind::DragRight, dxTLDragScrollInterval);
 }
 
 void TCustomdxTreeList::FinishPanelDrag() {

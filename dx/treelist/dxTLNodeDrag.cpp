@@ -94,10 +94,10 @@ void TCustomdxTreeList::DragOver(TObject* Source, int X, int Y, TDragState State
   if (!HasOptionEx(dxtlox::DragScroll)) return;
   RECT area;
   GetScrollableAreaRect(area);
-  if (X >= area.left && X < area.left + kAutoScrollZone)
-    StartTimerOne(TTimerOneKind::DragLeft, kDragScrollInterval);
-  else if (X < area.right && X >= area.right - kAutoScrollZone)
-    StartTimerOne(TTimerOneKind::DragRight, kDragScrollInterval);
+  if (X >= area.left && X < area.left + dxTLAutoScrollZone)
+    StartTimerOne(TTimerOneKind::DragLeft, dxTLDragScrollInterval);
+  else if (X < area.right && X >= area.right - dxTLAutoScrollZone)
+    StartTimerOne(TTimerOneKind::DragRight, dxTLDragScrollInterval);
   if (!IsNodeRowPart(hit.HitKind) || !hit.Node) return;
   int column = hit.Column >= 0 ? GetVisibleColumnIndex(hit.Column) : GetFocusedColumn();
   if (hit.Node != focused_ || column != GetFocusedColumn()) {
@@ -107,9 +107,9 @@ void TCustomdxTreeList::DragOver(TObject* Source, int X, int Y, TDragState State
   }
   int row = GetAbsoluteIndex(hit.Node), top = GetTopIndex();
   if (hit.Node == top_ && !IsFirstRow(hit.Node))
-    StartTimerOne(TTimerOneKind::DragRowUp, kDragScrollInterval);
+    StartTimerOne(TTimerOneKind::DragRowUp, dxTLDragScrollInterval);
   else if (row - top >= fullVisibleRowCount_ - 1 && !IsLastRow(hit.Node))
-    StartTimerOne(TTimerOneKind::DragRowDown, kDragScrollInterval);
+    StartTimerOne(TTimerOneKind::DragRowDown, dxTLDragScrollInterval);
 }
 
 void TCustomdxTreeList::DoEndDragInternal(TObject* Target, int X, int Y) {

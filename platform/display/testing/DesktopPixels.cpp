@@ -10,43 +10,51 @@
 
 namespace {
 
-// The part of the window's X image at (x, y), once the server has drawn everything asked of it.
-XImage* GetWindowImage(void* sdlWindow, int x, int y, int w, int h) {
+// The X connection and window of the SDL window; false off X11.
+bool X11WindowOf(void* sdlWindow, ::Display*& display, ::Window& window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(static_cast<SDL_Window*>(sdlWindow), &info) || info.subsystem != SDL_SYSWM_X11)
-    return nullptr;
-  ::Display* display = info.info.x11.display;
+    return false;
+  display = info.info.x11.display;
+  window = info.info.x11.window;
+  return true;
+}
+
+// The part of the window's X image at (x, y), once the server has drawn everything asked of it.
+XImage* GetWindowImage(void* sdlWindow, int x, int y, int w, int h) {
+  ::Display* display = nullptr;
+  ::Window window = 0;
+  if (!X11WindowOf(sdlWindow, display, window)) return nullptr;
   XSync(display, False);
-  return XGetImage(display, info.info.x11.window, x, y, w, h, AllPlanes, ZPixmap);
+  return XGetImage(display, window, x, y, w, h, AllPlanes, ZPixmap);
 }
 
 // The virtual server runs at 24 bits, 8 per channel.
 COLORREF ColourOf(unsigned long p) { return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF); }
 
-}  // namespace
-
-COLORREF ReadDesktopPixelAsAnotherClient(void* sdlWindow, int x, int y) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(static_cast<SDL_Window*>(sdlWindow), &info) || info.subsystem != SDL_SYSWM_X11)
-    return 0xFFFFFFFF;
-  ::Display* other = XOpenDisplay(DisplayString(info.info.x11.display));
-  if (!other) return 0xFFFFFFFF;
-  XImage* image = XGetImage(other, info.info.x11.window, x, y, 1, 1, AllPlanes, ZPixmap);
-  const COLORREF c = image ? ColourOf(XGetPixel(image, 0, 0)) : 0xFFFFFFFF;
-  if (image) XDestroyImage(image);
-  XCloseDisplay(other);
-  return c;
-}
-
-COLORREF ReadDesktopPixel(void* sdlWindow, int x, int y) {
-  XImage* image = GetWindowImage(sdlWindow, x, y, 1, 1);
+// The first pixel of a one-pixel image, which is freed; 0xFFFFFFFF without one.
+COLORREF TakePixel(XImage* image) {
   if (!image) return 0xFFFFFFFF;
   const COLORREF c = ColourOf(XGetPixel(image, 0, 0));
   XDestroyImage(image);
   return c;
 }
+
+}  // namespace
+
+COLORREF ReadDesktopPixelAsAnotherClient(void* sdlWindow, int x, int y) {
+  ::Display* display = nullptr;
+  ::Window window = 0;
+  if (!X11WindowOf(sdlWindow, display, window)) return 0xFFFFFFFF;
+  ::Display* other = XOpenDisplay(DisplayString(display));
+  if (!other) return 0xFFFFFFFF;
+  const COLORREF c = TakePixel(XGetImage(other, window, x, y, 1, 1, AllPlanes, ZPixmap));
+  XCloseDisplay(other);
+  return c;
+}
+
+COLORREF ReadDesktopPixel(void* sdlWindow, int x, int y) { return TakePixel(GetWindowImage(sdlWindow, x, y, 1, 1)); }
 
 std::unique_ptr<TSurface> ReadDesktopImage(void* sdlWindow) {
   int w = 0, h = 0;
