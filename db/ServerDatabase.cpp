@@ -19,8 +19,10 @@ bool IsItem(const String& name, const char16_t* item) { return SameText(Trim(nam
 // A role named on purpose may exist already; one named after the database must be new.
 String CreateRoleStatement(const String& role, bool mayExist) {
   if (!mayExist) return u"CREATE ROLE " + SqlIdent(role) + u" NOLOGIN;\n";
-  return u"DO $$ BEGIN CREATE ROLE " + SqlIdent(role) +
-         u" NOLOGIN; EXCEPTION WHEN duplicate_object THEN NULL; END $$;\n";
+  return u"DO " +
+         DollarQuoted(u"BEGIN CREATE ROLE " + SqlIdent(role) +
+                      u" NOLOGIN; EXCEPTION WHEN duplicate_object THEN NULL; END") +
+         u";\n";
 }
 
 // Asks for the password, when the server wants one, once for all the connections that follow.
@@ -120,6 +122,38 @@ void RefuseUnfitDatabase(TDbConnection& db, const String& database) {
                          u"); it was left as it is. Name a new database (it is created) or an empty one.");
 }
 
+// The program compares names without case and sorts Cyrillic in alphabet order; on the server
+// that is citext under the database's collation and character classes, which a database made with
+// another locale (LOCALE 'C') breaks silently: a name in two cases no longer matches itself. Asked
+// of the comparisons themselves, once the schema's citext exists.
+void RefuseUnfitComparisons(TDbConnection& db, const String& database) {
+  struct TProbe {
+    const char16_t* Test;
+    const char16_t* Broken;
+  };
+  static const TProbe probes[] = {
+      {u"citext_eq('ПЕТРОВ Ёлкин Ivanov', 'петров ёлкин IVANOV')",
+       u"'ПЕТРОВ Ёлкин' and 'петров ёлкин' are not equal ignoring case"},
+      {u"citext_lt('Ёж', 'жук')", u"'Ёж' does not sort before 'жук' (Cyrillic is not in alphabet order)"},
+  };
+  String broken;
+  for (const TProbe& probe : probes) {
+    auto st = db.Prepare(String(u"select (") + probe.Test + u")::int");
+    st->Execute();
+    if (!st->Next() || st->AsInt64(0) != 1) broken += (broken.empty() ? u"" : u"; ") + String(probe.Broken);
+  }
+  if (broken.empty()) return;
+  auto locale = db.Prepare(
+      u"select datcollate || ' / ' || datctype from pg_database where datname = current_database()");
+  locale->Execute();
+  const String made = locale->Next() ? locale->AsString(0) : String();
+  throw EDatabaseError(u"The database " + database + u" compares text in a way the program cannot use (" +
+                       broken + u"; collation / character classes " + made +
+                       u"): searching, the list of doubles and the import's matching would go wrong; it was "
+                       u"left as it is. Name a new database (it is created with the right collation) or an "
+                       u"empty one made with LOCALE_PROVIDER icu ICU_LOCALE 'und'.");
+}
+
 String IndentedLines(const std::vector<String>& lines) {
   String text;
   for (const String& line : lines) text += u"\n  " + line;
@@ -138,11 +172,15 @@ void BuildInTransaction(TDbConnection& db, const TServerDatabaseRoles& roles, co
   // The administrator acts as the owner while building (and a login without superuser rights can
   // give a database to the owner only as one of its members).
   if (names.Owner != db.UserName())
-    setup += u"DO $$ BEGIN IF NOT pg_has_role(" + SqlLiteral(names.Owner) + u", 'MEMBER') THEN GRANT " +
-             SqlIdent(names.Owner) + u" TO CURRENT_USER; END IF; END $$;\n";
+    setup +=
+        u"DO " +
+        DollarQuoted(u"BEGIN IF NOT pg_has_role(" + SqlLiteral(names.Owner) + u", 'MEMBER') THEN GRANT " +
+                     SqlIdent(names.Owner) + u" TO CURRENT_USER; END IF; END") +
+        u";\n";
   setup += u"ALTER DATABASE " + SqlIdent(database) + u" OWNER TO " + SqlIdent(names.Owner) + u";\n";
   db.ExecuteScript(setup + u"SET LOCAL ROLE " + SqlIdent(names.Owner));
   CreateDatabase(db);
+  RefuseUnfitComparisons(db, database);
   if (demo) GenerateDemoData(db, *demo);
   db.ExecuteScript(ClerkRightsScript(names, database) + u"ANALYZE " + ServerProgramTables(false) +
                    u";\nRESET ROLE;");

@@ -26,7 +26,22 @@ constexpr size_t kServerNameBytes = 63;
 }  // namespace
 
 String SqlIdent(const String& name) { return QuotedBy(name, u'"'); }
-String SqlLiteral(const String& text) { return QuotedBy(text, u'\''); }
+String SqlLiteral(const String& text) {
+  if (text.find(u'\\') == String::npos) return QuotedBy(text, u'\'');
+  String escaped;
+  for (Char c : text) {
+    escaped += c;
+    if (c == u'\\') escaped += c;
+  }
+  return u"E" + QuotedBy(escaped, u'\'');
+}
+
+String DollarQuoted(const String& body) {
+  String tag = u"$body$";
+  for (int n = 1; body.find(tag) != String::npos; ++n) tag = u"$body" + IntToStr(n) + u"$";
+  // The blanks keep the body's own ends from joining a tag.
+  return tag + u" " + body + u" " + tag;
+}
 
 void CheckServerName(const String& what, const String& name) {
   if (name.empty()) throw EDatabaseError(what + u" name is empty");

@@ -146,6 +146,36 @@ TEST_F(PgServerDatabaseRights, ALatin1DatabaseIsRefusedBeforeAnythingChanges) {
   EXPECT_EQ(before, kAsMade);
 }
 
+// Made with a locale whose comparisons are not the program's: a name in two cases is two names
+// there, or Cyrillic sorts by code. The tool's own databases compare right (the other tests).
+TEST_F(PgServerDatabaseRights, ADatabaseComparingTextOtherwiseIsRefusedBeforeAnythingChanges) {
+  struct Case {
+    const char* Locale;
+    const char* Reason;
+  };
+  const Case cases[] = {
+      {"LOCALE 'C' LOCALE_PROVIDER libc", "are not equal ignoring case"},
+      {"LOCALE 'C.UTF-8' LOCALE_PROVIDER libc", "not in alphabet order"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Locale);
+    TDbConnectParams admin = server->NewDatabase();
+    admin.InitialCatalog = Utf8ToString("c_locale_cards" + std::to_string(++n));
+    TDbConnectParams postgres = admin;
+    postgres.InitialCatalog = u"postgres";
+    Connect(postgres)->ExecuteScript(u"CREATE DATABASE " + admin.InitialCatalog +
+                                     u" TEMPLATE template0 ENCODING 'UTF8' " + Utf8ToString(c.Locale));
+    const std::string before = Fingerprint(admin);
+
+    const std::string refusal = Refusal([&] { CreateServerDatabase(admin, {}, nullptr); });
+    EXPECT_NE(refusal.find(c.Reason), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find("left as it is"), std::string::npos) << refusal;
+    EXPECT_EQ(Fingerprint(admin), before);
+    EXPECT_EQ(before, kAsMade);
+  }
+}
+
 TEST_F(PgServerDatabaseRights, EachClerkSeesAndChangesOnlyTheirOwnStagingAndPrintRows) {
   TDbConnectParams admin = Admin("staging");
   const TDemoDataOptions demo = People(5);
