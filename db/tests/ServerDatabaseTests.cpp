@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "db/Schema.h"
 #include "db/ServerDatabase.h"
+#include "db/ServerNames.h"
 #include "db/tests/PgServerDatabaseFixture.h"
 #include "platform/ado/ADODB.h"
 #include "platform/ado/DataLinkFile.h"
@@ -196,6 +198,36 @@ TEST_F(PgServerDatabaseTool, TheAdministratorsPasswordIsAskedOnlyWhenTheServerWa
   CreateServerDatabase(fromEnvironment, {}, nullptr);
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(SuperuserRows(fromEnvironment, u"select count(*) from m_sex"), "2");
+}
+
+// The printed script as psql runs it: a name is that one name wherever it is printed, in a DO
+// block's dollar quotes and in a text constant too, and the tool takes the roles over as named.
+TEST_F(PgServerDatabaseTool, ThePrintedScriptMakesTheNamedRolesAndRunsNothingElse) {
+  const TDbConnectParams victim = server->NewDatabase();
+  const std::string drop = "; DROP DATABASE " + StringToUtf8(victim.InitialCatalog) + "; --";
+  TServerRoles named;
+  named.Owner = Utf8ToString("x$$" + drop);
+  named.Clerk = Utf8ToString("c$body$\\'" + drop);
+  const String script = PrintedRolesScript(u"printed_roles", named);
+  const String file = folder.File("roles.sql");
+  {
+    std::ofstream out(StringToUtf8(file));
+    out << StringToUtf8(script);
+  }
+  // The rights part fails here (no such database yet); psql goes on, as it does by default.
+  server->RunClient("psql", "-X -q -d postgres -f " + StringToUtf8(file) + " >/dev/null 2>&1");
+  const String exists =
+      u"select count(*) from pg_database where datname = " + SqlLiteral(victim.InitialCatalog);
+  EXPECT_EQ(SuperuserRows(victim, exists, true), "1") << StringToUtf8(script);
+  auto roleCount = [&](const String& role) {
+    return SuperuserRows(victim, u"select count(*) from pg_roles where rolname = " + SqlLiteral(role), true);
+  };
+  EXPECT_EQ(roleCount(named.Owner), "1") << StringToUtf8(script);
+  EXPECT_EQ(roleCount(named.Clerk), "1") << StringToUtf8(script);
+
+  const TServerDatabaseRoles roles = CreateServerDatabase(Admin("printed_roles"), named, nullptr);
+  EXPECT_TRUE(roles.OwnerExisted && roles.ClerkExisted);
+  EXPECT_EQ(SuperuserRows(victim, exists, true), "1");
 }
 
 // Names go into statements and into the comments of the printed script: a line break there would
