@@ -61,6 +61,9 @@ class TwoClerks : public ::testing::TestWithParam<const char*> {
     roles.Owner = u"guards_owner";
     roles.Clerk = u"guards_clerk";
     CreateServerDatabase(admin, roles, nullptr);
+    // A server may make transactions stricter by default; the guards must hold all the same.
+    server->AsSuperuser(admin, u"ALTER DATABASE " + admin.InitialCatalog +
+                                   u" SET default_transaction_isolation = 'repeatable read'");
     const TDbConnectParams a = server->Login(admin, "guards_clerk_a");
     const TDbConnectParams b = server->Login(admin, "guards_clerk_b");
     server->AsSuperuser(admin, u"GRANT guards_clerk TO guards_clerk_a, guards_clerk_b");
@@ -150,6 +153,25 @@ TEST_P(TwoClerks, RenamingANodeDoesNotWaitForCardsBeingAddedToIt) {
   first->Commit();
   EXPECT_EQ(Count(*second, "select count(*) from O_PEOPLE where M_RAYON_DEPID = :NODE", {{u"NODE", Variant(node)}}),
             1);
+}
+
+// The second clerk's transaction began before the first's card was committed: its delete of the
+// node must still see the card.
+TEST_P(TwoClerks, AGuardSeesWhatWasCommittedAfterItsTransactionBegan) {
+  if (!Postgres()) GTEST_SKIP() << "SQLite has one writer at a time";
+  const Int64 node = NewNode();
+  second->BeginTransaction();
+  EXPECT_EQ(Count(*second, "select count(*) from M_RAYON_DEP where M_RAYON_DEPID = :NODE",
+                  {{u"NODE", Variant(node)}}),
+            1);
+  ASSERT_TRUE(Run(*first, kCardInNode, node));
+  const bool deleted = Run(*second, kNodeDeleted, node);
+  EXPECT_FALSE(deleted) << "the node named by a committed card was deleted";
+  if (deleted)
+    second->Commit();
+  else
+    second->Rollback();
+  EXPECT_EQ(RowsNamingNoNode(*first), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, TwoClerks, ::testing::Values("SQLite", "PostgreSQL"),

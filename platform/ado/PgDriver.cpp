@@ -418,6 +418,9 @@ PgConnection::PgConnection(const TDbConnectParams& params) {
   }
   user_ = Utf8ToString(PQuser(conn_));
   Run("SET DateStyle = 'ISO, DMY'");
+  // The reference guards read, inside a transaction, what other clerks committed since it began:
+  // whatever the server's or the database's default, each statement sees the latest commits.
+  Run("SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL READ COMMITTED");
   PGresult* r = Query("SELECT oid FROM pg_type WHERE typname = 'citext'");
   if (PQntuples(r) > 0) citext_ = static_cast<Oid>(std::strtoul(PQgetvalue(r, 0, 0), nullptr, 10));
   PQclear(r);
