@@ -373,6 +373,16 @@ std::u16string_view TextArg(sqlite3_value* v) {
   return {static_cast<const char16_t*>(p), static_cast<size_t>(sqlite3_value_bytes16(v)) / 2};
 }
 
+// A stored value as the driver reads it into a text field and writes it back: its UTF-8 through
+// UTF-16 (what is not valid UTF-8 replaced), compared byte for byte.
+void FnTextAsRead(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+  const char* p = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+  std::string r =
+      StringToUtf8(Utf8ToString(std::string_view(p, static_cast<size_t>(sqlite3_value_bytes(argv[0])))));
+  sqlite3_result_text(ctx, r.data(), static_cast<int>(r.size()), SQLITE_TRANSIENT);
+}
+
 void FnUpper(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
   const char* p = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
@@ -564,6 +574,7 @@ void SqliteConnection::RegisterFunctions() {
       // Constant within a statement; declared deterministic so the schema's computed AGE may use it.
       {"AGEYEARS", 1, true, FnAgeYears},
       {"GetfullParentNameDep", 2, false, FnFullParentName},
+      {"TEXT_AS_READ", 1, true, FnTextAsRead},
   };
   for (auto& f : fns) {
     int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0);
@@ -840,20 +851,25 @@ bool SqliteConnection::FullParentName(sqlite3_int64 id, bool withItself, std::st
   return true;
 }
 
-// The column still holds the value read: a date may be stored as text, was read as its day number
-// and is matched as one; a text is matched byte for byte, not by its collation, which would take a
-// change of case or of trailing blanks for no change at all.
+// The column still holds the value read, compared as the read converted what is stored (SQLite
+// keeps any value in any column): a date stored as text was read as its day number, '' or 2.5 in
+// an INTEGER column as 0 or 2, a text that is not valid UTF-8 with its bad bytes replaced. A text
+// is matched byte for byte, not by its collation, which would take a change of case or of
+// trailing blanks for no change at all. A key of whole numbers (the row's number) holds nothing
+// else and is compared as it is, so that its index finds the row.
 std::string ExactMatch(const TDbTableColumn* column, const std::string& quoted) {
   switch (column ? column->Type : TDbType::Unknown) {
     case TDbType::DateTime:
       return "ConvToDate(" + quoted + ") IS ?";
     case TDbType::Integer:
     case TDbType::Int64:
+      return column->IsKey ? quoted + " IS ?" : "CAST(" + quoted + " AS INTEGER) IS ?";
     case TDbType::Float:
+      return "CAST(" + quoted + " AS REAL) IS ?";
     case TDbType::Boolean:
-      return quoted + " IS ?";
+      return "(CAST(" + quoted + " AS INTEGER) <> 0) IS ?";
     default:
-      return quoted + " COLLATE BINARY IS ?";
+      return "TEXT_AS_READ(" + quoted + ") IS ?";
   }
 }
 

@@ -231,6 +231,35 @@ TEST_P(UpdateConflict, RowsAreFoundByTheirValuesAsStored) {
   delete b;
 }
 
+// SQLite keeps any value in any column: what the read turned into another value ('' or 2.5 in an
+// INTEGER column read as 0 or 2, bytes that are not UTF-8) is still the row nobody changed, and a
+// change by another user is still seen.
+TEST_P(UpdateConflict, ValuesTheReadConvertedStillFindTheirRow) {
+  if (std::string(GetParam().Driver) != "SQLite") GTEST_SKIP() << "the server's columns hold only their type";
+  const char* const stored[] = {"KAT = ''", "KAT = 2.5", "KAT = '12abc'",
+                                "SECNAME = CAST(X'D0FF41' AS TEXT)"};
+  for (const char* assignment : stored) {
+    SCOPED_TRACE(assignment);
+    StoreInFirstCard(assignment);
+    TADOQuery* a = OpenCards(first);
+    a->Edit();
+    a->FieldByName(u"FSTNAME")->SetAsString(u"Сидоров");
+    a->Post();
+    EXPECT_EQ(StringToUtf8(Stored("FSTNAME")), "Сидоров");
+    StoreInFirstCard(assignment);  // as it was, for the delete below
+    TADOQuery* b = OpenCards(second);
+    StoreInFirstCard("SECNAME = 'Пётр' || SECNAME");
+    ExpectRefusedAsChangedMeanwhile([&] { b->Delete(); }, "the row another user changed was deleted");
+    delete b;
+    delete a;
+  }
+  StoreInFirstCard("KAT = '', SECNAME = CAST(X'D0FF41' AS TEXT)");
+  TADOQuery* b = OpenCards(second);
+  b->Delete();
+  EXPECT_EQ(StringToUtf8(Stored("FSTNAME")), "no row");
+  delete b;
+}
+
 INSTANTIATE_TEST_SUITE_P(Sqlite, UpdateConflict, ::testing::Values(TConflictSetup{"SQLite", ""}),
                          [](const auto&) { return std::string("SQLite"); });
 // The PostgreSQL cases run as their own ctest entry (names starting with "Pg").
