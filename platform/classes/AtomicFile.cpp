@@ -76,14 +76,15 @@ bool IsTemporaryFileOf(std::string_view entry, std::string_view name) {
   return dot != std::string_view::npos && AllDigits(entry.substr(0, dot)) && AllDigits(entry.substr(dot + 1));
 }
 
-// Removes a temporary file no save holds any more, and nothing else: a symbolic link, a folder, or
-// a file replaced under the name meanwhile stays.
+// Removes a temporary file no save holds any more, and nothing else: a symbolic link, a folder, a
+// file replaced under the name meanwhile, or another user's (in a folder shared by all) stays.
 void RemoveUnheld(const std::string& file) {
   const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return;
   struct stat opened {}, named {};
-  if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-      ::lstat(file.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+  if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid() &&
+      ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(file.c_str(), &named) == 0 &&
+      named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
     ::unlink(file.c_str());
   ::close(fd);
 }

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -77,6 +79,29 @@ TEST_F(AtomicFileTest, ATemporaryFileStillBeingWrittenIsKept) {
   WriteFileAtomically(Utf8ToString(PathOf("list.xls")), "saved");
   ::close(held);
   EXPECT_EQ(Names(), (std::vector<std::string>{"list.xls", "list.xls.tmp1.7"}));
+}
+
+// In a folder every user may write to, another user's leftover is theirs to remove, not ours.
+TEST_F(AtomicFileTest, AnotherUsersLeftoverIsKept) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give a file to another user";
+  ASSERT_EQ(::chmod(dir_.c_str(), 0777), 0);
+  Touch("list.xls.tmp1.7");
+  Touch("list.xls.tmp2.8");
+  ASSERT_EQ(::chown(PathOf("list.xls.tmp2.8").c_str(), 65534, 65534), 0);
+  // Saved as an ordinary user.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::chown(PathOf("list.xls.tmp1.7").c_str(), 65533, 65533) != 0 || ::setgid(65533) != 0 ||
+        ::setuid(65533) != 0)
+      ::_exit(2);
+    String reason;
+    ::_exit(TryWriteFileAtomically(Utf8ToString(PathOf("list.xls")), "saved", reason) ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(Names(), (std::vector<std::string>{"list.xls", "list.xls.tmp2.8"}));
 }
 
 }  // namespace
