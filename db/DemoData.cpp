@@ -1,6 +1,7 @@
 #include "db/DemoData.h"
 
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -228,6 +229,50 @@ class Inserter {
   std::unique_ptr<TDbStatement> st_;
 };
 
+// Rows added many to one statement: a server is sent a batch at a time instead of a row at a time.
+// Rows that name rows of another batch (its key) are sent after that batch's pending rows.
+class BatchInserter {
+ public:
+  // head: "INSERT INTO T (A, B, ...)", then the values of each row, one per column.
+  BatchInserter(TDbConnection& c, const char* head, int columns, BatchInserter* namedRows = nullptr)
+      : c_(c), head_(head), columns_(columns), namedRows_(namedRows) {}
+  void Add(std::initializer_list<Variant> values) {
+    pending_.insert(pending_.end(), values.begin(), values.end());
+    if (pending_.size() == kRows * static_cast<size_t>(columns_)) Flush();
+  }
+  void Flush() {
+    if (pending_.empty()) return;
+    if (namedRows_) namedRows_->Flush();
+    const size_t rows = pending_.size() / static_cast<size_t>(columns_);
+    std::unique_ptr<TDbStatement> rest;
+    if (rows == kRows && !full_) full_ = Prepare(rows);
+    TDbStatement& st = rows == kRows ? *full_ : *(rest = Prepare(rows));
+    for (size_t i = 0; i < pending_.size(); ++i) st.SetParam(static_cast<int>(i), pending_[i]);
+    st.Execute();
+    pending_.clear();
+  }
+
+ private:
+  static constexpr size_t kRows = 500;
+  std::unique_ptr<TDbStatement> Prepare(size_t rows) {
+    std::string sql = head_ + " VALUES ";
+    int n = 0;
+    for (size_t r = 0; r < rows; ++r) {
+      sql += r ? ",(" : "(";
+      for (int k = 0; k < columns_; ++k) sql += (k ? ",:V" : ":V") + std::to_string(n++);
+      sql += ")";
+    }
+    return c_.Prepare(Utf8ToString(sql));
+  }
+
+  TDbConnection& c_;
+  std::string head_;
+  int columns_;
+  BatchInserter* namedRows_;
+  std::vector<Variant> pending_;
+  std::unique_ptr<TDbStatement> full_;
+};
+
 Variant Text(const std::string& utf8) { return Variant(Utf8ToString(utf8)); }
 
 }  // namespace
@@ -293,17 +338,16 @@ void GenerateDemoData(TDbConnection& c, const TDemoDataOptions& options) {
       }
 
     // People.
-    Inserter person(
-        c,
-        "INSERT INTO O_PEOPLE (FSTNAME, SECNAME, LASTNAME, BIRTHDATE, M_SEXID, M_KATID, M_RAYON_DEPID, "
-        "DOLGNAME, M_RecordStatusID) VALUES (:F, :S, :L, :B, :X, :K, :D, :P, NULL)");
-    Inserter training(
-        c,
-        "INSERT INTO O_EDU (O_PEOPLEID, M_COLLAGEID, M_KATEDUID, M_ASSESSID, DATEFINISH, PROGNAME, "
-        "PLANNAME, NOTE) VALUES (:P, :C, :K, :A, :D, :G, :L, NULL)");
-    Inserter synonym(c,
-                     "INSERT INTO O_PEOPLESYNONYM (O_PEOPLEID, FSTNAME, SECNAME, LASTNAME, BIRTHDATE) "
-                     "VALUES (:P, :F, :S, :L, :B)");
+    BatchInserter person(c,
+                         "INSERT INTO O_PEOPLE (FSTNAME, SECNAME, LASTNAME, BIRTHDATE, M_SEXID, M_KATID, "
+                         "M_RAYON_DEPID, DOLGNAME)",
+                         8);
+    BatchInserter training(c,
+                           "INSERT INTO O_EDU (O_PEOPLEID, M_COLLAGEID, M_KATEDUID, M_ASSESSID, DATEFINISH, "
+                           "PROGNAME, PLANNAME)",
+                           7, &person);
+    BatchInserter synonym(
+        c, "INSERT INTO O_PEOPLESYNONYM (O_PEOPLEID, FSTNAME, SECNAME, LASTNAME, BIRTHDATE)", 5, &person);
 
     // Text values converted once.
     std::vector<Variant> surnamesM, surnamesF, namesM, namesF, patrM, patrF, positions, programmes;
@@ -338,20 +382,23 @@ void GenerateDemoData(TDbConnection& c, const TDemoDataOptions& options) {
       Variant born = r < 2   ? Null()
                      : r < 3 ? VarFromDateTime(0)
                              : VarFromDateTime(static_cast<double>(static_cast<Int64>(birth(rng))));
-      person.Run({surname, first, patronymic, born, Variant(male ? 1 : 2),
+      person.Add({surname, first, patronymic, born, Variant(male ? 1 : 2),
                   Variant(1 + percent(rng) % static_cast<int>(std::size(kCategories))),
                   Variant(workplaces[work(rng)]), pick(positions)});
       int trainings = std::poisson_distribution<int>(perPerson)(rng);
       if (trainings > 3) trainings = 3;
       for (int k = 0; k < trainings; ++k) {
         int kindOf = 1 + percent(rng) % static_cast<int>(std::size(kKindsOfTraining));
-        training.Run({Variant(id), Variant(1 + percent(rng) % collegeCount), Variant(kindOf),
+        training.Add({Variant(id), Variant(1 + percent(rng) % collegeCount), Variant(kindOf),
                       Variant(1 + percent(rng) % static_cast<int>(std::size(kAssessments))),
                       VarFromDateTime(static_cast<double>(static_cast<Int64>(finish(rng)))), pick(programmes),
                       kindOf == 2 ? Text("учебный план 2-летний") : Text("учебный план")});
       }
-      if (percent(rng) < 1) synonym.Run({Variant(id), surname, first, patronymic, born});
+      if (percent(rng) < 1) synonym.Add({Variant(id), surname, first, patronymic, born});
     }
+    training.Flush();
+    synonym.Flush();
+    person.Flush();
     if (own) c.Commit();
   } catch (...) {
     if (own) c.Rollback();

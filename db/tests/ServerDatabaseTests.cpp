@@ -200,6 +200,34 @@ TEST_F(PgServerDatabaseTool, TheAdministratorsPasswordIsAskedOnlyWhenTheServerWa
   EXPECT_EQ(SuperuserRows(fromEnvironment, u"select count(*) from m_sex"), "2");
 }
 
+// Demo people go to the server many to a statement, and are the same people SQLite gets.
+TEST_F(PgServerDatabaseTool, DemoPeopleAreSentInBatches) {
+  TDbConnectParams admin = Admin("demo_batches");
+  CreateServerDatabase(admin, {}, nullptr);
+  server->AsSuperuser(admin,
+                      u"CREATE TABLE statements_seen (n integer);\n"
+                      u"CREATE FUNCTION count_statement() RETURNS trigger LANGUAGE plpgsql AS "
+                      u"$$ BEGIN INSERT INTO statements_seen VALUES (1); RETURN NULL; END $$;\n"
+                      u"CREATE TRIGGER count_people AFTER INSERT ON o_people_data FOR EACH STATEMENT "
+                      u"EXECUTE FUNCTION count_statement()");
+  const TDemoDataOptions demo = People(2000);
+  GenerateDemoData(*Connect(admin), demo);
+  auto db = Connect(admin);
+  EXPECT_EQ(Rows(*db, u"select count(*) from O_PEOPLE"), "2000");
+  EXPECT_LE(std::stoi(Rows(*db, u"select count(*) from statements_seen")), 10);
+  EXPECT_EQ(Rows(*db,
+                 u"select count(*) from O_EDU e where not exists (select 1 from O_PEOPLE p where "
+                 u"p.O_PEOPLEID = e.O_PEOPLEID)"),
+            "0");
+  const String first =
+      u"select FSTNAME, LASTNAME, M_SEXID from O_PEOPLE where O_PEOPLEID in (1, 777, 2000) order by "
+      u"O_PEOPLEID";
+  CreateDemoDatabase(folder.File("demo.db"), demo);
+  TDbConnectParams file;
+  file.DataSource = folder.File("demo.db");
+  EXPECT_EQ(Rows(*db, first), Rows(*CreateDbDriver(u"SQLite")->Connect(file), first));
+}
+
 // The printed script as psql runs it: a name is that one name wherever it is printed, in a DO
 // block's dollar quotes and in a text constant too, and the tool takes the roles over as named.
 TEST_F(PgServerDatabaseTool, ThePrintedScriptMakesTheNamedRolesAndRunsNothingElse) {
