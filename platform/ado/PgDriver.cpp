@@ -640,7 +640,8 @@ TDbTableInfo PgConnection::ReadColumns(const String& relation, const String& con
 // The columns still hold the values read. A text is matched as its characters are, not by the
 // column's equality, which would take a change of case or of trailing blanks for no change at all.
 // A time was read and is sent back to the millisecond: a stored one with microseconds matches the
-// millisecond it was read as.
+// millisecond it was read as. A key of numbers or GUIDs, which cannot be NULL, is compared by "=",
+// so that its index finds the row (also through a view over the table).
 std::string PgConnection::RowMatch(const String& table, const std::vector<String>& columns, int firstParam) {
   const TDbTableInfo& info = TableInfo(table);
   std::string where;
@@ -648,6 +649,10 @@ std::string PgConnection::RowMatch(const String& table, const std::vector<String
     if (i) where += " AND ";
     const std::string column = Quote(columns[i]), param = "$" + std::to_string(firstParam + static_cast<int>(i));
     const TDbTableColumn* c = info.Find(columns[i]);
+    if (c && c->IsKey && c->NotNull && c->Type != TDbType::WideString) {
+      where += column + " = " + param;
+      continue;
+    }
     switch (c ? c->Type : TDbType::Unknown) {
       case TDbType::Integer:
       case TDbType::Int64:

@@ -11,6 +11,7 @@
 #include "platform/ado/DataLinkFile.h"
 #include "platform/ado/SqliteDriver.h"
 #include "platform/ado/testing/PgTestServer.h"
+#include "platform/ado/testing/QueryRows.h"
 #include "platform/ado/testing/TempFolder.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/DateFormat.h"
@@ -258,6 +259,31 @@ TEST_P(UpdateConflict, ValuesTheReadConvertedStillFindTheirRow) {
   b->Delete();
   EXPECT_EQ(StringToUtf8(Stored("FSTNAME")), "no row");
   delete b;
+}
+
+// A save and the read-back of the computed column find the row by the key's index, not by a scan
+// of the table up to it (a million cards on a server).
+TEST_P(UpdateConflict, ASaveFindsItsRowByTheKeysIndex) {
+  if (std::string(GetParam().Driver) == "SQLite") GTEST_SKIP() << "SQLite finds it by the row's number";
+  TDbConnection& db = first->DbConnection();
+  db.ExecuteScript(u"SET enable_seqscan = off");
+  TADOQuery* a = OpenCards(first);
+  db.BeginTransaction();
+  // This transaction's scans of the stored table so far.
+  auto scans = [&db](const char* kind) {
+    return std::stoi(QueryRows(
+        db, u"select " + Utf8ToString(kind) + u" from pg_stat_xact_user_tables where relname = 'card_data'"));
+  };
+  const int sequential = scans("seq_scan"), indexed = scans("idx_scan");
+  a->Edit();
+  a->FieldByName(u"FSTNAME")->SetAsString(u"Сидоров");
+  a->Post();
+  EXPECT_EQ(a->FieldByName(u"NAMELEN")->AsInteger(), 7);
+  EXPECT_EQ(scans("seq_scan"), sequential);
+  EXPECT_GE(scans("idx_scan"), indexed + 2);
+  db.Commit();
+  EXPECT_EQ(StringToUtf8(Stored("FSTNAME")), "Сидоров");
+  delete a;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sqlite, UpdateConflict, ::testing::Values(TConflictSetup{"SQLite", ""}),
