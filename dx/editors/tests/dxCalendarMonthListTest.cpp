@@ -205,3 +205,40 @@ TEST_F(DxCalendarMonthListTest, AHeldArrowScrollsOnTheTimerOnlyWhileOverIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Releases over the days or the header pick the selection and close; a double click picks once.
+TEST_F(DxCalendarMonthListTest, AReleaseInsideTheCalendarPicksOnceWhereverItIs) {
+  TdxGridDatePopup* calendar = OpenCalendar();
+  int changes = 0;
+  editor_->OnEditDateChange = [&](TObject*) { ++changes; };
+  const RECT day20 = calendar->DayCellRect(EncodeDate(2026, 6, 20));
+  const POINT onDay20 = calendar->ClientToScreen(POINT{(day20.left + day20.right) / 2, (day20.top + day20.bottom) / 2});
+  Press(onDay20);
+  const RECT left = calendar->LeftArrowRect();
+  // Dragged up into the header, just right of the left arrow, clear of the caption's own area.
+  const POINT inHeader = calendar->ClientToScreen(POINT{left.right, left.bottom - 2});
+  MoveTo(inHeader);
+  Release(inHeader);
+  EXPECT_FALSE(IsWindowVisible(calendar->Handle()));
+  EXPECT_EQ(editor_->GetDate(), EncodeDate(2026, 6, 20));
+  EXPECT_EQ(changes, 1);
+
+  editor_->DropDown();
+  Pump();
+  ASSERT_TRUE(IsWindowVisible(calendar->Handle()));
+  const RECT day22 = calendar->DayCellRect(EncodeDate(2026, 6, 22));
+  const POINT onDay22 = calendar->ClientToScreen(POINT{(day22.left + day22.right) / 2, (day22.top + day22.bottom) / 2});
+  clock_->Advance(1000);
+  SimulateMouseMove(onDay22);
+  SimulateClick(TSimButton::Left, onDay22);
+  SimulateClick(TSimButton::Left, onDay22);
+  Pump();
+  EXPECT_FALSE(IsWindowVisible(calendar->Handle()));
+  EXPECT_EQ(editor_->GetDate(), EncodeDate(2026, 6, 22));
+  EXPECT_EQ(changes, 2) << "the second click of the double click picks nothing more";
+  EXPECT_TRUE(exceptions_.empty());
+}
+
+}  // namespace
