@@ -48,12 +48,7 @@ TEST_F(DxAdjacentColumnTest, LeftAndRightMoveBetweenColumnsOnlyWithoutACaret) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TForm* form = MakeForm();
-    auto* host = new TAdjacentColumnHost(form);
-    host->SetParent(form);
-    host->SetBounds(10, 10, 300, 200);
-    form->Show();
-    Pump();
+    auto* host = MakeHostOf<TAdjacentColumnHost>();
     TdxInplaceEdit* edit = c.make(host);
     edit->SetParent(host);
     if (!c.moves) edit->SetEditValue(Variant(Utf8ToString("ab")));
