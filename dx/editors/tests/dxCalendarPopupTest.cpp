@@ -1,6 +1,7 @@
-// The calendar's month list: a press on the caption shows seven months around the shown one, the
-// month under the mouse is taken on release, and holding the mouse beyond its ends scrolls it on a
-// timer that runs faster the further away the mouse is.
+// The date editor's calendar under the mouse. Its month list: a press on the caption shows seven
+// months around the shown one, the month under the mouse is taken on release, and holding the mouse
+// beyond its ends scrolls it on a timer that runs faster the further away the mouse is. Its arrows,
+// its releases elsewhere, and the date it opens on.
 #include "dx/editors/dxDateEdit.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
 #include "platform/rtl/DateTime.h"
@@ -25,7 +26,7 @@ TDateTime monthListAddMonths(TDateTime FirstOfMonth, int Months) {
   return EncodeDate(static_cast<Word>(index / 12), static_cast<Word>(index % 12 + 1), 1);
 }
 
-class DxCalendarMonthListTest : public DxEditorsTest {
+class DxCalendarPopupTest : public DxEditorsTest {
  protected:
   // Opens a date editor's calendar on 15 June 2026.
   TdxGridDatePopup* OpenCalendar() {
@@ -73,7 +74,7 @@ class DxCalendarMonthListTest : public DxEditorsTest {
   TdxInplaceDateEdit* editor_ = nullptr;
 };
 
-TEST_F(DxCalendarMonthListTest, ReleaseOverAnItemShowsThatMonthAndKeepsTheCalendarAndSelection) {
+TEST_F(DxCalendarPopupTest, ReleaseOverAnItemShowsThatMonthAndKeepsTheCalendarAndSelection) {
   const TDateTime june = EncodeDate(2026, 6, 1);
   struct Case {
     int itemsFromMiddle;
@@ -94,7 +95,7 @@ TEST_F(DxCalendarMonthListTest, ReleaseOverAnItemShowsThatMonthAndKeepsTheCalend
   }
 }
 
-TEST_F(DxCalendarMonthListTest, TheListIsDrawnOverTheCaptionWithTheItemUnderTheMouseInverted) {
+TEST_F(DxCalendarPopupTest, TheListIsDrawnOverTheCaptionWithTheItemUnderTheMouseInverted) {
   TdxGridDatePopup* calendar = OpenCalendar();
   const POINT centre = CaptionCentre(calendar);
   const int listLeft = centre.x - (6 * calendar->DayColWidth()) / 2;
@@ -121,7 +122,7 @@ TEST_F(DxCalendarMonthListTest, TheListIsDrawnOverTheCaptionWithTheItemUnderTheM
   EXPECT_EQ(WindowFromPoint(itemEdge(-3)), beneathTop) << "the list is gone after the release";
 }
 
-TEST_F(DxCalendarMonthListTest, ReleaseOutsideTheListKeepsTheShownMonth) {
+TEST_F(DxCalendarPopupTest, ReleaseOutsideTheListKeepsTheShownMonth) {
   TdxGridDatePopup* calendar = OpenCalendar();
   const POINT centre = CaptionCentre(calendar);
   Press(centre);
@@ -132,7 +133,7 @@ TEST_F(DxCalendarMonthListTest, ReleaseOutsideTheListKeepsTheShownMonth) {
   EXPECT_EQ(calendar->GetPickStart(), EncodeDate(2026, 6, 15));
 }
 
-TEST_F(DxCalendarMonthListTest, HoldingBeyondAnEndScrollsOnTheTimerFasterFurtherAway) {
+TEST_F(DxCalendarPopupTest, HoldingBeyondAnEndScrollsOnTheTimerFasterFurtherAway) {
   // Distance beyond the list's edge, the tick that distance gives, and the direction.
   struct Case {
     int beyond;
@@ -159,7 +160,7 @@ TEST_F(DxCalendarMonthListTest, HoldingBeyondAnEndScrollsOnTheTimerFasterFurther
   }
 }
 
-TEST_F(DxCalendarMonthListTest, ClosingTheCalendarWhileTheListIsOpenFreesIt) {
+TEST_F(DxCalendarPopupTest, ClosingTheCalendarWhileTheListIsOpenFreesIt) {
   TdxGridDatePopup* calendar = OpenCalendar();
   const POINT centre = CaptionCentre(calendar);
   const POINT topItem{centre.x, centre.y - 3 * ItemHeight(calendar)};
@@ -180,7 +181,7 @@ namespace {
 
 // The scroll arrows beside the caption: a press scrolls one month at once and then every 170 ms
 // while the mouse stays over the arrow; the selection does not move.
-TEST_F(DxCalendarMonthListTest, AHeldArrowScrollsOnTheTimerOnlyWhileOverIt) {
+TEST_F(DxCalendarPopupTest, AHeldArrowScrollsOnTheTimerOnlyWhileOverIt) {
   TdxGridDatePopup* calendar = OpenCalendar();
   const TDateTime june = EncodeDate(2026, 6, 1);
   const RECT left = calendar->LeftArrowRect();
@@ -209,7 +210,7 @@ TEST_F(DxCalendarMonthListTest, AHeldArrowScrollsOnTheTimerOnlyWhileOverIt) {
 namespace {
 
 // Releases over the days or the header pick the selection and close; a double click picks once.
-TEST_F(DxCalendarMonthListTest, AReleaseInsideTheCalendarPicksOnceWhereverItIs) {
+TEST_F(DxCalendarPopupTest, AReleaseInsideTheCalendarPicksOnceWhereverItIs) {
   TdxGridDatePopup* calendar = OpenCalendar();
   int changes = 0;
   editor_->OnEditDateChange = [&](TObject*) { ++changes; };
@@ -239,6 +240,36 @@ TEST_F(DxCalendarMonthListTest, AReleaseInsideTheCalendarPicksOnceWhereverItIs) 
   EXPECT_EQ(editor_->GetDate(), EncodeDate(2026, 6, 22));
   EXPECT_EQ(changes, 2) << "the second click of the double click picks nothing more";
   EXPECT_TRUE(exceptions_.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The date the calendar opens on: the text's date, or today for text that does not parse, but the
+// date of the last opening with good text while the text stays unreadable.
+TEST_F(DxCalendarPopupTest, TheCalendarOpensOnTheTextsDateOrTheLastGoodOne) {
+  TTestContainer* host = MakeHost();
+  editor_ = new TdxInplaceDateEdit(host);
+  editor_->SetParent(host);
+  editor_->ShowAt(RECT{10, 10, 170, 32});
+  Pump();
+  auto openOn = [&](const char* text) {
+    editor_->SetText(Utf8ToString(text));
+    editor_->DropDown();
+    Pump();
+    const TDateTime picked = editor_->Calendar()->GetPickStart();
+    editor_->CloseUp(false);
+    Pump();
+    return picked;
+  };
+  const TDateTime today = DateOf(Clock().Now());
+  EXPECT_EQ(openOn("no date here"), today);
+  EXPECT_EQ(editor_->DropDownDate(), dxNullDate);
+  EXPECT_EQ(openOn("15.06.2026 10:30"), EncodeDate(2026, 6, 15)) << "the time of day is cut off";
+  EXPECT_NEAR(editor_->DropDownDate(), EncodeDate(2026, 6, 15) + 10.5 / 24, 1e-6);
+  EXPECT_EQ(openOn("still no date"), EncodeDate(2026, 6, 15));
+  EXPECT_EQ(openOn("20.07.2026"), EncodeDate(2026, 7, 20));
 }
 
 }  // namespace
