@@ -311,6 +311,7 @@ void TdxGridDatePopup::KeyDown(WORD& Key, TShiftState Shift) {
   const int column = DateColumn(selected);
   switch (Key) {
     case VK_RETURN:
+      if (monthList_) return;  // the release over the list decides
       ClosePopup(true);
       DateSelected();
       return;

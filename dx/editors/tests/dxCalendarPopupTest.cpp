@@ -273,3 +273,22 @@ TEST_F(DxCalendarPopupTest, TheCalendarOpensOnTheTextsDateOrTheLastGoodOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DxCalendarPopupTest, EnterIsIgnoredWhileTheMonthListIsOpen) {
+  TdxGridDatePopup* calendar = OpenCalendar();
+  const POINT centre = CaptionCentre(calendar);
+  Press(centre);
+  Key(VK_RETURN);
+  EXPECT_TRUE(IsWindowVisible(calendar->Handle()));
+  const POINT earlier{centre.x, centre.y - ItemHeight(calendar)};
+  MoveTo(earlier);
+  Release(earlier);
+  EXPECT_EQ(calendar->MonthStart(), EncodeDate(2026, 5, 1)) << "the list was still open";
+  Key(VK_RETURN);
+  EXPECT_FALSE(IsWindowVisible(calendar->Handle()));
+  EXPECT_EQ(editor_->GetDate(), EncodeDate(2026, 6, 15));
+}
+
+}  // namespace
