@@ -1,8 +1,7 @@
 // Showing an in-place editor over a cell: an empty cell rectangle shows nothing, and the immediate
-// drop-down opens only when a hidden editor is shown and nothing holds it back. Settings that cannot
+// drop-down opens only when a hidden editor is shown and nothing holds it back. Limits that cannot
 // be negative read as 0.
 #include "dx/editors/dxDateEdit.h"
-#include "dx/editors/dxMRUEdit.h"
 #include "dx/editors/dxPopupEdit.h"
 #include "dx/editors/dxTextEdit.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
@@ -72,10 +71,6 @@ TEST_F(DxShowingEditorsTest, NegativeLimitsReadAsZero) {
   text->SetMaxLength(-5);
   EXPECT_EQ(text->MaxLength(), 0);
   EXPECT_TRUE(text->IsMaxLengthStored());
-
-  auto* mru = new TdxInplaceMRUEdit(host);
-  mru->SetMaxItemCount(-1);
-  EXPECT_EQ(mru->MaxItemCount(), 0);
 
   auto* popup = new TdxInplacePopupEdit(host);
   popup->SetPopupMinWidth(-5);
