@@ -292,3 +292,50 @@ TEST_F(DxCalendarPopupTest, EnterIsIgnoredWhileTheMonthListIsOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+// The calendar's size comes from the width and height of "0" in its font, and its buttons share
+// the free width in equal gaps, or are centred when alone.
+TEST_F(DxCalendarPopupTest, SizeAndButtonPlacesFollowTheFontMetrics) {
+  const TDateButtons cases[] = {TDateButtons{}, TDateButtons{btnToday}, TDateButtons{btnClear},
+                                TDateButtons{btnToday, btnClear}};
+  int heightWithout = 0;
+  for (const TDateButtons& buttons : cases) {
+    TTestContainer* host = MakeHost();
+    editor_ = new TdxInplaceDateEdit(host);
+    editor_->SetParent(host);
+    editor_->DateButtons = buttons;
+    editor_->ShowAt(RECT{10, 10, 170, 32});
+    Pump();
+    editor_->DropDown();
+    Pump();
+    TdxGridDatePopup* calendar = editor_->Calendar();
+    const int w0 = calendar->DayColWidth() / 3;
+    const int h0 = calendar->DayRowHeight() - 2;
+    ASSERT_EQ(calendar->DayColWidth(), 3 * w0);
+    EXPECT_EQ(calendar->ClientWidth(), 25 * w0);
+    const int width = calendar->ClientWidth();
+    const RECT today = calendar->TodayButtonRect(), clear = calendar->ClearButtonRect();
+    if (buttons.Empty()) {
+      heightWithout = calendar->ClientHeight();
+      EXPECT_EQ(heightWithout, (h0 + 5) + (h0 + 3) + 6 * (h0 + 2) + 1);
+    } else {
+      EXPECT_GT(calendar->ClientHeight(), heightWithout);
+    }
+    if (buttons.Contains(btnToday) && buttons.Contains(btnClear)) {
+      const int gap = today.left;
+      EXPECT_NEAR(clear.left - today.right, gap, 1);
+      EXPECT_NEAR(width - clear.right, gap, 1);
+      EXPECT_EQ(today.top, clear.top);
+    } else if (buttons.Contains(btnToday)) {
+      EXPECT_NEAR(today.left, width - today.right, 1);
+    } else if (buttons.Contains(btnClear)) {
+      EXPECT_NEAR(clear.left, width - clear.right, 1);
+    }
+    editor_->CloseUp(false);
+    Pump();
+  }
+}
+
+}  // namespace
