@@ -2,6 +2,7 @@
 // column; editors with a caret keep them for the caret.
 #include <functional>
 
+#include "dx/editors/dxBlobEdit.h"
 #include "dx/editors/dxButtonEdit.h"
 #include "dx/editors/dxCheckEdit.h"
 #include "dx/editors/dxGraphicEdit.h"
@@ -62,6 +63,32 @@ TEST_F(DxAdjacentColumnTest, LeftAndRightMoveBetweenColumnsOnlyWithoutACaret) {
     } else {
       EXPECT_TRUE(host->Moves.empty());
     }
+  }
+}
+
+// Tab in an open memo pop-up of a cell that does not take tabs closes it, keeping the text, and
+// moves to the next column, or with Shift to the previous one.
+TEST_F(DxAdjacentColumnTest, TabInAMemoPopUpKeepsTheTextAndMovesToTheNextColumn) {
+  for (const bool backward : {false, true}) {
+    SCOPED_TRACE(backward);
+    auto* host = MakeHostOf<TAdjacentColumnHost>();
+    auto* edit = new TdxInplaceBlobEdit(host);
+    edit->SetParent(host);
+    edit->MemoWantTabs = false;
+    edit->SetEditValue(Variant(String(u"note")));
+    edit->ShowAt(RECT{10, 10, 160, 30});
+    Pump();
+    Key(VK_F4);
+    TCustomdxBlobPopup* popup = edit->Popup();
+    ASSERT_TRUE(popup && IsWindowVisible(popup->Handle()));
+    Key(VK_END, 2);
+    Type("!");
+    Key(VK_TAB, backward ? 1 : 0);
+    EXPECT_FALSE(IsWindowVisible(popup->Handle()));
+    EXPECT_EQ(host->Moves, std::vector<bool>{backward});
+    Variant value;
+    edit->GetEditingValue(value);
+    EXPECT_EQ(StringToUtf8(VarToStr(value)), "note!");
   }
 }
 
