@@ -189,6 +189,14 @@ void TdxButtonEditMetaClass::CalcViewInfo(TdxEditViewData* ViewData, bool AutoSi
 
 TRENVIK_IMPLEMENT_CLASS(TdxInplaceButtonEdit)
 
+TRENVIK_MESSAGE_MAP(TdxInplaceButtonEdit) { M.On(WM_GETDLGCODE, &TdxInplaceButtonEdit::WMGetDlgCode); }
+
+// Without a text field nothing else takes Left and Right, which move between the host's columns.
+void TdxInplaceButtonEdit::WMGetDlgCode(TMessage& Message) {
+  inherited::Dispatch(Message);
+  if (IsInplace()) Message.Result |= DLGC_WANTARROWS;
+}
+
 TdxInplaceEditClass TdxInplaceButtonEdit::StaticEditClass() {
   static const TdxEditClassOf<TdxInplaceButtonEdit, TdxButtonEditMetaClass> c("TdxInplaceButtonEdit");
   return &c;

@@ -95,6 +95,7 @@ using TdxEditButtonClickEvent = std::function<void(TObject* Sender, int Absolute
 
 class TdxInplaceButtonEdit : public TdxInplaceDropDownEdit {
   TRENVIK_CLASS(TdxInplaceButtonEdit, TdxInplaceDropDownEdit);
+  TRENVIK_MESSAGES(TdxInplaceButtonEdit);
 
  public:
   explicit TdxInplaceButtonEdit(TComponent* AOwner, TdxInplaceEditClass Class = StaticEditClass());
@@ -124,6 +125,8 @@ class TdxInplaceButtonEdit : public TdxInplaceDropDownEdit {
   void Loaded() override;
 
  private:
+  void WMGetDlgCode(TMessage& Message);
+
   std::unique_ptr<TdxInplaceEditButtons> buttons_;
   int textMode_ = 0;
   bool storedButtons_ = false;

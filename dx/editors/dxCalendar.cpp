@@ -4,6 +4,7 @@
 
 #include "dx/editors/dxEditButtonPaint.h"
 #include "dx/editors/dxEditConsts.h"
+#include "dx/editors/dxMonthListBox.h"
 #include "platform/forms/Forms.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/rtl/DateTime.h"
@@ -82,6 +83,8 @@ TdxGridDatePopup::TdxGridDatePopup(TComponent* AOwner) : TCustomdxCalendar(AOwne
   SetTabStop(true);
   CalcMetrics();
 }
+
+TdxGridDatePopup::~TdxGridDatePopup() = default;
 
 void TdxGridDatePopup::CalcMetrics() {
   TCanvas* canvas = Canvas();
@@ -203,6 +206,7 @@ void TdxGridDatePopup::ClosePopup(bool Accept) {
   if (HandleAllocated() && IsWindowVisible(Handle())) {
     if (GetCapture() == Handle()) ReleaseCapture();
     StopScrollTimer();
+    CloseMonthList();
     todayActive_ = clearActive_ = false;
   }
   TCustomdxCalendar::ClosePopup(Accept);
@@ -227,9 +231,7 @@ void TdxGridDatePopup::PaintHeader(HDC DC) {
     RECT r{right, y + half - i, right + 1, y + half + i + 1};
     FillSolid(DC, r, clBtnText);
   }
-  Word yy, mm, dd;
-  DecodeDate(monthStart_, yy, mm, dd);
-  const String caption = FormatSettings().LongMonthNames[mm - 1] + u" " + IntToStr(yy);
+  const String caption = CalendarMonthCaption(monthStart_);
   RECT text{dayColWidth_, 1, ClientWidth() - dayColWidth_, captionHeight_ - 1};
   SetBkMode(DC, TRANSPARENT);
   SetTextColor(DC, ColorToColorRef(clBtnText));
@@ -309,6 +311,7 @@ void TdxGridDatePopup::KeyDown(WORD& Key, TShiftState Shift) {
   const int column = DateColumn(selected);
   switch (Key) {
     case VK_RETURN:
+      if (monthList_) return;  // the release over the list decides
       ClosePopup(true);
       DateSelected();
       return;
@@ -357,6 +360,16 @@ void TdxGridDatePopup::StopScrollTimer() {
   scrollDelta_ = 0;
 }
 
+void TdxGridDatePopup::OpenMonthList() {
+  monthList_ = std::make_unique<TAMonthListBox>(nullptr);
+  monthList_->SetParent(this);
+  monthList_->Font()->Assign(Font());
+  const POINT centre = ClientToScreen(POINT{ClientWidth() / 2, captionHeight_ / 2});
+  monthList_->Popup(monthStart_, centre, 6 * dayColWidth_, dayRowHeight_ - 2);
+}
+
+void TdxGridDatePopup::CloseMonthList() { monthList_.reset(); }
+
 void TdxGridDatePopup::WMTimer(TMessage& Message) {
   if (Message.WParam != kScrollTimer || scrollDelta_ == 0) return inherited::Dispatch(Message);
   POINT p;
@@ -389,13 +402,20 @@ void TdxGridDatePopup::MouseDown(TMouseButton Button, TShiftState Shift, int X, 
     ScrollMonth(delta);
     scrollDelta_ = delta;
     SetTimer(Handle(), kScrollTimer, kScrollInterval, nullptr);
+    return;
   }
+  const RECT caption{dayColWidth_, 1, ClientWidth() - dayColWidth_, captionHeight_ - 1};
+  if (PtInRect(&caption, p)) OpenMonthList();
 }
 
 void TdxGridDatePopup::MouseMove(TShiftState Shift, int X, int Y) {
   TCustomdxCalendar::MouseMove(Shift, X, Y);
   if (scrollDelta_ != 0) return;
   const POINT p{X, Y};
+  if (monthList_) {
+    monthList_->TrackMouse(monthList_->ScreenToClient(ClientToScreen(p)));
+    return;
+  }
   if (todayActive_ || clearActive_) {
     bool& pressed = todayActive_ ? todayPressed_ : clearPressed_;
     const bool over = ButtonUnder(todayActive_, p);
@@ -422,6 +442,13 @@ void TdxGridDatePopup::MouseUp(TMouseButton Button, TShiftState Shift, int X, in
     StopScrollTimer();
     return;
   }
+  if (monthList_) {
+    const TDateTime chosen = monthList_->ChosenMonth();
+    CloseMonthList();
+    if (chosen != dxNullDate) SetMonthStart(chosen);
+    Invalidate();
+    return;
+  }
   if (todayActive_ || clearActive_) {
     const bool today = todayActive_;
     const bool pressed = today ? todayPressed_ : clearPressed_;
@@ -432,8 +459,6 @@ void TdxGridDatePopup::MouseUp(TMouseButton Button, TShiftState Shift, int X, in
   }
   const RECT client = ClientRect();
   if (!PtInRect(&client, POINT{X, Y})) return;
-  // The header and the arrows only scroll; a release over the days or a button picks.
-  if (Y < captionHeight_) return;
   ClosePopup(true);
   DateSelected();
 }

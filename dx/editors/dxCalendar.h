@@ -5,6 +5,10 @@
 #include "dx/editors/dxDateRoutines.h"
 #include "dx/editors/dxInplacePopup.h"
 
+#include <memory>
+
+class TAMonthListBox;
+
 // The selection model of calendars (dates are day numbers; null is dxNullDate).
 class TCustomdxCalendar : public TdxInplacePopupControl {
   TRENVIK_CLASS(TCustomdxCalendar, TdxInplacePopupControl);
@@ -44,6 +48,7 @@ class TdxGridDatePopup : public TCustomdxCalendar {
 
  public:
   explicit TdxGridDatePopup(TComponent* AOwner);
+  ~TdxGridDatePopup() override;
 
   TDateTime GetFirstVisibleDate() override;
   TDateTime GetLastVisibleDate() override { return GetFirstVisibleDate() + 41; }
@@ -86,6 +91,8 @@ class TdxGridDatePopup : public TCustomdxCalendar {
   int DateColumn(TDateTime Date) const;
   void ScrollMonth(int Delta);
   void StopScrollTimer();
+  void OpenMonthList();
+  void CloseMonthList();
   void PaintHeader(HDC DC);
   void PaintDays(HDC DC);
   void PaintButton(HDC DC, const RECT& Rect, const String& Caption, bool Pressed);
@@ -95,6 +102,7 @@ class TdxGridDatePopup : public TCustomdxCalendar {
   int todayWidth_ = 0, clearWidth_ = 0, buttonGap_ = 0, bottomButtonHeight_ = 0, buttonAreaHeight_ = 0;
   int scrollDelta_ = 0;  // the arrow held: -1, +1, or 0 while the scroll timer is not running
   bool todayActive_ = false, todayPressed_ = false, clearActive_ = false, clearPressed_ = false;
+  std::unique_ptr<TAMonthListBox> monthList_;  // from a press on the caption to the release
 };
 
 // The first day of the week used by calendars: 0 Sunday .. 6 Saturday, from the locale.

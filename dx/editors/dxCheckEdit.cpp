@@ -408,11 +408,9 @@ void TdxInplaceCheckEdit::CMDialogChar(TWMKey& Message) {
     inherited::Dispatch(Message);
     return;
   }
-  if (Focused()) {
-    if (IsEditable()) ToggleState();
-  } else {
-    SetFocus();
-  }
+  // One press acts as a click: the focus comes first, and the box changes only when it took it.
+  if (!Focused()) SetFocus();
+  if (Focused() && IsEditable()) ToggleState();
   Message.Result = 1;
 }
 

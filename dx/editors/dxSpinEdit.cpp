@@ -339,6 +339,8 @@ void TdxInplaceSpinEdit::WMNCLButtonDown(TMessage& Message) {
 void TdxInplaceSpinEdit::WMNCLButtonDblClk(TMessage& Message) {
   ReleaseButton();
   StopRepeat();
+  // Releasing forgot the button under the pointer; the replayed press needs it again.
+  SendMessage(Handle(), WM_NCHITTEST, 0, Message.LParam);
   SendMessage(Handle(), WM_NCLBUTTONDOWN, Message.WParam, Message.LParam);
   SendMessage(Handle(), WM_NCLBUTTONUP, Message.WParam, Message.LParam);
 }

@@ -115,9 +115,9 @@ TEST_F(DxCheckEditTest, AnAcceleratorFocusesAndThenToggles) {
   Pump();
   Key('F', 4);
   EXPECT_EQ(GetFocus(), check->Handle());
-  EXPECT_EQ(check->State(), cbsUnchecked);
+  EXPECT_EQ(check->State(), cbsChecked) << "the press that focuses also toggles";
   Key('F', 4);
-  EXPECT_EQ(check->State(), cbsChecked);
+  EXPECT_EQ(check->State(), cbsUnchecked);
 }
 
 // The filter window's three-image strips show the same image pushed and not pushed.

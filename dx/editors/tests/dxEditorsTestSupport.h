@@ -76,9 +76,11 @@ class DxEditorsTest : public ::testing::Test {
     return f;
   }
   // A shown form with a host of 300 x 200 at (10, 10).
-  TTestContainer* MakeHost() {
+  TTestContainer* MakeHost() { return MakeHostOf<TTestContainer>(); }
+  template <class THost>
+  THost* MakeHostOf() {
     TForm* f = MakeForm();
-    auto* host = new TTestContainer(f);
+    auto* host = new THost(f);
     host->SetParent(f);
     host->SetBounds(10, 10, 300, 200);
     f->Show();

@@ -70,3 +70,24 @@ TEST_F(DxMRUEditTest, TheEllipsisButtonTakesTheGlyphAndClicksWithoutOpening) {
   Key(VK_RETURN, 2);
   EXPECT_EQ(clicks, 2);
 }
+
+// A text typed into the cell goes to the top of the list when the editor is left; an unchanged
+// text does not.
+TEST_F(DxMRUEditTest, LeavingAfterTypingPutsTheTextFirst) {
+  TTestContainer* host = MakeHost();
+  auto* edit = new TdxInplaceMRUEdit(host);
+  edit->SetParent(host);
+  for (const char16_t* s : {u"a", u"b"}) edit->Items()->Add(s);
+  edit->SetEditValue(Variant(String(u"b")));
+  edit->ShowAt(RECT{10, 10, 160, 30});
+  Pump();
+  Key(VK_TAB);
+  EXPECT_EQ(ItemsOf(*edit), (std::vector<std::string>{"a", "b"})) << "nothing typed";
+  edit->SetFocus();
+  Pump();
+  Key(VK_END);
+  Type("zz");
+  Key(VK_TAB);
+  EXPECT_EQ(ItemsOf(*edit), (std::vector<std::string>{"bzz", "a", "b"}));
+  EXPECT_EQ(host->KeysHandedOver, (std::vector<WORD>{VK_TAB, VK_TAB}));
+}

@@ -212,3 +212,39 @@ TEST_F(DxSpinEditTest, ButtonsAreDrawnWithTheirArrows) {
   EXPECT_GE(ink, 4) << "two arrows in the button-text colour";
   KeepCheckedWindow(edit->Handle(), "spin");
 }
+
+namespace {
+
+// A double click on a button steps twice in all; a press that comes while the previous press's
+// repeat delay is still running cancels that delay and repeats nothing.
+TEST_F(DxSpinEditTest, DoubleClicksAndQuickPressesStepOncePerPress) {
+  auto* edit = MakeEditor();
+  const POINT up = SpinButton(edit, true);
+  SimulateMouseMove(up);
+  SimulateClick(TSimButton::Left, up);
+  SimulateClick(TSimButton::Left, up);
+  Pump();
+  EXPECT_EQ(TextOf(edit), "2") << "the press and the replayed press of the double click";
+  clock_->Advance(1000);
+  Pump();
+  EXPECT_EQ(TextOf(edit), "2") << "no repeat after a double click";
+
+  clock_->Advance(1000);  // well past the double-click time
+  Pump();
+  SimulateClick(TSimButton::Left, up);
+  Pump();
+  EXPECT_EQ(TextOf(edit), "3");
+  clock_->Advance(100);  // the other button, while the up button's delay still runs
+  const POINT down = SpinButton(edit, false);
+  SimulateMouseMove(down);
+  SimulateMouseDown(TSimButton::Left, down);
+  Pump();
+  EXPECT_EQ(TextOf(edit), "2");
+  clock_->Advance(1000);
+  Pump();
+  EXPECT_EQ(TextOf(edit), "2") << "held, but the cancelled delay starts no repeat";
+  SimulateMouseUp(TSimButton::Left, down);
+  Pump();
+}
+
+}  // namespace
