@@ -226,6 +226,7 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   const std::vector<std::vector<int>>& GroupSummaryCellMap();
   void ClearNodeCache() override;
   void ColumnNameChanged(const String& OldName, const String& NewName) override;
+  void SummaryDefinitionChanged() override;
   double GetSummaryValueAsFloat(TdxDBGridNode* Node) const { return static_cast<double>(Node->Group().SummaryValue); }
   std::function<void(TObject* Sender, TdxTreeListNode* Group, long double& Value, TDataSet* DataSet)> OnGroupValue;
 
