@@ -425,6 +425,8 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   // that would reload everything refresh only the current record's node when that is possible.
   std::unique_ptr<TdxDBTreeListControlDataLink> NewDataLink();
   bool CanSmartRefresh();
+  // The record rows held, shown or hidden by the filter.
+  int RecordRowCount();
   void SmartRefreshRecord();
   bool RefreshSmartly();
   // Dataset-window mode: the scroll bar moves the dataset (dxDBGridWindowScroll.cpp).

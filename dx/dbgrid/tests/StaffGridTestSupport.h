@@ -6,6 +6,12 @@
 #include "dx/dbgrid/dxDBGrid.h"
 #include "platform/win/Input.h"
 
+// Two departments of two records each.
+inline const char* const kStaffTwoDepartments = R"(
+CREATE TABLE STAFF (ID INTEGER PRIMARY KEY, DEPT NVARCHAR(10), SAL INTEGER);
+INSERT INTO STAFF VALUES (1, 'A', 10), (2, 'A', 30), (3, 'B', 5), (4, 'B', 7);
+)";
+
 class StaffGridTest : public DbGridTest {
  protected:
   // Creates the database by Script and opens "SELECT * FROM STAFF ORDER BY ID".
