@@ -307,15 +307,15 @@ void TdxDBTreeListColumn::SetDisableGrouping(bool Value) {
 
 void TdxDBTreeListColumn::SetSummaryType(TdxSummaryType Value) {
   if (summaryType_ == Value) return;
-  summaryType_ = Value;
   if (Value == cstNone) sortBySummary_ = false;
-  Changed(false);
+  ChangeSummarySetting(summaryType_, Value);
 }
 
-void TdxDBTreeListColumn::SetSummaryFooterType(TdxSummaryType Value) {
-  if (summaryFooterType_ == Value) return;
-  summaryFooterType_ = Value;
+void TdxDBTreeListColumn::SetSummaryFooterType(TdxSummaryType Value) { ChangeSummarySetting(summaryFooterType_, Value); }
+
+void TdxDBTreeListColumn::SummaryChanged() {
   Changed(false);
+  if (TCustomdxDBTreeListControl* control = GetControl()) control->SummaryDefinitionChanged();
 }
 
 // --- Mask column ---

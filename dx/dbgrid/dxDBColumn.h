@@ -105,17 +105,17 @@ class TdxDBTreeListColumn : public TdxTreeListColumn {
   bool SortBySummary() const { return sortBySummary_ && summaryType_ != cstNone; }
   void SetSortBySummary(bool Value) { sortBySummary_ = Value && summaryType_ != cstNone; }
   const String& SummaryFormat() const { return summaryFormat_; }
-  void SetSummaryFormat(const String& Value) { summaryFormat_ = Value; }
+  void SetSummaryFormat(const String& Value) { ChangeSummarySetting(summaryFormat_, Value); }
   const String& SummaryField() const { return summaryField_; }
-  void SetSummaryField(const String& Value) { summaryField_ = Value; }
+  void SetSummaryField(const String& Value) { ChangeSummarySetting(summaryField_, Value); }
   const String& SummaryGroupName() const { return summaryGroupName_; }
-  void SetSummaryGroupName(const String& Value) { summaryGroupName_ = Value; }
+  void SetSummaryGroupName(const String& Value) { ChangeSummarySetting(summaryGroupName_, Value); }
   TdxSummaryType SummaryFooterType() const { return summaryFooterType_; }
   void SetSummaryFooterType(TdxSummaryType Value);
   const String& SummaryFooterFormat() const { return summaryFooterFormat_; }
-  void SetSummaryFooterFormat(const String& Value) { summaryFooterFormat_ = Value; }
+  void SetSummaryFooterFormat(const String& Value) { ChangeSummarySetting(summaryFooterFormat_, Value); }
   const String& SummaryFooterField() const { return summaryFooterField_; }
-  void SetSummaryFooterField(const String& Value) { summaryFooterField_ = Value; }
+  void SetSummaryFooterField(const String& Value) { ChangeSummarySetting(summaryFooterField_, Value); }
   TField* FooterSummaryField() const { return footerField_; }
   void SetFooterSummaryField(TField* Value) { footerField_ = Value; }
   // The footer accumulator of a load pass.
@@ -130,6 +130,14 @@ class TdxDBTreeListColumn : public TdxTreeListColumn {
   TdxSummaryEvent OnSummaryFooter;
 
  protected:
+  // Stores a differing value of a summary setting; the control shows the summaries it gives at once.
+  template <class V>
+  void ChangeSummarySetting(V& Field, const V& Value) {
+    if (Field == Value) return;
+    Field = Value;
+    SummaryChanged();
+  }
+  void SummaryChanged();
   // Stores a differing value of a kind's setting and reports the change (of the layout when Layout).
   template <class V>
   void ChangeSetting(V& Field, const V& Value, bool Layout) {

@@ -125,6 +125,8 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   virtual void ColumnFieldChanged(TdxDBTreeListColumn*) {}
   virtual void ColumnNameChanged(const String&, const String&) {}
   virtual void RefreshDataLayout() { LayoutChanged(); }
+  // A summary's kind, field, format or group changed: the summaries shown are computed anew.
+  virtual void SummaryDefinitionChanged() {}
   // A column's GroupIndex set outside loading; controls without grouping just store it.
   virtual void ChangeColumnGroupIndex(TdxDBTreeListColumn* Column, int NewIndex) {
     Column->StoreGroupIndex(NewIndex);

@@ -226,6 +226,7 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   const std::vector<std::vector<int>>& GroupSummaryCellMap();
   void ClearNodeCache() override;
   void ColumnNameChanged(const String& OldName, const String& NewName) override;
+  void SummaryDefinitionChanged() override;
   double GetSummaryValueAsFloat(TdxDBGridNode* Node) const { return static_cast<double>(Node->Group().SummaryValue); }
   std::function<void(TObject* Sender, TdxTreeListNode* Group, long double& Value, TDataSet* DataSet)> OnGroupValue;
 
@@ -424,6 +425,8 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   // that would reload everything refresh only the current record's node when that is possible.
   std::unique_ptr<TdxDBTreeListControlDataLink> NewDataLink();
   bool CanSmartRefresh();
+  // The record rows held, shown or hidden by the filter.
+  int RecordRowCount();
   void SmartRefreshRecord();
   bool RefreshSmartly();
   // Dataset-window mode: the scroll bar moves the dataset (dxDBGridWindowScroll.cpp).

@@ -212,6 +212,8 @@ void TdxDBGridFilterPopupListBox::CloseUp(bool Accept) {
   SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
   grid_->SetFilterDropDownVisible(false);
+  // A click on the list focused it; hidden, it would keep the keys from the grid.
+  if (GetFocus() == Handle() && grid_->CanFocus()) grid_->SetFocus();
   const int index = ItemIndex();
   if (Accept && index >= 0 && column_) Choose(index);
 }

@@ -1,5 +1,6 @@
 // Summaries recomputed from the record nodes the grid shows (after a refilter, which reloads
-// nothing): every group's, every summary item's and the footer's, in one pass over the leaves.
+// nothing, or a change of a summary's definition): every group's, every summary item's and the
+// footer's, in one pass over the leaves.
 #include "dx/dbgrid/dxDBGrid.h"
 #include "platform/data/DataSet.h"
 
@@ -69,6 +70,17 @@ void TCustomdxDBGrid::RefreshGroupsAndSummaries(TdxTreeListNode* Node) {
     SortGroupsBySummary();
     TakeFirstRecordIdentity();
   }
+}
+
+void TCustomdxDBGrid::SummaryDefinitionChanged() {
+  if (IsLoadingControl() || IsDestroying()) return;
+  // The records' values are in the nodes only when every record has one.
+  if (GetDataLink()->Active() && IsLoadAllMode()) {
+    BindGroupSummaryFields();
+    RefreshGroupsAndSummaries(nullptr);
+  }
+  // Footer cells come and go with the footer kinds.
+  LayoutChanged();
 }
 
 void TCustomdxDBGrid::AccumulateFooterFromNode(TdxDBGridNode* Record) {

@@ -51,9 +51,24 @@ bool TCustomdxDBGrid::RefreshSmartly() {
   if (state == dsEdit || state == dsInsert || state == dsSetKey || IsDataSetChangingByControls(ds))
     return false;
   if (!CanSmartRefresh()) return false;
+  // A record deleted (or added) elsewhere than through the grid takes (or wants) a row: refreshing the
+  // current record's row alone would leave the deleted record's row shown.
+  if (!changingNode_ && RecordRowCount() != ds->RecordCount()) return false;
   SmartRefreshRecord();
   FocusNodeByKey();
   return true;
+}
+
+int TCustomdxDBGrid::RecordRowCount() {
+  auto count = [&](const auto& self, TdxTreeListNode* Parent) -> int {
+    const int children = Parent ? Parent->GetCount() : GetCount();
+    // A list of records (never mixed with groups) counts without a visit of each.
+    if (children == 0 || !(Parent ? Parent->GetFirstChild() : GetItem(0))->HasChildren()) return children;
+    int records = 0;
+    for (int i = 0; i < children; ++i) records += self(self, Parent ? Parent->GetItem(i) : GetItem(i));
+    return records;
+  };
+  return count(count, nullptr) + static_cast<int>(PendingNodes().size());
 }
 
 void TCustomdxDBGrid::SmartRefreshRecord() {

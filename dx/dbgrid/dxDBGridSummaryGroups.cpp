@@ -69,7 +69,7 @@ TdxDBGridSummaryItems::TdxDBGridSummaryItems(TdxDBGridSummaryGroup* Group)
 
 void TdxDBGridSummaryItems::Update(TCollectionItem*) {
   TCustomdxDBGrid* grid = group_->Grid();
-  if (grid && !grid->IsLoading()) grid->LayoutChanged();
+  if (grid && !grid->IsLoading()) grid->SummaryDefinitionChanged();
 }
 
 // --- Groups ---

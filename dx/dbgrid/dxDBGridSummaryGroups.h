@@ -59,7 +59,7 @@ class TdxDBGridSummaryItems : public TOwnedCollection {
   TdxDBGridSummaryItem* GetItem(int Index) const { return static_cast<TdxDBGridSummaryItem*>(Items(Index)); }
 
  protected:
-  // An item's change only repaints the grid; the values follow at the next pass.
+  // An item's change shows the summaries computed anew.
   void Update(TCollectionItem* Item) override;
 
  private:
