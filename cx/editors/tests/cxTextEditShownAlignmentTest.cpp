@@ -1,0 +1,114 @@
+// Where a shown text edit draws its text: by its alignment while it is not focused, and at the left
+// while it is being edited when the properties ask for it; checked on the screen's pixels.
+#include <memory>
+
+#include "cx/editors/cxTextEdit.h"
+#include "cx/editors/tests/cxEditTestUtil.h"
+#include "platform/display/testing/CheckedScreens.h"
+#include "platform/forms/StdCtrls.h"
+
+namespace {
+
+// A data source whose fields are numbers: it wants them right-aligned.
+class AlignShownRightProvider : public TcxCustomEditDefaultValuesProvider {
+ public:
+  AlignShownRightProvider() : TcxCustomEditDefaultValuesProvider(nullptr) {}
+  TAlignment DefaultAlignment() override { return taRightJustify; }
+};
+
+struct AlignShownInk {
+  int left = -1;
+  int right = -1;
+  bool Found() const { return left >= 0; }
+};
+
+class CxTextEditShownAlignmentTest : public CxControlsTest {
+ protected:
+  static constexpr int EditWidth = 200;
+
+  void SetUp() override {
+    CxControlsTest::SetUp();
+    form = MakeForm(100, 100, 420, 200);
+    // The form's first control takes the focus when it is shown, so the edit starts unfocused.
+    sink = Add<TEdit>(form, 300, 150, 80, 21);
+    edit = Add<TcxTextEdit>(form, 10, 10, EditWidth, 24);
+    edit->SetAutoSize(false);
+    edit->SetBounds(10, 10, EditWidth, 24);
+    edit->SetText(u"1234");
+    form->Show();
+    Pump();
+    ASSERT_TRUE(sink->Focused());
+  }
+
+  // The columns of the edit's client area holding dark (text) pixels.
+  AlignShownInk TextInk() {
+    AlignShownInk ink;
+    for (int x = 3; x < EditWidth - 3; ++x)
+      for (int y = 4; y < 20; ++y) {
+        const COLORREF c = static_cast<COLORREF>(ScreenPixel(edit, x, y));
+        if (GetRValue(c) + GetGValue(c) + GetBValue(c) >= 384) continue;
+        if (!ink.Found()) ink.left = x;
+        ink.right = x;
+        break;
+      }
+    return ink;
+  }
+
+  TForm* form = nullptr;
+  TEdit* sink = nullptr;
+  TcxTextEdit* edit = nullptr;
+};
+
+TEST_F(CxTextEditShownAlignmentTest, AnUnfocusedEditDrawsItsTextByItsAlignment) {
+  AlignShownInk ink = TextInk();
+  ASSERT_TRUE(ink.Found());
+  EXPECT_LT(ink.left, 10) << "left-aligned by default";
+
+  edit->ActiveProperties()->Alignment()->SetHorz(taRightJustify);
+  Pump();
+  KeepCheckedWindow(form->Handle(), "right");
+  ink = TextInk();
+  ASSERT_TRUE(ink.Found());
+  EXPECT_GT(ink.left, EditWidth / 2) << "the text stands right while the edit is not focused";
+  EXPECT_GT(ink.right, EditWidth - 12);
+
+  edit->ActiveProperties()->Alignment()->SetHorz(taCenter);
+  Pump();
+  ink = TextInk();
+  ASSERT_TRUE(ink.Found());
+  EXPECT_NEAR((ink.left + ink.right) / 2, EditWidth / 2, 6) << "the text stands in the middle";
+}
+
+TEST_F(CxTextEditShownAlignmentTest, TheDataSourcesRightAlignmentIsShownUntilTheEditIsFocused) {
+  edit->ActiveProperties()->SetDefaultValuesProvider(std::make_shared<AlignShownRightProvider>());
+  Pump();
+  ASSERT_EQ(edit->ActiveProperties()->Alignment()->Horz(), taRightJustify);
+  AlignShownInk ink = TextInk();
+  ASSERT_TRUE(ink.Found());
+  EXPECT_GT(ink.left, EditWidth / 2) << "a number of the data source stands right";
+
+  edit->SetFocus();
+  Pump();
+  KeepCheckedWindow(form->Handle(), "focused");
+  ink = TextInk();
+  ASSERT_TRUE(ink.Found());
+  EXPECT_LT(ink.left, 10) << "while editing, the text stands left";
+
+  sink->SetFocus();
+  Pump();
+  ink = TextInk();
+  ASSERT_TRUE(ink.Found());
+  EXPECT_GT(ink.left, EditWidth / 2) << "right again once the focus has left";
+}
+
+TEST_F(CxTextEditShownAlignmentTest, WithoutLeftAlignmentOnEditingAFocusedEditKeepsItsAlignment) {
+  edit->ActiveProperties()->SetUseLeftAlignmentOnEditing(false);
+  edit->ActiveProperties()->Alignment()->SetHorz(taRightJustify);
+  edit->SetFocus();
+  Pump();
+  const AlignShownInk ink = TextInk();
+  ASSERT_TRUE(ink.Found());
+  EXPECT_GT(ink.left, EditWidth / 2);
+}
+
+}  // namespace
