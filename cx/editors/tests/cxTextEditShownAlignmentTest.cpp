@@ -2,6 +2,7 @@
 // while it is being edited when the properties ask for it; checked on the screen's pixels.
 #include <memory>
 
+#include "cx/editors/cxSpinEdit.h"
 #include "cx/editors/cxTextEdit.h"
 #include "cx/editors/tests/cxEditTestUtil.h"
 #include "platform/display/testing/CheckedScreens.h"
@@ -40,12 +41,13 @@ class CxTextEditShownAlignmentTest : public CxControlsTest {
     ASSERT_TRUE(sink->Focused());
   }
 
-  // The columns of the edit's client area holding dark (text) pixels.
-  AlignShownInk TextInk() {
+  // The columns of a control's client area (up to AToX) holding dark (text) pixels.
+  AlignShownInk TextInk(TControl* AControl = nullptr, int AToX = EditWidth - 3) {
+    if (!AControl) AControl = edit;
     AlignShownInk ink;
-    for (int x = 3; x < EditWidth - 3; ++x)
+    for (int x = 3; x < AToX; ++x)
       for (int y = 4; y < 20; ++y) {
-        const COLORREF c = static_cast<COLORREF>(ScreenPixel(edit, x, y));
+        const COLORREF c = static_cast<COLORREF>(ScreenPixel(AControl, x, y));
         if (GetRValue(c) + GetGValue(c) + GetBValue(c) >= 384) continue;
         if (!ink.Found()) ink.left = x;
         ink.right = x;
@@ -109,6 +111,22 @@ TEST_F(CxTextEditShownAlignmentTest, WithoutLeftAlignmentOnEditingAFocusedEditKe
   const AlignShownInk ink = TextInk();
   ASSERT_TRUE(ink.Found());
   EXPECT_GT(ink.left, EditWidth / 2);
+}
+
+TEST_F(CxTextEditShownAlignmentTest, ARightAlignedSpinEditShowsItsNumberBesideItsButtons) {
+  auto* spin = Add<TcxSpinEdit>(form, 10, 50, EditWidth, 24);
+  spin->SetAutoSize(false);
+  spin->SetBounds(10, 50, EditWidth, 24);
+  spin->SetValue(Variant(42));
+  Pump();
+  spin->ActiveProperties()->Alignment()->SetHorz(taRightJustify);
+  Pump();
+  KeepCheckedWindow(form->Handle(), "spin");
+  const int textAreaRight = spin->EditViewInfo()->ClientRect.right;
+  const AlignShownInk ink = TextInk(spin, textAreaRight);
+  ASSERT_TRUE(ink.Found());
+  EXPECT_GT(ink.left, EditWidth / 2);
+  EXPECT_GT(ink.right, textAreaRight - 12) << "the number ends at the buttons";
 }
 
 }  // namespace
