@@ -113,6 +113,20 @@ TEST_F(CxTextEditShownAlignmentTest, WithoutLeftAlignmentOnEditingAFocusedEditKe
   EXPECT_GT(ink.left, EditWidth / 2);
 }
 
+TEST_F(CxTextEditShownAlignmentTest, AClickOnARightAlignedTextFocusesTheEditForTyping) {
+  edit->ActiveProperties()->Alignment()->SetHorz(taRightJustify);
+  Pump();
+  Click(edit, EditWidth - 20, 12);
+  ASSERT_TRUE(edit->Focused()) << "the hidden inner edit does not swallow the click";
+  Key(VK_END);
+  SimulateText(u"5");
+  Pump();
+  EXPECT_EQ(edit->Text(), String(u"12345"));
+  const AlignShownInk ink = TextInk();
+  ASSERT_TRUE(ink.Found());
+  EXPECT_LT(ink.left, 10) << "the typed text is shown left while editing";
+}
+
 TEST_F(CxTextEditShownAlignmentTest, ARightAlignedSpinEditShowsItsNumberBesideItsButtons) {
   auto* spin = Add<TcxSpinEdit>(form, 10, 50, EditWidth, 24);
   spin->SetAutoSize(false);
