@@ -154,12 +154,24 @@ bool TcxCustomTextEdit::InnerEditDrawsText() {
 
 void TcxCustomTextEdit::UpdateDrawValue() {
   if (!HandleAllocated() || cxContainerDestroying(this)) return;
-  const bool viewInfoDraws = !InnerEditDrawsText();
-  if (!viewInfoDraws && !viewInfoDrewText_) return;
-  viewInfoDrewText_ = viewInfoDraws;
   CalculateViewInfoAtCursor();
+  if (UpdateInnerEditRegion() || !InnerEditDrawsText()) Invalidate();
+}
+
+bool TcxCustomTextEdit::UpdateInnerEditRegion() {
+  if (!innerEdit_->HandleAllocated()) return false;
+  const bool hide = !InnerEditDrawsText();
+  // A window made again (a new alignment) starts without a region.
+  if (hide == innerEditHidden_ && innerEdit_->Handle() == regionWindow_) return false;
+  innerEditHidden_ = hide;
+  regionWindow_ = innerEdit_->Handle();
   AlignControl(innerEdit_);
-  Invalidate();
+  return true;
+}
+
+void TcxCustomTextEdit::AdjustInnerEditPosition() {
+  inherited::AdjustInnerEditPosition();
+  UpdateInnerEditRegion();
 }
 
 void TcxCustomTextEdit::GetInnerControlVisibleRect(const RECT& AAlignRect, TControl* AControl,

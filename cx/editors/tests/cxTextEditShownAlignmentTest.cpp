@@ -127,6 +127,28 @@ TEST_F(CxTextEditShownAlignmentTest, AClickOnARightAlignedTextFocusesTheEditForT
   EXPECT_LT(ink.left, 10) << "the typed text is shown left while editing";
 }
 
+TEST_F(CxTextEditShownAlignmentTest, AnEditRightAlignedBeforeTheFormIsShownAlignsLeftWhileEditing) {
+  TForm* second = MakeForm(100, 320, 420, 100);
+  auto* first = Add<TEdit>(second, 300, 50, 80, 21);
+  auto* right = Add<TcxTextEdit>(second, 10, 10, EditWidth, 24);
+  right->SetAutoSize(false);
+  right->SetBounds(10, 10, EditWidth, 24);
+  right->SetText(u"1234");
+  right->ActiveProperties()->Alignment()->SetHorz(taRightJustify);
+  second->Show();
+  Pump();
+  ASSERT_TRUE(first->Focused());
+  AlignShownInk ink = TextInk(right);
+  ASSERT_TRUE(ink.Found());
+  EXPECT_GT(ink.left, EditWidth / 2);
+
+  right->SetFocus();
+  Pump();
+  ink = TextInk(right);
+  ASSERT_TRUE(ink.Found()) << "the inner edit shows the text while editing";
+  EXPECT_LT(ink.left, 10);
+}
+
 TEST_F(CxTextEditShownAlignmentTest, ARightAlignedSpinEditShowsItsNumberBesideItsButtons) {
   auto* spin = Add<TcxSpinEdit>(form, 10, 50, EditWidth, 24);
   spin->SetAutoSize(false);
