@@ -13,12 +13,10 @@ TRENVIK_PUBLISHED(TcxCheckBox) {
   P.Property("State", &TcxCustomCheckBox::State, &TcxCustomCheckBox::SetState).Default(cbsUnchecked);
 }
 
-TRENVIK_MESSAGE_MAP(TcxCustomCheckBox) { M.On(CM_DIALOGCHAR, &TcxCustomCheckBox::CMDialogChar); }
-
-namespace {
-
-
-}  // namespace
+TRENVIK_MESSAGE_MAP(TcxCustomCheckBox) {
+  M.On(CM_DIALOGCHAR, &TcxCustomCheckBox::CMDialogChar);
+  M.On(WM_LBUTTONUP, &TcxCustomCheckBox::WMLButtonUp);
+}
 
 TcxCustomCheckBox::TcxCustomCheckBox(TComponent* AOwner) : TcxCustomEdit(AOwner) {
   CreateProperties();
@@ -121,6 +119,13 @@ void TcxCustomCheckBox::MouseUp(TMouseButton Button, TShiftState Shift, int X, i
   // A press released outside the control does not toggle.
   const RECT bounds = ClientRect();
   if (X >= bounds.left && X < bounds.right && Y >= bounds.top && Y < bounds.bottom) Toggle();
+}
+
+// The release toggles and a toggle is the click: the framework's own click on release would be a
+// second one.
+void TcxCustomCheckBox::WMLButtonUp(TMessage& Message) {
+  SetControlState(ControlState() - TControlState{csClicked});
+  inherited::Dispatch(Message);
 }
 
 void TcxCustomCheckBox::InitializeViewData(TcxCustomEditViewData* AViewData) {

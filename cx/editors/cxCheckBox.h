@@ -212,6 +212,7 @@ class TcxCustomCheckBox : public TcxCustomEdit {
   void RefreshCheck();
   // The caption's accelerator focuses and toggles the check box.
   void CMDialogChar(TWMKey& Message);
+  void WMLButtonUp(TMessage& Message);
 
   bool spacePressed_ = false;
   bool mousePressed_ = false;

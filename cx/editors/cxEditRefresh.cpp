@@ -42,8 +42,12 @@ void TcxCustomEdit::CalculateViewInfo(POINT P, int AButton, TShiftState AShift, 
   auto data = CreateViewData();
   InitializeViewData(data.get());
   data->Calculate(TcxControl::Canvas(), cxGetControlRect(this), P, AButton, AShift, EditViewInfo(), AIsMouseEvent);
-  // Without an inner control the view info draws the value itself.
-  if (!InnerControl()) data->PrepareViewInfoValue(TcxControl::Canvas(), EditValue(), EditViewInfo());
+  // Without an inner control, or while it leaves the text to the view info, the view info draws the
+  // value itself.
+  if (!InnerControl() || !InnerEditDrawsText())
+    data->PrepareViewInfoValue(TcxControl::Canvas(), EditValue(), EditViewInfo());
+  else
+    EditViewInfo()->Text.clear();
 }
 
 // The container's own recalculation goes through the edit's view data too.

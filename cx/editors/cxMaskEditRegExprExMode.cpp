@@ -221,7 +221,8 @@ bool TcxMaskEditRegExprExMode::PressBackspace() {
   ClearPending();
   if (SelLength() > 0) {
     CutSelection();
-    if (SelectBehindForcedStart()) return SelLength() > 0 && PressBackspace();
+    // Only the forced start selected: deleting it is refused like a backspace behind it.
+    if (SelectBehindForcedStart()) return PressBackspace();
     Edit->SendInternalKeyPress(8);
     SettleRight();
   } else if (!Left.empty()) {

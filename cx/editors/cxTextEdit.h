@@ -336,6 +336,15 @@ class TcxCustomTextEdit : public TcxCustomEdit {
   void CutToClipboard() override;
   void PasteFromClipboard() override;
   void SelectAll() override { innerEdit_->SelectAll(); }
+  // The inner edit aligns its text left while editing; an edit the focus is not in whose text stands
+  // right or centred leaves the text to its view info and hides the inner edit.
+  bool InnerEditDrawsText() override;
+  // Brings what is drawn up to date after a focus or value change.
+  void UpdateDrawValue() override;
+  // A hidden inner edit keeps its window (and so the focus it may take) behind an empty region.
+  void GetInnerControlVisibleRect(const RECT& AAlignRect, TControl* AControl,
+                                  std::unique_ptr<RECT>& AVisibleRect) override;
+  void AdjustInnerEditPosition() override;
   // The selected text removed as the user's change (nothing while read-only).
   void ClearSelection();
   // The last change undone as the user's change (nothing while read-only).
@@ -362,6 +371,8 @@ class TcxCustomTextEdit : public TcxCustomEdit {
   void WMSetText(TMessage& Message);
 
   void SetValidatedText(const String& AText);
+  // Hides or shows the inner edit as InnerEditDrawsText says; true when that changed.
+  bool UpdateInnerEditRegion();
   bool LocateCompletion(const String& ASearch);
   void EraseLastTypedCharacter(String ATyped);
 
@@ -371,6 +382,9 @@ class TcxCustomTextEdit : public TcxCustomEdit {
   bool userTextChange_ = false;
   bool innerTextChanging_ = false;
   bool beepOnEnter_ = true;
+  // The inner edit window whose region was last set, and whether that region hid it.
+  HWND regionWindow_ = nullptr;
+  bool innerEditHidden_ = false;
 };
 
 class TcxTextEdit : public TcxCustomTextEdit {

@@ -1,5 +1,6 @@
 // The text edit: the display value is the inner edit's text; typing completes from lookup items.
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "cx/data/cxVariants.h"
@@ -143,6 +144,42 @@ void TcxCustomTextEdit::SynchronizeDisplayValue() {
   DataBinding()->SetDisplayValue(display);
   RestoreModified();
   completionShown_ = false;
+  UpdateDrawValue();
+}
+
+bool TcxCustomTextEdit::InnerEditDrawsText() {
+  if (!Properties()) return true;
+  return Focused() || ActiveProperties()->Alignment()->Horz() == taLeftJustify;
+}
+
+void TcxCustomTextEdit::UpdateDrawValue() {
+  if (!HandleAllocated() || cxContainerDestroying(this)) return;
+  CalculateViewInfoAtCursor();
+  if (UpdateInnerEditRegion() || !InnerEditDrawsText()) Invalidate();
+}
+
+bool TcxCustomTextEdit::UpdateInnerEditRegion() {
+  if (!innerEdit_->HandleAllocated()) return false;
+  const bool hide = !InnerEditDrawsText();
+  // A window made again (a new alignment) starts without a region.
+  if (hide == innerEditHidden_ && innerEdit_->Handle() == regionWindow_) return false;
+  innerEditHidden_ = hide;
+  regionWindow_ = innerEdit_->Handle();
+  AlignControl(innerEdit_);
+  return true;
+}
+
+void TcxCustomTextEdit::AdjustInnerEditPosition() {
+  inherited::AdjustInnerEditPosition();
+  UpdateInnerEditRegion();
+}
+
+void TcxCustomTextEdit::GetInnerControlVisibleRect(const RECT& AAlignRect, TControl* AControl,
+                                                   std::unique_ptr<RECT>& AVisibleRect) {
+  if (AControl == innerEdit_ && !InnerEditDrawsText())
+    AVisibleRect = std::make_unique<RECT>();
+  else
+    inherited::GetInnerControlVisibleRect(AAlignRect, AControl, AVisibleRect);
 }
 
 void TcxCustomTextEdit::ChangeHandler(TObject* Sender) {
