@@ -37,6 +37,8 @@ class TFilterForm : public TForm {
   String JoinText;
   String FilterDescription;
   Byte FilterSet = 0;
+  // Why the last OK could not set a filter (empty when it could).
+  String FilterFailure;
 
   TActionMainMenuBar* ActionMainMenuBar1 = nullptr;
   TActionManager* ActionManager1 = nullptr;

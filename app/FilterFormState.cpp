@@ -74,6 +74,7 @@ void TFilterForm::BuildFilter() {
   JoinText = texts.JoinText;
   FilterDescription = texts.FilterDescription;
   FilterSet = texts.FilterSet ? 1 : 0;
+  FilterFailure = texts.Failure;
 }
 
 void TFilterForm::ClearFilter() {
@@ -92,4 +93,5 @@ void TFilterForm::ClearFilter() {
   JoinText.clear();
   FilterDescription.clear();
   FilterSet = 0;
+  FilterFailure.clear();
 }

@@ -169,9 +169,12 @@ TFilterTexts BuildFilterTexts(const TFilterSettings& S, const String& BaseWhere)
   TFilterTexts out;
   if (S.Territory != TFilterCheck::Clear) {
     out.WhereText = BaseWhere;
-    // No node chosen adds no condition: an empty "()" would only fail on the server.
+    // No node chosen cannot narrow the list: the user is told, and no "()" reaches the server.
     const String territory = BuildTerritoryCondition(S.SelectedNodes, S.Territory);
-    if (!territory.empty()) Append(out.WhereText, territory);
+    if (territory.empty())
+      out.Failure = kNoTerritoryNodeText;
+    else
+      Append(out.WhereText, territory);
     String names;
     for (const TFilterNode& n : S.SelectedNodes) names += (names.empty() ? u"" : u", ") + n.Name;
     out.FilterDescription =

@@ -70,7 +70,12 @@ struct TFilterTexts {
   String JoinText;
   String FilterDescription;
   bool FilterSet = false;
+  // Why these settings cannot narrow the list (empty when they can): a section that asks for
+  // something the user did not give.
+  String Failure;
 };
+
+inline constexpr const char16_t* kNoTerritoryNodeText = u"Не выбран ни один узел в разделе \"терр./орг-ция\"";
 
 // The texts for Settings; BaseWhere is the list statement's own WHERE body.
 TFilterTexts BuildFilterTexts(const TFilterSettings& Settings, const String& BaseWhere);

@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr const char16_t* kFilterFailedText = u"Ошибка установки фильтра";
+
 String BaseListStatement() {
   const TDataModule2* dm = DataModule2;
   return ComposeListStatement(dm->BaseSelect, String(), dm->BaseWhere, dm->BaseOrderBy);
@@ -43,13 +45,21 @@ void TMainForm::ASetFilterExecute(TObject*) {
     filtered = FilterForm->FilterSet && AnySectionOn(FilterForm);
   }
   Repaint();
-  try {
-    OpenPeopleList(statement, filtered);
-  } catch (const std::exception&) {
-    Application->MessageBox(u"Ошибка установки фильтра", kCancelCaption, MB_OK | MB_ICONERROR);
-    DataModule2->ADOConnection1->Close();
+  if (ok && !FilterForm->FilterFailure.empty()) {
+    // Settings that cannot narrow the list fail before the server is asked; the window keeps them.
+    Application->MessageBox(String(kFilterFailedText) + u"\n\r" + FilterForm->FilterFailure, kCancelCaption,
+                            MB_OK | MB_ICONERROR);
     FilterForm->FilterSet = 0;
     OpenPeopleList(BaseListStatement(), false);
+  } else {
+    try {
+      OpenPeopleList(statement, filtered);
+    } catch (const std::exception&) {
+      Application->MessageBox(kFilterFailedText, kCancelCaption, MB_OK | MB_ICONERROR);
+      DataModule2->ADOConnection1->Close();
+      FilterForm->FilterSet = 0;
+      OpenPeopleList(BaseListStatement(), false);
+    }
   }
   Repaint();
 }

@@ -120,11 +120,13 @@ TEST(FilterStatement, TerritoryIncludedExcludedAndWithoutNodes) {
   t = BuildFilterTexts(s, String());
   EXPECT_EQ(StringToUtf8(t.WhereText), "(" + term(" NOT ", "5") + " and " + term(" NOT ", "9") + ")");
   EXPECT_EQ(StringToUtf8(t.FilterDescription), "терр./орг-ция: НЕ Заречный район, г. Северск");
-  // No node chosen: no territory condition at all, never "()".
+  EXPECT_TRUE(t.Failure.empty());
+  // No node chosen: no territory condition at all, never "()", and the reason why.
   s.SelectedNodes.clear();
   t = BuildFilterTexts(s, String());
   EXPECT_EQ(StringToUtf8(t.WhereText), "");
   EXPECT_TRUE(t.FilterSet);
+  EXPECT_EQ(t.Failure, kNoTerritoryNodeText);
 }
 
 TEST(FilterStatement, TrainingSectionJoinsAndDatesAreWrittenForStyle104) {

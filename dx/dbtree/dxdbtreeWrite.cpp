@@ -39,7 +39,8 @@ void TdxDBTreeView::InsertNodeRecord(TdxDBTreeNode* Node, TdxDBTreeNode* Parent)
     parentField_->SetValue(Node->parentValue_);
     if (listField_ && listField_ != keyField_ && listField_ != parentField_) {
       listField_->SetText(Node->Text());
-      if (listField_->IsNull()) listField_->SetText(u" ");
+      // An empty text is no name either (fields here keep '' apart from Null): one blank stands in.
+      if (listField_->IsNull() || listField_->Text().empty()) listField_->SetText(u" ");
     }
     bool autoIncrement = keyField_->DataType() == ftAutoInc;
     if (!autoIncrement) {

@@ -8,8 +8,8 @@ TEST_F(DbTreeTest, NodesAddedInCodeAppendRecordsWithNewKeysAndParentValues) {
   TdxDBTreeView* view = Tree(FullOptions());
   TTreeNode* first = view->Items()->Add(nullptr, u"root");      // empty index: key 0, own key as parent
   TTreeNode* child = view->Items()->AddChild(first, u"child");  // next key 1
-  view->Items()->AddChild(first, u"");                          // never a null list field
-  EXPECT_EQ(Rows(), "0:0:root 1:0:child 2:0:");
+  view->Items()->AddChild(first, u"");                          // no name: one blank
+  EXPECT_EQ(Rows(), "0:0:root 1:0:child 2:0: ");
   EXPECT_EQ(static_cast<TdxDBTreeNode*>(child)->KeyValue().AsInteger(), 1);
   EXPECT_EQ(static_cast<TdxDBTreeNode*>(child)->ParentValue().AsInteger(), 0);
 }
