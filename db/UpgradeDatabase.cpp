@@ -1,6 +1,8 @@
 #include "db/UpgradeDatabase.h"
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "db/Schema.h"
@@ -16,14 +18,19 @@ namespace {
 std::unique_ptr<TDbConnection> Open(const String& fileName, bool readOnly) {
   TDbConnectParams params;
   params.DataSource = fileName;
-  if (readOnly) params.Options.emplace_back(u"Mode", u"Read");
+  // Switching the file to write-ahead logging would change its header before anything is decided.
+  params.Options.emplace_back(readOnly ? u"Mode" : u"Journal Mode", readOnly ? u"Read" : u"Keep");
   return CreateDbDriver(u"SQLite")->Connect(params);
+}
+
+String NotChanged(const String& fileName, const String& reason) {
+  return fileName + u": " + reason + u". The database was not changed: mend this, then upgrade it again";
 }
 
 String Refused(const String& fileName, const TUpgradeExamination& examination) {
   String reasons;
   for (auto& reason : examination.Refusals) reasons += (reasons.empty() ? u"" : u"; ") + reason;
-  return fileName + u": " + reasons + u". The database was not changed: mend this, then upgrade it again";
+  return NotChanged(fileName, reasons);
 }
 
 // The columns a copy carries (computed ones are the server's).
@@ -34,14 +41,23 @@ std::string StoredColumns(const TSchemaTable& t) {
   return columns;
 }
 
+// The sequence SQLite's AUTOINCREMENT reads for a table: the first row of exactly its name (a row
+// naming it in other letters is never read), its value taken as an integer; none without a row.
+std::optional<Int64> Sequence(TDbConnection& c, const char* table) {
+  auto st = c.Prepare(
+      u"select coalesce(cast(seq as integer), 0) from sqlite_sequence where name = :T "
+      u"collate binary order by rowid limit 1");
+  st->SetParam(0, Variant(Utf8ToString(table)));
+  st->Execute();
+  if (!st->Next()) return std::nullopt;
+  return st->AsInt64(0);
+}
+
 // The keys the program's tables would hand out next, kept past deleted rows.
 std::map<std::string, Int64> Sequences(TDbConnection& c) {
   std::map<std::string, Int64> sequences;
-  auto st = c.Prepare(u"select name, seq from sqlite_sequence");
-  st->Execute();
-  while (st->Next())
-    for (auto& t : SchemaTables())
-      if (SameText(st->AsString(0), Utf8ToString(t.Name)) && !st->IsNull(1)) sequences[t.Name] = st->AsInt64(1);
+  for (auto& t : SchemaTables())
+    if (std::optional<Int64> seq = Sequence(c, t.Name)) sequences[t.Name] = *seq;
   return sequences;
 }
 
@@ -56,14 +72,17 @@ void Rebuild(TDbConnection& c) {
   std::string copy;
   for (auto& t : SchemaTables()) {
     const std::string columns = StoredColumns(t);
-    copy += std::string("INSERT INTO \"") + t.Name + "\" (" + columns + ") SELECT " + columns + " FROM \"" + t.Name +
-            "_before_upgrade\";\nDROP TABLE \"" + t.Name + "_before_upgrade\";\n";
+    copy += std::string("INSERT INTO \"") + t.Name + "\" (" + columns + ") SELECT " + columns + " FROM \"" +
+            t.Name + "_before_upgrade\";\nDROP TABLE \"" + t.Name + "_before_upgrade\";\n";
   }
   c.ExecuteScript(Utf8ToString(copy));
+  // The copy numbered the sequences by the keys it carried: a sequence past them is kept, none lowered.
   for (auto& [table, seq] : sequences) {
-    c.ExecuteDirect(u"DELETE FROM sqlite_sequence WHERE name = :T", {{u"T", Variant(Utf8ToString(table))}});
+    const Int64 kept = std::max(seq, Sequence(c, table.c_str()).value_or(seq));
+    c.ExecuteDirect(u"DELETE FROM sqlite_sequence WHERE name = :T collate binary",
+                    {{u"T", Variant(Utf8ToString(table))}});
     c.ExecuteDirect(u"INSERT INTO sqlite_sequence (name, seq) VALUES (:T, :S)",
-                    {{u"T", Variant(Utf8ToString(table))}, {u"S", Variant(seq)}});
+                    {{u"T", Variant(Utf8ToString(table))}, {u"S", Variant(kept)}});
   }
   c.ExecuteScript(SqliteTableObjectsScript());
   auto check = c.Prepare(u"select count(*) from pragma_foreign_key_check");
@@ -81,7 +100,8 @@ TUpgradeDatabase UpgradeDatabase(const String& fileName) {
     // and a refused file is left byte for byte as it was.
     auto reader = Open(fileName, true);
     if (!MissingTables(*reader).empty()) {
-      result.Problem = fileName + u": not a database of the program (tables are missing); nothing was changed";
+      result.Problem =
+          fileName + u": not a database of the program (tables are missing); nothing was changed";
       return result;
     }
     if (UnguardedReferences(*reader).empty()) return result;
@@ -114,6 +134,12 @@ TUpgradeDatabase UpgradeDatabase(const String& fileName) {
                                             ", which held no values"));
     Rebuild(*c);
     c->Commit();
+  } catch (const Exception& e) {
+    // Whatever stopped the upgrade, the file goes back to what it was, byte for byte.
+    c->Rollback();
+    result.Dropped.clear();
+    result.Problem = NotChanged(fileName, e.Message());
+    return result;
   } catch (...) {
     c->Rollback();
     throw;

@@ -19,6 +19,9 @@ struct TUpgradeDatabase {
 // row and key, in one transaction. Synonyms and print-list rows of a card or value already deleted
 // are dropped (they would have gone with it), and so are columns the program does not have that
 // hold no values. The upgrade changes nothing and says why when any other row names a missing one,
-// a column of the program is missing, a column it does not have holds values, or the file holds
-// tables, views, indexes or triggers that are not the program's (none of which is ever run).
+// a column of the program is missing, a column it does not have holds values, the file computes
+// columns of its own, or it holds tables, views, indexes or triggers that are not the program's
+// (none of which is ever run); and whatever else stops it (a value the rebuilt tables refuse) leaves
+// every byte of the file as it was and is said in Problem. Key sequences are kept as SQLite reads
+// them, never lowered.
 TUpgradeDatabase UpgradeDatabase(const String& fileName);

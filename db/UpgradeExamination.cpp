@@ -1,5 +1,8 @@
 #include "db/UpgradeExamination.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "db/Schema.h"
 #include "platform/ado/DbDriver.h"
 #include "platform/rtl/StrUtils.h"
@@ -10,7 +13,8 @@ namespace {
 struct TSchemaObject {
   std::string Type;  // as sqlite_master has it: "table", "index", "trigger", "view"
   std::string Name;
-  bool Virtual = false;  // a table of a module, whose code the file chooses
+  bool Virtual = false;   // a table of a module, whose code the file chooses
+  bool Declared = false;  // made by a statement of its own; SQLite's automatic indexes have none
 };
 
 std::vector<TSchemaObject> SchemaObjects(TDbConnection& c) {
@@ -20,7 +24,7 @@ std::vector<TSchemaObject> SchemaObjects(TDbConnection& c) {
   while (st->Next()) {
     const std::string sql = StringToUtf8(UpperCase(st->AsString(2)));
     objects.push_back({StringToUtf8(st->AsString(0)), StringToUtf8(st->AsString(1)),
-                       sql.starts_with("CREATE VIRTUAL")});
+                       sql.starts_with("CREATE VIRTUAL"), !sql.empty()});
   }
   return objects;
 }
@@ -40,9 +44,14 @@ const std::vector<TSchemaObject>& ProgramObjects() {
 
 bool Same(const std::string& a, const std::string& b) { return SameText(Utf8ToString(a), Utf8ToString(b)); }
 
-// SQLite's own bookkeeping: the key sequences, statistics, the indexes of unique columns.
+// SQLite's own bookkeeping: the key sequences, statistics, the indexes of unique columns. A file may
+// give its own objects such names: an index of its own has a statement, and a table is SQLite's only
+// under one of SQLite's own names.
 bool Internal(const TSchemaObject& o) {
-  return (o.Type == "table" || o.Type == "index") && Same(o.Name.substr(0, 7), "sqlite_");
+  if (o.Type == "index") return !o.Declared && o.Name.starts_with("sqlite_autoindex_");
+  static const char* const tables[] = {"sqlite_sequence", "sqlite_stat1", "sqlite_stat2", "sqlite_stat3",
+                                       "sqlite_stat4"};
+  return o.Type == "table" && std::find(std::begin(tables), std::end(tables), o.Name) != std::end(tables);
 }
 
 bool ProgramsOwn(const TSchemaObject& o) {
@@ -82,11 +91,27 @@ void ExamineForeignColumns(TDbConnection& c, TUpgradeExamination& result) {
       if (values == 0)
         result.EmptyForeignColumns.push_back({t.Name, name});
       else
-        filled.push_back(t.Name + std::string(".") + ShownName(name) + " (" + std::to_string(values) + " rows)");
+        filled.push_back(t.Name + std::string(".") + ShownName(name) + " (" + std::to_string(values) +
+                         " rows)");
     }
   }
   if (!filled.empty())
-    result.Refusals.push_back(u"columns the program does not have hold values: " + Utf8ToString(Joined(filled)));
+    result.Refusals.push_back(u"columns the program does not have hold values: " +
+                              Utf8ToString(Joined(filled)));
+}
+
+// Columns the file computes, other than the age the program computes itself, which nothing reads
+// here: reading one would run the file's expression for every row.
+std::vector<std::string> ComputedColumns(TDbConnection& c) {
+  std::vector<std::string> computed;
+  for (auto& t : SchemaTables())
+    for (auto& column : c.TableInfo(Utf8ToString(t.Name)).Columns) {
+      if (!column.Computed) continue;
+      const TSchemaColumn* own = SchemaColumn(t, column.Name);
+      if (!own || own->Type != TSchemaType::Age)
+        computed.push_back(t.Name + std::string(".") + ShownName(StringToUtf8(column.Name)));
+    }
+  return computed;
 }
 
 void ExamineReferences(TDbConnection& c, TUpgradeExamination& result) {
@@ -125,22 +150,23 @@ std::string ShownName(const std::string& name) {
 
 std::string DanglingRowsClause(const TSchemaReference& r) {
   const std::string table = std::string("\"") + r.Table + "\"", column = std::string("\"") + r.Column + "\"";
-  return " from " + table + " where " + column + " is not null" + (r.ZeroIsNone ? " and " + column + " <> 0" : "") +
-         " and not exists (select 1 from \"" + r.Parent + "\" p where p.\"" + r.ParentKey + "\" = " + table + "." +
-         column + ")";
+  return " from " + table + " where " + column + " is not null" +
+         (r.ZeroIsNone ? " and " + column + " <> 0" : "") + " and not exists (select 1 from \"" + r.Parent +
+         "\" p where p.\"" + r.ParentKey + "\" = " + table + "." + column + ")";
 }
 
 String Described(const TDanglingRows& rows) {
   const TSchemaReference& r = *rows.Reference;
-  return Utf8ToString(std::to_string(rows.Count) + " rows of " + r.Table + " name a missing " + r.Parent + " (" +
-                      r.Column + ")");
+  return Utf8ToString(std::to_string(rows.Count) + " rows of " + r.Table + " name a missing " + r.Parent +
+                      " (" + r.Column + ")");
 }
 
 std::string DropProgramObjectsScript() {
   std::string script;
   for (auto& o : ProgramObjects())
     if (o.Type != "table" && !Internal(o))
-      script += "DROP " + StringToUtf8(UpperCase(Utf8ToString(o.Type))) + " IF EXISTS " + QuotedName(o.Name) + ";\n";
+      script += "DROP " + StringToUtf8(UpperCase(Utf8ToString(o.Type))) + " IF EXISTS " + QuotedName(o.Name) +
+                ";\n";
   return script;
 }
 
@@ -161,6 +187,12 @@ TUpgradeExamination ExamineForUpgrade(TDbConnection& c) {
     String list;
     for (auto& column : missing) list += (list.empty() ? u"" : u", ") + column;
     result.Refusals.push_back(u"no column " + list);
+    return result;
+  }
+  const std::vector<std::string> computed = ComputedColumns(c);
+  if (!computed.empty()) {
+    result.Refusals.push_back(u"columns computed by the file (nothing of them was run): " +
+                              Utf8ToString(Joined(computed)));
     return result;
   }
   ExamineForeignColumns(c, result);

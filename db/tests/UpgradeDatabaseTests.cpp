@@ -68,7 +68,8 @@ std::string TableRows(TDbConnection& c, const std::string& sql) {
 std::string WholeDump(TDbConnection& c) {
   std::string dump;
   for (auto& t : SchemaTables())
-    dump += t.Name + std::string(":\n") + TableRows(c, std::string("select * from ") + t.Name + " order by 1, 2");
+    dump +=
+        t.Name + std::string(":\n") + TableRows(c, std::string("select * from ") + t.Name + " order by 1, 2");
   return dump;
 }
 
@@ -85,10 +86,10 @@ TEST(UpgradeDatabase, TheEarlierDatabaseIsTurnedAwayThenUpgradedKeepingItsRowsAn
   const String file = folder.File("edu.db");
   // The last card deleted, so the next key is past every stored one; then a card deleted the
   // earlier way, leaving its synonym behind.
-  const std::string before = EarlierDatabase(
-      file,
-      u"DELETE FROM O_PEOPLESYNONYM WHERE O_PEOPLEID IN (1, 30); DELETE FROM O_EDU WHERE O_PEOPLEID IN (1, 30);"
-      u"DELETE FROM O_PEOPLE WHERE O_PEOPLEID IN (1, 30);");
+  const std::string before = EarlierDatabase(file,
+                                             u"DELETE FROM O_PEOPLESYNONYM WHERE O_PEOPLEID IN (1, 30); "
+                                             u"DELETE FROM O_EDU WHERE O_PEOPLEID IN (1, 30);"
+                                             u"DELETE FROM O_PEOPLE WHERE O_PEOPLEID IN (1, 30);");
   OpenFile(file)->ExecuteScript(u"INSERT INTO O_PEOPLESYNONYM (O_PEOPLEID, FSTNAME) VALUES (1, 'Старое')");
   const std::string problem = StringToUtf8(DatabaseProblem(file));
   EXPECT_NE(problem.find("trenvik-demo-db --upgrade"), std::string::npos) << problem;
@@ -98,7 +99,8 @@ TEST(UpgradeDatabase, TheEarlierDatabaseIsTurnedAwayThenUpgradedKeepingItsRowsAn
   EXPECT_TRUE(result.Upgraded);
   EXPECT_EQ(StringToUtf8(result.Problem), "");
   ASSERT_EQ(result.Dropped.size(), 1u);
-  EXPECT_EQ(StringToUtf8(result.Dropped[0]), "1 rows of O_PEOPLESYNONYM name a missing O_PEOPLE (O_PEOPLEID)");
+  EXPECT_EQ(StringToUtf8(result.Dropped[0]),
+            "1 rows of O_PEOPLESYNONYM name a missing O_PEOPLE (O_PEOPLEID)");
   EXPECT_EQ(StringToUtf8(DatabaseProblem(file)), "");
 
   auto c = OpenFile(file);
@@ -171,10 +173,30 @@ TEST(UpgradeDatabase, AHostileFileIsRefusedLeavingEveryByteAsItWas) {
        "trigger \"keep_log\""},
       {"a renamed column", "ALTER TABLE O_PEOPLE RENAME COLUMN LASTNAME TO OTCHESTVO;", "O_PEOPLE.LASTNAME"},
       {"a filled column the program does not have",
-       "ALTER TABLE O_PEOPLE ADD COLUMN PHONE TEXT; UPDATE O_PEOPLE SET PHONE = '+7 900' WHERE O_PEOPLEID = 2;",
+       "ALTER TABLE O_PEOPLE ADD COLUMN PHONE TEXT; UPDATE O_PEOPLE SET PHONE = '+7 900' WHERE O_PEOPLEID = "
+       "2;",
        "O_PEOPLE.\"PHONE\" (1 rows)"},
-      {"a card naming a missing place of work", "UPDATE O_PEOPLE SET M_RAYON_DEPID = 999 WHERE O_PEOPLEID = 2;",
+      {"a card naming a missing place of work",
+       "UPDATE O_PEOPLE SET M_RAYON_DEPID = 999 WHERE O_PEOPLEID = 2;",
        "1 rows of O_PEOPLE name a missing M_RAYON_DEP"},
+      // Reading the column would run its expression, which fails on the first row.
+      {"a column the file computes",
+       "ALTER TABLE O_PEOPLE ADD COLUMN SHOUT INTEGER AS (abs(-9223372036854775807 - 1));",
+       "columns computed by the file (nothing of them was run): O_PEOPLE.\"SHOUT\""},
+      {"an index of the file's own under the name of SQLite's automatic ones",
+       "CREATE INDEX own_index ON O_PEOPLE (LASTNAME); PRAGMA writable_schema=ON;"
+       "UPDATE sqlite_master SET name = 'sqlite_autoindex_O_PEOPLE_9', sql = replace(sql, 'own_index', "
+       "'sqlite_autoindex_O_PEOPLE_9') WHERE name = 'own_index'; PRAGMA writable_schema=OFF;",
+       "index \"sqlite_autoindex_O_PEOPLE_9\""},
+      // What the examination passes and the rebuilt tables refuse stops the copy half way.
+      {"a key that is no number",
+       "DROP TABLE M_SEX; CREATE TABLE M_SEX (M_SEXID INT PRIMARY KEY, NAME TEXT);"
+       "INSERT INTO M_SEX VALUES (1, 'мужской'), (2, 'женский'), (x'01', 'чужой');",
+       "datatype mismatch"},
+      {"a text too long for its column",
+       "PRAGMA ignore_check_constraints=ON; UPDATE O_PEOPLE SET FSTNAME = replace(hex(zeroblob(30)), '0', "
+       "'я') WHERE O_PEOPLEID = 2;",
+       "too long"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -184,7 +206,8 @@ TEST(UpgradeDatabase, AHostileFileIsRefusedLeavingEveryByteAsItWas) {
     std::string changes = c.changes;
     if (size_t at = changes.find("<other>"); at != std::string::npos)
       changes.replace(at, 7, StringToUtf8(other));
-    EarlierDatabase(file, Utf8ToString(changes));
+    CreateEarlierDatabase(file);
+    OpenFile(file)->ExecuteScript(Utf8ToString(changes));
     UseRollbackJournal(file);
     const std::string before = FileBytes(file), otherBefore = FileBytes(other);
 
@@ -198,6 +221,24 @@ TEST(UpgradeDatabase, AHostileFileIsRefusedLeavingEveryByteAsItWas) {
     EXPECT_FALSE(FileExists(file + u"-wal"));
     EXPECT_TRUE(FileBytes(other) == otherBefore);
   }
+}
+
+// SQLite's AUTOINCREMENT reads the row of the table's exact name; a row naming it in other letters
+// must neither replace it nor lower it, or new cards would take the keys of deleted ones.
+TEST(UpgradeDatabase, KeySequencesAreKeptAsSQLiteReadsThemAndNeverLowered) {
+  TTempFolder folder;
+  const String file = folder.File("edu.db");
+  EarlierDatabase(file,
+                  u"UPDATE sqlite_sequence SET seq = 500 WHERE name = 'O_PEOPLE';"
+                  u"INSERT INTO sqlite_sequence (name, seq) VALUES ('o_people', 3);");
+  TUpgradeDatabase result = UpgradeDatabase(file);
+  ASSERT_TRUE(result.Upgraded) << StringToUtf8(result.Problem);
+  auto c = OpenFile(file);
+  EXPECT_EQ(
+      TableRows(*c, "select name, seq from sqlite_sequence where lower(name) = 'o_people' order by name"),
+      "O_PEOPLE|500|\no_people|3|\n");
+  c->ExecuteScript(u"INSERT INTO O_PEOPLE (FSTNAME) VALUES ('Новый')");
+  EXPECT_EQ(TableRows(*c, "select max(O_PEOPLEID) from O_PEOPLE"), "501|\n");
 }
 
 // A trigger under the name of one of the program's own guards and an empty column of the file's
@@ -215,12 +256,14 @@ TEST(UpgradeDatabase, WhatTheUpgradeReplacesRunsNothingOfTheFile) {
   TUpgradeDatabase result = UpgradeDatabase(file);
   EXPECT_TRUE(result.Upgraded) << StringToUtf8(result.Problem);
   ASSERT_EQ(result.Dropped.size(), 2u);
-  EXPECT_EQ(StringToUtf8(result.Dropped[0]), "1 rows of O_PEOPLESYNONYM name a missing O_PEOPLE (O_PEOPLEID)");
+  EXPECT_EQ(StringToUtf8(result.Dropped[0]),
+            "1 rows of O_PEOPLESYNONYM name a missing O_PEOPLE (O_PEOPLEID)");
   EXPECT_EQ(StringToUtf8(result.Dropped[1]), "the column O_PEOPLE.\"PHONE\", which held no values");
   auto c = OpenFile(file);
   EXPECT_EQ(TableRows(*c, "select N, FSTNAME from BUFFER"), "1|Петров|\n");
-  EXPECT_EQ(TableRows(*c, "select tbl_name from sqlite_master where name = 'ref_M_RAYON_DEP_PARENT_ID_delete'"),
-            "M_RAYON_DEP|\n");
+  EXPECT_EQ(
+      TableRows(*c, "select tbl_name from sqlite_master where name = 'ref_M_RAYON_DEP_PARENT_ID_delete'"),
+      "M_RAYON_DEP|\n");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "dx/bars/dxBarItem.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "dx/bars/dxBarControl.h"
 #include "dx/bars/dxBarCustomizingForm.h"
@@ -68,7 +69,15 @@ TdxBarItemLink* TdxBarItem::Links(int Index) const {
   return links_[Index];
 }
 
-void TdxBarItem::RemoveLink(TdxBarItemLink* Link) { std::erase(links_, Link); }
+void TdxBarItem::RemoveLink(TdxBarItemLink* Link) {
+  // Links mostly go last first.
+  auto it = std::find(links_.rbegin(), links_.rend(), Link);
+  if (it != links_.rend()) links_.erase(std::next(it).base());
+}
+
+void TdxBarItem::RemoveLinksOf(const TdxBarItemLinks* Owner) {
+  std::erase_if(links_, [Owner](const TdxBarItemLink* link) { return link->Owner() == Owner; });
+}
 
 bool TdxBarItem::HasControls() const {
   for (TdxBarItemLink* link : links_)

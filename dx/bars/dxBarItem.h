@@ -136,9 +136,12 @@ class TdxBarItem : public TComponent {
 
  private:
   friend class TdxBarItemLink;
+  friend class TdxBarItemLinks;
   friend class TdxBarManager;
   void AddLink(TdxBarItemLink* Link) { links_.push_back(Link); }
   void RemoveLink(TdxBarItemLink* Link);
+  // Every link of the collection at once: the collection frees them all.
+  void RemoveLinksOf(const TdxBarItemLinks* Owner);
   template <class Notify>
   void ForEachControl(Notify notify);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -42,6 +43,11 @@ int IndexIn(const std::vector<TdxBarItemLink*>& List, const TdxBarItemLink* Link
   return it == List.end() ? -1 : static_cast<int>(it - List.begin());
 }
 
+// Link's place in List by the place it was given at the list's last build; -1 when it is not there.
+int HintedIndex(const std::vector<TdxBarItemLink*>& List, int Hint, const TdxBarItemLink* Link) {
+  return Hint >= 0 && Hint < static_cast<int>(List.size()) && List[Hint] == Link ? Hint : -1;
+}
+
 bool ManagerLoading(const TdxBarManager* Manager) { return Manager && Manager->IsLoading(); }
 
 }  // namespace
@@ -51,8 +57,13 @@ bool ManagerLoading(const TdxBarManager* Manager) { return Manager && Manager->I
 TdxBarItemLink::TdxBarItemLink(TCollection* Collection) : TCollectionItem(Collection) {
   TdxBarManager* manager = BarManager();
   useCount_ = manager ? manager->RecentUseThreshold() : 0;
-  // Joining the recency list makes the link one the derived lists consider.
-  if (TdxBarItemLinks* owner = Owner()) owner->recencyList_.push_back(this);
+  // Joining the recency list makes the link one the derived lists consider. Behind links still
+  // waiting to be sent back, it joins as if sent back itself.
+  if (TdxBarItemLinks* owner = Owner()) {
+    owner->recencyList_.push_back(this);
+    recencyOwner_ = owner;
+    if (!owner->recencyMoves_.empty()) owner->recencyMoves_.emplace_back(this, false);
+  }
   if (manager && !manager->IsLoading() && manager->OnItemLinkAdd) manager->OnItemLinkAdd(manager, this);
 }
 
@@ -60,9 +71,9 @@ TdxBarItemLink::~TdxBarItemLink() {
   TdxBarManager* manager = BarManager();
   if (manager && !manager->IsDestroying() && manager->OnItemLinkDelete) manager->OnItemLinkDelete(manager, this);
   DestroyControl();
-  if (item_) item_->RemoveLink(this);
+  if (listedByItem_) item_->RemoveLink(this);
+  if (recencyOwner_) recencyOwner_->LeaveRecency(this);
   if (TdxBarItemLinks* owner = Owner()) {
-    std::erase(owner->recencyList_, this);
     owner->RebuildLists();
     if (TCustomdxBarControl* bar = owner->BarControl();
         bar && bar->HandleAllocated() && !owner->Assigning() && !owner->ListsUpdating())
@@ -104,8 +115,8 @@ bool TdxBarItemLink::BeginGroup() const {
   // A separator of a link hidden between the previous shown link and this one moves here.
   const TdxBarItemLinks* owner = Owner();
   const auto& available = owner->AvailableItems();
-  int from = IndexIn(available, owner->VisibleItems()[visibleIndex - 1]);
-  int to = IndexIn(available, this);
+  int from = owner->VisibleItems()[visibleIndex - 1]->AvailableIndex();
+  int to = AvailableIndex();
   for (int i = from + 1; i < to; ++i)
     if (available[i]->beginGroup_) return true;
   return false;
@@ -125,7 +136,8 @@ bool ItemMayJoinLinks(const TdxBarItem* Item, TdxBarItemLinks* Links) {
 
 void TdxBarItemLink::SetItem(TdxBarItem* Value) {
   if (item_ == Value) return;
-  if (item_) item_->RemoveLink(this);
+  if (listedByItem_) item_->RemoveLink(this);
+  listedByItem_ = false;
   item_ = nullptr;
   if (!Value) {
     delete this;
@@ -135,6 +147,7 @@ void TdxBarItemLink::SetItem(TdxBarItem* Value) {
   if (owner && !ItemMayJoinLinks(Value, owner)) RaiseBarError(dxSBAR_RECURSIVESUBITEMS);
   item_ = Value;
   item_->AddLink(this);
+  listedByItem_ = true;
   if (owner) {
     owner->RebuildLists();
     auto* component = dynamic_cast<TComponent*>(owner->GetOwner());
@@ -221,9 +234,15 @@ void TdxBarItemLink::SetRecentIndex(int Value) {
   owner->RebuildLists();
 }
 
-int TdxBarItemLink::AvailableIndex() const { return Owner() ? IndexIn(Owner()->AvailableItems(), this) : -1; }
-int TdxBarItemLink::CanVisibleIndex() const { return Owner() ? IndexIn(Owner()->CanVisibleItems(), this) : -1; }
-int TdxBarItemLink::VisibleIndex() const { return Owner() ? IndexIn(Owner()->VisibleItems(), this) : -1; }
+int TdxBarItemLink::AvailableIndex() const {
+  return Owner() ? HintedIndex(Owner()->AvailableItems(), availableHint_, this) : -1;
+}
+int TdxBarItemLink::CanVisibleIndex() const {
+  return Owner() ? HintedIndex(Owner()->CanVisibleItems(), canVisibleHint_, this) : -1;
+}
+int TdxBarItemLink::VisibleIndex() const {
+  return Owner() ? HintedIndex(Owner()->VisibleItems(), visibleHint_, this) : -1;
+}
 
 void TdxBarItemLink::MoveToFront(bool IncrementUse) {
   if (Owner()) Owner()->MoveInRecency(this, 0);
@@ -309,23 +328,85 @@ TdxBarItemLinks::TdxBarItemLinks(TdxBarManager* BarManager, TPersistent* Owner)
 TdxBarItemLinks::~TdxBarItemLinks() {
   // The window showing the links goes first; links look back at this collection while they go.
   delete barControl_;
+  // Never ended: the lists go with the collection.
+  BeginListsUpdate();
+  LeaveItemsAndRecency();
   BeginUpdate();
   while (Count() > 0) delete Items(Count() - 1);
 }
 
+void TdxBarItemLinks::LeaveItemsAndRecency() {
+  for (TdxBarItemLink* link : recencyList_) link->recencyOwner_ = nullptr;
+  recencyList_.clear();
+  recencyMoves_.clear();
+  std::unordered_set<TdxBarItem*> items;
+  for (int i = 0; i < Count(); ++i)
+    if (TdxBarItemLink* link = Items(i); link->listedByItem_) {
+      items.insert(link->item_);
+      link->listedByItem_ = false;
+    }
+  for (TdxBarItem* item : items) item->RemoveLinksOf(this);
+}
+
+void TdxBarItemLinks::FreeAll() {
+  if (Count() == 0) return;
+  BeginListsUpdate();
+  TScopeExit rebuild([this] { EndListsUpdate(true); });
+  LeaveItemsAndRecency();
+  // Freed from the last: each is found at once in the collection.
+  Clear();
+}
+
 bool TdxBarItemLinks::DesignMode() const { return barManager_ && barManager_->IsDesigning(); }
 
-int TdxBarItemLinks::RecencyPosition(const TdxBarItemLink* Link) const { return IndexIn(recencyList_, Link); }
+int TdxBarItemLinks::RecencyPosition(const TdxBarItemLink* Link) const {
+  ApplyRecencyMoves();
+  return IndexIn(recencyList_, Link);
+}
 
 void TdxBarItemLinks::MoveInRecency(TdxBarItemLink* Link, int Position) {
+  if (Link->recencyOwner_ != this) return;
+  // A load sends every link to the front or the back: each move would shift the whole list.
+  if (listsUpdate_ > 0 && (Position == 0 || Position == static_cast<int>(recencyList_.size()) - 1)) {
+    recencyMoves_.emplace_back(Link, Position == 0);
+    return;
+  }
   int current = RecencyPosition(Link);
   if (current < 0 || current == Position) return;
   recencyList_.erase(recencyList_.begin() + current);
   recencyList_.insert(recencyList_.begin() + Position, Link);
 }
 
+void TdxBarItemLinks::ApplyRecencyMoves() const {
+  if (recencyMoves_.empty()) return;
+  // A link ends where its last move put it: those last sent to the front lead, the latest first;
+  // those last sent back close the list, the latest last; the others keep their order between.
+  std::unordered_map<const TdxBarItemLink*, size_t> lastMove;
+  lastMove.reserve(recencyMoves_.size());
+  for (size_t i = 0; i < recencyMoves_.size(); ++i) lastMove[recencyMoves_[i].first] = i;
+  std::vector<TdxBarItemLink*> order;
+  order.reserve(recencyList_.size());
+  for (size_t i = recencyMoves_.size(); i-- > 0;)
+    if (auto [link, toFront] = recencyMoves_[i]; toFront && lastMove.at(link) == i) order.push_back(link);
+  for (TdxBarItemLink* link : recencyList_)
+    if (!lastMove.contains(link)) order.push_back(link);
+  for (size_t i = 0; i < recencyMoves_.size(); ++i)
+    if (auto [link, toFront] = recencyMoves_[i]; !toFront && lastMove.at(link) == i) order.push_back(link);
+  recencyList_.swap(order);
+  recencyMoves_.clear();
+}
+
+void TdxBarItemLinks::LeaveRecency(TdxBarItemLink* Link) {
+  ApplyRecencyMoves();
+  Link->recencyOwner_ = nullptr;
+  // Links mostly go last first.
+  auto it = std::find(recencyList_.rbegin(), recencyList_.rend(), Link);
+  if (it != recencyList_.rend()) recencyList_.erase(std::next(it).base());
+}
+
 void TdxBarItemLinks::RebuildLists() {
   if (listsUpdate_ > 0) return;
+  ApplyRecencyMoves();
   listEntriesVisited_ += Count();
   availableItems_.clear();
   canVisibleItems_.clear();
@@ -343,9 +424,15 @@ void TdxBarItemLinks::RebuildLists() {
     if (!known.contains(entry)) continue;
     auto* link = static_cast<TdxBarItemLink*>(entry);
     if (!link->item_ || !(design || link->item_->IsVisible()) || link->replaced_) continue;
+    link->availableHint_ = static_cast<int>(availableItems_.size());
     availableItems_.push_back(link);
-    if (design || link->visible_) canVisibleItems_.push_back(link);
+    if (!design && !link->visible_) continue;
+    link->canVisibleHint_ = static_cast<int>(canVisibleItems_.size());
+    canVisibleItems_.push_back(link);
   }
+  TScopeExit hintVisible([this] {
+    for (size_t i = 0; i < visibleItems_.size(); ++i) visibleItems_[i]->visibleHint_ = static_cast<int>(i);
+  });
   if (design || recentItemCount_ < 1) {
     visibleItems_ = canVisibleItems_;
     return;
@@ -383,6 +470,7 @@ void TdxBarItemLinks::RestoreRecentItemCount() {
 
 int TdxBarItemLinks::CalcRecentItemCount() const {
   if (!UsesRecentItems()) return -1;
+  ApplyRecencyMoves();
   int least = INT_MAX;
   int most = 0;
   for (const TdxBarItemLink* link : canVisibleItems_) {
@@ -405,13 +493,11 @@ int TdxBarItemLinks::CalcRecentItemCount() const {
 }
 
 void TdxBarItemLinks::CompactRecencyList() {
-  int free = 0;
-  while (free < static_cast<int>(recencyList_.size()) && IndexIn(canVisibleItems_, recencyList_[free]) >= 0) ++free;
-  for (int i = free + 1; i < static_cast<int>(recencyList_.size()); ++i) {
-    if (IndexIn(canVisibleItems_, recencyList_[i]) < 0) continue;
-    MoveInRecency(recencyList_[i], free);
-    ++free;
-  }
+  // The links that can show come first, each group in its recency order.
+  ApplyRecencyMoves();
+  std::stable_partition(recencyList_.begin(), recencyList_.end(), [this](const TdxBarItemLink* link) {
+    return HintedIndex(canVisibleItems_, link->canVisibleHint_, link) >= 0;
+  });
 }
 
 void TdxBarItemLinks::SettleLoadedUsage(bool ApplyVisible) {

@@ -110,6 +110,15 @@ class TdxBarItemLink : public TCollectionItem {
   TdxBarItemLink* containerLink_ = nullptr;
   int savedRecentIndex_ = -1;
   bool replaced_ = false;
+  // Where the link was at the last build of its collection's lists, checked before it is trusted:
+  // the link's place is then found without searching the lists.
+  int availableHint_ = -1;
+  int canVisibleHint_ = -1;
+  int visibleHint_ = -1;
+  // The collection whose recency list holds the link, and whether its item lists it: a collection
+  // freeing all its links takes them out of both at once.
+  TdxBarItemLinks* recencyOwner_ = nullptr;
+  bool listedByItem_ = false;
 };
 
 class TdxBarItemLinks : public TCollection {
@@ -128,16 +137,22 @@ class TdxBarItemLinks : public TCollection {
   void SetBarControl(TCustomdxBarControl* Value) { barControl_ = Value; }
   TdxBarItemLink* Items(int Index) const { return static_cast<TdxBarItemLink*>(TCollection::Items(Index)); }
   TdxBarItemLink* Add() { return static_cast<TdxBarItemLink*>(TCollection::Add()); }
+  // Frees every link, in time in proportion to their number however many the collection holds.
+  void FreeAll();
   void Assign(TPersistent* Source) override;
 
   const std::vector<TdxBarItemLink*>& AvailableItems() const { return availableItems_; }
   const std::vector<TdxBarItemLink*>& CanVisibleItems() const { return canVisibleItems_; }
   const std::vector<TdxBarItemLink*>& VisibleItems() const { return visibleItems_; }
-  const std::vector<TdxBarItemLink*>& RecencyList() const { return recencyList_; }
+  const std::vector<TdxBarItemLink*>& RecencyList() const {
+    ApplyRecencyMoves();
+    return recencyList_;
+  }
   void RebuildLists();
   // Many links changing at once (a stored layout read, an item freed with all its links): the
   // derived lists and the bar window wait for the last EndListsUpdate, which builds the lists once
-  // and, with RebuildWindow, lays a shown bar window out again.
+  // and, with RebuildWindow, lays a shown bar window out again. Links sent to the front or the back
+  // of the recency list meanwhile are put there together, in the order the moves would give.
   void BeginListsUpdate() { ++listsUpdate_; }
   void EndListsUpdate(bool RebuildWindow);
   bool ListsUpdating() const { return listsUpdate_ > 0; }
@@ -184,6 +199,10 @@ class TdxBarItemLinks : public TCollection {
   friend class TdxBarItemLink;
   int RecencyPosition(const TdxBarItemLink* Link) const;
   void MoveInRecency(TdxBarItemLink* Link, int Position);
+  void ApplyRecencyMoves() const;
+  void LeaveRecency(TdxBarItemLink* Link);
+  // Takes every link out of its item's links and out of the recency list, in one pass each.
+  void LeaveItemsAndRecency();
   bool DesignMode() const;
   TdxBarItemLink* StepSelectable(TdxBarItemLink* Link, int Direction) const;
 
@@ -193,7 +212,10 @@ class TdxBarItemLinks : public TCollection {
   std::vector<TdxBarItemLink*> availableItems_;
   std::vector<TdxBarItemLink*> canVisibleItems_;
   std::vector<TdxBarItemLink*> visibleItems_;
-  std::vector<TdxBarItemLink*> recencyList_;
+  // Mutable: moves waiting in recencyMoves_ are applied when the order is first looked at.
+  mutable std::vector<TdxBarItemLink*> recencyList_;
+  // Links sent to the front (true) or the back while the lists update, in the order sent.
+  mutable std::vector<std::pair<TdxBarItemLink*, bool>> recencyMoves_;
   int recentItemCount_ = -1;
   int savedRecentItemCount_ = -1;
   bool useRecentItems_ = true;

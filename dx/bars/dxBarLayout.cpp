@@ -15,6 +15,8 @@ namespace {
 
 constexpr UInt64 kUserDefineBits = 0x0F;
 constexpr size_t kMostStoredBars = 1000;
+// The links of all the bars and menus of a layout together: menus and bars hold tens of commands each.
+constexpr size_t kMostStoredLinks = 10000;
 // The farthest a window's position or size may go, as the window system's messages carry them.
 constexpr int kCoordinateLimit = 32767;
 
@@ -72,19 +74,25 @@ void ReadItemLink(TBarLayoutStore& Store, const String& Section, TdxBarItemLink*
   }
 }
 
-void ReadItemLinks(TBarLayoutStore& Store, const String& Section, TdxBarItemLinks* Links, bool BarLinks) {
+// LinksLeft: how many more links the layout may make; a file claiming more than anyone works with is
+// damaged or hostile, and the links past them are not read.
+void ReadItemLinks(TBarLayoutStore& Store, const String& Section, TdxBarItemLinks* Links, bool BarLinks,
+                   size_t& LinksLeft) {
+  // Past the bound the form's own links stay.
+  if (LinksLeft == 0) return;
   TdxBarManager* manager = Links->BarManager();
-  Links->Clear();
   TScopeExit settle([Links] { Links->SettleLoadedUsage(true); });
   // The derived lists are built once, after the last link, not again for each.
   Links->BeginListsUpdate();
   TScopeExit endUpdate([Links] { Links->EndListsUpdate(true); });
+  Links->FreeAll();
   bool usage = UsageStored(manager, Links);
   // The link sections that are there, not the stored count: links without a named item leave gaps,
   // and a damaged count could claim any number.
   std::vector<int> stored = Store.ChildNumbers(Section, u"ItemLink");
   std::sort(stored.begin(), stored.end());
   for (int j : stored) {
+    if (LinksLeft == 0) break;
     String section = Store.Child(Section, u"ItemLink" + IntToStr(j));
     String name = Store.ReadString(section, u"ItemName", u"");
     if (name.empty()) continue;
@@ -92,6 +100,7 @@ void ReadItemLinks(TBarLayoutStore& Store, const String& Section, TdxBarItemLink
     // A renamed or removed item: its links are dropped.
     if (!item) continue;
     TdxBarItemLink* link = Links->Add();
+    --LinksLeft;
     try {
       link->SetItem(item);
       ReadItemLink(Store, section, link, BarLinks, usage);
@@ -175,8 +184,8 @@ class TBarValueReader {
   const String& section_;
 };
 
-void ReadBar(TBarLayoutStore& Store, const String& Section, TdxBar* Bar) {
-  ReadItemLinks(Store, Section, Bar->ItemLinks(), true);
+void ReadBar(TBarLayoutStore& Store, const String& Section, TdxBar* Bar, size_t& LinksLeft) {
+  ReadItemLinks(Store, Section, Bar->ItemLinks(), true, LinksLeft);
   TBarValueReader read(Store, Section);
   try {
     TdxBarManager* manager = Bar->BarManager();
@@ -248,6 +257,7 @@ void LoadBarLayout(TdxBarManager* Manager, TBarLayoutStore& Store) {
   Manager->SetShowHint(Store.ReadBool(main, u"ShowHint", Manager->ShowHint()));
   Manager->SetShowShortCutInHint(Store.ReadBool(main, u"ShowShortCutInHint", Manager->ShowShortCutInHint()));
   TdxBars* bars = Manager->Bars();
+  size_t linksLeft = kMostStoredLinks;
   int barCount = Store.ReadInteger(main, u"BarCount", -1);
   if (barCount >= 0) {
     // The bar sections that are there, not every number up to the count: a damaged count could
@@ -264,10 +274,11 @@ void LoadBarLayout(TdxBarManager* Manager, TBarLayoutStore& Store) {
       if (n < bars->Count()) bars->Items(n)->SetVisible(false);
     for (int n : stored)
       ReadBar(Store, Store.Child(main, u"Bar" + IntToStr(n)),
-              n < bars->Count() ? bars->Items(n) : bars->Add());
+              n < bars->Count() ? bars->Items(n) : bars->Add(), linksLeft);
   }
   ForEachNamedSubItem(Manager, [&](TCustomdxBarSubItem* sub) {
     String section = u"SubItem_" + sub->Name();
-    if (Store.ReadInteger(section, u"ItemLinkCount", -1) >= 0) ReadItemLinks(Store, section, sub->ItemLinks(), false);
+    if (Store.ReadInteger(section, u"ItemLinkCount", -1) >= 0)
+      ReadItemLinks(Store, section, sub->ItemLinks(), false, linksLeft);
   });
 }

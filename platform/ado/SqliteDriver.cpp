@@ -542,7 +542,7 @@ SqliteConnection::SqliteConnection(const TDbConnectParams& params) : file_(param
     if (readOnly_) {
       // A file that is no database is found out on the first read, not by the open.
       Exec("SELECT count(*) FROM sqlite_master");
-    } else {
+    } else if (!plan.KeepJournalMode) {
       Exec("PRAGMA journal_mode=WAL");
       Exec("PRAGMA synchronous=NORMAL");
     }

@@ -33,9 +33,9 @@ std::string UriPath(const std::string& file) {
   return out;
 }
 
-bool ReadModeAsked(const TDbConnectParams& params) {
+bool OptionAsked(const TDbConnectParams& params, const String& option, const String& asked) {
   for (auto& [name, value] : params.Options)
-    if (SameName(name, u"Mode") && SameName(value, u"Read")) return true;
+    if (SameName(name, option) && SameName(value, asked)) return true;
   return false;
 }
 
@@ -46,6 +46,7 @@ TSqliteOpenPlan PlanSqliteOpen(const TDbConnectParams& params) {
   TSqliteOpenPlan plan;
   plan.Name = StringToUtf8(params.DataSource);
   plan.Flags = SQLITE_OPEN_NOMUTEX;
+  plan.KeepJournalMode = OptionAsked(params, u"Journal Mode", u"Keep");
   bool exists = FileExists(params.DataSource);
   if (!exists && !params.CreateIfMissing)
     throw EADOError(u"Cannot open database \"" + params.DataSource + u"\": the file does not exist");
@@ -55,7 +56,7 @@ TSqliteOpenPlan PlanSqliteOpen(const TDbConnectParams& params) {
   }
   std::string folder = FolderOf(plan.Name);
   bool folderWritable = Writable(folder);
-  plan.ReadOnly = ReadModeAsked(params) || !Writable(plan.Name) || !folderWritable;
+  plan.ReadOnly = OptionAsked(params, u"Mode", u"Read") || !Writable(plan.Name) || !folderWritable;
   if (!plan.ReadOnly) {
     plan.Flags |= SQLITE_OPEN_READWRITE;
     return plan;

@@ -11,6 +11,9 @@ struct TSqliteOpenPlan {
   std::string Name;  // the file, or a "file:" URI when the open needs URI parameters
   int Flags = 0;     // for sqlite3_open_v2
   bool ReadOnly = false;
+  // The option "Journal Mode=Keep": a writable connection leaves the file's journal mode as it is,
+  // so a tool that may end without a change leaves even the file's header as it was.
+  bool KeepJournalMode = false;
 };
 
 // EADOError naming the file when it does not exist (and may not be created).

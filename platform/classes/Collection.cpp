@@ -1,6 +1,7 @@
 #include "platform/classes/Collection.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/classes/Published.h"
 #include "platform/classes/Updating.h"
@@ -125,8 +126,9 @@ void TCollection::InsertItem(TCollectionItem* Item) {
 }
 
 void TCollection::RemoveItem(TCollectionItem* Item) {
-  auto it = std::find(items_.begin(), items_.end(), Item);
-  if (it != items_.end()) items_.erase(it);
+  // Searched from the end: a collection being cleared frees its last item each time.
+  auto it = std::find(items_.rbegin(), items_.rend(), Item);
+  if (it != items_.rend()) items_.erase(std::next(it).base());
   Item->collection_ = nullptr;
   Changed();
 }

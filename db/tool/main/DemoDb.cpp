@@ -5,8 +5,8 @@
 // made only where no database exists; exits 1 with the reason when the existing one is unusable.
 // trenvik-demo-db --upgrade <file>: rebuilds a database of an earlier version so that it guards its
 // references; exits 1 with the reason, the file unchanged, when rows already name missing ones, a
-// column is missing or holds values the program has no column for, or the file holds objects the
-// program does not know.
+// column is missing or holds values the program has no column for, the file computes columns or
+// holds objects the program does not know, or a value cannot be carried over.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

@@ -192,4 +192,37 @@ TEST_F(DxBarItemLinksTest, LoadedUsageSettlesIntoTheRecencyOrder) {
   EXPECT_EQ(b->UseCount(), manager->RecentUseThreshold());
 }
 
+// A layout being read sends every link to the front or the back while the lists update; the moves
+// are put together at the end, and must give the order the same moves give one at a time.
+TEST_F(DxBarItemLinksTest, MovesWhileTheListsUpdateEndInTheOrderOfMovesMadeOneByOne) {
+  auto order = [this](TdxBarItemLinks* Links, bool Updating) {
+    std::vector<TdxBarItemLink*> l;
+    auto add = [&] {
+      l.push_back(Links->Add());
+      l.back()->SetItem(MakeItem(u"L" + IntToStr(static_cast<int>(l.size()) - 1)));
+    };
+    for (int i = 0; i < 5; ++i) add();
+    if (Updating) Links->BeginListsUpdate();
+    l[3]->SendToBack();
+    l[1]->MoveToFront(false);
+    l[4]->MoveToFront(false);
+    l[0]->SendToBack();
+    add();  // joins behind the links sent back
+    l[1]->SendToBack();
+    l[5]->MoveToFront(false);
+    l[2]->SendToBack();
+    l[4]->SetRecentIndex(2);  // a move to the middle
+    l[3]->MoveToFront(false);
+    l[0]->SendToBack();
+    if (Updating) Links->EndListsUpdate(false);
+    std::vector<String> captions;
+    for (TdxBarItemLink* link : Links->RecencyList()) captions.push_back(link->Caption());
+    return captions;
+  };
+  const std::vector<String> expected{u"L3", u"L5", u"L4", u"L1", u"L2", u"L0"};
+  EXPECT_EQ(order(links.get(), false), expected);
+  TdxBarItemLinks updating(manager, nullptr);
+  EXPECT_EQ(order(&updating, true), expected);
+}
+
 }  // namespace

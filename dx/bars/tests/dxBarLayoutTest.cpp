@@ -309,6 +309,35 @@ TEST_F(DxBarLayoutIniTest, ThousandsOfStoredBarsAndLinksLoadQuickly) {
   EXPECT_EQ(manager->Bars()->Items(999)->Caption(), u"Bar 999");
 }
 
+// Links past the layout's bound are not read: a bar and a menu claiming six thousand each get the
+// first ten thousand between them, the bar first. Reading the layout again frees the links read
+// before at once, not rebuilding the lists for each.
+TEST_F(DxBarLayoutIniTest, ALayoutHoldsAtMostTenThousandLinks) {
+  manager->SaveToIniFile(file);
+  constexpr int kMany = 6000;
+  {
+    TMemIniFile ini(file);
+    ini.WriteString(u"MainForm.Bars.SubItem_FileMenu", u"ItemLinkCount", IntToStr(kMany));
+    for (int i = 0; i < kMany; ++i) {
+      ini.WriteString(u"MainForm.Bars.Bar0.ItemLink" + IntToStr(i), u"ItemName", i % 2 ? u"SaveCmd" : u"OpenCmd");
+      ini.WriteString(u"MainForm.Bars.SubItem_FileMenu.ItemLink" + IntToStr(i), u"ItemName", u"PrintCmd");
+    }
+    ini.UpdateFile();
+  }
+  manager->LoadFromIniFile(file);
+  EXPECT_EQ(tools->ItemLinks()->Count(), kMany);
+  EXPECT_EQ(fileMenu->ItemLinks()->Count(), 10000 - kMany);
+  EXPECT_EQ(print->LinkCount(), 10000 - kMany);
+  EXPECT_EQ(open->LinkCount(), kMany / 2);
+
+  const long long visited = tools->ItemLinks()->ListEntriesVisited();
+  manager->LoadFromIniFile(file);
+  EXPECT_LE(tools->ItemLinks()->ListEntriesVisited() - visited, 10LL * kMany);
+  EXPECT_EQ(tools->ItemLinks()->Count(), kMany);
+  EXPECT_EQ(open->LinkCount(), kMany / 2);
+  EXPECT_EQ(print->LinkCount(), 10000 - kMany);
+}
+
 TEST_F(DxBarLayoutIniTest, AUserGlyphFlagReadFromAFileShowsTheItemsGlyph) {
   tools->ItemLinks()->Items(0)->SetUserDefine(TdxBarUserDefines{udGlyph});
   manager->SaveToIniFile(file);
