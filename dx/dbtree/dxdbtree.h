@@ -157,6 +157,9 @@ class TdxDBTreeView : public TCustomdxTreeView {
   void CopyRecordFields(TdxDBTreeView* SourceView, const Variant& SourceKey, const Variant& NewKey,
                         const std::vector<String>& Names, std::vector<String>& Failed);
   void ReportCopyFailures(const std::vector<String>& Failed);
+  // The selected node's text framed in the font colour while the view has no focus, so that the
+  // selection HideSelection hides stays visible.
+  void FrameUnfocusedSelection();
 
   std::unique_ptr<TDataLinkTreeView> dataLink_;
   std::unique_ptr<TdxDBTreeNodes> nodes_;

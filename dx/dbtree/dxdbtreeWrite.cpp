@@ -127,6 +127,7 @@ void TdxDBTreeView::WriteNodeText(TdxDBTreeNode* Node) {
 
 void TdxDBTreeView::WndProc(TMessage& Message) {
   TCustomdxTreeView::WndProc(Message);
+  if (Message.Msg == WM_PAINT || Message.Msg == TVM_SELECTITEM) FrameUnfocusedSelection();
   if (Message.Msg != TVM_SETITEM || locked_ || InternalOperation() || !HandleAllocated()) return;
   const auto* item = reinterpret_cast<const TVITEM*>(Message.LParam);
   if (!item || !(item->mask & TVIF_TEXT)) return;

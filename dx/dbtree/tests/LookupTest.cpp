@@ -349,3 +349,33 @@ TEST_F(LookupTest, FormResourcesReachTheEditsPropertiesByName) {
 }
 
 }  // namespace
+
+namespace {
+
+// The box's text area: in the highlight colours while it has the focus and is closed, in its own
+// colour otherwise; the field's value is shown again after a cancelled choice.
+TEST_F(LookupTest, TheFocusedClosedBoxShowsItsTextHighlighted) {
+  auto textGround = [this] {
+    edit->Repaint();
+    HDC dc = GetDC(edit->Handle());
+    const COLORREF c = GetPixel(dc, 2, 2);
+    ReleaseDC(edit->Handle(), dc);
+    return c;
+  };
+  EXPECT_EQ(textGround(), ColorToColorRef(clWindow));
+  edit->SetFocus();
+  Pump();
+  EXPECT_EQ(textGround(), ColorToColorRef(clHighlight));
+  SimulateKeyPress(VK_DOWN, 4);  // Alt+Down opens the list
+  Pump();
+  ASSERT_TRUE(edit->DroppedDown());
+  EXPECT_EQ(textGround(), ColorToColorRef(clWindow));
+  SimulateKeyPress(VK_DOWN);
+  SimulateKeyPress(VK_ESCAPE);
+  Pump();
+  EXPECT_FALSE(edit->DroppedDown());
+  EXPECT_EQ(edit->Text(), u"Район");
+  EXPECT_EQ(PersonDep(), "2");
+}
+
+}  // namespace
