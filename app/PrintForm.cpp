@@ -100,12 +100,13 @@ void TPrintForm::FormClose(TObject*, TCloseAction&) { DataModule2->PrintList->Cl
 
 void TPrintForm::ToolButton1Click(TObject*) { Close(); }
 
-// A reopened list has lost its client sort; the marks bring it back.
+// A reopened list has lost its client sort; the marks bring it back, and it starts on its first row.
 void TPrintForm::ToolButton3Click(TObject*) {
   TDataSet* list = DataModule2->PrintList;
   list->Close();
   list->Open();
   ApplySort();
+  list->First();
 }
 
 void TPrintForm::ToolButton4Click(TObject*) { ExportGridAndOpen(dxDBGridPrintList, this, u"PeopleList.xls"); }

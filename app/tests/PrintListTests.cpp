@@ -111,11 +111,12 @@ TEST_F(PrintListTest, ThePrintListFollowsThePeopleListsOrder) {
         ids += Text(Grid->GetCellText(Grid->GetAbsoluteNode(i), 0)) + " ";
       return ids;
     };
-    int marked = 0;
+    int marked = 0, focused = -1;
     WhenModal<TPrintForm>([&](TPrintForm* p) {
       p->ToolButton3->Click();
       RunUntilIdle();
       printed = rows(p->dxDBGridPrintList);
+      focused = p->dxDBGridPrintList->GetFocusedAbsoluteIndex();
       p->ToolButton3->Click();
       RunUntilIdle();
       reprinted = rows(p->dxDBGridPrintList);
@@ -130,6 +131,7 @@ TEST_F(PrintListTest, ThePrintListFollowsThePeopleListsOrder) {
     RunUntilIdle();
     EXPECT_EQ(printed, listed);
     EXPECT_EQ(reprinted, listed);
+    EXPECT_EQ(focused, 0) << "the formed list starts on its first row";
     EXPECT_EQ(marked, static_cast<int>(m.size()));
   }
 }
