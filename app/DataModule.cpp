@@ -133,7 +133,9 @@ void TDataModule2::CreateDataSets() {
              u"                      M_RAYON_DEP ON O_PEOPLE.M_RAYON_DEPID = M_RAYON_DEP.M_RAYON_DEPID "
              u"LEFT OUTER JOIN",
              u"                      M_SEX ON O_PEOPLE.M_SEXID = M_SEX.M_SEXID",
-             u"WHERE     (O_FILTER.[USER] = :USER_NAME)"}),
+             u"WHERE     (O_FILTER.[USER] = :USER_NAME)",
+             // The people list's own order (surname, first name), ties settled, not the join's.
+             u"ORDER BY O_PEOPLE.FSTNAME, O_PEOPLE.SECNAME, O_PEOPLE.LASTNAME, O_PEOPLE.O_PEOPLEID"}),
       ctKeyset, PrintList_DS, u"PrintList_DS");
   {
     TParameter* p = PrintList->Parameters()->ParamByName(u"USER_NAME");

@@ -1,12 +1,12 @@
 #include "app/Main.h"
 
-#include <memory>
+#include <utility>
 
 #include "app/AppPaths.h"
 #include "app/DataModule.h"
 #include "app/MainGlyphs.h"
+#include "app/SettingsFile.h"
 #include "platform/classes/FormResources.h"
-#include "platform/classes/IniFiles.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/win/Windows.h"
 
@@ -78,12 +78,6 @@ TRENVIK_PUBLISHED(TMainForm) {
   P.Method("AShowDoublesExecute", &TMainForm::AShowDoublesExecute);
 }
 
-Byte ReadRunMode(const String& Folder) {
-  auto ini = std::make_unique<TIniFile>(IncludeTrailingPathDelimiter(Folder) + u"edu.ini");
-  if (!ini->SectionExists(u"Application")) ini->WriteInteger(u"Application", u"Mode", 0);
-  return static_cast<Byte>(ini->ReadInteger(u"Application", u"Mode", 0) & 0xFF);
-}
-
 String TMainForm::StatusText(int Index) const {
   TStatusPanels* panels = StatusBar1->Panels();
   return Index >= 0 && Index < panels->Count() ? panels->Items(Index)->Text() : String();
@@ -101,6 +95,8 @@ void TMainForm::Loaded() {
 
 void TMainForm::FormCreate(TObject*) {
   RunMode = ReadRunMode(ProgramFolder());
+  settingsProblems_ =
+      SettingsSaveProblems({ProgramFolder() + u"edu.ini", ExpandFileName(dxDBGrid1->IniFileName())});
   SetStatusText(0, RunMode == 0 ? u"центр" : u"периферия");
   ImageList1 = new TImageList(this);
   FillMainWindowGlyphs(ImageList1);
@@ -128,6 +124,10 @@ void TMainForm::BindListActions() {
 
 void TMainForm::Timer1Timer(TObject*) {
   Timer1->SetEnabled(false);
+  if (!settingsProblems_.empty()) {
+    const String problems = std::exchange(settingsProblems_, String());
+    Application->MessageBox(SettingsNotSavedText(problems), u"Внимание", MB_OK | MB_ICONWARNING);
+  }
   TADODataSet* list = DataModule2->OPEOPLE_LIST;
   if (dxDBGrid1->DataSource() != DataModule2->OPEOPLE_LIST_DS) {
     dxDBGrid1->SetDataSource(DataModule2->OPEOPLE_LIST_DS);

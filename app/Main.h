@@ -102,6 +102,8 @@ class TMainForm : public TForm {
   // The client-side sort text of Grid's sorted columns in column order ("FSTNAME ASC , ..."); empty
   // when no column is sorted.
   static String GetSortString(TCustomdxDBGrid* Grid);
+  // The list read again from the database, in the order its columns' sort marks show.
+  void ReopenPeopleList();
 
  protected:
   // The code uses every component the form file names; only the image list is made in FormCreate.
@@ -113,13 +115,14 @@ class TMainForm : public TForm {
   // The list's dataset sorted by the grid's sorted columns.
   void ApplyListSort();
   void ApplyStoredSort();
+  void KeepListSort();
   // The list reopened on Statement; Filtered shows the indicator and enables removing.
   void OpenPeopleList(const String& Statement, bool Filtered);
   // A row dropped on another merges the dragged card into the card dropped on.
   void BindMergeDrag();
+
+  // Where the settings cannot be saved, told once, at the first showing.
+  String settingsProblems_;
 };
 
 extern TMainForm* MainForm;
-
-// The mode as "edu.ini" in Folder holds it; writes [Application] Mode=0 when the section is missing.
-Byte ReadRunMode(const String& Folder);

@@ -29,6 +29,7 @@ void TMainForm::OpenPeopleList(const String& Statement, bool Filtered) {
   list->Close();
   list->SetCommandText(Statement);
   list->Open();
+  KeepListSort();
 }
 
 void TMainForm::ASetFilterExecute(TObject*) {

@@ -8,11 +8,7 @@
 void TMainForm::AExitExecute(TObject*) { Close(); }
 
 // The after-open handler shows the new count; the list starts again at its first row.
-void TMainForm::ARefreshExecute(TObject*) {
-  TADODataSet* list = DataModule2->OPEOPLE_LIST;
-  list->Close();
-  list->Open();
-}
+void TMainForm::ARefreshExecute(TObject*) { ReopenPeopleList(); }
 
 // The new row's card is made in the card window; afterwards the list is reread and goes to the
 // card stored there (key 0, matching no row, when none was).

@@ -108,8 +108,7 @@ bool MergeNeedsWholeList(TPeopleJoinForm* Join, TADODataSet* List, int Target) {
 void ShowMergeInList(TPeopleJoinForm* Join, int Source, int Target) {
   TADODataSet* list = DataModule2->OPEOPLE_LIST;
   if (MergeNeedsWholeList(Join, list, Target)) {
-    list->Close();
-    list->Open();
+    MainForm->ReopenPeopleList();
     list->Locate(u"O_PEOPLEID", Variant(Target), {});
     return;
   }

@@ -25,12 +25,24 @@ void TMainForm::ApplyListSort() { DataModule2->OPEOPLE_LIST->SetSort(GetSortStri
 // follow them, so the header never shows a sort the list does not have.
 void TMainForm::ApplyStoredSort() {
   for (int i = 0; i < dxDBGrid1->GetColumnCount(); ++i) ShowSortGlyph(dxDBGrid1->GetColumn(i));
+  KeepListSort();
+}
+
+// A reopened list has lost its client sort; the marks stay, so the order comes back from them.
+void TMainForm::KeepListSort() {
   if (GetSortString(dxDBGrid1).empty()) return;
   TADODataSet* list = DataModule2->OPEOPLE_LIST;
   list->DisableControls();
   TScopeExit enable([&] { list->EnableControls(); });
   ApplyListSort();
   list->First();
+}
+
+void TMainForm::ReopenPeopleList() {
+  TADODataSet* list = DataModule2->OPEOPLE_LIST;
+  list->Close();
+  list->Open();
+  KeepListSort();
 }
 
 void TMainForm::dxDBGrid1ColumnClick(TObject*, TdxTreeListColumn* Column) {

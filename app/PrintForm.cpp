@@ -4,6 +4,7 @@
 #include "app/ColumnSortMarks.h"
 #include "app/DataModule.h"
 #include "app/FilterForm.h"
+#include "app/Main.h"
 #include "app/SheetExport.h"
 #include "platform/data/DB.h"
 #include "platform/rtl/FileUtils.h"
@@ -67,7 +68,22 @@ void TPrintForm::FormCreate(TObject*) {
   dxDBGridPrintList->SetShowBands(true);
   for (int i = 0; i < 3; ++i) CheckListBox1->SetChecked(i, true);
   CheckListBox1ClickCheck(this);
+  TakeTheListsSortMarks();
   DataModule2->PrintList->Close();
+}
+
+// The people list's header marks, on the same fields here: the print list comes in the list's order.
+void TPrintForm::TakeTheListsSortMarks() {
+  if (!MainForm) return;
+  TdxDBGrid* list = MainForm->dxDBGrid1;
+  for (int i = 0; i < list->GetColumnCount(); ++i) {
+    auto* from = dynamic_cast<TdxDBTreeListColumn*>(list->GetColumn(i));
+    if (!from || from->Sorted() == csNone) continue;
+    if (TdxDBTreeListColumn* to = dxDBGridPrintList->FindColumnByFieldName(from->FieldName())) {
+      to->SetSorted(from->Sorted());
+      ShowSortGlyph(to);
+    }
+  }
 }
 
 void TPrintForm::BindDataModule() {
@@ -84,10 +100,13 @@ void TPrintForm::FormClose(TObject*, TCloseAction&) { DataModule2->PrintList->Cl
 
 void TPrintForm::ToolButton1Click(TObject*) { Close(); }
 
+// A reopened list has lost its client sort; the marks bring it back, and it starts on its first row.
 void TPrintForm::ToolButton3Click(TObject*) {
   TDataSet* list = DataModule2->PrintList;
   list->Close();
   list->Open();
+  ApplySort();
+  list->First();
 }
 
 void TPrintForm::ToolButton4Click(TObject*) { ExportGridAndOpen(dxDBGridPrintList, this, u"PeopleList.xls"); }

@@ -41,6 +41,7 @@ class TPrintForm : public TForm {
  private:
   void BindDataModule();
   void ApplySort();
+  void TakeTheListsSortMarks();
 };
 
 // The print window while it is shown.

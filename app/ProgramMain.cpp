@@ -16,6 +16,7 @@
 #include "platform/display/Display.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Forms.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/String.h"
 
@@ -57,8 +58,12 @@ bool StartProgramDisplay() {
 
 void KeepLayoutIfTheDisplayGoes() {
   SetDisplayLostHandler([] {
-    if (MainForm && !MainForm->ComponentState().Contains(csDestroying) && MainForm->dxDBGrid1)
+    if (!MainForm || MainForm->ComponentState().Contains(csDestroying) || !MainForm->dxDBGrid1) return;
+    try {
       MainForm->dxDBGrid1->SaveStoredLayout();
+    } catch (const Exception&) {
+      // The layout is lost, as at a close that cannot write it; the program still ends in order.
+    }
   });
 }
 

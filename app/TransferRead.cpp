@@ -51,6 +51,9 @@ String UnreadableWorkbookText(const String& FileName) {
   return u"Файл \"" + FileName + u"\" не прочитан: он повреждён или не является книгой Excel 97-2003 (.xls)";
 }
 
+// The whole path: a name the user typed over another shows what was really looked for.
+String MissingWorkbookText(const String& Path) { return u"Файл \"" + Path + u"\" не найден"; }
+
 Variant TextOrNull(const String& Text) { return Text.empty() ? Null() : Variant(Text); }
 
 // The server decides what text is a date: an empty text is no date, one the server cannot read
@@ -120,6 +123,10 @@ class TReadingScope {
 }  // namespace
 
 void TTransferForm::ReadWorkbook(const String& Path) {
+  if (!FileExists(Path)) {
+    Application->MessageBox(MissingWorkbookText(Path), u"Ошибка", MB_OK | MB_ICONERROR);
+    return;
+  }
   std::unique_ptr<Spreadsheet> excel = NewSpreadsheet();
   try {
     excel->Connect();

@@ -3,6 +3,7 @@
 // refreshing cards, and the grid's layout kept in "edu.ini" from one start to the next.
 #include <functional>
 
+#include "app/FilterForm.h"
 #include "app/ProgramMain.h"
 #include "app/SetColumnsVisible.h"
 #include "app/TrenvikForm.h"
@@ -11,6 +12,7 @@
 #include "platform/forms/testing/IdleStep.h"
 #include "platform/gdi/Draw.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/win/Backend.h"
 #include "platform/win/Paint.h"
@@ -376,7 +378,7 @@ TEST_F(PeopleListTest, DeleteAsksAndOnlyYesDeletesTheCurrentCard) {
   }
 }
 
-TEST_F(PeopleListTest, RefreshRereadsTheListFromItsFirstRowAndDropsTheSort) {
+TEST_F(PeopleListTest, RefreshRereadsTheListFromItsFirstRowInTheMarkedOrder) {
   Start(8);
   ClickHeader(MainForm->dxDBGrid1SECNAME);
   List()->Last();
@@ -384,7 +386,7 @@ TEST_F(PeopleListTest, RefreshRereadsTheListFromItsFirstRowAndDropsTheSort) {
     TADOQuery add(nullptr);
     add.SetConnection(DataModule2->ADOConnection1);
     add.SQL()->SetText(
-        u"INSERT INTO O_PEOPLE (FSTNAME, SECNAME, LASTNAME, M_RAYON_DEPID) VALUES ('Аааев', 'Ян', 'Ян', 0)");
+        u"INSERT INTO O_PEOPLE (FSTNAME, SECNAME, LASTNAME, M_RAYON_DEPID) VALUES ('Аааев', 'Ааа', 'Ян', 0)");
     add.ExecSQL();
   }
   MainForm->ActionToolBar1->ItemButton(5)->Click();
@@ -393,9 +395,54 @@ TEST_F(PeopleListTest, RefreshRereadsTheListFromItsFirstRowAndDropsTheSort) {
   EXPECT_EQ(Grid()->GetAbsoluteCount(), 9);
   EXPECT_EQ(Grid()->GetFocusedAbsoluteIndex(), 0);
   EXPECT_EQ(Text(MainForm->StatusText(1)), "Всего записей - 9");
-  EXPECT_EQ(Text(List()->Sort()), "") << "a reopened list has the statement's order";
-  EXPECT_EQ(MainForm->dxDBGrid1SECNAME->Sorted(), csUp) << "the column keeps its mark";
-  EXPECT_EQ(GridCell(0, MainForm->dxDBGrid1FSTNAME), "Аааев");
+  EXPECT_EQ(Text(List()->Sort()), "SECNAME ASC ") << "the reopened list keeps the marked order";
+  EXPECT_EQ(MainForm->dxDBGrid1SECNAME->Sorted(), csUp);
+  EXPECT_EQ(GridCell(0, MainForm->dxDBGrid1SECNAME), "Ааа");
+}
+
+// Every way the list is read again keeps the order the header marks show, on the screen too.
+TEST_F(PeopleListTest, TheRowsFollowTheSortMarksAfterTheListIsReadAgain) {
+  Start(20);
+  FilterForm = NewForm<TFilterForm>(nullptr);
+  TScopeExit filterFormGone([] { FreeAndNil(FilterForm); });
+  TdxTreeListColumn* name = MainForm->dxDBGrid1SECNAME;
+  RunUntilIdle();
+  const int captionBlack = HeaderPixels(name, RGB(0, 0, 0));
+  ClickHeader(name);
+  ClickHeader(name);
+  ASSERT_EQ(name->Sorted(), csDown);
+  struct Case {
+    const char* Name;
+    std::function<void()> Run;
+  };
+  const Case cases[] = {
+      {"refresh", [] { MainForm->ARefresh->Execute(); }},
+      {"add-card",
+       [this] {
+         WhenModal<TTrenvikForm>([](TTrenvikForm* card) { card->Close(); });
+         MainForm->AAddPeople->Execute();
+       }},
+      {"set-filter",
+       [this] {
+         WhenModal<TFilterForm>([](TFilterForm* f) { f->Close(); });
+         MainForm->ASetFilter->Execute();
+       }},
+      // Enabled only while a filter is set; its handler is what runs then.
+      {"remove-filter", [] { MainForm->ARemoveFilterExecute(nullptr); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    List()->Last();
+    c.Run();
+    RunUntilIdle();
+    EXPECT_EQ(name->Sorted(), csDown);
+    EXPECT_EQ(Text(List()->Sort()), "SECNAME DESC ");
+    EXPECT_TRUE(Ordered(name, -1)) << GridColumn(name);
+    EXPECT_EQ(Grid()->GetAbsoluteCount(), 20);
+    EXPECT_EQ(List()->RecNo(), 1);
+    EXPECT_EQ(HeaderPixels(name, RGB(0, 0, 0)) - captionBlack, 16) << "the descending arrow still drawn";
+    KeepCheckedScreen(c.Name);
+  }
 }
 
 TEST_F(PeopleListTest, AddingACardWithoutStoringOneLeavesTheListRefreshedOnItsFirstRow) {

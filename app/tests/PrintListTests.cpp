@@ -87,6 +87,55 @@ TEST_F(PrintListTest, AFailedInsertLeavesNoRowsAndTheListOnItsRow) {
   EXPECT_EQ(PrintForm, nullptr) << "no print window after a failure";
 }
 
+// The print list comes in the people list's order: the statement's, or the one its header marks
+// show; the marks come along, and "Сформировать список" again keeps the order.
+TEST_F(PrintListTest, ThePrintListFollowsThePeopleListsOrder) {
+  const std::vector<std::pair<TdxTreeListColumn*, TdxTreeListColumnSort>> marks[] = {
+      {},
+      {{MainForm->dxDBGrid1SECNAME, csDown}},
+      {{MainForm->dxDBGrid1LASTNAME, csUp}, {MainForm->dxDBGrid1O_PEOPLEID, csDown}},
+  };
+  TADODataSet* list = DataModule2->OPEOPLE_LIST;
+  for (const auto& m : marks) {
+    SCOPED_TRACE(m.size());
+    for (int i = 0; i < MainForm->dxDBGrid1->GetColumnCount(); ++i)
+      MainForm->dxDBGrid1->GetColumn(i)->SetSorted(csNone);
+    for (auto [column, sort] : m) column->SetSorted(sort);
+    list->SetSort(TMainForm::GetSortString(MainForm->dxDBGrid1));
+    std::string listed;
+    for (list->First(); !list->Eof(); list->Next()) listed += CurrentId() + " ";
+    std::string printed, reprinted;
+    auto rows = [](TdxDBGrid* Grid) {
+      std::string ids;
+      for (int i = 0; i < Grid->GetAbsoluteCount(); ++i)
+        ids += Text(Grid->GetCellText(Grid->GetAbsoluteNode(i), 0)) + " ";
+      return ids;
+    };
+    int marked = 0, focused = -1;
+    WhenModal<TPrintForm>([&](TPrintForm* p) {
+      p->ToolButton3->Click();
+      RunUntilIdle();
+      printed = rows(p->dxDBGridPrintList);
+      focused = p->dxDBGridPrintList->GetFocusedAbsoluteIndex();
+      p->ToolButton3->Click();
+      RunUntilIdle();
+      reprinted = rows(p->dxDBGridPrintList);
+      for (auto [column, sort] : m) {
+        auto* bound = static_cast<TdxDBTreeListColumn*>(column);
+        TdxTreeListColumn* shown = p->dxDBGridPrintList->FindColumnByFieldName(bound->FieldName());
+        marked += shown && shown->Sorted() == sort && shown->HasHeaderGlyph();
+      }
+      p->Close();
+    });
+    MainForm->APrintList->Execute();
+    RunUntilIdle();
+    EXPECT_EQ(printed, listed);
+    EXPECT_EQ(reprinted, listed);
+    EXPECT_EQ(focused, 0) << "the formed list starts on its first row";
+    EXPECT_EQ(marked, static_cast<int>(m.size()));
+  }
+}
+
 TEST_F(PrintListTest, ThePrintWindowsColumnsBandCaptionSortAndExport) {
   FilterForm = NewForm<TFilterForm>(nullptr);
   FilterForm->FilterDescription = u"фамилия начинается с  \"Ив\"";

@@ -6,6 +6,8 @@
 
 #include "app/ProgramMain.h"
 #include "app/tests/AppTestSupport.h"
+#include "platform/classes/AtomicFile.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/display/Display.h"
 #include "platform/display/testing/CheckedScreens.h"
 #include "platform/win/Windows.h"
@@ -43,6 +45,47 @@ TEST_F(StartUpTest, RunModeIsTheLowByteOfMode) {
     EXPECT_EQ(Text(form->StatusText(0)), c.Panel);
     EXPECT_EQ(ReadIni(), c.IniAfter ? c.IniAfter : c.Ini);
     delete form;
+  }
+}
+
+// A folder the program may not write to: it starts, reads what it can, opens the list, says once
+// which file cannot be written, and loses only the layout at the close.
+TEST_F(StartUpTest, SettingsThatCannotBeSavedAreToldOnceAndCostNothingElse) {
+  struct Case {
+    const char* Name;
+    const char* Ini;  // nullptr: no file
+  };
+  const Case cases[] = {
+      {"no file", nullptr},
+      {"a file without the mode", "[Other]\r\nX=1\r\n"},
+  };
+  MakeDatabase(6);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string ini = StringToUtf8(folder.File("edu.ini"));
+    std::remove(ini.c_str());
+    if (c.Ini) WriteIni(c.Ini);
+    boxes.clear();
+    // Every save fails as in a folder without the right to write (the tests may run as root).
+    SetAtomicFileFault([](TAtomicFileStep Step) { return Step == TAtomicFileStep::afsWrite; });
+    TScopeExit faultOff([] { SetAtomicFileFault(nullptr); });
+    ASSERT_NO_THROW(StartOnDatabase());
+    EXPECT_EQ(MainForm->RunMode, 0);
+    EXPECT_TRUE(DataModule2->OPEOPLE_LIST->Active());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].Text.find("Настройки программы не будут сохранены"), std::string::npos) << boxes[0].Text;
+    EXPECT_NE(boxes[0].Text.find(ini), std::string::npos) << boxes[0].Text;
+    EXPECT_EQ(boxes[0].Text.find(ini, boxes[0].Text.find(ini) + 1), std::string::npos) << "named once";
+    // Shown again: not told again.
+    MainForm->Timer1Timer(nullptr);
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_NO_THROW({
+      delete DataModule2;
+      DataModule2 = nullptr;
+      delete MainForm;
+      MainForm = nullptr;
+    });
+    EXPECT_EQ(ReadIni(), c.Ini ? c.Ini : "<none>");
   }
 }
 

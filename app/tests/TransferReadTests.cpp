@@ -146,6 +146,15 @@ TEST_F(TransferReadTest, AReadThatCannotStartKeepsTheStagedRows) {
   EXPECT_EQ(boxes[0].Type & MB_ICONMASK, UINT(MB_ICONERROR));
   EXPECT_EQ(Staged("FSTNAME"), (std::vector<std::string>{"Первый"}));
 
+  // A name that names no file is named as missing, not as damaged.
+  const std::string absent = Text(folder.File("first.xls")) + Text(folder.File("second.xls"));
+  boxes.clear();
+  Read(absent);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].Text, "Файл \"" + absent + "\" не найден");
+  EXPECT_EQ(boxes[0].Caption, "Ошибка");
+  EXPECT_EQ(Staged("FSTNAME"), (std::vector<std::string>{"Первый"}));
+
   // A zip package named .xls, as a newer spreadsheet program writes it.
   const std::string zip = Text(folder.File("new.xls"));
   FILE* f = std::fopen(zip.c_str(), "wb");

@@ -316,7 +316,11 @@ class TMenuLoop {
 };
 
 struct TLoopGuard {
-  TLoopGuard() { g_loopActive = true; }
+  TLoopGuard() {
+    g_loopActive = true;
+    // The menu covers what the hint was about; a hint due later would lie over the menu.
+    if (Application) Application->CancelHint();
+  }
   ~TLoopGuard() { g_loopActive = false; }
 };
 

@@ -158,6 +158,34 @@ GdiRegion ClipToShown(GdiRegion rgn, const TWindow* w) {
 
 bool NeedsPaint(const TWindow* w) { return !w->update.IsEmpty() || w->internalPaint; }
 
+// Windows that took save-bits; looked through only while some hold them.
+std::vector<HWND> g_saveBitsHolders;
+
+// A change below a save-bits window makes its saved bits stale: at its hiding the windows below
+// paint again instead.
+void DiscardSavedBitsOver(const TWindow* changed, const GdiRegion& area) {
+  if (g_saveBitsHolders.empty()) return;
+  const TWindow* changedTop = TopOf(changed);
+  std::erase_if(g_saveBitsHolders, [&](HWND h) {
+    TWindow* holder = Wnd(h);
+    if (!holder || !holder->savedBits || !holder->savedBits->valid) return true;
+    if (holder != changedTop && !(area & GdiRegion(holder->savedBits->rect)).IsEmpty()) {
+      holder->savedBits->valid = false;
+      return true;
+    }
+    return false;
+  });
+}
+
+// True when a window outside `except`'s tree still has to paint part of `r`.
+bool PaintPendingIn(const TWindow* w, const TWindow* except, const GdiRegion& r) {
+  if (w == except || (!w->Visible() && !w->IsDesktop())) return false;
+  if (NeedsPaint(w) && !(w->update & r).IsEmpty()) return true;
+  for (const TWindow* c : w->children)
+    if (PaintPendingIn(c, except, r)) return true;
+  return false;
+}
+
 // `add` is already limited to what of the window shows.
 void AddShownUpdate(TWindow* w, const GdiRegion& add, bool erase, bool frame) {
   if (add.IsEmpty()) return;
@@ -169,6 +197,7 @@ void AddShownUpdate(TWindow* w, const GdiRegion& add, bool erase, bool frame) {
 }
 
 void AddUpdate(TWindow* w, const GdiRegion& area, bool erase, bool frame) {
+  DiscardSavedBitsOver(w, area);
   AddShownUpdate(w, VisibleRegion(w, !frame, (w->style & WS_CLIPCHILDREN) != 0, &area), erase, frame);
 }
 
@@ -204,7 +233,10 @@ void InvalidateShown(TWindow* w, const GdiRegion& shown, bool erase, bool frame,
 
 void InvalidateTree(TWindow* w, const GdiRegion& area, bool erase, bool frame, bool children) {
   if (!IsReallyVisible(w) || HasLayerImage(w)) return;
-  InvalidateShown(w, ClipToShown(area & ShapeScreen(w), w), erase, frame, children);
+  const GdiRegion inWindow = area & ShapeScreen(w);
+  // Also what windows above hide of it has changed.
+  DiscardSavedBitsOver(w, inWindow);
+  InvalidateShown(w, ClipToShown(inWindow, w), erase, frame, children);
 }
 
 void ValidateTree(TWindow* w, const GdiRegion* area, bool noErase, bool noFrame, bool children) {
@@ -276,6 +308,7 @@ GdiRegion ShownInside(TWindow* p, const GdiRegion& area) {
 void ExposeBelow(TWindow* w, const GdiRegion& area) {
   TWindow* p = w->parent;
   if (!p) return;
+  DiscardSavedBitsOver(w, area);
   TShrinkingRegion left(ShownInside(p, area));
   bool below = false;
   for (TWindow* s : p->children) {
@@ -685,7 +718,7 @@ void EndOwnedDestruction() {
     if (!Composed(s)) pending.Cut(s);
   }
   gather();
-  AddUpdate(WinState().desktop, all, true, false);
+  AddUpdate(WinState().desktop, all, true, false);  // also makes saved bits over it stale
   if (!PlacementChangeRunning()) EraseNowForExposed();
 }
 
@@ -720,7 +753,9 @@ void SaveBitsBeforeShow(TWindow* w) {
   for (int y = r.top; y < r.bottom; ++y)
     std::copy_n(screen->Row(y) + r.left, r.right - r.left,
                 w->savedBits->pixels.begin() + static_cast<std::ptrdiff_t>(y - r.top) * (r.right - r.left));
-  w->savedBits->valid = true;
+  // What lies below and has yet to paint would come back unpainted.
+  w->savedBits->valid = !PaintPendingIn(WinState().desktop, w, GdiRegion(r));
+  if (w->savedBits->valid) g_saveBitsHolders.push_back(w->handle);
 }
 
 bool RestoreSavedBits(TWindow* w) {

@@ -134,6 +134,11 @@ object FilterForm: TFilterForm
         Width = 70
         Height = 21
       end
+      object Label5: TLabel
+        Left = 300
+        Top = 40
+        Caption = 'возраст'
+      end
       object ComboBoxEx2: TComboBoxEx
         Left = 370
         Top = 36
@@ -168,10 +173,15 @@ object FilterForm: TFilterForm
         Height = 19
         Caption = 'применить'
       end
-      object cxExtLookupComboBox1: TcxExtLookupComboBox
+      object Label6: TLabel
         Left = 100
+        Top = 104
+        Caption = 'категория'
+      end
+      object cxExtLookupComboBox1: TcxExtLookupComboBox
+        Left = 160
         Top = 100
-        Width = 250
+        Width = 190
         Height = 21
         Hint = 'категория должности'
         ShowHint = True

@@ -12,6 +12,7 @@ object ShowSynonymForm: TShowSynonymForm
   object ToolBar1: TToolBar
     Flat = True
     Height = 26
+    ShowCaptions = True
     ShowHint = True
     object ToolButton1: TToolButton
       Caption = 'Закрыть'

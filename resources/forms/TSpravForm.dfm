@@ -130,6 +130,7 @@ object SpravForm: TSpravForm
       end
       object dxDBInspector1: TdxDBInspector
         Align = alBottom
+        Width = 744
         Height = 150
         DefaultFields = False
         DividerPos = 160

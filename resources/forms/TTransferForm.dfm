@@ -36,39 +36,51 @@ object TransferForm: TTransferForm
     KeyField = 'BUFFERID'
     OptionsView = [edgoAutoWidth, edgoBandHeaderWidth, edgoUseBitmap]
     object BufferListDBGridN: TdxDBGridMaskColumn
+      Width = 30
       FieldName = 'N'
     end
     object BufferListDBGridFSTNAME: TdxDBGridColumn
+      Width = 100
       FieldName = 'FSTNAME'
     end
     object BufferListDBGridSECNAME: TdxDBGridColumn
+      Width = 80
       FieldName = 'SECNAME'
     end
     object BufferListDBGridLASTNAME: TdxDBGridColumn
+      Width = 100
       FieldName = 'LASTNAME'
     end
     object BufferListDBGridSEX: TdxDBGridColumn
+      Width = 30
       FieldName = 'SEX'
     end
     object BufferListDBGridBIRTHDATE: TdxDBGridDateColumn
+      Width = 70
       FieldName = 'BIRTHDATE'
     end
     object BufferListDBGridDOLGNAME: TdxDBGridColumn
+      Width = 110
       FieldName = 'DOLGNAME'
     end
     object BufferListDBGridDEPNAME: TdxDBGridColumn
+      Width = 110
       FieldName = 'DEPNAME'
     end
     object BufferListDBGridVIDEDUNAME: TdxDBGridColumn
+      Width = 90
       FieldName = 'VIDEDUNAME'
     end
     object BufferListDBGridPROGNAME: TdxDBGridColumn
+      Width = 110
       FieldName = 'PROGNAME'
     end
     object BufferListDBGridDATEFINISH: TdxDBGridDateColumn
+      Width = 70
       FieldName = 'DATEFINISH'
     end
     object BufferListDBGridNOTE: TdxDBGridColumn
+      Width = 60
       FieldName = 'NOTE'
     end
     object BufferListDBGridBUFFERID: TdxDBGridColumn

@@ -194,6 +194,13 @@ TEST_F(DialogsTest, OpenDialogListsAndFiltersAFolderAndIsDrivenByKeys) {
   EXPECT_EQ(shown[0].lists[0], (std::vector<std::string>{"..", "[sub]", "a.xls", "b.XLS"}));
   EXPECT_EQ(shown[0].lists[1], (std::vector<std::string>{"Excel", "All files"}));
 
+  // The next pick: the last name comes back selected in the focused name box, as the system's
+  // does, so a typed path replaces it instead of being added to it.
+  SimulateText(tmp.Path("sub/d.xls"));
+  Keys({VK_RETURN});
+  ASSERT_TRUE(d.Execute());
+  EXPECT_EQ(d.FileName(), tmp.Path("sub/d.xls"));
+
   // Into the sub-folder from the list, then a file there.
   int folderChanges = 0;
   d.OnFolderChange = [&](TObject*) { ++folderChanges; };

@@ -4,10 +4,12 @@
 #include "platform/display/testing/CheckedScreens.h"
 #include "platform/forms/ImgList.h"
 #include "platform/forms/MenuBar.h"
+#include "platform/forms/MenuLoop.h"
 #include "platform/forms/MenuPopupWindow.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/ScreenCanvas.h"
 #include "platform/forms/tests/FormsTestSupport.h"
+#include "platform/win/Backend.h"
 #include "platform/win/Hooks.h"
 
 TEST(ShortCutTest, TextsRoundTrip) {
@@ -171,6 +173,50 @@ COLORREF PopupPixel(int X, int Y) {
   COLORREF c = GetPixel(dc, X, Y);
   ReleaseDC(popup, dc);
   return c;
+}
+
+// A menu opened over a control whose hint is shown, or due, covers it: no hint over the menu.
+TEST_F(MenuTest, AHintShownOrDueGoesWhenAMenuOpens) {
+  box->SetHint(u"Добавить/Удалить территорию");
+  box->SetShowHint(true);
+  const auto hintPixels = [] {
+    HDC dc = GetDC(nullptr);
+    int n = 0;
+    for (int y = 0; y < 500; ++y)
+      for (int x = 0; x < 600; ++x) n += GetPixel(dc, x, y) == ColorToColorRef(clInfoBk);
+    ReleaseDC(nullptr, dc);
+    return n;
+  };
+  for (const bool shownBefore : {true, false}) {
+    SCOPED_TRACE(shownBefore ? "shown" : "due");
+    const POINT over = At(box, 20, 20);
+    SimulateMouseMove(over);
+    Pump();
+    clock_->Advance(shownBefore ? 500 : 300);
+    Pump();
+    ASSERT_EQ(Application->HintWindow() && IsWindowVisible(Application->HintWindow()->Handle()), shownBefore);
+    int turns = 0, overMenu = -1;
+    bool hintWindowShown = true;
+    SetMessagePumpHook([&] {
+      if (!MenuLoopActive() || overMenu >= 0) return;
+      // The pause runs out while the menu is open; its timer is dispatched by the menu's loop.
+      if (++turns == 1) clock_->Advance(1000);
+      if (turns < 4) return;
+      THintWindow* hint = Application->HintWindow();
+      hintWindowShown = hint && hint->HandleAllocated() && IsWindowVisible(hint->Handle());
+      overMenu = hintPixels();
+      KeepCheckedScreen(shownBefore ? "menu-over-shown-hint" : "menu-over-due-hint");
+      SimulateKeyPress(VK_ESCAPE);
+    });
+    menu->Popup(over.x, over.y + 4);
+    Pump();
+    SetMessagePumpHook(nullptr);
+    EXPECT_FALSE(hintWindowShown);
+    EXPECT_EQ(overMenu, 0) << "pixels of the hint's colour on the screen";
+    SimulateMouseMove(POINT{5, 5});
+    clock_->Advance(3000);
+    Pump();
+  }
 }
 
 TEST_F(MenuTest, TheMouseChoosesAndAClickOutsideCloses) {

@@ -144,6 +144,26 @@ TEST_F(PaintTest, SaveBitsPopupPutsBackWhatItCoveredWithoutRepaints) {
   Pump();
   EXPECT_EQ(Painted()[a].size(), 1u);
   EXPECT_EQ(ScreenPixel(110, 110), RGB(255, 0, 0));
+  // The window below changed while it was shown: the saved bits are stale too.
+  ShowWindow(popup, SW_SHOWNA);
+  Pump();
+  Colors()[a] = RGB(0, 255, 0);
+  InvalidateRect(a, nullptr, TRUE);
+  Pump();
+  ShowWindow(popup, SW_HIDE);
+  Pump();
+  EXPECT_EQ(ScreenPixel(110, 110), RGB(0, 255, 0));
+  // A larger box closes and the next one opens before the window below has painted again.
+  HWND large = Painting(20, 20, 250, 250, RGB(128, 128, 128), u"TestSaveBits", WS_POPUP);
+  ShowWindow(large, SW_SHOWNA);
+  Pump();
+  DestroyWindow(large);
+  ShowWindow(popup, SW_SHOWNA);
+  Pump();
+  EXPECT_EQ(ScreenPixel(30, 30), RGB(0, 255, 0)) << "around the next box";
+  ShowWindow(popup, SW_HIDE);
+  Pump();
+  EXPECT_EQ(ScreenPixel(110, 110), RGB(0, 255, 0)) << "under the next box";
 }
 
 TEST_F(PaintTest, XorOnTheScreenDcDrawnTwiceRestoresThePixels) {
