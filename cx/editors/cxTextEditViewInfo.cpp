@@ -59,9 +59,11 @@ void TcxCustomTextEditViewData::PrepareViewInfoValue(TcxCanvas* ACanvas, const V
 }
 
 // One line centred in the height, unless a container lets a text that does not fit on one line wrap:
-// then its rows, still centred while they fit the height, else from the top.
+// then its rows, still centred while they fit the height, else from the top. An edit control of its
+// own draws its line at the top, where its inner edit shows the same text while it is edited.
 int TcxCustomTextEditViewData::TextDrawFlags(TcxCanvas* ACanvas, const TcxCustomTextEditViewInfo& AViewInfo) const {
-  int flags = TextEditLayoutAlignment(AViewInfo.TextAlignment) | cxtlVCenter | cxtlSingleLine;
+  const int vert = Edit && !AViewInfo.IsInplace ? cxtlTop : cxtlVCenter;
+  int flags = TextEditLayoutAlignment(AViewInfo.TextAlignment) | vert | cxtlSingleLine;
   if (PaintOptions.Contains(epoShowEndEllipsis)) flags |= cxtlEndEllipsis;
   if (!PaintOptions.Contains(epoAutoHeight) || AViewInfo.Text.empty()) return flags;
   if (AViewInfo.Font) ACanvas->SetFont(AViewInfo.Font);

@@ -52,5 +52,5 @@ class TcxCustomTextEditViewInfo : public TcxCustomEditViewInfo {
  protected:
   void PaintText(TcxCanvas* ACanvas) override;
   // Whether a line of text is drawn centred in the text rectangle's height (else at its top).
-  virtual bool IsTextVertCentred() const { return true; }
+  virtual bool IsTextVertCentred() const { return (DrawTextFlags & cxtlVCenter) != 0; }
 };

@@ -56,6 +56,16 @@ class CxTextEditShownAlignmentTest : public CxControlsTest {
     return ink;
   }
 
+  // The first row of a control holding dark (text) pixels between the columns AFromX and AToX.
+  static int TextTop(TControl* AControl, int AFromX, int AToX) {
+    for (int y = 3; y < AControl->Height() - 3; ++y)
+      for (int x = AFromX; x < AToX; ++x) {
+        const COLORREF c = static_cast<COLORREF>(ScreenPixel(AControl, x, y));
+        if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 384) return y;
+      }
+    return -1;
+  }
+
   TForm* form = nullptr;
   TEdit* sink = nullptr;
   TcxTextEdit* edit = nullptr;
@@ -141,12 +151,17 @@ TEST_F(CxTextEditShownAlignmentTest, AnEditRightAlignedBeforeTheFormIsShownAlign
   AlignShownInk ink = TextInk(right);
   ASSERT_TRUE(ink.Found());
   EXPECT_GT(ink.left, EditWidth / 2);
+  const int paintedTop = TextTop(right, ink.left, ink.right + 1);
 
   right->SetFocus();
+  Pump();
+  right->InnerTextEdit()->SetSelLength(0);
   Pump();
   ink = TextInk(right);
   ASSERT_TRUE(ink.Found()) << "the inner edit shows the text while editing";
   EXPECT_LT(ink.left, 10);
+  // The caret stands behind the text: only the first character's columns are looked at.
+  EXPECT_EQ(TextTop(right, ink.left, ink.left + 4), paintedTop) << "the text does not jump when focused";
 }
 
 TEST_F(CxTextEditShownAlignmentTest, ARightAlignedSpinEditShowsItsNumberBesideItsButtons) {
