@@ -339,3 +339,25 @@ TEST_F(DxCalendarPopupTest, SizeAndButtonPlacesFollowTheFontMetrics) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DxCalendarPopupTest, ClosingKeysChooseNothing) {
+  struct Case {
+    UINT key, modifiers;
+    bool closes;
+  } cases[] = {{VK_ESCAPE, 0, true}, {VK_F4, 0, true}, {VK_UP, 4, true}, {VK_DOWN, 4, true}, {VK_UP, 5, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.key << "+" << c.modifiers);
+    TdxGridDatePopup* calendar = OpenCalendar();
+    Key(VK_RIGHT);
+    Key(c.key, c.modifiers);
+    EXPECT_EQ(IsWindowVisible(calendar->Handle()) != FALSE, !c.closes);
+    EXPECT_EQ(editor_->GetDate(), EncodeDate(2026, 6, 15));
+    if (!c.closes) {
+      EXPECT_EQ(calendar->GetPickStart(), EncodeDate(2026, 6, 9)) << "a week back from the 16th";
+    }
+  }
+}
+
+}  // namespace
