@@ -361,3 +361,22 @@ TEST_F(DxCalendarPopupTest, ClosingKeysChooseNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DxCalendarPopupTest, AnEditorFreedWhileTheMonthListIsOpenTakesItAlong) {
+  TdxGridDatePopup* calendar = OpenCalendar();
+  const POINT centre = CaptionCentre(calendar);
+  const POINT topItem{centre.x, centre.y - 3 * ItemHeight(calendar)};
+  const HWND beneath = WindowFromPoint(topItem);
+  Press(centre);
+  const HWND list = WindowFromPoint(topItem);
+  ASSERT_NE(list, beneath);
+  delete editor_;
+  Pump();
+  EXPECT_FALSE(IsWindow(list));
+  SimulateMouseUp(TSimButton::Left, centre);
+  Pump();
+}
+
+}  // namespace
