@@ -45,8 +45,8 @@ class DxCalendarPopupTest : public DxEditorsTest {
   }
   // The caption area's centre, where the month list's middle item lies, on the screen.
   static POINT CaptionCentre(TdxGridDatePopup* Calendar) {
-    const int captionHeight = Calendar->LeftArrowRect().bottom + 1;
-    return Calendar->ClientToScreen(POINT{Calendar->ClientWidth() / 2, captionHeight / 2});
+    const RECT caption = Calendar->CaptionRect();
+    return Calendar->ClientToScreen(POINT{(caption.left + caption.right) / 2, (caption.top + caption.bottom) / 2});
   }
   // The list's item height (the calendar's day row height less 2) and its outer height.
   static int ItemHeight(TdxGridDatePopup* Calendar) { return Calendar->DayRowHeight() - 2; }
