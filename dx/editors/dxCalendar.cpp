@@ -195,6 +195,8 @@ RECT TdxGridDatePopup::ClearButtonRect() {
   return RECT{right - clearWidth_, top, right, top + bottomButtonHeight_};
 }
 
+RECT TdxGridDatePopup::CaptionRect() { return RECT{dayColWidth_, 1, ClientWidth() - dayColWidth_, captionHeight_ - 1}; }
+
 RECT TdxGridDatePopup::LeftArrowRect() { return RECT{1, 1, dayColWidth_ - 1, captionHeight_ - 1}; }
 
 RECT TdxGridDatePopup::RightArrowRect() {
@@ -232,7 +234,7 @@ void TdxGridDatePopup::PaintHeader(HDC DC) {
     FillSolid(DC, r, clBtnText);
   }
   const String caption = CalendarMonthCaption(monthStart_);
-  RECT text{dayColWidth_, 1, ClientWidth() - dayColWidth_, captionHeight_ - 1};
+  RECT text = CaptionRect();
   SetBkMode(DC, TRANSPARENT);
   SetTextColor(DC, ColorToColorRef(clBtnText));
   DrawText(DC, caption.c_str(), static_cast<int>(caption.size()), &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
@@ -404,7 +406,7 @@ void TdxGridDatePopup::MouseDown(TMouseButton Button, TShiftState Shift, int X, 
     SetTimer(Handle(), kScrollTimer, kScrollInterval, nullptr);
     return;
   }
-  const RECT caption{dayColWidth_, 1, ClientWidth() - dayColWidth_, captionHeight_ - 1};
+  const RECT caption = CaptionRect();
   if (PtInRect(&caption, p)) OpenMonthList();
 }
 

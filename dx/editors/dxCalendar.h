@@ -67,6 +67,8 @@ class TdxGridDatePopup : public TCustomdxCalendar {
   RECT TodayButtonRect();
   RECT ClearButtonRect();
   RECT LeftArrowRect();
+  // Between the arrows: a press there opens the month list.
+  RECT CaptionRect();
   RECT RightArrowRect();
 
   bool TodayButtonShown = true;

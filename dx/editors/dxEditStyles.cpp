@@ -84,6 +84,11 @@ TRENVIK_PUBLISHED(TdxEditStyleController) {
 
 TdxEditStyleController::TdxEditStyleController(TComponent* AOwner) : TdxStyleController(AOwner) {}
 
+TdxEditStyleController::~TdxEditStyleController() {
+  for (int i = 0; i < LinkCount(); ++i)
+    if (auto* editor = dynamic_cast<TdxInplaceEdit*>(LinkAt(i))) editor->Style()->ForgetController(this);
+}
+
 void TdxEditStyleController::Assign(TPersistent* Source) {
   auto* source = dynamic_cast<TdxEditStyleController*>(Source);
   if (!source) {
@@ -139,10 +144,10 @@ TRENVIK_PUBLISHED(TdxEditStyle) {
 
 TdxEditStyle::TdxEditStyle(TdxInplaceEdit* Editor) : editor_(Editor) {}
 
+// Whichever default controller the style linked to (a descendant's own included): one that was
+// freed first has already made the style forget it.
 TdxEditStyle::~TdxEditStyle() {
-  // The default controller may be gone already (module end).
-  if (linkedDefault_ && linkedDefault_ == DefaultEditStyleController() && editor_)
-    linkedDefault_->RemoveLink(editor_);
+  if (linkedDefault_ && editor_) linkedDefault_->RemoveLink(editor_);
 }
 
 void TdxEditStyle::LinkDefaultController() {

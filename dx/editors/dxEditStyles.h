@@ -39,6 +39,7 @@ class TdxStyleController : public TComponent {
   void EndUpdate();
   void Changed() { NotifyLinks(); }
   int LinkCount() const { return static_cast<int>(links_.size()); }
+  TObject* LinkAt(int Index) const { return links_[static_cast<size_t>(Index)]; }
   bool HasLink(TObject* Link) const;
 
   TdxStyleChangedEvent OnStyleChanged;
@@ -57,6 +58,7 @@ class TdxEditStyleController : public TdxStyleController {
 
  public:
   explicit TdxEditStyleController(TComponent* AOwner);
+  ~TdxEditStyleController() override;
 
   void Assign(TPersistent* Source) override;
   void LinkChanged(TObject* Link) override;
@@ -107,6 +109,10 @@ class TdxEditStyle : public TPersistent {
   explicit TdxEditStyle(TdxInplaceEdit* Editor = nullptr);
   ~TdxEditStyle() override;
   void LinkDefaultController();
+  // The linked default controller is being freed: the style no longer unlinks from it.
+  void ForgetController(const TdxEditStyleController* Controller) {
+    if (linkedDefault_ == Controller) linkedDefault_ = nullptr;
+  }
 
   void Assign(TPersistent* Source) override;
   virtual void Changed();

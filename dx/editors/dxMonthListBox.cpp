@@ -55,11 +55,9 @@ void TAMonthListBox::Popup(TDateTime Month, POINT ScreenCentre, int ItemWidth, i
   HandleNeeded();
   SetWindowPos(Handle(), HWND_TOPMOST, ScreenCentre.x - width / 2, ScreenCentre.y - height / 2, width, height,
                SWP_SHOWWINDOW | SWP_NOACTIVATE);
-  TrackMouse(ScreenToClient([] {
-    POINT p;
-    GetCursorPos(&p);
-    return p;
-  }()));
+  POINT cursor;
+  GetCursorPos(&cursor);
+  TrackMouse(ScreenToClient(cursor));
   UpdateWindow(Handle());
 }
 

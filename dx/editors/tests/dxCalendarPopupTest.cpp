@@ -45,8 +45,8 @@ class DxCalendarPopupTest : public DxEditorsTest {
   }
   // The caption area's centre, where the month list's middle item lies, on the screen.
   static POINT CaptionCentre(TdxGridDatePopup* Calendar) {
-    const int captionHeight = Calendar->LeftArrowRect().bottom + 1;
-    return Calendar->ClientToScreen(POINT{Calendar->ClientWidth() / 2, captionHeight / 2});
+    const RECT caption = Calendar->CaptionRect();
+    return Calendar->ClientToScreen(POINT{(caption.left + caption.right) / 2, (caption.top + caption.bottom) / 2});
   }
   // The list's item height (the calendar's day row height less 2) and its outer height.
   static int ItemHeight(TdxGridDatePopup* Calendar) { return Calendar->DayRowHeight() - 2; }
@@ -336,6 +336,47 @@ TEST_F(DxCalendarPopupTest, SizeAndButtonPlacesFollowTheFontMetrics) {
     editor_->CloseUp(false);
     Pump();
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DxCalendarPopupTest, ClosingKeysChooseNothing) {
+  struct Case {
+    UINT key, modifiers;
+    bool closes;
+  } cases[] = {{VK_ESCAPE, 0, true}, {VK_F4, 0, true}, {VK_UP, 4, true}, {VK_DOWN, 4, true}, {VK_UP, 5, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.key << "+" << c.modifiers);
+    TdxGridDatePopup* calendar = OpenCalendar();
+    Key(VK_RIGHT);
+    Key(c.key, c.modifiers);
+    EXPECT_EQ(IsWindowVisible(calendar->Handle()) != FALSE, !c.closes);
+    EXPECT_EQ(editor_->GetDate(), EncodeDate(2026, 6, 15));
+    if (!c.closes) {
+      EXPECT_EQ(calendar->GetPickStart(), EncodeDate(2026, 6, 9)) << "a week back from the 16th";
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DxCalendarPopupTest, AnEditorFreedWhileTheMonthListIsOpenTakesItAlong) {
+  TdxGridDatePopup* calendar = OpenCalendar();
+  const POINT centre = CaptionCentre(calendar);
+  const POINT topItem{centre.x, centre.y - 3 * ItemHeight(calendar)};
+  const HWND beneath = WindowFromPoint(topItem);
+  Press(centre);
+  const HWND list = WindowFromPoint(topItem);
+  ASSERT_NE(list, beneath);
+  delete editor_;
+  Pump();
+  EXPECT_FALSE(IsWindow(list));
+  SimulateMouseUp(TSimButton::Left, centre);
+  Pump();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the box and toggles it, as a click would; a box that cannot take the focus ignores it, a read-only
 // box only takes the focus.
 #include "dx/editors/dxCheckEdit.h"
+#include "dx/editors/dxTextEdit.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
 #include "platform/win/Input.h"
 
@@ -107,6 +108,47 @@ TEST_F(DxCheckEditInputTest, AnAutoSizedBoxIsAsHighAsItsWrappedCaption) {
   box->SetMultiLine(false);
   Pump();
   EXPECT_EQ(box->Height(), oneLine);
+}
+
+}  // namespace
+
+namespace {
+
+// Check boxes have no border and a 3-D box unless configured otherwise: their controllers return
+// to those defaults, and the unit-wide one restyles only check boxes.
+TEST_F(DxCheckEditInputTest, CheckBoxControllersKeepTheirOwnDefaults) {
+  TdxCheckEditStyleController* shared = DefaultCheckEditStyleController();
+  const int links = shared->LinkCount();
+  delete new TdxCheckEdit(nullptr);
+  EXPECT_EQ(shared->LinkCount(), links) << "a freed box leaves no link behind";
+
+  TdxCheckEditStyleController own(nullptr);
+  EXPECT_EQ(own.BorderStyle(), xbsNone);
+  EXPECT_EQ(own.ButtonStyle(), bts3D);
+  own.SetBorderStyle(xbs3D);
+  own.SetButtonStyle(btsFlat);
+  own.RestoreDefaults();
+  EXPECT_EQ(own.BorderStyle(), xbsNone);
+  EXPECT_EQ(own.ButtonStyle(), bts3D);
+
+  TForm* form = MakeForm();
+  auto* box = new TdxCheckEdit(form);
+  box->SetParent(form);
+  auto* text = new TdxInplaceTextEdit(form);
+  EXPECT_EQ(box->Style()->BorderStyle(), xbsNone);
+  EXPECT_EQ(box->Style()->ButtonStyle(), bts3D);
+  EXPECT_EQ(text->Style()->BorderStyle(), xbs3D);
+
+  shared->SetButtonStyle(btsFlat);
+  EXPECT_EQ(box->Style()->ButtonStyle(), btsFlat);
+  EXPECT_EQ(text->Style()->ButtonStyle(), btsDefault);
+  shared->RestoreDefaults();
+  EXPECT_EQ(box->Style()->ButtonStyle(), bts3D);
+
+  box->SetStyleController(&own);
+  own.SetBorderStyle(xbsSingle);
+  EXPECT_EQ(box->Style()->BorderStyle(), xbsSingle) << "its own controller wins";
+  box->SetStyleController(nullptr);
 }
 
 }  // namespace

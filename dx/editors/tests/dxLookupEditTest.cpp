@@ -183,3 +183,23 @@ TEST_F(DxLookupEditTest, AChoiceByMouseLeavesTheEditorFocusedForTheNextKeys) {
   Type("о");
   EXPECT_EQ(KeyOfPerson(), Variant(3)) << "the next letter reaches the editor";
 }
+
+// In a grid cell Up and Down belong to the grid, never to the lookup values; choosing in the list
+// the row that is already the key still writes it.
+TEST_F(DxLookupEditTest, UpAndDownAreTheGridsAndChoosingTheSameRowStillWrites) {
+  edit->ImmediateDropDown = false;
+  Key(VK_DOWN);  // stepping would give the next row by name, Специалисты
+  EXPECT_EQ(KeyOfPerson(), Variant(1));
+  EXPECT_EQ(Shown(), "Руководители");
+  EXPECT_FALSE(edit->GetModified());
+
+  int changes = 0;
+  edit->OnChange = [&](TObject*) { ++changes; };
+  Key(VK_F4);
+  ASSERT_TRUE(IsWindowVisible(edit->PopupList()->Handle()));
+  EXPECT_EQ(edit->PopupList()->KeyValue(), Variant(1));
+  Key(VK_RETURN);
+  EXPECT_EQ(KeyOfPerson(), Variant(1));
+  EXPECT_TRUE(edit->GetModified()) << "the list's choice is accepted as chosen";
+  EXPECT_EQ(changes, 1);
+}

@@ -131,3 +131,35 @@ TEST_F(DxPopupEditTest, APopupOpenedInsideAnotherKeepsItOpenAndClosingTheOuterCl
   EXPECT_EQ(innerPanel->Parent(), form_);
   EXPECT_EQ(panel_->Parent(), form_);
 }
+
+// The size the user gave the form is kept for the next opening; a close that is not accepted sets
+// no text, whatever the close-up handler answers with.
+TEST_F(DxPopupEditTest, TheFormsSizeIsKeptAndACancelledCloseSetsNoText) {
+  edit_->PopupAutoSize = false;
+  edit_->SetEditValue(Variant(String(u"было")));
+  std::vector<bool> closeUps;
+  edit_->OnPopupCloseUp = [&](TObject*, String& Text, bool& Accept) {
+    closeUps.push_back(Accept);
+    Text = u"другое";
+  };
+  WhileOpen([&](TdxPopupEditForm* Form) {
+    Form->SetBounds(Form->Left(), Form->Top(), 310, 240);
+    return true;  // then cancelled
+  });
+  Pump();
+  EXPECT_EQ(closeUps, std::vector<bool>{false});
+  EXPECT_EQ(StringToUtf8(edit_->Text()), "было");
+  EXPECT_FALSE(edit_->GetModified());
+  EXPECT_EQ(edit_->PopupWidth(), 310);
+  EXPECT_EQ(edit_->PopupHeight(), 240);
+
+  WhileOpen([&](TdxPopupEditForm* Form) {
+    EXPECT_EQ(Form->Width(), 310) << "opened at the kept size";
+    EXPECT_EQ(Form->Height(), 240);
+    Form->SetBounds(Form->Left(), Form->Top(), 40, 40);
+    return true;
+  });
+  Pump();
+  EXPECT_EQ(edit_->PopupWidth(), 100) << "not below the minimum";
+  EXPECT_EQ(edit_->PopupHeight(), 100);
+}
