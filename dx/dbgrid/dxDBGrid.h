@@ -270,6 +270,8 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   bool ConfirmDelete();
   // Deletes every selected record (group rows left alone) and reloads once afterwards.
   void DeleteSelectedNodes() override;
+  bool DoCanNodeSelected(TdxTreeListNode* Node) override;
+  bool IsNodeRangeSelect() override { return IsDataSetWindowMode(); }
   // Dataset-window mode: selects the records from the anchor to the first (Backward) or last one
   // (Count 0), or to Count records away from the current one.
   void SelectRangeByBookmarks(bool Backward, int Count);
