@@ -57,6 +57,33 @@ TEST_F(DxDBCtrlBindingTest, ColumnDefaultsComeFromTheBoundField) {
   EXPECT_EQ(dept->GetBoundField(), nullptr);
 }
 
+TEST_F(DxDBCtrlBindingTest, ADefaultWidthComesFromTheCaptionAndTheFieldsDisplayWidth) {
+  TdxDBGridColumn loose(nullptr);
+  EXPECT_EQ(loose.GetDefaultWidth(), 64);
+  staff->FieldByName(u"SAL")->SetDisplayLabel(u"S");
+  staff->FieldByName(u"SAL")->SetDisplayWidth(2);
+  MakeGrid();
+  // A short caption and a narrow field: below the 64 of a column without a caption.
+  const int narrow = grid->Columns(2)->GetDefaultWidth();
+  EXPECT_GT(narrow, 0);
+  EXPECT_LT(narrow, 64);
+  staff->FieldByName(u"SAL")->SetDisplayWidth(40);
+  EXPECT_GT(grid->Columns(2)->GetDefaultWidth(), narrow);
+}
+
+TEST_F(DxDBCtrlBindingTest, AMaskColumnTakesTheFieldsMaskAndStoresOnlyItsOwn) {
+  MakeGrid();
+  auto* mask = static_cast<TdxDBGridMaskColumn*>(grid->CreateColumnEx(TdxDBGridMaskColumn::StaticClass(), grid));
+  mask->SetFieldName(u"DEPT");
+  EXPECT_TRUE(mask->EditMask().empty());
+  EXPECT_FALSE(mask->IsEditMaskStored());
+  staff->FieldByName(u"DEPT")->SetEditMask(u">L;0;_");
+  EXPECT_EQ(StringToUtf8(mask->EditMask()), ">L;0;_");
+  EXPECT_FALSE(mask->IsEditMaskStored());
+  mask->SetEditMask(u"LL;0;_");
+  EXPECT_TRUE(mask->IsEditMaskStored());
+}
+
 TEST_F(DxDBCtrlBindingTest, AGroupedColumnGivenAMissingFieldLeavesTheGrouping) {
   MakeGrid();
   grid->Columns(1)->SetGroupIndex(0);

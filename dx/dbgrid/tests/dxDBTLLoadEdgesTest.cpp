@@ -95,6 +95,19 @@ TEST_F(DxDBTLLoadEdgesTest, FooterSummariesOfAWholeLoadFinishCountsAndAverages) 
   }
 }
 
+TEST_F(DxDBTLLoadEdgesTest, AFooterKindSetAtRunTimeShowsItsValueAndKeepsTheExpandedNodes) {
+  MakeTree(kDefaultDBTreeListOptionsDB);
+  tree->SetShowFooter(true);
+  tree->FindNodeByKey(1)->SetExpanded(true);
+  TdxDBTreeListColumn* n = tree->Columns(1);
+  n->SetSummaryFooterType(cstMax);
+  Pump();
+  String text;
+  n->GetSummaryFooterText(text);
+  EXPECT_EQ(StringToUtf8(text).rfind("MAX=6", 0), 0u) << StringToUtf8(text);
+  EXPECT_TRUE(tree->FindNodeByKey(1)->Expanded());
+}
+
 TEST_F(DxDBTLLoadEdgesTest, ARecordMovedByAnotherControlIsFocusedWithoutAReload) {
   MakeTree(kDefaultDBTreeListOptionsDB);
   TdxTreeListNode* child = tree->FindNodeByKey(5);
