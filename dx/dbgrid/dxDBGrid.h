@@ -207,8 +207,11 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   String GetGroupRowText(TdxDBGridNode* Node);
   String GroupSummaryText(TdxDBGridNode* Node, TdxDBTreeListColumn* Column);
   String GetGroupCellText(TdxDBGridNode* Node, int Column);
-  // Group rows are never edited.
+  // Group rows are never edited, and their text starts at the left whatever the column's alignment.
   void DoEditing(TdxTreeListNode* Node, bool& Allow) override;
+  TAlignment GetCellAlignment(TdxTreeListNode* Node, int Column) override {
+    return IsGroupNode(Node) ? taLeftJustify : TCustomdxDBTreeListControl::GetCellAlignment(Node, Column);
+  }
   bool CanPlaceEditor() override;
   std::function<void(TObject* Sender, TdxDBTreeListColumn* Column, bool& Allow)> OnAddGroupColumn;
   std::function<void(TObject* Sender, TdxTreeListNode* Node, String& Text)> OnGetGroupRowSuffix;

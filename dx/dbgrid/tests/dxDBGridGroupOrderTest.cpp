@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "StaffGridTestSupport.h"
+#include "platform/display/testing/CheckedScreens.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/win/Windows.h"
 
 namespace {
 
@@ -28,6 +31,21 @@ class DxDBGridGroupOrderTest : public StaffGridTest {
       s += (s.empty() ? "" : ",") + (VarIsNull(v) ? std::string("<null>") : StringToUtf8(VarToStr(v)));
     }
     return s;
+  }
+  // Pixels of the group panel: those in Fill, and the reddish ones (text in clRed).
+  void CountPanelPixels(COLORREF Fill, int& Filled, int& Red) {
+    grid->Repaint();
+    Pump();
+    const RECT panel = grid->GetGroupPanelRect();
+    HDC dc = GetDC(grid->Handle());
+    Filled = Red = 0;
+    for (int y = panel.top; y < panel.bottom; ++y)
+      for (int x = panel.left; x < panel.right; ++x) {
+        const COLORREF c = GetPixel(dc, x, y);
+        Filled += c == Fill;
+        Red += GetRValue(c) > 150 && GetGValue(c) < 100 && GetBValue(c) < 100;
+      }
+    ReleaseDC(grid->Handle(), dc);
   }
 };
 
@@ -74,6 +92,62 @@ TEST_F(DxDBGridGroupOrderTest, ThePanelsHeightFollowsTheGroupingAndItsSwitch) {
   grid->SetShowGroupPanel(false);
   Pump();
   EXPECT_EQ(grid->GetGroupPanelHeight(), 0);
+}
+
+TEST_F(DxDBGridGroupOrderTest, TheEmptyPanelShowsItsHintInItsColoursAndAGroupedOneItsBoxes) {
+  NewStaffGrid({u"ID", u"DEPT", u"SAL"});
+  // Set on the shown grid.
+  grid->SetShowGroupPanel(true);
+  grid->SetGroupPanelColor(clYellow);
+  grid->SetGroupPanelFontColor(clRed);
+  int filled = 0, red = 0;
+  CountPanelPixels(RGB(255, 255, 0), filled, red);
+  EXPECT_TRUE(KeepCheckedWindow(grid->Handle(), "hint"));
+  EXPECT_GT(filled, 0);
+  EXPECT_GT(red, 20);  // the hint's letters
+
+  grid->Columns(1)->SetGroupIndex(0);
+  Pump();
+  CountPanelPixels(RGB(255, 255, 0), filled, red);
+  EXPECT_TRUE(KeepCheckedWindow(grid->Handle(), "box"));
+  EXPECT_GT(filled, 0);
+  EXPECT_EQ(red, 0);  // no hint once a column is grouped
+  // The box is painted as a header over the panel's colour.
+  const RECT box = grid->GetGroupBoxRect(0);
+  HDC dc = GetDC(grid->Handle());
+  int yellowInBox = 0;
+  for (int y = box.top + 2; y < box.bottom - 2; ++y)
+    for (int x = box.left + 2; x < box.right - 2; ++x) yellowInBox += GetPixel(dc, x, y) == RGB(255, 255, 0);
+  ReleaseDC(grid->Handle(), dc);
+  EXPECT_EQ(yellowInBox, 0);
+}
+
+TEST_F(DxDBGridGroupOrderTest, GroupRowsStartAtTheLeftOfARightAlignedColumn) {
+  NewStaffGrid({u"ID", u"DEPT", u"SAL"}, [](TdxDBGrid* g) { g->Columns(1)->SetGroupIndex(0); });
+  grid->Columns(0)->SetWidth(160);
+  Pump();
+  TdxTreeListNode* group = grid->GetItem(1);  // "DEPT : ABC" under the integer column ID
+  ASSERT_TRUE(group->HasChildren());
+  EXPECT_EQ(grid->GetCellAlignment(group, 0), taLeftJustify);
+  EXPECT_EQ(grid->GetCellAlignment(group->GetFirstChild(), 0), taRightJustify);
+  grid->Repaint();
+  Pump();
+  RECT cell;
+  grid->GetCellRect(group, 0, cell);
+  HDC dc = GetDC(grid->Handle());
+  int left = INT_MAX, right = INT_MIN;
+  for (int y = cell.top + 1; y < cell.bottom - 1; ++y)
+    for (int x = cell.left; x < cell.right - 1; ++x) {
+      const COLORREF c = GetPixel(dc, x, y);
+      if (GetRValue(c) + GetGValue(c) + GetBValue(c) >= 200) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  ReleaseDC(grid->Handle(), dc);
+  EXPECT_TRUE(KeepCheckedWindow(grid->Handle()));
+  ASSERT_LE(left, right);
+  // The text's end lies in the cell's left half, far from its right edge.
+  EXPECT_LT(right, (cell.left + cell.right) / 2 + 20);
 }
 
 }  // namespace
