@@ -280,6 +280,8 @@ class TcxCustomDataFieldList : public TObject {
   int GetItemCount() const { return GetCount() - internalCount_; }
   int IndexOf(const TcxCustomDataField* AField) const;
   void Move(int ACurIndex, int ANewIndex);
+  // AFields (distinct fields of the list) first, in that order; the others after them in theirs.
+  void PutFirst(const std::vector<TcxCustomDataField*>& AFields);
 
  private:
   friend class TcxCustomDataField;

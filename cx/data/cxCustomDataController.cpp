@@ -1,5 +1,7 @@
 // The data controller: parts, items, records, values, editing and comparison.
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "cx/data/cxCustomData.h"
 #include "cx/data/cxDataConsts.h"
@@ -348,8 +350,27 @@ void TcxCustomDataController::RemoveItem(TObject* AItem) {
 }
 
 void TcxCustomDataController::UpdateItemIndexes() {
-  for (int i = 0; i < GetItemCount(); ++i)
-    if (TcxCustomDataField* field = fields_->FindByItem(GetItem(i))) field->SetIndex(i);
+  // Each item's field moved to the item's index in turn: when every item has a field of its own, the
+  // fields of the items in their order, the others after them. Found at once for a view of many
+  // columns, each of which a stored layout moves.
+  std::unordered_map<const TObject*, TcxCustomDataField*> fieldOf;
+  for (int i = fields_->GetCount() - 1; i >= 0; --i) fieldOf[fields_->GetItem(i)->Item()] = fields_->GetItem(i);
+  std::vector<TcxCustomDataField*> order;
+  std::unordered_set<const TcxCustomDataField*> placed;
+  for (int i = 0; i < GetItemCount(); ++i) {
+    auto found = fieldOf.find(GetItem(i));
+    if (found == fieldOf.end() || !placed.insert(found->second).second) {
+      order.clear();
+      break;
+    }
+    order.push_back(found->second);
+  }
+  if (static_cast<int>(order.size()) == GetItemCount()) {
+    fields_->PutFirst(order);
+  } else {
+    for (int i = 0; i < GetItemCount(); ++i)
+      if (TcxCustomDataField* field = fields_->FindByItem(GetItem(i))) field->SetIndex(i);
+  }
   Change(dccLayout);
 }
 

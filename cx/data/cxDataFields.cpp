@@ -1,5 +1,6 @@
 // Data fields (an item's slot in the storage, possibly shared), detail objects and relations.
 #include <algorithm>
+#include <unordered_set>
 
 #include "cx/data/cxCustomData.h"
 
@@ -106,11 +107,13 @@ void TcxCustomDataFieldList::ComponentRemoved(TComponent* AComponent) {
 }
 
 void TcxCustomDataFieldList::Add(TcxCustomDataField* AField) {
-  if (AField->IsInternal())
+  // Item fields first, internal fields at the end, as they already are: no other field moves.
+  if (AField->IsInternal()) {
     items_.push_back(AField);
-  else
+    ++internalCount_;
+  } else {
     items_.insert(items_.begin() + GetItemCount(), AField);
-  Recount();
+  }
 }
 
 void TcxCustomDataFieldList::Remove(TcxCustomDataField* AField) {
@@ -156,6 +159,15 @@ void TcxCustomDataFieldList::Move(int ACurIndex, int ANewIndex) {
   TcxCustomDataField* field = items_[static_cast<size_t>(ACurIndex)];
   items_.erase(items_.begin() + ACurIndex);
   items_.insert(items_.begin() + ANewIndex, field);
+}
+
+void TcxCustomDataFieldList::PutFirst(const std::vector<TcxCustomDataField*>& AFields) {
+  std::unordered_set<const TcxCustomDataField*> first(AFields.begin(), AFields.end());
+  std::vector<TcxCustomDataField*> order = AFields;
+  order.reserve(items_.size());
+  for (TcxCustomDataField* field : items_)
+    if (!first.contains(field)) order.push_back(field);
+  items_.swap(order);
 }
 
 void TcxCustomDataFieldList::Recount() {

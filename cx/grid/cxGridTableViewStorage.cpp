@@ -52,6 +52,10 @@ void ReadFilterFromHexText(TcxCustomDataController* ADataController, const Strin
   filter->Assign(parsed.get());
 }
 
+// The items a view may hold for a stored layout to make one more: views show tens of columns, and a
+// layout anyone can edit could otherwise claim any number, each a column of the data and the header.
+constexpr int kMostItemsForAStoredLayout = 1000;
+
 const String kFooterSummaryItem = u"FooterSummaryItem";
 const String kDefaultGroupSummaryItem = u"DefaultGroupSummaryItem";
 const String kSummaryGroup = u"SummaryGroup";
@@ -129,6 +133,7 @@ void TcxCustomGridTableView::SetStoredPropertyValue(const String& AName, const V
 
 TObject* TcxCustomGridTableView::CreateStoredChild(const String& AObjectName, const String& AClassName) {
   if (AClassName == GetItemClass()->ClassName()) {
+    if (ItemCount() >= kMostItemsForAStoredLayout) return nullptr;
     TcxCustomGridTableItem* item = CreateItem();
     if (StorageName().empty() && !AObjectName.empty()) item->SetName(AObjectName);
     return item;

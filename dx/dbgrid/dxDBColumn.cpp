@@ -110,9 +110,11 @@ void TdxDBTreeListColumn::SetFieldName(const String& Value) {
     TDataSet* ds = control->GetDataSet();
     if (ds && (ds->Active() || !ds->DefaultFields())) field = ds->FindField(Value);
   }
+  // Through the control, which keeps its list of grouped columns.
+  if (groupIndex_ >= 0 && control && !control->IsLoading() && control->GetDataLink()->Active() && !field)
+    control->ChangeColumnGroupIndex(this, -1);
   fieldName_ = Value;
   field_ = field;
-  if (groupIndex_ >= 0 && control && control->GetDataLink()->Active() && !field) groupIndex_ = -1;
   if (control && control->LockCount() == 0) Changed(true);
   if (control && !control->IsLoading() && old != Value) control->ColumnFieldChanged(this);
 }

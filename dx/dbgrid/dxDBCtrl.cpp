@@ -103,10 +103,21 @@ void TdxDBTreeListControlDataLink::LayoutChanged() { control_->DoLayoutChanged()
 
 void TdxDBTreeListControlDataLink::FocusControl(TField*& Field) {
   if (!Field || !control_->CanNavigate()) return;
+  TdxTreeListNode* node = control_->FocusedNode();
+  // A group row stands for its first record, whose row takes the focus.
+  if (node && control_->IsGroupNode(node)) {
+    while (node->GetCount()) node = node->GetFirstChild();
+    control_->SetFocusedNode(node, control_->GetFocusedColumn(), true);
+    node = control_->FocusedNode();
+  }
+  if (!node || control_->IsRowSelect()) return;
+  node->MakeVisible();
   control_->FocusFieldColumn(Field);
   if (control_->GetFocusedField() == Field && control_->CanFocus()) {
     Field = nullptr;
     control_->SetFocus();
+    // The field asked for is the one to type into.
+    control_->ShowEditor();
   }
 }
 
@@ -342,6 +353,8 @@ void TCustomdxDBTreeListControl::BindPreviewField() {
 void TCustomdxDBTreeListControl::WatchNode(TdxTreeListNode* Node) {
   if (!IsNodeWatched(Node)) watchedNodes_.push_back(Node);
 }
+
+void TCustomdxDBTreeListControl::UnwatchNode(TdxTreeListNode* Node) { std::erase(watchedNodes_, Node); }
 
 bool TCustomdxDBTreeListControl::IsNodeWatched(TdxTreeListNode* Node) const {
   return std::find(watchedNodes_.begin(), watchedNodes_.end(), Node) != watchedNodes_.end();
@@ -621,6 +634,24 @@ bool TCustomdxDBTreeListControl::FocusNode(TdxTreeListNode* Node) {
   const bool exists = IsNodeWatched(Node);
   std::erase(watchedNodes_, Node);
   return exists;
+}
+
+void TCustomdxDBTreeListControl::DoExit() {
+  TdxDBTreeListControlDataLink* link = GetDataLink();
+  TDataSet* ds = GetDataSet();
+  if (link->Active() && ds) {
+    try {
+      if (IsCancelOnExit() && ds->State() == dsInsert && !ds->Modified() && !link->Modified())
+        ds->Cancel();
+      else
+        link->UpdateRecord();
+    } catch (...) {
+      // The record could not be written: the user stays on it.
+      if (CanFocus()) SetFocus();
+      throw;
+    }
+  }
+  TCustomdxTreeListControl::DoExit();
 }
 
 void TCustomdxDBTreeListControl::DoHotTrackNode(const TdxTreeListHotTrackInfo& Info, TCursor& Cursor) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "dx/dbgrid/dxDBColumn.h"
@@ -179,6 +180,7 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   String CutPreviewText(const String& Text) const;
   void WatchNode(TdxTreeListNode* Node);
   bool IsNodeWatched(TdxTreeListNode* Node) const;
+  void UnwatchNode(TdxTreeListNode* Node);
   void GetNodeValueData(TdxTreeListNode* Node, int ColumnIndex, TNodeVariantData& Data) const;
   void SetNodeValueData(TdxTreeListNode* Node, int ColumnIndex, const TNodeVariantData& Data);
   size_t NodeValueCount(TdxTreeListNode* Node) const;
@@ -250,11 +252,18 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   // --- Selection (held by record bookmark, or by node) and dataset search ---
   int GetSelectedCount() override { return static_cast<int>(selection_.size()); }
   TdxTreeListNode* GetSelectedNode(int Index) const;
+  // The engine's question (its first selected node, its copies of the selection) is the same one.
+  TdxTreeListNode* GetSelectedNode(int Index) override { return std::as_const(*this).GetSelectedNode(Index); }
   AnsiString GetSelectedBookmark(int Index) const;
   bool IsNodeSelected(TdxTreeListNode* Node) override;
   // The caller has made Node's record current (bookmark mode reads the current bookmark).
   void SetNodeSelected(TdxTreeListNode* Node, bool Value) override;
   void ClearSelection() override;
+  // Nothing while a record is edited; with bookmarks each row of the range is focused in turn, so
+  // that its own record's bookmark is the one kept.
+  void SelectRange(TdxTreeListNode* Node1, TdxTreeListNode* Node2) override;
+  // True hands range selection to the engine (the grid's dataset-window rows).
+  virtual bool IsNodeRangeSelect() { return false; }
   int CompareBookmarkStrings(const AnsiString& A, const AnsiString& B) const;
   bool FindBookmark(const AnsiString& Bookmark, int& Index);
   // Incremental search: moves the dataset to the next record whose column text starts with Text,
@@ -288,6 +297,9 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   virtual void DoBeforeCalcSummary();
   TdxTreeListNode* CreateNode() override;
   bool FocusNode(TdxTreeListNode* Node) override;
+  // Leaving the control: a new record nobody touched is cancelled (IsCancelOnExit), otherwise an
+  // edited cell's value is written into the record.
+  void DoExit() override;
   // The hot-tracked cell's column chooses the cursor before OnHotTrackNode has its say.
   void DoHotTrackNode(const TdxTreeListHotTrackInfo& Info, TCursor& Cursor) override;
   void DoDeletion(TdxTreeListNode* Node, TdxTreeListNode* Prior, bool Refocus, bool IsLast,

@@ -207,8 +207,11 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   String GetGroupRowText(TdxDBGridNode* Node);
   String GroupSummaryText(TdxDBGridNode* Node, TdxDBTreeListColumn* Column);
   String GetGroupCellText(TdxDBGridNode* Node, int Column);
-  // Group rows are never edited.
+  // Group rows are never edited, and their text starts at the left whatever the column's alignment.
   void DoEditing(TdxTreeListNode* Node, bool& Allow) override;
+  TAlignment GetCellAlignment(TdxTreeListNode* Node, int Column) override {
+    return IsGroupNode(Node) ? taLeftJustify : TCustomdxDBTreeListControl::GetCellAlignment(Node, Column);
+  }
   bool CanPlaceEditor() override;
   std::function<void(TObject* Sender, TdxDBTreeListColumn* Column, bool& Allow)> OnAddGroupColumn;
   std::function<void(TObject* Sender, TdxTreeListNode* Node, String& Text)> OnGetGroupRowSuffix;
@@ -270,6 +273,8 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   bool ConfirmDelete();
   // Deletes every selected record (group rows left alone) and reloads once afterwards.
   void DeleteSelectedNodes() override;
+  bool DoCanNodeSelected(TdxTreeListNode* Node) override;
+  bool IsNodeRangeSelect() override { return IsDataSetWindowMode(); }
   // Dataset-window mode: selects the records from the anchor to the first (Backward) or last one
   // (Count 0), or to Count records away from the current one.
   void SelectRangeByBookmarks(bool Backward, int Count);

@@ -262,5 +262,12 @@ void TCustomdxDBGrid::KeyDown(WORD& Key, TShiftState Shift) {
     Key = 0;
     return;
   }
+  // A whole row is the cell: the arrows across scroll the columns instead.
+  if ((Key == VK_LEFT || Key == VK_RIGHT) && OptionsView().Contains(edgoRowSelect) && FocusedNode() &&
+      !IsGroupNode(FocusedNode()) && HandleAllocated()) {
+    PostMessage(Handle(), WM_HSCROLL, Key == VK_LEFT ? SB_LINELEFT : SB_LINERIGHT, 0);
+    Key = 0;
+    return;
+  }
   TCustomdxDBTreeListControl::KeyDown(Key, Shift);
 }

@@ -39,3 +39,12 @@ void TCustomdxDBGrid::RestoreSelection(TdxDBGridNode* Node) {
   savedSelectionKeys_.erase(at);
   RestoreSelectionEntry(AnsiString(), Node);
 }
+
+bool TCustomdxDBGrid::DoCanNodeSelected(TdxTreeListNode* Node) {
+  bool allow = true;
+  if (OnCanNodeSelected) OnCanNodeSelected(this, Node, allow);
+  if (!allow || IsDataSetWindowMode() || OptionsBehavior().Contains(edgoExtMultiSelect)) return allow;
+  // Records of any groups may be selected together, but a group row only alone.
+  TdxTreeListNode* first = GetFirstSelectedNode();
+  return !first || (!IsGroupNode(first) && !IsGroupNode(Node));
+}

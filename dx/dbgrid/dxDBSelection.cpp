@@ -2,7 +2,9 @@
 #include <algorithm>
 
 #include "dx/dbgrid/dxDBCtrl.h"
+#include "dx/dbgrid/dxDBTLInternal.h"
 #include "platform/data/DataSet.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/StrUtils.h"
 
 TdxTreeListNode* TCustomdxDBTreeListControl::GetSelectedNode(int Index) const {
@@ -54,6 +56,7 @@ void TCustomdxDBTreeListControl::SetNodeSelected(TdxTreeListNode* Node, bool Val
   auto own =
       std::find_if(selection_.begin(), selection_.end(), [&](const auto& e) { return e.Node == Node; });
   if (Value == (own != selection_.end())) return;
+  if (Value && !DoCanNodeSelected(Node)) return;
   if (!Value) {
     selection_.erase(own);
   } else if (IsUseBookmarks()) {
@@ -70,6 +73,40 @@ void TCustomdxDBTreeListControl::SetNodeSelected(TdxTreeListNode* Node, bool Val
   SelectionChanged();
   InvalidateNode(Node);
   TCustomdxTreeListControl::SetNodeSelected(Node, Value);
+}
+
+void TCustomdxDBTreeListControl::SelectRange(TdxTreeListNode* Node1, TdxTreeListNode* Node2) {
+  TDataSet* ds = GetDataSet();
+  if (!IsMultiSelect() || (ds && dbtl_internal::IsEditState(ds))) return;
+  if (IsNodeRangeSelect() || !IsUseBookmarks() || !GetDataLink()->Active() || !Node1 || !Node2) {
+    TCustomdxTreeListControl::SelectRange(Node1, Node2);
+    return;
+  }
+  BeginSelection();
+  TScopeExit endSelection([this] { EndSelection(); });
+  const int a = GetAbsoluteIndex(Node1), b = GetAbsoluteIndex(Node2);
+  TdxTreeListNode* node = b < a ? Node2 : Node1;
+  TdxTreeListNode* last = node == Node1 ? Node2 : Node1;
+  TdxTreeListNode* focused = FocusedNode();
+  if (focused) WatchNode(focused);
+  TScopeExit unwatch([&] { UnwatchNode(focused); });
+  TdxTreeListUpdateScope update(this);
+  ds->DisableControls();
+  // The moves below are the control's own: their notifications are ignored when the controls return.
+  TScopeExit enable([&] {
+    SetInternalChange(true);
+    TScopeExit internalOff([this] { SetInternalChange(false); });
+    ds->EnableControls();
+  });
+  const int steps = std::abs(a - b);
+  for (int step = 0; node; ++step) {
+    // Focusing it makes the row's record the current one, whose bookmark the selection keeps.
+    if (!FocusNode(node)) break;
+    SetNodeSelected(node, true);
+    if (node == last || step >= steps) break;
+    node = GetNextVisibleNode(node);
+  }
+  if (focused && IsNodeWatched(focused)) FocusNode(focused);
 }
 
 void TCustomdxDBTreeListControl::ClearSelection() {

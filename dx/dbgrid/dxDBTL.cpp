@@ -325,6 +325,14 @@ void TCustomdxDBTreeList::ReloadNodes() {
 
 void TCustomdxDBTreeList::RefreshDataLayout() { Reload(true); }
 
+void TCustomdxDBTreeList::SummaryDefinitionChanged() {
+  // The footers are taken by a whole load; one that keeps the nodes shows the new kinds.
+  if (!IsLoadingControl() && !IsDestroying() && GetDataLink()->Active() && IsLoadAllRecords())
+    Reload(false);
+  else
+    LayoutChanged();
+}
+
 void TCustomdxDBTreeList::Loaded() {
   {
     TValueScope<bool> loading(LoadingControlFlag(), true);

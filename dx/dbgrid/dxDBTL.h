@@ -153,6 +153,7 @@ class TCustomdxDBTreeList : public TCustomdxDBTreeListControl {
   void DoLayoutChanged() override { Reload(false); }
   void RefreshNodeFromRecord(TdxTreeListNode*& Node) override;
   void RefreshDataLayout() override;
+  void SummaryDefinitionChanged() override;
   void ColumnFieldChanged(TdxDBTreeListColumn* Column) override;
   void FillNodeValues(TdxTreeListNode* Node) override;
   void SetFocusedNode(TdxTreeListNode* Node, int Column, bool MakeVisible) override;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -55,6 +56,10 @@ class TIniData {
   bool EraseSection(const String& name);
   bool DeleteKey(const String& section, const String& key);
   const std::vector<Section>& Sections() const { return sections_; }
+  // The first section of the file under its name (the one found by it).
+  bool First(const Section& section) const {
+    return !section.repeated || &sections_[firstByName_.at(section.folded)] == &section;
+  }
 
   bool utf8Bom = false;
 
@@ -71,13 +76,21 @@ namespace {
 
 String FoldKeyName(const String& s) { return AnsiUpperCase(s); }
 
+// Trim's blanks taken off a part of the text: a file is read without a string for every step.
+std::u16string_view Trimmed(std::u16string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && s[b] <= u' ') ++b;
+  while (e > b && s[e - 1] <= u' ') --e;
+  return s.substr(b, e - b);
+}
+
 // Key=Value lines with their parts trimmed; false for other lines.
-bool SplitKeyLine(const String& trimmed, String& key, String& value) {
+bool SplitKeyLine(std::u16string_view trimmed, String& key, String& value) {
   if (trimmed.empty() || trimmed[0] == u';') return false;
   const size_t eq = trimmed.find(u'=');
   if (eq == String::npos) return false;
-  key = Trim(trimmed.substr(0, eq));
-  value = Trim(trimmed.substr(eq + 1));
+  key = Trimmed(trimmed.substr(0, eq));
+  value = Trimmed(trimmed.substr(eq + 1));
   return true;
 }
 
@@ -93,7 +106,7 @@ void CheckWritable(const String& section, const String& ident, const String& val
                             u" in an INI file: line breaks, or a key with '=' or starting with '[' or ';'");
 }
 
-bool IsHeader(const String& trimmed) {
+bool IsHeader(std::u16string_view trimmed) {
   return trimmed.size() >= 2 && trimmed.front() == u'[' && trimmed.back() == u']';
 }
 
@@ -112,11 +125,11 @@ void TIniData::Parse(const String& text) {
     if (p < n && text[p] == u'\r') ++p;
     if (p < n && text[p] == u'\n') ++p;
 
-    const String trimmed = Trim(raw);
+    const std::u16string_view trimmed = Trimmed(raw);
     if (IsHeader(trimmed)) {
       Section section;
-      section.header = raw;
-      section.name = Trim(trimmed.substr(1, trimmed.size() - 2));
+      section.name = Trimmed(trimmed.substr(1, trimmed.size() - 2));
+      section.header = std::move(raw);
       section.folded = FoldKeyName(section.name);
       sections_.push_back(std::move(section));
       current = &sections_.back();
@@ -138,6 +151,7 @@ void TIniData::Parse(const String& text) {
 
 void TIniData::Reindex() {
   firstByName_.clear();
+  firstByName_.reserve(sections_.size());
   for (size_t i = 0; i < sections_.size(); ++i) {
     const auto [first, added] = firstByName_.emplace(sections_[i].folded, i);
     sections_[i].repeated = !added;
@@ -357,9 +371,8 @@ void TCustomIniFile::ReadSections(TStrings* Strings) {
   BeforeAccess();
   WithUpdate(*Strings, [&] {
     Strings->Clear();
-    std::unordered_set<String> seen;
     for (const TIniData::Section& section : data_->Sections())
-      if (seen.insert(section.folded).second) Strings->Add(section.name);
+      if (data_->First(section)) Strings->Add(section.name);
   });
 }
 

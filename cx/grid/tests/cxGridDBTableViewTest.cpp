@@ -244,6 +244,25 @@ TEST_F(CxGridDBTableViewTest, StoredViewValuesKeepTheirBorderlineRulesAndBadValu
       << "summary objects take part only with the summary flag";
 }
 
+// A stored layout anyone can edit makes columns up to a thousand in the view, no more; each of them
+// moved by its stored index leaves the data's fields in the columns' order, every column on its own.
+TEST_F(CxGridDBTableViewTest, AStoredLayoutMakesColumnsUpToAThousandInTheView) {
+  const std::vector<std::string> surnames = RowTexts(u"SURNAME");
+  const int designed = view_->ItemCount();
+  int made = 0;
+  for (int i = 0; i < 1200; ++i) made += view_->CreateStoredChild(u"Column" + IntToStr(i), u"TcxGridDBColumn") ? 1 : 0;
+  EXPECT_EQ(made, 1000 - designed);
+  ASSERT_EQ(view_->ItemCount(), 1000);
+  TcxCustomGridTableItem* surname = Column(u"SURNAME");
+  TcxCustomGridTableItem* last = view_->Items(999);
+  surname->SetIndex(999);
+  last->SetIndex(0);
+  EXPECT_EQ(view_->Items(999), surname);
+  TcxCustomDataFieldList* fields = view_->DataController()->Fields();
+  for (int i = 0; i < view_->ItemCount(); ++i) ASSERT_EQ(fields->GetItem(i)->Item(), view_->Items(i)) << i;
+  EXPECT_EQ(RowTexts(u"SURNAME"), surnames);
+}
+
 TEST_F(CxGridDBTableViewTest, FilterValuesAndFilterTextsPassThroughTheColumnsEvents) {
   TcxGridDBColumn* city = Column(u"CITY");
   city->OnGetFilterValues = [](TcxCustomGridTableItem*, TcxDataFilterValueList* AList) {

@@ -335,6 +335,8 @@ TEST_F(DxDBGridGroupingTest, SelectionComesBackByKeyAfterUngrouping) {
     people->Locate(u"ID", id, {});
     TdxTreeListNode* node = grid->FocusedNode();
     ASSERT_EQ(static_cast<TdxDBGridNode*>(node)->KeyValue.AsInteger(), id);
+    // The record's own row: a group row (the focus of a group's first record) is not selected with records.
+    while (node->GetCount()) node = node->GetFirstChild();
     grid->SetNodeSelected(node, true);
   }
   Column(kCity)->SetGroupIndex(-1);
