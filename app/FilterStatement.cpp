@@ -182,8 +182,10 @@ TFilterTexts BuildFilterTexts(const TFilterSettings& S, const String& BaseWhere)
     out.FilterSet = true;
   }
   const String person = BuildPersonCondition(S, out.FilterDescription);
-  if (S.Person == TFilterCheck::Ticked) {
-    if (!person.empty()) Append(out.WhereText, person);
+  // A registration section without a condition narrows nothing, so it sets no filter: the
+  // indicator must never stand over an unfiltered list.
+  if (S.Person == TFilterCheck::Ticked && !person.empty()) {
+    Append(out.WhereText, person);
     out.FilterSet = true;
   }
   if (S.Edu == TFilterCheck::Ticked) {

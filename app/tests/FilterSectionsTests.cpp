@@ -1,6 +1,7 @@
 // The filter window's sections used without conditions of their own: a territory section without a
-// chosen node never leaves the indicator over the whole list, and the training section alone keeps
-// the people with (ticked) or without (grayed) training records.
+// chosen node and a registration section without a condition never leave the indicator over the
+// whole list, and the training section alone keeps the people with (ticked) or without (grayed)
+// training records.
 #include <functional>
 #include <string>
 
@@ -52,6 +53,14 @@ TEST_F(FilterSectionsTest, TerritoryWithoutAChosenNodeTellsTheUserAndLeavesNoInd
     // The settings stay for the next showing, as after any OK.
     EXPECT_EQ(FilterForm->dxCheckEdit1->State(), state);
   }
+}
+
+TEST_F(FilterSectionsTest, RegistrationWithoutAConditionLeavesNoIndicator) {
+  ApplyWithSection([](TFilterForm* f) { return f->dxCheckEdit2; }, cbsChecked);
+  EXPECT_EQ(ListCount(), kPeople);
+  EXPECT_FALSE(Indicated());
+  EXPECT_EQ(FilterForm->FilterSet, 0);
+  EXPECT_TRUE(boxes.empty()) << "nothing failed: the list is simply not filtered";
 }
 
 TEST_F(FilterSectionsTest, TrainingAloneKeepsThePeopleWithOrWithoutTrainingRecords) {

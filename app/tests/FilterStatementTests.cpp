@@ -82,7 +82,7 @@ TEST(FilterStatement, PersonRowsTickedAndGrayed) {
   }
 }
 
-TEST(FilterStatement, ConditionsCombineLeftToRightAndARegistrationSectionWithoutConditionsStillSets) {
+TEST(FilterStatement, ConditionsCombineLeftToRightAndARegistrationSectionWithoutConditionsSetsNothing) {
   TFilterSettings s = Person();
   s.Surname = {TFilterCheck::Ticked, u"а", u"содержит"};
   s.SexApply = TFilterCheck::Ticked;
@@ -96,7 +96,7 @@ TEST(FilterStatement, ConditionsCombineLeftToRightAndARegistrationSectionWithout
             "фамилия содержит \"а\"; пол \"М\"; должность не точное совпадение \"x\"");
   const TFilterTexts none = BuildFilterTexts(Person(), String());
   EXPECT_TRUE(none.WhereText.empty());
-  EXPECT_TRUE(none.FilterSet) << "the indicator shows even without a condition";
+  EXPECT_FALSE(none.FilterSet) << "no condition, no filter and no indicator";
   // Off, the section's rows are ignored.
   s.Person = TFilterCheck::Clear;
   EXPECT_TRUE(BuildFilterTexts(s, String()).WhereText.empty());
