@@ -80,7 +80,13 @@ void TCustomdxTreeListControl::LoadStoredLayout() {
   if (layoutLoaded_) return;
   layoutLoaded_ = true;
   if (CanStoreLayout(dxtlo::StoreToRegistry, registryPath_)) LoadFromRegistry(registryPath_);
-  if (CanStoreLayout(dxtlo::StoreToIniFile, iniFileName_)) LoadFromIniFile(iniFileName_);
+  if (!CanStoreLayout(dxtlo::StoreToIniFile, iniFileName_)) return;
+  try {
+    LoadFromIniFile(iniFileName_);
+  } catch (const EFOpenError&) {
+    // A stored layout that cannot be read is no layout: the control keeps its own and is still
+    // made (the file stays as it is, for its owner to mend).
+  }
 }
 
 void TCustomdxTreeListControl::SaveStoredLayout() {

@@ -187,3 +187,18 @@ TEST_F(DxTLLayoutStorageTest, StoredSizesPastAnyScreenAreIgnoredAndTheGridStillP
   tl->LoadFromIniFile(IniPath("tall.ini"));
   EXPECT_EQ(tl->DefaultRowHeight(), 40) << "a size a screen can show is read";
 }
+
+TEST_F(DxTLLayoutStorageTest, AStoredLayoutThatCannotBeReadLeavesTheControlAsItIs) {
+  // A folder where the file should be cannot be read, whoever runs the test.
+  std::filesystem::create_directory(dir_ + "/unreadable.ini");
+  auto* tl = Grid(1);
+  tl->GetColumn(0)->SetWidth(77);
+  tl->SetOptionFlags(tl->OptionFlags() | dxtlo::StoreToIniFile);
+  tl->SetIniFileName(IniPath("unreadable.ini"));
+  EXPECT_NO_THROW(tl->LoadStoredLayout());
+  EXPECT_EQ(tl->GetColumn(0)->Width(), 77);
+  // Asked for by name, the same file still says what is wrong.
+  EXPECT_THROW(tl->LoadFromIniFile(IniPath("unreadable.ini")), EFOpenError);
+  delete tl;
+  EXPECT_TRUE(std::filesystem::is_directory(dir_ + "/unreadable.ini"));
+}
