@@ -132,13 +132,24 @@ struct IndexDef {
   // form the driver compares them in.
   bool lookup = false;
   bool postgresOnly = false;
+  // PostgreSQL: the first ordered columns are the index's keys, NULLs first as the server's ORDER
+  // BY puts them; the other columns are carried in it (INCLUDE) for scans that read nothing else.
+  size_t ordered = 0;
+  // Carried too, after the columns (on SQLite as further keys).
+  std::vector<const char*> also = {};
 };
 
-// The people list's index covers its columns, so its ORDER BY is a plain walk of the index.
+// The people list's index covers its columns, so its ORDER BY is a plain walk of the index. It
+// also carries every column the filter's conditions on a card read, so that a filtered list is the
+// same walk, without sorting a million rows by their case-blind names.
 const std::vector<IndexDef> kIndexes = {
     {"O_PEOPLE_NAME",
      "O_PEOPLE",
-     {"FSTNAME", "SECNAME", "LASTNAME", "M_RAYON_DEPID", "M_RecordStatusID", "BIRTHDATE"}},
+     {"FSTNAME", "SECNAME", "LASTNAME", "M_RAYON_DEPID", "M_RecordStatusID", "BIRTHDATE"},
+     false,
+     false,
+     2,
+     {"O_PEOPLEID", "M_SEXID", "M_KATID", "DOLGNAME"}},
     // The import's match by name (SQLite's name index serves it through the collation).
     {"O_PEOPLE_NAME_KEY", "O_PEOPLE", {"FSTNAME", "SECNAME", "LASTNAME"}, true, true},
     {"O_PEOPLE_DEP", "O_PEOPLE", {"M_RAYON_DEPID"}},
@@ -194,10 +205,18 @@ std::string Indexes(bool postgres) {
   for (auto& ix : kIndexes) {
     if (ix.postgresOnly && !postgres) continue;
     std::string table = postgres ? PostgresStoredTable(TableNamed(ix.table)) : std::string(ix.table);
+    std::vector<const char*> columns = ix.columns;
+    columns.insert(columns.end(), ix.also.begin(), ix.also.end());
+    const size_t keys = postgres && ix.ordered ? ix.ordered : columns.size();
     sql += std::string("CREATE INDEX ") + ix.name + " ON " + table + " (";
-    for (size_t i = 0; i < ix.columns.size(); ++i)
-      sql += (i ? ", " : "") + IndexColumn(ix, ix.columns[i], postgres);
-    sql += ");\n";
+    for (size_t i = 0; i < keys; ++i)
+      sql += (i ? ", " : "") + IndexColumn(ix, columns[i], postgres) +
+             (keys < columns.size() ? " NULLS FIRST" : "");
+    sql += ")";
+    for (size_t i = keys; i < columns.size(); ++i)
+      sql += (i > keys ? ", " : " INCLUDE (") + IndexColumn(ix, columns[i], postgres) +
+             (i + 1 == columns.size() ? ")" : "");
+    sql += ";\n";
   }
   return sql;
 }
