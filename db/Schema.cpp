@@ -200,10 +200,12 @@ std::string IndexColumn(const IndexDef& ix, const char* column, bool postgres) {
   return ix.lookup && IsText(TableNamed(ix.table), column) ? "server_key(" + name + ")" : name;
 }
 
-std::string Indexes(bool postgres) {
+// The indexes (of the one table when named).
+std::string Indexes(bool postgres, const char* onlyTable = nullptr) {
   std::string sql;
   for (auto& ix : kIndexes) {
     if (ix.postgresOnly && !postgres) continue;
+    if (onlyTable && std::string(ix.table) != onlyTable) continue;
     std::string table = postgres ? PostgresStoredTable(TableNamed(ix.table)) : std::string(ix.table);
     std::vector<const char*> columns = ix.columns;
     columns.insert(columns.end(), ix.also.begin(), ix.also.end());
@@ -568,6 +570,35 @@ String PostgresSchemaScript() {
   sql += PostgresReferenceTriggers();
   sql += DoubleFioView(true);
   sql += kViews;
+  return Utf8ToString(sql);
+}
+
+// The people's indexes and the guards of the references they hold, set aside while rows are added
+// in bulk and put back after, the guards checked once over all the rows.
+const char* const kBulkTable = "O_PEOPLE";
+
+String PostgresBulkLoadBegin() {
+  std::string sql;
+  for (auto& ix : kIndexes)
+    if (std::string(ix.table) == kBulkTable) sql += std::string("DROP INDEX ") + ix.name + ";\n";
+  for (auto& r : SchemaReferences())
+    if (r.ZeroIsNone && std::string(r.Table) == kBulkTable)
+      sql += "ALTER TABLE " + PostgresStoredTable(TableNamed(r.Table)) + " DISABLE TRIGGER ref_" +
+             Lower(ReferenceName(r)) + "_write;\n";
+  return Utf8ToString(sql);
+}
+
+String PostgresBulkLoadEnd() {
+  std::string sql = Indexes(true, kBulkTable);
+  for (auto& r : SchemaReferences()) {
+    if (!r.ZeroIsNone || std::string(r.Table) != kBulkTable) continue;
+    const std::string table = PostgresStoredTable(TableNamed(r.Table)), column = Lower(r.Column);
+    sql += "ALTER TABLE " + table + " ENABLE TRIGGER ref_" + Lower(ReferenceName(r)) + "_write;\n";
+    sql += "DO $$ BEGIN IF EXISTS (SELECT 1 FROM " + table + " t WHERE t." + column +
+           " <> 0 AND NOT EXISTS (SELECT 1 FROM " + PostgresStoredTable(TableNamed(r.Parent)) +
+           " p WHERE p." + Lower(r.ParentKey) + " = t." + column + ")) THEN RAISE EXCEPTION '" + table + "." +
+           column + " names no row' USING ERRCODE = 'foreign_key_violation'; END IF; END $$;\n";
+  }
   return Utf8ToString(sql);
 }
 
