@@ -132,13 +132,24 @@ struct IndexDef {
   // form the driver compares them in.
   bool lookup = false;
   bool postgresOnly = false;
+  // PostgreSQL: the first ordered columns are the index's keys, NULLs first as the server's ORDER
+  // BY puts them; the other columns are carried in it (INCLUDE) for scans that read nothing else.
+  size_t ordered = 0;
+  // Carried too, after the columns (on SQLite as further keys).
+  std::vector<const char*> also = {};
 };
 
-// The people list's index covers its columns, so its ORDER BY is a plain walk of the index.
+// The people list's index covers its columns, so its ORDER BY is a plain walk of the index. It
+// also carries every column the filter's conditions on a card read, so that a filtered list is the
+// same walk, without sorting a million rows by their case-blind names.
 const std::vector<IndexDef> kIndexes = {
     {"O_PEOPLE_NAME",
      "O_PEOPLE",
-     {"FSTNAME", "SECNAME", "LASTNAME", "M_RAYON_DEPID", "M_RecordStatusID", "BIRTHDATE"}},
+     {"FSTNAME", "SECNAME", "LASTNAME", "M_RAYON_DEPID", "M_RecordStatusID", "BIRTHDATE"},
+     false,
+     false,
+     2,
+     {"O_PEOPLEID", "M_SEXID", "M_KATID", "DOLGNAME"}},
     // The import's match by name (SQLite's name index serves it through the collation).
     {"O_PEOPLE_NAME_KEY", "O_PEOPLE", {"FSTNAME", "SECNAME", "LASTNAME"}, true, true},
     {"O_PEOPLE_DEP", "O_PEOPLE", {"M_RAYON_DEPID"}},
@@ -189,15 +200,25 @@ std::string IndexColumn(const IndexDef& ix, const char* column, bool postgres) {
   return ix.lookup && IsText(TableNamed(ix.table), column) ? "server_key(" + name + ")" : name;
 }
 
-std::string Indexes(bool postgres) {
+// The indexes (of the one table when named).
+std::string Indexes(bool postgres, const char* onlyTable = nullptr) {
   std::string sql;
   for (auto& ix : kIndexes) {
     if (ix.postgresOnly && !postgres) continue;
+    if (onlyTable && std::string(ix.table) != onlyTable) continue;
     std::string table = postgres ? PostgresStoredTable(TableNamed(ix.table)) : std::string(ix.table);
+    std::vector<const char*> columns = ix.columns;
+    columns.insert(columns.end(), ix.also.begin(), ix.also.end());
+    const size_t keys = postgres && ix.ordered ? ix.ordered : columns.size();
     sql += std::string("CREATE INDEX ") + ix.name + " ON " + table + " (";
-    for (size_t i = 0; i < ix.columns.size(); ++i)
-      sql += (i ? ", " : "") + IndexColumn(ix, ix.columns[i], postgres);
-    sql += ");\n";
+    for (size_t i = 0; i < keys; ++i)
+      sql += (i ? ", " : "") + IndexColumn(ix, columns[i], postgres) +
+             (keys < columns.size() ? " NULLS FIRST" : "");
+    sql += ")";
+    for (size_t i = keys; i < columns.size(); ++i)
+      sql += (i > keys ? ", " : " INCLUDE (") + IndexColumn(ix, columns[i], postgres) +
+             (i + 1 == columns.size() ? ")" : "");
+    sql += ";\n";
   }
   return sql;
 }
@@ -549,6 +570,35 @@ String PostgresSchemaScript() {
   sql += PostgresReferenceTriggers();
   sql += DoubleFioView(true);
   sql += kViews;
+  return Utf8ToString(sql);
+}
+
+// The people's indexes and the guards of the references they hold, set aside while rows are added
+// in bulk and put back after, the guards checked once over all the rows.
+const char* const kBulkTable = "O_PEOPLE";
+
+String PostgresBulkLoadBegin() {
+  std::string sql;
+  for (auto& ix : kIndexes)
+    if (std::string(ix.table) == kBulkTable) sql += std::string("DROP INDEX ") + ix.name + ";\n";
+  for (auto& r : SchemaReferences())
+    if (r.ZeroIsNone && std::string(r.Table) == kBulkTable)
+      sql += "ALTER TABLE " + PostgresStoredTable(TableNamed(r.Table)) + " DISABLE TRIGGER ref_" +
+             Lower(ReferenceName(r)) + "_write;\n";
+  return Utf8ToString(sql);
+}
+
+String PostgresBulkLoadEnd() {
+  std::string sql = Indexes(true, kBulkTable);
+  for (auto& r : SchemaReferences()) {
+    if (!r.ZeroIsNone || std::string(r.Table) != kBulkTable) continue;
+    const std::string table = PostgresStoredTable(TableNamed(r.Table)), column = Lower(r.Column);
+    sql += "ALTER TABLE " + table + " ENABLE TRIGGER ref_" + Lower(ReferenceName(r)) + "_write;\n";
+    sql += "DO $$ BEGIN IF EXISTS (SELECT 1 FROM " + table + " t WHERE t." + column +
+           " <> 0 AND NOT EXISTS (SELECT 1 FROM " + PostgresStoredTable(TableNamed(r.Parent)) +
+           " p WHERE p." + Lower(r.ParentKey) + " = t." + column + ")) THEN RAISE EXCEPTION '" + table + "." +
+           column + " names no row' USING ERRCODE = 'foreign_key_violation'; END IF; END $$;\n";
+  }
   return Utf8ToString(sql);
 }
 

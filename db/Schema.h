@@ -55,6 +55,11 @@ String SqliteTablesScript();
 String SqliteTableObjectsScript();
 // The same for PostgreSQL, with the server-side functions.
 String PostgresSchemaScript();
+// Around adding many people in the transaction that made the PostgreSQL schema (nobody else sees
+// the tables yet): the indexes of their names and the row-by-row guard of their place of work set
+// aside before, and after made again, the guard checked once over all the rows.
+String PostgresBulkLoadBegin();
+String PostgresBulkLoadEnd();
 
 // Creates the schema (in the connection's dialect) and the reference rows (sexes, kinds of node, the top node
 // of the tree).

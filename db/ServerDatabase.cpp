@@ -181,7 +181,11 @@ void BuildInTransaction(TDbConnection& db, const TServerDatabaseRoles& roles, co
   db.ExecuteScript(setup + u"SET LOCAL ROLE " + SqlIdent(names.Owner));
   CreateDatabase(db);
   RefuseUnfitComparisons(db, database);
-  if (demo) GenerateDemoData(db, *demo);
+  if (demo) {
+    db.ExecuteScript(PostgresBulkLoadBegin());
+    GenerateDemoData(db, *demo);
+    db.ExecuteScript(PostgresBulkLoadEnd());
+  }
   db.ExecuteScript(ClerkRightsScript(names, database) + u"ANALYZE " + ServerProgramTables(false) +
                    u";\nRESET ROLE;");
   const std::vector<String> wider = WiderRights(db, names);

@@ -20,12 +20,21 @@ const char* const kPeopleList =
     "O_PEOPLE.M_RAYON_DEPID, O_PEOPLE.M_RECORDSTATUSID,\r\nO_PEOPLE.BIRTHDATE\r\nFROM O_PEOPLE   \r\n"
     "ORDER BY  O_PEOPLE.FSTNAME, O_PEOPLE.SECNAME";
 
+// The list with the filter window's one condition "пол Ж" (about half of the people), as the
+// filter composes it.
+const char* const kWomenList =
+    "SELECT DISTINCT O_PEOPLE.O_PEOPLEID, O_PEOPLE.FSTNAME, O_PEOPLE.SECNAME, O_PEOPLE.LASTNAME, "
+    "O_PEOPLE.M_RAYON_DEPID, O_PEOPLE.M_RECORDSTATUSID,\r\nO_PEOPLE.BIRTHDATE\r\nFROM O_PEOPLE    WHERE ( "
+    "O_PEOPLE.M_SEXID = 2) ORDER BY O_PEOPLE.FSTNAME, O_PEOPLE.SECNAME";
+
 struct Fixture {
   Fixture() {
     list = BenchPeopleQuery(&owner, kPeople, kPeopleList);
+    women = BenchPeopleQuery(&owner, kPeople, kWomenList);
   }
   TComponent owner{nullptr};
   TADOQuery* list;
+  TADOQuery* women;
 };
 
 Fixture& Shared() {
@@ -33,17 +42,23 @@ Fixture& Shared() {
   return fixture;
 }
 
-void BM_OpenPeopleList(benchmark::State& state) {
-  Fixture& f = Shared();
+// Closes and opens the list as often as the benchmark asks.
+void ReopenList(benchmark::State& state, TADOQuery& list) {
   for (auto _ : state) {
-    f.list->Close();
-    f.list->Open();
-    benchmark::DoNotOptimize(f.list->RecordCount());
+    list.Close();
+    list.Open();
+    benchmark::DoNotOptimize(list.RecordCount());
   }
-  state.counters["rows"] = f.list->RecordCount();
+  state.counters["rows"] = list.RecordCount();
+}
+
+void BM_OpenPeopleList(benchmark::State& state) {
+  ReopenList(state, *Shared().list);
   state.counters["rss_MB"] = ResidentMB("VmRSS:");
   state.counters["peak_rss_MB"] = ResidentMB("VmHWM:");
 }
+
+void BM_OpenWomenList(benchmark::State& state) { ReopenList(state, *Shared().women); }
 
 void BM_SortBySurnameAndName(benchmark::State& state) {
   Fixture& f = Shared();
@@ -68,5 +83,6 @@ void BM_LocateNothing(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_OpenPeopleList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenWomenList)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SortBySurnameAndName)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LocateNothing)->Unit(benchmark::kMillisecond)->Iterations(5);

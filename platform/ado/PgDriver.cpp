@@ -18,6 +18,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/String.h"
+#include "platform/rtl/Utf8Text.h"
 
 namespace {
 
@@ -38,10 +39,48 @@ std::string DateText(TDateTime value) {
 }
 
 // "1980-05-06 13:45:10.123" (and a bare date) to a day number.
+// Digits of a fixed count at s; false when one is not a digit.
+bool FixedDigits(const char* s, int count, int& value) {
+  value = 0;
+  for (int i = 0; i < count; ++i) {
+    if (s[i] < '0' || s[i] > '9') return false;
+    value = value * 10 + (s[i] - '0');
+  }
+  return true;
+}
+
+// "yyyy-mm-dd hh:mi:ss[.ffffff]" as the server writes a time in ISO style, read without the
+// general scanner (a list of a million people holds a million of them); anything else by it.
+bool ParseIsoDateText(const char* s, int& y, int& m, int& d, int& h, int& mi, double& sec) {
+  int whole = 0;
+  if (!FixedDigits(s, 4, y) || s[4] != '-' || !FixedDigits(s + 5, 2, m) || s[7] != '-' ||
+      !FixedDigits(s + 8, 2, d))
+    return false;
+  if (s[10] == '\0') return true;
+  if (s[10] != ' ' || !FixedDigits(s + 11, 2, h) || s[13] != ':' || !FixedDigits(s + 14, 2, mi) ||
+      s[16] != ':' || !FixedDigits(s + 17, 2, whole))
+    return false;
+  sec = whole;
+  if (s[19] == '\0') return true;
+  if (s[19] != '.') return false;
+  long long fraction = 0, scale = 1;
+  for (const char* p = s + 20; *p; ++p) {
+    if (*p < '0' || *p > '9' || scale > 1000000000000LL) return false;
+    fraction = fraction * 10 + (*p - '0');
+    scale *= 10;
+  }
+  sec += static_cast<double>(fraction) / static_cast<double>(scale);
+  return true;
+}
+
 TDateTime ParseDateText(const char* s) {
   int y = 0, m = 0, d = 0, h = 0, mi = 0;
   double sec = 0;
-  std::sscanf(s, "%d-%d-%d %d:%d:%lf", &y, &m, &d, &h, &mi, &sec);
+  if (!ParseIsoDateText(s, y, m, d, h, mi, sec)) {
+    y = m = d = h = mi = 0;
+    sec = 0;
+    std::sscanf(s, "%d-%d-%d %d:%d:%lf", &y, &m, &d, &h, &mi, &sec);
+  }
   TDateTime date = 0;
   if (!TryEncodeDate(static_cast<Word>(y), static_cast<Word>(m), static_cast<Word>(d), date)) return 0;
   double time = (h * 3600.0 + mi * 60.0 + sec) / 86400.0;
@@ -108,7 +147,7 @@ class PgStatement final : public TDbStatement {
       return false;
     }
     ++row_;
-    texts_.assign(columns_.size(), String());
+    // The texts keep their buffers from row to row.
     textValid_.assign(columns_.size(), false);
     return true;
   }
@@ -130,8 +169,8 @@ class PgStatement final : public TDbStatement {
   std::u16string_view TextView(int c) const override {
     size_t i = static_cast<size_t>(c);
     if (!textValid_[i]) {
-      texts_[i] = Utf8ToString(
-          std::string_view(PQgetvalue(result_, row_, c), static_cast<size_t>(PQgetlength(result_, row_, c))));
+      AssignUtf8(texts_[i], std::string_view(PQgetvalue(result_, row_, c),
+                                             static_cast<size_t>(PQgetlength(result_, row_, c))));
       textValid_[i] = true;
     }
     return texts_[i];
@@ -232,6 +271,7 @@ class PgConnection final : public TDbConnection {
   bool AnyColumnIs(std::map<String, bool>& known, const String& name, const char* typeCondition);
   bool IsDateColumn(const String& name);
   bool IsServerTextColumn(const String& name);
+  bool IsSoleKey(const String& table, const String& column);
   bool HasServerTextFunctions();
 
   static constexpr Int64 kNoDay = INT64_MIN;
@@ -486,6 +526,15 @@ bool PgConnection::IsServerTextColumn(const String& name) {
   return AnyColumnIs(textColumns_, name, "udt_name = 'citext'");
 }
 
+bool PgConnection::IsSoleKey(const String& table, const String& column) {
+  const TDbTableInfo& info = TableInfo(table);
+  const TDbTableColumn* c = info.Find(column);
+  if (!c || !c->IsKey || !c->NotNull) return false;
+  int keys = 0;
+  for (const TDbTableColumn& other : info.Columns) keys += other.IsKey ? 1 : 0;
+  return keys == 1;
+}
+
 bool PgConnection::HasServerTextFunctions() {
   if (serverTextFunctions_ < 0) {
     PGresult* r = Query(
@@ -512,6 +561,7 @@ std::unique_ptr<TDbStatement> PgConnection::Prepare(const String& sql) {
   schema.IsDateColumn = [this](const String& c) { return IsDateColumn(c); };
   if (HasServerTextFunctions())
     schema.IsServerTextColumn = [this](const String& c) { return IsServerTextColumn(c); };
+  schema.IsSoleKey = [this](const String& table, const String& column) { return IsSoleKey(table, column); };
   std::vector<String> params;
   String native = TranslateToPostgres(sql, schema, params);
   return PrepareNative(StringToUtf8(native), std::move(params));

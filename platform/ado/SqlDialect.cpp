@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ado/DistinctByKey.h"
 #include "platform/ado/PgTextCompare.h"
 #include "platform/ado/ServerText.h"
 #include "platform/ado/SqlTokens.h"
@@ -280,6 +281,7 @@ String QuotePostgresName(const String& name) {
 String TranslateToPostgres(const String& sql, const TSqlDialectSchema& schema, std::vector<String>& Params) {
   Tokens t = TokenizeSql(sql);
   StripDbo(t);
+  DropDistinctTheKeyGuarantees(t, schema.IsSoleKey);
   PlainLiterals(t);
   while (RewriteConvert(t)) {
   }

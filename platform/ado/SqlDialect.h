@@ -12,6 +12,8 @@ struct TSqlDialectSchema {
   // PostgreSQL: true for a column compared as the server compares text (case and trailing blanks
   // ignored), set only for a database holding the functions that do so (PgTextCompare.h).
   std::function<bool(const String& column)> IsServerTextColumn;
+  // PostgreSQL: true when the column alone is the table's key and cannot be NULL (DistinctByKey.h).
+  std::function<bool(const String& table, const String& column)> IsSoleKey;
 };
 
 // Handles: [dbo]./dbo. qualifiers; N'text'; CONVERT(datetime, x[, style]) and CONVERT(type, x);
@@ -22,7 +24,8 @@ String TranslateToSqlite(const String& sql, const TSqlDialectSchema& schema);
 // The same dialect for PostgreSQL: names in brackets or quotes become lower-case quoted names (the
 // schema's names are folded), :NAME parameters become $1, $2 ... (Params receives the names in
 // that order), text compared with a date-time column becomes a timestamp literal, text comparisons
-// ignore trailing blanks as the server's do (PgTextCompare.h), and every
+// ignore trailing blanks as the server's do (PgTextCompare.h), a DISTINCT the table's key makes
+// needless is dropped (DistinctByKey.h), and every
 // ORDER BY item gets the server's NULL placement (first when ascending, last when descending).
 // A name as PostgreSQL reads it quoted: folded to lower case (as the schema's names are), with any
 // '"' inside doubled.

@@ -97,6 +97,50 @@ TEST(SqlDialect, PostgresTextComparisonsIgnoreTrailingBlanks) {
             "where NAME LIKE 'a'");
 }
 
+// The people list's DISTINCT keeps the server from walking the name index; the key of the one table
+// makes every row distinct anyway. Where rows may repeat, it stays.
+TEST(SqlDialect, PostgresDropsADistinctTheTablesKeyGuarantees) {
+  TSqlDialectSchema schema = TestSchema();
+  schema.IsSoleKey = [](const String& table, const String& column) {
+    return SameName(table, u"O_PEOPLE") && SameName(column, u"O_PEOPLEID");
+  };
+  const char* const list =
+      "SELECT DISTINCT O_PEOPLE.O_PEOPLEID, O_PEOPLE.FSTNAME\r\nFROM O_PEOPLE   \r\nORDER BY  "
+      "O_PEOPLE.FSTNAME";
+  const Case cases[] = {
+      {list,
+       "SELECT O_PEOPLE.O_PEOPLEID, O_PEOPLE.FSTNAME\r\nFROM O_PEOPLE   \r\nORDER BY  O_PEOPLE.FSTNAME "
+       "NULLS FIRST"},
+      {"select distinct FSTNAME, O_PEOPLEID from O_PEOPLE where EXISTS (SELECT * FROM O_EDU WHERE "
+       "O_EDU.O_PEOPLEID = O_PEOPLE.O_PEOPLEID)",
+       "select FSTNAME, O_PEOPLEID from O_PEOPLE where EXISTS (SELECT * FROM O_EDU WHERE O_EDU.O_PEOPLEID = "
+       "O_PEOPLE.O_PEOPLEID)"},
+      {"select distinct p.O_PEOPLEID as ID from [dbo].O_PEOPLE p",
+       "select p.O_PEOPLEID as ID from O_PEOPLE p"},
+      // Rows that may repeat: joined, without the key, the key of another table, grouped, a union.
+      {"SELECT DISTINCT O_PEOPLE.O_PEOPLEID FROM O_PEOPLE  inner join O_EDU on "
+       "O_EDU.O_PEOPLEID=O_PEOPLE.O_PEOPLEID",
+       "SELECT DISTINCT O_PEOPLE.O_PEOPLEID FROM O_PEOPLE  inner join O_EDU on "
+       "O_EDU.O_PEOPLEID=O_PEOPLE.O_PEOPLEID"},
+      {"select distinct O_PEOPLE.O_PEOPLEID from O_PEOPLE, O_EDU",
+       "select distinct O_PEOPLE.O_PEOPLEID from O_PEOPLE, O_EDU"},
+      {"select distinct FSTNAME from O_PEOPLE", "select distinct FSTNAME from O_PEOPLE"},
+      {"select distinct O_PEOPLEID from O_EDU", "select distinct O_PEOPLEID from O_EDU"},
+      {"select distinct x.O_PEOPLEID from O_PEOPLE p, O_PEOPLE x",
+       "select distinct x.O_PEOPLEID from O_PEOPLE p, O_PEOPLE x"},
+      {"select distinct O_PEOPLEID + 0 from O_PEOPLE", "select distinct O_PEOPLEID + 0 from O_PEOPLE"},
+      {"select distinct O_PEOPLEID from O_PEOPLE union all select 1",
+       "select distinct O_PEOPLEID from O_PEOPLE union all select 1"},
+      {"select distinct on (FSTNAME) O_PEOPLEID from O_PEOPLE",
+       "select distinct on (FSTNAME) O_PEOPLEID from O_PEOPLE"},
+  };
+  for (const Case& c : cases) {
+    std::vector<String> params;
+    EXPECT_EQ(StringToUtf8(TranslateToPostgres(Utf8ToString(c.input), schema, params)), c.expected)
+        << c.input;
+  }
+}
+
 TEST(SqlDialect, TableFunctionBecomesSubtreeSelect) {
   String out = TranslateToSqlite(
       u"EXISTS (SELECT * FROM [DBO].[GETDESCENDANTDEP](7, 1) AS G  WHERE G.ID = O_PEOPLE.M_RAYON_DEPID)",
