@@ -15,14 +15,7 @@ class TAutoHeightControl : public TCustomdxInspectorControl {
 class InspctAutoHeightTest : public InspectorTest {
  protected:
   TAutoHeightControl* MakeAutoHeight() {
-    form_ = NewForm<TForm>(nullptr);
-    form_->SetBounds(100, 100, 360, 460);
-    form_->Font()->SetName(kFixedTestFontName);
-    form_->Font()->SetHeight(-16);
-    auto* c = new TAutoHeightControl(form_);
-    c->SetBorderStyle(bsNone);
-    c->SetParent(form_);
-    c->SetBounds(10, 10, 300, 400);
+    auto* c = PlaceOnForm<TAutoHeightControl>(300, 400);
     c->SetDividerPos(100);
     c->SetOptionFlags(c->OptionFlags() | (1 << inoRowAutoHeight));
     form_->Show();
