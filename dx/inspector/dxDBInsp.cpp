@@ -438,16 +438,17 @@ void TdxDBInspector::Notification(TComponent* AComponent, TOperation Operation) 
     SetDataSource(nullptr);
     return;
   }
-  if (auto* field = dynamic_cast<TField*>(AComponent)) {
-    bool any = false;
-    for (int i = 0; i < RowCount(); ++i)
-      if (Rows(i)->GetField() == field) {
-        Rows(i)->SetField(nullptr);
-        any = true;
-      }
-    if (any && !(field->DataSet() && field->DataSet()->ControlsDisabled())) {
-      BeginUpdate();
-      EndUpdate();
+  // A field is told of here from its base destructor, where it no longer casts to a field: the rows
+  // are matched by address.
+  bool any = false;
+  for (int i = 0; i < RowCount(); ++i)
+    if (Rows(i)->GetField() && static_cast<TComponent*>(Rows(i)->GetField()) == AComponent) {
+      Rows(i)->SetField(nullptr);
+      any = true;
     }
+  TDataSet* ds = dataLink_->DataSet();
+  if (any && !(ds && ds->ControlsDisabled())) {
+    BeginUpdate();
+    EndUpdate();
   }
 }

@@ -12,6 +12,10 @@ bool Inside(const RECT& R, POINT P) {
   return P.x >= R.left && P.x < R.right && P.y >= R.top && P.y < R.bottom;
 }
 bool HasArea(const RECT& R) { return R.right > R.left && R.bottom > R.top; }
+// The sizing strip just right of a panel that ends before the client's right.
+bool InRightStrip(const RECT& Panel, POINT P) {
+  return P.y >= Panel.top && P.y < Panel.bottom && P.x >= Panel.right && P.x < Panel.right + kZone;
+}
 
 }  // namespace
 
@@ -61,6 +65,13 @@ bool TCustomdxTreeList::HitTestBandPanel(const TdxTreeListDrawInfo& Info, POINT 
     Hit.HitKind = tlhBandButton;
     return true;
   }
+  if (InRightStrip(A.BandPanel, P) && !Info.Bands.empty()) {
+    int last = Info.Bands.back().VisibleIndex;
+    if (!IsBandSizable(last)) return false;
+    Hit.Band = last;
+    Hit.HitKind = tlhBandEdge;
+    return true;
+  }
   if (!Inside(A.BandPanel, P)) return false;
   Hit.HitKind = tlhBand;
   for (size_t i = 0; i < Info.Bands.size(); ++i) {
@@ -104,8 +115,22 @@ bool TCustomdxTreeList::HitTestHeaderPanel(const TdxTreeListDrawInfo& Info, POIN
     Hit.HitKind = tlhHeaderButton;
     return true;
   }
-  if (!Inside(A.HeaderPanel, P)) return false;
   bool bandWidthColumns = IsBandHeaderWidthShown();
+  if (InRightStrip(A.HeaderPanel, P) && !Info.Bands.empty()) {
+    Hit.Band = Info.Bands.back().VisibleIndex;
+    if (!bandWidthColumns) {
+      if (IsBandSizable(Hit.Band)) Hit.HitKind = tlhBandEdge;
+      return true;
+    }
+    int row = GetBandHeaderRowCount(Hit.Band) - 1;
+    int count = row >= 0 ? GetBandRowColumnCount(Hit.Band, row) : 0;
+    if (count > 0) {
+      Hit.Column = GetColumnAt(Hit.Band, row, count - 1);
+      if (CanColumnSizing(Hit.Column)) Hit.HitKind = tlhHeaderEdge;
+    }
+    return true;
+  }
+  if (!Inside(A.HeaderPanel, P)) return false;
   Hit.HitKind = Info.Headers.empty() ? tlhNowhere : tlhHeader;
   for (size_t i = 0; i < Info.Headers.size(); ++i) {
     const TdxTreeListHeaderItem& h = Info.Headers[i];

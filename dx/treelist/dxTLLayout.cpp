@@ -139,8 +139,11 @@ void TCustomdxTreeList::CalcBandsAndHeaders(TdxTreeListDrawInfo& Info) {
     scrollLeft = panelLeft + width;
   }
   if (Info.TotalBandsWidth < panelRight - panelLeft) {
+    // Narrower bands: the panels and the new-item row end with them, the empty area takes the rest.
     panelRight = panelLeft + Info.TotalBandsWidth;
     Info.EmptyRight = RECT{panelRight, top, A.Client.right, A.Rows.bottom};
+    for (RECT* cut : {&Info.Areas.BandPanel, &Info.Areas.HeaderPanel, &Info.Areas.NewItemRow})
+      if (!IsRectEmpty(cut)) cut->right = std::min(cut->right, panelRight);
   }
   int scrollRight = panelRight;
   if (rightFixed >= 0) {

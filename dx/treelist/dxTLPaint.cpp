@@ -268,9 +268,7 @@ void TCustomdxTreeList::PaintRows(const TdxTreeListDrawInfo& Info) {
   const RECT& rows = Info.Areas.Rows;
   if (!Intersects(rows, ctx.Update) && !Intersects(Info.EmptyRight, ctx.Update)) return;
   if (Info.EmptyRight.right > Info.EmptyRight.left) {
-    RECT r = Info.EmptyRight;
-    r.top = std::max(r.top, rows.top);
-    FillRect(ctx.DC, &r, ctx.Background);
+    FillRect(ctx.DC, &Info.EmptyRight, ctx.Background);
   }
   if (Info.EmptyBelow.bottom > Info.EmptyBelow.top) FillRect(ctx.DC, &Info.EmptyBelow, ctx.Background);
   if (Info.Bands.empty()) {

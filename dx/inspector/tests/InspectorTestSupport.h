@@ -78,17 +78,27 @@ class InspectorTest : public ::testing::Test {
   // A shown inspector without a border at (10, 10) of a form, in the fixed font (8 x 16 glyphs):
   // rows are 20 pixels high in every style but the categorized one.
   TTestInspector* MakeInspector(int Width = 300, int Height = 200) {
+    auto* insp = PlaceOnForm<TTestInspector>(Width, Height);
+    form_->Show();
+    Pump();
+    return insp;
+  }
+  // An inspector of class T on a new form in the fixed font, not yet shown: no border, at (10, 10).
+  template <class T>
+  T* PlaceOnForm(int Width = 300, int Height = 200) {
     form_ = NewForm<TForm>(nullptr);
     form_->SetBounds(100, 100, Width + 40, Height + 60);
     form_->Font()->SetName(kFixedTestFontName);
     form_->Font()->SetHeight(-16);
-    auto* insp = new TTestInspector(form_);
-    insp->SetBorderStyle(bsNone);
-    insp->SetParent(form_);
-    insp->SetBounds(10, 10, Width, Height);
-    form_->Show();
-    Pump();
-    return insp;
+    auto* c = new T(form_);
+    c->SetBorderStyle(bsNone);
+    c->SetParent(form_);
+    c->SetBounds(10, 10, Width, Height);
+    return c;
+  }
+  static int RowMiddleOf(TCustomdxInspector* Insp, int Index) {
+    const RECT r = Insp->GetNodeRect(Insp->Items(Index));
+    return (r.top + r.bottom) / 2;
   }
   static void Pump() { Application->ProcessMessages(); }
   static POINT At(TControl* c, int X, int Y) { return c->ClientToScreen(POINT{X, Y}); }

@@ -346,3 +346,38 @@ TEST_F(DBInspectorTest, TheFormKeepsTheLookTheImagesAndARowsPasswordChar) {
 }
 
 }  // namespace
+
+TEST_F(DBInspectorTest, DefaultFieldsOffOrDestroyRowsFreesTheAutomaticRows) {
+  auto* insp = MakeDBInspector();
+  ASSERT_EQ(insp->RowCount(), 4);
+  insp->SetDefaultFields(false);
+  EXPECT_EQ(insp->RowCount(), 0);
+  EXPECT_EQ(insp->Count(), 0);
+  insp->SetDefaultFields(true);
+  EXPECT_EQ(Captions(insp), (std::vector<std::string>{"ID", "FSTNAME", "SECNAME", "NOTE"}));
+  insp->DestroyRows();
+  EXPECT_FALSE(insp->DefaultFields());
+  EXPECT_EQ(insp->RowCount(), 0);
+  insp->LayoutChanged();
+  EXPECT_EQ(insp->RowCount(), 0) << "the automatic rows stay gone";
+}
+
+TEST_F(DBInspectorTest, AStringFieldsSizeLimitsTheEditorUnlessTheRowSetsItsOwn) {
+  auto* insp = MakeDBInspector();
+  ASSERT_EQ(query->FieldByName(u"NOTE")->Size(), 20);
+  auto typeInto = [&](int index) {
+    insp->SetFocus();
+    insp->SetFocusedNode(insp->Items(index));
+    Pump();
+    Key(VK_END);
+    SimulateText(u"123456789012345678901234567890");
+    Pump();
+    Key(VK_RETURN);
+  };
+  typeInto(3);
+  EXPECT_EQ(Field("NOTE"), "a1234567890123456789");
+  TCustomdxInspectorControl::RowOf(insp->Items(3))->SetMaxLength(5);
+  query->Cancel();
+  typeInto(3);
+  EXPECT_EQ(Field("NOTE"), "a1234");
+}
