@@ -4,15 +4,9 @@ namespace {
 
 using Tokens = std::vector<TSqlToken>;
 
-bool IsAnyWord(const TSqlToken& t, std::initializer_list<const char*> words) {
-  for (const char* w : words)
-    if (t.IsWord(w)) return true;
-  return false;
-}
-
 // Words that end a FROM item's alias position or the FROM clause itself.
 bool IsClauseWord(const TSqlToken& t) {
-  return IsAnyWord(t, {"WHERE", "ORDER",     "GROUP",  "HAVING", "LIMIT",       "OFFSET", "FOR",   "WINDOW",
+  return t.IsAnyWord({"WHERE", "ORDER",     "GROUP",  "HAVING", "LIMIT",       "OFFSET", "FOR",   "WINDOW",
                        "UNION", "INTERSECT", "EXCEPT", "JOIN",   "INNER",       "LEFT",   "RIGHT", "FULL",
                        "CROSS", "NATURAL",   "ON",     "USING",  "TABLESAMPLE", "FETCH"});
 }
@@ -80,13 +74,13 @@ void DropDistinctTheKeyGuarantees(
     alias = t[i].NameText();
     i = NextSolid(t, i);
   }
-  if (i < t.size() && !t[i].IsSymbol(';') && !IsAnyWord(t[i], {"WHERE", "ORDER", "LIMIT", "OFFSET"})) return;
+  if (i < t.size() && !t[i].IsSymbol(';') && !t[i].IsAnyWord({"WHERE", "ORDER", "LIMIT", "OFFSET"})) return;
   // Nothing after it at the top level may join in more rows or add a set of them.
   depth = 0;
   for (size_t j = i; j < t.size(); ++j) {
     if (t[j].IsSymbol('(')) ++depth;
     if (t[j].IsSymbol(')')) --depth;
-    if (depth == 0 && IsAnyWord(t[j], {"UNION", "INTERSECT", "EXCEPT", "GROUP", "HAVING", "JOIN"})) return;
+    if (depth == 0 && t[j].IsAnyWord({"UNION", "INTERSECT", "EXCEPT", "GROUP", "HAVING", "JOIN"})) return;
   }
 
   for (const std::vector<size_t>& item : items) {

@@ -2,7 +2,9 @@
 // work on these tokens, so nothing inside a string literal, a quoted name or a comment is touched.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/rtl/Types.h"
@@ -27,6 +29,11 @@ struct TSqlToken {
   bool IsSymbol(Char c) const { return Kind == TSqlTokenKind::Symbol && Text.size() == 1 && Text[0] == c; }
   // A plain word equal to the given ASCII word, ignoring case.
   bool IsWord(std::string_view word) const;
+  bool IsAnyWord(std::initializer_list<std::string_view> words) const {
+    for (std::string_view w : words)
+      if (IsWord(w)) return true;
+    return false;
+  }
   // The name a Name or QuotedName token stands for (brackets and quotes removed).
   String NameText() const;
   // The text of a String token (quotes removed, doubled quotes undone, N prefix dropped).

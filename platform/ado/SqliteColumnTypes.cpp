@@ -21,13 +21,6 @@ constexpr int kTextSize = 255;
 
 bool IsName(const TSqlToken& t) { return t.Is(TSqlTokenKind::Name) || t.Is(TSqlTokenKind::QuotedName); }
 
-bool IsAnyWord(const TSqlToken& t, std::initializer_list<std::string_view> words) {
-  if (!t.Is(TSqlTokenKind::Name)) return false;
-  for (auto w : words)
-    if (t.IsWord(w)) return true;
-  return false;
-}
-
 // CASE ... END nests like parentheses.
 bool Opens(const TSqlToken& t) { return t.IsSymbol('(') || t.IsWord("CASE"); }
 bool Closes(const TSqlToken& t) { return t.IsSymbol(')') || t.IsWord("END"); }
@@ -93,14 +86,14 @@ struct TSelect {
 };
 
 bool EndsSelectList(const TSqlToken& t) {
-  return t.IsSymbol(';') || IsAnyWord(t, {"FROM", "WHERE", "GROUP", "HAVING", "ORDER", "LIMIT", "UNION",
+  return t.IsSymbol(';') || t.IsAnyWord({"FROM", "WHERE", "GROUP", "HAVING", "ORDER", "LIMIT", "UNION",
                                           "INTERSECT", "EXCEPT", "WINDOW"});
 }
 
 bool EndsFrom(const TSqlToken& t) { return !t.IsWord("FROM") && EndsSelectList(t); }
 
 bool IsJoinWord(const TSqlToken& t) {
-  return IsAnyWord(t, {"JOIN", "LEFT", "RIGHT", "FULL", "INNER", "OUTER", "CROSS", "NATURAL"});
+  return t.IsAnyWord({"JOIN", "LEFT", "RIGHT", "FULL", "INNER", "OUTER", "CROSS", "NATURAL"});
 }
 
 TItem ParseItem(Span s) {
@@ -123,11 +116,10 @@ TItem ParseItem(Span s) {
   }
   // "expr alias" without AS.
   if (n >= 2 && IsName(s[n - 1]) &&
-      !IsAnyWord(s[n - 1],
-                 {"END", "NULL", "TRUE", "FALSE", "CURRENT_DATE", "CURRENT_TIME", "CURRENT_TIMESTAMP"}) &&
+      !s[n - 1].IsAnyWord({"END", "NULL", "TRUE", "FALSE", "CURRENT_DATE", "CURRENT_TIME", "CURRENT_TIMESTAMP"}) &&
       (IsName(s[n - 2]) || s[n - 2].IsSymbol(')') || s[n - 2].Is(TSqlTokenKind::Number) ||
        s[n - 2].Is(TSqlTokenKind::String)) &&
-      !IsAnyWord(s[n - 2], {"COLLATE", "NOT", "AND", "OR", "IS", "IN", "LIKE", "THEN", "ELSE", "WHEN", "CASE",
+      !s[n - 2].IsAnyWord({"COLLATE", "NOT", "AND", "OR", "IS", "IN", "LIKE", "THEN", "ELSE", "WHEN", "CASE",
                             "DISTINCT", "ESCAPE"})) {
     item.Expr = s.first(n - 1);
     item.Name = s[n - 1].NameText();
@@ -161,7 +153,7 @@ TSource ParseSource(Span s) {
   }
   if (i < n && s[i].IsWord("AS")) ++i;
   bool alias =
-      i < n && IsName(s[i]) && !IsJoinWord(s[i]) && !IsAnyWord(s[i], {"ON", "USING", "INDEXED", "NOT"});
+      i < n && IsName(s[i]) && !IsJoinWord(s[i]) && !s[i].IsAnyWord({"ON", "USING", "INDEXED", "NOT"});
   src.Alias = alias ? s[i].NameText() : src.Table;
   return src;
 }
@@ -172,7 +164,7 @@ void ParseSources(Span s, std::vector<TSource>& out) {
   auto flush = [&](size_t end) {
     Span part = s.subspan(start, end - start);
     size_t cut = 0;
-    while (cut < part.size() && !IsAnyWord(part[cut], {"ON", "USING"})) ++cut;
+    while (cut < part.size() && !part[cut].IsAnyWord({"ON", "USING"})) ++cut;
     part = part.first(cut);
     size_t skip = 0;
     while (skip < part.size() && IsJoinWord(part[skip])) ++skip;
@@ -202,7 +194,7 @@ bool ParseSelect(Span s, TSelect& out) {
   }
   if (i == s.size()) return false;
   ++i;
-  if (i < s.size() && IsAnyWord(s[i], {"DISTINCT", "ALL"})) ++i;
+  if (i < s.size() && s[i].IsAnyWord({"DISTINCT", "ALL"})) ++i;
   size_t listStart = i;
   depth = 0;
   for (; i < s.size(); ++i) {
@@ -296,7 +288,7 @@ class TTyper {
     if (depth > kMaxDepth) return {};
     while (e.size() >= 2 && e[0].IsSymbol('(') && Matching(e, 0) == e.size() - 1) {
       Span inner = e.subspan(1, e.size() - 2);
-      if (!inner.empty() && IsAnyWord(inner[0], {"SELECT", "WITH"}))
+      if (!inner.empty() && inner[0].IsAnyWord({"SELECT", "WITH"}))
         return ResultColumn(inner, 0, String(), depth + 1);  // a scalar subquery
       e = inner;
     }
@@ -308,7 +300,7 @@ class TTyper {
     for (size_t i = 0; i < e.size(); ++i) {
       const TSqlToken& t = e[i];
       if (level == 0) {
-        if (IsAnyWord(t, {"AND", "OR", "NOT", "IS", "IN", "LIKE", "GLOB", "BETWEEN", "EXISTS", "REGEXP",
+        if (t.IsAnyWord({"AND", "OR", "NOT", "IS", "IN", "LIKE", "GLOB", "BETWEEN", "EXISTS", "REGEXP",
                           "MATCH", "ISNULL", "NOTNULL"}) ||
             (t.Is(TSqlTokenKind::Symbol) &&
              (t.Text == u"=" || t.Text == u"<" || t.Text == u">" || t.Text == u"<=" || t.Text == u">=" ||
@@ -357,8 +349,8 @@ class TTyper {
       if (first.Is(TSqlTokenKind::String))
         return Text(std::max<int>(kTextSize, int(first.StringValue().size())));
       if (first.Is(TSqlTokenKind::Param) || first.IsWord("NULL")) return {};
-      if (IsAnyWord(first, {"TRUE", "FALSE"})) return Of(TDbType::Integer);
-      if (IsAnyWord(first, {"CURRENT_DATE", "CURRENT_TIME", "CURRENT_TIMESTAMP"})) return Text();
+      if (first.IsAnyWord({"TRUE", "FALSE"})) return Of(TDbType::Integer);
+      if (first.IsAnyWord({"CURRENT_DATE", "CURRENT_TIME", "CURRENT_TIMESTAMP"})) return Text();
       if (IsName(first)) return ColumnRef(String(), first.NameText(), scope, depth);
       return {};
     }
@@ -371,7 +363,7 @@ class TTyper {
     if (nameAt + 1 >= e.size() || !IsName(e[nameAt]) || !e[nameAt + 1].IsSymbol('(')) return {};
     size_t close = Matching(e, nameAt + 1);
     if (close >= e.size()) return {};
-    if (close != e.size() - 1 && !IsAnyWord(e[close + 1], {"OVER", "FILTER"})) return {};
+    if (close != e.size() - 1 && !e[close + 1].IsAnyWord({"OVER", "FILTER"})) return {};
     Span inside = e.subspan(nameAt + 2, close - nameAt - 2);
     return Call(e[nameAt].NameText(), inside, scope, depth);
   }
@@ -392,7 +384,7 @@ class TTyper {
     bool inResult = false;
     for (size_t i = 1; i + 1 < e.size(); ++i) {
       const TSqlToken& t = e[i];
-      if (level == 0 && IsAnyWord(t, {"WHEN", "THEN", "ELSE"})) {
+      if (level == 0 && t.IsAnyWord({"WHEN", "THEN", "ELSE"})) {
         if (inResult) results.push_back(e.subspan(start, i - start));
         inResult = !t.IsWord("WHEN");
         start = i + 1;
@@ -414,7 +406,7 @@ class TTyper {
       return false;
     };
     std::vector<Span> args = SplitTop(inside, [](auto& t) { return t.IsSymbol(','); });
-    if (!args.empty() && !args[0].empty() && IsAnyWord(args[0][0], {"DISTINCT", "ALL"}))
+    if (!args.empty() && !args[0].empty() && args[0][0].IsAnyWord({"DISTINCT", "ALL"}))
       args[0] = args[0].subspan(1);
     if (f == "CAST") {
       for (size_t i = 0; i < inside.size(); ++i)
