@@ -692,7 +692,7 @@ void TCustomdxDBTreeListControl::DoBeforeCalcSummary() {
 void TCustomdxDBTreeListControl::Notification(TComponent* AComponent, TOperation Operation) {
   TCustomdxTreeListControl::Notification(AComponent, Operation);
   if (Operation != opRemove) return;
-  if (auto* field = dynamic_cast<TField*>(AComponent)) FieldRemoved(field);
+  FieldRemoved(AComponent);
 }
 
 void TCustomdxDBTreeListControl::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
@@ -701,7 +701,7 @@ void TCustomdxDBTreeListControl::GetChildren(const TGetChildProc& Proc, TCompone
     if (GetColumn(i)->Owner() == Root) Proc(GetColumn(i));
 }
 
-void TCustomdxDBTreeListControl::FieldRemoved(TField* Field) {
+void TCustomdxDBTreeListControl::FieldRemoved(const TComponent* Field) {
   for (int i = 0; i < GetColumnCount(); ++i) {
     TdxDBTreeListColumn* column = GetDBColumn(i);
     if (column->GetBoundField() == Field) column->SetBoundField(nullptr);

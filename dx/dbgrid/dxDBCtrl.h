@@ -311,8 +311,10 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   void Notification(TComponent* AComponent, TOperation Operation) override;
   // Columns are written with their control, in column order.
   void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
-  // A field the control was bound to is being freed: every reference to it is dropped.
-  virtual void FieldRemoved(TField* Field);
+  // A field the control was bound to is being freed: every reference to it is dropped. The field
+  // is known by its address only: the notice comes from its base's destructor, when it is no
+  // longer a field.
+  virtual void FieldRemoved(const TComponent* Field);
   void FillNodePreview(TdxDBTreeListControlNode* Node);
   // Puts a reloaded node back into the selection, at its bookmark's place (or its node's place).
   void RestoreSelectionEntry(const AnsiString& Bookmark, TdxTreeListNode* Node);

@@ -463,7 +463,7 @@ String TCustomdxDBTreeList::GetPreviewText(TdxTreeListNode* Node) {
   return text;
 }
 
-void TCustomdxDBTreeList::FieldRemoved(TField* Field) {
+void TCustomdxDBTreeList::FieldRemoved(const TComponent* Field) {
   TCustomdxDBTreeListControl::FieldRemoved(Field);
   if (boundParentField_ == Field) boundParentField_ = nullptr;
   if (boundImageIndexField_ == Field) boundImageIndexField_ = nullptr;

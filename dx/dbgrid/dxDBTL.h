@@ -169,7 +169,7 @@ class TCustomdxDBTreeList : public TCustomdxDBTreeListControl {
   // The first load happens once the whole form is read.
   void Loaded() override;
   void DoExpanding(TdxTreeListNode* Node, bool& Allow) override;
-  void FieldRemoved(TField* Field) override;
+  void FieldRemoved(const TComponent* Field) override;
   void KeyDown(WORD& Key, TShiftState Shift) override;
   void DoBeginDragNode(TdxTreeListNode* Node) override;
   void DoEndDragInternal(TObject* Target, int X, int Y) override;
