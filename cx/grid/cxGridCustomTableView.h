@@ -154,7 +154,8 @@ class TcxCustomGridTableItem : public TcxComponent,
   void PropertiesChanged(TcxEditRepositoryItem* Sender) override;
   // The data's value type changed: the default editor may be another one.
   void ValueTypeClassChanged();
-  // The defaults of the item's data changed (another field): the properties in use take them anew.
+  // The defaults of the item's data changed (another field): the default editor is chosen again and
+  // the properties in use take the defaults anew.
   void DataDefaultsChanged();
 
   // Focus and editing of the item's cell in the focused record (through the view's controller).

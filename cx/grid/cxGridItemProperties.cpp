@@ -112,6 +112,11 @@ void TcxCustomGridTableItem::InitProperties(TcxCustomEditProperties* AProperties
 }
 
 void TcxCustomGridTableItem::DataDefaultsChanged() {
+  // The default editor follows the data as well: a lookup field has its own.
+  if (!repositoryItem_ && !properties_) {
+    RecalculateProperties();
+    ItemPropertiesChanged();
+  }
   if (!effectiveProperties_ || !dataBinding_) return;
   IcxEditDefaultValuesProviderRef provider = dataBinding_->GetDefaultValuesProvider();
   if (effectiveProperties_->DefaultValuesProvider() == provider) cxGridInstallDefaults(effectiveProperties_, std::move(provider));

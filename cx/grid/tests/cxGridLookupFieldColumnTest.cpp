@@ -147,3 +147,19 @@ TEST_F(CxGridLookupFieldColumnTest, AListOnThePeopleThemselvesIsRefusedAsACircul
   EXPECT_EQ(Raised([&] { properties->SetListSource(townSource_); }), "");
   EXPECT_EQ(properties->ListSource(), townSource_);
 }
+
+TEST_F(CxGridLookupFieldColumnTest, AColumnMovedOffTheLookupFieldLetsItsListGo) {
+  ShowTownRows();
+  ASSERT_NE(TownProperties(), nullptr);
+  TcxGridDBColumn* column = Column(u"TOWN");
+  column->DataBinding()->SetFieldName(u"CITY");
+  Pump();
+  auto* lookup = dynamic_cast<TcxLookupComboBoxProperties*>(column->GetProperties());
+  EXPECT_EQ(lookup, nullptr) << "a plain text field is not edited in a lookup combo box";
+  EXPECT_EQ(RowTexts(u"CITY").at(0), "Oslo");
+  column->DataBinding()->SetFieldName(u"TOWN");
+  Pump();
+  ASSERT_NE(TownProperties(), nullptr);
+  EXPECT_EQ(TownProperties()->KeyFieldNames(), u"TOWNID") << "back on the lookup field, its list comes back";
+  EXPECT_EQ(RowTexts(u"TOWN").at(0), "Narvik");
+}
