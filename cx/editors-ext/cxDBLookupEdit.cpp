@@ -282,9 +282,14 @@ void TcxCustomDBLookupEditProperties::LinkLookupField(TField* AField) {
   if (AField == lookupField_) return;
   lookupField_ = AField;
   if (!AField) {
-    ownDataSource_.reset();
+    // As if the source were freed: the list lets go of it; freeing it here could pull it from
+    // under its own notification (a lookup dataset closing unbinds the field's editors).
+    if (TcxDBDataController* controller = GetListDBDataController())
+      if (ownDataSource_ && controller->DataSource() == ownDataSource_.get()) controller->SetDataSource(nullptr);
+    retiredDataSource_ = std::move(ownDataSource_);
     return;
   }
+  retiredDataSource_.reset();
   if (!ownDataSource_) ownDataSource_ = std::make_unique<TDataSource>(nullptr);
   ownDataSource_->SetDataSet(AField->LookupDataSet());
   TcxDBDataController* controller = GetListDBDataController();

@@ -91,6 +91,9 @@ class TcxCustomDBLookupEditProperties : public TcxCustomLookupEditProperties {
   TField* lookupField_ = nullptr;
   std::unique_ptr<TcxLookupList> cache_;
   std::unique_ptr<TDataSource> ownDataSource_;
+  // The own data source of the last lookup field, kept from unbinding (which may happen while the
+  // source tells of its own change) to the next binding or the end of the properties.
+  std::unique_ptr<TDataSource> retiredDataSource_;
   bool binding_ = false;
   std::optional<std::unordered_map<Int64, int>> keyIndex_;
   bool keyIndexValid_ = false;

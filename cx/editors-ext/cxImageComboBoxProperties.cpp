@@ -53,11 +53,14 @@ TRENVIK_PUBLISHED(TcxImageComboBoxProperties) {
 
 // --- Items ---
 
-TcxImageComboBoxItem::TcxImageComboBoxItem(TCollection* ACollection) : TCollectionItem(ACollection) {
+// Joins the collection only once constructed: joining tells the editors, which read the items.
+TcxImageComboBoxItem::TcxImageComboBoxItem(TCollection* ACollection) : TCollectionItem(nullptr) {
   // A new item takes its own image while the images go that far.
   auto* items = dynamic_cast<TcxImageComboBoxItems*>(ACollection);
   TCustomImageList* images = items ? items->Properties()->Images() : nullptr;
-  if (images && images->Count() >= ACollection->Count()) imageIndex_ = Index();
+  const int index = ACollection ? ACollection->Count() : 0;
+  if (images && images->Count() > index) imageIndex_ = index;
+  SetCollection(ACollection);
 }
 
 void TcxImageComboBoxItem::Assign(TPersistent* Source) {

@@ -187,7 +187,8 @@ class TcxRadioGroupItem : public TCollectionItem {
   TRENVIK_CLASS(TcxRadioGroupItem, TCollectionItem);
 
  public:
-  explicit TcxRadioGroupItem(TCollection* ACollection) : TCollectionItem(ACollection) {}
+  // Joins the collection only once constructed: joining tells the editors, which read the items.
+  explicit TcxRadioGroupItem(TCollection* ACollection) : TCollectionItem(nullptr) { SetCollection(ACollection); }
 
   void Assign(TPersistent* Source) override;
   const String& Caption() const { return caption_; }

@@ -48,6 +48,9 @@ class TcxGridItemDataBinding : public TPersistent {
   // The repository item whose properties show the data when the item has none of its own: the
   // value-type registry's item for the item's value type.
   virtual TcxEditRepositoryItem* GetDefaultRepositoryItem();
+  // The editor defaults of the item's data, installed into every properties object the item hands
+  // out; none for data that defines no defaults.
+  virtual IcxEditDefaultValuesProviderRef GetDefaultValuesProvider() const { return nullptr; }
   TPersistent* GetOwner() override;
   // From another binding: its value type.
   void Assign(TPersistent* Source) override;
@@ -138,10 +141,10 @@ class TcxCustomGridTableItem : public TcxComponent,
   void SetProperties(TcxCustomEditProperties* Value);
   TcxEditRepositoryItem* RepositoryItem() const { return repositoryItem_; }
   void SetRepositoryItem(TcxEditRepositoryItem* Value);
-  // The properties in use; nil without a view.
-  TcxCustomEditProperties* GetProperties() const { return effectiveProperties_; }
+  // The properties in use, with the item's data defaults installed; nil without a view.
+  TcxCustomEditProperties* GetProperties() const;
   // The properties that show ARecord's cell: OnGetProperties may choose others than GetProperties.
-  TcxCustomEditProperties* GetRecordProperties(TcxCustomGridRecord* ARecord) { return DoGetProperties(ARecord); }
+  TcxCustomEditProperties* GetRecordProperties(TcxCustomGridRecord* ARecord);
   // The open editor's properties while the item is edited, else those of the focused record.
   TcxCustomEditProperties* GetEditingProperties();
   const TcxGridGetPropertiesEvent& OnGetProperties() const { return onGetProperties_; }
@@ -151,6 +154,9 @@ class TcxCustomGridTableItem : public TcxComponent,
   void PropertiesChanged(TcxEditRepositoryItem* Sender) override;
   // The data's value type changed: the default editor may be another one.
   void ValueTypeClassChanged();
+  // The defaults of the item's data changed (another field): the default editor is chosen again and
+  // the properties in use take the defaults anew.
+  void DataDefaultsChanged();
 
   // Focus and editing of the item's cell in the focused record (through the view's controller).
   bool CanFocus() const;
@@ -203,6 +209,7 @@ class TcxCustomGridTableItem : public TcxComponent,
   void WriteIsCaptionAssigned(TWriter* Writer);
 
   void RecalculateProperties();
+  void InitProperties(TcxCustomEditProperties* AProperties) const;
   void ItemPropertiesChanged();
   void EditingPropertiesRemoved(TcxCustomEditProperties* AProperties);
   void ReleaseDefaultRepositoryItem();

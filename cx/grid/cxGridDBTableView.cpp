@@ -32,9 +32,12 @@ TRENVIK_PUBLISHED(TcxGridDBTableView) {
 // --- TcxGridItemDBDataBinding ---
 
 TcxGridItemDBDataBinding::TcxGridItemDBDataBinding(TcxCustomGridTableItem* AItem)
-    : TcxGridItemDataBinding(AItem), provider_(std::make_unique<TcxCustomDBEditDefaultValuesProvider>(this)) {}
+    : TcxGridItemDataBinding(AItem), provider_(std::make_shared<TcxCustomDBEditDefaultValuesProvider>(this)) {}
 
-TcxGridItemDBDataBinding::~TcxGridItemDBDataBinding() = default;
+// The default repository's properties outlive the binding: they must not answer for its field.
+TcxGridItemDBDataBinding::~TcxGridItemDBDataBinding() {
+  GetDefaultEditRepository()->RemoveDefaultValuesProvider(provider_.get());
+}
 
 TcxGridDBDataController* TcxGridItemDBDataBinding::DataController() const {
   return static_cast<TcxGridDBDataController*>(TcxGridItemDataBinding::DataController());
@@ -50,7 +53,12 @@ void TcxGridItemDBDataBinding::SetFieldName(const String& Value) {
 
 TField* TcxGridItemDBDataBinding::Field() const { return DataController()->GetItemField(Item()->Index()); }
 
-void TcxGridItemDBDataBinding::Init() { provider_->SetField(Field()); }
+void TcxGridItemDBDataBinding::Init() {
+  TField* field = Field();
+  if (field == provider_->Field()) return;
+  provider_->SetField(field);
+  Item()->DataDefaultsChanged();
+}
 
 String TcxGridItemDBDataBinding::GetDefaultCaption() {
   TField* field = Field();

@@ -31,6 +31,7 @@ class TcxGridItemDBDataBinding : public TcxGridItemDataBinding {
   TField* Field() const;
   // Editor defaults from the bound field; follows the field on every data change.
   TcxCustomDBEditDefaultValuesProvider* DefaultValuesProvider() const { return provider_.get(); }
+  IcxEditDefaultValuesProviderRef GetDefaultValuesProvider() const override { return provider_; }
 
   void Init() override;
   String GetDefaultCaption() override;
@@ -40,7 +41,8 @@ class TcxGridItemDBDataBinding : public TcxGridItemDataBinding {
   void Assign(TPersistent* Source) override;
 
  private:
-  std::unique_ptr<TcxCustomDBEditDefaultValuesProvider> provider_;
+  // Shared with the editor properties it is installed into.
+  std::shared_ptr<TcxCustomDBEditDefaultValuesProvider> provider_;
 };
 
 class TcxGridDBColumn : public TcxGridColumn {

@@ -2,6 +2,7 @@
 #include "cx/grid/cxGridCustomTableController.h"
 #include "cx/grid/cxGridCustomTableView.h"
 #include "cx/grid/cxGridEditingController.h"
+#include "platform/rtl/ScopeExit.h"
 
 void TcxCustomGridTableItem::SetPropertiesClass(TClass Value) {
   if (propertiesClass_ == Value) return;
@@ -82,6 +83,43 @@ void TcxCustomGridTableItem::RecalculateProperties() {
       effectiveProperties_ = defaultRepositoryItem_->Properties();
     }
   }
+}
+
+namespace {
+
+// Installs the defaults quietly and lets the properties re-derive what follows from them (a lookup
+// field's list) without telling their users: a repository item's properties serve several items in
+// turn, and telling would lay the items out again, each installing its own defaults, without end.
+void cxGridInstallDefaults(TcxCustomEditProperties* AProperties, IcxEditDefaultValuesProviderRef AProvider) {
+  const bool locked = AProperties->IsChangedLocked();
+  AProperties->SetChangedLocked(true);
+  TScopeExit unlock([AProperties, locked] { AProperties->SetChangedLocked(locked); });
+  AProperties->SetDefaultValuesProvider(std::move(AProvider));
+  AProperties->Changed();
+}
+
+}  // namespace
+
+TcxCustomEditProperties* TcxCustomGridTableItem::GetProperties() const {
+  InitProperties(effectiveProperties_);
+  return effectiveProperties_;
+}
+
+void TcxCustomGridTableItem::InitProperties(TcxCustomEditProperties* AProperties) const {
+  if (!AProperties || !dataBinding_) return;
+  IcxEditDefaultValuesProviderRef provider = dataBinding_->GetDefaultValuesProvider();
+  if (AProperties->DefaultValuesProvider() != provider) cxGridInstallDefaults(AProperties, std::move(provider));
+}
+
+void TcxCustomGridTableItem::DataDefaultsChanged() {
+  // The default editor follows the data as well: a lookup field has its own.
+  if (!repositoryItem_ && !properties_) {
+    RecalculateProperties();
+    ItemPropertiesChanged();
+  }
+  if (!effectiveProperties_ || !dataBinding_) return;
+  IcxEditDefaultValuesProviderRef provider = dataBinding_->GetDefaultValuesProvider();
+  if (effectiveProperties_->DefaultValuesProvider() == provider) cxGridInstallDefaults(effectiveProperties_, std::move(provider));
 }
 
 void TcxCustomGridTableItem::ItemPropertiesChanged() {

@@ -13,6 +13,12 @@ TcxCustomEditProperties* TcxCustomGridTableItem::DoGetProperties(TcxCustomGridRe
   return chosen ? chosen : properties;
 }
 
+TcxCustomEditProperties* TcxCustomGridTableItem::GetRecordProperties(TcxCustomGridRecord* ARecord) {
+  TcxCustomEditProperties* properties = DoGetProperties(ARecord);
+  InitProperties(properties);
+  return properties;
+}
+
 TcxCustomEditProperties* TcxCustomGridTableItem::GetEditingProperties() {
   if (!gridView_ || !gridView_->HasHandlers()) return GetProperties();
   TcxCustomGridTableController* controller = gridView_->Controller();

@@ -233,10 +233,10 @@ TEST_F(CxFilterControlTest, ATypedLetterOpensTheValueEditorAndEnterStoresTheValu
   control_->ApplyFilter();
   EXPECT_EQ(RowTexts(u"SURNAME"), std::vector<std::string>{}) << "no one is called Bel";
 
-  // A number column refuses a word: the editor stays open.
+  // A number column refuses what is no number (a word cannot even be typed): the editor stays open.
   Condition(1)->SetItem(0);
   control_->SetFocusedPart(Condition(1), fhtValue, 0);
-  SimulateText(u"x");
+  SimulateText(u"1-");
   Pump();
   EXPECT_THROW(control_->EndValueEdit(true), Exception);
   EXPECT_NE(control_->ValueEditor(), nullptr);

@@ -181,7 +181,7 @@ TEST_F(CxFilterDialogsTest, AWordInANumberColumnIsRefusedAndTheDialogStaysOpenUn
                       EXPECT_EQ(dialog->cbOperator1->Text(), u"equals");
                       EXPECT_FALSE(dialog->lblSingle->Visible()) << "no like, no hints";
                       dialog->ValueEdit1()->SetFocus();
-                      SimulateText(u"x");
+                      SimulateText(u"1-");
                       QueueClick(dialog->btnOK);
                     }},
                    {300,

@@ -12,8 +12,9 @@ TEST_F(CxGridHideSelectionTest, AGridWithoutTheFocusShowsItsSelectionUnlessHideS
   auto* edit = Add<TEdit>(form_, 0, 250, 100, 24);
   auto cellColour = [&] {
     auto* row = static_cast<TcxCustomGridRowViewInfo*>(ViewInfo()->RowsViewInfo()->Items(1));
+    // Left of the number, which stands on the right as its field says.
     const RECT id = row->GetBoundsForItem(Column(u"ID"));
-    return ScreenPixel(view_->Site(), id.right - 3, (id.top + id.bottom) / 2);
+    return ScreenPixel(view_->Site(), id.left + 3, (id.top + id.bottom) / 2);
   };
   struct Case {
     bool hide;

@@ -102,11 +102,11 @@ TEST_F(CxGridItemAlignmentsTest, AFooterCellDrawsItsSummaryWhereTheFooterAlignme
   ASSERT_TRUE(cell->GetVisible());
   const RECT text = cell->GetTextAreaBounds();
 
-  // Unassigned, the alignment is the editor's default one; a text editor's is left.
+  // Unassigned, the alignment is the editor's default one: its field's, a string field's is left.
   EXPECT_EQ(Column(u"SURNAME")->FooterAlignmentHorz(), taLeftJustify);
   EXPECT_EQ(HorzPlace(Ink(text), text), 0);
   EXPECT_TRUE(KeepCheckedScreen("default"));
-  Column(u"SURNAME")->Properties()->SetHorzAlignment(taRightJustify);
+  people_->FieldByName(u"SURNAME")->SetAlignment(taRightJustify);
   Pump();
   EXPECT_EQ(Column(u"SURNAME")->FooterAlignmentHorz(), taRightJustify) << "follows the editor until assigned";
   EXPECT_EQ(HorzPlace(Ink(text), text), 2);
@@ -115,7 +115,7 @@ TEST_F(CxGridItemAlignmentsTest, AFooterCellDrawsItsSummaryWhereTheFooterAlignme
   Pump();
   EXPECT_EQ(HorzPlace(Ink(text), text), 1);
   EXPECT_TRUE(KeepCheckedScreen("centre"));
-  Column(u"SURNAME")->Properties()->SetHorzAlignment(taLeftJustify);
+  people_->FieldByName(u"SURNAME")->SetAlignment(taLeftJustify);
   EXPECT_EQ(Column(u"SURNAME")->FooterAlignmentHorz(), taCenter) << "assigned, it no longer follows the editor";
 }
 

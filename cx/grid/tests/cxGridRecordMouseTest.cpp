@@ -120,7 +120,7 @@ TEST_F(CxGridRecordMouseTest, WhichClicksOnTheFocusedCellOpenTheEditor) {
 
 TEST_F(CxGridRecordMouseTest, APressOnAnotherRecordMovesNothingWhileItsEditorHoldsARefusedValue) {
   // The field refuses the value only when it is written, after the editor let it through: by its
-  // own check, or as text that is no number for an integer column of SQLite.
+  // own check, or as text of a number's characters that is no number.
   people_->Close();
   connection_->DbConnection().ExecuteScript(u"ALTER TABLE PEOPLE ADD COLUMN AGE INTEGER; UPDATE PEOPLE SET AGE = 40;");
   people_->SQL()->SetText(u"SELECT ID, SURNAME, CITY, AGE FROM PEOPLE ORDER BY ID");
@@ -134,13 +134,13 @@ TEST_F(CxGridRecordMouseTest, APressOnAnotherRecordMovesNothingWhileItsEditorHol
   };
   struct TCase {
     const char16_t* field;
-    char key;
+    UINT key;
     const char16_t* typed;
     const char* stored;
     const char* error;
   };
   for (const TCase& c : {TCase{u"SURNAME", '7', u"7", "Belov", "No digits in a surname"},
-                        TCase{u"AGE", 'X', u"x", "40", "'x' is not a valid integer value"}}) {
+                        TCase{u"AGE", VK_OEM_MINUS, u"-", "40", "'-' is not a valid integer value"}}) {
     SCOPED_TRACE(StringToUtf8(c.field));
     errors_.clear();
     view_->OptionsBehavior()->SetImmediateEditor(false);

@@ -1,0 +1,70 @@
+// The lookup grid's keys on a shown form: Enter closes accepting only a focused row, Home and End
+// move between the columns unless whole rows are selected or Ctrl is held, Left and Right stop at
+// the edges.
+#include <vector>
+
+#include "cx/editors-ext/cxLookupDBGrid.h"
+#include "cx/editors-ext/tests/cxLookupGridFixture.h"
+#include "cx/foundation/tests/cxControlsTestUtil.h"
+#include "platform/win/Input.h"
+
+
+// The modifier bit of Ctrl for simulated keys.
+constexpr UINT kLookupKeysCtrl = 2;
+class CxLookupGridKeysTest : public CxControlsTest {
+ protected:
+  void SetUp() override {
+    CxControlsTest::SetUp();
+    form_ = MakeForm(100, 100, 400, 300);
+    grid_ = Add<TcxLookupDBGrid>(form_, 0, 0, 300, 200);
+    SetLookupGridTestLook(grid_);
+    grid_->Options()->SetRowSelect(false);
+    grid_->SetDataSource(tables_.categorySource);
+    grid_->SetKeyFieldNames(u"KATID");
+    grid_->SetColumnsByFieldNames(u"NAME;KATID");
+    grid_->OnCloseUp = [this](TObject*, bool AAccept) { closes_.push_back(AAccept); };
+    form_->Show();
+    Pump();
+    grid_->SetFocus();
+    Pump();
+  }
+  int FocusedColumnIndex() { return grid_->FocusedColumn() ? grid_->FocusedColumn()->Index() : -1; }
+
+  TLookupGridTables tables_;
+  TForm* form_ = nullptr;
+  TcxLookupDBGrid* grid_ = nullptr;
+  std::vector<bool> closes_;
+};
+
+TEST_F(CxLookupGridKeysTest, EnterAcceptsOnlyAFocusedRow) {
+  grid_->DataController()->ChangeFocusedRowIndex(-1);
+  Key(VK_RETURN);
+  EXPECT_EQ(closes_, std::vector<bool>{false}) << "no focused row: closed without acceptance";
+  Key(VK_DOWN);
+  EXPECT_EQ(grid_->FocusedRowIndex(), 0);
+  Key(VK_RETURN);
+  EXPECT_EQ(closes_, (std::vector<bool>{false, true}));
+}
+
+TEST_F(CxLookupGridKeysTest, HomeAndEndMoveBetweenColumnsOrRows) {
+  grid_->DataController()->ChangeFocusedRowIndex(2);
+  Key(VK_END);
+  EXPECT_EQ(FocusedColumnIndex(), 1);
+  EXPECT_EQ(grid_->FocusedRowIndex(), 2) << "End alone stays in the row";
+  Key(VK_RIGHT);
+  EXPECT_EQ(FocusedColumnIndex(), 1) << "Right stops at the last column";
+  Key(VK_HOME);
+  EXPECT_EQ(FocusedColumnIndex(), 0);
+  Key(VK_LEFT);
+  EXPECT_EQ(FocusedColumnIndex(), 0) << "Left stops at the first column";
+  Key(VK_END, kLookupKeysCtrl);
+  EXPECT_EQ(grid_->FocusedRowIndex(), 11) << "Ctrl+End goes to the last row";
+  Key(VK_HOME, kLookupKeysCtrl);
+  EXPECT_EQ(grid_->FocusedRowIndex(), 0);
+
+  grid_->Options()->SetRowSelect(true);
+  Pump();
+  EXPECT_EQ(grid_->FocusedColumn(), nullptr) << "whole rows have no focused column";
+  Key(VK_END);
+  EXPECT_EQ(grid_->FocusedRowIndex(), 11) << "with whole rows End goes to the last row";
+}
