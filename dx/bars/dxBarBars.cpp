@@ -204,6 +204,12 @@ void TdxBar::SetAllowClose(bool Value) {
   CustomizingFormBarChanged(this);
 }
 
+void TdxBar::SetAllowQuickCustomizing(bool Value) {
+  if (allowQuickCustomizing_ == Value) return;
+  allowQuickCustomizing_ = Value;
+  if (BarManager() && BarManager()->Style() != bmsStandard) Relayout();
+}
+
 void TdxBar::SetShowMark(bool Value) {
   if (showMark_ == Value) return;
   showMark_ = Value;
