@@ -280,8 +280,10 @@ void TdxBar::SetIsMainMenu(bool Value) {
 }
 
 void TdxBar::SetMultiLine(bool Value) {
-  if (!Value && isMainMenu_) return;
+  if ((!Value && isMainMenu_) || multiLine_ == Value) return;
   multiLine_ = Value;
+  // Only a docked bar's wrapping depends on it: a floating one always wraps.
+  if (TdxBarControl* control = Control(); control && !control->Floating()) Relayout();
 }
 
 void TdxBar::SetVisible(bool Value) {

@@ -1,5 +1,6 @@
 // Options changed on a bar that is already on screen take effect at once.
 #include "dx/bars/tests/dxBarUiTestSupport.h"
+#include "platform/rtl/NumberText.h"
 
 class DxBarShownOptionChangeTest : public DxBarUiTest {
  protected:
@@ -53,4 +54,20 @@ TEST_F(DxBarShownOptionChangeTest, DisablingTheDropDownGreysTheArrowOfAShownButt
   for (int y = arrow.top; y < arrow.bottom; ++y)
     for (int x = arrow.left; x < arrow.right; ++x) after.push_back(ScreenPixel(x, y));
   EXPECT_NE(after, before) << "the arrow still looks enabled";
+}
+
+TEST_F(DxBarShownOptionChangeTest, MultiLineSwitchedOnWrapsAShownDockedBarAtOnce) {
+  TdxBar* bar = MakeTopBar(u"Tools", 0);
+  for (int i = 0; i < 14; ++i) AddButton(bar, u"Command " + IntToStr(i));
+  bar->SetVisible(true);
+  Pump();
+  TdxBarItemLink* last = bar->ItemLinks()->Items(13);
+  ASSERT_TRUE(IsRectEmpty(&last->ItemRect())) << "the test needs a bar longer than its dock";
+  const int oneLine = bar->Control()->Height();
+
+  bar->SetMultiLine(true);
+  Pump();
+  KeepCheckedScreen("wrapped");
+  EXPECT_FALSE(IsRectEmpty(&last->ItemRect()));
+  EXPECT_GT(bar->Control()->Height(), oneLine);
 }
