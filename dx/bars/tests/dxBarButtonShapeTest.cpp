@@ -1,4 +1,6 @@
 // A toolbar button's size follows what it shows, changed after the bar is on screen.
+#include <vector>
+
 #include "dx/bars/tests/dxBarUiTestSupport.h"
 #include "platform/forms/Graphic.h"
 
@@ -90,4 +92,18 @@ TEST_F(DxBarButtonShapeTest, AnUnregisteredButtonClassGetsNoControlAndTheBarStil
   EXPECT_EQ(bar->ItemLinks()->Items(1)->Control(), nullptr);
   ClickAt(CentreOf(ScreenRectOf(bar->ItemLinks()->Items(0))));
   EXPECT_TRUE(exceptions.empty());
+}
+
+TEST_F(DxBarButtonShapeTest, AButtonIsHeldPressedWhileItsClickRunsOnlyWhenItUnclicksAfterDoing) {
+  TdxBar* bar = MakeFloatingBar(200, 200, {u"Open"});
+  TdxBarItemLink* link = bar->ItemLinks()->Items(0);
+  auto* button = static_cast<TdxBarButton*>(link->Item());
+  std::vector<bool> pressedDuringClick;
+  button->OnClick = [&](TObject*) { pressedDuringClick.push_back(link->Control()->Pressed()); };
+
+  ClickAt(CentreOf(ScreenRectOf(link)));
+  button->SetUnclickAfterDoing(false);
+  ClickAt(CentreOf(ScreenRectOf(link)));
+  EXPECT_EQ(pressedDuringClick, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(link->Control()->Pressed());
 }
