@@ -249,10 +249,24 @@ void TdxBarItemLink::MoveToFront(bool IncrementUse) {
   if (IncrementUse) ++useCount_;
 }
 
+// The entry a sub-menu hangs from: the first link of its sub item whose control is active (the menu
+// is open from it), seen through the container it stands in for.
+static TdxBarItemLink* OpenerLinkOf(const TdxBarItemLinks* Links) {
+  const auto* subItem = Links ? dynamic_cast<const TdxBarItem*>(Links->LinksOwner()) : nullptr;
+  if (!subItem) return nullptr;
+  for (int i = 0; i < subItem->LinkCount(); ++i) {
+    TdxBarItemLink* link = subItem->Links(i);
+    if (link->Control() && link->Control()->Active()) return link->ContainerLink() ? link->ContainerLink() : link;
+  }
+  return nullptr;
+}
+
 void TdxBarItemLink::BringToFront(bool IncrementUse) {
   if (!item_ || !item_->IsVisible() || !visible_) return;
   MoveToFront(IncrementUse);
   if (Owner()) Owner()->RebuildLists();
+  // Using a command uses the menu entries that lead to it, so a short menu keeps showing them.
+  if (TdxBarItemLink* opener = OpenerLinkOf(Owner()); opener && opener != this) opener->BringToFront(IncrementUse);
 }
 
 void TdxBarItemLink::SendToBack() {
