@@ -31,3 +31,17 @@ TEST_F(DxBarFloatingWhileInactiveTest, ABarShownWhileTheFormIsInactiveAppearsWhe
   EXPECT_TRUE(IsWindowVisible(bar->Control()->Handle()));
   delete other;
 }
+
+TEST_F(DxBarFloatingWhileInactiveTest, MinimizingTheFormHidesItsFloatingBarsAndRestoringShowsThem) {
+  TdxBar* bar = MakeFloatingBar(650, 150, {u"Open"});
+  HWND window = bar->Control()->Handle();
+  ASSERT_TRUE(IsWindowVisible(window));
+
+  SendMessage(form->Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  Pump();
+  EXPECT_FALSE(IsWindowVisible(window));
+
+  SendMessage(form->Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+  Pump();
+  EXPECT_TRUE(IsWindowVisible(window));
+}
