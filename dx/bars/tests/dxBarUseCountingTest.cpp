@@ -1,5 +1,6 @@
 // A command run from a menu counts as used: its link and the menu entry it came from move to the
 // front of their recency lists.
+#include "dx/bars/dxBarPopupMenu.h"
 #include "dx/bars/dxBarSubItem.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
 
@@ -32,4 +33,29 @@ TEST_F(DxBarUseCountingTest, ACommandRunFromAMenuCountsAUseAndComesFirstWithItsM
   EXPECT_EQ(open->UseCount(), before + 1);
   EXPECT_EQ(file->ItemLinks()->RecencyList().front(), open);
   EXPECT_EQ(menuBar->ItemLinks()->RecencyList().front(), fileLink);
+}
+
+TEST_F(DxBarUseCountingTest, ACommandRunFromADropDownMenuCountsForItsButton) {
+  TdxBar* bar = MakeTopBar(u"Tools", 0);
+  AddButton(bar, u"Plain");
+  TdxBarButton* dropDown = AddButton(bar, u"Paste");
+  auto* menu = new TdxBarPopupMenu(form);
+  auto* special = new TdxBarButton(form);
+  special->SetCaption(u"Special");
+  special->SetCategory(0);
+  menu->ItemLinks()->Add()->SetItem(special);
+  dropDown->SetButtonStyle(bsDropDown);
+  dropDown->SetDropDownMenu(menu);
+  bar->SetVisible(true);
+  Pump();
+  TdxBarItemLink* dropDownLink = bar->ItemLinks()->Items(1);
+  ASSERT_NE(bar->ItemLinks()->RecencyList().front(), dropDownLink);
+
+  const RECT button = ScreenRectOf(dropDownLink);
+  ClickAt(POINT{button.right - 3, (button.top + button.bottom) / 2});
+  ASSERT_NE(menu->MenuControl(), nullptr) << "the drop-down menu did not open";
+  ClickAt(CentreOf(ScreenRectOf(menu->ItemLinks()->Items(0))));
+
+  EXPECT_EQ(menu->MenuControl(), nullptr);
+  EXPECT_EQ(bar->ItemLinks()->RecencyList().front(), dropDownLink);
 }
