@@ -204,6 +204,12 @@ void TdxBar::SetAllowClose(bool Value) {
   CustomizingFormBarChanged(this);
 }
 
+void TdxBar::SetAllowQuickCustomizing(bool Value) {
+  if (allowQuickCustomizing_ == Value) return;
+  allowQuickCustomizing_ = Value;
+  if (BarManager() && BarManager()->Style() != bmsStandard) Relayout();
+}
+
 void TdxBar::SetShowMark(bool Value) {
   if (showMark_ == Value) return;
   showMark_ = Value;
@@ -274,8 +280,10 @@ void TdxBar::SetIsMainMenu(bool Value) {
 }
 
 void TdxBar::SetMultiLine(bool Value) {
-  if (!Value && isMainMenu_) return;
+  if ((!Value && isMainMenu_) || multiLine_ == Value) return;
   multiLine_ = Value;
+  // Only a docked bar's wrapping depends on it: a floating one always wraps.
+  if (TdxBarControl* control = Control(); control && !control->Floating()) Relayout();
 }
 
 void TdxBar::SetVisible(bool Value) {

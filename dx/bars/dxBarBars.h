@@ -33,7 +33,8 @@ class TdxBar : public TCollectionItem {
   bool AllowCustomizing() const { return allowCustomizing_; }
   void SetAllowCustomizing(bool Value) { allowCustomizing_ = Value; }
   bool AllowQuickCustomizing() const { return allowQuickCustomizing_; }
-  void SetAllowQuickCustomizing(bool Value) { allowQuickCustomizing_ = Value; }
+  // The mark exists for quick customizing outside the standard style: the bar lays out again.
+  void SetAllowQuickCustomizing(bool Value);
   bool AllowReset() const { return allowReset_; }
   void SetAllowReset(bool Value) { allowReset_ = Value; }
   TdxBarBorderStyle BorderStyle() const { return borderStyle_; }

@@ -21,7 +21,12 @@ class TdxBarButton : public TdxBarItem {
   bool CloseSubMenuOnClick() const { return closeSubMenuOnClick_; }
   void SetCloseSubMenuOnClick(bool Value) { closeSubMenuOnClick_ = Value; }
   bool DropDownEnabled() const { return dropDownEnabled_; }
-  void SetDropDownEnabled(bool Value) { dropDownEnabled_ = Value; }
+  // The arrow part is drawn enabled or greyed by it: the shown controls repaint.
+  void SetDropDownEnabled(bool Value) {
+    if (dropDownEnabled_ == Value) return;
+    dropDownEnabled_ = Value;
+    if (!IsLoading()) RepaintControls();
+  }
   int GroupIndex() const { return groupIndex_; }
   // Kept only for check buttons.
   void SetGroupIndex(int Value);

@@ -85,7 +85,12 @@ bool TdxBarItem::HasControls() const {
   return false;
 }
 
-void TdxBarItem::SetAlign(TdxBarItemAlign Value) { align_ = Value; }
+void TdxBarItem::SetAlign(TdxBarItemAlign Value) {
+  if (align_ == Value) return;
+  align_ = Value;
+  // Alignment moves or stretches the control within its row: the bar windows lay out again.
+  SizeChanged();
+}
 
 void TdxBarItem::SetCaption(const String& Value) {
   if (Value == caption_) return;

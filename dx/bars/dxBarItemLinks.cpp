@@ -13,7 +13,9 @@
 #include "dx/bars/dxBarItem.h"
 #include "dx/bars/dxBarItemControl.h"
 #include "dx/bars/dxBarManager.h"
+#include "dx/bars/dxBarPopupMenu.h"
 #include "dx/bars/dxBarStrs.h"
+#include "dx/bars/dxBarSubMenuControl.h"
 #include "dx/bars/dxBarSystemMenu.h"
 #include "platform/classes/Published.h"
 #include "platform/forms/Forms.h"
@@ -249,10 +251,40 @@ void TdxBarItemLink::MoveToFront(bool IncrementUse) {
   if (IncrementUse) ++useCount_;
 }
 
+// The drop-down button a popup menu is open from, on the bar it was opened from.
+static TdxBarItemLink* DropDownLinkOf(const TdxBarPopupMenu* Menu) {
+  TdxBarSubMenuControl* window = Menu->MenuControl();
+  TCustomdxBarControl* opener = window ? window->OpenerBarControl() : nullptr;
+  if (!opener || !opener->ItemLinks()) return nullptr;
+  for (int i = 0; i < opener->ItemLinks()->Count(); ++i) {
+    TdxBarItemLink* link = opener->ItemLinks()->Items(i);
+    auto* button = dynamic_cast<TdxBarButtonControl*>(link->Control());
+    auto* item = dynamic_cast<TdxBarButton*>(link->Item());
+    if (button && button->DroppedDown() && item && item->DropDownMenu() == Menu) return link;
+  }
+  return nullptr;
+}
+
+// The entry a menu hangs from: the first link of its sub item whose control is active (the menu is
+// open from it), seen through the container it stands in for; or a popup menu's drop-down button.
+static TdxBarItemLink* OpenerLinkOf(const TdxBarItemLinks* Links) {
+  if (!Links) return nullptr;
+  if (const auto* menu = dynamic_cast<const TdxBarPopupMenu*>(Links->LinksOwner())) return DropDownLinkOf(menu);
+  const auto* subItem = dynamic_cast<const TdxBarItem*>(Links->LinksOwner());
+  if (!subItem) return nullptr;
+  for (int i = 0; i < subItem->LinkCount(); ++i) {
+    TdxBarItemLink* link = subItem->Links(i);
+    if (link->Control() && link->Control()->Active()) return link->ContainerLink() ? link->ContainerLink() : link;
+  }
+  return nullptr;
+}
+
 void TdxBarItemLink::BringToFront(bool IncrementUse) {
   if (!item_ || !item_->IsVisible() || !visible_) return;
   MoveToFront(IncrementUse);
   if (Owner()) Owner()->RebuildLists();
+  // Using a command uses the menu entries that lead to it, so a short menu keeps showing them.
+  if (TdxBarItemLink* opener = OpenerLinkOf(Owner()); opener && opener != this) opener->BringToFront(IncrementUse);
 }
 
 void TdxBarItemLink::SendToBack() {

@@ -53,6 +53,7 @@ class TdxBarSubMenuControl : public TCustomdxBarControl {
   void SetOwnerControl(TdxBarSubItemControl* Value) { ownerControl_ = Value; }
   // The bar window of the drop-down button that opened the menu (none for other menus): the level
   // Left steps back to.
+  TCustomdxBarControl* OpenerBarControl() const { return openerBarControl_; }
   void SetOpenerBarControl(TCustomdxBarControl* Value) { openerBarControl_ = Value; }
   // A Detachable sub item's menu has a drag bar at its top; dragged off it, the menu becomes the
   // item's DetachingBar floating under the cursor, unless that bar is the one the menu came from.

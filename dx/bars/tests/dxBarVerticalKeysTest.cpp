@@ -1,0 +1,45 @@
+// Arrow keys in a toolbar entered from the keyboard follow the direction the bar runs in.
+#include "dx/bars/tests/dxBarUiTestSupport.h"
+
+class DxBarVerticalKeysTest : public DxBarUiTest {
+ protected:
+  // A bar docked at the given side whose first two links share the accelerator A.
+  TdxBar* MakeBar(TdxBarDockingStyle Side) {
+    TdxBar* bar = manager->Bars()->Add();
+    bar->SetCaption(u"Fruit");
+    bar->SetDockingStyle(Side);
+    for (const char16_t* caption : {u"&Apple", u"&Avocado", u"&Cherry"}) AddButton(bar, caption);
+    bar->SetVisible(true);
+    Pump();
+    return bar;
+  }
+  static int SelectedIndex(TdxBar* Bar) {
+    for (int i = 0; i < Bar->ItemLinks()->Count(); ++i)
+      if (Bar->Control()->SelectedControl() == Bar->ItemLinks()->Items(i)->Control()) return i;
+    return -1;
+  }
+};
+
+TEST_F(DxBarVerticalKeysTest, DownAndUpStepAlongAVerticalBarAndRightAndLeftAlongAHorizontalOne) {
+  struct Case {
+    TdxBarDockingStyle side;
+    UINT next, previous;
+  };
+  for (const Case& c : {Case{dsLeft, VK_DOWN, VK_UP}, Case{dsTop, VK_RIGHT, VK_LEFT}}) {
+    SCOPED_TRACE(c.side == dsLeft ? "left" : "top");
+    TdxBar* bar = MakeBar(c.side);
+    Key('A', 4);  // shared accelerator: the bar is entered with the first of them selected
+    ASSERT_NE(manager->KeyboardBarControl(), nullptr);
+    EXPECT_EQ(SelectedIndex(bar), 0);
+    Key(c.next);
+    EXPECT_EQ(SelectedIndex(bar), 1);
+    Key(c.next);
+    EXPECT_EQ(SelectedIndex(bar), 2);
+    Key(c.previous);
+    EXPECT_EQ(SelectedIndex(bar), 1);
+    Key(VK_ESCAPE);
+    EXPECT_EQ(manager->KeyboardBarControl(), nullptr);
+    bar->SetVisible(false);
+    Pump();
+  }
+}
