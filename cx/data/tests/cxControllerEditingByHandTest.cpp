@@ -1,0 +1,116 @@
+// Editing through an unbound controller and its update cycle, as a grid view's editors and a lookup
+// list's listener meet them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "cx/data/cxData.h"
+#include "cx/data/tests/ControllerFixture.h"
+#include "cx/data/tests/TestHelpers.h"
+
+namespace {
+
+class CebhEditing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dc = cxCreateDataController<TTestController>(nullptr);
+    name = dc->AddColumn("Name", TcxWideStringValueType::Class());
+    age = dc->AddColumn("Age", TcxIntegerValueType::Class());
+    Fill(dc.get(), {{Wide("Ann"), Variant(30)}, {Wide("Bob"), Variant(40)}, {Wide("Cid"), Variant(50)}});
+  }
+  std::string NameOf(int ARecord) { return StringToUtf8(dc->Values(ARecord, name).AsString()); }
+
+  std::unique_ptr<TTestController> dc;
+  int name = 0, age = 0;
+};
+
+TEST_F(CebhEditing, CancelRestoresEveryEditedValue) {
+  dc->ChangeFocusedRowIndex(1);
+  ASSERT_TRUE(dc->SetEditValue(name, Wide("Zed"), evsValue));
+  ASSERT_TRUE(dc->SetEditValue(age, Variant(99), evsValue));
+  EXPECT_EQ(NameOf(1), "Zed");
+  EXPECT_EQ(dc->GetEditValue(age, evsValue).AsInteger(), 99);
+  EXPECT_EQ(dc->GetEditState() & 2, 2);
+  EXPECT_EQ(dc->GetEditState() & 8, 8);
+  dc->Cancel();
+  EXPECT_EQ(NameOf(1), "Bob");
+  EXPECT_EQ(dc->Values(1, age).AsInteger(), 40);
+  EXPECT_EQ(dc->GetEditState(), 0);
+  Variant none;
+  EXPECT_THROW(dc->Provider()->GetEditValue(-2147483647, dc->GetItemField(name), none, evsValue),
+               EcxInvalidDataControllerOperation);
+}
+
+TEST_F(CebhEditing, PostKeepsValuesAndAnEmptyTextBecomesNull) {
+  dc->ChangeFocusedRowIndex(2);
+  ASSERT_TRUE(dc->SetEditValue(name, Wide(""), evsText));
+  ASSERT_TRUE(dc->SetEditValue(age, Variant(51), evsValue));
+  dc->Post();
+  EXPECT_TRUE(VarIsNull(dc->Values(2, name)));
+  EXPECT_EQ(dc->Values(2, age).AsInteger(), 51);
+  EXPECT_EQ(dc->GetEditState(), 0);
+  // A later cancel has nothing to undo.
+  dc->Cancel();
+  EXPECT_EQ(dc->Values(2, age).AsInteger(), 51);
+}
+
+TEST_F(CebhEditing, InsertsThatWereNeverTouchedLeaveNothingBehind) {
+  dc->ChangeFocusedRowIndex(0);
+  dc->Insert();
+  EXPECT_EQ(dc->GetRecordCount(), 4);
+  dc->Insert();
+  EXPECT_EQ(dc->GetRecordCount(), 4);
+  dc->Post();
+  EXPECT_EQ(dc->GetRecordCount(), 3);
+  EXPECT_EQ(NameOf(0), "Ann");
+
+  // A touched append is kept; cancelling the next one focuses the new last record.
+  dc->Append();
+  dc->SetEditValue(name, Wide("Dan"), evsValue);
+  dc->Post();
+  ASSERT_EQ(dc->GetRecordCount(), 4);
+  EXPECT_EQ(NameOf(3), "Dan");
+  dc->Append();
+  dc->SetEditValue(name, Wide("Eve"), evsValue);
+  dc->Cancel();
+  EXPECT_EQ(dc->GetRecordCount(), 4);
+  EXPECT_EQ(dc->GetFocusedRecordIndex(), 3);
+}
+
+TEST_F(CebhEditing, OneBracketGivesOneRebuildAndOneNotification) {
+  int events = 0, heard = 0, heardOther = 0;
+  dc->OnDataChanged = [&](TObject*) { ++events; };
+  int first = dc->AddDataChangedListener([&](TcxCustomDataController*) { ++heard; });
+  dc->AddDataChangedListener([&](TcxCustomDataController*) { ++heardOther; });
+  dc->Infos.clear();
+  dc->BeginUpdate();
+  dc->BeginUpdate();
+  for (int i = 0; i < 10; ++i) dc->SetValue(i % 3, age, Variant(i));
+  dc->EndUpdate();
+  EXPECT_EQ(events, 0);
+  dc->EndUpdate();
+  EXPECT_EQ(dc->Count("TcxDataChangedInfo"), 1);
+  EXPECT_EQ(events, 1);
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(heardOther, 1);
+
+  dc->RemoveDataChangedListener(first);
+  dc->SetValue(0, age, Variant(77));
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(heardOther, 2);
+
+  // A sort and a group change inside one bracket fire their events once each, at the end.
+  int sorted = 0, grouped = 0;
+  dc->OnSortingChanged = [&](TObject*) { ++sorted; };
+  dc->OnGroupingChanged = [&](TObject*) { ++grouped; };
+  dc->BeginUpdate();
+  dc->ChangeSorting(age, soDescending);
+  dc->Groups()->ChangeGroupIndex(name, 0);
+  EXPECT_EQ(sorted + grouped, 0);
+  dc->EndUpdate();
+  EXPECT_EQ(sorted, 1);
+  EXPECT_EQ(grouped, 1);
+}
+
+}  // namespace
