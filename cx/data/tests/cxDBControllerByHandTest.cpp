@@ -1,0 +1,90 @@
+// A dataset controller checked as a grid over a dataset meets it: keys and locating, changes made
+// to the dataset by other code, sorting and filtering of the loaded records.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "cx/data/tests/DBControllerFixture.h"
+#include "cx/data/tests/TestHelpers.h"
+
+TEST(DBControllerByHand, KeysFindAndLocateRecords) {
+  TDBFixture f(FiveCities());
+  f.data->Open();
+  EXPECT_EQ(f.dc->GetItemByFieldName(S("name")), f.dc->GetItem(f.name));
+  EXPECT_EQ(f.dc->GetItemByFieldName(S("NOPE")), nullptr);
+
+  int record = f.dc->FindRecordIndexByKey(Variant(4));
+  ASSERT_GE(record, 0);
+  EXPECT_EQ(f.dc->Values(record, f.id).AsInteger(), 4);
+  EXPECT_EQ(f.dc->FindRecordIndexByKey(Variant(42)), -1);
+
+  ASSERT_TRUE(f.dc->LocateByKey(Variant(3)));
+  EXPECT_EQ(f.FocusedId(), 3);
+  EXPECT_EQ(f.CurrentId(), 3);
+  EXPECT_FALSE(f.dc->LocateByKey(Variant(42)));
+  EXPECT_EQ(f.FocusedId(), 3);
+
+  TDBFixture compound(FiveCities(), "ID;NAME");
+  compound.data->Open();
+  EXPECT_EQ(compound.dc->FindRecordIndexByKey(Variant(2)), -1);
+  int boris = compound.dc->FindRecordIndexByKey(VarArrayOf({Variant(2), Variant(S("Boris"))}));
+  ASSERT_GE(boris, 0);
+  EXPECT_EQ(compound.dc->Values(boris, compound.id).AsInteger(), 2);
+  EXPECT_EQ(compound.dc->FindRecordIndexByKey(VarArrayOf({Variant(2), Variant(S("Vera"))})), -1);
+}
+
+TEST(DBControllerByHand, ChangesMadeToTheDataSetReachTheRows) {
+  TDBFixture f(FiveCities());
+  f.data->Open();
+  f.data->Append();
+  f.data->FieldByName(u"ID")->SetAsInteger(6);
+  f.data->FieldByName(u"NAME")->SetAsString(S("Egor"));
+  f.data->Post();
+  EXPECT_EQ(f.RowIds(), f.DataSetIds());
+  EXPECT_EQ(f.dc->GetRowCount(), 6);
+  EXPECT_EQ(f.FocusedId(), 6);
+
+  ASSERT_TRUE(f.data->Locate(u"ID", Variant(2), {}));
+  EXPECT_EQ(f.FocusedId(), 2);
+  f.data->Edit();
+  f.data->FieldByName(u"CITY")->SetAsString(S("Perm"));
+  f.data->Post();
+  EXPECT_EQ(StringToUtf8(f.dc->Values(f.dc->FindRecordIndexByKey(Variant(2)), f.city).AsString()), "Perm");
+
+  f.data->Delete();
+  EXPECT_EQ(f.dc->GetRowCount(), 5);
+  EXPECT_EQ(f.dc->FindRecordIndexByKey(Variant(2)), -1);
+  EXPECT_EQ(f.FocusedId(), f.CurrentId());
+}
+
+TEST(DBControllerByHand, SortingAndFilteringWorkOnTheLoadedRecords) {
+  TDBFixture f(FiveCities());
+  f.data->Open();
+  f.dc->ChangeSorting(f.name, soDescending);
+  EXPECT_EQ(f.RowIds(), (std::vector<int>{3, 4, 5, 2, 1}));
+  // A blank city sorts first.
+  f.dc->ChangeSorting(f.name, soNone);
+  f.dc->ChangeSorting(f.city, soAscending);
+  EXPECT_EQ(f.RowIds(), (std::vector<int>{3, 5, 1, 4, 2}));
+
+  f.dc->Filter()->AddItem(nullptr, f.dc->GetItem(f.city), foEqual, Variant(S("Omsk")), S("Omsk"));
+  f.dc->Filter()->SetActive(true);
+  EXPECT_EQ(f.RowIds(), (std::vector<int>{1, 4}));
+  // The dataset itself is not filtered.
+  EXPECT_EQ(f.DataSetIds().size(), 5u);
+  // Focusing a filtered row moves the dataset to it.
+  f.dc->ChangeFocusedRowIndex(1);
+  EXPECT_EQ(f.CurrentId(), 4);
+}
+
+TEST(DBControllerByHand, SmartRefreshDeletesNothingWithoutAFocusedRecord) {
+  TDBFixture f(FiveCities());
+  f.data->Open();
+  f.dc->DataModeController()->SetSmartRefresh(true);
+  f.dc->Filter()->AddItem(nullptr, f.dc->GetItem(f.id), foGreater, Variant(10), S("10"));
+  f.dc->Filter()->SetActive(true);
+  ASSERT_EQ(f.dc->GetRowCount(), 0);
+  ASSERT_EQ(f.dc->GetFocusedRowIndex(), -1);
+  f.dc->DeleteFocused();
+  EXPECT_EQ(f.DataSetIds().size(), 5u);
+}
