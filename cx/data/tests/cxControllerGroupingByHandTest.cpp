@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "cx/data/cxData.h"
 #include "cx/data/tests/ControllerFixture.h"
 #include "cx/data/tests/TestHelpers.h"
+#include "platform/rtl/FormatSettings.h"
 
 namespace {
 
@@ -29,6 +31,11 @@ class CgbhGrouping : public ::testing::Test {
     dc->OnGroupingChanged = [this](TObject*) { ++groupingChanges; };
     dc->Groups()->ChangeGroupIndex(dept, 0);
     dc->Groups()->ChangeGroupIndex(town, 1);
+  }
+  // A group row's sum as the default format writes it, with the locale's decimal separator.
+  static std::string SumText(int AWhole) {
+    std::string separator = StringToUtf8(String(1, FormatSettings().DecimalSeparator));
+    return "(SUM=" + std::to_string(AWhole) + separator + "00)";
   }
   std::vector<int> RecordsOfRow(int ARow) {
     std::vector<int> records;
@@ -134,6 +141,42 @@ TEST_F(CgbhGrouping, AFilterRebuildsTheGroupsFromThePassingRecords) {
   EXPECT_EQ(RecordsOfRow(1), (std::vector<int>{4}));
   dc->Groups()->ChangeExpanding(1, true, true);
   EXPECT_EQ(RowRecords(dc.get()), (std::vector<int>{-1, -1, -2, 4}));
+}
+
+// Summaries follow the filter, edits and regrouping without being asked again.
+TEST_F(CgbhGrouping, SummariesFollowFilterEditsAndRegrouping) {
+  TcxDataSummary* summary = dc->Summary();
+  TcxDataSummaryItem* total = summary->FooterSummaryItems()->Add();
+  total->SetItemLink(dc->GetItem(pay));
+  total->SetKind(skSum);
+  TcxDataSummaryItem* count = summary->FooterSummaryItems()->Add();
+  count->SetItemLink(dc->GetItem(pay));
+  count->SetKind(skCount);
+  TcxDataSummaryItem* groupSum = summary->DefaultGroupSummaryItems()->Add();
+  groupSum->SetItemLink(dc->GetItem(pay));
+  groupSum->SetKind(skSum);
+  EXPECT_EQ(summary->GetFooterSummaryValue(0).AsInteger(), 280);
+  EXPECT_EQ(summary->GetFooterSummaryValue(1).AsInteger(), 7);
+  // A 210, B 70.
+  EXPECT_EQ(StringToUtf8(summary->GetGroupSummaryText(0)), SumText(210));
+  EXPECT_EQ(StringToUtf8(summary->GetGroupSummaryText(1)), SumText(70));
+
+  dc->SetValue(4, pay, Variant(5));
+  EXPECT_EQ(summary->GetFooterSummaryValue(0).AsInteger(), 235);
+  EXPECT_EQ(StringToUtf8(summary->GetGroupSummaryText(1)), SumText(25));
+
+  dc->Filter()->AddItem(nullptr, dc->GetItem(pay), foGreater, Variant(35), S("35"));
+  dc->Filter()->SetActive(true);
+  EXPECT_EQ(summary->GetFooterSummaryValue(0).AsInteger(), 170);
+  EXPECT_EQ(summary->GetFooterSummaryValue(1).AsInteger(), 3);
+  EXPECT_EQ(RowRecords(dc.get()), (std::vector<int>{-1}));
+  EXPECT_EQ(StringToUtf8(summary->GetGroupSummaryText(0)), SumText(170));
+
+  // Grouped by town alone: x holds 40 and 70, y 60.
+  dc->Groups()->ChangeGroupIndex(dept, -1);
+  EXPECT_EQ(StringToUtf8(summary->GetGroupSummaryText(0)), SumText(110));
+  EXPECT_EQ(StringToUtf8(summary->GetGroupSummaryText(1)), SumText(60));
+  EXPECT_TRUE(VarIsNull(summary->GetFooterSummaryValue(2)));
 }
 
 }  // namespace
