@@ -113,4 +113,32 @@ TEST_F(CebhEditing, OneBracketGivesOneRebuildAndOneNotification) {
   EXPECT_EQ(grouped, 1);
 }
 
+// A column's filter drop-down: specials first, blanks only when a blank was seen, the limit on values.
+TEST_F(CebhEditing, FilterValueListOfAColumnWithBlanksAndALimit) {
+  auto Kinds = [](TcxFilterValueList* AList) {
+    std::vector<int> kinds;
+    for (int i = 0; i < AList->Count(); ++i) kinds.push_back(static_cast<int>(AList->Items(i).Kind));
+    return kinds;
+  };
+  const int all = fviAll, custom = fviCustom, blanks = fviBlanks, nonBlanks = fviNonBlanks, value = fviValue;
+  std::unique_ptr<TcxDataFilterValueList> list(dc->Filter()->CreateDataValueList());
+  list->Load(age);
+  EXPECT_EQ(Kinds(list.get()), (std::vector<int>{all, custom, value, value, value}));
+
+  Fill(dc.get(), {{Wide("Dan"), Null()}, {Wide("Eve"), Variant(30)}});
+  list->Load(age);
+  EXPECT_EQ(Kinds(list.get()), (std::vector<int>{all, custom, blanks, nonBlanks, value, value, value}));
+  EXPECT_EQ(list->Items(4).Value.AsInteger(), 30);
+  EXPECT_EQ(list->Items(6).Value.AsInteger(), 50);
+
+  // Records the filter hides still offer their values.
+  dc->Filter()->AddItem(nullptr, dc->GetItem(age), foEqual, Variant(40), S("40"));
+  dc->Filter()->SetActive(true);
+  ASSERT_EQ(dc->GetRowCount(), 1);
+  dc->Filter()->SetMaxValueListCount(3);
+  list->Load(age);
+  EXPECT_EQ(Kinds(list.get()), (std::vector<int>{all, custom, blanks, nonBlanks, value}));
+  EXPECT_EQ(list->Items(4).Value.AsInteger(), 30);
+}
+
 }  // namespace
