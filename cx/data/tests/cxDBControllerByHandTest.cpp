@@ -88,3 +88,34 @@ TEST(DBControllerByHand, SmartRefreshDeletesNothingWithoutAFocusedRecord) {
   f.dc->DeleteFocused();
   EXPECT_EQ(f.DataSetIds().size(), 5u);
 }
+
+namespace {
+
+std::vector<int> DbbhSelectedIds(TDBFixture& f) {
+  std::vector<int> ids;
+  for (int i = 0; i < f.dc->GetSelectedCount(); ++i)
+    ids.push_back(f.dc->Values(f.dc->GetRowRecordIndex(f.dc->GetSelectedRowIndex(i)), f.id).AsInteger());
+  return ids;
+}
+
+}  // namespace
+
+// A reload of every record keeps the selected rows: by key where keys are set, by position without.
+TEST(DBControllerByHand, AFullReloadKeepsTheSelection) {
+  for (const char* keys : {"ID", ""}) {
+    TDBFixture f(FiveCities(), keys);
+    f.data->Open();
+    f.dc->SetMultiSelect(true);
+    f.dc->ChangeRowSelection(0, true);
+    f.dc->ChangeRowSelection(2, true);
+    f.dc->ChangeRowSelection(4, true);
+    ASSERT_EQ(DbbhSelectedIds(f), (std::vector<int>{1, 3, 5})) << keys;
+    ASSERT_TRUE(f.data->Locate(u"ID", Variant(3), {}));
+    f.data->Delete();
+    if (*keys)
+      EXPECT_EQ(DbbhSelectedIds(f), (std::vector<int>{1, 5}));
+    else
+      for (int i = 0; i < f.dc->GetSelectedCount(); ++i) EXPECT_LT(f.dc->GetSelectedRowIndex(i), 4);
+    EXPECT_EQ(f.RowIds(), (std::vector<int>{1, 2, 4, 5})) << keys;
+  }
+}
