@@ -141,4 +141,32 @@ TEST_F(CebhEditing, FilterValueListOfAColumnWithBlanksAndALimit) {
   EXPECT_EQ(list->Items(4).Value.AsInteger(), 30);
 }
 
+// A filter copied into another controller with the same items filters it the same way.
+TEST_F(CebhEditing, AFilterCopiedToAnotherControllerFiltersAlike) {
+  TcxFilterCriteriaItemList* group = dc->Filter()->Root()->AddItemList(fgkOr);
+  group->AddItem(dc->GetItem(age), foGreater, Variant(45), S("45"));
+  group->AddItem(dc->GetItem(name), foEqual, Wide("Ann"), S("Ann"));
+  dc->Filter()->SetActive(true);
+  EXPECT_EQ(RowRecords(dc.get()), (std::vector<int>{0, 2}));
+
+  auto other = cxCreateDataController<TTestController>(nullptr);
+  other->AddColumn("Name", TcxWideStringValueType::Class());
+  other->AddColumn("Age", TcxIntegerValueType::Class());
+  Fill(other.get(), {{Wide("Cid"), Variant(50)}, {Wide("Ann"), Variant(10)}, {Wide("Bob"), Variant(20)}});
+  other->SetFilter(dc->Filter());
+  EXPECT_EQ(StringToUtf8(other->Filter()->FilterText()), StringToUtf8(dc->Filter()->FilterText()));
+  EXPECT_EQ(RowRecords(other.get()), (std::vector<int>{0, 1}));
+}
+
+// Rows that a new filter hides leave the selection.
+TEST_F(CebhEditing, FilteringRowsAwayClearsTheSelection) {
+  dc->SetMultiSelect(true);
+  dc->ChangeRowSelection(0, true);
+  dc->ChangeRowSelection(2, true);
+  dc->Filter()->AddItem(nullptr, dc->GetItem(age), foLess, Variant(45), S("45"));
+  dc->Filter()->SetActive(true);
+  EXPECT_EQ(dc->GetRowCount(), 2);
+  EXPECT_EQ(dc->GetSelectedCount(), 0);
+}
+
 }  // namespace
