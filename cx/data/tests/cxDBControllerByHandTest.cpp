@@ -2,6 +2,7 @@
 // to the dataset by other code, sorting and filtering of the loaded records.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "cx/data/tests/DBControllerFixture.h"
@@ -118,4 +119,62 @@ TEST(DBControllerByHand, AFullReloadKeepsTheSelection) {
       for (int i = 0; i < f.dc->GetSelectedCount(); ++i) EXPECT_LT(f.dc->GetSelectedRowIndex(i), 4);
     EXPECT_EQ(f.RowIds(), (std::vector<int>{1, 2, 4, 5})) << keys;
   }
+}
+
+namespace {
+
+struct TDbbhCloneLink : public TObject {
+  std::unique_ptr<TTestController> Controller;
+};
+
+// A dataset master whose detail clones are plain controllers: enough to see which master records
+// keep their details open.
+class TDbbhMaster : public TTestDBController {
+ public:
+  using TTestDBController::TTestDBController;
+  ~TDbbhMaster() override { BeforeDestruction(); }
+  TObject* CreateDetailLinkObject(TcxCustomDataRelation* ARelation, int ARecordIndex) override {
+    auto* link = new TDbbhCloneLink;
+    link->Controller = cxCreateDataController<TTestController>(nullptr);
+    link->Controller->SetMasterRelation(ARelation, ARecordIndex);
+    return link;
+  }
+  TcxCustomDataController* GetDetailDataControllerByLinkObject(TObject* ALinkObject) override {
+    return ALinkObject ? static_cast<TDbbhCloneLink*>(ALinkObject)->Controller.get() : nullptr;
+  }
+};
+
+}  // namespace
+
+// A full reload opens the details of the same master records again, found by key.
+TEST(DBControllerByHand, AFullReloadKeepsDetailsOpenByKey) {
+  TComponent owner(nullptr);
+  auto* data = new TMemoryDataSet(&owner);
+  data->AddFieldDef(u"ID", ftInteger);
+  for (int id = 1; id <= 5; ++id) data->AddRow({id});
+  auto* source = new TDataSource(&owner);
+  source->SetDataSet(data);
+  auto master = cxCreateDataController<TDbbhMaster>(nullptr);
+  int id = master->AddColumn("ID");
+  master->SetKeyFieldNames(u"ID");
+  master->SetDataSource(source);
+  auto pattern = cxCreateDataController<TTestController>(nullptr);
+  TTestItem level(99, u"Courses");
+  pattern->LinkToRelation(master->GetRelations()->Add(&level), true);
+  data->Open();
+
+  auto ExpandedIds = [&] {
+    std::vector<int> ids;
+    for (int r = 0; r < master->GetRecordCount(); ++r)
+      if (master->GetDetailExpanding(r)) ids.push_back(master->Values(r, id).AsInteger());
+    return ids;
+  };
+  master->ChangeDetailExpanding(master->FindRecordIndexByKey(Variant(2)), true);
+  master->ChangeDetailExpanding(master->FindRecordIndexByKey(Variant(5)), true);
+  ASSERT_EQ(ExpandedIds(), (std::vector<int>{2, 5}));
+  ASSERT_TRUE(data->Locate(u"ID", Variant(3), {}));
+  data->Delete();
+  EXPECT_EQ(master->GetRecordCount(), 4);
+  EXPECT_EQ(ExpandedIds(), (std::vector<int>{2, 5}));
+  master.reset();
 }
