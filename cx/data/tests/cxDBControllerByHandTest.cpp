@@ -178,3 +178,29 @@ TEST(DBControllerByHand, AFullReloadKeepsDetailsOpenByKey) {
   EXPECT_EQ(ExpandedIds(), (std::vector<int>{2, 5}));
   master.reset();
 }
+
+// In grid mode only a window of records is loaded: the drop-down offers the special entries alone and
+// footer summaries are not computed from the window.
+TEST(DBControllerByHand, GridModeOffersNoValuesAndNoFooterTotals) {
+  TDBFixture f(FiveCities());
+  f.dc->DataModeController()->SetGridMode(true);
+  f.dc->DataModeController()->SetGridModeBufferCount(2);
+  f.data->Open();
+  ASSERT_TRUE(f.dc->IsGridMode());
+  std::unique_ptr<TcxDataFilterValueList> list(f.dc->Filter()->CreateDataValueList());
+  list->Load(f.city);
+  ASSERT_EQ(list->Count(), 4);
+  EXPECT_EQ(list->Items(0).Kind, fviAll);
+  EXPECT_EQ(list->Items(1).Kind, fviCustom);
+  EXPECT_EQ(list->Items(2).Kind, fviBlanks);
+  EXPECT_EQ(list->Items(3).Kind, fviNonBlanks);
+
+  TcxDataSummaryItem* count = f.dc->Summary()->FooterSummaryItems()->Add();
+  count->SetItemLink(f.dc->GetItem(f.id));
+  count->SetKind(skCount);
+  TcxDataSummaryItem* total = f.dc->Summary()->FooterSummaryItems()->Add();
+  total->SetItemLink(f.dc->GetItem(f.id));
+  total->SetKind(skSum);
+  EXPECT_EQ(f.dc->Summary()->GetFooterSummaryValue(0).AsInteger(), 0);
+  EXPECT_TRUE(VarIsNull(f.dc->Summary()->GetFooterSummaryValue(1)));
+}
