@@ -233,3 +233,40 @@ TEST(FilterCriteriaByHand, StreamsOfBothLayoutsRead) {
   target.WriteData(&again);
   EXPECT_EQ(Hex(StreamBytes(again)), Hex(StreamBytes(written)));
 }
+
+TEST(FilterCriteriaByHand, AssignCopiesSettingsAndTreeAndRestoreDefaultsKeepsLimits) {
+  TTestCriteria source;
+  source.SetOptions({fcoCaseInsensitive, fcoSoftNull});
+  source.SetPercentWildcard(u'*');
+  source.SetMaxValueListCount(7);
+  source.SetDateTimeFormat(S("yyyy"));
+  source.Root()->SetBoolOperatorKind(fgkOr);
+  source.AddItem(nullptr, source.Name(), foEqual, Ansi("abc"), S("abc"));
+  source.AddItem(nullptr, source.Age(), foLess, Variant(3), S("3"));
+
+  TTestCriteria target;
+  target.AddItem(nullptr, target.F(), foEqual, Variant(1), S("1"));
+  // The change handler is copied too, so the one notification reaches the source's handler.
+  int before = target.Notifications, sourceBefore = source.Notifications;
+  target.Assign(&source);
+  EXPECT_EQ(target.Notifications, before);
+  EXPECT_EQ(source.Notifications, sourceBefore + 1);
+  EXPECT_EQ(FcbhText(target.FilterText()), "(Name = 'abc') OR (Age < 3)");
+  EXPECT_TRUE(target.Options() == (TcxFilterCriteriaOptions{fcoCaseInsensitive, fcoSoftNull}));
+  EXPECT_EQ(target.PercentWildcard(), u'*');
+  EXPECT_EQ(target.MaxValueListCount(), 7);
+  target.SetRecord(target.Name(), Ansi("ABC"));
+  target.SetRecord(target.Age(), Variant(9));
+  EXPECT_TRUE(target.Satisfies());
+  // The copy holds its own conditions.
+  source.Clear();
+  EXPECT_EQ(target.Root()->Count(), 2);
+
+  target.RestoreDefaults();
+  EXPECT_TRUE(target.Options() == TcxFilterCriteriaOptions{});
+  EXPECT_EQ(target.PercentWildcard(), u'%');
+  EXPECT_EQ(target.UnderscoreWildcard(), u'_');
+  EXPECT_EQ(target.MaxValueListCount(), 7);
+  EXPECT_EQ(FcbhText(target.DateTimeFormat()), "yyyy");
+  EXPECT_FALSE(target.Satisfies());
+}
