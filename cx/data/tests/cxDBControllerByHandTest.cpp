@@ -204,3 +204,23 @@ TEST(DBControllerByHand, GridModeOffersNoValuesAndNoFooterTotals) {
   EXPECT_EQ(f.dc->Summary()->GetFooterSummaryValue(0).AsInteger(), 0);
   EXPECT_TRUE(VarIsNull(f.dc->Summary()->GetFooterSummaryValue(1)));
 }
+
+// A dataset change inside an update bracket is read when the last bracket closes.
+TEST(DBControllerByHand, AReloadAskedForWhileLockedRunsAtTheEnd) {
+  TDBFixture f(FiveCities());
+  f.data->Open();
+  int changes = 0;
+  f.dc->OnDataChanged = [&](TObject*) { ++changes; };
+  f.dc->BeginUpdate();
+  f.dc->BeginUpdate();
+  f.data->Append();
+  f.data->FieldByName(u"ID")->SetAsInteger(6);
+  f.data->Post();
+  f.dc->EndUpdate();
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(f.dc->GetRowCount(), 5);
+  f.dc->EndUpdate();
+  EXPECT_EQ(f.dc->GetRowCount(), 6);
+  EXPECT_EQ(f.RowIds(), f.DataSetIds());
+  EXPECT_GE(changes, 1);
+}
