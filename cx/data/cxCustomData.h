@@ -655,6 +655,9 @@ class TcxCustomDataControllerInfo : public TObject {
   int FindGroupPositionPublic(int AValuesRecord, int ALevelCount) {
     return FindGroupPosition(AValuesRecord, ALevelCount);
   }
+  // Saves the group rows' expanded and selected states (dessExpanded, dessSelected) now, from the
+  // records as they are; a rebuild asking for the same states keeps them.
+  void SaveStates(Byte AFlags);
 
  protected:
   void LoadRecordList();

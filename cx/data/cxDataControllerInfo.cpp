@@ -431,6 +431,11 @@ void TcxCustomDataControllerInfo::SaveStates() {
     if (selection_->GetCount() > 0 && (changes_ & (dcicLoad | dcicGrouping | dcicSorting | dcicExpanding)))
       flags |= dessSelected;
   }
+  SaveStates(flags);
+}
+
+void TcxCustomDataControllerInfo::SaveStates(Byte AFlags) {
+  Byte flags = AFlags;
   if (flags == expandingInfos_->SaveStates) return;
   bool mismatch =
       dataGroups_->GetLevelCount() != groupingFieldList_->Count() || dataController_->GetRecordCount() == 0;

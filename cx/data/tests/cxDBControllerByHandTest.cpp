@@ -224,3 +224,23 @@ TEST(DBControllerByHand, AReloadAskedForWhileLockedRunsAtTheEnd) {
   EXPECT_EQ(f.RowIds(), f.DataSetIds());
   EXPECT_GE(changes, 1);
 }
+
+// Grouped by city and fully expanded, the groups stay open and a selected record stays selected
+// across a reload that shifted the records.
+TEST(DBControllerByHand, AGroupedReloadKeepsTheSelectedRecord) {
+  TDBFixture f(FiveCities());
+  f.data->Open();
+  f.dc->Groups()->ChangeGroupIndex(f.city, 0);
+  for (int row = f.dc->GetRowCount() - 1; row >= 0; --row) f.dc->Groups()->ChangeExpanding(row, true, true);
+  f.dc->SetMultiSelect(true);
+  int row = f.dc->GetRowIndexByRecordIndex(f.dc->FindRecordIndexByKey(Variant(5)), false);
+  ASSERT_GE(row, 0);
+  f.dc->ChangeRowSelection(row, true);
+  ASSERT_EQ(DbbhSelectedIds(f), (std::vector<int>{5}));
+  ASSERT_TRUE(f.data->Locate(u"ID", Variant(1), {}));
+  f.data->Delete();
+  EXPECT_EQ(f.dc->GetRecordCount(), 4);
+  // Tver, blank, Omsk and Kursk, each still expanded.
+  EXPECT_EQ(f.dc->GetRowCount(), 8);
+  EXPECT_EQ(DbbhSelectedIds(f), (std::vector<int>{5}));
+}
