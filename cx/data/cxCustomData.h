@@ -655,15 +655,16 @@ class TcxCustomDataControllerInfo : public TObject {
   int FindGroupPositionPublic(int AValuesRecord, int ALevelCount) {
     return FindGroupPosition(AValuesRecord, ALevelCount);
   }
-  // Saves the group rows' expanded and selected states (dessExpanded, dessSelected) now, from the
-  // records as they are; a rebuild asking for the same states keeps them.
-  void SaveStates(Byte AFlags);
+  // Saves the group rows' expanded and selected states now, while the records are still those the
+  // groups were built from (a reload is about to replace them); the next rebuild keeps them.
+  void SaveStatesBeforeReload();
 
  protected:
   void LoadRecordList();
   void FilterRecords();
   void BuildGroups();
   void SaveStates();
+  void SaveStates(Byte AFlags);
   void RestoreExpanding();
   void RestoreFocus();
   void RefocusAfterCollapse();
@@ -706,6 +707,7 @@ class TcxCustomDataControllerInfo : public TObject {
   // Indexes of the deepest-level groups, in record-list order.
   std::vector<int> deepest_;
   bool updating_ = false;
+  bool statesSavedBeforeReload_ = false;
 };
 
 // ---------------------------------------------------------------------------------------------

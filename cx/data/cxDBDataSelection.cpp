@@ -378,9 +378,6 @@ void TcxSelectedKeys::Save() {
     if (entry.Level < 0 || entry.RecordIndex >= controller_->GetRecordCount()) continue;
     entries_.push_back(TEntry{controller_->GetRecordKeyValues(entry.RecordIndex), entry.Level, nullptr});
   }
-  // The group rows' states are read while the records are still those the groups were built from:
-  // after the load a record index may name another record.
-  controller_->DataControllerInfo()->SaveStates(dessExpanded | dessSelected);
 }
 
 // The data rows are selected again by key, not by their old positions in the selection: the load

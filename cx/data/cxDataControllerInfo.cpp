@@ -424,7 +424,17 @@ void TcxCustomDataControllerInfo::WalkVisibleGroups(bool ASaveCollapsed, F&& AVi
   }
 }
 
+void TcxCustomDataControllerInfo::SaveStatesBeforeReload() {
+  if (!dataController_->GetOptions().Contains(dcoSaveExpanding)) return;
+  SaveStates(dessExpanded | dessSelected);
+  statesSavedBeforeReload_ = true;
+}
+
 void TcxCustomDataControllerInfo::SaveStates() {
+  if (statesSavedBeforeReload_) {
+    statesSavedBeforeReload_ = false;
+    return;
+  }
   Byte flags = 0;
   if (dataController_->GetOptions().Contains(dcoSaveExpanding)) {
     if (changes_ & (dcicLoad | dcicGrouping)) flags |= dessExpanded;

@@ -244,3 +244,14 @@ TEST(DBControllerByHand, AGroupedReloadKeepsTheSelectedRecord) {
   EXPECT_EQ(f.dc->GetRowCount(), 8);
   EXPECT_EQ(DbbhSelectedIds(f), (std::vector<int>{5}));
 }
+
+TEST(DBControllerByHand, AGroupedReloadKeepsTheGroupsOpen) {
+  // Without a selection as well: the group states do not ride on the selection's save.
+  TDBFixture f(FiveCities());
+  f.data->Open();
+  f.dc->Groups()->ChangeGroupIndex(f.city, 0);
+  for (int row = f.dc->GetRowCount() - 1; row >= 0; --row) f.dc->Groups()->ChangeExpanding(row, true, true);
+  ASSERT_TRUE(f.data->Locate(u"ID", Variant(1), {}));
+  f.data->Delete();
+  EXPECT_EQ(f.dc->GetRowCount(), 8);
+}
