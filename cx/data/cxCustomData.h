@@ -657,12 +657,16 @@ class TcxCustomDataControllerInfo : public TObject {
   int FindGroupPositionPublic(int AValuesRecord, int ALevelCount) {
     return FindGroupPosition(AValuesRecord, ALevelCount);
   }
+  // Saves the group rows' expanded and selected states now, while the records are still those the
+  // groups were built from (a reload is about to replace them); the next rebuild keeps them.
+  void SaveStatesBeforeReload();
 
  protected:
   void LoadRecordList();
   void FilterRecords();
   void BuildGroups();
   void SaveStates();
+  void SaveStates(Byte AFlags);
   void RestoreExpanding();
   void RestoreFocus();
   void RefocusAfterCollapse();
@@ -705,6 +709,7 @@ class TcxCustomDataControllerInfo : public TObject {
   // Indexes of the deepest-level groups, in record-list order.
   std::vector<int> deepest_;
   bool updating_ = false;
+  bool statesSavedBeforeReload_ = false;
 };
 
 // ---------------------------------------------------------------------------------------------

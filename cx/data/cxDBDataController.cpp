@@ -371,6 +371,9 @@ bool TcxDBDataController::IncrementalSearch(const String& AText, bool AForward, 
 void TcxDBDataController::LoadData() {
   TcxSaveObject saved;
   saved.Save(this);
+  // The group rows' states are read while the records are still those the groups were built from:
+  // after the load a record index may name another record.
+  DataControllerInfo()->SaveStatesBeforeReload();
   TcxCustomDataController::LoadData();
   saved.Restore(this);
   DBProvider()->RefreshAfterCancel = false;

@@ -370,30 +370,30 @@ void TcxDetailKeys::Restore() {
   }
 }
 
+// Each entry keeps the key values and the level of a selected data row.
 void TcxSelectedKeys::Save() {
   TcxDataSelection* selection = controller_->DataControllerInfo()->Selection();
   for (int i = 0; i < selection->GetCount(); ++i) {
     const TcxDataSelectionEntry& entry = selection->GetEntry(i);
     if (entry.Level < 0 || entry.RecordIndex >= controller_->GetRecordCount()) continue;
-    entries_.push_back(TEntry{controller_->GetRecordKeyValues(entry.RecordIndex), i, nullptr});
+    entries_.push_back(TEntry{controller_->GetRecordKeyValues(entry.RecordIndex), entry.Level, nullptr});
   }
 }
 
+// The data rows are selected again by key, not by their old positions in the selection: the load
+// has already dropped the entries of record indexes past the new record count, so a record that
+// moved up (one before it was deleted) would otherwise lose its selection. Records whose key
+// disappeared leave the selection; group rows stay as they are. The rebuild that follows the load
+// gives the entries their rows.
 void TcxSelectedKeys::Restore() {
-  TcxDataSelection* selection = controller_->DataControllerInfo()->Selection();
-  if (selection->GetCount() == 0) return;
+  std::vector<TcxDataSelectionEntry>& selected = controller_->DataControllerInfo()->Selection()->Entries();
+  std::erase_if(selected, [](const TcxDataSelectionEntry& AEntry) { return AEntry.Level >= 0; });
   for (int record = 0; record < controller_->GetRecordCount() && !entries_.empty(); ++record) {
     int index;
     if (!FindRecordKey(record, index)) continue;
-    int position = entries_[static_cast<size_t>(index)].Index;
-    if (position < selection->GetCount()) selection->GetEntry(position).RecordIndex = record;
+    selected.push_back(TcxDataSelectionEntry{entries_[static_cast<size_t>(index)].Index, record, -1});
     entries_.erase(entries_.begin() + index);
   }
-  // Records whose key disappeared leave the selection.
-  for (const TEntry& entry : entries_)
-    if (entry.Index < selection->GetCount()) selection->GetEntry(entry.Index).RecordIndex = -1;
-  for (int i = selection->GetCount(); i-- > 0;)
-    if (selection->GetEntry(i).RecordIndex == -1) selection->Delete(i);
 }
 
 void TcxSaveObject::Save(TcxDBDataController* AController) {

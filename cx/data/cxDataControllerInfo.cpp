@@ -424,13 +424,28 @@ void TcxCustomDataControllerInfo::WalkVisibleGroups(bool ASaveCollapsed, F&& AVi
   }
 }
 
+void TcxCustomDataControllerInfo::SaveStatesBeforeReload() {
+  if (!dataController_->GetOptions().Contains(dcoSaveExpanding)) return;
+  SaveStates(dessExpanded | dessSelected);
+  statesSavedBeforeReload_ = true;
+}
+
 void TcxCustomDataControllerInfo::SaveStates() {
+  if (statesSavedBeforeReload_) {
+    statesSavedBeforeReload_ = false;
+    return;
+  }
   Byte flags = 0;
   if (dataController_->GetOptions().Contains(dcoSaveExpanding)) {
     if (changes_ & (dcicLoad | dcicGrouping)) flags |= dessExpanded;
     if (selection_->GetCount() > 0 && (changes_ & (dcicLoad | dcicGrouping | dcicSorting | dcicExpanding)))
       flags |= dessSelected;
   }
+  SaveStates(flags);
+}
+
+void TcxCustomDataControllerInfo::SaveStates(Byte AFlags) {
+  Byte flags = AFlags;
   if (flags == expandingInfos_->SaveStates) return;
   bool mismatch =
       dataGroups_->GetLevelCount() != groupingFieldList_->Count() || dataController_->GetRecordCount() == 0;
