@@ -10,6 +10,7 @@
 #include "cx/grid/cxGridTableRows.h"
 #include "cx/grid/cxGridTableView.h"
 #include "cx/foundation/cxControls.h"
+#include "platform/forms/Timers.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/win/Input.h"
 
@@ -19,6 +20,9 @@ TRENVIK_IMPLEMENT_CLASS(TcxGridTableController)
 namespace {
 
 constexpr int kHorzScrollStep = 10;
+// A dragged header scrolls the columns from this close to the rows' side edges, this often.
+constexpr int kHeaderDragScrollZone = 15;
+constexpr Cardinal kHeaderDragScrollInterval = 35;
 constexpr int kCustomizationFormWidth = 180;
 constexpr int kCustomizationFormHeight = 300;
 
@@ -388,6 +392,7 @@ void TcxGridTableController::CancelMode() {
 }
 
 void TcxGridTableController::EndDragAndDrop(bool Accepted) {
+  SetHeaderDragScrollDirection(gsdNone);
   SetPressedColumn(nullptr);
   inherited::EndDragAndDrop(Accepted);
 }
@@ -434,3 +439,46 @@ void TcxGridTableController::SetCustomization(bool Value) {
 void TcxGridTableController::CustomizationFormDestroyed() {
   if (!destroying_) SetCustomization(false);
 }
+
+void TcxGridTableController::SetHeaderDragScrollPoint(POINT AClientPoint) {
+  TcxGridScrollDirection direction = gsdNone;
+  if (IcxGridColumnsLayout* layout = ColumnsLayout()) {
+    // The columns' side edges, over the whole height of the site: the header lies above the rows.
+    RECT client = layout->ClientBounds();
+    const RECT site = Site()->ClientRect();
+    client.top = site.top;
+    client.bottom = site.bottom;
+    if (PtInRect(&client, AClientPoint)) {
+      if (AClientPoint.x < client.left + kHeaderDragScrollZone)
+        direction = gsdLeft;
+      else if (AClientPoint.x >= client.right - kHeaderDragScrollZone)
+        direction = gsdRight;
+    }
+  }
+  SetHeaderDragScrollDirection(direction);
+}
+
+void TcxGridTableController::SetHeaderDragScrollDirection(TcxGridScrollDirection AValue) {
+  if (headerDragScrollDirection_ == AValue) return;
+  headerDragScrollDirection_ = AValue;
+  headerDragScrollTimer_.reset();
+  if (AValue == gsdNone) return;
+  headerDragScrollTimer_ = std::make_unique<TTimer>(nullptr);
+  headerDragScrollTimer_->SetInterval(kHeaderDragScrollInterval);
+  headerDragScrollTimer_->OnTimer = [this](TObject*) { HeaderDragScrollTimer(); };
+}
+
+void TcxGridTableController::HeaderDragScrollTimer() {
+  int leftPos = leftPos_ + (headerDragScrollDirection_ == gsdLeft ? -kHorzScrollStep : kHorzScrollStep);
+  CheckLeftPos(leftPos);
+  if (leftPos == leftPos_) return;
+  SetLeftPos(leftPos);
+  // The paint hides and shows the dragged image; the move again at the same point lets the drop
+  // place follow the scrolled columns.
+  TcxGridSite* site = Site();
+  site->Update();
+  if (site->DragAndDropState() != dndDragging) return;
+  bool accepted = false;
+  site->DragAndDrop(site->ScreenToClient(cxGetMouseCursorPos()), accepted);
+}
+

@@ -81,6 +81,10 @@ class TcxGridTableController : public TcxCustomGridTableController {
   virtual bool IsColumnFixedDuringSizing(TcxGridColumn* AColumn);
   // The customization form's place: 180 x 300 at the grid's bottom-right corner, on the screen.
   RECT GetCustomizationFormBounds();
+  // While a header is dragged: the columns scroll every 35 ms while AClientPoint lies within 15
+  // pixels of the rows' left or right edge; elsewhere they stop.
+  void SetHeaderDragScrollPoint(POINT AClientPoint);
+  TcxGridScrollDirection HeaderDragScrollDirection() const { return headerDragScrollDirection_; }
 
   bool AcceptsHitTest(TcxCustomGridHitTest* AHitTest) override;
   TcxWheelScrollKind GetMouseWheelScrollingKind() override { return wskVertical; }
@@ -118,6 +122,8 @@ class TcxGridTableController : public TcxCustomGridTableController {
   bool FocusTopRecord();
   bool HasRecordAbove();
   void InvalidateColumnHeader(TcxGridColumn* AColumn);
+  void SetHeaderDragScrollDirection(TcxGridScrollDirection AValue);
+  void HeaderDragScrollTimer();
 
   // The table view information seen through the layout interfaces, made for the view information
   // in use.
@@ -132,4 +138,6 @@ class TcxGridTableController : public TcxCustomGridTableController {
   TcxGridColumn* movingColumn_ = nullptr;
   POINT mouseDownPos_{0, 0};
   bool destroying_ = false;
+  TcxGridScrollDirection headerDragScrollDirection_ = gsdNone;
+  std::unique_ptr<TTimer> headerDragScrollTimer_;
 };

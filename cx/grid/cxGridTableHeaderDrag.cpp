@@ -211,6 +211,7 @@ void TcxCustomGridMovingObject::DragAndDrop(POINT P, bool& AAccepted) {
     HideImage();
     ShowImage(screen);
   }
+  TableController()->SetHeaderDragScrollPoint(P);
 }
 
 void TcxCustomGridMovingObject::EndDragAndDrop(bool AAccepted) {
