@@ -250,6 +250,13 @@ void TcxCustomButton::WndProc(TMessage& Message) {
     case WM_LBUTTONUP:
       dropDownPending_ = false;
       break;
+    case CM_WANTSPECIALKEY:
+      // Without this the form would take Shift+Up/Down as focus moves before KeyDown hears them.
+      if (IsDropDownKey(static_cast<WORD>(Message.WParam), KeyDataToShiftState(static_cast<LONG>(Message.LParam)))) {
+        Message.Result = 1;
+        return;
+      }
+      break;
     default:
       break;
   }
@@ -393,9 +400,13 @@ void TcxCustomButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, i
   if (kind_ == cxbkDropDown || InArrowPart(X)) RequestDropDown();
 }
 
+bool TcxCustomButton::IsDropDownKey(WORD AKey, TShiftState AShift) const {
+  return kind_ == cxbkDropDownButton && (AKey == VK_UP || AKey == VK_DOWN) &&
+         (AShift.Contains(ssAlt) || AShift.Contains(ssShift));
+}
+
 void TcxCustomButton::KeyDown(WORD& Key, TShiftState Shift) {
-  if (kind_ == cxbkDropDownButton && (Key == VK_UP || Key == VK_DOWN) &&
-      (Shift.Contains(ssAlt) || Shift.Contains(ssShift))) {
+  if (IsDropDownKey(Key, Shift)) {
     if (!menuShowing_) RequestDropDown();
     Key = 0;
     return;

@@ -135,6 +135,8 @@ class TcxCustomButton : public TButton, public IcxMouseTrackingCaller {
   bool IsCursorOverButton();
   bool InArrowPart(int X) const { return X >= Width() - cxDropDownButtonWidth; }
   void RequestDropDown();
+  // Up or Down with Alt or Shift on a drop-down button: opens its menu.
+  bool IsDropDownKey(WORD AKey, TShiftState AShift) const;
 
   bool pressed_ = false;
   bool focusedLook_ = false;
