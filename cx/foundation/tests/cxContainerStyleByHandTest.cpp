@@ -46,16 +46,17 @@ TEST_F(CxContainerStyleByHand, AControllersLookReachesEveryShownContainerAttache
   EXPECT_EQ(boxes[1]->LookAndFeel()->Kind(), lfFlat);
 
   // Freed, the controller leaves its styles on their own, following the program's root look again.
-  controller->Style()->LookAndFeel()->SetKind(lfUltraFlat);
-  ASSERT_EQ(boxes[0]->LookAndFeel()->Kind(), lfUltraFlat);
+  const TcxLookAndFeelKind rootKind = TcxCustomContainerStyle(form, true).LookAndFeel()->Kind();
+  const TcxLookAndFeelKind other = rootKind == lfFlat ? lfStandard : lfFlat;
+  controller->Style()->LookAndFeel()->SetKind(other);
+  ASSERT_EQ(boxes[0]->LookAndFeel()->Kind(), other);
   controller.reset();
   TcxCustomContainerStyle fresh(form, true);
   for (TcxContainer* c : boxes) {
     EXPECT_EQ(c->Style()->StyleController(), nullptr);
     EXPECT_EQ(c->Style()->LookAndFeel()->MasterLookAndFeel(), fresh.LookAndFeel()->MasterLookAndFeel());
   }
-  ASSERT_NE(fresh.LookAndFeel()->Kind(), lfUltraFlat);
-  EXPECT_EQ(boxes[0]->LookAndFeel()->Kind(), fresh.LookAndFeel()->Kind());
+  EXPECT_EQ(boxes[0]->LookAndFeel()->Kind(), rootKind);
   boxes[0]->Style()->SetBorderColor(clRed);  // still works
 }
 
