@@ -2,8 +2,12 @@
 // keys that open the drop-down menu, and what reaches OnClick.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "cx/foundation/cxButtons.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
+#include "cx/foundation/tests/cxFoundationTestUtil.h"
 #include "platform/display/testing/CheckedScreens.h"
 
 namespace {
@@ -156,6 +160,41 @@ TEST_F(CxButtonByHand, SpaceOnADropDownOpensTheMenuAndOnAStandardOwnerDrawnButto
   EXPECT_TRUE(MenuShowsOn(b, [] { Key(VK_SPACE); }));
   EXPECT_EQ(clicks, 1) << "a drop-down kind opens its menu instead of clicking";
   EXPECT_FALSE(b->DropDownPending());
+}
+
+TEST_F(CxButtonByHand, TheFocusRectangleIsDrawnOnTheContentBoundsExceptWhileTheMenuIsOpen) {
+  TcxButton* b = ShowButton();
+  b->SetCaption(u"");
+  MakeDropDown(b, cxbkDropDownButton);
+  b->SetFocus();
+  Pump();
+  TTestCanvas measure(10, 10);
+  const RECT main{0, 0, b->Width() - cxDropDownButtonWidth + 2, b->Height()};
+  const RECT content = b->GetPainterClass()->GetButtonContentBounds(measure.Cx(), main);
+  // The content rectangle's top row, which the dotted focus rectangle runs along.
+  const auto topRow = [&] {
+    std::vector<TColor> row;
+    for (int x = content.left; x < content.right; ++x) row.push_back(ScreenPixel(b, x, content.top));
+    return row;
+  };
+  const std::vector<TColor> focused = topRow();
+  std::vector<TColor> whileOpen;
+  SetMessagePumpHook([&] {
+    if (whileOpen.empty() && b->MenuShowing()) {
+      whileOpen = topRow();
+      SimulateKeyPress(VK_ESCAPE);
+    }
+  });
+  Key(VK_DOWN, 4);
+  Advance(50);
+  EndScript();
+  ASSERT_EQ(whileOpen.size(), focused.size());
+  const TColor face = whileOpen.front();
+  EXPECT_EQ(std::count(whileOpen.begin(), whileOpen.end(), face), static_cast<long>(whileOpen.size()))
+      << "no focus rectangle while the menu is open";
+  EXPECT_GT(std::count_if(focused.begin(), focused.end(), [&](TColor c) { return c != face; }), 10)
+      << "a dotted focus rectangle otherwise";
+  EXPECT_EQ(topRow(), focused) << "and again once the menu has closed";
 }
 
 }  // namespace
