@@ -101,4 +101,34 @@ TEST_F(CxPopupByHand, AModalResultEndsTheLoopUnlessTheCloseQueryRefuses) {
   EXPECT_EQ(events, "showing showed query query closing closed ");
 }
 
+TEST_F(CxPopupByHand, EscWhileThePopupHoldsTheMouseOnlyLetsTheMouseGo) {
+  ShowOwner();
+  auto popup = std::make_unique<TcxCustomPopupWindow>(owner_);
+  auto* child = Add<TEdit>(popup.get(), 0, 0, 80, 24);
+  popup->SetOwnerParent(owner_);
+  popup->SetOwnerBounds({0, 0, owner_->Width(), owner_->Height()});
+  std::string keysAtChild;
+  child->OnKeyDown = [&](TObject*, WORD& Key, TShiftState) { keysAtChild += std::to_string(Key) + " "; };
+  bool focusedInLoop = false, shownAfterEsc = false;
+  HWND captureAfterEsc = reinterpret_cast<HWND>(1);
+  ScriptModalLoop({{10,
+                    [&] {
+                      focusedInLoop = child->Focused();
+                      SetCapture(popup->Handle());
+                      SimulateKeyPress(VK_ESCAPE);
+                    }},
+                   {60,
+                    [&] {
+                      shownAfterEsc = popup->IsPopupShown();
+                      captureAfterEsc = GetCapture();
+                      popup->ClosePopup();
+                    }}});
+  popup->Popup(nullptr);
+  EndScript();
+  EXPECT_TRUE(focusedInLoop) << "the first tab stop of the pop-up takes the focus";
+  EXPECT_TRUE(shownAfterEsc);
+  EXPECT_EQ(captureAfterEsc, nullptr);
+  EXPECT_EQ(keysAtChild, "") << "the Esc that let the mouse go goes no further";
+}
+
 }  // namespace
