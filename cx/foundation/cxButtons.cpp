@@ -1,7 +1,9 @@
 #include "cx/foundation/cxButtons.h"
 #include "platform/rtl/ScopeExit.h"
 
+#include "platform/forms/ActnList.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/ImgList.h"
 #include "platform/forms/ScreenCanvas.h"
 #include "platform/forms/native/ButtonControls.h"
 #include "platform/forms/native/Notify.h"
@@ -162,6 +164,19 @@ void TcxCustomButton::SetGlyph(TBitmap* Value) {
   glyphAssigned_ = true;
   if (Value) useSystemPaint_ = false;  // the window is not recreated here
   Invalidate();
+}
+
+void TcxCustomButton::ActionChange(TObject* Sender, bool CheckDefaults) {
+  TButton::ActionChange(Sender, CheckDefaults);
+  auto* action = dynamic_cast<TCustomAction*>(Sender);
+  if (!action || !glyph_->Glyph()->Empty() || !action->ActionList()) return;
+  TCustomImageList* images = action->ActionList()->Images();
+  if (!images || action->ImageIndex() < 0 || action->ImageIndex() >= images->Count()) return;
+  TBitmap* glyph = glyph_->Glyph();
+  glyph->SetSize(images->Width(), images->Height());
+  glyph->Canvas()->Brush()->SetColor(clFuchsia);
+  glyph->Canvas()->FillRect({0, 0, glyph->Width(), glyph->Height()});
+  images->Draw(glyph->Canvas(), 0, 0, action->ImageIndex());
 }
 
 void TcxCustomButton::SetNumGlyphs(int Value) {

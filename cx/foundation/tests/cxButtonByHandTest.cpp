@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "cx/foundation/cxButtons.h"
+#include "platform/forms/ActnList.h"
+#include "platform/forms/ImgList.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 #include "cx/foundation/tests/cxFoundationTestUtil.h"
 #include "platform/display/testing/CheckedScreens.h"
@@ -195,6 +197,56 @@ TEST_F(CxButtonByHand, TheFocusRectangleIsDrawnOnTheContentBoundsExceptWhileTheM
   EXPECT_GT(std::count_if(focused.begin(), focused.end(), [&](TColor c) { return c != face; }), 10)
       << "a dotted focus rectangle otherwise";
   EXPECT_EQ(topRow(), focused) << "and again once the menu has closed";
+}
+
+TEST_F(CxButtonByHand, AnActionsImageBecomesTheGlyphOfAButtonWithoutOne) {
+  TForm* form = MakeForm(100, 100, 300, 200);
+  auto* images = new TImageList(form);
+  images->SetWidth(12);
+  images->SetHeight(10);
+  TBitmap red;
+  red.SetSize(12, 10);
+  red.Canvas()->Brush()->SetColor(clRed);
+  red.Canvas()->FillRect({0, 0, 12, 10});
+  red.Canvas()->Brush()->SetColor(clFuchsia);
+  red.Canvas()->FillRect({0, 0, 3, 10});
+  images->AddMasked(&red, clFuchsia);
+  auto* actions = new TActionList(form);
+  actions->SetImages(images);
+  const auto makeAction = [&](int AImageIndex) {
+    auto* a = new TAction(form);
+    a->SetActionList(actions);
+    a->SetCaption(u"Go");
+    a->SetImageIndex(AImageIndex);
+    a->OnExecute = [](TObject*) {};
+    return a;
+  };
+  auto* b = Add<TcxButton>(form, 10, 10, 120, 30);
+  b->SetAction(makeAction(0));
+  EXPECT_EQ(b->Caption(), u"Go");
+  ASSERT_EQ(b->Glyph()->Width(), 12);
+  ASSERT_EQ(b->Glyph()->Height(), 10);
+  EXPECT_EQ(b->Glyph()->Canvas()->Pixels(6, 5), ColorToRGB(clRed));
+  EXPECT_EQ(b->Glyph()->Canvas()->Pixels(1, 5), ColorToRGB(clFuchsia)) << "the image's transparent part";
+  form->Show();
+  Pump();
+  EXPECT_FALSE(b->IsSystemPaint());
+  int redOnScreen = 0;
+  for (int y = 0; y < b->Height(); ++y)
+    for (int x = 0; x < b->Width(); ++x) redOnScreen += ScreenPixel(b, x, y) == ColorToRGB(clRed);
+  EXPECT_EQ(redOnScreen, 9 * 10) << "the glyph is drawn";
+  KeepCheckedWindow(form->Handle());
+
+  // A button that has its glyph keeps it; an index outside the list gives none.
+  auto* own = Add<TcxButton>(form, 10, 50, 120, 30);
+  TBitmap blue;
+  blue.SetSize(8, 8);
+  own->SetGlyph(&blue);
+  own->SetAction(makeAction(0));
+  EXPECT_EQ(own->Glyph()->Width(), 8);
+  auto* outside = Add<TcxButton>(form, 10, 90, 120, 30);
+  outside->SetAction(makeAction(5));
+  EXPECT_EQ(outside->Glyph()->Width(), 0);
 }
 
 }  // namespace
