@@ -1,7 +1,9 @@
 #include "cx/foundation/cxButtons.h"
 #include "platform/rtl/ScopeExit.h"
 
+#include "platform/forms/ActnList.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/ImgList.h"
 #include "platform/forms/ScreenCanvas.h"
 #include "platform/forms/native/ButtonControls.h"
 #include "platform/forms/native/Notify.h"
@@ -164,6 +166,19 @@ void TcxCustomButton::SetGlyph(TBitmap* Value) {
   Invalidate();
 }
 
+void TcxCustomButton::ActionChange(TObject* Sender, bool CheckDefaults) {
+  TButton::ActionChange(Sender, CheckDefaults);
+  auto* action = dynamic_cast<TCustomAction*>(Sender);
+  if (!action || !glyph_->Glyph()->Empty() || !action->ActionList()) return;
+  TCustomImageList* images = action->ActionList()->Images();
+  if (!images || action->ImageIndex() < 0 || action->ImageIndex() >= images->Count()) return;
+  TBitmap* glyph = glyph_->Glyph();
+  glyph->SetSize(images->Width(), images->Height());
+  glyph->Canvas()->Brush()->SetColor(clFuchsia);
+  glyph->Canvas()->FillRect({0, 0, glyph->Width(), glyph->Height()});
+  images->Draw(glyph->Canvas(), 0, 0, action->ImageIndex());
+}
+
 void TcxCustomButton::SetNumGlyphs(int Value) {
   if (Value > 4) Value = 4;
   if (Value == glyph_->NumGlyphs()) return;
@@ -249,6 +264,13 @@ void TcxCustomButton::WndProc(TMessage& Message) {
       break;
     case WM_LBUTTONUP:
       dropDownPending_ = false;
+      break;
+    case CM_WANTSPECIALKEY:
+      // Without this the form would take Shift+Up/Down as focus moves before KeyDown hears them.
+      if (IsDropDownKey(static_cast<WORD>(Message.WParam), KeyDataToShiftState(static_cast<LONG>(Message.LParam)))) {
+        Message.Result = 1;
+        return;
+      }
       break;
     default:
       break;
@@ -393,9 +415,13 @@ void TcxCustomButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, i
   if (kind_ == cxbkDropDown || InArrowPart(X)) RequestDropDown();
 }
 
+bool TcxCustomButton::IsDropDownKey(WORD AKey, TShiftState AShift) const {
+  return kind_ == cxbkDropDownButton && (AKey == VK_UP || AKey == VK_DOWN) &&
+         (AShift.Contains(ssAlt) || AShift.Contains(ssShift));
+}
+
 void TcxCustomButton::KeyDown(WORD& Key, TShiftState Shift) {
-  if (kind_ == cxbkDropDownButton && (Key == VK_UP || Key == VK_DOWN) &&
-      (Shift.Contains(ssAlt) || Shift.Contains(ssShift))) {
+  if (IsDropDownKey(Key, Shift)) {
     if (!menuShowing_) RequestDropDown();
     Key = 0;
     return;

@@ -117,6 +117,8 @@ class TcxCustomButton : public TButton, public IcxMouseTrackingCaller {
   void KeyDown(WORD& Key, TShiftState Shift) override;
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
+  // A button without a glyph takes the image of its action, when the action's list has one.
+  void ActionChange(TObject* Sender, bool CheckDefaults) override;
   void DrawButton(const DRAWITEMSTRUCT& AItem);
 
  private:
@@ -135,6 +137,8 @@ class TcxCustomButton : public TButton, public IcxMouseTrackingCaller {
   bool IsCursorOverButton();
   bool InArrowPart(int X) const { return X >= Width() - cxDropDownButtonWidth; }
   void RequestDropDown();
+  // Up or Down with Alt or Shift on a drop-down button: opens its menu.
+  bool IsDropDownKey(WORD AKey, TShiftState AShift) const;
 
   bool pressed_ = false;
   bool focusedLook_ = false;

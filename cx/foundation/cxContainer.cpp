@@ -1,4 +1,7 @@
 #include "cx/foundation/cxContainer.h"
+
+#include <vector>
+
 #include "platform/rtl/ScopeExit.h"
 
 #include "platform/forms/Forms.h"
@@ -293,7 +296,14 @@ void TcxContainer::KeyDown(WORD& Key, TShiftState Shift) {
   TcxControl::KeyDown(Key, Shift);
   if (Key != VK_TAB || Shift.Contains(ssCtrl) || Shift.Contains(ssAlt) || !Focused() || HandlesTabKey()) return;
   Key = 0;
-  if (TCustomForm* form = GetParentForm(this)) form->SelectNext(this, !Shift.Contains(ssShift), true);
+  if (TCustomForm* form = GetParentForm(this)) {
+    // Forwards, the search starts after the container's own children (its inner control among
+    // them follows it in the tab order), so that Tab leaves the container.
+    const bool forward = !Shift.Contains(ssShift);
+    std::vector<TWinControl*> own;
+    if (forward) GetTabOrderList(own);
+    form->SelectNext(own.empty() ? this : own.back(), forward, true);
+  }
   if (HandleAllocated() && GetFocus() == Handle() && innerControl_ && innerControl_->CanFocus())
     innerControl_->SetFocus();
 }
