@@ -235,8 +235,10 @@ TEST_P(UpdateConflict, RowsAreFoundByTheirValuesAsStored) {
 // SQLite keeps any value in any column: what the read turned into another value ('' or 2.5 in an
 // INTEGER column read as 0 or 2, bytes that are not UTF-8) is still the row nobody changed, and a
 // change by another user is still seen.
-TEST_P(UpdateConflict, ValuesTheReadConvertedStillFindTheirRow) {
-  if (std::string(GetParam().Driver) != "SQLite") GTEST_SKIP() << "the server's columns hold only their type";
+// The server's columns hold only their own type: this is a case of SQLite's alone.
+class UpdateConflictStoredAsAnything : public UpdateConflict {};
+
+TEST_P(UpdateConflictStoredAsAnything, ValuesTheReadConvertedStillFindTheirRow) {
   const char* const stored[] = {"KAT = ''", "KAT = 2.5", "KAT = '12abc'",
                                 "SECNAME = CAST(X'D0FF41' AS TEXT)"};
   for (const char* assignment : stored) {
@@ -263,8 +265,10 @@ TEST_P(UpdateConflict, ValuesTheReadConvertedStillFindTheirRow) {
 
 // A save and the read-back of the computed column find the row by the key's index, not by a scan
 // of the table up to it (a million cards on a server).
-TEST_P(UpdateConflict, ASaveFindsItsRowByTheKeysIndex) {
-  if (std::string(GetParam().Driver) == "SQLite") GTEST_SKIP() << "SQLite finds it by the row's number";
+// SQLite finds the row by its number: this is a case of the server's alone.
+class UpdateConflictOnServer : public UpdateConflict {};
+
+TEST_P(UpdateConflictOnServer, ASaveFindsItsRowByTheKeysIndex) {
   TDbConnection& db = first->DbConnection();
   db.ExecuteScript(u"SET enable_seqscan = off");
   TADOQuery* a = OpenCards(first);
@@ -286,12 +290,18 @@ TEST_P(UpdateConflict, ASaveFindsItsRowByTheKeysIndex) {
   delete a;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sqlite, UpdateConflict, ::testing::Values(TConflictSetup{"SQLite", ""}),
-                         [](const auto&) { return std::string("SQLite"); });
+const auto kConflictSqlite = ::testing::Values(TConflictSetup{"SQLite", ""});
+const auto kConflictServer =
+    ::testing::Values(TConflictSetup{"PostgreSQL", ""}, TConflictSetup{"PostgreSQL", "conflict_clerk"});
+std::string ConflictSqliteName(const ::testing::TestParamInfo<TConflictSetup>&) { return "SQLite"; }
+std::string ConflictServerName(const ::testing::TestParamInfo<TConflictSetup>& info) {
+  return *info.param.Login ? "Clerk" : "Owner";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sqlite, UpdateConflict, kConflictSqlite, ConflictSqliteName);
+INSTANTIATE_TEST_SUITE_P(Sqlite, UpdateConflictStoredAsAnything, kConflictSqlite, ConflictSqliteName);
 // The PostgreSQL cases run as their own ctest entry (names starting with "Pg").
-INSTANTIATE_TEST_SUITE_P(Pg, UpdateConflict,
-                         ::testing::Values(TConflictSetup{"PostgreSQL", ""},
-                                           TConflictSetup{"PostgreSQL", "conflict_clerk"}),
-                         [](const auto& info) { return std::string(*info.param.Login ? "Clerk" : "Owner"); });
+INSTANTIATE_TEST_SUITE_P(Pg, UpdateConflict, kConflictServer, ConflictServerName);
+INSTANTIATE_TEST_SUITE_P(Pg, UpdateConflictOnServer, kConflictServer, ConflictServerName);
 
 }  // namespace
