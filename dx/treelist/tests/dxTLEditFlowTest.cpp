@@ -22,14 +22,6 @@ class DxTLEditFlowTest : public DxTreeListTest {
     Pump();
     return tl;
   }
-  static void Key(UINT Vk, UINT Modifiers = 0) {
-    SimulateKeyPress(Vk, Modifiers);
-    Pump();
-  }
-  static void Type(const char16_t* Text) {
-    SimulateText(Text);
-    Pump();
-  }
   static std::string EditorText(TCustomdxTreeList* tl) {
     String s;
     if (tl->InplaceEditor()) tl->InplaceEditor()->GetEditingText(s);

@@ -21,14 +21,6 @@ class DxTLKeyboardTest : public DxTreeListTest {
     Pump();
     return tl;
   }
-  static void Key(UINT Vk, UINT Modifiers = 0) {
-    SimulateKeyPress(Vk, Modifiers);
-    Pump();
-  }
-  static void Type(const char16_t* Text) {
-    SimulateText(Text);
-    Pump();
-  }
 };
 
 TEST_F(DxTLKeyboardTest, IncrementalSearchTypesStepsAndWraps) {

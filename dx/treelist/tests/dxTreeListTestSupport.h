@@ -15,6 +15,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/String.h"
+#include "platform/win/Input.h"
 #include "platform/win/Windows.h"
 
 // The control with a few test hooks: its events logged, and FocusNode's answer settable.
@@ -105,6 +106,15 @@ class DxTreeListTest : public ::testing::Test {
     return tl;
   }
   static void Pump() { Application->ProcessMessages(); }
+  // A key pressed, or a text typed, through the input queue, then the queue pumped.
+  static void Key(UINT Vk, UINT Modifiers = 0) {
+    SimulateKeyPress(Vk, Modifiers);
+    Pump();
+  }
+  static void Type(const char16_t* Text) {
+    SimulateText(Text);
+    Pump();
+  }
   // Bands A, B, C of 150 pixels: A holds c0 and c1, B c2 and c3, C c4, each column 75 wide; rows
   // "one", "two", "three"; no indicator.
   TTestTreeList* MakeThreeBands(int Width = 600, int Height = 200);
