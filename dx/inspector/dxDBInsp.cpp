@@ -442,7 +442,7 @@ void TdxDBInspector::Notification(TComponent* AComponent, TOperation Operation) 
   // are matched by address.
   bool any = false;
   for (int i = 0; i < RowCount(); ++i)
-    if (Rows(i)->GetField() && static_cast<TComponent*>(Rows(i)->GetField()) == AComponent) {
+    if (Rows(i)->GetField() == AComponent) {
       Rows(i)->SetField(nullptr);
       any = true;
     }

@@ -18,6 +18,15 @@ class DxDropDownDragTest : public DxEditorsTest {
     Pump();
     return edit;
   }
+  // A press on the pick editor's button held down (never the second half of a double click).
+  TCustomListBox* PressTheButton(TdxInplacePickEdit* Edit) {
+    const POINT button = ButtonCentre(Edit);
+    clock_->Advance(1000);
+    SimulateMouseMove(button);
+    SimulateMouseDown(TSimButton::Left, button);
+    Pump();
+    return Edit->PopupList();
+  }
   // The drop-down button's centre on the screen: the rightmost strip inside the border.
   static POINT ButtonCentre(TdxInplacePickEdit* Edit) {
     RECT w;
@@ -32,12 +41,7 @@ class DxDropDownDragTest : public DxEditorsTest {
 
 TEST_F(DxDropDownDragTest, ReleasingOverAnItemAfterDraggingFromTheButtonChoosesIt) {
   TdxInplacePickEdit* edit = MakePick();
-  const POINT button = ButtonCentre(edit);
-  clock_->Advance(1000);
-  SimulateMouseMove(button);
-  SimulateMouseDown(TSimButton::Left, button);
-  Pump();
-  TCustomListBox* list = edit->PopupList();
+  TCustomListBox* list = PressTheButton(edit);
   ASSERT_TRUE(list->HandleAllocated() && IsWindowVisible(list->Handle())) << "the press opens the list";
   const POINT gamma = ItemCentre(list, 2);
   SimulateMouseMove(POINT{gamma.x, gamma.y - 1});
@@ -53,12 +57,7 @@ TEST_F(DxDropDownDragTest, ReleasingOverAnItemAfterDraggingFromTheButtonChoosesI
 
 TEST_F(DxDropDownDragTest, ReleasingBesideTheListAfterDraggingKeepsTheValue) {
   TdxInplacePickEdit* edit = MakePick();
-  const POINT button = ButtonCentre(edit);
-  clock_->Advance(1000);
-  SimulateMouseMove(button);
-  SimulateMouseDown(TSimButton::Left, button);
-  Pump();
-  TCustomListBox* list = edit->PopupList();
+  TCustomListBox* list = PressTheButton(edit);
   ASSERT_TRUE(list->HandleAllocated() && IsWindowVisible(list->Handle()));
   const POINT gamma = ItemCentre(list, 2);
   SimulateMouseMove(gamma);

@@ -1,5 +1,5 @@
-// Placed data-bound rows: a time row on a date-time field keeps the day when the time is edited,
-// and a row whose field goes is unbound at once and binds again by name on the next layout.
+// Rows bound to fields by name: a time row on a date-time field keeps the day when the time is
+// edited, and a row whose field goes is unbound at once and binds again by name on the next layout.
 #include <gtest/gtest.h>
 
 #include "dx/inspector/dxDBInspRw.h"
