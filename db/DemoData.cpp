@@ -229,48 +229,31 @@ class Inserter {
   std::unique_ptr<TDbStatement> st_;
 };
 
-// Rows added many to one statement: a server is sent a batch at a time instead of a row at a time.
+// Rows collected and handed to the database many at a time (a server gets them by its bulk path).
 // Rows that name rows of another batch (its key) are sent after that batch's pending rows.
 class BatchInserter {
  public:
-  // head: "INSERT INTO T (A, B, ...)", then the values of each row, one per column.
-  BatchInserter(TDbConnection& c, const char* head, int columns, BatchInserter* namedRows = nullptr)
-      : c_(c), head_(head), columns_(columns), namedRows_(namedRows) {}
+  BatchInserter(TDbConnection& c, const char* table, std::vector<String> columns,
+                BatchInserter* namedRows = nullptr)
+      : c_(c), table_(Utf8ToString(table)), columns_(std::move(columns)), namedRows_(namedRows) {}
   void Add(std::initializer_list<Variant> values) {
     pending_.insert(pending_.end(), values.begin(), values.end());
-    if (pending_.size() == kRows * static_cast<size_t>(columns_)) Flush();
+    if (pending_.size() >= kRows * columns_.size()) Flush();
   }
   void Flush() {
     if (pending_.empty()) return;
     if (namedRows_) namedRows_->Flush();
-    const size_t rows = pending_.size() / static_cast<size_t>(columns_);
-    std::unique_ptr<TDbStatement> rest;
-    if (rows == kRows && !full_) full_ = Prepare(rows);
-    TDbStatement& st = rows == kRows ? *full_ : *(rest = Prepare(rows));
-    for (size_t i = 0; i < pending_.size(); ++i) st.SetParam(static_cast<int>(i), pending_[i]);
-    st.Execute();
+    c_.InsertRows(table_, columns_, pending_);
     pending_.clear();
   }
 
  private:
-  static constexpr size_t kRows = 500;
-  std::unique_ptr<TDbStatement> Prepare(size_t rows) {
-    std::string sql = head_ + " VALUES ";
-    int n = 0;
-    for (size_t r = 0; r < rows; ++r) {
-      sql += r ? ",(" : "(";
-      for (int k = 0; k < columns_; ++k) sql += (k ? ",:V" : ":V") + std::to_string(n++);
-      sql += ")";
-    }
-    return c_.Prepare(Utf8ToString(sql));
-  }
-
+  static constexpr size_t kRows = 20000;
   TDbConnection& c_;
-  std::string head_;
-  int columns_;
+  String table_;
+  std::vector<String> columns_;
   BatchInserter* namedRows_;
   std::vector<Variant> pending_;
-  std::unique_ptr<TDbStatement> full_;
 };
 
 Variant Text(const std::string& utf8) { return Variant(Utf8ToString(utf8)); }
@@ -338,16 +321,15 @@ void GenerateDemoData(TDbConnection& c, const TDemoDataOptions& options) {
       }
 
     // People.
-    BatchInserter person(c,
-                         "INSERT INTO O_PEOPLE (FSTNAME, SECNAME, LASTNAME, BIRTHDATE, M_SEXID, M_KATID, "
-                         "M_RAYON_DEPID, DOLGNAME)",
-                         8);
-    BatchInserter training(c,
-                           "INSERT INTO O_EDU (O_PEOPLEID, M_COLLAGEID, M_KATEDUID, M_ASSESSID, DATEFINISH, "
-                           "PROGNAME, PLANNAME)",
-                           7, &person);
-    BatchInserter synonym(
-        c, "INSERT INTO O_PEOPLESYNONYM (O_PEOPLEID, FSTNAME, SECNAME, LASTNAME, BIRTHDATE)", 5, &person);
+    BatchInserter person(
+        c, "O_PEOPLE",
+        {u"FSTNAME", u"SECNAME", u"LASTNAME", u"BIRTHDATE", u"M_SEXID", u"M_KATID", u"M_RAYON_DEPID", u"DOLGNAME"});
+    BatchInserter training(
+        c, "O_EDU",
+        {u"O_PEOPLEID", u"M_COLLAGEID", u"M_KATEDUID", u"M_ASSESSID", u"DATEFINISH", u"PROGNAME", u"PLANNAME"},
+        &person);
+    BatchInserter synonym(c, "O_PEOPLESYNONYM", {u"O_PEOPLEID", u"FSTNAME", u"SECNAME", u"LASTNAME", u"BIRTHDATE"},
+                          &person);
 
     // Text values converted once.
     std::vector<Variant> surnamesM, surnamesF, namesM, namesF, patrM, patrF, positions, programmes;

@@ -223,6 +223,12 @@ std::string Indexes(bool postgres, const char* onlyTable = nullptr) {
   return sql;
 }
 
+// " REFERENCES parent (key)" of a foreign key, with what deleting the parent does.
+std::string PostgresReferenced(const TSchemaReference& r) {
+  return " REFERENCES " + PostgresStoredTable(TableNamed(r.Parent)) + " (\"" + Lower(r.ParentKey) + "\")" +
+         (r.OnDelete == R::Cascade ? " ON DELETE CASCADE" : "");
+}
+
 std::string PostgresColumn(const TSchemaTable& table, const TSchemaColumn& c) {
   std::string name = "\"" + Lower(c.Name) + "\"";
   switch (c.Type) {
@@ -231,10 +237,7 @@ std::string PostgresColumn(const TSchemaTable& table, const TSchemaColumn& c) {
     case T::Int: {
       std::string s = name + " integer" + (c.Key ? " NOT NULL PRIMARY KEY" : "");
       const TSchemaReference* r = ReferenceOf(table, c);
-      if (r && !r->ZeroIsNone)
-        s += " CONSTRAINT fk_" + Lower(ReferenceName(*r)) + " REFERENCES " +
-             PostgresStoredTable(TableNamed(r->Parent)) + " (\"" + Lower(r->ParentKey) + "\")" +
-             (r->OnDelete == R::Cascade ? " ON DELETE CASCADE" : "");
+      if (r && !r->ZeroIsNone) s += " CONSTRAINT fk_" + Lower(ReferenceName(*r)) + PostgresReferenced(*r);
       return s;
     }
     case T::DateTime:
@@ -573,27 +576,43 @@ String PostgresSchemaScript() {
   return Utf8ToString(sql);
 }
 
-// The people's indexes and the guards of the references they hold, set aside while rows are added
-// in bulk and put back after, the guards checked once over all the rows.
-const char* const kBulkTable = "O_PEOPLE";
+// The tables the demo rows fill: their indexes, foreign keys and reference guards are set aside
+// while rows are added in bulk and put back after, each key and guard checked once over all rows.
+bool IsBulkTable(const char* table) {
+  for (const char* bulk : {"O_PEOPLE", "O_EDU", "O_PEOPLESYNONYM"})
+    if (std::string(table) == bulk) return true;
+  return false;
+}
 
 String PostgresBulkLoadBegin() {
-  std::string sql;
+  // The indexes are made again over a million rows: sorted in memory rather than on disk.
+  std::string sql = "SET LOCAL maintenance_work_mem = '512MB';\n";
   for (auto& ix : kIndexes)
-    if (std::string(ix.table) == kBulkTable) sql += std::string("DROP INDEX ") + ix.name + ";\n";
-  for (auto& r : SchemaReferences())
-    if (r.ZeroIsNone && std::string(r.Table) == kBulkTable)
-      sql += "ALTER TABLE " + PostgresStoredTable(TableNamed(r.Table)) + " DISABLE TRIGGER ref_" +
-             Lower(ReferenceName(r)) + "_write;\n";
+    if (IsBulkTable(ix.table)) sql += std::string("DROP INDEX ") + ix.name + ";\n";
+  for (auto& r : SchemaReferences()) {
+    if (!IsBulkTable(r.Table)) continue;
+    const std::string alter = "ALTER TABLE " + PostgresStoredTable(TableNamed(r.Table));
+    const std::string name = Lower(ReferenceName(r));
+    sql += r.ZeroIsNone ? alter + " DISABLE TRIGGER ref_" + name + "_write;\n"
+                        : alter + " DROP CONSTRAINT fk_" + name + ";\n";
+  }
   return Utf8ToString(sql);
 }
 
 String PostgresBulkLoadEnd() {
-  std::string sql = Indexes(true, kBulkTable);
+  std::string sql;
+  for (auto& t : SchemaTables())
+    if (IsBulkTable(t.Name)) sql += Indexes(true, t.Name);
   for (auto& r : SchemaReferences()) {
-    if (!r.ZeroIsNone || std::string(r.Table) != kBulkTable) continue;
+    if (!IsBulkTable(r.Table)) continue;
     const std::string table = PostgresStoredTable(TableNamed(r.Table)), column = Lower(r.Column);
-    sql += "ALTER TABLE " + table + " ENABLE TRIGGER ref_" + Lower(ReferenceName(r)) + "_write;\n";
+    const std::string name = Lower(ReferenceName(r));
+    if (!r.ZeroIsNone) {
+      sql += "ALTER TABLE " + table + " ADD CONSTRAINT fk_" + name + " FOREIGN KEY (\"" + column + "\")" +
+             PostgresReferenced(r) + ";\n";
+      continue;
+    }
+    sql += "ALTER TABLE " + table + " ENABLE TRIGGER ref_" + name + "_write;\n";
     sql += "DO $$ BEGIN IF EXISTS (SELECT 1 FROM " + table + " t WHERE t." + column +
            " <> 0 AND NOT EXISTS (SELECT 1 FROM " + PostgresStoredTable(TableNamed(r.Parent)) +
            " p WHERE p." + Lower(r.ParentKey) + " = t." + column + ")) THEN RAISE EXCEPTION '" + table + "." +

@@ -228,6 +228,30 @@ TEST_F(PgServerDatabaseTool, DemoPeopleAreSentInBatches) {
   EXPECT_EQ(Rows(*db, first), Rows(*CreateDbDriver(u"SQLite")->Connect(file), first));
 }
 
+// The tool sets the filled tables' indexes, keys and guards aside while the demo rows go in: they
+// come back as a database built without rows has them, and still hold.
+TEST_F(PgServerDatabaseTool, ABuildWithDemoPeopleKeepsEveryIndexKeyAndGuard) {
+  TDbConnectParams empty = Admin("built_empty"), filled = Admin("built_filled");
+  CreateServerDatabase(empty, {}, nullptr);
+  const TDemoDataOptions demo = People(300);
+  CreateServerDatabase(filled, {}, &demo);
+  const String shape[] = {
+      u"select indexdef from pg_indexes where schemaname = 'public' order by indexname",
+      u"select conrelid::regclass || ' ' || conname || ' ' || pg_get_constraintdef(oid) || ' ' || convalidated "
+      u"from pg_constraint where connamespace = 'public'::regnamespace order by 1",
+      u"select tgrelid::regclass || ' ' || tgname || ' ' || tgenabled::text from pg_trigger where not tgisinternal "
+      u"order by 1"};
+  auto emptyDb = Connect(empty), filledDb = Connect(filled);
+  for (const String& sql : shape) EXPECT_EQ(Rows(*filledDb, sql), Rows(*emptyDb, sql)) << StringToUtf8(sql);
+  EXPECT_EQ(Rows(*filledDb, u"select count(*) from O_PEOPLE"), "300");
+
+  const String dangling[] = {
+      u"insert into O_EDU (O_PEOPLEID, M_COLLAGEID) values (999999, 1)",
+      u"insert into O_PEOPLESYNONYM (O_PEOPLEID, FSTNAME) values (999999, 'x')",
+      u"update O_PEOPLE set M_RAYON_DEPID = 999999 where O_PEOPLEID = 1"};
+  for (const String& sql : dangling) EXPECT_THROW(filledDb->ExecuteDirect(sql), EDatabaseError) << StringToUtf8(sql);
+}
+
 // The printed script as psql runs it: a name is that one name wherever it is printed, in a DO
 // block's dollar quotes and in a text constant too, and the tool takes the roles over as named.
 TEST_F(PgServerDatabaseTool, ThePrintedScriptMakesTheNamedRolesAndRunsNothingElse) {

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "platform/ado/SqlTokens.h"
+#include "platform/rtl/NumberText.h"
 
 namespace {
 
@@ -52,6 +53,25 @@ Int64 TDbConnection::ExecuteDirect(const String& sql, const std::vector<std::pai
   while (st->Next()) {
   }
   return st->RowsAffected();
+}
+
+void TDbConnection::InsertRows(const String& table, const std::vector<String>& columns,
+                               const std::vector<Variant>& values) {
+  if (columns.empty() || values.size() % columns.size() != 0)
+    throw EADOError(u"Rows for " + table + u" were given " + IntToStr(static_cast<Int64>(values.size())) +
+                    u" values, not a whole number of rows of " + IntToStr(static_cast<Int64>(columns.size())) +
+                    u" columns");
+  String names, marks;
+  for (size_t i = 0; i < columns.size(); ++i) {
+    names += (i ? u"," : u"") + columns[i];
+    marks += (i ? u",:V" : u":V") + IntToStr(static_cast<Int64>(i));
+  }
+  // One prepared row run again and again: the embedded database needs no more.
+  auto st = Prepare(u"INSERT INTO " + table + u" (" + names + u") VALUES (" + marks + u")");
+  for (size_t row = 0; row < values.size(); row += columns.size()) {
+    for (size_t i = 0; i < columns.size(); ++i) st->SetParam(static_cast<int>(i), values[row + i]);
+    st->Execute();
+  }
 }
 
 void RegisterDbDriver(const String& provider, TDbDriverFactory factory) {

@@ -122,6 +122,10 @@ class TDbConnection {
                           const std::vector<Variant>& whereValues) = 0;
   virtual Int64 DeleteRow(const String& table, const std::vector<String>& whereColumns,
                           const std::vector<Variant>& whereValues) = 0;
+  // Adds many rows (values row after row, one per column) the fastest way the driver has; keys and
+  // defaults are the database's, and nothing is read back.
+  virtual void InsertRows(const String& table, const std::vector<String>& columns,
+                          const std::vector<Variant>& values);
   // Reads a row by the whereColumns (after an update, to refresh computed columns).
   virtual std::vector<Variant> ReadRow(const String& table, const std::vector<String>& whereColumns,
                                        const std::vector<Variant>& whereValues,

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 
 #include "platform/ado/ServerText.h"
 #include "platform/ado/SqlDialect.h"
@@ -119,6 +120,24 @@ bool ParamText(const Variant& v, std::string& out) {
     default:
       out = StringToUtf8(v.AsString());
       return true;
+  }
+}
+
+// Rows in COPY's text format: tab between values, a newline after each row, \N for NULL.
+void AppendCopyValue(std::string& out, const Variant& value) {
+  std::string text;
+  if (!ParamText(value, text)) {
+    out += "\\N";
+    return;
+  }
+  for (char ch : text) {
+    switch (ch) {
+      case '\\': out += "\\\\"; break;
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      default: out += ch;
+    }
   }
 }
 
@@ -238,6 +257,8 @@ class PgConnection final : public TDbConnection {
   std::vector<Variant> ReadRow(const String& table, const std::vector<String>& whereColumns,
                                const std::vector<Variant>& whereValues,
                                const std::vector<String>& columns) override;
+  void InsertRows(const String& table, const std::vector<String>& columns,
+                  const std::vector<Variant>& values) override;
   Variant CallFunction(const String& name, const std::vector<Variant>& args) override;
 
   PGconn* Conn() const { return conn_; }
@@ -754,6 +775,43 @@ std::vector<Variant> PgConnection::InsertRow(const String& table, const std::vec
   if (st->Next())
     for (size_t i = 0; i < returnColumns.size(); ++i) result.push_back(st->Value(static_cast<int>(i)));
   return result;
+}
+
+void PgConnection::InsertRows(const String& table, const std::vector<String>& columns,
+                              const std::vector<Variant>& values) {
+  if (columns.empty() || values.size() % columns.size() != 0)
+    return TDbConnection::InsertRows(table, columns, values);  // which says what is wrong
+  // COPY goes to the table under a view; the view's columns are the table's by name.
+  std::string sql = "COPY " + Quote(StoredTable(table)) + " (";
+  for (size_t i = 0; i < columns.size(); ++i) sql += (i ? "," : "") + Quote(columns[i]);
+  sql += ") FROM STDIN";
+  PGresult* started = PQexec(conn_, sql.c_str());
+  if (PQresultStatus(started) != PGRES_COPY_IN) return Check(started);
+  PQclear(started);
+  constexpr size_t kChunk = 1 << 20;
+  std::string chunk;
+  bool sent = true;
+  for (size_t i = 0; i < values.size() && sent; ++i) {
+    AppendCopyValue(chunk, values[i]);
+    chunk += (i + 1) % columns.size() ? '\t' : '\n';
+    if (chunk.size() >= kChunk || i + 1 == values.size()) {
+      sent = PQputCopyData(conn_, chunk.data(), static_cast<int>(chunk.size())) == 1;
+      chunk.clear();
+    }
+  }
+  // A row the server refused ends the copy with its message; a lost connection with libpq's.
+  PQputCopyEnd(conn_, sent ? nullptr : "the rows could not be sent");
+  std::unique_ptr<PGresult, void (*)(PGresult*)> first(nullptr, PQclear);
+  while (PGresult* r = PQgetResult(conn_)) {
+    if (first) {
+      PQclear(r);
+      continue;
+    }
+    first.reset(r);
+  }
+  PGresult* done = first.release();
+  Check(done);  // frees it on a failure
+  PQclear(done);
 }
 
 Int64 PgConnection::UpdateRow(const String& table, const std::vector<String>& setColumns,

@@ -73,6 +73,40 @@ TEST_F(PgDriverTest, DefaultsIdentityAndLengths) {
   EXPECT_EQ(db->DeleteRow(u"MARK", {u"USER", u"ID"}, {Variant(u"tester"), Variant(1)}), 1);
 }
 
+// Many rows at once go through a view to its table, each value as it was given; a row the table
+// refuses stores none of them and says why, and the connection goes on.
+TEST_F(PgDriverTest, ManyRowsAtOnceKeepEveryValueOrStoreNone) {
+  db->ExecuteScript(u"CREATE VIEW person_view AS SELECT id, fstname, born FROM person");
+  const String awkward[] = {u"tab\there", u"line\nnext\r", u"b\\s \\N", u"ёж"};
+  std::vector<Variant> values;
+  for (const String& text : awkward) {
+    values.push_back(Variant(text));
+    values.push_back(VarFromDateTime(EncodeDate(1990, 2, 3) + 0.5));
+  }
+  values.push_back(Null());
+  values.push_back(Null());
+  db->InsertRows(u"PERSON_VIEW", {u"FSTNAME", u"BORN"}, values);
+  EXPECT_EQ(Rows(*db, "select count(*) from PERSON where ID > 3"), "5");
+  auto st = db->Prepare(u"select FSTNAME, BORN from PERSON where ID > 3 order by ID");
+  st->Execute();
+  for (const String& text : awkward) {
+    ASSERT_TRUE(st->Next());
+    EXPECT_EQ(StringToUtf8(st->Value(0).AsString()), StringToUtf8(text));
+    EXPECT_EQ(st->Value(1).AsDouble(), EncodeDate(1990, 2, 3) + 0.5);
+  }
+  ASSERT_TRUE(st->Next());
+  EXPECT_TRUE(VarIsNull(st->Value(0)) && VarIsNull(st->Value(1)));
+
+  try {
+    db->InsertRows(u"PERSON", {u"FSTNAME"}, {Variant(u"short"), Variant(u"much too long")});
+    FAIL() << "an over-long text was stored";
+  } catch (const EADOError& e) {
+    EXPECT_EQ(StringToUtf8(e.Message()), "Text is too long for the column person_fstname");
+  }
+  EXPECT_THROW(db->InsertRows(u"PERSON", {u"FSTNAME", u"BORN"}, {Variant(u"odd")}), EADOError);
+  EXPECT_EQ(Rows(*db, "select count(*) from PERSON"), "8");
+}
+
 TEST_F(PgDriverTest, GeneratedEditsQuoteAnyNameAndSchemaChangesCountNoRows) {
   EXPECT_EQ(db->ExecuteDirect(u"insert into PERSON (FSTNAME) values ('a'), ('b')"), 2);
   EXPECT_EQ(db->ExecuteDirect(u"create table odd (\"we\"\"ird\" integer)"), 0);
