@@ -99,15 +99,6 @@ void TdxBarButtonControl::DropDown(bool ByMouse) {
 
 bool TdxBarButtonControl::InMenu() const { return Parent() && Parent()->PaintKind() == kPaintMenu; }
 
-bool TdxBarButtonControl::HasGlyph() const { return Item() && (!Item()->Glyph()->Empty() || ListImageIndex() >= 0); }
-
-// The index of the manager's Images to show when the item has no glyph of its own, or -1.
-int TdxBarButtonControl::ListImageIndex() const {
-  TCustomImageList* images = BarManager() ? BarManager()->Images() : nullptr;
-  const int index = Item() ? Item()->ImageIndex() : -1;
-  return images && index >= 0 && index < images->Count() ? index : -1;
-}
-
 TdxBarPaintStyle TdxBarButtonControl::PaintStyle() const {
   TdxBarPaintStyle style = ItemLink()->PaintStyle();
   if (!InMenu() && style == psStandard && !HasGlyph()) return psCaption;
@@ -243,7 +234,7 @@ void TdxBarButtonControl::DrawGlyphCell(const RECT& Cell, bool PressedLook, bool
   if (framed) InflateRect(&fill, -1, -1);
   FillRect(dc, &fill, brush);
   if (!NoGlyph && HasGlyph()) {
-    TBitmap* glyph = Item()->Glyph();
+    TBitmap* glyph = GetGlyph();
     TCustomImageList* images = BarManager()->Images();
     const bool fromList = glyph->Empty();
     // Large icons double the toolbars' glyphs; menus keep theirs.

@@ -1,6 +1,8 @@
 #include "dx/bars/dxBarItemControl.h"
 
 #include "dx/bars/dxBarControl.h"
+#include "dx/bars/dxBarManager.h"
+#include "platform/forms/ImgList.h"
 #include "platform/rtl/ScopeExit.h"
 
 TRENVIK_IMPLEMENT_CLASS(TdxBarItemControl)
@@ -30,6 +32,17 @@ void TdxBarItemControl::SetPressed(bool Value) {
   if (pressed_ == Value) return;
   pressed_ = Value;
   if (!pressed_) Repaint();
+}
+
+bool TdxBarItemControl::HasGlyph() const {
+  TBitmap* glyph = GetGlyph();
+  return (glyph && !glyph->Empty()) || ListImageIndex() >= 0;
+}
+
+int TdxBarItemControl::ListImageIndex() const {
+  TCustomImageList* images = BarManager() ? BarManager()->Images() : nullptr;
+  const int index = Item() ? Item()->ImageIndex() : -1;
+  return images && index >= 0 && index < images->Count() ? index : -1;
 }
 
 bool TdxBarItemControl::IsSelected() const {

@@ -84,7 +84,7 @@ int TdxBarSubItemControl::GetThickness() const {
   int textSize = parent->TextSize();
   if (InMenu()) return textSize + (IsFlat() ? 2 : 0);
   TdxBarManager* manager = BarManager();
-  bool hasGlyph = !SubItem()->Glyph()->Empty();
+  bool hasGlyph = !GetGlyph()->Empty();
   int thickness = 0;
   if (hasGlyph || !SubItem()->ShowCaption())
     thickness = parent->PaintKind() == kPaintRotated ? manager->ButtonWidth() : manager->ButtonHeight();
@@ -100,7 +100,7 @@ int TdxBarSubItemControl::GetLength() const {
   TdxBarManager* manager = BarManager();
   bool showCaption = SubItem()->ShowCaption();
   int length = showCaption ? textWidth : 0;
-  if (!SubItem()->Glyph()->Empty() || !showCaption) {
+  if (!GetGlyph()->Empty() || !showCaption) {
     length += parent->PaintKind() == kPaintRotated ? manager->ButtonHeight() : manager->ButtonWidth();
     if (showCaption) length += 4;
   } else {
