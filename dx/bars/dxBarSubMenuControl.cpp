@@ -88,7 +88,7 @@ void TdxBarSubMenuControl::CreateParams(TCreateParams& Params) {
 SIZE TdxBarSubMenuControl::LayoutLinks(bool Place) {
   const int inset = IsFlat() ? 1 : 2;
   MarkRarelyUsed();
-  if (Place) return PlaceScrolledLinks(inset, inset + DetachAreaHeight());
+  if (Place) return PlaceScrolledLinks(ItemColumnLeft(), inset, inset + DetachAreaHeight());
   const auto& shown = ItemLinks()->VisibleItems();
   int top = inset;
   int widest = 0;
@@ -112,7 +112,7 @@ void TdxBarSubMenuControl::CalcItemRects() {
 SIZE TdxBarSubMenuControl::MeasureSize() {
   SIZE used = LayoutLinks(false);
   bool empty = ItemLinks()->VisibleItems().empty();
-  int width = empty ? 100 : used.cx + (IsFlat() ? 4 : 6);
+  int width = empty ? 100 : used.cx + BarSize() + (IsFlat() ? 4 : 6);
   int height = used.cy + (used.cy < 3 || HasExpandButton() ? TextSize() : 0) + (IsFlat() ? 3 : 4) +
                DetachAreaHeight();
   return SIZE{width, height};
@@ -294,6 +294,16 @@ void TdxBarSubMenuControl::Paint() {
     animation_->PaintFrame(Canvas()->Handle());
     return;
   }
+  try {
+    PaintMenu();
+  } catch (...) {
+    PaintSideStrip();
+    throw;
+  }
+  PaintSideStrip();
+}
+
+void TdxBarSubMenuControl::PaintMenu() {
   CalcItemRects();
   HDC dc = Canvas()->Handle();
   HPALETTE palette = RarelyUsedPalette();
