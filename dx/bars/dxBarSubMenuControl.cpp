@@ -281,10 +281,13 @@ void TdxBarSubMenuControl::DrawItemControl(TdxBarItemControl* Control) {
   DrawSeparator(dc, Control);
   DrawBlockStart(dc, Control);
   FillRarelyUsedMargins(dc, Control);
-  int saved = SaveDC(dc);
-  IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
-  Control->Paint(r, kPaintMenu);
-  RestoreDC(dc, saved);
+  {
+    // Unclipped again even when the control fails: the side strip is painted after it.
+    int saved = SaveDC(dc);
+    TScopeExit restore([dc, saved] { RestoreDC(dc, saved); });
+    IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
+    Control->Paint(r, kPaintMenu);
+  }
   DrawCustomizingFrame(Control);
 }
 

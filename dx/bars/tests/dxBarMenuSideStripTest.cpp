@@ -2,12 +2,14 @@
 // sub item's OnPaintBar (hatched at design time), the entries moved right of it.
 #include <set>
 
+#include "dx/bars/dxBarButtonControl.h"
 #include "dx/bars/dxBarPopupMenu.h"
 #include "dx/bars/dxBarSubItem.h"
 #include "dx/bars/dxBarSubItemControl.h"
 #include "dx/bars/dxBarSubMenuControl.h"
 #include "dx/bars/tests/dxBarFormText.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
+#include "platform/rtl/ScopeExit.h"
 
 namespace {
 
@@ -30,6 +32,23 @@ TdxBarPaintSubMenuBarEvent DxBarMenuSideStripRedHandler(TDxBarMenuSideStripCalls
     Canvas->FillRect(R);
   };
 }
+
+// An entry whose painting fails.
+class TDxBarMenuSideStripFaultyButton : public TdxBarButton {
+  TRENVIK_CLASS(TDxBarMenuSideStripFaultyButton, TdxBarButton);
+
+ public:
+  using TdxBarButton::TdxBarButton;
+};
+class TDxBarMenuSideStripFaultyControl : public TdxBarButtonControl {
+  TRENVIK_CLASS(TDxBarMenuSideStripFaultyControl, TdxBarButtonControl);
+
+ public:
+  using TdxBarButtonControl::TdxBarButtonControl;
+  void Paint(const RECT&, int) override { throw Exception(u"The entry cannot be painted"); }
+};
+TRENVIK_IMPLEMENT_CLASS(TDxBarMenuSideStripFaultyButton)
+TRENVIK_IMPLEMENT_CLASS(TDxBarMenuSideStripFaultyControl)
 
 class DxBarMenuSideStripTest : public DxBarUiTest {
  protected:
@@ -138,6 +157,25 @@ TEST_F(DxBarMenuSideStripTest, ASubItemsStripIsPaintedLastOverTheMenusParts) {
   KeepCheckedScreen();
   Key(VK_ESCAPE);
   Key(VK_ESCAPE);
+}
+
+// An entry failing to paint leaves the strip painted all the same.
+TEST_F(DxBarMenuSideStripTest, TheStripIsPaintedWhenAnEntryFailsToPaint) {
+  RegisterBarItemClass(TDxBarMenuSideStripFaultyButton::StaticClass(),
+                       TDxBarMenuSideStripFaultyControl::StaticClass(), false);
+  TScopeExit unregister([] { UnregisterBarItemClass(TDxBarMenuSideStripFaultyButton::StaticClass()); });
+  auto* faulty = new TDxBarMenuSideStripFaultyButton(form);
+  faulty->SetCaption(u"Faulty");
+  popup->ItemLinks()->Add()->SetItem(faulty);
+  TDxBarMenuSideStripCalls calls;
+  popup->OnPaintBar = DxBarMenuSideStripRedHandler(calls);
+  popup->SetBarSize(24);
+  TdxBarSubMenuControl* menu = Show();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_FALSE(exceptions.empty());
+  EXPECT_GT(calls.count, 0);
+  EXPECT_EQ(MenuPixel(menu, 12, menu->ClientHeight() / 2), kDxBarMenuSideStripRed);
+  Close();
 }
 
 // At design time the strip shows hatched where the program will paint, without the handler.
