@@ -102,6 +102,9 @@ class TdxBarItemControl : public TObject {
   virtual void VisibleChanged();
 
  protected:
+  // Draws what HasGlyph found, centred in the cell (a button long along the bar), moved Shift
+  // pixels right and down; toolbars with large icons show it twice as large.
+  void DrawGlyph(const RECT& Cell, int Kind, int Shift);
   // Asks the bar window to lay out again and repaint.
   void RebuildParent();
 

@@ -4,6 +4,9 @@
 #include <memory>
 
 #include "dx/bars/dxBarButtonControl.h"
+#include "dx/bars/dxBarPopupMenu.h"
+#include "dx/bars/dxBarSubItem.h"
+#include "dx/bars/dxBarSubMenuControl.h"
 #include "dx/bars/tests/dxBarFormText.h"
 #include "dx/bars/tests/dxBarTestSupport.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
@@ -138,6 +141,39 @@ TEST_F(DxBarUserGlyphTest, AssignedLinksCopyTheOwnGlyph) {
   Pump();
   EXPECT_EQ(GlyphCentre(1), kDxBarUserGlyphGreen);
   EXPECT_EQ(GlyphCentre(copied), kDxBarUserGlyphBlue);
+}
+
+// Sub items draw their effective glyph too: on a toolbar in the button-wide cell before the
+// caption, in a menu in the square at the row's start.
+TEST_F(DxBarUserGlyphTest, ASubItemDrawsItsLinksGlyphOnTheBarAndInAMenu) {
+  auto* recent = new TdxBarSubItem(form);
+  recent->SetCaption(u"Recent");
+  recent->SetCategory(0);
+  recent->ItemLinks()->Add()->SetItem(cut);
+  TdxBarItemLink* onBar = bar->ItemLinks()->Add();
+  onBar->SetItem(recent);
+  Pump();
+  const int plainWidth = onBar->ItemRect().right - onBar->ItemRect().left;
+  onBar->SetUserGlyph(DxBarUserGlyphSolid(clBlue).get());
+  Pump();
+  EXPECT_EQ(GlyphCentre(onBar), kDxBarUserGlyphBlue);
+  // The glyph's cell replaces the caption's indent.
+  EXPECT_GT(onBar->ItemRect().right - onBar->ItemRect().left, plainWidth);
+
+  auto* popup = new TdxBarPopupMenu(form);
+  popup->SetNonModal(true);
+  TdxBarItemLink* inMenu = popup->ItemLinks()->Add();
+  inMenu->SetItem(recent);
+  inMenu->SetUserGlyph(DxBarUserGlyphSolid(clBlue).get());
+  popup->Popup(400, 300);
+  Pump();
+  ASSERT_NE(popup->MenuControl(), nullptr);
+  const RECT row = ScreenRectOf(inMenu);
+  const int side = row.bottom - row.top;
+  EXPECT_EQ(ScreenPixel(row.left + side / 2, row.top + side / 2), kDxBarUserGlyphBlue);
+  KeepCheckedScreen("sub items");
+  SendMessage(popup->MenuControl()->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
+  Pump();
 }
 
 class DxBarUserGlyphLayoutTest : public DxBarUserGlyphTest {
