@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "dx/bars/dxBarButtonControl.h"
+#include "dx/bars/dxBarCustomizingPopup.h"
 #include "dx/bars/dxBarPopupMenu.h"
 #include "dx/bars/dxBarSubItem.h"
 #include "dx/bars/dxBarSubMenuControl.h"
@@ -141,6 +142,25 @@ TEST_F(DxBarUserGlyphTest, AssignedLinksCopyTheOwnGlyph) {
   Pump();
   EXPECT_EQ(GlyphCentre(1), kDxBarUserGlyphGreen);
   EXPECT_EQ(GlyphCentre(copied), kDxBarUserGlyphBlue);
+}
+
+// While customizing, the link's menu "&Reset" takes the own glyph away with the rest.
+TEST_F(DxBarUserGlyphTest, TheCustomizingMenusResetShowsTheItemsGlyphAgain) {
+  Link(1)->SetUserGlyph(DxBarUserGlyphSolid(clBlue).get());
+  manager->SetCustomizing(true);
+  Pump();
+  ShowCustomizingPopup(Link(1), POINT{400, 300});
+  Pump();
+  TdxBarCustomizingPopup* popup = OpenCustomizingPopup();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->ItemLinks()->Items(0)->Item()->Caption(), u"&Reset");
+  ClickAt(popup->ClientToScreen(CentreOf(popup->ItemLinks()->Items(0)->ItemRect())));
+  EXPECT_EQ(OpenCustomizingPopup(), nullptr);
+  EXPECT_TRUE(Link(1)->UserDefine().Empty());
+  EXPECT_TRUE(Link(1)->UserGlyph()->Empty());
+  EXPECT_EQ(GlyphCentre(1), kDxBarUserGlyphRed);
+  manager->SetCustomizing(false);
+  Pump();
 }
 
 // Sub items draw their effective glyph too: on a toolbar in the button-wide cell before the
