@@ -158,9 +158,10 @@ TEST_F(DxBarUserGlyphTest, TheCustomizingMenusResetShowsTheItemsGlyphAgain) {
   EXPECT_EQ(OpenCustomizingPopup(), nullptr);
   EXPECT_TRUE(Link(1)->UserDefine().Empty());
   EXPECT_TRUE(Link(1)->UserGlyph()->Empty());
-  EXPECT_EQ(GlyphCentre(1), kDxBarUserGlyphRed);
+  // Looked at once the customizing form, which may lie over the bar, has gone.
   manager->SetCustomizing(false);
   Pump();
+  EXPECT_EQ(GlyphCentre(1), kDxBarUserGlyphRed);
 }
 
 // Sub items draw their effective glyph too: on a toolbar in the button-wide cell before the
