@@ -111,7 +111,7 @@ bool TdxBarButton::HasAccelerator(TdxBarItemLink* Link) const {
   bool inToolbar = Link && Link->Owner() && Link->Owner()->IsToolbarLinks();
   if (!inToolbar) return true;
   TdxBarPaintStyle style = Link->PaintStyle();
-  if (style == psStandard && Glyph()->Empty()) style = psCaption;
+  if (style == psStandard && Link->Glyph()->Empty()) style = psCaption;
   return style == psCaption || style == psCaptionGlyph;
 }
 

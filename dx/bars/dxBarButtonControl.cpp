@@ -99,15 +99,6 @@ void TdxBarButtonControl::DropDown(bool ByMouse) {
 
 bool TdxBarButtonControl::InMenu() const { return Parent() && Parent()->PaintKind() == kPaintMenu; }
 
-bool TdxBarButtonControl::HasGlyph() const { return Item() && (!Item()->Glyph()->Empty() || ListImageIndex() >= 0); }
-
-// The index of the manager's Images to show when the item has no glyph of its own, or -1.
-int TdxBarButtonControl::ListImageIndex() const {
-  TCustomImageList* images = BarManager() ? BarManager()->Images() : nullptr;
-  const int index = Item() ? Item()->ImageIndex() : -1;
-  return images && index >= 0 && index < images->Count() ? index : -1;
-}
-
 TdxBarPaintStyle TdxBarButtonControl::PaintStyle() const {
   TdxBarPaintStyle style = ItemLink()->PaintStyle();
   if (!InMenu() && style == psStandard && !HasGlyph()) return psCaption;
@@ -242,33 +233,7 @@ void TdxBarButtonControl::DrawGlyphCell(const RECT& Cell, bool PressedLook, bool
   bool framed = Down || Selected;
   if (framed) InflateRect(&fill, -1, -1);
   FillRect(dc, &fill, brush);
-  if (!NoGlyph && HasGlyph()) {
-    TBitmap* glyph = Item()->Glyph();
-    TCustomImageList* images = BarManager()->Images();
-    const bool fromList = glyph->Empty();
-    // Large icons double the toolbars' glyphs; menus keep theirs.
-    const int scale = BarManager()->LargeIcons() && !InMenu() ? 2 : 1;
-    const int width = (fromList ? images->Width() : glyph->Width()) * scale;
-    const int height = (fromList ? images->Height() : glyph->Height()) * scale;
-    RECT glyphCell = Cell;
-    if (Kind == kPaintRotated)
-      glyphCell.bottom = std::min<LONG>(Cell.bottom, Cell.top + BarManager()->ButtonHeight());
-    else
-      glyphCell.right = std::min<LONG>(Cell.right, Cell.left + BarManager()->ButtonWidth());
-    int x = glyphCell.left + (glyphCell.right - glyphCell.left - width) / 2;
-    int y = glyphCell.top + (glyphCell.bottom - glyphCell.top - height) / 2;
-    if (!flat && Down) ++x, ++y;
-    if (!flat && PressedLook) ++x, ++y;
-    const RECT target{x, y, x + width, y + height};
-    if (fromList && scale != 1)
-      DrawStretchedListImage(images, parent->Canvas(), target, ListImageIndex(), IsEnabled());
-    else if (fromList)
-      images->Draw(parent->Canvas(), x, y, ListImageIndex(), IsEnabled());
-    else if (scale != 1)
-      parent->Canvas()->StretchDraw(target, glyph);
-    else
-      parent->Canvas()->Draw(x, y, glyph);
-  }
+  if (!NoGlyph && HasGlyph()) DrawGlyph(Cell, Kind, flat ? 0 : (Down ? 1 : 0) + (PressedLook ? 1 : 0));
   if (!framed) return;
   RECT frame = Cell;
   if (flat)

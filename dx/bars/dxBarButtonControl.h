@@ -16,8 +16,6 @@ class TdxBarButtonControl : public TdxBarItemControl {
   // The link's paint style; a glyph-less standard button shows its caption on a toolbar.
   TdxBarPaintStyle PaintStyle() const;
   bool ShowsCaption() const;
-  bool HasGlyph() const;
-  int ListImageIndex() const;
   bool InMenu() const;
 
   int GetThickness() const;

@@ -1,6 +1,11 @@
 #include "dx/bars/dxBarItemControl.h"
 
+#include <algorithm>
+
 #include "dx/bars/dxBarControl.h"
+#include "dx/bars/dxBarManager.h"
+#include "dx/bars/dxBarStretchedImage.h"
+#include "platform/forms/ImgList.h"
 #include "platform/rtl/ScopeExit.h"
 
 TRENVIK_IMPLEMENT_CLASS(TdxBarItemControl)
@@ -30,6 +35,44 @@ void TdxBarItemControl::SetPressed(bool Value) {
   if (pressed_ == Value) return;
   pressed_ = Value;
   if (!pressed_) Repaint();
+}
+
+bool TdxBarItemControl::HasGlyph() const {
+  TBitmap* glyph = GetGlyph();
+  return (glyph && !glyph->Empty()) || ListImageIndex() >= 0;
+}
+
+int TdxBarItemControl::ListImageIndex() const {
+  TCustomImageList* images = BarManager() ? BarManager()->Images() : nullptr;
+  const int index = Item() ? Item()->ImageIndex() : -1;
+  return images && index >= 0 && index < images->Count() ? index : -1;
+}
+
+void TdxBarItemControl::DrawGlyph(const RECT& Cell, int Kind, int Shift) {
+  TCustomdxBarControl* parent = Parent();
+  TBitmap* glyph = GetGlyph();
+  TCustomImageList* images = BarManager()->Images();
+  const bool fromList = glyph->Empty();
+  // Large icons double the toolbars' glyphs; menus keep theirs.
+  const int scale = BarManager()->LargeIcons() && parent->PaintKind() != kPaintMenu ? 2 : 1;
+  const int width = (fromList ? images->Width() : glyph->Width()) * scale;
+  const int height = (fromList ? images->Height() : glyph->Height()) * scale;
+  RECT glyphCell = Cell;
+  if (Kind == kPaintRotated)
+    glyphCell.bottom = std::min<LONG>(Cell.bottom, Cell.top + BarManager()->ButtonHeight());
+  else
+    glyphCell.right = std::min<LONG>(Cell.right, Cell.left + BarManager()->ButtonWidth());
+  const int x = glyphCell.left + (glyphCell.right - glyphCell.left - width) / 2 + Shift;
+  const int y = glyphCell.top + (glyphCell.bottom - glyphCell.top - height) / 2 + Shift;
+  const RECT target{x, y, x + width, y + height};
+  if (fromList && scale != 1)
+    DrawStretchedListImage(images, parent->Canvas(), target, ListImageIndex(), IsEnabled());
+  else if (fromList)
+    images->Draw(parent->Canvas(), x, y, ListImageIndex(), IsEnabled());
+  else if (scale != 1)
+    parent->Canvas()->StretchDraw(target, glyph);
+  else
+    parent->Canvas()->Draw(x, y, glyph);
 }
 
 bool TdxBarItemControl::IsSelected() const {

@@ -62,6 +62,12 @@ class TdxBarItemControl : public TObject {
   virtual bool CanClickItem() const { return true; }
   virtual bool IsEnabled() const { return Item() && Item()->Enabled(); }
   virtual String GetCaption() const { return link_ ? link_->Caption() : String(); }
+  // The link's own glyph when it defines one, else the item's.
+  virtual TBitmap* GetGlyph() const { return link_ ? link_->Glyph() : nullptr; }
+  // A glyph to draw: the bitmap, or else the item's image of the manager's Images.
+  bool HasGlyph() const;
+  // The index of the manager's Images to show when the glyph is empty, or -1.
+  int ListImageIndex() const;
   virtual String GetHint() const { return Item() ? Item()->Hint() : String(); }
   virtual TShortCut GetShortCut() const { return Item() ? Item()->ShortCut() : 0; }
   virtual bool ClosesMenusOnClick() const { return true; }
@@ -96,6 +102,9 @@ class TdxBarItemControl : public TObject {
   virtual void VisibleChanged();
 
  protected:
+  // Draws what HasGlyph found, centred in the cell (a button long along the bar), moved Shift
+  // pixels right and down; toolbars with large icons show it twice as large.
+  void DrawGlyph(const RECT& Cell, int Kind, int Shift);
   // Asks the bar window to lay out again and repaint.
   void RebuildParent();
 

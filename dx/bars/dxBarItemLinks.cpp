@@ -31,6 +31,7 @@ TRENVIK_PUBLISHED(TdxBarItemLink) {
       .Default(true);
   P.Property("UserCaption", &TdxBarItemLink::UserCaption, &TdxBarItemLink::SetUserCaption);
   P.Property("UserDefine", &TdxBarItemLink::UserDefine, &TdxBarItemLink::SetUserDefine);
+  P.Property("UserGlyph", &TdxBarItemLink::UserGlyph, &TdxBarItemLink::SetUserGlyph);
   P.Property("UserPaintStyle", &TdxBarItemLink::UserPaintStyle, &TdxBarItemLink::SetUserPaintStyle)
       .Default(psStandard);
   P.Property("UserWidth", &TdxBarItemLink::UserWidth, &TdxBarItemLink::SetUserWidth).Default(0);
@@ -56,7 +57,9 @@ bool ManagerLoading(const TdxBarManager* Manager) { return Manager && Manager->I
 
 // --- TdxBarItemLink ---
 
-TdxBarItemLink::TdxBarItemLink(TCollection* Collection) : TCollectionItem(Collection) {
+TdxBarItemLink::TdxBarItemLink(TCollection* Collection)
+    : TCollectionItem(Collection), userGlyph_(std::make_unique<TBitmap>()) {
+  userGlyph_->OnChange = [this](TObject*) { UserGlyphChanged(); };
   TdxBarManager* manager = BarManager();
   useCount_ = manager ? manager->RecentUseThreshold() : 0;
   // Joining the recency list makes the link one the derived lists consider. Behind links still
@@ -174,9 +177,21 @@ void TdxBarItemLink::SetUserCaption(const String& Value) {
 
 void TdxBarItemLink::SetUserDefine(TdxBarUserDefines Value) {
   if (!Value.Contains(udCaption)) userCaption_.clear();
+  if (!Value.Contains(udGlyph) && !userGlyph_->Empty()) {
+    TValueScope raw(settingUserGlyphRaw_, true);
+    userGlyph_->Assign(nullptr);
+  }
   if (!Value.Contains(udPaintStyle)) userPaintStyle_ = psStandard;
   if (!Value.Contains(udWidth)) userWidth_ = 0;
   userDefine_ = Value;
+  LookChanged();
+}
+
+void TdxBarItemLink::SetUserGlyph(TBitmap* Value) { userGlyph_->Assign(Value); }
+
+void TdxBarItemLink::UserGlyphChanged() {
+  if (settingUserGlyphRaw_) return;
+  userDefine_.Include(udGlyph);
   LookChanged();
 }
 
@@ -198,6 +213,11 @@ void TdxBarItemLink::SetUserWidth(int Value) {
 String TdxBarItemLink::Caption() const {
   if (userDefine_.Contains(udCaption) || !item_) return userCaption_;
   return item_->Caption();
+}
+
+TBitmap* TdxBarItemLink::Glyph() const {
+  if (userDefine_.Contains(udGlyph) || !item_) return userGlyph_.get();
+  return item_->Glyph();
 }
 
 TdxBarPaintStyle TdxBarItemLink::PaintStyle() const {
@@ -337,6 +357,10 @@ void TdxBarItemLink::Assign(TPersistent* Source) {
     return;
   }
   userCaption_ = source->userCaption_;
+  {
+    TValueScope raw(settingUserGlyphRaw_, true);
+    userGlyph_->Assign(source->userGlyph_.get());
+  }
   userPaintStyle_ = source->userPaintStyle_;
   userWidth_ = source->userWidth_;
   TdxBarItem* item = source->item_;

@@ -2,6 +2,7 @@
 // collection of one owner's links with its derived lists and recent-use order.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "dx/bars/dxBarServices.h"
@@ -10,6 +11,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Menus.h"
 
+class TBitmap;
 class TdxBarItem;
 class TCustomdxBarControl;
 class TdxBarItemControl;
@@ -41,7 +43,11 @@ class TdxBarItemLink : public TCollectionItem {
   const String& UserCaption() const { return userCaption_; }
   void SetUserCaption(const String& Value);
   TdxBarUserDefines UserDefine() const { return userDefine_; }
+  // Removing a flag clears the user value it marks.
   void SetUserDefine(TdxBarUserDefines Value);
+  // The link's own glyph; assigning it (or drawing on it) adds udGlyph.
+  TBitmap* UserGlyph() const { return userGlyph_.get(); }
+  void SetUserGlyph(TBitmap* Value);
   TdxBarPaintStyle UserPaintStyle() const { return userPaintStyle_; }
   void SetUserPaintStyle(TdxBarPaintStyle Value);
   int UserWidth() const { return userWidth_; }
@@ -51,6 +57,7 @@ class TdxBarItemLink : public TCollectionItem {
 
   // What the controls show.
   String Caption() const;
+  TBitmap* Glyph() const;
   TdxBarPaintStyle PaintStyle() const;
 
   TdxBarItemControl* Control() const { return control_; }
@@ -92,12 +99,16 @@ class TdxBarItemLink : public TCollectionItem {
   void Changed();
   // A user value changed how the link shows: the window showing it lays its links out again.
   void LookChanged();
+  void UserGlyphChanged();
 
   TdxBarItem* item_ = nullptr;
   bool beginGroup_ = false;
   bool mostRecentlyUsed_ = true;
   String userCaption_;
   TdxBarUserDefines userDefine_;
+  std::unique_ptr<TBitmap> userGlyph_;
+  // Set while the user glyph changes without the link defining it (cleared, or copied raw).
+  bool settingUserGlyphRaw_ = false;
   TdxBarPaintStyle userPaintStyle_ = psStandard;
   int userWidth_ = 0;
   bool visible_ = true;

@@ -44,6 +44,7 @@ void WriteItemLinks(TBarLayoutStore& Store, const String& Section, TdxBarItemLin
     Store.WriteBool(section, u"BeginGroup", link->BeginGroup());
     Store.WriteFlags(section, u"UserDefine", static_cast<int>(defines.Bits()));
     if (defines.Contains(udCaption)) Store.WriteString(section, u"UserCaption", link->UserCaption());
+    if (defines.Contains(udGlyph)) Store.WriteGlyph(section, u"UserGlyph", link->UserGlyph());
     if (defines.Contains(udPaintStyle))
       Store.WriteInteger(section, u"UserPaintStyle", static_cast<int>(link->UserPaintStyle()));
     if (defines.Contains(udWidth)) Store.WriteInteger(section, u"UserWidth", link->UserWidth());
@@ -59,10 +60,12 @@ void ReadItemLink(TBarLayoutStore& Store, const String& Section, TdxBarItemLink*
   Link->SetBeginGroup(Store.ReadBool(Section, u"BeginGroup", false));
   UInt64 bits = static_cast<UInt64>(Store.ReadFlags(Section, u"UserDefine"));
   if (bits & ~kUserDefineBits) bits = 0;
-  // No user glyph is kept in the file: the link shows its item's.
   TdxBarUserDefines defines = TdxBarUserDefines::FromBits(bits);
-  defines.Exclude(udGlyph);
   if (defines.Contains(udCaption)) Link->SetUserCaption(Store.ReadString(Section, u"UserCaption", u""));
+  // A store without the glyph (an INI file keeps none) leaves the link showing its item's, not an
+  // empty picture.
+  if (defines.Contains(udGlyph) && !Store.ReadGlyph(Section, u"UserGlyph", Link->UserGlyph()))
+    defines.Exclude(udGlyph);
   if (defines.Contains(udPaintStyle))
     Link->SetUserPaintStyle(ReadEnum(Store, Section, u"UserPaintStyle", psStandard, psCaptionGlyph));
   if (defines.Contains(udWidth)) Link->SetUserWidth(Store.ReadInteger(Section, u"UserWidth", 100));

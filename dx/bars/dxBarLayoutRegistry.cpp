@@ -7,6 +7,7 @@
 #include "dx/bars/dxBarManager.h"
 #include "platform/classes/Registry.h"
 #include "platform/classes/StringList.h"
+#include "platform/forms/Graphic.h"
 #include "platform/rtl/ScopeExit.h"
 
 namespace {
@@ -68,6 +69,28 @@ class TRegistryLayoutStore : public TBarLayoutStore {
     Create(Section);
     auto flags = static_cast<unsigned char>(Value);
     registry_.WriteBinaryData(Name, &flags, 1);
+  }
+  bool ReadGlyph(const String& Section, const String& Name, TBitmap* Glyph) override {
+    if (!Opens(Section, Name, rdBinary)) return false;
+    std::string bytes(static_cast<size_t>(registry_.GetDataSize(Name)), '\0');
+    registry_.ReadBinaryData(Name, bytes.data(), static_cast<int>(bytes.size()));
+    TMemoryStream stream;
+    stream.WriteBuffer(bytes.data(), static_cast<int>(bytes.size()));
+    stream.SetPosition(0);
+    try {
+      Glyph->LoadFromStream(&stream);
+    } catch (const Exception&) {
+      // A damaged picture costs the link its glyph, not the rest of what the user set.
+      Glyph->Assign(nullptr);
+      return false;
+    }
+    return true;
+  }
+  void WriteGlyph(const String& Section, const String& Name, TBitmap* Glyph) override {
+    TMemoryStream stream;
+    Glyph->SaveToStream(&stream);
+    Create(Section);
+    registry_.WriteBinaryData(Name, stream.Memory(), static_cast<int>(stream.Size()));
   }
 
  private:

@@ -6,6 +6,7 @@
 
 #include "platform/rtl/String.h"
 
+class TBitmap;
 class TdxBarManager;
 
 class TBarLayoutStore {
@@ -33,6 +34,11 @@ class TBarLayoutStore {
   // The user-define flags: a raw byte in the registry, an integer in an INI file.
   virtual int ReadFlags(const String& Section, const String& Name) = 0;
   virtual void WriteFlags(const String& Section, const String& Name, int Value) = 0;
+  // A link's own glyph, in the framework's bitmap stream format. Only the registry form keeps
+  // glyphs; a store of text (the INI form) writes nothing and reads none. False when none was read
+  // (missing, or damaged: the glyph is then empty).
+  virtual bool ReadGlyph(const String&, const String&, TBitmap*) { return false; }
+  virtual void WriteGlyph(const String&, const String&, TBitmap*) {}
 };
 
 // The N of a section named Prefix followed by N written as IntToStr writes it; -1 for any other name.

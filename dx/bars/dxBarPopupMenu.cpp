@@ -7,11 +7,13 @@
 #include "platform/win/Windows.h"
 
 TRENVIK_PUBLISHED(TdxBarPopupMenu) {
+  P.Property("BarSize", &TdxBarPopupMenu::BarSize, &TdxBarPopupMenu::SetBarSize).Default(0);
   P.Property("Font", &TdxBarPopupMenu::Font, &TdxBarPopupMenu::SetFont).Stored(&TdxBarPopupMenu::UseOwnFont);
   P.Property("ItemLinks", &TdxBarPopupMenu::ItemLinks, &TdxBarPopupMenu::SetItemLinks);
   P.Property("UseRecentItems", &TdxBarPopupMenu::UseRecentItems, &TdxBarPopupMenu::SetUseRecentItems)
       .Default(false);
   P.Property("UseOwnFont", &TdxBarPopupMenu::UseOwnFont, &TdxBarPopupMenu::SetUseOwnFont).Default(false);
+  P.Event("OnPaintBar", &TdxBarPopupMenu::OnPaintBar);
 }
 
 namespace {
@@ -42,6 +44,10 @@ TdxBarPopupMenu::~TdxBarPopupMenu() {
 void TdxBarPopupMenu::Loaded() {
   inherited::Loaded();
   itemLinks_->SettleLoadedUsage(true);
+}
+
+void TdxBarPopupMenu::DoPaintBar(TCanvas* Canvas, const RECT& R) {
+  if (OnPaintBar) OnPaintBar(this, Canvas, R);
 }
 
 TdxBarSubMenuControl* TdxBarPopupMenu::MenuControl() const {

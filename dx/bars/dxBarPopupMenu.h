@@ -5,12 +5,13 @@
 
 #include "dx/bars/dxBarItemLinks.h"
 #include "dx/bars/dxBarManager.h"
+#include "dx/bars/dxBarMenuSideStrip.h"
 #include "dx/bars/dxBarOwnFont.h"
 #include "platform/classes/Component.h"
 
 class TdxBarSubMenuControl;
 
-class TdxBarPopupMenu : public TComponent {
+class TdxBarPopupMenu : public TComponent, public TdxBarMenuSideStrip {
   TRENVIK_CLASS(TdxBarPopupMenu, TComponent);
 
  public:
@@ -42,6 +43,7 @@ class TdxBarPopupMenu : public TComponent {
   // Popup beside an element of the given width or height, which the menu may flip over.
   void PopupEx(int X, int Y, int OwnerWidth, int OwnerHeight);
   bool FindShortCut(TShortCut ShortCut) { return itemLinks_->FindShortCut(ShortCut); }
+  void DoPaintBar(TCanvas* Canvas, const RECT& R) override;
 
   TNotifyEvent OnPopup;
   TNotifyEvent OnCloseUp;

@@ -10,6 +10,7 @@ TRENVIK_PUBLISHED(TCustomdxBarSubItem) {
   P.Property("DetachingBar", &TCustomdxBarSubItem::DetachingBar, &TCustomdxBarSubItem::SetDetachingBar).Default(-1);
   P.Property("ImageIndex", &TCustomdxBarSubItem::ImageIndex, &TCustomdxBarSubItem::SetImageIndex).Default(-1);
   P.Property("ShowCaption", &TCustomdxBarSubItem::ShowCaption, &TCustomdxBarSubItem::SetShowCaption).Default(true);
+  P.Event("OnPaintBar", &TCustomdxBarSubItem::OnPaintBar);
 }
 
 TRENVIK_PUBLISHED(TdxBarSubItem) {
@@ -35,6 +36,10 @@ void TCustomdxBarSubItem::SetShowCaption(bool Value) {
   if (showCaption_ == Value) return;
   showCaption_ = Value;
   SizeChanged();
+}
+
+void TCustomdxBarSubItem::DoPaintBar(TCanvas* Canvas, const RECT& R) {
+  if (OnPaintBar) OnPaintBar(this, Canvas, R);
 }
 
 void TCustomdxBarSubItem::Popup() {

@@ -6,13 +6,11 @@
 
 #include "dx/bars/dxBarItem.h"
 #include "dx/bars/dxBarItemLinks.h"
+#include "dx/bars/dxBarMenuSideStrip.h"
 
-class TCanvas;
 class TdxBar;
 
-using TdxBarPaintSubMenuBarEvent = std::function<void(TObject* Sender, TCanvas* Canvas, const RECT& R)>;
-
-class TCustomdxBarSubItem : public TdxBarItem {
+class TCustomdxBarSubItem : public TdxBarItem, public TdxBarMenuSideStrip {
   TRENVIK_CLASS(TCustomdxBarSubItem, TdxBarItem);
 
  public:
@@ -21,8 +19,6 @@ class TCustomdxBarSubItem : public TdxBarItem {
 
   TdxBarItemLinks* ItemLinks() const override { return itemLinks_.get(); }
   void SetItemLinks(TdxBarItemLinks* Value) { itemLinks_->Assign(Value); }
-  int BarSize() const { return barSize_; }
-  void SetBarSize(int Value) { barSize_ = Value < 0 ? 0 : Value; }
   bool Detachable() const { return detachable_; }
   void SetDetachable(bool Value) { detachable_ = Value; }
   // The index of the bar a torn-off menu becomes, -1 for none; the bar is held by reference, so the
@@ -44,18 +40,17 @@ class TCustomdxBarSubItem : public TdxBarItem {
   void CloseUp();
   // Its menu is being torn off.
   void Detaching();
+  void DoPaintBar(TCanvas* Canvas, const RECT& R) override;
 
   TNotifyEvent OnCloseUp;
   TNotifyEvent OnPopup;
   TNotifyEvent OnDetaching;
-  TdxBarPaintSubMenuBarEvent OnPaintBar;
 
  protected:
   void BarManagerChanged() override;
 
  private:
   std::unique_ptr<TdxBarItemLinks> itemLinks_;
-  int barSize_ = 0;
   bool detachable_ = false;
   TdxBar* detachingBar_ = nullptr;
   bool showCaption_ = true;

@@ -84,7 +84,7 @@ int TdxBarSubItemControl::GetThickness() const {
   int textSize = parent->TextSize();
   if (InMenu()) return textSize + (IsFlat() ? 2 : 0);
   TdxBarManager* manager = BarManager();
-  bool hasGlyph = !SubItem()->Glyph()->Empty();
+  bool hasGlyph = HasGlyph();
   int thickness = 0;
   if (hasGlyph || !SubItem()->ShowCaption())
     thickness = parent->PaintKind() == kPaintRotated ? manager->ButtonWidth() : manager->ButtonHeight();
@@ -100,7 +100,7 @@ int TdxBarSubItemControl::GetLength() const {
   TdxBarManager* manager = BarManager();
   bool showCaption = SubItem()->ShowCaption();
   int length = showCaption ? textWidth : 0;
-  if (!SubItem()->Glyph()->Empty() || !showCaption) {
+  if (HasGlyph() || !showCaption) {
     length += parent->PaintKind() == kPaintRotated ? manager->ButtonHeight() : manager->ButtonWidth();
     if (showCaption) length += 4;
   } else {
@@ -275,6 +275,13 @@ void TdxBarSubItemControl::PaintMenuRow(const RECT& R) {
     RECT column{R.left, R.top, R.left + (R.bottom - R.top) + 2, R.bottom};
     FillRect(dc, &column, parent->GetBackgroundBrush());
   }
+  if (HasGlyph()) {
+    // The glyph stands in the square at the row's start, raised while the row is selected.
+    RECT cell{R.left, R.top, R.left + (R.bottom - R.top), R.bottom};
+    if (selected && !IsFlat()) FillRect(dc, &cell, parent->ItemBrush());
+    DrawGlyph(cell, kPaintMenu, 0);
+    if (selected && !IsFlat()) DrawEdge(dc, &cell, BDR_RAISEDINNER, BF_RECT);
+  }
   RECT text{R.left + (R.bottom - R.top) + (IsFlat() ? 10 : 3), R.top, R.right, R.bottom};
   int color = !IsEnabled() ? COLOR_GRAYTEXT : selected && !IsFlat() ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT;
   String caption = GetCaption();
@@ -303,9 +310,13 @@ void TdxBarSubItemControl::PaintToolbar(const RECT& R, int Kind) {
   auto* toolbar = dynamic_cast<TdxBarControl*>(parent);
   bool mainMenu = toolbar && toolbar->Bar()->IsMainMenu();
   int arrowArea = mainMenu ? 0 : std::abs(parent->Canvas()->Font()->Height()) / 2 + parent->TextSize() / 2;
+  const bool glyph = HasGlyph();
+  const int glyphLength = Kind == kPaintRotated ? BarManager()->ButtonHeight() : BarManager()->ButtonWidth();
+  if (glyph) DrawGlyph(R, Kind, open && !flat ? 1 : 0);
   if (SubItem()->ShowCaption()) {
     RECT text = R;
-    const int indent = flat && mainMenu ? 8 : std::abs(parent->Canvas()->Font()->Height()) / 2;
+    // The caption follows the glyph's cell, else its indent.
+    const int indent = glyph ? glyphLength : flat && mainMenu ? 8 : std::abs(parent->Canvas()->Font()->Height()) / 2;
     if (Kind == kPaintRotated) {
       text.top += indent;
       text.bottom -= arrowArea;

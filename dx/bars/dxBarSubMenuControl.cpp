@@ -88,7 +88,7 @@ void TdxBarSubMenuControl::CreateParams(TCreateParams& Params) {
 SIZE TdxBarSubMenuControl::LayoutLinks(bool Place) {
   const int inset = IsFlat() ? 1 : 2;
   MarkRarelyUsed();
-  if (Place) return PlaceScrolledLinks(inset, inset + DetachAreaHeight());
+  if (Place) return PlaceScrolledLinks(ItemColumnLeft(), inset, inset + DetachAreaHeight());
   const auto& shown = ItemLinks()->VisibleItems();
   int top = inset;
   int widest = 0;
@@ -112,7 +112,7 @@ void TdxBarSubMenuControl::CalcItemRects() {
 SIZE TdxBarSubMenuControl::MeasureSize() {
   SIZE used = LayoutLinks(false);
   bool empty = ItemLinks()->VisibleItems().empty();
-  int width = empty ? 100 : used.cx + (IsFlat() ? 4 : 6);
+  int width = empty ? 100 : used.cx + BarSize() + (IsFlat() ? 4 : 6);
   int height = used.cy + (used.cy < 3 || HasExpandButton() ? TextSize() : 0) + (IsFlat() ? 3 : 4) +
                DetachAreaHeight();
   return SIZE{width, height};
@@ -281,10 +281,13 @@ void TdxBarSubMenuControl::DrawItemControl(TdxBarItemControl* Control) {
   DrawSeparator(dc, Control);
   DrawBlockStart(dc, Control);
   FillRarelyUsedMargins(dc, Control);
-  int saved = SaveDC(dc);
-  IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
-  Control->Paint(r, kPaintMenu);
-  RestoreDC(dc, saved);
+  {
+    // Unclipped again even when the control fails: the side strip is painted after it.
+    int saved = SaveDC(dc);
+    TScopeExit restore([dc, saved] { RestoreDC(dc, saved); });
+    IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
+    Control->Paint(r, kPaintMenu);
+  }
   DrawCustomizingFrame(Control);
 }
 
@@ -294,6 +297,16 @@ void TdxBarSubMenuControl::Paint() {
     animation_->PaintFrame(Canvas()->Handle());
     return;
   }
+  try {
+    PaintMenu();
+  } catch (...) {
+    PaintSideStrip();
+    throw;
+  }
+  PaintSideStrip();
+}
+
+void TdxBarSubMenuControl::PaintMenu() {
   CalcItemRects();
   HDC dc = Canvas()->Handle();
   HPALETTE palette = RarelyUsedPalette();

@@ -9,6 +9,7 @@
 
 #include "dx/bars/dxBarContainerItem.h"
 #include "dx/bars/dxBarControl.h"
+#include "dx/bars/dxBarMenuSideStrip.h"
 
 class TdxBarMenuAnimation;
 class TdxBarSubItemControl;
@@ -93,6 +94,12 @@ class TdxBarSubMenuControl : public TCustomdxBarControl {
   HPALETTE RarelyUsedPalette() const { return rarelyUsedPalette_.get(); }
   // The button face lightened by 20 in each channel.
   static COLORREF RarelyUsedColor();
+  // The popup menu's or sub item's side strip: BarSize pixels at the left, the links to its right,
+  // painted by the owner after everything else.
+  int BarSize() const;
+  RECT SideStripRect();
+  // Where the links, the scroll arrows and the expand button start.
+  int ItemColumnLeft() const { return BarSize() + (IsFlat() ? 1 : 2); }
   // A menu taller than the work area shows a window of its links with arrows above and below.
   int FirstVisible() const { return firstVisible_; }
   // While the cursor rests on a scroll arrow.
@@ -128,7 +135,7 @@ class TdxBarSubMenuControl : public TCustomdxBarControl {
   void WMMouseLeave(TMessage& Message);
   // A free-standing popup menu, and every menu opened from one, takes the right button as the left.
   bool ActsOnRightButton() const;
-  SIZE PlaceScrolledLinks(int Inset, int Top);
+  SIZE PlaceScrolledLinks(int Left, int Inset, int Top);
   void ScrollTimerTick();
   void ScrollIntoView(TdxBarItemControl* Control);
   void DrawScrollArrows(HDC DC);
@@ -168,6 +175,10 @@ class TdxBarSubMenuControl : public TCustomdxBarControl {
   void DrawDetachBar(HDC DC);
   // The drag loop that tears the menu off; the menu is gone once the first move leaves the bar.
   void Detach();
+  // The frame, the links and the menu's parts: everything but the side strip.
+  void PaintMenu();
+  void PaintSideStrip();
+  TdxBarMenuSideStrip* SideStripOwner() const;
   void StartAnimation(POINT Requested);
   void FinishAnimation();
   // Lays the links out from Top down; answers the widest control and the height used.

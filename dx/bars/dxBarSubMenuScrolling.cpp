@@ -6,7 +6,7 @@
 #include "platform/gdi/Objects.h"
 #include "platform/win/Windows.h"
 
-SIZE TdxBarSubMenuControl::PlaceScrolledLinks(int Inset, int Top) {
+SIZE TdxBarSubMenuControl::PlaceScrolledLinks(int Left, int Inset, int Top) {
   const auto& shown = ItemLinks()->VisibleItems();
   const int count = static_cast<int>(shown.size());
   const int right = Width() - Inset;
@@ -15,7 +15,7 @@ SIZE TdxBarSubMenuControl::PlaceScrolledLinks(int Inset, int Top) {
   upArrow_ = downArrow_ = RECT{};
   int top = Top;
   if (firstVisible_ > 0) {
-    upArrow_ = RECT{Inset, top, right, top + TextSize()};
+    upArrow_ = RECT{Left, top, right, top + TextSize()};
     top += TextSize();
   }
   // The separator above the first link in view is left out.
@@ -33,11 +33,11 @@ SIZE TdxBarSubMenuControl::PlaceScrolledLinks(int Inset, int Top) {
     const int height = control->Height();
     if (top + gapBefore(i) + height > limit) break;
     top += gapBefore(i);
-    shown[i]->SetItemRect(RECT{Inset, top, right, top + height});
+    shown[i]->SetItemRect(RECT{Left, top, right, top + height});
     widest = std::max(widest, control->Width());
     top += height;
   }
-  if (more) downArrow_ = RECT{Inset, top, right, top + TextSize()};
+  if (more) downArrow_ = RECT{Left, top, right, top + TextSize()};
   return SIZE{widest, top - Top};
 }
 

@@ -28,7 +28,7 @@ RECT TdxBarSubMenuControl::ExpandButtonRect() const {
   if (!HasExpandButton()) return RECT{};
   const int inset = IsFlat() ? 1 : 2;
   const int width = Width(), bottom = Height() - inset;
-  return RECT{inset, bottom - ExpandButtonHeight(), width - inset, bottom};
+  return RECT{ItemColumnLeft(), bottom - ExpandButtonHeight(), width - inset, bottom};
 }
 
 void TdxBarSubMenuControl::ApplyRecentCount() {
@@ -151,7 +151,7 @@ void TdxBarSubMenuControl::WMLButtonDown(TMessage& Message) {
 void TdxBarSubMenuControl::DrawExpandButton(HDC DC) {
   if (!HasExpandButton()) return;
   const int inset = IsFlat() ? 1 : 2;
-  RECT strip{inset, Height() - inset - TextSize(), Width() - inset, Height() - inset};
+  RECT strip{ItemColumnLeft(), Height() - inset - TextSize(), Width() - inset, Height() - inset};
   FillRect(DC, &strip, GetBackgroundBrush());
   RECT button = ExpandButtonRect();
   if (markState_ != 0) {
