@@ -6,6 +6,8 @@
 
 #include "cx/data/tests/ControllerFixture.h"
 
+class TMasterController;
+
 // A detail view clone: the link object of one master record, owning its detail controller.
 struct TDetailLink : public TObject {
   explicit TDetailLink(int* AFreed) : Freed(AFreed) {}
@@ -21,8 +23,12 @@ class TMasterController : public TTestController {
   TObject* CreateDetailLinkObject(TcxCustomDataRelation* ARelation, int ARecordIndex) override {
     ++Made;
     auto* link = new TDetailLink(&Freed);
-    link->Controller = cxCreateDataController<TTestController>(nullptr);
-    link->Controller->SetMasterRelation(ARelation, ARecordIndex);
+    auto clone = cxCreateDataController<TMasterController>(nullptr);
+    clone->SetMasterRelation(ARelation, ARecordIndex);
+    // A clone has the detail levels of its pattern, as a view's clone has its pattern's levels.
+    if (TcxCustomDataRelationList* levels = clone->GetPatternDataController()->Relations())
+      if (levels->GetCount() > 0) clone->GetRelations()->Assign(levels);
+    link->Controller = std::move(clone);
     if (OnCreating) OnCreating(ARecordIndex);
     return link;
   }

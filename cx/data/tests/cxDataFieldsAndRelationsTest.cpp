@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "cx/data/tests/ControllerFixture.h"
+#include "cx/data/tests/TestHelpers.h"
 
 namespace {
 
@@ -138,6 +139,37 @@ TEST(cxDataFieldsAndRelations, TheDetailFieldLivesAsLongAsARelation) {
   EXPECT_EQ(master.dc->Fields()->InternalCount(), 0);
   EXPECT_FALSE(master.dc->GetDetailExpanding(1));
   EXPECT_EQ(master.dc->Values(1, master.a).AsInteger(), 2);
+}
+
+TEST(cxDataFieldsAndRelations, UnlinkingTheLastDetailControllerDropsTheDetailObjects) {
+  FarController master;
+  Fill(master.dc.get(), {{1}, {2}});
+  TObject level;
+  TcxCustomDataRelation* relation = master.dc->GetRelations()->Add(&level);
+  auto pattern = cxCreateDataController<TTestController>(nullptr);
+  pattern->LinkToRelation(relation, true);
+  master.dc->ChangeDetailExpanding(0, true);
+  master.dc->ChangeDetailActiveRelationIndex(1, 0);
+  ASSERT_NE(master.dc->GetRelations()->StoredDetailObject(0), nullptr);
+  pattern->LinkToRelation(nullptr, false);
+  EXPECT_EQ(relation->DetailDataController, nullptr);
+  EXPECT_EQ(master.dc->GetRelations()->GetDetailObject(0), nullptr);
+  EXPECT_EQ(master.dc->GetRelations()->StoredDetailObject(0), nullptr);
+  EXPECT_FALSE(master.dc->GetDetailExpanding(0));
+  EXPECT_EQ(master.dc->GetDetailActiveRelationIndex(1), -1);
+  EXPECT_EQ(master.dc->Values(0, master.a).AsInteger(), 1);
+}
+
+TEST(cxDataFieldsAndRelations, ChangingOneFieldsTypeKeepsTheOtherFieldsValues) {
+  FarController f;
+  Fill(f.dc.get(), {{1, 2, 3}, {4, 5, 6}});
+  f.dc->ChangeValueTypeClass(f.b, TcxStringValueType::Class());
+  EXPECT_EQ(f.dc->GetItemValueTypeClass(f.b), TcxStringValueType::Class());
+  EXPECT_EQ(f.dc->Values(1, f.a).AsInteger(), 4);
+  EXPECT_EQ(f.dc->Values(1, f.c).AsInteger(), 6);
+  f.dc->SetValue(1, f.b, Ansi("x"));
+  EXPECT_EQ(f.dc->Values(1, f.b).AsString(), u"x");
+  EXPECT_EQ(f.dc->Values(0, f.c).AsInteger(), 3);
 }
 
 TEST(cxDataFieldsAndRelations, AssignedRelationListsCopyTheirItemsInOrder) {

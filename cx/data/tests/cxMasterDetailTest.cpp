@@ -157,6 +157,45 @@ TEST(cxMasterDetail, ALinkObjectIsMadeOnceEvenWhenAskedForWhileMaking) {
   EXPECT_EQ(f.master->GetDetailLinkObject(2, 0), replaced);
 }
 
+TEST(cxMasterDetail, TwoLevelsOfClonesAreVisitedAndClearedByLevel) {
+  // Root -> level A (pattern P) -> level B (pattern Q); the patterns outlive the root.
+  TObject levelA, levelB, levelC;
+  auto q = cxCreateDataController<TTestController>(nullptr);
+  auto p = cxCreateDataController<TMasterController>(nullptr);
+  auto root = cxCreateDataController<TMasterController>(nullptr);
+  root->AddColumn("ID", TcxIntegerValueType::Class());
+  Fill(root.get(), {{1}, {2}, {3}});
+  p->LinkToRelation(root->GetRelations()->Add(&levelA), true);
+  TcxCustomDataRelation* b = p->GetRelations()->Add(&levelB);
+  q->LinkToRelation(b, true);
+
+  auto* first = static_cast<TMasterController*>(root->GetDetailDataController(0, 0));
+  auto* third = static_cast<TMasterController*>(root->GetDetailDataController(2, 0));
+  ASSERT_TRUE(first && third);
+  for (TMasterController* clone : {first, third}) {
+    clone->AddColumn("D", TcxIntegerValueType::Class());
+    Fill(clone, {{10}, {20}});
+  }
+  TcxCustomDataController* firstOfFirst = first->GetDetailDataController(0, 0);
+  TcxCustomDataController* secondOfFirst = first->GetDetailDataController(1, 0);
+  TcxCustomDataController* secondOfThird = third->GetDetailDataController(1, 0);
+  ASSERT_TRUE(firstOfFirst && secondOfFirst && secondOfThird);
+  EXPECT_EQ(secondOfThird->GetPatternDataController(), q.get());
+  EXPECT_EQ(secondOfThird->GetRootDataController(), root.get());
+
+  std::vector<TcxCustomDataController*> visited;
+  root->ForEachDetail(b, [&](void*, TcxCustomDataController* ADetail) { visited.push_back(ADetail); }, nullptr);
+  EXPECT_EQ(visited, (std::vector<TcxCustomDataController*>{firstOfFirst, secondOfFirst, secondOfThird}));
+
+  // A change of Q's levels drops the clones of level B everywhere, and only those.
+  q->GetRelations()->Add(&levelC);
+  EXPECT_EQ(first->Freed, 2);
+  EXPECT_EQ(third->Freed, 1);
+  EXPECT_EQ(root->Freed, 0);
+  EXPECT_EQ(root->GetDetailDataController(2, 0), third);
+  EXPECT_FALSE(first->IsDetailLinkObjectExist(0, -1));
+}
+
 TEST(cxMasterDetail, TheUnboundControllersRowsFollowItsRecordsAtOnce) {
   auto dc = cxCreateDataController<TTestController>(nullptr);
   dc->AddColumn("A", TcxIntegerValueType::Class());

@@ -7,6 +7,8 @@
 #include "cx/data/cxDataStorage.h"
 #include "cx/data/tests/TestHelpers.h"
 #include "platform/rtl/Currency.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/FMTBcd.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace {
@@ -52,6 +54,13 @@ TEST(cxValueTypeRules, TwoKeptValuesCompareByTheirTypesRule) {
       {"wide string code units", TcxWideStringValueType::Class(), Wide("b"), Wide("a"), 1},
       {"variant through variant compare", TcxVariantValueType::Class(), 2, 10, -1},
       {"bcd by value", TcxFMTBcdValueType::Class(), 1.5, 12.25, -1},
+      {"bcd negative first", TcxFMTBcdValueType::Class(), -3.0, 2.0, -1},
+      {"time stamp day before hour", TcxSQLTimeStampValueType::Class(),
+       VarSQLTimeStampCreate(TSQLTimeStamp{2020, 1, 2, 0, 0, 0, 0}),
+       VarSQLTimeStampCreate(TSQLTimeStamp{2020, 1, 1, 23, 59, 59, 0}), 1},
+      {"time stamp by fractions", TcxSQLTimeStampValueType::Class(),
+       VarSQLTimeStampCreate(TSQLTimeStamp{2020, 1, 1, 0, 0, 0, 1}),
+       VarSQLTimeStampCreate(TSQLTimeStamp{2020, 1, 1, 0, 0, 0, 2}), -1},
   };
   for (const VtrOrderCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -142,6 +151,13 @@ TEST(cxValueTypeRules, ConvertibilityTextsAndFailedStores) {
   flags.storage.SetValue(1, flags.def, false);
   EXPECT_EQ(flags.storage.GetDisplayText(0, flags.def), u"True");
   EXPECT_EQ(flags.storage.GetDisplayText(1, flags.def), u"False");
+
+  // A value that cannot become text shows as the empty text.
+  VtrStorage any(TcxVariantValueType::Class());
+  any.storage.SetRecordCount(1);
+  any.storage.SetValue(0, any.def, VarArrayOf({1, 2}));
+  EXPECT_EQ(any.storage.GetDisplayText(0, any.def), u"");
+  EXPECT_TRUE(VarIsArray(any.storage.GetValue(0, any.def)));
 
   // A text that is not a number leaves the slot as it was: a kept value, and a Null.
   VtrStorage numbers(TcxIntegerValueType::Class());
