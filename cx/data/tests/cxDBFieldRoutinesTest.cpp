@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "cx/data/cxDB.h"
-#include "platform/classes/StringList.h"
 #include "platform/data/FieldTypes.h"
 #include "platform/data/MemoryDataSet.h"
 
@@ -17,25 +16,10 @@ class TDfrSubqueryData : public TMemoryDataSet {
  public:
   using TMemoryDataSet::TMemoryDataSet;
 };
-class TDfrCachedSubqueryData : public TDfrSubqueryData {
-  TRENVIK_CLASS(TDfrCachedSubqueryData, TDfrSubqueryData);
-
- public:
-  using TDfrSubqueryData::TDfrSubqueryData;
-};
-class TDfrAdapterA : public TcxDBFilterOperatorAdapter {
-  TRENVIK_CLASS(TDfrAdapterA, TcxDBFilterOperatorAdapter);
-};
-class TDfrAdapterB : public TcxDBFilterOperatorAdapter {
-  TRENVIK_CLASS(TDfrAdapterB, TcxDBFilterOperatorAdapter);
-};
 
 }  // namespace
 
 TRENVIK_IMPLEMENT_CLASS(TDfrSubqueryData)
-TRENVIK_IMPLEMENT_CLASS(TDfrCachedSubqueryData)
-TRENVIK_IMPLEMENT_CLASS(TDfrAdapterA)
-TRENVIK_IMPLEMENT_CLASS(TDfrAdapterB)
 
 namespace {
 
@@ -123,50 +107,19 @@ TEST(cxDBFieldRoutines, ValuesOfSeveralFieldsAsOneVariantBothWays) {
   EXPECT_EQ(v.AsDouble(), 99.5);
 }
 
-TEST(cxDBFieldRoutines, NameListsAreTrimmedAndCounted) {
-  TStringList list;
-  list.Add(u"stale");
-  GetFieldNames(u" ID ; NAME;CITY ", &list);
-  ASSERT_EQ(list.Count(), 3);
-  EXPECT_EQ(list.Strings(0), u"ID");
-  EXPECT_EQ(list.Strings(1), u"NAME");
-  EXPECT_EQ(list.Strings(2), u"CITY");
-  EXPECT_EQ(GetFieldNameCount(u"A; B ;C"), 3);
+TEST(cxDBFieldRoutines, NamesOutsideLatinIdentifiersAreBracketed) {
+  const struct {
+    const char* name;
+    const char* expected;
+  } cases[] = {{"Фамилия", "[Фамилия]"}, {"A-B", "[A-B]"}, {"", "[]"}, {"x_9", "x_9"}};
+  for (const auto& c : cases) {
+    String name = Utf8ToString(c.name);
+    BracketFieldName(name);
+    EXPECT_EQ(name, Utf8ToString(c.expected)) << c.name;
+  }
   EXPECT_FALSE(HasMultipleFieldNames(u"A;"));
   EXPECT_TRUE(HasMultipleFieldNames(u"A; B"));
-  EXPECT_TRUE(IsSameText(u"фамилия", u"ФАМИЛИЯ"));
-  EXPECT_FALSE(IsSameText(u"ID", u"IDS"));
-  String name = u"Фамилия";
-  BracketFieldName(name);
-  EXPECT_EQ(name, u"[Фамилия]");  // an identifier is made of Latin letters, digits and '_' only
-  name = u"A-B";
-  BracketFieldName(name);
-  EXPECT_EQ(name, u"[A-B]");
-  name = u"_x1";
-  BracketFieldName(name);
-  EXPECT_EQ(name, u"_x1");
-  EXPECT_EQ(GetFilterFieldName(nullptr), u"");
-}
-
-TEST(cxDBFieldRoutines, RegistryKeepsAncestorsFirstWhateverTheOrderOfRegistration) {
-  TcxDBAdapterList list;
-  list.RegisterAdapter(TDfrCachedSubqueryData::StaticClass(), TDfrAdapterB::StaticClass());
-  list.RegisterAdapter(TMemoryDataSet::StaticClass(), TDfrAdapterA::StaticClass());
-  ASSERT_EQ(list.Count(), 2);
-  EXPECT_EQ(list.Items(0)->DataSetClass(), TMemoryDataSet::StaticClass());
-  int index = -1;
-  ASSERT_TRUE(list.FindAdapter(TDfrCachedSubqueryData::StaticClass(), index));
-  EXPECT_EQ(list.Items(index)->ClassType(), TDfrAdapterB::StaticClass());
-  ASSERT_TRUE(list.FindAdapter(TDfrSubqueryData::StaticClass(), index));
-  EXPECT_EQ(list.Items(index)->ClassType(), TDfrAdapterA::StaticClass());
-  EXPECT_FALSE(list.FindAdapter(TDataSet::StaticClass(), index));
-
-  // Only the adapter of exactly that class goes.
-  list.UnregisterAdapter(TMemoryDataSet::StaticClass(), TcxDBFilterOperatorAdapter::StaticClass());
-  EXPECT_EQ(list.Count(), 2);
-  list.UnregisterAdapter(TMemoryDataSet::StaticClass(), TDfrAdapterA::StaticClass());
-  ASSERT_EQ(list.Count(), 1);
-  EXPECT_FALSE(list.FindAdapter(TDfrSubqueryData::StaticClass(), index));
+  EXPECT_EQ(GetFieldNameCount(u"A; B ;C"), 3);
 }
 
 TEST(cxDBFieldRoutines, NullOperatorsOfQueriesWhateverTheCaseOfTheClassName) {

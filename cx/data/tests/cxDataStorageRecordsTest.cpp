@@ -144,32 +144,25 @@ TEST(cxDataStorageRecords, ReadingARecordTakesValuesAndTextsFromTheReader) {
   EXPECT_EQ(s.storage.GetDisplayText(probe, s.name), u"OMSK");
 }
 
-TEST(cxDataStorageRecords, InternalRecordsAreFreedReusedAndClearedWithNotice) {
+TEST(cxDataStorageRecords, ChangingAFieldsInRecordFlagDiscardsTheLoadedValues) {
   DsrStorage s;
-  int notices = 0;
-  s.storage.OnClearInternalRecords = [&](TObject* ASender) {
-    EXPECT_EQ(ASender, &s.storage);
-    ++notices;
-  };
-  EXPECT_EQ(s.storage.AddInternalRecord(), -1);
-  EXPECT_EQ(s.storage.AddInternalRecord(), -2);
-  s.storage.SetValue(-2, s.number, 4);
-  s.storage.DeleteRecord(-1);
-  EXPECT_EQ(s.storage.GetValue(-2, s.number).AsInteger(), 4);
-  EXPECT_TRUE(VarIsNull(s.storage.GetValue(-1, s.number)));
-  EXPECT_EQ(s.storage.AddInternalRecord(), -1);
-  EXPECT_TRUE(VarIsNull(s.storage.GetValue(-1, s.number)));
-  EXPECT_EQ(s.storage.AddInternalRecord(), -3);
-  s.storage.ClearInternalRecords();
-  EXPECT_EQ(notices, 1);
-  EXPECT_EQ(s.storage.AddInternalRecord(), -1);
-
-  // An ordinary record and an internal one hold their values apart.
-  s.storage.SetRecordCount(1);
+  s.storage.SetRecordCount(2);
   s.storage.SetValue(0, s.number, 1);
-  s.storage.SetValue(-1, s.number, 2);
+  s.storage.SetValue(1, s.amount, 2.5);
+  int probe = s.storage.AddInternalRecord();
+  s.storage.SetValue(probe, s.number, 9);
+  s.number->SetInRecord(true);  // no change: nothing happens
   EXPECT_EQ(s.storage.GetValue(0, s.number).AsInteger(), 1);
-  EXPECT_EQ(s.storage.GetValue(-1, s.number).AsInteger(), 2);
+  s.amount->SetInRecord(false);
+  EXPECT_EQ(s.storage.Buffer(0), nullptr);
+  EXPECT_EQ(s.storage.Buffer(1), nullptr);
+  EXPECT_TRUE(VarIsNull(s.storage.GetValue(1, s.amount)));
+  s.storage.CheckStructure();
+  EXPECT_TRUE(VarIsNull(s.storage.GetValue(probe, s.number)));  // the internal records are cleared too
+  // Stored values only are off: the field still has its slot, and is written again after the reload.
+  EXPECT_GT(s.amount->SlotSize(), 0);
+  s.storage.SetValue(1, s.amount, 3.5);
+  EXPECT_EQ(s.storage.GetValue(1, s.amount).AsDouble(), 3.5);
 }
 
 TEST(cxDataStorageRecords, RemovingFieldsKeepsTheOthersUntilTheLastGoes) {

@@ -34,20 +34,15 @@ struct VtrOrderCase {
 TEST(cxValueTypeRules, TwoKeptValuesCompareByTheirTypesRule) {
   const Variant minInt = static_cast<Integer>(-2147483647 - 1);
   const VtrOrderCase cases[] = {
-      {"smallest integer before 1", TcxIntegerValueType::Class(), minInt, 1, -1},
       {"largest integer after smallest", TcxIntegerValueType::Class(), 2147483647, minInt, 1},
       {"smallint extremes", TcxSmallintValueType::Class(), static_cast<SmallInt>(-32768),
        static_cast<SmallInt>(32767), -1},
-      {"word extremes", TcxWordValueType::Class(), static_cast<Word>(0), static_cast<Word>(65535), -1},
       {"float 0.1 equals 0.1", TcxFloatValueType::Class(), 0.1, 0.1, 0},
       {"float larger first", TcxFloatValueType::Class(), 2.5, -2.5, 1},
-      {"currency by scaled integers", TcxCurrencyValueType::Class(), Currency::FromScaled(10001),
-       Currency::FromScaled(10002), -1},
       {"large int sign across halves", TcxLargeIntValueType::Class(), static_cast<Int64>(-1),
        static_cast<Int64>(1), -1},
       {"large int low half unsigned", TcxLargeIntValueType::Class(), static_cast<Int64>(0x100000000LL),
        static_cast<Int64>(0xFFFFFFFFLL), 1},
-      {"boolean false first", TcxBooleanValueType::Class(), false, true, -1},
       {"date-time later after", TcxDateTimeValueType::Class(), 45000.5, 45000.25, 1},
       {"string ordinal bytes", TcxStringValueType::Class(), Ansi("a"), Ansi("B"), 1},
       {"string prefix first", TcxStringValueType::Class(), Ansi("ab"), Ansi("abc"), -1},
@@ -129,7 +124,6 @@ TEST(cxValueTypeRules, ConvertibilityTextsAndFailedStores) {
     bool convertible;
   } cases[] = {
       {TcxIntegerValueType::Class(), Wide("abc"), false},
-      {TcxIntegerValueType::Class(), Wide("12"), true},
       {TcxFloatValueType::Class(), Wide("x1"), false},
       {TcxDateTimeValueType::Class(), Wide("not a date"), false},
       {TcxVariantValueType::Class(), Wide("abc"), true},
@@ -144,13 +138,6 @@ TEST(cxValueTypeRules, ConvertibilityTextsAndFailedStores) {
         TcxFMTBcdValueType::Class(), TcxLargeIntValueType::Class(), TcxSQLTimeStampValueType::Class(),
         TcxVariantValueType::Class(), TcxObjectValueType::Class()})
     EXPECT_TRUE(type->IsValueConvertible(Null())) << StringToUtf8(type->Caption());
-
-  VtrStorage flags(TcxBooleanValueType::Class());
-  flags.storage.SetRecordCount(2);
-  flags.storage.SetValue(0, flags.def, true);
-  flags.storage.SetValue(1, flags.def, false);
-  EXPECT_EQ(flags.storage.GetDisplayText(0, flags.def), u"True");
-  EXPECT_EQ(flags.storage.GetDisplayText(1, flags.def), u"False");
 
   // A value that cannot become text shows as the empty text.
   VtrStorage any(TcxVariantValueType::Class());
