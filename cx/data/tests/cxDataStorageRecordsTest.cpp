@@ -149,16 +149,18 @@ TEST(cxDataStorageRecords, ChangingAFieldsInRecordFlagDiscardsTheLoadedValues) {
   s.storage.SetRecordCount(2);
   s.storage.SetValue(0, s.number, 1);
   s.storage.SetValue(1, s.amount, 2.5);
-  int probe = s.storage.AddInternalRecord();
-  s.storage.SetValue(probe, s.number, 9);
+  s.storage.AddInternalRecord();
+  s.storage.AddInternalRecord();
+  s.storage.SetValue(-1, s.number, 9);
   s.number->SetInRecord(true);  // no change: nothing happens
   EXPECT_EQ(s.storage.GetValue(0, s.number).AsInteger(), 1);
   s.amount->SetInRecord(false);
   EXPECT_EQ(s.storage.Buffer(0), nullptr);
   EXPECT_EQ(s.storage.Buffer(1), nullptr);
   EXPECT_TRUE(VarIsNull(s.storage.GetValue(1, s.amount)));
-  s.storage.CheckStructure();
-  EXPECT_TRUE(VarIsNull(s.storage.GetValue(probe, s.number)));  // the internal records are cleared too
+  s.storage.CheckStructure();  // the internal records are cleared too: the first entry is free again
+  EXPECT_EQ(s.storage.AddInternalRecord(), -1);
+  EXPECT_TRUE(VarIsNull(s.storage.GetValue(-1, s.number)));
   // Stored values only are off: the field still has its slot, and is written again after the reload.
   EXPECT_GT(s.amount->SlotSize(), 0);
   s.storage.SetValue(1, s.amount, 3.5);
