@@ -73,8 +73,17 @@ TEST(cxMasterDetail, ExpandingAndActiveRelationPerRecord) {
   MdtFixture f;
   TObject otherLevel;
   f.master->GetRelations()->Add(&otherLevel);
+  auto layoutChanges = [&] {
+    int n = f.master->Count("TcxLayoutChangedInfo");
+    f.master->Infos.clear();
+    return n;
+  };
+  layoutChanges();
   EXPECT_EQ(f.master->GetDetailActiveRelationIndex(0), 0);
   f.master->ChangeDetailActiveRelationIndex(0, 1);
+  EXPECT_EQ(layoutChanges(), 1);
+  f.master->ChangeDetailActiveRelationIndex(0, 1);
+  EXPECT_EQ(layoutChanges(), 0);
   EXPECT_EQ(f.master->GetDetailActiveRelationIndex(0), 1);
   EXPECT_EQ(f.master->GetDetailActiveRelationIndex(1), 0);
 
@@ -85,7 +94,11 @@ TEST(cxMasterDetail, ExpandingAndActiveRelationPerRecord) {
   f.master->Locked = 2;
   f.master->ChangeDetailExpanding(2, true);
   EXPECT_FALSE(f.master->GetDetailExpanding(2));  // refused by the owner
+  EXPECT_EQ(layoutChanges(), 0);
   f.master->ChangeDetailExpanding(0, true);
+  EXPECT_EQ(layoutChanges(), 1);
+  f.master->ChangeDetailExpanding(0, true);
+  EXPECT_EQ(layoutChanges(), 0);
   f.master->ChangeDetailExpanding(1, true);
   f.Clone(0);
   f.Clone(1);
@@ -96,7 +109,9 @@ TEST(cxMasterDetail, ExpandingAndActiveRelationPerRecord) {
   EXPECT_FALSE(f.master->IsDetailLinkObjectExist(0, 0));
   EXPECT_TRUE(f.master->GetDetailExpanding(0));  // clearing a link keeps the expanding
 
+  layoutChanges();
   f.master->CollapseDetails();
+  EXPECT_EQ(layoutChanges(), 1);  // one bracket
   EXPECT_EQ(f.master->Freed, 2);
   for (int r = 0; r < 3; ++r) {
     EXPECT_FALSE(f.master->GetDetailExpanding(r));

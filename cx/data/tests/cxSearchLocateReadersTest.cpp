@@ -53,6 +53,22 @@ TEST(cxSearchLocateReaders, TheSearchFollowsTheSortedRowsAndCancelsOnce) {
   EXPECT_FALSE(search->LocateNext(true));
 }
 
+TEST(cxSearchLocateReaders, LocateOpensTheCollapsedGroupOfTheRecordFound) {
+  SlrNames s;
+  s.dc->Groups()->ChangeGroupIndex(s.age, 0);  // 20: anna Anton; 30: Boris Vera; 40: Bella
+  ASSERT_EQ(s.dc->GetRowCount(), 3);
+  s.dc->GotoFirst();
+  ASSERT_TRUE(s.dc->Search()->Locate(s.name, u"ve"));
+  EXPECT_EQ(s.Focused(), u"Vera");
+  int row = s.dc->GetFocusedRowIndex();
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(s.dc->GetRowRecordIndex(row), s.dc->GetFocusedRecordIndex());
+  EXPECT_EQ(s.dc->GetRowInfo(row).Level, 1);  // a record row, inside its opened group
+  ASSERT_TRUE(s.dc->Search()->Locate(s.name, u"bo"));  // the group order: Boris comes before Vera
+  EXPECT_EQ(s.Focused(), u"Boris");
+  EXPECT_TRUE(s.dc->Search()->LocateNext(true) == false);
+}
+
 TEST(cxSearchLocateReaders, WhatLocateRefuses) {
   SlrNames s;
   TcxDataControllerSearch* search = s.dc->Search();
