@@ -1,33 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "cx/data/tests/ControllerFixture.h"
+#include "cx/data/tests/MasterDetailFixture.h"
 #include "cx/data/tests/TestHelpers.h"
 
 namespace {
-
-// A detail view clone: the link object of one master record, owning its detail controller.
-struct TDetailLink : public TObject {
-  explicit TDetailLink(int* AFreed) : Freed(AFreed) {}
-  ~TDetailLink() override { ++*Freed; }
-  std::unique_ptr<TTestController> Controller;
-  int* Freed;
-};
-
-class TMasterController : public TTestController {
- public:
-  using TTestController::TTestController;
-  ~TMasterController() override { BeforeDestruction(); }
-  TObject* CreateDetailLinkObject(TcxCustomDataRelation* ARelation, int ARecordIndex) override {
-    auto* link = new TDetailLink(&Freed);
-    link->Controller = cxCreateDataController<TTestController>(nullptr);
-    link->Controller->SetMasterRelation(ARelation, ARecordIndex);
-    return link;
-  }
-  TcxCustomDataController* GetDetailDataControllerByLinkObject(TObject* ALinkObject) override {
-    return ALinkObject ? static_cast<TDetailLink*>(ALinkObject)->Controller.get() : nullptr;
-  }
-  int Freed = 0;
-};
 
 TEST(cxDataDetail, ClonesFollowTheirMasterRecords) {
   auto master = cxCreateDataController<TMasterController>(nullptr);
