@@ -69,3 +69,19 @@ TEST(cxDataDetail, LookupListsCannotBecomePatternsInARelation) {
 }
 
 }  // namespace
+
+// A pattern controller freed before its master (a caller's own order, not a view's) leaves the
+// relation without a detail controller rather than naming a freed one.
+TEST(cxDataDetail, APatternFreedBeforeItsMasterLeavesItsRelation) {
+  auto master = cxCreateDataController<TMasterController>(nullptr);
+  master->AddColumn("Name", TcxWideStringValueType::Class());
+  Fill(master.get(), {{Wide("a")}});
+  TTestItem level(7, u"Courses");
+  TcxCustomDataRelation* relation = master->GetRelations()->Add(&level);
+  auto pattern = cxCreateDataController<TTestController>(nullptr);
+  pattern->LinkToRelation(relation, true);
+  pattern.reset();
+  EXPECT_EQ(relation->DetailDataController, nullptr);
+  master->GetRelations()->Changed(relation);
+  master.reset();  // its relation goes with it and must not reach the freed pattern
+}
