@@ -1,0 +1,100 @@
+// At design time a command dragged from the customizing form's command list onto another entry of
+// its category list changes its category and moves it behind that category's last command.
+#include <vector>
+
+#include "dx/bars/dxBarCategories.h"
+#include "dx/bars/dxBarCustomizingForm.h"
+#include "dx/bars/tests/dxBarUiTestSupport.h"
+
+namespace {
+
+class DxBarCommandCategoryDropTest : public DxBarUiTest {
+ protected:
+  void SetUp() override {
+    DxBarUiTest::SetUp();
+    while (manager->Categories()->Count() < 1) manager->Categories()->Add(u"File");
+    manager->Categories()->Add(u"Edit");
+    manager->Categories()->Add(u"View");
+    MakeFloatingBar(20, 20, {u"Open", u"Save"});
+    NewItem(u"Cut", 1);
+    NewItem(u"Paste", 1);
+    NewItem(u"Zoom", 2);
+    manager->SetDesigning(true, false);
+    manager->SetCustomizing(true);
+    Pump();
+    customizing = GetCustomizingForm();
+    ASSERT_NE(customizing, nullptr);
+    customizing->PageControl->SetActivePage(customizing->TabSheet2);
+    Pump();
+  }
+  void TearDown() override {
+    manager->SetCustomizing(false);
+    Pump();
+    manager->SetDesigning(false, false);
+    DxBarUiTest::TearDown();
+  }
+  void NewItem(const String& Caption, int Category) {
+    auto* button = new TdxBarButton(form);
+    button->SetCaption(Caption);
+    button->SetCategory(Category);
+  }
+  std::vector<String> ItemOrder() const {
+    std::vector<String> captions;
+    for (int i = 0; i < manager->ItemCount(); ++i) captions.push_back(manager->Items(i)->Caption());
+    return captions;
+  }
+  TdxBarItem* Item(const String& Caption) const {
+    for (int i = 0; i < manager->ItemCount(); ++i)
+      if (manager->Items(i)->Caption() == Caption) return manager->Items(i);
+    return nullptr;
+  }
+  POINT CategoryEntry(int Index) const {
+    return customizing->LCategories->ClientToScreen(CentreOf(customizing->LCategories->ItemRect(Index)));
+  }
+  // Presses on the first command of the selected category, drags it to Target and releases there.
+  void DragFirstCommandTo(POINT Target) {
+    const POINT press =
+        customizing->LCommands->ClientToScreen(CentreOf(customizing->LCommands->ItemRect(0)));
+    clock->Advance(1000);
+    SimulateMouseDown(TSimButton::Left, press);
+    SimulateMouseMove(POINT{press.x + 8, press.y + 8});
+    SimulateMouseMove(POINT{Target.x + 1, Target.y});
+    SimulateMouseMove(Target);
+    SimulateMouseUp(TSimButton::Left, Target);
+    Pump();
+  }
+
+  TdxBarCustomizingForm* customizing = nullptr;
+};
+
+TEST_F(DxBarCommandCategoryDropTest, ACommandDroppedOnAnotherCategoryMovesBehindItsLastCommand) {
+  ASSERT_EQ(ItemOrder(), (std::vector<String>{u"Open", u"Save", u"Cut", u"Paste", u"Zoom"}));
+  ClickAt(CategoryEntry(0));
+  DragFirstCommandTo(CategoryEntry(1));
+  EXPECT_FALSE(manager->Dragging());
+  EXPECT_EQ(Item(u"Open")->Category(), 1);
+  EXPECT_EQ(ItemOrder(), (std::vector<String>{u"Save", u"Cut", u"Paste", u"Open", u"Zoom"}));
+
+  // Onto the last category: to the end of the items.
+  ClickAt(CategoryEntry(0));
+  DragFirstCommandTo(CategoryEntry(2));
+  EXPECT_EQ(Item(u"Save")->Category(), 2);
+  EXPECT_EQ(ItemOrder(), (std::vector<String>{u"Cut", u"Paste", u"Open", u"Zoom", u"Save"}));
+}
+
+TEST_F(DxBarCommandCategoryDropTest, ADropOnItsOwnCategoryOrBelowTheEntriesChangesNothing) {
+  ClickAt(CategoryEntry(1));
+  DragFirstCommandTo(CategoryEntry(1));
+  EXPECT_EQ(Item(u"Cut")->Category(), 1);
+
+  TListBox* list = customizing->LCategories;
+  const RECT last = list->ItemRect(list->Count() - 1);
+  ASSERT_LT(last.bottom + 6, list->ClientHeight());
+  DragFirstCommandTo(list->ClientToScreen(POINT{last.left + 10, last.bottom + 5}));
+  EXPECT_EQ(Item(u"Cut")->Category(), 1);
+  EXPECT_EQ(ItemOrder(), (std::vector<String>{u"Open", u"Save", u"Cut", u"Paste", u"Zoom"}));
+  // Nothing was put onto a bar either.
+  EXPECT_EQ(manager->Bars()->Items(0)->ItemLinks()->Count(), 2);
+}
+
+}  // namespace
