@@ -4,6 +4,7 @@
 
 #include "dx/bars/dxBarCategories.h"
 #include "dx/bars/dxBarCustomizingForm.h"
+#include "dx/bars/tests/dxBarCustomizingTestSupport.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
 
 namespace {
@@ -19,18 +20,12 @@ class DxBarCommandCategoryDropTest : public DxBarUiTest {
     NewItem(u"Cut", 1);
     NewItem(u"Paste", 1);
     NewItem(u"Zoom", 2);
-    manager->SetDesigning(true, false);
-    manager->SetCustomizing(true);
-    Pump();
-    customizing = GetCustomizingForm();
+    customizing = StartDesignTimeCustomizing(manager);
     ASSERT_NE(customizing, nullptr);
-    customizing->PageControl->SetActivePage(customizing->TabSheet2);
     Pump();
   }
   void TearDown() override {
-    manager->SetCustomizing(false);
-    Pump();
-    manager->SetDesigning(false, false);
+    EndDesignTimeCustomizing(manager);
     DxBarUiTest::TearDown();
   }
   void NewItem(const String& Caption, int Category) {
