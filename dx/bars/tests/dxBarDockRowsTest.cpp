@@ -1,6 +1,8 @@
 // Dock rows seen from outside: where a bar over a trailing dock goes, the docking zone, the rest
 // space a bar may take, the docks' colour and the placed dock's side for each alignment.
 #include "dx/bars/dxBarDockControl.h"
+#include "dx/bars/dxBarServices.h"
+#include "dx/bars/dxBarSubItem.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
 
 namespace {
@@ -132,6 +134,81 @@ TEST_F(DxBarDockRowsTest, APlacedDockGivesItsBarsTheSideOfItsAlignment) {
     EXPECT_EQ(bar->DockingStyle(), c.side) << c.align;
     EXPECT_EQ(bar->Control()->DockControl(), dock) << c.align;
   }
+}
+
+TEST_F(DxBarDockRowsTest, ABarWithRoomSitsWhereItAskedButNotPastTheRowNorOverTheBarBefore) {
+  TdxBar* first = DockedBar(u"First", dsTop, 0, {u"Open"});
+  const int firstLength = first->Control()->Width();
+  const int rowLength = Dock(dsTop)->ClientWidth();
+  const struct {
+    int asked;
+    int expected;
+  } cases[] = {{250, 250}, {10, firstLength}, {rowLength - 10, -1}};
+  for (const auto& c : cases) {
+    TdxBar* second = manager->Bars()->Add();
+    second->SetCaption(u"Second");
+    second->SetDockingStyle(dsTop);
+    second->SetDockedLeft(c.asked);
+    AddButton(second, u"Save");
+    second->SetVisible(true);
+    Pump();
+    ASSERT_EQ(Dock(dsTop)->RowCount(), 1) << c.asked;
+    const int length = second->Control()->Width();
+    EXPECT_EQ(second->Control()->Left(), c.expected < 0 ? rowLength - length : c.expected) << c.asked;
+    EXPECT_EQ(first->Control()->Left(), 0) << c.asked;
+    manager->Bars()->Delete(second->Index());
+    Pump();
+  }
+}
+
+TEST_F(DxBarDockRowsTest, AnEmptyPlacedDockIsThinOnlyAtDesignTimeAndASunkenBorderAddsTwo) {
+  auto* dock = new TdxBarDockControl(form);
+  dock->SetParent(form);
+  dock->SetBarManager(manager);
+  Pump();
+  EXPECT_EQ(dock->GetDockSize(), 0);
+  EXPECT_EQ(dock->Height(), 0);
+  dock->SetDesigning(true);
+  EXPECT_EQ(dock->GetRowsSize(), 3);
+  dock->SetAllowZeroSizeInDesignTime(true);
+  EXPECT_EQ(dock->GetRowsSize(), 0);
+  dock->SetDesigning(false);
+
+  TdxBar* bar = manager->Bars()->Add();
+  bar->SetCaption(u"Placed");
+  AddButton(bar, u"Open");
+  bar->SetDockControl(dock);
+  bar->SetVisible(true);
+  Pump();
+  const int rows = dock->GetRowsSize();
+  ASSERT_GT(rows, 0);
+  EXPECT_EQ(dock->GetDockSize(), rows);
+  dock->SetSunkenBorder(true);
+  Pump();
+  EXPECT_EQ(dock->GetDockSize(), rows + 2);
+  EXPECT_EQ(dock->Height(), rows + 2);
+}
+
+TEST_F(DxBarDockRowsTest, AnOpenMenuClosesWhenItsDockChangesSize) {
+  TdxBar* mainMenu = MakeTopBar(u"Main", 0, true);
+  auto* file = new TdxBarSubItem(form);
+  file->SetCaption(u"File");
+  mainMenu->ItemLinks()->Add()->SetItem(file);
+  auto* open = new TdxBarButton(form);
+  open->SetCaption(u"Open");
+  file->ItemLinks()->Add()->SetItem(open);
+  mainMenu->SetVisible(true);
+  Pump();
+  ClickAt(CentreOf(ScreenRectOf(mainMenu->ItemLinks()->Items(0))));
+  ASSERT_NE(file->ItemLinks()->BarControl(), nullptr);
+  ASSERT_NE(ActiveBarControl(), nullptr);
+
+  // A toolbar shown in a row of its own makes the top dock thicker.
+  const int before = Dock(dsTop)->Height();
+  DockedBar(u"Tools", dsTop, 1, {u"Save"});
+  ASSERT_GT(Dock(dsTop)->Height(), before);
+  EXPECT_EQ(file->ItemLinks()->BarControl(), nullptr);
+  EXPECT_EQ(ActiveBarControl(), nullptr);
 }
 
 }  // namespace
