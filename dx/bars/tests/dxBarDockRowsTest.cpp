@@ -2,7 +2,7 @@
 // space a bar may take, the docks' colour and the placed dock's side for each alignment.
 #include "dx/bars/dxBarDockControl.h"
 #include "dx/bars/dxBarServices.h"
-#include "dx/bars/dxBarSubItem.h"
+#include "dx/bars/tests/dxBarMainMenuTestSupport.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
 
 namespace {
@@ -20,6 +20,22 @@ class DxBarDockRowsTest : public DxBarUiTest {
     return bar;
   }
   TdxDockControl* Dock(TdxBarDockingStyle Side) const { return manager->Bars()->DockControls(Side); }
+  TdxBarDockControl* PlacedDock() {
+    auto* dock = new TdxBarDockControl(form);
+    dock->SetParent(form);
+    dock->SetBarManager(manager);
+    return dock;
+  }
+  // A bar with one button shown in the dock.
+  TdxBar* BarIn(TdxBarDockControl* Dock) {
+    TdxBar* bar = manager->Bars()->Add();
+    bar->SetCaption(u"Placed");
+    AddButton(bar, u"Open");
+    bar->SetDockControl(Dock);
+    bar->SetVisible(true);
+    Pump();
+    return bar;
+  }
 };
 
 TEST_F(DxBarDockRowsTest, OverABottomDockTheBandThatOpensANewRowLiesNearTheFarEdgeOfEachRow) {
@@ -113,15 +129,8 @@ TEST_F(DxBarDockRowsTest, ABarUsingTheRestSpaceStretchesToTheNextBarOrTheRowsEnd
 }
 
 TEST_F(DxBarDockRowsTest, APlacedDockGivesItsBarsTheSideOfItsAlignment) {
-  auto* dock = new TdxBarDockControl(form);
-  dock->SetParent(form);
-  dock->SetBarManager(manager);
-  TdxBar* bar = manager->Bars()->Add();
-  bar->SetCaption(u"Placed");
-  AddButton(bar, u"Open");
-  bar->SetDockControl(dock);
-  bar->SetVisible(true);
-  Pump();
+  TdxBarDockControl* dock = PlacedDock();
+  TdxBar* bar = BarIn(dock);
 
   const struct {
     TdxBarDockAlign align;
@@ -162,9 +171,7 @@ TEST_F(DxBarDockRowsTest, ABarWithRoomSitsWhereItAskedButNotPastTheRowNorOverThe
 }
 
 TEST_F(DxBarDockRowsTest, AnEmptyPlacedDockIsThinOnlyAtDesignTimeAndASunkenBorderAddsTwo) {
-  auto* dock = new TdxBarDockControl(form);
-  dock->SetParent(form);
-  dock->SetBarManager(manager);
+  TdxBarDockControl* dock = PlacedDock();
   Pump();
   EXPECT_EQ(dock->GetDockSize(), 0);
   EXPECT_EQ(dock->Height(), 0);
@@ -174,12 +181,7 @@ TEST_F(DxBarDockRowsTest, AnEmptyPlacedDockIsThinOnlyAtDesignTimeAndASunkenBorde
   EXPECT_EQ(dock->GetRowsSize(), 0);
   dock->SetDesigning(false);
 
-  TdxBar* bar = manager->Bars()->Add();
-  bar->SetCaption(u"Placed");
-  AddButton(bar, u"Open");
-  bar->SetDockControl(dock);
-  bar->SetVisible(true);
-  Pump();
+  BarIn(dock);
   const int rows = dock->GetRowsSize();
   ASSERT_GT(rows, 0);
   EXPECT_EQ(dock->GetDockSize(), rows);
@@ -191,12 +193,7 @@ TEST_F(DxBarDockRowsTest, AnEmptyPlacedDockIsThinOnlyAtDesignTimeAndASunkenBorde
 
 TEST_F(DxBarDockRowsTest, AnOpenMenuClosesWhenItsDockChangesSize) {
   TdxBar* mainMenu = MakeTopBar(u"Main", 0, true);
-  auto* file = new TdxBarSubItem(form);
-  file->SetCaption(u"File");
-  mainMenu->ItemLinks()->Add()->SetItem(file);
-  auto* open = new TdxBarButton(form);
-  open->SetCaption(u"Open");
-  file->ItemLinks()->Add()->SetItem(open);
+  TdxBarSubItem* file = AddMenuEntry(mainMenu, form, u"File", {u"Open"});
   mainMenu->SetVisible(true);
   Pump();
   ClickAt(CentreOf(ScreenRectOf(mainMenu->ItemLinks()->Items(0))));

@@ -3,7 +3,7 @@
 // about on a toolbar or in an open menu.
 #include "dx/bars/dxBarHint.h"
 #include "dx/bars/dxBarServices.h"
-#include "dx/bars/dxBarSubItem.h"
+#include "dx/bars/tests/dxBarMainMenuTestSupport.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
 #include "platform/win/Help.h"
 
@@ -131,13 +131,9 @@ TEST_F(DxBarHintAndHelpRulesTest, HelpOnAToolbarItemIsAPopupUnderItWhenTheFormHa
 
 TEST_F(DxBarHintAndHelpRulesTest, HelpInAnOpenMenuFallsBackToTheItemThatOpenedIt) {
   TdxBar* mainMenu = MakeTopBar(u"Main", 0, true);
-  auto* file = new TdxBarSubItem(form);
-  file->SetCaption(u"File");
+  TdxBarSubItem* file = AddMenuEntry(mainMenu, form, u"File", {u"Open"});
   file->SetHelpContext(55);
-  mainMenu->ItemLinks()->Add()->SetItem(file);
-  auto* open = new TdxBarButton(form);
-  open->SetCaption(u"Open");
-  file->ItemLinks()->Add()->SetItem(open);
+  TdxBarItem* open = file->ItemLinks()->Items(0)->Item();
   mainMenu->SetVisible(true);
   Pump();
 
