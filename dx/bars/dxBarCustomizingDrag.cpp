@@ -5,6 +5,7 @@
 
 #include "dx/bars/dxBarBars.h"
 #include "dx/bars/dxBarCustomizingForm.h"
+#include "dx/bars/dxBarServices.h"
 #include "dx/bars/dxBarSubMenuControl.h"
 #include "dx/bars/dxBarSubMenuEditor.h"
 #include "dx/bars/dxBarItemLinks.h"
@@ -368,6 +369,12 @@ void TdxBarItemLinkDrag::DropInto() {
     window_->SetSelectedControl(added->Control());
   }
   manager_->DesignerModified();
+  // A toolbar that took the drop ends the open menu; the new link has the keyboard selection there.
+  TCustomdxBarControl* active = ActiveBarControl();
+  if (active && active != window_ && !window_->IsPopupWindow()) {
+    active->Close();
+    if (added->Control()) window_->SelectItem(added->Control());
+  }
 }
 
 void TdxBarItemLinkDrag::DropOnItself() {

@@ -5,6 +5,7 @@
 
 #include "dx/bars/dxBarCustomizingDrag.h"
 #include "dx/bars/dxBarCustomizingForm.h"
+#include "dx/bars/tests/dxBarMainMenuTestSupport.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
 
 namespace {
@@ -108,6 +109,32 @@ TEST_F(DxBarDragMarkAndEscapeTest, TheMarkIsSixInvertedLinesAtTheLinksLeadingEdg
   const std::vector<COLORREF> grouped = snapshot();
   DrawInsertionMark(TdxBarDropTarget{save->Control(), false, false, false});
   expectMark(grouped, markAt(r.right - 6, r), "before a group");
+}
+
+TEST_F(DxBarDragMarkAndEscapeTest, ALinkDraggedFromAnOpenMenuOntoAnotherToolbarClosesTheMenu) {
+  TdxBar* tools = MakeFloatingBar(20, 20, {u"Open"});  // clear of the customizing form
+  TdxBarSubItem* more = AddMenuEntry(tools, form, u"More", {u"Cut", u"Paste"});
+  tools->Control()->Rebuild();
+  TdxBar* other = MakeFloatingBar(20, 600, {u"Print"});
+  manager->SetCustomizing(true);
+  Pump();
+  ClickAt(CentreOf(ScreenRectOf(tools->ItemLinks()->Items(1))));
+  ASSERT_NE(more->ItemLinks()->BarControl(), nullptr) << "the menu opens for editing";
+
+  const POINT press = CentreOf(ScreenRectOf(more->ItemLinks()->Items(0)));
+  const RECT print = ScreenRectOf(other->ItemLinks()->Items(0));
+  const POINT drop{print.right - 3, (print.top + print.bottom) / 2};
+  SimulateMouseDown(TSimButton::Left, press);
+  SimulateMouseMove(POINT{press.x + 15, press.y + 15});
+  SimulateMouseMove(drop);
+  SimulateMouseUp(TSimButton::Left, drop);
+  Pump();
+  ASSERT_EQ(other->ItemLinks()->Count(), 2);
+  EXPECT_EQ(other->ItemLinks()->Items(1)->Item()->Caption(), u"Cut");
+  EXPECT_EQ(more->ItemLinks()->Count(), 1);
+  EXPECT_EQ(more->ItemLinks()->BarControl(), nullptr);
+  manager->SetCustomizing(false);
+  Pump();
 }
 
 }  // namespace

@@ -158,4 +158,25 @@ TEST_F(DxBarHintAndHelpRulesTest, HelpInAnOpenMenuFallsBackToTheItemThatOpenedIt
   EXPECT_EQ(HelpRequests()[0].data, 56u);
 }
 
+TEST_F(DxBarHintAndHelpRulesTest, TheShownHintGoesWithItsManagerAndTheWindowWithTheLastManager) {
+  TForm* other = NewForm<TForm>(nullptr);
+  new TdxBarManager(other);
+  MoveTo(Over(0));
+  Wait(1000);
+  ASSERT_TRUE(HintShown());
+  TdxBarHintWindow* window = BarHintWindow();
+
+  delete form;
+  form = nullptr;
+  Pump();
+  EXPECT_EQ(BarHintWindow(), window);
+  EXPECT_FALSE(HintShown());
+  Wait(10000);  // the hide timer, when left running, finds no manager
+  EXPECT_FALSE(HintShown());
+
+  delete other;
+  Pump();
+  EXPECT_EQ(BarHintWindow(), nullptr);
+}
+
 }  // namespace

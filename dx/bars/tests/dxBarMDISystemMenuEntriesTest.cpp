@@ -131,4 +131,17 @@ TEST_F(DxBarMDISystemMenuEntriesTest, AlwaysMergeTakesTheMenuOfARestoredChildWit
   EXPECT_EQ(IconItem(manager), nullptr);  // no icon entry for a restored child
 }
 
+TEST_F(DxBarMDISystemMenuEntriesTest, ClosingTheMaximizedChildGivesTheParentItsOwnMenuBack) {
+  const std::vector<String> designed = ShownMainMenu(manager);
+  card->SetWindowState(wsMaximized);
+  Pump();
+  ASSERT_NE(ShownMainMenu(manager), designed);
+  card->OnDestroy = [this](TObject*) { card = nullptr; };
+  card->Close();
+  Pump();
+  ASSERT_EQ(card, nullptr);
+  EXPECT_EQ(ShownMainMenu(manager), designed);
+  EXPECT_FALSE(manager->MDIChildMaximized());
+}
+
 }  // namespace
