@@ -6,6 +6,7 @@
 #include "dx/bars/dxBarBars.h"
 #include "dx/bars/dxBarCustomizingForm.h"
 #include "dx/bars/dxBarServices.h"
+#include "dx/bars/dxBarSubItemControl.h"
 #include "dx/bars/dxBarSubMenuControl.h"
 #include "dx/bars/dxBarSubMenuEditor.h"
 #include "dx/bars/dxBarItemLinks.h"
@@ -269,6 +270,14 @@ void TdxBarItemLinkDrag::ChangeTarget(TCustomdxBarControl* Window, const TdxBarD
   target_ = Target;
   ShowMark(InsertChangesLayout(target_, link_, copy_));
   if (!controlChanged) return;
+  // Sub-menus open and close as the drag passes over their items, as under the mouse.
+  auto isSubItem = [](const TdxBarItemControl* Control) {
+    return dynamic_cast<const TdxBarSubItemControl*>(Control) != nullptr;
+  };
+  if (Window && (isSubItem(Target.Control) || isSubItem(Window->SelectedControl()))) {
+    Window->HotSelect(Target.Control);
+    return;
+  }
   manager_->SetSelectedItem(Target.Control);
   if (Target.Control && Window) Window->SetSelectedControl(Target.Control);
 }

@@ -137,4 +137,40 @@ TEST_F(DxBarDragMarkAndEscapeTest, ALinkDraggedFromAnOpenMenuOntoAnotherToolbarC
   Pump();
 }
 
+TEST_F(DxBarDragMarkAndEscapeTest, DraggedOverASubItemItsMenuOpensAndTakesTheDrop) {
+  TdxBar* tools = MakeFloatingBar(20, 20, {u"Open", u"Save"});  // clear of the customizing form
+  TdxBar* other = MakeFloatingBar(20, 600, {u"Print"});
+  TdxBarSubItem* more = AddMenuEntry(other, form, u"More", {u"Cut", u"Paste"});
+  other->Control()->Rebuild();
+  manager->SetCustomizing(true);
+  Pump();
+
+  const POINT press = CentreOf(ScreenRectOf(tools->ItemLinks()->Items(1)));
+  const POINT overMore = CentreOf(ScreenRectOf(other->ItemLinks()->Items(1)));
+  SimulateMouseDown(TSimButton::Left, press);
+  SimulateMouseMove(POINT{press.x + 15, press.y + 15});
+  bool opened = false;
+  // The drag's loop runs the steps while it waits.
+  OnIdleSteps({[&] { SimulateMouseMove(overMore); }, [this] { clock->Advance(500); },
+               [&] {
+                 opened = more->ItemLinks()->BarControl() != nullptr;
+                 const POINT target = opened ? CentreOf(ScreenRectOf(more->ItemLinks()->Items(1))) : POINT{5, 5};
+                 SimulateMouseMove(target);
+                 SimulateMouseUp(TSimButton::Left, target);
+               }});
+  Pump();
+  for (int i = 0; i < 5 && manager->Dragging(); ++i) Pump();
+  Application->OnIdle = nullptr;
+  ASSERT_FALSE(manager->Dragging());
+  EXPECT_TRUE(opened) << "the sub item's menu opens under the dragged link";
+  std::vector<String> captions;
+  for (int i = 0; i < more->ItemLinks()->Count(); ++i) captions.push_back(more->ItemLinks()->Items(i)->Item()->Caption());
+  EXPECT_TRUE(captions == (std::vector<String>{u"Cut", u"Save", u"Paste"}) ||
+              captions == (std::vector<String>{u"Cut", u"Paste", u"Save"}))
+      << captions.size();
+  EXPECT_EQ(tools->ItemLinks()->Count(), 1);
+  manager->SetCustomizing(false);
+  Pump();
+}
+
 }  // namespace
