@@ -208,4 +208,17 @@ TEST_F(DxBarDockRowsTest, AnOpenMenuClosesWhenItsDockChangesSize) {
   EXPECT_EQ(ActiveBarControl(), nullptr);
 }
 
+TEST_F(DxBarDockRowsTest, ARightOrBottomDockThatGrowsKeepsItsOuterEdge) {
+  for (TdxBarDockingStyle side : {dsRight, dsBottom}) {
+    DockedBar(u"One", side, 0, {u"Open"});
+    TdxDockControl* dock = Dock(side);
+    const int outer = side == dsRight ? dock->Left() + dock->Width() : dock->Top() + dock->Height();
+    const int thickness = side == dsRight ? dock->Width() : dock->Height();
+    DockedBar(u"Two", side, 1, {u"Save"});
+    EXPECT_GT(side == dsRight ? dock->Width() : dock->Height(), thickness) << side;
+    EXPECT_EQ(side == dsRight ? dock->Left() + dock->Width() : dock->Top() + dock->Height(), outer) << side;
+    EXPECT_EQ(outer, side == dsRight ? form->ClientWidth() : form->ClientHeight()) << side;
+  }
+}
+
 }  // namespace

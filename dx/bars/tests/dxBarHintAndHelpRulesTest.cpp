@@ -179,4 +179,13 @@ TEST_F(DxBarHintAndHelpRulesTest, TheShownHintGoesWithItsManagerAndTheWindowWith
   EXPECT_EQ(BarHintWindow(), nullptr);
 }
 
+TEST_F(DxBarHintAndHelpRulesTest, NoHintWhenTheItemIsNoLongerUnderTheCursorAsTheDelayEnds) {
+  MoveTo(Over(0));
+  Wait(500);
+  // The cursor leaves without a mouse message reaching the bar (another window came over it, say).
+  SetCursorPos(1000, 700);
+  Wait(600);
+  EXPECT_FALSE(HintShown());
+}
+
 }  // namespace
