@@ -144,4 +144,15 @@ TEST_F(DxBarMDISystemMenuEntriesTest, ClosingTheMaximizedChildGivesTheParentItsO
   EXPECT_FALSE(manager->MDIChildMaximized());
 }
 
+TEST_F(DxBarMDISystemMenuEntriesTest, AChildWithoutASystemMenuMergesWithoutAnIconEntry) {
+  const size_t designed = ShownMainMenu(manager).size();
+  card->SetBorderIcons(TBorderIcons{});
+  Pump();
+  card->SetWindowState(wsMaximized);
+  Pump();
+  EXPECT_FALSE(card->BarManager->MainMenuBar()->Visible());
+  EXPECT_GT(ShownMainMenu(manager).size(), designed);
+  EXPECT_EQ(IconItem(manager), nullptr);
+}
+
 }  // namespace
