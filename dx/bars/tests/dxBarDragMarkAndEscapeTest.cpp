@@ -28,6 +28,11 @@ class DxBarDragMarkAndEscapeTest : public DxBarUiTest {
     return POINT{5, 5};
   }
   static COLORREF Inverted(COLORREF C) { return ~C & 0xFFFFFF; }
+  // Lets a drag driven by idle steps run to its end.
+  void RunDrag() {
+    for (int i = 0; i < 6 && (i == 0 || manager->Dragging()); ++i) Pump();
+    Application->OnIdle = nullptr;
+  }
 };
 
 TEST_F(DxBarDragMarkAndEscapeTest, EscapeEndsTheDragWithoutDroppingTheLinkOffTheBar) {
@@ -158,9 +163,7 @@ TEST_F(DxBarDragMarkAndEscapeTest, DraggedOverASubItemItsMenuOpensAndTakesTheDro
                  SimulateMouseMove(target);
                  SimulateMouseUp(TSimButton::Left, target);
                }});
-  Pump();
-  for (int i = 0; i < 5 && manager->Dragging(); ++i) Pump();
-  Application->OnIdle = nullptr;
+  RunDrag();
   ASSERT_FALSE(manager->Dragging());
   EXPECT_TRUE(opened) << "the sub item's menu opens under the dragged link";
   std::vector<String> captions;
@@ -169,6 +172,38 @@ TEST_F(DxBarDragMarkAndEscapeTest, DraggedOverASubItemItsMenuOpensAndTakesTheDro
               captions == (std::vector<String>{u"Cut", u"Paste", u"Save"}))
       << captions.size();
   EXPECT_EQ(tools->ItemLinks()->Count(), 1);
+  manager->SetCustomizing(false);
+  Pump();
+}
+
+TEST_F(DxBarDragMarkAndEscapeTest, CtrlPressedOrReleasedDuringTheDragDecidesBetweenCopyAndMove) {
+  TdxBar* tools = MakeFloatingBar(20, 20, {u"Open", u"Save"});  // clear of the customizing form
+  TdxBar* other = MakeFloatingBar(20, 600, {u"Print"});
+  manager->SetCustomizing(true);
+  Pump();
+  for (bool ctrlAtRelease : {true, false}) {
+    const int toolsLinks = tools->ItemLinks()->Count();
+    const POINT press = CentreOf(ScreenRectOf(tools->ItemLinks()->Items(0)));
+    const RECT print = ScreenRectOf(other->ItemLinks()->Items(0));
+    const POINT drop{print.right - 3, (print.top + print.bottom) / 2};
+    if (!ctrlAtRelease) SimulateKeyDown(VK_CONTROL);
+    SimulateMouseDown(TSimButton::Left, press);
+    SimulateMouseMove(POINT{press.x + 15, press.y + 15});
+    OnIdleSteps({[&] { SimulateMouseMove(drop); },
+                 [&] {
+                   if (ctrlAtRelease)
+                     SimulateKeyDown(VK_CONTROL);
+                   else
+                     SimulateKeyUp(VK_CONTROL);
+                 },
+                 [&] { SimulateMouseUp(TSimButton::Left, drop); }});
+    RunDrag();
+    if (ctrlAtRelease) SimulateKeyUp(VK_CONTROL);
+    Pump();
+    ASSERT_FALSE(manager->Dragging());
+    EXPECT_EQ(tools->ItemLinks()->Count(), ctrlAtRelease ? toolsLinks : toolsLinks - 1) << ctrlAtRelease;
+  }
+  EXPECT_EQ(other->ItemLinks()->Count(), 3);
   manager->SetCustomizing(false);
   Pump();
 }
