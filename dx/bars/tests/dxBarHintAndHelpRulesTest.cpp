@@ -5,6 +5,7 @@
 #include "dx/bars/dxBarServices.h"
 #include "dx/bars/tests/dxBarMainMenuTestSupport.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
+#include "platform/forms/ActnList.h"
 #include "platform/win/Help.h"
 
 namespace {
@@ -185,6 +186,30 @@ TEST_F(DxBarHintAndHelpRulesTest, NoHintWhenTheItemIsNoLongerUnderTheCursorAsThe
   // The cursor leaves without a mouse message reaching the bar (another window came over it, say).
   SetCursorPos(1000, 700);
   Wait(600);
+  EXPECT_FALSE(HintShown());
+}
+
+TEST_F(DxBarHintAndHelpRulesTest, AnItemsActionMayChangeItsHintOrRefuseIt) {
+  auto* action = new TAction(form);
+  action->SetCaption(u"Open");
+  action->SetHint(u"Open a card");
+  bool refuse = false;
+  action->OnHint = [&](String& HintStr, bool& CanShow) {
+    HintStr = u"Open the card chosen";
+    CanShow = !refuse;
+  };
+  bar->ItemLinks()->Items(0)->Item()->SetAction(action);
+  Pump();
+  MoveTo(Over(0));
+  Wait(1000);
+  ASSERT_TRUE(HintShown());
+  EXPECT_EQ(BarHintWindow()->HintText(), u"Open the card chosen");
+
+  MoveTo(POINT{1000, 700});
+  Wait(1000);
+  refuse = true;
+  MoveTo(Over(0));
+  Wait(1000);
   EXPECT_FALSE(HintShown());
 }
 
