@@ -155,4 +155,29 @@ TEST_F(DxBarMDISystemMenuEntriesTest, AChildWithoutASystemMenuMergesWithoutAnIco
   EXPECT_EQ(IconItem(manager), nullptr);
 }
 
+TEST_F(DxBarMDISystemMenuEntriesTest, TheIconEntryShowsTheBigIconWithoutASmallOneAndIsNotSelectedWhileCustomizing) {
+  HICON big = SolidIcon(RGB(0, 160, 0));
+  SendMessage(card->Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+  SendMessage(card->Handle(), WM_SETICON, ICON_SMALL, 0);
+  card->SetWindowState(wsMaximized);
+  Pump();
+  ASSERT_NE(IconItem(manager), nullptr);
+  const RECT entry = ScreenRectOf(IconLink(manager));
+  EXPECT_EQ(entry.right - entry.left, GetSystemMetrics(SM_CXSMICON));
+  EXPECT_EQ(entry.bottom - entry.top, GetSystemMetrics(SM_CYSMICON));
+  const POINT centre = CentreOf(entry);
+  EXPECT_EQ(ScreenPixel(centre.x, centre.y), RGB(0, 160, 0));
+  EXPECT_TRUE(KeepCheckedScreen());
+
+  EXPECT_TRUE(IconLink(manager)->Control()->CanSelect());
+  manager->SetCustomizing(true);
+  Pump();
+  EXPECT_FALSE(IconLink(manager)->Control()->CanSelect());
+  manager->SetCustomizing(false);
+  Pump();
+  card->SetWindowState(wsNormal);
+  Pump();
+  DestroyIcon(big);
+}
+
 }  // namespace
