@@ -92,4 +92,27 @@ TEST_F(DxBarCommandCategoryDropTest, ADropOnItsOwnCategoryOrBelowTheEntriesChang
   EXPECT_EQ(manager->Bars()->Items(0)->ItemLinks()->Count(), 2);
 }
 
+TEST_F(DxBarCommandCategoryDropTest, OverTheCategoriesTheCursorTellsWhereTheCommandCanGo) {
+  ClickAt(CategoryEntry(0));
+  TListBox* list = customizing->LCategories;
+  const RECT last = list->ItemRect(list->Count() - 1);
+  const POINT belowEntries = list->ClientToScreen(POINT{last.left + 10, last.bottom + 5});
+  const POINT press = customizing->LCommands->ClientToScreen(CentreOf(customizing->LCommands->ItemRect(0)));
+  std::vector<TCursor> seen;
+  auto look = [&] { seen.push_back(Screen->Cursor()); };
+  clock->Advance(1000);
+  SimulateMouseDown(TSimButton::Left, press);
+  SimulateMouseMove(POINT{press.x + 8, press.y + 8});
+  OnIdleSteps({[&] { SimulateMouseMove(CategoryEntry(2)); }, look,
+               [&] { seen.push_back(list->ItemIndex()); },
+               [&] { SimulateMouseMove(belowEntries); }, look,
+               [&] { seen.push_back(list->ItemIndex()); },
+               [&] { SimulateMouseUp(TSimButton::Left, belowEntries); }});
+  RunIdleDrivenDrag(manager);
+  // DXBARDRAGCURSOR on an entry, which is selected; DXBARDRAGNODROPCURSOR below them, where the
+  // command's own category is selected again.
+  EXPECT_EQ(seen, (std::vector<TCursor>{1041, 2, 1043, 0}));
+  EXPECT_EQ(Item(u"Open")->Category(), 0);
+}
+
 }  // namespace

@@ -37,3 +37,11 @@ inline void EndDesignTimeCustomizing(TdxBarManager* Manager) {
   Application->ProcessMessages();
   Manager->SetDesigning(false, false);
 }
+
+// Lets a drag whose input comes from idle steps (the drag's loop goes idle between them) run to
+// its end, then takes the steps away.
+inline void RunIdleDrivenDrag(TdxBarManager* Manager) {
+  for (int i = 0; i < 12 && (i == 0 || Manager->Dragging()); ++i) Application->ProcessMessages();
+  Application->ProcessMessages();
+  Application->OnIdle = nullptr;
+}

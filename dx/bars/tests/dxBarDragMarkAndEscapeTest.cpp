@@ -5,6 +5,7 @@
 
 #include "dx/bars/dxBarCustomizingDrag.h"
 #include "dx/bars/dxBarCustomizingForm.h"
+#include "dx/bars/tests/dxBarCustomizingTestSupport.h"
 #include "dx/bars/tests/dxBarMainMenuTestSupport.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
 
@@ -28,11 +29,6 @@ class DxBarDragMarkAndEscapeTest : public DxBarUiTest {
     return POINT{5, 5};
   }
   static COLORREF Inverted(COLORREF C) { return ~C & 0xFFFFFF; }
-  // Lets a drag driven by idle steps run to its end.
-  void RunDrag() {
-    for (int i = 0; i < 6 && (i == 0 || manager->Dragging()); ++i) Pump();
-    Application->OnIdle = nullptr;
-  }
 };
 
 TEST_F(DxBarDragMarkAndEscapeTest, EscapeEndsTheDragWithoutDroppingTheLinkOffTheBar) {
@@ -163,7 +159,7 @@ TEST_F(DxBarDragMarkAndEscapeTest, DraggedOverASubItemItsMenuOpensAndTakesTheDro
                  SimulateMouseMove(target);
                  SimulateMouseUp(TSimButton::Left, target);
                }});
-  RunDrag();
+  RunIdleDrivenDrag(manager);
   ASSERT_FALSE(manager->Dragging());
   EXPECT_TRUE(opened) << "the sub item's menu opens under the dragged link";
   std::vector<String> captions;
@@ -197,13 +193,41 @@ TEST_F(DxBarDragMarkAndEscapeTest, CtrlPressedOrReleasedDuringTheDragDecidesBetw
                      SimulateKeyUp(VK_CONTROL);
                  },
                  [&] { SimulateMouseUp(TSimButton::Left, drop); }});
-    RunDrag();
+    RunIdleDrivenDrag(manager);
     if (ctrlAtRelease) SimulateKeyUp(VK_CONTROL);
     Pump();
     ASSERT_FALSE(manager->Dragging());
     EXPECT_EQ(tools->ItemLinks()->Count(), ctrlAtRelease ? toolsLinks : toolsLinks - 1) << ctrlAtRelease;
   }
   EXPECT_EQ(other->ItemLinks()->Count(), 3);
+  manager->SetCustomizing(false);
+  Pump();
+}
+
+TEST_F(DxBarDragMarkAndEscapeTest, TheCursorTellsMoveCopyOrNoDropAndComesBackAfterwards) {
+  TdxBar* tools = MakeFloatingBar(20, 20, {u"Open", u"Save"});  // clear of the customizing form
+  TdxBar* other = MakeFloatingBar(20, 600, {u"Print"});
+  manager->SetCustomizing(true);
+  Pump();
+  const TCursor before = Screen->Cursor();
+  const POINT press = CentreOf(ScreenRectOf(tools->ItemLinks()->Items(0)));
+  const POINT overPrint = CentreOf(ScreenRectOf(other->ItemLinks()->Items(0)));
+  std::vector<TCursor> seen;
+  auto look = [&] { seen.push_back(Screen->Cursor()); };
+  SimulateMouseDown(TSimButton::Left, press);
+  SimulateMouseMove(POINT{press.x + 15, press.y + 15});
+  OnIdleSteps({[&] { SimulateMouseMove(overPrint); }, look, [&] { SimulateKeyDown(VK_CONTROL); }, look,
+               [&] { SimulateKeyUp(VK_CONTROL); }, [&] { SimulateMouseMove(Nowhere()); }, look,
+               [&] {
+                 SimulateKeyPress(VK_ESCAPE);
+                 SimulateMouseUp(TSimButton::Left, Nowhere());
+               }});
+  RunIdleDrivenDrag(manager);
+  ASSERT_FALSE(manager->Dragging());
+  // DXBARDRAGCURSOR, DXBARDRAGCOPYCURSOR, DXBARDRAGNODROPCURSOR.
+  EXPECT_EQ(seen, (std::vector<TCursor>{1041, 1042, 1043}));
+  EXPECT_EQ(Screen->Cursor(), before);
+  EXPECT_EQ(tools->ItemLinks()->Count(), 2);
   manager->SetCustomizing(false);
   Pump();
 }
