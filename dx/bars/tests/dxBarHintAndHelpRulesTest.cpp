@@ -68,10 +68,19 @@ TEST_F(DxBarHintAndHelpRulesTest, OnceTheQuickReshowRanOutTheNextHintWaitsTheFul
 }
 
 TEST_F(DxBarHintAndHelpRulesTest, TheHintWindowIsItsTextInTheManagersFontAndSixPixelsMore) {
+  const HWND activeBefore = GetActiveWindow();
   MoveTo(Over(0));
   Wait(1000);
   ASSERT_TRUE(HintShown());
   TdxBarHintWindow* hint = BarHintWindow();
+  // A disabled topmost tool window over everything, shown without taking the activation.
+  EXPECT_EQ(GetActiveWindow(), activeBefore);
+  const LONG style = GetWindowLong(hint->Handle(), GWL_STYLE);
+  const LONG exStyle = GetWindowLong(hint->Handle(), GWL_EXSTYLE);
+  EXPECT_TRUE(style & WS_POPUP);
+  EXPECT_TRUE(style & WS_DISABLED);
+  EXPECT_TRUE(exStyle & WS_EX_TOPMOST);
+  EXPECT_TRUE(exStyle & WS_EX_TOOLWINDOW);
 
   HDC dc = GetDC(nullptr);
   HGDIOBJ old = SelectObject(dc, manager->Font()->Handle());
