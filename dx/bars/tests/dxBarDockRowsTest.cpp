@@ -222,3 +222,21 @@ TEST_F(DxBarDockRowsTest, ARightOrBottomDockThatGrowsKeepsItsOuterEdge) {
 }
 
 }  // namespace
+
+// A bar remembers where it docks again: a placed dock's side wins over the side it keeps, which is
+// written to the form only while no placed dock is named.
+TEST_F(DxBarDockRowsTest, TheSideABarDocksAgainIsItsPlacedDocksWhenItNamesOne) {
+  TdxBarDockControl* dock = PlacedDock();
+  dock->SetDockAlign(dalLeft);
+  TdxBar* bar = manager->Bars()->Add();
+  bar->SetDockedDockingStyle(dsBottom);
+  EXPECT_EQ(bar->DockedDockingStyle(), dsBottom);
+  EXPECT_TRUE(bar->IsDockedDockingStyleStored());
+  bar->SetDockedDockControl(dock);
+  EXPECT_EQ(bar->DockedDockingStyle(), dsLeft);
+  EXPECT_FALSE(bar->IsDockedDockingStyleStored());
+  dock->SetDockAlign(dalRight);
+  EXPECT_EQ(bar->DockedDockingStyle(), dsRight);
+  bar->SetDockedDockControl(nullptr);
+  EXPECT_EQ(bar->DockedDockingStyle(), dsBottom);
+}
