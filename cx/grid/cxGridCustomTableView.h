@@ -163,6 +163,8 @@ class TcxCustomGridTableItem : public TcxComponent,
   bool CanEdit();
   bool CanIncSearch() const;
   bool CanInitEditing();
+  // Its editor can filter and its options let it: the filter builder and the header offer it.
+  bool CanFilter() const;
   // False for the only visible item, so that it cannot be taken away.
   bool CanHide() const;
   bool Focused() const;

@@ -14,6 +14,7 @@ TRENVIK_IMPLEMENT_CLASS(TcxCustomGridTableOptionsView)
 TRENVIK_PUBLISHED(TcxCustomGridTableItemOptions) {
   using O = TcxCustomGridTableItemOptions;
   P.Property("Editing", &O::Editing, &O::SetEditing).Default(true);
+  P.Property("Filtering", &O::Filtering, &O::SetFiltering).Default(true);
   P.Property("Focusing", &O::Focusing, &O::SetFocusing).Default(true);
   P.Property("Grouping", &O::Grouping, &O::SetGrouping).Default(true);
   P.Property("IncSearch", &O::IncSearch, &O::SetIncSearch).Default(true);
@@ -87,6 +88,7 @@ void TcxCustomGridTableItemOptions::Assign(TPersistent* Source) {
     return;
   }
   SetEditing(source->Editing());
+  SetFiltering(source->Filtering());
   SetFocusing(source->Focusing());
   Grouping_ = source->Grouping();
   SetIncSearch(source->IncSearch());
@@ -99,6 +101,12 @@ void TcxCustomGridTableItemOptions::SetEditing(bool Value) {
   if (editing_ == Value) return;
   editing_ = Value;
   if (!Value && item_) item_->SetEditing(false);
+}
+
+void TcxCustomGridTableItemOptions::SetFiltering(bool Value) {
+  if (filtering_ == Value) return;
+  filtering_ = Value;
+  if (item_) item_->Changed(false);
 }
 
 void TcxCustomGridTableItemOptions::SetFocusing(bool Value) {

@@ -42,6 +42,9 @@ class TcxCustomGridTableItemOptions : public TPersistent {
   bool Editing() const { return editing_; }
   // Off closes the item's open editor.
   void SetEditing(bool Value);
+  bool Filtering() const { return filtering_; }
+  // Off keeps the item out of the filter builder's list and its header's filter button.
+  void SetFiltering(bool Value);
   bool Focusing() const { return focusing_; }
   // Off takes the focus from the item.
   void SetFocusing(bool Value);
@@ -55,6 +58,7 @@ class TcxCustomGridTableItemOptions : public TPersistent {
  private:
   TcxCustomGridTableItem* item_;
   bool editing_ = true;
+  bool filtering_ = true;
   bool focusing_ = true;
   bool incSearch_ = true;
   TcxGridItemShowEditButtons showEditButtons_ = isebDefault;
