@@ -127,6 +127,16 @@ void TcxGridDataControllerViewLink<TBase>::UpdateData() {
 }
 
 template <class TBase>
+void TcxGridDataControllerViewLink<TBase>::FocusControl(int AItemIndex, bool& ADone) {
+  TBase::FocusControl(AItemIndex, ADone);
+  TcxCustomGridTableView* view = GridView();
+  if (!view || AItemIndex < 0 || AItemIndex >= view->ItemCount()) return;
+  TcxCustomGridTableItem* item = view->Items(AItemIndex);
+  item->SetEditing(true);
+  ADone = item->Editing();
+}
+
+template <class TBase>
 TClass TcxGridDataControllerViewLink<TBase>::GetSummaryItemClass() {
   TcxCustomGridTableView* view = GridView();
   TClass viewClass = view ? view->GetSummaryItemClass() : nullptr;

@@ -277,6 +277,8 @@ class TcxGridDataControllerViewLink : public TBase, public TcxGridViewLinkSlot {
   TcxCustomDataController* GetDetailDataControllerByLinkObject(TObject* ALinkObject) override;
   // The open in-place editor writes its pending value too.
   void UpdateData() override;
+  // The dataset asks for the item's control (a field failed a check): its cell's editor opens.
+  void FocusControl(int AItemIndex, bool& ADone) override;
   TClass GetSummaryItemClass() override;
   TClass GetSummaryGroupItemLinkClass() override;
 };
