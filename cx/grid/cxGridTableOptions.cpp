@@ -5,6 +5,7 @@
 #include "cx/grid/cxGrid.h"
 #include "cx/grid/cxGridCustomTableController.h"
 #include "cx/grid/cxGridCustomTableView.h"
+#include "cx/grid/cxGridEditingController.h"
 #include "platform/classes/Published.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomGridTableOptionsBehavior)
@@ -140,6 +141,16 @@ void TcxCustomGridTableOptionsCustomize::Assign(TPersistent* Source) {
 
 // --- TcxCustomGridTableOptionsData ---
 
+void TcxCustomGridTableOptionsData::SetEditing(bool Value) {
+  if (editing_ == Value) return;
+  TcxCustomGridView* view = GridView();
+  if (!Value && view->HasHandlers() && !view->IsDestroying()) {
+    TcxGridEditingController* editing = static_cast<TcxCustomGridTableController*>(view->Controller())->EditingController();
+    if (editing->EditingItem()) editing->SetActiveItem(nullptr);
+  }
+  SetOption(editing_, Value);
+}
+
 void TcxCustomGridTableOptionsData::Assign(TPersistent* Source) {
   if (auto* source = dynamic_cast<TcxCustomGridTableOptionsData*>(Source)) {
     SetAppending(source->Appending());
@@ -156,6 +167,18 @@ void TcxCustomGridTableOptionsData::Assign(TPersistent* Source) {
 
 bool TcxCustomGridTableOptionsSelection::MultiSelect() const {
   return GridView()->DataController()->MultiSelect();
+}
+
+void TcxCustomGridTableOptionsSelection::SetCellSelect(bool Value) {
+  if (cellSelect_ == Value) return;
+  cellSelect_ = Value;
+  TcxCustomGridView* view = GridView();
+  if (!view->HasHandlers() || view->IsDestroying()) return;
+  auto* controller = static_cast<TcxCustomGridTableController*>(view->Controller());
+  if (Value)
+    controller->FocusFirstItem();
+  else
+    controller->SetFocusedItem(nullptr);
 }
 
 void TcxCustomGridTableOptionsSelection::SetMultiSelect(bool Value) {
