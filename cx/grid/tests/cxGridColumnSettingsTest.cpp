@@ -3,6 +3,8 @@
 #include "cx/editors/cxTextEdit.h"
 #include "cx/grid/cxFilterControlRows.h"
 #include "cx/grid/cxGridTableController.h"
+#include "cx/grid/cxGridTableHeaderViewInfo.h"
+#include "cx/grid/cxGridTableViewInfo.h"
 #include "cx/grid/tests/cxGridDBTestUtil.h"
 
 namespace {
@@ -155,6 +157,22 @@ TEST_F(CxGridColumnSettingsTest, TheFilterBuilderIsOfferedTheFilterableColumnsOn
   // A column that leaves the view leaves the list too.
   delete Column(u"NOSUCH");
   EXPECT_EQ(link->GetCount(), 3);
+}
+
+TEST_F(CxGridColumnSettingsTest, AColumnThatMayNotBeFilteredShowsNoFilterButtonInItsHeader) {
+  ShowPlainRows(40, 100, 100, 300, 200);
+  const auto filterButtonOf = [this](const char16_t* AFieldName) {
+    TcxGridHeaderViewInfo* header = static_cast<TcxGridTableViewInfo*>(view_->ViewInfo())->HeaderViewInfo();
+    return header->Items(header->VisibleIndexOf(Column(AFieldName)))->FilterButton();
+  };
+  ASSERT_NE(filterButtonOf(u"SURNAME"), nullptr);
+  Column(u"SURNAME")->Options()->SetFiltering(false);
+  Pump();
+  EXPECT_EQ(filterButtonOf(u"SURNAME"), nullptr);
+  EXPECT_NE(filterButtonOf(u"CITY"), nullptr);
+  Column(u"SURNAME")->Options()->SetFiltering(true);
+  Pump();
+  EXPECT_NE(filterButtonOf(u"SURNAME"), nullptr);
 }
 
 TEST_F(CxGridColumnSettingsTest, AssignCopiesTheSettingsAndTheHandlers) {
