@@ -119,4 +119,27 @@ TEST_F(CxGridDataControllerAnswersTest, AFieldAskingForItsControlOpensTheEditorO
   EXPECT_FALSE(Column(u"ID")->Editing());
 }
 
+TEST_F(CxGridDataControllerAnswersTest, AnOpenEditorShowsTheValueTheDatasetChangedUnderIt) {
+  // An editor shown always stays open while the dataset posts the record.
+  view_->OptionsBehavior()->SetAlwaysShowEditor(true);
+  ShowPlainRows(40, 100, 100, 300, 200);
+  view_->Site()->SetFocus();
+  Pump();
+  DC()->ChangeFocusedRowIndex(2);
+  Column(u"SURNAME")->SetEditing(true);
+  TcxGridEditingController* editing = view_->Controller()->EditingController();
+  ASSERT_NE(editing->Edit(), nullptr);
+  ASSERT_EQ(StringToUtf8(VarToStr(editing->Edit()->EditValue())), "Abramov");
+
+  // The program writes the record through the dataset itself.
+  ASSERT_EQ(StringToUtf8(people_->FieldByName(u"SURNAME")->AsString()), "Abramov");
+  people_->Edit();
+  people_->FieldByName(u"SURNAME")->SetAsString(u"Abramova");
+  people_->Post();
+  Pump();
+  EXPECT_EQ(RowTexts(u"SURNAME")[2], "Abramova");
+  ASSERT_NE(editing->Edit(), nullptr);
+  EXPECT_EQ(StringToUtf8(VarToStr(editing->Edit()->EditValue())), "Abramova");
+}
+
 }  // namespace
