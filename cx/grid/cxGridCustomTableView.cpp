@@ -401,6 +401,20 @@ void TcxCustomGridTableView::SearchChanged() {
   record->Invalidate(item >= 0 && item < ItemCount() ? Items(item) : nullptr);
 }
 
+int TcxCustomGridTableView::GroupedItemCount() { return DataController()->Groups()->GetGroupingItemCount(); }
+
+TcxCustomGridTableItem* TcxCustomGridTableView::GroupedItems(int AIndex) {
+  if (AIndex < 0 || AIndex >= GroupedItemCount()) return nullptr;
+  const int item = DataController()->Groups()->GetGroupingItemIndex(AIndex);
+  return item >= 0 && item < ItemCount() ? Items(item) : nullptr;
+}
+
+TcxCustomGridRecord* TcxCustomGridTableView::GetFocusedRecordOfMaster() {
+  auto* master = dynamic_cast<TcxCustomGridTableView*>(MasterGridView());
+  const int row = master ? MasterRowIndex() : -1;
+  return row == -1 ? nullptr : master->ViewData()->GetRecordByIndex(row);
+}
+
 std::unique_ptr<TcxCustomGridViewData> TcxCustomGridTableView::CreateViewData() {
   return std::make_unique<TcxCustomGridTableViewData>(this);
 }

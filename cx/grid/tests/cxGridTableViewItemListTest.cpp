@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cx/data/cxDBFilter.h"
+#include "cx/grid/cxGridRows.h"
 #include "cx/grid/cxGridStoredValues.h"
 #include "cx/grid/cxGridTableController.h"
 #include "cx/grid/tests/cxGridDBTestUtil.h"
@@ -93,6 +94,40 @@ TEST_F(CxGridTableViewItemListTest, AnAssignedViewHasItemsWithTheSameIDsAndGoesO
   EXPECT_FALSE(copy->OptionsCustomize()->ItemSorting());
   EXPECT_TRUE(copy->OnFocusedRecordChanged);
   delete copy;
+}
+
+TEST_F(CxGridTableViewItemListTest, GroupedItemsFollowTheGroupingOrderAndTheEndsOfTheVisibleItems) {
+  EXPECT_EQ(view_->GroupedItemCount(), 0);
+  EXPECT_EQ(view_->GroupedItems(0), nullptr);
+  Column(u"CITY")->SetGroupIndex(0);
+  Column(u"SURNAME")->SetGroupIndex(0);
+  ASSERT_EQ(view_->GroupedItemCount(), 2);
+  EXPECT_EQ(view_->GroupedItems(0), Column(u"SURNAME"));
+  EXPECT_EQ(view_->GroupedItems(1), Column(u"CITY"));
+  EXPECT_EQ(view_->GroupedItems(2), nullptr);
+  EXPECT_EQ(view_->GroupedItems(-1), nullptr);
+
+  Column(u"NOSUCH")->SetVisible(false);
+  EXPECT_TRUE(Column(u"ID")->IsFirst());
+  EXPECT_FALSE(Column(u"ID")->IsLast());
+  EXPECT_TRUE(Column(u"CITY")->IsLast());
+  EXPECT_FALSE(Column(u"NOSUCH")->IsFirst());
+  EXPECT_FALSE(Column(u"NOSUCH")->IsLast());
+}
+
+TEST_F(CxGridTableViewItemListTest, ADetailFindsItsMastersRecordAndOtherViewsFindNone) {
+  TcxGridDBTableView* pattern = AddEducationDetail();
+  TcxGridDBDataController* master = view_->DataController();
+  master->ChangeDetailExpanding(3, true);
+  master->GetDetailLinkObject(3, 0);
+  ASSERT_EQ(pattern->CloneCount(), 1);
+  auto* detail = static_cast<TcxGridDBTableView*>(pattern->Clones(0));
+  TcxCustomGridRecord* masterRecord = detail->GetFocusedRecordOfMaster();
+  ASSERT_NE(masterRecord, nullptr);
+  EXPECT_EQ(masterRecord->Index(), 3);
+  EXPECT_EQ(StringToUtf8(masterRecord->DisplayTexts(Column(u"SURNAME")->Index())), "Zotov");
+  EXPECT_EQ(view_->GetFocusedRecordOfMaster(), nullptr);
+  EXPECT_EQ(pattern->GetFocusedRecordOfMaster(), nullptr);
 }
 
 TEST_F(CxGridTableViewItemListTest, StoredFilterSettingsReadAndWriteTheirTextsAndRefuseBadOnes) {
