@@ -127,6 +127,16 @@ void TcxGridDataControllerViewLink<TBase>::UpdateData() {
 }
 
 template <class TBase>
+void TcxGridDataControllerViewLink<TBase>::FocusControl(int AItemIndex, bool& ADone) {
+  TBase::FocusControl(AItemIndex, ADone);
+  TcxCustomGridTableView* view = GridView();
+  if (!view || AItemIndex < 0 || AItemIndex >= view->ItemCount()) return;
+  TcxCustomGridTableItem* item = view->Items(AItemIndex);
+  item->SetEditing(true);
+  ADone = item->Editing();
+}
+
+template <class TBase>
 TClass TcxGridDataControllerViewLink<TBase>::GetSummaryItemClass() {
   TcxCustomGridTableView* view = GridView();
   TClass viewClass = view ? view->GetSummaryItemClass() : nullptr;
@@ -389,6 +399,20 @@ void TcxCustomGridTableView::SearchChanged() {
   TcxDataControllerSearch* search = DataController()->Search();
   const int item = search->GetSearching() ? search->GetItemIndex() : -1;
   record->Invalidate(item >= 0 && item < ItemCount() ? Items(item) : nullptr);
+}
+
+int TcxCustomGridTableView::GroupedItemCount() { return DataController()->Groups()->GetGroupingItemCount(); }
+
+TcxCustomGridTableItem* TcxCustomGridTableView::GroupedItems(int AIndex) {
+  if (AIndex < 0 || AIndex >= GroupedItemCount()) return nullptr;
+  const int item = DataController()->Groups()->GetGroupingItemIndex(AIndex);
+  return item >= 0 && item < ItemCount() ? Items(item) : nullptr;
+}
+
+TcxCustomGridRecord* TcxCustomGridTableView::GetFocusedRecordOfMaster() {
+  auto* master = dynamic_cast<TcxCustomGridTableView*>(MasterGridView());
+  const int row = master ? MasterRowIndex() : -1;
+  return row == -1 ? nullptr : master->ViewData()->GetRecordByIndex(row);
 }
 
 std::unique_ptr<TcxCustomGridViewData> TcxCustomGridTableView::CreateViewData() {

@@ -163,8 +163,13 @@ class TcxCustomGridTableItem : public TcxComponent,
   bool CanEdit();
   bool CanIncSearch() const;
   bool CanInitEditing();
+  // Its editor can filter and its options let it: the filter builder and the header offer it.
+  bool CanFilter() const;
   // False for the only visible item, so that it cannot be taken away.
   bool CanHide() const;
+  // The first and the last of the view's visible items.
+  bool IsFirst() const { return VisibleIndex() == 0; }
+  bool IsLast() const;
   bool Focused() const;
   // False moves the focus on to the next item that can take it.
   void SetFocused(bool Value);
@@ -275,6 +280,8 @@ class TcxGridDataControllerViewLink : public TBase, public TcxGridViewLinkSlot {
   TcxCustomDataController* GetDetailDataControllerByLinkObject(TObject* ALinkObject) override;
   // The open in-place editor writes its pending value too.
   void UpdateData() override;
+  // The dataset asks for the item's control (a field failed a check): its cell's editor opens.
+  void FocusControl(int AItemIndex, bool& ADone) override;
   TClass GetSummaryItemClass() override;
   TClass GetSummaryGroupItemLinkClass() override;
 };
@@ -346,6 +353,11 @@ class TcxCustomGridTableView : public TcxCustomGridView, public IcxFilterControl
   int VisibleItemCount() const;
   // The visible items in index order; nil out of range.
   TcxCustomGridTableItem* VisibleItems(int AIndex) const;
+  // The items the data controller groups by, in grouping order.
+  int GroupedItemCount();
+  TcxCustomGridTableItem* GroupedItems(int AIndex);
+  // A detail's master record: the master view's record at the master row; nil for no detail.
+  TcxCustomGridRecord* GetFocusedRecordOfMaster();
   TcxCustomGridTableItem* CreateItem();
   TcxCustomGridTableItem* FindItemByID(int AID) const;
   bool HasItem(const TcxCustomGridTableItem* AItem) const;

@@ -220,9 +220,7 @@ bool TcxGridColumnHeaderViewInfo::HasHorzSizingEdge() {
 }
 
 bool TcxGridColumnHeaderViewInfo::HasFilterButton() {
-  TcxCustomEditProperties* properties = column_->GetProperties();
-  return container_->TableView()->OptionsCustomize()->ColumnFiltering() && properties &&
-         properties->GetSupportedOperations().Contains(esoFiltering);
+  return container_->TableView()->OptionsCustomize()->ColumnFiltering() && column_->CanFilter();
 }
 
 bool TcxGridColumnHeaderViewInfo::HasSortingMark() { return column_->SortOrder() != soNone; }

@@ -16,6 +16,10 @@ TcxCustomGridTableItem* TcxCustomGridTableView::VisibleItems(int AIndex) const {
   return nullptr;
 }
 
+bool TcxCustomGridTableItem::IsLast() const {
+  return gridView_ && VisibleIndex() != -1 && VisibleIndex() + 1 == gridView_->VisibleItemCount();
+}
+
 int TcxCustomGridTableItem::VisibleIndex() const {
   if (!gridView_ || !Visible()) return -1;
   int index = 0;

@@ -203,6 +203,7 @@ void TcxCustomGridTableItem::Assign(TPersistent* Source) {
   headerAlignmentVert_ = source->headerAlignmentVert_;
   if (alignmentsDiffer) Changed(false);
   minWidth_ = source->minWidth_;
+  options_->Assign(source->options_.get());
   SetSortOrder(source->SortOrder());
   SetVisible(source->Visible());
   widthAssigned_ = source->widthAssigned_;
@@ -211,6 +212,7 @@ void TcxCustomGridTableItem::Assign(TPersistent* Source) {
   SetProperties(source->Properties());
   SetRepositoryItem(source->RepositoryItem());
   Styles()->Assign(source->Styles());
+  OnCustomDrawCell = source->OnCustomDrawCell;
   OnGetDisplayText = source->OnGetDisplayText;
   OnGetFilterDisplayText = source->OnGetFilterDisplayText;
   OnGetFilterValues = source->OnGetFilterValues;

@@ -5,6 +5,7 @@
 #include "cx/grid/cxGrid.h"
 #include "cx/grid/cxGridCustomTableController.h"
 #include "cx/grid/cxGridCustomTableView.h"
+#include "cx/grid/cxGridEditingController.h"
 #include "platform/classes/Published.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomGridTableOptionsBehavior)
@@ -14,6 +15,7 @@ TRENVIK_IMPLEMENT_CLASS(TcxCustomGridTableOptionsView)
 TRENVIK_PUBLISHED(TcxCustomGridTableItemOptions) {
   using O = TcxCustomGridTableItemOptions;
   P.Property("Editing", &O::Editing, &O::SetEditing).Default(true);
+  P.Property("Filtering", &O::Filtering, &O::SetFiltering).Default(true);
   P.Property("Focusing", &O::Focusing, &O::SetFocusing).Default(true);
   P.Property("Grouping", &O::Grouping, &O::SetGrouping).Default(true);
   P.Property("IncSearch", &O::IncSearch, &O::SetIncSearch).Default(true);
@@ -87,6 +89,7 @@ void TcxCustomGridTableItemOptions::Assign(TPersistent* Source) {
     return;
   }
   SetEditing(source->Editing());
+  SetFiltering(source->Filtering());
   SetFocusing(source->Focusing());
   Grouping_ = source->Grouping();
   SetIncSearch(source->IncSearch());
@@ -99,6 +102,12 @@ void TcxCustomGridTableItemOptions::SetEditing(bool Value) {
   if (editing_ == Value) return;
   editing_ = Value;
   if (!Value && item_) item_->SetEditing(false);
+}
+
+void TcxCustomGridTableItemOptions::SetFiltering(bool Value) {
+  if (filtering_ == Value) return;
+  filtering_ = Value;
+  if (item_) item_->Changed(false);
 }
 
 void TcxCustomGridTableItemOptions::SetFocusing(bool Value) {
@@ -132,6 +141,16 @@ void TcxCustomGridTableOptionsCustomize::Assign(TPersistent* Source) {
 
 // --- TcxCustomGridTableOptionsData ---
 
+void TcxCustomGridTableOptionsData::SetEditing(bool Value) {
+  if (editing_ == Value) return;
+  TcxCustomGridView* view = GridView();
+  if (!Value && view->HasHandlers() && !view->IsDestroying()) {
+    TcxGridEditingController* editing = static_cast<TcxCustomGridTableController*>(view->Controller())->EditingController();
+    if (editing->EditingItem()) editing->SetActiveItem(nullptr);
+  }
+  SetOption(editing_, Value);
+}
+
 void TcxCustomGridTableOptionsData::Assign(TPersistent* Source) {
   if (auto* source = dynamic_cast<TcxCustomGridTableOptionsData*>(Source)) {
     SetAppending(source->Appending());
@@ -148,6 +167,18 @@ void TcxCustomGridTableOptionsData::Assign(TPersistent* Source) {
 
 bool TcxCustomGridTableOptionsSelection::MultiSelect() const {
   return GridView()->DataController()->MultiSelect();
+}
+
+void TcxCustomGridTableOptionsSelection::SetCellSelect(bool Value) {
+  if (cellSelect_ == Value) return;
+  cellSelect_ = Value;
+  TcxCustomGridView* view = GridView();
+  if (!view->HasHandlers() || view->IsDestroying()) return;
+  auto* controller = static_cast<TcxCustomGridTableController*>(view->Controller());
+  if (Value)
+    controller->FocusFirstItem();
+  else
+    controller->SetFocusedItem(nullptr);
 }
 
 void TcxCustomGridTableOptionsSelection::SetMultiSelect(bool Value) {

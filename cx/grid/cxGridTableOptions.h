@@ -42,6 +42,9 @@ class TcxCustomGridTableItemOptions : public TPersistent {
   bool Editing() const { return editing_; }
   // Off closes the item's open editor.
   void SetEditing(bool Value);
+  bool Filtering() const { return filtering_; }
+  // Off keeps the item out of the filter builder's list and its header's filter button.
+  void SetFiltering(bool Value);
   bool Focusing() const { return focusing_; }
   // Off takes the focus from the item.
   void SetFocusing(bool Value);
@@ -55,6 +58,7 @@ class TcxCustomGridTableItemOptions : public TPersistent {
  private:
   TcxCustomGridTableItem* item_;
   bool editing_ = true;
+  bool filtering_ = true;
   bool focusing_ = true;
   bool incSearch_ = true;
   TcxGridItemShowEditButtons showEditButtons_ = isebDefault;
@@ -115,17 +119,21 @@ class TcxCustomGridTableOptionsData : public TcxCustomGridOptions {
   TRENVIK_GRID_OPTION(CancelOnExit, true);
   TRENVIK_GRID_OPTION(Deleting, true);
   TRENVIK_GRID_OPTION(DeletingConfirmation, true);
-  TRENVIK_GRID_OPTION(Editing, true);
   TRENVIK_GRID_OPTION(Inserting, true);
 
  public:
   using TcxCustomGridOptions::TcxCustomGridOptions;
+  bool Editing() const { return editing_; }
+  // Off closes an open editor.
+  void SetEditing(bool Value);
   void Assign(TPersistent* Source) override;
+
+ private:
+  bool editing_ = true;
 };
 
 class TcxCustomGridTableOptionsSelection : public TcxCustomGridOptionsSelection {
   TRENVIK_CLASS(TcxCustomGridTableOptionsSelection, TcxCustomGridOptionsSelection);
-  TRENVIK_GRID_FLAG(CellSelect, true);
   TRENVIK_GRID_OPTION(HideFocusRect, true);
   TRENVIK_GRID_OPTION(HideSelection, false);
   TRENVIK_GRID_OPTION(InvertSelect, true);
@@ -133,10 +141,16 @@ class TcxCustomGridTableOptionsSelection : public TcxCustomGridOptionsSelection 
 
  public:
   using TcxCustomGridOptionsSelection::TcxCustomGridOptionsSelection;
+  bool CellSelect() const { return cellSelect_; }
+  // On gives the focus to the first cell that can take it; off takes it from the focused cell.
+  void SetCellSelect(bool Value);
   // Kept by the data controller as its multi-selection switch.
   bool MultiSelect() const;
   void SetMultiSelect(bool Value);
   void Assign(TPersistent* Source) override;
+
+ private:
+  bool cellSelect_ = true;
 };
 
 class TcxCustomGridTableOptionsView : public TcxCustomGridOptionsView {

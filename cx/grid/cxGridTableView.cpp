@@ -380,6 +380,8 @@ void TcxGridColumn::Assign(TPersistent* Source) {
     OnUserFiltering = source->OnUserFiltering;
   }
   inherited::Assign(Source);
+  if (auto* source = dynamic_cast<TcxGridColumn*>(Source); source && GroupIndex() != source->GroupIndex())
+    SetGroupIndex(source->GroupIndex());
 }
 
 void TcxGridColumn::SetHidden(bool Value) {
