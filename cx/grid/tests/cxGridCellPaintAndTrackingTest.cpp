@@ -1,6 +1,8 @@
 // A view cell painted on a shown site: its content, borders and text where the cell's geometry puts
 // them, the rest in the view's background, the focus frame of an unfocused grid inverted; a hot cell
 // cools down when the cursor leaves it; a view information lays its site out and parks or drops it.
+#include <stdexcept>
+
 #include "cx/grid/tests/cxGridTestUtil.h"
 #include "platform/display/testing/CheckedScreens.h"
 #include "platform/forms/StdCtrls.h"
@@ -16,7 +18,10 @@ constexpr RECT kCellPaintFocusFrame{150, 20, 200, 60};
 class TCellPaintCell : public TcxCustomGridViewCellViewInfo {
  public:
   TCellPaintCell(TcxCustomGridViewInfo* AViewInfo, TFont* AFont) : TcxCustomGridViewCellViewInfo(AViewInfo), font_(AFont) {}
-  int Clicks = 0;
+  // What the application's drawing does: recolour the canvas or the cell's own parameters, fail.
+  bool CustomDrawRecolours = false;
+  bool CustomDrawFails = false;
+  bool HotOnCalculate = false;
   int CalculateHeight() override { return 40; }
   int CalculateWidth() override { return 100; }
   TColor GetBorderColor(TcxBorder) override { return kCellPaintBorder; }
@@ -24,6 +29,15 @@ class TCellPaintCell : public TcxCustomGridViewCellViewInfo {
   TcxBorders GetBorders() override { return {bLeft, bBottom}; }
   TClass GetHitTestClass() override { return TcxCustomGridViewHitTest::StaticClass(); }
   bool HotTrack() override { return true; }
+  bool HotTrackOnCalculate() override { return HotOnCalculate; }
+  bool HasCustomDraw() override { return CustomDrawRecolours || CustomDrawFails; }
+  void DoCustomDraw(TcxCanvas* ACanvas, bool&) override {
+    if (CustomDrawRecolours) ACanvas->SetBrushColor(clLime);
+    if (CustomDrawFails) {
+      Params().Color = clGreen;
+      throw std::runtime_error("custom draw failed");
+    }
+  }
   String GetText() override { return u"WWWW"; }
   void GetViewParams(TcxStyleParams& AParams) override {
     AParams.Color = kCellPaintContent;
@@ -33,6 +47,13 @@ class TCellPaintCell : public TcxCustomGridViewCellViewInfo {
 
  private:
   TFont* font_;
+};
+
+// How the next painted cell draws itself.
+struct TCellPaintCustomDraw {
+  bool recolours = false;
+  bool fails = false;
+  TColor colorAfterPaint = clNone;
 };
 
 class TCellPaintPainter : public TcxCustomGridPainter {
@@ -47,15 +68,23 @@ class TCellPaintView : public TTestGridView {
  public:
   using TTestGridView::TTestGridView;
   bool PaintFocusFrame = false;
+  TCellPaintCustomDraw CustomDraw;
 
  protected:
   std::unique_ptr<TcxCustomGridPainter> CreatePainter() override { return std::make_unique<TCellPaintPainter>(this); }
 };
 
 void TCellPaintPainter::PaintContent() {
+  TCellPaintCustomDraw& customDraw = static_cast<TCellPaintView*>(GridView())->CustomDraw;
   TCellPaintCell cell(ViewInfo(), Control()->Font());
   cell.CalculateFromRect(kCellPaintBounds);
-  cell.Paint(Canvas());
+  cell.CustomDrawRecolours = customDraw.recolours;
+  cell.CustomDrawFails = customDraw.fails;
+  try {
+    cell.Paint(Canvas());
+  } catch (const std::runtime_error&) {
+  }
+  customDraw.colorAfterPaint = cell.Params().Color;
   ExcludeFromBackground(cell.Bounds);
   if (static_cast<TCellPaintView*>(GridView())->PaintFocusFrame) {
     // The frame stands on a white area of its own, as it stands on cells in a real view.
@@ -116,6 +145,21 @@ TEST_F(CxGridCellPaintAndTrackingTest, ACellPaintsItsContentBordersAndTextWhereI
   EXPECT_GT(textPixels, 0);
 }
 
+TEST_F(CxGridCellPaintAndTrackingTest, TheApplicationsDrawingColoursTheCellOnceAndItsParametersComeBack) {
+  view_->CustomDraw.recolours = true;
+  view_->Site()->Invalidate();
+  Pump();
+  EXPECT_TRUE(KeepCheckedWindow(grid_->Handle(), "recoloured"));
+  EXPECT_EQ(Pixel(119, 20), clLime);
+  EXPECT_EQ(view_->CustomDraw.colorAfterPaint, kCellPaintContent);
+
+  view_->CustomDraw = {};
+  view_->CustomDraw.fails = true;
+  view_->Site()->Invalidate();
+  Pump();
+  EXPECT_EQ(view_->CustomDraw.colorAfterPaint, kCellPaintContent);
+}
+
 TEST_F(CxGridCellPaintAndTrackingTest, TheFocusFrameOfAnUnfocusedGridIsTheOnePixelEdgeInverted) {
   edit_->SetFocus();
   Pump();
@@ -144,6 +188,19 @@ TEST_F(CxGridCellPaintAndTrackingTest, AHotCellCoolsDownWhenTheCursorLeavesWitho
   SetCursorPos(At(view_->Site(), 200, 150).x, At(view_->Site(), 200, 150).y);
   Advance(200);
   EXPECT_EQ(cell.State(), gcsNone);
+}
+
+TEST_F(CxGridCellPaintAndTrackingTest, ACellLaidOutUnderTheMouseIsHotAtOnceWhenItAsks) {
+  const POINT inside = At(view_->Site(), 50, 40);
+  SetCursorPos(inside.x, inside.y);
+  view_->LayoutChanged(true);
+  EXPECT_EQ(view_->ViewInfo()->MousePos, (POINT{50, 40}));
+  for (bool asks : {false, true}) {
+    TCellPaintCell cell(view_->ViewInfo(), grid_->Font());
+    cell.HotOnCalculate = asks;
+    cell.CalculateFromRect(kCellPaintBounds);
+    EXPECT_EQ(cell.State(), asks ? gcsSelected : gcsNone) << asks;
+  }
 }
 
 TEST_F(CxGridCellPaintAndTrackingTest, ALayoutPassPlacesTheSiteAndHidingParksAFocusedSiteOnly) {

@@ -76,4 +76,22 @@ TEST_F(CxGridLevelTreeTest, FreeingTheActiveLevelFreesItsSubtreeAndActivatesTheN
   EXPECT_FALSE(v1->CanFocus());
 }
 
+TEST_F(CxGridLevelTreeTest, AViewShownOnAnotherGridForgetsTheGridItCameFromWhenThatGridIsFreed) {
+  TcxGridLevel* level = nullptr;
+  TTestGridView* view = AddTopView(u"Wanderer", &level);
+  ASSERT_EQ(view->GetParentComponent(), grid_);
+  auto* otherGrid = new TcxGrid(form_);
+  otherGrid->SetParent(form_);
+  otherGrid->RootLevel()->AddLevel()->SetGridView(view);
+  ASSERT_EQ(view->Grid(), otherGrid);
+
+  delete grid_;
+  grid_ = nullptr;
+  EXPECT_EQ(view->GetParentComponent(), nullptr);
+  EXPECT_FALSE(view->HasParent());
+  EXPECT_EQ(view->Grid(), otherGrid);
+  delete view;
+  EXPECT_EQ(otherGrid->RootLevel()->Items(0)->GridView(), nullptr);
+}
+
 }  // namespace

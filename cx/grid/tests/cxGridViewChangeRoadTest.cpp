@@ -95,6 +95,25 @@ TEST_F(CxGridViewChangeRoadTest, SizeChangesEndInALayoutOfTheViewOrOfTheWholeGri
   EXPECT_EQ(layoutChanges_, (std::vector<TcxCustomGridView*>{view_, nullptr}));
 }
 
+TEST_F(CxGridViewChangeRoadTest, ANewGridFontLaysTheViewOutAgainButNotOnceItLeftTheGrid) {
+  const int passes = view_->LayoutPasses;
+  grid_->Font()->SetHeight(-20);
+  Pump();
+  EXPECT_GT(view_->LayoutPasses, passes);
+  EXPECT_FALSE(layoutChanges_.empty());
+
+  delete level_;
+  level_ = nullptr;
+  auto* otherGrid = new TcxGrid(form_);
+  otherGrid->SetParent(form_);
+  otherGrid->RootLevel()->AddLevel()->SetGridView(view_);
+  ASSERT_EQ(view_->Grid(), otherGrid);
+  layoutChanges_.clear();
+  grid_->Font()->SetHeight(-24);
+  Pump();
+  EXPECT_TRUE(layoutChanges_.empty());
+}
+
 TEST_F(CxGridViewChangeRoadTest, RequestsMadeWhileTheViewLaysItselfOutAreDropped) {
   view_->AskDuringLayout = true;
   const int passes = view_->LayoutPasses;
