@@ -110,6 +110,38 @@ TEST_F(CxGridDetailTabsGeometryTest, HidingALevelDropsItsTabAndItsNeighboursRedr
   EXPECT_EQ(Tabs()->Items(1)->Borders(), (TcxBorders{bTop, bBottom, bRight}));
 }
 
+TEST_F(CxGridDetailTabsGeometryTest, AHitOnATabNamesItsLevelAndTheGridAndElsewhereTheViewAnswersInItsSite) {
+  AddThreeLevels();
+  ShowWithTabs(dtpLeft);
+  const RECT second = Tabs()->Items(1)->Bounds;
+  TcxCustomGridHitTest* hit = grid_->ViewInfo()->GetHitTest((second.left + second.right) / 2, (second.top + second.bottom) / 2);
+  ASSERT_EQ(hit->HitTestCode(), htTab);
+  auto* tabHit = static_cast<TcxGridDetailsSiteTabHitTest*>(hit);
+  EXPECT_EQ(tabHit->Level, l2_);
+  EXPECT_EQ(tabHit->Owner, grid_);
+  EXPECT_EQ(tabHit->ViewInfo, Tabs()->Items(1));
+
+  // Over the view the site's own hit test answers, for the point in the site's coordinates.
+  const int siteLeft = v1_->Site()->Left();
+  hit = grid_->ViewInfo()->GetHitTest(siteLeft + 30, 40);
+  EXPECT_EQ(hit->HitTestCode(), htNone);
+  EXPECT_EQ(hit->Pos, (POINT{30, 40}));
+}
+
+TEST_F(CxGridDetailTabsGeometryTest, TheRootFrameIsPaintedInItsColourAroundTheView) {
+  AddThreeLevels();
+  ShowWithTabs(dtpNone);
+  grid_->RootLevelOptions()->SetDetailFrameWidth(3);
+  grid_->RootLevelOptions()->SetDetailFrameColor(clRed);
+  Pump();
+  EXPECT_TRUE(KeepCheckedWindow(grid_->Handle()));
+  // The outermost pixels are the grid's own border, drawn over the frame.
+  for (const POINT& p : {POINT{1, 1}, POINT{2, 100}, POINT{150, 2}, POINT{297, 100}, POINT{150, 198}})
+    EXPECT_EQ(ScreenPixel(grid_, p.x, p.y), clRed) << p.x << "," << p.y;
+  EXPECT_NE(ScreenPixel(grid_, 3, 100), clRed);
+  EXPECT_NE(ScreenPixel(grid_, 150, 196), clRed);
+}
+
 TEST_F(CxGridDetailTabsGeometryTest, ALevelWithoutAViewShowsTheGridsColour) {
   TcxGridLevel* empty = grid_->RootLevel()->AddLevel();
   ASSERT_EQ(grid_->ActiveLevel(), empty);
