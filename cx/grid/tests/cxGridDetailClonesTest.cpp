@@ -1,5 +1,6 @@
 // A detail level's view is a pattern that is never shown itself; expanding a master record makes a
 // clone of it that knows its pattern, its master and its master record.
+#include "cx/grid/cxGridRows.h"
 #include "cx/grid/tests/cxGridDBTestUtil.h"
 
 namespace {
@@ -53,6 +54,21 @@ TEST_F(CxGridDetailClonesTest, AnExpandedMasterRecordGetsAClonePointingBackToIts
   ASSERT_EQ(pattern->CloneCount(), 2);
   EXPECT_EQ(pattern->Clones(1)->MasterRecordIndex(), 1);
   EXPECT_EQ(pattern->Clones(1)->DataController()->GetRowCount(), 1);
+}
+
+TEST_F(CxGridDetailClonesTest, AMasterRecordTheLevelsEventGivesNoViewGetsNoDetailView) {
+  TcxGridDBTableView* pattern = AddEducationDetail();
+  pattern->Level()->OnGetGridView = [](TcxGridLevel*, TcxCustomGridRecord* AMasterRecord, TcxCustomGridView*& AGridView) {
+    if (AMasterRecord && AMasterRecord->RecordIndex() == 1) AGridView = nullptr;
+  };
+  ShowLaidOut(400, 300);
+  view_->DataController()->ChangeDetailExpanding(1, true);
+  Pump();
+  EXPECT_EQ(pattern->CloneCount(), 0);
+  view_->DataController()->ChangeDetailExpanding(0, true);
+  Pump();
+  ASSERT_EQ(pattern->CloneCount(), 1);
+  EXPECT_EQ(pattern->Clones(0)->MasterRecordIndex(), 0);
 }
 
 }  // namespace

@@ -94,4 +94,29 @@ TEST_F(CxGridLevelTreeTest, AViewShownOnAnotherGridForgetsTheGridItCameFromWhenT
   EXPECT_EQ(otherGrid->RootLevel()->Items(0)->GridView(), nullptr);
 }
 
+TEST_F(CxGridLevelTreeTest, ATabTakesTheStyleTheEventGivesAndElseTheLookAndFeelsTabColours) {
+  TcxGridLevel *l1 = nullptr, *l2 = nullptr;
+  AddTopView(u"V1", &l1);
+  AddTopView(u"V2", &l2);
+  auto* style = new TcxStyle(form_);
+  style->SetColor(clAqua);
+  std::vector<TcxGridLevel*> asked;
+  grid_->RootLevelStyles()->OnGetTabStyle = [&](TcxGridLevel* Sender, TcxGridLevel* ATabLevel, TcxStyle*& AStyle) {
+    EXPECT_EQ(Sender, grid_->RootLevel());
+    asked.push_back(ATabLevel);
+    if (ATabLevel == l2) AStyle = style;
+  };
+  TcxLookAndFeelPainterClass painter = grid_->LookAndFeel()->Painter();
+
+  TcxStyleParams params;
+  grid_->RootLevelStyles()->GetTabParams(l2, params);
+  EXPECT_EQ(params.Color, clAqua);
+  EXPECT_EQ(params.TextColor, painter->GetDefaultTabTextColor());
+  EXPECT_EQ(params.Font, grid_->Font());
+
+  grid_->RootLevelStyles()->GetTabParams(l1, params);
+  EXPECT_EQ(params.Color, painter->GetDefaultTabColor());
+  EXPECT_EQ(asked, (std::vector<TcxGridLevel*>{l2, l1}));
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cx/grid/tests/cxGridTestUtil.h"
+#include "platform/forms/StdCtrls.h"
 #include "platform/win/Messages.h"
 #include "platform/win/MessageIds.h"
 
@@ -130,6 +131,22 @@ TEST_F(CxGridSiteInputTest, HitTestsAreSharedPerClassAndAHitOfAnotherViewIsRefus
   EXPECT_TRUE(v1_->Controller()->AcceptsHitTest(viewHit));
   EXPECT_TRUE(v1_->Controller()->AcceptsHitTest(blank));
   EXPECT_EQ(v1_->Controller()->GetCursor(5, 6), crDefault);
+}
+
+TEST_F(CxGridSiteInputTest, APopupGridCountsAsFocusedWhileTheFocusIsElsewhere) {
+  auto* edit = Add<TEdit>(form_, 310, 10, 80, 24);
+  edit->SetFocus();
+  Pump();
+  ASSERT_FALSE(grid_->IsFocused());
+  grid_->SetIsPopupControl(true);
+  EXPECT_TRUE(grid_->IsFocused());
+  EXPECT_TRUE(v1_->Site()->IsFocused());
+  EXPECT_TRUE(v1_->Site()->AllowMouseWithoutFocus());
+
+  int presses = 0;
+  v1_->SetOnMouseDown([&](TObject*, TMouseButton, TShiftState, int, int) { ++presses; });
+  Click(v1_->Site(), 30, 30);
+  EXPECT_EQ(presses, 1);
 }
 
 }  // namespace
