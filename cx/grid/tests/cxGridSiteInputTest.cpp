@@ -17,6 +17,11 @@ class TSiteInputView : public TTestGridView {
  public:
   using TTestGridView::TTestGridView;
   std::vector<std::pair<bool, bool>> SiteSizeChanges;
+  int LookAndFeelChanges = 0;
+  void LookAndFeelChanged() override {
+    ++LookAndFeelChanges;
+    TTestGridView::LookAndFeelChanged();
+  }
   void SiteSizeChanged(bool AViewOnly, bool AKeepMasterCache) override {
     SiteSizeChanges.emplace_back(AViewOnly, AKeepMasterCache);
     TTestGridView::SiteSizeChanged(AViewOnly, AKeepMasterCache);
@@ -147,6 +152,29 @@ TEST_F(CxGridSiteInputTest, APopupGridCountsAsFocusedWhileTheFocusIsElsewhere) {
   v1_->SetOnMouseDown([&](TObject*, TMouseButton, TShiftState, int, int) { ++presses; });
   Click(v1_->Site(), 30, 30);
   EXPECT_EQ(presses, 1);
+}
+
+TEST_F(CxGridSiteInputTest, WhenTheFocusedViewGoesWithNoneToFollowTheGridKeepsTheFocus) {
+  ASSERT_EQ(GetFocus(), v1_->Site()->Handle());
+  l2_->SetVisible(false);
+  l1_->SetVisible(false);
+  Pump();
+  EXPECT_EQ(grid_->FocusedView(), nullptr);
+  EXPECT_EQ(GetFocus(), grid_->Handle());
+}
+
+TEST_F(CxGridSiteInputTest, ANewLookAndFeelReachesTheGridsViewsAndLaysTheGridOutAgain) {
+  // As a form file joins it.
+  grid_->AddChildComponent(v1_);
+  layoutChanges_.clear();
+  const TcxLookAndFeelKind kind = grid_->LookAndFeel()->Kind() == lfFlat ? lfUltraFlat : lfFlat;
+  grid_->LookAndFeel()->SetKind(kind);
+  Pump();
+  EXPECT_EQ(v1_->LookAndFeelChanges, 1);
+  ASSERT_FALSE(layoutChanges_.empty());
+  EXPECT_EQ(layoutChanges_.back(), nullptr);
+  // The sites follow the grid's look and feel.
+  EXPECT_EQ(v1_->Site()->LookAndFeel()->Kind(), kind);
 }
 
 }  // namespace
