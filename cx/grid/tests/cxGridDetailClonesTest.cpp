@@ -56,6 +56,26 @@ TEST_F(CxGridDetailClonesTest, AnExpandedMasterRecordGetsAClonePointingBackToIts
   EXPECT_EQ(pattern->Clones(1)->DataController()->GetRowCount(), 1);
 }
 
+TEST_F(CxGridDetailClonesTest, ADetailForgettingItsSizesMakesItsMasterRowForgetUnlessTheMasterIsKept) {
+  TcxGridDBTableView* pattern = AddEducationDetail();
+  ShowLaidOut(400, 300);
+  view_->DataController()->ChangeDetailExpanding(0, true);
+  Pump();
+  ASSERT_EQ(pattern->CloneCount(), 1);
+  TcxCustomGridView* clone = pattern->Clones(0);
+  ASSERT_EQ(clone->MasterRowIndex(), 0);
+  TcxCustomGridViewInfoCache* masterCache = view_->ViewInfoCache();
+  const int rows = masterCache->Count();
+  masterCache->SetCount(rows);
+  ASSERT_FALSE(masterCache->IsItemAssigned(0));
+
+  clone->ViewInfoCache()->UnassignValues(true);
+  EXPECT_FALSE(masterCache->IsItemAssigned(0));
+  clone->ViewInfoCache()->UnassignValues(false);
+  EXPECT_TRUE(masterCache->IsItemAssigned(0));
+  for (int row = 1; row < rows; ++row) EXPECT_FALSE(masterCache->IsItemAssigned(row)) << row;
+}
+
 TEST_F(CxGridDetailClonesTest, AMasterRecordTheLevelsEventGivesNoViewGetsNoDetailView) {
   TcxGridDBTableView* pattern = AddEducationDetail();
   pattern->Level()->OnGetGridView = [](TcxGridLevel*, TcxCustomGridRecord* AMasterRecord, TcxCustomGridView*& AGridView) {
