@@ -142,6 +142,23 @@ TEST_F(CxGridDetailTabsGeometryTest, TheRootFrameIsPaintedInItsColourAroundTheVi
   EXPECT_NE(ScreenPixel(grid_, 150, 196), clRed);
 }
 
+TEST_F(CxGridDetailTabsGeometryTest, TheTabRowBesideTheTabsTakesTheTabsBackgroundStyle) {
+  AddThreeLevels();
+  ShowWithTabs(dtpTop);
+  auto* style = new TcxStyle(form_);
+  style->SetColor(clAqua);
+  grid_->RootLevelStyles()->SetTabsBackground(style);
+  Pump();
+  EXPECT_TRUE(KeepCheckedWindow(grid_->Handle()));
+  const RECT last = Tabs()->Items(2)->Bounds;
+  ASSERT_LT(last.right + 10, 300);
+  EXPECT_EQ(ScreenPixel(grid_, last.right + 10, 3), clAqua);
+  EXPECT_EQ(ScreenPixel(grid_, 290, 3), clAqua);
+  TcxStyleParams params;
+  grid_->RootLevelStyles()->GetViewParams(lsTabsBackground, nullptr, nullptr, params);
+  EXPECT_EQ(params.Color, clAqua);
+}
+
 TEST_F(CxGridDetailTabsGeometryTest, ALevelWithoutAViewShowsTheGridsColour) {
   TcxGridLevel* empty = grid_->RootLevel()->AddLevel();
   ASSERT_EQ(grid_->ActiveLevel(), empty);
