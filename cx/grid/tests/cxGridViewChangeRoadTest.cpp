@@ -165,6 +165,23 @@ TEST_F(CxGridViewChangeRoadTest, TheViewsUpdateBracketIsTheGridsAndCancellingRun
   EXPECT_EQ(view_->LayoutPasses, passes + 1);
 }
 
+TEST_F(CxGridViewChangeRoadTest, AssigningAViewCopiesItsDragModeOptionsAndSiteEventsInOneLayout) {
+  auto* source = new TChangeRoadView(form_);
+  source->SetDragMode(dmAutomatic);
+  source->OptionsView()->SetScrollBars(ssHorizontal);
+  int presses = 0;
+  source->SetOnMouseDown([&](TObject*, TMouseButton, TShiftState, int, int) { ++presses; });
+  const int passes = view_->LayoutPasses;
+
+  view_->Assign(source);
+  EXPECT_EQ(view_->DragMode(), dmAutomatic);
+  EXPECT_EQ(view_->OptionsView()->ScrollBars(), ssHorizontal);
+  EXPECT_LE(view_->LayoutPasses, passes + 1);
+  view_->SetDragMode(dmManual);
+  Click(view_->Site(), 20, 20);
+  EXPECT_EQ(presses, 1);
+}
+
 TEST_F(CxGridViewChangeRoadTest, OptionsTakeAnyOptionsWithoutCopyingAndRefuseOtherSources) {
   view_->OptionsView()->SetScrollBars(ssNone);
   auto* other = new TChangeRoadView(form_);
