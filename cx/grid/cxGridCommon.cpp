@@ -3,7 +3,9 @@
 #include <array>
 #include <map>
 
+#include "cx/grid/cxGridCustomDraw.h"
 #include "platform/forms/Forms.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/win/Windows.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomGridHitTest)
@@ -286,12 +288,28 @@ void TcxCustomGridCellViewInfo::Paint(TcxCanvas* ACanvas) {
 
 void TcxCustomGridCellPainter::Paint() {
   if (!canvas_->RectVisible(viewInfo_->Bounds)) return;
-  DrawContent();
-  DrawBorders();
+  PaintCell();
   if (ExcludeFromClipRect()) canvas_->ExcludeClipRect(viewInfo_->Bounds);
 }
 
+void TcxCustomGridCellPainter::PaintCell() {
+  TcxCustomGridCellViewInfo* cell = viewInfo_;
+  if (!cell->HasCustomDraw() && !cell->HasCustomDrawBackground()) {
+    DrawContent();
+    DrawBorders();
+    return;
+  }
+  TcxStyleParams saved;
+  cell->GetCurrentViewParams(saved);
+  {
+    TScopeExit restore([cell, &saved] { cell->SetViewParams(saved); });
+    if (!cxGridCustomDrawCell(cell, canvas_)) DrawContent();
+  }
+  DrawBorders();
+}
+
 void TcxCustomGridCellPainter::DrawBackground() {
+  if (cxGridCustomDrawCellBackground(viewInfo_, canvas_)) return;
   canvas_->SetBrushColor(viewInfo_->Params().Color);
   canvas_->FillRect(viewInfo_->ContentBounds());
 }

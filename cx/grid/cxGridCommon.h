@@ -200,6 +200,9 @@ class TcxCustomGridCellPainter {
   void Paint();
 
  protected:
+  // The application's drawing first when the cell offers it (its colours serve this paint only),
+  // else the content; then the borders.
+  virtual void PaintCell();
   virtual void DrawBackground();
   virtual void DrawBorder(TcxBorder ASide);
   virtual void DrawBorders();

@@ -1,7 +1,6 @@
 // Painting of the table view's parts, rows and cells.
 #include "cx/grid/cxGridTablePainters.h"
 
-#include "cx/grid/cxGridCustomDraw.h"
 #include "cx/grid/cxGridPreviewViewInfo.h"
 #include "cx/grid/cxGridTableHeaderViewInfo.h"
 #include "cx/grid/cxGridTableIndicatorViewInfo.h"
@@ -148,27 +147,6 @@ void TcxGridCellPainter::MainPaint() {
   PaintCell();
   AfterPaint();
   if (ExcludeFromClipping()) Canvas()->ExcludeClipRect(ViewInfo()->Bounds);
-}
-
-void TcxGridCellPainter::PaintCell() {
-  TcxCustomGridCellViewInfo* cell = ViewInfo();
-  if (!cell->HasCustomDraw() && !cell->HasCustomDrawBackground()) {
-    DrawContent();
-    DrawBorders();
-    return;
-  }
-  // Colours a handler left on the canvas serve this paint only.
-  TcxStyleParams saved;
-  cell->GetCurrentViewParams(saved);
-  {
-    TScopeExit restore([cell, &saved] { cell->SetViewParams(saved); });
-    if (!cxGridCustomDrawCell(cell, Canvas())) DrawContent();
-  }
-  DrawBorders();
-}
-
-void TcxGridCellPainter::DrawBackground() {
-  if (!cxGridCustomDrawCellBackground(ViewInfo(), Canvas())) TcxCustomGridCellPainter::DrawBackground();
 }
 
 // --- Records and rows ---
