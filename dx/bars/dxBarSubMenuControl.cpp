@@ -130,9 +130,11 @@ RECT TdxBarSubMenuControl::CalcPosition(POINT Requested, SIZE Size, int OwnerWid
   }
   if (left < Work.left && !OwnerWidth) left = Work.left;
   left = std::clamp<int>(left, Work.left, std::max<int>(Work.left, Work.right - w));
+  bool flippedUp = false;
   if (top + h > Work.bottom) {
     if (OwnerHeight) {
-      if (top - OwnerHeight - Work.top > Work.bottom - top)
+      flippedUp = top - OwnerHeight - Work.top > Work.bottom - top;
+      if (flippedUp)
         top = top - OwnerHeight - h;
       else
         h = Work.bottom - top;  // shorter: the rest scrolls
@@ -143,7 +145,9 @@ RECT TdxBarSubMenuControl::CalcPosition(POINT Requested, SIZE Size, int OwnerWid
     }
   }
   if (top < Work.top) {
-    h = std::min<int>(h - (Work.top - top), Work.bottom - Work.top);
+    // Flipped over its opener the menu must still end at the opener; otherwise it just moves down.
+    if (flippedUp) h -= Work.top - top;
+    h = std::min<int>(h, Work.bottom - Work.top);
     top = Work.top;
   }
   return RECT{left, top, left + w, top + h};
