@@ -1,0 +1,149 @@
+// Opening the menu of a sub-item: its events, disabled sub-items, a hover that is overtaken by the
+// menu closing, and a container item's own links shown from a toolbar.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dx/bars/dxBarContainerItem.h"
+#include "dx/bars/dxBarSubItem.h"
+#include "dx/bars/dxBarSubItemControl.h"
+#include "dx/bars/dxBarSubMenuControl.h"
+#include "dx/bars/tests/dxBarUiTestSupport.h"
+
+class DxBarSubItemOpeningTest : public DxBarUiTest {
+ protected:
+  void SetUp() override {
+    DxBarUiTest::SetUp();
+    menuBar = MakeTopBar(u"Menu", 0, true);
+    file = AddSubItem(menuBar->ItemLinks(), u"File");
+    AddEntry(file->ItemLinks(), u"Open");
+    recent = AddSubItem(file->ItemLinks(), u"Recent");
+    AddEntry(recent->ItemLinks(), u"One");
+    locked = AddSubItem(file->ItemLinks(), u"Locked");
+    AddEntry(locked->ItemLinks(), u"Secret");
+    locked->SetEnabled(false);
+    menuBar->SetVisible(true);
+    Pump();
+  }
+  TdxBarSubItem* AddSubItem(TdxBarItemLinks* Links, const String& Caption) {
+    auto* item = new TdxBarSubItem(form);
+    item->SetCaption(Caption);
+    item->SetCategory(0);
+    Links->Add()->SetItem(item);
+    return item;
+  }
+  TdxBarButton* AddEntry(TdxBarItemLinks* Links, const String& Caption) {
+    auto* entry = new TdxBarButton(form);
+    entry->SetCaption(Caption);
+    entry->SetCategory(0);
+    Links->Add()->SetItem(entry);
+    return entry;
+  }
+  static bool IsOpen(TCustomdxBarSubItem* Item) { return Item->ItemLinks()->BarControl() != nullptr; }
+  void Wait(UINT Milliseconds) {
+    clock->Advance(Milliseconds);
+    Pump();
+  }
+  TdxBar* menuBar = nullptr;
+  TdxBarSubItem* file = nullptr;
+  TdxBarSubItem* recent = nullptr;
+  TdxBarSubItem* locked = nullptr;
+};
+
+TEST_F(DxBarSubItemOpeningTest, OnPopupFillsTheMenuBeforeItShowsAndOnCloseUpFollowsItsClosing) {
+  std::vector<std::string> events;
+  file->OnPopup = [&](TObject*) {
+    events.push_back(IsOpen(file) ? "popup after opening" : "popup");
+    if (file->ItemLinks()->Count() == 3) AddEntry(file->ItemLinks(), u"Added");
+  };
+  file->OnClick = [&](TObject*) { events.push_back("click"); };
+  file->OnCloseUp = [&](TObject*) { events.push_back(IsOpen(file) ? "closeup while open" : "closeup"); };
+
+  ClickAt(CentreOf(ScreenRectOf(menuBar->ItemLinks()->Items(0))));
+  ASSERT_TRUE(IsOpen(file));
+  EXPECT_EQ((std::vector<std::string>{"popup", "click"}), events);
+  RECT added = file->ItemLinks()->Items(3)->ItemRect();
+  EXPECT_FALSE(IsRectEmpty(&added)) << "the entry added by OnPopup is in the menu";
+  KeepCheckedScreen();
+
+  Key(VK_ESCAPE);
+  EXPECT_FALSE(IsOpen(file));
+  EXPECT_EQ((std::vector<std::string>{"popup", "click", "closeup"}), events);
+  Key(VK_ESCAPE);
+  EXPECT_TRUE(exceptions.empty());
+}
+
+TEST_F(DxBarSubItemOpeningTest, ADisabledSubItemOpensNothingByHoverKeyOrClick) {
+  int popups = 0;
+  locked->OnPopup = [&](TObject*) { ++popups; };
+  ClickAt(CentreOf(ScreenRectOf(menuBar->ItemLinks()->Items(0))));
+  ASSERT_TRUE(IsOpen(file));
+
+  MoveTo(CentreOf(ScreenRectOf(file->ItemLinks()->Items(2))));
+  Wait(1000);
+  EXPECT_FALSE(IsOpen(locked));
+  ClickAt(CentreOf(ScreenRectOf(file->ItemLinks()->Items(2))));
+  EXPECT_FALSE(IsOpen(locked));
+  EXPECT_TRUE(IsOpen(file)) << "a click on the disabled entry leaves its menu open";
+  Key(VK_RIGHT);
+  EXPECT_FALSE(IsOpen(locked));
+  EXPECT_EQ(0, popups);
+
+  Key(VK_ESCAPE);
+  Key(VK_ESCAPE);
+  file->SetEnabled(false);
+  Pump();
+  ClickAt(CentreOf(ScreenRectOf(menuBar->ItemLinks()->Items(0))));
+  EXPECT_FALSE(IsOpen(file));
+  EXPECT_TRUE(exceptions.empty());
+}
+
+TEST_F(DxBarSubItemOpeningTest, AMenuClosedWhileAHoverIsPendingOpensNothingLater) {
+  int popups = 0;
+  recent->OnPopup = [&](TObject*) { ++popups; };
+  ClickAt(CentreOf(ScreenRectOf(menuBar->ItemLinks()->Items(0))));
+  ASSERT_TRUE(IsOpen(file));
+  MoveTo(CentreOf(ScreenRectOf(file->ItemLinks()->Items(1))));
+  Wait(100);
+  ASSERT_TRUE(TdxBarSubItemControl::HasPendingTimer());
+
+  Key(VK_ESCAPE);
+  Key(VK_ESCAPE);
+  ASSERT_FALSE(IsOpen(file));
+  Wait(1000);
+  EXPECT_FALSE(TdxBarSubItemControl::HasPendingTimer());
+  EXPECT_FALSE(IsOpen(recent));
+  EXPECT_EQ(0, popups);
+  EXPECT_TRUE(exceptions.empty());
+}
+
+TEST_F(DxBarSubItemOpeningTest, AContainerOnAToolbarShowsItsOwnLinksOnEveryOpening) {
+  TdxBar* tools = MakeFloatingBar(200, 200, {});
+  auto* container = new TdxBarContainerItem(form);
+  container->SetCaption(u"View");
+  container->SetCategory(0);
+  AddEntry(container->ItemLinks(), u"Ruler");
+  AddEntry(container->ItemLinks(), u"Grid");
+  tools->ItemLinks()->Add()->SetItem(container);
+  Pump();
+  int data = 0;
+  container->OnGetData = [&](TObject*) { ++data; };
+
+  for (int opening = 1; opening <= 2; ++opening) {
+    SCOPED_TRACE(opening);
+    ClickAt(CentreOf(ScreenRectOf(tools->ItemLinks()->Items(0))));
+    ASSERT_TRUE(IsOpen(container));
+    ASSERT_EQ(2, container->ItemLinks()->Count());
+    for (int i = 0; i < 2; ++i) {
+      RECT r = container->ItemLinks()->Items(i)->ItemRect();
+      EXPECT_FALSE(IsRectEmpty(&r));
+    }
+    EXPECT_EQ(opening, data);
+    Key(VK_ESCAPE);
+    EXPECT_FALSE(IsOpen(container));
+    Key(VK_ESCAPE);
+  }
+  EXPECT_EQ(String(u"Ruler"), container->ItemLinks()->Items(0)->Caption());
+  EXPECT_TRUE(exceptions.empty());
+}
