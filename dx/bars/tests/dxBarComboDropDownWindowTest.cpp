@@ -8,6 +8,7 @@
 #include "dx/bars/dxBarCombo.h"
 #include "dx/bars/dxBarComboControl.h"
 #include "dx/bars/dxBarDropDownListBox.h"
+#include "dx/bars/dxBarEditControl.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
 
 namespace {
@@ -236,4 +237,56 @@ TEST_F(DxBarComboDropDownWindowTest, AReadOnlyEditKeepsItsTextWhateverIsTyped) {
   Key(VK_RETURN);
   EXPECT_EQ(String(u"kept"), edit->Text());
   EXPECT_EQ(0, changes);
+}
+
+TEST_F(DxBarComboDropDownWindowTest, KeysInTheOpenListShowTheStringInTheEditAndEnterChoosesIt) {
+  auto* combo = AddCombo<TdxBarCombo>(u"Size");
+  for (const char16_t* s : {u"one", u"two", u"three"}) combo->Items()->Add(s);
+  int changes = 0;
+  combo->OnChange = [&](TObject*) { ++changes; };
+  ClickAt(CentreOf(ScreenRectOf(bar->ItemLinks()->Items(0))));
+  Key(VK_F4);
+  ASSERT_TRUE(Control(0)->DroppedDown());
+  Key(VK_DOWN);
+  Key(VK_DOWN);
+  int selected = combo->ListBox()->ItemIndex();
+  ASSERT_GE(selected, 1);
+  ASSERT_LT(selected, 3);
+  EXPECT_EQ(combo->Items()->Strings(selected), combo->CurText()) << "the edit shows the selected string";
+  EXPECT_EQ(-1, combo->ItemIndex()) << "nothing is chosen before Enter";
+  Key(VK_RETURN);
+  EXPECT_EQ(selected, combo->ItemIndex());
+  EXPECT_EQ(combo->Items()->Strings(selected), combo->Text());
+  EXPECT_EQ(1, changes);
+  EXPECT_FALSE(IsWindowVisible(combo->ListBox()->Handle()));
+}
+
+TEST_F(DxBarComboDropDownWindowTest, AnEditIsAsWideAsItsCaptionAndItsWidth) {
+  auto* edit = AddCombo<TdxBarEdit>(u"Find");
+  edit->SetWidth(80);
+  auto* control = static_cast<TdxBarEditControl*>(bar->ItemLinks()->Items(0)->Control());
+  HDC dc = GetDC(bar->ItemLinks()->BarControl()->Handle());
+  HGDIOBJ old = SelectObject(dc, bar->ItemLinks()->BarControl()->GetFontHandle());
+  SIZE text{};
+  GetTextExtentPoint32(dc, u"Find", 4, &text);
+  SelectObject(dc, old);
+  ReleaseDC(bar->ItemLinks()->BarControl()->Handle(), dc);
+
+  struct Case {
+    TdxBarManagerStyle style;
+    bool showCaption;
+    int captionWidth;
+  };
+  const Case cases[] = {{bmsStandard, false, 0}, {bmsStandard, true, text.cx + 6}, {bmsFlat, true, text.cx + 11}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "style " << static_cast<int>(c.style) << " caption " << c.showCaption);
+    manager->SetStyle(c.style);
+    edit->SetShowCaption(c.showCaption);
+    Pump();
+    control = static_cast<TdxBarEditControl*>(bar->ItemLinks()->Items(0)->Control());
+    ASSERT_NE(nullptr, control);
+    EXPECT_EQ(c.captionWidth, control->CaptionWidth());
+    RECT r = bar->ItemLinks()->Items(0)->ItemRect();
+    EXPECT_EQ(c.captionWidth + 80, r.right - r.left);
+  }
 }

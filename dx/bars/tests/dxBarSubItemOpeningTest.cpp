@@ -147,3 +147,21 @@ TEST_F(DxBarSubItemOpeningTest, AContainerOnAToolbarShowsItsOwnLinksOnEveryOpeni
   EXPECT_EQ(String(u"Ruler"), container->ItemLinks()->Items(0)->Caption());
   EXPECT_TRUE(exceptions.empty());
 }
+
+TEST_F(DxBarSubItemOpeningTest, AfterEscapeClosedAMainMenuHoveringTheNextEntryOpensNothing) {
+  TdxBarSubItem* edit = AddSubItem(menuBar->ItemLinks(), u"Edit");
+  AddEntry(edit->ItemLinks(), u"Undo");
+  Pump();
+  ClickAt(CentreOf(ScreenRectOf(menuBar->ItemLinks()->Items(0))));
+  ASSERT_TRUE(IsOpen(file));
+  MoveTo(CentreOf(ScreenRectOf(menuBar->ItemLinks()->Items(1))));
+  ASSERT_TRUE(IsOpen(edit)) << "while a menu is dropped, hovering the next entry opens its menu";
+
+  Key(VK_ESCAPE);
+  EXPECT_FALSE(IsOpen(edit));
+  MoveTo(CentreOf(ScreenRectOf(menuBar->ItemLinks()->Items(0))));
+  Wait(1000);
+  EXPECT_FALSE(IsOpen(file)) << "Escape left the menu bar without a dropped menu";
+  Key(VK_ESCAPE);
+  EXPECT_TRUE(exceptions.empty());
+}

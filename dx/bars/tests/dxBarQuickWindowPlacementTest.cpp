@@ -1,0 +1,72 @@
+// Where the quick-customizing window opens beside the mark of a docked toolbar, kept on the work
+// area.
+#include <gtest/gtest.h>
+
+#include "dx/bars/dxBarQuickCustomizing.h"
+#include "dx/bars/tests/dxBarUiTestSupport.h"
+
+class DxBarQuickWindowPlacementTest : public DxBarUiTest {};
+
+TEST_F(DxBarQuickWindowPlacementTest, TheWindowHangsBelowTheMarkBesideAVerticalOneAndStaysOnTheWorkArea) {
+  enum Expected { BelowRightAligned, AboveRightAligned, RightOfMarkTop, LeftOfMarkTop };
+  struct Case {
+    const char* name;
+    RECT formBounds;  // left, top, width, height
+    TdxBarDockingStyle dock;
+    Expected expected;
+  };
+  const Case cases[] = {
+      {"a toolbar at the top", {100, 100, 500, 360}, dsTop, BelowRightAligned},
+      {"a toolbar near the bottom of the screen", {100, 400, 500, 366}, dsBottom, AboveRightAligned},
+      {"a toolbar docked left", {100, 100, 500, 360}, dsLeft, RightOfMarkTop},
+      {"a toolbar docked right at the screen's right edge", {600, 100, 424, 360}, dsRight, LeftOfMarkTop},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form->SetBounds(c.formBounds.left, c.formBounds.top, c.formBounds.right, c.formBounds.bottom);
+    TdxBar* bar = MakeTopBar(u"Edit", 0);
+    bar->SetDockingStyle(c.dock);
+    AddButton(bar, u"Cut");
+    AddButton(bar, u"Copy");
+    bar->SetVisible(true);
+    Pump();
+    auto* toolbar = static_cast<TdxBarControl*>(bar->ItemLinks()->BarControl());
+    ASSERT_NE(nullptr, toolbar);
+    ASSERT_TRUE(toolbar->HasMark());
+    RECT mark = toolbar->GetMarkRect();
+    MapWindowPoints(toolbar->Handle(), nullptr, reinterpret_cast<POINT*>(&mark), 2);
+    ClickAt(CentreOf(mark));
+    TdxBarQuickControl* quick = OpenQuickControl();
+    ASSERT_NE(nullptr, quick);
+    RECT r{};
+    GetWindowRect(quick->Handle(), &r);
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    ASSERT_GT(w, 0);
+    switch (c.expected) {
+      case BelowRightAligned:
+        EXPECT_EQ(mark.right - w, r.left);
+        EXPECT_EQ(mark.bottom, r.top);
+        break;
+      case AboveRightAligned:
+        EXPECT_EQ(mark.right - w, r.left);
+        EXPECT_EQ(mark.top - h, r.top);
+        break;
+      case RightOfMarkTop:
+        EXPECT_EQ(mark.right, r.left);
+        EXPECT_EQ(mark.top, r.top);
+        break;
+      case LeftOfMarkTop:
+        EXPECT_EQ(mark.left - w, r.left);
+        EXPECT_EQ(mark.top, r.top);
+        break;
+    }
+    EXPECT_LE(r.right, 1024);
+    EXPECT_LE(r.bottom, 768);
+    KeepCheckedScreen(c.name);
+    ClickAt(CentreOf(mark));
+    EXPECT_EQ(nullptr, OpenQuickControl());
+    delete bar;
+    Pump();
+  }
+  EXPECT_TRUE(exceptions.empty());
+}
