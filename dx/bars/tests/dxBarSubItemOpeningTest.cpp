@@ -165,3 +165,90 @@ TEST_F(DxBarSubItemOpeningTest, AfterEscapeClosedAMainMenuHoveringTheNextEntryOp
   Key(VK_ESCAPE);
   EXPECT_TRUE(exceptions.empty());
 }
+
+TEST_F(DxBarSubItemOpeningTest, ACascadedMenuStaysOpenWhileTheMouseIsInItAndClosesWhenAnotherEntryIsHovered) {
+  ClickAt(CentreOf(ScreenRectOf(menuBar->ItemLinks()->Items(0))));
+  MoveTo(CentreOf(ScreenRectOf(file->ItemLinks()->Items(1))));
+  Wait(500);
+  ASSERT_TRUE(IsOpen(recent));
+
+  MoveTo(CentreOf(ScreenRectOf(recent->ItemLinks()->Items(0))));
+  Wait(1000);
+  EXPECT_TRUE(IsOpen(recent));
+  TCustomdxBarControl* fileMenu = file->ItemLinks()->BarControl();
+  ASSERT_NE(nullptr, fileMenu->SelectedControl());
+  EXPECT_EQ(file->ItemLinks()->Items(1), fileMenu->SelectedControl()->ItemLink())
+      << "the entry that opened the menu stays selected";
+
+  MoveTo(CentreOf(ScreenRectOf(file->ItemLinks()->Items(0))));
+  Wait(100);
+  EXPECT_TRUE(IsOpen(recent)) << "closing waits for the hover delay";
+  Wait(500);
+  EXPECT_FALSE(IsOpen(recent));
+  EXPECT_TRUE(IsOpen(file));
+  Key(VK_ESCAPE);
+  Key(VK_ESCAPE);
+  EXPECT_TRUE(exceptions.empty());
+}
+
+TEST_F(DxBarSubItemOpeningTest, AListItemsLinkIsBackInItsPlaceAndRecencyAfterTheMenuCloses) {
+  auto* list = new TdxBarListItem(form);
+  list->SetCaption(u"Windows");
+  list->SetCategory(0);
+  list->Items()->Add(u"first");
+  list->Items()->Add(u"second");
+  static_cast<TdxBarItemLink*>(file->ItemLinks()->Insert(1))->SetItem(list);
+  Pump();
+  auto order = [this] {
+    std::vector<TdxBarItem*> items;
+    for (int i = 0; i < file->ItemLinks()->Count(); ++i) items.push_back(file->ItemLinks()->Items(i)->Item());
+    return items;
+  };
+  auto recency = [this] {
+    std::vector<TdxBarItemLink*> links(file->ItemLinks()->RecencyList());
+    return links;
+  };
+  const std::vector<TdxBarItem*> before = order();
+  const std::vector<TdxBarItemLink*> recentBefore = recency();
+
+  ClickAt(CentreOf(ScreenRectOf(menuBar->ItemLinks()->Items(0))));
+  ASSERT_TRUE(IsOpen(file));
+  for (const char16_t* caption : {u"&1 first", u"&2 second"}) {
+    TdxBarItemLink* entry = nullptr;
+    for (int i = 0; i < file->ItemLinks()->Count(); ++i)
+      if (file->ItemLinks()->Items(i)->Caption() == caption) entry = file->ItemLinks()->Items(i);
+    ASSERT_NE(nullptr, entry) << "the list's strings stand in its place";
+    EXPECT_FALSE(IsRectEmpty(&entry->ItemRect()));
+  }
+  Key(VK_ESCAPE);
+  Key(VK_ESCAPE);
+  ASSERT_FALSE(IsOpen(file));
+  EXPECT_EQ(before, order());
+  EXPECT_EQ(recentBefore, recency());
+  EXPECT_TRUE(exceptions.empty());
+}
+
+TEST(DxBarListItemDataIndexTest, SettingTheDataIndexFindsTheStringAmongTheSeparators) {
+  TForm owner(nullptr);
+  new TdxBarManager(&owner);
+  TdxBarListItem list(&owner);
+  struct Case {
+    std::vector<const char16_t*> strings;
+    int dataIndex;
+    int itemIndex;
+  };
+  const Case cases[] = {
+      {{u"a", u"-", u"b", u"c"}, 0, 0}, {{u"a", u"-", u"b", u"c"}, 1, 2}, {{u"a", u"-", u"b", u"c"}, 2, 3},
+      {{u"a", u"-", u"b", u"c"}, 3, 4}, {{u"-", u"a"}, 0, 1},             {{}, 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "strings " << c.strings.size() << " data index " << c.dataIndex);
+    list.Items()->Clear();
+    for (const char16_t* s : c.strings) list.Items()->Add(s);
+    list.SetDataIndex(c.dataIndex);
+    EXPECT_EQ(c.itemIndex, list.ItemIndex());
+    if (c.itemIndex >= 0 && c.itemIndex < static_cast<int>(c.strings.size())) {
+      EXPECT_EQ(c.dataIndex, list.DataIndex());
+    }
+  }
+}
