@@ -290,3 +290,25 @@ TEST_F(DxBarComboDropDownWindowTest, AnEditIsAsWideAsItsCaptionAndItsWidth) {
     EXPECT_EQ(c.captionWidth + 80, r.right - r.left);
   }
 }
+
+TEST_F(DxBarComboDropDownWindowTest, ANewWidthReachesTheLinksThatHaveNoWidthOfTheirOwn) {
+  auto* edit = AddCombo<TdxBarEdit>(u"Find");
+  TdxBar* other = MakeFloatingBar(200, 300, {});
+  TdxBarItemLink* own = other->ItemLinks()->Add();
+  own->SetItem(edit);
+  own->SetUserWidth(60);
+  own->SetUserDefine(own->UserDefine() + TdxBarUserDefines{udWidth});
+  Pump();
+  auto width = [](TdxBarItemLink* Link) { return Link->ItemRect().right - Link->ItemRect().left; };
+  TdxBarItemLink* plain = bar->ItemLinks()->Items(0);
+  ASSERT_EQ(100, width(plain));
+  ASSERT_EQ(60, width(own));
+
+  edit->SetWidth(150);
+  Pump();
+  EXPECT_EQ(150, width(plain));
+  EXPECT_EQ(60, width(own));
+  RECT window{};
+  GetClientRect(bar->ItemLinks()->BarControl()->Handle(), &window);
+  EXPECT_GE(window.right, 150) << "the floating bar grew for it";
+}

@@ -252,3 +252,33 @@ TEST(DxBarListItemDataIndexTest, SettingTheDataIndexFindsTheStringAmongTheSepara
     }
   }
 }
+
+TEST_F(DxBarSubItemOpeningTest, ACascadedMenuFlippedLeftOfItsEntryUnfoldsLeftwards) {
+  manager->SetMenuAnimations(maUnfold);
+  recent->ItemLinks()->Items(0)->Item()->SetCaption(u"An entry whose caption runs very far to the right");
+  form->SetBounds(560, 100, 464, 360);
+  Pump();
+  ClickAt(CentreOf(ScreenRectOf(menuBar->ItemLinks()->Items(0))));
+  ASSERT_TRUE(IsOpen(file));
+  static_cast<TdxBarSubMenuControl*>(file->ItemLinks()->BarControl())->WaitForAnimation();
+  RECT entry = ScreenRectOf(file->ItemLinks()->Items(1));
+  MoveTo(CentreOf(entry));
+  clock->Advance(400);
+  Pump();
+  ASSERT_TRUE(IsOpen(recent));
+  auto* cascade = static_cast<TdxBarSubMenuControl*>(recent->ItemLinks()->BarControl());
+  ASSERT_TRUE(cascade->Animating());
+  RECT step{};
+  GetWindowRect(cascade->Handle(), &step);
+  cascade->WaitForAnimation();
+  RECT final{};
+  GetWindowRect(cascade->Handle(), &final);
+  EXPECT_LE(final.right, entry.left + 3) << "the menu opened left of its entry";
+  EXPECT_EQ(final.right, step.right) << "it grows away from its right edge";
+  EXPECT_GT(step.left, final.left);
+  KeepCheckedScreen();
+  Key(VK_ESCAPE);
+  Key(VK_ESCAPE);
+  Key(VK_ESCAPE);
+  EXPECT_TRUE(exceptions.empty());
+}
