@@ -3,6 +3,7 @@
 #include "dx/bars/dxBarItem.h"
 #include "dx/bars/dxBarServices.h"
 #include "platform/classes/ClassRegistry.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/win/Metrics.h"
 
 namespace {
@@ -113,6 +114,10 @@ TEST(DxBarServicesTest, TheRegistryOffersOnlyDialogClassesAndMatchesExactly) {
 
 TEST(DxBarServicesTest, TheWorkAreaIsTheNearestMonitors) {
   RECT work{0, 0, 800, 570};
+  // Later tests expect the work area they found.
+  RECT before{};
+  SystemParametersInfo(SPI_GETWORKAREA, 0, &before, 0);
+  TScopeExit restore([before] { SetWorkArea(before); });
   SetWorkArea(work);
   EXPECT_EQ(GetWorkAreaAt(POINT{5000, 5000}), work);
   EXPECT_EQ(GetWorkAreaAt(POINT{10, 10}), work);
