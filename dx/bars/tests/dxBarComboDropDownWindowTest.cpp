@@ -3,6 +3,7 @@
 // the item.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "dx/bars/dxBarCombo.h"
@@ -311,4 +312,32 @@ TEST_F(DxBarComboDropDownWindowTest, ANewWidthReachesTheLinksThatHaveNoWidthOfTh
   RECT window{};
   GetClientRect(bar->ItemLinks()->BarControl()->Handle(), &window);
   EXPECT_GE(window.right, 150) << "the floating bar grew for it";
+}
+
+TEST_F(DxBarComboDropDownWindowTest, OnDrawItemPaintsTheFieldAndTheListsStrings) {
+  auto* combo = AddCombo<TdxBarCombo>(u"Size");
+  for (const char16_t* s : {u"one", u"two", u"three"}) combo->Items()->Add(s);
+  std::vector<int> drawn;
+  combo->OnDrawItem = [&](TObject*, int Index, const RECT& R, TOwnerDrawState) {
+    drawn.push_back(Index);
+    HDC dc = combo->GetCanvas()->Handle();
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    FillRect(dc, &R, red);
+    DeleteObject(red);
+  };
+  combo->SetItemIndex(1);
+  Pump();
+  EXPECT_NE(drawn.end(), std::find(drawn.begin(), drawn.end(), 1)) << "the field shows the chosen string";
+  RECT field = ScreenRectOf(bar->ItemLinks()->Items(0));
+  EXPECT_EQ(RGB(255, 0, 0), ScreenPixel(field.left + 10, (field.top + field.bottom) / 2));
+  drawn.clear();
+  ClickAt(ButtonCentre(0));
+  ASSERT_TRUE(Control(0)->DroppedDown());
+  for (int i = 0; i < 3; ++i) EXPECT_NE(drawn.end(), std::find(drawn.begin(), drawn.end(), i)) << i;
+  RECT list{};
+  GetWindowRect(combo->ListBox()->Handle(), &list);
+  EXPECT_EQ(RGB(255, 0, 0), ScreenPixel((list.left + list.right) / 2 - 10, list.top + 6));
+  KeepCheckedScreen();
+  Key(VK_ESCAPE);
+  Key(VK_ESCAPE);
 }

@@ -45,3 +45,25 @@ TEST_F(DxBarDropDownMenuClosingTest, APressOnTheButtonPartClosesTheMenuAndClicks
   EXPECT_EQ(1, clicks);
   EXPECT_TRUE(exceptions.empty());
 }
+
+TEST_F(DxBarDropDownMenuClosingTest, RightAndLeftFromTheMenuMoveAlongItsToolbar) {
+  TdxBarButton* print = AddButton(bar, u"Print");
+  Pump();
+  Open();
+  ASSERT_NE(nullptr, Window());
+  TCustomdxBarControl* toolbar = bar->ItemLinks()->BarControl();
+  Key(VK_RIGHT);
+  EXPECT_EQ(nullptr, Window());
+  ASSERT_NE(nullptr, toolbar->SelectedControl());
+  EXPECT_EQ(print, toolbar->SelectedControl()->Item());
+
+  Key(VK_LEFT);
+  ASSERT_NE(nullptr, toolbar->SelectedControl());
+  EXPECT_EQ(Send(), toolbar->SelectedControl()->Item());
+  Key(VK_DOWN);
+  ASSERT_NE(nullptr, Window()) << "Down opens the menu of the selected drop-down button";
+  Key(VK_ESCAPE);
+  EXPECT_EQ(nullptr, Window());
+  Key(VK_ESCAPE);
+  EXPECT_TRUE(exceptions.empty());
+}
