@@ -128,3 +128,25 @@ TEST_F(DxBarOpenMenuTest, TheMenuWindowIsTopmostAndTakesEveryKey) {
   EXPECT_EQ(7, SendMessage(window, WM_GETDLGCODE, 0, 0));
   Key(VK_ESCAPE);
 }
+
+TEST_F(DxBarOpenMenuTest, AnOpenMenuGrowingPastTheBottomIsPlacedAgainOnTheWorkArea) {
+  AddEntry(u"Mail");
+  AddEntry(u"Printer");
+  menu->Popup(200, 700);
+  Pump();
+  ASSERT_NE(nullptr, menu->MenuControl());
+  menu->MenuControl()->WaitForAnimation();
+  ASSERT_EQ(700, WindowRect().top);
+
+  for (const char16_t* caption : {u"Disk", u"Archive", u"Fax"}) AddEntry(caption);
+  Pump();
+  RECT grown = WindowRect();
+  EXPECT_LE(grown.bottom, 768);
+  EXPECT_EQ(700, grown.bottom) << "a free-standing menu with no room below opens upwards from its point";
+  for (int i = 0; i < menu->ItemLinks()->Count(); ++i) {
+    RECT r = menu->ItemLinks()->Items(i)->ItemRect();
+    EXPECT_FALSE(IsRectEmpty(&r)) << i;
+  }
+  KeepCheckedScreen();
+  Key(VK_ESCAPE);
+}

@@ -282,3 +282,29 @@ TEST_F(DxBarSubItemOpeningTest, ACascadedMenuFlippedLeftOfItsEntryUnfoldsLeftwar
   Key(VK_ESCAPE);
   EXPECT_TRUE(exceptions.empty());
 }
+
+TEST_F(DxBarSubItemOpeningTest, WhileCustomizingAnOpenMenuRebuiltKeepsItsPickedEntry) {
+  manager->SetCustomizing(true);
+  Pump();
+  ClickAt(CentreOf(ScreenRectOf(menuBar->ItemLinks()->Items(0))));
+  ASSERT_TRUE(IsOpen(file));
+  TdxBarItemLink* open = file->ItemLinks()->Items(0);
+  ClickAt(CentreOf(ScreenRectOf(open)));
+  ASSERT_NE(nullptr, manager->SelectedItem());
+  ASSERT_EQ(open, manager->SelectedItem()->ItemLink());
+
+  AddEntry(file->ItemLinks(), u"Close");
+  recent->SetCaption(u"Recently used files");
+  Pump();
+  ASSERT_TRUE(IsOpen(file));
+  RECT close = file->ItemLinks()->Items(3)->ItemRect();
+  EXPECT_FALSE(IsRectEmpty(&close)) << "the menu shows the new entry";
+  ASSERT_NE(nullptr, manager->SelectedItem());
+  EXPECT_EQ(open, manager->SelectedItem()->ItemLink());
+  EXPECT_EQ(open->Control(), manager->SelectedItem()) << "the entry's new control is the picked one";
+  EXPECT_EQ(open->Control(), file->ItemLinks()->BarControl()->SelectedControl());
+  KeepCheckedScreen();
+  manager->SetCustomizing(false);
+  Pump();
+  EXPECT_TRUE(exceptions.empty());
+}
