@@ -276,11 +276,26 @@ void TdxBarSubMenuControl::Rebuild() {
   // Grown or shrunk, the menu is placed again from where it was asked for.
   RECT placed = CalcPosition(requested_, MeasureSize(), ownerWidth_, ownerHeight_, GetWorkAreaAt(requested_));
   SetBounds(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top);
-  CalcItemRects();
+  ScrollBackUp();
   Invalidate();
   if (pickedLink && pickedLink->Control() && IsBarControlAlive(this)) {
     manager->SetSelectedItem(pickedLink->Control());
     HotSelect(pickedLink->Control());
+  }
+}
+
+void TdxBarSubMenuControl::ScrollBackUp() {
+  const int shown = static_cast<int>(ItemLinks()->VisibleItems().size());
+  firstVisible_ = std::clamp(firstVisible_, 0, std::max(0, shown - 1));
+  CalcItemRects();
+  while (firstVisible_ > 0 && IsRectEmpty(&downArrow_)) {
+    --firstVisible_;
+    CalcItemRects();
+    if (!IsRectEmpty(&downArrow_)) {
+      ++firstVisible_;
+      CalcItemRects();
+      break;
+    }
   }
 }
 

@@ -2,9 +2,12 @@
 // follows changes to its links.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "dx/bars/dxBarPopupMenu.h"
 #include "dx/bars/dxBarSubMenuControl.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
+#include "platform/rtl/NumberText.h"
 
 namespace {
 
@@ -144,6 +147,29 @@ TEST_F(DxBarOpenMenuTest, AnOpenMenuGrowingPastTheBottomIsPlacedAgainOnTheWorkAr
   EXPECT_LE(grown.bottom, 768);
   EXPECT_EQ(700, grown.bottom) << "a free-standing menu with no room below opens upwards from its point";
   for (int i = 0; i < menu->ItemLinks()->Count(); ++i) {
+    RECT r = menu->ItemLinks()->Items(i)->ItemRect();
+    EXPECT_FALSE(IsRectEmpty(&r)) << i;
+  }
+  KeepCheckedScreen();
+  Key(VK_ESCAPE);
+}
+
+TEST_F(DxBarOpenMenuTest, AScrolledMenuWhoseEntriesNowFitScrollsBackUp) {
+  std::vector<TdxBarButton*> entries;
+  for (int i = 0; i < 40; ++i) entries.push_back(AddEntry(String(u"Entry ") + IntToStr(i)));
+  menu->Popup(200, 20);
+  Pump();
+  ASSERT_NE(nullptr, menu->MenuControl());
+  TdxBarSubMenuControl* window = menu->MenuControl();
+  window->WaitForAnimation();
+  Key(VK_END);
+  ASSERT_GT(window->FirstVisible(), 0) << "the last entry was scrolled into view";
+
+  for (int i = 5; i < 40; ++i) entries[i]->SetVisible(ivNever);
+  Pump();
+  EXPECT_EQ(0, window->FirstVisible());
+  EXPECT_TRUE(IsRectEmpty(&window->UpArrowRect()));
+  for (int i = 0; i < 5; ++i) {
     RECT r = menu->ItemLinks()->Items(i)->ItemRect();
     EXPECT_FALSE(IsRectEmpty(&r)) << i;
   }
