@@ -341,3 +341,20 @@ TEST_F(DxBarComboDropDownWindowTest, OnDrawItemPaintsTheFieldAndTheListsStrings)
   Key(VK_ESCAPE);
   Key(VK_ESCAPE);
 }
+
+TEST_F(DxBarComboDropDownWindowTest, TextSetByTheProgramWhileTheUserTypesLeavesTheTypingAlone) {
+  auto* edit = AddCombo<TdxBarEdit>(u"Name");
+  edit->SetText(u"old");
+  ClickAt(CentreOf(ScreenRectOf(bar->ItemLinks()->Items(0))));
+  ASSERT_NE(nullptr, edit->FocusedControl());
+  Type(u"typed");
+  edit->SetText(u"program");
+  Pump();
+  EXPECT_EQ(String(u"typed"), edit->CurText());
+  Key(VK_RETURN);
+  EXPECT_EQ(String(u"typed"), edit->Text());
+  // Once the edit has closed, the control shows what the program sets.
+  edit->SetText(u"later");
+  Pump();
+  EXPECT_EQ(String(u"later"), edit->CurText());
+}

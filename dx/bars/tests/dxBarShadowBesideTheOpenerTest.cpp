@@ -6,7 +6,9 @@
 #include <tuple>
 #include <vector>
 
+#include "dx/bars/dxBarControl.h"
 #include "dx/bars/dxBarShadow.h"
+#include "dx/bars/tests/dxBarUiTestSupport.h"
 
 namespace {
 
@@ -70,4 +72,45 @@ TEST(DxBarShadowBesideTheOpenerTest, TheStripsRunAroundTheMenuAndItsOpenerAsOneS
     SCOPED_TRACE(c.name);
     EXPECT_EQ(ShadowBesideSorted(c.expected), ShadowBesideSorted(CalcShadowPieces(c.owner, c.control, 4)));
   }
+}
+
+class DxBarShadowWindowsTest : public DxBarUiTest {};
+
+TEST_F(DxBarShadowWindowsTest, AHiddenBarsShadowHasNoWindowsAndShowingMakesThemAgain) {
+  manager->SetStyle(bmsFlat);
+  TdxBar* bar = MakeFloatingBar(200, 150, {u"Open", u"Save"});
+  TdxBarShadow* shadow = bar->ItemLinks()->BarControl()->Shadow();
+  ASSERT_NE(nullptr, shadow);
+  ASSERT_TRUE(shadow->Visible());
+  ASSERT_GT(shadow->PartCount(), 0);
+  for (int i = 0; i < shadow->PartCount(); ++i) EXPECT_TRUE(IsWindowVisible(shadow->Parts(i)->Handle()));
+
+  bar->SetVisible(false);
+  Pump();
+  if (TCustomdxBarControl* window = bar->ItemLinks()->BarControl()) {
+    TdxBarShadow* hidden = window->Shadow();
+    EXPECT_FALSE(hidden->Visible());
+    for (int i = 0; i < hidden->PartCount(); ++i) EXPECT_FALSE(hidden->Parts(i)->HandleAllocated()) << i;
+  }
+
+  bar->SetVisible(true);
+  Pump();
+  shadow = bar->ItemLinks()->BarControl()->Shadow();
+  ASSERT_TRUE(shadow->Visible());
+  for (int i = 0; i < shadow->PartCount(); ++i) {
+    ASSERT_TRUE(shadow->Parts(i)->HandleAllocated()) << i;
+    EXPECT_TRUE(IsWindowVisible(shadow->Parts(i)->Handle())) << i;
+  }
+  // The strips lie against the bar's right and bottom edges.
+  RECT bounds{};
+  GetWindowRect(bar->ItemLinks()->BarControl()->Handle(), &bounds);
+  bool right = false, bottom = false;
+  for (int i = 0; i < shadow->PartCount(); ++i) {
+    RECT r{};
+    GetWindowRect(shadow->Parts(i)->Handle(), &r);
+    right = right || r.left == bounds.right;
+    bottom = bottom || r.top == bounds.bottom;
+  }
+  EXPECT_TRUE(right);
+  EXPECT_TRUE(bottom);
 }
