@@ -358,3 +358,34 @@ TEST_F(DxBarComboDropDownWindowTest, TextSetByTheProgramWhileTheUserTypesLeavesT
   Pump();
   EXPECT_EQ(String(u"later"), edit->CurText());
 }
+
+TEST_F(DxBarComboDropDownWindowTest, TheListIsAsWideAsTheFieldOrItsWidestString) {
+  auto* combo = AddCombo<TdxBarCombo>(u"Size");
+  combo->SetWidth(120);
+  for (const char16_t* s : {u"one", u"two"}) combo->Items()->Add(s);
+  Pump();
+  ClickAt(ButtonCentre(0));
+  ASSERT_TRUE(Control(0)->DroppedDown());
+  RECT r{};
+  GetWindowRect(combo->ListBox()->Handle(), &r);
+  EXPECT_EQ(120, r.right - r.left) << "as wide as the field";
+  Key(VK_ESCAPE);
+  Key(VK_ESCAPE);
+
+  const String wide = u"a string much wider than the field of the combo";
+  combo->Items()->Add(wide);
+  HWND barWindow = bar->ItemLinks()->BarControl()->Handle();
+  HDC dc = GetDC(barWindow);
+  HGDIOBJ old = SelectObject(dc, bar->ItemLinks()->BarControl()->GetFontHandle());
+  SIZE text{};
+  GetTextExtentPoint32(dc, wide.c_str(), static_cast<int>(wide.size()), &text);
+  SelectObject(dc, old);
+  ReleaseDC(barWindow, dc);
+  ClickAt(ButtonCentre(0));
+  ASSERT_TRUE(Control(0)->DroppedDown());
+  GetWindowRect(combo->ListBox()->Handle(), &r);
+  EXPECT_EQ(text.cx + 2 + 4, r.right - r.left) << "the widest string, its margin and the frame";
+  KeepCheckedScreen();
+  Key(VK_ESCAPE);
+  Key(VK_ESCAPE);
+}

@@ -308,3 +308,27 @@ TEST_F(DxBarSubItemOpeningTest, WhileCustomizingAnOpenMenuRebuiltKeepsItsPickedE
   Pump();
   EXPECT_TRUE(exceptions.empty());
 }
+
+TEST_F(DxBarSubItemOpeningTest, AFailingOnPopupBehindTheHoverDelayIsSwallowedAndLeavesNoTimer) {
+  bool fail = true;
+  recent->OnPopup = [&](TObject*) {
+    if (fail) throw Exception(u"no recent files");
+  };
+  ClickAt(CentreOf(ScreenRectOf(menuBar->ItemLinks()->Items(0))));
+  MoveTo(CentreOf(ScreenRectOf(file->ItemLinks()->Items(1))));
+  Wait(500);
+  EXPECT_FALSE(TdxBarSubItemControl::HasPendingTimer());
+  EXPECT_FALSE(IsOpen(recent));
+  EXPECT_TRUE(exceptions.empty()) << "the failure is swallowed";
+  ASSERT_TRUE(IsOpen(file));
+
+  fail = false;
+  MoveTo(CentreOf(ScreenRectOf(file->ItemLinks()->Items(0))));
+  Wait(500);
+  MoveTo(CentreOf(ScreenRectOf(file->ItemLinks()->Items(1))));
+  Wait(500);
+  EXPECT_TRUE(IsOpen(recent)) << "the next hover opens the menu";
+  Key(VK_ESCAPE);
+  Key(VK_ESCAPE);
+  Key(VK_ESCAPE);
+}
