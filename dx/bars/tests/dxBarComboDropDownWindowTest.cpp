@@ -101,6 +101,17 @@ class DxBarComboDropDownWindowTest : public DxBarUiTest {
     POINT origin = bar->ItemLinks()->BarControl()->ClientToScreen(POINT{0, 0});
     return POINT{origin.x + (r.left + r.right) / 2, origin.y + (r.top + r.bottom) / 2};
   }
+  // The width of a text in the bar window's font.
+  int TextWidth(const String& Text) const {
+    TCustomdxBarControl* window = bar->ItemLinks()->BarControl();
+    HDC dc = GetDC(window->Handle());
+    HGDIOBJ old = SelectObject(dc, window->GetFontHandle());
+    SIZE size{};
+    GetTextExtentPoint32(dc, Text.c_str(), static_cast<int>(Text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(window->Handle(), dc);
+    return size.cx;
+  }
   static RECT WindowRectOf(HWND Window) {
     RECT r{};
     GetWindowRect(Window, &r);
@@ -265,26 +276,20 @@ TEST_F(DxBarComboDropDownWindowTest, KeysInTheOpenListShowTheStringInTheEditAndE
 TEST_F(DxBarComboDropDownWindowTest, AnEditIsAsWideAsItsCaptionAndItsWidth) {
   auto* edit = AddCombo<TdxBarEdit>(u"Find");
   edit->SetWidth(80);
-  auto* control = static_cast<TdxBarEditControl*>(bar->ItemLinks()->Items(0)->Control());
-  HDC dc = GetDC(bar->ItemLinks()->BarControl()->Handle());
-  HGDIOBJ old = SelectObject(dc, bar->ItemLinks()->BarControl()->GetFontHandle());
-  SIZE text{};
-  GetTextExtentPoint32(dc, u"Find", 4, &text);
-  SelectObject(dc, old);
-  ReleaseDC(bar->ItemLinks()->BarControl()->Handle(), dc);
+  const int text = TextWidth(u"Find");
 
   struct Case {
     TdxBarManagerStyle style;
     bool showCaption;
     int captionWidth;
   };
-  const Case cases[] = {{bmsStandard, false, 0}, {bmsStandard, true, text.cx + 6}, {bmsFlat, true, text.cx + 11}};
+  const Case cases[] = {{bmsStandard, false, 0}, {bmsStandard, true, text + 6}, {bmsFlat, true, text + 11}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "style " << static_cast<int>(c.style) << " caption " << c.showCaption);
     manager->SetStyle(c.style);
     edit->SetShowCaption(c.showCaption);
     Pump();
-    control = static_cast<TdxBarEditControl*>(bar->ItemLinks()->Items(0)->Control());
+    auto* control = static_cast<TdxBarEditControl*>(bar->ItemLinks()->Items(0)->Control());
     ASSERT_NE(nullptr, control);
     EXPECT_EQ(c.captionWidth, control->CaptionWidth());
     RECT r = bar->ItemLinks()->Items(0)->ItemRect();
@@ -374,17 +379,10 @@ TEST_F(DxBarComboDropDownWindowTest, TheListIsAsWideAsTheFieldOrItsWidestString)
 
   const String wide = u"a string much wider than the field of the combo";
   combo->Items()->Add(wide);
-  HWND barWindow = bar->ItemLinks()->BarControl()->Handle();
-  HDC dc = GetDC(barWindow);
-  HGDIOBJ old = SelectObject(dc, bar->ItemLinks()->BarControl()->GetFontHandle());
-  SIZE text{};
-  GetTextExtentPoint32(dc, wide.c_str(), static_cast<int>(wide.size()), &text);
-  SelectObject(dc, old);
-  ReleaseDC(barWindow, dc);
   ClickAt(ButtonCentre(0));
   ASSERT_TRUE(Control(0)->DroppedDown());
   GetWindowRect(combo->ListBox()->Handle(), &r);
-  EXPECT_EQ(text.cx + 2 + 4, r.right - r.left) << "the widest string, its margin and the frame";
+  EXPECT_EQ(TextWidth(wide) + 2 + 4, r.right - r.left) << "the widest string, its margin and the frame";
   KeepCheckedScreen();
   Key(VK_ESCAPE);
   Key(VK_ESCAPE);
