@@ -387,3 +387,28 @@ TEST_F(DxBarComboDropDownWindowTest, TheListIsAsWideAsTheFieldOrItsWidestString)
   Key(VK_ESCAPE);
   Key(VK_ESCAPE);
 }
+
+TEST(DxBarComboKeysTest, EveryNewIndexIsReportedEvenWhenTheTextStaysTheSame) {
+  TForm owner(nullptr);
+  new TdxBarManager(&owner);
+  TdxBarCombo combo(&owner);
+  for (const char16_t* s : {u"same", u"same", u"other"}) combo.Items()->Add(s);
+  int changes = 0;
+  combo.OnChange = [&](TObject*) { ++changes; };
+  struct Step {
+    int set;
+    int index;
+    const char16_t* text;
+    int changes;
+  };
+  const Step steps[] = {
+      {0, 0, u"same", 1}, {1, 1, u"same", 2}, {1, 1, u"same", 2}, {2, 2, u"other", 3}, {3, -1, u"", 4}, {-5, -1, u"", 4},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.set);
+    combo.SetItemIndex(s.set);
+    EXPECT_EQ(s.index, combo.ItemIndex());
+    EXPECT_EQ(String(s.text), combo.Text());
+    EXPECT_EQ(s.changes, changes);
+  }
+}
