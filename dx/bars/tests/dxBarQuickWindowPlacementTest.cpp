@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "dx/bars/dxBarQuickCustomizing.h"
+#include "dx/bars/dxBarServices.h"
+#include "dx/bars/dxBarToolbarsPopup.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
 
 class DxBarQuickWindowPlacementTest : public DxBarUiTest {};
@@ -68,5 +70,31 @@ TEST_F(DxBarQuickWindowPlacementTest, TheWindowHangsBelowTheMarkBesideAVerticalO
     delete bar;
     Pump();
   }
+  EXPECT_TRUE(exceptions.empty());
+}
+
+TEST_F(DxBarQuickWindowPlacementTest, ARightClickOnTheWindowOpensNoToolbarsList) {
+  TdxBar* bar = MakeTopBar(u"Edit", 0);
+  AddButton(bar, u"Cut");
+  bar->SetVisible(true);
+  Pump();
+  auto* toolbar = static_cast<TdxBarControl*>(bar->ItemLinks()->BarControl());
+  RECT mark = toolbar->GetMarkRect();
+  MapWindowPoints(toolbar->Handle(), nullptr, reinterpret_cast<POINT*>(&mark), 2);
+  ClickAt(CentreOf(mark));
+  TdxBarQuickControl* quick = OpenQuickControl();
+  ASSERT_NE(nullptr, quick);
+  RECT r{};
+  GetWindowRect(quick->Handle(), &r);
+  clock->Advance(1000);
+  SimulateClick(TSimButton::Right, POINT{r.left + 4, (r.top + r.bottom) / 2});
+  Pump();
+  EXPECT_EQ(nullptr, dynamic_cast<TdxBarToolbarsPopup*>(ActiveBarControl()));
+  // Where the toolbar itself lists them.
+  clock->Advance(1000);
+  SimulateClick(TSimButton::Right, CentreOf(ScreenRectOf(bar->ItemLinks()->Items(0))));
+  Pump();
+  EXPECT_NE(nullptr, dynamic_cast<TdxBarToolbarsPopup*>(ActiveBarControl()));
+  Key(VK_ESCAPE);
   EXPECT_TRUE(exceptions.empty());
 }
