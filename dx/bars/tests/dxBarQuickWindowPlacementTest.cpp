@@ -7,7 +7,33 @@
 #include "dx/bars/dxBarToolbarsPopup.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
 
-class DxBarQuickWindowPlacementTest : public DxBarUiTest {};
+class DxBarQuickWindowPlacementTest : public DxBarUiTest {
+ protected:
+  // A shown toolbar "Edit" docked where asked, with "Cut" and "Copy".
+  TdxBar* ShowEditBar(TdxBarDockingStyle Dock) {
+    TdxBar* bar = MakeTopBar(u"Edit", 0);
+    bar->SetDockingStyle(Dock);
+    AddButton(bar, u"Cut");
+    AddButton(bar, u"Copy");
+    bar->SetVisible(true);
+    Pump();
+    return bar;
+  }
+  static TdxBarControl* Toolbar(TdxBar* Bar) { return static_cast<TdxBarControl*>(Bar->ItemLinks()->BarControl()); }
+  // The toolbar's mark on the screen.
+  static RECT MarkOf(TdxBar* Bar) {
+    RECT mark = Toolbar(Bar)->GetMarkRect();
+    MapWindowPoints(Toolbar(Bar)->Handle(), nullptr, reinterpret_cast<POINT*>(&mark), 2);
+    return mark;
+  }
+  // The quick-customizing window opened by a click on the mark, and where it is.
+  TdxBarQuickControl* OpenAtMark(TdxBar* Bar, RECT& Bounds) {
+    ClickAt(CentreOf(MarkOf(Bar)));
+    TdxBarQuickControl* quick = OpenQuickControl();
+    if (quick) GetWindowRect(quick->Handle(), &Bounds);
+    return quick;
+  }
+};
 
 TEST_F(DxBarQuickWindowPlacementTest, TheWindowHangsBelowTheMarkBesideAVerticalOneAndStaysOnTheWorkArea) {
   enum Expected { BelowRightAligned, AboveRightAligned, RightOfMarkTop, LeftOfMarkTop };
@@ -26,22 +52,12 @@ TEST_F(DxBarQuickWindowPlacementTest, TheWindowHangsBelowTheMarkBesideAVerticalO
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     form->SetBounds(c.formBounds.left, c.formBounds.top, c.formBounds.right, c.formBounds.bottom);
-    TdxBar* bar = MakeTopBar(u"Edit", 0);
-    bar->SetDockingStyle(c.dock);
-    AddButton(bar, u"Cut");
-    AddButton(bar, u"Copy");
-    bar->SetVisible(true);
-    Pump();
-    auto* toolbar = static_cast<TdxBarControl*>(bar->ItemLinks()->BarControl());
-    ASSERT_NE(nullptr, toolbar);
-    ASSERT_TRUE(toolbar->HasMark());
-    RECT mark = toolbar->GetMarkRect();
-    MapWindowPoints(toolbar->Handle(), nullptr, reinterpret_cast<POINT*>(&mark), 2);
-    ClickAt(CentreOf(mark));
-    TdxBarQuickControl* quick = OpenQuickControl();
-    ASSERT_NE(nullptr, quick);
+    TdxBar* bar = ShowEditBar(c.dock);
+    ASSERT_NE(nullptr, Toolbar(bar));
+    ASSERT_TRUE(Toolbar(bar)->HasMark());
+    const RECT mark = MarkOf(bar);
     RECT r{};
-    GetWindowRect(quick->Handle(), &r);
+    ASSERT_NE(nullptr, OpenAtMark(bar, r));
     const int w = r.right - r.left, h = r.bottom - r.top;
     ASSERT_GT(w, 0);
     switch (c.expected) {
@@ -74,18 +90,9 @@ TEST_F(DxBarQuickWindowPlacementTest, TheWindowHangsBelowTheMarkBesideAVerticalO
 }
 
 TEST_F(DxBarQuickWindowPlacementTest, ARightClickOnTheWindowOpensNoToolbarsList) {
-  TdxBar* bar = MakeTopBar(u"Edit", 0);
-  AddButton(bar, u"Cut");
-  bar->SetVisible(true);
-  Pump();
-  auto* toolbar = static_cast<TdxBarControl*>(bar->ItemLinks()->BarControl());
-  RECT mark = toolbar->GetMarkRect();
-  MapWindowPoints(toolbar->Handle(), nullptr, reinterpret_cast<POINT*>(&mark), 2);
-  ClickAt(CentreOf(mark));
-  TdxBarQuickControl* quick = OpenQuickControl();
-  ASSERT_NE(nullptr, quick);
+  TdxBar* bar = ShowEditBar(dsTop);
   RECT r{};
-  GetWindowRect(quick->Handle(), &r);
+  ASSERT_NE(nullptr, OpenAtMark(bar, r));
   clock->Advance(1000);
   SimulateClick(TSimButton::Right, POINT{r.left + 4, (r.top + r.bottom) / 2});
   Pump();
