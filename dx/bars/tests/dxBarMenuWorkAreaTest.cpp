@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dx/bars/dxBarPopupMenu.h"
+#include "dx/bars/dxBarSubItem.h"
 #include "dx/bars/dxBarSubMenuControl.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
 #include "platform/rtl/NumberText.h"
@@ -175,4 +176,32 @@ TEST_F(DxBarOpenMenuTest, AScrolledMenuWhoseEntriesNowFitScrollsBackUp) {
   }
   KeepCheckedScreen();
   Key(VK_ESCAPE);
+}
+
+TEST_F(DxBarOpenMenuTest, TheRightButtonWorksInTheCascadedMenusOfAFreeStandingMenu) {
+  AddEntry(u"Mail");
+  auto* more = new TdxBarSubItem(form);
+  more->SetCaption(u"More");
+  menu->ItemLinks()->Add()->SetItem(more);
+  auto* fax = new TdxBarButton(form);
+  fax->SetCaption(u"Fax");
+  more->ItemLinks()->Add()->SetItem(fax);
+  int faxes = 0;
+  fax->OnClick = [&](TObject*) { ++faxes; };
+  menu->Popup(200, 200);
+  Pump();
+  menu->MenuControl()->WaitForAnimation();
+  MoveTo(CentreOf(ScreenRectOf(menu->ItemLinks()->Items(1))));
+  clock->Advance(500);
+  Pump();
+  ASSERT_NE(nullptr, more->ItemLinks()->BarControl());
+  static_cast<TdxBarSubMenuControl*>(more->ItemLinks()->BarControl())->WaitForAnimation();
+  POINT entry = CentreOf(ScreenRectOf(more->ItemLinks()->Items(0)));
+  MoveTo(entry);
+  clock->Advance(1000);
+  SimulateClick(TSimButton::Right, entry);
+  Pump();
+  EXPECT_EQ(1, faxes);
+  EXPECT_EQ(nullptr, menu->MenuControl());
+  EXPECT_TRUE(exceptions.empty());
 }
