@@ -412,3 +412,17 @@ TEST(DxBarComboKeysTest, EveryNewIndexIsReportedEvenWhenTheTextStaysTheSame) {
     EXPECT_EQ(s.changes, changes);
   }
 }
+
+TEST_F(DxBarComboDropDownWindowTest, AStringChosenInTheListCountsAUseOfTheCombo) {
+  auto* combo = AddCombo<TdxBarCombo>(u"Size");
+  for (const char16_t* s : {u"one", u"two"}) combo->Items()->Add(s);
+  TdxBarItemLink* link = bar->ItemLinks()->Items(0);
+  const int before = link->UseCount();
+  ClickAt(ButtonCentre(0));
+  ASSERT_TRUE(Control(0)->DroppedDown());
+  TdxBarDropDownListBox* list = combo->ListBox();
+  ClickAt(list->ClientToScreen(CentreOf(list->ItemRect(1))));
+  EXPECT_EQ(1, combo->ItemIndex());
+  EXPECT_EQ(before + 1, link->UseCount());
+  EXPECT_FALSE(IsWindowVisible(list->Handle()));
+}
