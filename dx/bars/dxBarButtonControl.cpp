@@ -57,10 +57,19 @@ void TdxBarButtonControl::CloseUp() {
   droppedDown_ = false;
   droppedMenu_ = nullptr;
   Repaint();
+  TCustomdxBarControl* parent = Parent();
+  if (!parent) return;
+  // A press on the button closed the menu: on the arrow that press must not open it again, on the
+  // button part it goes on to click the button.
+  if (int part = HeldMouseButtonPart()) {
+    parent->SetSkipNextClick(part == 2);
+    if (!InMenu()) parent->Close();
+    return;
+  }
   // A command run from the menu (or a click elsewhere) ends the toolbar's menu mode as well; keys
   // that only step back leave it.
   bool stepsBack = GetKeyState(VK_ESCAPE) < 0 || GetKeyState(VK_LEFT) < 0 || GetKeyState(VK_RIGHT) < 0;
-  if (!stepsBack && Parent()) Parent()->Close();
+  if (!stepsBack) parent->Close();
 }
 
 void TdxBarButtonControl::DropDown(bool ByMouse) {
@@ -182,16 +191,23 @@ bool TdxBarButtonControl::PressedLook() const {
   return tracking || (Pressed() && !(button && button->ButtonStyle() == bsChecked));
 }
 
-void TdxBarButtonControl::ControlPress(bool) {
-  if (IsDropDownButton() && GetKeyState(VK_LBUTTON) < 0) {
-    POINT cursor;
+int TdxBarButtonControl::HeldMouseButtonPart() const {
+  if (!Parent() || !Parent()->HandleAllocated()) return 0;
+  POINT cursor;
+  if (!dxbars_internal::LeftPressClosingMenus(cursor)) {
+    if (GetKeyState(VK_LBUTTON) >= 0) return 0;
     GetCursorPos(&cursor);
-    POINT p = Parent()->ScreenToClient(cursor);
-    RECT r = ItemLink()->ItemRect();
-    if (p.x >= r.right - GetArrowWidth() && PtInRect(&r, p)) {
-      DropDown(true);
-      return;
-    }
+  }
+  POINT p = Parent()->ScreenToClient(cursor);
+  RECT r = ItemLink()->ItemRect();
+  if (!PtInRect(&r, p)) return 0;
+  return IsDropDownButton() && p.x >= r.right - GetArrowWidth() ? 2 : 1;
+}
+
+void TdxBarButtonControl::ControlPress(bool) {
+  if (HeldMouseButtonPart() == 2) {
+    DropDown(true);
+    return;
   }
   if (!InMenu() || IsDropDownButton()) Repaint();
 }

@@ -53,6 +53,8 @@ class TdxBarButtonControl : public TdxBarItemControl {
   bool PressedLook() const;
   bool IsDropDownButton() const;
   void CloseDropDownMenu();
+  // Where the left button is held down: 0 not over this control, 1 over it, 2 over its arrow part.
+  int HeldMouseButtonPart() const;
 
   bool droppedDown_ = false;
 

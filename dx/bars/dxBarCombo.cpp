@@ -34,7 +34,7 @@ TRENVIK_PUBLISHED(TdxBarCombo) {
 namespace {
 
 // The list's frame, both sides together.
-constexpr int kComboListFrame = 2;
+constexpr int kComboListFrame = 4;
 
 }  // namespace
 

@@ -24,6 +24,12 @@ TRENVIK_MESSAGE_MAP(TdxBarDropDownListBox) {
   M.On(WM_VSCROLL, &TdxBarDropDownListBox::WMVScroll);
   M.On(WM_MOUSEWHEEL, &TdxBarDropDownListBox::WMMouseWheel);
   M.On(WM_ERASEBKGND, &TdxBarDropDownListBox::WMEraseBkgnd);
+  M.On(WM_NCCALCSIZE, &TdxBarDropDownListBox::WMNCCalcSize);
+  M.On(WM_NCPAINT, &TdxBarDropDownListBox::WMNCPaint);
+}
+
+namespace {
+constexpr int kDropDownListBorder = 2;
 }
 
 TdxBarDropDownListBox::TdxBarDropDownListBox(TdxBarCustomCombo* ACombo) : TCustomControl(nullptr), combo_(ACombo) {
@@ -33,7 +39,7 @@ TdxBarDropDownListBox::TdxBarDropDownListBox(TdxBarCustomCombo* ACombo) : TCusto
 
 void TdxBarDropDownListBox::CreateParams(TCreateParams& Params) {
   inherited::CreateParams(Params);
-  Params.Style = WS_POPUP | WS_BORDER | WS_VSCROLL;
+  Params.Style = WS_POPUP | WS_VSCROLL;
   Params.ExStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
   Params.WindowClass.style |= CS_SAVEBITS;
 }
@@ -238,3 +244,27 @@ void TdxBarDropDownListBox::WMMouseWheel(TMessage& Message) {
 }
 
 void TdxBarDropDownListBox::WMEraseBkgnd(TMessage& Message) { Message.Result = 1; }
+
+void TdxBarDropDownListBox::WMNCCalcSize(TMessage& Message) {
+  RECT* r = Message.WParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(Message.LParam)->rgrc[0]
+                           : reinterpret_cast<RECT*>(Message.LParam);
+  // The frame lies outside the scroll bar, which the default calculation takes off what is left.
+  if (r) InflateRect(r, -kDropDownListBorder, -kDropDownListBorder);
+  inherited::Dispatch(Message);
+}
+
+void TdxBarDropDownListBox::WMNCPaint(TMessage& Message) {
+  inherited::Dispatch(Message);
+  HDC dc = GetWindowDC(Handle());
+  RECT r;
+  GetWindowRect(Handle(), &r);
+  OffsetRect(&r, -r.left, -r.top);
+  if (combo_->BarManager() && combo_->BarManager()->Style() == bmsFlat) {
+    FrameRect(dc, &r, GetSysColorBrush(COLOR_BTNSHADOW));
+    InflateRect(&r, -1, -1);
+    FrameRect(dc, &r, GetSysColorBrush(COLOR_WINDOW));
+  } else {
+    DrawEdge(dc, &r, EDGE_RAISED, BF_RECT);
+  }
+  ReleaseDC(Handle(), dc);
+}

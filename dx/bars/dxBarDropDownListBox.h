@@ -52,6 +52,9 @@ class TdxBarDropDownListBox : public TCustomControl {
   void WMVScroll(TMessage& Message);
   void WMMouseWheel(TMessage& Message);
   void WMEraseBkgnd(TMessage& Message);
+  // A 2-pixel frame: raised, or in the flat look a shadow line around a window-colour one.
+  void WMNCCalcSize(TMessage& Message);
+  void WMNCPaint(TMessage& Message);
 
   TdxBarCustomCombo* combo_;
   std::vector<String> strings_;

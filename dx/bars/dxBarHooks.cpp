@@ -26,6 +26,7 @@ struct TBarHooks {
   bool swallowKeyUp = false;
   WPARAM swallowKey = 0;
   bool mouseHookBusy = false;
+  const POINT* closingLeftPress = nullptr;
 };
 
 TBarHooks& BarHooks() {
@@ -277,6 +278,8 @@ bool IsRightOrMiddleRelease(WPARAM Message) {
 // left open.
 bool CloseMenusForClick(WPARAM Message, const MOUSEHOOKSTRUCT& Info) {
   if (!IsPress(Message)) return false;
+  const bool left = Message == WM_LBUTTONDOWN || Message == WM_LBUTTONDBLCLK;
+  TValueScope press(BarHooks().closingLeftPress, left ? &Info.pt : nullptr);
   while (TCustomdxBarControl* active = ActiveBarControl()) {
     if (InsideActiveChain(Info.hwnd)) break;
     TCustomdxBarControl* parent = active->ParentBarControl();
@@ -380,6 +383,12 @@ void RemoveBarHooks() {
   }
   hooks.altArmed = false;
   hooks.swallowKeyUp = false;
+}
+
+bool LeftPressClosingMenus(POINT& ScreenPoint) {
+  const POINT* press = BarHooks().closingLeftPress;
+  if (press) ScreenPoint = *press;
+  return press != nullptr;
 }
 
 bool BarHooksInstalled() {

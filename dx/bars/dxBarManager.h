@@ -519,6 +519,9 @@ namespace dxbars_internal {
 void InstallBarHooks();
 void RemoveBarHooks();
 bool BarHooksInstalled();
+// While the mouse hook closes the menus for a left press outside them: that press's screen point.
+// The press has not reached its window yet, so the key state does not show the button down.
+bool LeftPressClosingMenus(POINT& ScreenPoint);
 // WM_CHILDACTIVATE, WM_DESTROY and WM_MDIACTIVATE of a window inside an "MDICLIENT" go to the
 // manager of the client's form (HandleMDIClientMessage).
 void DeliverMDIClientMessage(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam);

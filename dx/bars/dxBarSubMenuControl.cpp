@@ -130,9 +130,11 @@ RECT TdxBarSubMenuControl::CalcPosition(POINT Requested, SIZE Size, int OwnerWid
   }
   if (left < Work.left && !OwnerWidth) left = Work.left;
   left = std::clamp<int>(left, Work.left, std::max<int>(Work.left, Work.right - w));
+  bool flippedUp = false;
   if (top + h > Work.bottom) {
     if (OwnerHeight) {
-      if (top - OwnerHeight - Work.top > Work.bottom - top)
+      flippedUp = top - OwnerHeight - Work.top > Work.bottom - top;
+      if (flippedUp)
         top = top - OwnerHeight - h;
       else
         h = Work.bottom - top;  // shorter: the rest scrolls
@@ -143,7 +145,9 @@ RECT TdxBarSubMenuControl::CalcPosition(POINT Requested, SIZE Size, int OwnerWid
     }
   }
   if (top < Work.top) {
-    h = std::min<int>(h - (Work.top - top), Work.bottom - Work.top);
+    // Flipped over its opener the menu must still end at the opener; otherwise it just moves down.
+    if (flippedUp) h -= Work.top - top;
+    h = std::min<int>(h, Work.bottom - Work.top);
     top = Work.top;
   }
   return RECT{left, top, left + w, top + h};
@@ -261,12 +265,38 @@ void TdxBarSubMenuControl::SetActive(bool Value) {
 
 void TdxBarSubMenuControl::Rebuild() {
   if (Locked() || !HandleAllocated()) return;
+  // The entry picked while customizing is picked again in its new control.
+  TdxBarManager* manager = BarManager();
+  TdxBarItemControl* picked = IsCustomizing() ? manager->SelectedItem() : nullptr;
+  TdxBarItemLink* pickedLink = picked && picked->Parent() == this ? picked->ItemLink() : nullptr;
+  // Destroying the controls makes the manager forget the picked one (without a selection change
+  // that would close the sub-menu editor's menu).
   DestroyItemControls();
   CreateItemControls();
-  SIZE size = MeasureSize();
-  SetBounds(Left(), Top(), size.cx, size.cy);
-  CalcItemRects();
+  // Grown or shrunk, the menu is placed again from where it was asked for.
+  RECT placed = CalcPosition(requested_, MeasureSize(), ownerWidth_, ownerHeight_, GetWorkAreaAt(requested_));
+  SetBounds(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top);
+  ScrollBackUp();
   Invalidate();
+  if (pickedLink && pickedLink->Control() && IsBarControlAlive(this)) {
+    manager->SetSelectedItem(pickedLink->Control());
+    HotSelect(pickedLink->Control());
+  }
+}
+
+void TdxBarSubMenuControl::ScrollBackUp() {
+  const int shown = static_cast<int>(ItemLinks()->VisibleItems().size());
+  firstVisible_ = std::clamp(firstVisible_, 0, std::max(0, shown - 1));
+  CalcItemRects();
+  while (firstVisible_ > 0 && IsRectEmpty(&downArrow_)) {
+    --firstVisible_;
+    CalcItemRects();
+    if (!IsRectEmpty(&downArrow_)) {
+      ++firstVisible_;
+      CalcItemRects();
+      break;
+    }
+  }
 }
 
 void TdxBarSubMenuControl::DrawItemControl(TdxBarItemControl* Control) {

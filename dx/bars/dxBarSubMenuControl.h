@@ -136,6 +136,8 @@ class TdxBarSubMenuControl : public TCustomdxBarControl {
   // A free-standing popup menu, and every menu opened from one, takes the right button as the left.
   bool ActsOnRightButton() const;
   SIZE PlaceScrolledLinks(int Left, int Inset, int Top);
+  // After the links changed: scrolls up while every link below the first shown stays in view.
+  void ScrollBackUp();
   void ScrollTimerTick();
   void ScrollIntoView(TdxBarItemControl* Control);
   void DrawScrollArrows(HDC DC);

@@ -113,9 +113,11 @@ TEST(DxBarServicesTest, TheRegistryOffersOnlyDialogClassesAndMatchesExactly) {
 }
 
 TEST(DxBarServicesTest, TheWorkAreaIsTheNearestMonitors) {
-  const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  TScopeExit restore([&] { SetWorkArea(screen); });  // later tests place windows on the whole screen
   RECT work{0, 0, 800, 570};
+  // Later tests expect the work area they found.
+  RECT before{};
+  SystemParametersInfo(SPI_GETWORKAREA, 0, &before, 0);
+  TScopeExit restore([before] { SetWorkArea(before); });
   SetWorkArea(work);
   EXPECT_EQ(GetWorkAreaAt(POINT{5000, 5000}), work);
   EXPECT_EQ(GetWorkAreaAt(POINT{10, 10}), work);
