@@ -3,18 +3,9 @@
 #include "cx/grid/cxFilterControlRows.h"
 #include "cx/grid/cxGridCustomTableView.h"
 
-namespace {
-
-bool cxGridItemIsFilterable(TcxCustomGridTableItem* AItem) {
-  TcxCustomEditProperties* properties = AItem->GetProperties();
-  return properties && properties->GetSupportedOperations().Contains(esoFiltering);
-}
-
-}  // namespace
-
 TcxCustomGridTableItem* TcxCustomGridTableView::FilterableItems(int AIndex) {
   for (int i = 0; i < ItemCount(); ++i)
-    if (cxGridItemIsFilterable(Items(i)) && AIndex-- == 0) return Items(i);
+    if (Items(i)->CanFilter(false) && AIndex-- == 0) return Items(i);
   return nullptr;
 }
 
@@ -23,7 +14,7 @@ String TcxCustomGridTableView::GetCaption(int AIndex) { return FilterableItems(A
 int TcxCustomGridTableView::GetCount() {
   int count = 0;
   for (int i = 0; i < ItemCount(); ++i)
-    if (cxGridItemIsFilterable(Items(i))) ++count;
+    if (Items(i)->CanFilter(false)) ++count;
   return count;
 }
 

@@ -216,14 +216,10 @@ TcxGridColumnHeaderViewInfo::TcxGridColumnHeaderViewInfo(TcxGridColumnContainerV
 TcxGridColumnHeaderViewInfo::~TcxGridColumnHeaderViewInfo() = default;
 
 bool TcxGridColumnHeaderViewInfo::HasHorzSizingEdge() {
-  return container_->GetKind() == ccHeader && container_->TableView()->OptionsCustomize()->ColumnHorzSizing();
+  return container_->GetKind() == ccHeader && column_->CanHorzSize();
 }
 
-bool TcxGridColumnHeaderViewInfo::HasFilterButton() {
-  TcxCustomEditProperties* properties = column_->GetProperties();
-  return container_->TableView()->OptionsCustomize()->ColumnFiltering() && properties &&
-         properties->GetSupportedOperations().Contains(esoFiltering);
-}
+bool TcxGridColumnHeaderViewInfo::HasFilterButton() { return column_->CanFilter(true); }
 
 bool TcxGridColumnHeaderViewInfo::HasSortingMark() { return column_->SortOrder() != soNone; }
 
@@ -379,12 +375,13 @@ int TcxGridHeaderViewInfo::CalculateItemHeight() {
 }
 
 // Widths proportional to the columns' own, never below their minimum, filling the client width.
-// A fixed column keeps its own width: one whose width is being forced, and while a column is sized,
-// that column and those left of it, so that only the columns right of it give or take the change.
+// A fixed column keeps its own width: one whose width is being forced or that may not be sized, and
+// while a column is sized, that column and those left of it, so that only the columns right of it
+// give or take the change.
 void TcxGridHeaderViewInfo::CalculateColumnAutoWidths() {
   TcxGridTableController* controller = TableView()->Controller();
   auto fixed = [controller](TcxGridColumn* AColumn) {
-    return AColumn->IsWidthForced() || (controller && controller->IsColumnFixedDuringSizing(AColumn));
+    return AColumn->IsWidthFixed() || (controller && controller->IsColumnFixedDuringSizing(AColumn));
   };
   const RECT client = TableViewInfo()->GetClientBounds();
   int available = client.right - client.left;
