@@ -2,7 +2,9 @@
 #include "cx/grid/cxGridTableHeaderViewInfo.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "cx/foundation/cxClasses.h"
 #include "cx/grid/cxGridTableController.h"
 #include "cx/grid/cxGridTableHeaderDrag.h"
 #include "cx/grid/cxGridTablePainters.h"
@@ -258,6 +260,25 @@ int TcxGridColumnHeaderViewInfo::CalculateWidth() {
   return calculatedWidth_ != -1 ? calculatedWidth_ : container_->GetColumnWidth(column_);
 }
 
+int TcxGridColumnHeaderViewInfo::GetMaxWidth() {
+  auto* header = dynamic_cast<TcxGridHeaderViewInfo*>(container_);
+  if (!header || !header->IsAutoWidth()) return std::numeric_limits<int>::max();
+  const RECT client = TableViewInfo()->GetClientBounds();
+  const int index = header->VisibleIndexOf(column_);
+  const bool isLast = index == header->Count() - 1;
+  int width = client.right - client.left;
+  for (int i = 0; i < header->Count(); ++i) {
+    if (i == index) continue;
+    TcxGridColumnHeaderViewInfo* cell = header->Items(i);
+    width -= i < index && !isLast ? cell->CalculateWidth() : cell->GetMinWidth();
+  }
+  return std::max(width, GetMinWidth());
+}
+
+void TcxGridColumnHeaderViewInfo::CheckWidth(int& AWidth) {
+  AWidth = std::min(std::max(AWidth, GetMinWidth()), GetMaxWidth());
+}
+
 TcxBorders TcxGridColumnHeaderViewInfo::GetBorders() {
   neighbors_ = container_->GetColumnNeighbors(column_);
   return container_->TableView()->LookAndFeelPainter()->GetHeaderBorders(neighbors_);
@@ -380,33 +401,18 @@ int TcxGridHeaderViewInfo::CalculateItemHeight() {
 // give or take the change.
 void TcxGridHeaderViewInfo::CalculateColumnAutoWidths() {
   TcxGridTableController* controller = TableView()->Controller();
-  auto fixed = [controller](TcxGridColumn* AColumn) {
-    return AColumn->IsWidthFixed() || (controller && controller->IsColumnFixedDuringSizing(AColumn));
-  };
   const RECT client = TableViewInfo()->GetClientBounds();
-  int available = client.right - client.left;
-  int total = 0, lastShared = -1;
+  TcxAutoWidthObject widths(Count());
+  widths.AvailableWidth = client.right - client.left;
   for (int i = 0; i < Count(); ++i) {
     TcxGridColumn* column = GetColumn(i);
-    if (fixed(column)) {
-      available -= GetColumnWidth(column);
-    } else {
-      total += GetColumnWidth(column);
-      lastShared = i;
-    }
+    TcxAutoWidthItem* item = widths.AddItem();
+    item->MinWidth = Items(i)->GetMinWidth();
+    item->Width = GetColumnWidth(column);
+    item->Fixed = column->IsWidthFixed() || (controller && controller->IsColumnFixedDuringSizing(column));
   }
-  if (total <= 0) return;
-  int used = 0;
-  for (int i = 0; i < Count(); ++i) {
-    TcxGridColumn* column = GetColumn(i);
-    int width = GetColumnWidth(column);
-    if (!fixed(column)) {
-      width = i == lastShared ? available - used : static_cast<int>(static_cast<long long>(width) * available / total);
-      width = std::max(width, GetColumnMinWidth(column));
-      used += width;
-    }
-    Items(i)->SetCalculatedWidth(width);
-  }
+  widths.Calculate();
+  for (int i = 0; i < Count(); ++i) Items(i)->SetCalculatedWidth(widths.Items(i)->AutoWidth);
 }
 
 void TcxGridHeaderViewInfo::CalculateItems() {

@@ -64,4 +64,12 @@ TEST_F(CxExtLookupViewRefusalTest, ListColumnsAreFoundByFieldNameWhateverTheCase
   properties.SetView(nullptr);
 }
 
+TEST_F(CxExtLookupViewRefusalTest, AFocusedPopupDropsDownEvenWithoutItems) {
+  auto* combo = new TcxExtLookupComboBox(form_);
+  combo->SetParent(form_);
+  EXPECT_FALSE(combo->CanDropDown());
+  combo->Properties()->SetFocusPopup(true);
+  EXPECT_TRUE(combo->CanDropDown());
+}
+
 }  // namespace

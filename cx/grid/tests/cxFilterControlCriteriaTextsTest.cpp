@@ -4,7 +4,7 @@
 
 #include "cx/data/cxVariants.h"
 #include "cx/grid/cxFilterControlRows.h"
-#include "cx/grid/tests/cxGridDBTestUtil.h"
+#include "cx/grid/tests/cxFilterControlTestUtil.h"
 
 namespace {
 
@@ -124,6 +124,24 @@ TEST_F(CxFilterControlCriteriaTextsTest, OnlyATextItemOffersLikeAndNotLike) {
   EXPECT_FALSE(condition->SupportedOperators()[fcopNone]);
   // Choosing the item resets the operator to its lowest supported one.
   EXPECT_EQ(condition->Operator(), fcopEqual);
+}
+
+class CxFilterControlCriteriaTextsShownTest : public CxShownFilterControlTest {};
+
+TEST_F(CxFilterControlCriteriaTextsShownTest, TheFilterTextsAreEmptyWithoutConditionsAndNameTheValueWithOne) {
+  control_->SetLinkComponent(view_);
+  EXPECT_EQ(StringToUtf8(control_->GetFilterText()), "");
+  EXPECT_EQ(StringToUtf8(control_->GetFilterCaption()), "");
+  control_->AddCondition(control_->Root());
+  auto* condition = dynamic_cast<TcxConditionViewInfo*>(control_->Rows(1));
+  ASSERT_NE(condition, nullptr);
+  condition->SetOperator(fcopLike);
+  condition->Values() = {TcxValueInfo(Variant(String(u"Zo%")), u"Zo%")};
+  const std::string text = StringToUtf8(control_->GetFilterText());
+  const std::string caption = StringToUtf8(control_->GetFilterCaption());
+  EXPECT_NE(text.find("Zo%"), std::string::npos) << text;
+  EXPECT_NE(caption.find("Zo%"), std::string::npos) << caption;
+  EXPECT_NE(caption.find(StringToUtf8(condition->ItemText())), std::string::npos) << caption;
 }
 
 }  // namespace

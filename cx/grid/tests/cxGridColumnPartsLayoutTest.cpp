@@ -116,4 +116,35 @@ TEST_F(CxGridColumnPartsLayoutTest, AHiddenHeaderTakesNoRoomButKeepsTheColumnsPl
   EXPECT_EQ(ViewInfo()->RowsViewInfo()->Bounds.top, rowsTopBefore - headerHeight);
 }
 
+TEST_F(CxGridColumnPartsLayoutTest, UnderAutoWidthASizedColumnStopsWhereTheColumnsRightOfItReachTheirMinimum) {
+  view_->OptionsView()->SetColumnAutoWidth(true);
+  Pump();
+  const RECT client = ViewInfo()->GetClientBounds();
+  const RECT id = HeaderBounds(u"ID");
+  const RECT surname = HeaderBounds(u"SURNAME");
+  ASSERT_EQ(HeaderBounds(u"CITY").right, client.right);
+  // The edge dragged far beyond the client's right edge.
+  DragAndDrop(POINT{surname.right - 1, MiddleY(surname)}, POINT{client.right + 200, MiddleY(surname)});
+  const RECT sized = HeaderBounds(u"SURNAME");
+  EXPECT_EQ(HeaderBounds(u"ID").right - HeaderBounds(u"ID").left, id.right - id.left);
+  EXPECT_EQ(sized.right - sized.left, (client.right - client.left) - (id.right - id.left) - Column(u"CITY")->MinWidth());
+  EXPECT_EQ(HeaderBounds(u"CITY").right, client.right);
+}
+
+TEST_F(CxGridColumnPartsLayoutTest, AutomaticWidthsFillTheClientExactlyAlsoWhenNarrowColumnsStopAtTheirMinimum) {
+  view_->OptionsView()->SetColumnAutoWidth(true);
+  Column(u"SURNAME")->SetWidth(1000);
+  Pump();
+  const RECT client = ViewInfo()->GetClientBounds();
+  TcxGridHeaderViewInfo* header = ViewInfo()->HeaderViewInfo();
+  int total = 0;
+  for (int i = 0; i < header->Count(); ++i) {
+    const RECT b = header->Items(i)->Bounds;
+    EXPECT_GE(b.right - b.left, header->GetColumn(i)->MinWidth()) << i;
+    total += b.right - b.left;
+  }
+  EXPECT_EQ(total, client.right - client.left);
+  EXPECT_EQ(header->Items(header->Count() - 1)->Bounds.right, client.right);
+}
+
 }  // namespace

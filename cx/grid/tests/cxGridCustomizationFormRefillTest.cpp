@@ -52,6 +52,8 @@ TEST_F(CxGridCustomizationFormRefillTest, TheFormIsCaptionedAndItsItemsAreOneHea
   TcxGridTableCustomizationForm* form = view_->Controller()->CustomizationForm();
   EXPECT_EQ(StringToUtf8(form->Caption()), "Customization");
   EXPECT_EQ(StringToUtf8(form->ColumnsPage()->Caption()), "Columns");
+  EXPECT_EQ(form->Font()->Name(), grid_->Font()->Name());
+  EXPECT_EQ(form->Font()->Height(), grid_->Font()->Height());
   TcxCanvas* canvas = view_->ViewInfo()->Canvas();
   canvas->Font()->Assign(form->Font());
   EXPECT_EQ(form->Margin(), canvas->TextHeight(u"Qq") / 6);
