@@ -236,8 +236,12 @@ bool TcxGridColumnHeaderViewInfo::MouseDown(TcxCustomGridHitTest* AHitTest, TMou
   return result;
 }
 
+// Also while the controller holds the column pressed: header cells take no pressed state of their
+// own unless they hot-track.
 bool TcxGridColumnHeaderViewInfo::IsPressed() {
-  return CanPress() && State() == gcsPressed;
+  if (!CanPress()) return false;
+  auto* controller = dynamic_cast<TcxGridTableController*>(GridView()->Controller());
+  return State() == gcsPressed || (controller && controller->PressedColumn() == column_);
 }
 
 TcxGridColumnHeaderSortingMarkViewInfo* TcxGridColumnHeaderViewInfo::SortingMark() const {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cx/grid/tests/cxGridHeaderMouseTestUtil.h"
+#include "platform/display/testing/CheckedScreens.h"
 
 namespace {
 
@@ -145,6 +146,27 @@ TEST_F(CxGridColumnPartsLayoutTest, AutomaticWidthsFillTheClientExactlyAlsoWhenN
   }
   EXPECT_EQ(total, client.right - client.left);
   EXPECT_EQ(header->Items(header->Count() - 1)->Bounds.right, client.right);
+}
+
+TEST_F(CxGridColumnPartsLayoutTest, AHeaderHeldDownShowsPressedUntilTheButtonIsReleased) {
+  const RECT city = HeaderBounds(u"CITY");
+  const POINT p{city.left + 10, MiddleY(city)};
+  auto cityPixels = [this, city] {
+    std::vector<TColor> pixels;
+    for (int y = city.top; y < city.bottom; ++y)
+      for (int x = city.left; x < city.right; ++x) pixels.push_back(ScreenPixel(view_->Site(), x, y));
+    return pixels;
+  };
+  const std::vector<TColor> released = cityPixels();
+  clock_->Advance(1000);
+  Down(view_->Site(), p.x, p.y);
+  EXPECT_TRUE(HeaderCell(u"CITY")->IsPressed());
+  EXPECT_FALSE(HeaderCell(u"ID")->IsPressed());
+  EXPECT_NE(cityPixels(), released);
+  EXPECT_TRUE(KeepCheckedScreen("held"));
+  Up(view_->Site(), p.x, p.y);
+  Pump();
+  EXPECT_FALSE(HeaderCell(u"CITY")->IsPressed());
 }
 
 }  // namespace
