@@ -169,4 +169,36 @@ TEST_F(CxGridColumnPartsLayoutTest, AHeaderHeldDownShowsPressedUntilTheButtonIsR
   EXPECT_FALSE(HeaderCell(u"CITY")->IsPressed());
 }
 
+TEST_F(CxGridColumnPartsLayoutTest, FooterCellsStandUnderTheirHeadersInsideTheFootersBorders) {
+  for (const char16_t* field : {u"ID", u"SURNAME", u"CITY"}) {
+    TcxDataSummaryItem* count = view_->DataController()->Summary()->FooterSummaryItems()->Add();
+    count->SetItemLink(Column(field));
+    count->SetKind(skCount);
+  }
+  view_->OptionsView()->SetFooter(true);
+  Pump();
+  TcxGridFooterViewInfo* footer = ViewInfo()->FooterViewInfo();
+  const TcxLookAndFeelPainterClass painter = view_->LookAndFeelPainter();
+  const int border = painter->GetFooterBorderSize();
+  const RECT items = footer->GetItemsAreaBounds();
+  const RECT header = ViewInfo()->HeaderViewInfo()->Bounds;
+  EXPECT_EQ(footer->Bounds.left, header.left);
+  EXPECT_EQ(footer->Bounds.right, header.right);
+  // The separator line, then the border, then the cells, one item height high.
+  EXPECT_EQ(footer->PartHeight(), 1 + 2 * border + footer->ItemHeight());
+  struct Case {
+    const char16_t* field;
+    int leftCut, rightCut;
+  } cases[] = {{u"ID", border, 0}, {u"SURNAME", 0, 0}, {u"CITY", 0, border}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(StringToUtf8(c.field));
+    const RECT h = HeaderBounds(c.field);
+    const RECT f = footer->Items(ViewInfo()->HeaderViewInfo()->VisibleIndexOf(Column(c.field)))->Bounds;
+    EXPECT_EQ(f.left, c.leftCut ? items.left : h.left);
+    EXPECT_EQ(f.right - f.left, (h.right - h.left) - c.leftCut - c.rightCut);
+    EXPECT_EQ(f.top, items.top);
+    EXPECT_EQ(f.bottom - f.top, footer->ItemHeight());
+  }
+}
+
 }  // namespace
