@@ -111,8 +111,14 @@ class TcxCustomGridTableItem : public TcxComponent,
   int Width();
   void SetWidth(int Value);
   bool IsWidthStored() const;
-  int MinWidth() const { return minWidth_; }
+  // The stored minimum while the item may be sized, else its current width.
+  int MinWidth() const { return CanHorzSize() ? minWidth_ : const_cast<TcxCustomGridTableItem*>(this)->Width(); }
+  int StoredMinWidth() const { return minWidth_; }
   void SetMinWidth(int Value);
+  virtual bool CanHorzSize() const { return true; }
+  // Its editor can filter and its options let it (the filter builder offers it); AForUserInterface
+  // asks for the header's filter button.
+  virtual bool CanFilter(bool AForUserInterface);
   TcxDataSortOrder SortOrder() const;
   void SetSortOrder(TcxDataSortOrder Value);
   void RestoreDefaults();
@@ -163,8 +169,6 @@ class TcxCustomGridTableItem : public TcxComponent,
   bool CanEdit();
   bool CanIncSearch() const;
   bool CanInitEditing();
-  // Its editor can filter and its options let it: the filter builder and the header offer it.
-  bool CanFilter() const;
   // False for the only visible item, so that it cannot be taken away.
   bool CanHide() const;
   // The first and the last of the view's visible items.
@@ -205,6 +209,8 @@ class TcxCustomGridTableItem : public TcxComponent,
 
  protected:
   void DefineProperties(TFiler* Filer) override;
+  // A descendant's own options class, set by its constructor.
+  void SetOptionsObject(std::unique_ptr<TcxCustomGridTableItemOptions> AOptions) { options_ = std::move(AOptions); }
   // GetProperties, unless the handler gives other properties for ARecord (nil keeps them).
   virtual TcxCustomEditProperties* DoGetProperties(TcxCustomGridRecord* ARecord);
 

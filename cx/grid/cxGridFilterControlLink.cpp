@@ -5,7 +5,7 @@
 
 TcxCustomGridTableItem* TcxCustomGridTableView::FilterableItems(int AIndex) {
   for (int i = 0; i < ItemCount(); ++i)
-    if (Items(i)->CanFilter() && AIndex-- == 0) return Items(i);
+    if (Items(i)->CanFilter(false) && AIndex-- == 0) return Items(i);
   return nullptr;
 }
 
@@ -14,7 +14,7 @@ String TcxCustomGridTableView::GetCaption(int AIndex) { return FilterableItems(A
 int TcxCustomGridTableView::GetCount() {
   int count = 0;
   for (int i = 0; i < ItemCount(); ++i)
-    if (Items(i)->CanFilter()) ++count;
+    if (Items(i)->CanFilter(false)) ++count;
   return count;
 }
 

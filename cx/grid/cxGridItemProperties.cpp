@@ -105,11 +105,6 @@ TcxCustomEditProperties* TcxCustomGridTableItem::GetProperties() const {
   return effectiveProperties_;
 }
 
-bool TcxCustomGridTableItem::CanFilter() const {
-  TcxCustomEditProperties* properties = GetProperties();
-  return properties && properties->GetSupportedOperations().Contains(esoFiltering) && options_->Filtering();
-}
-
 void TcxCustomGridTableItem::InitProperties(TcxCustomEditProperties* AProperties) const {
   if (!AProperties || !dataBinding_) return;
   IcxEditDefaultValuesProviderRef provider = dataBinding_->GetDefaultValuesProvider();

@@ -492,8 +492,9 @@ RECT TcxCustomGridColumnSizingObject::GetSizingItemBounds() {
 
 int TcxGridColumnHorzSizingObject::GetCurrentSize() {
   TcxGridColumnHeaderViewInfo* cell = HeaderCell();
-  const int size = inherited::GetCurrentSize();
-  return cell ? std::max(size, cell->Container()->GetColumnMinWidth(Column())) : size;
+  int size = inherited::GetCurrentSize();
+  if (cell) cell->CheckWidth(size);
+  return size;
 }
 
 // While the sizing column is named, automatic widths keep it and the columns left of it.

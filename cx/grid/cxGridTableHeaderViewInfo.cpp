@@ -2,7 +2,9 @@
 #include "cx/grid/cxGridTableHeaderViewInfo.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "cx/foundation/cxClasses.h"
 #include "cx/grid/cxGridTableController.h"
 #include "cx/grid/cxGridTableHeaderDrag.h"
 #include "cx/grid/cxGridTablePainters.h"
@@ -216,12 +218,10 @@ TcxGridColumnHeaderViewInfo::TcxGridColumnHeaderViewInfo(TcxGridColumnContainerV
 TcxGridColumnHeaderViewInfo::~TcxGridColumnHeaderViewInfo() = default;
 
 bool TcxGridColumnHeaderViewInfo::HasHorzSizingEdge() {
-  return container_->GetKind() == ccHeader && container_->TableView()->OptionsCustomize()->ColumnHorzSizing();
+  return container_->GetKind() == ccHeader && column_->CanHorzSize();
 }
 
-bool TcxGridColumnHeaderViewInfo::HasFilterButton() {
-  return container_->TableView()->OptionsCustomize()->ColumnFiltering() && column_->CanFilter();
-}
+bool TcxGridColumnHeaderViewInfo::HasFilterButton() { return column_->CanFilter(true); }
 
 bool TcxGridColumnHeaderViewInfo::HasSortingMark() { return column_->SortOrder() != soNone; }
 
@@ -236,8 +236,12 @@ bool TcxGridColumnHeaderViewInfo::MouseDown(TcxCustomGridHitTest* AHitTest, TMou
   return result;
 }
 
+// Also while the controller holds the column pressed: header cells take no pressed state of their
+// own unless they hot-track.
 bool TcxGridColumnHeaderViewInfo::IsPressed() {
-  return CanPress() && State() == gcsPressed;
+  if (!CanPress()) return false;
+  auto* controller = dynamic_cast<TcxGridTableController*>(GridView()->Controller());
+  return State() == gcsPressed || (controller && controller->PressedColumn() == column_);
 }
 
 TcxGridColumnHeaderSortingMarkViewInfo* TcxGridColumnHeaderViewInfo::SortingMark() const {
@@ -258,6 +262,25 @@ int TcxGridColumnHeaderViewInfo::CalculateHeight() {
 
 int TcxGridColumnHeaderViewInfo::CalculateWidth() {
   return calculatedWidth_ != -1 ? calculatedWidth_ : container_->GetColumnWidth(column_);
+}
+
+int TcxGridColumnHeaderViewInfo::GetMaxWidth() {
+  auto* header = dynamic_cast<TcxGridHeaderViewInfo*>(container_);
+  if (!header || !header->IsAutoWidth()) return std::numeric_limits<int>::max();
+  const RECT client = TableViewInfo()->GetClientBounds();
+  const int index = header->VisibleIndexOf(column_);
+  const bool isLast = index == header->Count() - 1;
+  int width = client.right - client.left;
+  for (int i = 0; i < header->Count(); ++i) {
+    if (i == index) continue;
+    TcxGridColumnHeaderViewInfo* cell = header->Items(i);
+    width -= i < index && !isLast ? cell->CalculateWidth() : cell->GetMinWidth();
+  }
+  return std::max(width, GetMinWidth());
+}
+
+void TcxGridColumnHeaderViewInfo::CheckWidth(int& AWidth) {
+  AWidth = std::min(std::max(AWidth, GetMinWidth()), GetMaxWidth());
 }
 
 TcxBorders TcxGridColumnHeaderViewInfo::GetBorders() {
@@ -377,37 +400,23 @@ int TcxGridHeaderViewInfo::CalculateItemHeight() {
 }
 
 // Widths proportional to the columns' own, never below their minimum, filling the client width.
-// A fixed column keeps its own width: one whose width is being forced, and while a column is sized,
-// that column and those left of it, so that only the columns right of it give or take the change.
+// A fixed column keeps its own width: one whose width is being forced or that may not be sized, and
+// while a column is sized, that column and those left of it, so that only the columns right of it
+// give or take the change.
 void TcxGridHeaderViewInfo::CalculateColumnAutoWidths() {
   TcxGridTableController* controller = TableView()->Controller();
-  auto fixed = [controller](TcxGridColumn* AColumn) {
-    return AColumn->IsWidthForced() || (controller && controller->IsColumnFixedDuringSizing(AColumn));
-  };
   const RECT client = TableViewInfo()->GetClientBounds();
-  int available = client.right - client.left;
-  int total = 0, lastShared = -1;
+  TcxAutoWidthObject widths(Count());
+  widths.AvailableWidth = client.right - client.left;
   for (int i = 0; i < Count(); ++i) {
     TcxGridColumn* column = GetColumn(i);
-    if (fixed(column)) {
-      available -= GetColumnWidth(column);
-    } else {
-      total += GetColumnWidth(column);
-      lastShared = i;
-    }
+    TcxAutoWidthItem* item = widths.AddItem();
+    item->MinWidth = Items(i)->GetMinWidth();
+    item->Width = GetColumnWidth(column);
+    item->Fixed = column->IsWidthFixed() || (controller && controller->IsColumnFixedDuringSizing(column));
   }
-  if (total <= 0) return;
-  int used = 0;
-  for (int i = 0; i < Count(); ++i) {
-    TcxGridColumn* column = GetColumn(i);
-    int width = GetColumnWidth(column);
-    if (!fixed(column)) {
-      width = i == lastShared ? available - used : static_cast<int>(static_cast<long long>(width) * available / total);
-      width = std::max(width, GetColumnMinWidth(column));
-      used += width;
-    }
-    Items(i)->SetCalculatedWidth(width);
-  }
+  widths.Calculate();
+  for (int i = 0; i < Count(); ++i) Items(i)->SetCalculatedWidth(widths.Items(i)->AutoWidth);
 }
 
 void TcxGridHeaderViewInfo::CalculateItems() {

@@ -193,6 +193,12 @@ class TcxGridColumnHeaderViewInfo : public TcxCustomGridViewCellViewInfo {
   virtual bool HasSortingMark();
   virtual bool CanPress() { return true; }
   bool IsPressed();
+  int GetMinWidth() { return container_->GetColumnMinWidth(column_); }
+  // Without automatic widths no limit; with them the room the other cells leave: the widths of the
+  // cells left of this one and the minimum widths of those right of it (of all others for the last).
+  int GetMaxWidth();
+  // AWidth raised to the minimum, then lowered to the maximum.
+  void CheckWidth(int& AWidth);
   // A left press makes the column the controller's pressed column: its release may sort by it.
   bool MouseDown(TcxCustomGridHitTest* AHitTest, TMouseButton AButton, TShiftState AShift) override;
   TcxGridColumnHeaderSortingMarkViewInfo* SortingMark() const;

@@ -128,6 +128,11 @@ void TcxCustomGridTableItem::SetVisible(bool Value) {
   if (gridView_) gridView_->ItemVisibilityChanged(this, Value);
 }
 
+bool TcxCustomGridTableItem::CanFilter(bool) {
+  TcxCustomEditProperties* properties = GetProperties();
+  return properties && properties->GetSupportedOperations().Contains(esoFiltering) && options_->Filtering();
+}
+
 bool TcxCustomGridTableItem::ShowButtons(bool AFocused) const {
   switch (options_->ShowEditButtons()) {
     case isebAlways:
@@ -205,7 +210,8 @@ void TcxCustomGridTableItem::Assign(TPersistent* Source) {
   minWidth_ = source->minWidth_;
   options_->Assign(source->options_.get());
   SetSortOrder(source->SortOrder());
-  SetVisible(source->Visible());
+  // The source's own flag: a preview column reads as invisible without being so.
+  SetVisible(source->visible_);
   widthAssigned_ = source->widthAssigned_;
   width_ = source->width_;
   SetPropertiesClass(source->PropertiesClass());

@@ -38,6 +38,7 @@ class TcxCustomGridTableItemOptions : public TPersistent {
 
  public:
   explicit TcxCustomGridTableItemOptions(TcxCustomGridTableItem* AItem = nullptr) : item_(AItem) {}
+  TcxCustomGridTableItem* Item() const { return item_; }
   void Assign(TPersistent* Source) override;
   bool Editing() const { return editing_; }
   // Off closes the item's open editor.

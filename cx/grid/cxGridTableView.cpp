@@ -24,7 +24,7 @@ TRENVIK_PUBLISHED(TcxGridColumn) {
   P.Property("HeaderAlignmentVert", &TcxGridColumn::HeaderAlignmentVert, &TcxGridColumn::SetHeaderAlignmentVert)
       .Stored(&TcxGridColumn::IsHeaderAlignmentVertStored);
   P.Property("Hidden", &TcxGridColumn::Hidden, &TcxGridColumn::SetHidden).Stored(&TcxGridColumn::IsHiddenStored);
-  P.Property("MinWidth", &TcxGridColumn::MinWidth, &TcxGridColumn::SetMinWidth).Default(20);
+  P.Property("MinWidth", &TcxGridColumn::StoredMinWidth, &TcxGridColumn::SetMinWidth).Default(20);
   P.Property("Options", &TcxGridColumn::Options);
   P.Property("PropertiesClassName", &TcxGridColumn::PropertiesClassName, &TcxGridColumn::SetPropertiesClassName);
   P.Property("Properties", &TcxGridColumn::Properties, &TcxGridColumn::SetProperties);

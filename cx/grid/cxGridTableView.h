@@ -26,11 +26,37 @@ using TcxGridPartCustomDrawBackgroundEvent = std::function<void(
     TcxGridTableView* Sender, TcxCanvas* ACanvas, TcxCustomGridCellViewInfo* AViewInfo, bool& ADone)>;
 using TcxGridColumnEvent = std::function<void(TcxGridTableView* Sender, TcxGridColumn* AColumn)>;
 
+// A column's options: the item's, and whether the user may size the column.
+class TcxGridColumnOptions : public TcxCustomGridTableItemOptions {
+  TRENVIK_CLASS(TcxGridColumnOptions, TcxCustomGridTableItemOptions);
+
+ public:
+  using TcxCustomGridTableItemOptions::TcxCustomGridTableItemOptions;
+  bool HorzSizing() const { return horzSizing_; }
+  // The header's sizing edge, the minimum width and the share of automatic widths follow it.
+  void SetHorzSizing(bool Value);
+  void Assign(TPersistent* Source) override;
+
+ private:
+  bool horzSizing_ = true;
+};
+
 class TcxGridColumn : public TcxCustomGridTableItem {
   TRENVIK_CLASS(TcxGridColumn, TcxCustomGridTableItem);
 
  public:
-  explicit TcxGridColumn(TComponent* AOwner) : TcxCustomGridTableItem(AOwner) {}
+  explicit TcxGridColumn(TComponent* AOwner);
+
+  TcxGridColumnOptions* Options() const {
+    return static_cast<TcxGridColumnOptions*>(TcxCustomGridTableItem::Options());
+  }
+  // The view's and the column's sizing switches.
+  bool CanHorzSize() const override;
+  // The header's button also needs the view's ColumnFiltering; the filter builder leaves out a
+  // column hidden for good.
+  bool CanFilter(bool AForUserInterface) override;
+  // Automatic widths leave the column as it is: its width is being forced or it may not be sized.
+  bool IsWidthFixed() const { return IsWidthForced() || !Options()->HorzSizing(); }
 
   int GroupIndex() const;
   void SetGroupIndex(int Value);

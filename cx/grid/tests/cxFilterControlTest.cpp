@@ -4,7 +4,7 @@
 
 #include <tuple>
 
-#include "cx/grid/tests/cxGridDBTestUtil.h"
+#include "cx/grid/tests/cxFilterControlTestUtil.h"
 #include "platform/classes/AtomicFile.h"
 #include "platform/display/testing/CheckedScreens.h"
 #include "platform/win/Input.h"
@@ -27,19 +27,11 @@ std::ostream& operator<<(std::ostream& os, const TFocus& f) {
 
 }  // namespace
 
-class CxFilterControlTest : public CxGridDBTableViewTest {
+class CxFilterControlTest : public CxShownFilterControlTest {
  protected:
   void SetUp() override {
-    CxGridDBTableViewTest::SetUp();
-    grid_->SetVisible(false);
-    control_ = new TcxFilterControl(form_);
-    control_->SetParent(form_);
-    control_->SetBounds(0, 0, 380, 250);
-    control_->Font()->SetName(kFixedTestFontName);
-    control_->Font()->SetHeight(-16);
+    CxShownFilterControlTest::SetUp();
     control_->OnApplyFilter = [this](TObject*) { ++applied_; };
-    form_->Show();
-    Pump();
   }
 
   // The view's filter: surname equals "Belov".
@@ -52,17 +44,7 @@ class CxFilterControlTest : public CxGridDBTableViewTest {
     return {control_->RowList()->IndexOf(control_->FocusedRow()), control_->FocusedPart(),
             control_->FocusedValueIndex()};
   }
-  // The centre of a part's rectangle, in the control's client coordinates.
-  static POINT Centre(const RECT& R) { return {(R.left + R.right) / 2, (R.top + R.bottom) / 2}; }
-  bool RectHasColor(const RECT& R, TColor AColor) {
-    const COLORREF wanted = ColorToRGB(AColor);
-    for (int y = R.top; y < R.bottom; ++y)
-      for (int x = R.left; x < R.right; ++x)
-        if (static_cast<COLORREF>(ScreenPixel(control_, x, y)) == wanted) return true;
-    return false;
-  }
 
-  TcxFilterControl* control_ = nullptr;
   int applied_ = 0;
 };
 

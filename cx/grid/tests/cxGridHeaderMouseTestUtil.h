@@ -23,10 +23,11 @@ class CxGridHeaderMouseTest : public CxGridDBTableViewTest {
   }
 
   TcxGridTableViewInfo* ViewInfo() { return static_cast<TcxGridTableViewInfo*>(view_->ViewInfo()); }
-  RECT HeaderBounds(const char16_t* AFieldName) {
+  TcxGridColumnHeaderViewInfo* HeaderCell(const char16_t* AFieldName) {
     TcxGridHeaderViewInfo* header = ViewInfo()->HeaderViewInfo();
-    return header->Items(header->VisibleIndexOf(Column(AFieldName)))->Bounds;
+    return header->Items(header->VisibleIndexOf(Column(AFieldName)));
   }
+  RECT HeaderBounds(const char16_t* AFieldName) { return HeaderCell(AFieldName)->Bounds; }
   RECT GroupByBoxBounds() { return ViewInfo()->GroupByBoxViewInfo()->Bounds; }
   static int MiddleY(const RECT& R) { return (R.top + R.bottom) / 2; }
   // Moves the mouse to ATo of the site in four steps from AFrom.
