@@ -13,7 +13,9 @@ TRENVIK_PUBLISHED(TdxBarPopupMenu) {
   P.Property("UseRecentItems", &TdxBarPopupMenu::UseRecentItems, &TdxBarPopupMenu::SetUseRecentItems)
       .Default(false);
   P.Property("UseOwnFont", &TdxBarPopupMenu::UseOwnFont, &TdxBarPopupMenu::SetUseOwnFont).Default(false);
+  P.Event("OnCloseUp", &TdxBarPopupMenu::OnCloseUp);
   P.Event("OnPaintBar", &TdxBarPopupMenu::OnPaintBar);
+  P.Event("OnPopup", &TdxBarPopupMenu::OnPopup);
 }
 
 namespace {

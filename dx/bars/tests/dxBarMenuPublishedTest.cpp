@@ -1,0 +1,92 @@
+// What popup menus and sub-items publish comes back from the form file: their handlers, named there
+// and bound to the form's methods when it is read, and a sub-item's glyph.
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "dx/bars/dxBarPopupMenu.h"
+#include "dx/bars/dxBarSubItem.h"
+#include "dx/bars/tests/dxBarFormText.h"
+#include "platform/classes/Published.h"
+
+namespace {
+
+class TDxBarMenuPublishedForm : public TForm {
+  TRENVIK_CLASS(TDxBarMenuPublishedForm, TForm);
+
+ public:
+  explicit TDxBarMenuPublishedForm(TComponent* AOwner) : TForm(AOwner) {}
+
+  void MenuPopup(TObject* Sender) { Calls.push_back(u"popup " + static_cast<TComponent*>(Sender)->Name()); }
+  void MenuCloseUp(TObject* Sender) { Calls.push_back(u"close " + static_cast<TComponent*>(Sender)->Name()); }
+  void MenuDetaching(TObject* Sender) { Calls.push_back(u"detach " + static_cast<TComponent*>(Sender)->Name()); }
+
+  std::vector<String> Calls;
+};
+
+TRENVIK_PUBLISHED(TDxBarMenuPublishedForm) {
+  P.Method("MenuPopup", &TDxBarMenuPublishedForm::MenuPopup);
+  P.Method("MenuCloseUp", &TDxBarMenuPublishedForm::MenuCloseUp);
+  P.Method("MenuDetaching", &TDxBarMenuPublishedForm::MenuDetaching);
+}
+
+// A form whose manager has a sub-item, and a popup menu, each with its handlers bound by name.
+std::unique_ptr<TDxBarMenuPublishedForm> DxBarMenuPublishedDesigned() {
+  auto form = std::make_unique<TDxBarMenuPublishedForm>(nullptr);
+  form->SetName(u"HandlersForm");
+  auto* manager = new TdxBarManager(form.get());
+  manager->SetName(u"BarManager");
+  auto* file = new TdxBarSubItem(form.get());
+  file->SetName(u"FileMenu");
+  file->SetCaption(u"&File");
+  file->SetCategory(0);
+  file->OnPopup = MethodAddress<void(TObject*)>(form.get(), u"MenuPopup");
+  file->OnCloseUp = MethodAddress<void(TObject*)>(form.get(), u"MenuCloseUp");
+  file->OnDetaching = MethodAddress<void(TObject*)>(form.get(), u"MenuDetaching");
+  auto* context = new TdxBarPopupMenu(form.get());
+  context->SetName(u"ContextMenu");
+  context->OnPopup = MethodAddress<void(TObject*)>(form.get(), u"MenuPopup");
+  context->OnCloseUp = MethodAddress<void(TObject*)>(form.get(), u"MenuCloseUp");
+  return form;
+}
+
+TEST(DxBarMenuPublishedTest, TheMenusHandlersAreWrittenByNameAndBoundWhenTheFormIsRead) {
+  const String text = BarsFormText(DxBarMenuPublishedDesigned().get());
+  EXPECT_EQ(text.find(u" Glyph.Data"), String::npos) << "an empty glyph is not written\n" << StringToUtf8(text);
+  for (const char16_t* line : {u"OnPopup = MenuPopup", u"OnCloseUp = MenuCloseUp", u"OnDetaching = MenuDetaching"})
+    EXPECT_NE(text.find(line), String::npos) << StringToUtf8(line) << "\n" << StringToUtf8(text);
+
+  std::unique_ptr<TDxBarMenuPublishedForm> read(ReadBarsForm<TDxBarMenuPublishedForm>(text));
+  auto* file = dynamic_cast<TdxBarSubItem*>(read->FindComponent(u"FileMenu"));
+  auto* context = dynamic_cast<TdxBarPopupMenu*>(read->FindComponent(u"ContextMenu"));
+  ASSERT_NE(file, nullptr);
+  ASSERT_NE(context, nullptr);
+  file->Popup();
+  file->CloseUp();
+  file->Detaching();
+  ASSERT_TRUE(context->OnPopup);
+  ASSERT_TRUE(context->OnCloseUp);
+  context->OnPopup(context);
+  context->OnCloseUp(context);
+  EXPECT_EQ(read->Calls, (std::vector<String>{u"popup FileMenu", u"close FileMenu", u"detach FileMenu",
+                                              u"popup ContextMenu", u"close ContextMenu"}));
+}
+
+TEST(DxBarMenuPublishedTest, ASubItemsGlyphComesBackFromTheFormFile) {
+  std::unique_ptr<TDxBarMenuPublishedForm> designed = DxBarMenuPublishedDesigned();
+  auto* file = static_cast<TdxBarSubItem*>(designed->FindComponent(u"FileMenu"));
+  TBitmap glyph;
+  glyph.SetSize(16, 16);
+  glyph.Canvas()->Brush()->SetColor(clBlue);
+  glyph.Canvas()->FillRect(RECT{0, 0, 16, 16});
+  file->SetGlyph(&glyph);
+  const String text = BarsFormText(designed.get());
+  EXPECT_NE(text.find(u"Glyph.Data"), String::npos) << StringToUtf8(text);
+
+  std::unique_ptr<TDxBarMenuPublishedForm> read(ReadBarsForm<TDxBarMenuPublishedForm>(text));
+  auto* readFile = static_cast<TdxBarSubItem*>(read->FindComponent(u"FileMenu"));
+  ASSERT_EQ(readFile->Glyph()->Width(), 16);
+  EXPECT_EQ(readFile->Glyph()->Canvas()->Pixels(8, 8), clBlue);
+}
+}  // namespace
