@@ -89,4 +89,53 @@ TEST(DxBarMenuPublishedTest, ASubItemsGlyphComesBackFromTheFormFile) {
   ASSERT_EQ(readFile->Glyph()->Width(), 16);
   EXPECT_EQ(readFile->Glyph()->Canvas()->Pixels(8, 8), clBlue);
 }
+// The popup menu names its manager; the reference comes back to the read form's manager.
+TEST(DxBarMenuPublishedTest, APopupMenuNamesItsManagerInTheFormFile) {
+  const String text = BarsFormText(DxBarMenuPublishedDesigned().get());
+  const size_t menu = text.find(u"object ContextMenu: TdxBarPopupMenu");
+  ASSERT_NE(menu, String::npos) << StringToUtf8(text);
+  EXPECT_NE(text.find(u"BarManager = BarManager", menu), String::npos) << StringToUtf8(text);
+  std::unique_ptr<TDxBarMenuPublishedForm> read(ReadBarsForm<TDxBarMenuPublishedForm>(text));
+  auto* context = static_cast<TdxBarPopupMenu*>(read->FindComponent(u"ContextMenu"));
+  EXPECT_EQ(context->BarManager(), read->FindComponent(u"BarManager"));
+}
+
+// Given another form's manager, the menu's links and font follow that one; none is refused.
+TEST(DxBarMenuPublishedTest, APopupMenuMovesToTheManagerItIsGiven) {
+  std::unique_ptr<TDxBarMenuPublishedForm> form = DxBarMenuPublishedDesigned();
+  auto* context = static_cast<TdxBarPopupMenu*>(form->FindComponent(u"ContextMenu"));
+  auto* file = static_cast<TdxBarSubItem*>(form->FindComponent(u"FileMenu"));
+  context->ItemLinks()->Add()->SetItem(file);
+  context->SetUseRecentItems(true);
+  auto* own = static_cast<TdxBarManager*>(form->FindComponent(u"BarManager"));
+  std::unique_ptr<TForm> other(new TForm(nullptr));
+  auto* otherManager = new TdxBarManager(other.get());
+  // Unscaled, the managers' fonts keep the sizes given.
+  own->SetScaled(false);
+  otherManager->SetScaled(false);
+  otherManager->Font()->SetName(u"Courier New");
+
+  context->SetBarManager(nullptr);
+  EXPECT_EQ(context->BarManager(), own);
+  context->SetBarManager(otherManager);
+  EXPECT_EQ(context->BarManager(), otherManager);
+  EXPECT_EQ(context->ItemLinks()->BarManager(), otherManager);
+  ASSERT_EQ(context->ItemLinks()->Count(), 1);
+  EXPECT_EQ(context->ItemLinks()->Items(0)->Item(), file);
+  EXPECT_TRUE(context->UseRecentItems());
+  EXPECT_EQ(context->Font()->Name(), u"Courier New");
+  otherManager->Font()->SetSize(14);
+  EXPECT_EQ(context->Font()->Size(), 14);
+  own->Font()->SetSize(20);
+  EXPECT_EQ(context->Font()->Size(), 14);
+  EXPECT_FALSE(context->UseOwnFont());
+}
+
+// A manager freed before its popup menus frees them, as it frees its items.
+TEST(DxBarMenuPublishedTest, AFreedManagerFreesItsPopupMenus) {
+  std::unique_ptr<TDxBarMenuPublishedForm> form = DxBarMenuPublishedDesigned();
+  delete form->FindComponent(u"BarManager");
+  EXPECT_EQ(form->FindComponent(u"ContextMenu"), nullptr);
+}
+
 }  // namespace
