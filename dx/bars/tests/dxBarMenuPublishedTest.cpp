@@ -1,10 +1,11 @@
 // What popup menus and sub-items publish comes back from the form file: their handlers, named there
-// and bound to the form's methods when it is read, and a sub-item's glyph.
+// and bound to the form's methods when it is read, their manager, and the items' glyphs.
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "dx/bars/dxBarEdit.h"
 #include "dx/bars/dxBarPopupMenu.h"
 #include "dx/bars/dxBarSubItem.h"
 #include "dx/bars/tests/dxBarFormText.h"
@@ -73,22 +74,34 @@ TEST(DxBarMenuPublishedTest, TheMenusHandlersAreWrittenByNameAndBoundWhenTheForm
                                               u"popup ContextMenu", u"close ContextMenu"}));
 }
 
-TEST(DxBarMenuPublishedTest, ASubItemsGlyphComesBackFromTheFormFile) {
+// The items that show a glyph keep it in the form file: buttons, edits and sub-items.
+TEST(DxBarMenuPublishedTest, GlyphsOfButtonsEditsAndSubItemsComeBackFromTheFormFile) {
   std::unique_ptr<TDxBarMenuPublishedForm> designed = DxBarMenuPublishedDesigned();
-  auto* file = static_cast<TdxBarSubItem*>(designed->FindComponent(u"FileMenu"));
+  auto* button = new TdxBarButton(designed.get());
+  button->SetName(u"PrintButton");
+  auto* edit = new TdxBarEdit(designed.get());
+  edit->SetName(u"FindEdit");
   TBitmap glyph;
   glyph.SetSize(16, 16);
   glyph.Canvas()->Brush()->SetColor(clBlue);
   glyph.Canvas()->FillRect(RECT{0, 0, 16, 16});
-  file->SetGlyph(&glyph);
+  const char16_t* names[] = {u"FileMenu", u"PrintButton", u"FindEdit"};
+  for (const char16_t* name : names) {
+    auto* item = static_cast<TdxBarItem*>(designed->FindComponent(name));
+    item->SetCategory(0);
+    item->SetGlyph(&glyph);
+  }
   const String text = BarsFormText(designed.get());
-  EXPECT_NE(text.find(u"Glyph.Data"), String::npos) << StringToUtf8(text);
 
   std::unique_ptr<TDxBarMenuPublishedForm> read(ReadBarsForm<TDxBarMenuPublishedForm>(text));
-  auto* readFile = static_cast<TdxBarSubItem*>(read->FindComponent(u"FileMenu"));
-  ASSERT_EQ(readFile->Glyph()->Width(), 16);
-  EXPECT_EQ(readFile->Glyph()->Canvas()->Pixels(8, 8), clBlue);
+  for (const char16_t* name : names) {
+    auto* item = static_cast<TdxBarItem*>(read->FindComponent(name));
+    ASSERT_NE(item, nullptr) << StringToUtf8(name);
+    ASSERT_EQ(item->Glyph()->Width(), 16) << StringToUtf8(name) << "\n" << StringToUtf8(text);
+    EXPECT_EQ(item->Glyph()->Canvas()->Pixels(8, 8), clBlue) << StringToUtf8(name);
+  }
 }
+
 // The popup menu names its manager; the reference comes back to the read form's manager.
 TEST(DxBarMenuPublishedTest, APopupMenuNamesItsManagerInTheFormFile) {
   const String text = BarsFormText(DxBarMenuPublishedDesigned().get());
