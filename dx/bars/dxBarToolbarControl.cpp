@@ -1,7 +1,6 @@
 #include "dx/bars/dxBarToolbarControl.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "dx/bars/dxBarSubItemControl.h"
 #include "dx/bars/dxBarSubMenuControl.h"
@@ -12,6 +11,7 @@
 #include "platform/gdi/Objects.h"
 #include "platform/gdi/Region.h"
 #include "platform/gdi/Text.h"
+#include "platform/rtl/FirstFailure.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/win/NonClientMetrics.h"
 #include "platform/win/Windows.h"
@@ -451,17 +451,12 @@ void TdxBarControl::Paint() {
   TScopeExit freeRegion([rest] { DeleteObject(rest); });
   // A link failing to paint keeps neither the links after it nor the bar's own parts from being
   // drawn: its place takes the background, and its failure is reported once the bar is complete.
-  std::exception_ptr failure;
+  TFirstFailure failures;
   for (TdxBarItemLink* link : ItemLinks()->VisibleItems()) {
     TdxBarItemControl* control = link->Control();
     const RECT& r = link->ItemRect();
     if (!control || IsRectEmpty(&r)) continue;
-    try {
-      DrawItemControl(control);
-    } catch (...) {
-      if (!failure) failure = std::current_exception();
-      continue;
-    }
+    if (!failures.Run([this, control] { DrawItemControl(control); })) continue;
     HRGN item = CreateRectRgnIndirect(&r);
     CombineRgn(rest, rest, item, RGN_DIFF);
     DeleteObject(item);
@@ -475,7 +470,7 @@ void TdxBarControl::Paint() {
   DrawSeparators();
   DrawMark();
   DrawMDIButtons();
-  if (failure) std::rethrow_exception(failure);
+  failures.Rethrow();
 }
 
 // --- Frame ---

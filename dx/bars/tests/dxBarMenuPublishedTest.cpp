@@ -1,9 +1,9 @@
 // What popup menus and sub-items publish comes back from the form file: their handlers, named there
 // and bound to the form's methods when it is read, their manager, and the items' glyphs.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "dx/bars/dxBarEdit.h"
 #include "dx/bars/dxBarPopupMenu.h"
@@ -21,7 +21,9 @@ class TDxBarMenuPublishedForm : public TForm {
 
   void MenuPopup(TObject* Sender) { Calls.push_back(u"popup " + static_cast<TComponent*>(Sender)->Name()); }
   void MenuCloseUp(TObject* Sender) { Calls.push_back(u"close " + static_cast<TComponent*>(Sender)->Name()); }
-  void MenuDetaching(TObject* Sender) { Calls.push_back(u"detach " + static_cast<TComponent*>(Sender)->Name()); }
+  void MenuDetaching(TObject* Sender) {
+    Calls.push_back(u"detach " + static_cast<TComponent*>(Sender)->Name());
+  }
 
   std::vector<String> Calls;
 };
@@ -54,8 +56,10 @@ std::unique_ptr<TDxBarMenuPublishedForm> DxBarMenuPublishedDesigned() {
 
 TEST(DxBarMenuPublishedTest, TheMenusHandlersAreWrittenByNameAndBoundWhenTheFormIsRead) {
   const String text = BarsFormText(DxBarMenuPublishedDesigned().get());
-  EXPECT_EQ(text.find(u" Glyph.Data"), String::npos) << "an empty glyph is not written\n" << StringToUtf8(text);
-  for (const char16_t* line : {u"OnPopup = MenuPopup", u"OnCloseUp = MenuCloseUp", u"OnDetaching = MenuDetaching"})
+  EXPECT_EQ(text.find(u" Glyph.Data"), String::npos) << "an empty glyph is not written\n"
+                                                     << StringToUtf8(text);
+  for (const char16_t* line :
+       {u"OnPopup = MenuPopup", u"OnCloseUp = MenuCloseUp", u"OnDetaching = MenuDetaching"})
     EXPECT_NE(text.find(line), String::npos) << StringToUtf8(line) << "\n" << StringToUtf8(text);
 
   std::unique_ptr<TDxBarMenuPublishedForm> read(ReadBarsForm<TDxBarMenuPublishedForm>(text));
