@@ -45,6 +45,10 @@ void TcxCustomDataController::BeforeDestruction() { destroying_ = true; }
 
 TcxCustomDataController::~TcxCustomDataController() {
   BeforeDestruction();
+  // A relation outliving its detail controller must not name it. (A clone's relation may already
+  // be gone: only a pattern's, which unlinks its pattern when it goes, is looked at.)
+  if (masterRelation_ && masterRecordIndex_ == -1 && masterRelation_->DetailDataController == this)
+    masterRelation_->DetailDataController = nullptr;
   delete notifier_;
   notifier_ = nullptr;
   relations_.reset();

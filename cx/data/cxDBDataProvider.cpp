@@ -394,25 +394,32 @@ bool TcxDBDataProvider::IncrementalSearch(const String& AText, bool AForward, bo
     SavePosition();
     TBookmarkStr start;
     bool ranOff = false;
-    auto step = [&] {
-      if (AForward)
-        dataSet->Next();
-      else
-        dataSet->Prior();
-      if (!(AForward ? dataSet->Eof() : dataSet->Bof())) return;
-      if (ANext) {
-        ranOff = true;
-        return;
-      }
+    auto wrapAround = [&] {
       if (AForward)
         dataSet->First();
       else
         dataSet->Last();
       start = saved_.Bookmark;
     };
+    auto step = [&] {
+      if (AForward)
+        dataSet->Next();
+      else
+        dataSet->Prior();
+      if (!(AForward ? dataSet->Eof() : dataSet->Bof())) return;
+      if (ANext)
+        ranOff = true;
+      else
+        wrapAround();
+    };
     if (ANext) step();
     while (!ranOff) {
-      if (dataSet->Eof() && !ANext) break;
+      if (dataSet->Eof() && !ANext) {
+        // The walk began at the end (Last leaves the dataset there): the rows above are still to see.
+        if (!start.empty()) break;
+        wrapAround();
+        continue;
+      }
       if (!start.empty() && dataSet->CompareBookmarks(dataSet->Bookmark(), start) == 0) break;
       if (matches()) {
         found = true;

@@ -20,7 +20,9 @@ TRENVIK_PUBLISHED(TdxBar) {
   P.Property("AllowReset", &TdxBar::AllowReset, &TdxBar::SetAllowReset).Default(true);
   P.Property("BorderStyle", &TdxBar::BorderStyle, &TdxBar::SetBorderStyle).Default(bbsSingle);
   P.Property("Caption", &TdxBar::Caption, &TdxBar::SetCaption);
-  P.Property("DockedDockingStyle", &TdxBar::DockedDockingStyle, &TdxBar::SetDockedDockingStyle).Default(dsTop);
+  P.Property("DockedDockingStyle", &TdxBar::DockedDockingStyle, &TdxBar::SetDockedDockingStyle)
+      .Default(dsTop)
+      .Stored(&TdxBar::IsDockedDockingStyleStored);
   P.Property("DockedLeft", &TdxBar::DockedLeft, &TdxBar::SetDockedLeft).Default(0);
   P.Property("DockedTop", &TdxBar::DockedTop, &TdxBar::SetDockedTop).Default(0);
   P.Property("DockingStyle", &TdxBar::DockingStyle, &TdxBar::SetDockingStyle).Default(dsNone);
@@ -108,6 +110,10 @@ void TdxBar::SetCaption(const String& Value) {
   }
   Modified();
   CustomizingFormBarChanged(this);
+}
+
+TdxBarDockingStyle TdxBar::DockedDockingStyle() const {
+  return dockedDockControl_ ? dockedDockControl_->DockStyle() : dockedDockingStyle_;
 }
 
 void TdxBar::SetDockedDockingStyle(TdxBarDockingStyle Value) {

@@ -44,7 +44,8 @@ class TdxBar : public TCollectionItem {
   void SetCaption(const String& Value);
   const String& BarName() const { return name_; }
   void SetBarName(const String& Value) { name_ = Value; }
-  TdxBarDockingStyle DockedDockingStyle() const { return dockedDockingStyle_; }
+  // Where the bar docks again: the side of DockedDockControl when one is set, else the stored side.
+  TdxBarDockingStyle DockedDockingStyle() const;
   void SetDockedDockingStyle(TdxBarDockingStyle Value);
   int DockedLeft() const { return dockedLeft_; }
   void SetDockedLeft(int Value);
@@ -59,6 +60,7 @@ class TdxBar : public TCollectionItem {
   void SetDockControl(TdxBarDockControl* Value);
   // The dock control the bar sat in when last docked, for docking it again.
   TdxBarDockControl* DockedDockControl() const { return dockedDockControl_; }
+  bool IsDockedDockingStyleStored() const { return !dockedDockControl_; }
   void SetDockedDockControl(TdxBarDockControl* Value) { dockedDockControl_ = Value; }
   // The dock control goes away, or turned to another side.
   void ForgetDockControl(const TdxBarDockControl* Dock);

@@ -16,6 +16,23 @@ constexpr int kItemsVisibleChoice = -1;
 
 }  // namespace
 
+bool TdxBarCustomizingForm::CategoryAt(POINT Screen, int& Category) {
+  Category = -1;
+  if (!LCategories->HandleAllocated() || WindowFromPoint(Screen) != LCategories->Handle()) return false;
+  const int index = LCategories->ItemAtPos(LCategories->ScreenToClient(Screen), true);
+  if (index >= 0) Category = static_cast<int>(reinterpret_cast<intptr_t>(LCategories->Items()->Objects(index)));
+  return true;
+}
+
+void TdxBarCustomizingForm::SelectCategoryEntry(int Category) {
+  TStrings* entries = LCategories->Items();
+  for (int i = 0; i < entries->Count(); ++i)
+    if (static_cast<int>(reinterpret_cast<intptr_t>(entries->Objects(i))) == Category) {
+      if (LCategories->ItemIndex() != i) LCategories->SetItemIndex(i);
+      return;
+    }
+}
+
 TdxBarDesignMenu* TdxBarCustomizingForm::MakeCategoriesMenu() {
   const int category = SelectedCategory();
   const bool selected = category >= 0;

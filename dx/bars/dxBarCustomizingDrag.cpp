@@ -1,9 +1,12 @@
 #include "dx/bars/dxBarCustomizingDrag.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "dx/bars/dxBarBars.h"
 #include "dx/bars/dxBarCustomizingForm.h"
+#include "dx/bars/dxBarServices.h"
+#include "dx/bars/dxBarSubItemControl.h"
 #include "dx/bars/dxBarSubMenuControl.h"
 #include "dx/bars/dxBarSubMenuEditor.h"
 #include "dx/bars/dxBarItemLinks.h"
@@ -215,7 +218,24 @@ bool TdxBarItemLinkDrag::LayoutIsVertical(const TCustomdxBarControl* Window) con
   return Window->IsPopupWindow() || Window->IsVertical();
 }
 
+bool TdxBarItemLinkDrag::MoveOverCategories() {
+  TdxBarCustomizingForm* form = GetCustomizingForm();
+  if (!manager_->IsDesigning() || link_ || !form) return false;
+  POINT cursor;
+  GetCursorPos(&cursor);
+  int category = -1;
+  const bool overList = form->CategoryAt(cursor, category);
+  categoryDrop_ = category >= 0;
+  form->SelectCategoryEntry(categoryDrop_ ? category : item_->Category());
+  if (!overList) return false;
+  // Over the list nothing drops onto a bar.
+  ChangeTarget(nullptr, TdxBarDropTarget());
+  Screen->SetCursor(categoryDrop_ ? kDragCursor : kNoDropCursor);
+  return true;
+}
+
 void TdxBarItemLinkDrag::MouseMove() {
+  if (MoveOverCategories()) return;
   TCustomdxBarControl* window = WindowUnderCursor();
   TdxBarDropTarget target;
   if (window) {
@@ -250,6 +270,14 @@ void TdxBarItemLinkDrag::ChangeTarget(TCustomdxBarControl* Window, const TdxBarD
   target_ = Target;
   ShowMark(InsertChangesLayout(target_, link_, copy_));
   if (!controlChanged) return;
+  // Sub-menus open and close as the drag passes over their items, as under the mouse.
+  auto isSubItem = [](const TdxBarItemControl* Control) {
+    return dynamic_cast<const TdxBarSubItemControl*>(Control) != nullptr;
+  };
+  if (Window && (isSubItem(Target.Control) || isSubItem(Window->SelectedControl()))) {
+    Window->HotSelect(Target.Control);
+    return;
+  }
   manager_->SetSelectedItem(Target.Control);
   if (Target.Control && Window) Window->SetSelectedControl(Target.Control);
 }
@@ -261,6 +289,10 @@ void TdxBarItemLinkDrag::ShowMark(bool Show) {
 }
 
 void TdxBarItemLinkDrag::Drop() {
+  if (categoryDrop_) {
+    DropOnCategory();
+    return;
+  }
   if (!window_ || !IsBarControlAlive(window_)) {
     DropOutside();
     return;
@@ -272,6 +304,25 @@ void TdxBarItemLinkDrag::Drop() {
     return;
   }
   DropOnItself();
+}
+
+void TdxBarItemLinkDrag::DropOnCategory() {
+  TdxBarCustomizingForm* form = GetCustomizingForm();
+  const int category = form ? form->SelectedCategory() : -1;
+  if (category < 0 || category == item_->Category()) return;
+  int from = -1;
+  int last = -1;
+  for (int i = 0; i < manager_->ItemCount(); ++i) {
+    if (manager_->Items(i) == item_) from = i;
+    if (manager_->Items(i)->Category() == category) last = i;
+  }
+  if (from < 0) return;
+  // Just after the category's last item once the item is taken out of its place; at the end when
+  // the category has none.
+  const int count = manager_->ItemCount();
+  const int to = last < 0 ? count - 1 : std::min(last > from ? last : last + 1, count - 1);
+  manager_->MoveItem(from, to);
+  item_->SetCategory(category);
 }
 
 void TdxBarItemLinkDrag::DropOutside() {
@@ -327,6 +378,12 @@ void TdxBarItemLinkDrag::DropInto() {
     window_->SetSelectedControl(added->Control());
   }
   manager_->DesignerModified();
+  // A toolbar that took the drop ends the open menu; the new link has the keyboard selection there.
+  TCustomdxBarControl* active = ActiveBarControl();
+  if (active && active != window_ && !window_->IsPopupWindow()) {
+    active->Close();
+    if (added->Control()) window_->SelectItem(added->Control());
+  }
 }
 
 void TdxBarItemLinkDrag::DropOnItself() {

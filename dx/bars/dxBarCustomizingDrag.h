@@ -30,6 +30,8 @@ class TdxBarItemLinkDrag {
 
  private:
   void MouseMove();
+  // Design time, a command over the customizing form's category list; true when the move ends there.
+  bool MoveOverCategories();
   void ChangeTarget(TCustomdxBarControl* Window, const TdxBarDropTarget& Target);
   void ShowMark(bool Show);
   void Finish();
@@ -37,6 +39,7 @@ class TdxBarItemLinkDrag {
   void DropOutside();
   void DropInto();
   void DropOnItself();
+  void DropOnCategory();
   TCustomdxBarControl* WindowUnderCursor() const;
   bool LayoutIsVertical(const TCustomdxBarControl* Window) const;
 
@@ -48,6 +51,7 @@ class TdxBarItemLinkDrag {
   bool moved_ = false;
   bool dropped_ = false;
   bool markShown_ = false;
+  bool categoryDrop_ = false;
   TCustomdxBarControl* window_ = nullptr;
   TdxBarDropTarget target_;
   POINT release_{};

@@ -125,6 +125,12 @@ class TdxBarCustomizingForm : public TForm {
   void RefreshBars();
   void UpdateBarButtons();
   void RefreshCategories();
+  // A command dragged at design time over the category list: whether the screen point is over the
+  // list, and the category of the entry under it (-1 between or below the entries).
+  bool CategoryAt(POINT Screen, int& Category);
+  // The entry of the category selected in the list (its commands stay listed); none for -1.
+  void SelectCategoryEntry(int Category);
+  int SelectedCategory();
   void RefreshCommands();
   void RefreshOptions();
   void StyleChanged();
@@ -208,7 +214,6 @@ class TdxBarCustomizingForm : public TForm {
   };
   TDisplayOptions AddDisplayOptions(TPanel* Panel, int Top);
   TdxBar* SelectedBar();
-  int SelectedCategory();
   TdxBarItem* SelectedCommand();
   // Refills the categories and selects the entry at Index (clamped), with its commands.
   void FillCategories(int Index);

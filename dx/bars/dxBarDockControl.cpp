@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "dx/bars/dxBarBars.h"
+#include "dx/bars/dxBarQuickCustomizing.h"
+#include "dx/bars/dxBarServices.h"
 #include "dx/bars/dxBarToolbarControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/gdi/Controls.h"
@@ -390,12 +392,24 @@ void TdxDockControl::LayoutRows() {
 }
 
 void TdxDockControl::UpdateSize() {
-  int size = GetDockSize();
-  if (IsVertical()) {
-    if (Width() != size) SetWidth(size);
-  } else if (Height() != size) {
+  const int size = GetDockSize();
+  if (size == (IsVertical() ? Width() : Height())) return;
+  if (IsVertical())
+    SetWidth(size);
+  else
     SetHeight(size);
-  }
+  CloseMovedChain();
+}
+
+void TdxDockControl::CloseMovedChain() {
+  TCustomdxBarControl* active = ActiveBarControl();
+  if (!active) return;
+  TCustomdxBarControl* outermost = active;
+  while (outermost->ParentBarControl()) outermost = outermost->ParentBarControl();
+  // The quick-customizing window stays; so does a menu the mouse is working in (it holds the capture).
+  if (dynamic_cast<TdxBarQuickControl*>(outermost)) return;
+  if (active->HandleAllocated() && GetCapture() == active->Handle()) return;
+  active->Close();
 }
 
 void TdxDockControl::WMSize(TMessage& Message) {

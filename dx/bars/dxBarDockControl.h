@@ -63,6 +63,7 @@ class TdxDockControl : public TCustomControl {
   // Lays the rows out and takes their thickness.
   void UpdateDock();
   void LayoutRows();
+  // Takes the rows' thickness; a size change closes the open menus, whose places it moved.
   void UpdateSize();
   virtual void UpdateDockColor();
 
@@ -87,6 +88,8 @@ class TdxDockControl : public TCustomControl {
   // The bar's thickness across the row when it is Length long (frame included).
   int ThicknessFor(TdxBarControl* Control, int Length) const;
   void LayoutRow(TdxDockRow& Row, int RowStart);
+  // The active chain of bar windows closes, unless it is quick customizing's or the mouse works in it.
+  void CloseMovedChain();
   void WMEraseBkgnd(TMessage& Message);
   void WMLButtonDblClk(TMessage& Message);
   void WMNCCalcSize(TMessage& Message);

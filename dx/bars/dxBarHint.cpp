@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "dx/bars/dxBarControl.h"
+#include "dx/bars/dxBarItem.h"
 #include "dx/bars/dxBarManager.h"
+#include "platform/forms/ActnList.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Menus.h"
 #include "platform/gdi/Controls.h"
@@ -79,6 +81,13 @@ void ShowHintWindow(TdxBarManager* Manager) {
   GetCursorPos(&at);
   at.y += 20;
   String text = s.text.empty() ? GetShortHint(control->GetHint()) : s.text;
+  // The item's action has the last word on its hint.
+  TdxBarItem* item = s.text.empty() ? control->Item() : nullptr;
+  auto* action = item ? dynamic_cast<TCustomAction*>(item->Action()) : nullptr;
+  if (action && !action->DoHint(text)) {
+    UpdateBarHint(Manager, false);
+    return;
+  }
   bool allowed = !s.text.empty() || control->IsEnabled() || Manager->ShowHintForDisabledItems();
   if (text.empty() || !allowed) {
     UpdateBarHint(Manager, false);

@@ -1,33 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "cx/data/tests/ControllerFixture.h"
+#include "cx/data/tests/MasterDetailFixture.h"
 #include "cx/data/tests/TestHelpers.h"
 
 namespace {
-
-// A detail view clone: the link object of one master record, owning its detail controller.
-struct TDetailLink : public TObject {
-  explicit TDetailLink(int* AFreed) : Freed(AFreed) {}
-  ~TDetailLink() override { ++*Freed; }
-  std::unique_ptr<TTestController> Controller;
-  int* Freed;
-};
-
-class TMasterController : public TTestController {
- public:
-  using TTestController::TTestController;
-  ~TMasterController() override { BeforeDestruction(); }
-  TObject* CreateDetailLinkObject(TcxCustomDataRelation* ARelation, int ARecordIndex) override {
-    auto* link = new TDetailLink(&Freed);
-    link->Controller = cxCreateDataController<TTestController>(nullptr);
-    link->Controller->SetMasterRelation(ARelation, ARecordIndex);
-    return link;
-  }
-  TcxCustomDataController* GetDetailDataControllerByLinkObject(TObject* ALinkObject) override {
-    return ALinkObject ? static_cast<TDetailLink*>(ALinkObject)->Controller.get() : nullptr;
-  }
-  int Freed = 0;
-};
 
 TEST(cxDataDetail, ClonesFollowTheirMasterRecords) {
   auto master = cxCreateDataController<TMasterController>(nullptr);
@@ -93,3 +69,19 @@ TEST(cxDataDetail, LookupListsCannotBecomePatternsInARelation) {
 }
 
 }  // namespace
+
+// A pattern controller freed before its master (a caller's own order, not a view's) leaves the
+// relation without a detail controller rather than naming a freed one.
+TEST(cxDataDetail, APatternFreedBeforeItsMasterLeavesItsRelation) {
+  auto master = cxCreateDataController<TMasterController>(nullptr);
+  master->AddColumn("Name", TcxWideStringValueType::Class());
+  Fill(master.get(), {{Wide("a")}});
+  TTestItem level(7, u"Courses");
+  TcxCustomDataRelation* relation = master->GetRelations()->Add(&level);
+  auto pattern = cxCreateDataController<TTestController>(nullptr);
+  pattern->LinkToRelation(relation, true);
+  pattern.reset();
+  EXPECT_EQ(relation->DetailDataController, nullptr);
+  master->GetRelations()->Changed(relation);
+  master.reset();  // its relation goes with it and must not reach the freed pattern
+}

@@ -6,6 +6,7 @@
 #include "dx/bars/dxBarCheckableButton.h"
 #include "dx/bars/dxBarCombo.h"
 #include "dx/bars/dxBarCustomizingForm.h"
+#include "dx/bars/tests/dxBarCustomizingTestSupport.h"
 #include "dx/bars/dxBarCustomizingStrs.h"
 #include "dx/bars/dxBarDesignMenu.h"
 #include "dx/bars/dxBarGroup.h"
@@ -31,19 +32,13 @@ class DxBarCustomizingDesignTest : public DxBarUiTest {
     recent = new TdxBarSubItem(form);
     recent->SetCaption(u"Recent");
     recent->SetCategory(1);
-    manager->SetDesigning(true, false);
-    manager->SetCustomizing(true);
-    Pump();
-    customizing = GetCustomizingForm();
+    customizing = StartDesignTimeCustomizing(manager);
     ASSERT_NE(customizing, nullptr);
-    customizing->PageControl->SetActivePage(customizing->TabSheet2);
     Pump();
   }
   void TearDown() override {
     if (TdxBarDesignMenu* menu = OpenDesignMenu()) menu->CloseMenu();
-    manager->SetCustomizing(false);
-    Pump();
-    manager->SetDesigning(false, false);
+    EndDesignTimeCustomizing(manager);
     SetMessageBoxHook(nullptr);
     DxBarUiTest::TearDown();
   }

@@ -1,4 +1,4 @@
-// Driving the customizing form's name dialog with simulated input.
+// Driving the customizing form with simulated input: its name dialog, and design time with the form open.
 #pragma once
 
 #include "dx/bars/dxBarCustomizingForm.h"
@@ -18,4 +18,30 @@ inline void SimulateNewToolbar(TdxBarCustomizingForm* Form, const String& Name, 
   }
   SimulateKeyPress(VK_RETURN);
   if (Refused) SimulateKeyPress(VK_ESCAPE);
+}
+
+// Design time with the customizing form open on its commands page: the form (none when it did not
+// come). The end leaves customizing and design time again.
+inline TdxBarCustomizingForm* StartDesignTimeCustomizing(TdxBarManager* Manager) {
+  Manager->SetDesigning(true, false);
+  Manager->SetCustomizing(true);
+  Application->ProcessMessages();
+  TdxBarCustomizingForm* form = GetCustomizingForm();
+  if (!form) return nullptr;
+  form->PageControl->SetActivePage(form->TabSheet2);
+  Application->ProcessMessages();
+  return form;
+}
+inline void EndDesignTimeCustomizing(TdxBarManager* Manager) {
+  Manager->SetCustomizing(false);
+  Application->ProcessMessages();
+  Manager->SetDesigning(false, false);
+}
+
+// Lets a drag whose input comes from idle steps (the drag's loop goes idle between them) run to
+// its end, then takes the steps away.
+inline void RunIdleDrivenDrag(TdxBarManager* Manager) {
+  for (int i = 0; i < 12 && (i == 0 || Manager->Dragging()); ++i) Application->ProcessMessages();
+  Application->ProcessMessages();
+  Application->OnIdle = nullptr;
 }

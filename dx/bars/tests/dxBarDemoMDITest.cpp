@@ -2,28 +2,19 @@
 // maximized by its caption takes its menu into the form's main menu behind its icon, the icon's
 // menu switches to the next card and closes one, the caption buttons restore it; by mouse only.
 #include "dx/bars/dxBarSubMenuControl.h"
-#include "dx/bars/tests/dxBarDemoForm.h"
+#include "dx/bars/tests/dxBarDemoMDIUiTest.h"
 #include "dx/bars/tests/dxBarMDITestSupport.h"
-#include "dx/bars/tests/dxBarUiTestSupport.h"
 
 namespace {
 
 constexpr COLORREF kCardsIcon = RGB(255, 0, 0);
 constexpr COLORREF kCoursesIcon = RGB(0, 0, 255);
 
-class DxBarDemoMDITest : public DxBarUiTest {
+class DxBarDemoMDITest : public DxBarDemoMDIUiTest {
  protected:
   void SetUp() override {
-    DxBarUiTest::SetUp();
-    delete form;  // the fixture's form gives way to the demonstration form as the main form
-    form = nullptr;
-    ASSERT_EQ(Application->MainForm(), nullptr) << "a test left a main form behind";
-    demo = NewBarsDemoMainForm();
-    form = demo;
-    manager = demo->BarManager;
-    demo->Show();
-    SetForegroundWindow(demo->Handle());
-    Pump();
+    DxBarDemoMDIUiTest::SetUp();
+    if (HasFatalFailure()) return;
     cards = OpenCard(u"Cards", kCardsIcon, 0);
     courses = OpenCard(u"Courses", kCoursesIcon, 40);
   }
@@ -80,7 +71,6 @@ class DxBarDemoMDITest : public DxBarUiTest {
   }
   static bool CardMenuShown(TdxBarsDemoChildForm* Card) { return Card->BarManager->MainMenuBar()->Visible(); }
 
-  TdxBarsDemoForm* demo = nullptr;
   TdxBarsDemoChildForm* cards = nullptr;
   TdxBarsDemoChildForm* courses = nullptr;
   std::vector<TdxBarsDemoChildForm*> open;

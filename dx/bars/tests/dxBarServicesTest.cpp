@@ -3,6 +3,7 @@
 #include "dx/bars/dxBarItem.h"
 #include "dx/bars/dxBarServices.h"
 #include "platform/classes/ClassRegistry.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/win/Metrics.h"
 
 namespace {
@@ -112,6 +113,8 @@ TEST(DxBarServicesTest, TheRegistryOffersOnlyDialogClassesAndMatchesExactly) {
 }
 
 TEST(DxBarServicesTest, TheWorkAreaIsTheNearestMonitors) {
+  const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  TScopeExit restore([&] { SetWorkArea(screen); });  // later tests place windows on the whole screen
   RECT work{0, 0, 800, 570};
   SetWorkArea(work);
   EXPECT_EQ(GetWorkAreaAt(POINT{5000, 5000}), work);
