@@ -9,6 +9,7 @@
 #include "dx/bars/dxBarPopupMenu.h"
 #include "dx/bars/dxBarSubItem.h"
 #include "dx/bars/tests/dxBarFormText.h"
+#include "dx/bars/tests/dxBarUiTestSupport.h"
 #include "platform/classes/Published.h"
 
 namespace {
@@ -146,6 +147,31 @@ TEST(DxBarMenuPublishedTest, APopupMenuMovesToTheManagerItIsGiven) {
   own->Font()->SetSize(20);
   EXPECT_EQ(context->Font()->Size(), 14);
   EXPECT_FALSE(context->UseOwnFont());
+}
+
+// A shown menu closes before its links go to the other manager.
+using DxBarMenuPublishedUiTest = DxBarUiTest;
+TEST_F(DxBarMenuPublishedUiTest, AShownPopupMenuClosesWhenItMovesToAnotherManager) {
+  auto* popup = new TdxBarPopupMenu(form);
+  popup->SetNonModal(true);  // shown without its loop, so the test can look at it
+  auto* open = new TdxBarButton(form);
+  open->SetCaption(u"&Open");
+  popup->ItemLinks()->Add()->SetItem(open);
+  int closeUps = 0;
+  popup->OnCloseUp = [&closeUps](TObject*) { ++closeUps; };
+  popup->Popup(300, 200);
+  Pump();
+  ASSERT_NE(popup->MenuControl(), nullptr);
+  std::unique_ptr<TForm> other(new TForm(nullptr));
+  auto* otherManager = new TdxBarManager(other.get());
+  popup->SetBarManager(otherManager);
+  Pump();
+  EXPECT_EQ(popup->MenuControl(), nullptr);
+  EXPECT_FALSE(popup->IsOpen());
+  EXPECT_EQ(closeUps, 1);
+  EXPECT_EQ(popup->BarManager(), otherManager);
+  ASSERT_EQ(popup->ItemLinks()->Count(), 1);
+  EXPECT_EQ(popup->ItemLinks()->Items(0)->Item(), open);
 }
 
 // A manager freed before its popup menus frees them, as it frees its items.
