@@ -13,6 +13,7 @@ TRENVIK_PUBLISHED(TdxBarButton) {
   P.Property("DropDownEnabled", &TdxBarButton::DropDownEnabled, &TdxBarButton::SetDropDownEnabled).Default(true);
   P.Property("DropDownMenu", &TdxBarButton::DropDownMenu, &TdxBarButton::SetDropDownMenu);
   P.Property("GroupIndex", &TdxBarButton::GroupIndex, &TdxBarButton::SetGroupIndex).Default(0);
+  P.Property("Glyph", &TdxBarButton::Glyph, &TdxBarButton::SetGlyph);
   P.Property("Down", &TdxBarButton::Down, &TdxBarButton::SetDown).Default(false).Stored(&TdxBarButton::IsDownStored);
   P.Property("ImageIndex", &TdxBarButton::ImageIndex, &TdxBarButton::SetImageIndex)
       .Default(-1)

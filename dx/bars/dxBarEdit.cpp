@@ -15,6 +15,7 @@
 TRENVIK_PUBLISHED(TdxBarWindowItem) { P.Property("Text", &TdxBarWindowItem::Text, &TdxBarWindowItem::SetText); }
 
 TRENVIK_PUBLISHED(TdxBarEdit) {
+  P.Property("Glyph", &TdxBarEdit::Glyph, &TdxBarEdit::SetGlyph);
   P.Property("ImageIndex", &TdxBarEdit::ImageIndex, &TdxBarEdit::SetImageIndex).Default(-1);
   P.Property("MaxLength", &TdxBarEdit::MaxLength, &TdxBarEdit::SetMaxLength).Default(0);
   P.Property("ReadOnly", &TdxBarEdit::ReadOnly, &TdxBarEdit::SetReadOnly).Default(false);

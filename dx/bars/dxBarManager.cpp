@@ -172,6 +172,9 @@ TdxBarManager::~TdxBarManager() {
   for (TdxBarDockControl* dock : std::vector<TdxBarDockControl*>(dockControls_)) dock->SetBarManager(nullptr);
   // Groups belong to the form; they only forget this manager.
   for (TdxBarGroup* group : std::vector<TdxBarGroup*>(groups_)) group->ForgetManager();
+  // Popup menus are bound to this manager for their whole life; they free themselves out of the
+  // list, before the items their links show.
+  while (!popupMenus_.empty()) delete popupMenus_.back();
   // Items free themselves out of the list, last first.
   while (!items_.empty()) delete items_.back();
   UnregisterManager();

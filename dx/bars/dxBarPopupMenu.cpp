@@ -7,13 +7,16 @@
 #include "platform/win/Windows.h"
 
 TRENVIK_PUBLISHED(TdxBarPopupMenu) {
+  P.Property("BarManager", &TdxBarPopupMenu::BarManager, &TdxBarPopupMenu::SetBarManager);
   P.Property("BarSize", &TdxBarPopupMenu::BarSize, &TdxBarPopupMenu::SetBarSize).Default(0);
   P.Property("Font", &TdxBarPopupMenu::Font, &TdxBarPopupMenu::SetFont).Stored(&TdxBarPopupMenu::UseOwnFont);
   P.Property("ItemLinks", &TdxBarPopupMenu::ItemLinks, &TdxBarPopupMenu::SetItemLinks);
   P.Property("UseRecentItems", &TdxBarPopupMenu::UseRecentItems, &TdxBarPopupMenu::SetUseRecentItems)
       .Default(false);
   P.Property("UseOwnFont", &TdxBarPopupMenu::UseOwnFont, &TdxBarPopupMenu::SetUseOwnFont).Default(false);
+  P.Event("OnCloseUp", &TdxBarPopupMenu::OnCloseUp);
   P.Event("OnPaintBar", &TdxBarPopupMenu::OnPaintBar);
+  P.Event("OnPopup", &TdxBarPopupMenu::OnPopup);
 }
 
 namespace {
@@ -29,10 +32,31 @@ TdxBarManager* ManagerForMenu(TComponent* AOwner) {
 TdxBarPopupMenu::TdxBarPopupMenu(TComponent* AOwner) : TComponent(AOwner), manager_(ManagerForMenu(AOwner)) {
   itemLinks_ = std::make_unique<TdxBarItemLinks>(manager_, this);
   itemLinks_->SetUseRecentItems(false);
-  font_ = std::make_unique<TdxBarOwnFont>(manager_, [this] {
+  font_ = NewOwnFont();
+  manager_->AddPopupMenu(this);
+}
+
+std::unique_ptr<TdxBarOwnFont> TdxBarPopupMenu::NewOwnFont() const {
+  return std::make_unique<TdxBarOwnFont>(manager_, [this] {
     if (TdxBarSubMenuControl* menu = MenuControl()) menu->UpdateFont();
   });
+}
+
+void TdxBarPopupMenu::SetBarManager(TdxBarManager* Value) {
+  if (!Value || Value == manager_) return;
+  if (TdxBarSubMenuControl* menu = MenuControl()) menu->CloseMenu();
+  // A menu that cannot close now still shows these links.
+  if (MenuControl()) return;
+  manager_->RemovePopupMenu(this);
+  manager_ = Value;
   manager_->AddPopupMenu(this);
+  auto links = std::make_unique<TdxBarItemLinks>(manager_, this);
+  links->SetUseRecentItems(itemLinks_->UseRecentItems());
+  links->Assign(itemLinks_.get());
+  itemLinks_ = std::move(links);
+  auto font = NewOwnFont();
+  if (font_->UseOwnFont()) font->SetFont(font_->Font());
+  font_ = std::move(font);
 }
 
 TdxBarPopupMenu::~TdxBarPopupMenu() {

@@ -20,6 +20,9 @@ class TdxBarPopupMenu : public TComponent, public TdxBarMenuSideStrip {
   ~TdxBarPopupMenu() override;
 
   TdxBarManager* BarManager() const { return manager_; }
+  // Another manager: the menu's links and font follow it (a shown menu is closed first). None is
+  // refused: the menu is bound to a manager for its whole life.
+  void SetBarManager(TdxBarManager* Value);
   TdxBarItemLinks* ItemLinks() const { return itemLinks_.get(); }
   void SetItemLinks(TdxBarItemLinks* Value) { itemLinks_->Assign(Value); }
   bool UseRecentItems() const { return itemLinks_->UseRecentItems(); }
@@ -53,6 +56,8 @@ class TdxBarPopupMenu : public TComponent, public TdxBarMenuSideStrip {
   void Loaded() override;
 
  private:
+  std::unique_ptr<TdxBarOwnFont> NewOwnFont() const;
+
   TdxBarManager* manager_;
   std::unique_ptr<TdxBarItemLinks> itemLinks_;
   std::unique_ptr<TdxBarOwnFont> font_;

@@ -8,6 +8,7 @@
 #include "dx/bars/dxBarStrs.h"
 #include "dx/bars/dxBarSubItem.h"
 #include "platform/forms/Forms.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/StringTable.h"
 #include "platform/win/Windows.h"
 
@@ -191,17 +192,17 @@ void TdxBarQuickControl::WMNCCalcSize(TMessage& Message) {
 void TdxBarQuickControl::WMNCPaint(TMessage& Message) {
   Message.Result = 0;
   HDC dc = GetWindowDC(Handle());
+  TScopeExit release([&] { ReleaseDC(Handle(), dc); });
   RECT window;
   GetWindowRect(Handle(), &window);
   OffsetRect(&window, -window.left, -window.top);
   RECT client = window;
   InflateRect(&client, -GetSystemMetrics(SM_CXFRAME), -GetSystemMetrics(SM_CYFRAME));
   int saved = SaveDC(dc);
+  TScopeExit restore([dc, saved] { RestoreDC(dc, saved); });
   ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
   FillRect(dc, &window, GetBackgroundBrush());
   FrameRect(dc, &window, GetSysColorBrush(COLOR_BTNSHADOW));
-  RestoreDC(dc, saved);
-  ReleaseDC(Handle(), dc);
 }
 
 void TdxBarQuickControl::WMNCHitTest(TMessage& Message) {

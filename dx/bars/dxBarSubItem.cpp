@@ -8,8 +8,10 @@ TRENVIK_PUBLISHED(TCustomdxBarSubItem) {
   P.Property("BarSize", &TCustomdxBarSubItem::BarSize, &TCustomdxBarSubItem::SetBarSize).Default(0);
   P.Property("Detachable", &TCustomdxBarSubItem::Detachable, &TCustomdxBarSubItem::SetDetachable).Default(false);
   P.Property("DetachingBar", &TCustomdxBarSubItem::DetachingBar, &TCustomdxBarSubItem::SetDetachingBar).Default(-1);
+  P.Property("Glyph", &TCustomdxBarSubItem::Glyph, &TCustomdxBarSubItem::SetGlyph);
   P.Property("ImageIndex", &TCustomdxBarSubItem::ImageIndex, &TCustomdxBarSubItem::SetImageIndex).Default(-1);
   P.Property("ShowCaption", &TCustomdxBarSubItem::ShowCaption, &TCustomdxBarSubItem::SetShowCaption).Default(true);
+  P.Event("OnDetaching", &TCustomdxBarSubItem::OnDetaching);
   P.Event("OnPaintBar", &TCustomdxBarSubItem::OnPaintBar);
 }
 
@@ -17,6 +19,8 @@ TRENVIK_PUBLISHED(TdxBarSubItem) {
   P.Property("AllowCustomizing", &TdxBarSubItem::AllowCustomizing, &TdxBarSubItem::SetAllowCustomizing)
       .Default(true);
   P.Property("ItemLinks", &TdxBarSubItem::ItemLinks, &TdxBarSubItem::SetItemLinks);
+  P.Event("OnCloseUp", &TdxBarSubItem::OnCloseUp);
+  P.Event("OnPopup", &TdxBarSubItem::OnPopup);
 }
 
 TCustomdxBarSubItem::TCustomdxBarSubItem(TComponent* AOwner)

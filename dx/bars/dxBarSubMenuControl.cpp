@@ -9,6 +9,7 @@
 #include "platform/gdi/Controls.h"
 #include "platform/gdi/Draw.h"
 #include "platform/gdi/Objects.h"
+#include "platform/rtl/FirstFailure.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/win/Windows.h"
 
@@ -356,8 +357,11 @@ void TdxBarSubMenuControl::PaintMenu() {
   DrawDetachBar(dc);
   DrawExpandButton(dc);
   DrawScrollArrows(dc);
+  // An entry failing to paint keeps none after it from being drawn; its failure is reported after.
+  TFirstFailure failures;
   for (TdxBarItemLink* link : ItemLinks()->VisibleItems())
-    if (link->Control()) DrawItemControl(link->Control());
+    if (TdxBarItemControl* control = link->Control()) failures.Run([this, control] { DrawItemControl(control); });
+  failures.Rethrow();
 }
 
 void TdxBarSubMenuControl::WMGetDlgCode(TMessage& Message) { Message.Result = 7; }

@@ -11,6 +11,7 @@
 #include "platform/gdi/Objects.h"
 #include "platform/gdi/Region.h"
 #include "platform/gdi/Text.h"
+#include "platform/rtl/FirstFailure.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/win/NonClientMetrics.h"
 #include "platform/win/Windows.h"
@@ -328,10 +329,13 @@ void TdxBarControl::DrawItemControl(TdxBarItemControl* Control) {
   inherited::DrawItemControl(Control);
   RECT r = Control->ItemLink()->ItemRect();
   HDC dc = Canvas()->Handle();
-  int saved = SaveDC(dc);
-  IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
-  Control->Paint(r, PaintKind());
-  RestoreDC(dc, saved);
+  {
+    // Unclipped again even when the control fails: the rest of the bar is painted after it.
+    int saved = SaveDC(dc);
+    TScopeExit restore([dc, saved] { RestoreDC(dc, saved); });
+    IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
+    Control->Paint(r, PaintKind());
+  }
   DrawCustomizingFrame(Control);
 }
 
@@ -445,22 +449,28 @@ void TdxBarControl::Paint() {
   RECT client = ClientRect();
   HRGN rest = CreateRectRgnIndirect(&client);
   TScopeExit freeRegion([rest] { DeleteObject(rest); });
+  // A link failing to paint keeps neither the links after it nor the bar's own parts from being
+  // drawn: its place takes the background, and its failure is reported once the bar is complete.
+  TFirstFailure failures;
   for (TdxBarItemLink* link : ItemLinks()->VisibleItems()) {
     TdxBarItemControl* control = link->Control();
     const RECT& r = link->ItemRect();
     if (!control || IsRectEmpty(&r)) continue;
-    DrawItemControl(control);
+    if (!failures.Run([this, control] { DrawItemControl(control); })) continue;
     HRGN item = CreateRectRgnIndirect(&r);
     CombineRgn(rest, rest, item, RGN_DIFF);
     DeleteObject(item);
   }
-  int saved = SaveDC(dc);
-  ExtSelectClipRgn(dc, rest, RGN_AND);
-  FillRect(dc, &client, GetBackgroundBrush());
-  RestoreDC(dc, saved);
+  {
+    int saved = SaveDC(dc);
+    TScopeExit restore([dc, saved] { RestoreDC(dc, saved); });
+    ExtSelectClipRgn(dc, rest, RGN_AND);
+    FillRect(dc, &client, GetBackgroundBrush());
+  }
   DrawSeparators();
   DrawMark();
   DrawMDIButtons();
+  failures.Rethrow();
 }
 
 // --- Frame ---
@@ -566,6 +576,7 @@ void TdxBarControl::NCPaintFloating() {
   OffsetRect(&client, origin.x - window.left, origin.y - window.top);
   // Everything outside the client area: frame, caption, and the ring around the client.
   int saved = SaveDC(dc);
+  TScopeExit restore([dc, saved] { RestoreDC(dc, saved); });
   ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
   FillRect(dc, &r, GetBackgroundBrush());
   if (IsFlat()) {
@@ -620,7 +631,6 @@ void TdxBarControl::NCPaintFloating() {
   DrawText(dc, title.c_str(), static_cast<int>(title.size()), &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
   SelectObject(dc, oldFont);
   DeleteObject(font);
-  RestoreDC(dc, saved);
 }
 
 void TdxBarControl::WMNCPaint(TMessage& Message) {

@@ -12,9 +12,11 @@ inline String BarsFormText(TComponent* Root) {
   return ObjectBinaryToText(&binary);
 }
 
-// A new form read from the text, freed by the caller.
-inline TForm* ReadBarsForm(const String& Text) {
-  auto* form = new TForm(nullptr);
+// A new form read from the text, freed by the caller; the handlers the text names are the form
+// class's.
+template <class TFormClass = TForm>
+TFormClass* ReadBarsForm(const String& Text) {
+  auto* form = new TFormClass(nullptr);
   TMemoryStream binary;
   ObjectTextToBinary(Text, &binary);
   binary.SetPosition(0);
