@@ -238,8 +238,12 @@ bool TcxGridColumnHeaderViewInfo::MouseDown(TcxCustomGridHitTest* AHitTest, TMou
   return result;
 }
 
+// The column a press went down on stays pressed until the release, whatever the cell's own state.
 bool TcxGridColumnHeaderViewInfo::IsPressed() {
-  return CanPress() && State() == gcsPressed;
+  if (!CanPress()) return false;
+  if (State() == gcsPressed) return true;
+  auto* controller = dynamic_cast<TcxGridTableController*>(GridView()->Controller());
+  return controller && controller->PressedColumn() == column_;
 }
 
 TcxGridColumnHeaderSortingMarkViewInfo* TcxGridColumnHeaderViewInfo::SortingMark() const {

@@ -3,12 +3,20 @@
 // without columns drawing each row as one empty cells area.
 #include <gtest/gtest.h>
 
+#include "cx/foundation/cxLookAndFeelPainters.h"
+#include "cx/grid/cxGridMasterRowViewInfo.h"
+#include "cx/grid/cxGridTableHeaderViewInfo.h"
+#include "cx/grid/cxGridTableController.h"
 #include "cx/grid/cxGridTableRowViewInfo.h"
+#include "cx/grid/cxGridTableRows.h"
 #include "cx/grid/cxGridTableViewInfo.h"
 #include "cx/grid/cxGridTableViewPartStyles.h"
 #include "cx/grid/cxStyles.h"
 #include "cx/grid/tests/cxGridDBTestUtil.h"
 #include "platform/display/testing/CheckedScreens.h"
+#include "platform/forms/StdCtrls.h"
+
+#include <vector>
 
 namespace {
 
@@ -34,6 +42,9 @@ class CxGridFocusAndIndentPaintTest : public CxGridDBTableViewTest {
     return static_cast<TcxCustomGridRowViewInfo*>(Layout()->RowsViewInfo()->Items(AIndex));
   }
   TcxGridDataRowViewInfo* DataRow(int AIndex) { return static_cast<TcxGridDataRowViewInfo*>(Row(AIndex)); }
+  TcxCustomGridRecord* Records(int AIndex) {
+    return static_cast<TcxCustomGridTableViewData*>(view_->ViewData())->Records(AIndex);
+  }
   TColor At(int X, int Y) { return ScreenPixel(view_->Site(), X, Y); }
   // How often neighbouring pixels of screen row Y differ between X0 and X1: 0 on a plain edge,
   // about every pixel on a dotted focus rectangle.
@@ -148,4 +159,116 @@ TEST_F(CxGridFocusAndIndentPaintTest, AViewWithoutColumnsDrawsEachRowAsOneEmptyC
   EXPECT_EQ(At(area.right - 1, middle), clRed) << "its right border";
   EXPECT_EQ(At(area.left + 5, area.bottom - 1), clRed) << "its bottom border";
   EXPECT_TRUE(KeepCheckedScreen());
+}
+
+TEST_F(CxGridFocusAndIndentPaintTest, AnUnfocusedGridFramesTheFocusedRowByInversionUnlessHidden) {
+  ShowColoured();
+  auto* other = Add<TButton>(form_, 300, 250, 60, 20);
+  view_->DataController()->ChangeFocusedRowIndex(1);
+  Pump();
+  other->SetFocus();
+  Pump();
+  ASSERT_FALSE(view_->Site()->Focused());
+
+  const RECT area = Row(1)->GetCellsAreaBounds();
+  const RECT surname = DataRow(1)->Cells(1)->ContentBounds();
+  const int x0 = surname.left + 2, x1 = surname.right - 2;
+  const TColor inside = At(x0, area.top + 3);
+  EXPECT_EQ(At(x0, area.top), inside) << "hidden by default";
+
+  view_->OptionsSelection()->SetHideFocusRect(false);
+  Pump();
+  EXPECT_EQ(At(x0, area.top), static_cast<TColor>(~inside & 0xFFFFFF)) << "the edge is inverted";
+  EXPECT_EQ(Changes(area.top, x0, x1), 0) << "a plain inverted line, not the dotted rectangle";
+  EXPECT_EQ(At(area.left, (area.top + area.bottom) / 2), static_cast<TColor>(~At(area.left + 3, area.top + 3) & 0xFFFFFF))
+      << "the left edge too";
+  EXPECT_TRUE(KeepCheckedScreen());
+}
+
+TEST_F(CxGridFocusAndIndentPaintTest, AnExpandedDetailKeepsItsLeftEdgeWhileTheMasterScrolls) {
+  AddEducationDetail();
+  ShowColoured();
+  view_->OptionsView()->SetScrollBars(ssHorizontal);
+  Column(u"SURNAME")->SetWidth(300);
+  Records(0)->SetExpanded(true);
+  Pump();
+  auto* master = dynamic_cast<TcxGridMasterDataRowViewInfo*>(Row(0));
+  ASSERT_NE(master, nullptr);
+  ASSERT_TRUE(master->DetailsSiteVisible());
+  TcxCustomGridView* detail = static_cast<TcxGridMasterDataRow*>(Records(0))->ActiveDetailGridView();
+  ASSERT_NE(detail, nullptr);
+  auto detailScreenLeft = [&] { return detail->Site()->ClientToScreen(POINT{0, 0}).x; };
+  const int detailLeft = detailScreenLeft();
+  const int buttonRight = master->ExpandButtonCell()->Bounds.right;
+  const int rowLeft = master->Bounds.left;
+  EXPECT_EQ(master->DetailsSite()->Bounds.left, buttonRight) << "the details stand right of the button strip";
+
+  view_->Controller()->SetLeftPos(40);
+  Pump();
+  ASSERT_EQ(view_->Controller()->LeftPos(), 40);
+  master = dynamic_cast<TcxGridMasterDataRowViewInfo*>(Row(0));
+  EXPECT_EQ(master->Bounds.left, rowLeft - 40) << "the row scrolls";
+  EXPECT_EQ(master->ExpandButtonCell()->Bounds.right, buttonRight) << "the button strip's right edge stays";
+  EXPECT_EQ(master->DetailsSite()->Bounds.left, buttonRight);
+  EXPECT_EQ(detailScreenLeft(), detailLeft) << "and so does the detail";
+  EXPECT_TRUE(KeepCheckedScreen());
+}
+
+TEST_F(CxGridFocusAndIndentPaintTest, AChangedStyleOrControlFontReachesAShownViewByItself) {
+  ShowColoured();
+  const RECT cell = DataRow(2)->Cells(1)->Bounds;
+  const int x = cell.right - 5, y = (cell.top + cell.bottom) / 2;
+  ASSERT_EQ(At(x, y), clWhite);
+  view_->Styles()->Content()->SetColor(clYellow);
+  Pump();
+  EXPECT_EQ(At(x, y), clYellow) << "the style's change repainted the rows";
+
+  // A style that sets only the text colour leaves the background to the defaults.
+  view_->Styles()->Content()->SetColor(clDefault);
+  view_->Styles()->Content()->SetTextColor(clBlue);
+  Pump();
+  EXPECT_NE(At(x, y), clYellow);
+  EXPECT_EQ(At(x, y), ColorToRGB(view_->LookAndFeelPainter()->GetDefaultContentColor()));
+
+  // The rows follow the control's font, which no style overrides.
+  const int height = Layout()->RowsViewInfo()->DataRowHeight();
+  grid_->Font()->SetHeight(-24);
+  Pump();
+  EXPECT_EQ(Layout()->RowsViewInfo()->DataRowHeight(), height + 8);
+  EXPECT_TRUE(KeepCheckedScreen());
+}
+
+TEST_F(CxGridFocusAndIndentPaintTest, AHeaderPaintedAsAnImageLooksNormalEvenWhilePressed) {
+  ShowColoured();
+  auto header = [&] { return Layout()->HeaderViewInfo()->Items(1); };
+  const RECT r = header()->Bounds;
+  auto onScreen = [&] {
+    std::vector<TColor> pixels;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) pixels.push_back(At(x, y));
+    return pixels;
+  };
+  // As the header is painted for a drag image: on a canvas of its own.
+  auto asImage = [&] {
+    TBitmap bitmap;
+    bitmap.SetSize(r.right - r.left, r.bottom - r.top);
+    TcxCanvas canvas(bitmap.Canvas());
+    SetWindowOrgEx(canvas.Handle(), r.left, r.top, nullptr);
+    header()->CreatePainter(&canvas)->Paint();
+    SetWindowOrgEx(canvas.Handle(), 0, 0, nullptr);
+    std::vector<TColor> pixels;
+    for (int y = 0; y < r.bottom - r.top; ++y)
+      for (int x = 0; x < r.right - r.left; ++x) pixels.push_back(bitmap.Canvas()->Pixels(x, y));
+    return pixels;
+  };
+  const std::vector<TColor> normalScreen = onScreen(), normalImage = asImage();
+  EXPECT_EQ(normalImage, normalScreen);
+
+  Down(view_->Site(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  ASSERT_EQ(view_->Controller()->PressedColumn(), Column(u"SURNAME"));
+  EXPECT_TRUE(header()->IsPressed());
+  EXPECT_NE(onScreen(), normalScreen) << "the view shows the header pressed";
+  EXPECT_TRUE(KeepCheckedScreen("pressed"));
+  EXPECT_EQ(asImage(), normalImage) << "the image shows it as it looks unpressed";
+  Up(view_->Site(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
