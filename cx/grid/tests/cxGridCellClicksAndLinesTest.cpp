@@ -22,6 +22,21 @@ class CxGridCellClicksAndLinesTest : public CxGridDBTableViewTest {
     const RECT r = DataRow(ARow)->Cells(ACell)->Bounds;
     return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
   }
+  // The width of the last run of dark pixels in the middle line of a cell's text, for a cell
+  // AWidth wide.
+  int LastInkRun(int AWidth) {
+    Column(u"SURNAME")->SetWidth(AWidth);
+    Pump();
+    const RECT r = DataRow(0)->Cells(1)->ContentBounds();
+    const int y = (r.top + r.bottom) / 2;
+    int run = 0, last = 0;
+    for (int x = r.left; x < r.right; ++x) {
+      const bool ink = ScreenPixel(view_->Site(), x, y) == clBlack;
+      run = ink ? run + 1 : 0;
+      if (ink) last = run;
+    }
+    return last;
+  }
   bool Editing() { return view_->Controller()->EditingController()->IsEditing(); }
 };
 
@@ -128,4 +143,23 @@ TEST_F(CxGridCellClicksAndLinesTest, AnAutoHeightCellGrowsByItsLinesUpToTheMaxim
   ASSERT_EQ(StringToUtf8(Records()->Records(1)->DisplayTexts(Column(u"SURNAME")->Index())), "Bbbb Cccc Dddd");
   EXPECT_EQ(Rows()->Items(2)->Bounds.top - Rows()->Items(1)->Bounds.top, oneLine + 2 * lineHeight)
       << "Belov's new surname takes three lines";
+}
+
+TEST_F(CxGridCellClicksAndLinesTest, WithEndEllipsisACutTextEndsInWholeGlyphs) {
+  connection_->DbConnection().ExecuteScript(u"UPDATE PEOPLE SET SURNAME = 'Aaaaaaaaaaaaaaaaaaaa' WHERE ID = 1;");
+  people_->Close();
+  people_->Open();
+  ShowPlainRows(40, 60, 80, 300, 200);
+  view_->DataController()->ChangeFocusedRowIndex(1);
+  Pump();
+  // The test font inks every glyph as a box narrower than its cell: a glyph cut at the cell's edge
+  // leaves a narrower last box for some cell widths; an ellipsis never cuts one.
+  const int glyphBox = LastInkRun(200);
+  ASSERT_GT(glyphBox, 2);
+  bool cut = false;
+  for (int width = 56; width < 64; ++width) cut |= LastInkRun(width) < glyphBox;
+  EXPECT_TRUE(cut) << "without the option the text is cut at the edge";
+
+  view_->OptionsView()->SetCellEndEllipsis(true);
+  for (int width = 56; width < 64; ++width) EXPECT_EQ(LastInkRun(width), glyphBox) << "width " << width;
 }

@@ -239,3 +239,29 @@ TEST_F(CxGridRowsAreaLayoutTest, ACollapsedGroupShowsItsFooterOnlyWhenFootersAre
   EXPECT_EQ(RowHeight(0), collapsed);
   EXPECT_TRUE(zotov->HasFooter(1)) << "with always-visible footers the data row's level counts one down";
 }
+
+TEST_F(CxGridRowsAreaLayoutTest, TheNewItemRowsCellsSpanTheGroupIndentThatDataRowsLeaveOut) {
+  ShowPlainRows(40, 120, 80, 300, 300);
+  Column(u"CITY")->SetGroupIndex(0);
+  view_->OptionsView()->SetNewItemRow(true);
+  view_->OptionsView()->SetNewItemRowSeparatorWidth(5);
+  Records()->Expand(true);
+  Pump();
+  TcxGridNewItemRowViewInfo* newRow = Rows()->NewItemRow();
+  ASSERT_NE(newRow, nullptr);
+  auto* zotov = static_cast<TcxGridDataRowViewInfo*>(Rows()->Items(1));
+  ASSERT_EQ(zotov->Level(), 1);
+  const int indent = Layout()->LevelIndent();
+  // ID is the first visible column: its header cell starts at the rows' left, with the group indent.
+  EXPECT_EQ(newRow->Cells(0)->Bounds.left, Rows()->Bounds.left);
+  EXPECT_EQ(zotov->Cells(0)->Bounds.left, Rows()->Bounds.left + indent);
+  EXPECT_EQ(newRow->Cells(0)->Bounds.right, zotov->Cells(0)->Bounds.right);
+  EXPECT_EQ(newRow->Cells(1)->Bounds.left, zotov->Cells(1)->Bounds.left);
+
+  EXPECT_EQ(newRow->Bounds.bottom - newRow->Bounds.top, Rows()->DataRowHeight() + 5);
+  EXPECT_EQ(Rows()->ContentBounds.top, newRow->Bounds.bottom) << "the rows start under the new-item row";
+  const RECT band = newRow->GetNewItemRowSeparatorBounds();
+  EXPECT_EQ(band.bottom, newRow->Bounds.bottom);
+  EXPECT_EQ(band.bottom - band.top, 5);
+  EXPECT_EQ(newRow->GetCellsAreaBounds().bottom, band.top - 1) << "the cells end above their bottom grid line";
+}
