@@ -5,7 +5,9 @@
 #include "cx/grid/cxGridEditingController.h"
 #include "cx/grid/cxGridRows.h"
 #include "cx/grid/cxGridTableController.h"
+#include "cx/editors/cxTextEdit.h"
 #include "cx/grid/tests/cxGridDBTestUtil.h"
+#include "platform/forms/Clipboard.h"
 
 namespace {
 
@@ -86,4 +88,31 @@ TEST_F(CxGridRecordObjectsTest, TheNumpadKeysThatExpandAMasterRowDoNotTypeIntoIt
   // Any other character typed on the row opens the focused cell's editor with it.
   Key('A');
   EXPECT_TRUE(editing());
+}
+
+TEST_F(CxGridRecordObjectsTest, CtrlVAndCtrlXOnAFocusedCellOpenItsEditorAndPasteOrCut) {
+  ShowLaidOut(400, 300);
+  view_->Site()->SetFocus();
+  view_->DataController()->ChangeFocusedRowIndex(1);
+  Column(u"CITY")->SetFocused(true);
+  Pump();
+  Clipboard()->SetAsText(u"Perm");
+  Key('V', 2);
+  TcxGridEditingController* editing = view_->Controller()->EditingController();
+  ASSERT_TRUE(editing->IsEditing());
+  auto* edit = dynamic_cast<TcxCustomTextEdit*>(editing->Edit());
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(StringToUtf8(edit->Text()), "Perm") << "the pasted text replaces the selected value";
+
+  // Ctrl+X on another cell cuts its value into the editor's clipboard.
+  editing->HideEditor(false);
+  Column(u"SURNAME")->SetFocused(true);
+  Pump();
+  ASSERT_FALSE(editing->IsEditing());
+  Key('X', 2);
+  ASSERT_TRUE(editing->IsEditing());
+  edit = dynamic_cast<TcxCustomTextEdit*>(editing->Edit());
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(StringToUtf8(edit->Text()), "");
+  EXPECT_EQ(StringToUtf8(Clipboard()->AsText()), "Belov");
 }
