@@ -16,8 +16,12 @@ class CxGridCellClicksAndLinesTest : public CxGridDBTableViewTest {
  protected:
   TcxGridTableViewInfo* Layout() { return static_cast<TcxGridTableViewInfo*>(view_->ViewInfo()); }
   TcxGridRowsViewInfo* Rows() { return Layout()->RowsViewInfo(); }
-  TcxGridDataRowViewInfo* DataRow(int AIndex) { return static_cast<TcxGridDataRowViewInfo*>(Rows()->Items(AIndex)); }
-  TcxCustomGridTableViewData* Records() { return static_cast<TcxCustomGridTableViewData*>(view_->ViewData()); }
+  TcxGridDataRowViewInfo* DataRow(int AIndex) {
+    return static_cast<TcxGridDataRowViewInfo*>(Rows()->Items(AIndex));
+  }
+  TcxCustomGridTableViewData* Records() {
+    return static_cast<TcxCustomGridTableViewData*>(view_->ViewData());
+  }
   POINT CellMiddle(int ARow, int ACell) {
     const RECT r = DataRow(ARow)->Cells(ACell)->Bounds;
     return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
@@ -114,7 +118,8 @@ TEST_F(CxGridCellClicksAndLinesTest, AClickOnAGroupRowsButtonTogglesItWithoutFoc
 }
 
 TEST_F(CxGridCellClicksAndLinesTest, AnAutoHeightCellGrowsByItsLinesUpToTheMaximumLineCount) {
-  connection_->DbConnection().ExecuteScript(u"UPDATE PEOPLE SET SURNAME = 'Aaaa Bbbb Cccc Dddd Eeee' WHERE ID = 1;");
+  connection_->DbConnection().ExecuteScript(
+      u"UPDATE PEOPLE SET SURNAME = 'Aaaa Bbbb Cccc Dddd Eeee' WHERE ID = 1;");
   people_->Close();
   people_->Open();
   // The surname cell holds about six characters of the 8-pixel-wide test font per line.
@@ -127,7 +132,8 @@ TEST_F(CxGridCellClicksAndLinesTest, AnAutoHeightCellGrowsByItsLinesUpToTheMaxim
   Pump();
   const int unlimited = Rows()->Items(1)->Bounds.top - Rows()->Items(0)->Bounds.top;
   EXPECT_EQ(unlimited, oneLine + 4 * lineHeight) << "five words, five lines";
-  EXPECT_EQ(Rows()->Items(2)->Bounds.top - Rows()->Items(1)->Bounds.top, oneLine) << "a short text keeps one line";
+  EXPECT_EQ(Rows()->Items(2)->Bounds.top - Rows()->Items(1)->Bounds.top, oneLine)
+      << "a short text keeps one line";
 
   view_->OptionsView()->SetCellTextMaxLineCount(2);
   Pump();
@@ -146,7 +152,8 @@ TEST_F(CxGridCellClicksAndLinesTest, AnAutoHeightCellGrowsByItsLinesUpToTheMaxim
 }
 
 TEST_F(CxGridCellClicksAndLinesTest, WithEndEllipsisACutTextEndsInWholeGlyphs) {
-  connection_->DbConnection().ExecuteScript(u"UPDATE PEOPLE SET SURNAME = 'Aaaaaaaaaaaaaaaaaaaa' WHERE ID = 1;");
+  connection_->DbConnection().ExecuteScript(
+      u"UPDATE PEOPLE SET SURNAME = 'Aaaaaaaaaaaaaaaaaaaa' WHERE ID = 1;");
   people_->Close();
   people_->Open();
   ShowPlainRows(40, 60, 80, 300, 200);

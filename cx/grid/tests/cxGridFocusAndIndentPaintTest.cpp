@@ -3,10 +3,12 @@
 // without columns drawing each row as one empty cells area.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "cx/foundation/cxLookAndFeelPainters.h"
 #include "cx/grid/cxGridMasterRowViewInfo.h"
-#include "cx/grid/cxGridTableHeaderViewInfo.h"
 #include "cx/grid/cxGridTableController.h"
+#include "cx/grid/cxGridTableHeaderViewInfo.h"
 #include "cx/grid/cxGridTableRowViewInfo.h"
 #include "cx/grid/cxGridTableRows.h"
 #include "cx/grid/cxGridTableViewInfo.h"
@@ -15,8 +17,6 @@
 #include "cx/grid/tests/cxGridDBTestUtil.h"
 #include "platform/display/testing/CheckedScreens.h"
 #include "platform/forms/StdCtrls.h"
-
-#include <vector>
 
 namespace {
 
@@ -73,7 +73,9 @@ TEST_F(CxGridFocusAndIndentPaintTest, TheFocusRectangleFramesTheRowOrTheFocusedC
   EXPECT_GT(Changes(area.top, idCell.left + 2, idCell.right - 2), 10) << "over the ID cell";
   EXPECT_GT(Changes(area.top, surnameCell.left + 2, surnameCell.right - 2), 30) << "over the surname cell";
   const int nextTop = Row(2)->GetCellsAreaBounds().top;
-  EXPECT_EQ(Changes(nextTop, idCell.left + 2, idCell.right - 2) + Changes(nextTop, surnameCell.left + 2, surnameCell.right - 2), 0)
+  EXPECT_EQ(Changes(nextTop, idCell.left + 2, idCell.right - 2) +
+                Changes(nextTop, surnameCell.left + 2, surnameCell.right - 2),
+            0)
       << "an unfocused row has no frame";
   EXPECT_TRUE(KeepCheckedScreen("whole row"));
 
@@ -99,7 +101,8 @@ TEST_F(CxGridFocusAndIndentPaintTest, TheFocusRectangleFramesTheRowOrTheFocusedC
   Pump();
   ASSERT_TRUE(view_->Site()->Focused());
   const RECT closed = DataRow(1)->Cells(1)->ContentBounds();
-  EXPECT_GT(Changes(closed.top, closed.left + 2, closed.right - 2), 30) << "the frame is back once the editor closed";
+  EXPECT_GT(Changes(closed.top, closed.left + 2, closed.right - 2), 30)
+      << "the frame is back once the editor closed";
 }
 
 TEST_F(CxGridFocusAndIndentPaintTest, LevelIndentsAndAnExpandedGroupsButtonPieceTakeTheGroupColour) {
@@ -180,7 +183,8 @@ TEST_F(CxGridFocusAndIndentPaintTest, AnUnfocusedGridFramesTheFocusedRowByInvers
   Pump();
   EXPECT_EQ(At(x0, area.top), static_cast<TColor>(~inside & 0xFFFFFF)) << "the edge is inverted";
   EXPECT_EQ(Changes(area.top, x0, x1), 0) << "a plain inverted line, not the dotted rectangle";
-  EXPECT_EQ(At(area.left, (area.top + area.bottom) / 2), static_cast<TColor>(~At(area.left + 3, area.top + 3) & 0xFFFFFF))
+  EXPECT_EQ(At(area.left, (area.top + area.bottom) / 2),
+            static_cast<TColor>(~At(area.left + 3, area.top + 3) & 0xFFFFFF))
       << "the left edge too";
   EXPECT_TRUE(KeepCheckedScreen());
 }

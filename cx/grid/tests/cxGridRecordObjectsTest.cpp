@@ -2,10 +2,10 @@
 // are rebuilt, and the text a group row shows.
 #include <gtest/gtest.h>
 
+#include "cx/editors/cxTextEdit.h"
 #include "cx/grid/cxGridEditingController.h"
 #include "cx/grid/cxGridRows.h"
 #include "cx/grid/cxGridTableController.h"
-#include "cx/editors/cxTextEdit.h"
 #include "cx/grid/tests/cxGridDBTestUtil.h"
 #include "platform/forms/Clipboard.h"
 
@@ -13,7 +13,9 @@ namespace {
 
 class CxGridRecordObjectsTest : public CxGridDBTableViewTest {
  protected:
-  TcxCustomGridTableViewData* Records() { return static_cast<TcxCustomGridTableViewData*>(view_->ViewData()); }
+  TcxCustomGridTableViewData* Records() {
+    return static_cast<TcxCustomGridTableViewData*>(view_->ViewData());
+  }
 };
 
 }  // namespace

@@ -19,8 +19,9 @@ class CxGridRowsAreaLayoutTest : public CxGridDBTableViewTest {
   void AddPeople() {
     people_->Close();
     for (int id = 6; id <= 20; ++id)
-      connection_->DbConnection().ExecuteScript(Utf8ToString("INSERT INTO PEOPLE VALUES (" + std::to_string(id) +
-                                                             ", 'Person" + std::to_string(id) + "', 'Kazan');"));
+      connection_->DbConnection().ExecuteScript(Utf8ToString("INSERT INTO PEOPLE VALUES (" +
+                                                             std::to_string(id) + ", 'Person" +
+                                                             std::to_string(id) + "', 'Kazan');"));
     people_->Open();
   }
   TcxGridTableViewInfo* Layout() { return static_cast<TcxGridTableViewInfo*>(view_->ViewInfo()); }
@@ -32,7 +33,9 @@ class CxGridRowsAreaLayoutTest : public CxGridDBTableViewTest {
     Pump();
     ASSERT_EQ(ContentHeight(), AHeight);
   }
-  TcxCustomGridTableViewData* Records() { return static_cast<TcxCustomGridTableViewData*>(view_->ViewData()); }
+  TcxCustomGridTableViewData* Records() {
+    return static_cast<TcxCustomGridTableViewData*>(view_->ViewData());
+  }
   int RowTop(int AIndex) { return Rows()->Items(AIndex)->Bounds.top; }
   int RowHeight(int AIndex) { return RowTop(AIndex + 1) - RowTop(AIndex); }
 };
@@ -51,8 +54,8 @@ TEST_F(CxGridRowsAreaLayoutTest, WholeRowsCountAsVisibleAndAPartlyShownOneOnlyAs
     int visible;
     int laidOut;
   };
-  for (const Case& c : {Case{"ten and a half rows", 10 * h + h / 2, 10, 11}, Case{"exactly ten rows", 10 * h, 10, 10},
-                        Case{"less than one row", h / 2, 1, 1}}) {
+  for (const Case& c : {Case{"ten and a half rows", 10 * h + h / 2, 10, 11},
+                        Case{"exactly ten rows", 10 * h, 10, 10}, Case{"less than one row", h / 2, 1, 1}}) {
     SCOPED_TRACE(c.name);
     SetRowsAreaHeight(c.areaHeight);
     EXPECT_EQ(Rows()->VisibleCount(), c.visible);
@@ -98,7 +101,8 @@ TEST_F(CxGridRowsAreaLayoutTest, HorizontalGridLinesAndSeparatorsMakeRowsTaller)
   }
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(dataHeight[i], dataHeight[2] + cases[i].extra) << "lines " << static_cast<int>(cases[i].lines);
-    EXPECT_EQ(groupHeight[i], groupHeight[2] + cases[i].extra) << "lines " << static_cast<int>(cases[i].lines);
+    EXPECT_EQ(groupHeight[i], groupHeight[2] + cases[i].extra)
+        << "lines " << static_cast<int>(cases[i].lines);
   }
 
   // A separator band adds its width to every row; the last row of a group runs it under the
@@ -204,8 +208,9 @@ TEST_F(CxGridRowsAreaLayoutTest, ADropDownListAsksForWholeRowsBetweenOneAndItsRe
 
   view_->OptionsView()->SetFooter(true);
   Pump();
-  EXPECT_EQ(Layout()->GetNonRecordsAreaHeight(false),
-            Layout()->PartsTopHeight() + Layout()->FooterViewInfo()->Bounds.bottom - Layout()->FooterViewInfo()->Bounds.top);
+  EXPECT_EQ(Layout()->GetNonRecordsAreaHeight(false), Layout()->PartsTopHeight() +
+                                                          Layout()->FooterViewInfo()->Bounds.bottom -
+                                                          Layout()->FooterViewInfo()->Bounds.top);
 }
 
 TEST_F(CxGridRowsAreaLayoutTest, ACollapsedGroupShowsItsFooterOnlyWhenFootersAreAlwaysVisible) {
@@ -263,5 +268,6 @@ TEST_F(CxGridRowsAreaLayoutTest, TheNewItemRowsCellsSpanTheGroupIndentThatDataRo
   const RECT band = newRow->GetNewItemRowSeparatorBounds();
   EXPECT_EQ(band.bottom, newRow->Bounds.bottom);
   EXPECT_EQ(band.bottom - band.top, 5);
-  EXPECT_EQ(newRow->GetCellsAreaBounds().bottom, band.top - 1) << "the cells end above their bottom grid line";
+  EXPECT_EQ(newRow->GetCellsAreaBounds().bottom, band.top - 1)
+      << "the cells end above their bottom grid line";
 }

@@ -62,7 +62,8 @@ TEST_F(CxStyleLifetimeTest, AChangeOrAFreedStyleReachesEverySlotHoldingItInOrder
   styles.changes.clear();
   styles.SetStyle(3, nullptr);
   delete shared;
-  EXPECT_EQ(styles.changes, (std::vector<int>{3, 6, 1})) << "the freed style's slots go from the highest down";
+  EXPECT_EQ(styles.changes, (std::vector<int>{3, 6, 1}))
+      << "the freed style's slots go from the highest down";
   EXPECT_EQ(styles.GetStyle(1), nullptr);
   EXPECT_EQ(styles.GetStyle(6), nullptr);
   EXPECT_EQ(styles.GetStyle(2), other);
@@ -83,7 +84,8 @@ TEST_F(CxStyleLifetimeTest, AStylesOwnValuesComeAndGoAndTheMergeFallsBackOnTheDe
   style->SetTextColor(clGreen);
   style->Font()->SetHeight(-20);
   EXPECT_TRUE(style->AssignedValues().Contains(TcxStyleValue::svColor));
-  EXPECT_TRUE(style->AssignedValues().Contains(TcxStyleValue::svFont)) << "changing the font itself assigns it";
+  EXPECT_TRUE(style->AssignedValues().Contains(TcxStyleValue::svFont))
+      << "changing the font itself assigns it";
 
   TcxStyleParams params;
   styles.GetViewParams(1, nullptr, nullptr, params);
@@ -111,7 +113,8 @@ TEST_F(CxStyleLifetimeTest, AStylesOwnValuesComeAndGoAndTheMergeFallsBackOnTheDe
 }
 
 TEST_F(CxStyleLifetimeTest, AFreedSheetLeavesItsUsersWithTheirOwnSlotsOnly) {
-  auto* sheet = static_cast<TStyleLifetimeSheet*>(repository_->CreateStyleSheet(TStyleLifetimeSheet::StaticClass()));
+  auto* sheet =
+      static_cast<TStyleLifetimeSheet*>(repository_->CreateStyleSheet(TStyleLifetimeSheet::StaticClass()));
   TcxStyle* sheetStyle = NewStyle();
   TcxStyle* ownStyle = NewStyle();
   sheet->Styles()->SetStyle(4, sheetStyle);
