@@ -51,8 +51,17 @@ void TcxCustomEdit::ActivateByKey(Char AKey, std::unique_ptr<TcxCustomEditData>&
   HookInnerEditWindowProc();
   TScopeExit unhook([this] { UnhookInnerEditWindowProc(); });
   Activate(AEditData);
-  // The edit's window hands characters to its inner control.
-  if (CanSendActivationKey(AKey)) SendMessage(Handle(), WM_CHAR, AKey, 0);
+  if (!CanSendActivationKey(AKey)) return;
+  // Ctrl+V and Ctrl+X come as their characters only: their key-down, which pastes or cuts, went to
+  // the control that opened the editor.
+  if (AKey == 22) {
+    SendMessage(Handle(), WM_PASTE, 0, 0);
+  } else if (AKey == 24) {
+    SendMessage(Handle(), WM_CUT, 0, 0);
+  } else {
+    // The edit's window hands characters to its inner control.
+    SendMessage(Handle(), WM_CHAR, AKey, 0);
+  }
 }
 
 void TcxCustomEdit::ActivateByMouse(TShiftState AShift, int X, int Y,

@@ -40,6 +40,9 @@ void TcxGridEditingController::SetActiveItem(TcxCustomGridTableItem* AItem) {
     throw;
   }
   if (!edit_ && !preparing_) editingItem_ = nullptr;
+  // The cell now edited drops its focus frame and selection colours around the editor.
+  if (editingItem_)
+    if (TcxCustomGridRecord* record = controller_->FocusedRecord()) record->Invalidate(editingItem_);
 }
 
 bool TcxGridEditingController::ShowEditor(TcxCustomGridTableItem* AItem, bool AByMouse) {
