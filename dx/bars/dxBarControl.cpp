@@ -93,6 +93,22 @@ void TCustomdxBarControl::DestroyItemControls() {
   pressedControl_ = nullptr;
 }
 
+void TCustomdxBarControl::RecreateItemControls(const std::function<void()>& Place) {
+  if (Locked() || !HandleAllocated()) return;
+  TdxBarItemControl* picked = IsCustomizing() ? manager_->SelectedItem() : nullptr;
+  TdxBarItemLink* pickedLink = picked && picked->Parent() == this ? picked->ItemLink() : nullptr;
+  // Destroying the controls makes the manager forget the picked one (without a selection change
+  // that would close the sub-menu editor's menu).
+  DestroyItemControls();
+  CreateItemControls();
+  Place();
+  Invalidate();
+  if (pickedLink && pickedLink->Control() && IsBarControlAlive(this)) {
+    manager_->SetSelectedItem(pickedLink->Control());
+    HotSelect(pickedLink->Control());
+  }
+}
+
 void TCustomdxBarControl::UpdateFont() { Font()->Assign(manager_->Font()); }
 
 void TCustomdxBarControl::CMFontChanged(TMessage& Message) {

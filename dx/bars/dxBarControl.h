@@ -3,6 +3,8 @@
 // navigation and the process-wide chain of windows that are active together.
 #pragma once
 
+#include <functional>
+
 #include "dx/bars/dxBarItemControl.h"
 #include "dx/bars/dxBarManager.h"
 #include "dx/bars/dxBarShadow.h"
@@ -104,6 +106,9 @@ class TCustomdxBarControl : public TCustomControl {
   void UpdateShadow();
 
  protected:
+  // What Rebuild shares: nothing while locked or without a window; else the item controls are made
+  // again and Place lays them out, and the link picked while customizing is picked in its new control.
+  void RecreateItemControls(const std::function<void()>& Place);
   virtual void DrawItemControl(TdxBarItemControl* Control);
   void SetItemBrush(HBRUSH Value) { itemBrush_ = Value; }
   // The frame of the link picked in customizing mode (or, while dragging, of the dragged link).

@@ -265,24 +265,12 @@ void TdxBarSubMenuControl::SetActive(bool Value) {
 }
 
 void TdxBarSubMenuControl::Rebuild() {
-  if (Locked() || !HandleAllocated()) return;
-  // The entry picked while customizing is picked again in its new control.
-  TdxBarManager* manager = BarManager();
-  TdxBarItemControl* picked = IsCustomizing() ? manager->SelectedItem() : nullptr;
-  TdxBarItemLink* pickedLink = picked && picked->Parent() == this ? picked->ItemLink() : nullptr;
-  // Destroying the controls makes the manager forget the picked one (without a selection change
-  // that would close the sub-menu editor's menu).
-  DestroyItemControls();
-  CreateItemControls();
-  // Grown or shrunk, the menu is placed again from where it was asked for.
-  RECT placed = CalcPosition(requested_, MeasureSize(), ownerWidth_, ownerHeight_, GetWorkAreaAt(requested_));
-  SetBounds(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top);
-  ScrollBackUp();
-  Invalidate();
-  if (pickedLink && pickedLink->Control() && IsBarControlAlive(this)) {
-    manager->SetSelectedItem(pickedLink->Control());
-    HotSelect(pickedLink->Control());
-  }
+  RecreateItemControls([this] {
+    // Grown or shrunk, the menu is placed again from where it was asked for.
+    RECT placed = CalcPosition(requested_, MeasureSize(), ownerWidth_, ownerHeight_, GetWorkAreaAt(requested_));
+    SetBounds(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top);
+    ScrollBackUp();
+  });
 }
 
 void TdxBarSubMenuControl::ScrollBackUp() {

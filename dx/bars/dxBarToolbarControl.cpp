@@ -311,18 +311,17 @@ void TdxBarControl::PlaceFloating() {
 }
 
 void TdxBarControl::Rebuild() {
-  if (Locked() || !HandleAllocated()) return;
-  DestroyItemControls();
-  CreateItemControls();
-  if (Floating()) {
-    RECT client = ClientRect();
-    SIZE size = GetSizeForWidth(client.right - client.left);
-    SetBounds(Left(), Top(), size.cx + bar_->GetFloatBorderWidth(dsNone), size.cy + bar_->GetFloatBorderHeight(dsNone));
-  } else if (dockControl_) {
-    dockControl_->UpdateDock();
-  }
-  CalcItemRects();
-  Invalidate();
+  RecreateItemControls([this] {
+    if (Floating()) {
+      RECT client = ClientRect();
+      SIZE size = GetSizeForWidth(client.right - client.left);
+      SetBounds(Left(), Top(), size.cx + bar_->GetFloatBorderWidth(dsNone),
+                size.cy + bar_->GetFloatBorderHeight(dsNone));
+    } else if (dockControl_) {
+      dockControl_->UpdateDock();
+    }
+    CalcItemRects();
+  });
 }
 
 void TdxBarControl::DrawItemControl(TdxBarItemControl* Control) {
