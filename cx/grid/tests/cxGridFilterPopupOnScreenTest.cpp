@@ -354,15 +354,29 @@ TEST_F(CxGridFilterPopupOnScreenTest, TheMouseMarksAndAppliesEntriesAndAClickEls
          SimulateMouseUp(TSimButton::Left, POINT{shown.left + 5, shown.bottom + 20});
        }},
   };
+  // The filter button's pixels, the pointer away from it.
+  const auto buttonPixels = [&] {
+    const RECT b = Header(u"CITY")->FilterButton()->Bounds;
+    std::vector<TColor> pixels;
+    for (int y = b.top; y < b.bottom; ++y)
+      for (int x = b.left; x < b.right; ++x) pixels.push_back(ScreenPixel(view_->Site(), x, y));
+    return pixels;
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    MoveTo(form_, form_->ClientWidth() - 4, form_->ClientHeight() - 4);
+    const std::vector<TColor> normal = buttonPixels();
     ClickFilterButtonAndRun(u"CITY", {{40, [&] {
                                          ASSERT_TRUE(ListShown());
                                          EXPECT_EQ(List()->ItemIndex(), 2) << "the current condition's entry";
+                                       }},
+                                      {150, [&] {
+                                         EXPECT_NE(buttonPixels(), normal) << "pressed while the list shows";
                                          c.gesture();
                                        }},
-                                      {120, [&] { EXPECT_FALSE(ListShown()); }}});
-    Pump();
+                                      {250, [&] { EXPECT_FALSE(ListShown()); }}});
+    MoveTo(form_, form_->ClientWidth() - 4, form_->ClientHeight() - 4);
     EXPECT_EQ(RowTexts(u"CITY"), (std::vector<std::string>{"Omsk"})) << "the filter is unchanged";
+    EXPECT_EQ(buttonPixels(), normal) << "the button is drawn normal again";
   }
 }
