@@ -2,6 +2,7 @@
 #include "platform/rtl/ScopeExit.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/win/Windows.h"
 
@@ -123,11 +124,17 @@ void TcxPopupWindow::CalculateSize() {
   if (!adjustable_) return;
   int right = 0, bottom = 0;
   const int dx = GetBorderWidth(0), dy = GetBorderWidth(1);
+  // Moving one child can carry others along (an inner list box's look-and-feel scroll bars follow
+  // it): each child is measured where it stood before any move, and one already carried is not
+  // moved again.
+  std::vector<RECT> before;
+  for (int i = 0; i < ControlCount(); ++i) before.push_back(Controls(i)->BoundsRect());
   for (int i = 0; i < ControlCount(); ++i) {
     TControl* c = Controls(i);
-    right = std::max(right, c->Left() + c->Width());
-    bottom = std::max(bottom, c->Top() + c->Height());
-    c->SetBounds(c->Left() + dx, c->Top() + dy, c->Width(), c->Height());
+    const RECT& b = before[static_cast<size_t>(i)];
+    right = std::max<int>(right, b.right);
+    bottom = std::max<int>(bottom, b.bottom);
+    if (c->Left() == b.left && c->Top() == b.top) c->SetBounds(b.left + dx, b.top + dy, c->Width(), c->Height());
   }
   int w = Width(), h = Height();
   if (right != 0) w = dx + right + GetBorderWidth(2);

@@ -100,7 +100,9 @@ void TcxGridFilterPopup::FitSize() {
   // Only the table view has settings for its drop-down; other views show every entry.
   TcxGridTableFiltering* filtering = TableView() ? TableView()->Filtering() : nullptr;
   const int rows = filtering ? filtering->GetDropDownCount(count) : count;
-  TcxCanvas* canvas = listBox_->CxCanvas();
+  // Closing freed the list's window, and its own canvas measures nothing without one.
+  TcxScreenCanvas measure;
+  TcxCanvas* canvas = &measure;
   canvas->SetFont(listBox_->Font());
   const int itemHeight = canvas->TextHeight(u"Qq");
   listBox_->SetItemHeight(itemHeight);

@@ -53,6 +53,8 @@ class TcxGridFilterPopup : public TcxCustomPopupWindow {
 
  protected:
   void InitPopup() override;
+  // The list covers the rest: only the frame is drawn.
+  void Paint() override { DrawFrame(); }
 
  private:
   void DrawEntry(int AIndex, const RECT& ARect, TOwnerDrawState AState);
