@@ -329,8 +329,8 @@ bool TcxGridEditingController::CanUpdateEditOnExit() {
 bool TcxGridEditingController::MustHideEditOnRecordChange() {
   TcxCustomGridTableView* view = controller_->GridView();
   if (!view->OptionsBehavior()->AlwaysShowEditor()) return true;
-  // Another record may want another editor.
-  if (editingItem_->OnGetProperties()) return true;
+  // Another record may want another editor, and a cell showing its buttons always is drawn apart.
+  if (editingItem_->OnGetProperties() || editingItem_->ShowButtons(false)) return true;
   TcxCustomEditProperties* properties = EditingProperties();
   return (properties && properties->GetSupportedOperations().Contains(esoAlwaysHotTrack)) || view->OnEditing ||
          view->OnInitEdit;
