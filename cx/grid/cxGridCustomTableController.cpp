@@ -92,12 +92,18 @@ void TcxCustomGridTableController::EndDragAndDrop(bool Accepted) {
 }
 
 // What the data controller's focused-record notification asks of the controller, before the
-// record repaints: the editor closes or follows the new record.
+// record repaints: the editor closes or follows the new record; when the record stayed, it only
+// follows the data.
 void TcxCustomGridTableController::FocusedRecordChanged() {
-  if (editingController_->IsEditing() && editingController_->MustHideEditOnRecordChange())
+  const bool sameRecord = editingController_->IsEditRecordFocused();
+  if (editingController_->IsEditing() && !sameRecord && editingController_->MustHideEditOnRecordChange())
     editingController_->HideEditor(true);
   EnsureEditorShown();
-  editingController_->LoadEditorValue();
+  if (sameRecord)
+    editingController_->ReloadEditorValue();
+  else
+    editingController_->LoadEditorValue();
+  editingController_->RememberEditRecord();
 }
 
 void TcxCustomGridTableController::ItemVisibilityChanged(TcxCustomGridTableItem* AItem, bool AVisible) {

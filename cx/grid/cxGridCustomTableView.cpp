@@ -355,9 +355,11 @@ void TcxCustomGridTableView::UpdateControl(TcxUpdateControlInfo* AInfo) {
   if (dynamic_cast<TcxDataChangedInfo*>(AInfo)) {
     RefreshItems();
     DataChangedNotify();
+    if (HasHandlers()) Controller()->EditingController()->ReloadEditorValue();
   } else if (dynamic_cast<TcxLayoutChangedInfo*>(AInfo)) {
     ViewData()->RefreshRecords();
     SizeChanged(false, false);
+    if (HasHandlers()) Controller()->EditingController()->ReloadEditorValue();
   } else if (auto* focused = dynamic_cast<TcxFocusedRecordChangedInfo*>(AInfo)) {
     FocusedRecordChanged(*focused);
   } else if (auto* selection = dynamic_cast<TcxSelectionChangedInfo*>(AInfo)) {

@@ -87,6 +87,7 @@ void TcxGridEditingController::AttachEditor() {
     placed_ = true;
   }
   LoadEditorValue();
+  RememberEditRecord();
   edit_->OnInplaceKeyDown = [this](TObject* Sender, WORD& Key, TShiftState Shift) { EditAfterKeyDown(Sender, Key, Shift); };
   edit_->OnEditing = [this](TObject* Sender, bool& AAllow) { EditCanModify(Sender, AAllow); };
   edit_->OnInplacePost = [this](TObject* Sender) { EditPostEditValue(Sender); };
@@ -175,6 +176,23 @@ void TcxGridEditingController::LoadEditorValue() {
   if (!edit_ || hiding_ || initiating_ || edit_->IsPosting()) return;
   edit_->SetEditValue(editingItem_->GetEditValue());
   edit_->SelectAll();
+}
+
+void TcxGridEditingController::ReloadEditorValue() {
+  if (edit_ && !edit_->ModifiedAfterEnter()) LoadEditorValue();
+}
+
+bool TcxGridEditingController::IsEditRecordFocused() {
+  TcxCustomDataController* data = controller_->DataController();
+  // In grid mode the records are the dataset's buffer: its count says nothing of a deletion.
+  return edit_ && !data->IsGridMode() && editRecordIndex_ == data->GetFocusedRecordIndex() &&
+         editRecordCount_ == data->GetRecordCount();
+}
+
+void TcxGridEditingController::RememberEditRecord() {
+  TcxCustomDataController* data = controller_->DataController();
+  editRecordIndex_ = data->GetFocusedRecordIndex();
+  editRecordCount_ = data->GetRecordCount();
 }
 
 void TcxGridEditingController::StoreEditorValue() {
@@ -314,8 +332,8 @@ bool TcxGridEditingController::CanUpdateEditOnExit() {
 bool TcxGridEditingController::MustHideEditOnRecordChange() {
   TcxCustomGridTableView* view = controller_->GridView();
   if (!view->OptionsBehavior()->AlwaysShowEditor()) return true;
-  // Another record may want another editor.
-  if (editingItem_->OnGetProperties()) return true;
+  // Another record may want another editor, and a cell showing its buttons always is drawn apart.
+  if (editingItem_->OnGetProperties() || editingItem_->ShowButtons(false)) return true;
   TcxCustomEditProperties* properties = EditingProperties();
   return (properties && properties->GetSupportedOperations().Contains(esoAlwaysHotTrack)) || view->OnEditing ||
          view->OnInitEdit;

@@ -44,7 +44,14 @@ class TcxGridEditingController : public TObject {
   void PlaceEditor();
   void PlaceEditorIfPending();
   void LoadEditorValue();
+  // A data change reaching the open editor: it shows the record's new value, unless the user has
+  // typed into it (that text is the record's pending value, written when the record is posted).
+  void ReloadEditorValue();
   void StoreEditorValue();
+  // The focused record is still the one the open editor was placed on: the data controller also
+  // reports its focus after a reload that kept it.
+  bool IsEditRecordFocused();
+  void RememberEditRecord();
   void ShowEditAndActivate(TcxCustomGridTableItem* AItem = nullptr);
   void ShowEditByKey(TcxCustomGridTableItem* AItem, Char AKey);
   void ShowEditByMouse(TcxCustomGridTableItem* AItem, TShiftState AShift, int X, int Y);
@@ -75,6 +82,10 @@ class TcxGridEditingController : public TObject {
   TcxCustomEdit* edit_ = nullptr;
   // The properties the open editor was made for: the focused record may have moved on since.
   TcxCustomEditProperties* editProperties_ = nullptr;
+  // The editor's record as its index and the record count then: a reload that deletes the record
+  // may leave another one at the same index, never with the same count.
+  int editRecordIndex_ = -1;
+  int editRecordCount_ = -1;
   bool preparing_ = false;
   bool hiding_ = false;
   bool settingItem_ = false;
