@@ -353,6 +353,7 @@ void TcxCustomGridTableView::RefreshItems() {
 void TcxCustomGridTableView::UpdateControl(TcxUpdateControlInfo* AInfo) {
   if (IsDestroying()) return;
   if (dynamic_cast<TcxDataChangedInfo*>(AInfo)) {
+    if (HasHandlers()) Controller()->SetDragHighlightedRecord(nullptr);
     RefreshItems();
     DataChangedNotify();
     if (HasHandlers()) Controller()->EditingController()->ReloadEditorValue();

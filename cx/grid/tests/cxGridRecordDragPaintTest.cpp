@@ -72,3 +72,19 @@ TEST_F(CxGridRecordDragPaintTest, TheRecordUnderADraggedObjectPaintsSelectedUnti
   EXPECT_EQ(CityBackground(3), ColorToRGB(clWindow)) << "without DragHighlighting";
   Up(view_->Site(), over.x, over.y);
 }
+
+// Data that changes under a drag may put another record in the highlighted one's row: the highlight
+// goes until the object moves again.
+TEST_F(CxGridRecordDragPaintTest, AChangeOfTheDataTakesTheHighlightAway) {
+  panel_->SetDragMode(dmAutomatic);
+  Down(panel_, 10, 10);
+  MoveTo(panel_, 20, 20);
+  const POINT over = CellCentre(3, u"SURNAME");
+  MoveTo(view_->Site(), over.x, over.y);
+  ASSERT_NE(Controller()->DragHighlightedRecord(), nullptr);
+  people_->Refresh();
+  Pump();
+  EXPECT_EQ(Controller()->DragHighlightedRecord(), nullptr);
+  EXPECT_EQ(CityBackground(3), ColorToRGB(clWindow));
+  Up(view_->Site(), over.x, over.y);
+}
