@@ -236,6 +236,20 @@ bool TcxGridColumnHeaderViewInfo::MouseDown(TcxCustomGridHitTest* AHitTest, TMou
   return result;
 }
 
+// Footer cells are never pressed, nor drawn as headers.
+bool TcxGridColumnHeaderViewInfo::HotTrack() {
+  return CanPress() && container_->TableView()->LookAndFeelPainter()->IsHeaderNative();
+}
+
+void TcxGridColumnHeaderViewInfo::StateChanged() {
+  inherited::StateChanged();
+  if (IsDestroying()) return;
+  if (State() == gcsPressed)
+    SetMouseCapture(true);
+  else if (State() == gcsNone)
+    SetMouseCapture(false);
+}
+
 // Also while the controller holds the column pressed: header cells take no pressed state of their
 // own unless they hot-track.
 bool TcxGridColumnHeaderViewInfo::IsPressed() {

@@ -192,6 +192,9 @@ class TcxGridColumnHeaderViewInfo : public TcxCustomGridViewCellViewInfo {
   virtual bool HasFilterButton();
   virtual bool HasSortingMark();
   virtual bool CanPress() { return true; }
+  // Hot under the mouse, and pressed with the mouse captured, only in a look that draws native
+  // headers; elsewhere the controller's pressed column alone marks a press.
+  bool HotTrack() override;
   bool IsPressed();
   int GetMinWidth() { return container_->GetColumnMinWidth(column_); }
   // Without automatic widths no limit; with them the room the other cells leave: the widths of the
@@ -227,6 +230,8 @@ class TcxGridColumnHeaderViewInfo : public TcxCustomGridViewCellViewInfo {
 
  protected:
   virtual void CalculateAreas();
+  // A press takes the mouse, so a move off and back keeps it pressed; going back to normal lets go.
+  void StateChanged() override;
 
  private:
   TcxGridColumnContainerViewInfo* container_;
