@@ -159,6 +159,8 @@ class TcxCustomGridCellViewInfo : public TObject, public IcxMouseCaptureObject, 
   int TextWidthWithOffset();
 
  protected:
+  // For a cell whose destructor lets the mouse go itself: no repaint and no state change may follow.
+  void MarkDestroying() { destroying_ = true; }
   virtual void AfterCalculateBounds(RECT&) {}
   virtual void BeforeStateChange() {}
   virtual void StateChanged();

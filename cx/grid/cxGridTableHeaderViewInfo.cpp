@@ -215,7 +215,15 @@ TcxGridColumnHeaderViewInfo::TcxGridColumnHeaderViewInfo(TcxGridColumnContainerV
   if (HasSortingMark()) areas_.push_back(std::make_unique<TcxGridColumnHeaderSortingMarkViewInfo>(this));
 }
 
-TcxGridColumnHeaderViewInfo::~TcxGridColumnHeaderViewInfo() = default;
+// A layout pass may free the cell while it holds the mouse, as when a dragged header scrolls the
+// view. Let go here: once the base destructor runs the cell no longer reaches its site, and the view
+// may be half freed, so the site comes from this cell's own view information.
+TcxGridColumnHeaderViewInfo::~TcxGridColumnHeaderViewInfo() {
+  MarkDestroying();
+  if (State() == gcsNone) return;
+  TcxGridSite* site = GridViewInfo()->Site();
+  if (site->MouseCaptureObject() == this) site->SetMouseCaptureObject(nullptr);
+}
 
 bool TcxGridColumnHeaderViewInfo::HasHorzSizingEdge() {
   return container_->GetKind() == ccHeader && column_->CanHorzSize();

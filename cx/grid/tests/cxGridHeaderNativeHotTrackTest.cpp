@@ -158,3 +158,26 @@ TEST_F(CxGridHeaderNativeHotTrackTest, InTheNativeLookClicksSortDragsMoveAndTheE
   EXPECT_EQ(Column(u"SURNAME")->SortOrder(), soDescending);
   EXPECT_TRUE(KeepCheckedScreen("after"));
 }
+
+// A header held near the right edge scrolls the view, which lays the header out anew while it holds
+// the mouse; the freed cell must not stay the site's mouse holder.
+TEST_F(CxGridHeaderNativeHotTrackTest, AHeaderFreedWhileItHoldsTheMouseLetsItGo) {
+  UseNativeLook();
+  view_->BeginUpdate();
+  Column(u"SURNAME")->SetWidth(200);
+  Column(u"CITY")->SetWidth(200);
+  view_->EndUpdate();
+  Pump();
+  const RECT client = ViewInfo()->GetClientBounds();
+  const RECT id = HeaderBounds(u"ID");
+  const POINT grip{(id.left + id.right) / 2, MiddleY(id)};
+  DragTo(grip, POINT{client.right - 5, grip.y});
+  ASSERT_EQ(view_->Site()->DragAndDropState(), dndDragging);
+  Advance(200, 5);
+  ASSERT_GT(view_->Controller()->LeftPos(), 0) << "the view scrolled under the held header";
+  EXPECT_EQ(view_->Site()->MouseCaptureObject(), nullptr);
+  Key(VK_ESCAPE);
+  Pump();
+  EXPECT_NE(view_->Site()->DragAndDropState(), dndDragging);
+  EXPECT_EQ(Column(u"ID")->VisibleIndex(), 0) << "the drag was cancelled";
+}
