@@ -106,8 +106,7 @@ void TdxBarEditControl::PaintInterior(const RECT& R) {
   TColor oldBrush = canvas->Brush()->Color();
   TScopeExit restore([canvas, oldBrush] { canvas->Brush()->SetColor(oldBrush); });
   canvas->Brush()->SetColor(IsEnabled() ? clWindow : parent->Color());
-  int saved = SaveDC(dc);
-  TScopeExit restoreDc([dc, saved] { RestoreDC(dc, saved); });
+  TSavedDCState state(dc);
   IntersectClipRect(dc, R.left, R.top, R.right, R.bottom);
   SelectObject(dc, parent->GetFontHandle());
   SetTextColor(dc, GetSysColor(IsEnabled() ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));

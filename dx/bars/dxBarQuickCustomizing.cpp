@@ -198,8 +198,7 @@ void TdxBarQuickControl::WMNCPaint(TMessage& Message) {
   OffsetRect(&window, -window.left, -window.top);
   RECT client = window;
   InflateRect(&client, -GetSystemMetrics(SM_CXFRAME), -GetSystemMetrics(SM_CYFRAME));
-  int saved = SaveDC(dc);
-  TScopeExit restore([dc, saved] { RestoreDC(dc, saved); });
+  TSavedDCState state(dc);
   ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
   FillRect(dc, &window, GetBackgroundBrush());
   FrameRect(dc, &window, GetSysColorBrush(COLOR_BTNSHADOW));

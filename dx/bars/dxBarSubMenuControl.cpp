@@ -302,8 +302,7 @@ void TdxBarSubMenuControl::DrawItemControl(TdxBarItemControl* Control) {
   FillRarelyUsedMargins(dc, Control);
   {
     // Unclipped again even when the control fails: the side strip is painted after it.
-    int saved = SaveDC(dc);
-    TScopeExit restore([dc, saved] { RestoreDC(dc, saved); });
+    TSavedDCState state(dc);
     IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
     Control->Paint(r, kPaintMenu);
   }

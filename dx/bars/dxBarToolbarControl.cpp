@@ -330,8 +330,7 @@ void TdxBarControl::DrawItemControl(TdxBarItemControl* Control) {
   HDC dc = Canvas()->Handle();
   {
     // Unclipped again even when the control fails: the rest of the bar is painted after it.
-    int saved = SaveDC(dc);
-    TScopeExit restore([dc, saved] { RestoreDC(dc, saved); });
+    TSavedDCState state(dc);
     IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
     Control->Paint(r, PaintKind());
   }
@@ -461,8 +460,7 @@ void TdxBarControl::Paint() {
     DeleteObject(item);
   }
   {
-    int saved = SaveDC(dc);
-    TScopeExit restore([dc, saved] { RestoreDC(dc, saved); });
+    TSavedDCState state(dc);
     ExtSelectClipRgn(dc, rest, RGN_AND);
     FillRect(dc, &client, GetBackgroundBrush());
   }
@@ -574,8 +572,7 @@ void TdxBarControl::NCPaintFloating() {
   RECT client = ClientRect();
   OffsetRect(&client, origin.x - window.left, origin.y - window.top);
   // Everything outside the client area: frame, caption, and the ring around the client.
-  int saved = SaveDC(dc);
-  TScopeExit restore([dc, saved] { RestoreDC(dc, saved); });
+  TSavedDCState state(dc);
   ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
   FillRect(dc, &r, GetBackgroundBrush());
   if (IsFlat()) {

@@ -12,19 +12,6 @@ namespace {
 HBRUSH g_checkerBrush = nullptr;
 HBRUSH g_shadowBrush = nullptr;
 
-// Restores what a routine selected into a DC and deletes what it made, on every path.
-class TDCState {
- public:
-  explicit TDCState(HDC DC) : dc_(DC), saved_(SaveDC(DC)) {}
-  ~TDCState() { RestoreDC(dc_, saved_); }
-  TDCState(const TDCState&) = delete;
-  TDCState& operator=(const TDCState&) = delete;
-
- private:
-  HDC dc_;
-  int saved_;
-};
-
 template <class Handle>
 struct TGdiObjectGuard {
   Handle handle;
@@ -79,7 +66,7 @@ void DrawInvertingFocusRect(HDC DC, RECT R) {
 
 int DrawCellText(HDC DC, const Char* Text, int Count, int* LineHeight, TColor TextColor, TColor BkColor,
                  HFONT Font, HBRUSH Brush, Word Flags, const RECT& TextRect, const RECT& BackgroundRect) {
-  TDCState state(DC);
+  TSavedDCState state(DC);
   if (Font) SelectObject(DC, Font);
   SetBkColor(DC, ColorToColorRef(BkColor));
   SetTextColor(DC, ColorToColorRef(TextColor));
@@ -212,7 +199,7 @@ void DrawPopupCloseButton(HDC DC, RECT& Rect, bool Hot, TdxSizeGripCorner Corner
   InflateRect(&r, -1, -1);
   FrameRect(DC, &r, face);
 
-  TDCState state(DC);
+  TSavedDCState state(DC);
   IntersectClipRect(DC, r.left + 1, r.top + 1, r.right - 1, r.bottom - 1);
   InflateRect(&r, 1, 1);
   if (w != 22) r.top += 1;
@@ -273,7 +260,7 @@ void EnsureBitmapSize(TBitmap* Bitmap, int Width, int Height) {
 }
 
 void DitherRect(HDC DC, const RECT& Rect, TColor Color) {
-  TDCState state(DC);
+  TSavedDCState state(DC);
   SelectObject(DC, dxCheckerBrush());
   // Clear the pattern's black pixels, then put the colour into them.
   SetTextColor(DC, RGB(0, 0, 0));

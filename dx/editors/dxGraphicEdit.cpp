@@ -67,8 +67,7 @@ void DrawPicture(HDC DC, const RECT& Cell, TdxGraphicEditViewData* v) {
   TGraphic* graphic = v->Picture->Graphic();
   if (v->QuickDraw)
     if (auto* bitmap = dynamic_cast<TBitmap*>(graphic)) bitmap->SetIgnorePalette(true);
-  const int saved = SaveDC(DC);
-  TScopeExit restore([&] { RestoreDC(DC, saved); });
+  TSavedDCState state(DC);
   IntersectClipRect(DC, Cell.left, Cell.top, Cell.right, Cell.bottom);
   const RECT content{Cell.left + v->TextOffsets.left, Cell.top + v->TextOffsets.top,
                      Cell.right - v->TextOffsets.right, Cell.bottom - v->TextOffsets.bottom};

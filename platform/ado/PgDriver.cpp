@@ -801,15 +801,8 @@ void PgConnection::InsertRows(const String& table, const std::vector<String>& co
   }
   // A row the server refused ends the copy with its message; a lost connection with libpq's.
   PQputCopyEnd(conn_, sent ? nullptr : "the rows could not be sent");
-  std::unique_ptr<PGresult, void (*)(PGresult*)> first(nullptr, PQclear);
-  while (PGresult* r = PQgetResult(conn_)) {
-    if (first) {
-      PQclear(r);
-      continue;
-    }
-    first.reset(r);
-  }
-  PGresult* done = first.release();
+  PGresult* done = PQgetResult(conn_);
+  while (PGresult* more = PQgetResult(conn_)) PQclear(more);
   Check(done);  // frees it on a failure
   PQclear(done);
 }

@@ -30,6 +30,19 @@ BOOL DeleteDC(HDC dc);
 int SaveDC(HDC dc);
 // `saved` > 0 restores that state; < 0 counts back from the latest (-1 = the latest).
 BOOL RestoreDC(HDC dc, int saved);
+// The DC's state saved for a scope and put back however the scope ends (a painting step that fails
+// leaves the clip region and selected objects as they were for what is painted after it).
+class TSavedDCState {
+ public:
+  explicit TSavedDCState(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {}
+  ~TSavedDCState() { RestoreDC(dc_, saved_); }
+  TSavedDCState(const TSavedDCState&) = delete;
+  TSavedDCState& operator=(const TSavedDCState&) = delete;
+
+ private:
+  HDC dc_;
+  int saved_;
+};
 
 // --- Objects ---
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
