@@ -65,6 +65,15 @@ TClass FindClass(const String& ClassName) {
   return c;
 }
 
+std::vector<TClass> RegisteredClasses() {
+  Registry& r = TheRegistry();
+  std::lock_guard lock(r.mutex);
+  std::vector<TClass> classes;
+  classes.reserve(r.byName.size());
+  for (const auto& entry : r.byName) classes.push_back(entry.second);
+  return classes;
+}
+
 void StartClassGroup(TClass AClass) {
   Registry& r = TheRegistry();
   std::lock_guard lock(r.mutex);

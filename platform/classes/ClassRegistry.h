@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
 #include "platform/rtl/Object.h"
 
@@ -14,6 +15,9 @@ void UnRegisterClass(TClass AClass);
 TClass GetClass(const String& ClassName);
 // As GetClass, but raises EClassNotFound "Class %s not found".
 TClass FindClass(const String& ClassName);
+// Every registered class (ancestors registered with it included), ordered by name: what a stream
+// can name, for checks that must reach every class.
+std::vector<TClass> RegisteredClasses();
 
 // Class groups: the classes that one kind of root (visual controls, say) makes available together.
 // StartClassGroup opens the group whose root is AClass; GroupDescendentsWith puts AClass and its

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ClassesFixtures.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/String.h"
 
 namespace object_model_test {
@@ -86,6 +89,24 @@ TEST(ObjectModel, RegistryAndConstructionErrors) {
   EXPECT_THROW(CreateComponent(TTestFont::StaticClass(), nullptr), EInvalidCast);
   UnRegisterClass(TTestPanel::StaticClass());
   EXPECT_EQ(GetClass(u"TTestPanel"), nullptr);
+  RegisterTestClasses();
+}
+
+TEST(ObjectModel, TheRegistryListsEveryRegisteredClassOnceByName) {
+  RegisterTestClasses();
+  auto listed = [](TClass cls) {
+    auto classes = RegisteredClasses();
+    return std::count(classes.begin(), classes.end(), cls);
+  };
+  EXPECT_EQ(listed(TTestPanel::StaticClass()), 1);
+  EXPECT_EQ(listed(TComponent::StaticClass()), 1);  // an ancestor registered with it
+  EXPECT_EQ(listed(TObject::StaticClass()), 0);
+  auto classes = RegisteredClasses();
+  EXPECT_TRUE(std::is_sorted(classes.begin(), classes.end(), [](TClass a, TClass b) {
+    return UpperCase(a->ClassName()) < UpperCase(b->ClassName());
+  }));
+  UnRegisterClass(TTestPanel::StaticClass());
+  EXPECT_EQ(listed(TTestPanel::StaticClass()), 0);
   RegisterTestClasses();
 }
 
