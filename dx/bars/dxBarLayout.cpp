@@ -7,6 +7,7 @@
 #include "dx/bars/dxBarDockControl.h"
 #include "dx/bars/dxBarManager.h"
 #include "dx/bars/dxBarSubItem.h"
+#include "platform/forms/Graphic.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/ScopeExit.h"
@@ -56,6 +57,16 @@ void WriteItemLinks(TBarLayoutStore& Store, const String& Section, TdxBarItemLin
   }
 }
 
+// The link's own glyph when the store holds a picture a button can show; a larger one is refused as
+// a damaged one is, before the link sizes itself to it.
+bool ReadStoredGlyph(TBarLayoutStore& Store, const String& Section, TdxBarItemLink* Link) {
+  TBitmap glyph;
+  if (!Store.ReadGlyph(Section, u"UserGlyph", &glyph)) return false;
+  if (glyph.Width() > kMostStoredGlyphSide || glyph.Height() > kMostStoredGlyphSide) return false;
+  Link->SetUserGlyph(&glyph);
+  return true;
+}
+
 void ReadItemLink(TBarLayoutStore& Store, const String& Section, TdxBarItemLink* Link, bool BarLink, bool Usage) {
   Link->SetBeginGroup(Store.ReadBool(Section, u"BeginGroup", false));
   UInt64 bits = static_cast<UInt64>(Store.ReadFlags(Section, u"UserDefine"));
@@ -64,8 +75,7 @@ void ReadItemLink(TBarLayoutStore& Store, const String& Section, TdxBarItemLink*
   if (defines.Contains(udCaption)) Link->SetUserCaption(Store.ReadString(Section, u"UserCaption", u""));
   // A store without the glyph (an INI file keeps none) leaves the link showing its item's, not an
   // empty picture.
-  if (defines.Contains(udGlyph) && !Store.ReadGlyph(Section, u"UserGlyph", Link->UserGlyph()))
-    defines.Exclude(udGlyph);
+  if (defines.Contains(udGlyph) && !ReadStoredGlyph(Store, Section, Link)) defines.Exclude(udGlyph);
   if (defines.Contains(udPaintStyle))
     Link->SetUserPaintStyle(ReadEnum(Store, Section, u"UserPaintStyle", psStandard, psCaptionGlyph));
   if (defines.Contains(udWidth)) Link->SetUserWidth(Store.ReadInteger(Section, u"UserWidth", 100));

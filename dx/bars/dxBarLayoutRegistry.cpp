@@ -71,7 +71,7 @@ class TRegistryLayoutStore : public TBarLayoutStore {
     registry_.WriteBinaryData(Name, &flags, 1);
   }
   bool ReadGlyph(const String& Section, const String& Name, TBitmap* Glyph) override {
-    if (!Opens(Section, Name, rdBinary)) return false;
+    if (!Opens(Section, Name, rdBinary) || registry_.GetDataSize(Name) > kMostStoredGlyphBytes) return false;
     std::string bytes(static_cast<size_t>(registry_.GetDataSize(Name)), '\0');
     registry_.ReadBinaryData(Name, bytes.data(), static_cast<int>(bytes.size()));
     TMemoryStream stream;
@@ -81,7 +81,6 @@ class TRegistryLayoutStore : public TBarLayoutStore {
       Glyph->LoadFromStream(&stream);
     } catch (const Exception&) {
       // A damaged picture costs the link its glyph, not the rest of what the user set.
-      Glyph->Assign(nullptr);
       return false;
     }
     return true;

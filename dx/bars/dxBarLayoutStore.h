@@ -5,9 +5,17 @@
 #include <vector>
 
 #include "platform/rtl/String.h"
+#include "platform/rtl/Types.h"
 
 class TBitmap;
 class TdxBarManager;
+
+// The largest glyph a stored layout gives a link, the largest icon the desktop knows: a button sizes
+// itself to its glyph, so a larger picture would cost the load what it holds and show nothing more.
+constexpr int kMostStoredGlyphSide = 256;
+// The most bytes such a glyph takes in the bitmap stream format: 32 bits a pixel after the largest
+// header and its colour masks. A larger value is refused before it is read.
+constexpr Int64 kMostStoredGlyphBytes = 14 + 124 + 16 + Int64(kMostStoredGlyphSide) * kMostStoredGlyphSide * 4;
 
 class TBarLayoutStore {
  public:
@@ -36,7 +44,7 @@ class TBarLayoutStore {
   virtual void WriteFlags(const String& Section, const String& Name, int Value) = 0;
   // A link's own glyph, in the framework's bitmap stream format. Only the registry form keeps
   // glyphs; a store of text (the INI form) writes nothing and reads none. False when none was read
-  // (missing, or damaged: the glyph is then empty).
+  // (missing, damaged, or larger than kMostStoredGlyphBytes).
   virtual bool ReadGlyph(const String&, const String&, TBitmap*) { return false; }
   virtual void WriteGlyph(const String&, const String&, TBitmap*) {}
 };

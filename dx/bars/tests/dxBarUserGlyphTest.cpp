@@ -5,6 +5,7 @@
 
 #include "dx/bars/dxBarButtonControl.h"
 #include "dx/bars/dxBarCustomizingPopup.h"
+#include "dx/bars/dxBarLayoutStore.h"
 #include "dx/bars/dxBarPopupMenu.h"
 #include "dx/bars/dxBarSubItem.h"
 #include "dx/bars/dxBarSubMenuControl.h"
@@ -15,6 +16,7 @@
 #include "platform/classes/IniFiles.h"
 #include "platform/classes/Registry.h"
 #include "platform/classes/RegistryStore.h"
+#include "platform/gdi/BmpFormat.h"
 #include "platform/rtl/FileUtils.h"
 
 namespace {
@@ -197,6 +199,14 @@ TEST_F(DxBarUserGlyphTest, ASubItemDrawsItsLinksGlyphOnTheBarAndInAMenu) {
   Pump();
 }
 
+// A blue glyph of the size and depth given as the link's stored glyph value.
+void DxBarWriteStoredGlyph(TRegistry& Registry, int Width, int Height, int BitCount) {
+  std::vector<Pixel> pixels(static_cast<size_t>(Width) * Height, BitCount == 1 ? 0xFF000000u : 0xFF0000FFu);
+  TMemoryStream stream;
+  WriteBmpFile(&stream, pixels.data(), Width, Height, BitCount);
+  Registry.WriteBinaryData(u"UserGlyph", stream.Memory(), static_cast<int>(stream.Size()));
+}
+
 class DxBarUserGlyphLayoutTest : public DxBarUserGlyphTest {
  protected:
   void SetUp() override {
@@ -260,6 +270,11 @@ TEST_F(DxBarUserGlyphLayoutTest, ABadGlyphInTheRegistryLeavesTheItemsAndTheRestO
       [](TRegistry& r) { r.DeleteValue(u"UserGlyph"); },
       [](TRegistry& r) { r.WriteString(u"UserGlyph", u"BM"); },
       [](TRegistry& r) { r.WriteBinaryData(u"UserGlyph", "BMnot a picture", 15); },
+      // Pictures larger than a button shows: in few bytes (one bit a pixel), and in more bytes
+      // than such a glyph can take.
+      [](TRegistry& r) { DxBarWriteStoredGlyph(r, kMostStoredGlyphSide * 4, 2, 1); },
+      [](TRegistry& r) { DxBarWriteStoredGlyph(r, 2, kMostStoredGlyphSide + 1, 1); },
+      [](TRegistry& r) { DxBarWriteStoredGlyph(r, kMostStoredGlyphSide + 1, kMostStoredGlyphSide + 1, 32); },
   };
   int n = 0;
   for (const auto& damage : damages) {
@@ -281,6 +296,22 @@ TEST_F(DxBarUserGlyphLayoutTest, ABadGlyphInTheRegistryLeavesTheItemsAndTheRestO
     EXPECT_EQ(Link(1)->PaintStyle(), psCaptionGlyph);
     EXPECT_EQ(GlyphCentre(1), kDxBarUserGlyphRed);
   }
+}
+
+// The largest glyph a stored layout gives is read whole.
+TEST_F(DxBarUserGlyphLayoutTest, TheLargestStoredGlyphIsRead) {
+  manager->SaveToRegistry(kRoot);
+  {
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey(kLinkKey, false));
+    DxBarWriteStoredGlyph(registry, kMostStoredGlyphSide, kMostStoredGlyphSide, 32);
+  }
+  Link(1)->SetUserDefine(TdxBarUserDefines{});
+  manager->LoadFromRegistry(kRoot);
+  EXPECT_TRUE(Link(1)->UserDefine().Contains(udGlyph));
+  EXPECT_EQ(Link(1)->UserGlyph()->Width(), kMostStoredGlyphSide);
+  EXPECT_EQ(Link(1)->UserGlyph()->Height(), kMostStoredGlyphSide);
+  EXPECT_EQ(Link(1)->Caption(), u"Mine");
 }
 
 // The designed own glyph is written with the form and comes back when the user resets the bar.
