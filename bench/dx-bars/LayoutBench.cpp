@@ -6,15 +6,20 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "dx/bars/dxBarBars.h"
 #include "dx/bars/dxBarButton.h"
 #include "dx/bars/dxBarCombo.h"
+#include "dx/bars/dxBarLayoutStore.h"
 #include "dx/bars/dxBarManager.h"
 #include "platform/classes/IniFiles.h"
+#include "platform/classes/Registry.h"
 #include "platform/classes/RegistryStore.h"
 #include "platform/forms/Forms.h"
+#include "platform/gdi/BmpFormat.h"
 #include "platform/rtl/NumberText.h"
 
 namespace {
@@ -113,6 +118,85 @@ void BM_LoadThousandsOfStoredBarsAndLinks(benchmark::State& state) {
   if (fixture.manager->Bars()->Count() != 1000) state.SkipWithError("not a thousand bars");
 }
 BENCHMARK(BM_LoadThousandsOfStoredBarsAndLinks)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Forgets the most memory the process has held so far: what a benchmark's setup took is not its own.
+void ForgetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// The most memory the process has held, in MB.
+double PeakResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+  return 0;
+}
+
+// A registry layout whose first link holds a glyph of Side x Side at BitCount bits a pixel (targets:
+// 0.5 s and 100 MB; the largest the bitmap reader takes, 2^28 pixels, took 13.9 s and 609 MB when
+// the toolbar sized its button to it).
+void LoadLayoutWithStoredGlyph(benchmark::State& state, int Side, int BitCount) {
+  TLayoutFixture fixture;
+  fixture.form->SetBounds(0, 0, 1024, 768);
+  fixture.form->Show();
+  fixture.manager->SaveToRegistry(u"\\Software\\Bench\\Bars");
+  {
+    TdxBarItemLink* link = fixture.manager->Bars()->Items(0)->ItemLinks()->Items(0);
+    link->SetUserDefine(TdxBarUserDefines{udGlyph});
+    TRegistry registry;
+    registry.OpenKey(u"\\Software\\Bench\\Bars\\Bar0\\ItemLink0", false);
+    const auto flags = static_cast<unsigned char>(link->UserDefine().Bits());
+    registry.WriteBinaryData(u"UserDefine", &flags, 1);
+    std::vector<Pixel> pixels(static_cast<size_t>(Side) * Side, 0xFF000000u);
+    TMemoryStream stream;
+    WriteBmpFile(&stream, pixels.data(), Side, Side, BitCount);
+    registry.WriteBinaryData(u"UserGlyph", stream.Memory(), static_cast<int>(stream.Size()));
+  }
+  ForgetPeakResident();
+  for (auto _ : state) fixture.manager->LoadFromRegistry(u"\\Software\\Bench\\Bars");
+  state.counters["peak_MB"] = PeakResidentMegabytes();
+}
+
+void BM_LoadLayoutWithTheLargestGlyphAButtonShows(benchmark::State& state) {
+  LoadLayoutWithStoredGlyph(state, kMostStoredGlyphSide, 32);
+}
+BENCHMARK(BM_LoadLayoutWithTheLargestGlyphAButtonShows)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_LoadLayoutWithTheLargestGlyphTheReaderTakes(benchmark::State& state) {
+  LoadLayoutWithStoredGlyph(state, 1 << 14, 1);
+}
+BENCHMARK(BM_LoadLayoutWithTheLargestGlyphTheReaderTakes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// 250 and 1,000 (the most a layout keeps) bars of 10 links each, all docked at the top of a shown form,
+// one bar a row (targets: 0.5 s and 100 MB for 1,000, and a cost linear in the bars; each bar's
+// bounds aligned the whole form anew: 2.7 to 4.5 s).
+void BM_LoadDockedBarsOfTenLinks(benchmark::State& state) {
+  const auto kStoredBars = static_cast<int>(state.range(0));
+  TLayoutFixture fixture;
+  fixture.form->SetBounds(0, 0, 1024, 768);
+  fixture.form->Show();
+  fixture.manager->SaveToIniFile(fixture.IniFile());
+  {
+    TMemIniFile ini(fixture.IniFile());
+    ini.EraseSection(u"BenchForm.Bars.Main");
+    ini.WriteString(u"BenchForm.Bars.Main", u"BarCount", IntToStr(kStoredBars));
+    for (int i = 0; i < kStoredBars; ++i) {
+      const String section = u"BenchForm.Bars.Bar" + IntToStr(i);
+      ini.WriteString(section, u"Caption", u"Bar " + IntToStr(i));
+      ini.WriteString(section, u"DockingStyle", u"1");
+      ini.WriteString(section, u"Row", IntToStr(i));
+      ini.WriteString(section, u"Visible", u"1");
+      ini.WriteString(section, u"ItemLinkCount", u"10");
+      for (int j = 0; j < 10; ++j)
+        ini.WriteString(section + u".ItemLink" + IntToStr(j), u"ItemName", u"Command" + IntToStr((i + j) % 100));
+    }
+    ini.UpdateFile();
+  }
+  ForgetPeakResident();
+  for (auto _ : state) fixture.manager->LoadFromIniFile(fixture.IniFile());
+  state.counters["peak_MB"] = PeakResidentMegabytes();
+  if (fixture.manager->Bars()->Count() != kStoredBars) state.SkipWithError("bars missing");
+}
+BENCHMARK(BM_LoadDockedBarsOfTenLinks)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ComboFindPrefix(benchmark::State& state) {
   TForm form(nullptr);

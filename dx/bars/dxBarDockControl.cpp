@@ -423,7 +423,12 @@ void TdxDockControl::UpdateDock() {
   TCustomForm* form = manager_->ParentForm();
   if (!form || form->ComponentState().Contains(csDestroying) || manager_->LockUpdate() || updating_) return;
   TValueScope updating(updating_, true);
-  LayoutRows();
+  {
+    // Each bar placed would align the dock's children anew: the dock aligns them once, after the last.
+    DisableAlign();
+    TScopeExit aligned([this] { EnableAlign(); });
+    LayoutRows();
+  }
   UpdateSize();
   // A status bar's size grip depends on where the rows ended up; its frame takes room from them.
   bool gripChanged = false;

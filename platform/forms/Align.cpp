@@ -59,8 +59,15 @@ void TWinControl::DoAlign(TAlign AAlign, RECT& Rect, TControl* AControl) {
   std::vector<TControl*> list;
   if (AControl && AControl->Align() == AAlign && (AAlign == alNone || shown(AControl)))
     list.push_back(AControl);
+  // Only the sides order their controls by position; the others keep the z-order, and a parent of
+  // many such children (a dock of toolbars) must not pay a search for each.
+  const bool ordered = AAlign == alTop || AAlign == alBottom || AAlign == alLeft || AAlign == alRight;
   for (TControl* c : controls_) {
     if (c == AControl || c->Align() != AAlign || (AAlign != alNone && !shown(c))) continue;
+    if (!ordered) {
+      list.push_back(c);
+      continue;
+    }
     size_t j = 0;
     while (j < list.size() && !InsertBefore(c, list[j], AAlign)) ++j;
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(j), c);
