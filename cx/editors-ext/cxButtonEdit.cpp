@@ -3,6 +3,7 @@
 #include "cx/editors-ext/cxEditExtConsts.h"
 #include "cx/editors/cxEditPublishing.h"
 #include "cx/foundation/cxClasses.h"
+#include "platform/classes/ClassRegistry.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomButtonEditProperties)
 TRENVIK_PUBLISHED(TcxButtonEditProperties) {
@@ -22,6 +23,7 @@ TcxCustomButtonEditProperties::TcxCustomButtonEditProperties(TPersistent* AOwner
 TClass TcxCustomButtonEditProperties::GetContainerClass() { return TcxButtonEdit::StaticClass(); }
 
 void InitializeButtonEdit() {
+  RegisterClass(TcxButtonEdit::StaticClass());
   GetRegisteredEditProperties()->Register(TcxButtonEditProperties::StaticClass(),
                                           cxGetResourceString(cxSEditButtonEditDescription));
 }

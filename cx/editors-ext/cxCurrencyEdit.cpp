@@ -7,6 +7,7 @@
 #include "cx/editors-ext/cxNumberTyping.h"
 #include "cx/editors/cxEditPublishing.h"
 #include "cx/foundation/cxClasses.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/win/Windows.h"
@@ -90,6 +91,7 @@ void TcxCustomCurrencyEdit::PropertiesChanged(TObject* Sender) {
 }
 
 void InitializeCurrencyEdit() {
+  RegisterClass(TcxCurrencyEdit::StaticClass());
   GetRegisteredEditProperties()->Register(TcxCurrencyEditProperties::StaticClass(),
                                           cxGetResourceString(cxSEditCurrencyEditDescription));
 }

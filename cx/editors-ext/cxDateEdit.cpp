@@ -4,9 +4,10 @@
 
 #include "cx/editors-ext/cxDateEdit.h"
 #include "cx/editors-ext/cxEditExtConsts.h"
-#include "cx/foundation/cxClasses.h"
 #include "cx/editors/cxEditPublishing.h"
 #include "cx/editors/cxEditScopes.h"
+#include "cx/foundation/cxClasses.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/rtl/Exceptions.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomDateEdit)
@@ -163,6 +164,7 @@ void TcxCustomDateEdit::CalendarDateChanged() {
 }
 
 void InitializeDateEdit() {
+  RegisterClass(TcxDateEdit::StaticClass());
   GetRegisteredEditProperties()->Register(TcxDateEditProperties::StaticClass(),
                                           cxGetResourceString(cxSEditDateEditDescription));
 }

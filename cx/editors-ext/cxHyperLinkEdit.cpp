@@ -7,6 +7,7 @@
 #include "cx/editors/cxEditScopes.h"
 #include "cx/editors/cxTextEditViewInfo.h"
 #include "cx/foundation/cxClasses.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/win/Shell.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomHyperLinkEditProperties)
@@ -219,6 +220,7 @@ void TcxCustomHyperLinkEdit::ContainerStyleChanged(TObject* Sender) {
 }
 
 void InitializeHyperLinkEdit() {
+  RegisterClass(TcxHyperLinkEdit::StaticClass());
   GetRegisteredEditProperties()->Register(TcxHyperLinkEditProperties::StaticClass(),
                                           cxGetResourceString(cxSEditHyperLinkEditDescription));
 }

@@ -6,6 +6,7 @@
 #include "cx/editors/cxEditPublishing.h"
 #include "cx/editors/cxEditScopes.h"
 #include "cx/foundation/cxClasses.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/rtl/StrUtils.h"
 
 TRENVIK_PUBLISHED(TcxImageComboBoxItem) {
@@ -292,6 +293,7 @@ void TcxImageComboBoxLookupData::TextChanged() {
 }
 
 void InitializeImageComboBox() {
+  RegisterClass(TcxImageComboBox::StaticClass());
   GetRegisteredEditProperties()->Register(TcxImageComboBoxProperties::StaticClass(),
                                           cxGetResourceString(cxSEditImageComboBoxDescription));
 }

@@ -4,6 +4,7 @@
 #include "cx/editors/cxEditPublishing.h"
 #include "cx/editors/cxEditScopes.h"
 #include "cx/foundation/cxClasses.h"
+#include "platform/classes/ClassRegistry.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomMRUEditProperties)
 using MRUProps = TcxCustomMRUEditProperties;
@@ -108,6 +109,7 @@ void TcxCustomMRUEdit::DoEnter() {
 }
 
 void InitializeMRUEdit() {
+  RegisterClass(TcxMRUEdit::StaticClass());
   GetRegisteredEditProperties()->Register(TcxMRUEditProperties::StaticClass(),
                                           cxGetResourceString(cxSEditMRUEditDescription));
 }

@@ -98,6 +98,8 @@ class TcxEditRepositoryItem : public TComponent {
  protected:
   // Descendants with another properties class call it from their constructors.
   void CreateProperties();
+  // The properties' components (a popup control, say) register the item for free notification.
+  void Notification(TComponent* AComponent, TOperation Operation) override;
 
  private:
   std::vector<IcxEditRepositoryItemListener*> listeners_;

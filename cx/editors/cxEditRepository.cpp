@@ -32,6 +32,11 @@ TcxEditRepositoryItem::~TcxEditRepositoryItem() {
   SetRepository(nullptr);
 }
 
+void TcxEditRepositoryItem::Notification(TComponent* AComponent, TOperation Operation) {
+  inherited::Notification(AComponent, Operation);
+  if (Operation == opRemove) properties_->FreeNotification(AComponent);
+}
+
 void TcxEditRepositoryItem::PropertiesChanged(TObject*) {
   for (int i = static_cast<int>(listeners_.size()) - 1; i >= 0; --i) {
     if (i >= static_cast<int>(listeners_.size())) continue;

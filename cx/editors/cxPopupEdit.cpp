@@ -98,7 +98,10 @@ void TcxCustomPopupEdit::Notification(TComponent* AComponent, TOperation Operati
   inherited::Notification(AComponent, Operation);
   if (Operation != opRemove) return;
   if (AComponent == movedControl_) movedControl_ = nullptr;
-  ActiveProperties()->FreeNotification(AComponent);
+  // The edit's own properties registered it too, and keep their control while a repository item's
+  // properties are the active ones.
+  Properties()->FreeNotification(AComponent);
+  if (GetActiveProperties() != Properties()) ActiveProperties()->FreeNotification(AComponent);
 }
 
 void TcxCustomPopupEdit::DoInitPopup() {

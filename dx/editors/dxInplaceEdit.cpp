@@ -76,8 +76,9 @@ TdxInplaceEdit::TdxInplaceEdit(TComponent* AOwner, TdxInplaceEditClass Class)
 }
 
 TdxInplaceEdit::~TdxInplaceEdit() {
-  if (styleController_ && !styleController_->ComponentState().Contains(csDestroying))
-    styleController_->RemoveLink(this);
+  // A controller still set is alive (its free notification clears it): merely marked as being
+  // destroyed by an owner that frees this editor first, it will still walk its links.
+  if (styleController_) styleController_->RemoveLink(this);
   style_.reset();
 }
 

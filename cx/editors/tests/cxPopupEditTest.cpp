@@ -1,11 +1,27 @@
 #include "cx/editors/cxPopupEdit.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cx/editors/tests/cxEditTestUtil.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/StdCtrls.h"
+
+namespace {
+
+// A repository item with the popup edit's properties.
+class TPopupEditTestRepositoryItem : public TcxEditRepositoryItem {
+  TRENVIK_CLASS(TPopupEditTestRepositoryItem, TcxEditRepositoryItem);
+
+ public:
+  explicit TPopupEditTestRepositoryItem(TComponent* AOwner) : TcxEditRepositoryItem(AOwner) { CreateProperties(); }
+  TClass GetPropertiesClass() override { return TcxPopupEditProperties::StaticClass(); }
+};
+
+}  // namespace
+
+TRENVIK_IMPLEMENT_CLASS(TPopupEditTestRepositoryItem)
 
 namespace {
 
@@ -128,6 +144,32 @@ TEST_F(CxPopupEditTest, AFreedPopupControlIsForgotten) {
   EXPECT_EQ(Props()->PopupControl(), nullptr);
   Key(VK_F4);
   EXPECT_FALSE(edit->DroppedDown());
+}
+
+// The edit's own properties and a repository item's each name a popup control: each control freed
+// is forgotten by the properties that named it, the inactive ones included.
+TEST_F(CxPopupEditTest, FreedPopupControlsAreForgottenByTheEditsOwnAndItsItemsProperties) {
+  auto* item = new TPopupEditTestRepositoryItem(form);
+  auto* itemPanel = Add<TPanel>(form, 250, 200, 100, 80);
+  auto* itemProps = static_cast<TcxCustomPopupEditProperties*>(item->Properties());
+  itemProps->SetPopupControl(itemPanel);
+  TcxCustomPopupEditProperties* own = Props();
+  edit->SetRepositoryItem(item);
+  ASSERT_EQ(edit->ActiveProperties(), itemProps);
+  delete panel;
+  EXPECT_EQ(own->PopupControl(), nullptr);
+  delete itemPanel;
+  EXPECT_EQ(itemProps->PopupControl(), nullptr);
+  Key(VK_F4);
+  EXPECT_FALSE(edit->DroppedDown());
+
+  // An item that no edit uses, owned by nobody, hears of its control itself.
+  auto unused = std::make_unique<TPopupEditTestRepositoryItem>(nullptr);
+  auto* unusedProps = static_cast<TcxCustomPopupEditProperties*>(unused->Properties());
+  auto* unusedPanel = Add<TPanel>(form, 250, 300, 100, 80);
+  unusedProps->SetPopupControl(unusedPanel);
+  delete unusedPanel;
+  EXPECT_EQ(unusedProps->PopupControl(), nullptr);
 }
 
 TEST_F(CxPopupEditTest, AFormUsedAsPopupControlGetsItsBorderAndPlaceBack) {

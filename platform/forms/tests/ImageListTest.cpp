@@ -1,5 +1,8 @@
 #include "platform/classes/Classes.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/Forms.h"
 #include "platform/forms/ImgList.h"
+#include "platform/forms/PageControl.h"
 #include "platform/forms/tests/FormsTestUtil.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -270,3 +273,29 @@ TEST(ImageList, FormResourcesCarryTheImages) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each control class whose Images follow a list through its change link and free notification.
+template <class TControlWithImages>
+void ExpectAFreedListIsLetGo() {
+  TForm form(nullptr);
+  auto* control = new TControlWithImages(&form);
+  control->SetParent(&form);
+  auto* list = new TImageList(&form);
+  control->SetImages(list);
+  // Freed on its own, it tells the control while only its component part is left.
+  delete list;
+  EXPECT_EQ(control->Images(), nullptr);
+  // And the control's next list is linked as the first was.
+  auto* next = new TImageList(&form);
+  control->SetImages(next);
+  EXPECT_EQ(control->Images(), next);
+}
+
+}  // namespace
+
+TEST(ImageList, ControlsLetGoOfAListFreedBeforeThem) {
+  ExpectAFreedListIsLetGo<TComboBoxEx>();
+  ExpectAFreedListIsLetGo<TPageControl>();
+}

@@ -1,0 +1,24 @@
+// Making a component of any registered class on a form: most classes are made with their owner
+// and put on the given parent; a class that needs more to be of use (a dataset with rows, a data
+// source with its dataset, a bar menu with the form's bar manager) is made through the maker
+// registered for it or its nearest registered ancestor.
+#pragma once
+
+#include <functional>
+
+#include "platform/classes/Component.h"
+
+class TWinControl;
+
+using TComponentMakeProc = std::function<TComponent*(TClass Class, TComponent* Owner, TWinControl* Parent)>;
+
+void RegisterComponentMaker(TClass Base, TComponentMakeProc Make);
+bool HasComponentMaker(TClass Class);
+// Raises what the class's constructor raises.
+TComponent* MakeComponent(TClass Class, TComponent* Owner, TWinControl* Parent);
+// The plain way: the class's virtual constructor, then the parent for a control.
+TComponent* MakePlainComponent(TClass Class, TComponent* Owner, TWinControl* Parent);
+
+// The makers of the platform's data classes and of the families' classes that need a context.
+void RegisterDataComponentMakers();
+void RegisterDxBarsComponentMakers();

@@ -1,0 +1,123 @@
+// Every component class with every component it can link to, freed in every order with every
+// ownership: nothing reads freed memory (the sanitizers watch), and a survivor's link reads nil or
+// its default again.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "conformance/ComponentLinks.h"
+#include "conformance/ComponentMakers.h"
+#include "conformance/FreeOrder.h"
+#include "platform/forms/ExtCtrls.h"
+#include "platform/forms/Forms.h"
+#include "platform/rtl/Clock.h"
+
+namespace {
+
+struct TFreeCensus {
+  std::vector<TClass> Classes;        // made on a form
+  std::vector<std::string> Unmade;    // with what their making raised
+  std::vector<TComponentLink> Links;  // one per component-valued property
+  std::vector<std::string> Unfilled;  // properties that take no registered class
+  int Properties = 0;
+};
+
+// The first class that the property of Instance takes, made on Instance's form.
+TClass FirstTakenClass(TComponent* Instance, const TLinkPath& Path, const std::vector<TClass>& Classes,
+                       TForm* Form, TPanel* Panel) {
+  for (TClass candidate : LinkCandidates(LinkPropClass(Instance, Path), Classes)) {
+    try {
+      TComponent* linked = MakeComponent(candidate, Form, Panel);
+      WriteLink(Instance, Path, linked);
+      if (ReadLink(Instance, Path) == linked) return candidate;
+    } catch (const Exception&) {
+      // Refused (an editor takes only repository items of its kind): the next class may do.
+    }
+  }
+  return nullptr;
+}
+
+// The classes made one by one on a scratch form, and the component-valued properties each shows
+// with the class that fills each.
+TFreeCensus TakeFreeCensus(bool Trace) {
+  TFreeCensus census;
+  const std::vector<TClass> classes = FreeableComponentClasses();
+  for (TClass cls : classes) {
+    if (Trace) std::fprintf(stderr, "free order: census of %s\n", StringToUtf8(cls->ClassName()).c_str());
+    std::unique_ptr<TForm> form(new TForm(nullptr));
+    auto* panel = new TPanel(form.get());
+    panel->SetParent(form.get());
+    TComponent* instance = nullptr;
+    try {
+      instance = MakeComponent(cls, form.get(), panel);
+    } catch (const Exception& e) {
+      census.Unmade.push_back(StringToUtf8(cls->ClassName()) + ": " + e.what());
+      continue;
+    }
+    census.Classes.push_back(cls);
+    for (const TLinkPath& path : ComponentValuedProperties(instance)) {
+      ++census.Properties;
+      if (TClass linked = FirstTakenClass(instance, path, classes, form.get(), panel))
+        census.Links.push_back({cls, path, linked});
+      else
+        census.Unfilled.push_back(StringToUtf8(cls->ClassName()) + "." + StringToUtf8(path.back()));
+    }
+  }
+  return census;
+}
+
+class FreeOrderTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    RegisterDataComponentMakers();
+    RegisterDxBarsComponentMakers();
+  }
+  VirtualClockScope clock_;
+};
+
+TEST_F(FreeOrderTest, EveryLinkedPairSurvivesEveryFreeOrder) {
+  // A sanitizer report ends the run where it stands: this names the class or pair it stopped at.
+  const bool trace = std::getenv("TRENVIK_FREE_ORDER_TRACE") != nullptr;
+  const TFreeCensus census = TakeFreeCensus(trace);
+  for (const std::string& u : census.Unmade) std::printf("  not made: %s\n", u.c_str());
+  for (const std::string& u : census.Unfilled) std::printf("  no class fills %s\n", u.c_str());
+  ASSERT_GT(census.Links.size(), 20u) << "the registry names too few linked classes for the check to mean much";
+
+  int freed = 0, notMade = 0, refused = 0;
+  std::vector<std::string> faults;
+  for (const TComponentLink& link : census.Links) {
+    if (trace) std::fprintf(stderr, "free order: %s\n", link.Name().c_str());
+    for (TPairOwnership ownership : kPairOwnerships) {
+      for (TFreeOrder order : kFreeOrders) {
+        if (order == TFreeOrder::FormFreesHolderFirst && !FormOrderMatters(ownership)) continue;
+        const TFreeOutcome outcome = FreePairInOrder(link, ownership, order);
+        if (outcome.Kind != TFreeOutcome::Freed) {
+          ++(outcome.Kind == TFreeOutcome::NotMade ? notMade : refused);
+          if (trace) std::fprintf(stderr, "  %s: not linked (%s)\n", OwnershipName(ownership).c_str(), outcome.Why.c_str());
+          break;  // the other orders would not link either
+        }
+        ++freed;
+        for (const std::string& fault : outcome.Faults)
+          faults.push_back(link.Name() + ", " + OwnershipName(ownership) + ", " + FreeOrderName(order) + ": " + fault);
+      }
+    }
+  }
+  for (TClass cls : census.Classes) {
+    if (trace) std::fprintf(stderr, "free order: %s alone\n", StringToUtf8(cls->ClassName()).c_str());
+    for (const std::string& fault : FreeAloneInEachOrder(cls))
+      faults.push_back(StringToUtf8(cls->ClassName()) + " alone, " + fault);
+  }
+
+  std::printf("free orders: %zu component classes made (%zu not), %d component-valued properties, %zu linked pairs "
+              "(%zu properties take no registered class), %zu ownerships x %zu orders: %d pairs freed in an order, "
+              "%d ownerships not made, %d links refused\n",
+              census.Classes.size(), census.Unmade.size(), census.Properties, census.Links.size(),
+              census.Unfilled.size(), std::size(kPairOwnerships), std::size(kFreeOrders), freed, notMade, refused);
+  for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
+}  // namespace
