@@ -585,8 +585,10 @@ bool IsBulkTable(const char* table) {
 }
 
 String PostgresBulkLoadBegin() {
-  // The indexes are made again over a million rows: sorted in memory rather than on disk.
-  std::string sql = "SET LOCAL maintenance_work_mem = '512MB';\n";
+  // The indexes are made again over a million rows: sorted in memory rather than on disk. Each
+  // is one statement over all the rows, as is each table's copy: they take what they take, not
+  // the statement time-out of a clerk's connection (back once the transaction ends).
+  std::string sql = "SET LOCAL maintenance_work_mem = '512MB';\nSET LOCAL statement_timeout = 0;\n";
   for (auto& ix : kIndexes)
     if (IsBulkTable(ix.table)) sql += std::string("DROP INDEX ") + ix.name + ";\n";
   for (auto& r : SchemaReferences()) {

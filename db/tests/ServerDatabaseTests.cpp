@@ -228,6 +228,25 @@ TEST_F(PgServerDatabaseTool, DemoPeopleAreSentInBatches) {
   EXPECT_EQ(Rows(*db, first), Rows(*CreateDbDriver(u"SQLite")->Connect(file), first));
 }
 
+// The demo rows' load copies each table in one statement and makes each index over all the rows in
+// one: however long that takes at millions of people, the statement time-out a clerk's connection
+// has does not cut it; the time-out holds again once the load is committed.
+TEST_F(PgServerDatabaseTool, TheDemoLoadIsNotCutByTheClerksStatementTimeOut) {
+  TDbConnectParams admin = Admin("load_timeout");
+  CreateServerDatabase(admin, {}, nullptr);
+  auto db = Connect(admin);
+  const String timeout = u"select current_setting('statement_timeout')";
+  EXPECT_EQ(Rows(*db, timeout), "30s");
+  db->BeginTransaction();
+  db->ExecuteScript(PostgresBulkLoadBegin());
+  EXPECT_EQ(Rows(*db, timeout), "0");
+  GenerateDemoData(*db, People(50));
+  db->ExecuteScript(PostgresBulkLoadEnd());
+  db->Commit();
+  EXPECT_EQ(Rows(*db, timeout), "30s");
+  EXPECT_EQ(Rows(*db, u"select count(*) from O_PEOPLE"), "50");
+}
+
 // The tool sets the filled tables' indexes, keys and guards aside while the demo rows go in: they
 // come back as a database built without rows has them, and still hold.
 TEST_F(PgServerDatabaseTool, ABuildWithDemoPeopleKeepsEveryIndexKeyAndGuard) {
