@@ -189,7 +189,9 @@ void BuildInTransaction(TDbConnection& db, const TServerDatabaseRoles& roles, co
   RefuseUnfitComparisons(db, database);
   if (demo) {
     db.ExecuteScript(PostgresBulkLoadBegin());
-    GenerateDemoData(db, *demo);
+    TDemoDataOptions inNameOrder = *demo;
+    inNameOrder.InNameOrder = true;
+    GenerateDemoData(db, inNameOrder);
     db.ExecuteScript(PostgresBulkLoadEnd());
   }
   db.ExecuteScript(ClerkRightsScript(names, database) + u"ANALYZE " + ServerProgramTables(false) +

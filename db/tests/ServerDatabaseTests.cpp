@@ -200,7 +200,8 @@ TEST_F(PgServerDatabaseTool, TheAdministratorsPasswordIsAskedOnlyWhenTheServerWa
   EXPECT_EQ(SuperuserRows(fromEnvironment, u"select count(*) from m_sex"), "2");
 }
 
-// Demo people go to the server many to a statement, and are the same people SQLite gets.
+// Demo people go to the server many to a statement (in the order of their names, each with its
+// key), and are the same people SQLite gets.
 TEST_F(PgServerDatabaseTool, DemoPeopleAreSentInBatches) {
   TDbConnectParams admin = Admin("demo_batches");
   CreateServerDatabase(admin, {}, nullptr);
@@ -210,7 +211,8 @@ TEST_F(PgServerDatabaseTool, DemoPeopleAreSentInBatches) {
                       u"$$ BEGIN INSERT INTO statements_seen VALUES (1); RETURN NULL; END $$;\n"
                       u"CREATE TRIGGER count_people AFTER INSERT ON o_people_data FOR EACH STATEMENT "
                       u"EXECUTE FUNCTION count_statement()");
-  const TDemoDataOptions demo = People(2000);
+  TDemoDataOptions demo = People(2000);
+  demo.InNameOrder = true;  // as the build sends them
   GenerateDemoData(*Connect(admin), demo);
   auto db = Connect(admin);
   EXPECT_EQ(Rows(*db, u"select count(*) from O_PEOPLE"), "2000");
@@ -226,6 +228,8 @@ TEST_F(PgServerDatabaseTool, DemoPeopleAreSentInBatches) {
   TDbConnectParams file;
   file.DataSource = folder.File("demo.db");
   EXPECT_EQ(Rows(*db, first), Rows(*CreateDbDriver(u"SQLite")->Connect(file), first));
+  // The people went with their keys: the next card is numbered after them.
+  EXPECT_EQ(db->InsertRow(u"O_PEOPLE", {u"FSTNAME"}, {Variant(u"Новиков")}, {u"O_PEOPLEID"})[0].AsInteger(), 2001);
 }
 
 // The demo rows' load copies each table in one statement and makes each index over all the rows in
