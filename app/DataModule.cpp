@@ -11,6 +11,8 @@
 #include "app/TransferForm.h"
 #include "platform/data/FieldTypes.h"
 #include "platform/forms/Forms.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/NumberText.h"
 #include "platform/rtl/String.h"
 
 TDataModule2* DataModule2 = nullptr;
@@ -430,13 +432,26 @@ void TDataModule2::O_PEOPLECalcFields(TDataSet* DataSet) { CalcPlaceOfWork(DataS
 
 void TDataModule2::PrintListCalcFields(TDataSet* DataSet) { CalcPlaceOfWork(DataSet, u"LONGNAME"); }
 
-void TDataModule2::OPEOPLE_LISTAfterOpen(TDataSet*) {
-  Q->Close();
-  Q->SQL()->Clear();
-  Q->SQL()->SetText(u" select count(*) from O_PEOPLE ");
-  Q->Open();
-  if (MainForm) MainForm->SetStatusText(1, u"Всего записей - " + Q->Fields()->Fields(0)->AsString());
-  Q->Close();
+bool TDataModule2::ListReadsEveryCard() const {
+  const TStatementParts parts = SplitStatement(OPEOPLE_LIST->CommandText());
+  return BaseWhere.empty() && Trim(parts.Where).empty() && Trim(parts.Select) == Trim(BaseSelect);
+}
+
+void TDataModule2::OPEOPLE_LISTAfterOpen(TDataSet* DataSet) {
+  // The status bar counts the whole table: rows the list read give it when the list reads every
+  // card, which spares a count over a million cards on the server at every opening.
+  String count;
+  if (ListReadsEveryCard()) {
+    count = IntToStr(DataSet->RecordCount());
+  } else {
+    Q->Close();
+    Q->SQL()->Clear();
+    Q->SQL()->SetText(u" select count(*) from O_PEOPLE ");
+    Q->Open();
+    count = Q->Fields()->Fields(0)->AsString();
+    Q->Close();
+  }
+  if (MainForm) MainForm->SetStatusText(1, u"Всего записей - " + count);
 }
 
 void TDataModule2::OPEOPLE_LISTNewRecord(TDataSet* DataSet) {

@@ -82,6 +82,9 @@ class TDataModule2 : public TDataModule {
   void O_PEOPLECalcFields(TDataSet* DataSet);
   void O_EDUNewRecord(TDataSet* DataSet);
   void OPEOPLE_LISTAfterOpen(TDataSet* DataSet);
+  // Whether the list's statement reads every card once: the base statement with no filter's join
+  // or condition (its DISTINCT keeps one row a card).
+  bool ListReadsEveryCard() const;
   void OPEOPLE_LISTNewRecord(TDataSet* DataSet);
   void OPEOPLE_LISTAfterInsert(TDataSet* DataSet);
   void M_DEPNewRecord(TDataSet* DataSet);

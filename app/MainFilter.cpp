@@ -67,7 +67,8 @@ void TMainForm::ASetFilterExecute(TObject*) {
 
 // The filter window keeps its settings: the next showing starts from them.
 void TMainForm::ARemoveFilterExecute(TObject*) {
-  DataModule2->ADOConnection1->Close();
+  // The connection stays: the base statement needs nothing a filter left on it, and a new session
+  // costs the clerk seconds on the server.
   FilterForm->FilterSet = 0;
   OpenPeopleList(BaseListStatement(), false);
 }

@@ -11,18 +11,18 @@
 
 namespace {
 
-// Why File cannot be written back as it is; empty when it can.
-String WriteBackProblem(const String& File) {
+// Why File cannot be saved; empty when it can. The file is only read: another copy of the
+// program may save it at any moment, and a check that wrote it back would undo that save (or
+// remove the file that copy had just made).
+String SaveProblem(const String& File) {
   std::string bytes;
-  bool existed = false;
   try {
-    existed = ReadFileBytes(File, bytes);
+    ReadFileBytes(File, bytes);
   } catch (const Exception& e) {
     return e.Message();
   }
   String reason;
-  if (!TryWriteFileAtomically(File, bytes, reason)) return reason;
-  if (!existed) DeleteFile(File);
+  if (!TrySaveWithoutReplacing(File, bytes, reason)) return reason;
   return String();
 }
 
@@ -49,7 +49,7 @@ String SettingsSaveProblems(const std::vector<String>& Files) {
     const String full = ExpandFileName(file);
     if (std::find(seen.begin(), seen.end(), full) != seen.end()) continue;
     seen.push_back(full);
-    const String reason = WriteBackProblem(full);
+    const String reason = SaveProblem(full);
     if (reason.empty()) continue;
     if (!problems.empty()) problems += u"\n\r";
     problems += full + u": " + reason;

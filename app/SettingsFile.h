@@ -12,7 +12,8 @@
 Byte ReadRunMode(const String& Folder);
 
 // For each of Files that cannot be written (each named once), a line with its name and the reason;
-// empty when every one can. Each file is left as it was: one that did not exist does not afterwards.
+// empty when every one can. No file is written: a save another copy of the program makes meanwhile
+// stays, and one that did not exist does not afterwards.
 String SettingsSaveProblems(const std::vector<String>& Files);
 
 // The notice the user gets about Problems (as SettingsSaveProblems gives them).

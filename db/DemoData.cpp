@@ -1,11 +1,13 @@
 #include "db/DemoData.h"
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "db/DemoPeopleRows.h"
 #include "db/Schema.h"
 #include "platform/ado/DbDriver.h"
 #include "platform/rtl/DateTime.h"
@@ -229,33 +231,6 @@ class Inserter {
   std::unique_ptr<TDbStatement> st_;
 };
 
-// Rows collected and handed to the database many at a time (a server gets them by its bulk path).
-// Rows that name rows of another batch (its key) are sent after that batch's pending rows.
-class BatchInserter {
- public:
-  BatchInserter(TDbConnection& c, const char* table, std::vector<String> columns,
-                BatchInserter* namedRows = nullptr)
-      : c_(c), table_(Utf8ToString(table)), columns_(std::move(columns)), namedRows_(namedRows) {}
-  void Add(std::initializer_list<Variant> values) {
-    pending_.insert(pending_.end(), values.begin(), values.end());
-    if (pending_.size() >= kRows * columns_.size()) Flush();
-  }
-  void Flush() {
-    if (pending_.empty()) return;
-    if (namedRows_) namedRows_->Flush();
-    c_.InsertRows(table_, columns_, pending_);
-    pending_.clear();
-  }
-
- private:
-  static constexpr size_t kRows = 20000;
-  TDbConnection& c_;
-  String table_;
-  std::vector<String> columns_;
-  BatchInserter* namedRows_;
-  std::vector<Variant> pending_;
-};
-
 Variant Text(const std::string& utf8) { return Variant(Utf8ToString(utf8)); }
 
 }  // namespace
@@ -320,67 +295,63 @@ void GenerateDemoData(TDbConnection& c, const TDemoDataOptions& options) {
                       VarFromDateTime(begin), VarFromDateTime(IncMonth(begin, 36))});
       }
 
-    // People.
-    BatchInserter person(
-        c, "O_PEOPLE",
-        {u"FSTNAME", u"SECNAME", u"LASTNAME", u"BIRTHDATE", u"M_SEXID", u"M_KATID", u"M_RAYON_DEPID", u"DOLGNAME"});
-    BatchInserter training(
-        c, "O_EDU",
-        {u"O_PEOPLEID", u"M_COLLAGEID", u"M_KATEDUID", u"M_ASSESSID", u"DATEFINISH", u"PROGNAME", u"PLANNAME"},
-        &person);
-    BatchInserter synonym(c, "O_PEOPLESYNONYM", {u"O_PEOPLEID", u"FSTNAME", u"SECNAME", u"LASTNAME", u"BIRTHDATE"},
-                          &person);
-
-    // Text values converted once.
-    std::vector<Variant> surnamesM, surnamesF, namesM, namesF, patrM, patrF, positions, programmes;
-    for (auto* s : kSurnames) {
-      surnamesM.push_back(Text(s));
-      surnamesF.push_back(Text(FemaleSurname(s)));
-    }
-    for (auto& m : kMaleNames) {
-      namesM.push_back(Text(m.name));
-      patrM.push_back(Text(m.patronymicMale));
-      patrF.push_back(Text(m.patronymicFemale));
-    }
-    for (auto* f : kFemaleNames) namesF.push_back(Text(f));
-    for (auto* p : kPositions) positions.push_back(Text(p));
-    for (auto* p : kProgrammes) programmes.push_back(Text(p));
-    auto pick = [&](const std::vector<Variant>& list) -> const Variant& {
-      return list[std::uniform_int_distribution<size_t>(0, list.size() - 1)(rng)];
+    // People, kept as indexes of the texts until all are made.
+    TDemoTexts texts;
+    for (auto* s : kSurnames) texts.Surnames.push_back(Text(s));
+    for (auto* s : kSurnames) texts.Surnames.push_back(Text(FemaleSurname(s)));
+    for (auto& m : kMaleNames) texts.FirstNames.push_back(Text(m.name));
+    for (auto* f : kFemaleNames) texts.FirstNames.push_back(Text(f));
+    for (auto& m : kMaleNames) texts.Patronymics.push_back(Text(m.patronymicMale));
+    for (auto& m : kMaleNames) texts.Patronymics.push_back(Text(m.patronymicFemale));
+    for (auto* p : kPositions) texts.Positions.push_back(Text(p));
+    for (auto* p : kProgrammes) texts.Programmes.push_back(Text(p));
+    // An index into the male or the female part of a list (the male part first).
+    auto pick = [&](size_t count, size_t from = 0) {
+      return static_cast<uint32_t>(from + std::uniform_int_distribution<size_t>(0, count - 1)(rng));
     };
+    constexpr size_t surnames = std::size(kSurnames), maleNames = std::size(kMaleNames);
 
     std::uniform_real_distribution<double> birth(EncodeDate(1955, 1, 1), EncodeDate(2002, 12, 31));
     std::uniform_real_distribution<double> finish(EncodeDate(2000, 1, 1), EncodeDate(2026, 6, 30));
     std::uniform_int_distribution<int> percent(0, 99);
     std::uniform_int_distribution<size_t> work(0, workplaces.size() - 1);
     double perPerson = options.TrainingPerPerson;
+    auto lastPerson = c.Prepare(u"select max(O_PEOPLEID) from O_PEOPLE");
+    lastPerson->Execute();
+    const bool none = !lastPerson->Next() || lastPerson->IsNull(0);
+    TDemoPeopleRows rows(std::move(texts), none ? 0 : static_cast<uint32_t>(lastPerson->AsInt64(0)));
+    lastPerson.reset();
     for (Int64 id = 1; id <= options.People; ++id) {
       bool male = percent(rng) < 48;
-      const Variant& surname = male ? pick(surnamesM) : pick(surnamesF);
-      const Variant& first = male ? pick(namesM) : pick(namesF);
-      const Variant& patronymic = male ? pick(patrM) : pick(patrF);
+      TDemoPerson person;
+      person.Surname = male ? pick(surnames) : pick(surnames, surnames);
+      person.FirstName = male ? pick(maleNames) : pick(std::size(kFemaleNames), maleNames);
+      person.Patronymic = male ? pick(maleNames) : pick(maleNames, maleNames);
       int r = percent(rng);
       // Some cards lack a birth date: NULL, or the day-0 value an import leaves.
-      Variant born = r < 2   ? Null()
-                     : r < 3 ? VarFromDateTime(0)
-                             : VarFromDateTime(static_cast<double>(static_cast<Int64>(birth(rng))));
-      person.Add({surname, first, patronymic, born, Variant(male ? 1 : 2),
-                  Variant(1 + percent(rng) % static_cast<int>(std::size(kCategories))),
-                  Variant(workplaces[work(rng)]), pick(positions)});
+      person.Born = r < 2   ? std::nan("")
+                    : r < 3 ? 0
+                            : static_cast<double>(static_cast<Int64>(birth(rng)));
+      person.Sex = male ? 1 : 2;
+      person.Category = static_cast<uint8_t>(1 + percent(rng) % static_cast<int>(std::size(kCategories)));
+      person.Workplace = static_cast<int32_t>(workplaces[work(rng)]);
+      person.Position = pick(std::size(kPositions));
+      const uint32_t key = rows.AddPerson(person);
       int trainings = std::poisson_distribution<int>(perPerson)(rng);
       if (trainings > 3) trainings = 3;
       for (int k = 0; k < trainings; ++k) {
-        int kindOf = 1 + percent(rng) % static_cast<int>(std::size(kKindsOfTraining));
-        training.Add({Variant(id), Variant(1 + percent(rng) % collegeCount), Variant(kindOf),
-                      Variant(1 + percent(rng) % static_cast<int>(std::size(kAssessments))),
-                      VarFromDateTime(static_cast<double>(static_cast<Int64>(finish(rng)))), pick(programmes),
-                      kindOf == 2 ? Text("учебный план 2-летний") : Text("учебный план")});
+        TDemoTraining training;
+        training.Person = key;
+        training.Kind = static_cast<uint8_t>(1 + percent(rng) % static_cast<int>(std::size(kKindsOfTraining)));
+        training.College = static_cast<uint8_t>(1 + percent(rng) % collegeCount);
+        training.Assessment = static_cast<uint8_t>(1 + percent(rng) % static_cast<int>(std::size(kAssessments)));
+        training.Finished = static_cast<double>(static_cast<Int64>(finish(rng)));
+        training.Programme = pick(std::size(kProgrammes));
+        rows.AddTraining(training);
       }
-      if (percent(rng) < 1) synonym.Add({Variant(id), surname, first, patronymic, born});
+      if (percent(rng) < 1) rows.AddSynonym(key);
     }
-    training.Flush();
-    synonym.Flush();
-    person.Flush();
+    rows.Send(c, options.InNameOrder);
     if (own) c.Commit();
   } catch (...) {
     if (own) c.Rollback();

@@ -11,6 +11,10 @@ struct TDemoDataOptions {
   unsigned Seed = 1;
   // Training records per person on average (0 to 3 each).
   double TrainingPerPerson = 1.5;
+  // The people go in the order of their names, each with its key, for name indexes made after the
+  // load (PostgresBulkLoadBegin and End); the key numbering is then moved past them, which takes
+  // the right to change it (the owner's).
+  bool InNameOrder = false;
 };
 
 // Adds the demo rows to a database that holds the schema and the reference rows, in a transaction

@@ -585,8 +585,14 @@ bool IsBulkTable(const char* table) {
 }
 
 String PostgresBulkLoadBegin() {
-  // The indexes are made again over a million rows: sorted in memory rather than on disk.
-  std::string sql = "SET LOCAL maintenance_work_mem = '512MB';\n";
+  // The indexes are made again over a million rows: sorted in memory rather than on disk. Each
+  // is one statement over all the rows, as is each table's copy: they take what they take, not
+  // the statement time-out of a clerk's connection (back once the transaction ends).
+  // The rows go in the name indexes' order, so that their sorts find them sorted: each index reads
+  // the table from its first block, never from where the scan before it stopped.
+  std::string sql =
+      "SET LOCAL maintenance_work_mem = '512MB';\nSET LOCAL statement_timeout = 0;\n"
+      "SET LOCAL synchronize_seqscans = off;\n";
   for (auto& ix : kIndexes)
     if (IsBulkTable(ix.table)) sql += std::string("DROP INDEX ") + ix.name + ";\n";
   for (auto& r : SchemaReferences()) {

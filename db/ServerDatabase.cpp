@@ -124,7 +124,8 @@ void RefuseUnfitDatabase(TDbConnection& db, const String& database) {
 
 // The program compares names without case and sorts Cyrillic in alphabet order; on the server
 // that is citext under the database's collation and character classes, which a database made with
-// another locale (LOCALE 'C') breaks silently: a name in two cases no longer matches itself. Asked
+// another locale (LOCALE 'C', a Turkic ICU locale) breaks silently: a name in two cases no longer
+// matches itself. The Latin I and i, dotted and dotless, compare as the program compares them. Asked
 // of the comparisons themselves, once the schema's citext exists.
 void RefuseUnfitComparisons(TDbConnection& db, const String& database) {
   struct TProbe {
@@ -134,6 +135,11 @@ void RefuseUnfitComparisons(TDbConnection& db, const String& database) {
   static const TProbe probes[] = {
       {u"citext_eq('ПЕТРОВ Ёлкин Ivanov', 'петров ёлкин IVANOV')",
        u"'ПЕТРОВ Ёлкин' and 'петров ёлкин' are not equal ignoring case"},
+      // A Turkic locale lowers I to the dotless ı: 'SMITH' is not 'smith' there, while 'Ivanov'
+      // and 'IVANOV' still match (both lowered alike).
+      {u"citext_eq('SMITH Ivanov', 'smith IVANOV')", u"'SMITH' and 'smith' are not equal ignoring case"},
+      {u"not citext_eq('ı', 'I') and not citext_eq('İ', 'i')",
+       u"the dotless 'ı' equals 'I' or the dotted 'İ' equals 'i' ignoring case"},
       {u"citext_lt('Ёж', 'жук')", u"'Ёж' does not sort before 'жук' (Cyrillic is not in alphabet order)"},
   };
   String broken;
@@ -183,7 +189,9 @@ void BuildInTransaction(TDbConnection& db, const TServerDatabaseRoles& roles, co
   RefuseUnfitComparisons(db, database);
   if (demo) {
     db.ExecuteScript(PostgresBulkLoadBegin());
-    GenerateDemoData(db, *demo);
+    TDemoDataOptions inNameOrder = *demo;
+    inNameOrder.InNameOrder = true;
+    GenerateDemoData(db, inNameOrder);
     db.ExecuteScript(PostgresBulkLoadEnd());
   }
   db.ExecuteScript(ClerkRightsScript(names, database) + u"ANALYZE " + ServerProgramTables(false) +

@@ -243,8 +243,12 @@ TEST_F(DataModuleTest, NewNodeTakesTheParentTheReferenceWindowSet) {
 TEST_F(DataModuleTest, OpeningTheListShowsTheCountOfAllPeople) {
   MakeDatabase(37);
   Create(0);
+  // The list of every card gives the count by the rows it read; a narrower one asks the table.
+  int counted = 0;
+  dm()->Q->AfterOpen = [&](TDataSet*) { ++counted; };
   dm()->OPEOPLE_LIST->Open();
   EXPECT_EQ(Text(MainForm->StatusText(1)), "Всего записей - 37");
+  EXPECT_EQ(counted, 0);
   EXPECT_FALSE(dm()->Q->Active());
   // A narrower statement (as the filter sets) still shows the whole table's count.
   dm()->OPEOPLE_LIST->Close();
@@ -254,6 +258,8 @@ TEST_F(DataModuleTest, OpeningTheListShowsTheCountOfAllPeople) {
   dm()->OPEOPLE_LIST->Open();
   EXPECT_EQ(dm()->OPEOPLE_LIST->RecordCount(), 4);
   EXPECT_EQ(Text(MainForm->StatusText(1)), "Всего записей - 38");
+  EXPECT_EQ(counted, 1);
+  dm()->Q->AfterOpen = nullptr;
 }
 
 TEST_F(DataModuleTest, PeripheryModeKeepsTheStoredStringAndTakesTheUserAtTheFirstConnection) {

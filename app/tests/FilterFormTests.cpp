@@ -86,8 +86,17 @@ TEST_P(FilterFormOnDriversTest, OkNarrowsTheListAndRemovingBringsEverybodyBackKe
   EXPECT_EQ(FilterForm->FilterDescription, u"фамилия начинается с  \"" + AnsiLowerCase(prefix) + u"\"");
   EXPECT_TRUE(boxes.empty());
 
+  // The status bar counts the whole table also while the list is narrowed.
+  EXPECT_EQ(Text(MainForm->StatusText(1)), "Всего записей - " + std::to_string(kPeople));
+
+  // Removing the filter reads the list again on the same connection.
+  int disconnects = 0;
+  DataModule2->ADOConnection1->AfterDisconnect = [&](TObject*) { ++disconnects; };
   MainForm->ARemoveFilter->Execute();
+  DataModule2->ADOConnection1->AfterDisconnect = nullptr;
+  EXPECT_EQ(disconnects, 0);
   EXPECT_EQ(ListCount(), kPeople);
+  EXPECT_EQ(Text(MainForm->StatusText(1)), "Всего записей - " + std::to_string(kPeople));
   EXPECT_FALSE(MainForm->Panel1->Visible());
   EXPECT_FALSE(MainForm->ARemoveFilter->Enabled());
   EXPECT_EQ(FilterForm->dxCheckEdit2->State(), cbsChecked);

@@ -200,7 +200,8 @@ TEST_F(PgServerDatabaseTool, TheAdministratorsPasswordIsAskedOnlyWhenTheServerWa
   EXPECT_EQ(SuperuserRows(fromEnvironment, u"select count(*) from m_sex"), "2");
 }
 
-// Demo people go to the server many to a statement, and are the same people SQLite gets.
+// Demo people go to the server many to a statement (in the order of their names, each with its
+// key), and are the same people SQLite gets.
 TEST_F(PgServerDatabaseTool, DemoPeopleAreSentInBatches) {
   TDbConnectParams admin = Admin("demo_batches");
   CreateServerDatabase(admin, {}, nullptr);
@@ -210,7 +211,8 @@ TEST_F(PgServerDatabaseTool, DemoPeopleAreSentInBatches) {
                       u"$$ BEGIN INSERT INTO statements_seen VALUES (1); RETURN NULL; END $$;\n"
                       u"CREATE TRIGGER count_people AFTER INSERT ON o_people_data FOR EACH STATEMENT "
                       u"EXECUTE FUNCTION count_statement()");
-  const TDemoDataOptions demo = People(2000);
+  TDemoDataOptions demo = People(2000);
+  demo.InNameOrder = true;  // as the build sends them
   GenerateDemoData(*Connect(admin), demo);
   auto db = Connect(admin);
   EXPECT_EQ(Rows(*db, u"select count(*) from O_PEOPLE"), "2000");
@@ -226,6 +228,27 @@ TEST_F(PgServerDatabaseTool, DemoPeopleAreSentInBatches) {
   TDbConnectParams file;
   file.DataSource = folder.File("demo.db");
   EXPECT_EQ(Rows(*db, first), Rows(*CreateDbDriver(u"SQLite")->Connect(file), first));
+  // The people went with their keys: the next card is numbered after them.
+  EXPECT_EQ(db->InsertRow(u"O_PEOPLE", {u"FSTNAME"}, {Variant(u"Новиков")}, {u"O_PEOPLEID"})[0].AsInteger(), 2001);
+}
+
+// The demo rows' load copies each table in one statement and makes each index over all the rows in
+// one: however long that takes at millions of people, the statement time-out a clerk's connection
+// has does not cut it; the time-out holds again once the load is committed.
+TEST_F(PgServerDatabaseTool, TheDemoLoadIsNotCutByTheClerksStatementTimeOut) {
+  TDbConnectParams admin = Admin("load_timeout");
+  CreateServerDatabase(admin, {}, nullptr);
+  auto db = Connect(admin);
+  const String timeout = u"select current_setting('statement_timeout')";
+  EXPECT_EQ(Rows(*db, timeout), "30s");
+  db->BeginTransaction();
+  db->ExecuteScript(PostgresBulkLoadBegin());
+  EXPECT_EQ(Rows(*db, timeout), "0");
+  GenerateDemoData(*db, People(50));
+  db->ExecuteScript(PostgresBulkLoadEnd());
+  db->Commit();
+  EXPECT_EQ(Rows(*db, timeout), "30s");
+  EXPECT_EQ(Rows(*db, u"select count(*) from O_PEOPLE"), "50");
 }
 
 // The tool sets the filled tables' indexes, keys and guards aside while the demo rows go in: they

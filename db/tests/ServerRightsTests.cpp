@@ -147,7 +147,7 @@ TEST_F(PgServerDatabaseRights, ALatin1DatabaseIsRefusedBeforeAnythingChanges) {
 }
 
 // Made with a locale whose comparisons are not the program's: a name in two cases is two names
-// there, or Cyrillic sorts by code. The tool's own databases compare right (the other tests).
+// there, Cyrillic sorts by code, or (Turkish, Azeri) the Latin I lowers to the dotless ı. The tool's own databases compare right (the other tests).
 TEST_F(PgServerDatabaseRights, ADatabaseComparingTextOtherwiseIsRefusedBeforeAnythingChanges) {
   struct Case {
     const char* Locale;
@@ -156,6 +156,8 @@ TEST_F(PgServerDatabaseRights, ADatabaseComparingTextOtherwiseIsRefusedBeforeAny
   const Case cases[] = {
       {"LOCALE 'C' LOCALE_PROVIDER libc", "are not equal ignoring case"},
       {"LOCALE 'C.UTF-8' LOCALE_PROVIDER libc", "not in alphabet order"},
+      {"LOCALE 'C.UTF-8' LOCALE_PROVIDER icu ICU_LOCALE 'tr'", "'SMITH' and 'smith' are not equal ignoring case"},
+      {"LOCALE 'C.UTF-8' LOCALE_PROVIDER icu ICU_LOCALE 'az'", "the dotless 'ı' equals 'I'"},
   };
   int n = 0;
   for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 
 #include "platform/ado/SqlTokens.h"
 #include "platform/rtl/NumberText.h"
+#include "platform/rtl/ScopeExit.h"
 
 namespace {
 
@@ -66,12 +67,23 @@ void TDbConnection::InsertRows(const String& table, const std::vector<String>& c
     names += (i ? u"," : u"") + columns[i];
     marks += (i ? u",:V" : u":V") + IntToStr(static_cast<Int64>(i));
   }
+  // All the rows or none, as a server's bulk copy: outside a caller's transaction in one of their
+  // own; inside one, the caller's rollback takes them back.
+  const bool own = !InTransaction();
+  if (own) BeginTransaction();
+  bool stored = false;
+  TScopeExit rollback([&] {
+    if (own && !stored) Rollback();
+  });
   // One prepared row run again and again: the embedded database needs no more.
   auto st = Prepare(u"INSERT INTO " + table + u" (" + names + u") VALUES (" + marks + u")");
   for (size_t row = 0; row < values.size(); row += columns.size()) {
     for (size_t i = 0; i < columns.size(); ++i) st->SetParam(static_cast<int>(i), values[row + i]);
     st->Execute();
   }
+  st.reset();
+  if (own) Commit();
+  stored = true;
 }
 
 void RegisterDbDriver(const String& provider, TDbDriverFactory factory) {

@@ -85,7 +85,8 @@ TDateTime ParseDateText(const char* s) {
   TDateTime date = 0;
   if (!TryEncodeDate(static_cast<Word>(y), static_cast<Word>(m), static_cast<Word>(d), date)) return 0;
   double time = (h * 3600.0 + mi * 60.0 + sec) / 86400.0;
-  return date + time;
+  // Before 1899-12-30 the day number is negative and the time still counts forward from midnight.
+  return date < 0 ? date - time : date + time;
 }
 
 // The parameter text of a value; nullopt for NULL.
@@ -119,6 +120,9 @@ bool ParamText(const Variant& v, std::string& out) {
       return true;
     default:
       out = StringToUtf8(v.AsString());
+      // The server holds no NUL in a text: refused, as its copy refuses it, never cut there.
+      if (out.find('\0') != std::string::npos)
+        throw EADOError("A text holds the character NUL (code 0), which the database server cannot store");
       return true;
   }
 }
@@ -479,6 +483,9 @@ PgConnection::PgConnection(const TDbConnectParams& params) {
   }
   user_ = Utf8ToString(PQuser(conn_));
   Run("SET DateStyle = 'ISO, DMY'");
+  // The statements' texts are written with backslashes as plain characters, whatever the server's
+  // or the database's setting.
+  Run("SET standard_conforming_strings = on");
   // The reference guards read, inside a transaction, what other clerks committed since it began:
   // whatever the server's or the database's default, each statement sees the latest commits.
   Run("SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL READ COMMITTED");
@@ -791,13 +798,20 @@ void PgConnection::InsertRows(const String& table, const std::vector<String>& co
   constexpr size_t kChunk = 1 << 20;
   std::string chunk;
   bool sent = true;
-  for (size_t i = 0; i < values.size() && sent; ++i) {
-    AppendCopyValue(chunk, values[i]);
-    chunk += (i + 1) % columns.size() ? '\t' : '\n';
-    if (chunk.size() >= kChunk || i + 1 == values.size()) {
-      sent = PQputCopyData(conn_, chunk.data(), static_cast<int>(chunk.size())) == 1;
-      chunk.clear();
+  try {
+    for (size_t i = 0; i < values.size() && sent; ++i) {
+      AppendCopyValue(chunk, values[i]);
+      chunk += (i + 1) % columns.size() ? '\t' : '\n';
+      if (chunk.size() >= kChunk || i + 1 == values.size()) {
+        sent = PQputCopyData(conn_, chunk.data(), static_cast<int>(chunk.size())) == 1;
+        chunk.clear();
+      }
     }
+  } catch (...) {
+    // A value refused before it was sent: the copy stores nothing, and the connection goes on.
+    PQputCopyEnd(conn_, "a value was refused");
+    while (PGresult* more = PQgetResult(conn_)) PQclear(more);
+    throw;
   }
   // A row the server refused ends the copy with its message; a lost connection with libpq's.
   PQputCopyEnd(conn_, sent ? nullptr : "the rows could not be sent");

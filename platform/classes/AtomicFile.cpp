@@ -124,8 +124,11 @@ void RemoveLeftovers(const std::string& path) {
   for (const std::string& file : found) RemoveUnheld(file);
 }
 
-// The system's error number of the failed step; 0 when the file was replaced.
-int ReplaceFile(const std::string& path, std::string_view bytes) {
+enum class TSaveEnd { Rename, Discard };
+
+// The system's error number of the failed step; 0 when the file was replaced (or, ending in
+// Discard, when every step but the rename got through: the target is left as it is).
+int ReplaceFile(const std::string& path, std::string_view bytes, TSaveEnd end) {
   RemoveLeftovers(path);
   // A new file gets the usual 0666 less the umask; a replaced one keeps its permissions.
   static unsigned counter = 0;
@@ -147,6 +150,7 @@ int ReplaceFile(const std::string& path, std::string_view bytes) {
   if (Injected(TAtomicFileStep::afsSync)) return EIO;
   if (::fsync(fd) != 0) return errno;
   if (temp->Close() != 0) return errno;
+  if (end == TSaveEnd::Discard) return 0;
   if (Injected(TAtomicFileStep::afsRename)) return EIO;
   if (::rename(temp->path().c_str(), path.c_str()) != 0) return errno;
   temp->Commit();
@@ -189,7 +193,14 @@ bool ReadFileBytes(const String& fileName, std::string& bytes) {
 }
 
 bool TryWriteFileAtomically(const String& fileName, std::string_view bytes, String& reason) {
-  const int error = ReplaceFile(StringToUtf8(fileName), bytes);
+  const int error = ReplaceFile(StringToUtf8(fileName), bytes, TSaveEnd::Rename);
+  if (error == 0) return true;
+  reason = Reason(error);
+  return false;
+}
+
+bool TrySaveWithoutReplacing(const String& fileName, std::string_view bytes, String& reason) {
+  const int error = ReplaceFile(StringToUtf8(fileName), bytes, TSaveEnd::Discard);
   if (error == 0) return true;
   reason = Reason(error);
   return false;

@@ -20,6 +20,9 @@ void WriteFileAtomically(const String& fileName, std::string_view bytes);
 // The same, answering false with the reason (the system's error text) instead of raising, for
 // stores that raise their own exception class.
 bool TryWriteFileAtomically(const String& fileName, std::string_view bytes, String& reason);
+// Every step of such a save but the rename, the temporary file removed again: whether the file
+// could be saved, asked without touching it (a save another writer makes meanwhile stays).
+bool TrySaveWithoutReplacing(const String& fileName, std::string_view bytes, String& reason);
 
 // Steps of an atomic save, for fault injection in tests.
 enum class TAtomicFileStep { afsWrite, afsSync, afsRename };

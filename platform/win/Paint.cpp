@@ -161,18 +161,15 @@ bool NeedsPaint(const TWindow* w) { return !w->update.IsEmpty() || w->internalPa
 // Windows that took save-bits; looked through only while some hold them.
 std::vector<HWND> g_saveBitsHolders;
 
-// A change below a save-bits window makes its saved bits stale: at its hiding the windows below
-// paint again instead.
-void DiscardSavedBitsOver(const TWindow* changed, const GdiRegion& area) {
+// A change below a save-bits window makes that part of its saved bits stale: at its hiding the
+// windows below paint it again instead.
+void MarkSavedBitsStale(const TWindow* changed, const GdiRegion& area) {
   if (g_saveBitsHolders.empty()) return;
   const TWindow* changedTop = TopOf(changed);
   std::erase_if(g_saveBitsHolders, [&](HWND h) {
     TWindow* holder = Wnd(h);
     if (!holder || !holder->savedBits || !holder->savedBits->valid) return true;
-    if (holder != changedTop && !(area & GdiRegion(holder->savedBits->rect)).IsEmpty()) {
-      holder->savedBits->valid = false;
-      return true;
-    }
+    if (holder != changedTop) holder->savedBits->stale |= area & GdiRegion(holder->savedBits->rect);
     return false;
   });
 }
@@ -197,7 +194,7 @@ void AddShownUpdate(TWindow* w, const GdiRegion& add, bool erase, bool frame) {
 }
 
 void AddUpdate(TWindow* w, const GdiRegion& area, bool erase, bool frame) {
-  DiscardSavedBitsOver(w, area);
+  MarkSavedBitsStale(w, area);
   AddShownUpdate(w, VisibleRegion(w, !frame, (w->style & WS_CLIPCHILDREN) != 0, &area), erase, frame);
 }
 
@@ -235,7 +232,7 @@ void InvalidateTree(TWindow* w, const GdiRegion& area, bool erase, bool frame, b
   if (!IsReallyVisible(w) || HasLayerImage(w)) return;
   const GdiRegion inWindow = area & ShapeScreen(w);
   // Also what windows above hide of it has changed.
-  DiscardSavedBitsOver(w, inWindow);
+  MarkSavedBitsStale(w, inWindow);
   InvalidateShown(w, ClipToShown(inWindow, w), erase, frame, children);
 }
 
@@ -308,7 +305,7 @@ GdiRegion ShownInside(TWindow* p, const GdiRegion& area) {
 void ExposeBelow(TWindow* w, const GdiRegion& area) {
   TWindow* p = w->parent;
   if (!p) return;
-  DiscardSavedBitsOver(w, area);
+  MarkSavedBitsStale(w, area);
   TShrinkingRegion left(ShownInside(p, area));
   bool below = false;
   for (TWindow* s : p->children) {
@@ -434,6 +431,10 @@ HDC GetDCEx(HWND hwnd, HRGN clip, DWORD flags) {
   vis.Offset(-at.x, -at.y);
   HDC dc = CreateSurfaceDC(target, POINT{origin.x - at.x, origin.y - at.y}, &vis);
   DcOwners()[dc] = hwnd;
+  // What is drawn through it changes the window under any save-bits window above it, which the
+  // DC leaves out.
+  GdiRegion drawable(window ? wr : ScreenClientRect(w));
+  MarkSavedBitsStale(w, within ? drawable & *within : drawable);
   return dc;
 }
 
@@ -766,6 +767,8 @@ bool RestoreSavedBits(TWindow* w) {
   TSurface* screen = ScreenSurface();
   const RECT r = w->savedBits->rect;
   GdiRegion allowed = GdiRegion(r) - AboveAtTopLevel(TopLevelOf(w));
+  const GdiRegion stale = allowed & w->savedBits->stale;
+  allowed -= stale;
   for (const RECT& band : allowed.Rects())
     for (int y = band.top; y < band.bottom; ++y)
       std::copy_n(w->savedBits->pixels.begin() + static_cast<std::ptrdiff_t>(y - r.top) * (r.right - r.left) +
@@ -773,6 +776,7 @@ bool RestoreSavedBits(TWindow* w) {
                   band.right - band.left, screen->Row(y) + band.left);
   screen->AddDamage(r);
   w->savedBits.reset();
+  if (!stale.IsEmpty()) ExposeBelow(w, stale);
   return true;
 }
 
@@ -792,6 +796,7 @@ int ScrollWindowEx(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cl
   OffsetRect(&srS, o.x, o.y);
   OffsetRect(&crS, o.x, o.y);
   const GdiRegion clipArea(crS);
+  MarkSavedBitsStale(w, GdiRegion(srS) & clipArea);
   GdiRegion vis = VisibleRegion(w, true, (w->style & WS_CLIPCHILDREN) != 0, &clipArea);
   GdiRegion source = GdiRegion(srS) & GdiRegion(crS) & vis;
   GdiRegion dest = source;
@@ -851,9 +856,16 @@ BOOL ScrollDC(HDC dc, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN
   IntersectRect(&src, &sr, &cr);
   BitBlt(dc, src.left + dx, src.top + dy, src.right - src.left, src.bottom - src.top, dc, src.left, src.top,
          SRCCOPY);
-  GdiRegion moved(src);
+  // Pixels copied from where the DC does not reach (under a window above) are not the content:
+  // their destination is uncovered too.
+  POINT origin{};
+  GetDCSurface(dc, &origin);
+  GdiRegion vis = GetDCVisibleRegion(dc);
+  vis.Offset(-origin.x, -origin.y);
+  const GdiRegion reached = GdiRegion(src) & vis;
+  GdiRegion moved = reached;
   moved.Offset(dx, dy);
-  GdiRegion invalid = GdiRegion(src) - (moved & GdiRegion(cr));
+  GdiRegion invalid = reached - (moved & GdiRegion(cr) & vis);
   if (GdiRegion* out = update ? RegionFromHandle(update) : nullptr) *out = invalid;
   if (updateRect) *updateRect = invalid.IsEmpty() ? RECT{} : invalid.Bounds();
   return TRUE;

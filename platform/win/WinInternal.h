@@ -97,6 +97,7 @@ struct TWindow {
     RECT rect{};
     std::vector<uint32_t> pixels;
     bool valid = false;
+    GdiRegion stale;  // changed below since the save (screen coordinates): painted again, not put back
   };
   std::unique_ptr<TSavedBits> savedBits;
 

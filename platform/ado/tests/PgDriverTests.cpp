@@ -107,6 +107,32 @@ TEST_F(PgDriverTest, ManyRowsAtOnceKeepEveryValueOrStoreNone) {
   EXPECT_EQ(Rows(*db, "select count(*) from PERSON"), "8");
 }
 
+// A text with a NUL in it, which the server cannot hold, is refused by the one-row save as by the
+// copy of many (never stored cut at the NUL); a time of day on a date before 1899-12-30 comes back
+// as it went.
+TEST_F(PgDriverTest, ATextWithANulIsRefusedAndEarlyTimesComeBackWhole) {
+  const String withNul(u"ab\0cd", 5);
+  EXPECT_THROW(db->InsertRow(u"PERSON", {u"FSTNAME"}, {Variant(withNul)}, {u"ID"}), EADOError);
+  EXPECT_THROW(db->UpdateRow(u"PERSON", {u"FSTNAME"}, {Variant(withNul)}, {u"ID"}, {Variant(1)}), EADOError);
+  EXPECT_THROW(db->InsertRows(u"PERSON", {u"FSTNAME"}, {Variant(withNul)}), EADOError);
+  EXPECT_EQ(Rows(*db, "select FSTNAME from PERSON order by ID"), "Петров;ёлкин;Абаев");
+  for (const double when : {-1.25, -700.75, 0.25, 1.5}) {
+    SCOPED_TRACE(when);
+    const auto row = db->InsertRow(u"PERSON", {u"BORN"}, {VarFromDateTime(when)}, {u"BORN"});
+    ASSERT_EQ(row.size(), 1u);
+    EXPECT_EQ(row[0].AsDouble(), when);
+  }
+}
+
+// A server (here the database) set to read a backslash in a text as an escape: the driver's
+// statements still mean what they say.
+TEST_F(PgDriverTest, ABackslashIsTextWhateverTheServersSetting) {
+  server->AsSuperuser(params, u"ALTER DATABASE \"" + params.InitialCatalog + u"\" SET standard_conforming_strings = off");
+  auto c = CreateDbDriver(u"PostgreSQL")->Connect(params);
+  c->ExecuteDirect(u"insert into PERSON (FSTNAME) values ('a\\b\\')");
+  EXPECT_EQ(Rows(*c, "select FSTNAME from PERSON where FSTNAME = 'a\\b\\'"), "a\\b\\");
+}
+
 TEST_F(PgDriverTest, GeneratedEditsQuoteAnyNameAndSchemaChangesCountNoRows) {
   EXPECT_EQ(db->ExecuteDirect(u"insert into PERSON (FSTNAME) values ('a'), ('b')"), 2);
   EXPECT_EQ(db->ExecuteDirect(u"create table odd (\"we\"\"ird\" integer)"), 0);

@@ -182,6 +182,24 @@ TEST_F(SqliteDriverTest, FailedTransactionLeavesNothing) {
   EXPECT_EQ(Rows(*Connect(), "select count(*) from PERSON"), "0");
 }
 
+// Many rows at once, as the server's copy stores them: a row the table refuses stores none of them;
+// inside the caller's transaction they are the caller's to commit or roll back.
+TEST_F(SqliteDriverTest, ManyRowsAtOnceAreStoredAllOrNone) {
+  std::vector<Variant> values{Variant(u"a"), Variant(u"b"), Variant(u"much too long")};
+  EXPECT_THROW(db->InsertRows(u"PERSON", {u"NAME"}, values), EADOError);
+  EXPECT_FALSE(db->InTransaction());
+  EXPECT_EQ(Rows(*Connect(), "select count(*) from PERSON"), "0");
+  values.pop_back();
+  db->InsertRows(u"PERSON", {u"NAME"}, values);
+  EXPECT_FALSE(db->InTransaction());
+  EXPECT_EQ(Rows(*Connect(), "select NAME from PERSON order by ID"), "a;b");
+  db->BeginTransaction();
+  db->InsertRows(u"PERSON", {u"NAME"}, {Variant(u"c")});
+  EXPECT_TRUE(db->InTransaction());
+  db->Rollback();
+  EXPECT_EQ(Rows("select NAME from PERSON order by ID"), "a;b");
+}
+
 // A missing or misspelt column is an error on every connection, never the text of its name: a
 // copy would otherwise fill a column with that name, and an index would index a constant.
 TEST_F(SqliteDriverTest, ADoubleQuotedNameIsNeverReadAsText) {

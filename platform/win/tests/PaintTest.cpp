@@ -18,19 +18,48 @@ std::map<HWND, std::vector<RECT>>& Painted() {
   return painted;
 }
 
-std::optional<LRESULT> PaintInColor(HWND h, UINT m, WPARAM, LPARAM) {
+// Answers WM_PAINT by drawing the client area with draw.
+std::optional<LRESULT> PaintBy(HWND h, UINT m, void (*draw)(HWND, HDC)) {
   if (m != WM_PAINT) return std::nullopt;
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(h, &ps);
   Painted()[h].push_back(ps.rcPaint);
+  draw(h, dc);
+  EndPaint(h, &ps);
+  return 0;
+}
+
+void FillInColor(HWND h, HDC dc) {
   HBRUSH brush = CreateSolidBrush(Colors()[h]);
   RECT r;
   GetClientRect(h, &r);
   FillRect(dc, &r, brush);
   DeleteObject(brush);
-  EndPaint(h, &ps);
-  return 0;
 }
+
+std::optional<LRESULT> PaintInColor(HWND h, UINT m, WPARAM, LPARAM) { return PaintBy(h, m, &FillInColor); }
+
+// Bands 10 pixels high, alternately the window's colour and black, counted from the window's
+// scroll offset: content that moves when the window scrolls.
+std::map<HWND, int>& BandOffsets() {
+  static std::map<HWND, int> offsets;
+  return offsets;
+}
+
+COLORREF BandColor(HWND h, int y) { return ((y + BandOffsets()[h]) / 10) % 2 ? RGB(0, 0, 0) : Colors()[h]; }
+
+void DrawBands(HWND h, HDC dc) {
+  RECT client;
+  GetClientRect(h, &client);
+  for (int y = 0; y < client.bottom; ++y) {
+    HBRUSH brush = CreateSolidBrush(BandColor(h, y));
+    RECT row{0, y, client.right, y + 1};
+    FillRect(dc, &row, brush);
+    DeleteObject(brush);
+  }
+}
+
+std::optional<LRESULT> PaintBands(HWND h, UINT m, WPARAM, LPARAM) { return PaintBy(h, m, &DrawBands); }
 
 }  // namespace
 
@@ -164,6 +193,65 @@ TEST_F(PaintTest, SaveBitsPopupPutsBackWhatItCoveredWithoutRepaints) {
   ShowWindow(popup, SW_HIDE);
   Pump();
   EXPECT_EQ(ScreenPixel(110, 110), RGB(0, 255, 0)) << "under the next box";
+}
+
+// The window below changes while a save-bits popup is up without asking to be painted: it draws
+// through a DC of its own, or scrolls (itself or its DC). At the popup's hiding what changed is
+// painted again, and the rest of the saved bits, over the window beside it, is put back as it was.
+TEST_F(PaintTest, SaveBitsPutBackOnlyWhatTheWindowsBelowDidNotChange) {
+  const RECT client{0, 0, 100, 300};
+  struct Case {
+    const char* Name;
+    std::function<void(HWND)> Change;  // moves the bands 10 pixels up
+  };
+  const Case cases[] = {
+      {"drawn through GetDC",
+       [](HWND a) {
+         BandOffsets()[a] += 10;
+         HDC dc = GetDC(a);
+         DrawBands(a, dc);
+         ReleaseDC(a, dc);
+       }},
+      {"ScrollWindowEx",
+       [](HWND a) {
+         BandOffsets()[a] += 10;
+         ScrollWindowEx(a, 0, -10, nullptr, nullptr, nullptr, nullptr, SW_INVALIDATE | SW_ERASE);
+       }},
+      {"ScrollDC",
+       [&client](HWND a) {
+         BandOffsets()[a] += 10;
+         HDC dc = GetDC(a);
+         RECT uncovered{};
+         ScrollDC(dc, 0, -10, &client, &client, nullptr, &uncovered);
+         ReleaseDC(a, dc);
+         InvalidateRect(a, &uncovered, TRUE);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    HWND a = Painting(0, 0, 100, 300, RGB(255, 0, 0));
+    BandOffsets()[a] = 0;
+    Overrides()[a] = &PaintBands;
+    HWND b = Painting(100, 0, 100, 300, RGB(0, 0, 255));
+    Pump();
+    HWND popup = Painting(50, 50, 100, 100, RGB(128, 128, 128), u"TestSaveBits", WS_POPUP);
+    ShowWindow(popup, SW_SHOWNA);
+    Pump();
+    c.Change(a);
+    Pump();
+    Painted().clear();
+    ShowWindow(popup, SW_HIDE);
+    Pump();
+    int stale = 0;
+    for (int y = 0; y < 300; ++y) stale += ScreenPixel(60, y) != BandColor(a, y);
+    EXPECT_EQ(stale, 0) << "rows of the window below showing what it held before";
+    EXPECT_EQ(ScreenPixel(120, 60), RGB(0, 0, 255));
+    EXPECT_TRUE(Painted()[b].empty()) << "the window beside changed nothing";
+    DestroyWindow(popup);
+    DestroyWindow(b);
+    DestroyWindow(a);
+    Pump();
+  }
 }
 
 TEST_F(PaintTest, XorOnTheScreenDcDrawnTwiceRestoresThePixels) {
