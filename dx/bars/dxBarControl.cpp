@@ -395,16 +395,18 @@ void TCustomdxBarControl::WMWindowPosChanged(TMessage& Message) {
     shadow_->SetVisible(ShadowVisible());
 }
 
+void TCustomdxBarControl::TurnArrowKey(WORD& Key) const {
+  if (!IsVertical()) return;
+  static constexpr WORD kFrom[] = {VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN};
+  static constexpr WORD kTo[] = {VK_UP, VK_LEFT, VK_DOWN, VK_RIGHT};
+  for (int i = 0; i < 4; ++i)
+    if (Key == kFrom[i]) {
+      Key = kTo[i];
+      return;
+    }
+}
+
 bool TCustomdxBarControl::NavigationKey(WORD& Key, TShiftState Shift) {
-  if (IsVertical()) {
-    static constexpr WORD kFrom[] = {VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN};
-    static constexpr WORD kTo[] = {VK_UP, VK_LEFT, VK_DOWN, VK_RIGHT};
-    for (int i = 0; i < 4; ++i)
-      if (Key == kFrom[i]) {
-        Key = kTo[i];
-        break;
-      }
-  }
   bool menu = IsPopupWindow();
   int direction = 0;
   switch (Key) {
@@ -472,6 +474,10 @@ void TCustomdxBarControl::WMKeyDown(TMessage& Message) {
   if (!ActiveBarControl() || !itemLinks_) return;
   WORD key = static_cast<WORD>(Message.WParam);
   TShiftState shift = KeyDataToShiftState(Message.LParam);
+  // Turned before the selected control sees it: in a vertical toolbar Right opens a sub item as
+  // Down does in a horizontal one, and Up and Down move along the bar.
+  TurnArrowKey(key);
+  Message.WParam = key;
   if (selectedControl_ && selectedControl_->IsEnabled() && selectedControl_->WantsKey(key)) {
     selectedControl_->KeyDown(key);
     return;

@@ -114,6 +114,8 @@ class TCustomdxBarControl : public TCustomControl {
   // The frame of the link picked in customizing mode (or, while dragging, of the dragged link).
   void DrawCustomizingFrame(TdxBarItemControl* Control);
   void RepaintSelection(TdxBarItemControl* OldSelected);
+  // In a vertical toolbar the arrows are turned: Left becomes Up, Up Left, Right Down, Down Right.
+  void TurnArrowKey(WORD& Key) const;
   // Moves the keyboard selection (previous, next, first, last).
   virtual bool NavigationKey(WORD& Key, TShiftState Shift);
   // Selects (and, when unique, runs) the link whose caption accelerator the key is.
@@ -125,6 +127,11 @@ class TCustomdxBarControl : public TCustomControl {
 
   void CreateWnd() override;
   void DestroyWnd() override;
+  // While a chain of bar windows is open, the mouse messages of bar windows outside it are dropped:
+  // they neither hot-track nor react to clicks.
+  void WndProc(TMessage& Message) override;
+  // This window is the active one or one of the windows that opened it.
+  bool InActiveChain() const;
   // After the metrics of a new font: a toolbar lays its controls out again.
   virtual void FontMetricsChanged() {}
 

@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "dx/bars/dxBarBars.h"
+#include "dx/bars/dxBarButton.h"
 #include "dx/bars/dxBarButtonControl.h"
 #include "dx/bars/dxBarControl.h"
 #include "dx/bars/dxBarEdit.h"
@@ -133,10 +134,34 @@ void TdxBarItemLink::SetBeginGroup(bool Value) {
   LookChanged();
 }
 
+namespace {
+
+// The links an item opens: a sub item's own, or the menu a drop-down button drops down.
+const TdxBarItemLinks* OpenedLinks(const TdxBarItem* Item) {
+  if (const TdxBarItemLinks* links = Item->ItemLinks()) return links;
+  const auto* button = dynamic_cast<const TdxBarButton*>(Item);
+  return button && button->DropDownMenu() ? button->DropDownMenu()->ItemLinks() : nullptr;
+}
+
+// Whether Item is reached from Links at any depth; a menu may hold its own drop-down button, so
+// each collection is walked once.
+bool LinksReachItem(const TdxBarItemLinks* Links, const TdxBarItem* Item,
+                    std::unordered_set<const TdxBarItemLinks*>& Walked) {
+  if (!Links || !Walked.insert(Links).second) return false;
+  for (int i = 0; i < Links->Count(); ++i) {
+    const TdxBarItem* linked = Links->Items(i)->Item();
+    if (linked && (linked == Item || LinksReachItem(OpenedLinks(linked), Item, Walked))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool ItemMayJoinLinks(const TdxBarItem* Item, TdxBarItemLinks* Links) {
   const auto* ownerItem = Links ? dynamic_cast<const TdxBarItem*>(Links->GetOwner()) : nullptr;
   if (!ownerItem) return true;
-  return Item != ownerItem && !(Item->ItemLinks() && Item->ItemLinks()->ContainsItem(ownerItem));
+  std::unordered_set<const TdxBarItemLinks*> walked;
+  return Item != ownerItem && !LinksReachItem(OpenedLinks(Item), ownerItem, walked);
 }
 
 void TdxBarItemLink::SetItem(TdxBarItem* Value) {
@@ -592,13 +617,8 @@ bool TdxBarItemLinks::UsesRecentItems() const {
 bool TdxBarItemLinks::IsToolbarLinks() const { return dynamic_cast<TdxBar*>(owner_) != nullptr; }
 
 bool TdxBarItemLinks::ContainsItem(const TdxBarItem* Item) const {
-  for (int i = 0; i < Count(); ++i) {
-    const TdxBarItem* linked = Items(i)->item_;
-    if (!linked) continue;
-    if (linked == Item) return true;
-    if (linked->ItemLinks() && linked->ItemLinks()->ContainsItem(Item)) return true;
-  }
-  return false;
+  std::unordered_set<const TdxBarItemLinks*> walked;
+  return LinksReachItem(this, Item, walked);
 }
 
 void TdxBarItemLinks::Assign(TPersistent* Source) {

@@ -184,7 +184,8 @@ class TdxBarItemLinks : public TCollection {
   bool Assigning() const { return assigning_; }
   // The links of a toolbar (a bar), not of a menu.
   bool IsToolbarLinks() const;
-  // True when a link's item is Item or a sub item whose links contain it.
+  // True when a link's item is Item or opens links that contain it at any depth (a sub item's own,
+  // a drop-down button's menu).
   bool ContainsItem(const TdxBarItem* Item) const;
 
   // Clicks the first enabled item with that shortcut, searching sub items' links too.
@@ -235,5 +236,6 @@ class TdxBarItemLinks : public TCollection {
   long long listEntriesVisited_ = 0;
 };
 
-// False when Item is the sub item owning Links or contains it at any depth (a recursive menu).
+// False when Item is the sub item owning Links or reaches it at any depth through sub items' links
+// and drop-down buttons' menus (a recursive menu).
 bool ItemMayJoinLinks(const TdxBarItem* Item, TdxBarItemLinks* Links);

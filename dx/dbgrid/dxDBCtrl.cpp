@@ -590,6 +590,16 @@ void TCustomdxDBTreeListControl::InitEditValue(TdxTreeListNode* Node, TdxInplace
   savedEditValue_ = Value;
 }
 
+TColor TCustomdxDBTreeListControl::GetEditColor() {
+  TColor color = TCustomdxTreeListControl::GetEditColor();
+  if (OnGetEditColor) {
+    const int index = GetFocusedColumnAbsoluteIndex();
+    TdxDBTreeListColumn* column = index >= 0 && index < GetColumnCount() ? GetDBColumn(index) : nullptr;
+    OnGetEditColor(this, FocusedNode(), column, color);
+  }
+  return color;
+}
+
 void TCustomdxDBTreeListControl::SaveEditValue(TdxTreeListNode* Node, int Column, Variant& Value,
                                                TdxInplaceEdit* Editor) {
   Value = String();

@@ -91,6 +91,7 @@ using TdxGetPreviewTextEvent = std::function<void(TObject* Sender, TdxTreeListNo
 
 class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   TRENVIK_CLASS(TCustomdxDBTreeListControl, TCustomdxTreeListControl);
+  TRENVIK_MESSAGES(TCustomdxDBTreeListControl);
 
  public:
   explicit TCustomdxDBTreeListControl(TComponent* AOwner);
@@ -306,6 +307,8 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
                   TdxTreeListNode* Next) override;
   void InitEditValue(TdxTreeListNode* Node, TdxInplaceEdit* Editor, Variant& Value) override;
   void SaveEditValue(TdxTreeListNode* Node, int Column, Variant& Value, TdxInplaceEdit* Editor) override;
+  // The engine's colour, then OnGetEditColor for the focused node and column.
+  TColor GetEditColor() override;
   bool CanPlaceEditor() override;
   void DoEditing(TdxTreeListNode* Node, bool& Allow) override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
@@ -325,6 +328,14 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
  private:
   bool nodeValuesOwed_ = false;
   void RebuildDefaultColumns();
+
+  // Horizontal scrolling by whole columns: the line codes step to the previous or next column edge,
+  // the thumb lands on the edge nearest its position.
+  void WMHScroll(TMessage& Message);
+  // The left edges of the columns in the first header row of the scrollable bands, in order, and
+  // the scrollable bands' width after them.
+  std::vector<int> ScrollableColumnEdges();
+  int ThumbColumnEdge(int Pos);
 
   String keyField_;
   String previewFieldName_;

@@ -609,6 +609,11 @@ TdxInplaceEdit* TCustomdxTreeListControl::CreateInplaceEdit(int Column) {
   return editor;
 }
 
+TColor TCustomdxTreeListControl::GetEditColor() {
+  TdxTreeListColumn* c = FocusedColumnObject();
+  return c ? c->Color() : Color();
+}
+
 void TCustomdxTreeListControl::PrepareEditor(TdxInplaceEdit* Editor) {
   TCustomdxTreeList::PrepareEditor(Editor);
   if (TdxTreeListColumn* c = FocusedColumnObject()) c->InitEditProperties(Editor);

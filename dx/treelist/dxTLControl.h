@@ -305,6 +305,8 @@ class TCustomdxTreeListControl : public TCustomdxTreeList {
   TdxInplaceEdit* FindInplaceEdit(int Column) override;
   TdxInplaceEdit* CreateInplaceEdit(int Column) override;
   void PrepareEditor(TdxInplaceEdit* Editor) override;
+  // The focused column's colour (the control's without a focused column).
+  TColor GetEditColor() override;
   void InitEditValue(TdxTreeListNode* Node, TdxInplaceEdit* Editor, Variant& Value) override;
   void SaveEditValue(TdxTreeListNode* Node, int Column, Variant& Value, TdxInplaceEdit* Editor) override;
   void DoEditing(TdxTreeListNode* Node, bool& Allow) override;

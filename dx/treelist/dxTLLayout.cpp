@@ -95,11 +95,13 @@ void TCustomdxTreeList::CalcRectInfo(TdxTreeListRectInfo& A) {
   y += L.HeaderPanelHeight;
   A.NewItemRow = EmptyIfFlat(RECT{c.left, y, c.right, y + L.NewItemRowHeight});
   y += L.NewItemRowHeight;
-  int filterTop = c.bottom - L.FilterStatusHeight;
-  int footerTop = filterTop - L.FooterHeight;
-  A.FilterStatus = EmptyIfFlat(RECT{c.left, filterTop, c.right, c.bottom});
-  A.Footer = EmptyIfFlat(RECT{c.left, footerTop, c.right, filterTop});
-  A.Rows = RECT{rowsLeft, y, c.right, std::max(y, footerTop)};
+  // The rows take what the footer and the filter status bar leave, never less than nothing; those
+  // two follow the rows, so a client too small for them cuts them off at the bottom instead of
+  // drawing them over the panels above.
+  A.Rows = RECT{rowsLeft, y, c.right, std::max(y, c.bottom - L.FooterHeight - L.FilterStatusHeight)};
+  const int footerBottom = A.Rows.bottom + L.FooterHeight;
+  A.Footer = EmptyIfFlat(RECT{c.left, A.Rows.bottom, c.right, footerBottom});
+  A.FilterStatus = EmptyIfFlat(RECT{c.left, footerBottom, c.right, footerBottom + L.FilterStatusHeight});
   A.Indicator = EmptyIfFlat(RECT{c.left, A.Rows.top, rowsLeft, A.Rows.bottom});
 }
 

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "dx/bars/dxBarBars.h"
+#include "dx/bars/dxBarButton.h"
+#include "dx/bars/dxBarPopupMenu.h"
 #include "dx/bars/dxBarSubItem.h"
 #include "dx/bars/tests/dxBarTestSupport.h"
 
@@ -54,6 +56,56 @@ TEST_F(DxBarLinkLifeTest, ASubMenuReachingItselfThroughAnotherIsRefusedAndTheLin
   }
   EXPECT_EQ(loop->Item(), nullptr);
   EXPECT_FALSE(inner->ItemLinks()->ContainsItem(outer));
+}
+
+TEST_F(DxBarLinkLifeTest, ADropDownButtonWhoseMenuReachesTheSubMenuIsRefused) {
+  TdxBarSubItem* target = MakeSubItem(u"Target");
+  TdxBarSubItem* middle = MakeSubItem(u"Middle");
+  Place(middle->ItemLinks(), target);
+  auto menuOf = [&](TdxBarItem* Entry) {
+    auto* menu = new TdxBarPopupMenu(form.get());
+    if (Entry) Place(menu->ItemLinks(), Entry);
+    return menu;
+  };
+  auto dropDown = [&](const String& Caption, TdxBarPopupMenu* Menu) {
+    auto* button = new TdxBarButton(form.get());
+    button->SetCaption(Caption);
+    button->SetCategory(0);
+    button->SetButtonStyle(bsDropDown);
+    button->SetDropDownMenu(Menu);
+    return button;
+  };
+  TdxBarSubItem* wrapper = MakeSubItem(u"Wrapper");
+  Place(wrapper->ItemLinks(), dropDown(u"Inside", menuOf(target)));
+  // A menu holding its own button: walked once, not for ever.
+  TdxBarButton* self = dropDown(u"Self", menuOf(nullptr));
+  Place(self->DropDownMenu()->ItemLinks(), self);
+
+  struct Case {
+    const char* what;
+    TdxBarItem* item;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"its menu holds the sub item", dropDown(u"Direct", menuOf(target)), true},
+      {"its menu holds a sub item holding it", dropDown(u"Nested", menuOf(middle)), true},
+      {"a sub item holding such a button", wrapper, true},
+      {"its menu holds other things", dropDown(u"Elsewhere", menuOf(MakeItem(u"Plain"))), false},
+      {"its menu holds the button itself", self, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TdxBarItemLink* link = target->ItemLinks()->Add();
+    bool refused = false;
+    try {
+      link->SetItem(c.item);
+    } catch (const Exception& e) {
+      refused = true;
+      EXPECT_EQ(e.Message(), u"You cannot create recursive subitems");
+    }
+    EXPECT_EQ(refused, c.refused);
+    EXPECT_EQ(link->Item(), c.refused ? nullptr : c.item);
+  }
 }
 
 class DxBarShortMenuLengthTest : public DxBarLinkLifeTest {

@@ -1,7 +1,9 @@
 // The in-place editor's life through the real key path: typing opens it with the character, Enter
 // saves, Esc throws the typing away, an unchanged close still reports the edit, a refusal leaves
 // the list as it was, and Enter-through carries the editor to the next column.
+#include "dx/editors/dxTextEdit.h"
 #include "dx/treelist/tests/dxTreeListTestSupport.h"
+#include "platform/forms/StdCtrls.h"
 #include "platform/win/Input.h"
 
 namespace {
@@ -98,4 +100,28 @@ TEST_F(DxTLEditFlowTest, EnterThroughSavesAndOpensTheEditorOnTheNextColumn) {
   EXPECT_EQ(tl->GetFocusedColumn(), 0);
   EXPECT_EQ(tl->State(), tsEditing);
   EXPECT_EQ(EditorText(tl), "two");
+}
+
+// Leaving the list closes its editor; coming back and opening it again shows the whole text
+// selected, as the first opening did.
+TEST_F(DxTLEditFlowTest, AnEditorOpenedAgainAfterTheFocusLeftAndCameBackHasItsTextSelected) {
+  auto* tl = Editable();
+  auto* other = new TEdit(tl->Owner());
+  other->SetParent(static_cast<TWinControl*>(tl->Parent()));
+  other->SetBounds(0, 250, 100, 20);
+  auto selectedWhole = [&] {
+    auto* editor = dynamic_cast<TdxInplaceTextEdit*>(tl->InplaceEditor());
+    return editor && GetFocus() == editor->Handle() && editor->GetSelectionStart() == 0 &&
+           editor->GetSelectionLength() == 3;
+  };
+  Key(VK_F2);
+  ASSERT_TRUE(selectedWhole());
+  static_cast<TdxInplaceTextEdit*>(tl->InplaceEditor())->SetSelectionRange(1, 1);
+  other->SetFocus();
+  Pump();
+  EXPECT_EQ(tl->State(), tsNormal);
+  Key(VK_TAB, 1);
+  ASSERT_TRUE(tl->Focused());
+  Key(VK_F2);
+  EXPECT_TRUE(selectedWhole());
 }

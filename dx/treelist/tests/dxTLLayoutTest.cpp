@@ -71,6 +71,24 @@ TEST_F(DxTLLayoutTest, AFooterTallerThanTheClientLeavesAnEmptyRowsArea) {
   EXPECT_EQ(areas.Rows.bottom, areas.Rows.top);
 }
 
+TEST_F(DxTLLayoutTest, AFooterWithoutRoomFollowsTheRowsInsteadOfCoveringTheHeader) {
+  auto* tl = MakeTreeList(200, 30);
+  tl->SetShowHeader(true);
+  tl->SetShowFooter(true);
+  TdxTreeListRectInfo areas;
+  tl->CalcRectInfo(areas);
+  ASSERT_GT(areas.HeaderPanel.bottom, areas.Client.bottom - tl->Layout().FooterHeight);
+  EXPECT_EQ(areas.Footer.top, areas.Rows.bottom);
+  EXPECT_GE(areas.Footer.top, areas.HeaderPanel.bottom);
+  EXPECT_EQ(areas.Footer.bottom - areas.Footer.top, tl->Layout().FooterHeight);
+
+  // With room to spare the footer still sits at the client's bottom.
+  tl->SetBounds(0, 0, 200, 200);
+  tl->CalcRectInfo(areas);
+  EXPECT_EQ(areas.Footer.bottom, areas.Client.bottom);
+  EXPECT_EQ(areas.Footer.top, areas.Rows.bottom);
+}
+
 TEST_F(DxTLLayoutTest, ColumnsShareTheirBandWithMinimums) {
   TForm* f = NewForm<TForm>(nullptr);
   forms_.push_back(f);
