@@ -187,7 +187,10 @@ TEST_F(SpravTest, ANodeStillReferredToIsKept) {
       "(select 1 from M_RAYON_DEP c where c.PARENT_ID = t.M_RAYON_DEPID) limit 1");
   const std::string children =
       Scalar(("select count(*) from M_RAYON_DEP where PARENT_ID = " + territory).c_str());
-  const std::string body = Scalar("select min(M_RAYON_DEPID) from O_PEOPLE where M_RAYON_DEPID <> 0");
+  // A state or municipal body: the kinds whose delete command the tree offers.
+  const std::string body = Scalar(
+      "select min(p.M_RAYON_DEPID) from O_PEOPLE p join M_RAYON_DEP d on d.M_RAYON_DEPID = p.M_RAYON_DEPID "
+      "where d.M_VIDDEPID in (1, 2)");
   const std::string cards = Scalar(("select count(*) from O_PEOPLE where M_RAYON_DEPID = " + body).c_str());
   const std::string before = DatabaseDump();
   std::vector<std::string> refusals;
@@ -314,3 +317,25 @@ TEST_F(SpravTest, AContractDateIsSetThroughTheDateDialogWithoutTime) {
 }
 
 }  // namespace
+
+// The tree reads every record of M_DEP when the data set tells it of a Locate; the window hears of
+// the move once, for the node found, and its commands follow that node's kind.
+TEST_F(SpravTest, ALocateOnTheTreeIsHeardOnceForTheNodeFound) {
+  Start();
+  WithSprav([&](TSpravForm* s) {
+    s->PageControl1->SetActivePage(s->TabSheet2);
+    RunUntilIdle();
+    std::vector<std::string> heard;
+    auto handler = Tree()->AfterScroll;
+    Tree()->AfterScroll = [&](TDataSet* d) {
+      heard.push_back(Text(d->FieldByName(u"SHORTNAME")->AsString()));
+      handler(d);
+    };
+    GoToNode(u"Минфин области");
+    EXPECT_EQ(heard, std::vector<std::string>{"Минфин области"});
+    EXPECT_FALSE(s->AAddTerritory->Enabled()) << "a state body's commands";
+    EXPECT_TRUE(s->ADelDep->Enabled());
+    Tree()->AfterScroll = handler;
+    s->Close();
+  });
+}

@@ -3,6 +3,7 @@
 #include "cx/editors-ext/cxMRUEdit.h"
 #include "cx/editors/cxEditPublishing.h"
 #include "cx/editors/cxEditScopes.h"
+#include "cx/editors/cxEditUtils.h"
 #include "cx/foundation/cxClasses.h"
 #include "platform/classes/ClassRegistry.h"
 
@@ -45,7 +46,15 @@ TcxCustomMRUEditProperties::TcxCustomMRUEditProperties(TPersistent* AOwner) : Tc
   TcxEditButton* ellipsis = Buttons()->Add();
   ellipsis->Kind = bkEllipsis;
   ellipsis->Default = true;
+  SetDropDownButtonIndex(kEllipsisButton);
   SetDropDownListStyle(lsEditList);
+}
+
+void TcxCustomMRUEditProperties::Changed() {
+  TcxEditButton* carrier = DropDownButton();
+  if (carrier && !(carrier->HasGlyph() && IsBitmapUsable(carrier->Glyph())))
+    carrier->Kind = DropDownButtonIndex() == kEllipsisButton ? bkEllipsis : bkDown;
+  inherited::Changed();
 }
 
 void TcxCustomMRUEditProperties::Assign(TPersistent* Source) {
@@ -71,6 +80,8 @@ void TcxCustomMRUEditProperties::SetShowEllipsis(bool Value) {
   showEllipsis_ = Value;
   TcxUpdateScope update(this);
   if (Buttons()->Count() > kEllipsisButton) Buttons()->Items(kEllipsisButton)->Visible = Value;
+  SetDropDownButtonIndex(Value ? kEllipsisButton : 0);
+  if (!Value && Buttons()->Count() > kEllipsisButton) Buttons()->Items(kEllipsisButton)->Kind = bkEllipsis;
   Changed();
 }
 

@@ -24,6 +24,9 @@ class TcxCustomMRUEditProperties : public TcxCustomComboBoxProperties {
   TNotifyEvent OnEllipsisClick;
 
   TClass GetContainerClass() override;
+  // The button carrying ButtonGlyph (the ellipsis while it is shown, else the drop-down button)
+  // shows the glyph when there is one, else its own kind.
+  void Changed() override;
   // MRU properties of a grid column take this list.
   void Update(TcxCustomEditProperties* AProperties) override;
 

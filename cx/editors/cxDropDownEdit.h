@@ -72,6 +72,12 @@ class TcxCustomDropDownEditProperties : public TcxCustomMaskEditProperties {
   // The keyboard focus moves into the popup.
   virtual bool PopupTakesFocus() { return false; }
 
+ protected:
+  // The button that carries ButtonGlyph; moving it moves the glyph, the old button losing it.
+  int DropDownButtonIndex() const { return dropDownButtonIndex_; }
+  void SetDropDownButtonIndex(int Value);
+  TcxEditButton* DropDownButton();
+
  private:
   template <class T>
   void SetAndNotify(T& AField, T AValue) {
@@ -80,8 +86,7 @@ class TcxCustomDropDownEditProperties : public TcxCustomMaskEditProperties {
     Changed();
   }
 
-  TcxEditButton* DropDownButton();
-
+  int dropDownButtonIndex_ = 0;
   bool changing_ = false;
   bool immediateDropDown_ = true;
   bool immediatePopup_ = false;

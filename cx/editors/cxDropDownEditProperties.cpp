@@ -9,11 +9,25 @@ TRENVIK_IMPLEMENT_CLASS(TcxCustomDropDownEditProperties)
 TcxCustomDropDownEditProperties::TcxCustomDropDownEditProperties(TPersistent* AOwner)
     : TcxCustomMaskEditProperties(AOwner) {
   Buttons()->Add()->Kind = bkDown;
+  dropDownButtonIndex_ = GetDropDownButtonIndex();
 }
 
 TcxEditButton* TcxCustomDropDownEditProperties::DropDownButton() {
-  const int index = GetDropDownButtonIndex();
+  const int index = dropDownButtonIndex_;
   return index >= 0 && index < Buttons()->Count() ? Buttons()->Items(index) : nullptr;
+}
+
+void TcxCustomDropDownEditProperties::SetDropDownButtonIndex(int Value) {
+  if (Value == dropDownButtonIndex_) return;
+  TcxEditButton* from = DropDownButton();
+  dropDownButtonIndex_ = Value;
+  TcxEditButton* to = DropDownButton();
+  if (from && to) {
+    to->SetGlyph(from->HasGlyph() ? from->Glyph() : nullptr);
+    from->SetGlyph(nullptr);
+    if (from->Kind == bkGlyph) from->Kind = bkDown;
+  }
+  Changed();
 }
 
 TBitmap* TcxCustomDropDownEditProperties::ButtonGlyph() {

@@ -166,6 +166,8 @@ bool TcxCustomTextEdit::UpdateInnerEditRegion() {
   innerEditHidden_ = hide;
   regionWindow_ = innerEdit_->Handle();
   AlignControl(innerEdit_);
+  // Shown again, the inner window draws its text over what the edit drew there while it was hidden.
+  if (!hide) innerEdit_->Invalidate();
   return true;
 }
 

@@ -15,6 +15,14 @@ TcxGlyphCache* EnsureGlyphCache() {
 // Image kinds of the strip: up, disabled, down, and a fourth no state asks for.
 constexpr int ikUp = 0, ikDisabled = 1, ikDown = 2;
 
+// The pixels a disabled look embosses: every colour but the background's and the light ones (as
+// white highlights inside a glyph), so that a red or navy glyph keeps its shape, not only black.
+bool IsEmbossedInk(TColor APixel, TColor ABackground) {
+  if (APixel == ABackground) return false;
+  const int R = GetRValue(APixel), G = GetGValue(APixel), B = GetBValue(APixel);
+  return R * 299 + G * 587 + B * 114 < 192 * 1000;
+}
+
 }  // namespace
 
 TcxGlyphCache* cxGlyphCache() { return GlyphCache.get(); }
@@ -122,12 +130,13 @@ void TcxButtonGlyph::MakeDisabledImage(TBitmap* AImage, const RECT& ASource) {
   const TColor Face = ColorToRGB(clBtnFace), Highlight = ColorToRGB(clBtnHighlight),
                Shadow = ColorToRGB(clBtnShadow);
   if (numGlyphs_ < 2) {
-    // Embossed: the strip's black pixels in highlight one pixel down and right, then in shadow in
-    // place, over the button face (the brush painted through the image's mask).
+    // Embossed: the strip's ink in highlight one pixel down and right, then in shadow in place,
+    // over the button face (the brush painted through the image's mask).
+    const TColor Background = strip_->TransparentColor();
     std::vector<bool> Mask(W * H);
     for (int Y = 0; Y < H; ++Y)
       for (int X = 0; X < W; ++X)
-        Mask[Y * W + X] = Source->Pixels(ASource.left + X, ASource.top + Y) == clBlack;
+        Mask[Y * W + X] = IsEmbossedInk(Source->Pixels(ASource.left + X, ASource.top + Y), Background);
     for (int Y = 0; Y < H; ++Y)
       for (int X = 0; X < W; ++X) Target->SetPixels(X, Y, Face);
     for (int Y = 0; Y + 1 < H; ++Y)

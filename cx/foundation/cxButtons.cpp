@@ -117,9 +117,26 @@ TRENVIK_MESSAGE_MAP(TcxCustomButton) {
   M.On(CM_CLOSEUPPOPUPMENU, &TcxCustomButton::CMCloseupPopupMenu);
 }
 
+namespace {
+
+// The window follows who paints the button now: the platform, or the button's own drawing (a glyph
+// given to a shown standard button), by its style alone, as the window is not made again for it.
+void cxButtonTakePaintingStyle(TcxCustomButton* AButton) {
+  if (!AButton->HandleAllocated()) return;
+  const LONG_PTR style = GetWindowLongPtr(AButton->Handle(), GWL_STYLE);
+  const LONG_PTR type = !AButton->IsSystemPaint() ? BS_OWNERDRAW : AButton->Default() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+  if ((style & BS_TYPEMASK) == type) return;
+  SetWindowLongPtr(AButton->Handle(), GWL_STYLE, (style & ~static_cast<LONG_PTR>(BS_TYPEMASK)) | type);
+}
+
+}  // namespace
+
 TcxCustomButton::TcxCustomButton(TComponent* AOwner) : TButton(AOwner) {
   glyph_ = std::make_unique<TcxButtonGlyph>();
-  glyph_->OnChange = [this](TObject*) { Invalidate(); };
+  glyph_->OnChange = [this](TObject*) {
+    cxButtonTakePaintingStyle(this);
+    Invalidate();
+  };
   colors_ = std::make_unique<TcxButtonColors>(this);
   controlCanvas_ = std::make_unique<TControlCanvas>();
   controlCanvas_->SetControl(this);
@@ -163,6 +180,7 @@ void TcxCustomButton::SetGlyph(TBitmap* Value) {
   glyph_->SetGlyph(Value);
   glyphAssigned_ = true;
   if (Value) useSystemPaint_ = false;  // the window is not recreated here
+  cxButtonTakePaintingStyle(this);
   Invalidate();
 }
 

@@ -137,9 +137,52 @@ TcxFilterControlOperators TcxCustomFilterEditHelper::GetSupportedFilterOperators
   return result;
 }
 
+namespace {
+
+// The item's data defaults as a filter value editor takes them: all but the refusal of characters as
+// they are typed. A filter value is checked whole against the item's value type when its editor
+// closes, which tells why a value is refused ("Invalid value") instead of swallowing letters.
+class TcxFilterValueDefaultsProvider final : public IcxEditDefaultValuesProvider {
+ public:
+  explicit TcxFilterValueDefaultsProvider(IcxEditDefaultValuesProviderRef AData) : data_(std::move(AData)) {}
+
+  void Changed() override {
+    if (onChanged_) onChanged_(GetInstance());
+  }
+  TAlignment DefaultAlignment() override { return data_->DefaultAlignment(); }
+  Byte DefaultBlobKind() override { return data_->DefaultBlobKind(); }
+  bool DefaultCanModify() override { return data_->DefaultCanModify(); }
+  void DefaultDisplayFormat(String& Result) override { data_->DefaultDisplayFormat(Result); }
+  void DefaultEditMask(String& Result) override { data_->DefaultEditMask(Result); }
+  bool DefaultIsFloatValue() override { return data_->DefaultIsFloatValue(); }
+  int DefaultMaxLength() override { return data_->DefaultMaxLength(); }
+  double DefaultMaxValue() override { return data_->DefaultMaxValue(); }
+  double DefaultMinValue() override { return data_->DefaultMinValue(); }
+  bool DefaultReadOnly() override { return data_->DefaultReadOnly(); }
+  bool DefaultRequired() override { return data_->DefaultRequired(); }
+  void GetOwnerName(String& Result) override { data_->GetOwnerName(Result); }
+  TObject* GetInstance() override { return data_->GetInstance(); }
+  TNotifyEvent GetOnChanged() override { return onChanged_; }
+  bool IsDisplayFormatDefined(bool AIsCurrencyValueAccepted) override {
+    return data_->IsDisplayFormatDefined(AIsCurrencyValueAccepted);
+  }
+  bool IsValidChar(Char) override { return true; }
+  // The value editor's own: the item's properties keep their handler on the data's provider.
+  void SetOwnerName(const String&) override {}
+  void SetOnChanged(TNotifyEvent Value) override { onChanged_ = std::move(Value); }
+
+ private:
+  IcxEditDefaultValuesProviderRef data_;
+  TNotifyEvent onChanged_;
+};
+
+}  // namespace
+
 void TcxCustomFilterEditHelper::InitializeProperties(TcxCustomEditProperties* ATarget,
                                                      TcxCustomEditProperties* ASource, bool AKeepButtons) const {
   ATarget->Assign(ASource);
+  if (const IcxEditDefaultValuesProviderRef& data = ATarget->DefaultValuesProvider())
+    ATarget->SetDefaultValuesProvider(std::make_shared<TcxFilterValueDefaultsProvider>(data));
   ATarget->Alignment()->SetHorz(taLeftJustify);
   ATarget->Alignment()->SetVert(taTopJustify);
   ATarget->SetBeepOnError(false);

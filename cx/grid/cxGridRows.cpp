@@ -3,6 +3,7 @@
 #include "cx/grid/cxGridRecordChanges.h"
 #include "cx/grid/cxGridCustomTableController.h"
 #include "cx/grid/cxGridEditingController.h"
+#include "cx/grid/cxGridTableViewInfo.h"
 
 #include <algorithm>
 #include <functional>
@@ -72,6 +73,15 @@ bool TcxCustomGridRecord::Selected() const {
 }
 
 bool TcxCustomGridRecord::Focused() const { return GridView()->IsRecordFocused(this); }
+
+bool TcxCustomGridRecord::GetFullyVisible() const {
+  if (IsNewItemRecord()) return true;
+  auto* viewInfo = dynamic_cast<TcxCustomGridTableViewInfo*>(GridView()->ViewInfo());
+  TcxCustomGridRecordsViewInfo* rows = viewInfo ? viewInfo->RecordsViewInfo() : nullptr;
+  if (!rows || rows->IsStale()) return false;
+  const int laidOut = rows->GetItemIndex(index_);
+  return laidOut >= 0 && laidOut < rows->VisibleCount();
+}
 
 bool TcxCustomGridRecord::DrawnSelected() const { return GridView()->IsRecordDrawnSelected(this); }
 

@@ -51,6 +51,9 @@ class TcxCustomGridRecord : public TObject {
   virtual void RefreshRecordInfo();
   bool Selected() const;
   bool Focused() const;
+  // Laid out whole in the view's rows area: the new-item record always; a record without a laid-out
+  // row never; another one while its row is among those that fit in full.
+  virtual bool GetFullyVisible() const;
   bool DrawnSelected() const;
   void SetSelected(bool Value);
   // True when this record closes the group ALevel levels above it.

@@ -2,12 +2,14 @@
 #include "platform/data/DataSet.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/data/DBConsts.h"
 #include "platform/data/DataLink.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/data/FilterExpr.h"
+#include "platform/rtl/ScopeExit.h"
 
 TRENVIK_PUBLISHED(TDataSet) {
   P.Property("Active", &TDataSet::Active, &TDataSet::SetActive).Default(false);
@@ -293,11 +295,26 @@ void TDataSet::DoBeforeClose() {
 void TDataSet::DoAfterClose() {
   if (AfterClose) AfterClose(this);
 }
+
+namespace {
+
+// The data sets telling their links of a change right now. A link that walks its data set then
+// (a tree reading every record) only reads it: the program hears of the move that caused the
+// notice, once, for the record it ends on, and not of each record walked.
+thread_local std::vector<const TDataSet*> dataSetsNotifyingLinks;
+
+bool IsNotifyingLinks(const TDataSet* ADataSet) {
+  return std::find(dataSetsNotifyingLinks.begin(), dataSetsNotifyingLinks.end(), ADataSet) !=
+         dataSetsNotifyingLinks.end();
+}
+
+}  // namespace
+
 void TDataSet::DoBeforeScroll() {
-  if (BeforeScroll) BeforeScroll(this);
+  if (BeforeScroll && !IsNotifyingLinks(this)) BeforeScroll(this);
 }
 void TDataSet::DoAfterScroll() {
-  if (AfterScroll) AfterScroll(this);
+  if (AfterScroll && !IsNotifyingLinks(this)) AfterScroll(this);
 }
 void TDataSet::DoOnNewRecord() {
   if (OnNewRecord) OnNewRecord(this);
@@ -331,6 +348,10 @@ void TDataSet::DataEvent(TDataEvent Event, std::intptr_t Info) {
       break;
   }
   if (!notify) return;
+  dataSetsNotifyingLinks.push_back(this);
+  TScopeExit notified([this] {
+    dataSetsNotifyingLinks.erase(std::find(dataSetsNotifyingLinks.begin(), dataSetsNotifyingLinks.end(), this));
+  });
   for (TDataSource* src : std::vector<TDataSource*>(dataSources_))
     if (std::find(dataSources_.begin(), dataSources_.end(), src) != dataSources_.end())
       src->DataEvent(Event, Info);

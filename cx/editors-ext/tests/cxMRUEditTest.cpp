@@ -55,6 +55,38 @@ TEST(CxMRUEditProperties, LoweringMaxItemCountDropsTheOldest) {
   EXPECT_EQ(ItemsOf(column.LookupItems()), ItemsOf(properties.LookupItems()));
 }
 
+// ButtonGlyph goes on the ellipsis while it is shown, on the drop-down button otherwise; the
+// button that gives it up goes back to its own kind.
+TEST(CxMRUEditProperties, TheButtonGlyphGoesOnTheEllipsisWhileItIsShown) {
+  TBitmap glyph;
+  glyph.SetSize(8, 8);
+  glyph.Canvas()->Brush()->SetColor(clRed);
+  glyph.Canvas()->FillRect({0, 0, 8, 8});
+  TcxMRUEditProperties properties(nullptr);
+  properties.SetButtonGlyph(&glyph);
+  auto kinds = [&] { return std::vector<TcxEditButtonKind>{properties.Buttons()->Items(0)->Kind, properties.Buttons()->Items(1)->Kind}; };
+  auto hasGlyph = [&](int AIndex) { return properties.Buttons()->Items(AIndex)->HasGlyph(); };
+  EXPECT_EQ(kinds(), (std::vector<TcxEditButtonKind>{bkDown, bkGlyph}));
+  EXPECT_FALSE(hasGlyph(0)) << "the drop-down arrow stays";
+  EXPECT_TRUE(hasGlyph(1));
+
+  properties.SetShowEllipsis(false);
+  EXPECT_EQ(kinds(), (std::vector<TcxEditButtonKind>{bkGlyph, bkEllipsis}));
+  EXPECT_TRUE(hasGlyph(0));
+  EXPECT_FALSE(hasGlyph(1));
+
+  properties.SetShowEllipsis(true);
+  EXPECT_EQ(kinds(), (std::vector<TcxEditButtonKind>{bkDown, bkGlyph}));
+  properties.SetButtonGlyph(nullptr);
+  EXPECT_EQ(kinds(), (std::vector<TcxEditButtonKind>{bkDown, bkEllipsis})) << "no glyph: the ellipsis again";
+
+  TcxMRUEditProperties copy(nullptr);
+  properties.SetButtonGlyph(&glyph);
+  copy.Assign(&properties);
+  EXPECT_EQ((std::vector<TcxEditButtonKind>{copy.Buttons()->Items(0)->Kind, copy.Buttons()->Items(1)->Kind}),
+            (std::vector<TcxEditButtonKind>{bkDown, bkGlyph}));
+}
+
 class CxMRUEditTest : public CxControlsTest {
  protected:
   void MakeForm2() {

@@ -17,6 +17,14 @@ class AlignShownRightProvider : public TcxCustomEditDefaultValuesProvider {
   TAlignment DefaultAlignment() override { return taRightJustify; }
 };
 
+// A data source whose alignment changes, telling its editors.
+class AlignShownSwitchingProvider : public TcxCustomEditDefaultValuesProvider {
+ public:
+  AlignShownSwitchingProvider() : TcxCustomEditDefaultValuesProvider(nullptr) {}
+  TAlignment DefaultAlignment() override { return alignment; }
+  TAlignment alignment = taRightJustify;
+};
+
 struct AlignShownInk {
   int left = -1;
   int right = -1;
@@ -111,6 +119,24 @@ TEST_F(CxTextEditShownAlignmentTest, TheDataSourcesRightAlignmentIsShownUntilThe
   ink = TextInk();
   ASSERT_TRUE(ink.Found());
   EXPECT_GT(ink.left, EditWidth / 2) << "right again once the focus has left";
+}
+
+TEST_F(CxTextEditShownAlignmentTest, TheDataSourcesChangeNoticeRepaintsTheUnfocusedEditAtOnce) {
+  auto provider = std::make_shared<AlignShownSwitchingProvider>();
+  edit->ActiveProperties()->SetDefaultValuesProvider(provider);
+  Pump();
+  AlignShownInk ink = TextInk();
+  ASSERT_TRUE(ink.Found());
+  ASSERT_GT(ink.left, EditWidth / 2);
+
+  provider->alignment = taLeftJustify;
+  provider->Changed();
+  Pump();
+  KeepCheckedWindow(form->Handle(), "left again");
+  ink = TextInk();
+  ASSERT_TRUE(ink.Found());
+  EXPECT_LT(ink.left, 10) << "nothing else repainted the edit";
+  EXPECT_LT(ink.right, EditWidth / 2) << "no trace of the right-aligned text";
 }
 
 TEST_F(CxTextEditShownAlignmentTest, WithoutLeftAlignmentOnEditingAFocusedEditKeepsItsAlignment) {

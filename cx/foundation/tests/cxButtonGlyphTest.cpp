@@ -88,17 +88,43 @@ TEST_F(ButtonGlyphTest, DisabledImageFromTheStripIsRecoloured) {
 }
 
 TEST_F(ButtonGlyphTest, SingleImageGetsAnEmbossedDisabledLook) {
+  // Any dark ink is embossed, not only black: a coloured glyph must not vanish when disabled.
+  for (TColor Ink : {clBlack, clRed, clNavy, clGreen, clPurple}) {
+    SCOPED_TRACE(Ink);
+    TcxButtonGlyph Glyph;
+    auto Strip = MakeStrip({Ink});
+    Glyph.SetGlyph(Strip.get());
+    TTestCanvas T(16, 16, clFuchsia);
+    const int Index = Glyph.GetGlyphIndex(cxbsDisabled);
+    Glyph.GlyphList()->Draw(T.Canvas(), 0, 0, Index, true);
+    EXPECT_EQ(T.Bounds(clBtnShadow), (RECT{4, 4, 12, 12}));
+    EXPECT_EQ(T.Pixel(12, 8), ColorToRGB(clBtnHighlight));
+    EXPECT_EQ(T.Pixel(8, 12), ColorToRGB(clBtnHighlight));
+    EXPECT_EQ(T.Pixel(12, 4), clFuchsia);
+    EXPECT_EQ(T.Count(Ink), 0);
+  }
+}
+
+TEST_F(ButtonGlyphTest, TheEmbossedLookLeavesOutTheBackgroundAndLightInk) {
+  // On an olive background (the strip's transparent colour, from its bottom-left pixel), a red
+  // block with a white centre: the red ring is embossed, the white centre and the olive are not.
   TcxButtonGlyph Glyph;
-  auto Strip = MakeStrip({clBlack});
+  auto Strip = MakeStrip({clRed});
+  Strip->Canvas()->Brush()->SetColor(clOlive);
+  Strip->Canvas()->FillRect({0, 0, 16, 4});
+  Strip->Canvas()->FillRect({0, 12, 16, 16});
+  Strip->Canvas()->FillRect({0, 4, 4, 12});
+  Strip->Canvas()->FillRect({12, 4, 16, 12});
+  Strip->Canvas()->Brush()->SetColor(clWhite);
+  Strip->Canvas()->FillRect({6, 6, 10, 10});
   Glyph.SetGlyph(Strip.get());
   TTestCanvas T(16, 16, clFuchsia);
   const int Index = Glyph.GetGlyphIndex(cxbsDisabled);
   Glyph.GlyphList()->Draw(T.Canvas(), 0, 0, Index, true);
   EXPECT_EQ(T.Bounds(clBtnShadow), (RECT{4, 4, 12, 12}));
-  EXPECT_EQ(T.Pixel(12, 8), ColorToRGB(clBtnHighlight));
-  EXPECT_EQ(T.Pixel(8, 12), ColorToRGB(clBtnHighlight));
-  EXPECT_EQ(T.Pixel(12, 4), clFuchsia);
-  EXPECT_EQ(T.Count(clBlack), 0);
+  EXPECT_EQ(T.Pixel(4, 4), ColorToRGB(clBtnShadow));
+  EXPECT_NE(T.Pixel(8, 8), ColorToRGB(clBtnShadow)) << "the white centre is no ink";
+  EXPECT_EQ(T.Pixel(1, 1), clFuchsia) << "the olive background is transparent";
 }
 
 TEST_F(ButtonGlyphTest, GlyphsOfOneSizeShareAListThatGoesWithTheLast) {

@@ -165,6 +165,30 @@ TEST_F(CxButtonTest, TheGlyphGoesBesideTheCaptionAsTheLayoutSays) {
   KeepCheckedWindow(b->Handle());
 }
 
+// The platform draws a plain standard button; a glyph given once it is shown hands the drawing to
+// the button, glyph and all, and the window stays the one it was.
+TEST_F(CxButtonTest, AGlyphGivenToAShownSystemPaintedButtonIsDrawn) {
+  TcxButton* b = MakeButton(cxbkStandard, lfStandard);
+  b->SetUseSystemPaint(true);
+  Pump();
+  ASSERT_TRUE(b->IsSystemPaint());
+  const HWND window = b->Handle();
+  ASSERT_NE(GetWindowLongPtr(window, GWL_STYLE) & BS_TYPEMASK, static_cast<LONG_PTR>(BS_OWNERDRAW));
+  auto glyph = RedGlyph();
+  b->SetGlyph(glyph.get());
+  Pump();
+  EXPECT_EQ(b->Handle(), window);
+  EXPECT_EQ(GetWindowLongPtr(window, GWL_STYLE) & BS_TYPEMASK, static_cast<LONG_PTR>(BS_OWNERDRAW));
+  TcxCanvas* measure = cxGetScreenCanvas();
+  measure->SetFont(b->Font());
+  POINT at{};
+  RECT text{};
+  b->GlyphObject()->CalcLayout(measure, b->ClientRect(), {0, 0}, b->Caption(), b->Layout(), b->Margin(), b->Spacing(),
+                               at, text, 0);
+  EXPECT_EQ(ScreenPixel(b, at.x + 4, at.y + 4), ColorToRGB(clRed));
+  KeepCheckedWindow(b->Handle());
+}
+
 TEST_F(CxButtonTest, TheDefaultButtonNotificationIsOnlyNoted) {
   TcxButton* b = MakeButton(cxbkStandard, lfFlat);
   SendMessage(b->Handle(), BM_SETSTYLE, BS_DEFPUSHBUTTON, 1);

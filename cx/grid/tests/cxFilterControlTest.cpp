@@ -4,9 +4,11 @@
 
 #include <tuple>
 
+#include "cx/editors/cxTextEdit.h"
 #include "cx/grid/tests/cxFilterControlTestUtil.h"
 #include "platform/classes/AtomicFile.h"
 #include "platform/display/testing/CheckedScreens.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/win/Input.h"
 
 namespace {
@@ -323,4 +325,30 @@ TEST_F(CxFilterControlTest, TheRowButtonsMenuAddsAGroupAndHoverMarksTheAddCondit
   EXPECT_EQ(control_->HotInfo().HitTest, fhtAddCondition);
   EXPECT_EQ(control_->ViewInfo()->AddConditionButtonState(), cxbsHot);
   EXPECT_EQ(control_->GetCursor(add.x, add.y), crHandPoint);
+}
+
+// The column's data refuses letters as they are typed into its cells; a filter value is checked
+// whole when its editor closes, so a word typed for a number is refused there, with the reason.
+TEST_F(CxFilterControlTest, AWordTypedForANumberIsRefusedWhenTheValueEditorCloses) {
+  std::vector<std::string> errors;
+  Application->OnException = [&](TObject*, Exception& E) { errors.push_back(StringToUtf8(E.Message())); };
+  TScopeExit restore([] { Application->OnException = nullptr; });
+  control_->SetLinkComponent(view_);
+  control_->AddCondition(nullptr);
+  TcxConditionViewInfo* id = Condition(1);
+  id->SetItem(0);
+  id->SetOperator(fcopEqual);
+  control_->SetFocus();
+  control_->SetFocusedPart(id, fhtValue, 0);
+  SimulateText(u"abc");
+  Pump();
+  auto* edit = dynamic_cast<TcxCustomTextEdit*>(control_->ValueEditor());
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->Text(), u"abc");
+  Key(VK_RETURN);
+  EXPECT_EQ(errors, std::vector<std::string>{"Invalid value"});
+  EXPECT_EQ(control_->ValueEditor(), edit) << "the editor stays open on the refused value";
+  EXPECT_TRUE(VarIsNull(id->Values()[0].Value) || VarToStr(id->Values()[0].Value).empty());
+  Key(VK_ESCAPE);
+  EXPECT_EQ(control_->ValueEditor(), nullptr);
 }

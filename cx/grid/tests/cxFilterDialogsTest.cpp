@@ -166,34 +166,42 @@ TEST_F(CxFilterDialogsTest, AnOrPairIsShownAndChoosingIsBlankWritesAnEqualToNull
 }
 
 TEST_F(CxFilterDialogsTest, AWordInANumberColumnIsRefusedAndTheDialogStaysOpenUntilCancelled) {
-  TcxFilterDialog* dialog = nullptr;
-  bool openAfterOk = false;
-  ScriptModalLoop({{20,
-                    [&] {
-                      dialog = Active<TcxFilterDialog>();
-                      ASSERT_NE(dialog, nullptr);
-                      // The column's text editor offers like (which takes any text); equals checks.
-                      dialog->cbOperator1->SetFocus();
-                      SimulateKeyPress(VK_HOME);
-                    }},
-                   {100,
-                    [&] {
-                      EXPECT_EQ(dialog->cbOperator1->Text(), u"equals");
-                      EXPECT_FALSE(dialog->lblSingle->Visible()) << "no like, no hints";
-                      dialog->ValueEdit1()->SetFocus();
-                      SimulateText(u"1-");
-                      QueueClick(dialog->btnOK);
-                    }},
-                   {300,
-                    [&] {
-                      openAfterOk = dialog->Visible();
-                      SimulateKeyPress(VK_ESCAPE);
-                    }}});
-  RunCustomDialog(u"ID");
-  EndScript();
-  EXPECT_TRUE(openAfterOk);
-  EXPECT_EQ(errors_, std::vector<std::string>{"Invalid value"});
-  EXPECT_TRUE(Filter()->IsEmpty()) << "cancelled: nothing written";
+  // Number characters that make no number, and letters, which the column's cells refuse as typed.
+  for (const char16_t* typed : {u"1-", u"abc"}) {
+    SCOPED_TRACE(StringToUtf8(typed));
+    errors_.clear();
+    TcxFilterDialog* dialog = nullptr;
+    bool openAfterOk = false;
+    String textAtOk;
+    ScriptModalLoop({{20,
+                      [&] {
+                        dialog = Active<TcxFilterDialog>();
+                        ASSERT_NE(dialog, nullptr);
+                        // The column's text editor offers like (which takes any text); equals checks.
+                        dialog->cbOperator1->SetFocus();
+                        SimulateKeyPress(VK_HOME);
+                      }},
+                     {100,
+                      [&] {
+                        EXPECT_EQ(dialog->cbOperator1->Text(), u"equals");
+                        EXPECT_FALSE(dialog->lblSingle->Visible()) << "no like, no hints";
+                        dialog->ValueEdit1()->SetFocus();
+                        SimulateText(typed);
+                        QueueClick(dialog->btnOK);
+                      }},
+                     {300,
+                      [&] {
+                        openAfterOk = dialog->Visible();
+                        textAtOk = dynamic_cast<TcxCustomTextEdit*>(dialog->ValueEdit1())->Text();
+                        SimulateKeyPress(VK_ESCAPE);
+                      }}});
+    RunCustomDialog(u"ID");
+    EndScript();
+    EXPECT_TRUE(openAfterOk);
+    EXPECT_EQ(textAtOk, typed);
+    EXPECT_EQ(errors_, std::vector<std::string>{"Invalid value"});
+    EXPECT_TRUE(Filter()->IsEmpty()) << "cancelled: nothing written";
+  }
 }
 
 TEST_F(CxFilterDialogsTest, ThePopupsCustomEntryOpensTheCustomDialogAndActivatesTheFilterEvenWhenCancelled) {

@@ -63,4 +63,26 @@ TEST_F(CxGridRowSeparatorTest, CtrlEndShowsTheLastRecordAndEveryRecordIsReachabl
   }
 }
 
+
+// Of the rows laid out, those that fit in full; the one cut by the area's bottom and those below it
+// are not; the new-item row always is.
+TEST_F(CxGridRowSeparatorTest, ARecordIsFullyVisibleWhileItsRowFitsWhole) {
+  ShowSeparatedRows();
+  const int visible = Rows()->VisibleCount();
+  ASSERT_LT(visible, Rows()->RowCount()) << "the last laid-out row is cut";
+  auto* records = static_cast<TcxCustomGridTableViewData*>(view_->ViewData());
+  for (int index = 0; index < records->RecordCount(); ++index)
+    EXPECT_EQ(records->Records(index)->GetFullyVisible(), index < visible) << "record " << index;
+
+  Controller()->SetTopRecordIndex(2);
+  Pump();
+  EXPECT_FALSE(records->Records(0)->GetFullyVisible()) << "scrolled above the area";
+  EXPECT_TRUE(records->Records(2)->GetFullyVisible());
+
+  view_->OptionsView()->SetNewItemRow(true);
+  Pump();
+  ASSERT_NE(records->NewItemRecord(), nullptr);
+  EXPECT_TRUE(records->NewItemRecord()->GetFullyVisible());
+}
+
 }  // namespace

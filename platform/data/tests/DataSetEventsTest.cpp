@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/data/testing/DataTesting.h"
+#include "platform/rtl/ScopeExit.h"
 
 namespace {
 
@@ -222,4 +223,80 @@ TEST(DataSetEvents, ControlsDisabledSkipsUpdateRecordAndCheckBrowse) {
   f.ds->EnableControls();
   EXPECT_FALSE(f.ds->ControlsDisabled());
   EXPECT_EQ(f.link.Take(), "BeforeCancel, Event14(1), AfterCancel, NotEditing, Changed");
+}
+
+namespace {
+
+// A link that reads every record whenever the data changes, as a tree loads its nodes, and goes
+// back to the record it found current.
+class TWalkingLink : public TDataLink {
+ public:
+  int Walks = 0;
+
+ protected:
+  void DataSetChanged() override {
+    TDataSet* ds = DataSet();
+    if (walking_ || !ds || !ds->Active()) return;
+    // The notice the walk ends with is not walked again.
+    walking_ = true;
+    TScopeExit walked([this] { walking_ = false; });
+    ++Walks;
+    ds->DisableControls();
+    TScopeExit enable([ds] { ds->EnableControls(); });
+    const TBookmark mark = ds->GetBookmark();
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+    }
+    ds->GotoBookmark(mark);
+  }
+
+ private:
+  bool walking_ = false;
+};
+
+}  // namespace
+
+// The program hears of a move once, for the record it ends on, however the data-aware controls
+// read the data set while they follow the move.
+TEST(DataSetEvents, AMoveIsHeardOnceWhatALinkWalksMeanwhileIsNot) {
+  struct MoveCase {
+    const char* name;
+    std::function<void(TDataSet*)> move;
+    int id;
+  };
+  const MoveCase cases[] = {
+      {"locate", [](TDataSet* ds) { ASSERT_TRUE(ds->Locate(u"ID", Variant(4), {})); }, 4},
+      {"last", [](TDataSet* ds) { ds->Last(); }, 5},
+      {"record number", [](TDataSet* ds) { ds->SetRecNo(3); }, 3},
+  };
+  for (const MoveCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TComponent owner(nullptr);
+    TMemoryDataSet* ds = MakeNumberedDataSet(&owner, 5);
+    auto* src = new TDataSource(&owner);
+    src->SetDataSet(ds);
+    TWalkingLink walker;
+    walker.SetDataSource(src);
+    ds->Open();
+    std::vector<int> before, after;
+    ds->BeforeScroll = [&](TDataSet* d) { before.push_back(d->FieldByName(u"ID")->AsInteger()); };
+    ds->AfterScroll = [&](TDataSet* d) { after.push_back(d->FieldByName(u"ID")->AsInteger()); };
+    const int walks = walker.Walks;
+    c.move(ds);
+    EXPECT_GT(walker.Walks, walks) << "the link read the records";
+    EXPECT_EQ(before, std::vector<int>{1});
+    EXPECT_EQ(after, std::vector<int>{c.id});
+  }
+}
+
+TEST(DataSetEvents, AProgramsOwnWalkIsHeardRecordByRecord) {
+  TComponent owner(nullptr);
+  TMemoryDataSet* ds = MakeNumberedDataSet(&owner, 3);
+  ds->Open();
+  int scrolls = 0;
+  ds->AfterScroll = [&](TDataSet*) { ++scrolls; };
+  ds->DisableControls();
+  TScopeExit enable([ds] { ds->EnableControls(); });
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+  }
+  EXPECT_EQ(scrolls, 1 + 3) << "First and each Next, the last one reaching the end";
 }
