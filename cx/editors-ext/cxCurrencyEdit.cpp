@@ -1,5 +1,5 @@
 // The currency edit control: the amount as a number, the keys that keep its text a number, and
-// pasted text that is not one put back.
+// pasted text that would not leave one refused.
 #include <algorithm>
 
 #include "cx/editors-ext/cxCurrencyEdit.h"
@@ -8,6 +8,7 @@
 #include "cx/editors/cxEditPublishing.h"
 #include "cx/foundation/cxClasses.h"
 #include "platform/classes/ClassRegistry.h"
+#include "platform/forms/native/NativeCommon.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/win/Windows.h"
@@ -77,12 +78,19 @@ void TcxCustomCurrencyEdit::KeyPress(Char& Key) {
 
 void TcxCustomCurrencyEdit::PasteFromClipboard() {
   if (!CanModify()) return;
-  const String saved = Text();
-  inherited::PasteFromClipboard();
+  String clip;
+  if (!GetClipboardText(Handle(), &clip)) return;
+  // Only a paste that leaves a number goes in; a refused one leaves the text as it was, unreported.
+  const String text = Text();
+  String result = text.substr(0, SelStart()) + clip + text.substr(SelStart() + SelLength());
+  const int maxLength = ActiveProperties()->MaxLength();
+  if (maxLength > 0 && static_cast<int>(result.size()) > maxLength) result.resize(maxLength);
   double unused = 0;
-  if (TryStrToFloat(Text(), unused)) return;
-  SetText(saved);
-  SelectAll();
+  if (!TryStrToFloat(result, unused)) {
+    SelectAll();
+    return;
+  }
+  inherited::PasteFromClipboard();
 }
 
 void TcxCustomCurrencyEdit::PropertiesChanged(TObject* Sender) {

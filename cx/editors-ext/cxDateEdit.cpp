@@ -79,6 +79,10 @@ void TcxCustomDateEdit::DisplayToEditValue(const Variant& DisplayValue, Variant&
     EditValue = Null();
     return;
   }
+  if (validatedDate_ != cxNullDate && text == validatedText_) {
+    EditValue = VarFromDateTime(validatedDate_);
+    return;
+  }
   TDateTime date = cxNullDate;
   if (!TryTextToDate(text, !GetFormatController()->UsePlatformDateFormats(), date) &&
       !SmartTextToDate(text, date)) {
@@ -115,6 +119,13 @@ void TcxCustomDateEdit::PropertiesChanged(TObject* Sender) {
   // The mask's mode works on the window: without one the change waits for CreateHandle.
   if (!HandleAllocated()) return;
   inherited::PropertiesChanged(Sender);
+}
+
+void TcxCustomDateEdit::FormatChanged() {
+  PropertiesChanged(nullptr);
+  // A text the user has not touched shows the value again, in the new form (a focused text is
+  // otherwise left alone, and would be read in the new locale when left); a text being typed stays.
+  if (HandleAllocated() && !ModifiedAfterEnter()) SynchronizeDisplayValue();
 }
 
 void TcxCustomDateEdit::CreateHandle() {

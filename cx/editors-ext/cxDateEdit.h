@@ -80,6 +80,12 @@ class TcxCustomDateEdit : public TcxCustomPopupEdit, public IcxFormatControllerL
   // The time of day kept for dates typed or picked without one.
   TDateTime KeptTime() const { return keptTime_; }
   void SetKeptTime(TDateTime Value) { keptTime_ = Value; }
+  // The date validation read from the text it shows as AText: the value that text stands for while
+  // the edit shows it.
+  void SetValidatedDate(const String& AText, TDateTime ADate) {
+    validatedText_ = AText;
+    validatedDate_ = ADate;
+  }
   // Dates below MinDate become MinDate, above MaxDate become MaxDate.
   void FitValueToBounds();
 
@@ -91,7 +97,7 @@ class TcxCustomDateEdit : public TcxCustomPopupEdit, public IcxFormatControllerL
   void DropDown() override;
   void SetupPopupWindow() override;
   // IcxFormatControllerListener
-  void FormatChanged() override { PropertiesChanged(nullptr); }
+  void FormatChanged() override;
 
  protected:
   void CreateHandle() override;
@@ -102,6 +108,8 @@ class TcxCustomDateEdit : public TcxCustomPopupEdit, public IcxFormatControllerL
   TcxPopupCalendar* calendar_ = nullptr;
   TDateTime popupDate_ = cxNullDate;
   TDateTime keptTime_ = 0;
+  String validatedText_;
+  TDateTime validatedDate_ = cxNullDate;
 };
 
 class TcxDateEdit : public TcxCustomDateEdit {

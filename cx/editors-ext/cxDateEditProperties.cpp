@@ -8,6 +8,7 @@
 #include "cx/editors/cxEditPublishing.h"
 #include "cx/editors/cxEditScopes.h"
 #include "cx/foundation/cxClasses.h"
+#include "platform/rtl/DateFormat.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomDateEditProperties)
 
@@ -38,6 +39,13 @@ namespace {
 
 bool IsDateLike(const Variant& AValue) {
   return AValue.Type() == varDate || VarIsNumeric(AValue);
+}
+
+// A masked date is typed in the locale's edit format (every day and month with two digits), the
+// form its mask is made from; the locale's own short form ("6/1/2005") would not fit the mask.
+String DateText(bool AMaskEditForm, TDateTime ADate) {
+  if (AMaskEditForm && ADate != cxNullDate) return FormatDateTime(GetFormatController()->DateEditFormat(), ADate);
+  return DateToDisplayText(true, ADate);
 }
 
 }  // namespace
@@ -133,7 +141,7 @@ void TcxCustomDateEditProperties::PrepareDisplayValue(const Variant& AEditValue,
   }
   TDateTime date = AEditValue.AsDateTime();
   if (!showTime_) date = DateOfValue(date);
-  const String text = DateToDisplayText(!(AEditFocused && inputKind_ == ikMask), date);
+  const String text = DateText(AEditFocused && inputKind_ == ikMask, date);
   if (AEditFocused && IsMasked())
     inherited::PrepareDisplayValue(Variant(text), DisplayValue, true);
   else
@@ -143,6 +151,7 @@ void TcxCustomDateEditProperties::PrepareDisplayValue(const Variant& AEditValue,
 void TcxCustomDateEditProperties::ValidateDisplayValue(Variant& DisplayValue, String& ErrorText, bool& Error,
                                                        TcxCustomEdit* AEdit) {
   auto* edit = dynamic_cast<TcxCustomDateEdit*>(AEdit);
+  if (edit) edit->SetValidatedDate(String(), cxNullDate);
   const String text = VarToStr(DisplayValue);
   if (text == EmptyDateText()) {
     if (edit) edit->SetKeptTime(0);
@@ -154,13 +163,13 @@ void TcxCustomDateEditProperties::ValidateDisplayValue(Variant& DisplayValue, St
   if (Error)
     ErrorText = cxGetResourceString(cxSDateError);
   else
-    DisplayValue = DateToDisplayText(!editFormat, date);
+    DisplayValue = DateText(editFormat, date);
   if (OnValidate) {
     OnValidate(AEdit, DisplayValue, ErrorText, Error);
     if (!Error) Error = !SmartTextToDate(VarToStr(DisplayValue), date);
   } else if (Error && dateOnError_ != deNoChange) {
     date = dateOnError_ == deToday ? std::floor(::Date()) : cxNullDate;
-    DisplayValue = date == cxNullDate ? EmptyDateText() : DateToDisplayText(!editFormat, date);
+    DisplayValue = date == cxNullDate ? EmptyDateText() : DateText(editFormat, date);
     Error = false;
   }
   if (Error || date == cxNullDate) return;
@@ -169,6 +178,11 @@ void TcxCustomDateEditProperties::ValidateDisplayValue(Variant& DisplayValue, St
     CheckValueBounds(Variant(cxDateTimeToText(date)), ErrorText, AEdit, Error);
     if (Error) return;
   }
+  if (!edit) return;
   // The time of day a date without one gets back when it becomes the value.
-  if (edit) edit->SetKeptTime(!saveTime_ ? 0 : TimeOfValue(date) != 0 ? TimeOfValue(date) : edit->KeptTime());
+  if (saveTime_ && TimeOfValue(date) == 0 && edit->KeptTime() != 0) date += date < 0 ? -edit->KeptTime() : edit->KeptTime();
+  edit->SetKeptTime(saveTime_ ? TimeOfValue(date) : 0);
+  // The value is the date just read, not one read again from the text shown for it (which may
+  // lack its time of day or be in a form the text conversion reads otherwise).
+  edit->SetValidatedDate(VarToStr(DisplayValue), date);
 }

@@ -34,13 +34,14 @@ constexpr int cxSBlobMemoEmpty = 64969;
 constexpr int cxSBlobPicture = 64970;
 constexpr int cxSBlobPictureEmpty = 64971;
 
-constexpr int cxSEditImageComboBoxDescription = 64929;
+// Ids of their own: the smart date words of the core editors hold 64928..64933 and 64952..64958.
+constexpr int cxSEditImageComboBoxDescription = 64960;
 // The image editor's context menu.
 constexpr int cxSMenuItemCaptionCut = 64972;
 constexpr int cxSMenuItemCaptionCopy = 64973;
 constexpr int cxSMenuItemCaptionPaste = 64974;
 constexpr int cxSMenuItemCaptionDelete = 64975;
-constexpr int cxSMenuItemCaptionLoad = 64953;
-constexpr int cxSMenuItemCaptionSave = 64954;
+constexpr int cxSMenuItemCaptionLoad = 64882;
+constexpr int cxSMenuItemCaptionSave = 64883;
 
 void RegisterCxEditExtConsts();

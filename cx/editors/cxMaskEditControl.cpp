@@ -109,6 +109,9 @@ void TcxCustomMaskEdit::PasteFromClipboard() {
   }
   const String clip = ClipboardText();
   if (clip.empty()) return;
+  if (!DoEditing()) return;
+  SyncModeWithCaret();
+  if (mode_->Paste(clip)) return;
   mode_->InsertLength = static_cast<int>(clip.size());
   mode_->BeforePaste();
   inherited::PasteFromClipboard();

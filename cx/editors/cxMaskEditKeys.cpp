@@ -56,7 +56,9 @@ bool TcxCustomMaskEdit::HandleMaskedKeyDown(WORD& Key, TShiftState Shift) {
         passes = mode_->PressDelete();
       } else if (MaskSelLength() == 0) {
         // Shift+Delete stands for Backspace: when the mode lets it through it is performed as one,
-        // never as the default Delete, which would remove the character on the other side.
+        // never as the default Delete, which would remove the character on the other side. Shift is
+        // no part of it (held, it would make the step left a selection).
+        shiftDown_ = false;
         if (mode_->PressBackspace()) SendInternalKeyPress(8);
         passes = false;
       }

@@ -97,6 +97,9 @@ class TcxMaskEditCustomMode {
   virtual void SetText(const String& AText) = 0;
   virtual void SynchronizeEditValue();
   virtual void ApplyInitialText() = 0;
+  // Puts a pasted text into the edit itself, as typed through the mask; false when the mode leaves
+  // the paste to the editor (between BeforePaste and AfterPaste).
+  virtual bool Paste(const String&) { return false; }
 
   void Beep();
   void SetInnerSelStart(int Value) { Edit->SetInnerSelStart(Value); }

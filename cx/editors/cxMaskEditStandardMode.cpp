@@ -185,6 +185,37 @@ bool TcxMaskEditStandardMode::PressSymbol(Char AChar) {
   return false;
 }
 
+// Each pasted character goes where typing it would: over the next position that takes characters, a
+// literal passed over (or matched by the same character); a character its position refuses is left
+// out. The literals stay, and the text changes once.
+bool TcxMaskEditStandardMode::Paste(const String& AText) {
+  String text = Text();
+  const int count = std::min(Mask.Count(), static_cast<int>(text.size()));
+  int position = SelStart();
+  for (Char pasted : AText) {
+    if (IsLiteral(position)) {
+      Char literal = pasted;
+      if (Mask.Items(position)->Check(literal)) {
+        ++position;
+        continue;
+      }
+      while (IsLiteral(position)) ++position;
+    }
+    if (position >= count) break;
+    Char c = pasted;
+    if (!Mask.Items(position)->Check(c)) continue;
+    text[static_cast<size_t>(position)] = c;
+    ++position;
+  }
+  if (text != Text()) Edit->SetInnerEditDisplayText(text);
+  SetSelStart(std::min(position, std::max(TextLength() - 1, 0)));
+  if (IsLiteral(SelStart())) {
+    Edit->SetShiftDown(false);
+    PressRight();
+  }
+  return true;
+}
+
 void TcxMaskEditStandardMode::SynchronizeEditValue() {
   TcxMaskEditCustomMode::SynchronizeEditValue();
   CaretChanged();

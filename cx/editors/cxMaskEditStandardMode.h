@@ -26,6 +26,7 @@ class TcxMaskEditStandardMode : public TcxMaskEditCustomMode {
   bool PressLeft() override;
   bool PressRight() override;
   bool PressSymbol(Char AChar) override;
+  bool Paste(const String& AText) override;
   void SetText(const String&) override { CaretChanged(); }
   void SynchronizeEditValue() override;
   void ApplyInitialText() override;

@@ -202,13 +202,17 @@ bool TcxCustomTextEdit::CanKeyPressModifyEdit(Char Key) {
 }
 
 void TcxCustomTextEdit::DoEditKeyDown(WORD& Key, TShiftState Shift) {
-  // The keyboard's paste goes the edit's way (its checks, its mask), never straight into the window
-  // control.
-  const bool paste = (Key == 'V' && Shift * TShiftState{ssShift, ssCtrl, ssAlt} == TShiftState{ssCtrl}) ||
-                     (Key == VK_INSERT && Shift * TShiftState{ssShift, ssCtrl, ssAlt} == TShiftState{ssShift});
-  if (paste) {
+  // The keyboard's paste and cut go the edit's way (its checks, its mask), never straight into the
+  // window control.
+  const TShiftState modifiers = Shift * TShiftState{ssShift, ssCtrl, ssAlt};
+  const bool paste = (Key == 'V' && modifiers == TShiftState{ssCtrl}) ||
+                     (Key == VK_INSERT && modifiers == TShiftState{ssShift});
+  // The cut too (its own way: a mask blanks the positions it cuts, a read-only edit only copies).
+  const bool cut = (Key == 'X' && modifiers == TShiftState{ssCtrl}) ||
+                   (Key == VK_DELETE && modifiers == TShiftState{ssShift} && innerEdit_->SelLength() > 0);
+  if (paste || cut) {
     Key = 0;
-    if (HandleAllocated()) SendMessage(Handle(), WM_PASTE, 0, 0);
+    if (HandleAllocated()) SendMessage(Handle(), paste ? WM_PASTE : WM_CUT, 0, 0);
     return;
   }
   const bool hadCompletion = completionShown_;
@@ -290,7 +294,13 @@ void TcxCustomTextEdit::PasteFromClipboard() {
   const int selStart = innerEdit_->SelStart();
   const int selLength = innerEdit_->SelLength();
   const TcxTextEditingMode mode = ActiveProperties()->GetEditingMode();
-  if (mode == temMatchItem || mode == temPickItem || maxLength == 0) {
+  if (mode == temMatchItem || mode == temPickItem) {
+    // A list's text: a paste that would leave no item of it is refused, the text left unchanged.
+    Variant pasted = text.substr(0, selStart) + clip + text.substr(selStart + selLength);
+    if (ActiveProperties()->IsDisplayValueValid(pasted, true) && DoEditing()) innerEdit_->SetSelText(clip);
+    return;
+  }
+  if (maxLength == 0) {
     if (DoEditing()) innerEdit_->SetSelText(clip);
     return;
   }

@@ -1,9 +1,11 @@
 #include "dx/editors/dxCurrencyEdit.h"
 
 #include <cfloat>
+#include <algorithm>
 #include <cmath>
 
 #include "dx/editors/dxEditorRoutines.h"
+#include "platform/forms/native/NativeCommon.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/StrUtils.h"
@@ -180,13 +182,20 @@ void TdxInplaceCurrencyEdit::KeyPress(Char& Key) {
 
 void TdxInplaceCurrencyEdit::WMPaste(TMessage& Message) {
   if (!IsEditable()) return;
-  const String before = Text();
-  inherited::Dispatch(Message);
+  String clip;
+  if (!GetClipboardText(Handle(), &clip)) return;
+  // Only a paste that leaves a number goes in; a refused one leaves the text as it was, unreported.
+  int start = 0, end = 0;
+  GetSelectionRange(start, end);
+  const String text = Text();
+  String result = text.substr(0, start) + clip + text.substr(std::min<size_t>(end, text.size()));
+  if (MaxLength() > 0 && static_cast<int>(result.size()) > MaxLength()) result.resize(MaxLength());
   double v = 0;
-  if (!TryStrToFloat(Text(), v)) {
-    SetText(before);
+  if (!TextToValue(result, v)) {
     SelectAll();
+    return;
   }
+  inherited::Dispatch(Message);
 }
 
 void TdxInplaceCurrencyEdit::CMWinIniChange(TMessage& Message) {

@@ -3,12 +3,15 @@
 #include "dx/editors/dxContainer.h"
 #include "dx/editors/dxEditConsts.h"
 #include "dx/editors/dxEditorRoutines.h"
+#include "platform/forms/Forms.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/StringTable.h"
 #include "platform/win/Windows.h"
 
 TRENVIK_IMPLEMENT_CLASS(TdxInplaceDateEdit)
+
+TRENVIK_MESSAGE_MAP(TdxInplaceDateEdit) { M.On(CM_WININICHANGE, &TdxInplaceDateEdit::CMWinIniChange); }
 
 TdxInplaceEditClass TdxInplaceDateEdit::StaticEditClass() {
   static const TdxEditClassOf<TdxInplaceDateEdit, TdxDropDownEditMetaClass> c("TdxInplaceDateEdit");
@@ -59,6 +62,13 @@ void TdxInplaceDateEdit::UpdateEditMask() {
     }
   }
   SetDateInternal(editDate_);
+}
+
+// The locale's formats and first day of the week are read at each use; the mask and the date shown
+// are made again in the new form (a text left in the old one would be read in the new locale).
+void TdxInplaceDateEdit::CMWinIniChange(TMessage& Message) {
+  inherited::Dispatch(Message);
+  if (!Application || Application->UpdateFormatSettings()) UpdateEditMask();
 }
 
 bool TdxInplaceDateEdit::IsEmptyMaskText() {

@@ -15,6 +15,7 @@ using TdxDateValidateInputEvent =
 
 class TdxInplaceDateEdit : public TdxInplaceDropDownEdit {
   TRENVIK_CLASS(TdxInplaceDateEdit, TdxInplaceDropDownEdit);
+  TRENVIK_MESSAGES(TdxInplaceDateEdit);
 
  public:
   explicit TdxInplaceDateEdit(TComponent* AOwner, TdxInplaceEditClass Class = StaticEditClass());
@@ -55,6 +56,7 @@ class TdxInplaceDateEdit : public TdxInplaceDropDownEdit {
  private:
   void SetDateInternal(TDateTime Value);
   void CalendarDateSelected(TObject* Sender);
+  void CMWinIniChange(TMessage& Message);
 
   TDateTime editDate_ = dxNullDate;
   TDateTime dropDownDate_ = dxNullDate;

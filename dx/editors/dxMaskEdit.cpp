@@ -288,6 +288,14 @@ void TdxInplaceMaskEdit::KeyDown(WORD& Key, TShiftState Shift) {
     Key = 0;
     return;
   }
+  int start = 0, end = 0;
+  if (masked_ && HandleAllocated()) GetSelectionRange(start, end);
+  if (end > start && ((ctrlOnly && Key == 'X') || (Key == VK_DELETE && Shift == TShiftState{ssShift}))) {
+    // So does a masked cut: the window's own would take the characters out and move the rest.
+    SendMessage(Handle(), WM_CUT, 0, 0);
+    Key = 0;
+    return;
+  }
   inherited::KeyDown(Key, Shift);
 }
 

@@ -64,6 +64,34 @@ TFormatSettings English() {
   return s;
 }
 
+// Year first with '-' between the parts: a date order and separator neither of the other two has.
+TFormatSettings Swedish() {
+  TFormatSettings s;
+  s.LocaleName = u"sv-SE";
+  s.CodePage = 1252;
+  s.CurrencyFormat = 3;
+  s.NegCurrFormat = 8;
+  s.ThousandSeparator = u'\u00A0';
+  s.DecimalSeparator = u',';
+  s.CurrencyDecimals = 2;
+  s.DateSeparator = u'-';
+  s.TimeSeparator = u':';
+  s.ListSeparator = u';';
+  s.CurrencyString = u"kr";
+  s.ShortDateFormat = u"yyyy-MM-dd";
+  s.LongDateFormat = u"'den 'd MMMM yyyy";
+  s.ShortTimeFormat = u"HH:mm";
+  s.LongTimeFormat = u"HH:mm:ss";
+  s.ShortMonthNames = {u"jan", u"feb", u"mar", u"apr", u"maj", u"jun",
+                       u"jul", u"aug", u"sep", u"okt", u"nov", u"dec"};
+  s.LongMonthNames = {u"januari", u"februari", u"mars",      u"april",   u"maj",      u"juni",
+                      u"juli",    u"augusti",  u"september", u"oktober", u"november", u"december"};
+  s.ShortDayNames = {u"sön", u"mån", u"tis", u"ons", u"tor", u"fre", u"lör"};
+  s.LongDayNames = {u"söndag", u"måndag", u"tisdag", u"onsdag", u"torsdag", u"fredag", u"lördag"};
+  s.FirstDayOfWeek = 0;
+  return s;
+}
+
 struct Listeners {
   int nextId = 1;
   std::map<int, FormatSettingsListener> byId;
@@ -79,6 +107,7 @@ Listeners& TheListeners() {
 TFormatSettings LocaleFormatSettings(std::string_view localeName) {
   if (localeName == "ru-RU" || localeName == "ru") return Russian();
   if (localeName == "en-US" || localeName == "en") return English();
+  if (localeName == "sv-SE" || localeName == "sv") return Swedish();
   throw EConvertError("Unknown locale: " + std::string(localeName));
 }
 

@@ -21,7 +21,13 @@ int Fail(DWORD error) {
   return 0;
 }
 
-LCID LocaleIdOf(const String& name) { return name.rfind(u"ru", 0) == 0 ? LANG_RUSSIAN_RU : LANG_ENGLISH_US; }
+constexpr LCID kSwedishSweden = 0x041D;
+
+LCID LocaleIdOf(const String& name) {
+  if (name.rfind(u"ru", 0) == 0) return LANG_RUSSIAN_RU;
+  if (name.rfind(u"sv", 0) == 0) return kSwedishSweden;
+  return LANG_ENGLISH_US;
+}
 
 // The settings of a locale id; none for one the layer does not know.
 std::optional<TFormatSettings> SettingsOf(LCID locale) {
@@ -29,6 +35,7 @@ std::optional<TFormatSettings> SettingsOf(LCID locale) {
   if (locale == LocaleIdOf(FormatSettings().LocaleName)) return FormatSettings();
   if (locale == LANG_RUSSIAN_RU) return LocaleFormatSettings("ru-RU");
   if (locale == LANG_ENGLISH_US) return LocaleFormatSettings("en-US");
+  if (locale == kSwedishSweden) return LocaleFormatSettings("sv-SE");
   return std::nullopt;
 }
 
@@ -50,7 +57,8 @@ std::optional<String> LocaleItem(const TFormatSettings& s, LCTYPE type) {
   const bool russian = LocaleIdOf(s.LocaleName) == LANG_RUSSIAN_RU;
   switch (type) {
     case LOCALE_ILANGUAGE: return IntToHex(static_cast<Integer>(LocaleIdOf(s.LocaleName)), 4);
-    case LOCALE_SENGLANGUAGE: return String(russian ? u"Russian" : u"English");
+    case LOCALE_SENGLANGUAGE:
+      return String(russian ? u"Russian" : LocaleIdOf(s.LocaleName) == kSwedishSweden ? u"Swedish" : u"English");
     case LOCALE_SLIST: return String(1, s.ListSeparator);
     case LOCALE_SDECIMAL: return String(1, s.DecimalSeparator);
     case LOCALE_STHOUSAND: return String(1, s.ThousandSeparator);

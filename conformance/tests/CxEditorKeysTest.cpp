@@ -1,0 +1,140 @@
+// Every editor class the class registry reaches (through its repository item), stand-alone and in
+// place, under the editing keys pressed through the message loop as a user does: with a selection
+// and without, read-only, with its editing refused, with a mask and with a maximum length. No key
+// gets past the editor's own rules into its inner window control.
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "conformance/tests/EditingKeys.h"
+#include "cx/data/cxVariants.h"
+#include "cx/editors/cxMaskEdit.h"
+#include "cx/editors/cxTextEdit.h"
+#include "cx/foundation/tests/cxControlsTestUtil.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/forms/native/NativeCommon.h"
+
+namespace {
+
+// The edit classes of the registered repository items, each once.
+std::vector<TClass> RegisteredEditClasses() {
+  std::vector<TClass> result;
+  std::set<TClass> seen;
+  for (TClass cls : RegisteredClasses()) {
+    if (!cls->InheritsFrom(TcxEditRepositoryItem::StaticClass()) || !cls->CanCreate()) continue;
+    std::unique_ptr<TComponent> item(CreateComponent(cls, nullptr));
+    TClass editClass = static_cast<TcxEditRepositoryItem*>(item.get())->Properties()->GetContainerClass();
+    if (editClass && editClass->CanCreate() && seen.insert(editClass).second) result.push_back(editClass);
+  }
+  return result;
+}
+
+class CxEditorKeysTest : public CxControlsTest {
+ protected:
+  void SetUp() override {
+    CxControlsTest::SetUp();
+    Application->OnException = [this](TObject*, Exception& E) { errors_.push_back(StringToUtf8(E.Message())); };
+    form_ = MakeForm(100, 100, 400, 300);
+    form_->Show();
+    Pump();
+  }
+  void TearDown() override {
+    edit_.reset();
+    Application->OnException = nullptr;
+    CxControlsTest::TearDown();
+  }
+
+  // A fresh editor of the class in the situation, focused; false when the situation does not apply.
+  bool Prepare(TClass AClass, bool AInplace, TKeySituation ASituation) {
+    edit_.reset();
+    Pump();
+    auto* edit = static_cast<TcxCustomEdit*>(AInplace ? TcxCustomEdit::CreateInplace(AClass, nullptr)
+                                                        : CreateComponent(AClass, nullptr));
+    edit_.reset(edit);
+    edit->SetParent(form_);
+    edit->SetBounds(20, 20, 200, 24);
+    TcxCustomEditProperties* properties = edit->GetActiveProperties();
+    auto* textProperties = dynamic_cast<TcxCustomTextEditProperties*>(properties);
+    auto* maskProperties = dynamic_cast<TcxCustomMaskEditProperties*>(properties);
+    if (ASituation == ksMask) {
+      if (!maskProperties) return false;
+      maskProperties->SetMaskKind(emkStandard);
+      maskProperties->SetEditMask(kKeysEditMask);
+    }
+    if (ASituation == ksMaxLength) {
+      // A masked text keeps the mask's length: the limit is for free text.
+      if (!textProperties || (maskProperties && maskProperties->IsMasked())) return false;
+      textProperties->SetMaxLength(kKeysMaxLength);
+    }
+    edit->SetFocus();
+    Pump();
+    edit->SetEditValue(ASituation == ksMask ? Variant(kKeysMaskedText) : Variant(u"12345"));
+    Pump();
+    auto* textEdit = dynamic_cast<TcxCustomTextEdit*>(edit);
+    // The mask is the editor's own (a date or time mask) or none took the text: not this situation.
+    if (ASituation == ksMask && (!textEdit || textEdit->Text() != kKeysMaskedText)) return false;
+    if (textEdit) {
+      const bool selection = ASituation != ksNoSelection;
+      textEdit->SetSelStart(ASituation == ksMask ? 3 : 1);
+      textEdit->SetSelLength(selection ? (ASituation == ksMask ? 1 : 2) : 0);
+    } else if (ASituation != ksReadOnly && ASituation != ksRefused) {
+      return false;  // no text to select
+    }
+    if (ASituation == ksReadOnly) properties->SetReadOnly(true);
+    if (ASituation == ksRefused) edit->OnEditing = [](TObject*, bool& CanEdit) { CanEdit = false; };
+    properties->OnChange = [this](TObject*) { ++changes_; };
+    ExpectClipboard(PutClipboardText(form_->Handle(), KeysClipboardText(ASituation)));
+    return true;
+  }
+  static bool ExpectClipboard(bool AOk) {
+    EXPECT_TRUE(AOk) << "the clipboard takes the text to paste";
+    return AOk;
+  }
+  String TextOf() {
+    auto* textEdit = dynamic_cast<TcxCustomTextEdit*>(edit_.get());
+    return textEdit ? textEdit->Text() : String();
+  }
+
+  // Presses the key and checks the rules of the situation.
+  void Check(const TEditingKey& AKey, TKeySituation ASituation) {
+    const String before = TextOf();
+    const Variant valueBefore = edit_->EditValue();
+    changes_ = 0;
+    Key(AKey.vk, AKey.modifiers);
+    const String after = TextOf();
+    ExpectEditingKeyRules(ASituation, before, after, changes_, edit_->ModifiedAfterEnter());
+    if (ASituation == ksReadOnly || ASituation == ksRefused) {
+      EXPECT_TRUE(cxVariantsEqual(edit_->EditValue(), valueBefore)) << "the value is kept";
+    }
+  }
+
+  TForm* form_ = nullptr;
+  std::unique_ptr<TcxCustomEdit> edit_;
+  std::vector<std::string> errors_;
+  int changes_ = 0;
+};
+
+TEST_F(CxEditorKeysTest, EveryEditorKeepsItsRulesUnderEveryEditingKey) {
+  const std::vector<TClass> classes = RegisteredEditClasses();
+  ASSERT_GE(classes.size(), 15u) << "the registry reaches the editor classes";
+  int cases = 0;
+  for (TClass cls : classes) {
+    for (const bool inplace : {false, true}) {
+      for (int s = 0; s < ksSituationCount; ++s) {
+        const auto situation = static_cast<TKeySituation>(s);
+        for (const TEditingKey& key : kEditingKeys) {
+          SCOPED_TRACE(StringToUtf8(cls->ClassName()) + (inplace ? " in place" : " stand-alone") + ", " +
+                       kKeySituationNames[s] + ", " + key.name);
+          if (!Prepare(cls, inplace, situation)) break;
+          Check(key, situation);
+          ++cases;
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(errors_.empty()) << errors_.front();
+  RecordProperty("cases", cases);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// Every in-place editor class of the dx family that a registered column class edits with, hosted
+// as a grid hosts it, under the editing keys pressed through the message loop as a user does: with a
+// selection and without, read-only, refused by its host, with a mask and with a maximum length. No
+// key gets past the editor's own rules into its window control.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "conformance/tests/EditingKeys.h"
+#include "dx/editors/dxContainer.h"
+#include "dx/editors/dxCurrencyEdit.h"
+#include "dx/editors/dxMaskEdit.h"
+#include "dx/editors/dxSpinEdit.h"
+#include "dx/editors/dxTextEdit.h"
+#include "dx/editors/dxTimeEdit.h"
+#include "dx/treelist/dxTLColumn.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/display/testing/CheckedScreens.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/native/NativeCommon.h"
+#include "platform/rtl/Clock.h"
+#include "platform/win/Windows.h"
+
+namespace {
+
+// A host that lets its editor change as the test says.
+class TDxKeysHost : public TCustomdxContainer {
+  TRENVIK_CLASS(TDxKeysHost, TCustomdxContainer);
+
+ public:
+  explicit TDxKeysHost(TComponent* AOwner) : TCustomdxContainer(AOwner) {}
+  bool AllowModify = true;
+  bool CanEditModify() override { return AllowModify; }
+  bool CanEditAcceptChar(Char) override { return AllowModify; }
+};
+
+TRENVIK_IMPLEMENT_CLASS(TDxKeysHost)
+
+
+// The editor classes of the registered column classes, each once.
+std::vector<TdxInplaceEditClass> RegisteredEditorClasses() {
+  std::vector<TdxInplaceEditClass> result;
+  std::set<std::string> seen;
+  for (TClass cls : RegisteredClasses()) {
+    if (!cls->InheritsFrom(TdxTreeListColumn::StaticClass()) || !cls->CanCreate()) continue;
+    std::unique_ptr<TComponent> column(CreateComponent(cls, nullptr));
+    TdxInplaceEditClass editorClass = static_cast<TdxTreeListColumn*>(column.get())->GetEditorClass();
+    if (editorClass && seen.insert(editorClass->Name()).second) result.push_back(editorClass);
+  }
+  return result;
+}
+
+class DxEditorKeysTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetScreenSize(1024, 768);
+    ResetInputState();
+    FlushSimulatedInput();
+    Application->OnException = [this](TObject*, Exception& E) { errors_.push_back(StringToUtf8(E.Message())); };
+    form_.reset(new TForm(nullptr));
+    form_->SetBounds(100, 100, 400, 300);
+    host_ = new TDxKeysHost(form_.get());
+    host_->SetParent(form_.get());
+    host_->SetBounds(10, 10, 300, 200);
+    form_->Show();
+    Pump();
+  }
+  void TearDown() override {
+    edit_.reset();
+    form_.reset();
+    Pump();
+    Application->OnException = nullptr;
+    ResetInputState();
+    FlushSimulatedInput();
+  }
+  static void Pump() { Application->ProcessMessages(); }
+
+  // A fresh editor of the class in the situation, focused; false when the situation does not apply.
+  bool Prepare(TdxInplaceEditClass AClass, TKeySituation ASituation) {
+    edit_.reset();
+    Pump();
+    host_->AllowModify = ASituation != ksRefused;
+    TdxInplaceEdit* edit = AClass->Create(host_);
+    edit_.reset(edit);
+    auto* textEdit = dynamic_cast<TdxInplaceTextEdit*>(edit);
+    auto* maskEdit = dynamic_cast<TdxInplaceMaskEdit*>(edit);
+    if (ASituation == ksMask) {
+      // The number editors' own format takes the place of a mask.
+      if (!maskEdit || dynamic_cast<TdxInplaceCurrencyEdit*>(edit) || dynamic_cast<TdxInplaceSpinEdit*>(edit))
+        return false;
+      maskEdit->SetEditMask(kKeysEditMask);
+    }
+    if (ASituation == ksMaxLength) {
+      if (!textEdit) return false;
+      textEdit->SetMaxLength(kKeysMaxLength);
+    }
+    edit->SetParent(host_);
+    edit->ShowAt(RECT{10, 10, 210, 32});
+    edit->SetFocus();
+    Pump();
+    if (ASituation != ksMask) {
+      // A number, a date's day number, or its text; a time of day that shows digits other than 0.
+      edit->SetEditValue(dynamic_cast<TdxInplaceTimeEdit*>(edit) ? Variant(0.75) : Variant(12345));
+    } else {
+      try {
+        edit->SetEditValue(kKeysMaskedText);
+      } catch (const Exception&) {
+        return false;  // the value is no text (a date): a mask of its own
+      }
+    }
+    Pump();
+    if (ASituation == ksMask && edit->Text() != kKeysMaskedText) return false;  // a mask of its own
+    // The editor's own form (a date, a time) is longer than the limit: the limit is for free text.
+    if (ASituation == ksMaxLength && static_cast<int>(edit->Text().size()) > kKeysMaxLength) return false;
+    if (textEdit) {
+      const bool selection = ASituation != ksNoSelection;
+      const int start = ASituation == ksMask ? 3 : 1;
+      textEdit->SetSelectionRange(start, selection ? start + (ASituation == ksMask ? 1 : 2) : start);
+    } else if (ASituation != ksReadOnly && ASituation != ksRefused) {
+      return false;  // no text to select
+    }
+    if (ASituation == ksReadOnly) edit->SetReadOnly(true);
+    edit->OnChange = [this](TObject*) { ++changes_; };
+    EXPECT_TRUE(PutClipboardText(form_->Handle(), KeysClipboardText(ASituation)));
+    return true;
+  }
+
+  void Check(const TEditingKey& AKey, TKeySituation ASituation) {
+    const String before = edit_->Text();
+    changes_ = 0;
+    SimulateKeyPress(AKey.vk, AKey.modifiers);
+    Pump();
+    ExpectEditingKeyRules(ASituation, before, edit_->Text(), changes_, edit_->GetModified());
+  }
+
+  VirtualClockScope clock_;
+  std::unique_ptr<TForm> form_;
+  TDxKeysHost* host_ = nullptr;
+  std::unique_ptr<TdxInplaceEdit> edit_;
+  std::vector<std::string> errors_;
+  int changes_ = 0;
+};
+
+TEST_F(DxEditorKeysTest, EveryEditorKeepsItsRulesUnderEveryEditingKey) {
+  const std::vector<TdxInplaceEditClass> classes = RegisteredEditorClasses();
+  ASSERT_GE(classes.size(), 10u) << "the registry reaches the editor classes";
+  int cases = 0;
+  for (TdxInplaceEditClass cls : classes) {
+    for (int s = 0; s < ksSituationCount; ++s) {
+      const auto situation = static_cast<TKeySituation>(s);
+      for (const TEditingKey& key : kEditingKeys) {
+        SCOPED_TRACE(std::string(cls->Name()) + ", " + kKeySituationNames[s] + ", " + key.name);
+        if (!Prepare(cls, situation)) break;
+        Check(key, situation);
+        ++cases;
+      }
+    }
+  }
+  EXPECT_TRUE(errors_.empty()) << errors_.front();
+  RecordProperty("cases", cases);
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// The date edit in each locale and each input kind, driven as a user does: the focused editor shows
+// its date in the locale's form, a date typed in that form is stored exactly, and a change of the
+// regional settings while the editor is focused shows the same date in the new form and keeps it.
+#include <string>
+#include <vector>
+
+#include "cx/editors-ext/cxDateEdit.h"
+#include "cx/editors-ext/tests/cxLocaleTestFixture.h"
+#include "platform/rtl/DateFormat.h"
+#include "platform/win/Input.h"
+
+namespace {
+
+const char* const kDateEditLocales[] = {"ru-RU", "en-US", "sv-SE"};
+
+class CxDateEditLocaleTest : public CxLocaleControlsTest {
+ protected:
+  void SetUp() override {
+    CxLocaleControlsTest::SetUp();
+    Application->OnException = [this](TObject*, Exception& E) { errors_.push_back(StringToUtf8(E.Message())); };
+  }
+  void TearDown() override {
+    Application->OnException = nullptr;
+    CxLocaleControlsTest::TearDown();
+  }
+  // A date edit and an edit to leave it for, on a shown form.
+  TcxDateEdit* MakeEdit(TcxInputKind AKind) {
+    TForm* form = MakeForm(100, 100, 400, 200);
+    auto* edit = Add<TcxDateEdit>(form, 10, 10, 150, 21);
+    sink_ = Add<TcxTextEdit>(form, 10, 60, 150, 21);
+    edit->ActiveProperties()->SetInputKind(AKind);
+    form->Show();
+    Pump();
+    return edit;
+  }
+  // The date in the form the locale's edit format gives it.
+  static String Shown(TDateTime ADate) { return FormatDateTime(GetFormatController()->DateEditFormat(), ADate); }
+  static void Focus(TWinControl* AControl) {
+    AControl->SetFocus();
+    Pump();
+  }
+  // Selects the whole text with the keys and types AText over it.
+  static void TypeOver(const String& AText) {
+    Key(VK_HOME);
+    Key(VK_END, 1);
+    SimulateText(AText);
+    Pump();
+  }
+
+  TcxTextEdit* sink_ = nullptr;
+  std::vector<std::string> errors_;
+};
+
+TEST_F(CxDateEditLocaleTest, TypedDatesAreStoredExactlyAndFollowALocaleChange) {
+  const TDateTime start = EncodeDate(2005, 6, 1), typed = EncodeDate(2005, 6, 10);
+  for (const TcxInputKind kind : {ikStandard, ikMask, ikRegExpr}) {
+    for (size_t i = 0; i < std::size(kDateEditLocales); ++i) {
+      const char* locale = kDateEditLocales[i];
+      const char* next = kDateEditLocales[(i + 1) % std::size(kDateEditLocales)];
+      SCOPED_TRACE(std::string(locale) + " to " + next + ", input kind " + std::to_string(kind));
+      SetLocale(locale);
+      TcxDateEdit* edit = MakeEdit(kind);
+      edit->SetDate(start);
+      Focus(edit);
+      EXPECT_EQ(StringToUtf8(edit->Text()), StringToUtf8(Shown(start))) << "the focused editor shows its date";
+
+      TypeOver(Shown(typed));
+      Focus(sink_);
+      EXPECT_EQ(edit->Date(), typed) << "typed: " << StringToUtf8(Shown(typed));
+
+      Focus(edit);
+      SetLocale(next);
+      Pump();
+      EXPECT_EQ(StringToUtf8(edit->Text()), StringToUtf8(Shown(typed))) << "shown in the new form";
+      Focus(sink_);
+      EXPECT_EQ(edit->Date(), typed) << "kept through the change";
+      EXPECT_TRUE(errors_.empty()) << errors_.front();
+      errors_.clear();
+    }
+  }
+}
+
+}  // namespace
