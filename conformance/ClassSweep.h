@@ -24,6 +24,7 @@
 // Every check uses the one list of allowed differences (AllowedDifferences), each with its reason.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -113,8 +114,9 @@ class TSweepForm {
   TSweepForm& operator=(const TSweepForm&) = delete;
 
   TForm* Form() const { return form_; }
-  // A new control of the class on the form at (16, 16), freeing the one made before.
-  TControl* Make(TClass cls);
+  // A new control of the class on the form at (16, 16), freeing the one made before. `beforeShown`
+  // may set values on it once it is on the form, before it is shown (before its window exists).
+  TControl* Make(TClass cls, const std::function<void(TControl*)>& beforeShown = {});
   // Writes the current control with the form writer, frees it, and reads the stream into a new
   // control of its class on the form (parented first, as the form reader does). Raises what the
   // writer or the reader raised.

@@ -39,7 +39,11 @@ std::vector<TClass> SweptClasses() {
 }
 
 const std::vector<TAllowedDifference>& AllowedDifferences() {
-  static const std::vector<TAllowedDifference> allowed = {};
+  static const std::vector<TAllowedDifference> allowed = {
+      {TSweepCheck::Order, "TcxContainer", "Style.Shadow", "(pixels)",
+       "a shadow switched on a shown container grows the control by its 3 pixels, so the frame keeps "
+       "its size; set before the window exists it is drawn inside the control's bounds"},
+  };
   return allowed;
 }
 

@@ -44,12 +44,21 @@ TSweepForm::~TSweepForm() {
   SetFixedTestFontForAllFaces(false);
 }
 
-TControl* TSweepForm::Make(TClass cls) {
+TControl* TSweepForm::Make(TClass cls, const std::function<void(TControl*)>& beforeShown) {
   FreeAndNil(control_);
   control_ = dynamic_cast<TControl*>(cls->NewInstance(form_));
   control_->SetLeft(kControlPlace.x);
   control_->SetTop(kControlPlace.y);
+  if (!beforeShown) {
+    control_->SetParent(form_);
+    return control_;
+  }
+  // Parented as the form reader parents a control it reads: no window is made until it is done.
+  control_->SetControlState(control_->ControlState() + TControlState{csReadingState});
   control_->SetParent(form_);
+  beforeShown(control_);
+  control_->SetControlState(control_->ControlState() - TControlState{csReadingState});
+  control_->Perform(CM_VISIBLECHANGED, control_->Visible(), 0);
   return control_;
 }
 
