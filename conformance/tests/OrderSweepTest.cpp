@@ -42,10 +42,9 @@ struct TOpenOrderFault {
   const char* Property;
 };
 const TOpenOrderFault kOpenOrderFaults[] = {
-    {"TBitBtn", "Default"},   {"TBitBtn", "Kind"},        {"TcxButton", "Default"},   {"TComboBox", "Name"},
-    {"TComboBox", "Text"},    {"TComboBoxEx", "Name"},    {"TComboBoxEx", "Text"},    {"TDBText", "DataField"},
-    {"TdxCheckEdit", "AutoSize"}, {"TdxDBGrid", "Left"},  {"TdxDBGrid", "Top"},       {"TdxDBGrid", "Width"},
-    {"TdxDBGrid", "Align"},   {"TdxDBGrid", "Font.Size"},
+    {"TComboBox", "Name"},       {"TComboBox", "Text"}, {"TComboBoxEx", "Name"}, {"TComboBoxEx", "Text"},
+    {"TDBText", "DataField"},    {"TdxCheckEdit", "AutoSize"}, {"TdxDBGrid", "Left"},  {"TdxDBGrid", "Top"},
+    {"TdxDBGrid", "Width"},      {"TdxDBGrid", "Align"},       {"TdxDBGrid", "Font.Size"},
 };
 
 bool IsOpenOrderFault(const std::string& className, const std::string& property) {

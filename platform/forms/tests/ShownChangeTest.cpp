@@ -104,3 +104,9 @@ TEST_F(ShownChangeTest, ColourSetOnAShownControlWithoutAWindowIsPainted) {
       {"SplitterColor", MakeShownChangeProbe<TSplitter>(6, 100), yellow},
   });
 }
+
+// With the focus on an edit, the default button shows its frame however it became the default.
+TEST_F(ShownChangeTest, ADefaultButtonDrawnByItsOwnerShowsItsFrameMadeDefaultBeforeOrAfterShow) {
+  auto makeDefault = [](TControl* c) { static_cast<TButton*>(c)->SetDefault(true); };
+  ExpectSetAfterShowAsBefore({{"BitBtnDefault", MakeShownChangeProbe<TBitBtn>(90, 25), makeDefault}});
+}
