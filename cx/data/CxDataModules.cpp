@@ -13,6 +13,9 @@ void InitializeDataConsts() { RegisterCxDataConsts(); }
 
 }  // namespace
 
+// Every component class of the library, for streams to name (in CxDataClasses.cpp).
+void RegisterCxDataClasses();
+
 void RegisterCxDataModules() {
   RegisterRtlModules();
   RegisterClassesModules();
@@ -20,4 +23,5 @@ void RegisterCxDataModules() {
   RegisterModule("cxDataConsts", kRankCxData + 0, &InitializeDataConsts, nullptr);
   RegisterModule("cxDB", kRankCxData + 7, &cxCreateFilterOperatorAdapters, &cxFreeFilterOperatorAdapters);
   RegisterModule("cxDBData", kRankCxData + 9, &cxCreateDetailFilterAdapters, &cxFreeDetailFilterAdapters);
+  RegisterModule("CxDataClasses", kRankCxData + 999, &RegisterCxDataClasses, nullptr);
 }

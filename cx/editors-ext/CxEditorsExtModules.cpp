@@ -19,6 +19,9 @@
 
 void RegisterCxEditorsModules();
 
+// Every component class of the library, for streams to name (in CxEditorsExtClasses.cpp).
+void RegisterCxEditorsExtClasses();
+
 void RegisterCxEditorsExtModules() {
   RegisterCxEditorsModules();
   RegisterModule("cxRadioGroup", kRankCxEditorsExt + 0, &InitializeRadioGroup, &FinalizeRadioGroup);
@@ -40,4 +43,5 @@ void RegisterCxEditorsExtModules() {
                  &FinalizeEditDataRegisteredItems);
   RegisterModule("cxEditDBRegisteredRepositoryItems", kRankCxEditorsExt + 83, &InitializeEditDBRegisteredItems,
                  &FinalizeEditDBRegisteredItems);
+  RegisterModule("CxEditorsExtClasses", kRankCxEditorsExt + 999, &RegisterCxEditorsExtClasses, nullptr);
 }

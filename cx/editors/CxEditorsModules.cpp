@@ -75,6 +75,9 @@ void FinalizeEdit() {
 void RegisterCxFoundationModules();
 void RegisterCxDataModules();
 
+// Every component class of the library, for streams to name (in CxEditorsClasses.cpp).
+void RegisterCxEditorsClasses();
+
 void RegisterCxEditorsModules() {
   RegisterRtlModules();
   RegisterCxFoundationModules();
@@ -88,4 +91,5 @@ void RegisterCxEditorsModules() {
   RegisterModule("cxTextEdit", kRankCxEditors + 6, &InitializeTextEdit, nullptr);
   RegisterModule("cxMemo", kRankCxEditors + 7, &InitializeMemo, nullptr);
   RegisterModule("cxFormats", kRankCxEditors + 11, nullptr, &FinalizeFormats);
+  RegisterModule("CxEditorsClasses", kRankCxEditors + 999, &RegisterCxEditorsClasses, nullptr);
 }

@@ -28,6 +28,7 @@ TRENVIK_MESSAGE_MAP(TcxCustomEdit) {
   M.On(WM_PASTE, &TcxCustomEdit::WMPaste);
   M.On(CM_CXEDIT_DEFERREDERROR, &TcxCustomEdit::CMDeferredError);
   M.On(CM_SYSCOLORCHANGE, &TcxCustomEdit::CMSysColorChange);
+  M.On(CM_PARENTCOLORCHANGED, &TcxCustomEdit::CMParentColorChanged);
 }
 
 namespace {

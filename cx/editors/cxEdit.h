@@ -267,6 +267,8 @@ class TcxCustomEdit : public TcxContainer, public IcxEditRepositoryItemListener 
   void ContainerStyleChanged(TObject* Sender) override;
   // A font set on the control becomes the style's, not counted as assigned there.
   void FontChanged() override;
+  // A colour set on the control becomes the style's, which the view info and the inner control follow.
+  void AfterColorChange() override;
   // Brushes of system colours are made again after a theme change.
   void ThemeChanged() override;
   // --- Layout ---
@@ -418,6 +420,7 @@ class TcxCustomEdit : public TcxContainer, public IcxEditRepositoryItemListener 
   void WMPaste(TMessage& Message);
   void CMDeferredError(TMessage& Message);
   void CMSysColorChange(TMessage& Message);
+  void CMParentColorChanged(TMessage& Message);
   void MoveFocusAfterTab(TShiftState Shift);
 
   std::unique_ptr<TcxCustomEditProperties> properties_;

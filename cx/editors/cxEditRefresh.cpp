@@ -157,6 +157,23 @@ void TcxCustomEdit::FontChanged() {
   UpdateViewInfoAtCursor(false);
 }
 
+void TcxCustomEdit::AfterColorChange() {
+  if (applyingStyle_) {
+    UpdateViewInfoAtCursor(false);
+    return;
+  }
+  if (properties_ && !cxContainerDestroying(this)) Style()->SetColor(Color());
+}
+
+// The parent's colour is the edit's without counting as assigned to the style.
+void TcxCustomEdit::CMParentColorChanged(TMessage& Message) {
+  const bool wasAssigned = properties_ && Style()->AssignedValues().Contains(svColor);
+  inherited::Dispatch(Message);
+  if (properties_ && !wasAssigned && Style()->AssignedValues().Contains(svColor))
+    Style()->SetAssignedValues(Style()->AssignedValues() - TcxEditStyleValues{svColor});
+  UpdateViewInfoAtCursor(false);
+}
+
 void TcxCustomEdit::InnerControlMouseMove(TControl* AInner, TShiftState Shift, int X, int Y) {
   if (!HandleAllocated()) return;
   Perform(WM_MOUSEMOVE, ShiftStateToMouseKeys(Shift), PointToLParam(X + AInner->Left(), Y + AInner->Top()));

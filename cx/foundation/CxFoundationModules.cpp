@@ -32,6 +32,9 @@ void InitializeUxTheme() {
 
 }  // namespace
 
+// Every component class of the library, for streams to name (in CxFoundationClasses.cpp).
+void RegisterCxFoundationClasses();
+
 void RegisterCxFoundationModules() {
   RegisterRtlModules();
   RegisterClassesModules();
@@ -49,4 +52,5 @@ void RegisterCxFoundationModules() {
   RegisterModule("cxSolidBrushCache", kRankCxFoundation + 40, &cxSolidBrushCacheInitialize,
                  &cxSolidBrushCacheFinalize);
   RegisterModule("cxButtons", kRankCxFoundation + 60, &RegisterControlClasses, &FinalizeButtonGlyphs);
+  RegisterModule("CxFoundationClasses", kRankCxFoundation + 999, &RegisterCxFoundationClasses, nullptr);
 }

@@ -35,6 +35,9 @@ void InitializeGrid() {
 
 }  // namespace
 
+// Every component class of the library, for streams to name (in CxGridClasses.cpp).
+void RegisterCxGridClasses();
+
 void RegisterCxGridModules() {
   RegisterCxEditorsExtModules();
   RegisterModule("cxStyles", kRankCxGrid + 0, &InitializeStyles, nullptr);
@@ -47,4 +50,5 @@ void RegisterCxGridModules() {
                  &cxFilterEditsControllerFinalize);
   RegisterModule("cxFilterControl", kRankCxGrid + 22, &cxFilterControlInitialize, &cxFilterControlFinalize);
   RegisterModule("cxFilterDialogs", kRankCxGrid + 23, &cxFilterDialogsInitialize, nullptr);
+  RegisterModule("CxGridClasses", kRankCxGrid + 999, &RegisterCxGridClasses, nullptr);
 }

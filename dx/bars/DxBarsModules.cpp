@@ -75,7 +75,11 @@ void FinalizeBarsModule() {
 
 }  // namespace
 
+// Every component class of the library, for streams to name (in DxBarsClasses.cpp).
+void RegisterDxBarsClasses();
+
 void RegisterDxBarsModules() {
   RegisterFormsModules();
   RegisterModule("dxBar", kRankDxBars + 1, &InitBarsModule, &FinalizeBarsModule);
+  RegisterModule("DxBarsClasses", kRankDxBars + 999, &RegisterDxBarsClasses, nullptr);
 }

@@ -25,7 +25,11 @@ void FinishDbGridModule() {
 
 }  // namespace
 
+// Every component class of the library, for streams to name (in DxDbGridClasses.cpp).
+void RegisterDxDbGridClasses();
+
 void RegisterDxDbGridModules() {
   RegisterDxTreeListModules();
   RegisterModule("dxDBGrid", kRankDxDbGrid + 1, &InitDbGridModule, &FinishDbGridModule);
+  RegisterModule("DxDbGridClasses", kRankDxDbGrid + 999, &RegisterDxDbGridClasses, nullptr);
 }

@@ -27,10 +27,14 @@ void InitDbTreeModule() {
 
 }  // namespace
 
+// Every component class of the library, for streams to name (in DxDbTreeClasses.cpp).
+void RegisterDxDbTreeClasses();
+
 void RegisterDxDbTreeModules() {
   RegisterDxEditorsModules();
   RegisterDataModules();
   RegisterComCtrlsModules();
   RegisterModule("dxtree", kRankDxDbTree + 1, &InitTreeModule, &FinalizeTreeModule);
   RegisterModule("dxdbtree", kRankDxDbTree + 2, &InitDbTreeModule, nullptr);
+  RegisterModule("DxDbTreeClasses", kRankDxDbTree + 999, &RegisterDxDbTreeClasses, nullptr);
 }

@@ -70,6 +70,9 @@ void FinalizeExEditorsModule() {
 
 }  // namespace
 
+// Every component class of the library, for streams to name (in DxEditorsClasses.cpp).
+void RegisterDxEditorsClasses();
+
 void RegisterDxEditorsModules() {
   RegisterRtlModules();
   RegisterClassesModules();
@@ -82,4 +85,5 @@ void RegisterDxEditorsModules() {
   RegisterModule("dxCntner", kRankDxEditors + 3, &InitContainerModule, &FinalizeContainerModule);
   RegisterModule("dxEditor", kRankDxEditors + 4, &InitTextEditModule, &FinalizeTextEditModule);
   RegisterModule("dxExEdtr", kRankDxEditors + 5, &InitExEditorsModule, &FinalizeExEditorsModule);
+  RegisterModule("DxEditorsClasses", kRankDxEditors + 999, &RegisterDxEditorsClasses, nullptr);
 }

@@ -60,6 +60,9 @@ void InitDBRowKindsModule() {
 
 }  // namespace
 
+// Every component class of the library, for streams to name (in DxInspectorClasses.cpp).
+void RegisterDxInspectorClasses();
+
 void RegisterDxInspectorModules() {
   RegisterDxEditorsModules();
   RegisterDataModules();
@@ -67,4 +70,5 @@ void RegisterDxInspectorModules() {
   RegisterModule("dxDBInsp", kRankDxInspector + 2, &InitDBInspectorModule, nullptr);
   RegisterModule("dxInspRw", kRankDxInspector + 3, &InitRowKindsModule, nullptr);
   RegisterModule("dxDBInspRw", kRankDxInspector + 4, &InitDBRowKindsModule, &ResetDBRowClasses);
+  RegisterModule("DxInspectorClasses", kRankDxInspector + 999, &RegisterDxInspectorClasses, nullptr);
 }

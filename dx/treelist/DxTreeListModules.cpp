@@ -40,7 +40,11 @@ void FinalizeTreeListModule() {
 
 }  // namespace
 
+// Every component class of the library, for streams to name (in DxTreeListClasses.cpp).
+void RegisterDxTreeListClasses();
+
 void RegisterDxTreeListModules() {
   RegisterDxEditorsModules();
   RegisterModule("dxTL", kRankDxTreeList + 1, &InitTreeListModule, &FinalizeTreeListModule);
+  RegisterModule("DxTreeListClasses", kRankDxTreeList + 999, &RegisterDxTreeListClasses, nullptr);
 }

@@ -147,6 +147,7 @@ void TControl::MessageMap(TMessageMap<TControl>& M) {
   M.On(WM_CONTEXTMENU, &TControl::WMContextMenu);
   M.On(CM_MOUSEWHEEL, &TControl::CMMouseWheel);
   M.On(CM_PARENTFONTCHANGED, &TControl::CMParentFontChanged);
+  M.On(CM_COLORCHANGED, &TControl::CMColorChanged);
   M.On(CM_PARENTCOLORCHANGED, &TControl::CMParentColorChanged);
   M.On(CM_PARENTSHOWHINTCHANGED, &TControl::CMParentShowHintChanged);
   M.On(CM_VISIBLECHANGED, &TControl::CMVisibleChanged);
@@ -491,6 +492,9 @@ void TControl::CMParentFontChanged(TMessage&) {
     fontUpdating_ = false;
   }
 }
+
+// A control without a window paints its colour on its parent's.
+void TControl::CMColorChanged(TMessage&) { Invalidate(); }
 
 void TControl::CMParentColorChanged(TMessage&) {
   if (parentColor_ && parent_) {

@@ -56,7 +56,9 @@ TCustomPanel::TCustomPanel(TComponent* AOwner) : TCustomControl(AOwner) {
 
 void TCustomPanel::CreateParams(TCreateParams& Params) {
   inherited::CreateParams(Params);
-  Params.WindowClass.style &= ~(CS_HREDRAW | CS_VREDRAW);
+  // The caption is centred and the bevels follow the edges: only a panel told not to repaint whole
+  // keeps its pixels when resized.
+  if (!fullRepaint_) Params.WindowClass.style &= ~(CS_HREDRAW | CS_VREDRAW);
   if (borderStyle_ == bsSingle) {
     if (Ctl3D())
       Params.ExStyle |= WS_EX_CLIENTEDGE;

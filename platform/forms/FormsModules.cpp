@@ -12,6 +12,9 @@
 
 void RegisterClassesModules();
 
+// Every component class of the library, for streams to name (in FormsClasses.cpp).
+void RegisterFormsClasses();
+
 void RegisterFormsModules() {
   RegisterGdiModules();
   RegisterClassesModules();
@@ -23,4 +26,5 @@ void RegisterFormsModules() {
   RegisterModule("Forms.Controls", kRankForms + 30, InitControlsModule, FinalizeControlsModule);
   RegisterModule("Forms.Forms", kRankForms + 40, InitFormsModule, FinalizeFormsModule);
   RegisterModule("Forms.Menus", kRankForms + 50, InitMenusModule, FinalizeMenusModule);
+  RegisterModule("FormsClasses", kRankForms + 999, &RegisterFormsClasses, nullptr);
 }

@@ -5,6 +5,16 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/win/Windows.h"
 
+namespace {
+
+// The button takes the look the focus gives it now: the default one unless another button has it.
+void TakeDefaultLookFromFocus(TButton* AButton) {
+  TCustomForm* form = GetParentForm(AButton);
+  AButton->Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(form ? form->ActiveControl() : nullptr));
+}
+
+}  // namespace
+
 TRENVIK_IMPLEMENT_CLASS(TButtonControl)
 TRENVIK_IMPLEMENT_CLASS(TCustomCheckBox)
 TRENVIK_IMPLEMENT_CLASS(TCustomGroupBox)
@@ -74,6 +84,8 @@ void TButton::CreateParams(TCreateParams& Params) {
 void TButton::CreateWnd() {
   inherited::CreateWnd();
   active_ = default_;
+  // A button drawn by its owner learns here whether it shows as the default one.
+  TakeDefaultLookFromFocus(this);
 }
 
 void TButton::Click() {
@@ -85,7 +97,7 @@ void TButton::SetDefault(bool Value) {
   if (default_ == Value) return;
   default_ = Value;
   active_ = Value;
-  if (HandleAllocated()) SetButtonStyle(Value);
+  if (HandleAllocated()) TakeDefaultLookFromFocus(this);
 }
 
 void TButton::SetButtonStyle(bool ADefault) {

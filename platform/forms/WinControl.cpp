@@ -811,7 +811,21 @@ void TWinControl::SetParentCtl3D(bool Value) {
   if (Parent() && !ComponentState().Contains(csReading)) Perform(CM_PARENTCTL3DCHANGED, 0, 0);
 }
 
-void TWinControl::CMCtl3DChanged(TMessage&) { NotifyControls(CM_PARENTCTL3DCHANGED); }
+void TWinControl::CMCtl3DChanged(TMessage&) {
+  NotifyControls(CM_PARENTCTL3DCHANGED);
+  if (!handle_) return;
+  // A border the 3-D look chooses is the window's own style, fixed when it was made: a window whose
+  // parameters now ask for another border is made again; any other look is painted again.
+  TCreateParams params;
+  CreateParams(params);
+  const bool borderChanged =
+      ((params.Style ^ static_cast<DWORD>(GetWindowLong(handle_, GWL_STYLE))) & WS_BORDER) != 0 ||
+      ((params.ExStyle ^ static_cast<DWORD>(GetWindowLong(handle_, GWL_EXSTYLE))) & WS_EX_CLIENTEDGE) != 0;
+  if (borderChanged)
+    RecreateWnd();
+  else
+    Invalidate();
+}
 
 void TWinControl::CMParentCtl3DChanged(TMessage&) {
   if (parentCtl3D_ && Parent()) {

@@ -671,6 +671,12 @@ void WindowGeometryChanged(TWindow* w, const RECT& oldScreen, bool wasVisible, U
   if (Composed(w)) ScreenSurface()->AddDamage(newScreen), ScreenSurface()->AddDamage(oldScreen);
 }
 
+GdiRegion WindowShapeOnScreen(const TWindow* w) { return ShapeScreen(w); }
+
+void PaintNewlyShaped(TWindow* w, const GdiRegion& oldShape) {
+  InvalidateTree(w, ShapeScreen(w) - oldShape, true, true, true);
+}
+
 void BeginOwnedDestruction() {
   TOwnedDestruction& batch = g_ownedDestruction;
   if (batch.depth++ > 0) return;

@@ -198,6 +198,10 @@ void ValidateAfterPaintDispatch(HWND hwnd);
 // Geometry changed: invalidates what the change exposed and what the window newly shows.
 void WindowGeometryChanged(TWindow* w, const RECT& oldScreenRect, bool wasVisible, UINT swpFlags,
                            const RECT& oldClientScreen);
+// A window's region replaced: its shape on the screen before, and the painting of what it shows
+// now that it did not show then (its children's part too, as they show through it).
+GdiRegion WindowShapeOnScreen(const TWindow* w);
+void PaintNewlyShaped(TWindow* w, const GdiRegion& oldShape);
 void EraseNowForExposed();
 // Top-level windows destroyed between these (with their owner) are hidden without exposing what
 // they covered, which the outermost end exposes at once for all of them.

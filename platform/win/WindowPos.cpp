@@ -420,6 +420,7 @@ int SetWindowRgn(HWND hwnd, HRGN region, BOOL redraw) {
   if (!w) return 0;
   GdiRegion* r = region ? RegionFromHandle(region) : nullptr;
   if (region && !r) return 0;
+  const GdiRegion oldShape = WindowShapeOnScreen(w);
   if (r)
     w->windowRgn = *r;
   else
@@ -428,5 +429,6 @@ int SetWindowRgn(HWND hwnd, HRGN region, BOOL redraw) {
   SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
                SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED |
                    (redraw ? 0 : SWP_NOREDRAW));
+  if (redraw && (w = Wnd(hwnd))) PaintNewlyShaped(w, oldShape);
   return 1;
 }

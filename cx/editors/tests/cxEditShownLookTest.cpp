@@ -73,6 +73,36 @@ TEST_F(CxEditShownLookTest, AStyleColourSetBeforeTheFormIsShownIsPainted) {
   EXPECT_EQ(ScreenPixel(shared, 100, 12), ColorToRGB(clLime));
 }
 
+// The control's own colour is its style's: the text area and the strip up to a button take it,
+// set before the form is shown or after it, or taken from the parent.
+TEST_F(CxEditShownLookTest, TheControlsColourFillsTheTextAreaUpToTheButtonSetBeforeOrAfterShow) {
+  form->SetColor(clAqua);
+  TcxTextEdit* before = AddEdit(10);
+  TcxTextEdit* after = AddEdit(50);
+  TcxTextEdit* parent = AddEdit(90);
+  for (TcxTextEdit* edit : {before, after, parent}) AddButton(edit);
+  before->SetColor(clYellow);
+  Show();
+  after->SetColor(clYellow);
+  parent->SetParentColor(true);
+  Pump();
+  struct Case {
+    TcxTextEdit* edit;
+    TColor color;
+    const char* name;
+  };
+  for (const Case& c : {Case{before, clYellow, "before"}, Case{after, clYellow, "after"},
+                        Case{parent, clAqua, "parent's"}}) {
+    const RECT button = c.edit->EditViewInfo()->Button(0)->Bounds;
+    int others = 0;
+    for (int y = 3; y < c.edit->Height() - 3; ++y)
+      for (int x = 3; x < button.left; ++x) others += ScreenPixel(c.edit, x, y) != ColorToRGB(c.color);
+    EXPECT_EQ(others, 0) << c.name;
+  }
+  EXPECT_FALSE(parent->Style()->AssignedValues().Contains(svColor)) << "the parent's colour is not the style's own";
+  KeepCheckedScreen();
+}
+
 // Without the pointer passing over the edit: the text area takes a hidden button's place, a wider
 // button is drawn wider, and only a button that is there can be clicked.
 TEST_F(CxEditShownLookTest, HidingOrWideningAButtonOnAShownEditTakesEffectAtOnce) {

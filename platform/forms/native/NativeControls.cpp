@@ -24,7 +24,9 @@ const TClassDef kClasses[] = {
     {kEditClassName, &EditWindowProc, CS_DBLCLKS, IDC_IBEAM, COLOR_WINDOW},
     {kRichEditClassName, &RichEditWindowProc, CS_DBLCLKS, IDC_IBEAM, COLOR_WINDOW},
     {kStaticClassName, &StaticWindowProc, CS_DBLCLKS | CS_PARENTDC, IDC_ARROW, COLOR_BTNFACE},
-    {kButtonClassName, &ButtonWindowProc, CS_DBLCLKS | CS_PARENTDC, IDC_ARROW, COLOR_BTNFACE},
+    // A button's face, caption and check sit by its size: resized, it is drawn again whole.
+    {kButtonClassName, &ButtonWindowProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, IDC_ARROW,
+     COLOR_BTNFACE},
     {kListBoxClassName, &ListBoxWindowProc, CS_DBLCLKS, IDC_ARROW, COLOR_WINDOW},
     {kTreeViewClassName, &TreeViewWindowProc, CS_DBLCLKS, IDC_ARROW, COLOR_WINDOW},
     {kTreeTipClassName, &TreeTipWindowProc, CS_SAVEBITS, IDC_ARROW, COLOR_INFOBK},

@@ -408,6 +408,27 @@ TEST_F(PaintTest, WindowRegionShapesHitTestingAndPainting) {
   EXPECT_EQ(WindowFromPoint(POINT{2, 2}), round);
 }
 
+// A window whose region grows shows what it and its children hold in the part it newly shows,
+// though neither its rectangle nor its children moved.
+TEST_F(PaintTest, AGrownWindowRegionPaintsTheNewlyShownPartOfTheChildren) {
+  HWND parent = Painting(0, 0, 200, 100, RGB(255, 0, 0), u"TestWnd", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+  HWND child = Child(parent, 0, 0, 200, 100);
+  Colors()[child] = RGB(0, 255, 0);
+  Overrides()[child] = &PaintInColor;
+  SetWindowRgn(parent, CreateRectRgn(0, 0, 100, 100), TRUE);
+  Pump();
+  EXPECT_EQ(ScreenPixel(50, 50), RGB(0, 255, 0));
+  EXPECT_EQ(ScreenPixel(150, 50), GetSysColor(COLOR_BACKGROUND));
+  SetWindowRgn(parent, CreateRectRgn(0, 0, 200, 100), TRUE);
+  Pump();
+  EXPECT_EQ(ScreenPixel(150, 50), RGB(0, 255, 0));
+  // Shrunk again, the desktop shows where the window no longer does.
+  SetWindowRgn(parent, CreateRectRgn(0, 0, 100, 100), TRUE);
+  Pump();
+  EXPECT_EQ(ScreenPixel(150, 50), GetSysColor(COLOR_BACKGROUND));
+  EXPECT_EQ(ScreenPixel(50, 50), RGB(0, 255, 0));
+}
+
 TEST_F(PaintTest, ScrollDcCopiesInsideTheDcAndReportsTheUncoveredPart) {
   HWND w = Painting(0, 0, 100, 100, RGB(200, 200, 200));
   Pump();

@@ -1,0 +1,155 @@
+// Class-wide checks: every published visual class made alone on a shown form, its published
+// properties of simple kinds (integer, Boolean, enumeration, set, colour, float, string) walked,
+// with those of its sub-objects one level down (Font, Constraints, Style, Properties, ...), a
+// value other than the current one chosen for each, the control written by the form writer and
+// read into a fresh one, the form's pixels captured. The properties come from the published-
+// property information only, so a class or property added later is checked without a list here.
+//
+//   TSweepForm form;                                    // shown; the focus sits on its own edit
+//   for (TClass cls : SweptClasses())
+//     for (const TSweptProperty& p : SweptProperties(form.Make(cls))) {
+//       TControl* original = form.Make(cls);            // alone at the same place, as created
+//       if (!p.Set(original, SampleValue(original, p))) continue;   // the class refused it
+//       form.Settle();
+//       TFormPixels pixels = form.Capture();
+//       TPropertyValues values = PublishedValues(original);
+//       TControl* copy = form.ReadBack();                // written, freed, read into a new one
+//       form.Settle();
+//       for (auto& d : DifferingValues(values, PublishedValues(copy)))
+//         if (!FindAllowedDifference(TSweepCheck::Stream, cls, p.Path, d.Path)) ...;
+//       if (CountDifferingPixels(pixels, form.Capture()) &&
+//           !FindAllowedDifference(TSweepCheck::Stream, cls, p.Path, kPixels)) ...;
+//     }
+//
+// Every check uses the one list of allowed differences (AllowedDifferences), each with its reason.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/classes/TypInfo.h"
+#include "platform/forms/Forms.h"
+#include "platform/gdi/Surface.h"
+
+// ---- classes ----
+
+// Every registered class that a form can hold as a control of its own: visual, constructible and
+// publishing properties of its own, forms and the classes of ExcludedSweepClasses left out; ordered
+// by name.
+std::vector<TClass> SweptClasses();
+
+struct TExcludedSweepClass {
+  const char* ClassName;
+  const char* Reason;
+};
+// Registered visual classes that are not swept, each with the reason.
+const std::vector<TExcludedSweepClass>& ExcludedSweepClasses();
+
+// ---- properties and values ----
+
+// One value of a property, whatever its kind: ordinal kinds (integer, Boolean, enumeration, set,
+// colour) in Ord, floats in Float, strings in Str.
+struct TSweepValue {
+  Int64 Ord = 0;
+  double Float = 0;
+  String Str;
+  bool operator==(const TSweepValue&) const = default;
+};
+
+// A published property of a simple kind on a control, or on one of its sub-objects.
+struct TSweptProperty {
+  String Path;                       // "Width", "Font.Size", "Style.Shadow"
+  const TPropInfo* Object = nullptr;  // the control's property holding the sub-object; nullptr on the control
+  const TPropInfo* Info = nullptr;    // the property itself
+
+  // The object that has the property: the control or its sub-object (nullptr when there is none).
+  TObject* Holder(TObject* control) const;
+  TSweepValue Get(TObject* control) const;
+  // False when the setter raised (the class refuses the value).
+  bool Set(TObject* control, const TSweepValue& value) const;
+  // False when the writer never writes it (the property's, or its sub-object's, stored flag).
+  bool Streamed() const;
+  // The value as written in a form file ("clRed", "[akLeft,akTop]", "12").
+  std::string Text(const TSweepValue& value) const;
+};
+
+// The published, writable properties of simple kinds of the control and one level into its
+// sub-objects (persistent objects it owns; component references are not followed), in
+// declaration order.
+std::vector<TSweptProperty> SweptProperties(TObject* control);
+// A value other than the property's current one on the control: the other Boolean, the next
+// enumeration value, the set with its first element toggled, another colour, the integer or float
+// plus a small step, the string with a letter added.
+TSweepValue SampleValue(TObject* control, const TSweptProperty& property);
+
+// The path and text of every property SweptProperties lists, read-only ones included.
+using TPropertyValues = std::vector<std::pair<String, std::string>>;
+TPropertyValues PublishedValues(TObject* control);
+// A path whose text differs (or that only one of them has), with "before -> after".
+struct TValueDifference {
+  String Path;
+  std::string Text;
+};
+std::vector<TValueDifference> DifferingValues(const TPropertyValues& before, const TPropertyValues& after);
+
+// ---- the form ----
+
+struct TFormPixels {
+  int Width = 0;
+  int Height = 0;
+  std::vector<Pixel> Pixels;
+};
+int CountDifferingPixels(const TFormPixels& a, const TFormPixels& b);
+
+// A shown form on the virtual clock and the fixed-metrics test font, with an edit of its own that
+// holds the focus below the captured area, so neither focus nor caret reach a swept control.
+class TSweepForm {
+ public:
+  TSweepForm();
+  ~TSweepForm();
+  TSweepForm(const TSweepForm&) = delete;
+  TSweepForm& operator=(const TSweepForm&) = delete;
+
+  TForm* Form() const { return form_; }
+  // A new control of the class on the form at (16, 16), freeing the one made before. `beforeShown`
+  // may set values on it once it is on the form, before it is shown (before its window exists).
+  TControl* Make(TClass cls, const std::function<void(TControl*)>& beforeShown = {});
+  // Writes the current control with the form writer, frees it, and reads the stream into a new
+  // control of its class on the form (parented first, as the form reader does). Raises what the
+  // writer or the reader raised.
+  TControl* ReadBack();
+  // Handles the pending messages, so the form shows what was set.
+  void Settle();
+  // The form's client area above the focus edit, as the screen shows it.
+  TFormPixels Capture() const;
+  // Keeps the screen for people to look at when TRENVIK_SCREENS names a folder.
+  void KeepScreen(const std::string& step) const;
+
+ private:
+  struct TState;
+  std::unique_ptr<TState> state_;
+  TForm* form_ = nullptr;
+  TControl* control_ = nullptr;
+};
+
+// ---- allowed differences ----
+
+enum class TSweepCheck { Stream, Order };
+// What differed: a property path, or kPixels for the painted pixels.
+inline constexpr const char16_t* kPixels = u"(pixels)";
+
+struct TAllowedDifference {
+  TSweepCheck Check;
+  const char* ClassName;  // the class and its descendants; "*" any class
+  const char* Property;   // the property set; "*" any
+  const char* Differs;    // the property path that differs, "(pixels)", or "*" any
+  const char* Reason;
+};
+// The one list every class-wide check consults.
+const std::vector<TAllowedDifference>& AllowedDifferences();
+// The entry that allows the difference, or nullptr.
+const TAllowedDifference* FindAllowedDifference(TSweepCheck check, TClass cls, const String& property,
+                                                const String& differs);

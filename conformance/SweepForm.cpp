@@ -1,0 +1,100 @@
+#include <algorithm>
+
+#include "conformance/ClassSweep.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/classes/FormResources.h"
+#include "platform/display/testing/CheckedScreens.h"
+#include "platform/gdi/Font.h"
+#include "platform/rtl/Clock.h"
+#include "platform/win/Backend.h"
+#include "platform/win/Windows.h"
+
+namespace {
+
+constexpr int kSweepFormWidth = 480;
+constexpr int kSweepFormHeight = 400;
+// The strip at the bottom of the client area that holds the focus edit and is not captured.
+constexpr int kFocusStripHeight = 40;
+constexpr POINT kControlPlace{16, 16};
+
+}  // namespace
+
+struct TSweepForm::TState {
+  VirtualClockScope Clock;
+};
+
+TSweepForm::TSweepForm() : state_(std::make_unique<TState>()) {
+  SetFixedTestFontForAllFaces(true);
+  SetScreenSize(1024, 768);
+  SetCursorPos(1020, 760);
+  form_ = NewForm<TForm>(nullptr);
+  form_->SetBounds(0, 0, kSweepFormWidth, kSweepFormHeight);
+  auto* focusEdit = dynamic_cast<TWinControl*>(FindClass(u"TEdit")->NewInstance(form_));
+  focusEdit->SetParent(form_);
+  focusEdit->SetBounds(8, form_->ClientHeight() - kFocusStripHeight + 10, 80, 21);
+  form_->Show();
+  focusEdit->SetFocus();
+  Settle();
+}
+
+TSweepForm::~TSweepForm() {
+  delete control_;
+  delete form_;
+  Settle();
+  SetFixedTestFontForAllFaces(false);
+}
+
+TControl* TSweepForm::Make(TClass cls, const std::function<void(TControl*)>& beforeShown) {
+  FreeAndNil(control_);
+  control_ = dynamic_cast<TControl*>(cls->NewInstance(form_));
+  control_->SetLeft(kControlPlace.x);
+  control_->SetTop(kControlPlace.y);
+  if (!beforeShown) {
+    control_->SetParent(form_);
+    return control_;
+  }
+  // Parented as the form reader parents a control it reads: no window is made until it is done.
+  control_->SetControlState(control_->ControlState() + TControlState{csReadingState});
+  control_->SetParent(form_);
+  beforeShown(control_);
+  control_->SetControlState(control_->ControlState() - TControlState{csReadingState});
+  control_->Perform(CM_VISIBLECHANGED, control_->Visible(), 0);
+  return control_;
+}
+
+TControl* TSweepForm::ReadBack() {
+  TMemoryStream stream;
+  WriteComponent(&stream, control_);
+  TClass cls = control_->ClassType();
+  FreeAndNil(control_);
+  control_ = dynamic_cast<TControl*>(cls->NewInstance(form_));
+  control_->SetParent(form_);
+  stream.SetPosition(0);
+  ReadComponent(&stream, control_);
+  return control_;
+}
+
+void TSweepForm::Settle() { Application->ProcessMessages(); }
+
+TFormPixels TSweepForm::Capture() const {
+  const TSurface& screen = *ScreenSurface();
+  POINT origin = form_->ClientToScreen(POINT{0, 0});
+  TFormPixels shot;
+  shot.Width = std::min(form_->ClientWidth(), screen.Width() - origin.x);
+  shot.Height = std::min(form_->ClientHeight() - kFocusStripHeight, screen.Height() - origin.y);
+  shot.Pixels.reserve(static_cast<size_t>(shot.Width) * shot.Height);
+  for (int y = 0; y < shot.Height; ++y) {
+    const Pixel* row = screen.Row(origin.y + y) + origin.x;
+    shot.Pixels.insert(shot.Pixels.end(), row, row + shot.Width);
+  }
+  return shot;
+}
+
+void TSweepForm::KeepScreen(const std::string& step) const { KeepCheckedWindow(form_->Handle(), step); }
+
+int CountDifferingPixels(const TFormPixels& a, const TFormPixels& b) {
+  if (a.Width != b.Width || a.Height != b.Height) return a.Width * a.Height + b.Width * b.Height;
+  int differing = 0;
+  for (size_t i = 0; i < a.Pixels.size(); ++i) differing += a.Pixels[i] != b.Pixels[i];
+  return differing;
+}
