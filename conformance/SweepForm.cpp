@@ -3,6 +3,7 @@
 #include "conformance/ClassSweep.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/FormResources.h"
+#include "platform/classes/StringList.h"
 #include "platform/display/testing/CheckedScreens.h"
 #include "platform/gdi/Font.h"
 #include "platform/rtl/Clock.h"
@@ -50,6 +51,9 @@ TControl* TSweepForm::Make(TClass cls) {
   control_->SetLeft(kControlPlace.x);
   control_->SetTop(kControlPlace.y);
   control_->SetParent(form_);
+  for (const auto& prop : GetPropList(cls).Properties())
+    if (prop->Kind == tkClass)
+      if (auto* lines = dynamic_cast<TStrings*>(prop->GetObject(control_))) lines->Add(u"Line");
   return control_;
 }
 
@@ -68,17 +72,21 @@ TControl* TSweepForm::ReadBack() {
 void TSweepForm::Settle() { Application->ProcessMessages(); }
 
 TFormPixels TSweepForm::Capture() const {
+  TFormPixels shot;
+  Capture(shot);
+  return shot;
+}
+
+void TSweepForm::Capture(TFormPixels& shot) const {
   const TSurface& screen = *ScreenSurface();
   POINT origin = form_->ClientToScreen(POINT{0, 0});
-  TFormPixels shot;
   shot.Width = std::min(form_->ClientWidth(), screen.Width() - origin.x);
   shot.Height = std::min(form_->ClientHeight() - kFocusStripHeight, screen.Height() - origin.y);
-  shot.Pixels.reserve(static_cast<size_t>(shot.Width) * shot.Height);
+  shot.Pixels.resize(static_cast<size_t>(shot.Width) * shot.Height);
   for (int y = 0; y < shot.Height; ++y) {
     const Pixel* row = screen.Row(origin.y + y) + origin.x;
-    shot.Pixels.insert(shot.Pixels.end(), row, row + shot.Width);
+    std::copy(row, row + shot.Width, shot.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * shot.Width);
   }
-  return shot;
 }
 
 void TSweepForm::KeepScreen(const std::string& step) const { KeepCheckedWindow(form_->Handle(), step); }
