@@ -54,6 +54,7 @@ void SweepStreamCase(TSweepForm& form, TClass cls, const TSweptProperty* propert
   form.Settle();
   for (const TValueDifference& d : DifferingValues(values, PublishedValues(copy))) judge(d.Path, d.Text);
   form.Capture(tally.Read);
+  if (!property) form.KeepScreen(StringToUtf8(cls->ClassName()) + "-read-back");
   if (int n = CountDifferingPixels(tally.Painted, tally.Read)) {
     judge(kPixels, std::to_string(n) + " pixels differ");
     form.KeepScreen(StringToUtf8(cls->ClassName()) + "-" + StringToUtf8(setPath));
