@@ -2,7 +2,6 @@
 #include <unordered_map>
 
 #include "platform/forms/ComCtrls.h"
-#include "platform/forms/WindowRedraw.h"
 #include "platform/rtl/String.h"
 #include "platform/win/Windows.h"
 
@@ -127,12 +126,14 @@ void TTreeNodes::Clear() {
 }
 
 void TTreeNodes::BeginUpdate() {
-  if (updateCount_++ == 0 && owner_->HandleAllocated()) SetWindowUpdating(owner_->WindowHandle(), true);
+  if (updateCount_++ == 0 && owner_->HandleAllocated())
+    SendMessage(owner_->WindowHandle(), WM_SETREDRAW, FALSE, 0);
 }
 
 void TTreeNodes::EndUpdate() {
   if (updateCount_ == 0 || --updateCount_ > 0 || !owner_->HandleAllocated()) return;
-  SetWindowUpdating(owner_->WindowHandle(), false);
+  SendMessage(owner_->WindowHandle(), WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(owner_->WindowHandle(), nullptr, TRUE);
 }
 
 void TTreeNodes::Assign(TPersistent* Source) {
