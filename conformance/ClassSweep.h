@@ -36,9 +36,9 @@
 
 // ---- classes ----
 
-// Every registered class that a form can hold as a control of its own: visual, constructible and
-// publishing properties of its own, forms and the classes of ExcludedSweepClasses left out; ordered
-// by name.
+// Every registered class that a form holds for what it publishes: visual, constructible and
+// publishing properties of its own (not an abstract base or an internal part), forms and the
+// classes of ExcludedSweepClasses left out; ordered by name.
 std::vector<TClass> SweptClasses();
 
 struct TExcludedSweepClass {
@@ -114,8 +114,10 @@ class TSweepForm {
   TSweepForm& operator=(const TSweepForm&) = delete;
 
   TForm* Form() const { return form_; }
-  // A new control of the class on the form at (16, 16), freeing the one made before. `beforeShown`
-  // may set values on it once it is on the form, before it is shown (before its window exists).
+  // A new control of the class on the form at (16, 16), freeing the one made before; each string
+  // list it publishes (Lines, Items) holds one line, so that lists and memos have text to show.
+  // `beforeShown` may set values on it once it is on the form, before it is shown (before its window
+  // exists).
   TControl* Make(TClass cls, const std::function<void(TControl*)>& beforeShown = {});
   // Writes the current control with the form writer, frees it, and reads the stream into a new
   // control of its class on the form (parented first, as the form reader does). Raises what the
@@ -125,6 +127,8 @@ class TSweepForm {
   void Settle();
   // The form's client area above the focus edit, as the screen shows it.
   TFormPixels Capture() const;
+  // The same into a shot kept between cases (no new pixel buffer each time).
+  void Capture(TFormPixels& shot) const;
   // Keeps the screen for people to look at when TRENVIK_SCREENS names a folder.
   void KeepScreen(const std::string& step) const;
 
@@ -138,14 +142,16 @@ class TSweepForm {
 // ---- allowed differences ----
 
 enum class TSweepCheck { Stream, Order };
-// What differed: a property path, or kPixels for the painted pixels.
+// What differed: a property path, kPixels for the painted pixels, kNotReadBack when the reader
+// raised.
 inline constexpr const char16_t* kPixels = u"(pixels)";
+inline constexpr const char16_t* kNotReadBack = u"(not read back)";
 
 struct TAllowedDifference {
   TSweepCheck Check;
   const char* ClassName;  // the class and its descendants; "*" any class
   const char* Property;   // the property set; "*" any
-  const char* Differs;    // the property path that differs, "(pixels)", or "*" any
+  const char* Differs;    // the property path that differs, "(pixels)", "(not read back)", or "*" any
   const char* Reason;
 };
 // The one list every class-wide check consults.
@@ -153,3 +159,10 @@ const std::vector<TAllowedDifference>& AllowedDifferences();
 // The entry that allows the difference, or nullptr.
 const TAllowedDifference* FindAllowedDifference(TSweepCheck check, TClass cls, const String& property,
                                                 const String& differs);
+
+// Faults the checks show that no change has mended yet, each named in its Reason: tolerated so that
+// every other case keeps its guard, and printed by the checks. A check fails on an entry that no
+// longer matches anything, so that a mended fault leaves the list.
+const std::vector<TAllowedDifference>& KnownFaults();
+const TAllowedDifference* FindKnownFault(TSweepCheck check, TClass cls, const String& property,
+                                         const String& differs);

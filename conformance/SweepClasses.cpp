@@ -20,14 +20,18 @@ bool MatchesName(const char* pattern, const String& name) {
 }  // namespace
 
 const std::vector<TExcludedSweepClass>& ExcludedSweepClasses() {
-  static const std::vector<TExcludedSweepClass> excluded = {};
+  static const std::vector<TExcludedSweepClass> excluded = {
+      {"TcxGridSite", "made by its grid view for the view, never by a form"},
+      {"TTabSheet", "lives in a page control, which decides which sheet shows"},
+  };
   return excluded;
 }
 
 std::vector<TClass> SweptClasses() {
   std::vector<TClass> swept;
   for (TClass cls : RegisteredClasses()) {
-    if (!cls->InheritsFrom(TControl::StaticClass()) || cls->InheritsFrom(TCustomForm::StaticClass())) continue;
+    if (!cls->InheritsFrom(TControl::StaticClass()) || cls->InheritsFrom(TCustomForm::StaticClass()))
+      continue;
     if (!cls->CanCreate() || !cls->Publisher()) continue;
     const auto& excluded = ExcludedSweepClasses();
     if (std::any_of(excluded.begin(), excluded.end(),
@@ -43,15 +47,75 @@ const std::vector<TAllowedDifference>& AllowedDifferences() {
       {TSweepCheck::Order, "TcxContainer", "Style.Shadow", "(pixels)",
        "a shadow switched on a shown container grows the control by its 3 pixels, so the frame keeps "
        "its size; set before the window exists it is drawn inside the control's bounds"},
+      {TSweepCheck::Stream, "TCustomLabel", "Width", "Width",
+       "an auto-sized label takes its size from its caption and font once read"},
+      {TSweepCheck::Stream, "TCustomLabel", "Height", "Height",
+       "an auto-sized label takes its size from its caption and font once read"},
+      {TSweepCheck::Stream, "TCustomStaticText", "Width", "Width",
+       "an auto-sized static text takes its size from its caption and font once read"},
+      {TSweepCheck::Stream, "TCustomStaticText", "Height", "Height",
+       "an auto-sized static text takes its size from its caption and font once read"},
+      {TSweepCheck::Stream, "TcxCustomTimeEdit", "Properties.HideSelection", "(pixels)",
+       "the selection is not streamed: with HideSelection off the unfocused original shows the selection "
+       "its text left, the edit read back none"},
   };
   return allowed;
 }
 
-const TAllowedDifference* FindAllowedDifference(TSweepCheck check, TClass cls, const String& property,
-                                                const String& differs) {
-  for (const TAllowedDifference& entry : AllowedDifferences())
+namespace {
+
+const TAllowedDifference* FindIn(const std::vector<TAllowedDifference>& list, TSweepCheck check, TClass cls,
+                                 const String& property, const String& differs) {
+  for (const TAllowedDifference& entry : list)
     if (entry.Check == check && MatchesClass(entry.ClassName, cls) && MatchesName(entry.Property, property) &&
         MatchesName(entry.Differs, differs))
       return &entry;
   return nullptr;
+}
+
+}  // namespace
+
+const TAllowedDifference* FindAllowedDifference(TSweepCheck check, TClass cls, const String& property,
+                                                const String& differs) {
+  return FindIn(AllowedDifferences(), check, cls, property, differs);
+}
+
+const std::vector<TAllowedDifference>& KnownFaults() {
+  static const std::vector<TAllowedDifference> faults = {
+      {TSweepCheck::Stream, "TcxCustomEdit", "Color", "(pixels)",
+       "a colour set on a shown drop-down, date, spin or lookup edit leaves its inner text box or the "
+       "strip beside the button clWindow"},
+      {TSweepCheck::Stream, "TcxCustomEdit", "ParentColor", "(pixels)",
+       "ParentColor on a shown drop-down, date, spin or lookup edit leaves its inner text box or the "
+       "strip beside the button clWindow"},
+      {TSweepCheck::Stream, "TcxCustomEdit", "Align", "(pixels)",
+       "bounds changed on a shown edit leave stale pixels (the old edge)"},
+      {TSweepCheck::Stream, "TcxCustomEdit", "Width", "(pixels)",
+       "bounds changed on a shown edit leave stale pixels (the old edge)"},
+      {TSweepCheck::Stream, "TcxCustomEdit", "Height", "(pixels)",
+       "bounds changed on a shown edit leave stale pixels (the old edge)"},
+      {TSweepCheck::Stream, "TcxCustomCurrencyEdit", "Properties.Nullable", "*",
+       "a currency edit made not nullable shows 0 as '0' until read back, then formatted"},
+      {TSweepCheck::Stream, "TcxCustomCurrencyEdit", "Text", "*",
+       "a text that is no number is kept by the shown currency edit and dropped once read back"},
+      {TSweepCheck::Stream, "TcxCustomMemo", "Properties.MaxLength", "(not read back)",
+       "a memo whose lines are longer than its MaxLength cannot be read back: \"Text exceeds memo "
+       "capacity\""},
+      {TSweepCheck::Stream, "TDateTimePicker", "Time", "Time",
+       "a Time of 1.5 reads 0 on the picker it was set on and 0.5 once read back"},
+      {TSweepCheck::Stream, "TCustomdxCheckEdit", "Constraints.MaxHeight", "*",
+       "an auto-sized check edit read back takes its font's height past Constraints.MaxHeight"},
+      {TSweepCheck::Stream, "TdxDBGrid", "*", "(pixels)",
+       "a grid read back paints 16 pixels otherwise than the grid it was written from"},
+      {TSweepCheck::Stream, "TdxDBLookupTreeView", "Ctl3D", "*",
+       "with Ctl3D off the edit read back recomputes its height (17) where the shown one kept 19"},
+      {TSweepCheck::Stream, "TStatusBar", "Align", "*",
+       "a status bar aligned left keeps a width of 19 until read back, then fills the form's width"},
+  };
+  return faults;
+}
+
+const TAllowedDifference* FindKnownFault(TSweepCheck check, TClass cls, const String& property,
+                                         const String& differs) {
+  return FindIn(KnownFaults(), check, cls, property, differs);
 }

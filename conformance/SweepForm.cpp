@@ -3,6 +3,7 @@
 #include "conformance/ClassSweep.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/FormResources.h"
+#include "platform/classes/StringList.h"
 #include "platform/display/testing/CheckedScreens.h"
 #include "platform/gdi/Font.h"
 #include "platform/rtl/Clock.h"
@@ -49,13 +50,13 @@ TControl* TSweepForm::Make(TClass cls, const std::function<void(TControl*)>& bef
   control_ = dynamic_cast<TControl*>(cls->NewInstance(form_));
   control_->SetLeft(kControlPlace.x);
   control_->SetTop(kControlPlace.y);
-  if (!beforeShown) {
-    control_->SetParent(form_);
-    return control_;
-  }
   // Parented as the form reader parents a control it reads: no window is made until it is done.
-  control_->SetControlState(control_->ControlState() + TControlState{csReadingState});
+  if (beforeShown) control_->SetControlState(control_->ControlState() + TControlState{csReadingState});
   control_->SetParent(form_);
+  for (const auto& prop : GetPropList(cls).Properties())
+    if (prop->Kind == tkClass)
+      if (auto* lines = dynamic_cast<TStrings*>(prop->GetObject(control_))) lines->Add(u"Line");
+  if (!beforeShown) return control_;
   beforeShown(control_);
   control_->SetControlState(control_->ControlState() - TControlState{csReadingState});
   control_->Perform(CM_VISIBLECHANGED, control_->Visible(), 0);
@@ -77,17 +78,21 @@ TControl* TSweepForm::ReadBack() {
 void TSweepForm::Settle() { Application->ProcessMessages(); }
 
 TFormPixels TSweepForm::Capture() const {
+  TFormPixels shot;
+  Capture(shot);
+  return shot;
+}
+
+void TSweepForm::Capture(TFormPixels& shot) const {
   const TSurface& screen = *ScreenSurface();
   POINT origin = form_->ClientToScreen(POINT{0, 0});
-  TFormPixels shot;
   shot.Width = std::min(form_->ClientWidth(), screen.Width() - origin.x);
   shot.Height = std::min(form_->ClientHeight() - kFocusStripHeight, screen.Height() - origin.y);
-  shot.Pixels.reserve(static_cast<size_t>(shot.Width) * shot.Height);
+  shot.Pixels.resize(static_cast<size_t>(shot.Width) * shot.Height);
   for (int y = 0; y < shot.Height; ++y) {
     const Pixel* row = screen.Row(origin.y + y) + origin.x;
-    shot.Pixels.insert(shot.Pixels.end(), row, row + shot.Width);
+    std::copy(row, row + shot.Width, shot.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * shot.Width);
   }
-  return shot;
 }
 
 void TSweepForm::KeepScreen(const std::string& step) const { KeepCheckedWindow(form_->Handle(), step); }

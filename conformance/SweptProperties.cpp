@@ -166,7 +166,8 @@ std::vector<TValueDifference> DifferingValues(const TPropertyValues& before, con
   for (const auto& [path, text] : before) {
     const std::string* other = find(after, path);
     if (!other || *other != text)
-      differing.push_back({path, StringToUtf8(path) + ": " + text + " -> " + (other ? *other : std::string("(none)"))});
+      differing.push_back(
+          {path, StringToUtf8(path) + ": " + text + " -> " + (other ? *other : std::string("(none)"))});
   }
   for (const auto& [path, text] : after)
     if (!find(before, path)) differing.push_back({path, StringToUtf8(path) + ": (none) -> " + text});

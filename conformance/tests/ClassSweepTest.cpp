@@ -10,7 +10,8 @@
 namespace {
 
 bool HasPath(const std::vector<TSweptProperty>& properties, const char16_t* path) {
-  return std::any_of(properties.begin(), properties.end(), [&](const TSweptProperty& p) { return p.Path == path; });
+  return std::any_of(properties.begin(), properties.end(),
+                     [&](const TSweptProperty& p) { return p.Path == path; });
 }
 
 }  // namespace

@@ -53,6 +53,8 @@ void RegisterCxEditorsExtClasses() {
                    TcxLookupDBGrid::StaticClass(),
                    TcxMRUEdit::StaticClass(),
                    TcxPopupCalculator::StaticClass(),
+                   TcxPopupImage::StaticClass(),
+                   TcxPopupMemo::StaticClass(),
                    TcxPopupCalendar::StaticClass(),
                    TcxRadioGroup::StaticClass(),
                    TcxTimeEdit::StaticClass()});

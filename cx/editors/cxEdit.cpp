@@ -14,11 +14,17 @@ TRENVIK_PUBLISHED(TcxCustomEdit) {
   P.Event("OnFocusChanged", &TcxCustomEdit::OnFocusChanged);
 }
 
+namespace {
+
+constexpr int kStreamedShadowSize = 3;
+
+}  // namespace
+
+// The shadow is not stored: written without it, and added again once read (Loaded). Both go by
+// whether the edit draws a shadow, shown yet or not, so that a read edit has the size written.
 int TcxCustomEdit::StreamedShadowSize() {
-  constexpr int kShadowSize = 3;
   if (!ComponentState().Contains(csWriting)) return 0;
-  TcxCustomEditViewInfo* viewInfo = EditViewInfo();
-  return viewInfo && viewInfo->Shadow ? kShadowSize : 0;
+  return CreateViewData()->HasShadow() ? kStreamedShadowSize : 0;
 }
 
 TRENVIK_MESSAGE_MAP(TcxCustomEdit) {
@@ -110,6 +116,8 @@ TcxEditDataBindingFactory TcxCustomEdit::GetDataBindingClass() {
 
 void TcxCustomEdit::Loaded() {
   inherited::Loaded();
+  if (CreateViewData()->HasShadow())
+    SetBounds(Left(), Top(), Width() + kStreamedShadowSize, Height() + kStreamedShadowSize);
   if (!isInplace_) dataBinding_->Loaded();
   AdjustInnerControl();
   BindPropertiesChanged();

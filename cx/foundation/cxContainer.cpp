@@ -85,6 +85,14 @@ bool TcxContainer::IsNativeStyle() {
   return Style()->LookAndFeel()->NativeStyle() && dxOpenThemeByType(GetNativeThemeType()) != nullptr;
 }
 
+void TcxContainer::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
+  inherited::GetChildren(
+      [&](TComponent* Child) {
+        if (Child != innerControl_) Proc(Child);
+      },
+      Root);
+}
+
 // --- Refreshing ---
 
 void TcxContainer::ShortRefreshContainer(bool AIsMouseEvent) {

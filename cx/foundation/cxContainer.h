@@ -225,6 +225,9 @@ class TcxContainer : public TcxControl, public IcxMouseTrackingCaller {
   virtual void ThemeChanged();
   virtual void EnabledChanged();
 
+  // The inner control is the container's own part: never a child in a stream, not even when the
+  // container is the stream's root.
+  void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
   bool MayFocus() override;
   bool CanFocusOnClick() override;
   RECT GetClientBounds() override;

@@ -132,6 +132,10 @@ void TdxMemoStrings::SetTextStr(const String& Value) {
 // --- TdxInplaceMemoEdit ---
 
 TRENVIK_PUBLISHED(TdxInplaceMemoEdit) {
+  // A memo is made without auto-size and with the selection bar: those are its stream defaults.
+  P.Property("AutoSize", &TdxInplaceMemoEdit::AutoSize, &TdxInplaceMemoEdit::SetAutoSize).Default(false);
+  P.Property("SelectionBar", &TdxInplaceMemoEdit::SelectionBar, &TdxInplaceMemoEdit::SetSelectionBar)
+      .Default(true);
   P.Property("HideScrollBars", &TdxInplaceMemoEdit::HideScrollBars, &TdxInplaceMemoEdit::SetHideScrollBars)
       .Default(true);
   P.Property("ScrollBars", &TdxInplaceMemoEdit::ScrollBars, &TdxInplaceMemoEdit::SetScrollBars).Default(ssNone);

@@ -27,7 +27,12 @@ TRENVIK_PUBLISHED(TActionManager) {
 }
 
 TRENVIK_IMPLEMENT_CLASS(TActionMainMenuBar)
-TRENVIK_IMPLEMENT_CLASS(TActionToolBar)
+// An action tool bar is made flat, listed and captioned: those are its stream defaults.
+TRENVIK_PUBLISHED(TActionToolBar) {
+  P.Property("Flat", &TActionToolBar::Flat, &TActionToolBar::SetFlat).Default(true);
+  P.Property("List", &TActionToolBar::List, &TActionToolBar::SetList).Default(true);
+  P.Property("ShowCaptions", &TActionToolBar::ShowCaptions, &TActionToolBar::SetShowCaptions).Default(true);
+}
 
 // --- Client items ---
 

@@ -304,6 +304,10 @@ class TControl : public TComponent {
   bool IsColorStored() const { return !parentColor_; }
   bool IsFontStored() const { return !parentFont_ && !desktopFont_; }
   bool IsShowHintStored() const { return !parentShowHint_; }
+  // A switch whose declared default differs from what some classes set when they are made (an
+  // edit turns ParentColor off) is stored unless it has both values: left out, it would read back
+  // as the class made it.
+  bool IsParentColorStored() const;
   bool HasParent() const override { return true; }
   TComponent* GetParentComponent() const override;
   void SetParentComponent(TComponent* Value) override;
@@ -483,6 +487,10 @@ class TWinControl : public TControl {
   void SetTabOrder(int Value);
   bool TabStop() const { return tabStop_; }
   void SetTabStop(bool Value);
+  // Stored as TControl::IsParentColorStored says.
+  bool IsTabStopStored() const;
+  bool IsCtl3DStored() const;
+  bool IsParentCtl3DStored() const;
   // The windowed children in tab order, their own children after each (depth first).
   void GetTabOrderList(std::vector<TWinControl*>& List);
   // Focuses the next (or previous) control after CurControl in tab order among this control's

@@ -72,7 +72,9 @@ void PublishControlProperties(TPublisher<TControl>& P) {
   P.Property("Color", &TControl::Color, &TControl::SetColor)
       .Idents(&ColorIdentToInt, &ColorIntToIdent)
       .Stored(&TControl::IsColorStored);
-  P.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor).Default(true);
+  P.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor)
+      .NoDefault()
+      .Stored(&TControl::IsParentColorStored);
   P.Property("Font", &TControl::Font, &TControl::SetFont).Stored(&TControl::IsFontStored);
   P.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont).Default(true);
   P.Property("DesktopFont", &TControl::DesktopFont, &TControl::SetDesktopFont).Default(false);

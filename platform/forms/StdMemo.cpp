@@ -1,6 +1,7 @@
 // TCustomMemo: a multi-line edit, and its Lines read and written through the window.
 #include "platform/classes/Published.h"
 #include "platform/forms/StdCtrls.h"
+#include "platform/forms/WindowRedraw.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/win/Windows.h"
 
@@ -122,11 +123,7 @@ void TMemoStrings::SetTextStr(const String& Value) {
   if (text != GetWindowTextString(Wnd())) memo_->SetText(text);
 }
 
-void TMemoStrings::SetUpdating(bool Updating) {
-  HWND h = Wnd();
-  Send(h, WM_SETREDRAW, Updating ? FALSE : TRUE);
-  if (!Updating) InvalidateRect(h, nullptr, TRUE);
-}
+void TMemoStrings::SetUpdating(bool Updating) { SetWindowUpdating(Wnd(), Updating); }
 
 // --- TCustomMemo ---
 

@@ -79,9 +79,16 @@ LRESULT FrameworkWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
 
 TRENVIK_PUBLISHED(TWinControl) {
   P.Property("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder).Default(-1);
-  P.Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop).Default(false);
-  P.Property("Ctl3D", &TWinControl::Ctl3D, &TWinControl::SetCtl3D).Default(true);
-  P.Property("ParentCtl3D", &TWinControl::ParentCtl3D, &TWinControl::SetParentCtl3D).Default(true);
+  // Defaults as declared, though many classes make their controls otherwise: see IsTabStopStored.
+  P.Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop)
+      .NoDefault()
+      .Stored(&TWinControl::IsTabStopStored);
+  P.Property("Ctl3D", &TWinControl::Ctl3D, &TWinControl::SetCtl3D)
+      .NoDefault()
+      .Stored(&TWinControl::IsCtl3DStored);
+  P.Property("ParentCtl3D", &TWinControl::ParentCtl3D, &TWinControl::SetParentCtl3D)
+      .NoDefault()
+      .Stored(&TWinControl::IsParentCtl3DStored);
   P.Property("ImeMode", &TWinControl::ImeMode, &TWinControl::SetImeMode).Default(imDontCare);
   P.Property("ImeName", &TWinControl::ImeName, &TWinControl::SetImeName);
   P.Event("OnEnter", &TWinControl::OnEnter);

@@ -1,5 +1,6 @@
 #include "platform/forms/WindowItems.h"
 
+#include "platform/forms/WindowRedraw.h"
 #include "platform/win/Windows.h"
 
 TRENVIK_IMPLEMENT_CLASS(TWindowStrings)
@@ -44,11 +45,7 @@ void TWindowStrings::Delete(int Index) {
     Error("List index out of bounds (%d)", Index);
 }
 
-void TWindowStrings::SetUpdating(bool Updating) {
-  HWND h = Wnd();
-  SendMessage(h, WM_SETREDRAW, Updating ? FALSE : TRUE, 0);
-  if (!Updating) InvalidateRect(h, nullptr, TRUE);
-}
+void TWindowStrings::SetUpdating(bool Updating) { SetWindowUpdating(Wnd(), Updating); }
 
 void TSavedItems::Save(HWND Wnd, const TItemMessages& Messages) {
   texts_.clear();

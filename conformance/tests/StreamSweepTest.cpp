@@ -1,0 +1,96 @@
+// Every published visual class keeps, through the form writer and reader, every value it was given
+// and the pixels it painted: each simple property (and each of its sub-objects') set in turn to a
+// value other than its own, the control written and read into a fresh one of its class.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+
+#include "conformance/ClassSweep.h"
+#include "platform/rtl/String.h"
+
+namespace {
+
+struct TStreamSweepTally {
+  int Classes = 0;
+  std::set<String> PropertyNames;
+  int Cases = 0;
+  int Refused = 0;
+  std::set<const TAllowedDifference*> AllowedSeen;
+  std::set<const TAllowedDifference*> FaultsSeen;
+  TFormPixels Painted;
+  TFormPixels Read;
+  std::vector<std::string> Failures;
+};
+
+// One case: the property set (none for the class as created), written, read back and compared.
+void SweepStreamCase(TSweepForm& form, TClass cls, const TSweptProperty* property, TStreamSweepTally& tally) {
+  TControl* original = form.Make(cls);
+  String setPath = property ? property->Path : String(u"(as created)");
+  std::string where = StringToUtf8(cls->ClassName()) + " " + StringToUtf8(setPath);
+  if (property && !property->Set(original, SampleValue(original, *property))) {
+    ++tally.Refused;
+    return;
+  }
+  ++tally.Cases;
+  form.Settle();
+  form.Capture(tally.Painted);
+  TPropertyValues values = PublishedValues(original);
+  auto judge = [&](const String& differs, const std::string& text) {
+    if (const TAllowedDifference* allowed = FindAllowedDifference(TSweepCheck::Stream, cls, setPath, differs))
+      tally.AllowedSeen.insert(allowed);
+    else if (const TAllowedDifference* fault = FindKnownFault(TSweepCheck::Stream, cls, setPath, differs))
+      tally.FaultsSeen.insert(fault);
+    else
+      tally.Failures.push_back(where + ": " + text);
+  };
+  TControl* copy = nullptr;
+  try {
+    copy = form.ReadBack();
+  } catch (const Exception& e) {
+    judge(kNotReadBack, "not read back: " + StringToUtf8(e.Message()));
+    return;
+  }
+  form.Settle();
+  for (const TValueDifference& d : DifferingValues(values, PublishedValues(copy))) judge(d.Path, d.Text);
+  form.Capture(tally.Read);
+  if (!property) form.KeepScreen(StringToUtf8(cls->ClassName()) + "-read-back");
+  if (int n = CountDifferingPixels(tally.Painted, tally.Read)) {
+    judge(kPixels, std::to_string(n) + " pixels differ");
+    form.KeepScreen(StringToUtf8(cls->ClassName()) + "-" + StringToUtf8(setPath));
+  }
+}
+
+}  // namespace
+
+TEST(StreamSweep, EveryPublishedValueAndPixelOfEveryVisualClassSurvivesTheFormWriterAndReader) {
+  TSweepForm form;
+  TStreamSweepTally tally;
+  for (TClass cls : SweptClasses()) {
+    ++tally.Classes;
+    std::vector<TSweptProperty> properties = SweptProperties(form.Make(cls));
+    SweepStreamCase(form, cls, nullptr, tally);
+    for (const TSweptProperty& property : properties) {
+      if (!property.Streamed()) continue;
+      tally.PropertyNames.insert(property.Path);
+      SweepStreamCase(form, cls, &property, tally);
+    }
+  }
+  std::printf("Stream sweep: %d classes, %zu property names, %d cases (%d values refused by their class)\n",
+              tally.Classes, tally.PropertyNames.size(), tally.Cases, tally.Refused);
+  for (const TAllowedDifference* allowed : tally.AllowedSeen)
+    std::printf("  allowed: %s %s -> %s: %s\n", allowed->ClassName, allowed->Property, allowed->Differs,
+                allowed->Reason);
+  for (const TAllowedDifference& fault : KnownFaults()) {
+    if (fault.Check != TSweepCheck::Stream) continue;
+    if (tally.FaultsSeen.count(&fault))
+      std::printf("  known fault: %s %s -> %s: %s\n", fault.ClassName, fault.Property, fault.Differs, fault.Reason);
+    else
+      ADD_FAILURE() << "known fault no longer seen, take it off the list: " << fault.ClassName << " "
+                    << fault.Property << " -> " << fault.Differs;
+  }
+  EXPECT_GT(tally.Classes, 0);
+  std::string report;
+  for (const std::string& failure : tally.Failures) report += "\n  " + failure;
+  EXPECT_TRUE(tally.Failures.empty()) << tally.Failures.size() << " differences:" << report;
+}
