@@ -5,9 +5,11 @@
 #include "app/ShowSynonym.h"
 #include "app/SpravForm.h"
 #include "app/tests/TransferTestSupport.h"
+#include "dx/editors/dxLookupEdit.h"
 #include "platform/display/testing/CheckedScreens.h"
 #include "platform/forms/Graphic.h"
 #include "platform/rtl/ScopeExit.h"
+#include "platform/win/Input.h"
 
 namespace {
 
@@ -111,6 +113,49 @@ TEST_F(ReadableWindowsTest, TheTreePagesInspectorShowsTheValuesWhole) {
   MainForm->ASprav->Execute();
   RunUntilIdle();
   EXPECT_LE(divider, width / 2) << "the divider near where the form puts it (160), of " << width;
+}
+
+// The inspector's "вид узла" row shows the kind of each node and its drop-down lists the four kinds.
+TEST_F(ReadableWindowsTest, TheTreePagesKindRowShowsTheNodesKindAndListsTheKinds) {
+  SpravForm = NewForm<TSpravForm>(nullptr);
+  TScopeExit spravGone([] { FreeAndNil(SpravForm); });
+  const std::string kinds = Scalar("select count(*) from M_VIDDEP");
+  ASSERT_EQ(kinds, "4");
+  WhenModal<TSpravForm>([&](TSpravForm* s) {
+    RunUntilIdle();
+    s->PageControl1->SetActivePage(s->TabSheet2);
+    TdxDBInspector* inspector = s->dxDBInspector1;
+    TdxInspectorNode* kindRow = inspector->GetNodeByAbsoluteIndex(1);
+    ASSERT_NE(kindRow, nullptr);
+    for (const char* node : {"г. Северск", "Правительство области"}) {
+      SCOPED_TRACE(node);
+      ASSERT_TRUE(DataModule2->M_DEP->Locate(u"SHORTNAME", Variant(Utf8ToString(node)), {}));
+      RunUntilIdle();
+      const String kind = Utf8ToString(Scalar(
+          (std::string("select k.NAME from M_VIDDEP k join M_RAYON_DEP d on d.M_VIDDEPID = k.M_VIDDEPID "
+                       "where d.SHORTNAME = '") + node + "'").c_str()));
+      const RECT value = inspector->CalcRowLayout(kindRow, inspector->GetNodeRect(kindRow)).Value;
+      ExpectWhole(ReadableOnScreen(inspector, value), inspector->Font(), kind);
+    }
+    KeepCheckedScreen("reference-tree-kind");
+    inspector->SetFocus();
+    kindRow->SetFocused(true);
+    inspector->ShowEditor();
+    RunUntilIdle();
+    auto* editor = dynamic_cast<TdxInplaceLookupEdit*>(inspector->InplaceEditor());
+    ASSERT_NE(editor, nullptr);
+    SimulateKeyPress(VK_F4);
+    RunUntilIdle();
+    ASSERT_TRUE(editor->IsDroppedDown());
+    TDataSet* listed = editor->PopupList()->ListSource()->DataSet();
+    EXPECT_TRUE(listed->Active());
+    EXPECT_EQ(std::to_string(listed->RecordCount()), kinds);
+    SimulateKeyPress(VK_ESCAPE);
+    inspector->HideEditor();
+    s->Close();
+  });
+  MainForm->ASprav->Execute();
+  RunUntilIdle();
 }
 
 TEST_F(ReadableWindowsTest, TheSynonymWindowsCloseButtonShowsItsCaption) {
