@@ -27,14 +27,32 @@ void TTransferForm::AAddDataExecute(TObject*) {
   // Not moved to the first row: the import goes on where the cursor stands.
   TDataSet* buffer = DataModule2->BUFFER;
   if (!buffer->Active()) buffer->Open();
+  importStored_ = importMatched_ = 0;
+  const int rows = buffer->RecordCount();
   for (; !buffer->Eof(); buffer->Next()) {
     if (!buffer->FieldByName(u"NOTE")->IsNull()) continue;
+    ShowImportProgress(buffer->RecNo(), rows);
     if (!ImportRow()) {
+      ShowImportReport();
       Application->MessageBox(kImportStoppedText, kInfoCaption, MB_OK | MB_ICONINFORMATION);
       return;
     }
   }
   ShowBufferCount();
+  ShowImportReport();
+}
+
+void TTransferForm::ShowImportProgress(int Row, int Rows) {
+  ReadLabel->SetCaption(u"Импорт: строка " + IntToStr(Row) + u" из " + IntToStr(Rows));
+}
+
+void TTransferForm::ShowImportReport() {
+  const int left = ScratchQueryValue(u" select count(*) from BUFFER where [USER] = :U and (NOTE is null or NOTE <> 'OK') ",
+                                     {{u"U", Variant(DataModule2->UserName)}})
+                       .AsInteger();
+  ReadLabel->SetCaption(u"Импорт завершён: новых записей об обучении " + IntToStr(importStored_) +
+                        u", совпало с уже записанными " + IntToStr(importMatched_) + u", не импортировано строк " +
+                        IntToStr(left));
 }
 
 namespace {
@@ -102,7 +120,10 @@ bool TTransferForm::ImportRow() {
                                      finish->IsNull() ? TDateTime(0) : finish->AsDateTime());
   if (!stored) transaction.Rollback();
   MarkRow(stored ? u"OK" : u"X");
-  if (stored) transaction.Commit();
+  if (stored) {
+    transaction.Commit();
+    ++(lastEduMatched_ ? importMatched_ : importStored_);
+  }
   return true;
 }
 
@@ -122,6 +143,7 @@ bool TTransferForm::StoreEduRecord(int PeopleID, int CollageID, int KatEduID, co
                                        {u"M_KATEDUID", Variant(KatEduID)},
                                        {dated ? u"DATEFINISH" : u"PROGNAME", dated ? finish : Variant(ProgName)}})
                         .AsInteger();
+  lastEduMatched_ = count != 0;
   // An undated course already stored has nothing to rewrite.
   if (count != 0 && !dated) return true;
   try {

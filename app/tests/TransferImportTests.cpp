@@ -330,6 +330,26 @@ TEST_F(ImportTest, CoursesWithoutAnEndDateNeverMerge) {
             (std::vector<std::string>{"Вторая|~", "Первая|~"}));
 }
 
+// The window says which row the import is at, and at the end how many rows went into new training
+// records, how many met one already stored, and how many are left.
+TEST_F(ImportTest, TheImportShowsItsProgressAndAtTheEndWhatItStoredMatchedAndLeft) {
+  StageRows({KnownPersonRow("Курсы"), KnownPersonRow("Курсы", "Администрация района", "03.03.2025")});
+  Import();
+  EXPECT_EQ(Text(Window()->ReadLabel->Caption()),
+            "Импорт завершён: новых записей об обучении 2, совпало с уже записанными 0, не импортировано строк 0");
+  std::vector<std::string> tooLongKind = KnownPersonRow(std::string(51, 'k'));
+  StageRows({KnownPersonRow("Курсы"), tooLongKind, KnownPersonRow("Курсы", "Администрация района", "04.04.2025")});
+  std::string shownAtTheRefusal;
+  SetMessageBoxHook([&](const String&, const String&, UINT) {
+    shownAtTheRefusal = Text(Window()->ReadLabel->Caption());
+    return IDOK;
+  });
+  Import();
+  EXPECT_EQ(shownAtTheRefusal, "Импорт: строка 2 из 3");
+  EXPECT_EQ(Text(Window()->ReadLabel->Caption()),
+            "Импорт завершён: новых записей об обучении 1, совпало с уже записанными 1, не импортировано строк 1");
+}
+
 // A text longer than the column it would be written to refuses its row before anything is written;
 // a row stopped halfway leaves nothing of what it wrote.
 TEST_F(ImportTest, ARowIsStoredWholeOrNotAtAll) {
