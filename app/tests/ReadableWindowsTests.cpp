@@ -2,6 +2,7 @@
 // window's tool bar and the filter window's condition rows, checked on the screen's pixels: each
 // text the window shows is drawn whole, in the widths its form layout gives.
 #include "app/FilterForm.h"
+#include "app/PrintForm.h"
 #include "app/ShowSynonym.h"
 #include "app/SpravForm.h"
 #include "app/tests/TransferTestSupport.h"
@@ -155,6 +156,35 @@ TEST_F(ReadableWindowsTest, TheTreePagesKindRowShowsTheNodesKindAndListsTheKinds
     s->Close();
   });
   MainForm->ASprav->Execute();
+  RunUntilIdle();
+}
+
+// Every column of the print list ticked: sex and birth date stay as wide as their values need.
+TEST_F(ReadableWindowsTest, ThePrintListShowsSexAndBirthDateWholeWithEveryColumnTicked) {
+  std::vector<std::pair<std::string, std::string>> shown;
+  WhenModal<TPrintForm>([&](TPrintForm* p) {
+    for (int i = 0; i < p->CheckListBox1->Items()->Count(); ++i) p->CheckListBox1->SetChecked(i, true);
+    p->CheckListBox1ClickCheck(p->CheckListBox1);
+    p->ToolButton3->Click();
+    RunUntilIdle();
+    TdxDBGrid* grid = p->dxDBGridPrintList;
+    ASSERT_GT(grid->GetAbsoluteCount(), 1);
+    TdxTreeListNode* row = grid->GetAbsoluteNode(1);  // not the focused one: black on white
+    for (const char16_t* field : {u"SEXNAME", u"BIRTHDATE"}) {
+      SCOPED_TRACE(StringToUtf8(field));
+      TdxTreeListColumn* column = grid->FindColumnByFieldName(field);
+      ASSERT_NE(column, nullptr);
+      RECT cell{};
+      for (int v = 0; v < grid->GetVisibleColumnCount(); ++v)
+        if (grid->GetVisibleColumn(v) == column) grid->GetCellRect(row, v, cell);
+      const String text = grid->GetCellText(row, column->Index());
+      ASSERT_FALSE(text.empty());
+      ExpectWhole(ReadableOnScreen(grid, cell), grid->Font(), text);
+    }
+    KeepCheckedScreen("print-list-columns");
+    p->ToolButton1->Click();
+  });
+  MainForm->APrintList->Execute();
   RunUntilIdle();
 }
 
