@@ -346,6 +346,11 @@ void TDataModule2::WireEvents() {
   OPEOPLE_LIST->AfterInsert = [this](TDataSet* d) { OPEOPLE_LISTAfterInsert(d); };
   M_DEP->OnNewRecord = [this](TDataSet* d) { M_DEPNewRecord(d); };
   M_DEP->AfterScroll = [this](TDataSet* d) { M_DEPAfterScroll(d); };
+  // The tree's kind of node is looked up in M_VIDDEP, which must be open before the tree's rows are
+  // read: a lookup over a closed table shows nothing and lists nothing.
+  M_DEP->BeforeOpen = [this](TDataSet*) {
+    if (!M_VIDDEP->Active()) M_VIDDEP->Open();
+  };
   PrintList->BeforeOpen = [this](TDataSet* d) { PrintListBeforeOpen(d); };
   PrintList->OnCalcFields = [this](TDataSet* d) { PrintListCalcFields(d); };
   BUFFER->BeforeOpen = [this](TDataSet* d) { BUFFERBeforeOpen(d); };

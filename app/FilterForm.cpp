@@ -86,6 +86,7 @@ void TFilterForm::FormCreate(TObject*) {
   FilterDescription.clear();
   FilterSet = 0;
   SetNowDates();
+  BindDateEditors();
 }
 
 // The window's own copies of the lookup tables, open only while it is shown.
@@ -250,7 +251,12 @@ void TFilterForm::LabeledEdit5Change(TObject*) { FollowText(LabeledEdit5, dxChec
 void TFilterForm::cxSpinEdit1Click(TObject*) { TickWhenClear(dxCheckEdit5); }
 void TFilterForm::cxRadioGroup1Click(TObject*) { TickWhenClear(dxCheckEdit6); }
 
-void TFilterForm::ClearLookupApply(int Row) {
+void TFilterForm::FollowLookup(int Row, bool Chosen) {
   TdxCheckEdit* const boxes[] = {dxCheckEdit8, dxCheckEdit9, dxCheckEdit11, dxCheckEdit12};
-  boxes[Row]->SetState(cbsUnchecked);
+  if (Chosen)
+    TickWhenClear(boxes[Row]);
+  else
+    boxes[Row]->SetState(cbsUnchecked);
 }
+
+void TFilterForm::DateEdited() { TickWhenClear(dxCheckEdit7); }

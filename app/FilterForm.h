@@ -135,9 +135,11 @@ class TFilterForm : public TForm {
   void LabeledEdit5Change(TObject* Sender);
   void cxSpinEdit1Click(TObject* Sender);
   void cxRadioGroup1Click(TObject* Sender);
-  // Clears the apply box of lookup Row (0 category, 1 institution, 2 assessment, 3 kind of
-  // training) once its value became empty; choosing a value ticks nothing.
-  void ClearLookupApply(int Row);
+  // Ticks the apply box of lookup Row (0 category, 1 institution, 2 assessment, 3 kind of
+  // training) when a value was chosen and it is clear; clears it once the value became empty.
+  void FollowLookup(int Row, bool Chosen);
+  // An end date typed or picked ticks the end-date row.
+  void DateEdited();
 
   // The state of a three-state box.
   static TFilterCheck CheckOf(TdxCheckEdit* Box);
@@ -152,6 +154,7 @@ class TFilterForm : public TForm {
   void ShowDateEditors(int Item);
   void ShowAgeEditors(int Item);
   void SetNowDates();
+  void BindDateEditors();
 
   // --- The dx side and the platform controls ---
   void MakeLookupTables();

@@ -29,10 +29,12 @@ void TFilterForm::FindEditors() {
   cxExtLookupComboBox3 = LayoutEditor<TcxExtLookupComboBox>(this, u"cxExtLookupComboBox3");
   cxExtLookupComboBox4 = LayoutEditor<TcxExtLookupComboBox>(this, u"cxExtLookupComboBox4");
 
+  // A click on the arrows and a typed age alike tick the row.
   for (TcxSpinEdit* spin : {cxSpinEdit1, cxSpinEdit2}) {
     spin->ActiveProperties()->SetMinValue(spin == cxSpinEdit1 ? -999 : 0);
     spin->ActiveProperties()->SetMaxValue(999);
     spin->OnClick = [this](TObject* Sender) { cxSpinEdit1Click(Sender); };
+    spin->ActiveProperties()->OnChange = [this](TObject* Sender) { cxSpinEdit1Click(Sender); };
   }
   cxRadioGroup1->OnClick = [this](TObject* Sender) { cxRadioGroup1Click(Sender); };
   cxEditRepository1 = new TcxEditRepository(this);
@@ -73,7 +75,7 @@ void TFilterForm::MakeLookups() {
             ->Properties();
     p->SetDropDownAutoSize(lookup.Combo == cxExtLookupComboBox1);
     p->OnEditValueChanged = [this, combo = lookup.Combo, row](TObject*) {
-      if (VarIsNull(combo->EditValue()) || VarIsEmpty(combo->EditValue())) ClearLookupApply(row);
+      FollowLookup(row, !VarIsNull(combo->EditValue()) && !VarIsEmpty(combo->EditValue()));
     };
     ++row;
   }
@@ -113,4 +115,10 @@ void TFilterForm::ShowDateEditors(int Item) {
 void TFilterForm::SetNowDates() {
   cxDateEdit1->SetDate(Now());
   cxDateEdit2->SetDate(Now());
+}
+
+// Bound once the window has set its dates: only the user's edit ticks the end-date row.
+void TFilterForm::BindDateEditors() {
+  for (TcxDateEdit* date : {cxDateEdit1, cxDateEdit2})
+    date->ActiveProperties()->OnChange = [this](TObject*) { DateEdited(); };
 }

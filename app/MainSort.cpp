@@ -7,6 +7,8 @@
 #include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/StrUtils.h"
 
+#include <vector>
+
 String TMainForm::GetSortString(TCustomdxDBGrid* Grid) {
   String text;
   for (int i = 0; i < Grid->GetColumnCount(); ++i) {
@@ -20,6 +22,37 @@ String TMainForm::GetSortString(TCustomdxDBGrid* Grid) {
 
 void TMainForm::ApplyListSort() { DataModule2->OPEOPLE_LIST->SetSort(GetSortString(dxDBGrid1)); }
 
+namespace {
+// The columns of the list statement's ORDER BY, without their table, upper-cased.
+std::vector<String> StatementOrderColumns() {
+  std::vector<String> columns;
+  String rest = DataModule2->BaseOrderBy;
+  while (!Trim(rest).empty()) {
+    const size_t comma = rest.find(u',');
+    String column = UpperCase(Trim(rest.substr(0, comma)));
+    if (const size_t dot = column.rfind(u'.'); dot != String::npos) column.erase(0, dot + 1);
+    columns.push_back(column);
+    rest = comma == String::npos ? String() : rest.substr(comma + 1);
+  }
+  return columns;
+}
+
+// True when the marks ask for the order the statement's ORDER BY gives already: ascending marks on
+// its first columns, in its order. The rows read then stand in the marks' order.
+bool MarksFollowTheStatement(TCustomdxDBGrid* Grid) {
+  const std::vector<String> order = StatementOrderColumns();
+  size_t matched = 0;
+  for (int i = 0; i < Grid->GetColumnCount(); ++i) {
+    auto* column = dynamic_cast<TdxDBTreeListColumn*>(Grid->GetColumn(i));
+    if (!column || column->Sorted() == csNone) continue;
+    if (column->Sorted() != csUp || matched >= order.size() || UpperCase(column->FieldName()) != order[matched])
+      return false;
+    ++matched;
+  }
+  return true;
+}
+}  // namespace
+
 
 // The layout read from "edu.ini" brings the columns' sort marks back; the rows and the glyphs
 // follow them, so the header never shows a sort the list does not have.
@@ -28,9 +61,10 @@ void TMainForm::ApplyStoredSort() {
   KeepListSort();
 }
 
-// A reopened list has lost its client sort; the marks stay, so the order comes back from them.
+// A reopened list has lost its client sort; the marks stay, so the order comes back from them,
+// unless the statement has read the rows in that order already.
 void TMainForm::KeepListSort() {
-  if (GetSortString(dxDBGrid1).empty()) return;
+  if (GetSortString(dxDBGrid1).empty() || MarksFollowTheStatement(dxDBGrid1)) return;
   TADODataSet* list = DataModule2->OPEOPLE_LIST;
   list->DisableControls();
   TScopeExit enable([&] { list->EnableControls(); });

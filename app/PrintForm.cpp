@@ -1,5 +1,7 @@
 #include "app/PrintForm.h"
 
+#include <algorithm>
+
 #include "app/AppPaths.h"
 #include "app/ColumnSortMarks.h"
 #include "app/DataModule.h"
@@ -37,6 +39,10 @@ namespace {
 constexpr const char16_t* kPrintItemFields[] = {u"FSTNAME", u"SECNAME", u"LASTNAME", u"BIRTHDATE", u"AGE",
                                                 u"SEXNAME", u"DOLGNAME", u"KATNAME", u"D_NAME", u"R_NAME"};
 
+// The narrowest a column of a long text may become; a short column keeps the width its caption and
+// values need.
+constexpr int kLongColumnMinWidth = 120;
+
 // The filter window's description of the filter set, empty when none is.
 String SetFilterDescription() {
   return FilterForm && FilterForm->FilterSet ? FilterForm->FilterDescription : String();
@@ -67,6 +73,7 @@ void TPrintForm::FormCreate(TObject*) {
   if (dxDBGridPrintList->Bands()->Count() == 0) dxDBGridPrintList->Bands()->Add();
   dxDBGridPrintList->SetShowBands(true);
   for (int i = 0; i < 3; ++i) CheckListBox1->SetChecked(i, true);
+  KeepColumnsReadable();
   CheckListBox1ClickCheck(this);
   TakeTheListsSortMarks();
   DataModule2->PrintList->Close();
@@ -83,6 +90,16 @@ void TPrintForm::TakeTheListsSortMarks() {
       to->SetSorted(from->Sorted());
       ShowSortGlyph(to);
     }
+  }
+}
+
+// The grid fits its columns to its width in proportion to their natural widths, which the long
+// texts (position, category, places) make many times those of sex or birth date: a column may not
+// shrink below what shows its caption and values, and the grid scrolls when they do not fit.
+void TPrintForm::KeepColumnsReadable() {
+  for (int i = 0; i < dxDBGridPrintList->GetColumnCount(); ++i) {
+    TdxTreeListColumn* column = dxDBGridPrintList->GetColumn(i);
+    column->SetMinWidth(std::min(column->GetDefaultWidth(), kLongColumnMinWidth));
   }
 }
 

@@ -30,6 +30,8 @@ class TPrintForm : public TForm {
   void ToolButton3Click(TObject* Sender);
   void ToolButton4Click(TObject* Sender);
   void CheckListBox1ClickCheck(TObject* Sender);
+  // No column narrower than its caption and values need.
+  void KeepColumnsReadable();
   void CheckBox1Click(TObject* Sender);
   void dxDBGridPrintListColumnClick(TObject* Sender, TdxTreeListColumn* Column);
   void dxDBGridPrintListColumnMoved(TObject* Sender, int FromIndex, int ToIndex);

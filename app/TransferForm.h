@@ -120,7 +120,15 @@ class TTransferForm : public TForm {
   void RecordStagedNames();
   void FreeMatchingDialogs();
 
+  // The import's progress, and at its end how many rows went into new training records, how many
+  // met a record already stored, and how many are left.
+  void ShowImportProgress(int Row, int Rows);
+  void ShowImportReport();
+
   bool reading_ = false;
+  int importStored_ = 0;
+  int importMatched_ = 0;
+  bool lastEduMatched_ = false;
 };
 
 // The import window while it exists.

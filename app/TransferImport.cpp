@@ -27,14 +27,32 @@ void TTransferForm::AAddDataExecute(TObject*) {
   // Not moved to the first row: the import goes on where the cursor stands.
   TDataSet* buffer = DataModule2->BUFFER;
   if (!buffer->Active()) buffer->Open();
+  importStored_ = importMatched_ = 0;
+  const int rows = buffer->RecordCount();
   for (; !buffer->Eof(); buffer->Next()) {
     if (!buffer->FieldByName(u"NOTE")->IsNull()) continue;
+    ShowImportProgress(buffer->RecNo(), rows);
     if (!ImportRow()) {
+      ShowImportReport();
       Application->MessageBox(kImportStoppedText, kInfoCaption, MB_OK | MB_ICONINFORMATION);
       return;
     }
   }
   ShowBufferCount();
+  ShowImportReport();
+}
+
+void TTransferForm::ShowImportProgress(int Row, int Rows) {
+  ReadLabel->SetCaption(u"Импорт: строка " + IntToStr(Row) + u" из " + IntToStr(Rows));
+}
+
+void TTransferForm::ShowImportReport() {
+  const int left = ScratchQueryValue(u" select count(*) from BUFFER where [USER] = :U and (NOTE is null or NOTE <> 'OK') ",
+                                     {{u"U", Variant(DataModule2->UserName)}})
+                       .AsInteger();
+  ReadLabel->SetCaption(u"Импорт завершён: новых записей об обучении " + IntToStr(importStored_) +
+                        u", совпало с уже записанными " + IntToStr(importMatched_) + u", не импортировано строк " +
+                        IntToStr(left));
 }
 
 namespace {
@@ -102,37 +120,42 @@ bool TTransferForm::ImportRow() {
                                      finish->IsNull() ? TDateTime(0) : finish->AsDateTime());
   if (!stored) transaction.Rollback();
   MarkRow(stored ? u"OK" : u"X");
-  if (stored) transaction.Commit();
+  if (stored) {
+    transaction.Commit();
+    ++(lastEduMatched_ ? importMatched_ : importStored_);
+  }
   return true;
 }
 
 // A course is known by its person, institution, kind and end date: importing it again rewrites its
-// programme instead of adding it twice. A course without an end date is stored without one and is
-// known by its programme too, so two such courses never merge into one.
+// programme instead of adding it twice. A course without an end date is stored without one, and
+// known as one without an end date, so a corrected programme rewrites it too.
 bool TTransferForm::StoreEduRecord(int PeopleID, int CollageID, int KatEduID, const String& ProgName,
                                    TDateTime DateFinish) {
   const bool dated = DateFinish != 0;
   const Variant finish = dated ? VarFromDateTime(DateFinish) : Null();
   const String match = u" where O_PEOPLEID = :O_PEOPLEID  and M_COLLAGEID = :M_COLLAGEID and M_KATEDUID = "
                        u":M_KATEDUID  and " +
-                       String(dated ? u"DATEFINISH = :DATEFINISH " : u"DATEFINISH is null and PROGNAME = :PROGNAME ");
-  const int count = ScratchQueryValue(u" select count(*) from O_EDU" + match,
-                                      {{u"O_PEOPLEID", Variant(PeopleID)},
-                                       {u"M_COLLAGEID", Variant(CollageID)},
-                                       {u"M_KATEDUID", Variant(KatEduID)},
-                                       {dated ? u"DATEFINISH" : u"PROGNAME", dated ? finish : Variant(ProgName)}})
-                        .AsInteger();
-  // An undated course already stored has nothing to rewrite.
-  if (count != 0 && !dated) return true;
+                       String(dated ? u"DATEFINISH = :DATEFINISH " : u"DATEFINISH is null ");
+  const Variant people(PeopleID), collage(CollageID), kind(KatEduID), programme(ProgName);
+  const String count = u" select count(*) from O_EDU" + match;
+  const bool stored =
+      (dated ? ScratchQueryValue(count, {{u"O_PEOPLEID", people}, {u"M_COLLAGEID", collage}, {u"M_KATEDUID", kind},
+                                         {u"DATEFINISH", finish}})
+             : ScratchQueryValue(count, {{u"O_PEOPLEID", people}, {u"M_COLLAGEID", collage}, {u"M_KATEDUID", kind}}))
+          .AsInteger() != 0;
+  lastEduMatched_ = stored;
+  const String update = u" update O_EDU set PROGNAME = :PROGNAME" + match;
   try {
-    ScratchExecute(count != 0 ? u" update O_EDU set PROGNAME = :PROGNAME" + match
-                              : String(u" insert into O_EDU (O_PEOPLEID,M_COLLAGEID,M_KATEDUID,DATEFINISH,PROGNAME)  "
-                                       u"values (:O_PEOPLEID,:M_COLLAGEID,:M_KATEDUID,:DATEFINISH,:PROGNAME) "),
-                   {{u"O_PEOPLEID", Variant(PeopleID)},
-                    {u"M_COLLAGEID", Variant(CollageID)},
-                    {u"M_KATEDUID", Variant(KatEduID)},
-                    {u"DATEFINISH", finish},
-                    {u"PROGNAME", Variant(ProgName)}});
+    if (stored && !dated)
+      ScratchExecute(update, {{u"O_PEOPLEID", people}, {u"M_COLLAGEID", collage}, {u"M_KATEDUID", kind},
+                              {u"PROGNAME", programme}});
+    else
+      ScratchExecute(stored ? update
+                            : String(u" insert into O_EDU (O_PEOPLEID,M_COLLAGEID,M_KATEDUID,DATEFINISH,PROGNAME)  "
+                                     u"values (:O_PEOPLEID,:M_COLLAGEID,:M_KATEDUID,:DATEFINISH,:PROGNAME) "),
+                     {{u"O_PEOPLEID", people}, {u"M_COLLAGEID", collage}, {u"M_KATEDUID", kind},
+                      {u"DATEFINISH", finish}, {u"PROGNAME", programme}});
   } catch (const std::exception&) {
     return false;
   }

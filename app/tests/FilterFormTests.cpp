@@ -3,6 +3,7 @@
 // фильтр", everything reset by Cancel, a filter the database rejects, and the boxes that tick
 // themselves when a row gets a value. The cases whose statements the server runs run on SQLite and
 // on PostgreSQL.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "app/tests/FilterEditorsProbe.h"
 #include "dx/dbgrid/dxDBTL.h"
 #include "dx/editors/dxCheckEdit.h"
+#include "platform/rtl/DateFormat.h"
+#include "platform/win/Input.h"
 
 namespace {
 
@@ -160,8 +163,7 @@ TEST_P(FilterFormOnDriversTest, AnInstitutionChosenByKeyLimitsTheListToItsPupils
     f->dxCheckEdit3->SetState(cbsChecked);
     EXPECT_TRUE(f->Panel5->Visible() && f->Panel5->Enabled());
     SetLookupKey(f->cxExtLookupComboBox2, Variant(std::stoi(id)));
-    EXPECT_EQ(f->dxCheckEdit9->State(), cbsUnchecked) << "choosing a value ticks nothing";
-    f->dxCheckEdit9->SetState(cbsChecked);
+    EXPECT_EQ(f->dxCheckEdit9->State(), cbsChecked) << "choosing a value ticked the row";
     f->AApplyFilter->Execute();
   });
   EXPECT_FALSE(FilterForm->M_COLLAGE->Active()) << "closed with the window";
@@ -306,6 +308,153 @@ TEST_F(FilterFormTest, RowsTickTheirBoxesAndClearFilterResetsEverything) {
   EXPECT_TRUE(f->WhereText.empty());
   EXPECT_EQ(f->FilterSet, 0);
   EXPECT_FALSE(f->Panel3->Visible());
+}
+
+// What the user does to each condition's row, on the shown window: keys into the focused control.
+void ChooseItemByKeys(TComboBoxEx* Items, int Item) {
+  Items->SetFocus();
+  RunUntilIdle();
+  SimulateKeyPress(VK_HOME);
+  for (int i = 0; i < Item; ++i) SimulateKeyPress(VK_DOWN);
+  RunUntilIdle();
+}
+
+// Everything the control holds selected, then Text typed over it.
+void TypeOver(TWinControl* Control, const String& Text) {
+  Control->SetFocus();
+  RunUntilIdle();
+  SimulateKeyPress(VK_END);
+  SimulateKeyPress(VK_HOME, 1);
+  SimulateText(Text);
+  RunUntilIdle();
+}
+
+void TypeIntoLookup(TcxExtLookupComboBox* Lookup, const String& Name) {
+  TypeOver(AsControl(Lookup), Name);
+  SimulateKeyPress(VK_RETURN);
+  RunUntilIdle();
+}
+
+// Each condition of the window set as the user sets it: the edit ticks the row's box, and the list
+// then holds exactly the people the condition selects in the database.
+TEST_F(FilterFormTest, EachConditionEditedTicksItsRowAndTheListHoldsExactlyTheRowsItSelects) {
+  Exec("update O_EDU set NOTE = 'повторно' where O_EDUID % 3 = 0");
+  const std::string surname = Scalar("select substring(FSTNAME, 1, 3) from O_PEOPLE order by O_PEOPLEID");
+  const std::string position = Scalar("select DOLGNAME from O_PEOPLE where DOLGNAME is not null order by O_PEOPLEID");
+  const std::string positionWord = position.substr(0, position.find(' '));
+  const std::string category = Scalar("select NAME from M_KAT where M_KATID in (select M_KATID from O_PEOPLE) order by M_KATID");
+  const std::string institution =
+      Scalar("select NAME from M_COLLAGE where M_COLLAGEID in (select M_COLLAGEID from O_EDU) order by M_COLLAGEID");
+  const std::string assessment =
+      Scalar("select M_ASSESSNAME from M_ASSESS where M_ASSESSID in (select M_ASSESSID from O_EDU) order by M_ASSESSID");
+  const std::string kind =
+      Scalar("select M_KATEDUNAME from M_KATEDU where M_KATEDUID in (select M_KATEDUID from O_EDU) order by M_KATEDUID");
+  const std::string programme = Scalar("select PROGNAME from O_EDU where PROGNAME is not null order by O_EDUID");
+  const std::string programmeStart = programme.substr(0, programme.find(' '));
+  const std::string plan = Scalar("select PLANNAME from O_EDU where PLANNAME is not null order by O_EDUID");
+  // The middle one of the end dates stored.
+  const std::string middleFinish =
+      "(select DATEFINISH from O_EDU where DATEFINISH is not null order by DATEFINISH "
+      "limit 1 offset (select count(*) / 2 from O_EDU where DATEFINISH is not null))";
+  std::string finish;
+  {
+    TADOQuery q(nullptr);
+    q.SetConnection(DataModule2->ADOConnection1);
+    q.SQL()->SetText(Utf8ToString("select " + middleFinish));
+    q.Open();
+    finish = Text(FormatDateTime(u"dd.mm.yyyy", q.Fields()->Fields(0)->AsDateTime()));
+  }
+  auto u = [](const std::string& s) { return Utf8ToString(s); };
+  struct TCase {
+    const char* Row;
+    TdxCheckEdit* TFilterForm::*Section;
+    TdxCheckEdit* TFilterForm::*Apply;
+    std::function<void(TFilterForm*)> Edit;
+    std::string Where;  // over O_PEOPLE joined to its training records O_EDU
+  };
+  using F = TFilterForm;
+  // A text typed into a row and its comparison item chosen.
+  auto typed = [](TLabeledEdit* F::*Edit, TComboBoxEx* F::*Items, int Item, const String& Typed) {
+    return [=](F* f) {
+      TypeOver(f->*Edit, Typed);
+      ChooseItemByKeys(f->*Items, Item);
+    };
+  };
+  const TCase cases[] = {
+      {"surname", &F::dxCheckEdit2, &F::dxCheckEdit4,
+       typed(&F::LabeledEdit1, &F::ComboBoxEx1, 1, u(surname)),  // "начинается с "
+       "upper(O_PEOPLE.FSTNAME) like upper('" + surname + "%')"},
+      {"age", &F::dxCheckEdit2, &F::dxCheckEdit5,
+       [](F* f) {
+         ChooseItemByKeys(f->ComboBoxEx2, 2);  // "в пределах"
+         TypeOver(AsControl(f->cxSpinEdit1), u"30");
+         TypeOver(AsControl(f->cxSpinEdit2), u"40");
+       },
+       "O_PEOPLE.AGE between 30 and 40"},
+      {"sex", &F::dxCheckEdit2, &F::dxCheckEdit6,
+       [](F* f) {
+         TControl* women = SexButton(f, 1);
+         SimulateClick(TSimButton::Left, women->ClientToScreen(POINT{8, women->Height() / 2}));
+         RunUntilIdle();
+       },
+       "O_PEOPLE.M_SEXID = 2"},
+      {"category", &F::dxCheckEdit2, &F::dxCheckEdit8, [&](F* f) { TypeIntoLookup(f->cxExtLookupComboBox1, u(category)); },
+       "O_PEOPLE.M_KATID = (select M_KATID from M_KAT where NAME = '" + category + "')"},
+      {"position", &F::dxCheckEdit2, &F::dxCheckEdit10,
+       typed(&F::LabeledEdit2, &F::ComboBoxEx4, 2, u(positionWord)),  // "содержит "
+       "upper(O_PEOPLE.DOLGNAME) like upper('%" + positionWord + "%')"},
+      {"end date", &F::dxCheckEdit3, &F::dxCheckEdit7,
+       [&](F* f) {
+         ChooseItemByKeys(f->ComboBoxEx3, 1);  // "с": its date picker shows
+         f->dxCheckEdit7->SetState(cbsUnchecked);  // the user took the tick off again
+         TypeOver(AsControl(f->cxDateEdit1), u(finish));
+       },
+       "O_EDU.DATEFINISH >= " + middleFinish},
+      {"institution", &F::dxCheckEdit3, &F::dxCheckEdit9,
+       [&](F* f) { TypeIntoLookup(f->cxExtLookupComboBox2, u(institution)); },
+       "O_EDU.M_COLLAGEID = (select M_COLLAGEID from M_COLLAGE where NAME = '" + institution + "')"},
+      {"assessment", &F::dxCheckEdit3, &F::dxCheckEdit11,
+       [&](F* f) { TypeIntoLookup(f->cxExtLookupComboBox3, u(assessment)); },
+       "O_EDU.M_ASSESSID = (select M_ASSESSID from M_ASSESS where M_ASSESSNAME = '" + assessment + "')"},
+      {"kind of training", &F::dxCheckEdit3, &F::dxCheckEdit12,
+       [&](F* f) { TypeIntoLookup(f->cxExtLookupComboBox4, u(kind)); },
+       "O_EDU.M_KATEDUID = (select M_KATEDUID from M_KATEDU where M_KATEDUNAME = '" + kind + "')"},
+      {"programme", &F::dxCheckEdit3, &F::dxCheckEdit13,
+       typed(&F::LabeledEdit3, &F::ComboBoxEx5, 1, u(programmeStart)),
+       "upper(O_EDU.PROGNAME) like upper('" + programmeStart + "%')"},
+      {"plan", &F::dxCheckEdit3, &F::dxCheckEdit14,
+       typed(&F::LabeledEdit4, &F::ComboBoxEx6, 0, u(plan)),  // "точное совпадение"
+       "upper(O_EDU.PLANNAME) = upper('" + plan + "')"},
+      {"note", &F::dxCheckEdit3, &F::dxCheckEdit15,
+       typed(&F::LabeledEdit5, &F::ComboBoxEx7, 1, u"повтор"),
+       "upper(O_EDU.NOTE) like upper('повтор%')"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Row);
+    TdxCheckBoxState ticked = cbsUnchecked;
+    WithFilter([&](TFilterForm* f) {
+      (f->*c.Section)->SetState(cbsChecked);
+      RunUntilIdle();
+      c.Edit(f);
+      ticked = (f->*c.Apply)->State();
+      f->AApplyFilter->Execute();
+    });
+    EXPECT_EQ(ticked, cbsChecked) << "editing the row ticked its box";
+    std::vector<std::string> listed, selected;
+    TADODataSet* list = DataModule2->OPEOPLE_LIST;
+    for (list->First(); !list->Eof(); list->Next()) listed.push_back(Text(list->FieldByName(u"O_PEOPLEID")->AsString()));
+    TADOQuery q(nullptr);
+    q.SetConnection(DataModule2->ADOConnection1);
+    q.SQL()->SetText(Utf8ToString("select distinct O_PEOPLE.O_PEOPLEID from O_PEOPLE left join O_EDU on "
+                                  "O_EDU.O_PEOPLEID = O_PEOPLE.O_PEOPLEID where " + c.Where));
+    for (q.Open(); !q.Eof(); q.Next()) selected.push_back(Text(q.Fields()->Fields(0)->AsString()));
+    std::sort(listed.begin(), listed.end());
+    std::sort(selected.begin(), selected.end());
+    EXPECT_FALSE(selected.empty()) << c.Where;
+    EXPECT_LT(selected.size(), static_cast<size_t>(kPeople)) << c.Where;
+    EXPECT_EQ(listed, selected) << c.Where << "\n" << Text(FilterForm->WhereText);
+    WithFilter([](TFilterForm* f) { f->ACancelFilter->Execute(); });  // the next row starts afresh
+  }
 }
 
 // At exit the screen frees the ownerless forms still open, latest first: the drop-down editors'

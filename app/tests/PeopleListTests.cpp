@@ -445,6 +445,32 @@ TEST_F(PeopleListTest, TheRowsFollowTheSortMarksAfterTheListIsReadAgain) {
   }
 }
 
+// Marks asking for the statement's own order (surname, then first name, ascending) leave the rows as
+// read, with no client sort; other marks sort them.
+TEST_F(PeopleListTest, MarksInTheStatementsOrderLeaveTheRowsAsReadWithoutASort) {
+  Start(20);
+  struct Case {
+    std::vector<std::pair<TdxTreeListColumn*, TdxTreeListColumnSort>> marks;
+    const char* sort;
+  };
+  const Case cases[] = {
+      {{{MainForm->dxDBGrid1FSTNAME, csUp}}, ""},
+      {{{MainForm->dxDBGrid1FSTNAME, csUp}, {MainForm->dxDBGrid1SECNAME, csUp}}, ""},
+      {{{MainForm->dxDBGrid1FSTNAME, csDown}}, "FSTNAME DESC "},
+      {{{MainForm->dxDBGrid1SECNAME, csUp}}, "SECNAME ASC "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sort);
+    for (int i = 0; i < Grid()->GetColumnCount(); ++i) Grid()->GetColumn(i)->SetSorted(csNone);
+    for (auto [column, mark] : c.marks) column->SetSorted(mark);
+    MainForm->ARefresh->Execute();
+    RunUntilIdle();
+    EXPECT_EQ(Text(List()->Sort()), c.sort);
+    EXPECT_TRUE(Ordered(c.marks[0].first, c.marks[0].second == csUp ? 1 : -1)) << GridColumn(c.marks[0].first);
+    EXPECT_EQ(List()->RecNo(), 1);
+  }
+}
+
 TEST_F(PeopleListTest, AddingACardWithoutStoringOneLeavesTheListRefreshedOnItsFirstRow) {
   Start(7);
   List()->Last();

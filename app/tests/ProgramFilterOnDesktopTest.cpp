@@ -1,9 +1,9 @@
 // The filter window on a virtual X server, the program started as the user starts it on a demo
 // database in its own folder, driven by simulated input: "Рег. данные" ticked, a surname prefix
 // typed and "начинается с " chosen, "Установить": only such surnames and the yellow "фильтр
-// установлен"; "Снять фильтр" brings everybody back; Cancel resets the window; a territory chosen in
-// the tree limits the list to its subtree. Each step is checked on rows, against the database and
-// on the pixels the X server shows.
+// установлен"; "Снять фильтр" brings everybody back; Cancel resets the window; ages typed into their
+// boxes tick their row; a territory chosen in the tree limits the list to its subtree. Each step is
+// checked on rows, against the database and on the pixels the X server shows.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,6 +15,7 @@
 #include "app/FilterForm.h"
 #include "app/Main.h"
 #include "app/tests/DesktopDriver.h"
+#include "app/tests/FilterEditorsProbe.h"
 #include "dx/dbgrid/dxDBTL.h"
 #include "dx/editors/dxCheckEdit.h"
 #include "platform/ado/testing/TempFolder.h"
@@ -130,6 +131,38 @@ void DriveTheFilter() {
   EXPECT_EQ(FilterForm->dxCheckEdit2->State(), cbsUnchecked);
   EXPECT_TRUE(FilterForm->LabeledEdit1->Text().empty());
   EXPECT_FALSE(MainForm->ARemoveFilter->Enabled());
+
+  // Ages typed into their boxes under "в пределах": the typing ticks the row, and the list holds
+  // those of 30 to 40.
+  bool ageTicked = false;
+  auto typeAge = [](TWinControl* Spin, const char16_t* Age) {
+    SimulateClick(TSimButton::Left, Spin->ClientToScreen(POINT{10, Spin->Height() / 2}));
+    SimulateKeyPress(VK_END);
+    SimulateKeyPress(VK_HOME, 1);
+    SimulateText(Age);
+  };
+  TFilterSteps byAge({
+      [](TFilterForm* f) { ClickBox(f->dxCheckEdit2); },
+      [](TFilterForm* f) {
+        SimulateClick(TSimButton::Left, f->ComboBoxEx2->ClientToScreen(POINT{20, 8}));
+        SimulateKeyPress(VK_ESCAPE);
+        for (int i = 0; i < 3; ++i) SimulateKeyPress(VK_DOWN);  // "в пределах"
+      },
+      [&](TFilterForm* f) { typeAge(FilterEditorsProbe::AsControl(f->cxSpinEdit1), u"30"); },
+      [&](TFilterForm* f) { typeAge(FilterEditorsProbe::AsControl(f->cxSpinEdit2), u"40"); },
+      [&](TFilterForm* f) {
+        ageTicked = f->dxCheckEdit5->State() == cbsChecked;
+        desk.Shoot();
+        KeepCheckedScreen("filter-age");
+        ClickBarItem(f, 0);
+      },
+  });
+  openFilter(byAge);
+  EXPECT_TRUE(ageTicked) << "typing the ages ticked their row";
+  EXPECT_EQ(Listed(), DesktopScalar("select count(*) from O_PEOPLE where AGE between 30 and 40"));
+  EXPECT_EQ(StringToUtf8(FilterForm->FilterDescription), "возраст в пределах с 30 по 40, лет");
+  TFilterSteps cancelAge({[](TFilterForm* f) { ClickBarItem(f, 1); }});
+  openFilter(cancelAge);
 
   // The territory section and a city clicked in the tree: the box's first click greys it (everybody
   // but the city's subtree), the next one, on the kept settings, ticks it (the subtree only).

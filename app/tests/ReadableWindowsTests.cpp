@@ -2,12 +2,15 @@
 // window's tool bar and the filter window's condition rows, checked on the screen's pixels: each
 // text the window shows is drawn whole, in the widths its form layout gives.
 #include "app/FilterForm.h"
+#include "app/PrintForm.h"
 #include "app/ShowSynonym.h"
 #include "app/SpravForm.h"
 #include "app/tests/TransferTestSupport.h"
+#include "dx/editors/dxLookupEdit.h"
 #include "platform/display/testing/CheckedScreens.h"
 #include "platform/forms/Graphic.h"
 #include "platform/rtl/ScopeExit.h"
+#include "platform/win/Input.h"
 
 namespace {
 
@@ -111,6 +114,78 @@ TEST_F(ReadableWindowsTest, TheTreePagesInspectorShowsTheValuesWhole) {
   MainForm->ASprav->Execute();
   RunUntilIdle();
   EXPECT_LE(divider, width / 2) << "the divider near where the form puts it (160), of " << width;
+}
+
+// The inspector's "вид узла" row shows the kind of each node and its drop-down lists the four kinds.
+TEST_F(ReadableWindowsTest, TheTreePagesKindRowShowsTheNodesKindAndListsTheKinds) {
+  SpravForm = NewForm<TSpravForm>(nullptr);
+  TScopeExit spravGone([] { FreeAndNil(SpravForm); });
+  const std::string kinds = Scalar("select count(*) from M_VIDDEP");
+  ASSERT_EQ(kinds, "4");
+  WhenModal<TSpravForm>([&](TSpravForm* s) {
+    RunUntilIdle();
+    s->PageControl1->SetActivePage(s->TabSheet2);
+    TdxDBInspector* inspector = s->dxDBInspector1;
+    TdxInspectorNode* kindRow = inspector->GetNodeByAbsoluteIndex(1);
+    ASSERT_NE(kindRow, nullptr);
+    for (const char* node : {"г. Северск", "Правительство области"}) {
+      SCOPED_TRACE(node);
+      ASSERT_TRUE(DataModule2->M_DEP->Locate(u"SHORTNAME", Variant(Utf8ToString(node)), {}));
+      RunUntilIdle();
+      const String kind = Utf8ToString(Scalar(
+          (std::string("select k.NAME from M_VIDDEP k join M_RAYON_DEP d on d.M_VIDDEPID = k.M_VIDDEPID "
+                       "where d.SHORTNAME = '") + node + "'").c_str()));
+      const RECT value = inspector->CalcRowLayout(kindRow, inspector->GetNodeRect(kindRow)).Value;
+      ExpectWhole(ReadableOnScreen(inspector, value), inspector->Font(), kind);
+    }
+    KeepCheckedScreen("reference-tree-kind");
+    inspector->SetFocus();
+    kindRow->SetFocused(true);
+    inspector->ShowEditor();
+    RunUntilIdle();
+    auto* editor = dynamic_cast<TdxInplaceLookupEdit*>(inspector->InplaceEditor());
+    ASSERT_NE(editor, nullptr);
+    SimulateKeyPress(VK_F4);
+    RunUntilIdle();
+    ASSERT_TRUE(editor->IsDroppedDown());
+    TDataSet* listed = editor->PopupList()->ListSource()->DataSet();
+    EXPECT_TRUE(listed->Active());
+    EXPECT_EQ(std::to_string(listed->RecordCount()), kinds);
+    SimulateKeyPress(VK_ESCAPE);
+    inspector->HideEditor();
+    s->Close();
+  });
+  MainForm->ASprav->Execute();
+  RunUntilIdle();
+}
+
+// Every column of the print list ticked: sex and birth date stay as wide as their values need.
+TEST_F(ReadableWindowsTest, ThePrintListShowsSexAndBirthDateWholeWithEveryColumnTicked) {
+  std::vector<std::pair<std::string, std::string>> shown;
+  WhenModal<TPrintForm>([&](TPrintForm* p) {
+    for (int i = 0; i < p->CheckListBox1->Items()->Count(); ++i) p->CheckListBox1->SetChecked(i, true);
+    p->CheckListBox1ClickCheck(p->CheckListBox1);
+    p->ToolButton3->Click();
+    RunUntilIdle();
+    TdxDBGrid* grid = p->dxDBGridPrintList;
+    ASSERT_GT(grid->GetAbsoluteCount(), 1);
+    TdxTreeListNode* row = grid->GetAbsoluteNode(1);  // not the focused one: black on white
+    for (const char16_t* field : {u"SEXNAME", u"BIRTHDATE"}) {
+      SCOPED_TRACE(StringToUtf8(field));
+      TdxTreeListColumn* column = grid->FindColumnByFieldName(field);
+      ASSERT_NE(column, nullptr);
+      RECT cell{};
+      for (int v = 0; v < grid->GetVisibleColumnCount(); ++v)
+        if (grid->GetVisibleColumn(v) == column) grid->GetCellRect(row, v, cell);
+      const String text = grid->GetCellText(row, column->Index());
+      ASSERT_FALSE(text.empty());
+      ExpectWhole(ReadableOnScreen(grid, cell), grid->Font(), text);
+    }
+    KeepCheckedScreen("print-list-columns");
+    p->ToolButton1->Click();
+  });
+  MainForm->APrintList->Execute();
+  RunUntilIdle();
 }
 
 TEST_F(ReadableWindowsTest, TheSynonymWindowsCloseButtonShowsItsCaption) {

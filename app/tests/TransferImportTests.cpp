@@ -317,17 +317,41 @@ TEST_F(ImportTest, ARefusedTrainingRecordMarksItsRowAndIsNotRetried) {
             (std::vector<std::string>{"1"}));
 }
 
-// Courses without an end date are stored without one: two of them are two courses, and the same
-// one stored again is not added twice.
-TEST_F(ImportTest, CoursesWithoutAnEndDateNeverMerge) {
-  TTransferForm* w = Window();
-  const int collage = std::stoi(Scalar("select M_COLLAGEID from M_COLLAGE where NAME = 'Академия госслужбы'"));
-  const int kind = std::stoi(Scalar("select M_KATEDUID from M_KATEDU where M_KATEDUNAME = 'Курсы'"));
-  for (const char16_t* programme : {u"Первая", u"Вторая", u"Первая"})
-    EXPECT_TRUE(w->StoreEduRecord(personKey, collage, kind, programme, 0));
-  EXPECT_EQ(Rows("select PROGNAME, DATEFINISH from O_EDU where O_PEOPLEID = " + std::to_string(personKey) +
-                 " order by PROGNAME"),
-            (std::vector<std::string>{"Вторая|~", "Первая|~"}));
+// A course without an end date is stored without one, and known as the undated course of its
+// person, institution and kind: a second import of the row with a corrected programme rewrites it.
+TEST_F(ImportTest, AnUndatedCourseImportedAgainWithACorrectedProgrammeIsRewrittenNotAdded) {
+  std::vector<std::string> row = KnownPersonRow("Курсы", "Администрация района", "");
+  row[8] = "Прогрмма с опечаткой";
+  StageRows({row});
+  Import();
+  row[8] = "Программа исправлена";
+  StageRows({row});
+  Import();
+  EXPECT_EQ(Staged("NOTE"), (std::vector<std::string>{"OK"}));
+  EXPECT_EQ(Rows("select PROGNAME, DATEFINISH from O_EDU where O_PEOPLEID = " + std::to_string(personKey)),
+            (std::vector<std::string>{"Программа исправлена|~"}));
+  EXPECT_EQ(Text(Window()->ReadLabel->Caption()),
+            "Импорт завершён: новых записей об обучении 0, совпало с уже записанными 1, не импортировано строк 0");
+}
+
+// The window says which row the import is at, and at the end how many rows went into new training
+// records, how many met one already stored, and how many are left.
+TEST_F(ImportTest, TheImportShowsItsProgressAndAtTheEndWhatItStoredMatchedAndLeft) {
+  StageRows({KnownPersonRow("Курсы"), KnownPersonRow("Курсы", "Администрация района", "03.03.2025")});
+  Import();
+  EXPECT_EQ(Text(Window()->ReadLabel->Caption()),
+            "Импорт завершён: новых записей об обучении 2, совпало с уже записанными 0, не импортировано строк 0");
+  std::vector<std::string> tooLongKind = KnownPersonRow(std::string(51, 'k'));
+  StageRows({KnownPersonRow("Курсы"), tooLongKind, KnownPersonRow("Курсы", "Администрация района", "04.04.2025")});
+  std::string shownAtTheRefusal;
+  SetMessageBoxHook([&](const String&, const String&, UINT) {
+    shownAtTheRefusal = Text(Window()->ReadLabel->Caption());
+    return IDOK;
+  });
+  Import();
+  EXPECT_EQ(shownAtTheRefusal, "Импорт: строка 2 из 3");
+  EXPECT_EQ(Text(Window()->ReadLabel->Caption()),
+            "Импорт завершён: новых записей об обучении 1, совпало с уже записанными 1, не импортировано строк 1");
 }
 
 // A text longer than the column it would be written to refuses its row before anything is written;

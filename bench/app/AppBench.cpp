@@ -46,6 +46,24 @@ void BM_StartUpTimerToPaintedList(benchmark::State& state) {
   state.counters["list_heap_MB"] = HeapInUseMB() - closedHeap;
 }
 
+// The same with the header's marks on surname and first name, ascending, as a stored layout brings
+// them: the statement's own order, which the rows read already stand in.
+void BM_StartUpWithTheStatementsMarksToPaintedList(benchmark::State& state) {
+  TMainWindow& w = Window();
+  MainForm->dxDBGrid1FSTNAME->SetSorted(csUp);
+  MainForm->dxDBGrid1SECNAME->SetSorted(csUp);
+  for (auto _ : state) {
+    state.PauseTiming();
+    DataModule2->OPEOPLE_LIST->Close();
+    state.ResumeTiming();
+    w.OpenList();
+    if (MainForm->dxDBGrid1->GetAbsoluteCount() != kPeople) state.SkipWithError("not every person is listed");
+  }
+  state.counters["client_sort"] = DataModule2->OPEOPLE_LIST->Sort().empty() ? 0 : 1;
+  MainForm->dxDBGrid1FSTNAME->SetSorted(csNone);
+  MainForm->dxDBGrid1SECNAME->SetSorted(csNone);
+}
+
 // One click on the first-name header: its sort mark moves on (up, down, none) and the list is
 // sorted accordingly, reloaded and painted.
 void BM_HeaderClickSortsAndRepaints(benchmark::State& state) {
@@ -151,6 +169,7 @@ void BM_ScrollPageWithRepaint(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_StartUpTimerToPaintedList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StartUpWithTheStatementsMarksToPaintedList)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_HeaderClickSortsAndRepaints)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DataSetSortAlone)->Unit(benchmark::kMillisecond)->Iterations(4);
 BENCHMARK(BM_GridReloadAlone)->Unit(benchmark::kMillisecond)->Iterations(3);

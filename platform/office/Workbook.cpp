@@ -11,10 +11,10 @@
 
 namespace {
 
-constexpr std::size_t kMaxCells = 2'000'000;
+// A whole sheet as the format allows it (65,536 rows of 256 columns); the cells of all sheets
+// together may not go beyond it, so that records repeated over the same cells stay bounded too.
+constexpr std::size_t kMaxCells = std::size_t{65536} * 256;
 constexpr std::size_t kMaxSheets = 4096;
-// Far more than any import holds; a few shared strings named by many cells must not fill the memory.
-constexpr std::size_t kMaxCellCharacters = 4'000'000;
 
 enum : std::uint16_t {
   kBof2 = 0x0009, kBof3 = 0x0209, kBof4 = 0x0409, kBof = 0x0809, kEof = 0x000A,
@@ -42,7 +42,7 @@ double RkValue(std::uint32_t rk) {
 // Reads one substream (the globals, or one sheet) into the workbook.
 class SubstreamReader {
  public:
-  SubstreamReader(Workbook& book, BiffVersion version, Word& codePage, std::vector<String>& sst)
+  SubstreamReader(Workbook& book, BiffVersion version, Word& codePage, std::vector<CellString>& sst)
       : book_(book), version_(version), codePage_(codePage), sst_(sst) {}
 
   // Sheet offsets named by the globals, in sheet order.
@@ -173,20 +173,13 @@ class SubstreamReader {
   void Put(const Place& p, WorkbookCell cell) {
     pendingFormula_.reset();
     if (!sheet_ || p.column > 255) return;
-    if (++cellCount_ > kMaxCells) throw EWorkbookError("the workbook is too large: too many cells");
-    CountCharacters(cell.text.size());
+    if (++cellCount_ > kMaxCells) throw EWorkbookError("the workbook is too large: more cells than a whole sheet holds");
     cell.xf = p.xf;
     sheet_->cells[WorkbookSheet::CellKey(p.row, p.column)] = std::move(cell);
   }
 
-  void CountCharacters(std::size_t count) {
-    cellCharacters_ += count;
-    if (cellCharacters_ > kMaxCellCharacters)
-      throw EWorkbookError("the workbook is too large: its cells hold more than 4 million characters of text");
-  }
-
   static WorkbookCell Number(double value) { return {WorkbookCell::Kind::Number, {}, value, 0}; }
-  static WorkbookCell Text(String text) { return {WorkbookCell::Kind::Text, std::move(text), 0, 0}; }
+  static WorkbookCell Text(CellString text) { return {WorkbookCell::Kind::Text, std::move(text), 0, 0}; }
   static WorkbookCell BoolErr(std::uint8_t value, bool isError) {
     return {isError ? WorkbookCell::Kind::Error : WorkbookCell::Kind::Boolean, {}, static_cast<double>(value), 0};
   }
@@ -264,20 +257,18 @@ class SubstreamReader {
     const std::optional<Place> formula = pendingFormula_;
     pendingFormula_.reset();
     if (!formula || !sheet_ || formula->column > 255) return;
-    String text = type == kString2 ? data.String8() : data.String16();
-    CountCharacters(text.size());
-    sheet_->cells[WorkbookSheet::CellKey(formula->row, formula->column)].text = std::move(text);
+    sheet_->cells[WorkbookSheet::CellKey(formula->row, formula->column)].text =
+        CellString(type == kString2 ? data.String8() : data.String16());
   }
 
   Workbook& book_;
   BiffVersion version_;
   Word& codePage_;
-  std::vector<String>& sst_;
+  std::vector<CellString>& sst_;
   WorkbookSheet* sheet_ = nullptr;
   std::optional<Place> pendingFormula_;
   std::uint16_t biff2Xf_ = 0;
   std::size_t cellCount_ = 0;
-  std::size_t cellCharacters_ = 0;
   std::size_t recordCount_ = 0;
 };
 
@@ -329,7 +320,7 @@ Workbook ReadStream(std::span<const std::uint8_t> stream) {
   if (!version) throw EWorkbookError("the workbook stream does not start with a BOF record");
   Workbook book;
   Word codePage = 1252;
-  std::vector<String> sst;
+  std::vector<CellString> sst;
   SubstreamReader reader(book, *version, codePage, sst);
   if (*version < BiffVersion::Biff5) {
     book.builtInFormatIndexes = false;
@@ -350,6 +341,11 @@ bool StartsWith(std::span<const std::uint8_t> bytes, std::string_view magic) {
 }
 
 }  // namespace
+
+const String& CellString::Get() const {
+  static const String empty;
+  return text_ ? *text_ : empty;
+}
 
 const WorkbookCell* WorkbookSheet::Cell(std::uint32_t row, std::uint32_t column) const {
   if (column > 255) return nullptr;

@@ -5,16 +5,31 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/rtl/Types.h"
 
+// A text cell's characters. The cells that name one shared string hold one copy of it, so that a
+// workbook's text in memory is never more than its file holds.
+class CellString {
+ public:
+  CellString() = default;
+  CellString(String text) : text_(std::make_shared<const String>(std::move(text))) {}
+  CellString(const char16_t* text) : CellString(String(text)) {}
+  const String& Get() const;
+  bool SameCopyAs(const CellString& other) const { return text_ && text_ == other.text_; }
+
+ private:
+  std::shared_ptr<const String> text_;
+};
+
 struct WorkbookCell {
   enum class Kind { Text, Number, Boolean, Error };
   Kind kind = Kind::Text;
-  String text;
+  CellString text;
   double number = 0;  // the value of a number, the truth of a boolean, the code of an error
   std::uint16_t xf = 0;
 };

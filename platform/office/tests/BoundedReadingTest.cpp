@@ -1,11 +1,13 @@
 // Hostile shapes of valid-looking workbooks: records of the globals inside a sheet, a shared string
-// named by many cells, sheets over each other's bytes. Each is read safely or refused at once.
+// named by many cells, sheets over each other's bytes. Each is read safely or refused at once; the
+// largest workbooks the format allows are read whole.
 #include <gtest/gtest.h>
 
 #include "XlsFixture.h"
 #include "platform/office/CellText.h"
 #include "platform/office/Workbook.h"
 #include "platform/office/WorkbookError.h"
+#include "platform/rtl/NumberText.h"
 
 namespace {
 
@@ -50,14 +52,61 @@ TEST(BoundedReadingTest, RecordsOfTheGlobalsInsideASheetChangeNothing) {
   EXPECT_EQ(CellDisplayText(workbook, *workbook.sheets[0].Cell(0, 0)), u"своя");
 }
 
-TEST(BoundedReadingTest, ASharedStringNamedByManyCellsIsRefusedBeforeFillingTheMemory) {
+// The cells naming one shared string hold one copy of it: the text in memory stays what the file holds.
+TEST(BoundedReadingTest, ASharedStringNamedByManyCellsIsKeptOnce) {
   Biff8Book book;
   ByteWriter sst;
   sst.U32(1).U32(1).U16(60000).U8(0).Raw(Bytes(60000, 'x'));
   book.GlobalRecord(Record(0x00FC, sst.bytes));
   book.AddSheet(u"S");
   for (unsigned row = 0; row < 20000; ++row) book.SheetRecord(Record(0x00FD, ByteWriter().U16(row).U16(0).U16(15).U32(0).bytes));
-  EXPECT_NE(WorkbookErrorOf(book.Stream()).find("too large"), std::string::npos) << WorkbookErrorOf(book.Stream());
+  const Workbook read = ReadWorkbook(book.Stream());
+  const WorkbookSheet& sheet = read.sheets.at(0);
+  ASSERT_EQ(sheet.cells.size(), 20000u);
+  const WorkbookCell* first = sheet.Cell(0, 0);
+  const WorkbookCell* last = sheet.Cell(19999, 0);
+  ASSERT_TRUE(first && last);
+  EXPECT_EQ(CellDisplayText(read, *last), String(60000, u'x'));
+  EXPECT_TRUE(first->text.SameCopyAs(last->text));
+}
+
+// A valid workbook is read whole however many rows and cells the format lets it hold: thirty
+// thousand rows of ten different texts (more than four million characters), and 65,536 rows of 32
+// numbers (more than two million cells) with the last row and column of the sheet.
+TEST(BoundedReadingTest, LargeValidWorkbooksAreReadWhole) {
+  {
+    Biff8Book book;
+    book.AddSheet(u"Лист1");
+    constexpr unsigned kRows = 30000;
+    for (unsigned row = 0; row < kRows; ++row)
+      for (unsigned col = 0; col < 10; ++col)
+        book.Label(row, col, u"текст ячейки " + IntToStr(static_cast<int>(row)) + u"/" + IntToStr(static_cast<int>(col)));
+    const Workbook read = ReadWorkbook(book.Stream());
+    const WorkbookSheet& sheet = read.sheets.at(0);
+    EXPECT_EQ(sheet.cells.size(), kRows * 10);
+    const WorkbookCell* last = sheet.Cell(kRows - 1, 9);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(CellDisplayText(read, *last), u"текст ячейки 29999/9");
+  }
+  {
+    Biff8Book book;
+    book.AddSheet(u"S");
+    constexpr unsigned kRows = 65536, kColumns = 32;
+    for (unsigned row = 0; row < kRows; ++row) {
+      ByteWriter mulRk;
+      mulRk.U16(row).U16(0);
+      for (unsigned col = 0; col < kColumns; ++col) mulRk.U16(15).U32((row << 2) | 0x02);
+      book.SheetRecord(Record(0x00BD, mulRk.U16(kColumns - 1).bytes));
+    }
+    book.Number(kRows - 1, 255, 7);
+    const Workbook read = ReadWorkbook(book.Stream());
+    const WorkbookSheet& sheet = read.sheets.at(0);
+    EXPECT_EQ(sheet.cells.size(), std::size_t{kRows} * kColumns + 1);
+    ASSERT_NE(sheet.Cell(kRows - 1, kColumns - 1), nullptr);
+    EXPECT_EQ(sheet.Cell(kRows - 1, kColumns - 1)->number, kRows - 1);
+    ASSERT_NE(sheet.Cell(kRows - 1, 255), nullptr);
+    EXPECT_EQ(sheet.Cell(kRows - 1, 255)->number, 7);
+  }
 }
 
 TEST(BoundedReadingTest, SheetsThatStartInsideOtherBytesAreRefused) {
