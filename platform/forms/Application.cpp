@@ -40,11 +40,17 @@ TControl* GetHintControl(TControl* Control) {
 
 // How far below the cursor's hot spot a hint window starts.
 constexpr int kCursorHeightMargin = 20;
+
+// The application whose hooks the controls call: the first one made. Another application object
+// (a component made by a class-wide check, say) neither takes them over nor clears them when freed.
+TApplication* g_hooksOwner = nullptr;
 }  // namespace
 
 TRENVIK_IMPLEMENT_CLASS(TApplication)
 
 TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
+  if (g_hooksOwner) return;
+  g_hooksOwner = this;
   auto& hooks = ApplicationHooks();
   hooks.HintMouseMessage = [this](TControl* c, const TMessage& m) {
     HintMouseMessage(c, MSG{nullptr, m.Msg, m.WParam, m.LParam, 0, {}});
@@ -68,8 +74,10 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
 }
 
 TApplication::~TApplication() {
-  auto& hooks = ApplicationHooks();
-  hooks = TApplicationHooks{};
+  if (g_hooksOwner == this) {
+    ApplicationHooks() = TApplicationHooks{};
+    g_hooksOwner = nullptr;
+  }
   StopHintTimer();
   if (hintWindow_) {
     THintWindow* w = hintWindow_;

@@ -120,3 +120,12 @@ TEST_F(HintTest, CMHintShowAndOnShowHintCanChangeOrStopTheHint) {
   EXPECT_FALSE(HintShown());
   Application->SetShowHint(true);
 }
+
+// Another application object, made and freed (a check that makes every registered component makes
+// one), leaves the program's own application in charge of the hints.
+TEST_F(HintTest, AnotherApplicationObjectFreedLeavesTheHintsToTheProgramsOwn) {
+  delete new TApplication(nullptr);
+  MoveTo(first, 20, 10);
+  Wait(500);
+  EXPECT_TRUE(HintShown());
+}
