@@ -82,18 +82,14 @@ const TAllowedDifference* FindAllowedDifference(TSweepCheck check, TClass cls, c
 
 const std::vector<TAllowedDifference>& KnownFaults() {
   static const std::vector<TAllowedDifference> faults = {
-      {TSweepCheck::Stream, "TcxCustomEdit", "Color", "(pixels)",
-       "a colour set on a shown drop-down, date, spin or lookup edit leaves its inner text box or the "
-       "strip beside the button clWindow"},
-      {TSweepCheck::Stream, "TcxCustomEdit", "ParentColor", "(pixels)",
-       "ParentColor on a shown drop-down, date, spin or lookup edit leaves its inner text box or the "
-       "strip beside the button clWindow"},
-      {TSweepCheck::Stream, "TcxCustomEdit", "Align", "(pixels)",
-       "bounds changed on a shown edit leave stale pixels (the old edge)"},
-      {TSweepCheck::Stream, "TcxCustomEdit", "Width", "(pixels)",
-       "bounds changed on a shown edit leave stale pixels (the old edge)"},
-      {TSweepCheck::Stream, "TcxCustomEdit", "Height", "(pixels)",
-       "bounds changed on a shown edit leave stale pixels (the old edge)"},
+      {TSweepCheck::Order, "TDBText", "DataField", "(pixels)", "a data field set on a shown label paints otherwise"},
+      {TSweepCheck::Order, "TdxCheckEdit", "AutoSize", "(pixels)",
+       "auto-size turned off on a shown check edit keeps another size than when turned off before"},
+      {TSweepCheck::Order, "TdxDBGrid", "Left", "(pixels)", "a shown grid moved paints otherwise"},
+      {TSweepCheck::Order, "TdxDBGrid", "Top", "(pixels)", "a shown grid moved paints otherwise"},
+      {TSweepCheck::Order, "TdxDBGrid", "Width", "(pixels)", "a shown grid resized paints otherwise"},
+      {TSweepCheck::Order, "TdxDBGrid", "Align", "(pixels)", "a shown grid aligned paints otherwise"},
+      {TSweepCheck::Order, "TdxDBGrid", "Font.Size", "(pixels)", "a font size set on a shown grid paints otherwise"},
       {TSweepCheck::Stream, "TcxCustomCurrencyEdit", "Properties.Nullable", "*",
        "a currency edit made not nullable shows 0 as '0' until read back, then formatted"},
       {TSweepCheck::Stream, "TcxCustomCurrencyEdit", "Text", "*",

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 
 #include "conformance/ClassSweep.h"
 
@@ -35,31 +36,13 @@ bool OrderSweepPaintedBefore(TSweepForm& form, TClass cls, const TSweptProperty&
   return taken;
 }
 
-// Faults this check found that are not mended yet: each still shows (the check fails when one no
-// longer does, so that its entry goes), and none is an allowed difference.
-struct TOpenOrderFault {
-  const char* ClassName;
-  const char* Property;
-};
-const TOpenOrderFault kOpenOrderFaults[] = {
-    {"TComboBox", "Name"},       {"TComboBox", "Text"}, {"TComboBoxEx", "Name"}, {"TComboBoxEx", "Text"},
-    {"TDBText", "DataField"},    {"TdxCheckEdit", "AutoSize"}, {"TdxDBGrid", "Left"},  {"TdxDBGrid", "Top"},
-    {"TdxDBGrid", "Width"},      {"TdxDBGrid", "Align"},       {"TdxDBGrid", "Font.Size"},
-};
-
-bool IsOpenOrderFault(const std::string& className, const std::string& property) {
-  return std::any_of(std::begin(kOpenOrderFaults), std::end(kOpenOrderFaults), [&](const TOpenOrderFault& f) {
-    return className == f.ClassName && property == f.Property;
-  });
-}
-
 }  // namespace
 
 TEST(OrderSweep, AValueSetOnAShownControlPaintsAsSetBeforeTheFormWasShown) {
   TSweepForm form;
   TOrderSweepCounts counts;
   std::string faults;
-  int openMet = 0;
+  std::set<const TAllowedDifference*> faultsSeen;
   for (TClass cls : SweptClasses()) {
     ++counts.Classes;
     const String className = cls->ClassName();
@@ -84,8 +67,8 @@ TEST(OrderSweep, AValueSetOnAShownControlPaintsAsSetBeforeTheFormWasShown) {
         ++counts.Allowed;
         continue;
       }
-      if (IsOpenOrderFault(StringToUtf8(className), StringToUtf8(property.Path))) {
-        ++openMet;
+      if (const TAllowedDifference* fault = FindKnownFault(TSweepCheck::Order, cls, property.Path, kPixels)) {
+        faultsSeen.insert(fault);
         continue;
       }
       faults += where + ": " + std::to_string(differing) + " pixels differ\n";
@@ -94,8 +77,13 @@ TEST(OrderSweep, AValueSetOnAShownControlPaintsAsSetBeforeTheFormWasShown) {
   }
   std::printf("order sweep: %d classes, %d properties, %d cases, %d allowed differences met\n", counts.Classes,
               counts.Properties, counts.Cases, counts.Allowed);
-  std::printf("order sweep: %d of %zu faults not mended yet still show\n", openMet, std::size(kOpenOrderFaults));
+  for (const TAllowedDifference& fault : KnownFaults()) {
+    if (fault.Check != TSweepCheck::Order) continue;
+    if (faultsSeen.count(&fault))
+      std::printf("  known fault: %s %s: %s\n", fault.ClassName, fault.Property, fault.Reason);
+    else
+      ADD_FAILURE() << "known fault no longer seen, take it off the list: " << fault.ClassName << " " << fault.Property;
+  }
   EXPECT_GT(counts.Classes, 50);
   EXPECT_TRUE(faults.empty()) << faults;
-  EXPECT_EQ(openMet, static_cast<int>(std::size(kOpenOrderFaults))) << "a fault listed as not mended no longer shows";
 }
