@@ -179,6 +179,9 @@ void TADOConnection::DoConnect() {
 
   // The string as the provider reports it: the login always as "User ID=<name>;".
   TConnectionStringItems reported;
+  // Room for every item up front: growing the list from empty here draws GCC 12's false array-bounds
+  // warning at -O3.
+  reported.reserve(params.Options.size() + 5);
   reported.emplace_back(u"Provider", provider);
   reported.emplace_back(u"User ID", db->UserName());
   reported.emplace_back(u"Data Source", params.DataSource);
