@@ -46,12 +46,14 @@ TEST(ClassSweep, ReportsExactlyTheValuesThatDiffer) {
 
 TEST(ClassSweep, ReadBackKeepsTheClassAndThePixelsOfAnEditAsCreated) {
   TSweepForm form;
-  TControl* original = form.Make(FindClass(u"TEdit"));
+  form.Make(FindClass(u"TEdit"));
   form.Settle();
   TFormPixels painted = form.Capture();
   EXPECT_GT(std::count(painted.Pixels.begin(), painted.Pixels.end(), ColorToPixel(RGB(255, 255, 255))), 1000);
+  // The original is freed before its copy is read (which may take its very address): one control stays.
+  const int components = form.Form()->ComponentCount();
   TControl* copy = form.ReadBack();
-  EXPECT_NE(copy, original);
+  EXPECT_EQ(form.Form()->ComponentCount(), components);
   EXPECT_EQ(copy->ClassName(), u"TEdit");
   form.Settle();
   EXPECT_EQ(CountDifferingPixels(painted, form.Capture()), 0);
