@@ -5,7 +5,6 @@
 #include "cx/editors/cxEditPublishing.h"
 #include "cx/editors/cxEditScopes.h"
 #include "cx/foundation/cxClasses.h"
-#include "platform/classes/ClassRegistry.h"
 #include "platform/win/Input.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomBlobEditProperties)
@@ -214,7 +213,6 @@ std::unique_ptr<TcxCustomEditViewData> TcxCustomBlobEditProperties::CreateViewDa
 }
 
 void InitializeBlobEdit() {
-  RegisterClass(TcxBlobEdit::StaticClass());
   GetRegisteredEditProperties()->Register(TcxBlobEditProperties::StaticClass(),
                                           cxGetResourceString(cxSEditBlobEditDescription));
 }

@@ -3,7 +3,6 @@
 #include "cx/editors-ext/cxEditExtConsts.h"
 #include "cx/editors/cxEditPublishing.h"
 #include "cx/foundation/cxClasses.h"
-#include "platform/classes/ClassRegistry.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomButtonEditProperties)
 TRENVIK_PUBLISHED(TcxButtonEditProperties) {
@@ -23,7 +22,6 @@ TcxCustomButtonEditProperties::TcxCustomButtonEditProperties(TPersistent* AOwner
 TClass TcxCustomButtonEditProperties::GetContainerClass() { return TcxButtonEdit::StaticClass(); }
 
 void InitializeButtonEdit() {
-  RegisterClass(TcxButtonEdit::StaticClass());
   GetRegisteredEditProperties()->Register(TcxButtonEditProperties::StaticClass(),
                                           cxGetResourceString(cxSEditButtonEditDescription));
 }

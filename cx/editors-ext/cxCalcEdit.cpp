@@ -6,7 +6,6 @@
 #include "cx/editors/cxEditPublishing.h"
 #include "cx/foundation/cxClasses.h"
 #include "cx/foundation/cxLookAndFeelPainters.h"
-#include "platform/classes/ClassRegistry.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/NumberText.h"
@@ -183,7 +182,6 @@ void TcxCustomCalcEdit::DoExit() {
 }
 
 void InitializeCalcEdit() {
-  RegisterClass(TcxCalcEdit::StaticClass());
   GetRegisteredEditProperties()->Register(TcxCalcEditProperties::StaticClass(),
                                           cxGetResourceString(cxSEditCalcEditDescription));
 }

@@ -7,7 +7,6 @@
 #include "cx/editors-ext/cxNumberTyping.h"
 #include "cx/editors/cxEditPublishing.h"
 #include "cx/foundation/cxClasses.h"
-#include "platform/classes/ClassRegistry.h"
 #include "platform/forms/native/NativeCommon.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/FormatSettings.h"
@@ -99,7 +98,6 @@ void TcxCustomCurrencyEdit::PropertiesChanged(TObject* Sender) {
 }
 
 void InitializeCurrencyEdit() {
-  RegisterClass(TcxCurrencyEdit::StaticClass());
   GetRegisteredEditProperties()->Register(TcxCurrencyEditProperties::StaticClass(),
                                           cxGetResourceString(cxSEditCurrencyEditDescription));
 }

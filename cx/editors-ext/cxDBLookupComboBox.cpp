@@ -3,7 +3,6 @@
 
 #include "cx/editors/cxEditPublishing.h"
 #include "cx/editors/cxEditScopes.h"
-#include "platform/classes/ClassRegistry.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
@@ -152,7 +151,6 @@ TcxCustomLookupComboBox::TcxCustomLookupComboBox(TComponent* AOwner) : TcxCustom
 }
 
 void InitializeDBLookupComboBox() {
-  RegisterClass(TcxLookupComboBox::StaticClass());
   GetRegisteredEditProperties()->Register(TcxLookupComboBoxProperties::StaticClass(),
                                           u"LookupComboBox|Represents a lookup combo box control");
 }

@@ -7,7 +7,6 @@
 #include "cx/editors/cxEditPublishing.h"
 #include "cx/editors/cxEditScopes.h"
 #include "cx/foundation/cxClasses.h"
-#include "platform/classes/ClassRegistry.h"
 #include "platform/rtl/Exceptions.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomDateEdit)
@@ -175,7 +174,6 @@ void TcxCustomDateEdit::CalendarDateChanged() {
 }
 
 void InitializeDateEdit() {
-  RegisterClass(TcxDateEdit::StaticClass());
   GetRegisteredEditProperties()->Register(TcxDateEditProperties::StaticClass(),
                                           cxGetResourceString(cxSEditDateEditDescription));
 }

@@ -7,7 +7,6 @@
 #include "cx/editors/cxEditScopes.h"
 #include "cx/editors/cxTextEditViewInfo.h"
 #include "cx/foundation/cxClasses.h"
-#include "platform/classes/ClassRegistry.h"
 #include "platform/win/Shell.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomHyperLinkEditProperties)
@@ -220,7 +219,6 @@ void TcxCustomHyperLinkEdit::ContainerStyleChanged(TObject* Sender) {
 }
 
 void InitializeHyperLinkEdit() {
-  RegisterClass(TcxHyperLinkEdit::StaticClass());
   GetRegisteredEditProperties()->Register(TcxHyperLinkEditProperties::StaticClass(),
                                           cxGetResourceString(cxSEditHyperLinkEditDescription));
 }

@@ -6,7 +6,6 @@
 #include "cx/editors/cxEditPublishing.h"
 #include "cx/editors/cxEditScopes.h"
 #include "cx/foundation/cxClasses.h"
-#include "platform/classes/ClassRegistry.h"
 #include "platform/rtl/StrUtils.h"
 
 TRENVIK_PUBLISHED(TcxImageComboBoxItem) {
@@ -293,7 +292,6 @@ void TcxImageComboBoxLookupData::TextChanged() {
 }
 
 void InitializeImageComboBox() {
-  RegisterClass(TcxImageComboBox::StaticClass());
   GetRegisteredEditProperties()->Register(TcxImageComboBoxProperties::StaticClass(),
                                           cxGetResourceString(cxSEditImageComboBoxDescription));
 }

@@ -4,7 +4,6 @@
 #include "cx/editors-ext/cxEditExtConsts.h"
 #include "cx/editors/cxEditPublishing.h"
 #include "cx/foundation/cxClasses.h"
-#include "platform/classes/ClassRegistry.h"
 #include "platform/forms/Clipboard.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Forms.h"
@@ -208,7 +207,6 @@ void TcxCustomImage::DoEditKeyPress(Char& Key) {
 }
 
 void InitializeImage() {
-  RegisterClass(TcxImage::StaticClass());
   GetRegisteredEditProperties()->Register(TcxImageProperties::StaticClass(),
                                           cxGetResourceString(cxSEditImageDescription));
 }

@@ -5,7 +5,6 @@
 #include "cx/editors/cxEditScopes.h"
 #include "cx/editors/cxEditUtils.h"
 #include "cx/foundation/cxClasses.h"
-#include "platform/classes/ClassRegistry.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomMRUEditProperties)
 using MRUProps = TcxCustomMRUEditProperties;
@@ -120,7 +119,6 @@ void TcxCustomMRUEdit::DoEnter() {
 }
 
 void InitializeMRUEdit() {
-  RegisterClass(TcxMRUEdit::StaticClass());
   GetRegisteredEditProperties()->Register(TcxMRUEditProperties::StaticClass(),
                                           cxGetResourceString(cxSEditMRUEditDescription));
 }

@@ -2,7 +2,6 @@
 #include "cx/editors-ext/cxEditExtConsts.h"
 #include "cx/editors-ext/cxRadioGroup.h"
 #include "cx/foundation/cxClasses.h"
-#include "platform/classes/ClassRegistry.h"
 #include "platform/forms/Colors.h"
 
 namespace {
@@ -83,7 +82,6 @@ void TcxRadioButtonImageList::Build(int ASlot, TcxLookAndFeelKind AKind, int AIm
 TcxRadioButtonImageList* cxRadioButtonImageList() { return GlyphSet().get(); }
 
 void InitializeRadioGroup() {
-  RegisterClass(TcxRadioGroup::StaticClass());
   RegisterCxEditExtConsts();
   GlyphSet() = std::make_unique<TcxRadioButtonImageList>();
   GetRegisteredEditProperties()->Register(TcxRadioGroupProperties::StaticClass(),

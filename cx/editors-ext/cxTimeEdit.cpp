@@ -7,7 +7,6 @@
 #include "cx/editors/cxDateUtils.h"
 #include "cx/editors/cxEditPublishing.h"
 #include "cx/foundation/cxClasses.h"
-#include "platform/classes/ClassRegistry.h"
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/DateTime.h"
 
@@ -151,7 +150,6 @@ void TcxCustomTimeEdit::FormatChanged() {
 }
 
 void InitializeTimeEdit() {
-  RegisterClass(TcxTimeEdit::StaticClass());
   GetRegisteredEditProperties()->Register(TcxTimeEditProperties::StaticClass(),
                                           cxGetResourceString(cxSEditTimeEditDescription));
 }

@@ -13,12 +13,13 @@
 #include "platform/classes/ClassRegistry.h"
 
 void RegisterCxEditorsClasses() {
-  RegisterClasses(
-      {TcxCheckBox::StaticClass(), TcxComboBoxListBox::StaticClass(), TcxComboBoxPopupWindow::StaticClass(),
-       TcxCustomCheckBox::StaticClass(), TcxCustomEditListBox::StaticClass(),
-       TcxCustomEditPopupWindow::StaticClass(), TcxCustomInnerMemo::StaticClass(),
-       TcxCustomInnerTextEdit::StaticClass(), TcxCustomMemo::StaticClass(), TcxCustomPopupEdit::StaticClass(),
-       TcxCustomSpinEdit::StaticClass(), TcxEditStyleController::StaticClass(), TcxMaskEdit::StaticClass(),
-       TcxMemo::StaticClass(), TcxPopupEdit::StaticClass(), TcxPopupEditPopupWindow::StaticClass(),
-       TcxSpinEdit::StaticClass(), TcxTextEdit::StaticClass()});
+  RegisterClasses({TcxCheckBox::StaticClass(), TcxComboBox::StaticClass(), TcxComboBoxListBox::StaticClass(),
+                   TcxComboBoxPopupWindow::StaticClass(), TcxCustomCheckBox::StaticClass(),
+                   TcxCustomEditListBox::StaticClass(), TcxCustomEditPopupWindow::StaticClass(),
+                   TcxCustomInnerMemo::StaticClass(), TcxCustomInnerTextEdit::StaticClass(),
+                   TcxCustomMemo::StaticClass(), TcxCustomPopupEdit::StaticClass(),
+                   TcxCustomSpinEdit::StaticClass(), TcxEditStyleController::StaticClass(),
+                   TcxMaskEdit::StaticClass(), TcxMemo::StaticClass(), TcxPopupEdit::StaticClass(),
+                   TcxPopupEditPopupWindow::StaticClass(), TcxSpinEdit::StaticClass(),
+                   TcxTextEdit::StaticClass()});
 }

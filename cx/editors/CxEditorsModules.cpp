@@ -4,7 +4,6 @@
 #include "cx/editors/cxComboBox.h"
 #include "cx/editors/cxEdit.h"
 #include "cx/editors/cxEditConsts.h"
-#include "cx/editors/cxEditStyle.h"
 #include "cx/editors/cxFormats.h"
 #include "cx/editors/cxMaskEdit.h"
 #include "cx/editors/cxMemo.h"
@@ -12,7 +11,6 @@
 #include "cx/editors/cxSpinEdit.h"
 #include "cx/editors/cxTextEdit.h"
 #include "cx/foundation/cxClasses.h"
-#include "platform/classes/ClassRegistry.h"
 #include "platform/rtl/ModuleInit.h"
 
 namespace {
@@ -22,43 +20,34 @@ void InitializeEditConsts() { RegisterCxEditConsts(); }
 void FinalizeFormats() { FreeFormatController(); }
 
 // The data layer's texts come through the same replaceable source as the editors'.
-void InitializeEdit() {
-  cxFilterResourceStringHook = &cxGetResourceString;
-  RegisterClass(TcxEditStyleController::StaticClass());
-}
+void InitializeEdit() { cxFilterResourceStringHook = &cxGetResourceString; }
 
 void InitializeMaskEdit() {
-  RegisterClass(TcxMaskEdit::StaticClass());
   GetRegisteredEditProperties()->Register(TcxMaskEditProperties::StaticClass(),
                                           cxGetResourceString(cxSEditMaskEditDescription));
 }
 
 void InitializeCheckBox() {
-  RegisterClass(TcxCheckBox::StaticClass());
   GetRegisteredEditProperties()->Register(TcxCheckBoxProperties::StaticClass(),
                                           cxGetResourceString(cxSEditCheckBoxDescription));
 }
 
 void InitializeSpinEdit() {
-  RegisterClass(TcxSpinEdit::StaticClass());
   GetRegisteredEditProperties()->Register(TcxSpinEditProperties::StaticClass(),
                                           cxGetResourceString(cxSEditSpinEditDescription));
 }
 
 void InitializeMemo() {
-  RegisterClass(TcxMemo::StaticClass());
   GetRegisteredEditProperties()->Register(TcxMemoProperties::StaticClass(),
                                           cxGetResourceString(cxSEditMemoDescription));
 }
 
 void InitializeTextEdit() {
-  RegisterClass(TcxTextEdit::StaticClass());
   GetRegisteredEditProperties()->Register(TcxTextEditProperties::StaticClass(),
                                           cxGetResourceString(cxSEditTextEditDescription));
 }
 
 void InitializeDropDownEdit() {
-  RegisterClasses({TcxComboBox::StaticClass(), TcxPopupEdit::StaticClass()});
   GetRegisteredEditProperties()->Register(TcxComboBoxProperties::StaticClass(),
                                           cxGetResourceString(cxSEditComboBoxDescription));
   GetRegisteredEditProperties()->Register(TcxPopupEditProperties::StaticClass(),

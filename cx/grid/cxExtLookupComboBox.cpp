@@ -99,7 +99,7 @@ TcxExtLookupComboBoxProperties* TcxEditRepositoryExtLookupComboBoxItem::Properti
 void cxExtLookupComboBoxInitialize() {
   RegisterResourceString(cxSEditExtLookupComboBoxDescription,
                          u"ExtLookupComboBox|Represents an ExtLookupComboBox that uses a grid as its drop-down control");
-  RegisterClasses({TcxEditRepositoryExtLookupComboBoxItem::StaticClass(), TcxExtLookupComboBox::StaticClass()});
+  RegisterClass(TcxEditRepositoryExtLookupComboBoxItem::StaticClass());
   GetRegisteredEditProperties()->Register(TcxExtLookupComboBoxProperties::StaticClass(),
                                           cxGetResourceString(cxSEditExtLookupComboBoxDescription));
 }

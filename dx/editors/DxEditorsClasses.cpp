@@ -5,6 +5,7 @@
 #include "dx/editors/dxButtonEdit.h"
 #include "dx/editors/dxCalculator.h"
 #include "dx/editors/dxCalendar.h"
+#include "dx/editors/dxCheckEdit.h"
 #include "dx/editors/dxCurrencyEdit.h"
 #include "dx/editors/dxDateEdit.h"
 #include "dx/editors/dxDropDownEdit.h"
@@ -27,21 +28,21 @@
 #include "platform/classes/ClassRegistry.h"
 
 void RegisterDxEditorsClasses() {
-  RegisterClasses({TAMonthListBox::StaticClass(),          TCustomdxBlobPopup::StaticClass(),
-                   TCustomdxCalculator::StaticClass(),     TCustomdxCalendar::StaticClass(),
-                   TCustomdxPopupListBox::StaticClass(),   TCustomdxPopupPickListBox::StaticClass(),
-                   TPopupDBLookupListBox::StaticClass(),   TdxContainerHintWindow::StaticClass(),
-                   TdxGridDatePopup::StaticClass(),        TdxInplaceBlobEdit::StaticClass(),
-                   TdxInplaceButtonEdit::StaticClass(),    TdxInplaceCalcEdit::StaticClass(),
-                   TdxInplaceCurrencyEdit::StaticClass(),  TdxInplaceDateEdit::StaticClass(),
-                   TdxInplaceDropDownEdit::StaticClass(),  TdxInplaceGraphicEdit::StaticClass(),
-                   TdxInplaceHyperLinkEdit::StaticClass(), TdxInplaceImageEdit::StaticClass(),
-                   TdxInplaceLookupEdit::StaticClass(),    TdxInplaceMRUEdit::StaticClass(),
-                   TdxInplaceMaskEdit::StaticClass(),      TdxInplaceMemoEdit::StaticClass(),
-                   TdxInplacePickEdit::StaticClass(),      TdxInplacePopupControl::StaticClass(),
-                   TdxInplacePopupEdit::StaticClass(),     TdxInplaceSpinEdit::StaticClass(),
-                   TdxInplaceTextEdit::StaticClass(),      TdxInplaceTimeEdit::StaticClass(),
-                   TdxPopupCalculator::StaticClass(),      TdxPopupEditForm::StaticClass(),
-                   TdxPopupImageListBox::StaticClass(),    TdxPopupPickListBox::StaticClass(),
-                   TdxPopupToolBar::StaticClass()});
+  RegisterClasses({TAMonthListBox::StaticClass(),         TCustomdxBlobPopup::StaticClass(),
+                   TCustomdxCalculator::StaticClass(),    TCustomdxCalendar::StaticClass(),
+                   TCustomdxPopupListBox::StaticClass(),  TCustomdxPopupPickListBox::StaticClass(),
+                   TPopupDBLookupListBox::StaticClass(),  TdxContainerHintWindow::StaticClass(),
+                   TdxGridDatePopup::StaticClass(),       TdxInplaceBlobEdit::StaticClass(),
+                   TdxInplaceButtonEdit::StaticClass(),   TdxInplaceCalcEdit::StaticClass(),
+                   TdxInplaceCheckEdit::StaticClass(),    TdxInplaceCurrencyEdit::StaticClass(),
+                   TdxInplaceDateEdit::StaticClass(),     TdxInplaceDropDownEdit::StaticClass(),
+                   TdxInplaceGraphicEdit::StaticClass(),  TdxInplaceHyperLinkEdit::StaticClass(),
+                   TdxInplaceImageEdit::StaticClass(),    TdxInplaceLookupEdit::StaticClass(),
+                   TdxInplaceMRUEdit::StaticClass(),      TdxInplaceMaskEdit::StaticClass(),
+                   TdxInplaceMemoEdit::StaticClass(),     TdxInplacePickEdit::StaticClass(),
+                   TdxInplacePopupControl::StaticClass(), TdxInplacePopupEdit::StaticClass(),
+                   TdxInplaceSpinEdit::StaticClass(),     TdxInplaceTextEdit::StaticClass(),
+                   TdxInplaceTimeEdit::StaticClass(),     TdxPopupCalculator::StaticClass(),
+                   TdxPopupEditForm::StaticClass(),       TdxPopupImageListBox::StaticClass(),
+                   TdxPopupPickListBox::StaticClass(),    TdxPopupToolBar::StaticClass()});
 }

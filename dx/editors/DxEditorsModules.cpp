@@ -1,27 +1,12 @@
 // Start-up of the in-place editors' modules, in the library's module order.
 #include "dx/editors/dxBlobEdit.h"
-#include "dx/editors/dxButtonEdit.h"
-#include "dx/editors/dxCalculator.h"
 #include "dx/editors/dxCheckEdit.h"
-#include "dx/editors/dxCurrencyEdit.h"
-#include "dx/editors/dxDateEdit.h"
 #include "dx/editors/dxDrawUtils.h"
 #include "dx/editors/dxEditConsts.h"
 #include "dx/editors/dxEditStyles.h"
 #include "dx/editors/dxEditorRoutines.h"
-#include "dx/editors/dxGraphicEdit.h"
-#include "dx/editors/dxHyperLinkEdit.h"
-#include "dx/editors/dxImageEdit.h"
-#include "dx/editors/dxLookupEdit.h"
-#include "dx/editors/dxMRUEdit.h"
-#include "dx/editors/dxMaskEdit.h"
-#include "dx/editors/dxMemoEdit.h"
-#include "dx/editors/dxPickEdit.h"
-#include "dx/editors/dxPopupEdit.h"
 #include "dx/editors/dxPopupToolBar.h"
-#include "dx/editors/dxSpinEdit.h"
 #include "dx/editors/dxTextEdit.h"
-#include "dx/editors/dxTimeEdit.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/dbctrls/DbCtrls.h"
 #include "platform/forms/FormsModules.h"
@@ -44,22 +29,13 @@ void FinalizeContainerModule() {
 }
 
 // The editor module's values, and the classes form resources name (the filter window's check boxes
-// and their style controller) or that class-wide checks reach by name (every editor class).
+// and their style controller).
 void InitExEditorsModule() {
   InitEditorRoutinesModule();
   InitToolImages();
   InitBlobImages();
   RegisterClasses({TdxCheckEdit::StaticClass(), TdxCheckEditStyleController::StaticClass(),
                    TdxEditStyleController::StaticClass()});
-  RegisterClasses({TdxInplaceTextEdit::StaticClass(),     TdxInplaceMaskEdit::StaticClass(),
-                   TdxInplaceMemoEdit::StaticClass(),     TdxInplaceDateEdit::StaticClass(),
-                   TdxInplaceButtonEdit::StaticClass(),   TdxInplaceCalcEdit::StaticClass(),
-                   TdxInplaceCurrencyEdit::StaticClass(), TdxInplaceGraphicEdit::StaticClass(),
-                   TdxInplaceHyperLinkEdit::StaticClass(), TdxInplaceImageEdit::StaticClass(),
-                   TdxInplaceLookupEdit::StaticClass(),   TdxInplaceMRUEdit::StaticClass(),
-                   TdxInplacePickEdit::StaticClass(),     TdxInplacePopupEdit::StaticClass(),
-                   TdxInplaceSpinEdit::StaticClass(),     TdxInplaceTimeEdit::StaticClass(),
-                   TdxInplaceBlobEdit::StaticClass(),     TdxInplaceCheckEdit::StaticClass()});
 }
 
 void FinalizeExEditorsModule() {
