@@ -6,7 +6,7 @@
 // property information only, so a class or property added later is checked without a list here.
 //
 //   TSweepForm form;                                    // shown; the focus sits on its own edit
-//   for (TClass cls : SweptClasses())
+//   for (TClass cls : SweptClassShare(SweptClasses(form), share))
 //     for (const TSweptProperty& p : SweptProperties(form.Make(cls))) {
 //       TControl* original = form.Make(cls);            // alone at the same place, as created
 //       if (!p.Set(original, SampleValue(original, p))) continue;   // the class refused it
@@ -36,10 +36,18 @@
 
 // ---- classes ----
 
-// Every registered class that a form holds for what it publishes: visual, constructible and
-// publishing properties of its own (not an abstract base or an internal part), forms and the
-// classes of ExcludedSweepClasses left out; ordered by name.
-std::vector<TClass> SweptClasses();
+class TSweepForm;
+
+// Every registered class that a user places on a form and streams, ordered by name: visual,
+// constructible, not a form, and
+// - not an abstract base: a class that publishes nothing of its own only hands its published
+//   properties on, unless no registered descendant publishes properties it lacks (then it is the
+//   concrete class those descendants specialise, as the in-place editors the inspector's are made of);
+// - standing alone on a form: its constructor takes the form as owner, and the control made there is
+//   neither hidden (a part its owner shows) nor a pop-up window (drop-down lists and hint windows
+//   stand on the screen);
+// - not among ExcludedSweepClasses.
+std::vector<TClass> SweptClasses(TSweepForm& form);
 
 struct TExcludedSweepClass {
   const char* ClassName;
@@ -47,6 +55,13 @@ struct TExcludedSweepClass {
 };
 // Registered visual classes that are not swept, each with the reason.
 const std::vector<TExcludedSweepClass>& ExcludedSweepClasses();
+
+// The checks run in shares of the classes, each its own ctest entry (conformance/CMakeLists.txt
+// names as many), so that CI's parallel run spreads them.
+inline constexpr int kSweepShares = 4;
+// The classes of one share: every kSweepShares-th class from position `share`, so that the shares
+// take alike mixes of both families.
+std::vector<TClass> SweptClassShare(const std::vector<TClass>& classes, int share);
 
 // ---- properties and values ----
 
@@ -156,6 +171,8 @@ struct TAllowedDifference {
 };
 // The one list every class-wide check consults.
 const std::vector<TAllowedDifference>& AllowedDifferences();
+// Whether the entry names the class or one of its ancestors ("*" names every class).
+bool AppliesToClass(const TAllowedDifference& entry, TClass cls);
 // The entry that allows the difference, or nullptr.
 const TAllowedDifference* FindAllowedDifference(TSweepCheck check, TClass cls, const String& property,
                                                 const String& differs);

@@ -3,6 +3,7 @@
 #include "conformance/ClassSweep.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/rtl/String.h"
+#include "platform/win/Windows.h"
 
 namespace {
 
@@ -21,25 +22,64 @@ bool MatchesName(const char* pattern, const String& name) {
 
 const std::vector<TExcludedSweepClass>& ExcludedSweepClasses() {
   static const std::vector<TExcludedSweepClass> excluded = {
-      {"TcxGridSite", "made by its grid view for the view, never by a form"},
       {"TTabSheet", "lives in a page control, which decides which sheet shows"},
   };
   return excluded;
 }
 
-std::vector<TClass> SweptClasses() {
+namespace {
+
+// A descendant that only gives an inherited property another default publishes nothing new.
+bool PublishesMoreThan(TClass descendant, TClass cls) {
+  const auto& own = GetPropList(cls).Properties();
+  for (const auto& prop : GetPropList(descendant).Properties())
+    if (std::none_of(own.begin(), own.end(), [&](const auto& p) { return p->Name == prop->Name; })) return true;
+  return false;
+}
+
+bool IsAbstractBase(TClass cls, const std::vector<TClass>& registered) {
+  if (cls->Publisher()) return false;
+  return std::any_of(registered.begin(), registered.end(), [&](TClass other) {
+    return other != cls && other->InheritsFrom(cls) && other->CanCreate() && other->Publisher() &&
+           PublishesMoreThan(other, cls);
+  });
+}
+
+bool StandsAloneOnForm(TSweepForm& form, TClass cls) {
+  TControl* control = nullptr;
+  try {
+    control = form.Make(cls);
+  } catch (const EInvalidCast&) {
+    return false;  // made by its own kind of owner, never by a form
+  }
+  form.Settle();
+  if (!control->Visible()) return false;
+  auto* windowed = dynamic_cast<TWinControl*>(control);
+  return !windowed || !windowed->HandleAllocated() || !(GetWindowLong(windowed->Handle(), GWL_STYLE) & WS_POPUP);
+}
+
+}  // namespace
+
+std::vector<TClass> SweptClasses(TSweepForm& form) {
+  const std::vector<TClass> registered = RegisteredClasses();
+  const auto& excluded = ExcludedSweepClasses();
   std::vector<TClass> swept;
-  for (TClass cls : RegisteredClasses()) {
+  for (TClass cls : registered) {
     if (!cls->InheritsFrom(TControl::StaticClass()) || cls->InheritsFrom(TCustomForm::StaticClass()))
       continue;
-    if (!cls->CanCreate() || !cls->Publisher()) continue;
-    const auto& excluded = ExcludedSweepClasses();
+    if (!cls->CanCreate() || IsAbstractBase(cls, registered)) continue;
     if (std::any_of(excluded.begin(), excluded.end(),
                     [&](const TExcludedSweepClass& e) { return MatchesClass(e.ClassName, cls); }))
       continue;
-    swept.push_back(cls);
+    if (StandsAloneOnForm(form, cls)) swept.push_back(cls);
   }
   return swept;
+}
+
+std::vector<TClass> SweptClassShare(const std::vector<TClass>& classes, int share) {
+  std::vector<TClass> taken;
+  for (size_t i = static_cast<size_t>(share); i < classes.size(); i += kSweepShares) taken.push_back(classes[i]);
+  return taken;
 }
 
 const std::vector<TAllowedDifference>& AllowedDifferences() {
@@ -47,6 +87,10 @@ const std::vector<TAllowedDifference>& AllowedDifferences() {
       {TSweepCheck::Order, "TcxContainer", "Style.Shadow", "(pixels)",
        "a shadow switched on a shown container grows the control by its 3 pixels, so the frame keeps "
        "its size; set before the window exists it is drawn inside the control's bounds"},
+      {TSweepCheck::Order, "TdxInplaceEdit", "AutoSize", "(pixels)",
+       "auto-size turned off keeps the height the editor has: a shown one already follows its font, one "
+       "never shown keeps the height it was made with (its size follows the font only once its window "
+       "exists); a form that turns it off stores the height as well"},
       {TSweepCheck::Stream, "TCustomLabel", "Width", "Width",
        "an auto-sized label takes its size from its caption and font once read"},
       {TSweepCheck::Stream, "TCustomLabel", "Height", "Height",
@@ -61,6 +105,8 @@ const std::vector<TAllowedDifference>& AllowedDifferences() {
   };
   return allowed;
 }
+
+bool AppliesToClass(const TAllowedDifference& entry, TClass cls) { return MatchesClass(entry.ClassName, cls); }
 
 namespace {
 
@@ -82,14 +128,26 @@ const TAllowedDifference* FindAllowedDifference(TSweepCheck check, TClass cls, c
 
 const std::vector<TAllowedDifference>& KnownFaults() {
   static const std::vector<TAllowedDifference> faults = {
-      {TSweepCheck::Order, "TDBText", "DataField", "(pixels)", "a data field set on a shown label paints otherwise"},
-      {TSweepCheck::Order, "TdxCheckEdit", "AutoSize", "(pixels)",
-       "auto-size turned off on a shown check edit keeps another size than when turned off before"},
       {TSweepCheck::Order, "TdxDBGrid", "Left", "(pixels)", "a shown grid moved paints otherwise"},
       {TSweepCheck::Order, "TdxDBGrid", "Top", "(pixels)", "a shown grid moved paints otherwise"},
       {TSweepCheck::Order, "TdxDBGrid", "Width", "(pixels)", "a shown grid resized paints otherwise"},
       {TSweepCheck::Order, "TdxDBGrid", "Align", "(pixels)", "a shown grid aligned paints otherwise"},
       {TSweepCheck::Order, "TdxDBGrid", "Font.Size", "(pixels)", "a font size set on a shown grid paints otherwise"},
+      {TSweepCheck::Order, "TcxCustomCalendar", "Width", "(pixels)",
+       "a shown calendar resized paints otherwise than one made at that size"},
+      {TSweepCheck::Order, "TcxCustomCalendar", "Height", "(pixels)",
+       "a shown calendar resized paints otherwise than one made at that size"},
+      {TSweepCheck::Order, "TcxCustomEditListBox", "*", "(pixels)",
+       "the edit's inner list box paints 96 pixels otherwise when a list setting changes while shown"},
+      {TSweepCheck::Order, "TcxRadioButton", "Enabled", "(pixels)",
+       "a shown radio button disabled paints otherwise than one disabled before Show"},
+      {TSweepCheck::Stream, "TcxCustomCalendar", "*", "*",
+       "a calendar read back is 3 pixels narrower and lower (128 x 138 -> 125 x 135)"},
+      {TSweepCheck::Stream, "TcxCustomCalculator", "Align", "*",
+       "a calculator aligned keeps a width of 202 until read back, then fills the form's width"},
+      {TSweepCheck::Stream, "TcxCustomInnerListBox", "*", "*",
+       "the inner list box made with no border writes none for its border turned on (read back bsNone), and "
+       "Columns read back moves its TabOrder"},
       {TSweepCheck::Stream, "TcxCustomCurrencyEdit", "Properties.Nullable", "*",
        "a currency edit made not nullable shows 0 as '0' until read back, then formatted"},
       {TSweepCheck::Stream, "TcxCustomCurrencyEdit", "Text", "*",
@@ -99,8 +157,6 @@ const std::vector<TAllowedDifference>& KnownFaults() {
        "capacity\""},
       {TSweepCheck::Stream, "TDateTimePicker", "Time", "Time",
        "a Time of 1.5 reads 0 on the picker it was set on and 0.5 once read back"},
-      {TSweepCheck::Stream, "TCustomdxCheckEdit", "Constraints.MaxHeight", "*",
-       "an auto-sized check edit read back takes its font's height past Constraints.MaxHeight"},
       {TSweepCheck::Stream, "TdxDBGrid", "*", "(pixels)",
        "a grid read back paints 16 pixels otherwise than the grid it was written from"},
       {TSweepCheck::Stream, "TdxDBLookupTreeView", "Ctl3D", "*",

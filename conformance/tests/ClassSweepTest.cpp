@@ -59,3 +59,23 @@ TEST(ClassSweep, ReadBackKeepsTheClassAndThePixelsOfAnEditAsCreated) {
   EXPECT_EQ(CountDifferingPixels(painted, form.Capture()), 0);
   form.KeepScreen("read-back");
 }
+
+TEST(ClassSweep, TakesEveryClassAUserPlacesAndLeavesOutBasesAndParts) {
+  TSweepForm form;
+  const std::vector<TClass> swept = SweptClasses(form);
+  auto isSwept = [&](const char16_t* name) {
+    return std::find(swept.begin(), swept.end(), FindClass(name)) != swept.end();
+  };
+  // Concrete classes that only inherit what they publish are placed and streamed as well.
+  for (const char16_t* name : {u"TEdit", u"TdxCheckEdit", u"TdxInplaceDateEdit", u"TdxInspectorDateEdit",
+                               u"TcxRadioButton", u"TcxTextEdit"})
+    EXPECT_TRUE(isSwept(name)) << StringToUtf8(name);
+  // An abstract base, a part its grid view makes, a part its owner shows, a pop-up window, a sheet.
+  for (const char16_t* name : {u"TCustomEdit", u"TcxCustomTextEdit", u"TcxGridSite", u"TcxSizeGrip",
+                               u"THintWindow", u"TdxPopupPickListBox", u"TTabSheet"})
+    EXPECT_FALSE(isSwept(name)) << StringToUtf8(name);
+  // The shares take every class once.
+  size_t shared = 0;
+  for (int share = 0; share < kSweepShares; ++share) shared += SweptClassShare(swept, share).size();
+  EXPECT_EQ(shared, swept.size());
+}

@@ -38,12 +38,15 @@ bool OrderSweepPaintedBefore(TSweepForm& form, TClass cls, const TSweptProperty&
 
 }  // namespace
 
-TEST(OrderSweep, AValueSetOnAShownControlPaintsAsSetBeforeTheFormWasShown) {
+class OrderSweep : public ::testing::TestWithParam<int> {};
+
+TEST_P(OrderSweep, AValueSetOnAShownControlPaintsAsSetBeforeTheFormWasShown) {
   TSweepForm form;
   TOrderSweepCounts counts;
   std::string faults;
   std::set<const TAllowedDifference*> faultsSeen;
-  for (TClass cls : SweptClasses()) {
+  const std::vector<TClass> classes = SweptClassShare(SweptClasses(form), GetParam());
+  for (TClass cls : classes) {
     ++counts.Classes;
     const String className = cls->ClassName();
     for (const TSweptProperty& property : SweptProperties(form.Make(cls))) {
@@ -75,15 +78,17 @@ TEST(OrderSweep, AValueSetOnAShownControlPaintsAsSetBeforeTheFormWasShown) {
       form.KeepScreen(StringToUtf8(className) + "-" + StringToUtf8(property.Path));
     }
   }
-  std::printf("order sweep: %d classes, %d properties, %d cases, %d allowed differences met\n", counts.Classes,
-              counts.Properties, counts.Cases, counts.Allowed);
+  std::printf("order sweep, share %d of %d: %d classes, %d properties, %d cases, %d allowed differences met\n",
+              GetParam() + 1, kSweepShares, counts.Classes, counts.Properties, counts.Cases, counts.Allowed);
   for (const TAllowedDifference& fault : KnownFaults()) {
     if (fault.Check != TSweepCheck::Order) continue;
     if (faultsSeen.count(&fault))
       std::printf("  known fault: %s %s: %s\n", fault.ClassName, fault.Property, fault.Reason);
-    else
+    else if (std::any_of(classes.begin(), classes.end(), [&](TClass cls) { return AppliesToClass(fault, cls); }))
       ADD_FAILURE() << "known fault no longer seen, take it off the list: " << fault.ClassName << " " << fault.Property;
   }
-  EXPECT_GT(counts.Classes, 50);
+  EXPECT_GT(counts.Classes, 10);
   EXPECT_TRUE(faults.empty()) << faults;
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, OrderSweep, ::testing::Range(0, kSweepShares));

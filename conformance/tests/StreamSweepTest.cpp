@@ -3,6 +3,7 @@
 // value other than its own, the control written and read into a fresh one of its class.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -63,10 +64,13 @@ void SweepStreamCase(TSweepForm& form, TClass cls, const TSweptProperty* propert
 
 }  // namespace
 
-TEST(StreamSweep, EveryPublishedValueAndPixelOfEveryVisualClassSurvivesTheFormWriterAndReader) {
+class StreamSweep : public ::testing::TestWithParam<int> {};
+
+TEST_P(StreamSweep, EveryPublishedValueAndPixelOfEveryVisualClassSurvivesTheFormWriterAndReader) {
   TSweepForm form;
   TStreamSweepTally tally;
-  for (TClass cls : SweptClasses()) {
+  const std::vector<TClass> classes = SweptClassShare(SweptClasses(form), GetParam());
+  for (TClass cls : classes) {
     ++tally.Classes;
     std::vector<TSweptProperty> properties = SweptProperties(form.Make(cls));
     SweepStreamCase(form, cls, nullptr, tally);
@@ -76,8 +80,9 @@ TEST(StreamSweep, EveryPublishedValueAndPixelOfEveryVisualClassSurvivesTheFormWr
       SweepStreamCase(form, cls, &property, tally);
     }
   }
-  std::printf("Stream sweep: %d classes, %zu property names, %d cases (%d values refused by their class)\n",
-              tally.Classes, tally.PropertyNames.size(), tally.Cases, tally.Refused);
+  std::printf("Stream sweep, share %d of %d: %d classes, %zu property names, %d cases (%d values refused by "
+              "their class)\n",
+              GetParam() + 1, kSweepShares, tally.Classes, tally.PropertyNames.size(), tally.Cases, tally.Refused);
   for (const TAllowedDifference* allowed : tally.AllowedSeen)
     std::printf("  allowed: %s %s -> %s: %s\n", allowed->ClassName, allowed->Property, allowed->Differs,
                 allowed->Reason);
@@ -85,7 +90,7 @@ TEST(StreamSweep, EveryPublishedValueAndPixelOfEveryVisualClassSurvivesTheFormWr
     if (fault.Check != TSweepCheck::Stream) continue;
     if (tally.FaultsSeen.count(&fault))
       std::printf("  known fault: %s %s -> %s: %s\n", fault.ClassName, fault.Property, fault.Differs, fault.Reason);
-    else
+    else if (std::any_of(classes.begin(), classes.end(), [&](TClass cls) { return AppliesToClass(fault, cls); }))
       ADD_FAILURE() << "known fault no longer seen, take it off the list: " << fault.ClassName << " "
                     << fault.Property << " -> " << fault.Differs;
   }
@@ -94,3 +99,5 @@ TEST(StreamSweep, EveryPublishedValueAndPixelOfEveryVisualClassSurvivesTheFormWr
   for (const std::string& failure : tally.Failures) report += "\n  " + failure;
   EXPECT_TRUE(tally.Failures.empty()) << tally.Failures.size() << " differences:" << report;
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, StreamSweep, ::testing::Range(0, kSweepShares));

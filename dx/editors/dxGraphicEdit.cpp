@@ -1,6 +1,7 @@
 #include "dx/editors/dxGraphicEdit.h"
 
 #include "dx/editors/dxDrawUtils.h"
+#include "platform/classes/Published.h"
 #include "platform/forms/PictureValues.h"
 #include "dx/editors/dxPopupToolBar.h"
 #include "platform/forms/Clipboard.h"
@@ -111,7 +112,10 @@ bool TdxGraphicEditMetaClass::DrawContent(HDC DC, const RECT& Rect, bool, TdxEdi
 
 // --- The editor ---
 
-TRENVIK_IMPLEMENT_CLASS(TdxInplaceGraphicEdit)
+// The constructor turns AutoSize off: the stream default says so, or the value turned on would read off.
+TRENVIK_PUBLISHED(TdxInplaceGraphicEdit) {
+  P.Property("AutoSize", &TdxInplaceGraphicEdit::AutoSize, &TdxInplaceGraphicEdit::SetAutoSize).Default(false);
+}
 
 TRENVIK_MESSAGE_MAP(TdxInplaceGraphicEdit) {
   M.On(WM_GETDLGCODE, &TdxInplaceGraphicEdit::WMGetDlgCode);

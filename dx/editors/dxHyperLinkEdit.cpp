@@ -2,13 +2,18 @@
 
 #include "dx/editors/dxEditButtonInput.h"
 #include "dx/editors/dxEditorRoutines.h"
+#include "platform/classes/Published.h"
 #include "platform/forms/Forms.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/win/Shell.h"
 #include "platform/win/Windows.h"
 
 TRENVIK_IMPLEMENT_CLASS(TdxHyperLinkEditViewData)
-TRENVIK_IMPLEMENT_CLASS(TdxInplaceHyperLinkEdit)
+// The constructor turns AutoSelect off: the stream default says so, or a box set back on would read off.
+TRENVIK_PUBLISHED(TdxInplaceHyperLinkEdit) {
+  P.Property("AutoSelect", &TdxInplaceHyperLinkEdit::AutoSelect, &TdxInplaceHyperLinkEdit::SetAutoSelect)
+      .Default(false);
+}
 
 TRENVIK_MESSAGE_MAP(TdxInplaceHyperLinkEdit) { M.On(CM_FONTCHANGED, &TdxInplaceHyperLinkEdit::CMFontChanged); }
 

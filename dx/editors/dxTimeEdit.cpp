@@ -2,6 +2,7 @@
 
 #include "dx/editors/dxContainer.h"
 #include "dx/editors/dxEditorRoutines.h"
+#include "platform/classes/Published.h"
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
@@ -23,7 +24,11 @@ const TTimeFormat kFormats[] = {
 
 }  // namespace
 
-TRENVIK_IMPLEMENT_CLASS(TdxInplaceTimeEdit)
+// The constructor ignores mask blanks: the stream default says so, or the value turned off would read on.
+TRENVIK_PUBLISHED(TdxInplaceTimeEdit) {
+  P.Property("IgnoreMaskBlank", &TdxInplaceTimeEdit::IgnoreMaskBlank, &TdxInplaceTimeEdit::SetIgnoreMaskBlank)
+      .Default(true);
+}
 
 TdxInplaceEditClass TdxInplaceTimeEdit::StaticEditClass() {
   static const TdxEditClassOf<TdxInplaceTimeEdit, TdxSpinEditMetaClass> c("TdxInplaceTimeEdit");

@@ -23,7 +23,7 @@ class TDBText : public TCustomLabel {
   TDataSource* DataSource() const { return link_->DataSource(); }
   void SetDataSource(TDataSource* Value);
   const String& DataField() const { return link_->FieldName(); }
-  void SetDataField(const String& Value) { link_->SetFieldName(Value); }
+  void SetDataField(const String& Value);
   TField* Field() const { return link_->Field(); }
 
  protected:

@@ -24,6 +24,13 @@ void TDBText::SetDataSource(TDataSource* Value) {
   Invalidate();
 }
 
+// Without an open dataset the label shows the field's name, so a new name is drawn at once.
+void TDBText::SetDataField(const String& Value) {
+  if (Value == DataField()) return;
+  link_->SetFieldName(Value);
+  DataChange(nullptr);
+}
+
 void TDBText::Notification(TComponent* AComponent, TOperation Operation) {
   inherited::Notification(AComponent, Operation);
   if (Operation == opRemove && link_ && AComponent == link_->DataSource()) SetDataSource(nullptr);

@@ -549,8 +549,20 @@ void TControl::ReadState(TReader* Reader) {
   }
 }
 
+namespace {
+
+bool SizeBreaksConstraints(const TSizeConstraints& c, int width, int height) {
+  return (c.MaxWidth() > 0 && width > c.MaxWidth()) || (c.MinWidth() > 0 && width < c.MinWidth()) ||
+         (c.MaxHeight() > 0 && height > c.MaxHeight()) || (c.MinHeight() > 0 && height < c.MinHeight());
+}
+
+}  // namespace
+
 void TControl::Loaded() {
   inherited::Loaded();
+  // A size set while loading skips the constraints (it may be read before them, or computed by the
+  // control itself): once everything is read it is held to them.
+  if (SizeBreaksConstraints(*constraints_, width_, height_)) SetBounds(left_, top_, width_, height_);
   if (parent_) {
     if (parentColor_) Perform(CM_PARENTCOLORCHANGED, 0, 0);
     if (parentFont_) Perform(CM_PARENTFONTCHANGED, 0, 0);

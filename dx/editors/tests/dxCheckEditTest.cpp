@@ -2,6 +2,7 @@
 
 #include "dx/editors/dxCheckEdit.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
+#include "platform/classes/FormResources.h"
 #include "platform/forms/Graphic.h"
 
 namespace {
@@ -147,6 +148,27 @@ TEST_F(DxCheckEditTest, GlyphIndexesFoldBackForThreeImageStrips) {
       EXPECT_EQ(out.Canvas()->Pixels(0, 12), ColorToRGB(clWindow)) << state << " pushed " << pushed;
     }
   }
+}
+
+// The height an auto-sized box computes while it is read skips the constraints the reader sets; the
+// box read back is held to them as the one it was written from.
+TEST_F(DxCheckEditTest, AnAutoSizedBoxReadBackKeepsItsMaximumHeight) {
+  TdxCheckEdit* check = MakeCheck();
+  const int followsFont = check->Height();
+  check->Constraints()->SetMaxHeight(followsFont - 6);
+  Pump();
+  ASSERT_EQ(check->Height(), followsFont - 6);
+  TMemoryStream stream;
+  WriteComponent(&stream, check);
+  TWinControl* form = check->Parent();
+  delete check;
+  auto* copy = new TdxCheckEdit(form);
+  copy->SetParent(form);
+  stream.SetPosition(0);
+  ReadComponent(&stream, copy);
+  Pump();
+  EXPECT_EQ(copy->Constraints()->MaxHeight(), followsFont - 6);
+  EXPECT_EQ(copy->Height(), followsFont - 6);
 }
 
 }  // namespace

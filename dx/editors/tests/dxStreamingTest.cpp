@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "dx/editors/dxCheckEdit.h"
+#include "dx/editors/dxGraphicEdit.h"
+#include "dx/editors/dxHyperLinkEdit.h"
+#include "dx/editors/dxTimeEdit.h"
+#include "platform/classes/TypInfo.h"
 #include "platform/classes/Filer.h"
 #include "platform/forms/Graphic.h"
 #include "platform/rtl/Streams.h"
@@ -72,6 +78,30 @@ TEST(DxStreamingTest, AGlyphStripTravelsWithTheBox) {
   ASSERT_TRUE(target.HasGlyph());
   EXPECT_EQ(target.Glyph()->Width(), 39);
   EXPECT_EQ(target.GlyphCount(), 3);
+}
+
+// Editors whose constructor sets a Boolean otherwise than their base: the value turned back is
+// written and read back, not left out as the base's default.
+TEST(DxStreamingTest, ABooleanTurnedAgainstTheConstructorsValueIsReadBack) {
+  struct TCase {
+    TClass Class;
+    const char16_t* Property;
+  };
+  for (const TCase& c : {TCase{TdxInplaceHyperLinkEdit::StaticClass(), u"AutoSelect"},
+                         TCase{TdxInplaceTimeEdit::StaticClass(), u"IgnoreMaskBlank"},
+                         TCase{TdxInplaceGraphicEdit::StaticClass(), u"AutoSize"}}) {
+    SCOPED_TRACE(StringToUtf8(c.Class->ClassName()) + "." + StringToUtf8(c.Property));
+    std::unique_ptr<TComponent> editor(dynamic_cast<TComponent*>(c.Class->NewInstance(nullptr)));
+    editor->SetName(u"Editor1");
+    const Int64 made = GetOrdProp(editor.get(), c.Property);
+    SetOrdProp(editor.get(), c.Property, !made);
+    TMemoryStream back;
+    ObjectTextToBinary(FormText(editor.get()), &back);
+    back.SetPosition(0);
+    std::unique_ptr<TComponent> target(dynamic_cast<TComponent*>(c.Class->NewInstance(nullptr)));
+    TReader(&back).ReadRootComponent(target.get());
+    EXPECT_EQ(GetOrdProp(target.get(), c.Property), !made);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // TDBText and TDBNavigator over a real SQLite dataset: the text follows the record, the buttons
 // follow the dataset's state and position and do what they say.
+#include <algorithm>
+#include <vector>
+
 #include "platform/dbctrls/DBCtrls.h"
 #include "platform/dbctrls/tests/DataControlsFixture.h"
+#include "platform/display/testing/CheckedScreens.h"
 
 namespace {
 
@@ -122,6 +126,33 @@ TEST_F(NavigatorTest, DBTextShowsTheFieldsDisplayTextOfTheCurrentRecord) {
   ReleaseDC(form->Handle(), dc);
   q->Close();
   Pump();
+}
+
+}  // namespace
+
+namespace {
+
+// The label's pixels (as the form shows them) at its own place.
+std::vector<COLORREF> LabelPixels(TForm* form, TControl* label) {
+  HDC dc = GetDC(form->Handle());
+  std::vector<COLORREF> pixels;
+  for (int y = label->Top(); y < label->Top() + label->Height(); ++y)
+    for (int x = label->Left(); x < label->Left() + label->Width(); ++x) pixels.push_back(GetPixel(dc, x, y));
+  ReleaseDC(form->Handle(), dc);
+  return pixels;
+}
+
+TEST_F(NavigatorTest, DBTextWithoutDatasetDrawsAFieldNameSetWhileShownAsOneSetBefore) {
+  auto* before = Add<TDBText>(10, 50, 200, 20);
+  before->SetDataField(u"NAME");
+  auto* after = Add<TDBText>(10, 100, 200, 20);
+  Pump();
+  after->SetDataField(u"NAME");
+  Pump();
+  std::vector<COLORREF> drawnBefore = LabelPixels(form, before);
+  EXPECT_GT(std::count(drawnBefore.begin(), drawnBefore.end(), ColorToColorRef(clWindowText)), 0);
+  EXPECT_EQ(LabelPixels(form, after), drawnBefore);
+  KeepCheckedWindow(form->Handle(), "dbtext-field-name");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // TControl: message-handler tables and WindowProc replacement, parent colour and font, mouse
 // events of controls without a window, mouse enter and leave.
+#include "platform/classes/Filer.h"
+#include "platform/forms/ExtCtrls.h"
 #include "platform/forms/tests/FormsTestSupport.h"
 
 namespace {
@@ -189,4 +191,22 @@ TEST_F(ControlTest, TheWheelGoesToOnMouseWheelThenToTheDirectionEvents) {
   SimulateWheel(-WHEEL_DELTA, At(box, 5, 6));
   Pump();
   EXPECT_EQ(got, (std::vector<std::string>{"wheel -120 at 5,6", "wheel -120 at 5,6", "down"}));
+}
+
+// A form file holds a control's size before its constraints (the order the writer uses): the size
+// read is held to the constraints once the control is read.
+TEST_F(ControlTest, ASizeReadBeforeItsConstraintsIsHeldToThemOnceRead) {
+  TForm* form = MakeForm();
+  form->Show();
+  auto* panel = new TPanel(form);
+  panel->SetParent(form);
+  TMemoryStream binary;
+  ObjectTextToBinary(String(u"object Panel1: TPanel\n  Width = 90\n  Height = 80\n  Constraints.MaxHeight = 50\n"
+                            u"  Constraints.MinWidth = 120\nend\n"),
+                     &binary);
+  binary.SetPosition(0);
+  TReader(&binary).ReadRootComponent(panel);
+  Pump();
+  EXPECT_EQ(panel->Height(), 50);
+  EXPECT_EQ(panel->Width(), 120);
 }
