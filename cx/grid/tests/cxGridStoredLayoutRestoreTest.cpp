@@ -1,6 +1,6 @@
 // A stored layout restored through the stored-properties protocol, column by column, as a storage
-// service walks it: inside the view's update bracket the view is laid out once, not once a column, and
-// looks the same as when every column was laid out on its own.
+// service walks it: inside the view's update bracket the grid is laid out a few times, not once a
+// column, and looks the same as when every column was laid out on its own.
 #include <map>
 
 #include "cx/grid/cxGridRows.h"
@@ -15,7 +15,7 @@ namespace {
 // What a storage service keeps of one column: its values by stored property name.
 using TStoredColumn = std::map<String, Variant>;
 
-// Every third column grouped, in reverse (so a later one goes before an earlier), every third sorted
+// Three columns grouped, each put first (so a later one goes before an earlier), every third sorted
 // descending, widths that differ.
 std::vector<TStoredColumn> StoredColumns(int ACount) {
   std::vector<TStoredColumn> columns;
