@@ -19,18 +19,26 @@ int TcxCustomDataController::GetRowIndexByRecordIndex(int ARecordIndex, bool AMa
   return info_->GetRowIndexByRecordIndex(ARecordIndex, AMakeVisible);
 }
 
+namespace {
+
+// The item a row reads: a group row reads its grouping item whatever it is asked. The new-item record
+// is internal (negative); an index of 0 only says that none is made yet, and is a record of its own.
+int RowItemIndexOf(TcxCustomDataController* AController, const TcxRowInfo& ARowInfo, int AItemIndex,
+                   int ANewItemRecordIndex) {
+  const bool newItemRecord = ANewItemRecordIndex < 0 && ARowInfo.RecordIndex == ANewItemRecordIndex;
+  TcxGroupingFieldList* grouping = AController->DataControllerInfo()->GroupingFieldList();
+  if (newItemRecord || ARowInfo.Level >= grouping->Count()) return AItemIndex;
+  return AController->GetItemFieldIndex(grouping->GetEntry(ARowInfo.Level).Field);
+}
+
+}  // namespace
+
 void TcxCustomDataController::GetRowDisplayText(const TcxRowInfo& ARowInfo, int AItemIndex, String& AText) {
-  int groupingCount = info_->GroupingFieldList()->Count();
-  if (ARowInfo.RecordIndex != newItemRecordIndex_ && ARowInfo.Level < groupingCount)
-    AItemIndex = GetItemFieldIndex(info_->GroupingFieldList()->GetEntry(ARowInfo.Level).Field);
-  GetDisplayText(ARowInfo.RecordIndex, AItemIndex, AText);
+  GetDisplayText(ARowInfo.RecordIndex, RowItemIndexOf(this, ARowInfo, AItemIndex, newItemRecordIndex_), AText);
 }
 
 void TcxCustomDataController::GetRowValue(const TcxRowInfo& ARowInfo, int AItemIndex, Variant& AValue) {
-  int groupingCount = info_->GroupingFieldList()->Count();
-  if (ARowInfo.RecordIndex != newItemRecordIndex_ && ARowInfo.Level < groupingCount)
-    AItemIndex = GetItemFieldIndex(info_->GroupingFieldList()->GetEntry(ARowInfo.Level).Field);
-  GetValue(ARowInfo.RecordIndex, AItemIndex, AValue);
+  GetValue(ARowInfo.RecordIndex, RowItemIndexOf(this, ARowInfo, AItemIndex, newItemRecordIndex_), AValue);
 }
 
 void TcxCustomDataController::ForEachRow(bool ASelectedOnly, const TcxForEachRowProc& AProc, void* AData) {

@@ -7,6 +7,7 @@
 #include "cx/grid/cxGridTableView.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/classes/IniFiles.h"
+#include "platform/rtl/ScopeExit.h"
 
 void RegisterCxGridModules();
 
@@ -20,7 +21,11 @@ void SetStoredValues(TMemIniFile& Ini, const String& Section, IcxStoredPropertie
       AObject->SetStoredPropertyValue(names.Strings(i), Variant(Ini.ReadString(Section, names.Strings(i), String())));
 }
 
+// Inside the view's update bracket, as a storage service restores: the grid is laid out once at its
+// end, not once a value.
 void RestoreLayout(TMemIniFile& Ini, TcxGridTableView* View) {
+  View->BeginUpdate();
+  TScopeExit ending([View] { View->EndUpdate(); });
   SetStoredValues(Ini, u"View", View);
   TStringList children;
   View->GetStoredChildren(&children);

@@ -93,6 +93,26 @@ TEST_F(ControllerRowsByHand, AGroupRowShowsItsGroupsValueInEveryColumn) {
   EXPECT_EQ(dc->GetItemSortOrder(town), soAscending) << "a grouping item sorts ascending";
 }
 
+// Until the new-item record is made (again, once an insertion there was given up), its index reads 0,
+// which is also the first record's: record 0, the first of a group, must still read as its group's row,
+// also as the grid asks for a group row's text (item -1).
+TEST_F(ControllerRowsByHand, AGroupRowOfRecordZeroShowsItsGroupWhileNoNewItemRecordIsMade) {
+  dc->DeleteRecord(dc->GetNewItemRecordIndex());
+  ASSERT_EQ(dc->GetRecordCount(), 5);
+  dc->Groups()->ChangeGroupIndex(town, 0);
+  ASSERT_EQ(dc->GetRowCount(), 3);
+  const TcxRowInfo oslo = dc->GetRowInfo(1);
+  ASSERT_EQ(oslo.RecordIndex, 0) << "Oslo's group row stands on record 0";
+  String byName, byGroup;
+  dc->GetRowDisplayText(oslo, name, byName);
+  dc->GetRowDisplayText(oslo, -1, byGroup);
+  EXPECT_EQ(byName, u"Oslo");
+  EXPECT_EQ(byGroup, u"Oslo");
+  Variant value;
+  dc->GetRowValue(oslo, name, value);
+  EXPECT_EQ(VarToStr(value), u"Oslo");
+}
+
 TEST_F(ControllerRowsByHand, SortingByTheCurrentOrderReportsNothing) {
   dc->ChangeSorting(name, soAscending);
   // Texts compare by their code units: capitals first (Ann, Anna, Carl, anton, bob).

@@ -46,14 +46,6 @@ class CxGridHeaderMouseTest : public CxGridDBTableViewTest {
     Up(view_->Site(), ATo.x, ATo.y);
     Pump();
   }
-  // The pixels of a view's site as the screen shows them.
-  std::vector<TColor> SitePixels(TcxCustomGridView* AView) {
-    std::vector<TColor> pixels;
-    const RECT r = AView->Site()->ClientRect();
-    for (int y = r.top; y < r.bottom; ++y)
-      for (int x = r.left; x < r.right; ++x) pixels.push_back(ScreenPixel(AView->Site(), x, y));
-    return pixels;
-  }
   int LimePixels() {
     const std::vector<TColor> pixels = SitePixels(view_);
     return static_cast<int>(std::count(pixels.begin(), pixels.end(), ColorToRGB(clLime)));
