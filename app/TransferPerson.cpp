@@ -22,7 +22,7 @@ struct TStagedNames {
 // given name is compared with the column itself, so that the name index finds the person among a
 // million cards instead of reading them all. Ignoring case, the column's own equality (which
 // ignores case too) lets the index of the recorded names find the candidates, and the upper-case
-// comparison decides, as it always has: the names recorded grow with every card the import makes.
+// comparison decides: the names recorded grow with every card the import makes.
 String PersonCondition(const char16_t* Table, bool IgnoreCase, const TStagedNames& Names, TDateTime BirthDate) {
   auto name = [&](const char16_t* column, const String& value) {
     const String param = u":" + String(column);
