@@ -20,12 +20,15 @@ struct TStagedNames {
 
 // A missing name and an empty one are the same name, as are a missing birth date and day 0. A
 // given name is compared with the column itself, so that the name index finds the person among a
-// million cards instead of reading them all.
+// million cards instead of reading them all. Ignoring case, the column's own equality (which
+// ignores case too) lets the index of the recorded names find the candidates, and the upper-case
+// comparison decides: the names recorded grow with every card the import makes.
 String PersonCondition(const char16_t* Table, bool IgnoreCase, const TStagedNames& Names, TDateTime BirthDate) {
   auto name = [&](const char16_t* column, const String& value) {
     const String param = u":" + String(column);
-    if (value.empty()) return u"(" + String(column) + u" is null or " + column + u" = " + param + u")";
-    return IgnoreCase ? u"Upper(" + String(column) + u") = Upper(" + param + u")" : column + (u" = " + param);
+    const String equal = column + (u" = " + param);
+    if (value.empty()) return u"(" + String(column) + u" is null or " + equal + u")";
+    return IgnoreCase ? equal + u" and Upper(" + column + u") = Upper(" + param + u")" : equal;
   };
   return u" select O_PEOPLEID from " + String(Table) + u"  where " + name(u"FSTNAME", Names.Surname) + u" and " +
          name(u"SECNAME", Names.FirstName) + u" and " + name(u"LASTNAME", Names.Patronymic) +

@@ -47,8 +47,24 @@ TSheetRow ReadSheetRow(const SpreadsheetWorkbook& Book, int Row) {
   return cells;
 }
 
-String UnreadableWorkbookText(const String& FileName) {
-  return u"Файл \"" + FileName + u"\" не прочитан: он повреждён или не является книгой Excel 97-2003 (.xls)";
+// What kept the file from being read, as the reader found it: a damaged file and a file too large
+// or locked by a password call for different things of the user.
+String RefusedWorkbookText(const String& FileName, TWorkbookFault Fault) {
+  const char16_t* why = u"он повреждён или не является книгой Excel 97-2003 (.xls)";
+  switch (Fault) {
+    case TWorkbookFault::Unreadable:
+      break;
+    case TWorkbookFault::TooLarge:
+      why = u"он больше, чем может быть книга Excel 97-2003 (.xls)";
+      break;
+    case TWorkbookFault::Encrypted:
+      why = u"книга защищена паролем";
+      break;
+    case TWorkbookFault::NotOpened:
+      why = u"файл не открывается для чтения";
+      break;
+  }
+  return u"Файл \"" + FileName + u"\" не прочитан: " + why;
 }
 
 // The whole path: a name the user typed over another shows what was really looked for.
@@ -140,8 +156,9 @@ void TTransferForm::ReadWorkbook(const String& Path) {
     std::unique_ptr<SpreadsheetWorkbook> book;
     try {
       book = excel->Open(Path);
-    } catch (const EWorkbookError&) {
-      Application->MessageBox(UnreadableWorkbookText(ExtractFileName(Path)), u"Ошибка", MB_OK | MB_ICONERROR);
+    } catch (const EWorkbookError& e) {
+      Application->MessageBox(RefusedWorkbookText(ExtractFileName(Path), e.Fault()), u"Ошибка",
+                              MB_OK | MB_ICONERROR);
       return;
     }
     CollageName = Trim(book->FirstSheetText(u"F1"));

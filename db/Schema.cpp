@@ -155,6 +155,8 @@ const std::vector<IndexDef> kIndexes = {
     {"O_PEOPLE_DEP", "O_PEOPLE", {"M_RAYON_DEPID"}},
     {"O_EDU_PEOPLE", "O_EDU", {"O_PEOPLEID"}},
     {"O_PEOPLESYNONYM_PEOPLE", "O_PEOPLESYNONYM", {"O_PEOPLEID"}},
+    // The import's match of a person by the names recorded earlier.
+    {"O_PEOPLESYNONYM_NAME", "O_PEOPLESYNONYM", {"FSTNAME", "SECNAME", "LASTNAME"}, true},
     {"O_FILTER_USER", "O_FILTER", {"USER"}, true},
     {"BUFFER_USER", "BUFFER", {"USER", "N"}, true},
     {"M_RAYON_DEP_PARENT", "M_RAYON_DEP", {"PARENT_ID"}},
@@ -200,25 +202,28 @@ std::string IndexColumn(const IndexDef& ix, const char* column, bool postgres) {
   return ix.lookup && IsText(TableNamed(ix.table), column) ? "server_key(" + name + ")" : name;
 }
 
+std::string IndexStatement(const IndexDef& ix, bool postgres) {
+  const std::string table = postgres ? PostgresStoredTable(TableNamed(ix.table)) : std::string(ix.table);
+  std::vector<const char*> columns = ix.columns;
+  columns.insert(columns.end(), ix.also.begin(), ix.also.end());
+  const size_t keys = postgres && ix.ordered ? ix.ordered : columns.size();
+  std::string sql = std::string("CREATE INDEX ") + ix.name + " ON " + table + " (";
+  for (size_t i = 0; i < keys; ++i)
+    sql += (i ? ", " : "") + IndexColumn(ix, columns[i], postgres) + (keys < columns.size() ? " NULLS FIRST" : "");
+  sql += ")";
+  for (size_t i = keys; i < columns.size(); ++i)
+    sql += (i > keys ? ", " : " INCLUDE (") + IndexColumn(ix, columns[i], postgres) +
+           (i + 1 == columns.size() ? ")" : "");
+  return sql + ";\n";
+}
+
 // The indexes (of the one table when named).
 std::string Indexes(bool postgres, const char* onlyTable = nullptr) {
   std::string sql;
   for (auto& ix : kIndexes) {
     if (ix.postgresOnly && !postgres) continue;
     if (onlyTable && std::string(ix.table) != onlyTable) continue;
-    std::string table = postgres ? PostgresStoredTable(TableNamed(ix.table)) : std::string(ix.table);
-    std::vector<const char*> columns = ix.columns;
-    columns.insert(columns.end(), ix.also.begin(), ix.also.end());
-    const size_t keys = postgres && ix.ordered ? ix.ordered : columns.size();
-    sql += std::string("CREATE INDEX ") + ix.name + " ON " + table + " (";
-    for (size_t i = 0; i < keys; ++i)
-      sql += (i ? ", " : "") + IndexColumn(ix, columns[i], postgres) +
-             (keys < columns.size() ? " NULLS FIRST" : "");
-    sql += ")";
-    for (size_t i = keys; i < columns.size(); ++i)
-      sql += (i > keys ? ", " : " INCLUDE (") + IndexColumn(ix, columns[i], postgres) +
-             (i + 1 == columns.size() ? ")" : "");
-    sql += ";\n";
+    sql += IndexStatement(ix, postgres);
   }
   return sql;
 }
@@ -684,6 +689,18 @@ std::vector<String> MissingColumns(TDbConnection& c) {
         missing.push_back(Utf8ToString(std::string(t.Name) + "." + column.Name));
   }
   return missing;
+}
+
+String MissingSqliteIndexesScript(TDbConnection& c) {
+  std::string sql;
+  for (auto& ix : kIndexes) {
+    if (ix.postgresOnly) continue;
+    auto st = c.Prepare(u"select count(*) from sqlite_master where type = 'index' and name = :N");
+    st->SetParam(0, Variant(Utf8ToString(ix.name)));
+    st->Execute();
+    if (st->Next() && st->AsInt64(0) == 0) sql += IndexStatement(ix, false);
+  }
+  return Utf8ToString(sql);
 }
 
 namespace {

@@ -69,6 +69,9 @@ std::vector<String> MissingTables(TDbConnection& connection);
 // The program's columns missing from the tables the database holds ("<table>.<column>" each; a
 // renamed column is missing under its own name).
 std::vector<String> MissingColumns(TDbConnection& connection);
+// The statements that make the program's indexes an SQLite database lacks (one made before they
+// were added); empty when it has them all.
+String MissingSqliteIndexesScript(TDbConnection& connection);
 // The references the database does not guard (every one in a database made before they were
 // declared); "<table>.<column>" each.
 std::vector<String> UnguardedReferences(TDbConnection& connection);

@@ -91,10 +91,29 @@ void Rebuild(TDbConnection& c) {
     throw EDatabaseError("The upgraded tables still hold rows naming missing ones");
 }
 
+// A database that guards its references but was made before some of the program's indexes: they
+// are made, all or none, and nothing else changes.
+TUpgradeDatabase AddIndexes(const String& fileName, const String& script) {
+  TUpgradeDatabase result;
+  auto c = Open(fileName, false);
+  c->BeginTransaction();
+  try {
+    c->ExecuteScript(script);
+    c->Commit();
+  } catch (const Exception& e) {
+    c->Rollback();
+    result.Problem = NotChanged(fileName, e.Message());
+    return result;
+  }
+  result.Upgraded = true;
+  return result;
+}
+
 }  // namespace
 
 TUpgradeDatabase UpgradeDatabase(const String& fileName) {
   TUpgradeDatabase result;
+  String missingIndexes;
   {
     // Decided on a read-only connection: a writable one would switch the file to write-ahead logging,
     // and a refused file is left byte for byte as it was.
@@ -104,13 +123,18 @@ TUpgradeDatabase UpgradeDatabase(const String& fileName) {
           fileName + u": not a database of the program (tables are missing); nothing was changed";
       return result;
     }
-    if (UnguardedReferences(*reader).empty()) return result;
-    const TUpgradeExamination examination = ExamineForUpgrade(*reader);
-    if (!examination.Refusals.empty()) {
-      result.Problem = Refused(fileName, examination);
-      return result;
+    if (UnguardedReferences(*reader).empty()) {
+      missingIndexes = MissingSqliteIndexesScript(*reader);
+      if (missingIndexes.empty()) return result;
+    } else {
+      const TUpgradeExamination examination = ExamineForUpgrade(*reader);
+      if (!examination.Refusals.empty()) {
+        result.Problem = Refused(fileName, examination);
+        return result;
+      }
     }
   }
+  if (!missingIndexes.empty()) return AddIndexes(fileName, missingIndexes);
   auto c = Open(fileName, false);
   // The tables are rebuilt with their references checked only at the end.
   c->ExecuteScript(u"PRAGMA foreign_keys=OFF");

@@ -7,7 +7,7 @@
 #include "platform/rtl/Types.h"
 
 struct TUpgradeDatabase {
-  bool Upgraded = false;  // the file was rewritten to the current schema
+  bool Upgraded = false;  // the file was brought to the current schema
   // Why the file was left as it was; empty when it was upgraded or already current.
   String Problem;
   // What the upgrade dropped: rows that would have gone with their owner ("<n> rows of <table>
@@ -23,5 +23,6 @@ struct TUpgradeDatabase {
 // columns of its own, or it holds tables, views, indexes or triggers that are not the program's
 // (none of which is ever run); and whatever else stops it (a value the rebuilt tables refuse) leaves
 // every byte of the file as it was and is said in Problem. Key sequences are kept as SQLite reads
-// them, never lowered.
+// them, never lowered. A file that already guards its references only gets the program's indexes
+// it lacks.
 TUpgradeDatabase UpgradeDatabase(const String& fileName);

@@ -2,11 +2,14 @@
 // database: the rows and their values, where reading stops, refused rows counted, the institution
 // missing, a second read, another user's rows, a file that is no workbook, no spreadsheet reader,
 // resuming, and the window held while it reads.
+#include <filesystem>
+
 #include "app/MessageForm.h"
 #include "app/TransferForm.h"
 #include "app/tests/AppTestSupport.h"
 #include "app/tests/TransferTestSupport.h"
 #include "platform/display/testing/CheckedScreens.h"
+#include "platform/office/Spreadsheet.h"
 #include "platform/gdi/Surface.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/win/Paint.h"
@@ -185,6 +188,43 @@ TEST_F(TransferReadTest, AReadThatCannotStartKeepsTheStagedRows) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].Text, "Подключение к EXCEL не выполнено");
   EXPECT_EQ(boxes[0].Caption, "Отмена операции");
+  EXPECT_EQ(Staged("FSTNAME"), (std::vector<std::string>{"Первый"}));
+}
+
+// A workbook the reader refuses is not called damaged when the reader found something else: the
+// user is told what it was, and the staged rows stay.
+TEST_F(TransferReadTest, ARefusedWorkbookSaysWhatTheReaderFound) {
+  Read(Save(OnePerson("Академия", "Первый"), "first.xls"));
+  // Larger than any .xls may be, through the real reader; the file takes no disk space.
+  const std::string huge = Text(folder.File("huge.xls"));
+  std::fclose(std::fopen(huge.c_str(), "wb"));
+  std::filesystem::resize_file(huge, std::uintmax_t{300} * 1024 * 1024);
+  boxes.clear();
+  Read(huge);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].Text, "Файл \"huge.xls\" не прочитан: он больше, чем может быть книга Excel 97-2003 (.xls)");
+  EXPECT_EQ(boxes[0].Caption, "Ошибка");
+
+  // The other refusals through a reader that answers with them.
+  struct TRefusing : XlsSpreadsheet {
+    explicit TRefusing(TWorkbookFault F) : fault(F) {}
+    std::unique_ptr<SpreadsheetWorkbook> Open(const String&) override { throw EWorkbookError(fault, "refused"); }
+    TWorkbookFault fault;
+  };
+  const std::pair<TWorkbookFault, const char*> cases[] = {
+      {TWorkbookFault::Encrypted, "книга защищена паролем"},
+      {TWorkbookFault::NotOpened, "файл не открывается для чтения"},
+      {TWorkbookFault::Unreadable, "он повреждён или не является книгой Excel 97-2003 (.xls)"},
+  };
+  const std::string path = Save(OnePerson("Институт", "Второй"), "second.xls");
+  for (const auto& [fault, says] : cases) {
+    SCOPED_TRACE(says);
+    SetSpreadsheetFactory([fault = fault] { return std::make_unique<TRefusing>(fault); });
+    boxes.clear();
+    Read(path);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Text, std::string("Файл \"second.xls\" не прочитан: ") + says);
+  }
   EXPECT_EQ(Staged("FSTNAME"), (std::vector<std::string>{"Первый"}));
 }
 

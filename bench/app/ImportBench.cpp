@@ -72,13 +72,13 @@ const String& ImportBook() {
 // records are new and can be taken out again.
 constexpr const char* kKnownFinish = "01.02.2031";
 
-// The first 10,000 people of the database as the index holds them, each with a course whose
+// The first Rows people of the database as the index holds them, each with a course whose
 // institution, kind and place of work are names of the reference lists.
-std::string KnownBookContent() {
+std::string KnownBookContent(int Rows) {
   TADOQuery q(nullptr);
   q.SetConnection(DataModule2->ADOConnection1);
   q.SQL()->SetText(u"select FSTNAME, SECNAME, LASTNAME, BIRTHDATE, DOLGNAME from O_PEOPLE where O_PEOPLEID <= " +
-                   IntToStr(kImportRows) + u" order by O_PEOPLEID");
+                   IntToStr(Rows) + u" order by O_PEOPLEID");
   q.Open();
   const auto quoted = [](const String& value) {
     std::string out = "\"";
@@ -134,10 +134,13 @@ void BM_ImportReadIntoTheBuffer(benchmark::State& state) {
 }
 
 // Every name known: no dialog opens. The time runs from "Импортировать" to the last row marked; the
-// rows are read again, and the records stored taken out, between the runs.
+// rows are read again, and the records stored taken out, between the runs. At two sizes, so that
+// the time per row shows whether a row costs more the more rows were staged and stored before it.
 void BM_ImportKnownRowsMatchedAndStored(benchmark::State& state) {
   Window();
-  const String path = WrittenBook("bench-import-known-" + std::to_string(kImportRows) + ".xls", KnownBookContent);
+  const int rows = static_cast<int>(state.range(0));
+  const String path = WrittenBook("bench-import-known-" + std::to_string(rows) + ".xls",
+                                  [rows] { return KnownBookContent(rows); });
   TransferForm = NewForm<TTransferForm>(MainForm);
   const auto takeOutStored = [] {
     DataModule2->ADOConnection1->Execute(u"delete from O_EDU where DATEFINISH = CONVERT(datetime, '" +
@@ -160,10 +163,12 @@ void BM_ImportKnownRowsMatchedAndStored(benchmark::State& state) {
     TransferForm->AAddDataExecute(TransferForm);
     state.PauseTiming();
     ok = stored();
-    if (ok != kImportRows) state.SkipWithError("not every row was stored");
+    if (ok != rows) state.SkipWithError("not every row was stored");
     state.ResumeTiming();
   }
   state.counters["stored"] = ok;
+  state.counters["per_row"] = benchmark::Counter(rows, benchmark::Counter::kIsIterationInvariantRate |
+                                                           benchmark::Counter::kInvert);
   takeOutStored();
   delete TransferForm;
   TransferForm = nullptr;
@@ -173,4 +178,4 @@ void BM_ImportKnownRowsMatchedAndStored(benchmark::State& state) {
 
 BENCHMARK(BM_ReadingTheWorkbooksCellsAsText)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ImportReadIntoTheBuffer)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ImportKnownRowsMatchedAndStored)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ImportKnownRowsMatchedAndStored)->Arg(2000)->Arg(kImportRows)->Unit(benchmark::kMillisecond)->Iterations(2);

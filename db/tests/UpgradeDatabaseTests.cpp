@@ -225,6 +225,34 @@ TEST(UpgradeDatabase, AHostileFileIsRefusedLeavingEveryByteAsItWas) {
 
 // SQLite's AUTOINCREMENT reads the row of the table's exact name; a row naming it in other letters
 // must neither replace it nor lower it, or new cards would take the keys of deleted ones.
+// A database that guards its references, made before an index of the program was added: it stays
+// usable, and the upgrade makes the index and changes no row.
+TEST(UpgradeDatabase, AnIndexAddedSinceIsMadeAndNothingElseChanges) {
+  TTempFolder folder;
+  const String file = folder.File("edu.db");
+  {
+    auto c = OpenFile(file, true);
+    CreateDatabase(*c);
+    TDemoDataOptions options;
+    options.People = 30;
+    GenerateDemoData(*c, options);
+    c->ExecuteScript(u"DROP INDEX O_PEOPLESYNONYM_NAME");
+    EXPECT_EQ(StringToUtf8(MissingSqliteIndexesScript(*c)),
+              "CREATE INDEX O_PEOPLESYNONYM_NAME ON O_PEOPLESYNONYM (\"FSTNAME\", \"SECNAME\", \"LASTNAME\");\n");
+  }
+  EXPECT_EQ(StringToUtf8(DatabaseProblem(file)), "");
+  const std::string before = WholeDump(*OpenFile(file));
+
+  TUpgradeDatabase result = UpgradeDatabase(file);
+  EXPECT_TRUE(result.Upgraded);
+  EXPECT_EQ(StringToUtf8(result.Problem), "");
+  EXPECT_TRUE(result.Dropped.empty());
+  auto c = OpenFile(file);
+  EXPECT_EQ(StringToUtf8(MissingSqliteIndexesScript(*c)), "");
+  EXPECT_EQ(WholeDump(*c), before);
+  EXPECT_FALSE(UpgradeDatabase(file).Upgraded);
+}
+
 TEST(UpgradeDatabase, KeySequencesAreKeptAsSQLiteReadsThemAndNeverLowered) {
   TTempFolder folder;
   const String file = folder.File("edu.db");

@@ -856,8 +856,11 @@ bool SqliteConnection::FullParentName(sqlite3_int64 id, bool withItself, std::st
 // an INTEGER column as 0 or 2, a text that is not valid UTF-8 with its bad bytes replaced. A text
 // is matched byte for byte, not by its collation, which would take a change of case or of
 // trailing blanks for no change at all. A key of whole numbers (the row's number) holds nothing
-// else and is compared as it is, so that its index finds the row.
+// else and is compared as it is, so that its index finds the row; so is a GUID key, which the
+// database makes and which is never NULL: a conversion around it would read the whole table for
+// every row changed (the import marks each of thousands of staged rows).
 std::string ExactMatch(const TDbTableColumn* column, const std::string& quoted) {
+  if (column && column->IsKey && column->NotNull && column->Type == TDbType::Guid) return quoted + " IS ?";
   switch (column ? column->Type : TDbType::Unknown) {
     case TDbType::DateTime:
       return "ConvToDate(" + quoted + ") IS ?";

@@ -45,19 +45,21 @@ String SpreadsheetWorkbook::ActiveSheetText(const String& address) const { retur
 
 std::unique_ptr<SpreadsheetWorkbook> XlsSpreadsheet::Open(const String& path) {
   const std::string file = StringToUtf8(path);
-  auto fail = [&](const String& what) { return EWorkbookError(u"Cannot read workbook \"" + path + u"\": " + what); };
+  auto fail = [&](TWorkbookFault fault, const String& what) {
+    return EWorkbookError(fault, u"Cannot read workbook \"" + path + u"\": " + what);
+  };
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw fail(u"the file cannot be opened");
+  if (!in) throw fail(TWorkbookFault::NotOpened, u"the file cannot be opened");
   in.seekg(0, std::ios::end);
   const auto size = static_cast<std::uintmax_t>(in.tellg());
-  if (size > kMaxFileSize) throw fail(u"the file is too large for a workbook");
+  if (size > kMaxFileSize) throw fail(TWorkbookFault::TooLarge, u"the file is too large for a workbook");
   in.seekg(0);
   std::vector<std::uint8_t> bytes(size);
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-  if (!in) throw fail(u"the file cannot be read");
+  if (!in) throw fail(TWorkbookFault::NotOpened, u"the file cannot be read");
   try {
     return std::make_unique<SpreadsheetWorkbook>(ReadWorkbook(bytes));
   } catch (const EWorkbookError& e) {
-    throw fail(e.Message());
+    throw fail(e.Fault(), e.Message());
   }
 }

@@ -104,7 +104,7 @@ class SubstreamReader {
   void Handle(std::uint16_t type, BiffDataReader& data) {
     if (sheet_ && BelongsToGlobals(type)) return;
     switch (type) {
-      case kFilePass: throw EWorkbookError("the workbook is encrypted (protected by a password)");
+      case kFilePass: throw EWorkbookError(TWorkbookFault::Encrypted, "the workbook is encrypted (protected by a password)");
       case kCodePage: codePage_ = data.U16(); break;
       case kDateMode: book_.dates1904 = data.U16() == 1; break;
       case kWindow1:
@@ -173,7 +173,7 @@ class SubstreamReader {
   void Put(const Place& p, WorkbookCell cell) {
     pendingFormula_.reset();
     if (!sheet_ || p.column > 255) return;
-    if (++cellCount_ > kMaxCells) throw EWorkbookError("the workbook is too large: more cells than a whole sheet holds");
+    if (++cellCount_ > kMaxCells) throw EWorkbookError(TWorkbookFault::TooLarge, "the workbook is too large: more cells than a whole sheet holds");
     cell.xf = p.xf;
     sheet_->cells[WorkbookSheet::CellKey(p.row, p.column)] = std::move(cell);
   }
@@ -362,6 +362,6 @@ Workbook ReadWorkbook(std::span<const std::uint8_t> fileBytes) {
   CompoundFile container(fileBytes);
   if (auto stream = container.Stream(u"Workbook")) return ReadStream(*stream);
   if (auto stream = container.Stream(u"Book")) return ReadStream(*stream);
-  if (container.Stream(u"EncryptedPackage")) throw EWorkbookError("it is an encrypted document, not an .xls workbook");
+  if (container.Stream(u"EncryptedPackage")) throw EWorkbookError(TWorkbookFault::Encrypted, "it is an encrypted document, not an .xls workbook");
   throw EWorkbookError("it is a compound document without a workbook stream");
 }

@@ -40,7 +40,7 @@ int Upgrade(const String& file) {
     return 1;
   }
   std::printf("%s: %s\n", StringToUtf8(file).c_str(),
-              result.Upgraded ? "upgraded: the database guards its references" : "already up to date");
+              result.Upgraded ? "upgraded to the current schema" : "already up to date");
   return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/ado/SqliteDriver.h"
+#include "platform/ado/testing/SqliteWork.h"
 #include "platform/ado/testing/TempFolder.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTime.h"
@@ -226,6 +227,25 @@ TEST_F(SqliteDriverTest, GeneratedRowEditsFindTheirRow) {
   db->ExecuteScript(u"insert into MARK values ('u', NULL); insert into MARK values ('u', NULL)");
   EXPECT_EQ(db->DeleteRow(u"MARK", {u"USER", u"ID"}, {Variant(u"u"), Null()}), 1);
   EXPECT_EQ(Rows("select count(*) from MARK"), "1");
+}
+
+// A row of a table keyed by a GUID is found through the key's index: a change of one staged row
+// must not read every row of the table.
+TEST_F(SqliteDriverTest, ARowKeyedByAGuidIsFoundWithoutReadingTheTable) {
+  db->ExecuteScript(
+      u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+      u"INSERT INTO SYN (NAME) SELECT 'name' || i FROM n");
+  const String key = Utf8ToString(Rows("select SYNID from SYN where NAME = 'name1500'"));
+  TSqliteWorkMeter meter(*db);
+  EXPECT_EQ(db->UpdateRow(u"SYN", {u"NAME"}, {Variant(u"changed")}, {u"SYNID", u"NAME"},
+                          {Variant(key), Variant(u"name1500")}),
+            1);
+  EXPECT_EQ(db->ReadRow(u"SYN", {u"SYNID"}, {Variant(key)}, {u"NAME"}).at(0).AsString(), u"changed");
+  EXPECT_EQ(db->UpdateRow(u"SYN", {u"NAME"}, {Variant(u"x")}, {u"SYNID"}, {Variant(u"{no such key}")}), 0);
+  EXPECT_EQ(db->DeleteRow(u"SYN", {u"SYNID"}, {Variant(key)}), 1);
+  EXPECT_TRUE(meter.FullScanSteps().empty()) << meter.FullScanSteps().begin()->first;
+  EXPECT_LT(meter.Steps(), 500);
+  EXPECT_EQ(Rows("select count(*), count(case when NAME = 'changed' then 1 end) from SYN"), "1999|0");
 }
 
 TEST_F(SqliteDriverTest, CommandTimeOutOnTheVirtualClock) {

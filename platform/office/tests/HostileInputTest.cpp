@@ -56,20 +56,30 @@ TEST(HostileInputTest, RefusedFilesSayWhatTheyAre) {
     const char* name;
     Bytes bytes;
     const char* says;
+    TWorkbookFault fault;
   } cases[] = {
-      {"zip package", {'P', 'K', 3, 4, 20, 0, 0, 0}, "zip package"},
-      {"plain text", {'N', 'a', 'm', 'e', ';', 'A', 'g', 'e', '\n'}, "not an .xls workbook"},
-      {"empty file", {}, "not an .xls workbook"},
-      {"encrypted workbook", encrypted, "encrypted"},
-      {"other compound document", CompoundFileWith(u"WordDocument", Bytes(100, 0)), "without a workbook stream"},
-      {"cyclic sector chain", cyclic, "loops"},
-      {"directory outside the file", strayDirectory, "damaged"},
-      {"missing shared string", missingString, "missing shared string"},
-      {"sheets over the same bytes", overlapping, "overlap"},
+      {"zip package", {'P', 'K', 3, 4, 20, 0, 0, 0}, "zip package", TWorkbookFault::Unreadable},
+      {"plain text", {'N', 'a', 'm', 'e', ';', 'A', 'g', 'e', '\n'}, "not an .xls workbook", TWorkbookFault::Unreadable},
+      {"empty file", {}, "not an .xls workbook", TWorkbookFault::Unreadable},
+      {"encrypted workbook", encrypted, "encrypted", TWorkbookFault::Encrypted},
+      {"encrypted document", CompoundFileWith(u"EncryptedPackage", Bytes(100, 0)), "encrypted",
+       TWorkbookFault::Encrypted},
+      {"other compound document", CompoundFileWith(u"WordDocument", Bytes(100, 0)), "without a workbook stream",
+       TWorkbookFault::Unreadable},
+      {"cyclic sector chain", cyclic, "loops", TWorkbookFault::Unreadable},
+      {"directory outside the file", strayDirectory, "damaged", TWorkbookFault::Unreadable},
+      {"missing shared string", missingString, "missing shared string", TWorkbookFault::Unreadable},
+      {"sheets over the same bytes", overlapping, "overlap", TWorkbookFault::Unreadable},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_NE(WorkbookErrorOf(c.bytes).find(c.says), std::string::npos) << WorkbookErrorOf(c.bytes);
+    try {
+      ReadWorkbook(c.bytes);
+      ADD_FAILURE() << "read without error";
+    } catch (const EWorkbookError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+      EXPECT_EQ(e.Fault(), c.fault) << e.what();
+    }
   }
 }
 
@@ -127,15 +137,24 @@ TEST_F(SpreadsheetTest, OpensAWorkbookAndReadsCellsByAddress) {
 TEST_F(SpreadsheetTest, ErrorsNameTheFile) {
   XlsSpreadsheet excel;
   const String renamed = Write("renamed.xls", {'P', 'K', 3, 4, 0, 0});
-  const std::pair<String, std::string> cases[] = {{renamed, "zip package"},
-                                                   {Utf8ToString((dir_ / "absent.xls").string()), "cannot be opened"}};
-  for (const auto& [path, says] : cases) {
+  // Larger than any workbook, without taking the disk space: the size alone refuses it.
+  const String huge = Write("huge.xls", {});
+  std::filesystem::resize_file(StringToUtf8(huge), std::uintmax_t{300} * 1024 * 1024);
+  const struct {
+    String path;
+    std::string says;
+    TWorkbookFault fault;
+  } cases[] = {{renamed, "zip package", TWorkbookFault::Unreadable},
+               {huge, "too large", TWorkbookFault::TooLarge},
+               {Utf8ToString((dir_ / "absent.xls").string()), "cannot be opened", TWorkbookFault::NotOpened}};
+  for (const auto& c : cases) {
     try {
-      excel.Open(path);
-      ADD_FAILURE() << "opened " << StringToUtf8(path);
+      excel.Open(c.path);
+      ADD_FAILURE() << "opened " << StringToUtf8(c.path);
     } catch (const EWorkbookError& e) {
-      EXPECT_NE(e.Message().find(path), String::npos) << e.what();
-      EXPECT_NE(std::string(e.what()).find(says), std::string::npos) << e.what();
+      EXPECT_NE(e.Message().find(c.path), String::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+      EXPECT_EQ(e.Fault(), c.fault) << e.what();
     }
   }
 }
