@@ -90,13 +90,6 @@ const std::vector<TAllowedDifference>& KnownFaults() {
       {TSweepCheck::Order, "TdxDBGrid", "Width", "(pixels)", "a shown grid resized paints otherwise"},
       {TSweepCheck::Order, "TdxDBGrid", "Align", "(pixels)", "a shown grid aligned paints otherwise"},
       {TSweepCheck::Order, "TdxDBGrid", "Font.Size", "(pixels)", "a font size set on a shown grid paints otherwise"},
-      {TSweepCheck::Stream, "TcxCustomCurrencyEdit", "Properties.Nullable", "*",
-       "a currency edit made not nullable shows 0 as '0' until read back, then formatted"},
-      {TSweepCheck::Stream, "TcxCustomCurrencyEdit", "Text", "*",
-       "a text that is no number is kept by the shown currency edit and dropped once read back"},
-      {TSweepCheck::Stream, "TcxCustomMemo", "Properties.MaxLength", "(not read back)",
-       "a memo whose lines are longer than its MaxLength cannot be read back: \"Text exceeds memo "
-       "capacity\""},
       {TSweepCheck::Stream, "TDateTimePicker", "Time", "Time",
        "a Time of 1.5 reads 0 on the picker it was set on and 0.5 once read back"},
       {TSweepCheck::Stream, "TCustomdxCheckEdit", "Constraints.MaxHeight", "*",
