@@ -90,16 +90,10 @@ const std::vector<TAllowedDifference>& KnownFaults() {
       {TSweepCheck::Order, "TdxDBGrid", "Width", "(pixels)", "a shown grid resized paints otherwise"},
       {TSweepCheck::Order, "TdxDBGrid", "Align", "(pixels)", "a shown grid aligned paints otherwise"},
       {TSweepCheck::Order, "TdxDBGrid", "Font.Size", "(pixels)", "a font size set on a shown grid paints otherwise"},
-      {TSweepCheck::Stream, "TDateTimePicker", "Time", "Time",
-       "a Time of 1.5 reads 0 on the picker it was set on and 0.5 once read back"},
       {TSweepCheck::Stream, "TCustomdxCheckEdit", "Constraints.MaxHeight", "*",
        "an auto-sized check edit read back takes its font's height past Constraints.MaxHeight"},
       {TSweepCheck::Stream, "TdxDBGrid", "*", "(pixels)",
        "a grid read back paints 16 pixels otherwise than the grid it was written from"},
-      {TSweepCheck::Stream, "TdxDBLookupTreeView", "Ctl3D", "*",
-       "with Ctl3D off the edit read back recomputes its height (17) where the shown one kept 19"},
-      {TSweepCheck::Stream, "TStatusBar", "Align", "*",
-       "a status bar aligned left keeps a width of 19 until read back, then fills the form's width"},
   };
   return faults;
 }
