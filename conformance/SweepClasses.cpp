@@ -85,15 +85,8 @@ const std::vector<TAllowedDifference>& KnownFaults() {
       {TSweepCheck::Order, "TDBText", "DataField", "(pixels)", "a data field set on a shown label paints otherwise"},
       {TSweepCheck::Order, "TdxCheckEdit", "AutoSize", "(pixels)",
        "auto-size turned off on a shown check edit keeps another size than when turned off before"},
-      {TSweepCheck::Order, "TdxDBGrid", "Left", "(pixels)", "a shown grid moved paints otherwise"},
-      {TSweepCheck::Order, "TdxDBGrid", "Top", "(pixels)", "a shown grid moved paints otherwise"},
-      {TSweepCheck::Order, "TdxDBGrid", "Width", "(pixels)", "a shown grid resized paints otherwise"},
-      {TSweepCheck::Order, "TdxDBGrid", "Align", "(pixels)", "a shown grid aligned paints otherwise"},
-      {TSweepCheck::Order, "TdxDBGrid", "Font.Size", "(pixels)", "a font size set on a shown grid paints otherwise"},
       {TSweepCheck::Stream, "TCustomdxCheckEdit", "Constraints.MaxHeight", "*",
        "an auto-sized check edit read back takes its font's height past Constraints.MaxHeight"},
-      {TSweepCheck::Stream, "TdxDBGrid", "*", "(pixels)",
-       "a grid read back paints 16 pixels otherwise than the grid it was written from"},
   };
   return faults;
 }
