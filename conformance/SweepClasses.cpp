@@ -128,11 +128,6 @@ const TAllowedDifference* FindAllowedDifference(TSweepCheck check, TClass cls, c
 
 const std::vector<TAllowedDifference>& KnownFaults() {
   static const std::vector<TAllowedDifference> faults = {
-      {TSweepCheck::Order, "TdxDBGrid", "Left", "(pixels)", "a shown grid moved paints otherwise"},
-      {TSweepCheck::Order, "TdxDBGrid", "Top", "(pixels)", "a shown grid moved paints otherwise"},
-      {TSweepCheck::Order, "TdxDBGrid", "Width", "(pixels)", "a shown grid resized paints otherwise"},
-      {TSweepCheck::Order, "TdxDBGrid", "Align", "(pixels)", "a shown grid aligned paints otherwise"},
-      {TSweepCheck::Order, "TdxDBGrid", "Font.Size", "(pixels)", "a font size set on a shown grid paints otherwise"},
       {TSweepCheck::Order, "TcxCustomCalendar", "Width", "(pixels)",
        "a shown calendar resized paints otherwise than one made at that size"},
       {TSweepCheck::Order, "TcxCustomCalendar", "Height", "(pixels)",
@@ -148,21 +143,6 @@ const std::vector<TAllowedDifference>& KnownFaults() {
       {TSweepCheck::Stream, "TcxCustomInnerListBox", "*", "*",
        "the inner list box made with no border writes none for its border turned on (read back bsNone), and "
        "Columns read back moves its TabOrder"},
-      {TSweepCheck::Stream, "TcxCustomCurrencyEdit", "Properties.Nullable", "*",
-       "a currency edit made not nullable shows 0 as '0' until read back, then formatted"},
-      {TSweepCheck::Stream, "TcxCustomCurrencyEdit", "Text", "*",
-       "a text that is no number is kept by the shown currency edit and dropped once read back"},
-      {TSweepCheck::Stream, "TcxCustomMemo", "Properties.MaxLength", "(not read back)",
-       "a memo whose lines are longer than its MaxLength cannot be read back: \"Text exceeds memo "
-       "capacity\""},
-      {TSweepCheck::Stream, "TDateTimePicker", "Time", "Time",
-       "a Time of 1.5 reads 0 on the picker it was set on and 0.5 once read back"},
-      {TSweepCheck::Stream, "TdxDBGrid", "*", "(pixels)",
-       "a grid read back paints 16 pixels otherwise than the grid it was written from"},
-      {TSweepCheck::Stream, "TdxDBLookupTreeView", "Ctl3D", "*",
-       "with Ctl3D off the edit read back recomputes its height (17) where the shown one kept 19"},
-      {TSweepCheck::Stream, "TStatusBar", "Align", "*",
-       "a status bar aligned left keeps a width of 19 until read back, then fills the form's width"},
   };
   return faults;
 }

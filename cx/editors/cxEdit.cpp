@@ -125,6 +125,18 @@ void TcxCustomEdit::Loaded() {
   ContainerStyleChanged(Style());
 }
 
+void TcxCustomEdit::ReadState(TReader* Reader) {
+  // Loaded binds them again and applies them all at once; an edit that failed to read is never
+  // loaded, so it binds them again itself.
+  properties_->OnPropertiesChanged = nullptr;
+  try {
+    inherited::ReadState(Reader);
+  } catch (...) {
+    BindPropertiesChanged();
+    throw;
+  }
+}
+
 void TcxCustomEdit::Notification(TComponent* AComponent, TOperation Operation) {
   inherited::Notification(AComponent, Operation);
   if (Operation == opRemove && AComponent == repositoryItem_) SetRepositoryItem(nullptr);

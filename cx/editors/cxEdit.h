@@ -333,7 +333,7 @@ class TcxCustomEdit : public TcxContainer, public IcxEditRepositoryItemListener 
   virtual void InternalSetEditValue(const Variant& Value, bool AValidateEditValue);
   virtual bool IsActiveControl();
   virtual bool IsClickKey(WORD Key, TShiftState Shift);
-  virtual bool IsEditValueStored() { return !VarIsNull(editValue_); }
+  virtual bool IsEditValueStored() const { return !VarIsNull(editValue_); }
   int StreamedShadowSize();
   virtual bool IsRepositoryItemAcceptable(TcxEditRepositoryItem* AItem);
   virtual bool IsValidChar(Char AChar);
@@ -368,6 +368,9 @@ class TcxCustomEdit : public TcxContainer, public IcxEditRepositoryItemListener 
   void DoExit() override;
   void FocusChanged() override;
   void Loaded() override;
+  // The properties' changes reach the edit once it is loaded, not one by one while it is read, so
+  // that a limit read before the value (a memo's MaxLength before its Lines) does not refuse it.
+  void ReadState(TReader* Reader) override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   // Clips the window to what the view info draws (the border and its shadow).

@@ -184,6 +184,7 @@ class TCustomdxVTreeViewEdit : public TCustomControl {
   void WMGetDlgCode(TMessage& Message);
   void CMMouseLeave(TMessage& Message);
   void CMFontChanged(TMessage& Message);
+  void CMCtl3DChanged(TMessage& Message);
   void TreeViewChanging(TObject* Sender, TTreeNode* Node, bool& AllowChange);
   void TreeViewDblClick(TObject* Sender);
   void SetButtonPressed(bool Value);

@@ -15,6 +15,7 @@ TRENVIK_MESSAGE_MAP(TCustomdxVTreeViewEdit) {
   M.On(WM_GETDLGCODE, &TCustomdxVTreeViewEdit::WMGetDlgCode);
   M.On(CM_MOUSELEAVE, &TCustomdxVTreeViewEdit::CMMouseLeave);
   M.On(CM_FONTCHANGED, &TCustomdxVTreeViewEdit::CMFontChanged);
+  M.On(CM_CTL3DCHANGED, &TCustomdxVTreeViewEdit::CMCtl3DChanged);
 }
 
 TCustomdxVTreeViewEdit::TCustomdxVTreeViewEdit(TComponent* AOwner) : TCustomControl(AOwner) {
@@ -56,6 +57,12 @@ void TCustomdxVTreeViewEdit::SetBounds(int ALeft, int ATop, int AWidth, int AHei
 }
 
 void TCustomdxVTreeViewEdit::CMFontChanged(TMessage& Message) {
+  inherited::Dispatch(Message);
+  SetBounds(Left(), Top(), Width(), 0);
+}
+
+// The border the 3-D look chooses is part of the height.
+void TCustomdxVTreeViewEdit::CMCtl3DChanged(TMessage& Message) {
   inherited::Dispatch(Message);
   SetBounds(Left(), Top(), Width(), 0);
 }

@@ -421,6 +421,17 @@ void TCustomdxTreeList::PaintDataRow(const TdxTreeListDrawInfo& Info, const TdxT
              ctx.Focused && isFocusedCell, selected, h.Column, node);
     if (focusedRow && h.Column == focusedColumn && !IsRowSelect() && !IsInvertSelect()) PaintFocusMark(cell);
   }
+  // A band without columns still owns its part of the row. Nothing is erased behind the rows, so
+  // left unpainted it would keep whatever the screen showed there before.
+  if (!Info.EmptyHeaders.empty()) {
+    HBRUSH brush;
+    TColor textColor, color;
+    GetCellColors(node, IsCellSelected(Row, false), -1, brush, textColor, color);
+    for (const TdxTreeListEmptyHeader& e : Info.EmptyHeaders) {
+      RECT part{e.Band == 0 ? std::max(e.Rect.left, treeEnd) : e.Rect.left, Row.Top, e.Rect.right, cellBottom};
+      if (part.right > part.left && Intersects(part, ctx.Update)) FillRect(ctx.DC, &part, brush);
+    }
+  }
   // A plain row's separator is interrupted by the fixed band lines: they run on through it.
   const bool plainRow = previewHeight == 0 && Row.FooterCount == 0 && !Row.Group;
   PaintFixedBandLines(Info, Row.Top, plainRow ? bottom : cellBottom);

@@ -3,6 +3,7 @@
 #include "platform/forms/ActnList.h"
 #include "platform/forms/ControlsInternal.h"
 #include "platform/forms/Forms.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/win/Windows.h"
 
 using namespace forms_internal;
@@ -540,6 +541,14 @@ void TControl::SetParentComponent(TComponent* Value) {
 void TControl::ReadState(TReader* Reader) {
   controlState_.Include(csReadingState);
   if (auto* p = dynamic_cast<TWinControl*>(Reader->Parent())) SetParent(p);
+  // The parent places the control once its bounds and Align are all read, not as each comes: a bar
+  // read onto a shown form would otherwise be stretched across by the alignment it had before its
+  // own Align was read.
+  TWinControl* placer = parent_;
+  if (placer) placer->DisableAlign();
+  TScopeExit placeOnceRead([placer] {
+    if (placer) placer->EnableAlign();
+  });
   inherited::ReadState(Reader);
   controlState_.Exclude(csReadingState);
   if (parent_) {

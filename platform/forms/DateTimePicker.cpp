@@ -4,6 +4,7 @@
 #include "platform/forms/DateTimePicker.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/classes/Published.h"
 #include "platform/forms/native/MonthCalControls.h"
@@ -12,14 +13,20 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/win/Windows.h"
 
+namespace {
+// A picker starts at the moment it is made, not at 0, so a float property's implied default of 0
+// (midnight, or day 0) must be written too: no value equals NaN.
+constexpr double kPickerValueAlwaysWritten = std::numeric_limits<double>::quiet_NaN();
+}  // namespace
+
 TRENVIK_PUBLISHED(TDateTimePicker) {
-  P.Property("Date", &TDateTimePicker::Date, &TDateTimePicker::SetDate);
+  P.Property("Date", &TDateTimePicker::Date, &TDateTimePicker::SetDate).Default(kPickerValueAlwaysWritten);
   P.Property("DateFormat", &TDateTimePicker::DateFormat, &TDateTimePicker::SetDateFormat).Default(dfShort);
   P.Property("DateMode", &TDateTimePicker::DateMode, &TDateTimePicker::SetDateMode).Default(dmComboBox);
   P.Property("Kind", &TDateTimePicker::Kind, &TDateTimePicker::SetKind).Default(dtkDate);
   P.Property("MaxDate", &TDateTimePicker::MaxDate, &TDateTimePicker::SetMaxDate).Default(0.0);
   P.Property("MinDate", &TDateTimePicker::MinDate, &TDateTimePicker::SetMinDate).Default(0.0);
-  P.Property("Time", &TDateTimePicker::Time, &TDateTimePicker::SetTime);
+  P.Property("Time", &TDateTimePicker::Time, &TDateTimePicker::SetTime).Default(kPickerValueAlwaysWritten);
   P.Event("OnChange", &TDateTimePicker::OnChange);
   P.Event("OnCloseUp", &TDateTimePicker::OnCloseUp);
   P.Event("OnDropDown", &TDateTimePicker::OnDropDown);

@@ -2,13 +2,17 @@
 // a pasted non-number put back, and a change of the regional settings.
 #include "cx/editors-ext/cxCurrencyEdit.h"
 
+#include <functional>
+
 #include "cx/editors-ext/cxEditExtConsts.h"
 #include "cx/editors/cxEditConsts.h"
 #include "cx/foundation/cxClasses.h"
 #include "cx/editors-ext/tests/cxLocaleTestFixture.h"
+#include "platform/classes/FormResources.h"
 #include "platform/forms/Clipboard.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/NumberText.h"
+#include "platform/rtl/Streams.h"
 #include "platform/win/Input.h"
 
 namespace {
@@ -199,6 +203,43 @@ TEST_F(CxCurrencyEditTest, RegionalChangeRedisplaysAndStoresNothing) {
   EXPECT_EQ(other_->Properties()->DisplayFormat(), u"0.0") << "an assigned format stays";
   EXPECT_EQ(assigned, u"1234,5");
   EXPECT_EQ(other_->Text(), u"1234.5") << "redisplayed: the assigned format with the new separator";
+}
+
+
+// What an unfocused edit shows, on the edit set up and on one read from its form file.
+TEST_F(CxCurrencyEditTest, AnUnfocusedEditShowsTheSameOnceReadFromItsFormFile) {
+  SetLocale("ru-RU");
+  TcxCurrencyEdit* focused = MakeEdit();
+  struct Case {
+    const char* what;
+    std::function<void(TcxCurrencyEdit*)> setUp;
+    const char16_t* shown;  // nullptr: the amount in the regional currency format
+    Variant value;
+  };
+  const Case cases[] = {
+      {"an amount", [](TcxCurrencyEdit* e) { e->SetValue(12.5); }, nullptr, Variant(12.5)},
+      {"no amount, not nullable", [](TcxCurrencyEdit* e) { e->Properties()->SetNullable(false); }, u"0", Null()},
+      {"no amount, a null string", [](TcxCurrencyEdit* e) { e->Properties()->SetNullString(u"нет"); }, u"нет",
+       Null()},
+  };
+  for (const Case& c : cases) {
+    auto* edit = Add<TcxCurrencyEdit>(focused->Parent(), 10, 70, 150, 21);
+    c.setUp(edit);
+    Pump();
+    const String shown = c.shown ? String(c.shown) : FormatFloat(CurrencyFormatPicture(FormatSettings()), 12.5);
+    ASSERT_EQ(StringToUtf8(edit->Text()), StringToUtf8(shown)) << c.what;
+    TMemoryStream stream;
+    WriteComponent(&stream, edit);
+    auto* copy = Add<TcxCurrencyEdit>(focused->Parent(), 10, 100, 150, 21);
+    stream.SetPosition(0);
+    ReadComponent(&stream, copy);
+    Pump();
+    EXPECT_EQ(StringToUtf8(copy->Text()), StringToUtf8(shown)) << c.what;
+    EXPECT_EQ(VarToStr(copy->EditValue()), VarToStr(c.value)) << c.what;
+    EXPECT_EQ(VarIsNull(copy->EditValue()), VarIsNull(c.value)) << c.what;
+    delete copy;
+    delete edit;
+  }
 }
 
 }  // namespace

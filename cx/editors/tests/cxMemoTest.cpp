@@ -1,5 +1,7 @@
 #include "cx/editors/cxMemo.h"
 #include "cx/editors/tests/cxEditTestUtil.h"
+#include "platform/classes/FormResources.h"
+#include "platform/rtl/Streams.h"
 #include "platform/win/Input.h"
 
 namespace {
@@ -140,3 +142,20 @@ TEST_F(CxMemoTest, CtrlASelectsEverythingWhenThereIsText) {
 }
 
 }  // namespace
+
+TEST_F(CxMemoTest, LinesLongerThanMaxLengthAreReadBackAndTheLimitStillHolds) {
+  MakeForm2();
+  next->Lines()->Add(u"a first line");
+  next->Lines()->Add(u"second");
+  next->ActiveProperties()->SetMaxLength(5);  // limits typing; the lines already there stay
+  TMemoryStream stream;
+  WriteComponent(&stream, next);
+  auto* copy = Add<TcxMemo>(form, 220, 150, 10, 10);
+  stream.SetPosition(0);
+  ASSERT_NO_THROW(ReadComponent(&stream, copy));
+  Pump();
+  EXPECT_EQ(copy->Lines()->Count(), 2);
+  EXPECT_EQ(copy->Lines()->Text(), next->Lines()->Text());
+  EXPECT_EQ(VarToStr(copy->EditValue()), VarToStr(next->EditValue()));
+  EXPECT_EQ(copy->InnerTextEdit()->MaxLength(), 5);
+}

@@ -45,3 +45,23 @@ TEST_F(LookupHeightTest, TheHeightFollowsTheFontWhateverIsAsked) {
   EXPECT_EQ(edit->Height(), LookupHeightTextHeight(edit->Font()) + LookupHeightBorder(edit) + 4);
   delete edit;
 }
+
+// The plain border of a shown edit whose 3-D look is switched off is thinner than the sunken one:
+// the height follows, as it does for an edit made without the 3-D look.
+TEST_F(LookupHeightTest, TheHeightFollowsThe3DLookSwitchedOnAShownEdit) {
+  auto* edit = new TdxDBLookupTreeView(form);
+  edit->SetParent(form);
+  Pump();
+  const int sunken = edit->Height();
+  for (bool ctl3D : {false, true}) {
+    SCOPED_TRACE(ctl3D);
+    edit->SetCtl3D(ctl3D);
+    Pump();
+    EXPECT_EQ(edit->Height(), LookupHeightTextHeight(edit->Font()) + LookupHeightBorder(edit) + 4);
+  }
+  EXPECT_EQ(edit->Height(), sunken);
+  edit->SetCtl3D(false);
+  Pump();
+  EXPECT_LT(edit->Height(), sunken);
+  delete edit;
+}

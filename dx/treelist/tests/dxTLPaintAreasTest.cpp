@@ -133,4 +133,44 @@ TEST_F(DxTLPaintAreasTest, WithoutAVisibleBandTheRowsAreaIsTheEmptyAreaInColor) 
   }
 }
 
+// Nothing is erased behind the rows: a band without columns paints its part of every row itself, so
+// what the screen showed there before (red, drawn straight into the window here) does not stay.
+TEST_F(DxTLPaintAreasTest, ABandWithoutColumnsPaintsItsPartOfEveryRow) {
+  const struct {
+    const char* name;
+    bool columnInFirstBand;
+  } cases[] = {{"no column at all", false}, {"a second band without columns", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* tl = MakeTreeList(400, 150);
+    tl->SetShowIndicator(false);
+    tl->SetColor(clYellow);
+    if (c.columnInFirstBand) {
+      tl->SetDefaultLayout(false);
+      tl->SetShowBands(true);
+      tl->Bands()->Items(0)->SetWidth(150);
+      tl->CreateColumn(TdxTreeListColumn::StaticClass())->SetWidth(150);
+      tl->Bands()->Add()->SetWidth(150);
+    }
+    for (const char* t : {"one", "two", "three"}) AddText(tl, nullptr, t);
+    Pump();
+    const TdxTreeListDrawInfo info = DrawInfo(tl);
+    ASSERT_EQ(info.Rows.size(), 3u);
+    ASSERT_FALSE(info.EmptyHeaders.empty());
+    const RECT rows{info.Areas.Rows.left, info.Rows.front().Top, info.Areas.Rows.right,
+                    info.Rows.back().Top + info.Rows.back().Height};
+    const COLORREF red = RGB(255, 0, 0);
+    HDC dc = GetDC(tl->Handle());
+    HBRUSH brush = CreateSolidBrush(red);
+    FillRect(dc, &rows, brush);
+    DeleteObject(brush);
+    ReleaseDC(tl->Handle(), dc);
+    ASSERT_EQ(CountColour(tl, rows, red), Area(rows));
+    InvalidateRect(tl->Handle(), nullptr, FALSE);
+    UpdateWindow(tl->Handle());
+    KeepCheckedWindow(tl->Handle(), c.name);
+    EXPECT_EQ(CountColour(tl, rows, red), 0);
+  }
+}
+
 }  // namespace

@@ -1,9 +1,13 @@
 // Status, tool and cool bars through the real message path: panel layout and texts, the size grip
 // sizing the form, tool buttons running their actions (and refusing while disabled), check and
 // grouped buttons, hot tracking on a flat bar, bands laid out in rows.
+#include <memory>
+
+#include "platform/classes/FormResources.h"
 #include "platform/display/testing/CheckedScreens.h"
 #include "platform/forms/ComCtrls.h"
 #include "platform/forms/tests/FormsTestSupport.h"
+#include "platform/rtl/Streams.h"
 
 namespace {
 COLORREF ClientPixel(TWinControl* c, int X, int Y) {
@@ -106,6 +110,24 @@ TEST_F(StatusBarTest, TheGripSizesTheFormAndGoesWhenTheFormCannotBeSized) {
   grip = bar->SizeGripRect();
   start = At(bar, grip.right - 4, grip.bottom - 4);
   EXPECT_EQ(SendMessage(bar->Handle(), WM_NCHITTEST, 0, MAKELPARAM(start.x, start.y)), HTCLIENT);
+}
+
+// Read onto a shown form, the bar is placed as its stream says once all of it is read: the alignment
+// it has when made (the bottom) does not stretch it across on the way.
+TEST_F(StatusBarTest, ABarAlignedLeftIsReadBackAsNarrowAsItWasWritten) {
+  bar->SetAlign(alLeft);
+  Pump();
+  ASSERT_EQ(bar->Width(), 19) << "turned to the side, the bar keeps its thickness";
+  TMemoryStream stream;
+  WriteComponent(&stream, bar);
+  auto copy = std::make_unique<TStatusBar>(nullptr);
+  copy->SetParent(form);
+  stream.SetPosition(0);
+  ReadComponent(&stream, copy.get());
+  Pump();
+  EXPECT_EQ(copy->Align(), alLeft);
+  EXPECT_EQ(copy->Width(), 19);
+  EXPECT_EQ(copy->Height(), form->ClientHeight());
 }
 
 class ToolBarTest : public FormsTest {

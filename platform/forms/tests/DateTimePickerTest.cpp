@@ -1,10 +1,14 @@
 // The date and time picker in the Russian locale and the fixed-metrics font: field editing with
 // arrows and digits, the limits, and the month calendar that drops down, picks by mouse and keys,
 // and closes without a change on Escape or a click elsewhere.
+#include <memory>
+
+#include "platform/classes/FormResources.h"
 #include "platform/forms/ComCtrls.h"
 #include "platform/forms/tests/FormsTestSupport.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Streams.h"
 
 class DateTimePickerTest : public FormsTest {
  protected:
@@ -170,4 +174,24 @@ TEST_F(DateTimePickerTest, TheCalendarMarksTheDayAndGreysTheOtherMonths) {
   EXPECT_EQ(hit.uHit, MCHT_CALENDARDATEPREV);
   EXPECT_EQ(hit.st.wDay, 26);
   Key(VK_ESCAPE);
+}
+
+// A picker starts at the moment it is made: midnight and day 0 are values like any other.
+TEST_F(DateTimePickerTest, MidnightAndDayZeroAreReadBackFromTheFormFile) {
+  for (TDateTime value : {EncodeDate(2024, 3, 5), TDateTime(0) + EncodeTime(12, 0, 0, 0)}) {
+    picker->SetDateTime(value);
+    TMemoryStream stream;
+    WriteComponent(&stream, picker);
+    auto copy = std::make_unique<TDateTimePicker>(nullptr);  // no owner: it takes the original's name
+    copy->SetParent(form);
+    copy->SetDateTime(EncodeDate(2025, 1, 1) + EncodeTime(15, 45, 0, 0));  // made at another moment
+    stream.SetPosition(0);
+    ReadComponent(&stream, copy.get());
+    EXPECT_EQ(copy->DateTime(), value) << StringToUtf8(picker->DisplayText());
+    EXPECT_EQ(copy->DisplayText(), picker->DisplayText());
+    copy->SetKind(dtkTime);
+    picker->SetKind(dtkTime);
+    EXPECT_EQ(copy->DisplayText(), picker->DisplayText());
+    picker->SetKind(dtkDate);
+  }
 }
