@@ -21,10 +21,7 @@ TDateTime TimeFraction(TDateTime AValue) { return std::fabs(AValue - std::trunc(
 
 TcxCustomTimeEdit::TcxCustomTimeEdit(TComponent* AOwner) : TcxCustomSpinEdit(AOwner) {
   CreateProperties();
-  GetFormatController()->AddListener(this);
 }
-
-TcxCustomTimeEdit::~TcxCustomTimeEdit() { GetFormatController()->RemoveListener(this); }
 
 TDateTime TcxCustomTimeEdit::Time() {
   Variant value;
