@@ -34,9 +34,9 @@ TcxCustomSpinEdit::TcxCustomSpinEdit(TComponent* AOwner) : TcxCustomMaskEdit(AOw
 TcxCustomSpinEdit::~TcxCustomSpinEdit() { GetFormatController()->RemoveListener(this); }
 
 void TcxCustomSpinEdit::FormatChanged() {
-  // A focused text the user has not touched shows the value again with the new decimal separator
-  // (left as it was, it would be read in the new locale when the focus leaves); a text being typed stays.
-  if (HandleAllocated() && Focused() && !ModifiedAfterEnter()) SynchronizeDisplayValue();
+  // The value is shown again with the new decimal separator (a focused text left as it was would be
+  // read in the new locale when the focus leaves); a text being typed stays.
+  if (HandleAllocated() && !(Focused() && ModifiedAfterEnter())) SynchronizeDisplayValue();
 }
 
 Variant TcxCustomSpinEdit::MinimumOfValueType() {

@@ -1,7 +1,7 @@
 // A table of values run through one editor class in each locale, stand-alone and in place, as a
 // user drives it: the focused editor shows its value in the locale's form, a value typed in that
 // form is stored exactly, and a change of the regional settings while the editor is focused shows
-// the same value in the new form and keeps it when the focus leaves.
+// the same value in the new form and keeps it when the focus leaves; unfocused, it follows a change too.
 #pragma once
 
 #include <functional>
@@ -104,6 +104,11 @@ class CxEditorLocaleTableTest : public CxLocaleControlsTest {
     if (ATable.unfocusedText) {
       EXPECT_EQ(StringToUtf8(TextOf(edit)), StringToUtf8(ATable.unfocusedText(value)))
           << "shown unfocused in the new form";
+      // Back to the first locale while another control has the focus.
+      SetLocale(ALocale);
+      Pump();
+      EXPECT_EQ(StringToUtf8(TextOf(edit)), StringToUtf8(ATable.unfocusedText(value)))
+          << "an unfocused editor follows the change back";
     }
     EXPECT_TRUE(errors_.empty()) << errors_.front();
     errors_.clear();

@@ -82,28 +82,38 @@ TEST_F(CxEditorLocaleTableTest, FloatSpinEditStoresTypedNumbersExactlyAndFollows
   RecordProperty("cases", RunLocaleTable(table));
 }
 
-// A date mask: its '/' stands for the locale's date separator when the mask is made, so a masked
-// value keeps the separator it was typed with.
+// A date mask: its '/' stands for the locale's date separator (a standard mask takes it when the
+// mask is made, a regular expression when it checks a character), so a masked value keeps the
+// separator it was typed with.
 TEST_F(CxEditorLocaleTableTest, MaskEditStoresTypedTextsExactlyAndKeepsThemThroughALocaleChange) {
-  TEditorLocaleTable table;
-  table.editClass = TcxMaskEdit::StaticClass();
-  table.setUp = [](TcxCustomEditProperties* AProperties) {
-    auto* properties = static_cast<TcxCustomMaskEditProperties*>(AProperties);
-    properties->SetMaskKind(emkStandard);
-    properties->SetEditMask(u"!99/99/9999;1;_");
-  };
-  table.focusedText = [](const Variant& AValue) { return VarToStr(AValue); };
-  table.localized = [](const Variant& AValue) {
-    String text = VarToStr(AValue);
-    for (Char& c : text)
-      if (c == u'/') c = FormatSettings().DateSeparator;
-    return Variant(text);
-  };
-  table.cases = {
-      {"a date", Variant(u"01/01/2000"), Variant(u"10/06/2005")},
-      {"another date", Variant(u"31/12/1999"), Variant(u"07/03/2024")},
-  };
-  RecordProperty("cases", RunLocaleTable(table));
+  struct {
+    TcxEditMaskKind kind;
+    const char16_t* mask;
+  } const masks[] = {{emkStandard, u"!99/99/9999;1;_"}, {emkRegExpr, u"\\d\\d/\\d\\d/\\d\\d\\d\\d"}};
+  int runs = 0;
+  for (const auto& m : masks) {
+    SCOPED_TRACE(StringToUtf8(m.mask));
+    TEditorLocaleTable table;
+    table.editClass = TcxMaskEdit::StaticClass();
+    table.setUp = [&m](TcxCustomEditProperties* AProperties) {
+      auto* properties = static_cast<TcxCustomMaskEditProperties*>(AProperties);
+      properties->SetMaskKind(m.kind);
+      properties->SetEditMask(m.mask);
+    };
+    table.focusedText = [](const Variant& AValue) { return VarToStr(AValue); };
+    table.localized = [](const Variant& AValue) {
+      String text = VarToStr(AValue);
+      for (Char& c : text)
+        if (c == u'/') c = FormatSettings().DateSeparator;
+      return Variant(text);
+    };
+    table.cases = {
+        {"a date", Variant(u"01/01/2000"), Variant(u"10/06/2005")},
+        {"another date", Variant(u"31/12/1999"), Variant(u"07/03/2024")},
+    };
+    runs += RunLocaleTable(table);
+  }
+  RecordProperty("cases", runs);
 }
 
 }  // namespace
