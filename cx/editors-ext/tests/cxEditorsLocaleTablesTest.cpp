@@ -34,8 +34,28 @@ TEST_F(CxEditorLocaleTableTest, TimeEditStoresTypedTimesExactlyAndFollowsALocale
   table.cases = {
       {"the date of the value kept", DateTimeValue(day + EncodeTime(8, 0, 0, 0)),
        DateTimeValue(day + EncodeTime(14, 30, 15, 0))},
-      {"a time just before midnight", DateTimeValue(EncodeTime(20, 0, 0, 0)), DateTimeValue(EncodeTime(23, 59, 59, 0))},
+      {"a time just before midnight, typed over a morning one", DateTimeValue(EncodeTime(6, 5, 0, 0)), DateTimeValue(EncodeTime(23, 59, 59, 0))},
       {"a morning time", DateTimeValue(EncodeTime(23, 0, 0, 0)), DateTimeValue(EncodeTime(9, 7, 3, 0))},
+  };
+  RecordProperty("cases", RunLocaleTable(table));
+}
+
+// The 12-hour form with the locale's designator; only en-US has one, so the times are between 1 and
+// 12 in the morning (without a designator "12:05:00" reads as noon and an afternoon time as morning).
+TEST_F(CxEditorLocaleTableTest, TwelveHourTimeEditStoresTypedTimesExactlyAndFollowsALocaleChange) {
+  TEditorLocaleTable table;
+  table.editClass = TcxTimeEdit::StaticClass();
+  table.setUp = [](TcxCustomEditProperties* AProperties) {
+    static_cast<TcxCustomTimeEditProperties*>(AProperties)->SetUse24HourFormat(false);
+  };
+  table.focusedText = [](const Variant& AValue) {
+    String text = FormatDateTime(u"hh:nn:ss ampm", AValue.AsDateTime());
+    while (!text.empty() && text.back() == u' ') text.pop_back();
+    return text;
+  };
+  table.cases = {
+      {"a morning time", DateTimeValue(EncodeTime(8, 0, 0, 0)), DateTimeValue(EncodeTime(9, 15, 30, 0))},
+      {"a late morning time", DateTimeValue(EncodeTime(7, 0, 0, 0)), DateTimeValue(EncodeTime(11, 45, 5, 0))},
   };
   RecordProperty("cases", RunLocaleTable(table));
 }
