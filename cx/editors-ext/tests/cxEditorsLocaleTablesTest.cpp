@@ -3,6 +3,7 @@
 // shows the same value in the new form and keeps it.
 #include "cx/editors-ext/cxCalc.h"
 #include "cx/editors-ext/cxCurrencyEdit.h"
+#include "cx/editors-ext/cxDateEdit.h"
 #include "cx/editors-ext/cxTimeEdit.h"
 #include "cx/editors-ext/tests/cxEditorLocaleTable.h"
 #include "cx/editors/cxMaskEdit.h"
@@ -38,6 +39,28 @@ TEST_F(CxEditorLocaleTableTest, TimeEditStoresTypedTimesExactlyAndFollowsALocale
       {"a morning time", DateTimeValue(EncodeTime(23, 0, 0, 0)), DateTimeValue(EncodeTime(9, 7, 3, 0))},
   };
   RecordProperty("cases", RunLocaleTable(table));
+}
+
+// The date edit's own test drives it stand-alone in each input kind; here it is also in place.
+TEST_F(CxEditorLocaleTableTest, DateEditStoresTypedDatesExactlyAndFollowsALocaleChange) {
+  int runs = 0;
+  for (const TcxInputKind kind : {ikStandard, ikMask, ikRegExpr}) {
+    SCOPED_TRACE("input kind " + std::to_string(kind));
+    TEditorLocaleTable table;
+    table.editClass = TcxDateEdit::StaticClass();
+    table.setUp = [kind](TcxCustomEditProperties* AProperties) {
+      static_cast<TcxCustomDateEditProperties*>(AProperties)->SetInputKind(kind);
+    };
+    table.focusedText = [](const Variant& AValue) {
+      return FormatDateTime(GetFormatController()->DateEditFormat(), AValue.AsDateTime());
+    };
+    table.cases = {
+        {"a day and month apart", DateTimeValue(EncodeDate(2005, 6, 1)), DateTimeValue(EncodeDate(2024, 3, 7))},
+        {"the end of a year", DateTimeValue(EncodeDate(2000, 1, 1)), DateTimeValue(EncodeDate(1999, 12, 31))},
+    };
+    runs += RunLocaleTable(table);
+  }
+  RecordProperty("cases", runs);
 }
 
 // The 12-hour form with the locale's designator; only en-US has one, so the times are between 1 and
