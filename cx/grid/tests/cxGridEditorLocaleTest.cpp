@@ -1,4 +1,4 @@
-// The number and date editors in a grid cell over a real column of the database, in each locale: the
+// The number, date and time editors in a grid cell over a real column of the database, in each locale: the
 // cell's editor shows the field's value in the locale's form, a value typed in that form reaches the
 // field exactly, and a locale change while the editor is open shows the same value in the new form and
 // writes it back unchanged.
@@ -9,6 +9,7 @@
 #include "cx/editors-ext/cxCalc.h"
 #include "cx/editors-ext/cxCurrencyEdit.h"
 #include "cx/editors-ext/cxDateEdit.h"
+#include "cx/editors-ext/cxTimeEdit.h"
 #include "cx/editors/cxSpinEdit.h"
 #include "cx/editors/cxTextEdit.h"
 #include "cx/grid/tests/cxGridControllerTestUtil.h"
@@ -134,6 +135,14 @@ TEST_F(CxGridEditorLocaleTest, DatesTypedInACellReachTheFieldExactlyAndFollowALo
     };
     runs += RunGridLocaleTable({u"BORN", TcxDateEditProperties::StaticClass(), setUp, shown, dates});
   }
+  EXPECT_TRUE(errors_.empty()) << errors_.front();
+  RecordProperty("cases", runs);
+}
+
+TEST_F(CxGridEditorLocaleTest, TimesTypedInACellReachTheFieldExactlyAndFollowALocaleChange) {
+  const std::vector<double> times = {EncodeTime(14, 30, 15, 0), EncodeTime(9, 7, 3, 0)};
+  const auto shown = [](double AValue) { return FormatDateTime(u"hh:nn:ss", AValue); };
+  const int runs = RunGridLocaleTable({u"BORN", TcxTimeEditProperties::StaticClass(), nullptr, shown, times});
   EXPECT_TRUE(errors_.empty()) << errors_.front();
   RecordProperty("cases", runs);
 }
