@@ -46,7 +46,9 @@ class CxEditorKeysTest : public CxControlsTest {
   }
 
   // A fresh editor of the class in the situation, focused; false when the situation does not apply.
-  bool Prepare(TClass AClass, bool AInplace, TKeySituation ASituation) {
+  // AEditFirst is typed over the selection before the editor is made read-only or refused, so that
+  // there is an edit to undo.
+  bool Prepare(TClass AClass, bool AInplace, TKeySituation ASituation, const String& AEditFirst = String()) {
     edit_.reset();
     Pump();
     auto* edit = static_cast<TcxCustomEdit*>(AInplace ? TcxCustomEdit::CreateInplace(AClass, nullptr)
@@ -81,6 +83,11 @@ class CxEditorKeysTest : public CxControlsTest {
     } else if (ASituation != ksReadOnly && ASituation != ksRefused) {
       return false;  // no text to select
     }
+    if (!AEditFirst.empty()) {
+      textBeforeEdit_ = TextOf();
+      SimulateText(AEditFirst);
+      Pump();
+    }
     if (ASituation == ksReadOnly) properties->SetReadOnly(true);
     if (ASituation == ksRefused) edit->OnEditing = [](TObject*, bool& CanEdit) { CanEdit = false; };
     properties->OnChange = [this](TObject*) { ++changes_; };
@@ -109,6 +116,7 @@ class CxEditorKeysTest : public CxControlsTest {
     }
   }
 
+  String textBeforeEdit_;
   TForm* form_ = nullptr;
   std::unique_ptr<TcxCustomEdit> edit_;
   std::vector<std::string> errors_;
@@ -130,6 +138,36 @@ TEST_F(CxEditorKeysTest, EveryEditorKeepsItsRulesUnderEveryEditingKey) {
           Check(key, situation);
           ++cases;
         }
+      }
+    }
+  }
+  EXPECT_TRUE(errors_.empty()) << errors_.front();
+  RecordProperty("cases", cases);
+}
+
+// Ctrl+Z after a character typed over the selection: the edit is undone where the editor may be
+// changed, and nothing is undone once it is read-only. (Editing refused is no case here: once the
+// edit has begun the owner was asked and said yes.)
+TEST_F(CxEditorKeysTest, CtrlZUndoesAnEditWithinTheEditorsRules) {
+  const TEditingKey undo{"Ctrl+Z", 'Z', 2};
+  int cases = 0;
+  for (TClass cls : RegisteredEditClasses()) {
+    for (const bool inplace : {false, true}) {
+      for (const TKeySituation situation : {ksSelection, ksReadOnly, ksMask, ksMaxLength}) {
+        SCOPED_TRACE(StringToUtf8(cls->ClassName()) + (inplace ? " in place" : " stand-alone") + ", " +
+                     kKeySituationNames[situation] + ", an edit first");
+        if (!Prepare(cls, inplace, situation, u"7")) continue;
+        const bool edited = TextOf() != textBeforeEdit_;
+        Check(undo, situation);
+        // A masked text is rewritten whole at each key, which leaves the window nothing to undo; a
+        // text that is not shown (a blob's) is edited in the popup.
+        auto* maskProperties = dynamic_cast<TcxCustomMaskEditProperties*>(edit_->GetActiveProperties());
+        const bool undoable = !(maskProperties && maskProperties->IsMasked()) && edit_->InnerControl() &&
+                              edit_->InnerControl()->Visible();
+        if (edited && undoable && situation != ksReadOnly) {
+          EXPECT_EQ(StringToUtf8(TextOf()), StringToUtf8(textBeforeEdit_)) << "the edit is undone";
+        }
+        ++cases;
       }
     }
   }

@@ -283,6 +283,9 @@ void TcxCustomBlobEdit::PopupWindowClosed(TObject* Sender) {
 }
 
 void TcxCustomBlobEdit::DestroyPopupControls() {
+  // A control still in the open popup is handed back before it is freed (the popup edit would hand
+  // back a freed one when it goes).
+  if (HasPopupWindow()) RestorePopupControl();
   if (Properties()) {
     TcxCustomBlobEditProperties* properties = ActiveProperties();
     properties->ChangeSilently([&] { properties->SetPopupControl(nullptr); });

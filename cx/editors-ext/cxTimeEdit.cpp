@@ -21,10 +21,7 @@ TDateTime TimeFraction(TDateTime AValue) { return std::fabs(AValue - std::trunc(
 
 TcxCustomTimeEdit::TcxCustomTimeEdit(TComponent* AOwner) : TcxCustomSpinEdit(AOwner) {
   CreateProperties();
-  GetFormatController()->AddListener(this);
 }
-
-TcxCustomTimeEdit::~TcxCustomTimeEdit() { GetFormatController()->RemoveListener(this); }
 
 TDateTime TcxCustomTimeEdit::Time() {
   Variant value;
@@ -89,8 +86,21 @@ bool TcxCustomTimeEdit::IsValidChar(Char AChar) {
     String hours = text.substr(0, 2);
     hours.resize(2, u'0');
     if (pos < 2) hours[static_cast<size_t>(pos)] = AChar;
-    const int hour = (hours[0] - u'0') * 10 + (hours[1] - u'0');
-    return properties->Use24HourFormat() ? hour <= 23 : hour >= 1 && hour <= 12;
+    const auto valid = [&](const String& AHours) {
+      const int hour = (AHours[0] - u'0') * 10 + (AHours[1] - u'0');
+      return properties->Use24HourFormat() ? hour <= 23 : hour >= 1 && hour <= 12;
+    };
+    // The other hour digit, when selected, is replaced by the typing too: a time typed over the
+    // whole text is judged by the hours it can still make, not by the digit it replaces.
+    const int other = 1 - pos;
+    if (pos < 2 && other >= SelStart() && other < SelStart() + SelLength()) {
+      for (Char digit = u'0'; digit <= u'9'; ++digit) {
+        hours[static_cast<size_t>(other)] = digit;
+        if (valid(hours)) return true;
+      }
+      return false;
+    }
+    return valid(hours);
   }
   // The first digit of minutes and seconds is at most 5.
   if ((part == u'N' && pos == 3) || (part == u'S' && pos == 6)) return AChar <= u'5';

@@ -62,12 +62,11 @@ class TcxTimeEditProperties : public TcxCustomTimeEditProperties {
   explicit TcxTimeEditProperties(TPersistent* AOwner) : TcxCustomTimeEditProperties(AOwner) {}
 };
 
-class TcxCustomTimeEdit : public TcxCustomSpinEdit, public IcxFormatControllerListener {
+class TcxCustomTimeEdit : public TcxCustomSpinEdit {
   TRENVIK_CLASS(TcxCustomTimeEdit, TcxCustomSpinEdit);
 
  public:
   explicit TcxCustomTimeEdit(TComponent* AOwner);
-  ~TcxCustomTimeEdit() override;
 
   TcxCustomTimeEditProperties* ActiveProperties() {
     return static_cast<TcxCustomTimeEditProperties*>(GetActiveProperties());
@@ -92,7 +91,7 @@ class TcxCustomTimeEdit : public TcxCustomSpinEdit, public IcxFormatControllerLi
   void DisplayToEditValue(const Variant& DisplayValue, Variant& EditValue, bool AEditFocused) override;
   void InternalSetEditValue(const Variant& Value, bool AValidateEditValue) override;
   void PropertiesChanged(TObject* Sender) override;
-  // IcxFormatControllerListener: the designator may have changed.
+  // The designator may have changed.
   void FormatChanged() override;
 
  protected:

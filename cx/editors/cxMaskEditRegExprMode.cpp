@@ -70,6 +70,17 @@ bool TcxMaskEditRegExprMode::IsFullValid(const String& AText) {
   return Properties->IgnoreMaskBlank() || expression->IsFinal();
 }
 
+bool TcxMaskEditRegExprMode::Paste(const String& AText) {
+  String text = Text();
+  const size_t start = std::min(static_cast<size_t>(SelStart()), text.size());
+  text.replace(start, std::min(static_cast<size_t>(SelLength()), text.size() - start), AText);
+  auto expression = CompileCopy();
+  if (!expression) return false;
+  for (Char c : text)
+    if (!expression->Next(c)) return true;
+  return false;
+}
+
 void TcxMaskEditRegExprMode::EnsureSplit() {
   if (!Left.empty() || !Right.empty()) return;
   const String text = Text();

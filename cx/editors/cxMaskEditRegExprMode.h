@@ -25,6 +25,8 @@ class TcxMaskEditRegExprMode : public TcxMaskEditCustomMode {
   bool IsFullValid(const String& AText) override;
   void CaretChanged() override;
   void BeforePaste() override {}
+  // Refuses (true, nothing changed) a paste that would leave a text the expression cannot begin.
+  bool Paste(const String& AText) override;
   bool PressBackspace() override;
   bool PressDelete() override;
   bool PressEnd() override;

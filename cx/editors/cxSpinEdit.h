@@ -4,8 +4,9 @@
 
 #include <memory>
 
-#include "cx/editors/cxTextEditViewInfo.h"
+#include "cx/editors/cxFormats.h"
 #include "cx/editors/cxMaskEdit.h"
+#include "cx/editors/cxTextEditViewInfo.h"
 #include "platform/forms/Timers.h"
 
 TRENVIK_ENUM(TcxSpinEditValueType, vtInt, vtFloat);
@@ -94,11 +95,12 @@ class TcxSpinEditViewInfo : public TcxCustomTextEditViewInfo {
                          const RECT& ARect) override;
 };
 
-class TcxCustomSpinEdit : public TcxCustomMaskEdit {
+class TcxCustomSpinEdit : public TcxCustomMaskEdit, public IcxFormatControllerListener {
   TRENVIK_CLASS(TcxCustomSpinEdit, TcxCustomMaskEdit);
 
  public:
   explicit TcxCustomSpinEdit(TComponent* AOwner);
+  ~TcxCustomSpinEdit() override;
 
   TcxCustomSpinEditProperties* ActiveProperties() {
     return static_cast<TcxCustomSpinEditProperties*>(GetActiveProperties());
@@ -127,6 +129,8 @@ class TcxCustomSpinEdit : public TcxCustomMaskEdit {
   // Ends a press of a button or an arrow key: nothing drawn pressed, no timer, no capture.
   void StopTracking();
   bool IsRepeatTimerRunning() const { return repeatTimer_ != nullptr; }
+  // IcxFormatControllerListener: the decimal separator may have changed.
+  void FormatChanged() override;
 
  protected:
   void DblClick() override;

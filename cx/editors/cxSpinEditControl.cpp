@@ -28,6 +28,15 @@ TClass TcxCustomSpinEditProperties::GetContainerClass() { return TcxSpinEdit::St
 TcxCustomSpinEdit::TcxCustomSpinEdit(TComponent* AOwner) : TcxCustomMaskEdit(AOwner) {
   CreateProperties();
   SetEditValue(Variant(Integer(0)));
+  GetFormatController()->AddListener(this);
+}
+
+TcxCustomSpinEdit::~TcxCustomSpinEdit() { GetFormatController()->RemoveListener(this); }
+
+void TcxCustomSpinEdit::FormatChanged() {
+  // The value is shown again with the new decimal separator (a focused text left as it was would be
+  // read in the new locale when the focus leaves); a text being typed stays.
+  if (HandleAllocated() && !(Focused() && ModifiedAfterEnter())) SynchronizeDisplayValue();
 }
 
 Variant TcxCustomSpinEdit::MinimumOfValueType() {

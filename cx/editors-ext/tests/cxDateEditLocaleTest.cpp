@@ -7,7 +7,6 @@
 #include "cx/editors-ext/cxDateEdit.h"
 #include "cx/editors-ext/tests/cxLocaleTestFixture.h"
 #include "platform/rtl/DateFormat.h"
-#include "platform/win/Input.h"
 
 namespace {
 
@@ -35,17 +34,6 @@ class CxDateEditLocaleTest : public CxLocaleControlsTest {
   }
   // The date in the form the locale's edit format gives it.
   static String Shown(TDateTime ADate) { return FormatDateTime(GetFormatController()->DateEditFormat(), ADate); }
-  static void Focus(TWinControl* AControl) {
-    AControl->SetFocus();
-    Pump();
-  }
-  // Selects the whole text with the keys and types AText over it.
-  static void TypeOver(const String& AText) {
-    Key(VK_HOME);
-    Key(VK_END, 1);
-    SimulateText(AText);
-    Pump();
-  }
 
   TcxTextEdit* sink_ = nullptr;
   std::vector<std::string> errors_;

@@ -3,6 +3,7 @@
 #include "cx/editors-ext/cxDateEdit.h"
 
 #include "cx/foundation/tests/cxControlsTestUtil.h"
+#include "platform/forms/native/NativeCommon.h"
 #include "platform/win/Input.h"
 
 namespace {
@@ -142,6 +143,25 @@ TEST_F(CxDateEditTest, F4OpensTheCalendarAndAPickedDayKeepsTheTime) {
   Pump();
   EXPECT_FALSE(edit->DroppedDown());
   EXPECT_TRUE(VarIsNull(edit->EditValue()));
+}
+
+}  // namespace
+
+namespace {
+
+// A paste the regular-expression date mask cannot take leaves the text as it was.
+TEST_F(CxDateEditTest, APasteTheRegularExpressionDateMaskRefusesLeavesTheText) {
+  TcxDateEdit& edit = MakeEdit();
+  edit.ActiveProperties()->SetInputKind(ikRegExpr);
+  edit.SetDate(DateAt(2005, 6, 1));
+  edit.SetFocus();
+  Pump();
+  const String before = edit.Text();
+  ASSERT_TRUE(PutClipboardText(edit.Handle(), u"abcdefghij"));
+  Key(VK_HOME);
+  Key(VK_END, 1);
+  Key('V', 2);
+  EXPECT_EQ(StringToUtf8(edit.Text()), StringToUtf8(before));
 }
 
 }  // namespace

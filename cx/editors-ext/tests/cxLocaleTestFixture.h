@@ -5,6 +5,7 @@
 #include "cx/editors/cxTextEdit.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/win/Input.h"
 
 class CxLocaleControlsTest : public CxControlsTest {
  protected:
@@ -32,6 +33,17 @@ class CxLocaleControlsTest : public CxControlsTest {
       AEdit->SetSelStart(static_cast<int>(AEdit->Text().size()));
     }
     return AEdit->Text();
+  }
+  static void Focus(TWinControl* AControl) {
+    AControl->SetFocus();
+    Pump();
+  }
+  // Selects the whole text of the focused edit with the keys and types AText over it.
+  static void TypeOver(const String& AText) {
+    Key(VK_HOME);
+    Key(VK_END, 1);
+    SimulateText(AText);
+    Pump();
   }
 
  private:
