@@ -1,0 +1,99 @@
+// Test support of the editors' locale tables: the three locales (ru-RU, en-US and sv-SE, whose
+// date order and separators differ from both), each followed by the next one for a settings change,
+// and a fixture that puts the settings back and drives a shown, focused editor with the keys.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "dx/editors/dxMaskEdit.h"
+#include "dx/editors/tests/dxEditorsTestSupport.h"
+#include "platform/rtl/FormatSettings.h"
+
+inline constexpr const char* kDxLocales[] = {"ru-RU", "en-US", "sv-SE"};
+inline constexpr size_t kDxLocaleCount = std::size(kDxLocales);
+
+// A locale and the one the settings change switches to.
+struct TDxLocaleStep {
+  const char* locale;
+  const char* next;
+  std::string Trace() const { return std::string(locale) + " to " + next; }
+};
+inline TDxLocaleStep DxLocaleStep(size_t Index) {
+  return {kDxLocales[Index % kDxLocaleCount], kDxLocales[(Index + 1) % kDxLocaleCount]};
+}
+
+// A number written in the current locale's form: '.' stands for its decimal separator, ',' for its
+// thousands separator.
+inline String NumberInLocale(std::u16string_view AText) {
+  String result;
+  for (Char c : AText)
+    result += c == u'.' ? FormatSettings().DecimalSeparator : c == u',' ? FormatSettings().ThousandSeparator : c;
+  return result;
+}
+// A text with the current locale's date separator where '/' stands.
+inline String DateSeparatorsInLocale(std::u16string_view AText) {
+  String result;
+  for (Char c : AText) result += c == u'/' ? FormatSettings().DateSeparator : c;
+  return result;
+}
+
+class DxEditorsLocaleTest : public DxEditorsTest {
+ protected:
+  void SetUp() override {
+    DxEditorsTest::SetUp();
+    saved_ = FormatSettings();
+  }
+  void TearDown() override {
+    DxEditorsTest::TearDown();
+    SetFormatSettings(saved_);
+  }
+  // An editor of the class on a host of its own, set up (as a host sets up its editor, before
+  // showing it), shown and focused.
+  template <class TEdit, class TSetUp>
+  TEdit* MakeShown(TSetUp ASetUp) {
+    TTestContainer* host = MakeHost();
+    auto* edit = new TEdit(host);
+    ASetUp(*edit);
+    edit->SetParent(host);
+    edit->ShowAt(RECT{10, 10, 160, 30});
+    edit->SetFocus();
+    Pump();
+    return edit;
+  }
+  template <class TEdit>
+  TEdit* MakeShown() {
+    return MakeShown<TEdit>([](TEdit&) {});
+  }
+  // Selects the whole text with the keys and types AText over it; into a mask, only the characters
+  // that are no literals of it (the mask holds those).
+  static void TypeOver(const String& AText, bool AMasked) {
+    Key(VK_HOME);
+    Key(VK_END, 1);
+    String keys;
+    for (Char c : AText)
+      if (!AMasked || (c >= u'0' && c <= u'9')) keys += c;
+    SimulateText(keys);
+    Pump();
+  }
+  // The user touches the value after the change (its last character typed again) and validates it.
+  static void TouchAndValidate(TdxInplaceMaskEdit* AEdit) {
+    const String shown = AEdit->GetEditText();
+    Key(VK_END);
+    Key(VK_BACK);
+    SimulateText(shown.substr(shown.size() - 1));
+    Pump();
+    Key(VK_RETURN);
+  }
+  // Switches the locale as a settings change does: the broadcast reaches the shown editors.
+  static void SwitchLocale(const char* ALocale) {
+    SetLocale(ALocale);
+    Pump();
+  }
+  void ExpectNoErrors() {
+    EXPECT_TRUE(exceptions_.empty()) << exceptions_.front();
+    exceptions_.clear();
+  }
+
+  TFormatSettings saved_;
+};
