@@ -235,9 +235,13 @@ void TdxInplaceMaskEdit::DeleteMasked(bool Backspace) {
   }
   if (end == start) end = std::min(start + 1, charCount_);
   if (start >= end) return;
-  SendMessage(WindowHandle(), EM_SETSEL, static_cast<WPARAM>(start), end);
-  ReplaceSelection(BlankedRange(start, end));
-  SetModified(true);
+  // Blanking what already is the blank (a time's zeros) leaves the text as it was: no change.
+  const String blanked = BlankedRange(start, end);
+  if (blanked != GetEditText().substr(static_cast<size_t>(start), blanked.size())) {
+    SendMessage(WindowHandle(), EM_SETSEL, static_cast<WPARAM>(start), end);
+    ReplaceSelection(blanked);
+    SetModified(true);
+  }
   SetCaretPosition(end - start == 1 ? start : NextInputPos(start));
 }
 
