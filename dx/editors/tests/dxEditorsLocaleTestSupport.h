@@ -9,6 +9,7 @@
 #include "dx/editors/dxMaskEdit.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/tests/LocaleTestSupport.h"
 
 inline constexpr const char* kDxLocales[] = {"ru-RU", "en-US", "sv-SE"};
 inline constexpr size_t kDxLocaleCount = std::size(kDxLocales);
@@ -40,14 +41,6 @@ inline String DateSeparatorsInLocale(std::u16string_view AText) {
 
 class DxEditorsLocaleTest : public DxEditorsTest {
  protected:
-  void SetUp() override {
-    DxEditorsTest::SetUp();
-    saved_ = FormatSettings();
-  }
-  void TearDown() override {
-    DxEditorsTest::TearDown();
-    SetFormatSettings(saved_);
-  }
   // An editor of the class on a host of its own, set up (as a host sets up its editor, before
   // showing it), shown and focused.
   template <class TEdit, class TSetUp>
@@ -95,5 +88,5 @@ class DxEditorsLocaleTest : public DxEditorsTest {
     exceptions_.clear();
   }
 
-  TFormatSettings saved_;
+  LocaleScope locale_{kDxLocales[0]};  // the settings come back after the forms went
 };
