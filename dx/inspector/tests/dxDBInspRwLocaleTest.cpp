@@ -8,6 +8,7 @@
 
 #include "dx/editors/dxDateRoutines.h"
 #include "dx/editors/dxEditorRoutines.h"
+#include "dx/editors/tests/dxLocaleCases.h"
 #include "dx/inspector/dxDBInspRw.h"
 #include "dx/inspector/tests/InspectorTestSupport.h"
 #include "platform/data/DataSource.h"
@@ -19,15 +20,6 @@
 #include "platform/rtl/tests/LocaleTestSupport.h"
 
 namespace {
-
-const char* const kInspLocales[] = {"ru-RU", "en-US", "sv-SE"};
-
-// The number with the current locale's decimal separator where '.' stands.
-String InspNumberInLocale(std::u16string_view AText) {
-  String result;
-  for (Char c : AText) result += c == u'.' ? FormatSettings().DecimalSeparator : c;
-  return result;
-}
 
 class DBInspRwLocaleTest : public InspectorTest {
  protected:
@@ -70,7 +62,7 @@ class DBInspRwLocaleTest : public InspectorTest {
   TComponent owner_{nullptr};
   TMemoryDataSet* data_ = nullptr;
   TdxDBInspector* insp_ = nullptr;
-  LocaleScope locale_{kInspLocales[0]};  // the settings come back after the form went
+  LocaleScope locale_{kDxLocales[0]};  // the settings come back after the form went
 };
 
 TEST_F(DBInspRwLocaleTest, TypedValuesReachTheFieldExactlyThroughALocaleChange) {
@@ -88,29 +80,28 @@ TEST_F(DBInspRwLocaleTest, TypedValuesReachTheFieldExactlyThroughALocaleChange) 
     std::function<String()> shown;   // the row's text afterwards
   };
   const Case cases[] = {
-      {"spin", ftFloat, TdxInspectorDBSpinRow::StaticClass(), Variant(1.0), [] { return InspNumberInLocale(u"-12.5"); },
-       Variant(-12.5), [] { return InspNumberInLocale(u"-12.5"); }},
+      {"spin", ftFloat, TdxInspectorDBSpinRow::StaticClass(), Variant(1.0), [] { return NumberInLocale(u"-12.5"); },
+       Variant(-12.5), [] { return NumberInLocale(u"-12.5"); }},
       {"currency", ftFloat, TdxInspectorDBCurrencyRow::StaticClass(), Variant(1.0),
-       [] { return InspNumberInLocale(u"1234.56"); }, Variant(1234.56),
+       [] { return NumberInLocale(u"1234.56"); }, Variant(1234.56),
        [] { return FormatFloat(GetDefaultCurrencyDisplayFormat(), 1234.56); }},
-      {"calc", ftFloat, TdxInspectorDBCalcRow::StaticClass(), Variant(1.0), [] { return InspNumberInLocale(u"3.25"); },
-       Variant(3.25), [] { return InspNumberInLocale(u"3.25"); }},
+      {"calc", ftFloat, TdxInspectorDBCalcRow::StaticClass(), Variant(1.0), [] { return NumberInLocale(u"3.25"); },
+       Variant(3.25), [] { return NumberInLocale(u"3.25"); }},
       {"time", ftDateTime, TdxInspectorDBTimeRow::StaticClass(), VarFromDateTime(day + 0.25),
        [] { return String(u"183015"); }, VarFromDateTime(evening), [&] { return FormatDateTime(u"hh:nn:ss", evening); }},
       {"date", ftDateTime, TdxInspectorDBDateRow::StaticClass(), VarFromDateTime(day + 1),
        [&] { return DateToEditText(false, day); }, VarFromDateTime(day), [&] { return DateToStr(day); }},
   };
-  for (size_t i = 0; i < std::size(kInspLocales); ++i) {
-    const char* locale = kInspLocales[i];
-    const char* next = kInspLocales[(i + 1) % std::size(kInspLocales)];
+  for (size_t i = 0; i < kDxLocaleCount; ++i) {
+    const TDxLocaleStep step = DxLocaleStep(i);
     for (const Case& c : cases) {
       for (const bool change : {false, true}) {
-        SCOPED_TRACE(std::string(c.row) + " row, " + locale + (change ? " to " + std::string(next) : ""));
-        SetLocale(locale);
+        SCOPED_TRACE(std::string(c.row) + " row, " + (change ? step.Trace() : std::string(step.locale)));
+        SetLocale(step.locale);
         TdxInspectorRow* row = MakePlaced(c.type, c.rowClass, c.start);
         TypeIntoRow(c.keys());
         if (change) {
-          SetLocale(next);
+          SetLocale(step.next);
           Pump();
         }
         Key(VK_RETURN);
