@@ -79,10 +79,12 @@ class DxEditorKeysTest : public ::testing::Test {
   static void Pump() { Application->ProcessMessages(); }
 
   // A fresh editor of the class in the situation, focused; false when the situation does not apply.
-  bool Prepare(TdxInplaceEditClass AClass, TKeySituation ASituation) {
+  // AEditFirst: an edit (Delete) is made before the editor becomes read-only or refused, and
+  // the text before it kept in unedited_; false too when Delete changes nothing.
+  bool Prepare(TdxInplaceEditClass AClass, TKeySituation ASituation, bool AEditFirst = false) {
     edit_.reset();
     Pump();
-    host_->AllowModify = ASituation != ksRefused;
+    host_->AllowModify = ASituation != ksRefused || AEditFirst;
     TdxInplaceEdit* edit = AClass->Create(host_);
     edit_.reset(edit);
     auto* textEdit = dynamic_cast<TdxInplaceTextEdit*>(edit);
@@ -122,7 +124,14 @@ class DxEditorKeysTest : public ::testing::Test {
     } else if (ASituation != ksReadOnly && ASituation != ksRefused) {
       return false;  // no text to select
     }
+    if (AEditFirst) {
+      unedited_ = edit->Text();
+      SimulateKeyPress(VK_DELETE, 0);
+      Pump();
+      if (edit->Text() == unedited_) return false;
+    }
     if (ASituation == ksReadOnly) edit->SetReadOnly(true);
+    if (ASituation == ksRefused) host_->AllowModify = false;
     edit->OnChange = [this](TObject*) { ++changes_; };
     EXPECT_TRUE(PutClipboardText(form_->Handle(), KeysClipboardText(ASituation)));
     return true;
@@ -142,6 +151,7 @@ class DxEditorKeysTest : public ::testing::Test {
   std::unique_ptr<TdxInplaceEdit> edit_;
   std::vector<std::string> errors_;
   int changes_ = 0;
+  String unedited_;
 };
 
 TEST_F(DxEditorKeysTest, EveryEditorKeepsItsRulesUnderEveryEditingKey) {
@@ -159,6 +169,29 @@ TEST_F(DxEditorKeysTest, EveryEditorKeepsItsRulesUnderEveryEditingKey) {
       }
     }
   }
+  EXPECT_TRUE(errors_.empty()) << errors_.front();
+  RecordProperty("cases", cases);
+}
+
+// Ctrl+Z after an edit: the edit is undone where the editor may change its text, and nothing
+// changes where it may not; the undone text keeps the rules of any other key.
+TEST_F(DxEditorKeysTest, CtrlZUndoesAnEditWithinTheRules) {
+  const TEditingKey& undo = kEditingKeys[3];
+  ASSERT_STREQ(undo.name, "Ctrl+Z");
+  int cases = 0;
+  for (TdxInplaceEditClass cls : RegisteredEditorClasses()) {
+    for (int s = 0; s < ksSituationCount; ++s) {
+      const auto situation = static_cast<TKeySituation>(s);
+      SCOPED_TRACE(std::string(cls->Name()) + ", " + kKeySituationNames[s]);
+      if (!Prepare(cls, situation, true)) continue;
+      Check(undo, situation);
+      if (situation != ksReadOnly && situation != ksRefused) {
+        EXPECT_EQ(StringToUtf8(edit_->Text()), StringToUtf8(unedited_)) << "the edit is undone";
+      }
+      ++cases;
+    }
+  }
+  EXPECT_GE(cases, 20) << "the edit is made in most situations";
   EXPECT_TRUE(errors_.empty()) << errors_.front();
   RecordProperty("cases", cases);
 }

@@ -51,6 +51,8 @@ void TdxPopupCalculator::KeyPress(Char& Key) {
   if (equals && QuickClose) ClosePopup(true);
 }
 
+TRENVIK_MESSAGE_MAP(TdxInplaceCalcEdit) { M.On(CM_WININICHANGE, &TdxInplaceCalcEdit::CMWinIniChange); }
+
 TdxInplaceEditClass TdxInplaceCalcEdit::StaticEditClass() {
   static const TdxEditClassOf<TdxInplaceCalcEdit, TdxDropDownEditMetaClass> c("TdxInplaceCalcEdit");
   return &c;
@@ -88,6 +90,13 @@ void TdxInplaceCalcEdit::DropDown() {
   DropDownShown = true;
   calculator_->ShowPopup();
   if (calculator_->CanFocus()) calculator_->SetFocus();
+}
+
+// The number in the old locale's form is shown in the new one, where the calculator and the host
+// read it.
+void TdxInplaceCalcEdit::CMWinIniChange(TMessage& Message) {
+  inherited::Dispatch(Message);
+  FollowNumberForm(numberForm_);
 }
 
 void TdxInplaceCalcEdit::CloseUp(bool Accept) {

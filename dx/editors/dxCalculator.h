@@ -111,6 +111,7 @@ class TdxPopupCalculator : public TCustomdxCalculator {
 
 class TdxInplaceCalcEdit : public TdxInplaceDropDownEdit {
   TRENVIK_CLASS(TdxInplaceCalcEdit, TdxInplaceDropDownEdit);
+  TRENVIK_MESSAGES(TdxInplaceCalcEdit);
 
  public:
   explicit TdxInplaceCalcEdit(TComponent* AOwner, TdxInplaceEditClass Class = StaticEditClass());
@@ -128,5 +129,8 @@ class TdxInplaceCalcEdit : public TdxInplaceDropDownEdit {
   bool ShowButtonFrame = false;
 
  private:
+  void CMWinIniChange(TMessage& Message);
+
   TdxPopupCalculator* calculator_ = nullptr;  // owned as a component of the editor
+  TdxNumberTextForm numberForm_;
 };

@@ -198,7 +198,9 @@ void TdxInplaceCurrencyEdit::WMPaste(TMessage& Message) {
   inherited::Dispatch(Message);
 }
 
+// The amount typed in the old locale's form is shown in the new one, as the same amount.
 void TdxInplaceCurrencyEdit::CMWinIniChange(TMessage& Message) {
   inherited::Dispatch(Message);
+  FollowNumberForm(numberForm_);
   if (!(StoredValues() & dxsvDisplayFormat)) ApplyDisplayFormat(GetDefaultDisplayFormat());
 }

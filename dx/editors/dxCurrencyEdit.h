@@ -69,4 +69,5 @@ class TdxInplaceCurrencyEdit : public TdxInplaceMaskEdit {
   String displayFormat_;
   bool nullable_ = false;
   String nullString_;
+  TdxNumberTextForm numberForm_;
 };

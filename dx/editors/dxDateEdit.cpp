@@ -3,6 +3,7 @@
 #include "dx/editors/dxContainer.h"
 #include "dx/editors/dxEditConsts.h"
 #include "dx/editors/dxEditorRoutines.h"
+#include "dx/editors/dxValueBounds.h"
 #include "platform/forms/Forms.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/ScopeExit.h"
@@ -64,11 +65,33 @@ void TdxInplaceDateEdit::UpdateEditMask() {
   SetDateInternal(editDate_);
 }
 
+namespace {
+
+// Reads a date text in the settings it was written in; the current settings come back on every path.
+bool ParseDateTextInForm(const TFormatSettings& Form, const String& Text, TDateTime& Date) {
+  const TFormatSettings current = FormatSettings();
+  FormatSettings() = Form;
+  TScopeExit restore([&] { FormatSettings() = current; });
+  return ParseDateText(Text, Date);
+}
+
+}  // namespace
+
 // The locale's formats and first day of the week are read at each use; the mask and the date shown
-// are made again in the new form (a text left in the old one would be read in the new locale).
+// are made again in the new form (a text left in the old one would be read in the new locale). A
+// date typed and not yet validated is read in the old form first and carried over, still to be
+// validated; without that the last validated date would replace it.
 void TdxInplaceDateEdit::CMWinIniChange(TMessage& Message) {
+  const bool follow = !Application || Application->UpdateFormatSettings();
+  TDateTime typed = editDate_;
+  const bool carried = follow && textEdited_ && !IsEmptyMaskText() && !GetEditText().empty() &&
+                       ParseDateTextInForm(textForm_, GetEditText(), typed);
   inherited::Dispatch(Message);
-  if (!Application || Application->UpdateFormatSettings()) UpdateEditMask();
+  if (!follow) return;
+  textForm_ = FormatSettings();
+  TdxModifiedScope keep(*this);
+  if (carried) editDate_ = typed;
+  UpdateEditMask();
 }
 
 bool TdxInplaceDateEdit::IsEmptyMaskText() {

@@ -5,6 +5,7 @@
 
 #include "dx/editors/dxCalendar.h"
 #include "dx/editors/dxDropDownEdit.h"
+#include "platform/rtl/FormatSettings.h"
 
 TRENVIK_ENUM(TDateButton, btnToday, btnClear);
 using TDateButtons = Set<TDateButton>;
@@ -62,5 +63,7 @@ class TdxInplaceDateEdit : public TdxInplaceDropDownEdit {
   TDateTime dropDownDate_ = dxNullDate;
   bool textEdited_ = false;
   bool useEditMask_ = false;
+  // The settings the text was written in, to read a typed date after the locale changed.
+  TFormatSettings textForm_ = FormatSettings();
   TdxGridDatePopup* calendar_ = nullptr;  // owned as a component of the editor
 };

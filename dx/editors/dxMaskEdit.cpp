@@ -1,6 +1,7 @@
 #include "dx/editors/dxMaskEdit.h"
 
 #include "dx/editors/dxEditConsts.h"
+#include "dx/editors/dxValueBounds.h"
 #include "platform/classes/Published.h"
 #include "platform/forms/Clipboard.h"
 #include "platform/win/Windows.h"
@@ -32,6 +33,7 @@ TRENVIK_MESSAGE_MAP(TdxInplaceMaskEdit) {
   M.On(EM_REPLACESEL, &TdxInplaceMaskEdit::EMReplaceSel);
   M.On(CN_COMMAND, &TdxInplaceMaskEdit::CNCommand);
   M.On(CM_WANTSPECIALKEY, &TdxInplaceMaskEdit::CMWantSpecialKey);
+  M.On(CM_WININICHANGE, &TdxInplaceMaskEdit::CMWinIniChange);
 }
 
 TdxInplaceEditClass TdxInplaceMaskEdit::StaticEditClass() {
@@ -233,9 +235,13 @@ void TdxInplaceMaskEdit::DeleteMasked(bool Backspace) {
   }
   if (end == start) end = std::min(start + 1, charCount_);
   if (start >= end) return;
-  SendMessage(WindowHandle(), EM_SETSEL, static_cast<WPARAM>(start), end);
-  ReplaceSelection(BlankedRange(start, end));
-  SetModified(true);
+  // Blanking what already is the blank (a time's zeros) leaves the text as it was: no change.
+  const String blanked = BlankedRange(start, end);
+  if (blanked != GetEditText().substr(static_cast<size_t>(start), blanked.size())) {
+    SendMessage(WindowHandle(), EM_SETSEL, static_cast<WPARAM>(start), end);
+    ReplaceSelection(blanked);
+    SetModified(true);
+  }
   SetCaretPosition(end - start == 1 ? start : NextInputPos(start));
 }
 
@@ -258,18 +264,26 @@ void TdxInplaceMaskEdit::TypeMasked(Char Key) {
     SetCaretPosition(NextInputPos(p + 1));
     return;
   }
+  // The caret passed the separator before this field by itself: the one typed after the field's
+  // digits is that one, not the next field's.
+  if (p > 0 && IsLiteralKey(p - 1, Key)) return;
   // Typing the next literal (a separator) inside a field jumps to the field after it.
   for (int t = p; t < charCount_; ++t) {
     if (!IsLiteralPosition(editMask_, t)) continue;
-    Char literal = 0;
-    AcceptMaskChar(editMask_, TextPosToMaskPos(editMask_, t), Key, literal);
-    if (literal == Key) {
+    if (IsLiteralKey(t, Key)) {
       SetCaretPosition(NextInputPos(t + 1));
       return;
     }
     break;
   }
   MessageBeep(0);
+}
+
+bool TdxInplaceMaskEdit::IsLiteralKey(int TextPos, Char Key) const {
+  if (!IsLiteralPosition(editMask_, TextPos)) return false;
+  Char literal = 0;
+  AcceptMaskChar(editMask_, TextPosToMaskPos(editMask_, TextPos), Key, literal);
+  return literal == Key;
 }
 
 void TdxInplaceMaskEdit::MarkModifiedFrom(const String& TextBefore) {
@@ -452,6 +466,36 @@ void TdxInplaceMaskEdit::CMWantSpecialKey(TWMKey& Message) {
     Message.Result = 1;
   else
     inherited::Dispatch(Message);
+}
+
+// The mask's date and time separators are the locale's: a text shown with the old ones takes the new.
+void TdxInplaceMaskEdit::CMWinIniChange(TMessage& Message) {
+  inherited::Dispatch(Message);
+  if (!masked_) return;
+  String raw = GetEditText();
+  for (int t = 0; t < static_cast<int>(raw.size()) && t < charCount_; ++t) {
+    if (!IsLiteralPosition(editMask_, t)) continue;
+    Char literal = 0;
+    AcceptMaskChar(editMask_, TextPosToMaskPos(editMask_, t), raw[static_cast<size_t>(t)], literal);
+    raw[static_cast<size_t>(t)] = literal;
+  }
+  if (raw != GetEditText()) ShowInOtherForm(raw);
+}
+
+void TdxInplaceMaskEdit::FollowNumberForm(TdxNumberTextForm& Form) {
+  const String text = Form.Follow(GetEditText());
+  if (text != GetEditText()) ShowInOtherForm(text);
+}
+
+void TdxInplaceMaskEdit::ShowInOtherForm(const String& Text) {
+  TdxModifiedScope keep(*this);
+  int start = 0, end = 0;
+  if (HandleAllocated()) GetSelectionRange(start, end);
+  {
+    TFlagScope replacing(replacing_);
+    AssignText(Text);
+  }
+  if (HandleAllocated()) SendMessage(WindowHandle(), EM_SETSEL, static_cast<WPARAM>(start), end);
 }
 
 void TdxInplaceMaskEdit::DoEnter() {

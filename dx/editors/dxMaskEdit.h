@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dx/editors/dxMaskRoutines.h"
+#include "dx/editors/dxNumberTextForm.h"
 #include "dx/editors/dxTextEdit.h"
 
 class TdxInplaceMaskEdit : public TdxInplaceTextEdit {
@@ -52,6 +53,9 @@ class TdxInplaceMaskEdit : public TdxInplaceTextEdit {
   void DoEnter() override;
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  // Shows a number text written in the old locale's form in the new one (after a settings change),
+  // as the same value: not reported as a change, the modified flag and the selection kept.
+  void FollowNumberForm(TdxNumberTextForm& Form);
 
  private:
   void WMPaste(TMessage& Message);
@@ -61,6 +65,9 @@ class TdxInplaceMaskEdit : public TdxInplaceTextEdit {
   void EMReplaceSel(TMessage& Message);
   void CNCommand(TWMCommand& Message);
   void CMWantSpecialKey(TWMKey& Message);
+  void CMWinIniChange(TMessage& Message);
+  // Replaces the window text as the same value in another form (see FollowNumberForm).
+  void ShowInOtherForm(const String& Text);
 
   void SetCaretPosition(int Pos);
   void CheckCaret();
@@ -72,6 +79,8 @@ class TdxInplaceMaskEdit : public TdxInplaceTextEdit {
   String BlankedRange(int Start, int End);
   void DeleteMasked(bool Backspace);
   void TypeMasked(Char Key);
+  // Whether the text position holds a literal, shown as AKey is.
+  bool IsLiteralKey(int TextPos, Char Key) const;
   void MarkModifiedFrom(const String& TextBefore);
   String EmptyMaskedText() const;
 

@@ -106,6 +106,7 @@ TRENVIK_MESSAGE_MAP(TdxInplaceSpinEdit) {
   M.On(WM_PASTE, &TdxInplaceSpinEdit::WMEditCommand);
   M.On(WM_CLEAR, &TdxInplaceSpinEdit::WMEditCommand);
   M.On(WM_KILLFOCUS, &TdxInplaceSpinEdit::WMKillFocus);
+  M.On(CM_WININICHANGE, &TdxInplaceSpinEdit::CMWinIniChange);
 }
 
 TdxInplaceEditClass TdxInplaceSpinEdit::StaticEditClass() {
@@ -282,6 +283,13 @@ void TdxInplaceSpinEdit::WMEditCommand(TMessage& Message) {
 void TdxInplaceSpinEdit::WMKillFocus(TMessage& Message) {
   if (GetKeyState(VK_UP) < 0 || GetKeyState(VK_DOWN) < 0) ReleaseButton();
   inherited::Dispatch(Message);
+}
+
+// The number typed in the old locale's form is shown in the new one (read in the new locale, the
+// old decimal separator would not convert and the value would fall back to the minimum).
+void TdxInplaceSpinEdit::CMWinIniChange(TMessage& Message) {
+  inherited::Dispatch(Message);
+  FollowNumberForm(numberForm_);
 }
 
 // --- Mouse and auto-repeat ---

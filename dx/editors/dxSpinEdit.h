@@ -97,6 +97,7 @@ class TdxInplaceSpinEdit : public TdxInplaceMaskEdit {
   void WMMouseWheel(TWMMouseWheel& Message);
   void WMEditCommand(TMessage& Message);
   void WMKillFocus(TMessage& Message);
+  void CMWinIniChange(TMessage& Message);
 
   void ReapplyValue() { SetValue(GetValue()); }
   void ReleaseButton();
@@ -109,4 +110,5 @@ class TdxInplaceSpinEdit : public TdxInplaceMaskEdit {
   int activeButton_ = dxSpinNone;
   int pressedButton_ = dxSpinNone;
   bool repeating_ = false;
+  TdxNumberTextForm numberForm_;
 };

@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "DbGridTestSupport.h"
+#include "DbColumnKindsTestSupport.h"
 #include "dx/dbgrid/dxDBColumnDefaults.h"
 #include "dx/dbgrid/dxDBGrid.h"
 #include "dx/dbgrid/dxDBGridColumnKinds.h"
@@ -18,72 +18,6 @@
 #include "platform/win/Windows.h"
 
 namespace {
-
-// FLAG holds Y/N codes, BORN date-times (day 45000 is 2023-03-15), TEXT columns are memos.
-const char* const kKinds = R"(
-CREATE TABLE KINDS (ID INTEGER PRIMARY KEY, FLAG NVARCHAR(1), BORN DATETIME, QTY INTEGER, AMOUNT REAL,
-  NOTE TEXT, OK BIT, CODE NVARCHAR(2), PIC BLOB);
-INSERT INTO KINDS VALUES
-  (1, 'Y', '2023-03-15 06:00:00', 3, 12.5, 'a long remark', 1, 'a', NULL),
-  (2, 'y', NULL, NULL, NULL, NULL, 0, 'b', NULL),
-  (3, 'N', '2023-03-16 18:00:00', 9, 0.25, 'short', NULL, 'zz', X'0102'),
-  (4, 'x', NULL, 1, NULL, '', 1, NULL, NULL);
-)";
-
-class DxDBColumnKindsTest : public DbGridTest {
- public:
-  void SetUp() override { OpenDatabase(kKinds); }
-
-  // A grid over KINDS with an ID column and one column of class Kind bound to FieldName, set up by
-  // Setup before the data arrives. LoadAll picks load-all mode, else the dataset-window mode.
-  template <class Kind>
-  Kind* MakeGrid(const char16_t* FieldName, const std::function<void(Kind*)>& Setup = {},
-                 bool LoadAll = true) {
-    kinds = Query("SELECT * FROM KINDS ORDER BY ID");
-    kinds->Open();
-    grid = new TdxDBGrid(NewShownForm());
-    grid->SetParent(static_cast<TWinControl*>(grid->Owner()));
-    grid->SetBounds(0, 0, 400, 300);
-    if (LoadAll) grid->SetOptionsDB(grid->OptionsDB() + TdxDBGridOptionsDB{edgoLoadAllRecords});
-    grid->CreateColumnEx(TdxDBGridColumn::StaticClass(), grid)->SetFieldName(u"ID");
-    auto* column = static_cast<Kind*>(grid->CreateColumnEx(Kind::StaticClass(), grid));
-    column->SetFieldName(FieldName);
-    if (Setup) Setup(column);
-    grid->SetKeyField(u"ID");
-    grid->SetDataSource(SourceOf(kinds));
-    Pump();
-    return column;
-  }
-
-  // Opens the editor on the column-1 cell of row Row; the dataset is in edit state afterwards.
-  template <class Editor>
-  Editor* EditCell(int Row) {
-    grid->SetFocusedNode(grid->GetAbsoluteNode(Row), 1, true);
-    grid->SetFocusedColumn(1);
-    grid->SetFocus();
-    grid->ShowEditor();
-    auto* editor = dynamic_cast<Editor*>(grid->InplaceEditor());
-    EXPECT_NE(editor, nullptr);
-    EXPECT_TRUE(grid->CanEditModify());
-    return editor;
-  }
-
-  // Writes the open editor into the record and posts it.
-  void Commit() {
-    grid->InplaceEditor()->SetModified(true);
-    grid->CloseEditor();
-    kinds->Post();
-    Pump();
-  }
-
-  TField* FieldOf(const char16_t* Name, int Id) {
-    kinds->Locate(u"ID", Id, {});
-    return kinds->FieldByName(Name);
-  }
-
-  TADOQuery* kinds = nullptr;
-  TdxDBGrid* grid = nullptr;
-};
 
 void CheckYesNo(TdxDBTreeListCheckColumn* Column) {
   Column->SetValueChecked(u"Y");

@@ -73,3 +73,31 @@ TEST_F(DxTimeEditTest, ValuesInAndOut) {
   edit->SetEditValue(VarFromDateTime(EncodeTime(7, 5, 9, 0)));
   EXPECT_EQ(TextOf(edit), "07:05");
 }
+
+// The blank of the time mask is "0": blanking zeros leaves the text as it was, which is no change.
+TEST_F(DxTimeEditTest, DeletingZerosIsNoChange) {
+  struct Case {
+    const char* name;
+    int start, end;
+    UINT key, modifiers;
+    const char* shown;
+  } const cases[] = {
+      {"Ctrl+X on the minutes", 3, 5, 'X', 2, "18:00:00"},  {"Shift+Del on the seconds", 6, 8, VK_DELETE, 1, "18:00:00"},
+      {"Delete on a minute's zero", 4, 5, VK_DELETE, 0, "18:00:00"},
+      {"Backspace after a zero", 5, 5, VK_BACK, 0, "18:00:00"},
+      {"Ctrl+X on the hour", 0, 2, 'X', 2, "00:00:00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* edit = MakeEditor();
+    edit->SetEditValue(VarFromDateTime(0.75));
+    int changes = 0;
+    edit->OnChange = [&](TObject*) { ++changes; };
+    edit->SetSelectionRange(c.start, c.end);
+    Key(c.key, c.modifiers);
+    EXPECT_EQ(TextOf(edit), c.shown);
+    const bool changed = TextOf(edit) != "18:00:00";
+    EXPECT_EQ(changes, changed ? 1 : 0);
+    EXPECT_EQ(edit->GetModified(), changed);
+  }
+}

@@ -1,0 +1,64 @@
+// The calc editor in each locale: a number typed in the locale's form, or worked out on the
+// calculator, is stored exactly, and a change of the regional settings while the editor is shown,
+// focused and holding the number shows it in the new form, keeps it when validated, and the
+// calculator goes on from it.
+#include "dx/editors/dxCalculator.h"
+#include "dx/editors/tests/dxEditorsLocaleTestSupport.h"
+#include "platform/rtl/NumberText.h"
+
+namespace {
+
+using DxCalcEditLocaleTest = DxEditorsLocaleTest;
+
+// The number a host reads from the editor's text, in the current locale.
+double CalcEditNumber(TdxInplaceCalcEdit* AEdit) {
+  double value = 0;
+  EXPECT_TRUE(TryStrToFloat(AEdit->Text(), value)) << StringToUtf8(AEdit->Text());
+  return value;
+}
+
+TEST_F(DxCalcEditLocaleTest, NumbersAreStoredExactlyAndFollowALocaleChange) {
+  struct Case {
+    const char16_t* shown;       // in NumberInLocale's form
+    const char16_t* calculator;  // keys typed into the opened calculator; none: typed into the editor
+    double value;
+  } const cases[] = {
+      {u"3.25", nullptr, 3.25},
+      {u"-1234.5", nullptr, -1234.5},
+      {u"4.5", u"1.5*3=", 4.5},
+  };
+  for (size_t i = 0; i < kDxLocaleCount; ++i) {
+    const TDxLocaleStep step = DxLocaleStep(i);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(step.Trace() + ", " + StringToUtf8(c.shown) + (c.calculator ? " on the calculator" : ""));
+      SetLocale(step.locale);
+      auto* edit = MakeShown<TdxInplaceCalcEdit>();
+      if (c.calculator) {
+        Key(VK_F4);
+        SimulateText(NumberInLocale(c.calculator));
+        Pump();
+        Key(VK_RETURN);
+      } else {
+        TypeOver(NumberInLocale(c.shown), false);
+      }
+      Key(VK_RETURN);
+      EXPECT_EQ(StringToUtf8(edit->Text()), StringToUtf8(NumberInLocale(c.shown)));
+      EXPECT_EQ(CalcEditNumber(edit), c.value);
+
+      SwitchLocale(step.next);
+      EXPECT_EQ(StringToUtf8(edit->Text()), StringToUtf8(NumberInLocale(c.shown))) << "shown in the new form";
+      EXPECT_EQ(CalcEditNumber(edit), c.value) << "read in the new form";
+      TouchAndValidate(edit);
+      EXPECT_EQ(CalcEditNumber(edit), c.value) << "kept through the change";
+      // The calculator reads the number in the new form and goes on from it.
+      Key(VK_F4);
+      SimulateText(u"+1=");
+      Pump();
+      Key(VK_RETURN);
+      EXPECT_EQ(CalcEditNumber(edit), c.value + 1);
+      ExpectNoErrors();
+    }
+  }
+}
+
+}  // namespace
