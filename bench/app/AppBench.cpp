@@ -4,9 +4,12 @@
 // headless screen; "edu.ini" and the data-link file go into the working folder beside the database.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <time.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/DataModule.h"
 #include "app/Main.h"
@@ -21,6 +24,12 @@ void RegisterAppModules();
 void RegisterAppBenchModules() { RegisterAppModules(); }
 
 namespace {
+
+double ProcessCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 double HeapInUseMB() {
   const struct mallinfo2 heap = mallinfo2();
@@ -52,12 +61,22 @@ void BM_StartUpWithTheStatementsMarksToPaintedList(benchmark::State& state) {
   TMainWindow& w = Window();
   MainForm->dxDBGrid1FSTNAME->SetSorted(csUp);
   MainForm->dxDBGrid1SECNAME->SetSorted(csUp);
+  // A user waits for the process's first opening, whose heap is new memory faulted in page by page;
+  // later rounds reuse the heap the closed list gave back. Each is shown apart from the mean.
+  std::vector<double> roundsCpuMs;
   for (auto _ : state) {
     state.PauseTiming();
     DataModule2->OPEOPLE_LIST->Close();
     state.ResumeTiming();
+    const double started = ProcessCpuMs();
     w.OpenList();
+    roundsCpuMs.push_back(ProcessCpuMs() - started);
     if (MainForm->dxDBGrid1->GetAbsoluteCount() != kPeople) state.SkipWithError("not every person is listed");
+  }
+  if (!roundsCpuMs.empty()) {
+    state.counters["first_round_cpu_ms"] = roundsCpuMs.front();
+    state.counters["best_later_round_cpu_ms"] =
+        roundsCpuMs.size() > 1 ? *std::min_element(roundsCpuMs.begin() + 1, roundsCpuMs.end()) : 0;
   }
   state.counters["client_sort"] = DataModule2->OPEOPLE_LIST->Sort().empty() ? 0 : 1;
   MainForm->dxDBGrid1FSTNAME->SetSorted(csNone);

@@ -167,8 +167,24 @@ void TdxDBTreeListColumn::FillNodeValue(TdxTreeListNode* Node) {
       data.LookupKeyValue = field_->DataSet()->FieldValues(field_->KeyFields());
     }
   }
-  Node->SetString(index, data.TextFromValue ? String() : GetFieldCellText());
+  if (data.TextFromValue) {
+    Node->SetString(index, String());
+  } else if (ReadsPlainFieldText()) {
+    // Straight from the record into a room kept across the load: a million records read no
+    // text through a fresh string each.
+    field_->DataSet()->GetFieldText(field_, loadedCellText_);
+    Node->SetString(index, loadedCellText_);
+  } else {
+    Node->SetString(index, GetFieldCellText());
+  }
   control->SetNodeValueData(Node, index, data);
+}
+
+bool TdxDBTreeListColumn::ReadsPlainFieldText() const {
+  // A text field's display text is its stored text unless a handler or an edit mask makes another.
+  return field_ && CellTextIsFieldText() && field_->FieldKind() == fkData && field_->DataSet() &&
+         (field_->DataType() == ftString || field_->DataType() == ftWideString) && !field_->OnGetText &&
+         field_->EditMask().empty();
 }
 
 TVarType TdxDBTreeListColumn::GetValueVarType() {

@@ -53,6 +53,8 @@ class TdxDBTreeListColumn : public TdxTreeListColumn {
   virtual String CellTextOfDisplayText(String Text) { return Text; }
   // The text a cell shows for the bound field's current record.
   virtual String GetFieldCellText();
+  // Whether that text is the field's own text as it is; kinds that cut or map it answer false.
+  virtual bool CellTextIsFieldText() const { return true; }
   // The field's value kind; varUnboundColumn (the variant "unknown" code) without a bound field.
   virtual TVarType GetValueVarType();
   static constexpr TVarType varUnboundColumn = 0x000D;
@@ -147,7 +149,12 @@ class TdxDBTreeListColumn : public TdxTreeListColumn {
   }
 
  private:
+  // Whether a load may copy the field's text straight from the record (see FillNodeValue).
+  bool ReadsPlainFieldText() const;
+
   int borrowedDataIndex_ = -1;
+  // The cell text of the record being loaded: its room serves every record of a load.
+  String loadedCellText_;
   String fieldName_;
   TField* field_ = nullptr;
   TField* footerField_ = nullptr;

@@ -47,6 +47,7 @@ class TdxDBTreeListBlobColumn : public TdxDBTreeListDropDownColumn {
 
   bool HandlesBlobValue() override { return true; }
   String GetFieldCellText() override;
+  bool CellTextIsFieldText() const override { return false; }
   bool TextFollowsValue() const override { return false; }
   void PrepareCellViewData(TdxEditViewData* ViewData, TdxTreeListNode* Node) override;
 

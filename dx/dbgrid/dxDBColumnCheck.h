@@ -40,6 +40,7 @@ class TdxDBTreeListCheckColumn : public TdxDBTreeListColumn {
 
   String ValueToText(const Variant& Value) override;
   String CellTextOfDisplayText(String Text) override { return ValueToText(Variant(std::move(Text))); }
+  bool CellTextIsFieldText() const override { return false; }
   bool IsFieldValueEqual(const Variant& Value) override;
   void PrepareCellViewData(TdxEditViewData* ViewData, TdxTreeListNode* Node) override;
   int GetMinCellHeight(TCanvas* Canvas) override;
@@ -103,6 +104,7 @@ class TdxDBTreeListImageColumn : public TdxDBTreeListDropDownColumn {
   bool StoresFieldValue() override { return true; }
   String ValueToText(const Variant& Value) override;
   String CellTextOfDisplayText(String Text) override { return ValueToText(Variant(std::move(Text))); }
+  bool CellTextIsFieldText() const override { return false; }
   int GetBestFitWidth(TCanvas* Canvas, TdxTreeListNode* Node) override;
   int GetMinCellHeight(TCanvas* Canvas) override;
   void DoCloseUp(TdxInplaceEdit* Editor, Variant& Value, bool& Accept) override;

@@ -66,6 +66,21 @@ TEST_F(DxDBGridValueTextTest, CellsShowTheFieldsTexts) {
   EXPECT_TRUE(VarIsNull(grid->GetItem(1)->GetValue(3)));
 }
 
+// A text field's own text is copied straight from the record; a handler or an edit mask on it
+// must still shape what the loaded cells show.
+TEST_F(DxDBGridValueTextTest, TextCellsShowTheTextFieldsHandlerAndMask) {
+  TField* name = people->FieldByName(u"NAME");
+  EXPECT_EQ(Rows(grid, 1), "Петров,Абаев,Сидоров");
+  name->OnGetText = [](TField* Sender, String& Text, bool) { Text = u"[" + Sender->AsString() + u"]"; };
+  grid->ReloadGrid();
+  EXPECT_EQ(Rows(grid, 1), "[Петров],[Абаев],[Сидоров]");
+  name->OnGetText = nullptr;
+  name->SetEditMask(u">L<LL;0;_");
+  grid->ReloadGrid();
+  EXPECT_EQ(Rows(grid, 1), "Пет,Аба,Сид");
+  ExpectFieldTexts();
+}
+
 TEST_F(DxDBGridValueTextTest, ATextSetOnACellIsKept) {
   TdxTreeListNode* node = grid->GetItem(0);
   node->SetString(3, u"весной");
