@@ -4,29 +4,16 @@
 // there to the paint after the loop.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <ctime>
-#include <functional>
 #include <string>
 
 #include "app/FilterForm.h"
+#include "bench/app/FilterWindowBench.h"
 #include "bench/app/MainWindowBench.h"
 #include "dx/dbgrid/dxDBTL.h"
 #include "dx/editors/dxCheckEdit.h"
-#include "platform/win/Backend.h"
 
 namespace {
-
-using TFilterClock = std::chrono::steady_clock;
-
-// The filter window made as the program makes it at start, for one benchmark.
-struct TBenchFilterWindow {
-  TBenchFilterWindow() { FilterForm = NewForm<TFilterForm>(nullptr); }
-  ~TBenchFilterWindow() { FreeAndNil(FilterForm); }
-  TBenchFilterWindow(const TBenchFilterWindow&) = delete;
-  TBenchFilterWindow& operator=(const TBenchFilterWindow&) = delete;
-};
 
 int FilterBenchScalar(const std::string& Sql) {
   TADOQuery q(nullptr);
@@ -34,28 +21,6 @@ int FilterBenchScalar(const std::string& Sql) {
   q.SQL()->SetText(Utf8ToString(Sql));
   q.Open();
   return q.Fields()->Fields(0)->AsInteger();
-}
-
-// Shows the filter window, lets Settings fill it once it is up and presses OK; the seconds from OK
-// to the painted list.
-double SecondsFromOk(const std::function<void(TFilterForm*)>& Settings) {
-  TFilterClock::time_point ok;
-  SetMessagePumpHook([&] {
-    auto* f = dynamic_cast<TFilterForm*>(Screen->ActiveForm());
-    if (!f || !f->Visible()) return;
-    // Clearing the hook frees this closure: what it captured is taken first.
-    const std::function<void(TFilterForm*)>& settings = Settings;
-    TFilterClock::time_point& pressed = ok;
-    SetMessagePumpHook(nullptr);
-    f->ClearFilter();
-    settings(f);
-    pressed = TFilterClock::now();
-    f->AApplyFilter->Execute();
-    PostMessage(f->Handle(), WM_NULL, 0, 0);
-  });
-  MainForm->ASetFilter->Execute();
-  TMainWindow::Paint();
-  return std::chrono::duration<double>(TFilterClock::now() - ok).count();
 }
 
 // The first-level node whose subtree holds the share of the people nearest a tenth.
@@ -114,33 +79,7 @@ void BM_SurnamePrefixFilterFromOkToPaintedList(benchmark::State& state) {
   MainForm->ARemoveFilter->Execute();
 }
 
-// The process's CPU time in milliseconds: the case's own CPU column also counts setting the filter.
-double FilterBenchCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-void BM_RemovingTheFilterToPaintedList(benchmark::State& state) {
-  Window().EnsureOpen();
-  const TBenchFilterWindow window;
-  double removalCpuMs = 0;
-  for (auto _ : state) {
-    SecondsFromOk([](TFilterForm* f) {
-      f->dxCheckEdit2->SetState(cbsChecked);
-      f->LabeledEdit1->SetText(u"Ив");
-      f->ComboBoxEx1->SetItemIndex(1);
-    });
-    const TFilterClock::time_point start = TFilterClock::now();
-    const double startCpuMs = FilterBenchCpuMs();
-    MainForm->ARemoveFilter->Execute();
-    TMainWindow::Paint();
-    removalCpuMs += FilterBenchCpuMs() - startCpuMs;
-    state.SetIterationTime(std::chrono::duration<double>(TFilterClock::now() - start).count());
-    if (MainForm->dxDBGrid1->GetAbsoluteCount() != kPeople) state.SkipWithError("not everybody came back");
-  }
-  state.counters["removal_cpu_ms"] = benchmark::Counter(removalCpuMs, benchmark::Counter::kAvgIterations);
-}
+void BM_RemovingTheFilterToPaintedList(benchmark::State& state) { MeasureFilterRemoval(state, Window()); }
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // The main window over the demo database of a million people, made once for the app benches: read
 // from its form with the data module on the headless screen, "edu.ini" and the data-link file in
-// the working folder beside the database.
+// the working folder (beside the SQLite database, or naming the server's).
 #pragma once
 
 #include "app/AppPaths.h"
@@ -18,11 +18,11 @@
 inline constexpr int kPeople = 1000000;
 
 struct TMainWindow {
-  TMainWindow() {
+  // The windows on the database DataLink names (the data-link file's text).
+  explicit TMainWindow(const String& DataLink) {
     SetScreenSize(1280, 1024);
     const String folder = IncludeTrailingPathDelimiter(GetCurrentDir());
-    const String database = folder + BenchPeopleDatabase(kPeople);
-    WriteDataLinkFile(folder + u"Trenvik.udl", u"Provider=SQLite;Data Source=" + database + u";User ID=bench");
+    WriteDataLinkFile(folder + u"Trenvik.udl", DataLink);
     SetProgramFolder(folder);
     const String forms = Utf8ToString(TRENVIK_APP_RESOURCES);
     SetResourceDirectory(forms);
@@ -45,7 +45,9 @@ struct TMainWindow {
   static void Paint() { UpdateWindow(MainForm->dxDBGrid1->Handle()); }
 };
 
+// The window on the SQLite demo file.
 inline TMainWindow& Window() {
-  static TMainWindow window;
+  static TMainWindow window(u"Provider=SQLite;Data Source=" + IncludeTrailingPathDelimiter(GetCurrentDir()) +
+                            BenchPeopleDatabase(kPeople) + u";User ID=bench");
   return window;
 }

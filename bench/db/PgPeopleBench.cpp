@@ -3,16 +3,10 @@
 // beside the floor of reading the same seven columns by COPY, and a card's save (its UPDATE and the
 // read-back of the computed age). No server, no benchmark: each one says so and is skipped.
 #include <benchmark/benchmark.h>
-#include <libpq-fe.h>
-
-#include <memory>
-#include <string>
 
 #include "bench/BenchPeople.h"
-#include "db/DemoData.h"
-#include "db/ServerDatabase.h"
+#include "bench/BenchServerPeople.h"
 #include "platform/ado/ADODB.h"
-#include "platform/ado/testing/PgTestServer.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/String.h"
@@ -25,24 +19,16 @@ const char16_t* const kPgPeopleList =
     u"ORDER BY  O_PEOPLE.FSTNAME, O_PEOPLE.SECNAME";
 
 struct PgFixture {
-  PgFixture() {
-    server = TPgTestServer::Get();
+  PgFixture() : people(BenchServerPeople(BenchPeopleCount(1000000))), server(people.Server) {
     if (!server) return;
-    params = server->NewDatabase();
-    params.InitialCatalog = u"bench_people";
-    TDemoDataOptions demo;
-    demo.People = BenchPeopleCount(1000000);
-    CreateServerDatabase(params, {}, &demo);
-    // As the server's autovacuum leaves a table nobody has written to for a while.
-    CreateDbDriver(u"PostgreSQL")->Connect(params)->ExecuteScript(u"VACUUM ANALYZE o_people_data");
     connection = new TADOConnection(&owner);
     connection->SetLoginPrompt(false);
-    connection->SetConnectionString(server->ConnectionString(params));
+    connection->SetConnectionString(people.ConnectionString);
     connection->Open();
   }
   TComponent owner{nullptr};
+  const TBenchServerPeople& people;
   TPgTestServer* server = nullptr;
-  TDbConnectParams params;
   TADOConnection* connection = nullptr;
 };
 
@@ -71,23 +57,9 @@ void BM_PgOpenPeopleList(benchmark::State& state) {
 void BM_PgCopyPeopleColumns(benchmark::State& state) {
   PgFixture& f = Pg(state);
   if (!f.server) return;
-  const std::string conninfo = "host=" + StringToUtf8(f.params.DataSource) +
-                               " port=5432 user=tester dbname=" + StringToUtf8(f.params.InitialCatalog);
-  std::unique_ptr<PGconn, decltype(&PQfinish)> pg(PQconnectdb(conninfo.c_str()), PQfinish);
-  long rows = 0;
-  for (auto _ : state) {
-    PQclear(PQexec(pg.get(),
-                   "COPY (SELECT o_peopleid, fstname, secname, lastname, m_rayon_depid, m_recordstatusid, "
-                   "birthdate FROM o_people) TO STDOUT"));
-    rows = 0;
-    char* line = nullptr;
-    while (PQgetCopyData(pg.get(), &line, 0) > 0) {
-      ++rows;
-      PQfreemem(line);
-    }
-    PQclear(PQgetResult(pg.get()));
-  }
-  state.counters["rows"] = static_cast<double>(rows);
+  MeasureServerCopy(state, f.people,
+                    "SELECT o_peopleid, fstname, secname, lastname, m_rayon_depid, m_recordstatusid, birthdate "
+                    "FROM o_people");
 }
 
 // A card opened as the person card opens it, its surname changed and saved.

@@ -351,6 +351,7 @@ class TCustomADODataSet : public TDataSet {
   std::unique_ptr<TParameters> parameters_;
   std::unique_ptr<TADOMasterLink> masterLink_;
   std::unique_ptr<TDbStatement> statement_;
+  String preparedText_;          // the text statement_ was prepared from
   bool statementFresh_ = false;  // executed, rows not fetched yet
   std::vector<TDbColumn> columns_;
 };

@@ -147,14 +147,20 @@ void TCustomADODataSet::RunStatement() {
   TADOConnection& conn = CheckConnection();
   TDbConnection& db = conn.DbConnection();
   CopyMasterParams();
-  statement_.reset();
   statementFresh_ = false;
-  std::unique_ptr<TDbStatement> st = db.Prepare(StatementText());
-  AdoExecute(conn, *st, *parameters_, commandTimeout_, false);
+  // Prepared once per connection: opening the same statement again (a refresh) runs it again,
+  // without the server parsing it and the driver reading its columns' origins anew.
+  const String text = StatementText();
+  if (!statement_ || text != preparedText_) {
+    statement_.reset();
+    statement_ = db.Prepare(text);
+    preparedText_ = text;
+  }
+  TDbStatement& st = *statement_;
+  AdoExecute(conn, st, *parameters_, commandTimeout_, false);
   columns_.clear();
-  for (int i = 0; i < st->ColumnCount(); ++i) columns_.push_back(st->Column(i));
-  rowsAffected_ = static_cast<int>(st->RowsAffected());
-  statement_ = std::move(st);
+  for (int i = 0; i < st.ColumnCount(); ++i) columns_.push_back(st.Column(i));
+  rowsAffected_ = static_cast<int>(st.RowsAffected());
   statementFresh_ = true;
 }
 
@@ -218,13 +224,14 @@ void TCustomADODataSet::FetchRows() {
       }
     }
   }
-  // The whole result is on the client: the statement (and its read transaction) can go.
-  statement_.reset();
+  // The whole result is on the client: the drivers let the rows (and a read transaction) go with
+  // the last one, and the statement stays prepared for the next opening.
   statementFresh_ = false;
 }
 
 void TCustomADODataSet::InternalClose() {
-  statement_.reset();
+  // A statement whose rows were not read holds them (and, on a database file, its read transaction).
+  if (statementFresh_) statement_.reset();
   statementFresh_ = false;
   sort_.clear();
 }

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <string_view>
 
 #include "platform/ado/ServerText.h"
 #include "platform/ado/SqlDialect.h"
@@ -149,9 +150,10 @@ class PgConnection;
 
 class PgStatement final : public TDbStatement {
  public:
-  PgStatement(PgConnection& conn, std::string name, std::vector<String> params, int paramCount)
+  PgStatement(PgConnection& conn, std::string name, std::string sql, std::vector<String> params, int paramCount)
       : conn_(conn),
         name_(std::move(name)),
+        sql_(std::move(sql)),
         params_(std::move(params)),
         values_(static_cast<size_t>(paramCount)),
         isNull_(static_cast<size_t>(paramCount), true) {}
@@ -166,7 +168,10 @@ class PgStatement final : public TDbStatement {
   void Execute() override;
   bool Next() override {
     if (!result_ || row_ + 1 >= PQntuples(result_)) {
-      row_ = result_ ? PQntuples(result_) : 0;
+      // The rows read, the statement stays prepared for another run: its result goes now.
+      if (result_) PQclear(result_);
+      result_ = nullptr;
+      row_ = 0;
       return false;
     }
     ++row_;
@@ -203,9 +208,11 @@ class PgStatement final : public TDbStatement {
 
  private:
   void Describe();
+  PGresult* Run();
 
   PgConnection& conn_;
   std::string name_;
+  std::string sql_;
   std::vector<String> params_;
   std::vector<std::string> values_;
   std::vector<bool> isNull_;
@@ -276,6 +283,7 @@ class PgConnection final : public TDbConnection {
   // The caller frees the result.
   PGresult* Query(const std::string& sql);
   std::string NextStatementName() { return "s" + std::to_string(++statements_); }
+  void PrepareNamed(const std::string& name, const std::string& sql, int paramCount);
   Oid CitextOid() const { return citext_; }
   // The name of a table by its identifier, and of its column by number.
   bool ColumnOrigin(Oid table, int column, String& tableName, String& columnName);
@@ -330,15 +338,29 @@ void PgStatement::Execute() {
   result_ = nullptr;
   row_ = -1;
   conn_.SendToday();
-  std::vector<const char*> values(values_.size());
-  for (size_t i = 0; i < values_.size(); ++i) values[i] = isNull_[i] ? nullptr : values_[i].c_str();
-  PGresult* r = PQexecPrepared(conn_.Conn(), name_.c_str(), static_cast<int>(values.size()), values.data(),
-                               nullptr, nullptr, 0);
+  PGresult* r = Run();
+  // A statement kept prepared while its tables changed ("cached plan must not change result type")
+  // is prepared again and run once more; inside a transaction the failure has ended the transaction.
+  const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+  if (state && std::string_view(state) == "0A000" && !conn_.InTransaction()) {
+    PQclear(r);
+    conn_.Run("DEALLOCATE " + name_);
+    conn_.PrepareNamed(name_, sql_, static_cast<int>(params_.size()));
+    columns_.clear();
+    r = Run();
+  }
   conn_.Check(r);
   result_ = r;
   const char* tuples = PQcmdTuples(result_);
   changes_ = tuples && *tuples ? std::atoll(tuples) : 0;
   if (columns_.empty()) Describe();
+}
+
+PGresult* PgStatement::Run() {
+  std::vector<const char*> values(values_.size());
+  for (size_t i = 0; i < values_.size(); ++i) values[i] = isNull_[i] ? nullptr : values_[i].c_str();
+  return PQexecPrepared(conn_.Conn(), name_.c_str(), static_cast<int>(values.size()), values.data(), nullptr,
+                        nullptr, 0);
 }
 
 void PgStatement::Describe() {
@@ -574,14 +596,18 @@ bool PgConnection::HasServerTextFunctions() {
   return serverTextFunctions_ == 1;
 }
 
+void PgConnection::PrepareNamed(const std::string& name, const std::string& sql, int paramCount) {
+  PGresult* r = PQprepare(conn_, name.c_str(), sql.c_str(), paramCount, nullptr);
+  Check(r);
+  PQclear(r);
+}
+
 std::unique_ptr<TDbStatement> PgConnection::PrepareNative(const std::string& sql,
                                                           std::vector<String> params) {
   std::string name = NextStatementName();
-  PGresult* r = PQprepare(conn_, name.c_str(), sql.c_str(), static_cast<int>(params.size()), nullptr);
-  Check(r);
-  PQclear(r);
   int count = static_cast<int>(params.size());
-  return std::make_unique<PgStatement>(*this, name, std::move(params), count);
+  PrepareNamed(name, sql, count);
+  return std::make_unique<PgStatement>(*this, name, sql, std::move(params), count);
 }
 
 std::unique_ptr<TDbStatement> PgConnection::Prepare(const String& sql) {

@@ -70,6 +70,7 @@ class SqliteStatement final : public TDbStatement {
   std::vector<String> params_;
   std::vector<TDbColumn> columns_;
   bool described_ = false;
+  int describedPreparation_ = 0;  // SQLite's count of its own preparations when described
   bool pendingRow_ = false;
   bool done_ = true;
   bool stepped_ = false;
@@ -227,7 +228,10 @@ void SqliteStatement::Execute() {
     if (sqlite3_total_changes64(conn_.Db()) != changedBefore) changes_ = sqlite3_changes64(conn_.Db());
     if (changesSchema_) conn_.ForgetSchema();
   }
-  if (!described_) Describe();
+  // SQLite prepares a statement again when the schema changed under it ("*" may name other columns).
+  const int prepared = sqlite3_stmt_status(stmt_, SQLITE_STMTSTATUS_REPREPARE, 0);
+  if (!described_ || prepared != describedPreparation_) Describe();
+  describedPreparation_ = prepared;
 }
 
 bool SqliteStatement::Next() {
@@ -238,6 +242,9 @@ bool SqliteStatement::Next() {
   if (done_) return false;
   if (Step() == SQLITE_ROW) return true;
   done_ = true;
+  // A statement kept for another run ends its read transaction with its last row.
+  sqlite3_reset(stmt_);
+  stepped_ = false;
   return false;
 }
 

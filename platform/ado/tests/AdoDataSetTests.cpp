@@ -512,6 +512,17 @@ TEST_F(AdoTest, RequerySeesOtherChangesAndClosingTheConnectionClosesDatasets) {
   EXPECT_TRUE(connection->Connected());
 }
 
+// A reopened dataset runs its statement again; a column added to the table in between shows.
+TEST_F(AdoTest, AReopenedQueryShowsAColumnAddedMeanwhile) {
+  TADOQuery* q = Query("select * from EDU order by EDUID");
+  q->Open();
+  q->Close();
+  connection->Execute(u"alter table EDU add column NOTE NVARCHAR(20) default 'n'");
+  q->Open();
+  ASSERT_NE(q->FindField(u"NOTE"), nullptr);
+  EXPECT_EQ(Column(q, "NOTE"), "n,n,n");
+}
+
 }  // namespace
 
 namespace {

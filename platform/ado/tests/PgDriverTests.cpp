@@ -175,4 +175,56 @@ TEST_F(PgDriverTest, DatasetEditsAndFailedTransaction) {
   EXPECT_EQ(Rows(*db, "select count(*) from PERSON"), "3");
 }
 
+// The session's prepared statements of a dataset's text, as the server lists them: "name:runs".
+std::string PreparedOnServer(TADOConnection& connection, const char* text) {
+  return QueryRows(connection.DbConnection(),
+                   Utf8ToString(std::string("select name || ':' || (generic_plans + custom_plans) from "
+                                            "pg_prepared_statements where statement ilike '") +
+                                text + "' order by prepare_time"));
+}
+
+// The runs of one "name:runs", "none" when no statement was listed.
+std::string RunsOf(const std::string& prepared) {
+  const size_t colon = prepared.find(':');
+  return colon == std::string::npos ? "none" : prepared.substr(colon + 1);
+}
+
+// A dataset opened again (a refresh, a reopening) runs the statement the session prepared for it;
+// another text, another session or tables changed under it prepare it anew.
+TEST_F(PgDriverTest, AReopenedDatasetRunsTheStatementItsSessionPrepared) {
+  TComponent owner(nullptr);
+  auto* connection = new TADOConnection(&owner);
+  connection->SetLoginPrompt(false);
+  connection->SetConnectionString(server->ConnectionString(params));
+  auto* q = new TADOQuery(&owner);
+  q->SetConnection(connection);
+  q->SQL()->SetText(u"select * from PERSON order by ID");
+  q->Open();
+  const std::string first = PreparedOnServer(*connection, "select * from person%");
+  ASSERT_EQ(RunsOf(first), "1") << "the statement stays prepared after its rows are read";
+  const std::string name = first.substr(0, first.find(':'));
+  q->Close();
+  q->Open();
+  q->Requery();
+  EXPECT_EQ(PreparedOnServer(*connection, "select * from person%"), name + ":3");
+  EXPECT_EQ(q->RecordCount(), 3);
+
+  // Another column under the same text: the statement is prepared again and shows it.
+  db->ExecuteScript(u"ALTER TABLE person ADD COLUMN note text DEFAULT 'n'");
+  q->Close();
+  q->Open();
+  ASSERT_NE(q->FindField(u"NOTE"), nullptr);
+  EXPECT_EQ(StringToUtf8(q->FieldByName(u"NOTE")->AsString()), "n");
+
+  q->SQL()->SetText(u"select ID from PERSON where ID > 1");
+  q->Open();
+  EXPECT_EQ(PreparedOnServer(*connection, "select * from person%"), "") << "the old text stays prepared";
+  const std::string other = PreparedOnServer(*connection, "select id from person%");
+  EXPECT_EQ(RunsOf(other), "1") << other;
+  connection->Close();
+  q->Open();
+  EXPECT_EQ(q->RecordCount(), 2);
+  const std::string again = PreparedOnServer(*connection, "select id from person%");
+  EXPECT_EQ(RunsOf(again), "1") << "a new session prepares it anew: " << again;
+}
 }  // namespace

@@ -1,0 +1,96 @@
+// The program on the tests' PostgreSQL server of a million people (made by the server tool's build,
+// once per run): its start from the login to the painted list, a refresh of the list and a filter's
+// removal, beside COPY of the list's columns in the list's order. No server: each case says so and
+// is skipped.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "app/DataModule.h"
+#include "app/Main.h"
+#include "bench/BenchServerPeople.h"
+#include "bench/app/FilterWindowBench.h"
+#include "bench/app/MainWindowBench.h"
+
+void RegisterAppModules();
+
+void RegisterAppServerBenchModules() { RegisterAppModules(); }
+
+namespace {
+
+const TBenchServerPeople* ServerPeople(benchmark::State& state) {
+  const TBenchServerPeople& people = BenchServerPeople(kPeople);
+  if (people.Server) return &people;
+  state.SkipWithError(("no PostgreSQL server: " + TPgTestServer::SkipReason()).c_str());
+  return nullptr;
+}
+
+// The main window on the server's database; nullptr (the case skipped) without a server.
+TMainWindow* ServerWindow(benchmark::State& state) {
+  const TBenchServerPeople* people = ServerPeople(state);
+  if (!people) return nullptr;
+  static TMainWindow window(people->ConnectionString);
+  return &window;
+}
+
+void CheckEverybodyListed(benchmark::State& state) {
+  if (MainForm->dxDBGrid1->GetAbsoluteCount() != kPeople) state.SkipWithError("not every person is listed");
+}
+
+// The floor: the list's columns in the list's order as the server streams them by COPY, unconverted.
+void BM_ServerCopyListColumnsInListOrder(benchmark::State& state) {
+  const TBenchServerPeople* people = ServerPeople(state);
+  if (!people) return;
+  MeasureServerCopy(state, *people,
+                    "SELECT o_peopleid, fstname, secname, lastname, m_rayon_depid, m_recordstatusid, birthdate "
+                    "FROM o_people ORDER BY fstname NULLS FIRST, secname NULLS FIRST");
+}
+
+// The program's start on the server: the data module's login (a new session), then the start-up
+// timer's opening of the list to the painted grid. The previous round's list and session end off
+// the clock, as a program starting has neither.
+void BM_ServerLoginToPaintedList(benchmark::State& state) {
+  TMainWindow* w = ServerWindow(state);
+  if (!w) return;
+  double loginMs = 0, loginCpuMs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    DataModule2->OPEOPLE_LIST->Close();
+    DataModule2->ADOConnection1->Close();
+    state.ResumeTiming();
+    const TFilterClock::time_point start = TFilterClock::now();
+    const double startCpuMs = FilterBenchCpuMs();
+    DataModule2->DataModuleCreate(DataModule2);
+    loginCpuMs += FilterBenchCpuMs() - startCpuMs;
+    loginMs += std::chrono::duration<double, std::milli>(TFilterClock::now() - start).count();
+    w->OpenList();
+    CheckEverybodyListed(state);
+  }
+  // The login's own share: the connection and the session's settings.
+  state.counters["login_ms"] = benchmark::Counter(loginMs, benchmark::Counter::kAvgIterations);
+  state.counters["login_cpu_ms"] = benchmark::Counter(loginCpuMs, benchmark::Counter::kAvgIterations);
+}
+
+// "Обновить список" over the open list, to the painted grid: the list closed and read again on the
+// same session.
+void BM_ServerRefreshToPaintedList(benchmark::State& state) {
+  TMainWindow* w = ServerWindow(state);
+  if (!w) return;
+  w->EnsureOpen();
+  for (auto _ : state) {
+    MainForm->ARefresh->Execute();
+    TMainWindow::Paint();
+    CheckEverybodyListed(state);
+  }
+}
+
+void BM_ServerFilterRemovalToPaintedList(benchmark::State& state) {
+  if (TMainWindow* w = ServerWindow(state)) MeasureFilterRemoval(state, *w);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ServerCopyListColumnsInListOrder)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ServerLoginToPaintedList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ServerRefreshToPaintedList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ServerFilterRemovalToPaintedList)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
