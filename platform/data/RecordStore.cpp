@@ -47,6 +47,12 @@ void FreeVector(std::vector<T>& Cells) {
   std::vector<T>().swap(Cells);
 }
 
+// A full store grows its columns four-fold at once: each step copies every cell written so far,
+// which doubling did for as many cells as the columns end up holding and a four-fold step for a
+// third of them; room reserved and not yet written costs no memory.
+constexpr std::size_t kStoreGrowthFactor = 4;
+constexpr std::size_t kStoreFirstRows = 64;
+
 }  // namespace
 
 void TRecordStore::Reset(const std::vector<TFieldType>& ColumnTypes) {
@@ -112,6 +118,8 @@ std::size_t TRecordStore::MemoryBytes() const {
 
 TRecordId TRecordStore::AppendRow() {
   generation_.Bump();
+  if (deleted_.size() == deleted_.capacity())
+    Reserve(std::max(deleted_.size() * kStoreGrowthFactor, kStoreFirstRows));
   for (Column& c : columns_) {
     if (c.kind == TStoreKind::Text && c.numbered) {
       c.numbers.push_back(0);
