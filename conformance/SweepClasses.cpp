@@ -140,9 +140,9 @@ const std::vector<TAllowedDifference>& KnownFaults() {
        "a calendar read back is 3 pixels narrower and lower (128 x 138 -> 125 x 135)"},
       {TSweepCheck::Stream, "TcxCustomCalculator", "Align", "*",
        "a calculator aligned keeps a width of 202 until read back, then fills the form's width"},
-      {TSweepCheck::Stream, "TcxCustomInnerListBox", "*", "*",
-       "the inner list box made with no border writes none for its border turned on (read back bsNone), and "
-       "Columns read back moves its TabOrder"},
+      {TSweepCheck::Stream, "TcxCustomEditListBox", "*", "(pixels)",
+       "the edit list box paints otherwise when a list setting made it anew (96 pixels) or its font changed "
+       "(16 pixels) before it was written"},
   };
   return faults;
 }
