@@ -138,8 +138,6 @@ const std::vector<TAllowedDifference>& KnownFaults() {
        "a shown radio button disabled paints otherwise than one disabled before Show"},
       {TSweepCheck::Stream, "TcxCustomCalendar", "*", "*",
        "a calendar read back is 3 pixels narrower and lower (128 x 138 -> 125 x 135)"},
-      {TSweepCheck::Stream, "TcxCustomCalculator", "Align", "*",
-       "a calculator aligned keeps a width of 202 until read back, then fills the form's width"},
       {TSweepCheck::Stream, "TcxCustomEditListBox", "*", "(pixels)",
        "the edit list box paints otherwise when a list setting made it anew (96 pixels) or its font changed "
        "(16 pixels) before it was written"},
