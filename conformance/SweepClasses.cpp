@@ -128,21 +128,13 @@ const TAllowedDifference* FindAllowedDifference(TSweepCheck check, TClass cls, c
 
 const std::vector<TAllowedDifference>& KnownFaults() {
   static const std::vector<TAllowedDifference> faults = {
-      {TSweepCheck::Order, "TcxCustomCalendar", "Width", "(pixels)",
-       "a shown calendar resized paints otherwise than one made at that size"},
-      {TSweepCheck::Order, "TcxCustomCalendar", "Height", "(pixels)",
-       "a shown calendar resized paints otherwise than one made at that size"},
       {TSweepCheck::Order, "TcxCustomEditListBox", "*", "(pixels)",
        "the edit's inner list box paints 96 pixels otherwise when a list setting changes while shown"},
       {TSweepCheck::Order, "TcxRadioButton", "Enabled", "(pixels)",
        "a shown radio button disabled paints otherwise than one disabled before Show"},
-      {TSweepCheck::Stream, "TcxCustomCalendar", "*", "*",
-       "a calendar read back is 3 pixels narrower and lower (128 x 138 -> 125 x 135)"},
-      {TSweepCheck::Stream, "TcxCustomCalculator", "Align", "*",
-       "a calculator aligned keeps a width of 202 until read back, then fills the form's width"},
-      {TSweepCheck::Stream, "TcxCustomInnerListBox", "*", "*",
-       "the inner list box made with no border writes none for its border turned on (read back bsNone), and "
-       "Columns read back moves its TabOrder"},
+      {TSweepCheck::Stream, "TcxCustomEditListBox", "*", "(pixels)",
+       "the edit list box paints otherwise when a list setting made it anew (96 pixels) or its font changed "
+       "(16 pixels) before it was written"},
   };
   return faults;
 }

@@ -98,6 +98,7 @@ class TcxCustomCalculator : public TcxControl {
   void CreateParams(TCreateParams& Params) override;
   void Paint() override;
   void Resize() override;
+  void Loaded() override;
   void KeyDown(WORD& Key, TShiftState Shift) override;
   void KeyUp(WORD& Key, TShiftState Shift) override;
   void KeyPress(Char& Key) override;

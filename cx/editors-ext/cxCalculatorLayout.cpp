@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "cx/editors-ext/cxCalc.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/forms/Colors.h"
 #include "platform/rtl/FormatSettings.h"
 
@@ -118,6 +119,19 @@ void TcxCustomCalculator::LayoutButtons() {
 void TcxCustomCalculator::Resize() {
   inherited::Resize();
   if (!sizing_) ComputeLayout(ClientWidth(), ClientHeight());
+}
+
+// A control being read is sized (stored bounds, then its alignment) with no resize told. Once read it
+// snaps to its pad as a shown one does: inside its parent's alignment pass, so an aligned pad keeps
+// its own size there as it does when aligned on a shown form.
+void TcxCustomCalculator::Loaded() {
+  inherited::Loaded();
+  TWinControl* placer = Parent();
+  if (placer) placer->DisableAlign();
+  TScopeExit placed([placer] {
+    if (placer) placer->EnableAlign();
+  });
+  ComputeLayout(ClientWidth(), ClientHeight());
 }
 
 void TcxCustomCalculator::FontChanged() {

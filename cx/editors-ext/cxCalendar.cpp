@@ -187,8 +187,9 @@ void TcxCustomCalendar::CreateWnd() {
   FontChanged();
 }
 
+// The calendar's size follows its font: a size set from outside snaps back to it.
 void TcxCustomCalendar::Resize() {
-  PlaceButtons();
+  AdjustCalendarSize();
   inherited::Resize();
 }
 

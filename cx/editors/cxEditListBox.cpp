@@ -1,12 +1,17 @@
 #include "cx/editors/cxEditListBox.h"
 
+#include "platform/classes/Published.h"
 #include "platform/gdi/Text.h"
 #include "platform/win/Focus.h"
 #include "platform/win/MessageIds.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Metrics.h"
 
-TRENVIK_IMPLEMENT_CLASS(TcxCustomEditListBox)
+// The constructor draws the rows itself: the stream default says so, or a standard list would read back
+// owner-drawn.
+TRENVIK_PUBLISHED(TcxCustomEditListBox) {
+  P.Property("Style", &TcxCustomEditListBox::Style, &TcxCustomEditListBox::SetStyle).Default(lbOwnerDrawVariable);
+}
 
 TcxCustomEditListBox::TcxCustomEditListBox(TComponent* AOwner) : TcxCustomInnerListBox(AOwner) {
   SetStyle(lbOwnerDrawVariable);

@@ -1,10 +1,18 @@
 #include "cx/foundation/cxListBox.h"
+#include "platform/classes/Published.h"
 #include "platform/rtl/ScopeExit.h"
+
+#include <utility>
 
 #include "platform/forms/native/ListBoxControls.h"
 #include "platform/win/Windows.h"
 
-TRENVIK_IMPLEMENT_CLASS(TcxCustomInnerListBox)
+// The constructor takes the border away: the stream default says so, or a border turned on would read
+// back as none.
+TRENVIK_PUBLISHED(TcxCustomInnerListBox) {
+  P.Property("BorderStyle", &TcxCustomInnerListBox::BorderStyle, &TcxCustomInnerListBox::SetBorderStyle)
+      .Default(bsNone);
+}
 TRENVIK_IMPLEMENT_CLASS(TcxInnerListBox)
 
 TRENVIK_MESSAGE_MAP(TcxCustomInnerListBox) {
@@ -30,13 +38,14 @@ TcxCustomInnerListBox::TcxCustomInnerListBox(TComponent* AOwner) : TListBox(AOwn
 }
 
 TcxCustomInnerListBox::~TcxCustomInnerListBox() {
-  // A bar that has a parent belongs to that parent's control list and goes with it.
-  for (TcxScrollBar* bar : {hScrollBar_, vScrollBar_})
-    if (bar) {
+  // A bar shown sits on the list box's parent: it goes with the list box, or it would stay there as a
+  // stale bar in the parent's tab order. A bar its parent freed first has told us already.
+  // Each is forgotten before it goes: its parent repaints meanwhile and asks the list box for the other.
+  for (TcxScrollBar** slot : {&hScrollBar_, &vScrollBar_})
+    if (TcxScrollBar* bar = std::exchange(*slot, nullptr)) {
       bar->RemoveFreeNotification(this);
-      if (!bar->Parent()) delete bar;
+      delete bar;
     }
-  hScrollBar_ = vScrollBar_ = nullptr;
   lookAndFeel_.reset();
   cxCanvas_.reset();
 }

@@ -2,7 +2,10 @@
 // error state, memory, paste, the sizing rule, and the mouse on its pixels.
 #include "cx/editors-ext/cxCalc.h"
 
+#include <memory>
+
 #include "cx/editors-ext/tests/cxLocaleTestFixture.h"
+#include "cx/foundation/tests/cxFormTextTestUtil.h"
 #include "platform/forms/Clipboard.h"
 #include "platform/forms/Colors.h"
 #include "platform/rtl/FormatSettings.h"
@@ -204,6 +207,24 @@ TEST_F(CxCalculatorTest, SizesItsPadFromItsSize) {
   // Without automatic sizing the buttons are twice the font's height.
   calculator->SetAutoFontSize(false);
   EXPECT_EQ(calculator->Metrics().ButtonHeight, 2 * calculator->Canvas()->FontHeight(calculator->Font()));
+}
+
+// Aligned to the top of a shown form the pad snaps back to its own width; read back it does the same,
+// not keep the form's width its alignment gave it while it was read.
+TEST_F(CxCalculatorTest, AnAlignedPadReadBackSnapsToItsPadAsTheWrittenOneDid) {
+  TForm* form = MakeForm(100, 100, 500, 400);
+  form->Show();
+  Pump();
+  auto written = std::make_unique<TcxCustomCalculator>(nullptr);
+  written->SetName(u"Calculator1");
+  written->SetParent(form);
+  written->SetAlign(alTop);
+  Pump();
+  ASSERT_EQ(written->ClientWidth(), written->Metrics().PadWidth);
+  const auto read = ReadBackCopy(written.get(), form);
+  Pump();
+  EXPECT_EQ(read->Width(), written->Width());
+  EXPECT_EQ(read->ClientWidth(), read->Metrics().PadWidth);
 }
 
 TEST_F(CxCalculatorTest, TheMouseClicksButtonsReleasedOverThem) {

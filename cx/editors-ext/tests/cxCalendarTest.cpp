@@ -192,4 +192,17 @@ TEST_F(CxCalendarTest, MonthListScrollsWhileHeldBelowAndShowsTheMonthReleasedOn)
   EXPECT_EQ(calendar->FirstDate(), EncodeDate(2005, 7, 1));
 }
 
+// The font gives the calendar its size: a width or a height set on a shown one snaps back to it, as
+// it does for one given that size before it was shown.
+TEST_F(CxCalendarTest, ASizeSetOnAShownCalendarSnapsBackToTheSizeItsFontGives) {
+  TcxCustomCalendar* calendar = MakeCalendar();
+  const int width = calendar->Width(), height = calendar->Height();
+  ASSERT_GT(width, 20) << "laid out from its font when shown";
+  calendar->SetWidth(width + 3);
+  calendar->SetHeight(height + 3);
+  Pump();
+  EXPECT_EQ(calendar->Width(), width);
+  EXPECT_EQ(calendar->Height(), height);
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include "cx/editors/cxEditListBox.h"
 #include "cx/editors/tests/cxEditTestUtil.h"
+#include "cx/foundation/tests/cxFormTextTestUtil.h"
+
+#include <memory>
 
 namespace {
 
@@ -32,6 +35,23 @@ TEST_F(CxEditListBoxTest, HotTrackingSelectsTheItemUnderTheMouseAndReportsIt) {
   MoveTo(list, 20, 3);
   EXPECT_EQ(list->ItemIndex(), 2);
   KeepCheckedScreen("edit list box");
+}
+
+}  // namespace
+
+namespace {
+
+// The list draws its rows itself from construction; a list set back to standard stays so once read.
+TEST_F(CxEditListBoxTest, EitherListStyleIsReadBackAsWritten) {
+  TForm* form = MakeForm();
+  for (TListBoxStyle style : {lbStandard, lbOwnerDrawVariable}) {
+    SCOPED_TRACE(static_cast<int>(style));
+    auto written = std::make_unique<TcxCustomEditListBox>(nullptr);
+    written->SetName(u"List1");
+    written->SetParent(form);
+    written->SetStyle(style);
+    EXPECT_EQ(ReadBackCopy(written.get(), form)->Style(), style);
+  }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "cx/foundation/cxListBox.h"
 
+#include <memory>
 #include <vector>
 
 #include "cx/foundation/tests/cxControlsTestUtil.h"
+#include "cx/foundation/tests/cxFormTextTestUtil.h"
 #include "platform/forms/StdCtrls.h"
 
 namespace {
@@ -118,6 +120,29 @@ TEST_F(CxInnerListBoxTest, TheCornerBetweenBothBarsIsButtonFace) {
   const POINT corner{list_->VScrollBar()->Left() + 3, list_->HScrollBar()->Top() + 3};
   EXPECT_EQ(ScreenPixel(container_, corner.x, corner.y), ColorToRGB(clBtnFace));
   KeepCheckedWindow(container_->Handle());
+}
+
+TEST_F(CxInnerListBoxTest, AListBoxFreedTakesTheBarsItShowsOnItsParentWithIt) {
+  const int before = container_->ControlCount();
+  Fill(30);
+  ASSERT_EQ(list_->VScrollBar()->Parent(), container_);
+  ASSERT_EQ(container_->ControlCount(), before + 1);
+  container_->SetInnerControl(nullptr);
+  delete list_;
+  list_ = nullptr;
+  EXPECT_EQ(container_->ControlCount(), before - 1);
+}
+
+// The constructor takes the border away; either border survives the form writer and reader.
+TEST_F(CxInnerListBoxTest, EitherBorderIsReadBackAsWritten) {
+  for (TBorderStyle border : {bsSingle, bsNone}) {
+    SCOPED_TRACE(static_cast<int>(border));
+    auto written = std::make_unique<TcxInnerListBox>(nullptr);
+    written->SetName(u"List1");
+    written->SetParent(form_);
+    written->SetBorderStyle(border);
+    EXPECT_EQ(ReadBackCopy(written.get(), form_)->BorderStyle(), border);
+  }
 }
 
 }  // namespace
