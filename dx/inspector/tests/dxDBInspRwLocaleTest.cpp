@@ -76,7 +76,7 @@ TEST_F(DBInspRwLocaleTest, TypedValuesReachTheFieldExactlyThroughALocaleChange) 
     TClass rowClass;
     Variant start;
     std::function<String()> keys;
-    Variant stored;                  // a string compares as the text in the locale after the change
+    Variant stored;                  // the field's value once the row is left
     std::function<String()> shown;   // the row's text afterwards
   };
   const Case cases[] = {
