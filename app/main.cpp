@@ -3,9 +3,11 @@
 // stderr, when it cannot start or its start-up failed, and with status 1 when its display goes away.
 #include "app/ProgramMain.h"
 #include "platform/display/Display.h"
+#include "platform/rtl/HeapSettings.h"
 #include "platform/rtl/ModuleInit.h"
 
 int main() {
+  ServeLargeBlocksFromTheHeap();
   EndProgramOnStopSignals();
   ReportWritesPastFileSizeLimit();
   RegisterAppModules();

@@ -1,12 +1,14 @@
-// Shared main of every benchmark: the module start-up of the libraries measured runs first, as in
-// the program and the tests.
+// Shared main of every benchmark: the heap is set as the program sets it, and the module start-up
+// of the libraries measured runs first, as in the program and the tests.
 #include <benchmark/benchmark.h>
 
+#include "platform/rtl/HeapSettings.h"
 #include "platform/rtl/ModuleInit.h"
 
 void TRENVIK_REGISTER_MODULES();
 
 int main(int argc, char** argv) {
+  ServeLargeBlocksFromTheHeap();
   TRENVIK_REGISTER_MODULES();
   InitializeModules();
   benchmark::Initialize(&argc, argv);

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,13 @@ double ProcessCpuMs() {
 double HeapInUseMB() {
   const struct mallinfo2 heap = mallinfo2();
   return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+}
+
+// A process's first round works on memory it never had; later rounds reuse what the first gave back.
+void ReportFirstAndBestLaterRound(benchmark::State& state, const std::vector<double>& RoundsCpuMs) {
+  state.counters["first_round_cpu_ms"] = RoundsCpuMs.front();
+  state.counters["best_later_round_cpu_ms"] =
+      RoundsCpuMs.size() > 1 ? *std::min_element(RoundsCpuMs.begin() + 1, RoundsCpuMs.end()) : 0;
 }
 
 void BM_StartUpTimerToPaintedList(benchmark::State& state) {
@@ -64,23 +73,50 @@ void BM_StartUpWithTheStatementsMarksToPaintedList(benchmark::State& state) {
   // A user waits for the process's first opening, whose heap is new memory faulted in page by page;
   // later rounds reuse the heap the closed list gave back. Each is shown apart from the mean.
   std::vector<double> roundsCpuMs;
+  double firstRoundNewResidentMB = 0;
   for (auto _ : state) {
     state.PauseTiming();
     DataModule2->OPEOPLE_LIST->Close();
+    const double peakBefore = ResidentMB("VmHWM:");
     state.ResumeTiming();
     const double started = ProcessCpuMs();
     w.OpenList();
     roundsCpuMs.push_back(ProcessCpuMs() - started);
+    if (roundsCpuMs.size() == 1) firstRoundNewResidentMB = ResidentMB("VmHWM:") - peakBefore;
     if (MainForm->dxDBGrid1->GetAbsoluteCount() != kPeople) state.SkipWithError("not every person is listed");
   }
   if (!roundsCpuMs.empty()) {
-    state.counters["first_round_cpu_ms"] = roundsCpuMs.front();
-    state.counters["best_later_round_cpu_ms"] =
-        roundsCpuMs.size() > 1 ? *std::min_element(roundsCpuMs.begin() + 1, roundsCpuMs.end()) : 0;
+    ReportFirstAndBestLaterRound(state, roundsCpuMs);
+    // The memory the first opening had to have made for it: what the process's peak grew by.
+    state.counters["first_round_new_resident_MB"] = firstRoundNewResidentMB;
   }
   state.counters["client_sort"] = DataModule2->OPEOPLE_LIST->Sort().empty() ? 0 : 1;
   MainForm->dxDBGrid1FSTNAME->SetSorted(csNone);
   MainForm->dxDBGrid1SECNAME->SetSorted(csNone);
+}
+
+// What new memory costs the machine, apart from anything the program does with it: about as much
+// heap as the first opening of the list takes (its first_round_new_resident_MB), in blocks of a
+// megabyte from the heap as the program's large blocks are, written once and given back. Only in a
+// process of its own is its memory new: run it alone.
+void BM_NewHeapAsLargeAsTheFirstOpeningTakes(benchmark::State& state) {
+  constexpr std::size_t kBlocks = 300;
+  constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
+  std::vector<double> roundsCpuMs;
+  for (auto _ : state) {
+    const double started = ProcessCpuMs();
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (std::size_t i = 0; i < kBlocks; ++i) {
+      blocks.emplace_back(new char[kBlockBytes]);
+      std::memset(blocks.back().get(), 1, kBlockBytes);
+      benchmark::DoNotOptimize(blocks.back().get());
+    }
+    roundsCpuMs.push_back(ProcessCpuMs() - started);
+    state.PauseTiming();
+    blocks.clear();
+    state.ResumeTiming();
+  }
+  ReportFirstAndBestLaterRound(state, roundsCpuMs);
 }
 
 // One click on the first-name header: its sort mark moves on (up, down, none) and the list is
@@ -195,3 +231,4 @@ BENCHMARK(BM_GridReloadAlone)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SurnameSearch)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_SurnameLocateAlone)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_ScrollPageWithRepaint)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_NewHeapAsLargeAsTheFirstOpeningTakes)->Unit(benchmark::kMillisecond)->Iterations(3);
