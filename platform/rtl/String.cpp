@@ -40,6 +40,16 @@ void AssignUtf8(String& Out, std::string_view Utf8) {
       ++i;
       continue;
     }
+    // Two-byte letters (Cyrillic names) are most of what a database hands over: a lead from 0xC2
+    // can encode nothing overlong, so a continuation byte is all there is to check.
+    if (c >= 0xC2 && c <= 0xDF && i + 1 < n) {
+      const unsigned char cc = static_cast<unsigned char>(Utf8[i + 1]);
+      if ((cc & 0xC0) == 0x80) {
+        *out++ = static_cast<Char>(((c & 0x1F) << 6) | (cc & 0x3F));
+        i += 2;
+        continue;
+      }
+    }
     const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
     char32_t cp = extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
     bool ok = extra > 0 && c <= 0xF4 && i + extra < n;

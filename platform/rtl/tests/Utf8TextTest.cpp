@@ -17,8 +17,14 @@ TEST(Utf8Text, DecodesIntoAReusedBuffer) {
       {"Петров", u"Петров"},
       {"\xe2\x82\xac 5", u"\u20ac 5"},
       {"\xf0\x9f\x98\x80", u"\U0001F600"},
-      {"a\xff" "b", u"a\uFFFDb"},
-      {"\xd0", u"\uFFFD"},                      // cut short at the end
+      {"a\xff"
+       "b",
+       u"a\uFFFDb"},
+      {"\xd0", u"\uFFFD"},  // cut short at the end
+      {"\xd0"
+       "a",
+       u"\uFFFDa"},                             // a lead without its continuation
+      {"\xc2\x80\xdf\xbf", u"\u0080\u07FF"},    // the two-byte range's ends
       {"\xc0\xaf", u"\uFFFD\uFFFD"},            // overlong
       {"\xed\xa0\x80", u"\uFFFD\uFFFD\uFFFD"},  // an encoded surrogate
   };
