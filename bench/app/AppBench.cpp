@@ -4,6 +4,7 @@
 // headless screen; "edu.ini" and the data-link file go into the working folder beside the database.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -31,6 +32,12 @@ double ProcessCpuMs() {
   timespec now{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double PageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_minflt + usage.ru_majflt);
 }
 
 double HeapInUseMB() {
@@ -74,14 +81,17 @@ void BM_StartUpWithTheStatementsMarksToPaintedList(benchmark::State& state) {
   // later rounds reuse the heap the closed list gave back. Each is shown apart from the mean.
   std::vector<double> roundsCpuMs;
   double firstRoundNewResidentMB = 0;
+  std::vector<double> roundsPageFaults;
   for (auto _ : state) {
     state.PauseTiming();
     DataModule2->OPEOPLE_LIST->Close();
     const double peakBefore = ResidentMB("VmHWM:");
     state.ResumeTiming();
     const double started = ProcessCpuMs();
+    const double faultsBefore = PageFaults();
     w.OpenList();
     roundsCpuMs.push_back(ProcessCpuMs() - started);
+    roundsPageFaults.push_back(PageFaults() - faultsBefore);
     if (roundsCpuMs.size() == 1) firstRoundNewResidentMB = ResidentMB("VmHWM:") - peakBefore;
     if (MainForm->dxDBGrid1->GetAbsoluteCount() != kPeople) state.SkipWithError("not every person is listed");
   }
@@ -89,6 +99,8 @@ void BM_StartUpWithTheStatementsMarksToPaintedList(benchmark::State& state) {
     ReportFirstAndBestLaterRound(state, roundsCpuMs);
     // The memory the first opening had to have made for it: what the process's peak grew by.
     state.counters["first_round_new_resident_MB"] = firstRoundNewResidentMB;
+    state.counters["first_round_page_faults"] = roundsPageFaults.front();
+    state.counters["last_round_page_faults"] = roundsPageFaults.back();
   }
   state.counters["client_sort"] = DataModule2->OPEOPLE_LIST->Sort().empty() ? 0 : 1;
   MainForm->dxDBGrid1FSTNAME->SetSorted(csNone);
