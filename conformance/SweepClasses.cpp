@@ -130,8 +130,6 @@ const std::vector<TAllowedDifference>& KnownFaults() {
   static const std::vector<TAllowedDifference> faults = {
       {TSweepCheck::Order, "TcxCustomEditListBox", "*", "(pixels)",
        "the edit's inner list box paints 96 pixels otherwise when a list setting changes while shown"},
-      {TSweepCheck::Order, "TcxRadioButton", "Enabled", "(pixels)",
-       "a shown radio button disabled paints otherwise than one disabled before Show"},
       {TSweepCheck::Stream, "TcxCustomEditListBox", "*", "(pixels)",
        "the edit list box paints otherwise when a list setting made it anew (96 pixels) or its font changed "
        "(16 pixels) before it was written"},

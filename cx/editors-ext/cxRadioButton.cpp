@@ -56,6 +56,13 @@ void TcxRadioButton::CreateParams(TCreateParams& Params) {
   Params.Style = (Params.Style & ~BS_TYPEMASK) | BS_OWNERDRAW;
 }
 
+// The state follows Enabled and the mouse only while the window exists: one disabled before it was
+// made takes its state now, or it would paint its glyph enabled.
+void TcxRadioButton::CreateWnd() {
+  inherited::CreateWnd();
+  UpdateStateAtCursor();
+}
+
 void TcxRadioButton::Invalidate() { cxInvalidateWinControlRect(this, RECT{0, 0, Width(), Height()}, false); }
 
 void TcxRadioButton::LookAndFeelChanged(TcxLookAndFeel*, TcxLookAndFeelValues) { Invalidate(); }

@@ -140,6 +140,25 @@ TEST_F(CxControlsTest, StandAloneRadioButtonsShareTheirParentsCheck) {
   KeepCheckedScreen("radio buttons");
 }
 
+// A button disabled before its window exists paints as one disabled while shown: a disabled glyph.
+TEST_F(CxControlsTest, ARadioButtonDisabledBeforeShowPaintsAsOneDisabledWhileShown) {
+  TForm* form = MakeForm();
+  auto* before = Add<TcxRadioButton>(form, 10, 10, 80, 17);
+  auto* after = Add<TcxRadioButton>(form, 10, 30, 80, 17);
+  before->SetEnabled(false);
+  form->Show();
+  Pump();
+  after->SetEnabled(false);
+  Pump();
+  EXPECT_EQ(before->State(), rbsDisabled);
+  ASSERT_EQ(after->State(), rbsDisabled);
+  const RECT glyph = before->GlyphRect();
+  for (int y = glyph.top; y < glyph.bottom; ++y)
+    for (int x = glyph.left; x < glyph.right; ++x)
+      ASSERT_EQ(ScreenPixel(before, x, y), ScreenPixel(after, x, y)) << x << "," << y;
+  KeepCheckedScreen("radio buttons disabled before and after Show");
+}
+
 class CxRadioGroupTest : public CxControlsTest {
  protected:
   // The filter window's group: two columns, "мужской" = 1, "женский" = 2, caption "пол".
