@@ -257,12 +257,11 @@ void TCustomdxDBTreeList::LoadChildren(TLoadState& State, TdxTreeListNode* Paren
     produced.push_back(node);
     if (Collect) Collect->push_back(node);
   }
-  std::vector<TdxTreeListNode*> children;
+  // A known parent's children include those loaded before; the roots are what this pass made.
+  std::vector<TdxTreeListNode*> parentsChildren;
   if (Parent)
-    for (int i = 0; i < Parent->GetCount(); ++i) children.push_back(Parent->GetItem(i));
-  else
-    children = produced;
-  for (TdxTreeListNode* child : children) {
+    for (int i = 0; i < Parent->GetCount(); ++i) parentsChildren.push_back(Parent->GetItem(i));
+  for (TdxTreeListNode* child : Parent ? parentsChildren : produced) {
     const Variant key = TreeNode(child)->KeyValue;
     if (child->Expanded()) {
       LoadChildren(State, child, key, nullptr);
