@@ -116,6 +116,7 @@ void TCustomComboBox::CreateWnd() {
 void TCustomComboBox::DestroyWnd() {
   saved_.Save(WindowHandle(), kComboBoxItems);
   savedIndex_ = ItemIndex();
+  canvas_->FreeHandle();
   inherited::DestroyWnd();
 }
 

@@ -27,9 +27,16 @@ void TControlCanvas::FreeHandle() {
 void TControlCanvas::CreateHandle() {
   if (!control_) return;
   if (auto* w = dynamic_cast<TWinControl*>(control_)) {
+    // A drawing that lent the canvas its own context leaves the one taken before: it serves again.
+    if (dc_ && window_ == w->Handle()) {
+      SetHandle(dc_);
+      return;
+    }
+    FreeHandle();
     window_ = w->Handle();
     dc_ = GetDC(window_);
   } else {
+    FreeHandle();
     TWinControl* p = control_->Parent();
     if (!p) return;
     window_ = p->Handle();

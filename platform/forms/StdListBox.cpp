@@ -115,6 +115,8 @@ void TCustomListBox::DestroyWnd() {
     savedIndex_ = ItemIndex();
     savedTop_ = TopIndex();
   }
+  // The canvas's device context is the window's: a measure on the next window needs its own.
+  canvas_->FreeHandle();
   inherited::DestroyWnd();
 }
 

@@ -92,6 +92,7 @@ void TCustomTreeView::CreateWnd() {
 void TCustomTreeView::DestroyWnd() {
   if (HandleAllocated()) {
     SaveNodes();
+    canvas_->FreeHandle();
     TValueScope<bool> detaching(detaching_, true);
     inherited::DestroyWnd();
   }

@@ -287,6 +287,23 @@ TEST_F(StdCtrlsTest, OwnerDrawVariableListBoxMeasuresAndDrawsThroughEvents) {
   ReleaseDC(l->Handle(), dc);
 }
 
+// A list measured on its canvas and then made again (a sort, before anything painted it) measures
+// on its new window, not through the device context of the one destroyed.
+TEST_F(StdCtrlsTest, AListMadeAgainMeasuresItsItemsOnItsNewWindow) {
+  auto* l = Add<TListBox>(form, "List", 10, 10, 120, 150);
+  l->SetStyle(lbOwnerDrawVariable);
+  l->OnMeasureItem = [](TWinControl* c, int, int& Height) {
+    Height = static_cast<TListBox*>(c)->Canvas()->TextHeight(u"Wg");
+  };
+  l->Items()->Add(u"pear");
+  const int rowHeight = l->ItemRect(0).bottom - l->ItemRect(0).top;
+  ASSERT_EQ(rowHeight, l->Canvas()->TextHeight(u"Wg"));
+  const HWND first = l->Handle();
+  l->SetSorted(true);
+  ASSERT_NE(l->Handle(), first);
+  EXPECT_EQ(l->ItemRect(0).bottom - l->ItemRect(0).top, rowHeight);
+}
+
 TEST_F(StdCtrlsTest, CheckListBoxChecksByClickAndSpace) {
   auto* l = Add<TCheckListBox>(form, "Checks", 10, 10, 200, 100);
   for (auto* s : {u"first", u"second", u"third"}) l->Items()->Add(s);
