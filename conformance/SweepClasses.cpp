@@ -127,13 +127,7 @@ const TAllowedDifference* FindAllowedDifference(TSweepCheck check, TClass cls, c
 }
 
 const std::vector<TAllowedDifference>& KnownFaults() {
-  static const std::vector<TAllowedDifference> faults = {
-      {TSweepCheck::Order, "TcxCustomEditListBox", "*", "(pixels)",
-       "the edit's inner list box paints 96 pixels otherwise when a list setting changes while shown"},
-      {TSweepCheck::Stream, "TcxCustomEditListBox", "*", "(pixels)",
-       "the edit list box paints otherwise when a list setting made it anew (96 pixels) or its font changed "
-       "(16 pixels) before it was written"},
-  };
+  static const std::vector<TAllowedDifference> faults = {};
   return faults;
 }
 

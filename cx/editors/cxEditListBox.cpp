@@ -13,6 +13,8 @@ TRENVIK_PUBLISHED(TcxCustomEditListBox) {
   P.Property("Style", &TcxCustomEditListBox::Style, &TcxCustomEditListBox::SetStyle).Default(lbOwnerDrawVariable);
 }
 
+TRENVIK_MESSAGE_MAP(TcxCustomEditListBox) { M.On(CM_FONTCHANGED, &TcxCustomEditListBox::CMFontChanged); }
+
 TcxCustomEditListBox::TcxCustomEditListBox(TComponent* AOwner) : TcxCustomInnerListBox(AOwner) {
   SetStyle(lbOwnerDrawVariable);
 }
@@ -23,6 +25,21 @@ int TcxCustomEditListBox::GetItemHeight(int) {
 }
 
 void TcxCustomEditListBox::MeasureItem(int, int& Height) { Height = GetItemHeight(-1); }
+
+// Rows are measured as they are added: a new font measures them again, as a list made with that
+// font measured its rows.
+void TcxCustomEditListBox::CMFontChanged(TMessage& Message) {
+  inherited::Dispatch(Message);
+  if (!HandleAllocated() || Style() != lbOwnerDrawVariable) return;
+  const HWND list = Handle();
+  const int count = static_cast<int>(SendMessage(list, LB_GETCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    int height = 0;
+    MeasureItem(i, height);
+    SendMessage(list, LB_SETITEMHEIGHT, static_cast<WPARAM>(i), height);
+  }
+  Invalidate();
+}
 
 void TcxCustomEditListBox::DrawItem(int Index, const RECT& Rect, TOwnerDrawState State) {
   if (DoDrawItem(Index, Rect, State)) return;

@@ -6,6 +6,7 @@
 
 class TcxCustomEditListBox : public TcxCustomInnerListBox {
   TRENVIK_CLASS(TcxCustomEditListBox, TcxCustomInnerListBox);
+  TRENVIK_MESSAGES(TcxCustomEditListBox);
 
  public:
   explicit TcxCustomEditListBox(TComponent* AOwner);
@@ -32,6 +33,7 @@ class TcxCustomEditListBox : public TcxCustomInnerListBox {
 
  private:
   void DoSelectItem();
+  void CMFontChanged(TMessage& Message);
 
   bool hotTrack_ = true;
 };

@@ -55,3 +55,31 @@ TEST_F(CxEditListBoxTest, EitherListStyleIsReadBackAsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rows are one text height of the font: a font changed on a shown list sizes its rows as a list made
+// with that font, and the font a list is read back with does the same.
+TEST_F(CxEditListBoxTest, AFontChangedOnAShownListSizesItsRowsAsAListMadeWithIt) {
+  TForm* form = MakeForm();
+  auto* made = Add<TcxCustomEditListBox>(form, 10, 10, 120, 96);
+  auto* changed = Add<TcxCustomEditListBox>(form, 200, 10, 120, 96);
+  made->Font()->SetHeight(-24);
+  for (TcxCustomEditListBox* list : {made, changed})
+    for (const char16_t* item : {u"Бухгалтерия", u"Охрана"}) list->Items()->Add(item);
+  form->Show();
+  Pump();
+  changed->Font()->SetHeight(-24);
+  Pump();
+  const int row = made->GetItemHeight(-1);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(changed->ItemRect(i).bottom - changed->ItemRect(i).top, row) << i;
+    EXPECT_EQ(made->ItemRect(i).top, changed->ItemRect(i).top) << i;
+  }
+  for (int y = 0; y < 96; ++y)
+    for (int x = 0; x < 120; ++x)
+      ASSERT_EQ(ScreenPixel(made, x, y), ScreenPixel(changed, x, y)) << x << "," << y;
+  KeepCheckedScreen("edit list boxes, font made with and changed while shown");
+}
+
+}  // namespace
