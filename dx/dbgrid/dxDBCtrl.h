@@ -332,6 +332,8 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   // Horizontal scrolling by whole columns: the line codes step to the previous or next column edge,
   // the thumb lands on the edge nearest its position.
   void WMHScroll(TMessage& Message);
+  // Regional settings changed: the cells formatted from values are painted again.
+  void CMWinIniChange(TMessage& Message);
   // The left edges of the columns in the first header row of the scrollable bands, in order, and
   // the scrollable bands' width after them.
   std::vector<int> ScrollableColumnEdges();

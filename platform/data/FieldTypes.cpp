@@ -392,10 +392,11 @@ Integer TFloatField::GetAsInteger() const { return static_cast<Integer>(Round(Ge
 
 Currency TFloatField::GetAsCurrency() const { return Currency(GetAsFloat()); }
 
-String TFloatField::GetText(bool DisplayText) const {
-  Variant v = ReadValue();
-  if (VarIsNull(v)) return String();
-  double d = v.AsDouble();
+String TFloatField::GetText(bool DisplayText) const { return ValueText(ReadValue(), DisplayText); }
+
+String TFloatField::ValueText(const Variant& Value, bool DisplayText) const {
+  if (VarIsNull(Value)) return String();
+  double d = Value.AsDouble();
   String format = FloatFormatOf(displayFormat_, editFormat_, DisplayText);
   if (!format.empty()) return FormatFloat(format, d);
   if (currency_)
@@ -465,10 +466,11 @@ Currency TBCDField::GetAsCurrency() const {
 
 Integer TBCDField::GetAsInteger() const { return static_cast<Integer>(Round(GetAsFloat())); }
 
-String TBCDField::GetText(bool DisplayText) const {
-  Variant v = ReadValue();
-  if (VarIsNull(v)) return String();
-  Currency c = v.AsCurrency();
+String TBCDField::GetText(bool DisplayText) const { return ValueText(ReadValue(), DisplayText); }
+
+String TBCDField::ValueText(const Variant& Value, bool DisplayText) const {
+  if (VarIsNull(Value)) return String();
+  Currency c = Value.AsCurrency();
   String format = FloatFormatOf(displayFormat_, editFormat_, DisplayText);
   if (!format.empty()) return FormatFloat(format, c.ToDouble());
   if (currency_) return CurrToStrF(c, DisplayText ? ffCurrency : ffFixed, FormatSettings().CurrencyDecimals);

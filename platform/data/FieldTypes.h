@@ -173,6 +173,8 @@ class TFloatField : public TNumericField {
 
  public:
   explicit TFloatField(TComponent* AOwner);
+  bool FormatsValueText() const override { return true; }
+  String ValueText(const Variant& Value, bool DisplayText) const override;
   // Shown in the locale's currency format when no DisplayFormat is set.
   bool IsCurrency() const { return currency_; }
   void SetCurrency(bool Value);
@@ -217,6 +219,8 @@ class TBCDField : public TNumericField {
 
  public:
   explicit TBCDField(TComponent* AOwner);
+  bool FormatsValueText() const override { return true; }
+  String ValueText(const Variant& Value, bool DisplayText) const override;
   bool IsCurrency() const { return currency_; }
   void SetCurrency(bool Value);
   int Precision() const { return precision_; }

@@ -4,6 +4,7 @@
 // shows it in the new form.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "DbColumnKindsTestSupport.h"
 #include "dx/editors/dxDateRoutines.h"
@@ -18,6 +19,17 @@ namespace {
 
 class DxDBGridLocaleTest : public DxDBColumnKindsTest {
  protected:
+  // The pixels inside a cell's borders.
+  std::vector<COLORREF> CellPixels(int ARow) {
+    RECT r;
+    grid->GetCellRect(grid->GetAbsoluteNode(ARow), 1, r);
+    HDC dc = GetDC(grid->Handle());
+    std::vector<COLORREF> pixels;
+    for (int y = r.top + 1; y < r.bottom - 1; ++y)
+      for (int x = r.left + 1; x < r.right - 1; ++x) pixels.push_back(GetPixel(dc, x, y));
+    ReleaseDC(grid->Handle(), dc);
+    return pixels;
+  }
   // A grid with one column of the kind on the field, its first record's cell edited: the keys
   // typed over the whole text, the locale switched to ANext when given, Enter, and the record posted.
   template <class Kind>
@@ -83,6 +95,34 @@ TEST_F(DxDBGridLocaleTest, TypedValuesReachTheFieldExactlyThroughALocaleChange) 
         kinds->Close();
         Pump();
       }
+    }
+  }
+}
+
+// A grid that loaded every record keeps their numbers and dates as values: a locale set while it is
+// shown changes how its cells read, as the fields themselves read in that locale.
+TEST_F(DxDBGridLocaleTest, ALoadedGridsNumbersAndDatesReadInTheLocaleSetSince) {
+  for (size_t i = 0; i < kDxLocaleCount; ++i) {
+    const TDxLocaleStep step = DxLocaleStep(i);
+    for (const char16_t* fieldName : {u"AMOUNT", u"BORN", u"QTY"}) {
+      SCOPED_TRACE(StringToUtf8(fieldName) + ", " + step.Trace());
+      SetLocale(step.locale);
+      MakeGrid<TdxDBGridColumn>(fieldName);
+      SetLocale(step.next);
+      Pump();
+      for (int row = 0; row < 4; ++row) {
+        String cell;
+        grid->GetNodeString(grid->GetAbsoluteNode(row), 1, cell);
+        EXPECT_EQ(StringToUtf8(cell), StringToUtf8(FieldOf(fieldName, row + 1)->DisplayText())) << "row " << row;
+      }
+      // The screen already shows the cell as a repaint of the grid shows it (a row not focused).
+      const std::vector<COLORREF> shown = CellPixels(2);
+      grid->Repaint();
+      Pump();
+      EXPECT_TRUE(shown == CellPixels(2)) << "the cell was not painted again";
+      static_cast<TForm*>(grid->Owner())->Hide();  // the fixture frees its forms
+      kinds->Close();
+      Pump();
     }
   }
 }
