@@ -55,7 +55,8 @@ TRENVIK_PUBLISHED(TcxLookupComboBox) {
   PublishAutoSize(P);
   PublishBeepOnEnter(P);
   PublishEditControl(P, false);
-  P.Property("EditValue", &TcxCustomEdit::EditValue, &TcxCustomEdit::SetEditValue);
+  P.Property("EditValue", &TcxCustomEdit::EditValue, &TcxCustomEdit::SetEditValue)
+      .Stored(&TcxCustomEdit::IsEditValueStored);
 }
 
 TcxLookupComboBoxProperties::TcxLookupComboBoxProperties(TPersistent* AOwner)

@@ -69,7 +69,8 @@ TRENVIK_PUBLISHED(TcxExtLookupComboBox) {
   PublishAutoSize(P);
   PublishBeepOnEnter(P);
   PublishEditControl(P, false);
-  P.Property("EditValue", &TcxCustomEdit::EditValue, &TcxCustomEdit::SetEditValue);
+  P.Property("EditValue", &TcxCustomEdit::EditValue, &TcxCustomEdit::SetEditValue)
+      .Stored(&TcxCustomEdit::IsEditValueStored);
 }
 
 TRENVIK_PUBLISHED(TcxEditRepositoryExtLookupComboBoxItem) {

@@ -72,6 +72,7 @@ class CxLookupStreaming : public CxControlsTest {
 TEST_F(CxLookupStreaming, TheListSettingsComeBackFromTheFormFile) {
   const String text = FormText(MakeSourceForm());
   EXPECT_FALSE(Has(text, u"ListFieldNames")) << "the columns carry the field names";
+  EXPECT_FALSE(Has(text, u"EditValue")) << "a combo box holding no key stores none";
   TLookupForm* form = NewForm();
   ReadFormText(text, form);
   ASSERT_TRUE(form->Source && form->Combo && form->Grid) << StringToUtf8(text);
@@ -100,6 +101,17 @@ TEST_F(CxLookupStreaming, TheListSettingsComeBackFromTheFormFile) {
   EXPECT_TRUE(grid->Columns()->Items(0)->Fixed());
   EXPECT_FALSE(grid->Options()->RowSelect());
   EXPECT_FALSE(grid->Options()->ColumnSorting());
+}
+
+TEST_F(CxLookupStreaming, AKeyHeldIsStoredAndReadBack) {
+  TLookupForm* written = MakeSourceForm();
+  written->Combo->SetEditValue(Variant(7));
+  const String text = FormText(written);
+  EXPECT_TRUE(Has(text, u"EditValue = 7")) << StringToUtf8(text);
+  TLookupForm* form = NewForm();
+  ReadFormText(text, form);
+  ASSERT_NE(form->Combo, nullptr);
+  EXPECT_EQ(form->Combo->EditValue(), Variant(7));
 }
 
 }  // namespace

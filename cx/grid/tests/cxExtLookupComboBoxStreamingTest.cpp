@@ -78,6 +78,7 @@ TEST_F(CxExtLookupComboBoxStreamingTest, TheBindingReadsBackInItsOrder) {
   EXPECT_LT(keysAt, itemAt);
   EXPECT_TRUE(Has(text, u"ClearKey = 16452"));
   EXPECT_TRUE(Has(text, u"RepositoryItem = KatItem"));
+  EXPECT_FALSE(Has(text, u"EditValue")) << "a combo box holding no key stores none";
 
   auto* target = new TLookupForm(nullptr);
   forms_.push_back(target);
