@@ -3,10 +3,13 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "DbGridTestSupport.h"
 #include "dx/dbgrid/dxDBGrid.h"
 #include "dx/dbgrid/dxDBGridColumnKinds.h"
+#include "platform/gdi/Draw.h"
+#include "platform/win/Paint.h"
 
 // FLAG holds Y/N codes, BORN date-times (day 45000 is 2023-03-15), TEXT columns are memos.
 inline const char* const kKinds = R"(
@@ -63,6 +66,18 @@ class DxDBColumnKindsTest : public DbGridTest {
     grid->CloseEditor();
     kinds->Post();
     Pump();
+  }
+
+  // The pixels inside the borders of the column-1 cell of row Row, as the screen shows them.
+  std::vector<COLORREF> CellPixels(int Row) {
+    RECT r;
+    grid->GetCellRect(grid->GetAbsoluteNode(Row), 1, r);
+    HDC dc = GetDC(grid->Handle());
+    std::vector<COLORREF> pixels;
+    for (int y = r.top + 1; y < r.bottom - 1; ++y)
+      for (int x = r.left + 1; x < r.right - 1; ++x) pixels.push_back(GetPixel(dc, x, y));
+    ReleaseDC(grid->Handle(), dc);
+    return pixels;
   }
 
   TField* FieldOf(const char16_t* Name, int Id) {

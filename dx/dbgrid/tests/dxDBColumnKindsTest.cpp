@@ -435,19 +435,9 @@ TEST_F(DxDBColumnKindsTest, CheckCellsArePaintedInTheStateOfTheirText) {
   grid->Repaint();
   Pump();
   KeepCheckedWindow(grid->Handle());
-  auto pixelsOf = [&](int Row) {
-    RECT r;
-    grid->GetCellRect(grid->GetAbsoluteNode(Row), 1, r);
-    HDC dc = GetDC(grid->Handle());
-    std::vector<COLORREF> pixels;
-    for (int y = r.top + 1; y < r.bottom - 1; ++y)
-      for (int x = r.left + 1; x < r.right - 1; ++x) pixels.push_back(GetPixel(dc, x, y));
-    ReleaseDC(grid->Handle(), dc);
-    return pixels;
-  };
-  const auto yes = pixelsOf(0);
-  EXPECT_EQ(pixelsOf(1), yes) << "'y' is checked as 'Y' is";
-  EXPECT_NE(pixelsOf(2), yes) << "'N' is unchecked";
+  const auto yes = CellPixels(0);
+  EXPECT_EQ(CellPixels(1), yes) << "'y' is checked as 'Y' is";
+  EXPECT_NE(CellPixels(2), yes) << "'N' is unchecked";
   const COLORREF ink = ColorToColorRef(clWindowText);
   EXPECT_GT(std::count(yes.begin(), yes.end(), ink), 0) << "the check mark";
 }

@@ -4,7 +4,6 @@
 // shows it in the new form.
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "DbColumnKindsTestSupport.h"
 #include "dx/editors/dxDateRoutines.h"
@@ -19,17 +18,6 @@ namespace {
 
 class DxDBGridLocaleTest : public DxDBColumnKindsTest {
  protected:
-  // The pixels inside a cell's borders.
-  std::vector<COLORREF> CellPixels(int ARow) {
-    RECT r;
-    grid->GetCellRect(grid->GetAbsoluteNode(ARow), 1, r);
-    HDC dc = GetDC(grid->Handle());
-    std::vector<COLORREF> pixels;
-    for (int y = r.top + 1; y < r.bottom - 1; ++y)
-      for (int x = r.left + 1; x < r.right - 1; ++x) pixels.push_back(GetPixel(dc, x, y));
-    ReleaseDC(grid->Handle(), dc);
-    return pixels;
-  }
   // A grid with one column of the kind on the field, its first record's cell edited: the keys
   // typed over the whole text, the locale switched to ANext when given, Enter, and the record posted.
   template <class Kind>
