@@ -15,6 +15,12 @@ TRENVIK_IMPLEMENT_CLASS(TdxDBTreeListControlNode)
 TRENVIK_IMPLEMENT_CLASS(TdxDBTreeListControlDataLink)
 TRENVIK_IMPLEMENT_CLASS(TCustomdxDBTreeListControl)
 
+// Each handler lives with its topic: dxDBCtrlHScroll.cpp, dxDBCtrlLocale.cpp.
+TRENVIK_MESSAGE_MAP(TCustomdxDBTreeListControl) {
+  M.On(WM_HSCROLL, &TCustomdxDBTreeListControl::WMHScroll);
+  M.On(CM_WININICHANGE, &TCustomdxDBTreeListControl::CMWinIniChange);
+}
+
 namespace {
 
 std::vector<TCustomdxDBTreeListControl*>*& ControlList() {

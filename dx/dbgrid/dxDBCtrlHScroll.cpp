@@ -6,11 +6,6 @@
 #include "dx/dbgrid/dxDBCtrl.h"
 #include "platform/win/Windows.h"
 
-TRENVIK_MESSAGE_MAP(TCustomdxDBTreeListControl) {
-  M.On(WM_HSCROLL, &TCustomdxDBTreeListControl::WMHScroll);
-  M.On(CM_WININICHANGE, &TCustomdxDBTreeListControl::CMWinIniChange);
-}
-
 std::vector<int> TCustomdxDBTreeListControl::ScrollableColumnEdges() {
   std::vector<int> edges;
   const int bands = GetVisibleBandCount();

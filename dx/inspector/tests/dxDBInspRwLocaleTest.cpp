@@ -1,6 +1,7 @@
-// The editors of field-bound inspector rows in each locale: a value typed into the row's editor in
-// the locale's form reaches its field exactly, also when the regional settings change while the
-// editor is shown, focused and holding the typed value; the row then shows it in the new form.
+// The editors of field-bound rows of the data-aware property grid in each locale: a value typed into
+// the row's editor in the locale's form reaches its field exactly, also when the regional settings
+// change while the editor is shown, focused and holding the typed value; the row then shows it in
+// the new form.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -23,7 +24,8 @@ namespace {
 
 class DBInspRwLocaleTest : public InspectorTest {
  protected:
-  // An inspector over one record with a field of the type, shown by one row of the class.
+  // The data-aware property grid over one record with a field of the type, shown by one row of the
+  // class.
   TdxInspectorRow* MakePlaced(TFieldType AType, TClass ARowClass, const Variant& AValue) {
     data_ = new TMemoryDataSet(&owner_);
     data_->AddFieldDef(u"V", AType, AType == ftString ? 20 : 0);
