@@ -7,6 +7,7 @@
 #include "platform/ado/DbDriver.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/String.h"
 
@@ -16,6 +17,21 @@ String Joined(const std::vector<String>& names) {
   for (size_t i = 0; i < names.size(); ++i) text += (i ? u", " : u"") + names[i];
   return text;
 }
+
+// What SQLite's own check finds wrong in the file (a damaged page or index, as a build cut short
+// leaves), a few lines of it; empty when it finds nothing.
+String IntegrityProblem(TDbConnection& connection) {
+  auto st = connection.Prepare(u"PRAGMA integrity_check(3)");
+  st->Execute();
+  String found;
+  while (st->Next()) {
+    const String line = st->AsString(0);
+    if (line == u"ok") continue;
+    found += (found.empty() ? u"" : u"; ") + line;
+  }
+  return found;
+}
+
 }  // namespace
 
 String DatabaseProblem(const String& fileName) {
@@ -26,6 +42,8 @@ String DatabaseProblem(const String& fileName) {
   std::vector<String> missing, missingColumns, unguarded;
   try {
     auto connection = CreateDbDriver(u"SQLite")->Connect(params);
+    const String damage = IntegrityProblem(*connection);
+    if (!damage.empty()) return fileName + u": the database fails its integrity check (" + damage + u")";
     missing = MissingTables(*connection);
     if (missing.empty()) missingColumns = MissingColumns(*connection);
     if (missing.empty() && missingColumns.empty()) unguarded = UnguardedReferences(*connection);
@@ -55,6 +73,21 @@ bool NamesServerDatabase(const String& udl) {
   }
 }
 
+// Builds the demo database under a name of its own beside the file and gives it the file's name
+// only once it is whole: a build that is killed or fails never leaves a half-made database where
+// the program and the next install would take it for a ready one. False when the name cannot be given.
+bool BuildDemoDatabaseAs(const String& database, const TDemoDataOptions& options) {
+  const String building = database + u".building";
+  bool named = false;
+  TScopeExit removeUnfinished([&] {
+    if (named) return;
+    for (const char16_t* suffix : {u"", u"-wal", u"-shm", u"-journal"}) DeleteFile(building + suffix);
+  });
+  CreateDemoDatabase(building, options);
+  named = RenameFile(building, database);
+  return named;
+}
+
 }  // namespace
 
 TInstallDatabase PrepareInstallDatabase(const String& folder, const TDemoDataOptions& options) {
@@ -70,7 +103,10 @@ TInstallDatabase PrepareInstallDatabase(const String& folder, const TDemoDataOpt
     result.Problem = DatabaseProblem(database);
     if (!result.Problem.empty()) return result;
   } else {
-    CreateDemoDatabase(database, options);
+    if (!BuildDemoDatabaseAs(database, options)) {
+      result.Problem = u"cannot give the new database its name " + database;
+      return result;
+    }
     result.Created = true;
   }
   String udl = base + u"Trenvik.udl";

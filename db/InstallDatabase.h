@@ -6,9 +6,9 @@
 #include "db/DemoData.h"
 #include "platform/rtl/Types.h"
 
-// What keeps the program from using an existing database file (it is no database, lacks some of
-// the program's tables or columns, or was made before the database guarded its references); empty
-// when it is usable. The file is opened read-only and left unchanged.
+// What keeps the program from using an existing database file (it is no database, fails its
+// integrity check, lacks some of the program's tables or columns, or was made before the database
+// guarded its references); empty when it is usable. The file is opened read-only and left unchanged.
 String DatabaseProblem(const String& fileName);
 
 struct TInstallDatabase {
@@ -16,6 +16,7 @@ struct TInstallDatabase {
   String Problem;        // why the existing database was kept and not used; empty when ready
 };
 
-// Makes the folder when it does not exist, <folder>/edu.db with demo data when it does not exist, and <folder>/Trenvik.udl naming it
+// Makes the folder when it does not exist, <folder>/edu.db with demo data when it does not exist
+// (built as <folder>/edu.db.building and renamed once whole), and <folder>/Trenvik.udl naming it
 // when that is missing. A Trenvik.udl naming a database server is left alone, and no file is made.
 TInstallDatabase PrepareInstallDatabase(const String& folder, const TDemoDataOptions& options);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -61,16 +65,19 @@ TEST(InstallDatabase, AMissingFolderIsMade) {
   EXPECT_EQ(blocked.Problem, u"cannot make the installation folder " + folder.File("plain/trenvik"));
 }
 
-// A damaged file, a database of another program and one lacking a column the program reads are kept
-// byte for byte, with the reason; the check opens none for writing (which would switch it to
+// A damaged file, one whose index does not match its table (as a build cut short leaves it), a
+// database of another program and one lacking a column the program reads are kept byte for byte,
+// with the reason; the check opens none for writing (which would switch it to
 // write-ahead logging).
 TEST(InstallDatabase, UnusableDatabaseIsKeptWithTheReason) {
   struct Case {
     const char* name;
     std::string expectedInProblem;
   };
-  for (const Case& c : {Case{"damaged", "not a database"}, Case{"foreign", "no table"},
-                        Case{"renamed column", "no column O_PEOPLE.LASTNAME"}}) {
+  for (const Case& c :
+       {Case{"damaged", "not a database"}, Case{"foreign", "no table"},
+        Case{"renamed column", "no column O_PEOPLE.LASTNAME"},
+        Case{"damaged index", "fails its integrity check (wrong # of entries in index M_RAYON_DEP_PARENT"}}) {
     SCOPED_TRACE(c.name);
     TTempFolder folder;
     String database = folder.File("edu.db");
@@ -82,6 +89,12 @@ TEST(InstallDatabase, UnusableDatabaseIsKeptWithTheReason) {
       auto connection = CreateDbDriver(u"SQLite")->Connect(params);
       if (std::string(c.name) == "foreign") {
         connection->ExecuteScript(u"CREATE TABLE NOTES (ID INTEGER, BODY TEXT)");
+      } else if (std::string(c.name) == "damaged index") {
+        CreateDatabase(*connection);
+        // The index is said to hold no row, while its pages hold one for each of the table's rows.
+        connection->ExecuteScript(
+            u"PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql = sql || ' WHERE 0' "
+            u"WHERE name = 'M_RAYON_DEP_PARENT'; PRAGMA writable_schema=OFF");
       } else {
         CreateDatabase(*connection);
         connection->ExecuteScript(u"ALTER TABLE O_PEOPLE RENAME COLUMN LASTNAME TO OTCHESTVO");
@@ -115,6 +128,48 @@ TEST(InstallDatabase, ADataLinkToAServerIsLeftAlone) {
   EXPECT_EQ(result.Problem, u"");
   EXPECT_EQ(ReadDataLinkFile(folder.File("Trenvik.udl")), server);
   EXPECT_FALSE(FileExists(folder.File("edu.db")));
+}
+
+}  // namespace
+
+namespace {
+
+// An install killed while it builds leaves no database under the program's name, and the next
+// install builds one whole (and names it in the data-link file).
+TEST(InstallDatabase, AnInstallKilledWhileItBuildsLeavesNoDatabase) {
+  TTempFolder folder;
+  const std::string building = StringToUtf8(folder.File("edu.db.building"));
+  const std::string database = StringToUtf8(folder.File("edu.db"));
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    TDemoDataOptions many;
+    many.People = 200000;
+    PrepareInstallDatabase(folder.Path(), many);
+    ::_exit(0);
+  }
+  // Killed as soon as the build has a file on disk, under either name.
+  int status = 0;
+  bool ended = false;
+  while (!FileExists(Utf8ToString(building)) && !FileExists(Utf8ToString(database))) {
+    if (::waitpid(child, &status, WNOHANG) == child) {
+      ended = true;
+      break;
+    }
+    ::usleep(1000);
+  }
+  ASSERT_FALSE(ended) << "the build ended before it was seen";
+  ::kill(child, SIGKILL);
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_FALSE(FileExists(Utf8ToString(database)));
+  EXPECT_FALSE(FileExists(folder.File("Trenvik.udl")));
+
+  TInstallDatabase again = PrepareInstallDatabase(folder.Path(), FewPeople());
+  EXPECT_TRUE(again.Created);
+  EXPECT_EQ(again.Problem, u"");
+  EXPECT_EQ(DatabaseProblem(folder.File("edu.db")), u"");
+  EXPECT_FALSE(FileExists(folder.File("edu.db.building")));
+  EXPECT_EQ(ReadDataLinkFile(folder.File("Trenvik.udl")), u"Provider=SQLite;Data Source=edu.db");
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/ado/PgDateText.h"
+#include "platform/ado/PgSession.h"
 #include "platform/ado/ServerText.h"
 #include "platform/ado/SqlDialect.h"
 #include "platform/ado/SqlTokens.h"
@@ -31,65 +33,6 @@ constexpr Oid kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kFloat
 
 std::string Quote(const String& name) { return StringToUtf8(QuotePostgresName(name)); }
 
-std::string DateText(TDateTime value) {
-  Word y, m, d, h, mi, s, ms;
-  DecodeDate(value, y, m, d);
-  DecodeTime(value, h, mi, s, ms);
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%04u-%02u-%02u %02u:%02u:%02u.%03u", y, m, d, h, mi, s, ms);
-  return buf;
-}
-
-// "1980-05-06 13:45:10.123" (and a bare date) to a day number.
-// Digits of a fixed count at s; false when one is not a digit.
-bool FixedDigits(const char* s, int count, int& value) {
-  value = 0;
-  for (int i = 0; i < count; ++i) {
-    if (s[i] < '0' || s[i] > '9') return false;
-    value = value * 10 + (s[i] - '0');
-  }
-  return true;
-}
-
-// "yyyy-mm-dd hh:mi:ss[.ffffff]" as the server writes a time in ISO style, read without the
-// general scanner (a list of a million people holds a million of them); anything else by it.
-bool ParseIsoDateText(const char* s, int& y, int& m, int& d, int& h, int& mi, double& sec) {
-  int whole = 0;
-  if (!FixedDigits(s, 4, y) || s[4] != '-' || !FixedDigits(s + 5, 2, m) || s[7] != '-' ||
-      !FixedDigits(s + 8, 2, d))
-    return false;
-  if (s[10] == '\0') return true;
-  if (s[10] != ' ' || !FixedDigits(s + 11, 2, h) || s[13] != ':' || !FixedDigits(s + 14, 2, mi) ||
-      s[16] != ':' || !FixedDigits(s + 17, 2, whole))
-    return false;
-  sec = whole;
-  if (s[19] == '\0') return true;
-  if (s[19] != '.') return false;
-  long long fraction = 0, scale = 1;
-  for (const char* p = s + 20; *p; ++p) {
-    if (*p < '0' || *p > '9' || scale > 1000000000000LL) return false;
-    fraction = fraction * 10 + (*p - '0');
-    scale *= 10;
-  }
-  sec += static_cast<double>(fraction) / static_cast<double>(scale);
-  return true;
-}
-
-TDateTime ParseDateText(const char* s) {
-  int y = 0, m = 0, d = 0, h = 0, mi = 0;
-  double sec = 0;
-  if (!ParseIsoDateText(s, y, m, d, h, mi, sec)) {
-    y = m = d = h = mi = 0;
-    sec = 0;
-    std::sscanf(s, "%d-%d-%d %d:%d:%lf", &y, &m, &d, &h, &mi, &sec);
-  }
-  TDateTime date = 0;
-  if (!TryEncodeDate(static_cast<Word>(y), static_cast<Word>(m), static_cast<Word>(d), date)) return 0;
-  double time = (h * 3600.0 + mi * 60.0 + sec) / 86400.0;
-  // Before 1899-12-30 the day number is negative and the time still counts forward from midnight.
-  return date < 0 ? date - time : date + time;
-}
-
 // The parameter text of a value; nullopt for NULL.
 bool ParamText(const Variant& v, std::string& out) {
   switch (v.Type()) {
@@ -100,7 +43,7 @@ bool ParamText(const Variant& v, std::string& out) {
       out = v.AsBoolean() ? "1" : "0";
       return true;
     case varDate:
-      out = DateText(v.AsDouble());
+      out = PgDateParamText(v.AsDouble());
       return true;
     case varSingle:
     case varDouble:
@@ -150,13 +93,15 @@ class PgConnection;
 
 class PgStatement final : public TDbStatement {
  public:
-  PgStatement(PgConnection& conn, std::string name, std::string sql, std::vector<String> params, int paramCount)
+  PgStatement(PgConnection& conn, unsigned login, std::string name, std::string sql, std::vector<String> params,
+              int paramCount)
       : conn_(conn),
         name_(std::move(name)),
         sql_(std::move(sql)),
         params_(std::move(params)),
         values_(static_cast<size_t>(paramCount)),
-        isNull_(static_cast<size_t>(paramCount), true) {}
+        isNull_(static_cast<size_t>(paramCount), true),
+        login_(login) {}
   ~PgStatement() override;
 
   const std::vector<String>& ParamNames() const override { return params_; }
@@ -190,7 +135,7 @@ class PgStatement final : public TDbStatement {
   double AsDouble(int c) const override {
     Oid type = PQftype(result_, c);
     const char* v = PQgetvalue(result_, row_, c);
-    if (type == kTimestamp || type == kTimestampTz || type == kDate) return ParseDateText(v);
+    if (type == kTimestamp || type == kTimestampTz || type == kDate) return DateValue(c, v);
     return std::strtod(v, nullptr);
   }
   String AsString(int c) const override { return String(TextView(c)); }
@@ -207,6 +152,14 @@ class PgStatement final : public TDbStatement {
   Int64 RowsAffected() const override { return changes_; }
 
  private:
+  // A date another tool stored that the program has no day for is refused, never read as another.
+  TDateTime DateValue(int c, const char* text) const {
+    TDateTime value = 0;
+    if (!PgDateFromText(text, value))
+      throw EADOError(u"The column " + columns_.at(static_cast<size_t>(c)).Name + u" holds the date \"" +
+                      Utf8ToString(text) + u"\", which the program cannot show (it keeps the years 1 to 9999)");
+    return value;
+  }
   void Describe();
   PGresult* Run();
 
@@ -219,6 +172,7 @@ class PgStatement final : public TDbStatement {
   PGresult* result_ = nullptr;
   int row_ = -1;
   Int64 changes_ = 0;
+  unsigned login_;  // the session's login the statement was prepared under
   std::vector<TDbColumn> columns_;
   mutable std::vector<String> texts_;
   mutable std::vector<bool> textValid_;
@@ -227,7 +181,7 @@ class PgStatement final : public TDbStatement {
 class PgConnection final : public TDbConnection {
  public:
   explicit PgConnection(const TDbConnectParams& params);
-  ~PgConnection() override { PQfinish(conn_); }
+  ~PgConnection() override = default;
 
   std::unique_ptr<TDbStatement> Prepare(const String& sql) override;
   void ExecuteScript(const String& script) override {
@@ -242,13 +196,11 @@ class PgConnection final : public TDbConnection {
   void Commit() override { Run("COMMIT"); }
   void Rollback() override {
     if (!InTransaction()) return;
-    Run("ROLLBACK");
     todaySent_ = kNoDay;  // a date set inside the transaction is undone with it
+    if (session_->ForgetLostTransaction()) return;  // the server undid it with the session
+    Run("ROLLBACK");
   }
-  bool InTransaction() const override {
-    auto s = PQtransactionStatus(conn_);
-    return s == PQTRANS_INTRANS || s == PQTRANS_INERROR;
-  }
+  bool InTransaction() const override { return session_->InTransaction(); }
   String UserName() const override { return user_; }
   String Dialect() const override { return u"PostgreSQL"; }
   void SetCommandTimeout(int seconds) override {
@@ -272,7 +224,8 @@ class PgConnection final : public TDbConnection {
                   const std::vector<Variant>& values) override;
   Variant CallFunction(const String& name, const std::vector<Variant>& args) override;
 
-  PGconn* Conn() const { return conn_; }
+  PGconn* Conn() const { return session_->Conn(); }
+  TPgSession& Session() { return *session_; }
   // The program's date (the layer's clock) for the schema's read-time computations, sent to the
   // server as trenvik.today whenever it differs from the one sent last.
   void SendToday();
@@ -282,6 +235,8 @@ class PgConnection final : public TDbConnection {
   void Run(const std::string& sql) { PQclear(Query(sql)); }
   // The caller frees the result.
   PGresult* Query(const std::string& sql);
+  // The same with parameters $1.. as texts.
+  PGresult* QueryParams(const char* sql, int count, const char* const* values);
   std::string NextStatementName() { return "s" + std::to_string(++statements_); }
   void PrepareNamed(const std::string& name, const std::string& sql, int paramCount);
   Oid CitextOid() const { return citext_; }
@@ -291,6 +246,8 @@ class PgConnection final : public TDbConnection {
  private:
   // A connection attempt with that password; the caller looks at its status.
   static PGconn* Open(const TDbConnectParams& params, const String& password);
+  // The session's settings, made at the login and again after a new one.
+  void SetUpSession();
   std::unique_ptr<TDbStatement> PrepareNative(const std::string& sql, std::vector<String> params);
   std::string RowWhere(const String& table, const std::vector<String>& columns, int firstParam);
   std::string RowMatch(const String& table, const std::vector<String>& columns, int firstParam);
@@ -309,7 +266,7 @@ class PgConnection final : public TDbConnection {
 
   static constexpr Int64 kNoDay = INT64_MIN;
 
-  PGconn* conn_ = nullptr;
+  std::unique_ptr<TPgSession> session_;
   Int64 todaySent_ = kNoDay;
   String user_;
   int timeout_ = -1;
@@ -327,7 +284,8 @@ class PgConnection final : public TDbConnection {
 
 PgStatement::~PgStatement() {
   if (result_) PQclear(result_);
-  if (PQstatus(conn_.Conn()) == CONNECTION_OK) {
+  // A statement of an earlier login went with its session.
+  if (PQstatus(conn_.Conn()) == CONNECTION_OK && login_ == conn_.Session().Login()) {
     PGresult* r = PQexec(conn_.Conn(), ("DEALLOCATE " + name_).c_str());
     PQclear(r);
   }
@@ -359,8 +317,15 @@ void PgStatement::Execute() {
 PGresult* PgStatement::Run() {
   std::vector<const char*> values(values_.size());
   for (size_t i = 0; i < values_.size(); ++i) values[i] = isNull_[i] ? nullptr : values_[i].c_str();
-  return PQexecPrepared(conn_.Conn(), name_.c_str(), static_cast<int>(values.size()), values.data(), nullptr,
-                        nullptr, 0);
+  return conn_.Session().Exchange([&] {
+    // Prepared under an earlier login: prepared again in this one.
+    if (login_ != conn_.Session().Login()) {
+      conn_.PrepareNamed(name_, sql_, static_cast<int>(params_.size()));
+      login_ = conn_.Session().Login();
+    }
+    return PQexecPrepared(conn_.Conn(), name_.c_str(), static_cast<int>(values.size()), values.data(), nullptr,
+                          nullptr, 0);
+  });
 }
 
 void PgStatement::Describe() {
@@ -489,21 +454,29 @@ PGconn* PgConnection::Open(const TDbConnectParams& params, const String& passwor
 }
 
 PgConnection::PgConnection(const TDbConnectParams& params) {
-  conn_ = Open(params, params.Password);
+  PGconn* conn = Open(params, params.Password);
   // As the server's own clients do: ask only once the server has said it wants a password, so that
   // one from libpq's environment or password file is never asked for.
-  if (PQstatus(conn_) != CONNECTION_OK && params.Password.empty() && params.AskPassword &&
-      PQconnectionNeedsPassword(conn_)) {
-    PQfinish(conn_);
-    conn_ = Open(params, params.AskPassword());
+  if (PQstatus(conn) != CONNECTION_OK && params.Password.empty() && params.AskPassword &&
+      PQconnectionNeedsPassword(conn)) {
+    PQfinish(conn);
+    conn = Open(params, params.AskPassword());
   }
-  if (PQstatus(conn_) != CONNECTION_OK) {
-    String message = Utf8ToString(PQerrorMessage(conn_));
-    PQfinish(conn_);
-    conn_ = nullptr;
+  if (PQstatus(conn) != CONNECTION_OK) {
+    String message = Utf8ToString(PQerrorMessage(conn));
+    PQfinish(conn);
     throw EADOError(u"Cannot connect to the database server: " + Trim(message));
   }
-  user_ = Utf8ToString(PQuser(conn_));
+  user_ = Utf8ToString(PQuser(conn));
+  session_ = std::make_unique<TPgSession>(conn, [this] { SetUpSession(); });
+  SetUpSession();
+  PGresult* r = Query("SELECT oid FROM pg_type WHERE typname = 'citext'");
+  if (PQntuples(r) > 0) citext_ = static_cast<Oid>(std::strtoul(PQgetvalue(r, 0, 0), nullptr, 10));
+  PQclear(r);
+}
+
+void PgConnection::SetUpSession() {
+  todaySent_ = kNoDay;
   Run("SET DateStyle = 'ISO, DMY'");
   // The statements' texts are written with backslashes as plain characters, whatever the server's
   // or the database's setting.
@@ -511,17 +484,16 @@ PgConnection::PgConnection(const TDbConnectParams& params) {
   // The reference guards read, inside a transaction, what other clerks committed since it began:
   // whatever the server's or the database's default, each statement sees the latest commits.
   Run("SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL READ COMMITTED");
-  PGresult* r = Query("SELECT oid FROM pg_type WHERE typname = 'citext'");
-  if (PQntuples(r) > 0) citext_ = static_cast<Oid>(std::strtoul(PQgetvalue(r, 0, 0), nullptr, 10));
-  PQclear(r);
-  SetCommandTimeout(30);
+  const int timeout = timeout_;
+  timeout_ = -1;
+  SetCommandTimeout(timeout < 0 ? 30 : timeout);
 }
 
 void PgConnection::SendToday() {
   TDateTime now = Clock().Now();
   Int64 day = static_cast<Int64>(std::floor(now));
   if (day == todaySent_) return;
-  std::string date = DateText(now).substr(0, 10);
+  std::string date = PgDateParamText(now).substr(0, 10);
   Run("SELECT set_config('trenvik.today', '" + date + "', false)");
   todaySent_ = day;
 }
@@ -529,7 +501,7 @@ void PgConnection::SendToday() {
 void PgConnection::Check(PGresult* result) {
   auto status = PQresultStatus(result);
   if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return;
-  std::string message = result ? PQresultErrorMessage(result) : PQerrorMessage(conn_);
+  std::string message = result ? PQresultErrorMessage(result) : PQerrorMessage(Conn());
   auto field = [&](int code) {
     const char* v = result ? PQresultErrorField(result, code) : nullptr;
     return std::string(v ? v : "");
@@ -543,8 +515,14 @@ void PgConnection::Check(PGresult* result) {
   throw EADOError(Utf8ToString(message));
 }
 
+PGresult* PgConnection::QueryParams(const char* sql, int count, const char* const* values) {
+  PGresult* r = session_->Exchange([&] { return PQexecParams(Conn(), sql, count, nullptr, values, nullptr, nullptr, 0); });
+  Check(r);
+  return r;
+}
+
 PGresult* PgConnection::Query(const std::string& sql) {
-  PGresult* r = PQexec(conn_, sql.c_str());
+  PGresult* r = session_->Exchange([&] { return PQexec(Conn(), sql.c_str()); });
   Check(r);
   return r;
 }
@@ -560,8 +538,7 @@ bool PgConnection::AnyColumnIs(std::map<String, bool>& known, const String& name
       "SELECT 1 FROM information_schema.columns WHERE table_schema = current_schema() AND column_name = $1 "
       "AND " +
       std::string(typeCondition) + " LIMIT 1";
-  PGresult* r = PQexecParams(conn_, sql.c_str(), 1, nullptr, values, nullptr, nullptr, 0);
-  Check(r);
+  PGresult* r = QueryParams(sql.c_str(), 1, values);
   bool found = PQntuples(r) > 0;
   PQclear(r);
   known[key] = found;
@@ -597,7 +574,7 @@ bool PgConnection::HasServerTextFunctions() {
 }
 
 void PgConnection::PrepareNamed(const std::string& name, const std::string& sql, int paramCount) {
-  PGresult* r = PQprepare(conn_, name.c_str(), sql.c_str(), paramCount, nullptr);
+  PGresult* r = session_->Exchange([&] { return PQprepare(Conn(), name.c_str(), sql.c_str(), paramCount, nullptr); });
   Check(r);
   PQclear(r);
 }
@@ -607,7 +584,7 @@ std::unique_ptr<TDbStatement> PgConnection::PrepareNative(const std::string& sql
   std::string name = NextStatementName();
   int count = static_cast<int>(params.size());
   PrepareNamed(name, sql, count);
-  return std::make_unique<PgStatement>(*this, name, sql, std::move(params), count);
+  return std::make_unique<PgStatement>(*this, session_->Login(), name, sql, std::move(params), count);
 }
 
 std::unique_ptr<TDbStatement> PgConnection::Prepare(const String& sql) {
@@ -668,14 +645,12 @@ String PgConnection::ViewBaseTable(const String& view) {
   // The catalogues themselves: information_schema lists only the views the current role owns, so
   // a clerk who may edit the view but does not own it would find no table under it.
   PGresult* r =
-      PQexecParams(conn_,
-                   "SELECT DISTINCT t.relname FROM pg_class v JOIN pg_rewrite w ON w.ev_class = v.oid "
+      QueryParams("SELECT DISTINCT t.relname FROM pg_class v JOIN pg_rewrite w ON w.ev_class = v.oid "
                    "JOIN pg_depend d ON d.classid = 'pg_rewrite'::regclass AND d.objid = w.oid "
                    "AND d.refclassid = 'pg_class'::regclass JOIN pg_class t ON t.oid = d.refobjid "
                    "WHERE v.relname = $1 AND v.relkind = 'v' AND v.relnamespace = "
                    "current_schema()::regnamespace AND t.oid <> v.oid AND t.relkind IN ('r', 'v', 'p')",
-                   1, nullptr, values, nullptr, nullptr, 0);
-  Check(r);
+                   1, values);
   String base = PQntuples(r) == 1 ? UpperCase(Utf8ToString(PQgetvalue(r, 0, 0))) : String();
   PQclear(r);
   return base;
@@ -699,8 +674,7 @@ TDbTableInfo PgConnection::ReadColumns(const String& relation, const String& con
   std::string name = StringToUtf8(LowerCase(relation));
   std::string owner = StringToUtf8(LowerCase(constraintOwner));
   const char* values[2] = {name.c_str(), owner.c_str()};
-  PGresult* r = PQexecParams(
-      conn_,
+  PGresult* r = QueryParams(
       "SELECT a.attname, format_type(a.atttypid, a.atttypmod), a.attnotnull, a.atthasdef, a.attidentity, "
       "a.attgenerated, COALESCE((SELECT true FROM pg_index i WHERE i.indrelid = c.oid AND i.indisprimary AND "
       "a.attnum = ANY(i.indkey)), false), "
@@ -709,8 +683,7 @@ TDbTableInfo PgConnection::ReadColumns(const String& relation, const String& con
       "FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid "
       "WHERE c.relname = $1 AND c.relnamespace = current_schema()::regnamespace AND a.attnum > 0 AND NOT "
       "a.attisdropped ORDER BY a.attnum",
-      2, nullptr, values, nullptr, nullptr, 0);
-  Check(r);
+      2, values);
   for (int i = 0; i < PQntuples(r); ++i) {
     TDbTableColumn c;
     c.Name = UpperCase(Utf8ToString(PQgetvalue(r, i, 0)));
@@ -744,7 +717,7 @@ TDbTableInfo PgConnection::ReadColumns(const String& relation, const String& con
 // The columns still hold the values read. A text is matched as its characters are, not by the
 // column's equality, which would take a change of case or of trailing blanks for no change at all.
 // A time was read and is sent back to the millisecond: a stored one with microseconds matches the
-// millisecond it was read as. A key of numbers or GUIDs, which cannot be NULL, is compared by "=",
+// millisecond it was read as (cut, not rounded). A key of numbers or GUIDs, which cannot be NULL, is compared by "=",
 // so that its index finds the row (also through a view over the table).
 std::string PgConnection::RowMatch(const String& table, const std::vector<String>& columns, int firstParam) {
   const TDbTableInfo& info = TableInfo(table);
@@ -766,8 +739,8 @@ std::string PgConnection::RowMatch(const String& table, const std::vector<String
         break;
       case TDbType::DateTime: {
         const std::string time = param + "::timestamp";
-        where += "(" + column + " IS NULL AND " + time + " IS NULL OR " + column + " BETWEEN " + time +
-                 " - interval '500 microseconds' AND " + time + " + interval '500 microseconds')";
+        where += "(" + column + " IS NULL AND " + time + " IS NULL OR " + column + " >= " + time + " AND " +
+                 column + " < " + time + " + interval '1 millisecond')";
         break;
       }
       default:
@@ -818,7 +791,7 @@ void PgConnection::InsertRows(const String& table, const std::vector<String>& co
   std::string sql = "COPY " + Quote(StoredTable(table)) + " (";
   for (size_t i = 0; i < columns.size(); ++i) sql += (i ? "," : "") + Quote(columns[i]);
   sql += ") FROM STDIN";
-  PGresult* started = PQexec(conn_, sql.c_str());
+  PGresult* started = session_->Exchange([&] { return PQexec(Conn(), sql.c_str()); });
   if (PQresultStatus(started) != PGRES_COPY_IN) return Check(started);
   PQclear(started);
   constexpr size_t kChunk = 1 << 20;
@@ -829,20 +802,20 @@ void PgConnection::InsertRows(const String& table, const std::vector<String>& co
       AppendCopyValue(chunk, values[i]);
       chunk += (i + 1) % columns.size() ? '\t' : '\n';
       if (chunk.size() >= kChunk || i + 1 == values.size()) {
-        sent = PQputCopyData(conn_, chunk.data(), static_cast<int>(chunk.size())) == 1;
+        sent = PQputCopyData(Conn(), chunk.data(), static_cast<int>(chunk.size())) == 1;
         chunk.clear();
       }
     }
   } catch (...) {
     // A value refused before it was sent: the copy stores nothing, and the connection goes on.
-    PQputCopyEnd(conn_, "a value was refused");
-    while (PGresult* more = PQgetResult(conn_)) PQclear(more);
+    PQputCopyEnd(Conn(), "a value was refused");
+    while (PGresult* more = PQgetResult(Conn())) PQclear(more);
     throw;
   }
   // A row the server refused ends the copy with its message; a lost connection with libpq's.
-  PQputCopyEnd(conn_, sent ? nullptr : "the rows could not be sent");
-  PGresult* done = PQgetResult(conn_);
-  while (PGresult* more = PQgetResult(conn_)) PQclear(more);
+  PQputCopyEnd(Conn(), sent ? nullptr : "the rows could not be sent");
+  PGresult* done = PQgetResult(Conn());
+  while (PGresult* more = PQgetResult(Conn())) PQclear(more);
   Check(done);  // frees it on a failure
   PQclear(done);
 }
