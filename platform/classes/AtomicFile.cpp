@@ -124,11 +124,37 @@ void RemoveLeftovers(const std::string& path) {
   for (const std::string& file : found) RemoveUnheld(file);
 }
 
+// The file a save of path writes: the one a symbolic link (or a chain of them) names, so the link
+// stays a link and the file it names is saved in its own folder.
+std::string LinkedFile(std::string path) {
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+    std::string target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+    const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+    if (n < 0 || static_cast<size_t>(n) >= target.size()) break;
+    target.resize(static_cast<size_t>(n));
+    path = target.starts_with('/') ? target : FolderOf(path) + "/" + target;
+  }
+  return path;
+}
+
+// A file made read-only is left as it is: its folder would let a rename replace it, but its owner
+// said it must not change (the superuser, whom no permission stops, is held to the mode's bits).
+bool MadeReadOnly(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  if (::geteuid() == 0) return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
 enum class TSaveEnd { Rename, Discard };
 
 // The system's error number of the failed step; 0 when the file was replaced (or, ending in
 // Discard, when every step but the rename got through: the target is left as it is).
-int ReplaceFile(const std::string& path, std::string_view bytes, TSaveEnd end) {
+int ReplaceFile(const std::string& named, std::string_view bytes, TSaveEnd end) {
+  const std::string path = LinkedFile(named);
+  if (MadeReadOnly(path)) return EACCES;
   RemoveLeftovers(path);
   // A new file gets the usual 0666 less the umask; a replaced one keeps its permissions.
   static unsigned counter = 0;

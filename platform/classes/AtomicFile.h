@@ -1,7 +1,9 @@
 // Whole-file reads and atomic whole-file saves for the settings stores (INI files, the registry
 // store): a save writes a temporary file in the target's folder, syncs it and renames it over the
-// target, so a crash or a failed write never leaves half a file behind. A save killed before its
-// rename leaves "<name>.tmp<pid>.<n>"; the next save of the same file removes such files.
+// target, so a crash or a failed write never leaves half a file behind. A symbolic link is saved
+// through (the file it names is replaced, the link stays), and a file without the right to write
+// it is refused (EACCES), not replaced, though its folder would allow the rename. A save killed
+// before its rename leaves "<name>.tmp<pid>.<n>"; the next save of the same file removes such files.
 #pragma once
 
 #include <functional>
