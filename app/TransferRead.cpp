@@ -1,14 +1,13 @@
 // Reading a workbook into the user's staging rows: F1 of the first sheet names the institution,
 // the active sheet holds one person and course a row from row 4 down to the first empty A.
-#include <array>
 #include <initializer_list>
 
 #include "app/DataModule.h"
 #include "app/ImportMatch.h"
 #include "app/MessageForm.h"
 #include "app/ScratchStatements.h"
+#include "app/StagingBatch.h"
 #include "app/TransferForm.h"
-#include "db/Schema.h"
 #include "platform/office/WorkbookError.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/NumberText.h"
@@ -18,27 +17,6 @@
 namespace {
 
 constexpr int kFirstDataRow = 4;
-constexpr const char16_t* kInsertBufferRow =
-    u" insert into BUFFER ([FSTNAME],[SECNAME],[LASTNAME],[SEX],[BIRTHDATE],[DOLGNAME],[PROGNAME], "
-    u"[DEPNAME],[VIDEDUNAME],[DATEFINISH],[N],[USER],[COLLAGE_NAME])  values(:FSTNAME,:SECNAME,:LASTNAME,"
-    u":SEX,:BIRTHDAY,:DOLGNAME,:PROGNAME,  :DEPNAME,:VIDEDUNAME,:DATEFINISH,:N,:U,:C) ";
-
-// The ten cells A to J of one sheet row, trimmed.
-using TSheetRow = std::array<String, 10>;
-
-// The staging column of each cell, and its name for the user.
-struct TSheetColumn {
-  const char* Column;
-  const char16_t* Label;
-  bool Date;
-};
-constexpr TSheetColumn kSheetColumns[10] = {
-    {"FSTNAME", u"фамилия", false},     {"SECNAME", u"имя", false},
-    {"LASTNAME", u"отчество", false},   {"SEX", u"пол", false},
-    {"BIRTHDATE", u"дата рождения", true}, {"DOLGNAME", u"должность", false},
-    {"DEPNAME", u"место работы", false}, {"VIDEDUNAME", u"вид обучения", false},
-    {"PROGNAME", u"программа обучения", false}, {"DATEFINISH", u"дата окончания", true},
-};
 
 TSheetRow ReadSheetRow(const SpreadsheetWorkbook& Book, int Row) {
   TSheetRow cells;
@@ -69,47 +47,6 @@ String RefusedWorkbookText(const String& FileName, TWorkbookFault Fault) {
 
 // The whole path: a name the user typed over another shows what was really looked for.
 String MissingWorkbookText(const String& Path) { return u"Файл \"" + Path + u"\" не найден"; }
-
-Variant TextOrNull(const String& Text) { return Text.empty() ? Null() : Variant(Text); }
-
-// The server decides what text is a date: an empty text is no date, one the server cannot read
-// answers false.
-bool ServerDate(const String& Text, Variant& Date) {
-  Date = Null();
-  if (Text.empty()) return true;
-  TADOQuery* q = DataModule2->Q;
-  q->Close();
-  const String quoted = QuotedStr(Text);
-  q->SQL()->SetText(u" select ISDATE (" + quoted + u"),[dbo].[ConvToDate](" + quoted + u")");
-  q->Open();
-  TScopeExit close([q] { q->Close(); });
-  TField* valid = q->Fields()->Fields(0);
-  if (valid->IsNull() || valid->AsInteger() != 1) return false;
-  Date = q->Fields()->Fields(1)->Value();
-  return true;
-}
-
-// Sets the insert's parameters from a row; answers why the row cannot be staged, or nothing.
-String RowParameters(const TSheetRow& Cells, int Row, TParameters* P) {
-  for (int column = 0; column < 10; ++column) {
-    const TSheetColumn& c = kSheetColumns[column];
-    const String& text = Cells[column];
-    const String row = u"строка " + IntToStr(Row) + u": " + c.Label;
-    const String parameter = column == 4 ? String(u"BIRTHDAY") : Utf8ToString(c.Column);
-    if (c.Date) {
-      Variant date;
-      if (!ServerDate(text, date)) return row + u" \u00ab" + text + u"\u00bb не читается как дата";
-      P->ParamByName(parameter)->SetValue(date);
-      continue;
-    }
-    const int size = SchemaColumnSize("BUFFER", c.Column);
-    if (size > 0 && static_cast<int>(text.size()) > size)
-      return row + u" длиннее " + IntToStr(size) + u" знаков";
-    // An empty first name stays a text: the person lookup compares it with "=".
-    P->ParamByName(parameter)->SetValue(column == 1 ? Variant(text) : TextOrNull(text));
-  }
-  return String();
-}
 
 // The rows left out of the staging, each with its reason, at most this many listed.
 constexpr size_t kListedLeftOut = 20;
@@ -191,7 +128,7 @@ void TTransferForm::ShowStagingReport() {
 }
 
 // The earlier staging goes and the new one comes in one transaction: a failure halfway leaves the
-// earlier rows as they were. A row the table refuses is left out alone (its savepoint).
+// earlier rows as they were. The rows go in by batches; a row the table refuses is left out alone.
 void TTransferForm::StageRows(const SpreadsheetWorkbook& Book) {
   TDataModule2* dm = DataModule2;
   Staging = TStagingReport();
@@ -205,12 +142,6 @@ void TTransferForm::StageRows(const SpreadsheetWorkbook& Book) {
   }
   dm->BUFFER->Close();
 
-  TADOCommand* insert = dm->ADOCommand1;
-  insert->SetCommandText(kInsertBufferRow);
-  TParameters* p = insert->Parameters();
-  p->ParamByName(u"U")->SetValue(Variant(dm->UserName));
-  p->ParamByName(u"C")->SetValue(Variant(CollageName));
-
   if (!MessageForm) MessageForm = NewForm<TMessageForm>(this);
   TScopeExit freeProgress([this] {
     delete MessageForm;
@@ -219,24 +150,17 @@ void TTransferForm::StageRows(const SpreadsheetWorkbook& Book) {
   MessageForm->SetCaption(u"Перенос данных из файла в буфер");
   MessageForm->Show();
 
-  int row = kFirstDataRow, staged = 1;
+  TStagingBatch batch(dm->UserName, CollageName);
+  int row = kFirstDataRow, read = 0;
+  const auto stage = [&] {
+    batch.Stage(Staging.LeftOut);
+    ShowProgress(read, static_cast<int>(Staging.LeftOut.size()));
+  };
   for (TSheetRow cells = ReadSheetRow(Book, row); !cells[0].empty(); cells = ReadSheetRow(Book, ++row)) {
-    p->ParamByName(u"N")->SetValue(Variant(staged));
-    String refused = RowParameters(cells, row, p);
-    if (refused.empty()) {
-      dm->ADOConnection1->Execute(u"SAVEPOINT staged_row");
-      try {
-        insert->Execute();
-        dm->ADOConnection1->Execute(u"RELEASE SAVEPOINT staged_row");
-      } catch (const std::exception& e) {
-        dm->ADOConnection1->Execute(u"ROLLBACK TO SAVEPOINT staged_row");
-        refused = u"строка " + IntToStr(row) + u": " + Utf8ToString(e.what());
-      }
-    }
-    if (!refused.empty()) Staging.LeftOut.push_back(refused);
-    ShowProgress(staged, static_cast<int>(Staging.LeftOut.size()));
-    ++staged;
+    batch.Add(cells, row, ++read);
+    if (batch.Full()) stage();
   }
+  stage();
   Staging.StopRow = row;
   transaction.Commit();
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/MessageForm.h"
+#include "app/StagingBatch.h"
 #include "app/TransferForm.h"
 #include "app/tests/AppTestSupport.h"
 #include "app/tests/TransferTestSupport.h"
@@ -12,6 +13,7 @@
 #include "platform/office/Spreadsheet.h"
 #include "platform/gdi/Surface.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/NumberText.h"
 #include "platform/win/Paint.h"
 #include "platform/win/SysColors.h"
 
@@ -78,12 +80,15 @@ TEST_F(TransferReadTest, ABookWithoutDataRowsStagesNothing) {
   EXPECT_EQ(Text(w->LabeledEdit1->Text()), "0");
 }
 
-// A row the staging table refuses is counted and left out; the read goes on.
+// A row the staging table refuses is counted and left out alone; the read goes on. The progress
+// shows the rows read and left out as each batch is staged.
 TEST_F(TransferReadTest, RowsTheStagingTableRefusesAreCountedAndTheReadGoesOn) {
   Exec("create trigger refuse_row before insert on BUFFER when NEW.FSTNAME = 'Сбой' "
        "begin select raise(abort, 'refused'); end");
   TransferBook book = OnePerson("Академия", "Первый");
-  book.Row(5, {"Сбой"}).Row(6, {"Третий"});
+  book.Row(5, {"Сбой"});
+  const int rows = static_cast<int>(TStagingBatch::kRows) + 2;
+  for (int row = 6; row < 4 + rows; ++row) book.Row(row, {"Фамилия" + std::to_string(row)});
   std::vector<std::string> progress;
   SetMessagePumpHook([&] {
     if (TTransferForm* w = TransferForm; w && w->MessageForm) {
@@ -96,22 +101,30 @@ TEST_F(TransferReadTest, RowsTheStagingTableRefusesAreCountedAndTheReadGoesOn) {
   });
   Read(Save(book));
   SetMessagePumpHook(nullptr);
-  EXPECT_EQ(progress, (std::vector<std::string>{"1/0", "2/1", "3/1"}));
-  EXPECT_EQ(Staged("N, FSTNAME"), (std::vector<std::string>{"1|Первый", "3|Третий"}));
-  EXPECT_EQ(Text(Window()->LabeledEdit1->Text()), "2");
+  const std::string batch = std::to_string(TStagingBatch::kRows);
+  EXPECT_EQ(progress, (std::vector<std::string>{batch + "/1", std::to_string(rows) + "/1"}));
+  const std::vector<std::string> staged = Staged("N, FSTNAME");
+  ASSERT_EQ(staged.size(), static_cast<size_t>(rows - 1));
+  EXPECT_EQ(staged[0], "1|Первый");
+  EXPECT_EQ(staged[1], "3|Фамилия6");
+  EXPECT_EQ(staged.back(), std::to_string(rows) + "|Фамилия" + std::to_string(rows + 3));
+  EXPECT_EQ(Text(Window()->LabeledEdit1->Text()), std::to_string(rows - 1));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].Text, "Не приняты в буфер:\n\rстрока 5: refused");
 }
 
 // The earlier staging goes only with a read that ends: a failure halfway leaves it as it was.
 TEST_F(TransferReadTest, AReadFailingHalfwayKeepsTheEarlierStaging) {
   Read(Save(OnePerson("Академия", "Первый"), "first.xls"));
   const std::vector<std::string> earlier = Staged("N, FSTNAME, COLLAGE_NAME");
-  // The read breaks off once its second row is staged.
+  // The read breaks off once its first batch is staged.
   TransferBook second = OnePerson("Институт", "Второй");
-  second.Row(5, {"Третий"}).Row(6, {"Четвёртый"});
+  for (int row = 5; row < 6 + static_cast<int>(TStagingBatch::kRows); ++row) second.Row(row, {"Другой"});
   bool broke = false;
-  SetMessagePumpHook([&broke] {
+  const String firstBatch = IntToStr(static_cast<Int64>(TStagingBatch::kRows));
+  SetMessagePumpHook([&broke, firstBatch] {
     if (!broke && TransferForm && TransferForm->MessageForm &&
-        TransferForm->MessageForm->LabeledEdit1->Text() == u"2") {
+        TransferForm->MessageForm->LabeledEdit1->Text() == firstBatch) {
       broke = true;
       throw Exception("the read broke off");
     }

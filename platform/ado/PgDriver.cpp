@@ -5,6 +5,7 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "platform/ado/SqlTokens.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/String.h"
 #include "platform/rtl/Utf8Text.h"
@@ -263,6 +265,12 @@ class PgConnection final : public TDbConnection {
   bool IsServerTextColumn(const String& name);
   bool IsSoleKey(const String& table, const String& column);
   bool HasServerTextFunctions();
+  // Whether the login's rows of the table are limited by a row policy (COPY cannot fill such a
+  // table); remembered.
+  bool RowPolicyApplies(const String& storedTable);
+  // Many rows as INSERT statements of many rows each, all or none outside a caller's transaction.
+  void InsertRowsByStatements(const String& storedTable, const std::vector<String>& columns,
+                              const std::vector<Variant>& values);
 
   static constexpr Int64 kNoDay = INT64_MIN;
 
@@ -276,6 +284,7 @@ class PgConnection final : public TDbConnection {
   std::map<String, String> storedTables_;  // view -> the table under it
   std::map<String, bool> dateColumns_;
   std::map<String, bool> textColumns_;
+  std::map<String, bool> rowPolicies_;
   int serverTextFunctions_ = -1;  // unknown until asked
   std::map<std::pair<Oid, int>, std::pair<String, String>> origins_;
 };
@@ -788,7 +797,9 @@ void PgConnection::InsertRows(const String& table, const std::vector<String>& co
   if (columns.empty() || values.size() % columns.size() != 0)
     return TDbConnection::InsertRows(table, columns, values);  // which says what is wrong
   // COPY goes to the table under a view; the view's columns are the table's by name.
-  std::string sql = "COPY " + Quote(StoredTable(table)) + " (";
+  const String stored = StoredTable(table);
+  if (RowPolicyApplies(stored)) return InsertRowsByStatements(stored, columns, values);
+  std::string sql = "COPY " + Quote(stored) + " (";
   for (size_t i = 0; i < columns.size(); ++i) sql += (i ? "," : "") + Quote(columns[i]);
   sql += ") FROM STDIN";
   PGresult* started = session_->Exchange([&] { return PQexec(Conn(), sql.c_str()); });
@@ -818,6 +829,54 @@ void PgConnection::InsertRows(const String& table, const std::vector<String>& co
   while (PGresult* more = PQgetResult(Conn())) PQclear(more);
   Check(done);  // frees it on a failure
   PQclear(done);
+}
+
+bool PgConnection::RowPolicyApplies(const String& storedTable) {
+  const String key = UpperCase(storedTable);
+  auto it = rowPolicies_.find(key);
+  if (it != rowPolicies_.end()) return it->second;
+  const std::string name = Quote(storedTable);
+  const char* values[1] = {name.c_str()};
+  PGresult* r = QueryParams("SELECT row_security_active($1::regclass)", 1, values);
+  const bool applies = PQntuples(r) == 1 && PQgetvalue(r, 0, 0)[0] == 't';
+  PQclear(r);
+  return rowPolicies_[key] = applies;
+}
+
+void PgConnection::InsertRowsByStatements(const String& storedTable, const std::vector<String>& columns,
+                                          const std::vector<Variant>& values) {
+  // As many rows a statement as its parameters allow (the protocol counts them in 16 bits).
+  const size_t width = columns.size(), rowsAtOnce = std::min<size_t>(500, 65535 / width);
+  std::string head = "INSERT INTO " + Quote(storedTable) + " (";
+  for (size_t i = 0; i < width; ++i) head += (i ? "," : "") + Quote(columns[i]);
+  head += ") VALUES ";
+  const auto statementOf = [&](size_t rows) {
+    std::string sql = head;
+    for (size_t row = 0, mark = 1; row < rows; ++row) {
+      sql += row ? ",(" : "(";
+      for (size_t i = 0; i < width; ++i, ++mark) sql += (i ? ",$" : "$") + std::to_string(mark);
+      sql += ")";
+    }
+    return PrepareNative(sql, std::vector<String>(rows * width));
+  };
+  const bool own = !InTransaction();
+  if (own) BeginTransaction();
+  bool stored = false;
+  TScopeExit rollback([&] {
+    if (own && !stored) Rollback();
+  });
+  std::unique_ptr<TDbStatement> full;
+  for (size_t first = 0; first < values.size(); first += rowsAtOnce * width) {
+    const size_t rows = std::min(rowsAtOnce, (values.size() - first) / width);
+    std::unique_ptr<TDbStatement> part;
+    if (rows == rowsAtOnce && !full) full = statementOf(rows);
+    TDbStatement& st = rows == rowsAtOnce ? *full : *(part = statementOf(rows));
+    for (size_t i = 0; i < rows * width; ++i) st.SetParam(static_cast<int>(i), values[first + i]);
+    st.Execute();
+  }
+  full.reset();
+  if (own) Commit();
+  stored = true;
 }
 
 Int64 PgConnection::UpdateRow(const String& table, const std::vector<String>& setColumns,

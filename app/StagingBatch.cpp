@@ -1,0 +1,142 @@
+#include "app/StagingBatch.h"
+
+#include "app/DataModule.h"
+#include "db/Schema.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/NumberText.h"
+#include "platform/rtl/ScopeExit.h"
+#include "platform/rtl/StrUtils.h"
+
+namespace {
+
+// The staging column of each cell, and its name for the user.
+struct TStagedCell {
+  const char* Column;
+  const char16_t* Label;
+  bool Date;
+};
+constexpr TStagedCell kStagedCells[10] = {
+    {"FSTNAME", u"фамилия", false},     {"SECNAME", u"имя", false},
+    {"LASTNAME", u"отчество", false},   {"SEX", u"пол", false},
+    {"BIRTHDATE", u"дата рождения", true}, {"DOLGNAME", u"должность", false},
+    {"DEPNAME", u"место работы", false}, {"VIDEDUNAME", u"вид обучения", false},
+    {"PROGNAME", u"программа обучения", false}, {"DATEFINISH", u"дата окончания", true},
+};
+
+const std::vector<String>& StagedColumns() {
+  static const std::vector<String> columns = [] {
+    std::vector<String> names;
+    for (const TStagedCell& c : kStagedCells) names.push_back(Utf8ToString(c.Column));
+    for (const char16_t* other : {u"N", u"USER", u"COLLAGE_NAME"}) names.push_back(other);
+    return names;
+  }();
+  return columns;
+}
+
+Variant NullWhenEmpty(const String& Text) { return Text.empty() ? Null() : Variant(Text); }
+
+// Date texts asked of the database in one statement.
+constexpr size_t kDatesAtOnce = 1000;
+
+}  // namespace
+
+TStagingBatch::TStagingBatch(const String& UserName, const String& CollageName)
+    : userName_(UserName), collageName_(CollageName) {}
+
+void TStagingBatch::Add(const TSheetRow& Cells, int Row, int Number) { rows_.push_back({Cells, Row, Number}); }
+
+// The database decides what text is a date (ISDATE, and ConvToDate for its value), as it does for
+// a single one; the texts go as literals, numbered so each answer finds its text.
+void TStagingBatch::ReadDates() {
+  std::vector<String> asked;
+  for (const TRow& row : rows_)
+    for (int column = 0; column < 10; ++column) {
+      const String& text = row.Cells[column];
+      if (kStagedCells[column].Date && !text.empty() && dates_.emplace(text, std::nullopt).second)
+        asked.push_back(text);
+    }
+  TADOQuery* q = DataModule2->Q;
+  for (size_t first = 0; first < asked.size(); first += kDatesAtOnce) {
+    String sql;
+    for (size_t i = first; i < asked.size() && i < first + kDatesAtOnce; ++i) {
+      const String quoted = QuotedStr(asked[i]);
+      sql += (i > first ? u" union all select " : u" select ") + IntToStr(static_cast<Int64>(i)) + u", ISDATE (" +
+             quoted + u"),[dbo].[ConvToDate](" + quoted + u")";
+    }
+    q->Close();
+    q->SQL()->SetText(sql);
+    q->Open();
+    TScopeExit close([q] { q->Close(); });
+    for (; !q->Eof(); q->Next()) {
+      TField* valid = q->Fields()->Fields(1);
+      if (valid->IsNull() || valid->AsInteger() != 1) continue;
+      dates_[asked.at(static_cast<size_t>(q->Fields()->Fields(0)->AsInteger()))] = q->Fields()->Fields(2)->Value();
+    }
+  }
+}
+
+String TStagingBatch::RowValues(const TRow& Row, std::vector<Variant>& Values) const {
+  Values.clear();
+  for (int column = 0; column < 10; ++column) {
+    const TStagedCell& c = kStagedCells[column];
+    const String& text = Row.Cells[column];
+    const String where = u"строка " + IntToStr(Row.Row) + u": " + c.Label;
+    if (c.Date) {
+      if (text.empty()) {
+        Values.push_back(Null());
+        continue;
+      }
+      const std::optional<Variant>& date = dates_.at(text);
+      if (!date) return where + u" \u00ab" + text + u"\u00bb не читается как дата";
+      Values.push_back(*date);
+      continue;
+    }
+    const int size = SchemaColumnSize("BUFFER", c.Column);
+    if (size > 0 && static_cast<int>(text.size()) > size) return where + u" длиннее " + IntToStr(size) + u" знаков";
+    // An empty first name stays a text: the person lookup compares it with "=".
+    Values.push_back(column == 1 ? Variant(text) : NullWhenEmpty(text));
+  }
+  Values.push_back(Variant(Row.Number));
+  Values.push_back(Variant(userName_));
+  Values.push_back(Variant(collageName_));
+  return String();
+}
+
+void TStagingBatch::Store(const std::vector<Variant>& Values) {
+  TADOConnection* connection = DataModule2->ADOConnection1;
+  connection->Execute(u"SAVEPOINT staged_rows");
+  try {
+    connection->DbConnection().InsertRows(u"BUFFER", StagedColumns(), Values);
+  } catch (const std::exception&) {
+    connection->Execute(u"ROLLBACK TO SAVEPOINT staged_rows");
+    throw;
+  }
+  connection->Execute(u"RELEASE SAVEPOINT staged_rows");
+}
+
+void TStagingBatch::Stage(std::vector<String>& LeftOut) {
+  ReadDates();
+  std::vector<String> refused(rows_.size());
+  std::vector<std::vector<Variant>> values(rows_.size());
+  std::vector<Variant> all;
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    refused[i] = RowValues(rows_[i], values[i]);
+    if (refused[i].empty()) all.insert(all.end(), values[i].begin(), values[i].end());
+  }
+  try {
+    if (!all.empty()) Store(all);
+  } catch (const std::exception&) {
+    // Some row was refused: each is stored alone, to leave out only that one, with its reason.
+    for (size_t i = 0; i < rows_.size(); ++i) {
+      if (!refused[i].empty()) continue;
+      try {
+        Store(values[i]);
+      } catch (const std::exception& e) {
+        refused[i] = u"строка " + IntToStr(rows_[i].Row) + u": " + Utf8ToString(e.what());
+      }
+    }
+  }
+  for (const String& reason : refused)
+    if (!reason.empty()) LeftOut.push_back(reason);
+  rows_.clear();
+}

@@ -1,0 +1,48 @@
+// The rows of a workbook on their way into the user's staging rows (BUFFER), a batch at a time:
+// the batch's dates are read by the database in a few statements (each text once per read), and
+// its rows go in by the connection's bulk path. A row the table refuses is found by storing the
+// batch's rows one by one, and left out alone with its reason.
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "platform/rtl/Types.h"
+#include "platform/rtl/Variant.h"
+
+// The ten cells A to J of one sheet row, trimmed.
+using TSheetRow = std::array<String, 10>;
+
+class TStagingBatch {
+ public:
+  static constexpr size_t kRows = 500;
+
+  // The rows are staged for the login UserName, from the institution CollageName.
+  TStagingBatch(const String& UserName, const String& CollageName);
+  // Adds the cells of the sheet's row Row, to be staged as the read's Number-th row.
+  void Add(const TSheetRow& Cells, int Row, int Number);
+  bool Full() const { return rows_.size() >= kRows; }
+  // Stages the rows added since the last call, inside the caller's transaction; each row left out
+  // adds its reason to LeftOut, in the rows' order.
+  void Stage(std::vector<String>& LeftOut);
+
+ private:
+  struct TRow {
+    TSheetRow Cells;
+    int Row = 0;
+    int Number = 0;
+  };
+  // Asks the database for the dates of the batch's texts it has not read yet.
+  void ReadDates();
+  // The row's values in the order of the staged columns, or why it cannot be staged.
+  String RowValues(const TRow& Row, std::vector<Variant>& Values) const;
+  // Stores rows' values; a failure takes none of them (a savepoint of the caller's transaction).
+  static void Store(const std::vector<Variant>& Values);
+
+  String userName_, collageName_;
+  std::vector<TRow> rows_;
+  // A date text as the database read it: nullopt when it is no date.
+  std::map<String, std::optional<Variant>> dates_;
+};

@@ -1,0 +1,50 @@
+// Reading a workbook into the staging rows on the database server: every row and value as on
+// SQLite, a row whose date cannot be read left out alone, and the rows sent in bulk: the server
+// opens a subtransaction for each batch, not for each row (a round trip of its own each).
+#include "app/StagingBatch.h"
+#include "app/tests/TransferTestSupport.h"
+#include "platform/rtl/DateFormat.h"
+#include "platform/rtl/NumberText.h"
+
+namespace {
+
+class TransferReadOnServerTest : public TransferTest {
+ protected:
+  void Start() override { StartOnPostgres(5); }
+  Int64 TransactionNumber() { return StrToInt64(Utf8ToString(Scalar("select txid_current()"))); }
+};
+
+TEST_F(TransferReadOnServerTest, ManyRowsAreStagedInBulkEachAsRead) {
+  const int rows = 1201, refusedRow = 600;
+  TransferBook book;
+  book.Sheet("Лист1", true).Text(0, 5, "Академия госслужбы");
+  for (int i = 0; i < rows; ++i) {
+    const int sheetRow = 4 + i;
+    book.Row(sheetRow, {"Фамилия" + std::to_string(i), "Имя", i % 3 ? "Отчество" : "", i % 2 ? "ж" : "м", "",
+                        "инженер", "Администрация", "курсы", "Право", "01.02.2025"});
+    if (sheetRow == refusedRow)
+      book.Text(sheetRow - 1, 4, "31.02.1980");
+    else
+      book.Date(sheetRow - 1, 4, "19" + std::to_string(50 + i % 40) + "-0" + std::to_string(1 + i % 9) + "-1" +
+                                       std::to_string(i % 10),
+                "DD.MM.YYYY");
+  }
+  const std::string path = Save(book);
+  const Int64 before = TransactionNumber();
+  Read(path);
+  const Int64 used = TransactionNumber() - before - 1;
+  EXPECT_LT(used, 20) << "a subtransaction for each row";
+
+  const std::vector<std::string> staged = Staged("N, FSTNAME, LASTNAME, SEX, BIRTHDATE, DATEFINISH, COLLAGE_NAME");
+  ASSERT_EQ(staged.size(), static_cast<size_t>(rows - 1));
+  const auto day = [](Word y, Word m, Word d) { return Text(DateTimeToStr(EncodeDate(y, m, d))); };
+  const std::string finish = day(2025, 2, 1) + "|Академия госслужбы";
+  EXPECT_EQ(staged[0], "1|Фамилия0|~|м|" + day(1950, 1, 10) + "|" + finish);
+  EXPECT_EQ(staged[1], "2|Фамилия1|Отчество|ж|" + day(1951, 2, 11) + "|" + finish);
+  EXPECT_EQ(staged.back(), "1201|Фамилия1200|~|м|" + day(1950, 4, 10) + "|" + finish);
+  EXPECT_EQ(Text(Window()->LabeledEdit1->Text()), std::to_string(rows - 1));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].Text, "Не приняты в буфер:\n\rстрока 600: дата рождения «31.02.1980» не читается как дата");
+}
+
+}  // namespace
