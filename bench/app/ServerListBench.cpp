@@ -1,7 +1,7 @@
 // The program on the tests' PostgreSQL server of a million people (made by the server tool's build,
 // once per run): its start from the login to the painted list, a refresh of the list and a filter's
-// removal, beside COPY of the list's columns in the list's order. No server: each case says so and
-// is skipped.
+// removal, beside COPY of the list's columns in the list's order; the import window's read of a
+// workbook into the staging rows. No server: each case says so and is skipped.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,6 +10,7 @@
 #include "app/Main.h"
 #include "bench/BenchServerPeople.h"
 #include "bench/app/FilterWindowBench.h"
+#include "bench/app/ImportBook.h"
 #include "bench/app/MainWindowBench.h"
 
 void RegisterAppModules();
@@ -88,9 +89,16 @@ void BM_ServerFilterRemovalToPaintedList(benchmark::State& state) {
   if (TMainWindow* w = ServerWindow(state)) MeasureFilterRemoval(state, *w);
 }
 
+// The import window's read of the 10,000-row workbook into the staging rows on the server, as
+// bench_app's BM_ImportReadIntoTheBuffer on SQLite.
+void BM_ServerImportReadIntoTheBuffer(benchmark::State& state) {
+  if (ServerWindow(state)) MeasureImportReadIntoTheBuffer(state);
+}
+
 }  // namespace
 
 BENCHMARK(BM_ServerCopyListColumnsInListOrder)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ServerLoginToPaintedList)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ServerRefreshToPaintedList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ServerImportReadIntoTheBuffer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_ServerFilterRemovalToPaintedList)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
