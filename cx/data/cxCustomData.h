@@ -1356,6 +1356,9 @@ class TcxCustomDataController : public TPersistent {
   virtual bool IsLoading();
   virtual bool CanLoadData();
   bool HasRecordSource() const { return provider_->RecordSource() != nullptr; }
+  // Whether the records can be read again from where they came from (a record source, a dataset);
+  // an unbound controller's storage is their only copy.
+  virtual bool CanRereadRecords() { return HasRecordSource(); }
   virtual void LoadData();
   virtual void NotifyPendingDependents() {}
   virtual void DoUpdateField(TcxCustomDataField*) {}

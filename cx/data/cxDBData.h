@@ -495,6 +495,7 @@ class TcxDBDataController : public TcxCustomDataController {
   TClass GetSummaryItemClass() override { return TcxDBDataSummaryItem::StaticClass(); }
   bool IsProviderField(TcxCustomDataField* AField) override;
   bool CanLoadData() override { return true; }
+  bool CanRereadRecords() override { return true; }
   void LoadData() override;
   void NotifyPendingDependents() override { DBProvider()->NotifyPendingDependents(); }
   void DoUpdateField(TcxCustomDataField* AField) override;

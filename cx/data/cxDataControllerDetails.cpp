@@ -79,7 +79,11 @@ void TcxCustomDataController::ChangePatternFlag(bool AValue) {
   requestedPatternFlag_ = AValue;
   bool wasPattern = IsPattern();
   patternFlag_ = AValue && lookupLinkCount_ == 0;
-  if (IsPattern() != wasPattern && !(owner_ && owner_->ComponentState().Contains(csDestroying)))
+  // A view whose level is hidden becomes a pattern; without a master, an unbound one keeps its
+  // records for when it is shown again, since nothing could bring them back.
+  const bool keepsOnlyCopy = !masterRelation_ && !CanRereadRecords();
+  if (IsPattern() != wasPattern && !keepsOnlyCopy &&
+      !(owner_ && owner_->ComponentState().Contains(csDestroying)))
     UpdateStorage();
 }
 

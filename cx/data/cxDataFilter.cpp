@@ -79,7 +79,8 @@ void TcxDataFilterValueList::Load(int AItemIndex) {
   auto* criteria = static_cast<TcxDataFilterCriteria*>(Criteria());
   TcxCustomDataController* controller = criteria->DataController();
   Clear();
-  SortByDisplayText = controller->GetItemValueSource(AItemIndex) != evsText;
+  // Values that come from display texts sort as texts; stored values (numbers, dates) by value.
+  SortByDisplayText = controller->GetItemValueSource(AItemIndex) == evsText;
   Add(fviAll, Null(), cxGetFilterResourceString(cxSFilterBoxAllCaption), false);
   Add(fviCustom, Null(), cxGetFilterResourceString(cxSFilterBoxCustomCaption), false);
   bool blanks = controller->IsGridMode();

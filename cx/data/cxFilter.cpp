@@ -260,6 +260,10 @@ void TcxFilterValueList::Add(TcxFilterValueItemKind AKind, const Variant& AValue
   if (!Find(AValue, ADisplayText, index)) items_.insert(items_.begin() + index, item);
 }
 
+void TcxFilterValueList::Delete(int AIndex) {
+  if (AIndex >= 0 && AIndex < Count()) items_.erase(items_.begin() + AIndex);
+}
+
 bool TcxFilterValueList::Find(const Variant& AValue, const String& ADisplayText, int& AIndex) {
   int low = GetValuesStartIndex(), high = Count() - 1;
   bool found = false;

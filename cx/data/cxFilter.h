@@ -311,6 +311,8 @@ class TcxFilterValueList : public TObject {
   virtual void Add(TcxFilterValueItemKind AKind, const Variant& AValue, const String& ADisplayText,
                    bool AUnsorted);
   virtual void Clear() { items_.clear(); }
+  // Removes one entry (a handler filling the list may drop some); an index outside the list is ignored.
+  void Delete(int AIndex);
   virtual bool Find(const Variant& AValue, const String& ADisplayText, int& AIndex);
   virtual int GetIndexByCriteriaItem(TcxFilterCriteriaItem* AItem);
 

@@ -151,7 +151,13 @@ void TcxCustomDBLookupEditProperties::GetDisplayTextByKey(const Variant& AKey, S
     TcxLookupListScope lock(this);
     TDataSet* dataSet = ActiveListDataSet();
     TField* listField = GetListField();
-    if (dataSet && listField && dataSet->Locate(KeyFieldNames(), AKey, {})) AText = listField->AsString();
+    try {
+      if (dataSet && listField && dataSet->Locate(KeyFieldNames(), AKey, {})) AText = listField->AsString();
+    } catch (const EVariantError&) {
+      // A key of the wrong kind has no record, as without grid mode; it is not cached, since it
+      // does not sort among the keys.
+      return;
+    }
   }
   // A key not found is cached too: it is not searched again until the next change.
   cache_->Insert(position, AKey, AText);

@@ -12,6 +12,7 @@
 #include "cx/grid/cxFilterControlLink.h"
 #include "cx/grid/cxGridAssignedSetting.h"
 #include "cx/grid/cxGridCustomView.h"
+#include "cx/grid/cxGridDataControllerViewLink.h"
 #include "cx/grid/cxGridTableOptions.h"
 #include "cx/grid/cxGridTableViewStyles.h"
 
@@ -261,9 +262,13 @@ class TcxGridViewLinkSlot {
 
 // The view-directed answers every grid data controller gives (the unbound and the dataset-bound one).
 template <class TBase>
-class TcxGridDataControllerViewLink : public TBase, public TcxGridViewLinkSlot {
+class TcxGridDataControllerViewLink : public TBase,
+                                      public TcxGridViewLinkSlot,
+                                      public IcxGridDataControllerViewLink {
  public:
   using TBase::TBase;
+  // An unbound controller depends on nothing outside the view.
+  void GetFakeComponentLinks(std::vector<TComponent*>&) override {}
   TcxCustomGridTableView* GridView() const {
     if (!gridView_) gridView_ = dynamic_cast<TcxCustomGridTableView*>(this->Owner());
     return gridView_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cx/grid/cxGrid.h"
+#include "cx/grid/cxGridDataControllerViewLink.h"
 #include "cx/grid/cxGridLevel.h"
 #include "platform/classes/Filer.h"
 #include "platform/classes/Published.h"
@@ -326,6 +327,13 @@ void TcxCustomGridView::Notification(TComponent* AComponent, TOperation Operatio
   if (Operation == opRemove && AComponent == streamingParent_) streamingParent_ = nullptr;
   if (options_)
     for (TcxCustomGridOptions* options : options_->list) options->Notification(AComponent, Operation);
+}
+
+void TcxCustomGridView::GetFakeComponentLinks(std::vector<TComponent*>& AList) {
+  inherited::GetFakeComponentLinks(AList);
+  if (auto* link = dynamic_cast<IcxGridDataControllerViewLink*>(DataController()))
+    link->GetFakeComponentLinks(AList);
+  if (Styles()) Styles()->GetFakeComponentLinks(AList);
 }
 
 void TcxCustomGridView::GetStoredObjectName(String& AName) { AName = storageName_.empty() ? Name() : storageName_; }

@@ -499,6 +499,8 @@ class TcxCustomGridView : public TcxControlChildComponent,
   virtual void AfterAssign(TcxCustomGridView* ASource) { BeforeAssign(ASource); }
   void Loaded() override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
+  // The data controller's components, then the style repositories, outside the view's owner.
+  void GetFakeComponentLinks(std::vector<TComponent*>& AList) override;
 
  private:
   friend class TcxCustomGridOptions;

@@ -39,6 +39,18 @@ TcxGridItemDBDataBinding::~TcxGridItemDBDataBinding() {
   GetDefaultEditRepository()->RemoveDefaultValuesProvider(provider_.get());
 }
 
+void TcxGridDBDataController::GetFakeComponentLinks(std::vector<TComponent*>& AList) {
+  TDataSource* source = DataSource();
+  TComponent* owner = source ? source->Owner() : nullptr;
+  TComponent* viewOwner = Owner() ? Owner()->Owner() : nullptr;
+  if (owner && owner != viewOwner && std::find(AList.begin(), AList.end(), owner) == AList.end())
+    AList.push_back(owner);
+}
+
+void TcxGridDBDataController::DoDataSourceChanged() {
+  if (auto* view = dynamic_cast<TcxCustomGridView*>(Owner())) view->UpdateFakeLinks();
+}
+
 TcxGridDBDataController* TcxGridItemDBDataBinding::DataController() const {
   return static_cast<TcxGridDBDataController*>(TcxGridItemDataBinding::DataController());
 }

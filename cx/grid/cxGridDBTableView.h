@@ -16,6 +16,11 @@ class TcxGridDBDataController : public TcxGridDataControllerViewLink<TcxDBDataCo
  public:
   explicit TcxGridDBDataController(TComponent* AOwner) : TcxGridDataControllerViewLink(AOwner) {}
   ~TcxGridDBDataController() override { BeforeDestruction(); }
+  // The data source's owner when it is not the view's (a data module), once.
+  void GetFakeComponentLinks(std::vector<TComponent*>& AList) override;
+
+ protected:
+  void DoDataSourceChanged() override;
 };
 
 class TcxGridItemDBDataBinding : public TcxGridItemDataBinding {

@@ -21,22 +21,51 @@ void TdxBarManagerCategories::Clear() {
   states_.clear();
 }
 
+void TdxBarManagerCategories::RenumberItems(int From, int To) const {
+  // Raw: the item's setter would refuse the indexes the renumbering passes through.
+  for (TdxBarItem* item : manager_->GetItemsByCategory(From)) item->SetCategoryRaw(To);
+}
+
 void TdxBarManagerCategories::Delete(int Index) {
+  if (!InRange(Index)) return;
+  for (TdxBarItem* item : manager_->GetItemsByCategory(Index)) delete item;
+  for (int c = Index + 1; c < Count(); ++c) RenumberItems(c, c - 1);
   inherited::Delete(Index);
   states_.erase(states_.begin() + Index);
+  if (Count() == 0) Add(u"Default");
+  manager_->DesignerModified();
+}
+
+void TdxBarManagerCategories::InsertObject(int Index, const String& S, TObject* AObject) {
+  if (Index < 0 || Index > Count()) return;
+  for (int c = Count() - 1; c >= Index; --c) RenumberItems(c, c + 1);
+  inherited::InsertObject(Index, S, AObject);
+  manager_->DesignerModified();
 }
 
 void TdxBarManagerCategories::Exchange(int Index1, int Index2) {
+  if (!InRange(Index1) || !InRange(Index2)) return;
+  std::vector<TdxBarItem*> first = manager_->GetItemsByCategory(Index1);
+  RenumberItems(Index2, Index1);
+  for (TdxBarItem* item : first) item->SetCategoryRaw(Index2);
   inherited::Exchange(Index1, Index2);
   std::swap(states_[Index1], states_[Index2]);
+  manager_->DesignerModified();
 }
 
 void TdxBarManagerCategories::Move(int CurIndex, int NewIndex) {
+  if (!InRange(CurIndex) || !InRange(NewIndex) || CurIndex == NewIndex) return;
+  std::vector<TdxBarItem*> held = manager_->GetItemsByCategory(CurIndex);
+  if (CurIndex < NewIndex)
+    for (int c = CurIndex + 1; c <= NewIndex; ++c) RenumberItems(c, c - 1);
+  else
+    for (int c = CurIndex - 1; c >= NewIndex; --c) RenumberItems(c, c + 1);
+  for (TdxBarItem* item : held) item->SetCategoryRaw(NewIndex);
   inherited::Move(CurIndex, NewIndex);
-  if (CurIndex == NewIndex) return;
   TCategoryState state = states_[CurIndex];
   states_.erase(states_.begin() + CurIndex);
   states_.insert(states_.begin() + NewIndex, state);
+  manager_->DesignerModified();
 }
 
 TdxBarItemVisible TdxBarManagerCategories::ItemsVisible(int Index) const {

@@ -15,9 +15,12 @@ class TdxBarManagerCategories : public TStringList {
  public:
   explicit TdxBarManagerCategories(TdxBarManager* Manager) : manager_(Manager) {}
 
-  // The per-category values travel with their names through inserts, deletes, exchanges and moves.
+  // The per-category values travel with their names through inserts, deletes, exchanges and moves,
+  // and the items keep their category: deleting one frees its items, the others are renumbered.
+  // These are the manager's category operations too; invalid indexes are ignored.
   void Clear() override;
   void Delete(int Index) override;
+  void InsertObject(int Index, const String& S, TObject* AObject) override;
   void Exchange(int Index1, int Index2) override;
   void Move(int CurIndex, int NewIndex) override;
 
@@ -46,6 +49,8 @@ class TdxBarManagerCategories : public TStringList {
     TdxBarItemVisible DeferredItemsVisible = ivAlways;
   };
   bool InRange(int Index) const { return Index >= 0 && Index < static_cast<int>(states_.size()); }
+  // Every item of category From takes To.
+  void RenumberItems(int From, int To) const;
 
   TdxBarManager* manager_;
   std::vector<TCategoryState> states_;

@@ -9,6 +9,7 @@
 #include "dx/bars/dxBarKeyboard.h"
 #include "dx/bars/dxBarManager.h"
 #include "dx/bars/dxBarPopupMenuLinks.h"
+#include "dx/bars/dxBarSubMenuControl.h"
 #include "dx/bars/dxBarToolbarControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Menus.h"
@@ -274,20 +275,46 @@ bool IsRightOrMiddleRelease(WPARAM Message) {
   return Message == WM_RBUTTONUP || Message == WM_MBUTTONUP || Message == WM_NCRBUTTONUP || Message == WM_NCMBUTTONUP;
 }
 
+// A bar window (or a window on one): a toolbar or a menu.
+bool IsBarWindow(HWND Window) {
+  for (HWND w : {Window, GetParent(Window)})
+    if (w && dynamic_cast<TCustomdxBarControl*>(FindControl(w))) return true;
+  return false;
+}
+
+// Whether the window is a bar window the open chain came from: one of its windows, or the toolbar
+// whose drop-down button opened one of its menus (a press there closes the menu and goes on to
+// the button).
+bool IsChainOrOpenerWindow(HWND Window) {
+  for (TCustomdxBarControl* c = ActiveBarControl(); IsBarControlAlive(c);) {
+    if (c->HandleAllocated() && (Window == c->Handle() || GetParent(Window) == c->Handle())) return true;
+    auto* menu = dynamic_cast<TdxBarSubMenuControl*>(c);
+    c = c->ParentBarControl() ? c->ParentBarControl() : menu ? menu->OpenerBarControl() : nullptr;
+  }
+  return false;
+}
+
 // A press outside the open menus closes them, one level at a time, until it lies inside what is
-// left open.
+// left open. Whether the press is spent on that: when its window is gone, and when it lands on a
+// bar window the chain did not come from, which takes no click while the menus are open (its press
+// would activate it and the release would run its button).
 bool CloseMenusForClick(WPARAM Message, const MOUSEHOOKSTRUCT& Info) {
   if (!IsPress(Message)) return false;
   const bool left = Message == WM_LBUTTONDOWN || Message == WM_LBUTTONDBLCLK;
   TValueScope press(BarHooks().closingLeftPress, left ? &Info.pt : nullptr);
+  const bool fromElsewhere = Info.hwnd && !IsChainOrOpenerWindow(Info.hwnd);
+  bool closedAny = false;
   while (TCustomdxBarControl* active = ActiveBarControl()) {
     if (InsideActiveChain(Info.hwnd)) break;
     TCustomdxBarControl* parent = active->ParentBarControl();
     active->SetActive(false);
     if (ActiveBarControl() == active) break;  // nothing changed: do not loop
+    closedAny = true;
     if (!IsBarControlAlive(parent)) break;
   }
-  return Info.hwnd && !IsWindowVisible(Info.hwnd);
+  if (!Info.hwnd) return false;
+  if (!IsWindowVisible(Info.hwnd)) return true;
+  return closedAny && fromElsewhere && IsBarWindow(Info.hwnd);
 }
 
 LRESULT BarMouseHook(int Code, WPARAM WParam, LPARAM LParam) {

@@ -394,6 +394,21 @@ TEST_F(CxExtLookupComboBoxTest, GridModeFindsTextsThroughTheDataset) {
   EXPECT_EQ(combo_->Text(), u"");
 }
 
+TEST_F(CxExtLookupComboBoxTest, InGridModeAKeyOfTheWrongKindIsNotFound) {
+  properties_->SetGridMode(true);
+  combo_->SetEditValue(4);
+  EXPECT_NO_THROW(combo_->SetEditValue(Variant(String(u"abc"))));
+  EXPECT_EQ(combo_->Text(), u"");
+  combo_->SetEditValue(2);
+  EXPECT_EQ(combo_->Text(), S("Специалисты")) << "the refused key left the texts of the others alone";
+
+  combo_->SetEditValue(Variant(String(u"abc")));
+  properties_->SetGridMode(false);
+  EXPECT_EQ(combo_->Text(), u"");
+  EXPECT_NO_THROW(properties_->SetGridMode(true)) << "turned on while such a key is shown";
+  EXPECT_EQ(combo_->Text(), u"");
+}
+
 TEST_F(CxExtLookupComboBoxTest, SearchInTheFocusedListLocatesInTheListColumn) {
   properties_->SetFocusPopup(true);
   TOpenList open(properties_);

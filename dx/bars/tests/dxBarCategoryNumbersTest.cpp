@@ -1,5 +1,7 @@
 // Items keep their category through moves and deletions of categories, and a category's visibility
 // reaches exactly the items that followed it.
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "dx/bars/dxBarCategories.h"
@@ -42,6 +44,105 @@ TEST_F(DxBarCategoryNumbersTest, DeletingACategoryFreesItsItemsAndTheLastOneLeav
   EXPECT_EQ(items[3]->Category(), 2);
 
   for (int i = 2; i >= 0; --i) manager->DeleteCategory(i);
+  EXPECT_EQ(manager->ItemCount(), 0);
+  ASSERT_EQ(Categories()->Count(), 1);
+  EXPECT_EQ(Categories()->Strings(0), u"Default");
+}
+
+// The list's own operations keep the items with their categories as the manager's do.
+TEST_F(DxBarCategoryNumbersTest, TheListsOperationsRenumberAndFreeItemsAsTheManagersDo) {
+  struct Case {
+    const char* name;
+    std::function<void(TStrings*)> throughList;
+    std::function<void(TdxBarManager*)> throughManager;
+    std::vector<String> names;
+    std::vector<int> itemCategories;  // -1: the item was freed
+  };
+  const std::vector<Case> cases = {
+      {"move down",
+       [](TStrings* l) { l->Move(0, 2); },
+       [](TdxBarManager* m) { m->MoveCategory(0, 2); },
+       {u"B", u"C", u"A", u"D"},
+       {2, 0, 1, 3}},
+      {"move up",
+       [](TStrings* l) { l->Move(3, 1); },
+       [](TdxBarManager* m) { m->MoveCategory(3, 1); },
+       {u"A", u"D", u"B", u"C"},
+       {0, 2, 3, 1}},
+      {"exchange",
+       [](TStrings* l) { l->Exchange(0, 3); },
+       [](TdxBarManager* m) { m->ExchangeCategories(0, 3); },
+       {u"D", u"B", u"C", u"A"},
+       {3, 1, 2, 0}},
+      {"insert",
+       [](TStrings* l) { l->Insert(1, u"N"); },
+       [](TdxBarManager* m) { m->InsertCategory(1, u"N"); },
+       {u"A", u"N", u"B", u"C", u"D"},
+       {0, 2, 3, 4}},
+      {"insert at the end",
+       [](TStrings* l) { l->Insert(4, u"N"); },
+       [](TdxBarManager* m) { m->InsertCategory(4, u"N"); },
+       {u"A", u"B", u"C", u"D", u"N"},
+       {0, 1, 2, 3}},
+      {"delete",
+       [](TStrings* l) { l->Delete(1); },
+       [](TdxBarManager* m) { m->DeleteCategory(1); },
+       {u"A", u"C", u"D"},
+       {0, -1, 1, 2}},
+      {"invalid indexes",
+       [](TStrings* l) {
+         l->Delete(99);
+         l->Delete(-1);
+         l->Insert(9, u"N");
+         l->Exchange(0, 4);
+         l->Move(-1, 2);
+         l->Move(1, 4);
+       },
+       [](TdxBarManager* m) {
+         m->DeleteCategory(99);
+         m->DeleteCategory(-1);
+         m->InsertCategory(9, u"N");
+         m->ExchangeCategories(0, 4);
+         m->MoveCategory(-1, 2);
+         m->MoveCategory(1, 4);
+       },
+       {u"A", u"B", u"C", u"D"},
+       {0, 1, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    for (bool byList : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (byList ? " through the list" : " through the manager"));
+      SetUp();  // a fresh form and manager
+      items.clear();
+      MakeFourCategories();
+      std::vector<String> captions;
+      for (TdxBarItem* item : items) captions.push_back(item->Caption());
+      if (byList)
+        c.throughList(Categories());
+      else
+        c.throughManager(manager);
+
+      std::vector<String> names;
+      for (int i = 0; i < Categories()->Count(); ++i) names.push_back(Categories()->Strings(i));
+      EXPECT_EQ(names, c.names);
+      // Items are looked up by caption: a freed item's room may be reused.
+      std::vector<int> categories;
+      for (const String& caption : captions) {
+        int category = -1;
+        for (int i = 0; i < manager->ItemCount(); ++i)
+          if (manager->Items(i)->Caption() == caption) category = manager->Items(i)->Category();
+        categories.push_back(category);
+      }
+      EXPECT_EQ(categories, c.itemCategories);
+    }
+  }
+}
+
+TEST_F(DxBarCategoryNumbersTest, DeletingTheLastCategoryThroughTheListLeavesDefault) {
+  Categories()->Clear();
+  Categories()->Add(u"Only");
+  MakeItem(u"Item", 0);
+  Categories()->Delete(0);
   EXPECT_EQ(manager->ItemCount(), 0);
   ASSERT_EQ(Categories()->Count(), 1);
   EXPECT_EQ(Categories()->Strings(0), u"Default");

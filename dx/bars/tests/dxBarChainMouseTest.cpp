@@ -51,3 +51,26 @@ TEST_F(DxBarChainMouseTest, AnotherToolbarKeepsStillUnderTheMouseWhileAMenuIsOpe
   EXPECT_TRUE(FileOpen());
   EXPECT_EQ(manager->KeyboardBarControl(), menuBar->Control());
 }
+
+// What a user does: the pointer moved onto another toolbar's button, pressed and released there
+// through the screen. The press may close the chain; the button still does not run.
+TEST_F(DxBarChainMouseTest, AClickThroughTheScreenOnAnotherToolbarRunsNothingWhileAMenuIsOpen) {
+  TdxBar* docked = MakeTopBar(u"Docked", 1);
+  AddButton(docked, u"Run")->OnClick = [this](TObject*) { clicks.push_back(u"Run"); };
+  docked->SetVisible(true);
+  Pump();
+  for (TdxBar* bar : {docked, tools, docked}) {
+    SCOPED_TRACE(StringToUtf8(bar->Caption()));
+    ClickAt(CentreOf(ScreenRectOf(menuBar->ItemLinks()->Items(0))));
+    ASSERT_TRUE(FileOpen());
+    const POINT button = CentreOf(ScreenRectOf(bar->ItemLinks()->Items(0)));
+    MoveTo(button);
+    ClickAt(button);
+    EXPECT_TRUE(clicks.empty());
+    for (int i = 0; i < 2 && manager->KeyboardBarControl(); ++i) Key(VK_ESCAPE);
+    ASSERT_FALSE(FileOpen());
+  }
+  // With no menu open the same click runs the button.
+  ClickAt(CentreOf(ScreenRectOf(docked->ItemLinks()->Items(0))));
+  EXPECT_EQ(clicks, std::vector<String>{u"Run"});
+}
