@@ -142,6 +142,13 @@ bool TcxCustomTimeEdit::DoIncrement(bool ADown) {
   return inherited::DoIncrement(ADown);
 }
 
+void TcxCustomTimeEdit::InternalSetDisplayValue(const Variant& Value) {
+  if (HandleAllocated())
+    inherited::InternalSetDisplayValue(Value);
+  else
+    TcxCustomTextEdit::InternalSetDisplayValue(Value);
+}
+
 void TcxCustomTimeEdit::PropertiesChanged(TObject* Sender) {
   // The mask's mode works on the window: without one the change waits for CreateHandle.
   if (!HandleAllocated()) return;

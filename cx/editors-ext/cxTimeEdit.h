@@ -90,6 +90,9 @@ class TcxCustomTimeEdit : public TcxCustomSpinEdit {
   bool IsValidChar(Char AChar) override;
   void DisplayToEditValue(const Variant& DisplayValue, Variant& EditValue, bool AEditFocused) override;
   void InternalSetEditValue(const Variant& Value, bool AValidateEditValue) override;
+  // Without a window the mask waits for CreateHandle: a text set before (the one a form file
+  // holds) is taken as it is, not through a mask mode that has no mask yet.
+  void InternalSetDisplayValue(const Variant& Value) override;
   void PropertiesChanged(TObject* Sender) override;
   // The designator may have changed.
   void FormatChanged() override;

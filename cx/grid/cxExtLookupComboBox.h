@@ -46,6 +46,9 @@ class TcxExtLookupGrid : public TcxGrid {
 
  protected:
   void ResetMouseCaptureObject() override;
+  // The blank level the constructor made gives way to the levels a stream holds; a stream without
+  // one leaves the grid with a blank one again.
+  void ReadState(TReader* Reader) override;
 
  private:
   bool focusPopup_ = false;

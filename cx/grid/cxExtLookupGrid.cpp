@@ -7,6 +7,10 @@
 
 TRENVIK_IMPLEMENT_CLASS(TcxExtLookupGrid)
 
+static bool cxExtLookupIsBlankLevel(const TcxGridLevel* ALevel) {
+  return ALevel->Name().empty() && !ALevel->GridView() && ALevel->Count() == 0;
+}
+
 static bool cxExtLookupIsEditing(TcxCustomDataController* AController) {
   return (AController->GetEditState() & (dceEdit | dceInsert)) != 0;
 }
@@ -84,6 +88,13 @@ void TcxExtLookupGrid::ViewMouseUp(TObject*, TMouseButton Button, TShiftState, i
   const bool pending = clickPending_;
   clickPending_ = false;
   if (Button == mbLeft && pending) DoCloseUp(DataRowIndexAt(X, Y) != -1);
+}
+
+void TcxExtLookupGrid::ReadState(TReader* Reader) {
+  TcxGridLevel* root = RootLevel();
+  if (root->Count() == 1 && cxExtLookupIsBlankLevel(root->Items(0))) delete root->Items(0);
+  inherited::ReadState(Reader);
+  if (RootLevel()->Count() == 0) RootLevel()->AddLevel();
 }
 
 void TcxExtLookupGrid::ResetMouseCaptureObject() {

@@ -43,7 +43,8 @@ class TcxCustomStyle : public TComponent {
   virtual void RemoveListener(IcxStyleWatcher* AListener);
   virtual void RestoreDefaults() {}
 
-  bool HasParent() const override { return true; }
+  // A style outside any repository (one a form file nested elsewhere) is written with its form.
+  bool HasParent() const override { return repository_ != nullptr; }
   TComponent* GetParentComponent() const override;
   void SetParentComponent(TComponent* Value) override;
 
@@ -112,7 +113,8 @@ class TcxCustomStyleSheet : public TcxComponent {
   void RemoveUser(TcxCustomStyles* AStyles);
   int UserCount() const { return static_cast<int>(users_.size()); }
 
-  bool HasParent() const override { return true; }
+  // As a style's: written with the form when no repository holds it.
+  bool HasParent() const override { return repository_ != nullptr; }
   TComponent* GetParentComponent() const override;
   void SetParentComponent(TComponent* Value) override;
 

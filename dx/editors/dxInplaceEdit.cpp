@@ -373,7 +373,11 @@ void TdxInplaceEdit::DefineProperties(TFiler* Filer) {
       u"Height", [this](TReader* Reader) { SetHeight(Reader->ReadInteger()); },
       [this](TWriter* Writer) { Writer->WriteInteger(Height()); }, !EffectiveAutoSize());
   Filer->DefineProperty(
-      u"StoredValues", [this](TReader* Reader) { storedValues_ = static_cast<Byte>(Reader->ReadInteger()); },
+      u"StoredValues",
+      [this](TReader* Reader) {
+        storedValues_ = static_cast<Byte>(Reader->ReadInteger());
+        storedValuesRead_ = true;
+      },
       [this](TWriter* Writer) { Writer->WriteInteger(storedValues_); }, storedValues_ != 0);
 }
 

@@ -176,6 +176,8 @@ class TdxInplaceEdit : public TWinControl {
   void SetTransparent(bool Value);
   Byte StoredValues() const { return storedValues_; }
   void SetStoredValues(Byte Value) { storedValues_ = Value; }
+  // Whether a form file read into the editor said which values were set.
+  bool StoredValuesRead() const { return storedValuesRead_; }
   bool Hiding() const { return hiding_; }
   void SetHiding(bool Value) { hiding_ = Value; }
   void SetDisableCloseEditor(bool Value) { disableCloseEditor_ = Value; }
@@ -266,6 +268,7 @@ class TdxInplaceEdit : public TWinControl {
   bool hiding_ = false;
   bool disableCloseEditor_ = false;
   Byte storedValues_ = 0;
+  bool storedValuesRead_ = false;
   DWORD clickTime_ = 0;
 };
 

@@ -71,6 +71,7 @@ void TdxInplaceMaskEdit::SetText(const String& Value) {
 String TdxInplaceMaskEdit::EmptyMaskedText() const { return ApplyMaskFormat(editMask_, String(), blank_); }
 
 void TdxInplaceMaskEdit::SetEditMask(const String& Value) {
+  if (IsLoading()) editMaskRead_ = true;
   SetStoredValues(StoredValues() | dxsvEditMask);
   ApplyEditMask(Value);
 }
@@ -99,6 +100,11 @@ void TdxInplaceMaskEdit::ApplyEditMask(const String& Mask) {
 }
 
 // --- Overrides ---
+
+void TdxInplaceMaskEdit::Loaded() {
+  if (StoredValuesRead() && IsEditMaskStored() && !editMaskRead_) ApplyEditMask(String());
+  inherited::Loaded();
+}
 
 void TdxInplaceMaskEdit::SetEditValue(const Variant& Value) {
   if (!masked_) {

@@ -47,6 +47,9 @@ class TdxInplaceMaskEdit : public TdxInplaceTextEdit {
   bool IsEditMaskStored() const { return StoredValues() & dxsvEditMask; }
 
  protected:
+  // An empty mask is not written: a form file that says the mask was set, and holds none, set it
+  // empty (an editor made with a mask of its own would keep that one).
+  void Loaded() override;
   void KeyDown(WORD& Key, TShiftState Shift) override;
   void EditKeyDown(WORD& Key, TShiftState Shift) override;
   void EditKeyPress(Char& Key) override;
@@ -93,6 +96,7 @@ class TdxInplaceMaskEdit : public TdxInplaceTextEdit {
   bool masked_ = false;
   bool reentering_ = false;
   int charCount_ = 0;
+  bool editMaskRead_ = false;  // a form file being read set the mask
   bool stopKey_ = false;
   bool replacing_ = false;
 };

@@ -316,6 +316,7 @@ void TdxInplaceTextEdit::DoEnter() {
 
 void TdxInplaceTextEdit::Loaded() {
   inherited::Loaded();
+  if (IsMaxLengthStored()) SetMaxLengthValue(statedMaxLength_);
   UpdateCharCase();
 }
 
@@ -526,6 +527,7 @@ void TdxInplaceTextEdit::SetHideSelection(bool Value) {
 
 void TdxInplaceTextEdit::SetMaxLength(int Value) {
   SetStoredValues(StoredValues() | dxsvMaxLength);
+  statedMaxLength_ = Value;
   SetMaxLengthValue(Value);
 }
 

@@ -133,6 +133,9 @@ class TdxInplaceTextEdit : public TdxInplaceEdit {
   bool caseChanging_ = false;
   bool hideSelection_ = true;
   int maxLength_ = 0;
+  // The length last set through MaxLength: applied again once a form file is read, so that a mask
+  // read after it does not decide the length the file states.
+  int statedMaxLength_ = 0;
   bool modifiedWithoutWindow_ = false;
   bool oemConvert_ = false;
   Char passwordChar_ = 0;

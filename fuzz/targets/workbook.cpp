@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, size_t Size) {
     return 0;
   }
   for (const WorkbookSheet& sheet : book.sheets)
-    for (const auto& [key, cell] : sheet.cells) (void)CellDisplayText(book, cell);
+    for (const WorkbookCell& cell : sheet.cells) (void)CellDisplayText(book, cell);
   const SpreadsheetWorkbook opened(std::move(book));
   for (const char16_t* address : {u"F1", u"A4", u"IV65536", u"B2"}) {
     (void)opened.FirstSheetText(address);

@@ -18,6 +18,7 @@ TComponent::TComponent(TComponent* AOwner) {
 }
 
 TComponent::~TComponent() {
+  TReader::ComponentFreed(this);
   Destroying();
   // A notified component may drop others from the list (RemoveFreeNotification): re-check bounds.
   for (int i = static_cast<int>(freeNotifies_.size()) - 1; i >= 0; --i) {

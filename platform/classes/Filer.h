@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/classes/Persistent.h"
@@ -138,6 +139,10 @@ class TReader : public TFiler {
   void CheckRemaining(Int64 count);
   void Read(void* Buffer, Int64 Count);
 
+  // A component is being freed: the readers of this thread drop it from the components they have
+  // still to call Loaded on (one component's Loaded may free others read with it).
+  static void ComponentFreed(TComponent* AComponent);
+
  private:
   // A component reference read before the component it names: set when the root is complete.
   struct Fixup {
@@ -155,13 +160,18 @@ class TReader : public TFiler {
   void Leave() { --depth_; }
   // Cleans up after a failed read: components read so far leave the loading state.
   void AbandonLoaded(size_t from);
+  void AddLoaded(TComponent* AComponent);
+  // Calls Loaded on the components read, in reading order, skipping those freed meanwhile.
+  void CallLoaded();
 
   TComponent* owner_ = nullptr;
   TComponent* parent_ = nullptr;
   String propName_;
   bool propHandled_ = false;
   int depth_ = 0;
+  // The components read and not yet Loaded (nullptr once freed), and the same as a set.
   std::vector<TComponent*> loaded_;
+  std::unordered_set<TComponent*> loadedSet_;
   std::vector<Fixup> fixups_;
   // The fixups made while reading each collection's items: dropped when the collection is read
   // again and its items (which they point into) are freed.

@@ -1,5 +1,6 @@
 // Reading the binary component stream. Every length is checked against the bytes left before
 // anything is allocated, so a truncated or corrupt stream ends in EReadError, never past the end.
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -29,11 +30,25 @@ constexpr int kMaxDepth = 200;
 
 std::string Utf8(const String& s) { return StringToUtf8(s); }
 
+// The readers alive on this thread: a component freed while one of them still holds it.
+thread_local std::vector<TReader*> liveReaders;
+
 }  // namespace
 
-TReader::TReader(TStream* Stream) : TFiler(Stream) {}
+TReader::TReader(TStream* Stream) : TFiler(Stream) { liveReaders.push_back(this); }
 
-TReader::~TReader() = default;
+TReader::~TReader() { std::erase(liveReaders, this); }
+
+void TReader::ComponentFreed(TComponent* AComponent) {
+  for (TReader* reader : liveReaders)
+    if (reader->loadedSet_.erase(AComponent))
+      std::replace(reader->loaded_.begin(), reader->loaded_.end(), AComponent, static_cast<TComponent*>(nullptr));
+}
+
+void TReader::AddLoaded(TComponent* AComponent) {
+  loaded_.push_back(AComponent);
+  loadedSet_.insert(AComponent);
+}
 
 void TReader::Read(void* Buffer, Int64 Count) {
   CheckRemaining(Count);
@@ -584,7 +599,7 @@ TComponent* TReader::ReadComponent(TComponent* Component) {
   try {
     result->state_ += {csLoading, csReading};
     if (created) result->SetName(name);
-    loaded_.push_back(result);
+    AddLoaded(result);
     result->ReadState(this);
     result->state_.Exclude(csReading);
     if ((flags & ffChildPos) && parent_) parent_->SetChildOrder(result, childPos);
@@ -597,8 +612,29 @@ TComponent* TReader::ReadComponent(TComponent* Component) {
 }
 
 void TReader::AbandonLoaded(size_t from) {
-  for (size_t i = from; i < loaded_.size(); ++i) loaded_[i]->state_ -= {csLoading, csReading};
+  for (size_t i = from; i < loaded_.size(); ++i)
+    if (TComponent* c = loaded_[i]) {
+      c->state_ -= {csLoading, csReading};
+      loadedSet_.erase(c);
+    }
   loaded_.resize(from);
+}
+
+void TReader::CallLoaded() {
+  struct Done {
+    TReader& reader;
+    ~Done() {
+      reader.loaded_.clear();
+      reader.loadedSet_.clear();
+    }
+  } done{*this};
+  // By index: the list stays the reader's so that ComponentFreed can strike out what a Loaded frees.
+  for (size_t i = 0; i < loaded_.size(); ++i) {
+    TComponent* c = loaded_[i];
+    if (!c) continue;
+    c->Loaded();
+    if (loaded_[i]) c->state_.Exclude(csLoading);
+  }
 }
 
 TComponent* TReader::ReadRootComponent(TComponent* Root) {
@@ -621,6 +657,7 @@ TComponent* TReader::ReadRootComponent(TComponent* Root) {
   owner_ = Root;
   parent_ = nullptr;
   loaded_.clear();
+  loadedSet_.clear();
   fixups_.clear();
   collectionReads_.clear();
   depth_ = 0;
@@ -632,7 +669,7 @@ TComponent* TReader::ReadRootComponent(TComponent* Root) {
       for (int i = 1; owner->FindComponent(unique) && owner->FindComponent(unique) != Root; ++i)
         unique = name + u"_" + Utf8ToString(std::to_string(i));
     Root->SetName(unique);
-    loaded_.push_back(Root);
+    AddLoaded(Root);
     Root->ReadState(this);
     Root->state_.Exclude(csReading);
     ResolveFixups();
@@ -644,12 +681,7 @@ TComponent* TReader::ReadRootComponent(TComponent* Root) {
     if (created) delete Root;
     throw;
   }
-  std::vector<TComponent*> loaded;
-  loaded.swap(loaded_);
-  for (TComponent* c : loaded) {
-    c->Loaded();
-    c->state_.Exclude(csLoading);
-  }
+  CallLoaded();
   return Root;
 }
 

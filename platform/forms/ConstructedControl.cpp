@@ -9,7 +9,7 @@
 const TConstructedControlValues* ConstructedControlValues(TClass cls) {
   static std::map<TClass, std::optional<TConstructedControlValues>> taken;
   auto [entry, isNew] = taken.try_emplace(cls);
-  if (isNew && cls->CanCreate() && !cls->InheritsFrom(TCustomForm::StaticClass())) {
+  if (isNew && cls->CanCreate()) {
     std::unique_ptr<TObject> made;
     try {
       made.reset(cls->NewInstance(nullptr));
@@ -19,6 +19,8 @@ const TConstructedControlValues* ConstructedControlValues(TClass cls) {
     if (auto* control = dynamic_cast<TControl*>(made.get())) {
       TConstructedControlValues values;
       values.ParentColor = control->ParentColor();
+      values.ParentFont = control->ParentFont();
+      values.Visible = control->Visible();
       if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
         values.TabStop = windowed->TabStop();
         values.Ctl3D = windowed->Ctl3D();
@@ -39,6 +41,14 @@ bool IsSwitchStored(const TControl* control, bool value, bool declared,
 
 bool TControl::IsParentColorStored() const {
   return IsSwitchStored(this, ParentColor(), true, &TConstructedControlValues::ParentColor);
+}
+
+bool TControl::IsParentFontStored() const {
+  return IsSwitchStored(this, ParentFont(), true, &TConstructedControlValues::ParentFont);
+}
+
+bool TControl::IsVisibleStored() const {
+  return IsSwitchStored(this, Visible(), true, &TConstructedControlValues::Visible);
 }
 
 bool TWinControl::IsTabStopStored() const {

@@ -8,13 +8,15 @@
 
 struct TConstructedControlValues {
   bool ParentColor = true;
+  bool ParentFont = true;
+  bool Visible = true;
   bool TabStop = false;
   bool Ctl3D = true;
   bool ParentCtl3D = true;
 };
 
-// Taken once a class from a control made alone (no owner, no parent) and freed at once; nullptr for
-// forms, whose making reads their resources, and for classes that cannot be made so.
+// Taken once a class from a control made alone (no owner, no parent) and freed at once (a form made
+// so reads no resource); nullptr for classes that cannot be made so.
 const TConstructedControlValues* ConstructedControlValues(TClass cls);
 
 // Whether the writer must write a switch of `control`: unless it equals both its declared default

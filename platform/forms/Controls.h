@@ -308,6 +308,8 @@ class TControl : public TComponent {
   // edit turns ParentColor off) is stored unless it has both values: left out, it would read back
   // as the class made it.
   bool IsParentColorStored() const;
+  bool IsParentFontStored() const;
+  bool IsVisibleStored() const;
   bool HasParent() const override { return true; }
   TComponent* GetParentComponent() const override;
   void SetParentComponent(TComponent* Value) override;

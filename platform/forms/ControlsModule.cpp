@@ -67,7 +67,7 @@ void PublishControlProperties(TPublisher<TControl>& P) {
   P.Property("Align", &TControl::Align, &TControl::SetAlign).Default(alNone);
   P.Property("Anchors", &TControl::Anchors, &TControl::SetAnchors).Default(TAnchors{akLeft, akTop});
   P.Property("Constraints", &TControl::Constraints, &TControl::SetConstraints);
-  P.Property("Visible", &TControl::Visible, &TControl::SetVisible).Default(true);
+  P.Property("Visible", &TControl::Visible, &TControl::SetVisible).NoDefault().Stored(&TControl::IsVisibleStored);
   P.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled).Default(true);
   P.Property("Color", &TControl::Color, &TControl::SetColor)
       .Idents(&ColorIdentToInt, &ColorIntToIdent)
@@ -76,7 +76,9 @@ void PublishControlProperties(TPublisher<TControl>& P) {
       .NoDefault()
       .Stored(&TControl::IsParentColorStored);
   P.Property("Font", &TControl::Font, &TControl::SetFont).Stored(&TControl::IsFontStored);
-  P.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont).Default(true);
+  P.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont)
+      .NoDefault()
+      .Stored(&TControl::IsParentFontStored);
   P.Property("DesktopFont", &TControl::DesktopFont, &TControl::SetDesktopFont).Default(false);
   P.Property("Cursor", &TControl::Cursor, &TControl::SetCursor)
       .Default(crDefault)

@@ -128,6 +128,9 @@ class TMemoStrings : public TStrings {
   int GetCount() const override;
   void Put(int Index, const String& S) override;
   void SetUpdating(bool Updating) override;
+  // The lines as typed, split at the line breaks of the text: a word-wrapping memo shows more
+  // lines than it holds, and a stream of the shown lines would break them for good.
+  void DefineProperties(TFiler* Filer) override;
 
  private:
   HWND Wnd() const;

@@ -1,5 +1,7 @@
 // TCustomMemo: a multi-line edit, and its Lines read and written through the window.
+#include "platform/classes/Filer.h"
 #include "platform/classes/Published.h"
+#include "platform/classes/StringList.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/forms/WindowRedraw.h"
 #include "platform/rtl/Exceptions.h"
@@ -121,6 +123,27 @@ void TMemoStrings::SetTextStr(const String& Value) {
     }
   }
   if (text != GetWindowTextString(Wnd())) memo_->SetText(text);
+}
+
+void TMemoStrings::DefineProperties(TFiler* Filer) {
+  TStringList held;
+  if (dynamic_cast<TWriter*>(Filer)) held.SetText(GetTextStr());
+  Filer->DefineProperty(
+      u"Strings",
+      [this](TReader* reader) {
+        // Each line ends with a line break, as lines added one by one do.
+        String text;
+        reader->ReadListBegin();
+        while (!reader->EndOfList()) text += reader->ReadString() + u"\r\n";
+        reader->ReadListEnd();
+        SetTextStr(text);
+      },
+      [&held](TWriter* writer) {
+        writer->WriteListBegin();
+        for (int i = 0; i < held.Count(); ++i) writer->WriteString(held.Strings(i));
+        writer->WriteListEnd();
+      },
+      held.Count() > 0);
 }
 
 void TMemoStrings::SetUpdating(bool Updating) { SetWindowUpdating(Wnd(), Updating); }

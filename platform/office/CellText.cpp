@@ -375,7 +375,7 @@ String CellDisplayText(const Workbook& book, const WorkbookCell& cell) {
                                            {"\x17", "#REF!"},  {"\x1D", "#NAME?"},  {"\x24", "#NUM!"},
                                            {"\x2A", "#N/A"}};
   switch (cell.kind) {
-    case WorkbookCell::Kind::Text: return cell.text.Get();
+    case WorkbookCell::Kind::Text: return String(book.Text(cell));
     case WorkbookCell::Kind::Boolean: return cell.number != 0 ? u"TRUE" : u"FALSE";
     case WorkbookCell::Kind::Error:
       for (const auto& e : kErrors)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "platform/office/BiffStream.h"
 #include "platform/office/ByteReader.h"
@@ -39,11 +40,25 @@ double RkValue(std::uint32_t rk) {
   return rk & 0x01 ? value / 100 : value;
 }
 
+// Sorts a sheet's cells by place; where records gave one place more than once, the last one read
+// stands, as it would over the earlier ones in the file. Files written in rows are in order already.
+void PutInKeyOrder(std::deque<WorkbookCell>& cells) {
+  const auto byKey = [](const WorkbookCell& a, const WorkbookCell& b) { return a.key < b.key; };
+  const auto notAfter = [](const WorkbookCell& a, const WorkbookCell& b) { return a.key >= b.key; };
+  if (std::adjacent_find(cells.begin(), cells.end(), notAfter) == cells.end()) return;
+  std::stable_sort(cells.begin(), cells.end(), byKey);
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < cells.size(); ++i)
+    if (i + 1 == cells.size() || cells[i + 1].key != cells[i].key) cells[kept++] = cells[i];
+  cells.resize(kept);
+  cells.shrink_to_fit();
+}
+
 // Reads one substream (the globals, or one sheet) into the workbook.
 class SubstreamReader {
  public:
-  SubstreamReader(Workbook& book, BiffVersion version, Word& codePage, std::vector<CellString>& sst)
-      : book_(book), version_(version), codePage_(codePage), sst_(sst) {}
+  SubstreamReader(Workbook& book, BiffVersion version, Word& codePage)
+      : book_(book), version_(version), codePage_(codePage) {}
 
   // Sheet offsets named by the globals, in sheet order.
   std::vector<std::uint32_t> sheetOffsets;
@@ -51,7 +66,7 @@ class SubstreamReader {
   // Gives the offset just past the substream's EOF (or the end of the bytes).
   std::size_t Read(std::span<const std::uint8_t> stream, std::size_t offset, WorkbookSheet* sheet) {
     sheet_ = sheet;
-    pendingFormula_.reset();
+    pendingFormula_ = false;
     BiffRecordCursor cursor(stream, offset);
     BiffRecord record;
     bool started = false;
@@ -66,6 +81,7 @@ class SubstreamReader {
       BiffDataReader data(record, version_, codePage_);
       Handle(record.type, data);
     }
+    if (sheet_) PutInKeyOrder(sheet_->cells);
     return cursor.Position();
   }
 
@@ -151,7 +167,7 @@ class SubstreamReader {
     data.Skip(4);
     const std::uint32_t unique = data.U32();
     // The count is the writer's word; the strings present bound it.
-    for (std::uint32_t i = 0; i < unique && data.Left() > 0; ++i) sst_.push_back(data.String16());
+    for (std::uint32_t i = 0; i < unique && data.Left() > 0; ++i) sst_.push_back(book_.texts.Add(data.String16()));
   }
 
   // The cell's address and style; BIFF2 stores the style inside three attribute bytes.
@@ -170,19 +186,23 @@ class SubstreamReader {
     return p;
   }
 
-  void Put(const Place& p, WorkbookCell cell) {
-    pendingFormula_.reset();
-    if (!sheet_ || p.column > 255) return;
+  // Cells are kept in the order read; a sheet's cells are put in key order when it is complete.
+  bool Put(const Place& p, WorkbookCell cell) {
+    pendingFormula_ = false;
+    if (!sheet_ || p.column > 255) return false;
     if (++cellCount_ > kMaxCells) throw EWorkbookError(TWorkbookFault::TooLarge, "the workbook is too large: more cells than a whole sheet holds");
+    cell.key = WorkbookSheet::CellKey(p.row, p.column);
     cell.xf = p.xf;
-    sheet_->cells[WorkbookSheet::CellKey(p.row, p.column)] = std::move(cell);
+    sheet_->cells.push_back(cell);
+    return true;
   }
 
-  static WorkbookCell Number(double value) { return {WorkbookCell::Kind::Number, {}, value, 0}; }
-  static WorkbookCell Text(CellString text) { return {WorkbookCell::Kind::Text, std::move(text), 0, 0}; }
+  static WorkbookCell Number(double value) { return WorkbookCell::Valued(WorkbookCell::Kind::Number, value); }
   static WorkbookCell BoolErr(std::uint8_t value, bool isError) {
-    return {isError ? WorkbookCell::Kind::Error : WorkbookCell::Kind::Boolean, {}, static_cast<double>(value), 0};
+    return WorkbookCell::Valued(isError ? WorkbookCell::Kind::Error : WorkbookCell::Kind::Boolean, value);
   }
+  // A text the cell holds itself: kept only when there is a sheet to hold the cell.
+  WorkbookCell Text(const String& text) { return WorkbookCell::Texted(sheet_ ? book_.texts.Add(text) : WorkbookCell::kNoText); }
 
   void HandleCell(std::uint16_t type, BiffDataReader& data) {
     switch (type) {
@@ -201,7 +221,7 @@ class SubstreamReader {
         auto p = ReadPlace(data);
         const std::uint32_t index = data.U32();
         if (index >= sst_.size()) throw EWorkbookError("the workbook is damaged: a cell names a missing shared string");
-        Put(p, Text(sst_[index]));
+        Put(p, WorkbookCell::Texted(sst_[index]));
         break;
       }
       case kBoolErr2:
@@ -242,31 +262,25 @@ class SubstreamReader {
       return;
     }
     switch (result[0]) {
-      case 0:
-        Put(p, Text({}));
-        pendingFormula_ = p;
-        break;
+      case 0: pendingFormula_ = Put(p, WorkbookCell::Texted(WorkbookCell::kNoText)); break;
       case 1: Put(p, BoolErr(result[2], false)); break;
       case 2: Put(p, BoolErr(result[2], true)); break;
-      default: Put(p, Text({})); break;
+      default: Put(p, WorkbookCell::Texted(WorkbookCell::kNoText)); break;
     }
   }
 
-  // The text result of the formula just read; the cell is looked up again, never held by address.
+  // The text result of the formula just read: the last cell put.
   void ReadFormulaString(std::uint16_t type, BiffDataReader& data) {
-    const std::optional<Place> formula = pendingFormula_;
-    pendingFormula_.reset();
-    if (!formula || !sheet_ || formula->column > 255) return;
-    sheet_->cells[WorkbookSheet::CellKey(formula->row, formula->column)].text =
-        CellString(type == kString2 ? data.String8() : data.String16());
+    if (!std::exchange(pendingFormula_, false)) return;
+    sheet_->cells.back().text = book_.texts.Add(type == kString2 ? data.String8() : data.String16());
   }
 
   Workbook& book_;
   BiffVersion version_;
   Word& codePage_;
-  std::vector<CellString>& sst_;
+  std::vector<std::uint32_t> sst_;  // the text number of each shared string
   WorkbookSheet* sheet_ = nullptr;
-  std::optional<Place> pendingFormula_;
+  bool pendingFormula_ = false;  // the last cell put is a formula whose text follows
   std::uint16_t biff2Xf_ = 0;
   std::size_t cellCount_ = 0;
   std::size_t recordCount_ = 0;
@@ -320,8 +334,7 @@ Workbook ReadStream(std::span<const std::uint8_t> stream) {
   if (!version) throw EWorkbookError("the workbook stream does not start with a BOF record");
   Workbook book;
   Word codePage = 1252;
-  std::vector<CellString> sst;
-  SubstreamReader reader(book, *version, codePage, sst);
+  SubstreamReader reader(book, *version, codePage);
   if (*version < BiffVersion::Biff5) {
     book.builtInFormatIndexes = false;
     book.sheets.push_back(WorkbookSheet{u"Sheet1", {}});
@@ -342,15 +355,28 @@ bool StartsWith(std::span<const std::uint8_t> bytes, std::string_view magic) {
 
 }  // namespace
 
-const String& CellString::Get() const {
-  static const String empty;
-  return text_ ? *text_ : empty;
+std::uint32_t WorkbookTexts::Add(std::u16string_view text) {
+  chars_.append(text);
+  ends_.push_back(chars_.size());
+  return static_cast<std::uint32_t>(ends_.size() - 1);
+}
+
+std::u16string_view WorkbookTexts::Get(std::uint32_t index) const {
+  if (index >= ends_.size()) return {};
+  const std::size_t begin = index == 0 ? 0 : ends_[index - 1];
+  return std::u16string_view(chars_).substr(begin, ends_[index] - begin);
+}
+
+std::u16string_view Workbook::Text(const WorkbookCell& cell) const {
+  return cell.kind == WorkbookCell::Kind::Text ? texts.Get(cell.text) : std::u16string_view();
 }
 
 const WorkbookCell* WorkbookSheet::Cell(std::uint32_t row, std::uint32_t column) const {
   if (column > 255) return nullptr;
-  auto it = cells.find(CellKey(row, column));
-  return it == cells.end() ? nullptr : &it->second;
+  const std::uint32_t key = CellKey(row, column);
+  auto it = std::lower_bound(cells.begin(), cells.end(), key,
+                             [](const WorkbookCell& cell, std::uint32_t k) { return cell.key < k; });
+  return it != cells.end() && it->key == key ? &*it : nullptr;
 }
 
 Workbook ReadWorkbook(std::span<const std::uint8_t> fileBytes) {

@@ -4,39 +4,63 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
-#include <memory>
 #include <span>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "platform/rtl/Types.h"
 
-// A text cell's characters. The cells that name one shared string hold one copy of it, so that a
-// workbook's text in memory is never more than its file holds.
-class CellString {
+// The texts of a workbook's cells, each kept once in one run of characters: the shared strings in
+// their order, then the texts cells hold themselves. Memory follows what the file holds.
+class WorkbookTexts {
  public:
-  CellString() = default;
-  CellString(String text) : text_(std::make_shared<const String>(std::move(text))) {}
-  CellString(const char16_t* text) : CellString(String(text)) {}
-  const String& Get() const;
-  bool SameCopyAs(const CellString& other) const { return text_ && text_ == other.text_; }
+  // Keeps a text; gives the number cells name it by.
+  std::uint32_t Add(std::u16string_view text);
+  // The text of that number; empty for WorkbookCell::kNoText.
+  std::u16string_view Get(std::uint32_t index) const;
+  std::size_t Count() const { return ends_.size(); }
+  // The heap the texts hold, capacity included.
+  std::size_t HeapBytes() const { return chars_.capacity() * sizeof(char16_t) + ends_.capacity() * sizeof(std::size_t); }
 
  private:
-  std::shared_ptr<const String> text_;
+  std::u16string chars_;
+  std::vector<std::size_t> ends_;  // where each text ends in chars_; it starts where the one before ends
 };
 
+// One cell in 16 bytes: a number, a truth or an error code inline, a text by its number in the
+// workbook's texts.
 struct WorkbookCell {
-  enum class Kind { Text, Number, Boolean, Error };
-  Kind kind = Kind::Text;
-  CellString text;
-  double number = 0;  // the value of a number, the truth of a boolean, the code of an error
+  enum class Kind : std::uint8_t { Text, Number, Boolean, Error };
+  static constexpr std::uint32_t kNoText = 0xFFFFFFFF;
+  union {
+    double number = 0;   // a number's value, a boolean's truth, an error's code
+    std::uint32_t text;  // a text's number in Workbook::texts, or kNoText
+  };
+  std::uint32_t key = 0;  // WorkbookSheet::CellKey of its place
   std::uint16_t xf = 0;
+  Kind kind = Kind::Text;
+
+  // A number, a boolean or an error cell of that value.
+  static WorkbookCell Valued(Kind kind, double value) {
+    WorkbookCell cell;
+    cell.kind = kind;
+    cell.number = value;
+    return cell;
+  }
+  static WorkbookCell Texted(std::uint32_t text) {
+    WorkbookCell cell;
+    cell.text = text;
+    return cell;
+  }
 };
+static_assert(sizeof(WorkbookCell) == 16);
 
 struct WorkbookSheet {
   String name;
-  std::unordered_map<std::uint32_t, WorkbookCell> cells;  // keyed by CellKey
+  // In the order of their keys, one cell a place (a deque: no copy of them all as they grow).
+  std::deque<WorkbookCell> cells;
 
   static std::uint32_t CellKey(std::uint32_t row, std::uint32_t column) { return row << 8 | (column & 0xFF); }
   const WorkbookCell* Cell(std::uint32_t row, std::uint32_t column) const;
@@ -44,6 +68,7 @@ struct WorkbookSheet {
 
 struct Workbook {
   std::vector<WorkbookSheet> sheets;
+  WorkbookTexts texts;
   std::size_t activeSheet = 0;
   std::vector<std::uint16_t> xfFormats;          // the number format of each cell style
   std::map<std::uint16_t, String> formats;       // number formats stored in the file
@@ -52,6 +77,8 @@ struct Workbook {
 
   // The format code a cell is shown with; empty for General.
   String FormatCode(const WorkbookCell& cell) const;
+  // A text cell's characters; empty for other cells.
+  std::u16string_view Text(const WorkbookCell& cell) const;
 };
 
 // Raises EWorkbookError saying what the bytes are when they hold no readable .xls workbook

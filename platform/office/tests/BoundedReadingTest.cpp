@@ -52,7 +52,7 @@ TEST(BoundedReadingTest, RecordsOfTheGlobalsInsideASheetChangeNothing) {
   EXPECT_EQ(CellDisplayText(workbook, *workbook.sheets[0].Cell(0, 0)), u"своя");
 }
 
-// The cells naming one shared string hold one copy of it: the text in memory stays what the file holds.
+// The cells naming one shared string name its one copy: the text in memory stays what the file holds.
 TEST(BoundedReadingTest, ASharedStringNamedByManyCellsIsKeptOnce) {
   Biff8Book book;
   ByteWriter sst;
@@ -67,7 +67,8 @@ TEST(BoundedReadingTest, ASharedStringNamedByManyCellsIsKeptOnce) {
   const WorkbookCell* last = sheet.Cell(19999, 0);
   ASSERT_TRUE(first && last);
   EXPECT_EQ(CellDisplayText(read, *last), String(60000, u'x'));
-  EXPECT_TRUE(first->text.SameCopyAs(last->text));
+  EXPECT_EQ(first->text, last->text);
+  EXPECT_LT(read.texts.HeapBytes(), 200000u);
 }
 
 // A valid workbook is read whole however many rows and cells the format lets it hold: thirty

@@ -77,7 +77,7 @@ TEST_F(CellTextTest, ValuesOutsideTheDateRangeShowAsNumbers) {
 TEST_F(CellTextTest, BuiltInShortDateFollowsTheLocale) {
   Workbook book;
   book.xfFormats = {14};
-  WorkbookCell cell{WorkbookCell::Kind::Number, {}, 32874, 0};
+  const WorkbookCell cell = WorkbookCell::Valued(WorkbookCell::Kind::Number, 32874);
   EXPECT_EQ(CellDisplayText(book, cell), u"01.01.1990");
   SetLocale("en-US");
   EXPECT_EQ(CellDisplayText(book, cell), u"1/1/1990");
@@ -114,10 +114,10 @@ TEST_F(CellTextTest, DateCellsReadInTheProgramsDateFormatWhateverTheirCode) {
     Workbook book;
     book.xfFormats = {164};
     book.formats[164] = c.code;
-    EXPECT_EQ(CellDisplayText(book, WorkbookCell{WorkbookCell::Kind::Number, {}, c.value, 0}), c.shown);
+    EXPECT_EQ(CellDisplayText(book, WorkbookCell::Valued(WorkbookCell::Kind::Number, c.value)), c.shown);
   }
   Workbook book;
-  EXPECT_EQ(CellDisplayText(book, WorkbookCell{WorkbookCell::Kind::Text, u"1/12/23", 0, 0}), u"1/12/23");
+  EXPECT_EQ(CellDisplayText(book, WorkbookCell::Texted(book.texts.Add(u"1/12/23"))), u"1/12/23");
 }
 
 }  // namespace

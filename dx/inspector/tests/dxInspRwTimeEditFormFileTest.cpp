@@ -1,0 +1,48 @@
+// The inspector's time editor keeps the length a form file states for it: neither the time mask it
+// is made with (an empty mask set instead is not written) nor a mask read after the length decide it.
+#include <gtest/gtest.h>
+
+#include "dx/inspector/dxInspRwDate.h"
+#include "platform/classes/Filer.h"
+
+namespace {
+
+String TimeEditFormText(TComponent* Component) {
+  TMemoryStream binary;
+  TWriter(&binary).WriteRootComponent(Component);
+  binary.SetPosition(0);
+  return ObjectBinaryToText(&binary);
+}
+
+void ReadTimeEditFormText(const String& Text, TComponent* Component) {
+  TMemoryStream binary;
+  ObjectTextToBinary(Text, &binary);
+  binary.SetPosition(0);
+  TReader(&binary).ReadRootComponent(Component);
+}
+
+TEST(DxInspRwTimeEditFormFile, AStoredMaxLengthOutlastsTheMaskReadAfterIt) {
+  TdxInspectorTimeEdit written(nullptr);
+  written.SetName(u"TimeEdit");
+  written.SetEditMask(u"");
+  written.SetMaxLength(86);
+  const String text = TimeEditFormText(&written);
+  ASSERT_NE(text.find(u"MaxLength = 86"), String::npos) << StringToUtf8(text);
+  ASSERT_EQ(text.find(u"EditMask"), String::npos) << "an empty text is not written";
+
+  TdxInspectorTimeEdit read(nullptr);
+  ReadTimeEditFormText(text, &read);
+  EXPECT_EQ(read.MaxLength(), 86);
+  EXPECT_EQ(read.EditMask(), u"");
+  EXPECT_EQ(TimeEditFormText(&read), text);
+
+  // Masked, the mask's length is the edit's, as it was when written.
+  written.SetEditMask(u"00:00;1;0");
+  const String masked = TimeEditFormText(&written);
+  TdxInspectorTimeEdit readMasked(nullptr);
+  ReadTimeEditFormText(masked, &readMasked);
+  EXPECT_EQ(readMasked.MaxLength(), written.MaxLength());
+  EXPECT_EQ(TimeEditFormText(&readMasked), masked);
+}
+
+}  // namespace

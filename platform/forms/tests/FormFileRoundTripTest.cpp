@@ -1,0 +1,70 @@
+// What a form file holds comes back when it is read: the form's own switches, and a word-wrapping
+// memo's lines as they were typed, not as they are shown.
+#include <functional>
+
+#include "platform/classes/Filer.h"
+#include "platform/forms/tests/FixedFontFormTest.h"
+
+namespace {
+
+String FormFileText(TComponent* Root) {
+  TMemoryStream binary;
+  TWriter(&binary).WriteRootComponent(Root);
+  binary.SetPosition(0);
+  return ObjectBinaryToText(&binary);
+}
+
+void ReadFormFileText(const String& Text, TComponent* Root) {
+  TMemoryStream binary;
+  ObjectTextToBinary(Text, &binary);
+  binary.SetPosition(0);
+  TReader(&binary).ReadRootComponent(Root);
+}
+
+class FormFileRoundTrip : public FixedFontFormTest {};
+
+// A form is made with ParentColor, ParentFont and Visible off, the opposite of the declared
+// defaults: turned on, each must still be written.
+TEST_F(FormFileRoundTrip, FormSwitchesOnTheirDeclaredDefaultsReadBack) {
+  struct Switch {
+    const char* name;
+    std::function<void(TForm*)> turnOn;
+    std::function<bool(TForm*)> value;
+  };
+  const Switch switches[] = {
+      {"ParentColor", [](TForm* f) { f->SetParentColor(true); }, [](TForm* f) { return f->ParentColor(); }},
+      {"ParentFont", [](TForm* f) { f->SetParentFont(true); }, [](TForm* f) { return f->ParentFont(); }},
+      {"Visible", [](TForm* f) { f->SetVisible(true); }, [](TForm* f) { return f->Visible(); }},
+  };
+  for (const Switch& s : switches) {
+    SCOPED_TRACE(s.name);
+    TForm* written = MakeForm();
+    written->SetName(u"Written");
+    ASSERT_FALSE(s.value(written));
+    s.turnOn(written);
+    TForm* read = MakeForm();
+    ReadFormFileText(FormFileText(written), read);
+    EXPECT_TRUE(s.value(read));
+    Pump();
+  }
+}
+
+TEST_F(FormFileRoundTrip, WrappedMemoLinesAreWrittenAsTyped) {
+  auto* memo = Add<TMemo>(form, "Memo", 10, 10, 120, 100);  // about 13 characters a line
+  memo->Lines()->SetText(u"alpha beta gamma delta epsilon\r\nzeta\r\n\r\neta theta iota kappa\r\n");
+  Pump();
+  ASSERT_GT(memo->Lines()->Count(), 4);  // the long lines wrap on screen
+  const String text = FormFileText(form);
+  EXPECT_NE(text.find(u"'alpha beta gamma delta epsilon'\n      'zeta'\n      ''\n      'eta theta iota kappa')"),
+            String::npos)
+      << StringToUtf8(text);
+
+  TForm* copy = MakeForm(100, 100, 400, 300);
+  ReadFormFileText(text, copy);
+  auto* readMemo = dynamic_cast<TMemo*>(copy->FindComponent(u"Memo"));
+  ASSERT_NE(readMemo, nullptr);
+  EXPECT_EQ(readMemo->Text(), memo->Text());
+  EXPECT_EQ(FormFileText(readMemo), FormFileText(memo));
+}
+
+}  // namespace
