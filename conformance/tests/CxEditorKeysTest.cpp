@@ -215,11 +215,7 @@ TEST_F(CxEditorKeysTest, ACopyHoldsExactlyTheSelection) {
                                            static_cast<size_t>(textEdit->SelLength()));
           },
           [&](const TEditingKey& AKey, TKeySituation ASituation) {
-            String copied = u"nothing copied";
-            ExpectClipboard(PutClipboardText(form_->Handle(), copied));
-            Check(AKey, ASituation);
-            EXPECT_TRUE(GetClipboardText(form_->Handle(), &copied));
-            return copied;
+            return CopiedByKey(form_->Handle(), [&] { Check(AKey, ASituation); });
           });
   EXPECT_GE(cases, 20);
   EXPECT_TRUE(errors_.empty()) << errors_.front();

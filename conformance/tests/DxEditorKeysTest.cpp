@@ -228,11 +228,7 @@ TEST_F(DxEditorKeysTest, ACopyHoldsExactlyTheSelection) {
                                                                static_cast<size_t>(std::max(end - start, 0)));
         },
         [&](const TEditingKey& AKey, TKeySituation ASituation) {
-          String copied = u"nothing copied";
-          EXPECT_TRUE(PutClipboardText(form_->Handle(), copied));
-          Check(AKey, ASituation);
-          EXPECT_TRUE(GetClipboardText(form_->Handle(), &copied));
-          return copied;
+          return CopiedByKey(form_->Handle(), [&] { Check(AKey, ASituation); });
         });
   EXPECT_GE(cases, 20);
   EXPECT_TRUE(errors_.empty()) << errors_.front();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/forms/native/NativeCommon.h"
 #include "platform/rtl/String.h"
 #include "platform/win/Input.h"
 
@@ -95,6 +96,15 @@ inline int PasteUnfittingTexts(const std::string& AEditor, const std::function<b
       }
   }
   return cases;
+}
+
+// What the clipboard holds after APress, which a copy key should have filled.
+inline String CopiedByKey(HWND AOwner, const std::function<void()>& APress) {
+  String copied = u"nothing copied";
+  EXPECT_TRUE(PutClipboardText(AOwner, copied));
+  APress();
+  EXPECT_TRUE(GetClipboardText(AOwner, &copied));
+  return copied;
 }
 
 // Every copy key with a selection, read-only and with a mask: the clipboard then holds exactly what

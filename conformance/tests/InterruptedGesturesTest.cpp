@@ -137,13 +137,10 @@ const std::vector<TKnownGestureFault>& KnownGestureFaults() {
        "the date-time picker leaves pixels that a repaint changes after a press on its button cut short by Esc, "
        "the cancel-mode message or another window's capture"},
       {"TcxBlobEdit", "*", "stays on the screen",
-       "a cx drop-down stays open when its owner's parent is hidden, the owner disabled, or the cancel-mode "
-       "message or another window's capture arrive"},
+       "a cx drop-down stays open when its owner is disabled, or the cancel-mode message or another window's "
+       "capture arrive"},
       {"TcxCalcEdit", "*", "stays on the screen", "as TcxBlobEdit"},
       {"TcxDateEdit", "*", "stays on the screen", "as TcxBlobEdit"},
-      {"TcxCheckBox", "*", "the release changed",
-       "a cx check box's press survives Esc, the cancel-mode message, another window's capture and its form "
-       "deactivated or hidden: the release toggles it"},
       {"TdxDBLookupTreeView", "*", "stays on the screen",
        "the lookup tree view's drop-down stays open when the control or its form is hidden, disabled, or the "
        "cancel-mode message or another window's capture arrive"},

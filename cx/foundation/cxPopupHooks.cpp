@@ -105,7 +105,7 @@ void OnDeactivateApp() {
 }
 
 // The framework hides a control by a position change, not a show-window message: as there, the
-// pop-ups opened after the owner's close with it.
+// pop-ups opened after the owner's close with it. A hidden parent hides the owner with it.
 void OnWindowPosChanged(const CWPSTRUCT& M) {
   if (IsWindowVisible(M.hwnd)) return;
   for (bool again = true; again;) {
@@ -115,7 +115,7 @@ void OnWindowPosChanged(const CWPSTRUCT& M) {
       TcxCustomPopupWindow* p = list[i];
       if (p->IsDestroying() || !p->HandleAllocated()) continue;
       TWinControl* owner = OwnerWindowControl(p);
-      if (!owner || owner->Handle() != M.hwnd) continue;
+      if (!owner || (owner->Handle() != M.hwnd && !IsChild(M.hwnd, owner->Handle()))) continue;
       CloseWithLaterPopups(i);
       again = true;
       break;
