@@ -9,6 +9,7 @@
 
 #include "conformance/tests/EditingKeys.h"
 #include "cx/data/cxVariants.h"
+#include "cx/editors-ext/cxCalc.h"
 #include "cx/editors/cxMaskEdit.h"
 #include "cx/editors/cxTextEdit.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
@@ -171,6 +172,52 @@ TEST_F(CxEditorKeysTest, CtrlZUndoesAnEditWithinTheEditorsRules) {
       }
     }
   }
+  EXPECT_TRUE(errors_.empty()) << errors_.front();
+  RecordProperty("cases", cases);
+}
+
+// Pastes of texts that fit no editor: the text and value are kept or changed only within the
+// rules, once.
+TEST_F(CxEditorKeysTest, PastesOfTextsThatFitNoEditorKeepItsRules) {
+  int cases = 0;
+  for (TClass cls : RegisteredEditClasses())
+    for (const bool inplace : {false, true})
+      cases += PasteUnfittingTexts(
+          StringToUtf8(cls->ClassName()) + (inplace ? " in place" : " stand-alone"),
+          [&](TKeySituation ASituation) {
+            // The calc edit's paste sets a number in its own form (its Precision's digits, which
+            // also set its maximum length): a smaller maximum length bounds only what is typed.
+            return Prepare(cls, inplace, ASituation) &&
+                   !(ASituation == ksMaxLength &&
+                     dynamic_cast<TcxCustomCalcEditProperties*>(edit_->GetActiveProperties()));
+          },
+          [&](const char16_t* AText, const TEditingKey& AKey, TKeySituation ASituation) {
+            ExpectClipboard(PutClipboardText(form_->Handle(), AText));
+            Check(AKey, ASituation);
+          });
+  EXPECT_GE(cases, 100);
+  EXPECT_TRUE(errors_.empty()) << errors_.front();
+  RecordProperty("cases", cases);
+}
+
+// A copy holds exactly the selected characters of the shown text, with a mask and read-only alike.
+TEST_F(CxEditorKeysTest, ACopyHoldsExactlyTheSelection) {
+  int cases = 0;
+  for (TClass cls : RegisteredEditClasses())
+    for (const bool inplace : {false, true})
+      cases += CopySelections(
+          StringToUtf8(cls->ClassName()) + (inplace ? " in place" : " stand-alone"),
+          [&](TKeySituation ASituation) { return Prepare(cls, inplace, ASituation); },
+          [&] {
+            auto* textEdit = dynamic_cast<TcxCustomTextEdit*>(edit_.get());
+            if (!textEdit || textEdit->SelLength() <= 0) return String();
+            return textEdit->Text().substr(static_cast<size_t>(textEdit->SelStart()),
+                                           static_cast<size_t>(textEdit->SelLength()));
+          },
+          [&](const TEditingKey& AKey, TKeySituation ASituation) {
+            return CopiedByKey(form_->Handle(), [&] { Check(AKey, ASituation); });
+          });
+  EXPECT_GE(cases, 20);
   EXPECT_TRUE(errors_.empty()) << errors_.front();
   RecordProperty("cases", cases);
 }

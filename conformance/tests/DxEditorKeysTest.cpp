@@ -4,6 +4,7 @@
 // key gets past the editor's own rules into its window control.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -192,6 +193,44 @@ TEST_F(DxEditorKeysTest, CtrlZUndoesAnEditWithinTheRules) {
     }
   }
   EXPECT_GE(cases, 20) << "the edit is made in most situations";
+  EXPECT_TRUE(errors_.empty()) << errors_.front();
+  RecordProperty("cases", cases);
+}
+
+// Pastes of texts that fit no editor: the text is kept or changed only within the rules, once.
+TEST_F(DxEditorKeysTest, PastesOfTextsThatFitNoEditorKeepItsRules) {
+  int cases = 0;
+  for (TdxInplaceEditClass cls : RegisteredEditorClasses())
+    cases += PasteUnfittingTexts(
+        cls->Name(), [&](TKeySituation ASituation) { return Prepare(cls, ASituation); },
+        [&](const char16_t* AText, const TEditingKey& AKey, TKeySituation ASituation) {
+          ASSERT_TRUE(PutClipboardText(form_->Handle(), AText));
+          Check(AKey, ASituation);
+        });
+  EXPECT_GE(cases, 100);
+  EXPECT_TRUE(errors_.empty()) << errors_.front();
+  RecordProperty("cases", cases);
+}
+
+// A copy holds exactly the selected characters of the window's text: with the editor's own mask, a
+// mask of the test's and read-only alike.
+TEST_F(DxEditorKeysTest, ACopyHoldsExactlyTheSelection) {
+  int cases = 0;
+  for (TdxInplaceEditClass cls : RegisteredEditorClasses())
+    cases += CopySelections(
+        cls->Name(), [&](TKeySituation ASituation) { return Prepare(cls, ASituation); },
+        [&] {
+          auto* textEdit = dynamic_cast<TdxInplaceTextEdit*>(edit_.get());
+          if (!textEdit) return String();
+          int start = 0, end = 0;
+          textEdit->GetSelectionRange(start, end);
+          return textEdit->TdxInplaceTextEdit::Text().substr(static_cast<size_t>(start),
+                                                               static_cast<size_t>(std::max(end - start, 0)));
+        },
+        [&](const TEditingKey& AKey, TKeySituation ASituation) {
+          return CopiedByKey(form_->Handle(), [&] { Check(AKey, ASituation); });
+        });
+  EXPECT_GE(cases, 20);
   EXPECT_TRUE(errors_.empty()) << errors_.front();
   RecordProperty("cases", cases);
 }

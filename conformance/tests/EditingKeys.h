@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
+#include "platform/forms/native/NativeCommon.h"
 #include "platform/rtl/String.h"
 #include "platform/win/Input.h"
 
@@ -30,6 +34,19 @@ inline constexpr int kKeysMaxLength = 5;
 inline const char16_t* KeysClipboardText(TKeySituation ASituation) {
   return ASituation == ksMask ? u"789" : u"abcdefghij";
 }
+
+// Clipboard texts that fit no editor: longer than any field, digits beyond every range, and text of
+// other kinds (letters with signs, two lines, signs only). Pasted, each leaves the editor's text as
+// it was or changes it only as the editor's rules allow.
+inline constexpr const char16_t* kUnfittingClipboardTexts[] = {
+    u"a line of words that no field of any editor holds whole, and then some words more",
+    u"98765432109876543210987654321",
+    u"two\r\nlines",
+    u"-.,:;/+",
+};
+inline constexpr TEditingKey kPasteKeys[] = {{"Ctrl+V", 'V', 2}, {"Shift+Ins", VK_INSERT, 1}};
+// The keys that copy: the clipboard then holds exactly the selected text.
+inline constexpr TEditingKey kCopyKeys[] = {{"Ctrl+C", 'C', 2}, {"Ctrl+Ins", VK_INSERT, 2}};
 
 // The rules every editor keeps under one key: a refused or read-only editor keeps its text and
 // reports nothing, a mask keeps its literals and length, the maximum length holds, and a changed text
@@ -60,4 +77,51 @@ inline void ExpectEditingKeyRules(TKeySituation ASituation, const String& ABefor
   } else {
     EXPECT_EQ(AChanges, 0) << "no change reported for a text kept";
   }
+}
+
+// Every paste key with every clipboard text that fits no editor, in every situation of one editor:
+// APrepare makes the editor afresh (false when the situation does not apply to it), APaste puts the
+// text on the clipboard and presses the key, checking the rules. Returns the cases run.
+inline int PasteUnfittingTexts(const std::string& AEditor, const std::function<bool(TKeySituation)>& APrepare,
+                               const std::function<void(const char16_t*, const TEditingKey&, TKeySituation)>& APaste) {
+  int cases = 0;
+  for (int s = 0; s < ksSituationCount; ++s) {
+    const auto situation = static_cast<TKeySituation>(s);
+    for (const char16_t* text : kUnfittingClipboardTexts)
+      for (const TEditingKey& key : kPasteKeys) {
+        SCOPED_TRACE(AEditor + ", " + kKeySituationNames[s] + ", " + key.name + " of \"" + StringToUtf8(text) + "\"");
+        if (!APrepare(situation)) break;
+        APaste(text, key, situation);
+        ++cases;
+      }
+  }
+  return cases;
+}
+
+// What the clipboard holds after APress, which a copy key should have filled.
+inline String CopiedByKey(HWND AOwner, const std::function<void()>& APress) {
+  String copied = u"nothing copied";
+  EXPECT_TRUE(PutClipboardText(AOwner, copied));
+  APress();
+  EXPECT_TRUE(GetClipboardText(AOwner, &copied));
+  return copied;
+}
+
+// Every copy key with a selection, read-only and with a mask: the clipboard then holds exactly what
+// ASelected answered before the key (an empty answer: no selection, not a case). ACopy presses the
+// key and answers the clipboard's text.
+inline int CopySelections(const std::string& AEditor, const std::function<bool(TKeySituation)>& APrepare,
+                          const std::function<String()>& ASelected,
+                          const std::function<String(const TEditingKey&, TKeySituation)>& ACopy) {
+  int cases = 0;
+  for (const TKeySituation situation : {ksSelection, ksReadOnly, ksMask})
+    for (const TEditingKey& key : kCopyKeys) {
+      SCOPED_TRACE(AEditor + ", " + kKeySituationNames[situation] + ", " + key.name);
+      if (!APrepare(situation)) break;
+      const String selected = ASelected();
+      if (selected.empty()) break;
+      EXPECT_EQ(StringToUtf8(ACopy(key, situation)), StringToUtf8(selected));
+      ++cases;
+    }
+  return cases;
 }

@@ -16,6 +16,9 @@ TRENVIK_PUBLISHED(TcxCheckBox) {
 TRENVIK_MESSAGE_MAP(TcxCustomCheckBox) {
   M.On(CM_DIALOGCHAR, &TcxCustomCheckBox::CMDialogChar);
   M.On(WM_LBUTTONUP, &TcxCustomCheckBox::WMLButtonUp);
+  M.On(WM_CAPTURECHANGED, &TcxCustomCheckBox::WMPressCutShort);
+  M.On(WM_CANCELMODE, &TcxCustomCheckBox::WMPressCutShort);
+  M.On(WM_KILLFOCUS, &TcxCustomCheckBox::WMPressCutShort);
 }
 
 TcxCustomCheckBox::TcxCustomCheckBox(TComponent* AOwner) : TcxCustomEdit(AOwner) {
@@ -85,6 +88,7 @@ void TcxCustomCheckBox::Toggle() {
 }
 
 void TcxCustomCheckBox::DoEditKeyDown(WORD& Key, TShiftState Shift) {
+  if (Key == VK_ESCAPE) mousePressed_ = false;  // Esc ends a press as it ends any gesture
   inherited::DoEditKeyDown(Key, Shift);
   if (Key == VK_SPACE && !spacePressed_) {
     spacePressed_ = true;
@@ -116,9 +120,18 @@ void TcxCustomCheckBox::MouseUp(TMouseButton Button, TShiftState Shift, int X, i
   inherited::MouseUp(Button, Shift, X, Y);
   if (Button != mbLeft || !mousePressed_) return;
   mousePressed_ = false;
-  // A press released outside the control does not toggle.
+  // A press released outside the control, or on a control no longer shown, does not toggle.
   const RECT bounds = ClientRect();
-  if (X >= bounds.left && X < bounds.right && Y >= bounds.top && Y < bounds.bottom) Toggle();
+  const bool shown = HandleAllocated() && IsWindowVisible(Handle());
+  if (shown && X >= bounds.left && X < bounds.right && Y >= bounds.top && Y < bounds.bottom) Toggle();
+}
+
+void TcxCustomCheckBox::WMPressCutShort(TMessage& Message) {
+  // The control's own release lets the mouse go naming no window; that one ends the press in MouseUp.
+  const auto taker = reinterpret_cast<HWND>(Message.LParam);
+  const bool ownRelease = Message.Msg == WM_CAPTURECHANGED && (!taker || (HandleAllocated() && taker == Handle()));
+  if (!ownRelease) mousePressed_ = false;
+  inherited::Dispatch(Message);
 }
 
 // The release toggles and a toggle is the click: the framework's own click on release would be a

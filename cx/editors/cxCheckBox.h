@@ -213,6 +213,8 @@ class TcxCustomCheckBox : public TcxCustomEdit {
   // The caption's accelerator focuses and toggles the check box.
   void CMDialogChar(TWMKey& Message);
   void WMLButtonUp(TMessage& Message);
+  // The mouse taken by another window, cancel mode or the focus gone: the press toggles nothing.
+  void WMPressCutShort(TMessage& Message);
 
   bool spacePressed_ = false;
   bool mousePressed_ = false;

@@ -124,7 +124,20 @@ void TcxCustomDropDownEdit::DoPopup() {
   if (ActiveProperties()->OnPopup) ActiveProperties()->OnPopup(this);
 }
 
+namespace {
+// The show posted by an opening that its window has not handled yet.
+bool IsDropDownShowPending(TcxCustomEditPopupWindow* APopup) {
+  MSG msg;
+  return APopup && APopup->HandleAllocated() &&
+         PeekMessage(&msg, APopup->Handle(), CM_SHOWPOPUPWINDOW, CM_SHOWPOPUPWINDOW, PM_NOREMOVE);
+}
+}  // namespace
+
 void TcxCustomDropDownEdit::DropDown() {
+  // One opening at a time: a second one before the posted show arrives (the button's press and
+  // the click on the edit, of one press) would make the popup's controls anew under the show that
+  // names the first ones.
+  if (IsDropDownShowPending(popupWindow_.get())) return;
   DoInitPopup();
   if (!CanDropDown() || !popupWindow_) return;
   if (IcxTextEditLookupData* lookup = ILookupData()) lookup->OpenList();

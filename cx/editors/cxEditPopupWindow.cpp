@@ -357,6 +357,8 @@ void TcxCustomEditPopupWindow::MouseUp(TMouseButton Button, TShiftState Shift, i
 
 void TcxCustomEditPopupWindow::MouseLeave(TControl* AControl) {
   inherited::MouseLeave(AControl);
+  // A child's leave is no leave of the window: the mouse may have gone from it onto the button.
+  if (AControl != this) return;
   SetCloseButtonState(cxPopupCloseButtonNormal);
   if (sizingCursorShown_ && !IsSizing()) {
     SetCursor(crDefault);

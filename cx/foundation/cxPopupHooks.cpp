@@ -76,14 +76,19 @@ void OnDestroyOrClose(const CWPSTRUCT& M) {
     if (TCustomForm* form = OwnerForm(p); form && form->HandleAllocated()) SendMessage(form->Handle(), WM_CLOSE, 0, 0);
 }
 
+// The shown pop-up at Index and every one shown after it (opened from inside it), the last first.
+void CloseWithLaterPopups(size_t Index) {
+  auto& list = ShownPopups();
+  const std::vector<TcxCustomPopupWindow*> later(list.begin() + static_cast<long>(Index), list.end());
+  for (auto it = later.rbegin(); it != later.rend(); ++it) (*it)->ClosePopup(false);
+}
+
 void OnHideWindow(const CWPSTRUCT& M) {
   auto& list = ShownPopups();
   for (size_t i = list.size(); i-- > 0;) {
     TWinControl* owner = OwnerWindowControl(list[i]);
     if (!owner || owner->Handle() != M.hwnd) continue;
-    // That pop-up and every one shown after it, the last first.
-    const std::vector<TcxCustomPopupWindow*> later(list.begin() + static_cast<long>(i), list.end());
-    for (auto it = later.rbegin(); it != later.rend(); ++it) (*it)->ClosePopup(false);
+    CloseWithLaterPopups(i);
     return;
   }
 }
@@ -99,14 +104,23 @@ void OnDeactivateApp() {
   });
 }
 
+// The framework hides a control by a position change, not a show-window message: as there, the
+// pop-ups opened after the owner's close with it. A hidden parent hides the owner with it.
 void OnWindowPosChanged(const CWPSTRUCT& M) {
-  CloseEach([&](TcxCustomPopupWindow* p) {
-    if (p->IsDestroying() || !p->HandleAllocated()) return false;
-    TWinControl* owner = OwnerWindowControl(p);
-    if (!owner || owner->Handle() != M.hwnd || IsWindowVisible(M.hwnd)) return false;
-    p->ClosePopup(false);
-    return true;
-  });
+  if (IsWindowVisible(M.hwnd)) return;
+  for (bool again = true; again;) {
+    again = false;
+    auto& list = ShownPopups();
+    for (size_t i = 0; i < list.size(); ++i) {
+      TcxCustomPopupWindow* p = list[i];
+      if (p->IsDestroying() || !p->HandleAllocated()) continue;
+      TWinControl* owner = OwnerWindowControl(p);
+      if (!owner || (owner->Handle() != M.hwnd && !IsChild(M.hwnd, owner->Handle()))) continue;
+      CloseWithLaterPopups(i);
+      again = true;
+      break;
+    }
+  }
 }
 
 void OnNCActivate(const CWPSTRUCT& M) {

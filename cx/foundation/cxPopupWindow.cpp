@@ -200,6 +200,8 @@ TRENVIK_MESSAGE_MAP(TcxCustomPopupWindow) {
   M.On(WM_MOUSEACTIVATE, &TcxCustomPopupWindow::WMMouseActivate);
   M.On(CM_CLOSEPOPUPWINDOW, &TcxCustomPopupWindow::CMClosePopupWindow);
   M.On(CM_SHOWPOPUPWINDOW, &TcxCustomPopupWindow::CMShowPopupWindow);
+  M.On(CM_MOUSEENTER, &TcxCustomPopupWindow::CMMouseEnter);
+  M.On(CM_MOUSELEAVE, &TcxCustomPopupWindow::CMMouseLeave);
 }
 
 // A non-modal popup leaves the focus with its owner: clicks in it (on a list, a grip) do not
@@ -447,4 +449,18 @@ void TcxCustomPopupWindow::CMClosePopupWindow(TMessage&) {
 
 void TcxCustomPopupWindow::CMShowPopupWindow(TMessage& Message) {
   Popup(reinterpret_cast<TWinControl*>(Message.WParam));
+}
+
+// The application's idle step tells the control the mouse entered or left (a child's reach the
+// pop-up too, with the child in LParam).
+void TcxCustomPopupWindow::CMMouseEnter(TMessage& Message) {
+  inherited::Dispatch(Message);
+  auto* control = reinterpret_cast<TControl*>(Message.LParam);
+  MouseEnter(control ? control : this);
+}
+
+void TcxCustomPopupWindow::CMMouseLeave(TMessage& Message) {
+  inherited::Dispatch(Message);
+  auto* control = reinterpret_cast<TControl*>(Message.LParam);
+  MouseLeave(control ? control : this);
 }

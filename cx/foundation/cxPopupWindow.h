@@ -158,6 +158,8 @@ class TcxCustomPopupWindow : public TcxPopupWindow {
   void WMMouseActivate(TMessage& Message);
   void CMClosePopupWindow(TMessage& Message);
   void CMShowPopupWindow(TMessage& Message);
+  void CMMouseEnter(TMessage& Message);
+  void CMMouseLeave(TMessage& Message);
   void ChooseFocusedControl(TWinControl* AFocusedControl);
   void RunOwnLoop();
   void RecreateForModeChange();

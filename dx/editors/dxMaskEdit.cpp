@@ -400,12 +400,24 @@ void TdxInplaceMaskEdit::WMPaste(TMessage& Message) {
   for (int t = start; t < end && t < static_cast<int>(raw.size()); ++t)
     if (!IsLiteralPosition(editMask_, t)) raw[static_cast<size_t>(t)] = blank_;
   int t = start;
+  bool anyFits = false;
   for (Char c : pasted) {
     if (t >= charCount_) break;
     Char fitted = blank_;
-    if (!AcceptMaskChar(editMask_, TextPosToMaskPos(editMask_, t), c, fitted)) fitted = blank_;
-    if (!IsLiteralPosition(editMask_, t)) raw[static_cast<size_t>(t)] = fitted;
+    if (!IsLiteralPosition(editMask_, t)) {
+      if (AcceptMaskChar(editMask_, TextPosToMaskPos(editMask_, t), c, fitted))
+        anyFits = true;
+      else
+        fitted = blank_;
+      raw[static_cast<size_t>(t)] = fitted;
+    }
     ++t;
+  }
+  // A text of another kind (nothing in it fits the mask) or one the editor's rules refuse leaves
+  // the text as it was, rather than blanking what was selected.
+  if (!anyFits || !AcceptsPastedText(raw)) {
+    MessageBeep(0);
+    return;
   }
   SendMessage(WindowHandle(), EM_SETSEL, 0, -1);
   ReplaceSelection(raw);

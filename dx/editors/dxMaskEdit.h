@@ -19,6 +19,9 @@ class TdxInplaceMaskEdit : public TdxInplaceTextEdit {
   virtual void GetSelectionBounds(int& Start, int& Stop);  // 1
   virtual void ApplyEditMask(const String& Mask);          // 2
   virtual void GetDefaultEditMask(String& Mask) { Mask.clear(); }  // 3
+  // Whether a paste may put this masked text in place of the current one (the editor's own rules
+  // beyond the mask's, such as a time of day that exists).
+  virtual bool AcceptsPastedText(const String&) { return true; }
 
   // --- Overrides ---
   void SetEditValue(const Variant& Value) override;

@@ -83,7 +83,10 @@ void TdxInplaceTimeEdit::SetValue(double Value) {
   } catch (const Exception&) {
     text = TimeToStr(Time());
   }
-  if (text != GetEditText()) SetText(text);
+  // The same text (a validation that normalises nothing) keeps the user's selection: a copy after
+  // it holds what was selected.
+  if (text == GetEditText()) return;
+  SetText(text);
   if (HandleAllocated()) SetSelectionRange(caret, caret + 1);
 }
 
@@ -112,6 +115,12 @@ void TdxInplaceTimeEdit::GetEditingValue(Variant& Value) {
     Value = Variant(Currency());
   else
     Value = Variant(savedDate_ + time_);
+}
+
+// Only a time of day that exists: a paste that would give 12:80:00 is refused as a whole.
+bool TdxInplaceTimeEdit::AcceptsPastedText(const String& Text) {
+  TDateTime value = 0;
+  return TryStrToTime(Text, value);
 }
 
 bool TdxInplaceTimeEdit::IsValidValueChar(Char Key) {

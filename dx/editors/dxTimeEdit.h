@@ -16,6 +16,7 @@ class TdxInplaceTimeEdit : public TdxInplaceSpinEdit {
   double GetIncrement() override;
   double GetValue() override;
   bool IsValidValueChar(Char Key) override;
+  bool AcceptsPastedText(const String& Text) override;
   void SetValue(double Value) override;
   void SetEditValue(const Variant& Value) override;
   void GetEditingValue(Variant& Value) override;

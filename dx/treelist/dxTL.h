@@ -814,6 +814,7 @@ class TCustomdxTreeList : public TCustomdxContainer {
   void StartNodeDrag(int X, int Y);
   void CMDrag(TCMDrag& Message);
   void CMCancelMode(TMessage& Message);
+  void WMCaptureChanged(TMessage& Message);
   void WMDestroy(TMessage& Message);
   void WMEraseBkgnd(TMessage& Message);
   void WMImeStartComposition(TMessage& Message);

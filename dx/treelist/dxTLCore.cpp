@@ -21,6 +21,7 @@ TRENVIK_MESSAGE_MAP(TCustomdxTreeList) {
   M.On(WM_CANCELMODE, &TCustomdxTreeList::WMCancelMode);
   M.On(CM_DRAG, &TCustomdxTreeList::CMDrag);
   M.On(CM_CANCELMODE, &TCustomdxTreeList::CMCancelMode);
+  M.On(WM_CAPTURECHANGED, &TCustomdxTreeList::WMCaptureChanged);
   M.On(WM_DESTROY, &TCustomdxTreeList::WMDestroy);
   M.On(WM_ERASEBKGND, &TCustomdxTreeList::WMEraseBkgnd);
   M.On(WM_IME_STARTCOMPOSITION, &TCustomdxTreeList::WMImeStartComposition);
@@ -349,8 +350,7 @@ void TCustomdxTreeList::BeginUpdate() {
   if (state_ == tsNodeDown) newItemRowClick_ = true;
   ForgetEditCell();
   // A sizing, pressed or dragged header or band ends with its feedback taken off the screen.
-  if (state_ != tsNormal && state_ != tsEditing && state_ != tsNodeDown && state_ != tsNodeDragging)
-    CancelDragSizing();
+  if (IsPanelGestureState(state_)) CancelDragSizing();
   SetState(tsNormal);
   DoHideEditor(false);
   ClearNodeCache();

@@ -1,6 +1,7 @@
 // Window and framework messages the tree list answers itself, one handler a message: cancel mode,
-// destruction, background erasing, input-method start, the cursor shape, font and colour changes,
-// the form designer's hit test, the mouse entering and leaving, and the clear-filter button's hot look.
+// the capture taken by another window, destruction, background erasing, input-method start, the
+// cursor shape, font and colour changes, the form designer's hit test, the mouse entering and
+// leaving, and the clear-filter button's hot look.
 #include "dx/editors/dxDrawUtils.h"
 #include "dx/treelist/dxTL.h"
 #include "platform/forms/Forms.h"
@@ -10,6 +11,14 @@
 void TCustomdxTreeList::CMCancelMode(TMessage& Message) {
   CancelDragSizing();
   if (editor_ && editor_->HandleAllocated()) editor_->Perform(Message.Msg, Message.WParam, Message.LParam);
+  inherited::Dispatch(Message);
+}
+
+// Another window taking the mouse ends a press, sizing or drag on the panels as Esc does; the
+// capture released by the control's own button-up (no new window) leaves it to the release.
+void TCustomdxTreeList::WMCaptureChanged(TMessage& Message) {
+  const auto taker = reinterpret_cast<HWND>(Message.LParam);
+  if (taker && (!HandleAllocated() || taker != Handle()) && IsPanelGestureState(state_)) CancelDragSizing();
   inherited::Dispatch(Message);
 }
 

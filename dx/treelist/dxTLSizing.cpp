@@ -241,17 +241,16 @@ void TCustomdxTreeList::ApplyColumnSizing(int Column, int NewWidth) {
   const int oldWidth = widths[k];
   widths[k] = NewWidth - (v == 0 && k == 0 ? GetGroupIndent() : 0);
   // The columns after the sized one give or take the difference; for the row's last, those before.
-  std::vector<int> giving;
-  for (int i = 0; i < n; ++i)
-    if (k < n - 1 ? i > k : i < k) giving.push_back(widths[i]);
+  const int first = k < n - 1 ? k + 1 : 0, last = k < n - 1 ? n : k;
+  std::vector<int> giving(widths.begin() + first, widths.begin() + last);
   int sum = 0;
   for (int w : giving) sum += w;
   TdxTreeListUpdateScope update(this);
   if (sum > 0) {
-    ScaleWidths(giving, sum + oldWidth - widths[k], sum);
-    for (int i = 0, g = 0; i < n; ++i)
-      if (i != k) widths[i] = giving[g++];
-    ScaleHiddenColumnWidths(v, sum + oldWidth - widths[k], sum);
+    const int space = sum + oldWidth - widths[k];
+    ScaleWidths(giving, space, sum);
+    std::copy(giving.begin(), giving.end(), widths.begin() + first);
+    ScaleHiddenColumnWidths(v, space, sum);
   }
   int rowTotal = 0;
   for (int i = 0; i < n; ++i) {

@@ -55,6 +55,11 @@ constexpr bool IsSizingState(TdxTreeListState State) {
 constexpr bool IsDragSizingState(TdxTreeListState State) {
   return IsSizingState(State) || State == tsColumnDragging || State == tsBandDragging;
 }
+// The states of a press, sizing or drag on the panels (not on the rows), which the control itself
+// tracks while it holds the mouse.
+constexpr bool IsPanelGestureState(TdxTreeListState State) {
+  return State != tsNormal && State != tsEditing && State != tsNodeDown && State != tsNodeDragging;
+}
 
 // What lies under a client point; the numbers are stored and compared.
 enum TdxTreeListHitKind : Byte {

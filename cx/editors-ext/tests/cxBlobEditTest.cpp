@@ -197,6 +197,25 @@ TEST_F(CxBlobEditTest, F4OpensTheMemoAndItsButtonsAndKeysDecideWhatIsKept) {
   EXPECT_FALSE(edit->DroppedDown());
 }
 
+// A press on the drop-down button opens the popup once: the press on the button and the click on
+// the edit are one opening, whose controls are made once and shown.
+TEST_F(CxBlobEditTest, APressOnTheButtonOpensThePopupOnce) {
+  TcxBlobEdit* edit = MakeEdit();
+  edit->SetEditValue(Variant(u"text"));
+  int inits = 0;
+  edit->Properties()->OnInitPopup = [&](TObject*) { ++inits; };
+  Pump();
+  Click(edit, edit->Width() - 6, edit->Height() / 2);
+  Pump();
+  EXPECT_EQ(inits, 1);
+  ASSERT_TRUE(edit->DroppedDown());
+  ASSERT_NE(PopupMemo(edit), nullptr);
+  EXPECT_TRUE(PopupMemo(edit)->Focused());
+  Key(VK_ESCAPE);
+  Pump();
+  EXPECT_FALSE(edit->DroppedDown());
+}
+
 TEST_F(CxBlobEditTest, TheIconShowsWhetherTheValueHasDataAndTheTextStyleItsText) {
   TcxBlobEdit* edit = MakeEdit();
   edit->SetEditValue(Null());

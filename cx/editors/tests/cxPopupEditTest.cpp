@@ -228,6 +228,31 @@ TEST_F(CxPopupEditTest, TheCloseButtonAsksOnCloseQueryAndStaysHotWhenRefused) {
   EXPECT_FALSE(edit->DroppedDown());
 }
 
+// The close button turns hot under the mouse and normal again once the mouse has left the pop-up's
+// window (not just the button), through the application's idle step.
+TEST_F(CxPopupEditTest, TheCloseButtonTurnsNormalWhenTheMouseLeavesThePopup) {
+  Props()->SetPopupSysPanelStyle(true);
+  int overButton = 0, afterLeaving = 0;
+  RECT button{};
+  // No input after the move away, so that the loop goes idle.
+  ScriptModalLoop({
+      {60,
+       [&] {
+         button = Popup()->EditViewInfo()->CloseButtonRect;
+         MoveMouse(At(Popup(), (button.left + button.right) / 2, (button.top + button.bottom) / 2));
+       }},
+      {100, [&] { overButton = Popup()->EditViewInfo()->CloseButtonState; }},
+      {120, [&] { MoveMouse(At(other, 5, 5)); }},
+      {300, [&] { afterLeaving = Popup()->EditViewInfo()->CloseButtonState; }},
+      {320, [&] { ClickAt(At(other, 5, 5)); }},
+  });
+  Key(VK_F4);
+  EndScript();
+  EXPECT_EQ(overButton, cxPopupCloseButtonHot);
+  EXPECT_EQ(afterLeaving, cxPopupCloseButtonNormal);
+  EXPECT_FALSE(edit->DroppedDown());
+}
+
 TEST_F(CxPopupEditTest, AnEditFreedWhileItsPopupIsOpenPutsThePanelBack) {
   OpenAndRun({{20, [&] {
                  delete edit;

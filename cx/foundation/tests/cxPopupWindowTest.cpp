@@ -1,6 +1,8 @@
 #include "cx/foundation/cxPopupWindow.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cx/foundation/tests/cxControlsTestUtil.h"
@@ -151,18 +153,32 @@ TEST_F(CxPopupTest, AClickInsideANestedPopupClosesNeitherAndOneInTheOuterClosesT
   EXPECT_EQ(log_, (std::vector<std::string>{"inner closed"}));
 }
 
+// Hidden by a show-window message, or by the framework (which moves the window out of sight
+// without one): the pop-ups opened after the owner's, from inside it, close with it; one opened
+// before stays.
 TEST_F(CxPopupTest, HidingTheOwnerClosesItsPopupAndEveryOneShownAfter) {
-  TcxCustomPopupWindow* first = MakePopup(elsewhere_, "first");
-  first->Popup(nullptr);
-  TcxCustomPopupWindow* p = MakePopup(owner_, "p");
-  p->Popup(nullptr);
-  TcxCustomPopupWindow* later = MakePopup(ListOf(p), "later");
-  later->Popup(nullptr);
-  Pump();
-  ShowWindow(owner_->Handle(), SW_HIDE);
-  Pump();
-  EXPECT_EQ(log_, (std::vector<std::string>{"later closed", "p closed"}));
-  EXPECT_TRUE(first->IsPopupShown());
+  const std::pair<const char*, std::function<void(TEdit*)>> hides[] = {
+      {"the framework's Hide", [](TEdit* AOwner) { AOwner->Hide(); }},
+      {"show-window message", [](TEdit* AOwner) { ShowWindow(AOwner->Handle(), SW_HIDE); }},
+  };
+  for (const auto& [name, hide] : hides) {
+    SCOPED_TRACE(name);
+    log_.clear();
+    owner_->Show();
+    TcxCustomPopupWindow* first = MakePopup(elsewhere_, "first");
+    first->Popup(nullptr);
+    TcxCustomPopupWindow* p = MakePopup(owner_, "p");
+    p->Popup(nullptr);
+    TcxCustomPopupWindow* later = MakePopup(ListOf(p), "later");
+    later->Popup(nullptr);
+    Pump();
+    hide(owner_);
+    Pump();
+    EXPECT_EQ(log_, (std::vector<std::string>{"later closed", "p closed"}));
+    EXPECT_FALSE(later->Visible());
+    EXPECT_TRUE(first->IsPopupShown());
+    first->ClosePopup(false);
+  }
 }
 
 TEST_F(CxPopupTest, CloseOnThePopupWindowIsPassedToTheOwnersForm) {

@@ -1,6 +1,7 @@
 #include "dx/editors/dxTimeEdit.h"
 
 #include "dx/editors/tests/dxEditorsTestSupport.h"
+#include "platform/forms/Clipboard.h"
 #include "platform/rtl/DateTime.h"
 
 namespace {
@@ -100,4 +101,48 @@ TEST_F(DxTimeEditTest, DeletingZerosIsNoChange) {
     EXPECT_EQ(changes, changed ? 1 : 0);
     EXPECT_EQ(edit->GetModified(), changed);
   }
+}
+
+// A long text that holds no time, pasted over the minutes, leaves the time as it was: no change
+// event, not modified. A pasted time sets the fields it covers, with one change event.
+TEST_F(DxTimeEditTest, PastingTextThatHoldsNoTimeKeepsTheValue) {
+  struct Case {
+    const char* name;
+    const char16_t* clipboard;
+    const char* shown;
+  } const cases[] = {
+      {"a long sentence", u"no time here, only a long sentence of words", "12:35:47"},
+      {"letters as long as the selection", u"ab", "12:35:47"},
+      {"a phone number, no time", u"8-800-555-35-35", "12:35:47"},
+      {"minutes", u"08", "12:08:47"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* edit = MakeEditor();
+    edit->SetEditValue(VarFromDateTime(EncodeTime(12, 35, 47, 0)));
+    int changes = 0;
+    edit->OnChange = [&](TObject*) { ++changes; };
+    edit->SetSelectionRange(3, 5);
+    Clipboard()->SetAsText(c.clipboard);
+    Key('V', 2);
+    EXPECT_EQ(TextOf(edit), c.shown);
+    const bool changed = TextOf(edit) != "12:35:47";
+    EXPECT_EQ(changes, changed ? 1 : 0);
+    EXPECT_EQ(edit->GetModified(), changed);
+  }
+}
+
+// Ctrl+Ins copies the whole selection of an edited time, not the one character the masked caret
+// shows: the validation before the key leaves the selection alone.
+TEST_F(DxTimeEditTest, CtrlInsertCopiesTheSelection) {
+  auto* edit = MakeEditor();
+  edit->SetEditValue(VarFromDateTime(EncodeTime(12, 35, 47, 0)));
+  edit->SetSelectionRange(3, 4);
+  Type("3");
+  ASSERT_TRUE(edit->GetModified());
+  edit->SetSelectionRange(3, 5);
+  Clipboard()->SetAsText(u"");
+  Key(VK_INSERT, 2);
+  EXPECT_EQ(StringToUtf8(Clipboard()->AsText()), "35");
+  EXPECT_EQ(TextOf(edit), "12:35:47");
 }

@@ -2,6 +2,7 @@
 // and snapping of the sizing line, the line on the pixels while sizing and none after, and the widths
 // and counts the release sets.
 #include "dx/treelist/tests/dxTreeListTestSupport.h"
+#include "platform/forms/ExtCtrls.h"
 #include "platform/win/Input.h"
 
 namespace {
@@ -84,6 +85,61 @@ TEST_F(DxTLSizingTest, ASizedColumnSharesItsRowOrMovesItsBandEdge) {
   tl->ApplyColumnAndBandSizing(0, 83);
   EXPECT_EQ(widths(), (std::vector<int>{83, 33, 61}));
   EXPECT_EQ(tl->GetBandWidth(0), 150 + 83 - 56);
+}
+
+// A middle column takes its difference from the columns after it only: those before it keep
+// their widths, by the mouse and through ApplyColumnSizing alike.
+TEST_F(DxTLSizingTest, AMiddleColumnTakesItsWidthFromTheColumnsAfterIt) {
+  auto* tl = MakeThreeBands();
+  TdxTreeListColumn* c5 = tl->CreateColumn(TdxTreeListColumn::StaticClass());
+  c5->SetBandIndex(0);
+  for (int c : {0, 1, 5}) tl->GetColumn(c)->SetWidth(100);
+  tl->Bands()->Items(0)->SetWidth(300);
+  Pump();
+  auto widths = [&] {
+    std::vector<int> w;
+    for (int c : {0, 1, 5}) w.push_back(tl->GetColumn(c)->Width());
+    return w;
+  };
+  tl->ApplyColumnSizing(1, 120);
+  EXPECT_EQ(widths(), (std::vector<int>{100, 120, 80}));
+  for (int c : {0, 1, 5}) tl->GetColumn(c)->SetWidth(100);
+  Pump();
+  const TdxTreeListDrawInfo info = DrawInfo(tl);
+  const TdxTreeListHeaderItem* c1 = info.FindHeader(1);
+  ASSERT_EQ(c1->Rect.right - c1->Rect.left, 100);
+  const int line = c1->Rect.left + 119;
+  POINT edge = ToScreen(tl, c1->Rect.right - 2, (c1->Rect.top + c1->Rect.bottom) / 2);
+  Drag(edge, POINT{edge.x + line - (c1->Rect.right - 2), edge.y});
+  ASSERT_EQ(tl->State(), tsColumnSizing);
+  EXPECT_EQ(tl->SizingLine(), line);
+  Release(POINT{edge.x + line - (c1->Rect.right - 2), edge.y});
+  EXPECT_EQ(widths(), (std::vector<int>{100, 120, 80}));
+}
+
+// Another window taking the mouse capture ends column sizing: no line left, and a later release
+// over the tree list sets no width.
+TEST_F(DxTLSizingTest, ColumnSizingEndsWhenAnotherWindowTakesTheCapture) {
+  auto* tl = MakeThreeBands();
+  const TdxTreeListDrawInfo info = DrawInfo(tl);
+  const TdxTreeListHeaderItem* c0 = info.FindHeader(0);
+  POINT edge = ToScreen(tl, c0->Rect.right - 2, (c0->Rect.top + c0->Rect.bottom) / 2);
+  POINT to{edge.x + 30, edge.y};
+  Drag(edge, to);
+  ASSERT_EQ(tl->State(), tsColumnSizing);
+  KeepCheckedScreen("sizing");
+  auto* other = new TPanel(tl->Owner());
+  other->SetParent(static_cast<TWinControl*>(tl->Owner()));
+  other->SetBounds(0, 202, 50, 10);
+  Pump();
+  SetCapture(other->Handle());
+  Pump();
+  EXPECT_EQ(tl->State(), tsNormal);
+  EXPECT_TRUE(ScreenIsRepainted(tl)) << "no sizing line left";
+  ReleaseCapture();
+  Release(to);
+  EXPECT_EQ(tl->GetColumn(0)->Width(), 75);
+  EXPECT_EQ(tl->GetColumn(1)->Width(), 75);
 }
 
 // With automatic width the other bands give up or take the difference.

@@ -1,0 +1,377 @@
+// Interrupted gestures: every swept visual class, on a panel of a shown form, pressed at a grid of
+// points and wherever its cursor offers sizing (edges, headers, bands, splitters, grips), moved, then
+// cut short in each way a user or the system cuts a gesture: Esc, the cancel-mode message, another
+// window taking the capture, the form deactivated or hidden, the control disabled or hidden, its
+// parent hidden. Then the button is released where the gesture was. Afterwards nobody holds the
+// capture, the release changed no published value, nothing drawn straight on the screen (a sizing
+// line, a drag image, drop arrows) is left, and no window the gesture opened stays on the screen.
+//
+// A press may open a modal loop (a drop-down with its own loop): the gesture's steps are fed through
+// the message-pump hook, so that they reach such a loop as they reach the form's.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "conformance/ClassSweep.h"
+#include "platform/forms/ExtCtrls.h"
+#include "platform/win/Backend.h"
+#include "platform/win/Input.h"
+#include "platform/win/Windows.h"
+
+namespace {
+
+enum TInterruption {
+  itEscape,
+  itCancelMode,
+  itCaptureTaken,
+  itFormDeactivated,
+  itFormHidden,
+  itControlDisabled,
+  itControlHidden,
+  itParentHidden,
+  itInterruptionCount
+};
+constexpr const char* kInterruptionNames[] = {"Esc",          "cancel mode",        "capture taken",
+                                              "form deactivated", "form hidden",    "control disabled",
+                                              "control hidden",   "parent hidden"};
+
+// The cursors that offer sizing or moving something.
+bool IsSizingCursor(HCURSOR cursor) {
+  for (TCursor c : {crHSplit, crVSplit, crSizeWE, crSizeNS, crSizeNWSE, crSizeNESW, crSizeAll})
+    if (cursor == Screen->Cursors(c)) return true;
+  return false;
+}
+
+// The control a window belongs to, or the window's class.
+std::string WindowName(HWND hwnd) {
+  if (TWinControl* control = FindControl(hwnd))
+    return StringToUtf8(control->ClassName()) + " \"" + StringToUtf8(control->Name()) + "\"";
+  Char name[64] = {};
+  GetClassName(hwnd, name, 64);
+  return StringToUtf8(String(name));
+}
+
+// A window the gesture left open, closed as the framework closes it.
+void HideWindow(HWND hwnd) {
+  if (TWinControl* control = FindControl(hwnd))
+    control->Hide();
+  else
+    ShowWindow(hwnd, SW_HIDE);
+}
+
+std::vector<HWND> VisibleTopLevelWindows() {
+  std::vector<HWND> windows;
+  EnumWindows(
+      [](HWND hwnd, LPARAM list) {
+        if (IsWindowVisible(hwnd)) reinterpret_cast<std::vector<HWND>*>(list)->push_back(hwnd);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&windows));
+  std::sort(windows.begin(), windows.end(), std::less<HWND>());
+  return windows;
+}
+
+// Steps run one at each look at the message queue, whichever loop looks: the form's, or a modal
+// loop a step opened.
+class TGestureScript {
+ public:
+  explicit TGestureScript(std::vector<std::function<void()>> steps) : steps_(std::move(steps)) {
+    SetMessagePumpHook([this] {
+      if (inStep_ || next_ >= steps_.size()) return;
+      RunStep();
+    });
+  }
+  ~TGestureScript() { SetMessagePumpHook(nullptr); }
+  TGestureScript(const TGestureScript&) = delete;
+  TGestureScript& operator=(const TGestureScript&) = delete;
+
+  void Run() {
+    while (next_ < steps_.size()) {
+      RunStep();
+      Application->ProcessMessages();
+    }
+    Application->ProcessMessages();
+  }
+
+ private:
+  void RunStep() {
+    inStep_ = true;
+    auto step = steps_[next_++];
+    step();
+    inStep_ = false;
+  }
+  std::vector<std::function<void()>> steps_;
+  size_t next_ = 0;
+  bool inStep_ = false;
+};
+
+// Faults the sweep shows that are not mended yet, each with what is wrong: a fault line of a gesture
+// of the class ("*" any interruption) that contains Check is tolerated and printed. An entry that
+// no longer matches fails the test, so that a mended fault leaves the list.
+struct TKnownGestureFault {
+  const char* ClassName;
+  const char* Interruption;
+  const char* Check;
+  const char* Reason;
+};
+const std::vector<TKnownGestureFault>& KnownGestureFaults() {
+  static const std::vector<TKnownGestureFault> faults = {
+      {"TCheckBox", "Esc", "the release changed", "Esc does not end a native button's press: the release clicks"},
+      {"TRadioButton", "Esc", "the release changed", "Esc does not end a native button's press: the release clicks"},
+      {"TcxRadioButton", "Esc", "the release changed", "Esc does not end the press: the release clicks"},
+      {"TComboBox", "*", "the capture is held",
+       "the platform's combo box keeps its list dropped down and the mouse when it is hidden or its form "
+       "loses the activation"},
+      {"TComboBox", "*", "stays on the screen", "as above: its dropped-down list stays"},
+      {"TComboBoxEx", "*", "the capture is held", "as TComboBox"},
+      {"TComboBoxEx", "*", "stays on the screen", "as TComboBox"},
+      {"TDBGrid", "*", "pixels drawn on the screen",
+       "the platform's data grid leaves pixels that a repaint changes after a press on its titles or cells cut "
+       "short by Esc, the cancel-mode message or another window's capture"},
+      {"TDateTimePicker", "*", "pixels drawn on the screen",
+       "the date-time picker leaves pixels that a repaint changes after a press on its button cut short by Esc, "
+       "the cancel-mode message or another window's capture"},
+      {"TcxBlobEdit", "*", "stays on the screen",
+       "a cx drop-down stays open when its owner is disabled, or the cancel-mode message or another window's "
+       "capture arrive"},
+      {"TcxCalcEdit", "*", "stays on the screen", "as TcxBlobEdit"},
+      {"TcxDateEdit", "*", "stays on the screen", "as TcxBlobEdit"},
+      {"TdxDBLookupTreeView", "*", "stays on the screen",
+       "the lookup tree view's drop-down stays open when the control or its form is hidden, disabled, or the "
+       "cancel-mode message or another window's capture arrive"},
+  };
+  return faults;
+}
+
+const TKnownGestureFault* FindKnownGestureFault(const std::string& AClassName, const char* AInterruption,
+                                                const std::string& AFault) {
+  for (const TKnownGestureFault& f : KnownGestureFaults())
+    if (AClassName == f.ClassName && (std::string(f.Interruption) == "*" || std::string(f.Interruption) == AInterruption) &&
+        AFault.find(f.Check) != std::string::npos)
+      return &f;
+  return nullptr;
+}
+
+class TGestureBench {
+ public:
+  TGestureBench() {
+    panel_ = new TPanel(form_.Form());
+    panel_->SetBevelOuter(bvNone);
+    panel_->SetParent(form_.Form());
+    panel_->SetBounds(0, 0, form_.Form()->ClientWidth(), form_.Form()->ClientHeight() - 40);
+    other_ = NewForm<TForm>(nullptr);
+    other_->SetBounds(700, 500, 200, 150);
+    other_->Show();
+    SetActiveWindow(form_.Form()->Handle());
+    form_.Settle();
+  }
+  ~TGestureBench() { delete other_; }
+  TGestureBench(const TGestureBench&) = delete;
+  TGestureBench& operator=(const TGestureBench&) = delete;
+
+  TSweepForm& Form() { return form_; }
+
+  // The control of the class, alone on the panel.
+  TControl* Make(TClass cls) {
+    control_ = form_.Make(cls);
+    control_->SetParent(panel_);
+    form_.Settle();
+    return control_;
+  }
+
+  // The points pressed: the corners' insides, the middle and the middle of the top edge, and the
+  // first point of each run of a sizing cursor along a few lines near the top and left edges (where
+  // headers, bands and indicators lie) and through the middle.
+  std::vector<POINT> PressPoints() {
+    const int w = control_->Width(), h = control_->Height();
+    std::vector<POINT> points;
+    for (POINT p : {POINT{2, 2}, POINT{w - 3, 2}, POINT{w / 2, 4}, POINT{w / 2, h / 2}, POINT{2, h - 3},
+                    POINT{w - 3, h - 3}})
+      if (p.x >= 0 && p.y >= 0 && p.x < w && p.y < h &&
+          std::find_if(points.begin(), points.end(), [&](POINT q) { return q.x == p.x && q.y == p.y; }) ==
+              points.end())
+        points.push_back(p);
+    auto scan = [&](POINT from, POINT step, int count) {
+      bool inRun = false;
+      for (int i = 0; i < count; ++i) {
+        const POINT p{from.x + step.x * i, from.y + step.y * i};
+        if (p.x < 0 || p.y < 0 || p.x >= w || p.y >= h) break;
+        const POINT s = control_->ClientToScreen(p);
+        SimulateMouseMove(s);
+        form_.Settle();
+        const bool sizing = IsSizingCursor(GetCursor());
+        if (sizing && !inRun && points.size() < 12) points.push_back(p);
+        inRun = sizing;
+      }
+    };
+    for (int y : {4, 12, 20, h / 2}) scan(POINT{0, y}, POINT{3, 0}, w / 3 + 1);
+    for (int x : {4, w / 2}) scan(POINT{x, 0}, POINT{0, 3}, h / 3 + 1);
+    Rest();
+    return points;
+  }
+
+  void Rest() {
+    SimulateMouseMove(POINT{1020, 760});
+    form_.Settle();
+  }
+
+  // One press at P, two moves, the interruption, the release at the last point. Returns the faults.
+  std::vector<std::string> Gesture(POINT P, TInterruption How) {
+    const POINT press = control_->ClientToScreen(P);
+    const POINT moved{press.x + 12, press.y + 6}, further{press.x + 30, press.y + 14};
+    const std::vector<HWND> windowsBefore = VisibleTopLevelWindows();
+    TPropertyValues interrupted, released;
+    HWND captureAfter = nullptr;
+    std::vector<std::function<void()>> steps;
+    auto idle = [] {};
+    auto input = [&](std::function<void()> step) {
+      steps.push_back(std::move(step));
+      // Looks for the loop to read what the step queued, when a modal loop runs the steps.
+      for (int i = 0; i < 6; ++i) steps.push_back(idle);
+    };
+    input([&] { SimulateMouseMove(press); });
+    input([&] { SimulateMouseDown(TSimButton::Left, press); });
+    input([&] { SimulateMouseMove(moved); });
+    input([&] { SimulateMouseMove(further); });
+    input([&] { Interrupt(How); });
+    steps.push_back([&] { interrupted = PublishedValues(control_); });
+    input([&] {
+      // A window that took the capture lets it go, so that the release finds the control.
+      if (How == itCaptureTaken && GetCapture() == other_->Handle()) ReleaseCapture();
+      SimulateMouseUp(TSimButton::Left, further);
+    });
+    steps.push_back([&] {
+      released = PublishedValues(control_);
+      captureAfter = GetCapture();
+    });
+    input([&] { Restore(How); });
+    std::vector<HWND> leftOpen;
+    steps.push_back([&] { leftOpen = WindowsOpenedSince(windowsBefore); });
+    // A modal loop the press opened ends with its window closed, or the steps would wait in it.
+    steps.push_back([&] {
+      for (HWND w : WindowsOpenedSince(windowsBefore)) PostMessage(w, WM_CLOSE, 0, 0);
+    });
+    TGestureScript(std::move(steps)).Run();
+    Rest();
+
+    std::vector<std::string> faults;
+    if (captureAfter) faults.push_back("the capture is held after the release");
+    for (const TValueDifference& d : DifferingValues(interrupted, released))
+      faults.push_back("the release changed " + StringToUtf8(d.Path) + ": " + d.Text);
+    if (int left = PixelsLeftOnScreen()) faults.push_back(std::to_string(left) + " pixels drawn on the screen are left");
+    for (HWND w : leftOpen) faults.push_back("a window the gesture opened stays on the screen: " + WindowName(w));
+    for (HWND w : WindowsOpenedSince(windowsBefore)) HideWindow(w);
+    form_.Settle();
+    return faults;
+  }
+
+ private:
+  void Interrupt(TInterruption How) {
+    switch (How) {
+      case itEscape: SimulateKeyPress(VK_ESCAPE); break;
+      case itCancelMode: {
+        HWND target = GetCapture();
+        if (!target) target = GetFocus();
+        if (target) SendMessage(target, WM_CANCELMODE, 0, 0);
+        break;
+      }
+      case itCaptureTaken: SetCapture(other_->Handle()); break;
+      case itFormDeactivated: SetActiveWindow(other_->Handle()); break;
+      case itFormHidden: form_.Form()->Hide(); break;
+      case itControlDisabled: control_->SetEnabled(false); break;
+      case itControlHidden: control_->Hide(); break;
+      case itParentHidden: panel_->Hide(); break;
+      default: break;
+    }
+  }
+
+  void Restore(TInterruption How) {
+    switch (How) {
+      case itFormDeactivated: SetActiveWindow(form_.Form()->Handle()); break;
+      case itFormHidden:
+        form_.Form()->Show();
+        SetActiveWindow(form_.Form()->Handle());
+        break;
+      case itControlDisabled: control_->SetEnabled(true); break;
+      case itControlHidden: control_->Show(); break;
+      case itParentHidden: panel_->Show(); break;
+      default: break;
+    }
+  }
+
+  // What a repaint of the whole form changes: pixels some feedback drew straight on the screen.
+  int PixelsLeftOnScreen() {
+    form_.Capture(shown_);
+    RedrawWindow(form_.Form()->Handle(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    form_.Settle();
+    form_.Capture(repainted_);
+    return CountDifferingPixels(shown_, repainted_);
+  }
+
+  static std::vector<HWND> WindowsOpenedSince(const std::vector<HWND>& before) {
+    std::vector<HWND> opened;
+    for (HWND w : VisibleTopLevelWindows())
+      if (!std::binary_search(before.begin(), before.end(), w, std::less<HWND>())) opened.push_back(w);
+    return opened;
+  }
+
+  TSweepForm form_;
+  TPanel* panel_ = nullptr;
+  TForm* other_ = nullptr;
+  TControl* control_ = nullptr;
+  TFormPixels shown_, repainted_;
+};
+
+}  // namespace
+
+TEST(InterruptedGestures, EveryClassEndsACutShortGestureCleanly) {
+  TGestureBench bench;
+  int classes = 0, points = 0, gestures = 0, tolerated = 0;
+  std::string faults;
+  std::set<const TKnownGestureFault*> seen;
+  for (TClass cls : SweptClasses(bench.Form())) {
+    ++classes;
+    const std::string className = StringToUtf8(cls->ClassName());
+    bench.Make(cls);
+    const std::vector<POINT> pressPoints = bench.PressPoints();
+    points += static_cast<int>(pressPoints.size());
+    for (const POINT& p : pressPoints)
+      for (int i = 0; i < itInterruptionCount; ++i) {
+        const std::vector<std::string> found = bench.Gesture(p, static_cast<TInterruption>(i));
+        ++gestures;
+        std::string unknown;
+        for (const std::string& fault : found) {
+          if (const TKnownGestureFault* known = FindKnownGestureFault(className, kInterruptionNames[i], fault)) {
+            seen.insert(known);
+            ++tolerated;
+          } else {
+            unknown += "  " + fault + "\n";
+          }
+        }
+        if (found.empty()) continue;
+        if (!unknown.empty()) {
+          faults += className + " pressed at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + "), " +
+                    kInterruptionNames[i] + ":\n" + unknown;
+          bench.Form().KeepScreen(className + "-" + kInterruptionNames[i]);
+        }
+        bench.Make(cls);  // a fresh control for the next gesture
+      }
+  }
+  std::printf("interrupted gestures: %d classes, %d press points, %d gestures (%d interruptions each), "
+              "%d known faults tolerated\n",
+              classes, points, gestures, static_cast<int>(itInterruptionCount), tolerated);
+  EXPECT_TRUE(faults.empty()) << faults;
+  for (const TKnownGestureFault& f : KnownGestureFaults()) {
+    if (seen.count(&f))
+      std::printf("known fault: %s (%s): %s\n", f.ClassName, f.Check, f.Reason);
+    else
+      ADD_FAILURE() << f.ClassName << ", " << f.Interruption << ", " << f.Check << ": no longer shows; take it off the list";
+  }
+  RecordProperty("gestures", gestures);
+}
