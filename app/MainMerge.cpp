@@ -141,9 +141,13 @@ void TMainForm::dxDBGrid1DragOver(TObject*, TObject* Source, int X, int Y, TDrag
 }
 
 void TMainForm::dxDBGrid1DragDrop(TObject*, TObject*, int, int) {
+  // The card dropped on is the highlighted row: resting on the bottom row scrolls the list and the
+  // highlight on, away from the row the pointer came to.
+  TdxTreeListNode* dropped = dxDBGrid1->FocusedNode();
+  if (!dropped || dropped == DragNode) return;
   const int idColumn = dxDBGrid1->FindColumnByFieldName(u"O_PEOPLEID")->Index();
   const int source = StrToInt(DragNode->GetString(idColumn));
-  const int target = StrToInt(DropNode->GetString(idColumn));
+  const int target = StrToInt(dropped->GetString(idColumn));
   auto* join = NewForm<TPeopleJoinForm>(this);
   TScopeExit freeJoin([join] { delete join; });
   TPeopleJoinForm::ShowValues(join->ListView1, MergeCardValues(source));

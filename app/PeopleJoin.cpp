@@ -1,5 +1,7 @@
 #include "app/PeopleJoin.h"
 
+#include "platform/rtl/DateFormat.h"
+
 TRENVIK_PUBLISHED(TPeopleJoinForm) {
   P.Field("ToolBar1", &TPeopleJoinForm::ToolBar1);
   P.Field("ToolButton1", &TPeopleJoinForm::ToolButton1);
@@ -57,6 +59,10 @@ void TPeopleJoinForm::ReduceForCopy() {
 }
 
 void TPeopleJoinForm::ShowValues(TListView* List, const std::vector<String>& Values) {
-  for (size_t i = 0; i < Values.size() && static_cast<int>(i) < List->Items()->Count(); ++i)
-    List->Items()->Item(static_cast<int>(i))->SubItems()->SetStrings(0, Values[i]);
+  // Day 0 is how a missing birth date is kept and staged: shown as none, not as its calendar date.
+  const String missingDate = DateToStr(TDateTime(0));
+  for (size_t i = 0; i < Values.size() && static_cast<int>(i) < List->Items()->Count(); ++i) {
+    const bool missing = static_cast<int>(i) == pjrBirthDate && Values[i] == missingDate;
+    List->Items()->Item(static_cast<int>(i))->SubItems()->SetStrings(0, missing ? String() : Values[i]);
+  }
 }

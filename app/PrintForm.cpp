@@ -61,10 +61,16 @@ void ExportGridAndOpen(TCustomdxDBGrid* Grid, TWinControl* Owner, const String& 
   if (!folder.empty() && folder.back() == u'/') folder.pop_back();
   if (!DirectoryExists(folder + u"/Text"))
     throw Exception("Cannot write " + StringToUtf8(folder + u"/Text/" + Name) + ": the folder Text is missing");
-  const String path = ExportGridToSheet(Grid, u"Text/" + Name, Owner->Handle());
-  // The desktop's opener answers nothing back, and a desktop may have no program for spreadsheets:
-  // the user learns where the list is either way.
-  Application->MessageBox(u"Список записан в файл\n\r" + path, u"Информация", MB_OK | MB_ICONINFORMATION);
+  bool opened = false;
+  const String path = ExportGridToSheet(Grid, u"Text/" + Name, Owner->Handle(), &opened);
+  // The user learns where the list is either way; a desktop without a program for spreadsheets
+  // opened nothing, and the user is told so here, not only by the opener's error output.
+  if (opened)
+    Application->MessageBox(u"Список записан в файл\n\r" + path, u"Информация", MB_OK | MB_ICONINFORMATION);
+  else
+    Application->MessageBox(u"Список записан в файл\n\r" + path +
+                                u"\n\rФайл не открыт: нет программы, открывающей файлы .xls",
+                            u"Внимание", MB_OK | MB_ICONWARNING);
 }
 
 void TPrintForm::FormCreate(TObject*) {

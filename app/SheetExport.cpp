@@ -1,5 +1,6 @@
 #include "app/SheetExport.h"
 
+#include <cstdint>
 #include <string_view>
 
 #include "app/AppPaths.h"
@@ -36,7 +37,7 @@ class TSheetFileExport : public TdxDBGridExportExcel {
 
 void SetGridWorkbookExport(TGridWorkbookExport Export) { WorkbookExport() = std::move(Export); }
 
-String ExportGridToSheet(TCustomdxDBGrid* Grid, const String& SheetName, HWND Owner) {
+String ExportGridToSheet(TCustomdxDBGrid* Grid, const String& SheetName, HWND Owner, bool* Opened) {
   const String path = ProgramFolder() + SheetName;
   if (WorkbookExport()) {
     WorkbookExport()(Grid, path);
@@ -47,6 +48,8 @@ String ExportGridToSheet(TCustomdxDBGrid* Grid, const String& SheetName, HWND Ow
     exporter.SaveAll = true;
     exporter.Execute();
   }
-  ShellExecute(Owner, u"open", path.c_str(), nullptr, nullptr, SW_RESTORE);
+  const bool opened =
+      reinterpret_cast<std::uintptr_t>(ShellExecute(Owner, u"open", path.c_str(), nullptr, nullptr, SW_RESTORE)) > 32;
+  if (Opened) *Opened = opened;
   return path;
 }

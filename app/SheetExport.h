@@ -19,7 +19,8 @@ using TGridWorkbookExport = std::function<void(TCustomdxDBGrid* Grid, const Stri
 void SetGridWorkbookExport(TGridWorkbookExport Export);
 
 // Exports Grid with all its rows to the program's folder + SheetName and opens it with the shell's
-// "open" in a restored window owned by Owner. Answers the file's path. An existing file is replaced
-// only by a complete workbook: failures (too many rows or columns, no "Text" folder, a full disk)
-// reach the caller with the earlier file as it was.
-String ExportGridToSheet(TCustomdxDBGrid* Grid, const String& SheetName, HWND Owner);
+// "open" in a restored window owned by Owner. Answers the file's path, and in Opened whether a
+// program took it (the desktop may have none for spreadsheets). An existing file is replaced only
+// by a complete workbook: failures (too many rows or columns, no "Text" folder, a full disk) reach
+// the caller with the earlier file as it was.
+String ExportGridToSheet(TCustomdxDBGrid* Grid, const String& SheetName, HWND Owner, bool* Opened = nullptr);

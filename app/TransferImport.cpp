@@ -2,6 +2,7 @@
 // place of work and the person matched, the training record stored and the row marked.
 #include "app/DataModule.h"
 #include "app/ImportMatch.h"
+#include "app/PaintedProgress.h"
 #include "app/ScratchStatements.h"
 #include "app/PeopleDlg.h"
 #include "app/RayonDepDlg.h"
@@ -29,9 +30,11 @@ void TTransferForm::AAddDataExecute(TObject*) {
   if (!buffer->Active()) buffer->Open();
   importStored_ = importMatched_ = 0;
   const int rows = buffer->RecordCount();
+  TPaintedProgress progress;
   for (; !buffer->Eof(); buffer->Next()) {
     if (!buffer->FieldByName(u"NOTE")->IsNull()) continue;
     ShowImportProgress(buffer->RecNo(), rows);
+    progress.Show();
     if (!ImportRow()) {
       ShowImportReport();
       Application->MessageBox(kImportStoppedText, kInfoCaption, MB_OK | MB_ICONINFORMATION);

@@ -42,14 +42,22 @@ function(trenvik_unity target)
 endfunction()
 
 # trenvik_folder(<target> DEPS <targets...> [LIBS <external libs...>] [NO_UNITY]
-#                [SEPARATE <sources...>])
+#                [SEPARATE <sources...>] [TEST_SHARES <n>] [TESTS_NEED_SANITIZERS])
 #
 # Builds the sources of the current folder (*.cpp, not tests/) into the static library <target>,
 # and the sources of its tests/ sub-folder into one GoogleTest binary <target>_tests run by ctest.
 # Sources are globbed so that adding a file needs no edit here. NO_UNITY compiles every file of the
-# folder on its own; SEPARATE names the files (relative to the folder) that are.
+# folder on its own; SEPARATE names the files (relative to the folder) that are. TEST_SHARES runs
+# the binary as n ctest entries <target>_share_<i>, each a share of its cases (GoogleTest's own
+# sharding), so that a parallel ctest spreads a long binary over the cores and each entry stays far
+# from its limit. TESTS_NEED_SANITIZERS builds and runs the tests only in the sanitizer build: what
+# they check shows there alone, and the other build would pay their compile for nothing.
 function(trenvik_folder target)
-  cmake_parse_arguments(F "NO_UNITY" "MODULES" "DEPS;LIBS;TEST_LIBS;SEPARATE" ${ARGN})
+  cmake_parse_arguments(F "NO_UNITY;TESTS_NEED_SANITIZERS" "MODULES;TEST_SHARES" "DEPS;LIBS;TEST_LIBS;SEPARATE" ${ARGN})
+  set(tests_wanted ${TRENVIK_TESTS})
+  if(F_TESTS_NEED_SANITIZERS AND NOT TRENVIK_SANITIZE)
+    set(tests_wanted OFF)
+  endif()
   set(unity SEPARATE ${F_SEPARATE})
   if(F_NO_UNITY)
     set(unity OFF)
@@ -72,6 +80,10 @@ function(trenvik_folder target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${F_DEPS} ${F_LIBS})
   trenvik_unity(${target} ${sources} ${unity})
+  # A folder there for its tests: without them its library is made only for whoever links it.
+  if(NOT tests_wanted AND F_TESTS_NEED_SANITIZERS)
+    set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
 
   # Test-support code (fixtures shared by test binaries of other folders) lives in testing/.
   file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/testing/*.cpp)
@@ -82,7 +94,7 @@ function(trenvik_folder target)
   endif()
 
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
-  if(tests AND TRENVIK_TESTS)
+  if(tests AND tests_wanted)
     add_executable(${target}_tests ${tests} ${PROJECT_SOURCE_DIR}/cmake/TestMain.cpp)
     trenvik_unity(${target}_tests ${tests} ${PROJECT_SOURCE_DIR}/cmake/TestMain.cpp ${unity})
     target_link_libraries(${target}_tests PRIVATE ${target} ${F_TEST_LIBS} GTest::gtest)
@@ -95,20 +107,42 @@ function(trenvik_folder target)
       TRENVIK_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
       TRENVIK_SOURCE_RESOURCES_DIR="${PROJECT_SOURCE_DIR}/resources"
       TRENVIK_TEST_FONTS_CONF="${TRENVIK_TEST_FONTS_CONF}")
-    add_test(NAME ${target} COMMAND ${target}_tests --gtest_brief=1)
     # A regression that hangs fails within minutes instead of holding CI for its whole limit.
-    set_tests_properties(${target} PROPERTIES ENVIRONMENT "TRENVIK_HEADLESS=1" TIMEOUT 600)
+    if(F_TEST_SHARES)
+      set(entries)
+      math(EXPR last "${F_TEST_SHARES} - 1")
+      foreach(share RANGE 0 ${last})
+        add_test(NAME ${target}_share_${share} COMMAND ${target}_tests --gtest_brief=1)
+        set_tests_properties(${target}_share_${share} PROPERTIES TIMEOUT 600 ENVIRONMENT
+          "TRENVIK_HEADLESS=1;GTEST_TOTAL_SHARDS=${F_TEST_SHARES};GTEST_SHARD_INDEX=${share}")
+        list(APPEND entries ${target}_share_${share})
+      endforeach()
+    else()
+      add_test(NAME ${target} COMMAND ${target}_tests --gtest_brief=1)
+      set_tests_properties(${target} PROPERTIES ENVIRONMENT "TRENVIK_HEADLESS=1" TIMEOUT 600)
+      set(entries ${target})
+    endif()
+    set_property(GLOBAL PROPERTY TRENVIK_TEST_ENTRIES_${target} ${entries})
   endif()
+endfunction()
+
+# trenvik_leave_out(<target> <gtest pattern>): the folder's own ctest entries (one, or its shares)
+# leave out the cases Pattern matches, which an entry of their own runs.
+function(trenvik_leave_out target pattern)
+  get_property(entries GLOBAL PROPERTY TRENVIK_TEST_ENTRIES_${target})
+  foreach(entry ${entries})
+    set_property(TEST ${entry} APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-${pattern}")
+  endforeach()
 endfunction()
 
 # trenvik_tests_apart(<target> <name> <gtest pattern> <seconds>): the cases of a folder's test binary
 # that take long (a large database on the virtual X server) become their own ctest entry
-# <target>_<name> with a limit of their own; the folder's own entry leaves them out.
+# <target>_<name> with a limit of their own; the folder's own entries leave them out.
 function(trenvik_tests_apart target name pattern seconds)
   if(NOT TARGET ${target}_tests)
     return()
   endif()
-  set_property(TEST ${target} APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-${pattern}")
+  trenvik_leave_out(${target} ${pattern})
   add_test(NAME ${target}_${name} COMMAND ${target}_tests --gtest_brief=1 --gtest_filter=${pattern})
   set_tests_properties(${target}_${name} PROPERTIES ENVIRONMENT "TRENVIK_HEADLESS=1" TIMEOUT ${seconds})
 endfunction()

@@ -5,6 +5,7 @@
 #include "app/PeopleJoin.h"
 #include "app/tests/AppTestSupport.h"
 #include "app/tests/PeopleGridProbe.h"
+#include "dx/treelist/dxTLConsts.h"
 #include "platform/display/testing/CheckedScreens.h"
 #include "platform/gdi/Surface.h"
 #include "platform/win/Paint.h"
@@ -17,13 +18,14 @@ class MergeTest : public AppTest, public ::testing::WithParamInterface<const cha
   void SetUp() override {
     AppTest::SetUp();
     if (std::string(GetParam()) == "PostgreSQL")
-      StartOnPostgres(8);
+      StartOnPostgres(People());
     else
-      StartShowingList(8);
+      StartShowingList(People());
     if (IsSkipped()) return;
     source = Id(1);
     target = Id(2);
   }
+  virtual int People() const { return 8; }
   // The card of the grid's row Row.
   std::string Id(int Row) { return GridCell(Row, MainForm->dxDBGrid1O_PEOPLEID); }
   POINT RowPoint(int Row) {
@@ -36,15 +38,19 @@ class MergeTest : public AppTest, public ::testing::WithParamInterface<const cha
     SimulateMouseMove(p);
     Pump();
   }
+  // Presses on From and drags to To as the mouse does it, the button still down.
+  void PressAndDragTo(POINT From, POINT To) {
+    clock->Advance(1000);
+    SimulateMouseDown(TSimButton::Left, From);
+    Pump();
+    Move(POINT{From.x + 10, From.y});
+    Move(POINT{From.x + 20, From.y + 2});
+    Move(To);
+  }
   // Drags the grid's row From onto row To as the mouse does it.
   void DragRow(int From, int To) {
-    const POINT from = RowPoint(From), to = RowPoint(To);
-    clock->Advance(1000);
-    SimulateMouseDown(TSimButton::Left, from);
-    Pump();
-    Move(POINT{from.x + 10, from.y});
-    Move(POINT{from.x + 20, from.y + 2});
-    Move(to);
+    const POINT to = RowPoint(To);
+    PressAndDragTo(RowPoint(From), to);
     SimulateMouseUp(TSimButton::Left, to);
     Pump();
     RunUntilIdle();
@@ -110,6 +116,68 @@ TEST_P(MergeTest, ADroppedRowMergesTheDraggedCardIntoTheCardDroppedOn) {
   EXPECT_EQ(Scalar(("select FSTNAME from O_PEOPLESYNONYM where O_PEOPLEID = " + target).c_str()), "Прежняя");
   EXPECT_EQ(Text(DataModule2->OPEOPLE_LIST->FieldByName(u"O_PEOPLEID")->AsString()), target) << "the list on the target";
   EXPECT_TRUE(boxes.empty());
+}
+
+// A list longer than the grid shows: the bottom row scrolls it while a drag rests there.
+class MergeOnALongListTest : public MergeTest {
+ protected:
+  int People() const override { return 60; }
+  // Drags the second row onto the grid's row Row at Dy pixels below its top, rests there for
+  // RestTicks of the drag's scrolling, then lets the button go and, the merge window read for a
+  // while, merges. Answers the card the user saw highlighted just before letting go; the merge went
+  // into the card the list is on afterwards. The list stays on that card behind the window.
+  std::string DropOn(int Row, int Dy, int RestTicks) {
+    TdxDBGrid* grid = MainForm->dxDBGrid1;
+    RECT cell{};
+    grid->GetCellRect(grid->GetAbsoluteNode(Row), 0, cell);
+    const POINT to = grid->ClientToScreen(POINT{(cell.left + cell.right) / 2, cell.top + Dy});
+    PressAndDragTo(RowPoint(1), to);
+    for (int tick = 0; tick < RestTicks; ++tick) {
+      clock->Advance(dxTLDragScrollInterval);
+      Pump();
+    }
+    const std::string highlighted = GridCell(grid->GetFocusedAbsoluteIndex(), MainForm->dxDBGrid1O_PEOPLEID);
+    bool shown = false;
+    WhenModal<TPeopleJoinForm>([&](TPeopleJoinForm* j) {
+      shown = true;
+      for (int tick = 0; tick < 3; ++tick) {
+        clock->Advance(dxTLDragScrollInterval);
+        Pump();
+      }
+      EXPECT_EQ(GridCell(grid->GetFocusedAbsoluteIndex(), MainForm->dxDBGrid1O_PEOPLEID), highlighted)
+          << "the list scrolled on behind the merge window";
+      j->ToolButton1->Click();
+    });
+    SimulateMouseUp(TSimButton::Left, to);
+    Pump();
+    RunUntilIdle();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Count("O_PEOPLE", source), "0");
+    return highlighted;
+  }
+  std::string MergedInto() { return Text(DataModule2->OPEOPLE_LIST->FieldByName(u"O_PEOPLEID")->AsString()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Drivers, MergeOnALongListTest, ::testing::Values("SQLite"));
+
+// Resting on the bottom row shown only in part scrolls the list on until the highlighted row is
+// shown whole, above the pointer: the card dropped on is the highlighted one, not the one the
+// scrolling brought under the pointer.
+TEST_P(MergeOnALongListTest, ADropOnThePartlyShownBottomRowGoesToTheRowHighlighted) {
+  TdxDBGrid* grid = MainForm->dxDBGrid1;
+  ASSERT_GT(grid->GetVisibleRowCount(), grid->FullVisibleRowCount()) << "a bottom row shown in part";
+  const std::string highlighted = DropOn(grid->GetTopIndex() + grid->GetVisibleRowCount() - 1, 2, 2);
+  EXPECT_EQ(MergedInto(), highlighted);
+}
+
+// Resting on the bottom row scrolls the list on and the highlight with it while the pointer stays.
+TEST_P(MergeOnALongListTest, ADropAfterRestingOnTheBottomRowGoesToTheRowHighlighted) {
+  TdxDBGrid* grid = MainForm->dxDBGrid1;
+  const int bottom = grid->GetTopIndex() + grid->FullVisibleRowCount() - 1;
+  const std::string firstUnderThePointer = Id(bottom);
+  const std::string highlighted = DropOn(bottom, 4, 2);
+  EXPECT_NE(highlighted, firstUnderThePointer) << "the list scrolled";
+  EXPECT_EQ(MergedInto(), highlighted);
 }
 
 // Training records left on a deleted card would be lost: such a merge is refused whole.

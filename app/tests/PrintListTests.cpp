@@ -201,6 +201,22 @@ TEST_F(PrintListTest, ThePrintWindowsColumnsBandCaptionSortAndExport) {
   EXPECT_EQ(boxes[0].Type & MB_ICONMASK, UINT(MB_ICONINFORMATION));
 }
 
+// A desktop without a program for .xls files: the message names the file and says it was not opened.
+TEST_F(PrintListTest, WithoutAProgramForSpreadsheetsTheMessageSaysTheFileWasNotOpened) {
+  SetShellLauncher([](const std::vector<std::string>&) { return false; });
+  ASSERT_TRUE(ForceDirectories(folder.File("Text")));
+  WhenModal<TDoublesFIOForm>([](TDoublesFIOForm* d) {
+    d->ToolButton4->Click();
+    d->Close();
+  });
+  MainForm->AShowDoubles->Execute();
+  RunUntilIdle();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].Text, "Список записан в файл\n\r" + Text(folder.File("Text/Doubles.xls")) +
+                               "\n\rФайл не открыт: нет программы, открывающей файлы .xls");
+  EXPECT_EQ(boxes[0].Type & MB_ICONMASK, UINT(MB_ICONWARNING));
+}
+
 TEST_F(PrintListTest, TheDuplicatesWindowListsRepeatedNamesAndGoesToTheirCard) {
   Exec("insert into O_PEOPLE (FSTNAME, SECNAME, LASTNAME) values ('Дублев', 'Иван', 'Иванович')");
   Exec("insert into O_PEOPLE (FSTNAME, SECNAME, LASTNAME) values ('дублев', 'Иван', 'Иванович')");

@@ -90,6 +90,28 @@ TEST_F(ReadableWindowsTest, TheStagingGridShowsTheNamesWhole) {
   w->Hide();
 }
 
+// A workbook of tens of thousands of rows numbers them in five digits.
+TEST_F(ReadableWindowsTest, TheStagingGridShowsAFiveDigitRowNumberWhole) {
+  TransferBook book;
+  book.Sheet("Лист1", true).Text(0, 5, "Академия").Row(4, {"Новиков", "Тимур"}).Row(5, {"Новикова", "Анна"});
+  Read(Save(book));
+  Exec("update BUFFER set N = N + 20000");
+  DataModule2->BUFFER->Close();
+  TTransferForm* w = Window();
+  w->AContinueExecute(w);
+  w->Show();
+  RunUntilIdle();
+  TdxDBGrid* grid = w->BufferListDBGrid;
+  ASSERT_EQ(grid->GetAbsoluteCount(), 2);
+  TdxTreeListNode* row = grid->GetAbsoluteNode(1);  // not the focused one: black on white
+  RECT cell{};
+  grid->GetCellRect(row, 0, cell);
+  ASSERT_EQ(grid->GetVisibleColumn(0), grid->FindColumnByFieldName(u"N"));
+  ASSERT_EQ(Text(grid->GetCellText(row, 0)), "20002");
+  ExpectWhole(ReadableOnScreen(grid, cell), grid->Font(), u"20002");
+  w->Hide();
+}
+
 TEST_F(ReadableWindowsTest, TheTreePagesInspectorShowsTheValuesWhole) {
   SpravForm = NewForm<TSpravForm>(nullptr);
   TScopeExit spravGone([] { FreeAndNil(SpravForm); });

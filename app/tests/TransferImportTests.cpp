@@ -265,6 +265,25 @@ TEST_F(ImportTest, APersonPickedFromTheIndexTakesTheTickedValues) {
             (std::vector<std::string>{"1|начальник|17.05.1980"}));
 }
 
+// A row without a birth date beside the card picked for it: no date, not the calendar's day 0.
+TEST_F(ImportTest, AStagedRowWithoutABirthDateShowsNoneBesideThePickedCard) {
+  std::vector<std::string> row = KnownPersonRow("Курсы");
+  row[0] = "Тестовъ";
+  row[4] = "";
+  StageRows({row});
+  Then<TPeopleDlg>([this](TPeopleDlg* d) {
+    ASSERT_TRUE(DataModule2->PeopleSeek->Locate(u"O_PEOPLEID", Variant(personKey), {}));
+    d->SetModalResult(mrOk);
+  });
+  Then<TPeopleJoinForm>([](TPeopleJoinForm* j) {
+    EXPECT_EQ(Text(j->ListView1->Items()->Item(pjrBirthDate)->SubItems()->Strings(0)), "");
+    EXPECT_EQ(Text(j->ListView2->Items()->Item(pjrBirthDate)->SubItems()->Strings(0)), "17.05.1980");
+    j->SetModalResult(mrCancel);
+  });
+  Import();
+  EXPECT_EQ(shown, (std::vector<std::string>{"TPeopleDlg", "TPeopleJoinForm"}));
+}
+
 // The card's missing patronymic and an empty one are the same as the staged empty one.
 TEST_F(ImportTest, AStagedEmptyNameFindsTheCardWhetherItsNameIsMissingOrEmpty) {
   for (const char* stored : {"null", "''"}) {

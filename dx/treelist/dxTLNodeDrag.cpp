@@ -15,6 +15,10 @@ bool IsNodeRowPart(TdxTreeListHitKind Kind) {
   return Kind == tlhButton || Kind == tlhIndent || Kind == tlhRowRight || (IsRowPart(Kind) && Kind != tlhNewItemRow);
 }
 
+// Where the last drag-over of the running node drag was (one drag runs at a time): the focus
+// follows the pointer's moves, not a drag-over at the same point, which a drop sends first.
+POINT g_nodeDragOverPoint{};
+
 }  // namespace
 
 void TCustomdxTreeList::WndProc(TMessage& Message) {
@@ -71,6 +75,7 @@ void TCustomdxTreeList::DoStartDrag(TDragObject*& DragObject) {
     ::ScreenToClient(Handle(), &p);
     node = GetNodeAt(p.x, p.y);
   }
+  g_nodeDragOverPoint = POINT{-1, -1};
   if (node) {
     DoBeginDragNode(node);
     FreeDragImages();
@@ -84,6 +89,15 @@ void TCustomdxTreeList::DragOver(TObject* Source, int X, int Y, TDragState State
   inherited::DragOver(Source, X, Y, State, Accept);
   if (!Dragging() && !engineDragObject_) return;
   if (IsDragScrollTimer()) StopTimerOne();
+  // Leaving, also just before a drop: nothing scrolls or moves the focus any more.
+  if (State == dsDragLeave) {
+    g_nodeDragOverPoint = POINT{-1, -1};
+    return;
+  }
+  // Resting on the bottom row scrolls the list and the highlight with it while the pointer stays:
+  // the row the user sees highlighted stays so until the pointer moves.
+  const bool moved = X != g_nodeDragOverPoint.x || Y != g_nodeDragOverPoint.y;
+  g_nodeDragOverPoint = POINT{X, Y};
   TdxTreeListHitInfo hit;
   GetHitInfo(POINT{X, Y}, hit);
   if (HasOptionEx(dxtlox::DragExpand) && hit.HitKind == tlhButton && hit.Node) {
@@ -100,7 +114,7 @@ void TCustomdxTreeList::DragOver(TObject* Source, int X, int Y, TDragState State
     StartTimerOne(TTimerOneKind::DragRight, dxTLDragScrollInterval);
   if (!IsNodeRowPart(hit.HitKind) || !hit.Node) return;
   int column = hit.Column >= 0 ? GetVisibleColumnIndex(hit.Column) : GetFocusedColumn();
-  if (hit.Node != focused_ || column != GetFocusedColumn()) {
+  if (moved && (hit.Node != focused_ || column != GetFocusedColumn())) {
     TdxDragFeedbackHider hide(this);
     SetFocusedNode(hit.Node, column, false);
     UpdateNow();

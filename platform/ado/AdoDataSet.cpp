@@ -7,6 +7,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/UserLanguage.h"
 
 namespace {
 
@@ -33,7 +34,12 @@ TFieldType FieldTypeOf(const TDbColumn& c) {
   }
 }
 
-const char* const kRowNotFound = "The row is no longer as it was read: it was changed or deleted meanwhile";
+// Another user's save came first: said in the user's language, as the program's other messages.
+String RowNotFoundText() {
+  return InUserLanguage(u"The row is no longer as it was read: it was changed or deleted meanwhile",
+                        u"Запись уже не та, что была прочитана: её тем временем изменили или удалили. "
+                        u"Изменение не сохранено");
+}
 
 }  // namespace
 
@@ -447,7 +453,7 @@ void TCustomADODataSet::ResolveUpdate(TRecordValues& Values) {
   // The changed columns must still hold what was read: another user's change of the same columns
   // in the meantime is reported instead of overwritten.
   for (size_t n = 0; n < names.size(); ++n) AddRowMatch(whereColumns, whereValues, names[n], originals[n]);
-  if (db.UpdateRow(table, names, values, whereColumns, whereValues) == 0) throw EADOError(kRowNotFound);
+  if (db.UpdateRow(table, names, values, whereColumns, whereValues) == 0) throw EADOError(RowNotFoundText());
   if (!computed) return;
   // Columns the server computes (an age from a birth date) are read back by the new values.
   for (size_t k = 0; k < whereColumns.size(); ++k)
@@ -478,7 +484,7 @@ void TCustomADODataSet::ResolveDelete(TRecordId Row) {
       continue;
     AddRowMatch(whereColumns, whereValues, c.BaseColumn, Store().GetValue(Row, static_cast<int>(i)));
   }
-  if (db.DeleteRow(table, whereColumns, whereValues) == 0) throw EADOError(kRowNotFound);
+  if (db.DeleteRow(table, whereColumns, whereValues) == 0) throw EADOError(RowNotFoundText());
 }
 
 // ---- TADODataSet, TADOQuery, TADOStoredProc ----

@@ -1,11 +1,11 @@
 # trenvik_postgres_tests(<target> <gtest pattern>): the PostgreSQL cases of a folder's test binary
 # become their own ctest entry <target>_postgres, reported as skipped when no server could be
-# started (they fail instead when the CI variable is set); the folder's own entry leaves them out.
+# started (they fail instead when the CI variable is set); the folder's own entries leave them out.
 function(trenvik_postgres_tests target pattern)
   if(NOT TARGET ${target}_tests)
     return()
   endif()
-  set_property(TEST ${target} APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-${pattern}")
+  trenvik_leave_out(${target} ${pattern})
   add_test(NAME ${target}_postgres
            COMMAND ${PROJECT_SOURCE_DIR}/platform/ado/testing/run-postgres-cases
                    $<TARGET_FILE:${target}_tests> --gtest_brief=1 --gtest_filter=${pattern})

@@ -17,6 +17,7 @@
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/UserLanguage.h"
 #include "platform/rtl/Utf8Text.h"
 
 namespace {
@@ -604,8 +605,9 @@ String SqliteConnection::ErrorText(int rc, std::string message) const {
   if ((rc & 0xFF) == SQLITE_INTERRUPT && timedOut_)
     message = "The statement was stopped: its time-out expired";
   if ((rc & 0xFF) == SQLITE_READONLY && readOnly_)
-    return u"The database \"" + file_ +
-           u"\" is open read-only (its file or folder cannot be written): the change was not saved";
+    return InUserLanguage(u"The database \"", u"База данных \"") + file_ +
+           InUserLanguage(u"\" is open read-only (its file or folder cannot be written): the change was not saved",
+                          u"\" открыта только для чтения (её файл или папку нельзя изменить): изменение не сохранено");
   // The schema names its length checks len_<table>_<column>.
   if (size_t at = message.find("CHECK constraint failed: len_"); at != std::string::npos)
     message = "Text is too long for the column " +

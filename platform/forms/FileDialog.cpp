@@ -6,6 +6,7 @@
 #include "platform/forms/StdCtrls.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/UserLanguage.h"
 #include "platform/win/Windows.h"
 
 TRENVIK_IMPLEMENT_CLASS(TCommonDialog)
@@ -44,7 +45,7 @@ class TFileDialogForm : public TForm {
     SetPosition(poScreenCenter);
     SetClientWidth(440);
     SetClientHeight(310);
-    folderLabel_ = Label(u"Look &in:", 8, 12);
+    folderLabel_ = Label(InUserLanguage(u"Look &in:", u"&Папка:"), 8, 12);
     folder_ = new TEdit(this);
     Place(folder_, 96, 8, 336, 21);
     folder_->SetReadOnly(true);
@@ -60,11 +61,13 @@ class TFileDialogForm : public TForm {
         Navigate(u"..");
       }
     };
-    nameLabel_ = Label(u"File &name:", 8, 230);
+    nameLabel_ = Label(InUserLanguage(u"File &name:", u"&Имя файла:"), 8, 230);
     name_ = new TEdit(this);
     Place(name_, 96, 226, 240, 21);
     nameLabel_->SetFocusControl(name_);
-    typeLabel_ = Label(Save ? u"Save as &type:" : u"Files of &type:", 8, 258);
+    typeLabel_ = Label(Save ? InUserLanguage(u"Save as &type:", u"&Тип файла:")
+                            : InUserLanguage(u"Files of &type:", u"&Тип файлов:"),
+                       8, 258);
     types_ = new TListBox(this);
     Place(types_, 96, 254, 240, 48);
     typeLabel_->SetFocusControl(types_);
@@ -72,12 +75,12 @@ class TFileDialogForm : public TForm {
     types_->OnClick = [this](TObject*) { TypeSelected(); };
     ok_ = new TButton(this);
     Place(ok_, 352, 224, 80, 25);
-    ok_->SetCaption(Save ? u"&Save" : u"&Open");
+    ok_->SetCaption(Save ? InUserLanguage(u"&Save", u"&Сохранить") : InUserLanguage(u"&Open", u"&Открыть"));
     ok_->SetDefault(true);
     ok_->OnClick = [this](TObject*) { Open(); };
     cancel_ = new TButton(this);
     Place(cancel_, 352, 256, 80, 25);
-    cancel_->SetCaption(u"Cancel");
+    cancel_->SetCaption(InUserLanguage(u"Cancel", u"Отмена"));
     cancel_->SetCancel(true);
     cancel_->SetModalResult(mrCancel);
     folderLabel_->SetFocusControl(list_);
@@ -215,10 +218,14 @@ class TFileDialogForm : public TForm {
     }
     for (const String& p : paths) {
       if (save_ && dialog_.Options().Contains(ofOverwritePrompt) && FileExists(p) &&
-          Warn(p + u" already exists.\r\nDo you want to replace it?", MB_YESNO) != IDYES)
+          Warn(p + InUserLanguage(u" already exists.\r\nDo you want to replace it?",
+                                  u" уже существует.\r\nЗаменить его?"),
+               MB_YESNO) != IDYES)
         return;
       if (!save_ && dialog_.Options().Contains(ofCreatePrompt) && !FileExists(p) &&
-          Warn(p + u" does not exist.\r\nDo you want to create it?", MB_YESNO) != IDYES)
+          Warn(p + InUserLanguage(u" does not exist.\r\nDo you want to create it?",
+                                  u" не существует.\r\nСоздать его?"),
+               MB_YESNO) != IDYES)
         return;
     }
     accepted_ = paths;
@@ -250,7 +257,7 @@ TOpenDialog::TOpenDialog(TComponent* AOwner)
 
 TOpenDialog::~TOpenDialog() = default;
 
-String TOpenDialog::DefaultTitle() const { return u"Open"; }
+String TOpenDialog::DefaultTitle() const { return InUserLanguage(u"Open", u"Открытие"); }
 
 String& TOpenDialog::LastFolder() {
   static String folder;
@@ -277,10 +284,10 @@ bool TOpenDialog::Execute() {
   return true;
 }
 
-String TSaveDialog::DefaultTitle() const { return u"Save As"; }
+String TSaveDialog::DefaultTitle() const { return InUserLanguage(u"Save As", u"Сохранение"); }
 
 TOpenPictureDialog::TOpenPictureDialog(TComponent* AOwner) : TOpenDialog(AOwner) {
   SetFilter(GraphicFilter(TGraphic::StaticClass()));
 }
 
-String TSavePictureDialog::DefaultTitle() const { return u"Save As"; }
+String TSavePictureDialog::DefaultTitle() const { return InUserLanguage(u"Save As", u"Сохранение"); }

@@ -6,6 +6,7 @@
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/String.h"
+#include "platform/rtl/UserLanguage.h"
 
 namespace fs = std::filesystem;
 
@@ -175,12 +176,16 @@ TFileNameAction TFileDialogModel::Resolve(const String& Typed, const String& Def
   if ((Options.Contains(ofPathMustExist) || Options.Contains(ofFileMustExist) || Save) && !dir.empty() &&
       !DirectoryExists(dir)) {
     a.Kind = TFileNameAction::Invalid;
-    a.Message = ExtractFileName(withExt) + u"\r\nPath does not exist.\r\nCheck the path and try again.";
+    a.Message = ExtractFileName(withExt) +
+                InUserLanguage(u"\r\nPath does not exist.\r\nCheck the path and try again.",
+                               u"\r\nПуть не найден.\r\nПроверьте путь и повторите попытку.");
     return a;
   }
   if (Options.Contains(ofFileMustExist) && !FileExists(withExt)) {
     a.Kind = TFileNameAction::Invalid;
-    a.Message = ExtractFileName(withExt) + u"\r\nFile not found.\r\nCheck the file name and try again.";
+    a.Message = ExtractFileName(withExt) +
+                InUserLanguage(u"\r\nFile not found.\r\nCheck the file name and try again.",
+                               u"\r\nФайл не найден.\r\nПроверьте имя файла и повторите попытку.");
     return a;
   }
   a.Kind = TFileNameAction::Accept;

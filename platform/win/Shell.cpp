@@ -66,13 +66,25 @@ TChildReaper& Reaper() {
   return reaper;
 }
 
-// Starts the program in argv[0] (found on PATH) and returns at once; false when it could not start.
+// How long an opener is watched for its answer: xdg-open fails at once when no program opens the
+// file (it says so on its error output only); one still running by then has started a program.
+constexpr auto kOpenerAnswerTime = std::chrono::milliseconds(1000);
+
+// Starts the program in argv[0] (found on PATH); false when it could not start or failed at once.
 bool StartDetached(const std::vector<std::string>& argv) {
   std::vector<char*> args;
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   pid_t pid = 0;
   if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return false;
+  const auto answerBy = std::chrono::steady_clock::now() + kOpenerAnswerTime;
+  while (std::chrono::steady_clock::now() < answerBy) {
+    int status = 0;
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (done < 0) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   Reaper().Adopt(pid);
   return true;
 }

@@ -31,7 +31,7 @@ object CollageDlg: TCollageDlg
       Top = 8
       Width = 75
       Height = 25
-      Caption = 'Cancel'
+      Caption = 'Отмена'
       Cancel = True
       ModalResult = 2
       TabOrder = 1

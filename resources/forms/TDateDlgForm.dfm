@@ -32,7 +32,7 @@ object DateDlgForm: TDateDlgForm
     Width = 75
     Height = 25
     Cancel = True
-    Caption = 'Cancel'
+    Caption = 'Отмена'
     ModalResult = 2
     TabOrder = 2
   end

@@ -136,6 +136,7 @@ object SpravForm: TSpravForm
         DividerPos = 160
         object dxDBInspector1LONGNAME: TdxInspectorDBMemoRow
           FieldName = 'LONGNAME'
+          WantReturns = False
         end
         object dxDBInspector1M_VIDDEP_NAME: TdxInspectorLookupRow
           FieldName = 'M_VIDDEP_NAME'
@@ -143,6 +144,7 @@ object SpravForm: TSpravForm
         end
         object dxDBInspector1SHORTNAME: TdxInspectorDBMemoRow
           FieldName = 'SHORTNAME'
+          WantReturns = False
         end
       end
       object DBTreeList: TdxDBTreeList

@@ -36,7 +36,7 @@ object TransferForm: TTransferForm
     KeyField = 'BUFFERID'
     OptionsView = [edgoAutoWidth, edgoBandHeaderWidth, edgoUseBitmap]
     object BufferListDBGridN: TdxDBGridMaskColumn
-      Width = 30
+      Width = 48
       FieldName = 'N'
     end
     object BufferListDBGridFSTNAME: TdxDBGridColumn

@@ -53,7 +53,7 @@ void ExpectRefusedAsChangedMeanwhile(const std::function<void()>& write, const c
     write();
     ADD_FAILURE() << otherwise;
   } catch (const EADOError& e) {
-    EXPECT_NE(StringToUtf8(e.Message()).find("changed or deleted meanwhile"), std::string::npos)
+    EXPECT_NE(StringToUtf8(e.Message()).find("тем временем изменили или удалили"), std::string::npos)
         << StringToUtf8(e.Message());
   }
 }

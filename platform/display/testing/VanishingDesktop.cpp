@@ -114,6 +114,9 @@ TDesktopGoneEnd RunTestAndTakeTheDesktopAway(const std::vector<std::pair<std::st
     setenv("DISPLAY", end.display.c_str(), 1);
     unsetenv("TRENVIK_HEADLESS");
     unsetenv("WAYLAND_DISPLAY");
+    // This one test, whatever share of the binary's tests the parent runs.
+    unsetenv("GTEST_TOTAL_SHARDS");
+    unsetenv("GTEST_SHARD_INDEX");
     // The display library's leak reports belong to SDL and X, not to the test.
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     for (const auto& [name, value] : Environment) setenv(name.c_str(), value.c_str(), 1);

@@ -24,8 +24,10 @@ void RunTestOnVirtualDesktop() {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
   const std::string filter = std::string(test->test_suite_name()) + "." + test->name();
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  // The display library's leak reports belong to SDL and X, not to the test.
-  const std::string command = std::string("env -u TRENVIK_HEADLESS ") + kChildVariable +
+  // The display library's leak reports belong to SDL and X, not to the test. The child runs this one
+  // test whatever share of the binary's tests the parent runs.
+  const std::string command = std::string("env -u TRENVIK_HEADLESS -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX ") +
+                              kChildVariable +
                               "=1 ASAN_OPTIONS=detect_leaks=0 "
                               "xvfb-run -a -s '-screen 0 1024x768x24' '" +
                               self + "' --gtest_filter=" + filter + " --gtest_brief=1";

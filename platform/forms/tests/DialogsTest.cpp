@@ -10,6 +10,8 @@
 #include "platform/forms/tests/FormsTestSupport.h"
 #include "platform/gdi/Font.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/ScopeExit.h"
 
 namespace fs = std::filesystem;
 
@@ -48,6 +50,7 @@ struct TShown {
   std::vector<std::string> labels;
   std::vector<std::vector<std::string>> lists;
   std::vector<Char> passwordChars;
+  std::vector<std::string> buttons;
 };
 
 void Collect(TWinControl* parent, TShown& s) {
@@ -60,6 +63,7 @@ void Collect(TWinControl* parent, TShown& s) {
       s.lists.push_back(items);
     }
     if (auto* e = dynamic_cast<TEdit*>(c)) s.passwordChars.push_back(e->PasswordChar());
+    if (auto* b = dynamic_cast<TButton*>(c)) s.buttons.push_back(StringToUtf8(b->Caption()));
     if (auto* w = dynamic_cast<TWinControl*>(c)) Collect(w, s);
   }
 }
@@ -136,7 +140,7 @@ TEST(FileDialogLogicTest, ListingAndResolvingNamesInAFolder) {
       EXPECT_EQ(a.Path, c.path);
     }
   }
-  EXPECT_NE(m.Resolve(u"missing", u"xls", {ofFileMustExist}, false).Message.find(u"File not found"),
+  EXPECT_NE(m.Resolve(u"missing", u"xls", {ofFileMustExist}, false).Message.find(u"Файл не найден"),
             String::npos);
   // Up to the parent and back.
   m.SetFolder(tmp.Path("alpha"));
@@ -189,7 +193,7 @@ TEST_F(DialogsTest, OpenDialogListsAndFiltersAFolderAndIsDrivenByKeys) {
   ASSERT_TRUE(d.Execute());
   EXPECT_EQ(d.FileName(), tmp.Path("a.xls"));
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].caption, "Open");
+  EXPECT_EQ(shown[0].caption, "Открытие");
   ASSERT_EQ(shown[0].lists.size(), 2u);
   EXPECT_EQ(shown[0].lists[0], (std::vector<std::string>{"..", "[sub]", "a.xls", "b.XLS"}));
   EXPECT_EQ(shown[0].lists[1], (std::vector<std::string>{"Excel", "All files"}));
@@ -226,6 +230,32 @@ TEST_F(DialogsTest, OpenDialogListsAndFiltersAFolderAndIsDrivenByKeys) {
   EXPECT_EQ(d.FileName(), tmp.Path("c.txt"));
 }
 
+// The file dialog speaks the user's language, as the desktop's own does; another locale, its own.
+TEST_F(DialogsTest, TheFileDialogSpeaksTheUsersLanguage) {
+  struct {
+    const char* locale;
+    std::string caption;
+    std::vector<std::string> labels, buttons;
+  } cases[] = {
+      {"ru-RU", "Открытие", {"&Папка:", "&Имя файла:", "&Тип файлов:"}, {"&Открыть", "Отмена"}},
+      {"en-US", "Open", {"Look &in:", "File &name:", "Files of &type:"}, {"&Open", "Cancel"}},
+  };
+  const std::string before = StringToUtf8(FormatSettings().LocaleName);
+  TScopeExit restore([&] { SetLocale(before); });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale);
+    SetLocale(c.locale);
+    shown.clear();
+    TOpenDialog d(owner);
+    Keys({VK_ESCAPE});
+    EXPECT_FALSE(d.Execute());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].caption, c.caption);
+    EXPECT_EQ(shown[0].labels, c.labels);
+    EXPECT_EQ(shown[0].buttons, c.buttons);
+  }
+}
+
 TEST_F(DialogsTest, MissingFilesAndOverwritingAreAskedAbout) {
   TTempFolder tmp;
   tmp.File("book.xls");
@@ -244,7 +274,7 @@ TEST_F(DialogsTest, MissingFilesAndOverwritingAreAskedAbout) {
   Keys({VK_RETURN, VK_ESCAPE});
   EXPECT_FALSE(open.Execute());
   ASSERT_EQ(asked.size(), 1u);
-  EXPECT_NE(asked[0].find("File not found"), std::string::npos);
+  EXPECT_NE(asked[0].find("Файл не найден"), std::string::npos);
 
   TSaveDialog save(owner);
   save.SetFilter(u"Excel|*.xls");
@@ -256,13 +286,13 @@ TEST_F(DialogsTest, MissingFilesAndOverwritingAreAskedAbout) {
   Keys({VK_RETURN, VK_ESCAPE});
   EXPECT_FALSE(save.Execute());  // "No" keeps the dialog open
   ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0], StringToUtf8(tmp.Path("book.xls")) + " already exists.\r\nDo you want to replace it?");
+  EXPECT_EQ(asked[0], StringToUtf8(tmp.Path("book.xls")) + " уже существует.\r\nЗаменить его?");
   answer = IDYES;
   SimulateText(u"book");
   Keys({VK_RETURN});
   ASSERT_TRUE(save.Execute());
   EXPECT_EQ(save.FileName(), tmp.Path("book.xls"));
-  EXPECT_EQ(shown.back().caption, "Save As");
+  EXPECT_EQ(shown.back().caption, "Сохранение");
   // A new name is not asked about.
   asked.clear();
   SimulateText(u"fresh");

@@ -268,7 +268,7 @@ TEST_F(ServicesTest, ShellOpensThroughTheLauncherWithAnArgumentVector) {
   EXPECT_EQ(MessageBeepCount(), beeps + 1);
 }
 
-TEST_F(ServicesTest, ShellStartsTheOpenerWithoutWaitingAndReportsWhyItCouldNot) {
+TEST_F(ServicesTest, ShellStartsTheOpenerWithoutWaitingForItsEndAndReportsWhyItCouldNot) {
   TTempFolder folder;
   folder.Write("document.txt", "");
   const std::string document = folder.Path() + "/document.txt";
@@ -286,6 +286,12 @@ TEST_F(ServicesTest, ShellStartsTheOpenerWithoutWaitingAndReportsWhyItCouldNot) 
   ASSERT_GT(ShellCode(r), 32u);
   folder.Signal("go");
   EXPECT_EQ(folder.ReadPipe("opened"), document);
+
+  // An opener that fails at once found no program for the file (xdg-open says so on its error
+  // output only, with its code 3).
+  folder.Write("xdg-open", "#!/bin/sh\nexit 3\n");
+  EXPECT_EQ(ShellCode(ShellExecute(nullptr, u"open", Utf8ToString(document).c_str(), nullptr, nullptr, 1)),
+            static_cast<std::uintptr_t>(SE_ERR_NOASSOC));
 
   EXPECT_EQ(ShellCode(ShellExecute(nullptr, u"open", u"/no/such/file.xls", nullptr, nullptr, 1)),
             static_cast<std::uintptr_t>(SE_ERR_FNF));
