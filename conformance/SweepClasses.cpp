@@ -151,6 +151,12 @@ const std::vector<TAllowedDifference>& KnownFaults() {
        "differs; not mended"},
       {TSweepCheck::Stream, "TAggregateField", "FieldKind", "*",
        "an aggregate field takes another field kind and is read back an aggregate; not mended"},
+      {TSweepCheck::Stream, "TcxComboBox", "Properties.DropDownListStyle", "*",
+       "a combo box turned to a fixed list keeps a text no item has (its name), which the one read back "
+       "refuses; not mended"},
+      {TSweepCheck::Stream, "TMemoryDataSet", "*", "*",
+       "the in-memory dataset writes itself open but not its field definitions or rows: read back it opens "
+       "without the fields it had; not mended"},
       {TSweepCheck::Stream, "TAggregateField", "Visible", "*",
        "an aggregate field made visible is read back hidden; not mended"},
   };

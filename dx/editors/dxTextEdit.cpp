@@ -254,9 +254,11 @@ void TdxInplaceTextEdit::WMSize(TWMSize& Message) {
   UpdateTextArea();
 }
 
-// The edit window lays its text out afresh for a new font: the text area is set again.
+// The edit window lays its text out afresh for a new font (any change of the font, its colour too):
+// the text area and the text colour are set again.
 void TdxInplaceTextEdit::WMSetFont(TMessage& Message) {
   inherited::Dispatch(Message);
+  ApplyFontColor();
   UpdateTextArea();
 }
 
