@@ -74,6 +74,9 @@ struct TSweepValue {
   bool operator==(const TSweepValue&) const = default;
 };
 
+// The kinds the sweeps set and compare: integer, Boolean, enumeration, set, colour, float, string.
+bool IsSimpleKind(TTypeKind kind);
+
 // A published property of a simple kind on a control, or on one of its sub-objects.
 struct TSweptProperty {
   String Path;                       // "Width", "Font.Size", "Style.Shadow"
@@ -112,6 +115,10 @@ std::vector<TValueDifference> DifferingValues(const TPropertyValues& before, con
 
 // ---- the form ----
 
+// The name the form designer gives the first component of a class ("DBText1" for TDBText): a
+// control whose caption follows its name shows it, as on a designed form.
+String DesignerName(TClass cls);
+
 struct TFormPixels {
   int Width = 0;
   int Height = 0;
@@ -129,8 +136,9 @@ class TSweepForm {
   TSweepForm& operator=(const TSweepForm&) = delete;
 
   TForm* Form() const { return form_; }
-  // A new control of the class on the form at (16, 16), freeing the one made before; each string
-  // list it publishes (Lines, Items) holds one line, so that lists and memos have text to show.
+  // A new control of the class on the form at (16, 16), named as the designer names it, freeing the
+  // one made before; each string list it publishes (Lines, Items) holds one line, so that lists and
+  // memos have text to show.
   // `beforeShown` may set values on it once it is on the form, before it is shown (before its window
   // exists).
   TControl* Make(TClass cls, const std::function<void(TControl*)>& beforeShown = {});
@@ -165,7 +173,7 @@ inline constexpr const char16_t* kNotReadBack = u"(not read back)";
 struct TAllowedDifference {
   TSweepCheck Check;
   const char* ClassName;  // the class and its descendants; "*" any class
-  const char* Property;   // the property set; "*" any
+  const char* Property;   // the property set; "*" any, "Font.*" any it begins
   const char* Differs;    // the property path that differs, "(pixels)", "(not read back)", or "*" any
   const char* Reason;
 };

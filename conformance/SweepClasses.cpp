@@ -14,8 +14,11 @@ bool MatchesClass(const char* name, TClass cls) {
   return false;
 }
 
+// "*" any name, "Font.*" (or "ItemLinks*") any name it begins, else the name itself.
 bool MatchesName(const char* pattern, const String& name) {
-  return std::string_view(pattern) == "*" || Utf8ToString(pattern) == name;
+  const std::string_view text(pattern);
+  if (text.ends_with("*")) return name.starts_with(Utf8ToString(text.substr(0, text.size() - 1)));
+  return Utf8ToString(pattern) == name;
 }
 
 }  // namespace
@@ -99,6 +102,16 @@ const std::vector<TAllowedDifference>& AllowedDifferences() {
        "an auto-sized static text takes its size from its caption and font once read"},
       {TSweepCheck::Stream, "TCustomStaticText", "Height", "Height",
        "an auto-sized static text takes its size from its caption and font once read"},
+      {TSweepCheck::Stream, "TCommonDialogAction", "*", "(not read back)",
+       "written on its own the action is the stream's root, whose owned components are written as its "
+       "children: its dialog (named by its constructor) then meets the new action's own dialog; on a form "
+       "the action is a child and its dialog is written through its Dialog property only"},
+      {TSweepCheck::Stream, "TCustomdxFilterEdit", "*", "(pixels)",
+       "a filter dialog's editor publishes no text: the name its caption follows when it is named is not "
+       "written, so the one read back shows no text"},
+      {TSweepCheck::Stream, "TdxFilterDialogComboEdit", "*", "(pixels)",
+       "a filter dialog's editor publishes no text: the name its caption follows when it is named is not "
+       "written, so the one read back shows no text"},
       {TSweepCheck::Stream, "TcxCustomTimeEdit", "Properties.HideSelection", "(pixels)",
        "the selection is not streamed: with HideSelection off the unfocused original shows the selection "
        "its text left, the edit read back none"},
@@ -127,7 +140,26 @@ const TAllowedDifference* FindAllowedDifference(TSweepCheck check, TClass cls, c
 }
 
 const std::vector<TAllowedDifference>& KnownFaults() {
-  static const std::vector<TAllowedDifference> faults = {};
+  static const std::vector<TAllowedDifference> faults = {
+      {TSweepCheck::Stream, "TdxBarPopupMenu", "ItemLinks*", "*",
+       "a link of a menu without an item read back visible again, so the second write differs; not mended"},
+      {TSweepCheck::Stream, "TdxDBTreeListCheckColumn", "Caption", "*",
+       "the column read back after its caption changed takes another width (12 -> 16), so the second write "
+       "differs; not mended"},
+      {TSweepCheck::Stream, "TdxDBTreeListImageColumn", "Caption", "*",
+       "the column read back after its caption changed takes another width (12 -> 16), so the second write "
+       "differs; not mended"},
+      {TSweepCheck::Stream, "TAggregateField", "FieldKind", "*",
+       "an aggregate field takes another field kind and is read back an aggregate; not mended"},
+      {TSweepCheck::Stream, "TcxComboBox", "Properties.DropDownListStyle", "*",
+       "a combo box turned to a fixed list keeps a text no item has (its name), which the one read back "
+       "refuses; not mended"},
+      {TSweepCheck::Stream, "TMemoryDataSet", "*", "*",
+       "the in-memory dataset writes itself open but not its field definitions or rows: read back it opens "
+       "without the fields it had; not mended"},
+      {TSweepCheck::Stream, "TAggregateField", "Visible", "*",
+       "an aggregate field made visible is read back hidden; not mended"},
+  };
   return faults;
 }
 

@@ -24,6 +24,12 @@ struct TSweepForm::TState {
   VirtualClockScope Clock;
 };
 
+String DesignerName(TClass cls) {
+  String name = cls->ClassName();
+  if (!name.empty() && name[0] == u'T') name.erase(0, 1);
+  return name + u"1";
+}
+
 TSweepForm::TSweepForm() : state_(std::make_unique<TState>()) {
   SetFixedTestFontForAllFaces(true);
   SetScreenSize(1024, 768);
@@ -48,6 +54,7 @@ TSweepForm::~TSweepForm() {
 TControl* TSweepForm::Make(TClass cls, const std::function<void(TControl*)>& beforeShown) {
   FreeAndNil(control_);
   control_ = dynamic_cast<TControl*>(cls->NewInstance(form_));
+  control_->SetName(DesignerName(cls));
   control_->SetLeft(kControlPlace.x);
   control_->SetTop(kControlPlace.y);
   // Parented as the form reader parents a control it reads: no window is made until it is done.

@@ -5,8 +5,6 @@
 #include "platform/forms/Colors.h"
 #include "platform/rtl/String.h"
 
-namespace {
-
 bool IsSimpleKind(TTypeKind kind) {
   switch (kind) {
     case tkInteger:
@@ -20,6 +18,8 @@ bool IsSimpleKind(TTypeKind kind) {
       return false;
   }
 }
+
+namespace {
 
 // A persistent object the control owns (Font, Style, Properties), not a reference to another
 // component (PopupMenu, DataSource), whose properties belong to that component.

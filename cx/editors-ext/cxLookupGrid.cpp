@@ -108,8 +108,12 @@ void TcxCustomLookupGrid::AddDataItem(TcxLookupGridColumn* AColumn) { dataContro
 
 void TcxCustomLookupGrid::RemoveDataItem(TcxLookupGridColumn* AColumn) { dataController_->RemoveItem(AColumn); }
 
+// The focused cell keeps the content colours: the rows are laid out and painted again.
 void TcxCustomLookupGrid::SetFocusedColumn(TcxLookupGridColumn* Value) {
-  focusedColumn_ = options_ && options_->RowSelect() ? nullptr : Value;
+  TcxLookupGridColumn* column = options_ && options_->RowSelect() ? nullptr : Value;
+  if (focusedColumn_ == column) return;
+  focusedColumn_ = column;
+  LayoutChanged();
 }
 
 void TcxCustomLookupGrid::SetPopupMode(bool Value) {

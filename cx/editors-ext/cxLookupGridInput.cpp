@@ -25,7 +25,6 @@ void TcxCustomLookupGrid::ChangeFocusedColumnIndex(int AIndex) {
   const int current = focusedColumn_ ? focusedColumn_->Index() : -1;
   if (AIndex == current) return;
   SetFocusedColumn(columns_->Items(AIndex));
-  LayoutChanged();
   MakeFocusedRowVisible();
 }
 

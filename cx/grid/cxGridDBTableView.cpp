@@ -87,7 +87,8 @@ int TcxGridItemDBDataBinding::GetDefaultWidth() {
     if (params.Font) canvas->SetFont(params.Font);
     width = canvas->TextWidth(u"0") * field->DisplayWidth() + 4;
   }
-  return std::max(width, Item()->MinWidth());
+  // The stored minimum: MinWidth of an item that may not be sized is its width, which is this default.
+  return std::max(width, Item()->StoredMinWidth());
 }
 
 TcxEditRepositoryItem* TcxGridItemDBDataBinding::GetDefaultRepositoryItem() {

@@ -119,8 +119,30 @@ void TdxDBTreeListHyperLinkColumn::InitEditProperties(TdxInplaceEdit* Editor) {
     link->OnStartLink = nullptr;
 }
 
+// Rebuilt only when the column's font or the link settings changed: the cells share one handle.
+TFont* TdxDBTreeListHyperLinkColumn::LinkFont() {
+  TFont* font = Font();
+  const TFontStyles style = font->Style() + TFontStyles{fsUnderline};
+  const TColor color = link_.SingleClick ? link_.EditFontColor : font->Color();
+  if (!linkFont_) linkFont_ = std::make_unique<TFont>();
+  TFont& link = *linkFont_;
+  if (link.Name() != font->Name() || link.Height() != font->Height() || link.Charset() != font->Charset() ||
+      link.Pitch() != font->Pitch() || link.Style() != style) {
+    link.Assign(font);
+    link.SetStyle(style);
+  }
+  link.SetColor(color);
+  return linkFont_.get();
+}
+
 void TdxDBTreeListHyperLinkColumn::PrepareCellViewData(TdxEditViewData* ViewData, TdxTreeListNode* Node) {
   inherited::PrepareCellViewData(ViewData, Node);
+  // A cell in the column's own text colour (not selected) takes the link's; a selected one keeps
+  // the selection's.
+  const bool ownColour = ViewData->TextColor == ColorToRGB(Font()->Color());
+  TFont* link = LinkFont();
+  ViewData->Font = link->Handle();
+  if (ownColour) ViewData->TextColor = ColorToRGB(link->Color());
   if (auto* view = dynamic_cast<TdxHyperLinkEditViewData*>(ViewData))
     view->LinkCursor = link_.SingleClick && !VarToStr(view->Data).empty();
 }

@@ -65,6 +65,8 @@ class TdxDBTreeListHyperLinkColumn : public TdxDBTreeListColumn {
   void RestoreDefaults() override;
   // With SingleClick a cell with a link shows the hand.
   void GetHotTrackCursor(TdxTreeListNode* Node, TCursor& Cursor) override;
+  // The font the cells are painted in: the column's underlined, in EditFontColor with SingleClick.
+  TFont* LinkFont();
 
  private:
   struct TSettings {
@@ -73,6 +75,7 @@ class TdxDBTreeListHyperLinkColumn : public TdxDBTreeListColumn {
     bool SingleClick = false;
     Word StartKey = 0x4000 | VK_RETURN;  // Ctrl+Enter
   } link_;
+  std::unique_ptr<TFont> linkFont_;
 };
 
 TRENVIK_ENUM(TdxEditButtonStyle, ebsDropDown, ebsEllipsis, ebsGlyph, ebsSimple);

@@ -25,7 +25,8 @@ void TCustomdxDBGrid::UpdateFilterState() {
   nodeFilterActive_ = !Filter()->IsEmpty();
   RefilterNodes();
   ApplyFilter();
-  Invalidate();
+  // The filter status panel comes and goes with the filter and its FilterStatus: the rows move.
+  LayoutChanged();
 }
 
 void TCustomdxDBGrid::PrepareFilterCriteria() { Filter()->LinkCriteria(); }

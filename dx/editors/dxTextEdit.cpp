@@ -138,6 +138,7 @@ TRENVIK_MESSAGE_MAP(TdxInplaceTextEdit) {
   M.On(CM_TEXTCHANGED, &TdxInplaceTextEdit::CMTextChanged);
   M.On(CM_COLORCHANGED, &TdxInplaceTextEdit::CMColorChanged);
   M.On(WM_SIZE, &TdxInplaceTextEdit::WMSize);
+  M.On(WM_SETFONT, &TdxInplaceTextEdit::WMSetFont);
   M.On(WM_LBUTTONDOWN, &TdxInplaceTextEdit::WMMouseButtonDown);
   M.On(WM_RBUTTONDOWN, &TdxInplaceTextEdit::WMMouseButtonDown);
   M.On(WM_MBUTTONDOWN, &TdxInplaceTextEdit::WMMouseButtonDown);
@@ -250,6 +251,14 @@ void TdxInplaceTextEdit::UpdateTextArea() {
 
 void TdxInplaceTextEdit::WMSize(TWMSize& Message) {
   inherited::Dispatch(Message);
+  UpdateTextArea();
+}
+
+// The edit window lays its text out afresh for a new font (any change of the font, its colour too):
+// the text area and the text colour are set again.
+void TdxInplaceTextEdit::WMSetFont(TMessage& Message) {
+  inherited::Dispatch(Message);
+  ApplyFontColor();
   UpdateTextArea();
 }
 

@@ -118,6 +118,7 @@ class TdxInplaceTextEdit : public TdxInplaceEdit {
   void CMTextChanged(TMessage& Message);
   void CMColorChanged(TMessage& Message);
   void WMSize(TWMSize& Message);
+  void WMSetFont(TMessage& Message);
   void WMMouseButtonDown(TWMMouse& Message);
   void WMRButtonUp(TWMMouse& Message);
   void WMGetDlgCode(TMessage& Message);

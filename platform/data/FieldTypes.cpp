@@ -36,7 +36,10 @@ TRENVIK_PUBLISHED(TFloatField) {
   P.Property("MinValue", &TFloatField::MinValue, &TFloatField::SetMinValue).Default(0);
   P.Property("Precision", &TFloatField::Precision, &TFloatField::SetPrecision).Default(15);
 }
-TRENVIK_IMPLEMENT_CLASS(TCurrencyField)
+// A currency field is made showing currency: the stream default says so, or one turned off reads back on.
+TRENVIK_PUBLISHED(TCurrencyField) {
+  P.Property("Currency", &TCurrencyField::IsCurrency, &TCurrencyField::SetCurrency).Default(true);
+}
 TRENVIK_PUBLISHED(TBCDField) {
   P.Property("Currency", &TBCDField::IsCurrency, &TBCDField::SetCurrency).Default(false);
   P.Property("Precision", &TBCDField::Precision, &TBCDField::SetPrecision).Default(0);

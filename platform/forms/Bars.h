@@ -96,6 +96,7 @@ class TStatusBar : public TCustomControl {
   void WMNCLButtonDown(TMessage& Message);
   void WMSetCursor(TMessage& Message);
   void PaintText(const String& Text, RECT R, TAlignment Alignment);
+  bool ShowsSimpleText() const;
 
   std::unique_ptr<TStatusPanels> panels_;
   String simpleText_;

@@ -1,4 +1,6 @@
 // TCheckListBox: an owner-drawn list box with a check box before each item.
+#include <algorithm>
+
 #include "platform/classes/Published.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/gdi/Gdi.h"
@@ -31,20 +33,7 @@ TCheckListBox::TCheckListBox(TComponent* AOwner) : TCustomListBox(AOwner) {}
 
 TCheckListBox::~TCheckListBox() = default;
 
-void TCheckListBox::CreateWnd() {
-  // The check boxes are drawn by the control: a standard list becomes owner-drawn, its items
-  // at least as high as the box.
-  if (Style() == lbStandard) {
-    SetStyle(lbOwnerDrawFixed);
-    HDC dc = CreateCompatibleDC(nullptr);
-    SelectObject(dc, Font()->Handle());
-    TEXTMETRIC tm;
-    GetTextMetrics(dc, &tm);
-    DeleteDC(dc);
-    SetItemHeight(std::max<int>(tm.tmHeight, kCheckWidth));
-  }
-  inherited::CreateWnd();
-}
+int TCheckListBox::StandardItemHeight() { return std::max(inherited::StandardItemHeight(), kCheckWidth); }
 
 TCheckListBox::TItemState& TCheckListBox::ItemState(int Index) {
   if (Index < 0 || Index >= Items()->Count())

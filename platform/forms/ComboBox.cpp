@@ -3,6 +3,7 @@
 
 #include "platform/classes/Published.h"
 #include "platform/forms/ImageListLink.h"
+#include "platform/forms/native/NativeCommon.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/win/Windows.h"
 
@@ -152,10 +153,9 @@ void TCustomComboBox::SetDropDownCount(int Value) {
   if (HandleAllocated()) SendMessage(WindowHandle(), CB_SETMINVISIBLE, static_cast<WPARAM>(dropDownCount_), 0);
 }
 
-int TCustomComboBox::ItemHeight() {
-  if (IsOwnerDrawn() || !HandleAllocated()) return itemHeight_;
-  return static_cast<int>(SendMessage(WindowHandle(), CB_GETITEMHEIGHT, 0, 0));
-}
+// Unless drawn by the control, the items are as high as a line of the font, as the list's window
+// takes them, whether the window exists yet or not.
+int TCustomComboBox::ItemHeight() { return IsOwnerDrawn() ? itemHeight_ : FontLineHeight(Font()->Handle()); }
 
 void TCustomComboBox::SetItemHeight(int Value) {
   if (Value <= 0 || itemHeight_ == Value) return;

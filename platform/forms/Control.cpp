@@ -148,6 +148,7 @@ void TControl::MessageMap(TMessageMap<TControl>& M) {
   M.On(WM_CONTEXTMENU, &TControl::WMContextMenu);
   M.On(CM_MOUSEWHEEL, &TControl::CMMouseWheel);
   M.On(CM_PARENTFONTCHANGED, &TControl::CMParentFontChanged);
+  M.On(CM_FONTCHANGED, &TControl::CMFontChanged);
   M.On(CM_COLORCHANGED, &TControl::CMColorChanged);
   M.On(CM_PARENTCOLORCHANGED, &TControl::CMParentColorChanged);
   M.On(CM_PARENTSHOWHINTCHANGED, &TControl::CMParentShowHintChanged);
@@ -495,6 +496,9 @@ void TControl::CMParentFontChanged(TMessage&) {
 }
 
 // A control without a window paints its colour on its parent's.
+// What a control draws in its font is drawn again in the new one (a windowed control does more).
+void TControl::CMFontChanged(TMessage&) { Invalidate(); }
+
 void TControl::CMColorChanged(TMessage&) { Invalidate(); }
 
 void TControl::CMParentColorChanged(TMessage&) {

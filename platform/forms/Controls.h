@@ -384,6 +384,7 @@ class TControl : public TComponent {
   void WMContextMenu(TWMMouse& Message);
   void CMMouseWheel(TWMMouseWheel& Message);
   void CMParentFontChanged(TMessage& Message);
+  void CMFontChanged(TMessage& Message);
   void CMColorChanged(TMessage& Message);
   void CMParentColorChanged(TMessage& Message);
   void CMParentShowHintChanged(TMessage& Message);

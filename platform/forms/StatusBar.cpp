@@ -98,7 +98,7 @@ void TStatusBar::SetSimplePanel(bool Value) {
 void TStatusBar::SetSimpleText(const String& Value) {
   if (Value == simpleText_) return;
   simpleText_ = Value;
-  if (simplePanel_) Invalidate();
+  if (ShowsSimpleText()) Invalidate();
 }
 
 void TStatusBar::SetSizeGrip(bool Value) {
@@ -106,6 +106,9 @@ void TStatusBar::SetSizeGrip(bool Value) {
   sizeGrip_ = Value;
   Invalidate();
 }
+
+// A bar without panels shows its simple text as well.
+bool TStatusBar::ShowsSimpleText() const { return simplePanel_ || panels_->Count() == 0; }
 
 bool TStatusBar::SizeGripShown() {
   if (!sizeGrip_) return false;
@@ -154,7 +157,7 @@ void TStatusBar::Paint() {
   TCanvas* c = Canvas();
   c->Brush()->SetColor(Color());
   c->FillRect(ClientRect());
-  if (simplePanel_ || panels_->Count() == 0) {
+  if (ShowsSimpleText()) {
     RECT r = ClientRect();
     r.top += 2;
     if (SizeGripShown()) r.right = SizeGripRect().left;

@@ -506,6 +506,12 @@ class TCustomListBox : public TWinControl {
   void DestroyWnd() override;
   virtual void DrawItem(int Index, const RECT& Rect, TOwnerDrawState State);
   virtual void MeasureItem(int Index, int& Height);
+  // Whether the control draws its items: an owner-drawn style, or a list that draws more than text
+  // in every style (its Style stays as set).
+  virtual bool DrawsItems() const { return style_ != lbStandard; }
+  // The height of the items in the standard style: the font's line, as the list's window takes it,
+  // whether the window exists or not.
+  virtual int StandardItemHeight();
   // What the items' objects are kept in (a check list box wraps them).
   virtual LRESULT GetItemData(int Index);
   virtual void SetItemData(int Index, LRESULT Data);
@@ -567,13 +573,15 @@ class TCheckListBox : public TCustomListBox {
   TNotifyEvent OnClickCheck;
 
  protected:
-  void CreateWnd() override;
   void DrawItem(int Index, const RECT& Rect, TOwnerDrawState State) override;
   void KeyPress(Char& Key) override;
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   LRESULT GetItemData(int Index) override;
   void SetItemData(int Index, LRESULT Data) override;
   void DeleteItemData(int Index, LRESULT Data) override;
+  // The check boxes are drawn by the control in every style, the items at least as high as a box.
+  bool DrawsItems() const override { return true; }
+  int StandardItemHeight() override;
   virtual void ClickCheck();
 
  private:

@@ -1,6 +1,7 @@
 // TCustomListBox over the "LISTBOX" window class, and its Items.
 #include "platform/classes/Published.h"
 #include "platform/forms/StdCtrls.h"
+#include "platform/forms/native/NativeCommon.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/win/Windows.h"
 
@@ -80,8 +81,10 @@ void TCustomListBox::CreateParams(TCreateParams& Params) {
   inherited::CreateParams(Params);
   CreateSubClass(Params, kListBoxClassName);
   Params.Style |= WS_HSCROLL | WS_VSCROLL | LBS_HASSTRINGS | LBS_NOTIFY;
-  if (style_ == lbOwnerDrawFixed) Params.Style |= LBS_OWNERDRAWFIXED;
-  if (style_ == lbOwnerDrawVariable) Params.Style |= LBS_OWNERDRAWVARIABLE;
+  if (style_ == lbOwnerDrawVariable)
+    Params.Style |= LBS_OWNERDRAWVARIABLE;
+  else if (DrawsItems())
+    Params.Style |= LBS_OWNERDRAWFIXED;
   if (sorted_) Params.Style |= LBS_SORT;
   if (multiSelect_) Params.Style |= extendedSelect_ ? LBS_EXTENDEDSEL : LBS_MULTIPLESEL;
   if (!integralHeight_) Params.Style |= LBS_NOINTEGRALHEIGHT;
@@ -97,7 +100,7 @@ void TCustomListBox::CreateParams(TCreateParams& Params) {
 void TCustomListBox::CreateWnd() {
   inherited::CreateWnd();
   HWND h = WindowHandle();
-  if (style_ != lbStandard) SendMessage(h, LB_SETITEMHEIGHT, 0, itemHeight_);
+  if (DrawsItems()) SendMessage(h, LB_SETITEMHEIGHT, 0, ItemHeight());
   if (columns_ > 0)
     SendMessage(h, LB_SETCOLUMNWIDTH, static_cast<WPARAM>((Width() + columns_ - 3) / columns_), 0);
   if (scrollWidth_ > 0) SendMessage(h, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(scrollWidth_), 0);
@@ -228,11 +231,9 @@ void TCustomListBox::SetIntegralHeight(bool Value) {
   RecreateWnd();
 }
 
-int TCustomListBox::ItemHeight() {
-  if (HandleAllocated() && style_ == lbStandard)
-    return static_cast<int>(SendMessage(WindowHandle(), LB_GETITEMHEIGHT, 0, 0));
-  return itemHeight_;
-}
+int TCustomListBox::ItemHeight() { return style_ == lbStandard ? StandardItemHeight() : itemHeight_; }
+
+int TCustomListBox::StandardItemHeight() { return FontLineHeight(Font()->Handle()); }
 
 void TCustomListBox::SetItemHeight(int Value) {
   if (Value <= 0 || itemHeight_ == Value) return;
@@ -315,7 +316,7 @@ void TCustomListBox::CNDrawItem(TMessage& Message) {
 
 void TCustomListBox::CNMeasureItem(TMessage& Message) {
   auto* mi = reinterpret_cast<MEASUREITEMSTRUCT*>(Message.LParam);
-  int height = itemHeight_;
+  int height = ItemHeight();
   if (style_ == lbOwnerDrawVariable) MeasureItem(static_cast<int>(mi->itemID), height);
   mi->itemHeight = static_cast<UINT>(height);
   Message.Result = TRUE;

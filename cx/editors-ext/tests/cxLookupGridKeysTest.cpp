@@ -68,3 +68,21 @@ TEST_F(CxLookupGridKeysTest, HomeAndEndMoveBetweenColumnsOrRows) {
   Key(VK_END);
   EXPECT_EQ(grid_->FocusedRowIndex(), 11) << "with whole rows End goes to the last row";
 }
+
+// The focused column set from code on a shown grid: its cell takes the content colours at once, as
+// the other cells of the focused row keep the selection's.
+TEST_F(CxLookupGridKeysTest, AFocusedColumnSetOnAShownGridRepaintsTheFocusedRow) {
+  grid_->DataController()->ChangeFocusedRowIndex(1);
+  grid_->DataController()->SetFocusedSelected(true);
+  Pump();
+  // The row's view information is laid out again by the change: read it each time.
+  auto cellPixel = [&](int ACell) {
+    const RECT& r = grid_->ViewInfo()->Rows[1]->Cells[static_cast<size_t>(ACell)].ContentBounds;
+    return ScreenPixel(grid_, (r.left + r.right) / 2, r.top + 2);
+  };
+  ASSERT_EQ(cellPixel(0), ColorToRGB(clHighlight)) << "no focused column: the whole row is selected";
+  grid_->SetFocusedColumn(grid_->Columns()->Items(0));
+  Pump();
+  EXPECT_EQ(cellPixel(0), ColorToRGB(clWhite));
+  EXPECT_EQ(cellPixel(1), ColorToRGB(clHighlight));
+}

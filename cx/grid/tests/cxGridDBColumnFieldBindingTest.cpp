@@ -31,6 +31,15 @@ TEST_F(CxGridDBColumnFieldBindingTest, ANameWithoutAFieldGivesTheNameAsCaptionAn
   EXPECT_FALSE(column->IsWidthStored());
 }
 
+// A column that may not be sized has its width as minimum: a width never set is still the default
+// (the minimum does not ask the width back).
+TEST_F(CxGridDBColumnFieldBindingTest, AColumnThatMayNotBeSizedKeepsTheDefaultWidth) {
+  TcxGridDBColumn* column = Column(u"NOSUCH");
+  column->Options()->SetHorzSizing(false);
+  EXPECT_EQ(column->Width(), 64);
+  EXPECT_EQ(column->MinWidth(), 64);
+}
+
 TEST_F(CxGridDBColumnFieldBindingTest, RenamingTheFieldRebindsTheValuesCaptionAndEditorDefaults) {
   TcxGridDBColumn* column = Column(u"NOSUCH");
   column->SetPropertiesClass(TcxTextEditProperties::StaticClass());

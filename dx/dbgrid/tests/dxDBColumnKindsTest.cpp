@@ -312,6 +312,40 @@ TEST_F(DxDBColumnKindsTest, TheCalculatorsButtonStyleIsStreamedByName) {
   kinds->Cancel();
 }
 
+// A hyperlink column's cells are painted in its link font: the column's font underlined, in the
+// EditFontColor with SingleClick, else in the column's own colour.
+TEST_F(DxDBColumnKindsTest, AHyperLinkCellIsPaintedInTheLinkFont) {
+  struct {
+    const char* name;
+    bool singleClick;
+    TColor text;
+  } const cases[] = {
+      {"single click", true, clBlue},
+      {"without single click", false, clWindowText},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeGrid<TdxDBGridHyperLinkColumn>(u"CODE", [&](TdxDBGridHyperLinkColumn* link) {
+      link->SetSingleClick(c.singleClick);
+    });
+    RECT r;
+    grid->GetCellRect(grid->GetAbsoluteNode(2), 1, r);
+    const int width = r.right - r.left - 2;
+    const std::vector<COLORREF> pixels = CellPixels(2);  // "zz", in a row that is not selected
+    const COLORREF text = ColorToRGB(c.text);
+    int longestRun = 0;
+    for (size_t row = 0; row * width < pixels.size(); ++row) {
+      int run = 0;
+      for (int x = 0; x < width; ++x) {
+        run = pixels[row * width + x] == text ? run + 1 : 0;
+        longestRun = std::max(longestRun, run);
+      }
+    }
+    // A letter alone is at most 7 pixels across: a longer run is the underline below both.
+    EXPECT_GT(longestRun, 8) << "the two letters underlined in the link colour";
+  }
+}
+
 // With hot tracking, a hyperlink column that starts its link on a single click shows the hand over
 // a cell with a link, and the control's own cursor over an empty cell or without SingleClick.
 TEST_F(DxDBColumnKindsTest, AHyperLinkCellShowsTheHandWhileHotTracked) {

@@ -1,0 +1,108 @@
+// Values that change what a control draws, set on a control of a shown form: once the messages they
+// posted are handled the screen shows them as the same values set before the form showed the
+// control. Each case also shows that the value is seen at all (it paints otherwise than the control
+// as created), so that a change that never reaches the screen cannot pass unseen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "conformance/ClassSweep.h"
+#include "platform/classes/ClassRegistry.h"
+
+namespace {
+
+struct TShownChange {
+  const char16_t* ClassName;
+  const char16_t* Path;
+  const char16_t* EnumValue = nullptr;  // the enumeration value set; the sweep's sample value when none
+  // What the control needs before it shows to show the value at all (in the shown case as well).
+  std::function<void(TControl*)> Prepare = {};
+};
+
+Int64 EnumOrdinal(const TSweptProperty& property, const String& name) {
+  for (int i = 0; i < property.Info->Enum->Count(); ++i)
+    if (property.Info->Enum->Name(i) == name) return i;
+  ADD_FAILURE() << "no value " << StringToUtf8(name);
+  return 0;
+}
+
+// The property of the path, or nullptr.
+const TSweptProperty* FindSwept(const std::vector<TSweptProperty>& properties, const char16_t* path) {
+  auto it = std::find_if(properties.begin(), properties.end(), [&](const TSweptProperty& p) { return p.Path == path; });
+  return it == properties.end() ? nullptr : &*it;
+}
+
+void CheckShownChange(TSweepForm& form, const TShownChange& change) {
+  const std::string where = StringToUtf8(change.ClassName) + "." + StringToUtf8(change.Path);
+  SCOPED_TRACE(where);
+  TClass cls = FindClass(change.ClassName);
+  auto prepare = [&](TControl* control) {
+    if (change.Prepare) change.Prepare(control);
+  };
+  const std::vector<TSweptProperty> properties = SweptProperties(form.Make(cls, prepare));
+  const TSweptProperty* property = FindSwept(properties, change.Path);
+  ASSERT_NE(property, nullptr);
+  form.Settle();
+  const TFormPixels created = form.Capture();
+
+  TSweepValue value;
+  form.Make(cls, [&](TControl* control) {
+    prepare(control);
+    value = SampleValue(control, *property);
+    if (change.EnumValue) value.Ord = EnumOrdinal(*property, change.EnumValue);
+    ASSERT_TRUE(property->Set(control, value));
+  });
+  form.Settle();
+  const TFormPixels setBeforeShown = form.Capture();
+  ASSERT_GT(CountDifferingPixels(created, setBeforeShown), 0) << "the value changes nothing on the screen";
+
+  TControl* control = form.Make(cls, prepare);
+  form.Settle();
+  ASSERT_TRUE(property->Set(control, value));
+  form.Settle();
+  EXPECT_EQ(CountDifferingPixels(setBeforeShown, form.Capture()), 0) << property->Text(value);
+  form.KeepScreen(StringToUtf8(change.ClassName) + "-" + StringToUtf8(change.Path));
+}
+
+// A button made by its bar's designer window shows the caption it is given there, at its size.
+void ShowCaption(TControl* button) {
+  button->SetText(u"Button");
+  button->SetBounds(16, 16, 80, 24);
+}
+
+}  // namespace
+
+TEST(ShownChange, AFontSetOnAShownGraphicControlIsDrawn) {
+  TSweepForm form;
+  const TShownChange changes[] = {
+      {u"TDBText", u"Font.Color"},
+      {u"TDBText", u"Font.Size"},
+      {u"TDBText", u"Font.Height"},
+      {u"TdxBarCheckableButton", u"Font.Size", nullptr, ShowCaption},
+      {u"TdxBarCheckableButton", u"Font.Height", nullptr, ShowCaption},
+  };
+  for (const TShownChange& change : changes) CheckShownChange(form, change);
+}
+
+TEST(ShownChange, AStatusBarTextAndAGridFilterStatusSetWhileShownAreDrawn) {
+  TSweepForm form;
+  const TShownChange changes[] = {
+      {u"TStatusBar", u"SimpleText", nullptr, [](TControl* bar) {
+         bar->SetAlign(alNone);  // off the bottom strip, which holds the focus and is not captured
+         bar->SetBounds(16, 16, 200, 19);
+       }},
+      {u"TdxDBGrid", u"Filter.FilterStatus", u"fsAlways"},
+  };
+  for (const TShownChange& change : changes) CheckShownChange(form, change);
+}
+
+TEST(ShownChange, AMaximumWidthSetWhileShownLeavesNoStalePixels) {
+  TSweepForm form;
+  const TShownChange changes[] = {
+      {u"TdxCheckEdit", u"Constraints.MaxWidth"},
+      {u"TcxCustomCalendar", u"Constraints.MaxWidth"},
+  };
+  for (const TShownChange& change : changes) CheckShownChange(form, change);
+}
