@@ -70,7 +70,9 @@ TFreeCensus TakeFreeCensus(bool Trace) {
   return census;
 }
 
-class FreeOrderTest : public ::testing::Test {
+// Each moment of linking is a ctest entry of its own (conformance/CMakeLists.txt), so that CI's
+// parallel run spreads them.
+class FreeOrderTest : public ::testing::TestWithParam<TLinkMoment> {
  protected:
   static void SetUpTestSuite() {
     RegisterDataComponentMakers();
@@ -79,7 +81,8 @@ class FreeOrderTest : public ::testing::Test {
   VirtualClockScope clock_;
 };
 
-TEST_F(FreeOrderTest, EveryLinkedPairSurvivesEveryFreeOrder) {
+TEST_P(FreeOrderTest, EveryLinkedPairSurvivesEveryFreeOrder) {
+  const TLinkMoment moment = GetParam();
   // A sanitizer report ends the run where it stands: this names the class or pair it stopped at.
   const bool trace = std::getenv("TRENVIK_FREE_ORDER_TRACE") != nullptr;
   const TFreeCensus census = TakeFreeCensus(trace);
@@ -94,7 +97,7 @@ TEST_F(FreeOrderTest, EveryLinkedPairSurvivesEveryFreeOrder) {
     for (TPairOwnership ownership : kPairOwnerships) {
       for (TFreeOrder order : kFreeOrders) {
         if (order == TFreeOrder::FormFreesHolderFirst && !FormOrderMatters(ownership)) continue;
-        const TFreeOutcome outcome = FreePairInOrder(link, ownership, order);
+        const TFreeOutcome outcome = FreePairInOrder(link, ownership, order, moment);
         if (outcome.Kind != TFreeOutcome::Freed) {
           ++(outcome.Kind == TFreeOutcome::NotMade ? notMade : refused);
           if (trace) std::fprintf(stderr, "  %s: not linked (%s)\n", OwnershipName(ownership).c_str(), outcome.Why.c_str());
@@ -106,18 +109,24 @@ TEST_F(FreeOrderTest, EveryLinkedPairSurvivesEveryFreeOrder) {
       }
     }
   }
-  for (TClass cls : census.Classes) {
+  // A class alone links nothing: checked once, with the pairs linked before Show.
+  for (TClass cls : moment == TLinkMoment::BeforeShow ? census.Classes : std::vector<TClass>{}) {
     if (trace) std::fprintf(stderr, "free order: %s alone\n", StringToUtf8(cls->ClassName()).c_str());
     for (const std::string& fault : FreeAloneInEachOrder(cls))
       faults.push_back(StringToUtf8(cls->ClassName()) + " alone, " + fault);
   }
 
-  std::printf("free orders: %zu component classes made (%zu not), %d component-valued properties, %zu linked pairs "
+  std::printf("free orders, %s: %zu component classes made (%zu not), %d component-valued properties, %zu linked pairs "
               "(%zu properties take no registered class), %zu ownerships x %zu orders: %d pairs freed in an order, "
               "%d ownerships not made, %d links refused\n",
-              census.Classes.size(), census.Unmade.size(), census.Properties, census.Links.size(),
+              LinkMomentName(moment).c_str(), census.Classes.size(), census.Unmade.size(), census.Properties, census.Links.size(),
               census.Unfilled.size(), std::size(kPairOwnerships), std::size(kFreeOrders), freed, notMade, refused);
   for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
+
+INSTANTIATE_TEST_SUITE_P(Moments, FreeOrderTest, ::testing::ValuesIn(kLinkMoments),
+                         [](const ::testing::TestParamInfo<TLinkMoment>& Info) {
+                           return Info.param == TLinkMoment::BeforeShow ? "LinkedBeforeShow" : "LinkedWhileShown";
+                         });
 
 }  // namespace
