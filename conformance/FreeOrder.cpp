@@ -15,16 +15,27 @@ bool FreeOrderSkipsFlipping(const String& Name) { return Name == u"Active" || Na
 // The component's next change: each published Boolean set to the other value and back. A
 // controller tells its links, a control lays out and repaints; a value refused with an exception is
 // no fault here.
-void ChangeEachBoolean(TComponent* Component) {
-  for (const auto& prop : GetPropList(Component->ClassType()).Properties()) {
+void ChangeEachBoolean(TObject* Object) {
+  for (const auto& prop : GetPropList(Object->ClassType()).Properties()) {
     if (prop->Kind != tkEnumeration || prop->Enum != &BooleanEnumInfo() || !prop->SetOrd) continue;
     if (FreeOrderSkipsFlipping(prop->Name)) continue;
     try {
-      const Int64 value = prop->GetOrd(Component);
-      prop->SetOrd(Component, !value);
-      prop->SetOrd(Component, value);
+      const Int64 value = prop->GetOrd(Object);
+      prop->SetOrd(Object, !value);
+      prop->SetOrd(Object, value);
     } catch (const Exception&) {
     }
+  }
+}
+
+// The same one level down, in the objects the component publishes (not other components): a
+// repository item's properties, a view's options, a style; each tells what it belongs to.
+void ChangeEachBooleanWithSubObjects(TComponent* Component) {
+  ChangeEachBoolean(Component);
+  for (const auto& prop : GetPropList(Component->ClassType()).Properties()) {
+    if (prop->Kind != tkClass || !prop->PropClass || prop->PropClass->InheritsFrom(TComponent::StaticClass())) continue;
+    if (TObject* sub = prop->GetObject(Component); sub && !sub->InheritsFrom(TComponent::StaticClass()))
+      ChangeEachBoolean(sub);
   }
 }
 
@@ -136,8 +147,8 @@ void CheckHolderSurvives(const TComponentLink& Link, TComponent* Holder, TObject
   PaintWholeForm(Stage.Form);
 }
 
-void FreeInOrder(const TComponentLink& Link, TPairOwnership Ownership, TFreeOrder Order, TPairForm& Stage,
-                 TFreeOutcome& Outcome) {
+void FreeInOrder(const TComponentLink& Link, TPairOwnership Ownership, TFreeOrder Order, TLinkMoment Moment,
+                 TPairForm& Stage, TFreeOutcome& Outcome) {
   TPair pair;
   TObject* before = nullptr;
   try {
@@ -146,6 +157,10 @@ void FreeInOrder(const TComponentLink& Link, TPairOwnership Ownership, TFreeOrde
     Outcome.Kind = TFreeOutcome::NotMade;
     Outcome.Why = e.what();
     return;
+  }
+  if (Moment == TLinkMoment::WhileShown) {
+    Stage.Form->Show();
+    PaintWholeForm(Stage.Form);
   }
   try {
     before = ReadLink(pair.Holder, Link.Path);
@@ -158,6 +173,9 @@ void FreeInOrder(const TComponentLink& Link, TPairOwnership Ownership, TFreeOrde
     return;
   }
   Stage.Form->Show();
+  PaintWholeForm(Stage.Form);
+  // The linked one changes while the holder uses it and shows.
+  ChangeEachBooleanWithSubObjects(pair.Linked);
   PaintWholeForm(Stage.Form);
   switch (Order) {
     case TFreeOrder::LinkedFirst: {
@@ -198,6 +216,10 @@ std::string OwnershipName(TPairOwnership Ownership) {
   return {};
 }
 
+std::string LinkMomentName(TLinkMoment Moment) {
+  return Moment == TLinkMoment::BeforeShow ? "linked before Show" : "linked while shown";
+}
+
 std::string FreeOrderName(TFreeOrder Order) {
   switch (Order) {
     case TFreeOrder::LinkedFirst: return "the linked one freed first";
@@ -212,11 +234,12 @@ bool FormOrderMatters(TPairOwnership Ownership) {
   return Ownership != TPairOwnership::HolderOwnsLinked && Ownership != TPairOwnership::LinkedOwnsHolder;
 }
 
-TFreeOutcome FreePairInOrder(const TComponentLink& Link, TPairOwnership Ownership, TFreeOrder Order) {
+TFreeOutcome FreePairInOrder(const TComponentLink& Link, TPairOwnership Ownership, TFreeOrder Order,
+                             TLinkMoment Moment) {
   TFreeOutcome outcome;
   TPairForm stage;
   try {
-    FreeInOrder(Link, Ownership, Order, stage, outcome);
+    FreeInOrder(Link, Ownership, Order, Moment, stage, outcome);
   } catch (const std::exception& e) {
     outcome.Faults.push_back(std::string("raised ") + e.what());
   }

@@ -7,6 +7,7 @@
 
 #include "cx/editors-ext/cxLookupTextIndex.h"
 #include "cx/editors/cxComboBox.h"
+#include "platform/classes/WeakComponent.h"
 
 class TcxCustomDataController;
 class TcxCustomLookupEdit;
@@ -191,6 +192,9 @@ class TcxCustomLookupEditLookupData : public TcxCustomTextEditLookupData {
 
   bool popupActive_ = false;
   Variant currentKey_ = Null();
+  // The list put into the pop-up window: the properties in use may change (a repository item
+  // linked or dropped) while it stands there, and it belongs to its properties, not to the window.
+  TWeakComponent<TWinControl> attachedList_;
 };
 
 class TcxCustomLookupEdit : public TcxCustomComboBox {

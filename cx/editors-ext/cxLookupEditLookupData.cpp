@@ -65,11 +65,15 @@ void TcxCustomLookupEditLookupData::CloseList() {
 }
 
 void TcxCustomLookupEditLookupData::ReleaseList() {
-  if (TWinControl* list = LookupProperties()->GetListControl()) list->SetParent(nullptr);
+  if (TWinControl* list = attachedList_) list->SetParent(nullptr);
+  attachedList_ = nullptr;
 }
 
 void TcxCustomLookupEditLookupData::AttachList(TWinControl* AParent) {
-  if (TWinControl* list = LookupProperties()->GetListControl()) list->SetParent(AParent);
+  TWinControl* list = LookupProperties()->GetListControl();
+  if (list != attachedList_) ReleaseList();
+  attachedList_ = list;
+  if (list) list->SetParent(AParent);
 }
 
 void TcxCustomLookupEditLookupData::PlaceList(const RECT& ARect) {

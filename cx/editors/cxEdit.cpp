@@ -179,6 +179,8 @@ void TcxCustomEdit::SetRepositoryItem(TcxEditRepositoryItem* Value) {
     repositoryItem_->RemoveFreeNotification(this);
   }
   repositoryItem_ = Value;
+  // The view info is of the active properties' class: made anew before anything below recalculates it.
+  ResetViewInfo();
   if (repositoryItem_) {
     repositoryItem_->AddListener(this);
     repositoryItem_->FreeNotification(this);
@@ -188,7 +190,6 @@ void TcxCustomEdit::SetRepositoryItem(TcxEditRepositoryItem* Value) {
     if (!IsLoading() && !IsDestroying()) BindPropertiesChanged();
     GetActiveProperties()->SetDefaultValuesProvider(dataBinding_->DefaultValuesProvider());
   }
-  ResetViewInfo();
   ShortRefreshContainer(false);
   RepositoryItemChanged();
 }
@@ -197,6 +198,7 @@ void TcxCustomEdit::ItemRemoved(TcxEditRepositoryItem* Sender) {
   if (repositoryItem_ != Sender) return;
   repositoryItem_->RemoveFreeNotification(this);
   repositoryItem_ = nullptr;
+  ResetViewInfo();
 }
 
 void TcxCustomEdit::PropertiesChanged(TcxEditRepositoryItem* Sender) {

@@ -97,7 +97,6 @@ TcxCustomPopupEdit::~TcxCustomPopupEdit() {
 void TcxCustomPopupEdit::Notification(TComponent* AComponent, TOperation Operation) {
   inherited::Notification(AComponent, Operation);
   if (Operation != opRemove) return;
-  if (AComponent == movedControl_) movedControl_ = nullptr;
   // The edit's own properties registered it too, and keep their control while a repository item's
   // properties are the active ones.
   Properties()->FreeNotification(AComponent);

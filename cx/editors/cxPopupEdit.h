@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cx/editors/cxDropDownEdit.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Forms.h"
 
 class TcxCustomPopupEditProperties : public TcxCustomDropDownEditProperties {
@@ -88,7 +89,7 @@ class TcxCustomPopupEdit : public TcxCustomDropDownEdit {
  private:
   TcxPopupControlState saved_;
   // The control whose state is saved (it is in the popup window).
-  TControl* movedControl_ = nullptr;
+  TWeakComponent<TControl> movedControl_;
 };
 
 class TcxPopupEdit : public TcxCustomPopupEdit {

@@ -164,17 +164,7 @@ TcxCustomButton::~TcxCustomButton() {
 
 // --- Properties ---
 
-void TcxCustomButton::SetDropDownMenu(TPopupMenu* Value) {
-  if (dropDownMenu_ == Value) return;
-  if (dropDownMenu_) dropDownMenu_->RemoveFreeNotification(this);
-  dropDownMenu_ = Value;
-  if (dropDownMenu_) dropDownMenu_->FreeNotification(this);
-}
-
-void TcxCustomButton::Notification(TComponent* AComponent, TOperation Operation) {
-  TButton::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == dropDownMenu_) dropDownMenu_ = nullptr;
-}
+void TcxCustomButton::SetDropDownMenu(TPopupMenu* Value) { dropDownMenu_ = Value; }
 
 void TcxCustomButton::SetGlyph(TBitmap* Value) {
   glyph_->SetGlyph(Value);

@@ -6,6 +6,7 @@
 
 #include "cx/foundation/cxButtonGlyph.h"
 #include "cx/foundation/cxControls.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/StdCtrls.h"
 
@@ -116,7 +117,6 @@ class TcxCustomButton : public TButton, public IcxMouseTrackingCaller {
   void WndProc(TMessage& Message) override;
   void KeyDown(WORD& Key, TShiftState Shift) override;
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-  void Notification(TComponent* AComponent, TOperation Operation) override;
   // A button without a glyph takes the image of its action, when the action's list has one.
   void ActionChange(TObject* Sender, bool CheckDefaults) override;
   void DrawButton(const DRAWITEMSTRUCT& AItem);
@@ -147,7 +147,7 @@ class TcxCustomButton : public TButton, public IcxMouseTrackingCaller {
   std::unique_ptr<TcxButtonColors> colors_;
   bool dropDownPending_ = false;
   std::unique_ptr<TdxThemeChangedNotificator> themeNotificator_;
-  TPopupMenu* dropDownMenu_ = nullptr;
+  TWeakComponent<TPopupMenu> dropDownMenu_;
   bool isDefault_ = false;
   bool swallowClick_ = false;
   TcxButtonKind kind_ = cxbkStandard;

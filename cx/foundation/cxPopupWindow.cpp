@@ -215,6 +215,9 @@ void TcxCustomPopupWindow::WMMouseActivate(TMessage& Message) {
 }
 
 TcxCustomPopupWindow::TcxCustomPopupWindow(TControl* AOwnerControl) : ownerControl_(AOwnerControl) {
+  ownerControl_.SetOnFreed([this] {
+    if (!IsDestroying()) ClosePopup(false);
+  });
   hidesOnAppDeactivate_ = false;
   SetFormStyle(fsNormal);
   SetVisible(false);
@@ -315,7 +318,7 @@ void TcxCustomPopupWindow::CreateParams(TCreateParams& Params) {
     Params.Style = WS_CHILD;
     Params.ExStyle |= WS_EX_TOOLWINDOW;
     if (!Params.WndParent) {
-      if (auto* owner = dynamic_cast<TWinControl*>(ownerControl_)) Params.WndParent = owner->Handle();
+      if (auto* owner = dynamic_cast<TWinControl*>(ownerControl_.Get())) Params.WndParent = owner->Handle();
     }
   }
   Params.Style |= WS_CLIPCHILDREN;
@@ -428,7 +431,7 @@ void TcxCustomPopupWindow::KeyDown(WORD& Key, TShiftState Shift) {
 void TcxCustomPopupWindow::VisibleChanged() {
   if (!HandleAllocated() || Visible() || !ownerControl_) return;
   TCustomForm* ownerForm = GetParentForm(ownerControl_);
-  auto* owner = dynamic_cast<TWinControl*>(ownerControl_);
+  auto* owner = dynamic_cast<TWinControl*>(ownerControl_.Get());
   if (ownerForm && ownerForm->HandleAllocated() && GetFocus() == ownerForm->Handle() && owner && owner->CanFocus())
     owner->SetFocus();
 }
@@ -443,7 +446,7 @@ void TcxCustomPopupWindow::CMClosePopupWindow(TMessage&) {
   closingByMessage_ = true;
   TScopeExit done([this] { closingByMessage_ = false; });
   ClosePopup(false);
-  if (auto* owner = dynamic_cast<TWinControl*>(ownerControl_); owner && owner->HandleAllocated())
+  if (auto* owner = dynamic_cast<TWinControl*>(ownerControl_.Get()); owner && owner->HandleAllocated())
     SendMessage(owner->Handle(), WM_SETFOCUS, 0, 0);
 }
 

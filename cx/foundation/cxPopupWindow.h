@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cx/foundation/cxContainer.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Forms.h"
 
 // Private messages: close the pop-up and give the focus back to its owner; show it (WParam: the
@@ -84,7 +85,7 @@ class TcxPopupWindow : public TForm {
   TcxPopupPlacement direction_ = ppVertical;
   TColor frameColor_ = clWindowText;
   RECT ownerBounds_{};
-  TControl* ownerParent_ = nullptr;
+  TWeakComponent<TControl> ownerParent_;
   HWND prevActiveWindow_ = nullptr;
 
  protected:
@@ -169,8 +170,9 @@ class TcxCustomPopupWindow : public TcxPopupWindow {
   bool followParentTopMost_ = false;
   bool modalMode_ = true;
   bool destroying_ = false;
-  TWinControl* focusedControl_ = nullptr;
-  TControl* ownerControl_;
+  TWeakComponent<TWinControl> focusedControl_;
+  // Nil once the owner is freed; a pop-up shown then closes, and the hooks pass it by.
+  TWeakComponent<TControl> ownerControl_;
   std::unique_ptr<TcxCustomContainerStyle> style_;
   std::unique_ptr<TcxContainerViewInfo> viewInfo_;
 };

@@ -56,6 +56,11 @@ namespace {
 
 bool ManagerIsLoading(const TdxBarManager* Manager) { return Manager && Manager->IsLoading(); }
 
+// A bar docks only at the dock controls of its own manager; one of none is no place for it.
+bool IsDockOf(const TdxBarDockControl* Dock, const TdxBarManager* Manager) {
+  return Dock && Manager && Dock->BarManager() == Manager;
+}
+
 }  // namespace
 
 TdxBar::TdxBar(TCollection* Collection) : TCollectionItem(Collection) {
@@ -171,7 +176,13 @@ void TdxBar::SetDockControl(TdxBarDockControl* Value) {
     if (Value) loadedDockingStyle_ = Value->DockStyle();
     return;
   }
+  if (Value && !IsDockOf(Value, BarManager())) return;
   MoveTo(Value ? Value->DockStyle() : dockingStyle_, Value);
+}
+
+void TdxBar::SetDockedDockControl(TdxBarDockControl* Value) {
+  if (Value && !ManagerIsLoading(BarManager()) && !IsDockOf(Value, BarManager())) return;
+  dockedDockControl_ = Value;
 }
 
 void TdxBar::ForgetDockControl(const TdxBarDockControl* Dock) {
@@ -368,6 +379,9 @@ void TdxBar::StorePosition(TdxBarControl* Control) {
 
 void TdxBar::ApplyLoadedValues() {
   itemLinks_->SettleLoadedUsage(true);
+  // The dock controls were kept as read; the dock's manager may have been read after the bar.
+  if (!IsDockOf(dockControl_, BarManager())) dockControl_ = nullptr;
+  if (!IsDockOf(dockedDockControl_, BarManager())) dockedDockControl_ = nullptr;
   // The dock control's alignment was read after the bar, perhaps.
   if (dockControl_) loadedDockingStyle_ = dockControl_->DockStyle();
   SetDockingStyle(loadedDockingStyle_);

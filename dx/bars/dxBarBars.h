@@ -8,6 +8,7 @@
 #include "dx/bars/dxBarManager.h"
 #include "dx/bars/dxBarOwnFont.h"
 #include "platform/classes/Collection.h"
+#include "platform/classes/WeakComponent.h"
 
 TRENVIK_ENUM(TdxBarBorderStyle, bbsNone, bbsSingle);
 
@@ -61,7 +62,8 @@ class TdxBar : public TCollectionItem {
   // The dock control the bar sat in when last docked, for docking it again.
   TdxBarDockControl* DockedDockControl() const { return dockedDockControl_; }
   bool IsDockedDockingStyleStored() const { return !dockedDockControl_; }
-  void SetDockedDockControl(TdxBarDockControl* Value) { dockedDockControl_ = Value; }
+  // A dock control of another manager, or of none, is refused (kept while loading, checked then).
+  void SetDockedDockControl(TdxBarDockControl* Value);
   // The dock control goes away, or turned to another side.
   void ForgetDockControl(const TdxBarDockControl* Dock);
   void DockControlChanged();
@@ -164,8 +166,8 @@ class TdxBar : public TCollectionItem {
   int dockedTop_ = 0;
   TdxBarDockingStyle dockingStyle_ = dsNone;
   TdxBarDockingStyle loadedDockingStyle_ = dsNone;
-  TdxBarDockControl* dockControl_ = nullptr;
-  TdxBarDockControl* dockedDockControl_ = nullptr;
+  TWeakComponent<TdxBarDockControl> dockControl_;
+  TWeakComponent<TdxBarDockControl> dockedDockControl_;
   int floatLeft_ = 0;
   int floatTop_ = 0;
   int floatClientWidth_ = 0;

@@ -88,17 +88,7 @@ void TdxBarButton::SetGroupIndex(int Value) {
   SetDown(false);
 }
 
-void TdxBarButton::SetDropDownMenu(TdxBarPopupMenu* Value) {
-  if (dropDownMenu_ == Value) return;
-  if (dropDownMenu_) dropDownMenu_->RemoveFreeNotification(this);
-  dropDownMenu_ = Value;
-  if (dropDownMenu_) dropDownMenu_->FreeNotification(this);
-}
-
-void TdxBarButton::Notification(TComponent* AComponent, TOperation Operation) {
-  inherited::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == dropDownMenu_) dropDownMenu_ = nullptr;
-}
+void TdxBarButton::SetDropDownMenu(TdxBarPopupMenu* Value) { dropDownMenu_ = Value; }
 
 void TdxBarButton::Click() {
   if (Enabled() && buttonStyle_ == bsChecked) SetDown(!down_);

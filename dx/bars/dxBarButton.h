@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dx/bars/dxBarItem.h"
+#include "platform/classes/WeakComponent.h"
 
 TRENVIK_ENUM(TdxBarButtonStyle, bsDefault, bsChecked, bsDropDown);
 
@@ -57,7 +58,6 @@ class TdxBarButton : public TdxBarItem {
   TdxBarItemLinks* DropDownLinks() const override;
 
  protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override;
   void ActionCheckedChange(bool Checked, bool CheckDefaults) override;
   // Every control of the button shows the new state.
   virtual void DownChanged() { RepaintControls(); }
@@ -77,5 +77,5 @@ class TdxBarButton : public TdxBarItem {
   bool lowered_ = false;
   TdxBarPaintStyle paintStyle_ = psStandard;
   bool unclickAfterDoing_ = true;
-  TdxBarPopupMenu* dropDownMenu_ = nullptr;
+  TWeakComponent<TdxBarPopupMenu> dropDownMenu_;
 };

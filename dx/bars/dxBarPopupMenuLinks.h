@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/classes/Collection.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Menus.h"
 
@@ -43,8 +44,8 @@ class TdxBarPopupMenuLink : public TCollectionItem {
  private:
   bool AllowPopup(int& X, int& Y, bool ClickedByMouse);
 
-  TWinControl* control_ = nullptr;
-  TdxBarPopupMenu* popupMenu_ = nullptr;
+  TWeakComponent<TWinControl> control_;
+  TWeakComponent<TdxBarPopupMenu> popupMenu_;
 };
 
 class TdxBarPopupMenuLinks : public TCollection {
