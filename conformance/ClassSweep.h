@@ -164,11 +164,15 @@ class TSweepForm {
 
 // ---- allowed differences ----
 
-enum class TSweepCheck { Stream, Order };
+// Environment: the property is the setting switched ("date", "time", "float", "currency" for the
+// regional settings, "colours").
+enum class TSweepCheck { Stream, Order, Environment };
 // What differed: a property path, kPixels for the painted pixels, kNotReadBack when the reader
-// raised.
+// raised, kTexts for the texts a control shows, kTypedValue for the value a typed text became.
 inline constexpr const char16_t* kPixels = u"(pixels)";
 inline constexpr const char16_t* kNotReadBack = u"(not read back)";
+inline constexpr const char16_t* kTexts = u"(texts)";
+inline constexpr const char16_t* kTypedValue = u"(typed value)";
 
 struct TAllowedDifference {
   TSweepCheck Check;

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "conformance/NearestBase.h"
 #include "platform/forms/Controls.h"
 
 namespace {
@@ -17,23 +18,12 @@ std::vector<TMakerEntry>& ComponentMakerTable() {
   return table;
 }
 
-// The most derived registered base wins: a family may make a descendant its own way.
-const TMakerEntry* MakerFor(TClass Class) {
-  const TMakerEntry* best = nullptr;
-  for (const TMakerEntry& entry : ComponentMakerTable())
-    if (Class->InheritsFrom(entry.Base) && (!best || entry.Base->InheritsFrom(best->Base))) best = &entry;
-  return best;
-}
+const TMakerEntry* MakerFor(TClass Class) { return FindNearestBaseEntry(ComponentMakerTable(), Class); }
 
 }  // namespace
 
 void RegisterComponentMaker(TClass Base, TComponentMakeProc Make) {
-  for (TMakerEntry& entry : ComponentMakerTable())
-    if (entry.Base == Base) {
-      entry.Make = std::move(Make);
-      return;
-    }
-  ComponentMakerTable().push_back({Base, std::move(Make)});
+  PutBaseEntry(ComponentMakerTable(), TMakerEntry{Base, std::move(Make)});
 }
 
 bool HasComponentMaker(TClass Class) { return MakerFor(Class) != nullptr; }

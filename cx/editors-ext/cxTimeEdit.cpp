@@ -9,6 +9,7 @@
 #include "cx/foundation/cxClasses.h"
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatSettings.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomTimeEdit)
 TRENVIK_PUBLISHED(TcxTimeEdit) { PublishTextEditControl(P); }
@@ -52,7 +53,7 @@ void TcxCustomTimeEdit::DisplayToEditValue(const Variant& DisplayValue, Variant&
   const size_t n = static_cast<size_t>(cxTimeEditDigitCount(properties->TimeFormat()));
   const String text = VarToStr(DisplayValue);
   String s = properties->Use24HourFormat() ? text : text.substr(0, n);
-  if (s.size() == 2) s += u":00";
+  if (s.size() == 2) s += String(1, FormatSettings().TimeSeparator) + u"00";
   if (!properties->Use24HourFormat() && text.size() > n) s += text.substr(n);
   TDateTime time = 0;
   if (!s.empty() && !TryStrToTime(s, time)) time = 0;
@@ -75,10 +76,11 @@ bool TcxCustomTimeEdit::IsValidChar(Char AChar) {
   if (AChar == u'\b' || AChar == u'.') return true;
   TcxCustomTimeEditProperties* properties = ActiveProperties();
   const String text = Text();
-  // A typed digit replaces the character at the selection's start, past a colon the caret stands
+  // A typed digit replaces the character at the selection's start, past a separator the caret stands
   // before: it is judged by the part it lands in.
+  const Char separator = FormatSettings().TimeSeparator;
   int pos = SelStart();
-  while (pos < static_cast<int>(text.size()) && text[static_cast<size_t>(pos)] == u':') ++pos;
+  while (pos < static_cast<int>(text.size()) && text[static_cast<size_t>(pos)] == separator) ++pos;
   const Char part = cxTimeEditPartAt(pos + 1, properties->TimeFormat(), properties->Use24HourFormat());
   if (part == u'A') return AChar < 32;
   if (AChar < u'0' || AChar > u'9') return false;

@@ -344,6 +344,8 @@ class TcxCustomEdit : public TcxContainer, public IcxEditRepositoryItemListener 
   virtual bool SetValidatedDisplayValue(Variant&) { return false; }
   virtual void SetInnerEditDisplayValue(const Variant&) {}
   virtual void SynchronizeDisplayValue() {}
+  // The value's text of an editor without the focus follows the regional settings.
+  void EnvironmentChanged() override;
   virtual void SynchronizeEditValue() {}
   virtual void UpdateDrawValue() {}
   virtual bool ValidateKeyDown(WORD& Key, TShiftState Shift);

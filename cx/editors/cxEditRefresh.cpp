@@ -184,6 +184,12 @@ void TcxCustomEdit::ThemeChanged() {
   inherited::ThemeChanged();
 }
 
+void TcxCustomEdit::EnvironmentChanged() {
+  inherited::EnvironmentChanged();
+  // A focused editor's text follows through its format listeners, once its mask has the new settings.
+  if (!Focused()) SynchronizeDisplayValue();
+}
+
 void TcxCustomEdit::CMSysColorChange(TMessage& Message) {
   inherited::Dispatch(Message);
   cxClearSolidBrushCache();

@@ -90,14 +90,9 @@ bool FollowsSettingsChanges() { return !Application || Application->UpdateFormat
 TcxFormatController::TcxFormatController() {
   if (!theController) theController = this;
   Refresh();
-  // Changes made while no editor listens (and no window hears them) are caught up on next use.
-  missedChangesWatch_ = AddFormatSettingsListener([this] {
-    if (window_ == 0 && FollowsSettingsChanges()) changesMissed_ = true;
-  });
 }
 
 TcxFormatController::~TcxFormatController() {
-  RemoveFormatSettingsListener(missedChangesWatch_);
   DestroyWindow();
   if (theController == this) {
     theController = nullptr;
@@ -105,8 +100,12 @@ TcxFormatController::~TcxFormatController() {
   }
 }
 
+bool TcxFormatController::ChangesMissed() const {
+  return settingsGeneration_ != FormatSettingsGeneration() && FollowsSettingsChanges();
+}
+
 void TcxFormatController::Refresh() {
-  changesMissed_ = false;
+  settingsGeneration_ = FormatSettingsGeneration();
   const TFormatSettings& settings = FormatSettings();
   const String number = CurrencyNumberFormat(settings);
   currencyDisplayFormat_ = Format(u"%s;-%s", {number, number});
@@ -168,6 +167,8 @@ TcxFormatController* GetFormatController() {
     new TcxFormatController();  // registers itself as the global one
     theControllerCreatedOnUse = true;
   }
+  // Changes made while no editor listens (and no window hears them), or heard by a control before
+  // this controller's own turn came, are caught up on use.
   if (theController->ChangesMissed()) theController->Refresh();
   return theController;
 }

@@ -44,8 +44,9 @@ class TcxFormatController {
   // The settings-change subscription that stands for the hidden message window: non-zero exactly
   // while at least one listener is registered.
   int Window() const { return window_; }
-  // The settings changed while no window heard it: the formats are those of the old settings.
-  bool ChangesMissed() const { return changesMissed_; }
+  // The settings changed since the formats were derived (while no window heard it, or while the
+  // change is still being told to others first): the formats are those of the old settings.
+  bool ChangesMissed() const;
 
  private:
   void CreateWindow();
@@ -60,11 +61,10 @@ class TcxFormatController {
   bool usePlatformDateFormats_ = false;
   std::vector<IcxFormatControllerListener*> listeners_;
   int window_ = 0;
-  int missedChangesWatch_ = 0;
-  bool changesMissed_ = false;
+  unsigned settingsGeneration_ = 0;
 };
 
-// The global controller, created on first use.
+// The global controller, created on first use, its formats those of the current settings.
 TcxFormatController* GetFormatController();
 // Frees the global controller (at the end of the program).
 void FreeFormatController();

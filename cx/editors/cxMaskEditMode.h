@@ -79,6 +79,9 @@ class TcxMaskEditCustomMode {
   virtual TcxEditMaskKind GetMaskKind() { return emkStandard; }
   virtual void AfterPaste() = 0;
   virtual void Compile(const String& AMask) = 0;
+  // Whether the items compiled last are those of AMask now: another mask, or for a mode whose items
+  // take the locale's separators, another regional setting, needs compiling again.
+  virtual bool IsCompiled(const String& AMask) { return MaskText == AMask; }
   virtual String GetEmptyString() = 0;
   virtual String Format(const String& AText) = 0;
   virtual void SeekEnd() = 0;

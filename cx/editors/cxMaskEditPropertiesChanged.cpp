@@ -35,7 +35,7 @@ void TcxCustomMaskEdit::PropertiesChanged(TObject* Sender) {
     properties->SetChangedLocked(true);
     TScopeExit unlock([properties] { properties->SetChangedLocked(false); });
     const String mask = properties->GetEditMask();
-    const bool maskChanged = mode_->MaskText != mask;
+    const bool maskChanged = !mode_->IsCompiled(mask);
     bool maskCleared = false;
     ReplaceModeIfKindChanged(maskCleared);
     if (maskChanged) {

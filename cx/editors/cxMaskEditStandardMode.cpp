@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/rtl/FormatSettings.h"
 #include "platform/win/Input.h"
 
 bool TcxMaskEditStandardMode::IsLiteral(int AIndex) const {
@@ -19,7 +20,12 @@ void TcxMaskEditStandardMode::Compile(const String& AMask) {
   // A blank mask keeps the items compiled before; the editor does not use the mode meanwhile.
   if (cxIsBlankMask(AMask)) return;
   Mask.Compile(AMask);
+  compiledSettings_ = FormatSettingsGeneration();
   PendingInitialText = !EditAvailable();
+}
+
+bool TcxMaskEditStandardMode::IsCompiled(const String& AMask) {
+  return MaskText == AMask && (cxIsBlankMask(AMask) || compiledSettings_ == FormatSettingsGeneration());
 }
 
 String TcxMaskEditStandardMode::Format(const String& AText) {

@@ -11,6 +11,8 @@ class TcxMaskEditStandardMode : public TcxMaskEditCustomMode {
 
   void AfterPaste() override;
   void Compile(const String& AMask) override;
+  // A mask's ':' and '/' become the separators of the settings it was compiled under.
+  bool IsCompiled(const String& AMask) override;
   String GetEmptyString() override { return Mask.GetEmptyString(); }
   String Format(const String& AText) override;
   void SeekEnd() override {}
@@ -36,5 +38,7 @@ class TcxMaskEditStandardMode : public TcxMaskEditCustomMode {
 
  private:
   bool IsLiteral(int AIndex) const;
+
+  unsigned compiledSettings_ = 0;
   bool IsClassItem(int AIndex) const;
 };

@@ -359,6 +359,11 @@ void TcxControl::InvalidateRect(const RECT& R, bool AErase) {
   if (HandleAllocated()) ::InvalidateRect(Handle(), &R, AErase);
 }
 
+void TcxControl::EnvironmentChanged() {
+  BoundsChanged();
+  Invalidate();
+}
+
 void TcxControl::FontChanged() {
   const std::vector<IcxFontListener*> listeners = fontListeners_;
   for (IcxFontListener* listener : listeners) listener->FontChanged(this, Font());

@@ -248,6 +248,10 @@ class TcxControl : public TCustomControl {
 
   // --- Message-style operations ---
   virtual void AfterColorChange() {}
+  // The regional settings or the system colours changed while the control lives: it lays itself out
+  // again from its values, as a resize makes it do, and paints anew. Every cx control hears it through
+  // the settings controller, a drop-down's list as well as a control on a form.
+  virtual void EnvironmentChanged();
   virtual void VisibleChanged() {}
   virtual void AddChildComponent(TcxControlChildComponent* AChild) { AChild->SetControl(this); }
   virtual void RemoveChildComponent(TcxControlChildComponent* AChild) { AChild->SetControl(nullptr); }
@@ -338,7 +342,8 @@ TcxDragDetectResult cxDragDetect(HWND AWnd);
 
 // --- System settings ---
 
-// Tells every living cx control, through DXM_NCSIZECHANGED, that the non-client metrics changed.
+// Tells every living cx control, through DXM_NCSIZECHANGED, that the non-client metrics changed, and
+// through EnvironmentChanged that the regional settings or the system colours did.
 class TcxSettingsController : public TObject {
   TRENVIK_CLASS(TcxSettingsController, TObject);
 
@@ -348,6 +353,7 @@ class TcxSettingsController : public TObject {
   void AddControl(TcxControl* AControl);
   void RemoveControl(TcxControl* AControl);
   void NotifyControls();
+  void NotifyEnvironmentChanged();
   int Count() const { return static_cast<int>(list_.size()); }
   // The hidden window that hears the broadcast; nullptr while no control is listed.
   HWND Window() const { return window_; }

@@ -103,10 +103,30 @@ void TcxSettingsController::NotifyControls() {
     if (control->HandleAllocated()) SendNotifyMessage(control->Handle(), DXM_NCSIZECHANGED, 0, 0);
 }
 
+void TcxSettingsController::NotifyEnvironmentChanged() {
+  // A control may free another (or itself) while it lays itself out again.
+  const std::vector<TcxControl*> snapshot = list_;
+  for (TcxControl* control : snapshot)
+    if (std::find(list_.begin(), list_.end(), control) != list_.end() && control->HandleAllocated())
+      control->EnvironmentChanged();
+}
+
+namespace {
+
+bool IsRegionalSettingsChange(const TMessage& Message) {
+  return Message.Msg == WM_SETTINGCHANGE && Message.WParam == 0 && Message.LParam != 0 &&
+         String(reinterpret_cast<const char16_t*>(Message.LParam)) == u"intl";
+}
+
+}  // namespace
+
 void TcxSettingsController::WndProc(TMessage& Message) {
   try {
     if (Message.Msg == WM_SETTINGCHANGE && Message.WParam == SPI_SETNONCLIENTMETRICS) {
       NotifyControls();
+      Message.Result = 0;
+    } else if (IsRegionalSettingsChange(Message) || Message.Msg == WM_SYSCOLORCHANGE) {
+      NotifyEnvironmentChanged();
       Message.Result = 0;
     } else {
       Message.Result = DefWindowProc(window_, Message.Msg, Message.WParam, Message.LParam);

@@ -92,6 +92,35 @@ TFormatSettings Swedish() {
   return s;
 }
 
+// '.' between the parts of a time and the currency symbol before the amount with a blank: a time
+// separator and a currency placement none of the others has.
+TFormatSettings Italian() {
+  TFormatSettings s;
+  s.LocaleName = u"it-IT";
+  s.CodePage = 1252;
+  s.CurrencyFormat = 2;
+  s.NegCurrFormat = 9;
+  s.ThousandSeparator = u'.';
+  s.DecimalSeparator = u',';
+  s.CurrencyDecimals = 2;
+  s.DateSeparator = u'/';
+  s.TimeSeparator = u'.';
+  s.ListSeparator = u';';
+  s.CurrencyString = u"€";
+  s.ShortDateFormat = u"dd/MM/yyyy";
+  s.LongDateFormat = u"dddd d MMMM yyyy";
+  s.ShortTimeFormat = u"H.mm";
+  s.LongTimeFormat = u"H.mm.ss";
+  s.ShortMonthNames = {u"gen", u"feb", u"mar", u"apr", u"mag", u"giu",
+                       u"lug", u"ago", u"set", u"ott", u"nov", u"dic"};
+  s.LongMonthNames = {u"gennaio", u"febbraio", u"marzo",     u"aprile",  u"maggio",   u"giugno",
+                      u"luglio",  u"agosto",   u"settembre", u"ottobre", u"novembre", u"dicembre"};
+  s.ShortDayNames = {u"dom", u"lun", u"mar", u"mer", u"gio", u"ven", u"sab"};
+  s.LongDayNames = {u"domenica", u"lunedì", u"martedì", u"mercoledì", u"giovedì", u"venerdì", u"sabato"};
+  s.FirstDayOfWeek = 0;
+  return s;
+}
+
 struct Listeners {
   int nextId = 1;
   std::map<int, FormatSettingsListener> byId;
@@ -102,12 +131,15 @@ Listeners& TheListeners() {
   return listeners;
 }
 
+unsigned g_settingsGeneration = 0;
+
 }  // namespace
 
 TFormatSettings LocaleFormatSettings(std::string_view localeName) {
   if (localeName == "ru-RU" || localeName == "ru") return Russian();
   if (localeName == "en-US" || localeName == "en") return English();
   if (localeName == "sv-SE" || localeName == "sv") return Swedish();
+  if (localeName == "it-IT" || localeName == "it") return Italian();
   throw EConvertError("Unknown locale: " + std::string(localeName));
 }
 
@@ -130,7 +162,10 @@ int AddFormatSettingsListener(FormatSettingsListener listener) {
 
 void RemoveFormatSettingsListener(int id) { TheListeners().byId.erase(id); }
 
+unsigned FormatSettingsGeneration() { return g_settingsGeneration; }
+
 void NotifyFormatSettingsChanged() {
+  ++g_settingsGeneration;
   // A listener may remove itself or others while being called: iterate over a snapshot of ids,
   // and call a copy, which outlives the removal of its original.
   std::vector<int> ids;

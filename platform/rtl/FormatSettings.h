@@ -34,7 +34,8 @@ struct TFormatSettings {
   Byte FirstDayOfWeek = 0;  // the locale's numbering: 0 Monday .. 6 Sunday
 };
 
-// The settings of a named locale ("ru-RU" or "en-US"); an unknown name raises EConvertError.
+// The settings of a named locale ("ru-RU", "en-US", "sv-SE" or "it-IT"); an unknown name raises
+// EConvertError.
 TFormatSettings LocaleFormatSettings(std::string_view localeName);
 
 // The FormatFloat picture of a positive amount in the settings' currency format: grouped digits
@@ -55,3 +56,6 @@ int AddFormatSettingsListener(FormatSettingsListener listener);
 void RemoveFormatSettingsListener(int id);
 // Tells the listeners that the settings changed (also used after editing FormatSettings() in place).
 void NotifyFormatSettingsChanged();
+// Counts the changes told: a value derived from the settings is current while the count it was
+// derived at still is, whichever listener runs first.
+unsigned FormatSettingsGeneration();

@@ -22,10 +22,12 @@ int Fail(DWORD error) {
 }
 
 constexpr LCID kSwedishSweden = 0x041D;
+constexpr LCID kItalianItaly = 0x0410;
 
 LCID LocaleIdOf(const String& name) {
   if (name.rfind(u"ru", 0) == 0) return LANG_RUSSIAN_RU;
   if (name.rfind(u"sv", 0) == 0) return kSwedishSweden;
+  if (name.rfind(u"it", 0) == 0) return kItalianItaly;
   return LANG_ENGLISH_US;
 }
 
@@ -36,7 +38,17 @@ std::optional<TFormatSettings> SettingsOf(LCID locale) {
   if (locale == LANG_RUSSIAN_RU) return LocaleFormatSettings("ru-RU");
   if (locale == LANG_ENGLISH_US) return LocaleFormatSettings("en-US");
   if (locale == kSwedishSweden) return LocaleFormatSettings("sv-SE");
+  if (locale == kItalianItaly) return LocaleFormatSettings("it-IT");
   return std::nullopt;
+}
+
+String EnglishLanguageName(LCID locale) {
+  switch (locale) {
+    case LANG_RUSSIAN_RU: return u"Russian";
+    case kSwedishSweden: return u"Swedish";
+    case kItalianItaly: return u"Italian";
+    default: return u"English";
+  }
 }
 
 String TimePicture(const TFormatSettings& s) {
@@ -54,11 +66,9 @@ std::optional<String> LocaleItem(const TFormatSettings& s, LCTYPE type) {
   if (type >= LOCALE_SMONTHNAME1 && type < LOCALE_SMONTHNAME1 + 12) return s.LongMonthNames[type - LOCALE_SMONTHNAME1];
   if (type >= LOCALE_SABBREVMONTHNAME1 && type < LOCALE_SABBREVMONTHNAME1 + 12)
     return s.ShortMonthNames[type - LOCALE_SABBREVMONTHNAME1];
-  const bool russian = LocaleIdOf(s.LocaleName) == LANG_RUSSIAN_RU;
   switch (type) {
     case LOCALE_ILANGUAGE: return IntToHex(static_cast<Integer>(LocaleIdOf(s.LocaleName)), 4);
-    case LOCALE_SENGLANGUAGE:
-      return String(russian ? u"Russian" : LocaleIdOf(s.LocaleName) == kSwedishSweden ? u"Swedish" : u"English");
+    case LOCALE_SENGLANGUAGE: return EnglishLanguageName(LocaleIdOf(s.LocaleName));
     case LOCALE_SLIST: return String(1, s.ListSeparator);
     case LOCALE_SDECIMAL: return String(1, s.DecimalSeparator);
     case LOCALE_STHOUSAND: return String(1, s.ThousandSeparator);

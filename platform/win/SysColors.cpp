@@ -4,7 +4,9 @@
 
 #include "platform/gdi/Objects.h"
 #include "platform/win/Messages.h"
+#include "platform/win/Paint.h"
 #include "platform/win/WinInternal.h"
+#include "platform/win/WindowTree.h"
 
 namespace {
 
@@ -50,6 +52,14 @@ BOOL SetSysColors(int count, const int* indexes, const COLORREF* colors) {
   }
   SetSysColorSource(&Source);
   SendMessage(HWND_BROADCAST, WM_SYSCOLORCHANGE, 0, 0);
+  // As the system does after a colour change: every shown window paints anew in the new colours,
+  // not only those that repaint themselves on the message.
+  EnumWindows(
+      [](HWND window, LPARAM) {
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        return TRUE;
+      },
+      0);
   return TRUE;
 }
 

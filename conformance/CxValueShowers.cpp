@@ -1,0 +1,62 @@
+// How the cx family's classes show a value: an editor through its edit value, a lookup combo box as
+// the list's text of the key it holds, the grid and the lookup grid bound to the record's field (the
+// grid with the field's summary in its footer).
+#include "conformance/EnvironmentSweep.h"
+#include "cx/editors-ext/cxDBLookupComboBox.h"
+#include "cx/editors-ext/cxLookupDBGrid.h"
+#include "cx/editors/cxEdit.h"
+#include "cx/grid/cxGrid.h"
+#include "cx/grid/cxGridDBTableView.h"
+#include "cx/grid/cxGridLevel.h"
+#include "platform/data/DataSource.h"
+
+namespace {
+
+bool ShowInCxEdit(TControl* control, TShownKind kind, TShownValues&) {
+  return TakesValue([&] { static_cast<TcxCustomEdit*>(control)->SetEditValue(TShownValues::Value(kind)); });
+}
+
+bool ShowInLookupComboBox(TControl* control, TShownKind kind, TShownValues& values) {
+  auto* combo = static_cast<TcxCustomLookupComboBox*>(control);
+  TcxLookupComboBoxProperties* properties = combo->ActiveProperties();
+  properties->SetListSource(values.Source());
+  properties->SetKeyFieldNames(u"ID");
+  properties->SetListFieldNames(TShownValues::FieldName(kind));
+  combo->SetEditValue(Variant(1));
+  return true;
+}
+
+bool ShowInGrid(TControl* control, TShownKind kind, TShownValues& values) {
+  auto* grid = static_cast<TcxCustomGrid*>(control);
+  // The grid owns the view, so that both go when the sweep frees the control.
+  auto* view = new TcxGridDBTableView(grid);
+  grid->AddChildComponent(view);
+  grid->RootLevel()->AddLevel()->SetGridView(view);
+  TcxGridDBColumn* column = view->CreateColumn();
+  column->DataBinding()->SetFieldName(TShownValues::FieldName(kind));
+  column->SetWidth(140);
+  TcxDataSummaryItem* summary = view->DataController()->Summary()->FooterSummaryItems()->Add();
+  summary->SetItemLink(column);
+  summary->SetKind(kind == TShownKind::Float || kind == TShownKind::Currency ? skSum : skMax);
+  view->OptionsView()->SetFooter(true);
+  view->DataController()->SetDataSource(values.Source());
+  return true;
+}
+
+bool ShowInLookupGrid(TControl* control, TShownKind kind, TShownValues& values) {
+  auto* grid = static_cast<TcxLookupDBGrid*>(control);
+  grid->Columns()->Add()->SetFieldName(TShownValues::FieldName(kind));
+  grid->SetKeyFieldNames(u"ID");
+  grid->SetDataSource(values.Source());
+  return true;
+}
+
+}  // namespace
+
+void RegisterCxValueShowers() {
+  RegisterValueShower(TcxCustomEdit::StaticClass(), ShowInCxEdit,
+                      [](TControl* control) { return static_cast<TcxCustomEdit*>(control)->EditValue(); });
+  RegisterValueShower(TcxCustomLookupComboBox::StaticClass(), ShowInLookupComboBox);
+  RegisterValueShower(TcxCustomGrid::StaticClass(), ShowInGrid);
+  RegisterValueShower(TcxLookupDBGrid::StaticClass(), ShowInLookupGrid);
+}

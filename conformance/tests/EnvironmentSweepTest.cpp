@@ -1,0 +1,283 @@
+// Environment: a control shown while a setting changes looks as one made under the new setting, for
+// every swept class: with a date, a time, a float and a currency value wherever the class shows one,
+// over every ordered pair of kSweptLocales; and for every swept class over a change of the system
+// colours. An editor typed into under one locale and left under another keeps the typed value.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string_view>
+
+#include "conformance/ClassSweep.h"
+#include "conformance/EnvironmentSweep.h"
+#include "platform/forms/Forms.h"
+#include "platform/gdi/Font.h"
+#include "platform/win/Input.h"
+
+namespace {
+
+struct TEnvironmentShot {
+  TFormPixels Pixels;
+  std::vector<String> Texts;
+};
+
+struct TEnvironmentCounts {
+  int Classes = 0;
+  int Kinds = 0;
+  int Pairs = 0;
+  int Cases = 0;
+  int Typed = 0;
+  int Allowed = 0;
+};
+
+bool MatchesPattern(const char* pattern, const String& name) {
+  return std::string_view(pattern) == "*" || Utf8ToString(pattern) == name;
+}
+
+// Collects the differences of a share's cases against the allowed differences and the known faults.
+class TEnvironmentFindings {
+ public:
+  void Check(TClass cls, const String& setting, const String& differs, const std::string& where,
+             TEnvironmentCounts& counts) {
+    if (FindAllowedDifference(TSweepCheck::Environment, cls, setting, differs)) {
+      ++counts.Allowed;
+      return;
+    }
+    if (FindKnownFault(TSweepCheck::Environment, cls, setting, differs)) {
+      tolerated_.push_back({cls->ClassName(), setting, differs});
+      return;
+    }
+    faults_ += where + ": " + StringToUtf8(differs) + " differ\n";
+  }
+  // A known fault stays on the list while its own class, swept in the share, still shows it; the
+  // colours' entries are the colour check's, the others the locale check's.
+  void Report(const std::vector<TClass>& classes, bool colours) const {
+    for (const TAllowedDifference& fault : KnownFaults()) {
+      if (fault.Check != TSweepCheck::Environment || (std::string_view(fault.Property) == "colours") != colours)
+        continue;
+      const bool swept = std::any_of(classes.begin(), classes.end(),
+                                     [&](TClass cls) { return StringToUtf8(cls->ClassName()) == fault.ClassName; });
+      if (!swept) continue;
+      const bool seen = std::any_of(tolerated_.begin(), tolerated_.end(), [&](const TTolerated& t) {
+        return StringToUtf8(t.ClassName) == fault.ClassName && MatchesPattern(fault.Property, t.Setting) &&
+               MatchesPattern(fault.Differs, t.Differs);
+      });
+      if (seen)
+        std::printf("  known fault: %s %s %s: %s\n", fault.ClassName, fault.Property, fault.Differs, fault.Reason);
+      else
+        ADD_FAILURE() << "known fault no longer seen, take it off the list: " << fault.ClassName << " "
+                      << fault.Property << " " << fault.Differs;
+    }
+    EXPECT_TRUE(faults_.empty()) << faults_;
+  }
+
+ private:
+  struct TTolerated {
+    String ClassName;
+    String Setting;
+    String Differs;
+  };
+  std::string faults_;
+  std::vector<TTolerated> tolerated_;
+};
+
+// A value as the same text under every locale.
+std::string LocaleFreeText(const Variant& value) {
+  if (VarIsNull(value) || VarIsEmpty(value)) return "(none)";
+  if (VarIsNumeric(value) || value.Type() == varDate) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.10g", value.AsDouble());
+    return text;
+  }
+  return StringToUtf8(VarToStr(value));
+}
+
+class TEnvironmentSweeper {
+ public:
+  TEnvironmentSweeper() : values_(form_.Form()) {
+    RegisterValueShowers();
+    // Real glyphs: the test font paints every character as the same box, so "12/09/2026" and
+    // "2026-12-09" would look alike.
+    SetFixedTestFontForAllFaces(false);
+  }
+
+  TSweepForm& Form() { return form_; }
+
+  // The control made and shown under `made`, then (when `switched` is given) the setting switched
+  // while it is shown; false when the class shows no value of the kind.
+  bool Shot(TClass cls, const TValueShowing* showing, TShownKind kind, const TSweptSetting& made,
+            const TSweptSetting* switched, TEnvironmentShot& shot) {
+    made.Apply();
+    bool shown = true;
+    TControl* control = form_.Make(cls, [&](TControl* c) {
+      if (showing) shown = showing->Show(c, kind, values_);
+    });
+    if (!shown) return false;
+    form_.Settle();
+    if (switched) {
+      switched->Apply();
+      form_.Settle();
+    }
+    form_.Capture(shot.Pixels);
+    shot.Texts = ShownTexts(control);
+    return true;
+  }
+
+  // The value of the editor after its shown text was typed over it under `typed` and the focus left
+  // under `left`.
+  Variant TypedValue(TClass cls, const TValueShowing& showing, TShownKind kind, const TSweptSetting& typed,
+                     const TSweptSetting& left) {
+    typed.Apply();
+    TControl* control = form_.Make(cls, [&](TControl* c) { showing.Show(c, kind, values_); });
+    form_.Settle();
+    auto* windowed = dynamic_cast<TWinControl*>(control);
+    if (!windowed || !windowed->CanFocus()) return Variant();
+    windowed->SetFocus();
+    form_.Settle();
+    const String text = control->Text();
+    SimulateKeyPress(VK_HOME);
+    SimulateKeyPress(VK_END, 1);
+    SimulateText(text);
+    form_.Settle();
+    left.Apply();
+    form_.Settle();
+    // A text the editor refuses when the focus leaves is told as an error: the value it became.
+    bool refused = false;
+    Application->OnException = [&](TObject*, Exception&) { refused = true; };
+    FocusEdit()->SetFocus();
+    form_.Settle();
+    Application->OnException = nullptr;
+    return refused ? Variant(u"(refused)") : showing.Read(control);
+  }
+
+ private:
+  TWinControl* FocusEdit() {
+    TForm* form = form_.Form();
+    for (int i = 0; i < form->ControlCount(); ++i)
+      if (form->Controls(i)->ClassName() == u"TEdit") return static_cast<TWinControl*>(form->Controls(i));
+    return form;
+  }
+
+  TSweptSettingsScope settings_;
+  TSweepForm form_;
+  TShownValues values_;
+};
+
+std::string CaseName(TClass cls, TShownKind kind, const TSweptSetting& from, const TSweptSetting& to) {
+  return StringToUtf8(cls->ClassName()) + " " + StringToUtf8(ShownKindName(kind)) + ", " + from.Name +
+         " -> " + to.Name;
+}
+
+void CompareShots(TClass cls, const String& setting, const TEnvironmentShot& made,
+                  const TEnvironmentShot& switched, const std::string& where, TEnvironmentFindings& findings,
+                  TEnvironmentCounts& counts) {
+  ++counts.Cases;
+  if (CountDifferingPixels(made.Pixels, switched.Pixels))
+    findings.Check(cls, setting, kPixels, where, counts);
+  if (made.Texts != switched.Texts) findings.Check(cls, setting, kTexts, where, counts);
+}
+
+}  // namespace
+
+class EnvironmentSweep : public ::testing::TestWithParam<int> {
+ protected:
+  std::vector<TClass> ShareClasses() { return SweptClassShare(SweptClasses(sweeper.Form()), GetParam()); }
+
+  TEnvironmentSweeper sweeper;
+  TEnvironmentCounts counts;
+  TEnvironmentFindings findings;
+};
+
+TEST_P(EnvironmentSweep, AValueShownWhileTheLocaleSwitchesLooksAsShownInTheNewLocale) {
+  const std::vector<TSweptSetting> locales = SweptLocaleSettings();
+  const std::vector<TClass> classes = ShareClasses();
+  std::set<TShownKind> kinds;
+  std::string noValue;
+  for (TClass cls : classes) {
+    const TValueShowing* showing = FindValueShowing(cls);
+    if (!showing) {
+      noValue += " " + StringToUtf8(cls->ClassName());
+      continue;
+    }
+    bool counted = false;
+    for (TShownKind kind : kShownKinds) {
+      const String setting = ShownKindName(kind);
+      std::vector<TEnvironmentShot> made(locales.size());
+      bool shows = true;
+      for (size_t i = 0; i < locales.size() && shows; ++i)
+        shows = sweeper.Shot(cls, showing, kind, locales[i], nullptr, made[i]);
+      if (!shows) continue;
+      if (!counted) ++counts.Classes;
+      counted = true;
+      kinds.insert(kind);
+      TEnvironmentShot switched;
+      for (size_t from = 0; from < locales.size(); ++from) {
+        // The value the shown text typed back gives when the locale stays.
+        const std::string stayed =
+            showing->Read
+                ? LocaleFreeText(sweeper.TypedValue(cls, *showing, kind, locales[from], locales[from]))
+                : std::string();
+        for (size_t to = 0; to < locales.size(); ++to) {
+          if (from == to) continue;
+          sweeper.Shot(cls, showing, kind, locales[from], &locales[to], switched);
+          const std::string where = CaseName(cls, kind, locales[from], locales[to]);
+          CompareShots(cls, setting, made[to], switched, where, findings, counts);
+          if (!showing->Read) continue;
+          ++counts.Typed;
+          const std::string left =
+              LocaleFreeText(sweeper.TypedValue(cls, *showing, kind, locales[from], locales[to]));
+          if (stayed != left)
+            findings.Check(cls, setting, kTypedValue, where + " (" + stayed + " / " + left + ")", counts);
+        }
+      }
+    }
+    if (!counted) noValue += " " + StringToUtf8(cls->ClassName()) + "(takes none of the kinds)";
+  }
+  counts.Kinds = static_cast<int>(kinds.size());
+  counts.Pairs = static_cast<int>(locales.size() * (locales.size() - 1));
+  std::printf(
+      "environment sweep (locales), share %d of %d: %d classes, %d kinds, %d locale pairs, %d cases, "
+      "%d typed, %d allowed differences met\n",
+      GetParam() + 1, kSweepShares, counts.Classes, counts.Kinds, counts.Pairs, counts.Cases, counts.Typed,
+      counts.Allowed);
+  std::printf("  showing no value:%s\n", noValue.c_str());
+  findings.Report(classes, false);
+  EXPECT_GT(counts.Classes, 3);
+}
+
+TEST_P(EnvironmentSweep, AControlShownWhileTheSystemColoursChangeLooksAsShownInTheNewColours) {
+  const std::vector<TSweptSetting> colours = SweptColourSettings();
+  const std::vector<TClass> classes = ShareClasses();
+  for (TClass cls : classes) {
+    // A class that shows a value shows its date, the others as they are made.
+    const TValueShowing* showing = FindValueShowing(cls);
+    std::vector<TEnvironmentShot> made(colours.size());
+    bool shows = true;
+    for (size_t i = 0; i < colours.size() && shows; ++i)
+      shows = sweeper.Shot(cls, showing, TShownKind::Date, colours[i], nullptr, made[i]);
+    if (!shows) {
+      showing = nullptr;
+      for (size_t i = 0; i < colours.size(); ++i)
+        sweeper.Shot(cls, nullptr, TShownKind::Date, colours[i], nullptr, made[i]);
+    }
+    ++counts.Classes;
+    TEnvironmentShot switched;
+    for (size_t from = 0; from < colours.size(); ++from)
+      for (size_t to = 0; to < colours.size(); ++to) {
+        if (from == to) continue;
+        sweeper.Shot(cls, showing, TShownKind::Date, colours[from], &colours[to], switched);
+        CompareShots(cls, u"colours", made[to], switched,
+                     StringToUtf8(cls->ClassName()) + ", " + colours[from].Name + " -> " + colours[to].Name,
+                     findings, counts);
+      }
+  }
+  std::printf(
+      "environment sweep (colours), share %d of %d: %d classes, %d cases, %d allowed differences met\n",
+      GetParam() + 1, kSweepShares, counts.Classes, counts.Cases, counts.Allowed);
+  findings.Report(classes, true);
+  EXPECT_GT(counts.Classes, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, EnvironmentSweep, ::testing::Range(0, kSweepShares));

@@ -1,0 +1,60 @@
+// An open lookup drop-down whose list shows dates while the regional settings change: the list shows
+// the new form at once, as a drop-down opened in the new settings shows it.
+#include "cx/editors-ext/cxDBLookupComboBox.h"
+#include "cx/editors-ext/tests/cxLocaleTestFixture.h"
+#include "cx/foundation/tests/cxWindowPixels.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/MemoryDataSet.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/win/Input.h"
+
+namespace {
+
+class CxLookupComboBoxRegionalSwitchTest : public CxLocaleControlsTest {
+ protected:
+  CxLookupComboBoxRegionalSwitchTest() : CxLocaleControlsTest("en-US") {}
+  void SetUp() override {
+    CxLocaleControlsTest::SetUp();
+    form_ = MakeForm(100, 100, 400, 400);
+    list_ = new TMemoryDataSet(form_);
+    list_->AddFieldDef(u"ID", ftInteger);
+    list_->AddFieldDef(u"BORN", ftDateTime);
+    list_->AddRow({Variant(1), VarFromDateTime(EncodeDate(2026, 12, 9))});
+    list_->AddRow({Variant(2), VarFromDateTime(EncodeDate(2025, 3, 1))});
+    list_->Open();
+    auto* source = new TDataSource(form_);
+    source->SetDataSet(list_);
+    edit_ = Add<TcxLookupComboBox>(form_, 10, 10, 145, 21);
+    TcxLookupComboBoxProperties* properties = edit_->Properties();
+    properties->SetListSource(source);
+    properties->SetKeyFieldNames(u"ID");
+    properties->SetListFieldNames(u"BORN");
+    properties->SetDropDownWidth(240);
+    form_->Show();
+    Pump();
+    edit_->SetFocus();
+    Pump();
+  }
+  std::vector<COLORREF> DropDownPixels() {
+    EXPECT_TRUE(edit_->DroppedDown());
+    return edit_->PopupWindow() ? cxWindowPixels(edit_->PopupWindow()) : std::vector<COLORREF>();
+  }
+
+  TForm* form_ = nullptr;
+  TMemoryDataSet* list_ = nullptr;
+  TcxLookupComboBox* edit_ = nullptr;
+};
+
+TEST_F(CxLookupComboBoxRegionalSwitchTest, AnOpenDropDownShowsDatesInTheNewForm) {
+  Key(VK_F4);
+  const std::vector<COLORREF> american = DropDownPixels();
+  SetLocale("sv-SE");
+  Pump();
+  const std::vector<COLORREF> switched = DropDownPixels();
+  EXPECT_NE(switched, american) << "the dates change their form";
+  Key(VK_ESCAPE);
+  Key(VK_F4);
+  EXPECT_EQ(switched, DropDownPixels()) << "switched while open paints as opened in the new settings";
+}
+
+}  // namespace
