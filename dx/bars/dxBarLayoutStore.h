@@ -18,9 +18,9 @@ constexpr int kMostStoredGlyphSide = 256;
 // header and its colour masks. A larger value is refused before it is read.
 constexpr Int64 kMostStoredGlyphBytes = 14 + 124 + 16 + Int64(kMostStoredGlyphSide) * kMostStoredGlyphSide * 4;
 // The most the own glyphs of one layout hold, their stored bytes and their pixels together: room for a
-// 32 x 32 glyph on every link a layout keeps, or some 240 glyphs of the largest side. Past it a
-// layout is damaged or hostile, and the glyphs after it are not read.
-constexpr Int64 kMostLayoutGlyphBytes = Int64(64) << 20;
+// different 32 x 32 glyph on every link a layout keeps, or some 160 different glyphs of the largest
+// side. Past it a layout is damaged or hostile, and the glyphs after it are not read.
+constexpr Int64 kMostLayoutGlyphBytes = Int64(128) << 20;
 
 class TBarLayoutStore {
  public:
