@@ -122,14 +122,17 @@ BENCHMARK(BM_LoadThousandsOfStoredBarsAndLinks)->Unit(benchmark::kMillisecond)->
 // Forgets the most memory the process has held so far: what a benchmark's setup took is not its own.
 void ForgetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-// The most memory the process has held, in MB.
-double PeakResidentMegabytes() {
+// A memory figure of the process's status (VmHWM: the most it has held; VmRSS: what it holds), in MB.
+double ResidentMegabytes(const char* Figure) {
   std::ifstream status("/proc/self/status");
   std::string line;
+  const std::string prefix = Figure;
   while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+    if (line.rfind(prefix, 0) == 0) return std::stod(line.substr(prefix.size())) / 1024;
   return 0;
 }
+
+double PeakResidentMegabytes() { return ResidentMegabytes("VmHWM:"); }
 
 // A registry layout whose first link holds a glyph of Side x Side at BitCount bits a pixel (targets:
 // 0.5 s and 100 MB; the largest the bitmap reader takes, 2^28 pixels, took 13.9 s and 609 MB when
@@ -165,6 +168,47 @@ void BM_LoadLayoutWithTheLargestGlyphTheReaderTakes(benchmark::State& state) {
   LoadLayoutWithStoredGlyph(state, 1 << 14, 1);
 }
 BENCHMARK(BM_LoadLayoutWithTheLargestGlyphTheReaderTakes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A registry layout of range(0) links on one bar, each with its own glyph of the largest side a button
+// shows at 32 bits a pixel, range(1) different pictures among them; load_MB is the most the load held
+// above what the process held before it (targets: 1 ms a link, and the load's memory within the
+// layout's glyph bound; every link's picture was decoded: 6 to 8 ms and 0.5 MB a link).
+void BM_LoadLayoutWithManyStoredGlyphs(benchmark::State& state) {
+  const auto kLinks = static_cast<int>(state.range(0));
+  const auto kDistinct = static_cast<int>(state.range(1));
+  constexpr int kSide = kMostStoredGlyphSide;
+  TLayoutFixture fixture;
+  fixture.form->SetBounds(0, 0, 1024, 768);
+  fixture.form->Show();
+  TdxBar* bar = fixture.manager->Bars()->Items(0);
+  for (int j = bar->ItemLinks()->Count(); j < kLinks; ++j)
+    bar->ItemLinks()->Add()->SetItem(bar->ItemLinks()->Items(j % kLinksPerBar)->Item());
+  fixture.manager->SaveToRegistry(u"\\Software\\Bench\\Bars");
+  {
+    const auto flags = static_cast<unsigned char>(TdxBarUserDefines{udGlyph}.Bits());
+    TRegistry registry;
+    for (int j = 0; j < kLinks; ++j) {
+      registry.OpenKey(u"\\Software\\Bench\\Bars\\Bar0\\ItemLink" + IntToStr(j), false);
+      registry.WriteBinaryData(u"UserDefine", &flags, 1);
+      const Pixel colour = 0xFF000000u | static_cast<Pixel>(j % kDistinct);
+      std::vector<Pixel> pixels(static_cast<size_t>(kSide) * kSide, colour);
+      TMemoryStream stream;
+      WriteBmpFile(&stream, pixels.data(), kSide, kSide, 32);
+      registry.WriteBinaryData(u"UserGlyph", stream.Memory(), static_cast<int>(stream.Size()));
+    }
+  }
+  ForgetPeakResident();
+  const double before = ResidentMegabytes("VmRSS:");
+  for (auto _ : state) fixture.manager->LoadFromRegistry(u"\\Software\\Bench\\Bars");
+  state.counters["load_MB"] = PeakResidentMegabytes() - before;
+}
+BENCHMARK(BM_LoadLayoutWithManyStoredGlyphs)
+    ->Args({100, 100})
+    ->Args({400, 400})
+    ->Args({400, 4})
+    ->Args({1000, 1000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // 250 and 1,000 (the most a layout keeps) bars of 10 links each, all docked at the top of a shown form,
 // one bar a row (targets: 0.5 s and 100 MB for 1,000, and a cost linear in the bars; each bar's

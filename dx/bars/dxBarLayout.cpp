@@ -6,6 +6,7 @@
 #include "dx/bars/dxBarBars.h"
 #include "dx/bars/dxBarDockControl.h"
 #include "dx/bars/dxBarManager.h"
+#include "dx/bars/dxBarStoredGlyphs.h"
 #include "dx/bars/dxBarSubItem.h"
 #include "platform/forms/Graphic.h"
 #include "platform/rtl/NumberText.h"
@@ -57,17 +58,26 @@ void WriteItemLinks(TBarLayoutStore& Store, const String& Section, TdxBarItemLin
   }
 }
 
-// The link's own glyph when the store holds a picture a button can show; a larger one is refused as
-// a damaged one is, before the link sizes itself to it.
-bool ReadStoredGlyph(TBarLayoutStore& Store, const String& Section, TdxBarItemLink* Link) {
-  TBitmap glyph;
-  if (!Store.ReadGlyph(Section, u"UserGlyph", &glyph)) return false;
-  if (glyph.Width() > kMostStoredGlyphSide || glyph.Height() > kMostStoredGlyphSide) return false;
-  Link->SetUserGlyph(&glyph);
+// The link's own glyph when the store holds a picture a button can show and the layout's glyphs have
+// room for it; a larger one is refused as a damaged one is, before the link sizes itself to it.
+bool ReadStoredGlyph(TBarLayoutStore& Store, const String& Section, TdxBarItemLink* Link,
+                     TStoredGlyphs& Glyphs) {
+  std::string bytes;
+  if (!Store.ReadGlyphBytes(Section, u"UserGlyph", bytes)) return false;
+  TBitmap* glyph = Glyphs.ForLink(bytes);
+  if (!glyph) return false;
+  Link->SetUserGlyph(glyph);
   return true;
 }
 
-void ReadItemLink(TBarLayoutStore& Store, const String& Section, TdxBarItemLink* Link, bool BarLink, bool Usage) {
+// What a layout being read has left: links, and room for glyphs.
+struct TBarLayoutReading {
+  size_t linksLeft = kMostStoredLinks;
+  TStoredGlyphs glyphs;
+};
+
+void ReadItemLink(TBarLayoutStore& Store, const String& Section, TdxBarItemLink* Link, bool BarLink,
+                  bool Usage, TStoredGlyphs& Glyphs) {
   Link->SetBeginGroup(Store.ReadBool(Section, u"BeginGroup", false));
   UInt64 bits = static_cast<UInt64>(Store.ReadFlags(Section, u"UserDefine"));
   if (bits & ~kUserDefineBits) bits = 0;
@@ -75,7 +85,7 @@ void ReadItemLink(TBarLayoutStore& Store, const String& Section, TdxBarItemLink*
   if (defines.Contains(udCaption)) Link->SetUserCaption(Store.ReadString(Section, u"UserCaption", u""));
   // A store without the glyph (an INI file keeps none) leaves the link showing its item's, not an
   // empty picture.
-  if (defines.Contains(udGlyph) && !ReadStoredGlyph(Store, Section, Link)) defines.Exclude(udGlyph);
+  if (defines.Contains(udGlyph) && !ReadStoredGlyph(Store, Section, Link, Glyphs)) defines.Exclude(udGlyph);
   if (defines.Contains(udPaintStyle))
     Link->SetUserPaintStyle(ReadEnum(Store, Section, u"UserPaintStyle", psStandard, psCaptionGlyph));
   if (defines.Contains(udWidth)) Link->SetUserWidth(Store.ReadInteger(Section, u"UserWidth", 100));
@@ -87,12 +97,13 @@ void ReadItemLink(TBarLayoutStore& Store, const String& Section, TdxBarItemLink*
   }
 }
 
-// LinksLeft: how many more links the layout may make; a file claiming more than anyone works with is
-// damaged or hostile, and the links past them are not read.
+// Reading.linksLeft: how many more links the layout may make; a file claiming more than anyone works
+// with is damaged or hostile, and the links past them are not read.
 void ReadItemLinks(TBarLayoutStore& Store, const String& Section, TdxBarItemLinks* Links, bool BarLinks,
-                   size_t& LinksLeft) {
+                   TBarLayoutReading& Reading) {
+  size_t& linksLeft = Reading.linksLeft;
   // Past the bound the form's own links stay.
-  if (LinksLeft == 0) return;
+  if (linksLeft == 0) return;
   TdxBarManager* manager = Links->BarManager();
   TScopeExit settle([Links] { Links->SettleLoadedUsage(true); });
   // The derived lists are built once, after the last link, not again for each.
@@ -105,7 +116,7 @@ void ReadItemLinks(TBarLayoutStore& Store, const String& Section, TdxBarItemLink
   std::vector<int> stored = Store.ChildNumbers(Section, u"ItemLink");
   std::sort(stored.begin(), stored.end());
   for (int j : stored) {
-    if (LinksLeft == 0) break;
+    if (linksLeft == 0) break;
     String section = Store.Child(Section, u"ItemLink" + IntToStr(j));
     String name = Store.ReadString(section, u"ItemName", u"");
     if (name.empty()) continue;
@@ -113,10 +124,10 @@ void ReadItemLinks(TBarLayoutStore& Store, const String& Section, TdxBarItemLink
     // A renamed or removed item: its links are dropped.
     if (!item) continue;
     TdxBarItemLink* link = Links->Add();
-    --LinksLeft;
+    --linksLeft;
     try {
       link->SetItem(item);
-      ReadItemLink(Store, section, link, BarLinks, usage);
+      ReadItemLink(Store, section, link, BarLinks, usage, Reading.glyphs);
     } catch (const Exception&) {
       // A link keeps what was read before the failure.
     }
@@ -197,8 +208,8 @@ class TBarValueReader {
   const String& section_;
 };
 
-void ReadBar(TBarLayoutStore& Store, const String& Section, TdxBar* Bar, size_t& LinksLeft) {
-  ReadItemLinks(Store, Section, Bar->ItemLinks(), true, LinksLeft);
+void ReadBar(TBarLayoutStore& Store, const String& Section, TdxBar* Bar, TBarLayoutReading& Reading) {
+  ReadItemLinks(Store, Section, Bar->ItemLinks(), true, Reading);
   TBarValueReader read(Store, Section);
   try {
     TdxBarManager* manager = Bar->BarManager();
@@ -270,7 +281,7 @@ void LoadBarLayout(TdxBarManager* Manager, TBarLayoutStore& Store) {
   Manager->SetShowHint(Store.ReadBool(main, u"ShowHint", Manager->ShowHint()));
   Manager->SetShowShortCutInHint(Store.ReadBool(main, u"ShowShortCutInHint", Manager->ShowShortCutInHint()));
   TdxBars* bars = Manager->Bars();
-  size_t linksLeft = kMostStoredLinks;
+  TBarLayoutReading reading;
   int barCount = Store.ReadInteger(main, u"BarCount", -1);
   if (barCount >= 0) {
     // The bar sections that are there, not every number up to the count: a damaged count could
@@ -287,11 +298,11 @@ void LoadBarLayout(TdxBarManager* Manager, TBarLayoutStore& Store) {
       if (n < bars->Count()) bars->Items(n)->SetVisible(false);
     for (int n : stored)
       ReadBar(Store, Store.Child(main, u"Bar" + IntToStr(n)),
-              n < bars->Count() ? bars->Items(n) : bars->Add(), linksLeft);
+              n < bars->Count() ? bars->Items(n) : bars->Add(), reading);
   }
   ForEachNamedSubItem(Manager, [&](TCustomdxBarSubItem* sub) {
     String section = u"SubItem_" + sub->Name();
     if (Store.ReadInteger(section, u"ItemLinkCount", -1) >= 0)
-      ReadItemLinks(Store, section, sub->ItemLinks(), false, linksLeft);
+      ReadItemLinks(Store, section, sub->ItemLinks(), false, reading);
   });
 }

@@ -70,19 +70,10 @@ class TRegistryLayoutStore : public TBarLayoutStore {
     auto flags = static_cast<unsigned char>(Value);
     registry_.WriteBinaryData(Name, &flags, 1);
   }
-  bool ReadGlyph(const String& Section, const String& Name, TBitmap* Glyph) override {
+  bool ReadGlyphBytes(const String& Section, const String& Name, std::string& Bytes) override {
     if (!Opens(Section, Name, rdBinary) || registry_.GetDataSize(Name) > kMostStoredGlyphBytes) return false;
-    std::string bytes(static_cast<size_t>(registry_.GetDataSize(Name)), '\0');
-    registry_.ReadBinaryData(Name, bytes.data(), static_cast<int>(bytes.size()));
-    TMemoryStream stream;
-    stream.WriteBuffer(bytes.data(), static_cast<int>(bytes.size()));
-    stream.SetPosition(0);
-    try {
-      Glyph->LoadFromStream(&stream);
-    } catch (const Exception&) {
-      // A damaged picture costs the link its glyph, not the rest of what the user set.
-      return false;
-    }
+    Bytes.assign(static_cast<size_t>(registry_.GetDataSize(Name)), '\0');
+    registry_.ReadBinaryData(Name, Bytes.data(), static_cast<int>(Bytes.size()));
     return true;
   }
   void WriteGlyph(const String& Section, const String& Name, TBitmap* Glyph) override {

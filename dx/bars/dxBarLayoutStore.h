@@ -2,6 +2,7 @@
 // by the store) holding named values. The INI form and the registry form hold the same values.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/rtl/String.h"
@@ -16,6 +17,10 @@ constexpr int kMostStoredGlyphSide = 256;
 // The most bytes such a glyph takes in the bitmap stream format: 32 bits a pixel after the largest
 // header and its colour masks. A larger value is refused before it is read.
 constexpr Int64 kMostStoredGlyphBytes = 14 + 124 + 16 + Int64(kMostStoredGlyphSide) * kMostStoredGlyphSide * 4;
+// The most the own glyphs of one layout hold, their stored bytes and their pixels together: room for a
+// different 32 x 32 glyph on every link a layout keeps, or some 160 different glyphs of the largest
+// side. Past it a layout is damaged or hostile, and the glyphs after it are not read.
+constexpr Int64 kMostLayoutGlyphBytes = Int64(128) << 20;
 
 class TBarLayoutStore {
  public:
@@ -44,8 +49,8 @@ class TBarLayoutStore {
   virtual void WriteFlags(const String& Section, const String& Name, int Value) = 0;
   // A link's own glyph, in the framework's bitmap stream format. Only the registry form keeps
   // glyphs; a store of text (the INI form) writes nothing and reads none. False when none was read
-  // (missing, damaged, or larger than kMostStoredGlyphBytes).
-  virtual bool ReadGlyph(const String&, const String&, TBitmap*) { return false; }
+  // (missing, not binary, or larger than kMostStoredGlyphBytes); the bytes are decoded by the layout.
+  virtual bool ReadGlyphBytes(const String&, const String&, std::string&) { return false; }
   virtual void WriteGlyph(const String&, const String&, TBitmap*) {}
 };
 

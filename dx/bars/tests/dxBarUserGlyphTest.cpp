@@ -314,6 +314,37 @@ TEST_F(DxBarUserGlyphLayoutTest, TheLargestStoredGlyphIsRead) {
   EXPECT_EQ(Link(1)->Caption(), u"Mine");
 }
 
+// A layout whose links all carry the largest glyph (in one bit a pixel: few bytes stored, all its
+// pixels decoded), more of them than the layout's glyphs may hold:
+// the first links get theirs, the ones past the bound show their item's and keep the rest of what
+// the user set, and what the links' glyphs hold together stays within the bound.
+TEST_F(DxBarUserGlyphLayoutTest, TheOwnGlyphsOfOneLayoutStayWithinTheirBound) {
+  constexpr Int64 kLargestGlyphPixels = Int64(kMostStoredGlyphSide) * kMostStoredGlyphSide * 4;
+  const int links = static_cast<int>(kMostLayoutGlyphBytes / kLargestGlyphPixels) + 2;
+  for (int j = bar->ItemLinks()->Count(); j < links; ++j) bar->ItemLinks()->Add()->SetItem(cut);
+  Link(links - 1)->SetUserCaption(u"Last");
+  manager->SaveToRegistry(kRoot);
+  {
+    TRegistry registry;
+    const auto flags = static_cast<unsigned char>(TdxBarUserDefines{udGlyph, udCaption}.Bits());
+    for (int j = 0; j < links; ++j) {
+      ASSERT_TRUE(registry.OpenKey(kRoot + u"\\Bar0\\ItemLink" + IntToStr(j), false));
+      registry.WriteBinaryData(u"UserDefine", &flags, 1);
+      DxBarWriteStoredGlyph(registry, kMostStoredGlyphSide, kMostStoredGlyphSide, 1);
+    }
+  }
+  manager->LoadFromRegistry(kRoot);
+  Int64 held = 0;
+  for (int j = 0; j < links; ++j)
+    if (Link(j)->UserDefine().Contains(udGlyph))
+      held += Int64(Link(j)->UserGlyph()->Width()) * Link(j)->UserGlyph()->Height() * 4;
+  EXPECT_LE(held, kMostLayoutGlyphBytes);
+  EXPECT_GT(held, kMostLayoutGlyphBytes / 2);
+  EXPECT_EQ(Link(0)->UserGlyph()->Width(), kMostStoredGlyphSide);
+  EXPECT_FALSE(Link(links - 1)->UserDefine().Contains(udGlyph));
+  EXPECT_EQ(Link(links - 1)->Caption(), u"Last");
+}
+
 // The designed own glyph is written with the form and comes back when the user resets the bar.
 TEST(DxBarUserGlyphResetTest, AResetBringsBackTheDesignedOwnGlyph) {
   String text;
