@@ -156,7 +156,9 @@ class TSweepForm {
 
 // ---- allowed differences ----
 
-enum class TSweepCheck { Stream, Order };
+// ReadOnly: the read-only checks of the editors (Property: the user's path, Differs: "stand-alone" or
+// "in place").
+enum class TSweepCheck { Stream, Order, ReadOnly };
 // What differed: a property path, kPixels for the painted pixels, kNotReadBack when the reader
 // raised.
 inline constexpr const char16_t* kPixels = u"(pixels)";

@@ -127,7 +127,12 @@ const TAllowedDifference* FindAllowedDifference(TSweepCheck check, TClass cls, c
 }
 
 const std::vector<TAllowedDifference>& KnownFaults() {
-  static const std::vector<TAllowedDifference> faults = {};
+  static const std::vector<TAllowedDifference> faults = {
+      {TSweepCheck::ReadOnly, "TcxMRUEdit", "click on a button", "stand-alone",
+       "a click on the button of a read-only MRU edit, its list then closed by Esc, empties its text and value"},
+      {TSweepCheck::ReadOnly, "TcxImageComboBox", "F4, Down, Enter", "stand-alone",
+       "a read-only image combo box takes the item chosen in its list (items added to its lookup list)"},
+  };
   return faults;
 }
 

@@ -14,7 +14,9 @@
 #include "conformance/tests/ReadOnlyPaths.h"
 #include "dx/editors/dxCheckEdit.h"
 #include "dx/editors/dxContainer.h"
+#include "dx/editors/dxDropDownEdit.h"
 #include "dx/editors/dxGraphicEdit.h"
+#include "dx/editors/dxPickEdit.h"
 #include "dx/editors/dxTextEdit.h"
 #include "dx/editors/tests/dxPictureTestSupport.h"
 #include "platform/display/testing/CheckedScreens.h"
@@ -51,14 +53,17 @@ class DxReadOnlyPathsTest : public DxEditorOnHostTest {
     return Variant(ASecond ? 678.25 : 12345.75);
   }
 
-  // A fresh read-only editor of the class holding a value, focused; "before shown" makes it
-  // read-only before it is placed and shown.
-  void Prepare(TdxInplaceEditClass AClass, bool ABeforeShow) {
+  // A fresh read-only editor of the class holding a value, focused; false when the moment does not
+  // apply (no drop-down opened).
+  bool Prepare(TdxInplaceEditClass AClass, TReadOnlyMoment AMoment) {
     edit_.reset();
     Pump();
     TdxInplaceEdit* edit = AClass->Create(host_);
     edit_.reset(edit);
-    if (ABeforeShow) edit->SetReadOnly(true);
+    // A list to drop down and choose from.
+    if (auto* pickEdit = dynamic_cast<TdxInplacePickEdit*>(edit))
+      for (const char16_t* item : kReadOnlyListItems) pickEdit->Items()->Add(item);
+    if (AMoment == roBeforeShow) edit->SetReadOnly(true);
     edit->SetParent(host_);
     edit->ShowAt(RECT{10, 10, 210, 32});
     edit->SetFocus();
@@ -66,9 +71,17 @@ class DxReadOnlyPathsTest : public DxEditorOnHostTest {
     edit->SetEditValue(ValueOfKind(false));
     Pump();
     if (auto* textEdit = dynamic_cast<TdxInplaceTextEdit*>(edit)) textEdit->SetSelectionRange(1, 3);
-    if (!ABeforeShow) edit->SetReadOnly(true);
+    if (AMoment == roWhileDroppedDown) {
+      auto* dropDown = dynamic_cast<TdxInplaceDropDownEdit*>(edit);
+      if (!dropDown) return false;
+      SimulateKeyPress(VK_F4);
+      Pump();
+      if (!dropDown->IsDroppedDown()) return false;
+    }
+    if (AMoment != roBeforeShow) edit->SetReadOnly(true);
     edit->OnChange = [this](TObject*) { ++changes_; };
     EXPECT_TRUE(PutClipboardText(form_->Handle(), u"678"));
+    return true;
   }
 
   // Takes the path and checks that the text and value are kept, with no change reported.
@@ -106,9 +119,9 @@ TEST_F(DxReadOnlyPathsTest, NoUserPathChangesAReadOnlyEditorsValue) {
   ASSERT_GE(classes.size(), 10u) << "the registry reaches the editor classes";
   int cases = 0;
   for (TdxInplaceEditClass cls : classes)
-    for (const bool beforeShow : {true, false}) {
-      SCOPED_TRACE(std::string(cls->Name()) + (beforeShow ? ", read-only before shown" : ", read-only after shown"));
-      Prepare(cls, beforeShow);
+    for (const TReadOnlyMoment moment : {roBeforeShow, roAfterShow, roWhileDroppedDown}) {
+      SCOPED_TRACE(std::string(cls->Name()) + ", " + kReadOnlyMomentNames[moment]);
+      if (!Prepare(cls, moment)) continue;
       TakeEveryPath();
       // A value set in code reaches the read-only editor.
       const String textBefore = edit_->Text();
