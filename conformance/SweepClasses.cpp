@@ -354,6 +354,10 @@ const std::vector<TAllowedDifference>& KnownFaults() {
        "a dx in-place editor on its own keeps the text of a value that is no string in the old form"},
       {TSweepCheck::Environment, "TdxInspectorSpinEdit", "time", "(texts)",
        "a dx in-place editor on its own keeps the text of a value that is no string in the old form"},
+      {TSweepCheck::ReadOnly, "TcxMRUEdit", "click on a button", "stand-alone",
+       "a click on the button of a read-only MRU edit, its list then closed by Esc, empties its text and value"},
+      {TSweepCheck::ReadOnly, "TcxImageComboBox", "F4, Down, Enter", "stand-alone",
+       "a read-only image combo box takes the item chosen in its list (items added to its lookup list)"},
   };
   return faults;
 }

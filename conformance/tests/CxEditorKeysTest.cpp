@@ -3,49 +3,22 @@
 // and without, read-only, with its editing refused, with a mask and with a maximum length. No key
 // gets past the editor's own rules into its inner window control.
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "conformance/tests/CxEditorOnForm.h"
 #include "conformance/tests/EditingKeys.h"
 #include "cx/data/cxVariants.h"
 #include "cx/editors-ext/cxCalc.h"
 #include "cx/editors/cxMaskEdit.h"
 #include "cx/editors/cxTextEdit.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
-#include "platform/classes/ClassRegistry.h"
 #include "platform/forms/native/NativeCommon.h"
 
 namespace {
 
-// The edit classes of the registered repository items, each once.
-std::vector<TClass> RegisteredEditClasses() {
-  std::vector<TClass> result;
-  std::set<TClass> seen;
-  for (TClass cls : RegisteredClasses()) {
-    if (!cls->InheritsFrom(TcxEditRepositoryItem::StaticClass()) || !cls->CanCreate()) continue;
-    std::unique_ptr<TComponent> item(CreateComponent(cls, nullptr));
-    TClass editClass = static_cast<TcxEditRepositoryItem*>(item.get())->Properties()->GetContainerClass();
-    if (editClass && editClass->CanCreate() && seen.insert(editClass).second) result.push_back(editClass);
-  }
-  return result;
-}
-
-class CxEditorKeysTest : public CxControlsTest {
+class CxEditorKeysTest : public CxEditorOnFormTest {
  protected:
-  void SetUp() override {
-    CxControlsTest::SetUp();
-    Application->OnException = [this](TObject*, Exception& E) { errors_.push_back(StringToUtf8(E.Message())); };
-    form_ = MakeForm(100, 100, 400, 300);
-    form_->Show();
-    Pump();
-  }
-  void TearDown() override {
-    edit_.reset();
-    Application->OnException = nullptr;
-    CxControlsTest::TearDown();
-  }
-
   // A fresh editor of the class in the situation, focused; false when the situation does not apply.
   // AEditFirst is typed over the selection before the editor is made read-only or refused, so that
   // there is an edit to undo.
@@ -118,10 +91,6 @@ class CxEditorKeysTest : public CxControlsTest {
   }
 
   String textBeforeEdit_;
-  TForm* form_ = nullptr;
-  std::unique_ptr<TcxCustomEdit> edit_;
-  std::vector<std::string> errors_;
-  int changes_ = 0;
 };
 
 TEST_F(CxEditorKeysTest, EveryEditorKeepsItsRulesUnderEveryEditingKey) {

@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "conformance/tests/DxEditorOnHost.h"
 #include "conformance/tests/EditingKeys.h"
 #include "dx/editors/dxContainer.h"
 #include "dx/editors/dxCurrencyEdit.h"
@@ -17,8 +17,6 @@
 #include "dx/editors/dxSpinEdit.h"
 #include "dx/editors/dxTextEdit.h"
 #include "dx/editors/dxTimeEdit.h"
-#include "dx/treelist/dxTLColumn.h"
-#include "platform/classes/ClassRegistry.h"
 #include "platform/display/testing/CheckedScreens.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/native/NativeCommon.h"
@@ -27,58 +25,8 @@
 
 namespace {
 
-// A host that lets its editor change as the test says.
-class TDxKeysHost : public TCustomdxContainer {
-  TRENVIK_CLASS(TDxKeysHost, TCustomdxContainer);
-
- public:
-  explicit TDxKeysHost(TComponent* AOwner) : TCustomdxContainer(AOwner) {}
-  bool AllowModify = true;
-  bool CanEditModify() override { return AllowModify; }
-  bool CanEditAcceptChar(Char) override { return AllowModify; }
-};
-
-TRENVIK_IMPLEMENT_CLASS(TDxKeysHost)
-
-
-// The editor classes of the registered column classes, each once.
-std::vector<TdxInplaceEditClass> RegisteredEditorClasses() {
-  std::vector<TdxInplaceEditClass> result;
-  std::set<std::string> seen;
-  for (TClass cls : RegisteredClasses()) {
-    if (!cls->InheritsFrom(TdxTreeListColumn::StaticClass()) || !cls->CanCreate()) continue;
-    std::unique_ptr<TComponent> column(CreateComponent(cls, nullptr));
-    TdxInplaceEditClass editorClass = static_cast<TdxTreeListColumn*>(column.get())->GetEditorClass();
-    if (editorClass && seen.insert(editorClass->Name()).second) result.push_back(editorClass);
-  }
-  return result;
-}
-
-class DxEditorKeysTest : public ::testing::Test {
+class DxEditorKeysTest : public DxEditorOnHostTest {
  protected:
-  void SetUp() override {
-    SetScreenSize(1024, 768);
-    ResetInputState();
-    FlushSimulatedInput();
-    Application->OnException = [this](TObject*, Exception& E) { errors_.push_back(StringToUtf8(E.Message())); };
-    form_.reset(new TForm(nullptr));
-    form_->SetBounds(100, 100, 400, 300);
-    host_ = new TDxKeysHost(form_.get());
-    host_->SetParent(form_.get());
-    host_->SetBounds(10, 10, 300, 200);
-    form_->Show();
-    Pump();
-  }
-  void TearDown() override {
-    edit_.reset();
-    form_.reset();
-    Pump();
-    Application->OnException = nullptr;
-    ResetInputState();
-    FlushSimulatedInput();
-  }
-  static void Pump() { Application->ProcessMessages(); }
-
   // A fresh editor of the class in the situation, focused; false when the situation does not apply.
   // AEditFirst: an edit (Delete) is made before the editor becomes read-only or refused, and
   // the text before it kept in unedited_; false too when Delete changes nothing.
@@ -146,12 +94,6 @@ class DxEditorKeysTest : public ::testing::Test {
     ExpectEditingKeyRules(ASituation, before, edit_->Text(), changes_, edit_->GetModified());
   }
 
-  VirtualClockScope clock_;
-  std::unique_ptr<TForm> form_;
-  TDxKeysHost* host_ = nullptr;
-  std::unique_ptr<TdxInplaceEdit> edit_;
-  std::vector<std::string> errors_;
-  int changes_ = 0;
   String unedited_;
 };
 

@@ -298,6 +298,8 @@ bool TcxCustomEdit::CanModify() {
 }
 
 bool TcxCustomEdit::DoEditing() {
+  // A read-only editor refuses even an edit already begun (made read-only since, or modified in code).
+  if (!CanModify()) return false;
   if (dataBinding_->GetModified()) return true;
   TcxFlagScope inDoEditing(inDoEditing_);
   bool result = CanModify();

@@ -1,0 +1,48 @@
+// The cx editor classes the class registry reaches, and a shown form to make each editor on, for
+// the class-wide editor checks.
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cx/editors/cxEdit.h"
+#include "cx/foundation/tests/cxControlsTestUtil.h"
+#include "platform/classes/ClassRegistry.h"
+
+// The edit classes of the registered repository items, each once.
+inline std::vector<TClass> RegisteredEditClasses() {
+  std::vector<TClass> result;
+  std::set<TClass> seen;
+  for (TClass cls : RegisteredClasses()) {
+    if (!cls->InheritsFrom(TcxEditRepositoryItem::StaticClass()) || !cls->CanCreate()) continue;
+    std::unique_ptr<TComponent> item(CreateComponent(cls, nullptr));
+    TClass editClass = static_cast<TcxEditRepositoryItem*>(item.get())->Properties()->GetContainerClass();
+    if (editClass && editClass->CanCreate() && seen.insert(editClass).second) result.push_back(editClass);
+  }
+  return result;
+}
+
+// A shown form for one editor at a time (edit_); the exceptions the application reports are kept
+// in errors_, which a check expects empty.
+class CxEditorOnFormTest : public CxControlsTest {
+ protected:
+  void SetUp() override {
+    CxControlsTest::SetUp();
+    Application->OnException = [this](TObject*, Exception& E) { errors_.push_back(StringToUtf8(E.Message())); };
+    form_ = MakeForm(100, 100, 400, 300);
+    form_->Show();
+    Pump();
+  }
+  void TearDown() override {
+    edit_.reset();
+    Application->OnException = nullptr;
+    CxControlsTest::TearDown();
+  }
+
+  TForm* form_ = nullptr;
+  std::unique_ptr<TcxCustomEdit> edit_;
+  std::vector<std::string> errors_;
+  int changes_ = 0;
+};
