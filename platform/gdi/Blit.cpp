@@ -7,6 +7,7 @@
 #include "platform/gdi/DcImpl.h"
 #include "platform/gdi/Draw.h"
 #include "platform/gdi/PixelOps.h"
+#include "platform/gdi/SurfaceCopyCount.h"
 
 namespace {
 

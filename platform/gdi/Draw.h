@@ -88,6 +88,3 @@ void BlendSurface(TSurface& dest, int x, int y, const TSurface& src, const RECT&
 // coordinates; nullptr = none): save-bits, scrolling and screen-to-screen copies.
 void CopySurface(TSurface& dest, int x, int y, const TSurface& src, const RECT& srcRect,
                  const GdiRegion* clip);
-// The pixels CopySurface has read from its sources so far (tests and benchmarks: the work a copy
-// clipped to a few pixels does).
-long long SurfaceCopyStagedPixels();

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/gdi/SurfaceCopyCount.h"
 #include "platform/gdi/tests/GdiTestUtil.h"
 
 namespace {
