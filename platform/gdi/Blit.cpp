@@ -7,8 +7,12 @@
 #include "platform/gdi/DcImpl.h"
 #include "platform/gdi/Draw.h"
 #include "platform/gdi/PixelOps.h"
+#include "platform/gdi/SurfaceCopyCount.h"
 
 namespace {
+
+// Pixels CopySurface has taken through its staging copy since the process started.
+long long g_stagedPixels = 0;
 
 std::uint8_t Rop3Of(DWORD rop) { return static_cast<std::uint8_t>((rop >> 16) & 0xFF); }
 
@@ -244,17 +248,26 @@ void CopySurface(TSurface& dest, int x, int y, const TSurface& src, const RECT& 
   if (!IntersectRect(&s, &s, &b)) return;
   x += s.left - srcRect.left;
   y += s.top - srcRect.top;
-  const int w = s.right - s.left, h = s.bottom - s.top;
+  const RECT target{x, y, x + (s.right - s.left), y + (s.bottom - s.top)};
+  const GdiRegion area = (clip ? *clip & target : GdiRegion(target)) & dest.Bounds();
+  if (area.IsEmpty()) return;
+  // Only what lands inside the clip goes through the copy: a caret's blink composes its own few
+  // pixels, not the whole screen.
+  const RECT used = area.Bounds();
+  const int w = used.right - used.left, h = used.bottom - used.top;
+  const int fromX = s.left + (used.left - x), fromY = s.top + (used.top - y);
   // Through a copy: source and destination may overlap.
   std::vector<Pixel> tmp(static_cast<std::size_t>(w) * h);
   for (int row = 0; row < h; ++row)
-    std::memcpy(&tmp[static_cast<std::size_t>(row) * w], src.Row(s.top + row) + s.left, sizeof(Pixel) * w);
-  const RECT target{x, y, x + w, y + h};
-  const GdiRegion area = (clip ? *clip & target : GdiRegion(target)) & dest.Bounds();
+    std::memcpy(&tmp[static_cast<std::size_t>(row) * w], src.Row(fromY + row) + fromX, sizeof(Pixel) * w);
+  g_stagedPixels += static_cast<long long>(w) * h;
   for (const RECT& part : area.Rects()) {
     for (int py = part.top; py < part.bottom; ++py)
-      std::memcpy(dest.Row(py) + part.left, &tmp[static_cast<std::size_t>(py - y) * w + (part.left - x)],
+      std::memcpy(dest.Row(py) + part.left,
+                  &tmp[static_cast<std::size_t>(py - used.top) * w + (part.left - used.left)],
                   sizeof(Pixel) * (part.right - part.left));
     dest.AddDamage(part);
   }
 }
+
+long long SurfaceCopyStagedPixels() { return g_stagedPixels; }

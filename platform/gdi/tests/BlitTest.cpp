@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/gdi/SurfaceCopyCount.h"
 #include "platform/gdi/tests/GdiTestUtil.h"
 
 namespace {
@@ -240,6 +241,31 @@ TEST(Bitmaps, CreateBitmapReadsPaddedRows) {
   }
   DeleteObject(bm);
   EXPECT_EQ(CreateBitmap(4, 4, 1, 7, nullptr), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A copy of a whole screen clipped to a caret's rectangle (what a blink's present composes) reads
+// the caret's pixels only, and puts them where they belong, also within one surface.
+TEST(CopySurfaceClipped, ReadsOnlyThePixelsInsideTheClip) {
+  TSurface screen(1024, 768, ColorToPixel(RGB(1, 2, 3)));
+  screen.Row(210)[400] = ColorToPixel(RGB(9, 9, 9));
+  TSurface out(1024, 768, ColorToPixel(RGB(0, 0, 0)));
+  const GdiRegion caret(RECT{399, 201, 401, 217});
+  const long long before = SurfaceCopyStagedPixels();
+  CopySurface(out, 0, 0, screen, screen.Bounds(), &caret);
+  EXPECT_EQ(SurfaceCopyStagedPixels() - before, 2 * 16);
+  EXPECT_EQ(out.Row(210)[400], ColorToPixel(RGB(9, 9, 9)));
+  EXPECT_EQ(out.Row(201)[399], ColorToPixel(RGB(1, 2, 3)));
+  EXPECT_EQ(out.Row(200)[399], ColorToPixel(RGB(0, 0, 0)));
+  EXPECT_EQ(out.Row(201)[401], ColorToPixel(RGB(0, 0, 0)));
+  // Within one surface, shifted by 100 to the right: the clip is in the destination's coordinates.
+  const GdiRegion shifted(RECT{499, 201, 501, 217});
+  CopySurface(screen, 100, 0, screen, screen.Bounds(), &shifted);
+  EXPECT_EQ(screen.Row(210)[500], ColorToPixel(RGB(9, 9, 9)));
+  EXPECT_EQ(screen.Row(210)[400], ColorToPixel(RGB(9, 9, 9)));
 }
 
 }  // namespace
