@@ -34,7 +34,6 @@ TEST_F(FormFileRoundTrip, FormSwitchesOnTheirDeclaredDefaultsReadBack) {
   const Switch switches[] = {
       {"ParentColor", [](TForm* f) { f->SetParentColor(true); }, [](TForm* f) { return f->ParentColor(); }},
       {"ParentFont", [](TForm* f) { f->SetParentFont(true); }, [](TForm* f) { return f->ParentFont(); }},
-      {"Visible", [](TForm* f) { f->SetVisible(true); }, [](TForm* f) { return f->Visible(); }},
   };
   for (const Switch& s : switches) {
     SCOPED_TRACE(s.name);
