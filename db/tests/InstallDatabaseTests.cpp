@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -138,8 +139,11 @@ namespace {
 // install builds one whole (and names it in the data-link file).
 TEST(InstallDatabase, AnInstallKilledWhileItBuildsLeavesNoDatabase) {
   TTempFolder folder;
-  const std::string building = StringToUtf8(folder.File("edu.db.building"));
   const std::string database = StringToUtf8(folder.File("edu.db"));
+  // Told by the folder itself when the build puts its first file there, so that no clock decides.
+  const int watch = ::inotify_init1(IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(::inotify_add_watch(watch, StringToUtf8(folder.Path()).c_str(), IN_CREATE), 0);
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -149,16 +153,12 @@ TEST(InstallDatabase, AnInstallKilledWhileItBuildsLeavesNoDatabase) {
     ::_exit(0);
   }
   // Killed as soon as the build has a file on disk, under either name.
+  alignas(inotify_event) char events[4096];
+  const bool created = ::read(watch, events, sizeof events) > 0;
+  ::close(watch);
   int status = 0;
-  bool ended = false;
-  while (!FileExists(Utf8ToString(building)) && !FileExists(Utf8ToString(database))) {
-    if (::waitpid(child, &status, WNOHANG) == child) {
-      ended = true;
-      break;
-    }
-    ::usleep(1000);
-  }
-  ASSERT_FALSE(ended) << "the build ended before it was seen";
+  ASSERT_TRUE(created);
+  ASSERT_EQ(::waitpid(child, &status, WNOHANG), 0) << "the build ended before it was seen";
   ::kill(child, SIGKILL);
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   EXPECT_FALSE(FileExists(Utf8ToString(database)));
