@@ -9,6 +9,7 @@
 #include <set>
 
 #include "conformance/ComponentSweep.h"
+#include "conformance/tests/SweepReport.h"
 #include "platform/rtl/String.h"
 
 namespace {
@@ -105,18 +106,8 @@ TEST_P(ComponentStreamSweep, EveryValueOfEveryComponentSurvivesTheFormWriterAndR
               GetParam() + 1, kSweepShares, tally.Classes, tally.PropertyNames.size(), tally.Cases, tally.Refused,
               tally.NotStored, tally.Unmade.size());
   for (const std::string& unmade : tally.Unmade) std::printf("  not made: %s\n", unmade.c_str());
-  for (const TAllowedDifference& fault : KnownFaults()) {
-    if (fault.Check != TSweepCheck::Stream) continue;
-    if (tally.FaultsSeen.count(&fault))
-      std::printf("  known fault: %s %s -> %s: %s\n", fault.ClassName, fault.Property, fault.Differs, fault.Reason);
-    else if (std::any_of(classes.begin(), classes.end(), [&](TClass cls) { return AppliesToClass(fault, cls); }))
-      ADD_FAILURE() << "known fault no longer seen, take it off the list: " << fault.ClassName << " "
-                    << fault.Property << " -> " << fault.Differs;
-  }
   EXPECT_GT(tally.Classes, 0);
-  std::string report;
-  for (const std::string& failure : tally.Failures) report += "\n  " + failure;
-  EXPECT_TRUE(tally.Failures.empty()) << tally.Failures.size() << " differences:" << report;
+  ReportSweepShareEnd(TSweepCheck::Stream, classes, tally.FaultsSeen, tally.Failures);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, ComponentStreamSweep, ::testing::Range(0, kSweepShares));
