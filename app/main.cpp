@@ -6,7 +6,8 @@
 #include "platform/rtl/HeapSettings.h"
 #include "platform/rtl/ModuleInit.h"
 
-int main() {
+int main(int, char** argv) {
+  StartWithTheHeapOnHugePages(argv);
   ServeLargeBlocksFromTheHeap();
   EndProgramOnStopSignals();
   ReportWritesPastFileSizeLimit();

@@ -1,4 +1,5 @@
-// Shared main of every benchmark: the heap is set as the program sets it, and the module start-up
+// Shared main of every benchmark: the heap is set as the program sets it (on huge pages, unless
+// GLIBC_TUNABLES names another glibc.malloc.hugetlb), and the module start-up
 // of the libraries measured runs first, as in the program and the tests.
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 void TRENVIK_REGISTER_MODULES();
 
 int main(int argc, char** argv) {
+  StartWithTheHeapOnHugePages(argv);
   ServeLargeBlocksFromTheHeap();
   TRENVIK_REGISTER_MODULES();
   InitializeModules();

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <string>
 
 namespace {
@@ -43,6 +44,7 @@ class TProgramRun {
       if (!ReadMore()) return false;
     return true;
   }
+  pid_t Pid() const { return pid_; }
   void Signal(int Number) const {
     if (pid_ > 0) kill(pid_, Number);
   }
@@ -83,6 +85,31 @@ class TProgramRun {
 const std::string kNoDesktop =
     "-u DISPLAY -u WAYLAND_DISPLAY -u TRENVIK_HEADLESS ASAN_OPTIONS=detect_leaks=0";
 
+#if !defined(__SANITIZE_ADDRESS__)
+// Whether the kernel gives huge pages only to the memory that asks for them, as glibc's heap
+// setting does.
+bool HugePagesOnRequest() {
+  std::ifstream mode("/sys/kernel/mm/transparent_hugepage/enabled");
+  std::string text;
+  std::getline(mode, text);
+  return text.find("[madvise]") != std::string::npos;
+}
+
+// Whether a part of the process's heap asked for huge pages ("hg" among its flags in smaps).
+bool HeapAsksForHugePages(pid_t Process) {
+  std::ifstream maps("/proc/" + std::to_string(Process) + "/smaps");
+  bool inHeap = false;
+  for (std::string line; std::getline(maps, line);) {
+    if (line.rfind("VmFlags:", 0) == 0) {
+      if (inHeap && (line + ' ').find(" hg ") != std::string::npos) return true;
+    } else if (line.find('-') < line.find(' ') && line.find(':') > line.find(' ')) {
+      inHeap = line.ends_with("[heap]");  // a mapping's own line: "start-end perms offset ... name"
+    }
+  }
+  return false;
+}
+#endif
+
 }  // namespace
 
 TEST(ProgramStart, ItSaysWhyItCannotStartAndEndsWithAnError) {
@@ -119,4 +146,19 @@ TEST(ProgramStart, StartedFromAnotherFolderItFindsItsResourcesAndSigtermEndsIt) 
   run.Signal(SIGTERM);
   EXPECT_EQ(run.End(), 1) << run.Errors();
   EXPECT_EQ(run.Errors().find("were not found"), std::string::npos) << run.Errors();
+}
+
+TEST(ProgramStart, StartedWithoutItsLauncherItsHeapIsOnHugePages) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's allocator keeps its own heap";
+#else
+  if (!HugePagesOnRequest()) GTEST_SKIP() << "this kernel gives huge pages to every heap or to none";
+  // Started as `./trenvik` is, with no heap setting in its environment; it waits at the box saying
+  // it cannot connect, its windows made.
+  TProgramRun run("-u GLIBC_TUNABLES " + kNoDesktop + " TRENVIK_HEADLESS=1");
+  ASSERT_TRUE(run.ReadUntil("trenvik: cannot connect to the database: ")) << run.Errors();
+  EXPECT_TRUE(HeapAsksForHugePages(run.Pid()));
+  run.Signal(SIGTERM);
+  EXPECT_EQ(run.End(), 1) << run.Errors();
+#endif
 }

@@ -7,3 +7,11 @@
 // Blocks under 32 MB (glibc's largest threshold) are carved from the heap. False where the
 // allocator in use does not take the setting (a sanitizer's own).
 bool ServeLargeBlocksFromTheHeap();
+
+// Puts glibc's heap on transparent huge pages however the program was started: glibc reads its
+// tunables only when a process starts, so a process started without the setting executes itself
+// again with GLIBC_TUNABLES holding it (argv as given to main). Returns when no new start is needed
+// (the setting, or another hugetlb value, is there already; the system gives huge pages to every heap
+// or to none; a set-user-ID start, where glibc drops tunables; a sanitizer's allocator) or the new
+// start failed, in which case the program runs on its ordinary heap.
+void StartWithTheHeapOnHugePages(char** argv);
