@@ -12,6 +12,12 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizersAllocator = true;  // its heap is its own: glibc's setting changes nothing
+#else
+constexpr bool kSanitizersAllocator = false;
+#endif
+
 constexpr const char* kTunables = "GLIBC_TUNABLES";
 constexpr const char* kHugePagesTunable = "glibc.malloc.hugetlb";
 
@@ -31,9 +37,7 @@ bool ServeLargeBlocksFromTheHeap() {
 }
 
 void StartWithTheHeapOnHugePages(char** argv) {
-#if defined(__SANITIZE_ADDRESS__)
-  (void)argv;
-#else
+  if (kSanitizersAllocator) return;
   const char* given = std::getenv(kTunables);
   const std::string tunables = given ? given : "";
   // A hugetlb value already given is the user's choice, and the sign of this very new start.
@@ -48,5 +52,4 @@ void StartWithTheHeapOnHugePages(char** argv) {
     setenv(kTunables, tunables.c_str(), 1);
   else
     unsetenv(kTunables);
-#endif
 }
