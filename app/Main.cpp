@@ -6,6 +6,7 @@
 #include "app/DataModule.h"
 #include "app/MainGlyphs.h"
 #include "app/SettingsFile.h"
+#include "app/StartTimes.h"
 #include "platform/classes/FormResources.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/win/Windows.h"
@@ -138,6 +139,7 @@ void TMainForm::Timer1Timer(TObject*) {
     if (TParameter* p = list->Parameters()->FindParam(u"M_RAYON_DEPID")) p->SetValue(Variant(0));
   list->Open();
   ApplyStoredSort();
+  NoteTheListWhenPainted();
 }
 
 void TMainForm::ApplicationEvents1Hint(TObject*) { SetStatusText(2, Application->Hint()); }

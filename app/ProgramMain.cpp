@@ -11,6 +11,7 @@
 #include "app/FilterForm.h"
 #include "app/Main.h"
 #include "app/SpravForm.h"
+#include "app/StartTimes.h"
 #include "platform/ado/ADODB.h"
 #include "platform/classes/FormResources.h"
 #include "platform/display/Display.h"
@@ -119,7 +120,7 @@ void CloseProgramData() {
 void CreateProgramWindows() {
   Application->Initialize();
   Application->SetTitle(u"Trenvik");
-  SetLoginDialogProc(&LoginDialog);
+  SetLoginDialogProc(&LoginDialogNotingTheAnswer);
   Application->CreateForm(MainForm);
   DataModule2 = new TDataModule2(Application);
   DataModule2->AfterConstruction();

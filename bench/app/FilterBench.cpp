@@ -79,7 +79,10 @@ void BM_SurnamePrefixFilterFromOkToPaintedList(benchmark::State& state) {
   MainForm->ARemoveFilter->Execute();
 }
 
-void BM_RemovingTheFilterToPaintedList(benchmark::State& state) { MeasureFilterRemoval(state, Window()); }
+void BM_RemovingTheFilterToPaintedList(benchmark::State& state) {
+  Window().EnsureOpen();
+  MeasureFilterRemoval(state);
+}
 
 }  // namespace
 

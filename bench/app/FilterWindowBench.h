@@ -15,12 +15,20 @@
 
 using TFilterClock = std::chrono::steady_clock;
 
-// The filter window made as the program makes it at start, for one benchmark.
+// The filter window made as the program makes it at start, for one benchmark; a started program's
+// own is used as it is.
 struct TBenchFilterWindow {
-  TBenchFilterWindow() { FilterForm = NewForm<TFilterForm>(nullptr); }
-  ~TBenchFilterWindow() { FreeAndNil(FilterForm); }
+  TBenchFilterWindow() : made_(FilterForm == nullptr) {
+    if (made_) FilterForm = NewForm<TFilterForm>(nullptr);
+  }
+  ~TBenchFilterWindow() {
+    if (made_) FreeAndNil(FilterForm);
+  }
   TBenchFilterWindow(const TBenchFilterWindow&) = delete;
   TBenchFilterWindow& operator=(const TBenchFilterWindow&) = delete;
+
+ private:
+  bool made_;
 };
 
 // Shows the filter window, lets Settings fill it once it is up and presses OK; the seconds from OK
@@ -52,9 +60,9 @@ inline double FilterBenchCpuMs() {
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-// A surname filter set, then "Снять фильтр" timed from the action to the painted whole list.
-inline void MeasureFilterRemoval(benchmark::State& state, TMainWindow& w) {
-  w.EnsureOpen();
+// A surname filter set on the open list, then "Снять фильтр" timed from the action to the painted
+// whole list.
+inline void MeasureFilterRemoval(benchmark::State& state) {
   const TBenchFilterWindow window;
   double removalCpuMs = 0;
   for (auto _ : state) {

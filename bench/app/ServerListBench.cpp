@@ -86,7 +86,10 @@ void BM_ServerRefreshToPaintedList(benchmark::State& state) {
 }
 
 void BM_ServerFilterRemovalToPaintedList(benchmark::State& state) {
-  if (TMainWindow* w = ServerWindow(state)) MeasureFilterRemoval(state, *w);
+  TMainWindow* w = ServerWindow(state);
+  if (!w) return;
+  w->EnsureOpen();
+  MeasureFilterRemoval(state);
 }
 
 // The import window's read of the 10,000-row workbook into the staging rows on the server, as

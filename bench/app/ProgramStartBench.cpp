@@ -1,0 +1,165 @@
+// The program's start as a user pays it, in a process of its own (bench_app_start): the windows made
+// as the program's start makes them (the main window from its resources, the data module, the filter
+// and reference windows), the login dialog answered with Enter, the start-up timer's opening of the
+// list under the grid's stored layout, and every paint it asks for, the status bar's count among
+// them. CPU time from the Enter to the painted "Всего записей - 1000000"; then "Обновить" and
+// "Снять фильтр" on the started program. SQLite's scan of the list's columns runs in the same process
+// (SqliteScanBench.cpp) as the floor.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "app/DataModule.h"
+#include "app/FilterForm.h"
+#include "app/Main.h"
+#include "app/ProgramMain.h"
+#include "app/SpravForm.h"
+#include "bench/app/FilterWindowBench.h"
+#include "platform/win/Backend.h"
+#include "platform/win/Input.h"
+
+void RegisterAppModules();
+
+void RegisterAppStartBenchModules() { RegisterAppModules(); }
+
+namespace {
+
+const String kCountText = u"Всего записей - " + IntToStr(kPeople);
+
+// The working folder as an installation folder: the data-link file naming the demo database, the
+// program's forms and resources.
+void UseTheWorkingFolderAsInstallation() {
+  SetScreenSize(1280, 1024);
+  const String folder = IncludeTrailingPathDelimiter(GetCurrentDir());
+  WriteDataLinkFile(folder + u"Trenvik.udl",
+                    u"Provider=SQLite;Data Source=" + folder + BenchPeopleDatabase(kPeople) + u";User ID=bench");
+  SetProgramFolder(folder);
+  const String forms = Utf8ToString(TRENVIK_APP_RESOURCES);
+  SetResourceDirectory(forms);
+  SetResourceFolder(ExtractFilePath(forms));
+}
+
+// The program's windows freed as at its end (the grid writes its layout to "edu.ini").
+void EndTheProgramsWindows() {
+  CloseProgramData();
+  FreeAndNil(SpravForm);
+  FreeAndNil(FilterForm);
+  FreeAndNil(DataModule2);
+  FreeAndNil(MainForm);
+  Application->ProcessMessages();
+}
+
+// The program's windows made as its start makes them, the login dialog answered with Enter through
+// the keyboard's path once it is up; answers the CPU time of that Enter.
+double MakeTheProgramsWindowsAnsweringTheLogin() {
+  double enterCpuMs = -1;
+  SetMessagePumpHook([&enterCpuMs] {
+    TCustomForm* login = Screen->ActiveForm();
+    if (enterCpuMs >= 0 || !login || !login->Visible() || login->Caption() != u"Database Login") return;
+    enterCpuMs = FilterBenchCpuMs();
+    SimulateKeyPress(VK_RETURN);
+  });
+  CreateProgramWindows();
+  SetMessagePumpHook(nullptr);
+  return enterCpuMs;
+}
+
+// Shown as the message loop shows the main window; its start-up timer fires in its time and the
+// messages are handled until the count stands in the status bar and nothing is left to paint.
+void RunUntilTheCountIsPainted() {
+  MainForm->Show();
+  while (MainForm->StatusText(1) != kCountText && !Application->Terminated()) Application->HandleMessage();
+  Application->ProcessMessages();
+}
+
+// What a user's earlier session left in "edu.ini": the list sorted by surname and first name, the
+// order its statement reads the rows in. Made by the program's own windows in a child process, as
+// is the demo database, so that this process's heap stays as new as a starting program's.
+bool StoreTheLayoutOfAnEarlierSession() {
+  const pid_t child = fork();
+  if (child == 0) {
+    UseTheWorkingFolderAsInstallation();
+    SetLoginDialogProc(nullptr);
+    MainForm = NewForm<TMainForm>(nullptr);
+    MainForm->dxDBGrid1FSTNAME->SetSorted(csUp);
+    MainForm->dxDBGrid1SECNAME->SetSorted(csUp);
+    FreeAndNil(MainForm);
+    _exit(0);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The CPU time the kernel spent for the process (new memory above all), in milliseconds.
+double KernelCpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_stime.tv_sec) * 1e3 + static_cast<double>(usage.ru_stime.tv_usec) / 1e3;
+}
+
+void CheckTheCount(benchmark::State& state) {
+  if (MainForm->StatusText(1) != kCountText || MainForm->dxDBGrid1->GetAbsoluteCount() != kPeople)
+    state.SkipWithError("the status bar does not count every person, or the list does not show them");
+}
+
+// The first round is the process's first start, which is what a user waits for; the later rounds
+// start the program again in the same process, on the heap the previous one gave back. Its windows
+// stay up after the last round for the cases below.
+void BM_ProgramStartFromLoginToPaintedCount(benchmark::State& state) {
+  if (!StoreTheLayoutOfAnEarlierSession()) {
+    state.SkipWithError("the earlier session's layout could not be stored");
+    return;
+  }
+  UseTheWorkingFolderAsInstallation();
+  std::vector<double> roundsCpuMs;
+  double firstRoundKernelCpuMs = -1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (MainForm) EndTheProgramsWindows();
+    const double kernelBefore = KernelCpuMs();
+    state.ResumeTiming();
+    const double enterCpuMs = MakeTheProgramsWindowsAnsweringTheLogin();
+    RunUntilTheCountIsPainted();
+    roundsCpuMs.push_back(FilterBenchCpuMs() - enterCpuMs);
+    if (firstRoundKernelCpuMs < 0) firstRoundKernelCpuMs = KernelCpuMs() - kernelBefore;
+    if (enterCpuMs < 0) state.SkipWithError("no login dialog was shown");
+    CheckTheCount(state);
+    if (DataModule2->OPEOPLE_LIST->Sort().size() > 0) state.SkipWithError("the stored marks made a client sort");
+  }
+  state.counters["first_round_cpu_ms"] = roundsCpuMs.front();
+  state.counters["best_later_round_cpu_ms"] =
+      roundsCpuMs.size() > 1 ? *std::min_element(roundsCpuMs.begin() + 1, roundsCpuMs.end()) : 0;
+  state.counters["first_round_kernel_cpu_ms"] = firstRoundKernelCpuMs;
+  state.counters["peak_rss_MB"] = ResidentMB("VmHWM:");
+}
+
+// Whether the program started and lists everybody, for the cases after the start.
+bool StartedProgram(benchmark::State& state) {
+  if (MainForm && MainForm->dxDBGrid1->GetAbsoluteCount() == kPeople) return true;
+  state.SkipWithError("run with BM_ProgramStartFromLoginToPaintedCount before it");
+  return false;
+}
+
+// "Обновить" on the started program, to the painted list.
+void BM_RefreshToPaintedList(benchmark::State& state) {
+  if (!StartedProgram(state)) return;
+  for (auto _ : state) {
+    MainForm->ARefresh->Execute();
+    Application->ProcessMessages();
+    CheckTheCount(state);
+  }
+}
+
+void BM_FilterRemovalToPaintedList(benchmark::State& state) {
+  if (StartedProgram(state)) MeasureFilterRemoval(state);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ProgramStartFromLoginToPaintedCount)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RefreshToPaintedList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FilterRemovalToPaintedList)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
