@@ -28,7 +28,7 @@ void RegisterAppStartBenchModules() { RegisterAppModules(); }
 
 namespace {
 
-const String kCountText = u"Всего записей - " + IntToStr(kPeople);
+String CountText() { return u"Всего записей - " + IntToStr(kPeople); }
 
 // The working folder as an installation folder: the data-link file naming the demo database, the
 // program's forms and resources.
@@ -72,7 +72,7 @@ double MakeTheProgramsWindowsAnsweringTheLogin() {
 // messages are handled until the count stands in the status bar and nothing is left to paint.
 void RunUntilTheCountIsPainted() {
   MainForm->Show();
-  while (MainForm->StatusText(1) != kCountText && !Application->Terminated()) Application->HandleMessage();
+  while (MainForm->StatusText(1) != CountText() && !Application->Terminated()) Application->HandleMessage();
   Application->ProcessMessages();
 }
 
@@ -102,7 +102,7 @@ double KernelCpuMs() {
 }
 
 void CheckTheCount(benchmark::State& state) {
-  if (MainForm->StatusText(1) != kCountText || MainForm->dxDBGrid1->GetAbsoluteCount() != kPeople)
+  if (MainForm->StatusText(1) != CountText() || MainForm->dxDBGrid1->GetAbsoluteCount() != kPeople)
     state.SkipWithError("the status bar does not count every person, or the list does not show them");
 }
 
