@@ -26,6 +26,8 @@ const std::map<std::string, std::string>& RawPointerKinds() {
                     " and Screen objects, the forms the program makes at its start), which it keeps itself"},
       {"field", "a form's or data module's field naming a component it made, as the form designer declares them"},
       {"owner", "what owns or contains the holder, freed after it (a parent, an owner, a collection's control)"},
+      {"registered", "a member's place in its holder's list, or its pointer back to that holder: each side takes itself"
+                     " out of the other in its own destructor (a manager's items, a control's columns)"},
       {"scoped", "set for one call, drag or loop of the holder and cleared at its end"},
       {"watch", "the weak link's own record of its component, cleared by the free notification it asked for"},
       {"pending", "kept by hand (notifications, a manager's removal calls) from before the weak link: to move"},

@@ -2,6 +2,7 @@
 // short cut in three columns.
 #pragma once
 
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/StdCtrls.h"
 
 class TdxBarItem;
@@ -30,6 +31,6 @@ class TdxBarAllCommandsListBox : public TCustomListBox {
   static String ShortCutText(TdxBarItem* Item);
   void DrawLines(HDC DC, int Left, int Top, int Bottom);
 
-  TdxBarManager* manager_;
+  TWeakComponent<TdxBarManager> manager_;
   int widths_[3] = {};
 };

@@ -3,6 +3,7 @@
 
 #include "dx/bars/dxBarButton.h"
 #include "dx/bars/dxBarItemControl.h"
+#include "platform/classes/WeakComponent.h"
 
 class TdxBarButtonControl : public TdxBarItemControl {
   TRENVIK_CLASS(TdxBarButtonControl, TdxBarItemControl);
@@ -58,5 +59,5 @@ class TdxBarButtonControl : public TdxBarItemControl {
 
   bool droppedDown_ = false;
 
-  TdxBarPopupMenu* droppedMenu_ = nullptr;
+  TWeakComponent<TdxBarPopupMenu> droppedMenu_;
 };

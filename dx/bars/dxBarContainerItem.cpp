@@ -174,6 +174,8 @@ std::vector<TContainerExpansion> ExpandContainerItems(TdxBarItemLinks* Links) {
 }
 
 void CollapseContainerItems(TdxBarItemLinks* Links, std::vector<TContainerExpansion>& Expansions) {
+  // A container freed while the menu was shown took its link with it.
+  std::erase_if(Expansions, [](const TContainerExpansion& e) { return !e.container; });
   for (auto it = Expansions.rbegin(); it != Expansions.rend(); ++it) {
     it->container->DeleteListItems(Links, it->link->Index() + 1);
     it->link->SetReplaced(false);

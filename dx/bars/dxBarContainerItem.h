@@ -8,6 +8,7 @@
 #include "dx/bars/dxBarButton.h"
 #include "dx/bars/dxBarSubItem.h"
 #include "platform/classes/StringList.h"
+#include "platform/classes/WeakComponent.h"
 
 
 class TCustomdxBarContainerItem : public TCustomdxBarSubItem {
@@ -90,7 +91,7 @@ class TdxBarContainerItem : public TCustomdxBarContainerItem {
 // What a menu window did with the container items among its links while it is shown.
 struct TContainerExpansion {
   TdxBarItemLink* link;
-  TCustomdxBarContainerItem* container;
+  TWeakComponent<TCustomdxBarContainerItem> container;
 };
 // Splices the entries of every container item's link into the links, the containers' links
 // standing aside; undone, last first, by CollapseContainerItems.

@@ -8,6 +8,7 @@
 #include "dx/bars/dxBarItemControl.h"
 #include "dx/bars/dxBarManager.h"
 #include "dx/bars/dxBarShadow.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Controls.h"
 
 struct TdxBarDropTarget;
@@ -161,8 +162,8 @@ class TCustomdxBarControl : public TCustomControl {
   TdxBarItemLinks* itemLinks_ = nullptr;
   TdxBarItemControl* selectedControl_ = nullptr;
   TdxBarItemControl* pressedControl_ = nullptr;
-  TCustomdxBarControl* parentBarControl_ = nullptr;
-  TCustomdxBarControl* prevActiveBarControl_ = nullptr;
+  TWeakComponent<TCustomdxBarControl> parentBarControl_;
+  TWeakComponent<TCustomdxBarControl> prevActiveBarControl_;
   HBRUSH itemBrush_ = nullptr;
   TdxBarDockingStyle dockingStyle_ = dsNone;
   bool active_ = false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dx/bars/dxBarManager.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/BitBtn.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/ExtCtrls.h"
@@ -39,7 +40,7 @@ class TdxBarToolbarsListBox : public TCustomListBox {
   void KeyDown(WORD& Key, TShiftState Shift) override;
 
  private:
-  TdxBarManager* manager_;
+  TWeakComponent<TdxBarManager> manager_;
 };
 
 // The commands of one category, drawn as they look in a bar; a press and a drag take one out.
@@ -56,7 +57,7 @@ class TdxBarCommandsListBox : public TCustomListBox {
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
  private:
-  TdxBarManager* manager_;
+  TWeakComponent<TdxBarManager> manager_;
 };
 
 class TdxBarCustomizingForm : public TForm {
@@ -225,7 +226,7 @@ class TdxBarCustomizingForm : public TForm {
   // Deletes the items (the commands list refilled whatever happens).
   void DeleteCommands(const std::vector<TdxBarItem*>& Items);
 
-  TdxBarManager* manager_;
+  TWeakComponent<TdxBarManager> manager_;
   bool closing_ = false;
   bool refreshingOptions_ = false;
   bool deletingCommands_ = false;

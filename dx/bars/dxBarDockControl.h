@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dx/bars/dxBarManager.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Controls.h"
 
 class TdxBarControl;
@@ -75,7 +76,8 @@ class TdxDockControl : public TCustomControl {
   // The bars in the rows let go of the dock, and the manager's bars of it.
   void ForgetRows();
 
-  TdxBarManager* manager_;
+  // A placed dock belongs to the form: its manager may go first.
+  TWeakComponent<TdxBarManager> manager_;
   TdxBarDockingStyle side_;
 
  private:
@@ -141,7 +143,6 @@ class TdxBarDockControl : public TdxDockControl {
   int GetRowsSize() const override;
   // The frames of the dock and its bars are measured again and the bars laid out.
   void RefreshBars();
-  void Notification(TComponent* AComponent, TOperation Operation) override;
   void Loaded() override;
 
  private:

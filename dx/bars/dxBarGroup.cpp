@@ -31,7 +31,6 @@ TdxBarGroup::TdxBarGroup(TComponent* AOwner) : TComponent(AOwner), manager_(Mana
 
 TdxBarGroup::~TdxBarGroup() {
   Destroying();
-  for (TComponent* member : members_) member->RemoveFreeNotification(this);
   if (manager_) manager_->RemoveGroup(this);
 }
 
@@ -82,7 +81,7 @@ TComponent* TdxBarGroup::Items(int Index) const {
 }
 
 int TdxBarGroup::IndexOf(TComponent* Member) const {
-  auto it = std::find(members_.begin(), members_.end(), Member);
+  auto it = std::find_if(members_.begin(), members_.end(), [Member](TComponent* m) { return m == Member; });
   return it == members_.end() ? -1 : static_cast<int>(it - members_.begin());
 }
 
@@ -98,27 +97,21 @@ void TdxBarGroup::Add(TComponent* Member) {
   auto* group = dynamic_cast<TdxBarGroup*>(Member);
   if (!group && !dynamic_cast<TdxBarItem*>(Member)) return;
   if (group && group->Contains(this)) RaiseBarError(dxSBAR_RECURSIVEGROUPS);
-  members_.push_back(Member);
-  Member->FreeNotification(this);
+  members_.emplace_back(Member);
+  members_.back().SetOnFreed([this] { std::erase_if(members_, [](TComponent* m) { return !m; }); });
 }
 
 void TdxBarGroup::Remove(TComponent* Member) {
   int index = IndexOf(Member);
   if (index < 0) return;
   members_.erase(members_.begin() + index);
-  Member->RemoveFreeNotification(this);
 }
 
 void TdxBarGroup::Move(int CurIndex, int NewIndex) {
   if (CurIndex < 0 || CurIndex >= Count() || NewIndex < 0 || NewIndex >= Count()) return;
-  TComponent* member = members_[CurIndex];
+  TWeakComponent<TComponent> member = std::move(members_[CurIndex]);
   members_.erase(members_.begin() + CurIndex);
-  members_.insert(members_.begin() + NewIndex, member);
-}
-
-void TdxBarGroup::Notification(TComponent* AComponent, TOperation Operation) {
-  inherited::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent != this) std::erase(members_, AComponent);
+  members_.insert(members_.begin() + NewIndex, std::move(member));
 }
 
 template <class Apply>
@@ -129,7 +122,10 @@ void TdxBarGroup::ForEachMember(Apply apply) {
   TScopeExit restore([&] {
     if (lock) manager_->SetLockUpdate(locked);
   });
-  for (TComponent* member : std::vector<TComponent*>(members_)) apply(member);
+  // A member freed by another's change is skipped.
+  std::vector<TWeakComponent<TComponent>> members(members_);
+  for (TComponent* member : members)
+    if (member) apply(member);
 }
 
 void TdxBarGroup::SetEnabled(bool Value) {

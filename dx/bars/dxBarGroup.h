@@ -5,6 +5,7 @@
 
 #include "dx/bars/dxBarServices.h"
 #include "platform/classes/Component.h"
+#include "platform/classes/WeakComponent.h"
 
 class TdxBarManager;
 
@@ -16,7 +17,6 @@ class TdxBarGroup : public TComponent {
   ~TdxBarGroup() override;
 
   TdxBarManager* BarManager() const { return manager_; }
-  void ForgetManager() { manager_ = nullptr; }
   bool Enabled() const { return enabled_; }
   // Every member takes the value (nested groups pass it on).
   void SetEnabled(bool Value);
@@ -39,7 +39,6 @@ class TdxBarGroup : public TComponent {
   void SetParentComponent(TComponent* Value) override;
 
  protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override;
   // "Items": the members' names, looked up among the owner form's components once it is read.
   void DefineProperties(TFiler* Filer) override;
   void Loaded() override;
@@ -48,9 +47,11 @@ class TdxBarGroup : public TComponent {
   template <class Apply>
   void ForEachMember(Apply apply);
 
-  TdxBarManager* manager_;
+  // Groups belong to the form: the manager may go first.
+  TWeakComponent<TdxBarManager> manager_;
   bool enabled_ = true;
   TdxBarItemVisible visible_ = ivAlways;
-  std::vector<TComponent*> members_;
+  // A freed member leaves the list.
+  std::vector<TWeakComponent<TComponent>> members_;
   std::vector<String> loadedMemberNames_;
 };

@@ -170,8 +170,6 @@ TdxBarManager::~TdxBarManager() {
   bars_.reset();
   // Placed dock controls belong to the form; they only forget this manager.
   for (TdxBarDockControl* dock : std::vector<TdxBarDockControl*>(dockControls_)) dock->SetBarManager(nullptr);
-  // Groups belong to the form; they only forget this manager.
-  for (TdxBarGroup* group : std::vector<TdxBarGroup*>(groups_)) group->ForgetManager();
   // Popup menus are bound to this manager for their whole life; they free themselves out of the
   // list, before the items their links show.
   while (!popupMenus_.empty()) delete popupMenus_.back();
@@ -179,6 +177,8 @@ TdxBarManager::~TdxBarManager() {
   while (!items_.empty()) delete items_.back();
   UnregisterManager();
 }
+
+void TdxBarManager::SetKeyboardBarControl(TCustomdxBarControl* Value) { keyboardBarControl_ = Value; }
 
 void TdxBarManager::SetPopupMenuLinks(TdxBarPopupMenuLinks* Value) { popupMenuLinks_->Assign(Value); }
 

@@ -9,6 +9,7 @@
 #include "dx/bars/dxBarServices.h"
 #include "platform/classes/Component.h"
 #include "platform/classes/StringList.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/GraphicsObjects.h"
 #include "platform/forms/Menus.h"
@@ -101,7 +102,7 @@ class TdxBarManager : public TComponent {
   TdxBars* Bars() const { return bars_.get(); }
   // The toolbar that took the keyboard (menu mode), or none.
   TCustomdxBarControl* KeyboardBarControl() const { return keyboardBarControl_; }
-  void SetKeyboardBarControl(TCustomdxBarControl* Value) { keyboardBarControl_ = Value; }
+  void SetKeyboardBarControl(TCustomdxBarControl* Value);
   void SetBars(TdxBars* Value);
   TdxBar* MainMenuBar() const { return mainMenuBar_; }
   TdxBar* BarByCaption(const String& Caption) const;
@@ -297,7 +298,7 @@ class TdxBarManager : public TComponent {
   // ones with the first dock).
   void HideBarsForRecreation();
   void Notification(TComponent* AComponent, TOperation Operation) override;
-  void SetImageList(TCustomImageList*& Field, TCustomImageList* Value);
+  void SetImageList(TWeakComponent<TCustomImageList>& Field, TCustomImageList* Value);
   // Items showing an image of the list take it again.
   void ImagesChanged();
   void ShowRecreatedBars(TdxDockControl* Dock);
@@ -409,9 +410,9 @@ class TdxBarManager : public TComponent {
 
   TCustomForm* parentForm_;
   std::vector<TdxBar*> recreatedBars_;
-  TCustomImageList* images_ = nullptr;
-  TCustomImageList* hotImages_ = nullptr;
-  TCustomImageList* largeImages_ = nullptr;
+  TWeakComponent<TCustomImageList> images_;
+  TWeakComponent<TCustomImageList> hotImages_;
+  TWeakComponent<TCustomImageList> largeImages_;
   std::unique_ptr<TChangeLink> imagesChangeLink_;
   std::unique_ptr<TChangeLink> hotImagesChangeLink_;
   std::unique_ptr<TChangeLink> largeImagesChangeLink_;
@@ -425,7 +426,7 @@ class TdxBarManager : public TComponent {
   std::vector<TdxBarGroup*> groups_;
   std::vector<TdxBarPopupMenu*> popupMenus_;
   TdxBar* mainMenuBar_ = nullptr;
-  TCustomdxBarControl* keyboardBarControl_ = nullptr;
+  TWeakComponent<TCustomdxBarControl> keyboardBarControl_;
   bool hideFloatingBarsWhenInactive_ = true;
   bool formActive_ = false;
   bool floatingUpdate_ = false;

@@ -5,7 +5,7 @@
 #include "platform/forms/ImgList.h"
 #include "platform/rtl/ScopeExit.h"
 
-void TdxBarManager::SetImageList(TCustomImageList*& Field, TCustomImageList* Value) {
+void TdxBarManager::SetImageList(TWeakComponent<TCustomImageList>& Field, TCustomImageList* Value) {
   if (Field == Value) return;
   std::unique_ptr<TChangeLink>& link =
       &Field == &images_ ? imagesChangeLink_ : &Field == &hotImages_ ? hotImagesChangeLink_ : largeImagesChangeLink_;
@@ -13,16 +13,13 @@ void TdxBarManager::SetImageList(TCustomImageList*& Field, TCustomImageList* Val
     link = std::make_unique<TChangeLink>();
     if (&Field == &images_) link->OnChange = [this](TObject*) { ImagesChanged(); };
   }
-  if (Field) {
-    Field->UnRegisterChanges(link.get());
-    Field->RemoveFreeNotification(this);
-  }
+  if (Field) Field->UnRegisterChanges(link.get());
   Field = Value;
-  if (Field) {
-    Field->RegisterChanges(link.get());
-    Field->FreeNotification(this);
-  }
-  if (&Field == &images_) ImagesChanged();
+  if (Field) Field->RegisterChanges(link.get());
+  if (&Field != &images_) return;
+  // A freed list has let go of its change links already: the items only draw without it.
+  Field.SetOnFreed([this] { ImagesChanged(); });
+  ImagesChanged();
 }
 
 void TdxBarManager::SetImages(TCustomImageList* Value) { SetImageList(images_, Value); }
@@ -41,9 +38,4 @@ void TdxBarManager::Notification(TComponent* AComponent, TOperation Operation) {
   inherited::Notification(AComponent, Operation);
   if (Operation != opRemove) return;
   if (popupMenuLinks_) popupMenuLinks_->Forget(AComponent);
-  const bool itemsImages = images_ && images_ == AComponent;
-  // The list is past its own destructor, which let its change links go: it is only forgotten.
-  for (TCustomImageList** field : {&images_, &hotImages_, &largeImages_})
-    if (*field && *field == AComponent) *field = nullptr;
-  if (itemsImages) ImagesChanged();
 }

@@ -77,23 +77,12 @@ bool TdxBarDockControl::Loading() const {
 
 void TdxBarDockControl::SetBarManager(TdxBarManager* Value) {
   if (manager_ == Value) return;
-  if (manager_) {
-    manager_->RemoveDockControl(this);
-    manager_->RemoveFreeNotification(this);
-  }
+  if (manager_) manager_->RemoveDockControl(this);
   manager_ = Value;
-  if (manager_) {
-    manager_->AddDockControl(this);
-    manager_->FreeNotification(this);
-  }
+  if (manager_) manager_->AddDockControl(this);
   if (ComponentState().Contains(csDestroying)) return;
   UpdateDockColor();
   RefreshBars();
-}
-
-void TdxBarDockControl::Notification(TComponent* AComponent, TOperation Operation) {
-  inherited::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == manager_) manager_ = nullptr;
 }
 
 void TdxBarDockControl::Loaded() {

@@ -4,6 +4,7 @@
 
 #include "dx/bars/dxBarButton.h"
 #include "dx/bars/dxBarToolbarControl.h"
+#include "platform/classes/WeakComponent.h"
 
 class TdxBarSubItem;
 
@@ -62,11 +63,11 @@ class TdxBarQuickControl : public TdxBarControl {
   void WMNCHitTest(TMessage& Message);
   void WMTimer(TMessage& Message);
 
-  TdxBarControl* barControl_;
+  TWeakComponent<TdxBarControl> barControl_;
   TdxBarSubItem* addRemoveItem_ = nullptr;
   bool closing_ = false;
   bool closeScheduled_ = false;
-  TCustomdxBarControl* selectingWindow_ = nullptr;
+  TWeakComponent<TCustomdxBarControl> selectingWindow_;
 };
 
 TdxBarQuickControl* OpenQuickControl();

@@ -5,6 +5,7 @@
 
 #include "dx/bars/dxBarItemControl.h"
 #include "dx/bars/dxBarSubItem.h"
+#include "platform/classes/WeakComponent.h"
 
 class TCustomdxBarContainerItem;
 class TdxBarSubMenuControl;
@@ -52,7 +53,7 @@ class TdxBarSubItemControl : public TdxBarItemControl {
   void PaintToolbar(const RECT& R, int Kind);
   void DrawArrow(const RECT& Area, bool Down, int Color);
 
-  TdxBarSubMenuControl* subMenu_ = nullptr;
+  TWeakComponent<TdxBarSubMenuControl> subMenu_;
   // Opened by the press that is still down: that press does not close it again.
   bool openedByPress_ = false;
 };

@@ -354,7 +354,7 @@ void TdxBarSubMenuControl::PaintMenu() {
 void TdxBarSubMenuControl::WMGetDlgCode(TMessage& Message) { Message.Result = 7; }
 
 TCustomdxBarControl* TdxBarSubMenuControl::LevelUp() const {
-  TCustomdxBarControl* up = ParentBarControl() ? ParentBarControl() : openerBarControl_;
+  TCustomdxBarControl* up = ParentBarControl() ? ParentBarControl() : openerBarControl_.Get();
   return IsBarControlAlive(up) ? up : nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include "dx/bars/dxBarContainerItem.h"
 #include "dx/bars/dxBarControl.h"
 #include "dx/bars/dxBarMenuSideStrip.h"
+#include "platform/classes/WeakComponent.h"
 
 class TdxBarMenuAnimation;
 class TdxBarSubItemControl;
@@ -189,7 +190,7 @@ class TdxBarSubMenuControl : public TCustomdxBarControl {
   int ownerWidth_ = 0;
   int ownerHeight_ = 0;
   HWND parentWindow_ = nullptr;
-  TCustomdxBarControl* openerBarControl_ = nullptr;
+  TWeakComponent<TCustomdxBarControl> openerBarControl_;
   TdxBarSubItemControl* ownerControl_ = nullptr;
   bool detachBarHot_ = false;
   POINT requested_{};

@@ -26,7 +26,6 @@ TdxBarSubMenuEditor::TdxBarSubMenuEditor(TdxBarManager* Manager) : TForm(nullptr
 TdxBarSubMenuEditor::~TdxBarSubMenuEditor() {
   if (g_subMenuEditor == this) g_subMenuEditor = nullptr;
   CloseMenu();
-  if (linksOwner_) linksOwner_->RemoveFreeNotification(this);
   BeforeDestruction();
 }
 
@@ -43,21 +42,15 @@ void TdxBarSubMenuEditor::CreateParams(TCreateParams& Params) {
 void TdxBarSubMenuEditor::SetItemLinks(TdxBarItemLinks* Value) {
   if (itemLinks_ == Value) return;
   CloseMenu();
-  if (linksOwner_) linksOwner_->RemoveFreeNotification(this);
   itemLinks_ = Value;
   linksOwner_ = Value ? dynamic_cast<TComponent*>(Value->GetOwner()) : nullptr;
-  if (linksOwner_) linksOwner_->FreeNotification(this);
-  if (!Value) Release();
-}
-
-void TdxBarSubMenuEditor::Notification(TComponent* AComponent, TOperation Operation) {
-  inherited::Notification(AComponent, Operation);
-  if (Operation != opRemove || AComponent != linksOwner_) return;
   // The links go with their owner: nothing may look into them again.
-  linksOwner_ = nullptr;
-  itemLinks_ = nullptr;
-  CloseMenu();
-  Release();
+  linksOwner_.SetOnFreed([this] {
+    itemLinks_ = nullptr;
+    CloseMenu();
+    Release();
+  });
+  if (!Value) Release();
 }
 
 TdxBarSubMenuControl* TdxBarSubMenuEditor::MenuControl() const {

@@ -2,6 +2,7 @@
 // right under it, so that the links can be edited by dragging while customizing. One at a time.
 #pragma once
 
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Forms.h"
 
 class TdxBarItemLinks;
@@ -28,16 +29,15 @@ class TdxBarSubMenuEditor : public TForm {
  protected:
   void CreateParams(TCreateParams& Params) override;
   void Activate() override;
-  void Notification(TComponent* AComponent, TOperation Operation) override;
   void WndProc(TMessage& Message) override;
 
  private:
   bool DraggedItemRefused() const;
   void FollowWithMenu();
 
-  TdxBarManager* manager_;
+  TWeakComponent<TdxBarManager> manager_;
   TdxBarItemLinks* itemLinks_ = nullptr;
-  TComponent* linksOwner_ = nullptr;
+  TWeakComponent<TComponent> linksOwner_;
   int menuWidth_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "dx/bars/dxBarBars.h"
 #include "dx/bars/dxBarControl.h"
 #include "dx/bars/dxBarDockControl.h"
+#include "platform/classes/WeakComponent.h"
 
 class TdxBarControl : public TCustomdxBarControl {
   TRENVIK_CLASS(TdxBarControl, TCustomdxBarControl);
@@ -152,7 +153,7 @@ class TdxBarControl : public TCustomdxBarControl {
   void WMWindowPosChanging(TMessage& Message);
 
   TdxBar* bar_;
-  TdxDockControl* dockControl_ = nullptr;
+  TWeakComponent<TdxDockControl> dockControl_;
   bool hasHiddenLinks_ = false;
   bool sizeGripShown_ = false;
   int markState_ = 0;

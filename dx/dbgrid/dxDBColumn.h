@@ -5,6 +5,7 @@
 
 #include "dx/dbgrid/dxDBSummary.h"
 #include "dx/treelist/dxTLColumn.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/data/Field.h"
 
 class TCustomdxDBTreeListControl;
@@ -156,8 +157,8 @@ class TdxDBTreeListColumn : public TdxTreeListColumn {
   // The cell text of the record being loaded: its room serves every record of a load.
   String loadedCellText_;
   String fieldName_;
-  TField* field_ = nullptr;
-  TField* footerField_ = nullptr;
+  TWeakComponent<TField> field_;
+  TWeakComponent<TField> footerField_;
   int groupIndex_ = -1;
   bool disableGrouping_ = false;
   bool sortBySummary_ = false;

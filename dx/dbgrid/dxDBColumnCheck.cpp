@@ -211,24 +211,13 @@ void TdxDBTreeListImageColumn::SetValues(TStrings* Value) {
 
 void TdxDBTreeListImageColumn::SetImages(TCustomImageList* Value) {
   if (images_ == Value) return;
-  if (images_) images_->RemoveFreeNotification(this);
   images_ = Value;
-  if (images_) images_->FreeNotification(this);
   Changed(true);
 }
 
 void TdxDBTreeListImageColumn::SetLargeImages(TCustomImageList* Value) {
   if (largeImages_ == Value) return;
-  if (largeImages_) largeImages_->RemoveFreeNotification(this);
   largeImages_ = Value;
-  if (largeImages_) largeImages_->FreeNotification(this);
-}
-
-void TdxDBTreeListImageColumn::Notification(TComponent* AComponent, TOperation Operation) {
-  inherited::Notification(AComponent, Operation);
-  if (Operation != opRemove) return;
-  if (AComponent == images_) images_ = nullptr;
-  if (AComponent == largeImages_) largeImages_ = nullptr;
 }
 
 String TdxDBTreeListImageColumn::DescriptionOf(const String& Value) const {

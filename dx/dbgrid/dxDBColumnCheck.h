@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "dx/dbgrid/dxDBColumnDropDown.h"
+#include "platform/classes/WeakComponent.h"
 
 using TdxColumnToggleClickEvent =
     std::function<void(TObject* Sender, const String& Text, TdxCheckBoxState State)>;
@@ -119,9 +120,6 @@ class TdxDBTreeListImageColumn : public TdxDBTreeListDropDownColumn {
   bool ConvertExportValue(Variant& Value, bool AsHtml) override;
   TRENVIK_COLUMN_KIND_OPERATIONS(TdxInplaceDBTreeListImageEdit);
 
- protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override;
-
  private:
   struct TSettings {
     bool DefaultImages = true;
@@ -130,6 +128,6 @@ class TdxDBTreeListImageColumn : public TdxDBTreeListDropDownColumn {
     bool ShowDescription = false;
   } image_;
   std::unique_ptr<TStringList> descriptions_, imageIndexes_, values_;
-  TCustomImageList* images_ = nullptr;
-  TCustomImageList* largeImages_ = nullptr;
+  TWeakComponent<TCustomImageList> images_;
+  TWeakComponent<TCustomImageList> largeImages_;
 };

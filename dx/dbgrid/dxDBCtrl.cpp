@@ -76,7 +76,6 @@ void TdxDBTreeListControlDataLink::AddFieldToMap(const String& FieldName) {
   TDataSet* ds = DataSet();
   TField* field = ds ? ds->FindField(FieldName) : nullptr;
   fieldMap_.push_back(field ? field->Index() : -1);
-  if (field) field->FreeNotification(control_);
 }
 
 TField* TdxDBTreeListControlDataLink::GetMappedField(int Index) const {
@@ -168,7 +167,6 @@ void TCustomdxDBTreeListControl::BindKeyField() {
   boundKeyField_ = nullptr;
   TDataSet* ds = GetDataSet();
   if (GetDataLink()->Active() && ds && !keyField_.empty()) boundKeyField_ = ds->FindField(keyField_);
-  if (boundKeyField_) boundKeyField_->FreeNotification(this);
 }
 
 // --- Columns ---
@@ -353,7 +351,6 @@ void TCustomdxDBTreeListControl::BindPreviewField() {
       field->DataType() != ftFmtMemo)
     field = nullptr;
   boundPreviewField_ = field;
-  if (field) field->FreeNotification(this);
 }
 
 void TCustomdxDBTreeListControl::WatchNode(TdxTreeListNode* Node) {
@@ -705,26 +702,10 @@ void TCustomdxDBTreeListControl::DoBeforeCalcSummary() {
   if (OnBeforeCalcSummary) OnBeforeCalcSummary(this);
 }
 
-void TCustomdxDBTreeListControl::Notification(TComponent* AComponent, TOperation Operation) {
-  TCustomdxTreeListControl::Notification(AComponent, Operation);
-  if (Operation != opRemove) return;
-  FieldRemoved(AComponent);
-}
-
 void TCustomdxDBTreeListControl::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
   TCustomdxTreeListControl::GetChildren(Proc, Root);
   for (int i = 0; i < GetColumnCount(); ++i)
     if (GetColumn(i)->Owner() == Root) Proc(GetColumn(i));
-}
-
-void TCustomdxDBTreeListControl::FieldRemoved(const TComponent* Field) {
-  for (int i = 0; i < GetColumnCount(); ++i) {
-    TdxDBTreeListColumn* column = GetDBColumn(i);
-    if (column->GetBoundField() == Field) column->SetBoundField(nullptr);
-    if (column->FooterSummaryField() == Field) column->SetFooterSummaryField(nullptr);
-  }
-  if (boundKeyField_ == Field) boundKeyField_ = nullptr;
-  if (boundPreviewField_ == Field) boundPreviewField_ = nullptr;
 }
 
 // --- The process-wide list ---

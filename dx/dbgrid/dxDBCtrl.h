@@ -12,6 +12,7 @@
 #include "dx/dbgrid/dxDBColumn.h"
 #include "dx/dbgrid/dxDBNodeValues.h"
 #include "dx/treelist/dxTLControl.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/data/DataLink.h"
 
 class TCustomdxDBTreeListControl;
@@ -311,13 +312,8 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   TColor GetEditColor() override;
   bool CanPlaceEditor() override;
   void DoEditing(TdxTreeListNode* Node, bool& Allow) override;
-  void Notification(TComponent* AComponent, TOperation Operation) override;
   // Columns are written with their control, in column order.
   void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
-  // A field the control was bound to is being freed: every reference to it is dropped. The field
-  // is known by its address only: the notice comes from its base's destructor, when it is no
-  // longer a field.
-  virtual void FieldRemoved(const TComponent* Field);
   void FillNodePreview(TdxDBTreeListControlNode* Node);
   // Puts a reloaded node back into the selection, at its bookmark's place (or its node's place).
   void RestoreSelectionEntry(const AnsiString& Bookmark, TdxTreeListNode* Node);
@@ -345,8 +341,8 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   int grIndicatorWidth_ = 12;
   std::vector<TdxTreeListNode*> watchedNodes_;
   Variant savedEditValue_ = Unassigned();
-  TField* boundKeyField_ = nullptr;
-  TField* boundPreviewField_ = nullptr;
+  TWeakComponent<TField> boundKeyField_;
+  TWeakComponent<TField> boundPreviewField_;
   size_t valueEntriesHint_ = 0;
   bool loading_ = false;
   bool destroyingDefaultColumns_ = false;

@@ -13,6 +13,7 @@
 #include "dx/dbgrid/dxDBGridLoadedContent.h"
 #include "dx/dbgrid/dxDBGridOptions.h"
 #include "dx/dbgrid/dxDBGridSummaryGroups.h"
+#include "platform/classes/WeakComponent.h"
 
 class TCustomdxDBGrid;
 class TdxDBGridFilterPopupListBox;
@@ -535,7 +536,7 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
 
   std::unique_ptr<TdxDBTreeListControlDataLink> dataLink_;
   std::vector<TdxDBTreeListColumn*> groupColumns_;
-  std::vector<TField*> groupSummaryFields_;
+  std::vector<TWeakComponent<TField>> groupSummaryFields_;
   std::unique_ptr<TdxDBGridSummaryGroups> summaryGroups_;
   // The summary group of each level, bound before a pass.
   std::vector<TdxDBGridSummaryGroup*> levelSummaryGroups_;
@@ -550,7 +551,7 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   bool showGroupPanel_ = false;
   TColor groupPanelColor_ = clBtnShadow;
   TColor groupPanelFontColor_ = clBtnFace;
-  TdxDBTreeListColumn* pressedGroupColumn_ = nullptr;
+  TWeakComponent<TdxDBTreeListColumn> pressedGroupColumn_;
   bool groupDragPending_ = false;
   POINT groupPressPoint_{};
   AnsiString rangeAnchorBookmark_;

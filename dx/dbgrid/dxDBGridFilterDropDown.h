@@ -8,6 +8,7 @@
 
 #include "dx/editors/dxPopupListBox.h"
 #include "platform/classes/StringList.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/rtl/Variant.h"
 
 class TCustomdxDBGrid;
@@ -69,7 +70,7 @@ class TdxDBGridFilterPopupListBox : public TCustomdxPopupPickListBox {
   void Choose(int Index);
 
   TCustomdxDBGrid* grid_;
-  TdxDBTreeListColumn* column_ = nullptr;
+  TWeakComponent<TdxDBTreeListColumn> column_;
   std::unique_ptr<TdxDBGridFilterValues> values_;
   bool hasBlanks_ = false;
 };

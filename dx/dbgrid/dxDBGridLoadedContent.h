@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/classes/WeakComponent.h"
 #include "platform/rtl/String.h"
 #include "platform/rtl/Types.h"
 
@@ -12,14 +13,14 @@ class TDataSet;
 class TField;
 
 struct TdxDBGridLoadedContent {
-  TDataSet* DataSet = nullptr;
+  TWeakComponent<TDataSet> DataSet;
   UInt64 Generation = 0;
   UInt64 ValuesGeneration = 0;
   int RootCount = 0;
   String KeyField;
   String PreviewFieldName;
   int PreviewMaxLength = 0;
-  std::vector<TField*> ColumnFields;
+  std::vector<TWeakComponent<TField>> ColumnFields;
 
   bool operator==(const TdxDBGridLoadedContent&) const = default;
 };

@@ -7,6 +7,7 @@
 
 #include "dx/dbgrid/dxDBColumn.h"
 #include "platform/classes/Collection.h"
+#include "platform/classes/WeakComponent.h"
 
 class TCustomdxDBGrid;
 class TdxDBGridSummaryGroup;
@@ -44,7 +45,7 @@ class TdxDBGridSummaryItem : public TCollectionItem {
   }
 
   String columnName_;
-  TField* boundField_ = nullptr;
+  TWeakComponent<TField> boundField_;
   TdxSummaryType summaryType_ = cstNone;
   String summaryField_, summaryFormat_;
 };

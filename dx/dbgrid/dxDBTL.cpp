@@ -130,8 +130,6 @@ void TCustomdxDBTreeList::BindKeyFields() {
   if (!dataLink_->Active() || !ds) return;
   if (!parentField_.empty()) boundParentField_ = ds->FindField(parentField_);
   if (!imageIndexFieldName_.empty()) boundImageIndexField_ = ds->FindField(imageIndexFieldName_);
-  for (TField* f : {boundParentField_, boundImageIndexField_})
-    if (f) f->FreeNotification(this);
 }
 
 TdxTreeListNode* TCustomdxDBTreeList::FindNodeByKey(const Variant& Key) const {
@@ -460,12 +458,6 @@ String TCustomdxDBTreeList::GetPreviewText(TdxTreeListNode* Node) {
   String text = TreeNode(Node)->PreviewText();
   if (OnGetPreviewText) OnGetPreviewText(this, Node, text);
   return text;
-}
-
-void TCustomdxDBTreeList::FieldRemoved(const TComponent* Field) {
-  TCustomdxDBTreeListControl::FieldRemoved(Field);
-  if (boundParentField_ == Field) boundParentField_ = nullptr;
-  if (boundImageIndexField_ == Field) boundImageIndexField_ = nullptr;
 }
 
 // --- Deleting ---

@@ -12,6 +12,7 @@
 #include "dx/dbgrid/dxDBCtrl.h"
 #include "platform/classes/Set.h"
 #include "platform/classes/TypInfo.h"
+#include "platform/classes/WeakComponent.h"
 
 TRENVIK_ENUM(TdxDBTreeListOptionDB, etoAutoCalcKeyValue, etoCancelOnExit, etoCanDelete, etoCanInsert,
              etoCanNavigation, etoCheckHasChildren, etoConfirmDelete, etoLoadAllRecords, etoResetColumnFocus,
@@ -169,7 +170,6 @@ class TCustomdxDBTreeList : public TCustomdxDBTreeListControl {
   // The first load happens once the whole form is read.
   void Loaded() override;
   void DoExpanding(TdxTreeListNode* Node, bool& Allow) override;
-  void FieldRemoved(const TComponent* Field) override;
   void KeyDown(WORD& Key, TShiftState Shift) override;
   void DoBeginDragNode(TdxTreeListNode* Node) override;
   void DoEndDragInternal(TObject* Target, int X, int Y) override;
@@ -196,8 +196,8 @@ class TCustomdxDBTreeList : public TCustomdxDBTreeListControl {
   String parentField_;
   String imageIndexFieldName_;
   Variant rootValue_ = Null();
-  TField* boundParentField_ = nullptr;
-  TField* boundImageIndexField_ = nullptr;
+  TWeakComponent<TField> boundParentField_;
+  TWeakComponent<TField> boundImageIndexField_;
   TdxDBTreeListOptionsDB optionsDB_ = kDefaultDBTreeListOptionsDB;
   TdxDBTreeListOptionsBehavior optionsBehavior_ = kDefaultDBTreeListOptionsBehavior;
   TdxDBTreeListOptionsCustomize optionsCustomize_ = kDefaultDBTreeListOptionsCustomize;

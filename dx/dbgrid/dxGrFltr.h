@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dx/dbgrid/dxFilter.h"
+#include "platform/classes/WeakComponent.h"
 
 class TCustomdxDBGrid;
 class TdxDBTreeListColumn;
@@ -21,7 +22,7 @@ class TdxDBGridCriteriaItem : public TdxCriteriaItem {
   String GetFilterName() const override;
 
   // Bound by the criteria's LinkItems; nullptr when the grid has no column of the name.
-  TdxDBTreeListColumn* Column = nullptr;
+  TWeakComponent<TdxDBTreeListColumn> Column;
 };
 
 // A field name as the filter expression writes it: bare when it is an identifier, else bracketed (or

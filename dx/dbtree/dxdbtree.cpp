@@ -91,7 +91,10 @@ void TdxDBTreeView::BindFields() {
   if (imageIndexField_ && !IsIndexFieldType(imageIndexField_->DataType())) imageIndexField_ = nullptr;
   stateIndexField_ = bind(stateIndexFieldName_);
   if (stateIndexField_ && !IsIndexFieldType(stateIndexField_->DataType())) stateIndexField_ = nullptr;
-  if (!displayFieldName_.empty()) ds->GetFieldList(displayFields_, displayFieldName_);
+  if (displayFieldName_.empty()) return;
+  std::vector<TField*> fields;
+  ds->GetFieldList(fields, displayFieldName_);
+  displayFields_.assign(fields.begin(), fields.end());
 }
 
 static Variant KeyOfFieldKind(const Variant& Value, TFieldType Type) {

@@ -10,6 +10,7 @@
 
 #include "dx/dbtree/dxdbtreeNodes.h"
 #include "dx/dbtree/dxtree.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/data/DataLink.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/DataSource.h"
@@ -168,12 +169,12 @@ class TdxDBTreeView : public TCustomdxTreeView {
   String separatedSt_ = u" - ";
   Variant rootValue_;
   TdxDBTreeViewOptions options_;
-  TField* keyField_ = nullptr;
-  TField* listField_ = nullptr;
-  TField* parentField_ = nullptr;
-  TField* imageIndexField_ = nullptr;
-  TField* stateIndexField_ = nullptr;
-  std::vector<TField*> displayFields_;
+  TWeakComponent<TField> keyField_;
+  TWeakComponent<TField> listField_;
+  TWeakComponent<TField> parentField_;
+  TWeakComponent<TField> imageIndexField_;
+  TWeakComponent<TField> stateIndexField_;
+  std::vector<TWeakComponent<TField>> displayFields_;
   // Keys of nodes freed by the user whose records go once the nodes are gone.
   std::vector<Variant> pendingDeletes_;
   bool locked_ = false;

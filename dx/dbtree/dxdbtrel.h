@@ -8,6 +8,7 @@
 
 #include "dx/dbtree/dxdbtree.h"
 #include "dx/editors/dxDrawUtils.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/data/DataLink.h"
 
 TRENVIK_ENUM(TTVTextStyle, tvtsShort, tvtsFull);
@@ -263,10 +264,10 @@ class TCustomdxLookupTreeView : public TCustomdxVTreeViewEdit {
   TDataSet* ListDataSet() const { return listLink_->DataSet(); }
   bool ListActive() const { return listLink_->Active(); }
 
-  TField* listKeyField_ = nullptr;
-  TField* listField_ = nullptr;
-  TField* assignField_ = nullptr;
-  TField* parentListField_ = nullptr;
+  TWeakComponent<TField> listKeyField_;
+  TWeakComponent<TField> listField_;
+  TWeakComponent<TField> assignField_;
+  TWeakComponent<TField> parentListField_;
 
  private:
   TPopupDBTreeView* popup_;

@@ -6,6 +6,7 @@
 
 #include "dx/editors/dxBlobPopup.h"
 #include "dx/editors/dxDropDownEdit.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/ImgList.h"
 
 class TField;
@@ -33,7 +34,7 @@ class TdxBlobEditViewData : public TdxDropDownEditViewData {
   TdxBlobEditViewData() = default;
   TdxBlobEditKind BlobEditKind = bekMemo;
   TdxBlobPaintStyle BlobPaintStyle = bpsIcon;
-  TCustomImageList* Images = nullptr;
+  TWeakComponent<TCustomImageList> Images;
   bool IsEmpty = true;
 };
 

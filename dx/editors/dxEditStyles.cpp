@@ -84,10 +84,7 @@ TRENVIK_PUBLISHED(TdxEditStyleController) {
 
 TdxEditStyleController::TdxEditStyleController(TComponent* AOwner) : TdxStyleController(AOwner) {}
 
-TdxEditStyleController::~TdxEditStyleController() {
-  for (int i = 0; i < LinkCount(); ++i)
-    if (auto* editor = dynamic_cast<TdxInplaceEdit*>(LinkAt(i))) editor->Style()->ForgetController(this);
-}
+TdxEditStyleController::~TdxEditStyleController() = default;
 
 void TdxEditStyleController::Assign(TPersistent* Source) {
   auto* source = dynamic_cast<TdxEditStyleController*>(Source);

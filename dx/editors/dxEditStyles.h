@@ -7,6 +7,7 @@
 
 #include "platform/classes/Component.h"
 #include "platform/classes/Set.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Colors.h"
 
 class TdxInplaceEdit;
@@ -109,10 +110,6 @@ class TdxEditStyle : public TPersistent {
   explicit TdxEditStyle(TdxInplaceEdit* Editor = nullptr);
   ~TdxEditStyle() override;
   void LinkDefaultController();
-  // The linked default controller is being freed: the style no longer unlinks from it.
-  void ForgetController(const TdxEditStyleController* Controller) {
-    if (linkedDefault_ == Controller) linkedDefault_ = nullptr;
-  }
 
   void Assign(TPersistent* Source) override;
   virtual void Changed();
@@ -180,7 +177,7 @@ class TdxEditStyle : public TPersistent {
   }
 
   TdxInplaceEdit* editor_;
-  TdxEditStyleController* linkedDefault_ = nullptr;
+  TWeakComponent<TdxEditStyleController> linkedDefault_;
   TdxEditStyleValues assigned_;
   TColor borderColor_ = clWindowFrame;
   TdxEditBorderStyle borderStyle_ = xbs3D;

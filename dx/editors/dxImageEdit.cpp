@@ -149,37 +149,18 @@ TdxInplaceImageEdit::~TdxInplaceImageEdit() {
 
 void TdxInplaceImageEdit::SetImages(TCustomImageList* Value) {
   if (images_ == Value) return;
-  if (images_) {
-    images_->UnRegisterChanges(&imagesLink_);
-    images_->RemoveFreeNotification(this);
-  }
+  if (images_) images_->UnRegisterChanges(&imagesLink_);
   images_ = Value;
-  if (images_) {
-    images_->RegisterChanges(&imagesLink_);
-    images_->FreeNotification(this);
-  }
+  if (images_) images_->RegisterChanges(&imagesLink_);
   StyleChanged();
 }
 
 void TdxInplaceImageEdit::SetLargeImages(TCustomImageList* Value) {
   if (largeImages_ == Value) return;
-  if (largeImages_) {
-    largeImages_->UnRegisterChanges(&largeImagesLink_);
-    largeImages_->RemoveFreeNotification(this);
-  }
+  if (largeImages_) largeImages_->UnRegisterChanges(&largeImagesLink_);
   largeImages_ = Value;
-  if (largeImages_) {
-    largeImages_->RegisterChanges(&largeImagesLink_);
-    largeImages_->FreeNotification(this);
-  }
+  if (largeImages_) largeImages_->RegisterChanges(&largeImagesLink_);
   StyleChanged();
-}
-
-void TdxInplaceImageEdit::Notification(TComponent* AComponent, TOperation Operation) {
-  TdxInplaceDropDownEdit::Notification(AComponent, Operation);
-  if (Operation != opRemove) return;
-  if (AComponent == images_) images_ = nullptr;
-  if (AComponent == largeImages_) largeImages_ = nullptr;
 }
 
 std::unique_ptr<TdxEditViewData> TdxInplaceImageEdit::CreateViewData(bool FromDefinition) {

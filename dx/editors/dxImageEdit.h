@@ -9,6 +9,7 @@
 #include "dx/editors/dxDropDownEdit.h"
 #include "dx/editors/dxPopupListBox.h"
 #include "platform/classes/StringList.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/ImgList.h"
 
 // The description position (-1 for none) and image number of a value text.
@@ -27,7 +28,7 @@ class TdxImageEditViewData : public TdxDropDownEditViewData {
   bool DefaultImages = true;
   TStrings* Descriptions = nullptr;
   TStrings* ImageIndexes = nullptr;
-  TCustomImageList* Images = nullptr;
+  TWeakComponent<TCustomImageList> Images;
   bool ShowDescription = true;
   TStrings* Values = nullptr;
 };
@@ -46,7 +47,7 @@ class TdxPopupImageListBox : public TCustomdxPopupListBox {
 
  public:
   explicit TdxPopupImageListBox(TComponent* AOwner);
-  TCustomImageList* Images = nullptr;
+  TWeakComponent<TCustomImageList> Images;
   bool MultiLine = false;
   // The image number of each item; -2 for none.
   std::vector<int> ImageNumbers;
@@ -89,7 +90,6 @@ class TdxInplaceImageEdit : public TdxInplaceDropDownEdit {
  protected:
   void KeyDown(WORD& Key, TShiftState Shift) override;
   void KeyPress(Char& Key) override;
-  void Notification(TComponent* AComponent, TOperation Operation) override;
 
  private:
   void WMGetDlgCode(TMessage& Message);
@@ -99,8 +99,8 @@ class TdxInplaceImageEdit : public TdxInplaceDropDownEdit {
   std::unique_ptr<TStringList> descriptions_;
   std::unique_ptr<TStringList> imageIndexes_;
   std::unique_ptr<TdxPopupImageListBox> list_;
-  TCustomImageList* images_ = nullptr;
-  TCustomImageList* largeImages_ = nullptr;
+  TWeakComponent<TCustomImageList> images_;
+  TWeakComponent<TCustomImageList> largeImages_;
   TChangeLink imagesLink_;
   TChangeLink largeImagesLink_;
 };

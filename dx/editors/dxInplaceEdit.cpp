@@ -122,20 +122,14 @@ void TdxInplaceEdit::SetStyleController(TdxEditStyleController* Value) {
   if (styleController_ && !styleController_->ComponentState().Contains(csDestroying))
     styleController_->RemoveLink(this);
   styleController_ = Value;
+  styleController_.SetOnFreed([this] {
+    if (!IsDestroying()) StyleChanged();
+  });
   if (styleController_) {
     styleController_->AddLink(this);
-    styleController_->FreeNotification(this);
     styleController_->LinkChanged(this);
   } else {
     StyleChanged();
-  }
-}
-
-void TdxInplaceEdit::Notification(TComponent* AComponent, TOperation Operation) {
-  inherited::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == styleController_) {
-    styleController_ = nullptr;
-    if (!IsDestroying()) StyleChanged();
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "dx/editors/dxEditStyles.h"
 #include "dx/editors/dxEditViewData.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Controls.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Variant.h"
@@ -200,7 +201,6 @@ class TdxInplaceEdit : public TWinControl {
   void KeyUp(WORD& Key, TShiftState Shift) override;
   void KeyPress(Char& Key) override;
   void DblClick() override;
-  void Notification(TComponent* AComponent, TOperation Operation) override;
   void Loaded() override;
   void DefineProperties(TFiler* Filer) override;
   void WndProc(TMessage& Message) override;
@@ -261,7 +261,7 @@ class TdxInplaceEdit : public TWinControl {
   bool readOnly_ = false;
   bool selected_ = false;
   std::unique_ptr<TdxEditStyle> style_;
-  TdxEditStyleController* styleController_ = nullptr;
+  TWeakComponent<TdxEditStyleController> styleController_;
   bool transparent_ = false;
   bool inplaceVisible_ = false;
   int validationLock_ = 0;

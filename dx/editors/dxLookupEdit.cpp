@@ -98,15 +98,7 @@ TdxInplaceLookupEdit::~TdxInplaceLookupEdit() {
 }
 
 void TdxInplaceLookupEdit::SetField(TField* Value) {
-  if (field_ == Value) return;
-  if (field_) field_->RemoveFreeNotification(this);
   field_ = Value;
-  if (field_) field_->FreeNotification(this);
-}
-
-void TdxInplaceLookupEdit::Notification(TComponent* AComponent, TOperation Operation) {
-  TdxInplaceDropDownEdit::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == field_) field_ = nullptr;
 }
 
 TField* TdxInplaceLookupEdit::ResultField() const {
@@ -121,7 +113,7 @@ TField* TdxInplaceLookupEdit::LookupKeyField() const {
 
 TField* TdxInplaceLookupEdit::GetKeyField() const {
   if (!field_ || !field_->DataSet()) return nullptr;
-  return field_->Lookup() ? field_->DataSet()->FindField(field_->KeyFields()) : field_;
+  return field_->Lookup() ? field_->DataSet()->FindField(field_->KeyFields()) : field_.Get();
 }
 
 bool TdxInplaceLookupEdit::GetDefaultReadOnly() {

@@ -8,6 +8,7 @@
 
 #include "dx/editors/dxDropDownEdit.h"
 #include "dx/editors/dxPopupListBox.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/dbctrls/DBLookup.h"
@@ -76,7 +77,6 @@ class TdxInplaceLookupEdit : public TdxInplaceDropDownEdit {
  protected:
   void KeyDown(WORD& Key, TShiftState Shift) override;
   void KeyPress(Char& Key) override;
-  void Notification(TComponent* AComponent, TOperation Operation) override;
 
  private:
   TDataSet* LookupDataSet() const { return field_ ? field_->LookupDataSet() : nullptr; }
@@ -94,7 +94,7 @@ class TdxInplaceLookupEdit : public TdxInplaceDropDownEdit {
 
   std::unique_ptr<TDataSource> listSource_;
   std::unique_ptr<TPopupDBLookupListBox> list_;
-  TField* field_ = nullptr;
+  TWeakComponent<TField> field_;
   bool searching_ = false;
   String searchText_;
   String listFieldName_;

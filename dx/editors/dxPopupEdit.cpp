@@ -58,15 +58,7 @@ TdxPopupEditForm::TdxPopupEditForm(TComponent* AOwner) : TCustomForm(AOwner) {}
 TdxPopupEditForm::~TdxPopupEditForm() { Forget(this); }
 
 void TdxPopupEditForm::SetEditor(TdxInplacePopupEdit* Value) {
-  if (editor_ == Value) return;
-  if (editor_) editor_->RemoveFreeNotification(this);
   editor_ = Value;
-  if (editor_) editor_->FreeNotification(this);
-}
-
-void TdxPopupEditForm::Notification(TComponent* AComponent, TOperation Operation) {
-  TCustomForm::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == editor_) editor_ = nullptr;
 }
 
 void TdxPopupEditForm::CreateParams(TCreateParams& Params) {
@@ -209,10 +201,7 @@ void TdxInplacePopupEdit::SetHideEditCursor(bool Value) {
 }
 
 void TdxInplacePopupEdit::SetPopupControl(TControl* Value) {
-  if (popupControl_ == Value) return;
-  if (popupControl_) popupControl_->RemoveFreeNotification(this);
   popupControl_ = Value;
-  if (popupControl_) popupControl_->FreeNotification(this);
 }
 
 void TdxInplacePopupEdit::SetPopupMinWidth(int Value) {
@@ -228,8 +217,6 @@ void TdxInplacePopupEdit::SetPopupMinHeight(int Value) {
 void TdxInplacePopupEdit::Notification(TComponent* AComponent, TOperation Operation) {
   TdxInplaceDropDownEdit::Notification(AComponent, Operation);
   if (Operation != opRemove) return;
-  if (AComponent == popupControl_) popupControl_ = nullptr;
-  if (AComponent == saved_.Control) saved_ = TSavedControl{};
   if (AComponent == form_) form_ = nullptr;
 }
 
@@ -313,7 +300,6 @@ void TdxInplacePopupEdit::PreparePopupForm(TdxPopupEditForm* Form) {
     saved_.Bounds = control->BoundsRect();
     saved_.Parent = control->Parent();
     saved_.Visible = control->Visible();
-    control->FreeNotification(this);
     control->Hide();
     if (auto* form = dynamic_cast<TCustomForm*>(control)) {
       saved_.IsForm = true;

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "dx/editors/dxDropDownEdit.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Forms.h"
 
 // Posted to the editor itself: show the pop-up form once the current input is processed.
@@ -56,7 +57,6 @@ class TdxPopupEditForm : public TCustomForm {
 
  protected:
   void CreateParams(TCreateParams& Params) override;
-  void Notification(TComponent* AComponent, TOperation Operation) override;
 
  private:
   void WMActivate(TMessage& Message);
@@ -86,7 +86,7 @@ class TdxPopupEditForm : public TCustomForm {
   void SetCloseHot(bool Value);
   bool OverCloseButton(POINT Screen);
 
-  TdxInplacePopupEdit* editor_ = nullptr;
+  TWeakComponent<TdxInplacePopupEdit> editor_;
   bool closing_ = false;
   RECT gripRect_{};
   RECT closeButtonRect_{};
@@ -160,17 +160,17 @@ class TdxInplacePopupEdit : public TdxInplaceDropDownEdit {
   void WMShowPopupForm(TMessage& Message);
 
   struct TSavedControl {
-    TControl* Control = nullptr;
+    TWeakComponent<TControl> Control;
     TAlign Align = alNone;
     bool IsForm = false;
     TFormBorderStyle FormBorder = bsNone;
     RECT Bounds{};
-    TWinControl* Parent = nullptr;
+    TWeakComponent<TWinControl> Parent;
     bool Visible = false;
   };
 
   bool hideEditCursor_ = false;
-  TControl* popupControl_ = nullptr;
+  TWeakComponent<TControl> popupControl_;
   int popupWidth_ = 250, popupHeight_ = 200, popupMinWidth_ = 100, popupMinHeight_ = 100;
   TdxPopupEditForm* form_ = nullptr;  // owned as a component of the editor
   bool open_ = false;

@@ -110,7 +110,6 @@ void TdxInspectorDataLink::AddField(const String& Name) {
   TDataSet* ds = DataSet();
   TField* field = ds ? ds->FindField(Name) : nullptr;
   fieldIndexes_.push_back(field ? ds->Fields()->IndexOf(field) : -1);
-  if (field && inspector_) field->FreeNotification(inspector_);
 }
 
 TField* TdxInspectorDataLink::Fields(int Index) const {
@@ -434,21 +433,13 @@ void TdxDBInspector::DoExit() {
 void TdxDBInspector::Notification(TComponent* AComponent, TOperation Operation) {
   inherited::Notification(AComponent, Operation);
   if (Operation != opRemove || !dataLink_) return;
-  if (AComponent == DataSource()) {
-    SetDataSource(nullptr);
-    return;
-  }
-  // A field is told of here from its base destructor, where it no longer casts to a field: the rows
-  // are matched by address.
-  bool any = false;
-  for (int i = 0; i < RowCount(); ++i)
-    if (Rows(i)->GetField() == AComponent) {
-      Rows(i)->SetField(nullptr);
-      any = true;
-    }
+  if (AComponent == DataSource()) SetDataSource(nullptr);
+}
+
+void TdxDBInspector::FieldFreed() {
+  if (!dataLink_ || ComponentState().Contains(csDestroying)) return;
   TDataSet* ds = dataLink_->DataSet();
-  if (any && !(ds && ds->ControlsDisabled())) {
-    BeginUpdate();
-    EndUpdate();
-  }
+  if (ds && ds->ControlsDisabled()) return;
+  BeginUpdate();
+  EndUpdate();
 }

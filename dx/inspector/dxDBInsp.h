@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dx/inspector/dxInspctControl.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/data/DataLink.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/DataSource.h"
@@ -86,6 +87,8 @@ class TdxDBInspector : public TCustomdxInspectorControl {
   virtual void LinkActiveChanged(bool Active);
 
   void DoRecordChanged(TField* Field, bool Whole);
+  // A field a row showed was freed: the rows are drawn again without it.
+  void FieldFreed();
   void DoUpdateData();
   void RefreshEditorFromField();
   void FocusField(TField* Field);
@@ -123,13 +126,13 @@ class TdxFieldBoundRow : public TKind {
   TField* Field() const { return field_; }
   const String& FieldName() const { return fieldName_; }
   TField* GetField() override { return field_; }
-  void SetField(TField* Value) override { field_ = Value; }
+  void SetField(TField* Value) override { BindField(Value); }
   String GetFieldName() override { return fieldName_; }
   void SetFieldName(const String& Value) override {
-    field_ = nullptr;
+    BindField(nullptr);
     auto* db = dynamic_cast<TdxDBInspector*>(this->Inspector());
     if (db && db->DataLink()->DataSet() && !db->ComponentState().Contains(csLoading) && !Value.empty())
-      field_ = db->DataLink()->DataSet()->FindField(Value);
+      BindField(db->DataLink()->DataSet()->FindField(Value));
     if (fieldName_ == Value) return;  // re-binding only: no layout round
     fieldName_ = Value;
     this->Changed();
@@ -168,7 +171,14 @@ class TdxFieldBoundRow : public TKind {
   }
 
  private:
-  TField* field_ = nullptr;
+  void BindField(TField* Value) {
+    field_ = Value;
+    field_.SetOnFreed([this] {
+      if (auto* db = dynamic_cast<TdxDBInspector*>(this->Inspector())) db->FieldFreed();
+    });
+  }
+
+  TWeakComponent<TField> field_;
   String fieldName_;
 };
 

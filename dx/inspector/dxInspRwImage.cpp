@@ -67,17 +67,14 @@ void TdxInspectorImageRow::SetValues(TStrings* Value) {
   Changed();
 }
 
-void TdxInspectorImageRow::SetImageList(TCustomImageList*& List, TChangeLink& Link, TCustomImageList* Value) {
+void TdxInspectorImageRow::SetImageList(TWeakComponent<TCustomImageList>& List, TChangeLink& Link,
+                                        TCustomImageList* Value) {
   if (List == Value) return;
-  if (List) {
-    List->UnRegisterChanges(&Link);
-    List->RemoveFreeNotification(this);
-  }
+  if (List) List->UnRegisterChanges(&Link);
   List = Value;
-  if (List) {
-    List->RegisterChanges(&Link);
-    List->FreeNotification(this);
-  }
+  if (List) List->RegisterChanges(&Link);
+  // A list being destroyed has let go of its change links already.
+  List.SetOnFreed([this] { Changed(); });
   Changed();
 }
 
@@ -85,15 +82,6 @@ void TdxInspectorImageRow::SetImages(TCustomImageList* Value) { SetImageList(ima
 
 void TdxInspectorImageRow::SetLargeImages(TCustomImageList* Value) {
   SetImageList(largeImages_, largeImagesLink_, Value);
-}
-
-void TdxInspectorImageRow::Notification(TComponent* AComponent, TOperation Operation) {
-  inherited::Notification(AComponent, Operation);
-  if (Operation != opRemove || (AComponent != images_ && AComponent != largeImages_)) return;
-  // A list being destroyed has let go of its change links already.
-  if (AComponent == images_) images_ = nullptr;
-  if (AComponent == largeImages_) largeImages_ = nullptr;
-  Changed();
 }
 
 void TdxInspectorImageRow::InitEditProperties(TdxInplaceEdit* Editor) {

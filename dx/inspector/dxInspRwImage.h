@@ -6,6 +6,7 @@
 
 #include "dx/editors/dxImageEdit.h"
 #include "dx/inspector/dxInspRwDropDown.h"
+#include "platform/classes/WeakComponent.h"
 
 class TdxInspectorImageEdit : public TdxInplaceImageEdit {
   TRENVIK_CLASS(TdxInspectorImageEdit, TdxInplaceImageEdit);
@@ -59,11 +60,8 @@ class TdxInspectorImageRow : public TdxInspectorDropDownRow {
   void Assign(TPersistent* Source) override;
   void RestoreDefaults() override;
 
- protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override;
-
  private:
-  void SetImageList(TCustomImageList*& List, TChangeLink& Link, TCustomImageList* Value);
+  void SetImageList(TWeakComponent<TCustomImageList>& List, TChangeLink& Link, TCustomImageList* Value);
   template <class T>
   void Store(T& Field, T Value);
 
@@ -71,8 +69,8 @@ class TdxInspectorImageRow : public TdxInspectorDropDownRow {
   std::unique_ptr<TStringList> descriptions_;
   std::unique_ptr<TStringList> imageIndexes_;
   std::unique_ptr<TStringList> values_;
-  TCustomImageList* images_ = nullptr;
-  TCustomImageList* largeImages_ = nullptr;
+  TWeakComponent<TCustomImageList> images_;
+  TWeakComponent<TCustomImageList> largeImages_;
   TChangeLink imagesLink_;
   TChangeLink largeImagesLink_;
   bool multiLineText_ = false;

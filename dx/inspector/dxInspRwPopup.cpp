@@ -40,15 +40,7 @@ TdxInplaceEditClass TdxInspectorPopupEdit::StaticEditClass() {
 TdxInspectorPopupRow::~TdxInspectorPopupRow() { SetPopupControl(nullptr); }
 
 void TdxInspectorPopupRow::SetPopupControl(TControl* Value) {
-  if (popupControl_ == Value) return;
-  if (popupControl_) popupControl_->RemoveFreeNotification(this);
   popupControl_ = Value;
-  if (popupControl_) popupControl_->FreeNotification(this);
-}
-
-void TdxInspectorPopupRow::Notification(TComponent* AComponent, TOperation Operation) {
-  inherited::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == popupControl_) popupControl_ = nullptr;
 }
 
 void TdxInspectorPopupRow::SetPopupMinHeight(int Value) {

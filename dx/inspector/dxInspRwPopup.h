@@ -3,6 +3,7 @@
 
 #include "dx/editors/dxPopupEdit.h"
 #include "dx/inspector/dxInspRwDropDown.h"
+#include "platform/classes/WeakComponent.h"
 
 class TdxInspectorPopupEdit : public TdxInplacePopupEdit {
   TRENVIK_CLASS(TdxInspectorPopupEdit, TdxInplacePopupEdit);
@@ -68,9 +69,6 @@ class TdxInspectorPopupRow : public TdxInspectorDropDownRow {
   void Assign(TPersistent* Source) override;
   void RestoreDefaults() override;
 
- protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override;
-
  private:
   bool hideEditCursor_ = false;
   bool popupAutoSize_ = true;
@@ -79,7 +77,7 @@ class TdxInspectorPopupRow : public TdxInspectorDropDownRow {
   bool popupFormClientEdge_ = false;
   bool popupFormFlatBorder_ = true;
   bool popupFormSizeable_ = true;
-  TControl* popupControl_ = nullptr;
+  TWeakComponent<TControl> popupControl_;
   int popupHeight_ = 200;
   int popupWidth_ = 250;
   int popupMinHeight_ = 100;

@@ -711,10 +711,9 @@ void TCustomdxInspector::SetImages(TImageList* Value) {
   BeginUpdate();
   if (images_) images_->UnRegisterChanges(imagesLink_.get());
   images_ = Value;
-  if (Value) {
-    Value->RegisterChanges(imagesLink_.get());
-    Value->FreeNotification(this);
-  }
+  if (Value) Value->RegisterChanges(imagesLink_.get());
+  // A list being freed has let go of its change links already.
+  images_.SetOnFreed([this] { LayoutChanged(); });
   EndUpdate();
 }
 

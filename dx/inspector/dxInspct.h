@@ -12,6 +12,7 @@
 #include "dx/editors/dxInplacePopup.h"
 #include "dx/inspector/dxInspctNode.h"
 #include "platform/classes/ClassesTypes.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Controls.h"
 
 class TChangeLink;
@@ -341,7 +342,6 @@ class TCustomdxInspector : public TCustomdxContainer {
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void DoExit() override;
   void WndProc(TMessage& Message) override;
-  void Notification(TComponent* AComponent, TOperation Operation) override;
   void DoStartDrag(TDragObject*& DragObject) override;
   void DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept) override;
   void DoEndDragInternal(TObject* Target, int X, int Y) override;
@@ -458,7 +458,7 @@ class TCustomdxInspector : public TCustomdxContainer {
   int rowMargin_ = 0;
   int imageHeight_ = 0;
   int imageWidth_ = 0;
-  TImageList* images_ = nullptr;
+  TWeakComponent<TImageList> images_;
   std::unique_ptr<TChangeLink> imagesLink_;
   int indentWidth_ = 0;
   int visibleRowCount_ = 1;
@@ -485,6 +485,6 @@ class TCustomdxInspector : public TCustomdxContainer {
   std::unique_ptr<TImageList> dragImages_;
   std::unique_ptr<TdxInspectorDragControlObject> dragObject_;
   TCursor savedDragCursor_ = 0;
-  TWinControl* customizeForm_ = nullptr;
+  TWeakComponent<TWinControl> customizeForm_;
   RECT customizeBounds_{-10000, -10000, -10000, -10000};  // left, top, width, height
 };

@@ -6,15 +6,12 @@
 
 void TCustomdxInspector::SetCustomizeForm(TWinControl* Value) {
   if (customizeForm_ == Value) return;
-  if (customizeForm_) {
-    CustomizeFormHidden();
-    customizeForm_->RemoveFreeNotification(this);
-  }
+  if (customizeForm_) CustomizeFormHidden();
   customizeForm_ = Value;
-  if (Value) {
-    Value->FreeNotification(this);
-    CustomizeFormShown();
-  }
+  customizeForm_.SetOnFreed([this] {
+    if (Dragging()) EndDrag(false);
+  });
+  if (Value) CustomizeFormShown();
   UpdateEditor(false, false);
 }
 
@@ -54,15 +51,3 @@ void TCustomdxInspector::RefreshCustomizeForm() {
 
 void TCustomdxInspector::AfterLayoutChanged() { RefreshCustomizeForm(); }
 
-void TCustomdxInspector::Notification(TComponent* AComponent, TOperation Operation) {
-  inherited::Notification(AComponent, Operation);
-  if (Operation != opRemove) return;
-  if (AComponent == customizeForm_) {
-    customizeForm_ = nullptr;
-    if (Dragging()) EndDrag(false);
-  }
-  if (AComponent == images_) {
-    images_ = nullptr;  // a list being freed has let go of its change links already
-    LayoutChanged();
-  }
-}

@@ -15,6 +15,7 @@
 #include "dx/treelist/dxTLLayoutTypes.h"
 #include "dx/treelist/dxTLNode.h"
 #include "dx/treelist/dxTLTypes.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Graphics.h"
 #include "platform/forms/ImgList.h"
 #include "platform/forms/StdCtrls.h"
@@ -773,7 +774,6 @@ class TCustomdxTreeList : public TCustomdxContainer {
   void WndProc(TMessage& Message) override;
   void Loaded() override;
   void DoExit() override;
-  void Notification(TComponent* AComponent, TOperation Operation) override;
 
   template <class V>
   void SetRepaintValue(V& Field, const V& Value) {
@@ -842,7 +842,7 @@ class TCustomdxTreeList : public TCustomdxContainer {
   void ResetRowHeightsOf(TdxTreeListNode* Node);
   void RunLayoutPass();
   void MeasureLayout();
-  void SetImageList(TCustomImageList*& Field, TCustomImageList* Value);
+  void SetImageList(TWeakComponent<TCustomImageList>& Field, TCustomImageList* Value);
   void FontChanged(TObject* Sender);
   void CalcBandsAndHeaders(TdxTreeListDrawInfo& Info);
   void CalcHeaderRow(TdxTreeListDrawInfo& Info, const TdxTreeListBandItem& Band, int Row);
@@ -1006,8 +1006,8 @@ class TCustomdxTreeList : public TCustomdxContainer {
   int previewLines_ = 2;
   int waitForExpandNodeTime_ = 500;
   std::unique_ptr<TFont> bandFont_, headerFont_, previewFont_;
-  TCustomImageList* images_ = nullptr;
-  TCustomImageList* stateImages_ = nullptr;
+  TWeakComponent<TCustomImageList> images_;
+  TWeakComponent<TCustomImageList> stateImages_;
   std::unique_ptr<TChangeLink> imagesLink_, stateImagesLink_;
 
   // Keyboard helpers (dxTLKeyboard.cpp).

@@ -502,15 +502,6 @@ void TCustomdxTreeList::DoExit() {
   inherited::DoExit();
 }
 
-void TCustomdxTreeList::Notification(TComponent* AComponent, TOperation Operation) {
-  inherited::Notification(AComponent, Operation);
-  if (Operation != opRemove || (AComponent != images_ && AComponent != stateImages_)) return;
-  // The list is being destroyed: it is only forgotten, never called.
-  TdxTreeListUpdateScope update(this);
-  if (AComponent == images_) images_ = nullptr;
-  if (AComponent == stateImages_) stateImages_ = nullptr;
-}
-
 void TCustomdxTreeList::WMSize(TWMSize& Message) {
   inherited::Dispatch(Message);
   HideEditor();
@@ -575,16 +566,15 @@ void TCustomdxTreeList::SetBorderStyle(TBorderStyle V) {
   if (HandleAllocated()) RecreateWnd();
 }
 
-void TCustomdxTreeList::SetImageList(TCustomImageList*& Field, TCustomImageList* Value) {
+void TCustomdxTreeList::SetImageList(TWeakComponent<TCustomImageList>& Field, TCustomImageList* Value) {
   if (Field == Value) return;
   TChangeLink* link = &Field == &images_ ? imagesLink_.get() : stateImagesLink_.get();
   TdxTreeListUpdateScope update(this);
   if (Field) Field->UnRegisterChanges(link);
   Field = Value;
-  if (Value) {
-    Value->RegisterChanges(link);
-    Value->FreeNotification(this);
-  }
+  if (Value) Value->RegisterChanges(link);
+  // The list is being destroyed: it is only forgotten, never called, and the rows drawn without it.
+  Field.SetOnFreed([this] { TdxTreeListUpdateScope update(this); });
 }
 
 void TCustomdxTreeList::FontChanged(TObject*) {

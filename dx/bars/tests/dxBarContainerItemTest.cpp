@@ -144,6 +144,20 @@ TEST_F(DxBarContainerItemTest, AContainerPlacedTwiceAsksForItsDataOncePerOpening
   EXPECT_EQ(cut->LinkCount(), 3);  // its own link and one a place
 }
 
+TEST_F(DxBarContainerItemTest, AListItemFreedWhileItsMenuIsShownLeavesTheMenuToCloseWithoutIt) {
+  OpenWindowMenu();
+  ASSERT_TRUE(WindowControl()->IsOpen());
+  delete list;
+  list = nullptr;
+  Pump();
+  // Closing the menu undoes what the other containers did; the freed one is passed over.
+  Key(VK_ESCAPE);
+  Key(VK_ESCAPE);
+  EXPECT_EQ(ActiveBarControl(), nullptr);
+  EXPECT_EQ(window->ItemLinks()->Count(), 1);
+  EXPECT_EQ(ShownCaptions(), (std::vector<String>{u"&Close"}));
+}
+
 TEST_F(DxBarContainerItemTest, AListItemInAToolbarOpensItsEntriesOnAPress) {
   TdxBar* tools = MakeTopBar(u"Tools", 1);
   list->SetCaption(u"Recent");

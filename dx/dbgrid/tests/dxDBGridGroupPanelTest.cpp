@@ -114,6 +114,25 @@ TEST_F(DxDBGridGroupPanelTest, AHeaderDroppedOnThePanelGroupsAndItsBoxDraggedOff
   EXPECT_NE(Pixel(PanelPoint(90, 31)), panelColor);
 }
 
+// A box held down whose column is freed before the release: the release sorts nothing.
+TEST_F(DxDBGridGroupPanelTest, ABoxWhoseColumnIsFreedWhileHeldIsReleasedWithoutIt) {
+  const POINT header = HeaderPoint(2);
+  ASSERT_GE(header.x, 0);
+  Drag(header, PanelPoint(20, 12));
+  ASSERT_EQ(grid->GroupCount(), 1);
+  clock_->Advance(1000);
+  SimulateMouseMove(Screen(PanelPoint(60, 12)));
+  SimulateMouseDown(TSimButton::Left, Screen(PanelPoint(60, 12)));
+  Pump();
+  delete grid->Columns(2);
+  Pump();
+  SimulateMouseUp(TSimButton::Left, Screen(PanelPoint(60, 12)));
+  Pump();
+  EXPECT_EQ(grid->GroupCount(), 0);
+  ASSERT_EQ(grid->GetColumnCount(), 2);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(grid->Columns(i)->Sorted(), csNone) << i;
+}
+
 // A header dragged in front of another: the column-moved handler hears of the move once, with its
 // old and new positions and the columns already in their new order, so that it can act on that
 // order (re-sort by it, store it).

@@ -36,6 +36,24 @@ TEST_F(DxPopupEditTest, TheBorrowedControlComesBackAsItWas) {
   EXPECT_TRUE(edit_->GetModified());
 }
 
+// The control's own parent freed while the control is lent to the pop-up: it comes back to none.
+TEST_F(DxPopupEditTest, TheBorrowedControlWhoseParentWasFreedComesBackWithoutOne) {
+  auto* holder = new TPanel(form_);
+  holder->SetParent(form_);
+  panel_->SetParent(holder);
+  bool freedInside = false;
+  WhileOpen([&](TdxPopupEditForm*) {
+    delete holder;
+    freedInside = true;
+    return true;
+  });
+  Pump();
+  EXPECT_TRUE(freedInside);
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(panel_->Parent(), nullptr);
+  EXPECT_EQ(panel_->Align(), alNone);
+}
+
 TEST_F(DxPopupEditTest, ARefusingCloseQueryKeepsTheFormOpen) {
   bool allow = false;
   int queries = 0;
