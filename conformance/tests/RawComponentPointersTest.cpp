@@ -27,6 +27,9 @@ const std::map<std::string, std::string>& RawPointerKinds() {
       {"field", "a form's or data module's field naming a component it made, as the form designer declares them"},
       {"owner", "what owns or contains the holder, freed after it (a parent, an owner, a collection's control)"},
       {"scoped", "set for one call, drag or loop of the holder and cleared at its end"},
+      {"registered", "a two-way link the pair keeps itself: a component in the holder's list leaves it from its"
+                     " own destructor, and a freed target clears the pointers to it that its holders keep (a data"
+                     " set and its sources and fields, an action and its links)"},
       {"watch", "the weak link's own record of its component, cleared by the free notification it asked for"},
       {"pending", "kept by hand (notifications, a manager's removal calls) from before the weak link: to move"},
   };
