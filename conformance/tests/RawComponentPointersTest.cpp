@@ -26,11 +26,11 @@ const std::map<std::string, std::string>& RawPointerKinds() {
                     " and Screen objects, the forms the program makes at its start), which it keeps itself"},
       {"field", "a form's or data module's field naming a component it made, as the form designer declares them"},
       {"owner", "what owns or contains the holder, freed after it (a parent, an owner, a collection's control)"},
-      {"registered", "a member's place in its holder's list, or its pointer back to that holder: each side takes itself"
-                     " out of the other in its own destructor (a manager's items, a control's columns)"},
+      {"registered", "a two-way link the pair keeps itself: a member of the holder's list leaves it from its own"
+                     " destructor, and a freed target clears the pointers to it that its holders keep (a manager's"
+                     " items, a control's columns, a data set and its sources and fields, an action and its links)"},
       {"scoped", "set for one call, drag or loop of the holder and cleared at its end"},
       {"watch", "the weak link's own record of its component, cleared by the free notification it asked for"},
-      {"pending", "kept by hand (notifications, a manager's removal calls) from before the weak link: to move"},
   };
   return kinds;
 }
@@ -72,7 +72,7 @@ TEST(RawComponentPointers, EveryRawPointerToAComponentIsListedWithItsKind) {
     auto it = listed.find(key);
     if (it == listed.end()) {
       errors += key + " (" + m.PointeeClass + "*): hold it in a TWeakComponent, or list it with its kind\n";
-      if (print) std::printf("%s pending\n", key.c_str());
+      if (print) std::printf("%s unclassified\n", key.c_str());
       continue;
     }
     it->second.Seen = true;

@@ -13,6 +13,7 @@
 #include "platform/data/DataLink.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/DataSource.h"
+#include "platform/classes/WeakComponent.h"
 
 class TcxDBDataController;
 class TcxDBDataProvider;
@@ -243,7 +244,7 @@ class TcxDBDataField : public TcxCustomDataField {
   TRENVIK_CLASS(TcxDBDataField, TcxCustomDataField);
 
  public:
-  using TcxCustomDataField::TcxCustomDataField;
+  explicit TcxDBDataField(TcxCustomDataFieldList* AFieldList);
   ~TcxDBDataField() override;
 
   // The bound dataset field, through the referred field.
@@ -260,13 +261,13 @@ class TcxDBDataField : public TcxCustomDataField {
   void GetFieldList(std::vector<TcxDBDataField*>& AList);
   bool IsLookup() const;
 
-  void ComponentRemoved(TComponent* AComponent) override;
   bool CanEditValue(TcxEditValueSource AValueSource) override;
   bool IsUnboundValue() override;
 
  private:
   TcxDBDataController* DBController() const;
-  TField* field_ = nullptr;
+  void FieldFreed();
+  TWeakComponent<TField> field_;
   String fieldName_;
   std::vector<TcxDBDataField*> children_;
   TcxDBDataField* parent_ = nullptr;
@@ -499,7 +500,6 @@ class TcxDBDataController : public TcxCustomDataController {
   void LoadData() override;
   void NotifyPendingDependents() override { DBProvider()->NotifyPendingDependents(); }
   void DoUpdateField(TcxCustomDataField* AField) override;
-  void Notification(TComponent* AComponent) override;
   void UpdateFields() override;
   void SyncFocusedRecord() override;
   void RelationsChanged(TcxCustomDataRelation* ARelation) override;
@@ -527,7 +527,8 @@ class TcxDBDataController : public TcxCustomDataController {
   String masterKeyFieldNames_;
   TcxDBDataField* keyField_ = nullptr;
   Variant masterKeyValues_;
-  std::vector<TField*> detailKeyFields_;
+  // The cache is dropped when one of its fields is freed.
+  std::vector<TWeakComponent<TField>> detailKeyFields_;
   bool detailKeyFieldsValid_ = false;
   bool inCheckBrowseMode_ = false;
   bool unbindingFields_ = false;

@@ -291,14 +291,6 @@ bool TcxDBDataController::IsProviderField(TcxCustomDataField* AField) {
   return TcxCustomDataController::IsProviderField(AField) || static_cast<TcxDBDataField*>(AField)->Field();
 }
 
-void TcxDBDataController::Notification(TComponent* AComponent) {
-  TcxCustomDataController::Notification(AComponent);
-  if (std::find(detailKeyFields_.begin(), detailKeyFields_.end(), AComponent) != detailKeyFields_.end()) {
-    detailKeyFields_.clear();
-    detailKeyFieldsValid_ = false;
-  }
-}
-
 void TcxDBDataController::ChangeValueTypeClass(int AItemIndex, TcxValueTypeClass AClass) {
   CheckItemIndex(AItemIndex);
   if (GetDBField(AItemIndex)->Field()) return;

@@ -151,12 +151,20 @@ void TcxDBDataController::GetDetailKeyFields(std::vector<TField*>& AList) {
   TDataSet* dataSet = GetDataSet();
   if (!detailKeyFieldsValid_ && dataSet && dataSet->Active()) {
     detailKeyFields_.clear();
+    std::vector<TField*> fields;
     String names = EffectiveDetailKeyFieldNames();
-    if (!names.empty()) dataSet->GetFieldList(detailKeyFields_, names);
-    for (TField* field : detailKeyFields_) field->FreeNotification(NotifierComponent());
+    if (!names.empty()) dataSet->GetFieldList(fields, names);
+    for (TField* field : fields) {
+      detailKeyFields_.emplace_back(field);
+      // Drops the whole cache, this link with it.
+      detailKeyFields_.back().SetOnFreed([this] {
+        detailKeyFields_.clear();
+        detailKeyFieldsValid_ = false;
+      });
+    }
     detailKeyFieldsValid_ = true;
   }
-  AList = detailKeyFields_;
+  AList.assign(detailKeyFields_.begin(), detailKeyFields_.end());
 }
 
 // The dataset's current record belongs to another master than this detail's.

@@ -35,10 +35,11 @@ TcxValueTypeClass ValueTypeOf(TField* AField) {
 
 }  // namespace
 
+TcxDBDataField::TcxDBDataField(TcxCustomDataFieldList* AFieldList) : TcxCustomDataField(AFieldList) {
+  field_.SetOnFreed([this] { FieldFreed(); });
+}
+
 TcxDBDataField::~TcxDBDataField() {
-  // Runs also while the controller is being destroyed: only its base is asked.
-  if (field_ && FieldList())
-    if (TComponent* notifier = GetDataController()->NotifierComponent()) field_->RemoveFreeNotification(notifier);
   ClearChildren();
   if (parent_) {
     auto& siblings = parent_->children_;
@@ -52,17 +53,14 @@ TcxDBDataController* TcxDBDataField::DBController() const {
 
 TField* TcxDBDataField::Field() const {
   auto* reference = static_cast<TcxDBDataField*>(ReferenceField());
-  return reference ? reference->field_ : field_;
+  return reference ? reference->field_.Get() : field_.Get();
 }
 
 void TcxDBDataField::SetField(TField* AField) {
   if (ReferenceField()) return;
   if (AField && AField->ComponentState().Contains(csDestroying)) AField = nullptr;
   if (AField == field_) return;
-  TComponent* notifier = DBController()->NotifierComponent();
-  if (field_) field_->RemoveFreeNotification(notifier);
   field_ = AField;
-  if (field_) field_->FreeNotification(notifier);
   ClearChildren();
 }
 
@@ -99,13 +97,11 @@ bool TcxDBDataField::IsLookup() const {
   return field && field->Lookup();
 }
 
-void TcxDBDataField::ComponentRemoved(TComponent* AComponent) {
-  if (ReferenceField() || AComponent != field_) return;
+void TcxDBDataField::FieldFreed() {
   TcxDBDataProvider* provider = DBController()->DBProvider();
   TDataSet* dataSet = provider->GetDataSet();
   if (provider->InFirst() && provider->DataLink()->Active() && dataSet && !dataSet->Active())
     provider->FieldsChanged = true;
-  field_ = nullptr;
   ClearChildren();
   if (provider->LockCount() == 0) provider->LayoutChanged(1);
 }

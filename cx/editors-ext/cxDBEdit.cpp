@@ -48,17 +48,12 @@ double FieldLimit(TField* AField, AGetLimit AGet) {
 }  // namespace
 
 TcxCustomDBEditDefaultValuesProvider::TcxCustomDBEditDefaultValuesProvider(TPersistent* AOwner)
-    : TcxCustomEditDefaultValuesProvider(AOwner), freeNotificator_(std::make_unique<TcxFreeNotificator>(nullptr)) {
-  freeNotificator_->OnFreeNotification = [this](TComponent*) { SetField(nullptr); };
-}
+    : TcxCustomEditDefaultValuesProvider(AOwner) {}
 
 TcxCustomDBEditDefaultValuesProvider::~TcxCustomDBEditDefaultValuesProvider() = default;
 
 void TcxCustomDBEditDefaultValuesProvider::SetField(TField* AField) {
-  if (AField == field_) return;
-  freeNotificator_->RemoveSender(field_);
   field_ = AField;
-  freeNotificator_->AddSender(field_);
 }
 
 bool TcxCustomDBEditDefaultValuesProvider::IsFieldAvailable() {

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "cx/editors/cxEditProperties.h"
+#include "platform/classes/WeakComponent.h"
 
 class TField;
-class TcxFreeNotificator;
 
 class TcxCustomDBEditDefaultValuesProvider : public TcxCustomEditDefaultValuesProvider {
   TRENVIK_CLASS(TcxCustomDBEditDefaultValuesProvider, TcxCustomEditDefaultValuesProvider);
@@ -38,7 +38,6 @@ class TcxCustomDBEditDefaultValuesProvider : public TcxCustomEditDefaultValuesPr
   virtual bool IsFieldAvailable();
 
  private:
-  TField* field_ = nullptr;
+  TWeakComponent<TField> field_;
   // Unbinds the field when it is freed before the provider.
-  std::unique_ptr<TcxFreeNotificator> freeNotificator_;
 };

@@ -88,7 +88,7 @@ class TcxCustomDBLookupEditProperties : public TcxCustomLookupEditProperties {
   const std::optional<std::unordered_map<Int64, int>>& KeyIndex();
 
   bool gridModeLocate_ = false;
-  TField* lookupField_ = nullptr;
+  TWeakComponent<TField> lookupField_;
   std::unique_ptr<TcxLookupList> cache_;
   std::unique_ptr<TDataSource> ownDataSource_;
   // The own data source of the last lookup field, kept from unbinding (which may happen while the

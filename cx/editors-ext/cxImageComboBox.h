@@ -177,7 +177,7 @@ class TcxImageComboBoxViewInfo : public TcxCustomTextEditViewInfo {
   void Assign(TObject* Source) override;
 
   int ImageIndex = -1;
-  TCustomImageList* Images = nullptr;
+  TWeakComponent<TCustomImageList> Images;
   RECT ImageRect{};
   bool Enabled = true;
 

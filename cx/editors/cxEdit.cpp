@@ -137,11 +137,6 @@ void TcxCustomEdit::ReadState(TReader* Reader) {
   }
 }
 
-void TcxCustomEdit::Notification(TComponent* AComponent, TOperation Operation) {
-  inherited::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == repositoryItem_) SetRepositoryItem(nullptr);
-}
-
 void TcxCustomEdit::SetName(const String& NewName) {
   inherited::SetName(NewName);
   if (const auto& provider = GetActiveProperties()->DefaultValuesProvider()) provider->SetOwnerName(NewName);
@@ -174,17 +169,13 @@ bool TcxCustomEdit::IsRepositoryItemAcceptable(TcxEditRepositoryItem* AItem) {
 void TcxCustomEdit::SetRepositoryItem(TcxEditRepositoryItem* Value) {
   if (repositoryItem_ == Value) return;
   if (!IsRepositoryItemAcceptable(Value)) throw Exception(cxGetResourceString(cxSEditInvalidRepositoryItem));
-  if (repositoryItem_) {
-    repositoryItem_->RemoveListener(this);
-    repositoryItem_->RemoveFreeNotification(this);
-  }
+  if (repositoryItem_) repositoryItem_->RemoveListener(this);
   repositoryItem_ = Value;
   // The view info is of the active properties' class: made anew before anything below recalculates it.
   ResetViewInfo();
   if (repositoryItem_) {
     repositoryItem_->AddListener(this);
-    repositoryItem_->FreeNotification(this);
-    PropertiesChanged(repositoryItem_);
+    PropertiesChanged(repositoryItem_.Get());
     properties_->OnPropertiesChanged = nullptr;
   } else {
     if (!IsLoading() && !IsDestroying()) BindPropertiesChanged();
@@ -196,7 +187,6 @@ void TcxCustomEdit::SetRepositoryItem(TcxEditRepositoryItem* Value) {
 
 void TcxCustomEdit::ItemRemoved(TcxEditRepositoryItem* Sender) {
   if (repositoryItem_ != Sender) return;
-  repositoryItem_->RemoveFreeNotification(this);
   repositoryItem_ = nullptr;
   ResetViewInfo();
 }

@@ -373,7 +373,6 @@ class TcxCustomEdit : public TcxContainer, public IcxEditRepositoryItemListener 
   // The properties' changes reach the edit once it is loaded, not one by one while it is read, so
   // that a limit read before the value (a memo's MaxLength before its Lines) does not refuse it.
   void ReadState(TReader* Reader) override;
-  void Notification(TComponent* AComponent, TOperation Operation) override;
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   // Clips the window to what the view info draws (the border and its shadow).
   virtual void UpdateEditRegion();
@@ -429,7 +428,7 @@ class TcxCustomEdit : public TcxContainer, public IcxEditRepositoryItemListener 
   void MoveFocusAfterTab(TShiftState Shift);
 
   std::unique_ptr<TcxCustomEditProperties> properties_;
-  TcxEditRepositoryItem* repositoryItem_ = nullptr;
+  TWeakComponent<TcxEditRepositoryItem> repositoryItem_;
   std::unique_ptr<TcxEditDataBinding> dataBinding_;
   Variant editValue_;
   Variant savedValue_;

@@ -49,27 +49,9 @@ TcxCustomPopupEditProperties::TcxCustomPopupEditProperties(TPersistent* AOwner)
   SetPopupWidth(250);
 }
 
-TcxCustomPopupEditProperties::~TcxCustomPopupEditProperties() {
-  if (TComponent* owner = NotifiedComponent(); owner && popupControl_) popupControl_->RemoveFreeNotification(owner);
-}
+TcxCustomPopupEditProperties::~TcxCustomPopupEditProperties() = default;
 
-// The edit that owns these properties hears of the control's destruction.
-TComponent* TcxCustomPopupEditProperties::NotifiedComponent() const {
-  return dynamic_cast<TComponent*>(const_cast<TcxCustomPopupEditProperties*>(this)->GetOwner());
-}
-
-void TcxCustomPopupEditProperties::SetPopupControl(TControl* Value) {
-  if (popupControl_ == Value) return;
-  TComponent* owner = NotifiedComponent();
-  if (popupControl_ && owner) popupControl_->RemoveFreeNotification(owner);
-  popupControl_ = Value;
-  if (popupControl_ && owner) popupControl_->FreeNotification(owner);
-}
-
-void TcxCustomPopupEditProperties::FreeNotification(TComponent* AComponent) {
-  inherited::FreeNotification(AComponent);
-  if (AComponent == popupControl_) popupControl_ = nullptr;
-}
+void TcxCustomPopupEditProperties::SetPopupControl(TControl* Value) { popupControl_ = Value; }
 
 void TcxCustomPopupEditProperties::Assign(TPersistent* Source) {
   TcxUpdateScope update(this);
@@ -92,15 +74,6 @@ TcxCustomPopupEdit::TcxCustomPopupEdit(TComponent* AOwner) : TcxCustomDropDownEd
 
 TcxCustomPopupEdit::~TcxCustomPopupEdit() {
   if (HasPopupWindow()) RestorePopupControl();
-}
-
-void TcxCustomPopupEdit::Notification(TComponent* AComponent, TOperation Operation) {
-  inherited::Notification(AComponent, Operation);
-  if (Operation != opRemove) return;
-  // The edit's own properties registered it too, and keep their control while a repository item's
-  // properties are the active ones.
-  Properties()->FreeNotification(AComponent);
-  if (GetActiveProperties() != Properties()) ActiveProperties()->FreeNotification(AComponent);
 }
 
 void TcxCustomPopupEdit::DoInitPopup() {

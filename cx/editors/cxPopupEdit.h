@@ -16,20 +16,17 @@ class TcxCustomPopupEditProperties : public TcxCustomDropDownEditProperties {
 
   void Assign(TPersistent* Source) override;
 
-  // Not owned; cleared when the control is destroyed.
+  // Not owned; nil once the control is destroyed.
   TControl* PopupControl() const { return popupControl_; }
   void SetPopupControl(TControl* Value);
 
-  void FreeNotification(TComponent* AComponent) override;
   TClass GetContainerClass() override;
   bool IsLookupListInPopup() override { return false; }
   TcxEditPopupWindowFactory GetPopupWindowClass() override;
   bool PopupTakesFocus() override { return true; }
 
  private:
-  TComponent* NotifiedComponent() const;
-
-  TControl* popupControl_ = nullptr;
+  TWeakComponent<TControl> popupControl_;
 };
 
 class TcxPopupEditProperties : public TcxCustomPopupEditProperties {
@@ -50,7 +47,8 @@ class TcxPopupEditPopupWindow : public TcxCustomEditPopupWindow {
 
 // What a popup control was before it moved into the popup.
 struct TcxPopupControlState {
-  TWinControl* Parent = nullptr;
+  // The parent may be freed while the control sits in the popup.
+  TWeakComponent<TWinControl> Parent;
   TAlign Align = alNone;
   RECT Bounds{};
   bool Visible = false;
@@ -82,9 +80,6 @@ class TcxCustomPopupEdit : public TcxCustomDropDownEdit {
   // --- Operations it introduces ---
   virtual void RestorePopupControl();
   virtual void SavePopupControlState();
-
- protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override;
 
  private:
   TcxPopupControlState saved_;

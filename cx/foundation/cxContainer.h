@@ -266,7 +266,7 @@ class TcxContainer : public TcxControl, public IcxMouseTrackingCaller {
   RECT VisibleFrameRect(const RECT& ABounds);
   void StartTracking();
 
-  TWinControl* innerControl_ = nullptr;
+  TWeakComponent<TWinControl> innerControl_;
   bool destroying_ = false;
   bool shadowChanging_ = false;
   bool adjusting_ = false;

@@ -382,7 +382,8 @@ class TMouseTrackingTimer : public TTimer {
  private:
   void MouseTrackingTimerTick();
   IcxMouseTrackingCaller* caller_;
-  TcxControl* control_;
+  // A control freed while tracked is not told of the leave; its caller still is.
+  TWeakComponent<TcxControl> control_;
   RECT bounds_;
 };
 

@@ -123,16 +123,12 @@ class TcxExtLookupComboBoxProperties : public TcxCustomDBLookupEditProperties {
     TMouseEvent onMouseDown;
     TMouseMoveEvent onMouseMove;
     TMouseEvent onMouseUp;
-    // Cleared when the level is freed while the drop-down is open.
-    TcxGridLevel* level = nullptr;
+    // Reads nil when the level is freed while the drop-down is open.
+    TWeakComponent<TcxGridLevel> level;
     bool saved = false;
   };
-  void LinkView(TcxCustomGridTableView* AView);
-  void UnlinkView(TcxCustomGridTableView* AView);
   void CheckListFieldItem();
   bool IsViewItem(TcxCustomGridTableItem* AItem) const;
-  // A free notification: the component is inside its destructor and must not be used.
-  void ComponentFreed(TComponent* AComponent);
   void SaveViewState(TcxGridTableView* AView);
   void RestoreViewState(TcxGridTableView* AView);
   void HookViewInput();
@@ -142,11 +138,10 @@ class TcxExtLookupComboBoxProperties : public TcxCustomDBLookupEditProperties {
   bool autoSearchOnPopup_ = true;
   bool focusPopup_ = false;
   std::unique_ptr<TcxExtLookupGrid> grid_;
-  std::unique_ptr<TcxFreeNotificator> freeNotificator_;
   bool checkingListFieldItem_ = false;
-  TcxCustomGridTableItem* listFieldItem_ = nullptr;
+  TWeakComponent<TcxCustomGridTableItem> listFieldItem_;
   TSavedViewState saved_;
-  TcxCustomGridTableView* view_ = nullptr;
+  TWeakComponent<TcxCustomGridTableView> view_;
 };
 
 class TcxCustomExtLookupComboBox : public TcxCustomDBLookupEdit {

@@ -10,9 +10,17 @@
 
 TcxExtLookupComboBoxProperties::TcxExtLookupComboBoxProperties(TPersistent* AOwner)
     : TcxCustomDBLookupEditProperties(AOwner),
-      grid_(std::make_unique<TcxExtLookupGrid>(nullptr)),
-      freeNotificator_(std::make_unique<TcxFreeNotificator>(nullptr)) {
-  freeNotificator_->OnFreeNotification = [this](TComponent* Sender) { ComponentFreed(Sender); };
+      grid_(std::make_unique<TcxExtLookupGrid>(nullptr)) {
+  listFieldItem_.SetOnFreed([this] {
+    if (view_) Changed();
+  });
+  view_.SetOnFreed([this] {
+    // The view's data controller is already gone: forget the listener and the lookup link
+    // without reaching for it.
+    ForgetDataController();
+    listFieldItem_ = nullptr;
+    Changed();
+  });
 }
 
 TcxExtLookupComboBoxProperties::~TcxExtLookupComboBoxProperties() {
@@ -48,21 +56,13 @@ bool TcxExtLookupComboBoxProperties::IsViewSupported(TcxCustomGridTableView* AVi
 
 void TcxExtLookupComboBoxProperties::SetView(TcxCustomGridTableView* Value) {
   if (Value == view_ || (Value && !IsViewSupported(Value))) return;
-  if (view_) UnlinkView(view_);
+  if (view_) UnlinkDataController();
   view_ = Value;
-  if (view_) LinkView(view_);
+  if (view_) {
+    CheckListFieldItem();
+    LinkDataController();
+  }
   Changed();
-}
-
-void TcxExtLookupComboBoxProperties::LinkView(TcxCustomGridTableView* AView) {
-  CheckListFieldItem();
-  freeNotificator_->AddSender(AView);
-  LinkDataController();
-}
-
-void TcxExtLookupComboBoxProperties::UnlinkView(TcxCustomGridTableView* AView) {
-  UnlinkDataController();
-  freeNotificator_->RemoveSender(AView);
 }
 
 bool TcxExtLookupComboBoxProperties::IsViewItem(TcxCustomGridTableItem* AItem) const {
@@ -81,26 +81,8 @@ TcxCustomGridTableItem* TcxExtLookupComboBoxProperties::ListFieldItem() {
 void TcxExtLookupComboBoxProperties::SetListFieldItem(TcxCustomGridTableItem* Value) {
   if (view_ && !IsViewItem(Value)) Value = nullptr;
   if (Value == listFieldItem_) return;
-  freeNotificator_->RemoveSender(listFieldItem_);
   listFieldItem_ = Value;
-  freeNotificator_->AddSender(listFieldItem_);
   if (!checkingListFieldItem_) Changed();
-}
-
-void TcxExtLookupComboBoxProperties::ComponentFreed(TComponent* AComponent) {
-  if (AComponent == saved_.level) saved_.level = nullptr;
-  if (AComponent == listFieldItem_) {
-    listFieldItem_ = nullptr;
-    if (view_) Changed();
-  }
-  if (AComponent == view_) {
-    // The view's data controller is already gone: forget the listener and the lookup link
-    // without reaching for it.
-    ForgetDataController();
-    view_ = nullptr;
-    listFieldItem_ = nullptr;
-    Changed();
-  }
 }
 
 // --- The list ---

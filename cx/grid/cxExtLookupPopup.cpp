@@ -114,7 +114,6 @@ void TcxExtLookupComboBoxProperties::SaveViewState(TcxGridTableView* AView) {
   saved_.onMouseMove = AView->Site()->OnMouseMove;
   saved_.onMouseUp = AView->Site()->OnMouseUp;
   saved_.level = AView->Level();
-  freeNotificator_->AddSender(saved_.level);
   saved_.saved = true;
 }
 
@@ -155,7 +154,6 @@ void TcxExtLookupComboBoxProperties::InitializePopup() {
 void TcxExtLookupComboBoxProperties::DeinitializePopup() {
   grid_->RootLevel()->Items(0)->SetGridView(nullptr);
   TcxGridLevel* level = saved_.level;
-  freeNotificator_->RemoveSender(level);
   auto* view = AsTableView(view_);
   // A view bound while the list was open was never changed by it.
   if (!view || view->IsDestroying() || !saved_.saved) {

@@ -439,29 +439,19 @@ void TcxCustomFilterControl::Paint() { viewInfo_->Paint(Canvas()->Canvas(), Canv
 
 // --- TcxFilterControl ---
 
-TcxFilterControl::TcxFilterControl(TComponent* AOwner) : TcxCustomFilterControl(AOwner) {}
-
-TcxFilterControl::~TcxFilterControl() {
-  if (linkComponent_) linkComponent_->RemoveFreeNotification(this);
+TcxFilterControl::TcxFilterControl(TComponent* AOwner) : TcxCustomFilterControl(AOwner) {
+  linkComponent_.SetOnFreed([this] { SetLink(nullptr); });
 }
+
+TcxFilterControl::~TcxFilterControl() = default;
 
 void TcxFilterControl::SetLinkComponent(TComponent* Value) {
   if (Value && !dynamic_cast<IcxFilterControl*>(Value)) return;
-  if (linkComponent_) linkComponent_->RemoveFreeNotification(this);
   linkComponent_ = Value;
-  if (linkComponent_) linkComponent_->FreeNotification(this);
   SetLink(GetLink());
 }
 
-IcxFilterControl* TcxFilterControl::GetLink() { return dynamic_cast<IcxFilterControl*>(linkComponent_); }
-
-void TcxFilterControl::Notification(TComponent* AComponent, TOperation Operation) {
-  TcxCustomFilterControl::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == linkComponent_) {
-    linkComponent_ = nullptr;
-    SetLink(nullptr);
-  }
-}
+IcxFilterControl* TcxFilterControl::GetLink() { return dynamic_cast<IcxFilterControl*>(linkComponent_.Get()); }
 
 void cxFilterControlInitialize() {
   RegisterClass(TcxFilterControl::StaticClass());

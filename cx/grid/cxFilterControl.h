@@ -253,11 +253,8 @@ class TcxFilterControl : public TcxCustomFilterControl {
   void SetLinkComponent(TComponent* Value);
   IcxFilterControl* GetLink() override;
 
- protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override;
-
  private:
-  TComponent* linkComponent_ = nullptr;
+  TWeakComponent<TComponent> linkComponent_;
 };
 
 // The row painter: row buttons, texts, values and level lines onto the view information's canvas.

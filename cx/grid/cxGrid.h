@@ -37,7 +37,8 @@ class TcxGridDragOpenInfoTab : public TcxCustomGridDragOpenInfo {
   bool Equals(TcxCustomGridDragOpenInfo* AInfo) override;
   void Run() override;
 
-  TcxGridLevel* Level;
+  // Nil once the level is freed while the opening waits.
+  TWeakComponent<TcxGridLevel> Level;
 };
 
 class TcxCustomGridHandler : public TObject {
@@ -233,7 +234,7 @@ class TcxCustomGrid : public TcxControl {
   std::unique_ptr<TcxGridLevel> rootLevel_;
   bool rootLevelMade_ = false;
   TcxGridLevel* activeLevel_ = nullptr;
-  TcxCustomGridView* focusedView_ = nullptr;
+  TWeakComponent<TcxCustomGridView> focusedView_;
   std::vector<TcxCustomGridView*> views_;
   std::vector<TcxCustomGridView*> attachedViews_;
   std::vector<std::unique_ptr<TcxCustomGridChange>> changes_;

@@ -48,7 +48,8 @@ class TcxGridDragOpenInfoExpand : public TcxCustomGridDragOpenInfo {
   void Run() override;
 
  private:
-  TcxCustomGridTableView* view_;
+  // Nil once the view is freed while the opening waits.
+  TWeakComponent<TcxCustomGridTableView> view_;
   int recordIndex_;
 };
 

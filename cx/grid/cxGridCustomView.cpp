@@ -323,8 +323,6 @@ void TcxCustomGridView::Loaded() {
 
 void TcxCustomGridView::Notification(TComponent* AComponent, TOperation Operation) {
   inherited::Notification(AComponent, Operation);
-  // The grid the view came from may go while the view is shown on another grid.
-  if (Operation == opRemove && AComponent == streamingParent_) streamingParent_ = nullptr;
   if (options_)
     for (TcxCustomGridOptions* options : options_->list) options->Notification(AComponent, Operation);
 }
@@ -354,10 +352,8 @@ void TcxCustomGridView::SetControl(TcxControl* Value) {
   inherited::SetControl(Value);
   if (Grid()) Grid()->ViewAttached(this);
   if (Value) {
-    if (!streamingParent_) {
-      streamingParent_ = dynamic_cast<TcxCustomGrid*>(Value);
-      if (streamingParent_) streamingParent_->FreeNotification(this);
-    }
+    // The grid the view came from may go while the view is shown on another grid.
+    if (!streamingParent_) streamingParent_ = dynamic_cast<TcxCustomGrid*>(Value);
     if (handlers_ && handlers_->viewInfo) Value->InsertComponent(Site());
     Value->AddFontListener(this);
     fontListenedControl_ = Value;

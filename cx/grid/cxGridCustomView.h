@@ -531,7 +531,7 @@ class TcxCustomGridView : public TcxControlChildComponent,
   TcxCustomGridView* patternGridView_ = nullptr;
   std::vector<TcxCustomGridView*> clones_;
   std::vector<TcxCustomGridView**> references_;
-  TcxCustomGrid* streamingParent_ = nullptr;
+  TWeakComponent<TcxCustomGrid> streamingParent_;
   bool assigningPattern_ = false;
   TDragMode dragMode_ = dmManual;
   String storageName_;

@@ -20,7 +20,6 @@ TcxCustomGridDetailsSiteViewInfo::TcxCustomGridDetailsSiteViewInfo(TcxGridLevel*
 
 TcxCustomGridDetailsSiteViewInfo::~TcxCustomGridDetailsSiteViewInfo() {
   tabsViewInfo_.reset();
-  if (activeGridView_) activeGridView_->RemoveFreeNotification(this);
 }
 
 void TcxCustomGridDetailsSiteViewInfo::CreateTabs() {
@@ -37,17 +36,9 @@ void TcxCustomGridDetailsSiteViewInfo::CreateTabs() {
   tabsViewInfo_->CreateItems();
 }
 
-void TcxCustomGridDetailsSiteViewInfo::Notification(TComponent* AComponent, TOperation Operation) {
-  inherited::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == activeGridView_) activeGridView_ = nullptr;
-}
-
 TcxCustomGridView* TcxCustomGridDetailsSiteViewInfo::GetActiveGridView() {
-  if (!activeGridView_) {
-    activeGridView_ = GetActiveGridViewValue();
-    if (activeGridView_) activeGridView_->FreeNotification(this);
-  }
-  return activeGridView_ && !activeGridView_->IsDestroying() ? activeGridView_ : nullptr;
+  if (!activeGridView_) activeGridView_ = GetActiveGridViewValue();
+  return activeGridView_ && !activeGridView_->IsDestroying() ? activeGridView_.Get() : nullptr;
 }
 
 bool TcxCustomGridDetailsSiteViewInfo::HasActiveGridView() { return GetActiveGridView() != nullptr; }

@@ -74,12 +74,11 @@ class TcxCustomGridDetailsSiteViewInfo : public TComponent {
  protected:
   // Made after construction: the class of the tabs depends on the level's options.
   void CreateTabs();
-  void Notification(TComponent* AComponent, TOperation Operation) override;
 
  private:
   TcxGridLevel* level_;
   std::unique_ptr<TcxCustomGridDetailsSiteTabsViewInfo> tabsViewInfo_;
-  TcxCustomGridView* activeGridView_ = nullptr;
+  TWeakComponent<TcxCustomGridView> activeGridView_;
   int normalHeight_ = 0;
 };
 

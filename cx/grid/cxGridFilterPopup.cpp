@@ -153,7 +153,7 @@ void TcxGridFilterPopup::ApplyChoice(int AIndex) {
       binding->AddToFilter(nullptr, foNotEqual, Null(), blank, true);
       break;
     case fviUser:
-      if (auto* column = dynamic_cast<TcxGridColumn*>(item_)) column->DoUserFiltering(entry.Value, entry.DisplayText);
+      if (auto* column = dynamic_cast<TcxGridColumn*>(item_.Get())) column->DoUserFiltering(entry.Value, entry.DisplayText);
       break;
     case fviValue:
       binding->AddToFilter(nullptr, foEqual, entry.Value, entry.DisplayText, true);

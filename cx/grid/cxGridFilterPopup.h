@@ -65,7 +65,8 @@ class TcxGridFilterPopup : public TcxCustomPopupWindow {
   TcxCustomInnerListBox* listBox_ = nullptr;
   std::unique_ptr<TStringList> texts_;
   std::unique_ptr<TcxDataFilterValueList> valueList_;
-  TcxCustomGridTableItem* item_ = nullptr;
+  // The column may be freed while its list is shown.
+  TWeakComponent<TcxCustomGridTableItem> item_;
   TcxGridColumnHeaderFilterButtonViewInfo* filterButton_ = nullptr;
   RECT headerBounds_{};
 };

@@ -12,10 +12,12 @@ TRENVIK_IMPLEMENT_CLASS(TcxGridPainter)
 TRENVIK_IMPLEMENT_CLASS(TcxGridViewInfo)
 
 bool TcxGridDragOpenInfoTab::Equals(TcxCustomGridDragOpenInfo* AInfo) {
-  return inherited::Equals(AInfo) && static_cast<TcxGridDragOpenInfoTab*>(AInfo)->Level == Level;
+  return inherited::Equals(AInfo) && static_cast<TcxGridDragOpenInfoTab*>(AInfo)->Level.Get() == Level.Get();
 }
 
-void TcxGridDragOpenInfoTab::Run() { Level->SetActive(true); }
+void TcxGridDragOpenInfoTab::Run() {
+  if (Level) Level->SetActive(true);
+}
 
 TcxGridViewInfo* TcxCustomGridHandler::ViewInfo() const { return control_->ViewInfo(); }
 TcxCustomGridView* TcxCustomGridHandler::FocusedView() const { return control_->FocusedView(); }

@@ -221,40 +221,32 @@ void TcxGridMasterDataRowViewInfo::Calculate(int ALeft, int ATop, int AWidth, in
 
 // --- TcxGridShownDetails ---
 
-TcxGridShownDetails::~TcxGridShownDetails() {
-  for (TcxCustomGridView* view : previous_) view->RemoveFreeNotification(this);
-  for (TcxCustomGridView* view : current_)
-    if (std::find(previous_.begin(), previous_.end(), view) == previous_.end()) view->RemoveFreeNotification(this);
+bool TcxGridShownDetails::Contains(const TViews& AViews, TcxCustomGridView* AView) {
+  return std::any_of(AViews.begin(), AViews.end(), [AView](const auto& view) { return view.Get() == AView; });
+}
+
+void TcxGridShownDetails::Add(TViews& AViews, TcxCustomGridView* AView) {
+  AViews.emplace_back(AView);
+  AViews.back().SetOnFreed([&AViews] { std::erase_if(AViews, [](const auto& view) { return !view.Get(); }); });
 }
 
 void TcxGridShownDetails::BeginLayout() {
-  for (TcxCustomGridView* view : current_)
-    if (std::find(previous_.begin(), previous_.end(), view) == previous_.end()) previous_.push_back(view);
+  for (const auto& view : current_)
+    if (!Contains(previous_, view)) Add(previous_, view);
   current_.clear();
 }
 
 void TcxGridShownDetails::Shown(TcxCustomGridView* AView) {
-  if (std::find(current_.begin(), current_.end(), AView) != current_.end()) return;
-  current_.push_back(AView);
-  AView->FreeNotification(this);
+  if (!Contains(current_, AView)) Add(current_, AView);
 }
 
 void TcxGridShownDetails::EndLayout() {
   std::vector<TcxCustomGridView*> gone;
-  for (TcxCustomGridView* view : previous_)
-    if (std::find(current_.begin(), current_.end(), view) == current_.end()) gone.push_back(view);
+  for (const auto& view : previous_)
+    if (!Contains(current_, view)) gone.push_back(view);
   previous_.clear();
-  for (TcxCustomGridView* view : gone) {
-    view->RemoveFreeNotification(this);
+  for (TcxCustomGridView* view : gone)
     if (!view->IsDestroying()) view->ViewInfo()->UpdateSite(false);
-  }
-}
-
-void TcxGridShownDetails::Notification(TComponent* AComponent, TOperation Operation) {
-  inherited::Notification(AComponent, Operation);
-  if (Operation != opRemove) return;
-  std::erase(previous_, AComponent);
-  std::erase(current_, AComponent);
 }
 
 // --- The view's answer ---

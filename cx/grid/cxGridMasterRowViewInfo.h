@@ -110,15 +110,16 @@ class TcxGridShownDetails : public TComponent {
 
  public:
   TcxGridShownDetails() : TComponent(nullptr) {}
-  ~TcxGridShownDetails() override;
   void BeginLayout();
   void Shown(TcxCustomGridView* AView);
   void EndLayout();
 
- protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override;
-
  private:
-  std::vector<TcxCustomGridView*> previous_;
-  std::vector<TcxCustomGridView*> current_;
+  using TViews = std::vector<TWeakComponent<TcxCustomGridView>>;
+  static bool Contains(const TViews& AViews, TcxCustomGridView* AView);
+  // A freed view leaves the list.
+  static void Add(TViews& AViews, TcxCustomGridView* AView);
+
+  TViews previous_;
+  TViews current_;
 };

@@ -35,7 +35,7 @@ bool TcxGridRecordChange::IsCompatibleWith(TcxCustomGridChange* AChange) {
 bool TcxGridRecordChange::IsEqual(TcxCustomGridChange* AChange) {
   if (!inherited::IsEqual(AChange)) return false;
   auto* other = static_cast<TcxGridRecordChange*>(AChange);
-  return other->Record == Record && other->RecordIndex == RecordIndex && other->Item == Item;
+  return other->Record == Record && other->RecordIndex == RecordIndex && other->Item.Get() == Item.Get();
 }
 
 // --- TcxGridFocusedRecordChange ---

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cx/grid/cxGridChanges.h"
+#include "platform/classes/WeakComponent.h"
 
 class TcxCustomGridTableItem;
 class TcxCustomGridTableView;
@@ -18,8 +19,8 @@ class TcxGridRecordChange : public TcxCustomGridViewChange {
   bool IsCompatibleWith(TcxCustomGridChange* AChange) override;
   bool IsEqual(TcxCustomGridChange* AChange) override;
 
-  // Nil: the whole record. Only compared with the view's items: it may be gone when the change runs.
-  TcxCustomGridTableItem* Item;
+  // Nil: the whole record (also once the item is freed before the change runs).
+  TWeakComponent<TcxCustomGridTableItem> Item;
   // The row index of the record in the view data.
   int RecordIndex;
   // Identifies the record; never followed, since rows are rebuilt while the change waits.

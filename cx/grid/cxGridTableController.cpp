@@ -29,16 +29,18 @@ constexpr int kCustomizationFormHeight = 300;
 }  // namespace
 
 TcxGridMasterDataRow* TcxGridDragOpenInfoMasterDataRowTab::GridRow() const {
+  if (!view_) return nullptr;
   return dynamic_cast<TcxGridMasterDataRow*>(view_->ViewData()->GetRecordByRecordIndex(recordIndex_));
 }
 
 bool TcxGridDragOpenInfoMasterDataRowTab::Equals(TcxCustomGridDragOpenInfo* AInfo) {
   if (!inherited::Equals(AInfo)) return false;
   auto* other = static_cast<TcxGridDragOpenInfoMasterDataRowTab*>(AInfo);
-  return other->view_ == view_ && other->recordIndex_ == recordIndex_;
+  return other->view_.Get() == view_.Get() && other->recordIndex_ == recordIndex_;
 }
 
 void TcxGridDragOpenInfoMasterDataRowTab::Run() {
+  if (!Level) return;
   if (TcxGridMasterDataRow* row = GridRow()) row->SetActiveDetailIndex(Level->Index());
 }
 

@@ -46,7 +46,8 @@ class TcxGridDragOpenInfoMasterDataRowTab : public TcxGridDragOpenInfoTab {
   void Run() override;
 
  private:
-  TcxCustomGridTableView* view_;
+  // Nil once the view is freed while the opening waits.
+  TWeakComponent<TcxCustomGridTableView> view_;
   int recordIndex_;
 };
 

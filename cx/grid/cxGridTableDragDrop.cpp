@@ -20,10 +20,11 @@ TcxCustomGridRecord* cxGridDragHitRecord(TcxCustomGridHitTest* AHitTest) {
 
 bool TcxGridDragOpenInfoExpand::Equals(TcxCustomGridDragOpenInfo* AInfo) {
   return inherited::Equals(AInfo) && static_cast<TcxGridDragOpenInfoExpand*>(AInfo)->recordIndex_ == recordIndex_ &&
-         static_cast<TcxGridDragOpenInfoExpand*>(AInfo)->view_ == view_;
+         static_cast<TcxGridDragOpenInfoExpand*>(AInfo)->view_.Get() == view_.Get();
 }
 
 void TcxGridDragOpenInfoExpand::Run() {
+  if (!view_) return;
   TcxCustomGridRecord* record = view_->ViewData()->GetRecordByRecordIndex(recordIndex_);
   if (record && record->Expandable()) record->Expand(false);
 }

@@ -16,6 +16,7 @@
 #include "platform/classes/Collection.h"
 #include "platform/classes/Component.h"
 #include "platform/classes/StringList.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/data/DataLink.h"
 #include "platform/data/DataSet.h"
 
@@ -171,7 +172,7 @@ class TADOConnection : public TComponent {
  private:
   friend class TCustomADODataSet;
   friend class TADOCommand;
-  friend void AdoSwitchConnection(TComponent* client, TADOConnection*& slot, TADOConnection* value);
+  friend void AdoSwitchConnection(TComponent* client, TWeakComponent<TADOConnection>& slot, TADOConnection* value);
   void DoConnect();
   void DoDisconnect();
   void RegisterClient(TComponent* Client);
@@ -228,14 +229,11 @@ class TADOCommand : public TComponent {
   // statement and the connection stay the same. Returns the rows affected.
   int Execute();
 
- protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override;
-
  private:
   friend class TADOConnection;
   void ReleaseStatement() { statement_.reset(); }
 
-  TADOConnection* connection_ = nullptr;
+  TWeakComponent<TADOConnection> connection_;
   String commandText_;
   TCommandType commandType_ = cmdText;
   int commandTimeout_ = 30;
@@ -314,7 +312,6 @@ class TCustomADODataSet : public TDataSet {
   void ResolveUpdate(TRecordValues& Values) override;
   void ResolveDelete(TRecordId Row) override;
   bool GetCanModify() const override;
-  void Notification(TComponent* AComponent, TOperation Operation) override;
 
   // The statement as the driver receives it (a stored procedure or table name becomes a select).
   virtual String StatementText() const;
@@ -337,7 +334,7 @@ class TCustomADODataSet : public TDataSet {
   void CopyServerValues(TRecordValues& Values, const std::vector<int>& Columns,
                         const std::vector<Variant>& Read);
 
-  TADOConnection* connection_ = nullptr;
+  TWeakComponent<TADOConnection> connection_;
   String commandText_;
   TCommandType commandType_ = cmdText;
   TCursorLocation cursorLocation_ = clUseClient;

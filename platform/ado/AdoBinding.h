@@ -10,9 +10,8 @@ class TParameters;
 // Raises EADOError "Parameter 'X' not found" for a statement parameter the collection lacks.
 void AdoBindParameters(TDbStatement& st, const TParameters& params);
 
-// Moves `client` from the connection in `slot` to `value`, keeping the connections' client lists
-// and free notifications right.
-void AdoSwitchConnection(TComponent* client, TADOConnection*& slot, TADOConnection* value);
+// Moves `client` from the connection in `slot` to `value`, keeping the connections' client lists right.
+void AdoSwitchConnection(TComponent* client, TWeakComponent<TADOConnection>& slot, TADOConnection* value);
 // The connection, opened when it is closed; raises EADOError `missing` when there is none.
 TADOConnection& AdoOpenConnection(TADOConnection* connection, const char* missing);
 // The statement a command text stands for: a table name reads the whole table.

@@ -12,16 +12,10 @@ void AdoBindParameters(TDbStatement& st, const TParameters& params) {
   }
 }
 
-void AdoSwitchConnection(TComponent* client, TADOConnection*& slot, TADOConnection* value) {
-  if (slot) {
-    slot->UnRegisterClient(client);
-    slot->RemoveFreeNotification(client);
-  }
+void AdoSwitchConnection(TComponent* client, TWeakComponent<TADOConnection>& slot, TADOConnection* value) {
+  if (slot) slot->UnRegisterClient(client);
   slot = value;
-  if (slot) {
-    slot->RegisterClient(client);
-    slot->FreeNotification(client);
-  }
+  if (slot) slot->RegisterClient(client);
 }
 
 TADOConnection& AdoOpenConnection(TADOConnection* connection, const char* missing) {
@@ -62,7 +56,9 @@ TRENVIK_PUBLISHED(TADOCommand) {
 }
 
 TADOCommand::TADOCommand(TComponent* AOwner)
-    : TComponent(AOwner), parameters_(std::make_unique<TParameters>(this)) {}
+    : TComponent(AOwner), parameters_(std::make_unique<TParameters>(this)) {
+  connection_.SetOnFreed([this] { statement_.reset(); });
+}
 
 TADOCommand::~TADOCommand() {
   statement_.reset();
@@ -73,14 +69,6 @@ void TADOCommand::SetConnection(TADOConnection* Value) {
   if (Value == connection_) return;
   statement_.reset();
   AdoSwitchConnection(this, connection_, Value);
-}
-
-void TADOCommand::Notification(TComponent* AComponent, TOperation Operation) {
-  TComponent::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == connection_) {
-    statement_.reset();
-    connection_ = nullptr;
-  }
 }
 
 void TADOCommand::SetCommandText(const String& Value) {

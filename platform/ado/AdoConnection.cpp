@@ -58,10 +58,6 @@ TADOConnection::~TADOConnection() {
   } catch (...) {
     // Nothing can be reported from a destructor; the driver closes its handle regardless.
   }
-  for (auto* ds : dataSets_)
-    if (auto* ado = dynamic_cast<TCustomADODataSet*>(ds)) ado->connection_ = nullptr;
-  for (auto* c : clients_)
-    if (auto* cmd = dynamic_cast<TADOCommand*>(c)) cmd->connection_ = nullptr;
 }
 
 String TADOConnection::ConnectionString() const { return Connected() ? reported_ : connectionString_; }

@@ -97,7 +97,9 @@ TRENVIK_IMPLEMENT_CLASS(TCustomADODataSet)
 TCustomADODataSet::TCustomADODataSet(TComponent* AOwner)
     : TDataSet(AOwner),
       parameters_(std::make_unique<TParameters>(this)),
-      masterLink_(std::make_unique<TADOMasterLink>(this)) {}
+      masterLink_(std::make_unique<TADOMasterLink>(this)) {
+  connection_.SetOnFreed([this] { statement_.reset(); });
+}
 
 TCustomADODataSet::~TCustomADODataSet() {
   try {
@@ -115,14 +117,6 @@ void TCustomADODataSet::SetConnection(TADOConnection* Value) {
   CheckInactive();
   statement_.reset();
   AdoSwitchConnection(this, connection_, Value);
-}
-
-void TCustomADODataSet::Notification(TComponent* AComponent, TOperation Operation) {
-  TDataSet::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == connection_) {
-    statement_.reset();
-    connection_ = nullptr;
-  }
 }
 
 TDataSource* TCustomADODataSet::DataSource() const {

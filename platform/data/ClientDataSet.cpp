@@ -32,15 +32,7 @@ TDataSetProvider* TClientDataSet::Provider() const {
 }
 
 void TClientDataSet::SetProvider(TDataSetProvider* Value) {
-  if (provider_ == Value) return;
-  if (provider_) provider_->RemoveFreeNotification(this);
   provider_ = Value;
-  if (provider_) provider_->FreeNotification(this);
-}
-
-void TClientDataSet::Notification(TComponent* AComponent, TOperation Operation) {
-  TDataSet::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == provider_) provider_ = nullptr;
 }
 
 void TClientDataSet::InternalInitFieldDefs() {

@@ -7,6 +7,7 @@
 
 #include "platform/data/DataSet.h"
 #include "platform/data/Provider.h"
+#include "platform/classes/WeakComponent.h"
 
 class TClientDataSet : public TDataSet {
   TRENVIK_CLASS(TClientDataSet, TDataSet);
@@ -59,7 +60,6 @@ class TClientDataSet : public TDataSet {
   void InternalClose() override;
   void InternalRefresh() override;
   bool GetCanModify() const override;
-  void Notification(TComponent* AComponent, TOperation Operation) override;
 
  private:
   void ApplyIndex();
@@ -69,7 +69,7 @@ class TClientDataSet : public TDataSet {
   Int64 SearchKey(const std::vector<Variant>& Values, bool Nearest, bool& Found);
 
   String providerName_;
-  TDataSetProvider* provider_ = nullptr;
+  TWeakComponent<TDataSetProvider> provider_;
   String indexFieldNames_;
   String indexName_;
   std::unique_ptr<TIndexDefs> indexDefs_;

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/classes/Component.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/data/DBTypes.h"
 
 class TDataSet;
@@ -140,7 +141,7 @@ class TFieldDataLink : public TDataLink {
 
   TComponent* control_ = nullptr;
   String fieldName_;
-  TField* field_ = nullptr;
+  TWeakComponent<TField> field_;
   bool modified_ = false;
 };
 

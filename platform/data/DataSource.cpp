@@ -31,14 +31,12 @@ void TDataSource::SetDataSet(TDataSet* Value) {
     dataSet_ = nullptr;
     old->dataSources_.erase(std::remove(old->dataSources_.begin(), old->dataSources_.end(), this),
                             old->dataSources_.end());
-    old->RemoveFreeNotification(this);
     UpdateState();
     old->UpdateBufferCount();
   }
   if (Value) {
     dataSet_ = Value;
     Value->dataSources_.push_back(this);
-    Value->FreeNotification(this);
     Value->UpdateBufferCount();
     UpdateState();
   }
@@ -63,11 +61,6 @@ bool TDataSource::IsLinkedTo(TDataSet* DataSet) const {
     DataSet = master->DataSet();
   }
   return false;
-}
-
-void TDataSource::Notification(TComponent* AComponent, TOperation Operation) {
-  TComponent::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == dataSet_) SetDataSet(nullptr);
 }
 
 void TDataSource::UpdateState() { SetState(enabled_ && dataSet_ ? dataSet_->State() : dsInactive); }

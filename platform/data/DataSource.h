@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/classes/Component.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/data/DBTypes.h"
 
 class TDataSet;
@@ -46,9 +47,6 @@ class TDataSource : public TComponent {
   TNotifyEvent OnStateChange;
   TNotifyEvent OnUpdateData;
 
- protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override;
-
  private:
   friend class TDataSet;
   friend class TDataLink;
@@ -59,7 +57,8 @@ class TDataSource : public TComponent {
   void SetState(TDataSetState Value);
   void UpdateState();
 
-  TDataSet* dataSet_ = nullptr;
+  // A freed data set takes itself off its sources (SetDataSet(nullptr)) before the link reads nil.
+  TWeakComponent<TDataSet> dataSet_;
   bool enabled_ = true;
   bool autoEdit_ = true;
   TDataSetState state_ = dsInactive;

@@ -58,11 +58,12 @@ void TFieldChars::Exclude(Char c) {
     others_ = false;
 }
 
-TField::TField(TComponent* AOwner) : TComponent(AOwner) {}
+TField::TField(TComponent* AOwner) : TComponent(AOwner) {
+  lookupDataSet_.SetOnFreed([this] { RefreshLookupList(); });
+}
 
 TField::~TField() {
   Destroying();
-  if (lookupDataSet_) lookupDataSet_->RemoveFreeNotification(this);
   if (dataSet_) dataSet_->RemoveField(this);
 }
 
@@ -285,9 +286,7 @@ void TField::Change() {
 
 void TField::SetLookupDataSet(TDataSet* Value) {
   if (lookupDataSet_ == Value) return;
-  if (lookupDataSet_) lookupDataSet_->RemoveFreeNotification(this);
   lookupDataSet_ = Value;
-  if (lookupDataSet_) lookupDataSet_->FreeNotification(this);
   RefreshLookupList();
 }
 
@@ -316,14 +315,6 @@ Variant TField::LookupValue(const Variant& KeyValue) {
   Variant result = lookupDataSet_->Lookup(lookupKeyFields_, KeyValue, lookupResultField_);
   if (lookupCache_ && !VarIsArray(KeyValue)) lookupList_.emplace_back(KeyValue, result);
   return result;
-}
-
-void TField::Notification(TComponent* AComponent, TOperation Operation) {
-  TComponent::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == lookupDataSet_) {
-    lookupDataSet_ = nullptr;
-    RefreshLookupList();
-  }
 }
 
 void TField::Assign(TPersistent* Source) {

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "platform/classes/Component.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/data/DBTypes.h"
 #include "platform/rtl/Variant.h"
 
@@ -224,7 +225,6 @@ class TField : public TComponent {
   // Reads the value of the current buffer; Null when null or the dataset is closed.
   Variant ReadValue() const;
   void PropertyChanged(bool LayoutAffected);
-  void Notification(TComponent* AComponent, TOperation Operation) override;
 
   int size_ = 0;
   TFieldChars validChars_ = TFieldChars::All();
@@ -252,7 +252,7 @@ class TField : public TComponent {
   int slot_ = -1;
 
   String keyFields_;
-  TDataSet* lookupDataSet_ = nullptr;
+  TWeakComponent<TDataSet> lookupDataSet_;
   String lookupKeyFields_;
   String lookupResultField_;
   bool lookupCache_ = false;

@@ -12,15 +12,7 @@ TRENVIK_PUBLISHED(TDataSetProvider) {
 TDataSetProvider::TDataSetProvider(TComponent* AOwner) : TComponent(AOwner) {}
 
 void TDataSetProvider::SetDataSet(TDataSet* Value) {
-  if (dataSet_ == Value) return;
-  if (dataSet_) dataSet_->RemoveFreeNotification(this);
   dataSet_ = Value;
-  if (dataSet_) dataSet_->FreeNotification(this);
-}
-
-void TDataSetProvider::Notification(TComponent* AComponent, TOperation Operation) {
-  TComponent::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == dataSet_) dataSet_ = nullptr;
 }
 
 namespace {

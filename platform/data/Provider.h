@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/classes/Component.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/data/DBTypes.h"
 #include "platform/data/RecordStore.h"
 
@@ -48,10 +49,7 @@ class TDataSetProvider : public TComponent {
   // property" without a dataset.
   void GetSnapshot(TFieldDefs* Defs, TRecordStore& Store, std::vector<TFieldProps>* Props);
 
- protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override;
-
  private:
-  TDataSet* dataSet_ = nullptr;
+  TWeakComponent<TDataSet> dataSet_;
   TProviderOptions options_;
 };

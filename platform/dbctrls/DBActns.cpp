@@ -15,14 +15,7 @@ TDataSetAction::~TDataSetAction() {
 
 void TDataSetAction::SetDataSource(TDataSource* Value) {
   if (Value == dataSource_) return;
-  if (dataSource_) dataSource_->RemoveFreeNotification(this);
   dataSource_ = Value;
-  if (dataSource_) dataSource_->FreeNotification(this);
-}
-
-void TDataSetAction::Notification(TComponent* AComponent, TOperation Operation) {
-  inherited::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == dataSource_) dataSource_ = nullptr;
 }
 
 bool TDataSetAction::HandlesTarget(TObject* Target) {

@@ -7,6 +7,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/forms/ActnList.h"
+#include "platform/classes/WeakComponent.h"
 
 class TDataSetAction : public TAction {
   TRENVIK_CLASS(TDataSetAction, TAction);
@@ -22,10 +23,9 @@ class TDataSetAction : public TAction {
   // The dataset of a target the action handles.
   TDataSet* GetDataSet(TObject* Target) const;
   bool DispatchToTargets(bool Execute) override;
-  void Notification(TComponent* AComponent, TOperation Operation) override;
 
  private:
-  TDataSource* dataSource_ = nullptr;
+  TWeakComponent<TDataSource> dataSource_;
 };
 
 // One class per operation: what it does and when it is enabled.

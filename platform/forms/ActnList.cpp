@@ -228,9 +228,7 @@ bool TCustomActionList::IsShortCut(TWMKey& Message) {
 
 void TCustomActionList::SetImages(TCustomImageList* Value) {
   if (Value == images_) return;
-  if (images_) images_->RemoveFreeNotification(this);
   images_ = Value;
-  if (images_) images_->FreeNotification(this);
 }
 
 void TCustomActionList::SetState(TActionListState Value) {
@@ -253,11 +251,6 @@ void TCustomActionList::GetChildren(const TGetChildProc& Proc, TComponent* Root)
 
 void TCustomActionList::SetChildOrder(TComponent* Child, int Order) {
   if (auto* a = dynamic_cast<TContainedAction*>(Child); a && a->ActionList() == this) a->SetIndex(Order);
-}
-
-void TCustomActionList::Notification(TComponent* AComponent, TOperation Operation) {
-  inherited::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == images_) images_ = nullptr;
 }
 
 // --- TControlActionLink ---

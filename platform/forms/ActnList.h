@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/classes/BasicAction.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Controls.h"
 
 class TCustomActionList;
@@ -160,14 +161,13 @@ class TCustomActionList : public TComponent {
   void SetChildOrder(TComponent* Child, int Order) override;
 
  protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override;
   // An action left the list (freed, or moved to another list).
   virtual void ActionRemoved(TContainedAction*) {}
 
  private:
   friend class TContainedAction;
   std::vector<TContainedAction*> actions_;
-  TCustomImageList* images_ = nullptr;
+  TWeakComponent<TCustomImageList> images_;
   TActionListState state_ = asNormal;
 };
 

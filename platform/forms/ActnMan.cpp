@@ -53,7 +53,7 @@ void TActionClientItem::SetCaption(const String& Value) {
 
 String TActionClientItem::ShownCaption() const {
   if (!caption_.empty()) return caption_;
-  auto* a = dynamic_cast<TCustomAction*>(action_);
+  auto* a = dynamic_cast<TCustomAction*>(action_.Get());
   return a ? a->Caption() : String();
 }
 
@@ -98,7 +98,7 @@ TActionBarItem::~TActionBarItem() {
   items_.reset();
 }
 
-TCustomActionBarSite* TActionBarItem::Site() const { return dynamic_cast<TCustomActionBarSite*>(actionBar_); }
+TCustomActionBarSite* TActionBarItem::Site() const { return dynamic_cast<TCustomActionBarSite*>(actionBar_.Get()); }
 
 void TActionBarItem::SetActionBar(TControl* Value) {
   if (Value == actionBar_) return;

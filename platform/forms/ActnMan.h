@@ -41,7 +41,7 @@ class TActionClientItem : public TCollectionItem {
   void ForgetAction(TContainedAction* Action);
 
  private:
-  TContainedAction* action_ = nullptr;
+  TWeakComponent<TContainedAction> action_;
   String caption_;
   bool showCaption_ = true;
   bool visible_ = true;
@@ -78,7 +78,7 @@ class TActionBarItem : public TCollectionItem {
 
  private:
   friend class TCustomActionBarSite;
-  TControl* actionBar_ = nullptr;
+  TWeakComponent<TControl> actionBar_;
   std::unique_ptr<TActionClients> items_;
 };
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/classes/Collection.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/ActnList.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/ExtCtrls.h"
@@ -209,19 +210,18 @@ class TToolBar : public TCustomControl {
   void AlignControls(TControl* AControl, RECT& Rect) override;
   void AdjustClientRect(RECT& Rect) override;
   void Paint() override;
-  void Notification(TComponent* AComponent, TOperation Operation) override;
 
  private:
   friend class TToolButton;
   void Relayout();
   void ImagesChanged(TObject* Sender);
-  void SetImageList(TCustomImageList*& Field, TCustomImageList* Value);
+  void SetImageList(TWeakComponent<TCustomImageList>& Field, TCustomImageList* Value);
 
   int buttonWidth_ = 23;
   int buttonHeight_ = 22;
-  TCustomImageList* images_ = nullptr;
-  TCustomImageList* disabledImages_ = nullptr;
-  TCustomImageList* hotImages_ = nullptr;
+  TWeakComponent<TCustomImageList> images_;
+  TWeakComponent<TCustomImageList> disabledImages_;
+  TWeakComponent<TCustomImageList> hotImages_;
   std::unique_ptr<TChangeLink> imageChangeLink_;
   bool flat_ = false;
   bool showCaptions_ = false;
@@ -260,7 +260,7 @@ class TCoolBand : public TCollectionItem {
 
  private:
   friend class TCoolBar;
-  TWinControl* control_ = nullptr;
+  TWeakComponent<TWinControl> control_;
   String text_;
   int width_ = 0;
   int minHeight_ = 25;
@@ -305,7 +305,6 @@ class TCoolBar : public TCustomControl {
  protected:
   void AlignControls(TControl* AControl, RECT& Rect) override;
   void Paint() override;
-  void Notification(TComponent* AComponent, TOperation Operation) override;
 
  private:
   friend class TCoolBand;

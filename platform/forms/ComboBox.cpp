@@ -268,6 +268,9 @@ void TCustomComboBox::CNDeleteItem(TMessage& Message) {
 TComboBoxEx::TComboBoxEx(TComponent* AOwner) : TCustomComboBox(AOwner) {
   imageLink_ = std::make_unique<TChangeLink>();
   imageLink_->OnChange = [this](TObject*) { Invalidate(); };
+  images_.SetOnFreed([this] {
+    if (!ComponentState().Contains(csDestroying)) Invalidate();
+  });
 }
 
 TComboBoxEx::~TComboBoxEx() { SetImages(nullptr); }
@@ -314,13 +317,8 @@ void TComboBoxEx::SetStyleEx(TComboBoxExStyle Value) {
 
 void TComboBoxEx::SetImages(TCustomImageList* Value) {
   if (images_ == Value) return;
-  LinkImageList(this, images_, Value, imageLink_.get());
+  LinkImageList(images_, Value, imageLink_.get());
   if (!ComponentState().Contains(csDestroying)) Invalidate();
-}
-
-void TComboBoxEx::Notification(TComponent* AComponent, TOperation Operation) {
-  inherited::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == images_) SetImages(nullptr);
 }
 
 void TComboBoxEx::DrawItem(int Index, const RECT& Rect, TOwnerDrawState State) {

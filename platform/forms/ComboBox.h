@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/classes/StringList.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/ImgList.h"
 #include "platform/forms/StdCtrls.h"
@@ -136,7 +137,6 @@ class TComboBoxEx : public TCustomComboBox {
  protected:
   void DrawItem(int Index, const RECT& Rect, TOwnerDrawState State) override;
   bool IsOwnerDrawn() const override { return true; }
-  void Notification(TComponent* AComponent, TOperation Operation) override;
   LRESULT GetItemData(int Index) override;
   void SetItemData(int Index, LRESULT Data) override;
   void DeleteItemData(LRESULT Data) override;
@@ -151,7 +151,7 @@ class TComboBoxEx : public TCustomComboBox {
   TItemLook& Look(int Index);
 
   std::unordered_map<TItemLook*, std::unique_ptr<TItemLook>> looks_;
-  TCustomImageList* images_ = nullptr;
+  TWeakComponent<TCustomImageList> images_;
   std::unique_ptr<TChangeLink> imageLink_;
   TComboBoxExStyle styleEx_ = csExDropDown;
 };

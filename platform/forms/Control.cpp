@@ -123,7 +123,6 @@ TControl::~TControl() {
   if (CaptureControl() == this) SetCaptureControl(nullptr);
   if (auto& hook = ApplicationHooks().ControlDestroying) hook(this);
   if (parent_) parent_->RemoveControl(this);
-  if (popupMenu_) popupMenu_->RemoveFreeNotification(this);
 }
 
 void TControl::Dispatch(TMessage& Message) {
@@ -476,15 +475,7 @@ void TControl::SetParentShowHint(bool Value) {
 }
 
 void TControl::SetPopupMenu(TComponent* Value) {
-  if (popupMenu_ == Value) return;
-  if (popupMenu_) popupMenu_->RemoveFreeNotification(this);
   popupMenu_ = Value;
-  if (Value) Value->FreeNotification(this);
-}
-
-void TControl::Notification(TComponent* AComponent, TOperation Operation) {
-  inherited::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == popupMenu_) popupMenu_ = nullptr;
 }
 
 void TControl::CMParentFontChanged(TMessage&) {

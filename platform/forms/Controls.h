@@ -15,6 +15,7 @@
 #include "platform/classes/Component.h"
 #include "platform/classes/Set.h"
 #include "platform/classes/TypInfo.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Canvas.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/ControlMessages.h"
@@ -350,7 +351,6 @@ class TControl : public TComponent {
   virtual void SetTextValue(const String& Value);
   virtual void ReadState(TReader* Reader) override;
   void Loaded() override;
-  void Notification(TComponent* AComponent, TOperation Operation) override;
   // Asks the parent to lay out its aligned children again.
   virtual void RequestAlign();
   void UpdateAnchorRules();
@@ -419,7 +419,7 @@ class TControl : public TComponent {
   bool parentShowHint_ = true;
   TBiDiMode biDiMode_ = bdLeftToRight;
   bool parentBiDiMode_ = true;
-  TComponent* popupMenu_ = nullptr;
+  TWeakComponent<TComponent> popupMenu_;
   std::unique_ptr<TControlActionLink> actionLink_;
   TDragMode dragMode_ = dmManual;
   TDragKind dragKind_ = dkDrag;

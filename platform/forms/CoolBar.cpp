@@ -35,10 +35,7 @@ constexpr int kBandPadding = 2;
 
 TCoolBand::TCoolBand(TCollection* Collection) : TCollectionItem(Collection) {}
 
-TCoolBand::~TCoolBand() {
-  TCoolBar* bar = CoolBar();
-  if (control_ && bar) control_->RemoveFreeNotification(bar);
-}
+TCoolBand::~TCoolBand() = default;
 
 TCoolBar* TCoolBand::CoolBar() const {
   auto* bands = dynamic_cast<TCoolBands*>(Collection());
@@ -51,12 +48,8 @@ void TCoolBand::SetControl(TWinControl* Value) {
   // A control sits on one band only.
   if (Value && bar)
     if (TCoolBand* other = bar->Bands()->FindBand(Value); other && other != this) other->control_ = nullptr;
-  if (control_ && bar) control_->RemoveFreeNotification(bar);
   control_ = Value;
-  if (control_ && bar) {
-    control_->FreeNotification(bar);
-    if (control_->Parent() != bar) control_->SetParent(bar);
-  }
+  if (control_ && bar && control_->Parent() != bar) control_->SetParent(bar);
   Changed(true);
 }
 
@@ -217,13 +210,6 @@ void TCoolBar::Paint() {
       c->Brush()->SetStyle(bsSolid);
     }
   }
-}
-
-void TCoolBar::Notification(TComponent* AComponent, TOperation Operation) {
-  inherited::Notification(AComponent, Operation);
-  if (Operation != opRemove || !bands_) return;
-  for (int i = 0; i < bands_->Count(); ++i)
-    if (bands_->Items(i)->control_ == AComponent) bands_->Items(i)->control_ = nullptr;
 }
 
 void RegisterComCtrlsClasses() {

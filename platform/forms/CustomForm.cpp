@@ -170,14 +170,6 @@ void TCustomForm::Loaded() {
   }
 }
 
-void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
-  inherited::Notification(AComponent, Operation);
-  if (Operation == opRemove) {
-    if (AComponent == activeControl_) activeControl_ = nullptr;
-    if (AComponent == focusedControl_) focusedControl_ = nullptr;
-  }
-}
-
 void TCustomForm::SetParent(TWinControl* AParent) {
   if (Parent() == AParent) return;
   if (HandleAllocated()) DestroyHandle();

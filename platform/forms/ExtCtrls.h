@@ -107,7 +107,8 @@ class TSplitter : public TGraphicControl {
   void ReleaseLineDC();
   bool DoCanResize(int& NewSize);
 
-  TControl* control_ = nullptr;
+  // The control being sized while the mouse is held.
+  TWeakComponent<TControl> control_;
   POINT downPos_{};
   int split_ = 0;
   int newSize_ = 0;
@@ -150,16 +151,14 @@ class TCustomLabeledEdit : public TCustomEdit {
   void SetParent(TWinControl* AParent) override;
   void SetName(const String& NewName) override;
 
- protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override;
-
  private:
   TRENVIK_MESSAGES(TCustomLabeledEdit);
   void CMVisibleChanged(TMessage& Message);
   void CMEnabledChanged(TMessage& Message);
   void PlaceLabel();
 
-  TBoundLabel* label_ = nullptr;
+  // Made here, but code may free the label before the edit.
+  TWeakComponent<TBoundLabel> label_;
   TLabelPosition labelPosition_ = lpAbove;
   int labelSpacing_ = 3;
 };

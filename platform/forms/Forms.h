@@ -152,7 +152,6 @@ class TCustomForm : public TWinControl {
   virtual void Paint();
   void PaintWindow(HDC DC) override;
   void Loaded() override;
-  void Notification(TComponent* AComponent, TOperation Operation) override;
   String GetText() override;
   void SetTextValue(const String& Value) override;
   void VisibleChanging() override;
@@ -185,8 +184,8 @@ class TCustomForm : public TWinControl {
 
   TModalResult modalResult_ = mrNone;
   bool active_ = false;
-  TWinControl* activeControl_ = nullptr;
-  TWinControl* focusedControl_ = nullptr;
+  TWeakComponent<TWinControl> activeControl_;
+  TWeakComponent<TWinControl> focusedControl_;
   TFormState formState_;
   TFormBorderStyle borderStyle_ = bsSizeable;
   TBorderIcons borderIcons_{biSystemMenu, biMinimize, biMaximize};

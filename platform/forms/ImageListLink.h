@@ -1,8 +1,9 @@
-// A control's reference to an image list: its change link and free notification move with it.
+// A control's reference to an image list: its change link moves with it.
 #pragma once
 
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/ImgList.h"
 
-// Points `Slot` at `Value`, unregistering `Link` and the free notification from the list it
-// leaves and registering them with the new one.
-void LinkImageList(TComponent* Client, TCustomImageList*& Slot, TCustomImageList* Value, TChangeLink* Link);
+// Points `Slot` at `Value`, unregistering `Link` from the list it leaves and registering it with
+// the new one. A freed list has let go of its links already, and the slot reads nil then.
+void LinkImageList(TWeakComponent<TCustomImageList>& Slot, TCustomImageList* Value, TChangeLink* Link);

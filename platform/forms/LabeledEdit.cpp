@@ -38,7 +38,6 @@ TRENVIK_MESSAGE_MAP(TCustomLabeledEdit) {
 
 TCustomLabeledEdit::TCustomLabeledEdit(TComponent* AOwner) : TCustomEdit(AOwner) {
   label_ = new TBoundLabel(this);
-  label_->FreeNotification(this);
   label_->SetFocusControl(this);
 }
 
@@ -90,11 +89,6 @@ void TCustomLabeledEdit::SetParent(TWinControl* AParent) {
 void TCustomLabeledEdit::SetName(const String& NewName) {
   if (label_ && (label_->Caption().empty() || label_->Caption() == Name())) label_->SetCaption(NewName);
   inherited::SetName(NewName);
-}
-
-void TCustomLabeledEdit::Notification(TComponent* AComponent, TOperation Operation) {
-  inherited::Notification(AComponent, Operation);
-  if (AComponent == label_ && Operation == opRemove) label_ = nullptr;
 }
 
 void TCustomLabeledEdit::CMVisibleChanged(TMessage& Message) {

@@ -237,9 +237,7 @@ TMenu::~TMenu() {
 
 void TMenu::SetImages(TCustomImageList* Value) {
   if (Value == images_) return;
-  if (images_) images_->RemoveFreeNotification(this);
   images_ = Value;
-  if (images_) images_->FreeNotification(this);
 }
 
 namespace {
@@ -269,11 +267,6 @@ bool TMenu::IsShortCut(TWMKey& Message) {
 void TMenu::GetChildren(const TGetChildProc& Proc, TComponent* Root) { items_->GetChildren(Proc, Root); }
 
 void TMenu::SetChildOrder(TComponent* Child, int Order) { items_->SetChildOrder(Child, Order); }
-
-void TMenu::Notification(TComponent* AComponent, TOperation Operation) {
-  inherited::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == images_) images_ = nullptr;
-}
 
 // --- TPopupMenu ---
 

@@ -186,12 +186,9 @@ class TMenu : public TComponent {
   void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
   void SetChildOrder(TComponent* Child, int Order) override;
 
- protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override;
-
  private:
   TMenuItem* items_;
-  TCustomImageList* images_ = nullptr;
+  TWeakComponent<TCustomImageList> images_;
   bool ownerDraw_ = false;
 };
 
@@ -216,7 +213,7 @@ class TPopupMenu : public TMenu {
   virtual void DoPopup(TObject* Sender);
 
  private:
-  TComponent* popupComponent_ = nullptr;
+  TWeakComponent<TComponent> popupComponent_;
   TPopupAlignment alignment_ = paLeft;
   bool autoPopup_ = true;
 };

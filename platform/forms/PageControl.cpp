@@ -115,6 +115,7 @@ TPageControl::TPageControl(TComponent* AOwner) : TCustomControl(AOwner) {
   SetTabStop(true);
   imageLink_ = std::make_unique<TChangeLink>();
   imageLink_->OnChange = [this](TObject*) { TabsChanged(); };
+  images_.SetOnFreed([this] { TabsChanged(); });
 }
 
 TPageControl::~TPageControl() {
@@ -253,13 +254,8 @@ void TPageControl::SetStyle(TTabStyle Value) {
 
 void TPageControl::SetImages(TCustomImageList* Value) {
   if (images_ == Value) return;
-  LinkImageList(this, images_, Value, imageLink_.get());
+  LinkImageList(images_, Value, imageLink_.get());
   TabsChanged();
-}
-
-void TPageControl::Notification(TComponent* AComponent, TOperation Operation) {
-  inherited::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == images_) SetImages(nullptr);
 }
 
 void TPageControl::SetTabHeight(int Value) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/ImgList.h"
 
@@ -89,7 +90,6 @@ class TPageControl : public TCustomControl {
   void Paint() override;
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void KeyDown(WORD& Key, TShiftState Shift) override;
-  void Notification(TComponent* AComponent, TOperation Operation) override;
   void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
   void Loaded() override;
   virtual bool CanChange();
@@ -115,7 +115,7 @@ class TPageControl : public TCustomControl {
 
   std::vector<TTabSheet*> pages_;
   TTabSheet* activePage_ = nullptr;
-  TCustomImageList* images_ = nullptr;
+  TWeakComponent<TCustomImageList> images_;
   std::unique_ptr<TChangeLink> imageLink_;
   TTabStyle style_ = tsTabs;
   int tabHeight_ = 0;

@@ -9,6 +9,7 @@
 
 #include "platform/classes/ClassesTypes.h"
 #include "platform/classes/StringList.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/native/NativeControls.h"
 #include "platform/forms/WindowItems.h"
@@ -207,7 +208,6 @@ class TCustomLabel : public TGraphicControl {
 
  protected:
   void Paint() override;
-  void Notification(TComponent* AComponent, TOperation Operation) override;
   void Loaded() override;
   // Draws (or with DT_CALCRECT measures) the caption in Rect.
   virtual void DoDrawText(RECT& Rect, UINT Flags);
@@ -220,7 +220,7 @@ class TCustomLabel : public TGraphicControl {
   void CMFontChanged(TMessage& Message);
   void CMDialogChar(TWMKey& Message);
 
-  TWinControl* focusControl_ = nullptr;
+  TWeakComponent<TWinControl> focusControl_;
   TAlignment alignment_ = taLeftJustify;
   TTextLayout layout_ = tlTop;
   bool autoSize_ = true;
@@ -255,7 +255,6 @@ class TCustomStaticText : public TWinControl {
 
  protected:
   void CreateParams(TCreateParams& Params) override;
-  void Notification(TComponent* AComponent, TOperation Operation) override;
   void Loaded() override;
   virtual void AdjustBounds();
 
@@ -265,7 +264,7 @@ class TCustomStaticText : public TWinControl {
   void CMFontChanged(TMessage& Message);
   void CMDialogChar(TWMKey& Message);
 
-  TWinControl* focusControl_ = nullptr;
+  TWeakComponent<TWinControl> focusControl_;
   TAlignment alignment_ = taLeftJustify;
   TStaticBorderStyle borderStyle_ = sbsNone;
   bool autoSize_ = true;

@@ -140,11 +140,6 @@ void TCustomLabel::Loaded() {
   AdjustBounds();
 }
 
-void TCustomLabel::Notification(TComponent* AComponent, TOperation Operation) {
-  inherited::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == focusControl_) focusControl_ = nullptr;
-}
-
 void TCustomLabel::CMTextChanged(TMessage&) {
   Invalidate();
   AdjustBounds();
@@ -176,9 +171,7 @@ void TCustomLabel::SetAutoSize(bool Value) {
 }
 
 void TCustomLabel::SetFocusControl(TWinControl* Value) {
-  if (focusControl_) focusControl_->RemoveFreeNotification(this);
   focusControl_ = Value;
-  if (Value) Value->FreeNotification(this);
 }
 
 void TCustomLabel::SetLayout(TTextLayout Value) {
@@ -249,11 +242,6 @@ void TCustomStaticText::Loaded() {
   AdjustBounds();
 }
 
-void TCustomStaticText::Notification(TComponent* AComponent, TOperation Operation) {
-  inherited::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == focusControl_) focusControl_ = nullptr;
-}
-
 void TCustomStaticText::CMTextChanged(TMessage& Message) {
   inherited::Dispatch(Message);
   AdjustBounds();
@@ -293,9 +281,7 @@ void TCustomStaticText::SetBorderStyle(TStaticBorderStyle Value) {
 }
 
 void TCustomStaticText::SetFocusControl(TWinControl* Value) {
-  if (focusControl_) focusControl_->RemoveFreeNotification(this);
   focusControl_ = Value;
-  if (Value) Value->FreeNotification(this);
 }
 
 void TCustomStaticText::SetShowAccelChar(bool Value) {

@@ -219,20 +219,14 @@ TToolBar::TToolBar(TComponent* AOwner)
 
 TToolBar::~TToolBar() {
   Destroying();
-  for (TCustomImageList** list : {&images_, &disabledImages_, &hotImages_}) SetImageList(*list, nullptr);
+  for (TWeakComponent<TCustomImageList>* list : {&images_, &disabledImages_, &hotImages_}) SetImageList(*list, nullptr);
 }
 
-void TToolBar::SetImageList(TCustomImageList*& Field, TCustomImageList* Value) {
+void TToolBar::SetImageList(TWeakComponent<TCustomImageList>& Field, TCustomImageList* Value) {
   if (Field == Value) return;
-  if (Field) {
-    Field->UnRegisterChanges(imageChangeLink_.get());
-    Field->RemoveFreeNotification(this);
-  }
+  if (Field) Field->UnRegisterChanges(imageChangeLink_.get());
   Field = Value;
-  if (Field) {
-    Field->RegisterChanges(imageChangeLink_.get());
-    Field->FreeNotification(this);
-  }
+  if (Field) Field->RegisterChanges(imageChangeLink_.get());
   Invalidate();
 }
 
@@ -241,13 +235,6 @@ void TToolBar::SetDisabledImages(TCustomImageList* Value) { SetImageList(disable
 void TToolBar::SetHotImages(TCustomImageList* Value) { SetImageList(hotImages_, Value); }
 
 void TToolBar::ImagesChanged(TObject*) { Invalidate(); }
-
-void TToolBar::Notification(TComponent* AComponent, TOperation Operation) {
-  inherited::Notification(AComponent, Operation);
-  if (Operation != opRemove) return;
-  for (TCustomImageList** list : {&images_, &disabledImages_, &hotImages_})
-    if (AComponent == *list) *list = nullptr;
-}
 
 void TToolBar::SetButtonWidth(int Value) {
   buttonWidth_ = Value;

@@ -46,6 +46,9 @@ TCustomTreeView::TCustomTreeView(TComponent* AOwner) : TWinControl(AOwner) {
   SetParentColor(false);
   SetColor(clWindow);
   items_ = std::make_unique<TTreeNodes>(this);
+  // The window lets go of a freed list's images.
+  images_.SetOnFreed([this] { ApplyImages(); });
+  stateImages_.SetOnFreed([this] { ApplyImages(); });
   canvas_ = std::make_unique<TControlCanvas>();
   canvas_->SetControl(this);
 }
@@ -98,13 +101,6 @@ void TCustomTreeView::DestroyWnd() {
   }
 }
 
-void TCustomTreeView::Notification(TComponent* AComponent, TOperation Operation) {
-  inherited::Notification(AComponent, Operation);
-  if (Operation != opRemove) return;
-  if (AComponent == images_) SetImages(nullptr);
-  if (AComponent == stateImages_) SetStateImages(nullptr);
-}
-
 // The window's styles follow the properties without remaking it.
 void TCustomTreeView::SetStyleFlag(bool& flag, bool value) {
   if (flag == value) return;
@@ -151,13 +147,11 @@ void TCustomTreeView::ApplyImages() {
 
 void TCustomTreeView::SetImages(TCustomImageList* Value) {
   images_ = Value;
-  if (Value) Value->FreeNotification(this);
   ApplyImages();
 }
 
 void TCustomTreeView::SetStateImages(TCustomImageList* Value) {
   stateImages_ = Value;
-  if (Value) Value->FreeNotification(this);
   ApplyImages();
 }
 

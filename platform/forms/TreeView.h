@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/ImgList.h"
 #include "platform/forms/native/TreeViewControls.h"
@@ -265,7 +266,6 @@ class TCustomTreeView : public TWinControl {
   void CreateParams(TCreateParams& Params) override;
   void CreateWnd() override;
   void DestroyWnd() override;
-  void Notification(TComponent* AComponent, TOperation Operation) override;
   // A drag of a node starts when the window reports one (TVN_BEGINDRAG), not on the press: the
   // press reaches the window even in automatic drag mode.
   void BeginAutoDrag() override {}
@@ -330,8 +330,8 @@ class TCustomTreeView : public TWinControl {
   std::unique_ptr<TControlCanvas> canvas_;
   std::vector<TSavedNode> saved_;
   TTreeNode* savedSelected_ = nullptr;
-  TCustomImageList* images_ = nullptr;
-  TCustomImageList* stateImages_ = nullptr;
+  TWeakComponent<TCustomImageList> images_;
+  TWeakComponent<TCustomImageList> stateImages_;
   int indent_ = 19;
   TBorderStyle borderStyle_ = bsSingle;
   TSortType sortType_ = stNone;

@@ -253,6 +253,15 @@ TEST_F(CxPopupEditTest, TheCloseButtonTurnsNormalWhenTheMouseLeavesThePopup) {
   EXPECT_FALSE(edit->DroppedDown());
 }
 
+TEST_F(CxPopupEditTest, APanelWhoseParentIsFreedWhileItIsInThePopupIsLeftWithoutOne) {
+  auto* home = Add<TPanel>(form, 250, 200, 200, 150);
+  panel->SetParent(home);
+  OpenAndRun({{20, [&] { delete home; }}, {40, [&] { ClickAt(At(other, 5, 5)); }}});
+  EXPECT_FALSE(edit->DroppedDown());
+  EXPECT_EQ(panel->Parent(), nullptr);
+  EXPECT_FALSE(panel->Visible());
+}
+
 TEST_F(CxPopupEditTest, AnEditFreedWhileItsPopupIsOpenPutsThePanelBack) {
   OpenAndRun({{20, [&] {
                  delete edit;

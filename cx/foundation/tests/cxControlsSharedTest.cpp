@@ -192,6 +192,19 @@ TEST_F(CxSharedTest, StoppingTrackingFromTheLeaveNotificationIsSafe) {
   EXPECT_FALSE(cxIsMouseTracking(&caller));
 }
 
+TEST_F(CxSharedTest, AControlFreedWhileTrackedLeavesItsCallerToldOfTheLeave) {
+  TScrollLog* control = MakeControl();
+  TLeaveLog caller;
+  SetCursorPos(At(control, 10, 10).x, At(control, 10, 10).y);
+  cxBeginMouseTracking(control, {0, 0, 50, 50}, &caller);
+  const POINT outside = At(control, 100, 10);
+  delete control;
+  SetCursorPos(outside.x, outside.y);
+  Advance(20);
+  EXPECT_EQ(caller.Leaves, 1);
+  EXPECT_FALSE(cxIsMouseTracking(&caller));
+}
+
 // --- Shared functions ---
 
 TEST(CxSharedFunctions, DragThresholdAndSmallHelpers) {

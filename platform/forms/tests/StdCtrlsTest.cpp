@@ -384,6 +384,26 @@ TEST_F(StdCtrlsTest, SplitterDragResizesItsNeighbour) {
   EXPECT_EQ(left->Width(), form->ClientWidth() - 3 - 30);
 }
 
+TEST_F(StdCtrlsTest, SplitterDragOutlivesTheControlItSizes) {
+  auto* left = Add<TTestPanel>(form, "Left", 0, 0, 100, 100);
+  left->SetAlign(alLeft);
+  auto* split = Add<TSplitter>(form, "Split", 100, 0, 3, 100);
+  split->SetAlign(alLeft);
+  int moved = 0;
+  split->OnMoved = [&](TObject*) { ++moved; };
+  clock_->Advance(1000);
+  SimulateMouseDown(TSimButton::Left, At(split, 1, 50));
+  Pump();
+  delete left;
+  Pump();
+  SimulateMouseMove(At(split, 20, 50));
+  Pump();
+  SimulateMouseUp(TSimButton::Left, At(split, 20, 50));
+  Pump();
+  EXPECT_EQ(moved, 0);
+  EXPECT_EQ(split->Left(), 0);
+}
+
 TEST_F(StdCtrlsTest, LabeledEditKeepsItsLabelBesideIt) {
   auto* e = Add<TLabeledEdit>(form, "Name", 50, 50, 100, 24);
   TBoundLabel* l = e->EditLabel();
