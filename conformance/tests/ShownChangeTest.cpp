@@ -9,6 +9,7 @@
 #include <string>
 
 #include "conformance/ClassSweep.h"
+#include "conformance/ComponentMakers.h"
 #include "platform/classes/ClassRegistry.h"
 
 namespace {
@@ -105,4 +106,9 @@ TEST(ShownChange, AMaximumWidthSetWhileShownLeavesNoStalePixels) {
       {u"TcxCustomCalendar", u"Constraints.MaxWidth"},
   };
   for (const TShownChange& change : changes) CheckShownChange(form, change);
+}
+
+TEST(ShownChange, ASunkenBorderSetOnAShownDockWithABarIsDrawn) {
+  TSweepForm form;
+  CheckShownChange(form, {u"TdxBarDockControl", u"SunkenBorder", nullptr, DockABarIn});
 }
