@@ -8,6 +8,7 @@
 
 #include "platform/classes/Component.h"
 
+class TControl;
 class TWinControl;
 
 using TComponentMakeProc = std::function<TComponent*(TClass Class, TComponent* Owner, TWinControl* Parent)>;
@@ -22,3 +23,8 @@ TComponent* MakePlainComponent(TClass Class, TComponent* Owner, TWinControl* Par
 // The makers of the platform's data classes and of the families' classes that need a context.
 void RegisterDataComponentMakers();
 void RegisterDxBarsComponentMakers();
+
+// Docks a bar of the form's bar manager (made when the form has none), with one button, in a bar
+// dock control: an empty dock takes no room, so what it draws shows only with a bar in it. The one
+// bar is docked again in each dock given, the dock before having let it go when it was freed.
+void DockABarIn(TControl* Dock);

@@ -13,10 +13,33 @@
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/Streams.h"
 
+namespace {
+
+constexpr const char* kEngineColumnReason =
+    "a column of the tree list engine itself: the engine control is no registered class and writes no "
+    "columns to a form file; the registered tree lists (the data-aware grid and tree list) hold database "
+    "columns only and take every column they hold for one";
+
+}  // namespace
+
+const std::vector<TExcludedSweepClass>& ExcludedComponentSweepClasses() {
+  static const std::vector<TExcludedSweepClass> excluded = {
+      {"TdxTreeListColumn", kEngineColumnReason},
+      {"TdxTreeListMaskColumn", kEngineColumnReason},
+  };
+  return excluded;
+}
+
+// The class itself is named, not its descendants (the data-aware columns descend from the engine's).
 std::vector<TClass> ComponentSweepClasses() {
+  const auto& excluded = ExcludedComponentSweepClasses();
   std::vector<TClass> classes;
-  for (TClass cls : FreeableComponentClasses())
-    if (!cls->InheritsFrom(TControl::StaticClass())) classes.push_back(cls);
+  for (TClass cls : FreeableComponentClasses()) {
+    if (cls->InheritsFrom(TControl::StaticClass())) continue;
+    const std::string name = StringToUtf8(cls->ClassName());
+    if (std::none_of(excluded.begin(), excluded.end(), [&](const TExcludedSweepClass& e) { return name == e.ClassName; }))
+      classes.push_back(cls);
+  }
   return classes;
 }
 

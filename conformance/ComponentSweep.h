@@ -25,8 +25,10 @@
 #include "platform/classes/Component.h"
 
 // Every registered class a form file holds that is not a control: constructible components, not
-// forms or data modules.
+// forms or data modules, and not among ExcludedComponentSweepClasses.
 std::vector<TClass> ComponentSweepClasses();
+// Registered components the sweep cannot make as a form holds them, each with the reason.
+const std::vector<TExcludedSweepClass>& ExcludedComponentSweepClasses();
 
 // One step from an object to what it holds: a sub-object property, or an item of a collection.
 struct TPathStep {

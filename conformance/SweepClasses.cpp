@@ -112,6 +112,9 @@ const std::vector<TAllowedDifference>& AllowedDifferences() {
       {TSweepCheck::Stream, "TdxFilterDialogComboEdit", "*", "(pixels)",
        "a filter dialog's editor publishes no text: the name its caption follows when it is named is not "
        "written, so the one read back shows no text"},
+      {TSweepCheck::Stream, "TMemoryDataSet", "*", "(not read back)",
+       "the in-memory dataset's fields and rows are defined in code (AddFieldDef, AddRow), never in a form "
+       "file: the one read back has no field definitions, so what was written open cannot open again"},
       {TSweepCheck::Stream, "TcxCustomTimeEdit", "Properties.HideSelection", "(pixels)",
        "the selection is not streamed: with HideSelection off the unfocused original shows the selection "
        "its text left, the edit read back none"},
@@ -141,24 +144,6 @@ const TAllowedDifference* FindAllowedDifference(TSweepCheck check, TClass cls, c
 
 const std::vector<TAllowedDifference>& KnownFaults() {
   static const std::vector<TAllowedDifference> faults = {
-      {TSweepCheck::Stream, "TdxBarPopupMenu", "ItemLinks*", "*",
-       "a link of a menu without an item read back visible again, so the second write differs; not mended"},
-      {TSweepCheck::Stream, "TdxDBTreeListCheckColumn", "Caption", "*",
-       "the column read back after its caption changed takes another width (12 -> 16), so the second write "
-       "differs; not mended"},
-      {TSweepCheck::Stream, "TdxDBTreeListImageColumn", "Caption", "*",
-       "the column read back after its caption changed takes another width (12 -> 16), so the second write "
-       "differs; not mended"},
-      {TSweepCheck::Stream, "TAggregateField", "FieldKind", "*",
-       "an aggregate field takes another field kind and is read back an aggregate; not mended"},
-      {TSweepCheck::Stream, "TcxComboBox", "Properties.DropDownListStyle", "*",
-       "a combo box turned to a fixed list keeps a text no item has (its name), which the one read back "
-       "refuses; not mended"},
-      {TSweepCheck::Stream, "TMemoryDataSet", "*", "*",
-       "the in-memory dataset writes itself open but not its field definitions or rows: read back it opens "
-       "without the fields it had; not mended"},
-      {TSweepCheck::Stream, "TAggregateField", "Visible", "*",
-       "an aggregate field made visible is read back hidden; not mended"},
       // The environment: a control shown while a setting changes (see EnvironmentSweepTest.cpp).
       {TSweepCheck::Environment, "TActionMainMenuBar", "colours", "(pixels)",
        "keeps colours resolved before the system colours changed: shown, it paints in the old scheme"},

@@ -106,6 +106,9 @@ TEST_P(ComponentStreamSweep, EveryValueOfEveryComponentSurvivesTheFormWriterAndR
               GetParam() + 1, kSweepShares, tally.Classes, tally.PropertyNames.size(), tally.Cases, tally.Refused,
               tally.NotStored, tally.Unmade.size());
   for (const std::string& unmade : tally.Unmade) std::printf("  not made: %s\n", unmade.c_str());
+  if (GetParam() == 0)
+    for (const TExcludedSweepClass& excluded : ExcludedComponentSweepClasses())
+      std::printf("  not swept: %s: %s\n", excluded.ClassName, excluded.Reason);
   EXPECT_GT(tally.Classes, 0);
   ReportSweepShareEnd(TSweepCheck::Stream, classes, tally.FaultsSeen, tally.Failures);
 }

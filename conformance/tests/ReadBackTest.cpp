@@ -7,6 +7,8 @@
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/FormResources.h"
 #include "platform/forms/StdCtrls.h"
+#include "platform/display/testing/CheckedScreens.h"
+#include "platform/win/Backend.h"
 
 namespace {
 
@@ -86,5 +88,65 @@ TEST(ReadBack, APopupPartWrittenHiddenIsNotDrawnReadBack) {
     EXPECT_FALSE(copy->Visible());
     EXPECT_EQ(CountDifferingPixels(empty, form.Capture()), 0) << "read back";
     form.KeepScreen(StringToUtf8(name) + "-hidden-read-back");
+  }
+}
+
+namespace {
+
+// Every pixel of the screen: a pop-up part stands on the screen, not within its form.
+std::vector<Pixel> ScreenPixels() {
+  const TSurface& screen = *ScreenSurface();
+  std::vector<Pixel> pixels;
+  for (int y = 0; y < screen.Height(); ++y) pixels.insert(pixels.end(), screen.Row(y), screen.Row(y) + screen.Width());
+  return pixels;
+}
+
+int CountDiffering(const std::vector<Pixel>& a, const std::vector<Pixel>& b) {
+  int differing = 0;
+  for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) differing += a[i] != b[i];
+  return differing;
+}
+
+// The screen with a form read from `stream` shown (an empty form when the stream is empty), kept as
+// `step` for people to look at.
+std::vector<Pixel> ShownFormPixels(TSweepForm& sweep, TMemoryStream& stream, const std::string& step) {
+  std::unique_ptr<TForm> form(NewForm<TForm>(nullptr));
+  form->SetBounds(500, 300, 300, 200);
+  if (stream.Size() > 0) {
+    stream.SetPosition(0);
+    ReadComponent(&stream, form.get());
+  }
+  form->Show();
+  sweep.Settle();
+  std::vector<Pixel> pixels = ScreenPixels();
+  KeepCheckedScreen(step);
+  form.reset();
+  sweep.Settle();
+  return pixels;
+}
+
+}  // namespace
+
+// A form file that holds a pop-up part written hidden: the form read from it and shown shows no part.
+TEST(ReadBack, APopupPartInAFormFileWrittenHiddenIsNotDrawnOnceTheFormShows) {
+  TSweepForm sweep;
+  TMemoryStream none;
+  const std::vector<Pixel> empty = ShownFormPixels(sweep, none, "empty-form");
+  for (const char16_t* name : {u"TAMonthListBox", u"TCustomdxBlobPopup", u"TPopupDBLookupListBox", u"TPopupDataList",
+                               u"TcxControlScrollBar"}) {
+    SCOPED_TRACE(StringToUtf8(name));
+    TMemoryStream stream;
+    {
+      std::unique_ptr<TForm> form(NewForm<TForm>(nullptr));
+      form->SetBounds(500, 300, 300, 200);
+      auto* part = dynamic_cast<TControl*>(FindClass(name)->NewInstance(form.get()));
+      part->SetName(DesignerName(part->ClassType()));
+      part->SetBounds(8, 8, 120, 90);
+      part->SetVisible(false);
+      part->SetParent(form.get());
+      WriteComponent(&stream, form.get());
+    }
+    sweep.Settle();
+    EXPECT_EQ(CountDiffering(empty, ShownFormPixels(sweep, stream, StringToUtf8(name) + "-in-a-form-file")), 0);
   }
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "conformance/ClassSweep.h"
+#include "conformance/ComponentMakers.h"
 #include "platform/classes/ClassRegistry.h"
 
 namespace {
@@ -19,6 +20,8 @@ struct TShownChange {
   const char16_t* EnumValue = nullptr;  // the enumeration value set; the sweep's sample value when none
   // What the control needs before it shows to show the value at all (in the shown case as well).
   std::function<void(TControl*)> Prepare = {};
+  // The ordinal value set, from the control as made; the sweep's sample value when none.
+  std::function<Int64(TControl*)> Ordinal = {};
 };
 
 Int64 EnumOrdinal(const TSweptProperty& property, const String& name) {
@@ -52,11 +55,12 @@ void CheckShownChange(TSweepForm& form, const TShownChange& change) {
     prepare(control);
     value = SampleValue(control, *property);
     if (change.EnumValue) value.Ord = EnumOrdinal(*property, change.EnumValue);
+    if (change.Ordinal) value.Ord = change.Ordinal(control);
     ASSERT_TRUE(property->Set(control, value));
   });
   form.Settle();
   const TFormPixels setBeforeShown = form.Capture();
-  ASSERT_GT(CountDifferingPixels(created, setBeforeShown), 0) << "the value changes nothing on the screen";
+  ASSERT_GT(CountDifferingPixels(created, setBeforeShown), 0) << "the value changes nothing on the screen: " << property->Text(value);
 
   TControl* control = form.Make(cls, prepare);
   form.Settle();
@@ -71,6 +75,9 @@ void ShowCaption(TControl* button) {
   button->SetText(u"Button");
   button->SetBounds(16, 16, 80, 24);
 }
+
+Int64 HalfWidth(TControl* control) { return control->Width() / 2; }
+Int64 NarrowerThanACaption(TControl*) { return 20; }
 
 }  // namespace
 
@@ -103,6 +110,15 @@ TEST(ShownChange, AMaximumWidthSetWhileShownLeavesNoStalePixels) {
   const TShownChange changes[] = {
       {u"TdxCheckEdit", u"Constraints.MaxWidth"},
       {u"TcxCustomCalendar", u"Constraints.MaxWidth"},
+      {u"TdxCheckEdit", u"Constraints.MaxWidth", nullptr, {}, HalfWidth},
+      {u"TcxCustomCalendar", u"Constraints.MaxWidth", nullptr, {}, HalfWidth},
+      {u"TdxCheckEdit", u"Constraints.MaxWidth", nullptr, {}, NarrowerThanACaption},
+      {u"TcxCustomCalendar", u"Constraints.MaxWidth", nullptr, {}, NarrowerThanACaption},
   };
   for (const TShownChange& change : changes) CheckShownChange(form, change);
+}
+
+TEST(ShownChange, ASunkenBorderSetOnAShownDockWithABarIsDrawn) {
+  TSweepForm form;
+  CheckShownChange(form, {u"TdxBarDockControl", u"SunkenBorder", nullptr, DockABarIn});
 }

@@ -65,7 +65,15 @@ void TcxCustomTextEdit::PropertiesChanged(TObject* Sender) {
   inherited::PropertiesChanged(Sender);
 }
 
-void TcxCustomTextEdit::SetText(const String& Value) { SetValidatedText(Value); }
+void TcxCustomTextEdit::SetText(const String& Value) {
+  // A form file's text is taken as written, an item or not: the list it is checked against may be
+  // filled only later, and an edit turned to a fixed list keeps and writes a text no item has.
+  if (lookupData_ && ComponentState().Contains(csLoading)) {
+    InternalSetDisplayValue(Variant(Value));
+    return;
+  }
+  SetValidatedText(Value);
+}
 
 void TcxCustomTextEdit::SetValidatedText(const String& AText) {
   Variant value = AText;

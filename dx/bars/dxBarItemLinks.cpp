@@ -251,11 +251,11 @@ TdxBarPaintStyle TdxBarItemLink::PaintStyle() const {
 }
 
 void TdxBarItemLink::SetVisible(bool Value) {
+  // What settling the links once they are loaded applies is the value set last: a pop-up menu read
+  // on its own, its manager not loading, settles its links as well.
+  loadedVisible_ = Value;
   TdxBarItemLinks* owner = Owner();
-  if (ManagerLoading(BarManager()) || (owner && owner->Assigning())) {
-    loadedVisible_ = Value;
-    return;
-  }
+  if (ManagerLoading(BarManager()) || (owner && owner->Assigning())) return;
   if (visible_ == Value) return;
   visible_ = Value;
   if (owner && !owner->DesignMode()) {

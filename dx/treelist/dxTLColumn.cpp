@@ -80,8 +80,12 @@ int TdxTreeListColumn::GetSortedOrder() const { return treeList_ ? treeList_->In
 int TdxTreeListColumn::GetDataIndex() const { return Index(); }
 
 void TdxTreeListColumn::RestoreDefaultWidth() {
-  if (!IsWidthStored()) width_ = GetDefaultWidth();
+  if (!IsWidthStored()) width_ = UnsetWidth();
 }
+
+// A width never set follows the default, yet is never below the minimum either: a short caption
+// gives a default narrower than a check column's minimum.
+int TdxTreeListColumn::UnsetWidth() { return std::max(GetDefaultWidth(), minWidth_); }
 
 void TdxTreeListColumn::RefreshDefaultFont() {
   if (font_ && !IsFontStored() && treeList_) {
@@ -222,11 +226,11 @@ void TdxTreeListColumn::SetReadOnly(bool Value) {
   Changed(false);
 }
 
-int TdxTreeListColumn::Width() { return IsWidthStored() ? width_ : GetDefaultWidth(); }
+int TdxTreeListColumn::Width() { return IsWidthStored() ? width_ : UnsetWidth(); }
 
 void TdxTreeListColumn::SetWidth(int Value) {
   Value = std::max(Value, minWidth_);
-  if (!IsWidthStored() && Value == GetDefaultWidth()) return;
+  if (!IsWidthStored() && Value == UnsetWidth()) return;
   width_ = Value;
   stored_ |= kWidth;
   Changed(false);

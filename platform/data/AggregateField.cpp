@@ -14,6 +14,9 @@ TRENVIK_PUBLISHED(TAggregateField) {
   P.Property("GroupingLevel", &TAggregateField::GroupingLevel, &TAggregateField::SetGroupingLevel).Default(0);
   P.Property("IndexName", &TAggregateField::IndexName, &TAggregateField::SetIndexName);
   P.Property("Precision", &TAggregateField::Precision, &TAggregateField::SetPrecision).Default(15);
+  // An aggregate is made hidden, of its own kind: those are what a form file leaves out.
+  P.Property("FieldKind", &TField::FieldKind, &TField::SetFieldKind).Default(fkAggregate);
+  P.Property("Visible", &TField::Visible, &TField::SetVisible).Default(false);
 }
 
 std::vector<Variant> TDataSet::ViewValues(const TField* Field) const {

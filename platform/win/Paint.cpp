@@ -665,8 +665,12 @@ void WindowGeometryChanged(TWindow* w, const RECT& oldScreen, bool wasVisible, U
   } else if (nowVisible && !HasLayerImage(w)) {
     if (!wasVisible || movedOrSized || zChanged)
       InvalidateTree(w, ShapeScreen(w), true, true, true);
+    else if ((flags & SWP_FRAMECHANGED) && newClient != oldClient)
+      // A new frame that moves or resizes the client area moves what the client shows, its
+      // children with it: all of it is painted anew.
+      InvalidateTree(w, ShapeScreen(w), true, true, true);
     else if (flags & SWP_FRAMECHANGED)
-      AddUpdate(w, ShapeScreen(w) - GdiRegion(ScreenClientRect(w)), false, true);
+      AddUpdate(w, ShapeScreen(w) - GdiRegion(newClient), false, true);
   }
   if (Composed(w)) ScreenSurface()->AddDamage(newScreen), ScreenSurface()->AddDamage(oldScreen);
 }

@@ -466,3 +466,32 @@ TEST_F(PaintTest, GrowingInPlaceRepaintsOnlyTheNewPartUnlessTheClassRedrawsOnRes
   }
   UnregisterClass(u"TestRedraw", nullptr);
 }
+
+// A frame that grows inward moves the client area and the children in it on the screen: both are
+// painted where they now are. A frame change that leaves the client where it was paints the frame
+// only.
+TEST_F(PaintTest, AFrameThatMovesTheClientRepaintsTheClientAndItsChildren) {
+  HWND parent = Painting(0, 0, 200, 100, RGB(255, 0, 0), u"TestWnd", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+  HWND child = Child(parent, 10, 10, 50, 30);
+  Colors()[child] = RGB(0, 255, 0);
+  Overrides()[child] = &PaintInColor;
+  int border = 0;
+  Overrides()[parent] = [&border](HWND h, UINT m, WPARAM wp, LPARAM lp) -> std::optional<LRESULT> {
+    if (m != WM_NCCALCSIZE || !wp) return PaintInColor(h, m, wp, lp);
+    InflateRect(&reinterpret_cast<NCCALCSIZE_PARAMS*>(lp)->rgrc[0], -border, -border);
+    return 0;
+  };
+  Pump();
+  EXPECT_EQ(ScreenPixel(12, 12), RGB(0, 255, 0));
+  constexpr UINT kFrameChanged = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED;
+  border = 5;
+  SetWindowPos(parent, nullptr, 0, 0, 0, 0, kFrameChanged);
+  Pump();
+  EXPECT_EQ(ScreenPixel(12, 12), RGB(255, 0, 0));  // the client, where the child no longer is
+  EXPECT_EQ(ScreenPixel(62, 42), RGB(0, 255, 0));  // the child's new lower right corner
+  Painted().clear();
+  SetWindowPos(parent, nullptr, 0, 0, 0, 0, kFrameChanged);
+  Pump();
+  for (const RECT& painted : Painted()[parent]) EXPECT_TRUE(IsRectEmpty(&painted));
+  EXPECT_TRUE(Painted()[child].empty());
+}
