@@ -161,13 +161,17 @@ const std::vector<TAllowedDifference>& KnownFaults() {
        "an aggregate field made visible is read back hidden; not mended"},
       // The environment: a control shown while a setting changes (see EnvironmentSweepTest.cpp).
       {TSweepCheck::Environment, "TCustomdxFilterDateEdit", "colours", "(pixels)",
-       "keeps colours resolved before the system colours changed: shown, it paints in the old scheme"},
+       "a filter dialog's stand-alone editor keeps colours resolved before the system colours changed: "
+       "shown, it paints in the old scheme; not found"},
       {TSweepCheck::Environment, "TCustomdxFilterEdit", "colours", "(pixels)",
-       "keeps colours resolved before the system colours changed: shown, it paints in the old scheme"},
+       "a filter dialog's stand-alone editor keeps colours resolved before the system colours changed: "
+       "shown, it paints in the old scheme; not found"},
       {TSweepCheck::Environment, "TcxDateEdit", "*", "(typed value)",
-       "a text typed and not yet left when the locale changes is read in the new locale when left: misread or lost"},
+       "a text typed and not yet left when the locale changes is validated in the new locale when left: "
+       "refused, or misread where both read it (en-US and it-IT); not mended"},
       {TSweepCheck::Environment, "TcxScrollBar", "colours", "(pixels)",
-       "keeps colours resolved before the system colours changed: shown, it paints in the old scheme"},
+       "keeps colours resolved before the system colours changed: shown, it paints in the old scheme (its "
+       "checker pattern is made again on the change); not found"},
       {TSweepCheck::ReadOnly, "TcxMRUEdit", "click on a button", "stand-alone",
        "a click on the button of a read-only MRU edit, its list then closed by Esc, empties its text and value"},
       {TSweepCheck::ReadOnly, "TcxImageComboBox", "F4, Down, Enter", "stand-alone",

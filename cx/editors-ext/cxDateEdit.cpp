@@ -16,28 +16,6 @@ TRENVIK_PUBLISHED(TcxDateEdit) {
   PublishEditControl(P, false);
 }
 
-namespace {
-
-bool ReadDateText(const String& text, TDateTime& date) {
-  return TryTextToDate(text, !GetFormatController()->UsePlatformDateFormats(), date) || SmartTextToDate(text, date);
-}
-
-// Puts other settings in force for a while, without telling anyone: the old ones are back at the end.
-class TSettingsInForce {
- public:
-  explicit TSettingsInForce(const TFormatSettings& settings) : saved_(FormatSettings()) {
-    FormatSettings() = settings;
-  }
-  ~TSettingsInForce() { FormatSettings() = saved_; }
-  TSettingsInForce(const TSettingsInForce&) = delete;
-  TSettingsInForce& operator=(const TSettingsInForce&) = delete;
-
- private:
-  TFormatSettings saved_;
-};
-
-}  // namespace
-
 TcxCustomDateEdit::TcxCustomDateEdit(TComponent* AOwner) : TcxCustomPopupEdit(AOwner) {
   CreateProperties();
   calendar_ = new TcxPopupCalendar(this);
@@ -105,7 +83,8 @@ void TcxCustomDateEdit::DisplayToEditValue(const Variant& DisplayValue, Variant&
     return;
   }
   TDateTime date = cxNullDate;
-  if (!ReadDateText(text, date)) {
+  if (!TryTextToDate(text, !GetFormatController()->UsePlatformDateFormats(), date) &&
+      !SmartTextToDate(text, date)) {
     EditValue = properties->DateOnError() == deToday ? VarFromDateTime(std::floor(::Date())) : Null();
     return;
   }
@@ -141,31 +120,10 @@ void TcxCustomDateEdit::PropertiesChanged(TObject* Sender) {
   inherited::PropertiesChanged(Sender);
 }
 
-Variant TcxCustomDateEdit::TypedDate() {
-  if (!HandleAllocated() || !ModifiedAfterEnter()) return Null();
-  Variant text;
-  GetDisplayValue(text);
-  TSettingsInForce old(textForm_);
-  // A text that is no date stays as typed, for the validation to judge.
-  TDateTime date;
-  if (!ReadDateText(VarToStr(text), date)) return Null();
-  Variant typed;
-  DisplayToEditValue(text, typed, true);
-  return typed;
-}
-
 void TcxCustomDateEdit::FormatChanged() {
-  // A text being typed is read before the mask follows the new settings, and shown in the new form
-  // once it does: still to be left, it then reads as the same date.
-  const Variant typed = TypedDate();
-  textForm_ = FormatSettings();
   PropertiesChanged(nullptr);
-  if (!VarIsNull(typed) && DoEditing()) {
-    SetEditValue(typed);
-    SetModifiedAfterEnter(true);
-  }
   // A text the user has not touched shows the value again, in the new form (a focused text is
-  // otherwise left alone, and would be read in the new locale when left).
+  // otherwise left alone, and would be read in the new locale when left); a text being typed stays.
   if (HandleAllocated() && !ModifiedAfterEnter()) SynchronizeDisplayValue();
 }
 

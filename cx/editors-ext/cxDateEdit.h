@@ -6,7 +6,6 @@
 #include "cx/editors-ext/cxCalendar.h"
 #include "cx/editors/cxFormats.h"
 #include "cx/editors/cxPopupEdit.h"
-#include "platform/rtl/FormatSettings.h"
 
 TRENVIK_ENUM(TDateOnError, deNoChange, deToday, deNull);
 TRENVIK_ENUM(TcxInputKind, ikStandard, ikMask, ikRegExpr);
@@ -105,17 +104,12 @@ class TcxCustomDateEdit : public TcxCustomPopupEdit, public IcxFormatControllerL
 
  private:
   void CalendarDateChanged();
-  // The date a text typed and not yet left stands for, read in the settings it was typed under;
-  // null when no text is being typed or it is no date.
-  Variant TypedDate();
 
   TcxPopupCalendar* calendar_ = nullptr;
   TDateTime popupDate_ = cxNullDate;
   TDateTime keptTime_ = 0;
   String validatedText_;
   TDateTime validatedDate_ = cxNullDate;
-  // The regional settings in force when the text was last shown or typed.
-  TFormatSettings textForm_ = FormatSettings();
 };
 
 class TcxDateEdit : public TcxCustomDateEdit {
