@@ -1,7 +1,9 @@
 // How the cx family's classes show a value: an editor through its edit value, a lookup combo box as
 // the list's text of the key it holds, the grid and the lookup grid bound to the record's field (the
-// grid with the field's summary in its footer).
+// grid with the field's summary in its footer), a calculator its number, a calendar its date.
 #include "conformance/EnvironmentSweep.h"
+#include "cx/editors-ext/cxCalc.h"
+#include "cx/editors-ext/cxCalendar.h"
 #include "cx/editors-ext/cxDBLookupComboBox.h"
 #include "cx/editors-ext/cxLookupDBGrid.h"
 #include "cx/editors/cxEdit.h"
@@ -51,6 +53,21 @@ bool ShowInLookupGrid(TControl* control, TShownKind kind, TShownValues& values) 
   return true;
 }
 
+bool ShowInCalculator(TControl* control, TShownKind kind, TShownValues&) {
+  if (kind != TShownKind::Float) return false;
+  static_cast<TcxCustomCalculator*>(control)->SetValue(TShownValues::Value(kind).AsDouble());
+  return true;
+}
+
+bool ShowInCalendar(TControl* control, TShownKind kind, TShownValues&) {
+  if (kind != TShownKind::Date) return false;
+  auto* calendar = static_cast<TcxCustomCalendar*>(control);
+  const TDateTime date = TShownValues::Value(kind).AsDateTime();
+  calendar->SetFirstDate(date);
+  calendar->SetSelectDate(date);
+  return true;
+}
+
 }  // namespace
 
 void RegisterCxValueShowers() {
@@ -59,4 +76,6 @@ void RegisterCxValueShowers() {
   RegisterValueShower(TcxCustomLookupComboBox::StaticClass(), ShowInLookupComboBox);
   RegisterValueShower(TcxCustomGrid::StaticClass(), ShowInGrid);
   RegisterValueShower(TcxLookupDBGrid::StaticClass(), ShowInLookupGrid);
+  RegisterValueShower(TcxCustomCalculator::StaticClass(), ShowInCalculator);
+  RegisterValueShower(TcxCustomCalendar::StaticClass(), ShowInCalendar);
 }

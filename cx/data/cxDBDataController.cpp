@@ -7,7 +7,9 @@
 #include "cx/data/cxDataConsts.h"
 #include "cx/data/cxVariants.h"
 #include "platform/classes/Published.h"
+#include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/StrUtils.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxDBDataController)
@@ -83,9 +85,62 @@ void TcxDBDataModeController::SetSyncMode(bool AValue) {
   if (dataController_->DBProvider()->IsDataAvailable()) dataController_->DBProvider()->DataScrolled(0);
 }
 
+// --- the field texts kept in the records follow the regional settings
+
+namespace {
+
+// A field whose display text is no plain text of its value (a currency amount, a display format)
+// has its text kept in the records as read: once the regional settings change, the records are
+// read again, and the controls over them follow through their data-changed notification.
+struct TDBControllersOfTexts {
+  std::vector<TcxDBDataController*> Controllers;
+  int Listener = 0;
+};
+
+TDBControllersOfTexts& DBControllersOfTexts() {
+  static TDBControllersOfTexts controllers;
+  return controllers;
+}
+
+bool KeepsFieldTexts(TcxDBDataController* AController) {
+  for (int i = 0; i < AController->GetItemCount(); ++i)
+    if (AController->GetItemTextStored(i)) return true;
+  return false;
+}
+
+void ReadFieldTextsAgain() {
+  // A reload may free a controller (or make one): those present before and still present are read.
+  const std::vector<TcxDBDataController*> snapshot = DBControllersOfTexts().Controllers;
+  for (TcxDBDataController* controller : snapshot) {
+    const auto& now = DBControllersOfTexts().Controllers;
+    if (std::find(now.begin(), now.end(), controller) == now.end() || !controller->Provider()) continue;
+    TDataSet* dataSet = controller->GetDataSet();
+    if (dataSet && dataSet->Active() && KeepsFieldTexts(controller)) controller->DBProvider()->DataSetChanged();
+  }
+}
+
+void AddDBControllerOfTexts(TcxDBDataController* AController) {
+  TDBControllersOfTexts& all = DBControllersOfTexts();
+  if (all.Controllers.empty()) all.Listener = AddFormatSettingsListener(&ReadFieldTextsAgain);
+  all.Controllers.push_back(AController);
+}
+
+void RemoveDBControllerOfTexts(TcxDBDataController* AController) {
+  TDBControllersOfTexts& all = DBControllersOfTexts();
+  std::erase(all.Controllers, AController);
+  if (all.Controllers.empty() && all.Listener) {
+    RemoveFormatSettingsListener(all.Listener);
+    all.Listener = 0;
+  }
+}
+
+}  // namespace
+
 // --- the controller
 
-TcxDBDataController::TcxDBDataController(TComponent* AOwner) : TcxCustomDataController(AOwner) {}
+TcxDBDataController::TcxDBDataController(TComponent* AOwner) : TcxCustomDataController(AOwner) {
+  AddDBControllerOfTexts(this);
+}
 
 void TcxDBDataController::Initialize() {
   if (dataModeController_) return;
@@ -94,6 +149,7 @@ void TcxDBDataController::Initialize() {
 }
 
 TcxDBDataController::~TcxDBDataController() {
+  RemoveDBControllerOfTexts(this);
   BeforeDestruction();
   while (!references_.empty()) {
     *references_.back() = nullptr;

@@ -93,6 +93,8 @@ class TcxCustomCalculator : public TcxControl {
   void FocusChanged() override;
   void FontChanged() override;
   void MouseLeave(TControl* AControl) override;
+  // The decimal key takes the separator of the new regional settings.
+  void EnvironmentChanged() override;
 
  protected:
   void CreateParams(TCreateParams& Params) override;

@@ -96,6 +96,11 @@ void TcxCustomCalculator::ComputeLayout(int AWidth, int AHeight) {
   sizing_ = false;
 }
 
+void TcxCustomCalculator::EnvironmentChanged() {
+  LayoutButtons();
+  inherited::EnvironmentChanged();
+}
+
 void TcxCustomCalculator::LayoutButtons() {
   const TcxCalculatorMetrics& m = metrics_;
   buttons_[cbDecimal].Caption = String(1, FormatSettings().DecimalSeparator);

@@ -2,6 +2,7 @@
 
 #include "dx/editors/dxContainer.h"
 #include "dx/editors/dxEditConsts.h"
+#include "dx/editors/dxValueBounds.h"
 #include "platform/classes/Filer.h"
 #include "platform/classes/Published.h"
 #include "platform/forms/Forms.h"
@@ -53,6 +54,7 @@ TRENVIK_MESSAGE_MAP(TdxInplaceEdit) {
   M.On(CM_TEXTCHANGED, &TdxInplaceEdit::CMTextChanged);
   M.On(CM_ENTER, &TdxInplaceEdit::CMEnter);
   M.On(CM_EXIT, &TdxInplaceEdit::CMExit);
+  M.On(CM_WININICHANGE, &TdxInplaceEdit::CMWinIniChange);
 }
 
 TdxInplaceEdit::TdxInplaceEdit(TComponent* AOwner, TdxInplaceEditClass Class)
@@ -141,7 +143,21 @@ void TdxInplaceEdit::SetTextOffsets(const RECT& Rect) {
 
 // --- The overridable operations ---
 
-void TdxInplaceEdit::SetEditValue(const Variant& Value) { SetText(VarIsNull(Value) ? String() : VarToStr(Value)); }
+void TdxInplaceEdit::SetEditValue(const Variant& Value) {
+  SetText(VarIsNull(Value) ? String() : VarToStr(Value));
+  const bool formatted = Value.Type() == varDate || VarIsNumeric(Value);
+  shownValue_ = formatted ? Value : Variant();
+  shownValueText_ = formatted ? Text() : String();
+}
+
+// The regional settings changed: a date or number the editor was given, its text not touched since,
+// is shown again in the new form (the number editors have turned a typed text to it already).
+void TdxInplaceEdit::CMWinIniChange(TMessage& Message) {
+  inherited::Dispatch(Message);
+  if (!ShowsGivenValue()) return;
+  TdxModifiedScope keep(*this);
+  SetEditValue(Variant(shownValue_));
+}
 
 void TdxInplaceEdit::UpdateDataDefaults() {
   // Only a data definition carries defaults, and no editor class makes one.

@@ -217,6 +217,8 @@ class TdxInplaceEdit : public TWinControl {
   bool IsDestroying() const { return ComponentState().Contains(csDestroying); }
   bool IsLoading() const { return ComponentState().Contains(csLoading); }
   bool IsDesigning() const { return ComponentState().Contains(csDesigning); }
+  // The text is still the one a date or number given as the edit value was shown as.
+  bool ShowsGivenValue() { return !VarIsEmpty(shownValue_) && Text() == shownValueText_; }
 
   bool prevModified_ = false;
   String prevText_;
@@ -247,6 +249,7 @@ class TdxInplaceEdit : public TWinControl {
   void CMTextChanged(TMessage& Message);
   void CMEnter(TMessage& Message);
   void CMExit(TMessage& Message);
+  void CMWinIniChange(TMessage& Message);
 
   void RouteInplaceKeyDown(WORD& Key, TShiftState Shift);
 
@@ -270,6 +273,10 @@ class TdxInplaceEdit : public TWinControl {
   Byte storedValues_ = 0;
   bool storedValuesRead_ = false;
   DWORD clickTime_ = 0;
+  // The value that is no text the editor shows, and the text it was shown as: while the text is
+  // still that one, a change of the regional settings shows the value again in the new form.
+  Variant shownValue_;
+  String shownValueText_;
 };
 
 // A view data filled from the live editor, freed with its owner.

@@ -500,9 +500,10 @@ void TdxInplaceMaskEdit::CMWinIniChange(TMessage& Message) {
   if (raw != GetEditText()) ShowInOtherForm(raw);
 }
 
+// A value given to the editor has been shown in the new form already: only a typed text follows.
 void TdxInplaceMaskEdit::FollowNumberForm(TdxNumberTextForm& Form) {
   const String text = Form.Follow(GetEditText());
-  if (text != GetEditText()) ShowInOtherForm(text);
+  if (text != GetEditText() && !ShowsGivenValue()) ShowInOtherForm(text);
 }
 
 void TdxInplaceMaskEdit::ShowInOtherForm(const String& Text) {

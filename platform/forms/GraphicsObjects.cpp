@@ -18,6 +18,12 @@ std::unordered_map<HGDIOBJ, int>& HandleUsers() {
   return users;
 }
 
+// A system colour is resolved to its value when a pen's or brush's handle is made: once the system
+// colours change, the handle would paint with the old one.
+bool ResolvedBeforeColoursChanged(COLORREF resolved, TColor color) {
+  return color < 0 && resolved != ColorToColorRef(color);
+}
+
 }  // namespace
 
 void AcquireGraphicsHandle(HGDIOBJ Handle) {
@@ -255,6 +261,10 @@ void TPen::Assign(TPersistent* Source) {
 }
 
 HPEN TPen::Handle() {
+  LOGPEN made;
+  if (handle_ && GetObject(handle_, sizeof(made), &made) == sizeof(made) &&
+      ResolvedBeforeColoursChanged(made.lopnColor, color_))
+    ReleaseHandle();
   if (!handle_) {
     handle_ = CreatePen(style_, width_, ColorToColorRef(color_));
     AcquireGraphicsHandle(handle_);
@@ -336,6 +346,10 @@ void TBrush::Assign(TPersistent* Source) {
 }
 
 HBRUSH TBrush::Handle() {
+  LOGBRUSH made;
+  if (handle_ && !bitmap_ && GetObject(handle_, sizeof(made), &made) == sizeof(made) &&
+      ResolvedBeforeColoursChanged(made.lbColor, color_))
+    ReleaseHandle();
   if (!handle_) {
     if (bitmap_ && !bitmap_->Empty()) {
       handle_ = CreatePatternBrush(bitmap_->Handle());

@@ -850,8 +850,11 @@ void TWinControl::CMSysColorChange(TMessage& Message) {
   Message.Result = 0;
 }
 
+// A control formats its dates, times and numbers as it paints them: with the regional settings
+// changed, each paints again (its graphic controls with it), so none shows the old forms.
 void TWinControl::CMWinIniChange(TMessage& Message) {
   Broadcast(Message);
+  Invalidate();
   Message.Result = 0;
 }
 
