@@ -1,5 +1,6 @@
 // TControl: placement, state, appearance with parent inheritance, messages and mouse events.
 #include "platform/classes/Filer.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/ActnList.h"
 #include "platform/forms/ControlsInternal.h"
 #include "platform/forms/Forms.h"
@@ -673,8 +674,10 @@ void TControl::WMRButtonDblClk(TWMMouse& Message) {
   DoMouseDown(Message, mbRight, {ssDouble});
 }
 void TControl::WMRButtonUp(TWMMouse& Message) {
+  // The default handling shows the context menu, and a command chosen there may free the control.
+  const TWeakComponent<TControl> self(this);
   DefaultHandler(Message);
-  DoMouseUp(Message, mbRight);
+  if (self) DoMouseUp(Message, mbRight);
 }
 void TControl::WMMButtonDown(TWMMouse& Message) {
   DefaultHandler(Message);
