@@ -1,5 +1,6 @@
 #include "conformance/FreeStates.h"
 
+#include <any>
 #include <map>
 #include <utility>
 
@@ -57,6 +58,34 @@ bool OpenChangeQueues(TComponent* Component) {
   return opened;
 }
 
+// The events a user's action fires, that a handler may free the component from.
+bool IsUserActionEvent(const String& Name) {
+  for (const char16_t* name : {u"OnClick", u"OnDblClick", u"OnChange", u"OnEditValueChanged", u"OnCloseUp",
+                               u"OnExit", u"OnExecute", u"OnButtonClick"})
+    if (Name == name) return true;
+  return false;
+}
+
+// Sets every notifying event of Object that a user's action fires (and those of the objects it
+// publishes, one level down) to Handler; the number set. An event of another kind refuses the
+// handler, and keeps its value.
+int BindNotifyEvents(TObject* Object, const TMethodInfo& Handler, int Depth = 1) {
+  int bound = 0;
+  for (const auto& prop : GetPropList(Object->ClassType()).Properties()) {
+    if (prop->Kind == tkMethod && prop->SetMethod && IsUserActionEvent(prop->Name)) {
+      try {
+        prop->SetMethod(Object, TMethodRef{nullptr, &Handler});
+        ++bound;
+      } catch (const Exception&) {
+      }
+    } else if (Depth > 0 && prop->Kind == tkClass && prop->GetObject && prop->PropClass &&
+               !prop->PropClass->InheritsFrom(TComponent::StaticClass())) {
+      if (TObject* sub = prop->GetObject(Object)) bound += BindNotifyEvents(sub, Handler, Depth - 1);
+    }
+  }
+  return bound;
+}
+
 // A shown form with a panel the component sits on and a component of the form's that owns it.
 struct TStateScene {
   TForm* Form;
@@ -102,10 +131,15 @@ class TUserSteps {
   std::vector<std::function<void()>> steps_;
 };
 
-bool HasFocusWithin(TControl* Control) {
+// The control's window, read before a step may free it: the focus check then reads no control.
+HWND WindowOf(TControl* Control) {
   auto* win = dynamic_cast<TWinControl*>(Control);
+  return win && win->HandleAllocated() ? win->Handle() : nullptr;
+}
+
+bool HasFocusWithin(HWND Window) {
   const HWND focus = GetFocus();
-  return win && win->HandleAllocated() && focus && (focus == win->Handle() || IsChild(win->Handle(), focus));
+  return Window && focus && (focus == Window || IsChild(Window, focus));
 }
 
 // Where a state's press falls, in the control's client coordinates.
@@ -170,7 +204,7 @@ void AddStepsToState(TUserSteps& Steps, TControl* Control, TFreeState State, con
       Steps.Input([at] { SimulateClick(TSimButton::Left, at); });
       Steps.Input([] { SimulateText(u"ab"); });
       Steps.Input([] { AdvanceClock(50); });
-      Steps.Input([Control, opened, &Reached] { Reached = HasFocusWithin(Control) || opened(); });
+      Steps.Input([window = WindowOf(Control), opened, &Reached] { Reached = HasFocusWithin(window) || opened(); });
       break;
     case TFreeState::UpdateOpen: break;
   }
@@ -268,11 +302,35 @@ std::string FreeTargetName(TFreeTarget Target) {
     case TFreeTarget::Owner: return "its owner freed";
     case TFreeTarget::Parent: return "its parent freed";
     case TFreeTarget::Form: return "its form freed";
+    case TFreeTarget::OwnHandler: return "freed by its own handlers";
   }
   return {};
 }
 
+const std::vector<TUnmendedFree>& UnmendedOwnHandlerFrees() {
+  static const std::vector<TUnmendedFree> list = {
+      {"TcxCustomEdit",
+       "a cx editor's value change (OnChange, OnEditValueChanged) and close-up (OnCloseUp) return into the "
+       "editor's code, which reads the freed editor"},
+      {"TdxInplaceCheckEdit", "the dx check box's toggle reads the freed editor after its OnClick"},
+  };
+  return list;
+}
+
+namespace {
+
+const TUnmendedFree* FindUnmendedOwnHandlerFree(TClass Class) {
+  for (const TUnmendedFree& entry : UnmendedOwnHandlerFrees())
+    for (TClass c = Class; c; c = c->ClassParent())
+      if (StringToUtf8(c->ClassName()) == entry.ClassName) return &entry;
+  return nullptr;
+}
+
+}  // namespace
+
 TStateFreeOutcome FreeInState(TClass Class, TFreeState State, TFreeTarget Target) {
+  if (const TUnmendedFree* unmended = Target == TFreeTarget::OwnHandler ? FindUnmendedOwnHandlerFree(Class) : nullptr)
+    return TStateFreeOutcome{TStateFreeOutcome::LeftOut, std::string(unmended->ClassName) + ": " + unmended->Reason, {}};
   return RunGuarded([&](TStateScene& scene, TStateFreeOutcome& outcome) {
     TComponent* instance = nullptr;
     try {
@@ -288,6 +346,24 @@ TStateFreeOutcome FreeInState(TClass Class, TFreeState State, TFreeTarget Target
       outcome.Why = "it sits on no parent of its own";
       return;
     }
+    bool freedByHandler = false;
+    const TMethodInfo freeing{u"FreeSender", [&freedByHandler, instance](TObject*, const TMethodInfo*) {
+                                return std::any(TNotifyEvent([&freedByHandler, instance](TObject*) {
+                                  if (freedByHandler) return;
+                                  freedByHandler = true;
+                                  delete instance;
+                                }));
+                              }};
+    // Armed once the form is up: what its showing fires is no user's action.
+    if (Target == TFreeTarget::OwnHandler) {
+      scene.Form->Show();
+      Application->ProcessMessages();
+    }
+    if (Target == TFreeTarget::OwnHandler && BindNotifyEvents(instance, freeing) == 0) {
+      outcome.Kind = TStateFreeOutcome::NotMade;
+      outcome.Why = "it has no notifying event";
+      return;
+    }
     RunStateCase(scene, instance, State, [&] {
       switch (Target) {
         case TFreeTarget::Itself: delete instance; break;
@@ -297,6 +373,7 @@ TStateFreeOutcome FreeInState(TClass Class, TFreeState State, TFreeTarget Target
           delete scene.Form;
           scene.Form = nullptr;
           break;
+        case TFreeTarget::OwnHandler: break;  // its handlers free it, when the user's input fires one
       }
     }, outcome);
   });

@@ -27,10 +27,12 @@ inline constexpr TFreeState kFreeStates[] = {TFreeState::DroppedDown,   TFreeSta
                                              TFreeState::Typing,        TFreeState::UpdateOpen};
 
 // What is freed while a component is in a state: itself, the component that owns it (not its
-// form), the panel it sits on, or its form.
-enum class TFreeTarget { Itself, Owner, Parent, Form };
+// form), the panel it sits on, or its form; or it is freed by its own handler: each of its
+// notifying events (OnClick, OnChange, OnExit, a drop-down's OnCloseUp, ...; its sub-objects' too)
+// frees it, whichever the state or the input after it fires first.
+enum class TFreeTarget { Itself, Owner, Parent, Form, OwnHandler };
 inline constexpr TFreeTarget kFreeTargets[] = {TFreeTarget::Itself, TFreeTarget::Owner, TFreeTarget::Parent,
-                                               TFreeTarget::Form};
+                                               TFreeTarget::Form, TFreeTarget::OwnHandler};
 
 std::string FreeStateName(TFreeState State);
 std::string FreeTargetName(TFreeTarget Target);
@@ -38,10 +40,20 @@ std::string FreeTargetName(TFreeTarget Target);
 // A state a class cannot be in (no drop-down opens, nothing takes the mouse or the focus, nothing
 // to lock) is no fault; neither is a class that cannot be made with the owner asked for.
 struct TStateFreeOutcome {
-  enum TKind { Freed, NotMade, NotReached } Kind = Freed;
+  enum TKind { Freed, NotMade, NotReached, LeftOut } Kind = Freed;
   std::string Why;
   std::vector<std::string> Faults;
 };
+
+// Classes whose own handlers may not free them yet: a handler freeing the component (OnChange,
+// OnClick, OnCloseUp) returns into the family's code that goes on reading it. Their cases freed
+// by their own handlers are left out (TStateFreeOutcome::LeftOut) until the fault is mended; a
+// class inheriting from a listed one is left out with it.
+struct TUnmendedFree {
+  const char* ClassName;
+  const char* Reason;
+};
+const std::vector<TUnmendedFree>& UnmendedOwnHandlerFrees();
 
 // One component of Class on a panel of a shown form, owned by a component of the form's.
 TStateFreeOutcome FreeInState(TClass Class, TFreeState State, TFreeTarget Target);

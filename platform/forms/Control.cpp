@@ -638,31 +638,39 @@ void TControl::DoMouseUp(TWMMouse& Message, TMouseButton Button) {
     MouseUp(Button, KeysToShiftState(static_cast<WORD>(Message.Keys())), Message.XPos(), Message.YPos());
 }
 
+// A press or a release may run a handler (a click, a native control's change or close-up) that
+// frees the control: nothing of it is touched after that.
 void TControl::WMLButtonDown(TWMMouse& Message) {
+  const TWeakComponent<TControl> self(this);
   SendCancelMode(this);
   DefaultHandler(Message);
+  if (!self) return;
   if (controlStyle_.Contains(csCaptureMouse)) SetMouseCapture(true);
   if (controlStyle_.Contains(csClickEvents)) controlState_.Include(csClicked);
   DoMouseDown(Message, mbLeft, {});
 }
 
 void TControl::WMLButtonDblClk(TWMMouse& Message) {
+  const TWeakComponent<TControl> self(this);
   SendCancelMode(this);
   DefaultHandler(Message);
+  if (!self) return;
   if (controlStyle_.Contains(csCaptureMouse)) SetMouseCapture(true);
   if (controlStyle_.Contains(csClickEvents)) DblClick();
-  DoMouseDown(Message, mbLeft, {ssDouble});
+  if (self) DoMouseDown(Message, mbLeft, {ssDouble});
 }
 
 void TControl::WMLButtonUp(TWMMouse& Message) {
+  const TWeakComponent<TControl> self(this);
   DefaultHandler(Message);
+  if (!self) return;
   if (controlStyle_.Contains(csCaptureMouse)) SetMouseCapture(false);
   if (controlState_.Contains(csClicked)) {
     controlState_.Exclude(csClicked);
     RECT c = ClientRect();
     if (PtInRect(&c, Message.Pos())) Click();
   }
-  DoMouseUp(Message, mbLeft);
+  if (self) DoMouseUp(Message, mbLeft);
 }
 
 void TControl::WMRButtonDown(TWMMouse& Message) {
