@@ -312,7 +312,6 @@ const std::vector<TUnmendedFree>& UnmendedOwnHandlerFrees() {
       {"TcxCustomEdit",
        "a cx editor's value change (OnChange, OnEditValueChanged) and close-up (OnCloseUp) return into the "
        "editor's code, which reads the freed editor"},
-      {"TdxInplaceCheckEdit", "the dx check box's toggle reads the freed editor after its OnClick"},
   };
   return list;
 }
