@@ -1,11 +1,14 @@
 #include "conformance/ComponentLinks.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <memory>
 
 #include "conformance/ComponentMakers.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/TypInfo.h"
 #include "platform/forms/DataModule.h"
+#include "platform/forms/ExtCtrls.h"
 #include "platform/forms/Forms.h"
 
 namespace {
@@ -39,6 +42,21 @@ const TPropInfo* LastStep(TObject* Holder, const TLinkPath& Path, TObject*& Targ
   Target = Holder;
   for (size_t i = 0; i + 1 < Path.size() && Target; ++i) Target = GetObjectProp(Target, Path[i]);
   return Target ? GetPropInfo(Target, Path.back()) : nullptr;
+}
+
+// The first class that the property of Instance takes, made on Instance's form.
+TClass FirstTakenClass(TComponent* Instance, const TLinkPath& Path, const std::vector<TClass>& Classes,
+                       TForm* Form, TPanel* Panel) {
+  for (TClass candidate : LinkCandidates(LinkPropClass(Instance, Path), Classes)) {
+    try {
+      TComponent* linked = MakeComponent(candidate, Form, Panel);
+      WriteLink(Instance, Path, linked);
+      if (ReadLink(Instance, Path) == linked) return candidate;
+    } catch (const Exception&) {
+      // Refused (an editor takes only repository items of its kind): the next class may do.
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -94,4 +112,33 @@ std::vector<TClass> LinkCandidates(TClass PropClass, const std::vector<TClass>& 
     return ClassDistance(a, PropClass) < ClassDistance(b, PropClass);
   });
   return candidates;
+}
+
+// The classes made one by one on a scratch form, and the component-valued properties each shows
+// with the class that fills each.
+TFreeCensus TakeFreeCensus(bool Trace) {
+  TFreeCensus census;
+  const std::vector<TClass> classes = FreeableComponentClasses();
+  for (TClass cls : classes) {
+    if (Trace) std::fprintf(stderr, "free order: census of %s\n", StringToUtf8(cls->ClassName()).c_str());
+    std::unique_ptr<TForm> form(new TForm(nullptr));
+    auto* panel = new TPanel(form.get());
+    panel->SetParent(form.get());
+    TComponent* instance = nullptr;
+    try {
+      instance = MakeComponent(cls, form.get(), panel);
+    } catch (const Exception& e) {
+      census.Unmade.push_back(StringToUtf8(cls->ClassName()) + ": " + e.what());
+      continue;
+    }
+    census.Classes.push_back(cls);
+    for (const TLinkPath& path : ComponentValuedProperties(instance)) {
+      ++census.Properties;
+      if (TClass linked = FirstTakenClass(instance, path, classes, form.get(), panel))
+        census.Links.push_back({cls, path, linked});
+      else
+        census.Unfilled.push_back(StringToUtf8(cls->ClassName()) + "." + StringToUtf8(path.back()));
+    }
+  }
+  return census;
 }

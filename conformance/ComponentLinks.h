@@ -32,3 +32,15 @@ TClass LinkPropClass(TObject* Holder, const TLinkPath& Path);
 // The classes that can fill a property of class PropClass: those with a maker of their own first,
 // then the nearest descendants.
 std::vector<TClass> LinkCandidates(TClass PropClass, const std::vector<TClass>& Classes);
+
+// Every freeable class made on a scratch form, the component-valued properties each shows and the
+// first registered class that fills each: the pairs the free checks link.
+struct TFreeCensus {
+  std::vector<TClass> Classes;        // made on a form
+  std::vector<std::string> Unmade;    // with what their making raised
+  std::vector<TComponentLink> Links;  // one per component-valued property
+  std::vector<std::string> Unfilled;  // properties that take no registered class
+  int Properties = 0;
+};
+// Trace names each class on stderr before it is made.
+TFreeCensus TakeFreeCensus(bool Trace);

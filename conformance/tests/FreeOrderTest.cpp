@@ -19,58 +19,6 @@
 
 namespace {
 
-struct TFreeCensus {
-  std::vector<TClass> Classes;        // made on a form
-  std::vector<std::string> Unmade;    // with what their making raised
-  std::vector<TComponentLink> Links;  // one per component-valued property
-  std::vector<std::string> Unfilled;  // properties that take no registered class
-  int Properties = 0;
-};
-
-// The first class that the property of Instance takes, made on Instance's form.
-TClass FirstTakenClass(TComponent* Instance, const TLinkPath& Path, const std::vector<TClass>& Classes,
-                       TForm* Form, TPanel* Panel) {
-  for (TClass candidate : LinkCandidates(LinkPropClass(Instance, Path), Classes)) {
-    try {
-      TComponent* linked = MakeComponent(candidate, Form, Panel);
-      WriteLink(Instance, Path, linked);
-      if (ReadLink(Instance, Path) == linked) return candidate;
-    } catch (const Exception&) {
-      // Refused (an editor takes only repository items of its kind): the next class may do.
-    }
-  }
-  return nullptr;
-}
-
-// The classes made one by one on a scratch form, and the component-valued properties each shows
-// with the class that fills each.
-TFreeCensus TakeFreeCensus(bool Trace) {
-  TFreeCensus census;
-  const std::vector<TClass> classes = FreeableComponentClasses();
-  for (TClass cls : classes) {
-    if (Trace) std::fprintf(stderr, "free order: census of %s\n", StringToUtf8(cls->ClassName()).c_str());
-    std::unique_ptr<TForm> form(new TForm(nullptr));
-    auto* panel = new TPanel(form.get());
-    panel->SetParent(form.get());
-    TComponent* instance = nullptr;
-    try {
-      instance = MakeComponent(cls, form.get(), panel);
-    } catch (const Exception& e) {
-      census.Unmade.push_back(StringToUtf8(cls->ClassName()) + ": " + e.what());
-      continue;
-    }
-    census.Classes.push_back(cls);
-    for (const TLinkPath& path : ComponentValuedProperties(instance)) {
-      ++census.Properties;
-      if (TClass linked = FirstTakenClass(instance, path, classes, form.get(), panel))
-        census.Links.push_back({cls, path, linked});
-      else
-        census.Unfilled.push_back(StringToUtf8(cls->ClassName()) + "." + StringToUtf8(path.back()));
-    }
-  }
-  return census;
-}
-
 // Each moment of linking and share of the pairs is a ctest entry of its own
 // (conformance/CMakeLists.txt), so that CI's parallel run spreads them and none nears its limit.
 struct TFreeOrderRun {

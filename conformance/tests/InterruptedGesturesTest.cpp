@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "conformance/ClassSweep.h"
+#include "conformance/StepScript.h"
+#include "conformance/TopLevelWindows.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/win/Backend.h"
 #include "platform/win/Input.h"
@@ -55,60 +57,6 @@ std::string WindowName(HWND hwnd) {
   GetClassName(hwnd, name, 64);
   return StringToUtf8(String(name));
 }
-
-// A window the gesture left open, closed as the framework closes it.
-void HideWindow(HWND hwnd) {
-  if (TWinControl* control = FindControl(hwnd))
-    control->Hide();
-  else
-    ShowWindow(hwnd, SW_HIDE);
-}
-
-std::vector<HWND> VisibleTopLevelWindows() {
-  std::vector<HWND> windows;
-  EnumWindows(
-      [](HWND hwnd, LPARAM list) {
-        if (IsWindowVisible(hwnd)) reinterpret_cast<std::vector<HWND>*>(list)->push_back(hwnd);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&windows));
-  std::sort(windows.begin(), windows.end(), std::less<HWND>());
-  return windows;
-}
-
-// Steps run one at each look at the message queue, whichever loop looks: the form's, or a modal
-// loop a step opened.
-class TGestureScript {
- public:
-  explicit TGestureScript(std::vector<std::function<void()>> steps) : steps_(std::move(steps)) {
-    SetMessagePumpHook([this] {
-      if (inStep_ || next_ >= steps_.size()) return;
-      RunStep();
-    });
-  }
-  ~TGestureScript() { SetMessagePumpHook(nullptr); }
-  TGestureScript(const TGestureScript&) = delete;
-  TGestureScript& operator=(const TGestureScript&) = delete;
-
-  void Run() {
-    while (next_ < steps_.size()) {
-      RunStep();
-      Application->ProcessMessages();
-    }
-    Application->ProcessMessages();
-  }
-
- private:
-  void RunStep() {
-    inStep_ = true;
-    auto step = steps_[next_++];
-    step();
-    inStep_ = false;
-  }
-  std::vector<std::function<void()>> steps_;
-  size_t next_ = 0;
-  bool inStep_ = false;
-};
 
 // Faults the sweep shows that are not mended yet, each with what is wrong: a fault line of a gesture
 // of the class ("*" any interruption) that contains Check is tolerated and printed. An entry that
@@ -256,7 +204,7 @@ class TGestureBench {
     steps.push_back([&] {
       for (HWND w : WindowsOpenedSince(windowsBefore)) PostMessage(w, WM_CLOSE, 0, 0);
     });
-    TGestureScript(std::move(steps)).Run();
+    TStepScript(std::move(steps)).Run();
     Rest();
 
     std::vector<std::string> faults;
@@ -312,13 +260,6 @@ class TGestureBench {
     form_.Settle();
     form_.Capture(repainted_);
     return CountDifferingPixels(shown_, repainted_);
-  }
-
-  static std::vector<HWND> WindowsOpenedSince(const std::vector<HWND>& before) {
-    std::vector<HWND> opened;
-    for (HWND w : VisibleTopLevelWindows())
-      if (!std::binary_search(before.begin(), before.end(), w, std::less<HWND>())) opened.push_back(w);
-    return opened;
   }
 
   TSweepForm form_;

@@ -187,8 +187,9 @@ void TcxCustomEdit::SetRepositoryItem(TcxEditRepositoryItem* Value) {
 
 void TcxCustomEdit::ItemRemoved(TcxEditRepositoryItem* Sender) {
   if (repositoryItem_ != Sender) return;
-  repositoryItem_ = nullptr;
-  ResetViewInfo();
+  // As if the item were cleared: the edit's own properties take over, and whatever held the item's
+  // (a mask edit's mode) is pointed at them before the item's are freed.
+  SetRepositoryItem(nullptr);
 }
 
 void TcxCustomEdit::PropertiesChanged(TcxEditRepositoryItem* Sender) {

@@ -59,7 +59,11 @@ class TcxInnerEditControl : public TEditBase, public IcxCustomInnerEdit {
       return;
     }
     const HWND from = reinterpret_cast<HWND>(Message.WParam);
+    const HWND own = this->HandleAllocated() ? this->Handle() : nullptr;
     TEditBase::WndProc(Message);
+    // What the message ran may have freed the edit (a command of its context menu, a loop it
+    // opened): its window's control is looked up, not read, and nothing of it is touched then.
+    if (own && FindControl(own) != this) return;
     // The focus comes and goes through this control: the edit's focused look follows it here.
     if (cxContainerDestroying(owner_) || cxContainerDestroying(this)) return;
     const bool fromOwner = owner_->HandleAllocated() && from == owner_->Handle();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/classes/WeakComponent.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/win/Windows.h"
@@ -271,6 +272,8 @@ void TcxScrollBar::MouseDown(TMouseButton Button, TShiftState Shift, int X, int 
   if (Button != mbLeft) return;
   const TcxScrollBarPart part = HitTestPart({X, Y});
   if (part == sbpNone) return;
+  // A step's OnScroll or OnChange may free the scroll bar: it then arms and paints nothing.
+  const TWeakComponent<TcxScrollBar> self(this);
   if (part == sbpThumbnail) {
     downPoint_ = {X, Y};
     downPosition_ = position_;
@@ -281,16 +284,19 @@ void TcxScrollBar::MouseDown(TMouseButton Button, TShiftState Shift, int X, int 
   } else {
     pressedPart_ = hotPart_ = part;
     DoScrollStep();
+    if (!self) return;
     timer_->SetInterval(kFirstRepeatDelay);
     timer_->SetEnabled(true);
   }
-  Repaint();
+  if (self) Repaint();
 }
 
 void TcxScrollBar::TimerTick(TObject*) {
   if (MouseCapture() && IsRepeatingPart(pressedPart_)) {
     timer_->SetInterval(kRepeatInterval);
+    const TWeakComponent<TcxScrollBar> self(this);
     DoScrollStep();
+    if (!self) return;
     timer_->SetEnabled(HitTestPart(ScreenToClient(Mouse->CursorPos())) == pressedPart_);
   } else {
     CancelScroll();

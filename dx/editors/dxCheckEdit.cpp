@@ -5,6 +5,7 @@
 #include "dx/editors/dxDrawUtils.h"
 #include "dx/editors/dxEditorRoutines.h"
 #include "platform/classes/Published.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Graphic.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/gdi/Gdi.h"
@@ -237,19 +238,22 @@ void TdxInplaceCheckEdit::SetState(TdxCheckBoxState Value) {
   if (!IsLoading()) Click();
 }
 
+// The toggle's handlers (OnClick, then OnChange) may free the editor: nothing of it is read after.
 void TdxInplaceCheckEdit::Click() {
+  const TWeakComponent<TdxInplaceCheckEdit> self(this);
   inherited::Click();
-  if (!internalChange_) Change();
+  if (self && !internalChange_) Change();
 }
 
 void TdxInplaceCheckEdit::ToggleState() {
   if (!CanModify()) return;
+  const TWeakComponent<TdxInplaceCheckEdit> self(this);
   switch (state_) {
     case cbsUnchecked: SetState(allowGrayed_ ? cbsGrayed : cbsChecked); break;
     case cbsChecked: SetState(cbsUnchecked); break;
     case cbsGrayed: SetState(cbsChecked); break;
   }
-  SetModified(true);
+  if (self) SetModified(true);
 }
 
 void TdxInplaceCheckEdit::SetEditValue(const Variant& Value) {
@@ -344,11 +348,12 @@ void TdxInplaceCheckEdit::EditKeyDown(WORD& Key, TShiftState Shift) {
 }
 
 void TdxInplaceCheckEdit::KeyUp(WORD& Key, TShiftState Shift) {
+  const TWeakComponent<TdxInplaceCheckEdit> self(this);
   if (Key == VK_SPACE && pushed_) {
     SetPushed(false);
     if (IsEditable()) ToggleState();
   }
-  inherited::KeyUp(Key, Shift);
+  if (self) inherited::KeyUp(Key, Shift);
 }
 
 void TdxInplaceCheckEdit::KeyPress(Char& Key) {
@@ -380,8 +385,9 @@ void TdxInplaceCheckEdit::MouseMove(TShiftState Shift, int X, int Y) {
 void TdxInplaceCheckEdit::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
   const bool wasPushed = tracking_ && pushed_;
   if (tracking_) EndTracking();
+  const TWeakComponent<TdxInplaceCheckEdit> self(this);
   if (Button == mbLeft && wasPushed && IsEditable()) ToggleState();
-  inherited::MouseUp(Button, Shift, X, Y);
+  if (self) inherited::MouseUp(Button, Shift, X, Y);
 }
 
 void TdxInplaceCheckEdit::EndTracking() {

@@ -1,5 +1,6 @@
 // TControl: placement, state, appearance with parent inheritance, messages and mouse events.
 #include "platform/classes/Filer.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/ActnList.h"
 #include "platform/forms/ControlsInternal.h"
 #include "platform/forms/Forms.h"
@@ -628,31 +629,39 @@ void TControl::DoMouseUp(TWMMouse& Message, TMouseButton Button) {
     MouseUp(Button, KeysToShiftState(static_cast<WORD>(Message.Keys())), Message.XPos(), Message.YPos());
 }
 
+// A press or a release may run a handler (a click, a native control's change or close-up) that
+// frees the control: nothing of it is touched after that.
 void TControl::WMLButtonDown(TWMMouse& Message) {
+  const TWeakComponent<TControl> self(this);
   SendCancelMode(this);
   DefaultHandler(Message);
+  if (!self) return;
   if (controlStyle_.Contains(csCaptureMouse)) SetMouseCapture(true);
   if (controlStyle_.Contains(csClickEvents)) controlState_.Include(csClicked);
   DoMouseDown(Message, mbLeft, {});
 }
 
 void TControl::WMLButtonDblClk(TWMMouse& Message) {
+  const TWeakComponent<TControl> self(this);
   SendCancelMode(this);
   DefaultHandler(Message);
+  if (!self) return;
   if (controlStyle_.Contains(csCaptureMouse)) SetMouseCapture(true);
   if (controlStyle_.Contains(csClickEvents)) DblClick();
-  DoMouseDown(Message, mbLeft, {ssDouble});
+  if (self) DoMouseDown(Message, mbLeft, {ssDouble});
 }
 
 void TControl::WMLButtonUp(TWMMouse& Message) {
+  const TWeakComponent<TControl> self(this);
   DefaultHandler(Message);
+  if (!self) return;
   if (controlStyle_.Contains(csCaptureMouse)) SetMouseCapture(false);
   if (controlState_.Contains(csClicked)) {
     controlState_.Exclude(csClicked);
     RECT c = ClientRect();
     if (PtInRect(&c, Message.Pos())) Click();
   }
-  DoMouseUp(Message, mbLeft);
+  if (self) DoMouseUp(Message, mbLeft);
 }
 
 void TControl::WMRButtonDown(TWMMouse& Message) {
@@ -664,8 +673,10 @@ void TControl::WMRButtonDblClk(TWMMouse& Message) {
   DoMouseDown(Message, mbRight, {ssDouble});
 }
 void TControl::WMRButtonUp(TWMMouse& Message) {
+  // The default handling shows the context menu, and a command chosen there may free the control.
+  const TWeakComponent<TControl> self(this);
   DefaultHandler(Message);
-  DoMouseUp(Message, mbRight);
+  if (self) DoMouseUp(Message, mbRight);
 }
 void TControl::WMMButtonDown(TWMMouse& Message) {
   DefaultHandler(Message);

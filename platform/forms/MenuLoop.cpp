@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/forms/Forms.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/MenuPopupWindow.h"
 #include "platform/win/Windows.h"
 
@@ -26,6 +27,7 @@ class TMenuLoop {
 
   TMenuTrackResult RunPopup(TMenuItem* Root, POINT Pos, TPopupAlignment Alignment) {
     if (VisibleItems(Root).empty()) return {};
+    WatchRoot(Root);
     levels_.push_back(std::make_unique<TMenuPopupWindow>(Root, Pos, Alignment));
     return Run();
   }
@@ -33,11 +35,23 @@ class TMenuLoop {
   TMenuTrackResult RunBar(int Index, bool Open, bool FromKeyboard) {
     barItems_ = VisibleItems(bar_->BarRoot());
     if (barItems_.empty()) return {};
+    WatchRoot(bar_->BarRoot());
     SelectBarItem(std::clamp(Index, 0, static_cast<int>(barItems_.size()) - 1), Open, FromKeyboard);
     return Run();
   }
 
  private:
+  // The menu freed while it is open (its owner freed by a timer, a handler or a message the loop
+  // dispatched): the loop ends at once, choosing nothing, and touches none of its items again.
+  void WatchRoot(TMenuItem* Root) {
+    root_ = Root;
+    root_.SetOnFreed([this] {
+      done_ = true;
+      menuFreed_ = true;
+      chosen_ = nullptr;
+    });
+  }
+
   TMenuTrackResult Run() {
     // The window that held the mouse heard WM_CAPTURECHANGED and ended its mode (a button's press,
     // whose release the loop takes): the capture is not handed back to it afterwards.
@@ -50,6 +64,7 @@ class TMenuLoop {
         WaitMessage();
         continue;
       }
+      if (menuFreed_) break;
       if (msg.message == WM_QUIT) {
         PostQuitMessage(static_cast<int>(msg.wParam));
         break;
@@ -69,7 +84,7 @@ class TMenuLoop {
       }
     }
     levels_.clear();
-    if (bar_) bar_->SetBarHighlight(-1, false);
+    if (bar_ && !menuFreed_) bar_->SetBarHighlight(-1, false);
     if (GetCapture() == captureWindow_) ReleaseCapture();
     hostWindow_.reset();
     return {chosen_};
@@ -313,6 +328,8 @@ class TMenuLoop {
   TMenuItem* hintItem_ = nullptr;
   bool done_ = false;
   bool altDown_ = false;
+  TWeakComponent<TMenuItem> root_;
+  bool menuFreed_ = false;
 };
 
 struct TLoopGuard {

@@ -12,8 +12,9 @@ using namespace forms_internal;
 bool TWinControl::CanFocus() {
   TCustomForm* form = GetParentForm(this);
   if (!form) return false;
+  // A control on its way out (its window being destroyed moves the focus on) takes it no more.
   for (TControl* c = this; c != form; c = c->Parent())
-    if (!c || !(c->Visible() && c->Enabled())) return false;
+    if (!c || !(c->Visible() && c->Enabled()) || c->ComponentState().Contains(csDestroying)) return false;
   return true;
 }
 

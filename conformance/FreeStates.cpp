@@ -1,0 +1,403 @@
+#include "conformance/FreeStates.h"
+
+#include <any>
+#include <map>
+#include <utility>
+
+#include "conformance/ComponentMakers.h"
+#include "conformance/StepScript.h"
+#include "conformance/TopLevelWindows.h"
+#include "platform/classes/Collection.h"
+#include "platform/classes/StringList.h"
+#include "platform/classes/TypInfo.h"
+#include "platform/forms/ExtCtrls.h"
+#include "platform/forms/Forms.h"
+#include "platform/rtl/Clock.h"
+#include "platform/win/Focus.h"
+#include "platform/win/Input.h"
+#include "platform/win/WindowTree.h"
+#include "platform/win/Windows.h"
+
+namespace {
+
+// Idle looks at the queue after each input, so that a modal loop the input opened reads it.
+constexpr int kLooksAfterInput = 4;
+// How long the clock moves on after the free, and in what steps: past every hint, hover, repeat,
+// drag and filter delay the libraries arm, each due timer getting its message.
+constexpr Int64 kAfterFreeMs = 4000;
+constexpr Int64 kClockStepMs = 250;
+
+void AdvanceClock(Int64 Milliseconds) {
+  if (auto* clock = dynamic_cast<VirtualClock*>(&Clock())) clock->Advance(Milliseconds);
+}
+
+std::map<TClass, TUpdateOpener>& UpdateOpeners() {
+  static std::map<TClass, TUpdateOpener> openers;
+  return openers;
+}
+
+// BeginUpdate on what the class locks and on the string lists and collections it publishes.
+bool OpenChangeQueues(TComponent* Component) {
+  bool opened = false;
+  for (TClass c = Component->ClassType(); c; c = c->ClassParent())
+    if (auto it = UpdateOpeners().find(c); it != UpdateOpeners().end() && it->second(Component)) {
+      opened = true;
+      break;
+    }
+  for (const auto& prop : GetPropList(Component->ClassType()).Properties()) {
+    if (prop->Kind != tkClass || !prop->GetObject) continue;
+    TObject* sub = prop->GetObject(Component);
+    if (auto* strings = dynamic_cast<TStrings*>(sub)) {
+      strings->BeginUpdate();
+      opened = true;
+    } else if (auto* collection = dynamic_cast<TCollection*>(sub)) {
+      collection->BeginUpdate();
+      opened = true;
+    }
+  }
+  return opened;
+}
+
+// The events a user's action fires, that a handler may free the component from.
+bool IsUserActionEvent(const String& Name) {
+  for (const char16_t* name : {u"OnClick", u"OnDblClick", u"OnChange", u"OnEditValueChanged", u"OnCloseUp",
+                               u"OnExit", u"OnExecute", u"OnButtonClick"})
+    if (Name == name) return true;
+  return false;
+}
+
+// Sets every notifying event of Object that a user's action fires (and those of the objects it
+// publishes, one level down) to Handler; the number set. An event of another kind refuses the
+// handler, and keeps its value.
+int BindNotifyEvents(TObject* Object, const TMethodInfo& Handler, int Depth = 1) {
+  int bound = 0;
+  for (const auto& prop : GetPropList(Object->ClassType()).Properties()) {
+    if (prop->Kind == tkMethod && prop->SetMethod && IsUserActionEvent(prop->Name)) {
+      try {
+        prop->SetMethod(Object, TMethodRef{nullptr, &Handler});
+        ++bound;
+      } catch (const Exception&) {
+      }
+    } else if (Depth > 0 && prop->Kind == tkClass && prop->GetObject && prop->PropClass &&
+               !prop->PropClass->InheritsFrom(TComponent::StaticClass())) {
+      if (TObject* sub = prop->GetObject(Object)) bound += BindNotifyEvents(sub, Handler, Depth - 1);
+    }
+  }
+  return bound;
+}
+
+// A shown form with a panel the component sits on and a component of the form's that owns it.
+struct TStateScene {
+  TForm* Form;
+  TPanel* Panel;
+  TComponent* OwnerBox;
+  TStateScene() : Form(new TForm(nullptr)), Panel(new TPanel(Form)), OwnerBox(new TComponent(Form)) {
+    Form->SetBounds(40, 40, 420, 320);
+    Panel->SetParent(Form);
+    Panel->SetBounds(4, 4, 400, 280);
+  }
+  ~TStateScene() { delete Form; }
+  TStateScene(const TStateScene&) = delete;
+  TStateScene& operator=(const TStateScene&) = delete;
+};
+
+// The user's steps of one case. A step of the free or after it that raises is a fault; one that
+// reaches the state may raise (the class refuses the key or the click).
+class TUserSteps {
+ public:
+  explicit TUserSteps(std::vector<std::string>& Faults) : faults_(Faults) {}
+
+  void Input(std::function<void()> Step, bool MayRaise = true) {
+    steps_.push_back([this, step = std::move(Step), MayRaise] {
+      try {
+        step();
+      } catch (const std::exception& e) {
+        if (!MayRaise) faults_.push_back(std::string("raised ") + e.what());
+      }
+    });
+    for (int i = 0; i < kLooksAfterInput; ++i) steps_.push_back([] {});
+  }
+  // The clock moved on in steps, each due timer handled in between; only while Running says so.
+  void Wait(Int64 Milliseconds, Int64 Step, const bool& Running) {
+    for (Int64 t = 0; t < Milliseconds; t += Step)
+      Input([&Running, Step] {
+        if (Running) AdvanceClock(Step);
+      });
+  }
+  void Run(std::function<void()> Closing) { TStepScript(std::move(steps_), std::move(Closing)).Run(); }
+
+ private:
+  std::vector<std::string>& faults_;
+  std::vector<std::function<void()>> steps_;
+};
+
+// The control's window, read before a step may free it: the focus check then reads no control.
+HWND WindowOf(TControl* Control) {
+  auto* win = dynamic_cast<TWinControl*>(Control);
+  return win && win->HandleAllocated() ? win->Handle() : nullptr;
+}
+
+bool HasFocusWithin(HWND Window) {
+  const HWND focus = GetFocus();
+  return Window && focus && (focus == Window || IsChild(Window, focus));
+}
+
+// Where a state's press falls, in the control's client coordinates.
+POINT PressPoint(TControl* Control, TFreeState State) {
+  const int w = Control->Width(), h = Control->Height();
+  switch (State) {
+    case TFreeState::HeldOnTopEdge: return {w / 2, 5};
+    case TFreeState::HeldOnCorner: return {w - 8, h - 8};
+    default: return {w / 2, h / 2};
+  }
+}
+
+// Adds the steps that bring Control into State; Reached tells afterwards whether it is in it.
+void AddStepsToState(TUserSteps& Steps, TControl* Control, TFreeState State, const std::vector<HWND>& Before,
+                     bool& Reached, bool& Held) {
+  const POINT at = Control->ClientToScreen(PressPoint(Control, State));
+  auto opened = [&Before] { return !WindowsOpenedSince(Before).empty(); };
+  switch (State) {
+    case TFreeState::DroppedDown: {
+      // Its keys first, then its button on the right edge.
+      const POINT button = Control->ClientToScreen(POINT{Control->Width() - 8, Control->Height() / 2});
+      Steps.Input([at] { SimulateClick(TSimButton::Left, at); });
+      Steps.Input([] { SimulateKeyPress(VK_DOWN, 4); });
+      Steps.Input([opened] {
+        if (!opened()) SimulateKeyPress(VK_F4);
+      });
+      Steps.Input([opened, button] {
+        if (!opened()) SimulateClick(TSimButton::Left, button);
+      });
+      Steps.Input([opened, &Reached] { Reached = opened(); });
+      break;
+    }
+    case TFreeState::ContextMenu:
+      Steps.Input([at] { SimulateClick(TSimButton::Right, at); });
+      Steps.Input([opened, &Reached] { Reached = opened(); });
+      break;
+    case TFreeState::HeldOnFace:
+    case TFreeState::HeldOnTopEdge:
+    case TFreeState::HeldOnCorner: {
+      static const bool kRunning = true;
+      Steps.Input([at] { SimulateMouseMove(at); });
+      Steps.Input([at, &Held] {
+        SimulateMouseDown(TSimButton::Left, at);
+        Held = true;
+      });
+      Steps.Input([at] { SimulateMouseMove(POINT{at.x + 10, at.y + 5}); });
+      Steps.Wait(600, 100, kRunning);
+      Steps.Input([opened, &Reached] { Reached = GetCapture() != nullptr || opened(); });
+      break;
+    }
+    case TFreeState::HintShown: {
+      static const bool kRunning = true;
+      Control->SetHint(u"Hint");
+      Control->SetShowHint(true);
+      Steps.Input([at] { SimulateMouseMove(at); });
+      Steps.Input([at] { SimulateMouseMove(POINT{at.x + 1, at.y}); });
+      Steps.Wait(900, 100, kRunning);
+      Steps.Input([&Reached] { Reached = true; });
+      break;
+    }
+    case TFreeState::Typing:
+      Steps.Input([at] { SimulateClick(TSimButton::Left, at); });
+      Steps.Input([] { SimulateText(u"ab"); });
+      Steps.Input([] { AdvanceClock(50); });
+      Steps.Input([window = WindowOf(Control), opened, &Reached] { Reached = HasFocusWithin(window) || opened(); });
+      break;
+    case TFreeState::UpdateOpen: break;
+  }
+}
+
+// Brings InState into State on the shown scene, frees what Free frees, lets the clock run, lets the
+// mouse go, clicks where the component was and presses keys. The caller frees the rest.
+void RunStateCase(TStateScene& Scene, TComponent* InState, TFreeState State, const std::function<void()>& Free,
+                  TStateFreeOutcome& Outcome) {
+  auto* control = dynamic_cast<TControl*>(InState);
+  const bool onScreen = control && control->Visible() && control->Width() >= 12 && control->Height() >= 12;
+  if (State != TFreeState::UpdateOpen && !onScreen) {
+    Outcome.Kind = TStateFreeOutcome::NotReached;
+    Outcome.Why = "not a control on the screen";
+    return;
+  }
+  Scene.Form->Show();
+  SetActiveWindow(Scene.Form->Handle());
+  Application->ProcessMessages();
+  const std::vector<HWND> before = VisibleTopLevelWindows();
+  const POINT where = control ? control->ClientToScreen(POINT{control->Width() / 2, control->Height() / 2})
+                              : Scene.Form->ClientToScreen(POINT{200, 150});
+  bool reached = State == TFreeState::UpdateOpen && OpenChangeQueues(InState);
+  bool held = false;
+  TUserSteps steps(Outcome.Faults);
+  if (State != TFreeState::UpdateOpen) AddStepsToState(steps, control, State, before, reached, held);
+  steps.Input([&] {
+    if (reached) Free();
+  }, false);
+  steps.Input([&] {
+    if (held) SimulateMouseUp(TSimButton::Left, where);
+    held = false;
+  }, false);
+  steps.Wait(kAfterFreeMs, kClockStepMs, reached);
+  steps.Input([&] {
+    if (reached) SimulateClick(TSimButton::Left, where);
+  }, false);
+  for (UINT vk : {VK_DOWN, UINT('A'), VK_ESCAPE})
+    steps.Input([&reached, vk] {
+      if (reached) SimulateKeyPress(vk);
+    }, false);
+  steps.Wait(kAfterFreeMs / 4, kClockStepMs, reached);
+  // Whatever stays open is asked to close, so that no loop waits for the user any more.
+  // A few times only: a window that stays (a hint on its own timer) must not keep the queue busy.
+  int closings = 0;
+  auto closeOpened = [&before, &closings] {
+    const std::vector<HWND> open = WindowsOpenedSince(before);
+    if (open.empty() || ++closings > 8) return;
+    SimulateKeyPress(VK_ESCAPE);
+    for (HWND w : open) PostMessage(w, WM_CLOSE, 0, 0);
+  };
+  steps.Input(closeOpened);
+  steps.Run(closeOpened);
+  for (HWND w : WindowsOpenedSince(before)) HideWindow(w);
+  if (GetCapture()) ReleaseCapture();
+  SimulateMouseMove(POINT{1020, 760});
+  Application->ProcessMessages();
+  if (!reached) {
+    Outcome.Kind = TStateFreeOutcome::NotReached;
+    Outcome.Why = "the state is not reached";
+  }
+}
+
+// Runs a case, an exception out of it a fault; the scene (the rest) is freed after it.
+TStateFreeOutcome RunGuarded(const std::function<void(TStateScene&, TStateFreeOutcome&)>& Case) {
+  TStateFreeOutcome outcome;
+  try {
+    TStateScene scene;
+    Case(scene, outcome);
+  } catch (const std::exception& e) {
+    outcome.Faults.push_back(std::string("raised ") + e.what());
+  }
+  return outcome;
+}
+
+}  // namespace
+
+std::string FreeStateName(TFreeState State) {
+  switch (State) {
+    case TFreeState::DroppedDown: return "dropped down";
+    case TFreeState::ContextMenu: return "its context menu open";
+    case TFreeState::HeldOnFace: return "the mouse held on its face";
+    case TFreeState::HeldOnTopEdge: return "the mouse held on its top edge";
+    case TFreeState::HeldOnCorner: return "the mouse held on its bottom-right corner";
+    case TFreeState::HintShown: return "the mouse resting on it, its hint up";
+    case TFreeState::Typing: return "keys just typed";
+    case TFreeState::UpdateOpen: return "its change queue open";
+  }
+  return {};
+}
+
+std::string FreeTargetName(TFreeTarget Target) {
+  switch (Target) {
+    case TFreeTarget::Itself: return "freed itself";
+    case TFreeTarget::Owner: return "its owner freed";
+    case TFreeTarget::Parent: return "its parent freed";
+    case TFreeTarget::Form: return "its form freed";
+    case TFreeTarget::OwnHandler: return "freed by its own handlers";
+  }
+  return {};
+}
+
+const std::vector<TUnmendedFree>& UnmendedOwnHandlerFrees() {
+  static const std::vector<TUnmendedFree> list = {
+      {"TcxCustomEdit",
+       "a cx editor's value change (OnChange, OnEditValueChanged) and close-up (OnCloseUp) return into the "
+       "editor's code, which reads the freed editor"},
+  };
+  return list;
+}
+
+namespace {
+
+const TUnmendedFree* FindUnmendedOwnHandlerFree(TClass Class) {
+  for (const TUnmendedFree& entry : UnmendedOwnHandlerFrees())
+    for (TClass c = Class; c; c = c->ClassParent())
+      if (StringToUtf8(c->ClassName()) == entry.ClassName) return &entry;
+  return nullptr;
+}
+
+}  // namespace
+
+TStateFreeOutcome FreeInState(TClass Class, TFreeState State, TFreeTarget Target) {
+  if (const TUnmendedFree* unmended = Target == TFreeTarget::OwnHandler ? FindUnmendedOwnHandlerFree(Class) : nullptr)
+    return TStateFreeOutcome{TStateFreeOutcome::LeftOut, std::string(unmended->ClassName) + ": " + unmended->Reason, {}};
+  return RunGuarded([&](TStateScene& scene, TStateFreeOutcome& outcome) {
+    TComponent* instance = nullptr;
+    try {
+      instance = MakeComponent(Class, Target == TFreeTarget::Owner ? scene.OwnerBox : scene.Form, scene.Panel);
+    } catch (const Exception& e) {
+      outcome.Kind = TStateFreeOutcome::NotMade;
+      outcome.Why = e.what();
+      return;
+    }
+    auto* control = dynamic_cast<TControl*>(instance);
+    if (Target == TFreeTarget::Parent && (!control || control->Parent() != scene.Panel)) {
+      outcome.Kind = TStateFreeOutcome::NotMade;
+      outcome.Why = "it sits on no parent of its own";
+      return;
+    }
+    bool freedByHandler = false;
+    const TMethodInfo freeing{u"FreeSender", [&freedByHandler, instance](TObject*, const TMethodInfo*) {
+                                return std::any(TNotifyEvent([&freedByHandler, instance](TObject*) {
+                                  if (freedByHandler) return;
+                                  freedByHandler = true;
+                                  delete instance;
+                                }));
+                              }};
+    // Armed once the form is up: what its showing fires is no user's action.
+    if (Target == TFreeTarget::OwnHandler) {
+      scene.Form->Show();
+      Application->ProcessMessages();
+    }
+    if (Target == TFreeTarget::OwnHandler && BindNotifyEvents(instance, freeing) == 0) {
+      outcome.Kind = TStateFreeOutcome::NotMade;
+      outcome.Why = "it has no notifying event";
+      return;
+    }
+    RunStateCase(scene, instance, State, [&] {
+      switch (Target) {
+        case TFreeTarget::Itself: delete instance; break;
+        case TFreeTarget::Owner: delete scene.OwnerBox; break;
+        case TFreeTarget::Parent: delete scene.Panel; break;
+        case TFreeTarget::Form:
+          delete scene.Form;
+          scene.Form = nullptr;
+          break;
+        case TFreeTarget::OwnHandler: break;  // its handlers free it, when the user's input fires one
+      }
+    }, outcome);
+  });
+}
+
+TStateFreeOutcome FreeLinkedInState(const TComponentLink& Link, bool HolderInState, TFreeState State) {
+  return RunGuarded([&](TStateScene& scene, TStateFreeOutcome& outcome) {
+    TComponent* holder = nullptr;
+    TComponent* linked = nullptr;
+    try {
+      linked = MakeComponent(Link.Linked, scene.Form, scene.Panel);
+      holder = MakeComponent(Link.Holder, scene.Form, scene.Panel);
+      WriteLink(holder, Link.Path, linked);
+    } catch (const Exception& e) {
+      outcome.Why = e.what();
+    }
+    if (!holder || ReadLink(holder, Link.Path) != linked) {
+      outcome.Kind = TStateFreeOutcome::NotMade;
+      if (outcome.Why.empty()) outcome.Why = "the link is refused";
+      return;
+    }
+    TComponent* inState = HolderInState ? holder : linked;
+    TComponent* freed = HolderInState ? linked : holder;
+    RunStateCase(scene, inState, State, [freed] { delete freed; }, outcome);
+  });
+}
+
+void RegisterUpdateOpener(TClass Base, TUpdateOpener Open) { UpdateOpeners()[Base] = std::move(Open); }
