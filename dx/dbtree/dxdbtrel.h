@@ -38,6 +38,7 @@ class TPopupDBTreeView : public TdxDBTreeView {
 
  private:
   void WMGetDlgCode(TMessage& Message);
+  void WMCancelMode(TMessage& Message);
   void WMMouseActivate(TMessage& Message);
   void WMKillFocus(TMessage& Message);
   void WMGetMinMaxInfo(TMessage& Message);
@@ -182,7 +183,11 @@ class TCustomdxVTreeViewEdit : public TCustomControl {
 
  private:
   void WMGetDlgCode(TMessage& Message);
+  void WMCancelMode(TMessage& Message);
+  void WMCaptureChanged(TMessage& Message);
   void CMMouseLeave(TMessage& Message);
+  void CMEnabledChanged(TMessage& Message);
+  void CMVisibleChanged(TMessage& Message);
   void CMFontChanged(TMessage& Message);
   void CMCtl3DChanged(TMessage& Message);
   void TreeViewChanging(TObject* Sender, TTreeNode* Node, bool& AllowChange);
@@ -201,6 +206,8 @@ class TCustomdxVTreeViewEdit : public TCustomControl {
   bool canSelectParents_ = true;
   bool droppedDown_ = false;
   bool buttonPressed_ = false;
+  // The press that opened the drop-down holds the mouse until its release.
+  bool openingPress_ = false;
   bool lastChangeAllowed_ = true;
 };
 
