@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "conformance/ClassSweep.h"
+#include "conformance/tests/TopLevelWindows.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/win/Backend.h"
 #include "platform/win/Input.h"
@@ -62,18 +63,6 @@ void HideWindow(HWND hwnd) {
     control->Hide();
   else
     ShowWindow(hwnd, SW_HIDE);
-}
-
-std::vector<HWND> VisibleTopLevelWindows() {
-  std::vector<HWND> windows;
-  EnumWindows(
-      [](HWND hwnd, LPARAM list) {
-        if (IsWindowVisible(hwnd)) reinterpret_cast<std::vector<HWND>*>(list)->push_back(hwnd);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&windows));
-  std::sort(windows.begin(), windows.end(), std::less<HWND>());
-  return windows;
 }
 
 // Steps run one at each look at the message queue, whichever loop looks: the form's, or a modal
@@ -121,9 +110,6 @@ struct TKnownGestureFault {
 };
 const std::vector<TKnownGestureFault>& KnownGestureFaults() {
   static const std::vector<TKnownGestureFault> faults = {
-      {"TCheckBox", "Esc", "the release changed", "Esc does not end a native button's press: the release clicks"},
-      {"TRadioButton", "Esc", "the release changed", "Esc does not end a native button's press: the release clicks"},
-      {"TcxRadioButton", "Esc", "the release changed", "Esc does not end the press: the release clicks"},
       {"TComboBox", "*", "the capture is held",
        "the platform's combo box keeps its list dropped down and the mouse when it is hidden or its form "
        "loses the activation"},
@@ -141,9 +127,10 @@ const std::vector<TKnownGestureFault>& KnownGestureFaults() {
        "capture arrive"},
       {"TcxCalcEdit", "*", "stays on the screen", "as TcxBlobEdit"},
       {"TcxDateEdit", "*", "stays on the screen", "as TcxBlobEdit"},
-      {"TdxDBLookupTreeView", "*", "stays on the screen",
-       "the lookup tree view's drop-down stays open when the control or its form is hidden, disabled, or the "
-       "cancel-mode message or another window's capture arrive"},
+      {"TdxDBLookupTreeView", "form hidden", "stays on the screen",
+       "the lookup tree view's drop-down stays open when the form under it is hidden"},
+      {"TdxDBLookupTreeView", "parent hidden", "stays on the screen",
+       "the lookup tree view's drop-down stays open when the panel under it is hidden"},
   };
   return faults;
 }
