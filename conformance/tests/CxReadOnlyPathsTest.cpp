@@ -89,7 +89,8 @@ class CxReadOnlyPathsTest : public CxEditorOnFormTest {
     if (auto* textEdit = dynamic_cast<TcxCustomTextEdit*>(edit_.get()))
       commands.emplace_back("Undo", [textEdit] { textEdit->Undo(); });
     TakeValueChangingPaths(
-        edit_.get(), commands, [&](int X, int Y) { Click(edit_.get(), X, Y); },
+        [&] { return static_cast<TControl*>(edit_.get()); }, commands,
+        [&](TControl* AEdit, int X, int Y) { Click(AEdit, X, Y); },
         [&](const char* APath, const TUserPath& ATake) { Check(APath, ATake); });
   }
 

@@ -107,7 +107,7 @@ class DxReadOnlyPathsTest : public DxEditorOnHostTest {
                   {"UndoEdit", [textEdit] { textEdit->UndoEdit(); }}};
     }
     TakeValueChangingPaths(
-        edit_.get(), commands, [&](int X, int Y) { Click(X, Y); },
+        [&] { return static_cast<TControl*>(edit_.get()); }, commands, [&](TControl*, int X, int Y) { Click(X, Y); },
         [&](const char* APath, const TUserPath& ATake) { Check(APath, ATake); });
   }
 

@@ -69,9 +69,6 @@ struct TKnownGestureFault {
 };
 const std::vector<TKnownGestureFault>& KnownGestureFaults() {
   static const std::vector<TKnownGestureFault> faults = {
-      {"TCheckBox", "Esc", "the release changed", "Esc does not end a native button's press: the release clicks"},
-      {"TRadioButton", "Esc", "the release changed", "Esc does not end a native button's press: the release clicks"},
-      {"TcxRadioButton", "Esc", "the release changed", "Esc does not end the press: the release clicks"},
       {"TComboBox", "*", "the capture is held",
        "the platform's combo box keeps its list dropped down and the mouse when it is hidden or its form "
        "loses the activation"},
@@ -89,9 +86,10 @@ const std::vector<TKnownGestureFault>& KnownGestureFaults() {
        "capture arrive"},
       {"TcxCalcEdit", "*", "stays on the screen", "as TcxBlobEdit"},
       {"TcxDateEdit", "*", "stays on the screen", "as TcxBlobEdit"},
-      {"TdxDBLookupTreeView", "*", "stays on the screen",
-       "the lookup tree view's drop-down stays open when the control or its form is hidden, disabled, or the "
-       "cancel-mode message or another window's capture arrive"},
+      {"TdxDBLookupTreeView", "form hidden", "stays on the screen",
+       "the lookup tree view's drop-down stays open when the form under it is hidden"},
+      {"TdxDBLookupTreeView", "parent hidden", "stays on the screen",
+       "the lookup tree view's drop-down stays open when the panel under it is hidden"},
   };
   return faults;
 }

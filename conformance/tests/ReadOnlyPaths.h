@@ -41,13 +41,15 @@ inline constexpr const char16_t* kReadOnlyListItems[] = {u"11111", u"12345", u"6
 using TUserPath = std::function<void()>;
 using TNamedUserPath = std::pair<const char*, TUserPath>;
 
-// Takes every path on AEdit, each through ACheck (which takes it, pumps and checks the value):
-// the keys, typing, a drop-down's choice accepted, the editor's own commands (ACommands: cut, paste, undo as its menu or keys
-// call them), the wheel over it, a click on its face (a check box's toggle) and on the right edge
-// at the top and the bottom (a spin button's halves, a drop-down's button, whose window is then
-// closed unaccepted with Esc). AClick clicks a client point as a user does, no double click.
-inline void TakeValueChangingPaths(TControl* AEdit, const std::vector<TNamedUserPath>& ACommands,
-                                   const std::function<void(int, int)>& AClick,
+// Takes every path on the control ATarget answers (asked afresh for each path: a path may close an
+// in-place editor, whose host then takes the input), each through ACheck (which takes it, pumps
+// and checks the value): the keys, typing, a drop-down's choice accepted, the editor's own commands
+// (ACommands: cut, paste, undo as its menu or keys call them), the wheel over it, a click on its
+// face (a check box's toggle) and on the right edge at the top and the bottom (a spin button's
+// halves, a drop-down's button, whose window is then closed unaccepted with Esc). AClick clicks a
+// client point of the control as a user does, no double click.
+inline void TakeValueChangingPaths(const std::function<TControl*()>& ATarget, const std::vector<TNamedUserPath>& ACommands,
+                                   const std::function<void(TControl*, int, int)>& AClick,
                                    const std::function<void(const char*, const TUserPath&)>& ACheck) {
   for (const TEditingKey& key : kValueChangingKeys)
     ACheck(key.name, [&] { SimulateKeyPress(key.vk, key.modifiers); });
@@ -56,13 +58,17 @@ inline void TakeValueChangingPaths(TControl* AEdit, const std::vector<TNamedUser
   ACheck("F4, Down, Enter", [] { PressInTurn({{VK_F4, 0}, {VK_DOWN, 0}, {VK_RETURN, 0}}); });
   ACheck("Alt+Down, Up, Enter", [] { PressInTurn({{VK_DOWN, 4}, {VK_UP, 0}, {VK_RETURN, 0}}); });
   for (const auto& [name, command] : ACommands) ACheck(name, command);
-  const int middle = AEdit->Height() / 2;
-  ACheck("wheel up", [&] { SimulateWheel(120, AEdit->ClientToScreen(POINT{AEdit->Width() / 2, middle})); });
-  ACheck("wheel down", [&] { SimulateWheel(-120, AEdit->ClientToScreen(POINT{AEdit->Width() / 2, middle})); });
-  ACheck("click on the face", [&] { AClick(10, middle); });
-  for (const int y : {4, AEdit->Height() - 4})
+  auto middleOf = [](TControl* AEdit) { return AEdit->ClientToScreen(POINT{AEdit->Width() / 2, AEdit->Height() / 2}); };
+  ACheck("wheel up", [&] { SimulateWheel(120, middleOf(ATarget())); });
+  ACheck("wheel down", [&] { SimulateWheel(-120, middleOf(ATarget())); });
+  ACheck("click on the face", [&] {
+    TControl* edit = ATarget();
+    AClick(edit, 10, edit->Height() / 2);
+  });
+  for (const bool top : {true, false})
     ACheck("click on a button", [&] {
-      AClick(AEdit->Width() - 6, y);
+      TControl* edit = ATarget();
+      AClick(edit, edit->Width() - 6, top ? 4 : edit->Height() - 4);
       SimulateKeyPress(VK_ESCAPE);
     });
 }

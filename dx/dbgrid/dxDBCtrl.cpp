@@ -611,6 +611,12 @@ void TCustomdxDBTreeListControl::SaveEditValue(TdxTreeListNode* Node, int Column
   if (Column >= 0 && Column < GetColumnCount() && link->Modified() && GetDBColumn(Column)->GetBoundField() &&
       ds && (ds->State() == dsEdit || ds->State() == dsInsert || ds->State() == dsSetKey)) {
     TdxDBTreeListColumn* column = GetDBColumn(Column);
+    // The field or its dataset may have become read-only since the edit began: the edit is not
+    // written (a search key is no record's value).
+    if (ds->State() != dsSetKey && !column->GetBoundField()->CanModify()) {
+      savedEditValue_ = Value;
+      return;
+    }
     WatchNode(Node);
     column->SaveEditValue(Node, Editor, Value);
     if (IsNodeWatched(Node)) {

@@ -39,6 +39,7 @@ class TPopupDBTreeView : public TdxDBTreeView {
 
  private:
   void WMGetDlgCode(TMessage& Message);
+  void WMCancelMode(TMessage& Message);
   void WMMouseActivate(TMessage& Message);
   void WMKillFocus(TMessage& Message);
   void WMGetMinMaxInfo(TMessage& Message);
@@ -183,7 +184,11 @@ class TCustomdxVTreeViewEdit : public TCustomControl {
 
  private:
   void WMGetDlgCode(TMessage& Message);
+  void WMCancelMode(TMessage& Message);
+  void WMCaptureChanged(TMessage& Message);
   void CMMouseLeave(TMessage& Message);
+  void CMEnabledChanged(TMessage& Message);
+  void CMVisibleChanged(TMessage& Message);
   void CMFontChanged(TMessage& Message);
   void CMCtl3DChanged(TMessage& Message);
   void TreeViewChanging(TObject* Sender, TTreeNode* Node, bool& AllowChange);
@@ -202,6 +207,8 @@ class TCustomdxVTreeViewEdit : public TCustomControl {
   bool canSelectParents_ = true;
   bool droppedDown_ = false;
   bool buttonPressed_ = false;
+  // The press that opened the drop-down holds the mouse until its release.
+  bool openingPress_ = false;
   bool lastChangeAllowed_ = true;
 };
 

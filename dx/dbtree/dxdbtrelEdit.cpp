@@ -13,7 +13,11 @@ TRENVIK_IMPLEMENT_CLASS(TCustomdxVTreeViewEdit)
 
 TRENVIK_MESSAGE_MAP(TCustomdxVTreeViewEdit) {
   M.On(WM_GETDLGCODE, &TCustomdxVTreeViewEdit::WMGetDlgCode);
+  M.On(WM_CANCELMODE, &TCustomdxVTreeViewEdit::WMCancelMode);
+  M.On(WM_CAPTURECHANGED, &TCustomdxVTreeViewEdit::WMCaptureChanged);
   M.On(CM_MOUSELEAVE, &TCustomdxVTreeViewEdit::CMMouseLeave);
+  M.On(CM_ENABLEDCHANGED, &TCustomdxVTreeViewEdit::CMEnabledChanged);
+  M.On(CM_VISIBLECHANGED, &TCustomdxVTreeViewEdit::CMVisibleChanged);
   M.On(CM_FONTCHANGED, &TCustomdxVTreeViewEdit::CMFontChanged);
   M.On(CM_CTL3DCHANGED, &TCustomdxVTreeViewEdit::CMCtl3DChanged);
 }
@@ -149,6 +153,10 @@ void TCustomdxVTreeViewEdit::MouseDown(TMouseButton Button, TShiftState Shift, i
       RECT button = ButtonRect();
       SetButtonPressed(PtInRect(&button, p) != 0);
       DropDown();
+      if (droppedDown_) {
+        openingPress_ = true;
+        SetCapture(Handle());
+      }
     }
   }
   inherited::MouseDown(Button, Shift, X, Y);
@@ -165,7 +173,37 @@ void TCustomdxVTreeViewEdit::MouseMove(TShiftState Shift, int X, int Y) {
 
 void TCustomdxVTreeViewEdit::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
   SetButtonPressed(false);
+  if (openingPress_) {
+    openingPress_ = false;
+    if (GetCapture() == Handle()) ReleaseCapture();
+  }
   inherited::MouseUp(Button, Shift, X, Y);
+}
+
+// Whatever cuts the opening press short, or leaves the box unusable, closes the drop-down unchosen:
+// the system cancelling every mode, another window taking the mouse, the box disabled or hidden.
+void TCustomdxVTreeViewEdit::WMCancelMode(TMessage& Message) {
+  inherited::Dispatch(Message);
+  CloseUp(false);
+}
+
+void TCustomdxVTreeViewEdit::WMCaptureChanged(TMessage& Message) {
+  inherited::Dispatch(Message);
+  if (!openingPress_) return;
+  openingPress_ = false;
+  SetButtonPressed(false);
+  const HWND taker = reinterpret_cast<HWND>(Message.LParam);
+  if (!treeView_ || !treeView_->HandleAllocated() || taker != treeView_->Handle()) CloseUp(false);
+}
+
+void TCustomdxVTreeViewEdit::CMEnabledChanged(TMessage& Message) {
+  inherited::Dispatch(Message);
+  if (!Enabled()) CloseUp(false);
+}
+
+void TCustomdxVTreeViewEdit::CMVisibleChanged(TMessage& Message) {
+  inherited::Dispatch(Message);
+  if (!Visible()) CloseUp(false);
 }
 
 void TCustomdxVTreeViewEdit::CMMouseLeave(TMessage& Message) {

@@ -153,10 +153,12 @@ void TdxDBLookupTreeView::ApplyTreeViewStyle() {
 void TdxDBLookupTreeView::CloseUp(bool Accept) {
   if (!DroppedDown() || closing_) return;
   TValueScope<bool> closing(closing_, true);
+  // Unchosen, the field's value is shown again before the close may move the focus out of the box:
+  // leaving it then has nothing to write (the opening marked the link modified).
+  if (!Accept) fieldLink_->Reset();
   TCustomdxLookupTreeView::CloseUp(Accept);
   // The tree is emptied until the next opening.
   Popup()->SetDataSource(nullptr);
-  if (!Accept) fieldLink_->Reset();
 }
 
 void TdxDBLookupTreeView::AcceptSelection() {

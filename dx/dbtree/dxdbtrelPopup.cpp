@@ -10,6 +10,7 @@ TRENVIK_IMPLEMENT_CLASS(TPopupDBTreeView)
 
 TRENVIK_MESSAGE_MAP(TPopupDBTreeView) {
   M.On(WM_GETDLGCODE, &TPopupDBTreeView::WMGetDlgCode);
+  M.On(WM_CANCELMODE, &TPopupDBTreeView::WMCancelMode);
   M.On(WM_MOUSEACTIVATE, &TPopupDBTreeView::WMMouseActivate);
   M.On(WM_KILLFOCUS, &TPopupDBTreeView::WMKillFocus);
   M.On(WM_GETMINMAXINFO, &TPopupDBTreeView::WMGetMinMaxInfo);
@@ -47,6 +48,12 @@ void TPopupDBTreeView::KeyDown(WORD& Key, TShiftState Shift) {
 
 void TPopupDBTreeView::WMGetDlgCode(TMessage& Message) { Message.Result = DLGC_WANTALLKEYS; }
 void TPopupDBTreeView::WMMouseActivate(TMessage& Message) { Message.Result = MA_NOACTIVATE; }
+
+// The system cancelling every mode (a dialog coming up, a window taking over) closes it unchosen.
+void TPopupDBTreeView::WMCancelMode(TMessage& Message) {
+  inherited::Dispatch(Message);
+  edit_->CloseUp(false);
+}
 
 // The focus leaving the drop-down closes it, as its deactivation does; a press on the box, which
 // takes the focus first, closes it itself.

@@ -354,6 +354,8 @@ void TdxDBInspector::SaveEditValue(TdxInspectorNode* Node, TdxInplaceEdit* Edito
   TdxInspectorRow* row = GetFocusedRow(EditingNode());
   TDataSet* ds = dataLink_->DataSet();
   if (!dataLink_->Modified() || !row || !row->GetField() || !ds || !dsEditModes.Contains(ds->State())) return;
+  // The field or its dataset may have become read-only since the edit began: the edit is not written.
+  if (!row->CanModify()) return;
   inherited::SaveEditValue(Node, Editor, Value);
 }
 

@@ -1,5 +1,7 @@
 // The lookup tree edit: a person's place of work chosen in the territory tree through the keyboard
 // and the mouse, the drop-down's placement and size, and the box's text.
+#include <functional>
+
 #include "DbTreeFixture.h"
 #include "dx/dbtree/dxdbtrel.h"
 #include "platform/classes/ClassRegistry.h"
@@ -376,6 +378,49 @@ TEST_F(LookupTest, TheFocusedClosedBoxShowsItsTextHighlighted) {
   EXPECT_FALSE(edit->DroppedDown());
   EXPECT_EQ(edit->Text(), u"Район");
   EXPECT_EQ(PersonDep(), "2");
+}
+
+// A drop-down opened by a press on the button closes, without choosing, whatever cuts the press
+// short: the cancel-mode message, another window taking the mouse, the box disabled or hidden, its
+// form no longer active. The release that follows changes nothing.
+TEST_F(LookupTest, EveryInterruptionOfThePressClosesTheDropDownUnchosen) {
+  auto* other = NewForm<TForm>(nullptr);
+  other->SetBounds(600, 500, 200, 150);
+  other->Show();
+  struct Case {
+    const char* name;
+    std::function<void()> interrupt, restore;
+  };
+  const Case cases[] = {
+      {"cancel mode", [] { SendMessage(GetCapture() ? GetCapture() : GetFocus(), WM_CANCELMODE, 0, 0); }, [] {}},
+      {"capture taken", [&] { SetCapture(other->Handle()); }, [] { ReleaseCapture(); }},
+      {"box disabled", [&] { edit->SetEnabled(false); }, [&] { edit->SetEnabled(true); }},
+      {"box hidden", [&] { edit->Hide(); }, [&] { edit->Show(); }},
+      {"form deactivated", [&] { SetActiveWindow(other->Handle()); }, [&] { SetActiveWindow(form->Handle()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    edit->SetFocus();
+    Pump();
+    clock->Advance(1000);
+    const POINT button = edit->ClientToScreen(POINT{edit->ClientWidth() - 3, 5});
+    SimulateMouseDown(TSimButton::Left, button);
+    Pump();
+    ASSERT_TRUE(edit->DroppedDown());
+    SimulateKeyPress(VK_UP);
+    Pump();
+    c.interrupt();
+    Pump();
+    EXPECT_FALSE(edit->DroppedDown());
+    EXPECT_FALSE(IsWindowVisible(edit->Popup()->Handle())) << "the drop-down is off the screen";
+    c.restore();
+    SimulateMouseUp(TSimButton::Left, button);
+    Pump();
+    EXPECT_EQ(edit->Text(), u"Район");
+    EXPECT_EQ(people->FieldByName(u"DEPID")->AsInteger(), 2);
+    if (edit->DroppedDown()) edit->CloseUp(false);
+  }
+  delete other;
 }
 
 }  // namespace

@@ -186,6 +186,16 @@ void Redraw(TButtonWindow& b) {
   InvalidateRect(b.hwnd, nullptr, TRUE);
 }
 
+// Esc cuts a press short, by the mouse or by Space: the button comes up and the release clicks
+// nothing.
+void CancelPress(TButtonWindow& b) {
+  const bool tracking = b.tracking;
+  b.tracking = false;
+  b.spaceDown = false;
+  SetPushed(b, false);
+  if (tracking && GetCapture() == b.hwnd) ReleaseCapture();
+}
+
 LRESULT DialogCode(HWND hwnd) {
   DWORD t = TypeOf(hwnd);
   if (t == BS_GROUPBOX) return DLGC_STATIC;
@@ -263,6 +273,7 @@ LRESULT HandleButton(TButtonWindow& b, UINT msg, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     case WM_KEYDOWN:
+      if (wParam == VK_ESCAPE) CancelPress(b);
       if (wParam == VK_SPACE && t != BS_GROUPBOX) {
         b.spaceDown = true;
         SetPushed(b, true);
@@ -306,7 +317,8 @@ LRESULT HandleButton(TButtonWindow& b, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(b.font);
     case WM_GETDLGCODE:
-      return DialogCode(hwnd);
+      // During a press the button wants Esc itself, to end the press.
+      return DialogCode(hwnd) | (b.tracking || b.spaceDown ? DLGC_WANTALLKEYS : 0);
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT:

@@ -216,6 +216,33 @@ TEST_F(StdCtrlsTest, CheckBoxStatesAndClicks) {
   EXPECT_EQ(c->State(), cbGrayed);
 }
 
+// Esc during a press, by the mouse or by Space, lets the button up: the release changes nothing.
+TEST_F(StdCtrlsTest, EscCutsACheckOrRadioButtonsPressShort) {
+  auto* check = Add<TCheckBox>(form, "Check", 10, 10, 120, 20);
+  auto* radio = Add<TRadioButton>(form, "Radio", 10, 40, 120, 20);
+  int clicks = 0;
+  check->OnClick = radio->OnClick = [&](TObject*) { ++clicks; };
+  for (TButtonControl* button : {static_cast<TButtonControl*>(check), static_cast<TButtonControl*>(radio)}) {
+    SCOPED_TRACE(StringToUtf8(button->ClassName()));
+    const POINT p = At(button, 5, 10);
+    SimulateMouseDown(TSimButton::Left, p);
+    Pump();
+    Key(VK_ESCAPE);
+    EXPECT_EQ(GetCapture(), nullptr) << "the press lets the mouse go";
+    EXPECT_EQ(SendMessage(button->Handle(), BM_GETSTATE, 0, 0) & BST_PUSHED, 0) << "the button is up";
+    SimulateMouseUp(TSimButton::Left, p);
+    Pump();
+    ASSERT_TRUE(button->Focused()) << "the press focused it";
+    SimulateKeyDown(VK_SPACE);
+    Pump();
+    Key(VK_ESCAPE);
+    SimulateKeyUp(VK_SPACE);
+    Pump();
+    EXPECT_EQ(SendMessage(button->Handle(), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  }
+  EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(StdCtrlsTest, RadioButtonsOfOneParentExcludeEachOther) {
   auto* a = Add<TRadioButton>(form, "A", 10, 10, 100, 20);
   auto* b = Add<TRadioButton>(form, "B", 10, 30, 100, 20);

@@ -1,0 +1,294 @@
+// Every data-aware column class of the dx grid and every data-bound row class of the dx inspector,
+// over a one-record dataset, made read-only by each source that can make it so (the bound field,
+// the dataset, the column or row itself) before its editor opens or while it is open: no path a
+// user takes changes the field. A pending edit posted after the field or the
+// dataset became read-only is refused, and a value set in code while the editor is open is the one
+// the field keeps.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "conformance/tests/ReadOnlyData.h"
+#include "conformance/tests/ReadOnlyPaths.h"
+#include "dx/dbgrid/dxDBColumn.h"
+#include "dx/dbgrid/dxDBGrid.h"
+#include "dx/editors/dxPopupEdit.h"
+#include "dx/inspector/dxDBInsp.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/data/DataSource.h"
+#include "platform/display/testing/CheckedScreens.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/native/NativeCommon.h"
+#include "platform/rtl/Clock.h"
+#include "platform/win/Input.h"
+#include "platform/win/Metrics.h"
+
+namespace {
+
+// One dx control over the dataset with one column or row of the class bound to its field.
+struct TDataHost {
+  TCustomdxContainer* control = nullptr;
+  std::function<void(bool)> setItemReadOnly;
+  std::function<void()> showEditor;
+  std::function<TdxInplaceEdit*()> editor;
+  // Writes a modified editor into the field and closes it, as Enter does.
+  std::function<void()> postEditor;
+};
+
+class DxDataReadOnlyPathsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetScreenSize(1024, 768);
+    ResetInputState();
+    FlushSimulatedInput();
+    Application->OnException = [this](TObject*, Exception& E) { errors_.push_back(StringToUtf8(E.Message())); };
+  }
+  void TearDown() override {
+    form_.reset();
+    Pump();
+    Application->OnException = nullptr;
+    ResetInputState();
+    FlushSimulatedInput();
+  }
+  static void Pump() { Application->ProcessMessages(); }
+
+  // A fresh form, dataset and source; the one record holds each field's first value.
+  void MakeData() {
+    form_.reset();
+    Pump();
+    form_.reset(new TForm(nullptr));
+    form_->SetBounds(100, 100, 460, 320);
+    data_ = MakeReadOnlyPathsData(form_.get());
+    source_ = new TDataSource(form_.get());
+    source_->SetDataSet(data_);
+  }
+
+  TDataHost MakeGrid(TClass AColumnClass, const String& AField) {
+    auto* grid = new TdxDBGrid(form_.get());
+    grid->SetParent(form_.get());
+    grid->SetBounds(10, 10, 420, 260);
+    grid->SetOptionsDB(grid->OptionsDB() + TdxDBGridOptionsDB{edgoLoadAllRecords});
+    TdxDBTreeListColumn* column = grid->CreateColumnEx(AColumnClass, grid);
+    column->SetFieldName(AField);
+    column->SetWidth(300);
+    grid->SetKeyField(u"ID");
+    grid->SetDataSource(source_);
+    TDataHost host;
+    host.control = grid;
+    host.setItemReadOnly = [column](bool AValue) { column->SetReadOnly(AValue); };
+    host.showEditor = [grid] {
+      grid->SetFocusedNode(grid->GetAbsoluteNode(0), 0, true);
+      if (grid->CanFocus()) grid->SetFocus();
+      grid->ShowEditor();
+    };
+    host.editor = [grid] { return grid->InplaceEditor(); };
+    host.postEditor = [grid] { grid->CloseEditor(); };
+    return host;
+  }
+
+  TDataHost MakeInspector(TClass ARowClass, const String& AField) {
+    auto* inspector = new TdxDBInspector(form_.get());
+    inspector->SetParent(form_.get());
+    inspector->SetBounds(10, 10, 420, 260);
+    inspector->SetDividerPos(100);
+    inspector->SetDefaultFields(false);
+    inspector->SetDataSource(source_);
+    TdxInspectorRow* row = inspector->AddRow(ARowClass);
+    row->SetFieldName(AField);
+    TDataHost host;
+    host.control = inspector;
+    host.setItemReadOnly = [row](bool AValue) { row->SetReadOnly(AValue); };
+    host.showEditor = [inspector, row] {
+      row->Node()->SetFocused(true);
+      if (inspector->CanFocus()) inspector->SetFocus();
+      inspector->ShowEditor();
+    };
+    host.editor = [inspector] { return inspector->InplaceEditor(); };
+    host.postEditor = [inspector] { inspector->CloseEditor(true); };
+    return host;
+  }
+
+  void SetReadOnly(TDataReadOnlySource ASource, bool AValue) {
+    switch (ASource) {
+      case dsrField: field_->SetReadOnly(AValue); break;
+      case dsrDataSet: data_->SetReadOnly(AValue); break;
+      case dsrHostItem: host_.setItemReadOnly(AValue); break;
+      default: break;
+    }
+    Pump();
+  }
+
+  // A fresh control of the class's kind with its editor open (or refused) on the field, read-only
+  // from ASource before the editor opens or while it is open.
+  void Prepare(bool AInspector, TClass AClass, TDataReadOnlySource ASource, bool AWhileOpen) {
+    MakeHost(AInspector, AClass);
+    if (!AWhileOpen) SetReadOnly(ASource, true);
+    host_.showEditor();
+    Pump();
+    if (AWhileOpen) SetReadOnly(ASource, true);
+    EXPECT_TRUE(PutClipboardText(form_->Handle(), u"678"));
+  }
+
+  // The open editor, or none.
+  TdxInplaceEdit* OpenEditor() {
+    TdxInplaceEdit* editor = host_.editor();
+    return editor && editor->Visible() && editor->Parent() ? editor : nullptr;
+  }
+  // Takes the path on the editor, opened again when an earlier path closed it and the host lets it
+  // open.
+  void Check(const char* APath, const std::function<void()>& ATake) {
+    SCOPED_TRACE(APath);
+    if (!OpenEditor()) {
+      host_.showEditor();
+      Pump();
+    }
+    const std::string changed = checker_.Take(data_, field_, [this]() -> std::optional<String> {
+      if (TdxInplaceEdit* editor = OpenEditor()) return editor->Text();
+      return std::nullopt;
+    }, ATake);
+    EXPECT_TRUE(changed.empty()) << changed;
+  }
+
+  void TakeEveryPath() {
+    auto textEdit = [this] { return dynamic_cast<TdxInplaceTextEdit*>(OpenEditor()); };
+    const std::vector<TNamedUserPath> commands = {
+        {"CutSelection", [textEdit] { if (auto* edit = textEdit()) edit->CutSelection(); }},
+        {"PasteText", [textEdit] { if (auto* edit = textEdit()) edit->PasteText(); }},
+        {"UndoEdit", [textEdit] { if (auto* edit = textEdit()) edit->UndoEdit(); }},
+        {"Enter", [] { SimulateKeyPress(VK_RETURN); }}};
+    TakeValueChangingPaths(
+        [this]() -> TControl* {
+          if (TdxInplaceEdit* editor = OpenEditor()) return editor;
+          return host_.control;
+        },
+        commands,
+        [this](TControl* ATarget, int X, int Y) {
+          clock_->Advance(1000);  // no double click with the one before
+          SimulateClick(TSimButton::Left, ATarget->ClientToScreen(POINT{X, Y}));
+          Pump();
+        },
+        [this](const char* APath, const TUserPath& ATake) { Check(APath, ATake); });
+  }
+
+  // A fresh dataset and a control of AFamily with one item of AClass bound to the field of its kind.
+  void MakeHost(bool AInspector, TClass AClass) {
+    MakeData();
+    field_ = data_->FieldByName(FieldOfKind(AClass->ClassName()));
+    host_ = AInspector ? MakeInspector(AClass, field_->FieldName()) : MakeGrid(AClass, field_->FieldName());
+    form_->Show();
+    Pump();
+  }
+
+  VirtualClockScope clock_;
+  std::unique_ptr<TForm> form_;
+  TMemoryDataSet* data_ = nullptr;
+  TDataSource* source_ = nullptr;
+  TField* field_ = nullptr;
+  TDataHost host_;
+  std::vector<std::string> errors_;
+  // A popup edit's form runs a loop of its own while it is open; it closes unaccepted, as when the
+  // user leaves it.
+  TFieldPathChecker checker_{[] { return !OpenPopupEditForms().empty(); },
+                             [] { OpenPopupEditForms().back()->ClosePopup(false); }};
+};
+
+// The registered column classes of the grid, and the registered row classes of the inspector that
+// bind to a field.
+std::vector<TClass> DataItemClasses(bool AInspector) {
+  std::vector<TClass> classes;
+  std::unique_ptr<TMemoryDataSet> data(MakeReadOnlyPathsData(nullptr));
+  TDataSource source(nullptr);
+  source.SetDataSet(data.get());
+  TdxDBInspector inspector(nullptr);
+  inspector.SetDefaultFields(false);  // or it drops a row bound to no field of its dataset
+  inspector.SetDataSource(&source);
+  for (TClass cls : RegisteredClasses()) {
+    if (!cls->CanCreate()) continue;
+    if (!AInspector) {
+      // The grid's own kinds, each beside the tree list's kind it derives from, carry the grid's name.
+      if (cls->InheritsFrom(TdxDBTreeListColumn::StaticClass()) && cls->ClassName().starts_with(u"TdxDBGrid"))
+        classes.push_back(cls);
+      continue;
+    }
+    if (!cls->InheritsFrom(TdxInspectorRow::StaticClass())) continue;
+    std::unique_ptr<TdxInspectorRow> row(inspector.AddRowOfClass(cls));
+    row->SetFieldName(u"TEXT");
+    if (row->GetField()) classes.push_back(cls);
+  }
+  return classes;
+}
+
+TEST_F(DxDataReadOnlyPathsTest, NoUserPathChangesAReadOnlyField) {
+  int classes = 0, cases = 0;
+  for (const bool inspector : {false, true})
+    for (TClass cls : DataItemClasses(inspector)) {
+      ++classes;
+      for (int source = 0; source < dsrSourceCount; ++source)
+        for (const bool whileOpen : {false, true}) {
+          SCOPED_TRACE(StringToUtf8(cls->ClassName()) + ", " + kDataReadOnlySourceNames[source] +
+                       (whileOpen ? " while the editor is open" : " before the editor opens"));
+          Prepare(inspector, cls, static_cast<TDataReadOnlySource>(source), whileOpen);
+          TakeEveryPath();
+          ++cases;
+        }
+    }
+  EXPECT_GE(classes, 30) << "the registry reaches the grid's columns and the inspector's rows";
+  EXPECT_TRUE(errors_.empty()) << errors_.front();
+  RecordProperty("classes", classes);
+  RecordProperty("cases", cases);
+  RecordProperty("paths", checker_.Paths());
+}
+
+// An edit left pending in the editor when the field or the dataset becomes read-only is not written
+// when the editor posts it.
+TEST_F(DxDataReadOnlyPathsTest, APendingEditPostedAfterTheFieldBecameReadOnlyIsRefused) {
+  int posted = 0;
+  for (const bool inspector : {false, true})
+    for (TClass cls : DataItemClasses(inspector))
+      for (const TDataReadOnlySource source : {dsrField, dsrDataSet}) {
+        SCOPED_TRACE(StringToUtf8(cls->ClassName()) + ", " + kDataReadOnlySourceNames[source]);
+        MakeHost(inspector, cls);
+        host_.showEditor();
+        Pump();
+        TdxInplaceEdit* editor = host_.editor();
+        if (!editor) continue;  // a kind that edits in no editor of its own
+        const Variant valueBefore = field_->Value();
+        editor->SetEditValue(SecondValueOf(field_));
+        editor->SetModified(true);
+        SetReadOnly(source, true);
+        host_.postEditor();
+        Pump();
+        if (data_->State() == dsEdit) data_->Post();
+        EXPECT_TRUE(field_->Value() == valueBefore) << "the field keeps its value";
+        ++posted;
+      }
+  EXPECT_GE(posted, 50) << "the editors open on a writable field";
+}
+
+// A value the program sets in the field while the editor is open is what the editor shows and what
+// the field keeps when the editor closes.
+TEST_F(DxDataReadOnlyPathsTest, AValueSetInCodeWhileTheEditorIsOpenIsTheOneStored) {
+  for (const bool inspector : {false, true})
+    for (TClass cls : DataItemClasses(inspector)) {
+      SCOPED_TRACE(StringToUtf8(cls->ClassName()));
+      MakeHost(inspector, cls);
+      host_.showEditor();
+      Pump();
+      const Variant second = SecondValueOf(field_);
+      data_->Edit();
+      field_->SetValue(second);
+      Pump();
+      host_.postEditor();
+      Pump();
+      if (data_->State() == dsEdit) data_->Post();
+      EXPECT_TRUE(field_->Value() == second) << "the field keeps the value set in code";
+    }
+  EXPECT_TRUE(errors_.empty()) << errors_.front();
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// The one-record dataset the read-only checks of the data-aware editors bind to, the field each
+// kind of editor edits, and the sources that make the bound value read-only.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+
+#include "dx/editors/tests/dxPictureTestSupport.h"
+#include "platform/data/Field.h"
+#include "platform/data/MemoryDataSet.h"
+#include "platform/forms/Forms.h"
+#include "platform/win/Backend.h"
+#include "platform/win/Windows.h"
+
+// A field of each kind an editor edits; the one record holds a first value in each.
+inline TMemoryDataSet* MakeReadOnlyPathsData(TComponent* AOwner) {
+  auto* data = new TMemoryDataSet(AOwner);
+  data->AddFieldDef(u"ID", ftInteger);
+  data->AddFieldDef(u"TEXT", ftString, 40);
+  data->AddFieldDef(u"DAY", ftDateTime);
+  data->AddFieldDef(u"HOUR", ftTime);
+  data->AddFieldDef(u"AMOUNT", ftFloat);
+  data->AddFieldDef(u"FLAG", ftBoolean);
+  data->AddFieldDef(u"NOTE", ftMemo);
+  data->AddFieldDef(u"PIC", ftGraphic);
+  data->AddRow({Variant(1), Variant(u"12345"), Variant(45000.25), Variant(0.25), Variant(12345.75), Variant(true),
+                Variant(u"a note"), BitmapValue(4, 4, clRed)});
+  data->Open();
+  return data;
+}
+
+// A value of the field's kind that differs from the record's first one, as code sets it.
+inline Variant SecondValueOf(TField* AField) {
+  switch (AField->DataType()) {
+    case ftBoolean: return Variant(false);
+    case ftDateTime: return Variant(45001.0);
+    case ftTime: return Variant(0.5);
+    case ftFloat: return Variant(678.25);
+    case ftGraphic: return BitmapValue(6, 3, clBlue);
+    default: break;
+  }
+  return Variant(u"678");
+}
+
+// The field an editor kind edits, by the first kind word its class name holds; the text field
+// otherwise (an image list's combo box edits a text as any list does; the cx image edit and the
+// dx graphic edit hold a picture).
+struct TKindField {
+  const char* kindWord;
+  const char16_t* field;
+};
+inline constexpr TKindField kKindFields[] = {
+    {"ImageComboBox", u"TEXT"}, {"Check", u"FLAG"},     {"Date", u"DAY"},   {"Time", u"HOUR"},
+    {"Spin", u"AMOUNT"},        {"Calc", u"AMOUNT"},    {"Currency", u"AMOUNT"}, {"Memo", u"NOTE"},
+    {"Blob", u"NOTE"},          {"Graphic", u"PIC"},    {"cxImage", u"PIC"},
+};
+inline const char16_t* FieldOfKind(const String& AClassName) {
+  const std::string name = StringToUtf8(AClassName);
+  for (const TKindField& kind : kKindFields)
+    if (name.find(kind.kindWord) != std::string::npos) return kind.field;
+  return u"TEXT";
+}
+
+// What makes the bound value read-only: the field, the dataset, the column or row that shows it
+// (its own read-only or editing option).
+enum TDataReadOnlySource { dsrField, dsrDataSet, dsrHostItem, dsrSourceCount };
+inline constexpr const char* kDataReadOnlySourceNames[] = {"the field read-only", "the dataset read-only",
+                                                           "the column or row read-only"};
+
+// A path may open a loop of its own that waits for a user (a pop-up form with a loop of its own):
+// while AInOwnLoop says such a loop runs, it is kept looking at the queue and, after a while, ended
+// by AEndLoop (as the loop's window closes when a user leaves it).
+class TPathLoopBreaker {
+ public:
+  TPathLoopBreaker(std::function<bool()> AInOwnLoop, std::function<void()> AEndLoop)
+      : inOwnLoop_(std::move(AInOwnLoop)), endLoop_(std::move(AEndLoop)) {
+    SetMessagePumpHook([this] {
+      if (!inPath_ || !inOwnLoop_()) return;
+      if (++looks_ < kLooksBeforeEnd) {
+        if (HWND focus = GetFocus()) PostMessage(focus, WM_NULL, 0, 0);
+        return;
+      }
+      looks_ = 0;
+      endLoop_();
+    });
+  }
+  ~TPathLoopBreaker() { SetMessagePumpHook(nullptr); }
+  TPathLoopBreaker(const TPathLoopBreaker&) = delete;
+  TPathLoopBreaker& operator=(const TPathLoopBreaker&) = delete;
+
+  void Take(const std::function<void()>& APath) {
+    looks_ = 0;
+    inPath_ = true;
+    APath();
+    inPath_ = false;
+  }
+
+ private:
+  static constexpr int kLooksBeforeEnd = 200;
+  std::function<bool()> inOwnLoop_;
+  std::function<void()> endLoop_;
+  int looks_ = 0;
+  bool inPath_ = false;
+};
+
+// Takes a path on a data-aware editor and tells what it changed: the field's value, the number of
+// records, or the editor's text while it is open (AShownText answers nothing when it is closed);
+// nothing when all are kept.
+class TFieldPathChecker {
+ public:
+  TFieldPathChecker(std::function<bool()> AInOwnLoop, std::function<void()> AEndLoop)
+      : loopBreaker_(std::move(AInOwnLoop), std::move(AEndLoop)) {}
+
+  std::string Take(TDataSet* AData, TField* AField, const std::function<std::optional<String>()>& AShownText,
+                   const std::function<void()>& APath) {
+    const Variant valueBefore = AField->Value();
+    const int recordsBefore = AData->RecordCount();
+    const std::optional<String> textBefore = AShownText();
+    loopBreaker_.Take([&] {
+      APath();
+      Application->ProcessMessages();
+    });
+    ++paths_;
+    std::string changed;
+    if (const std::optional<String> text = AShownText(); text && textBefore && *text != *textBefore)
+      changed += "the editor's text \"" + StringToUtf8(*textBefore) + "\" became \"" + StringToUtf8(*text) + "\"; ";
+    if (!(AField->Value() == valueBefore)) changed += "the field's value changed; ";
+    if (AData->RecordCount() != recordsBefore) changed += "the record count changed; ";
+    return changed;
+  }
+  int Paths() const { return paths_; }
+
+ private:
+  TPathLoopBreaker loopBreaker_;
+  int paths_ = 0;
+};
