@@ -15,13 +15,14 @@ class TStoredGlyphs {
   TStoredGlyphs(const TStoredGlyphs&) = delete;
   TStoredGlyphs& operator=(const TStoredGlyphs&) = delete;
 
-  // The picture the stored bytes hold, for one more link to copy; none for a damaged picture, one
-  // larger than a button shows, or any once the layout's glyphs would pass their bound (the links
-  // after it show their items' glyphs, as links past the link bound are not read).
+  // The picture the stored bytes hold, for one more link to assign (sharing its pixels); none for
+  // a damaged picture, one larger than a button shows, or any once the layout's glyphs would pass
+  // their bound (the links after it show their items' glyphs, as links past the link bound are
+  // not read).
   TBitmap* ForLink(const std::string& Bytes);
 
   int DecodedCount() const { return decoded_; }
-  // The stored bytes kept and the pixels decoded and given to links so far.
+  // The stored bytes kept and the pixels decoded so far, which the links given them share.
   Int64 HeldBytes() const { return held_; }
 
  private:

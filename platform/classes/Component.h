@@ -95,6 +95,9 @@ class TComponent : public TPersistent {
  protected:
   // Called after the component and its whole form were read; clears csLoading.
   virtual void Loaded();
+  // Called on the root of a read once every component read with it has had its Loaded (Whole), or
+  // once the read failed (not Whole).
+  virtual void RootReadEnded(bool /*Whole*/) {}
   // AComponent was inserted into or removed from the owner, or a component this one asked to be
   // told about is being freed. The default passes it on to the owned components. The insertion
   // made by TComponent's constructor comes before the descendant's constructor has run, and the

@@ -678,10 +678,17 @@ TComponent* TReader::ReadRootComponent(TComponent* Root) {
     fixups_.clear();
     Root->state_.Exclude(csFixups);
     root_ = lookupRoot_ = owner_ = nullptr;
+    Root->RootReadEnded(false);
     if (created) delete Root;
     throw;
   }
-  CallLoaded();
+  try {
+    CallLoaded();
+  } catch (...) {
+    Root->RootReadEnded(false);
+    throw;
+  }
+  Root->RootReadEnded(true);
   return Root;
 }
 

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 #include "platform/forms/Graphic.h"
 #include "platform/gdi/BmpFormat.h"
@@ -68,8 +70,10 @@ TRENVIK_IMPLEMENT_CLASS(TBitmapCanvas)
 TBitmapCanvas::~TBitmapCanvas() { FreeContext(); }
 
 void TBitmapCanvas::CreateHandle() {
+  // Drawing on the canvas changes the pixels: they must be this bitmap's alone.
+  bitmap_->OwnImage();
   HDC dc = CreateCompatibleDC(nullptr);
-  if (bitmap_->handle_) oldBitmap_ = SelectObject(dc, bitmap_->handle_);
+  if (HBITMAP image = bitmap_->ImageHandle()) oldBitmap_ = SelectObject(dc, image);
   SetHandle(dc);
 }
 
@@ -86,15 +90,43 @@ void TBitmapCanvas::FreeContext() {
 
 TRENVIK_IMPLEMENT_CLASS(TBitmap)
 
+struct TBitmap::TImage {
+  explicit TImage(HBITMAP AHandle) : handle(AHandle) {}
+  ~TImage() {
+    if (handle) DeleteObject(handle);
+  }
+  TImage(const TImage&) = delete;
+  TImage& operator=(const TImage&) = delete;
+  HBITMAP handle;
+};
+
+namespace {
+
+HBITMAP CopyOfBitmap(HBITMAP Source, int Width, int Height, bool Mono) {
+  HBITMAP copy = CreateBitmap(Width, Height, 1, Mono ? 1 : 32, nullptr);
+  CopySurface(*BitmapSurface(copy), 0, 0, *BitmapSurface(Source), RECT{0, 0, Width, Height}, nullptr);
+  return copy;
+}
+
+}  // namespace
+
 TBitmap::TBitmap() = default;
 
 TBitmap::~TBitmap() {
   canvas_.reset();
   if (mask_) DeleteObject(mask_);
-  if (handle_) DeleteObject(handle_);
 }
 
-TSurface* TBitmap::Surface() const { return handle_ ? BitmapSurface(handle_) : nullptr; }
+HBITMAP TBitmap::ImageHandle() const { return image_ ? image_->handle : nullptr; }
+
+void TBitmap::SetImage(HBITMAP Handle) { image_ = Handle ? std::make_shared<TImage>(Handle) : nullptr; }
+
+void TBitmap::OwnImage() {
+  if (image_ && image_.use_count() > 1)
+    SetImage(CopyOfBitmap(image_->handle, width_, height_, Monochrome()));
+}
+
+TSurface* TBitmap::Surface() const { return image_ ? BitmapSurface(image_->handle) : nullptr; }
 
 void TBitmap::HandleChanging() {
   if (canvas_) canvas_->FreeContext();
@@ -106,11 +138,9 @@ void TBitmap::HandleChanging() {
 
 void TBitmap::NewImage(int AWidth, int AHeight, bool Mono) {
   HandleChanging();
-  if (handle_) DeleteObject(handle_);
-  handle_ = nullptr;
   width_ = std::max(AWidth, 0);
   height_ = std::max(AHeight, 0);
-  if (width_ > 0 && height_ > 0) handle_ = CreateBitmap(width_, height_, 1, Mono ? 1 : 32, nullptr);
+  SetImage(width_ > 0 && height_ > 0 ? CreateBitmap(width_, height_, 1, Mono ? 1 : 32, nullptr) : nullptr);
 }
 
 TCanvas* TBitmap::Canvas() {
@@ -121,13 +151,16 @@ TCanvas* TBitmap::Canvas() {
   return canvas_.get();
 }
 
-HBITMAP TBitmap::Handle() { return handle_; }
+HBITMAP TBitmap::Handle() {
+  // Whoever has the handle may draw on it.
+  OwnImage();
+  return ImageHandle();
+}
 
 void TBitmap::SetHandle(HBITMAP Value) {
-  if (Value == handle_) return;
+  if (Value == ImageHandle()) return;
   HandleChanging();
-  if (handle_) DeleteObject(handle_);
-  handle_ = Value;
+  SetImage(Value);
   width_ = height_ = 0;
   BITMAP bm;
   if (Value && GetObject(Value, sizeof(bm), &bm)) {
@@ -143,12 +176,10 @@ void TBitmap::SetHandle(HBITMAP Value) {
 
 HBITMAP TBitmap::ReleaseHandle() {
   HandleChanging();
-  HBITMAP given = handle_;
-  handle_ = nullptr;
-  if (given) {
-    handle_ = CreateBitmap(width_, height_, 1, Monochrome() ? 1 : 32, nullptr);
-    CopySurface(*BitmapSurface(handle_), 0, 0, *BitmapSurface(given), RECT{0, 0, width_, height_}, nullptr);
-  }
+  OwnImage();
+  if (!image_) return nullptr;
+  HBITMAP given = std::exchange(image_->handle, nullptr);
+  SetImage(CopyOfBitmap(given, width_, height_, Monochrome()));
   return given;
 }
 
@@ -158,39 +189,36 @@ void TBitmap::SetSize(int AWidth, int AHeight) {
   if (AWidth == width_ && AHeight == height_) return;
   const TColor fill = canvas_ ? canvas_->Brush()->Color() : clWhite;
   HandleChanging();
-  HBITMAP old = handle_;
+  const std::shared_ptr<TImage> old = std::move(image_);
   const int oldWidth = width_, oldHeight = height_;
-  handle_ = nullptr;
   NewImage(AWidth, AHeight, Monochrome());
-  if (handle_) {
-    TMemDC dc(handle_);
+  if (HBITMAP image = ImageHandle()) {
+    TMemDC dc(image);
     const RECT all{0, 0, width_, height_};
     HBRUSH brush = CreateSolidBrush(ColorToColorRef(fill));
     ::FillRect(dc.dc(), &all, brush);
     DeleteObject(brush);
     if (old)
-      CopySurface(*BitmapSurface(handle_), 0, 0, *BitmapSurface(old),
+      CopySurface(*BitmapSurface(image), 0, 0, *BitmapSurface(old->handle),
                   RECT{0, 0, std::min(oldWidth, width_), std::min(oldHeight, height_)}, nullptr);
   }
-  if (old) DeleteObject(old);
   Changed(this);
 }
 
 void TBitmap::SetMonochrome(bool Value) {
   if (Value == Monochrome()) return;
-  if (!handle_) {
+  if (!image_) {
     pixelFormat_ = Value ? pf1bit : pfDevice;
     Changed(this);
     return;
   }
   HandleChanging();
-  HBITMAP old = handle_;
-  handle_ = CreateBitmap(width_, height_, 1, Value ? 1 : 32, nullptr);
+  const std::shared_ptr<TImage> old = std::move(image_);
+  SetImage(CreateBitmap(width_, height_, 1, Value ? 1 : 32, nullptr));
   {
-    TMemDC src(old), dst(handle_);
+    TMemDC src(old->handle), dst(ImageHandle());
     BitBlt(dst.dc(), 0, 0, width_, height_, src.dc(), 0, 0, SRCCOPY);
   }
-  DeleteObject(old);
   pixelFormat_ = Value ? pf1bit : pfDevice;
   Changed(this);
 }
@@ -226,7 +254,7 @@ void TBitmap::SetTransparentMode(TTransparentMode Value) {
 }
 
 HBITMAP TBitmap::MaskHandle() {
-  if (!mask_ && handle_) {
+  if (!mask_ && image_) {
     mask_ = CreateBitmap(width_, height_, 1, 1, nullptr);
     const Pixel key = ColorToPixel(ColorToColorRef(TransparentColor())) & 0xFFFFFF;
     const TSurface* src = Surface();
@@ -239,7 +267,9 @@ HBITMAP TBitmap::MaskHandle() {
 }
 
 Pixel* TBitmap::ScanLine(int Row) {
-  if (Row < 0 || Row >= height_ || !handle_) throw EInvalidGraphic("Scan line index out of range");
+  if (Row < 0 || Row >= height_ || !image_) throw EInvalidGraphic("Scan line index out of range");
+  // The row may be written.
+  OwnImage();
   return Surface()->Row(Row);
 }
 
@@ -260,8 +290,16 @@ void TBitmap::Assign(TPersistent* Source) {
   }
   if (auto* b = dynamic_cast<TBitmap*>(Source)) {
     pixelFormat_ = b->pixelFormat_;
-    NewImage(b->width_, b->height_, b->Monochrome());
-    if (handle_) CopySurface(*Surface(), 0, 0, *b->Surface(), RECT{0, 0, width_, height_}, nullptr);
+    if (b->canvas_ && b->canvas_->HandleAllocated()) {
+      // Its canvas may still draw on its image: a copy of the pixels as they are.
+      NewImage(b->width_, b->height_, b->Monochrome());
+      if (image_) CopySurface(*Surface(), 0, 0, *b->Surface(), RECT{0, 0, width_, height_}, nullptr);
+    } else {
+      HandleChanging();
+      image_ = b->image_;
+      width_ = b->width_;
+      height_ = b->height_;
+    }
     handleType_ = b->handleType_;
     ignorePalette_ = b->ignorePalette_;
     transparentColor_ = b->transparentColor_;
@@ -273,7 +311,7 @@ void TBitmap::Assign(TPersistent* Source) {
   if (auto* g = dynamic_cast<TGraphic*>(Source)) {
     pixelFormat_ = pfDevice;
     NewImage(g->Width(), g->Height(), false);
-    if (handle_) {
+    if (image_) {
       TCanvas* c = Canvas();
       c->Brush()->SetColor(clWhite);
       c->FillRect(RECT{0, 0, width_, height_});
@@ -287,7 +325,10 @@ void TBitmap::Assign(TPersistent* Source) {
 
 void TBitmap::Draw(TCanvas* ACanvas, const RECT& Rect) {
   if (Empty()) return;
-  HDC src = Canvas()->Handle();
+  // Drawn from without a canvas of its own: reading leaves a shared image shared.
+  std::optional<TMemDC> reading;
+  if (!canvas_ || !canvas_->HandleAllocated()) reading.emplace(ImageHandle());
+  HDC src = reading ? reading->dc() : canvas_->Handle();
   HDC dst = ACanvas->Handle();
   const int w = Rect.right - Rect.left, h = Rect.bottom - Rect.top;
   if (Transparent())

@@ -20,6 +20,7 @@ const TConstructedControlValues* ConstructedControlValues(TClass cls) {
       TConstructedControlValues values;
       values.ParentColor = control->ParentColor();
       values.ParentFont = control->ParentFont();
+      values.Visible = control->Visible();
       if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
         values.TabStop = windowed->TabStop();
         values.Ctl3D = windowed->Ctl3D();
@@ -44,6 +45,10 @@ bool TControl::IsParentColorStored() const {
 
 bool TControl::IsParentFontStored() const {
   return IsSwitchStored(this, ParentFont(), true, &TConstructedControlValues::ParentFont);
+}
+
+bool TControl::IsVisibleStored() const {
+  return IsSwitchStored(this, Visible(), true, &TConstructedControlValues::Visible);
 }
 
 bool TWinControl::IsTabStopStored() const {

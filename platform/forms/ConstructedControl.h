@@ -9,6 +9,7 @@
 struct TConstructedControlValues {
   bool ParentColor = true;
   bool ParentFont = true;
+  bool Visible = true;
   bool TabStop = false;
   bool Ctl3D = true;
   bool ParentCtl3D = true;

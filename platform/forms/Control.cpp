@@ -536,6 +536,8 @@ void TControl::SetParentComponent(TComponent* Value) {
 
 void TControl::ReadState(TReader* Reader) {
   controlState_.Include(csReadingState);
+  // A read that fails leaves the control able to show, as one that succeeds does.
+  TScopeExit readingEnds([this] { controlState_.Exclude(csReadingState); });
   if (auto* p = dynamic_cast<TWinControl*>(Reader->Parent())) SetParent(p);
   // The parent places the control once its bounds and Align are all read, not as each comes: a bar
   // read onto a shown form would otherwise be stretched across by the alignment it had before its

@@ -310,6 +310,7 @@ class TControl : public TComponent {
   // as the class made it.
   bool IsParentColorStored() const;
   bool IsParentFontStored() const;
+  bool IsVisibleStored() const;
   bool HasParent() const override { return true; }
   TComponent* GetParentComponent() const override;
   void SetParentComponent(TComponent* Value) override;

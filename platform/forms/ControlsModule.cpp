@@ -67,7 +67,7 @@ void PublishControlProperties(TPublisher<TControl>& P) {
   P.Property("Align", &TControl::Align, &TControl::SetAlign).Default(alNone);
   P.Property("Anchors", &TControl::Anchors, &TControl::SetAnchors).Default(TAnchors{akLeft, akTop});
   P.Property("Constraints", &TControl::Constraints, &TControl::SetConstraints);
-  P.Property("Visible", &TControl::Visible, &TControl::SetVisible).Default(true);
+  P.Property("Visible", &TControl::Visible, &TControl::SetVisible).NoDefault().Stored(&TControl::IsVisibleStored);
   P.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled).Default(true);
   P.Property("Color", &TControl::Color, &TControl::SetColor)
       .Idents(&ColorIdentToInt, &ColorIntToIdent)

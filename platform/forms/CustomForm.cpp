@@ -2,6 +2,7 @@
 // the focused control with its exit and enter notifications, and the dialog keys.
 #include <cstdio>
 
+#include "platform/classes/Filer.h"
 #include "platform/classes/FormResources.h"
 #include "platform/forms/ControlsInternal.h"
 #include "platform/forms/Forms.h"
@@ -160,6 +161,25 @@ void TCustomForm::DoCreate() {
 
 void TCustomForm::DoDestroy() {
   if (OnDestroy) OnDestroy(this);
+}
+
+void TCustomForm::ReadState(TReader* Reader) {
+  // Read into after it was made (its constructor reads with fsCreating already set): Visible waits
+  // for the end of the read as it does there, so that no component shows before its Loaded.
+  if (Reader->Root() == this && !formState_.Contains(fsCreating)) {
+    formState_.Include(fsCreating);
+    showWhenRead_ = true;
+  }
+  inherited::ReadState(Reader);
+}
+
+void TCustomForm::RootReadEnded(bool Whole) {
+  inherited::RootReadEnded(Whole);
+  if (!showWhenRead_) return;
+  showWhenRead_ = false;
+  formState_.Exclude(fsCreating);
+  // What the read's Visible would have done: show the form, or hide the window it had.
+  if (Whole) Perform(CM_VISIBLECHANGED, Visible() ? 1 : 0, 0);
 }
 
 void TCustomForm::Loaded() {

@@ -151,7 +151,9 @@ class TCustomForm : public TWinControl {
   virtual void Deactivate();
   virtual void Paint();
   void PaintWindow(HDC DC) override;
+  void ReadState(TReader* Reader) override;
   void Loaded() override;
+  void RootReadEnded(bool Whole) override;
   String GetText() override;
   void SetTextValue(const String& Value) override;
   void VisibleChanging() override;
@@ -206,6 +208,8 @@ class TCustomForm : public TWinControl {
   bool autoScroll_ = false;
   bool constructed_ = false;
   bool destroyFired_ = false;
+  // Read into after it was made: its Visible is applied once the whole read has ended.
+  bool showWhenRead_ = false;
 };
 
 class TForm : public TCustomForm {

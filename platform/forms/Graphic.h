@@ -99,18 +99,19 @@ class TBitmap : public TGraphic {
   TBitmap();
   ~TBitmap() override;
 
-  // From another bitmap: a copy of its pixels and settings; from nullptr: empty; from another
-  // graphic: that graphic drawn on white at its own size.
+  // From another bitmap: its pixels (one image shared until either bitmap changes it) and
+  // settings; from nullptr: empty; from another graphic: that graphic drawn on white at its own size.
   void Assign(TPersistent* Source) override;
 
   TCanvas* Canvas();
-  // The bitmap handle, owned by the bitmap; nullptr while empty.
+  // The bitmap handle, owned by the bitmap alone (a shared image is copied first); nullptr while
+  // empty.
   HBITMAP Handle();
   // Takes over the handle and its size.
   void SetHandle(HBITMAP Value);
   // Gives the handle to the caller; the bitmap keeps a copy of the image.
   HBITMAP ReleaseHandle();
-  bool HandleAllocated() const { return handle_ != nullptr; }
+  bool HandleAllocated() const { return image_ != nullptr; }
   // A monochrome mask, white where the pixels have the transparent colour; owned by the bitmap.
   HBITMAP MaskHandle();
   TBitmapHandleType HandleType() const { return handleType_; }
@@ -164,13 +165,21 @@ class TBitmap : public TGraphic {
 
  private:
   friend class TBitmapCanvas;
+  // Owns a bitmap handle; shared by the bitmaps assigned from one another until one of them
+  // changes its pixels or hands its handle out (copy on write).
+  struct TImage;
   void HandleChanging();
   void NewImage(int AWidth, int AHeight, bool Mono);
+  // Takes over Handle (nullptr: none) as this bitmap's own image.
+  void SetImage(HBITMAP Handle);
+  // Before the pixels may change: a copy of its own when the image is shared.
+  void OwnImage();
+  HBITMAP ImageHandle() const;
   TSurface* Surface() const;
 
   int width_ = 0;
   int height_ = 0;
-  HBITMAP handle_ = nullptr;
+  std::shared_ptr<TImage> image_;
   HBITMAP mask_ = nullptr;
   TPixelFormat pixelFormat_ = pfDevice;
   TBitmapHandleType handleType_ = bmDDB;

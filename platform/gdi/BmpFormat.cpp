@@ -173,22 +173,32 @@ TDibImage ReadBmpFile(TStream* stream) {
   const Int64 available = stream->Size() - stream->Position();
   Int64 length = fileSize >= 14 ? Int64(fileSize) - 14 : available;
   if (length > available || length < 12 || offBits < 14 + 12) Invalid();
-  std::vector<Byte> body(static_cast<size_t>(length));
-  stream->ReadBuffer(body.data(), length);
+  // A stream in memory is decoded where it lies: a picture costs its own pixels, not copies of its
+  // bytes as well.
+  std::vector<Byte> copied;
+  const Byte* body;
+  if (auto* memory = dynamic_cast<TCustomMemoryStream*>(stream)) {
+    body = static_cast<const Byte*>(memory->Memory()) + memory->Position();
+    memory->Seek(length, soFromCurrent);
+  } else {
+    copied.resize(static_cast<size_t>(length));
+    stream->ReadBuffer(copied.data(), length);
+    body = copied.data();
+  }
+  const size_t bodySize = static_cast<size_t>(length);
   // The bits start at offBits; a gap between the colour table and the bits is dropped.
-  const std::uint32_t headerSize = ReadLe32(body.data());
+  const std::uint32_t headerSize = ReadLe32(body);
   // Only the core header (12 bytes) and the info headers (40 and up) are known; the fields read
   // below lie inside either.
-  if (headerSize > body.size() || (headerSize != 12 && headerSize < 40)) Invalid();
+  if (headerSize > bodySize || (headerSize != 12 && headerSize < 40)) Invalid();
   const size_t bitsAt = offBits - 14;
-  if (bitsAt > body.size()) Invalid();
+  if (bitsAt > bodySize) Invalid();
   // Decode with the table in place, then re-point the bits when the file has a gap.
   size_t tableEnd = headerSize;
   {
-    const int bits = headerSize == 12 ? static_cast<int>(ReadLe16(body.data() + 10))
-                                      : static_cast<int>(ReadLe16(body.data() + 14));
-    const DWORD compression = headerSize >= 40 ? ReadLe32(body.data() + 16) : kBiRgb;
-    const std::uint32_t used = headerSize >= 40 ? ReadLe32(body.data() + 32) : 0;
+    const int bits = headerSize == 12 ? static_cast<int>(ReadLe16(body + 10)) : static_cast<int>(ReadLe16(body + 14));
+    const DWORD compression = headerSize >= 40 ? ReadLe32(body + 16) : kBiRgb;
+    const std::uint32_t used = headerSize >= 40 ? ReadLe32(body + 32) : 0;
     const size_t entry = headerSize == 12 ? 3 : 4;
     if (headerSize == 40 && compression == kBiBitfields) tableEnd += 12;
     if (headerSize == 40 && compression == kBiAlphaBitfields) tableEnd += 16;
@@ -197,9 +207,9 @@ TDibImage ReadBmpFile(TStream* stream) {
       tableEnd += entry * (used == 0 || used > max ? max : used);
     }
   }
-  if (bitsAt == tableEnd || bitsAt < tableEnd) return DecodeDib(body.data(), body.size());
-  std::vector<Byte> packed(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(tableEnd));
-  packed.insert(packed.end(), body.begin() + static_cast<std::ptrdiff_t>(bitsAt), body.end());
+  if (bitsAt == tableEnd || bitsAt < tableEnd) return DecodeDib(body, bodySize);
+  std::vector<Byte> packed(body, body + tableEnd);
+  packed.insert(packed.end(), body + bitsAt, body + bodySize);
   return DecodeDib(packed.data(), packed.size());
 }
 

@@ -29,8 +29,8 @@ TEST(DxBarStoredGlyphsTest, EachDistinctPictureIsDecodedOnce) {
     EXPECT_EQ(glyphs.ForLink(damaged), nullptr);
   }
   EXPECT_EQ(glyphs.DecodedCount(), 3);
-  // The stored bytes and one picture of each kept, and a copy for every link given one.
-  EXPECT_EQ(glyphs.HeldBytes(), Int64(blue.size() + red.size() + damaged.size()) + (2 + 100) * 16 * 16 * 4);
+  // The stored bytes and one picture of each kept; the links given one share its pixels.
+  EXPECT_EQ(glyphs.HeldBytes(), Int64(blue.size() + red.size() + damaged.size()) + 2 * 16 * 16 * 4);
 }
 
 }  // namespace

@@ -141,6 +141,49 @@ TEST_F(DxBarStreamingTest, TheManagerReadBackFromItsFormFileIsTheSame) {
   EXPECT_EQ(readMenu->ItemLinks()->Items(0)->Item(), copy->FindComponent(u"btnPaste"));
 }
 
+// A form written while shown reads back shown, and shows only once every component read with it,
+// its bar manager among them, has been loaded.
+TEST_F(DxBarStreamingTest, AShownFormReadBackShowsOnceItsBarsAreLoaded) {
+  form->SetName(u"BarsForm");
+  manager->SetName(u"BarManager");
+  TdxBar* toolbar = manager->Bars()->Add();
+  toolbar->SetCaption(u"Standard");
+  toolbar->SetDockingStyle(dsTop);
+  toolbar->ItemLinks()->Add()->SetItem(NamedButton(u"btnOpen", u"&Open", 0));
+  toolbar->SetVisible(true);
+  Pump();
+  const String text = BarsFormText(form);
+  ASSERT_TRUE(Has(text, u"\n  Visible = True")) << StringToUtf8(text);
+
+  auto copy = std::make_unique<TForm>(nullptr);
+  int shown = 0;
+  std::string loadingWhenShown;
+  copy->OnShow = [&](TObject*) {
+    ++shown;
+    for (int i = 0; i < copy->ComponentCount(); ++i)
+      if (copy->Components(i)->ComponentState().Contains(csLoading))
+        loadingWhenShown += StringToUtf8(copy->Components(i)->Name()) + " ";
+  };
+  TMemoryStream binary;
+  ObjectTextToBinary(text, &binary);
+  binary.SetPosition(0);
+  TReader(&binary).ReadRootComponent(copy.get());
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(loadingWhenShown, "");
+  Pump();
+  EXPECT_TRUE(copy->Visible());
+  EXPECT_TRUE(IsWindowVisible(copy->Handle()));
+  TdxBarManager* read = BarManagerByForm(copy.get());
+  ASSERT_NE(read, nullptr);
+  TdxBar* bar = read->BarByCaption(u"Standard");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->DockingStyle(), dsTop);
+  ASSERT_NE(bar->Control(), nullptr);
+  EXPECT_TRUE(IsWindowVisible(bar->Control()->Handle()));
+  ASSERT_EQ(bar->ItemLinks()->Count(), 1);
+  EXPECT_EQ(bar->ItemLinks()->Items(0)->Item(), copy->FindComponent(u"btnOpen"));
+}
+
 TEST_F(DxBarStreamingTest, APopupMenuLinkIsReadBackToTheFormsControlAndMenu) {
   form->SetName(u"BarsForm");
   manager->SetName(u"BarManager");

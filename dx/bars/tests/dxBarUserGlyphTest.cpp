@@ -200,8 +200,10 @@ TEST_F(DxBarUserGlyphTest, ASubItemDrawsItsLinksGlyphOnTheBarAndInAMenu) {
 }
 
 // A blue glyph of the size and depth given as the link's stored glyph value.
-void DxBarWriteStoredGlyph(TRegistry& Registry, int Width, int Height, int BitCount) {
+// Marked: the index of a pixel made white, so that pictures of one size differ.
+void DxBarWriteStoredGlyph(TRegistry& Registry, int Width, int Height, int BitCount, int Marked = -1) {
   std::vector<Pixel> pixels(static_cast<size_t>(Width) * Height, BitCount == 1 ? 0xFF000000u : 0xFF0000FFu);
+  if (Marked >= 0) pixels[static_cast<size_t>(Marked)] = 0xFFFFFFFFu;
   TMemoryStream stream;
   WriteBmpFile(&stream, pixels.data(), Width, Height, BitCount);
   Registry.WriteBinaryData(u"UserGlyph", stream.Memory(), static_cast<int>(stream.Size()));
@@ -314,8 +316,8 @@ TEST_F(DxBarUserGlyphLayoutTest, TheLargestStoredGlyphIsRead) {
   EXPECT_EQ(Link(1)->Caption(), u"Mine");
 }
 
-// A layout whose links all carry the largest glyph (in one bit a pixel: few bytes stored, all its
-// pixels decoded), more of them than the layout's glyphs may hold:
+// A layout whose links each carry a glyph of their own of the largest size (in one bit a pixel: few
+// bytes stored, all its pixels decoded), more of them than the layout's glyphs may hold:
 // the first links get theirs, the ones past the bound show their item's and keep the rest of what
 // the user set, and what the links' glyphs hold together stays within the bound.
 TEST_F(DxBarUserGlyphLayoutTest, TheOwnGlyphsOfOneLayoutStayWithinTheirBound) {
@@ -330,7 +332,7 @@ TEST_F(DxBarUserGlyphLayoutTest, TheOwnGlyphsOfOneLayoutStayWithinTheirBound) {
     for (int j = 0; j < links; ++j) {
       ASSERT_TRUE(registry.OpenKey(kRoot + u"\\Bar0\\ItemLink" + IntToStr(j), false));
       registry.WriteBinaryData(u"UserDefine", &flags, 1);
-      DxBarWriteStoredGlyph(registry, kMostStoredGlyphSide, kMostStoredGlyphSide, 1);
+      DxBarWriteStoredGlyph(registry, kMostStoredGlyphSide, kMostStoredGlyphSide, 1, j);
     }
   }
   manager->LoadFromRegistry(kRoot);
@@ -343,6 +345,30 @@ TEST_F(DxBarUserGlyphLayoutTest, TheOwnGlyphsOfOneLayoutStayWithinTheirBound) {
   EXPECT_EQ(Link(0)->UserGlyph()->Width(), kMostStoredGlyphSide);
   EXPECT_FALSE(Link(links - 1)->UserDefine().Contains(udGlyph));
   EXPECT_EQ(Link(links - 1)->Caption(), u"Last");
+}
+
+// One picture carried by more links than copies of it would fit in the layout's glyph bound: the
+// links share it, and every one shows it.
+TEST_F(DxBarUserGlyphLayoutTest, ARepeatedGlyphIsGivenToEveryLinkThatCarriesIt) {
+  constexpr Int64 kLargestGlyphPixels = Int64(kMostStoredGlyphSide) * kMostStoredGlyphSide * 4;
+  const int links = static_cast<int>(kMostLayoutGlyphBytes / kLargestGlyphPixels) + 2;
+  for (int j = bar->ItemLinks()->Count(); j < links; ++j) bar->ItemLinks()->Add()->SetItem(cut);
+  manager->SaveToRegistry(kRoot);
+  {
+    TRegistry registry;
+    const auto flags = static_cast<unsigned char>(TdxBarUserDefines{udGlyph}.Bits());
+    for (int j = 0; j < links; ++j) {
+      ASSERT_TRUE(registry.OpenKey(kRoot + u"\\Bar0\\ItemLink" + IntToStr(j), false));
+      registry.WriteBinaryData(u"UserDefine", &flags, 1);
+      DxBarWriteStoredGlyph(registry, kMostStoredGlyphSide, kMostStoredGlyphSide, 1);
+    }
+  }
+  manager->LoadFromRegistry(kRoot);
+  for (int j : {0, links / 2, links - 1}) {
+    SCOPED_TRACE(j);
+    EXPECT_TRUE(Link(j)->UserDefine().Contains(udGlyph));
+    EXPECT_EQ(Link(j)->UserGlyph()->Width(), kMostStoredGlyphSide);
+  }
 }
 
 // The designed own glyph is written with the form and comes back when the user resets the bar.

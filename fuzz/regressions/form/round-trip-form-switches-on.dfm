@@ -6,6 +6,7 @@ object MainForm: TMainForm
   Caption = 'Trenvik'
   ParentColor = True
   ParentFont = True
+  Visible = True
   Color = clBtnFace
   Font.Name = 'MS Sans Serif'
   Font.Height = -11

@@ -1,8 +1,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "platform/forms/tests/FormsTestUtil.h"
+#include "platform/gdi/SurfaceCopyCount.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace {
@@ -211,6 +213,52 @@ TEST(Bitmap, AssignCopiesTheImage) {
   EXPECT_EQ(b.Width(), 16);
   EXPECT_EQ(PixelAt(b, 0, 0), clWhite) << "transparent parts on white";
   EXPECT_EQ(PixelAt(b, 8, 8), clWhite);
+}
+
+// Bitmaps assigned from one another keep one image: no pixel is copied until one of them is
+// changed, and a change (drawing on its canvas, writing a scan line, taking its handle, resizing)
+// leaves the others as they were.
+TEST(Bitmap, AssignedBitmapsShareTheirImageUntilOneChanges) {
+  const std::vector<Pixel> red(64 * 64, 0xFFFF0000u);
+  TBitmap source;
+  source.SetPixels(64, 64, red.data());
+  const long long copiedBefore = SurfaceCopyStagedPixels();
+  TBitmap first, second;
+  first.Assign(&source);
+  second.Assign(&first);
+  EXPECT_EQ(SurfaceCopyStagedPixels(), copiedBefore);
+  auto target = FilledBitmap(64, 64, clWhite);
+  target->Canvas()->Draw(0, 0, &second);
+
+  first.Canvas()->SetPixels(0, 0, clLime);
+  second.ScanLine(1)[1] = 0xFF0000FFu;
+  const HBITMAP taken = source.Handle();
+  BitmapSurface(taken)->Row(2)[2] = 0xFF00FF00u;
+  const struct {
+    TBitmap* bitmap;
+    TColor at00, at11, at22;
+  } expected[] = {
+      {&source, clRed, clRed, clLime},
+      {&first, clLime, clRed, clRed},
+      {&second, clRed, clBlue, clRed},
+  };
+  for (const auto& e : expected) {
+    EXPECT_EQ(PixelAt(*e.bitmap, 0, 0), e.at00);
+    EXPECT_EQ(PixelAt(*e.bitmap, 1, 1), e.at11);
+    EXPECT_EQ(PixelAt(*e.bitmap, 2, 2), e.at22);
+  }
+  EXPECT_EQ(PixelAt(*target, 0, 0), clRed);
+
+  // Freed in any order, each keeps what it shows.
+  TBitmap third;
+  {
+    TBitmap held;
+    held.Assign(&second);
+    third.Assign(&held);
+    held.SetSize(2, 2);
+  }
+  EXPECT_EQ(third.Width(), 64);
+  EXPECT_EQ(PixelAt(third, 1, 1), clBlue);
 }
 
 TEST(Bitmap, ScanLineAndHandleAccess) {

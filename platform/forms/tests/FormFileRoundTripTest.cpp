@@ -34,6 +34,7 @@ TEST_F(FormFileRoundTrip, FormSwitchesOnTheirDeclaredDefaultsReadBack) {
   const Switch switches[] = {
       {"ParentColor", [](TForm* f) { f->SetParentColor(true); }, [](TForm* f) { return f->ParentColor(); }},
       {"ParentFont", [](TForm* f) { f->SetParentFont(true); }, [](TForm* f) { return f->ParentFont(); }},
+      {"Visible", [](TForm* f) { f->SetVisible(true); }, [](TForm* f) { return f->Visible(); }},
   };
   for (const Switch& s : switches) {
     SCOPED_TRACE(s.name);
@@ -46,6 +47,17 @@ TEST_F(FormFileRoundTrip, FormSwitchesOnTheirDeclaredDefaultsReadBack) {
     EXPECT_TRUE(s.value(read));
     Pump();
   }
+}
+
+// The Visible a read gives waits for the end of the read; a read that fails ends that wait too.
+TEST_F(FormFileRoundTrip, AFormWhoseReadFailedShowsWhenAskedTo) {
+  TForm* read = MakeForm();
+  EXPECT_ANY_THROW(ReadFormFileText(u"object Broken: TForm\n  Visible = True\n  NoSuchValue = 1\nend\n", read));
+  EXPECT_FALSE(read->FormState().Contains(fsCreating));
+  read->Hide();
+  read->Show();
+  Pump();
+  EXPECT_TRUE(IsWindowVisible(read->Handle()));
 }
 
 TEST_F(FormFileRoundTrip, WrappedMemoLinesAreWrittenAsTyped) {
