@@ -104,6 +104,11 @@ void TAMonthListBox::Paint() {
   TCanvas* canvas = Canvas();
   canvas->Font()->Assign(Font());
   HDC dc = canvas->Handle();
+  // Shown before any popup (a form file, a designer), the list has no months to name yet.
+  if (firstListMonth_ == dxNullDate) {
+    FillSolid(dc, ClientRect(), clWindow);
+    return;
+  }
   SetBkMode(dc, TRANSPARENT);
   for (int i = 0; i < kMonthListRows; ++i) {
     const bool hot = i == hotMonth_;

@@ -3,6 +3,7 @@
 // beyond its ends scrolls it on a timer that runs faster the further away the mouse is. Its arrows,
 // its releases elsewhere, and the date it opens on.
 #include "dx/editors/dxDateEdit.h"
+#include "dx/editors/dxMonthListBox.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/win/Input.h"
@@ -380,3 +381,17 @@ TEST_F(DxCalendarPopupTest, AnEditorFreedWhileTheMonthListIsOpenTakesItAlong) {
 }
 
 }  // namespace
+
+// A month list made and shown outside its calendar (as a form file or a designer can) has no months
+// yet: it shows an empty list rather than failing at every paint.
+TEST_F(DxCalendarPopupTest, AMonthListShownBeforeItsFirstPopupPaintsWithoutFailing) {
+  TTestContainer* host = MakeHost();
+  auto* list = new TAMonthListBox(host);
+  list->SetParent(host);
+  list->SetBounds(10, 10, 120, 140);
+  list->Show();
+  Pump();
+  EXPECT_TRUE(exceptions_.empty()) << (exceptions_.empty() ? "" : exceptions_.front());
+  const POINT inside = list->ClientToScreen(POINT{60, 70});
+  EXPECT_EQ(monthListScreenPixel(inside), ColorToColorRef(clWindow));
+}
