@@ -18,10 +18,14 @@ std::unordered_map<HGDIOBJ, int>& HandleUsers() {
   return users;
 }
 
+// Only a system colour can go stale; asking the handle what it was made with is the costly part
+// of a call every paint makes, so a fixed colour skips it.
+bool IsSystemColour(TColor color) { return color < 0; }
+
 // A system colour is resolved to its value when a pen's or brush's handle is made: once the system
 // colours change, the handle would paint with the old one.
 bool ResolvedBeforeColoursChanged(COLORREF resolved, TColor color) {
-  return color < 0 && resolved != ColorToColorRef(color);
+  return resolved != ColorToColorRef(color);
 }
 
 }  // namespace
@@ -262,7 +266,7 @@ void TPen::Assign(TPersistent* Source) {
 
 HPEN TPen::Handle() {
   LOGPEN made;
-  if (handle_ && GetObject(handle_, sizeof(made), &made) == sizeof(made) &&
+  if (handle_ && IsSystemColour(color_) && GetObject(handle_, sizeof(made), &made) == sizeof(made) &&
       ResolvedBeforeColoursChanged(made.lopnColor, color_))
     ReleaseHandle();
   if (!handle_) {
@@ -347,7 +351,8 @@ void TBrush::Assign(TPersistent* Source) {
 
 HBRUSH TBrush::Handle() {
   LOGBRUSH made;
-  if (handle_ && !bitmap_ && GetObject(handle_, sizeof(made), &made) == sizeof(made) &&
+  if (handle_ && !bitmap_ && IsSystemColour(color_) &&
+      GetObject(handle_, sizeof(made), &made) == sizeof(made) &&
       ResolvedBeforeColoursChanged(made.lbColor, color_))
     ReleaseHandle();
   if (!handle_) {
