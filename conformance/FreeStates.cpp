@@ -308,11 +308,7 @@ std::string FreeTargetName(TFreeTarget Target) {
 }
 
 const std::vector<TUnmendedFree>& UnmendedOwnHandlerFrees() {
-  static const std::vector<TUnmendedFree> list = {
-      {"TcxCustomEdit",
-       "a cx editor's value change (OnChange, OnEditValueChanged) and close-up (OnCloseUp) return into the "
-       "editor's code, which reads the freed editor"},
-  };
+  static const std::vector<TUnmendedFree> list = {};
   return list;
 }
 

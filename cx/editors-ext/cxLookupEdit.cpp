@@ -2,7 +2,7 @@
 // list's own moves raise no list change notification.
 #include "cx/data/cxVariants.h"
 #include "cx/editors-ext/cxLookupEdit.h"
-#include "platform/rtl/ScopeExit.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/win/Input.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomLookupEdit)
@@ -91,14 +91,15 @@ void TcxCustomLookupEdit::DoEditKeyDown(WORD& Key, TShiftState Shift) {
   if ((Key == VK_HOME || Key == VK_END) && ActiveProperties()->IsPopupNavigationKey(Key, Shift) &&
       CanSelectLookupItemByKey(false) && !ILookupData()->IsEmpty()) {
     const Variant key = CurrentLookupKey();
+    // The item's handlers (OnChange, OnClick) may free the edit.
+    const TWeakComponent<TcxCustomLookupEdit> self(this);
     {
-      ++LookupClickLock;
-      TScopeExit unlock([this] { --LookupClickLock; });
+      TLookupClickLockScope lock(this);
       ILookupData()->Navigate(Key == VK_HOME ? lnFirst : lnLast, false);
     }
-    if (LookupKeyChanged(key)) {
+    if (self && LookupKeyChanged(key)) {
       DoLookupClick();
-      PostImmediately();
+      if (self) PostImmediately();
     }
     Key = 0;
     return;

@@ -1,6 +1,7 @@
 #include "cx/editors/cxCheckBox.h"
 #include "cx/editors/cxEditPublishing.h"
 
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/gdi/Controls.h"
 #include "platform/win/Input.h"
@@ -48,11 +49,16 @@ void TcxCustomCheckBox::DisplayToEditValue(const Variant& DisplayValue, Variant&
 
 void TcxCustomCheckBox::InternalSetEditValue(const Variant& Value, bool AValidateEditValue) {
   const TcxCheckBoxState old = State();
+  // The value's handlers (OnEditValueChanged, OnClick, OnChange) may free the check box.
+  const TWeakComponent<TcxCustomCheckBox> self(this);
   inherited::InternalSetEditValue(Value, AValidateEditValue);
+  if (!self) return;
   if (State() != old) {
     shownState_ = State();
     Click();
+    if (!self) return;
     DoChange();
+    if (!self) return;
   }
   RefreshCheck();
 }
@@ -70,6 +76,8 @@ void TcxCustomCheckBox::SetName(const String& NewName) {
 }
 
 void TcxCustomCheckBox::Toggle() {
+  // The new state's handlers may free the check box.
+  const TWeakComponent<TcxCustomCheckBox> self(this);
   {
     TClearingScope clearing(this);
     switch (State()) {
@@ -84,7 +92,7 @@ void TcxCustomCheckBox::Toggle() {
         break;
     }
   }
-  if (ActiveProperties()->ImmediatePost() && CanPostEditValue() && ValidateEdit(true)) PostEditValue();
+  if (self && ActiveProperties()->ImmediatePost() && CanPostEditValue() && ValidateEdit(true)) PostEditValue();
 }
 
 void TcxCustomCheckBox::DoEditKeyDown(WORD& Key, TShiftState Shift) {

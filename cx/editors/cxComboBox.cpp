@@ -5,7 +5,6 @@
 #include "cx/editors/cxComboBox.h"
 #include "cx/editors/cxEditPublishing.h"
 #include "cx/editors/cxEditScopes.h"
-#include "platform/rtl/ScopeExit.h"
 #include "platform/win/Input.h"
 #include "platform/win/Windows.h"
 
@@ -119,14 +118,15 @@ bool TcxCustomComboBox::DoMouseWheel(TShiftState Shift, int WheelDelta, POINT Mo
   }
   if (!DoEditing()) return true;
   const Variant key = CurrentLookupKey();
-  ++LookupClickLock;
+  // The item's handlers (OnChange, OnClick) may free the combo box.
+  const TWeakComponent<TcxCustomComboBox> self(this);
   {
-    TScopeExit unlock([this] { --LookupClickLock; });
+    TLookupClickLockScope lock(this);
     ILookupData()->Navigate(WheelDelta > 0 ? lnPrior : lnNext, false);
   }
-  if (LookupKeyChanged(key)) {
+  if (self && LookupKeyChanged(key)) {
     DoLookupClick();
-    PostImmediately();
+    if (self) PostImmediately();
   }
   return true;
 }
@@ -134,8 +134,11 @@ bool TcxCustomComboBox::DoMouseWheel(TShiftState Shift, int WheelDelta, POINT Mo
 // --- The value follows the current item ---
 
 void TcxCustomComboBox::ShowLookupText(const String& AText, int ASelStart) {
-  TcxFlagScope changing(lookupChanging_);
+  // The text's OnChange may free the combo box.
+  const TWeakComponent<TcxCustomComboBox> self(this);
+  TcxFlagScope changing(lookupChanging_, self);
   if (Text() != AText) InnerTextEdit()->SetText(AText);
+  if (!self) return;
   InnerTextEdit()->SetSelStart(ASelStart);
   InnerTextEdit()->SetSelLength(static_cast<int>(AText.size()) - ASelStart);
 }
@@ -144,8 +147,10 @@ void TcxCustomComboBox::DoLookupItemChanged() {
   String text;
   ILookupData()->GetDisplayText(Variant(ItemIndex()), text);
   if (text != Text() && !DoEditing()) return;
+  // The text's and the value's handlers may free the combo box.
+  const TWeakComponent<TcxCustomComboBox> self(this);
   ShowLookupText(text, 0);
-  if (!Focused()) {
+  if (self && !Focused()) {
     // Without the focus the inner edit's change does not reach the value; the item's text is
     // turned into a value as the edit's own typing would be (an image combo's item stands for its
     // value, not its description).
@@ -153,20 +158,22 @@ void TcxCustomComboBox::DoLookupItemChanged() {
     DisplayToEditValue(text, value, false);
     SaveModified();
     SetEditValue(value);
-    RestoreModified();
+    if (self) RestoreModified();
   }
 }
 
 void TcxCustomComboBox::ChangeHandler(TObject* Sender) {
   const Variant key = CurrentLookupKey();
-  ++LookupClickLock;
+  // The change's handlers may free the edit: nothing of it is read after one did.
+  const TWeakComponent<TcxCustomComboBox> self(this);
   {
-    TScopeExit unlock([this] { --LookupClickLock; });
+    TLookupClickLockScope lock(this);
     inherited::ChangeHandler(Sender);
+    if (!self) return;
     const bool follows = HasPopupWindow() || ActiveProperties()->DropDownListStyle() != lsEditList;
     if (!lookupChanging_ && follows) ILookupData()->TextChanged();
   }
-  if (ModifiedAfterEnter() && LookupKeyChanged(key)) DoLookupClick();
+  if (self && ModifiedAfterEnter() && LookupKeyChanged(key)) DoLookupClick();
 }
 
 // --- Keys ---
@@ -192,14 +199,15 @@ bool TcxCustomComboBox::HandleNavigationKey(WORD& Key, TShiftState Shift) {
   }
   if (Shift.Contains(ssAlt) || !CanSelectLookupItemByKey(false) || ILookupData()->IsEmpty()) return false;
   const Variant key = CurrentLookupKey();
-  ++LookupClickLock;
+  // The item's handlers (OnChange, OnClick) may free the combo box.
+  const TWeakComponent<TcxCustomComboBox> self(this);
   {
-    TScopeExit unlock([this] { --LookupClickLock; });
+    TLookupClickLockScope lock(this);
     ILookupData()->Navigate(direction, false);
   }
-  if (LookupKeyChanged(key)) {
+  if (self && LookupKeyChanged(key)) {
     DoLookupClick();
-    PostImmediately();
+    if (self) PostImmediately();
   }
   Key = 0;
   return true;
@@ -258,8 +266,9 @@ bool TcxCustomComboBox::HandleLookupKeyPress(Char& Key) {
     located = ILookupData()->LocateByText(found, tail, false);
   }
   if (located) {
+    const TWeakComponent<TcxCustomComboBox> self(this);
     ShowLookupText(found + tail, static_cast<int>(found.size()));
-    DoLookupClick();
+    if (self) DoLookupClick();
   } else if (search.empty()) {
     ShowLookupText(Text(), 0);
   }
@@ -279,21 +288,23 @@ bool TcxCustomComboBox::EraseTypedLetter() {
   const Variant oldKey = CurrentLookupKey();
   String found = typed, tail;
   bool located;
+  // The item's handlers (OnChange, OnClick) may free the combo box.
+  const TWeakComponent<TcxCustomComboBox> self(this);
   {
-    ++LookupClickLock;
-    TScopeExit unlock([this] { --LookupClickLock; });
+    TLookupClickLockScope lock(this);
     // Also for an empty prefix: an open list then shows every item again.
     located = ILookupData()->LocateByText(found, tail, false);
   }
+  if (!self) return true;
   if (located)
     ShowLookupText(found + tail, static_cast<int>(found.size()));
   else if (typed.empty())
     ShowLookupText(String(), 0);
   else
     return false;
-  if (LookupKeyChanged(oldKey)) {
+  if (self && LookupKeyChanged(oldKey)) {
     DoLookupClick();
-    if (located) PostImmediately();
+    if (self && located) PostImmediately();
   }
   return true;
 }

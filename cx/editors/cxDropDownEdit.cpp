@@ -8,7 +8,6 @@
 #include "cx/editors/cxEditScopes.h"
 #include "cx/editors/cxEditUtils.h"
 #include "platform/forms/Forms.h"
-#include "platform/rtl/ScopeExit.h"
 #include "platform/win/Input.h"
 #include "platform/win/Messages.h"
 
@@ -38,14 +37,18 @@ TcxCustomDropDownEdit::~TcxCustomDropDownEdit() {
     popupWindow_->OnShowed = nullptr;
     popupWindow_->OnShowing = nullptr;
     popupWindow_->OnCloseQuery = nullptr;
-    // A modal popup may be running its own loop further down the stack (the edit freed from an
-    // event inside it): it is hidden now and freed once that loop has returned.
-    const bool inOwnLoop = popupWindow_->IsPopupShown() && popupWindow_->ModalMode() && popupWindow_->OwnLoop();
+    // The popup may be further down the stack (the edit freed from an event it fired: its own loop,
+    // its closing, a click on its list): it is hidden now and freed once that has returned.
     popupWindow_->ClosePopup(false);
-    if (inOwnLoop && popupWindow_->HandleAllocated())
+    if (popupWindow_->HandleAllocated()) {
+      // A showing it posted is not for an edit that is gone.
+      MSG msg;
+      while (PeekMessage(&msg, popupWindow_->Handle(), CM_SHOWPOPUPWINDOW, CM_SHOWPOPUPWINDOW, PM_REMOVE)) {
+      }
       popupWindow_.release()->ReleaseAfterOwnLoop();
-    else
+    } else {
       popupWindow_.reset();
+    }
   }
 }
 
@@ -245,19 +248,20 @@ void TcxCustomDropDownEdit::PostImmediately() {
 
 void TcxCustomDropDownEdit::CloseUp(bool AAccept) {
   if (!HasPopupWindow()) return;
+  // The accepted item's handlers (OnChange, OnClick) may free the edit: it then closes nothing.
+  const TWeakComponent<TcxCustomDropDownEdit> self(this);
   if (AAccept) {
     if (IcxTextEditLookupData* lookup = ILookupData()) {
       const Variant key = CurrentLookupKey();
-      ++LookupClickLock;
       {
-        TScopeExit unlock([this] { --LookupClickLock; });
+        TLookupClickLockScope lock(this);
         lookup->AcceptFocusedItem();
       }
-      if (ModifiedAfterEnter() && LookupKeyChanged(key)) DoLookupClick();
+      if (self && ModifiedAfterEnter() && LookupKeyChanged(key)) DoLookupClick();
     }
-    if (!ActiveProperties()->PostAfterPopupClosed()) PostImmediately();
+    if (self && !ActiveProperties()->PostAfterPopupClosed()) PostImmediately();
   }
-  popupWindow_->ClosePopup(false);
+  if (self && popupWindow_) popupWindow_->ClosePopup(false);
 }
 
 void TcxCustomDropDownEdit::PopupWindowCloseQuery(TObject*, bool& CanClose) {
@@ -286,8 +290,10 @@ void TcxCustomDropDownEdit::PopupWindowClosed(TObject*) {
     }
   }
   if (IcxTextEditLookupData* lookup = ILookupData()) lookup->CloseList();
-  if (properties->OnCloseUp) properties->OnCloseUp(this);
-  if (properties->PostAfterPopupClosed()) PostImmediately();
+  // A copy runs: the handler may free the edit and its properties with it.
+  const TWeakComponent<TcxCustomDropDownEdit> self(this);
+  if (const TNotifyEvent onCloseUp = properties->OnCloseUp) onCloseUp(this);
+  if (self && ActiveProperties()->PostAfterPopupClosed()) PostImmediately();
 }
 
 bool TcxCustomDropDownEdit::ClosedByThisClick() {
@@ -308,6 +314,7 @@ void TcxCustomDropDownEdit::CreateHandle() {
 }
 
 void TcxCustomDropDownEdit::DoExit() {
+  const TWeakComponent<TcxCustomDropDownEdit> self(this);
   CloseUp(false);
-  inherited::DoExit();
+  if (self) inherited::DoExit();
 }

@@ -8,6 +8,7 @@
 
 #include "cx/editors/cxEditPopupWindow.h"
 #include "cx/editors/cxMaskEdit.h"
+#include "platform/classes/WeakComponent.h"
 
 // Private message: the edit drops itself down (sent by the edit to itself).
 constexpr UINT CM_DROPDOWN = 0x8067;
@@ -211,6 +212,20 @@ class TcxCustomDropDownEdit : public TcxCustomMaskEdit {
   void DoLookupClick();
   // Raised while keys or the wheel move the current item: OnClick does not fire then.
   int LookupClickLock = 0;
+  // Holds LookupClickLock for a scope whose item change runs the edit's handlers, which may free
+  // the edit: the lock is let go only while it lives.
+  class TLookupClickLockScope {
+   public:
+    explicit TLookupClickLockScope(TcxCustomDropDownEdit* AEdit) : edit_(AEdit) { ++AEdit->LookupClickLock; }
+    ~TLookupClickLockScope() {
+      if (edit_) --edit_->LookupClickLock;
+    }
+    TLookupClickLockScope(const TLookupClickLockScope&) = delete;
+    TLookupClickLockScope& operator=(const TLookupClickLockScope&) = delete;
+
+   private:
+    TWeakComponent<TcxCustomDropDownEdit> edit_;
+  };
 
  private:
   void CMDropDown(TMessage& Message);

@@ -1,6 +1,7 @@
 // Keys and clicks of a drop-down edit: Alt+Up/Down and F4 toggle the popup, Enter and Esc close it,
 // typing may open it, and clicks on the drop-down button (or the text, where the editor wants it).
 #include "cx/editors/cxDropDownEdit.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/win/Input.h"
 #include "platform/win/Messages.h"
 
@@ -14,8 +15,14 @@ void TcxCustomDropDownEdit::DoEditKeyDown(WORD& Key, TShiftState Shift) {
     Key = 0;
     return;
   }
+  // Closing fires the edit's handlers, which may free it: the key then goes no further.
+  const TWeakComponent<TcxCustomDropDownEdit> self(this);
   if ((Key == VK_RETURN || Key == VK_ESCAPE) && !alt && HasPopupWindow()) {
     CloseUp(Key == VK_RETURN && DoEditing());
+    if (!self) {
+      Key = 0;
+      return;
+    }
     if (!HasPopupWindow()) {
       // A text that is no item goes on to validation (Enter) or to the revert (Esc).
       IcxTextEditLookupData* lookup = ILookupData();
@@ -29,8 +36,13 @@ void TcxCustomDropDownEdit::DoEditKeyDown(WORD& Key, TShiftState Shift) {
 }
 
 void TcxCustomDropDownEdit::DoEditKeyPress(Char& Key) {
+  const TWeakComponent<TcxCustomDropDownEdit> self(this);
   if (Key >= 32 && ActiveProperties()->ImmediateDropDown() && !HasPopupWindow() && HandleAllocated())
     SendMessage(Handle(), CM_DROPDOWN, 0, 0);
+  if (!self) {
+    Key = 0;
+    return;
+  }
   inherited::DoEditKeyPress(Key);
 }
 
@@ -46,15 +58,18 @@ bool TcxCustomDropDownEdit::CanSelectLookupItemByKey(bool AByWheel) {
 }
 
 void TcxCustomDropDownEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  const TWeakComponent<TcxCustomDropDownEdit> self(this);
   inherited::MouseDown(Button, Shift, X, Y);
-  if (Button != mbLeft || !ActiveProperties()->DropDownOnClick()) return;
+  if (!self || Button != mbLeft || !ActiveProperties()->DropDownOnClick()) return;
   if (ClosedByThisClick() || HasPopupWindow()) return;
   const RECT client = ClientRect();
   if (X >= client.left && X < client.right && Y >= client.top && Y < client.bottom) DropDown();
 }
 
 void TcxCustomDropDownEdit::DoButtonDown(int AButtonIndex) {
+  const TWeakComponent<TcxCustomDropDownEdit> self(this);
   inherited::DoButtonDown(AButtonIndex);
+  if (!self) return;
   if (AButtonIndex != ActiveProperties()->GetDropDownButtonIndex()) return;
   if (ClosedByThisClick()) return;
   SetDroppedDown(true);

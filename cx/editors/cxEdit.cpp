@@ -243,15 +243,18 @@ void TcxCustomEdit::InternalSetEditValue(const Variant& Value, bool) {
   const bool changed = properties->CanCompareEditValue() &&
                        (VarType(Value) != VarType(editValue_) || !cxVariantsEqual(Value, editValue_));
   editValue_ = Value;
+  // The value's handlers (the shown text's OnChange among them) may free the editor: nothing of it
+  // is read after one did.
+  const TWeakComponent<TcxCustomEdit> self(this);
   SynchronizeDisplayValue();
+  if (!self) return;
   if (clearing_)
     SetModifiedAfterEnter(true);
   else
     SetModified(false);
-  if (changed) {
-    DoEditValueChanged();
-    if (!properties->IsChangeEventSeparate()) DoChange();
-  }
+  if (!changed) return;
+  DoEditValueChanged();
+  if (self && !GetActiveProperties()->IsChangeEventSeparate()) DoChange();
 }
 
 void TcxCustomEdit::SetInternalDisplayValue(const Variant& Value) {
@@ -263,14 +266,17 @@ void TcxCustomEdit::SetInternalDisplayValue(const Variant& Value) {
 
 void TcxCustomEdit::DoChange() {
   if (IsLoading()) return;
+  const TWeakComponent<TcxCustomEdit> self(this);
+  // A copy runs: the handler may free the editor and its properties with it.
+  if (const TNotifyEvent onChange = GetActiveProperties()->OnChange) onChange(this);
+  if (!self) return;
   TcxCustomEditProperties* properties = GetActiveProperties();
-  if (properties->OnChange) properties->OnChange(this);
   if (!properties->IsChangeEventSeparate() && !properties->CanCompareEditValue()) DoEditValueChanged();
 }
 
 void TcxCustomEdit::DoEditValueChanged() {
   if (IsLoading()) return;
-  if (GetActiveProperties()->OnEditValueChanged) GetActiveProperties()->OnEditValueChanged(this);
+  if (const TNotifyEvent onEditValueChanged = GetActiveProperties()->OnEditValueChanged) onEditValueChanged(this);
 }
 
 void TcxCustomEdit::ChangeHandler(TObject*) {
@@ -319,6 +325,6 @@ void TcxCustomEdit::DoClickDefaultButton() {
 
 void TcxCustomEdit::DoButtonClick(int AVisibleIndex) {
   TcxCustomEditProperties* properties = GetActiveProperties();
-  if (properties->OnButtonClick)
-    properties->OnButtonClick(this, properties->Buttons()->VisibleIndexToIndex(AVisibleIndex));
+  if (const TcxEditButtonClickEvent onButtonClick = properties->OnButtonClick)
+    onButtonClick(this, properties->Buttons()->VisibleIndexToIndex(AVisibleIndex));
 }

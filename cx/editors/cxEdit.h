@@ -13,6 +13,7 @@
 #include "cx/editors/cxEditStyle.h"
 #include "cx/foundation/cxClasses.h"
 #include "cx/foundation/cxContainer.h"
+#include "platform/classes/WeakComponent.h"
 
 class TcxEditRepositoryItem;
 class TcxEditRepository;
@@ -403,16 +404,19 @@ class TcxCustomEdit : public TcxContainer, public IcxEditRepositoryItemListener 
   };
 
  protected:
-  // A clear key or clipboard command is changing the value (DoEditing is asked first).
+  // A clear key or clipboard command is changing the value (DoEditing is asked first). The change's
+  // handlers may free the edit: the flag is put back only while it lives.
   class TClearingScope {
    public:
-    explicit TClearingScope(TcxCustomEdit* AEdit) : edit_(AEdit) { edit_->clearing_ = true; }
-    ~TClearingScope() { edit_->clearing_ = false; }
+    explicit TClearingScope(TcxCustomEdit* AEdit) : edit_(AEdit) { AEdit->clearing_ = true; }
+    ~TClearingScope() {
+      if (edit_) edit_->clearing_ = false;
+    }
     TClearingScope(const TClearingScope&) = delete;
     TClearingScope& operator=(const TClearingScope&) = delete;
 
    private:
-    TcxCustomEdit* edit_;
+    TWeakComponent<TcxCustomEdit> edit_;
   };
 
  private:

@@ -42,23 +42,30 @@ void TcxCustomEdit::DoEnter() {
 void TcxCustomEdit::DoExit() {
   if (ContainerDestroying() || focusingForError_) return;
   SaveModified();
+  // Validation, posting and OnExit may run handlers that free the edit.
+  const TWeakComponent<TcxCustomEdit> self(this);
   struct RestoreGuard {
-    TcxCustomEdit* edit;
-    ~RestoreGuard() { edit->RestoreModified(); }
+    const TWeakComponent<TcxCustomEdit>& edit;
+    ~RestoreGuard() {
+      if (edit) edit->RestoreModified();
+    }
   };
   {
-    RestoreGuard restore{this};
+    RestoreGuard restore{self};
     if (modifiedAfterEnter_) {
-      TcxFlagScope leaving(leaving_);
-      if (!ValidateEdit(true)) return;
+      TcxFlagScope leaving(leaving_, self);
+      if (!ValidateEdit(true) || !self) return;
       if (CanPostEditValue()) PostEditValue();
+      if (!self) return;
     }
     dataBinding_->UpdateDisplayValue();
+    if (!self) return;
     UpdateDrawValue();
     UpdateViewInfoAtCursor(false);
   }
+  if (!self) return;
   inherited::DoExit();
-  SetModifiedAfterEnter(false);
+  if (self) SetModifiedAfterEnter(false);
 }
 
 void TcxCustomEdit::FocusChanged() {

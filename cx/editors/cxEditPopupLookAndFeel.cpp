@@ -1,6 +1,7 @@
 // The popup content's look: the kind matching the edit's buttons and the edit's native style.
 #include "cx/editors/cxDropDownEdit.h"
 #include "cx/editors/cxEditViewInfo.h"
+#include "platform/classes/WeakComponent.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxEditPopupControlLookAndFeel)
 
@@ -42,8 +43,9 @@ void TcxCustomDropDownEdit::ContainerStyleChanged(TObject* Sender) {
 }
 
 bool TcxCustomDropDownEdit::RefreshContainer(POINT P, int AButton, TShiftState AShift, bool AIsMouseEvent) {
+  const TWeakComponent<TcxCustomDropDownEdit> self(this);
   const bool result = inherited::RefreshContainer(P, AButton, AShift, AIsMouseEvent);
-  if (popupLookAndFeel_) popupLookAndFeel_->EditStyleChanged();
+  if (self && popupLookAndFeel_) popupLookAndFeel_->EditStyleChanged();
   return result;
 }
 

@@ -3,8 +3,8 @@
 #include "cx/editors/cxEdit.h"
 #include "cx/editors/cxEditUtils.h"
 #include "cx/editors/cxEditViewInfo.h"
-#include "cx/editors/cxEditScopes.h"
 #include "cx/foundation/cxSolidBrushCache.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/win/MessageIds.h"
 
@@ -99,18 +99,22 @@ void TcxCustomEdit::UpdateEditRegion() { UpdateEditWindowRegion(EditViewInfo(), 
 void TcxCustomEdit::ButtonsStateChanged(TcxCustomEditViewInfo* AOldViewInfo, int) {
   TcxCustomEditViewInfo* now = EditViewInfo();
   if (now->PressedButton == AOldViewInfo->PressedButton && now->HotButton == AOldViewInfo->HotButton) return;
-  if (AOldViewInfo->PressedButton >= 0 && now->PressedButton != AOldViewInfo->PressedButton) {
+  // A button's handlers (its click, a drop-down's loop) may free the editor and its view info.
+  const int pressed = now->PressedButton, hot = now->HotButton;
+  const TWeakComponent<TcxCustomEdit> self(this);
+  if (AOldViewInfo->PressedButton >= 0 && pressed != AOldViewInfo->PressedButton) {
     const int released = AOldViewInfo->PressedButton;
     DoButtonUp(released);
     // A click is a release over the button the press began on.
-    if (now->HotButton == released) DoButtonClick(released);
+    if (self && hot == released) DoButtonClick(released);
   }
-  if (now->PressedButton >= 0 && AOldViewInfo->PressedButton < 0) DoButtonDown(now->PressedButton);
+  if (self && pressed >= 0 && AOldViewInfo->PressedButton < 0) DoButtonDown(pressed);
 }
 
 void TcxCustomEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  const TWeakComponent<TcxCustomEdit> self(this);
   inherited::MouseDown(Button, Shift, X, Y);
-  if (Button != mbLeft || !MouseCapture()) return;
+  if (!self || Button != mbLeft || !MouseCapture()) return;
   const int index = GetButtonIndexAt({X, Y});
   if (index >= 0 && EditViewInfo()->Button(index)->State == ebsPressed) capturedButton_ = index;
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cx/editors/cxEdit.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/win/Input.h"
 
@@ -40,13 +41,18 @@ class TcxInnerEditControl : public TEditBase, public IcxCustomInnerEdit {
   TComponent* GetPopupMenu() override { return owner_->GetPopupMenu(); }
 
  protected:
-  // The edit decides about every key, as if it had received it itself.
+  // The edit decides about every key, as if it had received it itself. Its handlers may free it,
+  // and this control with it: the key then goes no further.
   void KeyDown(WORD& Key, TShiftState Shift) override {
+    const TWeakComponent<TControl> self(this);
     owner_->KeyDown(Key, Shift);
+    if (!self) Key = 0;
     if (Key != 0) TEditBase::KeyDown(Key, Shift);
   }
   void KeyPress(Char& Key) override {
+    const TWeakComponent<TControl> self(this);
     owner_->KeyPress(Key);
+    if (!self) Key = 0;
     if (Key != 0) OwnerKeyPressed(Key);
     if (Key != 0) TEditBase::KeyPress(Key);
   }
@@ -73,7 +79,9 @@ class TcxInnerEditControl : public TEditBase, public IcxCustomInnerEdit {
   // A character the edit let through; the control may still keep it from the window control.
   virtual void OwnerKeyPressed(Char&) {}
   void KeyUp(WORD& Key, TShiftState Shift) override {
+    const TWeakComponent<TControl> self(this);
     owner_->KeyUp(Key, Shift);
+    if (!self) Key = 0;
     if (Key != 0) TEditBase::KeyUp(Key, Shift);
   }
   // The edit tracks the mouse over its text area as over its frame (hot tracking).

@@ -111,8 +111,8 @@ class TcxCustomMaskEdit : public TcxCustomTextEdit, public IcxMaskEditModeEditor
   void SetBindingDisplayText(const String& Value) override;
   bool ShiftDown() override { return shiftDown_; }
   void SetShiftDown(bool Value) override { shiftDown_ = Value; }
-  void SendInternalKeyDown(WORD Key) override;
-  void SendInternalKeyPress(Char Key) override;
+  bool SendInternalKeyDown(WORD Key) override;
+  bool SendInternalKeyPress(Char Key) override;
   bool MaskHandleAllocated() override { return HandleAllocated(); }
   bool MaskInEffect() override { return IsMasked(); }
   bool IsEditUnavailable() override { return IsLoading() || TcxCustomEdit::IsEditUnavailable(); }

@@ -56,14 +56,18 @@ String TcxCustomMaskEdit::BindingDisplayText() {
 
 void TcxCustomMaskEdit::SetBindingDisplayText(const String& Value) { DataBinding()->SetDisplayValue(Variant(Value)); }
 
-void TcxCustomMaskEdit::SendInternalKeyDown(WORD Key) {
-  TcxFlagScope internal(internalKey_);
+bool TcxCustomMaskEdit::SendInternalKeyDown(WORD Key) {
+  const TWeakComponent<TcxCustomMaskEdit> self(this);
+  TcxFlagScope internal(internalKey_, self);
   SendMessage(InnerTextEdit()->Handle(), WM_KEYDOWN, Key, 0);
+  return self;
 }
 
-void TcxCustomMaskEdit::SendInternalKeyPress(Char Key) {
-  TcxFlagScope internal(internalKey_);
+bool TcxCustomMaskEdit::SendInternalKeyPress(Char Key) {
+  const TWeakComponent<TcxCustomMaskEdit> self(this);
+  TcxFlagScope internal(internalKey_, self);
   SendMessage(InnerTextEdit()->Handle(), WM_CHAR, Key, 0);
+  return self;
 }
 
 String TcxCustomMaskEdit::ClipboardText() {
@@ -89,8 +93,9 @@ void TcxCustomMaskEdit::InternalSetDisplayValue(const Variant& Value) {
 
 void TcxCustomMaskEdit::SynchronizeDisplayValue() {
   if (InnerTextChanging()) return;
+  const TWeakComponent<TcxCustomMaskEdit> self(this);
   inherited::SynchronizeDisplayValue();
-  if (mode_ && IsMasked()) mode_->SetText(Text());
+  if (self && mode_ && IsMasked()) mode_->SetText(Text());
 }
 
 void TcxCustomMaskEdit::CutToClipboard() {

@@ -1,5 +1,6 @@
 #include "cx/editors/cxMaskEdit.h"
 #include "cx/editors/cxMaskEditRegExprMode.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/win/Input.h"
 
 namespace {
@@ -82,7 +83,10 @@ void TcxCustomMaskEdit::DoEditKeyDown(WORD& Key, TShiftState Shift) {
   }
   if (internalKey_) return;
   SyncModeWithCaret();
+  // The mode's keys may free the edit (their OnChange): the key then goes no further.
+  const TWeakComponent<TcxCustomMaskEdit> self(this);
   if (Key != VK_TAB && !HandleMaskedKeyDown(Key, Shift)) Key = 0;
+  if (!self) Key = 0;
   if (Key != 0) inherited::DoEditKeyDown(Key, Shift);
 }
 
@@ -101,8 +105,9 @@ void TcxCustomMaskEdit::DoEditKeyPress(Char& Key) {
     return;
   }
   SyncModeWithCaret();
+  const TWeakComponent<TcxCustomMaskEdit> self(this);
   const bool passes = Key == 8 ? mode_->PressBackspace() : mode_->PressSymbol(Key);
-  if (!passes) Key = 0;
+  if (!passes || !self) Key = 0;
 }
 
 void TcxCustomMaskEdit::DoEditKeyUp(WORD& Key, TShiftState Shift) {

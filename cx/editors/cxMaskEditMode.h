@@ -38,8 +38,10 @@ class IcxMaskEditModeEditor {
   virtual bool ShiftDown() = 0;
   virtual void SetShiftDown(bool Value) = 0;
   // Keys the editor sends itself; its handlers let them reach the default processing untouched.
-  virtual void SendInternalKeyDown(WORD Key) = 0;
-  virtual void SendInternalKeyPress(Char Key) = 0;
+  // False when the key's change freed the editor (its OnChange), and this mode with it: the mode
+  // then returns at once.
+  virtual bool SendInternalKeyDown(WORD Key) = 0;
+  virtual bool SendInternalKeyPress(Char Key) = 0;
   virtual bool MaskHandleAllocated() = 0;
   virtual bool MaskInEffect() = 0;
   virtual bool IsEditUnavailable() = 0;

@@ -142,8 +142,10 @@ void TcxMaskEditRegExprExMode::StepLeftEx() {
     Left.erase(Left.size() - count);
 }
 
-void TcxMaskEditRegExprExMode::SendInternalKeysDown(WORD AKey, int ACount) {
-  for (int i = 0; i < ACount; ++i) Edit->SendInternalKeyDown(AKey);
+bool TcxMaskEditRegExprExMode::SendInternalKeysDown(WORD AKey, int ACount) {
+  for (int i = 0; i < ACount; ++i)
+    if (!Edit->SendInternalKeyDown(AKey)) return false;
+  return true;
 }
 
 void TcxMaskEditRegExprExMode::ResyncRight() {
@@ -157,7 +159,7 @@ void TcxMaskEditRegExprExMode::ResyncRight() {
   const String forced = Pending;
   Right += forced;
   for (Char c : forced) {
-    Edit->SendInternalKeyPress(c);
+    if (!Edit->SendInternalKeyPress(c)) return;
     ++caret;
   }
   RegExpr->SetUpdateOn(false);
@@ -205,8 +207,9 @@ bool TcxMaskEditRegExprExMode::PressSymbol(Char AChar) {
   if (RegExpr->Next(c)) {
     const String forced = Pending;
     Left += c + forced;
-    Edit->SendInternalKeyPress(c);
-    for (Char f : forced) Edit->SendInternalKeyPress(f);
+    if (!Edit->SendInternalKeyPress(c)) return false;
+    for (Char f : forced)
+      if (!Edit->SendInternalKeyPress(f)) return false;
     SettleRight();
   } else {
     if (selected) RestoreCut();
@@ -223,7 +226,7 @@ bool TcxMaskEditRegExprExMode::PressBackspace() {
     CutSelection();
     // Only the forced start selected: deleting it is refused like a backspace behind it.
     if (SelectBehindForcedStart()) return PressBackspace();
-    Edit->SendInternalKeyPress(8);
+    if (!Edit->SendInternalKeyPress(8)) return false;
     SettleRight();
   } else if (!Left.empty()) {
     RegExpr->Prev();
@@ -235,7 +238,8 @@ bool TcxMaskEditRegExprExMode::PressBackspace() {
     } else {
       const size_t count = std::min(static_cast<size_t>(AutoDeleteCount) + 1, Left.size());
       Left.erase(Left.size() - count);
-      for (size_t i = 0; i < count; ++i) Edit->SendInternalKeyPress(8);
+      for (size_t i = 0; i < count; ++i)
+        if (!Edit->SendInternalKeyPress(8)) return false;
       SettleRight();
     }
   }
@@ -260,7 +264,7 @@ bool TcxMaskEditRegExprExMode::PressDelete() {
   Char first = Right.front();
   RegExpr->Next(first);
   const size_t count = std::min(Pending.size() + 1, Right.size());
-  SendInternalKeysDown(VK_DELETE, static_cast<int>(count));
+  if (!SendInternalKeysDown(VK_DELETE, static_cast<int>(count))) return false;
   Right.erase(0, count);
   RegExpr->Prev();
   SettleRight();
@@ -300,7 +304,7 @@ bool TcxMaskEditRegExprExMode::PressLeft() {
   for (int i = 0; i < AutoDeleteCount && !Left.empty(); ++i) {
     Right.insert(Right.begin(), Left.back());
     Left.pop_back();
-    Edit->SendInternalKeyDown(VK_LEFT);
+    if (!Edit->SendInternalKeyDown(VK_LEFT)) return true;
   }
   return true;
 }
@@ -321,7 +325,7 @@ bool TcxMaskEditRegExprExMode::PressRight() {
   for (size_t i = 0; i < Pending.size() && !Right.empty(); ++i) {
     Left += Right.front();
     Right.erase(0, 1);
-    Edit->SendInternalKeyDown(VK_RIGHT);
+    if (!Edit->SendInternalKeyDown(VK_RIGHT)) return true;
   }
   return true;
 }

@@ -184,7 +184,7 @@ bool TcxMaskEditRegExprMode::PressBackspace() {
   if (SelLength() > 0) {
     CutSelection();
     if (!CheckRight()) {
-      Edit->SendInternalKeyPress(8);
+      if (!Edit->SendInternalKeyPress(8)) return false;
       DropRight();
       result = false;
     }
@@ -204,7 +204,7 @@ bool TcxMaskEditRegExprMode::PressDelete() {
   if (SelLength() > 0) {
     CutSelection();
     if (!CheckRight()) {
-      Edit->SendInternalKeyDown(VK_DELETE);
+      if (!Edit->SendInternalKeyDown(VK_DELETE)) return false;
       DropRight();
       result = false;
     }
@@ -278,8 +278,7 @@ bool TcxMaskEditRegExprMode::PressSymbol(Char AChar) {
       result = Held.empty();
       if (!result) {
         // A replaced selection: insert here, so the cut below sees the final text.
-        Edit->SendInternalKeyDown(VK_DELETE);
-        Edit->SendInternalKeyPress(c);
+        if (!Edit->SendInternalKeyDown(VK_DELETE) || !Edit->SendInternalKeyPress(c)) return false;
       }
       DropRight();
     }

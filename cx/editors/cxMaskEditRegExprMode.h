@@ -109,5 +109,6 @@ class TcxMaskEditRegExprExMode : public TcxMaskEditRegExprMode {
   void ResyncRight();
   void SettleRight();
   bool SelectBehindForcedStart();
-  void SendInternalKeysDown(WORD AKey, int ACount);
+  // False when a key freed the editor, and this mode with it.
+  bool SendInternalKeysDown(WORD AKey, int ACount);
 };

@@ -106,8 +106,7 @@ bool TcxMaskEditStandardMode::PressLeft() {
       // Give up the overwrite selection so that the default processing selects from the caret.
       SetInnerSelStart(start + 1);
       SetInnerSelLength(0);
-      Edit->SendInternalKeyDown(VK_LEFT);
-      Edit->SendInternalKeyDown(VK_LEFT);
+      if (Edit->SendInternalKeyDown(VK_LEFT)) Edit->SendInternalKeyDown(VK_LEFT);
     }
     return true;
   }

@@ -3,6 +3,7 @@
 #include "cx/editors/cxEditViewInfo.h"
 #include "cx/editors/cxMemo.h"
 #include "cx/foundation/cxScrollBar.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/win/MessageIds.h"
 #include "platform/win/Messages.h"
 #include "platform/win/ScrollBars.h"
@@ -31,8 +32,9 @@ void TcxCustomMemo::AdjustInnerEditPosition() {
 }
 
 void TcxCustomMemo::ChangeHandler(TObject* Sender) {
+  const TWeakComponent<TcxCustomMemo> self(this);
   inherited::ChangeHandler(Sender);
-  PostScrollBarsRefresh();
+  if (self) PostScrollBarsRefresh();
 }
 
 void TcxCustomMemo::PostScrollBarsRefresh() {

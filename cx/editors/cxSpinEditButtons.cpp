@@ -4,6 +4,7 @@
 #include "cx/editors/cxSpinEdit.h"
 #include "cx/foundation/dxThemeConsts.h"
 #include "cx/foundation/dxUxTheme.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/win/Focus.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxSpinEditViewData)
@@ -122,8 +123,9 @@ void TcxCustomSpinEdit::DoButtonDown(int AVisibleIndex) {
   if (arrowKeyState_ != 0 || repeatTimer_) return;
   const int pressed = PressedSpinButton();
   if (pressed < 0) return;
+  const TWeakComponent<TcxCustomSpinEdit> self(this);
   DoIncrement(pressed != kUpperButton);
-  StartRepeatTimer();
+  if (self) StartRepeatTimer();
 }
 
 void TcxCustomSpinEdit::StartRepeatTimer() {
@@ -154,8 +156,9 @@ void TcxCustomSpinEdit::StopTracking() {
 }
 
 bool TcxCustomSpinEdit::RefreshContainer(POINT P, int AButton, TShiftState AShift, bool AIsMouseEvent) {
+  const TWeakComponent<TcxCustomSpinEdit> self(this);
   const bool result = inherited::RefreshContainer(P, AButton, AShift, AIsMouseEvent);
-  if (EditViewInfo()->ButtonCount() > 0 && PressedSpinButton() < 0 && CapturedButton() < 0 &&
+  if (self && EditViewInfo()->ButtonCount() > 0 && PressedSpinButton() < 0 && CapturedButton() < 0 &&
       (repeatTimer_ || arrowKeyState_ != 0))
     StopTracking();
   return result;

@@ -103,7 +103,10 @@ bool TcxCustomSpinEdit::DoIncrement(bool ADown) {
   properties->PrepareDisplayValue(Variant(value), display, IsEditFocused());
   const int selStart = MaskSelStart();
   const int selLength = MaskSelLength();
+  // The new value's handlers may free the edit: the step is then taken, and nothing more.
+  const TWeakComponent<TcxCustomSpinEdit> self(this);
   SetValidatedDisplayValue(display);
+  if (!self) return true;
   if (Text() == oldText) return false;
   SetModifiedAfterEnter(true);
   if (properties->PreserveSelectionOnIncrement()) {

@@ -109,8 +109,9 @@ void TcxCustomTextEdit::SetInnerEditDisplayValue(const Variant& Value) {
 }
 
 void TcxCustomTextEdit::InternalSetDisplayValue(const Variant& Value) {
+  const TWeakComponent<TcxCustomTextEdit> self(this);
   DataBinding()->SetDisplayValue(Value);
-  if (userTextChange_) return;
+  if (!self || userTextChange_) return;
   completionShown_ = false;
   SynchronizeEditValue();
   SetModified(false);
@@ -123,8 +124,11 @@ void TcxCustomTextEdit::SynchronizeEditValue() {
   // The value the edit holds now; events only when it differs.
   const bool changed = VarType(value) != VarType(old) || !cxVariantsEqual(value, old);
   if (changed) {
+    // The value's handlers may free the edit.
+    const TWeakComponent<TcxCustomTextEdit> self(this);
     SaveModified();
     InternalSetEditValue(value, false);
+    if (!self) return;
     RestoreModified();
   }
   if (userTextChange_)
@@ -149,7 +153,10 @@ void TcxCustomTextEdit::SynchronizeDisplayValue() {
   else
     display = VarToStr(value);
   SaveModified();
+  // The shown text's OnChange may free the edit.
+  const TWeakComponent<TcxCustomTextEdit> self(this);
   DataBinding()->SetDisplayValue(display);
+  if (!self) return;
   RestoreModified();
   completionShown_ = false;
   UpdateDrawValue();
@@ -193,12 +200,14 @@ void TcxCustomTextEdit::GetInnerControlVisibleRect(const RECT& AAlignRect, TCont
 }
 
 void TcxCustomTextEdit::ChangeHandler(TObject* Sender) {
-  TcxFlagScope change(innerTextChanging_);
+  // The change's handlers may free the edit: its flags are then left alone.
+  const TWeakComponent<TcxCustomTextEdit> self(this);
+  TcxFlagScope change(innerTextChanging_, self);
   if (userTextChange_ || Focused()) {
-    TcxFlagScope userChange(userTextChange_);
+    TcxFlagScope userChange(userTextChange_, self);
     SynchronizeEditValue();
   }
-  inherited::ChangeHandler(Sender);
+  if (self) inherited::ChangeHandler(Sender);
 }
 
 bool TcxCustomTextEdit::CanKeyDownModifyEdit(WORD Key, TShiftState Shift) {
@@ -240,7 +249,10 @@ bool TcxCustomTextEdit::LocateCompletion(const String& ASearch) {
   if (!lookupData_) return false;
   String text = ASearch, tail;
   if (!lookupData_->Locate(text, tail, false, false)) return false;
+  // The completed text's OnChange may free the edit: it is then located, and nothing more.
+  const TWeakComponent<TcxCustomTextEdit> self(this);
   innerEdit_->SetText(text + tail);
+  if (!self) return true;
   innerEdit_->SetSelStart(static_cast<int>(text.size()));
   innerEdit_->SetSelLength(static_cast<int>(tail.size()));
   completionShown_ = !tail.empty();
@@ -248,9 +260,11 @@ bool TcxCustomTextEdit::LocateCompletion(const String& ASearch) {
 }
 
 void TcxCustomTextEdit::DoEditKeyPress(Char& Key) {
+  const TWeakComponent<TcxCustomTextEdit> self(this);
   inherited::DoEditKeyPress(Key);
+  if (!self) Key = 0;
   if (Key == 0) return;
-  TcxFlagScope userChange(userTextChange_);
+  TcxFlagScope userChange(userTextChange_, self);
   const String text = innerEdit_->Text();
   const int selStart = innerEdit_->SelStart();
   const int selLength = innerEdit_->SelLength();
@@ -284,8 +298,9 @@ void TcxCustomTextEdit::EraseLastTypedCharacter(String ATyped) {
   ATyped = WithoutLastTypedCharacter(std::move(ATyped));
   if (!ATyped.empty() && LocateCompletion(ATyped)) return;
   completionShown_ = false;
+  const TWeakComponent<TcxCustomTextEdit> self(this);
   innerEdit_->SetText(ATyped);
-  innerEdit_->SetSelStart(static_cast<int>(ATyped.size()));
+  if (self) innerEdit_->SetSelStart(static_cast<int>(ATyped.size()));
 }
 
 void TcxCustomTextEdit::CutToClipboard() {

@@ -1,4 +1,5 @@
 #include "cx/editors/cxTextEdit.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/rtl/StrUtils.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomTextEditLookupData)
@@ -139,8 +140,10 @@ void TcxCustomTextEditLookupData::SetCurrentKey(const Variant& Value) {
 void TcxCustomTextEditLookupData::AcceptFocusedItem() {
   if (itemIndex_ == -1) return;
   const int old = currentKey_;
+  // The chosen item's handlers may free the edit, and this lookup data with it.
+  const TWeakComponent<TcxCustomEdit> edit(Edit());
   SetCurrentKey(Variant(itemIndex_));
-  if (currentKey_ == old && onItemSelected_) onItemSelected_(this);
+  if (edit && currentKey_ == old && onItemSelected_) onItemSelected_(this);
 }
 
 void TcxCustomTextEditLookupData::TextChanged() {

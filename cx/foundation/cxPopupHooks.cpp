@@ -5,6 +5,7 @@
 #include <map>
 
 #include "cx/foundation/cxPopupWindow.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/win/Windows.h"
 
@@ -192,6 +193,8 @@ bool HandleClick(UINT AMsg, HWND AWnd, POINT P) {
         const RECT screen{tl.x, tl.y, tl.x + (ob.right - ob.left), tl.y + (ob.bottom - ob.top)};
         onOwner = PtInRect(&screen, P) != 0;
       }
+      // The close-up's handlers may free the owner: a click on a freed owner is swallowed.
+      const TWeakComponent<TWinControl> ownerLink(owner);
       g_closingByMouse = true;
       p->SetClosingByMessage(true);
       TScopeExit done([p] {
@@ -199,7 +202,8 @@ bool HandleClick(UINT AMsg, HWND AWnd, POINT P) {
         p->SetClosingByMessage(false);
       });
       p->ClosePopup(false);
-      if (onOwner && (owner->ComponentState().Contains(csDestroying) || !owner->Visible())) swallow = true;
+      if (onOwner && (!ownerLink || ownerLink->ComponentState().Contains(csDestroying) || !ownerLink->Visible()))
+        swallow = true;
       again = true;
       break;
     }

@@ -445,8 +445,10 @@ String TControl::GetText() {
 
 void TControl::SetText(const String& Value) {
   if (GetText() == Value) return;
+  // The change's handlers may free the control.
+  const TWeakComponent<TControl> self(this);
   SetTextValue(Value);
-  Perform(CM_TEXTCHANGED, 0, 0);
+  if (self) Perform(CM_TEXTCHANGED, 0, 0);
 }
 
 void TControl::SetTextValue(const String& Value) {

@@ -109,8 +109,14 @@ class FakeMaskEditor : public IcxMaskEditModeEditor, public IcxMaskEditModeSetti
   void SetBindingDisplayText(const String& Value) override { SetInnerEditDisplayText(Value); }
   bool ShiftDown() override { return shift; }
   void SetShiftDown(bool Value) override { shift = Value; }
-  void SendInternalKeyDown(WORD Key) override { DefaultKeyDown(Key); }
-  void SendInternalKeyPress(Char Key) override { DefaultKeyPress(Key); }
+  bool SendInternalKeyDown(WORD Key) override {
+    DefaultKeyDown(Key);
+    return true;
+  }
+  bool SendInternalKeyPress(Char Key) override {
+    DefaultKeyPress(Key);
+    return true;
+  }
   bool MaskHandleAllocated() override { return true; }
   bool MaskInEffect() override { return true; }
   bool IsEditUnavailable() override { return false; }

@@ -1,0 +1,120 @@
+// An editor freed by its own handler while the user types into it or chooses in its drop-down: the
+// code that fired the handler touches nothing of the editor afterwards (the sanitizer build
+// watches), and the form goes on answering the user.
+#include <functional>
+
+#include "cx/editors/cxComboBox.h"
+#include "cx/editors/cxTextEdit.h"
+#include "cx/editors/tests/cxEditTestUtil.h"
+#include "platform/classes/WeakComponent.h"
+
+namespace {
+
+class CxEditFreedByOwnHandlerTest : public CxControlsTest {
+ protected:
+  void SetUp() override {
+    CxControlsTest::SetUp();
+    form = MakeForm(100, 100, 420, 300);
+    other = Add<TcxTextEdit>(form, 10, 250, 200, 21);
+  }
+
+  // The handler frees the editor that fired it, once.
+  TNotifyEvent Freeing() {
+    return [this](TObject* Sender) {
+      if (freed++ == 0) delete Sender;
+    };
+  }
+
+  void Show(TcxCustomEdit* Edit) {
+    watched = Edit;
+    form->Show();
+    Pump();
+    Edit->SetFocus();
+    Pump();
+  }
+
+  // After the free the user clicks where the editor was and types into the other editor.
+  void ExpectFreedAndFormAnswers(const char* What) {
+    EXPECT_EQ(freed, 1) << What;
+    EXPECT_EQ(watched.Get(), nullptr) << What;
+    Advance(1000, 50);
+    Click(form, 100, 20);
+    Click(other, 5, 5);
+    SimulateText(u"x");
+    Pump();
+    EXPECT_EQ(other->Text(), u"x") << What;
+  }
+
+  TForm* form = nullptr;
+  TcxTextEdit* other = nullptr;
+  TWeakComponent<TcxCustomEdit> watched;
+  int freed = 0;
+};
+
+TEST_F(CxEditFreedByOwnHandlerTest, ATextEditFreedByItsChangeWhileTyping) {
+  using TEventOf = TNotifyEvent TcxCustomEditProperties::*;
+  const struct {
+    const char* What;
+    TEventOf Event;
+  } cases[] = {
+      {"OnChange", &TcxCustomEditProperties::OnChange},
+      {"OnEditValueChanged", &TcxCustomEditProperties::OnEditValueChanged},
+  };
+  for (const auto& c : cases) {
+    freed = 0;
+    auto* edit = Add<TcxTextEdit>(form, 10, 10, 200, 21);
+    edit->ActiveProperties()->*c.Event = Freeing();
+    Show(edit);
+    SimulateText(u"ab");
+    Pump();
+    ExpectFreedAndFormAnswers(c.What);
+    other->SetText(u"");
+  }
+}
+
+class CxComboBoxFreedByOwnHandlerTest : public CxEditFreedByOwnHandlerTest {
+ protected:
+  void SetUp() override {
+    CxEditFreedByOwnHandlerTest::SetUp();
+    combo = Add<TcxComboBox>(form, 10, 10, 200, 21);
+    for (const char16_t* item : {u"Бухгалтерия", u"Отдел кадров", u"Отдел снабжения"})
+      combo->ActiveProperties()->Items()->Add(item);
+  }
+
+  // Opens the list with its button and clicks its third row.
+  void ChooseThirdRowWithTheMouse() {
+    Click(combo, combo->Width() - 6, combo->Height() / 2);
+    ASSERT_TRUE(combo->DroppedDown());
+    TcxComboBoxListBox* list = combo->ComboLookupData()->ListBox();
+    const int row = list->GetItemHeight(-1);
+    Click(list, 20, 2 * row + row / 2);
+  }
+
+  TcxComboBox* combo = nullptr;
+};
+
+TEST_F(CxComboBoxFreedByOwnHandlerTest, FreedByItsChangeWhileTyping) {
+  combo->ActiveProperties()->OnChange = Freeing();
+  Show(combo);
+  SimulateText(u"От");
+  Pump();
+  ExpectFreedAndFormAnswers("typing");
+}
+
+TEST_F(CxComboBoxFreedByOwnHandlerTest, FreedByItsCloseUpWhenARowIsChosenWithTheMouse) {
+  combo->ActiveProperties()->OnCloseUp = Freeing();
+  Show(combo);
+  ChooseThirdRowWithTheMouse();
+  Pump();
+  ExpectFreedAndFormAnswers("close-up");
+}
+
+TEST_F(CxComboBoxFreedByOwnHandlerTest, FreedByItsChangeWhenARowIsChosenWithTheMouse) {
+  combo->ActiveProperties()->OnChange = Freeing();
+  Show(combo);
+  ChooseThirdRowWithTheMouse();
+  Pump();
+  ExpectFreedAndFormAnswers("change");
+}
+
+}  // namespace
