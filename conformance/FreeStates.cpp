@@ -155,6 +155,7 @@ POINT PressPoint(TControl* Control, TFreeState State) {
 // Adds the steps that bring Control into State; Reached tells afterwards whether it is in it.
 void AddStepsToState(TUserSteps& Steps, TControl* Control, TFreeState State, const std::vector<HWND>& Before,
                      bool& Reached, bool& Held) {
+  if (!Control) return;
   const POINT at = Control->ClientToScreen(PressPoint(Control, State));
   auto opened = [&Before] { return !WindowsOpenedSince(Before).empty(); };
   switch (State) {
@@ -206,8 +207,31 @@ void AddStepsToState(TUserSteps& Steps, TControl* Control, TFreeState State, con
       Steps.Input([] { AdvanceClock(50); });
       Steps.Input([window = WindowOf(Control), opened, &Reached] { Reached = HasFocusWithin(window) || opened(); });
       break;
-    case TFreeState::UpdateOpen: break;
+    case TFreeState::UpdateOpen:
+    case TFreeState::NestedPopup:
+    case TFreeState::Customizing:
+    case TFreeState::ModalLoop: break;
   }
+}
+
+// Adds the steps of a state the component's class opens its own way (FreeStates.h); false when
+// this component cannot be in it.
+bool AddOpenerSteps(TUserSteps& Steps, TComponent* Component, TWinControl* Parent, TFreeState State,
+                    const std::vector<HWND>& Before, bool& Reached) {
+  const TStateOpener* open = FindStateOpener(Component->ClassType(), State);
+  if (!open) return false;
+  TStateOpening opening;
+  try {
+    opening = (*open)(Component, Parent);
+  } catch (const Exception&) {
+    return false;  // the component refuses what the state needs (rows, a bar)
+  }
+  if (opening.Steps.empty()) return false;
+  for (auto& step : opening.Steps) Steps.Input(std::move(step));
+  Steps.Input([&Before, &Reached, reached = std::move(opening.Reached)] {
+    Reached = reached(WindowsOpenedSince(Before).size());
+  });
+  return true;
 }
 
 // Brings InState into State on the shown scene, frees what Free frees, lets the clock run, lets the
@@ -216,7 +240,7 @@ void RunStateCase(TStateScene& Scene, TComponent* InState, TFreeState State, con
                   TStateFreeOutcome& Outcome) {
   auto* control = dynamic_cast<TControl*>(InState);
   const bool onScreen = control && control->Visible() && control->Width() >= 12 && control->Height() >= 12;
-  if (State != TFreeState::UpdateOpen && !onScreen) {
+  if (State != TFreeState::UpdateOpen && !IsClassOwnState(State) && !onScreen) {
     Outcome.Kind = TStateFreeOutcome::NotReached;
     Outcome.Why = "not a control on the screen";
     return;
@@ -230,7 +254,15 @@ void RunStateCase(TStateScene& Scene, TComponent* InState, TFreeState State, con
   bool reached = State == TFreeState::UpdateOpen && OpenChangeQueues(InState);
   bool held = false;
   TUserSteps steps(Outcome.Faults);
-  if (State != TFreeState::UpdateOpen) AddStepsToState(steps, control, State, before, reached, held);
+  if (IsClassOwnState(State)) {
+    if (!AddOpenerSteps(steps, InState, Scene.Panel, State, before, reached)) {
+      Outcome.Kind = TStateFreeOutcome::NotReached;
+      Outcome.Why = "this one cannot be in the state";
+      return;
+    }
+  } else if (State != TFreeState::UpdateOpen) {
+    AddStepsToState(steps, control, State, before, reached, held);
+  }
   steps.Input([&] {
     if (reached) Free();
   }, false);
@@ -292,6 +324,9 @@ std::string FreeStateName(TFreeState State) {
     case TFreeState::HintShown: return "the mouse resting on it, its hint up";
     case TFreeState::Typing: return "keys just typed";
     case TFreeState::UpdateOpen: return "its change queue open";
+    case TFreeState::NestedPopup: return "a drop-down opened inside its pop-up";
+    case TFreeState::Customizing: return "its customization open";
+    case TFreeState::ModalLoop: return "a dialog of its in a modal loop";
   }
   return {};
 }
@@ -326,6 +361,7 @@ const TUnmendedFree* FindUnmendedOwnHandlerFree(TClass Class) {
 TStateFreeOutcome FreeInState(TClass Class, TFreeState State, TFreeTarget Target) {
   if (const TUnmendedFree* unmended = Target == TFreeTarget::OwnHandler ? FindUnmendedOwnHandlerFree(Class) : nullptr)
     return TStateFreeOutcome{TStateFreeOutcome::LeftOut, std::string(unmended->ClassName) + ": " + unmended->Reason, {}};
+  if (!OffersState(Class, State)) return TStateFreeOutcome{TStateFreeOutcome::NotReached, "its class offers no such state", {}};
   return RunGuarded([&](TStateScene& scene, TStateFreeOutcome& outcome) {
     TComponent* instance = nullptr;
     try {
@@ -375,6 +411,8 @@ TStateFreeOutcome FreeInState(TClass Class, TFreeState State, TFreeTarget Target
 }
 
 TStateFreeOutcome FreeLinkedInState(const TComponentLink& Link, bool HolderInState, TFreeState State) {
+  if (!OffersState(HolderInState ? Link.Holder : Link.Linked, State))
+    return TStateFreeOutcome{TStateFreeOutcome::NotReached, "its class offers no such state", {}};
   return RunGuarded([&](TStateScene& scene, TStateFreeOutcome& outcome) {
     TComponent* holder = nullptr;
     TComponent* linked = nullptr;

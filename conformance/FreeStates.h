@@ -1,8 +1,9 @@
 // Freeing a component in the middle of what a user does with it: its drop-down or its context
 // menu open, the mouse held on its face, on its top edge (headers, tabs) or on its bottom-right
 // corner (scroll arrows, spin buttons) while the drag and auto-repeat timers run, the mouse resting
-// on it with its hint up, keys just typed into it (an incremental search, a filter's delay), or a
-// change queue left open (BeginUpdate without EndUpdate). Each state is reached through the
+// on it with its hint up, keys just typed into it (an incremental search, a filter's delay), a
+// change queue left open (BeginUpdate without EndUpdate), or, where its class offers them, a
+// drop-down opened inside its pop-up, its customization open or a dialog of its in a modal loop. Each state is reached through the
 // screen's input path with the messages pumped on the virtual clock, a modal loop a step opens
 // included (TStepScript); then the component, its owner, its parent, its form or a component linked
 // to it is freed, the clock moves on several seconds with the messages pumped, the user lets the
@@ -15,16 +16,25 @@
 //       if (FreeInState(cls, state, target).Kind == TStateFreeOutcome::NotReached) break;
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "conformance/ComponentLinks.h"
 
-enum class TFreeState { DroppedDown, ContextMenu, HeldOnFace, HeldOnTopEdge, HeldOnCorner, HintShown, Typing, UpdateOpen };
-inline constexpr TFreeState kFreeStates[] = {TFreeState::DroppedDown,   TFreeState::ContextMenu, TFreeState::HeldOnFace,
-                                             TFreeState::HeldOnTopEdge, TFreeState::HeldOnCorner, TFreeState::HintShown,
-                                             TFreeState::Typing,        TFreeState::UpdateOpen};
+class TControl;
+class TPanel;
+class TWinControl;
+
+enum class TFreeState {
+  DroppedDown, ContextMenu, HeldOnFace, HeldOnTopEdge, HeldOnCorner, HintShown, Typing, UpdateOpen,
+  NestedPopup, Customizing, ModalLoop
+};
+inline constexpr TFreeState kFreeStates[] = {
+    TFreeState::DroppedDown, TFreeState::ContextMenu, TFreeState::HeldOnFace, TFreeState::HeldOnTopEdge,
+    TFreeState::HeldOnCorner, TFreeState::HintShown, TFreeState::Typing, TFreeState::UpdateOpen,
+    TFreeState::NestedPopup, TFreeState::Customizing, TFreeState::ModalLoop};
 
 // What is freed while a component is in a state: itself, the component that owns it (not its
 // form), the panel it sits on, or its form; or it is freed by its own handler: each of its
@@ -67,3 +77,47 @@ using TUpdateOpener = std::function<bool(TComponent* Component)>;
 void RegisterUpdateOpener(TClass Base, TUpdateOpener Open);
 void RegisterCxUpdateOpeners();
 void RegisterDxUpdateOpeners();
+
+// The states only some classes can be in, reached as each class offers them: a drop-down opened
+// from a control inside its pop-up (NestedPopup), its customization open (Customizing), a dialog
+// of its shown in a modal loop (ModalLoop; the free then runs inside that loop). The opener readies
+// what the state needs around the component (a pop-up control, a bar it sits on, rows to act on),
+// made on the form and the panel given, and gives the user's steps; Reached is asked after them,
+// with the number of top-level windows opened since the steps began. No steps: this component
+// cannot be in the state (a view in no grid).
+struct TStateOpening {
+  std::vector<std::function<void()>> Steps;
+  std::function<bool(std::size_t OpenedWindows)> Reached;
+};
+inline bool IsClassOwnState(TFreeState State) {
+  return State == TFreeState::NestedPopup || State == TFreeState::Customizing || State == TFreeState::ModalLoop;
+}
+using TStateOpener = std::function<TStateOpening(TComponent* Component, TWinControl* Parent)>;
+void RegisterStateOpener(TFreeState State, TClass Base, TStateOpener Open);
+// Whether a component of Class can be in State: the states every class is tried in, and those an
+// opener is registered for on the class or one of its ancestors.
+bool OffersState(TClass Class, TFreeState State);
+// The opener registered for State on Class or its nearest ancestor; nullptr when none is.
+const TStateOpener* FindStateOpener(TClass Class, TFreeState State);
+// The steps that run Open from the tick of a timer owned by Owner, as a program's command opens a
+// dialog: the modal loop it opens then reads the steps after them (a loop a step opened would not).
+std::vector<std::function<void()>> StepsOpeningFromTimer(TComponent* Owner, std::function<void()> Open);
+// The steps a user takes to drop Outer down, then Inner inside its pop-up: a click on each
+// (Inner's on its button at the right edge), F4 where the click left one closed.
+std::vector<std::function<void()>> DropNestedSteps(TControl* Outer, std::function<bool()> OuterDropped, TControl* Inner,
+                                                   std::function<bool()> InnerDropped);
+// A hidden panel on Parent, for a popup edit to show in its pop-up.
+TPanel* HiddenPopupPanel(TComponent* Owner, TWinControl* Parent);
+// Outer (a new popup edit, owned by the form) put on Parent and Inner moved onto a hidden panel on
+// it, for Outer to show in its pop-up; the panel.
+TPanel* NestInPopupPanel(TControl* Outer, TControl* Inner, TWinControl* Parent);
+// Where an editor sits on a pop-up's panel.
+void PlaceOnPopupPanel(TControl* Editor, TPanel* Panel);
+// The Reached of a nested pop-up: two windows opened.
+inline bool NestedPopupOpen(std::size_t OpenedWindows) { return OpenedWindows >= 2; }
+// The Reached of a modal loop: a form is shown in one now.
+bool InModalLoop(std::size_t OpenedWindows);
+void RegisterPlatformStateOpeners();
+void RegisterCxStateOpeners();
+void RegisterDxStateOpeners();
+void RegisterDxBarsStateOpeners();

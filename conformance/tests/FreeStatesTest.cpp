@@ -29,6 +29,10 @@ class FreeStatesTest : public ::testing::TestWithParam<int> {
     RegisterDxBarsComponentMakers();
     RegisterCxUpdateOpeners();
     RegisterDxUpdateOpeners();
+    RegisterPlatformStateOpeners();
+    RegisterCxStateOpeners();
+    RegisterDxStateOpeners();
+    RegisterDxBarsStateOpeners();
   }
   VirtualClockScope clock_;
   bool trace_ = std::getenv("TRENVIK_FREE_ORDER_TRACE") != nullptr;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/classes/WeakComponent.h"
 #include "platform/win/Windows.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxPopupWindow)
@@ -377,13 +378,17 @@ void TcxCustomPopupWindow::Popup(TWinControl* AFocusedControl) {
 }
 
 void TcxCustomPopupWindow::RunOwnLoop() {
-  while (Visible() && !Application->Terminated()) {
+  // Whatever looks at the queue here may free the window (its edit, or a parent of the edit, freed
+  // while a pop-up opened inside this one is up): the loop then ends without reading it.
+  const TWeakComponent<TcxCustomPopupWindow> self(this);
+  while (self && Visible() && !Application->Terminated()) {
     MSG msg;
     if (PeekMessage(&msg, nullptr, WM_SYSKEYDOWN, WM_SYSKEYDOWN, PM_NOREMOVE) &&
         (msg.wParam == VK_RETURN || msg.wParam == VK_MENU || msg.wParam == VK_SPACE))
       PeekMessage(&msg, nullptr, WM_SYSKEYDOWN, WM_SYSKEYDOWN, PM_REMOVE);
+    if (!self) break;
     if (ModalResult() != mrNone) ClosePopup(true);
-    if (!Visible()) break;
+    if (!self || !Visible()) break;
     Application->HandleMessage();
   }
 }

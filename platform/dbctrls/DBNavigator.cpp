@@ -1,6 +1,7 @@
 // TDBNavigator: ten speed buttons over a dataset, shown as VisibleButtons says and enabled by the
 // dataset's state and position.
 #include "platform/classes/Published.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/data/DataSet.h"
 #include "platform/dbctrls/DBCtrls.h"
 #include "platform/forms/Forms.h"
@@ -187,10 +188,15 @@ void TDBNavigator::BtnClick(TNavigateBtn Index) {
       case nbInsert:
         ds->Insert();
         break;
-      case nbDelete:
-        if (!confirmDelete_ || MessageDlg(kDeleteRecordQuestion, mtConfirmation, mbOKCancel) != mrCancel)
-          ds->Delete();
+      case nbDelete: {
+        // The question runs a modal loop: the navigator or its dataset may be freed while it is up.
+        const TWeakComponent<TDBNavigator> self(this);
+        const bool confirmed =
+            !confirmDelete_ || MessageDlg(kDeleteRecordQuestion, mtConfirmation, mbOKCancel) != mrCancel;
+        if (!self) return;
+        if (confirmed && link_->Active()) link_->DataSet()->Delete();
         break;
+      }
       case nbEdit:
         ds->Edit();
         break;

@@ -455,8 +455,10 @@ void TWinControl::WndProc(TMessage& Message) {
       break;
     default:
       if (Message.Msg >= WM_MOUSEFIRST && Message.Msg <= WM_MOUSELAST && Message.Msg != WM_MOUSEWHEEL) {
+        // A graphic child's handler (a speed button's click) may free this control.
+        const TWeakComponent<TWinControl> self(this);
         if (IsControlMouseMsg(static_cast<TWMMouse&>(Message))) {
-          if (Message.Result == 0 && handle_)
+          if (self && Message.Result == 0 && handle_)
             DefWindowProc(handle_, Message.Msg, Message.WParam, Message.LParam);
           return;
         }

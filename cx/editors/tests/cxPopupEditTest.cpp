@@ -139,6 +139,23 @@ TEST_F(CxPopupEditTest, WithoutAPopupControlItOnlyAsksAndItRefusesToShowItsOwnPa
   EXPECT_EQ(box->Parent(), form);
 }
 
+// The pop-up runs a loop of its own. The edit's parent freed from inside it takes the pop-up's
+// window down before the edit, and the edit then frees the pop-up at once: its loop, further down
+// the stack, ends without reading the freed window.
+TEST_F(CxPopupEditTest, AnEditFreedWithItsParentWhileItsPopupIsOpen) {
+  auto* box = Add<TPanel>(form, 10, 200, 220, 40);
+  edit->SetParent(box);
+  edit->SetFocus();
+  Pump();
+  bool shown = false;
+  OpenAndRun({{20, [&] { shown = edit->DroppedDown(); }},
+              {40, [&] { delete box; }},
+              {80, [&] { ClickAt(At(other, 5, 5)); }}});
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(panel->Parent(), form) << "the pop-up's control is given back as the edit goes";
+  EXPECT_FALSE(panel->Visible());
+}
+
 TEST_F(CxPopupEditTest, AFreedPopupControlIsForgotten) {
   delete panel;
   EXPECT_EQ(Props()->PopupControl(), nullptr);

@@ -91,6 +91,27 @@ TEST_F(NavigatorTest, DeleteAsksFirstAndClicksReachTheEvents) {
   EXPECT_EQ(clicked, (std::vector<TNavigateBtn>{nbDelete, nbDelete, nbDelete}));
 }
 
+// The question runs a modal loop; a navigator freed while it is up (a timer, a handler of the
+// loop) is not read when the question returns, whatever the answer.
+TEST_F(NavigatorTest, ANavigatorFreedWhileItsDeleteQuestionIsUpIsNotReadAfterIt) {
+  TADOQuery* q = Query(u"select * from KAT order by M_KATID");
+  q->Open();
+  for (int answer : {IDCANCEL, IDOK}) {
+    SCOPED_TRACE(answer);
+    auto* nav = Add<TDBNavigator>(10, 10, 240, 25);
+    nav->SetDataSource(Source(q));
+    int clicks = 0;
+    nav->OnClick = [&](TObject*, TNavigateBtn) { ++clicks; };
+    SetMessageBoxHook([&](const String&, const String&, UINT) {
+      delete nav;
+      return answer;
+    });
+    Click(nav, 5 * 24 + 12, 12);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(Scalar(u"select count(*) from KAT"), "3");
+  }
+}
+
 TEST_F(NavigatorTest, HintsDefaultAndOwn) {
   auto* nav = Add<TDBNavigator>(10, 10, 240, 25);
   EXPECT_EQ(nav->Buttons(nbFirst)->Hint(), u"First record");

@@ -1,0 +1,88 @@
+// The registry of the states only some classes offer (FreeStates.h): the nearest ancestor's opener
+// serves a class.
+#include <map>
+#include <utility>
+
+#include "conformance/FreeStates.h"
+#include "platform/forms/ExtCtrls.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/Timers.h"
+#include "platform/rtl/Clock.h"
+#include "platform/win/Input.h"
+
+namespace {
+
+std::map<std::pair<TFreeState, TClass>, TStateOpener>& StateOpeners() {
+  static std::map<std::pair<TFreeState, TClass>, TStateOpener> openers;
+  return openers;
+}
+
+}  // namespace
+
+void RegisterStateOpener(TFreeState State, TClass Base, TStateOpener Open) {
+  StateOpeners()[{State, Base}] = std::move(Open);
+}
+
+const TStateOpener* FindStateOpener(TClass Class, TFreeState State) {
+  for (TClass c = Class; c; c = c->ClassParent())
+    if (auto it = StateOpeners().find({State, c}); it != StateOpeners().end()) return &it->second;
+  return nullptr;
+}
+
+bool OffersState(TClass Class, TFreeState State) {
+  return !IsClassOwnState(State) || FindStateOpener(Class, State) != nullptr;
+}
+
+bool InModalLoop(std::size_t) {
+  for (int i = 0; i < Screen->FormCount(); ++i)
+    if (Screen->Forms(i)->FormState().Contains(fsModal)) return true;
+  return false;
+}
+
+std::vector<std::function<void()>> StepsOpeningFromTimer(TComponent* Owner, std::function<void()> Open) {
+  constexpr Cardinal kTickMs = 10;
+  auto* timer = new TTimer(Owner);
+  timer->SetEnabled(false);
+  timer->SetInterval(kTickMs);
+  timer->OnTimer = [timer, open = std::move(Open)](TObject*) {
+    timer->SetEnabled(false);
+    open();
+  };
+  return {[timer] { timer->SetEnabled(true); },
+          [] {
+            if (auto* clock = dynamic_cast<VirtualClock*>(&Clock())) clock->Advance(2 * kTickMs);
+          }};
+}
+
+std::vector<std::function<void()>> DropNestedSteps(TControl* Outer, std::function<bool()> OuterDropped, TControl* Inner,
+                                                   std::function<bool()> InnerDropped) {
+  return {[Outer] { SimulateClick(TSimButton::Left, Outer->ClientToScreen(POINT{8, Outer->Height() / 2})); },
+          [dropped = std::move(OuterDropped)] {
+            if (!dropped()) SimulateKeyPress(VK_F4);
+          },
+          [Inner] { SimulateClick(TSimButton::Left, Inner->ClientToScreen(POINT{Inner->Width() - 8, Inner->Height() / 2})); },
+          [dropped = std::move(InnerDropped)] {
+            if (!dropped()) SimulateKeyPress(VK_F4);
+          }};
+}
+
+TPanel* HiddenPopupPanel(TComponent* Owner, TWinControl* Parent) {
+  auto* panel = new TPanel(Owner);
+  panel->SetVisible(false);
+  panel->SetParent(Parent);
+  panel->SetBounds(200, 150, 190, 110);
+  return panel;
+}
+
+void PlaceOnPopupPanel(TControl* Editor, TPanel* Panel) {
+  Editor->SetParent(Panel);
+  Editor->SetBounds(10, 10, 150, 21);
+}
+
+TPanel* NestInPopupPanel(TControl* Outer, TControl* Inner, TWinControl* Parent) {
+  Outer->SetParent(Parent);
+  Outer->SetBounds(4, 250, 180, 21);
+  TPanel* panel = HiddenPopupPanel(Outer->Owner(), Parent);
+  PlaceOnPopupPanel(Inner, panel);
+  return panel;
+}
