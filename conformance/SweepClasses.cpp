@@ -151,9 +151,6 @@ const std::vector<TAllowedDifference>& KnownFaults() {
       {TSweepCheck::Environment, "TCustomdxFilterEdit", "colours", "(pixels)",
        "a filter dialog's stand-alone editor keeps colours resolved before the system colours changed: "
        "shown, it paints in the old scheme; not found"},
-      {TSweepCheck::Environment, "TcxDateEdit", "*", "(typed value)",
-       "a text typed and not yet left when the locale changes is validated in the new locale when left: "
-       "refused, or misread where both read it (en-US and it-IT); not mended"},
       {TSweepCheck::Environment, "TcxScrollBar", "colours", "(pixels)",
        "keeps colours resolved before the system colours changed: shown, it paints in the old scheme (its "
        "checker pattern is made again on the change); not found"},

@@ -8,6 +8,7 @@
 #include "cx/editors/cxEditScopes.h"
 #include "cx/foundation/cxClasses.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/ScopeExit.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomDateEdit)
 TRENVIK_PUBLISHED(TcxDateEdit) {
@@ -120,11 +121,44 @@ void TcxCustomDateEdit::PropertiesChanged(TObject* Sender) {
   inherited::PropertiesChanged(Sender);
 }
 
+namespace {
+
+// Reads a typed date as the editor validates it, in the settings given; the current settings come
+// back on every path.
+bool ReadDateInForm(const TFormatSettings& form, const String& text, TDateTime& date) {
+  TFormatSettings& settings = FormatSettings();
+  const TFormatSettings current = settings;
+  settings = form;
+  TScopeExit restore([&] { settings = current; });
+  return SmartTextToDate(text, date);
+}
+
+}  // namespace
+
 void TcxCustomDateEdit::FormatChanged() {
+  // A text typed and not yet left is read in the settings it was typed under, before the new mask
+  // comes: left as it was, it would be read in the new locale when left (refused, or another date).
+  TDateTime typed = cxNullDate;
+  const bool carried = HandleAllocated() && ModifiedAfterEnter() && ReadTypedDate(typed);
+  textForm_ = FormatSettings();
   PropertiesChanged(nullptr);
-  // A text the user has not touched shows the value again, in the new form (a focused text is
-  // otherwise left alone, and would be read in the new locale when left); a text being typed stays.
-  if (HandleAllocated() && !ModifiedAfterEnter()) SynchronizeDisplayValue();
+  if (!HandleAllocated()) return;
+  if (carried) {
+    // Still the user's text, to be validated when left: shown in the new form.
+    Variant display;
+    ActiveProperties()->PrepareDisplayValue(VarFromDateTime(typed), display, IsEditFocused());
+    SetInternalDisplayValue(display);
+  } else if (!ModifiedAfterEnter()) {
+    // A text the user has not touched shows the value again, in the new form.
+    SynchronizeDisplayValue();
+  }
+}
+
+bool TcxCustomDateEdit::ReadTypedDate(TDateTime& date) {
+  Variant display;
+  GetDisplayValue(display);
+  const String text = VarToStr(display);
+  return text != ActiveProperties()->EmptyDateText() && ReadDateInForm(textForm_, text, date);
 }
 
 void TcxCustomDateEdit::CreateHandle() {

@@ -6,6 +6,7 @@
 #include "cx/editors-ext/cxCalendar.h"
 #include "cx/editors/cxFormats.h"
 #include "cx/editors/cxPopupEdit.h"
+#include "platform/rtl/FormatSettings.h"
 
 TRENVIK_ENUM(TDateOnError, deNoChange, deToday, deNull);
 TRENVIK_ENUM(TcxInputKind, ikStandard, ikMask, ikRegExpr);
@@ -104,12 +105,17 @@ class TcxCustomDateEdit : public TcxCustomPopupEdit, public IcxFormatControllerL
 
  private:
   void CalendarDateChanged();
+  // The date the text typed and not yet left reads as in the settings it was typed under; false when
+  // it is empty or reads as no date there.
+  bool ReadTypedDate(TDateTime& date);
 
   TcxPopupCalendar* calendar_ = nullptr;
   TDateTime popupDate_ = cxNullDate;
   TDateTime keptTime_ = 0;
   String validatedText_;
   TDateTime validatedDate_ = cxNullDate;
+  // The regional settings the shown text is in: those of the last change heard.
+  TFormatSettings textForm_ = FormatSettings();
 };
 
 class TcxDateEdit : public TcxCustomDateEdit {

@@ -1,7 +1,9 @@
 // The date edit in each locale and each input kind, driven as a user does: the focused editor shows
 // its date in the locale's form, a date typed in that form is stored exactly, and a change of the
-// regional settings while the editor is focused shows the same date in the new form and keeps it.
+// regional settings while the editor is focused shows the same date in the new form and keeps it,
+// a date typed and not yet left as well.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cx/editors-ext/cxDateEdit.h"
@@ -62,6 +64,32 @@ TEST_F(CxDateEditLocaleTest, TypedDatesAreStoredExactlyAndFollowALocaleChange) {
       EXPECT_EQ(StringToUtf8(edit->Text()), StringToUtf8(Shown(typed))) << "shown in the new form";
       Focus(sink_);
       EXPECT_EQ(edit->Date(), typed) << "kept through the change";
+      EXPECT_TRUE(errors_.empty()) << errors_.front();
+      errors_.clear();
+    }
+  }
+}
+
+// A date typed under one locale and left after the settings changed is the date typed: read in the
+// new locale the text would be refused (a year-first text in a day-first locale) or read as another
+// date (month-first against day-first).
+TEST_F(CxDateEditLocaleTest, ADateTypedBeforeALocaleChangeKeepsItsMeaningWhenLeft) {
+  const TDateTime start = EncodeDate(2005, 6, 1), typed = EncodeDate(2026, 12, 9);
+  const std::pair<const char*, const char*> switches[] = {
+      {"en-US", "it-IT"}, {"it-IT", "en-US"}, {"sv-SE", "ru-RU"}, {"ru-RU", "en-US"}};
+  for (const TcxInputKind kind : {ikStandard, ikMask, ikRegExpr}) {
+    for (const auto& [typedIn, leftIn] : switches) {
+      SCOPED_TRACE(std::string(typedIn) + " to " + leftIn + ", input kind " + std::to_string(kind));
+      SetLocale(typedIn);
+      TcxDateEdit* edit = MakeEdit(kind);
+      edit->SetDate(start);
+      Focus(edit);
+      TypeOver(Shown(typed));
+      SetLocale(leftIn);
+      Pump();
+      EXPECT_EQ(StringToUtf8(edit->Text()), StringToUtf8(Shown(typed))) << "shown in the new form";
+      Focus(sink_);
+      EXPECT_EQ(edit->Date(), typed);
       EXPECT_TRUE(errors_.empty()) << errors_.front();
       errors_.clear();
     }
