@@ -161,6 +161,12 @@ const std::vector<TAllowedDifference>& KnownFaults() {
        "a click on the button of a read-only MRU edit, its list then closed by Esc, empties its text and value"},
       {TSweepCheck::ReadOnly, "TcxImageComboBox", "F4, Down, Enter", "stand-alone",
        "a read-only image combo box takes the item chosen in its list (items added to its lookup list)"},
+      {TSweepCheck::ReadOnly, "TcxDateEdit", "CutToClipboard", "stand-alone",
+       "a masked editor's cut blanks the selection without asking the editor (disabled here), as the time "
+       "editor's cut over a read-only field"},
+      {TSweepCheck::ReadOnly, "TcxDateEdit", "CutToClipboard", "in place", "as stand-alone"},
+      {TSweepCheck::ReadOnly, "TcxTimeEdit", "CutToClipboard", "stand-alone", "as the date editor's"},
+      {TSweepCheck::ReadOnly, "TcxTimeEdit", "CutToClipboard", "in place", "as the date editor's"},
   };
   return faults;
 }

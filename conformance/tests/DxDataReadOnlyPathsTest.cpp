@@ -17,6 +17,7 @@
 #include "conformance/tests/ReadOnlyPaths.h"
 #include "dx/dbgrid/dxDBColumn.h"
 #include "dx/dbgrid/dxDBGrid.h"
+#include "dx/editors/dxDropDownEdit.h"
 #include "dx/editors/dxPopupEdit.h"
 #include "dx/inspector/dxDBInsp.h"
 #include "platform/classes/ClassRegistry.h"
@@ -40,34 +41,8 @@ struct TDataHost {
   std::function<void()> postEditor;
 };
 
-class DxDataReadOnlyPathsTest : public ::testing::Test {
+class DxDataReadOnlyPathsTest : public ReadOnlyDataOnFormTest {
  protected:
-  void SetUp() override {
-    SetScreenSize(1024, 768);
-    ResetInputState();
-    FlushSimulatedInput();
-    Application->OnException = [this](TObject*, Exception& E) { errors_.push_back(StringToUtf8(E.Message())); };
-  }
-  void TearDown() override {
-    form_.reset();
-    Pump();
-    Application->OnException = nullptr;
-    ResetInputState();
-    FlushSimulatedInput();
-  }
-  static void Pump() { Application->ProcessMessages(); }
-
-  // A fresh form, dataset and source; the one record holds each field's first value.
-  void MakeData() {
-    form_.reset();
-    Pump();
-    form_.reset(new TForm(nullptr));
-    form_->SetBounds(100, 100, 460, 320);
-    data_ = MakeReadOnlyPathsData(form_.get());
-    source_ = new TDataSource(form_.get());
-    source_->SetDataSet(data_);
-  }
-
   TDataHost MakeGrid(TClass AColumnClass, const String& AField) {
     auto* grid = new TdxDBGrid(form_.get());
     grid->SetParent(form_.get());
@@ -118,6 +93,7 @@ class DxDataReadOnlyPathsTest : public ::testing::Test {
       case dsrField: field_->SetReadOnly(AValue); break;
       case dsrDataSet: data_->SetReadOnly(AValue); break;
       case dsrHostItem: host_.setItemReadOnly(AValue); break;
+      case dsrHostDisabled: host_.control->SetEnabled(!AValue); break;
       default: break;
     }
     Pump();
@@ -166,13 +142,11 @@ class DxDataReadOnlyPathsTest : public ::testing::Test {
           if (TdxInplaceEdit* editor = OpenEditor()) return editor;
           return host_.control;
         },
-        commands,
-        [this](TControl* ATarget, int X, int Y) {
-          clock_->Advance(1000);  // no double click with the one before
-          SimulateClick(TSimButton::Left, ATarget->ClientToScreen(POINT{X, Y}));
-          Pump();
+        [this]() -> TWinControl* {
+          auto* dropDown = dynamic_cast<TdxInplaceDropDownEdit*>(OpenEditor());
+          return dropDown && dropDown->IsDroppedDown() ? dropDown->DropDownWindow : nullptr;
         },
-        [this](const char* APath, const TUserPath& ATake) { Check(APath, ATake); });
+        commands, [this](const char* APath, const TUserPath& ATake) { Check(APath, ATake); });
   }
 
   // A fresh dataset and a control of AFamily with one item of AClass bound to the field of its kind.
@@ -184,13 +158,7 @@ class DxDataReadOnlyPathsTest : public ::testing::Test {
     Pump();
   }
 
-  VirtualClockScope clock_;
-  std::unique_ptr<TForm> form_;
-  TMemoryDataSet* data_ = nullptr;
-  TDataSource* source_ = nullptr;
-  TField* field_ = nullptr;
   TDataHost host_;
-  std::vector<std::string> errors_;
   // A popup edit's form runs a loop of its own while it is open; it closes unaccepted, as when the
   // user leaves it.
   TFieldPathChecker checker_{[] { return !OpenPopupEditForms().empty(); },
@@ -280,9 +248,17 @@ TEST_F(DxDataReadOnlyPathsTest, AValueSetInCodeWhileTheEditorIsOpenIsTheOneStore
       host_.showEditor();
       Pump();
       const Variant second = SecondValueOf(field_);
+      TdxInplaceEdit* editor = OpenEditor();
+      Variant shownBefore;
+      if (editor) editor->GetEditingValue(shownBefore);
       data_->Edit();
       field_->SetValue(second);
       Pump();
+      if (editor && editor == OpenEditor()) {
+        Variant shown;
+        editor->GetEditingValue(shown);
+        EXPECT_FALSE(shown == shownBefore) << "the open editor shows it";
+      }
       host_.postEditor();
       Pump();
       if (data_->State() == dsEdit) data_->Post();
