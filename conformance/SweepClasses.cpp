@@ -167,6 +167,11 @@ const std::vector<TAllowedDifference>& KnownFaults() {
       {TSweepCheck::ReadOnly, "TcxDateEdit", "CutToClipboard", "in place", "as stand-alone"},
       {TSweepCheck::ReadOnly, "TcxTimeEdit", "CutToClipboard", "stand-alone", "as the date editor's"},
       {TSweepCheck::ReadOnly, "TcxTimeEdit", "CutToClipboard", "in place", "as the date editor's"},
+      {TSweepCheck::ReadOnly, "TcxComboBox", "the context menu's item 1", "stand-alone",
+       "a right click on a read-only combo box, then Enter and Esc on its menu with no item chosen, after "
+       "its list was opened and left, empties its text and value (as the MRU edit's list closed by Esc)"},
+      {TSweepCheck::ReadOnly, "TcxComboBox", "pop-up: 1+2=, Enter", "stand-alone",
+       "keys typed into a read-only combo box's open list, then Enter, report two changes (value and text kept)"},
   };
   return faults;
 }

@@ -18,6 +18,7 @@
 #include "dx/dbgrid/dxDBColumn.h"
 #include "dx/dbgrid/dxDBGrid.h"
 #include "dx/editors/dxDropDownEdit.h"
+#include "dx/editors/dxGraphicEdit.h"
 #include "dx/editors/dxPopupEdit.h"
 #include "dx/inspector/dxDBInsp.h"
 #include "platform/classes/ClassRegistry.h"
@@ -165,6 +166,16 @@ class DxDataReadOnlyPathsTest : public ReadOnlyDataOnFormTest {
                              [] { OpenPopupEditForms().back()->ClosePopup(false); }};
 };
 
+// What an editor holds now: a picture editor's bytes (its value is its graphic object), otherwise
+// its editing value (a blob's text too).
+Variant HeldValue(TdxInplaceEdit* AEditor) {
+  if (auto* graphicEdit = dynamic_cast<TdxInplaceGraphicEdit*>(AEditor))
+    return VarFromAnsiString(SavePictureToString(graphicEdit->Picture()));
+  Variant value;
+  AEditor->GetEditingValue(value);
+  return value;
+}
+
 // The registered column classes of the grid, and the registered row classes of the inspector that
 // bind to a field.
 std::vector<TClass> DataItemClasses(bool AInspector) {
@@ -249,15 +260,12 @@ TEST_F(DxDataReadOnlyPathsTest, AValueSetInCodeWhileTheEditorIsOpenIsTheOneStore
       Pump();
       const Variant second = SecondValueOf(field_);
       TdxInplaceEdit* editor = OpenEditor();
-      Variant shownBefore;
-      if (editor) editor->GetEditingValue(shownBefore);
+      const Variant shownBefore = editor ? HeldValue(editor) : Variant();
       data_->Edit();
       field_->SetValue(second);
       Pump();
       if (editor && editor == OpenEditor()) {
-        Variant shown;
-        editor->GetEditingValue(shown);
-        EXPECT_FALSE(shown == shownBefore) << "the open editor shows it";
+        EXPECT_FALSE(HeldValue(editor) == shownBefore) << "the open editor shows it";
       }
       host_.postEditor();
       Pump();
