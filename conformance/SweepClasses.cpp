@@ -158,6 +158,17 @@ const std::vector<TAllowedDifference>& KnownFaults() {
        "a click on the button of a read-only MRU edit, its list then closed by Esc, empties its text and value"},
       {TSweepCheck::ReadOnly, "TcxImageComboBox", "F4, Down, Enter", "stand-alone",
        "a read-only image combo box takes the item chosen in its list (items added to its lookup list)"},
+      {TSweepCheck::ReadOnly, "TcxDateEdit", "CutToClipboard", "stand-alone",
+       "a masked editor's cut blanks the selection without asking the editor (disabled here), as the time "
+       "editor's cut over a read-only field"},
+      {TSweepCheck::ReadOnly, "TcxDateEdit", "CutToClipboard", "in place", "as stand-alone"},
+      {TSweepCheck::ReadOnly, "TcxTimeEdit", "CutToClipboard", "stand-alone", "as the date editor's"},
+      {TSweepCheck::ReadOnly, "TcxTimeEdit", "CutToClipboard", "in place", "as the date editor's"},
+      {TSweepCheck::ReadOnly, "TcxComboBox", "the context menu's item 1", "stand-alone",
+       "a right click on a read-only combo box, then Enter and Esc on its menu with no item chosen, after "
+       "its list was opened and left, empties its text and value (as the MRU edit's list closed by Esc)"},
+      {TSweepCheck::ReadOnly, "TcxComboBox", "pop-up: 1+2=, Enter", "stand-alone",
+       "keys typed into a read-only combo box's open list, then Enter, report two changes (value and text kept)"},
   };
   return faults;
 }

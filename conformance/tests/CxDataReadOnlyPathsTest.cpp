@@ -16,6 +16,7 @@
 #include "conformance/tests/ReadOnlyPaths.h"
 #include "cx/data/cxVariants.h"
 #include "cx/editors/cxComboBox.h"
+#include "cx/editors/cxDropDownEdit.h"
 #include "cx/editors/cxTextEdit.h"
 #include "cx/grid/cxGrid.h"
 #include "cx/grid/cxGridDBTableView.h"
@@ -135,6 +136,7 @@ class CxDataReadOnlyPathsTest : public CxEditorOnFormTest {
       case dsrField: field_->SetReadOnly(AValue); break;
       case dsrDataSet: data_->SetReadOnly(AValue); break;
       case dsrHostItem: column_->Options()->SetEditing(!AValue); break;
+      case dsrHostDisabled: grid_->SetEnabled(!AValue); break;
       default: break;
     }
     Pump();
@@ -168,8 +170,11 @@ class CxDataReadOnlyPathsTest : public CxEditorOnFormTest {
           if (TcxCustomEdit* edit = OpenEdit()) return edit;
           return view_->Site();
         },
-        commands, [this](TControl* ATarget, int X, int Y) { Click(ATarget, X, Y); },
-        [this](const char* APath, const TUserPath& ATake) { Check(APath, ATake); });
+        [this]() -> TWinControl* {
+          auto* dropDown = dynamic_cast<TcxCustomDropDownEdit*>(OpenEdit());
+          return dropDown && dropDown->HasPopupWindow() ? dropDown->PopupWindow() : nullptr;
+        },
+        commands, [this](const char* APath, const TUserPath& ATake) { Check(APath, ATake); });
   }
 
   TMemoryDataSet* data_ = nullptr;
@@ -178,7 +183,7 @@ class CxDataReadOnlyPathsTest : public CxEditorOnFormTest {
   TcxGrid* grid_ = nullptr;
   TcxGridDBTableView* view_ = nullptr;
   TcxGridDBColumn* column_ = nullptr;
-  TFieldPathChecker checker_{[] { return false; }, [] {}};
+  TFieldPathChecker checker_;
   std::set<const TKnownDataFault*> shownFaults_;
 };
 

@@ -1,7 +1,8 @@
 // Every editor class the class registry reaches (through its repository item), stand-alone and in
 // place, made read-only through its properties before it is shown or after: no path a user takes
-// changes its value (typing, the editing and clipboard keys, the commands those keys carry out, the
-// arrow and page keys, Space, the wheel, clicks on its face and its buttons), while a value set in
+// changes its value (typing, the editing and clipboard keys, the commands those keys and its context menu carry
+// out, its drop-down's accept, a drag of its text, the arrow and page keys, Space, the wheel, clicks
+// on its face and its buttons), while a value set in
 // code still reaches it.
 #include <cstdio>
 #include <functional>
@@ -15,12 +16,17 @@
 #include "conformance/tests/ReadOnlyPaths.h"
 #include "cx/data/cxVariants.h"
 #include "cx/editors/cxComboBox.h"
+#include "cx/editors/cxDropDownEdit.h"
 #include "cx/editors/cxTextEdit.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 #include "platform/forms/native/NativeCommon.h"
 
 namespace {
 
+TWinControl* OpenPopupOf(TcxCustomEdit* AEdit) {
+  auto* dropDown = dynamic_cast<TcxCustomDropDownEdit*>(AEdit);
+  return dropDown && dropDown->HasPopupWindow() ? dropDown->PopupWindow() : nullptr;
+}
 
 class CxReadOnlyPathsTest : public CxEditorOnFormTest {
  protected:
@@ -51,7 +57,10 @@ class CxReadOnlyPathsTest : public CxEditorOnFormTest {
       Key(VK_F4);
       if (!edit->HasPopupWindow()) return false;
     }
-    if (AMoment != roBeforeShow) edit->GetActiveProperties()->SetReadOnly(true);
+    if (AMoment == roDisabledWhileFocused)
+      edit->SetEnabled(false);
+    else if (AMoment != roBeforeShow)
+      edit->GetActiveProperties()->SetReadOnly(true);
     edit->GetActiveProperties()->OnChange = [this](TObject*) { ++changes_; };
     EXPECT_TRUE(PutClipboardText(form_->Handle(), u"678"));
     return true;
@@ -65,8 +74,10 @@ class CxReadOnlyPathsTest : public CxEditorOnFormTest {
     const Variant valueBefore = edit_->EditValue();
     const String textBefore = textEdit ? textEdit->Text() : String();
     changes_ = 0;
-    ATake();
-    Pump();
+    loopBreaker_.Take([&] {
+      ATake();
+      Pump();
+    });
     ++paths_;
     const bool kept = cxVariantsEqual(edit_->EditValue(), valueBefore) &&
                       (!textEdit || textEdit->Text() == textBefore) && changes_ == 0;
@@ -89,8 +100,7 @@ class CxReadOnlyPathsTest : public CxEditorOnFormTest {
     if (auto* textEdit = dynamic_cast<TcxCustomTextEdit*>(edit_.get()))
       commands.emplace_back("Undo", [textEdit] { textEdit->Undo(); });
     TakeValueChangingPaths(
-        [&] { return static_cast<TControl*>(edit_.get()); }, commands,
-        [&](TControl* AEdit, int X, int Y) { Click(AEdit, X, Y); },
+        [&] { return static_cast<TControl*>(edit_.get()); }, [&] { return OpenPopupOf(edit_.get()); }, commands,
         [&](const char* APath, const TUserPath& ATake) { Check(APath, ATake); });
   }
 
@@ -103,6 +113,7 @@ class CxReadOnlyPathsTest : public CxEditorOnFormTest {
   }
 
   bool inplace_ = false;
+  TPathLoopBreaker loopBreaker_;
   std::set<const TAllowedDifference*> shownFaults_;
   int paths_ = 0;
 };
@@ -113,7 +124,7 @@ TEST_F(CxReadOnlyPathsTest, NoUserPathChangesAReadOnlyEditorsValue) {
   int cases = 0;
   for (TClass cls : classes)
     for (const bool inplace : {false, true})
-      for (const TReadOnlyMoment moment : {roBeforeShow, roAfterShow, roWhileDroppedDown}) {
+      for (const TReadOnlyMoment moment : kReadOnlyMoments) {
         SCOPED_TRACE(StringToUtf8(cls->ClassName()) + (inplace ? " in place, " : " stand-alone, ") +
                      kReadOnlyMomentNames[moment]);
         if (!Prepare(cls, inplace, moment)) continue;

@@ -6,6 +6,7 @@
 // the field keeps.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +18,8 @@
 #include "conformance/tests/ReadOnlyPaths.h"
 #include "dx/dbgrid/dxDBColumn.h"
 #include "dx/dbgrid/dxDBGrid.h"
+#include "dx/editors/dxDropDownEdit.h"
+#include "dx/editors/dxGraphicEdit.h"
 #include "dx/editors/dxPopupEdit.h"
 #include "dx/inspector/dxDBInsp.h"
 #include "platform/classes/ClassRegistry.h"
@@ -40,34 +43,8 @@ struct TDataHost {
   std::function<void()> postEditor;
 };
 
-class DxDataReadOnlyPathsTest : public ::testing::Test {
+class DxDataReadOnlyPathsTest : public ReadOnlyDataOnFormTest {
  protected:
-  void SetUp() override {
-    SetScreenSize(1024, 768);
-    ResetInputState();
-    FlushSimulatedInput();
-    Application->OnException = [this](TObject*, Exception& E) { errors_.push_back(StringToUtf8(E.Message())); };
-  }
-  void TearDown() override {
-    form_.reset();
-    Pump();
-    Application->OnException = nullptr;
-    ResetInputState();
-    FlushSimulatedInput();
-  }
-  static void Pump() { Application->ProcessMessages(); }
-
-  // A fresh form, dataset and source; the one record holds each field's first value.
-  void MakeData() {
-    form_.reset();
-    Pump();
-    form_.reset(new TForm(nullptr));
-    form_->SetBounds(100, 100, 460, 320);
-    data_ = MakeReadOnlyPathsData(form_.get());
-    source_ = new TDataSource(form_.get());
-    source_->SetDataSet(data_);
-  }
-
   TDataHost MakeGrid(TClass AColumnClass, const String& AField) {
     auto* grid = new TdxDBGrid(form_.get());
     grid->SetParent(form_.get());
@@ -118,6 +95,7 @@ class DxDataReadOnlyPathsTest : public ::testing::Test {
       case dsrField: field_->SetReadOnly(AValue); break;
       case dsrDataSet: data_->SetReadOnly(AValue); break;
       case dsrHostItem: host_.setItemReadOnly(AValue); break;
+      case dsrHostDisabled: host_.control->SetEnabled(!AValue); break;
       default: break;
     }
     Pump();
@@ -166,13 +144,11 @@ class DxDataReadOnlyPathsTest : public ::testing::Test {
           if (TdxInplaceEdit* editor = OpenEditor()) return editor;
           return host_.control;
         },
-        commands,
-        [this](TControl* ATarget, int X, int Y) {
-          clock_->Advance(1000);  // no double click with the one before
-          SimulateClick(TSimButton::Left, ATarget->ClientToScreen(POINT{X, Y}));
-          Pump();
+        [this]() -> TWinControl* {
+          auto* dropDown = dynamic_cast<TdxInplaceDropDownEdit*>(OpenEditor());
+          return dropDown && dropDown->IsDroppedDown() ? dropDown->DropDownWindow : nullptr;
         },
-        [this](const char* APath, const TUserPath& ATake) { Check(APath, ATake); });
+        commands, [this](const char* APath, const TUserPath& ATake) { Check(APath, ATake); });
   }
 
   // A fresh dataset and a control of AFamily with one item of AClass bound to the field of its kind.
@@ -184,18 +160,22 @@ class DxDataReadOnlyPathsTest : public ::testing::Test {
     Pump();
   }
 
-  VirtualClockScope clock_;
-  std::unique_ptr<TForm> form_;
-  TMemoryDataSet* data_ = nullptr;
-  TDataSource* source_ = nullptr;
-  TField* field_ = nullptr;
   TDataHost host_;
-  std::vector<std::string> errors_;
   // A popup edit's form runs a loop of its own while it is open; it closes unaccepted, as when the
   // user leaves it.
   TFieldPathChecker checker_{[] { return !OpenPopupEditForms().empty(); },
                              [] { OpenPopupEditForms().back()->ClosePopup(false); }};
 };
+
+// What an editor holds now: a picture editor's bytes (its value is its graphic object), otherwise
+// its editing value (a blob's text too).
+Variant HeldValue(TdxInplaceEdit* AEditor) {
+  if (auto* graphicEdit = dynamic_cast<TdxInplaceGraphicEdit*>(AEditor))
+    return VarFromAnsiString(SavePictureToString(graphicEdit->Picture()));
+  Variant value;
+  AEditor->GetEditingValue(value);
+  return value;
+}
 
 // The registered column classes of the grid, and the registered row classes of the inspector that
 // bind to a field.
@@ -273,6 +253,10 @@ TEST_F(DxDataReadOnlyPathsTest, APendingEditPostedAfterTheFieldBecameReadOnlyIsR
 // A value the program sets in the field while the editor is open is what the editor shows and what
 // the field keeps when the editor closes.
 TEST_F(DxDataReadOnlyPathsTest, AValueSetInCodeWhileTheEditorIsOpenIsTheOneStored) {
+  // Not mended yet: the inspector's blob row keeps showing the old text in its open editor (the
+  // field keeps the new value). Printed while it shows; the check fails once it no longer does.
+  static const String kStaleBlobRowClass = u"TdxInspectorBlobRow";
+  bool staleBlobRowShown = false;
   for (const bool inspector : {false, true})
     for (TClass cls : DataItemClasses(inspector)) {
       SCOPED_TRACE(StringToUtf8(cls->ClassName()));
@@ -280,14 +264,28 @@ TEST_F(DxDataReadOnlyPathsTest, AValueSetInCodeWhileTheEditorIsOpenIsTheOneStore
       host_.showEditor();
       Pump();
       const Variant second = SecondValueOf(field_);
+      TdxInplaceEdit* editor = OpenEditor();
+      const Variant shownBefore = editor ? HeldValue(editor) : Variant();
       data_->Edit();
       field_->SetValue(second);
       Pump();
+      if (editor && editor == OpenEditor()) {
+        const bool shown = !(HeldValue(editor) == shownBefore);
+        if (cls->ClassName() == kStaleBlobRowClass)
+          staleBlobRowShown = !shown;
+        else
+          EXPECT_TRUE(shown) << "the open editor shows it";
+      }
       host_.postEditor();
       Pump();
       if (data_->State() == dsEdit) data_->Post();
       EXPECT_TRUE(field_->Value() == second) << "the field keeps the value set in code";
     }
+  if (staleBlobRowShown)
+    std::printf("known fault: %s: a value set in the field while its editor is open is not shown there\n",
+                StringToUtf8(kStaleBlobRowClass).c_str());
+  else
+    ADD_FAILURE() << "the inspector's blob row shows a value set in code now: take it off the known faults";
   EXPECT_TRUE(errors_.empty()) << errors_.front();
 }
 

@@ -28,13 +28,12 @@
 
 namespace {
 
+TWinControl* OpenPopupOf(TdxInplaceEdit* AEdit) {
+  auto* dropDown = dynamic_cast<TdxInplaceDropDownEdit*>(AEdit);
+  return dropDown && dropDown->IsDroppedDown() ? dropDown->DropDownWindow : nullptr;
+}
 class DxReadOnlyPathsTest : public DxEditorOnHostTest {
  protected:
-  void Click(int X, int Y) {
-    clock_->Advance(1000);  // no double click with the one before
-    SimulateClick(TSimButton::Left, edit_->ClientToScreen(POINT{X, Y}));
-    Pump();
-  }
   Variant ValueOf() {
     // A picture editor answers its graphic object: its bytes are what it holds.
     if (auto* graphicEdit = dynamic_cast<TdxInplaceGraphicEdit*>(edit_.get()))
@@ -78,7 +77,10 @@ class DxReadOnlyPathsTest : public DxEditorOnHostTest {
       Pump();
       if (!dropDown->IsDroppedDown()) return false;
     }
-    if (AMoment != roBeforeShow) edit->SetReadOnly(true);
+    if (AMoment == roDisabledWhileFocused)
+      edit->SetEnabled(false);
+    else if (AMoment != roBeforeShow)
+      edit->SetReadOnly(true);
     edit->OnChange = [this](TObject*) { ++changes_; };
     EXPECT_TRUE(PutClipboardText(form_->Handle(), u"678"));
     return true;
@@ -90,8 +92,10 @@ class DxReadOnlyPathsTest : public DxEditorOnHostTest {
     const String textBefore = edit_->Text();
     const Variant valueBefore = ValueOf();
     changes_ = 0;
-    ATake();
-    Pump();
+    loopBreaker_.Take([&] {
+      ATake();
+      Pump();
+    });
     EXPECT_EQ(StringToUtf8(edit_->Text()), StringToUtf8(textBefore)) << "the text is kept";
     EXPECT_TRUE(ValueOf() == valueBefore) << "the value is kept";
     EXPECT_EQ(changes_, 0) << "no change reported";
@@ -107,10 +111,11 @@ class DxReadOnlyPathsTest : public DxEditorOnHostTest {
                   {"UndoEdit", [textEdit] { textEdit->UndoEdit(); }}};
     }
     TakeValueChangingPaths(
-        [&] { return static_cast<TControl*>(edit_.get()); }, commands, [&](TControl*, int X, int Y) { Click(X, Y); },
+        [&] { return static_cast<TControl*>(edit_.get()); }, [&] { return OpenPopupOf(edit_.get()); }, commands,
         [&](const char* APath, const TUserPath& ATake) { Check(APath, ATake); });
   }
 
+  TPathLoopBreaker loopBreaker_;
   int paths_ = 0;
 };
 
@@ -119,7 +124,7 @@ TEST_F(DxReadOnlyPathsTest, NoUserPathChangesAReadOnlyEditorsValue) {
   ASSERT_GE(classes.size(), 10u) << "the registry reaches the editor classes";
   int cases = 0;
   for (TdxInplaceEditClass cls : classes)
-    for (const TReadOnlyMoment moment : {roBeforeShow, roAfterShow, roWhileDroppedDown}) {
+    for (const TReadOnlyMoment moment : kReadOnlyMoments) {
       SCOPED_TRACE(std::string(cls->Name()) + ", " + kReadOnlyMomentNames[moment]);
       if (!Prepare(cls, moment)) continue;
       TakeEveryPath();

@@ -5,16 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
-
+#include "conformance/tests/ReadOnlyPaths.h"
 #include "dx/editors/tests/dxPictureTestSupport.h"
+#include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/data/MemoryDataSet.h"
+#include "platform/display/testing/CheckedScreens.h"
 #include "platform/forms/Forms.h"
-#include "platform/win/Backend.h"
+#include "platform/rtl/Clock.h"
+#include "platform/win/Input.h"
 #include "platform/win/Windows.h"
 
 // A field of each kind an editor edits; the one record holds a first value in each.
@@ -67,53 +72,18 @@ inline const char16_t* FieldOfKind(const String& AClassName) {
 }
 
 // What makes the bound value read-only: the field, the dataset, the column or row that shows it
-// (its own read-only or editing option).
-enum TDataReadOnlySource { dsrField, dsrDataSet, dsrHostItem, dsrSourceCount };
+// (its own read-only or editing option); or what keeps it from being edited as well: the control
+// that shows it disabled.
+enum TDataReadOnlySource { dsrField, dsrDataSet, dsrHostItem, dsrHostDisabled, dsrSourceCount };
 inline constexpr const char* kDataReadOnlySourceNames[] = {"the field read-only", "the dataset read-only",
-                                                           "the column or row read-only"};
-
-// A path may open a loop of its own that waits for a user (a pop-up form with a loop of its own):
-// while AInOwnLoop says such a loop runs, it is kept looking at the queue and, after a while, ended
-// by AEndLoop (as the loop's window closes when a user leaves it).
-class TPathLoopBreaker {
- public:
-  TPathLoopBreaker(std::function<bool()> AInOwnLoop, std::function<void()> AEndLoop)
-      : inOwnLoop_(std::move(AInOwnLoop)), endLoop_(std::move(AEndLoop)) {
-    SetMessagePumpHook([this] {
-      if (!inPath_ || !inOwnLoop_()) return;
-      if (++looks_ < kLooksBeforeEnd) {
-        if (HWND focus = GetFocus()) PostMessage(focus, WM_NULL, 0, 0);
-        return;
-      }
-      looks_ = 0;
-      endLoop_();
-    });
-  }
-  ~TPathLoopBreaker() { SetMessagePumpHook(nullptr); }
-  TPathLoopBreaker(const TPathLoopBreaker&) = delete;
-  TPathLoopBreaker& operator=(const TPathLoopBreaker&) = delete;
-
-  void Take(const std::function<void()>& APath) {
-    looks_ = 0;
-    inPath_ = true;
-    APath();
-    inPath_ = false;
-  }
-
- private:
-  static constexpr int kLooksBeforeEnd = 200;
-  std::function<bool()> inOwnLoop_;
-  std::function<void()> endLoop_;
-  int looks_ = 0;
-  bool inPath_ = false;
-};
+                                                           "the column or row read-only", "the control disabled"};
 
 // Takes a path on a data-aware editor and tells what it changed: the field's value, the number of
 // records, or the editor's text while it is open (AShownText answers nothing when it is closed);
 // nothing when all are kept.
 class TFieldPathChecker {
  public:
-  TFieldPathChecker(std::function<bool()> AInOwnLoop, std::function<void()> AEndLoop)
+  TFieldPathChecker(std::function<bool()> AInOwnLoop = nullptr, std::function<void()> AEndLoop = nullptr)
       : loopBreaker_(std::move(AInOwnLoop), std::move(AEndLoop)) {}
 
   std::string Take(TDataSet* AData, TField* AField, const std::function<std::optional<String>()>& AShownText,
@@ -138,4 +108,43 @@ class TFieldPathChecker {
  private:
   TPathLoopBreaker loopBreaker_;
   int paths_ = 0;
+};
+
+// A shown form made afresh for each case, with the one-record dataset and a source over it, on the
+// virtual clock; the exceptions the application reports are kept in errors_, which a check expects
+// empty.
+class ReadOnlyDataOnFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetScreenSize(1024, 768);
+    ResetInputState();
+    FlushSimulatedInput();
+    Application->OnException = [this](TObject*, Exception& E) { errors_.push_back(StringToUtf8(E.Message())); };
+  }
+  void TearDown() override {
+    form_.reset();
+    Pump();
+    Application->OnException = nullptr;
+    ResetInputState();
+    FlushSimulatedInput();
+  }
+  static void Pump() { Application->ProcessMessages(); }
+
+  // A fresh form, dataset and source; the one record holds each field's first value.
+  void MakeData() {
+    form_.reset();
+    Pump();
+    form_.reset(new TForm(nullptr));
+    form_->SetBounds(100, 100, 460, 320);
+    data_ = MakeReadOnlyPathsData(form_.get());
+    source_ = new TDataSource(form_.get());
+    source_->SetDataSet(data_);
+  }
+
+  VirtualClockScope clock_;
+  std::unique_ptr<TForm> form_;
+  TMemoryDataSet* data_ = nullptr;
+  TDataSource* source_ = nullptr;
+  TField* field_ = nullptr;
+  std::vector<std::string> errors_;
 };

@@ -297,6 +297,10 @@ bool TcxCustomEdit::CanModify() {
 bool TcxCustomEdit::DoEditing() {
   // A read-only editor refuses even an edit already begun (made read-only since, or modified in code).
   if (!CanModify()) return false;
+  // So does a disabled one, or one in a disabled control (a grid disabled while its editor is open):
+  // the commands a user's menu or keys call come here still.
+  for (TControl* control = this; control; control = control->Parent())
+    if (!control->Enabled()) return false;
   if (dataBinding_->GetModified()) return true;
   TcxFlagScope inDoEditing(inDoEditing_);
   bool result = CanModify();

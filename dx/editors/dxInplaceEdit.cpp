@@ -38,6 +38,8 @@ TRENVIK_MESSAGE_MAP(TdxInplaceEdit) {
   M.On(WM_CUT, &TdxInplaceEdit::WMEditCommand);
   M.On(WM_CLEAR, &TdxInplaceEdit::WMEditCommand);
   M.On(WM_PASTE, &TdxInplaceEdit::WMEditCommand);
+  M.On(WM_UNDO, &TdxInplaceEdit::WMEditCommand);
+  M.On(EM_UNDO, &TdxInplaceEdit::WMEditCommand);
   M.On(WM_ERASEBKGND, &TdxInplaceEdit::WMEraseBkgnd);
   M.On(WM_NCCALCSIZE, &TdxInplaceEdit::WMNCCalcSize);
   M.On(WM_NCPAINT, &TdxInplaceEdit::WMNCPaint);
@@ -197,6 +199,10 @@ TClass TdxInplaceEdit::GetEditStyleClass() const { return TdxEditStyle::StaticCl
 
 bool TdxInplaceEdit::CanModify() {
   if (ReadOnly()) return false;
+  // A disabled editor, or one in a disabled host (a grid disabled while its editor is open, which
+  // keeps the focus), takes no command either.
+  for (TControl* control = this; control; control = control->Parent())
+    if (!control->Enabled()) return false;
   TCustomdxContainer* container = GetContainer();
   return container ? container->CanEditModify() : true;
 }

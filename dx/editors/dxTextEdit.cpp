@@ -16,8 +16,10 @@ namespace {
 
 HMODULE g_richEditLibrary = nullptr;
 
-// The rich edit's callback: refuses dragging text in or out and inserting objects. Its reference
-// count never frees it; the editor owns it.
+// The rich edit's callback: refuses inserting objects, and dragging text in or out of an editor
+// that uses it for that (UsesOleCallback); in any other a drag moves text only while the editor may
+// change (a read-only dataset keeps the window writable). Its reference count never frees it; the
+// editor owns it.
 constexpr HRESULT S_OK_ = 0;
 constexpr HRESULT E_NOTIMPL_ = static_cast<HRESULT>(0x80004001L);
 
@@ -25,6 +27,7 @@ constexpr HRESULT E_NOTIMPL_ = static_cast<HRESULT>(0x80004001L);
 
 class TdxInplaceTextEdit::TOleCallback final : public IRichEditOleCallback {
  public:
+  explicit TOleCallback(TdxInplaceTextEdit* AEditor) : editor_(AEditor) {}
   HRESULT QueryInterface(const void*, void** object) override {
     if (object) *object = nullptr;
     return E_NOTIMPL_;
@@ -50,7 +53,7 @@ class TdxInplaceTextEdit::TOleCallback final : public IRichEditOleCallback {
     return E_NOTIMPL_;
   }
   HRESULT GetDragDropEffect(BOOL, DWORD, DWORD* effect) override {
-    if (effect) *effect = DROPEFFECT_NONE;
+    if (effect && (editor_->UsesOleCallback() || !editor_->CanModify())) *effect = DROPEFFECT_NONE;
     return S_OK_;
   }
   HRESULT GetContextMenu(WORD, void*, CHARRANGE*, HMENU* menu) override {
@@ -59,6 +62,7 @@ class TdxInplaceTextEdit::TOleCallback final : public IRichEditOleCallback {
   }
 
  private:
+  TdxInplaceTextEdit* editor_;
   ULONG_PTR references_ = 0;
 };
 
@@ -153,7 +157,7 @@ TdxInplaceEditClass TdxInplaceTextEdit::StaticEditClass() {
 }
 
 TdxInplaceTextEdit::TdxInplaceTextEdit(TComponent* AOwner, TdxInplaceEditClass Class)
-    : TdxInplaceEdit(AOwner, Class), oleCallback_(std::make_unique<TOleCallback>()) {
+    : TdxInplaceEdit(AOwner, Class), oleCallback_(std::make_unique<TOleCallback>(this)) {
   SetParentColor(false);
   SetControlStyle(TControlStyle{csClickEvents, csSetCaption, csDoubleClicks});
 }
@@ -197,7 +201,7 @@ void TdxInplaceTextEdit::CreateWnd() {
   SendMessage(h, EM_SETEVENTMASK, 0, ENM_CHANGE | ENM_SELCHANGE | ENM_DRAGDROPDONE);
   Perform(CM_COLORCHANGED, 0, 0);
   if (passwordChar_) SendMessage(h, EM_SETPASSWORDCHAR, passwordChar_, 0);
-  if (UsesOleCallback()) SendMessage(h, EM_SETOLECALLBACK, 0, reinterpret_cast<LPARAM>(oleCallback_.get()));
+  SendMessage(h, EM_SETOLECALLBACK, 0, reinterpret_cast<LPARAM>(oleCallback_.get()));
   SetModified(modifiedWithoutWindow_);
   ApplyFontColor();
   UpdateTextArea();

@@ -66,6 +66,11 @@ void TCustomGrid::KeyPress(Char& Key) {
   if (Key < u' ' || !CanEditShow()) return;
   ShowEditor();
   if (!editorShown_) return;
+  // A read-only cell's editor opens on its value; the key does not replace it.
+  if (editor_->ReadOnly()) {
+    Key = 0;
+    return;
+  }
   editor_->SetText(String(1, Key));
   editor_->SetSelStart(1);
   Key = 0;
@@ -141,6 +146,28 @@ void TInplaceEdit::Show(const RECT& Rect, bool WithButton) {
 void TInplaceEdit::Hide() {
   SetVisible(false);
   if (button_) button_->SetVisible(false);
+}
+
+// The cell may have become read-only since the editor opened, or writable (its grid, column, field
+// or dataset): the grid is asked again before each input and command that may change the text.
+void TInplaceEdit::WndProc(TMessage& Message) {
+  switch (Message.Msg) {
+    case WM_KEYDOWN:
+    case WM_CHAR:
+    case WM_LBUTTONDOWN:
+    case WM_CONTEXTMENU:
+    case WM_CUT:
+    case WM_PASTE:
+    case WM_CLEAR:
+    case WM_UNDO:
+    case EM_UNDO:
+      if (const bool readOnly = !grid_->CanEditModify(); grid_->editorShown_ && readOnly != ReadOnly())
+        SetReadOnly(readOnly);
+      break;
+    default:
+      break;
+  }
+  inherited::WndProc(Message);
 }
 
 void TInplaceEdit::KeyDown(WORD& Key, TShiftState Shift) {

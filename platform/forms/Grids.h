@@ -33,6 +33,7 @@ class TInplaceEdit : public TCustomEdit {
   TSpeedButton* EditButton() const { return button_; }
 
  protected:
+  void WndProc(TMessage& Message) override;
   void KeyDown(WORD& Key, TShiftState Shift) override;
   void KeyPress(Char& Key) override;
   void DoExit() override;
