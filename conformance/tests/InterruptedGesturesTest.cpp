@@ -81,10 +81,6 @@ const std::vector<TKnownGestureFault>& KnownGestureFaults() {
       {"TDateTimePicker", "*", "pixels drawn on the screen",
        "the date-time picker leaves pixels that a repaint changes after a press on its button cut short by Esc, "
        "the cancel-mode message or another window's capture"},
-      {"TdxDBLookupTreeView", "form hidden", "stays on the screen",
-       "the lookup tree view's drop-down stays open when the form under it is hidden"},
-      {"TdxDBLookupTreeView", "parent hidden", "stays on the screen",
-       "the lookup tree view's drop-down stays open when the panel under it is hidden"},
   };
   return faults;
 }
