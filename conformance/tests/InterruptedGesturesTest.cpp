@@ -69,12 +69,6 @@ struct TKnownGestureFault {
 };
 const std::vector<TKnownGestureFault>& KnownGestureFaults() {
   static const std::vector<TKnownGestureFault> faults = {
-      {"TComboBox", "*", "the capture is held",
-       "the platform's combo box keeps its list dropped down and the mouse when it is hidden or its form "
-       "loses the activation"},
-      {"TComboBox", "*", "stays on the screen", "as above: its dropped-down list stays"},
-      {"TComboBoxEx", "*", "the capture is held", "as TComboBox"},
-      {"TComboBoxEx", "*", "stays on the screen", "as TComboBox"},
       {"TDBGrid", "*", "pixels drawn on the screen",
        "the platform's data grid leaves pixels that a repaint changes after a press on its titles or cells cut "
        "short by Esc, the cancel-mode message or another window's capture"},
