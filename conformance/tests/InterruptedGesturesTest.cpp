@@ -69,27 +69,12 @@ struct TKnownGestureFault {
 };
 const std::vector<TKnownGestureFault>& KnownGestureFaults() {
   static const std::vector<TKnownGestureFault> faults = {
-      {"TComboBox", "*", "the capture is held",
-       "the platform's combo box keeps its list dropped down and the mouse when it is hidden or its form "
-       "loses the activation"},
-      {"TComboBox", "*", "stays on the screen", "as above: its dropped-down list stays"},
-      {"TComboBoxEx", "*", "the capture is held", "as TComboBox"},
-      {"TComboBoxEx", "*", "stays on the screen", "as TComboBox"},
       {"TDBGrid", "*", "pixels drawn on the screen",
        "the platform's data grid leaves pixels that a repaint changes after a press on its titles or cells cut "
        "short by Esc, the cancel-mode message or another window's capture"},
       {"TDateTimePicker", "*", "pixels drawn on the screen",
        "the date-time picker leaves pixels that a repaint changes after a press on its button cut short by Esc, "
        "the cancel-mode message or another window's capture"},
-      {"TcxBlobEdit", "*", "stays on the screen",
-       "a cx drop-down stays open when its owner is disabled, or the cancel-mode message or another window's "
-       "capture arrive"},
-      {"TcxCalcEdit", "*", "stays on the screen", "as TcxBlobEdit"},
-      {"TcxDateEdit", "*", "stays on the screen", "as TcxBlobEdit"},
-      {"TdxDBLookupTreeView", "form hidden", "stays on the screen",
-       "the lookup tree view's drop-down stays open when the form under it is hidden"},
-      {"TdxDBLookupTreeView", "parent hidden", "stays on the screen",
-       "the lookup tree view's drop-down stays open when the panel under it is hidden"},
   };
   return faults;
 }

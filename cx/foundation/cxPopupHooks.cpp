@@ -1,5 +1,6 @@
 // The three thread hooks that close shown pop-ups: on messages sent to windows (destroy, close,
-// hiding or moving the owner, the application's deactivation, keeping the owner's caption active),
+// hiding or moving the owner, the owner's mode cancelled or its mouse taken, the application's
+// deactivation, keeping the owner's caption active),
 // on messages taken from the queue (Alt keys) and on mouse clicks outside a pop-up.
 #include <algorithm>
 #include <map>
@@ -32,6 +33,10 @@ TWinControl* OwnerWindowControl(TcxCustomPopupWindow* P) {
 
 TCustomForm* OwnerForm(TcxCustomPopupWindow* P) {
   return P->OwnerControl() ? GetParentForm(P->OwnerControl()) : nullptr;
+}
+
+bool IsWithin(TWinControl* AControl, HWND AWnd) {
+  return AControl && AControl->HandleAllocated() && (AControl->Handle() == AWnd || cxIsChildWindow(AControl, AWnd));
 }
 
 TcxCustomPopupWindow* ShownPopupOfWindow(HWND AWnd) {
@@ -124,6 +129,27 @@ void OnWindowPosChanged(const CWPSTRUCT& M) {
   }
 }
 
+// An owner whose press or mode is cut short closes what it opened, with the pop-ups opened after:
+// the system cancelling its modes (a dialog coming up, the owner disabled) or another window, not
+// one of the pop-ups, taking the mouse from it.
+void CloseOpenedFrom(HWND AWnd) {
+  auto& list = ShownPopups();
+  for (size_t i = 0; i < list.size(); ++i) {
+    TWinControl* owner = OwnerWindowControl(list[i]);
+    if (!owner || !IsWithin(owner, AWnd)) continue;
+    CloseWithLaterPopups(i);
+    return;
+  }
+}
+
+void OnCaptureChanged(const CWPSTRUCT& M) {
+  const HWND taker = reinterpret_cast<HWND>(M.lParam);
+  if (!taker || taker == M.hwnd) return;
+  for (TcxCustomPopupWindow* p : ShownPopups())
+    if (IsWithin(p, taker) || IsWithin(OwnerWindowControl(p), taker)) return;
+  CloseOpenedFrom(M.hwnd);
+}
+
 void OnNCActivate(const CWPSTRUCT& M) {
   if (M.wParam) return;
   bool suppress = g_closingByMouse;
@@ -153,6 +179,8 @@ LRESULT CallWndProcHook(int ACode, WPARAM wParam, LPARAM lParam) {
         break;
       case WM_WINDOWPOSCHANGED: OnWindowPosChanged(m); break;
       case WM_NCACTIVATE: OnNCActivate(m); break;
+      case WM_CANCELMODE: CloseOpenedFrom(m.hwnd); break;
+      case WM_CAPTURECHANGED: OnCaptureChanged(m); break;
       default: break;
     }
   }
@@ -169,10 +197,6 @@ LRESULT GetMessageHook(int ACode, WPARAM wParam, LPARAM lParam) {
     }
   }
   return CallNextHookEx(g_getMessageHook, ACode, wParam, lParam);
-}
-
-bool IsWithin(TWinControl* AControl, HWND AWnd) {
-  return AControl && AControl->HandleAllocated() && (AControl->Handle() == AWnd || cxIsChildWindow(AControl, AWnd));
 }
 
 // One click examined against the shown pop-ups; true when it is to be discarded.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dx/dbtree/dxdbtrel.h"
+#include "dx/dbtree/dxdbtrelHideWatch.h"
 #include "platform/forms/Forms.h"
 #include "platform/gdi/Controls.h"
 #include "platform/gdi/Gdi.h"
@@ -30,7 +31,7 @@ TCustomdxVTreeViewEdit::TCustomdxVTreeViewEdit(TComponent* AOwner) : TCustomCont
   SetBounds(Left(), Top(), 145, 0);
 }
 
-TCustomdxVTreeViewEdit::~TCustomdxVTreeViewEdit() = default;
+TCustomdxVTreeViewEdit::~TCustomdxVTreeViewEdit() { dxStopWatchingDropDownOwner(this); }
 
 void TCustomdxVTreeViewEdit::CreateParams(TCreateParams& Params) {
   inherited::CreateParams(Params);
@@ -280,6 +281,7 @@ void TCustomdxVTreeViewEdit::DropDown() {
   if (p.x + w > screenWidth) p.x = screenWidth - w;
   treeView_->HandleNeeded();
   droppedDown_ = true;
+  dxWatchDropDownOwnerHidden(this);
   SetWindowPos(treeView_->Handle(), HWND_TOP, p.x, y, w, h, SWP_NOACTIVATE);
   SetWindowPos(treeView_->Handle(), nullptr, 0, 0, 0, 0,
                SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -300,6 +302,7 @@ void TCustomdxVTreeViewEdit::CloseUp(bool Accept) {
   dropDownRows_ = std::max((r.bottom - r.top - kDropDownExtraHeight) / th, 2);
   if (GetCapture() == tree) ReleaseCapture();
   droppedDown_ = false;
+  dxStopWatchingDropDownOwner(this);
   if (IsWindowVisible(tree)) {
     SetWindowPos(tree, nullptr, 0, 0, 0, 0,
                  SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -7,6 +7,7 @@
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/TypInfo.h"
 #include "platform/display/testing/CheckedScreens.h"
+#include "platform/forms/ExtCtrls.h"
 #include "platform/forms/ImgList.h"
 #include "platform/forms/Menus.h"
 #include "platform/gdi/Gdi.h"
@@ -382,11 +383,17 @@ TEST_F(LookupTest, TheFocusedClosedBoxShowsItsTextHighlighted) {
 
 // A drop-down opened by a press on the button closes, without choosing, whatever cuts the press
 // short: the cancel-mode message, another window taking the mouse, the box disabled or hidden, its
-// form no longer active. The release that follows changes nothing.
+// form no longer active or hidden, the panel under it hidden. The release that follows changes
+// nothing.
 TEST_F(LookupTest, EveryInterruptionOfThePressClosesTheDropDownUnchosen) {
   auto* other = NewForm<TForm>(nullptr);
   other->SetBounds(600, 500, 200, 150);
   other->Show();
+  auto* panel = new TPanel(form);
+  panel->SetBevelOuter(bvNone);
+  panel->SetParent(form);
+  panel->SetBounds(0, 0, form->ClientWidth(), form->ClientHeight());
+  edit->SetParent(panel);
   struct Case {
     const char* name;
     std::function<void()> interrupt, restore;
@@ -397,6 +404,12 @@ TEST_F(LookupTest, EveryInterruptionOfThePressClosesTheDropDownUnchosen) {
       {"box disabled", [&] { edit->SetEnabled(false); }, [&] { edit->SetEnabled(true); }},
       {"box hidden", [&] { edit->Hide(); }, [&] { edit->Show(); }},
       {"form deactivated", [&] { SetActiveWindow(other->Handle()); }, [&] { SetActiveWindow(form->Handle()); }},
+      {"form hidden", [&] { form->Hide(); },
+       [&] {
+         form->Show();
+         SetActiveWindow(form->Handle());
+       }},
+      {"panel hidden", [&] { panel->Hide(); }, [&] { panel->Show(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

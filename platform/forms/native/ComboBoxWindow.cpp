@@ -24,6 +24,8 @@ class TComboBox {
   LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam);
   // The combo box's keys, also those its edit field passes on; true when used.
   bool OnKeyDown(UINT vk, bool alt);
+  // The focus coming or going (to or from Other), also the edit field's.
+  void OnFocus(bool gained, HWND other);
 
  private:
   DWORD Style() const { return WindowStyle(hwnd_); }
@@ -54,7 +56,6 @@ class TComboBox {
   // The list item under a point of our client area, -1 when the point is not on an item.
   int ListItemAt(POINT client) const;
   void OnChar(Char ch);
-  void OnFocus(bool gained, HWND other);
   LRESULT ForwardOwnerDraw(UINT msg, LPARAM lParam);
   void Paint(HDC dc);
   void Redraw() { InvalidateRect(hwnd_, nullptr, FALSE); }
@@ -73,11 +74,18 @@ class TComboBox {
   bool buttonDown_ = false;  // the click that dropped the list is still held
 };
 
-// The edit field of a CBS_DROPDOWN combo box passes the list keys to the combo box.
+// The edit field of a CBS_DROPDOWN combo box passes the list keys to the combo box, and its focus:
+// the focus leaving the field for another window leaves the combo box (the list closes).
 WNDPROC g_editProc = nullptr;
 TComboBox* ComboOf(HWND combo);
 
 LRESULT ComboEditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_SETFOCUS || msg == WM_KILLFOCUS) {
+    const LRESULT result = CallWindowProc(g_editProc, hwnd, msg, wParam, lParam);
+    if (TComboBox* combo = ComboOf(GetParent(hwnd)))
+      combo->OnFocus(msg == WM_SETFOCUS, reinterpret_cast<HWND>(wParam));
+    return result;
+  }
   const bool keyDown = msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN;
   if (keyDown) {
     UINT vk = static_cast<UINT>(wParam);

@@ -1,6 +1,6 @@
 // The "COMBOBOX" window class on its own: the item messages and their errors, the text of a
-// drop-down list, the notifications of a pick by mouse and of a cancelled drop-down, and the
-// owner drawing of the edit field and of the dropped list.
+// drop-down list, the notifications of a pick by mouse, of a cancelled drop-down and of the focus
+// leaving the edit field, and the owner drawing of the edit field and of the dropped list.
 #include "platform/forms/tests/NativeTestSupport.h"
 
 class ComboBoxWindowTest : public NativeControlTest {
@@ -54,6 +54,33 @@ TEST_F(ComboBoxWindowTest, APickByMouseAndACancelledDropDownNotifyInOrder) {
   SendMessage(c, CB_SHOWDROPDOWN, FALSE, 0);
   EXPECT_EQ(Codes(c), (std::vector<UINT>{CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}));
   EXPECT_EQ(GetCapture(), nullptr);  // the capture goes with the list
+}
+
+// With an edit field the focus sits in the field: its leaving for another window is the combo box's
+// (the list closes, the capture goes); passing between the box and its field is not.
+TEST_F(ComboBoxWindowTest, TheFocusLeavingTheEditFieldClosesTheList) {
+  HWND c = Combo(CBS_DROPDOWN);
+  HWND other = Create(kEditClassName, 0, 10, 100, 150, 24, u"", 8);
+  SetFocus(c);
+  Pump();
+  HWND field = GetFocus();
+  ASSERT_NE(field, c);
+  ASSERT_EQ(GetParent(field), c);
+  SendMessage(c, CB_SHOWDROPDOWN, TRUE, 0);
+  Notes().clear();
+  SetFocus(c);  // back and forth within the box
+  SetFocus(field);
+  Pump();
+  EXPECT_TRUE(SendMessage(c, CB_GETDROPPEDSTATE, 0, 0));
+  EXPECT_TRUE(Codes(c).empty());
+  SetFocus(other);
+  Pump();
+  EXPECT_FALSE(SendMessage(c, CB_GETDROPPEDSTATE, 0, 0));
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(Codes(c), (std::vector<UINT>{CBN_SELENDCANCEL, CBN_CLOSEUP, CBN_KILLFOCUS}));
+  Notes().clear();
+  SetFocus(field);
+  EXPECT_EQ(Codes(c), (std::vector<UINT>{CBN_SETFOCUS}));
 }
 
 TEST_F(ComboBoxWindowTest, AnOwnerDrawnFieldIsDrawnByTheParent) {
