@@ -154,10 +154,6 @@ const std::vector<TAllowedDifference>& KnownFaults() {
       {TSweepCheck::Environment, "TcxScrollBar", "colours", "(pixels)",
        "keeps colours resolved before the system colours changed: shown, it paints in the old scheme (its "
        "checker pattern is made again on the change); not found"},
-      {TSweepCheck::ReadOnly, "TcxMRUEdit", "click on a button", "stand-alone",
-       "a click on the button of a read-only MRU edit, its list then closed by Esc, empties its text and value"},
-      {TSweepCheck::ReadOnly, "TcxImageComboBox", "F4, Down, Enter", "stand-alone",
-       "a read-only image combo box takes the item chosen in its list (items added to its lookup list)"},
       {TSweepCheck::ReadOnly, "TcxDateEdit", "CutToClipboard", "stand-alone",
        "a masked editor's cut blanks the selection without asking the editor (disabled here), as the time "
        "editor's cut over a read-only field"},

@@ -50,15 +50,7 @@ struct TKnownDataFault {
   const char* Change;
   const char* Reason;
 };
-constexpr TKnownDataFault kKnownDataFaults[] = {
-    {"TcxMemoProperties", "Enter", "the editor's text",
-     "Enter in the grid's memo over a read-only field or dataset puts a line break into the editor's text"},
-    {"TcxMemoProperties", "F4, Down, Enter", "the editor's text", "as Enter"},
-    {"TcxMemoProperties", "Alt+Down, Up, Enter", "the editor's text", "as Enter"},
-    {"TcxTimeEditProperties", "CutToClipboard", "the editor's text",
-     "a cut in the grid's time editor over a read-only field or dataset shows 00:00:00 (the field keeps its value)"},
-    {"TcxTimeEditProperties", "Ctrl+X", "the editor's text", "as CutToClipboard"},
-};
+const std::vector<TKnownDataFault> kKnownDataFaults = {};
 const TKnownDataFault* FindKnownDataFault(TClass AProperties, const char* APath, const std::string& AChange) {
   for (const TKnownDataFault& fault : kKnownDataFaults)
     if (StringToUtf8(AProperties->ClassName()) == fault.PropertiesClass && std::string(APath) == fault.Path &&

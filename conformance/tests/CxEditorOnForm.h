@@ -4,9 +4,12 @@
 
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "cx/editors-ext/cxImageComboBox.h"
+#include "cx/editors/cxComboBox.h"
 #include "cx/editors/cxEdit.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 #include "platform/classes/ClassRegistry.h"
@@ -22,6 +25,15 @@ inline std::vector<TClass> RegisteredEditClasses() {
     if (editClass && editClass->CanCreate() && seen.insert(editClass).second) result.push_back(editClass);
   }
   return result;
+}
+
+// The items a move in a list editor's list picks from: an image combo box's own items (its list
+// shows their descriptions, each standing for its value), any other combo box's list texts.
+inline void AddListItems(TcxCustomEditProperties* AProperties, std::span<const char16_t* const> ATexts) {
+  if (auto* imageProperties = dynamic_cast<TcxCustomImageComboBoxProperties*>(AProperties))
+    for (const char16_t* text : ATexts) imageProperties->Items()->Add(text, Variant(text), -1);
+  else if (auto* comboProperties = dynamic_cast<TcxCustomComboBoxProperties*>(AProperties))
+    for (const char16_t* text : ATexts) comboProperties->Items()->Add(text);
 }
 
 // A shown form for one editor at a time (edit_); the exceptions the application reports are kept

@@ -40,8 +40,7 @@ class CxReadOnlyPathsTest : public CxEditorOnFormTest {
                                                         : CreateComponent(AClass, nullptr));
     edit_.reset(edit);
     // A list to drop down and choose from.
-    if (auto* comboProperties = dynamic_cast<TcxCustomComboBoxProperties*>(edit->GetActiveProperties()))
-      for (const char16_t* item : kReadOnlyListItems) comboProperties->Items()->Add(item);
+    AddListItems(edit->GetActiveProperties(), kReadOnlyListItems);
     if (AMoment == roBeforeShow) edit->GetActiveProperties()->SetReadOnly(true);
     edit->SetParent(form_);
     edit->SetBounds(20, 20, 200, 24);

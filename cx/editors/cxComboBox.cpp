@@ -198,6 +198,11 @@ bool TcxCustomComboBox::HandleNavigationKey(WORD& Key, TShiftState Shift) {
     default: return false;
   }
   if (Shift.Contains(ssAlt) || !CanSelectLookupItemByKey(false) || ILookupData()->IsEmpty()) return false;
+  // A closed list's move chooses an item: an edit refused (read-only) moves nothing, as the wheel.
+  if (!HasPopupWindow() && !DoEditing()) {
+    Key = 0;
+    return true;
+  }
   const Variant key = CurrentLookupKey();
   // The item's handlers (OnChange, OnClick) may free the combo box.
   const TWeakComponent<TcxCustomComboBox> self(this);

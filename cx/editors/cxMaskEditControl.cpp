@@ -103,8 +103,9 @@ void TcxCustomMaskEdit::CutToClipboard() {
     inherited::CutToClipboard();
     return;
   }
+  // An editor that refuses the edit (read-only, or its OnEditing) only copies.
   CopyToClipboard();
-  mode_->PressDelete();
+  if (DoEditing()) mode_->PressDelete();
 }
 
 void TcxCustomMaskEdit::PasteFromClipboard() {

@@ -119,6 +119,12 @@ bool TcxCustomMemo::CanKeyDownModifyEdit(WORD Key, TShiftState Shift) {
   return Key == VK_TAB && properties->WantTabs();
 }
 
+bool TcxCustomMemo::CanKeyPressModifyEdit(Char Key) {
+  if (inherited::CanKeyPressModifyEdit(Key)) return true;
+  TcxCustomMemoProperties* properties = ActiveProperties();
+  return (Key == u'\r' && properties->WantReturns()) || (Key == u'\t' && properties->WantTabs());
+}
+
 void TcxCustomMemo::DoEditKeyDown(WORD& Key, TShiftState Shift) {
   inherited::DoEditKeyDown(Key, Shift);
   if (Key == 'A' && Shift.Contains(ssCtrl) && !Shift.Contains(ssAlt) && Lines()->Count() > 0) {

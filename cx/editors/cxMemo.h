@@ -122,6 +122,8 @@ class TcxCustomMemo : public TcxCustomTextEdit {
 
   TClass GetPropertiesClass() override;
   bool CanKeyDownModifyEdit(WORD Key, TShiftState Shift) override;
+  // The line break and the tab the memo takes are typed into its text as any character is.
+  bool CanKeyPressModifyEdit(Char Key) override;
   bool CanSendActivationKey(Char Key) override { return Key != u'\r'; }
   void DoEditKeyDown(WORD& Key, TShiftState Shift) override;
   void PropertiesChanged(TObject* Sender) override;

@@ -256,9 +256,19 @@ TField* TdxDBInspector::FocusedField() {
   return row ? row->GetField() : nullptr;
 }
 
+namespace {
+
+[[noreturn]] void RefuseWhileRowsFollowFields() { throw Exception(u"DefaultFields property should be set to False"); }
+
+}  // namespace
+
 TdxInspectorNode* TdxDBInspector::CreateNode() {
-  if (defaultFields_ && !IsCreatingRow()) throw Exception(u"DefaultFields property should be set to False");
+  if (defaultFields_ && !IsCreatingRow()) RefuseWhileRowsFollowFields();
   return inherited::CreateNode();
+}
+
+void TdxDBInspector::CheckRowsMayBeAdded() {
+  if (defaultFields_ && !syncing_) RefuseWhileRowsFollowFields();
 }
 
 TClass TdxDBInspector::GetDefaultRowClass() { return TdxInspectorDBRow::StaticClass(); }

@@ -82,6 +82,8 @@ class TdxDBInspector : public TCustomdxInspectorControl {
   bool CanStoreRowTree() override { return !defaultFields_; }
   bool IsRowValueEqual(const Variant& Value, TdxInspectorRow* Row) override;
   void DestroyRows() override;
+  // With DefaultFields on the rows follow the fields: a row added by a caller would be freed at once.
+  void CheckRowsMayBeAdded() override;
   void LayoutChanged() override;
   virtual void BuildFieldList();
   virtual void LinkActiveChanged(bool Active);

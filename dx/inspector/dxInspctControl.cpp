@@ -48,6 +48,11 @@ TdxInspectorRow* TCustomdxInspectorControl::FindRowByName(const String& Name) co
 TClass TCustomdxInspectorControl::GetDefaultRowClass() { return TdxInspectorTextRow::StaticClass(); }
 
 TdxInspectorRow* TCustomdxInspectorControl::AddRow(TClass RowClass) {
+  CheckRowsMayBeAdded();
+  return AddNamedRow(RowClass);
+}
+
+TdxInspectorRow* TCustomdxInspectorControl::AddNamedRow(TClass RowClass) {
   TComponent* owner = Owner() ? Owner() : this;
   auto* row = static_cast<TdxInspectorRow*>(CreateComponent(RowClass, owner));
   // Names already taken (or refused) move on to the next number.
@@ -64,6 +69,7 @@ TdxInspectorRow* TCustomdxInspectorControl::AddRow(TClass RowClass) {
 }
 
 TdxInspectorRow* TCustomdxInspectorControl::AddRowOfClass(TClass RowClass) {
+  CheckRowsMayBeAdded();
   auto* row = static_cast<TdxInspectorRow*>(CreateComponent(RowClass, this));
   row->SetInspector(this);
   return row;

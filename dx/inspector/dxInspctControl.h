@@ -34,7 +34,8 @@ class TCustomdxInspectorControl : public TCustomdxInspector {
   TdxInspectorRow* Rows(int Index) const;
   int CountVisibleRows() const;
   TdxInspectorRow* FindRowByName(const String& Name) const;
-  // A row owned by the form, named after the control ("<Name>Row<N>").
+  // A row owned by the form, named after the control ("<Name>Row<N>"). Both raise, adding nothing,
+  // where the control makes its rows itself (CheckRowsMayBeAdded).
   TdxInspectorRow* AddRow(TClass RowClass);
   // A row owned by the control itself, unnamed.
   TdxInspectorRow* AddRowOfClass(TClass RowClass);
@@ -57,6 +58,9 @@ class TCustomdxInspectorControl : public TCustomdxInspector {
   virtual void RowChanged(TdxInspectorRow* Row);
   virtual bool IsRowValueEqual(const Variant&, TdxInspectorRow*) { return false; }
   virtual void DestroyRows();
+  // Raises when a caller may not add rows now: a control that makes and frees its rows itself would
+  // free the one handed back.
+  virtual void CheckRowsMayBeAdded() {}
   // Rows of Source's classes, named and assigned from its rows, in the shape of its row tree; the
   // rows held before are destroyed. A name the owner already uses leaves the row the one it was given.
   virtual void AssignRows(TCustomdxInspectorControl* Source);
@@ -154,6 +158,8 @@ class TCustomdxInspectorControl : public TCustomdxInspector {
   // (to the end of the top level without one).
   void CopyRowShape(TdxInspectorNode* SourceNode, TdxInspectorNode* Parent,
                     const std::map<TdxInspectorRow*, TdxInspectorRow*>& Copies);
+  // AddRow without the caller's check: the control's own rows (a stored layout's categories).
+  TdxInspectorRow* AddNamedRow(TClass RowClass);
 
  private:
   std::vector<TdxInspectorRow*> rows_;

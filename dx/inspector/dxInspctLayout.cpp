@@ -145,7 +145,7 @@ void TCustomdxInspectorControl::LoadLayout(TdxRegIniWrapper* Storage, const Stri
   for (int i = 0; i < names.Count(); ++i) {
     const String name = names.Strings(i);
     if (FindRowByName(name)) continue;
-    TdxInspectorRow* row = AddRow(GetDefaultRowClass());
+    TdxInspectorRow* row = AddNamedRow(GetDefaultRowClass());
     row->SetIsCategory(true);
     row->SetVisible(false);
     row->SetName(name);

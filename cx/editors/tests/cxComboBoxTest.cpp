@@ -67,6 +67,28 @@ TEST_F(CxComboBoxTest, KeysOpenMoveAcceptAndCancel) {
   EXPECT_EQ(VarToStr(combo->EditValue()), u"Приёмная");
 }
 
+// A read-only combo box refuses the item its navigation keys move to: the current item stays the one
+// its text shows, nothing counts as modified, and Esc has nothing to revert (here to the value it
+// held when it was entered, before the program set the one it shows).
+TEST_F(CxComboBoxTest, ARefusedMoveOfAReadOnlyListKeepsItsItemAndLeavesNothingToRevert) {
+  combo->SetEditValue(Variant(u"Отдел кадров"));
+  combo->ActiveProperties()->SetReadOnly(true);
+  Pump();
+  const struct {
+    const char* name;
+    UINT key, modifiers;
+  } moves[] = {{"Down", VK_DOWN, 0}, {"Up", VK_UP, 0}, {"Page Down", VK_NEXT, 0}, {"Ctrl+Page Up", VK_PRIOR, 2}};
+  for (const auto& move : moves) {
+    SCOPED_TRACE(move.name);
+    Key(move.key, move.modifiers);
+    EXPECT_EQ(combo->ItemIndex(), 1);
+    EXPECT_FALSE(combo->ModifiedAfterEnter());
+    Key(VK_ESCAPE);
+    EXPECT_EQ(StringToUtf8(combo->Text()), "Отдел кадров");
+    EXPECT_EQ(StringToUtf8(VarToStr(combo->EditValue())), "Отдел кадров");
+  }
+}
+
 TEST_F(CxComboBoxTest, TypingIntoAClosedListOpensItAndTheCharacterIsTyped) {
   int initPopups = 0, popups = 0;
   combo->ActiveProperties()->OnInitPopup = [&](TObject*) { ++initPopups; };

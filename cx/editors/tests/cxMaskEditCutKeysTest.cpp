@@ -1,6 +1,8 @@
 // The keyboard's cut in a masked edit, through the message loop as a user presses it: the mask's own
 // cut copies the selection and blanks its positions (the literals stay), and Shift+Del without a
 // selection stands for Backspace.
+#include <functional>
+
 #include "cx/editors/cxMaskEdit.h"
 #include "cx/editors/tests/cxEditTestUtil.h"
 #include "platform/forms/native/NativeCommon.h"
@@ -55,6 +57,37 @@ TEST_F(CxMaskEditCutKeysTest, CutBlanksThePositionsAndKeepsTheLiterals) {
     SimulateText(u"7");
     Pump();
     EXPECT_EQ(edit->Text()[4], u')');
+  }
+}
+
+// An edit the editor refuses (here its OnEditing; a read-only field in a grid the same way) leaves the
+// masked text as it is: the cut only copies (Shift+Del, refused as a key, not even that).
+TEST_F(CxMaskEditCutKeysTest, ARefusedCutLeavesTheText) {
+  const struct {
+    const char* name;
+    std::function<void(TcxMaskEdit*)> cut;
+    const char* clipboard;
+  } cuts[] = {{"Ctrl+X", [](TcxMaskEdit*) { Key('X', 2); }, "23"},
+              {"Shift+Del", [](TcxMaskEdit*) { Key(VK_DELETE, 1); }, "untouched"},
+              {"CutToClipboard",
+               [](TcxMaskEdit* AEdit) {
+                 AEdit->CutToClipboard();
+                 Pump();
+               },
+               "23"}};
+  for (const auto& c : cuts) {
+    SCOPED_TRACE(c.name);
+    TcxMaskEdit* edit = MakePhoneEdit();
+    edit->OnEditing = [](TObject*, bool& Allow) { Allow = false; };
+    ASSERT_TRUE(PutClipboardText(edit->Handle(), u"untouched"));
+    edit->SetSelStart(2);
+    edit->SetSelLength(2);
+    c.cut(edit);
+    EXPECT_EQ(StringToUtf8(edit->Text()), "(123)456");
+    EXPECT_TRUE(VarToStr(edit->EditValue()) == u"(123)456");
+    String clip;
+    ASSERT_TRUE(GetClipboardText(edit->Handle(), &clip));
+    EXPECT_EQ(StringToUtf8(clip), c.clipboard);
   }
 }
 

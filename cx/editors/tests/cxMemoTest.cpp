@@ -106,6 +106,21 @@ TEST_F(CxMemoTest, EnterKeysThatModifyDependOnWantReturnsAndWantTabs) {
   }
 }
 
+// The line break and the tab the memo takes are edits like any typed character: an editor that
+// refuses the edit (here its OnEditing; a read-only field in a grid the same way) keeps its text.
+TEST_F(CxMemoTest, ARefusedEditTakesNoLineBreakNorTab) {
+  MakeForm2();
+  memo->Properties()->SetWantTabs(true);
+  memo->SetEditValue(Variant(u"первая"));
+  Pump();
+  memo->OnEditing = [](TObject*, bool& Allow) { Allow = false; };
+  for (const UINT key : {VK_RETURN, VK_TAB}) {
+    Key(key);
+    EXPECT_EQ(StringToUtf8(memo->Text()), "первая") << key;
+    EXPECT_EQ(VarToStr(memo->EditValue()), u"первая") << key;
+  }
+}
+
 TEST_F(CxMemoTest, TypedLinesBecomeTheValueAndTabMovesTheFocus) {
   MakeForm2();
   SimulateText(u"первая");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "dx/inspector/dxDBInsp.h"
 #include "dx/inspector/dxDBInspRw.h"
 #include "dx/inspector/tests/InspectorTestSupport.h"
@@ -360,6 +363,36 @@ TEST_F(DBInspectorTest, DefaultFieldsOffOrDestroyRowsFreesTheAutomaticRows) {
   EXPECT_EQ(insp->RowCount(), 0);
   insp->LayoutChanged();
   EXPECT_EQ(insp->RowCount(), 0) << "the automatic rows stay gone";
+}
+
+// While the rows follow the fields, a row a caller adds would be freed by the next field sync (it is
+// bound to no field): the call is refused and adds nothing, as the grid refuses a hand-made column.
+TEST_F(DBInspectorTest, RowsAddedByHandAreRefusedWhileTheRowsFollowTheFields) {
+  auto* insp = MakeDBInspector();
+  ASSERT_EQ(insp->RowCount(), 4);
+  const int formComponents = form_->ComponentCount();
+  const int inspectorComponents = insp->ComponentCount();
+  const std::pair<const char*, TdxInspectorRow* (TCustomdxInspectorControl::*)(TClass)> adders[] = {
+      {"AddRow", &TCustomdxInspectorControl::AddRow}, {"AddRowOfClass", &TCustomdxInspectorControl::AddRowOfClass}};
+  for (const auto& [name, add] : adders)
+    for (const bool inUpdate : {false, true}) {
+      SCOPED_TRACE(std::string(name) + (inUpdate ? " inside BeginUpdate" : ""));
+      if (inUpdate) insp->BeginUpdate();
+      try {
+        (insp->*add)(TdxInspectorDBRow::StaticClass());
+        ADD_FAILURE() << "the row is refused";
+      } catch (const Exception& e) {
+        EXPECT_EQ(StringToUtf8(e.Message()), "DefaultFields property should be set to False");
+      }
+      if (inUpdate) insp->EndUpdate();
+      EXPECT_EQ(Captions(insp), (std::vector<std::string>{"ID", "FSTNAME", "SECNAME", "NOTE"}));
+      EXPECT_EQ(form_->ComponentCount(), formComponents) << "no row left behind";
+      EXPECT_EQ(insp->ComponentCount(), inspectorComponents) << "no row left behind";
+    }
+  insp->SetDefaultFields(false);
+  auto* placed = static_cast<TdxInspectorDBRow*>(insp->AddRowOfClass(TdxInspectorDBRow::StaticClass()));
+  placed->SetFieldName(u"NOTE");
+  EXPECT_EQ(Captions(insp), (std::vector<std::string>{"NOTE"})) << "placed rows are added once the fields lead no more";
 }
 
 TEST_F(DBInspectorTest, AStringFieldsSizeLimitsTheEditorUnlessTheRowSetsItsOwn) {
