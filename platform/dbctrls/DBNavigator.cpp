@@ -42,6 +42,12 @@ const TButtonLook kLooks[10] = {
     {u"Refresh", u"Refresh data", {".####.", "#....#", "#.....", "#...##", "#....#", ".####.", "......"}},
 };
 
+// The default hints under a Russian locale, in the order of kLooks.
+const char16_t* const kRussianHints[10] = {u"Первая запись",    u"Предыдущая запись",   u"Следующая запись",
+                                           u"Последняя запись", u"Вставить запись",     u"Удалить запись",
+                                           u"Изменить запись",  u"Сохранить изменения", u"Отменить изменения",
+                                           u"Обновить данные"};
+
 // Two glyphs side by side, enabled (black) and disabled (grey), on a transparent olive background.
 void PaintGlyph(TBitmap* bitmap, const TButtonLook& look) {
   constexpr int w = 6, h = 7;
@@ -114,7 +120,7 @@ void TDBNavigator::ApplyHints() {
   for (size_t i = 0; i < buttons_.size(); ++i) {
     int index = static_cast<int>(i);
     String own = index < hints_->Count() ? hints_->Strings(index) : String();
-    buttons_[i]->SetHint(own.empty() ? String(kLooks[i].hint) : own);
+    buttons_[i]->SetHint(own.empty() ? InUserLanguage(kLooks[i].hint, kRussianHints[i]) : own);
   }
 }
 
@@ -188,7 +194,7 @@ void TDBNavigator::BtnClick(TNavigateBtn Index) {
         ds->Insert();
         break;
       case nbDelete:
-        if (!confirmDelete_ || MessageDlg(kDeleteRecordQuestion, mtConfirmation, mbOKCancel) != mrCancel)
+        if (!confirmDelete_ || MessageDlg(DeleteRecordQuestion(), mtConfirmation, mbOKCancel) != mrCancel)
           ds->Delete();
         break;
       case nbEdit:
