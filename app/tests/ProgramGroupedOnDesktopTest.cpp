@@ -138,7 +138,7 @@ void DriveTheGroupedList() {
   desk.Shoot();
   KeepCheckedScreen("sorted-in-groups");
 
-  // Ctrl+Delete on a record row asks in "Confirm"; Cancel keeps the card, OK deletes it.
+  // Ctrl+Delete on a record row asks in "Confirm"; "Отмена" keeps the card, "ОК" deletes it.
   desk.Click(grid, rowPoint(1));
   desk.Settle();
   ASSERT_FALSE(grid->FocusedNode()->HasChildren());
@@ -152,7 +152,7 @@ void DriveTheGroupedList() {
     courses.ExecSQL();
   }
   const int before = CountPeople("");
-  for (const char16_t* answer : {u"Cancel", u"OK"}) {
+  for (const char16_t* answer : {u"Отмена", u"ОК"}) {
     bool asked = false;
     int ticksShown = 0;
     WhenModal([&] {

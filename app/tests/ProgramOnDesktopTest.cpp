@@ -180,7 +180,7 @@ void DriveTheProgram() {
       << "shown again, the list looks as before";
   KeepCheckedScreen("patronymic-shown");
 
-  // Deleting the current card: the question box, answered Yes.
+  // Deleting the current card: the question box, answered "Да".
   const std::string doomed = FieldText(u"O_PEOPLEID");
   bool asked = false;
   int ticksShown = 0;
@@ -191,7 +191,7 @@ void DriveTheProgram() {
     desk.Shoot();
     asked = IsCaptionColour(desk.At(box, box->ClientWidth() / 2, -8));
     KeepCheckedScreen("delete-question");
-    TButton* yes = ButtonCaptioned(box, u"&Yes");
+    TButton* yes = ButtonCaptioned(box, u"&Да");
     if (yes) SimulateClick(TSimButton::Left, yes->ClientToScreen(POINT{10, 8}));
     return true;
   });

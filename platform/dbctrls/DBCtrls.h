@@ -9,9 +9,10 @@
 #include "platform/data/DataSource.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/StdCtrls.h"
+#include "platform/rtl/UserLanguage.h"
 
-// The question the data-aware controls ask before deleting a record.
-inline const char16_t kDeleteRecordQuestion[] = u"Delete record?";
+// The question the data-aware controls ask before deleting a record, in the user's language.
+inline String DeleteRecordQuestion() { return InUserLanguage(u"Delete record?", u"Удалить запись?"); }
 
 class TDBText : public TCustomLabel {
   TRENVIK_CLASS(TDBText, TCustomLabel);

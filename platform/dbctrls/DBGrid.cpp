@@ -205,7 +205,7 @@ void TCustomDBGrid::KeyDown(WORD& Key, TShiftState Shift) {
     Key = 0;
     if (EditorMode()) HideEditor();
     if (!options_.Contains(dgConfirmDelete) ||
-        MessageDlg(kDeleteRecordQuestion, mtConfirmation, mbOKCancel) != mrCancel)
+        MessageDlg(DeleteRecordQuestion(), mtConfirmation, mbOKCancel) != mrCancel)
       ds->Delete();
     return;
   }

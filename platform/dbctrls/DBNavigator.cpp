@@ -43,6 +43,12 @@ const TButtonLook kLooks[10] = {
     {u"Refresh", u"Refresh data", {".####.", "#....#", "#.....", "#...##", "#....#", ".####.", "......"}},
 };
 
+// The default hints under a Russian locale, in the order of kLooks.
+const char16_t* const kRussianHints[10] = {u"Первая запись",    u"Предыдущая запись",   u"Следующая запись",
+                                           u"Последняя запись", u"Вставить запись",     u"Удалить запись",
+                                           u"Изменить запись",  u"Сохранить изменения", u"Отменить изменения",
+                                           u"Обновить данные"};
+
 // Two glyphs side by side, enabled (black) and disabled (grey), on a transparent olive background.
 void PaintGlyph(TBitmap* bitmap, const TButtonLook& look) {
   constexpr int w = 6, h = 7;
@@ -115,7 +121,7 @@ void TDBNavigator::ApplyHints() {
   for (size_t i = 0; i < buttons_.size(); ++i) {
     int index = static_cast<int>(i);
     String own = index < hints_->Count() ? hints_->Strings(index) : String();
-    buttons_[i]->SetHint(own.empty() ? String(kLooks[i].hint) : own);
+    buttons_[i]->SetHint(own.empty() ? InUserLanguage(kLooks[i].hint, kRussianHints[i]) : own);
   }
 }
 
@@ -192,7 +198,7 @@ void TDBNavigator::BtnClick(TNavigateBtn Index) {
         // The question runs a modal loop: the navigator or its dataset may be freed while it is up.
         const TWeakComponent<TDBNavigator> self(this);
         const bool confirmed =
-            !confirmDelete_ || MessageDlg(kDeleteRecordQuestion, mtConfirmation, mbOKCancel) != mrCancel;
+            !confirmDelete_ || MessageDlg(DeleteRecordQuestion(), mtConfirmation, mbOKCancel) != mrCancel;
         if (!self) return;
         if (confirmed && link_->Active()) link_->DataSet()->Delete();
         break;

@@ -571,8 +571,10 @@ constexpr UINT MB_SETFOREGROUND = 0x00010000;
 constexpr UINT MB_TOPMOST = 0x00040000;
 
 // The layer's message box: a modal form with the icon, the text (line breaks as given: CR, LF or
-// both) and the buttons of Type. Answers IDOK, IDCANCEL, IDYES, ... (Esc and the close button
-// answer Cancel when there is one, else the only button). Owner's form is disabled meanwhile.
+// both) and the buttons of Type, captioned in the user's language ("&Да", "&Нет", "Отмена" under
+// a Russian locale; an empty caption is "Ошибка"). Answers IDOK, IDCANCEL, IDYES, ... (Esc and the
+// close button answer Cancel when there is one, else the only button). Owner's form is disabled
+// meanwhile.
 int MessageBox(HWND Owner, const String& Text, const String& Caption, UINT Type);
 
 // Tests of other parts answer message boxes without showing them: the hook gets what the box
@@ -589,8 +591,8 @@ inline const TMsgDlgButtons mbOKCancel{mbOK, mbCancel};
 inline const TMsgDlgButtons mbAbortRetryIgnore{mbAbort, mbRetry, mbIgnore};
 
 // The framework's message dialog: captioned "Warning", "Error", "Information", "Confirm" (or the
-// application title for mtCustom), the buttons in the order of TMsgDlgBtn. Answers the button's
-// ModalResult (mrYes, mrOk, ...).
+// application title for mtCustom), the buttons in the order of TMsgDlgBtn; titles and buttons in
+// the user's language, as the message box's. Answers the button's ModalResult (mrYes, mrOk, ...).
 int MessageDlg(const String& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int HelpCtx = 0);
 int MessageDlgPos(const String& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int HelpCtx, int X, int Y);
 // The dialog as a form, not yet shown (the caller shows it modally and frees it).

@@ -7,6 +7,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/rtl/UserLanguage.h"
 #include "platform/win/Windows.h"
 
 namespace {
@@ -21,6 +22,48 @@ struct TBoxButton {
 TMessageBoxHook& BoxHook() {
   static TMessageBoxHook hook;
   return hook;
+}
+
+// The standard buttons and the dialogs' titles speak the user's language, as a desktop's own boxes
+// do. Buttons other than OK and Cancel (which Enter and Esc answer) carry an accelerator, distinct
+// within every box's set of buttons.
+struct TStandardButtonText {
+  const char16_t* English;
+  const char16_t* Russian;
+  int Result;
+};
+constexpr TStandardButtonText kStandardButtons[] = {
+    {u"&Yes", u"&Да", mrYes},
+    {u"&No", u"&Нет", mrNo},
+    {u"OK", u"ОК", mrOk},
+    {u"Cancel", u"Отмена", mrCancel},
+    {u"&Abort", u"&Прервать", mrAbort},
+    {u"&Retry", u"П&овторить", mrRetry},
+    {u"&Ignore", u"П&ропустить", mrIgnore},
+    {u"&All", u"&Все", mrAll},
+    {u"N&o to All", u"Н&ет для всех", mrNoToAll},
+    {u"Yes to &All", u"Да для &всех", mrYesToAll},
+    {u"&Help", u"&Справка", mrNone},
+};
+
+TBoxButton StandardButton(TMsgDlgBtn Kind) {
+  const TStandardButtonText& text = kStandardButtons[Kind];
+  return {InUserLanguage(text.English, text.Russian), text.Result};
+}
+
+String DialogTitle(TMsgDlgType Type) {
+  switch (Type) {
+    case mtWarning:
+      return InUserLanguage(u"Warning", u"Предупреждение");
+    case mtError:
+      return InUserLanguage(u"Error", u"Ошибка");
+    case mtInformation:
+      return InUserLanguage(u"Information", u"Информация");
+    case mtConfirmation:
+      return InUserLanguage(u"Confirm", u"Подтверждение");
+    default:
+      return String();
+  }
 }
 
 // CR LF, LF CR, a lone CR or LF: one line break each.
@@ -234,37 +277,40 @@ bool forms_internal::MessageBoxHooked() { return static_cast<bool>(BoxHook()); }
 int MessageBox(HWND Owner, const String& Text, const String& Caption, UINT Type) {
   if (BoxHook()) return BoxHook()(Text, Caption, Type);
   if (!Application) throw EInvalidOperation("Message boxes need the application object");
-  std::vector<TBoxButton> buttons;
+  std::vector<TMsgDlgBtn> kinds;
   int cancel = -1;
   switch (Type & MB_TYPEMASK) {
     case MB_OKCANCEL:
-      buttons = {{u"OK", IDOK}, {u"Cancel", IDCANCEL}};
+      kinds = {mbOK, mbCancel};
       cancel = 1;
       break;
     case MB_ABORTRETRYIGNORE:
-      buttons = {{u"&Abort", IDABORT}, {u"&Retry", IDRETRY}, {u"&Ignore", IDIGNORE}};
+      kinds = {mbAbort, mbRetry, mbIgnore};
       break;
     case MB_YESNOCANCEL:
-      buttons = {{u"&Yes", IDYES}, {u"&No", IDNO}, {u"Cancel", IDCANCEL}};
+      kinds = {mbYes, mbNo, mbCancel};
       cancel = 2;
       break;
     case MB_YESNO:
-      buttons = {{u"&Yes", IDYES}, {u"&No", IDNO}};
+      kinds = {mbYes, mbNo};
       break;
     case MB_RETRYCANCEL:
-      buttons = {{u"&Retry", IDRETRY}, {u"Cancel", IDCANCEL}};
+      kinds = {mbRetry, mbCancel};
       cancel = 1;
       break;
     default:
-      buttons = {{u"OK", IDOK}};
+      kinds = {mbOK};
       cancel = 0;
       break;
   }
+  std::vector<TBoxButton> buttons;
+  for (TMsgDlgBtn kind : kinds) buttons.push_back(StandardButton(kind));
   int def = static_cast<int>((Type & MB_DEFMASK) >> 8);
   if (def >= static_cast<int>(buttons.size())) def = 0;
   auto* form = new TMessageForm(Application);
   try {
-    form->Build(Text, Caption.empty() ? String(u"Error") : Caption, IconOfType(Type), buttons, def, cancel);
+    form->Build(Text, Caption.empty() ? DialogTitle(mtError) : Caption, IconOfType(Type), buttons, def,
+                cancel);
   } catch (...) {
     delete form;
     throw;
@@ -272,15 +318,6 @@ int MessageBox(HWND Owner, const String& Text, const String& Caption, UINT Type)
   MessageBeep(Type & MB_ICONMASK);
   return RunBox(form, Owner);
 }
-
-namespace {
-const char16_t* const kDlgCaptions[] = {u"Warning", u"Error", u"Information", u"Confirm", u""};
-const char16_t* const kButtonCaptions[] = {u"&Yes",       u"&No",         u"OK",      u"Cancel",
-                                           u"&Abort",     u"&Retry",      u"&Ignore", u"&All",
-                                           u"N&o to All", u"Yes to &All", u"&Help"};
-const int kButtonResults[] = {mrYes,    mrNo,  mrOk,      mrCancel,   mrAbort, mrRetry,
-                              mrIgnore, mrAll, mrNoToAll, mrYesToAll, mrNone};
-}  // namespace
 
 TForm* CreateMessageDialog(const String& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons) {
   if (!Application) throw EInvalidOperation("Message dialogs need the application object");
@@ -292,11 +329,11 @@ TForm* CreateMessageDialog(const String& Msg, TMsgDlgType DlgType, TMsgDlgButton
     if (!Buttons.Contains(static_cast<TMsgDlgBtn>(b))) continue;
     if (b == defBtn) def = static_cast<int>(buttons.size());
     if (b == cancelBtn) cancel = static_cast<int>(buttons.size());
-    buttons.push_back({kButtonCaptions[b], kButtonResults[b]});
+    buttons.push_back(StandardButton(static_cast<TMsgDlgBtn>(b)));
   }
   static const TBoxIcon icons[] = {TBoxIcon::Warning, TBoxIcon::Error, TBoxIcon::Information,
                                    TBoxIcon::Question, TBoxIcon::None};
-  String caption = DlgType == mtCustom ? Application->Title() : String(kDlgCaptions[DlgType]);
+  const String caption = DlgType == mtCustom ? Application->Title() : DialogTitle(DlgType);
   auto* form = new TMessageForm(Application);
   try {
     form->Build(Msg, caption, icons[DlgType], buttons, def, cancel);
@@ -315,7 +352,7 @@ int MessageDlgPos(const String& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons
     else if (Buttons.Contains(mbOK) && Buttons.Contains(mbCancel))
       type = MB_OKCANCEL;
     static const UINT iconTypes[] = {MB_ICONWARNING, MB_ICONERROR, MB_ICONINFORMATION, MB_ICONQUESTION, 0};
-    return BoxHook()(Msg, DlgType == mtCustom ? Application->Title() : String(kDlgCaptions[DlgType]),
+    return BoxHook()(Msg, DlgType == mtCustom ? Application->Title() : DialogTitle(DlgType),
                      type | iconTypes[DlgType]);
   }
   std::unique_ptr<TForm> form(CreateMessageDialog(Msg, DlgType, Buttons));

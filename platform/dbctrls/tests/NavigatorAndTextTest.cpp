@@ -6,6 +6,8 @@
 #include "platform/dbctrls/DBCtrls.h"
 #include "platform/dbctrls/tests/DataControlsFixture.h"
 #include "platform/display/testing/CheckedScreens.h"
+#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/ScopeExit.h"
 
 namespace {
 
@@ -69,6 +71,9 @@ TEST_F(NavigatorTest, DeleteAsksFirstAndClicksReachTheEvents) {
   auto* nav = Add<TDBNavigator>(10, 10, 240, 25);
   nav->SetDataSource(Source(q));
   q->Open();
+  const TFormatSettings before = FormatSettings();
+  TScopeExit restore([&] { SetFormatSettings(before); });
+  SetLocale("ru-RU");
   std::vector<std::string> asked;
   int answer = IDCANCEL;
   SetMessageBoxHook([&](const String& text, const String&, UINT) {
@@ -78,7 +83,7 @@ TEST_F(NavigatorTest, DeleteAsksFirstAndClicksReachTheEvents) {
   std::vector<TNavigateBtn> clicked;
   nav->OnClick = [&](TObject*, TNavigateBtn b) { clicked.push_back(b); };
   nav->BtnClick(nbDelete);
-  EXPECT_EQ(asked, (std::vector<std::string>{"Delete record?"}));
+  EXPECT_EQ(asked, (std::vector<std::string>{"Удалить запись?"}));
   EXPECT_EQ(Scalar(u"select count(*) from KAT"), "3");
   answer = IDOK;
   // A click on the button itself: the delete button is the sixth of ten, 24 pixels each.
@@ -112,14 +117,25 @@ TEST_F(NavigatorTest, ANavigatorFreedWhileItsDeleteQuestionIsUpIsNotReadAfterIt)
   }
 }
 
-TEST_F(NavigatorTest, HintsDefaultAndOwn) {
-  auto* nav = Add<TDBNavigator>(10, 10, 240, 25);
-  EXPECT_EQ(nav->Buttons(nbFirst)->Hint(), u"First record");
-  EXPECT_EQ(nav->Buttons(nbRefresh)->Hint(), u"Refresh data");
-  nav->Hints()->Add(u"");
-  nav->Hints()->Add(u"Назад");
-  EXPECT_EQ(nav->Buttons(nbFirst)->Hint(), u"First record");
-  EXPECT_EQ(nav->Buttons(nbPrior)->Hint(), u"Назад");
+// The default hints speak the user's language; the navigator's own hints replace them.
+TEST_F(NavigatorTest, HintsDefaultInTheUsersLanguageAndOwn) {
+  struct {
+    const char* locale;
+    const char16_t *first, *refresh;
+  } cases[] = {{"ru-RU", u"Первая запись", u"Обновить данные"}, {"en-US", u"First record", u"Refresh data"}};
+  const TFormatSettings before = FormatSettings();
+  TScopeExit restore([&] { SetFormatSettings(before); });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale);
+    SetLocale(c.locale);
+    auto* nav = Add<TDBNavigator>(10, 10, 240, 25);
+    EXPECT_EQ(nav->Buttons(nbFirst)->Hint(), c.first);
+    EXPECT_EQ(nav->Buttons(nbRefresh)->Hint(), c.refresh);
+    nav->Hints()->Add(u"");
+    nav->Hints()->Add(u"Назад");
+    EXPECT_EQ(nav->Buttons(nbFirst)->Hint(), c.first);
+    EXPECT_EQ(nav->Buttons(nbPrior)->Hint(), u"Назад");
+  }
 }
 
 TEST_F(NavigatorTest, DBTextShowsTheFieldsDisplayTextOfTheCurrentRecord) {
