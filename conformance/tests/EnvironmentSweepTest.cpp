@@ -195,6 +195,10 @@ TEST_P(EnvironmentSweep, AValueShownWhileTheLocaleSwitchesLooksAsShownInTheNewLo
   const std::vector<TClass> classes = ShareClasses();
   std::set<TShownKind> kinds;
   std::string noValue;
+  // The shots are kept from class to class: a new pixel block for each costs more than its painting
+  // under the sanitizers.
+  std::vector<TEnvironmentShot> made(locales.size());
+  TEnvironmentShot switched;
   for (TClass cls : classes) {
     const TValueShowing* showing = FindValueShowing(cls);
     if (!showing) {
@@ -204,7 +208,6 @@ TEST_P(EnvironmentSweep, AValueShownWhileTheLocaleSwitchesLooksAsShownInTheNewLo
     bool counted = false;
     for (TShownKind kind : kShownKinds) {
       const String setting = ShownKindName(kind);
-      std::vector<TEnvironmentShot> made(locales.size());
       bool shows = true;
       for (size_t i = 0; i < locales.size() && shows; ++i)
         shows = sweeper.Shot(cls, showing, kind, locales[i], nullptr, made[i]);
@@ -212,7 +215,6 @@ TEST_P(EnvironmentSweep, AValueShownWhileTheLocaleSwitchesLooksAsShownInTheNewLo
       if (!counted) ++counts.Classes;
       counted = true;
       kinds.insert(kind);
-      TEnvironmentShot switched;
       for (size_t from = 0; from < locales.size(); ++from) {
         // The value the shown text typed back gives when the locale stays.
         const std::string stayed =
@@ -250,10 +252,11 @@ TEST_P(EnvironmentSweep, AValueShownWhileTheLocaleSwitchesLooksAsShownInTheNewLo
 TEST_P(EnvironmentSweep, AControlShownWhileTheSystemColoursChangeLooksAsShownInTheNewColours) {
   const std::vector<TSweptSetting> colours = SweptColourSettings();
   const std::vector<TClass> classes = ShareClasses();
+  std::vector<TEnvironmentShot> made(colours.size());
+  TEnvironmentShot switched;
   for (TClass cls : classes) {
     // A class that shows a value shows its date, the others as they are made.
     const TValueShowing* showing = FindValueShowing(cls);
-    std::vector<TEnvironmentShot> made(colours.size());
     bool shows = true;
     for (size_t i = 0; i < colours.size() && shows; ++i)
       shows = sweeper.Shot(cls, showing, TShownKind::Date, colours[i], nullptr, made[i]);
@@ -263,7 +266,6 @@ TEST_P(EnvironmentSweep, AControlShownWhileTheSystemColoursChangeLooksAsShownInT
         sweeper.Shot(cls, nullptr, TShownKind::Date, colours[i], nullptr, made[i]);
     }
     ++counts.Classes;
-    TEnvironmentShot switched;
     for (size_t from = 0; from < colours.size(); ++from)
       for (size_t to = 0; to < colours.size(); ++to) {
         if (from == to) continue;

@@ -19,6 +19,8 @@ struct TOrderSweepCounts {
 };
 
 // The pixels with the value set before the control is shown; false when the class refuses it.
+// The shots are kept between cases: a form's pixels are a large block, and a new one for every
+// case cost the sweep more than its painting under the sanitizers.
 bool OrderSweepPaintedBefore(TSweepForm& form, TClass cls, const TSweptProperty& property, TSweepValue& value,
                              TFormPixels& pixels) {
   bool taken = false;
@@ -32,7 +34,7 @@ bool OrderSweepPaintedBefore(TSweepForm& form, TClass cls, const TSweptProperty&
     taken = property.Set(control, value);
   });
   form.Settle();
-  if (taken) pixels = form.Capture();
+  if (taken) form.Capture(pixels);
   return taken;
 }
 
@@ -45,6 +47,8 @@ TEST_P(OrderSweep, AValueSetOnAShownControlPaintsAsSetBeforeTheFormWasShown) {
   TOrderSweepCounts counts;
   std::string faults;
   std::set<const TAllowedDifference*> faultsSeen;
+  TFormPixels before;
+  TFormPixels after;
   const std::vector<TClass> classes = SweptClassShare(SweptClasses(form), GetParam());
   for (TClass cls : classes) {
     ++counts.Classes;
@@ -52,7 +56,6 @@ TEST_P(OrderSweep, AValueSetOnAShownControlPaintsAsSetBeforeTheFormWasShown) {
     for (const TSweptProperty& property : SweptProperties(form.Make(cls))) {
       ++counts.Properties;
       TSweepValue value;
-      TFormPixels before;
       if (!OrderSweepPaintedBefore(form, cls, property, value, before)) continue;
       TControl* control = form.Make(cls);
       form.Settle();
@@ -64,7 +67,8 @@ TEST_P(OrderSweep, AValueSetOnAShownControlPaintsAsSetBeforeTheFormWasShown) {
         faults += where + ": refused on a shown control, taken before Show\n";
         continue;
       }
-      const int differing = CountDifferingPixels(before, form.Capture());
+      form.Capture(after);
+      const int differing = CountDifferingPixels(before, after);
       if (!differing) continue;
       if (FindAllowedDifference(TSweepCheck::Order, cls, property.Path, kPixels)) {
         ++counts.Allowed;
