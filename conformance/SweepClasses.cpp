@@ -154,17 +154,6 @@ const std::vector<TAllowedDifference>& KnownFaults() {
       {TSweepCheck::Environment, "TcxScrollBar", "colours", "(pixels)",
        "keeps colours resolved before the system colours changed: shown, it paints in the old scheme (its "
        "checker pattern is made again on the change); not found"},
-      {TSweepCheck::ReadOnly, "TcxDateEdit", "CutToClipboard", "stand-alone",
-       "a masked editor's cut blanks the selection without asking the editor (disabled here), as the time "
-       "editor's cut over a read-only field"},
-      {TSweepCheck::ReadOnly, "TcxDateEdit", "CutToClipboard", "in place", "as stand-alone"},
-      {TSweepCheck::ReadOnly, "TcxTimeEdit", "CutToClipboard", "stand-alone", "as the date editor's"},
-      {TSweepCheck::ReadOnly, "TcxTimeEdit", "CutToClipboard", "in place", "as the date editor's"},
-      {TSweepCheck::ReadOnly, "TcxComboBox", "the context menu's item 1", "stand-alone",
-       "a right click on a read-only combo box, then Enter and Esc on its menu with no item chosen, after "
-       "its list was opened and left, empties its text and value (as the MRU edit's list closed by Esc)"},
-      {TSweepCheck::ReadOnly, "TcxComboBox", "pop-up: 1+2=, Enter", "stand-alone",
-       "keys typed into a read-only combo box's open list, then Enter, report two changes (value and text kept)"},
   };
   return faults;
 }
