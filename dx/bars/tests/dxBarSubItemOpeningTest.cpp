@@ -74,6 +74,25 @@ TEST_F(DxBarSubItemOpeningTest, OnPopupFillsTheMenuBeforeItShowsAndOnCloseUpFoll
   EXPECT_TRUE(exceptions.empty());
 }
 
+// A sub-item freed by its own OnPopup or OnClick opens nothing, and the bar it sat on goes on
+// without it.
+TEST_F(DxBarSubItemOpeningTest, ASubItemFreedByItsOwnEventOpensNothing) {
+  for (bool byPopup : {true, false}) {
+    SCOPED_TRACE(byPopup ? "OnPopup" : "OnClick");
+    TdxBarSubItem* edit = AddSubItem(menuBar->ItemLinks(), u"Edit");
+    AddEntry(edit->ItemLinks(), u"Undo");
+    Pump();
+    (byPopup ? edit->OnPopup : edit->OnClick) = [edit](TObject*) { delete edit; };
+    ClickAt(CentreOf(ScreenRectOf(menuBar->ItemLinks()->Items(1))));
+    EXPECT_EQ(menuBar->ItemLinks()->Count(), 1);
+    ClickAt(CentreOf(ScreenRectOf(menuBar->ItemLinks()->Items(0))));
+    EXPECT_TRUE(IsOpen(file));
+    Key(VK_ESCAPE);
+    Key(VK_ESCAPE);
+  }
+  EXPECT_TRUE(exceptions.empty());
+}
+
 TEST_F(DxBarSubItemOpeningTest, ADisabledSubItemOpensNothingByHoverKeyOrClick) {
   int popups = 0;
   locked->OnPopup = [&](TObject*) { ++popups; };
