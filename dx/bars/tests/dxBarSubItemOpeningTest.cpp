@@ -167,6 +167,26 @@ TEST_F(DxBarSubItemOpeningTest, AContainerOnAToolbarShowsItsOwnLinksOnEveryOpeni
   EXPECT_TRUE(exceptions.empty());
 }
 
+// A list's menu shows its entries through the list: the list freed while its menu is open closes
+// the menu while the list is still whole.
+TEST_F(DxBarSubItemOpeningTest, AListFreedWhileItsMenuIsOpenClosesTheMenuFirst) {
+  TdxBar* tools = MakeFloatingBar(200, 200, {});
+  auto* list = new TdxBarListItem(form);
+  list->SetCaption(u"Windows");
+  list->SetCategory(0);
+  list->Items()->Add(u"First");
+  list->Items()->Add(u"Second");
+  tools->ItemLinks()->Add()->SetItem(list);
+  Pump();
+  ClickAt(CentreOf(ScreenRectOf(tools->ItemLinks()->Items(0))));
+  ASSERT_TRUE(IsOpen(list));
+  delete list;
+  Pump();
+  EXPECT_EQ(tools->ItemLinks()->Count(), 0);
+  Key(VK_ESCAPE);
+  EXPECT_TRUE(exceptions.empty());
+}
+
 TEST_F(DxBarSubItemOpeningTest, AfterEscapeClosedAMainMenuHoveringTheNextEntryOpensNothing) {
   TdxBarSubItem* edit = AddSubItem(menuBar->ItemLinks(), u"Edit");
   AddEntry(edit->ItemLinks(), u"Undo");
