@@ -19,10 +19,16 @@ std::vector<std::function<void()>> DropBothSteps(TcxCustomDropDownEdit* Outer, T
   return DropNestedSteps(Outer, [Outer] { return Outer->DroppedDown(); }, Inner, [Inner] { return Inner->DroppedDown(); });
 }
 
+// A combo box drops down only with items to list.
+void GiveItems(TcxCustomComboBox* Combo) {
+  if (Combo->ActiveProperties()->Items()->Count() == 0)
+    for (const char16_t* item : {u"Один", u"Два", u"Три"}) Combo->ActiveProperties()->Items()->Add(item);
+}
+
 TcxComboBox* ComboOn(TComponent* Owner, TPanel* Parent) {
   auto* combo = new TcxComboBox(Owner);
   PlaceOnPopupPanel(combo, Parent);
-  for (const char16_t* item : {u"Один", u"Два", u"Три"}) combo->ActiveProperties()->Items()->Add(item);
+  GiveItems(combo);
   return combo;
 }
 
@@ -74,6 +80,7 @@ void RegisterCxStateOpeners() {
   RegisterStateOpener(TFreeState::NestedPopup, TcxCustomDropDownEdit::StaticClass(),
                       [](TComponent* Component, TWinControl* Parent) {
                         auto* inner = static_cast<TcxCustomDropDownEdit*>(Component);
+                        if (auto* combo = dynamic_cast<TcxCustomComboBox*>(inner)) GiveItems(combo);
                         auto* outer = new TcxPopupEdit(GetParentForm(Parent));
                         outer->ActiveProperties()->SetPopupControl(NestInPopupPanel(outer, inner, Parent));
                         return TStateOpening{DropBothSteps(outer, inner), NestedPopupOpen};

@@ -11,7 +11,9 @@
 #include "conformance/ComponentLinks.h"
 #include "conformance/ComponentMakers.h"
 #include "conformance/FreeStates.h"
+#include "platform/classes/FormResources.h"
 #include "platform/rtl/Clock.h"
+#include "platform/rtl/FileUtils.h"
 
 namespace {
 
@@ -33,7 +35,10 @@ class FreeStatesTest : public ::testing::TestWithParam<int> {
     RegisterCxStateOpeners();
     RegisterDxStateOpeners();
     RegisterDxBarsStateOpeners();
+    // The dialogs the components show read their layouts from the program's form files.
+    SetResourceDirectory(IncludeTrailingPathDelimiter(ResourceDirectory()) + u"forms");
   }
+  static void TearDownTestSuite() { SetResourceDirectory(String()); }
   VirtualClockScope clock_;
   bool trace_ = std::getenv("TRENVIK_FREE_ORDER_TRACE") != nullptr;
   // TRENVIK_FREE_STATES_CLASS=TcxDateEdit runs that class's cases and its links' alone, to see one fault again.

@@ -12,6 +12,7 @@
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/FormResources.h"
 #include "platform/classes/Published.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/StringTable.h"
 
@@ -127,7 +128,15 @@ TcxCustomEdit* TcxFilterDialog::CreateValueEdit(TLabel* APlaceHolder) {
   return edit;
 }
 
+void TcxFilterDialog::ForgetColumn() {
+  criteria_ = nullptr;
+  itemLink_ = nullptr;
+  properties_ = nullptr;
+  SetModalResult(mrCancel);
+}
+
 void TcxFilterDialog::OperatorChanged() {
+  if (!criteria_) return;
   const int op1 = SelectedOperator(cbOperator1);
   const int op2 = SelectedOperator(cbOperator2);
   cxFilterRemoveWildcards(valueEdit1_, criteria_, op1);
@@ -146,7 +155,7 @@ TcxFilterDialog::TRowResult TcxFilterDialog::ReadRow(TcxComboBox* ABox, TcxCusto
 
 bool TcxFilterDialog::CloseQuery() {
   // A failure here is shown by the modal loop, which keeps the dialog open.
-  if (ModalResult() == mrOk) {
+  if (ModalResult() == mrOk && criteria_) {
     valueEdit1_->ValidateEdit(true);
     valueEdit2_->ValidateEdit(true);
     if (btnOK->CanFocus()) btnOK->SetFocus();
@@ -185,13 +194,23 @@ void TcxFilterDialog::ApplyChanges() {
   }
 }
 
-bool RunColumnFilterDialog(TcxFilterCriteria* ACriteria, TObject* AItemLink, TcxCustomEditProperties* AProperties,
-                           TcxLookAndFeel* ALookAndFeel, const TcxValueType* AValueType, const String& ACaption) {
+bool RunColumnFilterDialog(TComponent* AHolder, TcxFilterCriteria* ACriteria, TObject* AItemLink,
+                           TcxCustomEditProperties* AProperties, TcxLookAndFeel* ALookAndFeel,
+                           const TcxValueType* AValueType, const String& ACaption) {
   const TcxCustomFilterEditHelper* helper = FilterEditsController()->FindHelper(AProperties->ClassType());
   if (!helper) return false;
   std::unique_ptr<TcxFilterDialog> dialog(NewForm<TcxFilterDialog>(Application));
   dialog->Init(ACriteria, AItemLink, helper, AProperties, AValueType, ACaption, ALookAndFeel);
-  if (dialog->ShowModal() != mrOk) return false;
+  // The holder (the view, with its criteria and columns) or the column freed while the dialog is
+  // up closes it, unapplied.
+  bool gone = false;
+  TWeakComponent<TComponent> watched[] = {AHolder, dynamic_cast<TComponent*>(AItemLink)};
+  for (TWeakComponent<TComponent>& link : watched)
+    link.SetOnFreed([&] {
+      if (!gone) dialog->ForgetColumn();
+      gone = true;
+    });
+  if (dialog->ShowModal() != mrOk || gone) return false;
   dialog->ApplyChanges();
   return true;
 }

@@ -61,6 +61,9 @@ class TcxFilterDialog : public TForm {
   int SelectedOperator(TcxComboBox* ABox) const;
   // Replaces the column's conditions by what the dialog shows.
   void ApplyChanges();
+  // The column's holder is gone (with the criteria and the column's properties): the dialog reads none of them again and
+  // closes as cancelled.
+  void ForgetColumn();
   // Closing with OK first reads and checks both rows; an error is shown and keeps the dialog open.
   bool CloseQuery() override;
 
@@ -89,8 +92,10 @@ class TcxFilterDialog : public TForm {
 
 // The custom filter dialog for one column of ACriteria (AItemLink is the column); true when it
 // closed with OK and rewrote the column's conditions. Nothing happens (false) when no filter edit
-// helper is registered for the properties' class.
-bool RunColumnFilterDialog(TcxFilterCriteria* ACriteria, TObject* AItemLink, TcxCustomEditProperties* AProperties,
-                           TcxLookAndFeel* ALookAndFeel, const TcxValueType* AValueType, const String& ACaption);
+// helper is registered for the properties' class. AHolder owns the criteria and the column (the
+// view): it or the column freed while the dialog is up closes the dialog unapplied.
+bool RunColumnFilterDialog(TComponent* AHolder, TcxFilterCriteria* ACriteria, TObject* AItemLink,
+                           TcxCustomEditProperties* AProperties, TcxLookAndFeel* ALookAndFeel,
+                           const TcxValueType* AValueType, const String& ACaption);
 
 void cxFilterDialogsInitialize();

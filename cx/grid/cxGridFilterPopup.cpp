@@ -126,10 +126,26 @@ void TcxGridFilterPopup::DrawEntry(int AIndex, const RECT& ARect, TOwnerDrawStat
   if (AState.Contains(odFocused)) canvas->DrawFocusRect(ARect);
 }
 
+// The dialog runs a modal loop, in which the view (this list's owner among what goes with it), its
+// criteria and the column may be freed: no lock on the criteria is held across it, and nothing is
+// read after it once they are gone.
+void TcxGridFilterPopup::RunCustomFilter() {
+  const TWeakComponent<TcxGridFilterPopup> self(this);
+  if (OnCustomFilter)
+    OnCustomFilter(item_);
+  else if (TableView())
+    TableView()->Filtering()->RunFilterDialog(item_);
+  if (self && item_) Criteria()->SetActive(true);
+}
+
 void TcxGridFilterPopup::ApplyChoice(int AIndex) {
   ClosePopup();
   if (!item_ || AIndex < 0 || AIndex >= valueList_->Count()) return;
   const TcxFilterValueItem entry = valueList_->Items(AIndex);
+  if (entry.Kind == fviCustom) {
+    RunCustomFilter();
+    return;
+  }
   TcxDataFilterCriteria* criteria = Criteria();
   TcxGridItemDataBinding* binding = item_->DataBinding();
   const String blank = cxGetResourceString(cxSFilterBlankValue);
@@ -140,12 +156,7 @@ void TcxGridFilterPopup::ApplyChoice(int AIndex) {
     case fviAll:
       if (binding->Filtered()) binding->SetFiltered(false);
       break;
-    case fviCustom:
-      if (OnCustomFilter)
-        OnCustomFilter(item_);
-      else if (TableView())
-        TableView()->Filtering()->RunFilterDialog(item_);
-      break;
+    case fviCustom: break;
     case fviBlanks:
       binding->AddToFilter(nullptr, foEqual, Null(), blank, true);
       break;

@@ -58,6 +58,7 @@ class TcxGridFilterPopup : public TcxCustomPopupWindow {
 
  private:
   void DrawEntry(int AIndex, const RECT& ARect, TOwnerDrawState AState);
+  void RunCustomFilter();
   TcxDataFilterCriteria* Criteria() const { return view_->DataController()->Filter(); }
   TcxGridTableView* TableView() const;
 

@@ -50,6 +50,6 @@ void TcxGridTableFiltering::RunFilterDialog(TcxCustomGridTableItem* AItem) {
     return;
   }
   if (TcxCustomEditProperties* properties = AItem->GetProperties())
-    RunColumnFilterDialog(criteria, AItem, properties, lookAndFeel,
+    RunColumnFilterDialog(view, criteria, AItem, properties, lookAndFeel,
                           dataController->GetItemValueTypeClass(AItem->Index()), AItem->Caption());
 }

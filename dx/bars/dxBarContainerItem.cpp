@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "dx/bars/dxBarButton.h"
+#include "dx/bars/dxBarControl.h"
 #include "dx/bars/dxBarItemControl.h"
 #include "dx/bars/dxBarManager.h"
 #include "platform/classes/Published.h"
 #include "platform/forms/Forms.h"
 
 TRENVIK_IMPLEMENT_CLASS(TCustomdxBarContainerItem)
+
+// Its menu, when open, closes while the container is whole: the close-up takes the entries out
+// through it.
+TCustomdxBarContainerItem::~TCustomdxBarContainerItem() { delete ItemLinks()->BarControl(); }
 
 TRENVIK_PUBLISHED(TdxBarListItem) {
   P.Property("ItemIndex", &TdxBarListItem::ItemIndex, &TdxBarListItem::SetItemIndex).Default(-1);

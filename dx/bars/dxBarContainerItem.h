@@ -16,6 +16,7 @@ class TCustomdxBarContainerItem : public TCustomdxBarSubItem {
 
  public:
   explicit TCustomdxBarContainerItem(TComponent* AOwner) : TCustomdxBarSubItem(AOwner) {}
+  ~TCustomdxBarContainerItem() override;
 
   // Puts the entries into Links from Index on, for OwnerLink (the container's link they stand
   // for); GetData: the first link of the container in that menu, which asks for the data.

@@ -9,6 +9,7 @@
 #include "dx/bars/dxBarQuickCustomizing.h"
 #include "dx/bars/dxBarVerticalText.h"
 #include "dx/bars/dxBarWinControl.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Forms.h"
 #include "platform/gdi/Draw.h"
 #include "platform/gdi/Objects.h"
@@ -285,8 +286,10 @@ void TCustomdxBarControl::WMLButtonDown(TMessage& Message) {
   }
   PressControl(control);
   if (!IsBarControlAlive(this) || selectedControl_ != control) return;
+  // The press may run a handler that frees the item, with its links and their controls.
+  const TWeakComponent<TdxBarItem> item(control->Item());
   control->ControlPress(true);
-  if (!IsBarControlAlive(this) || !control->ItemLink() || control->ItemLink()->Control() != control) return;
+  if (!IsBarControlAlive(this) || !item || !control->ItemLink() || control->ItemLink()->Control() != control) return;
   if (control->CaptureOnPress()) {
     pressedControl_ = control;
     pressedInside_ = true;

@@ -7,6 +7,7 @@
 #include "dx/bars/dxBarSubMenuControl.h"
 #include "dx/bars/dxBarToolbarControl.h"
 #include "dx/bars/dxBarVerticalText.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/gdi/Controls.h"
 #include "platform/gdi/Draw.h"
 #include "platform/gdi/Objects.h"
@@ -140,18 +141,22 @@ TdxBarSubMenuControl* TdxBarSubItemControl::CreateSubMenu() {
   return menu;
 }
 
-void TdxBarSubItemControl::OpenMenu() {
-  if (subMenu_) return;
+bool TdxBarSubItemControl::OpenMenu() {
+  if (subMenu_) return true;
   if (PendingSubMenu().control == this) CancelPendingSubMenu();
   TCustomdxBarSubItem* item = SubItem();
   TCustomdxBarControl* parent = Parent();
   TdxBarItemLink* link = ItemLink();
+  // A handler may free the item, with its links and this control.
+  const TWeakComponent<TCustomdxBarSubItem> alive(item);
   item->Popup();
+  if (!alive) return false;
   item->DirectClick();
+  if (!alive) return false;
   // A handler may have rebuilt or closed the bar window.
-  if (!IsBarControlAlive(parent) || link->Control() != this) return;
+  if (!IsBarControlAlive(parent) || link->Control() != this) return false;
   TdxBarSubMenuControl* menu = CreateSubMenu();
-  if (!menu) return;
+  if (!menu) return true;
   RECT r = link->ItemRect();
   POINT at;
   if (InMenu()) {
@@ -181,6 +186,7 @@ void TdxBarSubItemControl::OpenMenu() {
   }
   Repaint();
   menu->Show();
+  return true;
 }
 
 void TdxBarSubItemControl::CloseMenu() {
@@ -247,8 +253,7 @@ void TdxBarSubItemControl::ControlPress(bool ByMouse) {
     }
     return;
   }
-  OpenMenu();
-  if (ByMouse || !subMenu_) return;
+  if (!OpenMenu() || ByMouse || !subMenu_) return;
   if (TdxBarItemLink* first = SubItem()->ItemLinks()->FirstSelectable()) subMenu_->SelectItem(first->Control());
 }
 

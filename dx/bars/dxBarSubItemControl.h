@@ -47,7 +47,8 @@ class TdxBarSubItemControl : public TdxBarItemControl {
   virtual TdxBarSubMenuControl* CreateSubMenu();
 
  private:
-  void OpenMenu();
+  // False when a handler it ran freed this control (with its item) or rebuilt the bar.
+  bool OpenMenu();
   void CloseMenu();
   void PaintMenuRow(const RECT& R);
   void PaintToolbar(const RECT& R, int Kind);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Forms.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/win/Windows.h"
@@ -63,16 +64,27 @@ TTreeNode* TCustomdxTreeView::CreateNode() {
 }
 
 void TCustomdxTreeView::KeyDown(WORD& Key, TShiftState Shift) {
-  if (Key == VK_DELETE && (deleteFlags_ & kDeleteByKey) && !ReadOnly() && Selected() && !IsEditing())
-    DeleteSelectedByKey();
+  if (Key == VK_DELETE && (deleteFlags_ & kDeleteByKey) && !ReadOnly() && Selected() && !IsEditing() &&
+      !DeleteSelectedByKey()) {
+    Key = 0;  // the tree went while its question was up: the key is spent
+    return;
+  }
   TCustomTreeView::KeyDown(Key, Shift);
 }
 
-void TCustomdxTreeView::DeleteSelectedByKey() {
+bool TCustomdxTreeView::DeleteSelectedByKey() {
   TTreeNode* node = Selected();
   String text = u"Do you want to delete the item \"" + node->Text() + u"\"";
-  if ((deleteFlags_ & kDeleteConfirm) && MessageDlg(text, mtConfirmation, mbOKCancel) == mrCancel) return;
-  Items()->Delete(node);
+  if (!(deleteFlags_ & kDeleteConfirm)) {
+    Items()->Delete(node);
+    return true;
+  }
+  // The question runs a modal loop, in which the tree may be freed.
+  const TWeakComponent<TCustomdxTreeView> self(this);
+  const bool confirmed = MessageDlg(text, mtConfirmation, mbOKCancel) != mrCancel;
+  if (!self) return false;
+  if (confirmed) Items()->Delete(node);
+  return true;
 }
 
 void TCustomdxTreeView::DoCustomDraw(TTreeNode* Node, TFont* Font, TColor& Color, TColor& BkColor) {

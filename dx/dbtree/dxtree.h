@@ -101,7 +101,8 @@ class TCustomdxTreeView : public TCustomTreeView {
   bool CanEdit(TTreeNode* Node) override;
 
  private:
-  void DeleteSelectedByKey();
+  // False when the tree was freed while its question was up.
+  bool DeleteSelectedByKey();
   // The steps of a drag over this tree (dxtreeDrag.cpp); the framework's handling follows.
   void HandleDrag(TMessage& Message);
   void DragMoveOver(const POINT& Screen);

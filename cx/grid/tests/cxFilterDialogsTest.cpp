@@ -3,6 +3,7 @@
 // builder's Apply, Save As and Open of ".flt" files, and where it reopens.
 #include "cx/grid/cxFilterControlDialog.h"
 #include "cx/grid/cxFilterDialog.h"
+#include "cx/grid/cxGridTableController.h"
 #include "cx/grid/cxGridFilterPopup.h"
 #include "cx/grid/cxGridTableIndicatorViewInfo.h"
 #include "cx/grid/cxGridTableViewInfo.h"
@@ -112,6 +113,38 @@ TEST_F(CxFilterDialogsTest, ATextColumnProposesLikeWithTheWildcardHintsAndATyped
   EXPECT_EQ(like->OperatorKind(), foLike);
   EXPECT_EQ(VarToStr(like->Value()), u"O%");
   EXPECT_EQ(Filter()->Root()->Count(), 1);
+  EXPECT_TRUE(errors_.empty());
+}
+
+// The dialog runs a modal loop; the view freed inside it (with its columns and criteria) closes
+// the dialog unapplied, and neither the keys typed after it nor the drop-down that opened it read
+// what went.
+TEST_F(CxFilterDialogsTest, AViewFreedWhileItsCustomDialogIsUpClosesTheDialog) {
+  TcxFilterDialog* dialog = nullptr;
+  bool leftUp = false;
+  ScriptModalLoop({{20,
+                    [&] {
+                      dialog = Active<TcxFilterDialog>();
+                      ASSERT_NE(dialog, nullptr);
+                      dialog->cbOperator1->SetFocus();
+                      delete view_;
+                      view_ = nullptr;
+                      SimulateKeyPress(VK_DOWN);
+                      SimulateText(u"A");
+                    }},
+                   // Reached only while the dialog's loop still runs.
+                   {100, [&] {
+                      leftUp = Active<TcxFilterDialog>() != nullptr;
+                      if (leftUp) SimulateKeyPress(VK_ESCAPE);
+                    }}});
+  // The view's own drop-down, which goes with the view.
+  TcxGridFilterPopup* popup = view_->Controller()->FilterPopup();
+  popup->SetFilterButton(Column(u"SURNAME"), RECT{80, 0, 96, 18}, RECT{0, 0, 100, 18});
+  popup->FillValues();
+  popup->ApplyChoice(popup->Texts()->IndexOf(u"(Custom...)"));
+  EndScript();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(leftUp);
   EXPECT_TRUE(errors_.empty());
 }
 

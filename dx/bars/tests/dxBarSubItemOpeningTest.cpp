@@ -74,6 +74,25 @@ TEST_F(DxBarSubItemOpeningTest, OnPopupFillsTheMenuBeforeItShowsAndOnCloseUpFoll
   EXPECT_TRUE(exceptions.empty());
 }
 
+// A sub-item freed by its own OnPopup or OnClick opens nothing, and the bar it sat on goes on
+// without it.
+TEST_F(DxBarSubItemOpeningTest, ASubItemFreedByItsOwnEventOpensNothing) {
+  for (bool byPopup : {true, false}) {
+    SCOPED_TRACE(byPopup ? "OnPopup" : "OnClick");
+    TdxBarSubItem* edit = AddSubItem(menuBar->ItemLinks(), u"Edit");
+    AddEntry(edit->ItemLinks(), u"Undo");
+    Pump();
+    (byPopup ? edit->OnPopup : edit->OnClick) = [edit](TObject*) { delete edit; };
+    ClickAt(CentreOf(ScreenRectOf(menuBar->ItemLinks()->Items(1))));
+    EXPECT_EQ(menuBar->ItemLinks()->Count(), 1);
+    ClickAt(CentreOf(ScreenRectOf(menuBar->ItemLinks()->Items(0))));
+    EXPECT_TRUE(IsOpen(file));
+    Key(VK_ESCAPE);
+    Key(VK_ESCAPE);
+  }
+  EXPECT_TRUE(exceptions.empty());
+}
+
 TEST_F(DxBarSubItemOpeningTest, ADisabledSubItemOpensNothingByHoverKeyOrClick) {
   int popups = 0;
   locked->OnPopup = [&](TObject*) { ++popups; };
@@ -145,6 +164,26 @@ TEST_F(DxBarSubItemOpeningTest, AContainerOnAToolbarShowsItsOwnLinksOnEveryOpeni
     Key(VK_ESCAPE);
   }
   EXPECT_EQ(String(u"Ruler"), container->ItemLinks()->Items(0)->Caption());
+  EXPECT_TRUE(exceptions.empty());
+}
+
+// A list's menu shows its entries through the list: the list freed while its menu is open closes
+// the menu while the list is still whole.
+TEST_F(DxBarSubItemOpeningTest, AListFreedWhileItsMenuIsOpenClosesTheMenuFirst) {
+  TdxBar* tools = MakeFloatingBar(200, 200, {});
+  auto* list = new TdxBarListItem(form);
+  list->SetCaption(u"Windows");
+  list->SetCategory(0);
+  list->Items()->Add(u"First");
+  list->Items()->Add(u"Second");
+  tools->ItemLinks()->Add()->SetItem(list);
+  Pump();
+  ClickAt(CentreOf(ScreenRectOf(tools->ItemLinks()->Items(0))));
+  ASSERT_TRUE(IsOpen(list));
+  delete list;
+  Pump();
+  EXPECT_EQ(tools->ItemLinks()->Count(), 0);
+  Key(VK_ESCAPE);
   EXPECT_TRUE(exceptions.empty());
 }
 

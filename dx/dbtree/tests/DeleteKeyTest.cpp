@@ -51,3 +51,26 @@ TEST_F(DeleteKeyTest, DelDeletesAsTheFlagsAndTheAnswerSay) {
     SetMessageBoxHook(nullptr);
   }
 }
+
+// The question runs a modal loop; a tree freed while it is up (a timer, a handler of the loop) is
+// not read when the question returns, whatever the answer, and the record stays.
+TEST_F(DeleteKeyTest, ATreeFreedWhileItsDeleteQuestionIsUpIsNotReadAfterIt) {
+  for (int answer : {IDCANCEL, IDOK}) {
+    SCOPED_TRACE(answer);
+    Exec(u"DELETE FROM DEP");
+    Exec(u"INSERT INTO DEP VALUES (1, 0, 'Root', 3, NULL), (2, 1, 'Leaf', 1, NULL)");
+    TdxDBTreeView* view = Tree({trDBCanDelete, trDBConfirmDelete, trCanDBNavigate}, u"0");
+    view->FullExpand();
+    view->SetSelected(Node(view, 2));
+    view->SetFocus();
+    Pump();
+    SetMessageBoxHook([&](const String&, const String&, UINT) {
+      delete view;
+      return answer;
+    });
+    SimulateKeyPress(VK_DELETE);
+    Pump();
+    SetMessageBoxHook(nullptr);
+    EXPECT_EQ(Rows(), "1:0:Root 2:1:Leaf");
+  }
+}
