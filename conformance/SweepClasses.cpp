@@ -151,9 +151,6 @@ const std::vector<TAllowedDifference>& KnownFaults() {
       {TSweepCheck::Environment, "TCustomdxFilterEdit", "colours", "(pixels)",
        "a filter dialog's stand-alone editor keeps colours resolved before the system colours changed: "
        "shown, it paints in the old scheme; not found"},
-      {TSweepCheck::Environment, "TcxScrollBar", "colours", "(pixels)",
-       "keeps colours resolved before the system colours changed: shown, it paints in the old scheme (its "
-       "checker pattern is made again on the change); not found"},
       {TSweepCheck::ReadOnly, "TcxMRUEdit", "click on a button", "stand-alone",
        "a click on the button of a read-only MRU edit, its list then closed by Esc, empties its text and value"},
       {TSweepCheck::ReadOnly, "TcxImageComboBox", "F4, Down, Enter", "stand-alone",
