@@ -144,13 +144,6 @@ const TAllowedDifference* FindAllowedDifference(TSweepCheck check, TClass cls, c
 
 const std::vector<TAllowedDifference>& KnownFaults() {
   static const std::vector<TAllowedDifference> faults = {
-      // The environment: a control shown while a setting changes (see EnvironmentSweepTest.cpp).
-      {TSweepCheck::Environment, "TCustomdxFilterDateEdit", "colours", "(pixels)",
-       "a filter dialog's stand-alone editor keeps colours resolved before the system colours changed: "
-       "shown, it paints in the old scheme; not found"},
-      {TSweepCheck::Environment, "TCustomdxFilterEdit", "colours", "(pixels)",
-       "a filter dialog's stand-alone editor keeps colours resolved before the system colours changed: "
-       "shown, it paints in the old scheme; not found"},
       {TSweepCheck::ReadOnly, "TcxMRUEdit", "click on a button", "stand-alone",
        "a click on the button of a read-only MRU edit, its list then closed by Esc, empties its text and value"},
       {TSweepCheck::ReadOnly, "TcxImageComboBox", "F4, Down, Enter", "stand-alone",
