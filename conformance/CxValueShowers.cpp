@@ -1,6 +1,7 @@
 // How the cx family's classes show a value: an editor through its edit value, a lookup combo box as
 // the list's text of the key it holds, the grid and the lookup grid bound to the record's field (the
-// grid with the field's summary in its footer), a calculator its number, a calendar its date.
+// grid with the field's summary in its footer), the filter control a grid view's condition on
+// the field, a calculator its number, a calendar its date.
 #include "conformance/EnvironmentSweep.h"
 #include "cx/editors-ext/cxCalc.h"
 #include "cx/editors-ext/cxCalendar.h"
@@ -9,6 +10,7 @@
 #include "cx/editors/cxEdit.h"
 #include "cx/grid/cxGrid.h"
 #include "cx/grid/cxGridDBTableView.h"
+#include "cx/grid/cxFilterControl.h"
 #include "cx/grid/cxGridLevel.h"
 #include "platform/data/DataSource.h"
 
@@ -28,20 +30,36 @@ bool ShowInLookupComboBox(TControl* control, TShownKind kind, TShownValues& valu
   return true;
 }
 
-bool ShowInGrid(TControl* control, TShownKind kind, TShownValues& values) {
-  auto* grid = static_cast<TcxCustomGrid*>(control);
-  // The grid owns the view, so that both go when the sweep frees the control.
+// A table view of the grid over the record with a column for the kind's field; the grid owns the
+// view, so that both go when the sweep frees the grid's owner.
+TcxGridDBColumn* AddBoundView(TcxCustomGrid* grid, TShownKind kind, TShownValues& values) {
   auto* view = new TcxGridDBTableView(grid);
   grid->AddChildComponent(view);
   grid->RootLevel()->AddLevel()->SetGridView(view);
   TcxGridDBColumn* column = view->CreateColumn();
   column->DataBinding()->SetFieldName(TShownValues::FieldName(kind));
   column->SetWidth(140);
+  view->DataController()->SetDataSource(values.Source());
+  return column;
+}
+
+bool ShowInGrid(TControl* control, TShownKind kind, TShownValues& values) {
+  TcxGridDBColumn* column = AddBoundView(static_cast<TcxCustomGrid*>(control), kind, values);
+  auto* view = static_cast<TcxGridDBTableView*>(column->GridView());
   TcxDataSummaryItem* summary = view->DataController()->Summary()->FooterSummaryItems()->Add();
   summary->SetItemLink(column);
   summary->SetKind(kind == TShownKind::Float || kind == TShownKind::Currency ? skSum : skMax);
   view->OptionsView()->SetFooter(true);
-  view->DataController()->SetDataSource(values.Source());
+  return true;
+}
+
+// The filter control shows the condition of a grid view's filter: the field equal to the value, as
+// a user picks it from the column's filter list. The grid stays off the form, owned by the control.
+bool ShowInFilterControl(TControl* control, TShownKind kind, TShownValues& values) {
+  auto* filter = static_cast<TcxFilterControl*>(control);
+  TcxGridDBColumn* column = AddBoundView(new TcxGrid(filter), kind, values);
+  column->DataBinding()->AddToFilter(nullptr, foEqual, TShownValues::Value(kind), String(), true);
+  filter->SetLinkComponent(column->GridView());
   return true;
 }
 
@@ -76,6 +94,7 @@ void RegisterCxValueShowers() {
   RegisterValueShower(TcxCustomLookupComboBox::StaticClass(), ShowInLookupComboBox);
   RegisterValueShower(TcxCustomGrid::StaticClass(), ShowInGrid);
   RegisterValueShower(TcxLookupDBGrid::StaticClass(), ShowInLookupGrid);
+  RegisterValueShower(TcxFilterControl::StaticClass(), ShowInFilterControl);
   RegisterValueShower(TcxCustomCalculator::StaticClass(), ShowInCalculator);
   RegisterValueShower(TcxCustomCalendar::StaticClass(), ShowInCalendar);
 }

@@ -1,9 +1,12 @@
 // How the dx family's classes show a value: an in-place editor through its edit value, the grid and
-// the tree list bound to the record with a column for each field, the inspector with a row for each.
+// the tree list bound to the record with a column for each field, the inspector with a row for each,
+// the tree views over the tree table.
 // The grids and the inspector show every field at once: one case for all kinds.
 #include "conformance/EnvironmentSweep.h"
 #include "dx/dbgrid/dxDBGrid.h"
 #include "dx/dbgrid/dxDBTL.h"
+#include "dx/dbtree/dxdbtree.h"
+#include "dx/dbtree/dxdbtrel.h"
 #include "dx/editors/dxInplaceEdit.h"
 #include "dx/inspector/dxDBInsp.h"
 #include "platform/data/DataSource.h"
@@ -25,6 +28,28 @@ bool ShowInDBTreeListControl(TControl* control, TShownKind kind, TShownValues& v
   return true;
 }
 
+// The tree of the tree table, its nodes captioned with the kind's field.
+bool ShowInDBTreeView(TControl* control, TShownKind kind, TShownValues& values) {
+  auto* tree = static_cast<TdxDBTreeView*>(control);
+  tree->SetKeyField(u"ID");
+  tree->SetParentField(TShownValues::kTreeParentField);
+  tree->SetListField(TShownValues::FieldName(kind));
+  tree->SetDataSource(values.TreeSource());
+  return true;
+}
+
+// The lookup tree's text of the tree table's record the record's ID names.
+bool ShowInDBLookupTreeView(TControl* control, TShownKind kind, TShownValues& values) {
+  auto* lookup = static_cast<TdxDBLookupTreeView*>(control);
+  lookup->SetListSource(values.TreeSource());
+  lookup->SetKeyField(u"ID");
+  lookup->SetParentField(TShownValues::kTreeParentField);
+  lookup->SetListField(TShownValues::FieldName(kind));
+  lookup->SetDataSource(values.Source());
+  lookup->SetDataField(u"ID");
+  return true;
+}
+
 bool ShowInInspector(TControl* control, TShownKind kind, TShownValues& values) {
   if (kind != TShownKind::Date) return false;
   auto* inspector = static_cast<TdxDBInspector*>(control);
@@ -40,4 +65,6 @@ void RegisterDxValueShowers() {
   RegisterValueShower(TCustomdxDBGrid::StaticClass(), ShowInDBTreeListControl<TCustomdxDBGrid>);
   RegisterValueShower(TCustomdxDBTreeList::StaticClass(), ShowInDBTreeListControl<TCustomdxDBTreeList>);
   RegisterValueShower(TdxDBInspector::StaticClass(), ShowInInspector);
+  RegisterValueShower(TdxDBTreeView::StaticClass(), ShowInDBTreeView);
+  RegisterValueShower(TdxDBLookupTreeView::StaticClass(), ShowInDBLookupTreeView);
 }

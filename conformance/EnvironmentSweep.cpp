@@ -34,16 +34,37 @@ const char16_t* ShownKindName(TShownKind kind) { return InfoOf(kind).Name; }
 
 // ---- the values ----
 
+namespace {
+
+// An open dataset with an integer ID, the fields of `extra` and a field of each kind, its rows the
+// leading values given, then the value of each kind.
+TMemoryDataSet* MakeValueTable(TComponent* owner, const std::vector<const char16_t*>& extra,
+                               const std::vector<std::vector<Variant>>& leads) {
+  auto* data = new TMemoryDataSet(owner);
+  data->AddFieldDef(u"ID", ftInteger);
+  for (const char16_t* name : extra) data->AddFieldDef(name, ftInteger);
+  for (TShownKind kind : kShownKinds) data->AddFieldDef(TShownValues::FieldName(kind), InfoOf(kind).Type);
+  for (std::vector<Variant> row : leads) {
+    for (TShownKind kind : kShownKinds) row.push_back(TShownValues::Value(kind));
+    data->AddRow(row);
+  }
+  data->Open();
+  return data;
+}
+
+TDataSource* MakeSource(TComponent* owner, TDataSet* data) {
+  auto* source = new TDataSource(owner);
+  source->SetDataSet(data);
+  return source;
+}
+
+}  // namespace
+
 TShownValues::TShownValues(TComponent* owner) {
-  data_ = new TMemoryDataSet(owner);
-  data_->AddFieldDef(u"ID", ftInteger);
-  for (TShownKind kind : kShownKinds) data_->AddFieldDef(FieldName(kind), InfoOf(kind).Type);
-  std::vector<Variant> row = {Variant(1)};
-  for (TShownKind kind : kShownKinds) row.push_back(Value(kind));
-  data_->AddRow(row);
-  data_->Open();
-  source_ = new TDataSource(owner);
-  source_->SetDataSet(data_);
+  data_ = MakeValueTable(owner, {}, {{Variant(1)}});
+  source_ = MakeSource(owner, data_);
+  treeSource_ = MakeSource(owner, MakeValueTable(owner, {kTreeParentField},
+                                                 {{Variant(1), Null()}, {Variant(2), Variant(1)}}));
 }
 
 const char16_t* TShownValues::FieldName(TShownKind kind) { return InfoOf(kind).Field; }

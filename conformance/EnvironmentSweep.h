@@ -35,18 +35,23 @@ const char16_t* ShownKindName(TShownKind kind);
 inline constexpr const char* kSweptLocales[] = {"ru-RU", "en-US", "sv-SE", "it-IT"};
 
 // One record whose fields hold a value of each kind (D a date, T a time, F a float, C a currency
-// amount), open, with a data source over it; the variant of each kind for unbound classes.
+// amount), open, with a data source over it; the variant of each kind for unbound classes. The tree
+// table holds the same values in a root record and its child (ID 2 under ID 1, kTreeParentField
+// naming the parent's ID), for the tree views.
 class TShownValues {
  public:
   explicit TShownValues(TComponent* owner);
   TDataSource* Source() const { return source_; }
   TMemoryDataSet* DataSet() const { return data_; }
+  TDataSource* TreeSource() const { return treeSource_; }
   static const char16_t* FieldName(TShownKind kind);
   static Variant Value(TShownKind kind);
+  static constexpr const char16_t* kTreeParentField = u"PARENT";
 
  private:
   TMemoryDataSet* data_ = nullptr;
   TDataSource* source_ = nullptr;
+  TDataSource* treeSource_ = nullptr;
 };
 
 // Gives a control, made on the form and not yet shown, a value of the kind to show; false when the

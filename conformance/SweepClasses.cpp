@@ -143,18 +143,8 @@ const TAllowedDifference* FindAllowedDifference(TSweepCheck check, TClass cls, c
 }
 
 const std::vector<TAllowedDifference>& KnownFaults() {
-  static const std::vector<TAllowedDifference> faults = {
-      // The environment: a control shown while a setting changes (see EnvironmentSweepTest.cpp).
-      {TSweepCheck::Environment, "TCustomdxFilterDateEdit", "colours", "(pixels)",
-       "a filter dialog's stand-alone editor keeps colours resolved before the system colours changed: "
-       "shown, it paints in the old scheme; not found"},
-      {TSweepCheck::Environment, "TCustomdxFilterEdit", "colours", "(pixels)",
-       "a filter dialog's stand-alone editor keeps colours resolved before the system colours changed: "
-       "shown, it paints in the old scheme; not found"},
-      {TSweepCheck::Environment, "TcxScrollBar", "colours", "(pixels)",
-       "keeps colours resolved before the system colours changed: shown, it paints in the old scheme (its "
-       "checker pattern is made again on the change); not found"},
-  };
+  // None is known now; a fault a sweep finds and no change mends yet goes here, with its reason.
+  static const std::vector<TAllowedDifference> faults;
   return faults;
 }
 

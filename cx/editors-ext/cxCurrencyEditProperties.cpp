@@ -67,7 +67,10 @@ void TcxCustomCurrencyEditProperties::Assign(TPersistent* Source) {
   TcxUpdateScope update(this);
   inherited::Assign(Source);
   SetDecimalPlaces(source->DecimalPlaces());
-  SetDisplayFormat(source->DisplayFormat());
+  // A format the source only derives (from the field or the regional settings) stays derived: a
+  // copy that fixed it would keep the old form once the settings change.
+  CurrencyValues()->DisplayFormat = false;
+  if (source->CurrencyValues()->DisplayFormat) SetDisplayFormat(source->displayFormat_);
   SetNullable(source->Nullable());
   SetNullString(source->NullString());
   SetUseThousandSeparator(source->UseThousandSeparator());

@@ -430,6 +430,11 @@ void TcxCustomFilterControl::Scroll(TScrollBarKind AKind, TScrollCode ACode, int
   LayoutChanged();
 }
 
+void TcxCustomFilterControl::EnvironmentChanged() {
+  LayoutChanged();
+  inherited::EnvironmentChanged();
+}
+
 void TcxCustomFilterControl::Resize() {
   TcxControl::Resize();
   LayoutChanged();

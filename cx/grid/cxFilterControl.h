@@ -203,6 +203,9 @@ class TcxCustomFilterControl : public TcxControl {
   void InitScrollBarsParameters() override;
   void Scroll(TScrollBarKind AKind, TScrollCode ACode, int& APosition) override;
   void LookAndFeelChanged(TcxLookAndFeel*, TcxLookAndFeelValues) override { LayoutChanged(); }
+  // The values' texts are made as the rows are laid out (a resize lays them out, not the base's
+  // bounds change): the new regional settings need a new layout.
+  void EnvironmentChanged() override;
   void SetLink(IcxFilterControl* ALink);
 
  private:

@@ -56,6 +56,7 @@ class TDataLinkTreeView : public TDataLink {
 
 class TdxDBTreeView : public TCustomdxTreeView {
   TRENVIK_CLASS(TdxDBTreeView, TCustomdxTreeView);
+  TRENVIK_MESSAGES(TdxDBTreeView);
 
  public:
   explicit TdxDBTreeView(TComponent* AOwner);
@@ -142,7 +143,10 @@ class TdxDBTreeView : public TCustomdxTreeView {
   void ReparentRefreshed();
   void DeleteUnrefreshed();
   void SyncSelectionToRecord();
+  // The records can be read again: the view is shown and neither it nor a record edit holds them.
+  bool CanReload();
   void ReloadTree();
+  void CMWinIniChange(TMessage& Message);
   void EditFieldChanged(TField* Field);
   void InsertFieldChanged(TField* Field);
   void ReparentNode(TdxDBTreeNode* Node, const Variant& Value);

@@ -4,6 +4,15 @@
 #include "platform/rtl/ScopeExit.h"
 #include "platform/win/Windows.h"
 
+TRENVIK_MESSAGE_MAP(TdxDBTreeView) { M.On(CM_WININICHANGE, &TdxDBTreeView::CMWinIniChange); }
+
+// The captions are the fields' texts as the records were read: a change of the regional settings
+// reads them again in the new form (a caption being edited keeps its text).
+void TdxDBTreeView::CMWinIniChange(TMessage& Message) {
+  inherited::Dispatch(Message);
+  if (CanReload() && !IsEditing()) LoadTree();
+}
+
 void TDataLinkTreeView::RememberFilter() {
   TDataSet* ds = DataSet();
   filter_ = ds ? ds->Filter() : String();
@@ -40,9 +49,13 @@ void TDataLinkTreeView::RecordChanged(TField* Field) {
     view_->InsertFieldChanged(Field);
 }
 
-void TdxDBTreeView::ReloadTree() {
+bool TdxDBTreeView::CanReload() {
   TDataSet* ds = DataSet();
-  if (locked_ || !HandleAllocated() || !ds || ds->State() == dsEdit || ds->State() == dsInsert) return;
+  return !locked_ && HandleAllocated() && ds && ds->State() != dsEdit && ds->State() != dsInsert;
+}
+
+void TdxDBTreeView::ReloadTree() {
+  if (!CanReload()) return;
   if (IsEditing())
     if (TTreeNode* node = Selected()) node->EndEdit(true);
   BindFields();

@@ -287,6 +287,7 @@ class TCustomdxLookupTreeView : public TCustomdxVTreeViewEdit {
 
 class TdxDBLookupTreeView : public TCustomdxLookupTreeView {
   TRENVIK_CLASS(TdxDBLookupTreeView, TCustomdxLookupTreeView);
+  TRENVIK_MESSAGES(TdxDBLookupTreeView);
 
  public:
   explicit TdxDBLookupTreeView(TComponent* AOwner);
@@ -316,6 +317,7 @@ class TdxDBLookupTreeView : public TCustomdxLookupTreeView {
  private:
   void DataChange(TObject* Sender);
   void UpdateData(TObject* Sender);
+  void CMWinIniChange(TMessage& Message);
   void CheckDataLinks(TObject* Sender);
   Variant GetAssignValue() const;
 

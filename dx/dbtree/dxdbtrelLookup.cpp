@@ -97,6 +97,15 @@ void TCustomdxLookupTreeView::AcceptSelection() {
 
 // --- TdxDBLookupTreeView ---
 
+TRENVIK_MESSAGE_MAP(TdxDBLookupTreeView) { M.On(CM_WININICHANGE, &TdxDBLookupTreeView::CMWinIniChange); }
+
+// The text is the list field's as the record was read: a change of the regional settings reads it
+// again in the new form.
+void TdxDBLookupTreeView::CMWinIniChange(TMessage& Message) {
+  inherited::Dispatch(Message);
+  DataChange(this);
+}
+
 TdxDBLookupTreeView::TdxDBLookupTreeView(TComponent* AOwner)
     : TCustomdxLookupTreeView(AOwner), fieldLink_(std::make_unique<TFieldDataLink>()) {
   SetControlStyle(ControlStyle() + TControlStyle{csReplicatable});

@@ -141,6 +141,7 @@ TRENVIK_MESSAGE_MAP(TdxInplaceTextEdit) {
   M.On(CN_NOTIFY, &TdxInplaceTextEdit::CNNotify);
   M.On(CM_TEXTCHANGED, &TdxInplaceTextEdit::CMTextChanged);
   M.On(CM_COLORCHANGED, &TdxInplaceTextEdit::CMColorChanged);
+  M.On(CM_SYSCOLORCHANGE, &TdxInplaceTextEdit::CMSysColorChange);
   M.On(WM_SIZE, &TdxInplaceTextEdit::WMSize);
   M.On(WM_SETFONT, &TdxInplaceTextEdit::WMSetFont);
   M.On(WM_LBUTTONDOWN, &TdxInplaceTextEdit::WMMouseButtonDown);
@@ -299,6 +300,17 @@ void TdxInplaceTextEdit::CMTextChanged(TMessage& Message) {
 
 void TdxInplaceTextEdit::CMColorChanged(TMessage& Message) {
   inherited::Dispatch(Message);
+  ApplyBackgroundColor();
+}
+
+// A system colour among the colours the rich edit holds is given again in the new scheme.
+void TdxInplaceTextEdit::CMSysColorChange(TMessage& Message) {
+  inherited::Dispatch(Message);
+  ApplyBackgroundColor();
+  ApplyFontColor();
+}
+
+void TdxInplaceTextEdit::ApplyBackgroundColor() {
   if (HandleAllocated() && IsEditClass())
     SendMessage(WindowHandle(), EM_SETBKGNDCOLOR, 0, static_cast<LPARAM>(ColorToColorRef(Color())));
 }

@@ -117,12 +117,15 @@ class TdxInplaceTextEdit : public TdxInplaceEdit {
   void CNNotify(TMessage& Message);
   void CMTextChanged(TMessage& Message);
   void CMColorChanged(TMessage& Message);
+  void CMSysColorChange(TMessage& Message);
   void WMSize(TWMSize& Message);
   void WMSetFont(TMessage& Message);
   void WMMouseButtonDown(TWMMouse& Message);
   void WMRButtonUp(TWMMouse& Message);
   void WMGetDlgCode(TMessage& Message);
   void WMContextMenu(TWMMouse& Message);
+  // The rich edit keeps its background and text colours as values, resolved when given.
+  void ApplyBackgroundColor();
   void ApplyFontColor();
   // The built-in context menu of English edit commands: made once, owned by the editor.
   TPopupMenu* ContextMenu();

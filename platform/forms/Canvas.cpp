@@ -3,6 +3,7 @@
 #include "platform/forms/Graphic.h"
 #include "platform/gdi/Objects.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/win/SysColors.h"
 
 UINT TextFormatToDrawTextFlags(TTextFormat Format) {
   static constexpr UINT kFlags[] = {
@@ -57,6 +58,10 @@ void TCanvas::DeselectHandles() {
 }
 
 void TCanvas::RequiredState(TCanvasState ReqState) {
+  if (coloursGeneration_ != SysColorsGeneration()) {
+    DeselectHandles();
+    coloursGeneration_ = SysColorsGeneration();
+  }
   const TCanvasState needed = ReqState - state_;
   if (needed.Empty()) return;
   if (needed.Contains(csHandleValid)) {

@@ -149,6 +149,9 @@ class TCanvas : public TPersistent {
 
   HDC handle_ = nullptr;
   TCanvasState state_;
+  // The count of system-colour changes when the font, pen and brush were selected: their colours
+  // were resolved then (a canvas kept between paints would draw in the old scheme).
+  unsigned coloursGeneration_ = 0;
   std::unique_ptr<TFont> font_;
   std::unique_ptr<TPen> pen_;
   std::unique_ptr<TBrush> brush_;

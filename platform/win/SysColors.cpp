@@ -14,6 +14,7 @@ constexpr int kCount = 31;
 std::array<COLORREF, kCount> g_colors{};
 std::array<HBRUSH, kCount> g_brushes{};
 bool g_loaded = false;
+unsigned g_generation = 0;
 
 void Load() {
   if (g_loaded) return;
@@ -29,6 +30,8 @@ COLORREF GetSysColor(int index) {
   Load();
   return index >= 0 && index < kCount ? g_colors[index] : 0;
 }
+
+unsigned SysColorsGeneration() { return g_generation; }
 
 HBRUSH GetSysColorBrush(int index) {
   Load();
@@ -50,6 +53,7 @@ BOOL SetSysColors(int count, const int* indexes, const COLORREF* colors) {
     // Old brushes stay valid for whoever holds them.
     g_brushes[index] = nullptr;
   }
+  ++g_generation;
   SetSysColorSource(&Source);
   SendMessage(HWND_BROADCAST, WM_SYSCOLORCHANGE, 0, 0);
   // As the system does after a colour change: every shown window paints anew in the new colours,
@@ -64,6 +68,7 @@ BOOL SetSysColors(int count, const int* indexes, const COLORREF* colors) {
 }
 
 void ResetSysColors() {
+  ++g_generation;
   g_loaded = false;
   g_brushes.fill(nullptr);
   Load();

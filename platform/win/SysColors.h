@@ -11,3 +11,6 @@ HBRUSH GetSysColorBrush(int index);
 BOOL SetSysColors(int count, const int* indexes, const COLORREF* colors);
 // Back to the classic scheme (tests).
 void ResetSysColors();
+// Counts the changes of the colours: what was resolved from them is current while the count it was
+// resolved at still is.
+unsigned SysColorsGeneration();

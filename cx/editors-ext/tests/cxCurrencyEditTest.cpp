@@ -205,6 +205,20 @@ TEST_F(CxCurrencyEditTest, RegionalChangeRedisplaysAndStoresNothing) {
   EXPECT_EQ(other_->Text(), u"1234.5") << "redisplayed: the assigned format with the new separator";
 }
 
+// Properties copied from others (a filter's value editor takes a column's) keep an assigned format
+// and derive one that was derived: the copy follows a later change of the regional settings.
+TEST_F(CxCurrencyEditTest, ACopyOfPropertiesFollowsARegionalChangeAsTheOriginal) {
+  SetLocale("ru-RU");
+  TcxCurrencyEditProperties derived(nullptr), assigned(nullptr), derivedCopy(nullptr), assignedCopy(nullptr);
+  assigned.SetDisplayFormat(u"0.0");
+  derivedCopy.Assign(&derived);
+  assignedCopy.Assign(&assigned);
+  SetLocale("en-US");
+  EXPECT_FALSE(derivedCopy.IsDisplayFormatStored());
+  EXPECT_EQ(derivedCopy.DisplayFormat(), GetFormatController()->CurrencyDisplayFormat());
+  EXPECT_TRUE(assignedCopy.IsDisplayFormatStored());
+  EXPECT_EQ(assignedCopy.DisplayFormat(), u"0.0");
+}
 
 // What an unfocused edit shows, on the edit set up and on one read from its form file.
 TEST_F(CxCurrencyEditTest, AnUnfocusedEditShowsTheSameOnceReadFromItsFormFile) {
