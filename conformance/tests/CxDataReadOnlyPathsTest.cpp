@@ -192,7 +192,7 @@ TEST_F(CxDataReadOnlyPathsTest, NoUserPathChangesAReadOnlyField) {
         if (!whileOpen) SetReadOnly(static_cast<TDataReadOnlySource>(source), true);
         ShowEditor();
         if (whileOpen) SetReadOnly(static_cast<TDataReadOnlySource>(source), true);
-        EXPECT_TRUE(PutClipboardText(form_->Handle(), u"678"));
+        EXPECT_TRUE(PutPathsClipboard(form_->Handle(), u"678"));
         TakeEveryPath();
         ++cases;
       }

@@ -61,7 +61,7 @@ class CxReadOnlyPathsTest : public CxEditorOnFormTest {
     else if (AMoment != roBeforeShow)
       edit->GetActiveProperties()->SetReadOnly(true);
     edit->GetActiveProperties()->OnChange = [this](TObject*) { ++changes_; };
-    EXPECT_TRUE(PutClipboardText(form_->Handle(), u"678"));
+    EXPECT_TRUE(PutPathsClipboard(form_->Handle(), u"678"));
     return true;
   }
 

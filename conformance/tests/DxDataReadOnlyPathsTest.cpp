@@ -109,7 +109,7 @@ class DxDataReadOnlyPathsTest : public ReadOnlyDataOnFormTest {
     host_.showEditor();
     Pump();
     if (AWhileOpen) SetReadOnly(ASource, true);
-    EXPECT_TRUE(PutClipboardText(form_->Handle(), u"678"));
+    EXPECT_TRUE(PutPathsClipboard(form_->Handle(), u"678"));
   }
 
   // The open editor, or none.

@@ -82,7 +82,7 @@ class DxReadOnlyPathsTest : public DxEditorOnHostTest {
     else if (AMoment != roBeforeShow)
       edit->SetReadOnly(true);
     edit->OnChange = [this](TObject*) { ++changes_; };
-    EXPECT_TRUE(PutClipboardText(form_->Handle(), u"678"));
+    EXPECT_TRUE(PutPathsClipboard(form_->Handle(), u"678"));
     return true;
   }
 

@@ -125,7 +125,7 @@ TEST_F(PlatformDataReadOnlyPathsTest, NoUserPathChangesAFieldTheGridShowsReadOnl
           ASSERT_NE(OpenEditor(), nullptr) << "the editor opens on a writable cell";
           SetGridReadOnly(static_cast<TGridReadOnlySource>(source));
         }
-        EXPECT_TRUE(PutClipboardText(form_->Handle(), u"678"));
+        EXPECT_TRUE(PutPathsClipboard(form_->Handle(), u"678"));
         TakeEveryGridPath();
         ++cases;
       }

@@ -2,6 +2,7 @@
 // families take in turn on one read-only editor.
 #pragma once
 
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -9,9 +10,12 @@
 #include <vector>
 
 #include "conformance/tests/EditingKeys.h"
+#include "platform/forms/Clipboard.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/Graphic.h"
 #include "platform/forms/MenuLoop.h"
+#include "platform/forms/Picture.h"
 #include "platform/rtl/Clock.h"
 #include "platform/win/Backend.h"
 #include "platform/win/Input.h"
@@ -89,6 +93,26 @@ class TPathLoopBreaker {
   int looks_ = 0;
   bool inPath_ = false;
 };
+
+// What the paths paste: AText, and beside it a small picture (what a picture editor or an image
+// pop-up pastes).
+inline bool PutPathsClipboard(HWND AOwner, const String& AText) {
+  TPicture picture;
+  TBitmap* bitmap = picture.Bitmap();
+  bitmap->SetSize(5, 7);
+  bitmap->Canvas()->Brush()->SetColor(clGreen);
+  bitmap->Canvas()->FillRect(RECT{0, 0, 5, 7});
+  Clipboard()->Assign(&picture);  // empties the clipboard first
+  if (!OpenClipboard(AOwner)) return false;
+  HGLOBAL text = GlobalAlloc(GMEM_MOVEABLE, (AText.size() + 1) * sizeof(Char));
+  if (text) {
+    std::memcpy(GlobalLock(text), AText.c_str(), (AText.size() + 1) * sizeof(Char));
+    GlobalUnlock(text);
+    SetClipboardData(CF_UNICODETEXT, text);
+  }
+  CloseClipboard();
+  return text != nullptr;
+}
 
 // Lets the double-click time pass on the virtual clock: the next press is a press of its own.
 inline void LetDoubleClickTimePass() {
