@@ -69,12 +69,6 @@ struct TKnownGestureFault {
 };
 const std::vector<TKnownGestureFault>& KnownGestureFaults() {
   static const std::vector<TKnownGestureFault> faults = {
-      {"TDBGrid", "*", "pixels drawn on the screen",
-       "the platform's data grid leaves pixels that a repaint changes after a press on its titles or cells cut "
-       "short by Esc, the cancel-mode message or another window's capture"},
-      {"TDateTimePicker", "*", "pixels drawn on the screen",
-       "the date-time picker leaves pixels that a repaint changes after a press on its button cut short by Esc, "
-       "the cancel-mode message or another window's capture"},
   };
   return faults;
 }
