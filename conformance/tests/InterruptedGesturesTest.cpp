@@ -49,6 +49,25 @@ bool IsSizingCursor(HCURSOR cursor) {
   return false;
 }
 
+// The non-client areas a window's hit test reports for scrolling, sizing or moving it.
+bool IsOwnHitArea(LRESULT hit) {
+  switch (hit) {
+    case HTHSCROLL:
+    case HTVSCROLL:
+    case HTGROWBOX:
+    case HTCAPTION:
+    case HTLEFT:
+    case HTRIGHT:
+    case HTTOP:
+    case HTTOPLEFT:
+    case HTTOPRIGHT:
+    case HTBOTTOM:
+    case HTBOTTOMLEFT:
+    case HTBOTTOMRIGHT: return true;
+    default: return false;
+  }
+}
+
 // The control a window belongs to, or the window's class.
 std::string WindowName(HWND hwnd) {
   if (TWinControl* control = FindControl(hwnd))
@@ -110,8 +129,9 @@ class TGestureBench {
   }
 
   // The points pressed: the corners' insides, the middle and the middle of the top edge, and the
-  // first point of each run of a sizing cursor along a few lines near the top and left edges (where
-  // headers, bands and indicators lie) and through the middle.
+  // first point of each run of a sizing cursor or of a scrolling or sizing area the hit test reports
+  // (scroll bars, size grips, edges) along a few lines near the edges (where headers, bands,
+  // indicators and scroll bars lie) and through the middle.
   std::vector<POINT> PressPoints() {
     const int w = control_->Width(), h = control_->Height();
     std::vector<POINT> points;
@@ -121,21 +141,24 @@ class TGestureBench {
           std::find_if(points.begin(), points.end(), [&](POINT q) { return q.x == p.x && q.y == p.y; }) ==
               points.end())
         points.push_back(p);
+    // A run is a stretch of one sizing cursor or one hit-test area.
     auto scan = [&](POINT from, POINT step, int count) {
-      bool inRun = false;
+      int run = 0;
       for (int i = 0; i < count; ++i) {
         const POINT p{from.x + step.x * i, from.y + step.y * i};
         if (p.x < 0 || p.y < 0 || p.x >= w || p.y >= h) break;
         const POINT s = control_->ClientToScreen(p);
         SimulateMouseMove(s);
         form_.Settle();
-        const bool sizing = IsSizingCursor(GetCursor());
-        if (sizing && !inRun && points.size() < 12) points.push_back(p);
-        inRun = sizing;
+        const HWND under = WindowFromPoint(s);
+        const LRESULT hit = under ? SendMessage(under, WM_NCHITTEST, 0, MAKELPARAM(s.x, s.y)) : HTNOWHERE;
+        const int area = IsSizingCursor(GetCursor()) ? -1 : IsOwnHitArea(hit) ? static_cast<int>(hit) : 0;
+        if (area && area != run && points.size() < 16) points.push_back(p);
+        run = area;
       }
     };
-    for (int y : {4, 12, 20, h / 2}) scan(POINT{0, y}, POINT{3, 0}, w / 3 + 1);
-    for (int x : {4, w / 2}) scan(POINT{x, 0}, POINT{0, 3}, h / 3 + 1);
+    for (int y : {4, 12, 20, h / 2, h - 4}) scan(POINT{0, y}, POINT{3, 0}, w / 3 + 1);
+    for (int x : {4, w / 2, w - 4}) scan(POINT{x, 0}, POINT{0, 3}, h / 3 + 1);
     Rest();
     return points;
   }
