@@ -6,6 +6,11 @@
 // capture, the release changed no published value, nothing drawn straight on the screen (a sizing
 // line, a drag image, drop arrows) is left, and no window the gesture opened stays on the screen.
 //
+// The same interruptions also cut short a press inside an open drop-down (every class whose drop-down
+// opens by F4) and inside a pop-up opened from a control in another (a popup edit holding a combo
+// box): afterwards no pop-up stays whose opener has closed, nobody holds the capture, and nothing
+// drawn straight on the screen is left.
+//
 // A press may open a modal loop (a drop-down with its own loop): the gesture's steps are fed through
 // the message-pump hook, so that they reach such a loop as they reach the form's.
 #include <gtest/gtest.h>
@@ -20,6 +25,8 @@
 #include "conformance/ClassSweep.h"
 #include "conformance/StepScript.h"
 #include "conformance/TopLevelWindows.h"
+#include "cx/editors/cxComboBox.h"
+#include "cx/editors/cxPopupEdit.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/win/Backend.h"
 #include "platform/win/Input.h"
@@ -49,6 +56,25 @@ bool IsSizingCursor(HCURSOR cursor) {
   return false;
 }
 
+// The non-client areas a window's hit test reports for scrolling, sizing or moving it.
+bool IsOwnHitArea(LRESULT hit) {
+  switch (hit) {
+    case HTHSCROLL:
+    case HTVSCROLL:
+    case HTGROWBOX:
+    case HTCAPTION:
+    case HTLEFT:
+    case HTRIGHT:
+    case HTTOP:
+    case HTTOPLEFT:
+    case HTTOPRIGHT:
+    case HTBOTTOM:
+    case HTBOTTOMLEFT:
+    case HTBOTTOMRIGHT: return true;
+    default: return false;
+  }
+}
+
 // The control a window belongs to, or the window's class.
 std::string WindowName(HWND hwnd) {
   if (TWinControl* control = FindControl(hwnd))
@@ -69,12 +95,6 @@ struct TKnownGestureFault {
 };
 const std::vector<TKnownGestureFault>& KnownGestureFaults() {
   static const std::vector<TKnownGestureFault> faults = {
-      {"TDBGrid", "*", "pixels drawn on the screen",
-       "the platform's data grid leaves pixels that a repaint changes after a press on its titles or cells cut "
-       "short by Esc, the cancel-mode message or another window's capture"},
-      {"TDateTimePicker", "*", "pixels drawn on the screen",
-       "the date-time picker leaves pixels that a repaint changes after a press on its button cut short by Esc, "
-       "the cancel-mode message or another window's capture"},
   };
   return faults;
 }
@@ -116,8 +136,9 @@ class TGestureBench {
   }
 
   // The points pressed: the corners' insides, the middle and the middle of the top edge, and the
-  // first point of each run of a sizing cursor along a few lines near the top and left edges (where
-  // headers, bands and indicators lie) and through the middle.
+  // first point of each run of a sizing cursor or of a scrolling or sizing area the hit test reports
+  // (scroll bars, size grips, edges) along a few lines near the edges (where headers, bands,
+  // indicators and scroll bars lie) and through the middle.
   std::vector<POINT> PressPoints() {
     const int w = control_->Width(), h = control_->Height();
     std::vector<POINT> points;
@@ -127,23 +148,46 @@ class TGestureBench {
           std::find_if(points.begin(), points.end(), [&](POINT q) { return q.x == p.x && q.y == p.y; }) ==
               points.end())
         points.push_back(p);
+    // A run is a stretch of one sizing cursor or one hit-test area.
     auto scan = [&](POINT from, POINT step, int count) {
-      bool inRun = false;
+      int run = 0;
       for (int i = 0; i < count; ++i) {
         const POINT p{from.x + step.x * i, from.y + step.y * i};
         if (p.x < 0 || p.y < 0 || p.x >= w || p.y >= h) break;
         const POINT s = control_->ClientToScreen(p);
         SimulateMouseMove(s);
         form_.Settle();
-        const bool sizing = IsSizingCursor(GetCursor());
-        if (sizing && !inRun && points.size() < 12) points.push_back(p);
-        inRun = sizing;
+        const HWND under = WindowFromPoint(s);
+        const LRESULT hit = under ? SendMessage(under, WM_NCHITTEST, 0, MAKELPARAM(s.x, s.y)) : HTNOWHERE;
+        const int area = IsSizingCursor(GetCursor()) ? -1 : IsOwnHitArea(hit) ? static_cast<int>(hit) : 0;
+        if (area && area != run && points.size() < 16) points.push_back(p);
+        run = area;
       }
     };
-    for (int y : {4, 12, 20, h / 2}) scan(POINT{0, y}, POINT{3, 0}, w / 3 + 1);
-    for (int x : {4, w / 2}) scan(POINT{x, 0}, POINT{0, 3}, h / 3 + 1);
+    for (int y : {4, 12, 20, h / 2, h - 4}) scan(POINT{0, y}, POINT{3, 0}, w / 3 + 1);
+    for (int x : {4, w / 2, w - 4}) scan(POINT{x, 0}, POINT{0, 3}, h / 3 + 1);
     Rest();
     return points;
+  }
+
+  // A popup edit on the panel whose pop-up holds a combo box with items: the combo box's list opens
+  // from inside the popup edit's pop-up. Returns the combo box.
+  TcxComboBox* MakePopupEditHoldingAComboBox() {
+    auto* holder = new TPanel(form_.Form());
+    holder->SetVisible(false);
+    holder->SetParent(form_.Form());
+    holder->SetBounds(0, 0, 220, 120);
+    auto* combo = new TcxComboBox(holder);
+    combo->SetParent(holder);
+    combo->SetBounds(10, 10, 160, 21);
+    for (const char16_t* item : {u"alpha", u"beta", u"gamma", u"delta"}) combo->ActiveProperties()->Items()->Add(item);
+    auto* edit = new TcxPopupEdit(form_.Form());
+    edit->SetParent(panel_);
+    edit->SetBounds(10, 10, 200, 21);
+    edit->ActiveProperties()->SetPopupControl(holder);
+    control_ = edit;
+    form_.Settle();
+    return combo;
   }
 
   void Rest() {
@@ -201,7 +245,104 @@ class TGestureBench {
     return faults;
   }
 
+  // The windows a step list opens on top of Before, as they stand after the list: the steps are run
+  // by the script, so that a drop-down's own loop reads them as it reads a user's.
+  using TOpening = std::vector<std::function<void()>>;
+
+  // Whether the control's drop-down opens by Key with the control focused; it is closed again.
+  bool OpensByKey(UINT Key) {
+    const std::vector<HWND> before = VisibleTopLevelWindows();
+    bool opened = false;
+    std::vector<std::function<void()>> steps;
+    steps.push_back([&] { FocusControl(); });
+    steps.push_back([&] { SimulateKeyPress(Key); });
+    for (int i = 0; i < 6; ++i) steps.push_back([] {});
+    steps.push_back([&] { opened = !WindowsOpenedSince(before).empty(); });
+    steps.push_back([&] { CloseAllSince(before); });
+    TStepScript(std::move(steps), [&] { CloseAllSince(before); }).Run();
+    Rest();
+    for (HWND w : WindowsOpenedSince(before)) HideWindow(w);
+    form_.Settle();
+    return opened;
+  }
+
+  // The drop-down opened by Key and, when given, a pop-up opened from inside it by Nested; a press in
+  // the last one opened, two moves, the interruption, the release. Afterwards no pop-up stays whose
+  // opener has closed, nobody holds the capture, and nothing drawn straight on the screen is left.
+  std::vector<std::string> OpenGesture(UINT Key, const std::function<void()>& Nested, TInterruption How) {
+    const std::vector<HWND> before = VisibleTopLevelWindows();
+    std::vector<HWND> dropDown, nested;
+    POINT press{}, moved{}, further{};
+    bool dropDownShown = false, nestedShown = false;
+    HWND captureAfter = nullptr;
+    std::vector<std::function<void()>> steps;
+    auto input = [&](std::function<void()> step) {
+      steps.push_back(std::move(step));
+      for (int i = 0; i < 6; ++i) steps.push_back([] {});
+    };
+    input([&] { FocusControl(); });
+    input([&] { SimulateKeyPress(Key); });
+    steps.push_back([&] { dropDown = WindowsOpenedSince(before); });
+    if (Nested) {
+      input([&] { Nested(); });
+      steps.push_back([&] {
+        for (HWND w : WindowsOpenedSince(before))
+          if (std::find(dropDown.begin(), dropDown.end(), w) == dropDown.end()) nested.push_back(w);
+      });
+    }
+    steps.push_back([&] {
+      const HWND last = !nested.empty() ? nested.back() : !dropDown.empty() ? dropDown.back() : nullptr;
+      RECT r{};
+      if (last) GetWindowRect(last, &r);
+      press = POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+      moved = POINT{press.x + 12, press.y + 6};
+      further = POINT{press.x + 30, press.y + 14};
+    });
+    input([&] { SimulateMouseMove(press); });
+    input([&] { SimulateMouseDown(TSimButton::Left, press); });
+    input([&] { SimulateMouseMove(moved); });
+    input([&] { SimulateMouseMove(further); });
+    input([&] { Interrupt(How); });
+    input([&] {
+      if (How == itCaptureTaken && GetCapture() == other_->Handle()) ReleaseCapture();
+      SimulateMouseUp(TSimButton::Left, further);
+    });
+    steps.push_back([&] {
+      captureAfter = GetCapture();
+      auto anyShown = [](const std::vector<HWND>& windows) {
+        return std::any_of(windows.begin(), windows.end(), [](HWND w) { return IsWindow(w) && IsWindowVisible(w); });
+      };
+      dropDownShown = anyShown(dropDown);
+      nestedShown = anyShown(nested);
+    });
+    input([&] { Restore(How); });
+    steps.push_back([&] { CloseAllSince(before); });
+    TStepScript(std::move(steps), [&] { CloseAllSince(before); }).Run();
+    Rest();
+    for (HWND w : WindowsOpenedSince(before)) HideWindow(w);
+    form_.Settle();
+
+    std::vector<std::string> faults;
+    if (dropDown.empty()) faults.push_back("the drop-down did not open");
+    if (Nested && nested.empty()) faults.push_back("the nested pop-up did not open");
+    if (captureAfter) faults.push_back("the capture is held after the release: " + WindowName(captureAfter));
+    if (nestedShown && !dropDownShown)
+      faults.push_back("a pop-up opened from the closed drop-down stays on the screen");
+    if (int left = PixelsLeftOnScreen()) faults.push_back(std::to_string(left) + " pixels drawn on the screen are left");
+    return faults;
+  }
+
  private:
+  void FocusControl() {
+    if (auto* w = dynamic_cast<TWinControl*>(control_); w && w->CanFocus()) w->SetFocus();
+  }
+
+  // Closes, as the framework closes them, the windows opened since Before; a modal loop that one of
+  // them runs ends with it.
+  static void CloseAllSince(const std::vector<HWND>& Before) {
+    for (HWND w : WindowsOpenedSince(Before)) PostMessage(w, WM_CLOSE, 0, 0);
+  }
+
   void Interrupt(TInterruption How) {
     switch (How) {
       case itEscape: SimulateKeyPress(VK_ESCAPE); break;
@@ -298,4 +439,73 @@ TEST(InterruptedGestures, EveryClassEndsACutShortGestureCleanly) {
       ADD_FAILURE() << f.ClassName << ", " << f.Interruption << ", " << f.Check << ": no longer shows; take it off the list";
   }
   RecordProperty("gestures", gestures);
+}
+
+// A drop-down open (for the classes whose drop-down opens by F4) and a pop-up opened from a control
+// inside another (a popup edit holding a combo box), a press in the last one opened cut short in
+// each way: no pop-up stays whose opener has closed, nobody holds the capture, nothing drawn
+// straight on the screen is left.
+// Faults of the open states not mended yet, as KnownGestureFaults.
+const std::vector<TKnownGestureFault>& KnownOpenFaults() {
+  static const std::vector<TKnownGestureFault> faults = {
+      {"TdxInplacePopupEdit", "*", "the capture is held",
+       "a press in the dx popup edit's pop-up form cut short by its close (Esc, the form or the editor hidden, "
+       "the editor disabled) leaves the hidden pop-up form holding the mouse"},
+      {"TdxInspectorPopupEdit", "*", "the capture is held", "as TdxInplacePopupEdit"},
+  };
+  return faults;
+}
+
+TEST(InterruptedGestures, AnOpenDropDownOrNestedPopupCutShortLeavesNoStrayPopup) {
+  TGestureBench bench;
+  int classes = 0, gestures = 0, tolerated = 0;
+  std::string faults;
+  std::set<const TKnownGestureFault*> seen;
+  auto record = [&](const std::string& AName, int AInterruption, const std::vector<std::string>& AFound) {
+    ++gestures;
+    std::string unknown;
+    for (const std::string& f : AFound) {
+      const auto known = std::find_if(KnownOpenFaults().begin(), KnownOpenFaults().end(), [&](const TKnownGestureFault& k) {
+        return AName == k.ClassName && f.find(k.Check) != std::string::npos;
+      });
+      if (known != KnownOpenFaults().end()) {
+        seen.insert(&*known);
+        ++tolerated;
+      } else {
+        unknown += "  " + f + "\n";
+      }
+    }
+    if (unknown.empty()) return;
+    faults += AName + ", " + kInterruptionNames[AInterruption] + ":\n" + unknown;
+    bench.Form().KeepScreen(AName + "-open-" + kInterruptionNames[AInterruption]);
+  };
+  for (TClass cls : SweptClasses(bench.Form())) {
+    bench.Make(cls);
+    if (!bench.OpensByKey(VK_F4)) continue;
+    bench.Make(cls);  // the probe's drop-down was closed behind the control's back
+    ++classes;
+    const std::string className = StringToUtf8(cls->ClassName());
+    for (int i = 0; i < itInterruptionCount; ++i) {
+      record(className, i, bench.OpenGesture(VK_F4, {}, static_cast<TInterruption>(i)));
+      bench.Make(cls);
+    }
+  }
+  for (int i = 0; i < itInterruptionCount; ++i) {
+    TcxComboBox* inner = bench.MakePopupEditHoldingAComboBox();
+    record("TcxPopupEdit holding a TcxComboBox", i, bench.OpenGesture(VK_F4, [inner] {
+      inner->SetFocus();
+      SimulateKeyPress(VK_F4);
+    }, static_cast<TInterruption>(i)));
+  }
+  std::printf("interrupted open drop-downs: %d classes opening by F4 and 1 nested pop-up, %d gestures, %d known "
+              "faults tolerated\n",
+              classes, gestures, tolerated);
+  EXPECT_GT(classes, 0);
+  EXPECT_TRUE(faults.empty()) << faults;
+  for (const TKnownGestureFault& f : KnownOpenFaults()) {
+    if (seen.count(&f))
+      std::printf("known fault: %s (%s): %s\n", f.ClassName, f.Check, f.Reason);
+    else
+      ADD_FAILURE() << f.ClassName << ", " << f.Check << ": no longer shows; take it off the list";
+  }
 }

@@ -38,6 +38,7 @@ constexpr int kTextLeft = 2;
 
 TRENVIK_MESSAGE_MAP(TDateTimePicker) {
   M.On(WM_GETDLGCODE, &TDateTimePicker::WMGetDlgCode);
+  M.On(WM_SETFOCUS, &TDateTimePicker::WMSetFocus);
   M.On(WM_KILLFOCUS, &TDateTimePicker::WMKillFocus);
   M.On(WM_CAPTURECHANGED, &TDateTimePicker::WMCaptureChanged);
   M.On(CM_FONTCHANGED, &TDateTimePicker::CMFontChanged);
@@ -381,6 +382,12 @@ void TDateTimePicker::CloseUp(bool Accept) {
 
 void TDateTimePicker::WMGetDlgCode(TMessage& Message) {
   Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS | (calendar_ ? DLGC_WANTALLKEYS : 0);
+}
+
+// The focused field is marked only while the picker has the focus.
+void TDateTimePicker::WMSetFocus(TMessage& Message) {
+  inherited::Dispatch(Message);
+  Invalidate();
 }
 
 void TDateTimePicker::WMKillFocus(TMessage& Message) {

@@ -62,6 +62,7 @@ class TDateTimePicker : public TCustomControl {
   };
   TRENVIK_MESSAGES(TDateTimePicker);
   void WMGetDlgCode(TMessage& Message);
+  void WMSetFocus(TMessage& Message);
   void WMKillFocus(TMessage& Message);
   void WMCaptureChanged(TMessage& Message);
   void CMFontChanged(TMessage& Message);

@@ -10,6 +10,8 @@ TRENVIK_MESSAGE_MAP(TCustomGrid) {
   M.On(WM_VSCROLL, &TCustomGrid::WMVScroll);
   M.On(WM_HSCROLL, &TCustomGrid::WMHScroll);
   M.On(WM_GETDLGCODE, &TCustomGrid::WMGetDlgCode);
+  M.On(WM_SETFOCUS, &TCustomGrid::WMFocusChanged);
+  M.On(WM_KILLFOCUS, &TCustomGrid::WMFocusChanged);
 }
 
 TCustomGrid::TCustomGrid(TComponent* AOwner) : TCustomControl(AOwner) {
@@ -323,6 +325,12 @@ void TCustomGrid::WMHScroll(TMessage& Message) {
   if (code == SB_THUMBPOSITION || code == SB_THUMBTRACK) to = HIWORD(Message.WParam);
   SetLeftCol(to);
   Message.Result = 0;
+}
+
+// The current cell is drawn one way with the focus and another without.
+void TCustomGrid::WMFocusChanged(TMessage& Message) {
+  inherited::Dispatch(Message);
+  InvalidateCell(col_, row_);
 }
 
 void TCustomGrid::WMGetDlgCode(TMessage& Message) {

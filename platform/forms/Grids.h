@@ -136,6 +136,7 @@ class TCustomGrid : public TCustomControl {
   void WMVScroll(TMessage& Message);
   void WMHScroll(TMessage& Message);
   void WMGetDlgCode(TMessage& Message);
+  void WMFocusChanged(TMessage& Message);
   int ColLeft(int ACol) const;
   int RowTop(int ARow) const;
   void DrawGridCell(int c, int r, const RECT& rect);

@@ -1,6 +1,7 @@
 // TDBGrid over a real SQLite dataset: columns from the fields or made in code, the current row
 // following the dataset both ways, editing in place written to the database, and ellipsis
-// buttons calling OnEditButtonClick with the selected field.
+// buttons calling OnEditButtonClick with the selected field; the current cell drawn as the focus
+// comes and goes.
 #include "platform/dbctrls/DBGrids.h"
 #include "platform/dbctrls/tests/DataControlsFixture.h"
 #include "platform/display/testing/CheckedScreens.h"
@@ -154,6 +155,30 @@ TEST_F(DBGridTest, DrawsTitlesIndicatorAndTheCurrentCell) {
   EXPECT_EQ(GetPixel(dc, plain.left + 1, plain.top + 8), ColorToColorRef(clWindow));
   ReleaseDC(grid->Handle(), dc);
   KeepCheckedWindow(grid->Handle());
+}
+
+// The current cell's look follows the focus as it comes and goes, without anyone repainting the
+// grid: a press on a title takes the focus and moves no cell.
+TEST_F(DBGridTest, TheCurrentCellIsRedrawnAsTheFocusComesAndGoes) {
+  auto* other = Add<TEdit>(10, 250, 100, 24);
+  other->SetFocus();
+  Pump();
+  const RECT current = grid->CellRect(grid->Col(), grid->Row());
+  auto currentColour = [&] {
+    HDC dc = GetDC(grid->Handle());
+    const COLORREF c = GetPixel(dc, current.left + 1, current.top + 8);
+    ReleaseDC(grid->Handle(), dc);
+    return c;
+  };
+  ASSERT_EQ(currentColour(), ColorToColorRef(clWindow));
+  const RECT title = grid->CellRect(2, 0);
+  Click(grid, title.left + 20, (title.top + title.bottom) / 2);
+  ASSERT_TRUE(grid->Focused());
+  ASSERT_EQ(grid->Row(), 1);
+  EXPECT_EQ(currentColour(), ColorToColorRef(clHighlight));
+  other->SetFocus();
+  Pump();
+  EXPECT_EQ(currentColour(), ColorToColorRef(clWindow));
 }
 
 TEST_F(DBGridTest, KeysCancelInsertAndDeleteRecords) {

@@ -176,6 +176,33 @@ TEST_F(DateTimePickerTest, TheCalendarMarksTheDayAndGreysTheOtherMonths) {
   Key(VK_ESCAPE);
 }
 
+// The focus coming to the picker shows its focused field at once, whatever took it there: a click
+// beside the fields, or the keyboard; going, it takes the mark away.
+TEST_F(DateTimePickerTest, TheFocusedFieldIsShownAsTheFocusComesAndGoes) {
+  auto* other = Add<TEdit>(form, "Other", 10, 100, 100, 24);
+  Pump();
+  auto dayMarked = [&] {
+    HDC dc = GetDC(picker->Handle());
+    int marked = 0;
+    for (int y = 0; y < picker->ClientHeight(); ++y)
+      for (int x = 0; x < 12; ++x) marked += GetPixel(dc, x, y) == ColorToColorRef(clHighlight);
+    ReleaseDC(picker->Handle(), dc);
+    return marked > 0;
+  };
+  other->SetFocus();
+  Pump();
+  ASSERT_FALSE(dayMarked());
+  Click(picker, 150, 12);  // beside the fields, before the button
+  EXPECT_TRUE(picker->Focused());
+  EXPECT_TRUE(dayMarked());
+  other->SetFocus();
+  Pump();
+  EXPECT_FALSE(dayMarked());
+  picker->SetFocus();
+  Pump();
+  EXPECT_TRUE(dayMarked());
+}
+
 // A picker starts at the moment it is made: midnight and day 0 are values like any other.
 TEST_F(DateTimePickerTest, MidnightAndDayZeroAreReadBackFromTheFormFile) {
   for (TDateTime value : {EncodeDate(2024, 3, 5), TDateTime(0) + EncodeTime(12, 0, 0, 0)}) {
