@@ -258,7 +258,9 @@ TField* TdxDBInspector::FocusedField() {
 
 namespace {
 
-[[noreturn]] void RefuseWhileRowsFollowFields() { throw Exception(u"DefaultFields property should be set to False"); }
+[[noreturn]] void RefuseWhileRowsFollowFields() {
+  throw Exception(u"DefaultFields property should be set to False");
+}
 
 }  // namespace
 

@@ -77,7 +77,8 @@ TEST_F(CxComboBoxTest, ARefusedMoveOfAReadOnlyListKeepsItsItemAndLeavesNothingTo
   const struct {
     const char* name;
     UINT key, modifiers;
-  } moves[] = {{"Down", VK_DOWN, 0}, {"Up", VK_UP, 0}, {"Page Down", VK_NEXT, 0}, {"Ctrl+Page Up", VK_PRIOR, 2}};
+  } moves[] = {
+      {"Down", VK_DOWN, 0}, {"Up", VK_UP, 0}, {"Page Down", VK_NEXT, 0}, {"Ctrl+Page Up", VK_PRIOR, 2}};
   for (const auto& move : moves) {
     SCOPED_TRACE(move.name);
     Key(move.key, move.modifiers);

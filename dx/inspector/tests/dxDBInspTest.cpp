@@ -373,7 +373,8 @@ TEST_F(DBInspectorTest, RowsAddedByHandAreRefusedWhileTheRowsFollowTheFields) {
   const int formComponents = form_->ComponentCount();
   const int inspectorComponents = insp->ComponentCount();
   const std::pair<const char*, TdxInspectorRow* (TCustomdxInspectorControl::*)(TClass)> adders[] = {
-      {"AddRow", &TCustomdxInspectorControl::AddRow}, {"AddRowOfClass", &TCustomdxInspectorControl::AddRowOfClass}};
+      {"AddRow", &TCustomdxInspectorControl::AddRow},
+      {"AddRowOfClass", &TCustomdxInspectorControl::AddRowOfClass}};
   for (const auto& [name, add] : adders)
     for (const bool inUpdate : {false, true}) {
       SCOPED_TRACE(std::string(name) + (inUpdate ? " inside BeginUpdate" : ""));
@@ -392,7 +393,8 @@ TEST_F(DBInspectorTest, RowsAddedByHandAreRefusedWhileTheRowsFollowTheFields) {
   insp->SetDefaultFields(false);
   auto* placed = static_cast<TdxInspectorDBRow*>(insp->AddRowOfClass(TdxInspectorDBRow::StaticClass()));
   placed->SetFieldName(u"NOTE");
-  EXPECT_EQ(Captions(insp), (std::vector<std::string>{"NOTE"})) << "placed rows are added once the fields lead no more";
+  EXPECT_EQ(Captions(insp), (std::vector<std::string>{"NOTE"}))
+      << "placed rows are added once the fields lead no more";
 }
 
 TEST_F(DBInspectorTest, AStringFieldsSizeLimitsTheEditorUnlessTheRowSetsItsOwn) {
