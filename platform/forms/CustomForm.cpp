@@ -606,6 +606,9 @@ void TCustomForm::DefocusControl(TWinControl* Control, bool Removing) {
 }
 
 bool TCustomForm::SetFocusedControl(TWinControl* Control) {
+  // The focus a dying form's windows pass among themselves as they go must not make it the focused
+  // form again once its destructor has let go of that role.
+  if (ComponentState().Contains(csDestroying)) return false;
   ++g_focusCount;
   activeControl_ = Control != this ? Control : nullptr;
   if (Screen) {
