@@ -6,7 +6,6 @@
 // the field keeps.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -253,10 +252,6 @@ TEST_F(DxDataReadOnlyPathsTest, APendingEditPostedAfterTheFieldBecameReadOnlyIsR
 // A value the program sets in the field while the editor is open is what the editor shows and what
 // the field keeps when the editor closes.
 TEST_F(DxDataReadOnlyPathsTest, AValueSetInCodeWhileTheEditorIsOpenIsTheOneStored) {
-  // Not mended yet: the inspector's blob row keeps showing the old text in its open editor (the
-  // field keeps the new value). Printed while it shows; the check fails once it no longer does.
-  static const String kStaleBlobRowClass = u"TdxInspectorBlobRow";
-  bool staleBlobRowShown = false;
   for (const bool inspector : {false, true})
     for (TClass cls : DataItemClasses(inspector)) {
       SCOPED_TRACE(StringToUtf8(cls->ClassName()));
@@ -270,22 +265,13 @@ TEST_F(DxDataReadOnlyPathsTest, AValueSetInCodeWhileTheEditorIsOpenIsTheOneStore
       field_->SetValue(second);
       Pump();
       if (editor && editor == OpenEditor()) {
-        const bool shown = !(HeldValue(editor) == shownBefore);
-        if (cls->ClassName() == kStaleBlobRowClass)
-          staleBlobRowShown = !shown;
-        else
-          EXPECT_TRUE(shown) << "the open editor shows it";
+        EXPECT_FALSE(HeldValue(editor) == shownBefore) << "the open editor shows it";
       }
       host_.postEditor();
       Pump();
       if (data_->State() == dsEdit) data_->Post();
       EXPECT_TRUE(field_->Value() == second) << "the field keeps the value set in code";
     }
-  if (staleBlobRowShown)
-    std::printf("known fault: %s: a value set in the field while its editor is open is not shown there\n",
-                StringToUtf8(kStaleBlobRowClass).c_str());
-  else
-    ADD_FAILURE() << "the inspector's blob row shows a value set in code now: take it off the known faults";
   EXPECT_TRUE(errors_.empty()) << errors_.front();
 }
 

@@ -53,7 +53,7 @@ void TdxInspectorBlobRow::SaveEditValue(TdxInplaceEdit* Editor, Variant& Value) 
   Variant editing;
   blob->GetEditingValue(editing);
   SetBlobFieldValue(Field(), editing);
-  Value = Field()->Value();
+  Value = FieldBlobValue();
 }
 
 void TdxInspectorBlobRow::InitEditValue(TdxInplaceEdit* Editor, Variant& Value) {
@@ -62,10 +62,18 @@ void TdxInspectorBlobRow::InitEditValue(TdxInplaceEdit* Editor, Variant& Value) 
     inherited::InitEditValue(Editor, Value);
     return;
   }
-  // Pictures and other bytes keep their bytes; only memo text goes through the code page.
-  const bool text = GetBlobEditKind() == bekMemo;
-  blob->SetBlobValue(text ? Variant(Field()->AsString()) : Field()->Value());
-  Value = blob->Text();
+  Value = FieldBlobValue();
+  blob->SetBlobValue(Value);
+}
+
+bool TdxInspectorBlobRow::IsValueEqual(const Variant& Value) {
+  if (!Field()) return inherited::IsValueEqual(Value);
+  const Variant current = FieldBlobValue();
+  return VarType(current) == VarType(Value) && current == Value;
+}
+
+Variant TdxInspectorBlobRow::FieldBlobValue() {
+  return GetBlobEditKind() == bekMemo ? Variant(Field()->AsString()) : Field()->Value();
 }
 
 void TdxInspectorDBGraphicRow::SaveEditValue(TdxInplaceEdit* Editor, Variant& Value) {

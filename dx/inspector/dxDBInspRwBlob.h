@@ -18,9 +18,16 @@ class TdxInspectorBlobRow : public TdxFieldBoundRow<TdxInspectorCustomBlobRow> {
   TdxBlobEditKind GetBlobEditKind() override;
   void SaveEditValue(TdxInplaceEdit* Editor, Variant& Value) override;
   void InitEditValue(TdxInplaceEdit* Editor, Variant& Value) override;
+  // Compared with the value the editor holds, not the field's text: a blob field's text only
+  // names its kind, so a value set in the field while the editor is open would look unchanged.
+  bool IsValueEqual(const Variant& Value) override;
 
  protected:
   bool AllowsBlobs() override { return true; }
+
+ private:
+  // What the editor loads from the field: memo text through the code page, other bytes as they are.
+  Variant FieldBlobValue();
 };
 
 class TdxInspectorDBGraphicRow : public TdxFieldBoundRow<TdxInspectorGraphicRow> {

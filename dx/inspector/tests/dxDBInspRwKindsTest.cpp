@@ -184,6 +184,31 @@ TEST_F(DBKindsTest, BlobAndGraphicRowsWriteMemoTextAndPicturesIntoTheBlobField) 
   EXPECT_EQ(stored.Bitmap()->Canvas()->Pixels(3, 2), clGreen);
 }
 
+// The program writes the field while the user has the row's editor open: the memo the user opens
+// next shows the new text, and closing it keeps that text instead of writing the old one back.
+TEST_F(DBKindsTest, ABlobRowsOpenEditorTakesATextTheProgramSetsInItsField) {
+  people->Edit();
+  people->FieldByName(u"PHOTO")->SetAsString(u"первая");
+  people->Post();
+  TdxDBInspector* insp = MakeInspector();
+  auto* note = Place<TdxInspectorBlobRow>(insp, u"PHOTO");
+  note->SetBlobKind(bkMemo);
+  Show();
+  auto* blob = dynamic_cast<TdxInplaceBlobEdit*>(Edit(insp, note));
+  ASSERT_NE(blob, nullptr);
+  people->Edit();
+  people->FieldByName(u"PHOTO")->SetAsString(u"вторая");
+  Pump();
+  ASSERT_EQ(insp->InplaceEditor(), blob) << "the editor stays open";
+  Key(VK_F4);
+  ASSERT_NE(blob->Popup(), nullptr);
+  EXPECT_EQ(StringToUtf8(blob->Popup()->EditText()), "вторая");
+  Key(VK_RETURN, 2);
+  Key(VK_RETURN);
+  if (people->State() == dsEdit) people->Post();
+  EXPECT_EQ(Field(u"PHOTO"), "вторая");
+}
+
 TEST_F(DBKindsTest, AnImageRowChoosesTheCodeByItsDescription) {
   TdxDBInspector* insp = MakeInspector();
   auto* sex = Place<TdxInspectorDBImageRow>(insp, u"SEX");
