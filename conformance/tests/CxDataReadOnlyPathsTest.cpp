@@ -80,8 +80,7 @@ class CxDataReadOnlyPathsTest : public CxEditorOnFormTest {
     column_ = view_->CreateColumn();
     column_->DataBinding()->SetFieldName(field_->FieldName());
     column_->SetPropertiesClass(APropertiesClass);
-    if (auto* comboProperties = dynamic_cast<TcxCustomComboBoxProperties*>(column_->Properties()))
-      for (const char16_t* item : kReadOnlyListItems) comboProperties->Items()->Add(item);
+    AddListItems(column_->Properties(), kReadOnlyListItems);
     column_->SetWidth(300);
     view_->DataController()->SetKeyFieldNames(u"ID");
     view_->DataController()->SetDataSource(source_);
@@ -231,23 +230,34 @@ TEST_F(CxDataReadOnlyPathsTest, APendingEditPostedAfterTheFieldBecameReadOnlyIsR
   EXPECT_GE(posted, 30) << "the editors open on a writable field";
 }
 
-// A value the program sets in the field while the editor is open is what the field keeps when the
-// editor closes.
+// A value the program sets in the field while the editor is open is what the editor holds and
+// shows and what the field keeps when the editor closes (an image combo box's value no item has too).
 TEST_F(CxDataReadOnlyPathsTest, AValueSetInCodeWhileTheEditorIsOpenIsTheOneStored) {
+  int textsCompared = 0;
   for (TClass cls : RegisteredPropertiesClasses()) {
     SCOPED_TRACE(StringToUtf8(cls->ClassName()));
     MakeGrid(cls);
     ShowEditor();
+    const Variant first = field_->Value();
     const Variant second = SecondValueOf(field_);
+    auto* textEdit = dynamic_cast<TcxCustomTextEdit*>(OpenEdit());
+    const String textBefore = textEdit ? textEdit->Text() : String();
     data_->Edit();
     field_->SetValue(second);
     Pump();
     if (TcxCustomEdit* edit = OpenEdit()) {
-      EXPECT_TRUE(cxVariantsEqual(edit->EditValue(), field_->Value())) << "the open editor shows it";
+      EXPECT_TRUE(cxVariantsEqual(edit->EditValue(), field_->Value())) << "the open editor holds it";
+      // A text that tells the two values apart shows the new one.
+      TcxCustomEditProperties* properties = column_->Properties();
+      if (edit == textEdit && properties->GetDisplayText(first) != properties->GetDisplayText(second)) {
+        EXPECT_NE(StringToUtf8(textEdit->Text()), StringToUtf8(textBefore)) << "the open editor shows it";
+        ++textsCompared;
+      }
     }
     PostEditor();
     EXPECT_TRUE(field_->Value() == second) << "the field keeps the value set in code";
   }
+  EXPECT_GE(textsCompared, 10) << "the text editors open with a text for each value";
   EXPECT_TRUE(errors_.empty()) << errors_.front();
 }
 

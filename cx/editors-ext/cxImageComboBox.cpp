@@ -2,6 +2,7 @@
 // image, and the image and description drawn in the edit and in cells.
 #include "cx/editors-ext/cxImageComboBox.h"
 #include "cx/editors/cxEditPublishing.h"
+#include "cx/editors/cxEditScopes.h"
 #include "cx/editors/cxEditUtils.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxImageComboBoxViewInfo)
@@ -115,8 +116,8 @@ Variant TcxCustomImageComboBox::LookupKeyToEditValue(int AKey) {
   return AKey >= 0 && AKey < items->Count() ? items->Item(AKey)->Value() : Null();
 }
 
-void TcxCustomImageComboBox::DisplayToEditValue(const Variant&, Variant& EditValue, bool) {
-  EditValue = LookupKeyToEditValue(ItemIndex());
+void TcxCustomImageComboBox::DisplayToEditValue(const Variant&, Variant& AEditValue, bool) {
+  AEditValue = showingValue_ ? EditValue() : LookupKeyToEditValue(ItemIndex());
 }
 
 // The image is the container's to draw: a new text (another item) repaints it.
@@ -125,11 +126,18 @@ void TcxCustomImageComboBox::ChangeHandler(TObject* Sender) {
   RefreshImage();
 }
 
-// A value set from outside moves the current item to the value's (none for a value no item has).
+// A value set from outside moves the current item to the value's (none for a value no item has),
+// which is no choice of that item: the value stays what was set, shown with the default
+// description when no item has it.
 void TcxCustomImageComboBox::SynchronizeDisplayValue() {
-  if (IcxTextEditLookupData* lookup = ILookupData()) lookup->SetCurrentKey(ActiveProperties()->IndexOfValue(EditValue()));
-  inherited::SynchronizeDisplayValue();
-  RefreshImage();
+  const TWeakComponent<TcxCustomImageComboBox> self(this);
+  {
+    TcxFlagScope showing(showingValue_, self);
+    if (TcxCustomTextEditLookupData* lookup = LookupData())
+      lookup->SetCurrentKey(ActiveProperties()->IndexOfValue(EditValue()));
+    inherited::SynchronizeDisplayValue();
+  }
+  if (self) RefreshImage();
 }
 
 void TcxCustomImageComboBox::RefreshImage() {

@@ -235,6 +235,10 @@ class TcxCustomImageComboBox : public TcxCustomComboBox {
 
  private:
   void RefreshImage();
+
+  // Set while the edit shows a value set from outside: the text it shows then stands for that
+  // value, which no item need have, and is not read back as the choice of an item.
+  bool showingValue_ = false;
 };
 
 class TcxImageComboBox : public TcxCustomImageComboBox {

@@ -83,3 +83,31 @@ TEST_F(CxImageComboBoxShownItemsTest, ItemsAddedToAShownEditServeItsValue) {
   EXPECT_EQ(edit->ItemIndex(), 0);
   EXPECT_EQ(StringToUtf8(edit->Text()), "three");
 }
+
+// A focused edit keeps a value set in code that no item has, showing the default description, and
+// a user's choice of an item afterwards still gives that item's value.
+TEST_F(CxImageComboBoxShownItemsTest, AFocusedEditKeepsAValueNoItemHas) {
+  TForm* form = MakeForm(100, 100, 300, 100);
+  auto* edit = Add<TcxImageComboBox>(form, 10, 10, 160, 21);
+  edit->ActiveProperties()->Items()->Add(u"one", Variant(1), -1);
+  edit->ActiveProperties()->Items()->Add(u"two", Variant(2), -1);
+  edit->ActiveProperties()->SetDefaultDescription(u"unknown");
+  edit->SetEditValue(Variant(1));
+  form->Show();
+  edit->SetFocus();
+  Pump();
+  ASSERT_TRUE(edit->Focused());
+  int valueChanges = 0;
+  edit->ActiveProperties()->OnEditValueChanged = [&](TObject*) { ++valueChanges; };
+
+  edit->SetEditValue(Variant(7));
+  Pump();
+  EXPECT_TRUE(edit->EditValue() == Variant(7));
+  EXPECT_EQ(StringToUtf8(edit->Text()), "unknown");
+  EXPECT_EQ(edit->ItemIndex(), -1);
+  EXPECT_EQ(valueChanges, 1);
+
+  Key(VK_DOWN);
+  EXPECT_TRUE(edit->EditValue() == Variant(1)) << "Down takes the first item";
+  EXPECT_EQ(StringToUtf8(edit->Text()), "one");
+}

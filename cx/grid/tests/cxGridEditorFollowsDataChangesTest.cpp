@@ -1,6 +1,7 @@
 // An open in-place editor while the program changes the dataset under it, without the option that
 // keeps an editor shown always: a change to the focused record reloads the editor and leaves it open
 // (the user typing there keeps it); a record that is left or deleted takes the editor with it.
+#include "cx/editors-ext/cxImageComboBox.h"
 #include "cx/grid/cxGridEditingController.h"
 #include "cx/grid/cxGridTableController.h"
 #include "cx/grid/tests/cxGridDBTestUtil.h"
@@ -127,6 +128,32 @@ TEST_F(CxGridEditorFollowsDataChangesTest, ARecordTheProgramLeavesOrDeletesTakes
       EXPECT_EQ(RowTexts(u"SURNAME")[2], StringToUtf8(c.typed)) << "the typed text went with the record";
     }
   }
+}
+
+// An image combo box's value is the field's value, item or not: a value the program writes that no
+// item has is the open editor's value, shown as the default description, and the record keeps it.
+TEST_F(CxGridEditorFollowsDataChangesTest, AnImageComboBoxEditorTakesAValueNoItemHas) {
+  Editing()->HideEditor(false);
+  TcxGridDBColumn* city = Column(u"CITY");
+  city->SetPropertiesClass(TcxImageComboBoxProperties::StaticClass());
+  auto* properties = static_cast<TcxImageComboBoxProperties*>(city->Properties());
+  for (const char16_t* name : {u"Oslo", u"Tver", u"Omsk"}) properties->Items()->Add(name, Variant(name), -1);
+  properties->SetDefaultDescription(u"elsewhere");
+  city->SetEditing(true);
+  ASSERT_NE(Editor(), nullptr);
+  auto* combo = static_cast<TcxCustomImageComboBox*>(Editor());
+  ASSERT_EQ(StringToUtf8(combo->Text()), "Oslo");
+
+  people_->Edit();
+  people_->FieldByName(u"CITY")->SetAsString(u"Bergen");
+  Pump();
+  ASSERT_EQ(Editor(), combo) << "the editor stays open";
+  EXPECT_EQ(EditorText(), "Bergen");
+  EXPECT_EQ(StringToUtf8(combo->Text()), "elsewhere");
+  Key(VK_RETURN);
+  if (people_->State() == dsEdit) people_->Post();
+  EXPECT_EQ(Field(u"CITY"), "Bergen");
+  EXPECT_EQ(RowTexts(u"CITY")[2], "elsewhere");
 }
 
 }  // namespace
