@@ -15,7 +15,6 @@
 #include "conformance/tests/ReadOnlyData.h"
 #include "conformance/tests/ReadOnlyPaths.h"
 #include "cx/data/cxVariants.h"
-#include "cx/editors/cxComboBox.h"
 #include "cx/editors/cxDropDownEdit.h"
 #include "cx/editors/cxTextEdit.h"
 #include "cx/grid/cxGrid.h"
