@@ -148,6 +148,17 @@ void TdxDBTreeListColumn::FillNodeValue(TdxTreeListNode* Node) {
   // The index is a search among the columns; a load asks it for every cell.
   const int index = GetDataIndex();
   TNodeVariantData data;
+  if (ReadsPlainFieldText() && !StoresFieldValue()) {
+    // One read of the record tells a text cell's text and whether it is Null (a Null cell keeps
+    // its Null value); a load reads a million of them.
+    if (!field_->DataSet()->GetFieldText(field_, loadedCellText_)) {
+      data.HasFieldValue = true;
+      data.TextFromValue = TextFollowsValue();
+    }
+    Node->SetString(index, loadedCellText_);
+    control->SetNodeValueData(Node, index, data);
+    return;
+  }
   if (field_) {
     const bool textDiffers = (field_->DataType() == ftString || field_->DataType() == ftWideString) &&
                              (static_cast<bool>(field_->OnGetText) || !field_->EditMask().empty());

@@ -323,8 +323,10 @@ void TCustomdxDBTreeListControl::FillNodeValues(TdxTreeListNode* Node) {
   auto* node = DBNode(Node);
   node->KeyValue = boundKeyField_ ? boundKeyField_->AsVariant() : Null();
   TdxNodeStringsScope strings(this, Node);
-  for (int i = 0; i < GetColumnCount(); ++i)
-    if (GetDBColumn(i)->GetBoundField()) GetDBColumn(i)->FillNodeValue(Node);
+  for (int i = 0; i < GetColumnCount(); ++i) {
+    TdxDBTreeListColumn* column = GetDBColumn(i);
+    if (column->GetBoundField()) column->FillNodeValue(Node);
+  }
   if (boundPreviewField_) FillNodePreview(node);
 }
 
@@ -382,7 +384,9 @@ void TCustomdxDBTreeListControl::GetNodeValueData(TdxTreeListNode* Node, int Col
 void TCustomdxDBTreeListControl::SetNodeValueData(TdxTreeListNode* Node, int ColumnIndex,
                                                   const TNodeVariantData& Data) {
   auto& values = DBNode(Node)->values_;
-  values.RemoveColumn(ColumnIndex);
+  // The entries are in column order: a node being filled column by column has none of this
+  // column yet, which its last entry tells without a search.
+  if (values.Size() > 0 && values.Entries().back().Column >= ColumnIndex) values.RemoveColumn(ColumnIndex);
   // Nodes of one control store the same columns: room for the previous node's entries spares the
   // regrowth of every node's list during a load.
   if (values.Capacity() == 0 && (Data.HasFieldValue || Data.HasLookupKey)) values.Reserve(valueEntriesHint_);
