@@ -147,6 +147,22 @@ void TdxDBTreeListColumn::FillNodeValue(TdxTreeListNode* Node) {
   if (!control) return;
   // The index is a search among the columns; a load asks it for every cell.
   const int index = GetDataIndex();
+  if (ReadsPlainFieldText() && !StoresFieldValue()) {
+    // One read of the record tells a text cell's text and whether it is Null (a Null cell keeps
+    // its Null value); a load reads a million of them, most with no value to keep.
+    static const TNodeVariantData kNoValue;
+    const bool isNull = !field_->DataSet()->GetFieldText(field_, loadedCellText_);
+    Node->SetString(index, loadedCellText_);
+    if (!isNull) {
+      control->SetNodeValueData(Node, index, kNoValue);
+      return;
+    }
+    TNodeVariantData data;
+    data.HasFieldValue = true;
+    data.TextFromValue = TextFollowsValue();
+    control->SetNodeValueData(Node, index, data);
+    return;
+  }
   TNodeVariantData data;
   if (field_) {
     const bool textDiffers = (field_->DataType() == ftString || field_->DataType() == ftWideString) &&

@@ -32,6 +32,12 @@ TdxDBTreeListControlNode* DBNode(TdxTreeListNode* Node) {
   return static_cast<TdxDBTreeListControlNode*>(Node);
 }
 
+// The entries are in column order: a node being filled column by column has none of a column not
+// reached yet, which its last entry tells without a search.
+bool MayHoldColumn(const TdxNodeValueList& Values, int Column) {
+  return Values.Size() > 0 && Values.Entries().back().Column >= Column;
+}
+
 }  // namespace
 
 TDataSetPlaceScope::TDataSetPlaceScope(TDataSet* DataSet)
@@ -323,8 +329,10 @@ void TCustomdxDBTreeListControl::FillNodeValues(TdxTreeListNode* Node) {
   auto* node = DBNode(Node);
   node->KeyValue = boundKeyField_ ? boundKeyField_->AsVariant() : Null();
   TdxNodeStringsScope strings(this, Node);
-  for (int i = 0; i < GetColumnCount(); ++i)
-    if (GetDBColumn(i)->GetBoundField()) GetDBColumn(i)->FillNodeValue(Node);
+  for (int i = 0; i < GetColumnCount(); ++i) {
+    TdxDBTreeListColumn* column = GetDBColumn(i);
+    if (column->GetBoundField()) column->FillNodeValue(Node);
+  }
   if (boundPreviewField_) FillNodePreview(node);
 }
 
@@ -382,7 +390,7 @@ void TCustomdxDBTreeListControl::GetNodeValueData(TdxTreeListNode* Node, int Col
 void TCustomdxDBTreeListControl::SetNodeValueData(TdxTreeListNode* Node, int ColumnIndex,
                                                   const TNodeVariantData& Data) {
   auto& values = DBNode(Node)->values_;
-  values.RemoveColumn(ColumnIndex);
+  if (MayHoldColumn(values, ColumnIndex)) values.RemoveColumn(ColumnIndex);
   // Nodes of one control store the same columns: room for the previous node's entries spares the
   // regrowth of every node's list during a load.
   if (values.Capacity() == 0 && (Data.HasFieldValue || Data.HasLookupKey)) values.Reserve(valueEntriesHint_);
@@ -458,7 +466,9 @@ void TCustomdxDBTreeListControl::GetNodeCellText(TdxTreeListNode* Node, int Colu
 void TCustomdxDBTreeListControl::SetNodeString(TdxTreeListNode* Node, int Column, const String& Text) {
   // A text set now is not overwritten by a column's values read later.
   ServeOwedNodeValues();
-  for (auto& v : DBNode(Node)->values_.ColumnEntries(Column)) v.TextFromValue = false;
+  auto& values = DBNode(Node)->values_;
+  if (MayHoldColumn(values, Column))
+    for (auto& v : values.ColumnEntries(Column)) v.TextFromValue = false;
   TCustomdxTreeListControl::SetNodeString(Node, Column, Text);
 }
 

@@ -408,18 +408,21 @@ TDataSet::TRecordRef TDataSet::CurrentRef() const {
 }
 
 bool TDataSet::GetFieldData(const TField* Field, Variant& Value) const {
-  Value = Null();
-  if (!Field || Field->slot_ < 0) return false;
+  // Value is assigned once: a load reads every cell of a million records through here.
+  if (!Field || Field->slot_ < 0) {
+    Value = Null();
+    return false;
+  }
   TRecordRef ref = CurrentRef();
   std::size_t slot = static_cast<std::size_t>(Field->slot_);
-  if (Field->FieldKind() == fkData) {
-    if (ref.Edit) {
-      if (slot < ref.Edit->Values.size()) Value = ref.Edit->Values[slot];
-    } else if (ref.Row != kNoRecord && store_.IsValid(ref.Row)) {
-      Value = store_.GetValue(ref.Row, Field->slot_);
-    }
-  } else if (ref.Calc && slot < ref.Calc->size()) {
+  if (Field->FieldKind() == fkData && !ref.Edit && ref.Row != kNoRecord && store_.IsValid(ref.Row)) {
+    Value = store_.GetValue(ref.Row, Field->slot_);
+  } else if (Field->FieldKind() == fkData && ref.Edit && slot < ref.Edit->Values.size()) {
+    Value = ref.Edit->Values[slot];
+  } else if (Field->FieldKind() != fkData && ref.Calc && slot < ref.Calc->size()) {
     Value = (*ref.Calc)[slot];
+  } else {
+    Value = Null();
   }
   if (VarIsEmpty(Value)) Value = Null();
   return !VarIsNull(Value);
