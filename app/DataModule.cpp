@@ -99,7 +99,7 @@ void TDataModule2::CreateDataSets() {
           u"M_KATEDU_DS");
   M_KATEDU->SetIndexFieldNames(u"M_KATEDUNAME");
 
-  auto detail = [this, &dataSet](TADODataSet*& Ref, const char16_t* Name, const String& Statement,
+  auto detail = [&dataSet](TADODataSet*& Ref, const char16_t* Name, const String& Statement,
                                  TCursorType Cursor, TDataSource*& Source, const char16_t* SourceName,
                                  TDataSource* Master, const char16_t* Param) {
     dataSet(Ref, Name, Statement, Cursor, Source, SourceName);

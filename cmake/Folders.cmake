@@ -41,8 +41,17 @@ function(trenvik_unity target)
   endif()
 endfunction()
 
+# trenvik_test_code_checks(<target>): under the sanitizers, test code leaves out UBSan's dynamic-type
+# and object-size checks, which double a test batch's compile (docs/building.md): what the tests call
+# in the libraries keeps them, and AddressSanitizer still watches every access of the test's own.
+function(trenvik_test_code_checks target)
+  if(TRENVIK_SANITIZE AND NOT TRENVIK_FUZZ)
+    target_compile_options(${target} PRIVATE -fno-sanitize=vptr,object-size)
+  endif()
+endfunction()
+
 # trenvik_folder(<target> DEPS <targets...> [LIBS <external libs...>] [NO_UNITY]
-#                [SEPARATE <sources...>] [TEST_SHARES <n>] [TESTS_NEED_SANITIZERS])
+#                [SEPARATE <sources...>] [TEST_SHARES <n>] [TESTS_IN_SANITIZER_BUILD_ONLY])
 #
 # Builds the sources of the current folder (*.cpp, not tests/) into the static library <target>,
 # and the sources of its tests/ sub-folder into one GoogleTest binary <target>_tests run by ctest.
@@ -50,12 +59,12 @@ endfunction()
 # folder on its own; SEPARATE names the files (relative to the folder) that are. TEST_SHARES runs
 # the binary as n ctest entries <target>_share_<i>, each a share of its cases (GoogleTest's own
 # sharding), so that a parallel ctest spreads a long binary over the cores and each entry stays far
-# from its limit. TESTS_NEED_SANITIZERS builds and runs the tests only in the sanitizer build: what
-# they check shows there alone, and the other build would pay their compile for nothing.
+# from its limit. TESTS_IN_SANITIZER_BUILD_ONLY builds and runs the tests only in the sanitizer build
+# (docs/building.md says which folders and why); the library is built in both.
 function(trenvik_folder target)
-  cmake_parse_arguments(F "NO_UNITY;TESTS_NEED_SANITIZERS" "MODULES;TEST_SHARES" "DEPS;LIBS;TEST_LIBS;SEPARATE" ${ARGN})
+  cmake_parse_arguments(F "NO_UNITY;TESTS_IN_SANITIZER_BUILD_ONLY" "MODULES;TEST_SHARES" "DEPS;LIBS;TEST_LIBS;SEPARATE" ${ARGN})
   set(tests_wanted ${TRENVIK_TESTS})
-  if(F_TESTS_NEED_SANITIZERS AND NOT TRENVIK_SANITIZE)
+  if(F_TESTS_IN_SANITIZER_BUILD_ONLY AND NOT TRENVIK_SANITIZE)
     set(tests_wanted OFF)
   endif()
   set(unity SEPARATE ${F_SEPARATE})
@@ -80,10 +89,6 @@ function(trenvik_folder target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${F_DEPS} ${F_LIBS})
   trenvik_unity(${target} ${sources} ${unity})
-  # A folder there for its tests: without them its library is made only for whoever links it.
-  if(NOT tests_wanted AND F_TESTS_NEED_SANITIZERS)
-    set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
-  endif()
 
   # Test-support code (fixtures shared by test binaries of other folders) lives in testing/.
   file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/testing/*.cpp)
@@ -91,6 +96,7 @@ function(trenvik_folder target)
     add_library(${target}_testing STATIC ${support})
     target_link_libraries(${target}_testing PUBLIC ${target} GTest::gtest)
     trenvik_unity(${target}_testing ${support} ${unity})
+    trenvik_test_code_checks(${target}_testing)
   endif()
 
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
@@ -98,6 +104,7 @@ function(trenvik_folder target)
     add_executable(${target}_tests ${tests} ${PROJECT_SOURCE_DIR}/cmake/TestMain.cpp)
     trenvik_unity(${target}_tests ${tests} ${PROJECT_SOURCE_DIR}/cmake/TestMain.cpp ${unity})
     target_link_libraries(${target}_tests PRIVATE ${target} ${F_TEST_LIBS} GTest::gtest)
+    trenvik_test_code_checks(${target}_tests)
     # The test main runs the start-up of the folder's modules (and of those it uses) first.
     target_compile_definitions(${target}_tests PRIVATE TRENVIK_REGISTER_MODULES=${F_MODULES})
     if(support)

@@ -321,7 +321,7 @@ TEST_F(TransferReadTest, TheMainWindowsImportReadsTheFileChosenInTheTransferFold
     SimulateText(u"kursy");
     SimulateKeyPress(VK_RETURN);
     // Once the rows are shown: check them on the screen, then close the window.
-    SetMessagePumpHook([this, shown = w] {
+    SetMessagePumpHook([shown = w] {
       if (shown->Reading() || shown->BufferCount == 0 || !shown->Visible()) return;
       TTransferForm* w = shown;  // clearing the hook frees this closure
       SetMessagePumpHook(nullptr);

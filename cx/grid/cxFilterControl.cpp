@@ -68,7 +68,7 @@ void TcxCustomFilterControl::CreateInternalControls() {
     choiceBox_->SetVisible(false);
     editingMode_ = femNone;
   };
-  choiceBox_->OnKeyDown = [this](TObject*, WORD& Key, TShiftState) {
+  choiceBox_->OnKeyDown = [](TObject*, WORD& Key, TShiftState) {
     if (Key == VK_SPACE) Key = VK_RETURN;
   };
   choiceBox_->OnKeyPress = [](TObject*, Char& Key) {

@@ -38,6 +38,7 @@ class TcxGridFilterPopup : public TcxCustomPopupWindow {
   virtual void Popup(TcxCustomGridTableItem* AItem, const RECT& AButtonBounds, const RECT& AHeaderBounds);
   // Opened by a pressed filter button, which goes back to its normal state when the list closes.
   void Popup(TcxGridColumnHeaderFilterButtonViewInfo* AButton);
+  using TcxCustomPopupWindow::Popup;
   TcxGridColumnHeaderFilterButtonViewInfo* FilterButton() const { return filterButton_; }
   // A layout pass frees the header's buttons, also while the list shows.
   void FilterButtonDestroyed(TcxGridColumnHeaderFilterButtonViewInfo* AButton);

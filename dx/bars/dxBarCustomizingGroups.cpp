@@ -85,7 +85,7 @@ void TdxBarCustomizingForm::BuildGroupsPage() {
     UpdateGroupButtons();
   };
   // Insert and Delete press Add and Delete of the list they are typed in.
-  auto keys = [this](TButton* Add, TButton* Delete) {
+  auto keys = [](TButton* Add, TButton* Delete) {
     return [Add, Delete](TObject*, WORD& Key, TShiftState Shift) {
       TButton* pressed = !Shift.Empty() ? nullptr : Key == VK_INSERT ? Add : Key == VK_DELETE ? Delete : nullptr;
       if (!pressed) return;

@@ -23,7 +23,7 @@ class TdxBarHintWindow : public TCustomControl {
   // Where a hint of that size goes for the point: moved left to fit, above the point when it would
   // reach below the work area.
   static POINT HintPosition(POINT Point, SIZE Size, const RECT& WorkArea);
-  bool Showing() const;
+  bool Showing() const override;
 
  protected:
   void CreateParams(TCreateParams& Params) override;

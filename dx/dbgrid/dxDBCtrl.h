@@ -229,7 +229,7 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   // Frees Node, or its nearest ancestor that would be left without children.
   void FreeNodeWithEmptyParents(TdxTreeListNode* Node);
   // Equal keys fall back to node order; a missing key compares equal.
-  int CompareEqualNodes(TdxTreeListNode* Node1, TdxTreeListNode* Node2);
+  int CompareEqualNodes(TdxTreeListNode* Node1, TdxTreeListNode* Node2) override;
   // The sort marks of the columns that are not grouped go with the sorted-column list.
   void ClearSortedColumns() override;
   // An automatic sort by a column that is not grouped replaces the sort, unless Shift adds to it.
@@ -273,6 +273,7 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   // 1 from the previous one backward, 2 from the next one forward. Node receives the found node
   // when every record has one; otherwise the dataset's scroll moves the focus.
   virtual bool FindNodeByText(int ColumnIndex, const String& Text, int Direction, TdxTreeListNode*& Node);
+  using TCustomdxTreeListControl::FindNodeByText;
 
   // --- The process-wide list of data-aware controls ---
   static void RegisterDBTreeListControl(TCustomdxDBTreeListControl* Control);

@@ -29,6 +29,7 @@ class TPopupDBTreeView : public TdxDBTreeView {
  public:
   explicit TPopupDBTreeView(TCustomdxVTreeViewEdit* AOwner);
   TCustomdxVTreeViewEdit* Edit() const { return edit_; }
+  using TdxDBTreeView::Edit;
   TdxSizeGripCorner GripCorner() const { return gripCorner_; }
   const RECT& GripRect() const { return gripRect_; }
   const RECT& CloseButtonRect() const { return closeButtonRect_; }

@@ -50,9 +50,9 @@ TBrushObject* NewBrush(UINT style, COLORREF color, int hatch) {
 std::vector<TGdiObject*>& StockTable() {
   // Never destroyed: objects selected at exit must stay valid. Made once, whichever thread asks first.
   static auto& table = *[] {
-    auto* made = new std::vector<TGdiObject*>;
+    // Made at its size: GCC 12 at -O1 warns falsely of the bounds of a resize of an empty vector.
+    auto* made = new std::vector<TGdiObject*>(DC_PEN + 1, nullptr);
     auto& table = *made;
-    table.resize(DC_PEN + 1, nullptr);
     table[WHITE_BRUSH] = Stock(NewBrush(BS_SOLID, RGB(255, 255, 255), 0));
     table[LTGRAY_BRUSH] = Stock(NewBrush(BS_SOLID, RGB(192, 192, 192), 0));
     table[GRAY_BRUSH] = Stock(NewBrush(BS_SOLID, RGB(128, 128, 128), 0));

@@ -53,7 +53,7 @@ TEST_F(DxBarShortMenuTest, AnExpandedMenuOpensAgainWithTheAnimation) {
     SimulateKeyDown(VK_DOWN);
     Pump();
   };
-  auto release = [this] {
+  auto release = [] {
     SimulateKeyUp(VK_DOWN);
     SimulateKeyUp(VK_CONTROL);
     Pump();

@@ -17,7 +17,8 @@
 namespace {
 
 class DxDBGridLocaleTest : public DxDBColumnKindsTest {
- protected:
+ // Public: the test body takes its address through this class's name, which protected access forbids.
+ public:
   // A grid with one column of the kind on the field, its first record's cell edited: the keys
   // typed over the whole text, the locale switched to ANext when given, Enter, and the record posted.
   template <class Kind>

@@ -67,7 +67,7 @@ class DxTLPaintTest : public DxTreeListTest {
     tl->SetShowBands(true);
     tl->SetShowIndicator(true);
     tl->SetShowFooter(true);
-    tl->OnIsExistFooterCell = [this](TObject*, int Column, bool& Exist) { Exist = Column == 0; };
+    tl->OnIsExistFooterCell = [](TObject*, int Column, bool& Exist) { Exist = Column == 0; };
     root_ = AddRow(tl, nullptr, "Ivanov", "123-45", "1", "first");
     a_ = AddRow(tl, root_, "Petrov", "234-56", "0", "second");
     b_ = AddRow(tl, root_, "Sidorov", "345-67", "1", "third");
