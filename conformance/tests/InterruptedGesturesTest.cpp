@@ -99,6 +99,13 @@ const std::vector<TKnownGestureFault>& KnownGestureFaults() {
   return faults;
 }
 
+// The looks at the queue after each input step before the next one. A loop reads the input at its
+// own pace: a drop-down's own loop looks several times for each message it handles (the dx pop-up
+// form's six), and a key press is three messages. A step run before the loop has read what the
+// one before queued would check a state the user never left it in.
+constexpr int kLooksAfterInput = 6;
+constexpr int kLooksAfterInputToADropDown = 3 * 6;
+
 const TKnownGestureFault* FindKnownGestureFault(const std::string& AClassName, const char* AInterruption,
                                                 const std::string& AFault) {
   for (const TKnownGestureFault& f : KnownGestureFaults())
@@ -206,8 +213,7 @@ class TGestureBench {
     auto idle = [] {};
     auto input = [&](std::function<void()> step) {
       steps.push_back(std::move(step));
-      // Looks for the loop to read what the step queued, when a modal loop runs the steps.
-      for (int i = 0; i < 6; ++i) steps.push_back(idle);
+      for (int i = 0; i < kLooksAfterInput; ++i) steps.push_back(idle);
     };
     input([&] { SimulateMouseMove(press); });
     input([&] { SimulateMouseDown(TSimButton::Left, press); });
@@ -256,7 +262,7 @@ class TGestureBench {
     std::vector<std::function<void()>> steps;
     steps.push_back([&] { FocusControl(); });
     steps.push_back([&] { SimulateKeyPress(Key); });
-    for (int i = 0; i < 6; ++i) steps.push_back([] {});
+    for (int i = 0; i < kLooksAfterInputToADropDown; ++i) steps.push_back([] {});
     steps.push_back([&] { opened = !WindowsOpenedSince(before).empty(); });
     steps.push_back([&] { CloseAllSince(before); });
     TStepScript(std::move(steps), [&] { CloseAllSince(before); }).Run();
@@ -278,7 +284,7 @@ class TGestureBench {
     std::vector<std::function<void()>> steps;
     auto input = [&](std::function<void()> step) {
       steps.push_back(std::move(step));
-      for (int i = 0; i < 6; ++i) steps.push_back([] {});
+      for (int i = 0; i < kLooksAfterInputToADropDown; ++i) steps.push_back([] {});
     };
     input([&] { FocusControl(); });
     input([&] { SimulateKeyPress(Key); });
@@ -448,10 +454,6 @@ TEST(InterruptedGestures, EveryClassEndsACutShortGestureCleanly) {
 // Faults of the open states not mended yet, as KnownGestureFaults.
 const std::vector<TKnownGestureFault>& KnownOpenFaults() {
   static const std::vector<TKnownGestureFault> faults = {
-      {"TdxInplacePopupEdit", "*", "the capture is held",
-       "a press in the dx popup edit's pop-up form cut short by its close (Esc, the form or the editor hidden, "
-       "the editor disabled) leaves the hidden pop-up form holding the mouse"},
-      {"TdxInspectorPopupEdit", "*", "the capture is held", "as TdxInplacePopupEdit"},
   };
   return faults;
 }
