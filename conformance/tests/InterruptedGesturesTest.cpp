@@ -498,10 +498,6 @@ TEST(InterruptedGestures, EveryClassEndsACutShortGestureCleanly) {
 // Faults of the open states not mended yet, as KnownGestureFaults.
 const std::vector<TKnownGestureFault>& KnownOpenFaults() {
   static const std::vector<TKnownGestureFault> faults = {
-      {"a bar's sub-menu", "*", "pixels drawn on the screen are left",
-       "the docked bar's buttons are left unpainted after the form was deactivated and activated again; the "
-       "bar's hidden or disabled dock leaves the menus open"},
-      {"a sub-menu inside a bar's sub-menu", "*", "pixels drawn on the screen are left", "as a bar's sub-menu"},
   };
   return faults;
 }
