@@ -493,8 +493,8 @@ TEST(InterruptedGestures, EveryClassEndsACutShortGestureCleanly) {
 
 // A drop-down open (for the classes whose drop-down opens by F4), a pop-up opened from a control
 // inside another (a popup edit holding a combo box) and a docked bar's sub-menu with the one opened
-// inside it, a press in the last one opened cut short in each way: no pop-up stays whose opener has closed, nobody holds the capture, nothing drawn
-// straight on the screen is left.
+// inside it, a press in the last one opened cut short in each way: no pop-up stays whose opener has
+// closed, nobody holds the capture, nothing drawn straight on the screen is left.
 // Faults of the open states not mended yet, as KnownGestureFaults.
 const std::vector<TKnownGestureFault>& KnownOpenFaults() {
   static const std::vector<TKnownGestureFault> faults = {
@@ -540,7 +540,8 @@ TEST(InterruptedGestures, AnOpenDropDownOrNestedPopupCutShortLeavesNoStrayPopup)
     const int componentsBefore = bench.Form().Form()->ComponentCount();
     TcxComboBox* inner = bench.MakePopupEditHoldingAComboBox();
     record("TcxPopupEdit holding a TcxComboBox", i,
-           bench.OpenGesture({bench.DropDownByKey(VK_F4), {[inner] { inner->SetFocus(); }, [] { SimulateKeyPress(VK_F4); }}},
+           bench.OpenGesture({bench.DropDownByKey(VK_F4),
+                              {[inner] { inner->SetFocus(); }, [] { SimulateKeyPress(VK_F4); }}},
                              static_cast<TInterruption>(i)));
     bench.FreeComponentsSince(componentsBefore);
   }
@@ -558,7 +559,8 @@ TEST(InterruptedGestures, AnOpenDropDownOrNestedPopupCutShortLeavesNoStrayPopup)
         break;
       }
       levels.resize(depth);
-      record(depth == 1 ? "a bar's sub-menu" : "a sub-menu inside a bar's sub-menu", i, bench.OpenGesture(levels, static_cast<TInterruption>(i)));
+      record(depth == 1 ? "a bar's sub-menu" : "a sub-menu inside a bar's sub-menu", i,
+             bench.OpenGesture(levels, static_cast<TInterruption>(i)));
       bench.FreeComponentsSince(componentsBefore);
       barMenus = static_cast<int>(depth);
     }

@@ -50,7 +50,8 @@ TEST_F(DxBarMenuDeactivationTest, TheBarsButtonsStayDrawnWhenTheFormLosesTheActi
   EXPECT_EQ(menu->ItemLinks()->BarControl(), nullptr) << "the menu closes with the activation";
   EXPECT_TRUE(Pixels(barWindow) == before) << "the bar shows its buttons as before the menu opened";
 
-  RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  RedrawWindow(form->Handle(), nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
   Pump();
   EXPECT_TRUE(Pixels(barWindow) == before) << "a full repaint shows the same";
   EXPECT_TRUE(exceptions.empty());
