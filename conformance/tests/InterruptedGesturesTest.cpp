@@ -7,9 +7,9 @@
 // line, a drag image, drop arrows) is left, and no window the gesture opened stays on the screen.
 //
 // The same interruptions also cut short a press inside an open drop-down (every class whose drop-down
-// opens by F4) and inside a pop-up opened from a control in another (a popup edit holding a combo
-// box): afterwards no pop-up stays whose opener has closed, nobody holds the capture, and nothing
-// drawn straight on the screen is left.
+// opens by F4), inside a pop-up opened from a control in another (a popup edit holding a combo box),
+// and inside a bar's sub-menu and the sub-menu opened in it: afterwards no pop-up stays whose opener
+// has closed, nobody holds the capture, and nothing drawn straight on the screen is left.
 //
 // A press may open a modal loop (a drop-down with its own loop): the gesture's steps are fed through
 // the message-pump hook, so that they reach such a loop as they reach the form's.
@@ -23,10 +23,13 @@
 #include <vector>
 
 #include "conformance/ClassSweep.h"
+#include "conformance/ComponentMakers.h"
+#include "conformance/FreeStates.h"
 #include "conformance/StepScript.h"
 #include "conformance/TopLevelWindows.h"
 #include "cx/editors/cxComboBox.h"
 #include "cx/editors/cxPopupEdit.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/win/Backend.h"
 #include "platform/win/Input.h"
@@ -99,6 +102,13 @@ const std::vector<TKnownGestureFault>& KnownGestureFaults() {
   return faults;
 }
 
+// The looks at the queue after each input step before the next one. A loop reads the input at its
+// own pace: a drop-down's own loop looks several times for each message it handles (the dx pop-up
+// form's six), and a key press is three messages. A step run before the loop has read what the
+// one before queued would check a state the user never left it in.
+constexpr int kLooksAfterInput = 6;
+constexpr int kLooksAfterInputToADropDown = 3 * 6;
+
 const TKnownGestureFault* FindKnownGestureFault(const std::string& AClassName, const char* AInterruption,
                                                 const std::string& AFault) {
   for (const TKnownGestureFault& f : KnownGestureFaults())
@@ -110,6 +120,10 @@ const TKnownGestureFault* FindKnownGestureFault(const std::string& AClassName, c
 
 class TGestureBench {
  public:
+  // Steps of a user opening a pop-up: run by the script, so that a drop-down's own loop reads them
+  // as it reads a user's.
+  using TOpening = std::vector<std::function<void()>>;
+
   TGestureBench() {
     panel_ = new TPanel(form_.Form());
     panel_->SetBevelOuter(bvNone);
@@ -190,6 +204,30 @@ class TGestureBench {
     return combo;
   }
 
+  // A sub-item of the form's bar manager on a bar docked on the panel, holding another sub-item, as
+  // the free-state sweep makes it; the steps opening its menu (a click on it) and then the inner
+  // one's (the keys walking into it). The dock is the control the interruptions disable and hide.
+  std::vector<TOpening> MakeBarSubItemHoldingAnother() {
+    const TClass subItem = GetClass(u"TdxBarSubItem");
+    const TStateOpener* open = subItem ? FindStateOpener(subItem, TFreeState::NestedPopup) : nullptr;
+    if (!open) return {};
+    const int controlsBefore = panel_->ControlCount();
+    TStateOpening opening = (*open)(MakeComponent(subItem, form_.Form(), panel_), panel_);
+    if (opening.Steps.size() < 2 || panel_->ControlCount() == controlsBefore) return {};
+    control_ = panel_->Controls(panel_->ControlCount() - 1);
+    // At the panel's bottom, clear of the controls made before.
+    control_->SetAlign(alBottom);
+    form_.Settle();
+    return {{opening.Steps.front()}, TOpening(opening.Steps.begin() + 1, opening.Steps.end())};
+  }
+
+  // Frees the components made on the form since it held Count.
+  void FreeComponentsSince(int Count) {
+    control_ = nullptr;
+    while (form_.Form()->ComponentCount() > Count) delete form_.Form()->Components(form_.Form()->ComponentCount() - 1);
+    form_.Settle();
+  }
+
   void Rest() {
     SimulateMouseMove(POINT{1020, 760});
     form_.Settle();
@@ -206,8 +244,7 @@ class TGestureBench {
     auto idle = [] {};
     auto input = [&](std::function<void()> step) {
       steps.push_back(std::move(step));
-      // Looks for the loop to read what the step queued, when a modal loop runs the steps.
-      for (int i = 0; i < 6; ++i) steps.push_back(idle);
+      for (int i = 0; i < kLooksAfterInput; ++i) steps.push_back(idle);
     };
     input([&] { SimulateMouseMove(press); });
     input([&] { SimulateMouseDown(TSimButton::Left, press); });
@@ -245,10 +282,6 @@ class TGestureBench {
     return faults;
   }
 
-  // The windows a step list opens on top of Before, as they stand after the list: the steps are run
-  // by the script, so that a drop-down's own loop reads them as it reads a user's.
-  using TOpening = std::vector<std::function<void()>>;
-
   // Whether the control's drop-down opens by Key with the control focused; it is closed again.
   bool OpensByKey(UINT Key) {
     const std::vector<HWND> before = VisibleTopLevelWindows();
@@ -256,7 +289,7 @@ class TGestureBench {
     std::vector<std::function<void()>> steps;
     steps.push_back([&] { FocusControl(); });
     steps.push_back([&] { SimulateKeyPress(Key); });
-    for (int i = 0; i < 6; ++i) steps.push_back([] {});
+    for (int i = 0; i < kLooksAfterInputToADropDown; ++i) steps.push_back([] {});
     steps.push_back([&] { opened = !WindowsOpenedSince(before).empty(); });
     steps.push_back([&] { CloseAllSince(before); });
     TStepScript(std::move(steps), [&] { CloseAllSince(before); }).Run();
@@ -266,35 +299,38 @@ class TGestureBench {
     return opened;
   }
 
-  // The drop-down opened by Key and, when given, a pop-up opened from inside it by Nested; a press in
-  // the last one opened, two moves, the interruption, the release. Afterwards no pop-up stays whose
-  // opener has closed, nobody holds the capture, and nothing drawn straight on the screen is left.
-  std::vector<std::string> OpenGesture(UINT Key, const std::function<void()>& Nested, TInterruption How) {
+  // The steps that open the control's drop-down by Key with the control focused.
+  TOpening DropDownByKey(UINT Key) {
+    return {[this] { FocusControl(); }, [Key] { SimulateKeyPress(Key); }};
+  }
+
+  // The pop-ups each level of steps opens, each from inside the one before (a drop-down, a list
+  // dropped from a control inside it; a bar's menu, a sub-menu in it); a press in the last one
+  // opened, two moves, the interruption, the release. Afterwards no pop-up stays whose opener has
+  // closed, nobody holds the capture, and nothing drawn straight on the screen is left.
+  std::vector<std::string> OpenGesture(const std::vector<TOpening>& Levels, TInterruption How) {
     const std::vector<HWND> before = VisibleTopLevelWindows();
-    std::vector<HWND> dropDown, nested;
+    std::vector<std::vector<HWND>> opened(Levels.size());
+    std::vector<bool> shown(Levels.size());
     POINT press{}, moved{}, further{};
-    bool dropDownShown = false, nestedShown = false;
     HWND captureAfter = nullptr;
     std::vector<std::function<void()>> steps;
     auto input = [&](std::function<void()> step) {
       steps.push_back(std::move(step));
-      for (int i = 0; i < 6; ++i) steps.push_back([] {});
+      for (int i = 0; i < kLooksAfterInputToADropDown; ++i) steps.push_back([] {});
     };
-    input([&] { FocusControl(); });
-    input([&] { SimulateKeyPress(Key); });
-    steps.push_back([&] { dropDown = WindowsOpenedSince(before); });
-    if (Nested) {
-      input([&] { Nested(); });
-      steps.push_back([&] {
+    for (std::size_t level = 0; level < Levels.size(); ++level) {
+      for (const std::function<void()>& step : Levels[level]) input(step);
+      steps.push_back([&, level] {
         for (HWND w : WindowsOpenedSince(before))
-          if (std::find(dropDown.begin(), dropDown.end(), w) == dropDown.end()) nested.push_back(w);
+          if (std::none_of(opened.begin(), opened.end(), [w](const std::vector<HWND>& o) {
+                return std::find(o.begin(), o.end(), w) != o.end();
+              }))
+            opened[level].push_back(w);
       });
     }
     steps.push_back([&] {
-      const HWND last = !nested.empty() ? nested.back() : !dropDown.empty() ? dropDown.back() : nullptr;
-      RECT r{};
-      if (last) GetWindowRect(last, &r);
-      press = POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+      press = CentreOfLargest(opened.back());
       moved = POINT{press.x + 12, press.y + 6};
       further = POINT{press.x + 30, press.y + 14};
     });
@@ -309,11 +345,9 @@ class TGestureBench {
     });
     steps.push_back([&] {
       captureAfter = GetCapture();
-      auto anyShown = [](const std::vector<HWND>& windows) {
-        return std::any_of(windows.begin(), windows.end(), [](HWND w) { return IsWindow(w) && IsWindowVisible(w); });
-      };
-      dropDownShown = anyShown(dropDown);
-      nestedShown = anyShown(nested);
+      for (std::size_t level = 0; level < Levels.size(); ++level)
+        shown[level] = std::any_of(opened[level].begin(), opened[level].end(),
+                                   [](HWND w) { return IsWindow(w) && IsWindowVisible(w); });
     });
     input([&] { Restore(How); });
     steps.push_back([&] { CloseAllSince(before); });
@@ -323,16 +357,32 @@ class TGestureBench {
     form_.Settle();
 
     std::vector<std::string> faults;
-    if (dropDown.empty()) faults.push_back("the drop-down did not open");
-    if (Nested && nested.empty()) faults.push_back("the nested pop-up did not open");
+    for (std::size_t level = 0; level < Levels.size(); ++level)
+      if (opened[level].empty())
+        faults.push_back(level == 0 ? "the drop-down did not open" : "the nested pop-up did not open");
     if (captureAfter) faults.push_back("the capture is held after the release: " + WindowName(captureAfter));
-    if (nestedShown && !dropDownShown)
-      faults.push_back("a pop-up opened from the closed drop-down stays on the screen");
+    for (std::size_t closed = 0; closed < Levels.size(); ++closed)
+      if (!shown[closed] && std::find(shown.begin() + closed + 1, shown.end(), true) != shown.end()) {
+        faults.push_back("a pop-up opened from a closed one stays on the screen");
+        break;
+      }
     if (int left = PixelsLeftOnScreen()) faults.push_back(std::to_string(left) + " pixels drawn on the screen are left");
     return faults;
   }
 
  private:
+  // The middle of the largest of the windows (a menu rather than its shadows).
+  static POINT CentreOfLargest(const std::vector<HWND>& Windows) {
+    RECT largest{};
+    for (HWND w : Windows) {
+      RECT r{};
+      GetWindowRect(w, &r);
+      if ((r.right - r.left) * (r.bottom - r.top) > (largest.right - largest.left) * (largest.bottom - largest.top))
+        largest = r;
+    }
+    return POINT{(largest.left + largest.right) / 2, (largest.top + largest.bottom) / 2};
+  }
+
   void FocusControl() {
     if (auto* w = dynamic_cast<TWinControl*>(control_); w && w->CanFocus()) w->SetFocus();
   }
@@ -441,17 +491,13 @@ TEST(InterruptedGestures, EveryClassEndsACutShortGestureCleanly) {
   RecordProperty("gestures", gestures);
 }
 
-// A drop-down open (for the classes whose drop-down opens by F4) and a pop-up opened from a control
-// inside another (a popup edit holding a combo box), a press in the last one opened cut short in
-// each way: no pop-up stays whose opener has closed, nobody holds the capture, nothing drawn
-// straight on the screen is left.
+// A drop-down open (for the classes whose drop-down opens by F4), a pop-up opened from a control
+// inside another (a popup edit holding a combo box) and a docked bar's sub-menu with the one opened
+// inside it, a press in the last one opened cut short in each way: no pop-up stays whose opener has
+// closed, nobody holds the capture, nothing drawn straight on the screen is left.
 // Faults of the open states not mended yet, as KnownGestureFaults.
 const std::vector<TKnownGestureFault>& KnownOpenFaults() {
   static const std::vector<TKnownGestureFault> faults = {
-      {"TdxInplacePopupEdit", "*", "the capture is held",
-       "a press in the dx popup edit's pop-up form cut short by its close (Esc, the form or the editor hidden, "
-       "the editor disabled) leaves the hidden pop-up form holding the mouse"},
-      {"TdxInspectorPopupEdit", "*", "the capture is held", "as TdxInplacePopupEdit"},
   };
   return faults;
 }
@@ -486,20 +532,41 @@ TEST(InterruptedGestures, AnOpenDropDownOrNestedPopupCutShortLeavesNoStrayPopup)
     ++classes;
     const std::string className = StringToUtf8(cls->ClassName());
     for (int i = 0; i < itInterruptionCount; ++i) {
-      record(className, i, bench.OpenGesture(VK_F4, {}, static_cast<TInterruption>(i)));
+      record(className, i, bench.OpenGesture({bench.DropDownByKey(VK_F4)}, static_cast<TInterruption>(i)));
       bench.Make(cls);
     }
   }
   for (int i = 0; i < itInterruptionCount; ++i) {
+    const int componentsBefore = bench.Form().Form()->ComponentCount();
     TcxComboBox* inner = bench.MakePopupEditHoldingAComboBox();
-    record("TcxPopupEdit holding a TcxComboBox", i, bench.OpenGesture(VK_F4, [inner] {
-      inner->SetFocus();
-      SimulateKeyPress(VK_F4);
-    }, static_cast<TInterruption>(i)));
+    record("TcxPopupEdit holding a TcxComboBox", i,
+           bench.OpenGesture({bench.DropDownByKey(VK_F4),
+                              {[inner] { inner->SetFocus(); }, [] { SimulateKeyPress(VK_F4); }}},
+                             static_cast<TInterruption>(i)));
+    bench.FreeComponentsSince(componentsBefore);
   }
-  std::printf("interrupted open drop-downs: %d classes opening by F4 and 1 nested pop-up, %d gestures, %d known "
-              "faults tolerated\n",
-              classes, gestures, tolerated);
+  // A bar's sub-menu, and the sub-menu opened inside it, each with the press in the last one opened:
+  // made and opened as the free-state sweep makes and opens them.
+  RegisterDxBarsComponentMakers();
+  RegisterDxBarsStateOpeners();
+  int barMenus = 0;
+  for (std::size_t depth : {1u, 2u})
+    for (int i = 0; i < itInterruptionCount; ++i) {
+      const int componentsBefore = bench.Form().Form()->ComponentCount();
+      std::vector<TGestureBench::TOpening> levels = bench.MakeBarSubItemHoldingAnother();
+      if (levels.size() < depth) {
+        ADD_FAILURE() << "no bar sub-item holding another could be made";
+        break;
+      }
+      levels.resize(depth);
+      record(depth == 1 ? "a bar's sub-menu" : "a sub-menu inside a bar's sub-menu", i,
+             bench.OpenGesture(levels, static_cast<TInterruption>(i)));
+      bench.FreeComponentsSince(componentsBefore);
+      barMenus = static_cast<int>(depth);
+    }
+  std::printf("interrupted open drop-downs: %d classes opening by F4, 1 nested pop-up and %d levels of bar menus, %d "
+              "gestures, %d known faults tolerated\n",
+              classes, barMenus, gestures, tolerated);
   EXPECT_GT(classes, 0);
   EXPECT_TRUE(faults.empty()) << faults;
   for (const TKnownGestureFault& f : KnownOpenFaults()) {

@@ -513,6 +513,9 @@ void TdxBarControl::NCPaintDocked() {
   RECT inner = r;
   InflateRect(&inner, -2, -2);
   // The ring between the frame and the client area (the grip side).
+  const RECT client = ClientInWindow();
+  TSavedDCState state(dc);
+  ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
   FillRect(dc, &inner, GetBackgroundBrush());
   if (IsFlat()) {
     FrameRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
@@ -561,16 +564,23 @@ void TdxBarControl::NCPaintDocked() {
   }
 }
 
+RECT TdxBarControl::ClientInWindow() {
+  RECT window;
+  GetWindowRect(Handle(), &window);
+  POINT origin{0, 0};
+  ::ClientToScreen(Handle(), &origin);
+  RECT client = ClientRect();
+  OffsetRect(&client, origin.x - window.left, origin.y - window.top);
+  return client;
+}
+
 void TdxBarControl::NCPaintFloating() {
   HDC dc = GetWindowDC(Handle());
   TScopeExit release([&] { ReleaseDC(Handle(), dc); });
   RECT window;
   GetWindowRect(Handle(), &window);
   RECT r{0, 0, window.right - window.left, window.bottom - window.top};
-  POINT origin{0, 0};
-  ::ClientToScreen(Handle(), &origin);
-  RECT client = ClientRect();
-  OffsetRect(&client, origin.x - window.left, origin.y - window.top);
+  const RECT client = ClientInWindow();
   // Everything outside the client area: frame, caption, and the ring around the client.
   TSavedDCState state(dc);
   ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);

@@ -100,6 +100,9 @@ class TdxBarControl : public TCustomdxBarControl {
   void DrawMark();
   void NCPaintFloating();
   void NCPaintDocked();
+  // The client area in window coordinates: a frame painted through the window's DC leaves it out,
+  // since the client's own paint may redraw only part of it.
+  RECT ClientInWindow();
   // The strip above a status bar and its size grip (dxBarStatusBar.cpp).
   void NCPaintStatusBar();
 
