@@ -154,7 +154,7 @@ std::u16string_view TdxNodeStringsBuffer::View(int Index) const {
   return Index >= 0 && Index < count_ ? std::u16string_view(texts_[static_cast<size_t>(Index)]) : std::u16string_view();
 }
 
-void TdxNodeStringsBuffer::Set(int Index, const String& Text) {
+void TdxNodeStringsBuffer::Set(int Index, std::u16string_view Text) {
   if (Index < 0) return;
   if (Index >= count_) {
     if (static_cast<size_t>(Index) >= texts_.size()) texts_.resize(static_cast<size_t>(Index) + 1);

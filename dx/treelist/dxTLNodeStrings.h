@@ -54,7 +54,7 @@ class TdxNodeStringsBuffer {
   String Get(int Index) const { return String(View(Index)); }
   std::u16string_view View(int Index) const;
   // Grows the list with empty entries until it has Index, as TdxNodeStrings::Set does.
-  void Set(int Index, const String& Text);
+  void Set(int Index, std::u16string_view Text);
   void WriteTo(TdxNodeStrings& Strings);
 
  private:
