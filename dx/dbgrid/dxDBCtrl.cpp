@@ -330,6 +330,7 @@ void TCustomdxDBTreeListControl::FillNodeValues(TdxTreeListNode* Node) {
   node->KeyValue = boundKeyField_ ? boundKeyField_->AsVariant() : Null();
   TdxNodeStringsScope strings(this, Node);
   if (!FillNodeByPlan(Node)) {
+    KeepNodeTexts();
     for (int i = 0; i < GetColumnCount(); ++i) {
       TdxDBTreeListColumn* column = GetDBColumn(i);
       if (column->GetBoundField()) column->FillNodeValue(Node);
@@ -350,10 +351,13 @@ bool TCustomdxDBTreeListControl::FillNodeByPlan(TdxTreeListNode* Node) {
     TField* field = fill.Column->GetBoundField();
     if (!field) continue;
     if (field == fill.Field && fill.Kind == TColumnFillKind::StoredText && FillStoredText(Node, fill)) continue;
-    if (field == fill.Field && fill.Kind == TColumnFillKind::ValueAlone)
+    if (field == fill.Field && fill.Kind == TColumnFillKind::ValueAlone) {
       FillValueAlone(Node, fill);
-    else
+    } else {
+      // A column's own fill may run a field's text handler, which may write the record store.
+      KeepNodeTexts();
       fill.Column->FillNodeValue(Node);
+    }
     if (ColumnListVersion() != version) return false;
   }
   return columnFills_.has_value();
@@ -537,10 +541,14 @@ void TCustomdxDBTreeListControl::SetNodeString(TdxTreeListNode* Node, int Column
 
 void TCustomdxDBTreeListControl::SetNodeStoredText(TdxTreeListNode* Node, int Column, std::u16string_view Text) {
   KeepCellTextOverValue(Node, Column);
-  TCustomdxTreeListControl::SetNodeText(Node, Column, Text);
+  // The record store's text stays where it is while the node is filled, unless a column's own fill
+  // runs a handler first (FillNodeByPlan keeps the node's texts before any).
+  TCustomdxTreeListControl::SetNodeTextInPlace(Node, Column, Text);
 }
 
 void TCustomdxDBTreeListControl::KeepCellTextOverValue(TdxTreeListNode* Node, int Column) {
+  // Serving owed values runs columns' fills, and their handlers: texts kept in place are copied first.
+  if (nodeValuesOwed_) KeepNodeTexts();
   // A text set now is not overwritten by a column's values read later.
   ServeOwedNodeValues();
   auto& values = DBNode(Node)->values_;

@@ -384,6 +384,13 @@ void TCustomdxTreeListControl::SetNodeString(TdxTreeListNode* Node, int Column, 
     TextNode(Node)->Strings.Set(Column, Text);
 }
 
+void TCustomdxTreeListControl::SetNodeTextInPlace(TdxTreeListNode* Node, int Column, std::u16string_view Text) {
+  if (Node == stringsNode_)
+    stringsBuffer_.SetInPlace(Column, Text);
+  else
+    TextNode(Node)->Strings.Set(Column, String(Text));
+}
+
 void TCustomdxTreeListControl::SetNodeText(TdxTreeListNode* Node, int Column, std::u16string_view Text) {
   if (Node == stringsNode_)
     stringsBuffer_.Set(Column, Text);

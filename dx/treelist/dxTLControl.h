@@ -123,6 +123,10 @@ class TCustomdxTreeListControl : public TCustomdxTreeList {
   void SetNodeString(TdxTreeListNode* Node, int Column, const String& Text) override;
   // As SetNodeString, from a text in place: a load copies its texts once, into the node.
   void SetNodeText(TdxTreeListNode* Node, int Column, std::u16string_view Text);
+  // As SetNodeText, keeping only a view of Text while Node's texts are collected: Text must stay
+  // where it is until EndNodeStrings, or KeepNodeTexts before code runs that may move it.
+  void SetNodeTextInPlace(TdxTreeListNode* Node, int Column, std::u16string_view Text);
+  void KeepNodeTexts() { stringsBuffer_.KeepPlaced(); }
   void SetNodeVariant(TdxTreeListNode* Node, int Column, const Variant& Value) override;
   // Between these, Node's texts are collected and its string block is written once at the end
   // (TdxNodeStringsScope pairs them); a bracket already open for another node stays open.
