@@ -15,7 +15,8 @@
 #include "platform/win/Metrics.h"
 #include "platform/win/Windows.h"
 
-inline constexpr int kPeople = 1000000;
+// A smaller list under TRENVIK_BENCH_PEOPLE, for an instruction count under callgrind.
+inline const int kPeople = BenchPeopleCount(1000000);
 
 struct TMainWindow {
   // The windows on the database DataLink names (the data-link file's text).

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kScanPeople = 1000000;
+const int kScanPeople = BenchPeopleCount(1000000);
 
 struct TSqliteClose {
   void operator()(sqlite3* Db) const { sqlite3_close(Db); }

@@ -196,6 +196,10 @@ void TdxDBTreeListColumn::FillNodeValue(TdxTreeListNode* Node) {
   control->SetNodeValueData(Node, index, data);
 }
 
+bool TdxDBTreeListColumn::FillsFieldValueAlone() const {
+  return field_ && IsValueFieldType(field_->DataType()) && field_->FieldKind() == fkData && TextFollowsValue();
+}
+
 bool TdxDBTreeListColumn::ReadsPlainFieldText() const {
   // A text field's display text is its stored text unless a handler or an edit mask makes another.
   return field_ && CellTextIsFieldText() && field_->FieldKind() == fkData && field_->DataSet() &&

@@ -44,6 +44,12 @@ class TdxDBTreeListColumn : public TdxTreeListColumn {
   virtual bool StoresFieldValue() { return false; }
   virtual bool HandlesBlobValue() { return false; }
   virtual void FillNodeValue(TdxTreeListNode* Node);
+  // Whether FillNodeValue gives each cell its field's stored text (a Null cell keeping its Null
+  // value) and nothing else: a load may then copy the text in place for the column.
+  virtual bool FillsStoredFieldText() { return ReadsPlainFieldText() && !StoresFieldValue(); }
+  // Whether FillNodeValue keeps each cell's field value alone, its text made from it when painted
+  // (a number or a date of the record itself).
+  virtual bool FillsFieldValueAlone() const;
   // Whether a node keeps only the value of the column's cell and its text is the field's text of
   // that value. Kinds that show another text than the field's (GetFieldCellText) answer false.
   virtual bool TextFollowsValue() const;

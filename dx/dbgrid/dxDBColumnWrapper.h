@@ -23,6 +23,9 @@ class TdxDBTreeListWrapperColumn : public TdxDBTreeListColumn {
   void InitEditValue(TdxTreeListNode* Node, TdxInplaceEdit* Editor, Variant& Value) override;
   void SaveEditValue(TdxTreeListNode* Node, TdxInplaceEdit* Editor, Variant& Value) override;
   void FillNodeValue(TdxTreeListNode* Node) override;
+  // Its cells are filled by whichever column works for each node.
+  bool FillsStoredFieldText() override { return false; }
+  bool FillsFieldValueAlone() const override { return false; }
   void GetDisplayText(TdxTreeListNode* Node, String& Text) override;
   bool IsFieldValueEqual(const Variant& Value) override;
   TdxInplaceEditClass GetCellEditorClass(TdxTreeListNode* Node) override;

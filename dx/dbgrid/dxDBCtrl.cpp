@@ -329,11 +329,82 @@ void TCustomdxDBTreeListControl::FillNodeValues(TdxTreeListNode* Node) {
   auto* node = DBNode(Node);
   node->KeyValue = boundKeyField_ ? boundKeyField_->AsVariant() : Null();
   TdxNodeStringsScope strings(this, Node);
-  for (int i = 0; i < GetColumnCount(); ++i) {
-    TdxDBTreeListColumn* column = GetDBColumn(i);
-    if (column->GetBoundField()) column->FillNodeValue(Node);
+  if (!FillNodeByPlan(Node)) {
+    KeepNodeTexts();
+    for (int i = 0; i < GetColumnCount(); ++i) {
+      TdxDBTreeListColumn* column = GetDBColumn(i);
+      if (column->GetBoundField()) column->FillNodeValue(Node);
+    }
   }
   if (boundPreviewField_) FillNodePreview(node);
+}
+
+bool TCustomdxDBTreeListControl::FillNodeByPlan(TdxTreeListNode* Node) {
+  if (!columnFills_) return false;
+  if (columnFills_->ColumnListVersion != ColumnListVersion()) PlanColumnFills();
+  const unsigned version = ColumnListVersion();
+  // A column's own fill may run a field's text handler, which may change the columns or start
+  // another load: the plan is looked at afresh for every column, and the node is filled column by
+  // column again when it no longer holds.
+  for (size_t i = 0; columnFills_ && i < columnFills_->Fills.size(); ++i) {
+    const TColumnFill fill = columnFills_->Fills[i];
+    TField* field = fill.Column->GetBoundField();
+    if (!field) continue;
+    if (field == fill.Field && fill.Kind == TColumnFillKind::StoredText && FillStoredText(Node, fill)) continue;
+    if (field == fill.Field && fill.Kind == TColumnFillKind::ValueAlone) {
+      FillValueAlone(Node, fill);
+    } else {
+      // A column's own fill may run a field's text handler, which may write the record store.
+      KeepNodeTexts();
+      fill.Column->FillNodeValue(Node);
+    }
+    if (ColumnListVersion() != version) return false;
+  }
+  return columnFills_.has_value();
+}
+
+void TCustomdxDBTreeListControl::PlanColumnFills() {
+  TColumnFillPlan plan;
+  plan.ColumnListVersion = ColumnListVersion();
+  for (int i = 0; i < GetColumnCount(); ++i) {
+    TdxDBTreeListColumn* column = GetDBColumn(i);
+    TField* field = column->GetBoundField();
+    if (!field) continue;
+    const TColumnFillKind kind = column->FillsStoredFieldText()   ? TColumnFillKind::StoredText
+                                 : column->FillsFieldValueAlone() ? TColumnFillKind::ValueAlone
+                                                                  : TColumnFillKind::ByColumn;
+    plan.Fills.push_back({column, field, kind, column->GetDataIndex(), column->TextFollowsValue()});
+  }
+  columnFills_ = std::move(plan);
+}
+
+bool TCustomdxDBTreeListControl::FillStoredText(TdxTreeListNode* Node, const TColumnFill& Fill) {
+  std::u16string_view text;
+  bool isNull = false;
+  if (!Fill.Field->DataSet()->PeekFieldText(Fill.Field, text, isNull)) return false;
+  SetNodeStoredText(Node, Fill.DataIndex, text);
+  if (isNull) {
+    // A Null cell keeps its Null value, as the column's own fill gives it.
+    TNodeVariantData data;
+    data.HasFieldValue = true;
+    data.TextFromValue = Fill.NullTextFollowsValue;
+    SetNodeValueData(Node, Fill.DataIndex, data);
+  } else if (MayHoldColumn(DBNode(Node)->values_, Fill.DataIndex)) {
+    // A text cell keeps no value: one the node held for the column goes.
+    static const TNodeVariantData kNoValue;
+    SetNodeValueData(Node, Fill.DataIndex, kNoValue);
+  }
+  return true;
+}
+
+void TCustomdxDBTreeListControl::FillValueAlone(TdxTreeListNode* Node, const TColumnFill& Fill) {
+  // As the column's own fill: the value (Null for a Null cell) and no text of its own.
+  TNodeVariantData data;
+  data.HasFieldValue = true;
+  data.FieldValue = Fill.Field->AsVariant();
+  data.TextFromValue = true;
+  SetNodeStoredText(Node, Fill.DataIndex, {});
+  SetNodeValueData(Node, Fill.DataIndex, data);
 }
 
 void TCustomdxDBTreeListControl::FillNodePreview(TdxDBTreeListControlNode* Node) {
@@ -464,12 +535,25 @@ void TCustomdxDBTreeListControl::GetNodeCellText(TdxTreeListNode* Node, int Colu
 }
 
 void TCustomdxDBTreeListControl::SetNodeString(TdxTreeListNode* Node, int Column, const String& Text) {
+  KeepCellTextOverValue(Node, Column);
+  TCustomdxTreeListControl::SetNodeString(Node, Column, Text);
+}
+
+void TCustomdxDBTreeListControl::SetNodeStoredText(TdxTreeListNode* Node, int Column, std::u16string_view Text) {
+  KeepCellTextOverValue(Node, Column);
+  // The record store's text stays where it is while the node is filled, unless a column's own fill
+  // runs a handler first (FillNodeByPlan keeps the node's texts before any).
+  TCustomdxTreeListControl::SetNodeTextInPlace(Node, Column, Text);
+}
+
+void TCustomdxDBTreeListControl::KeepCellTextOverValue(TdxTreeListNode* Node, int Column) {
+  // Serving owed values runs columns' fills, and their handlers: texts kept in place are copied first.
+  if (nodeValuesOwed_) KeepNodeTexts();
   // A text set now is not overwritten by a column's values read later.
   ServeOwedNodeValues();
   auto& values = DBNode(Node)->values_;
   if (MayHoldColumn(values, Column))
     for (auto& v : values.ColumnEntries(Column)) v.TextFromValue = false;
-  TCustomdxTreeListControl::SetNodeString(Node, Column, Text);
 }
 
 void TCustomdxDBTreeListControl::MoveColumnValues(int OldIndex, int NewIndex) {

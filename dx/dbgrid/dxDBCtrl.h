@@ -5,7 +5,9 @@
 // become nodes.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -178,6 +180,12 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   // Called while a node is being read: no reload, no layout, no change of the node structure.
   virtual void ReadOwedNodeValues() {}
   virtual void FillNodeValues(TdxTreeListNode* Node);
+  // While a load fills its nodes, what each bound column's fill needs is worked out once, not once a
+  // cell: its data index and whether its cells are the stored text, copied in place
+  // (TdxColumnFillPlanScope pairs them). A change of the column list plans again.
+  friend class TdxColumnFillPlanScope;
+  void PlanColumnFills();
+  void ForgetColumnFills() { columnFills_.reset(); }
   void BindPreviewField();
   String CutPreviewText(const String& Text) const;
   void WatchNode(TdxTreeListNode* Node);
@@ -345,6 +353,28 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   TWeakComponent<TField> boundKeyField_;
   TWeakComponent<TField> boundPreviewField_;
   size_t valueEntriesHint_ = 0;
+  enum class TColumnFillKind : std::uint8_t { ByColumn, StoredText, ValueAlone };
+  struct TColumnFill {
+    TdxDBTreeListColumn* Column;
+    // The field bound at the plan: a column bound to another since fills its cells itself.
+    TField* Field;
+    TColumnFillKind Kind;
+    int DataIndex;
+    bool NullTextFollowsValue;
+  };
+  struct TColumnFillPlan {
+    unsigned ColumnListVersion = 0;
+    std::vector<TColumnFill> Fills;
+  };
+  std::optional<TColumnFillPlan> columnFills_;
+  // FillNodeValue's stored-text path with the record's text in place; false when the text is not
+  // in the dataset's store as it is (the column then fills the cell itself).
+  bool FillStoredText(TdxTreeListNode* Node, const TColumnFill& Fill);
+  void FillValueAlone(TdxTreeListNode* Node, const TColumnFill& Fill);
+  // Fills Node's cells by the plan; false when there is none or it stopped holding midway.
+  bool FillNodeByPlan(TdxTreeListNode* Node);
+  void SetNodeStoredText(TdxTreeListNode* Node, int Column, std::u16string_view Text);
+  void KeepCellTextOverValue(TdxTreeListNode* Node, int Column);
   bool loading_ = false;
   bool destroyingDefaultColumns_ = false;
   struct TSelectionEntry {
@@ -385,4 +415,18 @@ class TDisableControlsScope {
 
  private:
   TDataSet* dataSet_;
+};
+
+// Plans the control's column fills for the nodes a load fills, and forgets the plan at its end.
+class TdxColumnFillPlanScope {
+ public:
+  explicit TdxColumnFillPlanScope(TCustomdxDBTreeListControl* Control) : control_(Control) {
+    control_->PlanColumnFills();
+  }
+  ~TdxColumnFillPlanScope() { control_->ForgetColumnFills(); }
+  TdxColumnFillPlanScope(const TdxColumnFillPlanScope&) = delete;
+  TdxColumnFillPlanScope& operator=(const TdxColumnFillPlanScope&) = delete;
+
+ private:
+  TCustomdxDBTreeListControl* control_;
 };

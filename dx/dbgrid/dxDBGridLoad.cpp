@@ -85,6 +85,7 @@ void TCustomdxDBGrid::LoadAllRecords() {
   BindGroupSummaryFields();
   TdxTreeListUpdateScope update(this);
   TDisableControlsScope disabled(ds);
+  const TdxColumnFillPlanScope fills(this);
   if (IsEditState(ds)) ds->Cancel();
   const TBookmark bookmark = ds->GetBookmark();
   const bool wasBof = ds->Bof(), wasEof = ds->Eof();

@@ -58,6 +58,7 @@ void TCustomdxTreeListControl::ForEachTextNode(F&& Fn) {
 
 void TCustomdxTreeListControl::AddColumn(TdxTreeListColumn* Column) {
   columns_.push_back(Column);
+  ++columnListVersion_;
   Column->treeList_ = this;
   ColumnChanged(nullptr);
 }
@@ -67,6 +68,7 @@ void TCustomdxTreeListControl::RemoveColumn(TdxTreeListColumn* Column) {
   Column->treeList_ = nullptr;
   auto it = std::find(columns_.begin(), columns_.end(), Column);
   if (it != columns_.end()) columns_.erase(it);
+  ++columnListVersion_;
   if (!IsDestroying()) ColumnChanged(nullptr);
 }
 
@@ -159,6 +161,7 @@ void TCustomdxTreeListControl::MoveColumnInList(TdxTreeListColumn* Column, int N
   if (it == columns_.end()) return;
   columns_.erase(it);
   columns_.insert(columns_.begin() + NewIndex, Column);
+  ++columnListVersion_;
   InvalidateIndexLists();
 }
 
@@ -379,6 +382,20 @@ void TCustomdxTreeListControl::SetNodeString(TdxTreeListNode* Node, int Column, 
     stringsBuffer_.Set(Column, Text);
   else
     TextNode(Node)->Strings.Set(Column, Text);
+}
+
+void TCustomdxTreeListControl::SetNodeTextInPlace(TdxTreeListNode* Node, int Column, std::u16string_view Text) {
+  if (Node == stringsNode_)
+    stringsBuffer_.SetInPlace(Column, Text);
+  else
+    TextNode(Node)->Strings.Set(Column, String(Text));
+}
+
+void TCustomdxTreeListControl::SetNodeText(TdxTreeListNode* Node, int Column, std::u16string_view Text) {
+  if (Node == stringsNode_)
+    stringsBuffer_.Set(Column, Text);
+  else
+    TextNode(Node)->Strings.Set(Column, String(Text));
 }
 
 bool TCustomdxTreeListControl::BeginNodeStrings(TdxTreeListNode* Node) {

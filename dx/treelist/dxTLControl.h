@@ -77,6 +77,9 @@ class TCustomdxTreeListControl : public TCustomdxTreeList {
   TdxTreeListColumn* FindColumnByName(const String& Name) const;
   TdxTreeListColumn* GetColumn(int Index) const;
   int GetColumnCount() override { return static_cast<int>(columns_.size()); }
+  // Changes whenever a column is added, removed or moved: what was worked out per column for a
+  // walk of many nodes holds while it stays.
+  unsigned ColumnListVersion() const { return columnListVersion_; }
   TdxTreeListColumn* GetVisibleColumn(int VisibleIndex) const;
   int GetListIndexOfVisibleColumn(int VisibleIndex) const;
   int IndexOfColumn(const TdxTreeListColumn* Column) const;
@@ -118,6 +121,12 @@ class TCustomdxTreeListControl : public TCustomdxTreeList {
   void SetSelectedIndex(TdxTreeListNode* Node, int Index) override;
   void SetStateIndex(TdxTreeListNode* Node, int Index) override;
   void SetNodeString(TdxTreeListNode* Node, int Column, const String& Text) override;
+  // As SetNodeString, from a text in place: a load copies its texts once, into the node.
+  void SetNodeText(TdxTreeListNode* Node, int Column, std::u16string_view Text);
+  // As SetNodeText, keeping only a view of Text while Node's texts are collected: Text must stay
+  // where it is until EndNodeStrings, or KeepNodeTexts before code runs that may move it.
+  void SetNodeTextInPlace(TdxTreeListNode* Node, int Column, std::u16string_view Text);
+  void KeepNodeTexts() { stringsBuffer_.KeepPlaced(); }
   void SetNodeVariant(TdxTreeListNode* Node, int Column, const Variant& Value) override;
   // Between these, Node's texts are collected and its string block is written once at the end
   // (TdxNodeStringsScope pairs them); a bracket already open for another node stays open.
@@ -356,6 +365,7 @@ class TCustomdxTreeListControl : public TCustomdxTreeList {
   void ForEachTextNode(F&& Fn);
 
   std::vector<TdxTreeListColumn*> columns_;
+  unsigned columnListVersion_ = 0;
   TdxTreeListTextNode* stringsNode_ = nullptr;
   TdxNodeStringsBuffer stringsBuffer_;
   void LoadBandsLayout(TdxRegIniWrapper* Wrapper, const String& Path);

@@ -139,7 +139,12 @@ void TdxNodeStringsBuffer::Load(const TdxNodeStrings& Strings) {
   // One pass over the block: reading entry by entry walks it from its start for each, which a node
   // of hundreds of columns pays for every column filled.
   const int count = Strings.Count();
-  if (texts_.size() < static_cast<size_t>(count)) texts_.resize(static_cast<size_t>(count));
+  if (texts_.size() < static_cast<size_t>(count)) {
+    texts_.resize(static_cast<size_t>(count));
+    placed_.resize(static_cast<size_t>(count));
+    isPlaced_.resize(static_cast<size_t>(count));
+  }
+  std::fill(isPlaced_.begin(), isPlaced_.begin() + count, 0);
   const auto* block = static_cast<const char16_t*>(Strings.Block());
   size_t pos = 1;
   for (int i = 0; i < count; ++i) {
@@ -151,20 +156,51 @@ void TdxNodeStringsBuffer::Load(const TdxNodeStrings& Strings) {
 }
 
 std::u16string_view TdxNodeStringsBuffer::View(int Index) const {
-  return Index >= 0 && Index < count_ ? std::u16string_view(texts_[static_cast<size_t>(Index)]) : std::u16string_view();
+  if (Index < 0 || Index >= count_) return {};
+  const auto i = static_cast<size_t>(Index);
+  return isPlaced_[i] ? placed_[i] : std::u16string_view(texts_[i]);
 }
 
-void TdxNodeStringsBuffer::Set(int Index, const String& Text) {
-  if (Index < 0) return;
-  if (Index >= count_) {
-    if (static_cast<size_t>(Index) >= texts_.size()) texts_.resize(static_cast<size_t>(Index) + 1);
-    for (int i = count_; i < Index; ++i) texts_[static_cast<size_t>(i)].clear();
-    count_ = Index + 1;
+void TdxNodeStringsBuffer::Grow(int Index) {
+  if (Index < count_) return;
+  if (static_cast<size_t>(Index) >= texts_.size()) {
+    texts_.resize(static_cast<size_t>(Index) + 1);
+    placed_.resize(static_cast<size_t>(Index) + 1);
+    isPlaced_.resize(static_cast<size_t>(Index) + 1);
   }
+  for (int i = count_; i < Index; ++i) {
+    texts_[static_cast<size_t>(i)].clear();
+    isPlaced_[static_cast<size_t>(i)] = 0;
+  }
+  count_ = Index + 1;
+}
+
+void TdxNodeStringsBuffer::Set(int Index, std::u16string_view Text) {
+  if (Index < 0) return;
+  Grow(Index);
   texts_[static_cast<size_t>(Index)].assign(Text);
+  isPlaced_[static_cast<size_t>(Index)] = 0;
+}
+
+void TdxNodeStringsBuffer::SetInPlace(int Index, std::u16string_view Text) {
+  if (Index < 0) return;
+  Grow(Index);
+  placed_[static_cast<size_t>(Index)] = Text;
+  isPlaced_[static_cast<size_t>(Index)] = 1;
+}
+
+void TdxNodeStringsBuffer::KeepPlaced() {
+  for (size_t i = 0; i < static_cast<size_t>(count_); ++i) {
+    if (!isPlaced_[i]) continue;
+    texts_[i].assign(placed_[i]);
+    isPlaced_[i] = 0;
+  }
 }
 
 void TdxNodeStringsBuffer::WriteTo(TdxNodeStrings& Strings) {
-  views_.assign(texts_.begin(), texts_.begin() + count_);
+  views_.resize(static_cast<size_t>(count_));
+  for (int i = 0; i < count_; ++i) views_[static_cast<size_t>(i)] = View(i);
   Strings.Assign(views_.data(), count_);
+  // Written: nothing is left to read, and no text kept in place is looked at again.
+  count_ = 0;
 }

@@ -54,11 +54,20 @@ class TdxNodeStringsBuffer {
   String Get(int Index) const { return String(View(Index)); }
   std::u16string_view View(int Index) const;
   // Grows the list with empty entries until it has Index, as TdxNodeStrings::Set does.
-  void Set(int Index, const String& Text);
+  void Set(int Index, std::u16string_view Text);
+  // As Set, keeping the view alone: the text must stay where it is until WriteTo, which then
+  // copies it once, into the block.
+  void SetInPlace(int Index, std::u16string_view Text);
+  // Copies the texts kept in place into the buffer's own rooms.
+  void KeepPlaced();
   void WriteTo(TdxNodeStrings& Strings);
 
  private:
+  // Entry i is texts_[i], or placed_[i] when isPlaced_[i].
+  void Grow(int Index);
   std::vector<String> texts_;
+  std::vector<std::u16string_view> placed_;
+  std::vector<unsigned char> isPlaced_;
   std::vector<std::u16string_view> views_;
   int count_ = 0;
 };

@@ -437,15 +437,27 @@ bool TDataSet::IsFieldDataNull(const TField* Field) const {
   return !GetFieldData(Field, value);
 }
 
+bool TDataSet::PeekFieldText(const TField* Field, std::u16string_view& Text, bool& IsNull) const {
+  Text = {};
+  IsNull = false;
+  if (!Field || Field->slot_ < 0 || Field->FieldKind() != fkData) return false;
+  const TRecordRef ref = CurrentRef();
+  if (ref.Edit || ref.Row == kNoRecord || !store_.IsValid(ref.Row) ||
+      store_.ColumnKind(Field->slot_) != TStoreKind::Text)
+    return false;
+  IsNull = store_.IsNull(ref.Row, Field->slot_);
+  if (!IsNull) Text = store_.GetText(ref.Row, Field->slot_);
+  return true;
+}
+
 bool TDataSet::GetFieldText(const TField* Field, String& Text) const {
   Text.clear();
   if (!Field || Field->slot_ < 0) return false;
-  const TRecordRef ref = CurrentRef();
-  if (Field->FieldKind() == fkData && !ref.Edit && ref.Row != kNoRecord && store_.IsValid(ref.Row) &&
-      store_.ColumnKind(Field->slot_) == TStoreKind::Text) {
-    if (store_.IsNull(ref.Row, Field->slot_)) return false;
-    Text.assign(store_.GetText(ref.Row, Field->slot_));
-    return true;
+  std::u16string_view stored;
+  bool isNull = false;
+  if (PeekFieldText(Field, stored, isNull)) {
+    Text.assign(stored);
+    return !isNull;
   }
   Variant value;
   if (!GetFieldData(Field, value)) return false;

@@ -238,6 +238,10 @@ class TDataSet : public TComponent {
   // straight from the store (a copy through a Variant per read dominated loading big lists).
   bool IsFieldDataNull(const TField* Field) const;
   bool GetFieldText(const TField* Field, String& Text) const;
+  // A stored text field's text of the current record in place, valid until the store is written:
+  // false when the text does not lie in the store as it is (an edit, another kind of field). Null
+  // reads as an empty view with IsNull set.
+  bool PeekFieldText(const TField* Field, std::u16string_view& Text, bool& IsNull) const;
   // Stores an already converted value: checks state and read-only, runs OnValidate, then OnChange
   // and deFieldChange (not in calculation states).
   virtual void SetFieldData(TField* Field, const Variant& Value);
