@@ -247,6 +247,8 @@ void WakeUiThread(UINT bits) {
 
 void WakeUiThread() { WakeUiThread(QS_PAINT); }
 
+void WakeMessageLoop() { WakeUiThread(); }
+
 void PurgeWindowMessages(HWND hwnd) {
   std::lock_guard lock(g_mutex);
   auto& posted = QueueOfLocked(GetUiThreadId()).posted;
@@ -357,12 +359,16 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remov
   TQueue& q = CurrentQueue();
   bool remove = (removeMsg & PM_REMOVE) != 0;
   bool ui = IsUiThread();
+  {
+    // Cleared before the hook: a hook that wakes the loop (WakeMessageLoop) keeps it from waiting.
+    std::lock_guard lock(g_mutex);
+    q.wakeBits = 0;
+  }
   RunPumpHook();
   ServiceSentMessages(q);
   bool found = false;
   {
     std::lock_guard lock(g_mutex);
-    q.wakeBits = 0;
     for (auto it = q.posted.begin(); it != q.posted.end(); ++it) {
       if (!FilterMatches(*it, hwnd, filterMin, filterMax)) continue;
       *msg = *it;
