@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -88,6 +89,21 @@ class CxControlsTest : public ::testing::Test {
     const COLORREF color = GetPixel(dc, p.x, p.y);
     ReleaseDC(nullptr, dc);
     return static_cast<TColor>(color);
+  }
+  // The screen's pixels over a rectangle of a window's client area, row by row, read through one
+  // screen device context (one for each pixel costs more than the reading).
+  static std::vector<TColor> ScreenPixels(TControl* c, const RECT& R) {
+    std::vector<TColor> pixels;
+    if (R.right <= R.left || R.bottom <= R.top) return pixels;
+    pixels.reserve(static_cast<std::size_t>(R.right - R.left) * static_cast<std::size_t>(R.bottom - R.top));
+    HDC dc = GetDC(nullptr);
+    for (int y = R.top; y < R.bottom; ++y)
+      for (int x = R.left; x < R.right; ++x) {
+        const POINT p = At(c, x, y);
+        pixels.push_back(static_cast<TColor>(GetPixel(dc, p.x, p.y)));
+      }
+    ReleaseDC(nullptr, dc);
+    return pixels;
   }
 
   // Runs AActions while a modal loop pumps: each look at the queue moves the virtual clock on by
