@@ -127,6 +127,16 @@ class DxBarUiTest : public testing::Test {
     ReleaseDC(nullptr, dc);
     return c;
   }
+  // The screen's pixels in R (screen coordinates), row by row, read through one screen device
+  // context (one for each pixel costs more than the reading).
+  static std::vector<COLORREF> ScreenPixels(const RECT& R) {
+    std::vector<COLORREF> pixels;
+    HDC dc = GetDC(nullptr);
+    for (int y = R.top; y < R.bottom; ++y)
+      for (int x = R.left; x < R.right; ++x) pixels.push_back(GetPixel(dc, x, y));
+    ReleaseDC(nullptr, dc);
+    return pixels;
+  }
 
   // The red channel of what a person sees at a point: the screen with the layered windows over it.
   static int ComposedRed(int X, int Y) {
