@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <functional>
 #include <utility>
 #include <vector>
 
 #include "cx/foundation/tests/cxFoundationTestUtil.h"
 #include "platform/display/testing/CheckedScreens.h"
+#include "platform/display/testing/ScreenPixels.h"
 #include "platform/forms/Forms.h"
 #include "platform/rtl/Clock.h"
 #include "platform/win/Backend.h"
@@ -90,20 +90,12 @@ class CxControlsTest : public ::testing::Test {
     ReleaseDC(nullptr, dc);
     return static_cast<TColor>(color);
   }
-  // The screen's pixels over a rectangle of a window's client area, row by row, read through one
-  // screen device context (one for each pixel costs more than the reading).
-  static std::vector<TColor> ScreenPixels(TControl* c, const RECT& R) {
-    std::vector<TColor> pixels;
-    if (R.right <= R.left || R.bottom <= R.top) return pixels;
-    pixels.reserve(static_cast<std::size_t>(R.right - R.left) * static_cast<std::size_t>(R.bottom - R.top));
-    HDC dc = GetDC(nullptr);
-    for (int y = R.top; y < R.bottom; ++y)
-      for (int x = R.left; x < R.right; ++x) {
-        const POINT p = At(c, x, y);
-        pixels.push_back(static_cast<TColor>(GetPixel(dc, p.x, p.y)));
-      }
-    ReleaseDC(nullptr, dc);
-    return pixels;
+  // The screen's pixels over a rectangle of a window's client area, row by row.
+  static std::vector<TColor> ScreenPixels(TControl* c, RECT R) {
+    const POINT origin = At(c, 0, 0);
+    OffsetRect(&R, origin.x, origin.y);
+    const std::vector<COLORREF> pixels = ReadScreenPixels(R);
+    return std::vector<TColor>(pixels.begin(), pixels.end());
   }
 
   // Runs AActions while a modal loop pumps: each look at the queue moves the virtual clock on by

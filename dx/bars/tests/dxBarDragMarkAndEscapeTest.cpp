@@ -70,7 +70,7 @@ TEST_F(DxBarDragMarkAndEscapeTest, TheMarkIsSixInvertedLinesAtTheLinksLeadingEdg
     return s;
   };
   const RECT area{r.left - 3, r.top, next.right, r.bottom};
-  auto snapshot = [&] { return ScreenPixels(area); };
+  auto snapshot = [&] { return ReadScreenPixels(area); };
   auto expectMark = [&](const std::vector<COLORREF>& before, const std::set<std::pair<int, int>>& mark,
                         const char* what) {
     const std::vector<COLORREF> after = snapshot();

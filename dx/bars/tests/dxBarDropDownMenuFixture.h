@@ -33,7 +33,7 @@ class DxBarDropDownMenuTest : public DxBarUiTest {
     return r;
   }
   // The screen's pixels in R, row by row.
-  static std::vector<COLORREF> Pixels(const RECT& R) { return ScreenPixels(R); }
+  static std::vector<COLORREF> Pixels(const RECT& R) { return ReadScreenPixels(R); }
   TdxBarPopupMenu* menu = nullptr;
   TdxBar* bar = nullptr;
 };

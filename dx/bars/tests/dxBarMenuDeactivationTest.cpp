@@ -14,7 +14,7 @@ class DxBarMenuDeactivationTest : public DxBarUiTest {
   static std::vector<COLORREF> Pixels(TWinControl* Control) {
     RECT r{};
     GetWindowRect(Control->Handle(), &r);
-    return ScreenPixels(r);
+    return ReadScreenPixels(r);
   }
 };
 

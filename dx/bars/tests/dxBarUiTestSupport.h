@@ -10,6 +10,7 @@
 #include "dx/bars/dxBarButton.h"
 #include "dx/bars/dxBarToolbarControl.h"
 #include "platform/display/testing/CheckedScreens.h"
+#include "platform/display/testing/ScreenPixels.h"
 #include "platform/forms/Forms.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/Gdi.h"
@@ -126,16 +127,6 @@ class DxBarUiTest : public testing::Test {
     COLORREF c = GetPixel(dc, X, Y);
     ReleaseDC(nullptr, dc);
     return c;
-  }
-  // The screen's pixels in R (screen coordinates), row by row, read through one screen device
-  // context (one for each pixel costs more than the reading).
-  static std::vector<COLORREF> ScreenPixels(const RECT& R) {
-    std::vector<COLORREF> pixels;
-    HDC dc = GetDC(nullptr);
-    for (int y = R.top; y < R.bottom; ++y)
-      for (int x = R.left; x < R.right; ++x) pixels.push_back(GetPixel(dc, x, y));
-    ReleaseDC(nullptr, dc);
-    return pixels;
   }
 
   // The red channel of what a person sees at a point: the screen with the layered windows over it.
