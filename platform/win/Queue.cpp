@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/rtl/Clock.h"
 #include "platform/win/Backend.h"
@@ -247,7 +248,12 @@ void WakeUiThread(UINT bits) {
 
 void WakeUiThread() { WakeUiThread(QS_PAINT); }
 
-void WakeMessageLoop() { WakeUiThread(); }
+void WakeMessageLoop() {
+  if (!IsUiThread()) return;
+  TQueue& q = CurrentQueue();
+  std::lock_guard lock(g_mutex);
+  q.lookAgain = true;
+}
 
 void PurgeWindowMessages(HWND hwnd) {
   std::lock_guard lock(g_mutex);
@@ -359,16 +365,12 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remov
   TQueue& q = CurrentQueue();
   bool remove = (removeMsg & PM_REMOVE) != 0;
   bool ui = IsUiThread();
-  {
-    // Cleared before the hook: a hook that wakes the loop (WakeMessageLoop) keeps it from waiting.
-    std::lock_guard lock(g_mutex);
-    q.wakeBits = 0;
-  }
   RunPumpHook();
   ServiceSentMessages(q);
   bool found = false;
   {
     std::lock_guard lock(g_mutex);
+    q.wakeBits = 0;
     for (auto it = q.posted.begin(); it != q.posted.end(); ++it) {
       if (!FilterMatches(*it, hwnd, filterMin, filterMax)) continue;
       *msg = *it;
@@ -405,7 +407,7 @@ BOOL GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax) {
     // Read before taking the queue: SetTimer holds the timers while it wakes the queue.
     const Int64 untilDue = UntilNextDue();
     std::unique_lock lock(g_mutex);
-    if (q.wakeBits || !q.sent.empty() || !q.posted.empty() || q.quit) continue;
+    if (q.wakeBits || !q.sent.empty() || !q.posted.empty() || q.quit || std::exchange(q.lookAgain, false)) continue;
     WaitForWork(lock, untilDue);
   }
 }
@@ -423,8 +425,9 @@ BOOL WaitMessage() {
     }
     const Int64 untilDue = UntilNextDue();
     std::unique_lock lock(g_mutex);
-    if (q.wakeBits || q.quit || !q.posted.empty() || !q.sent.empty()) {
+    if (q.wakeBits || q.quit || !q.posted.empty() || !q.sent.empty() || q.lookAgain) {
       q.wakeBits = 0;
+      q.lookAgain = false;
       return TRUE;
     }
     WaitForWork(lock, untilDue);
