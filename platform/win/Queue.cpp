@@ -425,11 +425,11 @@ BOOL WaitMessage() {
     }
     const Int64 untilDue = UntilNextDue();
     std::unique_lock lock(g_mutex);
-    if (q.wakeBits || q.quit || !q.posted.empty() || !q.sent.empty() || q.lookAgain) {
+    if (q.wakeBits || q.quit || !q.posted.empty() || !q.sent.empty()) {
       q.wakeBits = 0;
-      q.lookAgain = false;
       return TRUE;
     }
+    if (std::exchange(q.lookAgain, false)) continue;
     WaitForWork(lock, untilDue);
   }
 }

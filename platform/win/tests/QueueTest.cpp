@@ -198,10 +198,11 @@ TEST_F(QueueTest, APumpHookThatWakesTheLoopIsCalledAgainBeforeTheLoopWaits) {
   ASSERT_TRUE(GetMessage(&m, nullptr, 0, 0));
   EXPECT_EQ(m.message, static_cast<UINT>(WM_USER));
   EXPECT_EQ(looks, 3);
-  // A modal loop's idle wait returns to it woken, the clock still standing.
+  // A modal loop's idle wait looks again at once, the clock still standing, until the hook has
+  // given it something.
   looks = 0;
   EXPECT_TRUE(WaitMessage());
-  EXPECT_EQ(looks, 1);
+  EXPECT_EQ(looks, 3);
   EXPECT_EQ(clock_->TickCount() - start, 0);
   SetMessagePumpHook(nullptr);
   DestroyWindow(w);
