@@ -22,9 +22,11 @@ class TStepScript {
       : steps_(std::move(steps)), closing_(std::move(closing)) {
     SetMessagePumpHook([this] {
       if (inStep_) return;
-      if (next_ < steps_.size())
+      if (next_ < steps_.size()) {
         RunStep();
-      else if (closing_)
+        // The next step is due at the next look: a modal loop's idle wait would only sleep.
+        if (next_ < steps_.size()) WakeMessageLoop();
+      } else if (closing_)
         RunGuarded(closing_);
     });
   }

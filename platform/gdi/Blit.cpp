@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "platform/gdi/DcImpl.h"
 #include "platform/gdi/Draw.h"
@@ -242,6 +244,23 @@ void BlendSurface(TSurface& dest, int x, int y, const TSurface& src, const RECT&
   }
 }
 
+namespace {
+
+// Whether two surfaces' pixels lie in one block of memory (one surface, or two over one DIB's bits).
+bool SharePixels(const TSurface& a, const TSurface& b) {
+  if (&a == &b) return true;
+  const auto span = [](const TSurface& s) {
+    const Pixel* first = s.Row(0);
+    return std::pair<const Pixel*, const Pixel*>{first, first + static_cast<std::ptrdiff_t>(s.Height()) * s.Stride()};
+  };
+  const auto [aFirst, aEnd] = span(a);
+  const auto [bFirst, bEnd] = span(b);
+  const std::less<const Pixel*> before;
+  return before(aFirst, bEnd) && before(bFirst, aEnd);
+}
+
+}  // namespace
+
 void CopySurface(TSurface& dest, int x, int y, const TSurface& src, const RECT& srcRect,
                  const GdiRegion* clip) {
   RECT s = srcRect, b = src.Bounds();
@@ -256,7 +275,20 @@ void CopySurface(TSurface& dest, int x, int y, const TSurface& src, const RECT& 
   const RECT used = area.Bounds();
   const int w = used.right - used.left, h = used.bottom - used.top;
   const int fromX = s.left + (used.left - x), fromY = s.top + (used.top - y);
-  // Through a copy: source and destination may overlap.
+  if (!SharePixels(src, dest)) {
+    // Straight from the source: a staging copy the size of the screen at each present is what the
+    // sanitizers' allocator maps, fills and unmaps each time.
+    for (const RECT& part : area.Rects()) {
+      const int partWidth = part.right - part.left;
+      for (int py = part.top; py < part.bottom; ++py)
+        std::memcpy(dest.Row(py) + part.left, src.Row(fromY + (py - used.top)) + fromX + (part.left - used.left),
+                    sizeof(Pixel) * partWidth);
+      g_stagedPixels += static_cast<long long>(partWidth) * (part.bottom - part.top);
+      dest.AddDamage(part);
+    }
+    return;
+  }
+  // Through a copy: source and destination overlap.
   std::vector<Pixel> tmp(static_cast<std::size_t>(w) * h);
   for (int row = 0; row < h; ++row)
     std::memcpy(&tmp[static_cast<std::size_t>(row) * w], src.Row(fromY + row) + fromX, sizeof(Pixel) * w);

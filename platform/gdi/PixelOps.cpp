@@ -1,5 +1,7 @@
 #include "platform/gdi/PixelOps.h"
 
+#include <cstring>
+
 namespace {
 
 bool HatchBit(int hatch, int x, int y) {
@@ -19,6 +21,23 @@ bool HatchBit(int hatch, int x, int y) {
     default:
       return false;
   }
+}
+
+// A solid fill copies runs where a loop would store each pixel: the sanitizers check a copy's
+// range once, a loop's every store, and forms repaint their backgrounds all the time. The first
+// row doubles a run of itself; every other row is a copy of the one above.
+void FillSolid(TSurface& s, const RECT& part, Pixel p) {
+  const std::size_t width = static_cast<std::size_t>(part.right - part.left);
+  if (width == 0 || part.bottom <= part.top) return;
+  Pixel* first = s.Row(part.top) + part.left;
+  std::size_t done = std::min<std::size_t>(width, 16);
+  std::fill(first, first + done, p);
+  while (done < width) {
+    const std::size_t run = std::min(done, width - done);
+    std::memcpy(first + done, first, run * sizeof(Pixel));
+    done += run;
+  }
+  for (int y = part.top + 1; y < part.bottom; ++y) std::memcpy(s.Row(y) + part.left, first, width * sizeof(Pixel));
 }
 
 int PositiveMod(int a, int m) {
@@ -106,15 +125,15 @@ void FillRectRop(TDC* dc, const RECT& r, const PatternSource& pattern, std::uint
   RECT touched{};
   ForEachClipped(dc->Clip(), r, [&](const RECT& part) {
     UnionRect(&touched, &touched, &part);
+    if (pattern.solid() && rop3 == 0xF0) {
+      FillSolid(*s, part, pattern.color());
+      return;
+    }
     for (int y = part.top; y < part.bottom; ++y) {
       Pixel* row = s->Row(y);
       if (pattern.solid()) {
         const Pixel p = pattern.color();
-        if (rop3 == 0xF0) {
-          std::fill(row + part.left, row + part.right, p);
-        } else {
-          for (int x = part.left; x < part.right; ++x) row[x] = ApplyRop3(rop3, p, 0, row[x]);
-        }
+        for (int x = part.left; x < part.right; ++x) row[x] = ApplyRop3(rop3, p, 0, row[x]);
       } else {
         Pixel p;
         for (int x = part.left; x < part.right; ++x)

@@ -19,6 +19,9 @@ TSurface* ScreenSurface();
 // Called on the user-interface thread whenever the message loop looks at its queue: the back end
 // pumps its own events and presents what changed there.
 void SetMessagePumpHook(std::function<void()> hook);
+// Makes the user-interface thread's next idle wait look at the queue again at once instead of
+// sleeping (called on that thread): a pump hook with more to do right away calls it.
+void WakeMessageLoop();
 // How the idle user-interface thread waits when a back end has events of its own: `wait` blocks
 // until a back-end event arrives, `wake` is called, or `timeoutMs` passes (-1: no limit); `wake`
 // may be called from any thread. Empty members: the loop waits on its own queue only.

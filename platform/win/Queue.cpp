@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/rtl/Clock.h"
 #include "platform/win/Backend.h"
@@ -247,6 +248,13 @@ void WakeUiThread(UINT bits) {
 
 void WakeUiThread() { WakeUiThread(QS_PAINT); }
 
+void WakeMessageLoop() {
+  if (!IsUiThread()) return;
+  TQueue& q = CurrentQueue();
+  std::lock_guard lock(g_mutex);
+  q.lookAgain = true;
+}
+
 void PurgeWindowMessages(HWND hwnd) {
   std::lock_guard lock(g_mutex);
   auto& posted = QueueOfLocked(GetUiThreadId()).posted;
@@ -399,7 +407,7 @@ BOOL GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax) {
     // Read before taking the queue: SetTimer holds the timers while it wakes the queue.
     const Int64 untilDue = UntilNextDue();
     std::unique_lock lock(g_mutex);
-    if (q.wakeBits || !q.sent.empty() || !q.posted.empty() || q.quit) continue;
+    if (q.wakeBits || !q.sent.empty() || !q.posted.empty() || q.quit || std::exchange(q.lookAgain, false)) continue;
     WaitForWork(lock, untilDue);
   }
 }
@@ -421,6 +429,7 @@ BOOL WaitMessage() {
       q.wakeBits = 0;
       return TRUE;
     }
+    if (std::exchange(q.lookAgain, false)) continue;
     WaitForWork(lock, untilDue);
   }
 }

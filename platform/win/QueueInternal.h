@@ -40,6 +40,7 @@ struct TQueue {
   int inSend = 0;
   TSent* currentSent = nullptr;
   UINT wakeBits = 0;  // what arrived since the last look at the queue
+  bool lookAgain = false;  // WakeMessageLoop: the next wait looks again at once instead of sleeping
 };
 
 // The calling thread's queue, made on first use.

@@ -10,6 +10,7 @@
 
 #include "cx/foundation/tests/cxFoundationTestUtil.h"
 #include "platform/display/testing/CheckedScreens.h"
+#include "platform/display/testing/ScreenPixels.h"
 #include "platform/forms/Forms.h"
 #include "platform/rtl/Clock.h"
 #include "platform/win/Backend.h"
@@ -88,6 +89,13 @@ class CxControlsTest : public ::testing::Test {
     const COLORREF color = GetPixel(dc, p.x, p.y);
     ReleaseDC(nullptr, dc);
     return static_cast<TColor>(color);
+  }
+  // The screen's pixels over a rectangle of a window's client area, row by row.
+  static std::vector<TColor> ScreenPixels(TControl* c, RECT R) {
+    const POINT origin = At(c, 0, 0);
+    OffsetRect(&R, origin.x, origin.y);
+    const std::vector<COLORREF> pixels = ReadScreenPixels(R);
+    return std::vector<TColor>(pixels.begin(), pixels.end());
   }
 
   // Runs AActions while a modal loop pumps: each look at the queue moves the virtual clock on by

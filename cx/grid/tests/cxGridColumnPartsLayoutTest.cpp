@@ -151,12 +151,7 @@ TEST_F(CxGridColumnPartsLayoutTest, AutomaticWidthsFillTheClientExactlyAlsoWhenN
 TEST_F(CxGridColumnPartsLayoutTest, AHeaderHeldDownShowsPressedUntilTheButtonIsReleased) {
   const RECT city = HeaderBounds(u"CITY");
   const POINT p{city.left + 10, MiddleY(city)};
-  auto cityPixels = [this, city] {
-    std::vector<TColor> pixels;
-    for (int y = city.top; y < city.bottom; ++y)
-      for (int x = city.left; x < city.right; ++x) pixels.push_back(ScreenPixel(view_->Site(), x, y));
-    return pixels;
-  };
+  auto cityPixels = [this, city] { return ScreenPixels(view_->Site(), city); };
   const std::vector<TColor> released = cityPixels();
   clock_->Advance(1000);
   Down(view_->Site(), p.x, p.y);

@@ -1,5 +1,7 @@
 // Dragging a column out of the customization form into the header, on the real layout of the
 // SQLite people's view: the column shows where it was dropped and nothing of the feedback stays.
+#include <algorithm>
+
 #include "cx/grid/cxGridCustomizationForm.h"
 #include "cx/grid/cxGridTableController.h"
 #include "cx/grid/cxGridTableHeaderViewInfo.h"
@@ -32,11 +34,8 @@ class CxGridCustomizationFormDragTest : public CxGridDBTableViewTest {
       MoveTo(view_->Site(), start.x + (P.x - start.x) * step / 4, start.y + (P.y - start.y) * step / 4);
   }
   int LimePixels() {
-    int count = 0;
-    const RECT r = view_->Site()->ClientRect();
-    for (int y = r.top; y < r.bottom; ++y)
-      for (int x = r.left; x < r.right; ++x) count += ScreenPixel(view_->Site(), x, y) == ColorToRGB(clLime);
-    return count;
+    const std::vector<TColor> pixels = SitePixels(view_);
+    return static_cast<int>(std::count(pixels.begin(), pixels.end(), ColorToRGB(clLime)));
   }
 };
 

@@ -33,12 +33,7 @@ class CxGridEditButtonTrackingTest : public CxGridDBTableViewTest {
     const RECT r = CityButton(ARow)->Bounds;
     return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
   }
-  std::vector<TColor> PixelsOf(const RECT& R) {
-    std::vector<TColor> pixels;
-    for (int y = R.top; y < R.bottom; ++y)
-      for (int x = R.left; x < R.right; ++x) pixels.push_back(ScreenPixel(view_->Site(), x, y));
-    return pixels;
-  }
+  std::vector<TColor> PixelsOf(const RECT& R) { return ScreenPixels(view_->Site(), R); }
 };
 
 TEST_F(CxGridEditButtonTrackingTest, TheButtonUnderTheCursorIsDrawnHotUntilTheCursorLeavesIt) {

@@ -355,13 +355,7 @@ TEST_F(CxGridFilterPopupOnScreenTest, TheMouseMarksAndAppliesEntriesAndAClickEls
        }},
   };
   // The filter button's pixels, the pointer away from it.
-  const auto buttonPixels = [&] {
-    const RECT b = Header(u"CITY")->FilterButton()->Bounds;
-    std::vector<TColor> pixels;
-    for (int y = b.top; y < b.bottom; ++y)
-      for (int x = b.left; x < b.right; ++x) pixels.push_back(ScreenPixel(view_->Site(), x, y));
-    return pixels;
-  };
+  const auto buttonPixels = [&] { return ScreenPixels(view_->Site(), Header(u"CITY")->FilterButton()->Bounds); };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MoveTo(form_, form_->ClientWidth() - 4, form_->ClientHeight() - 4);

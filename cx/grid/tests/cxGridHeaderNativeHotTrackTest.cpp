@@ -30,11 +30,7 @@ class CxGridHeaderNativeHotTrackTest : public CxGridHeaderMouseTest {
     return static_cast<TColor>(nativeProvider_.FillColor(u"Header", HP_HEADERITEM, AState));
   }
   std::vector<TColor> HeaderPixels(const char16_t* AFieldName) {
-    const RECT r = HeaderBounds(AFieldName);
-    std::vector<TColor> pixels;
-    for (int y = r.top; y < r.bottom; ++y)
-      for (int x = r.left; x < r.right; ++x) pixels.push_back(ScreenPixel(view_->Site(), x, y));
-    return pixels;
+    return ScreenPixels(view_->Site(), HeaderBounds(AFieldName));
   }
   // The share, in percent, of the header's pixels in AColor.
   int HeaderShare(const char16_t* AFieldName, TColor AColor) {

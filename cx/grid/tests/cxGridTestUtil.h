@@ -64,11 +64,7 @@ class CxGridTest : public CxControlsTest {
 
   // The pixels of a view's site as the screen shows them.
   static std::vector<TColor> SitePixels(TcxCustomGridView* AView) {
-    std::vector<TColor> pixels;
-    const RECT r = AView->Site()->ClientRect();
-    for (int y = r.top; y < r.bottom; ++y)
-      for (int x = r.left; x < r.right; ++x) pixels.push_back(ScreenPixel(AView->Site(), x, y));
-    return pixels;
+    return ScreenPixels(AView->Site(), AView->Site()->ClientRect());
   }
 
   TForm* form_ = nullptr;

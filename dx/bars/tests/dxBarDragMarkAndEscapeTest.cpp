@@ -70,12 +70,7 @@ TEST_F(DxBarDragMarkAndEscapeTest, TheMarkIsSixInvertedLinesAtTheLinksLeadingEdg
     return s;
   };
   const RECT area{r.left - 3, r.top, next.right, r.bottom};
-  auto snapshot = [&] {
-    std::vector<COLORREF> pixels;
-    for (int y = area.top; y < area.bottom; ++y)
-      for (int x = area.left; x < area.right; ++x) pixels.push_back(ScreenPixel(x, y));
-    return pixels;
-  };
+  auto snapshot = [&] { return ReadScreenPixels(area); };
   auto expectMark = [&](const std::vector<COLORREF>& before, const std::set<std::pair<int, int>>& mark,
                         const char* what) {
     const std::vector<COLORREF> after = snapshot();

@@ -33,12 +33,7 @@ class DxBarDropDownMenuTest : public DxBarUiTest {
     return r;
   }
   // The screen's pixels in R, row by row.
-  static std::vector<COLORREF> Pixels(const RECT& R) {
-    std::vector<COLORREF> pixels;
-    for (int y = R.top; y < R.bottom; ++y)
-      for (int x = R.left; x < R.right; ++x) pixels.push_back(ScreenPixel(x, y));
-    return pixels;
-  }
+  static std::vector<COLORREF> Pixels(const RECT& R) { return ReadScreenPixels(R); }
   TdxBarPopupMenu* menu = nullptr;
   TdxBar* bar = nullptr;
 };

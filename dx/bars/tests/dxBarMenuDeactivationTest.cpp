@@ -14,10 +14,7 @@ class DxBarMenuDeactivationTest : public DxBarUiTest {
   static std::vector<COLORREF> Pixels(TWinControl* Control) {
     RECT r{};
     GetWindowRect(Control->Handle(), &r);
-    std::vector<COLORREF> pixels;
-    for (int y = r.top; y < r.bottom; ++y)
-      for (int x = r.left; x < r.right; ++x) pixels.push_back(ScreenPixel(x, y));
-    return pixels;
+    return ReadScreenPixels(r);
   }
 };
 

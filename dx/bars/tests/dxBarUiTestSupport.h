@@ -10,6 +10,7 @@
 #include "dx/bars/dxBarButton.h"
 #include "dx/bars/dxBarToolbarControl.h"
 #include "platform/display/testing/CheckedScreens.h"
+#include "platform/display/testing/ScreenPixels.h"
 #include "platform/forms/Forms.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/Gdi.h"

@@ -4,6 +4,7 @@
 
 #include "dx/inspector/dxInspctDrag.h"
 #include "dx/inspector/tests/InspectorTestSupport.h"
+#include "platform/display/testing/ScreenPixels.h"
 #include "platform/forms/ImgList.h"
 
 namespace {
@@ -64,22 +65,14 @@ class DragTest : public InspectorTest {
     ReleaseDC(nullptr, dc);
     return c;
   }
-  static std::vector<COLORREF> ScreenPixels(const RECT& R) {
-    std::vector<COLORREF> out;
-    HDC dc = GetDC(nullptr);
-    for (int y = R.top; y < R.bottom; ++y)
-      for (int x = R.left; x < R.right; ++x) out.push_back(GetPixel(dc, x, y));
-    ReleaseDC(nullptr, dc);
-    return out;
-  }
   // What the form shows now equals what it shows once everything is painted afresh.
   void ExpectNoTraceOnTheForm() {
     RECT r;
     GetWindowRect(form_->Handle(), &r);
-    const std::vector<COLORREF> shown = ScreenPixels(r);
+    const std::vector<COLORREF> shown = ReadScreenPixels(r);
     RedrawWindow(form_->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
     Pump();
-    EXPECT_TRUE(shown == ScreenPixels(r)) << "the drag left pixels behind";
+    EXPECT_TRUE(shown == ReadScreenPixels(r)) << "the drag left pixels behind";
   }
   static COLORREF Inverted(TColor Color) {
     const COLORREF c = ColorToRGB(Color);

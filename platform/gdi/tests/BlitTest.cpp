@@ -249,6 +249,21 @@ namespace {
 
 // A copy of a whole screen clipped to a caret's rectangle (what a blink's present composes) reads
 // the caret's pixels only, and puts them where they belong, also within one surface.
+TEST(CopySurfaceClipped, TwoSurfacesOverOneBlockOfPixelsCopyAsThroughAStagingCopy) {
+  // Two surfaces over one caller's pixels, the second a row lower: a copy between them overlaps
+  // itself in memory and must read every source pixel before it is overwritten.
+  constexpr int kWidth = 4, kRows = 6;
+  std::vector<Pixel> bits(kWidth * kRows);
+  for (std::size_t i = 0; i < bits.size(); ++i) bits[i] = 0xFF000000u | static_cast<Pixel>(i);
+  TSurface upper(kWidth, kRows - 1, bits.data(), kWidth);
+  TSurface lower(kWidth, kRows - 1, bits.data() + kWidth, kWidth);
+  const std::vector<Pixel> before = bits;
+  CopySurface(lower, 0, 0, upper, upper.Bounds(), nullptr);
+  for (int row = 1; row < kRows; ++row)
+    for (int x = 0; x < kWidth; ++x)
+      EXPECT_EQ(bits[row * kWidth + x], before[(row - 1) * kWidth + x]) << "row " << row << ", x " << x;
+}
+
 TEST(CopySurfaceClipped, ReadsOnlyThePixelsInsideTheClip) {
   TSurface screen(1024, 768, ColorToPixel(RGB(1, 2, 3)));
   screen.Row(210)[400] = ColorToPixel(RGB(9, 9, 9));

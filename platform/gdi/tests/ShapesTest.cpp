@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "platform/gdi/GdiObject.h"
 #include "platform/gdi/tests/GdiTestUtil.h"
@@ -216,6 +217,34 @@ TEST(Fills, FillFrameInvert) {
   InvertRect(c.dc(), &r);
   EXPECT_EQ(c.Count(RGB(0, 255, 255)), 16);
   EXPECT_EQ(c.Count(kWhite), 100 - 24 + 8);
+  DeleteObject(red);
+}
+
+TEST(Fills, SolidFillCoversExactlyItsClippedRectangleAtEveryWidth) {
+  // A solid fill copies runs of its first row and rows of the first: each width around the run's
+  // doublings, clipped to two parts with a gap, must cover its rectangle in the clip and nothing else.
+  constexpr int kWidth = 140, kHeight = 7;
+  HBRUSH red = CreateSolidBrush(kRed);
+  for (const int width : {1, 2, 15, 16, 17, 31, 32, 33, 47, 100, 130}) {
+    Canvas c(kWidth, kHeight);
+    HRGN clip = CreateRectRgn(0, 0, 60, kHeight);
+    HRGN right = CreateRectRgn(64, 1, kWidth, kHeight);
+    CombineRgn(clip, clip, right, RGN_OR);
+    SelectClipRgn(c.dc(), clip);
+    const RECT r{3, 1, 3 + width, 6};
+    FillRect(c.dc(), &r, red);
+    for (int y = 0; y < kHeight; ++y) {
+      std::string expected;
+      for (int x = 0; x < kWidth; ++x) {
+        const bool inClip = x < 60 || (x >= 64 && y >= 1);
+        expected += inClip && x >= r.left && x < r.right && y >= r.top && y < r.bottom ? '#' : '.';
+      }
+      EXPECT_EQ(c.Row(y, kRed), expected) << "width " << width << ", row " << y;
+    }
+    SelectClipRgn(c.dc(), nullptr);
+    DeleteObject(right);
+    DeleteObject(clip);
+  }
   DeleteObject(red);
 }
 

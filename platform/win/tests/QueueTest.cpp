@@ -2,6 +2,7 @@
 // and calls from a second thread.
 #include <atomic>
 
+#include "platform/win/Backend.h"
 #include "platform/win/tests/WinTestSupport.h"
 
 class QueueTest : public WinTest {};
@@ -176,6 +177,34 @@ TEST_F(QueueTest, AClockThatSkipsIdleTimeIsMovedOnToTheNextTimerInsteadOfWaiting
     EXPECT_EQ(m.wParam, e.wParam);
     EXPECT_EQ(clock_->TickCount() - start, e.at);
   }
+  DestroyWindow(w);
+}
+
+TEST_F(QueueTest, APumpHookThatWakesTheLoopIsCalledAgainBeforeTheLoopWaits) {
+  // A scripted user's next step is due at the next look: a woken loop looks again at once, where a
+  // wait would move a clock that skips idle time on to the next timer.
+  HWND w = Top(0, 0, 100, 100, WS_POPUP);
+  clock_->SetSkipsIdleTime(true);
+  SetTimer(w, 1, 60000, nullptr);
+  const Int64 start = clock_->TickCount();
+  int looks = 0;
+  SetMessagePumpHook([&] {
+    if (++looks < 3)
+      WakeMessageLoop();
+    else if (looks == 3)
+      PostMessage(w, WM_USER, 0, 0);
+  });
+  MSG m;
+  ASSERT_TRUE(GetMessage(&m, nullptr, 0, 0));
+  EXPECT_EQ(m.message, static_cast<UINT>(WM_USER));
+  EXPECT_EQ(looks, 3);
+  // A modal loop's idle wait looks again at once, the clock still standing, until the hook has
+  // given it something.
+  looks = 0;
+  EXPECT_TRUE(WaitMessage());
+  EXPECT_EQ(looks, 3);
+  EXPECT_EQ(clock_->TickCount() - start, 0);
+  SetMessagePumpHook(nullptr);
   DestroyWindow(w);
 }
 

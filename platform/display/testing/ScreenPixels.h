@@ -1,0 +1,19 @@
+// Test support: the screen's pixels over a rectangle, read as a program reads them, through a screen
+// device context.
+#pragma once
+
+#include <vector>
+
+#include "platform/gdi/Draw.h"
+#include "platform/win/Paint.h"
+
+// The pixels of Rect (screen coordinates), row by row, read through one screen device context: one
+// for each pixel costs more than the reading.
+inline std::vector<COLORREF> ReadScreenPixels(const RECT& Rect) {
+  std::vector<COLORREF> pixels;
+  HDC dc = GetDC(nullptr);
+  for (int y = Rect.top; y < Rect.bottom; ++y)
+    for (int x = Rect.left; x < Rect.right; ++x) pixels.push_back(GetPixel(dc, x, y));
+  ReleaseDC(nullptr, dc);
+  return pixels;
+}
