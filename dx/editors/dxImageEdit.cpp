@@ -179,7 +179,7 @@ std::unique_ptr<TdxEditViewData> TdxInplaceImageEdit::CreateViewData(bool FromDe
 }
 
 void TdxInplaceImageEdit::SetValueText(const String& Text) {
-  if (Text == this->Text() || !IsEditable() || !CanModify()) return;
+  if (Text == this->Text() || !CanChangeValue()) return;
   SetText(Text);
   SetModified(true);
   InvalidateEditor();

@@ -40,6 +40,7 @@ TRENVIK_MESSAGE_MAP(TdxInplaceEdit) {
   M.On(WM_PASTE, &TdxInplaceEdit::WMEditCommand);
   M.On(WM_UNDO, &TdxInplaceEdit::WMEditCommand);
   M.On(EM_UNDO, &TdxInplaceEdit::WMEditCommand);
+  M.On(EM_REDO, &TdxInplaceEdit::WMEditCommand);
   M.On(WM_ERASEBKGND, &TdxInplaceEdit::WMEraseBkgnd);
   M.On(WM_NCCALCSIZE, &TdxInplaceEdit::WMNCCalcSize);
   M.On(WM_NCPAINT, &TdxInplaceEdit::WMNCPaint);

@@ -123,6 +123,9 @@ class TdxInplaceEdit : public TWinControl {
   virtual bool GetDefaultReadOnly() { return false; }                            // 35
   virtual bool GetDataReadOnly() { return false; }                               // 36
   virtual void CaretToEnd() {}                                                   // 37
+  // A user's command may change the value now: the editor is editable and its host takes changes.
+  // The keys, the typed characters and the context menu ask this one question.
+  bool CanChangeValue() { return IsEditable() && CanModify(); }
   virtual void DoKillFocus(HWND FocusedWindow);                                  // 38
   virtual void GetEditingText(String& Text);                                     // 39
   virtual void HideEdit();                                                       // 40
@@ -252,6 +255,7 @@ class TdxInplaceEdit : public TWinControl {
   void CMWinIniChange(TMessage& Message);
 
   void RouteInplaceKeyDown(WORD& Key, TShiftState Shift);
+  bool IsMultiLineWindow();
 
   TdxInplaceEditClass class_;
   bool active_ = false;

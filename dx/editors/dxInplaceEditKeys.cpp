@@ -51,7 +51,7 @@ void TdxInplaceEdit::KeyDown(WORD& Key, TShiftState Shift) {
     RouteInplaceKeyDown(Key, Shift);
     return;
   }
-  if (IsTextChangingKey(Key, Shift) && (!IsEditable() || !CanModify())) Key = 0;
+  if (IsTextChangingKey(Key, Shift) && !CanChangeValue()) Key = 0;
   if (Key == VK_RETURN && ValidatesOnEnter()) ValidateEdit();
   if (Key) EditKeyDown(Key, Shift);
 }
@@ -77,7 +77,7 @@ void TdxInplaceEdit::RouteInplaceKeyDown(WORD& Key, TShiftState Shift) {
   if (Key == VK_DELETE && container && !container->CanEditModify()) Key = 0;
   if (!Key) return;
   if (container) container->DoEditKeyDown(Key, Shift);
-  if (Key && IsTextChangingKey(Key, Shift) && (!IsEditable() || !CanModify())) Key = 0;
+  if (Key && IsTextChangingKey(Key, Shift) && !CanChangeValue()) Key = 0;
   if (Key) EditKeyDown(Key, Shift);
 }
 
@@ -101,8 +101,10 @@ void TdxInplaceEdit::KeyPress(Char& Key) {
     return;
   }
   if (IsInplace() && Key == u'\t' && !WantsTabs()) Key = 0;
-  // Backspace, Ctrl+V and Ctrl+X change the text as typed characters do.
-  const bool changesText = Key == u'\t' || Key == u'\b' || Key == 0x16 || Key == 0x18 || Key >= 32;
+  // Backspace, Ctrl+V and Ctrl+X change the text as typed characters do; so does a line break in a
+  // window of several lines (the Enter a menu loop translated and left behind after it closed too).
+  const bool breaksLine = (Key == u'\r' || Key == u'\n') && IsMultiLineWindow();
+  const bool changesText = breaksLine || Key == u'\t' || Key == u'\b' || Key == 0x16 || Key == 0x18 || Key >= 32;
   if (changesText && IsEditClass() && !CanModify()) Key = 0;
   if (Key == 27) Key = 0;
   if (Key) EditKeyPress(Key);
@@ -175,10 +177,13 @@ void TdxInplaceEdit::WMMouseWheel(TWMMouseWheel& Message) {
     SendMessage(container->Handle(), Message.Msg, Message.WParam, Message.LParam);
     // A window with no lines of its own to scroll would hand the wheel to its parent, the
     // container, a second time: the host would scroll twice as far.
-    const bool multiLine = IsEditClass() && (GetWindowLong(Handle(), GWL_STYLE) & ES_MULTILINE);
-    if (!multiLine) return;
+    if (!IsMultiLineWindow()) return;
   }
   inherited::Dispatch(Message);
+}
+
+bool TdxInplaceEdit::IsMultiLineWindow() {
+  return IsEditClass() && HandleAllocated() && (GetWindowLong(Handle(), GWL_STYLE) & ES_MULTILINE);
 }
 
 void TdxInplaceEdit::WMEditCommand(TMessage& Message) {

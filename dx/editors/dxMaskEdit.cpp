@@ -380,7 +380,7 @@ void TdxInplaceMaskEdit::EditKeyPress(Char& Key) {
     ValidateEdit();
     return;
   }
-  if (key == u'\b' || key < 32 || !CanModify() || !IsEditable()) return;
+  if (key == u'\b' || key < 32 || !CanChangeValue()) return;
   TypeMasked(key);
 }
 
@@ -391,7 +391,7 @@ void TdxInplaceMaskEdit::WMPaste(TMessage& Message) {
     inherited::Dispatch(Message);
     return;
   }
-  if (!IsEditable() || !CanModify()) return;
+  if (!CanChangeValue()) return;
   const String before = GetEditText();
   const String pasted = Clipboard()->AsText();
   int start = 0, end = 0;

@@ -513,7 +513,7 @@ bool TdxInplaceTextEdit::CanRedoEdit() {
 }
 
 bool TdxInplaceTextEdit::CanPasteText() {
-  return IsEditable() && HandleAllocated() && SendMessage(WindowHandle(), EM_CANPASTE, 0, 0) != 0;
+  return CanChangeValue() && HandleAllocated() && SendMessage(WindowHandle(), EM_CANPASTE, 0, 0) != 0;
 }
 
 void TdxInplaceTextEdit::GetSelectionRange(int& Start, int& End) {

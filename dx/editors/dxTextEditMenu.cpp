@@ -53,16 +53,18 @@ void TdxInplaceTextEdit::UpdateContextMenuItems() {
   GetSelectionRange(start, end);
   const bool selected = end > start;
   const bool concealed = passwordChar_ != 0;
+  // A host that refuses changes (a read-only dataset or field) leaves only Copy and Select All.
+  const bool changes = CanChangeValue();
   TMenuItem* items = ContextMenu()->Items();
   for (int i = 0; i < items->Count(); ++i) {
     TMenuItem* item = items->Items(i);
     switch (item->Tag()) {
-      case tmcUndo: item->SetEnabled(CanUndoEdit()); break;
-      case tmcRedo: item->SetEnabled(CanRedoEdit()); break;
-      case tmcCut: item->SetEnabled(selected && IsEditable() && !concealed); break;
+      case tmcUndo: item->SetEnabled(changes && CanUndoEdit()); break;
+      case tmcRedo: item->SetEnabled(changes && CanRedoEdit()); break;
+      case tmcCut: item->SetEnabled(selected && changes && !concealed); break;
       case tmcCopy: item->SetEnabled(selected && !concealed); break;
       case tmcPaste: item->SetEnabled(CanPasteText()); break;
-      case tmcDelete: item->SetEnabled(selected && IsEditable()); break;
+      case tmcDelete: item->SetEnabled(selected && changes); break;
       case tmcSelectAll: item->SetEnabled(end - start != GetEditTextLength()); break;
       default: break;
     }

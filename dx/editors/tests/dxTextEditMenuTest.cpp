@@ -6,6 +6,7 @@
 
 #include "dx/editors/dxTextEdit.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
+#include "platform/forms/Clipboard.h"
 #include "platform/win/Backend.h"
 
 namespace {
@@ -106,6 +107,18 @@ TEST_F(DxTextEditMenuTest, APasswordEditorOffersNeitherCutNorCopy) {
   edit->SetPasswordChar(u'*');
   edit->SetSelectionRange(0, 3);
   EXPECT_EQ(RightClickAndPress(edit, {VK_ESCAPE}), (Items{"&Delete", "Select &All"}));
+}
+
+TEST_F(DxTextEditMenuTest, AHostRefusingChangesLeavesOnlyCopyAndSelectAll) {
+  auto* edit = ShowEditor("Hello");
+  SimulateText(u"xy");  // something to undo
+  Pump();
+  ASSERT_TRUE(edit->CanUndoEdit());
+  Clipboard()->SetAsText(u"pasted");
+  edit->SetSelectionRange(0, 1);
+  EXPECT_EQ(RightClickAndPress(edit, {VK_ESCAPE}), (Items{"&Undo", "Cu&t", "&Copy", "&Paste", "&Delete", "Select &All"}));
+  host_->AllowModify = false;
+  EXPECT_EQ(RightClickAndPress(edit, {VK_ESCAPE}), (Items{"&Copy", "Select &All"}));
 }
 
 TEST_F(DxTextEditMenuTest, AParentsPopupMenuTakesThePlaceOfTheEditorsOwn) {
