@@ -27,6 +27,7 @@ struct TBarHooks {
   bool swallowKeyUp = false;
   WPARAM swallowKey = 0;
   bool mouseHookBusy = false;
+  bool closingForOpener = false;
   const POINT* closingLeftPress = nullptr;
 };
 
@@ -341,6 +342,39 @@ LRESULT BarMouseHook(int Code, WPARAM WParam, LPARAM LParam) {
   return discard ? 1 : next;
 }
 
+// Whether a user can still reach the window: shown, and neither it nor a window it lies in disabled.
+bool TakesInput(HWND Window) {
+  if (!IsWindowVisible(Window)) return false;
+  for (HWND w = Window; w; w = GetParent(w))
+    if (!IsWindowEnabled(w)) return false;
+  return true;
+}
+
+bool HidesOrDisables(const CWPSTRUCT& Message) {
+  if (Message.message == WM_ENABLE) return !Message.wParam;
+  return Message.message == WM_WINDOWPOSCHANGED &&
+         (reinterpret_cast<const WINDOWPOS*>(Message.lParam)->flags & SWP_HIDEWINDOW);
+}
+
+// A window hidden or disabled (a dock, the panel or form it lies on): the open menus close when the
+// bar they were opened from can no longer be used, as a press outside them closes them. A program's
+// pop-up menu, opened from no bar, stays; so do the menus a customizing user works in.
+void CloseMenusOfAGoneOpener(const CWPSTRUCT& Message) {
+  TBarHooks& hooks = BarHooks();
+  TCustomdxBarControl* active = ActiveBarControl();
+  if (!active || hooks.closingForOpener || !HidesOrDisables(Message)) return;
+  TCustomdxBarControl* opener = active;
+  while (IsBarControlAlive(opener->ParentBarControl())) opener = opener->ParentBarControl();
+  if (auto* menu = dynamic_cast<TdxBarSubMenuControl*>(opener)) opener = menu->OpenerBarControl();
+  if (!IsBarControlAlive(opener) || !opener->HandleAllocated() || opener->IsCustomizing()) return;
+  // Only the bar's own window or one it lies in: a window disabled elsewhere (a dialog's owner
+  // form) is not the bar's business.
+  const HWND bar = opener->Handle();
+  if ((Message.hwnd != bar && !IsChild(Message.hwnd, bar)) || TakesInput(bar)) return;
+  TValueScope closing(hooks.closingForOpener, true);
+  active->Close();
+}
+
 bool RedirectHelpToMenuOwner(HWND Target, LPARAM HelpInfo) {
   TCustomdxBarControl* active = ActiveBarControl();
   if (!active) return false;
@@ -359,6 +393,7 @@ LRESULT BarCallWndProcHook(int Code, WPARAM WParam, LPARAM LParam) {
     if (message->message == WM_HELP && RedirectHelpToMenuOwner(message->hwnd, message->lParam)) {
       return CallNextHookEx(BarHooks().callWndProc, Code, WParam, LParam);
     }
+    CloseMenusOfAGoneOpener(*message);
     if (message->message == WM_CHILDACTIVATE || message->message == WM_DESTROY ||
         message->message == WM_MDIACTIVATE)
       dxbars_internal::DeliverMDIClientMessage(message->hwnd, message->message, message->wParam, message->lParam);
