@@ -366,6 +366,8 @@ class TGestureBench {
         faults.push_back("a pop-up opened from a closed one stays on the screen");
         break;
       }
+    if (TakesTheOpenerAway(How) && std::find(shown.begin(), shown.end(), true) != shown.end())
+      faults.push_back("a pop-up stays on the screen after its opener was hidden or disabled");
     if (int left = PixelsLeftOnScreen()) faults.push_back(std::to_string(left) + " pixels drawn on the screen are left");
     return faults;
   }
@@ -391,6 +393,11 @@ class TGestureBench {
   // them runs ends with it.
   static void CloseAllSince(const std::vector<HWND>& Before) {
     for (HWND w : WindowsOpenedSince(Before)) PostMessage(w, WM_CLOSE, 0, 0);
+  }
+
+  // The interruptions after which a user can no longer reach the control that opened the pop-ups.
+  static bool TakesTheOpenerAway(TInterruption How) {
+    return How == itFormHidden || How == itControlDisabled || How == itControlHidden || How == itParentHidden;
   }
 
   void Interrupt(TInterruption How) {
@@ -494,10 +501,21 @@ TEST(InterruptedGestures, EveryClassEndsACutShortGestureCleanly) {
 // A drop-down open (for the classes whose drop-down opens by F4), a pop-up opened from a control
 // inside another (a popup edit holding a combo box) and a docked bar's sub-menu with the one opened
 // inside it, a press in the last one opened cut short in each way: no pop-up stays whose opener has
-// closed, nobody holds the capture, nothing drawn straight on the screen is left.
+// closed or was hidden or disabled, nobody holds the capture, nothing drawn straight on the screen
+// is left.
 // Faults of the open states not mended yet, as KnownGestureFaults.
 const std::vector<TKnownGestureFault>& KnownOpenFaults() {
+  // Three dx drop-downs (a BLOB's pop-up, a calculator, a popup edit's form) stay open when their
+  // editor, its parent or its form is hidden or disabled.
+  static const char* const kOpenerGone = "after its opener was hidden or disabled";
+  static const char* const kFocusedDropDown = "nothing closes the drop-down when its editor can no longer be reached";
   static const std::vector<TKnownGestureFault> faults = {
+      {"TdxInplaceBlobEdit", "*", kOpenerGone, kFocusedDropDown},
+      {"TdxInplaceCalcEdit", "*", kOpenerGone, kFocusedDropDown},
+      {"TdxInplacePopupEdit", "*", kOpenerGone, kFocusedDropDown},
+      {"TdxInspectorBlobEdit", "*", kOpenerGone, kFocusedDropDown},
+      {"TdxInspectorCalcEdit", "*", kOpenerGone, kFocusedDropDown},
+      {"TdxInspectorPopupEdit", "*", kOpenerGone, kFocusedDropDown},
   };
   return faults;
 }
