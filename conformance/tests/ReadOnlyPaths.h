@@ -54,25 +54,35 @@ using TUserPath = std::function<void()>;
 using TNamedUserPath = std::pair<const char*, TUserPath>;
 
 // A path may open a loop of its own that waits for a user: a menu whose chosen item does nothing
-// (a disabled one), or a pop-up form with a loop of its own (AInOwnLoop says when one runs). While
-// such a loop runs, it is kept looking at the queue and, after a while, ended: the menu with Esc,
-// the form by AEndLoop (as the loop's window closes when a user leaves it).
+// (a disabled one), a modal form (a file dialog a menu's command opens), or a pop-up form with a loop
+// of its own (AInOwnLoop says when one runs). While such a loop runs it is kept looking at its queue
+// instead of sleeping, and once it has read the path's input and looked long enough with nothing to
+// do, it is ended: the menu with Esc, the modal form as by its Cancel button, the pop-up form by
+// AEndLoop (as the loop's window closes when a user leaves it). Only waking the loop, never posting
+// to it, lets the path's input through first: a message posted at each look would be read before
+// the input every time, the menu would end before its item is taken, and the keys left over would
+// reach the editor instead.
 class TPathLoopBreaker {
  public:
   TPathLoopBreaker(std::function<bool()> AInOwnLoop = nullptr, std::function<void()> AEndLoop = nullptr)
       : inOwnLoop_(std::move(AInOwnLoop)), endLoop_(std::move(AEndLoop)) {
     SetMessagePumpHook([this] {
+      if (!inPath_) return;
       const bool inMenu = MenuLoopActive();
-      if (!inPath_ || !(inMenu || (inOwnLoop_ && inOwnLoop_()))) return;
-      if (++looks_ < kLooksBeforeEnd) {
-        if (HWND focus = GetFocus()) PostMessage(focus, WM_NULL, 0, 0);
-        return;
-      }
+      const bool inOwnLoop = !inMenu && inOwnLoop_ && inOwnLoop_();
+      TCustomForm* modal = inMenu || inOwnLoop ? nullptr : ShownModalForm();
+      if (!inMenu && !inOwnLoop && !modal) return;
+      WakeMessageLoop();
+      if (++looks_ < kLooksBeforeEnd) return;
       looks_ = 0;
       if (inMenu)
         SimulateKeyPress(VK_ESCAPE);
-      else
+      else if (inOwnLoop)
         endLoop_();
+      else
+        modal->SetModalResult(mrCancel);
+      // A loop waiting with nothing to read would look again without ever checking its end.
+      if (HWND focus = GetFocus()) PostMessage(focus, WM_NULL, 0, 0);
     });
   }
   ~TPathLoopBreaker() { SetMessagePumpHook(nullptr); }
@@ -87,6 +97,13 @@ class TPathLoopBreaker {
   }
 
  private:
+  // The modal form a path's command opened (a file dialog), or none.
+  static TCustomForm* ShownModalForm() {
+    for (int i = 0; i < Screen->FormCount(); ++i)
+      if (TCustomForm* form = Screen->Forms(i); form->FormState().Contains(fsModal) && form->Visible()) return form;
+    return nullptr;
+  }
+
   static constexpr int kLooksBeforeEnd = 200;
   std::function<bool()> inOwnLoop_;
   std::function<void()> endLoop_;
