@@ -361,8 +361,9 @@ bool HidesOrDisables(const CWPSTRUCT& Message) {
 // pop-up menu, opened from no bar, stays; so do the menus a customizing user works in.
 void CloseMenusOfAGoneOpener(const CWPSTRUCT& Message) {
   TBarHooks& hooks = BarHooks();
+  if (!HidesOrDisables(Message) || hooks.closingForOpener) return;
   TCustomdxBarControl* active = ActiveBarControl();
-  if (!active || hooks.closingForOpener || !HidesOrDisables(Message)) return;
+  if (!active) return;
   TCustomdxBarControl* opener = active;
   while (IsBarControlAlive(opener->ParentBarControl())) opener = opener->ParentBarControl();
   if (auto* menu = dynamic_cast<TdxBarSubMenuControl*>(opener)) opener = menu->OpenerBarControl();

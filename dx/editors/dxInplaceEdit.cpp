@@ -208,10 +208,11 @@ bool TdxInplaceEdit::CanModify() {
   return container ? container->CanEditModify() : true;
 }
 
-// Ctrl+Z counts too: the window's undo would change the text past a host that refuses changes.
+// Ctrl+Z and Ctrl+Y count too: the window's undo and redo would change the text past a host that
+// refuses changes.
 bool TdxInplaceEdit::IsTextChangingKey(WORD Key, TShiftState Shift) {
   const bool ctrl = Shift.Contains(ssCtrl);
-  return (ctrl && (Key == 'V' || Key == 'X' || Key == 'Z')) || Key == VK_BACK || Key == VK_DELETE ||
+  return (ctrl && (Key == 'V' || Key == 'X' || Key == 'Z' || Key == 'Y')) || Key == VK_BACK || Key == VK_DELETE ||
          (Shift.Contains(ssShift) && Key == VK_INSERT);
 }
 

@@ -163,6 +163,21 @@ TEST_F(DxInplaceEditTest, DeleteAndPasteNeedTheHostsConsent) {
   EXPECT_EQ(edit->Text(), u"bcbc");
 }
 
+// Ctrl+Y redoes in the window itself, past the edit commands' messages.
+TEST_F(DxInplaceEditTest, RedoNeedsTheHostsConsent) {
+  auto* edit = ShowEditor("");
+  Type("xy");
+  Key('Z', 2);
+  const String undone = edit->Text();
+  ASSERT_NE(undone, u"xy");
+  host_->AllowModify = false;
+  Key('Y', 2);
+  EXPECT_EQ(edit->Text(), undone);
+  host_->AllowModify = true;
+  Key('Y', 2);
+  EXPECT_EQ(edit->Text(), u"xy");
+}
+
 TEST_F(DxInplaceEditTest, CharactersTheHostRefusesAreDroppedWithABeep) {
   auto* edit = ShowEditor("");
   host_->AllowChars = false;
