@@ -342,10 +342,12 @@ LRESULT BarMouseHook(int Code, WPARAM WParam, LPARAM LParam) {
   return discard ? 1 : next;
 }
 
-// Whether a user can still reach the window: shown, and neither it nor a window it lies in disabled.
+// Whether a user can still reach the window: shown, and neither it nor a window it lies in disabled
+// (up to its top-level window: an owner form disabled under a modal one is not one it lies in).
 bool TakesInput(HWND Window) {
   if (!IsWindowVisible(Window)) return false;
-  for (HWND w = Window; w; w = GetParent(w))
+  const HWND root = GetAncestor(Window, GA_ROOT);
+  for (HWND w = Window; w; w = w == root ? nullptr : GetParent(w))
     if (!IsWindowEnabled(w)) return false;
   return true;
 }
