@@ -21,19 +21,21 @@ class DxDBGridMemoMenuTest : public DxDBColumnKindsTest {
   }
 
   // Right-clicks the editor, moves Downs items down its menu and presses Enter; a menu still open
-  // after that (its item did nothing) is left with Esc, as a user leaves it.
+  // long after that (its item did nothing) is left with Esc, as a user leaves it. The loop is woken
+  // rather than left to sleep, so it reads the keys at once and then counts its idle looks.
   void ChooseMenuItem(TControl* Editor, int Downs) {
     bool keysSent = false;
     int looksSinceKeys = 0;
     SetMessagePumpHook([&] {
       if (!MenuLoopActive()) return;
+      WakeMessageLoop();
       if (!keysSent) {
         keysSent = true;
         for (int i = 0; i < Downs; ++i) SimulateKeyPress(VK_DOWN);
         SimulateKeyPress(VK_RETURN);
         return;
       }
-      if (++looksSinceKeys == 20) SimulateKeyPress(VK_ESCAPE);
+      if (++looksSinceKeys == 200) SimulateKeyPress(VK_ESCAPE);
     });
     clock_->Advance(1000);
     SimulateClick(TSimButton::Right, Editor->ClientToScreen(POINT{Editor->Width() / 3, Editor->Height() / 2}));
