@@ -9,6 +9,7 @@
 #include "cx/editors-ext/cxRadioGroup.h"
 #include "cx/foundation/cxGraphics.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
+#include "cx/foundation/tests/cxFormTextTestUtil.h"
 #include "platform/win/SysColors.h"
 
 namespace {
@@ -216,6 +217,27 @@ TEST_F(cxRadioButtonShown, OnlyAFocusedButtonWithACaptionShowsAFocusFrame) {
     ASSERT_TRUE(button->Focused());
     EXPECT_EQ(ScreenPixels(button, whole) != unfocused, !caption.empty());
   }
+}
+
+TEST_F(cxRadioButtonShown, ItsLookAndFeelCheckAndSideComeBackFromAFormFile) {
+  TcxRadioButton* button = MakeButton(lfFlat, u"&Or");
+  button->SetChecked(true);
+  button->SetAlignment(taLeftJustify);
+  const String written = FormText(button);
+  EXPECT_TRUE(Has(written, u"LookAndFeel.Kind = lfFlat")) << StringToUtf8(written);
+
+  auto* read = new TcxRadioButton(form_);
+  read->SetParent(form_);
+  ReadFormText(written, read);
+  read->SetTop(60);  // beside the button it was read from
+  EXPECT_EQ(read->LookAndFeel()->Kind(), lfFlat);
+  EXPECT_FALSE(read->LookAndFeel()->NativeStyle());
+  EXPECT_TRUE(read->Checked());
+  EXPECT_EQ(read->Alignment(), taLeftJustify);
+  EXPECT_EQ(read->Caption(), u"&Or");
+  Pump();
+  EXPECT_EQ(Shown(read, TcxRadioPixelClass::InnerRingUpperLeft), ColorToRGB(cl3DLight));
+  EXPECT_EQ(Shown(read, TcxRadioPixelClass::Dot), ColorToRGB(clBtnText));
 }
 
 }  // namespace
