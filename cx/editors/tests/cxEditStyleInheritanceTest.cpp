@@ -219,6 +219,27 @@ TEST(cxEditStyleInheritance, AFreedControllerLeavesItsStylesOnTheirOwnValues) {
   EXPECT_TRUE(other.HotTrack());
 }
 
+TEST(cxEditStyleInheritance, AControllerWhoseChainLeadsBackToTheStyleIsRefused) {
+  TcxEditStyleController first(nullptr);
+  TcxEditStyleController second(nullptr);
+  first.Style()->SetStyleController(&first);
+  EXPECT_EQ(first.Style()->StyleController(), nullptr) << "its own style";
+
+  first.Style()->SetStyleController(&second);
+  second.Style()->SetStyleController(&first);
+  EXPECT_EQ(second.Style()->StyleController(), nullptr) << "second -> first -> second";
+  EXPECT_EQ(first.Style()->StyleController(), &second);
+
+  // The chain stays a chain: lookups and change notices end.
+  TcxEditStyle style(nullptr, false);
+  style.SetStyleController(&first);
+  second.Style()->SetColor(clYellow);
+  second.Style()->Font()->SetSize(16);
+  EXPECT_EQ(style.Color(), clYellow);
+  EXPECT_EQ(style.Font()->Size(), 16);
+  EXPECT_EQ(style.BorderStyle(), style.DefaultBorderStyle()) << "nobody assigns it";
+}
+
 class cxEditStyleOnShownEdit : public CxControlsTest {};
 
 TEST_F(cxEditStyleOnShownEdit, AControllerColourChangedAfterShowRepaintsTheEdit) {
