@@ -85,6 +85,26 @@ TEST_F(cxLookupGridShown, ColumnsShareTheWidthButAFixedOneKeepsItsOwn) {
   EXPECT_TRUE(IsRectEmpty(&grid->ViewInfo()->RightGap));
 }
 
+TEST_F(cxLookupGridShown, NarrowFixedColumnsLeaveTheRestOfTheWidthInTheContentColour) {
+  TcxCustomLookupGrid* grid = MakeGrid(2, 20);
+  for (int i = 0; i < 2; ++i) {
+    grid->Columns()->Items(i)->SetWidth(40);
+    grid->Columns()->Items(i)->SetFixed(true);
+  }
+  Pump();
+  TcxLookupGridViewInfo* info = grid->ViewInfo();
+  const RECT client = grid->GetClientBounds();
+  EXPECT_EQ(info->HeaderBand.right, client.left + 80);
+  EXPECT_EQ(info->RightGap.left, client.left + 80);
+  EXPECT_EQ(info->RightGap.right, client.right);
+  EXPECT_EQ(info->Rows.front()->Bounds.right, client.left + 80);
+  const int headerY = (info->HeaderBand.top + info->HeaderBand.bottom) / 2;
+  EXPECT_EQ(ScreenPixel(grid, 20, headerY), ColorToRGB(clBtnFace)) << "a header";
+  EXPECT_EQ(ScreenPixel(grid, 150, headerY), ColorToRGB(clWhite)) << "beside the headers";
+  const RECT& row = info->Rows.front()->Bounds;
+  EXPECT_EQ(ScreenPixel(grid, 150, (row.top + row.bottom) / 2), ColorToRGB(clWhite)) << "beside the rows";
+}
+
 TEST_F(cxLookupGridShown, HidingTheHeaderAfterShowMovesTheRowsToTheTop) {
   TcxCustomLookupGrid* grid = MakeGrid(2, 20);
   TcxLookupGridViewInfo* info = grid->ViewInfo();
