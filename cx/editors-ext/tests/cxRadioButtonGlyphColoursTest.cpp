@@ -165,6 +165,21 @@ TEST_F(cxRadioButtonShown, PressingAndDraggingOutWhileCapturedShowsHotThenPresse
   EXPECT_EQ(Shown(button, TcxRadioPixelClass::Dot), ColorToRGB(clBtnShadow));
 }
 
+TEST_F(cxRadioButtonShown, AButtonFreedWhileThePressIsHeldLeavesTheMouseFree) {
+  TcxRadioButton* button = MakeButton(lfUltraFlat);
+  Down(button, 60, 12);
+  ASSERT_EQ(button->State(), rbsPressed);
+  const POINT at = At(button, 60, 12);
+  delete button;
+  Pump();
+  SimulateMouseMove(POINT{at.x + 30, at.y + 40});
+  Pump();
+  Application->DoMouseIdle();
+  SimulateMouseUp(TSimButton::Left, POINT{at.x + 30, at.y + 40});
+  Pump();
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
 TEST_F(cxRadioButtonShown, ALookOrCheckChangedAfterShowIsRepainted) {
   TcxRadioButton* button = MakeButton(lfStandard);
   EXPECT_EQ(Shown(button, TcxRadioPixelClass::InnerRingUpperLeft), ColorToRGB(cl3DDkShadow));

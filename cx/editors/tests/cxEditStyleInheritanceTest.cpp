@@ -265,6 +265,24 @@ TEST_F(cxEditStyleOnShownEdit, AControllerColourChangedAfterShowRepaintsTheEdit)
   EXPECT_EQ(ScreenPixel(edit, 60, 12), ColorToRGB(clYellow));
 }
 
+TEST_F(cxEditStyleOnShownEdit, AControllerFreedUnderAShownEditLeavesItToItsOwnValues) {
+  TForm* form = MakeForm();
+  auto* controller = new TcxEditStyleController(form);
+  controller->Style()->SetColor(clYellow);
+  auto* edit = Add<TcxTextEdit>(form, 10, 10, 120, 24);
+  edit->Style()->SetStyleController(controller);
+  form->Show();
+  Pump();
+  EXPECT_EQ(ScreenPixel(edit, 60, 12), ColorToRGB(clYellow));
+
+  delete controller;
+  Pump();
+  EXPECT_EQ(edit->Style()->StyleController(), nullptr);
+  edit->Style()->SetColor(clAqua);
+  Pump();
+  EXPECT_EQ(ScreenPixel(edit, 60, 12), ColorToRGB(clAqua));
+}
+
 TEST_F(cxEditStyleOnShownEdit, RestoreDefaultsGivesTheEditWindowColourAndItsParentsFont) {
   TForm* form = MakeForm();
   auto* edit = Add<TcxTextEdit>(form, 10, 10, 120, 24);
