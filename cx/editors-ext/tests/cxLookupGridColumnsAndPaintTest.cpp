@@ -48,6 +48,31 @@ TEST(cxLookupGridColumnRules, ASortOrderIsKeptByTheGridsDataController) {
   EXPECT_EQ(grid.DataController()->GetItemSortOrder(0), soNone);
 }
 
+TEST(cxLookupGridColumnRules, AColumnMovedToAnotherIndexTakesItsValuesAlong) {
+  TcxCustomLookupGrid grid(nullptr);
+  for (const char16_t* caption : {u"A", u"B"}) {
+    TcxLookupGridColumn* column = grid.Columns()->Add();
+    column->SetCaption(caption);
+    column->SetValueTypeClass(TcxStringValueType::Class());
+  }
+  TcxCustomDataController* data = grid.DataController();
+  data->SetRecordCount(2);
+  for (int r = 0; r < 2; ++r) {
+    data->SetValue(r, 0, Variant(u"a" + IntToStr(r)));
+    data->SetValue(r, 1, Variant(u"b" + IntToStr(r)));
+  }
+  Variant before;
+  data->GetValue(1, 1, before);
+  ASSERT_EQ(VarToStr(before), u"b1");
+  grid.Columns()->Items(1)->SetIndex(0);
+  ASSERT_EQ(grid.Columns()->Items(0)->Caption(), u"B");
+  Variant value;
+  data->GetValue(1, 0, value);
+  EXPECT_EQ(VarToStr(value), u"b1") << "item 0 is the column at index 0";
+  data->GetValue(1, 1, value);
+  EXPECT_EQ(VarToStr(value), u"a1");
+}
+
 class cxLookupGridShown : public CxControlsTest {
  protected:
   TcxCustomLookupGrid* MakeGrid(int AColumns, int ARecords, int AWidth = 240, int AHeight = 150) {
