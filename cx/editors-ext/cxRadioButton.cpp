@@ -11,7 +11,9 @@
 #include "platform/win/Input.h"
 #include "platform/win/Windows.h"
 
-TRENVIK_IMPLEMENT_CLASS(TcxRadioButton)
+TRENVIK_PUBLISHED(TcxRadioButton) {
+  P.Property("LookAndFeel", &TcxRadioButton::LookAndFeel, &TcxRadioButton::SetLookAndFeel);
+}
 
 TRENVIK_MESSAGE_MAP(TcxRadioButton) {
   M.On(CN_DRAWITEM, &TcxRadioButton::CNDrawItem);

@@ -336,6 +336,9 @@ class TcxCustomEdit : public TcxContainer, public IcxEditRepositoryItemListener 
   virtual bool IsClickKey(WORD Key, TShiftState Shift);
   virtual bool IsEditValueStored() const { return !VarIsNull(editValue_); }
   int StreamedShadowSize();
+  // A colour the style only lends (its controller's or its default) is not the edit's to store:
+  // read back, it would become the style's own and stop following the controller.
+  bool IsEditColorStored() const;
   virtual bool IsRepositoryItemAcceptable(TcxEditRepositoryItem* AItem);
   virtual bool IsValidChar(Char AChar);
   virtual void PrepareDisplayValue(const Variant& AEditValue, Variant& DisplayValue, bool AEditFocused);

@@ -126,6 +126,9 @@ void PublishValidateOnEnter(TPublisher<T>& P) {
 // What every published edit shows besides the framework's control properties.
 template <class T>
 void PublishEditControl(TPublisher<T>& P, bool AParentColorDefault) {
+  P.Property("Color", &TControl::Color, &TControl::SetColor)
+      .Idents(IdentToColor, ColorToIdent)
+      .Stored(&TcxCustomEdit::IsEditColorStored);
   P.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor).Default(AParentColorDefault);
   P.Property("Properties", &TcxCustomEdit::Properties, &TcxCustomEdit::SetProperties);
   P.Property("RepositoryItem", &TcxCustomEdit::RepositoryItem, &TcxCustomEdit::SetRepositoryItem);

@@ -169,6 +169,13 @@ void TcxCustomEdit::AfterColorChange() {
   if (properties_ && !cxContainerDestroying(this)) Style()->SetColor(Color());
 }
 
+bool TcxCustomEdit::IsEditColorStored() const {
+  if (!IsColorStored()) return false;
+  // The style is made on first use, hence the cast; reading it changes nothing stored.
+  auto* self = const_cast<TcxCustomEdit*>(this);
+  return !self->properties_ || self->Style()->AssignedValues().Contains(svColor);
+}
+
 // The parent's colour is the edit's without counting as assigned to the style.
 void TcxCustomEdit::CMParentColorChanged(TMessage& Message) {
   const bool wasAssigned = properties_ && Style()->AssignedValues().Contains(svColor);

@@ -117,11 +117,11 @@ void TcxCustomContainerStyle::SetShadow(bool Value) {
 
 void TcxCustomContainerStyle::SetStyleController(TcxStyleController* Value) {
   if (!Value) Value = GetDefaultStyleController();
-  if (Value) {
-    // A controller's own style cannot listen to that controller.
+  // A controller's own style cannot listen to that controller, nor to one whose chain leads back to
+  // it: lookups and change notices follow the chain to its end.
+  for (TcxStyleController* link = Value; link; link = link->Style()->StyleController())
     for (TPersistent* owner = this; owner; owner = owner->GetOwner())
-      if (owner == Value) return;
-  }
+      if (owner == link) return;
   if (Value == styleController_) return;
   if (styleController_) styleController_->RemoveStyleListener(this);
   styleController_ = Value;

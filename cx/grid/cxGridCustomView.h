@@ -467,7 +467,7 @@ class TcxCustomGridView : public TcxControlChildComponent,
   bool IsDestroying() const override;
   void SetControl(TcxControl* Value) override;
   // The grid is being freed under a view it does not own: forget it without touching it.
-  void GridDestroyed();
+  virtual void GridDestroyed();
   void FontChanged(TObject* Sender, TFont* AFont) override;
 
   TComponent* GetParentComponent() const override;

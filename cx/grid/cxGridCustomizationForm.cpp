@@ -97,6 +97,18 @@ void TcxCustomGridTableItemsListBox::MouseMove(TShiftState Shift, int X, int Y) 
   site->BeginDragAndDrop();
 }
 
+void TcxCustomGridTableItemsListBox::KeyDown(WORD& Key, TShiftState Shift) {
+  if (Key == VK_ESCAPE) {
+    TcxGridSite* site = Controller()->GridView()->Site();
+    if (site->DragAndDropState() != dndNone) {
+      site->FinishDragAndDrop(false);
+      Key = 0;
+      return;
+    }
+  }
+  inherited::KeyDown(Key, Shift);
+}
+
 void TcxGridTableColumnsListBox::RefreshItems() {
   CalculateItemHeight();
   TStrings* items = Items();

@@ -35,6 +35,8 @@ class TcxCustomGridTableItemsListBox : public TListBox {
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   // Past the drag-detect area around the press, the pressed item is dragged into the grid.
   void MouseMove(TShiftState Shift, int X, int Y) override;
+  // Esc cancels a column dragged out of the list: the grid's site holds the mouse, not the focus.
+  void KeyDown(WORD& Key, TShiftState Shift) override;
   void CalculateItemHeight();
 
  private:

@@ -363,6 +363,12 @@ void TcxGridTableView::ItemVisibilityChanged(TcxCustomGridTableItem* AItem, bool
   RefreshCustomizationForm();
 }
 
+void TcxGridTableView::GridDestroyed() {
+  inherited::GridDestroyed();
+  // Ended once the grid is forgotten, so that nothing is sent to it.
+  if (HasHandlers() && !IsDestroying()) Controller()->SetCustomization(false);
+}
+
 void TcxGridTableView::RefreshCustomizationForm() {
   if (!HasHandlers() || IsDestroying()) return;
   if (TcxGridTableCustomizationForm* form = Controller()->CustomizationForm()) form->RefreshList();

@@ -210,6 +210,8 @@ class TcxGridTableView : public TcxCustomGridTableView {
   ~TcxGridTableView() override;
 
   TcxGridTableController* Controller();
+  // The customization form floats over the grid's window and goes with the grid.
+  void GridDestroyed() override;
   int ColumnCount() const { return ItemCount(); }
   TcxGridColumn* Columns(int AIndex) const { return static_cast<TcxGridColumn*>(Items(AIndex)); }
   TcxGridColumn* CreateColumn() { return static_cast<TcxGridColumn*>(CreateItem()); }
