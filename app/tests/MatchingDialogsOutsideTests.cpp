@@ -93,12 +93,23 @@ TEST_F(MatchingDialogsOutsideTest, SimpleDialogsOfferTheirListsAndAnswerTheFocus
   }
 }
 
-TEST_F(MatchingDialogsOutsideTest, PlaceOfWorkDialogNamesTheFocusedNodeAndClosesItsListWhenFreed) {
+TEST_F(MatchingDialogsOutsideTest, PlaceOfWorkDialogNamesItsFieldsAndTheFocusedNodeAndClosesItsListWhenFreed) {
   TADODataSet* data = DataModule2->M_RAYON_DEP;
   auto* dlg = NewForm<TRayonDepDlg>(Window());
   ASSERT_EQ(dlg->ComboBoxEx1->Items()->Count(), 2);
   EXPECT_EQ(Text(dlg->ComboBoxEx1->Items()->Strings(0)), "государственный");
   EXPECT_EQ(Text(dlg->ComboBoxEx1->Items()->Strings(1)), "муниципальный");
+  // The kind of body has its caption above its combo, as the name box has.
+  const TControl* caption = nullptr;
+  for (int i = 0; i < dlg->TabSheet2->ControlCount(); ++i)
+    if (auto* label = dynamic_cast<TLabel*>(dlg->TabSheet2->Controls(i));
+        label && Text(label->Caption()) == "вид органа власти")
+      caption = label;
+  ASSERT_NE(caption, nullptr);
+  EXPECT_TRUE(caption->Visible());
+  EXPECT_LE(caption->Top() + caption->Height(), dlg->ComboBoxEx1->Top());
+  EXPECT_GT(caption->Top(), dlg->LabeledEdit1->Top() + dlg->LabeledEdit1->Height());
+  EXPECT_EQ(caption->Left(), dlg->ComboBoxEx1->Left());
   dlg->PageControl1->SetActivePageIndex(0);
   std::string named, current;
   ShowWith<TRayonDepDlg>(dlg, [&](TRayonDepDlg* d) {
