@@ -17,6 +17,7 @@
 #include "dx/inspector/tests/InspectorTestSupport.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/FormResources.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/win/Input.h"
 
 // The control as a class of the tests' own, registered so that a form stream names it.
@@ -177,6 +178,39 @@ TEST_F(InspRwKindSettingsTest, LinkFontFollowsSingleClickAndTheEditorGetsTheColo
   EXPECT_EQ(editor->LinkColor(), clRed);
   EXPECT_TRUE(editor->SingleClick);
   EXPECT_FALSE(static_cast<bool>(editor->OnStartLink));
+}
+
+TEST_F(InspRwKindSettingsTest, EditorEventsReachTheRowsEventsWithTheRowAsSender) {
+  auto* insp = MakeControl();
+  auto* date = Add<TdxInspectorTextDateRow>(insp, "01.02.2003");
+  date->SetDateValidation(true);
+  std::vector<std::string> validated;
+  date->OnDateValidateInput = [&](TObject* Sender, const String& Text, TDateTime& Date, String&, bool& Error) {
+    EXPECT_EQ(Sender, date);
+    validated.push_back(StringToUtf8(Text));
+    Date = EncodeDate(2004, 5, 6);
+    Error = false;
+  };
+  auto* button = Add<TdxInspectorTextButtonRow>(insp, "b");
+  button->Buttons()->Add();
+  std::vector<int> clicked;
+  button->OnButtonClick = [&](TObject* Sender, int AbsoluteIndex) {
+    EXPECT_EQ(Sender, button);
+    clicked.push_back(AbsoluteIndex);
+  };
+  Add<TdxInspectorTextMaskRow>(insp, "below");
+
+  ASSERT_NE(Edit(insp, date), nullptr);
+  Key('A', 2);
+  SimulateText(u"завтра?");
+  Pump();
+  Key(VK_DOWN);  // leaving the row validates the typed text
+  EXPECT_FALSE(validated.empty());
+  EXPECT_EQ(StringToUtf8(date->Text()), StringToUtf8(DateToStr(EncodeDate(2004, 5, 6))));
+
+  ASSERT_NE(Edit(insp, button), nullptr);
+  Key(VK_RETURN, 2);  // the row's click key presses the default button
+  EXPECT_EQ(clicked, (std::vector<int>{0}));
 }
 
 TEST_F(InspRwKindSettingsTest, TextKindsKeepTheirSettingsThroughAFormStream) {
