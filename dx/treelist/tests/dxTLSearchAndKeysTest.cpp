@@ -49,19 +49,23 @@ TEST_F(DxTLSearchKeysTest, SearchLooksInTheFocusedColumnAndAColumnMoveEndsIt) {
   EXPECT_EQ(tl->SearchColumn(), 0);
 }
 
-TEST_F(DxTLSearchKeysTest, SearchIgnoresCaseOfCyrillicLetters) {
+TEST_F(DxTLSearchKeysTest, SearchIgnoresCaseOfCyrillicLettersInEitherLocale) {
   const TFormatSettings saved = FormatSettings();
-  SetLocale("ru-RU");
-  auto* tl = MakeList({"Иванов", "Петров", "петухов"}, dxtlo::Editing, dxtlox::AutoSearch);
-  tl->SetFocusedAbsoluteIndex(0);
-  Type(u"пет");
-  EXPECT_EQ(Focused(tl), "Петров");
-  Type(u"У");
-  EXPECT_EQ(Focused(tl), "петухов");
-  EXPECT_EQ(Search(tl), "петУ");
+  for (const char* locale : {"ru-RU", "en-US"}) {
+    SCOPED_TRACE(locale);
+    SetLocale(locale);
+    auto* tl = MakeList({"Иванов", "Петров", "петухов"}, dxtlo::Editing, dxtlox::AutoSearch);
+    tl->SetFocusedAbsoluteIndex(0);
+    Type(u"пет");
+    EXPECT_EQ(Focused(tl), "Петров");
+    Type(u"У");
+    EXPECT_EQ(Focused(tl), "петухов");
+    EXPECT_EQ(Search(tl), "петУ");
+    delete forms_.back();
+    forms_.pop_back();
+  }
   SetFormatSettings(saved);
 }
-
 
 TEST_F(DxTLSearchKeysTest, SearchHighlightShowsOnTheRowAndGoesWithEsc) {
   auto* tl = MakeList({"Abc", "Abd", "Bcd"}, dxtlo::Editing, dxtlox::AutoSearch);
