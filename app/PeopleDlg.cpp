@@ -59,6 +59,19 @@ void TPeopleDlg::FormCreate(TObject*) {
   OpenCategories();
   ComboBoxEx2->SetItemIndex(0);
   UpdateOKBtn();
+  KeepEnterInSearchBox();
+}
+
+void TPeopleDlg::KeepEnterInSearchBox() {
+  // Enter in the search box searches: left to the dialog, it would press OK and close the dialog
+  // on whatever card happened to be under the cursor.
+  TWndMethod boxProc = LabeledEdit4->WindowProc;
+  LabeledEdit4->WindowProc = [boxProc](TMessage& Message) {
+    if (Message.Msg == CM_WANTSPECIALKEY && Message.WParam == VK_RETURN)
+      Message.Result = 1;
+    else
+      boxProc(Message);
+  };
 }
 
 TPeopleDlg::~TPeopleDlg() {

@@ -64,6 +64,8 @@ class TPeopleDlg : public TMatchDlg {
  private:
   // OK waits for a card under the cursor on the index page, and for a sex on the new-card page.
   void UpdateOKBtn();
+  // The search box takes Enter before the dialog's default button does.
+  void KeepEnterInSearchBox();
   bool HasChoice() const override;
   // --- The cx side (PeopleDlgCategory.cpp) ---
   void MakeCategoryLookup();

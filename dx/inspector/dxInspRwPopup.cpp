@@ -87,10 +87,11 @@ void TdxInspectorPopupRow::Assign(TPersistent* Source) {
   popupFormClientEdge_ = source->popupFormClientEdge_;
   popupFormFlatBorder_ = source->popupFormFlatBorder_;
   popupFormSizeable_ = source->popupFormSizeable_;
-  SetPopupHeight(source->popupHeight_);
-  SetPopupWidth(source->popupWidth_);
+  // The minimums first: a size below this row's current minimum would otherwise be raised to it.
   SetPopupMinHeight(source->popupMinHeight_);
   SetPopupMinWidth(source->popupMinWidth_);
+  SetPopupHeight(source->popupHeight_);
+  SetPopupWidth(source->popupWidth_);
 }
 
 void TdxInspectorPopupRow::RestoreDefaults() {

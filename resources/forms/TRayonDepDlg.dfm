@@ -128,6 +128,12 @@ object RayonDepDlg: TRayonDepDlg
         EditLabel.Caption = 'наименование'
         TabOrder = 1
       end
+      object Label1: TLabel
+        Left = 8
+        Top = 332
+        Caption = 'вид органа власти'
+        FocusControl = ComboBoxEx1
+      end
       object ComboBoxEx1: TComboBoxEx
         Left = 8
         Top = 348
