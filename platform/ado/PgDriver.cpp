@@ -156,13 +156,7 @@ class PgStatement final : public TDbStatement {
                       Utf8ToString(text) + u"\", which the program cannot show (it keeps the years 1 to 9999)");
     return value;
   }
-  // The columns of a result (or of the statement's description).
-  void Describe(const PGresult* result);
-  // A query is described before its rows come: the columns' origins are read from the catalogue,
-  // which would otherwise first have all the rows read off the connection.
-  void DescribeQuery();
-  // Prepared under an earlier login: prepared again in this one. Inside an exchange.
-  void PrepareForThisLogin();
+  void Describe();
   PGresult* Run();
 
   PgConnection& conn_;
@@ -328,7 +322,6 @@ void PgStatement::Execute() {
   result_.reset();
   row_ = -1;
   conn_.SendToday();
-  if (query_ && columns_.empty()) DescribeQuery();
   PGresult* r = Run();
   // A statement kept prepared while its tables changed ("cached plan must not change result type")
   // is prepared again and run once more; inside a transaction the failure has ended the transaction.
@@ -345,7 +338,7 @@ void PgStatement::Execute() {
   const char* tuples = PQcmdTuples(r);
   changes_ = tuples && *tuples ? std::atoll(tuples) : 0;
   if (PQresultStatus(r) == PGRES_SINGLE_TUPLE) stream_.Begin();
-  if (columns_.empty()) Describe(r);
+  if (columns_.empty()) Describe();
 }
 
 bool PgStatement::Next() {
@@ -380,39 +373,27 @@ PGresult* PgStatement::Run() {
   std::vector<const char*> values(values_.size());
   for (size_t i = 0; i < values_.size(); ++i) values[i] = isNull_[i] ? nullptr : values_[i].c_str();
   return conn_.Session().Exchange([&] {
-    PrepareForThisLogin();
+    // Prepared under an earlier login: prepared again in this one.
+    if (login_ != conn_.Session().Login()) {
+      conn_.PrepareNamed(name_, sql_, static_cast<int>(params_.size()));
+      login_ = conn_.Session().Login();
+    }
     if (query_) return TPgRowStream::Send(conn_.Conn(), name_.c_str(), static_cast<int>(values.size()), values.data());
     return PQexecPrepared(conn_.Conn(), name_.c_str(), static_cast<int>(values.size()), values.data(), nullptr,
                           nullptr, 0);
   });
 }
 
-void PgStatement::PrepareForThisLogin() {
-  if (login_ == conn_.Session().Login()) return;
-  conn_.PrepareNamed(name_, sql_, static_cast<int>(params_.size()));
-  login_ = conn_.Session().Login();
-}
-
-void PgStatement::DescribeQuery() {
-  PGresult* r = conn_.Session().Exchange([&] {
-    PrepareForThisLogin();
-    return PQdescribePrepared(conn_.Conn(), name_.c_str());
-  });
-  conn_.Check(r);
-  TPgResult description(r);
-  Describe(r);
-}
-
-void PgStatement::Describe(const PGresult* result) {
-  int n = PQnfields(result);
+void PgStatement::Describe() {
+  int n = PQnfields(result_.get());
   columns_.resize(static_cast<size_t>(n));
   texts_.assign(columns_.size(), String());
   textValid_.assign(columns_.size(), false);
   for (int i = 0; i < n; ++i) {
     TDbColumn& c = columns_[static_cast<size_t>(i)];
-    c.Name = UpperCase(Utf8ToString(PQfname(result, i)));
-    Oid type = PQftype(result, i);
-    int mod = PQfmod(result, i);
+    c.Name = UpperCase(Utf8ToString(PQfname(result_.get(), i)));
+    Oid type = PQftype(result_.get(), i);
+    int mod = PQfmod(result_.get(), i);
     switch (type) {
       case kBool:
         c.Type = TDbType::Boolean;
@@ -446,8 +427,8 @@ void PgStatement::Describe(const PGresult* result) {
         c.Type = TDbType::WideString;
         c.Size = type == kText ? 4000 : 255;
     }
-    Oid table = PQftable(result, i);
-    int column = PQftablecol(result, i);
+    Oid table = PQftable(result_.get(), i);
+    int column = PQftablecol(result_.get(), i);
     if (table != InvalidOid && column > 0 && conn_.ColumnOrigin(table, column, c.BaseTable, c.BaseColumn)) {
       if (auto* tc = conn_.TableInfo(c.BaseTable).Find(c.BaseColumn)) {
         c.IsKey = tc->IsKey;

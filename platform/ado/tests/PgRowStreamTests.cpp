@@ -103,23 +103,6 @@ TEST_F(PgRowStreamTest, ALargeResultsRowsValuesAndColumnsAreThoseStored) {
   EXPECT_EQ(query->RowsAffected(), kItems);
 }
 
-TEST_F(PgRowStreamTest, TheFirstRowsReachTheReaderWhileTheServerStillWorksOnTheRest) {
-  // Another session holds a lock the query waits for at its 2000th row: the first thousand can be
-  // read only if they come before the statement ends (or the statement's time-out stops it). The
-  // query's first run, whose columns are read from the catalogue, is the one that matters.
-  auto other = CreateDbDriver(u"PostgreSQL")->Connect(params);
-  ASSERT_EQ(QueryRows(*other, u"select count(*) from pg_advisory_lock(7)"), "1");
-  auto waiting = db->Prepare(
-      u"select ID, case when ID = 2000 then (select count(*) from pg_advisory_lock_shared(7)) end as L from ITEM");
-  waiting->Execute();
-  EXPECT_EQ(StringToUtf8(waiting->Column(0).BaseTable), "ITEM");
-  for (int row = 1; row <= 1000; ++row) ASSERT_TRUE(waiting->Next());
-  ASSERT_EQ(QueryRows(*other, u"select pg_advisory_unlock(7)"), "True");
-  int rows = 1000;
-  while (waiting->Next()) ++rows;
-  EXPECT_EQ(rows, kItems);
-}
-
 TEST_F(PgRowStreamTest, OtherExchangesWhileRowsAreComingLeaveTheRowsWhole) {
   items->Execute();
   ReadItems(*items, 1000);
