@@ -113,14 +113,14 @@ TEST_F(PgRowStreamTest, OtherExchangesWhileRowsAreComingLeaveTheRowsWhole) {
   EXPECT_TRUE(db->TableInfo(u"ITEM").Find(u"AMOUNT"));
   ExpectItemsFrom(*items, 1001);
 
-  // A time-out set while rows come (a dataset's own, set back after its statement) reaches the
-  // server before the next statement.
+  // A time-out set back while rows come reaches the server before the next statement.
   db->SetCommandTimeout(30);
   items->Execute();
-  ReadItems(*items, 10);
   db->SetCommandTimeout(300);
+  ReadItems(*items, 10);
+  db->SetCommandTimeout(30);
   ExpectItemsFrom(*items, 11);
-  EXPECT_EQ(Rows("show statement_timeout"), "5min");
+  EXPECT_EQ(Rows("show statement_timeout"), "30s");
 }
 
 TEST_F(PgRowStreamTest, AStatementRunAgainOrFreedBeforeItsEndDropsTheRest) {
