@@ -225,9 +225,7 @@ void TCustomADODataSet::FetchRows() {
     }
   }
   // The whole result is on the client: the drivers let the rows (and a read transaction) go with
-  // the last one, and the statement stays prepared for the next opening. A driver that reads rows
-  // as they come has counted them only now.
-  rowsAffected_ = static_cast<int>(st.RowsAffected());
+  // the last one, and the statement stays prepared for the next opening.
   statementFresh_ = false;
 }
 

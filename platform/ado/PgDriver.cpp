@@ -1,13 +1,11 @@
 // The PostgreSQL driver (libpq): the shared server where several users work on one database.
 // Statements are translated (TranslateToPostgres), prepared once per statement object and run with
-// text parameters; a query's rows are read as they come (TPgRowStream), other results come back
-// whole. Dates travel as ISO text.
+// text parameters; results come back whole. Dates travel as ISO text.
 #include "platform/ado/PgDriver.h"
 
 #include <libpq-fe.h>
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -17,7 +15,6 @@
 #include <string_view>
 
 #include "platform/ado/PgDateText.h"
-#include "platform/ado/PgRowStream.h"
 #include "platform/ado/PgSession.h"
 #include "platform/ado/ServerText.h"
 #include "platform/ado/SqlDialect.h"
@@ -94,22 +91,19 @@ void AppendCopyValue(std::string& out, const Variant& value) {
   }
 }
 
-// A query's rows can be read as they come; other statements (which change data) are answered whole.
-bool IsQuery(const std::string& sql) {
-  const size_t start = sql.find_first_not_of(" \t\r\n(");
-  if (start == std::string::npos || sql.size() - start < 7) return false;
-  for (size_t i = 0; i < 6; ++i)
-    if (std::tolower(static_cast<unsigned char>(sql[start + i])) != "select"[i]) return false;
-  const unsigned char next = static_cast<unsigned char>(sql[start + 6]);
-  return !std::isalnum(next) && next != '_';
-}
-
 class PgConnection;
 
 class PgStatement final : public TDbStatement {
  public:
   PgStatement(PgConnection& conn, unsigned login, std::string name, std::string sql, std::vector<String> params,
-              int paramCount);
+              int paramCount)
+      : conn_(conn),
+        name_(std::move(name)),
+        sql_(std::move(sql)),
+        params_(std::move(params)),
+        values_(static_cast<size_t>(paramCount)),
+        isNull_(static_cast<size_t>(paramCount), true),
+        login_(login) {}
   ~PgStatement() override;
 
   const std::vector<String>& ParamNames() const override { return params_; }
@@ -119,18 +113,30 @@ class PgStatement final : public TDbStatement {
     isNull_[static_cast<size_t>(index)] = !ParamText(value, values_[static_cast<size_t>(index)]);
   }
   void Execute() override;
-  bool Next() override;
+  bool Next() override {
+    if (!result_ || row_ + 1 >= PQntuples(result_)) {
+      // The rows read, the statement stays prepared for another run: its result goes now.
+      if (result_) PQclear(result_);
+      result_ = nullptr;
+      row_ = 0;
+      return false;
+    }
+    ++row_;
+    // The texts keep their buffers from row to row.
+    textValid_.assign(columns_.size(), false);
+    return true;
+  }
   int ColumnCount() const override { return static_cast<int>(columns_.size()); }
   const TDbColumn& Column(int index) const override { return columns_.at(static_cast<size_t>(index)); }
-  bool IsNull(int c) const override { return PQgetisnull(result_.get(), row_, c) != 0; }
+  bool IsNull(int c) const override { return PQgetisnull(result_, row_, c) != 0; }
   Int64 AsInt64(int c) const override {
-    const char* v = PQgetvalue(result_.get(), row_, c);
-    if (PQftype(result_.get(), c) == kBool) return v[0] == 't' ? 1 : 0;
+    const char* v = PQgetvalue(result_, row_, c);
+    if (PQftype(result_, c) == kBool) return v[0] == 't' ? 1 : 0;
     return std::strtoll(v, nullptr, 10);
   }
   double AsDouble(int c) const override {
-    Oid type = PQftype(result_.get(), c);
-    const char* v = PQgetvalue(result_.get(), row_, c);
+    Oid type = PQftype(result_, c);
+    const char* v = PQgetvalue(result_, row_, c);
     if (type == kTimestamp || type == kTimestampTz || type == kDate) return DateValue(c, v);
     return std::strtod(v, nullptr);
   }
@@ -138,8 +144,8 @@ class PgStatement final : public TDbStatement {
   std::u16string_view TextView(int c) const override {
     size_t i = static_cast<size_t>(c);
     if (!textValid_[i]) {
-      AssignUtf8(texts_[i], std::string_view(PQgetvalue(result_.get(), row_, c),
-                                             static_cast<size_t>(PQgetlength(result_.get(), row_, c))));
+      AssignUtf8(texts_[i], std::string_view(PQgetvalue(result_, row_, c),
+                                             static_cast<size_t>(PQgetlength(result_, row_, c))));
       textValid_[i] = true;
     }
     return texts_[i];
@@ -165,9 +171,7 @@ class PgStatement final : public TDbStatement {
   std::vector<String> params_;
   std::vector<std::string> values_;
   std::vector<bool> isNull_;
-  const bool query_;
-  TPgResult result_;  // the rows read (a query's: its current row)
-  TPgRowStream stream_;  // a query's rows still to come
+  PGresult* result_ = nullptr;
   int row_ = -1;
   Int64 changes_ = 0;
   unsigned login_;  // the session's login the statement was prepared under
@@ -202,12 +206,6 @@ class PgConnection final : public TDbConnection {
   String UserName() const override { return user_; }
   String Dialect() const override { return u"PostgreSQL"; }
   void SetCommandTimeout(int seconds) override {
-    // Set back while a query's rows still come, the time-out would first have to wait for them all:
-    // sent before the next exchange instead, whose statement is the first it applies to.
-    if (session_->Streaming()) {
-      session_->BeforeNextExchange([this, seconds] { SetCommandTimeout(seconds); });
-      return;
-    }
     if (seconds == timeout_) return;
     Run("SET statement_timeout = " + std::to_string(seconds > 0 ? seconds * 1000 : 0));
     timeout_ = seconds;
@@ -293,22 +291,8 @@ class PgConnection final : public TDbConnection {
 
 // ---- the statement ----
 
-PgStatement::PgStatement(PgConnection& conn, unsigned login, std::string name, std::string sql,
-                         std::vector<String> params, int paramCount)
-    : conn_(conn),
-      name_(std::move(name)),
-      sql_(std::move(sql)),
-      params_(std::move(params)),
-      values_(static_cast<size_t>(paramCount)),
-      isNull_(static_cast<size_t>(paramCount), true),
-      query_(IsQuery(sql_)),
-      stream_(conn.Session()),
-      login_(login) {}
-
 PgStatement::~PgStatement() {
-  stream_.Drop();
-  // Another statement's rows still coming are read before the connection is used.
-  conn_.Session().FinishStream();
+  if (result_) PQclear(result_);
   // A statement of an earlier login went with its session.
   if (PQstatus(conn_.Conn()) == CONNECTION_OK && login_ == conn_.Session().Login()) {
     PGresult* r = PQexec(conn_.Conn(), ("DEALLOCATE " + name_).c_str());
@@ -317,9 +301,8 @@ PgStatement::~PgStatement() {
 }
 
 void PgStatement::Execute() {
-  // Run again before its rows were all read: the rest of the earlier run goes.
-  stream_.Drop();
-  result_.reset();
+  if (result_) PQclear(result_);
+  result_ = nullptr;
   row_ = -1;
   conn_.SendToday();
   PGresult* r = Run();
@@ -334,39 +317,10 @@ void PgStatement::Execute() {
     r = Run();
   }
   conn_.Check(r);
-  result_.reset(r);
-  const char* tuples = PQcmdTuples(r);
+  result_ = r;
+  const char* tuples = PQcmdTuples(result_);
   changes_ = tuples && *tuples ? std::atoll(tuples) : 0;
-  if (PQresultStatus(r) == PGRES_SINGLE_TUPLE) stream_.Begin();
   if (columns_.empty()) Describe();
-}
-
-bool PgStatement::Next() {
-  if (result_ && row_ + 1 < PQntuples(result_.get())) {
-    ++row_;
-    // The texts keep their buffers from row to row.
-    textValid_.assign(columns_.size(), false);
-    return true;
-  }
-  // The rows read, the statement stays prepared for another run: its result goes now.
-  result_.reset();
-  row_ = -1;
-  TPgResult next = stream_.Next();
-  if (!next) {
-    row_ = 0;
-    return false;
-  }
-  if (PQntuples(next.get()) > 0) {
-    result_ = std::move(next);
-    return Next();
-  }
-  // The end: the rows counted, or the error that ended them raised (Check frees its result).
-  if (PQresultStatus(next.get()) != PGRES_TUPLES_OK && PQresultStatus(next.get()) != PGRES_COMMAND_OK)
-    conn_.Check(next.release());
-  const char* tuples = PQcmdTuples(next.get());
-  changes_ = tuples && *tuples ? std::atoll(tuples) : 0;
-  row_ = 0;
-  return false;
 }
 
 PGresult* PgStatement::Run() {
@@ -378,22 +332,21 @@ PGresult* PgStatement::Run() {
       conn_.PrepareNamed(name_, sql_, static_cast<int>(params_.size()));
       login_ = conn_.Session().Login();
     }
-    if (query_) return TPgRowStream::Send(conn_.Conn(), name_.c_str(), static_cast<int>(values.size()), values.data());
     return PQexecPrepared(conn_.Conn(), name_.c_str(), static_cast<int>(values.size()), values.data(), nullptr,
                           nullptr, 0);
   });
 }
 
 void PgStatement::Describe() {
-  int n = PQnfields(result_.get());
+  int n = PQnfields(result_);
   columns_.resize(static_cast<size_t>(n));
   texts_.assign(columns_.size(), String());
   textValid_.assign(columns_.size(), false);
   for (int i = 0; i < n; ++i) {
     TDbColumn& c = columns_[static_cast<size_t>(i)];
-    c.Name = UpperCase(Utf8ToString(PQfname(result_.get(), i)));
-    Oid type = PQftype(result_.get(), i);
-    int mod = PQfmod(result_.get(), i);
+    c.Name = UpperCase(Utf8ToString(PQfname(result_, i)));
+    Oid type = PQftype(result_, i);
+    int mod = PQfmod(result_, i);
     switch (type) {
       case kBool:
         c.Type = TDbType::Boolean;
@@ -427,8 +380,8 @@ void PgStatement::Describe() {
         c.Type = TDbType::WideString;
         c.Size = type == kText ? 4000 : 255;
     }
-    Oid table = PQftable(result_.get(), i);
-    int column = PQftablecol(result_.get(), i);
+    Oid table = PQftable(result_, i);
+    int column = PQftablecol(result_, i);
     if (table != InvalidOid && column > 0 && conn_.ColumnOrigin(table, column, c.BaseTable, c.BaseColumn)) {
       if (auto* tc = conn_.TableInfo(c.BaseTable).Find(c.BaseColumn)) {
         c.IsKey = tc->IsKey;
@@ -463,7 +416,7 @@ Variant PgStatement::Value(int c) const {
     case TDbType::Blob: {
       size_t len = 0;
       unsigned char* bytes =
-          PQunescapeBytea(reinterpret_cast<const unsigned char*>(PQgetvalue(result_.get(), row_, c)), &len);
+          PQunescapeBytea(reinterpret_cast<const unsigned char*>(PQgetvalue(result_, row_, c)), &len);
       AnsiString out(reinterpret_cast<char*>(bytes), len);
       PQfreemem(bytes);
       return VarFromAnsiString(out);
@@ -556,7 +509,7 @@ void PgConnection::SendToday() {
 
 void PgConnection::Check(PGresult* result) {
   auto status = PQresultStatus(result);
-  if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_SINGLE_TUPLE) return;
+  if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return;
   std::string message = result ? PQresultErrorMessage(result) : PQerrorMessage(Conn());
   auto field = [&](int code) {
     const char* v = result ? PQresultErrorField(result, code) : nullptr;

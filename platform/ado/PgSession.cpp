@@ -26,8 +26,6 @@ bool TPgSession::InTransaction() const {
     case PQTRANS_INTRANS:
     case PQTRANS_INERROR:
       return true;
-    case PQTRANS_ACTIVE:
-      return inTransaction_;  // a query's rows still coming: as it began
     case PQTRANS_UNKNOWN:
       return PQstatus(conn_) == CONNECTION_BAD && inTransaction_;  // lost, not yet found by an exchange
     default:
@@ -61,20 +59,7 @@ void TPgSession::LogInAgain() {
   setUp_();
 }
 
-void TPgSession::FinishStream() {
-  if (!finishStream_) return;
-  std::function<void()> finish = std::move(finishStream_);
-  finishStream_ = nullptr;
-  finish();
-}
-
 PGresult* TPgSession::Exchange(const std::function<PGresult*()>& send) {
-  FinishStream();
-  if (deferred_) {
-    std::function<void()> action = std::move(deferred_);
-    deferred_ = nullptr;
-    action();
-  }
   Resume();
   inTransaction_ = PQtransactionStatus(conn_) != PQTRANS_IDLE;
   PGresult* result = send();

@@ -10,7 +10,6 @@
 #include <libpq-fe.h>
 
 #include <functional>
-#include <utility>
 
 class TPgSession {
  public:
@@ -28,15 +27,6 @@ class TPgSession {
   bool InTransaction() const;
   // A rollback of a transaction lost with its session: true, and nothing is left to roll back.
   bool ForgetLostTransaction();
-  // A statement whose rows are still coming holds the connection: finish reads them off it, and runs
-  // before any other exchange (or FinishStream). Released when its rows have all come.
-  void Hold(std::function<void()> finish) { finishStream_ = std::move(finish); }
-  void Release() { finishStream_ = nullptr; }
-  bool Streaming() const { return finishStream_ != nullptr; }
-  void FinishStream();
-  // What must reach the server before the next exchange but cannot while rows are still coming (a
-  // setting): run once, at the next exchange, after the stream; a later one replaces it.
-  void BeforeNextExchange(std::function<void()> action) { deferred_ = std::move(action); }
 
  private:
   // Before an exchange: a lost transaction is reported, a lost session outside one logged into again.
@@ -48,6 +38,4 @@ class TPgSession {
   unsigned login_ = 0;
   bool inTransaction_ = false;  // as the last exchange began
   bool transactionLost_ = false;
-  std::function<void()> finishStream_;
-  std::function<void()> deferred_;
 };
