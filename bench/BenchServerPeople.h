@@ -41,22 +41,33 @@ inline const TBenchServerPeople& BenchServerPeople(int people) {
   return built;
 }
 
+// How the COPY floor meets its session: one session for every run (a warm session's, as the
+// program's refresh reads its list again), or a new session for each run, the connection made on
+// the clock (as psql's `\copy` and the program's start meet a new server process).
+enum class TCopySession { Shared, NewEachRun };
+
 // The floor of reading a list: the rows of select as the server streams them by COPY ... TO STDOUT
-// through libpq, unparsed, on a session of its own.
-inline void MeasureServerCopy(benchmark::State& state, const TBenchServerPeople& people, const std::string& select) {
+// through libpq, unparsed.
+inline void MeasureServerCopy(benchmark::State& state, const TBenchServerPeople& people, const std::string& select,
+                              TCopySession sessions = TCopySession::Shared) {
+  using TSession = std::unique_ptr<PGconn, decltype(&PQfinish)>;
   const std::string conninfo = "host=" + StringToUtf8(people.Params.DataSource) +
                                " port=5432 user=tester dbname=" + StringToUtf8(people.Params.InitialCatalog);
-  std::unique_ptr<PGconn, decltype(&PQfinish)> session(PQconnectdb(conninfo.c_str()), PQfinish);
+  TSession shared(sessions == TCopySession::Shared ? PQconnectdb(conninfo.c_str()) : nullptr, PQfinish);
   long rows = 0;
   for (auto _ : state) {
-    PQclear(PQexec(session.get(), ("COPY (" + select + ") TO STDOUT").c_str()));
+    TSession own(sessions == TCopySession::NewEachRun ? PQconnectdb(conninfo.c_str()) : nullptr, PQfinish);
+    PGconn* session = own ? own.get() : shared.get();
+    PQclear(PQexec(session, ("COPY (" + select + ") TO STDOUT").c_str()));
     rows = 0;
     char* line = nullptr;
-    while (PQgetCopyData(session.get(), &line, 0) > 0) {
+    while (PQgetCopyData(session, &line, 0) > 0) {
       ++rows;
       PQfreemem(line);
     }
-    PQclear(PQgetResult(session.get()));
+    PQclear(PQgetResult(session));
+    // The session's end, as psql's, is on the clock too.
+    own.reset();
   }
   state.counters["rows"] = static_cast<double>(rows);
 }

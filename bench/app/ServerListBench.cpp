@@ -38,13 +38,22 @@ void CheckEverybodyListed(benchmark::State& state) {
   if (MainForm->dxDBGrid1->GetAbsoluteCount() != kPeople) state.SkipWithError("not every person is listed");
 }
 
-// The floor: the list's columns in the list's order as the server streams them by COPY, unconverted.
+const char* const kListColumnsInListOrder =
+    "SELECT o_peopleid, fstname, secname, lastname, m_rayon_depid, m_recordstatusid, birthdate "
+    "FROM o_people ORDER BY fstname NULLS FIRST, secname NULLS FIRST";
+
+// The floor of a refresh and a filter's removal: the list's columns in the list's order as the
+// server streams them by COPY, unconverted, on one warm session.
 void BM_ServerCopyListColumnsInListOrder(benchmark::State& state) {
   const TBenchServerPeople* people = ServerPeople(state);
-  if (!people) return;
-  MeasureServerCopy(state, *people,
-                    "SELECT o_peopleid, fstname, secname, lastname, m_rayon_depid, m_recordstatusid, birthdate "
-                    "FROM o_people ORDER BY fstname NULLS FIRST, secname NULLS FIRST");
+  if (people) MeasureServerCopy(state, *people, kListColumnsInListOrder);
+}
+
+// The floor of the start: the same COPY on a new session each run, connection and all, as a user's
+// `\copy` in psql.
+void BM_ServerNewSessionCopyListColumnsInListOrder(benchmark::State& state) {
+  const TBenchServerPeople* people = ServerPeople(state);
+  if (people) MeasureServerCopy(state, *people, kListColumnsInListOrder, TCopySession::NewEachRun);
 }
 
 // The program's start on the server: the data module's login (a new session), then the start-up
@@ -101,6 +110,7 @@ void BM_ServerImportReadIntoTheBuffer(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ServerCopyListColumnsInListOrder)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ServerNewSessionCopyListColumnsInListOrder)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ServerLoginToPaintedList)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ServerRefreshToPaintedList)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ServerImportReadIntoTheBuffer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -1,7 +1,7 @@
 // The people list and a card's save on the tests' PostgreSQL server holding a million people (made
 // by the server tool's build, once per run): the list's open with its own statement (static cursor)
-// beside the floor of reading the same seven columns by COPY, and a card's save (its UPDATE and the
-// read-back of the computed age). No server, no benchmark: each one says so and is skipped.
+// beside the floor of reading the same seven columns by COPY, a card's opening, and a card's save
+// (its UPDATE and the read-back of the computed age). No server, no benchmark: each one says so and is skipped.
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchPeople.h"
@@ -62,20 +62,40 @@ void BM_PgCopyPeopleColumns(benchmark::State& state) {
                     "FROM o_people");
 }
 
+// The person card's statement, and its opening for the next person of a walk over the people.
+struct PgCard {
+  explicit PgCard(PgFixture& f) : query(&f.owner) {
+    query.SetConnection(f.connection);
+    query.SQL()->SetText(u"select * from O_PEOPLE \r\nwhere O_PEOPLEID = :O_PEOPLEID");
+  }
+  void OpenNext() {
+    id = (id + 104729) % BenchPeopleCount(1000000) + 1;
+    query.Close();
+    query.Parameters()->ParamByName(u"O_PEOPLEID")->SetValue(Variant(id));
+    query.Open();
+  }
+  TADOQuery query;
+  int id = 0;
+};
+
+// A card's opening: a one-row result, the round trips a user waits for.
+void BM_PgOpenCard(benchmark::State& state) {
+  PgFixture& f = Pg(state);
+  if (!f.server) return;
+  PgCard card(f);
+  for (auto _ : state) card.OpenNext();
+}
+
 // A card opened as the person card opens it, its surname changed and saved.
 void BM_PgSaveCard(benchmark::State& state) {
   PgFixture& f = Pg(state);
   if (!f.server) return;
-  TADOQuery card(&f.owner);
-  card.SetConnection(f.connection);
-  card.SQL()->SetText(u"select * from O_PEOPLE \r\nwhere O_PEOPLEID = :O_PEOPLEID");
-  int id = 0, n = 0;
+  PgCard opened(f);
+  TADOQuery& card = opened.query;
+  int n = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    id = (id + 104729) % BenchPeopleCount(1000000) + 1;
-    card.Close();
-    card.Parameters()->ParamByName(u"O_PEOPLEID")->SetValue(Variant(id));
-    card.Open();
+    opened.OpenNext();
     state.ResumeTiming();
     card.Edit();
     card.FieldByName(u"DOLGNAME")->SetAsString(u"специалист " + IntToStr(++n));
@@ -87,4 +107,5 @@ void BM_PgSaveCard(benchmark::State& state) {
 
 BENCHMARK(BM_PgCopyPeopleColumns)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PgOpenPeopleList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PgOpenCard)->Unit(benchmark::kMillisecond)->Iterations(500);
 BENCHMARK(BM_PgSaveCard)->Unit(benchmark::kMillisecond)->Iterations(200);
