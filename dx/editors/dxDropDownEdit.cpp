@@ -4,6 +4,7 @@
 #include "dx/editors/dxEditButtonInput.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Graphic.h"
+#include "platform/win/WindowReach.h"
 #include "platform/win/Windows.h"
 
 TRENVIK_IMPLEMENT_CLASS(TdxInplaceDropDownEdit)
@@ -30,7 +31,8 @@ TdxInplaceEditClass TdxInplaceDropDownEdit::StaticEditClass() {
 }
 
 TdxInplaceDropDownEdit::TdxInplaceDropDownEdit(TComponent* AOwner, TdxInplaceEditClass Class)
-    : TdxInplaceMaskEdit(AOwner, Class) {}
+    : TdxInplaceMaskEdit(AOwner, Class),
+      cutOffWatch_(std::make_unique<TWindowCutOffWatch>([this](HWND Changed) { CancelIfCutOff(Changed); })) {}
 
 TdxInplaceDropDownEdit::~TdxInplaceDropDownEdit() = default;
 
@@ -210,6 +212,12 @@ void TdxInplaceDropDownEdit::WMKillFocus(TMessage& Message) {
     if (!(DropDownWindow && DropDownWindow->HandleAllocated() && to == DropDownWindow->Handle()))
       CloseUp(false);
   }
+}
+
+void TdxInplaceDropDownEdit::CancelIfCutOff(HWND Changed) {
+  const bool shown = DropDownShown || (DropDownWindow && DropDownWindow->HandleAllocated() &&
+                                       IsWindowVisible(DropDownWindow->Handle()));
+  if (shown && !ComponentState().Contains(csDestroying) && HandleAllocated() && WindowCutOffBy(Changed, Handle())) CancelDropDown();
 }
 
 void TdxInplaceDropDownEdit::CMCancelMode(TMessage& Message) {
