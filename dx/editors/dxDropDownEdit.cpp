@@ -23,6 +23,7 @@ TRENVIK_MESSAGE_MAP(TdxInplaceDropDownEdit) {
   M.On(WM_DXDROPDOWN, &TdxInplaceDropDownEdit::WMDxDropDown);
   M.On(WM_DXPOPUPCLOSED, &TdxInplaceDropDownEdit::WMDxPopupClosed);
   M.On(CM_CANCELMODE, &TdxInplaceDropDownEdit::CMCancelMode);
+  M.On(CM_VISIBLECHANGED, &TdxInplaceDropDownEdit::CMVisibleChanged);
 }
 
 TdxInplaceEditClass TdxInplaceDropDownEdit::StaticEditClass() {
@@ -214,10 +215,19 @@ void TdxInplaceDropDownEdit::WMKillFocus(TMessage& Message) {
   }
 }
 
+bool TdxInplaceDropDownEdit::DropDownOpen() {
+  if (ComponentState().Contains(csDestroying)) return false;
+  return DropDownShown ||
+         (DropDownWindow && DropDownWindow->HandleAllocated() && IsWindowVisible(DropDownWindow->Handle()));
+}
+
 void TdxInplaceDropDownEdit::CancelIfCutOff(HWND Changed) {
-  const bool shown = DropDownShown || (DropDownWindow && DropDownWindow->HandleAllocated() &&
-                                       IsWindowVisible(DropDownWindow->Handle()));
-  if (shown && !ComponentState().Contains(csDestroying) && HandleAllocated() && WindowCutOffBy(Changed, Handle())) CancelDropDown();
+  if (DropDownOpen() && HandleAllocated() && WindowCutOffBy(Changed, Handle())) CancelDropDown();
+}
+
+void TdxInplaceDropDownEdit::CMVisibleChanged(TMessage& Message) {
+  inherited::Dispatch(Message);
+  if (!Visible() && DropDownOpen()) CancelDropDown();
 }
 
 void TdxInplaceDropDownEdit::CMCancelMode(TMessage& Message) {

@@ -158,8 +158,11 @@ class TdxInplaceDropDownEdit : public TdxInplaceMaskEdit {
   bool IsToggleKey(WORD Key, TShiftState Shift) const;
   void RepaintButtons();
   // The drop-down goes when the editor can no longer be reached (it, its parent or its form hidden
-  // or disabled): a drop-down holding the focus hears nothing else of it.
+  // or disabled, or the editor made invisible: an in-place editor's window stays for its host to
+  // hide): a drop-down holding the focus hears nothing else of it.
   void CancelIfCutOff(HWND Changed);
+  void CMVisibleChanged(TMessage& Message);
+  bool DropDownOpen();
 
   std::unique_ptr<TBitmap> buttonGlyph_;
   std::unique_ptr<TWindowCutOffWatch> cutOffWatch_;

@@ -1,13 +1,13 @@
 // A drop-down that holds the focus (a BLOB's pop-up, the calculator, a popup edit's form) closes as
-// a cancel does once its editor can no longer be reached: the editor's form or parent hidden, or
-// the editor disabled.
+// a cancel does once its editor can no longer be reached: the editor, its parent or its form hidden,
+// or the editor disabled.
 #include "dx/editors/dxBlobEdit.h"
 #include "dx/editors/dxCalculator.h"
 #include "dx/editors/tests/dxPopupEditTestSupport.h"
 
 namespace {
 
-enum TReachLoss { rlFormHidden, rlParentHidden, rlEditorDisabled };
+enum TReachLoss { rlFormHidden, rlParentHidden, rlEditorHidden, rlEditorDisabled };
 
 struct TReachLossCase {
   TReachLoss Loss;
@@ -15,12 +15,16 @@ struct TReachLossCase {
 };
 
 constexpr TReachLossCase kReachLosses[] = {
-    {rlFormHidden, "form hidden"}, {rlParentHidden, "parent hidden"}, {rlEditorDisabled, "editor disabled"}};
+    {rlFormHidden, "form hidden"},
+    {rlParentHidden, "parent hidden"},
+    {rlEditorHidden, "editor hidden"},
+    {rlEditorDisabled, "editor disabled"}};
 
 void TakeReachAway(TReachLoss Loss, TWinControl* Editor) {
   switch (Loss) {
     case rlFormHidden: GetParentForm(Editor)->Hide(); break;
     case rlParentHidden: Editor->Parent()->Hide(); break;
+    case rlEditorHidden: Editor->Hide(); break;
     case rlEditorDisabled: Editor->SetEnabled(false); break;
   }
 }
@@ -101,6 +105,7 @@ TEST_F(DxPopupEditReachTest, ThePopupFormIsCancelledWhenItsEditorIsOutOfReach) {
     // Back within reach for the next case.
     form_->Show();
     host_->Show();
+    edit_->Show();
     edit_->SetEnabled(true);
     edit_->SetFocus();
     Pump();
