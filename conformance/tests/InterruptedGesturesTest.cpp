@@ -505,18 +505,7 @@ TEST(InterruptedGestures, EveryClassEndsACutShortGestureCleanly) {
 // is left.
 // Faults of the open states not mended yet, as KnownGestureFaults.
 const std::vector<TKnownGestureFault>& KnownOpenFaults() {
-  // Three dx drop-downs (a BLOB's pop-up, a calculator, a popup edit's form) stay open when their
-  // editor, its parent or its form is hidden or disabled.
-  static const char* const kOpenerGone = "after its opener was hidden or disabled";
-  static const char* const kFocusedDropDown = "nothing closes the drop-down when its editor can no longer be reached";
-  static const std::vector<TKnownGestureFault> faults = {
-      {"TdxInplaceBlobEdit", "*", kOpenerGone, kFocusedDropDown},
-      {"TdxInplaceCalcEdit", "*", kOpenerGone, kFocusedDropDown},
-      {"TdxInplacePopupEdit", "*", kOpenerGone, kFocusedDropDown},
-      {"TdxInspectorBlobEdit", "*", kOpenerGone, kFocusedDropDown},
-      {"TdxInspectorCalcEdit", "*", kOpenerGone, kFocusedDropDown},
-      {"TdxInspectorPopupEdit", "*", kOpenerGone, kFocusedDropDown},
-  };
+  static const std::vector<TKnownGestureFault> faults;
   return faults;
 }
 

@@ -3,6 +3,7 @@
 // active form's bars; clicks outside the open menus close them; the owner forms' messages reach
 // their managers.
 #include <algorithm>
+#include <memory>
 
 #include "dx/bars/dxBarBars.h"
 #include "dx/bars/dxBarCustomizingForm.h"
@@ -15,6 +16,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/win/Hooks.h"
+#include "platform/win/WindowReach.h"
 #include "platform/win/Windows.h"
 
 namespace {
@@ -23,6 +25,7 @@ struct TBarHooks {
   HHOOK keyboard = nullptr;
   HHOOK mouse = nullptr;
   HHOOK callWndProc = nullptr;
+  std::unique_ptr<TWindowCutOffWatch> cutOffWatch;
   bool altArmed = false;
   bool swallowKeyUp = false;
   WPARAM swallowKey = 0;
@@ -342,28 +345,12 @@ LRESULT BarMouseHook(int Code, WPARAM WParam, LPARAM LParam) {
   return discard ? 1 : next;
 }
 
-// Whether a user can still reach the window: shown, and neither it nor a window it lies in disabled
-// (up to its top-level window: an owner form disabled under a modal one is not one it lies in).
-bool TakesInput(HWND Window) {
-  if (!IsWindowVisible(Window)) return false;
-  const HWND root = GetAncestor(Window, GA_ROOT);
-  for (HWND w = Window; w; w = w == root ? nullptr : GetParent(w))
-    if (!IsWindowEnabled(w)) return false;
-  return true;
-}
-
-bool HidesOrDisables(const CWPSTRUCT& Message) {
-  if (Message.message == WM_ENABLE) return !Message.wParam;
-  return Message.message == WM_WINDOWPOSCHANGED &&
-         (reinterpret_cast<const WINDOWPOS*>(Message.lParam)->flags & SWP_HIDEWINDOW);
-}
-
 // A window hidden or disabled (a dock, the panel or form it lies on): the open menus close when the
 // bar they were opened from can no longer be used, as a press outside them closes them. A program's
 // pop-up menu, opened from no bar, stays; so do the menus a customizing user works in.
-void CloseMenusOfAGoneOpener(const CWPSTRUCT& Message) {
+void CloseMenusOfAGoneOpener(HWND Changed) {
   TBarHooks& hooks = BarHooks();
-  if (!HidesOrDisables(Message) || hooks.closingForOpener) return;
+  if (hooks.closingForOpener) return;
   TCustomdxBarControl* active = ActiveBarControl();
   if (!active) return;
   TCustomdxBarControl* opener = active;
@@ -372,8 +359,7 @@ void CloseMenusOfAGoneOpener(const CWPSTRUCT& Message) {
   if (!IsBarControlAlive(opener) || !opener->HandleAllocated() || opener->IsCustomizing()) return;
   // Only the bar's own window or one it lies in: a window disabled elsewhere (a dialog's owner
   // form) is not the bar's business.
-  const HWND bar = opener->Handle();
-  if ((Message.hwnd != bar && !IsChild(Message.hwnd, bar)) || TakesInput(bar)) return;
+  if (!WindowCutOffBy(Changed, opener->Handle())) return;
   TValueScope closing(hooks.closingForOpener, true);
   active->Close();
 }
@@ -396,7 +382,6 @@ LRESULT BarCallWndProcHook(int Code, WPARAM WParam, LPARAM LParam) {
     if (message->message == WM_HELP && RedirectHelpToMenuOwner(message->hwnd, message->lParam)) {
       return CallNextHookEx(BarHooks().callWndProc, Code, WParam, LParam);
     }
-    CloseMenusOfAGoneOpener(*message);
     if (message->message == WM_CHILDACTIVATE || message->message == WM_DESTROY ||
         message->message == WM_MDIACTIVATE)
       dxbars_internal::DeliverMDIClientMessage(message->hwnd, message->message, message->wParam, message->lParam);
@@ -438,6 +423,7 @@ void InstallBarHooks() {
   if (!hooks.mouse) hooks.mouse = SetWindowsHookEx(WH_MOUSE, &BarMouseHook, nullptr, thread);
   if (!hooks.callWndProc)
     hooks.callWndProc = SetWindowsHookEx(WH_CALLWNDPROC, &BarCallWndProcHook, nullptr, thread);
+  if (!hooks.cutOffWatch) hooks.cutOffWatch = std::make_unique<TWindowCutOffWatch>(&CloseMenusOfAGoneOpener);
 }
 
 void RemoveBarHooks() {
@@ -446,6 +432,7 @@ void RemoveBarHooks() {
     if (*hook) UnhookWindowsHookEx(*hook);
     *hook = nullptr;
   }
+  hooks.cutOffWatch.reset();
   hooks.altArmed = false;
   hooks.swallowKeyUp = false;
 }

@@ -285,6 +285,10 @@ void TdxInplaceBlobEdit::DropDown() {
   ::SetFocus(popup->Handle());
 }
 
+void TdxInplaceBlobEdit::CancelDropDown() {
+  if (popup_ && DropDownShown) popup_->ButtonClick(dxBlobButtonCancel);
+}
+
 void TdxInplaceBlobEdit::KeyDown(WORD& Key, TShiftState Shift) {
   if (IsInplace() && (Key == VK_LEFT || Key == VK_RIGHT) && Shift.Empty()) {
     MoveToAdjacentColumn(Key == VK_LEFT);

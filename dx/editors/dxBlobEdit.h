@@ -75,6 +75,7 @@ class TdxInplaceBlobEdit : public TdxInplaceDropDownEdit {
   std::unique_ptr<TdxEditViewData> CreateViewData(bool FromDefinition) override;
   void DropDown() override;
   void CloseUp(bool) override {}
+  void CancelDropDown() override;
 
   // --- Settings the hosts copy in ---
   const Variant& BlobValue() const { return blobValue_; }

@@ -4,6 +4,7 @@
 #include "dx/editors/dxEditButtonInput.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Graphic.h"
+#include "platform/win/WindowReach.h"
 #include "platform/win/Windows.h"
 
 TRENVIK_IMPLEMENT_CLASS(TdxInplaceDropDownEdit)
@@ -22,6 +23,7 @@ TRENVIK_MESSAGE_MAP(TdxInplaceDropDownEdit) {
   M.On(WM_DXDROPDOWN, &TdxInplaceDropDownEdit::WMDxDropDown);
   M.On(WM_DXPOPUPCLOSED, &TdxInplaceDropDownEdit::WMDxPopupClosed);
   M.On(CM_CANCELMODE, &TdxInplaceDropDownEdit::CMCancelMode);
+  M.On(CM_VISIBLECHANGED, &TdxInplaceDropDownEdit::CMVisibleChanged);
 }
 
 TdxInplaceEditClass TdxInplaceDropDownEdit::StaticEditClass() {
@@ -30,7 +32,8 @@ TdxInplaceEditClass TdxInplaceDropDownEdit::StaticEditClass() {
 }
 
 TdxInplaceDropDownEdit::TdxInplaceDropDownEdit(TComponent* AOwner, TdxInplaceEditClass Class)
-    : TdxInplaceMaskEdit(AOwner, Class) {}
+    : TdxInplaceMaskEdit(AOwner, Class),
+      cutOffWatch_(std::make_unique<TWindowCutOffWatch>([this](HWND Changed) { CancelIfCutOff(Changed); })) {}
 
 TdxInplaceDropDownEdit::~TdxInplaceDropDownEdit() = default;
 
@@ -210,6 +213,21 @@ void TdxInplaceDropDownEdit::WMKillFocus(TMessage& Message) {
     if (!(DropDownWindow && DropDownWindow->HandleAllocated() && to == DropDownWindow->Handle()))
       CloseUp(false);
   }
+}
+
+bool TdxInplaceDropDownEdit::DropDownOpen() {
+  if (ComponentState().Contains(csDestroying)) return false;
+  return DropDownShown ||
+         (DropDownWindow && DropDownWindow->HandleAllocated() && IsWindowVisible(DropDownWindow->Handle()));
+}
+
+void TdxInplaceDropDownEdit::CancelIfCutOff(HWND Changed) {
+  if (DropDownOpen() && HandleAllocated() && WindowCutOffBy(Changed, Handle())) CancelDropDown();
+}
+
+void TdxInplaceDropDownEdit::CMVisibleChanged(TMessage& Message) {
+  inherited::Dispatch(Message);
+  if (!Visible() && DropDownOpen()) CancelDropDown();
 }
 
 void TdxInplaceDropDownEdit::CMCancelMode(TMessage& Message) {

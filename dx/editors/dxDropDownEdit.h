@@ -16,6 +16,7 @@
 TPopupAlignment ToPopupAlignment(TAlignment Value);
 
 class TBitmap;
+class TWindowCutOffWatch;
 
 // Posted to the editor itself: open the drop-down once the current input is processed.
 constexpr UINT WM_DXDROPDOWN = 0x8066;
@@ -82,6 +83,8 @@ class TdxInplaceDropDownEdit : public TdxInplaceMaskEdit {
   virtual void DropDown() {}                                               // 8
   virtual void DoDropDown();                                               // 9
   virtual void LocateText(const String&) {}                                // 10
+  // Closes the open drop-down as Esc would, the value not taken.
+  virtual void CancelDropDown() { CloseUp(false); }
   // 11, 12 (CalcButtons, GetButtonWidth) are class operations (TdxDropDownEditMetaClass).
 
   // --- Overrides ---
@@ -154,8 +157,15 @@ class TdxInplaceDropDownEdit : public TdxInplaceMaskEdit {
   bool RouteKeyToList(TMessage& Message);
   bool IsToggleKey(WORD Key, TShiftState Shift) const;
   void RepaintButtons();
+  // The drop-down goes when the editor can no longer be reached (it, its parent or its form hidden
+  // or disabled, or the editor made invisible: an in-place editor's window stays for its host to
+  // hide): a drop-down holding the focus hears nothing else of it.
+  void CancelIfCutOff(HWND Changed);
+  void CMVisibleChanged(TMessage& Message);
+  bool DropDownOpen();
 
   std::unique_ptr<TBitmap> buttonGlyph_;
+  std::unique_ptr<TWindowCutOffWatch> cutOffWatch_;
   int hotButton_ = -1;
   int pushedButton_ = -1;
 };

@@ -151,7 +151,8 @@ void TdxPopupEditForm::ShowPopup() {
 }
 
 void TdxPopupEditForm::ClosePopup(bool Accept) {
-  if (closing_) return;
+  // Closed already (from inside the loop's own look at the queue): the editor hears it once.
+  if (closing_ || std::find(OpenForms().begin(), OpenForms().end(), this) == OpenForms().end()) return;
   TValueScope<bool> guard(closing_, true);
   if (Accept && editor_ && !editor_->DoCloseQuery(this)) {
     SetModalResult(mrNone);
@@ -230,12 +231,16 @@ bool TdxInplacePopupEdit::IsFocused() {
 }
 
 void TdxInplacePopupEdit::HideEdit() {
-  if (open_ && form_ && form_->HandleAllocated() && IsWindowVisible(form_->Handle())) form_->ClosePopup(false);
+  CancelDropDown();
   TdxInplaceDropDownEdit::HideEdit();
 }
 
 void TdxInplacePopupEdit::DropDown() {
   if (HandleAllocated()) PostMessage(Handle(), WM_DXSHOWPOPUPFORM, 0, 0);
+}
+
+void TdxInplacePopupEdit::CancelDropDown() {
+  if (open_ && form_ && form_->HandleAllocated() && IsWindowVisible(form_->Handle())) form_->ClosePopup(false);
 }
 
 void TdxInplacePopupEdit::WMShowPopupForm(TMessage&) { ShowPopupForm(); }

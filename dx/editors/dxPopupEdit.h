@@ -126,6 +126,7 @@ class TdxInplacePopupEdit : public TdxInplaceDropDownEdit {
   bool IsFocused() override;
   void HideEdit() override;
   void DropDown() override;
+  void CancelDropDown() override;
 
   bool HideEditCursor() const { return hideEditCursor_; }
   void SetHideEditCursor(bool Value);

@@ -195,7 +195,6 @@ class TMenuLoop {
         done_ = true;
       return;
     }
-    TranslateMessage(&Msg);
     TMenuPopupWindow* top = Top();
     switch (Msg.wParam) {
       case VK_UP:
@@ -244,6 +243,9 @@ class TMenuLoop {
         done_ = true;
         break;
       default:
+        // Only the other keys become characters (the accelerators): the character of a key the
+        // loop acts on would outlive a menu that key closed and be typed into the focused window.
+        TranslateMessage(&Msg);
         break;
     }
   }

@@ -4,6 +4,7 @@
 #include "platform/win/Focus.h"
 
 #include "platform/win/WinInternal.h"
+#include "platform/win/WindowReach.h"
 
 namespace {
 
@@ -243,6 +244,7 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
     if (s.focus && IsDescendant(w, Wnd(s.focus))) SetFocus(nullptr);
     if (s.capture && IsDescendant(w, Wnd(s.capture))) ReleaseCapture();
     if (Wnd(hwnd)) SendMessage(hwnd, WM_ENABLE, FALSE, 0);
+    NotifyWindowCutOff(hwnd);
   }
   return wasDisabled;
 }

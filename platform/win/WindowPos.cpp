@@ -5,6 +5,7 @@
 #include "platform/win/Focus.h"
 #include "platform/win/Metrics.h"
 #include "platform/win/WinInternal.h"
+#include "platform/win/WindowReach.h"
 
 namespace {
 
@@ -280,7 +281,13 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
   wp.cy = w->rect.bottom - w->rect.top;
   SendMessage(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&wp));
   if (!(w = Wnd(hwnd))) return TRUE;
-  if ((flags & SWP_HIDEWINDOW) && wasVisible) OnWindowHiddenFocus(w);
+  if ((flags & SWP_HIDEWINDOW) && wasVisible) {
+    // Before the focus and activation move on: what the window opened closes as cancelled, not
+    // as it would on losing the focus.
+    NotifyWindowCutOff(hwnd);
+    if (!(w = Wnd(hwnd))) return TRUE;
+    OnWindowHiddenFocus(w);
+  }
   return TRUE;
 }
 

@@ -320,6 +320,31 @@ TEST_F(MenuTest, ContextMenuReachesThePopupMenuOfTheControl) {
   EXPECT_TRUE(EventLog().empty());
 }
 
+// The keys that choose an item or leave the menu are the menu's: none of them is typed into the
+// control under it once the menu has closed.
+TEST_F(MenuTest, KeysThatCloseTheMenuTypeNothingIntoTheFocusedControl) {
+  auto* memo = Add<TMemo>(form, "Memo", 10, 150, 200, 100);
+  memo->SetPopupMenu(menu);
+  Pump();
+  memo->SetFocus();
+  struct Case {
+    UINT Key;
+    std::vector<std::string> Clicked;
+  };
+  const Case cases[] = {{VK_RETURN, {"open"}}, {VK_SPACE, {"open"}}, {VK_ESCAPE, {}}};
+  for (const Case& c : cases) {
+    EventLog().clear();
+    memo->SetText(u"ab");
+    SimulateClick(TSimButton::Right, At(memo, 20, 20));
+    SimulateKeyPress(VK_DOWN);
+    SimulateKeyPress(c.Key);
+    Pump();
+    EXPECT_EQ(EventLog(), c.Clicked) << c.Key;
+    EXPECT_EQ(memo->Text(), u"ab") << c.Key;
+    EXPECT_FALSE(MenuLoopActive());
+  }
+}
+
 // A control that offers a menu of its own when none is set.
 class TBoxWithOwnMenu : public TTestBox {
  public:
