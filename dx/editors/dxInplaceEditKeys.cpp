@@ -102,7 +102,7 @@ void TdxInplaceEdit::KeyPress(Char& Key) {
   }
   if (IsInplace() && Key == u'\t' && !WantsTabs()) Key = 0;
   // Backspace, Ctrl+V and Ctrl+X change the text as typed characters do; so does a line break in a
-  // window of several lines (the Enter a menu loop translated and left behind after it closed too).
+  // window of several lines.
   const bool breaksLine = (Key == u'\r' || Key == u'\n') && IsMultiLineWindow();
   const bool changesText = breaksLine || Key == u'\t' || Key == u'\b' || Key == 0x16 || Key == 0x18 || Key >= 32;
   if (changesText && IsEditClass() && !CanModify()) Key = 0;
