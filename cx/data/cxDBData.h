@@ -35,6 +35,9 @@ class TcxDBDataModeController : public TPersistent {
   void Assign(TPersistent* ASource) override;
 
   bool DetailInSQLMode = false;
+  // Form files read and write the switch through these.
+  bool GetDetailInSQLMode() const { return DetailInSQLMode; }
+  void SetDetailInSQLMode(bool AValue) { DetailInSQLMode = AValue; }
   bool SyncDetails = true;
   bool SyncDataSetInsert = true;
   TcxDBDataModeControllerDetailFirstEvent OnDetailFirst;

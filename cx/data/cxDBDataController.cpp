@@ -15,10 +15,13 @@
 TRENVIK_IMPLEMENT_CLASS(TcxDBDataController)
 TRENVIK_PUBLISHED(TcxDBDataModeController) {
   using M = TcxDBDataModeController;
+  P.Property("DetailInSQLMode", &M::GetDetailInSQLMode, &M::SetDetailInSQLMode).Default(false);
   P.Property("GridMode", &M::GridMode, &M::SetGridMode).Default(false);
   P.Property("GridModeBufferCount", &M::GridModeBufferCount, &M::SetGridModeBufferCount).Default(100);
   P.Property("SmartRefresh", &M::SmartRefresh, &M::SetSmartRefresh).Default(false);
   P.Property("SyncMode", &M::SyncMode, &M::SetSyncMode).Default(true);
+  P.Event("OnDetailFirst", &M::OnDetailFirst);
+  P.Event("OnDetailIsCurrentQuery", &M::OnDetailIsCurrentQuery);
 }
 
 namespace {

@@ -1,7 +1,9 @@
 // Summary items of a dataset controller may name their field directly.
 #include "cx/data/cxDBData.h"
 
-TRENVIK_IMPLEMENT_CLASS(TcxDBDataSummaryItem)
+TRENVIK_PUBLISHED(TcxDBDataSummaryItem) {
+  P.Property("FieldName", &TcxDBDataSummaryItem::FieldName, &TcxDBDataSummaryItem::SetFieldName);
+}
 
 TcxDBDataSummaryItem::~TcxDBDataSummaryItem() {
   TcxDBDataField* field = field_;

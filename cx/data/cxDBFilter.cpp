@@ -4,7 +4,13 @@
 #include "cx/data/cxDBData.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxDBDataFilterCriteriaItem)
-TRENVIK_IMPLEMENT_CLASS(TcxDBDataFilterCriteria)
+TRENVIK_PUBLISHED(TcxDBDataFilterCriteria) {
+  P.Property("AutoDataSetFilter", &TcxDBDataFilterCriteria::AutoDataSetFilter,
+             &TcxDBDataFilterCriteria::SetAutoDataSetFilter)
+      .Default(false);
+  P.Property("DateTimeFormat", &TcxDBDataFilterCriteria::DateTimeFormat, &TcxDBDataFilterCriteria::SetDateTimeFormat);
+  P.Event("OnBeforeChange", &TcxDBDataFilterCriteria::OnBeforeChange);
+}
 
 namespace {
 

@@ -16,7 +16,7 @@ TRENVIK_PUBLISHED(TcxDataSummaryItem) {
       .NoDefault()
       .Stored(&TcxDataSummaryItem::PositionStored);
 }
-TRENVIK_IMPLEMENT_CLASS(TcxDataSummaryItems)
+TRENVIK_PUBLISHED(TcxDataSummaryItems) { P.Event("OnSummary", &TcxDataSummaryItems::OnSummary); }
 TRENVIK_IMPLEMENT_CLASS(TcxDataFooterSummaryItems)
 TRENVIK_PUBLISHED(TcxDataGroupSummaryItems) {
   P.Property("BeginText", &TcxDataGroupSummaryItems::BeginText, &TcxDataGroupSummaryItems::SetBeginText)

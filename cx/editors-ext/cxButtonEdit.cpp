@@ -8,6 +8,10 @@ TRENVIK_IMPLEMENT_CLASS(TcxCustomButtonEditProperties)
 TRENVIK_PUBLISHED(TcxButtonEditProperties) {
   PublishTextEditSettings(P);
   PublishMaskSettings(P);
+  P.Property("Buttons", &TcxCustomEditProperties::Buttons);
+  P.Property("ClickKey", &TcxCustomEditProperties::ClickKey, &TcxCustomEditProperties::SetClickKey).Default(16397);
+  P.Property("HideCursor", &TcxCustomTextEditProperties::HideCursor, &TcxCustomTextEditProperties::SetHideCursor)
+      .Default(false);
   PublishTextEditEvents(P);
   P.Event("OnButtonClick", &TcxCustomEditProperties::OnButtonClick);
 }

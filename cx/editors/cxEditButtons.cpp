@@ -1,15 +1,24 @@
 #include "cx/editors/cxEditProperties.h"
+#include "platform/classes/Published.h"
 
-TRENVIK_IMPLEMENT_CLASS(TcxEditButton)
+TRENVIK_PUBLISHED(TcxEditButton) {
+  P.Property("Default", &TcxEditButton::GetDefault, &TcxEditButton::SetDefault).Default(false);
+  P.Property("Glyph", &TcxEditButton::Glyph, &TcxEditButton::SetGlyph).Stored(&TcxEditButton::IsGlyphStored);
+  P.Property("Kind", &TcxEditButton::GetKind, &TcxEditButton::SetKind).Default(bkDown);
+  P.Property("LeftAlignment", &TcxEditButton::GetLeftAlignment, &TcxEditButton::SetLeftAlignment).Default(false);
+  P.Property("Visible", &TcxEditButton::GetVisible, &TcxEditButton::SetVisible).Default(true);
+  P.Property("Width", &TcxEditButton::GetWidth, &TcxEditButton::SetWidth).Default(0);
+}
 TRENVIK_IMPLEMENT_CLASS(TcxEditButtons)
 
-TcxEditButton::TcxEditButton() = default;
+// Joins the list only once constructed: joining tells the editors, which read the button.
+TcxEditButton::TcxEditButton(TCollection* ACollection) : TCollectionItem(nullptr) { SetCollection(ACollection); }
 TcxEditButton::~TcxEditButton() = default;
 
 TBitmap* TcxEditButton::Glyph() {
   if (!glyph_) {
     glyph_ = std::make_unique<TBitmap>();
-    glyph_->OnChange = [this](TObject*) { GlyphChanged(); };
+    glyph_->OnChange = [this](TObject*) { Changed(false); };
   }
   return glyph_.get();
 }
@@ -18,75 +27,44 @@ void TcxEditButton::SetGlyph(TBitmap* Value) {
   if (!Value) {
     if (!glyph_) return;
     glyph_.reset();
-    GlyphChanged();
+    Changed(false);
     return;
   }
   Glyph()->Assign(Value);
 }
 
-void TcxEditButton::GlyphChanged() {
-  if (buttons_) buttons_->Changed();
-}
-
-void TcxEditButton::Assign(const TcxEditButton& Source) {
-  SetGlyph(Source.glyph_.get());
-  Kind = Source.Kind;
-  Caption = Source.Caption;
-  Default = Source.Default;
-  Enabled = Source.Enabled;
-  LeftAlignment = Source.LeftAlignment;
-  Visible = Source.Visible;
-  Width = Source.Width;
-}
-
-TcxEditButtons::~TcxEditButtons() = default;
-
-void TcxEditButtons::Assign(const TcxEditButtons& Source) {
-  items_.clear();
-  for (const auto& button : Source.items_) {
-    items_.push_back(std::make_unique<TcxEditButton>());
-    items_.back()->Assign(*button);
-    items_.back()->buttons_ = this;
+void TcxEditButton::Assign(TPersistent* Source) {
+  auto* source = dynamic_cast<TcxEditButton*>(Source);
+  if (!source) {
+    inherited::Assign(Source);
+    return;
   }
-  Changed();
+  SetGlyph(source->glyph_.get());
+  Kind = source->Kind;
+  Caption = source->Caption;
+  Default = source->Default;
+  Enabled = source->Enabled;
+  LeftAlignment = source->LeftAlignment;
+  Visible = source->Visible;
+  Width = source->Width;
+  Changed(false);
 }
 
-TcxEditButton* TcxEditButtons::Add() {
-  items_.push_back(std::make_unique<TcxEditButton>());
-  items_.back()->buttons_ = this;
-  Changed();
-  return items_.back().get();
-}
-
-void TcxEditButtons::Delete(int AIndex) {
-  Items(AIndex);
-  items_.erase(items_.begin() + AIndex);
-  Changed();
-}
-
-void TcxEditButtons::Clear() {
-  if (items_.empty()) return;
-  items_.clear();
-  Changed();
-}
-
-TcxEditButton* TcxEditButtons::Items(int AIndex) const {
-  if (AIndex < 0 || AIndex >= Count()) throw EListError(u"Edit button index out of bounds");
-  return items_[AIndex].get();
-}
+TcxEditButtons::TcxEditButtons(TPersistent* AOwner) : TOwnedCollection(AOwner, TcxEditButton::StaticClass()) {}
+TcxEditButtons::~TcxEditButtons() = default;
 
 int TcxEditButtons::VisibleCount() const {
   int count = 0;
-  for (const auto& button : items_) count += button->Visible;
+  for (int i = 0; i < Count(); ++i) count += Items(i)->Visible;
   return count;
 }
 
 int TcxEditButtons::VisibleIndexToIndex(int AVisibleIndex) const {
   for (int i = 0; i < Count(); ++i)
-    if (items_[i]->Visible && AVisibleIndex-- == 0) return i;
+    if (Items(i)->Visible && AVisibleIndex-- == 0) return i;
   return -1;
 }
 
-void TcxEditButtons::Changed() {
+void TcxEditButtons::Update(TCollectionItem*) {
   if (OnChanged) OnChanged(this);
 }

@@ -45,7 +45,7 @@ TcxCustomEditProperties::TcxCustomEditProperties(TPersistent* AOwner) : owner_(A
   publishedAlignment_->OnChanged = [this](TObject* Sender) { AlignmentChanged(Sender); };
   // Virtual calls do not reach descendants here: they call CreateAssignedValues in their own constructors.
   assignedValues_ = std::make_unique<TcxCustomEditPropertiesValues>(this);
-  buttons_ = std::make_unique<TcxEditButtons>();
+  buttons_ = std::make_unique<TcxEditButtons>(this);
   buttons_->OnChanged = [this](TObject* Sender) { ButtonsChanged(Sender); };
   useLeftAlignmentOnEditing_ = GetDefaultUseLeftAlignmentOnEditing();
   storedAlignment_ = std::make_unique<TcxEditAlignment>(this);
@@ -60,7 +60,7 @@ void TcxCustomEditProperties::Assign(TPersistent* Source) {
     return;
   }
   TcxUpdateScope update(this);
-  buttons_->Assign(*source->Buttons());
+  buttons_->Assign(source->Buttons());
   beepOnError_ = source->beepOnError_;
   clearKey_ = source->clearKey_;
   clickKey_ = source->clickKey_;

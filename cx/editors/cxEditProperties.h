@@ -9,6 +9,7 @@
 
 #include "cx/data/cxEditValueSource.h"
 #include "platform/classes/ClassesTypes.h"
+#include "platform/classes/Collection.h"
 #include "platform/classes/Component.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Graphic.h"
@@ -138,24 +139,37 @@ class TcxEditAlignment : public TPersistent {
   TcxEditVertAlignment vert_ = taTopJustify;
 };
 
-enum TcxEditButtonKind { bkDown, bkEllipsis, bkGlyph, bkText };
+TRENVIK_ENUM(TcxEditButtonKind, bkDown, bkEllipsis, bkGlyph, bkText);
 
 class TcxEditButtons;
 
 // One button of an editor.
-class TcxEditButton : public TObject {
-  TRENVIK_CLASS(TcxEditButton, TObject);
+class TcxEditButton : public TCollectionItem {
+  TRENVIK_CLASS(TcxEditButton, TCollectionItem);
 
  public:
-  TcxEditButton();
+  explicit TcxEditButton(TCollection* ACollection);
   ~TcxEditButton() override;
-  void Assign(const TcxEditButton& Source);
+  void Assign(TPersistent* Source) override;
 
   // Made on first read; its changes reach the list the button is in.
   TBitmap* Glyph();
   // nullptr frees the glyph.
   void SetGlyph(TBitmap* Value);
   bool HasGlyph() const { return glyph_ != nullptr; }
+  bool IsGlyphStored() const { return glyph_ && !glyph_->Empty(); }
+
+  // What form files read and write: each change reaches the list.
+  bool GetDefault() const { return Default; }
+  void SetDefault(bool Value) { SetAndChange(Default, Value); }
+  TcxEditButtonKind GetKind() const { return Kind; }
+  void SetKind(TcxEditButtonKind Value) { SetAndChange(Kind, Value); }
+  bool GetLeftAlignment() const { return LeftAlignment; }
+  void SetLeftAlignment(bool Value) { SetAndChange(LeftAlignment, Value); }
+  bool GetVisible() const { return Visible; }
+  void SetVisible(bool Value) { SetAndChange(Visible, Value); }
+  int GetWidth() const { return Width; }
+  void SetWidth(int Value) { SetAndChange(Width, Value); }
 
   TcxEditButtonKind Kind = bkDown;
   String Caption;
@@ -166,37 +180,34 @@ class TcxEditButton : public TObject {
   int Width = 0;
 
  private:
-  friend class TcxEditButtons;
-  void GlyphChanged();
+  template <class V>
+  void SetAndChange(V& AField, V AValue) {
+    if (AField == AValue) return;
+    AField = AValue;
+    Changed(false);
+  }
 
   std::unique_ptr<TBitmap> glyph_;
-  TcxEditButtons* buttons_ = nullptr;
 };
 
 // The editor's buttons; every change reaches OnChanged.
-class TcxEditButtons : public TObject {
-  TRENVIK_CLASS(TcxEditButtons, TObject);
+class TcxEditButtons : public TOwnedCollection {
+  TRENVIK_CLASS(TcxEditButtons, TOwnedCollection);
 
  public:
-  TcxEditButtons() = default;
+  explicit TcxEditButtons(TPersistent* AOwner);
   ~TcxEditButtons() override;
 
-  void Assign(const TcxEditButtons& Source);
-  TcxEditButton* Add();
-  void Delete(int AIndex);
-  void Clear();
-  int Count() const { return static_cast<int>(items_.size()); }
-  TcxEditButton* Items(int AIndex) const;
+  TcxEditButton* Add() { return static_cast<TcxEditButton*>(TCollection::Add()); }
+  TcxEditButton* Items(int AIndex) const { return static_cast<TcxEditButton*>(TCollection::Items(AIndex)); }
   int VisibleCount() const;
   // The index in the list of the button shown at AVisibleIndex, or -1.
   int VisibleIndexToIndex(int AVisibleIndex) const;
-  // A changed button tells its list through this.
-  void Changed();
 
   TNotifyEvent OnChanged;
 
- private:
-  std::vector<std::unique_ptr<TcxEditButton>> items_;
+ protected:
+  void Update(TCollectionItem* Item) override;
 };
 
 // Which optional settings were assigned rather than left to the data source.

@@ -23,9 +23,6 @@ enum TcxEditStyleValue {
 };
 using TcxEditStyleValues = Set<TcxEditStyleValue>;
 
-// The edges set is written by name in form files.
-TRENVIK_ENUM_INFO(TcxBorder, bLeft, bTop, bRight, bBottom);
-
 TRENVIK_ENUM(TcxEditBorderStyle, ebsNone, ebsSingle, ebsThick, ebsFlat, ebs3D, ebsUltraFlat);
 TRENVIK_ENUM(TcxEditButtonStyle, btsDefault, bts3D, btsFlat, btsSimple, btsHotFlat, btsUltraFlat);
 TRENVIK_ENUM(TcxEditButtonTransparency, ebtNone, ebtInactive, ebtAlways, ebtHideInactive, ebtHideUnselected);

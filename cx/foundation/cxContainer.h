@@ -9,6 +9,8 @@
 #include "cx/foundation/cxControls.h"
 #include "cx/foundation/dxThemeManager.h"
 
+// The edges set is written by name in form files.
+TRENVIK_ENUM_INFO(TcxBorder, bLeft, bTop, bRight, bBottom);
 TRENVIK_ENUM(TcxContainerBorderStyle, cbsDefault, cbsNone, cbsSingle, cbsThick, cbsFlat, cbs3D, cbsUltraFlat);
 enum TcxContainerStateItem { cstFocused, cstDisabled, cstHot, cstNormal };
 using TcxContainerState = Set<TcxContainerStateItem>;

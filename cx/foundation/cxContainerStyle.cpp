@@ -10,6 +10,8 @@ TRENVIK_PUBLISHED(TcxCustomContainerStyle) {
   P.Property("BorderStyle", &TcxCustomContainerStyle::BorderStyle, &TcxCustomContainerStyle::SetBorderStyle)
       .Default(cbsDefault);
   P.Property("Color", &TcxCustomContainerStyle::Color, &TcxCustomContainerStyle::SetColor).Default(clWindow);
+  P.Property("Edges", &TcxCustomContainerStyle::Edges, &TcxCustomContainerStyle::SetEdges).Default(cxBordersAll);
+  P.Property("Font", &TcxCustomContainerStyle::Font, &TcxCustomContainerStyle::SetFont);
   P.Property("HotTrack", &TcxCustomContainerStyle::HotTrack, &TcxCustomContainerStyle::SetHotTrack).Default(true);
   P.Property("LookAndFeel", &TcxCustomContainerStyle::LookAndFeel, &TcxCustomContainerStyle::SetLookAndFeel);
   P.Property("Shadow", &TcxCustomContainerStyle::Shadow, &TcxCustomContainerStyle::SetShadow).Default(false);

@@ -9,6 +9,10 @@ TRENVIK_IMPLEMENT_CLASS(TcxSizeGrip)
 
 TRENVIK_PUBLISHED(TcxControl) {
   P.Property("LookAndFeel", &TcxControl::LookAndFeel, &TcxControl::SetLookAndFeel);
+  P.Event("OnEndDock", &TcxControl::OnEndDock);
+  P.Event("OnMouseEnter", &TcxControl::OnMouseEnter);
+  P.Event("OnMouseLeave", &TcxControl::OnMouseLeave);
+  P.Event("OnStartDock", &TcxControl::OnStartDock);
 }
 
 // --- TcxControlScrollBar ---

@@ -217,6 +217,9 @@ class TcxControl : public TCustomControl {
   TNotifyEvent OnFocusChanged;
   TNotifyEvent OnMouseEnter;
   TNotifyEvent OnMouseLeave;
+  // A drag of kind dkDock is a docking drag: these answer it instead of OnStartDrag and OnEndDrag.
+  TStartDragEvent OnStartDock;
+  TEndDragEvent OnEndDock;
 
   // --- Virtual operations, in the family's slot order ---
   virtual void AfterMouseDown(TMouseButton AButton, int X, int Y);
@@ -278,6 +281,7 @@ class TcxControl : public TCustomControl {
   void Resize() override;
   bool DoMouseWheel(TShiftState Shift, int WheelDelta, POINT MousePos) override;
   void DoStartDrag(TDragObject*& DragObject) override;
+  void DoEndDragInternal(TObject* Target, int X, int Y) override;
   void KeyDown(WORD& Key, TShiftState Shift) override;
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseMove(TShiftState Shift, int X, int Y) override;

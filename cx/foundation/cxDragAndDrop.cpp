@@ -86,7 +86,19 @@ TcxDragControlObjectClass TcxControl::GetDragObjectClass() {
   return [](TControl* AControl) { return new TcxDragControlObject(AControl); };
 }
 
+void TcxControl::DoEndDragInternal(TObject* Target, int X, int Y) {
+  if (DragKind() == dkDock) {
+    if (OnEndDock) OnEndDock(this, Target, X, Y);
+    return;
+  }
+  TCustomControl::DoEndDragInternal(Target, X, Y);
+}
+
 void TcxControl::DoStartDrag(TDragObject*& DragObject) {
+  if (DragKind() == dkDock) {
+    if (OnStartDock) OnStartDock(this, DragObject);
+    return;
+  }
   TCustomControl::DoStartDrag(DragObject);
   DragObject = GetDragObjectClass()(this);
   if (!AllowStartDrag(DragObject)) {

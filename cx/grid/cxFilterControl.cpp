@@ -1,6 +1,7 @@
 // The filter control's life: its internal controls and fonts, the link it reads from and applies
 // to, clearing, files, layout, scrolling and painting.
 #include "cx/grid/cxFilterControl.h"
+#include "platform/classes/Published.h"
 
 #include <algorithm>
 
@@ -10,7 +11,19 @@
 #include "platform/rtl/ScopeExit.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomFilterControl)
-TRENVIK_IMPLEMENT_CLASS(TcxFilterControl)
+TRENVIK_PUBLISHED(TcxFilterControl) {
+  using F = TcxFilterControl;
+  P.Property("FontBoolOperator", &F::FontBoolOperator, &F::SetFontBoolOperator).Stored(&F::IsFontBoolOperatorStored);
+  P.Property("FontCondition", &F::FontCondition, &F::SetFontCondition).Stored(&F::IsFontConditionStored);
+  P.Property("FontItem", &F::FontItem, &F::SetFontItem).Stored(&F::IsFontItemStored);
+  P.Property("FontValue", &F::FontValue, &F::SetFontValue).Stored(&F::IsFontValueStored);
+  P.Property("HotTrackOnUnfocused", &F::HotTrackOnUnfocused, &F::SetHotTrackOnUnfocused).Default(true);
+  P.Property("LinkComponent", &F::LinkComponent, &F::SetLinkComponent);
+  P.Property("NullString", &F::NullString, &F::SetNullString).Stored(&F::IsNullStringStored);
+  P.Property("ShowLevelLines", &F::ShowLevelLines, &F::SetShowLevelLines).Default(true);
+  P.Property("WantTabs", &F::WantTabs, &F::SetWantTabs).Default(false);
+  P.Event("OnApplyFilter", &F::OnApplyFilter);
+}
 
 TRENVIK_MESSAGE_MAP(TcxCustomFilterControl) { M.On(CM_ENABLEDCHANGED, &TcxCustomFilterControl::CMEnabledChanged); }
 
@@ -139,6 +152,14 @@ void TcxCustomFilterControl::SetShowLevelLines(bool Value) {
   if (showLevelLines_ == Value) return;
   showLevelLines_ = Value;
   Invalidate();
+}
+
+bool TcxCustomFilterControl::IsPartFontStored(int AIndex) const {
+  const TFont* font = fonts_[AIndex].get();
+  const TFont* own = Font();
+  const TFontStyles defaultStyle = AIndex < 3 ? TFontStyles{fsUnderline} : TFontStyles{};
+  return font->Name() != own->Name() || font->Height() != own->Height() || font->Charset() != own->Charset() ||
+         font->Color() != kFilterPartColors[AIndex] || font->Style() != defaultStyle;
 }
 
 void TcxCustomFilterControl::FontChanged() {

@@ -124,6 +124,11 @@ class TcxCustomFilterControl : public TcxControl {
   void SetFontItem(TFont* Value) { fonts_[1]->Assign(Value); }
   void SetFontCondition(TFont* Value) { fonts_[2]->Assign(Value); }
   void SetFontValue(TFont* Value) { fonts_[3]->Assign(Value); }
+  // A part font is written only where it differs from what the control makes of its own font.
+  bool IsFontBoolOperatorStored() const { return IsPartFontStored(0); }
+  bool IsFontItemStored() const { return IsPartFontStored(1); }
+  bool IsFontConditionStored() const { return IsPartFontStored(2); }
+  bool IsFontValueStored() const { return IsPartFontStored(3); }
   bool HotTrackOnUnfocused() const { return hotTrackOnUnfocused_; }
   void SetHotTrackOnUnfocused(bool Value) { hotTrackOnUnfocused_ = Value; }
   const String& NullString() const { return nullString_; }
@@ -223,6 +228,7 @@ class TcxCustomFilterControl : public TcxControl {
   std::unique_ptr<TcxFilterControlRowList> rows_;
   std::unique_ptr<TcxFilterControlViewInfo> viewInfo_;
   std::unique_ptr<TFont> fonts_[4];
+  bool IsPartFontStored(int AIndex) const;
   TcxCustomRowViewInfo* focusedRow_ = nullptr;
   TcxFilterControlHitTest focusedPart_ = fhtBoolOperator;
   int focusedValueIndex_ = 0;

@@ -7,6 +7,7 @@
 #include "cx/grid/cxGrid.h"
 #include "cx/grid/cxGridLevel.h"
 #include "cx/grid/cxGridCustomTableController.h"
+#include "cx/grid/cxGridDataControllerPublishing.h"
 #include "cx/grid/cxGridEditingController.h"
 #include "cx/grid/cxGridRecordChanges.h"
 #include "cx/grid/cxGridRows.h"
@@ -14,8 +15,21 @@
 #include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/ScopeExit.h"
 
-TRENVIK_IMPLEMENT_CLASS(TcxGridDataController)
-TRENVIK_IMPLEMENT_CLASS(TcxCustomGridTableView)
+TRENVIK_PUBLISHED(TcxGridDataController) { PublishGridDataControllerSettings(P); }
+TRENVIK_PUBLISHED(TcxCustomGridTableView) {
+  using V = TcxCustomGridTableView;
+  P.Event("OnCanSelectRecord", &V::OnCanSelectRecord);
+  P.Event("OnCellClick", &V::OnCellClick);
+  P.Event("OnCustomDrawCell", &V::OnCustomDrawCell);
+  P.Event("OnEditChanged", &V::OnEditChanged);
+  P.Event("OnEditing", &V::OnEditing);
+  P.Event("OnEditValueChanged", &V::OnEditValueChanged);
+  P.Event("OnFocusedItemChanged", &V::OnFocusedItemChanged);
+  P.Event("OnFocusedRecordChanged", &V::OnFocusedRecordChanged);
+  P.Event("OnInitEdit", &V::OnInitEdit);
+  P.Event("OnSelectionChanged", &V::OnSelectionChanged);
+  P.Event("OnTopRecordIndexChanged", &V::OnTopRecordIndexChanged);
+}
 
 // --- What a grid data controller asks of its view ---
 
@@ -316,9 +330,17 @@ void TcxCustomGridTableView::AssignProperties(TcxCustomGridView* ASource) {
     OptionsBehavior()->Assign(source->OptionsBehavior());
     OptionsCustomize()->Assign(source->OptionsCustomize());
     OptionsData()->Assign(source->OptionsData());
-    OnSelectionChanged = source->OnSelectionChanged;
-    OnFocusedRecordChanged = source->OnFocusedRecordChanged;
     OnCanSelectRecord = source->OnCanSelectRecord;
+    OnCellClick = source->OnCellClick;
+    OnCustomDrawCell = source->OnCustomDrawCell;
+    OnEditChanged = source->OnEditChanged;
+    OnEditing = source->OnEditing;
+    OnEditValueChanged = source->OnEditValueChanged;
+    OnFocusedItemChanged = source->OnFocusedItemChanged;
+    OnFocusedRecordChanged = source->OnFocusedRecordChanged;
+    OnInitEdit = source->OnInitEdit;
+    OnSelectionChanged = source->OnSelectionChanged;
+    OnTopRecordIndexChanged = source->OnTopRecordIndexChanged;
   }
   inherited::AssignProperties(ASource);
 }

@@ -4,6 +4,7 @@
 
 #include "cx/editors-ext/cxEditDBRegisteredRepositoryItems.h"
 #include "cx/grid/cxGrid.h"
+#include "cx/grid/cxGridDataControllerPublishing.h"
 #include "cx/grid/cxGridTableItemStyles.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/Published.h"
@@ -17,7 +18,7 @@ TRENVIK_PUBLISHED(TcxGridDBDataController) {
   P.Property("DetailKeyFieldNames", &C::DetailKeyFieldNames, &C::SetDetailKeyFieldNames);
   P.Property("KeyFieldNames", &C::KeyFieldNames, &C::SetKeyFieldNames);
   P.Property("MasterKeyFieldNames", &C::MasterKeyFieldNames, &C::SetMasterKeyFieldNames);
-  P.Property("Summary", &C::Summary);
+  PublishGridDataControllerSettings(P);
 }
 TRENVIK_PUBLISHED(TcxGridItemDBDataBinding) {
   P.Property("FieldName", &TcxGridItemDBDataBinding::FieldName, &TcxGridItemDBDataBinding::SetFieldName);

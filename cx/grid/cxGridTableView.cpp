@@ -36,6 +36,14 @@ TRENVIK_PUBLISHED(TcxGridColumn) {
   P.Property("Width", &TcxGridColumn::Width, &TcxGridColumn::SetWidth)
       .NoDefault()
       .Stored(&TcxGridColumn::IsWidthStored);
+  P.Event("OnCustomDrawCell", &TcxGridColumn::OnCustomDrawCell);
+  P.Event("OnCustomDrawFooterCell", &TcxGridColumn::OnCustomDrawFooterCell);
+  P.Event("OnCustomDrawHeader", &TcxGridColumn::OnCustomDrawHeader);
+  P.Event("OnGetDisplayText", &TcxGridColumn::OnGetDisplayText);
+  P.Event("OnGetFilterDisplayText", &TcxGridColumn::OnGetFilterDisplayText);
+  P.Event("OnGetFilterValues", &TcxGridColumn::OnGetFilterValues);
+  P.Event("OnHeaderClick", &TcxGridColumn::OnHeaderClick);
+  P.Event("OnUserFiltering", &TcxGridColumn::OnUserFiltering);
 }
 
 TRENVIK_PUBLISHED(TcxGridTableOptionsBehavior) {
@@ -107,6 +115,17 @@ TRENVIK_PUBLISHED(TcxGridTableView) {
   P.Property("OptionsSelection", &TcxGridTableView::OptionsSelection, &TcxGridTableView::SetOptionsSelection);
   P.Property("OptionsView", &TcxGridTableView::OptionsView, &TcxGridTableView::SetOptionsView);
   P.Property("Preview", &TcxGridTableView::Preview, &TcxGridTableView::SetPreview);
+  using V = TcxGridTableView;
+  P.Event("OnColumnHeaderClick", &V::OnColumnHeaderClick);
+  P.Event("OnColumnPosChanged", &V::OnColumnPosChanged);
+  P.Event("OnColumnSizeChanged", &V::OnColumnSizeChanged);
+  P.Event("OnCustomDrawColumnHeader", &V::OnCustomDrawColumnHeader);
+  P.Event("OnCustomDrawFooterCell", &V::OnCustomDrawFooterCell);
+  P.Event("OnCustomDrawGroupCell", &V::OnCustomDrawGroupCell);
+  P.Event("OnCustomDrawPartBackground", &V::OnCustomDrawPartBackground);
+  P.Event("OnCustomization", &V::OnCustomization);
+  P.Event("OnFilterControlDialogShow", &V::OnFilterControlDialogShow);
+  P.Event("OnLeftPosChanged", &V::OnLeftPosChanged);
 }
 
 void TcxGridTableOptionsBehavior::Assign(TPersistent* Source) {
