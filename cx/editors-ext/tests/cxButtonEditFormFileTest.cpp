@@ -103,9 +103,9 @@ TEST_F(CxButtonEditFormFileTest, AnEditWithItsDefaultButtonWritesNoneOfTheNewNam
   TButtonEditForm* form = ReadForm(
       u"object Form1: TButtonEditForm\n  object Edit1: TcxButtonEdit\n    Left = 8\n    Top = 8\n  end\nend\n");
   const String text = FormText(form);
-  EXPECT_FALSE(Has(text, u"ClickKey")) << text.ToUTF8();
-  EXPECT_FALSE(Has(text, u"HideCursor")) << text.ToUTF8();
-  EXPECT_FALSE(Has(text, u"OnMouseEnter")) << text.ToUTF8();
+  EXPECT_FALSE(Has(text, u"ClickKey")) << StringToUtf8(text);
+  EXPECT_FALSE(Has(text, u"HideCursor")) << StringToUtf8(text);
+  EXPECT_FALSE(Has(text, u"OnMouseEnter")) << StringToUtf8(text);
 }
 
 TEST_F(CxButtonEditFormFileTest, TheMouseMovedOverTheEditFiresTheBoundEnterAndLeaveHandlers) {

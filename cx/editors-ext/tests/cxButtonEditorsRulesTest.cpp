@@ -49,8 +49,7 @@ TEST_F(CxButtonEditorsRulesTest, TheClickKeyClicksOnlyTheDefaultButton) {
   Key(VK_RETURN, kButtonRulesCtrl);
   EXPECT_TRUE(clicks.empty()) << "a button that is not the default one does not answer Ctrl+Enter";
 
-  edit->Properties()->Buttons()->Items(0)->Default = true;
-  edit->Properties()->Buttons()->Changed();
+  edit->Properties()->Buttons()->Items(0)->SetDefault(true);
   Pump();
   Key(VK_RETURN, kButtonRulesCtrl);
   EXPECT_EQ(clicks, std::vector<int>{0});

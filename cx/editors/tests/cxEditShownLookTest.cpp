@@ -115,8 +115,7 @@ TEST_F(CxEditShownLookTest, HidingOrWideningAButtonOnAShownEditTakesEffectAtOnce
   const RECT shown = edit->EditViewInfo()->Button(0)->Bounds;
   ASSERT_EQ(ButtonFace(edit, shown), ColorToRGB(clBtnFace));
 
-  button->Visible = false;
-  edit->Properties()->Buttons()->Changed();
+  button->SetVisible(false);
   Pump();
   EXPECT_EQ(edit->EditViewInfo()->ButtonCount(), 0);
   EXPECT_EQ(InnerRight(edit), 200 - 2) << "the text area reaches the border";
@@ -126,9 +125,8 @@ TEST_F(CxEditShownLookTest, HidingOrWideningAButtonOnAShownEditTakesEffectAtOnce
   EXPECT_EQ(clicks, 0) << "no hidden button is clicked";
   MoveAway();
 
-  button->Visible = true;
-  button->Width = 40;
-  edit->Properties()->Buttons()->Changed();
+  button->SetVisible(true);
+  button->SetWidth(40);
   Pump();
   ASSERT_EQ(edit->EditViewInfo()->ButtonCount(), 1);
   const RECT wide = edit->EditViewInfo()->Button(0)->Bounds;
@@ -144,8 +142,7 @@ TEST_F(CxEditShownLookTest, HidingOrWideningAButtonOnAShownEditTakesEffectAtOnce
 TEST_F(CxEditShownLookTest, AGlyphGivenToAShownButtonIsDrawnAtOnce) {
   TcxTextEdit* edit = AddEdit(10);
   TcxEditButton* button = AddButton(edit);
-  button->Kind = bkGlyph;
-  edit->Properties()->Buttons()->Changed();
+  button->SetKind(bkGlyph);
   Show();
   TBitmap glyph;
   glyph.SetSize(10, 10);

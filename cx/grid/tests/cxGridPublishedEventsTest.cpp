@@ -76,8 +76,8 @@ TEST_F(CxGridPublishedEventsTest, ViewAndColumnHandlersAreWrittenAndBoundAgainWh
   Bind(column, u"OnHeaderClick", source, u"Column1HeaderClick");
 
   const String text = FormText(source);
-  EXPECT_TRUE(Has(text, u"OnFocusedItemChanged = View1FocusedItemChanged")) << text.ToUTF8();
-  EXPECT_TRUE(Has(text, u"OnHeaderClick = Column1HeaderClick")) << text.ToUTF8();
+  EXPECT_TRUE(Has(text, u"OnFocusedItemChanged = View1FocusedItemChanged")) << StringToUtf8(text);
+  EXPECT_TRUE(Has(text, u"OnHeaderClick = Column1HeaderClick")) << StringToUtf8(text);
 
   TEventsForm* target = NewForm();
   ReadFormText(text, target);
