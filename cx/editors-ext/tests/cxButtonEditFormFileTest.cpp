@@ -110,14 +110,18 @@ TEST_F(CxButtonEditFormFileTest, AnEditWithItsDefaultButtonWritesNoneOfTheNewNam
 
 TEST_F(CxButtonEditFormFileTest, TheMouseMovedOverTheEditFiresTheBoundEnterAndLeaveHandlers) {
   TButtonEditForm* form = ReadForm(kFormWithTwoButtons);
-  MoveTo(form, 250, 150);
-  Pump();
+  // The application's idle step, which the message loop runs once the queue is empty, tells the
+  // controls about the mouse.
+  const auto moveAndIdle = [](TControl* AOn, int X, int Y) {
+    MoveTo(AOn, X, Y);
+    Pump();
+    Application->DoMouseIdle();
+  };
+  moveAndIdle(form, 250, 150);
   form->Heard.clear();
-  MoveTo(form->Edit1, 10, 5);
-  Pump();
+  moveAndIdle(form->Edit1, 10, 5);
   EXPECT_EQ(form->Heard, std::vector<String>{u"enter"});
-  MoveTo(form, 250, 150);
-  Pump();
+  moveAndIdle(form, 250, 150);
   EXPECT_EQ(form->Heard, (std::vector<String>{u"enter", u"leave"}));
 }
 
