@@ -774,6 +774,16 @@ void TCustomdxTreeListControl::DrawCellContent(TCanvas* Canvas, const RECT& Rect
   RestoreDC(dc, saved);
 }
 
+void TCustomdxTreeListControl::BestFitBand(int V) {
+  {
+    TdxTreeListUpdateScope update(this);
+    for (int row = 0; row < GetBandHeaderRowCount(V); ++row)
+      for (int pos = 0; pos < GetBandRowColumnCount(V, row); ++pos)
+        ApplyBestFit(GetColumn(GetColumnAt(V, row, pos)));
+  }
+  DoChangedColumnsWidth();
+}
+
 void TCustomdxTreeListControl::ApplyBestFit(TdxTreeListColumn* Column) {
   if (!Column) {
     TdxTreeListUpdateScope update(this);
