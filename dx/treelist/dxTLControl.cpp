@@ -146,6 +146,9 @@ void TCustomdxTreeListControl::ResetColumnWidths() {
 void TCustomdxTreeListControl::ColumnChanged(TdxTreeListColumn* Column) {
   if (IsLoading()) return;
   if (Column) Column->RestoreDefaultWidth();
+  // The open editor follows its column's read-only state at once, not at its next opening.
+  if (Column && State() == tsEditing && InplaceEditor() && GetFocusedColumn() == IndexOfColumn(Column))
+    InplaceEditor()->SetReadOnly(Column->ReadOnly());
   InvalidateIndexLists();
   if (layoutLoadCount_ == 0) CompactHeaderRows();
   LayoutChanged();

@@ -188,6 +188,35 @@ TEST_F(DxTLPaintTest, ACellEditedThroughItsEditorWritesTheNodesValue) {
   EXPECT_EQ(edited, 2);
 }
 
+// The open editor follows its column's read-only state at once, both ways: nothing typed while the
+// column is read-only is stored, and typing works again once it is not.
+TEST_F(DxTLPaintTest, TheOpenEditorFollowsItsColumnsReadOnly) {
+  auto* tl = Sample();
+  tl->SetFocus();
+  tl->SetFocusedNode(b_, 0, true);
+  tl->ShowEditor();
+  Pump();
+  ASSERT_EQ(tl->State(), tsEditing);
+  name_->SetReadOnly(true);
+  Pump();
+  ASSERT_EQ(tl->State(), tsEditing);
+  SimulateKeyPress(VK_END);
+  SimulateText(u"zz");
+  Pump();
+  tl->CloseEditor();
+  EXPECT_EQ(b_->GetString(0), u"Sidorov");
+  tl->ShowEditor();
+  Pump();
+  ASSERT_EQ(tl->State(), tsEditing);
+  name_->SetReadOnly(false);
+  Pump();
+  SimulateKeyPress(VK_END);
+  SimulateText(u"a");
+  Pump();
+  tl->CloseEditor();
+  EXPECT_EQ(b_->GetString(0), u"Sidorova");
+}
+
 TEST_F(DxTLPaintTest, EditingIsRefusedWithoutTheOptionOrInRowMode) {
   auto* tl = Sample();
   tl->SetFocusedNode(b_, 0, true);
