@@ -219,6 +219,7 @@ std::unique_ptr<TdxEditViewData> TdxInplaceGraphicEdit::CreateViewData(bool From
 
 void TdxInplaceGraphicEdit::PictureChanged(TObject*) {
   InvalidateEditor();
+  if (EffectiveAutoSize()) UpdateBounds();  // an auto-sized editor takes each new picture's size
   if (transparency_ != gtDefault) ApplyTransparency(picture_.get());
   if (internalChange_ || IsLoading()) return;
   Change();
@@ -318,11 +319,13 @@ void TdxInplaceGraphicEdit::KeyDown(WORD& Key, TShiftState Shift) {
     Key = 0;
     return;
   }
-  TdxInplaceEdit::KeyDown(Key, Shift);
   const bool shift = Shift == TShiftState{ssShift}, ctrl = Shift == TShiftState{ssCtrl};
+  const bool cut = Key == VK_DELETE && shift;
+  TdxInplaceEdit::KeyDown(Key, Shift);
   if (Key == VK_INSERT && shift) PasteFromClipboard();
   if (Key == VK_INSERT && ctrl) CopyToClipboard();
-  if (Key == VK_DELETE && shift) CutToClipboard();
+  // The base stops Delete on an editor that cannot change; a cut still copies there, as Ctrl+X does.
+  if (cut && (Key == VK_DELETE || !IsEditable())) CutToClipboard();
 }
 
 void TdxInplaceGraphicEdit::KeyPress(Char& Key) {

@@ -131,8 +131,13 @@ void TCustomdxInspectorControl::SetRowVisible(TdxInspectorRow* Row, bool Value) 
   RefreshCustomizeForm();
 }
 
-void TCustomdxInspectorControl::RowChanged(TdxInspectorRow*) {
-  if (!ComponentState().Contains(csLoading)) LayoutChanged();
+void TCustomdxInspectorControl::RowChanged(TdxInspectorRow* Row) {
+  if (ComponentState().Contains(csLoading)) return;
+  // The open editor follows the read-only state of the row it edits (a complex row's item included)
+  // at once: what is typed after is not stored.
+  if (InplaceEditor() && EditingNode() && Row == GetFocusedRow(EditingNode()))
+    InplaceEditor()->SetReadOnly(Row->ReadOnly());
+  LayoutChanged();
 }
 
 void TCustomdxInspectorControl::DestroyRows() {

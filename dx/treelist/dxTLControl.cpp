@@ -146,6 +146,9 @@ void TCustomdxTreeListControl::ResetColumnWidths() {
 void TCustomdxTreeListControl::ColumnChanged(TdxTreeListColumn* Column) {
   if (IsLoading()) return;
   if (Column) Column->RestoreDefaultWidth();
+  // The open editor follows its column's read-only state at once, not at its next opening.
+  if (Column && State() == tsEditing && InplaceEditor() && GetFocusedColumn() == IndexOfColumn(Column))
+    InplaceEditor()->SetReadOnly(Column->ReadOnly());
   InvalidateIndexLists();
   if (layoutLoadCount_ == 0) CompactHeaderRows();
   LayoutChanged();
@@ -772,6 +775,16 @@ void TCustomdxTreeListControl::DrawCellContent(TCanvas* Canvas, const RECT& Rect
   if (searchPart) SetBkMode(dc, OPAQUE);
   editClass->Draw(dc, bounds, nullptr, view);
   RestoreDC(dc, saved);
+}
+
+void TCustomdxTreeListControl::BestFitBand(int V) {
+  {
+    TdxTreeListUpdateScope update(this);
+    for (int row = 0; row < GetBandHeaderRowCount(V); ++row)
+      for (int pos = 0; pos < GetBandRowColumnCount(V, row); ++pos)
+        ApplyBestFit(GetColumn(GetColumnAt(V, row, pos)));
+  }
+  DoChangedColumnsWidth();
 }
 
 void TCustomdxTreeListControl::ApplyBestFit(TdxTreeListColumn* Column) {

@@ -199,7 +199,11 @@ class TCustomdxTreeListControl : public TCustomdxTreeList {
   virtual void ToggleColumnSort(TdxTreeListColumn* Column);
   void DoColumnClick(TdxTreeListColumn* Column);
   void DoHeaderClick(int Column) override { DoColumnClick(GetColumn(Column)); }
-  void BestFitColumn(int Column) override { ApplyBestFit(GetColumn(Column)); }
+  void BestFitColumn(int Column) override {
+    ApplyBestFit(GetColumn(Column));
+    DoChangedColumnsWidth();
+  }
+  void BestFitBand(int V) override;
   void DoChangedColumnsWidth() override {
     if (OnChangedColumnsWidth) OnChangedColumnsWidth(this);
   }

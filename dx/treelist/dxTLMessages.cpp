@@ -14,11 +14,14 @@ void TCustomdxTreeList::CMCancelMode(TMessage& Message) {
   inherited::Dispatch(Message);
 }
 
-// Another window taking the mouse ends a press, sizing or drag on the panels as Esc does; the
-// capture released by the control's own button-up (no new window) leaves it to the release.
+// Losing the mouse ends a press, sizing or drag on the panels as Esc does, whether another window
+// takes it or the program releases it while the button is held; the control's own release at the
+// button-up (the button is up by then) leaves the gesture to the release.
 void TCustomdxTreeList::WMCaptureChanged(TMessage& Message) {
   const auto taker = reinterpret_cast<HWND>(Message.LParam);
-  if (taker && (!HandleAllocated() || taker != Handle()) && IsPanelGestureState(state_)) CancelDragSizing();
+  const bool toSelf = taker && HandleAllocated() && taker == Handle();
+  const bool atButtonUp = !taker && GetKeyState(VK_LBUTTON) >= 0;
+  if (!toSelf && !atButtonUp && IsPanelGestureState(state_)) CancelDragSizing();
   inherited::Dispatch(Message);
 }
 

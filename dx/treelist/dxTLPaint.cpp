@@ -1,9 +1,11 @@
 // The paint pass: band panel, header panel, indicator, footer and rows with their tree part, cells,
 // previews, focus marks and grid lines. Each area is skipped when it is outside the update region.
 #include <algorithm>
+#include <optional>
 
 #include "dx/editors/dxDrawUtils.h"
 #include "dx/treelist/dxTL.h"
+#include "dx/treelist/dxTLCanvasFontKeeper.h"
 #include "dx/treelist/dxTLPaintContext.h"
 #include "dx/treelist/dxTLRoutines.h"
 #include "platform/gdi/Gdi.h"
@@ -106,15 +108,19 @@ void TCustomdxTreeList::PaintBandPanel(const TdxTreeListDrawInfo& Info) {
     TAlignment alignment = GetVisibleBandAlignment(b.VisibleIndex);
     HBRUSH brush = ctx.Band;
     bool done = false;
+    TFont* font = bandFont_.get();
+    std::optional<TCanvasFontKeeper> keepFont;
     if (IsCustomDrawBand(b.VisibleIndex)) {
+      keepFont.emplace(Canvas());
+      font = keepFont->Hand(font);
       TColor color = bandColor_;
-      DoCustomDrawBand(b.VisibleIndex, Canvas(), b.Rect, text, color, bandFont_.get(), alignment, done);
+      DoCustomDrawBand(b.VisibleIndex, Canvas(), b.Rect, text, color, font, alignment, done);
       if (!done) brush = ctx.BrushFor(color, bandColor_, brush);
     }
     if (!done)
       DrawHeaderCell(ctx.DC, b.Rect, b.Clip, brush, lookAndFeel_, 0, csNone, alignment, layout_.BandRowCount > 1,
                      state_ == tsBandDown && pressedBandOver_ && b.VisibleIndex == pressedBand_, text,
-                     bandFont_->Handle(), bandFont_->Color());
+                     font->Handle(), font->Color());
   }
 }
 
@@ -146,16 +152,20 @@ void TCustomdxTreeList::PaintHeaderPanel(const TdxTreeListDrawInfo& Info) {
     TdxTreeListColumnSort sorted = GetColumnSorted(h.Column);
     HBRUSH brush = ctx.Header;
     bool done = false;
+    TFont* font = headerFont_.get();
+    std::optional<TCanvasFontKeeper> keepFont;
     if (IsCustomDrawHeader(h.Column)) {
+      keepFont.emplace(Canvas());
+      font = keepFont->Hand(font);
       TColor color = headerColor_;
-      DoCustomDrawHeader(h.Column, Canvas(), h.Rect, text, color, headerFont_.get(), alignment, sorted, done);
+      DoCustomDrawHeader(h.Column, Canvas(), h.Rect, text, color, font, alignment, sorted, done);
       if (!done) brush = ctx.BrushFor(color, headerColor_, brush);
     }
     int position = h.FirstInRow && h.LastInRow ? 0 : h.FirstInRow ? 2 : h.LastInRow ? 1 : 3;
     if (!done)
       DrawHeaderCell(ctx.DC, h.Rect, h.Clip, brush, lookAndFeel_, position, sorted, alignment,
-                     h.RowSpan > 1 || layout_.HeaderLineCount > 1, false, text, headerFont_->Handle(),
-                     headerFont_->Color(), HasColumnHeaderGlyph(h.Column) ? GetColumnHeaderGlyph(h.Column) : nullptr);
+                     h.RowSpan > 1 || layout_.HeaderLineCount > 1, false, text, font->Handle(), font->Color(),
+                     HasColumnHeaderGlyph(h.Column) ? GetColumnHeaderGlyph(h.Column) : nullptr);
     if (h.Below.bottom > h.Below.top) FillRect(ctx.DC, &h.Below, ctx.Line);
   }
   for (const TdxTreeListEmptyHeader& e : Info.EmptyHeaders) FillRect(ctx.DC, &e.Rect, ctx.Line);

@@ -5,24 +5,12 @@
 
 #include "dx/editors/dxDrawUtils.h"
 #include "dx/treelist/dxTL.h"
+#include "dx/treelist/dxTLCanvasFontKeeper.h"
 #include "dx/treelist/dxTLPaintContext.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/win/Windows.h"
 
 namespace {
-
-// Keeps a canvas font as it was for a scope: custom draw and column fonts change it for one cell.
-class TCanvasFontKeeper {
- public:
-  explicit TCanvasFontKeeper(TCanvas* Canvas) : canvas_(Canvas) { saved_.Assign(Canvas->Font()); }
-  ~TCanvasFontKeeper() { canvas_->Font()->Assign(&saved_); }
-  TCanvasFontKeeper(const TCanvasFontKeeper&) = delete;
-  TCanvasFontKeeper& operator=(const TCanvasFontKeeper&) = delete;
-
- private:
-  TCanvas* canvas_;
-  TFont saved_;
-};
 
 // Each of red, green and blue replaced by 255 minus its value.
 TColor InvertedColor(TColor Color) {
@@ -126,15 +114,21 @@ void TCustomdxTreeList::DrawTextCell(TCanvas* Canvas, const RECT& Rect, int Kind
   cell.Alignment = GetCellAlignment(Node, Column);
   cell.MultiLine = MultiLine;
   bool done = false;
+  TFont* font = HasColumnFont(Column) ? GetColumnFont(Column) : Font();
+  std::optional<TCanvasFontKeeper> keepFont;
   if (Kind == 1 && IsCustomDrawFooter(Node, Column, FooterIndex)) {
+    keepFont.emplace(Canvas);
+    font = keepFont->Hand(font);
+    const TColor fontColor = font->Color();
     TColor newColor = Color;
-    DoCustomDrawFooter(Canvas, Rect, done, cell.Alignment, Canvas->Font(), newColor, cell.Text, FooterIndex,
-                       Column, Node);
+    DoCustomDrawFooter(Canvas, Rect, done, cell.Alignment, font, newColor, cell.Text, FooterIndex, Column,
+                       Node);
     if (done) return;
     Brush = paint_->BrushFor(newColor, Color, Brush);
     Color = newColor;
+    if (ColorToRGB(font->Color()) != ColorToRGB(fontColor)) TextColor = font->Color();
   }
-  cell.Font = (HasColumnFont(Column) ? GetColumnFont(Column) : Font())->Handle();
+  cell.Font = font->Handle();
   cell.Brush = Brush;
   cell.TextColor = TextColor;
   cell.Color = Color;
@@ -146,12 +140,18 @@ void TCustomdxTreeList::DrawPreview(TCanvas* Canvas, const RECT& Rect, bool Sele
   String text = GetPreviewText(Node);
   if (ColorToRGB(Color) != ColorToRGB(highlightColor_)) TextColor = previewFont_->Color();
   bool done = false;
+  TFont* font = previewFont_.get();
+  std::optional<TCanvasFontKeeper> keepFont;
   if (IsCustomDrawPreview()) {
+    keepFont.emplace(Canvas);
+    font = keepFont->Hand(font);
+    const TColor fontColor = font->Color();
     TColor newColor = Color;
-    DoCustomDrawPreview(Canvas, Rect, done, previewFont_.get(), TextColor, newColor, text, Selected, Node);
+    DoCustomDrawPreview(Canvas, Rect, done, font, TextColor, newColor, text, Selected, Node);
     if (!done) {
       Brush = paint_->BrushFor(newColor, Color, Brush);
       Color = newColor;
+      if (ColorToRGB(font->Color()) != ColorToRGB(fontColor)) TextColor = font->Color();
     }
   }
   if (done) return;
@@ -160,7 +160,7 @@ void TCustomdxTreeList::DrawPreview(TCanvas* Canvas, const RECT& Rect, bool Sele
   RECT area = Rect;
   InflateRect(&area, -1, -1);
   area.left += indentDesc_;
-  SelectObject(dc, previewFont_->Handle());
+  SelectObject(dc, font->Handle());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, ColorToColorRef(TextColor));
   DrawText(dc, text, &area, DT_WORDBREAK | DT_END_ELLIPSIS | DT_EXPANDTABS | DT_NOPREFIX);

@@ -6,6 +6,7 @@
 #include "platform/classes/FormResources.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Streams.h"
+#include "platform/win/Input.h"
 
 namespace {
 
@@ -404,6 +405,35 @@ TEST_F(DxDBGridTest, ACellEditIsWrittenIntoTheRecord) {
 }  // namespace
 
 namespace {
+
+// A column made read-only while its editor is open takes no more typing; made editable again while
+// open, it does (the editor opens with its text selected: typing replaces it).
+TEST_F(DxDBGridTest, TheOpenEditorFollowsItsColumnsReadOnly) {
+  MakeGrid();
+  grid->SetFocusedNode(grid->GetItem(1), 1, true);
+  grid->SetFocusedColumn(1);
+  grid->SetFocus();
+  grid->ShowEditor();
+  Pump();
+  ASSERT_NE(grid->InplaceEditor(), nullptr);
+  auto type = [](const char16_t* Text) {
+    SimulateText(Text);
+    Pump();
+  };
+  grid->Columns(1)->SetReadOnly(true);
+  Pump();
+  type(u"Орлов");
+  grid->CloseEditor();
+  EXPECT_EQ(StringToUtf8(people->FieldByName(u"NAME")->AsString()), "Абаев");
+  grid->ShowEditor();
+  Pump();
+  ASSERT_NE(grid->InplaceEditor(), nullptr);
+  grid->Columns(1)->SetReadOnly(false);
+  Pump();
+  type(u"Орлова");
+  grid->CloseEditor();
+  EXPECT_EQ(StringToUtf8(people->FieldByName(u"NAME")->AsString()), "Орлова");
+}
 
 TEST_F(DxDBGridTest, AGridReadFromAFormLoadsOnceTheFormIsRead) {
   people = Query("SELECT * FROM PEOPLE ORDER BY ID");

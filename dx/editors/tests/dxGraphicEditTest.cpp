@@ -121,6 +121,57 @@ TEST_F(DxGraphicEditTest, ClipboardKeysAndReadOnly) {
   EXPECT_FALSE(PictureIsEmpty(edit->Picture()));
 }
 
+// A read-only editor copies on every cut and copy key and keeps its picture.
+TEST_F(DxGraphicEditTest, AReadOnlyEditorCopiesOnEveryCutKey) {
+  auto* edit = MakeEditor(BitmapValue(12, 6, clBlue));
+  edit->SetReadOnly(true);
+  const struct {
+    const char* name;
+    WORD key;
+    UINT modifiers;
+  } keys[] = {{"Shift+Delete", VK_DELETE, 1}, {"Ctrl+X", 'X', 2}, {"Ctrl+Insert", VK_INSERT, 2}};
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.name);
+    Clipboard()->Clear();
+    Key(k.key, k.modifiers);
+    EXPECT_TRUE(ClipboardHasPicture(CF_PICTURE));
+    EXPECT_FALSE(PictureIsEmpty(edit->Picture()));
+    EXPECT_FALSE(edit->GetModified());
+  }
+}
+
+// A stand-alone auto-sized editor takes the size of each new picture it is given, pasted or cleared.
+TEST_F(DxGraphicEditTest, AnAutoSizedEditorFollowsEachNewPicture) {
+  class TStandAloneMeta : public TdxGraphicEditMetaClass {
+   public:
+    bool IsInplace() const override { return false; }
+    TdxInplaceEdit* Create(TComponent* AOwner) const override {
+      return new TdxInplaceGraphicEdit(AOwner, this);
+    }
+    const char* Name() const override { return "TStandAloneGraphicEdit"; }
+  };
+  static const TStandAloneMeta standAlone;
+  host_ = MakeHost();
+  auto* edit = new TdxInplaceGraphicEdit(host_, &standAlone);
+  edit->SetParent(host_);
+  edit->SetBounds(10, 10, 100, 80);
+  edit->SetAutoSize(true);
+  Pump();
+  const int emptyHeight = edit->Height();
+  EXPECT_EQ(edit->Width(), 100) << "no picture: the width stays";
+  TBitmap picture;
+  picture.SetSize(40, 30);
+  Clipboard()->Assign(&picture);
+  edit->SetFocus();
+  Key(VK_INSERT, 1);
+  ASSERT_EQ(edit->Picture()->Width(), 40);
+  EXPECT_EQ(edit->Width(), 40 + 4);
+  EXPECT_EQ(edit->Height(), 30 + 4);
+  Key(VK_DELETE, 1);
+  ASSERT_TRUE(PictureIsEmpty(edit->Picture()));
+  EXPECT_EQ(edit->Height(), emptyHeight);
+}
+
 TEST_F(DxGraphicEditTest, ContextMenuRunsTheCommands) {
   Clipboard()->Clear();
   auto* edit = MakeEditor(BitmapValue(12, 6, clBlue));

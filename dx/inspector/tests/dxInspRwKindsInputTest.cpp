@@ -182,6 +182,52 @@ TEST_F(KindsInputTest, ABlobRowKeepsTheTextWrittenInItsMemoPopup) {
   EXPECT_EQ(StringToUtf8(row->Text()), "первая\r\nвторая");
 }
 
+// A row made read-only while its editor is open stores nothing typed after, in the cell or in the
+// memo pop-up; made editable again while open, it takes the typing.
+TEST_F(KindsInputTest, TheOpenEditorFollowsItsRowsReadOnly) {
+  struct TTyping {
+    const char* name;
+    TClass rowClass;
+    std::function<void(const String&)> type;
+  };
+  const TTyping kinds[] = {
+      {"text", TdxInspectorTextRow::StaticClass(),
+       [this](const String& Text) {
+         Key(VK_END);
+         SimulateText(Text);
+         Pump();
+       }},
+      {"memo pop-up", TdxInspectorTextBlobRow::StaticClass(),
+       [this](const String& Text) {
+         Key(VK_F4);
+         Key(VK_END, 2);
+         SimulateText(Text);
+         Pump();
+         Key(VK_RETURN, 2);
+       }},
+  };
+  for (const TTyping& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    TKindsControl* c = MakeControl();
+    TdxInspectorRow* row = c->AddRowOfClass(kind.rowClass);
+    row->SetEditText(u"keep too");
+    ASSERT_NE(Edit(c, row), nullptr);
+    row->SetReadOnly(true);
+    Pump();
+    kind.type(u"zz");
+    Key(VK_RETURN);
+    EXPECT_EQ(StringToUtf8(row->GetEditText()), "keep too");
+    ASSERT_NE(Edit(c, row), nullptr);
+    row->SetReadOnly(false);
+    Pump();
+    kind.type(u"s");
+    Key(VK_RETURN);
+    EXPECT_EQ(StringToUtf8(row->GetEditText()), "keep toos");
+    delete form_;
+    form_ = nullptr;
+  }
+}
+
 TEST_F(KindsInputTest, AGraphicRowStoresAPastedPictureAsItsBytes) {
   TKindsControl* c = MakeControl();
   auto* row =

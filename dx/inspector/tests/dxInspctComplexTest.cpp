@@ -116,6 +116,33 @@ TEST_F(ComplexTest, TabVisitsEveryItemBeforeTheNextRow) {
   EXPECT_EQ(hit.ComplexItem, 2);
 }
 
+// The editor open on an item follows the read-only state of that item's row only.
+TEST_F(ComplexTest, TheOpenEditorFollowsItsItemsRowReadOnly) {
+  auto* c = MakeControl(2);
+  auto* x = static_cast<TdxInspectorTextRow*>(c->Rows(2));
+  auto* y = static_cast<TdxInspectorTextRow*>(c->Rows(3));
+  c->SetOptionFlags(c->OptionFlags() | (1 << inoTabs));
+  c->SetFocus();
+  c->Items(0)->SetFocused(true);
+  Pump();
+  Key(VK_TAB);
+  Key(VK_TAB);
+  ASSERT_EQ(Name(c->GetFocusedRow(c->FocusedNode())), "y");
+  c->ShowEditor();
+  Pump();
+  ASSERT_NE(c->InplaceEditor(), nullptr);
+  x->SetReadOnly(true);
+  Pump();
+  EXPECT_FALSE(c->InplaceEditor()->ReadOnly()) << "another item's row";
+  y->SetReadOnly(true);
+  Pump();
+  Key(VK_END);
+  SimulateText(u"zz");
+  Pump();
+  Key(VK_RETURN);
+  EXPECT_EQ(StringToUtf8(y->Text()), "y");
+}
+
 TEST_F(ComplexTest, SeparatorsHitAsKind9AndCaptionCellsUseTheirOwnSeparatorWidth) {
   auto* c = MakeControl();
   c->SetPaintStyle(ipsCategorized);  // value separators 4 wide, caption separators as wide as "_" (8)

@@ -188,6 +188,35 @@ TEST_F(DxTLPaintTest, ACellEditedThroughItsEditorWritesTheNodesValue) {
   EXPECT_EQ(edited, 2);
 }
 
+// The open editor follows its column's read-only state at once, both ways: nothing typed while the
+// column is read-only is stored, and typing works again once it is not.
+TEST_F(DxTLPaintTest, TheOpenEditorFollowsItsColumnsReadOnly) {
+  auto* tl = Sample();
+  tl->SetFocus();
+  tl->SetFocusedNode(b_, 0, true);
+  tl->ShowEditor();
+  Pump();
+  ASSERT_EQ(tl->State(), tsEditing);
+  name_->SetReadOnly(true);
+  Pump();
+  ASSERT_EQ(tl->State(), tsEditing);
+  SimulateKeyPress(VK_END);
+  SimulateText(u"zz");
+  Pump();
+  tl->CloseEditor();
+  EXPECT_EQ(b_->GetString(0), u"Sidorov");
+  tl->ShowEditor();
+  Pump();
+  ASSERT_EQ(tl->State(), tsEditing);
+  name_->SetReadOnly(false);
+  Pump();
+  SimulateKeyPress(VK_END);
+  SimulateText(u"a");
+  Pump();
+  tl->CloseEditor();
+  EXPECT_EQ(b_->GetString(0), u"Sidorova");
+}
+
 TEST_F(DxTLPaintTest, EditingIsRefusedWithoutTheOptionOrInRowMode) {
   auto* tl = Sample();
   tl->SetFocusedNode(b_, 0, true);
@@ -289,6 +318,52 @@ TEST_F(DxTLCustomDrawTest, HeaderAndPreviewHandlersInTheirOrder) {
   EXPECT_EQ(preview, 3);
   EXPECT_EQ(previewCell, 0);
   EXPECT_GT(CountColour(tl, RECT{14, 19, 130, 32}, ColorToColorRef(clYellow)), 100);
+}
+
+// A handler that changes the font it is handed changes that item only: the items painted after it
+// and the control's published fonts keep theirs, and the footer cell is drawn in the changed font.
+TEST_F(DxTLCustomDrawTest, AFontChangedByAHandlerIsRestoredAfterItsItem) {
+  auto* tl = Sample();
+  const COLORREF green = ColorToColorRef(clGreen);
+  auto paintGreen = [&](TFont* Font, bool Item) {
+    if (Item) Font->SetColor(clGreen);
+  };
+  tl->OnCustomDrawBand = [&](TObject*, TdxTreeListBand* Band, TCanvas*, const RECT&, String&, TColor&,
+                             TFont* Font, TAlignment&, bool&) { paintGreen(Font, Band->Index() == 0); };
+  tl->OnCustomDrawColumnHeader = [&](TObject*, TdxTreeListColumn* Column, TCanvas*, const RECT&, String&,
+                                     TColor&, TFont* Font, TAlignment&, TdxTreeListColumnSort&,
+                                     bool&) { paintGreen(Font, Column == name_); };
+  tl->OnCustomDrawPreviewCell = [&](TObject*, TCanvas*, const RECT&, TdxTreeListNode* Node, bool, String&,
+                                    TColor&, TColor&, TFont* Font, bool&) { paintGreen(Font, Node == a_); };
+  tl->OnCustomDrawFooter = [&](TObject*, TCanvas*, const RECT&, TdxTreeListNode*, TdxTreeListColumn*,
+                               String& Text, TColor&, TFont* Font, TAlignment&, bool&) {
+    Text = u"total";
+    paintGreen(Font, true);
+  };
+  const TColor bandColor = tl->BandFont()->Color(), headerColor = tl->HeaderFont()->Color(),
+               previewColor = tl->PreviewFont()->Color(), fontColor = tl->Font()->Color();
+  for (int pass = 0; pass < 2; ++pass) {  // the second paint starts from what the first left
+    SCOPED_TRACE(pass);
+    Repaint(tl);
+    KeepCheckedWindow(tl->Handle());
+    TdxTreeListDrawInfo info;
+    tl->CalcDrawInfo(info);
+    auto previewOf = [&](int Row) {
+      const TdxTreeListRowItem& r = info.Rows[Row];
+      return RECT{44, r.Top + 16, 372, r.Top + 29};
+    };
+    EXPECT_GT(CountColour(tl, info.Bands[0].Rect, green), 20);
+    EXPECT_EQ(CountColour(tl, info.Bands[1].Rect, green), 0) << "the next band";
+    EXPECT_GT(CountColour(tl, info.FindHeader(0)->Rect, green), 20);
+    for (int c : {1, 2, 3}) EXPECT_EQ(CountColour(tl, info.FindHeader(c)->Rect, green), 0) << "header " << c;
+    EXPECT_GT(CountColour(tl, previewOf(1), green), 10);
+    EXPECT_EQ(CountColour(tl, previewOf(2), green), 0) << "the next preview";
+    EXPECT_GT(CountColour(tl, info.Areas.Footer, green), 10);
+    EXPECT_EQ(tl->BandFont()->Color(), bandColor);
+    EXPECT_EQ(tl->HeaderFont()->Color(), headerColor);
+    EXPECT_EQ(tl->PreviewFont()->Color(), previewColor);
+    EXPECT_EQ(tl->Font()->Color(), fontColor);
+  }
 }
 
 }  // namespace

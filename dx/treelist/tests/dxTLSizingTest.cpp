@@ -4,6 +4,7 @@
 #include "dx/treelist/tests/dxTreeListTestSupport.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/win/Input.h"
+#include "platform/win/Timers.h"
 
 namespace {
 
@@ -20,6 +21,15 @@ class DxTLSizingTest : public DxTreeListTest {
     Pump();
   }
   static COLORREF ClientPixel(TCustomdxTreeList* tl, int X, int Y) { return ScreenPixel(ToScreen(tl, X, Y)); }
+  // Column 0's right edge pressed and dragged 30 pixels to the right; returns where the pointer is.
+  static POINT SizeFirstColumn(TCustomdxTreeList* tl) {
+    const TdxTreeListDrawInfo info = DrawInfo(tl);
+    const TdxTreeListHeaderItem* c0 = info.FindHeader(0);
+    const POINT edge = ToScreen(tl, c0->Rect.right - 2, (c0->Rect.top + c0->Rect.bottom) / 2);
+    const POINT to{edge.x + 30, edge.y};
+    Drag(edge, to);
+    return to;
+  }
 };
 
 TEST_F(DxTLSizingTest, SizingABandDrawsTwoLinesAndScalesItsColumns) {
@@ -121,11 +131,7 @@ TEST_F(DxTLSizingTest, AMiddleColumnTakesItsWidthFromTheColumnsAfterIt) {
 // over the tree list sets no width.
 TEST_F(DxTLSizingTest, ColumnSizingEndsWhenAnotherWindowTakesTheCapture) {
   auto* tl = MakeThreeBands();
-  const TdxTreeListDrawInfo info = DrawInfo(tl);
-  const TdxTreeListHeaderItem* c0 = info.FindHeader(0);
-  POINT edge = ToScreen(tl, c0->Rect.right - 2, (c0->Rect.top + c0->Rect.bottom) / 2);
-  POINT to{edge.x + 30, edge.y};
-  Drag(edge, to);
+  const POINT to = SizeFirstColumn(tl);
   ASSERT_EQ(tl->State(), tsColumnSizing);
   KeepCheckedScreen("sizing");
   auto* other = new TPanel(tl->Owner());
@@ -140,6 +146,65 @@ TEST_F(DxTLSizingTest, ColumnSizingEndsWhenAnotherWindowTakesTheCapture) {
   Release(to);
   EXPECT_EQ(tl->GetColumn(0)->Width(), 75);
   EXPECT_EQ(tl->GetColumn(1)->Width(), 75);
+}
+
+// However the gesture is cut short while the button is held (the program releasing the capture, Esc,
+// cancel mode), the line goes and the later release over the tree list sets no width.
+TEST_F(DxTLSizingTest, ColumnSizingCutShortLeavesNoLineAndSetsNoWidth) {
+  struct TCut {
+    const char* name;
+    std::function<void(TCustomdxTreeList*)> cut;
+  };
+  const TCut cuts[] = {
+      {"ReleaseCapture", [](TCustomdxTreeList*) { ReleaseCapture(); }},
+      {"Esc", [](TCustomdxTreeList*) { SimulateKeyPress(VK_ESCAPE); }},
+      {"WM_CANCELMODE", [](TCustomdxTreeList* tl) { SendMessage(tl->Handle(), WM_CANCELMODE, 0, 0); }},
+  };
+  for (const TCut& c : cuts) {
+    SCOPED_TRACE(c.name);
+    auto* tl = MakeThreeBands();
+    const POINT to = SizeFirstColumn(tl);
+    ASSERT_EQ(tl->State(), tsColumnSizing);
+    c.cut(tl);
+    Pump();
+    EXPECT_EQ(tl->State(), tsNormal);
+    EXPECT_TRUE(ScreenIsRepainted(tl)) << "no sizing line left";
+    SimulateMouseMove(POINT{to.x + 10, to.y});
+    Release(POINT{to.x + 10, to.y});
+    EXPECT_EQ(tl->GetColumn(0)->Width(), 75);
+    EXPECT_EQ(tl->GetColumn(1)->Width(), 75);
+  }
+}
+
+// A double click on a band edge fits every column of the band to its contents, one on a header edge
+// that column; either reports the new widths once.
+TEST_F(DxTLSizingTest, ADoubleClickOnAnEdgeFitsTheWidthsAndReportsIt) {
+  auto* tl = MakeThreeBands();
+  for (int i = 0; i < tl->GetCount(); ++i)
+    for (int c : {1, 2}) tl->GetItem(i)->SetString(c, u"a text wider than the column");
+  Pump();
+  int reports = 0;
+  tl->OnChangedColumnsWidth = [&](TObject*) { ++reports; };
+  auto doubleClick = [](POINT P) {
+    SimulateClick(TSimButton::Left, P);
+    SimulateClick(TSimButton::Left, P);
+    Pump();
+  };
+  const TdxTreeListDrawInfo info = DrawInfo(tl);
+  const RECT band = info.Bands[0].Rect;
+  doubleClick(ToScreen(tl, band.right - 2, (band.top + band.bottom) / 2));
+  EXPECT_EQ(tl->State(), tsNormal);
+  EXPECT_LT(tl->GetColumn(0)->Width(), 75) << "\"three\" is narrower than the column";
+  EXPECT_GT(tl->GetColumn(1)->Width(), 75);
+  EXPECT_EQ(tl->GetColumn(2)->Width(), 75) << "another band's column";
+  EXPECT_EQ(reports, 1);
+  clock_->Advance(GetDoubleClickTime() + 1);
+  const TdxTreeListDrawInfo fitted = DrawInfo(tl);
+  const TdxTreeListHeaderItem* c2 = fitted.FindHeader(2);
+  doubleClick(ToScreen(tl, c2->Rect.right - 2, (c2->Rect.top + c2->Rect.bottom) / 2));
+  EXPECT_EQ(tl->State(), tsNormal);
+  EXPECT_GT(tl->GetColumn(2)->Width(), 75);
+  EXPECT_EQ(reports, 2);
 }
 
 // With automatic width the other bands give up or take the difference.
