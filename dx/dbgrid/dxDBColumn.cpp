@@ -24,6 +24,11 @@ TRENVIK_PUBLISHED(TdxDBTreeListColumn) {
              &TdxDBTreeListColumn::SetSummaryFooterField);
   P.Property("SummaryFooterFormat", &TdxDBTreeListColumn::SummaryFooterFormat,
              &TdxDBTreeListColumn::SetSummaryFooterFormat);
+  P.Event("OnGetText", &TdxDBTreeListColumn::OnGetText);
+  P.Event("OnSummaryFooter", &TdxDBTreeListColumn::OnSummaryFooter);
+  P.Event("OnCustomDraw", &TdxDBTreeListColumn::OnCustomDraw);
+  P.Event("OnCustomDrawHeader", &TdxDBTreeListColumn::OnCustomDrawHeader);
+  P.Event("OnDrawSummaryFooter", &TdxDBTreeListColumn::OnDrawSummaryFooter);
 }
 
 TRENVIK_PUBLISHED(TdxDBTreeListMaskColumn) {
@@ -80,7 +85,20 @@ void TdxDBTreeListColumn::Assign(TPersistent* Source) {
   inherited::Assign(Source);
   SetDisableGrouping(source->DisableGrouping());
   SetFieldName(source->FieldName());
+  SetSummaryType(source->SummaryType());
+  SetSummaryField(source->SummaryField());
+  SetSummaryFormat(source->SummaryFormat());
+  SetSortBySummary(source->SortBySummary());
   SetSummaryGroupName(source->SummaryGroupName());
+  SetSummaryFooterType(source->SummaryFooterType());
+  SetSummaryFooterField(source->SummaryFooterField());
+  SetSummaryFooterFormat(source->SummaryFooterFormat());
+  OnGetText = source->OnGetText;
+  OnSummary = source->OnSummary;
+  OnSummaryFooter = source->OnSummaryFooter;
+  OnCustomDraw = source->OnCustomDraw;
+  OnCustomDrawHeader = source->OnCustomDrawHeader;
+  OnDrawSummaryFooter = source->OnDrawSummaryFooter;
 }
 
 TCustomdxDBTreeListControl* TdxDBTreeListColumn::GetControl() const {
@@ -371,6 +389,17 @@ void TdxDBTreeListMaskColumn::SetEditMask(const String& Value) {
 
 bool TdxDBTreeListMaskColumn::IsEditMaskStored() const {
   return editMaskAssigned_ && editMask_ != (GetBoundField() ? GetBoundField()->EditMask() : String());
+}
+
+void TdxDBTreeListMaskColumn::Assign(TPersistent* Source) {
+  TdxTreeListUpdateScope update(TreeList());
+  TdxDBTreeListColumn::Assign(Source);
+  auto* source = dynamic_cast<TdxDBTreeListMaskColumn*>(Source);
+  if (!source) return;
+  // An unassigned mask follows the bound field, the copy's own field included.
+  editMaskAssigned_ = source->editMaskAssigned_;
+  editMask_ = source->editMask_;
+  SetIgnoreMaskBlank(source->IgnoreMaskBlank());
 }
 
 TdxInplaceEditClass TdxDBTreeListMaskColumn::GetEditorClass() {

@@ -9,9 +9,19 @@
 #include "platform/data/Field.h"
 
 class TCustomdxDBTreeListControl;
+class TdxDBTreeListColumn;
 
 using TColumnGetText = std::function<void(TObject* Sender, TdxTreeListNode* ANode, String& AText)>;
 using TdxSummaryEvent = std::function<void(TObject* Sender, TDataSet* DataSet, long double& Value)>;
+using TCustomDrawEvent =
+    std::function<void(TObject* Sender, TCanvas* ACanvas, const RECT& ARect, TdxTreeListNode* ANode,
+                       TdxDBTreeListColumn* AColumn, const String& AText, TFont* AFont, TColor& AColor,
+                       bool ASelected, bool AFocused, bool& ADone)>;
+using TCustomDrawHeaderEvent = std::function<void(TObject* Sender, TCanvas* ACanvas, RECT& ARect,
+                                                  TdxDBTreeListColumn* AColumn, bool& ADone)>;
+using TdxDrawSummaryFooter =
+    std::function<void(TObject* Sender, TCanvas* ACanvas, const RECT& ARect, String& AText,
+                       TAlignment& AAlignment, TFont* AFont, TColor& AColor, bool& ADone)>;
 
 // The dialog operators of columns whose values are codes (a check state, an image, a lookup key):
 // equals, does not equal, blanks and non-blanks.
@@ -137,6 +147,11 @@ class TdxDBTreeListColumn : public TdxTreeListColumn {
   TColumnGetText OnGetText;
   TdxSummaryEvent OnSummary;
   TdxSummaryEvent OnSummaryFooter;
+  // Before the engine's cell drawing and events, which follow only while ADone stays false.
+  TCustomDrawEvent OnCustomDraw;
+  TCustomDrawHeaderEvent OnCustomDrawHeader;
+  TdxDrawSummaryFooter OnDrawSummaryFooter;
+  bool HasCustomDraw() override { return TdxTreeListColumn::HasCustomDraw() || OnCustomDraw; }
 
  protected:
   // Stores a differing value of a summary setting; the control shows the summaries it gives at once.
@@ -194,13 +209,23 @@ class TdxDBTreeListColumn : public TdxTreeListColumn {
   void InitEditValue(TdxTreeListNode* Node, TdxInplaceEdit* Editor, Variant& Value) override; \
   void SaveEditValue(TdxTreeListNode* Node, TdxInplaceEdit* Editor, Variant& Value) override
 
-// Assign of a kind whose own settings are the record Record: inside the tree list's update bracket
-// the inherited settings, then, from a column of the same kind, the record.
-#define TRENVIK_COLUMN_KIND_ASSIGN(Kind, Record)                             \
-  void Kind::Assign(TPersistent* Source) {                                   \
-    TdxTreeListUpdateScope update(TreeList());                               \
-    inherited::Assign(Source);                                               \
-    if (auto* source = dynamic_cast<Kind*>(Source)) Record = source->Record; \
+// Copies the handlers of a kind's own events.
+template <class Kind, class... Events>
+void CopyColumnEvents(Kind& To, const Kind& From, Events Kind::*... Members) {
+  ((To.*Members = From.*Members), ...);
+}
+
+// Assign of a kind whose own settings are the record Record and whose own events are the members
+// listed after it: inside the tree list's update bracket the inherited settings, then, from a
+// column of the same kind, the record and the events.
+#define TRENVIK_COLUMN_KIND_ASSIGN(Kind, Record, ...)                \
+  void Kind::Assign(TPersistent* Source) {                           \
+    TdxTreeListUpdateScope update(TreeList());                       \
+    inherited::Assign(Source);                                       \
+    if (auto* source = dynamic_cast<Kind*>(Source)) {                \
+      Record = source->Record;                                       \
+      CopyColumnEvents<Kind>(*this, *source __VA_OPT__(, ) __VA_ARGS__); \
+    }                                                                \
   }
 
 // A column whose cells are edited through an input mask, the field's unless one is set.
@@ -209,6 +234,7 @@ class TdxDBTreeListMaskColumn : public TdxDBTreeListColumn {
 
  public:
   explicit TdxDBTreeListMaskColumn(TComponent* AOwner) : TdxDBTreeListColumn(AOwner) {}
+  void Assign(TPersistent* Source) override;
   String EditMask() const;
   void SetEditMask(const String& Value);
   bool IsEditMaskStored() const;

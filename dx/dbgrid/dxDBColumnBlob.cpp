@@ -36,6 +36,8 @@ TRENVIK_PUBLISHED(TdxDBTreeListBlobColumn) {
 
 TRENVIK_PUBLISHED(TdxDBTreeListGraphicColumn) {
   using C = TdxDBTreeListGraphicColumn;
+  // A picture's header cell reaches down to the panel's last row.
+  P.Property("HeaderMaxLineCount", &C::HeaderMaxLineCount, &C::SetHeaderMaxLineCount).Default(0);
   P.Property("Center", &C::Center, &C::SetCenter).Default(true);
   P.Property("CustomFilter", &C::CustomFilter, &C::SetCustomFilter);
   P.Property("CustomGraphic", &C::CustomGraphic, &C::SetCustomGraphic).Default(false);
@@ -96,7 +98,8 @@ String TdxDBTreeListBlobColumn::GetFieldCellText() {
   return text;
 }
 
-TRENVIK_COLUMN_KIND_ASSIGN(TdxDBTreeListBlobColumn, blob_)
+TRENVIK_COLUMN_KIND_ASSIGN(TdxDBTreeListBlobColumn, blob_, &TdxDBTreeListBlobColumn::OnAssignPicture,
+                           &TdxDBTreeListBlobColumn::OnGetGraphicClass)
 
 void TdxDBTreeListBlobColumn::InitEditProperties(TdxInplaceEdit* Editor) {
   inherited::InitEditProperties(Editor);
@@ -176,6 +179,7 @@ void TdxDBTreeListBlobColumn::RestoreDefaults() {
 TdxDBTreeListGraphicColumn::TdxDBTreeListGraphicColumn(TComponent* AOwner)
     : TdxDBTreeListColumn(AOwner), cellPicture_(std::make_unique<TPicture>()) {
   SetDisableFilter(true);
+  SetHeaderMaxLineCount(0);
 }
 
 TdxDBTreeListGraphicColumn::~TdxDBTreeListGraphicColumn() = default;
@@ -211,7 +215,8 @@ int TdxDBTreeListGraphicColumn::GetBestFitWidth(TCanvas*, TdxTreeListNode* Node)
   return graphic_.Stretch ? 0 : CellPicture(Node)->Width();
 }
 
-TRENVIK_COLUMN_KIND_ASSIGN(TdxDBTreeListGraphicColumn, graphic_)
+TRENVIK_COLUMN_KIND_ASSIGN(TdxDBTreeListGraphicColumn, graphic_, &TdxDBTreeListGraphicColumn::OnAssignPicture,
+                           &TdxDBTreeListGraphicColumn::OnCustomClick, &TdxDBTreeListGraphicColumn::OnGetGraphicClass)
 
 void TdxDBTreeListGraphicColumn::InitEditProperties(TdxInplaceEdit* Editor) {
   inherited::InitEditProperties(Editor);
@@ -273,4 +278,5 @@ void TdxDBTreeListGraphicColumn::RestoreDefaults() {
   inherited::RestoreDefaults();
   graphic_ = TSettings();
   SetDisableFilter(true);
+  SetHeaderMaxLineCount(0);
 }

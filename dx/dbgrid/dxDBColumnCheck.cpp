@@ -14,6 +14,7 @@ TRENVIK_PUBLISHED(TdxDBTreeListCheckColumn) {
   P.Property("Border3D", &C::Border3D, &C::SetBorder3D).Default(false);
   P.Property("Glyph", &C::Glyph, &C::SetGlyph).Stored(&C::HasGlyph);
   P.Property("GlyphCount", &C::GlyphCount, &C::SetGlyphCount).Default(6);
+  P.Property("MinWidth", &C::MinWidth, &C::SetMinWidth).Default(16);
   P.Property("ShowNullFieldStyle", &C::ShowNullFieldStyle, &C::SetShowNullFieldStyle).Default(nsUnchecked);
   P.Property("ValueChecked", &C::ValueChecked, &C::SetValueChecked).Stored(&C::IsValueCheckedStored);
   P.Property("ValueGrayed", &C::ValueGrayed, &C::SetValueGrayed);
@@ -107,6 +108,7 @@ void TdxDBTreeListCheckColumn::Assign(TPersistent* Source) {
   inherited::Assign(Source);
   if (auto* source = dynamic_cast<TdxDBTreeListCheckColumn*>(Source)) {
     check_ = source->check_;
+    OnToggleClick = source->OnToggleClick;
     SetGlyph(source->HasGlyph() ? source->glyph_.get() : nullptr);
   }
 }
@@ -247,6 +249,7 @@ void TdxDBTreeListImageColumn::Assign(TPersistent* Source) {
   inherited::Assign(Source);
   if (auto* source = dynamic_cast<TdxDBTreeListImageColumn*>(Source)) {
     image_ = source->image_;
+    OnCloseUp = source->OnCloseUp;
     descriptions_->Assign(source->descriptions_.get());
     imageIndexes_->Assign(source->imageIndexes_.get());
     values_->Assign(source->values_.get());

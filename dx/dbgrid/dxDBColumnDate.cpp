@@ -39,7 +39,7 @@ double TimeOfDay(double Value) {
 
 // --- Date ---
 
-TRENVIK_COLUMN_KIND_ASSIGN(TdxDBTreeListDateColumn, date_)
+TRENVIK_COLUMN_KIND_ASSIGN(TdxDBTreeListDateColumn, date_, &TdxDBTreeListDateColumn::OnDateValidateInput)
 
 void TdxDBTreeListDateColumn::InitEditProperties(TdxInplaceEdit* Editor) {
   inherited::InitEditProperties(Editor);

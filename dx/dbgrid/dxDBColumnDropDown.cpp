@@ -73,6 +73,8 @@ TRENVIK_PUBLISHED(TdxDBTreeListLookupColumn) {
       .Default(0);
   P.Property("ListFieldName", &TdxDBTreeListLookupColumn::ListFieldName,
              &TdxDBTreeListLookupColumn::SetListFieldName);
+  P.Property("ListWidth", &TdxDBTreeListLookupColumn::ListWidth, &TdxDBTreeListLookupColumn::SetListWidth)
+      .Stored(false);
   P.Event("OnCloseUp", &TdxDBTreeListLookupColumn::OnCloseUp);
 }
 
@@ -115,6 +117,7 @@ void TdxDBTreeListDropDownColumn::Assign(TPersistent* Source) {
   inherited::Assign(Source);
   if (auto* source = dynamic_cast<TdxDBTreeListDropDownColumn*>(Source)) {
     dropDown_ = source->dropDown_;
+    OnEditButtonClick = source->OnEditButtonClick;
     SetButtonGlyph(source->HasButtonGlyph() ? source->ButtonGlyph() : nullptr);
   }
 }
@@ -178,6 +181,7 @@ void TdxDBTreeListPickColumn::Assign(TPersistent* Source) {
   inherited::Assign(Source);
   if (auto* source = dynamic_cast<TdxDBTreeListPickColumn*>(Source)) {
     pick_ = source->pick_;
+    OnCloseUp = source->OnCloseUp;
     items_->Assign(source->items_.get());
   }
 }
@@ -209,7 +213,7 @@ void TdxDBTreeListMRUColumn::DoButtonClick() {
   if (OnButtonClick) OnButtonClick(this);
 }
 
-TRENVIK_COLUMN_KIND_ASSIGN(TdxDBTreeListMRUColumn, mru_)
+TRENVIK_COLUMN_KIND_ASSIGN(TdxDBTreeListMRUColumn, mru_, &TdxDBTreeListMRUColumn::OnButtonClick)
 
 void TdxDBTreeListMRUColumn::InitEditProperties(TdxInplaceEdit* Editor) {
   inherited::InitEditProperties(Editor);
@@ -265,7 +269,7 @@ void TdxDBTreeListLookupColumn::DoCloseUp(TdxInplaceEdit*, Variant& Value, bool&
   if (OnCloseUp) OnCloseUp(this, Value, Accept);
 }
 
-TRENVIK_COLUMN_KIND_ASSIGN(TdxDBTreeListLookupColumn, lookup_)
+TRENVIK_COLUMN_KIND_ASSIGN(TdxDBTreeListLookupColumn, lookup_, &TdxDBTreeListLookupColumn::OnCloseUp)
 
 void TdxDBTreeListLookupColumn::InitEditProperties(TdxInplaceEdit* Editor) {
   inherited::InitEditProperties(Editor);

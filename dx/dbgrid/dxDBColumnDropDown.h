@@ -167,6 +167,9 @@ class TdxDBTreeListLookupColumn : public TdxDBTreeListDropDownColumn {
   TRENVIK_COLUMN_SETTING(lookup_, Word, ClearKey, false)
   TRENVIK_COLUMN_SETTING(lookup_, int, ListFieldIndex, false)
   TRENVIK_COLUMN_SETTING(lookup_, String, ListFieldName, false)
+  // The drop-down width under the list's own name.
+  int ListWidth() const { return DropDownWidth(); }
+  void SetListWidth(int Value) { SetDropDownWidth(Value); }
   TdxColumnCloseUpEvent OnCloseUp;
 
   // The lookup key the node keeps for the column (Null when none).

@@ -3,9 +3,12 @@
 #include "dx/editors/dxEditorRoutines.h"
 #include "dx/treelist/dxTL.h"
 #include "dx/treelist/dxTLControl.h"
+#include "platform/forms/Colors.h"
 
 TRENVIK_PUBLISHED(TdxDBTreeListMemoColumn) {
   using C = TdxDBTreeListMemoColumn;
+  // A memo's header cell reaches down to the panel's last row.
+  P.Property("HeaderMaxLineCount", &C::HeaderMaxLineCount, &C::SetHeaderMaxLineCount).Default(0);
   P.Property("HideScrollBars", &C::HideScrollBars, &C::SetHideScrollBars).Default(true);
   P.Property("MaxDisplayLength", &C::MaxDisplayLength, &C::SetMaxDisplayLength).Default(255);
   P.Property("ScrollBars", &C::ScrollBars, &C::SetScrollBars).Default(ssNone);
@@ -17,8 +20,12 @@ TRENVIK_PUBLISHED(TdxDBTreeListMemoColumn) {
 
 TRENVIK_PUBLISHED(TdxDBTreeListHyperLinkColumn) {
   using C = TdxDBTreeListHyperLinkColumn;
-  P.Property("EditBackgroundColor", &C::EditBackgroundColor, &C::SetEditBackgroundColor).Default(clWhite);
-  P.Property("EditFontColor", &C::EditFontColor, &C::SetEditFontColor).Default(clBlue);
+  P.Property("EditBackgroundColor", &C::EditBackgroundColor, &C::SetEditBackgroundColor)
+      .Default(clWhite)
+      .Idents(IdentToColor, ColorToIdent);
+  P.Property("EditFontColor", &C::EditFontColor, &C::SetEditFontColor)
+      .Default(clBlue)
+      .Idents(IdentToColor, ColorToIdent);
   P.Property("SingleClick", &C::SingleClick, &C::SetSingleClick).Default(false);
   P.Property("StartKey", &C::StartKey, &C::SetStartKey).Default(Word(0x4000 | VK_RETURN));
   P.Event("OnStartClick", &C::OnStartClick);
@@ -41,6 +48,7 @@ TRENVIK_PUBLISHED(TdxDBTreeListButtonColumn) {
 
 TdxDBTreeListMemoColumn::TdxDBTreeListMemoColumn(TComponent* AOwner) : TdxDBTreeListColumn(AOwner) {
   SetDisableFilter(true);
+  SetHeaderMaxLineCount(0);
 }
 
 String TdxDBTreeListMemoColumn::GetFieldCellText() {
@@ -95,6 +103,7 @@ void TdxDBTreeListMemoColumn::RestoreDefaults() {
   inherited::RestoreDefaults();
   memo_ = TSettings();
   SetDisableFilter(true);
+  SetHeaderMaxLineCount(0);
 }
 
 // --- Hyperlink ---
@@ -103,7 +112,7 @@ void TdxDBTreeListHyperLinkColumn::DoStartClick() {
   if (OnStartClick) OnStartClick(this);
 }
 
-TRENVIK_COLUMN_KIND_ASSIGN(TdxDBTreeListHyperLinkColumn, link_)
+TRENVIK_COLUMN_KIND_ASSIGN(TdxDBTreeListHyperLinkColumn, link_, &TdxDBTreeListHyperLinkColumn::OnStartClick)
 
 void TdxDBTreeListHyperLinkColumn::InitEditProperties(TdxInplaceEdit* Editor) {
   inherited::InitEditProperties(Editor);
@@ -217,6 +226,7 @@ void TdxDBTreeListButtonColumn::Assign(TPersistent* Source) {
   inherited::Assign(Source);
   if (auto* source = dynamic_cast<TdxDBTreeListButtonColumn*>(Source)) {
     button_ = source->button_;
+    OnButtonClick = source->OnButtonClick;
     buttons_->Assign(source->buttons_.get());
   }
 }

@@ -25,6 +25,13 @@ class TBorrowedSlot {
 
 }  // namespace
 
+void TdxDBTreeListWrapperColumn::Assign(TPersistent* Source) {
+  TdxTreeListUpdateScope update(TreeList());
+  inherited::Assign(Source);
+  if (auto* source = dynamic_cast<TdxDBTreeListWrapperColumn*>(Source))
+    OnGetReferenceColumn = source->OnGetReferenceColumn;
+}
+
 TdxDBTreeListWrapperColumn::TdxDBTreeListWrapperColumn(TComponent* AOwner) : TdxDBTreeListColumn(AOwner) {
   SetDisableFilter(true);
 }

@@ -14,6 +14,7 @@ class TdxDBTreeListWrapperColumn : public TdxDBTreeListColumn {
   explicit TdxDBTreeListWrapperColumn(TComponent* AOwner);
 
   TdxGetReferenceColumnEvent OnGetReferenceColumn;
+  void Assign(TPersistent* Source) override;
 
   // The column doing the work for Node (the focused node when none is given), nullptr for none.
   TdxDBTreeListColumn* GetReferenceColumn(TdxTreeListNode* Node);

@@ -297,6 +297,19 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
 
   bool InKeyDown = false;
 
+  // --- The columns' custom drawing, ahead of the engine's (dxDBCtrlCustomDraw.cpp) ---
+  void DoCustomDrawCell(TCanvas* Canvas, const RECT& Rect, bool& Done, TAlignment& Alignment, TFont* Font,
+                        TColor& Color, String& Text, bool IsLastCell, bool IsFirstCell, bool NewItemRow,
+                        bool IsFocusedCell, bool Selected, int Column, TdxTreeListNode* Node) override;
+  bool IsCustomDrawHeader(int Column) override;
+  void DoCustomDrawHeader(int Column, TCanvas* Canvas, const RECT& Rect, String& Text, TColor& Color,
+                          TFont* Font, TAlignment& Alignment, TdxTreeListColumnSort& Sorted,
+                          bool& Done) override;
+  bool IsCustomDrawFooter(TdxTreeListNode* Node, int Column, int FooterIndex) override;
+  void DoCustomDrawFooter(TCanvas* Canvas, const RECT& Rect, bool& Done, TAlignment& Alignment, TFont* Font,
+                          TColor& Color, String& Text, int FooterIndex, int Column,
+                          TdxTreeListNode* Node) override;
+
  protected:
   bool IsLoadingControl() const { return loading_ || IsLoading(); }
   // Set while the control finishes reading its form (held by a TValueScope).

@@ -2,6 +2,8 @@
 #include "dx/dbgrid/dxDBGrid.h"
 
 #include "dx/dbgrid/dxDBColumnDefaults.h"
+#include "dx/dbgrid/dxDBCtrlPublished.h"
+#include "dx/dbgrid/dxDBGridColumnPublished.h"
 #include "dx/dbgrid/dxDBGridFilterDropDown.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/DataSource.h"
@@ -9,35 +11,58 @@
 
 TRENVIK_IMPLEMENT_CLASS(TdxDBGridNode)
 TRENVIK_IMPLEMENT_CLASS(TCustomdxDBGrid)
-TRENVIK_IMPLEMENT_CLASS(TdxDBGridColumn)
-TRENVIK_IMPLEMENT_CLASS(TdxDBGridMaskColumn)
+TRENVIK_PUBLISHED(TdxDBGridColumn) { dxdbgrid_published::PublishGridSettings(P); }
+TRENVIK_PUBLISHED(TdxDBGridMaskColumn) { dxdbgrid_published::PublishGridSettings(P); }
 
 TRENVIK_PUBLISHED(TdxDBGrid) {
   P.Property("DataSource", &TdxDBGrid::DataSource, &TdxDBGrid::SetDataSource);
-  P.Property("KeyField", &TdxDBGrid::KeyField, &TdxDBGrid::SetKeyField);
   P.Property("DefaultFields", &TdxDBGrid::DefaultFields, &TdxDBGrid::SetDefaultFields).Default(false);
-  P.Property("PartialLoadBufferCount", &TdxDBGrid::PartialLoadBufferCount,
-             &TdxDBGrid::SetPartialLoadBufferCount)
-      .Default(100);
-  P.Property("ShowSummaryFooter", &TdxDBGrid::ShowSummaryFooter, &TdxDBGrid::SetShowSummaryFooter)
-      .Default(false);
-  P.Property("PreviewFieldName", &TdxDBGrid::PreviewFieldName, &TdxDBGrid::SetPreviewFieldName);
+  P.Property("Filter", &TdxDBGrid::Filter, &TdxDBGrid::SetFilter);
+  P.Property("GroupPanelColor", &TdxDBGrid::GroupPanelColor, &TdxDBGrid::SetGroupPanelColor)
+      .Default(clBtnShadow)
+      .Idents(IdentToColor, ColorToIdent);
+  P.Property("GroupPanelFontColor", &TdxDBGrid::GroupPanelFontColor, &TdxDBGrid::SetGroupPanelFontColor)
+      .Default(clBtnFace)
+      .Idents(IdentToColor, ColorToIdent);
+  // The legacy sets and the two flags are images of the master sets, which alone are stored.
+  P.Property("Options", &TdxDBGrid::Options, &TdxDBGrid::SetOptions).Stored(false);
+  P.Property("OptionsEx", &TdxDBGrid::OptionsEx, &TdxDBGrid::SetOptionsEx).Stored(false);
+  P.Property("PartialLoad", &TdxDBGrid::PartialLoad, &TdxDBGrid::SetPartialLoad).Stored(false);
+  P.Property("UseBookmarks", &TdxDBGrid::UseBookmarks, &TdxDBGrid::SetUseBookmarks).Stored(false);
   P.Property("OptionsBehavior", &TdxDBGrid::OptionsBehavior, &TdxDBGrid::SetOptionsBehavior)
       .Default(kDefaultOptionsBehavior);
   P.Property("OptionsCustomize", &TdxDBGrid::OptionsCustomize, &TdxDBGrid::SetOptionsCustomize)
       .Default(kDefaultOptionsCustomize);
   P.Property("OptionsDB", &TdxDBGrid::OptionsDB, &TdxDBGrid::SetOptionsDB).Default(kDefaultOptionsDB);
   P.Property("OptionsView", &TdxDBGrid::OptionsView, &TdxDBGrid::SetOptionsView).Default(kDefaultOptionsView);
+  P.Property("PartialLoadBufferCount", &TdxDBGrid::PartialLoadBufferCount,
+             &TdxDBGrid::SetPartialLoadBufferCount)
+      .Default(100);
+  P.Property("ShowGroupPanel", &TdxDBGrid::ShowGroupPanel, &TdxDBGrid::SetShowGroupPanel).Default(false);
+  P.Property("ShowSummaryFooter", &TdxDBGrid::ShowSummaryFooter, &TdxDBGrid::SetShowSummaryFooter)
+      .Default(false);
+  P.Property("SummaryGroups", &TdxDBGrid::SummaryGroups, &TdxDBGrid::SetSummaryGroups);
   P.Property("SummarySeparator", &TdxDBGrid::SummarySeparator, &TdxDBGrid::SetSummarySeparator);
-  P.Property("SummaryGroups", &TdxDBGrid::SummaryGroups);
-  P.Property("ShowRowFooter", &TdxDBGrid::ShowRowFooter, &TdxDBGrid::SetShowRowFooter).Default(false);
+  dxdb_published::PublishDataAwareBase(P);
+  // The grid's constructor draws grid lines and shows an unfocused selection in the focused colours:
+  // a form records the departures from those.
   P.Property("ShowGrid", &TdxDBGrid::ShowGrid, &TdxDBGrid::SetShowGrid).Default(true);
-  P.Property("ShowPreviewGrid", &TdxDBGrid::ShowPreviewGrid, &TdxDBGrid::SetShowPreviewGrid);
-  P.Property("IniFileName", &TdxDBGrid::IniFileName, &TdxDBGrid::SetIniFileName);
+  dxtl_published::Colour(P, "HideSelectionColor", &TdxDBGrid::HideSelectionColor, &TdxDBGrid::SetHideSelectionColor,
+                         clHighlight);
+  dxtl_published::Colour(P, "HideSelectionTextColor", &TdxDBGrid::HideSelectionTextColor,
+                         &TdxDBGrid::SetHideSelectionTextColor, clHighlightText);
+  P.Event("OnAddGroupColumn", &TdxDBGrid::OnAddGroupColumn);
+  P.Event("OnBackgroundDrawEvent", &TdxDBGrid::OnBackgroundDrawEvent);
+  P.Event("OnClearNodeData", &TdxDBGrid::OnClearNodeData);
   P.Event("OnColumnClick", &TdxDBGrid::OnColumnClick);
-  P.Event("OnColumnMoved", &TdxDBGrid::OnColumnMoved);
-  P.Property("Filter", &TdxDBGrid::Filter, &TdxDBGrid::SetFilter);
+  P.Event("OnColumnSorting", &TdxDBGrid::OnColumnSorting);
+  P.Event("OnCustomDraw", &TdxDBGrid::OnCustomDraw);
+  P.Event("OnEndDragGroupColumn", &TdxDBGrid::OnEndDragGroupColumn);
+  P.Event("OnEnumFilterValues", &TdxDBGrid::OnEnumFilterValues);
   P.Event("OnFilterChanged", &TdxDBGrid::OnFilterChanged);
+  P.Event("OnHideColumn", &TdxDBGrid::OnHideColumn);
+  P.Event("OnReloadGroupList", &TdxDBGrid::OnReloadGroupList);
+  P.Event("OnShowColumn", &TdxDBGrid::OnShowColumn);
 }
 
 TCustomdxDBGrid::TCustomdxDBGrid(TComponent* AOwner)

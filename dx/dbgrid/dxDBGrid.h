@@ -350,6 +350,19 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
 
   TNotifyEvent OnClearNodeData;
   TNotifyEvent OnReloadGroupList;
+  // Paints the group panel's background in place of the grid.
+  std::function<void(TObject* Sender, TCanvas* Canvas, const RECT& Rect)> OnBackgroundDrawEvent;
+  // After a column was shown or hidden by dragging or from the customizing box.
+  std::function<void(TObject* Sender, TdxDBTreeListColumn* Column)> OnShowColumn, OnHideColumn;
+  // Every cell, ahead of the columns' and the engine's custom drawing; a group row passes the column
+  // grouped at its level.
+  TCustomDrawEvent OnCustomDraw;
+  bool IsCustomDrawCell(TdxTreeListNode* Node, int Column) override;
+  void DoCustomDrawCell(TCanvas* Canvas, const RECT& Rect, bool& Done, TAlignment& Alignment, TFont* Font,
+                        TColor& Color, String& Text, bool IsLastCell, bool IsFirstCell, bool NewItemRow,
+                        bool IsFocusedCell, bool Selected, int Column, TdxTreeListNode* Node) override;
+  void HideColumn(int Column) override;
+  void ShowColumn(int BandPos, int RowIndex, int Column, int ColIndex) override;
 
  protected:
   TdxTreeListNode* CreateNode() override;

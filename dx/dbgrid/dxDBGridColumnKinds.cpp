@@ -2,28 +2,12 @@
 
 #include "dx/dbgrid/dxDBColumnDefaults.h"
 #include "dx/dbgrid/dxDBGrid.h"
+#include "dx/dbgrid/dxDBGridColumnPublished.h"
 #include "dx/treelist/dxTL.h"
 #include "dx/treelist/dxTLControl.h"
 #include "platform/classes/ClassRegistry.h"
 
-namespace {
-
-// The grid column's grouping and summary settings; DisableFilter too for the kinds that may filter.
-template <class Kind>
-void PublishGridSettings(TPublisher<Kind>& P, bool WithDisableFilter = true) {
-  P.Property("GroupIndex", &Kind::GroupIndex, &Kind::SetGroupIndex).Default(-1);
-  P.Property("SummaryType", &Kind::SummaryType, &Kind::SetSummaryType).Default(cstNone);
-  P.Property("SummaryField", &Kind::SummaryField, &Kind::SetSummaryField);
-  P.Property("SummaryFormat", &Kind::SummaryFormat, &Kind::SetSummaryFormat);
-  P.Property("SortBySummary", &Kind::SortBySummary, &Kind::SetSortBySummary).Default(false);
-  P.Property("SummaryGroupName", &Kind::SummaryGroupName, &Kind::SetSummaryGroupName);
-  P.Event("OnSummary", &Kind::OnSummary);
-  P.Event("OnSummaryFooter", &Kind::OnSummaryFooter);
-  if (WithDisableFilter)
-    P.Property("DisableFilter", &Kind::DisableFilter, &Kind::SetDisableFilter).Default(false);
-}
-
-}  // namespace
+using dxdbgrid_published::PublishGridSettings;
 
 TRENVIK_PUBLISHED(TdxDBGridBlobColumn) { PublishGridSettings(P, false); }
 TRENVIK_PUBLISHED(TdxDBGridButtonColumn) { PublishGridSettings(P); }

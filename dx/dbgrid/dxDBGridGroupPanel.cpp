@@ -69,7 +69,9 @@ void TCustomdxDBGrid::SetGroupPanelFontColor(TColor Value) {
 
 void TCustomdxDBGrid::DrawGroupPanel(TCanvas* Canvas, const RECT& Rect, HBRUSH Background, HBRUSH Header) {
   HDC dc = Canvas->Handle();
-  if (LookAndFeel() == lfUltraFlat && groupPanelColor_ == clBtnShadow) {
+  if (OnBackgroundDrawEvent) {
+    OnBackgroundDrawEvent(this, Canvas, Rect);
+  } else if (LookAndFeel() == lfUltraFlat && groupPanelColor_ == clBtnShadow) {
     FillRect(dc, &Rect, Background);
   } else {
     Canvas->Brush()->SetColor(groupPanelColor_);
@@ -82,7 +84,7 @@ void TCustomdxDBGrid::DrawGroupPanel(TCanvas* Canvas, const RECT& Rect, HBRUSH B
     OffsetRect(&R, origin.x, origin.y);
     return R;
   };
-  if (GroupCount() == 0) {
+  if (GroupCount() == 0 && !OnBackgroundDrawEvent) {
     SelectObject(dc, HeaderFont()->Handle());
     SetTextColor(dc, ColorToColorRef(groupPanelFontColor_));
     SetBkMode(dc, TRANSPARENT);
@@ -107,4 +109,14 @@ void TCustomdxDBGrid::DrawGroupPanel(TCanvas* Canvas, const RECT& Rect, HBRUSH B
                    column->HasHeaderGlyph() ? column->HeaderGlyph() : nullptr);
   }
   RestoreDC(dc, saved);
+}
+
+void TCustomdxDBGrid::HideColumn(int Column) {
+  TCustomdxDBTreeListControl::HideColumn(Column);
+  if (OnHideColumn) OnHideColumn(this, GetDBColumn(Column));
+}
+
+void TCustomdxDBGrid::ShowColumn(int BandPos, int RowIndex, int Column, int ColIndex) {
+  TCustomdxDBTreeListControl::ShowColumn(BandPos, RowIndex, Column, ColIndex);
+  if (OnShowColumn) OnShowColumn(this, GetDBColumn(Column));
 }

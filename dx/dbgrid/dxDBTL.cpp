@@ -5,6 +5,7 @@
 #include <set>
 
 #include "dx/dbgrid/dxDBColumnDefaults.h"
+#include "dx/dbgrid/dxDBCtrlPublished.h"
 #include "dx/dbgrid/dxDBTLInternal.h"
 #include "dx/treelist/dxTLRoutines.h"
 #include "platform/data/DataSet.h"
@@ -16,12 +17,13 @@ TRENVIK_IMPLEMENT_CLASS(TCustomdxDBTreeList)
 
 TRENVIK_PUBLISHED(TdxDBTreeList) {
   P.Property("DataSource", &TdxDBTreeList::DataSource, &TdxDBTreeList::SetDataSource);
-  P.Property("KeyField", &TdxDBTreeList::KeyField, &TdxDBTreeList::SetKeyField);
   P.Property("ParentField", &TdxDBTreeList::ParentField, &TdxDBTreeList::SetParentField);
   P.Property("RootValue", &TdxDBTreeList::RootValue, &TdxDBTreeList::SetRootValue);
   P.Property("ImageIndexFieldName", &TdxDBTreeList::ImageIndexFieldName,
              &TdxDBTreeList::SetImageIndexFieldName);
-  P.Property("PreviewFieldName", &TdxDBTreeList::PreviewFieldName, &TdxDBTreeList::SetPreviewFieldName);
+  P.Property("StateIndexFieldName", &TdxDBTreeList::StateIndexFieldName,
+             &TdxDBTreeList::SetStateIndexFieldName);
+  P.Property("SelectedIndex", &TdxDBTreeList::SelectedIndex, &TdxDBTreeList::SetSelectedIndex).Default(-1);
   P.Property("OptionsBehavior", &TdxDBTreeList::OptionsBehavior, &TdxDBTreeList::SetOptionsBehavior)
       .Default(kDefaultDBTreeListOptionsBehavior);
   P.Property("OptionsCustomize", &TdxDBTreeList::OptionsCustomize, &TdxDBTreeList::SetOptionsCustomize)
@@ -30,6 +32,26 @@ TRENVIK_PUBLISHED(TdxDBTreeList) {
       .Default(kDefaultDBTreeListOptionsDB);
   P.Property("OptionsView", &TdxDBTreeList::OptionsView, &TdxDBTreeList::SetOptionsView)
       .Default(kDefaultDBTreeListOptionsView);
+  dxdb_published::PublishDataAwareBase(P);
+  // What only a tree shows: its lines, buttons and images.
+  P.Property("Images", &TdxDBTreeList::Images, &TdxDBTreeList::SetImages);
+  P.Property("StateImages", &TdxDBTreeList::StateImages, &TdxDBTreeList::SetStateImages);
+  P.Property("PaintStyle", &TdxDBTreeList::PaintStyle, &TdxDBTreeList::SetPaintStyle).Default(psStandard);
+  P.Property("ShowButtons", &TdxDBTreeList::ShowButtons, &TdxDBTreeList::SetShowButtons).Default(true);
+  P.Property("ShowFooter", &TdxDBTreeList::ShowFooter, &TdxDBTreeList::SetShowFooter).Default(false);
+  P.Property("ShowGrid", &TdxDBTreeList::ShowGrid, &TdxDBTreeList::SetShowGrid).Default(false);
+  P.Property("ShowLines", &TdxDBTreeList::ShowLines, &TdxDBTreeList::SetShowLines).Default(true);
+  P.Property("ShowRoot", &TdxDBTreeList::ShowRoot, &TdxDBTreeList::SetShowRoot).Default(true);
+  dxtl_published::Colour(P, "TreeLineColor", &TdxDBTreeList::TreeLineColor, &TdxDBTreeList::SetTreeLineColor,
+                         clGrayText);
+  P.Property("TreeLineStyle", &TdxDBTreeList::TreeLineStyle, &TdxDBTreeList::SetTreeLineStyle).Default(tlDot);
+  P.Event("OnColumnClick", &TdxDBTreeList::OnColumnClick);
+  P.Event("OnColumnSorting", &TdxDBTreeList::OnColumnSorting);
+  P.Event("OnGetImageIndex", &TdxDBTreeList::OnGetImageIndex);
+  P.Event("OnGetSelectedIndex", &TdxDBTreeList::OnGetSelectedIndex);
+  P.Event("OnGetStateIndex", &TdxDBTreeList::OnGetStateIndex);
+  P.Event("OnGetUniqueKeyValue", &TdxDBTreeList::OnGetUniqueKeyValue);
+  P.Event("OnMoveTo", &TdxDBTreeList::OnMoveTo);
 }
 
 using namespace dbtl_internal;
@@ -106,6 +128,18 @@ void TCustomdxDBTreeList::SetImageIndexFieldName(const String& Value) {
   DoLinkActive(dataLink_->Active());
 }
 
+void TCustomdxDBTreeList::SetStateIndexFieldName(const String& Value) {
+  if (stateIndexFieldName_ == Value) return;
+  stateIndexFieldName_ = Value;
+  DoLinkActive(dataLink_->Active());
+}
+
+void TCustomdxDBTreeList::SetSelectedIndex(int Value) {
+  if (selectedIndex_ == Value) return;
+  selectedIndex_ = Value;
+  DoLinkActive(dataLink_->Active());
+}
+
 void TCustomdxDBTreeList::SetOptionsDB(TdxDBTreeListOptionsDB Value) {
   if (Value == optionsDB_) return;
   const TdxDBTreeListOptionsDB old = optionsDB_;
@@ -124,12 +158,13 @@ void TCustomdxDBTreeList::SetOptionsDB(TdxDBTreeListOptionsDB Value) {
 // --- Loading ---
 
 void TCustomdxDBTreeList::BindKeyFields() {
-  boundParentField_ = boundImageIndexField_ = nullptr;
+  boundParentField_ = boundImageIndexField_ = boundStateIndexField_ = nullptr;
   BindKeyField();
   TDataSet* ds = GetDataSet();
   if (!dataLink_->Active() || !ds) return;
   if (!parentField_.empty()) boundParentField_ = ds->FindField(parentField_);
   if (!imageIndexFieldName_.empty()) boundImageIndexField_ = ds->FindField(imageIndexFieldName_);
+  if (!stateIndexFieldName_.empty()) boundStateIndexField_ = ds->FindField(stateIndexFieldName_);
 }
 
 TdxTreeListNode* TCustomdxDBTreeList::FindNodeByKey(const Variant& Key) const {
@@ -447,10 +482,9 @@ void TCustomdxDBTreeList::DoExpanding(TdxTreeListNode* Node, bool& Allow) {
 
 void TCustomdxDBTreeList::FillNodeValues(TdxTreeListNode* Node) {
   TCustomdxDBTreeListControl::FillNodeValues(Node);
-  if (boundImageIndexField_) {
-    Node->SetImageIndex(boundImageIndexField_->AsInteger());
-    Node->SetSelectedIndex(boundImageIndexField_->AsInteger());
-  }
+  if (boundImageIndexField_) Node->SetImageIndex(boundImageIndexField_->AsInteger());
+  if (boundStateIndexField_) Node->SetStateIndex(boundStateIndexField_->AsInteger());
+  Node->SetSelectedIndex(optionsView_.Contains(etoUseImageIndexForSelected) ? Node->ImageIndex() : selectedIndex_);
   DoRefreshNodeData(Node);
 }
 

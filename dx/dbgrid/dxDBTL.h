@@ -84,6 +84,11 @@ class TCustomdxDBTreeList : public TCustomdxDBTreeListControl {
   Variant RootValueAsVariant() const;
   const String& ImageIndexFieldName() const { return imageIndexFieldName_; }
   void SetImageIndexFieldName(const String& Value);
+  const String& StateIndexFieldName() const { return stateIndexFieldName_; }
+  void SetStateIndexFieldName(const String& Value);
+  // The selected-image index of every node without etoUseImageIndexForSelected; -1 leaves it unset.
+  int SelectedIndex() const { return selectedIndex_; }
+  void SetSelectedIndex(int Value);
   TdxDBTreeListOptionsDB OptionsDB() const { return optionsDB_; }
   void SetOptionsDB(TdxDBTreeListOptionsDB Value);
   TdxDBTreeListOptionsBehavior OptionsBehavior() const { return optionsBehavior_; }
@@ -198,6 +203,9 @@ class TCustomdxDBTreeList : public TCustomdxDBTreeListControl {
   Variant rootValue_ = Null();
   TWeakComponent<TField> boundParentField_;
   TWeakComponent<TField> boundImageIndexField_;
+  String stateIndexFieldName_;
+  TWeakComponent<TField> boundStateIndexField_;
+  int selectedIndex_ = -1;
   TdxDBTreeListOptionsDB optionsDB_ = kDefaultDBTreeListOptionsDB;
   TdxDBTreeListOptionsBehavior optionsBehavior_ = kDefaultDBTreeListOptionsBehavior;
   TdxDBTreeListOptionsCustomize optionsCustomize_ = kDefaultDBTreeListOptionsCustomize;

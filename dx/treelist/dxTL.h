@@ -645,6 +645,11 @@ class TCustomdxTreeList : public TCustomdxContainer {
   void SetAutoExpandOnSearch(bool V) { autoExpandOnSearch_ = V; }
   bool DblClkExpanding() const { return dblClkExpanding_; }
   void SetDblClkExpanding(bool V) { dblClkExpanding_ = V; }
+  // Held for the customizing box, which lists only the columns and bands hidden by the user.
+  bool SimpleCustomizeBox() const { return simpleCustomizeBox_; }
+  void SetSimpleCustomizeBox(bool V) { simpleCustomizeBox_ = V; }
+  bool ShowHiddenInCustomizeBox() const { return showHiddenInCustomizeBox_; }
+  void SetShowHiddenInCustomizeBox(bool V) { showHiddenInCustomizeBox_ = V; }
   TColor ArrowsColor() const { return arrowsColor_; }
   void SetArrowsColor(TColor V) { arrowsColor_ = V; }
   TColor AutoSearchColor() const { return autoSearchColor_; }
@@ -985,6 +990,7 @@ class TCustomdxTreeList : public TCustomdxContainer {
   TColor treeLineColor_ = clGrayText;
   bool autoExpandOnSearch_ = true;
   bool dblClkExpanding_ = true;
+  bool simpleCustomizeBox_ = false, showHiddenInCustomizeBox_ = false;
   bool hideFocusRect_ = true;
   bool hideSelection_ = true;
   bool showBands_ = false, showFooter_ = false, showGrid_ = false, showNewItemRow_ = false;

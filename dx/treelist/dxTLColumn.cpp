@@ -6,34 +6,45 @@
 #include "dx/treelist/dxTLControl.h"
 #include "dx/treelist/dxTLEditStyle.h"
 #include "platform/classes/Published.h"
+#include "platform/forms/Colors.h"
 
 TRENVIK_PUBLISHED(TdxTreeListColumn) {
-  P.Property("Alignment", &TdxTreeListColumn::Alignment, &TdxTreeListColumn::SetAlignment)
-      .Stored(&TdxTreeListColumn::IsAlignmentStored);
-  P.Property("Caption", &TdxTreeListColumn::Caption, &TdxTreeListColumn::SetCaption)
-      .Stored(&TdxTreeListColumn::IsCaptionWrittenConst);
-  P.Property("DisableCaption", &TdxTreeListColumn::DisableCaption, &TdxTreeListColumn::SetDisableCaption)
-      .Default(false);
-  P.Property("DisableEditor", &TdxTreeListColumn::DisableEditor, &TdxTreeListColumn::SetDisableEditor)
-      .Default(false);
-  P.Property("HeaderAlignment", &TdxTreeListColumn::HeaderAlignment, &TdxTreeListColumn::SetHeaderAlignment)
-      .Default(taLeftJustify);
-  P.Property("MinWidth", &TdxTreeListColumn::MinWidth, &TdxTreeListColumn::SetMinWidth).Default(20);
-  P.Property("ReadOnly", &TdxTreeListColumn::ReadOnly, &TdxTreeListColumn::SetReadOnly)
-      .Stored(&TdxTreeListColumn::IsReadOnlyStored);
-  P.Property("Sizing", &TdxTreeListColumn::Sizing, &TdxTreeListColumn::SetSizing).Default(true);
-  P.Property("Sorted", &TdxTreeListColumn::Sorted, &TdxTreeListColumn::SetSorted).Default(csNone);
-  P.Property("SortedOrder", &TdxTreeListColumn::GetSortedOrder, &TdxTreeListColumn::SetStoredSortOrder)
-      .Stored(&TdxTreeListColumn::IsSortedOrderStored);
-  P.Property("TabStop", &TdxTreeListColumn::TabStop, &TdxTreeListColumn::SetTabStop).Default(true);
-  P.Property("Visible", &TdxTreeListColumn::Visible, &TdxTreeListColumn::SetVisible).Default(true);
-  P.Property("Width", &TdxTreeListColumn::Width, &TdxTreeListColumn::SetWidth)
-      .Stored(&TdxTreeListColumn::IsWidthStored);
-  P.Property("BandIndex", &TdxTreeListColumn::BandIndex, &TdxTreeListColumn::SetBandIndex).NoDefault();
-  P.Property("RowIndex", &TdxTreeListColumn::RowIndex, &TdxTreeListColumn::SetRowIndex).NoDefault();
-  P.Property("HeaderMaxLineCount", &TdxTreeListColumn::HeaderMaxLineCount,
-             &TdxTreeListColumn::SetHeaderMaxLineCount)
-      .Default(1);
+  using C = TdxTreeListColumn;
+  P.Property("Alignment", &C::Alignment, &C::SetAlignment).Stored(&C::IsAlignmentStored);
+  P.Property("Caption", &C::Caption, &C::SetCaption).Stored(&C::IsCaptionWrittenConst);
+  P.Property("CharCase", &C::CharCase, &C::SetCharCase).Default(ecNormal);
+  P.Property("Color", &C::Color, &C::SetColor)
+      .Idents(IdentToColor, ColorToIdent)
+      .Stored(&C::IsColorWrittenConst);
+  P.Property("DisableCaption", &C::DisableCaption, &C::SetDisableCaption).Default(false);
+  P.Property("DisableCustomizing", &C::DisableCustomizing, &C::SetDisableCustomizing).Default(false);
+  P.Property("DisableDragging", &C::DisableDragging, &C::SetDisableDragging).Default(false);
+  P.Property("DisableEditor", &C::DisableEditor, &C::SetDisableEditor).Default(false);
+  P.Property("Font", &C::Font, &C::SetFont).Stored(&C::IsFontStored);
+  P.Property("HeaderAlignment", &C::HeaderAlignment, &C::SetHeaderAlignment).Default(taLeftJustify);
+  P.Property("HeaderGlyph", &C::HeaderGlyph, &C::SetHeaderGlyph).Stored(&C::HasHeaderGlyph);
+  P.Property("MaxLength", &C::MaxLength, &C::SetMaxLength).Stored(&C::IsMaxLengthWritten);
+  P.Property("MinWidth", &C::MinWidth, &C::SetMinWidth).Default(20);
+  P.Property("OEMConvert", &C::OEMConvert, &C::SetOEMConvert).Default(false);
+  P.Property("PasswordChar", &C::PasswordChar, &C::SetPasswordChar).Default(Char(0));
+  P.Property("ReadOnly", &C::ReadOnly, &C::SetReadOnly).Stored(&C::IsReadOnlyStored);
+  P.Property("Sizing", &C::Sizing, &C::SetSizing).Default(true);
+  P.Property("Sorted", &C::Sorted, &C::SetSorted).Default(csNone);
+  P.Property("SortedOrder", &C::GetSortedOrder, &C::SetStoredSortOrder).Stored(&C::IsSortedOrderStored);
+  P.Property("TabStop", &C::TabStop, &C::SetTabStop).Default(true);
+  P.Property("VertAlignment", &C::VertAlignment, &C::SetVertAlignment).Default(tlTop);
+  P.Property("Visible", &C::Visible, &C::SetVisible).Default(true);
+  P.Property("Width", &C::Width, &C::SetWidth).Stored(&C::IsWidthStored);
+  P.Property("BandIndex", &C::BandIndex, &C::SetBandIndex).NoDefault();
+  P.Property("RowIndex", &C::RowIndex, &C::SetRowIndex).NoDefault();
+  // The row the user chose, kept beyond a header panel that has fewer rows than it.
+  P.Property("StoredRowIndex", &C::StoredRowIndex, &C::SetStoredRowIndex).Stored(&C::IsStoredRowIndexWritten);
+  P.Property("ColIndex", &C::ColIndex, &C::SetColIndex).Stored(false);
+  P.Property("HeaderMaxLineCount", &C::HeaderMaxLineCount, &C::SetHeaderMaxLineCount).Default(1);
+  P.Event("OnChange", &C::OnChange);
+  P.Event("OnCustomDrawCell", &C::OnCustomDrawCell);
+  P.Event("OnCustomDrawColumnHeader", &C::OnCustomDrawColumnHeader);
+  P.Event("OnValidate", &C::OnValidate);
 }
 
 TRENVIK_PUBLISHED(TdxTreeListMaskColumn) {
@@ -123,8 +134,13 @@ void TdxTreeListColumn::Assign(TPersistent* Source) {
   if (src->IsWidthStored()) SetWidth(src->Width());
   if (src->IsColorStored()) SetColor(src->Color());
   if (src->IsFontStored()) SetFont(src->Font());
+  if (src->IsMaxLengthStored()) SetMaxLength(src->MaxLength());
+  SetCharCase(src->CharCase());
+  SetOEMConvert(src->OEMConvert());
+  SetPasswordChar(src->PasswordChar());
   SetDisableCaption(src->DisableCaption());
   SetDisableCustomizing(src->DisableCustomizing());
+  SetDisableDragging(src->DisableDragging());
   SetDisableEditor(src->DisableEditor());
   SetDisableFilter(src->DisableFilter());
   SetHeaderAlignment(src->HeaderAlignment());
@@ -139,6 +155,10 @@ void TdxTreeListColumn::Assign(TPersistent* Source) {
   SetRowIndex(src->RowIndex());
   SetColIndex(src->ColIndex());
   SetHeaderMaxLineCount(src->HeaderMaxLineCount());
+  OnChange = src->OnChange;
+  OnValidate = src->OnValidate;
+  OnCustomDrawCell = src->OnCustomDrawCell;
+  OnCustomDrawColumnHeader = src->OnCustomDrawColumnHeader;
 }
 
 TAlignment TdxTreeListColumn::Alignment() { return IsAlignmentStored() ? alignment_ : GetDefaultAlignment(); }
@@ -172,6 +192,10 @@ void TdxTreeListColumn::SetColor(TColor Value) {
   color_ = Value;
   stored_ |= kColor;
   Changed(false);
+}
+
+bool TdxTreeListColumn::IsMaxLengthWritten() const {
+  return IsMaxLengthStored() && maxLength_ != const_cast<TdxTreeListColumn*>(this)->GetDefaultMaxLength();
 }
 
 bool TdxTreeListColumn::IsColorWritten() {

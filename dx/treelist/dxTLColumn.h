@@ -141,6 +141,9 @@ class TdxTreeListColumn : public TComponent {
   bool IsCaptionWritten();
   bool IsCaptionWrittenConst() const { return const_cast<TdxTreeListColumn*>(this)->IsCaptionWritten(); }
   bool IsColorWritten();
+  bool IsColorWrittenConst() const { return const_cast<TdxTreeListColumn*>(this)->IsColorWritten(); }
+  bool IsMaxLengthWritten() const;
+  bool IsStoredRowIndexWritten() const { return storedRowIndex_ != 0; }
 
   TNotifyEvent OnChange;
   TdxEditValidateEvent OnValidate;

@@ -571,10 +571,16 @@ int TCustomdxTreeListControl::GetColumnHeaderWidth(int Column) {
 }
 
 bool TCustomdxTreeListControl::CalcRowLineHeight(TdxTreeListNode* Node, int Column, int& LineHeight,
-                                                 int& LineCount, bool, bool, int MaxLineCount, int TextHeight,
-                                                 int BoundsWidth, const String& Text) {
+                                                 int& LineCount, bool GridFlag, bool InflateFlag, int MaxLineCount,
+                                                 int TextHeight, int BoundsWidth, const String& Text) {
   TdxTreeListColumn* column = GetColumn(Column);
   if (!column) return false;
+  if (OnCalcRowLineHeight) {
+    bool done = false;
+    OnCalcRowLineHeight(this, Node, column, Text, BoundsWidth, TextHeight, MaxLineCount, InflateFlag, GridFlag,
+                        LineCount, LineHeight, done);
+    if (done) return true;
+  }
   TdxEditViewData* view = column->GetViewData();
   TFont* font = column->IsFontStored() ? column->Font() : Font();
   view->Font = font->Handle();

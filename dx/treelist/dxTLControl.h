@@ -33,6 +33,10 @@ using TdxTLCustomDrawPreview = std::function<void(TObject* Sender, TCanvas* Canv
                                                   TdxTreeListNode* Node, bool Selected, String& Text,
                                                   TColor& Color, TColor& TextColor, TFont* Font, bool& Done)>;
 using TdxTLGetLevelColor = std::function<void(TObject* Sender, int Level, TColor& Color)>;
+using TdxTLCalcRowLineHeight =
+    std::function<void(TObject* Sender, TdxTreeListNode* Node, TdxTreeListColumn* Column, const String& Text,
+                       int BoundsWidth, int TextHeight, int MaxLineCount, bool InflateFlag, bool GridFlag,
+                       int& LineCount, int& LineHeight, bool& Done)>;
 using TdxTLCustomDrawCell =
     std::function<void(TObject* Sender, TCanvas* Canvas, const RECT& Rect, TdxTreeListNode* Node,
                        TdxTreeListColumn* Column, bool Selected, bool Focused, bool NewItemRow, String& Text,
@@ -283,6 +287,7 @@ class TCustomdxTreeListControl : public TCustomdxTreeList {
   TdxTLShowHeader OnShowHeader;
   TTLColumnMovedEvent OnColumnMoved;
   TdxTLGetNodeDragText OnGetNodeDragText;
+  TdxTLCalcRowLineHeight OnCalcRowLineHeight;
   // Asked at the end of a header drag after the events; descendants may assign it.
   std::function<void(int X, int& ColIndex, TdxTreeListColumn* Column, int Y)> InternalDragEndHeader;
 
