@@ -107,6 +107,8 @@ class TDbConnection {
   virtual String Dialect() const = 0;
   // 0 waits for ever.
   virtual void SetCommandTimeout(int seconds) = 0;
+  // The most SELECTs one compound statement (UNION ALL) may join on this database.
+  virtual size_t CompoundSelectLimit() const = 0;
 
   virtual const TDbTableInfo& TableInfo(const String& table) = 0;
   // Inserts a row and returns the stored row's values of returnColumns (identity and defaults as

@@ -210,6 +210,9 @@ class PgConnection final : public TDbConnection {
     Run("SET statement_timeout = " + std::to_string(seconds > 0 ? seconds * 1000 : 0));
     timeout_ = seconds;
   }
+  // The server counts no terms, but each deepens its analysis of the statement, which stops at
+  // max_stack_depth (the default 2 MB takes some thousands): a thousand stays well within.
+  size_t CompoundSelectLimit() const override { return 1000; }
   const TDbTableInfo& TableInfo(const String& table) override;
   std::vector<Variant> InsertRow(const String& table, const std::vector<String>& columns,
                                  const std::vector<Variant>& values,
