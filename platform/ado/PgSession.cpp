@@ -45,6 +45,11 @@ TPgExchange ExchangeKindOf(std::string_view sql) {
   while (!sql.empty() && (sql.front() == ' ' || sql.front() == '\t' || sql.front() == '\r' ||
                           sql.front() == '\n' || sql.front() == '('))
     sql.remove_prefix(1);
+  // A script of several statements may write after a first that does not.
+  const size_t semicolon = sql.find(';');
+  if (semicolon != std::string_view::npos &&
+      sql.find_first_not_of(" \t\r\n;", semicolon) != std::string_view::npos)
+    return TPgExchange::Write;
   for (std::string_view word : {"commit", "end"})
     if (StartsWithWord(sql, word)) return TPgExchange::Commit;
   for (std::string_view word : {"select", "show", "set", "begin", "start", "rollback", "abort", "deallocate"})

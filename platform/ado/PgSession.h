@@ -21,8 +21,8 @@ enum class TPgExchange {
   Commit,      // ends the transaction: its changes may be stored or not
 };
 
-// The kind of a statement by its first word; a SELECT calling a function that writes must be
-// named a Write by its caller.
+// The kind of a statement by its first word (a script of several is a Write); a SELECT calling a
+// function that writes must be named a Write by its caller.
 TPgExchange ExchangeKindOf(std::string_view sql);
 
 class TPgSession {

@@ -5,6 +5,7 @@
 
 #include "platform/ado/ADODB.h"
 #include "platform/ado/DbDriver.h"
+#include "platform/ado/PgSession.h"
 #include "platform/ado/testing/PgRelay.h"
 #include "platform/ado/testing/PgTestServer.h"
 #include "platform/ado/testing/QueryRows.h"
@@ -12,6 +13,30 @@
 #include "platform/rtl/String.h"
 
 namespace {
+
+// What may be sent again after a lost answer: only what changes nothing.
+TEST(PgExchangeKind, OnlyAStatementThatChangesNothingIsRepeatable) {
+  struct Case {
+    const char* Sql;
+    TPgExchange Kind;
+  } const cases[] = {
+      {"select NAME from CARD", TPgExchange::Repeatable},
+      {" (SELECT 1) union all (select 2)", TPgExchange::Repeatable},
+      {"SELECT set_config('trenvik.today', '2026-01-01', false);", TPgExchange::Repeatable},
+      {"SET statement_timeout = 0", TPgExchange::Repeatable},
+      {"BEGIN", TPgExchange::Repeatable},
+      {"rollback", TPgExchange::Repeatable},
+      {"COMMIT", TPgExchange::Commit},
+      {"end", TPgExchange::Commit},
+      {"insert into CARD values (2)", TPgExchange::Write},
+      {"UPDATE CARD set NAME = 'a'", TPgExchange::Write},
+      {"selective_delete()", TPgExchange::Write},
+      {"with gone as (delete from CARD returning *) select * from gone", TPgExchange::Write},
+      {"SET search_path = public; DROP TABLE CARD", TPgExchange::Write},
+      {"COPY CARD FROM STDIN", TPgExchange::Write},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ExchangeKindOf(c.Sql), c.Kind) << c.Sql;
+}
 
 class PgLostAnswerTest : public ::testing::Test {
  protected:
