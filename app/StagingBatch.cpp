@@ -35,9 +35,6 @@ const std::vector<String>& StagedColumns() {
 
 Variant NullWhenEmpty(const String& Text) { return Text.empty() ? Null() : Variant(Text); }
 
-// Date texts asked of the database in one statement.
-constexpr size_t kDatesAtOnce = 1000;
-
 }  // namespace
 
 TStagingBatch::TStagingBatch(const String& UserName, const String& CollageName)
@@ -56,9 +53,11 @@ void TStagingBatch::ReadDates() {
         asked.push_back(text);
     }
   TADOQuery* q = DataModule2->Q;
-  for (size_t first = 0; first < asked.size(); first += kDatesAtOnce) {
+  // One term of a compound statement for each text, as many as the database takes in one.
+  const size_t atOnce = DataModule2->ADOConnection1->DbConnection().CompoundSelectLimit();
+  for (size_t first = 0; first < asked.size(); first += atOnce) {
     String sql;
-    for (size_t i = first; i < asked.size() && i < first + kDatesAtOnce; ++i) {
+    for (size_t i = first; i < asked.size() && i - first < atOnce; ++i) {
       const String quoted = QuotedStr(asked[i]);
       sql += (i > first ? u" union all select " : u" select ") + IntToStr(static_cast<Int64>(i)) + u", ISDATE (" +
              quoted + u"),[dbo].[ConvToDate](" + quoted + u")";

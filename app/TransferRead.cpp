@@ -9,6 +9,7 @@
 #include "app/StagingBatch.h"
 #include "app/TransferForm.h"
 #include "platform/office/WorkbookError.h"
+#include "platform/rtl/DateFormat.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/ScopeExit.h"
@@ -20,8 +21,13 @@ constexpr int kFirstDataRow = 4;
 
 TSheetRow ReadSheetRow(const SpreadsheetWorkbook& Book, int Row) {
   TSheetRow cells;
-  for (int column = 0; column < 10; ++column)
-    cells[column] = Trim(Book.ActiveSheetText(String(1, char16_t(u'A' + column)) + IntToStr(Row)));
+  for (int column = 0; column < 10; ++column) {
+    const String address = String(1, char16_t(u'A' + column)) + IntToStr(Row);
+    // A date cell holds a number, whose day no locale changes: it goes to the database in the
+    // day-first form the database reads, never as the reader's locale would show it.
+    const std::optional<double> date = Book.ActiveSheetDate(address);
+    cells[column] = date ? FormatDateTime(u"dd.mm.yyyy", *date) : Trim(Book.ActiveSheetText(address));
+  }
   return cells;
 }
 

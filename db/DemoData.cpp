@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "db/DemoPeopleRows.h"
+#include "db/MaintenanceConnection.h"
 #include "db/Schema.h"
 #include "platform/ado/DbDriver.h"
 #include "platform/rtl/DateTime.h"
@@ -364,11 +365,10 @@ void CreateDemoDatabase(const String& fileName, const TDemoDataOptions& options)
   std::remove(file.c_str());
   std::remove((file + "-wal").c_str());
   std::remove((file + "-shm").c_str());
-  auto driver = CreateDbDriver(u"SQLite");
   TDbConnectParams params;
   params.DataSource = fileName;
   params.CreateIfMissing = true;
-  auto c = driver->Connect(params);
+  auto c = ConnectForMaintenance(u"SQLite", params);
   // A new file nobody else uses yet: no journal while it fills, WAL again for the copies sharing it.
   c->ExecuteScript(u"PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-262144");
   CreateDatabase(*c);

@@ -1,7 +1,14 @@
 #include "db/InstallDatabase.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
+#include "db/MaintenanceConnection.h"
 #include "db/Schema.h"
 #include "platform/ado/DataLinkFile.h"
 #include "platform/ado/DbDriver.h"
@@ -41,7 +48,7 @@ String DatabaseProblem(const String& fileName) {
   params.Options.emplace_back(u"Mode", u"Read");
   std::vector<String> missing, missingColumns, unguarded;
   try {
-    auto connection = CreateDbDriver(u"SQLite")->Connect(params);
+    auto connection = ConnectForMaintenance(u"SQLite", params);
     const String damage = IntegrityProblem(*connection);
     if (!damage.empty()) return fileName + u": the database fails its integrity check (" + damage + u")";
     missing = MissingTables(*connection);
@@ -88,6 +95,36 @@ bool BuildDemoDatabaseAs(const String& database, const TDemoDataOptions& options
   return named;
 }
 
+// The folder held by one install at a time: a second one started meanwhile would remove the first's
+// unfinished file, or see its own renamed by the first. The lock goes with the process, also when
+// it is killed; its file stays, empty, for the next install to lock.
+class TInstallLock {
+ public:
+  explicit TInstallLock(const String& file) {
+    fd_ = ::open(StringToUtf8(file).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd_ < 0) {
+      problem_ =
+          u"cannot lock the installation folder with " + file + u": " + Utf8ToString(std::strerror(errno));
+    } else if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      problem_ = errno == EWOULDBLOCK ? u"another install is preparing this folder (it holds " + file +
+                                            u"); run this one again when it has ended"
+                                      : u"cannot lock the installation folder with " + file + u": " +
+                                            Utf8ToString(std::strerror(errno));
+    }
+  }
+  ~TInstallLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  TInstallLock(const TInstallLock&) = delete;
+  TInstallLock& operator=(const TInstallLock&) = delete;
+  // Why the folder is not held; empty when it is.
+  const String& Problem() const { return problem_; }
+
+ private:
+  String problem_;
+  int fd_ = -1;
+};
+
 }  // namespace
 
 TInstallDatabase PrepareInstallDatabase(const String& folder, const TDemoDataOptions& options) {
@@ -96,6 +133,11 @@ TInstallDatabase PrepareInstallDatabase(const String& folder, const TDemoDataOpt
   TInstallDatabase result;
   if (!ForceDirectories(folder)) {
     result.Problem = u"cannot make the installation folder " + folder;
+    return result;
+  }
+  const TInstallLock lock(base + u"edu.db.lock");
+  if (!lock.Problem().empty()) {
+    result.Problem = lock.Problem();
     return result;
   }
   if (NamesServerDatabase(base + u"Trenvik.udl")) return result;

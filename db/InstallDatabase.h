@@ -19,4 +19,6 @@ struct TInstallDatabase {
 // Makes the folder when it does not exist, <folder>/edu.db with demo data when it does not exist
 // (built as <folder>/edu.db.building and renamed once whole), and <folder>/Trenvik.udl naming it
 // when that is missing. A Trenvik.udl naming a database server is left alone, and no file is made.
+// One install holds the folder at a time (a lock on <folder>/edu.db.lock): another one started
+// meanwhile is refused with the reason and changes nothing.
 TInstallDatabase PrepareInstallDatabase(const String& folder, const TDemoDataOptions& options);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "db/MaintenanceConnection.h"
 #include "db/Schema.h"
 #include "db/ServerNames.h"
 #include "platform/ado/DataLinkFile.h"
@@ -38,7 +39,7 @@ TDbConnectParams AskingOnce(TDbConnectParams admin) {
 std::unique_ptr<TDbConnection> ConnectTo(const TDbConnectParams& admin, const String& database) {
   TDbConnectParams params = admin;
   params.InitialCatalog = database;
-  return CreateDbDriver(u"PostgreSQL")->Connect(params);
+  return ConnectForMaintenance(u"PostgreSQL", params);
 }
 
 bool AnyRow(TDbConnection& server, const String& sql, const String& name) {

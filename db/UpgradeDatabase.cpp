@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "db/MaintenanceConnection.h"
 #include "db/Schema.h"
 #include "db/UpgradeExamination.h"
 #include "platform/ado/DbDriver.h"
@@ -20,7 +21,7 @@ std::unique_ptr<TDbConnection> Open(const String& fileName, bool readOnly) {
   params.DataSource = fileName;
   // Switching the file to write-ahead logging would change its header before anything is decided.
   params.Options.emplace_back(readOnly ? u"Mode" : u"Journal Mode", readOnly ? u"Read" : u"Keep");
-  return CreateDbDriver(u"SQLite")->Connect(params);
+  return ConnectForMaintenance(u"SQLite", params);
 }
 
 String NotChanged(const String& fileName, const String& reason) {

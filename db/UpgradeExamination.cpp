@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "db/MaintenanceConnection.h"
 #include "db/Schema.h"
 #include "platform/ado/DbDriver.h"
 #include "platform/rtl/StrUtils.h"
@@ -35,7 +36,7 @@ const std::vector<TSchemaObject>& ProgramObjects() {
     TDbConnectParams params;
     params.DataSource = u":memory:";
     params.CreateIfMissing = true;
-    auto c = CreateDbDriver(u"SQLite")->Connect(params);
+    auto c = ConnectForMaintenance(u"SQLite", params);
     c->ExecuteScript(SqliteSchemaScript());
     return SchemaObjects(*c);
   }();

@@ -7,6 +7,7 @@
 #include "app/TrenvikForm.h"
 #include "app/tests/AppTestSupport.h"
 #include "platform/forms/testing/IdleStep.h"
+#include "platform/rtl/DateFormat.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace {
@@ -156,6 +157,41 @@ TEST_F(CardTest, EditAndSaveWriteTheCardAndThePlaceOfWorkWithItsTexts) {
   EXPECT_FALSE(orgPlace.empty());
   EXPECT_EQ(terBody, "");
   EXPECT_NE(terPlace.find("г. Северск"), std::string::npos) << terPlace;
+}
+
+// A birth date another tool set past the calendar on the server ("infinity") leaves the list
+// readable for every clerk, shown empty; the card holding it is named when it is opened, and a
+// date typed in replaces it.
+TEST_F(CardTest, ADateTheProgramCannotHoldShowsEmptyAndItsCardIsNamed) {
+  StartOnPostgres(6);
+  if (IsSkipped()) return;
+  const int person = List()->FieldByName(u"O_PEOPLEID")->AsInteger();
+  const std::string name = Text(List()->FieldByName(u"FSTNAME")->AsString());
+  Exec("update O_PEOPLE set BIRTHDATE = 'infinity' where O_PEOPLEID = " + std::to_string(person));
+  MainForm->ARefresh->Execute();
+  RunUntilIdle();
+  ASSERT_TRUE(List()->Active());
+  EXPECT_EQ(List()->RecordCount(), 6);
+  ASSERT_TRUE(List()->Locate(u"O_PEOPLEID", Variant(person), {}));
+  EXPECT_TRUE(List()->FieldByName(u"BIRTHDATE")->IsNull());
+  EXPECT_TRUE(boxes.empty()) << boxes[0].Text;
+
+  bool shownEmpty = false;
+  WithCard([&](TTrenvikForm* card) {
+    shownEmpty = Card()->FieldByName(u"BIRTHDATE")->IsNull();
+    Click(card->ActionToolBar3->ItemButton(0));
+    Card()->FieldByName(u"BIRTHDATE")->SetAsDateTime(EncodeDate(1980, 5, 17));
+    Click(card->ActionToolBar3->ItemButton(1));
+    EXPECT_EQ(Card()->State(), dsBrowse);
+    card->Close();
+  });
+  EXPECT_TRUE(shownEmpty);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].Text.find("Карточка «" + name), std::string::npos) << boxes[0].Text;
+  EXPECT_NE(boxes[0].Text.find("(номер " + std::to_string(person) + "):\n\rдата рождения «infinity»"),
+            std::string::npos)
+      << boxes[0].Text;
+  EXPECT_EQ(PersonValue("BIRTHDATE", person), Text(DateTimeToStr(EncodeDate(1980, 5, 17))));
 }
 
 TEST_F(CardTest, ATrainingRecordIsAddedWithAnInstitutionAndADate) {

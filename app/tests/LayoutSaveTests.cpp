@@ -1,5 +1,5 @@
-// The people list's layout saved at the close into "edu.ini" as the user keeps it: through a
-// symbolic link to a file kept elsewhere, and never over a file made read-only (which is said once).
+// The people list's layout saved at the close into "edu.ini": never through a symbolic link to a
+// file kept elsewhere, nor over a file made read-only (each said once, naming the file).
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,20 +25,24 @@ class LayoutSaveTest : public AppTest {
   }
 };
 
-TEST_F(LayoutSaveTest, ALinkedSettingsFileIsSavedWhereItLiesAndTheLinkStays) {
+// In a shared folder a link could make one clerk's program rewrite another's file: the start
+// writes nothing through it, and the close saves no layout there.
+TEST_F(LayoutSaveTest, ALinkedSettingsFileIsNeverWrittenThroughAndThatIsSaidOnce) {
   MakeDatabase(6);
-  ASSERT_TRUE(ForceDirectories(folder.File("shared")));
-  const String shared = folder.File("shared/edu.ini");
-  WriteFileAtomically(shared, "[Application]\r\nMode=0\r\n");
-  ASSERT_EQ(::symlink("shared/edu.ini", StringToUtf8(folder.File("edu.ini")).c_str()), 0);
+  ASSERT_TRUE(ForceDirectories(folder.File("elsewhere")));
+  const String other = folder.File("elsewhere/notes.ini");
+  WriteFileAtomically(other, "[Notes]\r\nKept=1\r\n");
+  const String ini = folder.File("edu.ini");
+  ASSERT_EQ(::symlink(StringToUtf8(other).c_str(), StringToUtf8(ini).c_str()), 0);
   RunAndClose();
-  EXPECT_TRUE(boxes.empty()) << boxes[0].Text;
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].Text.find("Настройки программы не будут сохранены"), std::string::npos) << boxes[0].Text;
+  EXPECT_NE(boxes[0].Text.find(StringToUtf8(ini) + ": It is a symbolic link"), std::string::npos)
+      << boxes[0].Text;
+  EXPECT_EQ(Bytes(other), "[Notes]\r\nKept=1\r\n");
   struct stat st {};
-  ASSERT_EQ(::lstat(StringToUtf8(folder.File("edu.ini")).c_str(), &st), 0);
+  ASSERT_EQ(::lstat(StringToUtf8(ini).c_str(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link was replaced by a file";
-  const std::string saved = Bytes(shared);
-  EXPECT_NE(saved.find("[Application]"), std::string::npos) << saved;
-  EXPECT_NE(saved.find("dxDBGrid1"), std::string::npos) << "the layout went elsewhere: " << saved;
 }
 
 TEST_F(LayoutSaveTest, AReadOnlySettingsFileIsLeftAsItIsAndThatIsSaidOnce) {

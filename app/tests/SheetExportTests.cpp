@@ -1,6 +1,8 @@
 // The program's spreadsheet reports on the demo database: the print list and the duplicate list
 // exported to "Text" under the program's folder, read back by python3-xlrd, and handed to the
 // shell's opener; a missing "Text" folder fails before anything is opened.
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
@@ -85,6 +87,28 @@ TEST_F(SheetExportTest, WithoutTheTextFolderTheExportFailsAndNothingIsOpened) {
   TdxDBGrid* grid = GridOver(DataModule2->Doubles_DS);
   EXPECT_THROW(ExportGridToSheet(grid, kDoublesSheet, nullptr), Exception);
   EXPECT_TRUE(opened.empty());
+}
+
+// A list in Text linked to a file elsewhere is refused, naming it, and that file stays as it was.
+TEST_F(SheetExportTest, AListLinkedElsewhereIsNeverWrittenThrough) {
+  StartShowingList(5);
+  ASSERT_TRUE(CreateDir(ProgramFolder() + u"Text"));
+  const String other = folder.File("her.xls");
+  WriteFileAtomically(other, "her own workbook");
+  const String path = ProgramFolder() + kDoublesSheet;
+  ASSERT_EQ(::symlink(StringToUtf8(other).c_str(), StringToUtf8(path).c_str()), 0);
+  TdxDBGrid* grid = GridOver(DataModule2->Doubles_DS);
+  try {
+    ExportGridToSheet(grid, kDoublesSheet, nullptr);
+    ADD_FAILURE() << "written through the link";
+  } catch (const EFCreateError& e) {
+    EXPECT_EQ(Text(e.Message()), "Cannot create file \"" + Text(path) +
+                                     "\". It is a symbolic link, and the program never writes through one");
+  }
+  EXPECT_TRUE(opened.empty());
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(other, bytes));
+  EXPECT_EQ(bytes, "her own workbook");
 }
 
 // The earlier file stays whole when the export does not fit the format or cannot be written, and

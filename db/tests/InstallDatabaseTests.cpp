@@ -11,10 +11,13 @@
 
 #include "db/InstallDatabase.h"
 #include "db/Schema.h"
+#include "db/UpgradeDatabase.h"
 #include "platform/ado/DataLinkFile.h"
 #include "platform/ado/DbDriver.h"
 #include "platform/ado/testing/TempFolder.h"
+#include "platform/rtl/Clock.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/String.h"
 
 namespace {
@@ -137,30 +140,98 @@ namespace {
 
 // An install killed while it builds leaves no database under the program's name, and the next
 // install builds one whole (and names it in the data-link file).
-TEST(InstallDatabase, AnInstallKilledWhileItBuildsLeavesNoDatabase) {
+// A clock a minute on each time it is read: any statement under a time-out runs out of it.
+class LeapingClock : public TClock {
+ public:
+  Int64 TickCount() override { return ticks_ += 60000; }
+  TDateTime Now() override { return 46000.5 + static_cast<double>(ticks_) / 86400000.0; }
+
+ private:
+  Int64 ticks_ = 0;
+};
+
+// Building, checking and upgrading a database take as long as it is large: the statement
+// time-out the program's connections keep never stops them.
+TEST(InstallDatabase, MaintenanceWorkIsNotStoppedByTheStatementTimeOut) {
   TTempFolder folder;
-  const std::string database = StringToUtf8(folder.File("edu.db"));
-  // Told by the folder itself when the build puts its first file there, so that no clock decides.
+  std::unique_ptr<TClock> previous = SetClock(std::make_unique<LeapingClock>());
+  TScopeExit restore([&previous] { SetClock(std::move(previous)); });
+  TInstallDatabase made = PrepareInstallDatabase(folder.Path(), FewPeople());
+  EXPECT_EQ(made.Problem, u"");
+  EXPECT_TRUE(made.Created);
+  EXPECT_EQ(DatabaseProblem(folder.File("edu.db")), u"");
+  EXPECT_EQ(PrepareInstallDatabase(folder.Path(), FewPeople()).Problem, u"");
+  EXPECT_EQ(UpgradeDatabase(folder.File("edu.db")).Problem, u"");
+}
+
+// An install of many people in a child process, returned once its build has a file on disk under
+// either name (the folder itself tells, so that no clock decides); -1 when none was seen.
+pid_t InstallBuildingInChild(const TTempFolder& folder) {
   const int watch = ::inotify_init1(IN_CLOEXEC);
-  ASSERT_GE(watch, 0);
-  ASSERT_GE(::inotify_add_watch(watch, StringToUtf8(folder.Path()).c_str(), IN_CREATE), 0);
+  if (watch < 0 || ::inotify_add_watch(watch, StringToUtf8(folder.Path()).c_str(), IN_CREATE) < 0) return -1;
   const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
   if (child == 0) {
     TDemoDataOptions many;
     many.People = 200000;
     PrepareInstallDatabase(folder.Path(), many);
     ::_exit(0);
   }
-  // Killed as soon as the build has a file on disk, under either name.
+  bool building = false;
   alignas(inotify_event) char events[4096];
-  const bool created = ::read(watch, events, sizeof events) > 0;
+  while (child > 0 && !building) {
+    const ssize_t n = ::read(watch, events, sizeof events);
+    if (n <= 0) break;
+    for (ssize_t at = 0; at < n;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+      const std::string name = event->len ? event->name : "";
+      building |= name.starts_with("edu.db") && name != "edu.db.lock";
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
   ::close(watch);
   int status = 0;
-  ASSERT_TRUE(created);
-  ASSERT_EQ(::waitpid(child, &status, WNOHANG), 0) << "the build ended before it was seen";
+  if (child > 0 && (!building || ::waitpid(child, &status, WNOHANG) != 0)) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    return -1;
+  }
+  return child;
+}
+
+void Kill(pid_t child) {
   ::kill(child, SIGKILL);
+  int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
+}
+
+// A second install started while the first builds is refused, saying so, and touches nothing: the
+// first's unfinished file stays, and no database is named before one is whole.
+TEST(InstallDatabase, ASecondInstallDuringTheFirstIsRefused) {
+  TTempFolder folder;
+  const pid_t first = InstallBuildingInChild(folder);
+  ASSERT_GT(first, 0) << "the first install was not seen building";
+  TInstallDatabase second = PrepareInstallDatabase(folder.Path(), FewPeople());
+  EXPECT_FALSE(second.Created);
+  EXPECT_EQ(second.Problem, u"another install is preparing this folder (it holds " +
+                                folder.File("edu.db.lock") + u"); run this one again when it has ended");
+  EXPECT_TRUE(FileExists(folder.File("edu.db.building")));
+  EXPECT_FALSE(FileExists(folder.File("edu.db")));
+  EXPECT_FALSE(FileExists(folder.File("Trenvik.udl")));
+  Kill(first);
+  // The lock ends with its holder, killed or not.
+  TInstallDatabase third = PrepareInstallDatabase(folder.Path(), FewPeople());
+  EXPECT_EQ(third.Problem, u"");
+  EXPECT_TRUE(third.Created);
+  EXPECT_EQ(DatabaseProblem(folder.File("edu.db")), u"");
+}
+
+TEST(InstallDatabase, AnInstallKilledWhileItBuildsLeavesNoDatabase) {
+  TTempFolder folder;
+  const std::string database = StringToUtf8(folder.File("edu.db"));
+  // Killed as soon as the build has a file on disk, under either name.
+  const pid_t child = InstallBuildingInChild(folder);
+  ASSERT_GT(child, 0) << "the build ended before it was seen";
+  Kill(child);
   EXPECT_FALSE(FileExists(Utf8ToString(database)));
   EXPECT_FALSE(FileExists(folder.File("Trenvik.udl")));
 

@@ -9,7 +9,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/ado/DbDriver.h"
@@ -291,6 +293,9 @@ class TCustomADODataSet : public TDataSet {
 
   // The table edits are written to ("" when the result has none).
   String UpdateTable() const;
+  // The current record's values the program cannot hold (a date another tool set past the
+  // calendar), which read as empty: each field with the text the database gives.
+  std::vector<std::pair<TField*, String>> UnreadableValues();
 
  protected:
   const String& CommandTextValue() const { return commandText_; }
@@ -351,6 +356,9 @@ class TCustomADODataSet : public TDataSet {
   String preparedText_;          // the text statement_ was prepared from
   bool statementFresh_ = false;  // executed, rows not fetched yet
   std::vector<TDbColumn> columns_;
+  // The stored texts of the values read as empty because the program cannot hold them, by row and
+  // column: what the record shows is not what the database holds.
+  std::map<std::pair<TRecordId, int>, String> unreadable_;
 };
 
 class TADODataSet : public TCustomADODataSet {

@@ -34,6 +34,35 @@ TFieldType FieldTypeOf(const TDbColumn& c) {
   }
 }
 
+// Whether a row's locator is its key: a row found by other values may hold a change and not be found.
+bool KeysOnly(const TDbTableInfo& Info, const std::vector<String>& Columns) {
+  for (const String& name : Columns) {
+    const TDbTableColumn* column = Info.Find(name);
+    if (!column || !column->IsKey) return false;
+  }
+  return !Columns.empty();
+}
+
+// Values as the row holds them: Null only as Null, others equal as values or else as texts (a
+// number typed as text reads back as a number).
+bool SameValues(const std::vector<Variant>& Held, const std::vector<Variant>& Expected) {
+  if (Held.size() != Expected.size()) return false;
+  for (size_t i = 0; i < Held.size(); ++i) {
+    if (VarIsNull(Held[i]) || VarIsNull(Expected[i])) {
+      if (VarIsNull(Held[i]) != VarIsNull(Expected[i])) return false;
+      continue;
+    }
+    bool same = false;
+    try {
+      same = Held[i] == Expected[i];
+    } catch (const Exception&) {
+      same = VarToStr(Held[i]) == VarToStr(Expected[i]);
+    }
+    if (!same) return false;
+  }
+  return true;
+}
+
 // Another user's save came first: said in the user's language, as the program's other messages.
 String RowNotFoundText() {
   return InUserLanguage(u"The row is no longer as it was read: it was changed or deleted meanwhile",
@@ -200,7 +229,10 @@ void TCustomADODataSet::FetchRows() {
   while (st.Next()) {
     TRecordId row = store.AppendRow();
     for (int c = 0; c < columns; ++c) {
-      if (st.IsNull(c)) continue;
+      if (st.IsNull(c)) {
+        if (st.Unreadable(c)) unreadable_[{row, c}] = String(st.TextView(c));
+        continue;
+      }
       switch (kinds[static_cast<size_t>(c)]) {
         case TStoreKind::Integer:
           if (store.ColumnType(c) == ftBoolean)
@@ -234,6 +266,7 @@ void TCustomADODataSet::InternalClose() {
   if (statementFresh_) statement_.reset();
   statementFresh_ = false;
   sort_.clear();
+  unreadable_.clear();
 }
 
 void TCustomADODataSet::InternalRefresh() {
@@ -241,6 +274,7 @@ void TCustomADODataSet::InternalRefresh() {
   // About as many rows come back: room for them at once, instead of growing into it again.
   const std::size_t rows = Store().IdCount();
   Store().Clear();
+  unreadable_.clear();
   Store().Reserve(rows);
   FetchRows();
 }
@@ -422,6 +456,7 @@ void TCustomADODataSet::ResolveUpdate(TRecordValues& Values) {
   TDbConnection& db = CheckConnection().DbConnection();
   std::vector<String> names;
   std::vector<Variant> values, originals;
+  std::vector<int> unheld;  // the column of a changed value the program could not hold, else -1
   bool computed = false;
   for (size_t i = 0; i < columns_.size() && i < Values.Values.size(); ++i) {
     const TDbColumn& c = columns_[i];
@@ -439,15 +474,33 @@ void TCustomADODataSet::ResolveUpdate(TRecordValues& Values) {
     names.push_back(c.BaseColumn);
     values.push_back(Values.Values[i]);
     originals.push_back(old);
+    unheld.push_back(unreadable_.count({Values.Row, static_cast<int>(i)}) != 0 ? static_cast<int>(i) : -1);
   }
   if (names.empty()) return;
   std::vector<String> whereColumns;
   std::vector<Variant> whereValues;
   RowLocator(Values.Row, whereColumns, whereValues);
+  const std::vector<String> locatorColumns = whereColumns;
+  const std::vector<Variant> locatorValues = whereValues;
   // The changed columns must still hold what was read: another user's change of the same columns
-  // in the meantime is reported instead of overwritten.
-  for (size_t n = 0; n < names.size(); ++n) AddRowMatch(whereColumns, whereValues, names[n], originals[n]);
-  if (db.UpdateRow(table, names, values, whereColumns, whereValues) == 0) throw EADOError(RowNotFoundText());
+  // in the meantime is reported instead of overwritten. A value the program could not hold was
+  // read as empty, which the database does not hold: the user's value replaces it.
+  for (size_t n = 0; n < names.size(); ++n)
+    if (unheld[n] < 0) AddRowMatch(whereColumns, whereValues, names[n], originals[n]);
+  Int64 updated = 0;
+  try {
+    updated = db.UpdateRow(table, names, values, whereColumns, whereValues);
+  } catch (const EADOOutcomeUnknown&) {
+    // The answer was lost: the row, read again by its key, tells whether the change was stored.
+    if (!KeysOnly(db.TableInfo(table), locatorColumns)) throw;
+    const std::vector<Variant> now = db.ReadRow(table, locatorColumns, locatorValues, names);
+    if (!now.empty() && SameValues(now, values))
+      updated = 1;
+    else if (!now.empty() && SameValues(now, originals))
+      updated = db.UpdateRow(table, names, values, whereColumns, whereValues);  // it never arrived
+  }
+  if (updated == 0) throw EADOError(RowNotFoundText());
+  for (int column : unheld) unreadable_.erase({Values.Row, column});
   if (!computed) return;
   // Columns the server computes (an age from a birth date) are read back by the new values.
   for (size_t k = 0; k < whereColumns.size(); ++k)
@@ -461,6 +514,17 @@ void TCustomADODataSet::ResolveUpdate(TRecordValues& Values) {
       readColumns.push_back(static_cast<int>(i));
     }
   CopyServerValues(Values, readColumns, db.ReadRow(table, whereColumns, whereValues, readNames));
+}
+
+std::vector<std::pair<TField*, String>> TCustomADODataSet::UnreadableValues() {
+  std::vector<std::pair<TField*, String>> found;
+  const TRecordId row = CurrentRow();
+  for (int i = 0; i < Fields()->Count(); ++i) {
+    TField* field = Fields()->Fields(i);
+    auto it = unreadable_.find({row, FieldColumn(field)});
+    if (it != unreadable_.end()) found.emplace_back(field, it->second);
+  }
+  return found;
 }
 
 void TCustomADODataSet::ResolveDelete(TRecordId Row) {

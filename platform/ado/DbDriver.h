@@ -15,6 +15,9 @@
 
 // A provider or server error; the message is the server's text.
 TRENVIK_DECLARE_EXCEPTION(EADOError, EDatabaseError);
+// The connection was lost after a change was sent: whether the database stored it is not known,
+// and the program finds out before it tells the user anything or makes the change again.
+TRENVIK_DECLARE_EXCEPTION(EADOOutcomeUnknown, EADOError);
 
 enum class TDbType { Unknown, Integer, Int64, Float, WideString, DateTime, Guid, Boolean, Blob, Memo };
 
@@ -62,7 +65,11 @@ class TDbStatement {
   virtual int ColumnCount() const = 0;
   // Available after Execute.
   virtual const TDbColumn& Column(int index) const = 0;
+  // Null also for a value the program cannot hold (Unreadable).
   virtual bool IsNull(int column) const = 0;
+  // A value the database holds that the program has no value for (a date past its calendar, as
+  // another tool may store): read as Null, its text as the database gives it.
+  virtual bool Unreadable(int /*column*/) const { return false; }
   virtual Int64 AsInt64(int column) const = 0;
   virtual double AsDouble(int column) const = 0;
   virtual String AsString(int column) const = 0;
@@ -107,6 +114,8 @@ class TDbConnection {
   virtual String Dialect() const = 0;
   // 0 waits for ever.
   virtual void SetCommandTimeout(int seconds) = 0;
+  // The most SELECTs one compound statement (UNION ALL) may join on this database.
+  virtual size_t CompoundSelectLimit() const = 0;
 
   virtual const TDbTableInfo& TableInfo(const String& table) = 0;
   // Inserts a row and returns the stored row's values of returnColumns (identity and defaults as

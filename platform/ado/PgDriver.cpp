@@ -95,15 +95,16 @@ class PgConnection;
 
 class PgStatement final : public TDbStatement {
  public:
-  PgStatement(PgConnection& conn, unsigned login, std::string name, std::string sql, std::vector<String> params,
-              int paramCount)
+  PgStatement(PgConnection& conn, unsigned login, std::string name, std::string sql,
+              std::vector<String> params, int paramCount)
       : conn_(conn),
         name_(std::move(name)),
         sql_(std::move(sql)),
         params_(std::move(params)),
         values_(static_cast<size_t>(paramCount)),
         isNull_(static_cast<size_t>(paramCount), true),
-        login_(login) {}
+        login_(login),
+        kind_(ExchangeKindOf(sql_)) {}
   ~PgStatement() override;
 
   const std::vector<String>& ParamNames() const override { return params_; }
@@ -113,6 +114,8 @@ class PgStatement final : public TDbStatement {
     isNull_[static_cast<size_t>(index)] = !ParamText(value, values_[static_cast<size_t>(index)]);
   }
   void Execute() override;
+  // A select calling a function that may change data: never sent twice.
+  void ChangesData() { kind_ = TPgExchange::Write; }
   bool Next() override {
     if (!result_ || row_ + 1 >= PQntuples(result_)) {
       // The rows read, the statement stays prepared for another run: its result goes now.
@@ -124,11 +127,18 @@ class PgStatement final : public TDbStatement {
     ++row_;
     // The texts keep their buffers from row to row.
     textValid_.assign(columns_.size(), false);
+    dates_.assign(columns_.size(), TReadDate{});
     return true;
   }
   int ColumnCount() const override { return static_cast<int>(columns_.size()); }
   const TDbColumn& Column(int index) const override { return columns_.at(static_cast<size_t>(index)); }
-  bool IsNull(int c) const override { return PQgetisnull(result_, row_, c) != 0; }
+  bool IsNull(int c) const override { return PQgetisnull(result_, row_, c) != 0 || Unreadable(c); }
+  bool Unreadable(int c) const override {
+    const Oid type = PQftype(result_, c);
+    if ((type != kTimestamp && type != kTimestampTz && type != kDate) || PQgetisnull(result_, row_, c))
+      return false;
+    return !ReadDate(c).Day;
+  }
   Int64 AsInt64(int c) const override {
     const char* v = PQgetvalue(result_, row_, c);
     if (PQftype(result_, c) == kBool) return v[0] == 't' ? 1 : 0;
@@ -137,7 +147,7 @@ class PgStatement final : public TDbStatement {
   double AsDouble(int c) const override {
     Oid type = PQftype(result_, c);
     const char* v = PQgetvalue(result_, row_, c);
-    if (type == kTimestamp || type == kTimestampTz || type == kDate) return DateValue(c, v);
+    if (type == kTimestamp || type == kTimestampTz || type == kDate) return DateValue(c);
     return std::strtod(v, nullptr);
   }
   String AsString(int c) const override { return String(TextView(c)); }
@@ -154,13 +164,29 @@ class PgStatement final : public TDbStatement {
   Int64 RowsAffected() const override { return changes_; }
 
  private:
-  // A date another tool stored that the program has no day for is refused, never read as another.
-  TDateTime DateValue(int c, const char* text) const {
-    TDateTime value = 0;
-    if (!PgDateFromText(text, value))
+  // A date of the row, read once: a million of them come with a long list.
+  struct TReadDate {
+    bool Read = false;
+    bool Day = false;  // the program has a day for it
+    TDateTime Value = 0;
+  };
+  const TReadDate& ReadDate(int c) const {
+    TReadDate& d = dates_[static_cast<size_t>(c)];
+    if (!d.Read) {
+      d.Day = PgDateFromText(PQgetvalue(result_, row_, c), d.Value);
+      d.Read = true;
+    }
+    return d;
+  }
+  // A date another tool stored that the program has no day for reads as NULL (Unreadable tells it
+  // apart); asked as a number it is refused, never read as another date.
+  TDateTime DateValue(int c) const {
+    const TReadDate& d = ReadDate(c);
+    if (!d.Day)
       throw EADOError(u"The column " + columns_.at(static_cast<size_t>(c)).Name + u" holds the date \"" +
-                      Utf8ToString(text) + u"\", which the program cannot show (it keeps the years 1 to 9999)");
-    return value;
+                      Utf8ToString(PQgetvalue(result_, row_, c)) +
+                      u"\", which the program cannot show (it keeps the years 1 to 9999)");
+    return d.Value;
   }
   void Describe();
   PGresult* Run();
@@ -175,9 +201,11 @@ class PgStatement final : public TDbStatement {
   int row_ = -1;
   Int64 changes_ = 0;
   unsigned login_;  // the session's login the statement was prepared under
+  TPgExchange kind_;
   std::vector<TDbColumn> columns_;
   mutable std::vector<String> texts_;
   mutable std::vector<bool> textValid_;
+  mutable std::vector<TReadDate> dates_;
 };
 
 class PgConnection final : public TDbConnection {
@@ -210,6 +238,9 @@ class PgConnection final : public TDbConnection {
     Run("SET statement_timeout = " + std::to_string(seconds > 0 ? seconds * 1000 : 0));
     timeout_ = seconds;
   }
+  // The server counts no terms, but each deepens its analysis of the statement, which stops at
+  // max_stack_depth (the default 2 MB takes some thousands): a thousand stays well within.
+  size_t CompoundSelectLimit() const override { return 1000; }
   const TDbTableInfo& TableInfo(const String& table) override;
   std::vector<Variant> InsertRow(const String& table, const std::vector<String>& columns,
                                  const std::vector<Variant>& values,
@@ -326,7 +357,7 @@ void PgStatement::Execute() {
 PGresult* PgStatement::Run() {
   std::vector<const char*> values(values_.size());
   for (size_t i = 0; i < values_.size(); ++i) values[i] = isNull_[i] ? nullptr : values_[i].c_str();
-  return conn_.Session().Exchange([&] {
+  return conn_.Session().Exchange(kind_, [&] {
     // Prepared under an earlier login: prepared again in this one.
     if (login_ != conn_.Session().Login()) {
       conn_.PrepareNamed(name_, sql_, static_cast<int>(params_.size()));
@@ -525,13 +556,15 @@ void PgConnection::Check(PGresult* result) {
 }
 
 PGresult* PgConnection::QueryParams(const char* sql, int count, const char* const* values) {
-  PGresult* r = session_->Exchange([&] { return PQexecParams(Conn(), sql, count, nullptr, values, nullptr, nullptr, 0); });
+  PGresult* r = session_->Exchange(ExchangeKindOf(sql), [&] {
+    return PQexecParams(Conn(), sql, count, nullptr, values, nullptr, nullptr, 0);
+  });
   Check(r);
   return r;
 }
 
 PGresult* PgConnection::Query(const std::string& sql) {
-  PGresult* r = session_->Exchange([&] { return PQexec(Conn(), sql.c_str()); });
+  PGresult* r = session_->Exchange(ExchangeKindOf(sql), [&] { return PQexec(Conn(), sql.c_str()); });
   Check(r);
   return r;
 }
@@ -583,7 +616,9 @@ bool PgConnection::HasServerTextFunctions() {
 }
 
 void PgConnection::PrepareNamed(const std::string& name, const std::string& sql, int paramCount) {
-  PGresult* r = session_->Exchange([&] { return PQprepare(Conn(), name.c_str(), sql.c_str(), paramCount, nullptr); });
+  PGresult* r = session_->Exchange(TPgExchange::Repeatable, [&] {
+    return PQprepare(Conn(), name.c_str(), sql.c_str(), paramCount, nullptr);
+  });
   Check(r);
   PQclear(r);
 }
@@ -802,7 +837,7 @@ void PgConnection::InsertRows(const String& table, const std::vector<String>& co
   std::string sql = "COPY " + Quote(stored) + " (";
   for (size_t i = 0; i < columns.size(); ++i) sql += (i ? "," : "") + Quote(columns[i]);
   sql += ") FROM STDIN";
-  PGresult* started = session_->Exchange([&] { return PQexec(Conn(), sql.c_str()); });
+  PGresult* started = session_->Exchange(TPgExchange::Write, [&] { return PQexec(Conn(), sql.c_str()); });
   if (PQresultStatus(started) != PGRES_COPY_IN) return Check(started);
   PQclear(started);
   constexpr size_t kChunk = 1 << 20;
@@ -931,6 +966,7 @@ Variant PgConnection::CallFunction(const String& name, const std::vector<Variant
   for (size_t i = 0; i < args.size(); ++i) sql += (i ? ",$" : "$") + std::to_string(i + 1);
   sql += ")";
   auto st = PrepareNative(sql, std::vector<String>(args.size()));
+  static_cast<PgStatement&>(*st).ChangesData();
   for (size_t i = 0; i < args.size(); ++i) st->SetParam(static_cast<int>(i), args[i]);
   st->Execute();
   return st->Next() ? st->Value(0) : Null();

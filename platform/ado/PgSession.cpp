@@ -1,10 +1,13 @@
 #include "platform/ado/PgSession.h"
 
+#include <poll.h>
+
 #include <utility>
 
 #include "platform/ado/DbDriver.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/String.h"
+#include "platform/rtl/UserLanguage.h"
 
 namespace {
 
@@ -14,7 +17,45 @@ namespace {
       "stored; roll it back and make them again");
 }
 
+// A change, or the COMMIT of a transaction's changes, whose answer never came.
+[[noreturn]] void ThrowOutcomeUnknown(bool commit) {
+  if (commit)
+    throw EADOOutcomeUnknown(InUserLanguage(
+        u"The connection to the database server was lost while the transaction was being committed: "
+        u"whether its changes were stored is not known. Look at the data before making them again",
+        u"Связь с сервером базы данных прервалась при завершении транзакции: неизвестно, сохранены ли её "
+        u"изменения. Проверьте данные, прежде чем вносить их снова"));
+  throw EADOOutcomeUnknown(InUserLanguage(
+      u"The connection to the database server was lost after the change was sent: whether the server "
+      u"stored it is not known. Look at the data before making the change again",
+      u"Связь с сервером базы данных прервалась после отправки изменения: неизвестно, сохранил ли его "
+      u"сервер. Проверьте данные, прежде чем вносить изменение снова"));
+}
+
+bool StartsWithWord(std::string_view sql, std::string_view word) {
+  if (sql.size() < word.size()) return false;
+  for (size_t i = 0; i < word.size(); ++i)
+    if ((sql[i] | 0x20) != word[i]) return false;
+  return sql.size() == word.size() || !((sql[word.size()] | 0x20) >= 'a' && (sql[word.size()] | 0x20) <= 'z');
+}
+
 }  // namespace
+
+TPgExchange ExchangeKindOf(std::string_view sql) {
+  while (!sql.empty() && (sql.front() == ' ' || sql.front() == '\t' || sql.front() == '\r' ||
+                          sql.front() == '\n' || sql.front() == '('))
+    sql.remove_prefix(1);
+  // A script of several statements may write after a first that does not.
+  const size_t semicolon = sql.find(';');
+  if (semicolon != std::string_view::npos &&
+      sql.find_first_not_of(" \t\r\n;", semicolon) != std::string_view::npos)
+    return TPgExchange::Write;
+  for (std::string_view word : {"commit", "end"})
+    if (StartsWithWord(sql, word)) return TPgExchange::Commit;
+  for (std::string_view word : {"select", "show", "set", "begin", "start", "rollback", "abort", "deallocate"})
+    if (StartsWithWord(sql, word)) return TPgExchange::Repeatable;
+  return TPgExchange::Write;
+}
 
 TPgSession::TPgSession(PGconn* conn, std::function<void()> setUp) : conn_(conn), setUp_(std::move(setUp)) {}
 
@@ -59,12 +100,28 @@ void TPgSession::LogInAgain() {
   setUp_();
 }
 
-PGresult* TPgSession::Exchange(const std::function<PGresult*()>& send) {
+// A session the server ended while idle has said so (its last message, then the end of the
+// stream): read here, before anything is sent, the loss is known to leave nothing unknown.
+void TPgSession::NoticeIdleLoss() {
+  for (int read = 0; read < 8 && PQstatus(conn_) == CONNECTION_OK; ++read) {
+    pollfd waiting{PQsocket(conn_), POLLIN, 0};
+    if (::poll(&waiting, 1, 0) <= 0 || !PQconsumeInput(conn_)) return;
+  }
+}
+
+PGresult* TPgSession::Exchange(TPgExchange kind, const std::function<PGresult*()>& send) {
+  NoticeIdleLoss();
   Resume();
   inTransaction_ = PQtransactionStatus(conn_) != PQTRANS_IDLE;
   PGresult* result = send();
   if (PQstatus(conn_) != CONNECTION_BAD) return result;
   PQclear(result);
+  // The statement reached the server or not, and it ran or not: no answer tells.
+  if (kind == TPgExchange::Commit && inTransaction_) {
+    inTransaction_ = false;  // nothing is left to roll back: the next exchange logs in again
+    ThrowOutcomeUnknown(true);
+  }
+  if (kind != TPgExchange::Repeatable && !inTransaction_) ThrowOutcomeUnknown(false);
   Resume();  // once: a second loss is the exchange's failure
   inTransaction_ = false;
   return send();

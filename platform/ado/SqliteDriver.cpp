@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <random>
@@ -100,6 +101,11 @@ class SqliteConnection final : public TDbConnection {
   String UserName() const override { return user_; }
   String Dialect() const override { return u"SQLite"; }
   void SetCommandTimeout(int seconds) override { timeoutMs_ = seconds > 0 ? Int64(seconds) * 1000 : 0; }
+  // The build's limit (500 unless it was built otherwise); 0 would mean none.
+  size_t CompoundSelectLimit() const override {
+    const int limit = sqlite3_limit(db_, SQLITE_LIMIT_COMPOUND_SELECT, -1);
+    return limit > 0 ? static_cast<size_t>(limit) : SIZE_MAX;
+  }
   const TDbTableInfo& TableInfo(const String& table) override;
   std::vector<Variant> InsertRow(const String& table, const std::vector<String>& columns,
                                  const std::vector<Variant>& values,

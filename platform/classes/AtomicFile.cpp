@@ -26,7 +26,18 @@ TAtomicFileFault& Fault() {
 
 bool Injected(TAtomicFileStep step) { return Fault() && Fault()(step); }
 
-String Reason(int error) { return Utf8ToString(std::strerror(error)); }
+// An error number of our own, past the system's: the name is a symbolic link a save refuses.
+constexpr int kRefusedLink = -1;
+
+String Reason(int error) {
+  if (error == kRefusedLink) return u"It is a symbolic link, and the program never writes through one";
+  return Utf8ToString(std::strerror(error));
+}
+
+bool IsLink(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
 
 // Closes the descriptor and removes the temporary file unless the save got through. The file is
 // locked until then, so that another save of the same target tells it from a killed save's leftover.
@@ -152,8 +163,10 @@ enum class TSaveEnd { Rename, Discard };
 
 // The system's error number of the failed step; 0 when the file was replaced (or, ending in
 // Discard, when every step but the rename got through: the target is left as it is).
-int ReplaceFile(const std::string& named, std::string_view bytes, TSaveEnd end) {
-  const std::string path = LinkedFile(named);
+// A link made after the check is no way through either: the rename replaces the name itself.
+int ReplaceFile(const std::string& named, std::string_view bytes, TSaveEnd end, TLinkSave links) {
+  if (links == TLinkSave::Refuse && IsLink(named)) return kRefusedLink;
+  const std::string path = links == TLinkSave::Through ? LinkedFile(named) : named;
   if (MadeReadOnly(path)) return EACCES;
   RemoveLeftovers(path);
   // A new file gets the usual 0666 less the umask; a replaced one keeps its permissions.
@@ -218,22 +231,23 @@ bool ReadFileBytes(const String& fileName, std::string& bytes) {
   return true;
 }
 
-bool TryWriteFileAtomically(const String& fileName, std::string_view bytes, String& reason) {
-  const int error = ReplaceFile(StringToUtf8(fileName), bytes, TSaveEnd::Rename);
+bool TryWriteFileAtomically(const String& fileName, std::string_view bytes, String& reason, TLinkSave links) {
+  const int error = ReplaceFile(StringToUtf8(fileName), bytes, TSaveEnd::Rename, links);
   if (error == 0) return true;
   reason = Reason(error);
   return false;
 }
 
-bool TrySaveWithoutReplacing(const String& fileName, std::string_view bytes, String& reason) {
-  const int error = ReplaceFile(StringToUtf8(fileName), bytes, TSaveEnd::Discard);
+bool TrySaveWithoutReplacing(const String& fileName, std::string_view bytes, String& reason,
+                             TLinkSave links) {
+  const int error = ReplaceFile(StringToUtf8(fileName), bytes, TSaveEnd::Discard, links);
   if (error == 0) return true;
   reason = Reason(error);
   return false;
 }
 
-void WriteFileAtomically(const String& fileName, std::string_view bytes) {
+void WriteFileAtomically(const String& fileName, std::string_view bytes, TLinkSave links) {
   String reason;
-  if (!TryWriteFileAtomically(fileName, bytes, reason))
+  if (!TryWriteFileAtomically(fileName, bytes, reason, links))
     throw EFCreateError(u"Cannot create file \"" + fileName + u"\". " + reason);
 }

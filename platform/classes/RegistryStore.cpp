@@ -546,7 +546,8 @@ void TRegistryStore::Flush() {
   const std::string text = Compose();
   ForceDirectories(ExtractFileDir(fileName));
   String reason;
-  if (!TryWriteFileAtomically(fileName, text, reason))
+  // The user's configuration is often kept elsewhere and linked in: saved where it lies.
+  if (!TryWriteFileAtomically(fileName, text, reason, TLinkSave::Through))
     throw ERegistryException(u"Cannot save the registry store \"" + fileName + u"\". " + reason);
   modified_ = false;
 }

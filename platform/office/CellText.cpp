@@ -389,6 +389,17 @@ String CellDisplayText(const Workbook& book, const WorkbookCell& cell) {
   return FormatCellNumber(cell.number, code, book.dates1904);
 }
 
+std::optional<double> CellCalendarDate(const Workbook& book, const WorkbookCell& cell) {
+  if (cell.kind != WorkbookCell::Kind::Number || !IsCalendarDateFormat(cell.number, book.FormatCode(cell)))
+    return std::nullopt;
+  const double serial = cell.number;
+  if (serial < 1 || serial >= 2958466) return std::nullopt;  // shown as no day of a calendar
+  if (book.dates1904) return serial + 1462;
+  // The 1900 system counts a 29 February 1900 that never was: days before it are one day off.
+  if (serial == 60) return std::nullopt;
+  return serial < 60 ? serial + 1 : serial;
+}
+
 String Workbook::FormatCode(const WorkbookCell& cell) const {
   if (cell.xf >= xfFormats.size()) return {};
   const std::uint16_t index = xfFormats[cell.xf];

@@ -32,12 +32,20 @@ bool ParseCellAddress(const String& address, std::uint32_t& row, std::uint32_t& 
   return true;
 }
 
-String SpreadsheetWorkbook::SheetText(std::size_t sheet, const String& address) const {
+const WorkbookCell* SpreadsheetWorkbook::SheetCell(std::size_t sheet, const String& address) const {
   std::uint32_t row = 0, column = 0;
   if (!ParseCellAddress(address, row, column)) throw EWorkbookError(u"no cell address: " + address);
-  if (sheet >= book_.sheets.size()) return {};
-  const WorkbookCell* cell = book_.sheets[sheet].Cell(row, column);
+  return sheet < book_.sheets.size() ? book_.sheets[sheet].Cell(row, column) : nullptr;
+}
+
+String SpreadsheetWorkbook::SheetText(std::size_t sheet, const String& address) const {
+  const WorkbookCell* cell = SheetCell(sheet, address);
   return cell ? CellDisplayText(book_, *cell) : String();
+}
+
+std::optional<double> SpreadsheetWorkbook::ActiveSheetDate(const String& address) const {
+  const WorkbookCell* cell = SheetCell(book_.activeSheet, address);
+  return cell ? CellCalendarDate(book_, *cell) : std::nullopt;
 }
 
 String SpreadsheetWorkbook::FirstSheetText(const String& address) const { return SheetText(0, address); }

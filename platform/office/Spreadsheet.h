@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/office/Workbook.h"
 #include "platform/office/WorkbookError.h"
@@ -14,10 +15,13 @@ class SpreadsheetWorkbook {
   // An address that names no cell, or an empty cell, gives an empty text.
   String FirstSheetText(const String& address) const;
   String ActiveSheetText(const String& address) const;
+  // The date of a cell that holds one as a number (see CellCalendarDate); nothing for other cells.
+  std::optional<double> ActiveSheetDate(const String& address) const;
   const Workbook& Book() const { return book_; }
 
  private:
   String SheetText(std::size_t sheet, const String& address) const;
+  const WorkbookCell* SheetCell(std::size_t sheet, const String& address) const;
   Workbook book_;
 };
 

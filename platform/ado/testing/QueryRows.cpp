@@ -14,3 +14,11 @@ std::string QueryRows(TDbConnection& Connection, const String& Sql) {
   }
   return out;
 }
+
+Int64 SumOfCompoundSelect(TDbConnection& Connection, size_t Terms) {
+  String sql = u"select sum(D) from (select 1 as D";
+  for (size_t i = 1; i < Terms; ++i) sql += u" union all select 1";
+  auto st = Connection.Prepare(sql + u") T");
+  st->Execute();
+  return st->Next() ? st->AsInt64(0) : -1;
+}

@@ -9,3 +9,6 @@ class TDbConnection;
 
 // Cells joined by "|", rows by ";", NULL as "NULL".
 std::string QueryRows(TDbConnection& Connection, const String& Sql);
+
+// Runs Terms SELECTs joined by UNION ALL, each answering 1: what they add up to.
+Int64 SumOfCompoundSelect(TDbConnection& Connection, size_t Terms);

@@ -1,5 +1,6 @@
-// Dates other tools stored on the server that the program has no day for are refused with the
-// column and the value, never read as another date; fractions of a second are cut, not rounded.
+// Dates other tools stored on the server that the program has no day for read as NULL, told apart,
+// and are refused as numbers with the column and the value, never read as another date; fractions
+// of a second are cut, not rounded.
 #include <gtest/gtest.h>
 
 #include "platform/ado/DbDriver.h"
@@ -31,7 +32,9 @@ class PgDateRangeTest : public ::testing::Test {
   std::unique_ptr<TDbConnection> db;
 };
 
-TEST_F(PgDateRangeTest, ADateTheProgramCannotHoldIsRefusedNamingTheColumnAndTheValue) {
+// Such a date reads as NULL, told apart as unreadable with the text the server gives, so a list
+// holding one still opens; asked as a number it is refused, naming the column and the value.
+TEST_F(PgDateRangeTest, ADateTheProgramCannotHoldReadsAsNullAndIsRefusedAsANumber) {
   struct Case {
     const char* Column;
     const char* Stored;
@@ -48,9 +51,17 @@ TEST_F(PgDateRangeTest, ADateTheProgramCannotHoldIsRefusedNamingTheColumnAndTheV
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.Column) + " " + c.Stored);
+    const Variant value = Read(c.Column, c.Stored);
+    EXPECT_TRUE(VarIsNull(value));
+    auto st = db->Prepare(u"select " + Utf8ToString(c.Column) + u", id from STAMP");
+    st->Execute();
+    ASSERT_TRUE(st->Next());
+    EXPECT_TRUE(st->IsNull(0));
+    EXPECT_TRUE(st->Unreadable(0));
+    EXPECT_FALSE(st->Unreadable(1));
+    EXPECT_EQ(StringToUtf8(st->AsString(0)), c.Shown);
     try {
-      const Variant value = Read(c.Column, c.Stored);
-      ADD_FAILURE() << "read as " << value.AsDouble();
+      ADD_FAILURE() << "read as " << st->AsDouble(0);
     } catch (const EADOError& e) {
       const std::string message = StringToUtf8(e.Message());
       EXPECT_NE(message.find(StringToUtf8(UpperCase(Utf8ToString(c.Column)))), std::string::npos) << message;

@@ -56,6 +56,13 @@ TEST_F(PgDriverTest, DialectNullsDatesAndCollation) {
   EXPECT_EQ(st->Value(0).AsDouble(), EncodeDate(1980, 5, 6));
 }
 
+// The server counts no terms; the bound the driver gives is one it takes whole.
+TEST_F(PgDriverTest, ACompoundSelectAsLongAsTheBoundRuns) {
+  const size_t bound = db->CompoundSelectLimit();
+  ASSERT_GE(bound, 500u);
+  EXPECT_EQ(SumOfCompoundSelect(*db, bound), static_cast<Int64>(bound));
+}
+
 TEST_F(PgDriverTest, DefaultsIdentityAndLengths) {
   auto row = db->InsertRow(u"PERSON", {u"FSTNAME"}, {Variant(u"a")}, {u"ID", u"FSTNAME"});
   EXPECT_EQ(row[0].AsInteger(), 4);

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/ado/SqliteDriver.h"
+#include "platform/ado/testing/QueryRows.h"
 #include "platform/ado/testing/SqliteWork.h"
 #include "platform/ado/testing/TempFolder.h"
 #include "platform/rtl/Clock.h"
@@ -203,6 +204,13 @@ TEST_F(SqliteDriverTest, ManyRowsAtOnceAreStoredAllOrNone) {
 
 // A missing or misspelt column is an error on every connection, never the text of its name: a
 // copy would otherwise fill a column with that name, and an index would index a constant.
+// The bound is the database's own: one term more is refused.
+TEST_F(SqliteDriverTest, ACompoundSelectAsLongAsTheBoundRunsAndOneMoreIsRefused) {
+  const size_t bound = db->CompoundSelectLimit();
+  EXPECT_EQ(SumOfCompoundSelect(*db, bound), static_cast<Int64>(bound));
+  EXPECT_THROW(SumOfCompoundSelect(*db, bound + 1), EADOError);
+}
+
 TEST_F(SqliteDriverTest, ADoubleQuotedNameIsNeverReadAsText) {
   TDbConnectParams p;
   p.DataSource = folder.File("test.db");

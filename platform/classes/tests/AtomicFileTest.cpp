@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/classes/AtomicFile.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/String.h"
 
 namespace {
@@ -104,28 +105,36 @@ TEST_F(AtomicFileTest, AnotherUsersLeftoverIsKept) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"list.xls", "list.xls.tmp2.8"}));
 }
 
-// A settings file kept elsewhere and linked into the folder is saved where it lies, the link kept;
-// a file made read-only is refused and stays as it is (also for the superuser).
-TEST_F(AtomicFileTest, ALinkIsSavedThroughAndAReadOnlyFileIsLeftAsItIs) {
+// A file linked into the folder is refused and left as it is, the link kept, unless the caller
+// saves through links (the user's configuration): then it is saved where it lies. A file made
+// read-only is refused and stays as it is (also for the superuser).
+TEST_F(AtomicFileTest, ALinkIsRefusedOrSavedThroughAndAReadOnlyFileIsLeftAsItIs) {
   ASSERT_EQ(::mkdir(PathOf("shared").c_str(), 0777), 0);
   std::ofstream(PathOf("shared/edu.ini")) << "old";
   ASSERT_EQ(::symlink("shared/edu.ini", PathOf("edu.ini").c_str()), 0);
   ASSERT_EQ(::symlink(PathOf("edu.ini").c_str(), PathOf("chain.ini").c_str()), 0);
-  WriteFileAtomically(Utf8ToString(PathOf("edu.ini")), "saved");
-  WriteFileAtomically(Utf8ToString(PathOf("chain.ini")), "saved again");
+  std::string bytes;
+  String reason;
+  EXPECT_FALSE(TryWriteFileAtomically(Utf8ToString(PathOf("edu.ini")), "written through", reason));
+  EXPECT_EQ(StringToUtf8(reason), "It is a symbolic link, and the program never writes through one");
+  EXPECT_FALSE(TrySaveWithoutReplacing(Utf8ToString(PathOf("chain.ini")), "written through", reason));
+  EXPECT_THROW(WriteFileAtomically(Utf8ToString(PathOf("chain.ini")), "written through"), EFCreateError);
+  ASSERT_TRUE(ReadFileBytes(Utf8ToString(PathOf("shared/edu.ini")), bytes));
+  EXPECT_EQ(bytes, "old");
+
+  WriteFileAtomically(Utf8ToString(PathOf("edu.ini")), "saved", TLinkSave::Through);
+  WriteFileAtomically(Utf8ToString(PathOf("chain.ini")), "saved again", TLinkSave::Through);
   struct stat st {};
   ASSERT_EQ(::lstat(PathOf("edu.ini").c_str(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
   ASSERT_EQ(::lstat(PathOf("chain.ini").c_str(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
-  std::string bytes;
   ASSERT_TRUE(ReadFileBytes(Utf8ToString(PathOf("shared/edu.ini")), bytes));
   EXPECT_EQ(bytes, "saved again");
   EXPECT_EQ(Names(), (std::vector<std::string>{"chain.ini", "edu.ini", "shared"}));
 
   std::ofstream(PathOf("locked.ini")) << "as it was";
   ASSERT_EQ(::chmod(PathOf("locked.ini").c_str(), 0444), 0);
-  String reason;
   EXPECT_FALSE(TryWriteFileAtomically(Utf8ToString(PathOf("locked.ini")), "replaced", reason));
   EXPECT_EQ(StringToUtf8(reason), "Permission denied");
   EXPECT_FALSE(TrySaveWithoutReplacing(Utf8ToString(PathOf("locked.ini")), "replaced", reason));

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/office/CellText.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/String.h"
 
@@ -118,6 +119,41 @@ TEST_F(CellTextTest, DateCellsReadInTheProgramsDateFormatWhateverTheirCode) {
   }
   Workbook book;
   EXPECT_EQ(CellDisplayText(book, WorkbookCell::Texted(book.texts.Add(u"1/12/23"))), u"1/12/23");
+}
+
+// A date cell's value as a date of the program's calendar, in either date system; the day the 1900
+// system counts that never was, days shown as no date, numbers and texts give none.
+TEST_F(CellTextTest, ACalendarDateCellGivesItsDayWhateverTheLocale) {
+  SetLocale("en-US");
+  struct Case {
+    double value;
+    const char16_t* code;
+    bool dates1904;
+    double date;  // -1: no date
+  } const cases[] = {
+      {29377, u"dd.mm.yyyy", false, EncodeDate(1980, 6, 5)},
+      {29377, u"m/d/yyyy", false, EncodeDate(1980, 6, 5)},
+      {29377 - 1462, u"dd.mm.yyyy", true, EncodeDate(1980, 6, 5)},
+      {59, u"dd.mm.yyyy", false, EncodeDate(1900, 2, 28)},
+      {61, u"dd.mm.yyyy", false, EncodeDate(1900, 3, 1)},
+      {60, u"dd.mm.yyyy", false, -1},
+      {0, u"dd.mm.yyyy", false, -1},
+      {0.5, u"hh:mm", false, -1},
+      {29377, u"0.00", false, -1},
+      {29377, u"", false, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    Workbook book;
+    book.xfFormats = {164};
+    book.formats[164] = c.code;
+    book.dates1904 = c.dates1904;
+    const std::optional<double> date =
+        CellCalendarDate(book, WorkbookCell::Valued(WorkbookCell::Kind::Number, c.value));
+    EXPECT_EQ(date.value_or(-1), c.date);
+  }
+  Workbook book;
+  EXPECT_FALSE(CellCalendarDate(book, WorkbookCell::Texted(book.texts.Add(u"05.06.1980"))));
 }
 
 }  // namespace
