@@ -46,8 +46,7 @@ void TcxCustomLookupEdit::SynchronizeDisplayValue() {
   if (lookup && !typing) lookup->SetKey(EditValue());
   inherited::SynchronizeDisplayValue();
   lookup = EditLookupData();
-  if (!lookup) return;
-  if (typing) return;
+  if (!lookup || typing) return;
   if (HasPopupWindow()) lookup->SetCurrentKey(EditValue());
   if (ActiveProperties()->KeyIsListField()) return;
   String text;
