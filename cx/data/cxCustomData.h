@@ -1475,6 +1475,9 @@ class TcxCustomDataController : public TPersistent {
   virtual void SelectAll();
   virtual void SelectFromAnchor(int ARowIndex, bool AKeepSelection);
   virtual void SetSelectionAnchor(int ARowIndex);
+  // What tells the focused record from others where its row index cannot: empty here; a dataset
+  // in grid mode scrolls other records under the rows of its loaded window.
+  virtual AnsiString FocusedRecordMark() { return {}; }
 
   // --- items, records and values
   void CheckItemIndex(int AIndex);

@@ -518,6 +518,7 @@ class TcxDBDataController : public TcxCustomDataController {
   void SelectAll() override;
   void SelectFromAnchor(int ARowIndex, bool AKeepSelection) override;
   void SetSelectionAnchor(int ARowIndex) override;
+  AnsiString FocusedRecordMark() override;
   virtual void DoDataSourceChanged() {}
 
  private:

@@ -248,7 +248,11 @@ void TcxDBDataProvider::UpdateChangedRecord() {
   if (ChangedRecordIndex != NoRecordIndex && ChangedRecordIndex == record) {
     Variant oldKey = dc->GetKeyValues(record);
     Variant newKey = dc->GetDataSetKeyValues();
-    if (!cxVariantCompareEqual(oldKey, newKey)) {
+    if (cxVariantCompareEqual(oldKey, newKey)) {
+      // The dataset's record as it holds it now: the values posted, or the old ones after a cancel.
+      TcxValueDefDBReader reader;
+      dc->DataStorage()->ReadRecord(record, &reader, true);
+    } else {
       std::vector<TcxDBDataField*> keyFields;
       dc->KeyField()->GetFieldList(keyFields);
       int holder = dc->FindRecordIndexByFields(keyFields);

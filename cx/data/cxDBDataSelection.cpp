@@ -286,6 +286,11 @@ void TcxDBDataController::SetSelectionAnchor(int ARowIndex) {
   DBSelection()->AnchorBookmark = DBSelection()->GetRowBookmark(ARowIndex);
 }
 
+AnsiString TcxDBDataController::FocusedRecordMark() {
+  const int row = GetFocusedRowIndex();
+  return IsGridMode() && row != -1 ? DBSelection()->GetRowBookmark(row) : AnsiString();
+}
+
 void TcxDBDataController::ForEachRow(bool ASelectedOnly, const TcxForEachRowProc& AProc, void* AData) {
   TDataSet* dataSet = GetDataSet();
   if (!IsGridMode() || !dataSet) {

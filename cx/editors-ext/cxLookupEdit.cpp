@@ -1,5 +1,7 @@
 // The lookup edit control: its value is the key, its text the key's record text; posting and the
 // list's own moves raise no list change notification.
+#include <algorithm>
+
 #include "cx/data/cxVariants.h"
 #include "cx/editors-ext/cxLookupEdit.h"
 #include "platform/classes/WeakComponent.h"
@@ -36,9 +38,15 @@ void TcxCustomLookupEdit::PropertiesChanged(TObject* Sender) {
 }
 
 void TcxCustomLookupEdit::SynchronizeDisplayValue() {
-  inherited::SynchronizeDisplayValue();
+  // The user's typing is the text already: a free text that names no record stays as typed.
+  const bool typing = InnerTextChanging();
   TcxCustomLookupEditLookupData* lookup = EditLookupData();
-  if (!lookup) return;
+  // The text about to be shown is this key's: taken back unchanged it gives this key, not another
+  // record's with the same text.
+  if (lookup && !typing) lookup->SetKey(EditValue());
+  inherited::SynchronizeDisplayValue();
+  lookup = EditLookupData();
+  if (!lookup || typing) return;
   if (HasPopupWindow()) lookup->SetCurrentKey(EditValue());
   if (ActiveProperties()->KeyIsListField()) return;
   String text;
@@ -105,6 +113,28 @@ void TcxCustomLookupEdit::DoEditKeyDown(WORD& Key, TShiftState Shift) {
     return;
   }
   inherited::DoEditKeyDown(Key, Shift);
+}
+
+void TcxCustomLookupEdit::DoEditKeyPress(Char& Key) {
+  const bool freeText = ActiveProperties()->DropDownListStyle() == lsEditList;
+  const bool typed = Key == 8 || Key >= 32;
+  // The whole text the key makes, read before the inner edit takes it.
+  String text = Text();
+  const size_t selStart = std::min(static_cast<size_t>(SelStart()), text.size());
+  const size_t selLength = std::min(static_cast<size_t>(SelLength()), text.size() - selStart);
+  if (Key >= 32)
+    text = text.substr(0, selStart) + Key + text.substr(selStart + selLength);
+  else if (Key == 8 && selLength > 0)
+    text.erase(selStart, selLength);
+  else if (Key == 8 && selStart > 0)
+    text = WithoutLastTypedCharacter(text.substr(0, selStart)) + text.substr(selStart);
+  const TWeakComponent<TcxCustomLookupEdit> self(this);
+  inherited::DoEditKeyPress(Key);
+  // The free-text style keeps the text as typed; its open list follows it as the other styles'
+  // does, filtered to it and focused on its first record.
+  if (!self || Key == 0 || !freeText || !typed || !DroppedDown()) return;
+  String tail;
+  ILookupData()->LocateByText(text, tail, false);
 }
 
 void TcxCustomLookupEdit::LookupKeyToEditValue(const Variant& AKey, Variant& EditValue) {

@@ -141,6 +141,8 @@ class TcxCustomLookupEditLookupData : public TcxCustomTextEditLookupData {
   TcxCustomLookupEdit* LookupEdit() const;
   bool PopupActive() const { return popupActive_; }
   const Variant& Key() const { return currentKey_; }
+  // Stores the key without moving the list.
+  void SetKey(const Variant& AKey) { currentKey_ = AKey; }
 
   // IcxTextEditLookupData
   bool CanResizeList(SIZE& ASize) override;
@@ -180,9 +182,6 @@ class TcxCustomLookupEditLookupData : public TcxCustomTextEditLookupData {
   virtual void UpdateListSelection();
   virtual void UpdatePopupHeight();
 
- protected:
-  void SetKey(const Variant& AKey) { currentKey_ = AKey; }
-
  private:
   TcxCustomDataController* Controller() const { return LookupProperties()->GetListDataController(); }
   int FilterAndFind(int AItemIndex, const String& AText);
@@ -221,6 +220,7 @@ class TcxCustomLookupEdit : public TcxCustomComboBox {
   void DisplayToEditValue(const Variant& DisplayValue, Variant& EditValue, bool AEditFocused) override;
   void DropDown() override;
   void DoEditKeyDown(WORD& Key, TShiftState Shift) override;
+  void DoEditKeyPress(Char& Key) override;
 
  protected:
   // Sets up the lookup data once the descendant's own properties exist.

@@ -173,7 +173,12 @@ bool TcxCustomEdit::IsEditColorStored() const {
   if (!IsColorStored()) return false;
   // The style is made on first use, hence the cast; reading it changes nothing stored.
   auto* self = const_cast<TcxCustomEdit*>(this);
-  return !self->properties_ || self->Style()->AssignedValues().Contains(svColor);
+  if (!self->properties_) return true;
+  // A colour that follows the style controller is the controller's to store. Any other is the
+  // edit's own, also one taken from the parent before ParentColor was turned off; an edit reads
+  // back clWindow without it.
+  const TcxCustomEditStyle* style = self->Style();
+  return style->AssignedValues().Contains(svColor) || (!style->FollowsController(svColor) && Color() != clWindow);
 }
 
 // The parent's colour is the edit's without counting as assigned to the style.

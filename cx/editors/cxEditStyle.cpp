@@ -74,6 +74,13 @@ void TcxCustomEditStyle::SetAssignedValues(TcxEditStyleValues Value) {
   Changed();
 }
 
+bool TcxCustomEditStyle::FollowsController(TcxEditStyleValue AValue) const {
+  if (AssignedValues().Contains(AValue)) return false;
+  for (const TcxCustomEditStyle* style = ControllerStyle(); style; style = style->ControllerStyle())
+    if (style->assignedValues_.Contains(AValue)) return true;
+  return false;
+}
+
 const TcxCustomEditStyle* TcxCustomEditStyle::ControllerStyle() const {
   TcxStyleController* controller = StyleController();
   return controller ? dynamic_cast<const TcxCustomEditStyle*>(controller->Style()) : nullptr;

@@ -50,6 +50,8 @@ class TcxCustomEditStyle : public TcxCustomContainerStyle {
   }
   TcxEditStyleValues AssignedValues() const;
   void SetAssignedValues(TcxEditStyleValues Value);
+  // The value is not set here but on a style controller up the chain.
+  bool FollowsController(TcxEditStyleValue AValue) const;
 
   TColor BorderColor() const;
   void SetBorderColor(TColor Value) { SetValue(svBorderColor, borderColor_, Value); }

@@ -1,6 +1,7 @@
 #include "cx/foundation/cxButtons.h"
 #include "platform/rtl/ScopeExit.h"
 
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/ActnList.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/ImgList.h"
@@ -458,7 +459,10 @@ void TcxCustomButton::CMDropDownPopupMenu(TMessage&) {
   const POINT bottomLeft = ClientToScreen(POINT{0, Height()});
   const POINT at = cxDropDownMenuPosition(bottomLeft, Height(), cxDropDownMenuHeight(dropDownMenu_),
                                           GetSystemMetrics(SM_CYSCREEN));
+  // An item of the menu may free the button (a Close item on the form's own button).
+  const TWeakComponent<TcxCustomButton> self(this);
   dropDownMenu_->Popup(at.x, at.y);
+  if (!self) return;
   PostMessage(Handle(), CM_CLOSEUPPOPUPMENU, 0, 0);
 }
 

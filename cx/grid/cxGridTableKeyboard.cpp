@@ -16,12 +16,15 @@ void TcxCustomGridTableController::KeyDown(WORD& Key, TShiftState Shift) {
     if (view) view->UnregisterReference(&view);
   });
   const int prevRow = FocusedRecordIndex();
+  const AnsiString prevMark = DataController()->FocusedRecordMark();
   inherited::KeyDown(Key, Shift);
   if (!view) {
     Key = 0;
     return;
   }
-  if (IsKeyForMultiSelect(Key, Shift, FocusedRecordIndex() != prevRow)) DoKeyboardSelection(Key, Shift);
+  // In grid mode the focus may stay on the window's last row while another record comes under it.
+  const bool moved = FocusedRecordIndex() != prevRow || DataController()->FocusedRecordMark() != prevMark;
+  if (IsKeyForMultiSelect(Key, Shift, moved)) DoKeyboardSelection(Key, Shift);
 }
 
 bool TcxCustomGridTableController::IsKeyForController(WORD AKey, TShiftState) {

@@ -2,6 +2,9 @@
 // inserts that finish a pending edit.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "cx/data/tests/DBControllerFixture.h"
 #include "platform/data/Field.h"
 #include "platform/data/FieldDefs.h"
@@ -198,4 +201,47 @@ TEST(cxDBDataEditing, ALookupFieldColumnWorksThroughItsKeyFields) {
   EXPECT_EQ(people->Lookup(u"ID", Variant(1), u"CITYID").AsInteger(), 2);
   EXPECT_EQ(dc->DisplayTexts(0, city), u"Tver");
   dc.reset();
+}
+
+// Whether the dataset cancels an edit on its own or refuses a post that is then cancelled, the
+// record shows its stored values again, with smart refresh as after a reload.
+TEST(cxDBDataEditing, AnEditTheDataSetCancelsShowsTheStoredValuesAgain) {
+  struct TCase {
+    const char* Name;
+    std::function<void(TDBFixture&)> Cancelled;
+  } cases[] = {
+      {"the dataset's own edit, cancelled",
+       [](TDBFixture& f) {
+         f.data->Edit();
+         f.data->FieldByName(u"NAME")->SetAsString(u"Typed");
+         EXPECT_EQ(f.dc->DisplayTexts(f.dc->GetFocusedRecordIndex(), f.name), u"Typed") << "mirrored while edited";
+         f.data->Cancel();
+       }},
+      {"the controller's edit, cancelled by the dataset",
+       [](TDBFixture& f) {
+         ASSERT_TRUE(f.dc->SetEditValue(f.name, Variant(S("Typed")), evsValue));
+         f.data->Cancel();
+       }},
+      {"a refused post, then cancelled",
+       [](TDBFixture& f) {
+         f.data->BeforePost = [](TDataSet*) { throw Exception(u"Refused"); };
+         ASSERT_TRUE(f.dc->SetEditValue(f.name, Variant(S("Typed")), evsValue));
+         EXPECT_THROW(f.dc->Post(), Exception);
+         EXPECT_EQ(f.data->State(), dsEdit);
+         f.dc->Cancel();
+       }},
+  };
+  for (bool smart : {false, true})
+    for (const TCase& c : cases) {
+      SCOPED_TRACE(std::string(c.Name) + (smart ? ", smart refresh" : ""));
+      TDBFixture f(FiveCities());
+      f.dc->DataModeController()->SetSmartRefresh(smart);
+      f.data->Open();
+      f.dc->ChangeFocusedRowIndex(1);
+      c.Cancelled(f);
+      EXPECT_EQ(f.data->State(), dsBrowse);
+      EXPECT_EQ(f.dc->GetRecordCount(), 5);
+      EXPECT_EQ(f.FocusedId(), 2);
+      EXPECT_EQ(f.dc->DisplayTexts(f.dc->GetFocusedRecordIndex(), f.name), u"Boris");
+    }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cx/foundation/tests/cxControlsTestUtil.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/native/ButtonControls.h"
 #include "platform/gdi/testing/TestThemeProvider.h"
 
@@ -329,6 +330,29 @@ TEST_F(CxButtonTest, AButtonFreedWhilePressedLetsTheMouseGo) {
   ASSERT_EQ(GetCapture(), b->Handle());
   delete b;
   EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(CxButtonTest, AnItemOfItsMenuMayFreeTheButton) {
+  for (TcxButtonKind kind : {cxbkDropDown, cxbkDropDownButton}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    TcxButton* b = MakeButton(kind, lfFlat);
+    auto* menu = new TPopupMenu(form_);
+    auto* item = new TMenuItem(menu);
+    item->SetCaption(u"Close");
+    TWeakComponent<TcxButton> button(b);
+    item->OnClick = [&button](TObject*) { delete button.Get(); };
+    menu->Items()->Add(item);
+    b->SetDropDownMenu(menu);
+    ScriptModalLoop({{20, [] {
+                        SimulateKeyPress(VK_DOWN);
+                        SimulateKeyPress(VK_RETURN);
+                      }}});
+    Click(b, b->Width() - 5, 10);
+    Pump();
+    Advance(500);
+    EndScript();
+    EXPECT_EQ(button.Get(), nullptr) << "the item ran";
+  }
 }
 
 TEST_F(CxButtonTest, TheDropDownMenuHeightCountsEachItem) {
