@@ -118,6 +118,8 @@ class TTransferForm : public TForm {
   bool AskPerson();
   void CopyStagedValues();
   void RecordStagedNames();
+  // The staged birth date as stored: Null when the row has none.
+  Variant StagedBirthDate() const;
   void FreeMatchingDialogs();
 
   // The import's progress, and at its end how many rows went into new training records, how many
