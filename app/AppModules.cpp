@@ -33,7 +33,7 @@ void InitAppModule() {
                    TTrenvikForm::StaticClass(), TSpravForm::StaticClass(), TShowSynonymForm::StaticClass(),
                    TDateDlgForm::StaticClass(), TTransferForm::StaticClass(),
                    TMessageForm::StaticClass(), TCollageDlg::StaticClass(), TKatEduDlg::StaticClass(),
-                   TSexDlg::StaticClass(), TRayonDepDlg::StaticClass(), TPeopleDlg::StaticClass(),
+                   TSexDlg::StaticClass(), TRayonDepDlg::StaticClass(), TPeopleDlg::StaticClass(), TOptionalDatePicker::StaticClass(),
                    TPeopleJoinForm::StaticClass(), TPrintForm::StaticClass(), TDoublesFIOForm::StaticClass(), TFilterForm::StaticClass()});
   RegisterFilterEditorClasses();
 }

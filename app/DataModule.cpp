@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "app/AppPaths.h"
+#include "app/ConnectFailure.h"
 #include "app/Main.h"
 #include "app/ProgramMain.h"
 #include "app/RefusedDelete.h"
@@ -388,7 +389,8 @@ void TDataModule2::DataModuleCreate(TObject*) {
   }
   ADOConnection1->SetConnected(false);
   SayStartFailure(u"cannot connect to the database: " + reason);
-  Application->MessageBox(kConnectErrorText, kCancelCaption, MB_OK | MB_ICONERROR);
+  Application->MessageBox(String(kConnectErrorText) + u"\n\r" + ConnectFailureText(reason), kCancelCaption,
+                          MB_OK | MB_ICONERROR);
   EndProgramWithError();
 }
 
@@ -442,12 +444,14 @@ bool TDataModule2::ListReadsEveryCard() const {
   return BaseWhere.empty() && Trim(parts.Where).empty() && Trim(parts.Select) == Trim(BaseSelect);
 }
 
-void TDataModule2::OPEOPLE_LISTAfterOpen(TDataSet* DataSet) {
+void TDataModule2::OPEOPLE_LISTAfterOpen(TDataSet*) { ShowPeopleCount(); }
+
+void TDataModule2::ShowPeopleCount() {
   // The status bar counts the whole table: rows the list read give it when the list reads every
   // card, which spares a count over a million cards on the server at every opening.
   String count;
   if (ListReadsEveryCard()) {
-    count = IntToStr(DataSet->RecordCount());
+    count = IntToStr(OPEOPLE_LIST->RecordCount());
   } else {
     Q->Close();
     Q->SQL()->Clear();

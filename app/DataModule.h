@@ -82,6 +82,8 @@ class TDataModule2 : public TDataModule {
   void O_PEOPLECalcFields(TDataSet* DataSet);
   void O_EDUNewRecord(TDataSet* DataSet);
   void OPEOPLE_LISTAfterOpen(TDataSet* DataSet);
+  // "Всего записей - " and the number of cards, in the main window's status bar.
+  void ShowPeopleCount();
   // Whether the list's statement reads every card once: the base statement with no filter's join
   // or condition (its DISTINCT keeps one row a card).
   bool ListReadsEveryCard() const;

@@ -12,6 +12,8 @@ TcxEditRepositoryExtLookupComboBoxItem* MakeGridLookup(TComponent* Owner, TcxGri
   view->SetName(ViewName);
   Grid->AddChildComponent(view);
   view->DataController()->SetDataSource(Lookup.Source);
+  // A drop-down list is not grouped: no box inviting the user to drag headers into it.
+  view->OptionsView()->SetGroupByBox(false);
   TcxGridDBColumn* key = view->CreateColumn();
   key->DataBinding()->SetFieldName(Lookup.Key);
   key->SetVisible(false);

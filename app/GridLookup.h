@@ -1,5 +1,5 @@
 // The program's extended lookups: a combo whose list is a view of a hidden grid over a reference
-// table, the key column hidden and the name column listed, through an edit repository item that
+// table, the key column hidden and the name column listed, no group-by box, through an edit repository item that
 // clears the key on Ctrl+D. Only cx code includes the definition (GridLookup.cpp compiles on its
 // own); this header names the classes only.
 #pragma once

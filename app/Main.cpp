@@ -62,6 +62,7 @@ TRENVIK_PUBLISHED(TMainForm) {
   P.Method("Edit1Enter", &TMainForm::Edit1Enter);
   P.Method("Edit1Exit", &TMainForm::Edit1Exit);
   P.Method("Edit1KeyDown", &TMainForm::Edit1KeyDown);
+  P.Method("Edit1Click", &TMainForm::Edit1Click);
   P.Method("dxDBGrid1ColumnClick", &TMainForm::dxDBGrid1ColumnClick);
   P.Method("dxDBGrid1ColumnMoved", &TMainForm::dxDBGrid1ColumnMoved);
   P.Method("N1Click", &TMainForm::N1Click);

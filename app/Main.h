@@ -80,6 +80,7 @@ class TMainForm : public TForm {
   void Edit1Enter(TObject* Sender);
   void Edit1Exit(TObject* Sender);
   void Edit1KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+  void Edit1Click(TObject* Sender);
   void dxDBGrid1ColumnClick(TObject* Sender, TdxTreeListColumn* Column);
   void dxDBGrid1ColumnMoved(TObject* Sender, int FromIndex, int ToIndex);
   void N1Click(TObject* Sender);
@@ -123,6 +124,8 @@ class TMainForm : public TForm {
 
   // Where the settings cannot be saved, told once, at the first showing.
   String settingsProblems_;
+  // The search box holds a surname searched for, not one being typed.
+  bool searchDone_ = false;
 };
 
 extern TMainForm* MainForm;

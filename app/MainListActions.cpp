@@ -23,8 +23,10 @@ void TMainForm::AAddPeopleExecute(TObject*) {
 
 void TMainForm::ADelPeopleExecute(TObject*) {
   if (Application->MessageBox(u"Удалить текущую запись?", u"Вопрос", MB_YESNOCANCEL | MB_ICONQUESTION) ==
-      IDYES)
+      IDYES) {
     DataModule2->OPEOPLE_LIST->Delete();
+    DataModule2->ShowPeopleCount();
+  }
 }
 
 void TMainForm::N1Click(TObject*) { ChooseVisibleColumns(dxDBGrid1); }

@@ -140,10 +140,9 @@ void TMainForm::dxDBGrid1DragOver(TObject*, TObject* Source, int X, int Y, TDrag
   Accept = Source == dxDBGrid1 && DropNode && DropNode != DragNode;
 }
 
-void TMainForm::dxDBGrid1DragDrop(TObject*, TObject*, int, int) {
-  // The card dropped on is the highlighted row: resting on the bottom row scrolls the list and the
-  // highlight on, away from the row the pointer came to.
-  TdxTreeListNode* dropped = dxDBGrid1->FocusedNode();
+void TMainForm::dxDBGrid1DragDrop(TObject*, TObject*, int X, int Y) {
+  // The card dropped on is the row under the pointer as the button is let go.
+  TdxTreeListNode* dropped = dxDBGrid1->GetNodeAt(X, Y);
   if (!dropped || dropped == DragNode) return;
   const int idColumn = dxDBGrid1->FindColumnByFieldName(u"O_PEOPLEID")->Index();
   const int source = StrToInt(DragNode->GetString(idColumn));

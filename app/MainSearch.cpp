@@ -5,6 +5,7 @@
 #include "platform/win/Windows.h"
 
 void TMainForm::Edit1Enter(TObject*) {
+  searchDone_ = false;
   Edit1->SetText(String());
   Edit1->Font()->SetColor(clBlack);
 }
@@ -14,13 +15,24 @@ void TMainForm::Edit1Exit(TObject*) {
   Edit1->Font()->SetColor(clBlue);
 }
 
+// A click after a search selects the surname searched for, so that the next one replaces it.
+void TMainForm::Edit1Click(TObject*) {
+  if (searchDone_) Edit1->SelectAll();
+}
+
 // Enter finds the first surname the box's text begins with, in the list's current order; the
-// animation runs while the search does.
-void TMainForm::Edit1KeyDown(TObject*, WORD& Key, TShiftState) {
+// animation runs while the search does. Ctrl+A selects the whole text.
+void TMainForm::Edit1KeyDown(TObject*, WORD& Key, TShiftState Shift) {
   TScopeExit stopAnimation([this] {
     Animate1->SetActive(false);
     Animate1->SetVisible(false);
   });
+  if (Key == 'A' && Shift == TShiftState{ssCtrl}) {
+    Edit1->SelectAll();
+    Key = 0;
+    return;
+  }
+  if (Key != VK_SHIFT && Key != VK_CONTROL && Key != VK_MENU) searchDone_ = Key == VK_RETURN;
   TDataSet* list = dxDBGrid1->DataSource() ? dxDBGrid1->DataSource()->DataSet() : nullptr;
   if (Key == VK_RETURN && list) {
     Animate1->SetVisible(true);

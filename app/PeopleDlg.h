@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/MatchDlg.h"
+#include "app/OptionalDatePicker.h"
 #include "platform/dbctrls/DBCtrls.h"
 #include "platform/forms/ComCtrls.h"
 #include "platform/forms/ComboBox.h"
@@ -35,7 +36,7 @@ class TPeopleDlg : public TMatchDlg {
   TLabeledEdit* LabeledEdit1 = nullptr;
   TLabeledEdit* LabeledEdit2 = nullptr;
   TLabeledEdit* LabeledEdit3 = nullptr;
-  TDateTimePicker* DateTimePicker1 = nullptr;
+  TOptionalDatePicker* DateTimePicker1 = nullptr;
   TComboBoxEx* ComboBoxEx2 = nullptr;
   TLabeledEdit* LabeledEdit5 = nullptr;
   TLabel* Label4 = nullptr;

@@ -27,7 +27,6 @@ void TPeopleDlg::MakeCategoryLookup() {
   view->OptionsData()->SetEditing(false);
   view->OptionsData()->SetInserting(false);
   view->OptionsView()->SetColumnAutoWidth(true);
-  view->OptionsView()->SetGroupByBox(false);
 }
 
 void TPeopleDlg::OpenCategories() {

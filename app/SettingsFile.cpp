@@ -1,5 +1,7 @@
 #include "app/SettingsFile.h"
 
+#include "app/FileErrorText.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -49,7 +51,7 @@ String SettingsSaveProblems(const std::vector<String>& Files) {
     const String full = ExpandFileName(file);
     if (std::find(seen.begin(), seen.end(), full) != seen.end()) continue;
     seen.push_back(full);
-    const String reason = SaveProblem(full);
+    const String reason = RussianFileReason(SaveProblem(full));
     if (reason.empty()) continue;
     if (!problems.empty()) problems += u"\n\r";
     problems += full + u": " + reason;

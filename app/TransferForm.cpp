@@ -15,6 +15,7 @@ TRENVIK_PUBLISHED(TTransferForm) {
   P.Field("Panel1", &TTransferForm::Panel1);
   P.Field("LabeledEdit1", &TTransferForm::LabeledEdit1);
   P.Field("ReadLabel", &TTransferForm::ReadLabel);
+  P.Field("StopButton", &TTransferForm::StopButton);
   P.Field("ActionManager1", &TTransferForm::ActionManager1);
   P.Field("AClose", &TTransferForm::AClose);
   P.Field("FileOpen1", &TTransferForm::FileOpen1);
@@ -28,6 +29,7 @@ TRENVIK_PUBLISHED(TTransferForm) {
   P.Method("FileOpen1Accept", &TTransferForm::FileOpen1Accept);
   P.Method("AContinueExecute", &TTransferForm::AContinueExecute);
   P.Method("AAddDataExecute", &TTransferForm::AAddDataExecute);
+  P.Method("StopButtonClick", &TTransferForm::StopButtonClick);
 }
 
 namespace {
@@ -57,7 +59,11 @@ void TTransferForm::FormCreate(TObject*) {
 void TTransferForm::BindDataModule() { BufferListDBGrid->SetDataSource(DataModule2->BUFFER_DS); }
 
 // A read keeps the window open: its rows would be staged into a closed window.
-void TTransferForm::FormCloseQuery(TObject*, bool& CanClose) { CanClose = !reading_; }
+// Closing while an import runs asks to stop it; the window closes once the row being stored is.
+void TTransferForm::FormCloseQuery(TObject*, bool& CanClose) {
+  CanClose = !reading_ && !importing_;
+  if (importing_ && !stopAsked_ && AskStopImport()) closeAfterStop_ = true;
+}
 
 void TTransferForm::FormClose(TObject*, TCloseAction&) {
   TDataModule2* dm = DataModule2;

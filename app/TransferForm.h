@@ -46,6 +46,8 @@ class TTransferForm : public TForm {
   TLabeledEdit* LabeledEdit1 = nullptr;
   // How many rows the last read took, where it stopped and how many it left out.
   TLabel* ReadLabel = nullptr;
+  // Shown while an import stores rows: stops it after the row being stored (Esc too).
+  TButton* StopButton = nullptr;
   TActionManager* ActionManager1 = nullptr;
   TAction* AClose = nullptr;
   TFileOpen* FileOpen1 = nullptr;
@@ -84,6 +86,7 @@ class TTransferForm : public TForm {
   void FileOpen1Accept(TObject* Sender);
   void AContinueExecute(TObject* Sender);
   void AAddDataExecute(TObject* Sender);
+  void StopButtonClick(TObject* Sender);
   void ShowBufferCount();
 
   // Reads the workbook at Path into the user's staging rows.
@@ -118,6 +121,8 @@ class TTransferForm : public TForm {
   bool AskPerson();
   void CopyStagedValues();
   void RecordStagedNames();
+  // The staged birth date as stored: Null when the row has none.
+  Variant StagedBirthDate() const;
   void FreeMatchingDialogs();
 
   // The import's progress, and at its end how many rows went into new training records, how many
@@ -125,7 +130,18 @@ class TTransferForm : public TForm {
   void ShowImportProgress(int Row, int Rows);
   void ShowImportReport();
 
+  bool RunImport(int Rows);
+  // Asks whether to stop the import running; true when the user says so.
+  bool AskStopImport();
+  // Lets the user's input reach the window between rows; true once the user chose to stop.
+  bool ImportStopWanted();
+  // The stop button shown and the rows' list held while an import runs.
+  void ShowImportRunning(bool Running);
+
   bool reading_ = false;
+  bool importing_ = false;
+  bool stopAsked_ = false;
+  bool closeAfterStop_ = false;
   int importStored_ = 0;
   int importMatched_ = 0;
   bool lastEduMatched_ = false;

@@ -7,9 +7,11 @@
 #include "app/PeopleDlg.h"
 #include "app/RayonDepDlg.h"
 #include "app/ReferenceDlg.h"
+#include "app/TransferBusy.h"
 #include "app/TransferForm.h"
 #include "db/Schema.h"
 #include "platform/rtl/NumberText.h"
+#include "platform/rtl/ScopeExit.h"
 
 void TTransferForm::AAddDataExecute(TObject*) {
   ShowBufferCount();
@@ -30,19 +32,31 @@ void TTransferForm::AAddDataExecute(TObject*) {
   if (!buffer->Active()) buffer->Open();
   importStored_ = importMatched_ = 0;
   const int rows = buffer->RecordCount();
-  TPaintedProgress progress;
-  for (; !buffer->Eof(); buffer->Next()) {
-    if (!buffer->FieldByName(u"NOTE")->IsNull()) continue;
-    ShowImportProgress(buffer->RecNo(), rows);
-    progress.Show();
-    if (!ImportRow()) {
-      ShowImportReport();
-      Application->MessageBox(kImportStoppedText, kInfoCaption, MB_OK | MB_ICONINFORMATION);
-      return;
-    }
+  if (!RunImport(rows)) {
+    ShowImportReport();
+    Application->MessageBox(kImportStoppedText, kInfoCaption, MB_OK | MB_ICONINFORMATION);
+    if (closeAfterStop_) Close();
+    return;
   }
   ShowBufferCount();
   ShowImportReport();
+}
+
+// Row by row from where the cursor stands; false when the user stopped the import.
+bool TTransferForm::RunImport(int Rows) {
+  TDataSet* buffer = DataModule2->BUFFER;
+  TTransferBusyScope busy(importing_, {FileOpen1, AContinue, AAddData});
+  stopAsked_ = closeAfterStop_ = false;
+  ShowImportRunning(true);
+  TScopeExit running([this] { ShowImportRunning(false); });
+  TPaintedProgress progress;
+  for (; !buffer->Eof(); buffer->Next()) {
+    if (!buffer->FieldByName(u"NOTE")->IsNull()) continue;
+    ShowImportProgress(buffer->RecNo(), Rows);
+    progress.Show();
+    if (ImportStopWanted() || !ImportRow()) return false;
+  }
+  return true;
 }
 
 void TTransferForm::ShowImportProgress(int Row, int Rows) {

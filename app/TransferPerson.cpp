@@ -92,7 +92,7 @@ bool TTransferForm::AskPerson() {
   d->LabeledEdit3->SetText(Patronymic);
   d->LabeledEdit4->SetText(Surname);
   d->LabeledEdit5->SetText(position);
-  d->DateTimePicker1->SetDateTime(BirthDate);
+  d->DateTimePicker1->SetDateValue(StagedBirthDate());
   d->SetSexKey(SexKey);
   d->Label4->SetCaption(DataModule2->ADOConnection1->DbConnection()
                             .CallFunction(u"GetfullParentNameDep", {Variant(DepKey), Variant(true)})
@@ -107,7 +107,7 @@ bool TTransferForm::AskPerson() {
                                 {{u"FSTNAME", Variant(d->LabeledEdit1->Text())},
                                  {u"SECNAME", Variant(d->LabeledEdit2->Text())},
                                  {u"LASTNAME", Variant(d->LabeledEdit3->Text())},
-                                 {u"BIRTHDATE", VarFromDateTime(d->DateTimePicker1->Date())},
+                                 {u"BIRTHDATE", d->DateTimePicker1->DateValue()},
                                  {u"M_SEXID", Variant(d->SexKey())},
                                  {u"M_KATID", d->KatKey()},
                                  {u"M_RAYON_DEPID", Variant(DepKey)},
@@ -140,7 +140,7 @@ void TTransferForm::CopyStagedValues() {
   if (copy->ShowModal() != mrOk) return;
   const std::pair<const char16_t*, Variant> values[] = {
       {u"FSTNAME", Variant(Surname)},          {u"SECNAME", Variant(FirstName)}, {u"LASTNAME", Variant(Patronymic)},
-      {u"BIRTHDATE", VarFromDateTime(BirthDate)}, {u"M_SEXID", Variant(SexKey)},   {u"DOLGNAME", Variant(position)}};
+      {u"BIRTHDATE", StagedBirthDate()}, {u"M_SEXID", Variant(SexKey)},   {u"DOLGNAME", Variant(position)}};
   for (int row = 0; row < static_cast<int>(std::size(values)); ++row) {
     if (!copy->ListView1->Items()->Item(row)->Checked()) continue;
     const auto& [column, value] = values[row];
@@ -157,5 +157,8 @@ void TTransferForm::RecordStagedNames() {
                  {u"FSTNAME", Variant(Surname)},
                  {u"SECNAME", Variant(FirstName)},
                  {u"LASTNAME", Variant(Patronymic)},
-                 {u"BIRTHDATE", VarFromDateTime(BirthDate)}});
+                 {u"BIRTHDATE", StagedBirthDate()}});
 }
+
+// A missing birth date is stored as none, never as the calendar's day 0.
+Variant TTransferForm::StagedBirthDate() const { return BirthDate == 0 ? Null() : VarFromDateTime(BirthDate); }

@@ -1,12 +1,11 @@
 // Reading a workbook into the user's staging rows: F1 of the first sheet names the institution,
 // the active sheet holds one person and course a row from row 4 down to the first empty A.
-#include <initializer_list>
-
 #include "app/DataModule.h"
 #include "app/ImportMatch.h"
 #include "app/MessageForm.h"
 #include "app/ScratchStatements.h"
 #include "app/StagingBatch.h"
+#include "app/TransferBusy.h"
 #include "app/TransferForm.h"
 #include "platform/office/WorkbookError.h"
 #include "platform/rtl/DateFormat.h"
@@ -57,28 +56,6 @@ String MissingWorkbookText(const String& Path) { return u"Файл \"" + Path + 
 // The rows left out of the staging, each with its reason, at most this many listed.
 constexpr size_t kListedLeftOut = 20;
 
-// The window's actions and its closing wait while a read runs.
-class TReadingScope {
- public:
-  TReadingScope(bool& Reading, std::initializer_list<TCustomAction*> Actions) : reading_(Reading) {
-    reading_ = true;
-    for (TCustomAction* a : Actions) {
-      saved_.push_back({a, a->Enabled()});
-      a->SetEnabled(false);
-    }
-  }
-  ~TReadingScope() {
-    for (auto& [action, enabled] : saved_) action->SetEnabled(enabled);
-    reading_ = false;
-  }
-  TReadingScope(const TReadingScope&) = delete;
-  TReadingScope& operator=(const TReadingScope&) = delete;
-
- private:
-  bool& reading_;
-  std::vector<std::pair<TCustomAction*, bool>> saved_;
-};
-
 }  // namespace
 
 void TTransferForm::ReadWorkbook(const String& Path) {
@@ -94,7 +71,8 @@ void TTransferForm::ReadWorkbook(const String& Path) {
     return;
   }
   {
-    TReadingScope reading(reading_, {AClose, FileOpen1, AContinue, AAddData});
+    // The window's actions and its closing wait while a read runs.
+    TTransferBusyScope reading(reading_, {AClose, FileOpen1, AContinue, AAddData});
     // A file that is no workbook fails here, before any staged row is touched.
     std::unique_ptr<SpreadsheetWorkbook> book;
     try {

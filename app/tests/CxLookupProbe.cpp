@@ -3,6 +3,8 @@
 #include "cx/grid/cxExtLookupComboBox.h"
 #include "cx/grid/cxGridCustomTableView.h"
 #include "cx/grid/cxGridRows.h"
+#include "cx/grid/cxGridTableHeaderViewInfo.h"
+#include "cx/grid/cxGridTableViewInfo.h"
 
 namespace CxLookupProbe {
 
@@ -19,6 +21,12 @@ std::vector<String> ListedNames(TcxExtLookupComboBox* Lookup) {
   std::vector<String> names;
   for (int i = 0; i < rows->RecordCount(); ++i) names.push_back(rows->Records(i)->DisplayTexts(column));
   return names;
+}
+
+int GroupByBoxHeight(TcxExtLookupComboBox* Lookup) {
+  auto* info = dynamic_cast<TcxGridTableViewInfo*>(Lookup->ActiveProperties()->View()->ViewInfo());
+  if (!info || !info->GroupByBoxViewInfo()->IsPartVisible()) return 0;
+  return info->GroupByBoxViewInfo()->PartHeight();
 }
 
 }  // namespace CxLookupProbe

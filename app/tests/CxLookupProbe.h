@@ -19,5 +19,7 @@ bool LookupDroppedDown(TcxExtLookupComboBox* Lookup);
 // The names the drop-down's list column shows, in the list's order.
 std::vector<String> ListedNames(TcxExtLookupComboBox* Lookup);
 TWinControl* AsControl(TcxExtLookupComboBox* Lookup);
+// The height the open drop-down's group-by box takes on screen; 0 when it has none.
+int GroupByBoxHeight(TcxExtLookupComboBox* Lookup);
 
 }  // namespace CxLookupProbe

@@ -105,6 +105,29 @@ TEST_F(FilterLookupTypingTest, AWholeNameTypedIntoEachLookupNarrowsItsListAndRea
   }
 }
 
+// A lookup's list is not grouped: its drop-down has no box inviting the user, in English, to drag a
+// column header into it.
+TEST_F(FilterLookupTypingTest, EachLookupsListOpensWithoutAGroupByBox) {
+  for (const TLookupCase& c : kLookupCases) {
+    SCOPED_TRACE(c.table);
+    int boxHeight = -1;
+    WhenModal<TFilterForm>([&](TFilterForm* f) {
+      TcxExtLookupComboBox* combo = FocusLookup(f, c);
+      SimulateKeyPress(VK_F4);
+      RunUntilIdle();
+      EXPECT_TRUE(LookupDroppedDown(combo));
+      EXPECT_FALSE(ListedNames(combo).empty());
+      boxHeight = GroupByBoxHeight(combo);
+      SimulateKeyPress(VK_ESCAPE);
+      RunUntilIdle();
+      f->SetModalResult(mrCancel);
+    });
+    MainForm->ASetFilter->Execute();
+    RunUntilIdle();
+    EXPECT_EQ(boxHeight, 0);
+  }
+}
+
 // Backspace over what two typed letters completed takes the completion and the second letter: each
 // list stays narrowed to the names that begin with the first letter, the box shows the first of
 // them completed, and Enter takes that name.

@@ -65,6 +65,33 @@ TEST_F(MainWindowSearchTest, TypedSearchLocatesColoursTheBoxAndLeavingRestoresIt
   EXPECT_EQ(SearchColour(), clBlue);
 }
 
+// After a search, a click into the box or Ctrl+A selects the surname searched for: the next one typed
+// replaces it instead of being appended to it.
+TEST_F(MainWindowSearchTest, AClickOrCtrlAAfterASearchLetsTheNextOneReplaceIt) {
+  TEdit* box = MainForm->Edit1;
+  box->SetFocus();
+  RunUntilIdle();
+  SimulateText(u"аб");
+  Press(VK_RETURN);
+  SimulateClick(TSimButton::Left, box->ClientToScreen(POINT{box->ClientWidth() / 2, box->ClientHeight() / 2}));
+  RunUntilIdle();
+  SimulateText(u"вг");
+  RunUntilIdle();
+  EXPECT_EQ(Text(box->Text()), "вг") << "a click selects the surname searched for";
+  Press(VK_RETURN);
+  SimulateKeyPress('A', 2);
+  RunUntilIdle();
+  SimulateText(u"де");
+  RunUntilIdle();
+  EXPECT_EQ(Text(box->Text()), "де") << "Ctrl+A selects the whole text";
+  // While a surname is being typed, a click places the caret and selects nothing.
+  SimulateClick(TSimButton::Left, box->ClientToScreen(POINT{box->ClientWidth() - 3, box->ClientHeight() / 2}));
+  RunUntilIdle();
+  SimulateText(u"ж");
+  RunUntilIdle();
+  EXPECT_EQ(Text(box->Text()), "деж");
+}
+
 TEST_F(MainWindowSearchTest, TheHintUnderTheMouseShowsInTheStatusBarAndTheCountIgnoresSorting) {
   const std::string count = Text(MainForm->StatusText(1));
   EXPECT_EQ(count, "Всего записей - 30");

@@ -122,9 +122,11 @@ TEST_F(MainWindowTest, DeletingAsksFirst) {
   EXPECT_EQ(boxes[0].Caption, "Вопрос");
   EXPECT_EQ(boxes[0].Type, UINT(MB_YESNOCANCEL | MB_ICONQUESTION));
   EXPECT_EQ(List()->RecordCount(), 5) << "No keeps the card";
+  EXPECT_EQ(Text(MainForm->StatusText(1)), "Всего записей - 5");
   ClickOn(del);
   EXPECT_EQ(List()->RecordCount(), 4);
   EXPECT_EQ(Scalar("select count(*) from O_PEOPLE"), "4");
+  EXPECT_EQ(Text(MainForm->StatusText(1)), "Всего записей - 4") << "the status bar counts the cards left";
 }
 
 TEST_F(MainWindowTest, TheSearchBoxLocatesBySurnameStart) {

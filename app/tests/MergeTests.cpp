@@ -122,11 +122,15 @@ TEST_P(MergeTest, ADroppedRowMergesTheDraggedCardIntoTheCardDroppedOn) {
 class MergeOnALongListTest : public MergeTest {
  protected:
   int People() const override { return 60; }
+  struct TDropSeen {
+    std::string Highlighted;   // the card highlighted just before letting go
+    std::string UnderPointer;  // the card under the pointer then
+  };
   // Drags the second row onto the grid's row Row at Dy pixels below its top, rests there for
   // RestTicks of the drag's scrolling, then lets the button go and, the merge window read for a
-  // while, merges. Answers the card the user saw highlighted just before letting go; the merge went
-  // into the card the list is on afterwards. The list stays on that card behind the window.
-  std::string DropOn(int Row, int Dy, int RestTicks) {
+  // while, merges. Answers what the user saw just before letting go; the merge went into the card
+  // the list is on afterwards. The list does not scroll on behind the window.
+  TDropSeen DropOn(int Row, int Dy, int RestTicks) {
     TdxDBGrid* grid = MainForm->dxDBGrid1;
     RECT cell{};
     grid->GetCellRect(grid->GetAbsoluteNode(Row), 0, cell);
@@ -137,6 +141,9 @@ class MergeOnALongListTest : public MergeTest {
       Pump();
     }
     const std::string highlighted = GridCell(grid->GetFocusedAbsoluteIndex(), MainForm->dxDBGrid1O_PEOPLEID);
+    const POINT at = grid->ScreenToClient(to);
+    const std::string underPointer =
+        GridCell(grid->GetAbsoluteIndex(grid->GetNodeAt(at.x, at.y)), MainForm->dxDBGrid1O_PEOPLEID);
     bool shown = false;
     WhenModal<TPeopleJoinForm>([&](TPeopleJoinForm* j) {
       shown = true;
@@ -153,31 +160,32 @@ class MergeOnALongListTest : public MergeTest {
     RunUntilIdle();
     EXPECT_TRUE(shown);
     EXPECT_EQ(Count("O_PEOPLE", source), "0");
-    return highlighted;
+    return {highlighted, underPointer};
   }
   std::string MergedInto() { return Text(DataModule2->OPEOPLE_LIST->FieldByName(u"O_PEOPLEID")->AsString()); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Drivers, MergeOnALongListTest, ::testing::Values("SQLite"));
 
-// Resting on the bottom row shown only in part scrolls the list on until the highlighted row is
-// shown whole, above the pointer: the card dropped on is the highlighted one, not the one the
-// scrolling brought under the pointer.
-TEST_P(MergeOnALongListTest, ADropOnThePartlyShownBottomRowGoesToTheRowHighlighted) {
+// A drop on the bottom row shown only in part goes to the card under the pointer, though the
+// scrolling left the highlight on the row above it.
+TEST_P(MergeOnALongListTest, ADropOnThePartlyShownBottomRowGoesToTheRowUnderThePointer) {
   TdxDBGrid* grid = MainForm->dxDBGrid1;
   ASSERT_GT(grid->GetVisibleRowCount(), grid->FullVisibleRowCount()) << "a bottom row shown in part";
-  const std::string highlighted = DropOn(grid->GetTopIndex() + grid->GetVisibleRowCount() - 1, 2, 2);
-  EXPECT_EQ(MergedInto(), highlighted);
+  const TDropSeen seen = DropOn(grid->GetTopIndex() + grid->GetVisibleRowCount() - 1, 2, 2);
+  ASSERT_NE(seen.UnderPointer, seen.Highlighted);
+  EXPECT_EQ(MergedInto(), seen.UnderPointer);
 }
 
-// Resting on the bottom row scrolls the list on and the highlight with it while the pointer stays.
-TEST_P(MergeOnALongListTest, ADropAfterRestingOnTheBottomRowGoesToTheRowHighlighted) {
+// Resting on the bottom row scrolls the list on while the pointer stays: the drop goes to the card
+// the scrolling brought under the pointer.
+TEST_P(MergeOnALongListTest, ADropAfterRestingOnTheBottomRowGoesToTheRowUnderThePointer) {
   TdxDBGrid* grid = MainForm->dxDBGrid1;
   const int bottom = grid->GetTopIndex() + grid->FullVisibleRowCount() - 1;
   const std::string firstUnderThePointer = Id(bottom);
-  const std::string highlighted = DropOn(bottom, 4, 2);
-  EXPECT_NE(highlighted, firstUnderThePointer) << "the list scrolled";
-  EXPECT_EQ(MergedInto(), highlighted);
+  const TDropSeen seen = DropOn(bottom, 4, 2);
+  EXPECT_NE(seen.UnderPointer, firstUnderThePointer) << "the list scrolled";
+  EXPECT_EQ(MergedInto(), seen.UnderPointer);
 }
 
 // Training records left on a deleted card would be lost: such a merge is refused whole.

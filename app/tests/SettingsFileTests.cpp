@@ -2,9 +2,13 @@
 // same "edu.ini": the check writes nothing, so the other copy's save stays.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "app/FileErrorText.h"
 #include "app/SettingsFile.h"
 #include "platform/ado/testing/TempFolder.h"
 #include "platform/classes/AtomicFile.h"
@@ -56,8 +60,19 @@ TEST(SettingsSaveCheck, AFileThatCannotBeSavedIsNamedAndLeftAsItWas) {
   SetAtomicFileFault([](TAtomicFileStep step) { return step == TAtomicFileStep::afsWrite; });
   TScopeExit faultOff([] { SetAtomicFileFault(nullptr); });
   const std::string problems = StringToUtf8(SettingsSaveProblems({ini, ini}));
-  EXPECT_EQ(problems, StringToUtf8(ExpandFileName(ini)) + ": Input/output error");
+  EXPECT_EQ(problems, StringToUtf8(ExpandFileName(ini)) + ": ошибка ввода-вывода") << "said in the warning's language";
   EXPECT_EQ(FileText(ini), "[Grid]\r\nWidth=100\r\n");
+}
+
+// The C library's reasons a settings file cannot be saved, as the Russian warning says them.
+TEST(SettingsSaveCheck, ReasonsAreSaidInRussian) {
+  const std::pair<int, const char*> cases[] = {{EACCES, "нет прав на запись в файл или папку"},
+                                               {EROFS, "диск доступен только для чтения"},
+                                               {ENOSPC, "на диске нет места"}};
+  for (const auto& [error, russian] : cases)
+    EXPECT_EQ(StringToUtf8(RussianFileReason(u"Cannot open file \"edu.ini\". " + Utf8ToString(std::strerror(error)))),
+              russian);
+  EXPECT_EQ(StringToUtf8(RussianFileReason(u"something else")), "something else") << "an unknown reason stays";
 }
 
 }  // namespace

@@ -4,8 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <utility>
+
+#include "app/ConnectFailure.h"
 #include "app/ProgramMain.h"
 #include "app/tests/AppTestSupport.h"
+#include "platform/ado/testing/PgTestServer.h"
 #include "platform/classes/AtomicFile.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/display/Display.h"
@@ -187,13 +192,15 @@ struct FailureCase {
   bool MakeDatabase;
   const char* Link;  // nullptr: no data-link file
   bool CancelLogin;
+  const char* Says;  // the window's line after the message: why, in Russian
 };
 
 TEST_F(StartUpTest, ConnectionFailureInCentreModeShowsTheMessageAndEndsTheRun) {
   const FailureCase cases[] = {
-      {"no data-link file", false, nullptr, false},
-      {"login cancelled", true, "Provider=SQLite;Data Source=edu.db;User ID=tester", true},
-      {"no database", false, "Provider=SQLite;Data Source=/nonexistent/dir/edu.db;User ID=tester", false},
+      {"no data-link file", false, nullptr, false, "рядом с программой нет файла подключения «Trenvik.udl»"},
+      {"login cancelled", true, "Provider=SQLite;Data Source=edu.db;User ID=tester", true, "вход отменён"},
+      {"no database", false, "Provider=SQLite;Data Source=/nonexistent/dir/edu.db;User ID=tester", false,
+       "файл базы данных не найден"},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -209,7 +216,10 @@ TEST_F(StartUpTest, ConnectionFailureInCentreModeShowsTheMessageAndEndsTheRun) {
           Pump();  // the loop's first turn ends the run
           if (connected) std::_Exit(1);
           if (boxes.size() != 1) std::_Exit(2);
-          if (boxes[0].Text != "Ошибка подключения к базе данных") std::_Exit(3);
+          if (boxes[0].Text != std::string("Ошибка подключения к базе данных\n\r") + c.Says) {
+            std::fprintf(stderr, "shown: %s\n", boxes[0].Text.c_str());
+            std::_Exit(3);
+          }
           if (boxes[0].Caption != "Отмена операции") std::_Exit(4);
           if ((boxes[0].Type & MB_ICONMASK) != MB_ICONERROR) std::_Exit(5);
           if (ProgramExitCode() == 0) std::_Exit(7);  // the program must not end as a success
@@ -219,6 +229,50 @@ TEST_F(StartUpTest, ConnectionFailureInCentreModeShowsTheMessageAndEndsTheRun) {
     std::remove(StringToUtf8(folder.File("Trenvik.udl")).c_str());
     std::remove(StringToUtf8(folder.File("edu.db")).c_str());
   }
+}
+
+// The server's reasons a clerk meets, as the window says them; one not known is shown as it came.
+TEST(ConnectFailure, TheServersReasonsAreSaidInRussian) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Cannot connect to the database server: connection to server at \"10.0.0.5\", port 5433 failed: Connection "
+       "refused",
+       "сервер базы данных недоступен: он не запущен или указан не тот адрес или порт"},
+      {"Cannot connect to the database server: connection to server on socket \"/run/postgresql/.s.PGSQL.5433\" "
+       "failed: No such file or directory",
+       "сервер базы данных недоступен: он не запущен или указан не тот сокет или порт"},
+      {"Cannot connect to the database server: FATAL:  role \"ivanova\" does not exist",
+       "такой пользователь на сервере не зарегистрирован"},
+      {"Cannot connect to the database server: FATAL:  database \"trenvik\" does not exist",
+       "такой базы данных на сервере нет"},
+      {"something new", "something new"},
+  };
+  for (const auto& [reason, russian] : cases)
+    EXPECT_EQ(StringToUtf8(ConnectFailureText(Utf8ToString(reason))), russian) << reason;
+}
+
+// On the shared server a clerk's wrong password is refused, and the window says so in Russian.
+TEST_F(StartUpTest, AWrongPasswordOnTheServerIsRefusedWithTheReasonInRussian) {
+  TPgTestServer* server = nullptr;
+  TRENVIK_PG_SERVER_OR_SKIP(server);
+  const TDbConnectParams params = server->PasswordLogin(server->NewDatabase(), "right-password");
+  WriteDataLinkFile(folder.File("Trenvik.udl"), server->ConnectionString(params));
+  EXPECT_EXIT(
+      {
+        SetLoginDialogProc([](const String&, String&, String& Password) {
+          Password = u"wrong-password";
+          return true;
+        });
+        CreateWindows();
+        Pump();
+        if (DataModule2->ADOConnection1->Connected()) std::_Exit(1);
+        if (boxes.size() != 1) std::_Exit(2);
+        if (boxes[0].Text != "Ошибка подключения к базе данных\n\rневерное имя пользователя или пароль") {
+          std::fprintf(stderr, "shown: %s\n", boxes[0].Text.c_str());
+          std::_Exit(3);
+        }
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "password authentication failed");
 }
 
 TEST_F(StartUpTest, CancellingTheProgramsLoginDialogEndsTheProgram) {
@@ -233,7 +287,7 @@ TEST_F(StartUpTest, CancellingTheProgramsLoginDialogEndsTheProgram) {
           if (clock->TickCount() > 60000) std::_Exit(9);
         };
         std::_Exit(RunProgram([this] {
-          if (boxes.size() != 1 || boxes[0].Text != "Ошибка подключения к базе данных") return 2;
+          if (boxes.size() != 1 || boxes[0].Text != "Ошибка подключения к базе данных\n\rвход отменён") return 2;
           if (!Application->Terminated()) return 3;
           // The list was never opened.
           return DataModule2->OPEOPLE_LIST->Active() ? 4 : 0;

@@ -284,6 +284,39 @@ TEST_F(ImportTest, AStagedRowWithoutABirthDateShowsNoneBesideThePickedCard) {
   EXPECT_EQ(shown, (std::vector<std::string>{"TPeopleDlg", "TPeopleJoinForm"}));
 }
 
+// A row without a birth date made into a new card: the dialog's date is empty, and the card and the
+// remembered names have no birth date, not the calendar's day 0.
+TEST_F(ImportTest, ARowWithoutABirthDateMakesACardWithoutOne) {
+  std::vector<std::string> row = KnownPersonRow("Курсы");
+  row[0] = "Безднев";
+  row[4] = "";
+  StageRows({row});
+  Then<TPeopleDlg>([](TPeopleDlg* d) { d->PageControl1->SetActivePageIndex(1); });
+  Then<TPeopleDlg>([](TPeopleDlg* d) {
+    TOptionalDatePicker* picker = d->DateTimePicker1;
+    // What the page switch left to paint, painted as the dialog's loop paints it once idle (the
+    // script's steps keep that loop busy).
+    RedrawWindow(d->Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RECT field = picker->ClientRect();
+    field.right -= GetSystemMetrics(SM_CXVSCROLL);
+    HDC dc = GetDC(nullptr);
+    int ink = 0;
+    for (int y = field.top; y < field.bottom; ++y)
+      for (int x = field.left; x < field.right; ++x) {
+        const POINT at = picker->ClientToScreen(POINT{x, y});
+        ink += GetPixel(dc, at.x, at.y) != static_cast<COLORREF>(ColorToRGB(picker->Color()));
+      }
+    ReleaseDC(nullptr, dc);
+    EXPECT_EQ(ink, 0) << "the date field shows a date";
+    d->SetSexKey(1);
+    d->SetModalResult(mrOk);
+  });
+  Import();
+  EXPECT_EQ(shown, (std::vector<std::string>{"TPeopleDlg", "TPeopleDlg"}));
+  EXPECT_EQ(Rows("select BIRTHDATE from O_PEOPLE where FSTNAME = 'Безднев'"), (std::vector<std::string>{"~"}));
+  EXPECT_EQ(Rows("select BIRTHDATE from O_PEOPLESYNONYM where FSTNAME = 'Безднев'"), (std::vector<std::string>{"~"}));
+}
+
 // The card's missing patronymic and an empty one are the same as the staged empty one.
 TEST_F(ImportTest, AStagedEmptyNameFindsTheCardWhetherItsNameIsMissingOrEmpty) {
   for (const char* stored : {"null", "''"}) {

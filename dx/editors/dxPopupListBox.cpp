@@ -1,6 +1,7 @@
 #include "dx/editors/dxPopupListBox.h"
 
 #include "platform/forms/native/ListBoxControls.h"
+#include "platform/forms/native/NativeCommon.h"
 #include "platform/win/Windows.h"
 
 int PopupFrameWidth(TdxPopupBorder Border) {
@@ -32,6 +33,8 @@ TRENVIK_IMPLEMENT_CLASS(TCustomdxPopupPickListBox)
 TRENVIK_IMPLEMENT_CLASS(TdxPopupPickListBox)
 
 TRENVIK_MESSAGE_MAP(TCustomdxPopupListBox) {
+  M.On(WM_DRAWITEM, &TCustomdxPopupListBox::WMDrawItem);
+  M.On(WM_MEASUREITEM, &TCustomdxPopupListBox::WMDrawItem);
   M.On(WM_NCCALCSIZE, &TCustomdxPopupListBox::WMNCCalcSize);
   M.On(WM_NCPAINT, &TCustomdxPopupListBox::WMNCPaint);
   M.On(WM_SIZE, &TCustomdxPopupListBox::WMSize);
@@ -46,6 +49,17 @@ void TCustomdxPopupListBox::CreateParams(TCreateParams& Params) {
   Params.Style = (Params.Style & ~(WS_CHILD | WS_BORDER)) | WS_POPUP;
   Params.ExStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
   Params.WindowClass.style = CS_SAVEBITS;
+}
+
+// A pop-up's owner is the top-level window, which knows nothing of the list: an owner-drawn list
+// takes its own item messages and draws its items itself.
+void TCustomdxPopupListBox::CreateWnd() {
+  TCustomListBox::CreateWnd();
+  MarkDroppedList(Handle(), Handle());
+}
+
+void TCustomdxPopupListBox::WMDrawItem(TMessage& Message) {
+  Message.Result = Perform(CN_BASE + Message.Msg, Message.WParam, Message.LParam);
 }
 
 void TCustomdxPopupListBox::WMNCCalcSize(TMessage& Message) {

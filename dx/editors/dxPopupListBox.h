@@ -37,9 +37,11 @@ class TCustomdxPopupListBox : public TCustomListBox {
 
  protected:
   void CreateParams(TCreateParams& Params) override;
+  void CreateWnd() override;
   void MouseMove(TShiftState Shift, int X, int Y) override;
 
  private:
+  void WMDrawItem(TMessage& Message);
   void WMNCCalcSize(TMessage& Message);
   void WMNCPaint(TMessage& Message);
   void WMSize(TMessage& Message);

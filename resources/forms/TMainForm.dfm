@@ -49,6 +49,7 @@ object MainForm: TMainForm
         Text = 'Поиск'
         Font.Color = clBlue
         ParentFont = False
+        OnClick = Edit1Click
         OnEnter = Edit1Enter
         OnExit = Edit1Exit
         OnKeyDown = Edit1KeyDown

@@ -145,7 +145,7 @@ object PeopleDlg: TPeopleDlg
         Height = 13
         Caption = 'дата рождения'
       end
-      object DateTimePicker1: TDateTimePicker
+      object DateTimePicker1: TOptionalDatePicker
         Left = 8
         Top = 156
         Width = 140

@@ -111,6 +111,18 @@ object TransferForm: TTransferForm
       AutoSize = False
       WordWrap = True
     end
+    object StopButton: TButton
+      Left = 152
+      Top = 10
+      Width = 90
+      Height = 25
+      Caption = 'Остановить'
+      Hint = 'Остановить импорт'
+      Cancel = True
+      Visible = False
+      TabOrder = 1
+      OnClick = StopButtonClick
+    end
   end
   object ActionManager1: TActionManager
     ActionBars = <

@@ -122,6 +122,29 @@ TEST_F(DxImageEditTest, AClickOpensTheListEscapeReportsItsSelection) {
   EXPECT_EQ(closeUps, (std::vector<std::pair<std::string, bool>>{{"2", false}, {"2", true}}));
 }
 
+TEST_F(DxImageEditTest, TheOpenListShowsItsItemsPicturesAndHighlight) {
+  auto* edit = MakeEditor();
+  Click(edit, 20, 5);
+  TdxPopupImageListBox* list = edit->PopupList();
+  ASSERT_TRUE(IsWindowVisible(list->Handle()));
+  const TColor background = ColorToRGB(list->Color());
+  for (int i = 0; i < 3; ++i) {
+    const RECT item = list->ItemRect(i);
+    const POINT topLeft = list->ClientToScreen(POINT{item.left, item.top});
+    const int middle = topLeft.y + (item.bottom - item.top) / 2;
+    const TColor field = i == 0 ? ColorToRGB(clHighlight) : background;
+    if (i < 2) {  // two pictures for three items
+      EXPECT_EQ(ScreenPixel(POINT{topLeft.x + 1 + 4, middle}), ColorToRGB(i == 1 ? clBlue : clRed)) << "picture of " << i;
+    }
+    EXPECT_EQ(ScreenPixel(POINT{item.right - 1 + topLeft.x - item.left, middle}), field) << "field of " << i;
+    int ink = 0;
+    for (int x = topLeft.x + 12; x < topLeft.x + (item.right - item.left); ++x)
+      for (int y = topLeft.y; y < topLeft.y + (item.bottom - item.top); ++y)
+        if (ScreenPixel(POINT{x, y}) != field) ++ink;
+    EXPECT_GT(ink, 20) << "the text of item " << i;
+  }
+}
+
 TEST_F(DxImageEditTest, AChoiceByMouseLeavesTheEditorFocusedForTheNextKeys) {
   auto* edit = MakeEditor();
   Click(edit, 20, 5);

@@ -1,0 +1,37 @@
+#include "app/ConnectFailure.h"
+
+namespace {
+
+struct TConnectReason {
+  // Every part must be in the reason; the first entry that matches is the explanation.
+  const char16_t* Parts[2];
+  const char16_t* Text;
+};
+
+const TConnectReason kConnectReasons[] = {
+    {{u"could not be opened as a data link file", nullptr},
+     u"рядом с программой нет файла подключения «Trenvik.udl»"},
+    {{u"holds no connection string", nullptr}, u"в файле «Trenvik.udl» нет строки подключения"},
+    {{u"Login cancelled", nullptr}, u"вход отменён"},
+    {{u"The connection names no user", nullptr}, u"в строке подключения не указан пользователь"},
+    {{u"the file does not exist", nullptr}, u"файл базы данных не найден"},
+    {{u"unable to open database file", nullptr}, u"файл базы данных не найден или недоступен"},
+    {{u"password authentication failed", nullptr}, u"неверное имя пользователя или пароль"},
+    {{u"no password supplied", nullptr}, u"сервер требует пароль, а он не указан"},
+    {{u"role \"", u"does not exist"}, u"такой пользователь на сервере не зарегистрирован"},
+    {{u"database \"", u"does not exist"}, u"такой базы данных на сервере нет"},
+    {{u"Connection refused", nullptr},
+     u"сервер базы данных недоступен: он не запущен или указан не тот адрес или порт"},
+    {{u"on socket", nullptr}, u"сервер базы данных недоступен: он не запущен или указан не тот сокет или порт"},
+    {{u"timeout expired", nullptr}, u"сервер базы данных не ответил вовремя"},
+};
+
+bool Contains(const String& Text, const char16_t* Part) { return !Part || Text.find(Part) != String::npos; }
+
+}  // namespace
+
+String ConnectFailureText(const String& Reason) {
+  for (const TConnectReason& r : kConnectReasons)
+    if (Contains(Reason, r.Parts[0]) && Contains(Reason, r.Parts[1])) return r.Text;
+  return Reason;
+}
