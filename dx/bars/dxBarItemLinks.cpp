@@ -31,7 +31,8 @@ TRENVIK_PUBLISHED(TdxBarItemLink) {
   P.Property("MostRecentlyUsed", &TdxBarItemLink::MostRecentlyUsed, &TdxBarItemLink::SetMostRecentlyUsed)
       .Default(true);
   P.Property("UserCaption", &TdxBarItemLink::UserCaption, &TdxBarItemLink::SetUserCaption);
-  P.Property("UserDefine", &TdxBarItemLink::UserDefine, &TdxBarItemLink::SetUserDefine);
+  P.Property("UserDefine", &TdxBarItemLink::UserDefine, &TdxBarItemLink::SetUserDefine)
+      .Default(TdxBarUserDefines{});
   P.Property("UserGlyph", &TdxBarItemLink::UserGlyph, &TdxBarItemLink::SetUserGlyph);
   P.Property("UserPaintStyle", &TdxBarItemLink::UserPaintStyle, &TdxBarItemLink::SetUserPaintStyle)
       .Default(psStandard);

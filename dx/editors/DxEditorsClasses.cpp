@@ -47,5 +47,6 @@ void RegisterDxEditorsClasses() {
                    TdxPopupEditForm::StaticClass(),       TdxPopupImageListBox::StaticClass(),
                    TdxPopupPickListBox::StaticClass(),    TdxPopupToolBar::StaticClass()});
   // The published sub-objects and collection items, so that checks reach their classes by name.
-  RegisterClasses({TdxEditStyle::StaticClass(), TdxEditButton::StaticClass(), TdxPopupToolBarWindow::StaticClass()});
+  RegisterClasses(
+      {TdxEditStyle::StaticClass(), TdxEditButton::StaticClass(), TdxPopupToolBarWindow::StaticClass()});
 }

@@ -53,8 +53,7 @@ class DxBarManagerPublishedTest : public DxBarUiTest {
     designedManager->Font()->SetHeight(-16);
     designedManager->SetHideFloatingBarsWhenInactive(false);
     designedManager->SetNotDocking(TdxBarDockingStyles{dsLeft, dsRight});
-    designedManager->OnClickItem =
-        MethodAddress<void(TObject*, TdxBarItem*)>(form.get(), u"ItemClicked");
+    designedManager->OnClickItem = MethodAddress<void(TObject*, TdxBarItem*)>(form.get(), u"ItemClicked");
     designedManager->OnBarClose = MethodAddress<void(TObject*, TdxBar*)>(form.get(), u"BarClosed");
     designedManager->OnBarVisibleChange =
         MethodAddress<void(TObject*, TdxBar*)>(form.get(), u"BarVisibleChanged");
@@ -74,9 +73,9 @@ class DxBarManagerPublishedTest : public DxBarUiTest {
 
 TEST_F(DxBarManagerPublishedTest, TheSwitchesAndHandlersComeBackAndTheHandlersRunWhenAPersonActs) {
   const String text = BarsFormText(Designed().get());
-  for (const char16_t* line : {u"HideFloatingBarsWhenInactive = False", u"NotDocking = [dsLeft, dsRight]",
-                               u"OnClickItem = ItemClicked", u"OnBarClose = BarClosed",
-                               u"OnBarVisibleChange = BarVisibleChanged"})
+  for (const char16_t* line :
+       {u"HideFloatingBarsWhenInactive = False", u"NotDocking = [dsLeft, dsRight]",
+        u"OnClickItem = ItemClicked", u"OnBarClose = BarClosed", u"OnBarVisibleChange = BarVisibleChanged"})
     EXPECT_NE(text.find(line), String::npos) << StringToUtf8(line) << "\n" << StringToUtf8(text);
 
   std::unique_ptr<TDxBarManagerHandlersForm> read(ReadBarsForm<TDxBarManagerHandlersForm>(text));

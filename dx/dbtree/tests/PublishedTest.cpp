@@ -22,7 +22,9 @@ class TDbTreeHandlersForm : public TForm {
   void TreeExpanding(TObject*, TTreeNode* Node, bool&) { Calls.push_back(u"expanding " + Node->Text()); }
   void TreeCustomDraw(TObject*, TTreeNode*, TFont*, TColor&, TColor&) {}
   void BoxDropDown(TObject*) { Calls.push_back(u"drop down"); }
-  void BoxCloseUp(TObject*, bool Accept) { Calls.push_back(Accept ? u"close up accept" : u"close up cancel"); }
+  void BoxCloseUp(TObject*, bool Accept) {
+    Calls.push_back(Accept ? u"close up accept" : u"close up cancel");
+  }
   void BoxNewItem(TObject*, TdxDBTreeNode*&) {}
 
   std::vector<String> Calls;
@@ -91,9 +93,10 @@ class DbTreePublishedTest : public DbTreeTest {
 TEST_F(DbTreePublishedTest, TheTreesAndTheBoxsValuesAndHandlersComeBackFromTheFormFile) {
   const String text = DbTreeFormText(Designed().get());
   for (const char16_t* line :
-       {u"BorderStyle = bsNone", u"RowSelect = True", u"ToolTips = False", u"HotTrack = True", u"Color = clYellow",
-        u"OnChange = TreeChange", u"OnExpanding = TreeExpanding", u"OnCustomDraw = TreeCustomDraw",
-        u"OnDropDown = BoxDropDown", u"OnCloseUp = BoxCloseUp", u"OnAddNewItem = BoxNewItem", u"TabStop = False"})
+       {u"BorderStyle = bsNone", u"RowSelect = True", u"ToolTips = False", u"HotTrack = True",
+        u"Color = clYellow", u"OnChange = TreeChange", u"OnExpanding = TreeExpanding",
+        u"OnCustomDraw = TreeCustomDraw", u"OnDropDown = BoxDropDown", u"OnCloseUp = BoxCloseUp",
+        u"OnAddNewItem = BoxNewItem", u"TabStop = False"})
     EXPECT_NE(text.find(line), String::npos) << StringToUtf8(line) << "\n" << StringToUtf8(text);
 
   std::unique_ptr<TDbTreeHandlersForm> read = ReadDbTreeForm(text);
@@ -167,7 +170,7 @@ TEST_F(DbTreePublishedTest, TheColourAndTabSwitchesComeBackWhateverTheyAre) {
     if (!switched) {
       EXPECT_NE(treeText.find(u"ParentColor = False"), String::npos) << StringToUtf8(text);
       EXPECT_EQ(treeText.find(u" Color = "), String::npos) << "the window colour is the default\n"
-                                                          << StringToUtf8(text);
+                                                           << StringToUtf8(text);
       EXPECT_EQ(treeText.find(u"BorderStyle"), String::npos) << StringToUtf8(text);
     }
     std::unique_ptr<TDbTreeHandlersForm> read = ReadDbTreeForm(text);

@@ -9,8 +9,9 @@ namespace {
 
 TEST(DxPopupToolBarWindowPublished, EverySettingIsPublishedAndANewWindowIsAtItsDefaults) {
   TdxPopupToolBarWindow fresh;
-  const char16_t* names[] = {u"Alignment",         u"Buttons",     u"CustomButtonCaption", u"CustomButtonGlyph",
-                             u"IsPopupMenu",       u"ShowCaptions", u"Visible"};
+  const char16_t* names[] = {
+      u"Alignment",    u"Buttons", u"CustomButtonCaption", u"CustomButtonGlyph", u"IsPopupMenu",
+      u"ShowCaptions", u"Visible"};
   for (const char16_t* name : names) {
     SCOPED_TRACE(StringToUtf8(name));
     const TPropInfo* info = GetPropInfo(&fresh, name);

@@ -92,7 +92,8 @@ TEST(DxInspRwPublished, TheGraphicRowsToolWindowSettingsComeBackFromTheFormFile)
   TdxInspectorTextGraphicRow written(nullptr);
   written.SetName(u"PhotoRow");
   const String plain = InspectorFormText(&written);
-  EXPECT_EQ(plain.find(u"PopupToolBar."), String::npos) << "the defaults are left out\n" << StringToUtf8(plain);
+  EXPECT_EQ(plain.find(u"PopupToolBar."), String::npos) << "the defaults are left out\n"
+                                                        << StringToUtf8(plain);
 
   TdxPopupToolBarWindow* tools = written.PopupToolBar();
   tools->SetAlignment(ptaLeft);
@@ -107,9 +108,10 @@ TEST(DxInspRwPublished, TheGraphicRowsToolWindowSettingsComeBackFromTheFormFile)
   glyph.Canvas()->FillRect(RECT{0, 0, 8, 8});
   tools->SetCustomButtonGlyph(&glyph);
   const String text = InspectorFormText(&written);
-  for (const char16_t* line : {u"PopupToolBar.Alignment = ptaLeft", u"PopupToolBar.Buttons = [ptbCopy, ptbCustom]",
-                               u"PopupToolBar.IsPopupMenu = False", u"PopupToolBar.ShowCaptions = False",
-                               u"PopupToolBar.Visible = False", u"PopupToolBar.CustomButtonGlyph.Data"})
+  for (const char16_t* line :
+       {u"PopupToolBar.Alignment = ptaLeft", u"PopupToolBar.Buttons = [ptbCopy, ptbCustom]",
+        u"PopupToolBar.IsPopupMenu = False", u"PopupToolBar.ShowCaptions = False",
+        u"PopupToolBar.Visible = False", u"PopupToolBar.CustomButtonGlyph.Data"})
     EXPECT_NE(text.find(line), String::npos) << StringToUtf8(line) << "\n" << StringToUtf8(text);
 
   TdxInspectorTextGraphicRow read(nullptr);
@@ -124,6 +126,29 @@ TEST(DxInspRwPublished, TheGraphicRowsToolWindowSettingsComeBackFromTheFormFile)
   ASSERT_TRUE(back->HasCustomButtonGlyph());
   EXPECT_EQ(back->CustomButtonGlyph()->Width(), 8);
   EXPECT_EQ(back->CustomButtonGlyph()->Canvas()->Pixels(4, 4), clRed);
+}
+
+// An edit button's own picture is kept in the form file with the row's buttons.
+TEST(DxInspRwPublished, AnEditButtonsGlyphComesBackFromTheFormFile) {
+  TdxInspectorTextButtonRow written(nullptr);
+  written.SetName(u"ButtonRow");
+  ASSERT_GT(written.Buttons()->Count(), 0);
+  TBitmap glyph;
+  glyph.SetSize(6, 6);
+  glyph.Canvas()->Brush()->SetColor(clLime);
+  glyph.Canvas()->FillRect(RECT{0, 0, 6, 6});
+  written.Buttons()->GetItem(0)->SetKind(bkGlyph);
+  written.Buttons()->GetItem(0)->SetGlyph(&glyph);
+  const String text = InspectorFormText(&written);
+  EXPECT_NE(text.find(u"Glyph.Data"), String::npos) << StringToUtf8(text);
+
+  TdxInspectorTextButtonRow read(nullptr);
+  ReadInspectorFormText(text, &read);
+  ASSERT_GT(read.Buttons()->Count(), 0);
+  TdxEditButton* button = read.Buttons()->GetItem(0);
+  EXPECT_EQ(button->Kind(), bkGlyph);
+  ASSERT_TRUE(button->HasGlyph());
+  EXPECT_EQ(button->Glyph()->Canvas()->Pixels(3, 3), clLime);
 }
 
 // Made with its own face colour, the inspector declares it: a new one writes neither.
