@@ -2,6 +2,7 @@
 // any of them, and a control written on its own is read back by its class name.
 #include "dx/bars/dxBarAddGroupItems.h"
 #include "dx/bars/dxBarAllCommandsListBox.h"
+#include "dx/bars/dxBarBars.h"
 #include "dx/bars/dxBarCheckableButton.h"
 #include "dx/bars/dxBarControl.h"
 #include "dx/bars/dxBarCustomizingForm.h"
@@ -12,6 +13,7 @@
 #include "dx/bars/dxBarItemAddEditor.h"
 #include "dx/bars/dxBarLinksPopup.h"
 #include "dx/bars/dxBarNameEditor.h"
+#include "dx/bars/dxBarPopupMenuLinks.h"
 #include "dx/bars/dxBarQuickCustomizing.h"
 #include "dx/bars/dxBarShadow.h"
 #include "dx/bars/dxBarSubMenuControl.h"
@@ -32,4 +34,6 @@ void RegisterDxBarsClasses() {
                    TdxBarSubMenuControl::StaticClass(),   TdxBarSubMenuEditor::StaticClass(),
                    TdxBarToolbarsListBox::StaticClass(),  TdxBarToolbarsPopup::StaticClass(),
                    TfrmAddGroupItems::StaticClass()});
+  // The published collection items, so that checks reach their classes by name.
+  RegisterClasses({TdxBar::StaticClass(), TdxBarItemLink::StaticClass(), TdxBarPopupMenuLink::StaticClass()});
 }

@@ -36,7 +36,7 @@ TRENVIK_PUBLISHED(TdxBar) {
   P.Property("ItemLinks", &TdxBar::ItemLinks, &TdxBar::SetItemLinks);
   P.Property("MultiLine", &TdxBar::MultiLine, &TdxBar::SetMultiLine).Default(false);
   P.Property("Name", &TdxBar::BarName, &TdxBar::SetBarName);
-  P.Property("NotDocking", &TdxBar::NotDocking, &TdxBar::SetNotDocking);
+  P.Property("NotDocking", &TdxBar::NotDocking, &TdxBar::SetNotDocking).Default(TdxBarDockingStyles{});
   P.Property("OneOnRow", &TdxBar::OneOnRow, &TdxBar::SetOneOnRow).Default(false);
   P.Property("RotateWhenVertical", &TdxBar::RotateWhenVertical, &TdxBar::SetRotateWhenVertical).Default(true);
   P.Property("DockControl", &TdxBar::DockControl, &TdxBar::SetDockControl);

@@ -17,11 +17,17 @@
 
 TRENVIK_PUBLISHED(TCustomdxBarCombo) {
   P.Property("ShowEditor", &TCustomdxBarCombo::ShowEditor, &TCustomdxBarCombo::SetShowEditor).Default(true);
+  P.Event("OnCheckKeyForDropDownWindow", &TCustomdxBarCombo::OnCheckKeyForDropDownWindow);
+  P.Event("OnCloseUp", &TCustomdxBarCombo::OnCloseUp);
+  P.Event("OnDropDown", &TCustomdxBarCombo::OnDropDown);
+  P.Event("OnGetDropDownWindow", &TCustomdxBarCombo::OnGetDropDownWindow);
 }
 
 TRENVIK_PUBLISHED(TdxBarCustomCombo) {
   P.Property("DropDownCount", &TdxBarCustomCombo::DropDownCount, &TdxBarCustomCombo::SetDropDownCount).Default(8);
   P.Property("DropDownWidth", &TdxBarCustomCombo::DropDownWidth, &TdxBarCustomCombo::SetDropDownWidth).Default(0);
+  P.Event("OnDrawItem", &TdxBarCustomCombo::OnDrawItem);
+  P.Event("OnMeasureItem", &TdxBarCustomCombo::OnMeasureItem);
 }
 
 TRENVIK_PUBLISHED(TdxBarCombo) {

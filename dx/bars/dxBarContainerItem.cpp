@@ -9,13 +9,15 @@
 #include "platform/classes/Published.h"
 #include "platform/forms/Forms.h"
 
-TRENVIK_IMPLEMENT_CLASS(TCustomdxBarContainerItem)
+TRENVIK_PUBLISHED(TCustomdxBarContainerItem) { P.Event("OnGetData", &TCustomdxBarContainerItem::OnGetData); }
 
 // Its menu, when open, closes while the container is whole: the close-up takes the entries out
 // through it.
 TCustomdxBarContainerItem::~TCustomdxBarContainerItem() { delete ItemLinks()->BarControl(); }
 
 TRENVIK_PUBLISHED(TdxBarListItem) {
+  // Follows ItemIndex, which is what a form file keeps.
+  P.Property("DataIndex", &TdxBarListItem::DataIndex, &TdxBarListItem::SetDataIndex).Stored(false);
   P.Property("ItemIndex", &TdxBarListItem::ItemIndex, &TdxBarListItem::SetItemIndex).Default(-1);
   P.Property("Items", &TdxBarListItem::Items, &TdxBarListItem::SetItems);
   P.Property("ShowCheck", &TdxBarListItem::ShowCheck, &TdxBarListItem::SetShowCheck).Default(false);

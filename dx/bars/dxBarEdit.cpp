@@ -12,7 +12,17 @@
 #include "platform/gdi/Text.h"
 #include "platform/win/Windows.h"
 
-TRENVIK_PUBLISHED(TdxBarWindowItem) { P.Property("Text", &TdxBarWindowItem::Text, &TdxBarWindowItem::SetText); }
+TRENVIK_PUBLISHED(TdxBarWindowItem) {
+  using W = TdxBarWindowItem;
+  P.Property("Text", &W::Text, &W::SetText);
+  P.Event("OnChange", &W::OnChange);
+  P.Event("OnCurChange", &W::OnCurChange);
+  P.Event("OnEnter", &W::OnEnter);
+  P.Event("OnExit", &W::OnExit);
+  P.Event("OnKeyDown", &W::OnKeyDown);
+  P.Event("OnKeyUp", &W::OnKeyUp);
+  P.Event("OnKeyPress", &W::OnKeyPress);
+}
 
 TRENVIK_PUBLISHED(TdxBarEdit) {
   P.Property("Glyph", &TdxBarEdit::Glyph, &TdxBarEdit::SetGlyph);

@@ -29,6 +29,7 @@ TRENVIK_PUBLISHED(TdxBarItem) {
   P.Property("Hint", &TdxBarItem::Hint, &TdxBarItem::SetHint).Stored(&TdxBarItem::IsHintStored);
   P.Property("Visible", &TdxBarItem::Visible, &TdxBarItem::SetVisible).NoDefault().Stored(&TdxBarItem::IsVisibleStored);
   P.Event("OnClick", &TdxBarItem::OnClick).Stored(&TdxBarItem::IsOnClickStored);
+  P.Event("OnDestroy", &TdxBarItem::OnDestroy);
 }
 
 namespace {

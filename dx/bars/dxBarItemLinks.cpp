@@ -31,7 +31,8 @@ TRENVIK_PUBLISHED(TdxBarItemLink) {
   P.Property("MostRecentlyUsed", &TdxBarItemLink::MostRecentlyUsed, &TdxBarItemLink::SetMostRecentlyUsed)
       .Default(true);
   P.Property("UserCaption", &TdxBarItemLink::UserCaption, &TdxBarItemLink::SetUserCaption);
-  P.Property("UserDefine", &TdxBarItemLink::UserDefine, &TdxBarItemLink::SetUserDefine);
+  P.Property("UserDefine", &TdxBarItemLink::UserDefine, &TdxBarItemLink::SetUserDefine)
+      .Default(TdxBarUserDefines{});
   P.Property("UserGlyph", &TdxBarItemLink::UserGlyph, &TdxBarItemLink::SetUserGlyph);
   P.Property("UserPaintStyle", &TdxBarItemLink::UserPaintStyle, &TdxBarItemLink::SetUserPaintStyle)
       .Default(psStandard);
@@ -586,8 +587,7 @@ void TdxBarItemLinks::SettleLoadedUsage(bool ApplyVisible) {
   TScopeExit rebuild([this] { EndListsUpdate(false); });
   for (int i = Count() - 1; i >= 0; --i)
     if (Items(i)->item_) Items(i)->ResetUsage();
-  if (ApplyVisible)
-    for (int i = 0; i < Count(); ++i) Items(i)->SetVisible(Items(i)->loadedVisible_);
+  if (ApplyVisible) ApplyLoadedVisible();
   // By stored position, then by index: each link takes its place in the recency list.
   std::vector<std::pair<int, int>> stored;
   for (int i = 0; i < Count(); ++i)
@@ -600,6 +600,10 @@ void TdxBarItemLinks::SettleLoadedUsage(bool ApplyVisible) {
     MoveInRecency(link, std::min(position, static_cast<int>(recencyList_.size()) - 1));
     link->recentIndex_ = -1;
   }
+}
+
+void TdxBarItemLinks::ApplyLoadedVisible() {
+  for (int i = 0; i < Count(); ++i) Items(i)->SetVisible(Items(i)->loadedVisible_);
 }
 
 void TdxBarItemLinks::CopyUsageFrom(TdxBarItemLinks* Other) {
@@ -627,7 +631,7 @@ void TdxBarItemLinks::Assign(TPersistent* Source) {
   TValueScope assigning(assigning_, true);
   TScopeExit applyVisible([this, systemMenu] {
     assigning_ = false;
-    for (int i = 0; i < Count(); ++i) Items(i)->SetVisible(Items(i)->loadedVisible_);
+    ApplyLoadedVisible();
     if (!systemMenu || (Count() > 0 && Items(0)->Item() == systemMenu)) return;
     TdxBarItemLink* link = Add();
     link->SetItem(systemMenu);

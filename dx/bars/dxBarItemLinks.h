@@ -177,6 +177,8 @@ class TdxBarItemLinks : public TCollection {
   int CalcRecentItemCount() const;
   void CompactRecencyList();
   void SettleLoadedUsage(bool ApplyVisible);
+  // Gives each link the visibility read for it, which reading (or assigning) only noted.
+  void ApplyLoadedVisible();
   void CopyUsageFrom(TdxBarItemLinks* Other);
   bool UseRecentItems() const { return useRecentItems_; }
   void SetUseRecentItems(bool Value) { useRecentItems_ = Value; }

@@ -49,12 +49,14 @@ TRENVIK_PUBLISHED(TdxBarManager) {
   P.Property("Categories", &TdxBarManager::Categories, &TdxBarManager::SetCategories);
   P.Property("PopupMenuLinks", &TdxBarManager::PopupMenuLinks, &TdxBarManager::SetPopupMenuLinks);
   P.Property("DockColor", &TdxBarManager::DockColor, &TdxBarManager::SetDockColor)
+      .Idents(IdentToColor, ColorToIdent)
       .Stored(&TdxBarManager::IsDockColorStored);
   P.Property("HotImages", &TdxBarManager::HotImages, &TdxBarManager::SetHotImages);
   P.Property("Images", &TdxBarManager::Images, &TdxBarManager::SetImages);
   P.Property("IniFileName", &TdxBarManager::IniFileName, &TdxBarManager::SetIniFileName);
   P.Property("ImageListBkColor", &TdxBarManager::ImageListBkColor, &TdxBarManager::SetImageListBkColor)
-      .Default(clFuchsia);
+      .Default(clFuchsia)
+      .Idents(IdentToColor, ColorToIdent);
   P.Property("LargeButtonArrowWidth", &TdxBarManager::LargeButtonArrowWidth,
              &TdxBarManager::SetLargeButtonArrowWidth)
       .Default(13);
@@ -96,6 +98,30 @@ TRENVIK_PUBLISHED(TdxBarManager) {
   P.Property("UseSystemFont", &TdxBarManager::UseSystemFont, &TdxBarManager::SetUseSystemFont);
   P.Property("WaitForDockingTime", &TdxBarManager::WaitForDockingTime, &TdxBarManager::SetWaitForDockingTime)
       .Default(21);
+  P.Property("HideFloatingBarsWhenInactive", &TdxBarManager::HideFloatingBarsWhenInactive,
+             &TdxBarManager::SetHideFloatingBarsWhenInactive)
+      .Default(true);
+  P.Property("NotDocking", &TdxBarManager::NotDocking, &TdxBarManager::SetNotDocking)
+      .Default(TdxBarDockingStyles{});
+  P.Event("OnBarAdd", &TdxBarManager::OnBarAdd);
+  P.Event("OnBarAfterReset", &TdxBarManager::OnBarAfterReset);
+  P.Event("OnBarBeforeReset", &TdxBarManager::OnBarBeforeReset);
+  P.Event("OnBarClose", &TdxBarManager::OnBarClose);
+  P.Event("OnBarDelete", &TdxBarManager::OnBarDelete);
+  P.Event("OnBarDockingStyleChange", &TdxBarManager::OnBarDockingStyleChange);
+  P.Event("OnBarVisibleChange", &TdxBarManager::OnBarVisibleChange);
+  P.Event("OnItemLinkAdd", &TdxBarManager::OnItemLinkAdd);
+  P.Event("OnItemLinkChange", &TdxBarManager::OnItemLinkChange);
+  P.Event("OnItemLinkDelete", &TdxBarManager::OnItemLinkDelete);
+  P.Event("OnCloseButtonClick", &TdxBarManager::OnCloseButtonClick);
+  P.Event("OnHelpButtonClick", &TdxBarManager::OnHelpButtonClick);
+  P.Event("OnHideCustomizingForm", &TdxBarManager::OnHideCustomizingForm);
+  P.Event("OnShowCustomizingForm", &TdxBarManager::OnShowCustomizingForm);
+  P.Event("OnDocking", &TdxBarManager::OnDocking);
+  P.Event("OnMenuMerge", &TdxBarManager::OnMenuMerge);
+  P.Event("OnShowCustomizingPopup", &TdxBarManager::OnShowCustomizingPopup);
+  P.Event("OnShowToolbarsPopup", &TdxBarManager::OnShowToolbarsPopup);
+  P.Event("OnClickItem", &TdxBarManager::OnClickItem);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "dx/bars/dxBarDockControl.h"
 #include "dx/bars/dxBarGroup.h"
 #include "dx/bars/dxBarItem.h"
+#include "dx/bars/dxBarItemLinks.h"
 #include "dx/bars/dxBarManager.h"
 #include "platform/classes/Filer.h"
 #include "platform/rtl/ScopeExit.h"
@@ -68,7 +69,11 @@ void TdxBarManager::Loaded() {
   SettleLoadedItemCategories();
   // The items read with the manager are still loading: their visibility is settled here, before the
   // bars show their links and the categories compare it.
-  for (TdxBarItem* item : std::vector<TdxBarItem*>(items_)) item->ApplyLoadedVisible();
+  for (TdxBarItem* item : std::vector<TdxBarItem*>(items_)) {
+    item->ApplyLoadedVisible();
+    // A sub-item's or container item's links noted the visibility they were read with.
+    if (TdxBarItemLinks* links = item->ItemLinks()) links->ApplyLoadedVisible();
+  }
   {
     bars_->SetLoading(true);
     TScopeExit loaded([this] { bars_->SetLoading(false); });

@@ -18,6 +18,8 @@ TRENVIK_PUBLISHED(TdxBarDockControl) {
       .Default(false);
   P.Property("BarManager", &TdxBarDockControl::BarManager, &TdxBarDockControl::SetBarManager);
   P.Property("Color", &TdxBarDockControl::Color, &TdxBarDockControl::SetColor)
+      .Default(clWindow)
+      .Idents(IdentToColor, ColorToIdent)
       .Stored(&TdxBarDockControl::IsColorStored);
   P.Property("ParentColor", &TdxBarDockControl::ParentColor, &TdxBarDockControl::SetParentColor)
       .Stored(&TdxBarDockControl::IsColorStored);

@@ -9,6 +9,7 @@
 TRENVIK_PUBLISHED(TdxBarPopupMenuLink) {
   P.Property("Control", &TdxBarPopupMenuLink::Control, &TdxBarPopupMenuLink::SetControl);
   P.Property("PopupMenu", &TdxBarPopupMenuLink::PopupMenu, &TdxBarPopupMenuLink::SetPopupMenu);
+  P.Event("OnAction", &TdxBarPopupMenuLink::OnAction);
 }
 TRENVIK_IMPLEMENT_CLASS(TdxBarPopupMenuLinks)
 

@@ -2,6 +2,23 @@
 #include "dx/dbtree/dxdbtrel.h"
 #include "platform/classes/Published.h"
 
+// The base tree view's own names and those of the framework's tree view that it promotes.
+TRENVIK_PUBLISHED(TCustomdxTreeView) {
+  using V = TCustomdxTreeView;
+  P.Property("AutoExpand", &V::AutoExpand, &V::SetAutoExpand).Default(false);
+  P.Property("HotTrack", &V::HotTrack, &V::SetHotTrack).Default(false);
+  P.Property("RightClickSelect", &V::RightClickSelect, &V::SetRightClickSelect).Default(false);
+  P.Property("RowSelect", &V::RowSelect, &V::SetRowSelect).Default(false);
+  P.Property("ShowNodeHint", &V::ShowNodeHint, &V::SetShowNodeHint);
+  P.Property("ToolTips", &V::ToolTips, &V::SetToolTips).Default(true);
+  P.Event("OnAdvancedCustomDraw", &V::OnAdvancedCustomDraw);
+  P.Event("OnCustomDraw", &V::OnCustomDraw);
+  P.Event("OnCustomDrawItem", &V::OnCustomDrawItem);
+  P.Event("OnDragDropIsCopy", &V::OnDragDropIsCopy);
+  P.Event("OnDragDropTreeNode", &V::OnDragDropTreeNode);
+  P.Event("OnEndDragTreeNode", &V::OnEndDragTreeNode);
+}
+
 TRENVIK_PUBLISHED(TdxDBTreeView) {
   P.Property("DataSource", &TdxDBTreeView::DataSource, &TdxDBTreeView::SetDataSource);
   P.Property("DisplayField", &TdxDBTreeView::DisplayField, &TdxDBTreeView::SetDisplayField);
@@ -15,7 +32,6 @@ TRENVIK_PUBLISHED(TdxDBTreeView) {
   P.Property("RaiseOnError", &TdxDBTreeView::RaiseOnError, &TdxDBTreeView::SetRaiseOnError);
   P.Property("Options", &TdxDBTreeView::Options, &TdxDBTreeView::SetOptions);
   P.Property("SelectedIndex", &TdxDBTreeView::SelectedIndex, &TdxDBTreeView::SetSelectedIndex);
-  P.Property("ShowNodeHint", &TdxDBTreeView::ShowNodeHint, &TdxDBTreeView::SetShowNodeHint);
   P.Property("ShowButtons", &TdxDBTreeView::ShowButtons, &TdxDBTreeView::SetShowButtons).Default(true);
   P.Property("ShowLines", &TdxDBTreeView::ShowLines, &TdxDBTreeView::SetShowLines).Default(true);
   P.Property("ShowRoot", &TdxDBTreeView::ShowRoot, &TdxDBTreeView::SetShowRoot).Default(true);
@@ -24,6 +40,30 @@ TRENVIK_PUBLISHED(TdxDBTreeView) {
   P.Property("Indent", &TdxDBTreeView::Indent, &TdxDBTreeView::SetIndent);
   P.Property("Images", &TdxDBTreeView::Images, &TdxDBTreeView::SetImages);
   P.Property("StateImages", &TdxDBTreeView::StateImages, &TdxDBTreeView::SetStateImages);
+  P.Property("BorderStyle", &TdxDBTreeView::BorderStyle, &TdxDBTreeView::SetBorderStyle).Default(bsSingle);
+  P.Property("SortType", &TdxDBTreeView::SortType, &TdxDBTreeView::SetSortType).Default(stNone);
+  P.Property("Color", &TdxDBTreeView::Color, &TdxDBTreeView::SetColor)
+      .Default(clWindow)
+      .Idents(IdentToColor, ColorToIdent)
+      .Stored(&TdxDBTreeView::IsColorStored);
+  P.Event("OnAddNewItem", &TdxDBTreeView::OnAddNewItem);
+  P.Event("OnCreateNewKeyValue", &TdxDBTreeView::OnCreateNewKeyValue);
+  P.Event("OnSetDisplayItemText", &TdxDBTreeView::OnSetDisplayItemText);
+  P.Event("OnInsertNodeError", &TdxDBTreeView::OnInsertNodeError);
+  P.Event("OnDBAction", &TdxDBTreeView::OnDBAction);
+  P.Event("OnRefreshNode", &TdxDBTreeView::OnRefreshNode);
+  P.Event("OnEditing", &TdxDBTreeView::OnEditing);
+  P.Event("OnEdited", &TdxDBTreeView::OnEdited);
+  P.Event("OnExpanding", &TdxDBTreeView::OnExpanding);
+  P.Event("OnExpanded", &TdxDBTreeView::OnExpanded);
+  P.Event("OnCollapsing", &TdxDBTreeView::OnCollapsing);
+  P.Event("OnCompare", &TdxDBTreeView::OnCompare);
+  P.Event("OnCollapsed", &TdxDBTreeView::OnCollapsed);
+  P.Event("OnChanging", &TdxDBTreeView::OnChanging);
+  P.Event("OnChange", &TdxDBTreeView::OnChange);
+  P.Event("OnDeletion", &TdxDBTreeView::OnDeletion);
+  P.Event("OnGetImageIndex", &TdxDBTreeView::OnGetImageIndex);
+  P.Event("OnGetSelectedIndex", &TdxDBTreeView::OnGetSelectedIndex);
 }
 
 TRENVIK_PUBLISHED(TdxDBLookupTreeView) {
@@ -72,4 +112,16 @@ TRENVIK_PUBLISHED(TdxDBLookupTreeView) {
              &TdxDBLookupTreeView::SetTreeViewShowLines);
   P.Property("TreeViewShowRoot", &TdxDBLookupTreeView::TreeViewShowRoot,
              &TdxDBLookupTreeView::SetTreeViewShowRoot);
+  P.Property("Text", &TdxDBLookupTreeView::Text, &TdxDBLookupTreeView::SetText);
+  P.Property("Color", &TdxDBLookupTreeView::Color, &TdxDBLookupTreeView::SetColor)
+      .Default(clWindow)
+      .Idents(IdentToColor, ColorToIdent)
+      .Stored(&TdxDBLookupTreeView::IsColorStored);
+  P.Event("OnCloseUp", &TdxDBLookupTreeView::OnCloseUp);
+  P.Event("OnDropDown", &TdxDBLookupTreeView::OnDropDown);
+  P.Event("OnGetImageIndex", &TdxDBLookupTreeView::OnGetImageIndex);
+  P.Event("OnGetSelectedIndex", &TdxDBLookupTreeView::OnGetSelectedIndex);
+  P.Event("OnSetDisplayItemText", &TdxDBLookupTreeView::OnSetDisplayItemText);
+  P.Event("OnAddNewItem", &TdxDBLookupTreeView::OnAddNewItem, &TdxDBLookupTreeView::SetOnAddNewItem);
+  P.Event("OnCustomDraw", &TdxDBLookupTreeView::OnCustomDraw, &TdxDBLookupTreeView::SetOnCustomDraw);
 }

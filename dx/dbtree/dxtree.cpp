@@ -11,7 +11,6 @@
 #include "platform/win/Windows.h"
 
 TRENVIK_IMPLEMENT_CLASS(TdxTreeNode)
-TRENVIK_IMPLEMENT_CLASS(TCustomdxTreeView)
 
 TInternalOperationScope::TInternalOperationScope(TCustomdxTreeView* View)
     : view_(View), old_(std::exchange(View->internalOperation_, true)) {}

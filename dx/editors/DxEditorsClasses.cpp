@@ -9,6 +9,7 @@
 #include "dx/editors/dxCurrencyEdit.h"
 #include "dx/editors/dxDateEdit.h"
 #include "dx/editors/dxDropDownEdit.h"
+#include "dx/editors/dxEditStyles.h"
 #include "dx/editors/dxGraphicEdit.h"
 #include "dx/editors/dxHyperLinkEdit.h"
 #include "dx/editors/dxImageEdit.h"
@@ -45,4 +46,7 @@ void RegisterDxEditorsClasses() {
                    TdxInplaceTimeEdit::StaticClass(),     TdxPopupCalculator::StaticClass(),
                    TdxPopupEditForm::StaticClass(),       TdxPopupImageListBox::StaticClass(),
                    TdxPopupPickListBox::StaticClass(),    TdxPopupToolBar::StaticClass()});
+  // The published sub-objects and collection items, so that checks reach their classes by name.
+  RegisterClasses(
+      {TdxEditStyle::StaticClass(), TdxEditButton::StaticClass(), TdxPopupToolBarWindow::StaticClass()});
 }

@@ -11,6 +11,7 @@
 
 TRENVIK_PUBLISHED(TdxEditButton) {
   P.Property("Default", &TdxEditButton::Default, &TdxEditButton::SetDefault).Default(false);
+  P.Property("Glyph", &TdxEditButton::Glyph, &TdxEditButton::SetGlyph).Stored(&TdxEditButton::HasGlyph);
   P.Property("Kind", &TdxEditButton::Kind, &TdxEditButton::SetKind).Default(bkEllipsis);
   P.Property("LeftAlignment", &TdxEditButton::LeftAlignment, &TdxEditButton::SetLeftAlignment).Default(false);
   P.Property("Visible", &TdxEditButton::Visible, &TdxEditButton::SetVisible).Default(true);

@@ -72,7 +72,11 @@ Word CaptionFlags(const TdxCheckEditViewData& v) {
 
 // --- Styles ---
 
-TRENVIK_IMPLEMENT_CLASS(TdxCheckEditStyleController)
+TRENVIK_PUBLISHED(TdxCheckEditStyleController) {
+  using C = TdxCheckEditStyleController;
+  P.Property("BorderStyle", &C::BorderStyle, &C::SetBorderStyle).Default(xbsNone);
+  P.Property("ButtonStyle", &C::ButtonStyle, &C::SetButtonStyle).Default(bts3D);
+}
 
 TdxCheckEditStyleController::TdxCheckEditStyleController(TComponent* AOwner) : TdxEditStyleController(AOwner) {
   BeginUpdate();
@@ -437,6 +441,8 @@ TdxInplaceEditClass TCustomdxCheckEdit::StaticEditClass() {
 TRENVIK_PUBLISHED(TdxCheckEdit) {
   P.Property("Alignment", &TdxCheckEdit::Alignment, &TdxCheckEdit::SetAlignment).Default(taLeftJustify);
   P.Property("Caption", &TdxCheckEdit::Caption, &TdxCheckEdit::SetCaption);
+  // State is what a form file keeps.
+  P.Property("Checked", &TdxCheckEdit::Checked, &TdxCheckEdit::SetChecked).Stored(false);
   P.Property("Enabled", &TdxCheckEdit::Enabled, &TdxCheckEdit::SetEnabled).Default(true);
   P.Property("TabOrder", &TdxCheckEdit::TabOrder, &TdxCheckEdit::SetTabOrder);
   P.Property("TabStop", &TdxCheckEdit::TabStop, &TdxCheckEdit::SetTabStop).Default(true);

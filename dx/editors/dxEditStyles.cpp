@@ -69,14 +69,15 @@ void TdxStyleController::NotifyLinks() {
 TRENVIK_PUBLISHED(TdxEditStyleController) {
   P.Property("BorderColor", &TdxEditStyleController::BorderColor, &TdxEditStyleController::SetBorderColor)
       .Default(clWindowFrame);
+  // A controller with other defaults declares its own (the check editors' one).
   P.Property("BorderStyle", &TdxEditStyleController::BorderStyle, &TdxEditStyleController::SetBorderStyle)
-      .NoDefault();
+      .Default(xbs3D);
   P.Property("ButtonStyle", &TdxEditStyleController::ButtonStyle, &TdxEditStyleController::SetButtonStyle)
-      .NoDefault();
+      .Default(btsDefault);
   P.Property("ButtonTransparence", &TdxEditStyleController::ButtonTransparence,
              &TdxEditStyleController::SetButtonTransparence)
       .Default(ebtNone);
-  P.Property("Edges", &TdxEditStyleController::Edges, &TdxEditStyleController::SetEdges);
+  P.Property("Edges", &TdxEditStyleController::Edges, &TdxEditStyleController::SetEdges).Default(dxAllEdges);
   P.Property("HotTrack", &TdxEditStyleController::HotTrack, &TdxEditStyleController::SetHotTrack).Default(false);
   P.Property("Shadow", &TdxEditStyleController::Shadow, &TdxEditStyleController::SetShadow).Default(false);
   P.Event("OnStyleChanged", &TdxEditStyleController::OnStyleChanged);

@@ -38,10 +38,24 @@ class TdxPopupToolBarWindow : public TPersistent {
   // nullptr frees it; a bitmap is copied.
   void SetCustomButtonGlyph(TBitmap* Value);
   bool HasCustomButtonGlyph() const { return glyph_ != nullptr; }
+  // Only a glyph with a picture goes to a form file.
+  bool IsCustomButtonGlyphStored() const;
   bool IsPopupMenu() const { return isPopupMenu_; }
   void SetIsPopupMenu(bool Value) { isPopupMenu_ = Value; }
   bool ShowCaptions = true;
   bool Visible = true;
+
+  // Accessors of the public settings, for the streaming system.
+  TdxPopupToolBarAlignment GetAlignment() const { return Alignment; }
+  void SetAlignment(TdxPopupToolBarAlignment Value) { Alignment = Value; }
+  TdxPopupToolBarButtons GetButtons() const { return Buttons; }
+  void SetButtons(TdxPopupToolBarButtons Value) { Buttons = Value; }
+  const String& GetCustomButtonCaption() const { return CustomButtonCaption; }
+  void SetCustomButtonCaption(const String& Value) { CustomButtonCaption = Value; }
+  bool GetShowCaptions() const { return ShowCaptions; }
+  void SetShowCaptions(bool Value) { ShowCaptions = Value; }
+  bool GetVisible() const { return Visible; }
+  void SetVisible(bool Value) { Visible = Value; }
 
  private:
   TdxInplaceGraphicEdit* owner_;

@@ -1,6 +1,7 @@
 // The graphic editor's command settings and its command menu.
 #include "dx/editors/dxEditConsts.h"
 #include "dx/editors/dxGraphicEdit.h"
+#include "platform/classes/Published.h"
 #include "platform/forms/PictureValues.h"
 #include "platform/forms/Graphic.h"
 #include "platform/forms/Menus.h"
@@ -15,7 +16,18 @@ constexpr Integer kSeparatorTag = 2147483647;
 
 // --- Settings ---
 
-TRENVIK_IMPLEMENT_CLASS(TdxPopupToolBarWindow)
+TRENVIK_PUBLISHED(TdxPopupToolBarWindow) {
+  using W = TdxPopupToolBarWindow;
+  P.Property("Alignment", &W::GetAlignment, &W::SetAlignment).Default(ptaBottom);
+  P.Property("Buttons", &W::GetButtons, &W::SetButtons)
+      .Default(TdxPopupToolBarButtons{ptbCut, ptbCopy, ptbPaste, ptbDelete, ptbLoad, ptbSave});
+  P.Property("CustomButtonCaption", &W::GetCustomButtonCaption, &W::SetCustomButtonCaption);
+  P.Property("CustomButtonGlyph", &W::CustomButtonGlyph, &W::SetCustomButtonGlyph)
+      .Stored(&W::IsCustomButtonGlyphStored);
+  P.Property("IsPopupMenu", &W::IsPopupMenu, &W::SetIsPopupMenu).Default(true);
+  P.Property("ShowCaptions", &W::GetShowCaptions, &W::SetShowCaptions).Default(true);
+  P.Property("Visible", &W::GetVisible, &W::SetVisible).Default(true);
+}
 
 TdxPopupToolBarWindow::~TdxPopupToolBarWindow() = default;
 
@@ -23,6 +35,8 @@ TBitmap* TdxPopupToolBarWindow::CustomButtonGlyph() {
   if (!glyph_) glyph_ = std::make_unique<TBitmap>();
   return glyph_.get();
 }
+
+bool TdxPopupToolBarWindow::IsCustomButtonGlyphStored() const { return glyph_ && !glyph_->Empty(); }
 
 void TdxPopupToolBarWindow::SetCustomButtonGlyph(TBitmap* Value) {
   if (!Value) {

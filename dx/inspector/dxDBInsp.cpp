@@ -45,6 +45,20 @@ TRENVIK_PUBLISHED(TdxDBInspector) {
   P.Event("OnChangeNode", &TdxDBInspector::OnChangeNode);
   P.Event("OnHideCustomizeForm", &TdxDBInspector::OnHideCustomizeForm);
   P.Event("OnShowCustomizeForm", &TdxDBInspector::OnShowCustomizeForm);
+  P.Event("OnDrawCaption", &TdxDBInspector::OnDrawCaption);
+  P.Event("OnDrawValue", &TdxDBInspector::OnDrawValue);
+  P.Event("OnEditing", &TdxDBInspector::OnEditing);
+  P.Event("OnEditChange", &TdxDBInspector::OnEditChange);
+  P.Event("OnEdited", &TdxDBInspector::OnEdited);
+  P.Event("OnEditValidate", &TdxDBInspector::OnEditValidate);
+  P.Event("OnGetEditColor", &TdxDBInspector::OnGetEditColor);
+  P.Event("OnGetEditFont", &TdxDBInspector::OnGetEditFont);
+  P.Property("Color", &TdxDBInspector::Color, &TdxDBInspector::SetColor)
+      .Default(clBtnFace)
+      .Idents(IdentToColor, ColorToIdent)
+      .Stored(&TdxDBInspector::IsColorStored);
+  P.Property("ParentColor", &TdxDBInspector::ParentColor, &TdxDBInspector::SetParentColor).Default(false);
+  P.Property("TabStop", &TdxDBInspector::TabStop, &TdxDBInspector::SetTabStop).Default(true);
 }
 
 namespace {
@@ -186,6 +200,9 @@ bool dxinspector_detail::CanModifyField(TField* Field, bool AllowBlobs) {
 TdxDBInspector::TdxDBInspector(TComponent* AOwner)
     : TCustomdxInspectorControl(AOwner), dataLink_(std::make_unique<TdxInspectorDataLink>(this)) {
   SetOptionFlags(kDefaultInspectorOptions);
+  // The face colour of its own, as its published defaults say.
+  SetParentColor(false);
+  SetColor(clBtnFace);
 }
 
 TdxDBInspector::~TdxDBInspector() {

@@ -48,6 +48,7 @@ void TdxInspectorLookupRow::Assign(TPersistent* Source) {
     listFieldName_ = source->listFieldName_;
     listFieldIndex_ = source->listFieldIndex_;
     canDeleteText_ = source->canDeleteText_;
+    OnCloseUp = source->OnCloseUp;
   }
 }
 

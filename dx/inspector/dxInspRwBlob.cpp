@@ -177,6 +177,8 @@ void TdxInspectorCustomBlobRow::Assign(TPersistent* Source) {
   SetBlobEditKind(source->blobEditKind_);
   SetBlobKind(source->blobKind_);
   SetBlobPaintStyle(source->blobPaintStyle_);
+  OnAssignPicture = source->OnAssignPicture;
+  OnGetGraphicClass = source->OnGetGraphicClass;
 }
 
 void TdxInspectorCustomBlobRow::RestoreDefaults() {

@@ -106,6 +106,7 @@ void TdxInspectorButtonRow::Assign(TPersistent* Source) {
   clickKey_ = source->clickKey_;
   glyph_->Assign(source->glyph_.get());
   SetHideEditCursor(source->hideEditCursor_);
+  OnButtonClick = source->OnButtonClick;
 }
 
 void TdxInspectorButtonRow::RestoreDefaults() {

@@ -21,6 +21,7 @@ TRENVIK_PUBLISHED(TdxInspectorCheckRow) {
   P.Property("ValueGrayed", &TdxInspectorCheckRow::ValueGrayed, &TdxInspectorCheckRow::SetValueGrayed);
   P.Property("ValueUnchecked", &TdxInspectorCheckRow::ValueUnchecked,
              &TdxInspectorCheckRow::SetValueUnchecked);
+  P.Event("OnToggleClick", &TdxInspectorCheckRow::OnToggleClick);
 }
 TRENVIK_PUBLISHED(TdxInspectorTextCheckRow) {
   P.Property("Text", &TdxInspectorTextCheckRow::Text, &TdxInspectorTextCheckRow::SetText);
@@ -172,6 +173,7 @@ void TdxInspectorCheckRow::Assign(TPersistent* Source) {
     SetValueChecked(source->valueChecked_);
     SetValueGrayed(source->valueGrayed_);
     SetValueUnchecked(source->valueUnchecked_);
+    OnToggleClick = source->OnToggleClick;
     if (Inspector()) Inspector()->EndUpdate();
   }
 }

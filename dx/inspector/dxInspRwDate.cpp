@@ -64,6 +64,7 @@ void TdxInspectorDateRow::Assign(TPersistent* Source) {
   dateValidation_ = source->dateValidation_;
   saveTime_ = source->saveTime_;
   useEditMask_ = source->useEditMask_;
+  OnDateValidateInput = source->OnDateValidateInput;
 }
 
 void TdxInspectorDateRow::RestoreDefaults() {

@@ -62,6 +62,7 @@ void TdxInspectorDropDownRow::Assign(TPersistent* Source) {
     immediatePopup_ = source->immediatePopup_;
     popupAlignment_ = source->popupAlignment_;
     popupBorder_ = source->popupBorder_;
+    OnEditButtonClick = source->OnEditButtonClick;
   }
 }
 

@@ -139,6 +139,9 @@ void TdxInspectorGraphicRow::Assign(TPersistent* Source) {
   SetPopupToolbarPosStored(source->toolbarPosStored_);
   SetQuickDraw(source->quickDraw_);
   SetStretch(source->stretch_);
+  OnAssignPicture = source->OnAssignPicture;
+  OnCustomClick = source->OnCustomClick;
+  OnGetGraphicClass = source->OnGetGraphicClass;
 }
 
 void TdxInspectorGraphicRow::RestoreDefaults() {

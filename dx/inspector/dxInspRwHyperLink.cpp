@@ -4,10 +4,12 @@ TRENVIK_IMPLEMENT_CLASS(TdxInspectorHyperLinkEdit)
 TRENVIK_PUBLISHED(TdxInspectorHyperLinkRow) {
   P.Property("EditBackgroundColor", &TdxInspectorHyperLinkRow::EditBackgroundColor,
              &TdxInspectorHyperLinkRow::SetEditBackgroundColor)
-      .Default(clWhite);
+      .Default(clWhite)
+      .Idents(IdentToColor, ColorToIdent);
   P.Property("EditFontColor", &TdxInspectorHyperLinkRow::EditFontColor,
              &TdxInspectorHyperLinkRow::SetEditFontColor)
-      .Default(clBlue);
+      .Default(clBlue)
+      .Idents(IdentToColor, ColorToIdent);
   P.Property("SingleClick", &TdxInspectorHyperLinkRow::SingleClick, &TdxInspectorHyperLinkRow::SetSingleClick)
       .Default(false);
   P.Property("StartKey", &TdxInspectorHyperLinkRow::StartKey, &TdxInspectorHyperLinkRow::SetStartKey)
@@ -91,6 +93,7 @@ void TdxInspectorHyperLinkRow::Assign(TPersistent* Source) {
   SetEditFontColor(source->editFontColor_);
   SetSingleClick(source->singleClick_);
   startKey_ = source->startKey_;
+  OnStartClick = source->OnStartClick;
 }
 
 void TdxInspectorHyperLinkRow::RestoreDefaults() {

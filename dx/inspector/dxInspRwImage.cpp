@@ -148,6 +148,7 @@ void TdxInspectorImageRow::Assign(TPersistent* Source) {
   SetMultiLineText(source->multiLineText_);
   SetShowDescription(source->showDescription_);
   SetValues(source->values_.get());
+  OnCloseUp = source->OnCloseUp;
 }
 
 void TdxInspectorImageRow::RestoreDefaults() {

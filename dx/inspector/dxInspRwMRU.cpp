@@ -59,6 +59,7 @@ void TdxInspectorMRURow::Assign(TPersistent* Source) {
   inherited::Assign(Source);
   maxItemCount_ = source->maxItemCount_;
   SetShowEllipsis(source->showEllipsis_);
+  OnButtonClick = source->OnButtonClick;
 }
 
 void TdxInspectorMRURow::RestoreDefaults() {

@@ -65,6 +65,7 @@ void TdxInspectorPickRow::Assign(TPersistent* Source) {
   canDeleteText_ = source->canDeleteText_;
   revertable_ = source->revertable_;
   sorted_ = source->sorted_;
+  OnCloseUp = source->OnCloseUp;
 }
 
 void TdxInspectorPickRow::RestoreDefaults() {

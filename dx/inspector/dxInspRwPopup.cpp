@@ -92,6 +92,10 @@ void TdxInspectorPopupRow::Assign(TPersistent* Source) {
   SetPopupMinWidth(source->popupMinWidth_);
   SetPopupHeight(source->popupHeight_);
   SetPopupWidth(source->popupWidth_);
+  OnCloseQuery = source->OnCloseQuery;
+  OnCloseUp = source->OnCloseUp;
+  OnInitPopup = source->OnInitPopup;
+  OnPopup = source->OnPopup;
 }
 
 void TdxInspectorPopupRow::RestoreDefaults() {

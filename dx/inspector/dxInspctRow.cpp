@@ -191,6 +191,12 @@ void TdxInspectorRow::Assign(TPersistent* Source) {
   SetIsCategory(source->isCategory_);
   SetCharCase(source->charCase_);
   SetVisible(source->visible_);
+  SetImageIndex(source->imageIndex_);
+  SetPasswordChar(source->passwordChar_);
+  OnChange = source->OnChange;
+  OnDrawCaption = source->OnDrawCaption;
+  OnDrawValue = source->OnDrawValue;
+  OnValidate = source->OnValidate;
   if (inspector_) inspector_->EndUpdate();
 }
 

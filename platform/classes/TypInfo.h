@@ -441,6 +441,30 @@ class TPublisher {
     return TPropBuilder<T>(list_.Add(std::move(info)));
   }
 
+  // An event kept elsewhere (a forwarding property): read through getter, written through setter.
+  template <class G, class Setter>
+  TPropBuilder<T> Event(const char* name, G getter, Setter setter) {
+    using F = std::decay_t<std::invoke_result_t<G, T*>>;
+    using Sig = typename published_detail::EventSig<F>::Type;
+    TPropInfo info;
+    info.Name = S(name);
+    info.Kind = tkMethod;
+    info.Owner = T::StaticClass();
+    info.GetMethod = [getter](TObject* o) { return MethodOf<Sig>((static_cast<T*>(o)->*getter)()); };
+    info.SetMethod = [setter](TObject* o, const TMethodRef& m) {
+      T* self = static_cast<T*>(o);
+      if (!m) {
+        (self->*setter)(F());
+        return;
+      }
+      std::any bound = m.Method->Bind(m.Data, m.Method);
+      auto* fn = std::any_cast<F>(&bound);
+      if (!fn) throw EReadError("Invalid property value");
+      (self->*setter)(*fn);
+    };
+    return TPropBuilder<T>(list_.Add(std::move(info)));
+  }
+
   // A member that points to the owned component of the same name: set when a component of that
   // name joins the owner (or is renamed to it), cleared when it leaves. The form reader also takes
   // the class of a component from here when the class is not registered.

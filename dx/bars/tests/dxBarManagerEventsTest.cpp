@@ -21,16 +21,6 @@ class DxBarManagerEventsTest : public DxBarUiTest {
     for (int i = 0; i < Links->Count(); ++i) captions.push_back(Links->Items(i)->Item()->Caption());
     return captions;
   }
-  // The middle of a floating bar's caption close button, on the screen.
-  static POINT CloseButtonOf(TdxBar* Bar) {
-    RECT window;
-    GetWindowRect(Bar->Control()->Handle(), &window);
-    NONCLIENTMETRICS metrics;
-    SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
-    const int side = metrics.iSmCaptionHeight;
-    return POINT{window.right - GetSystemMetrics(SM_CXFRAME) - side / 2,
-                 window.top + GetSystemMetrics(SM_CYFRAME) + side / 2};
-  }
 
   std::vector<String> events;
 };

@@ -16,6 +16,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Surface.h"
 #include "platform/rtl/Clock.h"
+#include "platform/win/NonClientMetrics.h"
 #include "platform/win/Windows.h"
 
 class DxBarUiTest : public testing::Test {
@@ -91,6 +92,16 @@ class DxBarUiTest : public testing::Test {
     return r;
   }
   static POINT CentreOf(const RECT& R) { return POINT{(R.left + R.right) / 2, (R.top + R.bottom) / 2}; }
+  // The middle of a floating bar's caption close button, on the screen.
+  static POINT CloseButtonOf(TdxBar* Bar) {
+    RECT window;
+    GetWindowRect(Bar->Control()->Handle(), &window);
+    NONCLIENTMETRICS metrics;
+    SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+    const int side = metrics.iSmCaptionHeight;
+    return POINT{window.right - GetSystemMetrics(SM_CXFRAME) - side / 2,
+                 window.top + GetSystemMetrics(SM_CYFRAME) + side / 2};
+  }
 
   // Runs steps, one each time the application goes idle (a modal loop waits in between).
   void OnIdleSteps(std::vector<std::function<void()>> Steps) {

@@ -3,46 +3,32 @@
 #include <gtest/gtest.h>
 
 #include "dx/inspector/dxInspRwDate.h"
-#include "platform/classes/Filer.h"
+#include "dx/inspector/tests/InspectorFormText.h"
 
 namespace {
-
-String TimeEditFormText(TComponent* Component) {
-  TMemoryStream binary;
-  TWriter(&binary).WriteRootComponent(Component);
-  binary.SetPosition(0);
-  return ObjectBinaryToText(&binary);
-}
-
-void ReadTimeEditFormText(const String& Text, TComponent* Component) {
-  TMemoryStream binary;
-  ObjectTextToBinary(Text, &binary);
-  binary.SetPosition(0);
-  TReader(&binary).ReadRootComponent(Component);
-}
 
 TEST(DxInspRwTimeEditFormFile, AStoredMaxLengthOutlastsTheMaskReadAfterIt) {
   TdxInspectorTimeEdit written(nullptr);
   written.SetName(u"TimeEdit");
   written.SetEditMask(u"");
   written.SetMaxLength(86);
-  const String text = TimeEditFormText(&written);
+  const String text = InspectorFormText(&written);
   ASSERT_NE(text.find(u"MaxLength = 86"), String::npos) << StringToUtf8(text);
   ASSERT_EQ(text.find(u"EditMask"), String::npos) << "an empty text is not written";
 
   TdxInspectorTimeEdit read(nullptr);
-  ReadTimeEditFormText(text, &read);
+  ReadInspectorFormText(text, &read);
   EXPECT_EQ(read.MaxLength(), 86);
   EXPECT_EQ(read.EditMask(), u"");
-  EXPECT_EQ(TimeEditFormText(&read), text);
+  EXPECT_EQ(InspectorFormText(&read), text);
 
   // Masked, the mask's length is the edit's, as it was when written.
   written.SetEditMask(u"00:00;1;0");
-  const String masked = TimeEditFormText(&written);
+  const String masked = InspectorFormText(&written);
   TdxInspectorTimeEdit readMasked(nullptr);
-  ReadTimeEditFormText(masked, &readMasked);
+  ReadInspectorFormText(masked, &readMasked);
   EXPECT_EQ(readMasked.MaxLength(), written.MaxLength());
-  EXPECT_EQ(TimeEditFormText(&readMasked), masked);
+  EXPECT_EQ(InspectorFormText(&readMasked), masked);
 }
 
 }  // namespace
