@@ -79,7 +79,8 @@ TTestWidget::TTestWidget(TComponent* AOwner)
 
 TTestWidget::~TTestWidget() {
   Destroying();
-  TestLog().push_back("free " + StringToUtf8(Name()));
+  // The writer makes unnamed widgets of its own to see what a reader would give back.
+  if (!Name().empty()) TestLog().push_back("free " + StringToUtf8(Name()));
 }
 
 void TTestWidget::SetBuddy(TTestWidget* v) {

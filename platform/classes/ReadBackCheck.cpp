@@ -1,0 +1,102 @@
+#include "platform/classes/ReadBackCheck.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/classes/Component.h"
+#include "platform/classes/Filer.h"
+#include "platform/classes/Published.h"
+#include "platform/rtl/StrUtils.h"
+
+namespace {
+
+// Each candidate costs a new component read; past this many the component is written as it is.
+constexpr size_t kMaxCandidates = 8;
+
+// The name is the object's header, not one of its properties in the stream.
+bool IsSimple(const TPropInfo& prop) {
+  return prop.Kind != tkClass && prop.Kind != tkMethod && !prop.ReadOnly() && !SameText(prop.Name, u"Name");
+}
+
+bool Contains(const std::vector<String>& names, const String& name) {
+  return std::any_of(names.begin(), names.end(), [&](const String& n) { return SameText(n, name); });
+}
+
+bool Within(const std::vector<String>& names, const std::vector<String>& allowed) {
+  return std::all_of(names.begin(), names.end(), [&](const String& n) { return Contains(allowed, n); });
+}
+
+}  // namespace
+
+TReadBackCheck::Values TReadBackCheck::Take(TComponent* Component) {
+  Values values;
+  for (const auto& prop : GetPropList(Component->ClassType()).Properties()) {
+    if (!IsSimple(*prop)) continue;
+    TMemoryStream bytes;
+    TWriter writer(&bytes);
+    writer.checking_ = true;
+    writer.WritePropertyValue(Component, *prop);
+    values.published[prop->Name].assign(static_cast<const char*>(bytes.Memory()), static_cast<size_t>(bytes.Size()));
+  }
+  TMemoryStream none;
+  TWriter writer(&none);
+  writer.ListDefined(Component);
+  for (const auto& [name, hasData] : writer.defined_) values.defined[name] = hasData;
+  return values;
+}
+
+bool TReadBackCheck::Differences(TComponent* Instance, const Values& Written, const std::vector<String>& Restated,
+                                 std::vector<String>& Names) const {
+  Names.clear();
+  TMemoryStream file;
+  {
+    TWriter writer(&file);
+    writer.root_ = writer_.root_;
+    // Events name methods of the form, which a component read on its own has not.
+    writer.lookupRoot_ = nullptr;
+    writer.restated_ = Restated;
+    writer.WriteProperties(Instance);
+    writer.WriteRestated(Instance);
+    writer.WriteListEnd();
+  }
+  file.SetPosition(0);
+  std::unique_ptr<TComponent> fresh;
+  try {
+    fresh.reset(CreateComponent(Instance->ClassType(), nullptr));
+    TReader reader(&file);
+    reader.ReadDetachedProperties(fresh.get());
+  } catch (const Exception&) {
+    return false;
+  }
+  const Values read = Take(fresh.get());
+  for (const auto& [name, bytes] : Written.published) {
+    auto it = read.published.find(name);
+    if (it != read.published.end() && it->second != bytes) Names.push_back(name);
+  }
+  // A defined property the component leaves out but a new one writes: it would read back as made.
+  for (const auto& [name, hasData] : Written.defined) {
+    auto it = read.defined.find(name);
+    if (!hasData && it != read.defined.end() && it->second) Names.push_back(name);
+  }
+  return true;
+}
+
+std::vector<String> TReadBackCheck::Restated(TComponent* Instance) const {
+  std::vector<String> restated;
+  if (!Instance->ClassType()->CanCreate()) return restated;
+  const Values written = Take(Instance);
+  std::vector<String> differing;
+  if (!Differences(Instance, written, restated, differing) || differing.size() > kMaxCandidates) return restated;
+  // Each restated only where that gives it back without losing another.
+  const std::vector<String> candidates = differing;
+  for (const String& name : candidates) {
+    std::vector<String> trial = restated;
+    trial.push_back(name);
+    std::vector<String> after;
+    if (!Differences(Instance, written, trial, after)) break;
+    if (Contains(after, name) || !Within(after, differing)) continue;
+    restated = std::move(trial);
+    differing = std::move(after);
+  }
+  return restated;
+}
