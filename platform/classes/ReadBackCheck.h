@@ -14,6 +14,8 @@
 #include "platform/rtl/Types.h"
 
 class TComponent;
+class TPersistent;
+class TPropInfo;
 class TWriter;
 
 class TReadBackCheck {
@@ -21,6 +23,9 @@ class TReadBackCheck {
   explicit TReadBackCheck(const TWriter& Writer) : writer_(Writer) {}
   // The names, in the order they are to be written after the others.
   std::vector<String> Restated(TComponent* Instance) const;
+  // The text a form file holds for the property's value, whatever the value ("clWindow", "[a, b]",
+  // "'text'"), as this writer writes it; empty for what it never writes (an event, an object).
+  static String WrittenText(TPersistent* Instance, const TPropInfo& Prop);
 
  private:
   // A component's values as the writer writes them (simple published properties), and whether

@@ -402,8 +402,9 @@ void TWriter::WriteData(TComponent* Instance) {
   WriteStr(Instance->Name());
   const String savedPath = propPath_;
   propPath_.clear();
-  // A root is a form: its making reads its own resources, so there is nothing fresh to compare.
-  if (Instance == root_)
+  // A root that owns components is a form or a module, whose making reads its own resources: there
+  // is no new one to compare with.
+  if (Instance == root_ && Instance->ComponentCount() > 0)
     WriteProperties(Instance);
   else
     WriteComponentProperties(Instance);
