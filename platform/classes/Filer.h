@@ -111,8 +111,7 @@ class TReader : public TFiler {
   // Properties and children of Instance (TComponent::ReadState calls this).
   void ReadData(TComponent* Instance);
   // The properties of Instance up to the end of their list, set as a form's read sets them (the
-  // component loading) but outside any root: references to components stay unset, and Loaded,
-  // which may look for an owner's or a form's components, is not called.
+  // component loading, then Loaded) but outside any root: references to components stay unset.
   void ReadDetachedProperties(TComponent* Instance);
   void ReadCollection(TCollection* Collection);
   void ReadSignature();

@@ -1,7 +1,6 @@
 #include "platform/classes/ReadBackCheck.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "platform/classes/Component.h"
 #include "platform/classes/Filer.h"
@@ -28,6 +27,34 @@ bool Within(const std::vector<String>& names, const std::vector<String>& allowed
 
 }  // namespace
 
+TReadBackCheck::TParentMaker& TReadBackCheck::ParentMaker() {
+  static TParentMaker maker;
+  return maker;
+}
+
+void TReadBackCheck::SetParentMaker(TParentMaker Maker) { ParentMaker() = std::move(Maker); }
+
+bool TReadBackCheck::ReadBack(TComponent* Instance, TStream* File, TComponent* Parent, Values& Read) {
+  File->SetPosition(0);
+  // An owner of its own: a component's Loaded may look among its owner's components.
+  TComponent owner(nullptr);
+  try {
+    TComponent* fresh = CreateComponent(Instance->ClassType(), &owner);
+    // Freed before its parent.
+    struct Free {
+      TComponent*& fresh;
+      ~Free() { delete fresh; }
+    } free{fresh};
+    if (Parent) fresh->SetParentComponent(Parent);
+    TReader reader(File);
+    reader.ReadDetachedProperties(fresh);
+    Read = Take(fresh);
+  } catch (const Exception&) {
+    return false;
+  }
+  return true;
+}
+
 TReadBackCheck::Values TReadBackCheck::Take(TComponent* Component) {
   Values values;
   for (const auto& prop : GetPropList(Component->ClassType()).Properties()) {
@@ -35,7 +62,13 @@ TReadBackCheck::Values TReadBackCheck::Take(TComponent* Component) {
     TMemoryStream bytes;
     TWriter writer(&bytes);
     writer.checking_ = true;
-    writer.WritePropertyValue(Component, *prop);
+    // A value a component cannot give here (a control without a parent window asked for what its
+    // window holds) is no difference to go by.
+    try {
+      writer.WritePropertyValue(Component, *prop);
+    } catch (const Exception&) {
+      continue;
+    }
     values.published[prop->Name].assign(static_cast<const char*>(bytes.Memory()), static_cast<size_t>(bytes.Size()));
   }
   TMemoryStream none;
@@ -59,16 +92,11 @@ bool TReadBackCheck::Differences(TComponent* Instance, const Values& Written, co
     writer.WriteRestated(Instance);
     writer.WriteListEnd();
   }
-  file.SetPosition(0);
-  std::unique_ptr<TComponent> fresh;
-  try {
-    fresh.reset(CreateComponent(Instance->ClassType(), nullptr));
-    TReader reader(&file);
-    reader.ReadDetachedProperties(fresh.get());
-  } catch (const Exception&) {
-    return false;
+  Values read;
+  if (!ReadBack(Instance, &file, nullptr, read)) {
+    std::unique_ptr<TComponent> parent = ParentMaker() ? ParentMaker()(Instance) : nullptr;
+    if (!parent || !ReadBack(Instance, &file, parent.get(), read)) return false;
   }
-  const Values read = Take(fresh.get());
   for (const auto& [name, bytes] : Written.published) {
     auto it = read.published.find(name);
     if (it != read.published.end() && it->second != bytes) Names.push_back(name);
@@ -84,7 +112,12 @@ bool TReadBackCheck::Differences(TComponent* Instance, const Values& Written, co
 std::vector<String> TReadBackCheck::Restated(TComponent* Instance) const {
   std::vector<String> restated;
   if (!Instance->ClassType()->CanCreate()) return restated;
-  const Values written = Take(Instance);
+  Values written;
+  try {
+    written = Take(Instance);
+  } catch (const Exception&) {
+    return restated;
+  }
   std::vector<String> differing;
   if (!Differences(Instance, written, restated, differing) || differing.size() > kMaxCandidates) return restated;
   // Each restated only where that gives it back without losing another.

@@ -7,7 +7,9 @@
 // back as they are once written after all the others, whatever their value.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,12 @@ class TReadBackCheck {
   // "'text'"), as this writer writes it; empty for what it never writes (an event, an object).
   static String WrittenText(TPersistent* Instance, const TPropInfo& Prop);
 
+  // A parent of its own for a new component that cannot be read without one (a memo's lines want a
+  // window), as the reader puts a component in its parent before reading it: given the component
+  // written, a parent to free after the check, or nullptr. The platform's forms install one.
+  using TParentMaker = std::function<std::unique_ptr<TComponent>(TComponent* Written)>;
+  static void SetParentMaker(TParentMaker Maker);
+
  private:
   // A component's values as the writer writes them (simple published properties), and whether
   // each of its defined properties has data.
@@ -35,10 +43,13 @@ class TReadBackCheck {
     std::map<String, bool> defined;
   };
   static Values Take(TComponent* Component);
+  static TParentMaker& ParentMaker();
   // The names whose values a new component differs in once it has read what the writer writes
   // with these restated; false when no new component can be made or read on its own.
   bool Differences(TComponent* Instance, const Values& Written, const std::vector<String>& Restated,
                    std::vector<String>& Names) const;
+  // What a new component of the class reads back from the file, in the parent given (or none).
+  static bool ReadBack(TComponent* Instance, TStream* File, TComponent* Parent, Values& Read);
 
   const TWriter& writer_;
 };

@@ -719,10 +719,14 @@ void TReader::ReadDetachedProperties(TComponent* Instance) {
   } loading{Instance};
   Instance->state_ += {csLoading, csReading};
   Enter();
-  struct Left {
-    TReader& reader;
-    ~Left() { reader.Leave(); }
-  } left{*this};
-  while (!EndOfList()) ReadProperty(Instance);
-  ReadListEnd();
+  {
+    struct Left {
+      TReader& reader;
+      ~Left() { reader.Leave(); }
+    } left{*this};
+    while (!EndOfList()) ReadProperty(Instance);
+    ReadListEnd();
+  }
+  Instance->state_.Exclude(csReading);
+  Instance->Loaded();
 }

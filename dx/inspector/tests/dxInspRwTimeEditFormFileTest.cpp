@@ -54,14 +54,16 @@ namespace {
 TEST(DxInspRwTimeEditFormFile, StoredValuesAndTheLengthReadBackAsWritten) {
   struct Case {
     const char* what;
+    bool noMask;
     int maxLength;  // -1: not set
     Byte storedValues;
   };
-  for (const Case& c : {Case{"a stated length with stored values that leave out the mask", 5, 67},
-                        Case{"no stored values at all", -1, 0}}) {
+  for (const Case& c : {Case{"a stated length with stored values that leave out the mask", false, 5, 67},
+                        Case{"the same without a mask", true, 5, 67}, Case{"no stored values at all", false, -1, 0}}) {
     SCOPED_TRACE(c.what);
     TdxInspectorTimeEdit written(nullptr);
     written.SetName(u"TimeEdit");
+    if (c.noMask) written.SetEditMask(u"");
     if (c.maxLength >= 0) written.SetMaxLength(c.maxLength);
     written.SetStoredValues(c.storedValues);
     const String text = TimeEditFormText(&written);

@@ -127,7 +127,8 @@ void TTestWidget::DefineProperties(TFiler* Filer) {
 void TTestWidget::Loaded() {
   TComponent::Loaded();
   loaded = true;
-  TestLog().push_back("loaded " + StringToUtf8(Name()));
+  // Not the writer's own unnamed widgets (see the destructor).
+  if (!Name().empty()) TestLog().push_back("loaded " + StringToUtf8(Name()));
 }
 
 TRENVIK_IMPLEMENT_CLASS(TTestPanel)
