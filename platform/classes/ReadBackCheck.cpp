@@ -72,9 +72,31 @@ TReadBackCheck::Values TReadBackCheck::Take(TComponent* Component) {
     values.published[prop->Name].assign(static_cast<const char*>(bytes.Memory()), static_cast<size_t>(bytes.Size()));
   }
   TMemoryStream none;
-  TWriter writer(&none);
-  writer.ListDefined(Component);
-  for (const auto& [name, hasData] : writer.defined_) values.defined[name] = hasData;
+  TWriter lister(&none);
+  lister.ListDefined(Component);
+  for (const auto& [name, hasData] : lister.defined_) values.defined[name] = {hasData, {}};
+  // The values of those with data, as the writer writes them among the others.
+  TMemoryStream written;
+  try {
+    TWriter writer(&written);
+    writer.WriteProperties(Component);
+  } catch (const Exception&) {
+    return values;
+  }
+  written.SetPosition(0);
+  TReader reader(&written);
+  const auto* bytes = static_cast<const char*>(written.Memory());
+  try {
+    while (written.Position() < written.Size()) {
+      const String name = reader.ReadStr();
+      const Int64 start = written.Position();
+      reader.SkipValue();
+      auto it = values.defined.find(name);
+      if (it != values.defined.end())
+        it->second.second.assign(bytes + start, static_cast<size_t>(written.Position() - start));
+    }
+  } catch (const Exception&) {
+  }
   return values;
 }
 
@@ -101,10 +123,11 @@ bool TReadBackCheck::Differences(TComponent* Instance, const Values& Written, co
     auto it = read.published.find(name);
     if (it != read.published.end() && it->second != bytes) Names.push_back(name);
   }
-  // A defined property the component leaves out but a new one writes: it would read back as made.
-  for (const auto& [name, hasData] : Written.defined) {
+  // A defined property the component leaves out but a new one writes (it would read back as
+  // made), or that comes back with another value.
+  for (const auto& [name, value] : Written.defined) {
     auto it = read.defined.find(name);
-    if (!hasData && it != read.defined.end() && it->second) Names.push_back(name);
+    if (it != read.defined.end() && it->second.first && it->second != value) Names.push_back(name);
   }
   return true;
 }
@@ -130,6 +153,25 @@ std::vector<String> TReadBackCheck::Restated(TComponent* Instance) const {
     if (Contains(after, name) || !Within(after, differing)) continue;
     restated = std::move(trial);
     differing = std::move(after);
+  }
+  // Values that hang together (a mask and the stored-values flags it sets) come back only when all
+  // of them follow the others.
+  // Values that hang together (a mask and the stored-values flags it sets) come back only when all
+  // of them follow the others, those that setting the others changes last.
+  std::vector<String> trial = restated;
+  for (const String& name : differing)
+    if (!Contains(trial, name)) trial.push_back(name);
+  for (int round = 0; round < 3 && !differing.empty(); ++round) {
+    std::vector<String> after;
+    if (!Differences(Instance, written, trial, after)) break;
+    if (after.size() < differing.size() && Within(after, differing)) {
+      restated = std::move(trial);
+      break;
+    }
+    const size_t before = trial.size();
+    for (const String& name : after)
+      if (!Contains(trial, name)) trial.push_back(name);
+    if (trial.size() == before) break;
   }
   return restated;
 }

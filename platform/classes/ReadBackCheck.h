@@ -40,7 +40,8 @@ class TReadBackCheck {
   // each of its defined properties has data.
   struct Values {
     std::map<String, std::string> published;
-    std::map<String, bool> defined;
+    // Whether each has data, and the value written when it has.
+    std::map<String, std::pair<bool, std::string>> defined;
   };
   static Values Take(TComponent* Component);
   static TParentMaker& ParentMaker();
