@@ -18,6 +18,7 @@
 class TComponent;
 class TPersistent;
 class TPropInfo;
+class TStream;
 class TWriter;
 
 class TReadBackCheck {
