@@ -171,9 +171,11 @@ class TPublishedWalk {
         return;
       }
       controls_.Settle();
+      // What the control made of the value (a tab order past its siblings is the last).
+      const TSweepValue shown = p.Get(control);
       TControl* copy = controls_.ReadBack();
       controls_.Settle();
-      Compare(p, value, p.Get(copy));
+      Compare(p, shown, p.Get(copy));
       return;
     }
   }
@@ -190,10 +192,11 @@ class TPublishedWalk {
         ++counts.refused;
         return;
       }
+      const TSweepValue taken = p.Get(holder);
       std::string written;
       TObject* copy = path.Holder(components_.ReadBack(written));
       if (!copy) return Fail("the read component has no object holding it");
-      Compare(p, value, p.Get(copy));
+      Compare(p, taken, p.Get(copy));
       return;
     }
   }

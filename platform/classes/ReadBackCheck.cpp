@@ -184,8 +184,7 @@ String TReadBackCheck::WrittenText(TPersistent* Instance, const TPropInfo& Prop)
     writer.WriteSignature();
     writer.WriteStr(u"TComponent");
     writer.WriteStr(u"X");
-    writer.WriteStr(Prop.Name);
-    writer.WritePropertyValue(Instance, Prop);
+    writer.WritePropertyValue(Instance, Prop);  // the name, then the value
     writer.WriteListEnd();
     writer.WriteListEnd();
   }
