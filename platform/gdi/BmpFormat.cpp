@@ -1,9 +1,12 @@
 #include "platform/gdi/BmpFormat.h"
 
+#include <bit>
 #include <cstring>
 
 #include "platform/gdi/LittleEndian.h"
 #include "platform/rtl/Exceptions.h"
+
+static_assert(std::endian::native == std::endian::little, "a 32-bit row is copied as pixels");
 
 namespace {
 
@@ -16,14 +19,65 @@ constexpr DWORD kBiAlphaBitfields = 6;
 // Bytes per row of `bits`-per-pixel rows padded to 32 bits.
 size_t RowBytes(Int64 width, int bits) { return static_cast<size_t>(((width * bits + 31) / 32) * 4); }
 
-// The value of a bit-field channel scaled to 0..255.
-Byte Channel(std::uint32_t v, std::uint32_t mask) {
-  if (!mask) return 0;
-  int shift = 0;
-  while (!(mask & (1u << shift))) ++shift;
-  const std::uint32_t m = mask >> shift;
-  const std::uint32_t x = (v & mask) >> shift;
-  return static_cast<Byte>(m == 255 ? x : (x * 255 + m / 2) / m);
+// A bit-field channel: where its bits lie and how far they go, worked out once for the image.
+class TChannel {
+ public:
+  explicit TChannel(std::uint32_t mask) : mask_(mask) {
+    if (!mask) return;
+    while (!(mask & (1u << shift_))) ++shift_;
+    max_ = mask >> shift_;
+  }
+  bool Present() const { return mask_ != 0; }
+  // The channel's value in `v` scaled to 0..255.
+  Byte Of(std::uint32_t v) const {
+    if (!mask_) return 0;
+    const std::uint32_t x = (v & mask_) >> shift_;
+    return static_cast<Byte>(max_ == 255 ? x : (x * 255 + max_ / 2) / max_);
+  }
+
+ private:
+  std::uint32_t mask_;
+  int shift_ = 0;
+  std::uint32_t max_ = 0;
+};
+
+struct TBitFields {
+  TChannel red, green, blue, alpha;
+  Pixel Of(std::uint32_t v) const {
+    return (Pixel(alpha.Present() ? alpha.Of(v) : 0xFF) << 24) | (Pixel(red.Of(v)) << 16) | (Pixel(green.Of(v)) << 8) |
+           blue.Of(v);
+  }
+};
+
+// One row of the bits into pixels: each depth in a loop of its own, a byte of a 1-bit row at a time.
+void DecodeRow(const Byte* src, Pixel* dst, Int64 width, int bits, const Pixel* palette, const TBitFields& fields,
+               bool plain32) {
+  switch (bits) {
+    case 1: {
+      Int64 x = 0;
+      for (; x + 8 <= width; x += 8, ++src)
+        for (int i = 0; i < 8; ++i) dst[x + i] = palette[(*src >> (7 - i)) & 1];
+      for (int i = 0; x < width; ++x, ++i) dst[x] = palette[(*src >> (7 - i)) & 1];
+      return;
+    }
+    case 4:
+      for (Int64 x = 0; x < width; ++x) dst[x] = palette[(src[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF];
+      return;
+    case 8:
+      for (Int64 x = 0; x < width; ++x) dst[x] = palette[src[x]];
+      return;
+    case 16:
+      for (Int64 x = 0; x < width; ++x) dst[x] = fields.Of(ReadLe16(src + 2 * x));
+      return;
+    case 24:
+      for (Int64 x = 0; x < width; ++x, src += 3) dst[x] = 0xFF000000u | (Pixel(src[2]) << 16) | (Pixel(src[1]) << 8) | src[0];
+      return;
+    default:
+      if (plain32)
+        std::memcpy(dst, src, static_cast<size_t>(width) * 4);
+      else
+        for (Int64 x = 0; x < width; ++x) dst[x] = fields.Of(ReadLe32(src + 4 * x));
+  }
 }
 
 }  // namespace
@@ -105,44 +159,11 @@ TDibImage DecodeDib(const Byte* data, size_t size, bool icon) {
   image.BitCount = bits;
   image.Pixels.resize(static_cast<size_t>(width * height));
   const Byte* bitsStart = data + offset;
+  const TBitFields fields{TChannel(masks[0]), TChannel(masks[1]), TChannel(masks[2]), TChannel(masks[3])};
   for (Int64 row = 0; row < height; ++row) {
-    const Byte* src = bitsStart + stride * static_cast<size_t>(row);
     const Int64 y = topDown ? row : height - 1 - row;
-    Pixel* dst = image.Pixels.data() + y * width;
-    for (Int64 x = 0; x < width; ++x) {
-      Pixel p;
-      switch (bits) {
-        case 1:
-          p = palette[(src[x >> 3] >> (7 - (x & 7))) & 1];
-          break;
-        case 4:
-          p = palette[(src[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF];
-          break;
-        case 8:
-          p = palette[src[x]];
-          break;
-        case 16: {
-          const std::uint32_t v = ReadLe16(src + 2 * x);
-          p = (Pixel(masks[3] ? Channel(v, masks[3]) : 0xFF) << 24) | (Pixel(Channel(v, masks[0])) << 16) |
-              (Pixel(Channel(v, masks[1])) << 8) | Channel(v, masks[2]);
-          break;
-        }
-        case 24: {
-          const Byte* q = src + 3 * x;
-          p = 0xFF000000u | (Pixel(q[2]) << 16) | (Pixel(q[1]) << 8) | q[0];
-          break;
-        }
-        default: {
-          const std::uint32_t v = ReadLe32(src + 4 * x);
-          if (compression == kBiRgb)
-            p = v;
-          else
-            p = (Pixel(masks[3] ? Channel(v, masks[3]) : 0xFF) << 24) | (Pixel(Channel(v, masks[0])) << 16) |
-                (Pixel(Channel(v, masks[1])) << 8) | Channel(v, masks[2]);
-        }
-      }
-      dst[x] = p;
-    }
+    DecodeRow(bitsStart + stride * static_cast<size_t>(row), image.Pixels.data() + y * width, width, bits,
+              palette.data(), fields, compression == kBiRgb);
   }
   if (bits == 32 && compression == kBiRgb) {
     // Writers that know nothing of alpha leave it 0: such an image is opaque.

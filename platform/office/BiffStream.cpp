@@ -39,6 +39,8 @@ BiffDataReader::BiffDataReader(const BiffRecord& record, BiffVersion version, Wo
 std::size_t BiffDataReader::Left() const { return total_ - consumed_; }
 
 std::span<const std::uint8_t> BiffDataReader::Bytes(std::size_t n) {
+  // An empty text may end a record: nothing to take is never short.
+  if (n == 0) return {};
   while (part_ < record_.parts.size() && pos_ == record_.parts[part_].size()) {
     ++part_;
     pos_ = 0;
@@ -89,6 +91,8 @@ String BiffDataReader::ByteString(std::size_t count) {
 }
 
 String BiffDataReader::UnicodeString(std::size_t count) {
+  // Some writers leave out the option byte of an empty text at the record's end.
+  if (count == 0 && Left() == 0) return {};
   std::uint8_t options = U8();
   const bool rich = options & 0x08;
   const bool extended = options & 0x04;

@@ -79,7 +79,8 @@ TTestWidget::TTestWidget(TComponent* AOwner)
 
 TTestWidget::~TTestWidget() {
   Destroying();
-  TestLog().push_back("free " + StringToUtf8(Name()));
+  // The writer makes unnamed widgets of its own to see what a reader would give back.
+  if (!Name().empty()) TestLog().push_back("free " + StringToUtf8(Name()));
 }
 
 void TTestWidget::SetBuddy(TTestWidget* v) {
@@ -126,7 +127,8 @@ void TTestWidget::DefineProperties(TFiler* Filer) {
 void TTestWidget::Loaded() {
   TComponent::Loaded();
   loaded = true;
-  TestLog().push_back("loaded " + StringToUtf8(Name()));
+  // Not the writer's own unnamed widgets (see the destructor).
+  if (!Name().empty()) TestLog().push_back("loaded " + StringToUtf8(Name()));
 }
 
 TRENVIK_IMPLEMENT_CLASS(TTestPanel)

@@ -1,0 +1,34 @@
+// Loading large bitmap files into a bitmap: a 1-bit 4096 x 4096 file (2 MB, 16 megapixels) and a
+// 24-bit one of the same size, from a memory stream as a picture's stored bytes are read.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "platform/forms/Graphic.h"
+#include "platform/gdi/BmpFormat.h"
+#include "platform/rtl/Streams.h"
+
+namespace {
+
+// A checkered image written as a BMP file of `bits` per pixel.
+void WriteCheckered(TMemoryStream& file, int side, int bits) {
+  std::vector<Pixel> pixels(static_cast<size_t>(side) * side);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) pixels[static_cast<size_t>(y) * side + x] = ((x ^ y) & 8) ? 0xFFFFFFFFu : 0xFF000000u;
+  WriteBmpFile(&file, pixels.data(), side, side, bits);
+}
+
+void LoadLargeBitmap(benchmark::State& state) {
+  TMemoryStream file;
+  WriteCheckered(file, 4096, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    TBitmap bitmap;
+    file.SetPosition(0);
+    bitmap.LoadFromStream(&file);
+    benchmark::DoNotOptimize(bitmap.Width());
+  }
+  state.counters["file MB"] = static_cast<double>(file.Size()) / (1 << 20);
+}
+BENCHMARK(LoadLargeBitmap)->Arg(1)->Arg(24)->Unit(benchmark::kMillisecond);
+
+}  // namespace
