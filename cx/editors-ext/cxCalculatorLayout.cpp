@@ -55,7 +55,9 @@ TcxCalculatorMetrics cxCalculatorMetricsForButtonHeight(int AButtonHeight) {
 }
 
 int cxCalculatorAutoButtonHeight(int AWidth, int AHeight) {
-  const int wanted = std::min(RoundedRatio(AWidth, 131, 198), AHeight);
+  // The search goes a pixel at a time: no pad is wanted taller than a screen could show.
+  constexpr int kTallestPad = 32767;
+  const int wanted = std::clamp(std::min(RoundedRatio(AWidth, 131, 198), AHeight), 0, kTallestPad);
   int height = 22;
   while (std::abs(PadHeightFor(height + 1) - wanted) < std::abs(PadHeightFor(height) - wanted)) ++height;
   return height;

@@ -114,6 +114,8 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   virtual void SetInternalChange(bool Value) = 0;
   virtual bool IsInternalChange() { return false; }
   virtual TClass GetDefaultColumnClass() const { return TdxDBTreeListColumn::StaticClass(); }
+  // Every column reads a field: plain tree-list columns are refused.
+  TClass ColumnBaseClass() const override { return TdxDBTreeListColumn::StaticClass(); }
   virtual TClass GetColumnClassForField(TField* Field) const;
 
   // --- Notifications from the data link ---

@@ -57,6 +57,7 @@ void TCustomdxTreeListControl::ForEachTextNode(F&& Fn) {
 // --- Columns ---
 
 void TCustomdxTreeListControl::AddColumn(TdxTreeListColumn* Column) {
+  RefuseForeignColumnClass(Column->ClassType());
   columns_.push_back(Column);
   ++columnListVersion_;
   Column->treeList_ = this;
@@ -72,7 +73,14 @@ void TCustomdxTreeListControl::RemoveColumn(TdxTreeListColumn* Column) {
   if (!IsDestroying()) ColumnChanged(nullptr);
 }
 
+void TCustomdxTreeListControl::RefuseForeignColumnClass(TClass ColumnClass) const {
+  if (!ColumnClass->InheritsFrom(ColumnBaseClass()))
+    throw EInvalidCast(ColumnClass->ClassName() + u" cannot be a column of " + ClassName() + u": its columns are " +
+                       ColumnBaseClass()->ClassName() + u"s");
+}
+
 TdxTreeListColumn* TCustomdxTreeListControl::CreateColumn(TClass ColumnClass, TComponent* Owner) {
+  RefuseForeignColumnClass(ColumnClass);
   auto* column = dynamic_cast<TdxTreeListColumn*>(ColumnClass->NewInstance(Owner ? Owner : this));
   if (!column) throw EInvalidCast("Invalid class typecast");
   for (int n = GetColumnCount() + 1;; ++n) {

@@ -71,6 +71,8 @@ class TCustomdxTreeListControl : public TCustomdxTreeList {
   void AddColumn(TdxTreeListColumn* Column);
   virtual void RemoveColumn(TdxTreeListColumn* Column);
   TdxTreeListColumn* CreateColumn(TClass ColumnClass, TComponent* Owner = nullptr);
+  // The class every column of this control descends from; others are refused (EInvalidCast).
+  virtual TClass ColumnBaseClass() const { return TdxTreeListColumn::StaticClass(); }
   template <class TColumn = TdxTreeListColumn>
   TColumn* CreateColumnOf(TComponent* Owner = nullptr) {
     return static_cast<TColumn*>(CreateColumn(TColumn::StaticClass(), Owner));
@@ -360,6 +362,7 @@ class TCustomdxTreeListControl : public TCustomdxTreeList {
   friend class TdxTreeListColumn;
   friend class TdxTreeListBand;
   friend class TdxTreeListBands;
+  void RefuseForeignColumnClass(TClass ColumnClass) const;
   void RebuildIndexLists();
   void EnsureIndexLists() {
     if (!indexListsValid_) RebuildIndexLists();

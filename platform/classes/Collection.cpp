@@ -19,14 +19,22 @@ namespace {
 
 }  // namespace
 
-TCollectionItem::TCollectionItem(TCollection* Collection) { SetCollection(Collection); }
+// Joins without telling the collection: its owner reads the item, which is whole only once the most
+// derived constructor has run. Add tells it then.
+TCollectionItem::TCollectionItem(TCollection* Collection) {
+  if (Collection) Collection->InsertItem(this);
+}
 
 TCollectionItem::~TCollectionItem() { SetCollection(nullptr); }
 
 void TCollectionItem::SetCollection(TCollection* Value) {
   if (collection_ == Value) return;
   if (collection_) collection_->RemoveItem(this);
-  if (Value) Value->InsertItem(this);
+  if (!Value) return;
+  if (!InheritsFrom(Value->itemClass_))
+    throw EInvalidCast(ClassName() + u" cannot join a collection of " + Value->itemClass_->ClassName());
+  Value->InsertItem(this);
+  Value->Changed();
 }
 
 int TCollectionItem::Index() const {
@@ -78,8 +86,9 @@ TCollectionItem* TCollection::Items(int Index) const {
 void TCollection::SetItems(int Index, TCollectionItem* Value) { Items(Index)->Assign(Value); }
 
 TCollectionItem* TCollection::Add() {
-  TObject* item = itemClass_->NewInstance(this);
-  return static_cast<TCollectionItem*>(item);
+  auto* item = static_cast<TCollectionItem*>(itemClass_->NewInstance(this));
+  if (item->collection_ == this) Changed();
+  return item;
 }
 
 TCollectionItem* TCollection::Insert(int Index) {
@@ -118,11 +127,9 @@ void TCollection::Changed() {
 void TCollection::Update(TCollectionItem*) {}
 
 void TCollection::InsertItem(TCollectionItem* Item) {
-  // The item is still being constructed: its class cannot be checked here; Add makes ItemClass.
   items_.push_back(Item);
   Item->collection_ = this;
   Item->id_ = nextID_++;
-  Changed();
 }
 
 void TCollection::RemoveItem(TCollectionItem* Item) {

@@ -29,6 +29,7 @@ void TBevel::Paint() {
   const TColor dark = style_ == bsLowered ? clBtnShadow : clBtnHighlight;
   const TColor light = style_ == bsLowered ? clBtnHighlight : clBtnShadow;
   const int w = Width(), h = Height();
+  if (w <= 0 || h <= 0) return;  // lines from a negative size would run outside the bevel
   auto line = [c](TColor color, int x1, int y1, int x2, int y2) {
     c->Pen()->SetColor(color);
     c->MoveTo(x1, y1);

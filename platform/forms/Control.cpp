@@ -1,4 +1,7 @@
 // TControl: placement, state, appearance with parent inheritance, messages and mouse events.
+#include <algorithm>
+#include <limits>
+
 #include "platform/classes/Filer.h"
 #include "platform/classes/WeakComponent.h"
 #include "platform/forms/ActnList.h"
@@ -239,7 +242,28 @@ void TControl::SetParent(TWinControl* AParent) {
   if (AParent) AParent->InsertControl(this);
 }
 
+namespace {
+
+// Half the int range: the window system adds the parents' origins to a child's edges.
+void FitBoundsSpan(int& Start, int& Extent) {
+  constexpr int kLowest = std::numeric_limits<int>::min() / 2;
+  constexpr int kHighest = std::numeric_limits<int>::max() / 2;
+  Start = std::min(Start, kHighest);
+  Start = std::max(Start, kLowest);
+  const long long end = static_cast<long long>(Start) + Extent;
+  if (end > kHighest) Extent = kHighest - Start;
+  if (end < kLowest) Extent = kLowest - Start;
+}
+
+}  // namespace
+
+void forms_internal::FitBounds(int& ALeft, int& ATop, int& AWidth, int& AHeight) {
+  FitBoundsSpan(ALeft, AWidth);
+  FitBoundsSpan(ATop, AHeight);
+}
+
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  forms_internal::FitBounds(ALeft, ATop, AWidth, AHeight);
   if (!ComponentState().Contains(csLoading)) {
     int w = AWidth, h = AHeight;
     if (!CanResize(w, h)) {

@@ -9,6 +9,11 @@
 
 namespace forms_internal {
 
+// Brings bounds into the range the window system takes: edges within half the int range, so no
+// coordinate is its default position (INT_MIN, for code only) and no sum with a parent's origin
+// overflows.
+void FitBounds(int& ALeft, int& ATop, int& AWidth, int& AHeight);
+
 // The graphic control that has the mouse captured through its parent's window.
 TControl* CaptureControl();
 void SetCaptureControl(TControl* Control);

@@ -1,4 +1,6 @@
 // TCustomPanel: a container with bevels and a centred caption.
+#include <algorithm>
+
 #include "platform/classes/Published.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/gdi/Gdi.h"
@@ -20,8 +22,9 @@ TRENVIK_PUBLISHED(TPanel) {
 namespace {
 
 // One-pixel frames, Width times, each inside the last: top and left in Top, bottom and right in Bottom.
+// A frame wider than the rectangle ends where the rectangle does.
 void Frame3D(HDC dc, RECT& r, TColor top, TColor bottom, int width) {
-  for (int i = 0; i < width; ++i) {
+  for (int i = 0; i < width && r.left < r.right && r.top < r.bottom; ++i) {
     HBRUSH t = CreateSolidBrush(ColorToColorRef(top));
     HBRUSH b = CreateSolidBrush(ColorToColorRef(bottom));
     RECT edge{r.left, r.top, r.right - 1, r.top + 1};
@@ -36,6 +39,13 @@ void Frame3D(HDC dc, RECT& r, TColor top, TColor bottom, int width) {
     DeleteObject(b);
     InflateRect(&r, -1, -1);
   }
+}
+
+// Moves each edge in by Inset, no further than the middle: borders wider than the rectangle fill it.
+void ShrinkTowardTheMiddle(RECT& r, long long Inset) {
+  const auto dx = static_cast<LONG>(std::clamp((static_cast<long long>(r.right) - r.left) / 2, 0LL, Inset));
+  const auto dy = static_cast<LONG>(std::clamp((static_cast<long long>(r.bottom) - r.top) / 2, 0LL, Inset));
+  InflateRect(&r, -dx, -dy);
 }
 
 void BevelColors(TBevelCut bevel, TColor& top, TColor& bottom) {
@@ -69,9 +79,9 @@ void TCustomPanel::CreateParams(TCreateParams& Params) {
 
 void TCustomPanel::AdjustClientRect(RECT& Rect) {
   inherited::AdjustClientRect(Rect);
-  InflateRect(&Rect, -panelBorderWidth_, -panelBorderWidth_);
-  int bevel = (bevelOuter_ != bvNone ? bevelWidth_ : 0) + (bevelInner_ != bvNone ? bevelWidth_ : 0);
-  InflateRect(&Rect, -bevel, -bevel);
+  const long long bevel =
+      (bevelOuter_ != bvNone ? bevelWidth_ : 0LL) + (bevelInner_ != bvNone ? bevelWidth_ : 0LL);
+  ShrinkTowardTheMiddle(Rect, panelBorderWidth_ + bevel);
 }
 
 void TCustomPanel::Paint() {

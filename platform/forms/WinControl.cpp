@@ -609,6 +609,7 @@ void TWinControl::Loaded() {
 // --- Placement ---
 
 void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  forms_internal::FitBounds(ALeft, ATop, AWidth, AHeight);
   if (!ComponentState().Contains(csLoading)) {
     int w = AWidth, h = AHeight;
     if (!CanResize(w, h)) {

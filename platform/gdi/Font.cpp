@@ -120,20 +120,29 @@ bool IsTestFace(const LOGFONT& lf) {
   return fixedForAll || LogFontFaceName(lf) == String(kFixedTestFontName);
 }
 
+// Heights past any screen's (a form file may hold any int) are realised at the largest: glyphs are
+// rendered whole, and a 2^31-pixel one cannot be.
+constexpr long long kLargestFontHeight = 1024;
+
+int RealisedHeight(LONG height) {
+  return static_cast<int>(std::clamp<long long>(height, -kLargestFontHeight, kLargestFontHeight));
+}
+
 TFontInstance* Realise(const LOGFONT& lf) {
   std::lock_guard lock(g_realiseMutex);
+  const int height = RealisedHeight(lf.lfHeight);
   // Never destroyed: fonts may be used by other modules' shut-down.
   static auto& instances = *new std::map<std::string, std::unique_ptr<TFontInstance>>;
   if (IsTestFace(lf)) {
-    const int h = lf.lfHeight == 0 ? 16 : std::max(2, std::abs(static_cast<int>(lf.lfHeight)));
-    const int w = lf.lfWidth > 0 ? static_cast<int>(lf.lfWidth) : h / 2;
+    const int h = height == 0 ? 16 : std::max(2, std::abs(height));
+    const int w = lf.lfWidth > 0 ? RealisedHeight(lf.lfWidth) : h / 2;
     auto& slot = instances["test|" + std::to_string(w) + "x" + std::to_string(h)];
     if (!slot) slot = std::make_unique<TFontInstance>(w, h);
     return slot.get();
   }
   const ResolvedFace face = Resolve(LogFontFaceName(lf), lf.lfWeight, lf.lfItalic != 0);
   // The default size is the UI font's 8 points at 96 dots per inch.
-  const int heightSpec = lf.lfHeight == 0 ? -11 : static_cast<int>(lf.lfHeight);
+  const int heightSpec = height == 0 ? -11 : height;
   const std::string key = face.file + "|" + std::to_string(face.index) + "|" + std::to_string(heightSpec) +
                           (face.synthBold ? "b" : "") + (face.synthItalic ? "i" : "");
   auto& slot = instances[key];

@@ -2,6 +2,7 @@
 // error state, memory, paste, the sizing rule, and the mouse on its pixels.
 #include "cx/editors-ext/cxCalc.h"
 
+#include <limits>
 #include <memory>
 
 #include "cx/editors-ext/tests/cxLocaleTestFixture.h"
@@ -172,7 +173,10 @@ TEST_F(CxCalculatorTest, SizesItsPadFromItsSize) {
     int width, height;
     int buttonHeight;
   };
-  const Case cases[] = {{198, 131, 23}, {100, 60, 22}, {396, 262, 45}, {396, 100, 22}};
+  // A size at the int range's ends (a form file may hold any) asks for no pad taller than 32767.
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  const Case cases[] = {{198, 131, 23}, {100, 60, 22},     {396, 262, 45},
+                        {396, 100, 22}, {kMax, kMax, 5632}, {kMin, kMin, 22}};
   for (const Case& c : cases)
     EXPECT_EQ(cxCalculatorAutoButtonHeight(c.width, c.height), c.buttonHeight) << c.width << "x" << c.height;
   const TcxCalculatorMetrics m = cxCalculatorMetricsForButtonHeight(44);

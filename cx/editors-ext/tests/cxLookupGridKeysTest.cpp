@@ -86,3 +86,14 @@ TEST_F(CxLookupGridKeysTest, AFocusedColumnSetOnAShownGridRepaintsTheFocusedRow)
   EXPECT_EQ(cellPixel(0), ColorToRGB(clWhite));
   EXPECT_EQ(cellPixel(1), ColorToRGB(clHighlight));
 }
+
+// A column added to the shown grid is laid out once whole: End reaches it as the last column.
+TEST_F(CxLookupGridKeysTest, AColumnAddedToTheShownGridIsReachedByTheKeys) {
+  TcxLookupDBGridColumn* added = grid_->Columns()->Add();
+  added->SetFieldName(u"KATID");
+  Pump();
+  ASSERT_EQ(grid_->Columns()->Count(), 3);
+  grid_->DataController()->ChangeFocusedRowIndex(0);
+  Key(VK_END);
+  EXPECT_EQ(FocusedColumnIndex(), 2);
+}

@@ -213,4 +213,18 @@ TEST_F(DxDBTreeListTest, FooterSummariesTakeEveryRecordOfAWholeLoad) {
   }
 }
 
+// Every column of a data-aware tree list reads a field: a plain tree-list column is refused, made
+// by the tree list or joined to it, and the tree list keeps showing its own columns.
+TEST_F(DxDBTreeListTest, APlainTreeListColumnIsRefused) {
+  MakeTree("SELECT * FROM DEP ORDER BY ID", true);
+  EXPECT_THROW(tree->CreateColumn(TdxTreeListColumn::StaticClass(), tree), EInvalidCast);
+  TdxTreeListColumn plain(nullptr);
+  EXPECT_THROW(plain.SetTreeList(tree), EInvalidCast);
+  EXPECT_EQ(plain.TreeList(), nullptr);
+  EXPECT_EQ(tree->GetColumnCount(), 1);
+  tree->Invalidate();
+  Pump();
+  EXPECT_EQ(Tree(tree), "1(3(2),4(5)),6,7(8)");
+}
+
 }  // namespace

@@ -76,9 +76,15 @@ class TTestColumns : public TOwnedCollection {
   TTestColumn* Add() { return static_cast<TTestColumn*>(TCollection::Add()); }
   // Update calls: -1 for the whole collection, else the item's index.
   std::vector<int> updates;
+  // Items an update met before their own constructor had run.
+  int unfinishedItemsSeen = 0;
 
  protected:
-  void Update(TCollectionItem* Item) override { updates.push_back(Item ? Item->Index() : -1); }
+  void Update(TCollectionItem* Item) override {
+    updates.push_back(Item ? Item->Index() : -1);
+    for (int i = 0; i < Count(); ++i)
+      if (TCollection::Items(i)->ClassType() != ItemClass()) ++unfinishedItemsSeen;
+  }
 };
 
 // A non-visual component with every kind of published property.

@@ -76,4 +76,24 @@ TEST(Collection, AssignCopiesItemsAndItemsMoveBetweenCollections) {
   EXPECT_EQ(moved->Collection(), &dest);
 }
 
+TEST(Collection, TheOwnerHearsOfAnItemOnlyOnceItIsWholeAndOfItsOwnKind) {
+  TTestColumns c(nullptr);
+  c.Add();
+  c.Insert(0);
+  TTestColumns source(nullptr);
+  source.Add();
+  c.Assign(&source);
+  c.Add();
+  EXPECT_FALSE(c.updates.empty());
+  EXPECT_EQ(c.unfinishedItemsSeen, 0);
+
+  // An item of another kind is refused and left where it was.
+  TCollectionItem stray(nullptr);
+  c.updates.clear();
+  EXPECT_THROW(stray.SetCollection(&c), EInvalidCast);
+  EXPECT_EQ(stray.Collection(), nullptr);
+  EXPECT_EQ(c.Count(), 2);
+  EXPECT_TRUE(c.updates.empty());
+}
+
 }  // namespace

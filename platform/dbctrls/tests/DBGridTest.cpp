@@ -135,6 +135,22 @@ TEST_F(DBGridTest, EllipsisButtonCallsOnEditButtonClickWithTheSelectedField) {
   EXPECT_FALSE(grid->InplaceEditor()->EditButton()->Visible());
 }
 
+// Columns made one at a time on the shown grid, added or inserted as any collection's items: each
+// is laid out as it was made, a hidden one leaves no cell.
+TEST_F(DBGridTest, ColumnsAddedToTheShownGridAreLaidOutAsMade) {
+  grid->Columns()->Clear();
+  TCollection* columns = grid->Columns();
+  auto* second = static_cast<TColumn*>(columns->Add());
+  auto* first = static_cast<TColumn*>(columns->Insert(0));
+  first->SetWidth(90);
+  Pump();
+  EXPECT_EQ(grid->ColCount(), 3);  // the indicator and the two columns
+  EXPECT_EQ(grid->ColWidths(1), 90);
+  EXPECT_EQ(grid->ColWidths(2), second->Width());
+  second->SetVisible(false);
+  EXPECT_EQ(grid->ColCount(), 2);
+}
+
 TEST_F(DBGridTest, DrawsTitlesIndicatorAndTheCurrentCell) {
   grid->SetFocus();
   grid->SetSelectedIndex(1);

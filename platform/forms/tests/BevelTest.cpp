@@ -1,4 +1,6 @@
 // Bevel shapes and styles on the pixels: dark where the light does not reach.
+#include <limits>
+
 #include "platform/forms/ComCtrls.h"
 #include "platform/forms/tests/FormsTestSupport.h"
 
@@ -32,6 +34,24 @@ TEST_F(BevelTest, ShapesAndStylesDrawTheirLines) {
     HDC dc = GetDC(form->Handle());
     for (int i = 0; i < 4; ++i)
       EXPECT_EQ(GetPixel(dc, 10 + c.at[i].x, 10 + c.at[i].y), c.expect[i]) << c.shape << " " << c.style << " " << i;
+    ReleaseDC(form->Handle(), dc);
+  }
+}
+
+// A bevel of negative size (a form file may hold any) draws nothing, in every shape: its lines
+// would otherwise run from its corner across the form.
+TEST_F(BevelTest, ABevelOfNegativeSizeDrawsNothing) {
+  TForm* form = MakeForm(100, 100, 200, 200);
+  form->Show();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  auto* bevel = Add<TBevel>(form, "Bevel", 100, 100, kMin, kMin);
+  const COLORREF F = ColorToColorRef(clBtnFace);
+  for (TBevelShape shape : {bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine}) {
+    bevel->SetShape(shape);
+    form->Repaint();
+    HDC dc = GetDC(form->Handle());
+    for (POINT p : {POINT{70, 100}, POINT{100, 80}, POINT{100, 100}, POINT{99, 99}, POINT{50, 61}})
+      EXPECT_EQ(GetPixel(dc, p.x, p.y), F) << shape << " at " << p.x << "," << p.y;
     ReleaseDC(form->Handle(), dc);
   }
 }

@@ -1,5 +1,8 @@
 // TControl: message-handler tables and WindowProc replacement, parent colour and font, mouse
 // events of controls without a window, mouse enter and leave.
+#include <limits>
+#include <vector>
+
 #include "platform/classes/Filer.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/tests/FormsTestSupport.h"
@@ -209,4 +212,35 @@ TEST_F(ControlTest, ASizeReadBeforeItsConstraintsIsHeldToThemOnceRead) {
   Pump();
   EXPECT_EQ(panel->Height(), 50);
   EXPECT_EQ(panel->Width(), 120);
+}
+
+// Bounds at the int range's edges read from a file are held to half the range: a Left of INT_MIN
+// is not the window system's default position (the control keeps its Top), and no edge overflows.
+TEST_F(ControlTest, BoundsAtTheIntEdgesReadFromAFileAreBroughtIntoRange) {
+  constexpr int kMin = std::numeric_limits<int>::min() / 2, kMax = std::numeric_limits<int>::max() / 2;
+  struct Case {
+    const char16_t* text;
+    RECT bounds;
+  };
+  const Case cases[] = {
+      {u"Left = -2147483648\n  Top = 30\n  Width = 50\n  Height = 40\n", RECT{kMin, 30, kMin + 50, 70}},
+      {u"Left = 10\n  Top = 20\n  Width = 2147483647\n  Height = 2147483647\n", RECT{10, 20, kMax, kMax}},
+      {u"Left = 2147483647\n  Top = -2147483648\n  Width = 0\n  Height = -1\n", RECT{kMax, kMin, kMax, kMin}},
+  };
+  TForm* form = MakeForm();
+  form->Show();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(StringToUtf8(c.text));
+    auto* panel = new TPanel(form);
+    panel->SetParent(form);
+    TMemoryStream binary;
+    ObjectTextToBinary(String(u"object Panel1: TPanel\n  ") + c.text + u"end\n", &binary);
+    binary.SetPosition(0);
+    TReader(&binary).ReadRootComponent(panel);
+    Pump();
+    const RECT r = panel->BoundsRect();
+    EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}),
+              (std::vector<LONG>{c.bounds.left, c.bounds.top, c.bounds.right, c.bounds.bottom}));
+    delete panel;
+  }
 }

@@ -1,6 +1,8 @@
 // The standard controls as framework classes over the native windows, in the fixed-metrics font
 // (characters 8 x 16 pixels): edits and memos, labels, buttons, check and radio boxes, list boxes,
 // check list boxes, panels, splitters, labelled edits and speed buttons, and a form resource of them.
+#include <limits>
+
 #include "platform/classes/FormResources.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/tests/FixedFontFormTest.h"
@@ -377,6 +379,36 @@ TEST_F(StdCtrlsTest, PanelBevelsAndBorderShrinkTheClientArea) {
   EXPECT_EQ(GetPixel(dc, 199, 50), ColorToColorRef(clBtnShadow));
   EXPECT_EQ(GetPixel(dc, 5, 50), ColorToColorRef(clBtnShadow));  // lowered inner after the border
   ReleaseDC(p->Handle(), dc);
+}
+
+// Widths past the panel's own size (a form file may hold any int): the frame fills the panel and
+// ends there, and an aligned child is left no room.
+TEST_F(StdCtrlsTest, APanelFrameWiderThanThePanelFillsIt) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  struct Case {
+    const char* name;
+    int bevelWidth, borderWidth;
+    TColor left;
+  };
+  for (const Case& c : {Case{"bevel", kMax, 0, clBtnHighlight}, Case{"border", 1, kMax, clBtnFace}}) {
+    SCOPED_TRACE(c.name);
+    auto* p = Add<TPanel>(form, c.name, 10, 10, 40, 30);
+    p->SetCaption(u"");
+    p->SetColor(clBtnFace);
+    p->SetBevelOuter(bvRaised);
+    p->SetBevelWidth(c.bevelWidth);
+    p->SetBorderWidth(c.borderWidth);
+    auto* inner = Add<TTestPanel>(p, "Inner", 0, 0, 10, 10);
+    inner->SetAlign(alClient);
+    EXPECT_EQ(inner->BoundsRect(), (RECT{20, 15, 20, 15}));
+    p->Repaint();
+    HDC dc = GetDC(p->Handle());
+    EXPECT_EQ(GetPixel(dc, 0, 15), ColorToColorRef(clBtnHighlight));
+    EXPECT_EQ(GetPixel(dc, 39, 15), ColorToColorRef(clBtnShadow));
+    EXPECT_EQ(GetPixel(dc, 5, 15), ColorToColorRef(c.left));
+    ReleaseDC(p->Handle(), dc);
+    delete p;
+  }
 }
 
 TEST_F(StdCtrlsTest, SplitterDragResizesItsNeighbour) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "platform/gdi/tests/GdiTestUtil.h"
 #include "platform/rtl/String.h"
 
@@ -361,6 +364,31 @@ TEST(RealFonts, TestSwitchMapsEveryFace) {
   EXPECT_EQ(TextExtent(c.dc(), u"abc"), (SIZE{15, 11}));
   SetFixedTestFontForAllFaces(false);
   EXPECT_NE(TextExtent(c.dc(), u"iii").cx, TextExtent(c.dc(), u"WWW").cx);
+}
+
+// A height at either end of the int range (a form file may hold any) is drawn at the largest a
+// font is realised at, in the real faces and in the fixed test font alike.
+TEST(RealFonts, HeightsAtTheIntEdgesAreDrawnAtTheLargestSize) {
+  for (bool testFont : {false, true}) {
+    for (LONG height : {std::numeric_limits<LONG>::max(), std::numeric_limits<LONG>::min()}) {
+      SCOPED_TRACE(std::to_string(height) + (testFont ? " test font" : " real face"));
+      Canvas c(20, 20);
+      SetFixedTestFontForAllFaces(testFont);
+      LOGFONT lf;
+      lf.lfHeight = height;
+      SetLogFontFaceName(lf, u"MS Sans Serif");
+      Selected big(c.dc(), CreateFontIndirect(&lf));
+      TEXTMETRIC tm;
+      ASSERT_TRUE(GetTextMetrics(c.dc(), &tm));
+      EXPECT_GT(tm.tmHeight, 500);
+      EXPECT_LE(tm.tmHeight, 2048);
+      SetBkMode(c.dc(), OPAQUE);
+      SetBkColor(c.dc(), RGB(0, 0, 0));
+      TextOut(c.dc(), -2, -2, u"W", 1);
+      EXPECT_EQ(c.InkBounds(), (RECT{0, 0, 20, 20})) << "the character's cell covers the small canvas";
+      SetFixedTestFontForAllFaces(false);
+    }
+  }
 }
 
 }  // namespace
