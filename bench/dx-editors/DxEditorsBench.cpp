@@ -140,6 +140,32 @@ void BM_MaskedEditorTypingRounds(benchmark::State& state) {
 }
 BENCHMARK(BM_MaskedEditorTypingRounds)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// A masked cell editor over a mask of 10,000 characters: shown, four digits typed, Esc.
+void BM_MaskedEditorLongMask(benchmark::State& state) {
+  TEditingHost* host = nullptr;
+  std::unique_ptr<TForm> form = MakeEditingForm(host);
+  String mask;
+  while (static_cast<int>(mask.size()) < state.range(0)) mask += u"00-";
+  mask += u";1;_";
+  for (auto _ : state) {
+    auto* edit = new TdxInplaceMaskEdit(host);
+    edit->SetParent(host);
+    edit->SetEditMask(mask);
+    edit->SetEditValue(Null());
+    edit->ShowAt(RECT{10, 10, 200, 30});
+    edit->SetActive(true);
+    Application->ProcessMessages();
+    SimulateKeyPress(VK_HOME);
+    SimulateText(u"1234");
+    Application->ProcessMessages();
+    if (edit->GetEditText().substr(0, 6) != u"12-34-") state.SkipWithError("the digits did not arrive");
+    SimulateKeyPress(VK_ESCAPE);
+    Application->ProcessMessages();
+    delete edit;
+  }
+}
+BENCHMARK(BM_MaskedEditorLongMask)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 // A drop-down opened with F4 and closed with Esc, each through the message loop with its painting:
 // the calendar of a date editor (its window rebuilt and its metrics taken at every opening) and
 // the calculator of a calc editor.

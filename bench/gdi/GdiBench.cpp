@@ -74,4 +74,23 @@ void BM_MeasureMillionStrings(benchmark::State& state) {
 }
 BENCHMARK(BM_MeasureMillionStrings)->Unit(benchmark::kMillisecond);
 
+// A text of 10,000 characters cut with an end ellipsis to a status-bar panel 300 pixels wide.
+void BM_EndEllipsisOfALongText(benchmark::State& state) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, 320, 20);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+  String text;
+  while (static_cast<int>(text.size()) < state.range(0)) text += u"Запись сохранена ";
+  for (auto _ : state) {
+    RECT r{0, 0, 300, 20};
+    benchmark::DoNotOptimize(DrawText(dc, text.c_str(), static_cast<int>(text.size()), &r,
+                                      DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS));
+  }
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+}
+BENCHMARK(BM_EndEllipsisOfALongText)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

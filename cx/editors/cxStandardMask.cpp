@@ -9,6 +9,12 @@ enum : Byte { kCaseUpper = 0, kCaseLower = 1, kCaseNone = 2 };
 bool IsAsciiLetter(Char c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
 bool IsAsciiDigit(Char c) { return c >= u'0' && c <= u'9'; }
 
+Char WithCase(Char c, Byte caseControl) {
+  if (caseControl == kCaseUpper && c >= u'a' && c <= u'z') return static_cast<Char>(c - u'a' + u'A');
+  if (caseControl == kCaseLower && c >= u'A' && c <= u'Z') return static_cast<Char>(c - u'A' + u'a');
+  return c;
+}
+
 std::unique_ptr<TcxStandardMaskCustomItem> MakeManyItem(Char maskChar, Byte caseControl) {
   switch (maskChar) {
     case u'L':
@@ -34,8 +40,7 @@ std::unique_ptr<TcxStandardMaskCustomItem> MakeManyItem(Char maskChar, Byte case
 
 bool TcxStandardMaskManyItem::Check(Char& c) const {
   const bool result = Accepts(c);
-  if (CaseControl == kCaseUpper && c >= u'a' && c <= u'z') c = static_cast<Char>(c - u'a' + u'A');
-  if (CaseControl == kCaseLower && c >= u'A' && c <= u'Z') c = static_cast<Char>(c - u'A' + u'a');
+  c = WithCase(c, CaseControl);
   return result;
 }
 
@@ -105,8 +110,18 @@ String TcxStandardMask::GetEmptyString() const {
 void TcxStandardMask::Format(String& text) const {
   String result = GetEmptyString();
   std::vector<bool> filled(items_.size(), false);
+  // Each character is offered to the positions from the first; the filled ones it passes only
+  // change its case. Those before the first open position are passed at once, by the case the
+  // last of them sets, so a text that fills the mask in order costs its length, not its square.
+  std::vector<Byte> caseBefore(items_.size() + 1, kCaseNone);
+  for (size_t k = 0; k < items_.size(); ++k) {
+    auto* many = dynamic_cast<const TcxStandardMaskManyItem*>(items_[k].get());
+    caseBefore[k + 1] = many && many->CaseControl != kCaseNone ? many->CaseControl : caseBefore[k];
+  }
+  size_t firstOpen = 0;
   for (Char& c : text) {
-    for (size_t k = 0; k < items_.size(); ++k) {
+    c = WithCase(c, caseBefore[firstOpen]);
+    for (size_t k = firstOpen; k < items_.size(); ++k) {
       const bool accepted = items_[k]->Check(c);
       if (filled[k]) continue;
       if (accepted) {
@@ -119,6 +134,7 @@ void TcxStandardMask::Format(String& text) const {
         break;
       }
     }
+    while (firstOpen < items_.size() && filled[firstOpen]) ++firstOpen;
   }
   text = std::move(result);
 }

@@ -1,5 +1,7 @@
 #include "dx/editors/dxMaskRoutines.h"
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "platform/rtl/FormatSettings.h"
@@ -73,11 +75,83 @@ bool IsLetter(Char c) {
   return c >= 0x0400 && c <= 0x045F;
 }
 
-bool HasReverse(const String& Mask) {
-  const auto kinds = Classify(Mask);
-  for (size_t i = 0; i < kinds.size(); ++i)
-    if (kinds[i] == mcDirective && Mask[i] == u'!') return true;
-  return false;
+// What every query needs of a mask, worked out once: an editor asks about each position of its
+// text, and classifying the whole mask for each of them made a long mask cost its length squared.
+struct TParsedMask {
+  std::vector<TdxMaskCharType> kinds;
+  std::vector<TdxMaskDirectives> directives;  // in force at each mask position, as far as case goes
+  std::vector<int> textBefore;                // text positions before each mask position (and the end)
+  std::vector<int> maskOfText;                // the 1-based mask position of each text position
+  bool reverse = false;
+};
+
+TdxMaskDirectives NextDirectives(TdxMaskDirectives d, Char c, bool switchesOff) {
+  switch (c) {
+    case u'!':
+      d.Include(mdReverseDir);
+      break;
+    case u'>':
+      d.Include(mdUpperCase);
+      d.Exclude(mdLowerCase);
+      break;
+    case u'<':
+      d.Exclude(mdUpperCase);
+      d.Exclude(mdLowerCase);
+      if (!switchesOff) d.Include(mdLowerCase);
+      break;
+    default:
+      break;
+  }
+  return d;
+}
+
+std::shared_ptr<const TParsedMask> Parse(const String& Mask) {
+  auto parsed = std::make_shared<TParsedMask>();
+  parsed->kinds = Classify(Mask);
+  const int n = static_cast<int>(Mask.size());
+  parsed->directives.resize(static_cast<size_t>(n));
+  parsed->textBefore.resize(static_cast<size_t>(n) + 1);
+  TdxMaskDirectives d;
+  for (int i = 0; i < n; ++i) {
+    const TdxMaskCharType k = parsed->kinds[static_cast<size_t>(i)];
+    parsed->textBefore[static_cast<size_t>(i)] = static_cast<int>(parsed->maskOfText.size());
+    if (IsTextKind(k)) parsed->maskOfText.push_back(i + 1);
+    if (k == mcDirective && Mask[static_cast<size_t>(i)] == u'!') parsed->reverse = true;
+    if (k == mcDirective) {
+      // "<>" switches case conversion off, and its '>' is part of it.
+      const bool switchesOff =
+          Mask[static_cast<size_t>(i)] == u'<' && i + 1 < n && Mask[static_cast<size_t>(i) + 1] == u'>';
+      d = NextDirectives(d, Mask[static_cast<size_t>(i)], switchesOff);
+      if (switchesOff) {
+        parsed->directives[static_cast<size_t>(i)] = d;
+        ++i;
+        parsed->textBefore[static_cast<size_t>(i)] = static_cast<int>(parsed->maskOfText.size());
+        if (IsTextKind(parsed->kinds[static_cast<size_t>(i)])) parsed->maskOfText.push_back(i + 1);
+      }
+    }
+    parsed->directives[static_cast<size_t>(i)] = d;
+  }
+  parsed->textBefore[static_cast<size_t>(n)] = static_cast<int>(parsed->maskOfText.size());
+  return parsed;
+}
+
+// The last mask asked about is kept: one editor asks about the same mask many times in a row.
+std::shared_ptr<const TParsedMask> Parsed(const String& Mask) {
+  thread_local String lastMask;
+  thread_local std::shared_ptr<const TParsedMask> last;
+  if (!last || Mask != lastMask) {
+    last = Parse(Mask);
+    lastMask = Mask;
+  }
+  return last;
+}
+
+bool HasReverse(const String& Mask) { return Parsed(Mask)->reverse; }
+
+bool IsLiteralAt(const TParsedMask& Parsed, int TextPos) {
+  if (TextPos < 0 || TextPos >= static_cast<int>(Parsed.maskOfText.size())) return false;
+  return IsLiteralKind(
+      Parsed.kinds[static_cast<size_t>(Parsed.maskOfText[static_cast<size_t>(TextPos)] - 1)]);
 }
 
 Char LiteralChar(const String& Mask, int MaskPos, TdxMaskCharType Kind) {
@@ -89,35 +163,16 @@ Char LiteralChar(const String& Mask, int MaskPos, TdxMaskCharType Kind) {
 
 TdxMaskCharType GetMaskCharType(const String& Mask, int MaskPos) {
   if (MaskPos < 1 || MaskPos > static_cast<int>(Mask.size())) return mcNone;
-  return Classify(Mask)[static_cast<size_t>(MaskPos - 1)];
+  return Parsed(Mask)->kinds[static_cast<size_t>(MaskPos - 1)];
 }
 
 TdxMaskDirectives GetMaskDirectives(const String& Mask, int MaskPos) {
-  TdxMaskDirectives d;
-  const auto kinds = Classify(Mask);
-  const int n = std::min<int>(MaskPos, static_cast<int>(kinds.size()));
-  for (int i = 1; i <= n; ++i) {
-    if (kinds[static_cast<size_t>(i - 1)] != mcDirective) continue;
-    switch (Mask[static_cast<size_t>(i - 1)]) {
-      case u'!': d.Include(mdReverseDir); break;
-      case u'>':
-        d.Include(mdUpperCase);
-        d.Exclude(mdLowerCase);
-        break;
-      case u'<':
-        if (i < static_cast<int>(Mask.size()) && Mask[static_cast<size_t>(i)] == u'>') {
-          d.Exclude(mdUpperCase);
-          d.Exclude(mdLowerCase);
-          ++i;  // "<>" switches case conversion off
-        } else {
-          d.Include(mdLowerCase);
-          d.Exclude(mdUpperCase);
-        }
-        break;
-      default: break;
-    }
-  }
-  if (MaskPos >= 1 && MaskPos <= static_cast<int>(kinds.size()) && IsLiteralKind(kinds[static_cast<size_t>(MaskPos - 1)]))
+  const int n = std::min<int>(MaskPos, static_cast<int>(Mask.size()));
+  if (n < 1) return TdxMaskDirectives();
+  const auto parsed = Parsed(Mask);
+  TdxMaskDirectives d = parsed->directives[static_cast<size_t>(n - 1)];
+  if (MaskPos <= static_cast<int>(Mask.size()) &&
+      IsLiteralKind(parsed->kinds[static_cast<size_t>(MaskPos - 1)]))
     d.Include(mdLiteralChar);
   return d;
 }
@@ -154,35 +209,23 @@ Char ReadMaskBlank(const String& Mask) {
 }
 
 int MaskPosToTextPos(const String& Mask, int MaskPos) {
-  const auto kinds = Classify(Mask);
-  const int n = std::min<int>(MaskPos, static_cast<int>(kinds.size()));
-  int count = 0;
-  for (int i = 0; i < n; ++i)
-    if (IsTextKind(kinds[static_cast<size_t>(i)])) ++count;
-  return count;
+  const int n = std::clamp<int>(MaskPos, 0, static_cast<int>(Mask.size()));
+  return Parsed(Mask)->textBefore[static_cast<size_t>(n)];
 }
 
 int TextPosToMaskPos(const String& Mask, int TextPos) {
-  if (TextPos < 0) return -1;
-  const auto kinds = Classify(Mask);
-  int count = 0;
-  for (size_t i = 0; i < kinds.size(); ++i) {
-    if (!IsTextKind(kinds[i])) continue;
-    if (count == TextPos) return static_cast<int>(i) + 1;
-    ++count;
-  }
-  return -1;
+  const auto parsed = Parsed(Mask);
+  if (TextPos < 0 || TextPos >= static_cast<int>(parsed->maskOfText.size())) return -1;
+  return parsed->maskOfText[static_cast<size_t>(TextPos)];
 }
 
-bool IsLiteralPosition(const String& Mask, int TextPos) {
-  const int p = TextPosToMaskPos(Mask, TextPos);
-  return p > 0 && IsLiteralKind(GetMaskCharType(Mask, p));
-}
+bool IsLiteralPosition(const String& Mask, int TextPos) { return IsLiteralAt(*Parsed(Mask), TextPos); }
 
 int MaskCharCount(const String& Mask) { return MaskPosToTextPos(Mask, static_cast<int>(Mask.size())); }
 
 String ApplyMaskFormat(const String& Mask, const String& Value, Char Blank) {
-  const auto kinds = Classify(Mask);
+  const auto parsed = Parsed(Mask);
+  const std::vector<TdxMaskCharType>& kinds = parsed->kinds;
   const int n = static_cast<int>(kinds.size());
   String result = Value;
   if (!HasReverse(Mask)) {
@@ -232,7 +275,8 @@ String FitSubField(const String& Mask, const String& Value, int StartField, int 
 }
 
 String AlignToLiterals(const String& Mask, const String& Value, Char Blank) {
-  const auto kinds = Classify(Mask);
+  const auto parsed = Parsed(Mask);
+  const std::vector<TdxMaskCharType>& kinds = parsed->kinds;
   String result = Value;
   int fieldStart = 0;     // where the current sub-field starts in the result
   int prevTextPos = 0;    // the text position after the previous literal
@@ -257,15 +301,17 @@ String AlignToLiterals(const String& Mask, const String& Value, Char Blank) {
   const int count = textPos;
   result = FitSubField(Mask, result, fieldStart, static_cast<int>(result.size()), count - fieldStart, Blank);
   for (int t = 0; t < static_cast<int>(result.size()); ++t)
-    if (result[static_cast<size_t>(t)] == u' ' && !IsLiteralPosition(Mask, t)) result[static_cast<size_t>(t)] = Blank;
+    if (result[static_cast<size_t>(t)] == u' ' && !IsLiteralAt(*parsed, t))
+      result[static_cast<size_t>(t)] = Blank;
   return result;
 }
 
 String StripMask(const String& Mask, const String& Value, Char Blank) {
+  const auto parsed = Parsed(Mask);
   String result;
   for (int t = 0; t < static_cast<int>(Value.size()); ++t)
-    if (!IsLiteralPosition(Mask, t)) result.push_back(Value[static_cast<size_t>(t)]);
-  if (HasReverse(Mask)) {
+    if (!IsLiteralAt(*parsed, t)) result.push_back(Value[static_cast<size_t>(t)]);
+  if (parsed->reverse) {
     size_t first = result.find_first_not_of(Blank);
     result.erase(0, first == String::npos ? result.size() : first);
   } else {
@@ -308,9 +354,10 @@ bool AcceptMaskChar(const String& Mask, int MaskPos, Char Typed, Char& Fitted) {
 
 bool IsMaskTextComplete(const String& Mask, const String& Text, Char Blank, bool IgnoreBlank, int& FirstMissing) {
   FirstMissing = -1;
-  for (int t = 0; t < static_cast<int>(Text.size()); ++t) {
-    const int p = TextPosToMaskPos(Mask, t);
-    if (p < 0 || GetMaskCharType(Mask, p) != mcMask) continue;
+  const auto parsed = Parsed(Mask);
+  for (int t = 0; t < static_cast<int>(Text.size()) && t < static_cast<int>(parsed->maskOfText.size()); ++t) {
+    const int p = parsed->maskOfText[static_cast<size_t>(t)];
+    if (parsed->kinds[static_cast<size_t>(p - 1)] != mcMask) continue;
     const Char m = Mask[static_cast<size_t>(p - 1)];
     const Char c = Text[static_cast<size_t>(t)];
     if ((c == Blank && !IgnoreBlank) || (c == u' ' && m != u'C')) {

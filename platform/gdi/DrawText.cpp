@@ -153,14 +153,25 @@ Line Ellipsize(const Layout& layout, const Line& l, int width, UINT format) {
     }
   }
   const bool words = (format & DT_WORD_ELLIPSIS) && !(format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS));
-  for (std::size_t keep = t.size(); keep-- > 0;) {
+  // The places the text may be cut, as prefixes without their trailing spaces; the width of the
+  // prefix with "..." grows with the cut, so the longest that fits is found by halving, not by
+  // measuring every prefix of a long text.
+  std::vector<std::size_t> cuts;
+  for (std::size_t keep = 0; keep < t.size(); ++keep) {
     if (words && keep > 0 && !IsSpace(t[keep]) && !IsSpace(t[keep - 1])) continue;
     std::size_t k = keep;
     while (k > 0 && t[k - 1] == u' ') --k;
-    const Line r = WithEllipsis(l, k);
-    if (layout.Width(r.text) <= width) return r;
+    cuts.push_back(k);
   }
-  return WithEllipsis(l, 0);
+  std::size_t fits = 0, past = cuts.size();  // cuts[0, fits) fit, cuts[past, size) do not
+  while (fits < past) {
+    const std::size_t mid = fits + (past - fits) / 2;
+    if (layout.Width(WithEllipsis(l, cuts[mid]).text) <= width)
+      fits = mid + 1;
+    else
+      past = mid;
+  }
+  return WithEllipsis(l, fits > 0 ? cuts[fits - 1] : 0);
 }
 
 // Draws a line's runs between tabs; the underline marks follow the text.

@@ -152,6 +152,8 @@ TEST_F(StandardMaskTest, FormatOffersEachCharacterToTheFirstFreePosition) {
       {u">LL<ll", u"abCD", u"ABcd"},
       {u"00.00", u"1", u"1_.__"},
       {u"LL", u"1a2b", u"ab"},
+      {u">L<>L", u"ab", u"AB"},  // the filled upper-case position still upper-cases what passes it
+      {u"0-0", u"1x-2", u"1-2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(StringToUtf8(c.mask) + " " + StringToUtf8(c.text));
@@ -160,6 +162,29 @@ TEST_F(StandardMaskTest, FormatOffersEachCharacterToTheFirstFreePosition) {
     mask.Format(text);
     EXPECT_EQ(text, c.formatted);
   }
+}
+
+// A mask of 10,000 characters formats its text as its short start does.
+TEST_F(StandardMaskTest, ALongMaskFormatsLikeItsStart) {
+  String longMask, blank;
+  for (int i = 0; i < 2000; ++i) longMask += u">L<l0-", blank += u"___-";
+  for (const char16_t* text : {u"aB1-cD2-", u"aB1cD2", u"aB1 c", u"a-1"}) {
+    SCOPED_TRACE(StringToUtf8(text));
+    mask.Compile(u">L<l0-" u">L<l0-");
+    String shortText = text;
+    mask.Format(shortText);
+    mask.Compile(longMask);
+    String longText = text;
+    mask.Format(longText);
+    EXPECT_EQ(longText.substr(0, 8), shortText);
+    EXPECT_TRUE(longText.substr(8) == blank.substr(8)) << "the rest stays blank";
+  }
+  // The editor formats its whole text, as long as the mask, on each change.
+  String whole = blank;
+  whole[0] = u'q';
+  mask.Format(whole);
+  EXPECT_EQ(whole.substr(0, 4), u"Q__-");
+  EXPECT_TRUE(whole.substr(4) == blank.substr(4));
 }
 
 struct ValidCase {

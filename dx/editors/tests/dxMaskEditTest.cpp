@@ -148,6 +148,22 @@ TEST_F(DxMaskEditTest, CaseDirectivesApplyToTypedLetters) {
   EXPECT_EQ(Raw(edit), u"АБвг");
 }
 
+// Each case directive holds to the next one all along a mask of 10,000 characters.
+TEST_F(DxMaskEditTest, ALongMaskKeepsItsLiteralsAndCaseDirectives) {
+  std::string mask, blank;
+  for (int i = 0; i < 1250; ++i) mask += ">L<l<>L-", blank += "___-";
+  auto* edit = ShowMasked((mask + ";1;_").c_str());
+  EXPECT_EQ(StringToUtf8(Raw(edit)), blank);
+  Key(VK_HOME);
+  Type("aBcDEf");
+  EXPECT_EQ(StringToUtf8(Raw(edit)), "Abc-Def-" + blank.substr(8));
+  Key(VK_END);
+  Key(VK_LEFT);
+  Key(VK_LEFT);
+  Type("x");
+  EXPECT_EQ(StringToUtf8(Raw(edit)).substr(blank.size() - 8), "___-_x_-") << "lower case near the end";
+}
+
 TEST_F(DxMaskEditTest, WithoutAMaskItIsTheTextEditor) {
   auto* edit = ShowMasked("", "abc");
   Key(VK_END);

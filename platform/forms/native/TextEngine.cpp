@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/forms/native/Surrogates.h"
 #include "platform/rtl/StrUtils.h"
 
 void TTextEngine::SetUndoDepth(int depth) {
@@ -19,7 +20,7 @@ void TTextEngine::SetText(const String& text) {
 
 int TTextEngine::Clamp(int i) const {
   i = std::clamp(i, 0, Length());
-  if (i > 0 && i < Length() && text_[i - 1] == u'\r' && text_[i] == u'\n') --i;
+  if (i > 0 && i < Length() && IsPairAt(i - 1)) --i;
   return i;
 }
 
@@ -76,8 +77,9 @@ bool TTextEngine::Apply(int pos, int count, const String& insertedIn, TKind kind
   if (static_cast<int>(inserted.size()) > room) {
     limitHit_ = true;
     inserted.resize(std::max(0, room));
-    // Never keep half of a CR LF pair.
-    if (!inserted.empty() && inserted.back() == u'\r') inserted.pop_back();
+    // Never keep half of a CR LF pair or of a surrogate pair.
+    if (!inserted.empty() && (inserted.back() == u'\r' || IsHighSurrogate(inserted.back())))
+      inserted.pop_back();
   }
   if (count == 0 && inserted.empty()) return false;
   TStep step;
@@ -126,6 +128,14 @@ bool TTextEngine::ReplaceSel(const String& text, bool canUndo) {
 bool TTextEngine::TypeChar(Char ch) {
   String s = (ch == u'\r' || ch == u'\n') ? String(u"\r\n") : String(1, ch);
   if (IsLineBreak(ch) && !multiLine_) return false;
+  // A character outside the basic plane arrives as two units: its first half waits for room for both,
+  // and a second half whose first was refused is dropped rather than left alone in the text.
+  if (IsHighSurrogate(ch) && limit_ - (Length() - SelLength()) < 2) {
+    limitHit_ = true;
+    return false;
+  }
+  if (IsLowSurrogate(ch) && (SelLength() > 0 || caret_ == 0 || !IsHighSurrogate(text_[caret_ - 1])))
+    return false;
   bool wasRun = runOpen_;
   if (SelLength() > 0) runOpen_ = false;
   bool changed = Apply(SelStart(), SelLength(), ApplyCase(s, case_), TKind::Typing, true);
@@ -181,14 +191,20 @@ void TTextEngine::EmptyUndoBuffer() {
 
 int TTextEngine::PrevPos(int i) const {
   if (i <= 0) return 0;
-  if (i >= 2 && text_[i - 1] == u'\n' && text_[i - 2] == u'\r') return i - 2;
+  if (i >= 2 && IsPairAt(i - 2)) return i - 2;
   return i - 1;
 }
 
 int TTextEngine::NextPos(int i) const {
   if (i >= Length()) return Length();
-  if (text_[i] == u'\r' && i + 1 < Length() && text_[i + 1] == u'\n') return i + 2;
+  if (IsPairAt(i)) return i + 2;
   return i + 1;
+}
+
+bool TTextEngine::IsPairAt(int i) const {
+  if (i < 0 || i + 1 >= Length()) return false;
+  return (text_[i] == u'\r' && text_[i + 1] == u'\n') ||
+         (IsHighSurrogate(text_[i]) && IsLowSurrogate(text_[i + 1]));
 }
 
 bool TTextEngine::IsWordChar(Char ch) const { return ch != u' ' && ch != u'\t' && !IsLineBreak(ch); }

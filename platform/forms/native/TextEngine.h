@@ -48,7 +48,7 @@ class TTextEngine {
   int SelEnd() const { return anchor_ < caret_ ? caret_ : anchor_; }
   int SelLength() const { return SelEnd() - SelStart(); }
   String SelText() const { return text_.substr(SelStart(), SelLength()); }
-  // Clamped to the text and moved off the middle of a CR LF pair; ends the current typing run.
+  // Clamped to the text and moved off the middle of a CR LF or surrogate pair; ends the current typing run.
   void SetSel(int anchor, int caret);
   void SelectAll() { SetSel(0, Length()); }
 
@@ -58,7 +58,8 @@ class TTextEngine {
   bool ReplaceSel(const String& text, bool canUndo = true);
   // A typed character (consecutive ones are undone together).
   bool TypeChar(Char ch);
-  // Backspace and Delete: the selection, or one character (a CR LF pair, or a word when `word`).
+  // Backspace and Delete: the selection, or one character (a CR LF or surrogate pair, or a word when
+  // `word`).
   bool DeleteBackward(bool word = false);
   bool DeleteForward(bool word = false);
   // Whether the last edit had to drop text at the limit.
@@ -78,7 +79,7 @@ class TTextEngine {
   void SetModified(bool on) { modified_ = on; }
 
   // --- Positions ---
-  // The neighbouring caret positions (a CR LF pair is stepped over as one).
+  // The neighbouring caret positions (a CR LF pair and a surrogate pair are stepped over as one).
   int PrevPos(int i) const;
   int NextPos(int i) const;
   // The start of the word at or before `i`, and the start of the next word after `i`.
@@ -109,6 +110,8 @@ class TTextEngine {
   // Replaces [pos, pos + count) with `with` and adds the span to the pending change.
   void Replace(int pos, int count, const String& with);
   bool IsWordChar(Char ch) const;
+  // Whether [i, i + 2) is a CR LF pair or a surrogate pair: units a caret never stands between.
+  bool IsPairAt(int i) const;
 
   String text_;
   int anchor_ = 0;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/forms/native/Surrogates.h"
+
 namespace {
 
 bool IsSpace(Char c) { return c == u' ' || c == u'\t'; }
 bool IsBreak(Char c) { return c == u'\r' || c == u'\n'; }
-bool IsHighSurrogate(Char c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(Char c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 // The first k in [0, count) for which `past(k)` holds (`past` turns true once and stays), or count.
 template <class F>

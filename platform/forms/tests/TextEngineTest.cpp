@@ -144,6 +144,30 @@ TEST(TextEngineTest, CaretNeverStopsInsideACrLfPair) {
   EXPECT_EQ(e.Text(), u"abcd");
 }
 
+// A character outside the basic plane is two units the limit never splits: with room for one unit
+// its first half is refused, and the second half that follows it is not left alone in the text.
+TEST(TextEngineTest, LimitNeverKeepsHalfASurrogatePair) {
+  const String pair = u"\xD83D\xDE00";
+  TTextEngine e = Engine(u"ab");
+  e.SetLimit(3);
+  e.SetSel(2, 2);
+  EXPECT_FALSE(e.TypeChar(pair[0]));
+  EXPECT_TRUE(e.LimitHit());
+  EXPECT_FALSE(e.TypeChar(pair[1]));
+  EXPECT_EQ(e.Text(), u"ab");
+  e.SetLimit(4);
+  e.SetSel(0, 0);
+  EXPECT_TRUE(e.ReplaceSel(u"x" + pair));
+  EXPECT_EQ(e.Text(), u"xab") << "a pasted pair past the limit goes whole";
+  e.SetLimit(5);
+  e.SetSel(3, 3);
+  EXPECT_TRUE(e.TypeChar(pair[0]));
+  EXPECT_TRUE(e.TypeChar(pair[1]));
+  EXPECT_EQ(e.Text(), u"xab" + pair);
+  e.SetSel(4, 4);
+  EXPECT_EQ(e.Caret(), 3) << "the caret never stands inside the pair";
+}
+
 TEST(TextEngineTest, WordMovementAndWordAt) {
   TTextEngine e = Engine(u"alpha  beta gamma");
   EXPECT_EQ(e.NextWord(0), 7);

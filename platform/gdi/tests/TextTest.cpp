@@ -183,6 +183,31 @@ INSTANTIATE_TEST_SUITE_P(
         DrawTextCase{"Empty", u"", kBox, 0, 0, RECT{}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A text of ten thousand characters is cut where its short start would be.
+TEST(DrawText, ALongTextIsCutLikeItsStart) {
+  String text;
+  while (text.size() < 10000) text += u"ab cd ";
+  struct Case {
+    UINT format;
+    int width;
+    const char16_t* shown;
+  } cases[] = {
+      {DT_END_ELLIPSIS, 80, u"ab cd a..."},
+      {DT_END_ELLIPSIS, 100, u"ab cd ab..."},  // no space before the ellipsis
+      {DT_WORD_ELLIPSIS, 80, u"ab cd..."},
+      {DT_END_ELLIPSIS, 16, u"..."},  // clipped: not even the ellipsis fits
+  };
+  for (const Case& k : cases) {
+    Canvas cut(120, 16), plain(120, 16);
+    Selected cutFont(cut.dc(), TestFont()), plainFont(plain.dc(), TestFont());
+    RECT r{0, 0, k.width, 16};
+    DrawText(cut.dc(), text.c_str(), static_cast<int>(text.size()), &r, DT_SINGLELINE | k.format);
+    RECT same{0, 0, k.width, 16};
+    DrawText(plain.dc(), k.shown, -1, &same, DT_SINGLELINE);
+    for (int y = 0; y < 16; ++y) EXPECT_EQ(cut.Row(y), plain.Row(y)) << StringToUtf8(k.shown) << " row " << y;
+  }
+}
+
 TEST(DrawText, PrefixUnderlinesItsCharacter) {
   Canvas c(60, 20);
   Selected font(c.dc(), TestFont());
