@@ -15,10 +15,14 @@ constexpr TdxBarDockingStyle kDockSides[] = {dsLeft, dsRight, dsTop, dsBottom};
 }  // namespace
 
 void TdxBarManager::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
-  for (TdxBarGroup* group : groups_)
+  // Writing a child may make and free items of its own (the writer reads a new one back to compare),
+  // which join and leave the lists: walk copies.
+  const std::vector<TdxBarGroup*> groups = groups_;
+  for (TdxBarGroup* group : groups)
     if (group->Owner() == Root) Proc(group);
   // Items without a category are made on the fly and never written.
-  for (TdxBarItem* item : items_)
+  const std::vector<TdxBarItem*> items = items_;
+  for (TdxBarItem* item : items)
     if (item->Owner() == Root && item->Category() >= 0) Proc(item);
 }
 

@@ -110,9 +110,6 @@ class TReader : public TFiler {
   TComponent* ReadComponent(TComponent* Component);
   // Properties and children of Instance (TComponent::ReadState calls this).
   void ReadData(TComponent* Instance);
-  // The properties of Instance up to the end of their list, set as a form's read sets them (the
-  // component loading, then Loaded) but outside any root: references to components stay unset.
-  void ReadDetachedProperties(TComponent* Instance);
   void ReadCollection(TCollection* Collection);
   void ReadSignature();
   // The optional flags byte of an object (and its child position).
@@ -229,30 +226,13 @@ class TWriter : public TFiler {
   void Write(const void* Buffer, Int64 Count);
 
  private:
-  friend class TReadBackCheck;
   void WritePropName(const String& Name);
   void WriteProperty(TPersistent* Instance, const TPropInfo& Prop);
-  // Writes the value whether or not it is the default.
-  void WritePropertyValue(TPersistent* Instance, const TPropInfo& Prop);
-  bool IsRestated(const String& Name) const;
-  // The component's own properties, then those a reader would otherwise not give back as they are.
-  void WriteComponentProperties(TComponent* Instance);
   void WriteObjectProperty(TPersistent* Instance, const TPropInfo& Prop);
   String ComponentRefName(TComponent* Component);
 
   String propPath_;
   std::vector<TObject*> objectPath_;  // nested objects being written, against cycles
-  // Properties of the component being written that go after all others, whatever their value:
-  // left out or in their place, reading the file would not give them back.
-  std::vector<String> restated_;
-  bool writingRestated_ = false;
-  // Set while the writer only takes a component's values for TReadBackCheck: its defined
-  // properties are listed with whether they have data, not written.
-  bool checking_ = false;
-  std::vector<std::pair<String, bool>> defined_;
-  void WriteRestated(TComponent* Instance);
-  void ListDefined(TPersistent* Instance);
-  bool AtComponentTop() const { return objectPath_.empty() && propPath_.empty(); }
 };
 
 // Binary stream <-> text form ("object Name: TClass ... end"). The text is UTF-8.

@@ -711,22 +711,3 @@ void TReader::ResolveFixups() {
   }
   root_->state_.Exclude(csFixups);
 }
-
-void TReader::ReadDetachedProperties(TComponent* Instance) {
-  struct Loading {
-    TComponent* instance;
-    ~Loading() { instance->state_ -= {csLoading, csReading}; }
-  } loading{Instance};
-  Instance->state_ += {csLoading, csReading};
-  Enter();
-  {
-    struct Left {
-      TReader& reader;
-      ~Left() { reader.Leave(); }
-    } left{*this};
-    while (!EndOfList()) ReadProperty(Instance);
-    ReadListEnd();
-  }
-  Instance->state_.Exclude(csReading);
-  Instance->Loaded();
-}

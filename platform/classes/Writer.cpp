@@ -6,7 +6,6 @@
 #include "platform/classes/Component.h"
 #include "platform/classes/Filer.h"
 #include "platform/classes/Published.h"
-#include "platform/classes/ReadBackCheck.h"
 #include "platform/rtl/Extended.h"
 #include "platform/rtl/String.h"
 
@@ -195,26 +194,14 @@ void TWriter::WriteVariant(const Variant& Value) {
 
 void TWriter::WritePropName(const String& Name) { WriteStr(propPath_ + Name); }
 
-bool TWriter::IsRestated(const String& Name) const {
-  return AtComponentTop() && std::any_of(restated_.begin(), restated_.end(), [&](const String& n) { return SameText(n, Name); });
-}
-
 void TWriter::DefineProperty(const String& Name, TReaderProc, TWriterProc WriteData, bool HasData) {
-  if (checking_) {
-    if (AtComponentTop() && WriteData) defined_.emplace_back(Name, HasData);
-    return;
-  }
-  if (writingRestated_) {
-    if (!IsRestated(Name) || !WriteData) return;
-  } else if (!HasData || !WriteData || IsRestated(Name)) {
-    return;
-  }
+  if (!HasData || !WriteData) return;
   WritePropName(Name);
   WriteData(this);
 }
 
 void TWriter::DefineBinaryProperty(const String& Name, TStreamProc, TStreamProc WriteData, bool HasData) {
-  if (checking_ || writingRestated_ || !HasData || !WriteData) return;
+  if (!HasData || !WriteData) return;
   TMemoryStream data;
   WriteData(&data);
   if (data.Size() > std::numeric_limits<Integer>::max()) throw EWriteError("Binary property too large");
@@ -227,36 +214,7 @@ void TWriter::DefineBinaryProperty(const String& Name, TStreamProc, TStreamProc 
 
 void TWriter::WriteProperties(TPersistent* Instance) {
   for (const auto& prop : GetPropList(Instance->ClassType()).Properties())
-    if (!IsRestated(prop->Name) && prop->IsStored(Instance)) WriteProperty(Instance, *prop);
-  Instance->DefineProperties(this);
-}
-
-void TWriter::WriteComponentProperties(TComponent* Instance) {
-  restated_ = TReadBackCheck(*this).Restated(Instance);
-  struct Clear {
-    std::vector<String>& names;
-    ~Clear() { names.clear(); }
-  } clear{restated_};
-  WriteProperties(Instance);
-  WriteRestated(Instance);
-}
-
-void TWriter::ListDefined(TPersistent* Instance) {
-  checking_ = true;
-  defined_.clear();
-  Instance->DefineProperties(this);
-}
-
-void TWriter::WriteRestated(TComponent* Instance) {
-  if (restated_.empty()) return;
-  writingRestated_ = true;
-  struct Reset {
-    bool& flag;
-    ~Reset() { flag = false; }
-  } reset{writingRestated_};
-  const TPropList& props = GetPropList(Instance->ClassType());
-  for (const String& name : restated_)
-    if (const TPropInfo* prop = props.Find(name)) WritePropertyValue(Instance, *prop);
+    if (prop->IsStored(Instance)) WriteProperty(Instance, *prop);
   Instance->DefineProperties(this);
 }
 
@@ -267,10 +225,6 @@ void TWriter::WriteProperty(TPersistent* Instance, const TPropInfo& Prop) {
   }
   // A value nobody can set back is not streamed.
   if (Prop.ReadOnly() || Prop.IsDefaultValue(Instance)) return;
-  WritePropertyValue(Instance, Prop);
-}
-
-void TWriter::WritePropertyValue(TPersistent* Instance, const TPropInfo& Prop) {
   switch (Prop.Kind) {
     case tkInteger:
     case tkInt64: {
@@ -359,8 +313,7 @@ void TWriter::WriteObjectProperty(TPersistent* Instance, const TPropInfo& Prop) 
   if (auto* collection = dynamic_cast<TCollection*>(value)) {
     WritePropName(Prop.Name);
     WriteCollection(collection);
-    // The collection's own properties follow its items, by path: a reader that reads the items
-    // (clearing the collection first) then sets them on the collection as it is.
+    return;
   }
   const String savedPath = propPath_;
   propPath_ += Prop.Name + u".";
@@ -402,12 +355,7 @@ void TWriter::WriteData(TComponent* Instance) {
   WriteStr(Instance->Name());
   const String savedPath = propPath_;
   propPath_.clear();
-  // A root that owns components is a form or a module, whose making reads its own resources: there
-  // is no new one to compare with.
-  if (Instance == root_ && Instance->ComponentCount() > 0)
-    WriteProperties(Instance);
-  else
-    WriteComponentProperties(Instance);
+  WriteProperties(Instance);
   propPath_ = savedPath;
   WriteListEnd();
   Instance->GetChildren([this](TComponent* child) { WriteComponent(child); }, root_);

@@ -15,10 +15,6 @@ void RegisterClassesModules();
 // Every component class of the library, for streams to name (in FormsClasses.cpp).
 void RegisterFormsClasses();
 
-// The hidden form the writer reads a control into when it cannot be read alone (ReadBackParent.cpp).
-void InstallReadBackParent();
-void RemoveReadBackParent();
-
 void RegisterFormsModules() {
   RegisterGdiModules();
   RegisterClassesModules();
@@ -29,7 +25,6 @@ void RegisterFormsModules() {
   RegisterModule("Forms.Jpeg", kRankForms + 20, InitJpegModule, FinalizeJpegModule);
   RegisterModule("Forms.Controls", kRankForms + 30, InitControlsModule, FinalizeControlsModule);
   RegisterModule("Forms.Forms", kRankForms + 40, InitFormsModule, FinalizeFormsModule);
-  RegisterModule("Forms.ReadBackParent", kRankForms + 45, InstallReadBackParent, RemoveReadBackParent);
   RegisterModule("Forms.Menus", kRankForms + 50, InitMenusModule, FinalizeMenusModule);
   RegisterModule("FormsClasses", kRankForms + 999, &RegisterFormsClasses, nullptr);
 }

@@ -79,8 +79,7 @@ TTestWidget::TTestWidget(TComponent* AOwner)
 
 TTestWidget::~TTestWidget() {
   Destroying();
-  // The writer makes unnamed widgets of its own to see what a reader would give back.
-  if (!Name().empty()) TestLog().push_back("free " + StringToUtf8(Name()));
+  TestLog().push_back("free " + StringToUtf8(Name()));
 }
 
 void TTestWidget::SetBuddy(TTestWidget* v) {
@@ -127,8 +126,7 @@ void TTestWidget::DefineProperties(TFiler* Filer) {
 void TTestWidget::Loaded() {
   TComponent::Loaded();
   loaded = true;
-  // Not the writer's own unnamed widgets (see the destructor).
-  if (!Name().empty()) TestLog().push_back("loaded " + StringToUtf8(Name()));
+  TestLog().push_back("loaded " + StringToUtf8(Name()));
 }
 
 TRENVIK_IMPLEMENT_CLASS(TTestPanel)

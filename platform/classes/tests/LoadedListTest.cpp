@@ -16,8 +16,7 @@ class TTestPruner : public TComponent {
  protected:
   void Loaded() override {
     TComponent::Loaded();
-    // The writer reads a form's components into unnamed ones of its own, loaded as well.
-    if (!Name().empty()) TestLog().push_back("loaded " + StringToUtf8(Name()));
+    TestLog().push_back("loaded " + StringToUtf8(Name()));
     for (int i = Owner()->ComponentCount() - 1; i >= 0; --i)
       if (auto* widget = dynamic_cast<TTestWidget*>(Owner()->Components(i))) delete widget;
   }
