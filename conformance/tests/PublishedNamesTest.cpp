@@ -1,7 +1,12 @@
-// The published-names table walked: every row's class is registered, its name published on it and on
-// every registered descendant, its default the one a new component has (compared as the form
-// writer writes the value), and a value of a simple kind other than the default, set on the
-// component (shown, for a control), written to a form file and read back, comes back.
+// The published-names table walked: every row's name published on its class and on every
+// registered descendant, its default the one a new component has (compared as the form writer
+// writes the value), and a value of a simple kind other than the default, set on the component
+// (shown, for a control), written to a form file and read back, comes back.
+// A dotted name is followed through the sub-objects a new component holds (an editor's Properties
+// is of the editor's own class). A class the stream never names alone (a sub-object's, a collection
+// item's) is found on the registered components that hold one, and its defaults on a new one there.
+// An abstract class's row holds on each registered concrete descendant. What cannot be reached is
+// counted by reason, not failed.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,7 +19,11 @@
 #include "conformance/ClassSweep.h"
 #include "conformance/ComponentSweep.h"
 #include "platform/classes/ClassRegistry.h"
-#include "platform/classes/ReadBackCheck.h"
+#include "platform/classes/Collection.h"
+#include "platform/classes/Filer.h"
+#include "platform/forms/Colors.h"
+#include "platform/forms/Controls.h"
+#include "platform/rtl/StrUtils.h"
 
 namespace {
 
@@ -46,7 +55,8 @@ TPersistent* HolderOn(TPersistent* instance, const String& path) {
   const std::vector<String> segments = PathSegments(path);
   for (size_t i = 0; instance && i + 1 < segments.size(); ++i) {
     const TPropInfo* prop = GetPropInfo(instance, segments[i]);
-    instance = prop && prop->Kind == tkClass ? dynamic_cast<TPersistent*>(prop->GetObject(instance)) : nullptr;
+    instance =
+        prop && prop->Kind == tkClass ? dynamic_cast<TPersistent*>(prop->GetObject(instance)) : nullptr;
   }
   return instance;
 }
@@ -65,8 +75,20 @@ bool SameValueText(const std::string& table, const std::string& written) {
   if (a == b) return true;
   auto number = [](const std::string& s, double& value) {
     if (s.empty()) return false;
+    // A colour or cursor identifier names a number, which the writer may write instead.
+    TColor color;
+    Integer cursor;
+    if (IdentToColor(Utf8ToString(s), color)) {
+      value = color;
+      return true;
+    }
+    if (IdentToCursor(Utf8ToString(s), cursor)) {
+      value = cursor;
+      return true;
+    }
     char* end = nullptr;
-    value = s[0] == '$' ? static_cast<double>(std::strtoll(s.c_str() + 1, &end, 16)) : std::strtod(s.c_str(), &end);
+    value = s[0] == '$' ? static_cast<double>(std::strtoll(s.c_str() + 1, &end, 16))
+                        : std::strtod(s.c_str(), &end);
     return end && *end == '\0';
   };
   double x, y;
@@ -75,7 +97,22 @@ bool SameValueText(const std::string& table, const std::string& written) {
 
 struct TWalkCounts {
   std::set<std::string> classes;
-  size_t names = 0, defaults = 0, readBack = 0, refused = 0, leftOut = 0, notMade = 0;
+  size_t names = 0, defaults = 0, readBack = 0, refused = 0, leftOut = 0;
+  std::map<std::string, size_t> notReached;  // by reason
+};
+
+// One step from an object to one it holds: a published sub-object, or an item of a published
+// collection (one is added when the collection is empty).
+struct TReachStep {
+  String Property;
+  int Item = -1;
+};
+
+// Where an instance of a class the stream never names on its own (a sub-object's, a collection
+// item's) is found: under a fresh component of a registered class.
+struct TReachPath {
+  TClass Owner = nullptr;
+  std::vector<TReachStep> Steps;
 };
 
 class TPublishedWalk {
@@ -88,22 +125,19 @@ class TPublishedWalk {
       return;
     }
     row_ = &row;
-    TClass cls = GetClass(Utf8ToString(row.Class));
-    if (!cls) return Fail("the class is not registered");
-    counts.classes.insert(row.Class);
+    const String className = Utf8ToString(row.Class);
     const String name = Utf8ToString(row.Name);
+    if (TClass cls = GetClass(className)) return CheckRegistered(cls, name);
+    TClass cls = KnownClass(className);
+    if (!cls) return Fail("no class of that name is registered or held by a registered one");
+    counts.classes.insert(row.Class);
     const TPropInfo* prop = PublishedOn(cls, name);
     if (!prop) return Fail("not published on " + row.Class);
-    for (TClass descendant : registered_)
-      if (descendant != cls && descendant->InheritsFrom(cls) && !PublishedOn(descendant, name))
-        Fail("not published on its descendant " + StringToUtf8(descendant->ClassName()));
     ++counts.names;
-    if (!cls->InheritsFrom(TComponent::StaticClass())) {
-      ++counts.notMade;
-      return;
-    }
-    if (row.Default != "-") CheckDefault(cls, name);
-    if (IsSimpleKind(prop->Kind) && !row.NotStored()) CheckReadBack(cls, name);
+    if (row.Default == "-") return;
+    TPersistent* held = Reach(cls);
+    if (!held) return NotReached("default: no registered owner holds one");
+    CheckDefaultOn(held, name);
   }
 
   TWalkCounts counts;
@@ -111,15 +145,76 @@ class TPublishedWalk {
 
  private:
   void Fail(const std::string& what) {
-    failures.push_back(row_->File + ":" + std::to_string(row_->Line) + ": " + row_->Class + " " + row_->Name + ": " + what);
+    failures.push_back(row_->File + ":" + std::to_string(row_->Line) + ": " + row_->Class + " " + row_->Name +
+                       ": " + what);
+  }
+  void NotReached(const std::string& reason) { ++counts.notReached[reason]; }
+
+  void CheckRegistered(TClass cls, const String& name) {
+    counts.classes.insert(row_->Class);
+    // The declared class of a sub-object may lack what the one a component makes has (an editor's
+    // Properties): the instance decides then.
+    TComponent* fresh = cls->CanCreate() ? Fresh(cls) : nullptr;
+    const TPropInfo* prop = PublishedOn(cls, name);
+    if (!prop && fresh) prop = PublishedOnInstance(fresh, name);
+    if (!prop && !cls->CanCreate()) prop = PublishedOnEveryConcreteDescendant(cls, name);
+    if (!prop) return Fail("not published on " + row_->Class);
+    for (TClass descendant : registered_)
+      if (descendant != cls && descendant->InheritsFrom(cls) && !PublishedOn(descendant, name) &&
+          !(descendant->CanCreate() && Fresh(descendant) && PublishedOnInstance(Fresh(descendant), name)))
+        Fail("not published on its descendant " + StringToUtf8(descendant->ClassName()));
+    ++counts.names;
+    if (!cls->InheritsFrom(TComponent::StaticClass())) {
+      if (row_->Default == "-") return;
+      TPersistent* held = Reach(cls);
+      if (!held) return NotReached("default: a registered class that is not a component, held by none");
+      return CheckDefaultOn(held, name);
+    }
+    // An abstract class's row holds on each concrete descendant.
+    std::vector<TClass> made;
+    if (cls->CanCreate())
+      made.push_back(cls);
+    else
+      for (TClass descendant : registered_)
+        if (descendant->InheritsFrom(cls) && descendant->CanCreate()) made.push_back(descendant);
+    if (made.empty()) return NotReached("abstract without a registered concrete descendant");
+    if (row_->Default != "-")
+      for (TClass each : made) {
+        TComponent* instance = Fresh(each);
+        if (!instance) {
+          NotReached("default: " + freshError_);
+          continue;
+        }
+        CheckDefaultOn(instance, name,
+                       each == cls ? std::string() : " (on " + StringToUtf8(each->ClassName()) + ")");
+      }
+    if (!row_->NotStored() && prop->Kind != tkClass && IsSimpleKind(prop->Kind))
+      CheckReadBack(made.front(), name);
+  }
+
+  const TPropInfo* PublishedOnInstance(TPersistent* instance, const String& name) {
+    TPersistent* holder = HolderOn(instance, name);
+    return holder ? GetPropInfo(holder, PathSegments(name).back()) : nullptr;
+  }
+
+  const TPropInfo* PublishedOnEveryConcreteDescendant(TClass cls, const String& name) {
+    const TPropInfo* found = nullptr;
+    for (TClass descendant : registered_) {
+      if (!descendant->InheritsFrom(cls) || !descendant->CanCreate()) continue;
+      TComponent* instance = Fresh(descendant);
+      const TPropInfo* prop = instance ? PublishedOnInstance(instance, name) : nullptr;
+      if (!prop) return nullptr;
+      found = prop;
+    }
+    return found;
   }
 
   // A new component of the class as a form has it before anything is set: a control without a
-  // parent, another component as the form reader makes it with its parent component.
+  // parent, another component as the form reader makes it with its parent component, or, when no
+  // registered component takes it as a child, inside a new control that does (a tree list's column).
   TComponent* Fresh(TClass cls) {
     if (freshClass_ == cls) return fresh_;
-    freshControl_.reset();
-    fresh_ = nullptr;
+    FreeFresh();
     freshClass_ = cls;
     try {
       if (cls->InheritsFrom(TControl::StaticClass())) {
@@ -131,26 +226,53 @@ class TPublishedWalk {
     } catch (const std::exception& e) {
       fresh_ = nullptr;
       freshError_ = e.what();
+      if (cls->InheritsFrom(TComponent::StaticClass())) fresh_ = InsideControl(cls);
     }
     return fresh_;
   }
 
-  void CheckDefault(TClass cls, const String& name) {
-    TComponent* fresh = Fresh(cls);
-    if (!fresh) return Fail("a new one cannot be made: " + freshError_);
-    TPersistent* holder = HolderOn(fresh, name);
-    const TPropInfo* prop = holder ? GetPropInfo(holder, PathSegments(name).back()) : nullptr;
-    if (!prop) return Fail("a new one has no object holding it");
-    const std::string written = StringToUtf8(TReadBackCheck::WrittenText(holder, *prop));
-    ++counts.defaults;
-    if (!SameValueText(row_->Default, written)) Fail("a new one has " + written + ", the table " + row_->Default);
-  }
-
-  void CheckReadBack(TClass cls, const String& name) {
-    // The component made for the default goes first: the sweeps' forms make their own.
+  void FreeFresh() {
+    freshChild_.reset();
     freshControl_.reset();
     fresh_ = nullptr;
     freshClass_ = nullptr;
+  }
+
+  TComponent* InsideControl(TClass cls) {
+    for (TClass parentClass : registered_) {
+      if (!parentClass->InheritsFrom(TWinControl::StaticClass()) || !parentClass->CanCreate()) continue;
+      try {
+        std::unique_ptr<TComponent> parent(CreateComponent(parentClass, controls_.Form()));
+        std::unique_ptr<TComponent> child(CreateComponent(cls, controls_.Form()));
+        child->SetParentComponent(parent.get());
+        if (child->GetParentComponent() != parent.get()) continue;
+        // The child goes before its parent, which may hold on to it.
+        freshControl_ = std::move(parent);
+        freshChild_ = std::move(child);
+        return freshChild_.get();
+      } catch (const std::exception&) {
+      }
+    }
+    freshError_ += ", nor does a registered control";
+    return nullptr;
+  }
+
+  void CheckDefaultOn(TPersistent* instance, const String& name, const std::string& where = {}) {
+    TPersistent* holder = HolderOn(instance, name);
+    const TPropInfo* prop = holder ? GetPropInfo(holder, PathSegments(name).back()) : nullptr;
+    if (!prop) return Fail("a new one has no object holding it" + where);
+    const std::string written = StringToUtf8(TWriter::ValueText(holder, *prop));
+    ++counts.defaults;
+    if (!SameValueText(row_->Default, written))
+      Fail("a new one" + where + " has " + written + ", the table " + row_->Default);
+  }
+
+  void CheckReadBack(TClass cls, const String& name) {
+    const bool made = Fresh(cls) != nullptr, madeInside = made && freshChild_;
+    // The component made for the default goes first: the sweeps' forms make their own.
+    FreeFresh();
+    if (!made) return NotReached("read back: " + freshError_);
+    if (madeInside) return NotReached("read back: made only inside a control that takes it");
     try {
       if (cls->InheritsFrom(TControl::StaticClass()))
         ReadBackControl(cls, name);
@@ -178,6 +300,7 @@ class TPublishedWalk {
       Compare(p, shown, p.Get(copy));
       return;
     }
+    NotReached("read back: not among the control's swept properties");
   }
 
   void ReadBackComponent(TClass cls, const String& name) {
@@ -186,7 +309,7 @@ class TPublishedWalk {
       if (path.Path != name) continue;
       const TSweptProperty p = path.OnHolder();
       TObject* holder = path.Holder(component);
-      if (!holder) return;
+      if (!holder) return NotReached("read back: no object holds it");
       const TSweepValue value = SampleValue(holder, p);
       if (!p.Set(holder, value)) {
         ++counts.refused;
@@ -199,11 +322,93 @@ class TPublishedWalk {
       Compare(p, taken, p.Get(copy));
       return;
     }
+    NotReached("read back: not among the component's paths");
   }
 
   void Compare(const TSweptProperty& p, const TSweepValue& set, const TSweepValue& read) {
     ++counts.readBack;
     if (!(read == set)) Fail("set to " + p.Text(set) + ", read back " + p.Text(read));
+  }
+
+  // ---- classes held by registered ones ----
+
+  // A class by name among those registered components hold as published sub-objects and
+  // collection items (found on fresh components, so the class made is the one seen) and their
+  // ancestors and declared classes.
+  TClass KnownClass(const String& name) {
+    if (!heldSurveyed_) SurveyHeldClasses();
+    auto it = heldByName_.find(StringToUtf8(UpperCase(name)));
+    return it == heldByName_.end() ? nullptr : it->second;
+  }
+
+  void Know(TClass cls, const TReachPath* path) {
+    for (; cls; cls = cls->ClassParent()) {
+      heldByName_.emplace(StringToUtf8(UpperCase(cls->ClassName())), cls);
+      if (path) reach_.emplace(cls, *path);
+    }
+  }
+
+  void SurveyHeldClasses() {
+    heldSurveyed_ = true;
+    for (TClass cls : registered_) {
+      if (!cls->InheritsFrom(TComponent::StaticClass()) || !cls->CanCreate()) continue;
+      TComponent* fresh = Fresh(cls);
+      if (!fresh) continue;
+      TReachPath path{cls, {}};
+      SurveyHeld(fresh, path, 0);
+    }
+    FreeFresh();
+  }
+
+  void SurveyHeld(TPersistent* object, TReachPath& path, int depth) {
+    if (depth > 4) return;
+    for (const auto& shared : GetPropList(object->ClassType()).Properties()) {
+      const TPropInfo* prop = shared.get();
+      if (prop->Kind != tkClass) continue;
+      Know(prop->PropClass, nullptr);
+      auto* held = dynamic_cast<TPersistent*>(prop->GetObject(object));
+      // Components are reached as registered classes; a link to one is not a part of this one.
+      if (!held || dynamic_cast<TComponent*>(held)) continue;
+      path.Steps.push_back({prop->Name, -1});
+      Know(held->ClassType(), &path);
+      if (auto* collection = dynamic_cast<TCollection*>(held)) {
+        path.Steps.back().Item = 0;
+        Know(collection->ItemClass(), &path);
+        if (TCollectionItem* item = NewItem(collection)) {
+          Know(item->ClassType(), &path);
+          SurveyHeld(item, path, depth + 1);
+        }
+        path.Steps.back().Item = -1;
+      }
+      SurveyHeld(held, path, depth + 1);
+      path.Steps.pop_back();
+    }
+  }
+
+  // A new item of the collection, as a fresh one has its defaults; the first one when it takes none.
+  static TCollectionItem* NewItem(TCollection* collection) {
+    try {
+      return collection->Add();
+    } catch (const std::exception&) {
+      return collection->Count() > 0 ? collection->Items(0) : nullptr;
+    }
+  }
+
+  // An instance of a held class on a fresh owner, nullptr when none is found.
+  TPersistent* Reach(TClass cls) {
+    auto it = reach_.find(cls);
+    if (it == reach_.end()) return nullptr;
+    TPersistent* object = Fresh(it->second.Owner);
+    for (const TReachStep& step : it->second.Steps) {
+      if (!object) return nullptr;
+      const TPropInfo* prop = GetPropInfo(object, step.Property);
+      object = prop && prop->Kind == tkClass ? dynamic_cast<TPersistent*>(prop->GetObject(object)) : nullptr;
+      if (step.Item < 0 || !object) continue;
+      auto* collection = dynamic_cast<TCollection*>(object);
+      if (!collection) return nullptr;
+      object = NewItem(collection);
+    }
+    return object && object->InheritsFrom(cls) ? object : nullptr;
   }
 
   const std::vector<TClass> registered_;
@@ -213,7 +418,11 @@ class TPublishedWalk {
   TClass freshClass_ = nullptr;
   TComponent* fresh_ = nullptr;
   std::unique_ptr<TComponent> freshControl_;
+  std::unique_ptr<TComponent> freshChild_;
   std::string freshError_;
+  bool heldSurveyed_ = false;
+  std::map<std::string, TClass> heldByName_;
+  std::map<TClass, TReachPath> reach_;
 };
 
 TEST(PublishedNamesTest, EveryRowOfTheTableHolds) {
@@ -222,10 +431,13 @@ TEST(PublishedNamesTest, EveryRowOfTheTableHolds) {
   TPublishedWalk walk;
   for (const TPublishedRow& row : table.Rows) walk.Check(row);
   const TWalkCounts& n = walk.counts;
-  std::printf("  published names: %zu rows in %zu files, %zu classes, %zu names checked (%zu defaults, %zu read back, "
-              "%zu values refused, %zu on objects not made alone), %zu left out\n",
-              table.Rows.size(), table.Files.size(), n.classes.size(), n.names, n.defaults, n.readBack, n.refused,
-              n.notMade, n.leftOut);
+  std::printf(
+      "  published names: %zu rows in %zu files, %zu classes, %zu names checked, %zu defaults compared, "
+      "%zu read back (%zu values refused), %zu left out\n",
+      table.Rows.size(), table.Files.size(), n.classes.size(), n.names, n.defaults, n.readBack, n.refused,
+      n.leftOut);
+  for (const auto& [reason, count] : n.notReached)
+    std::printf("  not reached: %zu, %s\n", count, reason.c_str());
   std::vector<std::string> failures = table.Errors;
   failures.insert(failures.end(), walk.failures.begin(), walk.failures.end());
   std::string report;

@@ -194,6 +194,9 @@ class TWriter : public TFiler {
 
   // The signature and the root with every component it streams as its children.
   void WriteRootComponent(TComponent* Root);
+  // The text a form file holds for the property's value, whatever the value ("clWindow", "[a, b]",
+  // "'text'"); empty for what is never written as a value (an event, an object).
+  static String ValueText(TPersistent* Instance, const TPropInfo& Prop);
   // Marks Component csWriting and lets it write itself (WriteState, which calls WriteData).
   void WriteComponent(TComponent* Component);
   // The object: class, name, properties and children.
@@ -228,6 +231,8 @@ class TWriter : public TFiler {
  private:
   void WritePropName(const String& Name);
   void WriteProperty(TPersistent* Instance, const TPropInfo& Prop);
+  // Writes the value whether or not it is the default.
+  void WritePropertyValue(TPersistent* Instance, const TPropInfo& Prop);
   void WriteObjectProperty(TPersistent* Instance, const TPropInfo& Prop);
   String ComponentRefName(TComponent* Component);
 

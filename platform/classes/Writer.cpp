@@ -225,6 +225,10 @@ void TWriter::WriteProperty(TPersistent* Instance, const TPropInfo& Prop) {
   }
   // A value nobody can set back is not streamed.
   if (Prop.ReadOnly() || Prop.IsDefaultValue(Instance)) return;
+  WritePropertyValue(Instance, Prop);
+}
+
+void TWriter::WritePropertyValue(TPersistent* Instance, const TPropInfo& Prop) {
   switch (Prop.Kind) {
     case tkInteger:
     case tkInt64: {
@@ -313,7 +317,8 @@ void TWriter::WriteObjectProperty(TPersistent* Instance, const TPropInfo& Prop) 
   if (auto* collection = dynamic_cast<TCollection*>(value)) {
     WritePropName(Prop.Name);
     WriteCollection(collection);
-    return;
+    // The collection's own properties follow its items, by path: a reader that reads the items
+    // (clearing the collection first) then sets them on the collection as it is.
   }
   const String savedPath = propPath_;
   propPath_ += Prop.Name + u".";

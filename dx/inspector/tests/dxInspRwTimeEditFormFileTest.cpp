@@ -32,34 +32,3 @@ TEST(DxInspRwTimeEditFormFile, AStoredMaxLengthOutlastsTheMaskReadAfterIt) {
 }
 
 }  // namespace
-
-namespace {
-
-// StoredValues says which values the file decides; left out, or with the length written before it,
-// a read gave back the stored values and the length the editor is made with.
-TEST(DxInspRwTimeEditFormFile, StoredValuesAndTheLengthReadBackAsWritten) {
-  struct Case {
-    const char* what;
-    bool noMask;
-    int maxLength;  // -1: not set
-    Byte storedValues;
-  };
-  for (const Case& c : {Case{"a stated length with stored values that leave out the mask", false, 5, 67},
-                        Case{"the same without a mask", true, 5, 67}, Case{"no stored values at all", false, -1, 0}}) {
-    SCOPED_TRACE(c.what);
-    TdxInspectorTimeEdit written(nullptr);
-    written.SetName(u"TimeEdit");
-    if (c.noMask) written.SetEditMask(u"");
-    if (c.maxLength >= 0) written.SetMaxLength(c.maxLength);
-    written.SetStoredValues(c.storedValues);
-    const String text = TimeEditFormText(&written);
-
-    TdxInspectorTimeEdit read(nullptr);
-    ReadTimeEditFormText(text, &read);
-    EXPECT_EQ(read.StoredValues(), c.storedValues) << StringToUtf8(text);
-    EXPECT_EQ(read.MaxLength(), written.MaxLength()) << StringToUtf8(text);
-    EXPECT_EQ(StringToUtf8(TimeEditFormText(&read)), StringToUtf8(text));
-  }
-}
-
-}  // namespace

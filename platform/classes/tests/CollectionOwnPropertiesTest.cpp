@@ -1,7 +1,6 @@
 // A collection's own published properties are written besides its items and read back.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 #include "ClassesFixtures.h"
