@@ -12,7 +12,8 @@ TRENVIK_IMPLEMENT_CLASS(TcxCustomDataSummaryItem)
 TRENVIK_PUBLISHED(TcxDataSummaryItem) {
   P.Property("Format", &TcxDataSummaryItem::Format, &TcxDataSummaryItem::SetFormat);
   P.Property("Kind", &TcxDataSummaryItem::Kind, &TcxDataSummaryItem::SetKind).Default(skNone);
-  P.Property("Position", &TcxDataSummaryItem::StoredPosition, &TcxDataSummaryItem::SetPosition)
+  // Read through the collection: a footer item is at the footer whatever its own field holds.
+  P.Property("Position", &TcxDataSummaryItem::Position, &TcxDataSummaryItem::SetPosition)
       .NoDefault()
       .Stored(&TcxDataSummaryItem::PositionStored);
 }

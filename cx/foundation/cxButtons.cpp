@@ -11,6 +11,8 @@
 #include "platform/win/Windows.h"
 
 TRENVIK_PUBLISHED(TcxButtonColors) {
+  // Follows from the colours, so a form file never holds it.
+  P.Property("AssignedColors", &TcxButtonColors::AssignedColors, &TcxButtonColors::SetAssignedColors).Stored(false);
   P.Property("Default", &TcxButtonColors::Default, &TcxButtonColors::SetDefault)
       .Stored(&TcxButtonColors::IsDefaultStored);
   P.Property("Normal", &TcxButtonColors::Normal, &TcxButtonColors::SetNormal)

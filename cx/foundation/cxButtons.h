@@ -19,6 +19,8 @@ constexpr UINT CM_CLOSEUPPOPUPMENU = 0x812D;
 constexpr int cxDropDownButtonWidth = 15;
 
 TRENVIK_ENUM(TcxButtonKind, cxbkStandard, cxbkDropDown, cxbkDropDownButton);
+// The states are the painters' own; their names here let a colour set be published.
+TRENVIK_ENUM_INFO(TcxButtonState, cxbsDefault, cxbsNormal, cxbsHot, cxbsPressed, cxbsDisabled);
 using TcxButtonAssignedColors = Set<TcxButtonState>;
 
 class TcxCustomButton;

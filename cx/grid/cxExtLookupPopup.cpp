@@ -90,14 +90,14 @@ void TcxExtLookupComboBoxProperties::EndPopupMode() {
 
 void TcxExtLookupComboBoxProperties::HookViewInput() {
   TcxExtLookupGrid* grid = grid_.get();
-  view_->SetOnKeyDown([grid](TObject* Sender, WORD& Key, TShiftState Shift) { grid->ViewKeyDown(Sender, Key, Shift); });
-  view_->SetOnMouseDown([grid](TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+  view_->OnKeyDown = [grid](TObject* Sender, WORD& Key, TShiftState Shift) { grid->ViewKeyDown(Sender, Key, Shift); };
+  view_->OnMouseDown = [grid](TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
     grid->ViewMouseDown(Sender, Button, Shift, X, Y);
-  });
-  view_->Site()->OnMouseMove = [grid](TObject* Sender, TShiftState Shift, int X, int Y) {
+  };
+  view_->OnMouseMove = [grid](TObject* Sender, TShiftState Shift, int X, int Y) {
     grid->ViewMouseMove(Sender, Shift, X, Y);
   };
-  view_->Site()->OnMouseUp = [grid](TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+  view_->OnMouseUp = [grid](TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
     grid->ViewMouseUp(Sender, Button, Shift, X, Y);
   };
 }
@@ -109,10 +109,10 @@ void TcxExtLookupComboBoxProperties::SaveViewState(TcxGridTableView* AView) {
   saved_.immediateEditor = behavior->ImmediateEditor();
   saved_.columnFiltering = AView->OptionsCustomize()->ColumnFiltering();
   saved_.incSearch = behavior->IncSearch();
-  saved_.onKeyDown = AView->OnKeyDown();
-  saved_.onMouseDown = AView->OnMouseDown();
-  saved_.onMouseMove = AView->Site()->OnMouseMove;
-  saved_.onMouseUp = AView->Site()->OnMouseUp;
+  saved_.onKeyDown = AView->OnKeyDown;
+  saved_.onMouseDown = AView->OnMouseDown;
+  saved_.onMouseMove = AView->OnMouseMove;
+  saved_.onMouseUp = AView->OnMouseUp;
   saved_.level = AView->Level();
   saved_.saved = true;
 }
@@ -126,10 +126,10 @@ void TcxExtLookupComboBoxProperties::RestoreViewState(TcxGridTableView* AView) {
   behavior->SetImmediateEditor(saved_.immediateEditor);
   AView->OptionsCustomize()->SetColumnFiltering(saved_.columnFiltering);
   behavior->SetIncSearch(saved_.incSearch);
-  AView->SetOnKeyDown(std::move(saved_.onKeyDown));
-  AView->SetOnMouseDown(std::move(saved_.onMouseDown));
-  AView->Site()->OnMouseMove = std::move(saved_.onMouseMove);
-  AView->Site()->OnMouseUp = std::move(saved_.onMouseUp);
+  AView->OnKeyDown = std::move(saved_.onKeyDown);
+  AView->OnMouseDown = std::move(saved_.onMouseDown);
+  AView->OnMouseMove = std::move(saved_.onMouseMove);
+  AView->OnMouseUp = std::move(saved_.onMouseUp);
   saved_ = {};
 }
 

@@ -14,6 +14,9 @@ TRENVIK_PUBLISHED(TcxGrid) {
   P.Property("DragOpeningWaitTime", &TcxGrid::DragOpeningWaitTime, &TcxGrid::SetDragOpeningWaitTime).Default(500);
   P.Property("RootLevelOptions", &TcxGrid::RootLevelOptions, &TcxGrid::SetRootLevelOptions);
   P.Property("RootLevelStyles", &TcxGrid::RootLevelStyles, &TcxGrid::SetRootLevelStyles);
+  P.Event("OnActiveTabChanged", &TcxGrid::OnActiveTabChanged);
+  P.Event("OnFocusedViewChanged", &TcxGrid::OnFocusedViewChanged);
+  P.Event("OnLayoutChanged", &TcxGrid::OnLayoutChanged);
 }
 
 TcxCustomGrid::TcxCustomGrid(TComponent* AOwner) : TcxControl(AOwner) {

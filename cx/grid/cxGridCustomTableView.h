@@ -154,8 +154,9 @@ class TcxCustomGridTableItem : public TcxComponent,
   TcxCustomEditProperties* GetRecordProperties(TcxCustomGridRecord* ARecord);
   // The open editor's properties while the item is edited, else those of the focused record.
   TcxCustomEditProperties* GetEditingProperties();
-  const TcxGridGetPropertiesEvent& OnGetProperties() const { return onGetProperties_; }
-  // The cells are laid out anew with the handler's choices.
+  // Set as a form file is read, the cells being laid out when it is loaded; SetOnGetProperties on a
+  // shown grid lays the cells out anew with the handler's choices.
+  TcxGridGetPropertiesEvent OnGetProperties;
   void SetOnGetProperties(TcxGridGetPropertiesEvent Value);
   void ItemRemoved(TcxEditRepositoryItem* Sender) override;
   void PropertiesChanged(TcxEditRepositoryItem* Sender) override;
@@ -246,7 +247,6 @@ class TcxCustomGridTableItem : public TcxComponent,
   bool widthForced_ = false;
   TcxGridAssignedSetting<TAlignment> headerAlignmentHorz_;
   TcxGridAssignedSetting<TcxAlignmentVert> headerAlignmentVert_;
-  TcxGridGetPropertiesEvent onGetProperties_;
 };
 
 // The table view a grid data controller answers for, kept once found: the per-record paths ask for it

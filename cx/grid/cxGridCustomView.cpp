@@ -12,6 +12,21 @@
 TRENVIK_PUBLISHED(TcxCustomGridView) {
   P.Property("DragMode", &TcxCustomGridView::DragMode, &TcxCustomGridView::SetDragMode).Default(dmManual);
   P.Property("Styles", &TcxCustomGridView::Styles, &TcxCustomGridView::SetStyles);
+  using V = TcxCustomGridView;
+  P.Event("OnDblClick", &V::OnDblClick);
+  P.Event("OnDragDrop", &V::OnDragDrop);
+  P.Event("OnDragOver", &V::OnDragOver);
+  P.Event("OnEndDrag", &V::OnEndDrag);
+  P.Event("OnKeyDown", &V::OnKeyDown);
+  P.Event("OnKeyPress", &V::OnKeyPress);
+  P.Event("OnKeyUp", &V::OnKeyUp);
+  P.Event("OnMouseDown", &V::OnMouseDown);
+  P.Event("OnMouseMove", &V::OnMouseMove);
+  P.Event("OnMouseUp", &V::OnMouseUp);
+  P.Event("OnMouseWheel", &V::OnMouseWheel);
+  P.Event("OnMouseWheelDown", &V::OnMouseWheelDown);
+  P.Event("OnMouseWheelUp", &V::OnMouseWheelUp);
+  P.Event("OnStartDrag", &V::OnStartDrag);
 }
 
 TcxCustomGridView::TcxCustomGridView(TComponent* AOwner) : TcxControlChildComponent(AOwner) {}
@@ -295,22 +310,20 @@ void TcxCustomGridView::AssignProperties(TcxCustomGridView* ASource) {
   OptionsSelection()->Assign(ASource->OptionsSelection());
   OptionsView()->Assign(ASource->OptionsView());
   Styles()->Assign(ASource->Styles());
-  TcxGridSite* from = ASource->Site();
-  TcxGridSite* to = Site();
-  to->OnDblClick = from->OnDblClick;
-  to->OnDragDrop = from->OnDragDrop;
-  to->OnDragOver = from->OnDragOver;
-  to->OnEndDrag = from->OnEndDrag;
-  to->OnKeyDown = from->OnKeyDown;
-  to->OnKeyPress = from->OnKeyPress;
-  to->OnKeyUp = from->OnKeyUp;
-  to->OnMouseDown = from->OnMouseDown;
-  to->OnMouseMove = from->OnMouseMove;
-  to->OnMouseUp = from->OnMouseUp;
-  to->OnMouseWheel = from->OnMouseWheel;
-  to->OnMouseWheelDown = from->OnMouseWheelDown;
-  to->OnMouseWheelUp = from->OnMouseWheelUp;
-  to->OnStartDrag = from->OnStartDrag;
+  OnDblClick = ASource->OnDblClick;
+  OnDragDrop = ASource->OnDragDrop;
+  OnDragOver = ASource->OnDragOver;
+  OnEndDrag = ASource->OnEndDrag;
+  OnKeyDown = ASource->OnKeyDown;
+  OnKeyPress = ASource->OnKeyPress;
+  OnKeyUp = ASource->OnKeyUp;
+  OnMouseDown = ASource->OnMouseDown;
+  OnMouseMove = ASource->OnMouseMove;
+  OnMouseUp = ASource->OnMouseUp;
+  OnMouseWheel = ASource->OnMouseWheel;
+  OnMouseWheelDown = ASource->OnMouseWheelDown;
+  OnMouseWheelUp = ASource->OnMouseWheelUp;
+  OnStartDrag = ASource->OnStartDrag;
   RefreshSettings();
 }
 
@@ -379,17 +392,6 @@ void TcxCustomGridView::FontChanged(TObject* Sender, TFont* AFont) { Styles()->F
 TComponent* TcxCustomGridView::GetParentComponent() const { return streamingParent_; }
 
 void TcxCustomGridView::SetParentComponent(TComponent* Value) { inherited::SetParentComponent(Value); }
-
-TNotifyEvent TcxCustomGridView::OnDblClick() const {
-  return const_cast<TcxCustomGridView*>(this)->Site()->OnDblClick;
-}
-void TcxCustomGridView::SetOnDblClick(TNotifyEvent Value) { Site()->OnDblClick = std::move(Value); }
-TMouseEvent TcxCustomGridView::OnMouseDown() const {
-  return const_cast<TcxCustomGridView*>(this)->Site()->OnMouseDown;
-}
-void TcxCustomGridView::SetOnMouseDown(TMouseEvent Value) { Site()->OnMouseDown = std::move(Value); }
-TKeyEvent TcxCustomGridView::OnKeyDown() const { return const_cast<TcxCustomGridView*>(this)->Site()->OnKeyDown; }
-void TcxCustomGridView::SetOnKeyDown(TKeyEvent Value) { Site()->OnKeyDown = std::move(Value); }
 
 // Components read from a form file join their parent before their properties are read.
 void TcxCustomGridView::ReadState(TReader* Reader) {

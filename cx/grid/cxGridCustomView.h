@@ -475,13 +475,22 @@ class TcxCustomGridView : public TcxControlChildComponent,
   void SetParentComponent(TComponent* Value) override;
   void ReadState(TReader* Reader) override;
 
-  // The site's events: they fire with the site as Sender.
-  TNotifyEvent OnDblClick() const;
-  void SetOnDblClick(TNotifyEvent Value);
-  TMouseEvent OnMouseDown() const;
-  void SetOnMouseDown(TMouseEvent Value);
-  TKeyEvent OnKeyDown() const;
-  void SetOnKeyDown(TKeyEvent Value);
+  // The site's input events, kept here so that a form file holds them with the view: the site
+  // fires them from its own framework handling, with the site as Sender.
+  TNotifyEvent OnDblClick;
+  TDragDropEvent OnDragDrop;
+  TDragOverEvent OnDragOver;
+  TEndDragEvent OnEndDrag;
+  TKeyEvent OnKeyDown;
+  TKeyPressEvent OnKeyPress;
+  TKeyEvent OnKeyUp;
+  TMouseEvent OnMouseDown;
+  TMouseMoveEvent OnMouseMove;
+  TMouseEvent OnMouseUp;
+  TMouseWheelEvent OnMouseWheel;
+  TMouseWheelUpDownEvent OnMouseWheelDown;
+  TMouseWheelUpDownEvent OnMouseWheelUp;
+  TStartDragEvent OnStartDrag;
 
  protected:
   virtual std::unique_ptr<TcxCustomGridController> CreateController();
@@ -579,6 +588,10 @@ class TcxGridSite : public TcxControl {
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseMove(TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void DblClick() override;
+  bool DoMouseWheel(TShiftState Shift, int WheelDelta, POINT MousePos) override;
+  bool DoMouseWheelDown(TShiftState Shift, POINT MousePos) override;
+  bool DoMouseWheelUp(TShiftState Shift, POINT MousePos) override;
   void Paint() override;
   void WndProc(TMessage& Message) override;
   void InitScrollBarsParameters() override;

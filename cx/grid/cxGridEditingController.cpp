@@ -333,7 +333,7 @@ bool TcxGridEditingController::MustHideEditOnRecordChange() {
   TcxCustomGridTableView* view = controller_->GridView();
   if (!view->OptionsBehavior()->AlwaysShowEditor()) return true;
   // Another record may want another editor, and a cell showing its buttons always is drawn apart.
-  if (editingItem_->OnGetProperties() || editingItem_->ShowButtons(false)) return true;
+  if (editingItem_->OnGetProperties || editingItem_->ShowButtons(false)) return true;
   TcxCustomEditProperties* properties = EditingProperties();
   return (properties && properties->GetSupportedOperations().Contains(esoAlwaysHotTrack)) || view->OnEditing ||
          view->OnInitEdit;

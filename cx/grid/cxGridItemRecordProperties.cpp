@@ -6,9 +6,9 @@
 
 TcxCustomEditProperties* TcxCustomGridTableItem::DoGetProperties(TcxCustomGridRecord* ARecord) {
   TcxCustomEditProperties* properties = GetProperties();
-  if (!onGetProperties_ || !ARecord) return properties;
+  if (!OnGetProperties || !ARecord) return properties;
   TcxCustomEditProperties* chosen = properties;
-  onGetProperties_(this, ARecord, chosen);
+  OnGetProperties(this, ARecord, chosen);
   // A handler that clears the properties leaves the item's: a cell without any has no editor to open.
   return chosen ? chosen : properties;
 }
@@ -27,7 +27,7 @@ TcxCustomEditProperties* TcxCustomGridTableItem::GetEditingProperties() {
 }
 
 void TcxCustomGridTableItem::SetOnGetProperties(TcxGridGetPropertiesEvent Value) {
-  if (!Value && !onGetProperties_) return;
-  onGetProperties_ = std::move(Value);
+  if (!Value && !OnGetProperties) return;
+  OnGetProperties = std::move(Value);
   Changed(false);
 }

@@ -26,6 +26,7 @@ TRENVIK_PUBLISHED(TcxGridLevelOptions) {
 TRENVIK_PUBLISHED(TcxGridLevelStyles) {
   P.Property("Tab", &TcxGridLevelStyles::Tab, &TcxGridLevelStyles::SetTab);
   P.Property("TabsBackground", &TcxGridLevelStyles::TabsBackground, &TcxGridLevelStyles::SetTabsBackground);
+  P.Event("OnGetTabStyle", &TcxGridLevelStyles::OnGetTabStyle);
 }
 
 TRENVIK_PUBLISHED(TcxGridLevel) {
@@ -35,6 +36,7 @@ TRENVIK_PUBLISHED(TcxGridLevel) {
   P.Property("Options", &TcxGridLevel::Options, &TcxGridLevel::SetOptions);
   P.Property("Styles", &TcxGridLevel::Styles, &TcxGridLevel::SetStyles);
   P.Property("Visible", &TcxGridLevel::Visible, &TcxGridLevel::SetVisible).Default(true);
+  P.Event("OnGetGridView", &TcxGridLevel::OnGetGridView);
 }
 
 // --- TcxGridLevelOptions ---

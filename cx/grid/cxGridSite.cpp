@@ -90,38 +90,71 @@ bool TcxGridSite::IsPixelScrollBar(TScrollBarKind AKind) { return Controller()->
 
 void TcxGridSite::KeyDown(WORD& Key, TShiftState Shift) {
   inherited::KeyDown(Key, Shift);
+  if (GridView()->OnKeyDown) GridView()->OnKeyDown(this, Key, Shift);
   Controller()->KeyDown(Key, Shift);
 }
 
 void TcxGridSite::KeyPress(Char& Key) {
   inherited::KeyPress(Key);
+  if (GridView()->OnKeyPress) GridView()->OnKeyPress(this, Key);
   Controller()->KeyPress(Key);
 }
 
 void TcxGridSite::KeyUp(WORD& Key, TShiftState Shift) {
   inherited::KeyUp(Key, Shift);
+  if (GridView()->OnKeyUp) GridView()->OnKeyUp(this, Key, Shift);
   Controller()->KeyUp(Key, Shift);
+}
+
+void TcxGridSite::DblClick() {
+  inherited::DblClick();
+  if (GridView()->OnDblClick) GridView()->OnDblClick(this);
+}
+
+// The view's wheel handlers come before the site's scrolling, as the framework's own would.
+bool TcxGridSite::DoMouseWheel(TShiftState Shift, int WheelDelta, POINT MousePos) {
+  bool handled = false;
+  if (GridView()->OnMouseWheel) GridView()->OnMouseWheel(this, Shift, WheelDelta, MousePos, handled);
+  return handled || inherited::DoMouseWheel(Shift, WheelDelta, MousePos);
+}
+
+bool TcxGridSite::DoMouseWheelDown(TShiftState Shift, POINT MousePos) {
+  bool handled = inherited::DoMouseWheelDown(Shift, MousePos);
+  if (!handled && GridView()->OnMouseWheelDown) GridView()->OnMouseWheelDown(this, Shift, MousePos, handled);
+  return handled;
+}
+
+bool TcxGridSite::DoMouseWheelUp(TShiftState Shift, POINT MousePos) {
+  bool handled = inherited::DoMouseWheelUp(Shift, MousePos);
+  if (!handled && GridView()->OnMouseWheelUp) GridView()->OnMouseWheelUp(this, Shift, MousePos, handled);
+  return handled;
 }
 
 bool TcxGridSite::MayFocus() { return inherited::MayFocus() && Controller()->MayFocus(); }
 
 void TcxGridSite::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
   inherited::MouseDown(Button, Shift, X, Y);
+  if (GridView()->OnMouseDown) GridView()->OnMouseDown(this, Button, Shift, X, Y);
   if (HandleAllocated()) Controller()->MouseDown(Button, Shift, X, Y);
 }
 
 void TcxGridSite::MouseMove(TShiftState Shift, int X, int Y) {
   inherited::MouseMove(Shift, X, Y);
+  if (GridView()->OnMouseMove) GridView()->OnMouseMove(this, Shift, X, Y);
   if (DragAndDropState() == dndNone) Controller()->MouseMove(Shift, X, Y);
 }
 
 void TcxGridSite::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  if (DragAndDropState() != dndNone) {
+  auto framework = [&] {
     inherited::MouseUp(Button, Shift, X, Y);
+    if (GridView()->OnMouseUp) GridView()->OnMouseUp(this, Button, Shift, X, Y);
+  };
+  if (DragAndDropState() != dndNone) {
+    framework();
     Controller()->MouseUp(Button, Shift, X, Y);
   } else {
     Controller()->MouseUp(Button, Shift, X, Y);
-    inherited::MouseUp(Button, Shift, X, Y);
+    framework();
   }
   if (Button == mbRight)
     if (TcxCustomGrid* grid = Container()) grid->SendNotifications(gnkContextMenu);
@@ -185,20 +218,28 @@ bool TcxGridSite::StartDragAndDrop(POINT P) { return Controller()->StartDragAndD
 void TcxGridSite::DoStartDrag(TDragObject*& DragObject) {
   Controller()->BeforeStartDrag();
   inherited::DoStartDrag(DragObject);
+  if (GridView()->OnStartDrag) GridView()->OnStartDrag(this, DragObject);
   Controller()->StartDrag(DragObject);
 }
 
 void TcxGridSite::DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept) {
   inherited::DragOver(Source, X, Y, State, Accept);
+  // As the framework does: a handler is there to accept, unless it says otherwise.
+  if (GridView()->OnDragOver) {
+    Accept = true;
+    GridView()->OnDragOver(this, Source, X, Y, State, Accept);
+  }
   Controller()->DragOver(Source, X, Y, State, Accept);
 }
 
 void TcxGridSite::DragDrop(TObject* Source, int X, int Y) {
   Controller()->DragDrop(Source, X, Y);
   inherited::DragDrop(Source, X, Y);
+  if (GridView()->OnDragDrop) GridView()->OnDragDrop(this, Source, X, Y);
 }
 
 void TcxGridSite::DoEndDragInternal(TObject* Target, int X, int Y) {
   Controller()->EndDrag(Target, X, Y);
   inherited::DoEndDragInternal(Target, X, Y);
+  if (GridView()->OnEndDrag) GridView()->OnEndDrag(this, Target, X, Y);
 }

@@ -12,6 +12,8 @@ TRENVIK_PUBLISHED(TcxCustomGridTableItemStyles) {
 TRENVIK_PUBLISHED(TcxGridColumnStyles) {
   P.Property("Footer", &TcxGridColumnStyles::Footer, &TcxGridColumnStyles::SetFooter);
   P.Property("Header", &TcxGridColumnStyles::Header, &TcxGridColumnStyles::SetHeader);
+  P.Event("OnGetFooterStyle", &TcxGridColumnStyles::OnGetFooterStyle);
+  P.Event("OnGetHeaderStyle", &TcxGridColumnStyles::OnGetHeaderStyle);
 }
 
 // --- The item's side ---

@@ -222,7 +222,7 @@ void TcxCustomGridTableItem::Assign(TPersistent* Source) {
   OnGetDisplayText = source->OnGetDisplayText;
   OnGetFilterDisplayText = source->OnGetFilterDisplayText;
   OnGetFilterValues = source->OnGetFilterValues;
-  SetOnGetProperties(source->onGetProperties_);
+  SetOnGetProperties(source->OnGetProperties);
 }
 
 // An empty assigned caption cannot travel as Caption itself.

@@ -43,6 +43,7 @@ TRENVIK_PUBLISHED(TcxGridColumn) {
   P.Event("OnGetFilterDisplayText", &TcxGridColumn::OnGetFilterDisplayText);
   P.Event("OnGetFilterValues", &TcxGridColumn::OnGetFilterValues);
   P.Event("OnHeaderClick", &TcxGridColumn::OnHeaderClick);
+  P.Event("OnGetProperties", &TcxGridColumn::OnGetProperties);
   P.Event("OnUserFiltering", &TcxGridColumn::OnUserFiltering);
 }
 
@@ -63,6 +64,7 @@ TRENVIK_PUBLISHED(TcxGridTableOptionsBehavior) {
   P.Property("GoToNextCellOnEnter", &O::GoToNextCellOnEnter, &O::SetGoToNextCellOnEnter).Default(false);
   P.Property("ImmediateEditor", &O::ImmediateEditor, &O::SetImmediateEditor).Default(true);
   P.Property("IncSearch", &O::IncSearch, &O::SetIncSearch).Default(false);
+  P.Property("IncSearchItem", &O::IncSearchItem, &O::SetIncSearchItem);
   P.Property("PullFocusing", &O::PullFocusing, &O::SetPullFocusing).Default(false);
 }
 

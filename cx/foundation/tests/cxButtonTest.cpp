@@ -39,6 +39,15 @@ TEST(CxButtonProperties, NumGlyphsMarginAndColours) {
   EXPECT_TRUE(colors->AssignedColors().Empty());
 }
 
+TEST(CxButtonProperties, TheAssignedColoursArePublishedAndFollowTheColoursButAreNeverStored) {
+  TcxButton button(nullptr);
+  TcxButtonColors* colors = button.Colors();
+  colors->SetHot(clYellow);
+  colors->SetDisabled(clGray);
+  EXPECT_EQ(GetSetProp(colors, u"AssignedColors"), u"[cxbsHot,cxbsDisabled]");
+  EXPECT_FALSE(GetPropInfo(colors, u"AssignedColors")->IsStored(colors));
+}
+
 TEST(CxButtonProperties, WhoPaintsAndWithWhichPainter) {
   struct Case {
     const char* name;

@@ -234,8 +234,8 @@ TEST_F(CxExtLookupComboBoxTest, FreeingTheListColumnOrTheViewClearsTheBinding) {
 TEST_F(CxExtLookupComboBoxTest, ClosingGivesTheViewBackItsOptionsHandlersAndLevel) {
   int ownKeyDowns = 0;
   int ownMouseMoves = 0;
-  view_->SetOnKeyDown([&ownKeyDowns](TObject*, WORD&, TShiftState) { ++ownKeyDowns; });
-  view_->Site()->OnMouseMove = [&ownMouseMoves](TObject*, TShiftState, int, int) { ++ownMouseMoves; };
+  view_->OnKeyDown = [&ownKeyDowns](TObject*, WORD&, TShiftState) { ++ownKeyDowns; };
+  view_->OnMouseMove = [&ownMouseMoves](TObject*, TShiftState, int, int) { ++ownMouseMoves; };
   view_->OptionsSelection()->SetMultiSelect(true);
   view_->OptionsBehavior()->SetIncSearch(false);
   view_->OptionsBehavior()->SetPullFocusing(false);
@@ -251,7 +251,7 @@ TEST_F(CxExtLookupComboBoxTest, ClosingGivesTheViewBackItsOptionsHandlersAndLeve
       EXPECT_EQ(view_->OptionsCustomize()->ColumnFiltering(), focusPopup);
       EXPECT_EQ(view_->OptionsBehavior()->IncSearch(), focusPopup) << "searching needs the focus in the list";
       WORD key = VK_DOWN;
-      view_->OnKeyDown()(view_, key, {});
+      view_->OnKeyDown(view_, key, {});
       EXPECT_EQ(ownKeyDowns, 0) << "the drop-down's handler is installed";
     }
     EXPECT_EQ(view_->Level(), level_) << "back on the form's grid";
@@ -261,12 +261,12 @@ TEST_F(CxExtLookupComboBoxTest, ClosingGivesTheViewBackItsOptionsHandlersAndLeve
     EXPECT_TRUE(view_->OptionsCustomize()->ColumnFiltering());
     EXPECT_FALSE(view_->OptionsBehavior()->IncSearch());
     WORD key = VK_DOWN;
-    view_->OnKeyDown()(view_, key, {});
-    view_->Site()->OnMouseMove(view_, {}, 1, 1);
+    view_->OnKeyDown(view_, key, {});
+    view_->OnMouseMove(view_, {}, 1, 1);
     EXPECT_EQ(ownKeyDowns, 1);
     EXPECT_EQ(ownMouseMoves, 1);
-    EXPECT_FALSE(view_->OnMouseDown());
-    EXPECT_FALSE(view_->Site()->OnMouseUp);
+    EXPECT_FALSE(view_->OnMouseDown);
+    EXPECT_FALSE(view_->OnMouseUp);
     ownKeyDowns = ownMouseMoves = 0;
   }
 }
@@ -293,7 +293,7 @@ TEST_F(CxExtLookupComboBoxTest, KeysInTheOpenListAcceptOrCancelByFocusPopup) {
     ListController()->ChangeFocusedRowIndex(1);
     if (c.editing) ListController()->Edit();
     WORD key = c.key;
-    view_->OnKeyDown()(view_, key, c.shift);
+    view_->OnKeyDown(view_, key, c.shift);
     EXPECT_EQ(open.closes, c.closes);
     if (c.editing && c.key == VK_RETURN) {
       EXPECT_FALSE(ListController()->GetEditState() & dceEdit) << "posted first";
@@ -325,8 +325,8 @@ TEST_F(CxExtLookupComboBoxTest, ClicksAcceptOnlyADataRowPressedAndReleasedOnARow
     const int downY = c.downRow == -1 ? 1000 : RowY(c.downRow);
     const int upY = c.upRow == -1 ? 1000 : RowY(c.upRow);
     TShiftState shift = c.doubleClick ? TShiftState{ssLeft, ssDouble} : TShiftState{ssLeft};
-    view_->OnMouseDown()(view_, mbLeft, shift, 5, downY);
-    view_->Site()->OnMouseUp(view_, mbLeft, {}, 5, upY);
+    view_->OnMouseDown(view_, mbLeft, shift, 5, downY);
+    view_->OnMouseUp(view_, mbLeft, {}, 5, upY);
     EXPECT_EQ(open.closes, c.closes);
     EXPECT_FALSE(LookupGrid()->ClickPending());
   }
@@ -334,8 +334,8 @@ TEST_F(CxExtLookupComboBoxTest, ClicksAcceptOnlyADataRowPressedAndReleasedOnARow
   TOpenList open(properties_);
   properties_->SetFocusPopup(false);
   LookupGrid()->SetFocusPopup(false);
-  view_->OnMouseDown()(view_, mbRight, {ssRight}, 5, RowY(1));
-  view_->Site()->OnMouseUp(view_, mbRight, {}, 5, RowY(1));
+  view_->OnMouseDown(view_, mbRight, {ssRight}, 5, RowY(1));
+  view_->OnMouseUp(view_, mbRight, {}, 5, RowY(1));
   EXPECT_TRUE(open.closes.empty());
 }
 
@@ -345,11 +345,11 @@ TEST_F(CxExtLookupComboBoxTest, TheFirstMoveIsIgnoredThenDataRowsTrackTheMouse) 
   TOpenList open(properties_);
   properties_->BeginPopupMode();
   ListController()->ChangeFocusedRowIndex(1);
-  view_->Site()->OnMouseMove(view_, {}, 5, RowY(2));
+  view_->OnMouseMove(view_, {}, 5, RowY(2));
   EXPECT_EQ(ListController()->GetFocusedRowIndex(), 1) << "the move that only shows where the pointer was";
-  view_->Site()->OnMouseMove(view_, {}, 5, RowY(2));
+  view_->OnMouseMove(view_, {}, 5, RowY(2));
   EXPECT_EQ(ListController()->GetFocusedRowIndex(), 2);
-  view_->Site()->OnMouseMove(view_, {}, 5, RowY(3));
+  view_->OnMouseMove(view_, {}, 5, RowY(3));
   EXPECT_EQ(ListController()->GetFocusedRowIndex(), 2) << "a group row is not tracked";
   properties_->EndPopupMode();
 }

@@ -149,7 +149,7 @@ TEST_F(CxGridSiteInputTest, APopupGridCountsAsFocusedWhileTheFocusIsElsewhere) {
   EXPECT_TRUE(v1_->Site()->AllowMouseWithoutFocus());
 
   int presses = 0;
-  v1_->SetOnMouseDown([&](TObject*, TMouseButton, TShiftState, int, int) { ++presses; });
+  v1_->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++presses; };
   Click(v1_->Site(), 30, 30);
   EXPECT_EQ(presses, 1);
 }

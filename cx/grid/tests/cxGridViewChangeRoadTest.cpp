@@ -170,7 +170,7 @@ TEST_F(CxGridViewChangeRoadTest, AssigningAViewCopiesItsDragModeOptionsAndSiteEv
   source->SetDragMode(dmAutomatic);
   source->OptionsView()->SetScrollBars(ssHorizontal);
   int presses = 0;
-  source->SetOnMouseDown([&](TObject*, TMouseButton, TShiftState, int, int) { ++presses; });
+  source->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++presses; };
   const int passes = view_->LayoutPasses;
 
   view_->Assign(source);
@@ -206,7 +206,7 @@ TEST_F(CxGridViewChangeRoadTest, AReferenceTheCallerRegisteredIsClearedWhenTheVi
 
 TEST_F(CxGridViewChangeRoadTest, TheViewsMouseEventsAreTheSitesAndFireWithTheSite) {
   std::vector<TObject*> senders;
-  view_->SetOnMouseDown([&](TObject* Sender, TMouseButton, TShiftState, int, int) { senders.push_back(Sender); });
+  view_->OnMouseDown = [&](TObject* Sender, TMouseButton, TShiftState, int, int) { senders.push_back(Sender); };
   Click(view_->Site(), 20, 20);
   ASSERT_EQ(senders.size(), 1u);
   EXPECT_EQ(senders[0], view_->Site());
