@@ -97,7 +97,7 @@ bool SameValueText(const std::string& table, const std::string& written) {
 
 struct TWalkCounts {
   std::set<std::string> classes;
-  size_t names = 0, defaults = 0, readBack = 0, refused = 0, leftOut = 0;
+  size_t names = 0, defaults = 0, readBack = 0, refused = 0, leftOut = 0, notYetBuilt = 0;
   std::map<std::string, size_t> notReached;  // by reason
 };
 
@@ -429,13 +429,24 @@ TEST(PublishedNamesTest, EveryRowOfTheTableHolds) {
   const TPublishedTable table = ReadPublishedTable(PublishedTableFolder());
   ASSERT_FALSE(table.Rows.empty()) << "no rows in " << PublishedTableFolder();
   TPublishedWalk walk;
-  for (const TPublishedRow& row : table.Rows) walk.Check(row);
+  for (const TPublishedRow& row : table.Rows) {
+    const size_t failedBefore = walk.failures.size();
+    walk.Check(row);
+    if (!row.NotYetBuilt()) continue;
+    if (walk.failures.size() > failedBefore) {
+      walk.failures.resize(failedBefore);
+      ++walk.counts.notYetBuilt;
+    } else {
+      walk.failures.push_back(row.File + ":" + std::to_string(row.Line) + ": " + row.Class + " " + row.Name +
+                              ": holds, but is marked \"not yet built\": take the note away");
+    }
+  }
   const TWalkCounts& n = walk.counts;
   std::printf(
       "  published names: %zu rows in %zu files, %zu classes, %zu names checked, %zu defaults compared, "
-      "%zu read back (%zu values refused), %zu left out\n",
+      "%zu read back (%zu values refused), %zu left out, %zu not yet built\n",
       table.Rows.size(), table.Files.size(), n.classes.size(), n.names, n.defaults, n.readBack, n.refused,
-      n.leftOut);
+      n.leftOut, n.notYetBuilt);
   for (const auto& [reason, count] : n.notReached)
     std::printf("  not reached: %zu, %s\n", count, reason.c_str());
   std::vector<std::string> failures = table.Errors;

@@ -12,10 +12,13 @@ struct TPublishedRow {
   std::string Class;
   std::string Name;     // "Color", "OptionsView.ShowGrid", "OnClick"
   std::string Default;  // as a form file writes it; "-" for none
-  std::string Note;     // "", "not stored: ...", "left out: ..."
+  std::string Note;     // "", "not stored: ...", "left out: ...", "not yet built: ..."
 
   bool LeftOut() const { return Note.rfind("left out:", 0) == 0; }
   bool NotStored() const { return Note.rfind("not stored:", 0) == 0; }
+  // Listed by the Parts and buildable, but not built yet: checked all the same, and a row that
+  // holds while so marked fails, so that the list only shrinks.
+  bool NotYetBuilt() const { return Note.rfind("not yet built:", 0) == 0; }
 };
 
 struct TPublishedTable {

@@ -55,6 +55,7 @@ TcxCustomFilterControl::TcxCustomFilterControl(TComponent* AOwner)
     if (i < 3) fonts_[i]->SetStyle(TFontStyles{fsUnderline});
     fonts_[i]->OnChange = [this](TObject*) { LayoutChanged(); };
   }
+  followed_ = FollowedFont{Font()->Name(), Font()->Height(), Font()->Charset(), Font()->Pitch()};
   CreateInternalControls();
   SetParentColor(false);
   SetColor(clWindow);
@@ -159,19 +160,23 @@ bool TcxCustomFilterControl::IsPartFontStored(int AIndex) const {
   const TFont* own = Font();
   const TFontStyles defaultStyle = AIndex < 3 ? TFontStyles{fsUnderline} : TFontStyles{};
   return font->Name() != own->Name() || font->Height() != own->Height() || font->Charset() != own->Charset() ||
-         font->Color() != kFilterPartColors[AIndex] || font->Style() != defaultStyle;
+         font->Pitch() != own->Pitch() || font->Color() != kFilterPartColors[AIndex] || font->Style() != defaultStyle;
 }
 
 void TcxCustomFilterControl::FontChanged() {
   TcxControl::FontChanged();
   {
     TcxFilterLayoutLock lock(layoutLock_);
+    // A part follows what it still shares with the control's font; what a form file or a caller
+    // gave it of its own stays.
     for (auto& font : fonts_) {
-      font->SetName(Font()->Name());
-      font->SetHeight(Font()->Height());
-      font->SetCharset(Font()->Charset());
+      if (font->Name() == followed_.Name) font->SetName(Font()->Name());
+      if (font->Height() == followed_.Height) font->SetHeight(Font()->Height());
+      if (font->Charset() == followed_.Charset) font->SetCharset(Font()->Charset());
+      if (font->Pitch() == followed_.Pitch) font->SetPitch(Font()->Pitch());
     }
   }
+  followed_ = FollowedFont{Font()->Name(), Font()->Height(), Font()->Charset(), Font()->Pitch()};
   LayoutChanged();
 }
 

@@ -60,6 +60,8 @@ void TcxCustomGridTableOptionsBehavior::SetIncSearch(bool Value) {
   incSearch_ = Value;
 }
 
+void TcxCustomGridTableOptionsBehavior::SetIncSearchItem(TcxCustomGridTableItem* Value) { incSearchItem_ = Value; }
+
 void TcxCustomGridTableOptionsBehavior::Assign(TPersistent* Source) {
   if (auto* source = dynamic_cast<TcxCustomGridTableOptionsBehavior*>(Source)) {
     AlwaysShowEditor_ = source->AlwaysShowEditor();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cx/grid/cxGridCustomView.h"
+#include "platform/classes/WeakComponent.h"
 
 class TcxCustomGridTableItem;
 
@@ -91,15 +92,16 @@ class TcxCustomGridTableOptionsBehavior : public TcxCustomGridOptions {
   bool IncSearch() const { return incSearch_; }
   // Switching off ends a running incremental search first.
   void SetIncSearch(bool Value);
-  TcxCustomGridTableItem* IncSearchItem() const { return incSearchItem_; }
-  void SetIncSearchItem(TcxCustomGridTableItem* Value) { incSearchItem_ = Value; }
+  TcxCustomGridTableItem* IncSearchItem() const { return incSearchItem_.Get(); }
+  void SetIncSearchItem(TcxCustomGridTableItem* Value);
   void Assign(TPersistent* Source) override;
 
  private:
   TcxGridDragFocusing dragFocusing_ = dfNone;
   bool focusCellOnTab_ = false;
   bool incSearch_ = false;
-  TcxCustomGridTableItem* incSearchItem_ = nullptr;
+  // Any item may be named, not only one of this view's: it reads nil once the item is freed.
+  TWeakComponent<TcxCustomGridTableItem> incSearchItem_;
 };
 
 // Item-level permissions; the table view publishes them as ColumnGrouping, ColumnMoving, ColumnSorting.
