@@ -55,7 +55,7 @@ TcxCustomFilterControl::TcxCustomFilterControl(TComponent* AOwner)
     if (i < 3) fonts_[i]->SetStyle(TFontStyles{fsUnderline});
     fonts_[i]->OnChange = [this](TObject*) { LayoutChanged(); };
   }
-  followed_ = FollowedFont{Font()->Name(), Font()->Height(), Font()->Charset(), Font()->Pitch()};
+  taken_ = TakenFont{Font()->Name(), Font()->Height(), Font()->Charset()};
   CreateInternalControls();
   SetParentColor(false);
   SetColor(clWindow);
@@ -165,18 +165,18 @@ bool TcxCustomFilterControl::IsPartFontStored(int AIndex) const {
 
 void TcxCustomFilterControl::FontChanged() {
   TcxControl::FontChanged();
-  {
+  // Only a real change is taken: the same font given again (a parent's, once a form file is read)
+  // leaves the part fonts the file gave.
+  const TakenFont font{Font()->Name(), Font()->Height(), Font()->Charset()};
+  if (font != taken_) {
+    taken_ = font;
     TcxFilterLayoutLock lock(layoutLock_);
-    // A part follows what it still shares with the control's font; what a form file or a caller
-    // gave it of its own stays.
-    for (auto& font : fonts_) {
-      if (font->Name() == followed_.Name) font->SetName(Font()->Name());
-      if (font->Height() == followed_.Height) font->SetHeight(Font()->Height());
-      if (font->Charset() == followed_.Charset) font->SetCharset(Font()->Charset());
-      if (font->Pitch() == followed_.Pitch) font->SetPitch(Font()->Pitch());
+    for (auto& part : fonts_) {
+      part->SetName(font.Name);
+      part->SetHeight(font.Height);
+      part->SetCharset(font.Charset);
     }
   }
-  followed_ = FollowedFont{Font()->Name(), Font()->Height(), Font()->Charset(), Font()->Pitch()};
   LayoutChanged();
 }
 

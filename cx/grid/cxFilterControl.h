@@ -228,13 +228,13 @@ class TcxCustomFilterControl : public TcxControl {
   std::unique_ptr<TcxFilterControlRowList> rows_;
   std::unique_ptr<TcxFilterControlViewInfo> viewInfo_;
   std::unique_ptr<TFont> fonts_[4];
-  // The control's font as the parts last took it.
-  struct FollowedFont {
+  // The control's font as the part fonts last took it.
+  struct TakenFont {
     String Name;
     int Height = 0;
     TFontCharset Charset = DEFAULT_CHARSET;
-    TFontPitch Pitch = fpDefault;
-  } followed_;
+    bool operator==(const TakenFont&) const = default;
+  } taken_;
   bool IsPartFontStored(int AIndex) const;
   TcxCustomRowViewInfo* focusedRow_ = nullptr;
   TcxFilterControlHitTest focusedPart_ = fhtBoolOperator;
