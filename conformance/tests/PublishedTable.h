@@ -1,5 +1,5 @@
 // The published-names table: conformance/published/*.tsv, one row a name a class publishes, with
-// the default the Parts give it. Each line "Class<TAB>Name<TAB>Default<TAB>Note"; '#' starts a
+// the default its description gives. Each line "Class<TAB>Name<TAB>Default<TAB>Note"; '#' starts a
 // comment line; blank lines are skipped.
 #pragma once
 
@@ -16,7 +16,7 @@ struct TPublishedRow {
 
   bool LeftOut() const { return Note.rfind("left out:", 0) == 0; }
   bool NotStored() const { return Note.rfind("not stored:", 0) == 0; }
-  // Listed by the Parts and buildable, but not built yet: checked all the same, and a row that
+  // Described as published and buildable, but not built yet: checked all the same, and a row that
   // holds while so marked fails, so that the list only shrinks.
   bool NotYetBuilt() const { return Note.rfind("not yet built:", 0) == 0; }
 };
