@@ -10,13 +10,17 @@
 TRENVIK_IMPLEMENT_CLASS(TcxPopupMemo)
 TRENVIK_IMPLEMENT_CLASS(TcxPopupImage)
 TRENVIK_IMPLEMENT_CLASS(TcxCustomBlobEdit)
-TRENVIK_PUBLISHED(TcxBlobEdit) { PublishEditControl(P, false); }
+TRENVIK_PUBLISHED(TcxBlobEdit) {
+  PublishAutoSize(P);
+  PublishBeepOnEnter(P);
+  PublishEditControl(P, false);
+}
 
 // --- The popup's editors ---
 
 template <class TEditor>
 void TcxBlobPopupEditorOf<TEditor>::DoEditKeyDown(WORD& Key, TShiftState Shift) {
-  if (edit_->HandlePopupKey(Key, Shift)) {
+  if (edit_ && edit_->HandlePopupKey(Key, Shift)) {
     Key = 0;
     return;
   }

@@ -168,7 +168,8 @@ class TcxBlobEditViewData : public TcxCustomTextEditViewData {
 
 class TcxCustomBlobEdit;
 
-// The popup's memo and image: keys that close the popup say whether its changes are kept.
+// The popup's memo and image: keys that close the popup say whether its changes are kept. One made
+// by a form file or the class registry knows no BLOB edit and behaves as its base.
 template <class TEditor>
 class TcxBlobPopupEditorOf : public TEditor {
  public:
@@ -184,6 +185,7 @@ class TcxPopupMemo : public TcxBlobPopupEditorOf<TcxMemo> {
 
  public:
   using TcxBlobPopupEditorOf::TcxBlobPopupEditorOf;
+  explicit TcxPopupMemo(TComponent* AOwner) : TcxBlobPopupEditorOf(AOwner, nullptr) {}
 };
 
 class TcxPopupImage : public TcxBlobPopupEditorOf<TcxImage> {
@@ -191,6 +193,7 @@ class TcxPopupImage : public TcxBlobPopupEditorOf<TcxImage> {
 
  public:
   using TcxBlobPopupEditorOf::TcxBlobPopupEditorOf;
+  explicit TcxPopupImage(TComponent* AOwner) : TcxBlobPopupEditorOf(AOwner, nullptr) {}
 };
 
 class TcxCustomBlobEdit : public TcxCustomPopupEdit {

@@ -34,6 +34,7 @@ TRENVIK_PUBLISHED(TcxBlobEditProperties) {
   P.Property("ShowExPopupItems", &BlobProps::ShowExPopupItems, &BlobProps::SetShowExPopupItems).Default(true);
   P.Property("ShowPicturePopup", &BlobProps::ShowPicturePopup, &BlobProps::SetShowPicturePopup).Default(true);
   P.Event("OnAssignPicture", &BlobProps::OnAssignPicture);
+  P.Event("OnButtonClick", &BlobProps::OnButtonClick);
   P.Event("OnChange", &BlobProps::OnChange);
   P.Event("OnCloseQuery", &BlobProps::OnCloseQuery);
   P.Event("OnCloseUp", &BlobProps::OnCloseUp);

@@ -9,7 +9,7 @@ TRENVIK_PUBLISHED(TcxButtonEditProperties) {
   PublishTextEditSettings(P);
   PublishMaskSettings(P);
   P.Property("Buttons", &TcxCustomEditProperties::Buttons);
-  P.Property("ClickKey", &TcxCustomEditProperties::ClickKey, &TcxCustomEditProperties::SetClickKey).Default(16397);
+  PublishClickKey(P);
   P.Property("HideCursor", &TcxCustomTextEditProperties::HideCursor, &TcxCustomTextEditProperties::SetHideCursor)
       .Default(false);
   PublishTextEditEvents(P);
@@ -24,6 +24,8 @@ TcxCustomButtonEditProperties::TcxCustomButtonEditProperties(TPersistent* AOwner
 }
 
 TClass TcxCustomButtonEditProperties::GetContainerClass() { return TcxButtonEdit::StaticClass(); }
+
+TcxEditStyleClass TcxCustomButtonEditProperties::GetStyleClass() { return cxEditStyleClass<TcxButtonEditStyle>(); }
 
 void InitializeButtonEdit() {
   GetRegisteredEditProperties()->Register(TcxButtonEditProperties::StaticClass(),

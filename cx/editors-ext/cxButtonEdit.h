@@ -10,6 +10,7 @@ class TcxCustomButtonEditProperties : public TcxCustomMaskEditProperties {
  public:
   explicit TcxCustomButtonEditProperties(TPersistent* AOwner);
   TClass GetContainerClass() override;
+  TcxEditStyleClass GetStyleClass() override;
 };
 
 class TcxButtonEditProperties : public TcxCustomButtonEditProperties {

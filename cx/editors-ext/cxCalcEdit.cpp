@@ -18,6 +18,7 @@ TRENVIK_PUBLISHED(TcxCalcEdit) {
   PublishAutoSize(P);
   PublishBeepOnEnter(P);
   PublishEditControl(P, false);
+  PublishEditValue(P);
   P.Property("Value", &TcxCustomCalcEdit::Value, &TcxCustomCalcEdit::SetValue).NoDefault();
 }
 

@@ -14,15 +14,9 @@
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomCurrencyEdit)
 TRENVIK_PUBLISHED(TcxCurrencyEdit) {
-  PublishAutoSize(P);
-  PublishBeepOnEnter(P);
-  PublishEditControl(P, false);
-  // The amount is stored as the edit value: the text of an unfocused edit is formatted ("12,50 р.")
-  // and does not read back as a number, and an empty edit may show "0" while it holds no amount.
-  // A text stored by an older form is still read.
-  P.Property("EditValue", &TcxCustomEdit::EditValue, &TcxCustomEdit::SetEditValue)
-      .Stored(&TcxCustomEdit::IsEditValueStored);
-  P.Property("Text", &TcxCustomTextEdit::Text, &TcxCustomTextEdit::SetText).Stored(false);
+  // The text of an unfocused edit is formatted ("12,50 р."), and an empty edit may show "0" while
+  // it holds no amount.
+  PublishEditValueControl(P);
   P.Property("Value", &TcxCustomCurrencyEdit::Value, &TcxCustomCurrencyEdit::SetValue).Stored(false);
 }
 

@@ -20,6 +20,7 @@ TRENVIK_PUBLISHED(TcxCurrencyEditProperties) {
   P.Property("DisplayFormat", &CurrencyProps::DisplayFormat, &CurrencyProps::SetDisplayFormat)
       .Stored(&CurrencyProps::IsDisplayFormatStored);
   PublishHideSelection(P);
+  PublishValueBounds(P);
   P.Property("Nullable", &CurrencyProps::Nullable, &CurrencyProps::SetNullable).Default(true);
   P.Property("NullString", &CurrencyProps::NullString, &CurrencyProps::SetNullString);
   PublishReadOnly(P);

@@ -1,6 +1,7 @@
 // The lookup combo box properties on their own lookup grid, and the combo box itself.
 #include "cx/editors-ext/cxDBLookupComboBox.h"
 
+#include "cx/editors/cxDropDownEditPublishing.h"
 #include "cx/editors/cxEditPublishing.h"
 #include "cx/editors/cxEditScopes.h"
 #include "platform/data/DataSet.h"
@@ -12,26 +13,18 @@ using LookupComboProps = TcxLookupComboBoxProperties;
 // The list settings come before the list column index, which the columns limit.
 TRENVIK_PUBLISHED(TcxLookupComboBoxProperties) {
   PublishTextEditSettings(P, false);
-  P.Property("ButtonGlyph", &TcxCustomDropDownEditProperties::ButtonGlyph,
-             &TcxCustomDropDownEditProperties::SetButtonGlyph)
-      .Stored(&TcxCustomDropDownEditProperties::IsButtonGlyphStored);
+  PublishButtonGlyph(P);
   P.Property("DropDownAutoSize", &LookupComboProps::DropDownAutoSize, &LookupComboProps::SetDropDownAutoSize)
       .Default(false);
   P.Property("DropDownHeight", &LookupComboProps::DropDownHeight, &LookupComboProps::SetDropDownHeight).Default(0);
-  P.Property("DropDownListStyle", &TcxCustomComboBoxProperties::DropDownListStyle,
-             &TcxCustomComboBoxProperties::SetDropDownListStyle)
-      .Default(lsEditFixedList);
-  P.Property("DropDownRows", &TcxCustomComboBoxProperties::DropDownRows, &TcxCustomComboBoxProperties::SetDropDownRows)
-      .Default(8);
+  PublishDropDownList(P, lsEditFixedList);
   P.Property("DropDownSizeable", &TcxCustomComboBoxProperties::DropDownSizeable,
              &TcxCustomComboBoxProperties::SetDropDownSizeable)
       .Default(false);
   P.Property("DropDownWidth", &TcxCustomComboBoxProperties::DropDownWidth, &TcxCustomComboBoxProperties::SetDropDownWidth)
       .Default(0);
   P.Property("GridMode", &LookupComboProps::GridMode, &LookupComboProps::SetGridMode).Default(false);
-  P.Property("ImmediateDropDown", &TcxCustomDropDownEditProperties::ImmediateDropDown,
-             &TcxCustomDropDownEditProperties::SetImmediateDropDown)
-      .Default(true);
+  PublishImmediateDropDown(P);
   P.Property("IncrementalFiltering", &LookupComboProps::IncrementalFiltering, &LookupComboProps::SetIncrementalFiltering)
       .Default(true);
   P.Property("ListSource", &LookupComboProps::ListSource, &LookupComboProps::SetListSource);
@@ -45,18 +38,18 @@ TRENVIK_PUBLISHED(TcxLookupComboBoxProperties) {
       .Default(taLeftJustify);
   P.Property("Revertable", &TcxCustomComboBoxProperties::Revertable, &TcxCustomComboBoxProperties::SetRevertable)
       .Default(false);
+  PublishClearKey(P);
+  PublishImmediatePost(P);
   PublishTextEditEvents(P);
-  P.Event("OnCloseUp", &TcxCustomDropDownEditProperties::OnCloseUp);
-  P.Event("OnInitPopup", &TcxCustomDropDownEditProperties::OnInitPopup);
-  P.Event("OnPopup", &TcxCustomDropDownEditProperties::OnPopup);
+  P.Event("OnSortingChanged", &LookupComboProps::OnSortingChanged, &LookupComboProps::SetOnSortingChanged);
+  PublishDropDownEvents(P);
 }
 TRENVIK_IMPLEMENT_CLASS(TcxCustomLookupComboBox)
 TRENVIK_PUBLISHED(TcxLookupComboBox) {
   PublishAutoSize(P);
   PublishBeepOnEnter(P);
   PublishEditControl(P, false);
-  P.Property("EditValue", &TcxCustomEdit::EditValue, &TcxCustomEdit::SetEditValue)
-      .Stored(&TcxCustomEdit::IsEditValueStored);
+  PublishEditValue(P);
 }
 
 TcxLookupComboBoxProperties::TcxLookupComboBoxProperties(TPersistent* AOwner)

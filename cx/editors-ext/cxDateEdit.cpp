@@ -15,6 +15,8 @@ TRENVIK_PUBLISHED(TcxDateEdit) {
   PublishAutoSize(P);
   PublishBeepOnEnter(P);
   PublishEditControl(P, false);
+  PublishEditValue(P);
+  P.Property("Date", &TcxCustomDateEdit::Date, &TcxCustomDateEdit::SetDate).Stored(false);
 }
 
 TcxCustomDateEdit::TcxCustomDateEdit(TComponent* AOwner) : TcxCustomPopupEdit(AOwner) {

@@ -14,7 +14,10 @@ using LinkProps = TcxCustomHyperLinkEditProperties;
 TRENVIK_PUBLISHED(TcxHyperLinkEditProperties) {
   PublishAlignmentObject(P);
   PublishAutoSelect(P, false);
-  P.Property("LinkColor", &LinkProps::LinkColor, &LinkProps::SetLinkColor).Default(clBlue);
+  P.Property("LinkColor", &LinkProps::LinkColor, &LinkProps::SetLinkColor)
+      .Default(clBlue)
+      .Idents(IdentToColor, ColorToIdent);
+  PublishLookupItems(P);
   PublishReadOnly(P);
   P.Property("SingleClick", &LinkProps::SingleClick, &LinkProps::SetSingleClick).Default(false);
   P.Property("StartKey", &LinkProps::StartKey, &LinkProps::SetStartKey).Default(TcxShortCut(scCxCtrl | 13));

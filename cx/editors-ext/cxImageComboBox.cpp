@@ -8,7 +8,7 @@
 TRENVIK_IMPLEMENT_CLASS(TcxImageComboBoxViewInfo)
 TRENVIK_IMPLEMENT_CLASS(TcxImageComboBoxViewData)
 TRENVIK_IMPLEMENT_CLASS(TcxCustomImageComboBox)
-TRENVIK_PUBLISHED(TcxImageComboBox) { PublishTextEditControl(P); }
+TRENVIK_PUBLISHED(TcxImageComboBox) { PublishEditValueControl(P); }
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The MRU edit: texts entered move to the top of the list, which keeps at most MaxItemCount items.
 #include "cx/editors-ext/cxEditExtConsts.h"
 #include "cx/editors-ext/cxMRUEdit.h"
+#include "cx/editors/cxDropDownEditPublishing.h"
 #include "cx/editors/cxEditPublishing.h"
 #include "cx/editors/cxEditScopes.h"
 #include "cx/editors/cxEditUtils.h"
@@ -11,13 +12,19 @@ using MRUProps = TcxCustomMRUEditProperties;
 TRENVIK_PUBLISHED(TcxMRUEditProperties) {
   PublishTextEditSettings(P);
   PublishMaskSettings(P);
+  PublishButtonGlyph(P);
+  PublishClickKey(P);
+  PublishDropDownList(P, lsEditList);
+  PublishImmediateDropDown(P);
+  PublishImmediatePost(P);
   P.Property("MaxItemCount", &MRUProps::MaxItemCount, &MRUProps::SetMaxItemCount).Default(0);
   P.Property("ShowEllipsis", &MRUProps::ShowEllipsis, &MRUProps::SetShowEllipsis).Default(true);
   PublishTextEditEvents(P);
+  PublishDropDownEvents(P);
   P.Event("OnButtonClick", &MRUProps::OnEllipsisClick);
 }
 TRENVIK_IMPLEMENT_CLASS(TcxCustomMRUEdit)
-TRENVIK_PUBLISHED(TcxMRUEdit) { PublishTextEditControl(P); }
+TRENVIK_PUBLISHED(TcxMRUEdit) { PublishEditValueControl(P); }
 
 namespace {
 

@@ -255,7 +255,7 @@ class TcxCustomRadioGroupProperties : public TcxCustomEditProperties {
   TClass GetContainerClass() override;
   TClass GetViewInfoClass() override;
   std::unique_ptr<TcxCustomEditViewData> CreateViewData(TcxCustomEditStyle* AStyle, bool AIsInplace) override;
-  std::function<TcxCustomEditStyle*(TPersistent* AOwner, bool ADirectAccessMode)> GetStyleClass() override;
+  TcxEditStyleClass GetStyleClass() override;
   bool IsChangeEventSeparate() override { return true; }
   bool CanRevertEditValue() override { return true; }
   TcxEditSupportedOperations GetSupportedOperations() override;

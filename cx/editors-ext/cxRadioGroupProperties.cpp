@@ -159,11 +159,7 @@ std::unique_ptr<TcxCustomEditViewData> TcxCustomRadioGroupProperties::CreateView
   return std::make_unique<TcxCustomRadioGroupViewData>(this, AStyle, AIsInplace);
 }
 
-std::function<TcxCustomEditStyle*(TPersistent*, bool)> TcxCustomRadioGroupProperties::GetStyleClass() {
-  return [](TPersistent* AOwner, bool ADirectAccessMode) -> TcxCustomEditStyle* {
-    return new TcxRadioGroupStyle(AOwner, ADirectAccessMode);
-  };
-}
+TcxEditStyleClass TcxCustomRadioGroupProperties::GetStyleClass() { return cxEditStyleClass<TcxRadioGroupStyle>(); }
 
 // --- Style ---
 

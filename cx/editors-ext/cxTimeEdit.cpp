@@ -12,7 +12,10 @@
 #include "platform/rtl/FormatSettings.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomTimeEdit)
-TRENVIK_PUBLISHED(TcxTimeEdit) { PublishTextEditControl(P); }
+TRENVIK_PUBLISHED(TcxTimeEdit) {
+  PublishEditValueControl(P);
+  P.Property("Time", &TcxCustomTimeEdit::Time, &TcxCustomTimeEdit::SetTime).Stored(false);
+}
 
 namespace {
 

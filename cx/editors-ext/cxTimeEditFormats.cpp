@@ -19,11 +19,12 @@ TRENVIK_PUBLISHED(TcxTimeEditProperties) {
   PublishAutoSelect(P, true);
   PublishBeepOnError(P);
   PublishHideSelection(P);
-  P.Property("ImmediatePost", &TimeProps::ImmediatePost, &TimeProps::SetImmediatePost).Default(false);
+  PublishImmediatePost(P);
   PublishReadOnly(P);
   P.Property("ShowDate", &TimeProps::ShowDate, &TimeProps::SetShowDate).Default(false);
   P.Property("TimeFormat", &TimeProps::TimeFormat, &TimeProps::SetTimeFormat).Default(tfHourMinSec);
   P.Property("Use24HourFormat", &TimeProps::Use24HourFormat, &TimeProps::SetUse24HourFormat).Default(true);
+  PublishUseCtrlIncrement(P);
   PublishUseLeftAlignmentOnEditing(P);
   PublishEditValueEvents(P);
 }

@@ -3,21 +3,19 @@
 
 #include "cx/editors/cxComboBox.h"
 #include "cx/editors/cxEditScopes.h"
+#include "cx/editors/cxDropDownEditPublishing.h"
 #include "cx/editors/cxEditPublishing.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomComboBoxProperties)
 using ComboProps = TcxCustomComboBoxProperties;
 
 TRENVIK_PUBLISHED(TcxComboBoxProperties) {
-  PublishTextEditSettings(P, false);
+  PublishTextEditSettings(P);
   PublishMaskSettings(P);
   PublishValidateOnEnter(P);
-  P.Property("ButtonGlyph", &ComboProps::ButtonGlyph, &ComboProps::SetButtonGlyph)
-      .Stored(&ComboProps::IsButtonGlyphStored);
+  PublishButtonGlyph(P);
   P.Property("DropDownAutoWidth", &ComboProps::DropDownAutoWidth, &ComboProps::SetDropDownAutoWidth).Default(true);
-  P.Property("DropDownListStyle", &ComboProps::DropDownListStyle, &ComboProps::SetDropDownListStyle)
-      .Default(lsEditList);
-  P.Property("DropDownRows", &ComboProps::DropDownRows, &ComboProps::SetDropDownRows).Default(8);
+  PublishDropDownList(P, lsEditList);
   P.Property("DropDownSizeable", &ComboProps::DropDownSizeable, &ComboProps::SetDropDownSizeable).Default(false);
   P.Property("DropDownWidth", &ComboProps::DropDownWidth, &ComboProps::SetDropDownWidth).Default(0);
   P.Property("ItemHeight", &ComboProps::ItemHeight, &ComboProps::SetItemHeight).Default(0);
@@ -27,9 +25,7 @@ TRENVIK_PUBLISHED(TcxComboBoxProperties) {
   PublishTextEditEvents(P);
   P.Event("OnDrawItem", &ComboProps::OnDrawItem);
   P.Event("OnMeasureItem", &ComboProps::OnMeasureItem);
-  P.Event("OnCloseUp", &ComboProps::OnCloseUp);
-  P.Event("OnInitPopup", &ComboProps::OnInitPopup);
-  P.Event("OnPopup", &ComboProps::OnPopup);
+  PublishDropDownEvents(P);
 }
 TRENVIK_IMPLEMENT_CLASS(TcxComboBoxPopupWindow)
 

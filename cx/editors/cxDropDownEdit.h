@@ -60,6 +60,7 @@ class TcxCustomDropDownEditProperties : public TcxCustomMaskEditProperties {
   TNotifyEvent OnPopup;
 
   TClass GetContainerClass() override;
+  TcxEditStyleClass GetStyleClass() override;
   bool IsLookupListInPopup() override { return true; }
   void Changed() override;
 

@@ -64,6 +64,8 @@ void TcxCustomDropDownEditProperties::Changed() {
 
 TClass TcxCustomDropDownEditProperties::GetContainerClass() { return TcxCustomDropDownEdit::StaticClass(); }
 
+TcxEditStyleClass TcxCustomDropDownEditProperties::GetStyleClass() { return cxEditStyleClass<TcxDropDownEditStyle>(); }
+
 TcxEditPopupWindowFactory TcxCustomDropDownEditProperties::GetPopupWindowClass() {
   return [](TcxCustomDropDownEdit* AEdit) { return new TcxCustomEditPopupWindow(AEdit); };
 }

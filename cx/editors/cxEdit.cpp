@@ -90,8 +90,9 @@ TcxCustomEdit* TcxCustomEdit::CreateInplace(TClass AClass, TComponent* AOwner) {
 
 void TcxCustomEdit::CreateProperties() {
   properties_ = cxCreateEditProperties(GetPropertiesClass(), this);
-  // The view info class comes from the properties class.
+  // The view info and style classes come from the properties class.
   ResetViewInfo();
+  ResetStyleClass();
   if (!isInplace_) properties_->SetDefaultValuesProvider(dataBinding_->DefaultValuesProvider());
   BindPropertiesChanged();
   PropertiesChanged(properties_.get());

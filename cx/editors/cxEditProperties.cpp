@@ -212,11 +212,7 @@ std::unique_ptr<TcxCustomEditViewData> TcxCustomEditProperties::CreateViewData(T
 
 TClass TcxCustomEditProperties::GetViewInfoClass() { return TcxCustomEditViewInfo::StaticClass(); }
 
-std::function<TcxCustomEditStyle*(TPersistent*, bool)> TcxCustomEditProperties::GetStyleClass() {
-  return [](TPersistent* AOwner, bool ADirectAccessMode) {
-    return new TcxCustomEditStyle(AOwner, ADirectAccessMode);
-  };
-}
+TcxEditStyleClass TcxCustomEditProperties::GetStyleClass() { return cxEditStyleClass<TcxCustomEditStyle>(); }
 
 String TcxCustomEditProperties::GetDisplayText(const Variant&, bool) { return String(); }
 

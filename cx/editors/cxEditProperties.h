@@ -235,6 +235,9 @@ using TcxEditValidateEvent =
 class TcxCustomEditStyle;
 class TcxCustomEditViewData;
 
+// Makes a style of an editor type's style class (see cxEditStyleClass in cxEditStyle.h).
+using TcxEditStyleClass = std::function<TcxCustomEditStyle*(TPersistent* AOwner, bool ADirectAccessMode)>;
+
 class TcxCustomEditProperties : public TPersistent {
   TRENVIK_CLASS(TcxCustomEditProperties, TPersistent);
 
@@ -318,7 +321,7 @@ class TcxCustomEditProperties : public TPersistent {
   // The view info class of this editor type (a descendant of TcxCustomEditViewInfo).
   virtual TClass GetViewInfoClass();
   // Makes the style objects of this editor type.
-  virtual std::function<TcxCustomEditStyle*(TPersistent* AOwner, bool ADirectAccessMode)> GetStyleClass();
+  virtual TcxEditStyleClass GetStyleClass();
   virtual String GetDisplayText(const Variant& AEditValue, bool AFullText = false);
   virtual TcxEditSupportedOperations GetSupportedOperations();
   virtual bool IsEditValueValid(Variant& EditValue, bool AEditFocused);

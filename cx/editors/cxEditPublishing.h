@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cx/editors/cxMaskEdit.h"
+#include "cx/editors/cxSpinEdit.h"
 #include "cx/editors/cxTextEdit.h"
 
 // OnChange, OnEditValueChanged and OnValidate.
@@ -41,6 +42,22 @@ void PublishBeepOnError(TPublisher<T>& P) {
 }
 
 template <class T>
+void PublishClearKey(TPublisher<T>& P) {
+  P.Property("ClearKey", &TcxCustomEditProperties::ClearKey, &TcxCustomEditProperties::SetClearKey).Default(0);
+}
+
+template <class T>
+void PublishClickKey(TPublisher<T>& P) {
+  P.Property("ClickKey", &TcxCustomEditProperties::ClickKey, &TcxCustomEditProperties::SetClickKey).Default(16397);
+}
+
+template <class T>
+void PublishImmediatePost(TPublisher<T>& P) {
+  P.Property("ImmediatePost", &TcxCustomEditProperties::ImmediatePost, &TcxCustomEditProperties::SetImmediatePost)
+      .Default(false);
+}
+
+template <class T>
 void PublishAutoSelect(TPublisher<T>& P, bool ADefault) {
   P.Property("AutoSelect", &TcxCustomTextEditProperties::AutoSelect, &TcxCustomTextEditProperties::SetAutoSelect)
       .Default(ADefault);
@@ -66,14 +83,40 @@ void PublishMaxLength(TPublisher<T>& P) {
       .Stored(&TcxCustomTextEditProperties::IsMaxLengthStored);
 }
 
+// The bounds, each written only while assigned.
+template <class T>
+void PublishValueBounds(TPublisher<T>& P) {
+  P.Property("MaxValue", &TcxCustomTextEditProperties::MaxValue, &TcxCustomTextEditProperties::SetMaxValue)
+      .NoDefault()
+      .Stored(&TcxCustomTextEditProperties::IsMaxValueStored);
+  P.Property("MinValue", &TcxCustomTextEditProperties::MinValue, &TcxCustomTextEditProperties::SetMinValue)
+      .NoDefault()
+      .Stored(&TcxCustomTextEditProperties::IsMinValueStored);
+}
+
+template <class T>
+void PublishUseCtrlIncrement(TPublisher<T>& P) {
+  P.Property("UseCtrlIncrement", &TcxCustomSpinEditProperties::GetUseCtrlIncrement,
+             &TcxCustomSpinEditProperties::SetUseCtrlIncrement)
+      .Default(false);
+}
+
 template <class T>
 void PublishOEMConvert(TPublisher<T>& P) {
   P.Property("OEMConvert", &TcxCustomTextEditProperties::OEMConvert, &TcxCustomTextEditProperties::SetOEMConvert)
       .Default(false);
 }
 
+template <class T>
+void PublishLookupItems(TPublisher<T>& P) {
+  P.Property("LookupItems", &TcxCustomTextEditProperties::LookupItems, &TcxCustomTextEditProperties::SetLookupItems);
+  P.Property("LookupItemsSorted", &TcxCustomTextEditProperties::LookupItemsSorted,
+             &TcxCustomTextEditProperties::SetLookupItemsSorted)
+      .Default(false);
+}
+
 // What the text editor's properties publish besides the events; AWithLookupItems is false for
-// editors that show the lookup list under their own names.
+// editors whose list is not the text editor's lookup list.
 template <class T>
 void PublishTextEditSettings(TPublisher<T>& P, bool AWithLookupItems = true) {
   PublishAlignmentObject(P);
@@ -83,13 +126,7 @@ void PublishTextEditSettings(TPublisher<T>& P, bool AWithLookupItems = true) {
   P.Property("EchoMode", &TcxCustomTextEditProperties::EchoMode, &TcxCustomTextEditProperties::SetEchoMode)
       .Default(eemNormal);
   PublishHideSelection(P);
-  if (AWithLookupItems) {
-    P.Property("LookupItems", &TcxCustomTextEditProperties::LookupItems,
-               &TcxCustomTextEditProperties::SetLookupItems);
-    P.Property("LookupItemsSorted", &TcxCustomTextEditProperties::LookupItemsSorted,
-               &TcxCustomTextEditProperties::SetLookupItemsSorted)
-        .Default(false);
-  }
+  if (AWithLookupItems) PublishLookupItems(P);
   PublishMaxLength(P);
   PublishOEMConvert(P);
   PublishReadOnly(P);
@@ -144,6 +181,25 @@ void PublishAutoSize(TPublisher<T>& P) {
 template <class T>
 void PublishBeepOnEnter(TPublisher<T>& P) {
   P.Property("BeepOnEnter", &TcxCustomTextEdit::BeepOnEnter, &TcxCustomTextEdit::SetBeepOnEnter).Default(true);
+}
+
+// The value as the edit holds it, written while it is not Null.
+template <class T>
+void PublishEditValue(TPublisher<T>& P) {
+  P.Property("EditValue", &TcxCustomEdit::EditValue, &TcxCustomEdit::SetEditValue)
+      .Stored(&TcxCustomEdit::IsEditValueStored);
+}
+
+// An edit whose value is written as EditValue: its text, shown from the value, is never written
+// (an unfocused edit's text may be formatted and not read back as the value), but a form that
+// holds one still reads.
+template <class T>
+void PublishEditValueControl(TPublisher<T>& P) {
+  PublishAutoSize(P);
+  PublishBeepOnEnter(P);
+  PublishEditControl(P, false);
+  PublishEditValue(P);
+  P.Property("Text", &TcxCustomTextEdit::Text, &TcxCustomTextEdit::SetText).Stored(false);
 }
 
 template <class T>

@@ -4,7 +4,10 @@
 #include "cx/editors/cxEditConsts.h"
 #include "platform/classes/Filer.h"
 
-TRENVIK_IMPLEMENT_CLASS(TcxEditRepositoryItem)
+// Each item class publishes Properties again, typed as its own properties class.
+TRENVIK_PUBLISHED(TcxEditRepositoryItem) {
+  P.Property("Properties", &TcxEditRepositoryItem::Properties, &TcxEditRepositoryItem::SetProperties);
+}
 TRENVIK_IMPLEMENT_CLASS(TcxEditRepository)
 
 namespace {

@@ -9,11 +9,15 @@ TRENVIK_PUBLISHED(TcxCustomEditStyle) {
   P.Property("AssignedValues", &Style::AssignedValues, &Style::SetAssignedValues).Stored(false);
   P.Property("BorderColor", &Style::BorderColor, &Style::SetBorderColor)
       .NoDefault()
+      .Idents(IdentToColor, ColorToIdent)
       .Stored(&Style::IsValueStored<svBorderColor>);
   P.Property("BorderStyle", &Style::BorderStyle, &Style::SetBorderStyle)
       .NoDefault()
       .Stored(&Style::IsValueStored<svBorderStyle>);
-  P.Property("Color", &Style::Color, &Style::SetColor).NoDefault().Stored(&Style::IsValueStored<svColor>);
+  P.Property("Color", &Style::Color, &Style::SetColor)
+      .NoDefault()
+      .Idents(IdentToColor, ColorToIdent)
+      .Stored(&Style::IsValueStored<svColor>);
   P.Property("Edges", &Style::Edges, &Style::SetEdges).NoDefault().Stored(&Style::IsValueStored<svEdges>);
   P.Property("Font", &Style::Font, &Style::SetFont).Stored(&Style::IsValueStored<svFont>);
   P.Property("HotTrack", &Style::HotTrack, &Style::SetHotTrack)
@@ -23,13 +27,25 @@ TRENVIK_PUBLISHED(TcxCustomEditStyle) {
   P.Property("StyleController", &Style::StyleController, &Style::SetStyleController);
 }
 
-TRENVIK_PUBLISHED(TcxEditStyle) {
+namespace {
+
+template <class T>
+void PublishButtonLook(TPublisher<T>& P) {
   P.Property("ButtonStyle", &Style::ButtonStyle, &Style::SetButtonStyle)
       .NoDefault()
       .Stored(&Style::IsValueStored<svButtonStyle>);
   P.Property("ButtonTransparency", &Style::ButtonTransparency, &Style::SetButtonTransparency)
       .NoDefault()
       .Stored(&Style::IsValueStored<svButtonTransparency>);
+}
+
+}  // namespace
+
+TRENVIK_PUBLISHED(TcxButtonEditStyle) { PublishButtonLook(P); }
+TRENVIK_IMPLEMENT_CLASS(TcxDropDownEditStyle)
+
+TRENVIK_PUBLISHED(TcxEditStyle) {
+  PublishButtonLook(P);
   P.Property("PopupBorderStyle", &Style::PopupBorderStyle, &Style::SetPopupBorderStyle)
       .NoDefault()
       .Stored(&Style::IsValueStored<svPopupBorderStyle>);

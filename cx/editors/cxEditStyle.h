@@ -136,12 +136,34 @@ class TcxCustomEditStyle : public TcxCustomContainerStyle {
   bool transparent_ = false;
 };
 
+// The style of the editors with buttons beside the text; it publishes the buttons' look.
+class TcxButtonEditStyle : public TcxCustomEditStyle {
+  TRENVIK_CLASS(TcxButtonEditStyle, TcxCustomEditStyle);
+
+ public:
+  TcxButtonEditStyle(TPersistent* AOwner, bool ADirectAccessMode) : TcxCustomEditStyle(AOwner, ADirectAccessMode) {}
+};
+
+class TcxDropDownEditStyle : public TcxButtonEditStyle {
+  TRENVIK_CLASS(TcxDropDownEditStyle, TcxButtonEditStyle);
+
+ public:
+  TcxDropDownEditStyle(TPersistent* AOwner, bool ADirectAccessMode) : TcxButtonEditStyle(AOwner, ADirectAccessMode) {}
+};
+
 class TcxEditStyle : public TcxCustomEditStyle {
   TRENVIK_CLASS(TcxEditStyle, TcxCustomEditStyle);
 
  public:
   TcxEditStyle(TPersistent* AOwner, bool ADirectAccessMode) : TcxCustomEditStyle(AOwner, ADirectAccessMode) {}
 };
+
+template <class TStyle>
+TcxEditStyleClass cxEditStyleClass() {
+  return [](TPersistent* AOwner, bool ADirectAccessMode) -> TcxCustomEditStyle* {
+    return new TStyle(AOwner, ADirectAccessMode);
+  };
+}
 
 class TcxEditStyleController : public TcxStyleController {
   TRENVIK_CLASS(TcxEditStyleController, TcxStyleController);

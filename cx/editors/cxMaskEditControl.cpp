@@ -141,6 +141,13 @@ void TcxCustomMaskEdit::DoEnter() {
 
 void TcxCustomMaskEdit::Loaded() {
   inherited::Loaded();
-  // A text loaded with the form is shown through the mask.
-  if (IsMasked()) InternalSetDisplayValue(Variant(Text()));
+  if (!IsMasked()) return;
+  // A text loaded with the form is shown through the mask. A value of its own type (a date, a time)
+  // is shown from itself: read back from the text, it would go through a mask whose mode may not
+  // be made yet (a date edit makes it with its window) and be lost.
+  const Variant& value = EditValue();
+  if (VarIsNull(value) || VarIsEmpty(value) || VarIsStr(value))
+    InternalSetDisplayValue(Variant(Text()));
+  else
+    SynchronizeDisplayValue();
 }

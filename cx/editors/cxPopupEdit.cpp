@@ -61,6 +61,8 @@ void TcxCustomPopupEditProperties::Assign(TPersistent* Source) {
 
 TClass TcxCustomPopupEditProperties::GetContainerClass() { return TcxPopupEdit::StaticClass(); }
 
+TcxEditStyleClass TcxCustomPopupEditProperties::GetStyleClass() { return cxEditStyleClass<TcxEditStyle>(); }
+
 TcxEditPopupWindowFactory TcxCustomPopupEditProperties::GetPopupWindowClass() {
   return [](TcxCustomDropDownEdit* AEdit) { return new TcxPopupEditPopupWindow(AEdit); };
 }

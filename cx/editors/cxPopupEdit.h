@@ -21,6 +21,7 @@ class TcxCustomPopupEditProperties : public TcxCustomDropDownEditProperties {
   void SetPopupControl(TControl* Value);
 
   TClass GetContainerClass() override;
+  TcxEditStyleClass GetStyleClass() override;
   bool IsLookupListInPopup() override { return false; }
   TcxEditPopupWindowFactory GetPopupWindowClass() override;
   bool PopupTakesFocus() override { return true; }

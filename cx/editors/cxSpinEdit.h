@@ -39,6 +39,7 @@ class TcxCustomSpinEditProperties : public TcxCustomMaskEditProperties {
   bool IsValueTypeAssigned() const { return valueTypeAssigned_; }
 
   TClass GetContainerClass() override;
+  TcxEditStyleClass GetStyleClass() override;
   TClass GetViewInfoClass() override;
   std::unique_ptr<TcxCustomEditViewData> CreateViewData(TcxCustomEditStyle* AStyle, bool AIsInplace) override;
   bool IsEditValueValid(Variant& EditValue, bool AEditFocused) override;

@@ -25,6 +25,8 @@ bool TcxSpinEdit::IsValueStored() const {
 
 TClass TcxCustomSpinEditProperties::GetContainerClass() { return TcxSpinEdit::StaticClass(); }
 
+TcxEditStyleClass TcxCustomSpinEditProperties::GetStyleClass() { return cxEditStyleClass<TcxButtonEditStyle>(); }
+
 TcxCustomSpinEdit::TcxCustomSpinEdit(TComponent* AOwner) : TcxCustomMaskEdit(AOwner) {
   CreateProperties();
   SetEditValue(Variant(Integer(0)));

@@ -16,12 +16,11 @@ TRENVIK_PUBLISHED(TcxSpinEditProperties) {
   PublishBeepOnError(P);
   P.Property("CanEdit", &SpinProps::GetCanEdit, &SpinProps::SetCanEdit).Default(true);
   PublishHideSelection(P);
-  P.Property("ImmediatePost", &SpinProps::ImmediatePost, &SpinProps::SetImmediatePost).Default(false);
-  P.Property("MaxValue", &SpinProps::MaxValue, &SpinProps::SetMaxValue).NoDefault().Stored(&SpinProps::IsMaxValueStored);
-  P.Property("MinValue", &SpinProps::MinValue, &SpinProps::SetMinValue).NoDefault().Stored(&SpinProps::IsMinValueStored);
+  PublishImmediatePost(P);
+  PublishValueBounds(P);
   P.Property("Increment", &SpinProps::GetIncrement, &SpinProps::SetIncrement).Default(1.0);
   PublishReadOnly(P);
-  P.Property("UseCtrlIncrement", &SpinProps::GetUseCtrlIncrement, &SpinProps::SetUseCtrlIncrement).Default(false);
+  PublishUseCtrlIncrement(P);
   PublishUseLeftAlignmentOnEditing(P);
   P.Property("ValueType", &SpinProps::ValueType, &SpinProps::SetValueType)
       .NoDefault()

@@ -14,14 +14,19 @@ TRENVIK_PUBLISHED(TcxButtonColors) {
   // Follows from the colours, so a form file never holds it.
   P.Property("AssignedColors", &TcxButtonColors::AssignedColors, &TcxButtonColors::SetAssignedColors).Stored(false);
   P.Property("Default", &TcxButtonColors::Default, &TcxButtonColors::SetDefault)
+      .Idents(IdentToColor, ColorToIdent)
       .Stored(&TcxButtonColors::IsDefaultStored);
   P.Property("Normal", &TcxButtonColors::Normal, &TcxButtonColors::SetNormal)
+      .Idents(IdentToColor, ColorToIdent)
       .Stored(&TcxButtonColors::IsNormalStored);
   P.Property("Hot", &TcxButtonColors::Hot, &TcxButtonColors::SetHot)
+      .Idents(IdentToColor, ColorToIdent)
       .Stored(&TcxButtonColors::IsHotStored);
   P.Property("Pressed", &TcxButtonColors::Pressed, &TcxButtonColors::SetPressed)
+      .Idents(IdentToColor, ColorToIdent)
       .Stored(&TcxButtonColors::IsPressedStored);
   P.Property("Disabled", &TcxButtonColors::Disabled, &TcxButtonColors::SetDisabled)
+      .Idents(IdentToColor, ColorToIdent)
       .Stored(&TcxButtonColors::IsDisabledStored);
 }
 

@@ -68,6 +68,18 @@ TcxCustomContainerStyle* TcxContainer::Style() {
   return style_.get();
 }
 
+void TcxContainer::ResetStyleClass() {
+  if (!style_) return;
+  std::unique_ptr<TcxCustomContainerStyle> made(GetStyleClass()(this, IsStyleSilent()));
+  if (made->ClassType() == style_->ClassType()) return;
+  std::unique_ptr<TcxCustomContainerStyle> old = std::move(style_);
+  old->OnChanged = nullptr;
+  style_ = std::move(made);
+  style_->Assign(old.get());
+  style_->OnChanged = [this](TObject* Sender) { ContainerStyleChanged(Sender); };
+  LookAndFeel()->SetMasterLookAndFeel(style_->LookAndFeel());
+}
+
 TcxContainerViewInfo* TcxContainer::ViewInfo() {
   if (!viewInfo_) viewInfo_.reset(GetViewInfoClass()());
   return viewInfo_.get();

@@ -191,6 +191,9 @@ class TcxContainer : public TcxControl, public IcxMouseTrackingCaller {
   TcxContainerViewInfo* ViewInfo();
   // Drops the view info, so that the next use makes one of the current GetViewInfoClass.
   void ResetViewInfo() { viewInfo_.reset(); }
+  // Makes the style again when GetStyleClass now makes another class (a descendant knows its style
+  // class only after the base made the style), keeping what was set on the old one.
+  void ResetStyleClass();
   // Set by the inner control while it forwards a mouse-down.
   bool InnerMouseDown = false;
   bool ContainerDestroying() const { return destroying_; }

@@ -6,10 +6,13 @@
 
 TRENVIK_PUBLISHED(TcxCustomContainerStyle) {
   P.Property("BorderColor", &TcxCustomContainerStyle::BorderColor, &TcxCustomContainerStyle::SetBorderColor)
-      .Default(clWindowFrame);
+      .Default(clWindowFrame)
+      .Idents(IdentToColor, ColorToIdent);
   P.Property("BorderStyle", &TcxCustomContainerStyle::BorderStyle, &TcxCustomContainerStyle::SetBorderStyle)
       .Default(cbsDefault);
-  P.Property("Color", &TcxCustomContainerStyle::Color, &TcxCustomContainerStyle::SetColor).Default(clWindow);
+  P.Property("Color", &TcxCustomContainerStyle::Color, &TcxCustomContainerStyle::SetColor)
+      .Default(clWindow)
+      .Idents(IdentToColor, ColorToIdent);
   P.Property("Edges", &TcxCustomContainerStyle::Edges, &TcxCustomContainerStyle::SetEdges).Default(cxBordersAll);
   P.Property("Font", &TcxCustomContainerStyle::Font, &TcxCustomContainerStyle::SetFont);
   P.Property("HotTrack", &TcxCustomContainerStyle::HotTrack, &TcxCustomContainerStyle::SetHotTrack).Default(true);

@@ -1,4 +1,4 @@
-// The time edit's stored text comes back from a form file, save after save.
+// The time edit's stored value comes back from a form file with its text, save after save.
 #include "cx/editors-ext/cxTimeEdit.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 #include "cx/foundation/tests/cxFormTextTestUtil.h"
@@ -7,7 +7,7 @@ namespace {
 
 using CxTimeEditFormFile = CxControlsTest;
 
-TEST_F(CxTimeEditFormFile, TheStoredTextReadsBack) {
+TEST_F(CxTimeEditFormFile, TheStoredValueReadsBackWithItsText) {
   TForm* source = MakeForm();
   source->SetName(S("TimeForm"));
   auto* edit = Add<TcxTimeEdit>(source, 10, 10, 150, 21);
@@ -16,7 +16,7 @@ TEST_F(CxTimeEditFormFile, TheStoredTextReadsBack) {
   Pump();
   edit->SetText(u"12:34:56");
   String text = FormText(source);
-  ASSERT_TRUE(Has(text, u"Text = '12:34:56'")) << StringToUtf8(text);
+  ASSERT_TRUE(Has(text, u"EditValue = ")) << StringToUtf8(text);
   for (int save = 1; save <= 2; ++save) {
     SCOPED_TRACE(save);
     TForm* copy = MakeForm();

@@ -2,6 +2,7 @@
 
 #include "cx/editors/cxEditStyle.h"
 #include "cx/editors/tests/cxEditTestUtil.h"
+#include "cx/foundation/tests/cxFormTextTestUtil.h"
 
 namespace {
 
@@ -87,6 +88,21 @@ TEST(CxEditStyle, AnEditsStyleIsAnEditStyleAndDefaultsToItsColour) {
   ASSERT_NE(dynamic_cast<TcxCustomEditStyle*>(edit.TcxContainer::Style()), nullptr);
   edit.SetColor(clYellow);
   EXPECT_EQ(edit.Style()->Color(), clYellow);
+}
+
+// A form file writes a style's colours by their identifiers, as it writes a control's.
+TEST(CxEditStyle, ColoursAreWrittenByTheirIdentifiers) {
+  TcxEditStyleController controller(nullptr);
+  controller.SetName(u"Controller");
+  controller.Style()->SetColor(clBtnFace);
+  controller.Style()->SetBorderColor(clHighlight);
+  const String text = FormText(&controller);
+  EXPECT_TRUE(Has(text, u"Style.Color = clBtnFace")) << StringToUtf8(text);
+  EXPECT_TRUE(Has(text, u"Style.BorderColor = clHighlight")) << StringToUtf8(text);
+  TcxEditStyleController read(nullptr);
+  ReadFormText(text, &read);
+  EXPECT_EQ(read.Style()->Color(), clBtnFace);
+  EXPECT_EQ(read.Style()->BorderColor(), clHighlight);
 }
 
 }  // namespace
