@@ -3,6 +3,7 @@
 // that lends one such style to many editors.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "cx/foundation/cxContainer.h"
@@ -158,8 +159,9 @@ class TcxEditStyle : public TcxCustomEditStyle {
   TcxEditStyle(TPersistent* AOwner, bool ADirectAccessMode) : TcxCustomEditStyle(AOwner, ADirectAccessMode) {}
 };
 
+// What an editor type's properties give as their style class (TcxEditStyleClass): makes a TStyle.
 template <class TStyle>
-TcxEditStyleClass cxEditStyleClass() {
+std::function<TcxCustomEditStyle*(TPersistent*, bool)> cxEditStyleClass() {
   return [](TPersistent* AOwner, bool ADirectAccessMode) -> TcxCustomEditStyle* {
     return new TStyle(AOwner, ADirectAccessMode);
   };
