@@ -170,9 +170,12 @@ TDbConnectParams TPgTestServer::NewDatabase() {
   admin.InitialCatalog = u"postgres";
   admin.UserID = u"tester";
   admin.Options.emplace_back(u"Port", Utf8ToString(std::to_string(port_)));
+  // Given, not left to libpq's sources: a test may set PGPASSWORD for another login.
+  TDbConnectParams withPassword = admin;
+  withPassword.Password = Utf8ToString(password_);
   std::string name = "t" + std::to_string(++databases_);
   CreateDbDriver(u"PostgreSQL")
-      ->Connect(admin)
+      ->Connect(withPassword)
       ->ExecuteScript(Utf8ToString("CREATE DATABASE " + name + " TEMPLATE template0 ENCODING 'UTF8'"));
   TDbConnectParams params = admin;
   params.InitialCatalog = Utf8ToString(name);
@@ -204,6 +207,7 @@ TDbConnectParams TPgTestServer::PasswordLogin(const TDbConnectParams& database, 
 void TPgTestServer::AsSuperuser(const TDbConnectParams& database, const String& script) {
   TDbConnectParams admin = database;
   admin.UserID = u"tester";
+  admin.Password = Utf8ToString(password_);
   CreateDbDriver(u"PostgreSQL")
       ->Connect(admin)
       ->ExecuteScript(u"SET client_min_messages = warning;\n" + script);
