@@ -23,18 +23,6 @@ std::unique_ptr<TDbStatement> RunStatement(const String& Sql, const TNamedValues
   return statement;
 }
 
-// Terms of a compound select, as many a statement as the database joins; Read gets each row.
-template <class Read>
-void RunCompound(const std::vector<String>& Terms, const TNamedValues& Values, Read read) {
-  const size_t atOnce = std::min(Connection().CompoundSelectLimit(), TImportBatch::kRows);
-  for (size_t first = 0; first < Terms.size(); first += atOnce) {
-    String sql;
-    for (size_t i = first; i < Terms.size() && i < first + atOnce; ++i) sql += (i > first ? u" union all " : u"") + Terms[i];
-    std::unique_ptr<TDbStatement> statement = RunStatement(sql, Values);
-    while (statement->Next()) read(*statement);
-  }
-}
-
 String Suffix(size_t Index) { return IntToStr(static_cast<Int64>(Index)); }
 
 String TextOf(TDbStatement& Statement, int Column) {
@@ -51,7 +39,7 @@ void Savepoint(const char16_t* Command, const char16_t* Name) {
 
 }  // namespace
 
-std::optional<int> TKnownReferences::Find(const TReferenceKind& Kind, const String& Text) {
+std::optional<int> TImportRun::Find(const TReferenceKind& Kind, const String& Text) {
   const auto at = std::make_pair(&Kind, Text);
   if (auto known = keys_.find(at); known != keys_.end()) return known->second;
   const Variant found = FindReference(Kind, Text);
@@ -59,16 +47,23 @@ std::optional<int> TKnownReferences::Find(const TReferenceKind& Kind, const Stri
   return keys_[at] = found.AsInteger();
 }
 
-TImportBatch::TImportBatch(int CollageKey, const String& UserName, int FirstN, size_t Rows,
-                           TKnownReferences& References)
+TDbStatement& TImportRun::Run(const String& Sql, const TNamedValues& Values) {
+  std::unique_ptr<TDbStatement>& statement = statements_[Sql];
+  if (!statement) statement = Connection().Prepare(Sql);
+  const std::vector<String>& names = statement->ParamNames();
+  for (size_t i = 0; i < names.size(); ++i) statement->SetParam(static_cast<int>(i), Values.at(UpperCase(names[i])));
+  statement->Execute();
+  return *statement;
+}
+
+TImportBatch::TImportBatch(int CollageKey, const String& UserName, int FirstN, size_t Rows, TImportRun& Run)
     : collageKey_(CollageKey) {
   ReadRows(UserName, FirstN, std::min(Rows, kRows));
   for (TRow& row : rows_) {
-    row.KatEduKey = References.Find(kKatEduKind, row.KatEdu);
-    if (row.KatEduKey) row.DepKey = References.Find(kRayonDepKind, row.Dep);
+    row.KatEduKey = Run.Find(kKatEduKind, row.KatEdu);
+    if (row.KatEduKey) row.DepKey = Run.Find(kRayonDepKind, row.Dep);
   }
-  FindPeople();
-  FindStoredRecords();
+  FindPeople(Run);
 }
 
 void TImportBatch::ReadRows(const String& UserName, int FirstN, size_t Rows) {
@@ -94,48 +89,35 @@ void TImportBatch::ReadRows(const String& UserName, int FirstN, size_t Rows) {
   }
 }
 
-// The first card each row's names and birth date find as written, as the window's lookup takes it.
-void TImportBatch::FindPeople() {
-  std::vector<String> terms;
-  std::vector<size_t> asked;
-  TNamedValues values;
-  for (size_t i = 0; i < rows_.size(); ++i) {
-    const TRow& row = rows_[i];
+// The first card each row's names and birth date find as written, as the window's lookup takes it,
+// and whether the row's training record is stored already, in one statement a row.
+void TImportBatch::FindPeople(TImportRun& Run) {
+  for (TRow& row : rows_) {
     if (!row.DepKey) continue;
-    const String n = Suffix(asked.size());
-    terms.push_back(u" select " + n + u", O_PEOPLEID from O_PEOPLE  where " +
-                    PersonWhere(false, row.Surname, row.FirstName, row.Patronymic, row.BirthDate, n));
-    values[u"FSTNAME" + n] = Variant(row.Surname);
-    values[u"SECNAME" + n] = Variant(row.FirstName);
-    values[u"LASTNAME" + n] = Variant(row.Patronymic);
-    values[u"BIRTHDATE" + n] = VarFromDateTime(row.BirthDate);
-    asked.push_back(i);
+    const bool dated = row.Finish != 0;
+    TNamedValues values{{u"FSTNAME", Variant(row.Surname)},
+                        {u"SECNAME", Variant(row.FirstName)},
+                        {u"LASTNAME", Variant(row.Patronymic)},
+                        {u"BIRTHDATE", VarFromDateTime(row.BirthDate)},
+                        {u"M_COLLAGEID", Variant(collageKey_)},
+                        {u"M_KATEDUID", Variant(*row.KatEduKey)}};
+    if (dated) values[u"DATEFINISH"] = VarFromDateTime(row.Finish);
+    TDbStatement& found = Run.Run(
+        u" select O_PEOPLEID, (select count(*) from O_EDU where O_EDU.O_PEOPLEID = O_PEOPLE.O_PEOPLEID  and "
+        u"M_COLLAGEID = :M_COLLAGEID and M_KATEDUID = :M_KATEDUID  and " +
+            String(dated ? u"DATEFINISH = :DATEFINISH" : u"DATEFINISH is null") + u") from O_PEOPLE  where " +
+            PersonWhere(false, row.Surname, row.FirstName, row.Patronymic, row.BirthDate),
+        values);
+    bool stored = false;
+    // Read to the end, so that the statement holds nothing open.
+    while (found.Next())
+      if (!row.PeopleKey && !found.IsNull(0)) {
+        row.PeopleKey = static_cast<int>(found.AsInt64(0));
+        stored = found.AsInt64(1) != 0;
+      }
+    // A record met again in the batch is as the database held it before the batch.
+    if (row.PeopleKey) stored_.emplace(TRecordKey{*row.PeopleKey, *row.KatEduKey, row.Finish}, stored);
   }
-  RunCompound(terms, values, [&](TDbStatement& found) {
-    TRow& row = rows_[asked.at(static_cast<size_t>(found.AsInt64(0)))];
-    if (!row.PeopleKey && !found.IsNull(1)) row.PeopleKey = static_cast<int>(found.AsInt64(1));
-  });
-}
-
-void TImportBatch::FindStoredRecords() {
-  std::vector<TRecordKey> keys;
-  for (const TRow& row : rows_)
-    if (row.PeopleKey && stored_.emplace(TRecordKey{*row.PeopleKey, *row.KatEduKey, row.Finish}, false).second)
-      keys.push_back({*row.PeopleKey, *row.KatEduKey, row.Finish});
-  std::vector<String> terms;
-  TNamedValues values;
-  for (size_t i = 0; i < keys.size(); ++i) {
-    const auto& [people, kind, finish] = keys[i];
-    const String n = Suffix(i);
-    terms.push_back(u" select " + n + u", count(*) from O_EDU where " + EduRecordWhere(finish != 0, n));
-    values[u"O_PEOPLEID" + n] = Variant(people);
-    values[u"M_COLLAGEID" + n] = Variant(collageKey_);
-    values[u"M_KATEDUID" + n] = Variant(kind);
-    if (finish != 0) values[u"DATEFINISH" + n] = VarFromDateTime(finish);
-  }
-  RunCompound(terms, values, [&](TDbStatement& counted) {
-    stored_[keys.at(static_cast<size_t>(counted.AsInt64(0)))] = counted.AsInt64(1) != 0;
-  });
 }
 
 TImportBatch::TAdded TImportBatch::Add(int N) {

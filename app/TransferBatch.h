@@ -1,11 +1,13 @@
 // Staged rows whose every name the database already knows, stored a batch at a time: the batch's
 // training records and the marks of its rows are one transaction, so an import stopped between
 // rows or killed leaves whole batches stored and the rest unmarked for "Продолжить". The batch's
-// rows, their people and the records already stored are read in a few statements; the records go
-// in by the connection's bulk path and the marks in one statement a mark.
+// rows are read in one statement, their people and the records already stored by one statement
+// a row, prepared once for the run; the records go in by the connection's bulk path and the marks in one
+// statement a mark.
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -16,28 +18,32 @@
 #include "platform/rtl/Variant.h"
 
 struct TReferenceKind;
+class TDbStatement;
 
-// The keys the import found, without asking, for the staged names of kinds of training and places
-// of work during one run; forgotten once a question's answer may have changed the lists.
-class TKnownReferences {
+// What the import keeps for one run: the keys it found, without asking, for the staged names of
+// kinds of training and places of work, forgotten once a question's answer may have changed the
+// lists; and the statements it looks rows up with, each prepared once.
+class TImportRun {
  public:
   // The key of Text in Kind's list, exactly or through a synonym; nullopt when neither knows it.
   std::optional<int> Find(const TReferenceKind& Kind, const String& Text);
   void Forget() { keys_.clear(); }
+  // Sql prepared on the data module's connection, run with each :NAME bound from Values (named in
+  // upper case).
+  TDbStatement& Run(const String& Sql, const std::map<String, Variant>& Values);
 
  private:
   std::map<std::pair<const TReferenceKind*, String>, int> keys_;
+  std::map<String, std::unique_ptr<TDbStatement>> statements_;
 };
 
 class TImportBatch {
  public:
-  // Bounded by the parameters of the statement reading the batch's people (four a row) on the
-  // database that takes the fewest.
   static constexpr size_t kRows = 200;
 
   // Begins the batch's transaction and reads the user's unmarked staged rows numbered FirstN on,
   // Rows of them (at most kRows), with what the database knows of their names.
-  TImportBatch(int CollageKey, const String& UserName, int FirstN, size_t Rows, TKnownReferences& References);
+  TImportBatch(int CollageKey, const String& UserName, int FirstN, size_t Rows, TImportRun& Run);
   // Rolls back what was not committed.
   ~TImportBatch() = default;
   TImportBatch(const TImportBatch&) = delete;
@@ -67,8 +73,7 @@ class TImportBatch {
   using TRecordKey = std::tuple<int, int, TDateTime>;
 
   void ReadRows(const String& UserName, int FirstN, size_t Rows);
-  void FindPeople();
-  void FindStoredRecords();
+  void FindPeople(TImportRun& Run);
   // The taken rows' records in the fewest statements; throws when the database refuses one.
   void StoreTogether(int& Stored, int& Matched);
   // Each taken row's record alone, as the window stores one, a refused one marked "X".

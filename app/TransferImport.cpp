@@ -73,7 +73,7 @@ bool TTransferForm::RunImport(int Rows) {
 bool TTransferForm::ImportRows(int Rows, bool& BatchesStored) {
   TDataSet* buffer = DataModule2->BUFFER;
   TPaintedProgress progress;
-  TKnownReferences known;
+  TImportRun run;
   // The rows a batch reads ahead: after a row that needed the user, few at first, so that a run of
   // such rows does not read ahead for each the rows it then reads again.
   size_t readAhead = TImportBatch::kRows;
@@ -82,8 +82,7 @@ bool TTransferForm::ImportRows(int Rows, bool& BatchesStored) {
     bool stop = false;
     const TBookmark batchStart = buffer->GetBookmark();
     try {
-      TImportBatch batch(CollageKey, DataModule2->UserName, buffer->FieldByName(u"N")->AsInteger(), readAhead,
-                         known);
+      TImportBatch batch(CollageKey, DataModule2->UserName, buffer->FieldByName(u"N")->AsInteger(), readAhead, run);
       for (; !buffer->Eof(); buffer->Next()) {
         if (!buffer->FieldByName(u"NOTE")->IsNull()) continue;
         ShowImportProgress(buffer->RecNo(), Rows);
@@ -105,7 +104,7 @@ bool TTransferForm::ImportRows(int Rows, bool& BatchesStored) {
       throw;
     }
     if (!ImportRow()) return false;
-    known.Forget();
+    run.Forget();
     buffer->Next();
   }
   return true;
