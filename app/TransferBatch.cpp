@@ -14,12 +14,16 @@ using TNamedValues = std::map<String, Variant>;
 
 TDbConnection& Connection() { return DataModule2->ADOConnection1->DbConnection(); }
 
-// Sql run on the data module's connection with each :NAME bound from Values (named in upper case).
+// Runs Statement with each :NAME bound from Values (named in upper case).
+void RunWith(TDbStatement& Statement, const TNamedValues& Values) {
+  const std::vector<String>& names = Statement.ParamNames();
+  for (size_t i = 0; i < names.size(); ++i) Statement.SetParam(static_cast<int>(i), Values.at(UpperCase(names[i])));
+  Statement.Execute();
+}
+
 std::unique_ptr<TDbStatement> RunStatement(const String& Sql, const TNamedValues& Values) {
   std::unique_ptr<TDbStatement> statement = Connection().Prepare(Sql);
-  const std::vector<String>& names = statement->ParamNames();
-  for (size_t i = 0; i < names.size(); ++i) statement->SetParam(static_cast<int>(i), Values.at(UpperCase(names[i])));
-  statement->Execute();
+  RunWith(*statement, Values);
   return statement;
 }
 
@@ -50,9 +54,7 @@ std::optional<int> TImportRun::Find(const TReferenceKind& Kind, const String& Te
 TDbStatement& TImportRun::Run(const String& Sql, const TNamedValues& Values) {
   std::unique_ptr<TDbStatement>& statement = statements_[Sql];
   if (!statement) statement = Connection().Prepare(Sql);
-  const std::vector<String>& names = statement->ParamNames();
-  for (size_t i = 0; i < names.size(); ++i) statement->SetParam(static_cast<int>(i), Values.at(UpperCase(names[i])));
-  statement->Execute();
+  RunWith(*statement, Values);
   return *statement;
 }
 
