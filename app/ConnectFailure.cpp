@@ -17,6 +17,10 @@ const TConnectReason kConnectReasons[] = {
     {{u"the file does not exist", nullptr}, u"файл базы данных не найден"},
     {{u"unable to open database file", nullptr}, u"файл базы данных не найден или недоступен"},
     {{u"password authentication failed", nullptr}, u"неверное имя пользователя или пароль"},
+    // Before "on socket": the server answered, and refused the login.
+    {{u"Peer authentication failed", nullptr},
+     u"через сокет сервера входит только системная учётная запись с тем же именем: укажите в строке "
+     u"подключения адрес сервера (Data Source=localhost), чтобы войти с паролем"},
     {{u"no password supplied", nullptr}, u"сервер требует пароль, а он не указан"},
     {{u"role \"", u"does not exist"}, u"такой пользователь на сервере не зарегистрирован"},
     {{u"database \"", u"does not exist"}, u"такой базы данных на сервере нет"},

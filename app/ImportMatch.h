@@ -39,6 +39,26 @@ struct TMatchAnswer {
   std::vector<std::pair<String, Variant>> NewEntryColumns;
 };
 
+// The key the staged Text has in the kind's list, exactly or through a synonym; Null when neither
+// knows it.
+Variant FindReference(const TReferenceKind& Kind, const String& Text);
+
+// The condition that finds a person by the staged names and birth date, as the cards have them
+// or, IgnoreCase, as the recorded names do; its parameters are :FSTNAME, :SECNAME, :LASTNAME and
+// :BIRTHDATE followed by Suffix, the birth date bound as day 0 when the row has none.
+String PersonWhere(bool IgnoreCase, const String& Surname, const String& FirstName,
+                   const String& Patronymic, TDateTime BirthDate, const String& Suffix = String());
+
+// The condition that finds a training record by its person, institution, kind and end date; its
+// parameters are :O_PEOPLEID, :M_COLLAGEID, :M_KATEDUID and, when Dated, :DATEFINISH, followed by
+// Suffix.
+String EduRecordWhere(bool Dated, const String& Suffix = String());
+
+// Stores one training record, or rewrites the programme of the one already stored (Matched);
+// false when the database refused it.
+bool StoreEduRecordRow(int PeopleID, int CollageID, int KatEduID, const String& ProgName, TDateTime DateFinish,
+                       bool& Matched);
+
 extern const TReferenceKind kCollageKind;
 extern const TReferenceKind kKatEduKind;
 extern const TReferenceKind kRayonDepKind;

@@ -131,6 +131,8 @@ class TTransferForm : public TForm {
   void ShowImportReport();
 
   bool RunImport(int Rows);
+  bool ImportRows(int Rows, bool& BatchesStored);
+  void ShowStoredMarks();
   // Asks whether to stop the import running; true when the user says so.
   bool AskStopImport();
   // Lets the user's input reach the window between rows; true once the user chose to stop.

@@ -1,5 +1,7 @@
 // Storing the user's staged rows: the institution once, then row by row the kind of training, the
 // place of work and the person matched, the training record stored and the row marked.
+#include <algorithm>
+
 #include "app/DataModule.h"
 #include "app/ImportMatch.h"
 #include "app/PaintedProgress.h"
@@ -7,6 +9,7 @@
 #include "app/PeopleDlg.h"
 #include "app/RayonDepDlg.h"
 #include "app/ReferenceDlg.h"
+#include "app/TransferBatch.h"
 #include "app/TransferBusy.h"
 #include "app/TransferForm.h"
 #include "db/Schema.h"
@@ -42,21 +45,79 @@ void TTransferForm::AAddDataExecute(TObject*) {
   ShowImportReport();
 }
 
-// Row by row from where the cursor stands; false when the user stopped the import.
+// Row by row from where the cursor stands; false when the user stopped the import. A failure
+// leaves the cursor on the first row not stored, and the list shows what was.
 bool TTransferForm::RunImport(int Rows) {
-  TDataSet* buffer = DataModule2->BUFFER;
   TTransferBusyScope busy(importing_, {FileOpen1, AContinue, AAddData});
   stopAsked_ = closeAfterStop_ = false;
   ShowImportRunning(true);
   TScopeExit running([this] { ShowImportRunning(false); });
+  bool batchesStored = false;
+  bool done = false;
+  try {
+    done = ImportRows(Rows, batchesStored);
+  } catch (...) {
+    try {
+      if (batchesStored) ShowStoredMarks();
+    } catch (const std::exception&) {
+      // The failure that ended the import is the one to report.
+    }
+    throw;
+  }
+  if (batchesStored) ShowStoredMarks();
+  return done;
+}
+
+// The rows whose names are all known go a batch at a time; a row that needs the user is stored on
+// its own, after the batch before it, and what its answers added may make other rows known.
+bool TTransferForm::ImportRows(int Rows, bool& BatchesStored) {
+  TDataSet* buffer = DataModule2->BUFFER;
   TPaintedProgress progress;
-  for (; !buffer->Eof(); buffer->Next()) {
-    if (!buffer->FieldByName(u"NOTE")->IsNull()) continue;
-    ShowImportProgress(buffer->RecNo(), Rows);
-    progress.Show();
-    if (ImportStopWanted() || !ImportRow()) return false;
+  TImportRun run;
+  // The rows a batch reads ahead: after a row that needed the user, few at first, so that a run of
+  // such rows does not read ahead for each the rows it then reads again.
+  size_t readAhead = TImportBatch::kRows;
+  while (!buffer->Eof()) {
+    TImportBatch::TAdded added = TImportBatch::TAdded::NotRead;
+    bool stop = false;
+    const TBookmark batchStart = buffer->GetBookmark();
+    try {
+      TImportBatch batch(CollageKey, DataModule2->UserName, buffer->FieldByName(u"N")->AsInteger(), readAhead, run);
+      for (; !buffer->Eof(); buffer->Next()) {
+        if (!buffer->FieldByName(u"NOTE")->IsNull()) continue;
+        ShowImportProgress(buffer->RecNo(), Rows);
+        progress.Show();
+        if ((stop = ImportStopWanted())) break;
+        added = RowTextTooLong().empty() ? batch.Add(buffer->FieldByName(u"N")->AsInteger())
+                                         : TImportBatch::TAdded::Unknown;
+        if (added != TImportBatch::TAdded::Taken) break;
+      }
+      batch.Commit(importStored_, importMatched_);
+      BatchesStored = BatchesStored || !batch.Empty();
+      if (stop) return false;
+      readAhead = added == TImportBatch::TAdded::Unknown ? std::max<size_t>(1, 2 * batch.Taken())
+                                                         : std::min(TImportBatch::kRows, 2 * readAhead);
+      if (buffer->Eof() || (added == TImportBatch::TAdded::NotRead && !batch.Empty())) continue;
+    } catch (...) {
+      // None of the batch's rows was stored: the import goes on from its first.
+      buffer->GotoBookmark(batchStart);
+      throw;
+    }
+    if (!ImportRow()) return false;
+    run.Forget();
+    buffer->Next();
   }
   return true;
+}
+
+// The marks a batch wrote are in the database only: the list reads them again, its cursor staying.
+void TTransferForm::ShowStoredMarks() {
+  TDataSet* buffer = DataModule2->BUFFER;
+  const bool atEnd = buffer->Eof();
+  buffer->Refresh();
+  if (!atEnd) return;
+  buffer->Last();
+  buffer->Next();
 }
 
 void TTransferForm::ShowImportProgress(int Row, int Rows) {
@@ -144,16 +205,25 @@ bool TTransferForm::ImportRow() {
   return true;
 }
 
+String EduRecordWhere(bool Dated, const String& Suffix) {
+  return u"O_PEOPLEID = :O_PEOPLEID" + Suffix + u"  and M_COLLAGEID = :M_COLLAGEID" + Suffix +
+         u" and M_KATEDUID = :M_KATEDUID" + Suffix + u"  and " +
+         (Dated ? u"DATEFINISH = :DATEFINISH" + Suffix + u" " : String(u"DATEFINISH is null "));
+}
+
 // A course is known by its person, institution, kind and end date: importing it again rewrites its
 // programme instead of adding it twice. A course without an end date is stored without one, and
 // known as one without an end date, so a corrected programme rewrites it too.
 bool TTransferForm::StoreEduRecord(int PeopleID, int CollageID, int KatEduID, const String& ProgName,
                                    TDateTime DateFinish) {
+  return StoreEduRecordRow(PeopleID, CollageID, KatEduID, ProgName, DateFinish, lastEduMatched_);
+}
+
+bool StoreEduRecordRow(int PeopleID, int CollageID, int KatEduID, const String& ProgName, TDateTime DateFinish,
+                       bool& Matched) {
   const bool dated = DateFinish != 0;
   const Variant finish = dated ? VarFromDateTime(DateFinish) : Null();
-  const String match = u" where O_PEOPLEID = :O_PEOPLEID  and M_COLLAGEID = :M_COLLAGEID and M_KATEDUID = "
-                       u":M_KATEDUID  and " +
-                       String(dated ? u"DATEFINISH = :DATEFINISH " : u"DATEFINISH is null ");
+  const String match = u" where " + EduRecordWhere(dated);
   const Variant people(PeopleID), collage(CollageID), kind(KatEduID), programme(ProgName);
   const String count = u" select count(*) from O_EDU" + match;
   const bool stored =
@@ -161,7 +231,7 @@ bool TTransferForm::StoreEduRecord(int PeopleID, int CollageID, int KatEduID, co
                                          {u"DATEFINISH", finish}})
              : ScratchQueryValue(count, {{u"O_PEOPLEID", people}, {u"M_COLLAGEID", collage}, {u"M_KATEDUID", kind}}))
           .AsInteger() != 0;
-  lastEduMatched_ = stored;
+  Matched = stored;
   const String update = u" update O_EDU set PROGNAME = :PROGNAME" + match;
   try {
     if (stored && !dated)

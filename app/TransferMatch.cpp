@@ -50,11 +50,16 @@ const TReferenceKind kSexKind{
     u"Отказ от выбора пола.\n\rБудет присвоено значение по-умолчанию",
     u" select TOP 1 M_SEXID from M_SEX  order by M_SEXID "};
 
-TMatchOutcome TTransferForm::MatchReference(const TReferenceKind& Kind, String& Text, int& Key,
-                                            const std::function<TMatchAnswer()>& Ask) {
+Variant FindReference(const TReferenceKind& Kind, const String& Text) {
   Variant found = ScratchQueryValue(Kind.Exact, {{u"NAME", Variant(Text)}});
   // An empty text is no written form of anything: the user is asked.
   if (VarIsNull(found) && !Text.empty()) found = ScratchQueryValue(Kind.Synonym, {{u"NAME", Variant(Text)}});
+  return found;
+}
+
+TMatchOutcome TTransferForm::MatchReference(const TReferenceKind& Kind, String& Text, int& Key,
+                                            const std::function<TMatchAnswer()>& Ask) {
+  const Variant found = FindReference(Kind, Text);
   if (!VarIsNull(found)) {
     Key = found.AsInteger();
     return TMatchOutcome::Matched;

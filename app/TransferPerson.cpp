@@ -11,28 +11,30 @@
 #include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/StrUtils.h"
 
-namespace {
-struct TStagedNames {
-  const String& Surname;
-  const String& FirstName;
-  const String& Patronymic;
-};
-
 // A missing name and an empty one are the same name, as are a missing birth date and day 0. A
 // given name is compared with the column itself, so that the name index finds the person among a
 // million cards instead of reading them all. Ignoring case, the column's own equality (which
 // ignores case too) lets the index of the recorded names find the candidates, and the upper-case
 // comparison decides: the names recorded grow with every card the import makes.
-String PersonCondition(const char16_t* Table, bool IgnoreCase, const TStagedNames& Names, TDateTime BirthDate) {
+String PersonWhere(bool IgnoreCase, const String& Surname, const String& FirstName,
+                   const String& Patronymic, TDateTime BirthDate, const String& Suffix) {
   auto name = [&](const char16_t* column, const String& value) {
-    const String param = u":" + String(column);
+    const String param = u":" + String(column) + Suffix;
     const String equal = column + (u" = " + param);
     if (value.empty()) return u"(" + String(column) + u" is null or " + equal + u")";
     return IgnoreCase ? equal + u" and Upper(" + column + u") = Upper(" + param + u")" : equal;
   };
-  return u" select O_PEOPLEID from " + String(Table) + u"  where " + name(u"FSTNAME", Names.Surname) + u" and " +
-         name(u"SECNAME", Names.FirstName) + u" and " + name(u"LASTNAME", Names.Patronymic) +
-         (BirthDate == 0 ? u" and (BIRTHDATE is null or BIRTHDATE = :BIRTHDATE) " : u" and BIRTHDATE = :BIRTHDATE ");
+  const String birth = u":BIRTHDATE" + Suffix;
+  return name(u"FSTNAME", Surname) + u" and " + name(u"SECNAME", FirstName) + u" and " +
+         name(u"LASTNAME", Patronymic) +
+         (BirthDate == 0 ? u" and (BIRTHDATE is null or BIRTHDATE = " + birth + u") " : u" and BIRTHDATE = " + birth + u" ");
+}
+
+namespace {
+String PersonCondition(const char16_t* Table, bool IgnoreCase, const String& Surname, const String& FirstName,
+                       const String& Patronymic, TDateTime BirthDate) {
+  return u" select O_PEOPLEID from " + String(Table) + u"  where " +
+         PersonWhere(IgnoreCase, Surname, FirstName, Patronymic, BirthDate);
 }
 }  // namespace
 
@@ -48,8 +50,8 @@ bool TTransferForm::MatchPerson() {
                              {u"LASTNAME", Variant(Patronymic)},
                              {u"BIRTHDATE", VarFromDateTime(BirthDate)}};
   // Found exactly: the card stays as it is.
-  const TStagedNames names{Surname, FirstName, Patronymic};
-  Variant found = ScratchQueryValue(PersonCondition(u"O_PEOPLE", false, names, BirthDate), person);
+  Variant found =
+      ScratchQueryValue(PersonCondition(u"O_PEOPLE", false, Surname, FirstName, Patronymic, BirthDate), person);
   if (!VarIsNull(found)) {
     PeopleKey = found.AsInteger();
     return true;
@@ -57,7 +59,8 @@ bool TTransferForm::MatchPerson() {
   SexText = buffer->FieldByName(u"SEX")->AsString();
   const TMatchOutcome sex = MatchReference(kSexKind, SexText, SexKey, [this] { return AskSex(SexText); });
   if (sex == TMatchOutcome::Stopped) return false;
-  found = ScratchQueryValue(PersonCondition(u"O_PEOPLESYNONYM", true, names, BirthDate), person);
+  found = ScratchQueryValue(PersonCondition(u"O_PEOPLESYNONYM", true, Surname, FirstName, Patronymic, BirthDate),
+                            person);
   if (VarIsNull(found)) return AskPerson();
   // Known under another written form: the staged sex and position are newer; the staged birth
   // date only fills a missing one. An empty cell or a skipped question says nothing new: the

@@ -51,8 +51,7 @@ enum class TCopySession { Shared, NewEachRun };
 inline void MeasureServerCopy(benchmark::State& state, const TBenchServerPeople& people, const std::string& select,
                               TCopySession sessions = TCopySession::Shared) {
   using TSession = std::unique_ptr<PGconn, decltype(&PQfinish)>;
-  const std::string conninfo = "host=" + StringToUtf8(people.Params.DataSource) +
-                               " port=5432 user=tester dbname=" + StringToUtf8(people.Params.InitialCatalog);
+  const std::string conninfo = people.Server->Conninfo(people.Params);
   TSession shared(sessions == TCopySession::Shared ? PQconnectdb(conninfo.c_str()) : nullptr, PQfinish);
   long rows = 0;
   for (auto _ : state) {

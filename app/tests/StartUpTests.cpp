@@ -250,29 +250,49 @@ TEST(ConnectFailure, TheServersReasonsAreSaidInRussian) {
     EXPECT_EQ(StringToUtf8(ConnectFailureText(Utf8ToString(reason))), russian) << reason;
 }
 
-// On the shared server a clerk's wrong password is refused, and the window says so in Russian.
-TEST_F(StartUpTest, AWrongPasswordOnTheServerIsRefusedWithTheReasonInRussian) {
+// On the shared server, made as the README says, a clerk's wrong password is refused, and so is
+// the clerk's right one through the server's socket, which only the system account of the same
+// name passes; the window says why in Russian.
+TEST_F(StartUpTest, AClerkRefusedByTheServerIsToldWhyInRussian) {
   TPgTestServer* server = nullptr;
   TRENVIK_PG_SERVER_OR_SKIP(server);
-  const TDbConnectParams params = server->PasswordLogin(server->NewDatabase(), "right-password");
-  WriteDataLinkFile(folder.File("Trenvik.udl"), server->ConnectionString(params));
-  EXPECT_EXIT(
-      {
-        SetLoginDialogProc([](const String&, String&, String& Password) {
-          Password = u"wrong-password";
-          return true;
-        });
-        CreateWindows();
-        Pump();
-        if (DataModule2->ADOConnection1->Connected()) std::_Exit(1);
-        if (boxes.size() != 1) std::_Exit(2);
-        if (boxes[0].Text != "Ошибка подключения к базе данных\n\rневерное имя пользователя или пароль") {
-          std::fprintf(stderr, "shown: %s\n", boxes[0].Text.c_str());
-          std::_Exit(3);
-        }
-        std::_Exit(0);
-      },
-      ::testing::ExitedWithCode(0), "password authentication failed");
+  const TDbConnectParams clerk = server->Login(server->NewDatabase(), "clerk_ivanova");
+  TDbConnectParams throughSocket = clerk;
+  throughSocket.DataSource = Utf8ToString(server->SocketFolder());
+  const struct {
+    TDbConnectParams Params;
+    std::string Password;
+    const char* Shown;
+    const char* Reason;  // what the program writes to stderr
+  } cases[] = {
+      {clerk, "wrong-password", "неверное имя пользователя или пароль", "password authentication failed"},
+      {throughSocket, server->Password(),
+       "через сокет сервера входит только системная учётная запись с тем же именем: укажите в строке "
+       "подключения адрес сервера (Data Source=localhost), чтобы войти с паролем",
+       "Peer authentication failed"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Reason);
+    WriteDataLinkFile(folder.File("Trenvik.udl"), server->ConnectionString(c.Params));
+    EXPECT_EXIT(
+        {
+          const String typed = Utf8ToString(c.Password);
+          SetLoginDialogProc([typed](const String&, String&, String& Password) {
+            Password = typed;
+            return true;
+          });
+          CreateWindows();
+          Pump();
+          if (DataModule2->ADOConnection1->Connected()) std::_Exit(1);
+          if (boxes.size() != 1) std::_Exit(2);
+          if (boxes[0].Text != std::string("Ошибка подключения к базе данных\n\r") + c.Shown) {
+            std::fprintf(stderr, "shown: %s\n", boxes[0].Text.c_str());
+            std::_Exit(3);
+          }
+          std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), c.Reason);
+  }
 }
 
 TEST_F(StartUpTest, CancellingTheProgramsLoginDialogEndsTheProgram) {

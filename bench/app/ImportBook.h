@@ -1,6 +1,7 @@
 // The workbook of the import's benches: 10,000 people and courses, written once by xlwt (the tests'
-// writer) beside the database, as a user's office sends it; and the measure of its read into the
-// staging rows, on whichever database the main window is (rows_per_s by the wall clock).
+// writer) beside the database, as a user's office sends it; and the measures of its read into the
+// staging rows and of storing the rows of known people, on whichever database the main window is
+// (rows_per_s by the wall clock).
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -15,7 +16,10 @@
 #include "app/Main.h"
 #include "app/TransferForm.h"
 #include "platform/forms/Forms.h"
+#include "platform/rtl/DateFormat.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/NumberText.h"
 #include "platform/rtl/String.h"
 
 inline constexpr int kImportRows = 10000;
@@ -81,6 +85,83 @@ inline void MeasureImportReadIntoTheBuffer(benchmark::State& state) {
   }
   state.counters["staged"] = DataModule2->BUFFER->RecordCount();
   state.counters["rows_per_s"] = benchmark::Counter(kImportRows, benchmark::Counter::kIsIterationInvariantRate);
+  delete TransferForm;
+  TransferForm = nullptr;
+}
+
+// The end date of the known rows' courses, later than any the demo data holds, so that their
+// records are new and can be taken out again.
+inline TDateTime KnownRowsFinish() { return EncodeDate(2031, 2, 1); }
+
+// The first Rows people of the database as the index holds them, each with a course whose
+// institution, kind and place of work are names of the reference lists.
+inline std::string KnownBookContent(int Rows) {
+  TADOQuery q(nullptr);
+  q.SetConnection(DataModule2->ADOConnection1);
+  q.SQL()->SetText(u"select FSTNAME, SECNAME, LASTNAME, BIRTHDATE, DOLGNAME from O_PEOPLE where O_PEOPLEID <= " +
+                   IntToStr(Rows) + u" order by O_PEOPLEID");
+  q.Open();
+  const auto quoted = [](const String& value) {
+    std::string out = "\"";
+    for (char c : StringToUtf8(value)) out += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
+    return out + "\"";
+  };
+  std::string cells = "[0, 5, \"Академия государственной службы\"]";
+  for (int row = kImportFirstRow - 1; !q.Eof(); q.Next(), ++row) {
+    const auto text = [&](int column, const String& value) {
+      if (!value.empty()) cells += ", [" + std::to_string(row) + ", " + std::to_string(column) + ", " + quoted(value) + "]";
+    };
+    for (int column = 0; column < 3; ++column) text(column, q.Fields()->Fields(column)->AsString());
+    text(3, u"мужской");
+    TField* birth = q.Fields()->Fields(3);
+    if (!birth->IsNull()) text(4, FormatDateTime(u"dd.mm.yyyy", birth->AsDateTime()));
+    text(5, q.Fields()->Fields(4)->AsString());
+    text(6, u"Правительство области");
+    text(7, u"повышение квалификации");
+    text(8, u"Государственное управление");
+    text(9, FormatDateTime(u"dd.mm.yyyy", KnownRowsFinish()));
+  }
+  return "{\"active\": 0, \"sheets\": [{\"name\": \"Лист1\", \"cells\": [" + cells + "]}]}";
+}
+
+// "Импортировать" over the staged rows of the database's first state.range(0) people, every name
+// known: no dialog opens. The time runs from "Импортировать" to the last row marked; the rows are
+// read again, and the records stored taken out, between the runs. rows_per_s is the rows stored a
+// second and per_row the time a row, by the benchmark's clock (CPU, or the wall with UseRealTime).
+inline void MeasureImportOfKnownRows(benchmark::State& state) {
+  const int rows = static_cast<int>(state.range(0));
+  const String path = WrittenBook("bench-import-known-" + std::to_string(rows) + ".xls",
+                                  [rows] { return KnownBookContent(rows); });
+  TransferForm = NewForm<TTransferForm>(MainForm);
+  const auto takeOutStored = [] {
+    DataModule2->ADOConnection1->DbConnection().ExecuteDirect(u"delete from O_EDU where DATEFINISH = :D",
+                                                              {{u"D", VarFromDateTime(KnownRowsFinish())}});
+  };
+  const auto stored = [] {
+    TADOQuery q(nullptr);
+    q.SetConnection(DataModule2->ADOConnection1);
+    q.SQL()->SetText(u"select count(*) from BUFFER where NOTE = 'OK'");
+    q.Open();
+    return q.Fields()->Fields(0)->AsInteger();
+  };
+  int ok = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    takeOutStored();
+    TransferForm->ReadWorkbook(path);
+    DataModule2->BUFFER->First();
+    state.ResumeTiming();
+    TransferForm->AAddDataExecute(TransferForm);
+    state.PauseTiming();
+    ok = stored();
+    if (ok != rows) state.SkipWithError("not every row was stored");
+    state.ResumeTiming();
+  }
+  state.counters["stored"] = ok;
+  state.counters["per_row"] = benchmark::Counter(rows, benchmark::Counter::kIsIterationInvariantRate |
+                                                           benchmark::Counter::kInvert);
+  state.counters["rows_per_s"] = benchmark::Counter(rows, benchmark::Counter::kIsIterationInvariantRate);
+  takeOutStored();
   delete TransferForm;
   TransferForm = nullptr;
 }

@@ -1,7 +1,8 @@
 // The program on the tests' PostgreSQL server of a million people (made by the server tool's build,
 // once per run): its start from the login to the painted list, a refresh of the list and a filter's
 // removal, beside COPY of the list's columns in the list's order; the import window's read of a
-// workbook into the staging rows. No server: each case says so and is skipped.
+// workbook into the staging rows and its store of known people's rows. No server: each case says
+// so and is skipped.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -107,6 +108,12 @@ void BM_ServerImportReadIntoTheBuffer(benchmark::State& state) {
   if (ServerWindow(state)) MeasureImportReadIntoTheBuffer(state);
 }
 
+// "Импортировать" over 10,000 staged rows of known people on the server, as bench_app's
+// BM_ImportKnownRowsMatchedAndStored on SQLite; wall time.
+void BM_ServerImportKnownRowsMatchedAndStored(benchmark::State& state) {
+  if (ServerWindow(state)) MeasureImportOfKnownRows(state);
+}
+
 }  // namespace
 
 BENCHMARK(BM_ServerCopyListColumnsInListOrder)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -114,4 +121,9 @@ BENCHMARK(BM_ServerNewSessionCopyListColumnsInListOrder)->Unit(benchmark::kMilli
 BENCHMARK(BM_ServerLoginToPaintedList)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ServerRefreshToPaintedList)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ServerImportReadIntoTheBuffer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ServerImportKnownRowsMatchedAndStored)
+    ->Arg(kImportRows)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
 BENCHMARK(BM_ServerFilterRemovalToPaintedList)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);

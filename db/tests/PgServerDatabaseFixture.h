@@ -46,7 +46,8 @@ class PgServerDatabase : public ::testing::Test {
   std::string SuperuserRows(const TDbConnectParams& params, const String& sql, bool onServer = false) {
     TDbConnectParams admin = params;
     admin.UserID = u"tester";
-    admin.Password.clear();
+    // Given, not left to libpq's sources: a test may set PGPASSWORD for another login.
+    admin.Password = Utf8ToString(server->Password());
     admin.AskPassword = nullptr;
     if (onServer) admin.InitialCatalog = u"postgres";
     return Rows(*Connect(admin), sql);

@@ -1,6 +1,8 @@
 #include "platform/ado/testing/PgRelay.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -15,8 +17,6 @@
 #include "platform/rtl/String.h"
 
 namespace {
-
-constexpr const char* kSocketName = "/.s.PGSQL.5432";
 
 sockaddr_un Address(const std::string& path) {
   sockaddr_un address{};
@@ -54,12 +54,17 @@ bool RunsAStatement(const char* data, ssize_t size) {
 
 }  // namespace
 
-TPgRelay::TPgRelay(const String& serverFolder) : server_(StringToUtf8(serverFolder) + kSocketName) {
+TPgRelay::TPgRelay(const TDbConnectParams& server) {
+  for (const auto& [name, value] : server.Options)
+    if (name == u"Port") port_ = std::atoi(StringToUtf8(value).c_str());
+  if (port_ <= 0 || server.DataSource != u"127.0.0.1")
+    throw std::runtime_error("the relay reaches a server on 127.0.0.1 with its port given");
+  socketName_ = "/.s.PGSQL." + std::to_string(port_);
   char folder[] = "/tmp/trenvik-relay-XXXXXX";
   if (!::mkdtemp(folder)) throw std::runtime_error("cannot make the relay's folder");
   folder_ = folder;
   listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  const sockaddr_un address = Address(folder_ + kSocketName);
+  const sockaddr_un address = Address(folder_ + socketName_);
   if (listener_ < 0 || ::bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
       ::listen(listener_, 8) != 0 || ::pipe2(wake_, O_CLOEXEC) != 0)
     throw std::runtime_error("cannot listen in " + folder_);
@@ -71,7 +76,7 @@ TPgRelay::~TPgRelay() {
   if (::write(wake_[1], &stop, 1) == 1) thread_.join();
   for (int fd : {listener_, wake_[0], wake_[1]})
     if (fd >= 0) ::close(fd);
-  ::unlink((folder_ + kSocketName).c_str());
+  ::unlink((folder_ + socketName_).c_str());
   ::rmdir(folder_.c_str());
 }
 
@@ -124,8 +129,11 @@ void TPgRelay::Loop() {
     // Taken after the pairs polled: a new one has no place in watched yet.
     if (watched[1].revents & POLLIN) {
       const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-      const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-      const sockaddr_un address = Address(server_);
+      const int server = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      sockaddr_in address{};
+      address.sin_family = AF_INET;
+      address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+      address.sin_port = htons(static_cast<uint16_t>(port_));
       if (client >= 0 && server >= 0 &&
           ::connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
         pairs.push_back({client, server, false});

@@ -1,19 +1,21 @@
 // A relay between the driver and the tests' server, standing for the network: connections made to
 // its folder go on to the server's socket, and it can drop the connection with the answer to the
 // next statement run (not one only prepared), after the server did the work, as a relay or a
-// network that fails then does.
+// network that fails then does. The server is reached over TCP, as a login with a password is.
 #pragma once
 
 #include <atomic>
 #include <string>
 #include <thread>
 
+#include "platform/ado/DbDriver.h"
 #include "platform/rtl/Types.h"
 
 class TPgRelay {
  public:
-  // Relays to the server listening in serverFolder on port 5432, from a folder of its own.
-  explicit TPgRelay(const String& serverFolder);
+  // Relays to the server the connection items name (127.0.0.1 and their Port), from a socket in
+  // a folder of its own for the same port.
+  explicit TPgRelay(const TDbConnectParams& server);
   ~TPgRelay();
   TPgRelay(const TPgRelay&) = delete;
   TPgRelay& operator=(const TPgRelay&) = delete;
@@ -30,7 +32,8 @@ class TPgRelay {
  private:
   void Loop();
 
-  std::string server_, folder_;
+  std::string folder_, socketName_;
+  int port_ = 0;
   int listener_ = -1;
   int wake_[2] = {-1, -1};
   static constexpr int kNone = 0, kAnswer = 1, kStatement = 2;

@@ -47,7 +47,7 @@ class PgLostAnswerTest : public ::testing::Test {
     direct->ExecuteScript(
         u"CREATE TABLE card (id integer PRIMARY KEY, name text, version integer);"
         u"INSERT INTO card VALUES (1, 'Абаев', 1)");
-    relay = std::make_unique<TPgRelay>(params.DataSource);
+    relay = std::make_unique<TPgRelay>(params);
     relayed = params;
     relayed.DataSource = relay->Folder();
     db = CreateDbDriver(u"PostgreSQL")->Connect(relayed);

@@ -1,0 +1,226 @@
+#include "app/TransferBatch.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "app/DataModule.h"
+#include "app/ImportMatch.h"
+#include "platform/rtl/NumberText.h"
+#include "platform/rtl/StrUtils.h"
+
+namespace {
+
+using TNamedValues = std::map<String, Variant>;
+
+TDbConnection& Connection() { return DataModule2->ADOConnection1->DbConnection(); }
+
+// Runs Statement with each :NAME bound from Values (named in upper case).
+void RunWith(TDbStatement& Statement, const TNamedValues& Values) {
+  const std::vector<String>& names = Statement.ParamNames();
+  for (size_t i = 0; i < names.size(); ++i) Statement.SetParam(static_cast<int>(i), Values.at(UpperCase(names[i])));
+  Statement.Execute();
+}
+
+std::unique_ptr<TDbStatement> RunStatement(const String& Sql, const TNamedValues& Values) {
+  std::unique_ptr<TDbStatement> statement = Connection().Prepare(Sql);
+  RunWith(*statement, Values);
+  return statement;
+}
+
+String Suffix(size_t Index) { return IntToStr(static_cast<Int64>(Index)); }
+
+String TextOf(TDbStatement& Statement, int Column) {
+  return Statement.IsNull(Column) ? String() : Statement.AsString(Column);
+}
+
+TDateTime DateOf(TDbStatement& Statement, int Column) {
+  return Statement.IsNull(Column) ? TDateTime(0) : Statement.Value(Column).AsDateTime();
+}
+
+void Savepoint(const char16_t* Command, const char16_t* Name) {
+  DataModule2->ADOConnection1->Execute(String(Command) + Name);
+}
+
+}  // namespace
+
+std::optional<int> TImportRun::Find(const TReferenceKind& Kind, const String& Text) {
+  const auto at = std::make_pair(&Kind, Text);
+  if (auto known = keys_.find(at); known != keys_.end()) return known->second;
+  const Variant found = FindReference(Kind, Text);
+  if (VarIsNull(found)) return std::nullopt;
+  return keys_[at] = found.AsInteger();
+}
+
+TDbStatement& TImportRun::Run(const String& Sql, const TNamedValues& Values) {
+  std::unique_ptr<TDbStatement>& statement = statements_[Sql];
+  if (!statement) statement = Connection().Prepare(Sql);
+  RunWith(*statement, Values);
+  return *statement;
+}
+
+TImportBatch::TImportBatch(int CollageKey, const String& UserName, int FirstN, size_t Rows, TImportRun& Run)
+    : collageKey_(CollageKey) {
+  ReadRows(UserName, FirstN, std::min(Rows, kRows));
+  for (TRow& row : rows_) {
+    row.KatEduKey = Run.Find(kKatEduKind, row.KatEdu);
+    if (row.KatEduKey) row.DepKey = Run.Find(kRayonDepKind, row.Dep);
+  }
+  FindPeople(Run);
+}
+
+void TImportBatch::ReadRows(const String& UserName, int FirstN, size_t Rows) {
+  std::unique_ptr<TDbStatement> read = RunStatement(
+      u" select top " + IntToStr(static_cast<Int64>(Rows)) +
+          u" BUFFERID, N, VIDEDUNAME, DEPNAME, FSTNAME, SECNAME, LASTNAME, BIRTHDATE, PROGNAME, DATEFINISH "
+          u" from BUFFER where [USER] = :U and NOTE is null and N >= :N order by N ",
+      {{u"U", Variant(UserName)}, {u"N", Variant(FirstN)}});
+  while (read->Next()) {
+    TRow row;
+    row.Id = read->Value(0);
+    row.N = static_cast<int>(read->AsInt64(1));
+    row.KatEdu = TextOf(*read, 2);
+    row.Dep = TextOf(*read, 3);
+    row.Surname = TextOf(*read, 4);
+    row.FirstName = TextOf(*read, 5);
+    row.Patronymic = TextOf(*read, 6);
+    row.BirthDate = DateOf(*read, 7);
+    row.Programme = TextOf(*read, 8);
+    row.Finish = DateOf(*read, 9);
+    byN_[row.N] = rows_.size();
+    rows_.push_back(std::move(row));
+  }
+}
+
+// The first card each row's names and birth date find as written, as the window's lookup takes it,
+// and whether the row's training record is stored already, in one statement a row.
+void TImportBatch::FindPeople(TImportRun& Run) {
+  for (TRow& row : rows_) {
+    if (!row.DepKey) continue;
+    const bool dated = row.Finish != 0;
+    TNamedValues values{{u"FSTNAME", Variant(row.Surname)},
+                        {u"SECNAME", Variant(row.FirstName)},
+                        {u"LASTNAME", Variant(row.Patronymic)},
+                        {u"BIRTHDATE", VarFromDateTime(row.BirthDate)},
+                        {u"M_COLLAGEID", Variant(collageKey_)},
+                        {u"M_KATEDUID", Variant(*row.KatEduKey)}};
+    if (dated) values[u"DATEFINISH"] = VarFromDateTime(row.Finish);
+    TDbStatement& found = Run.Run(
+        u" select O_PEOPLEID, (select count(*) from O_EDU where O_EDU.O_PEOPLEID = O_PEOPLE.O_PEOPLEID  and "
+        u"M_COLLAGEID = :M_COLLAGEID and M_KATEDUID = :M_KATEDUID  and " +
+            String(dated ? u"DATEFINISH = :DATEFINISH" : u"DATEFINISH is null") + u") from O_PEOPLE  where " +
+            PersonWhere(false, row.Surname, row.FirstName, row.Patronymic, row.BirthDate),
+        values);
+    bool stored = false;
+    // Read to the end, so that the statement holds nothing open.
+    while (found.Next())
+      if (!row.PeopleKey && !found.IsNull(0)) {
+        row.PeopleKey = static_cast<int>(found.AsInt64(0));
+        stored = found.AsInt64(1) != 0;
+      }
+    // A record met again in the batch is as the database held it before the batch.
+    if (row.PeopleKey) stored_.emplace(TRecordKey{*row.PeopleKey, *row.KatEduKey, row.Finish}, stored);
+  }
+}
+
+TImportBatch::TAdded TImportBatch::Add(int N) {
+  const auto at = byN_.find(N);
+  if (at == byN_.end()) return TAdded::NotRead;
+  const TRow& row = rows_[at->second];
+  if (!row.PeopleKey) return TAdded::Unknown;
+  taken_.push_back(&row);
+  return TAdded::Taken;
+}
+
+void TImportBatch::Commit(int& Stored, int& Matched) {
+  if (!taken_.empty()) {
+    Savepoint(u"SAVEPOINT ", u"import_batch");
+    try {
+      StoreTogether(Stored, Matched);
+      Savepoint(u"RELEASE SAVEPOINT ", u"import_batch");
+    } catch (const EADOOutcomeUnknown&) {
+      throw;
+    } catch (const std::exception&) {
+      // Some record was refused: each goes alone, so that only its row is marked "X".
+      Savepoint(u"ROLLBACK TO SAVEPOINT ", u"import_batch");
+      Savepoint(u"RELEASE SAVEPOINT ", u"import_batch");
+      StoreOneByOne(Stored, Matched);
+    }
+    WriteMarks();
+  }
+  transaction_.Commit();
+}
+
+// A record met again, in the database or earlier in the batch, gets the newer programme, as the
+// window's StoreEduRecord gives it row after row.
+void TImportBatch::StoreTogether(int& Stored, int& Matched) {
+  std::map<TRecordKey, size_t> inserted;
+  std::vector<std::pair<TRecordKey, String>> inserts, updates;
+  int stored = 0, matched = 0;
+  for (const TRow* row : taken_) {
+    const TRecordKey key{*row->PeopleKey, *row->KatEduKey, row->Finish};
+    if (auto earlier = inserted.find(key); earlier != inserted.end()) {
+      inserts[earlier->second].second = row->Programme;
+      ++matched;
+    } else if (stored_.at(key)) {
+      updates.emplace_back(key, row->Programme);
+      ++matched;
+    } else {
+      inserted[key] = inserts.size();
+      inserts.emplace_back(key, row->Programme);
+      ++stored;
+    }
+  }
+  std::vector<Variant> values;
+  for (const auto& [key, programme] : inserts) {
+    const auto& [people, kind, finish] = key;
+    for (const Variant& v : {Variant(people), Variant(collageKey_), Variant(kind),
+                             finish != 0 ? VarFromDateTime(finish) : Null(), Variant(programme)})
+      values.push_back(v);
+  }
+  if (!values.empty())
+    Connection().InsertRows(u"O_EDU", {u"O_PEOPLEID", u"M_COLLAGEID", u"M_KATEDUID", u"DATEFINISH", u"PROGNAME"},
+                            values);
+  for (const auto& [key, programme] : updates) {
+    const auto& [people, kind, finish] = key;
+    TNamedValues named{{u"PROGNAME", Variant(programme)},
+                       {u"O_PEOPLEID", Variant(people)},
+                       {u"M_COLLAGEID", Variant(collageKey_)},
+                       {u"M_KATEDUID", Variant(kind)}};
+    if (finish != 0) named[u"DATEFINISH"] = VarFromDateTime(finish);
+    RunStatement(u" update O_EDU set PROGNAME = :PROGNAME where " + EduRecordWhere(finish != 0), named);
+  }
+  for (const TRow* row : taken_) marks_.emplace_back(row->Id, u"OK");
+  Stored += stored;
+  Matched += matched;
+}
+
+void TImportBatch::StoreOneByOne(int& Stored, int& Matched) {
+  for (const TRow* row : taken_) {
+    Savepoint(u"SAVEPOINT ", u"import_row");
+    bool matched = false;
+    const bool stored =
+        StoreEduRecordRow(*row->PeopleKey, collageKey_, *row->KatEduKey, row->Programme, row->Finish, matched);
+    Savepoint(stored ? u"RELEASE SAVEPOINT " : u"ROLLBACK TO SAVEPOINT ", u"import_row");
+    if (!stored) Savepoint(u"RELEASE SAVEPOINT ", u"import_row");
+    marks_.emplace_back(row->Id, stored ? u"OK" : u"X");
+    if (stored) ++(matched ? Matched : Stored);
+  }
+}
+
+void TImportBatch::WriteMarks() {
+  for (const char16_t* note : {u"OK", u"X"}) {
+    std::vector<Variant> ids;
+    for (const auto& [id, mark] : marks_)
+      if (String(mark) == note) ids.push_back(id);
+    for (size_t first = 0; first < ids.size(); first += kRows) {
+      String list;
+      TNamedValues values{{u"NOTE", Variant(String(note))}};
+      for (size_t i = first; i < ids.size() && i < first + kRows; ++i) {
+        list += (i > first ? u"," : u"") + (u":ID" + Suffix(i));
+        values[u"ID" + Suffix(i)] = ids[i];
+      }
+      RunStatement(u" update BUFFER set NOTE = :NOTE where BUFFERID in (" + list + u") ", values);
+    }
+  }
+  marks_.clear();
+}

@@ -1,0 +1,123 @@
+// Rows whose names are all known are stored a batch at a time, on SQLite and on the server: a
+// failure or the session's end in the middle of a batch leaves none of that batch stored, the
+// batches before it whole, and "Продолжить" stores every row once.
+#include "app/TransferBatch.h"
+#include "app/tests/TransferTestSupport.h"
+#include "platform/ado/testing/PgTestServer.h"
+#include "platform/rtl/DateFormat.h"
+
+namespace {
+
+class ImportBatchTest : public ImportTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  bool OnServer() const { return GetParam(); }
+  void Start() override {
+    if (OnServer())
+      StartOnPostgres(5);
+    else
+      StartShowingList(5);
+  }
+  // The known person's courses, one a row, each ending on its own day.
+  void StageCourses(int Count) {
+    std::vector<std::vector<std::string>> rows;
+    for (int i = 0; i < Count; ++i)
+      rows.push_back(KnownPersonRow("Курсы", "Администрация района",
+                                    Text(FormatDateTime(u"dd.mm.yyyy", EncodeDate(2030, 1, 1) + i))));
+    StageRows(rows);
+  }
+  // When the import shows the row numbered Row: the session ended by the server's administrator
+  // on the server, a statement of the batch refused on SQLite.
+  void FailAtRow(int Row, int Rows) {
+    if (!OnServer()) {
+      Exec("create trigger refuse_mark before update of NOTE on BUFFER when NEW.N = " + std::to_string(Row) +
+           " begin select raise(abort, 'disk full'); end");
+      return;
+    }
+    TPgTestServer* server = TPgTestServer::Get();
+    const TDbConnectParams admin = server->NewDatabase();
+    const std::string session = Scalar("select pg_backend_pid()");
+    const std::string at = "Импорт: строка " + std::to_string(Row) + " из " + std::to_string(Rows);
+    SetMessagePumpHook([this, server, admin, session, at] {
+      if (Text(Window()->ReadLabel->Caption()) != at) return;
+      server->AsSuperuser(admin, Utf8ToString("select pg_terminate_backend(" + session + ")"));
+      SetMessagePumpHook(nullptr);
+    });
+  }
+  void EndFailure() {
+    SetMessagePumpHook(nullptr);
+    if (!OnServer()) Exec("drop trigger refuse_mark");
+  }
+  std::vector<std::string> Notes(int Ok, int Rows) {
+    std::vector<std::string> notes(static_cast<size_t>(Rows), "~");
+    std::fill_n(notes.begin(), Ok, "OK");
+    return notes;
+  }
+  std::string StoredCourses() {
+    return Scalar(("select count(*) || '/' || count(distinct DATEFINISH) from O_EDU where O_PEOPLEID = " +
+                   std::to_string(personKey))
+                      .c_str());
+  }
+};
+
+TEST_P(ImportBatchTest, AFailureInABatchStoresNoneOfItAndContinuingStoresEachRowOnce) {
+  const int rows = 2 * static_cast<int>(TImportBatch::kRows) + 50;
+  const int failingRow = static_cast<int>(TImportBatch::kRows) + 100;
+  StageCourses(rows);
+  FailAtRow(failingRow, rows);
+  EXPECT_ANY_THROW(Window()->AAddDataExecute(Window()));
+  EndFailure();
+  const int firstBatch = static_cast<int>(TImportBatch::kRows);
+  EXPECT_EQ(Staged("NOTE"), Notes(firstBatch, rows)) << "the batches before it stored, none of its own";
+  EXPECT_EQ(StoredCourses(), std::to_string(firstBatch) + "/" + std::to_string(firstBatch));
+
+  Window()->AContinueExecute(Window());
+  Import();
+  EXPECT_EQ(Staged("NOTE"), Notes(rows, rows));
+  EXPECT_EQ(StoredCourses(), std::to_string(rows) + "/" + std::to_string(rows)) << "each course once";
+  EXPECT_EQ(Text(Window()->ReadLabel->Caption()),
+            "Импорт завершён: новых записей об обучении " + std::to_string(rows - firstBatch) +
+                ", совпало с уже записанными 0, не импортировано строк 0");
+}
+
+// Within a batch, a course met twice is stored once with the later programme and one already
+// stored gets the staged programme; a record the database refuses marks its row alone.
+TEST_P(ImportBatchTest, ABatchStoresEachRowAsTheRowByRowImportDid) {
+  StageCourses(1);
+  Import();
+  std::vector<std::string> again = KnownPersonRow("Курсы", "Администрация района", "01.01.2030");
+  again[8] = "Программа исправлена";
+  std::vector<std::string> undated = KnownPersonRow("Курсы", "Администрация района", "");
+  std::vector<std::string> undatedLater = undated;
+  undatedLater[8] = "Позже";
+  StageRows({again, undated, undatedLater});
+  Import();
+  EXPECT_EQ(Staged("NOTE"), (std::vector<std::string>{"OK", "OK", "OK"}));
+  EXPECT_EQ(Rows("select PROGNAME from O_EDU where O_PEOPLEID = " + std::to_string(personKey) +
+                 " order by PROGNAME"),
+            (std::vector<std::string>{"Позже", "Программа исправлена"}));
+  EXPECT_EQ(Text(Window()->ReadLabel->Caption()),
+            "Импорт завершён: новых записей об обучении 1, совпало с уже записанными 2, не импортировано строк 0");
+
+  if (OnServer())
+    DataModule2->ADOConnection1->DbConnection().ExecuteScript(
+        u"CREATE FUNCTION refuse_edu() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+        u"IF NEW.progname = 'Отказ' THEN RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END $$; "
+        u"CREATE TRIGGER refuse_edu BEFORE INSERT ON o_edu FOR EACH ROW EXECUTE FUNCTION refuse_edu()");
+  else
+    Exec("create trigger refuse_edu before insert on O_EDU when NEW.PROGNAME = 'Отказ' "
+         "begin select raise(abort, 'refused'); end");
+  std::vector<std::string> refused = KnownPersonRow("Курсы", "Администрация района", "05.05.2031");
+  refused[8] = "Отказ";
+  StageRows({KnownPersonRow("Курсы", "Администрация района", "04.04.2031"), refused,
+             KnownPersonRow("Курсы", "Администрация района", "06.06.2031")});
+  Import();
+  EXPECT_EQ(Staged("NOTE"), (std::vector<std::string>{"OK", "X", "OK"}));
+  EXPECT_EQ(StoredCourses(), "4/3");
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, ImportBatchTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "OnTheServer" : "OnSqlite";
+                         });
+
+}  // namespace
