@@ -1,7 +1,8 @@
 // The states the cx family's classes offer of their own: a combo box dropped down inside a popup
 // edit's pop-up (either one the class in the state), the grid's customization form, and its
-// column filter dialog in a modal loop.
+// column filter dialog in a modal loop; and a button's drop-down kind, that shows its menu.
 #include "conformance/FreeStates.h"
+#include "cx/foundation/cxButtons.h"
 #include "cx/editors/cxComboBox.h"
 #include "cx/editors/cxPopupEdit.h"
 #include "cx/grid/cxGrid.h"
@@ -94,6 +95,9 @@ void RegisterCxStateOpeners() {
                         outer->ActiveProperties()->SetPopupControl(panel);
                         return TStateOpening{DropBothSteps(outer, ComboOn(form, panel)), NestedPopupOpen};
                       });
+  RegisterLinkShowingMode(TcxCustomButton::StaticClass(), [](TComponent* Component) {
+    static_cast<TcxCustomButton*>(Component)->SetKind(cxbkDropDownButton);
+  });
   for (TClass cls : {TcxCustomGrid::StaticClass(), TcxGridTableView::StaticClass()}) {
     RegisterStateOpener(TFreeState::Customizing, cls, OpenCustomization);
     RegisterStateOpener(TFreeState::ModalLoop, cls, OpenColumnFilterDialog);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "conformance/ComponentMakers.h"
+#include "conformance/FreeingHandlers.h"
 #include "conformance/StepScript.h"
 #include "conformance/TopLevelWindows.h"
 #include "platform/classes/Collection.h"
@@ -56,34 +57,6 @@ bool OpenChangeQueues(TComponent* Component) {
     }
   }
   return opened;
-}
-
-// The events a user's action fires, that a handler may free the component from.
-bool IsUserActionEvent(const String& Name) {
-  for (const char16_t* name : {u"OnClick", u"OnDblClick", u"OnChange", u"OnEditValueChanged", u"OnCloseUp",
-                               u"OnExit", u"OnExecute", u"OnButtonClick"})
-    if (Name == name) return true;
-  return false;
-}
-
-// Sets every notifying event of Object that a user's action fires (and those of the objects it
-// publishes, one level down) to Handler; the number set. An event of another kind refuses the
-// handler, and keeps its value.
-int BindNotifyEvents(TObject* Object, const TMethodInfo& Handler, int Depth = 1) {
-  int bound = 0;
-  for (const auto& prop : GetPropList(Object->ClassType()).Properties()) {
-    if (prop->Kind == tkMethod && prop->SetMethod && IsUserActionEvent(prop->Name)) {
-      try {
-        prop->SetMethod(Object, TMethodRef{nullptr, &Handler});
-        ++bound;
-      } catch (const Exception&) {
-      }
-    } else if (Depth > 0 && prop->Kind == tkClass && prop->GetObject && prop->PropClass &&
-               !prop->PropClass->InheritsFrom(TComponent::StaticClass())) {
-      if (TObject* sub = prop->GetObject(Object)) bound += BindNotifyEvents(sub, Handler, Depth - 1);
-    }
-  }
-  return bound;
 }
 
 // A shown form with a panel the component sits on and a component of the form's that owns it.
@@ -207,7 +180,14 @@ void AddStepsToState(TUserSteps& Steps, TControl* Control, TFreeState State, con
       Steps.Input([] { AdvanceClock(50); });
       Steps.Input([window = WindowOf(Control), opened, &Reached] { Reached = HasFocusWithin(window) || opened(); });
       break;
+    case TFreeState::HoverPending:
+      // Onto it and across it, freed before any hover or hint delay runs out.
+      Steps.Input([at] { SimulateMouseMove(POINT{at.x - 4, at.y}); });
+      Steps.Input([at] { SimulateMouseMove(at); });
+      Steps.Input([&Reached] { Reached = true; });
+      break;
     case TFreeState::UpdateOpen:
+    case TFreeState::FormModal:
     case TFreeState::NestedPopup:
     case TFreeState::Customizing:
     case TFreeState::ModalLoop: break;
@@ -232,6 +212,44 @@ bool AddOpenerSteps(TUserSteps& Steps, TComponent* Component, TWinControl* Paren
     Reached = reached(WindowsOpenedSince(Before).size());
   });
   return true;
+}
+
+// Ends the modal loop of every form shown in one (the scene's own form, shown modally); whether
+// one was.
+bool EndModalForms() {
+  bool ended = false;
+  for (int i = 0; i < Screen->FormCount(); ++i)
+    if (TCustomForm* form = Screen->Forms(i); form->FormState().Contains(fsModal)) {
+      form->SetModalResult(mrCancel);
+      ended = true;
+    }
+  return ended;
+}
+
+bool IsNoneOrLiveForm(TCustomForm* Form) {
+  if (!Form) return true;
+  for (int i = 0; i < Screen->FormCount(); ++i)
+    if (Screen->Forms(i) == Form) return true;
+  return false;
+}
+
+// The user picks from what the component shows: a click at the top middle of the window it opened
+// last (a menu's first item, a pop-up's control), or Down and Enter where it opened none.
+void PickWhatIsShown(const std::vector<HWND>& Before) {
+  const std::vector<HWND> opened = WindowsOpenedSince(Before);
+  if (opened.empty()) {
+    SimulateKeyPress(VK_DOWN);
+    SimulateKeyPress(VK_RETURN);
+    return;
+  }
+  RECT r{};
+  GetWindowRect(opened.back(), &r);
+  SimulateClick(TSimButton::Left, POINT{(r.left + r.right) / 2, r.top + 8});
+}
+
+std::map<TClass, TLinkShowingMode>& LinkShowingModes() {
+  static std::map<TClass, TLinkShowingMode> modes;
+  return modes;
 }
 
 // Brings InState into State on the shown scene, frees what Free frees, lets the clock run, lets the
@@ -284,7 +302,7 @@ void RunStateCase(TStateScene& Scene, TComponent* InState, TFreeState State, con
   int closings = 0;
   auto closeOpened = [&before, &closings] {
     const std::vector<HWND> open = WindowsOpenedSince(before);
-    if (open.empty() || ++closings > 8) return;
+    if ((open.empty() && !EndModalForms()) || ++closings > 8) return;
     SimulateKeyPress(VK_ESCAPE);
     for (HWND w : open) PostMessage(w, WM_CLOSE, 0, 0);
   };
@@ -300,7 +318,9 @@ void RunStateCase(TStateScene& Scene, TComponent* InState, TFreeState State, con
   }
 }
 
-// Runs a case, an exception out of it a fault; the scene (the rest) is freed after it.
+// Runs a case, an exception out of it a fault; the scene (the rest) is freed after it. A form
+// being freed is never made Screen's active form again: whatever activates it on the way out
+// leaves Screen naming a freed form.
 TStateFreeOutcome RunGuarded(const std::function<void(TStateScene&, TStateFreeOutcome&)>& Case) {
   TStateFreeOutcome outcome;
   try {
@@ -309,6 +329,7 @@ TStateFreeOutcome RunGuarded(const std::function<void(TStateScene&, TStateFreeOu
   } catch (const std::exception& e) {
     outcome.Faults.push_back(std::string("raised ") + e.what());
   }
+  if (!IsNoneOrLiveForm(Screen->ActiveForm())) outcome.Faults.push_back("Screen's active form is a freed form");
   return outcome;
 }
 
@@ -324,6 +345,8 @@ std::string FreeStateName(TFreeState State) {
     case TFreeState::HintShown: return "the mouse resting on it, its hint up";
     case TFreeState::Typing: return "keys just typed";
     case TFreeState::UpdateOpen: return "its change queue open";
+    case TFreeState::HoverPending: return "the mouse just moved onto it, its hover pending";
+    case TFreeState::FormModal: return "its form in a modal loop";
     case TFreeState::NestedPopup: return "a drop-down opened inside its pop-up";
     case TFreeState::Customizing: return "its customization open";
     case TFreeState::ModalLoop: return "a dialog of its in a modal loop";
@@ -338,6 +361,7 @@ std::string FreeTargetName(TFreeTarget Target) {
     case TFreeTarget::Parent: return "its parent freed";
     case TFreeTarget::Form: return "its form freed";
     case TFreeTarget::OwnHandler: return "freed by its own handlers";
+    case TFreeTarget::ShownOnesHandler: return "freed by the handlers of what it shows or links";
   }
   return {};
 }
@@ -358,7 +382,7 @@ const TUnmendedFree* FindUnmendedOwnHandlerFree(TClass Class) {
 
 }  // namespace
 
-TStateFreeOutcome FreeInState(TClass Class, TFreeState State, TFreeTarget Target) {
+TStateFreeOutcome FreeInState(TClass Class, TFreeState State, TFreeTarget Target, const std::vector<TComponentLink>& Links) {
   if (const TUnmendedFree* unmended = Target == TFreeTarget::OwnHandler ? FindUnmendedOwnHandlerFree(Class) : nullptr)
     return TStateFreeOutcome{TStateFreeOutcome::LeftOut, std::string(unmended->ClassName) + ": " + unmended->Reason, {}};
   if (!OffersState(Class, State)) return TStateFreeOutcome{TStateFreeOutcome::NotReached, "its class offers no such state", {}};
@@ -377,24 +401,27 @@ TStateFreeOutcome FreeInState(TClass Class, TFreeState State, TFreeTarget Target
       outcome.Why = "it sits on no parent of its own";
       return;
     }
-    bool freedByHandler = false;
-    const TMethodInfo freeing{u"FreeSender", [&freedByHandler, instance](TObject*, const TMethodInfo*) {
-                                return std::any(TNotifyEvent([&freedByHandler, instance](TObject*) {
-                                  if (freedByHandler) return;
-                                  freedByHandler = true;
-                                  delete instance;
-                                }));
-                              }};
+    const bool byHandlers = Target == TFreeTarget::OwnHandler || Target == TFreeTarget::ShownOnesHandler;
+    TFreeingHandlers freeing(instance);
+    if (Target == TFreeTarget::ShownOnesHandler) {
+      if (const TLinkShowingMode* showing = FindLinkShowingMode(Class)) (*showing)(instance);
+      if (freeing.BindToShownOnes(Links, scene.Form, scene.Panel) == 0) {
+        outcome.Kind = TStateFreeOutcome::NotMade;
+        outcome.Why = "it shows or links nothing with a notifying event";
+        return;
+      }
+    }
     // Armed once the form is up: what its showing fires is no user's action.
-    if (Target == TFreeTarget::OwnHandler) {
+    if (byHandlers) {
       scene.Form->Show();
       Application->ProcessMessages();
     }
-    if (Target == TFreeTarget::OwnHandler && BindNotifyEvents(instance, freeing) == 0) {
+    if (Target == TFreeTarget::OwnHandler && freeing.BindTo(instance) == 0) {
       outcome.Kind = TStateFreeOutcome::NotMade;
       outcome.Why = "it has no notifying event";
       return;
     }
+    const std::vector<HWND> beforeState = VisibleTopLevelWindows();
     RunStateCase(scene, instance, State, [&] {
       switch (Target) {
         case TFreeTarget::Itself: delete instance; break;
@@ -404,7 +431,9 @@ TStateFreeOutcome FreeInState(TClass Class, TFreeState State, TFreeTarget Target
           delete scene.Form;
           scene.Form = nullptr;
           break;
-        case TFreeTarget::OwnHandler: break;  // its handlers free it, when the user's input fires one
+        // The handlers free it when the user's input fires one: picking from what it shows first.
+        case TFreeTarget::OwnHandler:
+        case TFreeTarget::ShownOnesHandler: PickWhatIsShown(beforeState); break;
       }
     }, outcome);
   });
@@ -435,3 +464,11 @@ TStateFreeOutcome FreeLinkedInState(const TComponentLink& Link, bool HolderInSta
 }
 
 void RegisterUpdateOpener(TClass Base, TUpdateOpener Open) { UpdateOpeners()[Base] = std::move(Open); }
+
+void RegisterLinkShowingMode(TClass Base, TLinkShowingMode Set) { LinkShowingModes()[Base] = std::move(Set); }
+
+const TLinkShowingMode* FindLinkShowingMode(TClass Class) {
+  for (TClass c = Class; c; c = c->ClassParent())
+    if (auto it = LinkShowingModes().find(c); it != LinkShowingModes().end()) return &it->second;
+  return nullptr;
+}

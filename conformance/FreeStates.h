@@ -2,8 +2,9 @@
 // menu open, the mouse held on its face, on its top edge (headers, tabs) or on its bottom-right
 // corner (scroll arrows, spin buttons) while the drag and auto-repeat timers run, the mouse resting
 // on it with its hint up, keys just typed into it (an incremental search, a filter's delay), a
-// change queue left open (BeginUpdate without EndUpdate), or, where its class offers them, a
-// drop-down opened inside its pop-up, its customization open or a dialog of its in a modal loop. Each state is reached through the
+// change queue left open (BeginUpdate without EndUpdate), the mouse just moved onto it (its hover
+// pending), its form shown in a modal loop, or, where its class offers them, a drop-down opened
+// inside its pop-up, its customization open or a dialog of its in a modal loop. Each state is reached through the
 // screen's input path with the messages pumped on the virtual clock, a modal loop a step opens
 // included (TStepScript); then the component, its owner, its parent, its form or a component linked
 // to it is freed, the clock moves on several seconds with the messages pumped, the user lets the
@@ -29,20 +30,31 @@ class TWinControl;
 
 enum class TFreeState {
   DroppedDown, ContextMenu, HeldOnFace, HeldOnTopEdge, HeldOnCorner, HintShown, Typing, UpdateOpen,
-  NestedPopup, Customizing, ModalLoop
+  HoverPending, FormModal, NestedPopup, Customizing, ModalLoop
 };
 inline constexpr TFreeState kFreeStates[] = {
-    TFreeState::DroppedDown, TFreeState::ContextMenu, TFreeState::HeldOnFace, TFreeState::HeldOnTopEdge,
-    TFreeState::HeldOnCorner, TFreeState::HintShown, TFreeState::Typing, TFreeState::UpdateOpen,
-    TFreeState::NestedPopup, TFreeState::Customizing, TFreeState::ModalLoop};
+    TFreeState::DroppedDown, TFreeState::ContextMenu, TFreeState::HeldOnFace,   TFreeState::HeldOnTopEdge,
+    TFreeState::HeldOnCorner, TFreeState::HintShown,  TFreeState::Typing,       TFreeState::UpdateOpen,
+    TFreeState::HoverPending, TFreeState::FormModal,  TFreeState::NestedPopup,  TFreeState::Customizing,
+    TFreeState::ModalLoop};
 
 // What is freed while a component is in a state: itself, the component that owns it (not its
 // form), the panel it sits on, or its form; or it is freed by its own handler: each of its
 // notifying events (OnClick, OnChange, OnExit, a drop-down's OnCloseUp, ...; its sub-objects' too)
-// frees it, whichever the state or the input after it fires first.
-enum class TFreeTarget { Itself, Owner, Parent, Form, OwnHandler };
-inline constexpr TFreeTarget kFreeTargets[] = {TFreeTarget::Itself, TFreeTarget::Owner, TFreeTarget::Parent,
-                                               TFreeTarget::Form, TFreeTarget::OwnHandler};
+// frees it, whichever the state or the input after it fires first; or it is freed by the handlers
+// of what it shows or links (ShownOnesHandler): the items of its menus, the controls of its pop-up,
+// its action, each filled with a component of the class the census found for the link, their
+// notifying events freeing it as the user picks what is shown and clicks and keys on.
+enum class TFreeTarget { Itself, Owner, Parent, Form, OwnHandler, ShownOnesHandler };
+inline constexpr TFreeTarget kFreeTargets[] = {TFreeTarget::Itself, TFreeTarget::Owner,      TFreeTarget::Parent,
+                                               TFreeTarget::Form,   TFreeTarget::OwnHandler, TFreeTarget::ShownOnesHandler};
+// What a pending hover or a form's modal loop arms is reached by freeing the component or its
+// form; the other frees would repeat what the plain states try.
+inline bool StateTakesTarget(TFreeState State, TFreeTarget Target) {
+  if (State == TFreeState::HoverPending || State == TFreeState::FormModal)
+    return Target == TFreeTarget::Itself || Target == TFreeTarget::Form;
+  return true;
+}
 
 std::string FreeStateName(TFreeState State);
 std::string FreeTargetName(TFreeTarget Target);
@@ -65,11 +77,20 @@ struct TUnmendedFree {
 };
 const std::vector<TUnmendedFree>& UnmendedOwnHandlerFrees();
 
-// One component of Class on a panel of a shown form, owned by a component of the form's.
-TStateFreeOutcome FreeInState(TClass Class, TFreeState State, TFreeTarget Target);
+// One component of Class on a panel of a shown form, owned by a component of the form's. Links
+// (the census's) name the classes that fill what it links, for ShownOnesHandler.
+TStateFreeOutcome FreeInState(TClass Class, TFreeState State, TFreeTarget Target,
+                              const std::vector<TComponentLink>& Links = {});
 // A linked pair on the form: the holder (HolderInState) or the linked one is brought into the state,
 // and the other one freed.
 TStateFreeOutcome FreeLinkedInState(const TComponentLink& Link, bool HolderInState, TFreeState State);
+
+// Puts a component into the mode in which it shows what it links (a button that drops its menu
+// down only as a drop-down kind), for ShownOnesHandler; registered for the classes that need one.
+using TLinkShowingMode = std::function<void(TComponent* Component)>;
+void RegisterLinkShowingMode(TClass Base, TLinkShowingMode Set);
+// The mode registered for Class or its nearest ancestor; nullptr when none is.
+const TLinkShowingMode* FindLinkShowingMode(TClass Class);
 
 // Locks a component's change queue as its class does (BeginUpdate); false when the class has none.
 // The string lists and collections a component publishes are locked without one.
@@ -90,7 +111,8 @@ struct TStateOpening {
   std::function<bool(std::size_t OpenedWindows)> Reached;
 };
 inline bool IsClassOwnState(TFreeState State) {
-  return State == TFreeState::NestedPopup || State == TFreeState::Customizing || State == TFreeState::ModalLoop;
+  return State == TFreeState::FormModal || State == TFreeState::NestedPopup || State == TFreeState::Customizing ||
+         State == TFreeState::ModalLoop;
 }
 using TStateOpener = std::function<TStateOpening(TComponent* Component, TWinControl* Parent)>;
 void RegisterStateOpener(TFreeState State, TClass Base, TStateOpener Open);

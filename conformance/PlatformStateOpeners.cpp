@@ -1,5 +1,6 @@
 // The modal loops of the platform's data controls: the question before a record is deleted, asked
-// by the navigator's delete button and by the grid's Ctrl+Delete.
+// by the navigator's delete button and by the grid's Ctrl+Delete; and any control's form shown
+// modally, as a program's command shows a dialog, the control then clicked.
 #include "conformance/ComponentMakers.h"
 #include "conformance/FreeStates.h"
 #include "platform/data/DataSource.h"
@@ -21,6 +22,16 @@ POINT CentreOnScreen(TControl* Control) { return Control->ClientToScreen(POINT{C
 }  // namespace
 
 void RegisterPlatformStateOpeners() {
+  RegisterStateOpener(TFreeState::FormModal, TControl::StaticClass(), [](TComponent* Component, TWinControl* Parent) {
+    auto* control = static_cast<TControl*>(Component);
+    TCustomForm* form = GetParentForm(Parent);
+    if (!form || !control->Visible()) return TStateOpening{};
+    // The timer belongs to the application: its tick is still on the stack when the form goes.
+    std::vector<std::function<void()>> steps{[form] { form->Hide(); }};
+    for (auto& step : StepsOpeningFromTimer(Application, [form] { form->ShowModal(); })) steps.push_back(std::move(step));
+    steps.push_back([control] { SimulateClick(TSimButton::Left, CentreOnScreen(control)); });
+    return TStateOpening{std::move(steps), InModalLoop};
+  });
   RegisterStateOpener(TFreeState::ModalLoop, TDBNavigator::StaticClass(), [](TComponent* Component, TWinControl*) {
     auto* navigator = static_cast<TDBNavigator*>(Component);
     navigator->SetDataSource(RowsFor(navigator, navigator->DataSource()));

@@ -1,6 +1,7 @@
-// Every component class freed, with its owner, parent, form or a linked component, while a user
-// has it in a state that arms work for later (FreeStates.h): nothing reads freed memory afterwards
-// (the sanitizers watch) and nothing raises.
+// Every component class freed, with its owner, parent, form or a linked component, by its own
+// handlers or by those of what it shows or links, while a user has it in a state that arms work
+// for later (FreeStates.h): nothing reads freed memory afterwards (the sanitizers watch), nothing
+// raises and no freed form stays Screen's active form.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -80,9 +81,10 @@ TEST_P(FreeStatesTest, NothingArmedOutlivesWhatItRefersTo) {
     bool inAState = false;
     for (TFreeState state : kFreeStates)
       for (TFreeTarget target : kFreeTargets) {
+        if (!StateTakesTarget(state, target)) continue;
         const std::string name = className + ", " + FreeStateName(state) + ", " + FreeTargetName(target);
         Trace(name);
-        const TStateFreeOutcome outcome = FreeInState(cls, state, target);
+        const TStateFreeOutcome outcome = FreeInState(cls, state, target, census.Links);
         inAState |= outcome.Kind == TStateFreeOutcome::Freed;
         // A state the component alone does not reach is not reached with another freed either.
         if (!Take(outcome, name) && outcome.Kind == TStateFreeOutcome::NotReached) break;

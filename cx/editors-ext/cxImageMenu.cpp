@@ -3,6 +3,7 @@
 #include "cx/editors-ext/cxEditExtConsts.h"
 #include "cx/editors-ext/cxImage.h"
 #include "cx/foundation/cxClasses.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Menus.h"
 
 namespace {
@@ -100,8 +101,10 @@ TComponent* TcxCustomImage::GetDefaultPopupMenu() {
 // The picture's own menu, opened by the keyboard, appears a little inside the picture rather than
 // on its corner.
 void TcxCustomImage::DoContextPopup(POINT MousePos, bool& Handled) {
+  // OnContextPopup may free the image.
+  const TWeakComponent<TcxCustomImage> self(this);
   inherited::DoContextPopup(MousePos, Handled);
-  if (Handled || PopupMenu() || ActiveProperties()->PopupMenuLayout()->MenuItems().Empty()) return;
+  if (!self || Handled || PopupMenu() || ActiveProperties()->PopupMenuLayout()->MenuItems().Empty()) return;
   auto* menu = dynamic_cast<TPopupMenu*>(GetPopupMenu());
   if (!menu) return;
   Handled = true;

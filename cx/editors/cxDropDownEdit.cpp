@@ -217,7 +217,10 @@ void TcxCustomDropDownEdit::PreparePopup() {
 void TcxCustomDropDownEdit::PopupWindowShowed(TObject*) {
   popupWindow_->CalculateViewInfo();
   PositionPopupContent(popupWindow_->EditViewInfo()->ClientRect);
+  // OnPopup may free the edit (a command that closes its form).
+  const TWeakComponent<TcxCustomDropDownEdit> self(this);
   DoPopup();
+  if (!self) return;
   UpdateDrawValue();
   TcxCustomDropDownEditProperties* properties = ActiveProperties();
   if (IcxTextEditLookupData* lookup = ILookupData();

@@ -2,6 +2,7 @@
 // its host, and the focus, mouse and notification messages.
 #include "dx/editors/dxContainer.h"
 #include "dx/editors/dxInplaceEdit.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/native/EditControls.h"
 #include "platform/win/Windows.h"
@@ -37,10 +38,13 @@ bool IsHandedToContainer(WORD Key, TShiftState Shift) {
   }
 }
 
+// The key may free the editor (with the container it hands the key to): nothing to unlock then.
 struct TValidationLockScope {
-  TdxInplaceEdit& edit;
-  explicit TValidationLockScope(TdxInplaceEdit& Edit) : edit(Edit) { edit.LockValidation(); }
-  ~TValidationLockScope() { edit.UnlockValidation(); }
+  TWeakComponent<TdxInplaceEdit> edit;
+  explicit TValidationLockScope(TdxInplaceEdit& Edit) : edit(&Edit) { Edit.LockValidation(); }
+  ~TValidationLockScope() {
+    if (edit) edit->UnlockValidation();
+  }
 };
 
 }  // namespace

@@ -27,13 +27,19 @@ constexpr HRESULT E_NOTIMPL_ = static_cast<HRESULT>(0x80004001L);
 
 class TdxInplaceTextEdit::TOleCallback final : public IRichEditOleCallback {
  public:
+  // Made with the editor's reference.
   explicit TOleCallback(TdxInplaceTextEdit* AEditor) : editor_(AEditor) {}
+  void Detach() { editor_ = nullptr; }
   HRESULT QueryInterface(const void*, void** object) override {
     if (object) *object = nullptr;
     return E_NOTIMPL_;
   }
   ULONG_PTR AddRef() override { return ++references_; }
-  ULONG_PTR Release() override { return --references_; }
+  ULONG_PTR Release() override {
+    const ULONG_PTR left = --references_;
+    if (left == 0) delete this;
+    return left;
+  }
   HRESULT GetNewStorage(void** storage) override {
     if (storage) *storage = nullptr;
     return E_NOTIMPL_;
@@ -53,7 +59,7 @@ class TdxInplaceTextEdit::TOleCallback final : public IRichEditOleCallback {
     return E_NOTIMPL_;
   }
   HRESULT GetDragDropEffect(BOOL, DWORD, DWORD* effect) override {
-    if (effect && (editor_->UsesOleCallback() || !editor_->CanModify())) *effect = DROPEFFECT_NONE;
+    if (effect && (!editor_ || editor_->UsesOleCallback() || !editor_->CanModify())) *effect = DROPEFFECT_NONE;
     return S_OK_;
   }
   HRESULT GetContextMenu(WORD, void*, CHARRANGE*, HMENU* menu) override {
@@ -63,8 +69,13 @@ class TdxInplaceTextEdit::TOleCallback final : public IRichEditOleCallback {
 
  private:
   TdxInplaceTextEdit* editor_;
-  ULONG_PTR references_ = 0;
+  ULONG_PTR references_ = 1;
 };
+
+void TdxInplaceTextEdit::TOleCallbackRelease::operator()(TOleCallback* Callback) const {
+  Callback->Detach();
+  Callback->Release();
+}
 
 TRENVIK_IMPLEMENT_CLASS(TdxTextEditViewData)
 
@@ -158,7 +169,7 @@ TdxInplaceEditClass TdxInplaceTextEdit::StaticEditClass() {
 }
 
 TdxInplaceTextEdit::TdxInplaceTextEdit(TComponent* AOwner, TdxInplaceEditClass Class)
-    : TdxInplaceEdit(AOwner, Class), oleCallback_(std::make_unique<TOleCallback>(this)) {
+    : TdxInplaceEdit(AOwner, Class), oleCallback_(new TOleCallback(this)) {
   SetParentColor(false);
   SetControlStyle(TControlStyle{csClickEvents, csSetCaption, csDoubleClicks});
 }

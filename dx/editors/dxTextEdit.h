@@ -144,7 +144,12 @@ class TdxInplaceTextEdit : public TdxInplaceEdit {
   bool oemConvert_ = false;
   Char passwordChar_ = 0;
   bool selectionBar_ = false;
-  std::unique_ptr<TOleCallback> oleCallback_;
+  // The edit window holds its own reference to the callback: a handler that frees the editor
+  // while the window is busy leaves the window to go after it, releasing the callback last.
+  struct TOleCallbackRelease {
+    void operator()(TOleCallback* Callback) const;
+  };
+  std::unique_ptr<TOleCallback, TOleCallbackRelease> oleCallback_;
   TPopupMenu* contextMenu_ = nullptr;
 };
 

@@ -5,6 +5,7 @@
 
 #include "dx/editors/dxEditConsts.h"
 #include "dx/editors/dxTextEdit.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/rtl/StringTable.h"
 #include "platform/win/Windows.h"
 
@@ -85,8 +86,10 @@ void TdxInplaceTextEdit::ContextMenuClick(TObject* Sender) {
 }
 
 void TdxInplaceTextEdit::WMContextMenu(TWMMouse& Message) {
+  // A handler of the request may free the editor.
+  const TWeakComponent<TdxInplaceTextEdit> self(this);
   inherited::Dispatch(Message);
-  if (!IsEditClass() || Message.Result != 0 || HasPopupMenu(this)) return;
+  if (!self || !IsEditClass() || Message.Result != 0 || HasPopupMenu(this)) return;
   POINT at = Message.Pos();
   if (at.x == -1 && at.y == -1) {
     POINT caret{};

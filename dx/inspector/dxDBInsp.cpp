@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "dx/editors/dxTextEdit.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/FieldTypes.h"
 #include "platform/data/Fields.h"
@@ -438,8 +439,15 @@ void TdxDBInspector::KeyDown(WORD& Key, TShiftState Shift) {
   // The user's handler runs once, here, before the reset decision.
   auto handler = std::move(OnKeyDown);
   OnKeyDown = nullptr;
-  const TScopeExit restore{[this, &handler] { OnKeyDown = std::move(handler); }};
+  const TWeakComponent<TdxDBInspector> self(this);
+  const TScopeExit restore{[this, &self, &handler] {
+    if (self) OnKeyDown = std::move(handler);
+  }};
   if (handler) handler(this, Key, Shift);
+  if (!self) {
+    Key = 0;
+    return;
+  }
   if (dataLink_->Active() && Key == VK_ESCAPE && (!options_.Contains(dioNoCancel) || dataLink_->Modified()))
     dataLink_->Reset();
   inherited::KeyDown(Key, Shift);

@@ -5,6 +5,7 @@
 
 #include "dx/inspector/dxInspct.h"
 #include "dx/inspector/dxInspctTimerIds.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Forms.h"
 #include "platform/win/Windows.h"
 
@@ -54,7 +55,15 @@ void TCustomdxInspector::ExpandKeys(WORD Key, TShiftState Shift) {
 }
 
 void TCustomdxInspector::KeyDown(WORD& Key, TShiftState Shift) {
+  // A row the keys focus clicks the inspector, and its action or OnClick may free it: the key is
+  // then spent.
+  const TWeakComponent<TCustomdxInspector> self(this);
+  auto freed = [&self, &Key] {
+    if (!self) Key = 0;
+    return !self;
+  };
   inherited::KeyDown(Key, Shift);
+  if (freed()) return;
   if (state_ == insDividerSizing || state_ == insBandSizing || state_ == insRowSizing) {
     if (Key == VK_ESCAPE) EndSizing();
     return;
@@ -93,6 +102,7 @@ void TCustomdxInspector::KeyDown(WORD& Key, TShiftState Shift) {
         MoveFocusBy(forward ? 1 : -1);
       }
     }
+    if (freed()) return;
   }
   const bool ctrl = Shift.Contains(ssCtrl);
   switch (Key) {
@@ -115,6 +125,7 @@ void TCustomdxInspector::KeyDown(WORD& Key, TShiftState Shift) {
     default:
       break;
   }
+  if (freed()) return;
   ExpandKeys(Key, Shift);
   if (editing) ShowEditor();
 }

@@ -727,9 +727,11 @@ void TControl::WMContextMenu(TWMMouse& Message) {
   const bool fromKeyboard = pt.x == -1 && pt.y == -1;
   POINT local = fromKeyboard ? POINT{-1, -1} : ScreenToClient(pt);
   bool handled = false;
+  // The handler may free the control (a Close command on the spot): the request is then spent.
+  const TWeakComponent<TControl> self(this);
   DoContextPopup(local, handled);
-  Message.Result = handled ? 1 : 0;
-  if (handled) return;
+  Message.Result = handled || !self ? 1 : 0;
+  if (Message.Result != 0) return;
   if (TComponent* menu = GetPopupMenu(); menu && PopupProc()) {
     SendCancelMode(nullptr);
     if (fromKeyboard) pt = ClientToScreen(POINT{0, 0});

@@ -4,6 +4,7 @@
 
 #include "platform/classes/Filer.h"
 #include "platform/classes/FormResources.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/ControlsInternal.h"
 #include "platform/forms/Forms.h"
 #include "platform/win/Windows.h"
@@ -430,6 +431,9 @@ int TCustomForm::ShowModal() {
   Screen->SetCursor(crDefault);
   std::vector<HWND> disabled = DisableTaskWindows();
   int result = mrNone;
+  // A command run inside the loop may free the form (a Close item that deletes its dialog): the
+  // loop then ends as cancelled, and nothing of the form is read any more.
+  const TWeakComponent<TCustomForm> self(this);
   TScopeExit restore([&] {
     Screen->SetCursor(saveCursor);
     EnableTaskWindows(disabled);
@@ -441,14 +445,17 @@ int TCustomForm::ShowModal() {
     }
     if (activeWindow && IsWindow(activeWindow)) SetActiveWindow(activeWindow);
     g_focusCount = saveFocusCount;
-    formState_.Exclude(fsModal);
+    if (self) formState_.Exclude(fsModal);
   });
   Show();
-  TScopeExit hide([&] { Hide(); });
+  TScopeExit hide([&] {
+    if (self) Hide();
+  });
   SendMessage(Handle(), CM_ACTIVATE, 0, 0);
   modalResult_ = mrNone;
   do {
     Application->HandleMessage();
+    if (!self) return mrCancel;
     if (Application->Terminated())
       modalResult_ = mrCancel;
     else if (modalResult_ != mrNone)
@@ -552,6 +559,9 @@ void TCustomForm::SetActive(bool Value) {
 }
 
 void TCustomForm::WMActivate(TMessage& Message) {
+  // As for the focus: the windows of a form being freed pass the activation among themselves as
+  // they go (a drop-down closing up), and must not make it Screen's active form again.
+  if (ComponentState().Contains(csDestroying)) return;
   SetActive(LOWORD(Message.WParam) != WA_INACTIVE);
   if (LOWORD(Message.WParam) != WA_INACTIVE && Screen) Screen->SetActiveForm(this);
 }

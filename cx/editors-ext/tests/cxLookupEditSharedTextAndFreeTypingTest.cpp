@@ -2,6 +2,8 @@
 // (lsEditList): the user's text stays, and the open list follows it as in the other styles.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "cx/editors-ext/cxDBLookupComboBox.h"
 #include "cx/editors-ext/tests/cxLookupGridFixture.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
@@ -81,6 +83,58 @@ TEST_F(CxLookupComboBoxFreeTyping, FreeTypingKeepsTheUsersText) {
   EXPECT_EQ(typed.substr(typed.size() - 2), u"xq") << "keys that match nothing";
   Rename(7, u"Инженер");
   EXPECT_EQ(combo->Text(), typed) << "a list change keeps what the user typed";
+}
+
+// However the list's data changes under a focused edit, the text typed into it stays.
+TEST_F(CxLookupComboBoxFreeTyping, EveryListChangeKeepsWhatTheUserTyped) {
+  TDataSet* categories = tables.categories;
+  auto* otherSource = new TDataSource(tables.Owner());
+  otherSource->SetDataSet(categories);
+  const struct {
+    const char* Name;
+    std::function<void()> Change;
+  } changes[] = {
+      {"a record added",
+       [&] {
+         categories->Append();
+         categories->FieldByName(u"NAME")->SetAsString(u"Новые");
+         categories->Post();
+       }},
+      {"a record deleted",
+       [&] {
+         ASSERT_TRUE(categories->Locate(u"NAME", Variant(String(u"Новые")), {}));
+         categories->Delete();
+       }},
+      {"refreshed", [&] { categories->Refresh(); }},
+      {"filtered",
+       [&] {
+         categories->SetFilter(u"KATID < 8");
+         categories->SetFiltered(true);
+       }},
+      {"filtered no more", [&] { categories->SetFiltered(false); }},
+      {"closed and opened again",
+       [&] {
+         categories->Close();
+         categories->Open();
+       }},
+      {"another list source", [&] { combo->Properties()->SetListSource(otherSource); }},
+  };
+  combo->Properties()->SetDropDownListStyle(lsEditList);
+  combo->Properties()->SetImmediateDropDown(false);
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.Name);
+    combo->SetEditValue(Variant(3));
+    FocusCombo();
+    Key(VK_END);
+    Type(u"xq");
+    const String typed = combo->Text();
+    ASSERT_EQ(typed.substr(typed.size() - 2), u"xq");
+    c.Change();
+    Pump();
+    EXPECT_EQ(combo->Text(), typed);
+    other->SetFocus();
+    Pump();
+  }
 }
 
 TEST_F(CxLookupComboBoxFreeTyping, TheOpenListFollowsTypingInEveryStyle) {

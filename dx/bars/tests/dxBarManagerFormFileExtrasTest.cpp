@@ -28,7 +28,7 @@ TEST_F(DxBarManagerFormFileExtrasTest, TheDockSizesAreWrittenLeftRightTopBottom)
   ASSERT_GT(top, 0);
   ASSERT_NE(left, top);
 
-  const std::string text = StringToUtf8(BarsFormText(form));
+  const std::string text = StringToUtf8(FormText(form));
   std::smatch m;
   ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(DockControlHeights = \(\s*(-?\d+)\s+(-?\d+)\s+(-?\d+)\s+(-?\d+)\s*\))")))
       << text;

@@ -72,7 +72,7 @@ class DxBarManagerPublishedTest : public DxBarUiTest {
 };
 
 TEST_F(DxBarManagerPublishedTest, TheSwitchesAndHandlersComeBackAndTheHandlersRunWhenAPersonActs) {
-  const String text = BarsFormText(Designed().get());
+  const String text = FormText(Designed().get());
   for (const char16_t* line :
        {u"HideFloatingBarsWhenInactive = False", u"NotDocking = [dsLeft, dsRight]",
         u"OnClickItem = ItemClicked", u"OnBarClose = BarClosed", u"OnBarVisibleChange = BarVisibleChanged"})
@@ -107,7 +107,7 @@ TEST_F(DxBarManagerPublishedTest, TheSwitchesAtTheirDefaultsAreNotWritten) {
   auto* freshManager = new TdxBarManager(fresh.get());
   EXPECT_TRUE(freshManager->HideFloatingBarsWhenInactive());
   EXPECT_TRUE(freshManager->NotDocking().Empty());
-  const String text = BarsFormText(fresh.get());
+  const String text = FormText(fresh.get());
   EXPECT_EQ(text.find(u"HideFloatingBarsWhenInactive"), String::npos) << StringToUtf8(text);
   EXPECT_EQ(text.find(u"NotDocking"), String::npos) << StringToUtf8(text);
 }
@@ -128,7 +128,7 @@ TEST_F(DxBarManagerPublishedTest, HiddenLinksOfSubItemsAndContainerItemsStayHidd
     hidden->SetItem(print);
     hidden->SetVisible(false);
   }
-  const String text = BarsFormText(designed.get());
+  const String text = FormText(designed.get());
 
   std::unique_ptr<TDxBarManagerHandlersForm> read(ReadBarsForm<TDxBarManagerHandlersForm>(text));
   for (const char16_t* name : {u"FileMenu", u"RecentItems"}) {
@@ -155,7 +155,7 @@ TEST_F(DxBarManagerPublishedTest, ADockControlsOwnColourComesBack) {
   dock->SetParent(designed.get());
   dock->SetBarManager(static_cast<TdxBarManager*>(designed->FindComponent(u"BarManager")));
   dock->SetColor(clRed);
-  const String text = BarsFormText(designed.get());
+  const String text = FormText(designed.get());
   EXPECT_NE(text.find(u"Color = clRed"), String::npos) << StringToUtf8(text);
 
   std::unique_ptr<TDxBarManagerHandlersForm> read(ReadBarsForm<TDxBarManagerHandlersForm>(text));

@@ -56,7 +56,7 @@ std::unique_ptr<TDxBarMenuPublishedForm> DxBarMenuPublishedDesigned() {
 }
 
 TEST(DxBarMenuPublishedTest, TheMenusHandlersAreWrittenByNameAndBoundWhenTheFormIsRead) {
-  const String text = BarsFormText(DxBarMenuPublishedDesigned().get());
+  const String text = FormText(DxBarMenuPublishedDesigned().get());
   EXPECT_EQ(text.find(u" Glyph.Data"), String::npos) << "an empty glyph is not written\n"
                                                      << StringToUtf8(text);
   for (const char16_t* line :
@@ -96,7 +96,7 @@ TEST(DxBarMenuPublishedTest, GlyphsOfButtonsEditsAndSubItemsComeBackFromTheFormF
     item->SetCategory(0);
     item->SetGlyph(&glyph);
   }
-  const String text = BarsFormText(designed.get());
+  const String text = FormText(designed.get());
 
   std::unique_ptr<TDxBarMenuPublishedForm> read(ReadBarsForm<TDxBarMenuPublishedForm>(text));
   for (const char16_t* name : names) {
@@ -109,7 +109,7 @@ TEST(DxBarMenuPublishedTest, GlyphsOfButtonsEditsAndSubItemsComeBackFromTheFormF
 
 // The popup menu names its manager; the reference comes back to the read form's manager.
 TEST(DxBarMenuPublishedTest, APopupMenuNamesItsManagerInTheFormFile) {
-  const String text = BarsFormText(DxBarMenuPublishedDesigned().get());
+  const String text = FormText(DxBarMenuPublishedDesigned().get());
   const size_t menu = text.find(u"object ContextMenu: TdxBarPopupMenu");
   ASSERT_NE(menu, String::npos) << StringToUtf8(text);
   EXPECT_NE(text.find(u"BarManager = BarManager", menu), String::npos) << StringToUtf8(text);

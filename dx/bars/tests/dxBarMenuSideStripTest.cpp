@@ -218,7 +218,7 @@ TEST_F(DxBarMenuSideStripTest, BarSizeComesBackFromTheFormFile) {
   manager->SetName(u"BarManager");
   popup->SetName(u"StripMenu");
   popup->SetBarSize(24);
-  const String text = BarsFormText(form);
+  const String text = FormText(form);
   EXPECT_NE(text.find(u"BarSize = 24"), String::npos) << StringToUtf8(text);
   std::unique_ptr<TForm> copy(ReadBarsForm(text));
   auto* read = dynamic_cast<TdxBarPopupMenu*>(copy->FindComponent(u"StripMenu"));

@@ -108,7 +108,7 @@ TEST_F(DxBarOwnFontTest, OnlyAnOwnFontIsWrittenToTheFormFileAndItIsReadBack) {
   own->SetCaption(u"Own");
   own->Font()->SetHeight(-24);
   manager->Bars()->Add()->SetCaption(u"Shared");
-  const String text = BarsFormText(form);
+  const String text = FormText(form);
   // The test font is written for the manager and once more for the bar with its own.
   const String face = u"Font.Name = 'Trenvik Fixed Test'";
   size_t fonts = 0;

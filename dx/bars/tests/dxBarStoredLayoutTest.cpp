@@ -40,7 +40,7 @@ class DxBarStoredLayoutTest : public DxBarUiTest {
       bar->ItemLinks()->Add()->SetItem(button);
     }
     bar->SetVisible(true);
-    const String text = BarsFormText(designed.get());
+    const String text = FormText(designed.get());
     bars->SetStoreInIniFile(false);  // the designer's copy is not the user's
     bars->SetStoreInRegistry(false);
     return text;

@@ -41,7 +41,7 @@ TEST_F(DxBarStreamingTest, APlacedDockAndTheBarInItComeBackFromTheFormFile) {
   bar->SetVisible(true);
   Pump();
 
-  const String text = BarsFormText(form);
+  const String text = FormText(form);
   EXPECT_TRUE(Has(text, u"object SideDock: TdxBarDockControl")) << StringToUtf8(text);
   std::unique_ptr<TForm> copy(ReadBarsForm(text));
   copy->Show();
@@ -93,7 +93,7 @@ TEST_F(DxBarStreamingTest, TheManagerReadBackFromItsFormFileIsTheSame) {
   menu->ItemLinks()->Add()->SetItem(paste);
   Pump();
 
-  const String text = BarsFormText(form);
+  const String text = FormText(form);
   EXPECT_TRUE(Has(text, u"DockControlHeights = (")) << StringToUtf8(text);
   EXPECT_TRUE(Has(text, u"ItemsVisibles = (\r\n      2\r\n      2\r\n      1)") ||
               Has(text, u"ItemsVisibles = (\n      2\n      2\n      1)"))
@@ -105,7 +105,7 @@ TEST_F(DxBarStreamingTest, TheManagerReadBackFromItsFormFileIsTheSame) {
   std::unique_ptr<TForm> copy(ReadBarsForm(text));
   copy->Show();
   Pump();
-  EXPECT_EQ(BarsFormText(copy.get()), text);
+  EXPECT_EQ(FormText(copy.get()), text);
 
   TdxBarManager* read = BarManagerByForm(copy.get());
   ASSERT_NE(read, nullptr);
@@ -152,7 +152,7 @@ TEST_F(DxBarStreamingTest, AShownFormReadBackShowsOnceItsBarsAreLoaded) {
   toolbar->ItemLinks()->Add()->SetItem(NamedButton(u"btnOpen", u"&Open", 0));
   toolbar->SetVisible(true);
   Pump();
-  const String text = BarsFormText(form);
+  const String text = FormText(form);
   ASSERT_TRUE(Has(text, u"\n  Visible = True")) << StringToUtf8(text);
 
   auto copy = std::make_unique<TForm>(nullptr);
@@ -164,10 +164,7 @@ TEST_F(DxBarStreamingTest, AShownFormReadBackShowsOnceItsBarsAreLoaded) {
       if (copy->Components(i)->ComponentState().Contains(csLoading))
         loadingWhenShown += StringToUtf8(copy->Components(i)->Name()) + " ";
   };
-  TMemoryStream binary;
-  ObjectTextToBinary(text, &binary);
-  binary.SetPosition(0);
-  TReader(&binary).ReadRootComponent(copy.get());
+  ReadFormText(text, copy.get());
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(loadingWhenShown, "");
   Pump();
@@ -195,7 +192,7 @@ TEST_F(DxBarStreamingTest, APopupMenuLinkIsReadBackToTheFormsControlAndMenu) {
   TdxBarPopupMenuLink* link = manager->PopupMenuLinks()->Add();
   link->SetControl(edit);
   link->SetPopupMenu(menu);
-  const String text = BarsFormText(form);
+  const String text = FormText(form);
   EXPECT_TRUE(Has(text, u"PopupMenuLinks = <")) << StringToUtf8(text);
 
   std::unique_ptr<TForm> copy(ReadBarsForm(text));
@@ -216,7 +213,7 @@ TEST_F(DxBarStreamingTest, ASubItemsDetachingBarIsReadBack) {
   tools->SetCategory(0);
   tools->SetDetachable(true);
   tools->SetDetachingBar(1);
-  std::unique_ptr<TForm> copy(ReadBarsForm(BarsFormText(form)));
+  std::unique_ptr<TForm> copy(ReadBarsForm(FormText(form)));
   auto* read = dynamic_cast<TdxBarSubItem*>(copy->FindComponent(u"subTools"));
   ASSERT_NE(read, nullptr);
   EXPECT_TRUE(read->Detachable());
@@ -281,7 +278,7 @@ TEST_F(DxBarStreamingTest, AMissingGroupMemberOrAnOutOfRangeCategoryLoadsWithThe
   EXPECT_EQ(links->Items(0)->Item(), open);
   EXPECT_EQ(links->VisibleItems().size(), 1u);
   // Written again, the item is in its category and streamed under the manager.
-  EXPECT_TRUE(Has(BarsFormText(copy.get()), u"Category = 0"));
+  EXPECT_TRUE(Has(FormText(copy.get()), u"Category = 0"));
 }
 
 // Values an action supplies are left out of the form file and come back from the action once read;
@@ -298,7 +295,7 @@ TEST_F(DxBarStreamingTest, ActionLinkedValuesAreNotWrittenAndReturnFromTheAction
   TdxBarButton* own = NamedButton(u"btnSaveAs", u"Save &as", 0);
   own->SetAction(action);
   own->SetCaption(u"Save &as");
-  const String text = BarsFormText(form);
+  const String text = FormText(form);
   const String items = text.substr(0, text.find(u"object actSave"));
   EXPECT_FALSE(Has(items, u"Caption = '&Save'")) << StringToUtf8(text);
   EXPECT_TRUE(Has(items, u"Caption = 'Save &as'"));

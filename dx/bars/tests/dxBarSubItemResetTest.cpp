@@ -40,7 +40,7 @@ class DxBarSubItemResetTest : public DxBarUiTest {
     bar->SetDockingStyle(dsTop);
     bar->ItemLinks()->Add()->SetItem(file);
     bar->SetVisible(true);
-    return BarsFormText(designed.get());
+    return FormText(designed.get());
   }
   static std::vector<String> LinkNames(TdxBarItemLinks* Links) {
     std::vector<String> names;

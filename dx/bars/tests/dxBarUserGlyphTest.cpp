@@ -387,7 +387,7 @@ TEST(DxBarUserGlyphResetTest, AResetBringsBackTheDesignedOwnGlyph) {
     bar->SetCaption(u"Tools");
     bar->ItemLinks()->Add()->SetItem(button);
     bar->ItemLinks()->Items(0)->SetUserGlyph(DxBarUserGlyphSolid(clBlue).get());
-    text = BarsFormText(designed.get());
+    text = FormText(designed.get());
   }
   EXPECT_NE(text.find(u"UserGlyph.Data"), String::npos) << StringToUtf8(text);
   TTempFolder temp;

@@ -15,6 +15,7 @@
 #include "platform/classes/Filer.h"
 #include "platform/classes/FormResources.h"
 #include "platform/classes/Published.h"
+#include "platform/classes/testing/FormText.h"
 #include "platform/rtl/Streams.h"
 
 namespace {
@@ -34,22 +35,6 @@ TRENVIK_PUBLISHED(TPublishedGridForm) {
   P.Method("GridBandClick", &TPublishedGridForm::GridBandClick);
   P.Method("GridChangeNode", &TPublishedGridForm::GridChangeNode);
   P.Method("ColumnChange", &TPublishedGridForm::ColumnChange);
-}
-
-String FormText(TComponent* Root) {
-  TMemoryStream binary;
-  TWriter(&binary).WriteRootComponent(Root);
-  binary.SetPosition(0);
-  return ObjectBinaryToText(&binary);
-}
-
-std::unique_ptr<TPublishedGridForm> ReadForm(const String& Text) {
-  auto form = std::make_unique<TPublishedGridForm>(nullptr);
-  TMemoryStream binary;
-  ObjectTextToBinary(Text, &binary);
-  binary.SetPosition(0);
-  TReader(&binary).ReadRootComponent(form.get());
-  return form;
 }
 
 String Lines(std::initializer_list<const char16_t*> Body) {
@@ -89,7 +74,7 @@ TEST(DxDBPublishedFormTest, EachNewlyPublishedNameIsReadAndWrittenBackUnchanged)
     text += u"  end\nend\n";
     SCOPED_TRACE(StringToUtf8(c.Owner));
     std::unique_ptr<TPublishedGridForm> form;
-    ASSERT_NO_THROW(form = ReadForm(text)) << StringToUtf8(text);
+    ASSERT_NO_THROW(form = ReadNewFromFormText<TPublishedGridForm>(text)) << StringToUtf8(text);
     const String back = FormText(form.get());
     for (const char16_t* line : c.Lines)
       EXPECT_NE(back.find(String(u"    ") + line + u"\n"), String::npos) << StringToUtf8(line) << "\n"
@@ -113,7 +98,7 @@ TEST(DxDBPublishedFormTest, ColumnsKeepTheirLookEditingAndGroupingSettings) {
   for (const char16_t* line : lines) text += String(u"      ") + line + u"\n";
   text += u"      EditMask = '000'\n      IgnoreMaskBlank = True\n    end\n  end\nend\n";
   std::unique_ptr<TPublishedGridForm> form;
-  ASSERT_NO_THROW(form = ReadForm(text)) << StringToUtf8(text);
+  ASSERT_NO_THROW(form = ReadNewFromFormText<TPublishedGridForm>(text)) << StringToUtf8(text);
   auto* column = static_cast<TdxDBGridMaskColumn*>(form->FindComponent(u"Grid1Col"));
   ASSERT_NE(column, nullptr);
   EXPECT_EQ(column->CharCase(), ecUpperCase);
@@ -149,7 +134,7 @@ TEST(DxDBPublishedFormTest, ATwoRowHeaderKeepsItsRowsAndEachColumnItsRow) {
   EXPECT_NE(text.find(u"HeaderPanelRowCount = 2"), String::npos) << StringToUtf8(text);
 
   std::unique_ptr<TPublishedGridForm> read;
-  ASSERT_NO_THROW(read = ReadForm(text)) << StringToUtf8(text);
+  ASSERT_NO_THROW(read = ReadNewFromFormText<TPublishedGridForm>(text)) << StringToUtf8(text);
   auto* readGrid = static_cast<TdxDBGrid*>(read->FindComponent(u"Grid1"));
   EXPECT_EQ(readGrid->HeaderPanelRowCount(), 2);
   EXPECT_EQ(static_cast<TdxDBGridColumn*>(read->FindComponent(u"Top"))->RowIndex(), 0);
@@ -157,7 +142,7 @@ TEST(DxDBPublishedFormTest, ATwoRowHeaderKeepsItsRowsAndEachColumnItsRow) {
   // A row beyond a header panel lowered later is kept for when the rows come back.
   readGrid->SetHeaderPanelRowCount(1);
   const String lowered = FormText(read.get());
-  std::unique_ptr<TPublishedGridForm> again = ReadForm(lowered);
+  std::unique_ptr<TPublishedGridForm> again = ReadNewFromFormText<TPublishedGridForm>(lowered);
   auto* againGrid = static_cast<TdxDBGrid*>(again->FindComponent(u"Grid1"));
   againGrid->SetHeaderPanelRowCount(2);
   EXPECT_EQ(static_cast<TdxDBGridColumn*>(again->FindComponent(u"Bottom"))->RowIndex(), 1)
@@ -193,7 +178,7 @@ TEST(DxDBPublishedFormTest, BandsComeBackWithTheirSettingsAndTheirColumns) {
                              u"  end",
                              u"end"});
   std::unique_ptr<TPublishedGridForm> form;
-  ASSERT_NO_THROW(form = ReadForm(text)) << StringToUtf8(text);
+  ASSERT_NO_THROW(form = ReadNewFromFormText<TPublishedGridForm>(text)) << StringToUtf8(text);
   auto* tree = static_cast<TdxDBTreeList*>(form->FindComponent(u"Tree1"));
   ASSERT_EQ(tree->Bands()->Count(), 2);
   EXPECT_EQ(tree->Bands()->Items(0)->Caption(), u"\u0424\u0418\u041e");
@@ -203,7 +188,7 @@ TEST(DxDBPublishedFormTest, BandsComeBackWithTheirSettingsAndTheirColumns) {
   EXPECT_TRUE(tree->Bands()->Items(1)->OnlyOwnColumns());
   EXPECT_EQ(static_cast<TdxDBTreeListColumn*>(form->FindComponent(u"Tree1Born"))->BandIndex(), 1);
   const String back = FormText(form.get());
-  std::unique_ptr<TPublishedGridForm> again = ReadForm(back);
+  std::unique_ptr<TPublishedGridForm> again = ReadNewFromFormText<TPublishedGridForm>(back);
   auto* againTree = static_cast<TdxDBTreeList*>(again->FindComponent(u"Tree1"));
   ASSERT_EQ(againTree->Bands()->Count(), 2) << StringToUtf8(back);
   EXPECT_EQ(againTree->Bands()->Items(1)->Caption(), u"Dates");

@@ -6,9 +6,8 @@
 
 #include "dx/dbtree/dxdbtrel.h"
 #include "dx/dbtree/tests/DbTreeFixture.h"
-#include "platform/classes/Filer.h"
 #include "platform/classes/Published.h"
-#include "platform/rtl/Streams.h"
+#include "platform/classes/testing/FormText.h"
 
 namespace {
 
@@ -37,22 +36,6 @@ TRENVIK_PUBLISHED(TDbTreeHandlersForm) {
   P.Method("BoxDropDown", &TDbTreeHandlersForm::BoxDropDown);
   P.Method("BoxCloseUp", &TDbTreeHandlersForm::BoxCloseUp);
   P.Method("BoxNewItem", &TDbTreeHandlersForm::BoxNewItem);
-}
-
-String DbTreeFormText(TComponent* Root) {
-  TMemoryStream binary;
-  TWriter(&binary).WriteRootComponent(Root);
-  binary.SetPosition(0);
-  return ObjectBinaryToText(&binary);
-}
-
-std::unique_ptr<TDbTreeHandlersForm> ReadDbTreeForm(const String& Text) {
-  auto form = std::make_unique<TDbTreeHandlersForm>(nullptr);
-  TMemoryStream binary;
-  ObjectTextToBinary(Text, &binary);
-  binary.SetPosition(0);
-  TReader(&binary).ReadRootComponent(form.get());
-  return form;
 }
 
 class DbTreePublishedTest : public DbTreeTest {
@@ -91,7 +74,7 @@ class DbTreePublishedTest : public DbTreeTest {
 };
 
 TEST_F(DbTreePublishedTest, TheTreesAndTheBoxsValuesAndHandlersComeBackFromTheFormFile) {
-  const String text = DbTreeFormText(Designed().get());
+  const String text = FormText(Designed().get());
   for (const char16_t* line :
        {u"BorderStyle = bsNone", u"RowSelect = True", u"ToolTips = False", u"HotTrack = True",
         u"Color = clYellow", u"OnChange = TreeChange", u"OnExpanding = TreeExpanding",
@@ -99,7 +82,7 @@ TEST_F(DbTreePublishedTest, TheTreesAndTheBoxsValuesAndHandlersComeBackFromTheFo
         u"OnAddNewItem = BoxNewItem", u"TabStop = False"})
     EXPECT_NE(text.find(line), String::npos) << StringToUtf8(line) << "\n" << StringToUtf8(text);
 
-  std::unique_ptr<TDbTreeHandlersForm> read = ReadDbTreeForm(text);
+  std::unique_ptr<TDbTreeHandlersForm> read = ReadNewFromFormText<TDbTreeHandlersForm>(text);
   auto* tree = dynamic_cast<TdxDBTreeView*>(read->FindComponent(u"Tree"));
   auto* box = dynamic_cast<TdxDBLookupTreeView*>(read->FindComponent(u"Box"));
   ASSERT_NE(tree, nullptr);
@@ -161,7 +144,7 @@ TEST_F(DbTreePublishedTest, TheColourAndTabSwitchesComeBackWhateverTheyAre) {
       box->SetParentColor(true);
       box->SetTabStop(false);
     }
-    const String text = DbTreeFormText(fresh.get());
+    const String text = FormText(fresh.get());
     const size_t treeAt = text.find(u"object Tree");
     const size_t boxAt = text.find(u"object Box");
     ASSERT_NE(treeAt, String::npos);
@@ -173,7 +156,7 @@ TEST_F(DbTreePublishedTest, TheColourAndTabSwitchesComeBackWhateverTheyAre) {
                                                            << StringToUtf8(text);
       EXPECT_EQ(treeText.find(u"BorderStyle"), String::npos) << StringToUtf8(text);
     }
-    std::unique_ptr<TDbTreeHandlersForm> read = ReadDbTreeForm(text);
+    std::unique_ptr<TDbTreeHandlersForm> read = ReadNewFromFormText<TDbTreeHandlersForm>(text);
     auto* readTree = static_cast<TdxDBTreeView*>(read->FindComponent(u"Tree"));
     auto* readBox = static_cast<TdxDBLookupTreeView*>(read->FindComponent(u"Box"));
     EXPECT_EQ(readTree->ParentColor(), switched);

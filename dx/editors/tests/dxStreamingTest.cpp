@@ -7,19 +7,11 @@
 #include "dx/editors/dxHyperLinkEdit.h"
 #include "dx/editors/dxTimeEdit.h"
 #include "platform/classes/TypInfo.h"
-#include "platform/classes/Filer.h"
+#include "platform/classes/testing/FormText.h"
 #include "platform/forms/Graphic.h"
-#include "platform/rtl/Streams.h"
 #include "platform/rtl/String.h"
 
 namespace {
-
-String FormText(TComponent* Component) {
-  TMemoryStream binary;
-  TWriter(&binary).WriteRootComponent(Component);
-  binary.SetPosition(0);
-  return ObjectBinaryToText(&binary);
-}
 
 bool Has(const String& Text, const char16_t* Line) { return Text.find(Line) != String::npos; }
 
@@ -44,13 +36,10 @@ TEST(DxStreamingTest, ACheckBoxWritesOnlyWhatWasSet) {
   EXPECT_TRUE(Has(text, u"Style.BorderStyle = xbsFlat"));
   EXPECT_TRUE(Has(text, u"State = cbsGrayed"));
 
-  TMemoryStream back;
-  ObjectTextToBinary(text, &back);
-  back.SetPosition(0);
   TdxCheckEdit target(nullptr);
   int changes = 0;
   target.OnChange = [&](TObject*) { ++changes; };
-  TReader(&back).ReadRootComponent(&target);
+  ReadFormText(text, &target);
   EXPECT_EQ(target.State(), cbsGrayed);
   EXPECT_TRUE(target.AllowGrayed());
   EXPECT_EQ(target.StoredValues(), dxsvReadOnly);
@@ -70,11 +59,8 @@ TEST(DxStreamingTest, AGlyphStripTravelsWithTheBox) {
   check.SetGlyphCount(3);
   const String text = FormText(&check);
   EXPECT_TRUE(Has(text, u"Glyph.Data")) << StringToUtf8(text);
-  TMemoryStream back;
-  ObjectTextToBinary(text, &back);
-  back.SetPosition(0);
   TdxCheckEdit target(nullptr);
-  TReader(&back).ReadRootComponent(&target);
+  ReadFormText(text, &target);
   ASSERT_TRUE(target.HasGlyph());
   EXPECT_EQ(target.Glyph()->Width(), 39);
   EXPECT_EQ(target.GlyphCount(), 3);
@@ -95,11 +81,8 @@ TEST(DxStreamingTest, ABooleanTurnedAgainstTheConstructorsValueIsReadBack) {
     editor->SetName(u"Editor1");
     const Int64 made = GetOrdProp(editor.get(), c.Property);
     SetOrdProp(editor.get(), c.Property, !made);
-    TMemoryStream back;
-    ObjectTextToBinary(FormText(editor.get()), &back);
-    back.SetPosition(0);
     std::unique_ptr<TComponent> target(dynamic_cast<TComponent*>(c.Class->NewInstance(nullptr)));
-    TReader(&back).ReadRootComponent(target.get());
+    ReadFormText(FormText(editor.get()), target.get());
     EXPECT_EQ(GetOrdProp(target.get(), c.Property), !made);
   }
 }

@@ -5,17 +5,9 @@
 #include <memory>
 
 #include "dx/editors/dxCheckEdit.h"
-#include "platform/classes/Filer.h"
-#include "platform/rtl/Streams.h"
+#include "platform/classes/testing/FormText.h"
 
 namespace {
-
-String ControllerFormText(TComponent* Component) {
-  TMemoryStream binary;
-  TWriter(&binary).WriteRootComponent(Component);
-  binary.SetPosition(0);
-  return ObjectBinaryToText(&binary);
-}
 
 template <class TController>
 std::unique_ptr<TController> ReadController(const String& Text) {
@@ -31,14 +23,14 @@ template <class TController>
 void ExpectDefaultsLeftOutAndChangesKept(TdxEditBorderStyle Other, TdxEditButtonViewStyle OtherButtons) {
   TController fresh(nullptr);
   fresh.SetName(u"Styles");
-  const String plain = ControllerFormText(&fresh);
+  const String plain = FormText(&fresh);
   for (const char16_t* name : {u"BorderStyle", u"ButtonStyle", u"Edges"})
     EXPECT_EQ(plain.find(name), String::npos) << StringToUtf8(name) << "\n" << StringToUtf8(plain);
 
   fresh.SetBorderStyle(Other);
   fresh.SetButtonStyle(OtherButtons);
   fresh.SetEdges(TdxEditEdges{edgTop});
-  std::unique_ptr<TController> read = ReadController<TController>(ControllerFormText(&fresh));
+  std::unique_ptr<TController> read = ReadNewFromFormText<TController>(FormText(&fresh));
   EXPECT_EQ(read->BorderStyle(), Other);
   EXPECT_EQ(read->ButtonStyle(), OtherButtons);
   EXPECT_EQ(read->Edges(), TdxEditEdges{edgTop});

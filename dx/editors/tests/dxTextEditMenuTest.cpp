@@ -6,6 +6,7 @@
 
 #include "dx/editors/dxTextEdit.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Clipboard.h"
 #include "platform/win/Backend.h"
 
@@ -100,6 +101,30 @@ TEST_F(DxTextEditMenuTest, ItemsFollowTheSelectionAndSelectAllSelectsTheText) {
 
   enabled = AskFromKeyboardAndPress(edit, {VK_ESCAPE});
   EXPECT_EQ(enabled, (Items{"Cu&t", "&Copy", "&Delete"})) << "everything selected already";
+}
+
+// A handler may free the editor from the right click or from a command of its menu: nothing of it
+// is read afterwards (the sanitizers watch) and no menu stays up.
+TEST_F(DxTextEditMenuTest, TheRightClickOrItsMenuMayFreeTheEditor) {
+  for (bool fromMenu : {false, true}) {
+    SCOPED_TRACE(fromMenu ? "a command of its menu" : "the right click");
+    auto* edit = ShowEditor("Hello");
+    TWeakComponent<TdxInplaceTextEdit> alive(edit);
+    auto freeIt = [&alive] { delete alive.Get(); };
+    if (fromMenu) {
+      edit->SetSelectionRange(0, 2);
+      edit->OnChange = [freeIt](TObject*) { freeIt(); };
+      RightClickAndPress(edit, {UINT('D')});  // &Delete
+    } else {
+      edit->OnContextPopup = [freeIt](TObject*, POINT, bool&) { freeIt(); };
+      clock_->Advance(1000);
+      SimulateClick(TSimButton::Right, At(edit, 10, 5));
+      Pump();
+    }
+    EXPECT_EQ(alive.Get(), nullptr);
+    HWND menu = FindWindow(u"TrenvikMenuPopup", nullptr);
+    EXPECT_FALSE(menu && IsWindowVisible(menu));
+  }
 }
 
 TEST_F(DxTextEditMenuTest, APasswordEditorOffersNeitherCutNorCopy) {

@@ -18,7 +18,7 @@
 #include "dx/inspector/dxInspRwMRU.h"
 #include "dx/inspector/dxInspRwPick.h"
 #include "dx/inspector/dxInspRwPopup.h"
-#include "dx/inspector/tests/InspectorFormText.h"
+#include "platform/classes/testing/FormText.h"
 #include "platform/classes/Published.h"
 
 namespace {
@@ -91,7 +91,7 @@ TEST(DxInspRwPublished, AssignCopiesTheImageIndexAndThePasswordChar) {
 TEST(DxInspRwPublished, TheGraphicRowsToolWindowSettingsComeBackFromTheFormFile) {
   TdxInspectorTextGraphicRow written(nullptr);
   written.SetName(u"PhotoRow");
-  const String plain = InspectorFormText(&written);
+  const String plain = FormText(&written);
   EXPECT_EQ(plain.find(u"PopupToolBar."), String::npos) << "the defaults are left out\n"
                                                         << StringToUtf8(plain);
 
@@ -107,7 +107,7 @@ TEST(DxInspRwPublished, TheGraphicRowsToolWindowSettingsComeBackFromTheFormFile)
   glyph.Canvas()->Brush()->SetColor(clRed);
   glyph.Canvas()->FillRect(RECT{0, 0, 8, 8});
   tools->SetCustomButtonGlyph(&glyph);
-  const String text = InspectorFormText(&written);
+  const String text = FormText(&written);
   for (const char16_t* line :
        {u"PopupToolBar.Alignment = ptaLeft", u"PopupToolBar.Buttons = [ptbCopy, ptbCustom]",
         u"PopupToolBar.IsPopupMenu = False", u"PopupToolBar.ShowCaptions = False",
@@ -115,7 +115,7 @@ TEST(DxInspRwPublished, TheGraphicRowsToolWindowSettingsComeBackFromTheFormFile)
     EXPECT_NE(text.find(line), String::npos) << StringToUtf8(line) << "\n" << StringToUtf8(text);
 
   TdxInspectorTextGraphicRow read(nullptr);
-  ReadInspectorFormText(text, &read);
+  ReadFormText(text, &read);
   TdxPopupToolBarWindow* back = read.PopupToolBar();
   EXPECT_EQ(back->Alignment, ptaLeft);
   EXPECT_EQ(back->Buttons, (TdxPopupToolBarButtons{ptbCopy, ptbCustom}));
@@ -139,11 +139,11 @@ TEST(DxInspRwPublished, AnEditButtonsGlyphComesBackFromTheFormFile) {
   glyph.Canvas()->FillRect(RECT{0, 0, 6, 6});
   written.Buttons()->GetItem(0)->SetKind(bkGlyph);
   written.Buttons()->GetItem(0)->SetGlyph(&glyph);
-  const String text = InspectorFormText(&written);
+  const String text = FormText(&written);
   EXPECT_NE(text.find(u"Glyph.Data"), String::npos) << StringToUtf8(text);
 
   TdxInspectorTextButtonRow read(nullptr);
-  ReadInspectorFormText(text, &read);
+  ReadFormText(text, &read);
   ASSERT_GT(read.Buttons()->Count(), 0);
   TdxEditButton* button = read.Buttons()->GetItem(0);
   EXPECT_EQ(button->Kind(), bkGlyph);
@@ -164,15 +164,15 @@ TEST(DxInspRwPublished, TheInspectorsColourDefaultsAreTheOnesItIsMadeWith) {
 
   TdxDBInspector inspector(nullptr);
   inspector.SetName(u"Card");
-  const String fresh = InspectorFormText(&inspector);
+  const String fresh = FormText(&inspector);
   EXPECT_EQ(fresh.find(u"ParentColor"), String::npos) << StringToUtf8(fresh);
   EXPECT_EQ(fresh.find(u" Color = "), String::npos) << StringToUtf8(fresh);
 
   inspector.SetColor(clInfoBk);
-  const String own = InspectorFormText(&inspector);
+  const String own = FormText(&inspector);
   EXPECT_NE(own.find(u"Color = clInfoBk"), String::npos) << StringToUtf8(own);
   TdxDBInspector read(nullptr);
-  ReadInspectorFormText(own, &read);
+  ReadFormText(own, &read);
   EXPECT_EQ(read.Color(), clInfoBk);
   EXPECT_FALSE(read.ParentColor());
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dx/inspector/dxInspRwDate.h"
-#include "dx/inspector/tests/InspectorFormText.h"
+#include "platform/classes/testing/FormText.h"
 
 namespace {
 
@@ -12,23 +12,23 @@ TEST(DxInspRwTimeEditFormFile, AStoredMaxLengthOutlastsTheMaskReadAfterIt) {
   written.SetName(u"TimeEdit");
   written.SetEditMask(u"");
   written.SetMaxLength(86);
-  const String text = InspectorFormText(&written);
+  const String text = FormText(&written);
   ASSERT_NE(text.find(u"MaxLength = 86"), String::npos) << StringToUtf8(text);
   ASSERT_EQ(text.find(u"EditMask"), String::npos) << "an empty text is not written";
 
   TdxInspectorTimeEdit read(nullptr);
-  ReadInspectorFormText(text, &read);
+  ReadFormText(text, &read);
   EXPECT_EQ(read.MaxLength(), 86);
   EXPECT_EQ(read.EditMask(), u"");
-  EXPECT_EQ(InspectorFormText(&read), text);
+  EXPECT_EQ(FormText(&read), text);
 
   // Masked, the mask's length is the edit's, as it was when written.
   written.SetEditMask(u"00:00;1;0");
-  const String masked = InspectorFormText(&written);
+  const String masked = FormText(&written);
   TdxInspectorTimeEdit readMasked(nullptr);
-  ReadInspectorFormText(masked, &readMasked);
+  ReadFormText(masked, &readMasked);
   EXPECT_EQ(readMasked.MaxLength(), written.MaxLength());
-  EXPECT_EQ(InspectorFormText(&readMasked), masked);
+  EXPECT_EQ(FormText(&readMasked), masked);
 }
 
 }  // namespace

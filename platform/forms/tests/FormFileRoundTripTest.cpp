@@ -2,24 +2,10 @@
 // memo's lines as they were typed, not as they are shown.
 #include <functional>
 
-#include "platform/classes/Filer.h"
+#include "platform/classes/testing/FormText.h"
 #include "platform/forms/tests/FixedFontFormTest.h"
 
 namespace {
-
-String FormFileText(TComponent* Root) {
-  TMemoryStream binary;
-  TWriter(&binary).WriteRootComponent(Root);
-  binary.SetPosition(0);
-  return ObjectBinaryToText(&binary);
-}
-
-void ReadFormFileText(const String& Text, TComponent* Root) {
-  TMemoryStream binary;
-  ObjectTextToBinary(Text, &binary);
-  binary.SetPosition(0);
-  TReader(&binary).ReadRootComponent(Root);
-}
 
 class FormFileRoundTrip : public FixedFontFormTest {};
 
@@ -43,7 +29,7 @@ TEST_F(FormFileRoundTrip, FormSwitchesOnTheirDeclaredDefaultsReadBack) {
     ASSERT_FALSE(s.value(written));
     s.turnOn(written);
     TForm* read = MakeForm();
-    ReadFormFileText(FormFileText(written), read);
+    ReadFormText(FormText(written), read);
     EXPECT_TRUE(s.value(read));
     Pump();
   }
@@ -52,7 +38,7 @@ TEST_F(FormFileRoundTrip, FormSwitchesOnTheirDeclaredDefaultsReadBack) {
 // The Visible a read gives waits for the end of the read; a read that fails ends that wait too.
 TEST_F(FormFileRoundTrip, AFormWhoseReadFailedShowsWhenAskedTo) {
   TForm* read = MakeForm();
-  EXPECT_ANY_THROW(ReadFormFileText(u"object Broken: TForm\n  Visible = True\n  NoSuchValue = 1\nend\n", read));
+  EXPECT_ANY_THROW(ReadFormText(u"object Broken: TForm\n  Visible = True\n  NoSuchValue = 1\nend\n", read));
   EXPECT_FALSE(read->FormState().Contains(fsCreating));
   read->Hide();
   read->Show();
@@ -65,17 +51,17 @@ TEST_F(FormFileRoundTrip, WrappedMemoLinesAreWrittenAsTyped) {
   memo->Lines()->SetText(u"alpha beta gamma delta epsilon\r\nzeta\r\n\r\neta theta iota kappa\r\n");
   Pump();
   ASSERT_GT(memo->Lines()->Count(), 4);  // the long lines wrap on screen
-  const String text = FormFileText(form);
+  const String text = FormText(form);
   EXPECT_NE(text.find(u"'alpha beta gamma delta epsilon'\n      'zeta'\n      ''\n      'eta theta iota kappa')"),
             String::npos)
       << StringToUtf8(text);
 
   TForm* copy = MakeForm(100, 100, 400, 300);
-  ReadFormFileText(text, copy);
+  ReadFormText(text, copy);
   auto* readMemo = dynamic_cast<TMemo*>(copy->FindComponent(u"Memo"));
   ASSERT_NE(readMemo, nullptr);
   EXPECT_EQ(readMemo->Text(), memo->Text());
-  EXPECT_EQ(FormFileText(readMemo), FormFileText(memo));
+  EXPECT_EQ(FormText(readMemo), FormText(memo));
 }
 
 }  // namespace
