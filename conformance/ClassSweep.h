@@ -77,11 +77,13 @@ struct TSweepValue {
 // The kinds the sweeps set and compare: integer, Boolean, enumeration, set, colour, float, string.
 bool IsSimpleKind(TTypeKind kind);
 
-// A published property of a simple kind on a control, or on one of its sub-objects.
+// A published property of a simple kind on a control, on one of its sub-objects, or on a sub-object
+// of one of those (a style's font).
 struct TSweptProperty {
-  String Path;                       // "Width", "Font.Size", "Style.Shadow"
+  String Path;                       // "Width", "Font.Size", "Style.Shadow", "Style.Font.Color"
   const TPropInfo* Object = nullptr;  // the control's property holding the sub-object; nullptr on the control
   const TPropInfo* Info = nullptr;    // the property itself
+  const TPropInfo* Inner = nullptr;   // the sub-object's property holding the inner one; nullptr when none
 
   // The object that has the property: the control or its sub-object (nullptr when there is none).
   TObject* Holder(TObject* control) const;
@@ -96,8 +98,8 @@ struct TSweptProperty {
 
 // The published, writable properties of simple kinds of the control and one level into its
 // sub-objects (persistent objects it owns; component references are not followed), in
-// declaration order.
-std::vector<TSweptProperty> SweptProperties(TObject* control);
+// declaration order; with `depth` 2 also those of the sub-objects' own sub-objects (Style.Font).
+std::vector<TSweptProperty> SweptProperties(TObject* control, int depth = 1);
 // A value other than the property's current one on the control: the other Boolean, the next
 // enumeration value, the set with its first element toggled, another colour, the integer or float
 // plus a small step, the string with a letter added.
@@ -105,7 +107,7 @@ TSweepValue SampleValue(TObject* control, const TSweptProperty& property);
 
 // The path and text of every property SweptProperties lists, read-only ones included.
 using TPropertyValues = std::vector<std::pair<String, std::string>>;
-TPropertyValues PublishedValues(TObject* control);
+TPropertyValues PublishedValues(TObject* control, int depth = 1);
 // A path whose text differs (or that only one of them has), with "before -> after".
 struct TValueDifference {
   String Path;

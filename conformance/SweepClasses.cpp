@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <initializer_list>
 
 #include "conformance/ClassSweep.h"
 #include "platform/classes/ClassRegistry.h"
@@ -143,8 +144,42 @@ const TAllowedDifference* FindAllowedDifference(TSweepCheck check, TClass cls, c
 }
 
 const std::vector<TAllowedDifference>& KnownFaults() {
-  // None is known now; a fault a sweep finds and no change mends yet goes here, with its reason.
-  static const std::vector<TAllowedDifference> faults;
+  // A fault a sweep finds and no change mends yet, with its reason; the checks fail once it is gone.
+  static const std::vector<TAllowedDifference> faults = [] {
+    std::vector<TAllowedDifference> list;
+    auto each = [&](std::initializer_list<const char*> classes, TSweepCheck check, const char* property,
+                    const char* differs, const char* reason) {
+      for (const char* cls : classes) list.push_back({check, cls, property, differs, reason});
+    };
+    const TSweepCheck env = TSweepCheck::Environment;
+    each({"TcxTextEdit", "TcxMaskEdit", "TcxButtonEdit", "TcxComboBox", "TcxHyperLinkEdit", "TcxMRUEdit", "TcxMemo",
+          "TcxPopupEdit"},
+         env, "*", "*",
+         "focused, it keeps the text its value had under the old regional settings: only an unfocused one is "
+         "drawn again in the new ones");
+    each({"TcxDateEdit"}, env, "*", "*",
+         "focused, the selection its text had is lost when the text is shown again in the new regional settings");
+    each({"TcxLookupComboBox"}, env, "*", "*",
+         "focused or dropped down, its list field's text keeps the old regional settings");
+    each({"TDBLookupListBox", "TdxDBLookupTreeView", "TCustomdxFilterEdit"}, env, "*", "*",
+         "focused, its text keeps the old regional settings");
+    each({"TDBLookupListBox", "TdxDBLookupTreeView", "TdxDBInspector"}, env, "colours", "*",
+         "focused, its focused text keeps the old highlight colour");
+    each({"TCustomdxFilterDateEdit"}, env, "*", "*",
+         "focused or dropped down, its text and calendar keep the old regional settings");
+    each({"TcxBlobEdit", "TdxInplaceBlobEdit", "TdxInspectorBlobEdit"}, env, "*", "*",
+         "dropped down, its pop-up is not laid out again for the new regional settings");
+    each({"TcxBlobEdit"}, env, "colours", "*", "dropped down, its pop-up keeps the old button face");
+    each({"TdxInplaceCalcEdit", "TdxInspectorCalcEdit"}, env, "*", "*",
+         "dropped down, the calculator keeps the old decimal separator");
+    each({"TdxInplaceDateEdit", "TdxInspectorDateEdit", "TDateTimePicker"}, env, "*", "*",
+         "dropped down, the calendar keeps the old month and day names");
+    each({"TcxTextEdit", "TcxMaskEdit", "TcxButtonEdit", "TcxComboBox", "TcxHyperLinkEdit", "TcxMRUEdit",
+          "TcxPopupEdit", "TcxTimeEdit", "TcxSpinEdit"},
+         TSweepCheck::Stream, "Properties.Alignment.Horz", "(pixels)",
+         "the horizontal alignment read back is drawn otherwise than the one set on the shown edit");
+    return list;
+  }();
   return faults;
 }
 

@@ -29,21 +29,30 @@ TPersistent* OwnedSubObject(TObject* control, const TPropInfo& prop) {
   return dynamic_cast<TPersistent*>(value);
 }
 
-std::vector<TSweptProperty> WalkProperties(TObject* control, bool withReadOnly) {
+std::vector<TSweptProperty> WalkProperties(TObject* control, bool withReadOnly, int depth) {
   std::vector<TSweptProperty> found;
-  auto take = [&](const TPropInfo& prop, const TPropInfo* object, const String& prefix) {
+  auto take = [&](const TPropInfo& prop, const TPropInfo* object, const TPropInfo* inner, const String& prefix) {
     if (IsSimpleKind(prop.Kind) && (withReadOnly || !prop.ReadOnly()))
-      found.push_back(TSweptProperty{prefix + prop.Name, object, &prop});
+      found.push_back(TSweptProperty{prefix + prop.Name, object, &prop, inner});
   };
   for (const auto& prop : GetPropList(control->ClassType()).Properties()) {
     if (prop->Kind != tkClass) {
-      take(*prop, nullptr, String());
+      take(*prop, nullptr, nullptr, String());
       continue;
     }
     TPersistent* sub = OwnedSubObject(control, *prop);
     if (!sub) continue;
-    for (const auto& inner : GetPropList(sub->ClassType()).Properties())
-      take(*inner, prop.get(), prop->Name + u".");
+    const String prefix = prop->Name + u".";
+    for (const auto& inner : GetPropList(sub->ClassType()).Properties()) {
+      if (inner->Kind != tkClass) {
+        take(*inner, prop.get(), nullptr, prefix);
+        continue;
+      }
+      TPersistent* innerSub = depth > 1 ? OwnedSubObject(sub, *inner) : nullptr;
+      if (!innerSub) continue;
+      for (const auto& innermost : GetPropList(innerSub->ClassType()).Properties())
+        take(*innermost, prop.get(), inner.get(), prefix + inner->Name + u".");
+    }
   }
   return found;
 }
@@ -57,7 +66,8 @@ bool IsColourProperty(const TPropInfo& prop) {
 
 TObject* TSweptProperty::Holder(TObject* control) const {
   if (!Object) return control;
-  return OwnedSubObject(control, *Object);
+  TObject* sub = OwnedSubObject(control, *Object);
+  return sub && Inner ? OwnedSubObject(sub, *Inner) : sub;
 }
 
 TSweepValue TSweptProperty::Get(TObject* control) const {
@@ -91,7 +101,7 @@ bool TSweptProperty::Set(TObject* control, const TSweepValue& value) const {
 
 bool TSweptProperty::Streamed() const {
   auto mayStore = [](const TPropInfo* prop) { return !prop || prop->StoredProc || prop->StoredFlag; };
-  return mayStore(Info) && mayStore(Object);
+  return mayStore(Info) && mayStore(Object) && mayStore(Inner);
 }
 
 std::string TSweptProperty::Text(const TSweepValue& value) const {
@@ -121,7 +131,9 @@ std::string TSweptProperty::Text(const TSweepValue& value) const {
   }
 }
 
-std::vector<TSweptProperty> SweptProperties(TObject* control) { return WalkProperties(control, false); }
+std::vector<TSweptProperty> SweptProperties(TObject* control, int depth) {
+  return WalkProperties(control, false, depth);
+}
 
 TSweepValue SampleValue(TObject* control, const TSweptProperty& property) {
   TSweepValue value = property.Get(control);
@@ -149,9 +161,9 @@ TSweepValue SampleValue(TObject* control, const TSweptProperty& property) {
   return value;
 }
 
-TPropertyValues PublishedValues(TObject* control) {
+TPropertyValues PublishedValues(TObject* control, int depth) {
   TPropertyValues values;
-  for (const TSweptProperty& property : WalkProperties(control, true))
+  for (const TSweptProperty& property : WalkProperties(control, true, depth))
     values.emplace_back(property.Path, property.Text(property.Get(control)));
   return values;
 }

@@ -10,6 +10,17 @@
 #include "dx/inspector/dxDBInsp.h"
 #include "platform/classes/ClassRegistry.h"
 
+// The registered column classes of the data tree list: the tree list's own kinds, which the grid's
+// derive from.
+inline std::vector<TClass> DataTreeListColumnClasses() {
+  std::vector<TClass> classes;
+  for (TClass cls : RegisteredClasses())
+    if (cls->CanCreate() && cls->InheritsFrom(TdxDBTreeListColumn::StaticClass()) &&
+        !cls->ClassName().starts_with(u"TdxDBGrid"))
+      classes.push_back(cls);
+  return classes;
+}
+
 // The registered column classes of the grid, and the registered row classes of the inspector that
 // bind to a field.
 inline std::vector<TClass> DataItemClasses(bool AInspector) {

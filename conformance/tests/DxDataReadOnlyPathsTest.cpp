@@ -1,7 +1,7 @@
-// Every data-aware column class of the dx grid and every data-bound row class of the dx inspector,
-// over a one-record dataset, made read-only by each source that can make it so (the bound field,
-// the dataset, the column or row itself) before its editor opens or while it is open: no path a
-// user takes changes the field. A pending edit posted after the field or the
+// Every data-aware column class of the dx grid and of the dx data tree list and every data-bound
+// row class of the dx inspector, over a one-record dataset, made read-only by each source that can
+// make it so (the bound field, the dataset, the column or row itself) before its editor opens or
+// while it is open: no path a user takes changes the field, nor tells of an edit change. A pending edit posted after the field or the
 // dataset became read-only is refused, and a value set in code while the editor is open is the one
 // the field keeps.
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "conformance/tests/ReadOnlyPaths.h"
 #include "dx/dbgrid/dxDBColumn.h"
 #include "dx/dbgrid/dxDBGrid.h"
+#include "dx/dbgrid/dxDBTL.h"
 #include "dx/editors/dxDropDownEdit.h"
 #include "dx/editors/dxGraphicEdit.h"
 #include "dx/editors/dxPopupEdit.h"
@@ -33,9 +35,19 @@
 
 namespace {
 
+// The controls that hold the data-aware items: each kind's columns or rows on its own control.
+enum TDataHostKind { dhGrid, dhTreeList, dhInspector };
+constexpr TDataHostKind kDataHostKinds[] = {dhGrid, dhTreeList, dhInspector};
+
+std::vector<TClass> HostedItemClasses(TDataHostKind AKind) {
+  return AKind == dhTreeList ? DataTreeListColumnClasses() : DataItemClasses(AKind == dhInspector);
+}
+
 // One dx control over the dataset with one column or row of the class bound to its field.
 struct TDataHost {
   TCustomdxContainer* control = nullptr;
+  // The host's own edit-change event, which counts what the editor tells.
+  TNotifyEvent* onEditChange = nullptr;
   std::function<void(bool)> setItemReadOnly;
   std::function<void()> showEditor;
   std::function<TdxInplaceEdit*()> editor;
@@ -45,11 +57,13 @@ struct TDataHost {
 
 class DxDataReadOnlyPathsTest : public ReadOnlyDataOnFormTest {
  protected:
-  TDataHost MakeGrid(TClass AColumnClass, const String& AField) {
-    auto* grid = new TdxDBGrid(form_.get());
+  template <class TColumnsControl>
+  TDataHost MakeColumnsControl(TClass AColumnClass, const String& AField) {
+    auto* grid = new TColumnsControl(form_.get());
     grid->SetParent(form_.get());
     grid->SetBounds(10, 10, 420, 260);
-    grid->SetOptionsDB(grid->OptionsDB() + TdxDBGridOptionsDB{edgoLoadAllRecords});
+    if constexpr (std::is_same_v<TColumnsControl, TdxDBGrid>)
+      grid->SetOptionsDB(grid->OptionsDB() + TdxDBGridOptionsDB{edgoLoadAllRecords});
     TdxDBTreeListColumn* column = grid->CreateColumnEx(AColumnClass, grid);
     column->SetFieldName(AField);
     column->SetWidth(300);
@@ -57,6 +71,7 @@ class DxDataReadOnlyPathsTest : public ReadOnlyDataOnFormTest {
     grid->SetDataSource(source_);
     TDataHost host;
     host.control = grid;
+    host.onEditChange = &grid->OnEditChange;
     host.setItemReadOnly = [column](bool AValue) { column->SetReadOnly(AValue); };
     host.showEditor = [grid] {
       grid->SetFocusedNode(grid->GetAbsoluteNode(0), 0, true);
@@ -79,6 +94,7 @@ class DxDataReadOnlyPathsTest : public ReadOnlyDataOnFormTest {
     row->SetFieldName(AField);
     TDataHost host;
     host.control = inspector;
+    host.onEditChange = &inspector->OnEditChange;
     host.setItemReadOnly = [row](bool AValue) { row->SetReadOnly(AValue); };
     host.showEditor = [inspector, row] {
       row->Node()->SetFocused(true);
@@ -103,8 +119,8 @@ class DxDataReadOnlyPathsTest : public ReadOnlyDataOnFormTest {
 
   // A fresh control of the class's kind with its editor open (or refused) on the field, read-only
   // from ASource before the editor opens or while it is open.
-  void Prepare(bool AInspector, TClass AClass, TDataReadOnlySource ASource, bool AWhileOpen) {
-    MakeHost(AInspector, AClass);
+  void Prepare(TDataHostKind AKind, TClass AClass, TDataReadOnlySource ASource, bool AWhileOpen) {
+    MakeHost(AKind, AClass);
     if (!AWhileOpen) SetReadOnly(ASource, true);
     host_.showEditor();
     Pump();
@@ -125,10 +141,14 @@ class DxDataReadOnlyPathsTest : public ReadOnlyDataOnFormTest {
       host_.showEditor();
       Pump();
     }
-    const std::string changed = checker_.Take(data_, field_, [this]() -> std::optional<String> {
+    int told = 0;
+    *host_.onEditChange = [&told](TObject*) { ++told; };
+    std::string changed = checker_.Take(data_, field_, [this]() -> std::optional<String> {
       if (TdxInplaceEdit* editor = OpenEditor()) return editor->Text();
       return std::nullopt;
     }, ATake);
+    *host_.onEditChange = nullptr;
+    if (told) changed += std::to_string(told) + " edit changes told; ";
     EXPECT_TRUE(changed.empty()) << changed;
   }
 
@@ -152,10 +172,13 @@ class DxDataReadOnlyPathsTest : public ReadOnlyDataOnFormTest {
   }
 
   // A fresh dataset and a control of AFamily with one item of AClass bound to the field of its kind.
-  void MakeHost(bool AInspector, TClass AClass) {
+  void MakeHost(TDataHostKind AKind, TClass AClass) {
     MakeData();
     field_ = data_->FieldByName(FieldOfKind(AClass->ClassName()));
-    host_ = AInspector ? MakeInspector(AClass, field_->FieldName()) : MakeGrid(AClass, field_->FieldName());
+    const String field = field_->FieldName();
+    host_ = AKind == dhInspector ? MakeInspector(AClass, field)
+            : AKind == dhTreeList ? MakeColumnsControl<TdxDBTreeList>(AClass, field)
+                                  : MakeColumnsControl<TdxDBGrid>(AClass, field);
     form_->Show();
     Pump();
   }
@@ -179,19 +202,19 @@ Variant HeldValue(TdxInplaceEdit* AEditor) {
 
 TEST_F(DxDataReadOnlyPathsTest, NoUserPathChangesAReadOnlyField) {
   int classes = 0, cases = 0;
-  for (const bool inspector : {false, true})
-    for (TClass cls : DataItemClasses(inspector)) {
+  for (const TDataHostKind kind : kDataHostKinds)
+    for (TClass cls : HostedItemClasses(kind)) {
       ++classes;
       for (int source = 0; source < dsrSourceCount; ++source)
         for (const bool whileOpen : {false, true}) {
           SCOPED_TRACE(StringToUtf8(cls->ClassName()) + ", " + kDataReadOnlySourceNames[source] +
                        (whileOpen ? " while the editor is open" : " before the editor opens"));
-          Prepare(inspector, cls, static_cast<TDataReadOnlySource>(source), whileOpen);
+          Prepare(kind, cls, static_cast<TDataReadOnlySource>(source), whileOpen);
           TakeEveryPath();
           ++cases;
         }
     }
-  EXPECT_GE(classes, 30) << "the registry reaches the grid's columns and the inspector's rows";
+  EXPECT_GE(classes, 45) << "the registry reaches the grid's and the tree list's columns and the inspector's rows";
   EXPECT_TRUE(errors_.empty()) << errors_.front();
   RecordProperty("classes", classes);
   RecordProperty("cases", cases);
@@ -202,11 +225,11 @@ TEST_F(DxDataReadOnlyPathsTest, NoUserPathChangesAReadOnlyField) {
 // when the editor posts it.
 TEST_F(DxDataReadOnlyPathsTest, APendingEditPostedAfterTheFieldBecameReadOnlyIsRefused) {
   int posted = 0;
-  for (const bool inspector : {false, true})
-    for (TClass cls : DataItemClasses(inspector))
+  for (const TDataHostKind kind : kDataHostKinds)
+    for (TClass cls : HostedItemClasses(kind))
       for (const TDataReadOnlySource source : {dsrField, dsrDataSet}) {
         SCOPED_TRACE(StringToUtf8(cls->ClassName()) + ", " + kDataReadOnlySourceNames[source]);
-        MakeHost(inspector, cls);
+        MakeHost(kind, cls);
         host_.showEditor();
         Pump();
         TdxInplaceEdit* editor = host_.editor();
@@ -227,10 +250,10 @@ TEST_F(DxDataReadOnlyPathsTest, APendingEditPostedAfterTheFieldBecameReadOnlyIsR
 // A value the program sets in the field while the editor is open is what the editor shows and what
 // the field keeps when the editor closes.
 TEST_F(DxDataReadOnlyPathsTest, AValueSetInCodeWhileTheEditorIsOpenIsTheOneStored) {
-  for (const bool inspector : {false, true})
-    for (TClass cls : DataItemClasses(inspector)) {
+  for (const TDataHostKind kind : kDataHostKinds)
+    for (TClass cls : HostedItemClasses(kind)) {
       SCOPED_TRACE(StringToUtf8(cls->ClassName()));
-      MakeHost(inspector, cls);
+      MakeHost(kind, cls);
       host_.showEditor();
       Pump();
       const Variant second = SecondValueOf(field_);

@@ -1,6 +1,8 @@
 // Environment: a control shown while a setting changes looks as one made under the new setting, for
 // every swept class: with a date, a time, a float and a currency value wherever the class shows one,
 // over every ordered pair of kSweptLocales; and for every swept class over a change of the system
+// colours. A control is also switched while it holds the focus and while its drop-down is open
+// (each class that takes the focus or opens one by F4), over a pair of locales each way and over the
 // colours. An editor typed into under one locale and left under another keeps the typed value.
 #include <gtest/gtest.h>
 
@@ -12,9 +14,15 @@
 
 #include "conformance/ClassSweep.h"
 #include "conformance/EnvironmentSweep.h"
+#include "conformance/StepScript.h"
+#include "conformance/TopLevelWindows.h"
 #include "platform/forms/Forms.h"
 #include "platform/gdi/Font.h"
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/DateFormat.h"
+#include "platform/rtl/NumberText.h"
 #include "platform/win/Input.h"
+#include "platform/win/WindowTree.h"
 
 namespace {
 
@@ -29,8 +37,28 @@ struct TEnvironmentCounts {
   int Pairs = 0;
   int Cases = 0;
   int Typed = 0;
+  int Held = 0;  // a class and kind (or colour scheme) switched focused or dropped down
   int Allowed = 0;
 };
+
+// What the user does with the control before the setting switches.
+enum class TShownState { AsMade, Focused, DroppedDown };
+constexpr TShownState kHeldStates[] = {TShownState::Focused, TShownState::DroppedDown};
+const char* ShownStateName(TShownState state) {
+  switch (state) {
+    case TShownState::AsMade: return "";
+    case TShownState::Focused: return " (focused)";
+    case TShownState::DroppedDown: return " (dropped down)";
+  }
+  return "";
+}
+
+// The locales a held state is switched between, each way: the pair that differs in every part.
+constexpr size_t kHeldLocales = 2;
+
+// The looks at the queue after a step, so that a drop-down's own loop reads it (as the interrupted
+// gestures' steps).
+constexpr int kLooksAfterStep = 18;
 
 bool MatchesPattern(const char* pattern, const String& name) {
   return std::string_view(pattern) == "*" || Utf8ToString(pattern) == name;
@@ -83,6 +111,19 @@ class TEnvironmentFindings {
   std::vector<TTolerated> tolerated_;
 };
 
+// The kind's value as the locale in force writes it, as a user types it: a float with its decimal
+// separator whatever the editor shows.
+String LocaleWritten(TShownKind kind) {
+  const Variant value = TShownValues::Value(kind);
+  switch (kind) {
+    case TShownKind::Date: return DateToStr(value.AsDateTime());
+    case TShownKind::Time: return TimeToStr(value.AsDateTime());
+    case TShownKind::Float: return FloatToStr(value.AsDouble());
+    case TShownKind::Currency: return CurrToStr(value.AsCurrency());
+  }
+  return String();
+}
+
 // A value as the same text under every locale.
 std::string LocaleFreeText(const Variant& value) {
   if (VarIsNull(value) || VarIsEmpty(value)) return "(none)";
@@ -107,8 +148,10 @@ class TEnvironmentSweeper {
 
   // The control made and shown under `made`, then (when `switched` is given) the setting switched
   // while it is shown; false when the class shows no value of the kind.
+  // In a held state, false as well when the class cannot be brought into it (takes no focus, opens
+  // nothing by F4).
   bool Shot(TClass cls, const TValueShowing* showing, TShownKind kind, const TSweptSetting& made,
-            const TSweptSetting* switched, TEnvironmentShot& shot) {
+            const TSweptSetting* switched, TEnvironmentShot& shot, TShownState state = TShownState::AsMade) {
     made.Apply();
     bool shown = true;
     TControl* control = form_.Make(cls, [&](TControl* c) {
@@ -116,6 +159,7 @@ class TEnvironmentSweeper {
     });
     if (!shown) return false;
     form_.Settle();
+    if (state != TShownState::AsMade) return HeldShot(control, switched, shot, state);
     if (switched) {
       switched->Apply();
       form_.Settle();
@@ -125,10 +169,10 @@ class TEnvironmentSweeper {
     return true;
   }
 
-  // The value of the editor after its shown text was typed over it under `typed` and the focus left
-  // under `left`.
+  // The value of the editor after its shown text (or the value as the locale writes it) was typed
+  // over it under `typed` and the focus left under `left`.
   Variant TypedValue(TClass cls, const TValueShowing& showing, TShownKind kind, const TSweptSetting& typed,
-                     const TSweptSetting& left) {
+                     const TSweptSetting& left, bool localeText = false) {
     typed.Apply();
     TControl* control = form_.Make(cls, [&](TControl* c) { showing.Show(c, kind, values_); });
     form_.Settle();
@@ -136,7 +180,7 @@ class TEnvironmentSweeper {
     if (!windowed || !windowed->CanFocus()) return Variant();
     windowed->SetFocus();
     form_.Settle();
-    const String text = control->Text();
+    const String text = localeText ? LocaleWritten(kind) : control->Text();
     SimulateKeyPress(VK_HOME);
     SimulateKeyPress(VK_END, 1);
     SimulateText(text);
@@ -153,6 +197,41 @@ class TEnvironmentSweeper {
   }
 
  private:
+  // The control focused (and dropped down by F4), the setting switched, the shot taken, through
+  // the steps a drop-down's own loop reads as well; the drop-down closed and the focus given back.
+  bool HeldShot(TControl* control, const TSweptSetting* switched, TEnvironmentShot& shot, TShownState state) {
+    auto* windowed = dynamic_cast<TWinControl*>(control);
+    if (!windowed || !windowed->CanFocus()) return false;
+    const std::vector<HWND> before = VisibleTopLevelWindows();
+    bool reached = true;
+    auto closeOpened = [&before] {
+      for (HWND w : WindowsOpenedSince(before)) PostMessage(w, WM_CLOSE, 0, 0);
+    };
+    std::vector<std::function<void()>> steps;
+    auto step = [&](std::function<void()> run) {
+      steps.push_back(std::move(run));
+      for (int i = 0; i < kLooksAfterStep; ++i) steps.push_back([] {});
+    };
+    step([windowed] { windowed->SetFocus(); });
+    if (state == TShownState::DroppedDown) step([] { SimulateKeyPress(VK_F4); });
+    steps.push_back([&] {
+      // An editor's focus may sit in an inner window of its own.
+      reached = state == TShownState::DroppedDown ? !WindowsOpenedSince(before).empty()
+                                                  : windowed->Focused() || IsChild(windowed->Handle(), GetFocus());
+    });
+    if (switched) step([switched] { switched->Apply(); });
+    steps.push_back([&] {
+      form_.Capture(shot.Pixels);
+      shot.Texts = ShownTexts(control);
+    });
+    steps.push_back(closeOpened);
+    TStepScript(std::move(steps), closeOpened).Run();
+    for (HWND w : WindowsOpenedSince(before)) HideWindow(w);
+    FocusEdit()->SetFocus();
+    form_.Settle();
+    return reached;
+  }
+
   TWinControl* FocusEdit() {
     TForm* form = form_.Form();
     for (int i = 0; i < form->ControlCount(); ++i)
@@ -165,9 +244,10 @@ class TEnvironmentSweeper {
   TShownValues values_;
 };
 
-std::string CaseName(TClass cls, TShownKind kind, const TSweptSetting& from, const TSweptSetting& to) {
-  return StringToUtf8(cls->ClassName()) + " " + StringToUtf8(ShownKindName(kind)) + ", " + from.Name +
-         " -> " + to.Name;
+std::string CaseName(TClass cls, TShownKind kind, const TSweptSetting& from, const TSweptSetting& to,
+                     TShownState state = TShownState::AsMade) {
+  return StringToUtf8(cls->ClassName()) + ShownStateName(state) + " " + StringToUtf8(ShownKindName(kind)) + ", " +
+         from.Name + " -> " + to.Name;
 }
 
 void CompareShots(TClass cls, const String& setting, const TEnvironmentShot& made,
@@ -234,6 +314,32 @@ TEST_P(EnvironmentSweep, AValueShownWhileTheLocaleSwitchesLooksAsShownInTheNewLo
             findings.Check(cls, setting, kTypedValue, where + " (" + stayed + " / " + left + ")", counts);
         }
       }
+      // The value typed as the locale writes it, left under the other locale of the held pair.
+      for (size_t from = 0; from < kHeldLocales && showing->Read; ++from) {
+        const size_t to = 1 - from;
+        const std::string stayed =
+            LocaleFreeText(sweeper.TypedValue(cls, *showing, kind, locales[from], locales[from], true));
+        const std::string left = LocaleFreeText(sweeper.TypedValue(cls, *showing, kind, locales[from], locales[to], true));
+        ++counts.Typed;
+        if (stayed != left)
+          findings.Check(cls, setting, kTypedValue,
+                         CaseName(cls, kind, locales[from], locales[to]) + " typed as written (" + stayed + " / " +
+                             left + ")",
+                         counts);
+      }
+      for (TShownState state : kHeldStates) {
+        bool held = true;
+        for (size_t i = 0; i < kHeldLocales && held; ++i)
+          held = sweeper.Shot(cls, showing, kind, locales[i], nullptr, made[i], state);
+        if (!held) continue;
+        ++counts.Held;
+        for (size_t from = 0; from < kHeldLocales; ++from) {
+          const size_t to = 1 - from;
+          sweeper.Shot(cls, showing, kind, locales[from], &locales[to], switched, state);
+          CompareShots(cls, setting, made[to], switched, CaseName(cls, kind, locales[from], locales[to], state),
+                       findings, counts);
+        }
+      }
     }
     if (!counted) noValue += " " + StringToUtf8(cls->ClassName()) + "(takes none of the kinds)";
   }
@@ -241,9 +347,9 @@ TEST_P(EnvironmentSweep, AValueShownWhileTheLocaleSwitchesLooksAsShownInTheNewLo
   counts.Pairs = static_cast<int>(locales.size() * (locales.size() - 1));
   std::printf(
       "environment sweep (locales), share %d of %d: %d classes, %d kinds, %d locale pairs, %d cases, "
-      "%d typed, %d allowed differences met\n",
+      "%d typed, %d held focused or dropped down, %d allowed differences met\n",
       GetParam() + 1, kSweepShares, counts.Classes, counts.Kinds, counts.Pairs, counts.Cases, counts.Typed,
-      counts.Allowed);
+      counts.Held, counts.Allowed);
   std::printf("  showing no value:%s\n", noValue.c_str());
   findings.Report(classes, false);
   EXPECT_GT(counts.Classes, 3);
@@ -274,10 +380,27 @@ TEST_P(EnvironmentSweep, AControlShownWhileTheSystemColoursChangeLooksAsShownInT
                      StringToUtf8(cls->ClassName()) + ", " + colours[from].Name + " -> " + colours[to].Name,
                      findings, counts);
       }
+    for (TShownState state : kHeldStates) {
+      bool held = true;
+      for (size_t i = 0; i < colours.size() && held; ++i)
+        held = sweeper.Shot(cls, showing, TShownKind::Date, colours[i], nullptr, made[i], state);
+      if (!held) continue;
+      ++counts.Held;
+      for (size_t from = 0; from < colours.size(); ++from)
+        for (size_t to = 0; to < colours.size(); ++to) {
+          if (from == to) continue;
+          sweeper.Shot(cls, showing, TShownKind::Date, colours[from], &colours[to], switched, state);
+          CompareShots(cls, u"colours", made[to], switched,
+                       StringToUtf8(cls->ClassName()) + ShownStateName(state) + ", " + colours[from].Name + " -> " +
+                           colours[to].Name,
+                       findings, counts);
+        }
+    }
   }
   std::printf(
-      "environment sweep (colours), share %d of %d: %d classes, %d cases, %d allowed differences met\n",
-      GetParam() + 1, kSweepShares, counts.Classes, counts.Cases, counts.Allowed);
+      "environment sweep (colours), share %d of %d: %d classes, %d held focused or dropped down, %d cases, %d "
+      "allowed differences met\n",
+      GetParam() + 1, kSweepShares, counts.Classes, counts.Held, counts.Cases, counts.Allowed);
   findings.Report(classes, true);
   EXPECT_GT(counts.Classes, 10);
 }

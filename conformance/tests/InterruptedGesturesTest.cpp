@@ -3,8 +3,9 @@
 // cut short in each way a user or the system cuts a gesture: Esc, the cancel-mode message, another
 // window taking the capture, the form deactivated or hidden, the control disabled or hidden, its
 // parent hidden. Then the button is released where the gesture was. Afterwards nobody holds the
-// capture, the release changed no published value, nothing drawn straight on the screen (a sizing
-// line, a drag image, drop arrows) is left, and no window the gesture opened stays on the screen.
+// capture, the release changed no published value and (but after Esc, which a press outlives) clicked
+// nothing, nothing drawn straight on the screen (a sizing line, a drag image, drop arrows) is left,
+// and no window the gesture opened stays on the screen.
 //
 // The same interruptions also cut short a press inside an open drop-down (every class whose drop-down
 // opens by F4), inside a pop-up opened from a control in another (a popup edit holding a combo box),
@@ -97,8 +98,18 @@ struct TKnownGestureFault {
   const char* Reason;
 };
 const std::vector<TKnownGestureFault>& KnownGestureFaults() {
-  static const std::vector<TKnownGestureFault> faults = {
-  };
+  static const std::vector<TKnownGestureFault> faults = [] {
+    std::vector<TKnownGestureFault> list;
+    const char* const edited =
+        "the native edit's window holds the press itself, so the control never learns it was cut short: the "
+        "release still clicks";
+    for (const char* cls : {"TEdit", "TLabeledEdit", "TMemo", "TDateTimePicker"})
+      list.push_back({cls, "*", "the release clicked", edited});
+    for (const char* cls : {"TcxMemo", "TcxBlobEdit"}) list.push_back({cls, "form deactivated", "the release clicked", edited});
+    list.push_back({"TActionMainMenuBar", "form deactivated", "the release clicked",
+                    "the menu bar's item keeps its press through the form's deactivation and clicks on release"});
+    return list;
+  }();
   return faults;
 }
 
@@ -240,6 +251,8 @@ class TGestureBench {
     const std::vector<HWND> windowsBefore = VisibleTopLevelWindows();
     TPropertyValues interrupted, released;
     HWND captureAfter = nullptr;
+    int clicks = 0, clicksBeforeRelease = 0, clicksAfterRelease = 0;
+    control_->OnClick = [&clicks](TObject*) { ++clicks; };
     std::vector<std::function<void()>> steps;
     auto idle = [] {};
     auto input = [&](std::function<void()> step) {
@@ -251,7 +264,10 @@ class TGestureBench {
     input([&] { SimulateMouseMove(moved); });
     input([&] { SimulateMouseMove(further); });
     input([&] { Interrupt(How); });
-    steps.push_back([&] { interrupted = PublishedValues(control_); });
+    steps.push_back([&] {
+      interrupted = PublishedValues(control_);
+      clicksBeforeRelease = clicks;
+    });
     input([&] {
       // A window that took the capture lets it go, so that the release finds the control.
       if (How == itCaptureTaken && GetCapture() == other_->Handle()) ReleaseCapture();
@@ -259,6 +275,7 @@ class TGestureBench {
     });
     steps.push_back([&] {
       released = PublishedValues(control_);
+      clicksAfterRelease = clicks;
       captureAfter = GetCapture();
     });
     input([&] { Restore(How); });
@@ -269,10 +286,12 @@ class TGestureBench {
       for (HWND w : WindowsOpenedSince(windowsBefore)) PostMessage(w, WM_CLOSE, 0, 0);
     });
     TStepScript(std::move(steps)).Run();
+    control_->OnClick = nullptr;
     Rest();
 
     std::vector<std::string> faults;
     if (captureAfter) faults.push_back("the capture is held after the release");
+    if (How != itEscape && clicksAfterRelease > clicksBeforeRelease) faults.push_back("the release clicked");
     for (const TValueDifference& d : DifferingValues(interrupted, released))
       faults.push_back("the release changed " + StringToUtf8(d.Path) + ": " + d.Text);
     if (int left = PixelsLeftOnScreen()) faults.push_back(std::to_string(left) + " pixels drawn on the screen are left");

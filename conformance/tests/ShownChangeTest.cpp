@@ -1,15 +1,19 @@
 // Values that change what a control draws, set on a control of a shown form: once the messages they
 // posted are handled the screen shows them as the same values set before the form showed the
 // control. Each case also shows that the value is seen at all (it paints otherwise than the control
-// as created), so that a change that never reaches the screen cannot pass unseen.
+// as created), so that a change that never reaches the screen cannot pass unseen. And every swept
+// class, showing a value where it shows one, disabled and enabled again, or hidden and shown again,
+// looks as it was made.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 
 #include "conformance/ClassSweep.h"
 #include "conformance/ComponentMakers.h"
+#include "conformance/EnvironmentSweep.h"
 #include "platform/classes/ClassRegistry.h"
 
 namespace {
@@ -121,4 +125,54 @@ TEST(ShownChange, AMaximumWidthSetWhileShownLeavesNoStalePixels) {
 TEST(ShownChange, ASunkenBorderSetOnAShownDockWithABarIsDrawn) {
   TSweepForm form;
   CheckShownChange(form, {u"TdxBarDockControl", u"SunkenBorder", nullptr, DockABarIn});
+}
+
+TEST(ShownChange, EveryClassEnabledOrShownAgainLooksAsMade) {
+  TSweepForm form;
+  TShownValues values(form.Form());
+  RegisterValueShowers();
+  struct TToggle {
+    const char* Name;
+    std::function<void(TControl*, bool)> Set;
+  };
+  const TToggle toggles[] = {{"enabled again", [](TControl* c, bool on) { c->SetEnabled(on); }},
+                             {"shown again", [](TControl* c, bool on) { c->SetVisible(on); }}};
+  int classes = 0, cases = 0;
+  std::string faults;
+  TFormPixels made, toggled;
+  for (TClass cls : SweptClasses(form)) {
+    const TValueShowing* showing = FindValueShowing(cls);
+    auto show = [&](TControl* control) {
+      if (showing) showing->Show(control, TShownKind::Date, values);
+    };
+    form.Make(cls, show);
+    form.Settle();
+    form.Capture(made);
+    ++classes;
+    // Turned off while shown, or made off (as a form file makes it) and turned on once shown.
+    for (const TToggle& toggle : toggles)
+      for (const bool offWhenMade : {false, true}) {
+        TControl* control = form.Make(cls, [&](TControl* c) {
+          show(c);
+          if (offWhenMade) toggle.Set(c, false);
+        });
+        form.Settle();
+        if (!offWhenMade) {
+          toggle.Set(control, false);
+          form.Settle();
+        }
+        toggle.Set(control, true);
+        form.Settle();
+        form.Capture(toggled);
+        ++cases;
+        if (int n = CountDifferingPixels(made, toggled)) {
+          const std::string where = StringToUtf8(cls->ClassName()) + " " + toggle.Name + (offWhenMade ? " (made off)" : "");
+          faults += where + ": " + std::to_string(n) + " pixels differ\n";
+          form.KeepScreen(where);
+        }
+      }
+  }
+  std::printf("enabled or shown again: %d classes, %d cases\n", classes, cases);
+  EXPECT_GT(classes, 100);
+  EXPECT_TRUE(faults.empty()) << faults;
 }

@@ -1,6 +1,8 @@
 // Every published visual class keeps, through the form writer and reader, every value it was given
 // and the pixels it painted: each simple property (and each of its sub-objects') set in turn to a
-// value other than its own, the control written and read into a fresh one of its class.
+// value other than its own, the control written and read into a fresh one of its class. The walk
+// reaches the sub-objects' own sub-objects (a style's font), whose values their owner keeps by
+// flags of its own (the style's assigned values).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +14,8 @@
 #include "platform/rtl/String.h"
 
 namespace {
+
+constexpr int kStreamedDepth = 2;
 
 struct TStreamSweepTally {
   int Classes = 0;
@@ -37,7 +41,7 @@ void SweepStreamCase(TSweepForm& form, TClass cls, const TSweptProperty* propert
   ++tally.Cases;
   form.Settle();
   form.Capture(tally.Painted);
-  TPropertyValues values = PublishedValues(original);
+  TPropertyValues values = PublishedValues(original, kStreamedDepth);
   auto judge = [&](const String& differs, const std::string& text) {
     if (const TAllowedDifference* allowed = FindAllowedDifference(TSweepCheck::Stream, cls, setPath, differs))
       tally.AllowedSeen.insert(allowed);
@@ -54,7 +58,7 @@ void SweepStreamCase(TSweepForm& form, TClass cls, const TSweptProperty* propert
     return;
   }
   form.Settle();
-  for (const TValueDifference& d : DifferingValues(values, PublishedValues(copy))) judge(d.Path, d.Text);
+  for (const TValueDifference& d : DifferingValues(values, PublishedValues(copy, kStreamedDepth))) judge(d.Path, d.Text);
   form.Capture(tally.Read);
   if (!property) form.KeepScreen(StringToUtf8(cls->ClassName()) + "-read-back");
   if (int n = CountDifferingPixels(tally.Painted, tally.Read)) {
@@ -73,7 +77,7 @@ TEST_P(StreamSweep, EveryPublishedValueAndPixelOfEveryVisualClassSurvivesTheForm
   const std::vector<TClass> classes = SweptClassShare(SweptClasses(form), GetParam());
   for (TClass cls : classes) {
     ++tally.Classes;
-    std::vector<TSweptProperty> properties = SweptProperties(form.Make(cls));
+    std::vector<TSweptProperty> properties = SweptProperties(form.Make(cls), kStreamedDepth);
     SweepStreamCase(form, cls, nullptr, tally);
     for (const TSweptProperty& property : properties) {
       if (!property.Streamed()) continue;

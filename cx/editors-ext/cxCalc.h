@@ -232,7 +232,7 @@ class TcxCustomCalcEdit : public TcxCustomPopupEdit, public IcxFormatControllerL
   void KeyPress(Char& Key) override;
   void PasteFromClipboard() override;
   // IcxFormatControllerListener
-  void FormatChanged() override { SynchronizeDisplayValue(); }
+  void FormatChanged() override { RedisplayInNewFormat(); }
 
  protected:
   void DoEnter() override;

@@ -93,7 +93,7 @@ class TcxCustomCurrencyEdit : public TcxCustomTextEdit, public IcxFormatControll
   void PropertiesChanged(TObject* Sender) override;
   // A change of the regional settings redisplays; the display format itself follows them unless
   // one was assigned.
-  void FormatChanged() override { SynchronizeDisplayValue(); }
+  void FormatChanged() override { RedisplayInNewFormat(); }
 };
 
 class TcxCurrencyEdit : public TcxCustomCurrencyEdit {

@@ -38,7 +38,7 @@ TcxCustomSpinEdit::~TcxCustomSpinEdit() { GetFormatController()->RemoveListener(
 void TcxCustomSpinEdit::FormatChanged() {
   // The value is shown again with the new decimal separator (a focused text left as it was would be
   // read in the new locale when the focus leaves); a text being typed stays.
-  if (HandleAllocated() && !(Focused() && ModifiedAfterEnter())) SynchronizeDisplayValue();
+  if (HandleAllocated() && !(Focused() && ModifiedAfterEnter())) RedisplayInNewFormat();
 }
 
 Variant TcxCustomSpinEdit::MinimumOfValueType() {

@@ -324,6 +324,9 @@ class TcxCustomTextEdit : public TcxCustomEdit {
   void SetInnerEditDisplayValue(const Variant& Value) override;
   bool SetValidatedDisplayValue(Variant& DisplayValue) override;
   void SynchronizeDisplayValue() override;
+  // The value shown again in the regional settings now in force; a focused text selected whole (as
+  // the focus coming in leaves it) stays selected.
+  void RedisplayInNewFormat();
   // A validated free text that no lookup item has is announced (OnNewLookupDisplayText).
   void SetInternalDisplayValue(const Variant& Value) override;
   void SynchronizeEditValue() override;

@@ -137,6 +137,13 @@ void TcxCustomTextEdit::SynchronizeEditValue() {
     SetModified(false);
 }
 
+void TcxCustomTextEdit::RedisplayInNewFormat() {
+  const int length = innerEdit_ ? static_cast<int>(Text().length()) : 0;
+  const bool wholeSelected = length > 0 && IsEditFocused() && SelStart() == 0 && SelLength() == length;
+  SynchronizeDisplayValue();
+  if (wholeSelected) SelectAll();
+}
+
 void TcxCustomTextEdit::SynchronizeDisplayValue() {
   // Reformatting the text being typed would move the caret away from the keys still to come (and
   // replace a number still being typed, such as a lone minus or "1,2", by the value read from it).

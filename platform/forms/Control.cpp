@@ -149,6 +149,7 @@ void TControl::MessageMap(TMessageMap<TControl>& M) {
   M.On(WM_MBUTTONUP, &TControl::WMMButtonUp);
   M.On(WM_MOUSEMOVE, &TControl::WMMouseMove);
   M.On(WM_CONTEXTMENU, &TControl::WMContextMenu);
+  M.On(WM_CANCELMODE, &TControl::WMCancelMode);
   M.On(CM_MOUSEWHEEL, &TControl::CMMouseWheel);
   M.On(CM_PARENTFONTCHANGED, &TControl::CMParentFontChanged);
   M.On(CM_FONTCHANGED, &TControl::CMFontChanged);
@@ -681,6 +682,10 @@ void TControl::WMLButtonDblClk(TWMMouse& Message) {
 
 void TControl::WMLButtonUp(TWMMouse& Message) {
   const TWeakComponent<TControl> self(this);
+  // A press cut short before the button came up (its capture taken, the control hidden or disabled
+  // under it) clicks nothing.
+  const bool pressHeld = OnScreen() && Enabled() && (!controlStyle_.Contains(csCaptureMouse) || MouseCapture());
+  if (!pressHeld) controlState_.Exclude(csClicked);
   DefaultHandler(Message);
   if (!self) return;
   if (controlStyle_.Contains(csCaptureMouse)) SetMouseCapture(false);
@@ -690,6 +695,21 @@ void TControl::WMLButtonUp(TWMMouse& Message) {
     if (PtInRect(&c, Message.Pos())) Click();
   }
   if (self) DoMouseUp(Message, mbLeft);
+}
+
+// The window the control shows in is on the screen, its form's and parents' included: a window
+// hidden up the chain may still hold the capture.
+bool TControl::OnScreen() const {
+  const TWinControl* host = dynamic_cast<const TWinControl*>(this);
+  if (!host) host = parent_;
+  return visible_ && host && host->HandleAllocated() && IsWindowVisible(host->WindowHandle());
+}
+
+// A press cut short (a menu, a dialog or another window took the mouse) clicks nothing when the
+// button comes up.
+void TControl::WMCancelMode(TMessage& Message) {
+  controlState_.Exclude(csClicked);
+  DefaultHandler(Message);
 }
 
 void TControl::WMRButtonDown(TWMMouse& Message) {

@@ -382,6 +382,8 @@ class TControl : public TComponent {
   void WMMButtonUp(TWMMouse& Message);
   void WMMouseMove(TWMMouse& Message);
   void WMContextMenu(TWMMouse& Message);
+  void WMCancelMode(TMessage& Message);
+  bool OnScreen() const;
   void CMMouseWheel(TWMMouseWheel& Message);
   void CMParentFontChanged(TMessage& Message);
   void CMFontChanged(TMessage& Message);
