@@ -148,6 +148,10 @@ class TSweepForm {
   // control of its class on the form (parented first, as the form reader does). Raises what the
   // writer or the reader raised.
   TControl* ReadBack();
+  // The same, keeping what was written.
+  TControl* ReadBack(std::string& written);
+  // What the form writer writes for the current control.
+  std::string Write() const;
   // Handles the pending messages, so the form shows what was set.
   void Settle();
   // The form's client area above the focus edit, as the screen shows it.
@@ -176,6 +180,8 @@ inline constexpr const char16_t* kPixels = u"(pixels)";
 inline constexpr const char16_t* kNotReadBack = u"(not read back)";
 inline constexpr const char16_t* kTexts = u"(texts)";
 inline constexpr const char16_t* kTypedValue = u"(typed value)";
+// Writing what was read wrote another stream.
+inline constexpr const char16_t* kSecondWrite = u"(second write)";
 
 struct TAllowedDifference {
   TSweepCheck Check;

@@ -70,9 +70,21 @@ TControl* TSweepForm::Make(TClass cls, const std::function<void(TControl*)>& bef
   return control_;
 }
 
-TControl* TSweepForm::ReadBack() {
+std::string TSweepForm::Write() const {
   TMemoryStream stream;
   WriteComponent(&stream, control_);
+  return std::string(static_cast<const char*>(stream.Memory()), static_cast<size_t>(stream.Size()));
+}
+
+TControl* TSweepForm::ReadBack() {
+  std::string written;
+  return ReadBack(written);
+}
+
+TControl* TSweepForm::ReadBack(std::string& written) {
+  written = Write();
+  TMemoryStream stream;
+  stream.WriteBuffer(written.data(), static_cast<Int64>(written.size()));
   TClass cls = control_->ClassType();
   FreeAndNil(control_);
   control_ = dynamic_cast<TControl*>(cls->NewInstance(form_));

@@ -74,7 +74,9 @@ void SweepComponentCase(TComponentSweepForm& form, TClass cls, const TPathProper
     return;
   }
   for (const TValueDifference& d : DifferingValues(values, PathValues(copy))) judge(d.Path, d.Text);
-  if (form.Write() != first) judge(u"(second write)", "the second write differs from the first");
+  const std::string second = form.Write();
+  if (second != first)
+    judge(kSecondWrite, "the second write differs from the first: " + FirstDifferingWrittenLine(first, second));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Every published visual class keeps, through the form writer and reader, every value it was given
 // and the pixels it painted: each simple property (and each of its sub-objects') set in turn to a
-// value other than its own, the control written and read into a fresh one of its class. The walk
-// reaches the sub-objects' own sub-objects (a style's font), whose values their owner keeps by
-// flags of its own (the style's assigned values).
+// value other than its own, the control written and read into a fresh one of its class, which
+// writes the same values again. The walk reaches the sub-objects' own sub-objects (a style's font),
+// whose values their owner keeps by flags of its own (the style's assigned values).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,14 +51,22 @@ void SweepStreamCase(TSweepForm& form, TClass cls, const TSweptProperty* propert
       tally.Failures.push_back(where + ": " + text);
   };
   TControl* copy = nullptr;
+  std::string first;
   try {
-    copy = form.ReadBack();
+    copy = form.ReadBack(first);
   } catch (const Exception& e) {
     judge(kNotReadBack, "not read back: " + StringToUtf8(e.Message()));
     return;
   }
   form.Settle();
   for (const TValueDifference& d : DifferingValues(values, PublishedValues(copy, kStreamedDepth))) judge(d.Path, d.Text);
+  const std::string firstText = WrittenAsInAForm(first), secondText = WrittenAsInAForm(form.Write());
+  if (secondText != firstText) {
+    // Named by the property whose value was written otherwise, as the values' differences are.
+    const String name = FirstDifferingPropertyName(firstText, secondText);
+    judge(name.empty() ? String(kSecondWrite) : name,
+          "the second write differs from the first: " + FirstDifferingLine(firstText, secondText));
+  }
   form.Capture(tally.Read);
   if (!property) form.KeepScreen(StringToUtf8(cls->ClassName()) + "-read-back");
   if (int n = CountDifferingPixels(tally.Painted, tally.Read)) {

@@ -1,5 +1,6 @@
 #include "dx/editors/dxInplaceEdit.h"
 
+#include "dx/editors/dxConstructedEditValues.h"
 #include "dx/editors/dxContainer.h"
 #include "dx/editors/dxEditConsts.h"
 #include "dx/editors/dxValueBounds.h"
@@ -93,6 +94,12 @@ TCustomdxContainer* TdxInplaceEdit::GetContainer() const {
 
 bool TdxInplaceEdit::IsAlignmentStored() const { return storedValues_ & dxsvAlignment; }
 bool TdxInplaceEdit::IsReadOnlyStored() const { return storedValues_ & dxsvReadOnly; }
+
+bool TdxInplaceEdit::IsStoredValuesWritten() const {
+  if (storedValues_ != 0 || WritesUnstatedValue()) return true;
+  const TdxConstructedEditValues* made = dxConstructedEditValues(ClassType());
+  return !made || made->StoredValues != 0;
+}
 
 bool TdxInplaceEdit::ReadOnly() const {
   return storedValues_ & dxsvReadOnly ? readOnly_ : const_cast<TdxInplaceEdit*>(this)->GetDefaultReadOnly();
@@ -396,7 +403,7 @@ void TdxInplaceEdit::DefineProperties(TFiler* Filer) {
         storedValues_ = static_cast<Byte>(Reader->ReadInteger());
         storedValuesRead_ = true;
       },
-      [this](TWriter* Writer) { Writer->WriteInteger(storedValues_); }, storedValues_ != 0);
+      [this](TWriter* Writer) { Writer->WriteInteger(storedValues_); }, IsStoredValuesWritten());
 }
 
 void TdxInplaceEdit::DblClick() {

@@ -171,6 +171,9 @@ class TdxInplaceEdit : public TWinControl {
   bool ReadOnly() const;
   bool IsAlignmentStored() const;
   bool IsReadOnlyStored() const;
+  // Left out, the stored values are the ones the editor is made with, with those the values written
+  // state: StoredValues is written unless both are none.
+  bool IsStoredValuesWritten() const;
   void SetReadOnly(bool Value);
   TdxEditStyle* Style() const { return style_.get(); }
   void SetStyle(TdxEditStyle* Value) { style_->Assign(Value); }
@@ -207,6 +210,9 @@ class TdxInplaceEdit : public TWinControl {
   void Loaded() override;
   void DefineProperties(TFiler* Filer) override;
   void WndProc(TMessage& Message) override;
+  // Whether the form file holds a value that no stored value states: reading it states it, and
+  // StoredValues must be written to say otherwise.
+  virtual bool WritesUnstatedValue() const { return false; }
 
   // The editor's own key handling after the routing (OnKeyDown / OnKeyPress).
   virtual void EditKeyDown(WORD& Key, TShiftState Shift);

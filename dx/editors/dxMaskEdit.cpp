@@ -1,6 +1,8 @@
 #include "dx/editors/dxMaskEdit.h"
 
+#include "dx/editors/dxConstructedEditValues.h"
 #include "dx/editors/dxEditConsts.h"
+#include "platform/classes/Filer.h"
 #include "dx/editors/dxValueBounds.h"
 #include "platform/classes/Published.h"
 #include "platform/forms/Clipboard.h"
@@ -20,7 +22,7 @@ struct TFlagScope {
 
 TRENVIK_PUBLISHED(TdxInplaceMaskEdit) {
   P.Property("EditMask", &TdxInplaceMaskEdit::EditMask, &TdxInplaceMaskEdit::SetEditMask)
-      .Stored(&TdxInplaceMaskEdit::IsEditMaskStored);
+      .Stored(&TdxInplaceMaskEdit::IsEditMaskWritten);
   P.Property("IgnoreMaskBlank", &TdxInplaceMaskEdit::IgnoreMaskBlank, &TdxInplaceMaskEdit::SetIgnoreMaskBlank)
       .Default(false);
 }
@@ -100,6 +102,24 @@ void TdxInplaceMaskEdit::ApplyEditMask(const String& Mask) {
 }
 
 // --- Overrides ---
+
+bool TdxInplaceMaskEdit::IsMadeMask() const {
+  const TdxConstructedEditValues* made = dxConstructedEditValues(ClassType());
+  return made && made->EditMask == editMask_;
+}
+
+bool TdxInplaceMaskEdit::IsEditMaskWritten() const { return IsEditMaskStored() || !IsMadeMask(); }
+
+bool TdxInplaceMaskEdit::WritesUnstatedValue() const {
+  return inherited::WritesUnstatedValue() || (!IsEditMaskStored() && !IsMadeMask());
+}
+
+void TdxInplaceMaskEdit::DefineProperties(TFiler* Filer) {
+  // Read as the published EditMask; the declared default keeps an empty one from being written so.
+  Filer->DefineProperty(u"EditMask", nullptr, [](TWriter* Writer) { Writer->WriteString(String()); },
+                        editMask_.empty() && IsEditMaskWritten() && !IsEditMaskStored());
+  inherited::DefineProperties(Filer);
+}
 
 void TdxInplaceMaskEdit::Loaded() {
   if (StoredValuesRead() && IsEditMaskStored() && !editMaskRead_) ApplyEditMask(String());

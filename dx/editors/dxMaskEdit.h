@@ -48,11 +48,17 @@ class TdxInplaceMaskEdit : public TdxInplaceTextEdit {
   String GetEditText() { return TdxInplaceTextEdit::Text(); }
   int CharCount() const { return charCount_; }
   bool IsEditMaskStored() const { return StoredValues() & dxsvEditMask; }
+  // Also when not stated, unless it is the one the editor is made with (which reading leaves).
+  bool IsEditMaskWritten() const;
 
  protected:
   // An empty mask is not written: a form file that says the mask was set, and holds none, set it
   // empty (an editor made with a mask of its own would keep that one).
   void Loaded() override;
+  // An empty mask that must be written (the editor is made with one, and no stored value says it
+  // was set), before the stored values, whose bits its reading would change.
+  void DefineProperties(TFiler* Filer) override;
+  bool WritesUnstatedValue() const override;
   void KeyDown(WORD& Key, TShiftState Shift) override;
   void EditKeyDown(WORD& Key, TShiftState Shift) override;
   void EditKeyPress(Char& Key) override;
@@ -89,6 +95,7 @@ class TdxInplaceMaskEdit : public TdxInplaceTextEdit {
   bool IsLiteralKey(int TextPos, Char Key) const;
   void MarkModifiedFrom(const String& TextBefore);
   String EmptyMaskedText() const;
+  bool IsMadeMask() const;
 
   int buttonDownX_ = 0;
   int caretPos_ = 0;

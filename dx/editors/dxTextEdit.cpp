@@ -141,7 +141,7 @@ TRENVIK_PUBLISHED(TdxInplaceTextEdit) {
       .Default(true);
   P.Property("MaxLength", &TdxInplaceTextEdit::MaxLength, &TdxInplaceTextEdit::SetMaxLength)
       .NoDefault()
-      .Stored(&TdxInplaceTextEdit::IsMaxLengthStored);
+      .Stored(&TdxInplaceTextEdit::IsMaxLengthWritten);
   P.Property("OEMConvert", &TdxInplaceTextEdit::OEMConvert, &TdxInplaceTextEdit::SetOEMConvert).Default(false);
   P.Property("SelectionBar", &TdxInplaceTextEdit::SelectionBar, &TdxInplaceTextEdit::SetSelectionBar)
       .Default(false);
@@ -352,8 +352,17 @@ void TdxInplaceTextEdit::DoEnter() {
 
 void TdxInplaceTextEdit::Loaded() {
   inherited::Loaded();
-  if (IsMaxLengthStored()) SetMaxLengthValue(statedMaxLength_);
+  if (IsMaxLengthStored() || maxLengthRead_) SetMaxLengthValue(statedMaxLength_);
+  maxLengthRead_ = false;
   UpdateCharCase();
+}
+
+bool TdxInplaceTextEdit::IsMaxLengthWritten() const {
+  return IsMaxLengthStored() || maxLength_ != const_cast<TdxInplaceTextEdit*>(this)->GetDefaultMaxLength();
+}
+
+bool TdxInplaceTextEdit::WritesUnstatedValue() const {
+  return inherited::WritesUnstatedValue() || (!IsMaxLengthStored() && IsMaxLengthWritten());
 }
 
 void TdxInplaceTextEdit::EditKeyPress(Char& Key) {
@@ -562,6 +571,7 @@ void TdxInplaceTextEdit::SetHideSelection(bool Value) {
 }
 
 void TdxInplaceTextEdit::SetMaxLength(int Value) {
+  if (IsLoading()) maxLengthRead_ = true;
   SetStoredValues(StoredValues() | dxsvMaxLength);
   statedMaxLength_ = Value;
   SetMaxLengthValue(Value);

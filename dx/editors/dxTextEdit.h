@@ -93,6 +93,8 @@ class TdxInplaceTextEdit : public TdxInplaceEdit {
   bool SelectionBar() const { return selectionBar_; }
   void SetSelectionBar(bool Value);
   bool IsMaxLengthStored() const { return StoredValues() & dxsvMaxLength; }
+  // Also when not stated: left out, the length would read back as the default one.
+  bool IsMaxLengthWritten() const;
 
   TNotifyEvent OnSelectionChange;
 
@@ -101,6 +103,7 @@ class TdxInplaceTextEdit : public TdxInplaceEdit {
   void CreateWnd() override;
   void DestroyWnd() override;
   void Loaded() override;
+  bool WritesUnstatedValue() const override;
   void DoEnter() override;
   void EditKeyPress(Char& Key) override;
   void SetTextValue(const String& Value) override;
@@ -140,6 +143,8 @@ class TdxInplaceTextEdit : public TdxInplaceEdit {
   // The length last set through MaxLength: applied again once a form file is read, so that a mask
   // read after it does not decide the length the file states.
   int statedMaxLength_ = 0;
+  // A form file being read set the length: applied again once read, whatever the stored values say.
+  bool maxLengthRead_ = false;
   bool modifiedWithoutWindow_ = false;
   bool oemConvert_ = false;
   Char passwordChar_ = 0;

@@ -1,35 +1,31 @@
 #include "platform/forms/ConstructedControl.h"
 
-#include <map>
-#include <memory>
 #include <optional>
 
+#include "platform/classes/ConstructedValues.h"
 #include "platform/forms/Forms.h"
 
-const TConstructedControlValues* ConstructedControlValues(TClass cls) {
-  static std::map<TClass, std::optional<TConstructedControlValues>> taken;
-  auto [entry, isNew] = taken.try_emplace(cls);
-  if (isNew && cls->CanCreate()) {
-    std::unique_ptr<TObject> made;
-    try {
-      made.reset(cls->NewInstance(nullptr));
-    } catch (const Exception&) {
-      return nullptr;
-    }
-    if (auto* control = dynamic_cast<TControl*>(made.get())) {
-      TConstructedControlValues values;
-      values.ParentColor = control->ParentColor();
-      values.ParentFont = control->ParentFont();
-      values.Visible = control->Visible();
-      if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
-        values.TabStop = windowed->TabStop();
-        values.Ctl3D = windowed->Ctl3D();
-        values.ParentCtl3D = windowed->ParentCtl3D();
-      }
-      entry->second = values;
-    }
+namespace {
+
+std::optional<TConstructedControlValues> TakeControlValues(TObject* made) {
+  auto* control = dynamic_cast<TControl*>(made);
+  if (!control) return std::nullopt;
+  TConstructedControlValues values;
+  values.ParentColor = control->ParentColor();
+  values.ParentFont = control->ParentFont();
+  values.Visible = control->Visible();
+  if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
+    values.TabStop = windowed->TabStop();
+    values.Ctl3D = windowed->Ctl3D();
+    values.ParentCtl3D = windowed->ParentCtl3D();
   }
-  return entry->second ? &*entry->second : nullptr;
+  return values;
+}
+
+}  // namespace
+
+const TConstructedControlValues* ConstructedControlValues(TClass cls) {
+  return ConstructedValues<TConstructedControlValues, &TakeControlValues>(cls);
 }
 
 bool IsSwitchStored(const TControl* control, bool value, bool declared,
@@ -44,6 +40,8 @@ bool TControl::IsParentColorStored() const {
 }
 
 bool TControl::IsParentFontStored() const {
+  // The desktop font, read first, leaves the parent's off.
+  if (DesktopFont() && ParentFont()) return true;
   return IsSwitchStored(this, ParentFont(), true, &TConstructedControlValues::ParentFont);
 }
 

@@ -76,10 +76,12 @@ void PublishControlProperties(TPublisher<TControl>& P) {
       .NoDefault()
       .Stored(&TControl::IsParentColorStored);
   P.Property("Font", &TControl::Font, &TControl::SetFont).Stored(&TControl::IsFontStored);
+  // Before ParentFont: the desktop font turns the parent's off, which ParentFont read after it may
+  // turn on again.
+  P.Property("DesktopFont", &TControl::DesktopFont, &TControl::SetDesktopFont).Default(false);
   P.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont)
       .NoDefault()
       .Stored(&TControl::IsParentFontStored);
-  P.Property("DesktopFont", &TControl::DesktopFont, &TControl::SetDesktopFont).Default(false);
   P.Property("Cursor", &TControl::Cursor, &TControl::SetCursor)
       .Default(crDefault)
       .Idents(&IdentToCursor, &CursorToIdent);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/office/BiffStream.h"
@@ -16,6 +17,11 @@ namespace {
 // together may not go beyond it, so that records repeated over the same cells stay bounded too.
 constexpr std::size_t kMaxCells = std::size_t{65536} * 256;
 constexpr std::size_t kMaxSheets = 4096;
+// A shared string is kept once however many cells name it, but each cell shows it whole: the text
+// the cells show together stays within a multiple of the bytes of the file, so that showing every
+// cell costs what the file holds (a record naming a string takes 14 bytes).
+constexpr std::size_t kShownTextPerByte = 64;
+constexpr std::size_t kShownTextAnyFile = std::size_t{1} << 20;
 
 enum : std::uint16_t {
   kBof2 = 0x0009, kBof3 = 0x0209, kBof4 = 0x0409, kBof = 0x0809, kEof = 0x000A,
@@ -57,8 +63,9 @@ void PutInKeyOrder(std::deque<WorkbookCell>& cells) {
 // Reads one substream (the globals, or one sheet) into the workbook.
 class SubstreamReader {
  public:
-  SubstreamReader(Workbook& book, BiffVersion version, Word& codePage)
-      : book_(book), version_(version), codePage_(codePage) {}
+  SubstreamReader(Workbook& book, BiffVersion version, Word& codePage, std::size_t streamSize)
+      : book_(book), version_(version), codePage_(codePage),
+        shownTextLeft_(kShownTextAnyFile + kShownTextPerByte * streamSize) {}
 
   // Sheet offsets named by the globals, in sheet order.
   std::vector<std::uint32_t> sheetOffsets;
@@ -193,8 +200,20 @@ class SubstreamReader {
     if (++cellCount_ > kMaxCells) throw EWorkbookError(TWorkbookFault::TooLarge, "the workbook is too large: more cells than a whole sheet holds");
     cell.key = WorkbookSheet::CellKey(p.row, p.column);
     cell.xf = p.xf;
+    if (cell.kind == WorkbookCell::Kind::Text) CountShownText(cell.text);
     sheet_->cells.push_back(cell);
     return true;
+  }
+
+  void CountShownText(std::uint32_t text) {
+    if (text == WorkbookCell::kNoText) return;
+    const std::size_t length = book_.texts.Get(text).size();
+    if (length > shownTextLeft_) {
+      const std::string message = "the workbook is too large: its cells show more than " +
+                                  std::to_string(kShownTextPerByte) + " characters of text for each byte of the file";
+      throw EWorkbookError(TWorkbookFault::TooLarge, message.c_str());
+    }
+    shownTextLeft_ -= length;
   }
 
   static WorkbookCell Number(double value) { return WorkbookCell::Valued(WorkbookCell::Kind::Number, value); }
@@ -273,6 +292,7 @@ class SubstreamReader {
   void ReadFormulaString(std::uint16_t type, BiffDataReader& data) {
     if (!std::exchange(pendingFormula_, false)) return;
     sheet_->cells.back().text = book_.texts.Add(type == kString2 ? data.String8() : data.String16());
+    CountShownText(sheet_->cells.back().text);
   }
 
   Workbook& book_;
@@ -284,6 +304,7 @@ class SubstreamReader {
   std::uint16_t biff2Xf_ = 0;
   std::size_t cellCount_ = 0;
   std::size_t recordCount_ = 0;
+  std::size_t shownTextLeft_;
 };
 
 std::optional<BiffVersion> VersionOf(std::span<const std::uint8_t> stream) {
@@ -334,7 +355,7 @@ Workbook ReadStream(std::span<const std::uint8_t> stream) {
   if (!version) throw EWorkbookError("the workbook stream does not start with a BOF record");
   Workbook book;
   Word codePage = 1252;
-  SubstreamReader reader(book, *version, codePage);
+  SubstreamReader reader(book, *version, codePage, stream.size());
   if (*version < BiffVersion::Biff5) {
     book.builtInFormatIndexes = false;
     book.sheets.push_back(WorkbookSheet{u"Sheet1", {}});

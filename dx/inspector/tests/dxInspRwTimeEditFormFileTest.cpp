@@ -32,3 +32,42 @@ TEST(DxInspRwTimeEditFormFile, AStoredMaxLengthOutlastsTheMaskReadAfterIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// StoredValues says which values the file decides; left out, or with the length written before the
+// mask that undoes it, a read gave back the stored values, the mask and the length the editor is
+// made with.
+TEST(DxInspRwTimeEditFormFile, StoredValuesTheMaskAndTheLengthReadBackAsWritten) {
+  struct Case {
+    const char* what;
+    bool noMask;
+    int maxLength;  // -1: not set
+    Byte storedValues;
+  };
+  const Case cases[] = {
+      {"a stated length with stored values that leave out the mask", false, 5, 67},
+      {"the same without a mask", true, 5, 67},
+      {"a length without a mask, stated by no stored value", true, 5, 0},
+      {"no stored values at all", false, -1, 0},
+      {"no stored values and no mask", true, -1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TdxInspectorTimeEdit written(nullptr);
+    written.SetName(u"TimeEdit");
+    if (c.noMask) written.SetEditMask(u"");
+    if (c.maxLength >= 0) written.SetMaxLength(c.maxLength);
+    written.SetStoredValues(c.storedValues);
+    const String text = InspectorFormText(&written);
+
+    TdxInspectorTimeEdit read(nullptr);
+    ReadInspectorFormText(text, &read);
+    EXPECT_EQ(read.StoredValues(), c.storedValues) << StringToUtf8(text);
+    EXPECT_EQ(read.EditMask(), written.EditMask()) << StringToUtf8(text);
+    EXPECT_EQ(read.MaxLength(), written.MaxLength()) << StringToUtf8(text);
+    EXPECT_EQ(StringToUtf8(InspectorFormText(&read)), StringToUtf8(text));
+  }
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 // memo's lines as they were typed, not as they are shown.
 #include <functional>
 
+#include "platform/classes/ClassRegistry.h"
 #include "platform/classes/testing/FormText.h"
 #include "platform/forms/tests/FixedFontFormTest.h"
 
@@ -62,6 +63,34 @@ TEST_F(FormFileRoundTrip, WrappedMemoLinesAreWrittenAsTyped) {
   ASSERT_NE(readMemo, nullptr);
   EXPECT_EQ(readMemo->Text(), memo->Text());
   EXPECT_EQ(FormText(readMemo), FormText(memo));
+}
+
+// A desktop font turns the parent's font off as it is read: ParentFont turned on after it must be
+// written after it, though on is its declared default.
+TEST_F(FormFileRoundTrip, ParentFontOnAfterTheDesktopFontReadsBackOnEveryControl) {
+  int controls = 0;
+  for (TClass cls : RegisteredClasses()) {
+    if (!cls->CanCreate() || !cls->InheritsFrom(TControl::StaticClass()) ||
+        cls->InheritsFrom(TCustomForm::StaticClass()))
+      continue;
+    SCOPED_TRACE(StringToUtf8(cls->ClassName()));
+    TForm* written = MakeForm(100, 100, 400, 300);
+    written->SetName(u"Written");
+    auto* control = static_cast<TControl*>(CreateComponent(cls, written));
+    control->SetName(u"Control");
+    control->SetParent(written);
+    control->SetDesktopFont(true);
+    control->SetParentFont(true);
+    ++controls;
+    const String text = FormText(written);
+    TForm* read = MakeForm(100, 100, 400, 300);
+    ReadFormText(text, read);
+    auto* readControl = dynamic_cast<TControl*>(read->FindComponent(u"Control"));
+    ASSERT_NE(readControl, nullptr);
+    EXPECT_TRUE(readControl->DesktopFont()) << StringToUtf8(text);
+    EXPECT_TRUE(readControl->ParentFont()) << StringToUtf8(text);
+  }
+  EXPECT_GT(controls, 20);
 }
 
 }  // namespace

@@ -52,23 +52,46 @@ TEST(BoundedReadingTest, RecordsOfTheGlobalsInsideASheetChangeNothing) {
   EXPECT_EQ(CellDisplayText(workbook, *workbook.sheets[0].Cell(0, 0)), u"своя");
 }
 
-// The cells naming one shared string name its one copy: the text in memory stays what the file holds.
-TEST(BoundedReadingTest, ASharedStringNamedByManyCellsIsKeptOnce) {
+// One shared string of `length` x's named by the first cell of `rows` rows.
+Bytes OneSharedStringInRows(unsigned length, unsigned rows) {
   Biff8Book book;
   ByteWriter sst;
-  sst.U32(1).U32(1).U16(60000).U8(0).Raw(Bytes(60000, 'x'));
+  sst.U32(1).U32(1).U16(static_cast<std::uint16_t>(length)).U8(0).Raw(Bytes(length, 'x'));
   book.GlobalRecord(Record(0x00FC, sst.bytes));
   book.AddSheet(u"S");
-  for (unsigned row = 0; row < 20000; ++row) book.SheetRecord(Record(0x00FD, ByteWriter().U16(row).U16(0).U16(15).U32(0).bytes));
-  const Workbook read = ReadWorkbook(book.Stream());
+  for (unsigned row = 0; row < rows; ++row)
+    book.SheetRecord(Record(0x00FD, ByteWriter().U16(static_cast<std::uint16_t>(row)).U16(0).U16(15).U32(0).bytes));
+  return book.Stream();
+}
+
+// The cells naming one shared string name its one copy: the text in memory stays what the file holds.
+TEST(BoundedReadingTest, ASharedStringNamedByManyCellsIsKeptOnce) {
+  const Workbook read = ReadWorkbook(OneSharedStringInRows(60000, 50));
   const WorkbookSheet& sheet = read.sheets.at(0);
-  ASSERT_EQ(sheet.cells.size(), 20000u);
+  ASSERT_EQ(sheet.cells.size(), 50u);
   const WorkbookCell* first = sheet.Cell(0, 0);
-  const WorkbookCell* last = sheet.Cell(19999, 0);
+  const WorkbookCell* last = sheet.Cell(49, 0);
   ASSERT_TRUE(first && last);
   EXPECT_EQ(CellDisplayText(read, *last), String(60000, u'x'));
   EXPECT_EQ(first->text, last->text);
   EXPECT_LT(read.texts.HeapBytes(), 200000u);
+}
+
+// Each cell shows the string whole: 20,000 cells naming one of 60,000 characters would show 1.2
+// billion characters from a file of 350 KB. Refused as it is read, before any cell is shown.
+TEST(BoundedReadingTest, CellsShowingFarMoreTextThanTheFileHoldsAreRefused) {
+  const Bytes file = OneSharedStringInRows(60000, 20000);
+  try {
+    ReadWorkbook(file);
+    FAIL() << "read";
+  } catch (const EWorkbookError& e) {
+    EXPECT_EQ(e.Fault(), TWorkbookFault::TooLarge);
+    EXPECT_NE(StringToUtf8(e.Message()).find("show more than 64 characters of text for each byte"), std::string::npos)
+        << StringToUtf8(e.Message());
+  }
+  // Short texts repeated down a whole sheet's rows, as real books have them, are read.
+  const Workbook column = ReadWorkbook(OneSharedStringInRows(200, 65535));
+  EXPECT_EQ(column.sheets.at(0).cells.size(), 65535u);
 }
 
 // A valid workbook is read whole however many rows and cells the format lets it hold: thirty
