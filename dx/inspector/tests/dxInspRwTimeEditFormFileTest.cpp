@@ -59,14 +59,14 @@ TEST(DxInspRwTimeEditFormFile, StoredValuesTheMaskAndTheLengthReadBackAsWritten)
     if (c.noMask) written.SetEditMask(u"");
     if (c.maxLength >= 0) written.SetMaxLength(c.maxLength);
     written.SetStoredValues(c.storedValues);
-    const String text = InspectorFormText(&written);
+    const String text = FormText(&written);
 
     TdxInspectorTimeEdit read(nullptr);
-    ReadInspectorFormText(text, &read);
+    ReadFormText(text, &read);
     EXPECT_EQ(read.StoredValues(), c.storedValues) << StringToUtf8(text);
     EXPECT_EQ(read.EditMask(), written.EditMask()) << StringToUtf8(text);
     EXPECT_EQ(read.MaxLength(), written.MaxLength()) << StringToUtf8(text);
-    EXPECT_EQ(StringToUtf8(InspectorFormText(&read)), StringToUtf8(text));
+    EXPECT_EQ(StringToUtf8(FormText(&read)), StringToUtf8(text));
   }
 }
 
