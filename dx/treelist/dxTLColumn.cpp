@@ -92,7 +92,8 @@ void TdxTreeListColumn::SetParentComponent(TComponent* Value) {
   if (ComponentState().Contains(csLoading)) return;
   auto* control = dynamic_cast<TCustomdxTreeListControl*>(Value);
   if (Value && !control)
-    throw EInvalidCast(StringToUtf8(ClassName()) + " cannot be a column of " + StringToUtf8(Value->ClassName()));
+    throw EInvalidCast(StringToUtf8(ClassName()) + " cannot be a column of " +
+                       StringToUtf8(Value->ClassName()));
   SetTreeList(control);
 }
 
