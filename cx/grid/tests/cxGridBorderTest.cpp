@@ -1,6 +1,7 @@
 // The grid's frame: a border width set on a shown grid rings it in its colour and moves its views
 // inward; the width and the border style come back from a form file.
 #include "cx/foundation/tests/cxFormTextTestUtil.h"
+#include "cx/grid/cxExtLookupComboBox.h"
 #include "cx/grid/cxGridTableView.h"
 #include "cx/grid/tests/cxGridTestUtil.h"
 
@@ -51,4 +52,24 @@ TEST_F(CxGridBorderTest, TheBorderWidthAndStyleComeBackFromTheFormFile) {
   ASSERT_NE(readGrid, nullptr);
   EXPECT_EQ(readGrid->BorderWidth(), 5);
   EXPECT_EQ(readGrid->BorderStyle(), cxcbsNone);
+}
+
+// The drop-down grid is made without a border: that is what its form text leaves out, and a border
+// given to it comes back.
+TEST_F(CxGridBorderTest, TheLookupsGridKeepsTheBorderStyleItIsGiven) {
+  for (TcxControlBorderStyle style : {cxcbsNone, cxcbsDefault}) {
+    SCOPED_TRACE(static_cast<int>(style));
+    TForm* form = MakeForm();
+    form->SetName(u"LookupGridForm");
+    auto* grid = Add<TcxExtLookupGrid>(form, 0, 0, 200, 150);
+    grid->SetName(u"Grid1");
+    grid->SetBorderStyle(style);
+    const String text = FormText(form);
+    EXPECT_EQ(Has(text, u"BorderStyle"), style != cxcbsNone) << StringToUtf8(text);
+    TForm* read = MakeForm();
+    ReadFormText(text, read);
+    auto* readGrid = dynamic_cast<TcxExtLookupGrid*>(read->FindComponent(u"Grid1"));
+    ASSERT_NE(readGrid, nullptr);
+    EXPECT_EQ(readGrid->BorderStyle(), style);
+  }
 }
