@@ -117,7 +117,10 @@ struct TReachPath {
 
 class TPublishedWalk {
  public:
-  TPublishedWalk() : registered_(RegisteredClasses()) {}
+  explicit TPublishedWalk(const std::vector<TPublishedRow>& rows) : registered_(RegisteredClasses()) {
+    for (const TPublishedRow& row : rows)
+      listed_.insert(Key(Utf8ToString(row.Class), Utf8ToString(row.Name)));
+  }
 
   void Check(const TPublishedRow& row) {
     if (row.LeftOut()) {
@@ -180,6 +183,7 @@ class TPublishedWalk {
     if (made.empty()) return NotReached("abstract without a registered concrete descendant");
     if (row_->Default != "-")
       for (TClass each : made) {
+        if (ListedBetween(each, cls, name)) continue;
         TComponent* instance = Fresh(each);
         if (!instance) {
           NotReached("default: " + freshError_);
@@ -190,6 +194,18 @@ class TPublishedWalk {
       }
     if (!row_->NotStored() && prop->Kind != tkClass && IsSimpleKind(prop->Kind))
       CheckReadBack(made.front(), name);
+  }
+
+  static std::string Key(const String& className, const String& name) {
+    return StringToUtf8(UpperCase(className)) + "\t" + StringToUtf8(UpperCase(name));
+  }
+
+  // A class between the descendant and the row's class has a row of the name: a redeclared default
+  // there is the one the descendant has.
+  bool ListedBetween(TClass descendant, TClass cls, const String& name) const {
+    for (TClass c = descendant; c && c != cls; c = c->ClassParent())
+      if (listed_.count(Key(c->ClassName(), name))) return true;
+    return false;
   }
 
   const TPropInfo* PublishedOnInstance(TPersistent* instance, const String& name) {
@@ -341,10 +357,13 @@ class TPublishedWalk {
     return it == heldByName_.end() ? nullptr : it->second;
   }
 
+  // An instance of the class itself is preferred to one of a descendant, which may redeclare a name.
   void Know(TClass cls, const TReachPath* path) {
-    for (; cls; cls = cls->ClassParent()) {
-      heldByName_.emplace(StringToUtf8(UpperCase(cls->ClassName())), cls);
-      if (path) reach_.emplace(cls, *path);
+    for (TClass each = cls; each; each = each->ClassParent()) {
+      heldByName_.emplace(StringToUtf8(UpperCase(each->ClassName())), each);
+      if (!path) continue;
+      auto [it, added] = reach_.emplace(each, TReach{*path, each == cls});
+      if (!added && !it->second.Exact && each == cls) it->second = TReach{*path, true};
     }
   }
 
@@ -396,10 +415,11 @@ class TPublishedWalk {
 
   // An instance of a held class on a fresh owner, nullptr when none is found.
   TPersistent* Reach(TClass cls) {
-    auto it = reach_.find(cls);
-    if (it == reach_.end()) return nullptr;
-    TPersistent* object = Fresh(it->second.Owner);
-    for (const TReachStep& step : it->second.Steps) {
+    auto found = reach_.find(cls);
+    if (found == reach_.end()) return nullptr;
+    const TReachPath& path = found->second.Path;
+    TPersistent* object = Fresh(path.Owner);
+    for (const TReachStep& step : path.Steps) {
       if (!object) return nullptr;
       const TPropInfo* prop = GetPropInfo(object, step.Property);
       object = prop && prop->Kind == tkClass ? dynamic_cast<TPersistent*>(prop->GetObject(object)) : nullptr;
@@ -412,6 +432,7 @@ class TPublishedWalk {
   }
 
   const std::vector<TClass> registered_;
+  std::set<std::string> listed_;  // "CLASS\tNAME" of every row
   const TPublishedRow* row_ = nullptr;
   TSweepForm controls_;
   TComponentSweepForm components_;
@@ -422,13 +443,17 @@ class TPublishedWalk {
   std::string freshError_;
   bool heldSurveyed_ = false;
   std::map<std::string, TClass> heldByName_;
-  std::map<TClass, TReachPath> reach_;
+  struct TReach {
+    TReachPath Path;
+    bool Exact;  // the instance found is of the class itself
+  };
+  std::map<TClass, TReach> reach_;
 };
 
 TEST(PublishedNamesTest, EveryRowOfTheTableHolds) {
   const TPublishedTable table = ReadPublishedTable(PublishedTableFolder());
   ASSERT_FALSE(table.Rows.empty()) << "no rows in " << PublishedTableFolder();
-  TPublishedWalk walk;
+  TPublishedWalk walk(table.Rows);
   for (const TPublishedRow& row : table.Rows) {
     const size_t failedBefore = walk.failures.size();
     walk.Check(row);

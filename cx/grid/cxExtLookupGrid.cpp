@@ -3,9 +3,14 @@
 #include "cx/grid/cxExtLookupComboBox.h"
 #include "cx/grid/cxGridLevel.h"
 #include "cx/grid/cxGridRows.h"
+#include "platform/classes/Published.h"
 #include "platform/win/Input.h"
 
-TRENVIK_IMPLEMENT_CLASS(TcxExtLookupGrid)
+// Made without a border, so a form file leaves that out and keeps a border given to it.
+TRENVIK_PUBLISHED(TcxExtLookupGrid) {
+  using G = TcxExtLookupGrid;
+  P.Property("BorderStyle", &G::BorderStyle, &G::SetBorderStyle).Default(cxcbsNone);
+}
 
 static bool cxExtLookupIsBlankLevel(const TcxGridLevel* ALevel) {
   return ALevel->Name().empty() && !ALevel->GridView() && ALevel->Count() == 0;

@@ -14,6 +14,8 @@ TRENVIK_PUBLISHED(TcxGrid) {
   P.Property("DragOpeningWaitTime", &TcxGrid::DragOpeningWaitTime, &TcxGrid::SetDragOpeningWaitTime).Default(500);
   P.Property("RootLevelOptions", &TcxGrid::RootLevelOptions, &TcxGrid::SetRootLevelOptions);
   P.Property("RootLevelStyles", &TcxGrid::RootLevelStyles, &TcxGrid::SetRootLevelStyles);
+  P.Property("BorderStyle", &TcxGrid::BorderStyle, &TcxGrid::SetBorderStyle).Default(cxcbsDefault);
+  P.Property("BorderWidth", &TcxGrid::BorderWidth, &TcxGrid::SetBorderWidth).Default(0);
   P.Event("OnActiveTabChanged", &TcxGrid::OnActiveTabChanged);
   P.Event("OnFocusedViewChanged", &TcxGrid::OnFocusedViewChanged);
   P.Event("OnLayoutChanged", &TcxGrid::OnLayoutChanged);
@@ -202,8 +204,26 @@ void TcxCustomGrid::Loaded() {
 // --- Other overrides ---
 
 void TcxCustomGrid::Paint() {
+  if (BorderWidth() > 0) {
+    Canvas()->SetBrushColor(Color());
+    Canvas()->FillRect(inherited::GetBounds());
+  }
   inherited::Paint();
   Painter()->Paint();
+}
+
+RECT TcxCustomGrid::GetBounds() {
+  RECT r = inherited::GetBounds();
+  InflateRect(&r, -BorderWidth(), -BorderWidth());
+  return r;
+}
+
+void TcxCustomGrid::SetBorderWidth(int Value) {
+  if (Value < 0) Value = 0;
+  if (Value == BorderWidth()) return;
+  inherited::SetBorderWidth(Value);
+  BoundsChanged();
+  Invalidate();
 }
 
 TCursor TcxCustomGrid::GetCursor(int X, int Y) {

@@ -156,6 +156,8 @@ class TcxCustomGrid : public TcxControl {
   TcxGridViewInfo* ViewInfo() { return Handlers().viewInfo.get(); }
   bool HasViewInfo() const { return handlers_ && handlers_->viewInfo; }
 
+  // A ring of the grid's colour around its border and contents.
+  void SetBorderWidth(int Value);
   bool DragOpening() const { return dragOpening_; }
   void SetDragOpening(bool Value) { dragOpening_ = Value; }
   int DragOpeningWaitTime() const { return dragOpeningWaitTime_; }
@@ -207,6 +209,7 @@ class TcxCustomGrid : public TcxControl {
 
   void Loaded() override;
   void Paint() override;
+  RECT GetBounds() override;
   TCursor GetCursor(int X, int Y) override;
   void LookAndFeelChanged(TcxLookAndFeel* Sender, TcxLookAndFeelValues AChangedValues) override;
   void BoundsChanged() override;

@@ -13,11 +13,11 @@
 #include "cx/grid/cxGridRows.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/ScopeExit.h"
-#include "platform/rtl/ScopeExit.h"
 
 TRENVIK_PUBLISHED(TcxGridDataController) { PublishGridDataControllerSettings(P); }
 TRENVIK_PUBLISHED(TcxCustomGridTableView) {
   using V = TcxCustomGridTableView;
+  P.Property("DataController", &V::GridDataController, &V::SetGridDataController);
   P.Event("OnCanSelectRecord", &V::OnCanSelectRecord);
   P.Event("OnCellClick", &V::OnCellClick);
   P.Event("OnCustomDrawCell", &V::OnCustomDrawCell);

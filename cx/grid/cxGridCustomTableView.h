@@ -331,6 +331,14 @@ class TcxCustomGridTableView : public TcxCustomGridView, public IcxFilterControl
 
   TcxCustomGridTableViewData* ViewData();
   TcxCustomGridTableController* Controller();
+  // The data controller as a form file names it on a view of unbound records (nil on a view bound
+  // otherwise, which publishes its own); what is set on it is copied into the view's controller.
+  TcxGridDataController* GridDataController() {
+    return dynamic_cast<TcxGridDataController*>(DataController());
+  }
+  void SetGridDataController(TcxGridDataController* Value) {
+    if (Value) DataController()->Assign(Value);
+  }
   TcxCustomGridTableOptionsBehavior* OptionsBehavior();
   TcxCustomGridTableOptionsCustomize* OptionsCustomize();
   TcxCustomGridTableOptionsData* OptionsData();

@@ -443,12 +443,12 @@ TcxLookAndFeelPainterClass TcxGridTopDetailsSiteViewInfo::GetLookAndFeelPainter(
 }
 
 int TcxGridTopDetailsSiteViewInfo::GetMaxHeight() {
-  const RECT r = grid_->ClientRect();
+  const RECT r = grid_->ViewInfo()->ClientBounds();
   return r.bottom - r.top;
 }
 
 int TcxGridTopDetailsSiteViewInfo::GetMaxWidth() {
-  const RECT r = grid_->ClientRect();
+  const RECT r = grid_->ViewInfo()->ClientBounds();
   return r.right - r.left;
 }
 

@@ -133,7 +133,12 @@ void TcxGridViewInfo::RecreateViewInfos() {
   CreateViewInfos();
 }
 
-RECT TcxGridViewInfo::ClientBounds() const { return Control()->ClientRect(); }
+// Inside the ring of the grid's border width.
+RECT TcxGridViewInfo::ClientBounds() const {
+  RECT r = Control()->ClientRect();
+  InflateRect(&r, -Control()->BorderWidth(), -Control()->BorderWidth());
+  return r;
+}
 
 TColor TcxGridViewInfo::BackgroundColor() const { return Control()->Color(); }
 

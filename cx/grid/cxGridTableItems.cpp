@@ -12,7 +12,19 @@
 #include "platform/rtl/StrUtils.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxGridItemDataBinding)
-TRENVIK_IMPLEMENT_CLASS(TcxCustomGridTableItem)
+
+// Every kind of item has these; the class name goes before the properties, which it makes.
+TRENVIK_PUBLISHED(TcxCustomGridTableItem) {
+  using I = TcxCustomGridTableItem;
+  P.Property("Caption", &I::Caption, &I::SetCaption).Stored(&I::IsCaptionStored);
+  P.Property("PropertiesClassName", &I::PropertiesClassName, &I::SetPropertiesClassName);
+  P.Property("Properties", &I::Properties, &I::SetProperties);
+  P.Property("RepositoryItem", &I::RepositoryItem, &I::SetRepositoryItem);
+  P.Property("Visible", &I::Visible, &I::SetVisible).Stored(&I::IsVisibleStored);
+  P.Event("OnCustomDrawCell", &I::OnCustomDrawCell);
+  P.Event("OnGetDisplayText", &I::OnGetDisplayText);
+  P.Event("OnGetProperties", &I::OnGetProperties);
+}
 
 // --- TcxGridItemDataBinding ---
 

@@ -14,8 +14,6 @@
 #include "platform/forms/Colors.h"
 
 TRENVIK_PUBLISHED(TcxGridColumn) {
-  P.Property("Caption", &TcxGridColumn::Caption, &TcxGridColumn::SetCaption)
-      .Stored(&TcxGridColumn::IsCaptionStored);
   P.Property("FooterAlignmentHorz", &TcxGridColumn::FooterAlignmentHorz, &TcxGridColumn::SetFooterAlignmentHorz)
       .Stored(&TcxGridColumn::IsFooterAlignmentHorzStored);
   P.Property("GroupIndex", &TcxGridColumn::GroupIndex, &TcxGridColumn::SetGroupIndex).Default(-1);
@@ -26,24 +24,16 @@ TRENVIK_PUBLISHED(TcxGridColumn) {
   P.Property("Hidden", &TcxGridColumn::Hidden, &TcxGridColumn::SetHidden).Stored(&TcxGridColumn::IsHiddenStored);
   P.Property("MinWidth", &TcxGridColumn::StoredMinWidth, &TcxGridColumn::SetMinWidth).Default(20);
   P.Property("Options", &TcxGridColumn::Options);
-  P.Property("PropertiesClassName", &TcxGridColumn::PropertiesClassName, &TcxGridColumn::SetPropertiesClassName);
-  P.Property("Properties", &TcxGridColumn::Properties, &TcxGridColumn::SetProperties);
-  P.Property("RepositoryItem", &TcxGridColumn::RepositoryItem, &TcxGridColumn::SetRepositoryItem);
   P.Property("SortOrder", &TcxGridColumn::SortOrder, &TcxGridColumn::SetSortOrder).Default(soNone);
   P.Property("Styles", &TcxGridColumn::Styles, &TcxGridColumn::SetStyles);
-  P.Property("Visible", &TcxGridColumn::Visible, &TcxGridColumn::SetVisible)
-      .Stored(&TcxGridColumn::IsVisibleStored);
   P.Property("Width", &TcxGridColumn::Width, &TcxGridColumn::SetWidth)
       .NoDefault()
       .Stored(&TcxGridColumn::IsWidthStored);
-  P.Event("OnCustomDrawCell", &TcxGridColumn::OnCustomDrawCell);
   P.Event("OnCustomDrawFooterCell", &TcxGridColumn::OnCustomDrawFooterCell);
   P.Event("OnCustomDrawHeader", &TcxGridColumn::OnCustomDrawHeader);
-  P.Event("OnGetDisplayText", &TcxGridColumn::OnGetDisplayText);
   P.Event("OnGetFilterDisplayText", &TcxGridColumn::OnGetFilterDisplayText);
   P.Event("OnGetFilterValues", &TcxGridColumn::OnGetFilterValues);
   P.Event("OnHeaderClick", &TcxGridColumn::OnHeaderClick);
-  P.Event("OnGetProperties", &TcxGridColumn::OnGetProperties);
   P.Event("OnUserFiltering", &TcxGridColumn::OnUserFiltering);
 }
 

@@ -19,109 +19,92 @@ TRENVIK_PUBLISHED(TCustomdxTreeView) {
   P.Event("OnEndDragTreeNode", &V::OnEndDragTreeNode);
 }
 
-TRENVIK_PUBLISHED(TdxDBTreeView) {
-  P.Property("DataSource", &TdxDBTreeView::DataSource, &TdxDBTreeView::SetDataSource);
-  P.Property("DisplayField", &TdxDBTreeView::DisplayField, &TdxDBTreeView::SetDisplayField);
-  P.Property("ImageIndexField", &TdxDBTreeView::ImageIndexField, &TdxDBTreeView::SetImageIndexField);
-  P.Property("KeyField", &TdxDBTreeView::KeyField, &TdxDBTreeView::SetKeyField);
-  P.Property("ListField", &TdxDBTreeView::ListField, &TdxDBTreeView::SetListField);
-  P.Property("ParentField", &TdxDBTreeView::ParentField, &TdxDBTreeView::SetParentField);
-  P.Property("RootValue", &TdxDBTreeView::RootValue, &TdxDBTreeView::SetRootValue);
-  P.Property("SeparatedSt", &TdxDBTreeView::SeparatedSt, &TdxDBTreeView::SetSeparatedSt);
-  P.Property("StateIndexField", &TdxDBTreeView::StateIndexField, &TdxDBTreeView::SetStateIndexField);
-  P.Property("RaiseOnError", &TdxDBTreeView::RaiseOnError, &TdxDBTreeView::SetRaiseOnError);
-  P.Property("Options", &TdxDBTreeView::Options, &TdxDBTreeView::SetOptions);
-  P.Property("SelectedIndex", &TdxDBTreeView::SelectedIndex, &TdxDBTreeView::SetSelectedIndex);
-  P.Property("ShowButtons", &TdxDBTreeView::ShowButtons, &TdxDBTreeView::SetShowButtons).Default(true);
-  P.Property("ShowLines", &TdxDBTreeView::ShowLines, &TdxDBTreeView::SetShowLines).Default(true);
-  P.Property("ShowRoot", &TdxDBTreeView::ShowRoot, &TdxDBTreeView::SetShowRoot).Default(true);
-  P.Property("ReadOnly", &TdxDBTreeView::ReadOnly, &TdxDBTreeView::SetReadOnly).Default(false);
-  P.Property("HideSelection", &TdxDBTreeView::HideSelection, &TdxDBTreeView::SetHideSelection).Default(true);
-  P.Property("Indent", &TdxDBTreeView::Indent, &TdxDBTreeView::SetIndent);
-  P.Property("Images", &TdxDBTreeView::Images, &TdxDBTreeView::SetImages);
-  P.Property("StateImages", &TdxDBTreeView::StateImages, &TdxDBTreeView::SetStateImages);
-  P.Property("BorderStyle", &TdxDBTreeView::BorderStyle, &TdxDBTreeView::SetBorderStyle).Default(bsSingle);
-  P.Property("SortType", &TdxDBTreeView::SortType, &TdxDBTreeView::SetSortType).Default(stNone);
-  P.Property("Color", &TdxDBTreeView::Color, &TdxDBTreeView::SetColor)
+// What the tree view and the lookup box both say of the tree they show: the record fields it is
+// built from, its colour and the node events.
+template <class T>
+void PublishTreeRecordFields(TPublisher<T>& P) {
+  P.Property("DisplayField", &T::DisplayField, &T::SetDisplayField);
+  P.Property("ImageIndexField", &T::ImageIndexField, &T::SetImageIndexField);
+  P.Property("KeyField", &T::KeyField, &T::SetKeyField);
+  P.Property("ListField", &T::ListField, &T::SetListField);
+  P.Property("ParentField", &T::ParentField, &T::SetParentField);
+  P.Property("RootValue", &T::RootValue, &T::SetRootValue);
+  P.Property("StateIndexField", &T::StateIndexField, &T::SetStateIndexField);
+  P.Property("Color", &T::Color, &T::SetColor)
       .Default(clWindow)
       .Idents(IdentToColor, ColorToIdent)
-      .Stored(&TdxDBTreeView::IsColorStored);
-  P.Event("OnAddNewItem", &TdxDBTreeView::OnAddNewItem);
-  P.Event("OnCreateNewKeyValue", &TdxDBTreeView::OnCreateNewKeyValue);
-  P.Event("OnSetDisplayItemText", &TdxDBTreeView::OnSetDisplayItemText);
-  P.Event("OnInsertNodeError", &TdxDBTreeView::OnInsertNodeError);
-  P.Event("OnDBAction", &TdxDBTreeView::OnDBAction);
-  P.Event("OnRefreshNode", &TdxDBTreeView::OnRefreshNode);
-  P.Event("OnEditing", &TdxDBTreeView::OnEditing);
-  P.Event("OnEdited", &TdxDBTreeView::OnEdited);
-  P.Event("OnExpanding", &TdxDBTreeView::OnExpanding);
-  P.Event("OnExpanded", &TdxDBTreeView::OnExpanded);
-  P.Event("OnCollapsing", &TdxDBTreeView::OnCollapsing);
-  P.Event("OnCompare", &TdxDBTreeView::OnCompare);
-  P.Event("OnCollapsed", &TdxDBTreeView::OnCollapsed);
-  P.Event("OnChanging", &TdxDBTreeView::OnChanging);
-  P.Event("OnChange", &TdxDBTreeView::OnChange);
-  P.Event("OnDeletion", &TdxDBTreeView::OnDeletion);
-  P.Event("OnGetImageIndex", &TdxDBTreeView::OnGetImageIndex);
-  P.Event("OnGetSelectedIndex", &TdxDBTreeView::OnGetSelectedIndex);
+      .Stored(&T::IsColorStored);
+  P.Event("OnGetImageIndex", &T::OnGetImageIndex);
+  P.Event("OnGetSelectedIndex", &T::OnGetSelectedIndex);
+  P.Event("OnSetDisplayItemText", &T::OnSetDisplayItemText);
+}
+
+TRENVIK_PUBLISHED(TdxDBTreeView) {
+  using V = TdxDBTreeView;
+  PublishTreeRecordFields(P);
+  P.Property("DataSource", &V::DataSource, &V::SetDataSource);
+  P.Property("SeparatedSt", &V::SeparatedSt, &V::SetSeparatedSt);
+  P.Property("RaiseOnError", &V::RaiseOnError, &V::SetRaiseOnError);
+  P.Property("Options", &V::Options, &V::SetOptions);
+  P.Property("SelectedIndex", &V::SelectedIndex, &V::SetSelectedIndex);
+  P.Property("ShowButtons", &V::ShowButtons, &V::SetShowButtons).Default(true);
+  P.Property("ShowLines", &V::ShowLines, &V::SetShowLines).Default(true);
+  P.Property("ShowRoot", &V::ShowRoot, &V::SetShowRoot).Default(true);
+  P.Property("ReadOnly", &V::ReadOnly, &V::SetReadOnly).Default(false);
+  P.Property("HideSelection", &V::HideSelection, &V::SetHideSelection).Default(true);
+  P.Property("Indent", &V::Indent, &V::SetIndent);
+  P.Property("Images", &V::Images, &V::SetImages);
+  P.Property("StateImages", &V::StateImages, &V::SetStateImages);
+  P.Property("BorderStyle", &V::BorderStyle, &V::SetBorderStyle).Default(bsSingle);
+  P.Property("SortType", &V::SortType, &V::SetSortType).Default(stNone);
+  P.Event("OnAddNewItem", &V::OnAddNewItem);
+  P.Event("OnCreateNewKeyValue", &V::OnCreateNewKeyValue);
+  P.Event("OnInsertNodeError", &V::OnInsertNodeError);
+  P.Event("OnDBAction", &V::OnDBAction);
+  P.Event("OnRefreshNode", &V::OnRefreshNode);
+  P.Event("OnEditing", &V::OnEditing);
+  P.Event("OnEdited", &V::OnEdited);
+  P.Event("OnExpanding", &V::OnExpanding);
+  P.Event("OnExpanded", &V::OnExpanded);
+  P.Event("OnCollapsing", &V::OnCollapsing);
+  P.Event("OnCompare", &V::OnCompare);
+  P.Event("OnCollapsed", &V::OnCollapsed);
+  P.Event("OnChanging", &V::OnChanging);
+  P.Event("OnChange", &V::OnChange);
+  P.Event("OnDeletion", &V::OnDeletion);
 }
 
 TRENVIK_PUBLISHED(TdxDBLookupTreeView) {
-  P.Property("AssignField", &TdxDBLookupTreeView::AssignField, &TdxDBLookupTreeView::SetAssignField);
-  P.Property("CanSelectParents", &TdxDBLookupTreeView::CanSelectParents,
-             &TdxDBLookupTreeView::SetCanSelectParents);
-  P.Property("DataField", &TdxDBLookupTreeView::DataField, &TdxDBLookupTreeView::SetDataField);
-  P.Property("DataSource", &TdxDBLookupTreeView::DataSource, &TdxDBLookupTreeView::SetDataSource);
-  P.Property("DisplayField", &TdxDBLookupTreeView::DisplayField, &TdxDBLookupTreeView::SetDisplayField);
-  P.Property("DividedChar", &TdxDBLookupTreeView::DividedChar, &TdxDBLookupTreeView::SetDividedChar);
-  P.Property("DropDownRows", &TdxDBLookupTreeView::DropDownRows, &TdxDBLookupTreeView::SetDropDownRows)
-      .Default(7);
-  P.Property("DropDownWidth", &TdxDBLookupTreeView::DropDownWidth, &TdxDBLookupTreeView::SetDropDownWidth)
-      .Default(0);
-  P.Property("ImageIndexField", &TdxDBLookupTreeView::ImageIndexField,
-             &TdxDBLookupTreeView::SetImageIndexField);
-  P.Property("KeyField", &TdxDBLookupTreeView::KeyField, &TdxDBLookupTreeView::SetKeyField);
-  P.Property("ListField", &TdxDBLookupTreeView::ListField, &TdxDBLookupTreeView::SetListField);
-  P.Property("ListSource", &TdxDBLookupTreeView::ListSource, &TdxDBLookupTreeView::SetListSource);
-  P.Property("Options", &TdxDBLookupTreeView::Options, &TdxDBLookupTreeView::SetOptions);
-  P.Property("ParentField", &TdxDBLookupTreeView::ParentField, &TdxDBLookupTreeView::SetParentField);
-  P.Property("ReadOnly", &TdxDBLookupTreeView::ReadOnly, &TdxDBLookupTreeView::SetReadOnly).Default(false);
-  P.Property("RootValue", &TdxDBLookupTreeView::RootValue, &TdxDBLookupTreeView::SetRootValue);
-  P.Property("StateIndexField", &TdxDBLookupTreeView::StateIndexField,
-             &TdxDBLookupTreeView::SetStateIndexField);
-  P.Property("TextStyle", &TdxDBLookupTreeView::TextStyle, &TdxDBLookupTreeView::SetTextStyle);
-  P.Property("TreeViewColor", &TdxDBLookupTreeView::TreeViewColor, &TdxDBLookupTreeView::SetTreeViewColor);
-  P.Property("TreeViewCursor", &TdxDBLookupTreeView::TreeViewCursor, &TdxDBLookupTreeView::SetTreeViewCursor);
-  P.Property("TreeViewFont", &TdxDBLookupTreeView::TreeViewFont, &TdxDBLookupTreeView::SetTreeViewFont);
-  P.Property("TreeViewHint", &TdxDBLookupTreeView::TreeViewHint, &TdxDBLookupTreeView::SetTreeViewHint);
-  P.Property("TreeViewPopupMenu", &TdxDBLookupTreeView::TreeViewPopupMenu,
-             &TdxDBLookupTreeView::SetTreeViewPopupMenu);
-  P.Property("TreeViewShowHint", &TdxDBLookupTreeView::TreeViewShowHint,
-             &TdxDBLookupTreeView::SetTreeViewShowHint);
-  P.Property("TreeViewSortType", &TdxDBLookupTreeView::TreeViewSortType,
-             &TdxDBLookupTreeView::SetTreeViewSortType);
-  P.Property("TreeViewStateImages", &TdxDBLookupTreeView::TreeViewStateImages,
-             &TdxDBLookupTreeView::SetTreeViewStateImages);
-  P.Property("TreeViewImages", &TdxDBLookupTreeView::TreeViewImages, &TdxDBLookupTreeView::SetTreeViewImages);
-  P.Property("TreeViewIndent", &TdxDBLookupTreeView::TreeViewIndent, &TdxDBLookupTreeView::SetTreeViewIndent);
-  P.Property("TreeViewReadOnly", &TdxDBLookupTreeView::TreeViewReadOnly,
-             &TdxDBLookupTreeView::SetTreeViewReadOnly);
-  P.Property("TreeViewShowButtons", &TdxDBLookupTreeView::TreeViewShowButtons,
-             &TdxDBLookupTreeView::SetTreeViewShowButtons);
-  P.Property("TreeViewShowLines", &TdxDBLookupTreeView::TreeViewShowLines,
-             &TdxDBLookupTreeView::SetTreeViewShowLines);
-  P.Property("TreeViewShowRoot", &TdxDBLookupTreeView::TreeViewShowRoot,
-             &TdxDBLookupTreeView::SetTreeViewShowRoot);
-  P.Property("Text", &TdxDBLookupTreeView::Text, &TdxDBLookupTreeView::SetText);
-  P.Property("Color", &TdxDBLookupTreeView::Color, &TdxDBLookupTreeView::SetColor)
-      .Default(clWindow)
-      .Idents(IdentToColor, ColorToIdent)
-      .Stored(&TdxDBLookupTreeView::IsColorStored);
-  P.Event("OnCloseUp", &TdxDBLookupTreeView::OnCloseUp);
-  P.Event("OnDropDown", &TdxDBLookupTreeView::OnDropDown);
-  P.Event("OnGetImageIndex", &TdxDBLookupTreeView::OnGetImageIndex);
-  P.Event("OnGetSelectedIndex", &TdxDBLookupTreeView::OnGetSelectedIndex);
-  P.Event("OnSetDisplayItemText", &TdxDBLookupTreeView::OnSetDisplayItemText);
-  P.Event("OnAddNewItem", &TdxDBLookupTreeView::OnAddNewItem, &TdxDBLookupTreeView::SetOnAddNewItem);
-  P.Event("OnCustomDraw", &TdxDBLookupTreeView::OnCustomDraw, &TdxDBLookupTreeView::SetOnCustomDraw);
+  using L = TdxDBLookupTreeView;
+  PublishTreeRecordFields(P);
+  P.Property("AssignField", &L::AssignField, &L::SetAssignField);
+  P.Property("CanSelectParents", &L::CanSelectParents, &L::SetCanSelectParents);
+  P.Property("DataField", &L::DataField, &L::SetDataField);
+  P.Property("DataSource", &L::DataSource, &L::SetDataSource);
+  P.Property("DividedChar", &L::DividedChar, &L::SetDividedChar);
+  P.Property("DropDownRows", &L::DropDownRows, &L::SetDropDownRows).Default(7);
+  P.Property("DropDownWidth", &L::DropDownWidth, &L::SetDropDownWidth).Default(0);
+  P.Property("ListSource", &L::ListSource, &L::SetListSource);
+  P.Property("Options", &L::Options, &L::SetOptions);
+  P.Property("ReadOnly", &L::ReadOnly, &L::SetReadOnly).Default(false);
+  P.Property("TextStyle", &L::TextStyle, &L::SetTextStyle);
+  P.Property("TreeViewColor", &L::TreeViewColor, &L::SetTreeViewColor);
+  P.Property("TreeViewCursor", &L::TreeViewCursor, &L::SetTreeViewCursor);
+  P.Property("TreeViewFont", &L::TreeViewFont, &L::SetTreeViewFont);
+  P.Property("TreeViewHint", &L::TreeViewHint, &L::SetTreeViewHint);
+  P.Property("TreeViewPopupMenu", &L::TreeViewPopupMenu, &L::SetTreeViewPopupMenu);
+  P.Property("TreeViewShowHint", &L::TreeViewShowHint, &L::SetTreeViewShowHint);
+  P.Property("TreeViewSortType", &L::TreeViewSortType, &L::SetTreeViewSortType);
+  P.Property("TreeViewStateImages", &L::TreeViewStateImages, &L::SetTreeViewStateImages);
+  P.Property("TreeViewImages", &L::TreeViewImages, &L::SetTreeViewImages);
+  P.Property("TreeViewIndent", &L::TreeViewIndent, &L::SetTreeViewIndent);
+  P.Property("TreeViewReadOnly", &L::TreeViewReadOnly, &L::SetTreeViewReadOnly);
+  P.Property("TreeViewShowButtons", &L::TreeViewShowButtons, &L::SetTreeViewShowButtons);
+  P.Property("TreeViewShowLines", &L::TreeViewShowLines, &L::SetTreeViewShowLines);
+  P.Property("TreeViewShowRoot", &L::TreeViewShowRoot, &L::SetTreeViewShowRoot);
+  P.Property("Text", &L::Text, &L::SetText);
+  P.Event("OnCloseUp", &L::OnCloseUp);
+  P.Event("OnDropDown", &L::OnDropDown);
+  P.Event("OnAddNewItem", &L::OnAddNewItem, &L::SetOnAddNewItem);
+  P.Event("OnCustomDraw", &L::OnCustomDraw, &L::SetOnCustomDraw);
 }

@@ -5,6 +5,7 @@
 #include "dx/editors/dxMaskEdit.h"
 #include "dx/treelist/dxTLControl.h"
 #include "dx/treelist/dxTLEditStyle.h"
+#include "platform/classes/Filer.h"
 #include "platform/classes/Published.h"
 #include "platform/forms/Colors.h"
 
@@ -82,6 +83,23 @@ void TdxTreeListColumn::SetTreeList(TCustomdxTreeListControl* Value) {
   if (treeList_ == Value) return;
   if (treeList_) treeList_->RemoveColumn(this);
   if (Value) Value->AddColumn(this);
+}
+
+TComponent* TdxTreeListColumn::GetParentComponent() const { return treeList_; }
+
+// The reader attaches the column in ReadState; any other parent than a tree list is refused.
+void TdxTreeListColumn::SetParentComponent(TComponent* Value) {
+  if (ComponentState().Contains(csLoading)) return;
+  auto* control = dynamic_cast<TCustomdxTreeListControl*>(Value);
+  if (Value && !control)
+    throw EInvalidCast(StringToUtf8(ClassName()) + " cannot be a column of " +
+                       StringToUtf8(Value->ClassName()));
+  SetTreeList(control);
+}
+
+void TdxTreeListColumn::ReadState(TReader* Reader) {
+  if (auto* control = dynamic_cast<TCustomdxTreeListControl*>(Reader->Parent())) SetTreeList(control);
+  TComponent::ReadState(Reader);
 }
 
 int TdxTreeListColumn::Index() const { return treeList_ ? treeList_->IndexOfColumn(this) : -1; }

@@ -26,6 +26,9 @@ class TdxTreeListColumn : public TComponent {
   void Changed(bool LayoutChanged);
   void SetTreeList(TCustomdxTreeListControl* Value);
   TCustomdxTreeListControl* TreeList() const { return treeList_; }
+  // A form file keeps the column as a child of its tree list.
+  TComponent* GetParentComponent() const override;
+  void SetParentComponent(TComponent* Value) override;
   int Index() const;
   int GetSortedOrder() const;
   void RestoreDefaultWidth();
@@ -157,6 +160,7 @@ class TdxTreeListColumn : public TComponent {
 
  protected:
   bool HasParent() const override { return true; }
+  void ReadState(TReader* Reader) override;
   void DoChange(TObject* Sender);
   void DoValidate(TObject* Sender, String& ErrorText, bool& Accept);
 

@@ -62,8 +62,9 @@ TEST_F(CxGridTableOptionsTest, OptionsDifferingFromTheDefaultsReadBackEqual) {
         u"InvertSelect = False", u"GridLines = glHorizontal", u"GridLineColor = clRed",
         u"IndicatorWidth = 20", u"HeaderEndEllipsis = True", u"ShowEditButtons = gsebAlways"})
     EXPECT_TRUE(Has(text, line)) << StringToUtf8(line) << "\n" << StringToUtf8(text);
-  for (const char16_t* line : {u"ColumnSorting", u"CellSelect", u"Footer", u"RowSeparatorWidth"})
-    EXPECT_FALSE(Has(text, line)) << "a default value is not written: " << StringToUtf8(line);
+  for (const char16_t* line : {u"ColumnSorting", u"CellSelect", u"OptionsView.Footer", u"RowSeparatorWidth"})
+    EXPECT_FALSE(Has(text, line)) << "a default value is not written: " << StringToUtf8(line) << "\n"
+                                  << StringToUtf8(text);
 
   auto* target = new TOptionsForm(nullptr);
   forms_.push_back(target);
