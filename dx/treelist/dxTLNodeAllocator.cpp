@@ -1,6 +1,7 @@
 #include "dx/treelist/dxTLNodeAllocator.h"
 
 #include <algorithm>
+#include <array>
 #include <mutex>
 #include <new>
 
@@ -25,14 +26,21 @@ std::size_t NodeRoomSize(std::size_t Size) {
   return (std::max(Size, sizeof(void*)) + align - 1) / align * align;
 }
 
+// Sizes up to this find their pool in one look: the text blocks of nodes come in dozens of sizes.
+constexpr std::size_t kSizesLookedUp = 1024;
+
 struct TNodePools {
   std::mutex lock;
   std::vector<std::unique_ptr<TdxNodeSizePool>> pools;
+  std::array<TdxNodeSizePool*, kSizesLookedUp> bySize{};
 
   TdxNodeSizePool& Of(std::size_t Size) {
+    if (Size < kSizesLookedUp && bySize[Size]) return *bySize[Size];
     for (auto& pool : pools)
       if (pool->RequestedSize() == Size) return *pool;
-    return *pools.emplace_back(std::make_unique<TdxNodeSizePool>(Size));
+    TdxNodeSizePool& made = *pools.emplace_back(std::make_unique<TdxNodeSizePool>(Size));
+    if (Size < kSizesLookedUp) bySize[Size] = &made;
+    return made;
   }
 };
 

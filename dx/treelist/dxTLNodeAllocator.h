@@ -1,7 +1,7 @@
-// Where tree-list nodes live. A load makes and frees nodes by the million, and one heap block each
-// costs a header and a trip through the general allocator: nodes are carved from large blocks kept
-// per node size instead, and a freed node's room serves the next node of that size. The blocks of a
-// size go back to the heap when no node of that size is left.
+// Where tree-list nodes (and their value rooms and text blocks) live. A load makes and frees nodes by
+// the million, and one heap block each costs a header and a trip through the general allocator:
+// nodes are carved from large blocks kept per node size instead, and a freed node's room serves the
+// next node of that size. The blocks of a size go back to the heap when no node of that size is left.
 #pragma once
 
 #include <cstddef>
