@@ -19,6 +19,7 @@
 
 namespace {
 
+constexpr std::size_t kFirstBlockBytes = std::size_t{16} << 10;
 constexpr std::size_t kNodeBlockBytes = std::size_t{1} << 20;
 
 std::size_t NodeRoomSize(std::size_t Size) {
@@ -61,8 +62,11 @@ void* TdxNodeSizePool::Take() {
     freeRooms_ = *static_cast<void**>(room);
     return room;
   }
-  if (blocks_.empty() || carved_ + size_ > kNodeBlockBytes) {
-    blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(std::max(kNodeBlockBytes, size_)));
+  if (blocks_.empty() || carved_ + size_ > blockBytes_) {
+    const std::size_t next = blocks_.empty() ? kFirstBlockBytes : std::min(blockBytes_ * 2, kNodeBlockBytes);
+    blockBytes_ = std::max(next, size_);
+    blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(blockBytes_));
+    reserved_ += blockBytes_;
     carved_ = 0;
   }
   void* room = blocks_.back().get() + carved_;
@@ -77,6 +81,7 @@ void TdxNodeSizePool::Give(void* Room) {
   freeRooms_ = nullptr;
   blocks_.clear();
   carved_ = 0;
+  reserved_ = 0;
 }
 
 void* AllocateTreeListNode(std::size_t Size) {
