@@ -46,25 +46,33 @@ inline const TBenchServerPeople& BenchServerPeople(int people) {
 // the clock (as psql's `\copy` and the program's start meet a new server process).
 enum class TCopySession { Shared, NewEachRun };
 
-// The floor of reading a list: the rows of select as the server streams them by COPY ... TO STDOUT
-// through libpq, unparsed.
-inline void MeasureServerCopy(benchmark::State& state, const TBenchServerPeople& people, const std::string& select,
-                              TCopySession sessions = TCopySession::Shared) {
+// The rows of select streamed by COPY ... TO STDOUT through libpq, unparsed; their count.
+inline long CopyRowsOut(PGconn* session, const std::string& select) {
+  PQclear(PQexec(session, ("COPY (" + select + ") TO STDOUT").c_str()));
+  long rows = 0;
+  char* line = nullptr;
+  while (PQgetCopyData(session, &line, 0) > 0) {
+    ++rows;
+    PQfreemem(line);
+  }
+  PQclear(PQgetResult(session));
+  return rows;
+}
+
+// The floor of reading a list: the rows of select as the server streams them by COPY through
+// libpq. A shared session runs the COPY once off the clock first: a new server process's first
+// walk costs several times a later one (it maps the shared buffers it touches), and a refresh,
+// which this floor is for, never meets it.
+inline void MeasureServerCopy(benchmark::State& state, const TBenchServerPeople& people,
+                              const std::string& select, TCopySession sessions = TCopySession::Shared) {
   using TSession = std::unique_ptr<PGconn, decltype(&PQfinish)>;
   const std::string conninfo = people.Server->Conninfo(people.Params);
   TSession shared(sessions == TCopySession::Shared ? PQconnectdb(conninfo.c_str()) : nullptr, PQfinish);
+  if (shared) CopyRowsOut(shared.get(), select);
   long rows = 0;
   for (auto _ : state) {
     TSession own(sessions == TCopySession::NewEachRun ? PQconnectdb(conninfo.c_str()) : nullptr, PQfinish);
-    PGconn* session = own ? own.get() : shared.get();
-    PQclear(PQexec(session, ("COPY (" + select + ") TO STDOUT").c_str()));
-    rows = 0;
-    char* line = nullptr;
-    while (PQgetCopyData(session, &line, 0) > 0) {
-      ++rows;
-      PQfreemem(line);
-    }
-    PQclear(PQgetResult(session));
+    rows = CopyRowsOut(own ? own.get() : shared.get(), select);
     // The session's end, as psql's, is on the clock too.
     own.reset();
   }

@@ -21,7 +21,7 @@ struct TRecordChange;
 
 // What only a group row holds: the group's value and its summaries. Record rows, nearly all of a
 // million, carry none of it.
-struct TdxDBGridGroupData {
+struct TdxDBGridGroupData : TdxTextNodeExtra {
   Variant Value = Null();
   // The summary of the group column, in extended precision, and the records below.
   long double SummaryValue = 0;
@@ -42,9 +42,6 @@ class TdxDBGridNode : public TdxDBTreeListControlNode {
   // A node never written as a group reads an empty group (a Null value, no summaries).
   const TdxDBGridGroupData& Group() const;
   TdxDBGridGroupData& EditGroup();
-
- private:
-  std::unique_ptr<TdxDBGridGroupData> group_;
 };
 
 // Every node of the grid is a TdxDBGridNode.

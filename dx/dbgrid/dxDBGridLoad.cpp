@@ -391,12 +391,14 @@ TdxTreeListNode* TCustomdxDBGrid::CreateNode() {
 
 const TdxDBGridGroupData& TdxDBGridNode::Group() const {
   static const TdxDBGridGroupData none;
-  return group_ ? *group_ : none;
+  // Only EditGroup gives a grid node its extra data.
+  const auto* group = static_cast<const TdxDBGridGroupData*>(Extra());
+  return group ? *group : none;
 }
 
 TdxDBGridGroupData& TdxDBGridNode::EditGroup() {
-  if (!group_) group_ = std::make_unique<TdxDBGridGroupData>();
-  return *group_;
+  if (auto* group = static_cast<TdxDBGridGroupData*>(Extra())) return *group;
+  return static_cast<TdxDBGridGroupData&>(SetExtra(std::make_unique<TdxDBGridGroupData>()));
 }
 
 // --- Deleting a record ---

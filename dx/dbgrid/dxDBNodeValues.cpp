@@ -17,8 +17,8 @@ static_assert(alignof(TdxDBGridNode) <= kTreeListRoomAlignment && alignof(TdxDBT
 static_assert(std::is_trivially_copyable_v<TdxNodeColumnValue> && std::is_trivially_destructible_v<TdxNodeColumnValue>);
 static_assert(sizeof(TdxNodeColumnValue) == 16);
 // A million record rows: what few of them need (images, previews, group data) is kept apart.
-// The row's next members lie over the value list's padding, or the row would take 128.
-static_assert(sizeof(TdxDBGridNode) <= 120);
+// The row's next members lie over the value list's padding, or the row would take 120.
+static_assert(sizeof(TdxDBGridNode) <= 112);
 
 TdxNodeColumnValue::TdxNodeColumnValue(int32_t Column, bool LookupKey, bool TextFromValue, const Variant& Value)
     : Column(Column), LookupKey(LookupKey), TextFromValue(TextFromValue), kind_(VarType(Value)), integer_(0) {

@@ -38,8 +38,14 @@ TdxTreeListTextNode::TRareData& TdxTreeListTextNode::EditRareData() {
   return *rare_;
 }
 
+TdxTextNodeExtra& TdxTreeListTextNode::SetExtra(std::unique_ptr<TdxTextNodeExtra> Extra) {
+  TRareData& rare = EditRareData();
+  rare.Extra = std::move(Extra);
+  return *rare.Extra;
+}
+
 void TdxTreeListTextNode::DropRareDataWhenPlain() {
-  if (rare_->Images == TdxTextNodeImages() && rare_->PreviewText.empty()) rare_.reset();
+  if (rare_->Images == TdxTextNodeImages() && rare_->PreviewText.empty() && !rare_->Extra) rare_.reset();
 }
 
 TdxTreeListNode::TNodeList& TdxTreeListNode::SiblingList() const {

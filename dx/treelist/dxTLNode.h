@@ -133,9 +133,14 @@ struct TdxTextNodeImages {
   bool operator==(const TdxTextNodeImages&) const = default;
 };
 
+// What a kind of text node keeps for a few of its nodes only (a data grid's group rows).
+struct TdxTextNodeExtra {
+  virtual ~TdxTextNodeExtra() = default;
+};
+
 // The node of TCustomdxTreeListControl: one string per column, three image indexes and a preview
-// text. Few nodes of a large list have images or a preview: those live in a block of their own,
-// made for the nodes that have them, not in each of a million nodes.
+// text. Few nodes of a large list have images, a preview or a derived kind's extra data: those live
+// in a block of their own, made for the nodes that have them, not in each of a million nodes.
 class TdxTreeListTextNode : public TdxTreeListNode {
   TRENVIK_CLASS(TdxTreeListTextNode, TdxTreeListNode);
 
@@ -148,10 +153,16 @@ class TdxTreeListTextNode : public TdxTreeListNode {
   String PreviewText() const;
   void SetPreviewText(const String& Text);
 
+ protected:
+  // nullptr until given; kept for the node's life.
+  TdxTextNodeExtra* Extra() const { return rare_ ? rare_->Extra.get() : nullptr; }
+  TdxTextNodeExtra& SetExtra(std::unique_ptr<TdxTextNodeExtra> Extra);
+
  private:
   struct TRareData {
     TdxTextNodeImages Images;
     String PreviewText;
+    std::unique_ptr<TdxTextNodeExtra> Extra;
   };
   // Freed again when it holds only what a node without it reads.
   TRareData& EditRareData();

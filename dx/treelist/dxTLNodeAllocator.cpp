@@ -1,6 +1,7 @@
 #include "dx/treelist/dxTLNodeAllocator.h"
 
 #include <algorithm>
+#include <array>
 #include <mutex>
 #include <new>
 
@@ -18,6 +19,7 @@
 
 namespace {
 
+constexpr std::size_t kFirstBlockBytes = std::size_t{16} << 10;
 constexpr std::size_t kNodeBlockBytes = std::size_t{1} << 20;
 
 std::size_t NodeRoomSize(std::size_t Size) {
@@ -25,14 +27,21 @@ std::size_t NodeRoomSize(std::size_t Size) {
   return (std::max(Size, sizeof(void*)) + align - 1) / align * align;
 }
 
+// Sizes up to this find their pool in one look: the text blocks of nodes come in dozens of sizes.
+constexpr std::size_t kSizesLookedUp = 1024;
+
 struct TNodePools {
   std::mutex lock;
   std::vector<std::unique_ptr<TdxNodeSizePool>> pools;
+  std::array<TdxNodeSizePool*, kSizesLookedUp> bySize{};
 
   TdxNodeSizePool& Of(std::size_t Size) {
+    if (Size < kSizesLookedUp && bySize[Size]) return *bySize[Size];
     for (auto& pool : pools)
       if (pool->RequestedSize() == Size) return *pool;
-    return *pools.emplace_back(std::make_unique<TdxNodeSizePool>(Size));
+    TdxNodeSizePool& made = *pools.emplace_back(std::make_unique<TdxNodeSizePool>(Size));
+    if (Size < kSizesLookedUp) bySize[Size] = &made;
+    return made;
   }
 };
 
@@ -53,8 +62,11 @@ void* TdxNodeSizePool::Take() {
     freeRooms_ = *static_cast<void**>(room);
     return room;
   }
-  if (blocks_.empty() || carved_ + size_ > kNodeBlockBytes) {
-    blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(std::max(kNodeBlockBytes, size_)));
+  if (blocks_.empty() || carved_ + size_ > blockBytes_) {
+    const std::size_t next = blocks_.empty() ? kFirstBlockBytes : std::min(blockBytes_ * 2, kNodeBlockBytes);
+    blockBytes_ = std::max(next, size_);
+    blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(blockBytes_));
+    reserved_ += blockBytes_;
     carved_ = 0;
   }
   void* room = blocks_.back().get() + carved_;
@@ -69,6 +81,7 @@ void TdxNodeSizePool::Give(void* Room) {
   freeRooms_ = nullptr;
   blocks_.clear();
   carved_ = 0;
+  reserved_ = 0;
 }
 
 void* AllocateTreeListNode(std::size_t Size) {

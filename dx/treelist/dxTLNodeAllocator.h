@@ -1,7 +1,7 @@
-// Where tree-list nodes live. A load makes and frees nodes by the million, and one heap block each
-// costs a header and a trip through the general allocator: nodes are carved from large blocks kept
-// per node size instead, and a freed node's room serves the next node of that size. The blocks of a
-// size go back to the heap when no node of that size is left.
+// Where tree-list nodes (and their value rooms and text blocks) live. A load makes and frees nodes by
+// the million, and one heap block each costs a header and a trip through the general allocator:
+// nodes are carved from large blocks kept per node size instead, and a freed node's room serves the
+// next node of that size. The blocks of a size go back to the heap when no node of that size is left.
 #pragma once
 
 #include <cstddef>
@@ -17,12 +17,16 @@ void* AllocateTreeListNode(std::size_t Size);
 void FreeTreeListNode(void* Node, std::size_t Size);
 
 // The rooms of one node size: blocks carved front to back, freed rooms linked through their first
-// bytes; the last room given back releases every block.
+// bytes; the last room given back releases every block. The first block is small and each next one
+// twice the last, up to 1 MB: of the dozens of sizes a list's text blocks come in, most hold a few
+// rooms, which must not cost a megabyte each.
 class TdxNodeSizePool {
  public:
   explicit TdxNodeSizePool(std::size_t Size);
   std::size_t RequestedSize() const { return requested_; }
   std::size_t BlockCount() const { return blocks_.size(); }
+  // The bytes of the blocks held.
+  std::size_t ReservedBytes() const { return reserved_; }
   void* Take();
   void Give(void* Room);
 
@@ -31,6 +35,8 @@ class TdxNodeSizePool {
   std::size_t requested_;
   std::vector<std::unique_ptr<std::byte[]>> blocks_;
   std::size_t carved_ = 0;
+  std::size_t blockBytes_ = 0;
+  std::size_t reserved_ = 0;
   void* freeRooms_ = nullptr;
   std::size_t live_ = 0;
 };

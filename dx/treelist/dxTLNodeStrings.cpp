@@ -4,7 +4,28 @@
 #include <cstring>
 #include <vector>
 
+#include "dx/treelist/dxTLNodeAllocator.h"
+
 namespace {
+
+// The count and the room's size come before the entries.
+constexpr size_t kHeaderUnits = 2;
+constexpr size_t kRoomWordBytes = 8;
+constexpr size_t kMostPooledBytes = 512;
+
+// An uninitialised block of Units, its header's room written.
+char16_t* NewBlock(size_t Units) {
+  const size_t bytes = Units * sizeof(char16_t);
+  if (bytes > kMostPooledBytes) {
+    auto* block = new char16_t[Units];
+    block[1] = 0;
+    return block;
+  }
+  const size_t words = (bytes + kRoomWordBytes - 1) / kRoomWordBytes;
+  auto* block = static_cast<char16_t*>(AllocateTreeListNode(words * kRoomWordBytes));
+  block[1] = static_cast<char16_t>(words);
+  return block;
+}
 
 // A length takes one unit below 0x8000 (nearly every cell text), else two with the top bit set on
 // the first: texts up to 2^31 units.
@@ -40,6 +61,13 @@ size_t EntryEnd(const char16_t* Block, size_t Pos) {
 
 }  // namespace
 
+void TdxNodeStrings::TBlockFree::operator()(char16_t* Block) const {
+  if (Block[1])
+    FreeTreeListNode(Block, Block[1] * kRoomWordBytes);
+  else
+    delete[] Block;
+}
+
 TdxNodeStrings::TdxNodeStrings(const TdxNodeStrings& Other) { *this = Other; }
 
 TdxNodeStrings& TdxNodeStrings::operator=(const TdxNodeStrings& Other) {
@@ -48,22 +76,25 @@ TdxNodeStrings& TdxNodeStrings::operator=(const TdxNodeStrings& Other) {
     block_.reset();
     return *this;
   }
-  size_t size = Other.BlockSize();
-  block_ = std::make_unique_for_overwrite<char16_t[]>(size);
-  std::memcpy(block_.get(), Other.block_.get(), size * sizeof(char16_t));
+  const size_t size = Other.BlockSize();
+  char16_t* block = NewBlock(size);
+  block[0] = Other.block_[0];
+  std::memcpy(block + kHeaderUnits, Other.block_.get() + kHeaderUnits,
+              (size - kHeaderUnits) * sizeof(char16_t));
+  block_.reset(block);
   return *this;
 }
 
 size_t TdxNodeStrings::BlockSize() const {
   if (!block_) return 0;
-  size_t pos = 1;
+  size_t pos = kHeaderUnits;
   for (int i = 0; i < Count(); ++i) pos = EntryEnd(block_.get(), pos);
   return pos;
 }
 
 void TdxNodeStrings::Split(std::u16string_view* Parts, int Count) const {
   int have = this->Count();
-  size_t pos = 1;
+  size_t pos = kHeaderUnits;
   for (int i = 0; i < Count; ++i) {
     if (i < have) {
       const TStoredLength n = ReadLength(block_.get() + pos);
@@ -80,11 +111,11 @@ void TdxNodeStrings::Write(const std::u16string_view* Parts, int Count) {
     block_.reset();
     return;
   }
-  size_t size = 1;
+  size_t size = kHeaderUnits;
   for (int i = 0; i < Count; ++i) size += LengthUnits(Parts[i].size()) + Parts[i].size();
-  auto block = std::make_unique_for_overwrite<char16_t[]>(size);
+  std::unique_ptr<char16_t[], TBlockFree> block(NewBlock(size));
   block[0] = static_cast<char16_t>(Count);
-  size_t pos = 1;
+  size_t pos = kHeaderUnits;
   for (int i = 0; i < Count; ++i) {
     pos += WriteLength(block.get() + pos, Parts[i].size());
     pos = static_cast<size_t>(std::copy(Parts[i].begin(), Parts[i].end(), block.get() + pos) - block.get());
@@ -96,7 +127,7 @@ void TdxNodeStrings::Assign(const std::u16string_view* Parts, int Count) { Write
 
 std::u16string_view TdxNodeStrings::View(int Index) const {
   if (Index < 0 || Index >= Count()) return {};
-  size_t pos = 1;
+  size_t pos = kHeaderUnits;
   for (int i = 0; i < Index; ++i) pos = EntryEnd(block_.get(), pos);
   const TStoredLength n = ReadLength(block_.get() + pos);
   return {block_.get() + pos + n.Units, n.Length};
@@ -146,7 +177,7 @@ void TdxNodeStringsBuffer::Load(const TdxNodeStrings& Strings) {
   }
   std::fill(isPlaced_.begin(), isPlaced_.begin() + count, 0);
   const auto* block = static_cast<const char16_t*>(Strings.Block());
-  size_t pos = 1;
+  size_t pos = kHeaderUnits;
   for (int i = 0; i < count; ++i) {
     const TStoredLength n = ReadLength(block + pos);
     texts_[static_cast<size_t>(i)].assign(block + pos + n.Units, n.Length);

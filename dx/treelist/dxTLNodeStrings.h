@@ -1,6 +1,8 @@
 // The strings of a text node, one per column, packed into one allocation: a million nodes with a few
-// short texts each must stay small. Reading gives a copy or a view; every change rebuilds the block,
-// but removing the last text, which only lowers the count (its room goes with the next rebuild).
+// short texts each must stay small. A block of up to 512 bytes is a room of the tree list's pools,
+// rounded to 8 bytes, not a heap block with its header and 16-byte rounding. Reading gives a copy or
+// a view; every change rebuilds the block, but removing the last text, which only lowers the count
+// (its room goes with the next rebuild).
 #pragma once
 
 #include <cstdint>
@@ -33,9 +35,13 @@ class TdxNodeStrings {
   void Assign(const std::u16string_view* Parts, int Count);
 
  private:
-  // Layout: [count][len 0][chars 0 ...][len 1][chars 1 ...] ... in 16-bit units; a length takes one
-  // unit, or two for a text of 0x8000 units or more.
-  std::unique_ptr<char16_t[]> block_;
+  // Layout: [count][room][len 0][chars 0 ...][len 1][chars 1 ...] ... in 16-bit units; a length
+  // takes one unit, or two for a text of 0x8000 units or more. The room is the pool room's size in
+  // 8-byte words, 0 for a block of the heap.
+  struct TBlockFree {
+    void operator()(char16_t* Block) const;
+  };
+  std::unique_ptr<char16_t[], TBlockFree> block_;
   size_t BlockSize() const;
   // Writes a new block holding Parts.
   void Write(const std::u16string_view* Parts, int Count);

@@ -167,7 +167,7 @@ void TDataSet::CloseCursor() {
   store_.Clear();
   std::vector<TRecordId>().swap(order_);
   std::vector<TRecordId>().swap(view_);
-  std::vector<Int64>().swap(rowPositions_);
+  std::vector<std::uint32_t>().swap(rowPositions_);
   positionsKnownBefore_ = 0;
   ++generation_;
   BindFields(false);

@@ -448,8 +448,9 @@ class TDataSet : public TComponent {
   std::vector<TRecordId> order_;
   std::vector<TRecordId> view_;
   // A row's visible position, right for the rows at positions below positionsKnownBefore_; an entry
-  // is trusted only when the view still holds its row there.
-  mutable std::vector<Int64> rowPositions_;
+  // is trusted only when the view still holds its row there; kNoRecord for none (a position fits in
+  // a row id).
+  mutable std::vector<std::uint32_t> rowPositions_;
   mutable std::size_t positionsKnownBefore_ = 0;
   std::vector<TSortKey> sortKeys_;
   // Changes not written into the store: the record being inserted, calculated values read again

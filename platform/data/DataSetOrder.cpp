@@ -145,13 +145,13 @@ Int64 TDataSet::PositionOfRow(TRecordId Row) const {
   const std::vector<TRecordId>& view = View();
   auto held = [&](Int64 Pos) { return Pos >= 0 && static_cast<std::size_t>(Pos) < view.size() && view[Pos] == Row; };
   if (Row >= store_.IdCount()) return -1;
-  if (rowPositions_.size() < store_.IdCount()) rowPositions_.resize(store_.IdCount(), -1);
+  if (rowPositions_.size() < store_.IdCount()) rowPositions_.resize(store_.IdCount(), kNoRecord);
   const Int64 known = rowPositions_[Row];
   if (held(known) && static_cast<std::size_t>(known) < positionsKnownBefore_) return known;
   // Deleting records from the last selected one backwards asks for positions before each removal,
   // which stay known: only the positions after the first change are counted again.
   for (std::size_t i = std::min(positionsKnownBefore_, view.size()); i < view.size(); ++i)
-    rowPositions_[view[i]] = static_cast<Int64>(i);
+    rowPositions_[view[i]] = static_cast<std::uint32_t>(i);
   positionsKnownBefore_ = view.size();
   return held(rowPositions_[Row]) ? rowPositions_[Row] : -1;
 }

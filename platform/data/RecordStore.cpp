@@ -1,6 +1,7 @@
 #include "platform/data/RecordStore.h"
 
 #include <bit>
+#include <limits>
 #include <string>
 
 #include "platform/rtl/VarText.h"
@@ -62,6 +63,7 @@ void TRecordStore::Reset(const std::vector<TFieldType>& ColumnTypes) {
   for (std::size_t i = 0; i < ColumnTypes.size(); ++i) {
     columns_[i].type = ColumnTypes[i];
     columns_[i].kind = StoreKindOf(ColumnTypes[i]);
+    columns_[i].narrowInts = columns_[i].kind == TStoreKind::Integer;
   }
   arena_.Clear();
   FreeVector(deleted_);
@@ -72,13 +74,15 @@ void TRecordStore::Clear() {
   generation_.Bump();
   for (Column& c : columns_) {
     FreeVector(c.slots);
+    c.narrowInts = c.kind == TStoreKind::Integer;
+    FreeVector(c.narrow);
     c.numbered = true;
     FreeVector(c.numbers);
     FreeVector(c.words);
     c.distinct = TTextNumbers();
     FreeVector(c.texts);
     FreeVector(c.lengths);
-    FreeVector(c.nulls);
+    c.nulls.Free();
     FreeVector(c.bytes);
   }
   arena_.Clear();
@@ -93,10 +97,12 @@ void TRecordStore::Reserve(std::size_t Rows) {
     } else if (c.kind == TStoreKind::Text) {
       c.texts.reserve(Rows);
       c.lengths.reserve(Rows);
+    } else if (c.narrowInts) {
+      c.narrow.reserve(Rows);
     } else {
       c.slots.reserve(Rows);
     }
-    c.nulls.reserve(Rows);
+    c.nulls.Reserve(Rows);
   }
   deleted_.reserve(Rows);
 }
@@ -105,10 +111,9 @@ std::size_t TRecordStore::MemoryBytes() const {
   std::size_t bytes = arena_.BytesReserved() + deleted_.capacity() + columns_.capacity() * sizeof(Column);
   for (const Column& c : columns_) {
     bytes += c.slots.capacity() * sizeof(std::uint64_t) + c.texts.capacity() * sizeof(TTextCell) +
-             c.lengths.capacity() * sizeof(std::uint32_t) + c.nulls.capacity() +
-             c.numbers.capacity() * sizeof(std::uint32_t) + c.distinct.MemoryBytes() +
-             c.words.capacity() * sizeof(Variant) +
-             c.bytes.capacity() * sizeof(std::string);
+             c.lengths.capacity() * sizeof(std::uint32_t) + c.narrow.capacity() * sizeof(std::int32_t) +
+             c.nulls.MemoryBytes() + c.numbers.capacity() * sizeof(std::uint32_t) + c.distinct.MemoryBytes() +
+             c.words.capacity() * sizeof(Variant) + c.bytes.capacity() * sizeof(std::string);
     for (const Variant& word : c.words) bytes += 32 + (VarOleStrView(word).size() + 1) * sizeof(char16_t);
     for (const std::string& b : c.bytes)
       if (b.capacity() > std::string().capacity()) bytes += b.capacity() + 1;
@@ -126,10 +131,12 @@ TRecordId TRecordStore::AppendRow() {
     } else if (c.kind == TStoreKind::Text) {
       c.texts.emplace_back();
       c.lengths.push_back(0);
+    } else if (c.narrowInts) {
+      c.narrow.push_back(0);
     } else {
       c.slots.push_back(0);
     }
-    c.nulls.push_back(1);
+    c.nulls.AppendSet();
   }
   deleted_.push_back(0);
   ++live_;
@@ -142,21 +149,38 @@ void TRecordStore::DeleteRow(TRecordId Row) {
   deleted_[Row] = 1;
   --live_;
   for (Column& c : columns_)
-    if (c.kind == TStoreKind::Bytes && !c.nulls[Row]) c.bytes[c.slots[Row]] = std::string();
+    if (c.kind == TStoreKind::Bytes && !c.nulls.Get(Row)) c.bytes[c.slots[Row]] = std::string();
 }
 
 void TRecordStore::SetNull(TRecordId Row, int Col) {
   generation_.Bump();
   Column& c = columns_[Col];
-  c.nulls[Row] = 1;
+  c.nulls.Set(Row);
   if (c.kind == TStoreKind::Text && !c.numbered) c.lengths[Row] = 0;
+  // A null number reads 0, not the value it held (a bytes cell's slot stays its index).
+  if (c.narrowInts)
+    c.narrow[Row] = 0;
+  else if (c.kind != TStoreKind::Text && c.kind != TStoreKind::Bytes)
+    c.slots[Row] = 0;
 }
 
 void TRecordStore::SetInt(TRecordId Row, int Col, Int64 Value) {
   generation_.Bump();
   Column& c = columns_[Col];
-  c.slots[Row] = static_cast<std::uint64_t>(Value);
-  c.nulls[Row] = 0;
+  using TNarrow = std::numeric_limits<std::int32_t>;
+  if (c.narrowInts && (Value < TNarrow::min() || Value > TNarrow::max())) WidenInts(c);
+  if (c.narrowInts)
+    c.narrow[Row] = static_cast<std::int32_t>(Value);
+  else
+    c.slots[Row] = static_cast<std::uint64_t>(Value);
+  c.nulls.Reset(Row);
+}
+
+void TRecordStore::WidenInts(Column& Ints) {
+  Ints.slots.reserve(Ints.narrow.capacity());
+  for (const std::int32_t value : Ints.narrow) Ints.slots.push_back(static_cast<std::uint64_t>(Int64{value}));
+  Ints.narrowInts = false;
+  FreeVector(Ints.narrow);
 }
 
 double TRecordStore::GetFloat(TRecordId Row, int Col) const {
@@ -167,13 +191,13 @@ void TRecordStore::SetFloat(TRecordId Row, int Col, double Value) {
   generation_.Bump();
   Column& c = columns_[Col];
   c.slots[Row] = std::bit_cast<std::uint64_t>(Value);
-  c.nulls[Row] = 0;
+  c.nulls.Reset(Row);
 }
 
 void TRecordStore::SetText(TRecordId Row, int Col, std::u16string_view Value) {
   generation_.Bump();
   Column& c = columns_[Col];
-  c.nulls[Row] = 0;
+  c.nulls.Reset(Row);
   if (c.numbered) {
     c.numbers[Row] = c.distinct.Number(Value, [&c](std::u16string_view Text) {
       c.words.push_back(VarFromText(Text));
@@ -207,7 +231,7 @@ void TRecordStore::StopNumbering(Column& Texts) {
   Texts.texts.resize(rows);
   Texts.lengths.resize(rows);
   for (std::size_t row = 0; row < rows; ++row) {
-    if (Texts.nulls[row]) continue;
+    if (Texts.nulls.Get(row)) continue;
     const std::uint32_t number = Texts.numbers[row];
     const std::u16string_view text = distinct[number];
     TTextCell& cell = Texts.texts[row];
@@ -225,25 +249,25 @@ void TRecordStore::StopNumbering(Column& Texts) {
 
 std::string_view TRecordStore::GetBytes(TRecordId Row, int Col) const {
   const Column& c = columns_[Col];
-  if (c.nulls[Row]) return {};
+  if (c.nulls.Get(Row)) return {};
   return c.bytes[c.slots[Row]];
 }
 
 void TRecordStore::SetBytes(TRecordId Row, int Col, std::string_view Value) {
   generation_.Bump();
   Column& c = columns_[Col];
-  if (c.nulls[Row]) {
+  if (c.nulls.Get(Row)) {
     c.slots[Row] = c.bytes.size();
     c.bytes.emplace_back(Value);
   } else {
     c.bytes[c.slots[Row]].assign(Value);
   }
-  c.nulls[Row] = 0;
+  c.nulls.Reset(Row);
 }
 
 Variant TRecordStore::GetValue(TRecordId Row, int Col) const {
   const Column& c = columns_[Col];
-  if (c.nulls[Row]) return Null();
+  if (c.nulls.Get(Row)) return Null();
   switch (c.kind) {
     case TStoreKind::Integer: {
       Int64 v = GetInt(Row, Col);

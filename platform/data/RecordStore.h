@@ -1,5 +1,6 @@
 // The in-memory record store behind every dataset: one column per field definition, rows numbered
-// by a stable id. Scalars are kept inline (8 bytes a cell, plus a null flag). A text column keeps
+// by a stable id. Scalars are kept inline (8 bytes a cell, an integer column's 4 while its values
+// fit in 32 bits, plus a null flag of one bit). A text column keeps
 // each distinct text once, as a Variant, while most of its texts repeat (names, places), a cell
 // being the text's number; once its distinct texts are many and most of its cells, each cell holds
 // its own: up to four characters in the cell, a longer text in the store's arena. A million rows cost a few
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "platform/data/DBTypes.h"
+#include "platform/data/RowFlags.h"
 #include "platform/data/TextArena.h"
 #include "platform/data/TextNumbers.h"
 #include "platform/rtl/Variant.h"
@@ -84,10 +86,13 @@ class TRecordStore {
   bool IsValid(TRecordId Row) const { return Row < IdCount() && !IsDeleted(Row); }
 
   // Typed cells. The getters of a null cell give 0 / "".
-  bool IsNull(TRecordId Row, int Col) const { return columns_[Col].nulls[Row] != 0; }
+  bool IsNull(TRecordId Row, int Col) const { return columns_[Col].nulls.Get(Row); }
   void SetNull(TRecordId Row, int Col);
   // Integer, Currency (scaled) columns.
-  Int64 GetInt(TRecordId Row, int Col) const { return static_cast<Int64>(columns_[Col].slots[Row]); }
+  Int64 GetInt(TRecordId Row, int Col) const {
+    const Column& c = columns_[Col];
+    return c.narrowInts ? c.narrow[Row] : static_cast<Int64>(c.slots[Row]);
+  }
   void SetInt(TRecordId Row, int Col, Int64 Value);
   // Float, DateTime columns.
   double GetFloat(TRecordId Row, int Col) const;
@@ -95,7 +100,7 @@ class TRecordStore {
   // Text columns; the view is valid until the column is written again (rows appended included).
   std::u16string_view GetText(TRecordId Row, int Col) const {
     const Column& c = columns_[Col];
-    if (c.nulls[Row]) return {};
+    if (c.nulls.Get(Row)) return {};
     if (c.numbered) return c.distinct.Texts()[c.numbers[Row]];
     const std::uint32_t length = c.lengths[Row];
     const TTextCell& cell = c.texts[Row];
@@ -137,17 +142,22 @@ class TRecordStore {
     TFieldType type = ftUnknown;
     TStoreKind kind = TStoreKind::Integer;
     std::vector<std::uint64_t> slots;  // Int64 / double bits / bytes index; empty for texts
-    bool numbered = true;               // a text column's cells are numbers of distinct texts
+    // An integer column's cells while every value written fits in 32 bits (slots then empty).
+    bool narrowInts = false;
+    std::vector<std::int32_t> narrow;
+    bool numbered = true;  // a text column's cells are numbers of distinct texts
     std::vector<std::uint32_t> numbers;
     // The distinct texts as the Variants GetValue hands out (copies share the text, no allocation
     // a read); distinct's views are of their characters.
     std::vector<Variant> words;
     TTextNumbers distinct;
-    std::vector<TTextCell> texts;       // once not numbered
+    std::vector<TTextCell> texts;  // once not numbered
     std::vector<std::uint32_t> lengths;
-    std::vector<std::uint8_t> nulls;
+    TRowFlags nulls;
     std::vector<std::string> bytes;
   };
+  // The integer column's cells move to 64-bit slots, for a value 32 bits do not hold.
+  static void WidenInts(Column& Ints);
   // The column's cells get their own texts, the characters staying where they are in the arena.
   void StopNumbering(Column& Texts);
 

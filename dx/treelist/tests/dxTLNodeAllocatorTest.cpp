@@ -42,4 +42,16 @@ TEST(DxTLNodeAllocatorTest, RoomsStayApartAreReusedAndBlocksGoWithTheLastNode) {
   pool.Give(again);
 }
 
+// A size few rooms have holds little; a size of many rooms holds about what they take.
+TEST(DxTLNodeAllocatorTest, ABlockGrowsWithTheRoomsOfItsSize) {
+  constexpr std::size_t kSize = 48;
+  TdxNodeSizePool pool(kSize);
+  std::vector<void*> rooms{pool.Take(), pool.Take(), pool.Take()};
+  EXPECT_LE(pool.ReservedBytes(), std::size_t{16} << 10);
+  while (rooms.size() < 200000) rooms.push_back(pool.Take());
+  EXPECT_LE(pool.ReservedBytes(), rooms.size() * kSize * 3 / 2 + (std::size_t{1} << 20));
+  for (void* room : rooms) pool.Give(room);
+  EXPECT_EQ(pool.ReservedBytes(), 0u);
+}
+
 }  // namespace

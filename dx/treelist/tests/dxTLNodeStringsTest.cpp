@@ -70,3 +70,22 @@ TEST(DxTLNodeStrings, TextsOfEveryLengthClassReadBackThroughChanges) {
   while (strings.Count() > 0) strings.Delete(strings.Count() - 1);
   EXPECT_EQ(strings.Block(), nullptr);
 }
+
+TEST(DxTLNodeStrings, BlocksAroundThePooledSizeReadBackThroughCopiesAndRemovals) {
+  // Two texts whose block (2 header units, a length unit each) is under, at and just over the
+  // largest pooled room (256 units), then grown and shrunk across it.
+  for (const size_t first : {240u, 247u, 248u, 249u, 252u}) {
+    SCOPED_TRACE(first);
+    TdxNodeStrings strings;
+    strings.Set(0, TextOfLength(first, u'a'));
+    strings.Set(1, u"tail");
+    const TdxNodeStrings copy(strings);
+    strings.Set(0, TextOfLength(first + 8, u'b'));
+    strings.Delete(1);
+    const TdxNodeStrings shorter(strings);
+    strings.Set(1, TextOfLength(3, u'c'));
+    EXPECT_EQ(ReadAll(copy), (std::vector<String>{TextOfLength(first, u'a'), u"tail"}));
+    EXPECT_EQ(ReadAll(shorter), std::vector<String>{TextOfLength(first + 8, u'b')});
+    EXPECT_EQ(ReadAll(strings), (std::vector<String>{TextOfLength(first + 8, u'b'), TextOfLength(3, u'c')}));
+  }
+}

@@ -186,4 +186,38 @@ TEST(RecordStoreTest, AClearedOrClosedStoreLetsItsMemoryGo) {
   EXPECT_EQ(store.IdCount(), 0u);
 }
 
+TEST(RecordStoreTest, AnIntegerBeyond32BitsKeepsTheColumnsEarlierValues) {
+  TRecordStore store;
+  store.Reset({ftLargeint, ftInteger});
+  const std::vector<Int64> written = {0, -1, 2147483647, -2147483647 - 1, 5};
+  for (const Int64 value : written) store.SetInt(store.AppendRow(), 0, value);
+  store.SetInt(2, 0, Int64{1} << 40);
+  store.SetInt(store.AppendRow(), 0, -(Int64{1} << 50));
+  store.SetNull(4, 0);
+  const std::vector<Int64> expected = {0, -1, Int64{1} << 40, -2147483647 - 1, 0, -(Int64{1} << 50)};
+  for (TRecordId row = 0; row < expected.size(); ++row) {
+    EXPECT_EQ(store.GetInt(row, 0), expected[row]) << row;
+    EXPECT_EQ(store.IsNull(row, 0), row == 4) << row;
+    EXPECT_TRUE(store.IsNull(row, 1)) << row;
+  }
+  EXPECT_EQ(store.GetValue(5, 0), Variant(-(Int64{1} << 50)));
+}
+
+TEST(RecordStoreTest, AMillionRowsOfSmallIntegersCostAboutFourBytesACell) {
+  TRecordStore store;
+  store.Reset({ftInteger, ftInteger, ftLargeint, ftDate});
+  constexpr std::size_t kRows = 1000000;
+  store.Reserve(kRows);
+  for (std::size_t i = 0; i < kRows; ++i) {
+    const TRecordId row = store.AppendRow();
+    for (int col = 0; col < 3; ++col) store.SetInt(row, col, static_cast<Int64>(i) * (col + 1));
+    if (i % 2) store.SetFloat(row, 3, 40000.0 + static_cast<double>(i % 1000));
+  }
+  // Three 4-byte integers, an 8-byte date, a null bit each and the row's deleted flag.
+  EXPECT_LT(store.MemoryBytes(), kRows * (3 * 4 + 8 + 1 + 1) + 4096);
+  EXPECT_EQ(store.GetInt(999999, 2), 2999997);
+  EXPECT_TRUE(store.IsNull(999998, 3));
+  EXPECT_DOUBLE_EQ(store.GetFloat(999999, 3), 40999.0);
+}
+
 }  // namespace
