@@ -35,9 +35,9 @@ namespace {
 
 constexpr Int64 kEdgeValues[] = {0, -1, INT_MAX, INT_MIN};
 
-// A property declared once for many classes is tried on this many of a share; the control's own
+// A property declared once for many classes is tried on the first of a share; the control's own
 // place and size and its font on every class.
-constexpr int kClassesPerCommonProperty = 3;
+constexpr int kClassesPerCommonProperty = 1;
 
 bool IsIntegerProperty(const TSweptProperty& property) {
   return property.Info->Kind == tkInteger || property.Info->Kind == tkInt64;
