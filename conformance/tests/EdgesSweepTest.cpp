@@ -243,7 +243,7 @@ bool ShotInState(TSweepForm& form, TClass cls, TSizedState state, bool resized, 
   steps.push_back([=] {
     if (resized) control->SetBounds(left, top, width, height);
   });
-  AddLooks(steps);
+  for (int i = 0; i < 4; ++i) AddLooks(steps);
   steps.push_back([&] {
     if (reached) form.Capture(shot);
   });
@@ -332,6 +332,8 @@ TEST_P(EdgesSweep, ControlsAtTheEdgeSizesTakeInputAndComeBackFromThemAsFreshOnes
         if (int n = CountDifferingPixels(fresh, resized)) {
           tally.Faults.push_back(where + ": " + std::to_string(n) + " pixels differ from a fresh one");
           form.KeepScreen(name + "-" + SizedStateName(state) + "-resized");
+          ShotInState(form, cls, state, false, fresh);
+          form.KeepScreen(name + "-" + SizedStateName(state) + "-fresh");
         }
       });
     }
