@@ -76,8 +76,8 @@ class THandledErrors {
   std::string errors_;
 };
 
-void ReadEdgeCase(TSweepForm& form, TClass cls, const TSweptProperty& property, Int64 value, TEdgeTally& tally,
-                  THandledErrors& handled) {
+void ReadEdgeCase(TSweepForm& form, TClass cls, const TSweptProperty& property, Int64 value,
+                  TEdgeTally& tally, THandledErrors& handled) {
   const std::string where =
       StringToUtf8(cls->ClassName()) + " " + StringToUtf8(property.Path) + " = " + std::to_string(value);
   if (std::getenv("TRENVIK_EDGES_TRACE")) std::fprintf(stderr, "edges: %s\n", where.c_str());
@@ -103,9 +103,9 @@ void ReadEdgeCase(TSweepForm& form, TClass cls, const TSweptProperty& property, 
     return;
   }
   ++(refused ? tally.Refused : tally.Cases);
-  if (std::string errors = handled.Take(); !errors.empty()) tally.Faults.push_back(where + ": raised" + errors);
+  if (std::string errors = handled.Take(); !errors.empty())
+    tally.Faults.push_back(where + ": raised" + errors);
 }
-
 
 struct TEdgeSize {
   int Width;
@@ -161,17 +161,15 @@ void PokeAtSize(TSweepForm& form, TClass cls, TEdgeSize size) {
   form.Settle();
   const POINT at = VisibleMiddle(form, control);
   TSteps steps;
-  for (std::function<void()> input : TSteps{[at] { SimulateMouseMove(at); },
-                                            [at] { SimulateMouseMove(POINT{at.x + 1, at.y}); },
-                                            [at] { SimulateClick(TSimButton::Left, at); },
-                                            [at] { SimulateWheel(-120, at); },
-                                            [at] { SimulateWheel(120, at); },
-                                            [] { SimulateKeyPress(VK_DOWN); },
-                                            [] { SimulateKeyPress(VK_END); },
-                                            [] { SimulateText(u"a"); },
-                                            [] { SimulateKeyPress(VK_BACK); },
-                                            [] { SimulateKeyPress(VK_HOME); },
-                                            [] { SimulateKeyPress(VK_ESCAPE); }})
+  for (std::function<void()> input :
+       TSteps{[at] { SimulateMouseMove(at); },
+              [at] {
+                SimulateMouseMove(POINT{at.x + 1, at.y});
+              },
+              [at] { SimulateClick(TSimButton::Left, at); }, [at] { SimulateWheel(-120, at); },
+              [at] { SimulateWheel(120, at); }, [] { SimulateKeyPress(VK_DOWN); },
+              [] { SimulateKeyPress(VK_END); }, [] { SimulateText(u"a"); }, [] { SimulateKeyPress(VK_BACK); },
+              [] { SimulateKeyPress(VK_HOME); }, [] { SimulateKeyPress(VK_ESCAPE); }})
     AddInput(steps, std::move(input));
   RunSteps(std::move(steps));
   form.Capture();
@@ -181,9 +179,12 @@ enum class TSizedState { Focused, Editing, DroppedDown };
 constexpr TSizedState kSizedStates[] = {TSizedState::Focused, TSizedState::Editing, TSizedState::DroppedDown};
 const char* SizedStateName(TSizedState state) {
   switch (state) {
-    case TSizedState::Focused: return "focused";
-    case TSizedState::Editing: return "editing";
-    case TSizedState::DroppedDown: return "dropped down";
+    case TSizedState::Focused:
+      return "focused";
+    case TSizedState::Editing:
+      return "editing";
+    case TSizedState::DroppedDown:
+      return "dropped down";
   }
   return "";
 }
@@ -229,7 +230,8 @@ void AddStateSteps(TSteps& steps, TSweepForm& form, TControl* control, TSizedSta
 bool ShotInState(TSweepForm& form, TClass cls, TSizedState state, bool resized, TFormPixels& shot) {
   TControl* control = form.Make(cls);
   form.Settle();
-  const int left = control->Left(), top = control->Top(), width = control->Width(), height = control->Height();
+  const int left = control->Left(), top = control->Top(), width = control->Width(),
+            height = control->Height();
   const std::vector<HWND> before = VisibleTopLevelWindows();
   bool reached = false;
   TSteps steps;
@@ -274,21 +276,22 @@ TEST_P(EdgesSweep, IntegerValuesAtTheirEdgesInAFormFileAreRefusedOrTakenIntoRang
     for (const TSweptProperty& property : SweptProperties(form.Make(cls))) {
       // A font's size is not written (its height is) but a form file may still give it.
       if (!IsIntegerProperty(property) || (!property.Streamed() && !AlwaysTried(property.Path))) continue;
-      const String declared = property.Path + u" " + (property.Info->Owner ? property.Info->Owner->ClassName() : String());
+      const String declared =
+          property.Path + u" " + (property.Info->Owner ? property.Info->Owner->ClassName() : String());
       if (!AlwaysTried(property.Path) && triedOn[declared]++ >= kClassesPerCommonProperty) continue;
       tally.PropertyNames.insert(property.Path);
       for (Int64 value : kEdgeValues) ReadEdgeCase(form, cls, property, value, tally, handled);
     }
   }
-  std::printf("Edges sweep (values), share %d of %d: %d classes, %zu integer property names, %d cases read, "
-              "%d refused by the reader\n",
-              GetParam() + 1, kSweepShares, tally.Classes, tally.PropertyNames.size(), tally.Cases, tally.Refused);
+  std::printf(
+      "Edges sweep (values), share %d of %d: %d classes, %zu integer property names, %d cases read, "
+      "%d refused by the reader\n",
+      GetParam() + 1, kSweepShares, tally.Classes, tally.PropertyNames.size(), tally.Cases, tally.Refused);
   EXPECT_GT(tally.Classes, 0);
   std::string report;
   for (const std::string& fault : tally.Faults) report += "\n  " + fault;
   EXPECT_TRUE(tally.Faults.empty()) << tally.Faults.size() << " faults:" << report;
 }
-
 
 TEST_P(EdgesSweep, ControlsAtTheEdgeSizesTakeInputAndComeBackFromThemAsFreshOnes) {
   TSweepForm form;
@@ -308,7 +311,8 @@ TEST_P(EdgesSweep, ControlsAtTheEdgeSizesTakeInputAndComeBackFromThemAsFreshOnes
       } catch (const Exception& e) {
         tally.Faults.push_back(where + ": raised " + StringToUtf8(e.Message()));
       }
-      if (std::string errors = handled.Take(); !errors.empty()) tally.Faults.push_back(where + ": raised" + errors);
+      if (std::string errors = handled.Take(); !errors.empty())
+        tally.Faults.push_back(where + ": raised" + errors);
     };
     for (TEdgeSize size : kEdgeSizes) {
       ++tally.Shown;
@@ -338,9 +342,10 @@ TEST_P(EdgesSweep, ControlsAtTheEdgeSizesTakeInputAndComeBackFromThemAsFreshOnes
       });
     }
   }
-  std::printf("Edges sweep (sizes), share %d of %d: %d classes, %d shown at an edge size, %d states compared "
-              "after sizing (%d states a class does not reach)\n",
-              GetParam() + 1, kSweepShares, tally.Classes, tally.Shown, tally.Compared, tally.NotReached);
+  std::printf(
+      "Edges sweep (sizes), share %d of %d: %d classes, %d shown at an edge size, %d states compared "
+      "after sizing (%d states a class does not reach)\n",
+      GetParam() + 1, kSweepShares, tally.Classes, tally.Shown, tally.Compared, tally.NotReached);
   EXPECT_GT(tally.Compared, 0);
   std::string report;
   for (const std::string& fault : tally.Faults) report += "\n  " + fault;

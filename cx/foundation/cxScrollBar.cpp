@@ -129,7 +129,8 @@ void TcxScrollBar::CalcThumb() {
   const int track = TrackEnd() - TrackStart();
   int length, offset;
   if (pageSize_ != 0) {
-    length = static_cast<int>(std::min<Int64>(track, ScaledToTrack(pageSize_, track, Int64(max_) - min_ + 1)));
+    const Int64 range = Int64(max_) - min_ + 1;
+    length = static_cast<int>(std::min<Int64>(track, ScaledToTrack(pageSize_, track, range)));
     if (track < minThumbSize_ || max_ == min_) return;
     length = std::max(length, minThumbSize_);
     const int free = track - length;
@@ -142,7 +143,8 @@ void TcxScrollBar::CalcThumb() {
     length = GetSystemMetrics(kind_ == sbVertical ? SM_CYVTHUMB : SM_CXHTHUMB);
     if (track < length) return;
     const int free = track - length;
-    offset = (free <= 0 || max_ == min_) ? 0 : ScaledToTrack(Int64(position_) - min_, free, Int64(max_) - min_);
+    offset = (free <= 0 || max_ == min_) ? 0
+                                         : ScaledToTrack(Int64(position_) - min_, free, Int64(max_) - min_);
   }
   const int start = TrackStart() + offset;
   if (kind_ == sbHorizontal)

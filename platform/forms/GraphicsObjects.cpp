@@ -207,8 +207,8 @@ Integer TFont::Size() const { return -MulDiv(height_, 72, ScreenPixelsPerInch); 
 void TFont::SetSize(Integer Value) {
   const Int64 height = -(Int64(Value) * ScreenPixelsPerInch) / 72;
   // MulDiv's rounding for the sizes a font takes; beyond them, the bound SetHeight holds.
-  SetHeight(std::abs(height) <= kLargestFontHeightValue ? -MulDiv(Value, ScreenPixelsPerInch, 72)
-                                                        : (height < 0 ? -kLargestFontHeightValue : kLargestFontHeightValue));
+  const Integer largest = height < 0 ? -kLargestFontHeightValue : kLargestFontHeightValue;
+  SetHeight(std::abs(height) <= kLargestFontHeightValue ? -MulDiv(Value, ScreenPixelsPerInch, 72) : largest);
 }
 
 void TFont::SetStyle(TFontStyles Value) {

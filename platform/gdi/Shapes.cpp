@@ -82,7 +82,8 @@ class Stroker {
       // Only the rows the drawing reaches: a control 2^30 pixels high is not walked a pixel at a time.
       const long long top = y1 > y0 ? y0 : static_cast<long long>(y1) + 1;
       const long long bottom = y1 > y0 ? y1 : static_cast<long long>(y0) + 1;
-      const long long from = std::max<long long>(top, reach_.top), to = std::min<long long>(bottom, reach_.bottom);
+      const long long from = std::max<long long>(top, reach_.top);
+      const long long to = std::min<long long>(bottom, reach_.bottom);
       for (long long y = from; y < to; ++y) Run(static_cast<int>(y), x0, x0 + 1, true);
       return;
     }

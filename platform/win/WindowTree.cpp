@@ -164,7 +164,7 @@ namespace {
 // Windows placed from form files may sit near the int range's ends: the sums of their origins are
 // held there instead of wrapping to the other side of the screen.
 int SaturatedSum(long long a, long long b) {
-  return static_cast<int>(std::clamp(a + b, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
+  return static_cast<int>(std::clamp<long long>(a + b, INT_MIN, INT_MAX));
 }
 
 RECT SaturatedOffset(RECT r, POINT o) {
