@@ -1,6 +1,10 @@
 // The calc edit's settings: the digit budget, the closing on "=", and the text of a value (the
 // plain number while focused, the display format otherwise).
 #include "cx/editors-ext/cxCalc.h"
+
+#include <algorithm>
+#include <limits>
+
 #include "cx/editors-ext/cxCurrencyEdit.h"
 #include "cx/editors/cxEditPublishing.h"
 #include "cx/editors/cxEditScopes.h"
@@ -50,7 +54,8 @@ void TcxCustomCalcEditProperties::Assign(TPersistent* Source) {
 void TcxCustomCalcEditProperties::SetPrecision(int Value) {
   if (precision_ == Value) return;
   precision_ = Value;
-  SetMaxLength(Value + 2);
+  // The digits, a sign and a separator; a form file's largest precision leaves the length unbounded.
+  SetMaxLength(static_cast<int>(std::min<Int64>(Int64(Value) + 2, std::numeric_limits<int>::max())));
   Changed();
 }
 

@@ -230,6 +230,13 @@ void TcxButtonGlyph::CalcLayout(TcxCanvas* ACanvas, const RECT& AClient, POINT A
   const int ClientSize = Horizontal ? Client.x : Client.y;
   const int GlyphSize = Horizontal ? Glyph.x : Glyph.y;
   const int TextSize = Horizontal ? Text.x : Text.y;
+  // -1 asks for the even spread; other values beyond the face (a form file's extremes) are held at
+  // its size, where they already put the glyph and text off it.
+  auto onFace = [ClientSize](int Value) {
+    return Value == -1 ? Value : std::clamp(Value, -std::max(ClientSize, 0), std::max(ClientSize, 0));
+  };
+  AMargin = onFace(AMargin);
+  ASpacing = onFace(ASpacing);
   if (AMargin == -1) {
     if (ASpacing == -1) {
       AMargin = (ClientSize - (GlyphSize + TextSize)) / 3;

@@ -1,6 +1,7 @@
 #include "cx/foundation/cxScrollBar.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/classes/WeakComponent.h"
 #include "platform/rtl/Exceptions.h"
@@ -112,24 +113,38 @@ void TcxScrollBar::CalcLayout() {
   CalcThumb();
 }
 
+namespace {
+
+// Part of a range as pixels of a track, rounded half away from zero as MulDiv rounds; the range may
+// span the whole int range (a form file's Min and Max at its ends).
+int ScaledToTrack(Int64 Part, int Track, Int64 Range) {
+  return static_cast<int>(std::llround(static_cast<long double>(Part) * Track / Range));
+}
+
+}  // namespace
+
 void TcxScrollBar::CalcThumb() {
   thumbRect_ = pageUpRect_ = pageDownRect_ = RECT{};
   if (!Enabled()) return;
   const int track = TrackEnd() - TrackStart();
   int length, offset;
   if (pageSize_ != 0) {
-    length = std::min(track, MulDiv(pageSize_, track, max_ - min_ + 1));
+    const Int64 range = Int64(max_) - min_ + 1;
+    length = static_cast<int>(std::min<Int64>(track, ScaledToTrack(pageSize_, track, range)));
     if (track < minThumbSize_ || max_ == min_) return;
     length = std::max(length, minThumbSize_);
     const int free = track - length;
     // A page that covers the whole range leaves nothing to move over (and nothing to divide by).
-    const int steps = max_ - min_ - pageSize_ + 1;
-    offset = free <= 0 || steps <= 0 ? 0 : MulDiv(free, std::min(position_, max_ - pageSize_ + 1) - min_, steps);
+    const Int64 steps = Int64(max_) - min_ - pageSize_ + 1;
+    offset = free <= 0 || steps <= 0
+                 ? 0
+                 : ScaledToTrack(std::min<Int64>(position_, Int64(max_) - pageSize_ + 1) - min_, free, steps);
   } else {
     length = GetSystemMetrics(kind_ == sbVertical ? SM_CYVTHUMB : SM_CXHTHUMB);
     if (track < length) return;
     const int free = track - length;
-    offset = (free <= 0 || max_ == min_) ? 0 : MulDiv(free, position_ - min_, max_ - min_);
+    offset = (free <= 0 || max_ == min_) ? 0
+                                         : ScaledToTrack(Int64(position_) - min_, free, Int64(max_) - min_);
   }
   const int start = TrackStart() + offset;
   if (kind_ == sbHorizontal)

@@ -1,5 +1,6 @@
 #include "dx/editors/dxCalculator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -71,7 +72,10 @@ TCustomdxCalculator::~TCustomdxCalculator() = default;
 void TCustomdxCalculator::ScaleToClient(int Width, int Height) {
   const int target = std::min(MulDivRound(Width, 137, 207), Height);
   auto padHeightFor = [](int k) { return 5 * k + 6 * MulDivRound(4, k, 22); };
-  int k = 22;
+  // The pad grows by 134/22 pixels a key pixel: start just below the target rather than walking
+  // up to it a pixel at a time (a form file may give a height of 2^30).
+  int k = std::max(22, static_cast<int>(Int64(target) * 22 / 134) - 2);
+  while (k > 22 && padHeightFor(k) > target) --k;
   while (std::abs(padHeightFor(k + 1) - target) < std::abs(padHeightFor(k) - target)) ++k;
   keyHeight_ = k;
   keyWidth_ = MulDivRound(28, k, 22);

@@ -626,7 +626,9 @@ class TCustomdxTreeList : public TCustomdxContainer {
   int FixedBandLineWidth() const { return fixedBandLineWidth_; }
   void SetFixedBandLineWidth(int V) { SetLayoutValue(fixedBandLineWidth_, std::max(V, 1)); }
   int RowSeparatorLineWidth() const { return std::max(rowSeparatorLineWidth_, 1); }
-  void SetRowSeparatorLineWidth(int V) { SetLayoutValue(rowSeparatorLineWidth_, std::max(V, 1)); }
+  // At least one pixel; no wider than the window system's coordinates (a form file's 2^31 would
+  // overflow the row sums).
+  void SetRowSeparatorLineWidth(int V) { SetLayoutValue(rowSeparatorLineWidth_, std::clamp(V, 1, 32767)); }
   int IndentDesc() const { return indentDesc_; }
   void SetIndentDesc(int V) { SetLayoutValue(indentDesc_, std::max(V, 0)); }
   int MaxRowLineCount() const { return maxRowLineCount_; }

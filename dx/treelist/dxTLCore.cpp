@@ -539,7 +539,8 @@ void TCustomdxTreeList::EditorFocusChanged() { InvalidateSelection(); }
 // --- Appearance setters with side effects ---
 
 void TCustomdxTreeList::SetDefaultRowHeight(int Value) {
-  defaultRowHeight_ = Value;
+  // No row is seen past the window system's coordinates; a form file's 2^31 would overflow the sums.
+  defaultRowHeight_ = std::min(Value, 32767);
   rowHeightAssigned_ = true;
   LayoutChanged();
 }

@@ -19,7 +19,8 @@ void TCustomdxTreeList::MeasureLayout() {
   int edge = L.Flat ? 0 : 1;
   L.BandRowCount = GetBandRowCount();
   L.HeaderPanelRowCount = GetHeaderPanelRowCount();
-  L.HeaderLineCount = GetHeaderMinRowCount();
+  // More header lines than any screen shows (a form file may give 2^31) would overflow the heights.
+  L.HeaderLineCount = std::clamp(GetHeaderMinRowCount(), 0, 1000);
   L.BandFontHeight = FontTextHeight(bandFont_.get());
   L.BandPanelHeight = showBands_ ? edge + L.BandRowCount * L.BandFontHeight + 5 : 0;
   L.HeaderRowHeight = FontTextHeight(headerFont_.get()) * L.HeaderLineCount + edge + 5;

@@ -19,10 +19,13 @@ void DrawButtonFace(HDC dc, RECT client, const TButtonFace& f) {
   }
   int w = client.right - client.left, h = client.bottom - client.top;
   bool horizontal = f.Layout == blGlyphLeft || f.Layout == blGlyphRight;
-  int gap = (glyphW && textSize.cx) ? f.Spacing : 0;
+  int extent = std::max(0, horizontal ? w : h);
+  // A margin or spacing beyond the face puts the glyph and text off it: held there, so that a form
+  // file's largest values add up without overflowing.
+  const int margin = std::min(f.Margin, extent);
+  int gap = (glyphW && textSize.cx) ? std::clamp(f.Spacing, -extent, extent) : 0;
   int total = horizontal ? glyphW + gap + textSize.cx : glyphH + gap + textSize.cy;
-  int extent = horizontal ? w : h;
-  int start = f.Margin < 0 ? (extent - total) / 2 : f.Margin;
+  int start = margin < 0 ? (extent - total) / 2 : margin;
   POINT glyphPos, textPos;
   if (horizontal) {
     glyphPos.y = (h - glyphH) / 2;
@@ -31,7 +34,7 @@ void DrawButtonFace(HDC dc, RECT client, const TButtonFace& f) {
       glyphPos.x = start;
       textPos.x = start + glyphW + gap;
     } else {
-      textPos.x = f.Margin < 0 ? start : extent - f.Margin - total;
+      textPos.x = margin < 0 ? start : extent - margin - total;
       glyphPos.x = textPos.x + textSize.cx + gap;
     }
   } else {
@@ -41,7 +44,7 @@ void DrawButtonFace(HDC dc, RECT client, const TButtonFace& f) {
       glyphPos.y = start;
       textPos.y = start + glyphH + gap;
     } else {
-      textPos.y = f.Margin < 0 ? start : extent - f.Margin - total;
+      textPos.y = margin < 0 ? start : extent - margin - total;
       glyphPos.y = textPos.y + textSize.cy + gap;
     }
   }

@@ -274,6 +274,8 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     AWidth = w;
     AHeight = h;
   }
+  // Again after the constraints, which may ask for any size a form file gave them.
+  forms_internal::FitBounds(ALeft, ATop, AWidth, AHeight);
   if (ALeft == left_ && ATop == top_ && AWidth == width_ && AHeight == height_) return;
   InvalidateControl(IsControlVisible(), false);
   const bool resized = AWidth != width_ || AHeight != height_;

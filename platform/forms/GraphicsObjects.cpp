@@ -1,5 +1,7 @@
 #include "platform/forms/GraphicsObjects.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <unordered_map>
 
@@ -185,7 +187,16 @@ void TFont::SetName(const TFontName& Value) {
   DescriptionChanged();
 }
 
+namespace {
+
+// Glyphs are drawn at most 1,024 pixels high; a form file's height beyond this bound is held at
+// it, so that the layouts that multiply a font's height (calendars, grids) stay in the int range.
+constexpr Integer kLargestFontHeightValue = 32767;
+
+}  // namespace
+
 void TFont::SetHeight(Integer Value) {
+  Value = std::clamp(Value, -kLargestFontHeightValue, kLargestFontHeightValue);
   if (Value == height_) return;
   height_ = Value;
   DescriptionChanged();
@@ -193,7 +204,12 @@ void TFont::SetHeight(Integer Value) {
 
 Integer TFont::Size() const { return -MulDiv(height_, 72, ScreenPixelsPerInch); }
 
-void TFont::SetSize(Integer Value) { SetHeight(-MulDiv(Value, ScreenPixelsPerInch, 72)); }
+void TFont::SetSize(Integer Value) {
+  const Int64 height = -(Int64(Value) * ScreenPixelsPerInch) / 72;
+  // MulDiv's rounding for the sizes a font takes; beyond them, the bound SetHeight holds.
+  const Integer largest = height < 0 ? -kLargestFontHeightValue : kLargestFontHeightValue;
+  SetHeight(std::abs(height) <= kLargestFontHeightValue ? -MulDiv(Value, ScreenPixelsPerInch, 72) : largest);
+}
 
 void TFont::SetStyle(TFontStyles Value) {
   if (Value == style_) return;

@@ -1,4 +1,7 @@
 // TLabeledEdit: an edit that carries its own label and keeps it beside itself.
+#include <algorithm>
+#include <climits>
+
 #include "platform/classes/Published.h"
 #include "platform/forms/ExtCtrls.h"
 
@@ -45,22 +48,25 @@ TCustomLabeledEdit::~TCustomLabeledEdit() = default;
 
 void TCustomLabeledEdit::PlaceLabel() {
   if (!label_) return;
-  POINT p{};
+  // In 64 bits: a form file may give a spacing at the int range's ends; SetBounds brings the
+  // place into range.
+  const Int64 left = Left(), top = Top(), spacing = labelSpacing_;
+  const Int64 middle = top + (Int64(Height()) - label_->Height()) / 2;
+  Int64 x = left, y = top;
   switch (labelPosition_) {
-    case lpAbove:
-      p = {Left(), Top() - label_->Height() - labelSpacing_};
-      break;
-    case lpBelow:
-      p = {Left(), Top() + Height() + labelSpacing_};
-      break;
+    case lpAbove: y = top - label_->Height() - spacing; break;
+    case lpBelow: y = top + Height() + spacing; break;
     case lpLeft:
-      p = {Left() - label_->Width() - labelSpacing_, Top() + (Height() - label_->Height()) / 2};
+      x = left - label_->Width() - spacing;
+      y = middle;
       break;
     case lpRight:
-      p = {Left() + Width() + labelSpacing_, Top() + (Height() - label_->Height()) / 2};
+      x = left + Width() + spacing;
+      y = middle;
       break;
   }
-  label_->SetBounds(p.x, p.y, label_->Width(), label_->Height());
+  auto inRange = [](Int64 v) { return static_cast<int>(std::clamp<Int64>(v, INT_MIN, INT_MAX)); };
+  label_->SetBounds(inRange(x), inRange(y), label_->Width(), label_->Height());
 }
 
 void TCustomLabeledEdit::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {

@@ -258,15 +258,22 @@ void TPageControl::SetImages(TCustomImageList* Value) {
   TabsChanged();
 }
 
+namespace {
+
+// No tab is seen past the window system's coordinates; a form file's 2^31 would overflow the rows.
+constexpr int kLargestTabExtent = 32767;
+
+}  // namespace
+
 void TPageControl::SetTabHeight(int Value) {
   if (tabHeight_ == Value) return;
-  tabHeight_ = std::max(0, Value);
+  tabHeight_ = std::clamp(Value, 0, kLargestTabExtent);
   TabsChanged();
 }
 
 void TPageControl::SetTabWidth(int Value) {
   if (tabWidth_ == Value) return;
-  tabWidth_ = std::max(0, Value);
+  tabWidth_ = std::clamp(Value, 0, kLargestTabExtent);
   TabsChanged();
 }
 

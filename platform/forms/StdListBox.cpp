@@ -1,9 +1,20 @@
 // TCustomListBox over the "LISTBOX" window class, and its Items.
+#include <algorithm>
+
 #include "platform/classes/Published.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/forms/native/NativeCommon.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/win/Windows.h"
+
+namespace {
+
+// Each column's share of the width; a form file may give any number of columns.
+WPARAM ListColumnWidth(int Width, int Columns) {
+  return static_cast<WPARAM>(std::max<long long>(0, (static_cast<long long>(Width) + Columns - 3) / Columns));
+}
+
+}  // namespace
 
 TRENVIK_IMPLEMENT_CLASS(TListBoxStrings)
 TRENVIK_IMPLEMENT_CLASS(TCustomListBox)
@@ -102,7 +113,7 @@ void TCustomListBox::CreateWnd() {
   HWND h = WindowHandle();
   if (DrawsItems()) SendMessage(h, LB_SETITEMHEIGHT, 0, ItemHeight());
   if (columns_ > 0)
-    SendMessage(h, LB_SETCOLUMNWIDTH, static_cast<WPARAM>((Width() + columns_ - 3) / columns_), 0);
+    SendMessage(h, LB_SETCOLUMNWIDTH, ListColumnWidth(Width(), columns_), 0);
   if (scrollWidth_ > 0) SendMessage(h, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(scrollWidth_), 0);
   if (!saved_.Empty()) {
     saved_.Restore(h, kListBoxItems);
@@ -215,7 +226,7 @@ void TCustomListBox::SetColumns(int Value) {
   if (styleChange)
     RecreateWnd();
   else if (HandleAllocated())
-    SendMessage(WindowHandle(), LB_SETCOLUMNWIDTH, static_cast<WPARAM>((Width() + columns_ - 3) / columns_),
+    SendMessage(WindowHandle(), LB_SETCOLUMNWIDTH, ListColumnWidth(Width(), columns_),
                 0);
 }
 
@@ -331,6 +342,6 @@ void TCustomListBox::CNDeleteItem(TMessage& Message) {
 void TCustomListBox::WMSize(TMessage& Message) {
   inherited::Dispatch(Message);
   if (columns_ > 0 && HandleAllocated())
-    SendMessage(WindowHandle(), LB_SETCOLUMNWIDTH, static_cast<WPARAM>((Width() + columns_ - 3) / columns_),
+    SendMessage(WindowHandle(), LB_SETCOLUMNWIDTH, ListColumnWidth(Width(), columns_),
                 0);
 }

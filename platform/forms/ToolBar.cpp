@@ -236,13 +236,20 @@ void TToolBar::SetHotImages(TCustomImageList* Value) { SetImageList(hotImages_, 
 
 void TToolBar::ImagesChanged(TObject*) { Invalidate(); }
 
+namespace {
+
+// Past the window system's coordinates no button is seen; a form file's 2^31 would overflow the rows.
+constexpr int kLargestButtonExtent = 32767;
+
+}  // namespace
+
 void TToolBar::SetButtonWidth(int Value) {
-  buttonWidth_ = Value;
+  buttonWidth_ = std::min(Value, kLargestButtonExtent);
   Relayout();
 }
 
 void TToolBar::SetButtonHeight(int Value) {
-  buttonHeight_ = Value;
+  buttonHeight_ = std::min(Value, kLargestButtonExtent);
   Relayout();
 }
 

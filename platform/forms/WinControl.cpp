@@ -619,6 +619,8 @@ void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     AWidth = w;
     AHeight = h;
   }
+  // Again after the constraints, which may ask for any size a form file gave them.
+  forms_internal::FitBounds(ALeft, ATop, AWidth, AHeight);
   if (ALeft == Left() && ATop == Top() && AWidth == Width() && AHeight == Height()) return;
   if (handle_ && !IsIconic(handle_)) {
     // WM_WINDOWPOSCHANGED brings the rectangle the window took.

@@ -78,6 +78,15 @@ class Stroker {
         Run(y0, x1 + 1, x0 + 1, true);
       return;
     }
+    if (x0 == x1 && dashes_.empty() && width_ == 1) {
+      // Only the rows the drawing reaches: a control 2^30 pixels high is not walked a pixel at a time.
+      const long long top = y1 > y0 ? y0 : static_cast<long long>(y1) + 1;
+      const long long bottom = y1 > y0 ? y1 : static_cast<long long>(y0) + 1;
+      const long long from = std::max<long long>(top, reach_.top);
+      const long long to = std::min<long long>(bottom, reach_.bottom);
+      for (long long y = from; y < to; ++y) Run(static_cast<int>(y), x0, x0 + 1, true);
+      return;
+    }
     const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
     if (std::max(x0, x1) < reach_.left || std::min(x0, x1) >= reach_.right || std::max(y0, y1) < reach_.top ||
         std::min(y0, y1) >= reach_.bottom) {

@@ -2,6 +2,7 @@
 #include "platform/win/WindowTree.h"
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 
 #include "platform/rtl/ScopeExit.h"
@@ -158,29 +159,38 @@ TWindow* Wnd(HWND hwnd) {
   return it == map.end() ? nullptr : it->second.get();
 }
 
+namespace {
+
+// Windows placed from form files may sit near the int range's ends: the sums of their origins are
+// held there instead of wrapping to the other side of the screen.
+int SaturatedSum(long long a, long long b) {
+  return static_cast<int>(std::clamp<long long>(a + b, INT_MIN, INT_MAX));
+}
+
+RECT SaturatedOffset(RECT r, POINT o) {
+  return RECT{SaturatedSum(r.left, o.x), SaturatedSum(r.top, o.y), SaturatedSum(r.right, o.x),
+              SaturatedSum(r.bottom, o.y)};
+}
+
+}  // namespace
+
 POINT ClientOrigin(const TWindow* w) {
   POINT p{0, 0};
   for (const TWindow* cur = w; cur && cur->parent; cur = cur->parent) {
-    p.x += cur->client.left;
-    p.y += cur->client.top;
+    p.x = SaturatedSum(p.x, cur->client.left);
+    p.y = SaturatedSum(p.y, cur->client.top);
   }
   return p;
 }
 
 RECT ScreenWindowRect(const TWindow* w) {
   if (!w->parent) return w->rect;
-  POINT o = ClientOrigin(w->parent);
-  RECT r = w->rect;
-  OffsetRect(&r, o.x, o.y);
-  return r;
+  return SaturatedOffset(w->rect, ClientOrigin(w->parent));
 }
 
 RECT ScreenClientRect(const TWindow* w) {
   if (!w->parent) return w->client;
-  POINT o = ClientOrigin(w->parent);
-  RECT r = w->client;
-  OffsetRect(&r, o.x, o.y);
-  return r;
+  return SaturatedOffset(w->client, ClientOrigin(w->parent));
 }
 
 bool IsReallyVisible(const TWindow* w) {

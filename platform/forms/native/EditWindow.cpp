@@ -61,6 +61,8 @@ class TEditWindow {
   POINT PosFromChar(int i) const;
   int CharFromPoint(int x, int y) const;
   void ScrollCaretIntoView();
+  // A window grown again shows as much of the text as fits, as one made at its size does.
+  void ScrollBackIntoSize();
   void UpdateScrollBars();
   void UpdateCaret();
   // After any change: layout, scrolling, repaint, caret, notifications.
@@ -250,6 +252,13 @@ void TEditWindow::ScrollCaretIntoView() {
   } else {
     x = 0;
   }
+  ScrollTo(first, x, false);
+}
+
+void TEditWindow::ScrollBackIntoSize() {
+  const int width = fmt_.right - fmt_.left;
+  const int x = WordWrap() ? 0 : std::min(xOffset_, std::max(0, layout_.MaxLineWidth() - width));
+  const int first = std::min(firstLine_, std::max(0, layout_.LineCount() - VisibleLines()));
   ScrollTo(first, x, false);
 }
 
@@ -712,6 +721,7 @@ LRESULT TEditWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
       ResetFormatRect();
       Relayout();
+      ScrollBackIntoSize();
       ScrollCaretIntoView();
       UpdateScrollBars();
       UpdateCaret();

@@ -1,11 +1,13 @@
 #include <atomic>
 #include <functional>
+#include <limits>
 #include <thread>
 
 #include "platform/classes/Classes.h"
 #include "platform/forms/tests/FormsTestUtil.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StrUtils.h"
 
 namespace {
 
@@ -42,6 +44,22 @@ TEST(Font, SizeAndHeightConvertAtNinetySixDpi) {
   TFont f;
   EXPECT_EQ(f.Height(), -11);
   EXPECT_EQ(f.Size(), 8);
+}
+
+// A form file may give any int: the largest heights and sizes are held at the largest font, on the
+// side they asked for (a size of 2^31-1 is a large font, not a one-pixel one).
+TEST(Font, HeightsAndSizesAtTheIntRangesEndsAreHeldAtTheLargestFont) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  struct Case {
+    bool bySize;
+    int value, height;
+  } cases[] = {{false, kMax, 32767}, {false, kMin, -32767}, {true, kMax, -32767}, {true, kMin, 32767}};
+  for (const auto& c : cases) {
+    TFont f;
+    c.bySize ? f.SetSize(c.value) : f.SetHeight(c.value);
+    EXPECT_EQ(f.Height(), c.height) << (c.bySize ? "size " : "height ") << c.value;
+    EXPECT_EQ(f.Size(), -MulDiv(c.height, 72, 96));
+  }
 }
 
 TEST(Font, OnChangeFiresOncePerRealChange) {

@@ -280,3 +280,30 @@ TEST_F(EditControlTest, TheCaretFollowsTheTextAndScrollsLongLinesIntoView) {
   Key(VK_HOME);
   EXPECT_EQ(caret().x, 0);
 }
+
+// Shrunk until the caret scrolled the text off, then given its size back: the text shows from its
+// start again, as in an edit made at that size (a line and a memo's lines alike).
+TEST_F(EditControlTest, AnEditGrownAgainShowsAsMuchOfItsTextAsFits) {
+  auto firstCharAt = [](HWND e) {
+    const auto pos = static_cast<std::uintptr_t>(SendMessage(e, EM_POSFROMCHAR, 0, 0));
+    return POINT{static_cast<SHORT>(LOWORD(pos)), static_cast<SHORT>(HIWORD(pos))};
+  };
+  struct Case {
+    const char* name;
+    DWORD style;
+    int width, height;
+  };
+  for (const Case& c : {Case{"line", ES_AUTOHSCROLL, 200, 20},
+                        Case{"memo", ES_MULTILINE | ES_AUTOHSCROLL | ES_AUTOVSCROLL, 200, 100}}) {
+    SCOPED_TRACE(c.name);
+    HWND e = Edit(c.style, c.width, c.height);
+    Type(c.style & ES_MULTILINE ? u"one\r\ntwo\r\nthree\r\nfour" : u"a line of text");
+    const POINT fresh = firstCharAt(e);
+    SetWindowPos(e, nullptr, 0, 0, 20, 16, SWP_NOMOVE | SWP_NOZORDER);
+    Pump();
+    SetWindowPos(e, nullptr, 0, 0, c.width, c.height, SWP_NOMOVE | SWP_NOZORDER);
+    Pump();
+    EXPECT_EQ(firstCharAt(e).x, fresh.x);
+    EXPECT_EQ(firstCharAt(e).y, fresh.y);
+  }
+}

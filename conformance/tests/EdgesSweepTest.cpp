@@ -1,0 +1,355 @@
+// Edges: every swept class read from a form file that gives an integer property 0, -1 or the
+// largest or smallest integer, shown and painted: the reader refuses the value with an error or the
+// control takes it into its range; nothing else raises, nothing runs out of memory (the sanitizers
+// watch for undefined behaviour). A property declared by a base of many classes is tried on a few
+// of them, one a class declares of its own on each class.
+//
+// And every swept class shown at the sizes at the edges (0x0, 1x1, 7x7, 32,000x20, 20x32,000), the
+// mouse moved over it, clicked, wheeled and keys pressed, all through the screen's input path; then
+// focused, editing or dropped down, sized to the large sizes, to 0x0 and back: it shows the pixels of
+// a fresh control brought into the same state at its own size.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <new>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "conformance/ClassSweep.h"
+#include "conformance/StepScript.h"
+#include "conformance/TopLevelWindows.h"
+#include "platform/classes/Filer.h"
+#include "platform/classes/FormResources.h"
+#include "platform/forms/Forms.h"
+#include "platform/rtl/Streams.h"
+#include "platform/win/Input.h"
+
+namespace {
+
+constexpr Int64 kEdgeValues[] = {0, -1, INT_MAX, INT_MIN};
+
+// A property declared once for many classes is tried on the first of a share; the control's own
+// place and size and its font on every class.
+constexpr int kClassesPerCommonProperty = 1;
+
+bool IsIntegerProperty(const TSweptProperty& property) {
+  return property.Info->Kind == tkInteger || property.Info->Kind == tkInt64;
+}
+
+bool AlwaysTried(const String& path) {
+  for (const char16_t* name : {u"Left", u"Top", u"Width", u"Height", u"Font.Height", u"Font.Size"})
+    if (path == name) return true;
+  return false;
+}
+
+struct TEdgeTally {
+  int Classes = 0;
+  std::set<String> PropertyNames;
+  int Cases = 0;
+  int Refused = 0;
+  std::vector<std::string> Faults;
+};
+
+// The form file of a control of the class with the one property given.
+String EdgeFormText(TClass cls, const String& path, Int64 value) {
+  return u"object " + DesignerName(cls) + u": " + cls->ClassName() + u"\n  Left = 16\n  Top = 16\n  " + path +
+         u" = " + Utf8ToString(std::to_string(value)) + u"\nend\n";
+}
+
+// An error the application's handler was given (a paint or a message that raised).
+class THandledErrors {
+ public:
+  THandledErrors() {
+    Application->OnException = [this](TObject*, Exception& e) { errors_ += " " + StringToUtf8(e.Message()); };
+  }
+  ~THandledErrors() { Application->OnException = nullptr; }
+  std::string Take() { return std::exchange(errors_, std::string()); }
+
+ private:
+  std::string errors_;
+};
+
+void ReadEdgeCase(TSweepForm& form, TClass cls, const TSweptProperty& property, Int64 value,
+                  TEdgeTally& tally, THandledErrors& handled) {
+  const std::string where =
+      StringToUtf8(cls->ClassName()) + " " + StringToUtf8(property.Path) + " = " + std::to_string(value);
+  if (std::getenv("TRENVIK_EDGES_TRACE")) std::fprintf(stderr, "edges: %s\n", where.c_str());
+  TMemoryStream stream;
+  ObjectTextToBinary(EdgeFormText(cls, property.Path, value), &stream);
+  bool refused = false;
+  try {
+    form.Make(cls, [&](TControl* control) {
+      stream.SetPosition(0);
+      try {
+        ReadComponent(&stream, control);
+      } catch (const Exception&) {
+        refused = true;  // the clean refusal: the reader's error names the value
+      }
+    });
+    form.Settle();
+    form.Capture();
+  } catch (const std::bad_alloc&) {
+    tally.Faults.push_back(where + ": out of memory");
+    return;
+  } catch (const Exception& e) {
+    tally.Faults.push_back(where + ": raised " + StringToUtf8(e.Message()));
+    return;
+  }
+  ++(refused ? tally.Refused : tally.Cases);
+  if (std::string errors = handled.Take(); !errors.empty())
+    tally.Faults.push_back(where + ": raised" + errors);
+}
+
+struct TEdgeSize {
+  int Width;
+  int Height;
+};
+constexpr TEdgeSize kEdgeSizes[] = {{0, 0}, {1, 1}, {7, 7}, {32000, 20}, {20, 32000}};
+// The way from large to nothing a sized control takes before it is given its own size back.
+constexpr TEdgeSize kSizedThrough[] = {{32000, 20}, {20, 32000}, {0, 0}};
+
+using TSteps = std::vector<std::function<void()>>;
+
+// Where the mouse meets the control: the middle of the part of it the form shows.
+POINT VisibleMiddle(TSweepForm& form, TControl* control) {
+  const int right = std::min<Int64>(Int64(control->Left()) + control->Width(), form.Form()->ClientWidth());
+  const int bottom = std::min<Int64>(Int64(control->Top()) + control->Height(), form.Form()->ClientHeight());
+  return form.Form()->ClientToScreen(POINT{(control->Left() + right) / 2, (control->Top() + bottom) / 2});
+}
+
+// A few looks at the message queue, for what a step posted (a paint, a layout) to be handled in
+// whichever loop runs.
+void AddLooks(TSteps& steps) {
+  for (int i = 0; i < 6; ++i) steps.push_back([] {});
+}
+
+// An input step and the looks that handle what it queued: the script runs its next step at the
+// loop's next look, before the input is read.
+void AddInput(TSteps& steps, std::function<void()> input) {
+  steps.push_back(std::move(input));
+  AddLooks(steps);
+}
+
+// Runs the steps; a window they left open is closed as the framework closes it.
+void RunSteps(TSteps steps) {
+  const std::vector<HWND> before = VisibleTopLevelWindows();
+  TStepScript(std::move(steps), [&before] {
+    for (HWND window : WindowsOpenedSince(before)) HideWindow(window);
+  }).Run();
+  for (HWND window : WindowsOpenedSince(before)) HideWindow(window);
+  Application->ProcessMessages();
+}
+
+struct TSizesTally {
+  int Classes = 0;
+  int Shown = 0;
+  int Compared = 0;
+  int NotReached = 0;
+  std::vector<std::string> Faults;
+};
+
+// Shown at the size from the start, then pointed at, clicked, wheeled and keyed.
+void PokeAtSize(TSweepForm& form, TClass cls, TEdgeSize size) {
+  TControl* control = form.Make(cls, [&](TControl* c) { c->SetBounds(16, 16, size.Width, size.Height); });
+  form.Settle();
+  const POINT at = VisibleMiddle(form, control);
+  TSteps steps;
+  for (std::function<void()> input :
+       TSteps{[at] { SimulateMouseMove(at); },
+              [at] {
+                SimulateMouseMove(POINT{at.x + 1, at.y});
+              },
+              [at] { SimulateClick(TSimButton::Left, at); }, [at] { SimulateWheel(-120, at); },
+              [at] { SimulateWheel(120, at); }, [] { SimulateKeyPress(VK_DOWN); },
+              [] { SimulateKeyPress(VK_END); }, [] { SimulateText(u"a"); }, [] { SimulateKeyPress(VK_BACK); },
+              [] { SimulateKeyPress(VK_HOME); }, [] { SimulateKeyPress(VK_ESCAPE); }})
+    AddInput(steps, std::move(input));
+  RunSteps(std::move(steps));
+  form.Capture();
+}
+
+enum class TSizedState { Focused, Editing, DroppedDown };
+constexpr TSizedState kSizedStates[] = {TSizedState::Focused, TSizedState::Editing, TSizedState::DroppedDown};
+const char* SizedStateName(TSizedState state) {
+  switch (state) {
+    case TSizedState::Focused:
+      return "focused";
+    case TSizedState::Editing:
+      return "editing";
+    case TSizedState::DroppedDown:
+      return "dropped down";
+  }
+  return "";
+}
+
+bool HasFocusWithin(HWND window) {
+  const HWND focus = GetFocus();
+  return window && focus && (focus == window || IsChild(window, focus));
+}
+
+// The user's steps into the state; Reached tells afterwards whether the control is in it.
+void AddStateSteps(TSteps& steps, TSweepForm& form, TControl* control, TSizedState state,
+                   const std::vector<HWND>& before, bool& reached) {
+  const POINT at = VisibleMiddle(form, control);
+  auto* windowed = dynamic_cast<TWinControl*>(control);
+  const HWND window = windowed && windowed->HandleAllocated() ? windowed->Handle() : nullptr;
+  auto opened = [&before] { return !WindowsOpenedSince(before).empty(); };
+  AddInput(steps, [at] { SimulateClick(TSimButton::Left, at); });
+  switch (state) {
+    case TSizedState::Focused:
+      steps.push_back([window, &reached] { reached = HasFocusWithin(window); });
+      break;
+    case TSizedState::Editing:
+      AddInput(steps, [] { SimulateText(u"ab"); });
+      steps.push_back([window, &reached] { reached = HasFocusWithin(window); });
+      break;
+    case TSizedState::DroppedDown: {
+      const POINT button = control->ClientToScreen(POINT{control->Width() - 8, control->Height() / 2});
+      AddInput(steps, [] { SimulateKeyPress(VK_DOWN, 4); });
+      AddInput(steps, [opened] {
+        if (!opened()) SimulateKeyPress(VK_F4);
+      });
+      AddInput(steps, [opened, button] {
+        if (!opened()) SimulateClick(TSimButton::Left, button);
+      });
+      steps.push_back([opened, &reached] { reached = opened(); });
+      break;
+    }
+  }
+}
+
+// The control made, brought into the state and (when Resized) sized through kSizedThrough and back;
+// false when it does not reach the state.
+bool ShotInState(TSweepForm& form, TClass cls, TSizedState state, bool resized, TFormPixels& shot) {
+  TControl* control = form.Make(cls);
+  form.Settle();
+  const int left = control->Left(), top = control->Top(), width = control->Width(),
+            height = control->Height();
+  const std::vector<HWND> before = VisibleTopLevelWindows();
+  bool reached = false;
+  TSteps steps;
+  AddStateSteps(steps, form, control, state, before, reached);
+  for (TEdgeSize size : kSizedThrough) {
+    steps.push_back([=] {
+      if (resized) control->SetBounds(left, top, size.Width, size.Height);
+    });
+    AddLooks(steps);
+  }
+  steps.push_back([=] {
+    if (resized) control->SetBounds(left, top, width, height);
+  });
+  for (int i = 0; i < 4; ++i) AddLooks(steps);
+  steps.push_back([&] {
+    if (reached) form.Capture(shot);
+  });
+  RunSteps(std::move(steps));
+  return reached;
+}
+
+}  // namespace
+
+class EdgesSweep : public ::testing::TestWithParam<int> {
+ protected:
+  // TRENVIK_EDGES_CLASS=TcxCalcEdit takes that class alone, to see one fault again.
+  std::vector<TClass> ShareClasses(TSweepForm& form) const {
+    std::vector<TClass> classes = SweptClassShare(SweptClasses(form), GetParam());
+    if (const char* only = std::getenv("TRENVIK_EDGES_CLASS"))
+      std::erase_if(classes, [only](TClass cls) { return StringToUtf8(cls->ClassName()) != only; });
+    return classes;
+  }
+};
+
+TEST_P(EdgesSweep, IntegerValuesAtTheirEdgesInAFormFileAreRefusedOrTakenIntoRange) {
+  TSweepForm form;
+  TEdgeTally tally;
+  THandledErrors handled;
+  std::map<String, int> triedOn;
+  for (TClass cls : ShareClasses(form)) {
+    ++tally.Classes;
+    for (const TSweptProperty& property : SweptProperties(form.Make(cls))) {
+      // A font's size is not written (its height is) but a form file may still give it.
+      if (!IsIntegerProperty(property) || (!property.Streamed() && !AlwaysTried(property.Path))) continue;
+      const String declared =
+          property.Path + u" " + (property.Info->Owner ? property.Info->Owner->ClassName() : String());
+      if (!AlwaysTried(property.Path) && triedOn[declared]++ >= kClassesPerCommonProperty) continue;
+      tally.PropertyNames.insert(property.Path);
+      for (Int64 value : kEdgeValues) ReadEdgeCase(form, cls, property, value, tally, handled);
+    }
+  }
+  std::printf(
+      "Edges sweep (values), share %d of %d: %d classes, %zu integer property names, %d cases read, "
+      "%d refused by the reader\n",
+      GetParam() + 1, kSweepShares, tally.Classes, tally.PropertyNames.size(), tally.Cases, tally.Refused);
+  EXPECT_GT(tally.Classes, 0);
+  std::string report;
+  for (const std::string& fault : tally.Faults) report += "\n  " + fault;
+  EXPECT_TRUE(tally.Faults.empty()) << tally.Faults.size() << " faults:" << report;
+}
+
+TEST_P(EdgesSweep, ControlsAtTheEdgeSizesTakeInputAndComeBackFromThemAsFreshOnes) {
+  TSweepForm form;
+  TSizesTally tally;
+  THandledErrors handled;
+  TFormPixels fresh;
+  TFormPixels resized;
+  for (TClass cls : ShareClasses(form)) {
+    ++tally.Classes;
+    const std::string name = StringToUtf8(cls->ClassName());
+    auto check = [&](const std::string& where, const std::function<void()>& run) {
+      if (std::getenv("TRENVIK_EDGES_TRACE")) std::fprintf(stderr, "edges: %s\n", where.c_str());
+      try {
+        run();
+      } catch (const std::bad_alloc&) {
+        tally.Faults.push_back(where + ": out of memory");
+      } catch (const Exception& e) {
+        tally.Faults.push_back(where + ": raised " + StringToUtf8(e.Message()));
+      }
+      if (std::string errors = handled.Take(); !errors.empty())
+        tally.Faults.push_back(where + ": raised" + errors);
+    };
+    for (TEdgeSize size : kEdgeSizes) {
+      ++tally.Shown;
+      check(name + " shown at " + std::to_string(size.Width) + "x" + std::to_string(size.Height),
+            [&] { PokeAtSize(form, cls, size); });
+    }
+    for (TSizedState state : kSizedStates) {
+      const std::string where = name + " " + SizedStateName(state) + ", sized to the edges and back";
+      check(where, [&] {
+        const bool freshReached = ShotInState(form, cls, state, false, fresh);
+        const bool resizedReached = ShotInState(form, cls, state, true, resized);
+        if (!freshReached) {
+          ++tally.NotReached;
+          return;
+        }
+        if (!resizedReached) {
+          tally.Faults.push_back(where + ": left the state");
+          return;
+        }
+        ++tally.Compared;
+        if (int n = CountDifferingPixels(fresh, resized)) {
+          tally.Faults.push_back(where + ": " + std::to_string(n) + " pixels differ from a fresh one");
+          form.KeepScreen(name + "-" + SizedStateName(state) + "-resized");
+          ShotInState(form, cls, state, false, fresh);
+          form.KeepScreen(name + "-" + SizedStateName(state) + "-fresh");
+        }
+      });
+    }
+  }
+  std::printf(
+      "Edges sweep (sizes), share %d of %d: %d classes, %d shown at an edge size, %d states compared "
+      "after sizing (%d states a class does not reach)\n",
+      GetParam() + 1, kSweepShares, tally.Classes, tally.Shown, tally.Compared, tally.NotReached);
+  EXPECT_GT(tally.Compared, 0);
+  std::string report;
+  for (const std::string& fault : tally.Faults) report += "\n  " + fault;
+  EXPECT_TRUE(tally.Faults.empty()) << tally.Faults.size() << " faults:" << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, EdgesSweep, ::testing::Range(0, kSweepShares));
