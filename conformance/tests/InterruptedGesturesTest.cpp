@@ -105,7 +105,7 @@ const std::vector<TKnownGestureFault>& KnownGestureFaults() {
         "release still clicks";
     for (const char* cls : {"TEdit", "TLabeledEdit", "TMemo", "TDateTimePicker"})
       list.push_back({cls, "*", "the release clicked", edited});
-    for (const char* cls : {"TcxMemo", "TcxBlobEdit"}) list.push_back({cls, "form deactivated", "the release clicked", edited});
+    for (const char* cls : {"TcxMemo", "TcxPopupMemo", "TcxBlobEdit"}) list.push_back({cls, "form deactivated", "the release clicked", edited});
     list.push_back({"TActionMainMenuBar", "form deactivated", "the release clicked",
                     "the menu bar's item keeps its press through the form's deactivation and clicks on release"});
     return list;

@@ -280,7 +280,12 @@ class TPublishedWalk {
     const std::string written = StringToUtf8(TWriter::ValueText(holder, *prop));
     ++counts.defaults;
     if (!SameValueText(row_->Default, written))
-      Fail("a new one" + where + " has " + written + ", the table " + row_->Default);
+      return Fail("a new one" + where + " has " + written + ", the table " + row_->Default);
+    // A form file names a colour by its identifier, as a designer shows it.
+    TColor colour;
+    if (IdentToColor(Utf8ToString(WithoutSpaces(row_->Default)), colour) &&
+        WithoutSpaces(written) != WithoutSpaces(row_->Default))
+      Fail("a new one" + where + " writes the colour " + row_->Default + " as " + written);
   }
 
   void CheckReadBack(TClass cls, const String& name) {

@@ -5,6 +5,7 @@
 #include "cx/grid/cxGridCustomView.h"
 #include "cx/grid/cxGridDetailsSite.h"
 #include "platform/classes/Published.h"
+#include "platform/rtl/RectInset.h"
 #include "platform/rtl/ScopeExit.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomGrid)
@@ -214,7 +215,7 @@ void TcxCustomGrid::Paint() {
 
 RECT TcxCustomGrid::GetBounds() {
   RECT r = inherited::GetBounds();
-  InflateRect(&r, -BorderWidth(), -BorderWidth());
+  ShrinkTowardTheMiddle(r, BorderWidth());
   return r;
 }
 

@@ -2,6 +2,7 @@
 #include "cx/grid/cxGrid.h"
 #include "cx/grid/cxGridCustomView.h"
 #include "cx/grid/cxGridDetailsSite.h"
+#include "platform/rtl/RectInset.h"
 #include "platform/rtl/ScopeExit.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomGridDragOpenInfo)
@@ -136,7 +137,7 @@ void TcxGridViewInfo::RecreateViewInfos() {
 // Inside the ring of the grid's border width.
 RECT TcxGridViewInfo::ClientBounds() const {
   RECT r = Control()->ClientRect();
-  InflateRect(&r, -Control()->BorderWidth(), -Control()->BorderWidth());
+  ShrinkTowardTheMiddle(r, Control()->BorderWidth());
   return r;
 }
 

@@ -8,12 +8,14 @@
 #include "cx/grid/cxGridRows.h"
 #include "platform/classes/Filer.h"
 #include "platform/classes/Published.h"
+#include "platform/forms/Colors.h"
 #include "platform/rtl/ScopeExit.h"
 
 TRENVIK_PUBLISHED(TcxGridLevelOptions) {
   using O = TcxGridLevelOptions;
   P.Property("DetailFrameColor", &O::DetailFrameColor, &O::SetDetailFrameColor)
       .NoDefault()
+      .Idents(IdentToColor, ColorToIdent)
       .Stored(&O::IsDetailFrameColorStored);
   P.Property("DetailFrameWidth", &O::DetailFrameWidth, &O::SetDetailFrameWidth)
       .NoDefault()

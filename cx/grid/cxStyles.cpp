@@ -4,15 +4,20 @@
 
 #include "platform/classes/Filer.h"
 #include "platform/classes/Published.h"
+#include "platform/forms/Colors.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomStyle)
 
 TRENVIK_PUBLISHED(TcxStyle) {
   P.Property("AssignedValues", &TcxStyle::AssignedValues, &TcxStyle::SetAssignedValues).NoDefault();
-  P.Property("Color", &TcxStyle::Color, &TcxStyle::SetColor).NoDefault().Stored(&TcxStyle::IsValueStored<TcxStyleValue::svColor>);
+  P.Property("Color", &TcxStyle::Color, &TcxStyle::SetColor)
+      .NoDefault()
+      .Idents(IdentToColor, ColorToIdent)
+      .Stored(&TcxStyle::IsValueStored<TcxStyleValue::svColor>);
   P.Property("Font", &TcxStyle::Font, &TcxStyle::SetFont).Stored(&TcxStyle::IsValueStored<TcxStyleValue::svFont>);
   P.Property("TextColor", &TcxStyle::TextColor, &TcxStyle::SetTextColor)
       .NoDefault()
+      .Idents(IdentToColor, ColorToIdent)
       .Stored(&TcxStyle::IsValueStored<TcxStyleValue::svTextColor>);
 }
 

@@ -1,6 +1,7 @@
 // The properties form resources set on the data-aware tree view and the lookup tree edit.
 #include "dx/dbtree/dxdbtrel.h"
 #include "platform/classes/Published.h"
+#include "platform/forms/Colors.h"
 
 // The base tree view's own names and those of the framework's tree view that it promotes.
 TRENVIK_PUBLISHED(TCustomdxTreeView) {
@@ -88,7 +89,7 @@ TRENVIK_PUBLISHED(TdxDBLookupTreeView) {
   P.Property("Options", &L::Options, &L::SetOptions);
   P.Property("ReadOnly", &L::ReadOnly, &L::SetReadOnly).Default(false);
   P.Property("TextStyle", &L::TextStyle, &L::SetTextStyle);
-  P.Property("TreeViewColor", &L::TreeViewColor, &L::SetTreeViewColor);
+  P.Property("TreeViewColor", &L::TreeViewColor, &L::SetTreeViewColor).Idents(IdentToColor, ColorToIdent);
   P.Property("TreeViewCursor", &L::TreeViewCursor, &L::SetTreeViewCursor);
   P.Property("TreeViewFont", &L::TreeViewFont, &L::SetTreeViewFont);
   P.Property("TreeViewHint", &L::TreeViewHint, &L::SetTreeViewHint);

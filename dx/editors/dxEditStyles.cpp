@@ -4,6 +4,7 @@
 
 #include "dx/editors/dxInplaceEdit.h"
 #include "platform/classes/Published.h"
+#include "platform/forms/Colors.h"
 
 namespace {
 TdxEditStyleController* g_defaultController = nullptr;
@@ -68,7 +69,8 @@ void TdxStyleController::NotifyLinks() {
 
 TRENVIK_PUBLISHED(TdxEditStyleController) {
   P.Property("BorderColor", &TdxEditStyleController::BorderColor, &TdxEditStyleController::SetBorderColor)
-      .Default(clWindowFrame);
+      .Default(clWindowFrame)
+      .Idents(IdentToColor, ColorToIdent);
   // A controller with other defaults declares its own (the check editors' one).
   P.Property("BorderStyle", &TdxEditStyleController::BorderStyle, &TdxEditStyleController::SetBorderStyle)
       .Default(xbs3D);
@@ -121,6 +123,7 @@ void TdxEditStyleController::LinkChanged(TObject* Link) {
 TRENVIK_PUBLISHED(TdxEditStyle) {
   P.Property("BorderColor", &TdxEditStyle::BorderColor, &TdxEditStyle::SetBorderColor)
       .NoDefault()
+      .Idents(IdentToColor, ColorToIdent)
       .Stored(&TdxEditStyle::IsBorderColorStored);
   P.Property("BorderStyle", &TdxEditStyle::BorderStyle, &TdxEditStyle::SetBorderStyle)
       .NoDefault()

@@ -12,6 +12,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/win/Windows.h"
+#include "platform/forms/Colors.h"
 
 TRENVIK_IMPLEMENT_CLASS(TdxInspectorDataLink)
 TRENVIK_PUBLISHED(TdxInspectorDBRow) {
@@ -28,6 +29,7 @@ TRENVIK_PUBLISHED(TdxDBInspector) {
   P.Property("DividerPos", &TdxDBInspector::DividerPos, &TdxDBInspector::SetDividerPos).NoDefault();
   P.Property("Flat", &TdxDBInspector::Flat, &TdxDBInspector::SetFlat).Default(false);
   P.Property("GridColor", &TdxDBInspector::GridColor, &TdxDBInspector::SetGridColor)
+      .Idents(IdentToColor, ColorToIdent)
       .Stored(&TdxDBInspector::IsGridColorStored);
   P.Property("Images", &TdxDBInspector::Images, &TdxDBInspector::SetImages);
   P.Property("MaxRowTextLineCount", &TdxDBInspector::MaxRowTextLineCount,

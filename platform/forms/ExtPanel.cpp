@@ -4,6 +4,7 @@
 #include "platform/classes/Published.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/rtl/RectInset.h"
 #include "platform/win/Windows.h"
 
 TRENVIK_IMPLEMENT_CLASS(TCustomPanel)
@@ -39,13 +40,6 @@ void Frame3D(HDC dc, RECT& r, TColor top, TColor bottom, int width) {
     DeleteObject(b);
     InflateRect(&r, -1, -1);
   }
-}
-
-// Moves each edge in by Inset, no further than the middle: borders wider than the rectangle fill it.
-void ShrinkTowardTheMiddle(RECT& r, long long Inset) {
-  const auto dx = static_cast<LONG>(std::clamp((static_cast<long long>(r.right) - r.left) / 2, 0LL, Inset));
-  const auto dy = static_cast<LONG>(std::clamp((static_cast<long long>(r.bottom) - r.top) / 2, 0LL, Inset));
-  InflateRect(&r, -dx, -dy);
 }
 
 void BevelColors(TBevelCut bevel, TColor& top, TColor& bottom) {
