@@ -174,10 +174,6 @@ const std::vector<TAllowedDifference>& KnownFaults() {
          "dropped down, the calculator keeps the old decimal separator");
     each({"TdxInplaceDateEdit", "TdxInspectorDateEdit", "TDateTimePicker"}, env, "*", "*",
          "dropped down, the calendar keeps the old month and day names");
-    each({"TcxTextEdit", "TcxMaskEdit", "TcxButtonEdit", "TcxComboBox", "TcxHyperLinkEdit", "TcxMRUEdit",
-          "TcxPopupEdit", "TcxTimeEdit", "TcxSpinEdit"},
-         TSweepCheck::Stream, "Properties.Alignment.Horz", "(pixels)",
-         "the horizontal alignment read back is drawn otherwise than the one set on the shown edit");
     return list;
   }();
   return faults;

@@ -181,7 +181,9 @@ void TcxCustomTextEdit::UpdateDrawValue() {
 }
 
 bool TcxCustomTextEdit::UpdateInnerEditRegion() {
-  if (!innerEdit_->HandleAllocated()) return false;
+  // An alignment put off (while loading, or disabled) comes back as a whole realignment, which
+  // sets no region: the region is not taken as set until it can be.
+  if (!innerEdit_->HandleAllocated() || ComponentState().Contains(csLoading) || AlignDisabled()) return false;
   const bool hide = !InnerEditDrawsText();
   // A window made again (a new alignment) starts without a region.
   if (hide == innerEditHidden_ && innerEdit_->Handle() == regionWindow_) return false;
