@@ -170,10 +170,6 @@ const std::vector<TAllowedDifference>& KnownFaults() {
     each({"TcxBlobEdit", "TdxInplaceBlobEdit", "TdxInspectorBlobEdit"}, env, "*", "*",
          "dropped down, its pop-up is not laid out again for the new regional settings");
     each({"TcxBlobEdit"}, env, "colours", "*", "dropped down, its pop-up keeps the old button face");
-    each({"TdxInplaceCalcEdit", "TdxInspectorCalcEdit"}, env, "*", "*",
-         "dropped down, the calculator keeps the old decimal separator");
-    each({"TdxInplaceDateEdit", "TdxInspectorDateEdit", "TDateTimePicker"}, env, "*", "*",
-         "dropped down, the calendar keeps the old month and day names");
     return list;
   }();
   return faults;
