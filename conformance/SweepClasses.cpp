@@ -152,11 +152,6 @@ const std::vector<TAllowedDifference>& KnownFaults() {
       for (const char* cls : classes) list.push_back({check, cls, property, differs, reason});
     };
     const TSweepCheck env = TSweepCheck::Environment;
-    each({"TcxTextEdit", "TcxMaskEdit", "TcxButtonEdit", "TcxComboBox", "TcxHyperLinkEdit", "TcxMRUEdit", "TcxMemo",
-          "TcxPopupEdit"},
-         env, "*", "*",
-         "focused, it keeps the text its value had under the old regional settings: only an unfocused one is "
-         "drawn again in the new ones");
     each({"TcxDateEdit"}, env, "*", "*",
          "focused, the selection its text had is lost when the text is shown again in the new regional settings");
     each({"TcxLookupComboBox"}, env, "*", "*",

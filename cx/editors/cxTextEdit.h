@@ -327,6 +327,10 @@ class TcxCustomTextEdit : public TcxCustomEdit {
   // The value shown again in the regional settings now in force; a focused text selected whole (as
   // the focus coming in leaves it) stays selected.
   void RedisplayInNewFormat();
+  // Focused with its whole text selected, as the focus coming in leaves it.
+  bool WholeTextSelected();
+  // Focused, a text the user has not typed into follows the new regional settings as well.
+  void EnvironmentChanged() override;
   // A validated free text that no lookup item has is announced (OnNewLookupDisplayText).
   void SetInternalDisplayValue(const Variant& Value) override;
   void SynchronizeEditValue() override;

@@ -137,11 +137,20 @@ void TcxCustomTextEdit::SynchronizeEditValue() {
     SetModified(false);
 }
 
-void TcxCustomTextEdit::RedisplayInNewFormat() {
+bool TcxCustomTextEdit::WholeTextSelected() {
   const int length = innerEdit_ ? static_cast<int>(Text().length()) : 0;
-  const bool wholeSelected = length > 0 && IsEditFocused() && SelStart() == 0 && SelLength() == length;
+  return length > 0 && IsEditFocused() && SelStart() == 0 && SelLength() == length;
+}
+
+void TcxCustomTextEdit::RedisplayInNewFormat() {
+  const bool wholeSelected = WholeTextSelected();
   SynchronizeDisplayValue();
   if (wholeSelected) SelectAll();
+}
+
+void TcxCustomTextEdit::EnvironmentChanged() {
+  inherited::EnvironmentChanged();
+  if (HandleAllocated() && Focused() && !ModifiedAfterEnter()) RedisplayInNewFormat();
 }
 
 void TcxCustomTextEdit::SynchronizeDisplayValue() {
