@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cx/editors/cxEdit.h"
+#include "cx/editors/cxFormats.h"
 #include "cx/editors/cxInnerEdit.h"
 #include "platform/classes/StringList.h"
 #include "platform/forms/StdCtrls.h"
@@ -360,6 +361,10 @@ class TcxCustomTextEdit : public TcxCustomEdit {
   TComponent* GetDefaultPopupMenu() override;
 
  protected:
+  // Whether a focused text the user has not typed into is shown again on a settings change here. A
+  // format listener follows in FormatChanged, once its mask has the new settings: shown before
+  // that, its new text would not fit its old mask.
+  virtual bool RedisplaysWhenSettingsChange() { return !dynamic_cast<IcxFormatControllerListener*>(this); }
   // The hook for an inner control of another kind; the public constructor makes a single-line one.
   TcxCustomTextEdit(TComponent* AOwner, const TcxInnerEditFactory& ACreateInnerEdit);
   // Makes the lookup data the current properties name; a descendant whose properties name another

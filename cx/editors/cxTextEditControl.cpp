@@ -150,7 +150,7 @@ void TcxCustomTextEdit::RedisplayInNewFormat() {
 
 void TcxCustomTextEdit::EnvironmentChanged() {
   inherited::EnvironmentChanged();
-  if (HandleAllocated() && Focused() && !ModifiedAfterEnter()) RedisplayInNewFormat();
+  if (HandleAllocated() && Focused() && !ModifiedAfterEnter() && RedisplaysWhenSettingsChange()) RedisplayInNewFormat();
 }
 
 void TcxCustomTextEdit::SynchronizeDisplayValue() {
