@@ -152,11 +152,6 @@ const std::vector<TAllowedDifference>& KnownFaults() {
       for (const char* cls : classes) list.push_back({check, cls, property, differs, reason});
     };
     const TSweepCheck env = TSweepCheck::Environment;
-    each({"TcxTextEdit", "TcxMaskEdit", "TcxButtonEdit", "TcxComboBox", "TcxHyperLinkEdit", "TcxMRUEdit", "TcxMemo",
-          "TcxPopupEdit"},
-         env, "*", "*",
-         "focused, it keeps the text its value had under the old regional settings: only an unfocused one is "
-         "drawn again in the new ones");
     each({"TcxDateEdit"}, env, "*", "*",
          "focused, the selection its text had is lost when the text is shown again in the new regional settings");
     each({"TcxLookupComboBox"}, env, "*", "*",
@@ -170,14 +165,6 @@ const std::vector<TAllowedDifference>& KnownFaults() {
     each({"TcxBlobEdit", "TdxInplaceBlobEdit", "TdxInspectorBlobEdit"}, env, "*", "*",
          "dropped down, its pop-up is not laid out again for the new regional settings");
     each({"TcxBlobEdit"}, env, "colours", "*", "dropped down, its pop-up keeps the old button face");
-    each({"TdxInplaceCalcEdit", "TdxInspectorCalcEdit"}, env, "*", "*",
-         "dropped down, the calculator keeps the old decimal separator");
-    each({"TdxInplaceDateEdit", "TdxInspectorDateEdit", "TDateTimePicker"}, env, "*", "*",
-         "dropped down, the calendar keeps the old month and day names");
-    each({"TcxTextEdit", "TcxMaskEdit", "TcxButtonEdit", "TcxComboBox", "TcxHyperLinkEdit", "TcxMRUEdit",
-          "TcxPopupEdit", "TcxTimeEdit", "TcxSpinEdit"},
-         TSweepCheck::Stream, "Properties.Alignment.Horz", "(pixels)",
-         "the horizontal alignment read back is drawn otherwise than the one set on the shown edit");
     return list;
   }();
   return faults;

@@ -123,6 +123,8 @@ void TcxCustomEdit::Loaded() {
   AdjustInnerControl();
   BindPropertiesChanged();
   PropertiesChanged(GetActiveProperties());
+  // A style font read as its own is the control's; otherwise the control's font read is the style's.
+  if (!Style()->AssignedValues().Contains(svFont)) Style()->ReceiveUnassignedFont(Font());
   ContainerStyleChanged(Style());
 }
 

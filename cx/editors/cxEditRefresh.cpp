@@ -151,7 +151,10 @@ void TcxCustomEdit::ContainerStyleChanged(TObject*) {
 
 void TcxCustomEdit::FontChanged() {
   inherited::FontChanged();
-  if (!applyingStyle_ && properties_ && !cxContainerDestroying(this)) {
+  // While loading, the control's font is read before the style's: copied into the style then, it
+  // would leave the style's own font (the same colour, say) unchanged and so never assigned. Loaded
+  // takes it over once the style is read.
+  if (!applyingStyle_ && properties_ && !cxContainerDestroying(this) && !IsLoading()) {
     TcxFlagScope applying(applyingStyle_);
     TcxCustomEditStyle* style = Style();
     const bool wasAssigned = style->AssignedValues().Contains(svFont);

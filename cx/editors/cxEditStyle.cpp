@@ -2,6 +2,7 @@
 
 #include "cx/editors/cxEdit.h"
 #include "cx/editors/cxEditScopes.h"
+#include "platform/rtl/ScopeExit.h"
 
 using Style = TcxCustomEditStyle;
 
@@ -186,6 +187,13 @@ void TcxCustomEditStyle::SetPopupCloseButton(bool Value) {
 void TcxCustomEditStyle::FontChanged() {
   if (!fontSynchronizing_) assignedValues_.Include(svFont);
   Changed();
+}
+
+void TcxCustomEditStyle::ReceiveUnassignedFont(TFont* AFont) {
+  if (directAccessMode_) return;
+  fontSynchronizing_ = true;
+  TScopeExit done([this] { fontSynchronizing_ = false; });
+  ownFont_->Assign(AFont);
 }
 
 void TcxCustomEditStyle::UpdateFont() {

@@ -44,6 +44,8 @@ class TcxCustomEditStyle : public TcxCustomContainerStyle {
   void ControllerChanged() override;
 
   bool DirectAccessMode() const { return directAccessMode_; }
+  // The own font receives AFont as one not assigned here (as a controller's font is received).
+  void ReceiveUnassignedFont(TFont* AFont);
   // Form files keep only the values set on this style itself.
   template <TcxEditStyleValue V>
   bool IsValueStored() const {

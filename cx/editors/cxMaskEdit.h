@@ -80,6 +80,8 @@ class TcxCustomMaskEdit : public TcxCustomTextEdit, public IcxMaskEditModeEditor
   TcxMaskEditCustomMode* Mode() const { return mode_.get(); }
   bool InternalKey() const { return internalKey_; }
   bool IsMasked() { return ActiveProperties()->IsMasked(); }
+  // A mask (its date separator, say) may be the old settings' until the mask is applied again.
+  bool RedisplaysWhenSettingsChange() override { return !IsMasked() && inherited::RedisplaysWhenSettingsChange(); }
 
   // Selection setters tell the mode the caret moved.
   void SetSelStart(int Value);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cx/editors/cxEdit.h"
+#include "cx/editors/cxFormats.h"
 #include "cx/editors/cxInnerEdit.h"
 #include "platform/classes/StringList.h"
 #include "platform/forms/StdCtrls.h"
@@ -327,6 +328,10 @@ class TcxCustomTextEdit : public TcxCustomEdit {
   // The value shown again in the regional settings now in force; a focused text selected whole (as
   // the focus coming in leaves it) stays selected.
   void RedisplayInNewFormat();
+  // Focused with its whole text selected, as the focus coming in leaves it.
+  bool WholeTextSelected();
+  // Focused, a text the user has not typed into follows the new regional settings as well.
+  void EnvironmentChanged() override;
   // A validated free text that no lookup item has is announced (OnNewLookupDisplayText).
   void SetInternalDisplayValue(const Variant& Value) override;
   void SynchronizeEditValue() override;
@@ -356,6 +361,10 @@ class TcxCustomTextEdit : public TcxCustomEdit {
   TComponent* GetDefaultPopupMenu() override;
 
  protected:
+  // Whether a focused text the user has not typed into is shown again on a settings change here. A
+  // format listener follows in FormatChanged, once its mask has the new settings: shown before
+  // that, its new text would not fit its old mask.
+  virtual bool RedisplaysWhenSettingsChange() { return !dynamic_cast<IcxFormatControllerListener*>(this); }
   // The hook for an inner control of another kind; the public constructor makes a single-line one.
   TcxCustomTextEdit(TComponent* AOwner, const TcxInnerEditFactory& ACreateInnerEdit);
   // Makes the lookup data the current properties name; a descendant whose properties name another

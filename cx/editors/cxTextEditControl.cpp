@@ -137,11 +137,20 @@ void TcxCustomTextEdit::SynchronizeEditValue() {
     SetModified(false);
 }
 
-void TcxCustomTextEdit::RedisplayInNewFormat() {
+bool TcxCustomTextEdit::WholeTextSelected() {
   const int length = innerEdit_ ? static_cast<int>(Text().length()) : 0;
-  const bool wholeSelected = length > 0 && IsEditFocused() && SelStart() == 0 && SelLength() == length;
+  return length > 0 && IsEditFocused() && SelStart() == 0 && SelLength() == length;
+}
+
+void TcxCustomTextEdit::RedisplayInNewFormat() {
+  const bool wholeSelected = WholeTextSelected();
   SynchronizeDisplayValue();
   if (wholeSelected) SelectAll();
+}
+
+void TcxCustomTextEdit::EnvironmentChanged() {
+  inherited::EnvironmentChanged();
+  if (HandleAllocated() && Focused() && !ModifiedAfterEnter() && RedisplaysWhenSettingsChange()) RedisplayInNewFormat();
 }
 
 void TcxCustomTextEdit::SynchronizeDisplayValue() {
@@ -181,7 +190,9 @@ void TcxCustomTextEdit::UpdateDrawValue() {
 }
 
 bool TcxCustomTextEdit::UpdateInnerEditRegion() {
-  if (!innerEdit_->HandleAllocated()) return false;
+  // An alignment put off (while loading, or disabled) comes back as a whole realignment, which
+  // sets no region: the region is not taken as set until it can be.
+  if (!innerEdit_->HandleAllocated() || ComponentState().Contains(csLoading) || AlignDisabled()) return false;
   const bool hide = !InnerEditDrawsText();
   // A window made again (a new alignment) starts without a region.
   if (hide == innerEditHidden_ && innerEdit_->Handle() == regionWindow_) return false;

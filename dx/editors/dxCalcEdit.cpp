@@ -93,10 +93,11 @@ void TdxInplaceCalcEdit::DropDown() {
 }
 
 // The number in the old locale's form is shown in the new one, where the calculator and the host
-// read it.
+// read it; the calculator, a pop-up outside the form, hears of the change only from here.
 void TdxInplaceCalcEdit::CMWinIniChange(TMessage& Message) {
   inherited::Dispatch(Message);
   FollowNumberForm(numberForm_);
+  if (calculator_) calculator_->FollowDecimalSeparator();
 }
 
 void TdxInplaceCalcEdit::CloseUp(bool Accept) {

@@ -111,10 +111,15 @@ void TCustomdxCalculator::LayoutKeys() {
   place(cbClear, clearRight - wideKeyWidth_, g, wideKeyWidth_);
   place(cbCancel, keys_[cbClear].Bounds.left - g - wideKeyWidth_, g, wideKeyWidth_);
   place(cbBack, keys_[cbCancel].Bounds.left - g - wideKeyWidth_, g, wideKeyWidth_);
-  keys_[cbDecimal].Caption = String(1, FormatSettings().DecimalSeparator);
+  FollowDecimalSeparator();
   arithmetic_.Reset();
   UpdateMemoryKeys();
   if (HandleAllocated()) Invalidate();
+}
+
+void TCustomdxCalculator::FollowDecimalSeparator() {
+  keys_[cbDecimal].Caption = String(1, FormatSettings().DecimalSeparator);
+  InvalidateKey(cbDecimal);
 }
 
 TdxCalcButtonKind TCustomdxCalculator::KeyAt(POINT Point) const {

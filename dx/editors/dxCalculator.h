@@ -31,6 +31,8 @@ class TCustomdxCalculator : public TdxInplacePopupControl, protected TdxCalcDisp
 
   // Lays the keys out for the current metrics and resets the arithmetic.
   void LayoutKeys();
+  // The decimal key shows the separator of the regional settings now in force.
+  void FollowDecimalSeparator();
   // Processes a key as a press of it on the pad.
   void ProcessKey(TdxCalcButtonKind Key) { arithmetic_.ProcessKey(Key); }
   TdxCalcArithmetic& Arithmetic() { return arithmetic_; }

@@ -88,6 +88,8 @@ void TdxInplaceDateEdit::CMWinIniChange(TMessage& Message) {
                        ParseDateTextInForm(textForm_, GetEditText(), typed);
   inherited::Dispatch(Message);
   if (!follow) return;
+  // The calendar, a pop-up outside the form, hears of the change only from here.
+  if (calendar_) calendar_->Invalidate();
   textForm_ = FormatSettings();
   TdxModifiedScope keep(*this);
   if (carried) editDate_ = typed;

@@ -96,4 +96,20 @@ TEST_F(CxDateEditLocaleTest, ADateTypedBeforeALocaleChangeKeepsItsMeaningWhenLef
   }
 }
 
+TEST_F(CxDateEditLocaleTest, AFocusedUntouchedDateIsShownAsInTheNewSettings) {
+  const TDateTime date = EncodeDate(2026, 12, 9);
+  for (const TcxInputKind kind : {ikStandard, ikMask, ikRegExpr}) {
+    SCOPED_TRACE("input kind " + std::to_string(kind));
+    SetLocale("ru-RU");
+    TcxDateEdit* edit = MakeEdit(kind);
+    edit->SetDate(date);
+    Focus(edit);
+    SetLocale("en-US");
+    Pump();
+    EXPECT_EQ(StringToUtf8(edit->Text()), StringToUtf8(Shown(date))) << "the new text fits the new mask";
+    EXPECT_EQ(edit->Date(), date);
+  }
+  EXPECT_TRUE(errors_.empty());
+}
+
 }  // namespace

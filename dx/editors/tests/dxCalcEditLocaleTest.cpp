@@ -4,6 +4,7 @@
 // calculator goes on from it.
 #include "dx/editors/dxCalculator.h"
 #include "dx/editors/tests/dxEditorsLocaleTestSupport.h"
+#include "platform/display/testing/ScreenPixels.h"
 #include "platform/rtl/NumberText.h"
 
 namespace {
@@ -59,6 +60,31 @@ TEST_F(DxCalcEditLocaleTest, NumbersAreStoredExactlyAndFollowALocaleChange) {
       ExpectNoErrors();
     }
   }
+}
+
+// The open calculator's pad as the screen shows it.
+std::vector<COLORREF> CalculatorPixels(TdxInplaceCalcEdit* AEdit) {
+  TdxPopupCalculator* calculator = AEdit->CalculatorPopup();
+  if (!calculator || !calculator->HandleAllocated()) return {};
+  RECT shown;
+  GetWindowRect(calculator->Handle(), &shown);
+  return ReadScreenPixels(shown);
+}
+
+TEST_F(DxCalcEditLocaleTest, AnOpenCalculatorShowsTheNewDecimalSeparator) {
+  SetLocale("en-US");
+  auto* edit = MakeShown<TdxInplaceCalcEdit>();
+  Key(VK_F4);
+  ASSERT_TRUE(edit->DropDownShown);
+  SwitchLocale("ru-RU");
+  ASSERT_TRUE(edit->DropDownShown);
+  const std::vector<COLORREF> switched = CalculatorPixels(edit);
+  Key(VK_ESCAPE);
+  Key(VK_F4);
+  ASSERT_TRUE(edit->DropDownShown);
+  EXPECT_EQ(edit->CalculatorPopup()->KeyRecord(cbDecimal).Caption, String(u","));
+  EXPECT_TRUE(switched == CalculatorPixels(edit)) << "drawn as one opened in the new locale";
+  Key(VK_ESCAPE);
 }
 
 }  // namespace

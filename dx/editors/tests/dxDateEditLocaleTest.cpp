@@ -6,6 +6,7 @@
 #include "dx/editors/dxDateEdit.h"
 #include "dx/editors/dxDateRoutines.h"
 #include "dx/editors/tests/dxEditorsLocaleTestSupport.h"
+#include "platform/display/testing/ScreenPixels.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
 
@@ -60,6 +61,28 @@ TEST_F(DxDateEditLocaleTest, ADateTypedButNotValidatedIsCarriedThroughALocaleCha
     Key(VK_RETURN);
     EXPECT_EQ(edit->GetDate(), typed);
   });
+}
+
+TEST_F(DxDateEditLocaleTest, AnOpenCalendarShowsTheNamesOfTheNewLocale) {
+  SetLocale("en-US");
+  auto* edit = MakeShown<TdxInplaceDateEdit>();
+  edit->SetDate(EncodeDate(2026, 12, 9));
+  auto calendarPixels = [edit] {
+    RECT shown;
+    GetWindowRect(edit->Calendar()->Handle(), &shown);
+    return ReadScreenPixels(shown);
+  };
+  Key(VK_F4);
+  ASSERT_TRUE(edit->DropDownShown);
+  SwitchLocale("ru-RU");
+  ASSERT_TRUE(edit->DropDownShown);
+  const std::vector<COLORREF> switched = calendarPixels();
+  Key(VK_ESCAPE);
+  Key(VK_F4);
+  ASSERT_TRUE(edit->DropDownShown);
+  EXPECT_TRUE(switched == calendarPixels()) << "drawn as one opened in the new locale: month name, days";
+  Key(VK_ESCAPE);
+  ExpectNoErrors();
 }
 
 }  // namespace

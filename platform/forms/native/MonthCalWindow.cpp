@@ -65,6 +65,8 @@ class TMonthCal {
   TDateTime today_;
   Word shownYear_ = 0, shownMonth_ = 0;
   int firstDay_ = 0;
+  // Set by MCM_SETFIRSTDAYOFWEEK: the locale's no longer applies.
+  bool firstDayAssigned_ = false;
   bool hasMin_ = false, hasMax_ = false;
   TDateTime min_ = 0, max_ = 0;
 };
@@ -281,6 +283,7 @@ LRESULT TMonthCal::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case MCM_SETFIRSTDAYOFWEEK: {
       const int old = firstDay_;
       firstDay_ = static_cast<int>(lParam) % 7;
+      firstDayAssigned_ = true;
       InvalidateRect(hwnd_, nullptr, FALSE);
       return old;
     }
@@ -294,6 +297,13 @@ LRESULT TMonthCal::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       InvalidateRect(hwnd_, nullptr, FALSE);
       return TRUE;
     }
+    case WM_SETTINGCHANGE:
+      // The names of the months and days (and the first day of the week) are the locale's.
+      if (wParam == 0 && lParam && String(reinterpret_cast<const char16_t*>(lParam)) == u"intl") {
+        if (!firstDayAssigned_) firstDay_ = FormatSettings().FirstDayOfWeek;
+        InvalidateRect(hwnd_, nullptr, FALSE);
+      }
+      return 0;
     case WM_LBUTTONDOWN: OnMouseDown(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}); return 0;
     case WM_KEYDOWN: return OnKeyDown(static_cast<UINT>(wParam)) ? 0 : DefWindowProc(hwnd_, msg, wParam, lParam);
     case WM_GETDLGCODE: return DLGC_WANTARROWS;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/classes/FormResources.h"
+#include "platform/display/testing/ScreenPixels.h"
 #include "platform/forms/ComCtrls.h"
 #include "platform/forms/tests/FormsTestSupport.h"
 #include "platform/rtl/DateTime.h"
@@ -173,6 +174,25 @@ TEST_F(DateTimePickerTest, TheCalendarMarksTheDayAndGreysTheOtherMonths) {
   SendMessage(cal, MCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit));
   EXPECT_EQ(hit.uHit, MCHT_CALENDARDATEPREV);
   EXPECT_EQ(hit.st.wDay, 26);
+  Key(VK_ESCAPE);
+}
+
+TEST_F(DateTimePickerTest, AnOpenCalendarShowsTheNamesOfTheNewLocale) {
+  auto calendarPixels = [] {
+    RECT shown;
+    GetWindowRect(Calendar(), &shown);
+    return ReadScreenPixels(shown);
+  };
+  picker->SetFocus();
+  Key(VK_F4);
+  ASSERT_TRUE(Calendar());
+  SetLocale("en-US");
+  Pump();
+  const std::vector<COLORREF> switched = calendarPixels();
+  Key(VK_ESCAPE);
+  Key(VK_F4);
+  ASSERT_TRUE(Calendar());
+  EXPECT_TRUE(switched == calendarPixels()) << "drawn as one opened in the new locale: month name, days, first day";
   Key(VK_ESCAPE);
 }
 
