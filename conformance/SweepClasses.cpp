@@ -165,9 +165,6 @@ const std::vector<TAllowedDifference>& KnownFaults() {
     each({"TcxBlobEdit", "TdxInplaceBlobEdit", "TdxInspectorBlobEdit"}, env, "*", "*",
          "dropped down, its pop-up is not laid out again for the new regional settings");
     each({"TcxBlobEdit"}, env, "colours", "*", "dropped down, its pop-up keeps the old button face");
-    each({"TcxMRUEdit"}, TSweepCheck::Stream, "Properties.EditMask", "*",
-         "a mask set on the shown edit leaves its value as it was, while the value read back goes through the "
-         "mask: the second write holds the masked value");
     return list;
   }();
   return faults;

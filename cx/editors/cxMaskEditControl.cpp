@@ -2,6 +2,7 @@
 #include "cx/editors/cxEditPublishing.h"
 #include "cx/editors/cxMaskEdit.h"
 #include "cx/editors/cxMaskEditRegExprMode.h"
+#include "platform/classes/TypInfo.h"
 #include "platform/forms/native/NativeCommon.h"
 #include "platform/win/MessageIds.h"
 #include "platform/win/Messages.h"
@@ -139,15 +140,27 @@ void TcxCustomMaskEdit::DoEnter() {
   inherited::DoEnter();
 }
 
+namespace {
+
+// Whether a form file holds the edit's text, or its value instead (or neither, for a bound edit).
+bool KeepsItsTextInFormFiles(TcxCustomMaskEdit* AEdit) {
+  const TPropInfo* text = GetPropInfo(AEdit, u"Text");
+  return text && text->IsStored(AEdit);
+}
+
+}  // namespace
+
 void TcxCustomMaskEdit::Loaded() {
   inherited::Loaded();
   if (!IsMasked()) return;
-  // A text loaded with the form is shown through the mask. A value of its own type (a date, a time)
-  // is shown from itself: read back from the text, it would go through a mask whose mode may not
-  // be made yet (a date edit makes it with its window) and be lost.
+  // A text loaded with the form is shown through the mask and gives the value. A value the form
+  // keeps instead, and one of the edit's own type (a date, a time), is shown from itself: read back
+  // from the text it would come back as what the mask made of it (a value from no value at all),
+  // or go through a mask whose mode may not be made yet (a date edit makes it with its window).
   const Variant& value = EditValue();
-  if (VarIsNull(value) || VarIsEmpty(value) || VarIsStr(value))
+  if ((VarIsNull(value) || VarIsEmpty(value) || VarIsStr(value)) && KeepsItsTextInFormFiles(this))
     InternalSetDisplayValue(Variant(Text()));
   else
     SynchronizeDisplayValue();
 }
+
