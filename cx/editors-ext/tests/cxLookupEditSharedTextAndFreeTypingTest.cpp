@@ -85,7 +85,7 @@ TEST_F(CxLookupComboBoxFreeTyping, FreeTypingKeepsTheUsersText) {
   EXPECT_EQ(combo->Text(), typed) << "a list change keeps what the user typed";
 }
 
-// However the list's data changes under a focused edit, the text typed into it stays.
+// However the list's data changes under a focused edit, the text typed into it and the caret stay.
 TEST_F(CxLookupComboBoxFreeTyping, EveryListChangeKeepsWhatTheUserTyped) {
   TDataSet* categories = tables.categories;
   auto* otherSource = new TDataSource(tables.Owner());
@@ -129,9 +129,14 @@ TEST_F(CxLookupComboBoxFreeTyping, EveryListChangeKeepsWhatTheUserTyped) {
     Type(u"xq");
     const String typed = combo->Text();
     ASSERT_EQ(typed.substr(typed.size() - 2), u"xq");
+    Key(VK_LEFT);
+    const int caret = combo->SelStart();
+    ASSERT_EQ(caret, static_cast<int>(typed.size()) - 1);
     c.Change();
     Pump();
     EXPECT_EQ(combo->Text(), typed);
+    EXPECT_EQ(combo->SelStart(), caret) << "the caret stays";
+    EXPECT_EQ(combo->SelLength(), 0);
     other->SetFocus();
     Pump();
   }

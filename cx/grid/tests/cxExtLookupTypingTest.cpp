@@ -8,6 +8,7 @@
 #include "cx/grid/cxGridDBTableView.h"
 #include "cx/grid/cxGridRows.h"
 #include "cx/grid/tests/cxGridTestUtil.h"
+#include "platform/data/testing/ListDataChanges.h"
 #include "platform/ado/ADODB.h"
 #include "platform/ado/testing/TempFolder.h"
 #include "platform/win/Input.h"
@@ -32,7 +33,8 @@ class CxExtLookupTypingTest : public CxGridTest {
     connection->SetConnectionString(u"Provider=SQLite;Data Source=" + folder_.NewDatabase("kat.db"));
     connection->Open();
     connection->DbConnection().ExecuteScript(Utf8ToString(kTypingCategories));
-    auto* categories = new TADOQuery(form_);
+    categories_ = new TADOQuery(form_);
+    TADOQuery* categories = categories_;
     categories->SetConnection(connection);
     categories->SQL()->SetText(u"SELECT M_KATID, NAME FROM M_KAT ORDER BY M_KATID");
     auto* source = new TDataSource(form_);
@@ -87,6 +89,7 @@ class CxExtLookupTypingTest : public CxGridTest {
   }
 
   TTempFolder folder_;
+  TADOQuery* categories_ = nullptr;
   TcxGridDBTableView* view_ = nullptr;
   TcxExtLookupComboBox* combo_ = nullptr;
 };
@@ -208,4 +211,35 @@ TEST_F(CxExtLookupTypingTest, AFormFreedWhileTheListIsOpenFreesItsViewOnce) {
   delete form_;
   form_ = nullptr;
   grid_ = nullptr;
+}
+
+// In the free-text style the user's typing and caret stay however the list's data changes meanwhile,
+// with the list closed or open.
+TEST_F(CxExtLookupTypingTest, ListChangesKeepTheFreeTextTypedAndTheCaret) {
+  TcxExtLookupComboBoxProperties* properties = combo_->ActiveProperties();
+  properties->SetDropDownListStyle(lsEditList);
+  properties->SetImmediateDropDown(false);
+  for (bool listOpen : {false, true}) {
+    for (const TListDataChange& c : ListDataChanges(categories_, u"M_KATID", u"NAME", 9, u"M_KATID < 4")) {
+      SCOPED_TRACE(std::string(c.Name) + (listOpen ? ", the list open" : ""));
+      combo_->SetEditValue(Variant(2));
+      combo_->SelectAll();
+      Key(VK_END);
+      Type(u"qz");
+      Key(VK_LEFT);
+      if (listOpen) {
+        Key(VK_F4);
+        ASSERT_TRUE(combo_->DroppedDown());
+      }
+      const String typed = combo_->Text();
+      ASSERT_EQ(StringToUtf8(typed), "Специалистыqz");
+      ASSERT_EQ(combo_->SelStart(), 12);
+      c.Change();
+      Pump();
+      EXPECT_EQ(combo_->Text(), typed);
+      EXPECT_EQ(combo_->SelStart(), 12) << "the caret stays";
+      EXPECT_EQ(combo_->SelLength(), 0);
+      if (listOpen) Key(VK_ESCAPE);
+    }
+  }
 }

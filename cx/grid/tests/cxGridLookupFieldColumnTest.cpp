@@ -8,6 +8,7 @@
 #include "cx/grid/cxGridEditingController.h"
 #include "cx/grid/cxGridTableController.h"
 #include "cx/grid/tests/cxGridDBTestUtil.h"
+#include "platform/data/testing/ListDataChanges.h"
 #include "platform/data/FieldTypes.h"
 #include "platform/display/testing/CheckedScreens.h"
 #include "platform/win/Input.h"
@@ -162,4 +163,42 @@ TEST_F(CxGridLookupFieldColumnTest, AColumnMovedOffTheLookupFieldLetsItsListGo) 
   ASSERT_NE(TownProperties(), nullptr);
   EXPECT_EQ(TownProperties()->KeyFieldNames(), u"TOWNID") << "back on the lookup field, its list comes back";
   EXPECT_EQ(RowTexts(u"TOWN").at(0), "Narvik");
+}
+
+// A cell's free-text editor keeps the user's typing and caret however the towns change meanwhile.
+TEST_F(CxGridLookupFieldColumnTest, ListChangesKeepWhatIsTypedInTheCellsFreeTextEditor) {
+  TownProperties()->SetDropDownListStyle(lsEditList);
+  TownProperties()->SetImmediateDropDown(false);
+  ShowTownRows();
+  view_->Controller()->SetFocusedItem(Column(u"TOWN"));
+  view_->Controller()->FocusRecord(1);
+  view_->Site()->SetFocus();
+  Pump();
+  TcxGridEditingController* editing = view_->Controller()->EditingController();
+  for (const TListDataChange& c : ListDataChanges(towns_, u"TOWNID", u"TOWNNAME", 9, u"TOWNID < 3")) {
+    SCOPED_TRACE(c.Name);
+    Key('T');
+    ASSERT_TRUE(editing->IsEditing()) << "a typed key opens the town's editor";
+    auto* edit = dynamic_cast<TcxCustomTextEdit*>(editing->Edit());
+    ASSERT_NE(edit, nullptr);
+    Key(VK_END);
+    SimulateText(u"qz");
+    Key(VK_LEFT);
+    Pump();
+    const String typed = edit->Text();
+    ASSERT_GE(typed.size(), 3u);
+    ASSERT_EQ(typed.substr(typed.size() - 2), u"qz");
+    const int caret = edit->SelStart();
+    ASSERT_EQ(caret, static_cast<int>(typed.size()) - 1);
+    c.Change();
+    Pump();
+    ASSERT_TRUE(editing->IsEditing()) << "the editor stays open";
+    EXPECT_EQ(edit->Text(), typed);
+    EXPECT_EQ(edit->SelStart(), caret) << "the caret stays";
+    EXPECT_EQ(edit->SelLength(), 0);
+    Key(VK_ESCAPE);
+    Key(VK_ESCAPE);
+    people_->Cancel();
+    Pump();
+  }
 }

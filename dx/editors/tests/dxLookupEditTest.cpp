@@ -8,6 +8,7 @@
 #include "platform/ado/SqliteDriver.h"
 #include "platform/ado/testing/TempFolder.h"
 #include "platform/data/FieldTypes.h"
+#include "platform/data/testing/ListDataChanges.h"
 
 namespace {
 
@@ -202,4 +203,33 @@ TEST_F(DxLookupEditTest, UpAndDownAreTheGridsAndChoosingTheSameRowStillWrites) {
   EXPECT_EQ(KeyOfPerson(), Variant(1));
   EXPECT_TRUE(edit->GetModified()) << "the list's choice is accepted as chosen";
   EXPECT_EQ(changes, 1);
+}
+
+// A search the user has begun goes on from what was typed however the lookup rows change meanwhile,
+// with the list closed or open.
+TEST_F(DxLookupEditTest, ListChangesKeepTheSearchTypedSoFar) {
+  for (bool listOpen : {false, true}) {
+    edit->ImmediateDropDown = listOpen;
+    for (const TListDataChange& c : ListDataChanges(kats, u"M_KATID", u"NAME", 9, u"M_KATID < 3")) {
+      SCOPED_TRACE(std::string(c.Name) + (listOpen ? ", the list open" : ""));
+      Type("с");
+      ASSERT_EQ(Shown(), "Специалисты");
+      ASSERT_EQ(edit->PopupList()->HandleAllocated() && IsWindowVisible(edit->PopupList()->Handle()), listOpen);
+      c.Change();
+      Pump();
+      EXPECT_EQ(Shown(), "Специалисты");
+      EXPECT_EQ(StringToUtf8(edit->SearchText()), "с");
+      int start = 0, end = 0;
+      edit->GetSelectionRange(start, end);
+      EXPECT_EQ(start, 1) << "the part not typed stays selected";
+      EXPECT_EQ(end, static_cast<int>(edit->Text().size()));
+      Type("п");
+      EXPECT_EQ(StringToUtf8(edit->SearchText()), "сп") << "the next letter goes on with the search";
+      EXPECT_EQ(Shown(), "Специалисты");
+      EXPECT_EQ(KeyOfPerson(), Variant(2));
+      Key(VK_ESCAPE);
+      Key(VK_ESCAPE);
+      edit->SetKeyValue(Variant(1));
+    }
+  }
 }

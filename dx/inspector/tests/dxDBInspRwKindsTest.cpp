@@ -9,6 +9,7 @@
 #include "dx/inspector/tests/PersonCardData.h"
 #include "platform/data/FieldTypes.h"
 #include "platform/data/MemoryDataSet.h"
+#include "platform/data/testing/ListDataChanges.h"
 #include "platform/forms/Clipboard.h"
 #include "platform/forms/Graphic.h"
 
@@ -111,6 +112,36 @@ TEST_F(DBKindsTest, ALookupRowShowsTheLookedUpTextAndWritesTheChosenKey) {
   EXPECT_EQ(Field(u"M_KATID"), "2");
   EXPECT_EQ(people->State(), dsEdit);  // written, not posted
   EXPECT_EQ(StringToUtf8(kat->GetDisplayText()), "Специалисты");
+}
+
+// The row's editor goes on with the search the user began however the lookup rows change meanwhile.
+TEST_F(DBKindsTest, ALookupRowsSearchSurvivesChangesOfTheLookupRows) {
+  TdxDBInspector* insp = MakeInspector();
+  auto* kat = Place<TdxInspectorLookupRow>(insp, u"KATNAME");
+  kat->SetImmediateDropDown(false);
+  Show();
+  for (const TListDataChange& c : ListDataChanges(data->Kats, u"M_KATID", u"NAME", 9, u"M_KATID < 3")) {
+    SCOPED_TRACE(c.Name);
+    auto* editor = dynamic_cast<TdxInplaceLookupEdit*>(Edit(insp, kat));
+    ASSERT_NE(editor, nullptr);
+    SimulateText(u"с");
+    Pump();
+    ASSERT_EQ(StringToUtf8(editor->Text()), "Специалисты");
+    c.Change();
+    Pump();
+    ASSERT_EQ(insp->InplaceEditor(), editor) << "the editor stays open";
+    EXPECT_EQ(StringToUtf8(editor->Text()), "Специалисты");
+    int start = 0, end = 0;
+    editor->GetSelectionRange(start, end);
+    EXPECT_EQ(start, 1) << "the part not typed stays selected";
+    SimulateText(u"п");
+    Pump();
+    EXPECT_EQ(StringToUtf8(editor->SearchText()), "сп") << "the next letter goes on with the search";
+    EXPECT_EQ(Field(u"M_KATID"), "2");
+    Key(VK_ESCAPE);
+    insp->HideEditor();
+    people->Cancel();
+  }
 }
 
 TEST_F(DBKindsTest, ALookupRowListsItsListFieldOrElseTheLookupResultField) {
