@@ -11,6 +11,7 @@
 #include "platform/classes/Filer.h"
 #include "platform/classes/FormResources.h"
 #include "platform/data/FieldTypes.h"
+#include "platform/data/testing/ListDataChanges.h"
 #include "platform/display/testing/CheckedScreens.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/rtl/Streams.h"
@@ -476,40 +477,52 @@ TEST_F(DxDBColumnKindsTest, CheckCellsArePaintedInTheStateOfTheirText) {
   EXPECT_GT(std::count(yes.begin(), yes.end(), ink), 0) << "the check mark";
 }
 
+// A grid over staff whose category is a lookup field into KAT, edited in a lookup column.
+class DxDBLookupColumnTest : public DxDBColumnKindsTest {
+ protected:
+  TdxDBGridLookupColumn* MakeLookupGrid() {
+    Execute(
+        "CREATE TABLE KAT (M_KATID INTEGER PRIMARY KEY, NAME NVARCHAR(50));"
+        "INSERT INTO KAT VALUES (1, 'Руководители'), (2, 'Специалисты');"
+        "CREATE TABLE STAFF (ID INTEGER NOT NULL UNIQUE, M_KATID INTEGER);"
+        "INSERT INTO STAFF VALUES (1, 1), (2, NULL);");
+    kats = Query("SELECT M_KATID, NAME FROM KAT ORDER BY NAME");
+    kats->Open();
+    kinds = Query("SELECT * FROM STAFF ORDER BY ID");
+    kinds->FieldDefs()->Update();
+    for (const char16_t* n : {u"ID", u"M_KATID"}) kinds->FieldDefs()->Find(n)->CreateField(&owner_, kinds);
+    kat = new TWideStringField(&owner_);
+    kat->SetFieldName(u"KATNAME");
+    kat->SetFieldKind(fkLookup);
+    kat->SetSize(50);
+    kat->SetKeyFields(u"M_KATID");
+    kat->SetLookupDataSet(kats);
+    kat->SetLookupKeyFields(u"M_KATID");
+    kat->SetLookupResultField(u"NAME");
+    kat->SetDataSet(kinds);
+    kinds->Open();
+    grid = new TdxDBGrid(NewShownForm());
+    grid->SetParent(static_cast<TWinControl*>(grid->Owner()));
+    grid->SetBounds(0, 0, 400, 300);
+    grid->SetOptionsDB(grid->OptionsDB() + TdxDBGridOptionsDB{edgoLoadAllRecords});
+    grid->CreateColumnEx(TdxDBGridColumn::StaticClass(), grid)->SetFieldName(u"ID");
+    auto* column =
+        static_cast<TdxDBGridLookupColumn*>(grid->CreateColumnEx(TdxDBGridLookupColumn::StaticClass(), grid));
+    column->SetFieldName(u"KATNAME");
+    grid->SetKeyField(u"ID");
+    grid->SetDataSource(SourceOf(kinds));
+    Pump();
+    return column;
+  }
+
+  TADOQuery* kats = nullptr;
+  TWideStringField* kat = nullptr;
+};
+
 // A lookup column shows the looked-up text, keeps the key in the node and writes a chosen key.
-TEST_F(DxDBColumnKindsTest, ALookupColumnEditsTheKeyBehindTheShownText) {
-  Execute(
-      "CREATE TABLE KAT (M_KATID INTEGER PRIMARY KEY, NAME NVARCHAR(50));"
-      "INSERT INTO KAT VALUES (1, 'Руководители'), (2, 'Специалисты');"
-      "CREATE TABLE STAFF (ID INTEGER NOT NULL UNIQUE, M_KATID INTEGER);"
-      "INSERT INTO STAFF VALUES (1, 1), (2, NULL);");
-  auto* kats = Query("SELECT M_KATID, NAME FROM KAT ORDER BY NAME");
-  kats->Open();
-  kinds = Query("SELECT * FROM STAFF ORDER BY ID");
-  kinds->FieldDefs()->Update();
-  for (const char16_t* n : {u"ID", u"M_KATID"}) kinds->FieldDefs()->Find(n)->CreateField(&owner_, kinds);
-  auto* kat = new TWideStringField(&owner_);
-  kat->SetFieldName(u"KATNAME");
-  kat->SetFieldKind(fkLookup);
-  kat->SetSize(50);
-  kat->SetKeyFields(u"M_KATID");
-  kat->SetLookupDataSet(kats);
-  kat->SetLookupKeyFields(u"M_KATID");
-  kat->SetLookupResultField(u"NAME");
-  kat->SetDataSet(kinds);
-  kinds->Open();
+TEST_F(DxDBLookupColumnTest, ALookupColumnEditsTheKeyBehindTheShownText) {
+  TdxDBGridLookupColumn* column = MakeLookupGrid();
   EXPECT_EQ(DBGridDefaultColumns().ClassFor(kat), TdxDBGridLookupColumn::StaticClass());
-  grid = new TdxDBGrid(NewShownForm());
-  grid->SetParent(static_cast<TWinControl*>(grid->Owner()));
-  grid->SetBounds(0, 0, 400, 300);
-  grid->SetOptionsDB(grid->OptionsDB() + TdxDBGridOptionsDB{edgoLoadAllRecords});
-  grid->CreateColumnEx(TdxDBGridColumn::StaticClass(), grid)->SetFieldName(u"ID");
-  auto* column =
-      static_cast<TdxDBGridLookupColumn*>(grid->CreateColumnEx(TdxDBGridLookupColumn::StaticClass(), grid));
-  column->SetFieldName(u"KATNAME");
-  grid->SetKeyField(u"ID");
-  grid->SetDataSource(SourceOf(kinds));
-  Pump();
   EXPECT_EQ(Rows(grid, 1), "Руководители,");
   EXPECT_EQ(column->GetNodeKeyValue(grid->GetItem(0)).AsInteger(), 1);
   EXPECT_TRUE(VarIsNull(column->GetNodeKeyValue(grid->GetItem(1))));
@@ -520,6 +533,33 @@ TEST_F(DxDBColumnKindsTest, ALookupColumnEditsTheKeyBehindTheShownText) {
   Commit();
   EXPECT_EQ(FieldOf(u"M_KATID", 2)->AsInteger(), 2);
   EXPECT_EQ(Rows(grid, 1), "Руководители,Специалисты");
+}
+
+// A cell's lookup editor goes on with the search the user began however the lookup rows change.
+TEST_F(DxDBLookupColumnTest, ListChangesKeepTheSearchTypedInTheCell) {
+  MakeLookupGrid();
+  for (const TListDataChange& c : ListDataChanges(kats, u"M_KATID", u"NAME", 9, u"M_KATID < 3")) {
+    SCOPED_TRACE(c.Name);
+    auto* lookup = EditCell<TdxInplaceDBTreeListLookupEdit>(0);
+    ASSERT_NE(lookup, nullptr);
+    SimulateText(u"с");
+    Pump();
+    ASSERT_EQ(StringToUtf8(lookup->Text()), "Специалисты");
+    c.Change();
+    Pump();
+    ASSERT_EQ(grid->InplaceEditor(), lookup) << "the editor stays open";
+    EXPECT_EQ(StringToUtf8(lookup->Text()), "Специалисты");
+    int start = 0, end = 0;
+    lookup->GetSelectionRange(start, end);
+    EXPECT_EQ(start, 1) << "the part not typed stays selected";
+    SimulateText(u"п");
+    Pump();
+    EXPECT_EQ(StringToUtf8(lookup->SearchText()), "сп") << "the next letter goes on with the search";
+    EXPECT_EQ(kinds->FieldByName(u"M_KATID")->AsInteger(), 2) << "the edited record has the found key";
+    grid->HideEditor();
+    kinds->Cancel();
+    Pump();
+  }
 }
 
 TEST_F(DxDBColumnKindsTest, ToggleClicksComeFromTheUserNotFromLoadingTheEditor) {
