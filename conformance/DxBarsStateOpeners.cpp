@@ -1,6 +1,9 @@
-// The states the dx bars offer of their own: a bar sub-menu opened from another one, and the bar
-// manager's customizing (its items, docks and the manager itself). The bars' headers clash with the
-// tree lists': a file of their own.
+// The states the dx bars offer of their own: a bar sub-menu opened from another one, the bar
+// manager's customizing (its items, docks and the manager itself), and a hover pending in the
+// quick-customizing window a toolbar's mark opens. The bars' headers clash with the tree lists': a
+// file of their own.
+#include <algorithm>
+
 #include "conformance/ComponentMakers.h"
 #include "conformance/FreeStates.h"
 #include "dx/bars/dxBarBars.h"
@@ -9,9 +12,13 @@
 #include "dx/bars/dxBarDockControl.h"
 #include "dx/bars/dxBarItemLinks.h"
 #include "dx/bars/dxBarManager.h"
+#include "dx/bars/dxBarQuickCustomizing.h"
 #include "dx/bars/dxBarServices.h"
 #include "dx/bars/dxBarSubItem.h"
+#include "dx/bars/dxBarSubItemControl.h"
+#include "dx/bars/dxBarToolbarControl.h"
 #include "platform/forms/Forms.h"
+#include "platform/rtl/NumberText.h"
 #include "platform/win/Input.h"
 
 namespace {
@@ -51,9 +58,82 @@ T* MadeOnForm(TComponent* Owner) {
   return static_cast<T*>(MakeComponent(T::StaticClass(), Owner, nullptr));
 }
 
+// More buttons than the toolbar has room for: the last links go to the quick-customizing window.
+constexpr int kOverflowingButtons = 40;
+
+// The bar docked on Parent grown past its dock's width, ending in Overflowing (when given) and a
+// sub-menu holding a sub-menu; the mark on, as the enhanced style shows it. The outer sub-menu.
+TdxBarSubItem* OverflowingBar(TCustomForm* Form, TWinControl* Parent, TdxBarItem* Overflowing,
+                              TdxBarDockControl* Dock = nullptr) {
+  TdxBar* bar = DockedBar(Form, Parent, Dock);
+  BarManagerByForm(Form)->SetStyle(bmsEnhanced);
+  for (int i = 0; i < kOverflowingButtons; ++i) {
+    auto* button = MadeOnForm<TdxBarButton>(Form);
+    button->SetCaption(u"Button " + IntToStr(i));
+    bar->ItemLinks()->Add()->SetItem(button);
+  }
+  auto* inner = MadeOnForm<TdxBarSubItem>(Form);
+  inner->SetCaption(u"Inner");
+  inner->ItemLinks()->Add()->SetItem(MadeOnForm<TdxBarButton>(Form));
+  auto* outer = MadeOnForm<TdxBarSubItem>(Form);
+  outer->SetCaption(u"Outer");
+  if (Overflowing) outer->ItemLinks()->Add()->SetItem(Overflowing);
+  outer->ItemLinks()->Add()->SetItem(inner);
+  bar->ItemLinks()->Add()->SetItem(outer);
+  return outer;
+}
+
+// The link of Item in the open quick-customizing window, or none.
+TdxBarItemLink* QuickLinkOf(TdxBarItem* Item) {
+  TdxBarQuickControl* quick = OpenQuickControl();
+  TdxBarItemLinks* links = quick ? quick->ItemLinks() : nullptr;
+  for (int i = 0; links && i < links->Count(); ++i)
+    if (links->Items(i)->Item() == Item) return links->Items(i);
+  return nullptr;
+}
+
+// The user's click on the toolbar's mark, then on Outer in the window it opens, then the mouse
+// onto the last entry of Outer's menu (a sub-menu) and resting there less than its delay.
+TStateOpening HoverInQuickWindow(TdxBarSubItem* Outer) {
+  TdxBarItemLinks* outerLinks = Outer->ItemLinks();
+  auto markCentre = [Outer] {
+    TdxBarControl* toolbar = Outer->BarManager()->Bars()->Items(0)->Control();
+    const RECT mark = toolbar->GetMarkRect();
+    return toolbar->ClientToScreen(POINT{(mark.left + mark.right) / 2, (mark.top + mark.bottom) / 2});
+  };
+  auto onInner = [outerLinks] {
+    TdxBarItemLink* inner = outerLinks->Items(outerLinks->Count() - 1);
+    if (outerLinks->BarControl() && inner->Control()) SimulateMouseMove(CentreOfLink(inner));
+  };
+  return {{[markCentre] { SimulateMouseMove(markCentre()); },
+           [markCentre] { SimulateClick(TSimButton::Left, markCentre()); },
+           [Outer] {
+             if (TdxBarItemLink* link = QuickLinkOf(Outer)) SimulateClick(TSimButton::Left, CentreOfLink(link));
+           },
+           onInner, onInner},
+          [](std::size_t) { return OpenQuickControl() && TdxBarSubItemControl::HasPendingTimer(); }};
+}
+
 }  // namespace
 
 void RegisterDxBarsStateOpeners() {
+  RegisterStateOpener(TFreeState::HoverPending, TdxBarItem::StaticClass(), [](TComponent* Component, TWinControl* Parent) {
+    TCustomForm* form = GetParentForm(Parent);
+    auto* item = static_cast<TdxBarItem*>(Component);
+    if (!item->BarManager() || item->BarManager() != BarManagerByForm(form)) return TStateOpening{};
+    // The library's own items (a system menu's) are freed by it as the window opens: no user places them.
+    if (std::ranges::count(TemporaryItems(), item) > 0) return TStateOpening{};
+    return HoverInQuickWindow(OverflowingBar(form, Parent, item));
+  });
+  RegisterStateOpener(TFreeState::HoverPending, TdxBarManager::StaticClass(), [](TComponent* Component, TWinControl* Parent) {
+    TCustomForm* form = GetParentForm(Parent);
+    if (Component != BarManagerByForm(form)) return TStateOpening{};
+    return HoverInQuickWindow(OverflowingBar(form, Parent, nullptr));
+  });
+  RegisterStateOpener(TFreeState::HoverPending, TdxBarDockControl::StaticClass(), [](TComponent* Component, TWinControl* Parent) {
+    TCustomForm* form = GetParentForm(Parent);
+    return HoverInQuickWindow(OverflowingBar(form, Parent, nullptr, static_cast<TdxBarDockControl*>(Component)));
+  });
   // A sub-menu on a docked bar holding another one: the first opened by a click, the second by
   // the keys that walk into it.
   RegisterStateOpener(TFreeState::NestedPopup, TCustomdxBarSubItem::StaticClass(),

@@ -258,7 +258,9 @@ void RunStateCase(TStateScene& Scene, TComponent* InState, TFreeState State, con
                   TStateFreeOutcome& Outcome) {
   auto* control = dynamic_cast<TControl*>(InState);
   const bool onScreen = control && control->Visible() && control->Width() >= 12 && control->Height() >= 12;
-  if (State != TFreeState::UpdateOpen && !IsClassOwnState(State) && !onScreen) {
+  // A hover pending where the class has one of its own (in a window it opens) is reached its way.
+  const bool byOpener = IsClassOwnState(State) || (State == TFreeState::HoverPending && FindStateOpener(InState->ClassType(), State));
+  if (State != TFreeState::UpdateOpen && !byOpener && !onScreen) {
     Outcome.Kind = TStateFreeOutcome::NotReached;
     Outcome.Why = "not a control on the screen";
     return;
@@ -272,7 +274,7 @@ void RunStateCase(TStateScene& Scene, TComponent* InState, TFreeState State, con
   bool reached = State == TFreeState::UpdateOpen && OpenChangeQueues(InState);
   bool held = false;
   TUserSteps steps(Outcome.Faults);
-  if (IsClassOwnState(State)) {
+  if (byOpener) {
     if (!AddOpenerSteps(steps, InState, Scene.Panel, State, before, reached)) {
       Outcome.Kind = TStateFreeOutcome::NotReached;
       Outcome.Why = "this one cannot be in the state";

@@ -3,7 +3,7 @@
 // corner (scroll arrows, spin buttons) while the drag and auto-repeat timers run, the mouse resting
 // on it with its hint up, keys just typed into it (an incremental search, a filter's delay), a
 // change queue left open (BeginUpdate without EndUpdate), the mouse just moved onto it (its hover
-// pending), its form shown in a modal loop, or, where its class offers them, a drop-down opened
+// pending; where its class has a hover of its own in a window it opens, there), its form shown in a modal loop, or, where its class offers them, a drop-down opened
 // inside its pop-up, its customization open or a dialog of its in a modal loop. Each state is reached through the
 // screen's input path with the messages pumped on the virtual clock, a modal loop a step opens
 // included (TStepScript); then the component, its owner, its parent, its form or a component linked
@@ -116,6 +116,8 @@ inline bool IsClassOwnState(TFreeState State) {
 }
 using TStateOpener = std::function<TStateOpening(TComponent* Component, TWinControl* Parent)>;
 void RegisterStateOpener(TFreeState State, TClass Base, TStateOpener Open);
+// An opener registered for HoverPending brings the class's own hover about (in a window it opens)
+// instead of the mouse moved across the component.
 // Whether a component of Class can be in State: the states every class is tried in, and those an
 // opener is registered for on the class or one of its ancestors.
 bool OffersState(TClass Class, TFreeState State);

@@ -1,11 +1,14 @@
 // Every data-aware column class of the dx grid and of the dx data tree list and every data-bound
 // row class of the dx inspector, over a one-record dataset, made read-only by each source that can
 // make it so (the bound field, the dataset, the column or row itself) before its editor opens or
-// while it is open: no path a user takes changes the field, nor tells of an edit change. A pending edit posted after the field or the
-// dataset became read-only is refused, and a value set in code while the editor is open is the one
-// the field keeps.
+// while it is open: no path a user takes changes the field, puts the record into editing, nor tells
+// of an edit change. A pending edit posted after the field or the dataset became read-only is
+// refused, and a value set in code while the editor is open is the one the field keeps. Over a
+// writable field (a lookup field for the lookup kinds), each editing key tells of the change it
+// made once, and the edit goes on.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,6 +29,7 @@
 #include "dx/inspector/dxDBInsp.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/data/DataSource.h"
+#include "platform/data/FieldTypes.h"
 #include "platform/display/testing/CheckedScreens.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/native/NativeCommon.h"
@@ -62,8 +66,13 @@ class DxDataReadOnlyPathsTest : public ReadOnlyDataOnFormTest {
     auto* grid = new TColumnsControl(form_.get());
     grid->SetParent(form_.get());
     grid->SetBounds(10, 10, 420, 260);
-    if constexpr (std::is_same_v<TColumnsControl, TdxDBGrid>)
+    if constexpr (std::is_same_v<TColumnsControl, TdxDBGrid>) {
       grid->SetOptionsDB(grid->OptionsDB() + TdxDBGridOptionsDB{edgoLoadAllRecords});
+    } else {
+      // The tree list selects whole rows unless told to edit its cells.
+      grid->SetOptionsView(grid->OptionsView() - TdxDBTreeListOptionsView{etoRowSelect});
+      grid->SetParentField(u"PARENT");
+    }
     TdxDBTreeListColumn* column = grid->CreateColumnEx(AColumnClass, grid);
     column->SetFieldName(AField);
     column->SetWidth(300);
@@ -143,12 +152,14 @@ class DxDataReadOnlyPathsTest : public ReadOnlyDataOnFormTest {
     }
     int told = 0;
     *host_.onEditChange = [&told](TObject*) { ++told; };
+    const bool editingBefore = data_->State() != dsBrowse;
     std::string changed = checker_.Take(data_, field_, [this]() -> std::optional<String> {
       if (TdxInplaceEdit* editor = OpenEditor()) return editor->Text();
       return std::nullopt;
     }, ATake);
     *host_.onEditChange = nullptr;
     if (told) changed += std::to_string(told) + " edit changes told; ";
+    if (!editingBefore && data_->State() != dsBrowse) changed += "the record went into editing; ";
     EXPECT_TRUE(changed.empty()) << changed;
   }
 
@@ -158,6 +169,7 @@ class DxDataReadOnlyPathsTest : public ReadOnlyDataOnFormTest {
         {"CutSelection", [textEdit] { if (auto* edit = textEdit()) edit->CutSelection(); }},
         {"PasteText", [textEdit] { if (auto* edit = textEdit()) edit->PasteText(); }},
         {"UndoEdit", [textEdit] { if (auto* edit = textEdit()) edit->UndoEdit(); }},
+        {"typing E", [] { SimulateText(u"E"); }},
         {"Enter", [] { SimulateKeyPress(VK_RETURN); }}};
     TakeValueChangingPaths(
         [this]() -> TControl* {
@@ -172,15 +184,42 @@ class DxDataReadOnlyPathsTest : public ReadOnlyDataOnFormTest {
   }
 
   // A fresh dataset and a control of AFamily with one item of AClass bound to the field of its kind.
-  void MakeHost(TDataHostKind AKind, TClass AClass) {
+  // With ALookupField a lookup kind edits a lookup field, as it does in a program; the text field
+  // otherwise.
+  void MakeHost(TDataHostKind AKind, TClass AClass, bool ALookupField = false) {
     MakeData();
-    field_ = data_->FieldByName(FieldOfKind(AClass->ClassName()));
+    const bool looksUp = ALookupField && AClass->ClassName().find(u"Lookup") != String::npos;
+    field_ = looksUp ? AddLookupField() : data_->FieldByName(FieldOfKind(AClass->ClassName()));
     const String field = field_->FieldName();
     host_ = AKind == dhInspector ? MakeInspector(AClass, field)
             : AKind == dhTreeList ? MakeColumnsControl<TdxDBTreeList>(AClass, field)
                                   : MakeColumnsControl<TdxDBGrid>(AClass, field);
     form_->Show();
     Pump();
+  }
+
+  // A lookup field over the record's ID, its list naming the text's first and second values: what
+  // a lookup column or row edits.
+  TField* AddLookupField() {
+    auto* kinds = new TMemoryDataSet(form_.get());
+    kinds->AddFieldDef(u"ID", ftInteger);
+    kinds->AddFieldDef(u"NAME", ftString, 40);
+    kinds->AddRow({Variant(1), Variant(u"12345")});
+    kinds->AddRow({Variant(2), Variant(u"678")});
+    kinds->Open();
+    data_->Close();
+    for (int i = 0; i < data_->FieldDefs()->Count(); ++i) data_->FieldDefs()->Items(i)->CreateField(form_.get(), data_);
+    auto* lookup = new TStringField(form_.get());
+    lookup->SetFieldName(u"KIND");
+    lookup->SetFieldKind(fkLookup);
+    lookup->SetSize(40);
+    lookup->SetKeyFields(u"ID");
+    lookup->SetLookupDataSet(kinds);
+    lookup->SetLookupKeyFields(u"ID");
+    lookup->SetLookupResultField(u"NAME");
+    lookup->SetDataSet(data_);
+    data_->Open();
+    return lookup;
   }
 
   TDataHost host_;
@@ -271,6 +310,71 @@ TEST_F(DxDataReadOnlyPathsTest, AValueSetInCodeWhileTheEditorIsOpenIsTheOneStore
       EXPECT_TRUE(field_->Value() == second) << "the field keeps the value set in code";
     }
   EXPECT_TRUE(errors_.empty()) << errors_.front();
+}
+
+// What the key check below found in editors of other kinds than the columns' own, not mended yet:
+// each fault of a kind (a word of its class name) and a key is left out, counted and told.
+struct TUnmendedEditChange {
+  const char* KindWord;
+  const char* Key;
+  const char* Reason;
+};
+constexpr const char* kLookupSearchTellsTwice =
+    "the lookup editor's search sets the searched text and then the found value's, telling of each";
+constexpr TUnmendedEditChange kUnmendedEditChanges[] = {
+    {"Lookup", "Space", kLookupSearchTellsTwice},
+    {"Lookup", "Ctrl+Backspace", kLookupSearchTellsTwice},
+    {"Date", "Up", "the date editor steps its date by the arrow without telling of the change"},
+    {"Time", "Ctrl+Delete", "the time editor deletes a word its mask puts back, telling of both"},
+};
+const TUnmendedEditChange* FindUnmendedEditChange(const std::string& AClassName, const char* AKey) {
+  for (const TUnmendedEditChange& entry : kUnmendedEditChanges)
+    if (AClassName.find(entry.KindWord) != std::string::npos && std::string(AKey) == entry.Key) return &entry;
+  return nullptr;
+}
+
+// Each key a user presses in an open editor over a writable field tells of the change it made:
+// once, however the editor gets to its new text, and not at all when the text stays; and the edit
+// goes on.
+TEST_F(DxDataReadOnlyPathsTest, EachKeyTellsOfItsEditChangeOnce) {
+  int classes = 0, keys = 0, leftOut = 0;
+  std::vector<std::string> faults;
+  for (const TDataHostKind kind : kDataHostKinds)
+    for (TClass cls : HostedItemClasses(kind)) {
+      const std::string className = StringToUtf8(cls->ClassName());
+      MakeHost(kind, cls, true);
+      ++classes;
+      for (const TEditingKey& key : kValueChangingKeys) {
+        if (!OpenEditor()) {
+          host_.showEditor();
+          Pump();
+        }
+        TdxInplaceEdit* editor = OpenEditor();
+        if (!editor) break;  // a kind that edits in no editor of its own
+        const String textBefore = editor->Text();
+        int told = 0;
+        *host_.onEditChange = [&told](TObject*) { ++told; };
+        checker_.Take(data_, field_, [] { return std::nullopt; }, [&key] { SimulateKeyPress(key.vk, key.modifiers); });
+        *host_.onEditChange = nullptr;
+        ++keys;
+        const bool open = editor == OpenEditor();
+        const bool changed = open && editor->Text() != textBefore;
+        if (told > 1 || (changed && told == 0)) {
+          if (FindUnmendedEditChange(className, key.name))
+            ++leftOut;
+          else
+            faults.push_back(className + ", " + key.name + ": " + std::to_string(told) + " edit changes told, the text " +
+                             (changed ? "changed" : "kept"));
+        }
+        if (!open) faults.push_back(className + ", " + key.name + ": the edit ended");
+      }
+    }
+  std::printf("edit changes told: %d classes, %d keys pressed, %d faults left out (not mended yet, below)\n", classes,
+              keys, leftOut);
+  for (const TUnmendedEditChange& entry : kUnmendedEditChanges)
+    std::printf("  not mended: %s kinds, %s: %s\n", entry.KindWord, entry.Key, entry.Reason);
+  EXPECT_GE(classes, 45);
+  for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ constexpr int kFreeStateShares = 8;
 
 struct TStateCounts {
   int Cases = 0, NotReached = 0, NotMade = 0, LeftOut = 0, ClassesInAState = 0;
+  std::map<TFreeState, int> CasesInState;
 };
 
 class FreeStatesTest : public ::testing::TestWithParam<int> {
@@ -86,6 +88,7 @@ TEST_P(FreeStatesTest, NothingArmedOutlivesWhatItRefersTo) {
         Trace(name);
         const TStateFreeOutcome outcome = FreeInState(cls, state, target, census.Links);
         inAState |= outcome.Kind == TStateFreeOutcome::Freed;
+        counts_.CasesInState[state] += outcome.Kind == TStateFreeOutcome::Freed;
         // A state the component alone does not reach is not reached with another freed either.
         if (!Take(outcome, name) && outcome.Kind == TStateFreeOutcome::NotReached) break;
       }
@@ -103,6 +106,7 @@ TEST_P(FreeStatesTest, NothingArmedOutlivesWhatItRefersTo) {
                                  FreeStateName(state) + ", the other freed";
         Trace(name);
         const TStateFreeOutcome outcome = FreeLinkedInState(link, holderInState, state);
+        counts_.CasesInState[state] += outcome.Kind == TStateFreeOutcome::Freed;
         if (!Take(outcome, name) && outcome.Kind == TStateFreeOutcome::NotMade) break;
       }
   }
@@ -113,6 +117,9 @@ TEST_P(FreeStatesTest, NothingArmedOutlivesWhatItRefersTo) {
               share, kFreeStateShares, classes, census.Classes.size(), counts_.ClassesInAState, links,
               census.Links.size(), std::size(kFreeStates), std::size(kFreeTargets), counts_.Cases,
               counts_.NotReached, counts_.NotMade, counts_.LeftOut);
+  std::printf("  cases freed in each state:");
+  for (TFreeState state : kFreeStates) std::printf(" %s %d;", FreeStateName(state).c_str(), counts_.CasesInState[state]);
+  std::printf("\n");
   for (const TUnmendedFree& entry : UnmendedOwnHandlerFrees())
     std::printf("  not mended: %s freed by its own handlers: %s\n", entry.ClassName, entry.Reason);
   for (const std::string& fault : faults_) ADD_FAILURE() << fault;

@@ -33,6 +33,8 @@ inline TMemoryDataSet* MakeReadOnlyPathsData(TComponent* AOwner) {
   data->AddFieldDef(u"FLAG", ftBoolean);
   data->AddFieldDef(u"NOTE", ftMemo);
   data->AddFieldDef(u"PIC", ftGraphic);
+  // Empty: the record is a root of a tree the data tree list shows.
+  data->AddFieldDef(u"PARENT", ftInteger);
   data->AddRow({Variant(1), Variant(u"12345"), Variant(45000.25), Variant(0.25), Variant(12345.75), Variant(true),
                 Variant(u"a note"), BitmapValue(4, 4, clRed)});
   data->Open();

@@ -3,7 +3,7 @@
 // control. Each case also shows that the value is seen at all (it paints otherwise than the control
 // as created), so that a change that never reaches the screen cannot pass unseen. And every swept
 // class, showing a value where it shows one, disabled and enabled again, or hidden and shown again,
-// looks as it was made.
+// looks as it was made, and while off as one made off.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -139,7 +139,16 @@ TEST(ShownChange, EveryClassEnabledOrShownAgainLooksAsMade) {
                              {"shown again", [](TControl* c, bool on) { c->SetVisible(on); }}};
   int classes = 0, cases = 0;
   std::string faults;
-  TFormPixels made, toggled;
+  TFormPixels made, madeOff, toggled;
+  auto compare = [&](const TFormPixels& expected, TClass cls, const std::string& how) {
+    form.Capture(toggled);
+    ++cases;
+    if (int n = CountDifferingPixels(expected, toggled)) {
+      const std::string where = StringToUtf8(cls->ClassName()) + " " + how;
+      faults += where + ": " + std::to_string(n) + " pixels differ\n";
+      form.KeepScreen(where);
+    }
+  };
   for (TClass cls : SweptClasses(form)) {
     const TValueShowing* showing = FindValueShowing(cls);
     auto show = [&](TControl* control) {
@@ -149,8 +158,15 @@ TEST(ShownChange, EveryClassEnabledOrShownAgainLooksAsMade) {
     form.Settle();
     form.Capture(made);
     ++classes;
-    // Turned off while shown, or made off (as a form file makes it) and turned on once shown.
-    for (const TToggle& toggle : toggles)
+    // Turned off while shown, or made off (as a form file makes it) and turned on once shown; turned
+    // off, it looks as one made off.
+    for (const TToggle& toggle : toggles) {
+      form.Make(cls, [&](TControl* c) {
+        show(c);
+        toggle.Set(c, false);
+      });
+      form.Settle();
+      form.Capture(madeOff);
       for (const bool offWhenMade : {false, true}) {
         TControl* control = form.Make(cls, [&](TControl* c) {
           show(c);
@@ -160,17 +176,13 @@ TEST(ShownChange, EveryClassEnabledOrShownAgainLooksAsMade) {
         if (!offWhenMade) {
           toggle.Set(control, false);
           form.Settle();
+          compare(madeOff, cls, std::string(toggle.Name) + " (turned off)");
         }
         toggle.Set(control, true);
         form.Settle();
-        form.Capture(toggled);
-        ++cases;
-        if (int n = CountDifferingPixels(made, toggled)) {
-          const std::string where = StringToUtf8(cls->ClassName()) + " " + toggle.Name + (offWhenMade ? " (made off)" : "");
-          faults += where + ": " + std::to_string(n) + " pixels differ\n";
-          form.KeepScreen(where);
-        }
+        compare(made, cls, std::string(toggle.Name) + (offWhenMade ? " (made off)" : ""));
       }
+    }
   }
   std::printf("enabled or shown again: %d classes, %d cases\n", classes, cases);
   EXPECT_GT(classes, 100);

@@ -98,11 +98,14 @@ TdxBarQuickControl::~TdxBarQuickControl() {
   closing_ = true;
   if (g_quickControl == this) g_quickControl = nullptr;
   TdxBar* bar = Bar();
+  TdxBarItemLinks* links = ItemLinks();
   inherited::Close();
   if (HandleAllocated()) DestroyHandle();
   SetItemLinks(nullptr);
-  bar->ItemLinks()->SetBarControl(nullptr);
-  delete bar;
+  if (links) links->SetBarControl(nullptr);
+  // Freed by the links of its own bar as the manager frees its bars: that bar is on its way out
+  // (it no longer holds them).
+  if (bar && links && bar->ItemLinks() == links) delete bar;
 }
 
 void TdxBarQuickControl::CreateParams(TCreateParams& Params) {

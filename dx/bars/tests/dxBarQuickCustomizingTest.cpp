@@ -36,7 +36,7 @@ class DxBarQuickCustomizingTest : public DxBarUiTest {
   }
 
   void TearDown() override {
-    manager->SetCustomizing(false);
+    if (manager) manager->SetCustomizing(false);
     Pump();
     DxBarUiTest::TearDown();
   }
@@ -124,6 +124,21 @@ TEST_F(DxBarQuickCustomizingTest, HoveringTheMarkMakesItHotWithItsHint) {
   Pump();
   ASSERT_TRUE(hintShown());
   EXPECT_EQ(BarHintWindow()->HintText(), u"Print");
+}
+
+// The manager goes with its bars while the window is open and the mouse rests on it: the window's
+// own bar, whose links free the window, is not freed a second time.
+TEST_F(DxBarQuickCustomizingTest, TheManagerFreedWhileTheWindowIsOpenTakesTheWindowAlong) {
+  ClickAt(MarkCentre());
+  TdxBarQuickControl* quick = OpenQuickControl();
+  ASSERT_NE(quick, nullptr);
+  MoveTo(LinkCentre(quick->ItemLinks()->Items(0)));
+  delete manager;
+  manager = nullptr;
+  clock->Advance(1000);
+  Pump();
+  EXPECT_EQ(OpenQuickControl(), nullptr);
+  MoveTo(POINT{900, 700});
 }
 
 TEST_F(DxBarQuickCustomizingTest, LinksWithoutRoomShowInTheWindowAndCountTheirUseOnTheToolbar) {
