@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
@@ -395,6 +396,7 @@ class TAssignSweep {
     } catch (const Exception& e) {
       if (IsRefusal(e)) {
         tally_.Refusing.insert(original->ClassType());
+        if (std::getenv("TRENVIK_ASSIGN_TRACE")) std::fprintf(stderr, "assign refused: %s\n", where.c_str());
         return;
       }
       Judge({original->ClassType(), kAssignRaised, original->ClassType(), String()},
@@ -402,6 +404,8 @@ class TAssignSweep {
       return;
     }
     tally_.Walked.insert(original->ClassType());
+    if (std::getenv("TRENVIK_ASSIGN_TRACE"))
+      std::fprintf(stderr, "assign: %s (%s)\n", where.c_str(), StringToUtf8(original->ClassName()).c_str());
     Compare(where, held.Path, original->ClassType(), given, ValuesBelow(fresh.get()));
   }
 
