@@ -36,6 +36,8 @@ struct TAssignException {
   const char* Quote;
 };
 
+inline constexpr const char* kAssignRaised = "(Assign raised)";
+
 const std::vector<TAssignException>& LeftBehindByTheirDescription() {
   static const char* const kTreeListColumn =
       "`Assign`(Source): for a `TdxTreeListColumn` source, ...: `RestoreDefaults`; then `Alignment`, "
@@ -106,23 +108,21 @@ const std::vector<TAssignException>& LeftBehindByTheirDescription() {
        "`Options` are not copied"},
       {"TcxCustomGridView", "Tag",
        "`Assign` (ASource): for a `TcxCustomGridView` source: `BeginUpdate`; `BeforeAssign`, "
-       "`AssignProperties`, "
-       "`AfterAssign`; `EndUpdate` in a finally block."},
+       "`AssignProperties`, `AfterAssign`; `EndUpdate` in a finally block."},
       {"TcxStyle", "Tag",
        "`Assign`(Source): from another `TcxStyle`: `Color`, `Font`, `TextColor`, then `AssignedValues` (so "
-       "the "
-       "result carries exactly the source's assigned set)"},
+       "the result carries exactly the source's assigned set)"},
       {"TdxEditStyleController", "Tag", kEditStyleController},
       {"TdxEditStyleController", "OnStyleChanged", kEditStyleController},
       // The complex row's kind adds no Assign of its own: the row's copies no items.
       {"TdxInspectorComplexRow", "Items", kInspectorRow},
-      // A group added to the collection has no name yet; a fresh grid's groups take the source's
-      // through the name's setter.
       // No description gives the image list's Assign: the copy takes duplicates of the images, which it
       // owns and frees, so it does not share them whatever the source did.
       {"TCustomImageList", "ShareImages", "(no description) the copy owns duplicates of the source's images"},
       {"TCustomImageList", "Tag", "(no description) as no component's Assign copies its Tag"},
-      {"TdxDBGridSummaryGroups", "(Assign raised)",
+      // A group added to the collection has no name yet; a fresh grid's groups take the source's
+      // through the name's setter.
+      {"TdxDBGridSummaryGroups", kAssignRaised,
        "`SetName`(Value): an empty Value raises `EInvaliddxTreeListOperation` with \"Invalidate group "
        "name!\""},
   };
@@ -148,8 +148,6 @@ const std::vector<TAssignException>& KnownAssignFaults() {
   static const std::vector<TAssignException> list = {};
   return list;
 }
-
-inline constexpr const char16_t* kAssignRaised = u"(Assign raised)";
 
 bool NamesClassOrAncestor(const char* className, TClass cls) {
   for (TClass each = cls; each; each = each->ClassParent())
@@ -399,7 +397,7 @@ class TAssignSweep {
         if (std::getenv("TRENVIK_ASSIGN_TRACE")) std::fprintf(stderr, "assign refused: %s\n", where.c_str());
         return;
       }
-      Judge({original->ClassType(), kAssignRaised, original->ClassType(), String()},
+      Judge({original->ClassType(), Utf8ToString(kAssignRaised), original->ClassType(), String()},
             where + ": Assign raised " + StringToUtf8(e.Message()));
       return;
     }
