@@ -1,11 +1,11 @@
 // Every registered class whose Assign is its own copies what it publishes: a component of each
 // registered class, with the sub-objects and collection items it holds, is given a value other
-// than its own for each simple published property and a handler for each published event; then,
-// object by object (the component, each sub-object, each collection and item, one of each class),
-// a fresh one at the same place in a second component of the class is assigned from it and must
-// read the same values and handlers, its own sub-objects' included. An object whose Assign refuses
-// (the framework's) is passed over. A name a class's description leaves behind is listed below
-// with the description's words.
+// than its own for each simple published property, a component for each empty link to another and
+// a handler for each published event; then, object by object (the component, each sub-object,
+// each collection and item, one of each class), a fresh one at the same place in a second
+// component of the class is assigned from it and must read the same values, links and handlers,
+// its own sub-objects' included. An object whose Assign refuses (the framework's) is passed over. A
+// name a class's description leaves behind is listed below with the description's words.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include <set>
 
 #include "conformance/ClassSweep.h"
+#include "conformance/ComponentLinks.h"
 #include "conformance/ComponentMakers.h"
 #include "conformance/ComponentSweep.h"
 #include "conformance/EventHandlers.h"
@@ -41,40 +42,37 @@ inline constexpr const char* kAssignRaised = "(Assign raised)";
 const std::vector<TAssignException>& LeftBehindByTheirDescription() {
   static const char* const kTreeListColumn =
       "`Assign`(Source): for a `TdxTreeListColumn` source, ...: `RestoreDefaults`; then `Alignment`, "
-      "`Caption`, "
-      "`ReadOnly`, `Width`, `Color`, `Font` each only when the source has it stored; then `DisableCaption`, "
-      "`DisableCustomizing`, `DisableEditor`, `DisableFilter`, `HeaderAlignment`, `HeaderGlyph` (...), "
-      "`MinWidth`, "
-      "`Sizing`, `Sorted`, `VertAlignment`, `Visible`, `TabStop`, `BandIndex`, `RowIndex`, `ColIndex`, "
-      "`HeaderMaxLineCount`, in this order.";
+      "`Caption`, `ReadOnly`, `Width`, `Color`, `Font` each only when the source has it stored; then "
+      "`DisableCaption`, `DisableCustomizing`, `DisableEditor`, `DisableFilter`, `HeaderAlignment`, "
+      "`HeaderGlyph` (...), `MinWidth`, `Sizing`, `Sorted`, `VertAlignment`, `Visible`, `TabStop`, "
+      "`BandIndex`, `RowIndex`, `ColIndex`, `HeaderMaxLineCount`, in this order.";
   static const char* const kGridItem =
       "Item assignment (`Assign` from another table item), in this order: the data binding; "
-      "`IsCaptionAssigned`; "
-      "`Caption`; `GroupIndex`; ...; `MinWidth`; `Options`; `PropertiesClass`; `Properties`; "
-      "`RepositoryItem`; "
-      "`SortOrder`; `Styles`; `Visible`; the width-assigned flag; `Width`; the handlers ...";
+      "`IsCaptionAssigned`; `Caption`; `GroupIndex`; ...; `MinWidth`; `Options`; `PropertiesClass`; "
+      "`Properties`; `RepositoryItem`; `SortOrder`; `Styles`; `Visible`; the width-assigned flag; `Width`; "
+      "the handlers ...";
   static const char* const kInspectorRow =
       "`Assign` from another row: under the control's update lock, `RestoreDefaults`, then `Alignment`, each "
       "assigned value of the source (caption, read-only, max length, row height), `Hint`, `ShowHint`, "
       "`IsCategory`, `CharCase`, `Visible`.";
   static const char* const kBand = "`DisableCustomizing` and `DisableDragging` are not copied.";
   static const char* const kCheckBoxProperties =
-      "`Assign` (Source): the base properties (Part 9.101), then `AllowGrayed`, `FullFocusRect`, `Glyph`, "
+      "`Assign` (Source): the base properties (...), then `AllowGrayed`, `FullFocusRect`, `Glyph`, "
       "`GlyphCount`, `MultiLine`, `NullStyle`, `ValueChecked`, `ValueGrayed`, `ValueUnchecked` (the three "
-      "display "
-      "texts and the caption are not copied).";
+      "display texts and the caption are not copied).";
   static const char* const kEditStyleController =
       "`Assign`(Source): from another `TdxEditStyleController`, inside `BeginUpdate` ... `EndUpdate` (...), "
-      "the "
-      "seven values are set through their setters; from anything else, the framework's assignment.";
+      "the seven values are set through their setters; from anything else, the framework's assignment.";
   static const char* const kBar =
       "`Assign` (Source): from another `TdxBar`: `AllowClose`, `AllowCustomizing`, `AllowQuickCustomizing`, "
       "`AllowReset`, `Caption`, `DockedDockControl`, the effective `DockedDockingStyle`, `DockedLeft`, "
-      "`DockedTop`, "
-      "the four float values, `Hidden`, `IsMainMenu`, `ItemLinks`, `NotDocking`, `OneOnRow`, "
-      "`RotateWhenVertical`, "
-      "`Row`, `WholeRow`, then `SetDockingStyleAndControl` ..., `UseRecentItems`, `UseRestSpace`, `Font`, "
-      "`UseOwnFont`, and last `Visible`";
+      "`DockedTop`, the four float values, `Hidden`, `IsMainMenu`, `ItemLinks`, `NotDocking`, `OneOnRow`, "
+      "`RotateWhenVertical`, `Row`, `WholeRow`, then `SetDockingStyleAndControl` ..., `UseRecentItems`, "
+      "`UseRestSpace`, `Font`, `UseOwnFont`, and last `Visible`";
+  static const char* const kFakeComponentLink =
+      "Published `FakeComponentLink1`, `FakeComponentLink2`, `FakeComponentLink3`: `TComponent`, not stored "
+      "(`stored` false). They exist only so that a form designer shows the components a `TcxComponent` works "
+      "with";
   static const std::vector<TAssignException> list = {
       {"TdxTreeListColumn", "Tag", kTreeListColumn},
       // The position in the control's sort order follows from Sorted, which is copied.
@@ -88,17 +86,22 @@ const std::vector<TAssignException>& LeftBehindByTheirDescription() {
       {"TdxBarItemLink", "MostRecentlyUsed",
        "`Assign` (Source): from another link: the internal reference, `UserCaption`, `UserGlyph`, "
        "`UserPaintStyle`, `UserWidth` are copied raw; the item is the source's item, ...; then `UserDefine`, "
-       "the "
-       "effective `BeginGroup` and `Visible` go through their setters."},
+       "the effective `BeginGroup` and `Visible` go through their setters."},
       {"TcxExtLookupComboBoxProperties", "GridMode",
        "from another `TcxExtLookupComboBoxProperties`: inside the properties' update bracket copies "
-       "`AutoSearchOnPopup` and `FocusPopup` and sets `View`; then the DB lookup `Assign` of Part 0.10 ...; "
-       "then "
+       "`AutoSearchOnPopup` and `FocusPopup` and sets `View`; then the DB lookup `Assign` ...; then "
        "`ListFieldItem`."},
       {"TdxBar", "BorderStyle", kBar},
       {"TdxBar", "Name", kBar},
       {"TdxBar", "ShowMark", kBar},
       {"TdxBar", "SizeGrip", kBar},
+      {"TcxComponent", "FakeComponentLink1", kFakeComponentLink},
+      {"TcxComponent", "FakeComponentLink2", kFakeComponentLink},
+      {"TcxComponent", "FakeComponentLink3", kFakeComponentLink},
+      {"TcxCustomStyles", "StyleSheet",
+       "`Assign`: nothing in the base; each concrete class copies its own slots (reading each through "
+       "`GetStyle`, so a style that comes from the source's style sheet becomes an own style of the target) "
+       "and its style events, then calls the inherited `Assign`."},
       {"TcxCheckBoxProperties", "Caption", kCheckBoxProperties},
       {"TcxCheckBoxProperties", "DisplayChecked", kCheckBoxProperties},
       {"TcxCheckBoxProperties", "DisplayGrayed", kCheckBoxProperties},
@@ -253,7 +256,20 @@ std::string HandlerText(const TMethodRef& handler) {
   return handler ? StringToUtf8(handler.Method->Name) : std::string("(none)");
 }
 
-// The simple values and the events' handlers of the object and of everything it holds.
+// A property whose value is another component, not one the component makes for itself.
+bool IsLinkToAnother(const TPropInfo& prop) {
+  return prop.Kind == tkClass && prop.PropClass && prop.PropClass->InheritsFrom(TComponent::StaticClass()) &&
+         prop.GetObject;
+}
+
+std::string LinkText(TObject* value) {
+  auto* linked = dynamic_cast<TComponent*>(value);
+  return linked ? StringToUtf8(linked->Name()) + ": " + StringToUtf8(linked->ClassName())
+                : std::string("(nil)");
+}
+
+// The simple values, the events' handlers and the links to other components of the object and of
+// everything it holds.
 TAssignedValues ValuesBelow(TObject* object) {
   TAssignedValues values;
   for (const THeldObject& held : HeldObjects(object)) {
@@ -268,6 +284,12 @@ TAssignedValues ValuesBelow(TObject* object) {
         text = swept.Text(swept.Get(holder));
       } else if (prop->Kind == tkMethod && prop->GetMethod) {
         text = HandlerText(prop->GetMethod(holder));
+      } else if (IsLinkToAnother(*prop)) {
+        TObject* value = prop->GetObject(holder);
+        if (auto* linked = dynamic_cast<TComponent*>(value);
+            linked && (linked == object || linked->Owner() == object))
+          continue;
+        text = LinkText(value);
       } else {
         continue;
       }
@@ -324,6 +346,7 @@ class TAssignSweep {
   explicit TAssignSweep(TAssignTally& tally) : tally_(tally) {}
 
   void Check(TClass cls) {
+    linked_.clear();  // before the next component is made: its making may clear the form
     for (const TPassedOverClass& passed : PassedOverClasses())
       if (NamesClassOrAncestor(passed.ClassName, cls)) return;
     TComponent* source = nullptr;
@@ -334,6 +357,7 @@ class TAssignSweep {
       return;
     }
     GiveValues(source, tally_.Given);
+    LinkOthers(source);
     const TAssignedValues given = ValuesBelow(source);
     for (const THeldObject& held : HeldObjects(source)) {
       TObject* original = HeldAt(source, held);
@@ -352,6 +376,28 @@ class TAssignSweep {
         cls->InheritsFrom(TControl::StaticClass()) ? controls_.Make(cls) : components_.Make(cls);
     FillCollections(source, TComponentSweepForm::kCollectionItems);
     return source;
+  }
+
+  // Each component-valued property of the source (on it and its sub-objects) linked to a component
+  // of a class it takes, made beside it.
+  void LinkOthers(TComponent* source) {
+    static const std::vector<TClass> classes = FreeableComponentClasses();
+    TComponent* owner = source->Owner();
+    for (const TLinkPath& path : ComponentValuedProperties(source)) {
+      if (ReadLink(source, path)) continue;
+      for (TClass candidate : LinkCandidates(LinkPropClass(source, path), classes)) {
+        try {
+          std::unique_ptr<TComponent> linked(
+              MakeComponent(candidate, owner, dynamic_cast<TWinControl*>(owner)));
+          WriteLink(source, path, linked.get());
+          if (ReadLink(source, path) != linked.get()) continue;  // refused: it takes another kind
+          linked_.push_back(std::move(linked));
+          break;
+        } catch (const Exception&) {
+          // A class the property refuses, or one of a kind on a form: the next candidate.
+        }
+      }
+    }
   }
 
   // A second component of the class beside the source, with the same parent component; on a form of
@@ -442,6 +488,7 @@ class TAssignSweep {
   TSweepForm controls_;
   TComponentSweepForm components_;
   std::unique_ptr<TForm> spareForm_;
+  std::vector<std::unique_ptr<TComponent>> linked_;  // freed first: the sources link to them
 };
 
 // The components a form holds, controls and others, in name order.
@@ -480,8 +527,8 @@ TEST_P(AssignSweep, EveryOwnAssignCopiesEveryPublishedValueAndEventOfWhatItHolds
     for (TClass cls : classes) sweep.Check(cls);
   }
   std::printf(
-      "Assign sweep, share %d of %d: %zu classes walked (%zu refuse Assign), %zu names compared, "
-      "%zu left behind by their description's words; %d values and %d handlers given\n",
+      "Assign sweep, share %d of %d: %zu classes walked (%zu refuse Assign), %zu names compared, %zu left "
+      "behind by their description's words; %d values and %d handlers given\n",
       GetParam() + 1, kSweepShares, tally.Walked.size(), tally.Refusing.size(), tally.NamesCompared,
       tally.LeftBehindSeen.size(), tally.Given.Values, tally.Given.Events);
   for (const TAssignException* left : tally.LeftBehindSeen)
