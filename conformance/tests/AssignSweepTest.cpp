@@ -1,11 +1,12 @@
 // Every registered class whose Assign is its own copies what it publishes: a component of each
 // registered class, with the sub-objects and collection items it holds, is given a value other
-// than its own for each simple published property, a component for each empty link to another and
-// a handler for each published event; then, object by object (the component, each sub-object,
-// each collection and item, one of each class), a fresh one at the same place in a second
-// component of the class is assigned from it and must read the same values, links and handlers,
-// its own sub-objects' included. An object whose Assign refuses (the framework's) is passed over. A
-// name a class's description leaves behind is listed below with the description's words.
+// than its own for each simple published property, a line more in each string list, a component
+// for each empty link to another and a handler for each published event; then, object by object
+// (the component, each sub-object, each collection and item, one of each class), a fresh one at
+// the same place in a second component of the class is assigned from it and must read the same
+// values, lines, links and handlers, its own sub-objects' included. An object whose Assign refuses
+// (the framework's) is passed over. A name a class's description leaves behind is listed below
+// with the description's words.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "conformance/ComponentSweep.h"
 #include "conformance/EventHandlers.h"
 #include "platform/classes/Collection.h"
+#include "platform/classes/StringList.h"
 #include "platform/forms/Controls.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"
@@ -284,6 +286,9 @@ TAssignedValues ValuesBelow(TObject* object) {
         text = swept.Text(swept.Get(holder));
       } else if (prop->Kind == tkMethod && prop->GetMethod) {
         text = HandlerText(prop->GetMethod(holder));
+      } else if (auto* lines = prop->Kind == tkClass ? dynamic_cast<TStrings*>(OwnedSubObject(holder, *prop))
+                                                     : nullptr) {
+        text = StringToUtf8(lines->Text());
       } else if (IsLinkToAnother(*prop)) {
         TObject* value = prop->GetObject(holder);
         if (auto* linked = dynamic_cast<TComponent*>(value);
@@ -315,6 +320,14 @@ void GiveValues(TObject* root, TGivenTally& tally) {
       if (IsSimpleKind(prop->Kind) && !prop->ReadOnly()) {
         const TSweptProperty swept{prop->Name, nullptr, prop.get()};
         if (swept.Set(holder, SampleValue(holder, swept))) ++tally.Values;
+      } else if (auto* lines = prop->Kind == tkClass ? dynamic_cast<TStrings*>(OwnedSubObject(holder, *prop))
+                                                     : nullptr) {
+        try {
+          lines->Add(u"x" + IntToStr(lines->Count()));
+          ++tally.Values;
+        } catch (const Exception&) {
+          // A list that takes no lines of its own.
+        }
       } else if (prop->Kind == tkMethod) {
         if (GiveEventHandler(holder, *prop))
           ++tally.Events;
