@@ -86,8 +86,7 @@ struct TPathWalk {
   }
 };
 
-// Every collection the component owns, two levels down, given `count` items.
-void FillCollections(TObject* object, int count, int level) {
+void FillCollectionsBelow(TObject* object, int count, int level) {
   for (const auto& prop : GetPropList(object->ClassType()).Properties()) {
     if (prop->Kind != tkClass) continue;
     TObject* sub = OwnedObject(object, *prop);
@@ -99,12 +98,14 @@ void FillCollections(TObject* object, int count, int level) {
         // A collection that takes its items from elsewhere (a view's columns from its fields).
       }
     } else if (level < kSubObjectLevels) {
-      FillCollections(sub, count, level + 1);
+      FillCollectionsBelow(sub, count, level + 1);
     }
   }
 }
 
 }  // namespace
+
+void FillCollections(TObject* object, int count) { FillCollectionsBelow(object, count, 0); }
 
 TObject* TPathProperty::Holder(TObject* root) const {
   TObject* object = root;
@@ -226,7 +227,7 @@ TComponent* TComponentSweepForm::MakeBare(TClass cls, bool plain) {
 TComponent* TComponentSweepForm::Make(TClass cls) {
   MakeBare(cls, false);
   component_->SetName(DesignerName(cls));
-  FillCollections(component_, kCollectionItems, 0);
+  FillCollections(component_, kCollectionItems);
   return component_;
 }
 

@@ -55,6 +55,8 @@ struct TPathProperty {
 std::vector<TPathProperty> PathProperties(TObject* root, bool withReadOnly = false);
 // The path and text of each of them.
 TPropertyValues PathValues(TObject* root);
+// Gives every collection the object owns, two levels down, `count` items where it takes them.
+void FillCollections(TObject* object, int count);
 
 // A shown form that makes one component at a time: owned by the form, its parent component (when
 // its class has one) found among one component of each registered class, made once on the form.

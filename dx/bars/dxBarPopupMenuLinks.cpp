@@ -35,6 +35,7 @@ void TdxBarPopupMenuLink::Assign(TPersistent* Source) {
   if (!link) return inherited::Assign(Source);
   SetControl(link->Control());
   SetPopupMenu(link->PopupMenu());
+  OnAction = link->OnAction;
 }
 
 TdxBarManager* TdxBarPopupMenuLink::BarManager() const {

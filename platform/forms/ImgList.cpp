@@ -341,6 +341,7 @@ void TCustomImageList::Assign(TPersistent* Source) {
     allocBy_ = list->allocBy_;
     shareImages_ = false;
     if (list->handle_) handle_ = ImageList_Duplicate(list->handle_);
+    OnChange = list->OnChange;
     Change();
     return;
   }
