@@ -159,6 +159,22 @@ class TCollectionValue : public TRowValue {
   const TPropInfo* set_ = nullptr;
 };
 
+// The parent component of the one linked from, or that one itself, as the linked one's parent when it
+// needs one.
+bool GiveParent(TComponent* linked, TComponent* root) {
+  if (!linked->HasParent() || linked->GetParentComponent()) return true;
+  for (TComponent* parent : {root->GetParentComponent(), root}) {
+    if (!parent) continue;
+    try {
+      linked->SetParentComponent(parent);
+    } catch (const Exception&) {
+      continue;
+    }
+    if (linked->GetParentComponent() == parent) return true;
+  }
+  return false;
+}
+
 // A component of a class the link takes, made on the form and linked.
 class TLinkValue : public TRowValue {
  public:
@@ -174,6 +190,11 @@ class TLinkValue : public TRowValue {
       try {
         TComponent* linked = MakeComponent(candidate, form, parent);
         linked->SetName(u"Linked" + DesignerName(candidate));
+        // A form file holds a component that has a parent (a view, an item) under that parent only.
+        if (!GiveParent(linked, root)) {
+          delete linked;
+          continue;
+        }
         prop->SetObject(holder, linked);
         if (prop->GetObject(holder) == linked) return true;
         delete linked;
