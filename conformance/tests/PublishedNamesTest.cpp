@@ -299,12 +299,12 @@ class TPublishedWalk {
         if (const TExcludedSweepClass* excluded = NotInAFormFile(cls))
           NotReached(std::string("read back in a form file: ") + excluded->ClassName + ", " + excluded->Reason);
         else
-          ReadBackInForm(cls);
+          ReadBackUnshown(links_, cls, true);
       }
       else if (cls->InheritsFrom(TControl::StaticClass()))
         ReadBackOnShownForm(cls, name);
       else
-        ReadBackComponent(cls);
+        ReadBackUnshown(components_, cls, false);
     } catch (const std::exception& e) {
       Fail(std::string("not read back: ") + e.what());
     }
@@ -347,21 +347,14 @@ class TPublishedWalk {
     if (read.Copy) Compare(set, value_->Text(read.Copy));
   }
 
-  void ReadBackComponent(TClass cls) {
-    TComponent* component = components_.Make(cls);
-    if (!SetValue(component, components_.Form())) return;
+  // Links and events in the whole form written, as only a form file names the form's methods and
+  // its other components; other values of a component written alone.
+  void ReadBackUnshown(TComponentSweepForm& form, TClass cls, bool wholeForm) {
+    TComponent* component = form.Make(cls);
+    if (!SetValue(component, form.Form())) return;
     const std::string set = value_->Text(component);
     std::string written;
-    Compare(set, value_->Text(components_.ReadBack(written)));
-  }
-
-  // The whole form written, as only a form file names its methods and its other components.
-  void ReadBackInForm(TClass cls) {
-    TComponent* component = links_.Make(cls);
-    if (!SetValue(component, links_.Form())) return;
-    const std::string set = value_->Text(component);
-    std::string written;
-    Compare(set, value_->Text(links_.ReadBackForm(written)));
+    Compare(set, value_->Text(wholeForm ? form.ReadBackForm(written) : form.ReadBack(written)));
   }
 
   void Compare(const std::string& set, const std::string& read) {
