@@ -4,6 +4,7 @@
 #include "dx/dbgrid/dxDBColumnBlob.h"
 #include "dx/dbgrid/dxDBColumnCheck.h"
 #include "dx/dbgrid/dxDBColumnDropDown.h"
+#include "dx/dbgrid/dxDBColumnWrapper.h"
 #include "dx/dbgrid/dxDBCtrl.h"
 #include "dx/dbgrid/dxDBTL.h"
 #include "dx/dbtree/dxdbtree.h"
@@ -11,6 +12,7 @@
 #include "dx/dbtree/dxtree.h"
 #include "dx/editors/dxBlobEdit.h"
 #include "dx/editors/dxButtonEdit.h"
+#include "dx/editors/dxDateEdit.h"
 #include "dx/editors/dxDateRoutines.h"
 #include "dx/editors/dxDropDownEdit.h"
 #include "dx/editors/dxEditStyles.h"
@@ -21,7 +23,9 @@
 #include "dx/inspector/dxInspRwCheck.h"
 #include "dx/inspector/dxInspRwImage.h"
 #include "dx/inspector/dxInspRwPick.h"
+#include "dx/inspector/dxInspct.h"
 #include "dx/inspector/dxInspctControl.h"
+#include "dx/inspector/dxInspctRow.h"
 #include "dx/treelist/dxTLControl.h"
 #include "dx/treelist/dxTLTypes.h"
 
@@ -30,46 +34,67 @@ TRENVIK_PUBLISHED(TDxEventHandlerForm) {
   PUBLISH_EVENT_HANDLER(TColumnGetText);
   PUBLISH_EVENT_HANDLER(TCopyFieldsErrorEvent);
   PUBLISH_EVENT_HANDLER(TCreateNewKeyValue);
+  PUBLISH_EVENT_HANDLER(TCustomDrawEvent);
   PUBLISH_EVENT_HANDLER(TCustomDrawHeaderEvent);
   PUBLISH_EVENT_HANDLER(TDBTreeRefreshNodeEvent);
   PUBLISH_EVENT_HANDLER(TDragDropIsCopy);
   PUBLISH_EVENT_HANDLER(TDragDropTreeNode);
+  PUBLISH_EVENT_HANDLER(TEndDragTreeNode);
   PUBLISH_EVENT_HANDLER(TInsertNodeErrorEvent);
   PUBLISH_EVENT_HANDLER(TSetDisplayItemText);
   PUBLISH_EVENT_HANDLER(TTLChangeColumnEvent);
+  PUBLISH_EVENT_HANDLER(TTLChangeNodeEvent);
   PUBLISH_EVENT_HANDLER(TTLColumnMovedEvent);
+  PUBLISH_EVENT_HANDLER(TTLCustomDrawPreviewEvent);
   PUBLISH_EVENT_HANDLER(TTLExpandedEvent);
   PUBLISH_EVENT_HANDLER(TTLExpandingEvent);
   PUBLISH_EVENT_HANDLER(TTLGetImageEvent);
+  PUBLISH_EVENT_HANDLER(TTreeViewCustomDraw);
   PUBLISH_EVENT_HANDLER(TTreeViewGetEditText);
   PUBLISH_EVENT_HANDLER(TdxBlobAssignPictureEvent);
   PUBLISH_EVENT_HANDLER(TdxBlobGetGraphicClassEvent);
   PUBLISH_EVENT_HANDLER(TdxCloseUpEvent);
   PUBLISH_EVENT_HANDLER(TdxColumnAssignPictureEvent);
   PUBLISH_EVENT_HANDLER(TdxColumnCloseUpEvent);
+  PUBLISH_EVENT_HANDLER(TdxColumnGetGraphicClassEvent);
+  PUBLISH_EVENT_HANDLER(TdxColumnToggleClickEvent);
+  PUBLISH_EVENT_HANDLER(TdxDBTreeListMoveToEvent);
+  PUBLISH_EVENT_HANDLER(TdxDBTreeViewActionEvent);
+  PUBLISH_EVENT_HANDLER(TdxDateValidateInputEvent);
+  PUBLISH_EVENT_HANDLER(TdxDrawSummaryFooter);
   PUBLISH_EVENT_HANDLER(TdxEditButtonClickEvent);
   PUBLISH_EVENT_HANDLER(TdxEditValidateEvent);
   PUBLISH_EVENT_HANDLER(TdxGetEditColor);
   PUBLISH_EVENT_HANDLER(TdxGetPreviewTextEvent);
+  PUBLISH_EVENT_HANDLER(TdxGetReferenceColumnEvent);
   PUBLISH_EVENT_HANDLER(TdxGetUniqueKeyValueEvent);
   PUBLISH_EVENT_HANDLER(TdxGraphicEditAssignPictureEvent);
   PUBLISH_EVENT_HANDLER(TdxGraphicEditGetGraphicClassEvent);
   PUBLISH_EVENT_HANDLER(TdxImageColumnCloseUpEvent);
   PUBLISH_EVENT_HANDLER(TdxInspectorBlobRowAssignPictureEvent);
+  PUBLISH_EVENT_HANDLER(TdxInspectorBlobRowGetGraphicClassEvent);
+  PUBLISH_EVENT_HANDLER(TdxInspectorChangeNodeEvent);
+  PUBLISH_EVENT_HANDLER(TdxInspectorEditedEvent);
+  PUBLISH_EVENT_HANDLER(TdxInspectorEditingEvent);
   PUBLISH_EVENT_HANDLER(TdxInspectorGetEditColor);
   PUBLISH_EVENT_HANDLER(TdxInspectorGetEditFont);
   PUBLISH_EVENT_HANDLER(TdxInspectorImageColumnCloseUp);
   PUBLISH_EVENT_HANDLER(TdxInspectorPickColumnCloseUp);
+  PUBLISH_EVENT_HANDLER(TdxInspectorRowDrawValue);
   PUBLISH_EVENT_HANDLER(TdxPopupCloseQueryEvent);
   PUBLISH_EVENT_HANDLER(TdxPopupCloseUpEvent);
   PUBLISH_EVENT_HANDLER(TdxPopupEvent);
   PUBLISH_EVENT_HANDLER(TdxStyleChangedEvent);
   PUBLISH_EVENT_HANDLER(TdxSummaryEvent);
   PUBLISH_EVENT_HANDLER(TdxTLBandEvent);
+  PUBLISH_EVENT_HANDLER(TdxTLCalcRowLineHeight);
   PUBLISH_EVENT_HANDLER(TdxTLCanBandDragging);
   PUBLISH_EVENT_HANDLER(TdxTLCanHeaderDragging);
   PUBLISH_EVENT_HANDLER(TdxTLCanNodeSelected);
   PUBLISH_EVENT_HANDLER(TdxTLColumnEvent);
+  PUBLISH_EVENT_HANDLER(TdxTLCompareEvent);
+  PUBLISH_EVENT_HANDLER(TdxTLCustomDrawBand);
+  PUBLISH_EVENT_HANDLER(TdxTLCustomDrawCell);
   PUBLISH_EVENT_HANDLER(TdxTLCustomDrawFooter);
   PUBLISH_EVENT_HANDLER(TdxTLCustomDrawFooterNode);
   PUBLISH_EVENT_HANDLER(TdxTLCustomDrawHeader);
@@ -77,7 +102,10 @@ TRENVIK_PUBLISHED(TDxEventHandlerForm) {
   PUBLISH_EVENT_HANDLER(TdxTLDragEndBand);
   PUBLISH_EVENT_HANDLER(TdxTLDragEndHeader);
   PUBLISH_EVENT_HANDLER(TdxTLDragOverBand);
+  PUBLISH_EVENT_HANDLER(TdxTLDragOverHeader);
   PUBLISH_EVENT_HANDLER(TdxTLGetLevelColor);
+  PUBLISH_EVENT_HANDLER(TdxTLGetNodeDragText);
+  PUBLISH_EVENT_HANDLER(TdxTLHotTrackNode);
   PUBLISH_EVENT_HANDLER(TdxTLIsExistFooterCell);
   PUBLISH_EVENT_HANDLER(TdxTLShowBand);
   PUBLISH_EVENT_HANDLER(TdxTLShowHeader);
