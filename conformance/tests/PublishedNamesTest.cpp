@@ -479,12 +479,7 @@ struct TKnownRowFault {
 // What the walk finds that no change has mended yet, each with what is known of it: printed, not
 // failed, and failed once the row holds, so that the entry comes off.
 const std::vector<TKnownRowFault>& KnownRowFaults() {
-  static const std::vector<TKnownRowFault> faults = {
-      {"TcxGridLevel GridView",
-       "a table view made on the form, put in the level's grid and linked to the level is not among the "
-       "grid's children when the form is written, so the link reads back empty; the same steps taken one "
-       "by one in a test keep it: not yet understood"},
-  };
+  static const std::vector<TKnownRowFault> faults = {};
   return faults;
 }
 
