@@ -141,14 +141,26 @@ TPropertyValues PathValues(TObject* root) {
 
 struct TComponentSweepForm::TState {
   VirtualClockScope Clock;
-  std::unique_ptr<TForm> Form{NewForm<TForm>(nullptr)};
+  std::unique_ptr<TForm> Form;
   // One component of each class tried as a parent, made when first tried.
   std::map<TClass, TComponent*> Candidates;
   // The parent found for each class.
   std::map<TClass, TComponent*> Parents;
 };
 
-TComponentSweepForm::TComponentSweepForm() : state_(std::make_unique<TState>()) {
+namespace {
+
+TForm* NewFormOfClass(TClass FormClass) {
+  if (!FormClass) return NewForm<TForm>(nullptr);
+  auto* form = dynamic_cast<TForm*>(CreateComponent(FormClass, nullptr));
+  if (!form) throw EComponentError(StringToUtf8(FormClass->ClassName()) + " is not a form class");
+  return form;
+}
+
+}  // namespace
+
+TComponentSweepForm::TComponentSweepForm(TClass FormClass) : state_(std::make_unique<TState>()) {
+  state_->Form.reset(NewFormOfClass(FormClass));
   RegisterDataComponentMakers();
   RegisterDxBarsComponentMakers();
   state_->Form->SetBounds(0, 0, 480, 400);
@@ -190,6 +202,11 @@ TComponent* TComponentSweepForm::FindParent(TComponent* child) {
     if (child->GetParentComponent() == candidate) return state_->Parents[cls] = candidate;
   }
   return nullptr;
+}
+
+void TComponentSweepForm::Clear() {
+  component_ = parent_ = nullptr;
+  FreeOthers();
 }
 
 void TComponentSweepForm::FreeOthers() {
@@ -252,4 +269,31 @@ TComponent* TComponentSweepForm::ReadBack(std::string& written) {
   stream.SetPosition(0);
   ReadComponent(&stream, component_);
   return component_;
+}
+
+TForm* TComponentSweepForm::Form() const { return state_->Form.get(); }
+
+TComponent* TComponentSweepForm::ReadBackForm(std::string& written) {
+  TMemoryStream out;
+  WriteComponent(&out, state_->Form.get());
+  written.assign(static_cast<const char*>(out.Memory()), static_cast<size_t>(out.Size()));
+  const String name = component_->Name();
+  TClass formClass = state_->Form->ClassType();
+  // The form frees what it owns: the component, its parent and the candidates go with it.
+  component_ = parent_ = nullptr;
+  state_->Candidates.clear();
+  state_->Parents.clear();
+  state_->Form.reset();
+  Application->ProcessMessages();
+  state_->Form.reset(NewFormOfClass(formClass));
+  state_->Form->SetBounds(0, 0, 480, 400);
+  TMemoryStream in;
+  in.WriteBuffer(written.data(), static_cast<Int64>(written.size()));
+  in.SetPosition(0);
+  ReadComponent(&in, state_->Form.get());
+  TComponent* read = state_->Form->FindComponent(name);
+  if (!read) throw EComponentError("the form read back holds no " + StringToUtf8(name));
+  component_ = read;
+  parent_ = read->GetParentComponent();
+  return read;
 }

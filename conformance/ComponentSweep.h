@@ -62,7 +62,8 @@ void FillCollections(TObject* object, int count);
 // its class has one) found among one component of each registered class, made once on the form.
 class TComponentSweepForm {
  public:
-  TComponentSweepForm();
+  // The form is of `FormClass` (a TForm descendant) when one is given.
+  explicit TComponentSweepForm(TClass FormClass = nullptr);
   ~TComponentSweepForm();
   TComponentSweepForm(const TComponentSweepForm&) = delete;
   TComponentSweepForm& operator=(const TComponentSweepForm&) = delete;
@@ -77,6 +78,15 @@ class TComponentSweepForm {
   // class made as the form reader makes one, with the same parent. Raises what the writer or reader
   // raised.
   TComponent* ReadBack(std::string& written);
+  // Writes the whole form as a form file holds it (the current component's links to the form's
+  // other components and its events bound to the form's methods named as such) into `written`,
+  // frees it and reads the stream into a new form of its class; the current component becomes its
+  // namesake there. Raises what the writer or reader raised, EComponentError when the read form
+  // lacks the namesake.
+  TComponent* ReadBackForm(std::string& written);
+  TForm* Form() const;
+  // Frees every component on the form.
+  void Clear();
   // The parent component the current one has, nullptr when it has none.
   TComponent* Parent() const { return parent_; }
 

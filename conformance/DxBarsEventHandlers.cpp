@@ -1,25 +1,22 @@
-#include "conformance/EventHandlers.h"
+// The handlers of the dx toolbars' event types, published as methods of the handler form.
+#include "conformance/EventHandlerForm.h"
 #include "dx/bars/dxBarCombo.h"
 #include "dx/bars/dxBarManager.h"
 #include "dx/bars/dxBarMenuSideStrip.h"
 #include "dx/bars/dxBarPopupMenuLinks.h"
 
-const std::vector<TMethodInfo>& DxBarsEventHandlers() {
-  static const std::vector<TMethodInfo> handlers = {
-      EventHandler<TdxBarCheckKeyForDropDownWindowEvent>(u"TdxBarCheckKeyForDropDownWindowEvent"),
-      EventHandler<TdxBarGetDropDownWindowEvent>(u"TdxBarGetDropDownWindowEvent"),
-      EventHandler<TdxBarDrawItemEvent>(u"TdxBarDrawItemEvent"),
-      EventHandler<TdxBarMeasureItemEvent>(u"TdxBarMeasureItemEvent"),
-      EventHandler<TdxBarEvent>(u"TdxBarEvent"),
-      EventHandler<TdxBarItemLinkEvent>(u"TdxBarItemLinkEvent"),
-      EventHandler<TdxBarClickItemEvent>(u"TdxBarClickItemEvent"),
-      EventHandler<TdxBarShowPopupEvent>(u"TdxBarShowPopupEvent"),
-      EventHandler<TdxBarMenuMergeEvent>(u"TdxBarMenuMergeEvent"),
-      EventHandler<TdxBarPaintSubMenuBarEvent>(u"TdxBarPaintSubMenuBarEvent"),
-      EventHandler<TdxBarPopupMenuLinkActionEvent>(u"TdxBarPopupMenuLinkActionEvent"),
-      // Events declared with their type in place, named by the first that has it.
-      EventHandler<std::function<void(TObject * Sender, TdxBarDockingStyle Style, bool& CanDocking)>>(
-          u"OnDocking"),
-  };
-  return handlers;
+TRENVIK_PUBLISHED(TDxBarsEventHandlerForm) {
+  PUBLISH_EVENT_HANDLER(TdxBarCheckKeyForDropDownWindowEvent);
+  PUBLISH_EVENT_HANDLER(TdxBarClickItemEvent);
+  PUBLISH_EVENT_HANDLER(TdxBarDrawItemEvent);
+  PUBLISH_EVENT_HANDLER(TdxBarEvent);
+  PUBLISH_EVENT_HANDLER(TdxBarGetDropDownWindowEvent);
+  PUBLISH_EVENT_HANDLER(TdxBarItemLinkEvent);
+  PUBLISH_EVENT_HANDLER(TdxBarMeasureItemEvent);
+  PUBLISH_EVENT_HANDLER(TdxBarMenuMergeEvent);
+  PUBLISH_EVENT_HANDLER(TdxBarPaintSubMenuBarEvent);
+  PUBLISH_EVENT_HANDLER(TdxBarPopupMenuLinkActionEvent);
+  PUBLISH_EVENT_HANDLER(TdxBarShowPopupEvent);
+  // Events declared with their type in place, named by the first that has it.
+  PUBLISH_NAMED_EVENT_HANDLER("OnDocking", std::function<void(TObject * Sender, TdxBarDockingStyle Style, bool& CanDocking)>);
 }

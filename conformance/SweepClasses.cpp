@@ -107,6 +107,10 @@ const std::vector<TAllowedDifference>& AllowedDifferences() {
        "written on its own the action is the stream's root, whose owned components are written as its "
        "children: its dialog (named by its constructor) then meets the new action's own dialog; on a form "
        "the action is a child and its dialog is written through its Dialog property only"},
+      {TSweepCheck::Stream, "TcxCustomRadioGroup", "Properties.Items", "(not read back)",
+       "written on its own the group is the stream's root, whose owned components are written as its "
+       "children: the buttons it made for its items (of an abstract class) cannot be made by the reader; "
+       "on a form the group is a child, its buttons are not written, and its items read back"},
       {TSweepCheck::Stream, "TCustomdxFilterEdit", "*", "(pixels)",
        "a filter dialog's editor publishes no text: the name its caption follows when it is named is not "
        "written, so the one read back shows no text"},

@@ -20,7 +20,7 @@
 #include "conformance/ComponentLinks.h"
 #include "conformance/ComponentMakers.h"
 #include "conformance/ComponentSweep.h"
-#include "conformance/EventHandlers.h"
+#include "conformance/EventHandlerForm.h"
 #include "platform/classes/Collection.h"
 #include "platform/classes/StringList.h"
 #include "platform/forms/Controls.h"
@@ -311,7 +311,7 @@ struct TGivenTally {
 };
 
 // A value other than its own for each simple writable property, a handler for each event.
-void GiveValues(TObject* root, TGivenTally& tally) {
+void GiveValues(TObject* root, TEventHandlerForm& handlers, TGivenTally& tally) {
   for (const THeldObject& held : HeldObjects(root)) {
     TObject* holder = HeldAt(root, held);  // found again: a value set may have made another
     if (!holder) continue;
@@ -329,7 +329,7 @@ void GiveValues(TObject* root, TGivenTally& tally) {
           // A list that takes no lines of its own.
         }
       } else if (prop->Kind == tkMethod) {
-        if (GiveEventHandler(holder, *prop))
+        if (BindFittingHandler(holder, *prop, handlers))
           ++tally.Events;
         else
           tally.EventsWithoutHandler.insert(StringToUtf8(holder->ClassName() + u"." + prop->Name));
@@ -369,7 +369,7 @@ class TAssignSweep {
       tally_.NotMade[StringToUtf8(cls->ClassName())] = StringToUtf8(e.Message());
       return;
     }
-    GiveValues(source, tally_.Given);
+    GiveValues(source, *handlers_, tally_.Given);
     LinkOthers(source);
     const TAssignedValues given = ValuesBelow(source);
     for (const THeldObject& held : HeldObjects(source)) {
@@ -498,6 +498,8 @@ class TAssignSweep {
   }
 
   TAssignTally& tally_;
+  // Outlives every component made: one firing an event as it goes calls a handler of it.
+  std::unique_ptr<TCxEventHandlerForm> handlers_ = std::make_unique<TCxEventHandlerForm>(nullptr);
   TSweepForm controls_;
   TComponentSweepForm components_;
   std::unique_ptr<TForm> spareForm_;

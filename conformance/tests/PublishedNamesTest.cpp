@@ -1,7 +1,10 @@
 // The published-names table walked: every row's name published on its class and on every
 // registered descendant, its default the one a new component has (compared as the form writer
-// writes the value), and a value of a simple kind other than the default, set on the component
-// (shown, for a control), written to a form file and read back, comes back.
+// writes the value), and a value other than the default (of each kind: a number, a colour, an
+// enumeration, a set, a text with Cyrillic letters, a font, a nested object, a collection of two
+// items more, a link to a component of the same form, an event bound to a method of the form) set
+// on the component, written to a form file and read back, comes back; a control is shown as it is
+// set, and the one read back shows the same pixels.
 // A dotted name is followed through the sub-objects a new component holds (an editor's Properties
 // is of the editor's own class). A class the stream never names alone (a sub-object's, a collection
 // item's) is found on the registered components that hold one, and its defaults on a new one there.
@@ -15,7 +18,10 @@
 #include <memory>
 #include <set>
 
+#include "PublishedRowValues.h"
 #include "PublishedTable.h"
+#include "conformance/EventHandlerForm.h"
+#include "conformance/tests/ShownReadBack.h"
 #include "conformance/ClassSweep.h"
 #include "conformance/ComponentSweep.h"
 #include "platform/classes/ClassRegistry.h"
@@ -48,17 +54,6 @@ const TPropInfo* PublishedOn(TClass cls, const String& path) {
     cls = prop->Kind == tkClass ? prop->PropClass : nullptr;
   }
   return prop;
-}
-
-// The object holding the path's last property on the instance, nullptr when one on the way is nil.
-TPersistent* HolderOn(TPersistent* instance, const String& path) {
-  const std::vector<String> segments = PathSegments(path);
-  for (size_t i = 0; instance && i + 1 < segments.size(); ++i) {
-    const TPropInfo* prop = GetPropInfo(instance, segments[i]);
-    instance =
-        prop && prop->Kind == tkClass ? dynamic_cast<TPersistent*>(prop->GetObject(instance)) : nullptr;
-  }
-  return instance;
 }
 
 std::string WithoutSpaces(const std::string& s) {
@@ -97,8 +92,10 @@ bool SameValueText(const std::string& table, const std::string& written) {
 
 struct TWalkCounts {
   std::set<std::string> classes;
-  size_t names = 0, defaults = 0, readBack = 0, refused = 0, leftOut = 0, notYetBuilt = 0;
+  size_t names = 0, defaults = 0, readBack = 0, refused = 0, leftOut = 0, notYetBuilt = 0, shown = 0;
+  std::map<std::string, size_t> readBackByKind;
   std::map<std::string, size_t> notReached;  // by reason
+  std::set<const TAllowedDifference*> faultsSeen;  // the stream sweep's known faults, met again
 };
 
 // One step from an object to one it holds: a published sub-object, or an item of a published
@@ -192,8 +189,7 @@ class TPublishedWalk {
         CheckDefaultOn(instance, name,
                        each == cls ? std::string() : " (on " + StringToUtf8(each->ClassName()) + ")");
       }
-    if (!row_->NotStored() && prop->Kind != tkClass && IsSimpleKind(prop->Kind))
-      CheckReadBack(made.front(), name);
+    if (!row_->NotStored()) CheckReadBack(made.front(), name, *prop);
   }
 
   static std::string Key(const String& className, const String& name) {
@@ -209,7 +205,7 @@ class TPublishedWalk {
   }
 
   const TPropInfo* PublishedOnInstance(TPersistent* instance, const String& name) {
-    TPersistent* holder = HolderOn(instance, name);
+    TPersistent* holder = PathHolder(instance, name);
     return holder ? GetPropInfo(holder, PathSegments(name).back()) : nullptr;
   }
 
@@ -274,7 +270,7 @@ class TPublishedWalk {
   }
 
   void CheckDefaultOn(TPersistent* instance, const String& name, const std::string& where = {}) {
-    TPersistent* holder = HolderOn(instance, name);
+    TPersistent* holder = PathHolder(instance, name);
     const TPropInfo* prop = holder ? GetPropInfo(holder, PathSegments(name).back()) : nullptr;
     if (!prop) return Fail("a new one has no object holding it" + where);
     const std::string written = StringToUtf8(TWriter::ValueText(holder, *prop));
@@ -288,67 +284,83 @@ class TPublishedWalk {
       Fail("a new one" + where + " writes the colour " + row_->Default + " as " + written);
   }
 
-  void CheckReadBack(TClass cls, const String& name) {
+  void CheckReadBack(TClass cls, const String& name, const TPropInfo& prop) {
+    const TRowValueKind kind = RowValueKindOf(prop);
+    if (kind == TRowValueKind::None) return NotReached("read back: a variant, set through a control's value");
     const bool made = Fresh(cls) != nullptr, madeInside = made && freshChild_;
     // The component made for the default goes first: the sweeps' forms make their own.
     FreeFresh();
     if (!made) return NotReached("read back: " + freshError_);
     if (madeInside) return NotReached("read back: made only inside a control that takes it");
+    kind_ = kind;
+    value_ = MakeRowValue(kind, name);
     try {
-      if (cls->InheritsFrom(TControl::StaticClass()))
-        ReadBackControl(cls, name);
+      if (kind == TRowValueKind::Link || kind == TRowValueKind::Event) {
+        if (const TExcludedSweepClass* excluded = NotInAFormFile(cls))
+          NotReached(std::string("read back in a form file: ") + excluded->ClassName + ", " + excluded->Reason);
+        else
+          ReadBackUnshown(links_, cls, true);
+      }
+      else if (cls->InheritsFrom(TControl::StaticClass()))
+        ReadBackOnShownForm(cls, name);
       else
-        ReadBackComponent(cls, name);
+        ReadBackUnshown(components_, cls, false);
     } catch (const std::exception& e) {
       Fail(std::string("not read back: ") + e.what());
     }
+    if (kind == TRowValueKind::Link || kind == TRowValueKind::Event) links_.Clear();
   }
 
-  void ReadBackControl(TClass cls, const String& name) {
+  static const TExcludedSweepClass* NotInAFormFile(TClass cls) {
+    for (const TExcludedSweepClass& excluded : ExcludedComponentSweepClasses())
+      if (cls->ClassName() == Utf8ToString(excluded.ClassName)) return &excluded;
+    return nullptr;
+  }
+
+  bool SetValue(TComponent* component, TComponent* form) {
+    if (value_->Set(component, form)) return true;
+    if (value_->Refusal.empty())
+      ++counts.refused;
+    else
+      NotReached(std::string("read back: ") + RowValueKindName(kind_) + ": " + value_->Refusal);
+    return false;
+  }
+
+  // On the shown form, the copy at the same place: its pixels are the original's.
+  void ReadBackOnShownForm(TClass cls, const String& name) {
     TControl* control = controls_.Make(cls);
-    for (const TSweptProperty& p : SweptProperties(control)) {
-      if (p.Path != name) continue;
-      const TSweepValue value = SampleValue(control, p);
-      if (!p.Set(control, value)) {
-        ++counts.refused;
-        return;
+    if (!SetValue(control, controls_.Form())) return;
+    controls_.Settle();
+    // What the control made of the value (a tab order past its siblings is the last).
+    const std::string set = value_->Text(control);
+    const TShownReadBack read = ReadBackShown(controls_, control, 0, painted_, read_);
+    ++counts.shown;
+    for (const TValueDifference& d : read.Differences) {
+      if (d.Path != kPixels && d.Path != kNotReadBack) continue;
+      if (FindAllowedDifference(TSweepCheck::Stream, cls, name, d.Path)) continue;
+      if (const TAllowedDifference* fault = FindKnownFault(TSweepCheck::Stream, cls, name, d.Path)) {
+        counts.faultsSeen.insert(fault);
+        continue;
       }
-      controls_.Settle();
-      // What the control made of the value (a tab order past its siblings is the last).
-      const TSweepValue shown = p.Get(control);
-      TControl* copy = controls_.ReadBack();
-      controls_.Settle();
-      Compare(p, shown, p.Get(copy));
-      return;
+      Fail("set to " + set + ", read back: " + d.Text);
     }
-    NotReached("read back: not among the control's swept properties");
+    if (read.Copy) Compare(set, value_->Text(read.Copy));
   }
 
-  void ReadBackComponent(TClass cls, const String& name) {
-    TComponent* component = components_.Make(cls);
-    for (const TPathProperty& path : PathProperties(component)) {
-      if (path.Path != name) continue;
-      const TSweptProperty p = path.OnHolder();
-      TObject* holder = path.Holder(component);
-      if (!holder) return NotReached("read back: no object holds it");
-      const TSweepValue value = SampleValue(holder, p);
-      if (!p.Set(holder, value)) {
-        ++counts.refused;
-        return;
-      }
-      const TSweepValue taken = p.Get(holder);
-      std::string written;
-      TObject* copy = path.Holder(components_.ReadBack(written));
-      if (!copy) return Fail("the read component has no object holding it");
-      Compare(p, taken, p.Get(copy));
-      return;
-    }
-    NotReached("read back: not among the component's paths");
+  // Links and events in the whole form written, as only a form file names the form's methods and
+  // its other components; other values of a component written alone.
+  void ReadBackUnshown(TComponentSweepForm& form, TClass cls, bool wholeForm) {
+    TComponent* component = form.Make(cls);
+    if (!SetValue(component, form.Form())) return;
+    const std::string set = value_->Text(component);
+    std::string written;
+    Compare(set, value_->Text(wholeForm ? form.ReadBackForm(written) : form.ReadBack(written)));
   }
 
-  void Compare(const TSweptProperty& p, const TSweepValue& set, const TSweepValue& read) {
+  void Compare(const std::string& set, const std::string& read) {
     ++counts.readBack;
-    if (!(read == set)) Fail("set to " + p.Text(set) + ", read back " + p.Text(read));
+    ++counts.readBackByKind[RowValueKindName(kind_)];
+    if (read != set) Fail("set to " + set + ", read back " + read);
   }
 
   // ---- classes held by registered ones ----
@@ -441,6 +453,10 @@ class TPublishedWalk {
   const TPublishedRow* row_ = nullptr;
   TSweepForm controls_;
   TComponentSweepForm components_;
+  TComponentSweepForm links_{TCxEventHandlerForm::StaticClass()};
+  TRowValueKind kind_ = TRowValueKind::None;
+  std::unique_ptr<TRowValue> value_;
+  TFormPixels painted_, read_;
   TClass freshClass_ = nullptr;
   TComponent* fresh_ = nullptr;
   std::unique_ptr<TComponent> freshControl_;
@@ -454,6 +470,24 @@ class TPublishedWalk {
   };
   std::map<TClass, TReach> reach_;
 };
+
+struct TKnownRowFault {
+  const char* Row;  // "Class Name"
+  const char* Reason;
+};
+
+// What the walk finds that no change has mended yet, each with what is known of it: printed, not
+// failed, and failed once the row holds, so that the entry comes off.
+const std::vector<TKnownRowFault>& KnownRowFaults() {
+  static const std::vector<TKnownRowFault> faults = {};
+  return faults;
+}
+
+const TKnownRowFault* FindKnownRowFault(const std::string& failure) {
+  for (const TKnownRowFault& fault : KnownRowFaults())
+    if (failure.find(std::string(": ") + fault.Row + ": ") != std::string::npos) return &fault;
+  return nullptr;
+}
 
 TEST(PublishedNamesTest, EveryRowOfTheTableHolds) {
   const TPublishedTable table = ReadPublishedTable(PublishedTableFolder());
@@ -474,13 +508,28 @@ TEST(PublishedNamesTest, EveryRowOfTheTableHolds) {
   const TWalkCounts& n = walk.counts;
   std::printf(
       "  published names: %zu rows in %zu files, %zu classes, %zu names checked, %zu defaults compared, "
-      "%zu read back (%zu values refused), %zu left out, %zu not yet built\n",
-      table.Rows.size(), table.Files.size(), n.classes.size(), n.names, n.defaults, n.readBack, n.refused,
-      n.leftOut, n.notYetBuilt);
+      "%zu read back (%zu on a shown control, its pixels compared; %zu values refused), %zu left out, %zu not "
+      "yet built\n",
+      table.Rows.size(), table.Files.size(), n.classes.size(), n.names, n.defaults, n.readBack, n.shown,
+      n.refused, n.leftOut, n.notYetBuilt);
+  for (const auto& [kind, count] : n.readBackByKind) std::printf("  read back: %zu %s\n", count, kind.c_str());
+  for (const TAllowedDifference* fault : n.faultsSeen)
+    std::printf("  known fault: %s %s -> %s: %s\n", fault->ClassName, fault->Property, fault->Differs,
+                fault->Reason);
   for (const auto& [reason, count] : n.notReached)
     std::printf("  not reached: %zu, %s\n", count, reason.c_str());
   std::vector<std::string> failures = table.Errors;
-  failures.insert(failures.end(), walk.failures.begin(), walk.failures.end());
+  std::set<const TKnownRowFault*> knownSeen;
+  for (const std::string& failure : walk.failures) {
+    if (const TKnownRowFault* known = FindKnownRowFault(failure)) {
+      if (knownSeen.insert(known).second) std::printf("  known fault: %s: %s\n", known->Row, known->Reason);
+    } else {
+      failures.push_back(failure);
+    }
+  }
+  for (const TKnownRowFault& fault : KnownRowFaults())
+    if (!knownSeen.count(&fault))
+      failures.push_back(std::string("known fault no longer seen, take it off the list: ") + fault.Row);
   std::string report;
   for (const std::string& failure : failures) report += "\n  " + failure;
   EXPECT_TRUE(failures.empty()) << failures.size() << " rows fail:" << report;

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "conformance/ClassSweep.h"
+#include "conformance/tests/ShownReadBack.h"
 #include "conformance/tests/SweepReport.h"
 #include "platform/rtl/String.h"
 
@@ -39,9 +40,6 @@ void SweepStreamCase(TSweepForm& form, TClass cls, const TSweptProperty* propert
     return;
   }
   ++tally.Cases;
-  form.Settle();
-  form.Capture(tally.Painted);
-  TPropertyValues values = PublishedValues(original, kStreamedDepth);
   auto judge = [&](const String& differs, const std::string& text) {
     if (const TAllowedDifference* allowed = FindAllowedDifference(TSweepCheck::Stream, cls, setPath, differs))
       tally.AllowedSeen.insert(allowed);
@@ -50,28 +48,11 @@ void SweepStreamCase(TSweepForm& form, TClass cls, const TSweptProperty* propert
     else
       tally.Failures.push_back(where + ": " + text);
   };
-  TControl* copy = nullptr;
-  std::string first;
-  try {
-    copy = form.ReadBack(first);
-  } catch (const Exception& e) {
-    judge(kNotReadBack, "not read back: " + StringToUtf8(e.Message()));
-    return;
-  }
-  form.Settle();
-  for (const TValueDifference& d : DifferingValues(values, PublishedValues(copy, kStreamedDepth))) judge(d.Path, d.Text);
-  const std::string firstText = WrittenAsInAForm(first), secondText = WrittenAsInAForm(form.Write());
-  if (secondText != firstText) {
-    // Named by the property whose value was written otherwise, as the values' differences are.
-    const String name = FirstDifferingPropertyName(firstText, secondText);
-    judge(name.empty() ? String(kSecondWrite) : name,
-          "the second write differs from the first: " + FirstDifferingLine(firstText, secondText));
-  }
-  form.Capture(tally.Read);
-  if (!property) form.KeepScreen(StringToUtf8(cls->ClassName()) + "-read-back");
-  if (int n = CountDifferingPixels(tally.Painted, tally.Read)) {
-    judge(kPixels, std::to_string(n) + " pixels differ");
-    form.KeepScreen(StringToUtf8(cls->ClassName()) + "-" + StringToUtf8(setPath));
+  const TShownReadBack read = ReadBackShown(form, original, kStreamedDepth, tally.Painted, tally.Read);
+  if (read.Copy && !property) form.KeepScreen(StringToUtf8(cls->ClassName()) + "-read-back");
+  for (const TValueDifference& d : read.Differences) {
+    judge(d.Path, d.Text);
+    if (d.Path == kPixels) form.KeepScreen(StringToUtf8(cls->ClassName()) + "-" + StringToUtf8(setPath));
   }
 }
 

@@ -187,6 +187,12 @@ void TcxCustomGrid::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
   inherited::GetChildren(Proc, Root);
   for (TcxCustomGridView* view : views_)
     if (view->Owner() == Root) Proc(view);
+  // A view made apart and given to one of its levels takes the grid as its parent in a form file
+  // without joining its views: written here, it is read back as one of them.
+  for (TcxCustomGridView* view : attachedViews_)
+    if (view->Owner() == Root && view->GetParentComponent() == this &&
+        std::find(views_.begin(), views_.end(), view) == views_.end())
+      Proc(view);
   TcxGridLevel* root = RootLevel();
   for (int i = 0; i < root->Count(); ++i)
     if (root->Items(i)->Owner() == Root) Proc(root->Items(i));

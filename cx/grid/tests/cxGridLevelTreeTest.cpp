@@ -33,7 +33,9 @@ TEST_F(CxGridLevelTreeTest, TheGridReportsItsOwnViewsThenTopLevelsAndEachLevelIt
   top->AddChild(stranger);
 
   EXPECT_EQ(grid_->ViewCount(), 1);
-  EXPECT_EQ(ChildrenOf(grid_), (std::vector<std::string>{"Listed", "Top1", "Top2"}));
+  // A view given to a level without joining the grid's views takes the grid as its parent all the
+  // same: a form file holds it there or nowhere.
+  EXPECT_EQ(ChildrenOf(grid_), (std::vector<std::string>{"Listed", "Unlisted", "Top1", "Top2"}));
   EXPECT_EQ(ChildrenOf(top), std::vector<std::string>{"Detail1"});
   EXPECT_EQ(top->GetParentComponent(), grid_);
   EXPECT_EQ(detail->GetParentComponent(), top);

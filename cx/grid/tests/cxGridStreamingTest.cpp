@@ -169,3 +169,32 @@ TEST_F(CxGridStreamingTest, ThePreviewReadsBackWithItsColumnWhichStaysAColumnOfI
   EXPECT_TRUE(target->Grid1DBTableView1NAME->Visible());
   EXPECT_FALSE(target->Grid1DBTableView1NAME->Hidden());
 }
+
+TEST_F(CxGridStreamingTest, AViewMadeApartAndGivenToALevelIsWrittenUnderItsGridAndReadsBackOnTheLevel) {
+  auto* source = new TGridForm(nullptr);
+  forms_.push_back(source);
+  source->SetName(S("GridForm"));
+  source->Grid1 = new TcxGrid(source);
+  source->Grid1->SetName(S("Grid1"));
+  source->Grid1->SetParent(source);
+  // Made on the form as code makes it, not through the grid: the level puts it on the grid.
+  auto* view = new TcxGridDBTableView(source);
+  view->SetName(S("Grid1DBTableView1"));
+  view->OptionsView()->SetGroupByBox(false);
+  TcxGridLevel* level = source->Grid1->RootLevel()->AddLevel();
+  level->SetName(S("Grid1Level1"));
+  level->SetGridView(view);
+
+  const String text = FormText(source);
+  EXPECT_TRUE(Has(text, u"object Grid1DBTableView1: TcxGridDBTableView")) << StringToUtf8(text);
+
+  auto* target = new TGridForm(nullptr);
+  forms_.push_back(target);
+  ReadFormText(text, target);
+  ASSERT_NE(target->Grid1DBTableView1, nullptr);
+  ASSERT_NE(target->Grid1Level1, nullptr);
+  EXPECT_EQ(target->Grid1Level1->GridView(), target->Grid1DBTableView1);
+  EXPECT_EQ(target->Grid1DBTableView1->GetParentComponent(), target->Grid1);
+  EXPECT_FALSE(target->Grid1DBTableView1->OptionsView()->GroupByBox());
+  EXPECT_EQ(FormText(target), text) << "read back, the view is one of the grid's own and is written once";
+}
