@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "conformance/ComponentMakers.h"
 #include "conformance/TopLevelWindows.h"
 #include "platform/classes/ClassRegistry.h"
+#include "platform/classes/StringList.h"
+#include "platform/forms/PageControl.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/win/Windows.h"
 
@@ -35,6 +38,33 @@ TMadeAsItself MakeAsItself(TSweepForm& form, TClass cls) {
   }
   form.Settle();
   return control->Visible() ? TMadeAsItself::Made : TMadeAsItself::Hidden;
+}
+
+// The string lists of the control's sub-objects (a combo's Properties.Items) given a line, so that
+// their drop-downs open on a list to show; the control's own lists the form already filled.
+void FillInnerLists(TControl* control) {
+  for (const auto& prop : GetPropList(control->ClassType()).Properties()) {
+    if (prop->Kind != tkClass) continue;
+    TObject* sub = prop->GetObject(control);
+    if (!sub || dynamic_cast<TComponent*>(sub) || dynamic_cast<TStrings*>(sub)) continue;
+    for (const auto& inner : GetPropList(sub->ClassType()).Properties())
+      if (inner->Kind == tkClass)
+        if (auto* lines = dynamic_cast<TStrings*>(inner->GetObject(sub)); lines && lines->Count() == 0)
+          lines->Add(u"Line");
+  }
+}
+
+// What an owner shows its parts in: a page control its page, a bar dock its bar.
+void GiveOwnedParts(TControl* control) {
+  FillInnerLists(control);
+  if (auto* pages = dynamic_cast<TPageControl*>(control)) {
+    auto* sheet = new TTabSheet(pages);
+    sheet->SetCaption(u"Page");
+    sheet->SetPageControl(pages);
+  }
+  // By name: the bars' headers cannot share a translation unit with the cx family's.
+  if (TClass dock = GetClass(u"TdxBarDockControl"); dock && control->ClassType()->InheritsFrom(dock))
+    DockABarIn(control);
 }
 
 void NoteInside(TControl* control, std::set<TClass>& seen) {
@@ -89,6 +119,7 @@ std::vector<TClass> EdgeMadeClasses(const std::vector<TEdgeClass>& classes) {
 
 TControl* MakeEdgeControl(TSweepForm& form, TClass cls, const std::function<void(TControl*)>& beforeShown) {
   TControl* control = form.Make(cls, beforeShown);
+  GiveOwnedParts(control);
   auto* windowed = dynamic_cast<TWinControl*>(control);
   if (windowed && windowed->HandleAllocated() && (GetWindowLong(windowed->Handle(), GWL_STYLE) & WS_POPUP)) {
     const POINT place = form.Form()->ClientToScreen(POINT{control->Left(), control->Top()});
@@ -104,4 +135,5 @@ bool TShownClasses::Seen(TClass cls) const {
 void TShownClasses::Note() {
   for (HWND window : VisibleTopLevelWindows())
     if (TWinControl* control = FindControl(window)) NoteInside(control, seen_);
+
 }

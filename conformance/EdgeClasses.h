@@ -30,8 +30,10 @@ std::vector<TEdgeClass> EdgeClasses(TSweepForm& form);
 // Those the check makes on its form itself (OnForm and AsItself).
 std::vector<TClass> EdgeMadeClasses(const std::vector<TEdgeClass>& classes);
 
-// A control of the class as TSweepForm::Make makes it; a pop-up window made as itself stands on the
-// screen, so it is moved to the same place on the form's client area (not over its caption).
+// A control of the class as TSweepForm::Make makes it, holding the parts its owner shows (a line in
+// each list of its sub-objects, a page control's page, a bar dock's bar), sized and keyed with it; a
+// pop-up window made as itself stands on the screen, so it is moved to the same place on the form's
+// client area (not over its caption).
 TControl* MakeEdgeControl(TSweepForm& form, TClass cls, const std::function<void(TControl*)>& beforeShown = {});
 
 // The classes of the controls the screen shows: each visible top-level window's and those inside it.
