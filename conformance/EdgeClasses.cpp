@@ -133,7 +133,18 @@ bool TShownClasses::Seen(TClass cls) const {
 }
 
 void TShownClasses::Note() {
-  for (HWND window : VisibleTopLevelWindows())
+  for (HWND window : VisibleTopLevelWindows()) {
     if (TWinControl* control = FindControl(window)) NoteInside(control, seen_);
+    // A part its owner shows as a window of its own without taking it among its controls (a bar in
+    // its dock).
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM seen) {
+          if (TWinControl* control = FindControl(child); control && IsWindowVisible(child))
+            reinterpret_cast<std::set<TClass>*>(seen)->insert(control->ClassType());
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&seen_));
+  }
 
 }
