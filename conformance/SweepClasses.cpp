@@ -168,6 +168,18 @@ const std::vector<TAllowedDifference>& KnownFaults() {
     each({"TcxMRUEdit"}, TSweepCheck::Stream, "Properties.EditMask", "*",
          "a mask set on the shown edit leaves its value as it was, while the value read back goes through the "
          "mask: the second write holds the masked value");
+    const TSweepCheck edges = TSweepCheck::Edges;
+    each({"TCustomDBGrid"}, edges, "*", "*",
+         "bound to a record, a fresh one shows a horizontal scroll bar though its columns fit; sized to the edges "
+         "and back it shows none");
+    each({"TCustomdxDBGrid"}, edges, "editing", "*",
+         "sized to the edges and back while editing a cell, its cell editor has closed");
+    each({"TDBLookupListBox"}, edges, "*", "*",
+         "bound to a record and clicked into focus, its chosen row shows no focus rectangle until it is painted "
+         "again (sized, it shows one)");
+    each({"TdxDBInspector"}, edges, "*", "*",
+         "bound to a record, focused in a row's editor and sized to the edges and back, the editor's text has lost "
+         "the selection a fresh one shows");
     return list;
   }();
   return faults;

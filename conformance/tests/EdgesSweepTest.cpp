@@ -24,8 +24,10 @@
 
 #include "conformance/ClassSweep.h"
 #include "conformance/EdgeClasses.h"
+#include "conformance/EnvironmentSweep.h"
 #include "conformance/StepScript.h"
 #include "conformance/TopLevelWindows.h"
+#include "conformance/tests/SweepReport.h"
 #include "platform/classes/Filer.h"
 #include "platform/classes/FormResources.h"
 #include "platform/forms/Forms.h"
@@ -108,6 +110,21 @@ void ReadEdgeCase(TSweepForm& form, TClass cls, const TSweptProperty& property, 
     tally.Faults.push_back(where + ": raised" + errors);
 }
 
+// A value each control shows (data-aware ones bound to a record): a grid then opens its cell editor
+// when typed into, which is sized with it.
+class TEdgeValues {
+ public:
+  explicit TEdgeValues(TSweepForm& form) : values_(form.Form()) { RegisterValueShowers(); }
+  void Show(TControl* control) {
+    if (const TValueShowing* showing = FindValueShowing(control->ClassType()))
+      for (TShownKind kind : kShownKinds)
+        if (showing->Show(control, kind, values_)) return;
+  }
+
+ private:
+  TShownValues values_;
+};
+
 struct TEdgeSize {
   int Width;
   int Height;
@@ -157,11 +174,15 @@ struct TSizesTally {
   int Compared = 0;
   int NotReached = 0;
   std::vector<std::string> Faults;
+  std::set<const TAllowedDifference*> KnownSeen;
 };
 
 // Shown at the size from the start, then pointed at, clicked, wheeled and keyed.
-void PokeAtSize(TSweepForm& form, TClass cls, TEdgeSize size) {
-  TControl* control = MakeEdgeControl(form, cls, [&](TControl* c) { c->SetBounds(16, 16, size.Width, size.Height); });
+void PokeAtSize(TSweepForm& form, TEdgeValues& values, TClass cls, TEdgeSize size) {
+  TControl* control = MakeEdgeControl(form, cls, [&](TControl* c) {
+    values.Show(c);
+    c->SetBounds(16, 16, size.Width, size.Height);
+  });
   form.Settle();
   const POINT at = VisibleMiddle(form, control);
   TSteps steps;
@@ -231,8 +252,9 @@ void AddStateSteps(TSteps& steps, TSweepForm& form, TControl* control, TSizedSta
 
 // The control made, brought into the state and (when Resized) sized through kSizedThrough and back;
 // false when it does not reach the state.
-bool ShotInState(TSweepForm& form, TClass cls, TSizedState state, bool resized, TFormPixels& shot) {
-  TControl* control = MakeEdgeControl(form, cls);
+bool ShotInState(TSweepForm& form, TEdgeValues& values, TClass cls, TSizedState state, bool resized,
+                 TFormPixels& shot) {
+  TControl* control = MakeEdgeControl(form, cls, [&values](TControl* c) { values.Show(c); });
   form.Settle();
   const int left = control->Left(), top = control->Top(), width = control->Width(),
             height = control->Height();
@@ -299,11 +321,13 @@ TEST_P(EdgesSweep, IntegerValuesAtTheirEdgesInAFormFileAreRefusedOrTakenIntoRang
 
 TEST_P(EdgesSweep, ControlsAtTheEdgeSizesTakeInputAndComeBackFromThemAsFreshOnes) {
   TSweepForm form;
+  TEdgeValues values(form);
   TSizesTally tally;
   THandledErrors handled;
   TFormPixels fresh;
   TFormPixels resized;
-  for (TClass cls : ShareClasses(form)) {
+  const std::vector<TClass> classes = ShareClasses(form);
+  for (TClass cls : classes) {
     ++tally.Classes;
     const std::string name = StringToUtf8(cls->ClassName());
     auto check = [&](const std::string& where, const std::function<void()>& run) {
@@ -326,13 +350,13 @@ TEST_P(EdgesSweep, ControlsAtTheEdgeSizesTakeInputAndComeBackFromThemAsFreshOnes
     for (TEdgeSize size : kEdgeSizes) {
       ++tally.Shown;
       check(name + " shown at " + std::to_string(size.Width) + "x" + std::to_string(size.Height),
-            [&] { PokeAtSize(form, cls, size); });
+            [&] { PokeAtSize(form, values, cls, size); });
     }
     for (TSizedState state : kSizedStates) {
       const std::string where = name + " " + SizedStateName(state) + ", sized to the edges and back";
       check(where, [&] {
-        const bool freshReached = ShotInState(form, cls, state, false, fresh);
-        const bool resizedReached = ShotInState(form, cls, state, true, resized);
+        const bool freshReached = ShotInState(form, values, cls, state, false, fresh);
+        const bool resizedReached = ShotInState(form, values, cls, state, true, resized);
         if (!freshReached) {
           ++tally.NotReached;
           return;
@@ -343,9 +367,14 @@ TEST_P(EdgesSweep, ControlsAtTheEdgeSizesTakeInputAndComeBackFromThemAsFreshOnes
         }
         ++tally.Compared;
         if (int n = CountDifferingPixels(fresh, resized)) {
+          if (const TAllowedDifference* known =
+                  FindKnownFault(TSweepCheck::Edges, cls, Utf8ToString(SizedStateName(state)), kPixels)) {
+            tally.KnownSeen.insert(known);
+            return;
+          }
           tally.Faults.push_back(where + ": " + std::to_string(n) + " pixels differ from a fresh one");
           form.KeepScreen(name + "-" + SizedStateName(state) + "-resized");
-          ShotInState(form, cls, state, false, fresh);
+          ShotInState(form, values, cls, state, false, fresh);
           form.KeepScreen(name + "-" + SizedStateName(state) + "-fresh");
         }
       });
@@ -356,22 +385,23 @@ TEST_P(EdgesSweep, ControlsAtTheEdgeSizesTakeInputAndComeBackFromThemAsFreshOnes
       "after sizing (%d states a class does not reach)\n",
       GetParam() + 1, kSweepShares, tally.Classes, tally.Shown, tally.Compared, tally.NotReached);
   EXPECT_GT(tally.Compared, 0);
-  std::string report;
-  for (const std::string& fault : tally.Faults) report += "\n  " + fault;
-  EXPECT_TRUE(tally.Faults.empty()) << tally.Faults.size() << " faults:" << report;
+  ReportSweepShareEnd(TSweepCheck::Edges, classes, tally.KnownSeen, tally.Faults);
 }
 
 // Every registered visual class is reached: made on the form (the shares above show it at the edge
-// sizes and size it back), seen inside an owner brought into its editing or dropped-down state (which
-// the shares size to the edges and back with it inside), or counted with the reason it is never shown.
+// sizes and size it back), seen inside an owner showing a value (a grid bound to a record) brought
+// into its editing or dropped-down state (which the shares size to the edges and back with it
+// inside), or counted with the reason it is never shown.
 TEST(EdgesReach, EveryRegisteredVisualClassIsReachedOrCountedWithItsReason) {
   TSweepForm form;
   THandledErrors handled;
   const std::vector<TEdgeClass> classes = EdgeClasses(form);
   TShownClasses shown;
+  TEdgeValues values(form);
+  const auto showValue = [&values](TControl* control) { values.Show(control); };
   for (TClass cls : EdgeMadeClasses(classes))
     for (TSizedState state : {TSizedState::Editing, TSizedState::DroppedDown}) {
-      TControl* control = MakeEdgeControl(form, cls);
+      TControl* control = MakeEdgeControl(form, cls, showValue);
       form.Settle();
       const std::vector<HWND> before = VisibleTopLevelWindows();
       bool reached = false;
