@@ -174,9 +174,6 @@ const std::vector<TAllowedDifference>& KnownFaults() {
          "and back it shows none");
     each({"TCustomdxDBGrid"}, edges, "editing", "*",
          "sized to the edges and back while editing a cell, its cell editor has closed");
-    each({"TDBLookupListBox"}, edges, "*", "*",
-         "bound to a record and clicked into focus, its chosen row shows no focus rectangle until it is painted "
-         "again (sized, it shows one)");
     each({"TdxDBInspector"}, edges, "*", "*",
          "bound to a record, focused in a row's editor and sized to the edges and back, the editor's text has lost "
          "the selection a fresh one shows");
