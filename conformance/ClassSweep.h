@@ -172,8 +172,9 @@ class TSweepForm {
 
 // Environment: the property is the setting switched ("date", "time", "float", "currency" for the
 // regional settings, "colours"). ReadOnly: the read-only checks of the editors (Property: the user's
-// path, Differs: "stand-alone" or "in place").
-enum class TSweepCheck { Stream, Order, Environment, ReadOnly };
+// path, Differs: "stand-alone" or "in place"). Edges: the sizes check (Property: the state sized in,
+// "focused", "editing" or "dropped down").
+enum class TSweepCheck { Stream, Order, Environment, ReadOnly, Edges };
 // What differed: a property path, kPixels for the painted pixels, kNotReadBack when the reader
 // raised, kTexts for the texts a control shows, kTypedValue for the value a typed text became.
 inline constexpr const char16_t* kPixels = u"(pixels)";

@@ -169,6 +169,15 @@ const std::vector<TAllowedDifference>& KnownFaults() {
     each({"TcxBlobEdit", "TdxInplaceBlobEdit", "TdxInspectorBlobEdit"}, env, "*", "*",
          "dropped down, its pop-up is not laid out again for the new regional settings");
     each({"TcxBlobEdit"}, env, "colours", "*", "dropped down, its pop-up keeps the old button face");
+    const TSweepCheck edges = TSweepCheck::Edges;
+    each({"TCustomDBGrid"}, edges, "*", "*",
+         "bound to a record, a fresh one shows a horizontal scroll bar though its columns fit; sized to the edges "
+         "and back it shows none");
+    each({"TCustomdxDBGrid"}, edges, "editing", "*",
+         "sized to the edges and back while editing a cell, its cell editor has closed");
+    each({"TdxDBInspector"}, edges, "*", "*",
+         "bound to a record, focused in a row's editor and sized to the edges and back, the editor's text has lost "
+         "the selection a fresh one shows");
     return list;
   }();
   return faults;

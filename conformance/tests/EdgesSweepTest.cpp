@@ -23,8 +23,11 @@
 #include <vector>
 
 #include "conformance/ClassSweep.h"
+#include "conformance/EdgeClasses.h"
+#include "conformance/EnvironmentSweep.h"
 #include "conformance/StepScript.h"
 #include "conformance/TopLevelWindows.h"
+#include "conformance/tests/SweepReport.h"
 #include "platform/classes/Filer.h"
 #include "platform/classes/FormResources.h"
 #include "platform/forms/Forms.h"
@@ -107,6 +110,21 @@ void ReadEdgeCase(TSweepForm& form, TClass cls, const TSweptProperty& property, 
     tally.Faults.push_back(where + ": raised" + errors);
 }
 
+// A value each control shows (data-aware ones bound to a record): a grid then opens its cell editor
+// when typed into, which is sized with it.
+class TEdgeValues {
+ public:
+  explicit TEdgeValues(TSweepForm& form) : values_(form.Form()) { RegisterValueShowers(); }
+  void Show(TControl* control) {
+    if (const TValueShowing* showing = FindValueShowing(control->ClassType()))
+      for (TShownKind kind : kShownKinds)
+        if (showing->Show(control, kind, values_)) return;
+  }
+
+ private:
+  TShownValues values_;
+};
+
 struct TEdgeSize {
   int Width;
   int Height;
@@ -117,11 +135,14 @@ constexpr TEdgeSize kSizedThrough[] = {{32000, 20}, {20, 32000}, {0, 0}};
 
 using TSteps = std::vector<std::function<void()>>;
 
-// Where the mouse meets the control: the middle of the part of it the form shows.
+// Where the mouse meets the control: the middle of the part of it the form's client area shows (a
+// pop-up made as itself stands on the screen over the form).
 POINT VisibleMiddle(TSweepForm& form, TControl* control) {
-  const int right = std::min<Int64>(Int64(control->Left()) + control->Width(), form.Form()->ClientWidth());
-  const int bottom = std::min<Int64>(Int64(control->Top()) + control->Height(), form.Form()->ClientHeight());
-  return form.Form()->ClientToScreen(POINT{(control->Left() + right) / 2, (control->Top() + bottom) / 2});
+  const POINT origin = control->ClientToScreen(POINT{0, 0});
+  const POINT client = form.Form()->ClientToScreen(POINT{0, 0});
+  const Int64 right = std::min<Int64>(Int64(origin.x) + control->Width(), client.x + form.Form()->ClientWidth());
+  const Int64 bottom = std::min<Int64>(Int64(origin.y) + control->Height(), client.y + form.Form()->ClientHeight());
+  return POINT{static_cast<int>((origin.x + right) / 2), static_cast<int>((origin.y + bottom) / 2)};
 }
 
 // A few looks at the message queue, for what a step posted (a paint, a layout) to be handled in
@@ -153,11 +174,15 @@ struct TSizesTally {
   int Compared = 0;
   int NotReached = 0;
   std::vector<std::string> Faults;
+  std::set<const TAllowedDifference*> KnownSeen;
 };
 
 // Shown at the size from the start, then pointed at, clicked, wheeled and keyed.
-void PokeAtSize(TSweepForm& form, TClass cls, TEdgeSize size) {
-  TControl* control = form.Make(cls, [&](TControl* c) { c->SetBounds(16, 16, size.Width, size.Height); });
+void PokeAtSize(TSweepForm& form, TEdgeValues& values, TClass cls, TEdgeSize size) {
+  TControl* control = MakeEdgeControl(form, cls, [&](TControl* c) {
+    values.Show(c);
+    c->SetBounds(16, 16, size.Width, size.Height);
+  });
   form.Settle();
   const POINT at = VisibleMiddle(form, control);
   TSteps steps;
@@ -227,8 +252,9 @@ void AddStateSteps(TSteps& steps, TSweepForm& form, TControl* control, TSizedSta
 
 // The control made, brought into the state and (when Resized) sized through kSizedThrough and back;
 // false when it does not reach the state.
-bool ShotInState(TSweepForm& form, TClass cls, TSizedState state, bool resized, TFormPixels& shot) {
-  TControl* control = form.Make(cls);
+bool ShotInState(TSweepForm& form, TEdgeValues& values, TClass cls, TSizedState state, bool resized,
+                 TFormPixels& shot) {
+  TControl* control = MakeEdgeControl(form, cls, [&values](TControl* c) { values.Show(c); });
   form.Settle();
   const int left = control->Left(), top = control->Top(), width = control->Width(),
             height = control->Height();
@@ -259,7 +285,7 @@ class EdgesSweep : public ::testing::TestWithParam<int> {
  protected:
   // TRENVIK_EDGES_CLASS=TcxCalcEdit takes that class alone, to see one fault again.
   std::vector<TClass> ShareClasses(TSweepForm& form) const {
-    std::vector<TClass> classes = SweptClassShare(SweptClasses(form), GetParam());
+    std::vector<TClass> classes = SweptClassShare(EdgeMadeClasses(EdgeClasses(form)), GetParam());
     if (const char* only = std::getenv("TRENVIK_EDGES_CLASS"))
       std::erase_if(classes, [only](TClass cls) { return StringToUtf8(cls->ClassName()) != only; });
     return classes;
@@ -295,11 +321,13 @@ TEST_P(EdgesSweep, IntegerValuesAtTheirEdgesInAFormFileAreRefusedOrTakenIntoRang
 
 TEST_P(EdgesSweep, ControlsAtTheEdgeSizesTakeInputAndComeBackFromThemAsFreshOnes) {
   TSweepForm form;
+  TEdgeValues values(form);
   TSizesTally tally;
   THandledErrors handled;
   TFormPixels fresh;
   TFormPixels resized;
-  for (TClass cls : ShareClasses(form)) {
+  const std::vector<TClass> classes = ShareClasses(form);
+  for (TClass cls : classes) {
     ++tally.Classes;
     const std::string name = StringToUtf8(cls->ClassName());
     auto check = [&](const std::string& where, const std::function<void()>& run) {
@@ -313,17 +341,22 @@ TEST_P(EdgesSweep, ControlsAtTheEdgeSizesTakeInputAndComeBackFromThemAsFreshOnes
       }
       if (std::string errors = handled.Take(); !errors.empty())
         tally.Faults.push_back(where + ": raised" + errors);
+      // A control that hid the form it stands on would leave every later case nothing to show.
+      if (!IsWindowVisible(form.Form()->Handle())) {
+        tally.Faults.push_back(where + ": hid the form it stands on");
+        form.Form()->Show();
+      }
     };
     for (TEdgeSize size : kEdgeSizes) {
       ++tally.Shown;
       check(name + " shown at " + std::to_string(size.Width) + "x" + std::to_string(size.Height),
-            [&] { PokeAtSize(form, cls, size); });
+            [&] { PokeAtSize(form, values, cls, size); });
     }
     for (TSizedState state : kSizedStates) {
       const std::string where = name + " " + SizedStateName(state) + ", sized to the edges and back";
       check(where, [&] {
-        const bool freshReached = ShotInState(form, cls, state, false, fresh);
-        const bool resizedReached = ShotInState(form, cls, state, true, resized);
+        const bool freshReached = ShotInState(form, values, cls, state, false, fresh);
+        const bool resizedReached = ShotInState(form, values, cls, state, true, resized);
         if (!freshReached) {
           ++tally.NotReached;
           return;
@@ -334,9 +367,14 @@ TEST_P(EdgesSweep, ControlsAtTheEdgeSizesTakeInputAndComeBackFromThemAsFreshOnes
         }
         ++tally.Compared;
         if (int n = CountDifferingPixels(fresh, resized)) {
+          if (const TAllowedDifference* known =
+                  FindKnownFault(TSweepCheck::Edges, cls, Utf8ToString(SizedStateName(state)), kPixels)) {
+            tally.KnownSeen.insert(known);
+            return;
+          }
           tally.Faults.push_back(where + ": " + std::to_string(n) + " pixels differ from a fresh one");
           form.KeepScreen(name + "-" + SizedStateName(state) + "-resized");
-          ShotInState(form, cls, state, false, fresh);
+          ShotInState(form, values, cls, state, false, fresh);
           form.KeepScreen(name + "-" + SizedStateName(state) + "-fresh");
         }
       });
@@ -347,9 +385,69 @@ TEST_P(EdgesSweep, ControlsAtTheEdgeSizesTakeInputAndComeBackFromThemAsFreshOnes
       "after sizing (%d states a class does not reach)\n",
       GetParam() + 1, kSweepShares, tally.Classes, tally.Shown, tally.Compared, tally.NotReached);
   EXPECT_GT(tally.Compared, 0);
-  std::string report;
-  for (const std::string& fault : tally.Faults) report += "\n  " + fault;
-  EXPECT_TRUE(tally.Faults.empty()) << tally.Faults.size() << " faults:" << report;
+  ReportSweepShareEnd(TSweepCheck::Edges, classes, tally.KnownSeen, tally.Faults);
+}
+
+// Every registered visual class is reached: made on the form (the shares above show it at the edge
+// sizes and size it back), seen inside an owner showing a value (a grid bound to a record) brought
+// into its editing or dropped-down state (which the shares size to the edges and back with it
+// inside), or counted with the reason it is never shown.
+TEST(EdgesReach, EveryRegisteredVisualClassIsReachedOrCountedWithItsReason) {
+  TSweepForm form;
+  THandledErrors handled;
+  const std::vector<TEdgeClass> classes = EdgeClasses(form);
+  TShownClasses shown;
+  TEdgeValues values(form);
+  const auto showValue = [&values](TControl* control) { values.Show(control); };
+  for (TClass cls : EdgeMadeClasses(classes))
+    for (TSizedState state : {TSizedState::Editing, TSizedState::DroppedDown}) {
+      TControl* control = MakeEdgeControl(form, cls, showValue);
+      form.Settle();
+      const std::vector<HWND> before = VisibleTopLevelWindows();
+      bool reached = false;
+      TSteps steps;
+      AddStateSteps(steps, form, control, state, before, reached);
+      steps.push_back([&shown] { shown.Note(); });
+      RunSteps(std::move(steps));
+      if (!IsWindowVisible(form.Form()->Handle())) {
+        ADD_FAILURE() << StringToUtf8(cls->ClassName()) << " " << SizedStateName(state) << " hid the form it stands on";
+        form.Form()->Show();
+      }
+    }
+  int onForm = 0, asItself = 0, inOwner = 0;
+  std::map<std::string, std::vector<std::string>> notShown;
+  for (const TEdgeClass& c : classes) {
+    const std::string name = StringToUtf8(c.Class->ClassName());
+    switch (c.Reach) {
+      case TEdgeReach::OnForm:
+        ++onForm;
+        break;
+      case TEdgeReach::AsItself:
+        ++asItself;
+        break;
+      case TEdgeReach::InOwner:
+        if (shown.Seen(c.Class))
+          ++inOwner;
+        else
+          notShown[std::string(c.Reason) + ", and no owner the check brings into a state shows it"].push_back(name);
+        break;
+      case TEdgeReach::NotShown:
+        notShown[c.Reason].push_back(name);
+        break;
+    }
+  }
+  std::printf(
+      "Edges reach: %d of %zu registered visual classes reached: %d on the form as the class sweep makes them, "
+      "%d made as themselves, %d inside their owners' states\n",
+      onForm + asItself + inOwner, classes.size(), onForm, asItself, inOwner);
+  for (const auto& [reason, names] : notShown) {
+    std::string list;
+    for (const std::string& name : names) list += " " + name;
+    std::printf("  %zu not shown, %s:%s\n", names.size(), reason.c_str(), list.c_str());
+  }
+  EXPECT_GT(asItself, 0);
+  EXPECT_EQ(handled.Take(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, EdgesSweep, ::testing::Range(0, kSweepShares));
+

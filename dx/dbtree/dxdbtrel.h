@@ -187,6 +187,9 @@ class TCustomdxVTreeViewEdit : public TCustomControl {
   void WMGetDlgCode(TMessage& Message);
   void WMCancelMode(TMessage& Message);
   void WMCaptureChanged(TMessage& Message);
+  // The face shows the focus (highlighted text and its rectangle): it is painted again as the focus
+  // comes and goes.
+  void WMFocusChanged(TMessage& Message);
   void CMMouseLeave(TMessage& Message);
   void CMEnabledChanged(TMessage& Message);
   void CMVisibleChanged(TMessage& Message);

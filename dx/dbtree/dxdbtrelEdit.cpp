@@ -16,6 +16,8 @@ TRENVIK_MESSAGE_MAP(TCustomdxVTreeViewEdit) {
   M.On(WM_GETDLGCODE, &TCustomdxVTreeViewEdit::WMGetDlgCode);
   M.On(WM_CANCELMODE, &TCustomdxVTreeViewEdit::WMCancelMode);
   M.On(WM_CAPTURECHANGED, &TCustomdxVTreeViewEdit::WMCaptureChanged);
+  M.On(WM_SETFOCUS, &TCustomdxVTreeViewEdit::WMFocusChanged);
+  M.On(WM_KILLFOCUS, &TCustomdxVTreeViewEdit::WMFocusChanged);
   M.On(CM_MOUSELEAVE, &TCustomdxVTreeViewEdit::CMMouseLeave);
   M.On(CM_ENABLEDCHANGED, &TCustomdxVTreeViewEdit::CMEnabledChanged);
   M.On(CM_VISIBLECHANGED, &TCustomdxVTreeViewEdit::CMVisibleChanged);
@@ -195,6 +197,11 @@ void TCustomdxVTreeViewEdit::WMCaptureChanged(TMessage& Message) {
   SetButtonPressed(false);
   const HWND taker = reinterpret_cast<HWND>(Message.LParam);
   if (!treeView_ || !treeView_->HandleAllocated() || taker != treeView_->Handle()) CloseUp(false);
+}
+
+void TCustomdxVTreeViewEdit::WMFocusChanged(TMessage& Message) {
+  inherited::Dispatch(Message);
+  Invalidate();
 }
 
 void TCustomdxVTreeViewEdit::CMEnabledChanged(TMessage& Message) {

@@ -257,7 +257,11 @@ void TEditWindow::ScrollCaretIntoView() {
 
 void TEditWindow::ScrollBackIntoSize() {
   const int width = fmt_.right - fmt_.left;
-  const int x = WordWrap() ? 0 : std::min(xOffset_, std::max(0, layout_.MaxLineWidth() - width));
+  int x = WordWrap() ? 0 : std::min(xOffset_, std::max(0, layout_.MaxLineWidth() - width));
+  // A line edit scrolls only to follow its caret: grown wide enough to show the text up to the
+  // caret from its start, it shows it so, as one made at that width does (and not the offset a
+  // narrower size needed).
+  if (!Multi() && AlignOffset(0) + layout_.XInLine(0, engine_.Caret()) < width) x = 0;
   const int first = std::min(firstLine_, std::max(0, layout_.LineCount() - VisibleLines()));
   ScrollTo(first, x, false);
 }
