@@ -85,6 +85,7 @@ std::uint32_t TdxSharedTexts::AcquireOne(std::u16string_view Text, bool Sighted)
 std::uint32_t TdxSharedTexts::NewNumber(std::u16string_view Text) {
   std::uint32_t number;
   if (!freeNumbers_.empty()) {
+    std::pop_heap(freeNumbers_.begin(), freeNumbers_.end(), std::greater<>());
     number = freeNumbers_.back();
     freeNumbers_.pop_back();
   } else {
@@ -119,6 +120,7 @@ void TdxSharedTexts::Forget(std::uint32_t Number) {
   e.Length = 0;
   --live_;
   freeNumbers_.push_back(Number);
+  std::push_heap(freeNumbers_.begin(), freeNumbers_.end(), std::greater<>());
 }
 
 void TdxSharedTexts::GrowSlots() {

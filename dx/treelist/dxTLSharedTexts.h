@@ -73,6 +73,8 @@ class TdxSharedTexts {
   // Chunks never move, so a text is read without the lock while its holder lives.
   std::array<std::unique_ptr<TEntry[]>, kMaxChunks> chunks_;
   std::uint32_t numbersGiven_ = 0;
+  // A min-heap: the least free number is given first, so numbers stay small (a small number packs
+  // into a node's word, or takes one unit of its block).
   std::vector<std::uint32_t> freeNumbers_;
   std::vector<TSlot> slots_;
   std::size_t slotMask_ = 0;

@@ -116,3 +116,38 @@ TEST(DxTLSharedTexts, TextsStillHeldAreFoundAgainAfterOthersWent) {
   rows.clear();
   EXPECT_EQ(SharedCount(), before);
 }
+
+TEST(DxTLSharedTexts, ARowOfSharedNamesNeedsNoBlockUntilItHoldsMore) {
+  const size_t before = SharedCount();
+  const std::vector<String> names = {u"", u"Packed-surname", u"Packed-first", u"Packed-middle", u""};
+  const TdxNodeStrings firstSighting = RowOfTexts(names);
+  TdxNodeStrings row = RowOfTexts(names);
+  EXPECT_NE(firstSighting.Block(), nullptr) << "names seen once are kept in the block";
+  EXPECT_EQ(row.Block(), nullptr) << "shared names and empty texts are packed into the list itself";
+  EXPECT_EQ(SharedCount(), before + 3);
+
+  // A copy, the last text's removal and a change among shared names stay packed.
+  TdxNodeStrings copy(row);
+  row.Delete(4);
+  row.Delete(3);
+  row.Set(0, u"Packed-first");
+  EXPECT_EQ(row.Block(), nullptr);
+  EXPECT_EQ(ReadTexts(row), (std::vector<String>{u"Packed-first", u"Packed-surname", u"Packed-first"}));
+  EXPECT_EQ(ReadTexts(copy), names);
+  TdxNodeStringsBuffer buffer;
+  buffer.Load(copy);
+  EXPECT_EQ(buffer.Get(3), u"Packed-middle");
+
+  // A sixth entry, or a text not shared, takes a block again.
+  copy.Set(5, u"");
+  row.Set(1, u"Packed-own");
+  EXPECT_NE(copy.Block(), nullptr);
+  EXPECT_NE(row.Block(), nullptr);
+  EXPECT_EQ(ReadTexts(copy), (std::vector<String>{u"", u"Packed-surname", u"Packed-first", u"Packed-middle", u"", u""}));
+  EXPECT_EQ(ReadTexts(row), (std::vector<String>{u"Packed-first", u"Packed-own", u"Packed-first"}));
+  copy.Clear();
+  row.Clear();
+  // The names go with their last holder; the first row kept its own characters.
+  EXPECT_EQ(SharedCount(), before);
+  EXPECT_EQ(ReadTexts(firstSighting), names);
+}
