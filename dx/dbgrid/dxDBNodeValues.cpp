@@ -15,32 +15,38 @@ static_assert(alignof(TdxDBGridNode) <= kTreeListRoomAlignment && alignof(TdxDBT
               alignof(TdxNodeColumnValue) <= kTreeListRoomAlignment);
 // Entries move between rooms as bytes; a boxed value's Variant moves with its pointer.
 static_assert(std::is_trivially_copyable_v<TdxNodeColumnValue> && std::is_trivially_destructible_v<TdxNodeColumnValue>);
-static_assert(sizeof(TdxNodeColumnValue) == 16);
-// A million record rows: what few of them need (images, previews, group data) is kept apart.
-// The row's next members lie over the value list's padding, or the row would take 120.
-static_assert(sizeof(TdxDBGridNode) <= 112);
+static_assert(sizeof(TdxNodeColumnValue) == 12);
+// A million record rows: what few of them need (images, previews, group data) is kept apart, in a
+// table by node, not behind a pointer in each. The row's next members lie over the value list's
+// padding, or the row would take 112.
+static_assert(sizeof(TdxDBGridNode) <= 104);
 
-TdxNodeColumnValue::TdxNodeColumnValue(int32_t Column, bool LookupKey, bool TextFromValue, const Variant& Value)
-    : Column(Column), LookupKey(LookupKey), TextFromValue(TextFromValue), kind_(VarType(Value)), integer_(0) {
-  switch (kind_) {
+TdxNodeColumnValue::TdxNodeColumnValue(uint16_t Column, bool LookupKey, bool TextFromValue, const Variant& Value)
+    : Column(Column), LookupKey(LookupKey), TextFromValue(TextFromValue), kind_(0), payload_{0, 0} {
+  const TVarType kind = VarType(Value);
+  kind_ = static_cast<uint8_t>(kind);
+  switch (kind) {
     case varEmpty:
     case varNull: break;
-    case varBoolean: integer_ = Value.AsBoolean() ? 1 : 0; break;
+    case varBoolean: Store<Int64>(Value.AsBoolean() ? 1 : 0); break;
     case varShortInt:
     case varByte:
     case varSmallint:
     case varWord:
     case varInteger:
     case varLongWord:
-    case varInt64: integer_ = Value.AsInt64(); break;
-    case varCurrency: integer_ = Value.AsCurrency().Scaled(); break;
+    case varInt64: Store<Int64>(Value.AsInt64()); break;
+    case varCurrency: Store<Int64>(Value.AsCurrency().Scaled()); break;
     case varSingle:
-    case varDouble: real_ = Value.AsDouble(); break;
-    case varDate: real_ = Value.AsDateTime(); break;
-    case varObject: object_ = Value.AsObject(); break;
+    case varDouble: Store<double>(Value.AsDouble()); break;
+    case varDate: Store<double>(Value.AsDateTime()); break;
+    case varObject:
+      kind_ = kObject;
+      Store<TObject*>(Value.AsObject());
+      break;
     default:
       kind_ = kBoxed;
-      boxed_ = new Variant(Value);
+      Store<Variant*>(new Variant(Value));
   }
 }
 
@@ -48,26 +54,27 @@ Variant TdxNodeColumnValue::Value() const {
   switch (kind_) {
     case varEmpty: return Variant();
     case varNull: return Null();
-    case varBoolean: return Variant(integer_ != 0);
-    case varShortInt: return Variant(static_cast<int8_t>(integer_));
-    case varByte: return Variant(static_cast<uint8_t>(integer_));
-    case varSmallint: return Variant(static_cast<int16_t>(integer_));
-    case varWord: return Variant(static_cast<uint16_t>(integer_));
-    case varInteger: return Variant(static_cast<int32_t>(integer_));
-    case varLongWord: return Variant(static_cast<uint32_t>(integer_));
-    case varInt64: return Variant(static_cast<int64_t>(integer_));
-    case varCurrency: return Variant(Currency::FromScaled(integer_));
-    case varSingle: return Variant(static_cast<float>(real_));
-    case varDouble: return Variant(real_);
-    case varDate: return VarFromDateTime(real_);
-    case varObject: return Variant(object_);
-    default: return *boxed_;
+    case varBoolean: return Variant(Load<Int64>() != 0);
+    case varShortInt: return Variant(static_cast<int8_t>(Load<Int64>()));
+    case varByte: return Variant(static_cast<uint8_t>(Load<Int64>()));
+    case varSmallint: return Variant(static_cast<int16_t>(Load<Int64>()));
+    case varWord: return Variant(static_cast<uint16_t>(Load<Int64>()));
+    case varInteger: return Variant(static_cast<int32_t>(Load<Int64>()));
+    case varLongWord: return Variant(static_cast<uint32_t>(Load<Int64>()));
+    case varInt64: return Variant(static_cast<int64_t>(Load<Int64>()));
+    case varCurrency: return Variant(Currency::FromScaled(Load<Int64>()));
+    case varSingle: return Variant(static_cast<float>(Load<double>()));
+    case varDouble: return Variant(Load<double>());
+    case varDate: return VarFromDateTime(Load<double>());
+    case kObject: return Variant(Load<TObject*>());
+    default: return *BoxedValue();
   }
 }
 
 namespace {
 
 constexpr size_t kMostEntries = std::numeric_limits<uint16_t>::max();
+constexpr int32_t kMostColumn = std::numeric_limits<uint16_t>::max();
 
 }  // namespace
 
@@ -78,7 +85,7 @@ TdxNodeValueList::~TdxNodeValueList() {
 }
 
 void TdxNodeValueList::Release(TdxNodeColumnValue& Entry) {
-  if (Entry.Boxed()) delete Entry.boxed_;
+  if (Entry.Boxed()) delete Entry.BoxedValue();
 }
 
 void TdxNodeValueList::Reserve(size_t Count) {
@@ -95,8 +102,10 @@ void TdxNodeValueList::Reserve(size_t Count) {
 }
 
 void TdxNodeValueList::Add(int32_t Column, bool LookupKey, bool TextFromValue, const Variant& Value) {
+  if (Column < 0 || Column > kMostColumn)
+    throw std::out_of_range("A node keeps column values of columns 0 to 65535 only");
   if (Size() == Capacity()) Reserve(std::clamp<size_t>(Capacity() * 2, 4, std::max(kMostEntries, Size() + 1)));
-  const TdxNodeColumnValue entry(Column, LookupKey, TextFromValue, Value);
+  const TdxNodeColumnValue entry(static_cast<uint16_t>(Column), LookupKey, TextFromValue, Value);
   // After the entries of this column and the ones before it: a load adds in column order, so the
   // search stops at once.
   size_t at = count_;

@@ -8,35 +8,51 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "platform/rtl/Variant.h"
 
-// Made only by TdxNodeValueList, which owns what a boxed value holds.
+// Made only by TdxNodeValueList, which owns what a boxed value holds. 12 bytes: two entries take a
+// 24-byte room, not 32.
 class TdxNodeColumnValue {
  public:
-  int32_t Column;
+  uint16_t Column;
   // A lookup column's key value, an entry of its own: lookup keys are rare.
-  bool LookupKey;
+  bool LookupKey : 1;
   // The cell's text is the field's text of Value, made when asked for.
-  bool TextFromValue;
+  bool TextFromValue : 1;
   // The stored value as it was given: the same kind, the same Null.
   Variant Value() const;
 
  private:
   friend class TdxNodeValueList;
-  TdxNodeColumnValue(int32_t Column, bool LookupKey, bool TextFromValue, const Variant& Value);
+  TdxNodeColumnValue(uint16_t Column, bool LookupKey, bool TextFromValue, const Variant& Value);
   bool Boxed() const { return kind_ == kBoxed; }
-  // A kind no Variant has: the value is a Variant of its own, pointed to by boxed_.
-  static constexpr TVarType kBoxed = 0xFFFF;
+  Variant* BoxedValue() const { return Load<Variant*>(); }
+  // The kind in a byte: a Variant's kind below 0x100 as it is, and two codes no such kind has.
+  static constexpr uint8_t kObject = 0xFE;
+  // The value is a Variant of its own, pointed to by the payload.
+  static constexpr uint8_t kBoxed = 0xFF;
 
-  TVarType kind_;
-  union {
-    Int64 integer_;  // every integer kind, boolean 0/1, currency scaled
-    double real_;    // single, double, date
-    TObject* object_;
-    Variant* boxed_;
-  };
+  // The payload is 4-byte aligned in the entry: read and written as bytes.
+  template <class T>
+  T Load() const {
+    T value;
+    static_assert(sizeof(T) <= sizeof payload_);
+    std::memcpy(&value, payload_, sizeof value);
+    return value;
+  }
+  template <class T>
+  void Store(T Value) {
+    static_assert(sizeof(T) <= sizeof payload_);
+    std::memcpy(payload_, &Value, sizeof Value);
+  }
+
+  uint8_t kind_;
+  // Int64 for every integer kind, boolean 0/1 and currency scaled; double for single, double and
+  // date; TObject* or Variant*.
+  uint32_t payload_[2];
 };
 
 class TdxNodeValueList {
@@ -57,7 +73,7 @@ class TdxNodeValueList {
   const void* Room() const { return entries_; }
   // Room for Count entries at least: the first entry of a node makes room for all it will get.
   void Reserve(size_t Count);
-  // Entries stay in column order (a column's entries in the order they came).
+  // Entries stay in column order (a column's entries in the order they came). Columns up to 65535.
   void Add(int32_t Column, bool LookupKey, bool TextFromValue, const Variant& Value);
   // Removes the entries of Column, keeping the others in their order.
   void RemoveColumn(int Column);

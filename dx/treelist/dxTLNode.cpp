@@ -1,6 +1,8 @@
 #include "dx/treelist/dxTLNode.h"
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_map>
 
 #include "dx/treelist/dxTL.h"
 #include "dx/treelist/dxTLConsts.h"
@@ -16,9 +18,44 @@ TdxTreeListNode::TdxTreeListNode(TCustomdxTreeList* Owner) : owner_(Owner) {
 
 TdxTreeListNode::~TdxTreeListNode() { owner_->FreeNode(this); }
 
+struct TdxTreeListTextNode::TRareData {
+  TdxTextNodeImages Images;
+  String PreviewText;
+  std::unique_ptr<TdxTextNodeExtra> Extra;
+};
+
+struct TdxTreeListTextNode::TRareTable {
+  std::mutex Lock;
+  std::unordered_map<const TdxTreeListTextNode*, std::unique_ptr<TRareData>> ByNode;
+};
+
+TdxTreeListTextNode::TRareTable& TdxTreeListTextNode::RareTable() {
+  // Never destroyed: forms freed by the exit handlers still free their nodes.
+  static TRareTable& table = *new TRareTable;
+  return table;
+}
+
+TdxTreeListTextNode::~TdxTreeListTextNode() {
+  if (!kindMark_) return;
+  std::unique_ptr<TRareData> rare;  // freed after the lock: an extra's destructor may free nodes
+  TRareTable& table = RareTable();
+  std::lock_guard guard(table.Lock);
+  auto at = table.ByNode.find(this);
+  rare = std::move(at->second);
+  table.ByNode.erase(at);
+}
+
+TdxTreeListTextNode::TRareData* TdxTreeListTextNode::RareData() const {
+  if (!kindMark_) return nullptr;
+  TRareTable& table = RareTable();
+  std::lock_guard guard(table.Lock);
+  return table.ByNode.find(this)->second.get();
+}
+
 const TdxTextNodeImages& TdxTreeListTextNode::StoredImages() const {
   static const TdxTextNodeImages kNone;
-  return rare_ ? rare_->Images : kNone;
+  const TRareData* rare = RareData();
+  return rare ? rare->Images : kNone;
 }
 
 void TdxTreeListTextNode::SetStoredImages(const TdxTextNodeImages& Images) {
@@ -26,16 +63,30 @@ void TdxTreeListTextNode::SetStoredImages(const TdxTextNodeImages& Images) {
   DropRareDataWhenPlain();
 }
 
-String TdxTreeListTextNode::PreviewText() const { return rare_ ? rare_->PreviewText : String(); }
+String TdxTreeListTextNode::PreviewText() const {
+  const TRareData* rare = RareData();
+  return rare ? rare->PreviewText : String();
+}
 
 void TdxTreeListTextNode::SetPreviewText(const String& Text) {
   EditRareData().PreviewText = Text;
   DropRareDataWhenPlain();
 }
 
+TdxTextNodeExtra* TdxTreeListTextNode::Extra() const {
+  const TRareData* rare = RareData();
+  return rare ? rare->Extra.get() : nullptr;
+}
+
 TdxTreeListTextNode::TRareData& TdxTreeListTextNode::EditRareData() {
-  if (!rare_) rare_ = std::make_unique<TRareData>();
-  return *rare_;
+  if (TRareData* rare = RareData()) return *rare;
+  auto made = std::make_unique<TRareData>();
+  TRareData& rare = *made;
+  TRareTable& table = RareTable();
+  std::lock_guard guard(table.Lock);
+  table.ByNode.emplace(this, std::move(made));
+  kindMark_ = true;
+  return rare;
 }
 
 TdxTextNodeExtra& TdxTreeListTextNode::SetExtra(std::unique_ptr<TdxTextNodeExtra> Extra) {
@@ -45,7 +96,13 @@ TdxTextNodeExtra& TdxTreeListTextNode::SetExtra(std::unique_ptr<TdxTextNodeExtra
 }
 
 void TdxTreeListTextNode::DropRareDataWhenPlain() {
-  if (rare_->Images == TdxTextNodeImages() && rare_->PreviewText.empty() && !rare_->Extra) rare_.reset();
+  const TRareData& rare = *RareData();
+  if (rare.Images == TdxTextNodeImages() && rare.PreviewText.empty() && !rare.Extra) {
+    TRareTable& table = RareTable();
+    std::lock_guard guard(table.Lock);
+    table.ByNode.erase(this);
+    kindMark_ = false;
+  }
 }
 
 TdxTreeListNode::TNodeList& TdxTreeListNode::SiblingList() const {

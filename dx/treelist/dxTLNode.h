@@ -117,12 +117,17 @@ class TdxTreeListNode : public TObject {
   // holds this node there, so inserts, moves and sorts need not renumber: the next look-up that
   // finds it stale numbers the whole list once.
   mutable int32_t siblingIndex_ = -1;
-  bool deleting_ = false;
-  bool expanded_ = false;
-  bool hasChildren_ = false;
+  bool deleting_ : 1 = false;
+  bool expanded_ : 1 = false;
+  bool hasChildren_ : 1 = false;
   // Set only while a bulk detach takes the node out of its list: a mark on the node is cheaper to
   // test than a set of a million nodes.
-  bool leaving_ = false;
+  bool leaving_ : 1 = false;
+
+ protected:
+  // A mark a derived kind of node keeps for itself, in the bits above (the text node: whether it
+  // has rare data).
+  bool kindMark_ : 1 = false;
 };
 
 // A text node's image indexes; a node that was never given any has these.
@@ -146,6 +151,7 @@ class TdxTreeListTextNode : public TdxTreeListNode {
 
  public:
   explicit TdxTreeListTextNode(TCustomdxTreeList* Owner) : TdxTreeListNode(Owner) {}
+  ~TdxTreeListTextNode() override;
   TdxNodeStrings Strings;
 
   const TdxTextNodeImages& StoredImages() const;
@@ -155,19 +161,20 @@ class TdxTreeListTextNode : public TdxTreeListNode {
 
  protected:
   // nullptr until given; kept for the node's life.
-  TdxTextNodeExtra* Extra() const { return rare_ ? rare_->Extra.get() : nullptr; }
+  TdxTextNodeExtra* Extra() const;
   TdxTextNodeExtra& SetExtra(std::unique_ptr<TdxTextNodeExtra> Extra);
 
  private:
-  struct TRareData {
-    TdxTextNodeImages Images;
-    String PreviewText;
-    std::unique_ptr<TdxTextNodeExtra> Extra;
-  };
+  struct TRareData;
+  // The rare data of the nodes that have any, by node (kindMark_ tells which do): a million nodes
+  // without any need not hold a pointer each.
+  struct TRareTable;
+  static TRareTable& RareTable();
+  // nullptr for a node without rare data.
+  TRareData* RareData() const;
   // Freed again when it holds only what a node without it reads.
   TRareData& EditRareData();
   void DropRareDataWhenPlain();
-  std::unique_ptr<TRareData> rare_;
 };
 
 // Tree order, ancestors first: 1 when B is an ancestor of A, -1 when A is one of B; otherwise the

@@ -1,10 +1,15 @@
 #include "dx/treelist/dxTLNodeStrings.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <span>
+#include <stdexcept>
 #include <vector>
 
 #include "dx/treelist/dxTLNodeAllocator.h"
+#include "dx/treelist/dxTLSharedTexts.h"
+#include "platform/rtl/ScopeExit.h"
 
 namespace {
 
@@ -27,79 +32,171 @@ char16_t* NewBlock(size_t Units) {
   return block;
 }
 
-// A length takes one unit below 0x8000 (nearly every cell text), else two with the top bit set on
-// the first: texts up to 2^31 units.
+// An entry starts with one unit, or two, telling what follows: below 0x8000 the length of the text
+// whose characters follow (nearly every cell text); from 0x8000 a length of up to 2^30 units in two;
+// from 0xC000 the number of a shared text in the unit's low bits, and from 0xE000 one in two units.
 constexpr size_t kShortLengthLimit = 0x8000;
+constexpr char16_t kLongLengthMark = 0x8000;
+constexpr char16_t kSharedMark = 0xC000;
+constexpr char16_t kLongSharedMark = 0xE000;
+constexpr size_t kLongestText = (size_t{1} << 30) - 1;
+constexpr uint32_t kShortSharedLimit = 0x2000;
+// The header's room unit: the room's size in words, and whether any entry is a shared text's.
+constexpr char16_t kHoldsSharedFlag = 0x8000;
+constexpr char16_t kRoomMask = 0x7FFF;
 
-struct TStoredLength {
-  uint32_t Length;
-  size_t Units;
+struct TEntry {
+  size_t Units;  // the entry's units in the block, characters included
+  uint32_t Shared;  // TdxSharedTexts::kNotShared for characters in the block
+  std::u16string_view Text;
 };
 
-TStoredLength ReadLength(const char16_t* p) {
-  if (p[0] < kShortLengthLimit) return {p[0], 1};
-  return {((static_cast<uint32_t>(p[0]) & 0x7FFF) << 16) | static_cast<uint32_t>(p[1]), 2};
+TEntry ReadEntry(const char16_t* p) {
+  const char16_t first = p[0];
+  if (first < kLongLengthMark) return {1u + first, TdxSharedTexts::kNotShared, {p + 1, first}};
+  if (first < kSharedMark) {
+    const size_t n = (static_cast<size_t>(first & 0x3FFF) << 16) | p[1];
+    return {2 + n, TdxSharedTexts::kNotShared, {p + 2, n}};
+  }
+  const uint32_t number = first < kLongSharedMark ? static_cast<uint32_t>(first & 0x1FFF)
+                                                  : (static_cast<uint32_t>(first & 0x1FFF) << 16) | p[1];
+  return {first < kLongSharedMark ? 1u : 2u, number, TdxSharedTexts::Instance().Text(number)};
 }
 
-size_t LengthUnits(size_t n) { return n < kShortLengthLimit ? 1 : 2; }
+size_t EntryUnits(size_t Length, uint32_t Shared) {
+  if (Shared != TdxSharedTexts::kNotShared) return Shared < kShortSharedLimit ? 1 : 2;
+  return (Length < kShortLengthLimit ? 1 : 2) + Length;
+}
 
-size_t WriteLength(char16_t* p, size_t n) {
-  if (n < kShortLengthLimit) {
-    p[0] = static_cast<char16_t>(n);
+// Writes the entry's leading units; the caller copies the characters of a text not shared.
+size_t WriteEntryHead(char16_t* p, size_t Length, uint32_t Shared) {
+  if (Shared != TdxSharedTexts::kNotShared) {
+    if (Shared < kShortSharedLimit) {
+      p[0] = static_cast<char16_t>(kSharedMark | Shared);
+      return 1;
+    }
+    p[0] = static_cast<char16_t>(kLongSharedMark | (Shared >> 16));
+    p[1] = static_cast<char16_t>(Shared & 0xFFFF);
+    return 2;
+  }
+  if (Length < kShortLengthLimit) {
+    p[0] = static_cast<char16_t>(Length);
     return 1;
   }
-  p[0] = static_cast<char16_t>(kShortLengthLimit | (n >> 16));
-  p[1] = static_cast<char16_t>(n & 0xFFFF);
+  p[0] = static_cast<char16_t>(kLongLengthMark | (Length >> 16));
+  p[1] = static_cast<char16_t>(Length & 0xFFFF);
   return 2;
 }
 
-// Where the entry that starts at Pos ends.
-size_t EntryEnd(const char16_t* Block, size_t Pos) {
-  const TStoredLength n = ReadLength(Block + Pos);
-  return Pos + n.Units + n.Length;
+// The shared numbers of a block's or a write's entries: few, so on the stack.
+class TSharedNumbers {
+ public:
+  explicit TSharedNumbers(size_t Count) : heap_(Count > kOnStack ? Count : 0), count_(Count) {}
+  std::span<uint32_t> All() { return {heap_.empty() ? stack_.data() : heap_.data(), count_}; }
+
+ private:
+  static constexpr size_t kOnStack = 16;
+  std::array<uint32_t, kOnStack> stack_;
+  std::vector<uint32_t> heap_;
+  size_t count_;
+};
+
+// The shared numbers among a block's first Count entries.
+template <class Each>
+void ForEachShared(const char16_t* Block, int Count, Each&& Visit) {
+  size_t pos = kHeaderUnits;
+  for (int i = 0; i < Count; ++i) {
+    const TEntry e = ReadEntry(Block + pos);
+    if (e.Shared != TdxSharedTexts::kNotShared) Visit(e.Shared);
+    pos += e.Units;
+  }
+}
+
+// Gives one more holder to (or takes one from) each shared text of the block's first Count entries.
+void ChangeHolders(const char16_t* Block, int Count, bool Add) {
+  if (!(Block[1] & kHoldsSharedFlag)) return;
+  TSharedNumbers numbers(static_cast<size_t>(Count));
+  size_t n = 0;
+  ForEachShared(Block, Count, [&](uint32_t Number) { numbers.All()[n++] = Number; });
+  if (Add)
+    TdxSharedTexts::Instance().AddHolders(numbers.All().first(n));
+  else
+    TdxSharedTexts::Instance().Release(numbers.All().first(n));
 }
 
 }  // namespace
 
-void TdxNodeStrings::TBlockFree::operator()(char16_t* Block) const {
-  if (Block[1])
-    FreeTreeListNode(Block, Block[1] * kRoomWordBytes);
+void TdxNodeStrings::ChangePackedHolders(uintptr_t Word, bool Add) {
+  const auto count = static_cast<int>((Word >> kPackedCountShift) & kPackedCountMask);
+  std::array<uint32_t, kMostPacked> numbers;
+  size_t n = 0;
+  for (int i = 0; i < count; ++i)
+    if (const uint32_t entry = PackedEntry(Word, i)) numbers[n++] = entry - 1;
+  if (Add)
+    TdxSharedTexts::Instance().AddHolders(std::span(numbers).first(n));
   else
-    delete[] Block;
+    TdxSharedTexts::Instance().Release(std::span(numbers).first(n));
+}
+
+void TdxNodeStrings::Free(uintptr_t Word) {
+  if (!Word) return;
+  if (Word & kPackedTag) {
+    ChangePackedHolders(Word, false);
+    return;
+  }
+  char16_t* block = BlockOf(Word);
+  ChangeHolders(block, static_cast<int>(block[0]), false);
+  if (const size_t words = block[1] & kRoomMask)
+    FreeTreeListNode(block, words * kRoomWordBytes);
+  else
+    delete[] block;
+}
+
+void TdxNodeStrings::Replace(uintptr_t Word) {
+  const uintptr_t old = word_;
+  word_ = Word;
+  Free(old);
 }
 
 TdxNodeStrings::TdxNodeStrings(const TdxNodeStrings& Other) { *this = Other; }
 
 TdxNodeStrings& TdxNodeStrings::operator=(const TdxNodeStrings& Other) {
   if (this == &Other) return *this;
-  if (!Other.block_) {
-    block_.reset();
+  if (!Other.word_ || Other.Packed()) {
+    if (Other.Packed()) ChangePackedHolders(Other.word_, true);
+    Replace(Other.word_);
     return *this;
   }
+  const char16_t* source = BlockOf(Other.word_);
   const size_t size = Other.BlockSize();
   char16_t* block = NewBlock(size);
-  block[0] = Other.block_[0];
-  std::memcpy(block + kHeaderUnits, Other.block_.get() + kHeaderUnits,
-              (size - kHeaderUnits) * sizeof(char16_t));
-  block_.reset(block);
+  block[0] = source[0];
+  block[1] = static_cast<char16_t>(block[1] | (source[1] & kHoldsSharedFlag));
+  std::memcpy(block + kHeaderUnits, source + kHeaderUnits, (size - kHeaderUnits) * sizeof(char16_t));
+  ChangeHolders(block, static_cast<int>(block[0]), true);
+  Replace(reinterpret_cast<uintptr_t>(block));
   return *this;
 }
 
 size_t TdxNodeStrings::BlockSize() const {
-  if (!block_) return 0;
+  const char16_t* block = BlockOf(word_);
   size_t pos = kHeaderUnits;
-  for (int i = 0; i < Count(); ++i) pos = EntryEnd(block_.get(), pos);
+  for (int i = 0; i < Count(); ++i) pos += ReadEntry(block + pos).Units;
   return pos;
 }
 
 void TdxNodeStrings::Split(std::u16string_view* Parts, int Count) const {
-  int have = this->Count();
+  const int have = this->Count();
+  if (Packed()) {
+    for (int i = 0; i < Count; ++i) Parts[i] = View(i);
+    return;
+  }
   size_t pos = kHeaderUnits;
   for (int i = 0; i < Count; ++i) {
     if (i < have) {
-      const TStoredLength n = ReadLength(block_.get() + pos);
-      Parts[i] = std::u16string_view(block_.get() + pos + n.Units, n.Length);
-      pos += n.Units + n.Length;
+      const TEntry e = ReadEntry(BlockOf(word_) + pos);
+      Parts[i] = e.Text;
+      pos += e.Units;
     } else {
       Parts[i] = {};
     }
@@ -108,29 +205,71 @@ void TdxNodeStrings::Split(std::u16string_view* Parts, int Count) const {
 
 void TdxNodeStrings::Write(const std::u16string_view* Parts, int Count) {
   if (Count == 0) {
-    block_.reset();
+    Replace(0);
     return;
   }
-  size_t size = kHeaderUnits;
-  for (int i = 0; i < Count; ++i) size += LengthUnits(Parts[i].size()) + Parts[i].size();
-  std::unique_ptr<char16_t[], TBlockFree> block(NewBlock(size));
-  block[0] = static_cast<char16_t>(Count);
-  size_t pos = kHeaderUnits;
-  for (int i = 0; i < Count; ++i) {
-    pos += WriteLength(block.get() + pos, Parts[i].size());
-    pos = static_cast<size_t>(std::copy(Parts[i].begin(), Parts[i].end(), block.get() + pos) - block.get());
+  const auto count = static_cast<size_t>(Count);
+  for (size_t i = 0; i < count; ++i)
+    if (Parts[i].size() > kLongestText) throw std::length_error("A node's text holds at most 2^30 characters");
+  TSharedNumbers shared(count);
+  const std::span<uint32_t> numbers = shared.All();
+  // The node's own texts, written again beside a changed one, are no new sightings.
+  std::span<const char16_t> rewritten;
+  if (word_ && !Packed()) rewritten = {BlockOf(word_), BlockSize()};
+  TdxSharedTexts::Instance().Acquire({Parts, count}, numbers, rewritten);
+
+  constexpr uint32_t kMostPackedNumber = kPackedEntryMask - 1;
+  bool packs = Count <= kMostPacked;
+  for (size_t i = 0; packs && i < count; ++i)
+    packs = Parts[i].empty() || numbers[i] <= kMostPackedNumber;
+  if (packs) {
+    uintptr_t word = kPackedTag | (static_cast<uintptr_t>(Count) << kPackedCountShift);
+    for (size_t i = 0; i < count; ++i)
+      if (!Parts[i].empty()) word |= static_cast<uintptr_t>(numbers[i] + 1) << (kPackedFirstShift + i * kPackedBits);
+    Replace(word);  // the old texts (which Parts may be) go only now
+    return;
   }
-  block_ = std::move(block);  // the old block (which Parts may point into) goes only now
+
+  // The numbers are held from here: a block that fails to come gives them back.
+  bool written = false;
+  const TScopeExit releaseUnwritten([&] {
+    if (written) return;
+    std::vector<uint32_t> held;
+    for (const uint32_t number : numbers)
+      if (number != TdxSharedTexts::kNotShared) held.push_back(number);
+    TdxSharedTexts::Instance().Release(held);
+  });
+  size_t size = kHeaderUnits;
+  bool holdsShared = false;
+  for (size_t i = 0; i < count; ++i) {
+    size += EntryUnits(Parts[i].size(), numbers[i]);
+    holdsShared |= numbers[i] != TdxSharedTexts::kNotShared;
+  }
+  char16_t* room = NewBlock(size);
+  room[0] = static_cast<char16_t>(Count);
+  if (holdsShared) room[1] = static_cast<char16_t>(room[1] | kHoldsSharedFlag);
+  size_t pos = kHeaderUnits;
+  for (size_t i = 0; i < count; ++i) {
+    pos += WriteEntryHead(room + pos, Parts[i].size(), numbers[i]);
+    if (numbers[i] == TdxSharedTexts::kNotShared)
+      pos = static_cast<size_t>(std::copy(Parts[i].begin(), Parts[i].end(), room + pos) - room);
+  }
+  written = true;
+  Replace(reinterpret_cast<uintptr_t>(room));  // the old block (which Parts may point into) goes only now
 }
 
 void TdxNodeStrings::Assign(const std::u16string_view* Parts, int Count) { Write(Parts, std::max(Count, 0)); }
 
 std::u16string_view TdxNodeStrings::View(int Index) const {
   if (Index < 0 || Index >= Count()) return {};
+  if (Packed()) {
+    const uint32_t entry = PackedEntry(word_, Index);
+    return entry ? TdxSharedTexts::Instance().Text(entry - 1) : std::u16string_view();
+  }
+  const char16_t* block = BlockOf(word_);
   size_t pos = kHeaderUnits;
-  for (int i = 0; i < Index; ++i) pos = EntryEnd(block_.get(), pos);
-  const TStoredLength n = ReadLength(block_.get() + pos);
-  return {block_.get() + pos + n.Units, n.Length};
+  for (int i = 0; i < Index; ++i) pos += ReadEntry(block + pos).Units;
+  return ReadEntry(block + pos).Text;
 }
 
 void TdxNodeStrings::Set(int Index, const String& Text) {
@@ -156,7 +295,23 @@ void TdxNodeStrings::Delete(int Index) {
   // The last text keeps its room until the block is next written: removing the last column from
   // every row need not copy each row's other texts.
   if (Index > 0 && Index == Count() - 1) {
-    block_[0] = static_cast<char16_t>(Index);
+    if (Packed()) {
+      const unsigned shift = kPackedFirstShift + static_cast<unsigned>(Index) * kPackedBits;
+      const uint32_t entry = PackedEntry(word_, Index);
+      word_ &= ~((kPackedEntryMask << shift) | (kPackedCountMask << kPackedCountShift));
+      word_ |= static_cast<uintptr_t>(Index) << kPackedCountShift;
+      if (entry) {
+        const uint32_t number = entry - 1;
+        TdxSharedTexts::Instance().Release({&number, 1});
+      }
+      return;
+    }
+    char16_t* block = BlockOf(word_);
+    size_t pos = kHeaderUnits;
+    for (int i = 0; i < Index; ++i) pos += ReadEntry(block + pos).Units;
+    const uint32_t shared = ReadEntry(block + pos).Shared;
+    block[0] = static_cast<char16_t>(Index);
+    if (shared != TdxSharedTexts::kNotShared) TdxSharedTexts::Instance().Release({&shared, 1});
     return;
   }
   int count = Count();
@@ -177,11 +332,16 @@ void TdxNodeStringsBuffer::Load(const TdxNodeStrings& Strings) {
   }
   std::fill(isPlaced_.begin(), isPlaced_.begin() + count, 0);
   const auto* block = static_cast<const char16_t*>(Strings.Block());
+  if (!block) {
+    for (int i = 0; i < count; ++i) texts_[static_cast<size_t>(i)].assign(Strings.View(i));
+    count_ = count;
+    return;
+  }
   size_t pos = kHeaderUnits;
   for (int i = 0; i < count; ++i) {
-    const TStoredLength n = ReadLength(block + pos);
-    texts_[static_cast<size_t>(i)].assign(block + pos + n.Units, n.Length);
-    pos += n.Units + n.Length;
+    const TEntry e = ReadEntry(block + pos);
+    texts_[static_cast<size_t>(i)].assign(e.Text);
+    pos += e.Units;
   }
   count_ = count;
 }

@@ -1,8 +1,9 @@
 // The strings of a text node, one per column, packed into one allocation: a million nodes with a few
 // short texts each must stay small. A block of up to 512 bytes is a room of the tree list's pools,
-// rounded to 8 bytes, not a heap block with its header and 16-byte rounding. Reading gives a copy or
-// a view; every change rebuilds the block, but removing the last text, which only lowers the count
-// (its room goes with the next rebuild).
+// rounded to 8 bytes, not a heap block with its header and 16-byte rounding. A text that many nodes
+// hold alike (a name) is kept once for all of them (TdxSharedTexts), the block holding its number.
+// Reading gives a copy or a view; every change rebuilds the block, but removing the last text, which
+// only lowers the count (its room goes with the next rebuild).
 #pragma once
 
 #include <cstdint>
@@ -15,10 +16,14 @@
 class TdxNodeStrings {
  public:
   TdxNodeStrings() = default;
+  ~TdxNodeStrings() { Clear(); }
   TdxNodeStrings(const TdxNodeStrings& Other);
   TdxNodeStrings& operator=(const TdxNodeStrings& Other);
 
-  int Count() const { return block_ ? static_cast<int>(block_[0]) : 0; }
+  int Count() const {
+    if (Packed()) return static_cast<int>((word_ >> kPackedCountShift) & kPackedCountMask);
+    return word_ ? static_cast<int>(BlockOf(word_)[0]) : 0;
+  }
   // Empty beyond the list.
   String Get(int Index) const { return String(View(Index)); }
   // The text in place, valid until the list changes: a filter reads a million of them.
@@ -28,20 +33,43 @@ class TdxNodeStrings {
   // Index may be Count (appends); Index beyond Count grows the list first.
   void Insert(int Index, const String& Text);
   void Delete(int Index);
-  void Clear() { block_.reset(); }
-  // Where the texts lie, for a walk that asks the caches ahead.
-  const void* Block() const { return block_.get(); }
+  void Clear() { Replace(0); }
+  // Where the texts lie, for a walk that asks the caches ahead; nullptr when they are packed into
+  // the list itself.
+  const void* Block() const { return Packed() ? nullptr : BlockOf(word_); }
   // Replaces every entry at once: one block written, whatever the count.
   void Assign(const std::u16string_view* Parts, int Count);
 
  private:
   // Layout: [count][room][len 0][chars 0 ...][len 1][chars 1 ...] ... in 16-bit units; a length
-  // takes one unit, or two for a text of 0x8000 units or more. The room is the pool room's size in
-  // 8-byte words, 0 for a block of the heap.
-  struct TBlockFree {
-    void operator()(char16_t* Block) const;
-  };
-  std::unique_ptr<char16_t[], TBlockFree> block_;
+  // takes one unit, or two for a text of 0x8000 units or more; a shared text's entry is its number
+  // alone, in one unit or two. The room is the pool room's size in 8-byte words, 0 for a block of
+  // the heap, with the top bit set when an entry is a shared text's.
+  //
+  // Up to five entries, each empty or a shared text numbered below 4095, need no block: they are
+  // packed into the word that points to a block otherwise (a block is 8-byte aligned, so the
+  // lowest bit tells), 12 bits each (0 for an empty text, else the number plus one), above a count.
+  static constexpr uintptr_t kPackedTag = 1;
+  static constexpr unsigned kPackedCountShift = 1;
+  static constexpr uintptr_t kPackedCountMask = 7;
+  static constexpr unsigned kPackedFirstShift = 4;
+  static constexpr unsigned kPackedBits = 12;
+  static constexpr int kMostPacked = 5;
+  static_assert(kPackedFirstShift + kMostPacked * kPackedBits <= 64 && sizeof(uintptr_t) == 8);
+  static constexpr uintptr_t kPackedEntryMask = (uintptr_t{1} << kPackedBits) - 1;
+  bool Packed() const { return word_ & kPackedTag; }
+  // Packed entry Index: 0 for an empty text, else the shared text's number plus one.
+  static uint32_t PackedEntry(uintptr_t Word, int Index) {
+    return static_cast<uint32_t>((Word >> (kPackedFirstShift + static_cast<unsigned>(Index) * kPackedBits)) &
+                                 kPackedEntryMask);
+  }
+  // Gives one more holder to (or takes one from) each shared text of packed entries.
+  static void ChangePackedHolders(uintptr_t Word, bool Add);
+  static char16_t* BlockOf(uintptr_t Word) { return reinterpret_cast<char16_t*>(Word); }
+  // Takes Word (a block, packed entries or 0) and lets the old one go.
+  void Replace(uintptr_t Word);
+  static void Free(uintptr_t Word);
+  uintptr_t word_ = 0;
   size_t BlockSize() const;
   // Writes a new block holding Parts.
   void Write(const std::u16string_view* Parts, int Count);

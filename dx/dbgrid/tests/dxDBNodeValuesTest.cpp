@@ -120,6 +120,17 @@ TEST(DxNodeValueListTest, OnePastTheMostEntriesIsRefused) {
   EXPECT_EQ(list.Entries()[65534].Value().AsInteger(), 65534);
 }
 
+// An entry numbers its column in 16 bits: a column beyond them is refused, not stored as another.
+TEST(DxNodeValueListTest, AColumnBeyondSixteenBitsIsRefused) {
+  TdxNodeValueList list;
+  list.Add(65535, false, false, Variant(1));
+  EXPECT_THROW(list.Add(65536, false, false, Variant(2)), std::out_of_range);
+  EXPECT_THROW(list.Add(-1, false, false, Variant(3)), std::out_of_range);
+  ASSERT_EQ(list.Size(), 1u);
+  EXPECT_EQ(list.Entries()[0].Column, 65535);
+  EXPECT_EQ(list.Entries()[0].Value().AsInteger(), 1);
+}
+
 // The values a load-all grid stores are the fields' values of each record: kinds, Nulls and texts.
 class DxDBNodeValuesGridTest : public DbGridTest {};
 

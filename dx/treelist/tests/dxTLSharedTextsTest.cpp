@@ -1,0 +1,153 @@
+// Texts many nodes hold alike are kept once: nodes read their own texts back through copies and
+// changes, a shared text lives exactly as long as a node holds it, and a text still held is found
+// again (not kept twice) however many others came and went around it in the table.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dx/treelist/dxTLNodeStrings.h"
+#include "dx/treelist/dxTLSharedTexts.h"
+
+namespace {
+
+size_t SharedCount() { return TdxSharedTexts::Instance().Count(); }
+
+String SharedName(const char* Prefix, int Number) {
+  const std::string text = std::string(Prefix) + std::to_string(Number);
+  return String(text.begin(), text.end());
+}
+
+std::vector<String> ReadTexts(const TdxNodeStrings& Strings) {
+  std::vector<String> texts;
+  for (int i = 0; i < Strings.Count(); ++i) texts.push_back(Strings.Get(i));
+  return texts;
+}
+
+TdxNodeStrings RowOfTexts(const std::vector<String>& Texts) {
+  std::vector<std::u16string_view> parts(Texts.begin(), Texts.end());
+  TdxNodeStrings strings;
+  strings.Assign(parts.data(), static_cast<int>(parts.size()));
+  return strings;
+}
+
+}  // namespace
+
+TEST(DxTLSharedTexts, RepeatedNamesAreKeptOnceForAsLongAsANodeHoldsThem) {
+  const size_t before = SharedCount();
+  std::vector<TdxNodeStrings> rows;
+  std::vector<std::vector<String>> expected;
+  for (int i = 0; i < 300; ++i) {
+    // Two names every row has, one of three, and a text no other row has.
+    expected.push_back({u"Shared-surname", SharedName("Shared-first-", i % 3), SharedName("Shared-own-", i), u""});
+    rows.push_back(RowOfTexts(expected.back()));
+  }
+  EXPECT_EQ(SharedCount(), before + 4);
+
+  // Copies, changes and the last text's removal, which keeps the block, each hold or let go.
+  rows.push_back(rows[7]);
+  expected.push_back(expected[7]);
+  rows[1].Set(0, u"Shared-other-surname");
+  expected[1][0] = u"Shared-other-surname";
+  rows[2].Insert(0, u"Shared-surname");
+  expected[2].insert(expected[2].begin(), u"Shared-surname");
+  rows[3].Delete(3);
+  rows[3].Delete(2);
+  expected[3].resize(2);
+  for (size_t i = 0; i < rows.size(); ++i) ASSERT_EQ(ReadTexts(rows[i]), expected[i]) << "row " << i;
+  TdxNodeStringsBuffer buffer;
+  buffer.Load(rows[2]);
+  EXPECT_EQ(buffer.Get(1), u"Shared-surname");
+
+  // A row written again beside a changed text does not sight its own texts anew: the texts of the
+  // rows changed above are still their own. One row took the other surname, its first sighting;
+  // the second comes with the row below.
+  EXPECT_EQ(SharedCount(), before + 4);
+  const size_t beforeSecond = SharedCount();
+  const TdxNodeStrings second = RowOfTexts({u"Shared-other-surname"});
+  EXPECT_EQ(SharedCount(), beforeSecond + 1);
+
+  // The first name "Shared-first-0" only the rows cleared here held goes with them.
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (i % 3 == 0) rows[i].Clear();
+  EXPECT_EQ(SharedCount(), beforeSecond);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (i % 3 != 0) {
+      ASSERT_EQ(ReadTexts(rows[i]), expected[i]) << "row " << i;
+    }
+  }
+  rows.clear();
+  EXPECT_EQ(ReadTexts(second), std::vector<String>{u"Shared-other-surname"});
+  EXPECT_EQ(SharedCount(), before + 1);
+}
+
+TEST(DxTLSharedTexts, TextsStillHeldAreFoundAgainAfterOthersWent) {
+  // More names than a one-unit number holds, each in two rows beside a text all rows have; then
+  // every third name's rows go and each remaining name gets a third row: it must find its text,
+  // not number it again.
+  constexpr int kNames = 9000;
+  const size_t before = SharedCount();
+  std::vector<TdxNodeStrings> rows;
+  rows.reserve(3 * kNames);
+  for (int i = 0; i < kNames; ++i) {
+    rows.push_back(RowOfTexts({SharedName("Held-", i), u"x"}));
+    rows.push_back(RowOfTexts({SharedName("Held-", i), u"x"}));
+  }
+  EXPECT_EQ(SharedCount(), before + kNames + 1);
+
+  for (int i = 0; i < kNames; i += 3) {
+    rows[static_cast<size_t>(2 * i)].Clear();
+    rows[static_cast<size_t>(2 * i + 1)].Clear();
+  }
+  const size_t kept = kNames - kNames / 3 + 1;
+  EXPECT_EQ(SharedCount(), before + kept);
+
+  for (int i = 0; i < kNames; ++i)
+    if (i % 3 != 0) rows.push_back(RowOfTexts({SharedName("Held-", i), u"x"}));
+  EXPECT_EQ(SharedCount(), before + kept);
+  for (int i = 0; i < kNames; ++i)
+    for (int holder = 0; holder < 2; ++holder) {
+      const TdxNodeStrings& row = rows[static_cast<size_t>(2 * i + holder)];
+      if (i % 3 == 0)
+        ASSERT_EQ(row.Count(), 0) << i;
+      else
+        ASSERT_EQ(ReadTexts(row), (std::vector<String>{SharedName("Held-", i), u"x"})) << i;
+    }
+  rows.clear();
+  EXPECT_EQ(SharedCount(), before);
+}
+
+TEST(DxTLSharedTexts, ARowOfSharedNamesNeedsNoBlockUntilItHoldsMore) {
+  const size_t before = SharedCount();
+  const std::vector<String> names = {u"", u"Packed-surname", u"Packed-first", u"Packed-middle", u""};
+  const TdxNodeStrings firstSighting = RowOfTexts(names);
+  TdxNodeStrings row = RowOfTexts(names);
+  EXPECT_NE(firstSighting.Block(), nullptr) << "names seen once are kept in the block";
+  EXPECT_EQ(row.Block(), nullptr) << "shared names and empty texts are packed into the list itself";
+  EXPECT_EQ(SharedCount(), before + 3);
+
+  // A copy, the last text's removal and a change among shared names stay packed.
+  TdxNodeStrings copy(row);
+  row.Delete(4);
+  row.Delete(3);
+  row.Set(0, u"Packed-first");
+  EXPECT_EQ(row.Block(), nullptr);
+  EXPECT_EQ(ReadTexts(row), (std::vector<String>{u"Packed-first", u"Packed-surname", u"Packed-first"}));
+  EXPECT_EQ(ReadTexts(copy), names);
+  TdxNodeStringsBuffer buffer;
+  buffer.Load(copy);
+  EXPECT_EQ(buffer.Get(3), u"Packed-middle");
+
+  // A sixth entry, or a text not shared, takes a block again.
+  copy.Set(5, u"");
+  row.Set(1, u"Packed-own");
+  EXPECT_NE(copy.Block(), nullptr);
+  EXPECT_NE(row.Block(), nullptr);
+  EXPECT_EQ(ReadTexts(copy), (std::vector<String>{u"", u"Packed-surname", u"Packed-first", u"Packed-middle", u"", u""}));
+  EXPECT_EQ(ReadTexts(row), (std::vector<String>{u"Packed-first", u"Packed-own", u"Packed-first"}));
+  copy.Clear();
+  row.Clear();
+  // The names go with their last holder; the first row kept its own characters.
+  EXPECT_EQ(SharedCount(), before);
+  EXPECT_EQ(ReadTexts(firstSighting), names);
+}
