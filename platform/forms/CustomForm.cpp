@@ -558,10 +558,29 @@ void TCustomForm::SetActive(bool Value) {
   }
 }
 
+namespace {
+bool OwnedBy(HWND Window, HWND Owner) {
+  for (HWND w = Window; w; w = GetWindow(w, GW_OWNER))
+    if (w == Owner) return true;
+  return false;
+}
+
+// A press held by a window of the form is cut short when another window takes the activation: the
+// window hears the cancel-mode message and lets the mouse go, so the release clicks nothing. A
+// pop-up of the form's own (a drop-down the press opened) leaves the press to it.
+void CancelPressHeldInside(HWND Form, HWND Activated) {
+  const HWND capture = GetCapture();
+  if (!capture || (capture != Form && !IsChild(Form, capture)) || OwnedBy(Activated, Form)) return;
+  SendMessage(capture, WM_CANCELMODE, 0, 0);
+  if (GetCapture() == capture) ReleaseCapture();
+}
+}  // namespace
+
 void TCustomForm::WMActivate(TMessage& Message) {
   // As for the focus: the windows of a form being freed pass the activation among themselves as
   // they go (a drop-down closing up), and must not make it Screen's active form again.
   if (ComponentState().Contains(csDestroying)) return;
+  if (LOWORD(Message.WParam) == WA_INACTIVE) CancelPressHeldInside(WindowHandle(), reinterpret_cast<HWND>(Message.LParam));
   SetActive(LOWORD(Message.WParam) != WA_INACTIVE);
   if (LOWORD(Message.WParam) != WA_INACTIVE && Screen) Screen->SetActiveForm(this);
 }

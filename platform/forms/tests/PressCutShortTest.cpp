@@ -1,0 +1,77 @@
+// A press cut short before the button comes up, on a control whose own window holds the mouse (the
+// edits' native window, the date and time picker) as on one the framework holds it for (a panel):
+// the release clicks nothing.
+#include <functional>
+#include <string>
+
+#include "platform/forms/ComCtrls.h"
+#include "platform/forms/ExtCtrls.h"
+#include "platform/forms/tests/FormsTestSupport.h"
+#include "platform/win/Input.h"
+
+class PressCutShortTest : public FormsTest {
+ protected:
+  void SetUp() override {
+    FormsTest::SetUp();
+    form = MakeForm(100, 100, 400, 300);
+    other = MakeForm(600, 400, 200, 150);
+    other->Show();
+    form->Show();
+    SetActiveWindow(form->Handle());
+    Pump();
+  }
+
+  // The clicks a press at (8, 8) of the control fires, cut short by Interrupt between the press and
+  // the release (nothing when empty), the release where the press was.
+  int ClicksOfAPress(TControl* c, const std::function<void()>& Interrupt) {
+    int clicks = 0;
+    c->OnClick = [&clicks](TObject*) { ++clicks; };
+    clock_->Advance(1000);
+    SimulateMouseDown(TSimButton::Left, At(c, 8, 8));
+    Pump();
+    if (Interrupt) {
+      Interrupt();
+      Pump();
+    }
+    SimulateMouseUp(TSimButton::Left, At(c, 8, 8));
+    Pump();
+    SetActiveWindow(form->Handle());
+    Pump();
+    c->OnClick = nullptr;
+    return clicks;
+  }
+
+  TForm* form = nullptr;
+  TForm* other = nullptr;
+};
+
+TEST_F(PressCutShortTest, AReleaseAfterTheMouseWasTakenOrTheFormLeftClicksNothing) {
+  TControl* controls[] = {Add<TEdit>(form, "Edit", 10, 10, 150, 24), Add<TMemo>(form, "Memo", 10, 40, 150, 60),
+                          Add<TLabeledEdit>(form, "Labeled", 10, 130, 150, 24),
+                          Add<TDateTimePicker>(form, "Picker", 10, 170, 150, 24),
+                          Add<TPanel>(form, "Panel", 200, 10, 150, 60)};
+  Pump();
+  struct TCase {
+    const char* Name;
+    std::function<void()> Interrupt;
+  };
+  const TCase cases[] = {
+      {"another window takes the mouse",
+       [&] {
+         SetCapture(other->Handle());
+         ReleaseCapture();
+       }},
+      {"the form is deactivated", [&] { SetActiveWindow(other->Handle()); }},
+      {"the cancel-mode message", [] { SendMessage(GetCapture(), WM_CANCELMODE, 0, 0); }},
+  };
+  for (TControl* c : controls) {
+    SCOPED_TRACE(StringToUtf8(c->ClassName()));
+    EXPECT_EQ(ClicksOfAPress(c, nullptr), 1) << "a press held to its release clicks";
+    EXPECT_EQ(GetCapture(), nullptr);
+    for (const TCase& cut : cases) {
+      SCOPED_TRACE(cut.Name);
+      EXPECT_EQ(ClicksOfAPress(c, cut.Interrupt), 0);
+      EXPECT_EQ(GetCapture(), nullptr);
+    }
+  }
+}
