@@ -680,7 +680,8 @@ void TControl::WMLButtonDown(TWMMouse& Message) {
   if (controlStyle_.Contains(csCaptureMouse)) SetMouseCapture(true);
   if (controlStyle_.Contains(csClickEvents)) controlState_.Include(csClicked);
   DoMouseDown(Message, mbLeft, {});
-  if (self && !controlStyle_.Contains(csCaptureMouse) && OwnWindowHoldsCapture(this)) g_pressCapturedByWindow = this;
+  if (self && !controlStyle_.Contains(csCaptureMouse) && OwnWindowHoldsCapture(this))
+    g_pressCapturedByWindow = this;
 }
 
 void TControl::WMLButtonDblClk(TWMMouse& Message) {

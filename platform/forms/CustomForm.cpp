@@ -580,7 +580,8 @@ void TCustomForm::WMActivate(TMessage& Message) {
   // As for the focus: the windows of a form being freed pass the activation among themselves as
   // they go (a drop-down closing up), and must not make it Screen's active form again.
   if (ComponentState().Contains(csDestroying)) return;
-  if (LOWORD(Message.WParam) == WA_INACTIVE) CancelPressHeldInside(WindowHandle(), reinterpret_cast<HWND>(Message.LParam));
+  if (LOWORD(Message.WParam) == WA_INACTIVE)
+    CancelPressHeldInside(WindowHandle(), reinterpret_cast<HWND>(Message.LParam));
   SetActive(LOWORD(Message.WParam) != WA_INACTIVE);
   if (LOWORD(Message.WParam) != WA_INACTIVE && Screen) Screen->SetActiveForm(this);
 }

@@ -46,10 +46,10 @@ class PressCutShortTest : public FormsTest {
 };
 
 TEST_F(PressCutShortTest, AReleaseAfterTheMouseWasTakenOrTheFormLeftClicksNothing) {
-  TControl* controls[] = {Add<TEdit>(form, "Edit", 10, 10, 150, 24), Add<TMemo>(form, "Memo", 10, 40, 150, 60),
-                          Add<TLabeledEdit>(form, "Labeled", 10, 130, 150, 24),
-                          Add<TDateTimePicker>(form, "Picker", 10, 170, 150, 24),
-                          Add<TPanel>(form, "Panel", 200, 10, 150, 60)};
+  TControl* controls[] = {
+      Add<TEdit>(form, "Edit", 10, 10, 150, 24), Add<TMemo>(form, "Memo", 10, 40, 150, 60),
+      Add<TLabeledEdit>(form, "Labeled", 10, 130, 150, 24),
+      Add<TDateTimePicker>(form, "Picker", 10, 170, 150, 24), Add<TPanel>(form, "Panel", 200, 10, 150, 60)};
   Pump();
   struct TCase {
     const char* Name;
