@@ -107,11 +107,7 @@ struct TKnownGestureFault {
   const char* Reason;
 };
 const std::vector<TKnownGestureFault>& KnownGestureFaults() {
-  static const std::vector<TKnownGestureFault> faults = {
-      {"TcxBlobEdit", "form deactivated", "the release clicked",
-       "the release still clicks after the form's deactivation; not traced yet (the edits' own window and the "
-       "form's other controls no longer click)"},
-  };
+  static const std::vector<TKnownGestureFault> faults;
   return faults;
 }
 
@@ -580,11 +576,7 @@ TEST(InterruptedGestures, EveryClassEndsACutShortGestureCleanly) {
 // is left.
 // Faults of the open states not mended yet, as KnownGestureFaults.
 const std::vector<TKnownGestureFault>& KnownOpenFaults() {
-  static const std::vector<TKnownGestureFault> faults = {
-      {"TcxDateEdit", "*", "Date differs from the same press cut short by the cancel-mode message",
-       "a press in the drop-down calendar cut short by the cancel-mode message still picks the day under the "
-       "release; every other interruption closes the calendar with nothing picked"},
-  };
+  static const std::vector<TKnownGestureFault> faults;
   return faults;
 }
 

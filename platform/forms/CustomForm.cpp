@@ -566,11 +566,18 @@ bool OwnedBy(HWND Window, HWND Owner) {
 }
 
 // A press held by a window of the form is cut short when another window takes the activation: the
-// window hears the cancel-mode message and lets the mouse go, so the release clicks nothing. A
-// pop-up of the form's own (a drop-down the press opened) leaves the press to it.
+// window hears the cancel-mode message and lets the mouse go, so the release clicks nothing. A form
+// and the forms owning it (a drop-down's owner) count as one: the activation passing among them (a
+// pop-up the press opened taking it) leaves the press alone, leaving them all ends it.
 void CancelPressHeldInside(HWND Form, HWND Activated) {
   const HWND capture = GetCapture();
-  if (!capture || (capture != Form && !IsChild(Form, capture)) || OwnedBy(Activated, Form)) return;
+  if (!capture) return;
+  bool heldInside = false;
+  for (HWND w = Form; w && dynamic_cast<TCustomForm*>(FindControl(w)); w = GetWindow(w, GW_OWNER)) {
+    if (OwnedBy(Activated, w)) return;
+    heldInside = heldInside || capture == w || IsChild(w, capture);
+  }
+  if (!heldInside) return;
   SendMessage(capture, WM_CANCELMODE, 0, 0);
   if (GetCapture() == capture) ReleaseCapture();
 }

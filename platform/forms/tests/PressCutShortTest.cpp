@@ -2,12 +2,30 @@
 // edits' native window, the date and time picker) as on one the framework holds it for (a panel):
 // the release clicks nothing.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/forms/ComCtrls.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/tests/FormsTestSupport.h"
 #include "platform/win/Input.h"
+
+namespace {
+// A form owned by another, as a drop-down is by the form it drops from.
+class TOwnedForm : public TForm {
+ public:
+  explicit TOwnedForm(TForm* AOwnerForm) : TForm(nullptr), ownerForm_(AOwnerForm) {}
+
+ protected:
+  void CreateParams(TCreateParams& Params) override {
+    TForm::CreateParams(Params);
+    Params.WndParent = ownerForm_->Handle();
+  }
+
+ private:
+  TForm* ownerForm_;
+};
+}  // namespace
 
 class PressCutShortTest : public FormsTest {
  protected:
@@ -74,4 +92,24 @@ TEST_F(PressCutShortTest, AReleaseAfterTheMouseWasTakenOrTheFormLeftClicksNothin
       EXPECT_EQ(GetCapture(), nullptr);
     }
   }
+}
+
+// The activation passing to a form's own pop-up leaves a press on the form alone; passing on from
+// there to another window ends it.
+TEST_F(PressCutShortTest, APressOutlivesItsFormsPopupTakingTheActivationButNotAnotherWindow) {
+  auto* panel = Add<TPanel>(form, "Panel", 10, 10, 150, 60);
+  const auto popup = std::make_unique<TOwnedForm>(form);
+  popup->SetBounds(300, 300, 120, 80);
+  Pump();
+  HWND heldAfterPopup = nullptr;
+  const int clicks = ClicksOfAPress(panel, [&] {
+    popup->Show();
+    SetActiveWindow(popup->Handle());
+    Pump();
+    heldAfterPopup = GetCapture();
+    SetActiveWindow(other->Handle());
+  });
+  EXPECT_EQ(heldAfterPopup, panel->Handle());
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(GetCapture(), nullptr);
 }
