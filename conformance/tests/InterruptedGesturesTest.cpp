@@ -8,7 +8,7 @@
 // and no window the gesture opened stays on the screen.
 //
 // Each gesture starts from a fresh control, the one cut short by the cancel-mode message first: every
-// other interruption leaves the control holding the values that one leaves. The button is held a
+// other interruption (Esc aside) leaves the control holding the values that one leaves. The button is held a
 // while after the interruption (time on the virtual clock), so that a timer the press started fires
 // if nothing stopped it. A grid shows column headers, so that a press may drag or size a column.
 //
