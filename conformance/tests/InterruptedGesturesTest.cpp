@@ -7,6 +7,11 @@
 // nothing, nothing drawn straight on the screen (a sizing line, a drag image, drop arrows) is left,
 // and no window the gesture opened stays on the screen.
 //
+// Each gesture starts from a fresh control, the one cut short by the cancel-mode message first: every
+// other interruption (Esc aside) leaves the control holding the values that one leaves. The button is held a
+// while after the interruption (time on the virtual clock), so that a timer the press started fires
+// if nothing stopped it. A grid shows column headers, so that a press may drag or size a column.
+//
 // The same interruptions also cut short a press inside an open drop-down (every class whose drop-down
 // opens by F4), inside a pop-up opened from a control in another (a popup edit holding a combo box),
 // and inside a bar's sub-menu and the sub-menu opened in it: afterwards no pop-up stays whose opener
@@ -30,8 +35,12 @@
 #include "conformance/TopLevelWindows.h"
 #include "cx/editors/cxComboBox.h"
 #include "cx/editors/cxPopupEdit.h"
+#include "cx/grid/cxGrid.h"
+#include "cx/grid/cxGridLevel.h"
+#include "cx/grid/cxGridTableView.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/forms/ExtCtrls.h"
+#include "platform/rtl/Clock.h"
 #include "platform/win/Backend.h"
 #include "platform/win/Input.h"
 #include "platform/win/Windows.h"
@@ -98,18 +107,7 @@ struct TKnownGestureFault {
   const char* Reason;
 };
 const std::vector<TKnownGestureFault>& KnownGestureFaults() {
-  static const std::vector<TKnownGestureFault> faults = [] {
-    std::vector<TKnownGestureFault> list;
-    const char* const edited =
-        "the native edit's window holds the press itself, so the control never learns it was cut short: the "
-        "release still clicks";
-    for (const char* cls : {"TEdit", "TLabeledEdit", "TMemo", "TDateTimePicker"})
-      list.push_back({cls, "*", "the release clicked", edited});
-    for (const char* cls : {"TcxMemo", "TcxPopupMemo", "TcxBlobEdit"}) list.push_back({cls, "form deactivated", "the release clicked", edited});
-    list.push_back({"TActionMainMenuBar", "form deactivated", "the release clicked",
-                    "the menu bar's item keeps its press through the form's deactivation and clicks on release"});
-    return list;
-  }();
+  static const std::vector<TKnownGestureFault> faults;
   return faults;
 }
 
@@ -120,6 +118,11 @@ const std::vector<TKnownGestureFault>& KnownGestureFaults() {
 constexpr int kLooksAfterInput = 6;
 constexpr int kLooksAfterInputToADropDown = 3 * 6;
 
+// The user holds the button a while after the interruption, in steps, so that a timer the press
+// started (an arrow's repeat, a drag's scrolling) fires if nothing stopped it.
+constexpr int kHeldAfterInterruptionSteps = 3;
+void HoldTheButton() { dynamic_cast<VirtualClock&>(Clock()).Advance(400); }
+
 const TKnownGestureFault* FindKnownGestureFault(const std::string& AClassName, const char* AInterruption,
                                                 const std::string& AFault) {
   for (const TKnownGestureFault& f : KnownGestureFaults())
@@ -127,6 +130,14 @@ const TKnownGestureFault* FindKnownGestureFault(const std::string& AClassName, c
         AFault.find(f.Check) != std::string::npos)
       return &f;
   return nullptr;
+}
+
+// The cancel-mode message first: what it leaves is what every other interruption must leave.
+std::vector<TInterruption> InterruptionsCancelModeFirst() {
+  std::vector<TInterruption> order{itCancelMode};
+  for (int i = 0; i < itInterruptionCount; ++i)
+    if (i != itCancelMode) order.push_back(static_cast<TInterruption>(i));
+  return order;
 }
 
 class TGestureBench {
@@ -145,6 +156,7 @@ class TGestureBench {
     other_->Show();
     SetActiveWindow(form_.Form()->Handle());
     form_.Settle();
+    focusHome_ = form_.Form()->ActiveControl();
   }
   ~TGestureBench() { delete other_; }
   TGestureBench(const TGestureBench&) = delete;
@@ -152,10 +164,19 @@ class TGestureBench {
 
   TSweepForm& Form() { return form_; }
 
-  // The control of the class, alone on the panel.
+  // The control of the class, alone on the panel; a grid shows a table view's column headers, so
+  // that a press may drag or size a column.
   TControl* Make(TClass cls) {
+    // Made at the same moment each time, whatever time the gestures before held the button: a
+    // control that starts at the current time (a date picker) then compares with the one before.
+    dynamic_cast<VirtualClock&>(Clock()).SetNow(madeAt_);
     control_ = form_.Make(cls);
     control_->SetParent(panel_);
+    if (auto* grid = dynamic_cast<TcxCustomGrid*>(control_); grid && !grid->ActiveView()) {
+      auto* view = new TcxGridTableView(grid);
+      for (const char16_t* caption : {u"Фамилия", u"Город"}) view->CreateColumn()->SetCaption(caption);
+      grid->RootLevel()->AddLevel()->SetGridView(view);
+    }
     form_.Settle();
     return control_;
   }
@@ -244,8 +265,14 @@ class TGestureBench {
     form_.Settle();
   }
 
-  // One press at P, two moves, the interruption, the release at the last point. Returns the faults.
-  std::vector<std::string> Gesture(POINT P, TInterruption How) {
+  // What a control holds once a gesture is over and the focus has left it (an edit posts its value).
+  struct TEnd {
+    TPropertyValues Values;
+  };
+
+  // One press at P, two moves, the interruption, the button held a while, the release at the last
+  // point. Returns the faults; End, when given, receives what the control holds afterwards.
+  std::vector<std::string> Gesture(POINT P, TInterruption How, TEnd* End = nullptr) {
     const POINT press = control_->ClientToScreen(P);
     const POINT moved{press.x + 12, press.y + 6}, further{press.x + 30, press.y + 14};
     const std::vector<HWND> windowsBefore = VisibleTopLevelWindows();
@@ -264,6 +291,7 @@ class TGestureBench {
     input([&] { SimulateMouseMove(moved); });
     input([&] { SimulateMouseMove(further); });
     input([&] { Interrupt(How); });
+    for (int i = 0; i < kHeldAfterInterruptionSteps; ++i) input([] { HoldTheButton(); });
     steps.push_back([&] {
       interrupted = PublishedValues(control_);
       clicksBeforeRelease = clicks;
@@ -298,6 +326,7 @@ class TGestureBench {
     for (HWND w : leftOpen) faults.push_back("a window the gesture opened stays on the screen: " + WindowName(w));
     for (HWND w : WindowsOpenedSince(windowsBefore)) HideWindow(w);
     form_.Settle();
+    if (End) TakeEnd(*End);
     return faults;
   }
 
@@ -327,7 +356,7 @@ class TGestureBench {
   // dropped from a control inside it; a bar's menu, a sub-menu in it); a press in the last one
   // opened, two moves, the interruption, the release. Afterwards no pop-up stays whose opener has
   // closed, nobody holds the capture, and nothing drawn straight on the screen is left.
-  std::vector<std::string> OpenGesture(const std::vector<TOpening>& Levels, TInterruption How) {
+  std::vector<std::string> OpenGesture(const std::vector<TOpening>& Levels, TInterruption How, TEnd* End = nullptr) {
     const std::vector<HWND> before = VisibleTopLevelWindows();
     std::vector<std::vector<HWND>> opened(Levels.size());
     std::vector<bool> shown(Levels.size());
@@ -358,6 +387,7 @@ class TGestureBench {
     input([&] { SimulateMouseMove(moved); });
     input([&] { SimulateMouseMove(further); });
     input([&] { Interrupt(How); });
+    for (int i = 0; i < kHeldAfterInterruptionSteps; ++i) input([] { HoldTheButton(); });
     input([&] {
       if (How == itCaptureTaken && GetCapture() == other_->Handle()) ReleaseCapture();
       SimulateMouseUp(TSimButton::Left, further);
@@ -388,10 +418,18 @@ class TGestureBench {
     if (TakesTheOpenerAway(How) && std::find(shown.begin(), shown.end(), true) != shown.end())
       faults.push_back("a pop-up stays on the screen after its opener was hidden or disabled");
     if (int left = PixelsLeftOnScreen()) faults.push_back(std::to_string(left) + " pixels drawn on the screen are left");
+    if (End) TakeEnd(*End);
     return faults;
   }
 
  private:
+  // The focus goes back to the form's own edit, so that every end is read after the control was left.
+  void TakeEnd(TEnd& End) {
+    if (focusHome_ && focusHome_->CanFocus()) focusHome_->SetFocus();
+    form_.Settle();
+    End.Values = control_ ? PublishedValues(control_) : TPropertyValues{};
+  }
+
   // The middle of the largest of the windows (a menu rather than its shadows).
   static POINT CentreOfLargest(const std::vector<HWND>& Windows) {
     RECT largest{};
@@ -466,10 +504,21 @@ class TGestureBench {
   TPanel* panel_ = nullptr;
   TForm* other_ = nullptr;
   TControl* control_ = nullptr;
+  TWinControl* focusHome_ = nullptr;
+  const TDateTime madeAt_ = Clock().Now();
   TFormPixels shown_, repainted_;
 };
 
 }  // namespace
+
+// A gesture cut short ends as the cancel-mode message ends it: the control holds the same values
+// (Esc aside: a press outlives it, and its release may click).
+void AddEndDifference(TInterruption How, const TGestureBench::TEnd& Cancelled, const TGestureBench::TEnd& End,
+                       std::vector<std::string>& Faults) {
+  if (How == itEscape) return;
+  for (const TValueDifference& d : DifferingValues(Cancelled.Values, End.Values))
+    Faults.push_back(StringToUtf8(d.Path) + " differs from the same press cut short by the cancel-mode message: " + d.Text);
+}
 
 TEST(InterruptedGestures, EveryClassEndsACutShortGestureCleanly) {
   TGestureBench bench;
@@ -482,27 +531,30 @@ TEST(InterruptedGestures, EveryClassEndsACutShortGestureCleanly) {
     bench.Make(cls);
     const std::vector<POINT> pressPoints = bench.PressPoints();
     points += static_cast<int>(pressPoints.size());
-    for (const POINT& p : pressPoints)
-      for (int i = 0; i < itInterruptionCount; ++i) {
-        const std::vector<std::string> found = bench.Gesture(p, static_cast<TInterruption>(i));
+    for (const POINT& p : pressPoints) {
+      // Each gesture starts from a fresh control, so that every end compares with the cancel-mode
+      // message's, made first.
+      TGestureBench::TEnd cancelled, end;
+      for (TInterruption how : InterruptionsCancelModeFirst()) {
+        bench.Make(cls);
+        std::vector<std::string> found = bench.Gesture(p, how, how == itCancelMode ? &cancelled : &end);
+        if (how != itCancelMode) AddEndDifference(how, cancelled, end, found);
         ++gestures;
         std::string unknown;
         for (const std::string& fault : found) {
-          if (const TKnownGestureFault* known = FindKnownGestureFault(className, kInterruptionNames[i], fault)) {
+          if (const TKnownGestureFault* known = FindKnownGestureFault(className, kInterruptionNames[how], fault)) {
             seen.insert(known);
             ++tolerated;
           } else {
             unknown += "  " + fault + "\n";
           }
         }
-        if (found.empty()) continue;
-        if (!unknown.empty()) {
-          faults += className + " pressed at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + "), " +
-                    kInterruptionNames[i] + ":\n" + unknown;
-          bench.Form().KeepScreen(className + "-" + kInterruptionNames[i]);
-        }
-        bench.Make(cls);  // a fresh control for the next gesture
+        if (unknown.empty()) continue;
+        faults += className + " pressed at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + "), " +
+                  kInterruptionNames[how] + ":\n" + unknown;
+        bench.Form().KeepScreen(className + "-" + kInterruptionNames[how]);
       }
+    }
   }
   std::printf("interrupted gestures: %d classes, %d press points, %d gestures (%d interruptions each), "
               "%d known faults tolerated\n",
@@ -551,24 +603,38 @@ TEST(InterruptedGestures, AnOpenDropDownOrNestedPopupCutShortLeavesNoStrayPopup)
     faults += AName + ", " + kInterruptionNames[AInterruption] + ":\n" + unknown;
     bench.Form().KeepScreen(AName + "-open-" + kInterruptionNames[AInterruption]);
   };
+  // A gesture run with its end read: the cancel-mode message's end kept in Cancelled (it runs first),
+  // every other's compared with it.
+  auto endCompared = [](TGestureBench::TEnd& Cancelled, TInterruption How,
+                     const std::function<std::vector<std::string>(TGestureBench::TEnd*)>& Run) {
+    TGestureBench::TEnd end;
+    std::vector<std::string> found = Run(How == itCancelMode ? &Cancelled : &end);
+    if (How != itCancelMode) AddEndDifference(How, Cancelled, end, found);
+    return found;
+  };
   for (TClass cls : SweptClasses(bench.Form())) {
     bench.Make(cls);
     if (!bench.OpensByKey(VK_F4)) continue;
     bench.Make(cls);  // the probe's drop-down was closed behind the control's back
     ++classes;
     const std::string className = StringToUtf8(cls->ClassName());
-    for (int i = 0; i < itInterruptionCount; ++i) {
-      record(className, i, bench.OpenGesture({bench.DropDownByKey(VK_F4)}, static_cast<TInterruption>(i)));
+    TGestureBench::TEnd cancelled;
+    for (TInterruption how : InterruptionsCancelModeFirst()) {
+      record(className, how, endCompared(cancelled, how, [&](TGestureBench::TEnd* end) {
+               return bench.OpenGesture({bench.DropDownByKey(VK_F4)}, how, end);
+             }));
       bench.Make(cls);
     }
   }
-  for (int i = 0; i < itInterruptionCount; ++i) {
+  TGestureBench::TEnd nestedCancelled;
+  for (TInterruption how : InterruptionsCancelModeFirst()) {
     const int componentsBefore = bench.Form().Form()->ComponentCount();
     TcxComboBox* inner = bench.MakePopupEditHoldingAComboBox();
-    record("TcxPopupEdit holding a TcxComboBox", i,
-           bench.OpenGesture({bench.DropDownByKey(VK_F4),
-                              {[inner] { inner->SetFocus(); }, [] { SimulateKeyPress(VK_F4); }}},
-                             static_cast<TInterruption>(i)));
+    record("TcxPopupEdit holding a TcxComboBox", how, endCompared(nestedCancelled, how, [&](TGestureBench::TEnd* end) {
+             return bench.OpenGesture(
+                 {bench.DropDownByKey(VK_F4), {[inner] { inner->SetFocus(); }, [] { SimulateKeyPress(VK_F4); }}}, how,
+                 end);
+           }));
     bench.FreeComponentsSince(componentsBefore);
   }
   // A bar's sub-menu, and the sub-menu opened inside it, each with the press in the last one opened:
@@ -576,8 +642,9 @@ TEST(InterruptedGestures, AnOpenDropDownOrNestedPopupCutShortLeavesNoStrayPopup)
   RegisterDxBarsComponentMakers();
   RegisterDxBarsStateOpeners();
   int barMenus = 0;
-  for (std::size_t depth : {1u, 2u})
-    for (int i = 0; i < itInterruptionCount; ++i) {
+  for (std::size_t depth : {1u, 2u}) {
+    TGestureBench::TEnd barCancelled;
+    for (TInterruption how : InterruptionsCancelModeFirst()) {
       const int componentsBefore = bench.Form().Form()->ComponentCount();
       std::vector<TGestureBench::TOpening> levels = bench.MakeBarSubItemHoldingAnother();
       if (levels.size() < depth) {
@@ -585,11 +652,13 @@ TEST(InterruptedGestures, AnOpenDropDownOrNestedPopupCutShortLeavesNoStrayPopup)
         break;
       }
       levels.resize(depth);
-      record(depth == 1 ? "a bar's sub-menu" : "a sub-menu inside a bar's sub-menu", i,
-             bench.OpenGesture(levels, static_cast<TInterruption>(i)));
+      record(depth == 1 ? "a bar's sub-menu" : "a sub-menu inside a bar's sub-menu", how,
+             endCompared(barCancelled, how,
+                      [&](TGestureBench::TEnd* end) { return bench.OpenGesture(levels, how, end); }));
       bench.FreeComponentsSince(componentsBefore);
       barMenus = static_cast<int>(depth);
     }
+  }
   std::printf("interrupted open drop-downs: %d classes opening by F4, 1 nested pop-up and %d levels of bar menus, %d "
               "gestures, %d known faults tolerated\n",
               classes, barMenus, gestures, tolerated);

@@ -1,6 +1,7 @@
 // The calendar control: its measures, the chosen and shown dates, keys, mouse and the buttons.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "cx/editors-ext/cxCalendar.h"
 #include "cx/editors-ext/cxEditExtConsts.h"
@@ -242,6 +243,7 @@ void TcxCustomCalendar::ArrowTick() {
 void TcxCustomCalendar::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
   inherited::MouseDown(Button, Shift, X, Y);
   if (Button != mbLeft) return;
+  pressHeld_ = true;
   const POINT p{X, Y};
   const TDateTime date = GetDateAtPos(p);
   if (date != cxNullDate) SetSelectDate(date);
@@ -267,15 +269,25 @@ void TcxCustomCalendar::MouseMove(TShiftState Shift, int X, int Y) {
 }
 
 void TcxCustomCalendar::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  const bool held = Button == mbLeft && std::exchange(pressHeld_, false);
   if (ArrowRepeating()) {
     arrowTimer_->SetEnabled(false);
     return;
   }
   const RECT client = ClientRect();
-  const bool inside = PtInRect(&client, POINT{X, Y});
+  const bool inside = held && PtInRect(&client, POINT{X, Y});
   if (inside) HidePopup();
   inherited::MouseUp(Button, Shift, X, Y);
   if (Button == mbLeft && inside && !Shift.Contains(ssDouble) && GetDateAtPos({X, Y}) != cxNullDate) DateChanged();
+}
+
+// A press cut short (the cancel-mode message, another window taking the mouse) picks nothing when
+// the button comes up.
+void TcxCustomCalendar::WndProc(TMessage& Message) {
+  const HWND taker = reinterpret_cast<HWND>(Message.LParam);
+  if (Message.Msg == WM_CANCELMODE || (Message.Msg == WM_CAPTURECHANGED && taker && taker != WindowHandle()))
+    pressHeld_ = false;
+  inherited::WndProc(Message);
 }
 
 // --- Popup calendar ---

@@ -142,6 +142,7 @@ class TcxCustomCalendar : public TcxControl {
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseMove(TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void WndProc(TMessage& Message) override;
   void Resize() override;
   void CreateWnd() override;
   int FirstWeekDay() const;
@@ -167,6 +168,8 @@ class TcxCustomCalendar : public TcxControl {
   TcxCalendarMetrics metrics_;
   std::unique_ptr<TTimer> arrowTimer_;
   int arrowDirection_ = 0;
+  // A left press on the calendar not cut short yet: only its release picks a day.
+  bool pressHeld_ = false;
   TcxButton* todayButton_ = nullptr;
   TcxButton* clearButton_ = nullptr;
   std::unique_ptr<TMonthListBox> monthList_;

@@ -17,6 +17,15 @@ TPopupMenuProc& PopupProc() {
   static TPopupMenuProc proc;
   return proc;
 }
+
+// The control whose press its own window took the capture for (a native edit's window): the press
+// holds only while that window keeps the capture. Compared, never read.
+const TControl* g_pressCapturedByWindow = nullptr;
+
+bool OwnWindowHoldsCapture(const TControl* Control) {
+  const HWND capture = GetCapture();
+  return capture && FindControl(capture) == Control;
+}
 }  // namespace
 
 void SetPopupMenuProc(TPopupMenuProc Proc) { PopupProc() = std::move(Proc); }
@@ -125,6 +134,7 @@ TControl::~TControl() {
   Destroying();
   ForgetDragControl(this);
   if (CaptureControl() == this) SetCaptureControl(nullptr);
+  if (g_pressCapturedByWindow == this) g_pressCapturedByWindow = nullptr;
   if (auto& hook = ApplicationHooks().ControlDestroying) hook(this);
   if (parent_) parent_->RemoveControl(this);
 }
@@ -670,6 +680,8 @@ void TControl::WMLButtonDown(TWMMouse& Message) {
   if (controlStyle_.Contains(csCaptureMouse)) SetMouseCapture(true);
   if (controlStyle_.Contains(csClickEvents)) controlState_.Include(csClicked);
   DoMouseDown(Message, mbLeft, {});
+  if (self && !controlStyle_.Contains(csCaptureMouse) && OwnWindowHoldsCapture(this))
+    g_pressCapturedByWindow = this;
 }
 
 void TControl::WMLButtonDblClk(TWMMouse& Message) {
@@ -686,7 +698,11 @@ void TControl::WMLButtonUp(TWMMouse& Message) {
   const TWeakComponent<TControl> self(this);
   // A press cut short before the button came up (its capture taken, the control hidden or disabled
   // under it) clicks nothing.
-  const bool pressHeld = OnScreen() && Enabled() && (!controlStyle_.Contains(csCaptureMouse) || MouseCapture());
+  const bool captureHeld = controlStyle_.Contains(csCaptureMouse)
+                               ? MouseCapture()
+                               : g_pressCapturedByWindow != this || OwnWindowHoldsCapture(this);
+  if (g_pressCapturedByWindow == this) g_pressCapturedByWindow = nullptr;
+  const bool pressHeld = OnScreen() && Enabled() && captureHeld;
   if (!pressHeld) controlState_.Exclude(csClicked);
   DefaultHandler(Message);
   if (!self) return;

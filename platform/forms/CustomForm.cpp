@@ -558,10 +558,37 @@ void TCustomForm::SetActive(bool Value) {
   }
 }
 
+namespace {
+bool OwnedBy(HWND Window, HWND Owner) {
+  for (HWND w = Window; w; w = GetWindow(w, GW_OWNER))
+    if (w == Owner) return true;
+  return false;
+}
+
+// A press held by a window of the form is cut short when another window takes the activation: the
+// window hears the cancel-mode message and lets the mouse go, so the release clicks nothing. A form
+// and the forms owning it (a drop-down's owner) count as one: the activation passing among them (a
+// pop-up the press opened taking it) leaves the press alone, leaving them all ends it.
+void CancelPressHeldInside(HWND Form, HWND Activated) {
+  const HWND capture = GetCapture();
+  if (!capture) return;
+  bool heldInside = false;
+  for (HWND w = Form; w && dynamic_cast<TCustomForm*>(FindControl(w)); w = GetWindow(w, GW_OWNER)) {
+    if (OwnedBy(Activated, w)) return;
+    heldInside = heldInside || capture == w || IsChild(w, capture);
+  }
+  if (!heldInside) return;
+  SendMessage(capture, WM_CANCELMODE, 0, 0);
+  if (GetCapture() == capture) ReleaseCapture();
+}
+}  // namespace
+
 void TCustomForm::WMActivate(TMessage& Message) {
   // As for the focus: the windows of a form being freed pass the activation among themselves as
   // they go (a drop-down closing up), and must not make it Screen's active form again.
   if (ComponentState().Contains(csDestroying)) return;
+  if (LOWORD(Message.WParam) == WA_INACTIVE)
+    CancelPressHeldInside(WindowHandle(), reinterpret_cast<HWND>(Message.LParam));
   SetActive(LOWORD(Message.WParam) != WA_INACTIVE);
   if (LOWORD(Message.WParam) != WA_INACTIVE && Screen) Screen->SetActiveForm(this);
 }

@@ -324,6 +324,9 @@ void TDateTimePicker::MouseDown(TMouseButton Button, TShiftState Shift, int X, i
   if (CanFocus() && !Focused()) SetFocus();
   inherited::MouseDown(Button, Shift, X, Y);
   if (Button != mbLeft) return;
+  // The press holds the mouse until the release, so that losing it (another window taking it, the
+  // focus leaving the form) cuts the press short and the release clicks nothing.
+  if (HandleAllocated()) SetCapture(WindowHandle());
   RECT button = ButtonRect();
   if (PtInRect(&button, POINT{X, Y})) {
     if (kind_ == dtkDate && dateMode_ == dmComboBox) DropDown();
@@ -341,6 +344,12 @@ void TDateTimePicker::MouseDown(TMouseButton Button, TShiftState Shift, int X, i
       return;
     }
   }
+}
+
+void TDateTimePicker::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  // The drop-down keeps the capture the press took; otherwise the press ends here.
+  if (Button == mbLeft && !calendar_ && GetCapture() == WindowHandle()) ReleaseCapture();
+  inherited::MouseUp(Button, Shift, X, Y);
 }
 
 void TDateTimePicker::DropDown() {
@@ -392,6 +401,7 @@ void TDateTimePicker::WMSetFocus(TMessage& Message) {
 
 void TDateTimePicker::WMKillFocus(TMessage& Message) {
   CloseUp(false);
+  if (GetCapture() == WindowHandle()) ReleaseCapture();
   typed_.clear();
   inherited::Dispatch(Message);
   Invalidate();

@@ -49,6 +49,7 @@ class TDateTimePicker : public TCustomControl {
   void CreateParams(TCreateParams& Params) override;
   void Paint() override;
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void KeyDown(WORD& Key, TShiftState Shift) override;
   void KeyPress(Char& Key) override;
   virtual void Change();

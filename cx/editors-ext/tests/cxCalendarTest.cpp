@@ -2,6 +2,8 @@
 // driven by keys and clicks and checked on its pixels.
 #include "cx/editors-ext/cxCalendar.h"
 
+#include <functional>
+
 #include "cx/editors/cxFormats.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 #include "platform/forms/Colors.h"
@@ -136,6 +138,35 @@ TEST_F(CxCalendarTest, TodayAndClearButtonsConfirmTheirDates) {
   calendar->SetDateButtons({});
   EXPECT_EQ(calendar->Height(), withButtons - calendar->Metrics().ButtonsBandHeight);
   EXPECT_FALSE(calendar->TodayButton()->Visible());
+}
+
+// A press on a day cut short before the button comes up picks nothing at the release.
+TEST_F(CxCalendarTest, APressCutShortPicksNoDayAtTheRelease) {
+  TcxCustomCalendar* calendar = MakeCalendar();
+  TForm* other = MakeForm(600, 400, 120, 80);
+  other->Show();
+  int changes = 0;
+  calendar->OnDateChanged = [&](TObject*) { ++changes; };
+  calendar->SetSelectDate(EncodeDate(2005, 6, 15));
+  Pump();
+  const POINT p = CellCentre(calendar, EncodeDate(2005, 6, 20));
+  const auto pressOnTheDay = [&](const std::function<void()>& Interrupt) {
+    changes = 0;
+    clock_->Advance(1000);
+    Down(calendar, p.x, p.y);
+    if (Interrupt) Interrupt();
+    Pump();
+    Up(calendar, p.x, p.y);
+    return changes;
+  };
+  EXPECT_EQ(pressOnTheDay(nullptr), 1) << "a press held to its release picks the day";
+  EXPECT_EQ(pressOnTheDay([&] { SendMessage(calendar->Handle(), WM_CANCELMODE, 0, 0); }), 0) << "cancel mode";
+  EXPECT_EQ(pressOnTheDay([&] {
+              SetCapture(other->Handle());
+              ReleaseCapture();
+            }),
+            0)
+      << "another window took the mouse";
 }
 
 TEST(CxCalendarDates, MonthListScrollsFasterFurtherFromIt) {
