@@ -152,8 +152,6 @@ const std::vector<TAllowedDifference>& KnownFaults() {
       for (const char* cls : classes) list.push_back({check, cls, property, differs, reason});
     };
     const TSweepCheck env = TSweepCheck::Environment;
-    each({"TcxDateEdit"}, env, "*", "*",
-         "focused, the selection its text had is lost when the text is shown again in the new regional settings");
     each({"TcxLookupComboBox"}, env, "*", "*",
          "focused or dropped down, its list field's text keeps the old regional settings");
     each({"TDBLookupListBox", "TdxDBLookupTreeView", "TCustomdxFilterEdit"}, env, "*", "*",
