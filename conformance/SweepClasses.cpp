@@ -154,10 +154,8 @@ const std::vector<TAllowedDifference>& KnownFaults() {
     const TSweepCheck env = TSweepCheck::Environment;
     each({"TcxLookupComboBox"}, env, "*", "*",
          "focused or dropped down, its list field's text keeps the old regional settings");
-    each({"TDBLookupListBox", "TdxDBLookupTreeView", "TCustomdxFilterEdit"}, env, "*", "*",
-         "focused, its text keeps the old regional settings");
-    each({"TDBLookupListBox", "TdxDBLookupTreeView", "TdxDBInspector"}, env, "colours", "*",
-         "focused, its focused text keeps the old highlight colour");
+    each({"TCustomdxFilterEdit"}, env, "*", "*", "focused, its text keeps the old regional settings");
+    each({"TdxDBInspector"}, env, "colours", "*", "focused, its focused text keeps the old highlight colour");
     each({"TCustomdxFilterDateEdit"}, env, "*", "*",
          "focused or dropped down, its text and calendar keep the old regional settings");
     each({"TcxBlobEdit", "TdxInplaceBlobEdit", "TdxInspectorBlobEdit"}, env, "*", "*",

@@ -187,6 +187,8 @@ class TCustomdxVTreeViewEdit : public TCustomControl {
   void WMGetDlgCode(TMessage& Message);
   void WMCancelMode(TMessage& Message);
   void WMCaptureChanged(TMessage& Message);
+  // The text is drawn highlighted while the box holds the focus.
+  void WMFocusChanged(TMessage& Message);
   void CMMouseLeave(TMessage& Message);
   void CMEnabledChanged(TMessage& Message);
   void CMVisibleChanged(TMessage& Message);

@@ -16,6 +16,8 @@ TRENVIK_MESSAGE_MAP(TCustomdxVTreeViewEdit) {
   M.On(WM_GETDLGCODE, &TCustomdxVTreeViewEdit::WMGetDlgCode);
   M.On(WM_CANCELMODE, &TCustomdxVTreeViewEdit::WMCancelMode);
   M.On(WM_CAPTURECHANGED, &TCustomdxVTreeViewEdit::WMCaptureChanged);
+  M.On(WM_SETFOCUS, &TCustomdxVTreeViewEdit::WMFocusChanged);
+  M.On(WM_KILLFOCUS, &TCustomdxVTreeViewEdit::WMFocusChanged);
   M.On(CM_MOUSELEAVE, &TCustomdxVTreeViewEdit::CMMouseLeave);
   M.On(CM_ENABLEDCHANGED, &TCustomdxVTreeViewEdit::CMEnabledChanged);
   M.On(CM_VISIBLECHANGED, &TCustomdxVTreeViewEdit::CMVisibleChanged);
@@ -117,6 +119,11 @@ void TCustomdxVTreeViewEdit::Paint() {
   RECT button = ButtonRect();
   UINT state = DFCS_SCROLLCOMBOBOX | (buttonPressed_ ? DFCS_PUSHED | DFCS_FLAT : 0);
   DrawFrameControl(canvas->Handle(), &button, DFC_SCROLL, state);
+}
+
+void TCustomdxVTreeViewEdit::WMFocusChanged(TMessage& Message) {
+  inherited::Dispatch(Message);
+  Invalidate();
 }
 
 void TCustomdxVTreeViewEdit::KeyDown(WORD& Key, TShiftState Shift) {

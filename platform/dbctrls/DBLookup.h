@@ -30,6 +30,7 @@ class TListSourceLink : public TDataLink {
 
 class TDBLookupListBox : public TCustomControl {
   TRENVIK_CLASS(TDBLookupListBox, TCustomControl);
+  TRENVIK_MESSAGES(TDBLookupListBox);
 
  public:
   explicit TDBLookupListBox(TComponent* AOwner);
@@ -66,6 +67,8 @@ class TDBLookupListBox : public TCustomControl {
 
  private:
   friend class TListSourceLink;
+  // The chosen row carries the focus rectangle while the list holds the focus.
+  void WMFocusChanged(TMessage& Message);
   TField* KeyFieldOf() const;
   TField* ListFieldOf() const;
   void ListChanged();

@@ -17,6 +17,11 @@ bool NoKey(const Variant& v) { return VarIsNull(v) || VarIsEmpty(v); }
 TRENVIK_IMPLEMENT_CLASS(TListSourceLink)
 TRENVIK_IMPLEMENT_CLASS(TDBLookupListBox)
 
+TRENVIK_MESSAGE_MAP(TDBLookupListBox) {
+  M.On(WM_SETFOCUS, &TDBLookupListBox::WMFocusChanged);
+  M.On(WM_KILLFOCUS, &TDBLookupListBox::WMFocusChanged);
+}
+
 void TListSourceLink::ActiveChanged() { list_->ListChanged(); }
 void TListSourceLink::DataSetChanged() { list_->ListChanged(); }
 void TListSourceLink::LayoutChanged() { list_->ListChanged(); }
@@ -109,6 +114,11 @@ void TDBLookupListBox::ListChanged() {
     }
     listLink_->SetActiveRecord(active);
   }
+  Invalidate();
+}
+
+void TDBLookupListBox::WMFocusChanged(TMessage& Message) {
+  inherited::Dispatch(Message);
   Invalidate();
 }
 
