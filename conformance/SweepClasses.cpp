@@ -154,10 +154,7 @@ const std::vector<TAllowedDifference>& KnownFaults() {
     const TSweepCheck env = TSweepCheck::Environment;
     each({"TcxLookupComboBox"}, env, "*", "*",
          "focused or dropped down, its list field's text keeps the old regional settings");
-    each({"TCustomdxFilterEdit"}, env, "*", "*", "focused, its text keeps the old regional settings");
     each({"TdxDBInspector"}, env, "colours", "*", "focused, its focused text keeps the old highlight colour");
-    each({"TCustomdxFilterDateEdit"}, env, "*", "*",
-         "focused or dropped down, its text and calendar keep the old regional settings");
     each({"TcxBlobEdit", "TdxInplaceBlobEdit", "TdxInspectorBlobEdit"}, env, "*", "*",
          "dropped down, its pop-up is not laid out again for the new regional settings");
     each({"TcxBlobEdit"}, env, "colours", "*", "dropped down, its pop-up keeps the old button face");
