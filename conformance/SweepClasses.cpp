@@ -152,8 +152,7 @@ const std::vector<TAllowedDifference>& KnownFaults() {
       for (const char* cls : classes) list.push_back({check, cls, property, differs, reason});
     };
     const TSweepCheck env = TSweepCheck::Environment;
-    each({"TcxLookupComboBox"}, env, "*", "*",
-         "focused or dropped down, its list field's text keeps the old regional settings");
+    each({"TcxLookupComboBox"}, env, "*", "*", "dropped down, its list field's text keeps the old regional settings");
     each({"TdxDBInspector"}, env, "colours", "*", "focused, its focused text keeps the old highlight colour");
     each({"TcxBlobEdit", "TdxInplaceBlobEdit", "TdxInspectorBlobEdit"}, env, "*", "*",
          "dropped down, its pop-up is not laid out again for the new regional settings");
