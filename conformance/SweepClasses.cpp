@@ -156,16 +156,7 @@ const std::vector<TAllowedDifference>& KnownFaults() {
       for (const char* cls : classes) list.push_back({check, cls, property, differs, reason});
     };
     const TSweepCheck env = TSweepCheck::Environment;
-    each({"TcxDateEdit"}, env, "*", "*",
-         "focused, the selection its text had is lost when the text is shown again in the new regional settings");
-    each({"TcxLookupComboBox"}, env, "*", "*",
-         "focused or dropped down, its list field's text keeps the old regional settings");
-    each({"TDBLookupListBox", "TdxDBLookupTreeView", "TCustomdxFilterEdit"}, env, "*", "*",
-         "focused, its text keeps the old regional settings");
-    each({"TDBLookupListBox", "TdxDBLookupTreeView", "TdxDBInspector"}, env, "colours", "*",
-         "focused, its focused text keeps the old highlight colour");
-    each({"TCustomdxFilterDateEdit"}, env, "*", "*",
-         "focused or dropped down, its text and calendar keep the old regional settings");
+    each({"TcxLookupComboBox"}, env, "*", "*", "dropped down, its list field's text keeps the old regional settings");
     each({"TcxBlobEdit", "TdxInplaceBlobEdit", "TdxInspectorBlobEdit"}, env, "*", "*",
          "dropped down, its pop-up is not laid out again for the new regional settings");
     each({"TcxBlobEdit"}, env, "colours", "*", "dropped down, its pop-up keeps the old button face");

@@ -141,18 +141,28 @@ void TcxCustomDateEdit::FormatChanged() {
   // A text typed and not yet left is read in the settings it was typed under, before the new mask
   // comes: left as it was, it would be read in the new locale when left (refused, or another date).
   TDateTime typed = cxNullDate;
-  const bool carried = HandleAllocated() && ModifiedAfterEnter() && ReadTypedDate(typed);
+  const bool touched = HandleAllocated() && ModifiedAfterEnter();
+  const bool carried = touched && ReadTypedDate(typed);
+  // The new mask replaces the text, and its selection with it.
+  const bool wholeSelected = WholeTextSelected();
   textForm_ = FormatSettings();
-  PropertiesChanged(nullptr);
+  if (touched) {
+    PropertiesChanged(nullptr);
+  } else {
+    // The mask applied again is no change of the user's.
+    SaveModified();
+    PropertiesChanged(nullptr);
+    RestoreModified();
+  }
   if (!HandleAllocated()) return;
   if (carried) {
     // Still the user's text, to be validated when left: shown in the new form.
     Variant display;
     ActiveProperties()->PrepareDisplayValue(VarFromDateTime(typed), display, IsEditFocused());
     SetInternalDisplayValue(display);
-  } else if (!ModifiedAfterEnter()) {
+  } else if (!touched) {
     // A text the user has not touched shows the value again, in the new form.
-    SynchronizeDisplayValue();
+    RedisplayInNewFormat(wholeSelected);
   }
 }
 

@@ -40,6 +40,9 @@ void TcxCustomLookupEdit::PropertiesChanged(TObject* Sender) {
 void TcxCustomLookupEdit::SynchronizeDisplayValue() {
   // The user's typing is the text already: a free text that names no record stays as typed.
   const bool typing = InnerTextChanging();
+  // The record's text shown again (read in new settings, say) keeps the whole selection the focus
+  // coming in made.
+  const bool wholeSelected = !typing && HandleAllocated() && Focused() && WholeTextSelected();
   TcxCustomLookupEditLookupData* lookup = EditLookupData();
   // The text about to be shown is this key's: taken back unchanged it gives this key, not another
   // record's with the same text.
@@ -54,6 +57,7 @@ void TcxCustomLookupEdit::SynchronizeDisplayValue() {
   SaveModified();
   DataBinding()->SetDisplayValue(text);
   RestoreModified();
+  if (wholeSelected && !WholeTextSelected()) SelectAll();
 }
 
 void TcxCustomLookupEdit::DisplayToEditValue(const Variant& DisplayValue, Variant& EditValue, bool) {

@@ -8,6 +8,7 @@
 #include "cx/editors/cxMaskEdit.h"
 #include "cx/editors/cxTextEditViewInfo.h"
 #include "platform/forms/Timers.h"
+#include "platform/rtl/FormatSettings.h"
 
 TRENVIK_ENUM(TcxSpinEditValueType, vtInt, vtFloat);
 
@@ -146,6 +147,8 @@ class TcxCustomSpinEdit : public TcxCustomMaskEdit, public IcxFormatControllerLi
   // one decimal separator. Keeps '+', blanks, letters and a second sign out of the text.
   bool IsNumberPrefix(const String& AText);
   bool AcceptsReplacement(const String& AInserted);
+  // A float being typed when the decimal separator changed from AOld takes the new one.
+  void TakeNewDecimalSeparator(Char AOld);
   void SetArrowKeyState(int AState);
   // Which spin button the view info draws pressed: 1 upper, 0 lower, -1 none.
   int PressedSpinButton();
@@ -155,6 +158,8 @@ class TcxCustomSpinEdit : public TcxCustomMaskEdit, public IcxFormatControllerLi
 
   int arrowKeyState_ = 0;
   std::unique_ptr<TTimer> repeatTimer_;
+  // The separator of the settings the text was typed under, until the next settings change.
+  Char decimalSeparator_ = FormatSettings().DecimalSeparator;
 };
 
 class TcxSpinEdit : public TcxCustomSpinEdit {

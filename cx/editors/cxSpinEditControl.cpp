@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "cx/editors/cxEditScopes.h"
 #include "cx/editors/cxEditPublishing.h"
@@ -36,9 +38,29 @@ TcxCustomSpinEdit::TcxCustomSpinEdit(TComponent* AOwner) : TcxCustomMaskEdit(AOw
 TcxCustomSpinEdit::~TcxCustomSpinEdit() { GetFormatController()->RemoveListener(this); }
 
 void TcxCustomSpinEdit::FormatChanged() {
+  const Char typedSeparator = std::exchange(decimalSeparator_, FormatSettings().DecimalSeparator);
+  if (!HandleAllocated()) return;
   // The value is shown again with the new decimal separator (a focused text left as it was would be
-  // read in the new locale when the focus leaves); a text being typed stays.
-  if (HandleAllocated() && !(Focused() && ModifiedAfterEnter())) RedisplayInNewFormat();
+  // read in the new locale when the focus leaves); a number being typed keeps its meaning.
+  if (Focused() && ModifiedAfterEnter())
+    TakeNewDecimalSeparator(typedSeparator);
+  else
+    RedisplayInNewFormat();
+}
+
+void TcxCustomSpinEdit::TakeNewDecimalSeparator(Char AOld) {
+  const Char separator = decimalSeparator_;
+  TcxCustomSpinEditProperties* properties = ActiveProperties();
+  if (AOld == separator || properties->ValueType() != vtFloat || !properties->ValidatesNumericText()) return;
+  String text = Text();
+  std::replace(text.begin(), text.end(), AOld, separator);
+  if (text == Text()) return;
+  // The separator is one character either way: the caret and the selection stay where they were.
+  const int selStart = SelStart();
+  const int selLength = SelLength();
+  SetInternalDisplayValue(Variant(text));
+  TcxCustomTextEdit::SetSelStart(selStart);
+  TcxCustomTextEdit::SetSelLength(selLength);
 }
 
 Variant TcxCustomSpinEdit::MinimumOfValueType() {

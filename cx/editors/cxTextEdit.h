@@ -327,7 +327,10 @@ class TcxCustomTextEdit : public TcxCustomEdit {
   void SynchronizeDisplayValue() override;
   // The value shown again in the regional settings now in force; a focused text selected whole (as
   // the focus coming in leaves it) stays selected.
-  void RedisplayInNewFormat();
+  void RedisplayInNewFormat() { RedisplayInNewFormat(WholeTextSelected()); }
+  // As above, for a caller that had to change the editor (its mask, say) before showing the value:
+  // AWholeSelected is whether the text was selected whole before that change.
+  void RedisplayInNewFormat(bool AWholeSelected);
   // Focused with its whole text selected, as the focus coming in leaves it.
   bool WholeTextSelected();
   // Focused, a text the user has not typed into follows the new regional settings as well.

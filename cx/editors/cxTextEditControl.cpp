@@ -142,10 +142,9 @@ bool TcxCustomTextEdit::WholeTextSelected() {
   return length > 0 && IsEditFocused() && SelStart() == 0 && SelLength() == length;
 }
 
-void TcxCustomTextEdit::RedisplayInNewFormat() {
-  const bool wholeSelected = WholeTextSelected();
+void TcxCustomTextEdit::RedisplayInNewFormat(bool AWholeSelected) {
   SynchronizeDisplayValue();
-  if (wholeSelected) SelectAll();
+  if (AWholeSelected) SelectAll();
 }
 
 void TcxCustomTextEdit::EnvironmentChanged() {

@@ -121,6 +121,11 @@ void TCustomdxVTreeViewEdit::Paint() {
   DrawFrameControl(canvas->Handle(), &button, DFC_SCROLL, state);
 }
 
+void TCustomdxVTreeViewEdit::WMFocusChanged(TMessage& Message) {
+  inherited::Dispatch(Message);
+  Invalidate();
+}
+
 void TCustomdxVTreeViewEdit::KeyDown(WORD& Key, TShiftState Shift) {
   inherited::KeyDown(Key, Shift);
   if (Key == VK_DOWN && Shift.Contains(ssAlt)) {
@@ -197,11 +202,6 @@ void TCustomdxVTreeViewEdit::WMCaptureChanged(TMessage& Message) {
   SetButtonPressed(false);
   const HWND taker = reinterpret_cast<HWND>(Message.LParam);
   if (!treeView_ || !treeView_->HandleAllocated() || taker != treeView_->Handle()) CloseUp(false);
-}
-
-void TCustomdxVTreeViewEdit::WMFocusChanged(TMessage& Message) {
-  inherited::Dispatch(Message);
-  Invalidate();
 }
 
 void TCustomdxVTreeViewEdit::CMEnabledChanged(TMessage& Message) {

@@ -350,6 +350,24 @@ void TdxInplaceTextEdit::DoEnter() {
   inherited::DoEnter();
 }
 
+void TdxInplaceTextEdit::WndProc(TMessage& Message) {
+  if (Message.Msg != CM_WININICHANGE) {
+    inherited::WndProc(Message);
+    return;
+  }
+  const bool wholeSelected = WholeTextSelected();
+  inherited::WndProc(Message);
+  if (wholeSelected && !WholeTextSelected()) SelectAll();
+}
+
+bool TdxInplaceTextEdit::WholeTextSelected() {
+  if (!HandleAllocated() || !Focused()) return false;
+  int start = 0, end = 0;
+  GetSelectionRange(start, end);
+  const int length = GetEditTextLength();
+  return length > 0 && start == 0 && end >= length;
+}
+
 void TdxInplaceTextEdit::Loaded() {
   inherited::Loaded();
   if (IsMaxLengthStored() || maxLengthRead_) SetMaxLengthValue(statedMaxLength_);

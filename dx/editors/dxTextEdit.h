@@ -103,6 +103,9 @@ class TdxInplaceTextEdit : public TdxInplaceEdit {
   void CreateWnd() override;
   void DestroyWnd() override;
   void Loaded() override;
+  // A text shown again in new regional settings stays selected whole when it was, whichever
+  // editor's handler of the change replaced it.
+  void WndProc(TMessage& Message) override;
   bool WritesUnstatedValue() const override;
   void DoEnter() override;
   void EditKeyPress(Char& Key) override;
@@ -134,6 +137,8 @@ class TdxInplaceTextEdit : public TdxInplaceEdit {
   TPopupMenu* ContextMenu();
   void UpdateContextMenuItems();
   void ContextMenuClick(TObject* Sender);
+  // Focused with its whole text selected, as the focus coming in leaves it.
+  bool WholeTextSelected();
 
   bool autoSelect_ = true;
   TEditCharCase charCase_ = ecNormal;

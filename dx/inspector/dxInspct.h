@@ -416,6 +416,10 @@ class TCustomdxInspector : public TCustomdxContainer {
   void WMNCCalcSize(TMessage& Message);
   void WMNCPaint(TMessage& Message);
   void WMPaint(TMessage& Message);
+  // The shown editor's colour, resolved to a screen colour when it was shown, is given again.
+  void CMSysColorChange(TMessage& Message);
+  // The edit colour as the nearest solid colour of the screen.
+  TColor ScreenEditColor();
   void CMCtl3DChanged(TMessage& Message);
   bool HasFlatBorder() const;
   void CMMouseLeave(TMessage& Message);

@@ -56,9 +56,18 @@ void TCustomdxInspector::GetEditorBounds(TdxInspectorNode* Node, RECT& Rect) {
 
 void TCustomdxInspector::InitEditor(TdxInplaceEdit* Editor) {
   Editor->SetHiding(false);
-  Editor->SetColor(TColor(GetNearestColor(Canvas()->Handle(), ColorToRGB(GetEditColor()))));
+  Editor->SetColor(ScreenEditColor());
   Editor->Font()->Assign(GetEditFont());
   Editor->SetTextOffsets(RECT{1, 0, 0, 0});
+}
+
+TColor TCustomdxInspector::ScreenEditColor() {
+  return TColor(GetNearestColor(Canvas()->Handle(), ColorToRGB(GetEditColor())));
+}
+
+void TCustomdxInspector::CMSysColorChange(TMessage& Message) {
+  inherited::Dispatch(Message);
+  if (TdxInplaceEdit* editor = InplaceEditor()) editor->SetColor(ScreenEditColor());
 }
 
 void TCustomdxInspector::InitEditValue(TdxInspectorNode*, TdxInplaceEdit*, Variant& Value) {

@@ -22,11 +22,6 @@ TRENVIK_MESSAGE_MAP(TDBLookupListBox) {
   M.On(WM_KILLFOCUS, &TDBLookupListBox::WMFocusChanged);
 }
 
-void TDBLookupListBox::WMFocusChanged(TMessage& Message) {
-  inherited::Dispatch(Message);
-  Invalidate();
-}
-
 void TListSourceLink::ActiveChanged() { list_->ListChanged(); }
 void TListSourceLink::DataSetChanged() { list_->ListChanged(); }
 void TListSourceLink::LayoutChanged() { list_->ListChanged(); }
@@ -119,6 +114,11 @@ void TDBLookupListBox::ListChanged() {
     }
     listLink_->SetActiveRecord(active);
   }
+  Invalidate();
+}
+
+void TDBLookupListBox::WMFocusChanged(TMessage& Message) {
+  inherited::Dispatch(Message);
   Invalidate();
 }
 

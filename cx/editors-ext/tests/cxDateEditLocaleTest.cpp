@@ -112,4 +112,22 @@ TEST_F(CxDateEditLocaleTest, AFocusedUntouchedDateIsShownAsInTheNewSettings) {
   EXPECT_TRUE(errors_.empty());
 }
 
+// The focus coming in selects the whole text; shown again in the new settings it stays selected, so
+// that typing still replaces it as in an editor focused under those settings.
+TEST_F(CxDateEditLocaleTest, AFocusedUntouchedDateStaysSelectedWholeInTheNewSettings) {
+  for (const TcxInputKind kind : {ikStandard, ikMask, ikRegExpr}) {
+    SCOPED_TRACE("input kind " + std::to_string(kind));
+    SetLocale("ru-RU");
+    TcxDateEdit* edit = MakeEdit(kind);
+    edit->SetDate(EncodeDate(2026, 12, 9));
+    Focus(edit);
+    ASSERT_EQ(edit->SelLength(), static_cast<int>(edit->Text().size())) << "selected whole by the focus";
+    SetLocale("en-US");
+    Pump();
+    EXPECT_EQ(edit->SelStart(), 0);
+    EXPECT_EQ(edit->SelLength(), static_cast<int>(edit->Text().size()));
+    EXPECT_FALSE(edit->ModifiedAfterEnter()) << "the new mask is no change of the user's";
+  }
+}
+
 }  // namespace

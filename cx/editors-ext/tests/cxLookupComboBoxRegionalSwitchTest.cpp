@@ -1,5 +1,6 @@
 // An open lookup drop-down whose list shows dates while the regional settings change: the list shows
-// the new form at once, as a drop-down opened in the new settings shows it.
+// the new form at once, as a drop-down opened in the new settings shows it. A focused edit shows its
+// record's text in the new form as well, a currency amount too.
 #include "cx/editors-ext/cxDBLookupComboBox.h"
 #include "cx/editors-ext/tests/cxLocaleTestFixture.h"
 #include "cx/foundation/tests/cxWindowPixels.h"
@@ -19,8 +20,9 @@ class CxLookupComboBoxRegionalSwitchTest : public CxLocaleControlsTest {
     list_ = new TMemoryDataSet(form_);
     list_->AddFieldDef(u"ID", ftInteger);
     list_->AddFieldDef(u"BORN", ftDateTime);
-    list_->AddRow({Variant(1), VarFromDateTime(EncodeDate(2026, 12, 9))});
-    list_->AddRow({Variant(2), VarFromDateTime(EncodeDate(2025, 3, 1))});
+    list_->AddFieldDef(u"PRICE", ftCurrency);
+    list_->AddRow({Variant(1), VarFromDateTime(EncodeDate(2026, 12, 9)), Variant(Currency(98765.43))});
+    list_->AddRow({Variant(2), VarFromDateTime(EncodeDate(2025, 3, 1)), Variant(Currency(12.5))});
     list_->Open();
     auto* source = new TDataSource(form_);
     source->SetDataSet(list_);
@@ -55,6 +57,24 @@ TEST_F(CxLookupComboBoxRegionalSwitchTest, AnOpenDropDownShowsDatesInTheNewForm)
   Key(VK_ESCAPE);
   Key(VK_F4);
   EXPECT_EQ(switched, DropDownPixels()) << "switched while open paints as opened in the new settings";
+}
+
+// The currency text the list's record shows in the settings in force.
+TEST_F(CxLookupComboBoxRegionalSwitchTest, AFocusedEditShowsItsCurrencyTextInTheNewFormSelectedWhole) {
+  edit_->Properties()->SetListFieldNames(u"PRICE");
+  edit_->SetEditValue(Variant(1));
+  Key(VK_TAB, 1);
+  Key(VK_TAB);
+  ASSERT_TRUE(edit_->Focused());
+  ASSERT_EQ(StringToUtf8(edit_->Text()), "$98,765.43");
+  ASSERT_EQ(edit_->SelLength(), static_cast<int>(edit_->Text().size())) << "selected whole by the focus";
+  SetLocale("ru-RU");
+  Pump();
+  list_->First();
+  EXPECT_EQ(StringToUtf8(edit_->Text()), StringToUtf8(list_->FieldByName(u"PRICE")->DisplayText()));
+  EXPECT_NE(StringToUtf8(edit_->Text()), "$98,765.43");
+  EXPECT_EQ(edit_->SelStart(), 0);
+  EXPECT_EQ(edit_->SelLength(), static_cast<int>(edit_->Text().size()));
 }
 
 }  // namespace

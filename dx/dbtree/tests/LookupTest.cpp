@@ -10,6 +10,7 @@
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/ImgList.h"
 #include "platform/forms/Menus.h"
+#include "platform/forms/StdCtrls.h"
 #include "platform/gdi/Gdi.h"
 
 namespace {
@@ -434,6 +435,30 @@ TEST_F(LookupTest, EveryInterruptionOfThePressClosesTheDropDownUnchosen) {
     if (edit->DroppedDown()) edit->CloseUp(false);
   }
   delete other;
+}
+
+// The highlight follows the focus as the user moves it by Tab, with nothing else repainting the box.
+TEST_F(LookupTest, TheHighlightComesAndGoesWithTheFocusMovedByTab) {
+  auto* other = new TEdit(form);
+  other->SetParent(form);
+  other->SetBounds(20, 200, 100, 24);
+  other->SetFocus();
+  Pump();
+  auto textGround = [this] {
+    HDC dc = GetDC(edit->Handle());
+    const COLORREF c = GetPixel(dc, 2, 2);
+    ReleaseDC(edit->Handle(), dc);
+    return c;
+  };
+  ASSERT_EQ(textGround(), ColorToColorRef(clWindow));
+  SimulateKeyPress(VK_TAB);
+  Pump();
+  ASSERT_TRUE(edit->Focused());
+  EXPECT_EQ(textGround(), ColorToColorRef(clHighlight));
+  SimulateKeyPress(VK_TAB);
+  Pump();
+  ASSERT_TRUE(other->Focused());
+  EXPECT_EQ(textGround(), ColorToColorRef(clWindow));
 }
 
 }  // namespace
