@@ -162,7 +162,10 @@ void TdxInplaceLookupEdit::ResetSearch() {
 void TdxInplaceLookupEdit::SetEditValue(const Variant& Value) {
   if (refreshGuard_) return;
   TdxInplaceDropDownEdit::SetEditValue(Value);
-  if (!(field_ && field_->Lookup())) keyValue_ = Value;
+  if (!(field_ && field_->Lookup()))
+    keyValue_ = Value;
+  else if (!Detached)
+    ShowText(GetDisplayText(false));  // a host gives the key: the field's text is what is shown
   ResetSearch();
 }
 

@@ -264,3 +264,13 @@ TEST_F(DxLookupEditTest, EachSearchKeyTellsOfItsChangeOnce) {
     for (const std::string& told : toldTexts) EXPECT_EQ(told, Shown()) << "the change is told with the text shown";
   }
 }
+
+// A host gives a lookup field's editor the key it holds; the editor shows the field's text for it.
+TEST_F(DxLookupEditTest, AKeyGivenAsTheEditValueShowsTheFieldsText) {
+  people->FieldByName(u"M_KATID")->SetValue(Variant(2));
+  int changes = 0;
+  edit->OnChange = [&](TObject*) { ++changes; };
+  edit->SetEditValue(KeyOfPerson());
+  EXPECT_EQ(Shown(), "Специалисты");
+  EXPECT_EQ(changes, 0) << "a value given by the host is no user edit";
+}
