@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -313,19 +314,17 @@ TEST_F(DxDataReadOnlyPathsTest, AValueSetInCodeWhileTheEditorIsOpenIsTheOneStore
 }
 
 // What the key check below found in editors of other kinds than the columns' own, not mended yet:
-// each fault of a kind (a word of its class name) and a key is left out, counted and told.
+// each fault of a kind (a word of its class name) and a key is left out, counted and told; an entry
+// no class shows any more fails the check, so that the list cannot outlive its faults.
 struct TUnmendedEditChange {
   const char* KindWord;
   const char* Key;
   const char* Reason;
 };
-constexpr const char* kLookupSearchTellsTwice =
-    "the lookup editor's search sets the searched text and then the found value's, telling of each";
 constexpr TUnmendedEditChange kUnmendedEditChanges[] = {
-    {"Lookup", "Space", kLookupSearchTellsTwice},
-    {"Lookup", "Ctrl+Backspace", kLookupSearchTellsTwice},
-    {"Date", "Up", "the date editor steps its date by the arrow without telling of the change"},
-    {"Time", "Ctrl+Delete", "the time editor deletes a word its mask puts back, telling of both"},
+    {"Date", "Up",
+     "the arrow validates the typed date and the editor writes it in its own form (6:00:0 becomes 6:00:00, the "
+     "same date) as its own text, which tells of no change"},
 };
 const TUnmendedEditChange* FindUnmendedEditChange(const std::string& AClassName, const char* AKey) {
   for (const TUnmendedEditChange& entry : kUnmendedEditChanges)
@@ -339,6 +338,7 @@ const TUnmendedEditChange* FindUnmendedEditChange(const std::string& AClassName,
 TEST_F(DxDataReadOnlyPathsTest, EachKeyTellsOfItsEditChangeOnce) {
   int classes = 0, keys = 0, leftOut = 0;
   std::vector<std::string> faults;
+  std::set<const TUnmendedEditChange*> seen;
   for (const TDataHostKind kind : kDataHostKinds)
     for (TClass cls : HostedItemClasses(kind)) {
       const std::string className = StringToUtf8(cls->ClassName());
@@ -360,11 +360,13 @@ TEST_F(DxDataReadOnlyPathsTest, EachKeyTellsOfItsEditChangeOnce) {
         const bool open = editor == OpenEditor();
         const bool changed = open && editor->Text() != textBefore;
         if (told > 1 || (changed && told == 0)) {
-          if (FindUnmendedEditChange(className, key.name))
+          if (const TUnmendedEditChange* unmended = FindUnmendedEditChange(className, key.name)) {
+            seen.insert(unmended);
             ++leftOut;
-          else
+          } else {
             faults.push_back(className + ", " + key.name + ": " + std::to_string(told) + " edit changes told, the text " +
                              (changed ? "changed" : "kept"));
+          }
         }
         if (!open) faults.push_back(className + ", " + key.name + ": the edit ended");
       }
@@ -375,6 +377,9 @@ TEST_F(DxDataReadOnlyPathsTest, EachKeyTellsOfItsEditChangeOnce) {
     std::printf("  not mended: %s kinds, %s: %s\n", entry.KindWord, entry.Key, entry.Reason);
   EXPECT_GE(classes, 45);
   for (const std::string& fault : faults) ADD_FAILURE() << fault;
+  for (const TUnmendedEditChange& entry : kUnmendedEditChanges)
+    if (!seen.count(&entry))
+      ADD_FAILURE() << entry.KindWord << " kinds, " << entry.Key << ": no longer seen, take it off the list";
 }
 
 }  // namespace

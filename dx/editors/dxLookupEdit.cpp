@@ -135,6 +135,10 @@ String TdxInplaceLookupEdit::GetDisplayText(bool FromList) {
   return ds->Locate(field_->LookupKeyFields(), keyValue_, {}) ? result->DisplayText() : String();
 }
 
+void TdxInplaceLookupEdit::Change() {
+  if (!internalChange_) TdxInplaceDropDownEdit::Change();
+}
+
 void TdxInplaceLookupEdit::ShowText(const String& Text) {
   TValueScope<bool> internal(internalChange_, true);
   SetText(Text);
@@ -158,7 +162,10 @@ void TdxInplaceLookupEdit::ResetSearch() {
 void TdxInplaceLookupEdit::SetEditValue(const Variant& Value) {
   if (refreshGuard_) return;
   TdxInplaceDropDownEdit::SetEditValue(Value);
-  if (!(field_ && field_->Lookup())) keyValue_ = Value;
+  if (!(field_ && field_->Lookup()))
+    keyValue_ = Value;
+  else if (!Detached)
+    ShowText(GetDisplayText(false));  // a host gives the key: the field's text is what is shown
   ResetSearch();
 }
 
@@ -244,6 +251,22 @@ void TdxInplaceLookupEdit::KeyPress(Char& Key) {
     return;
   }
   if (!field_ && !Detached) return;
+  if (Key < 32 && Key != u'\b') {
+    TdxInplaceDropDownEdit::KeyPress(Key);
+    return;
+  }
+  // A search shows the searched text, then the found value's or the old one again: the user sees
+  // one edit, told of once when it changed the text or the key.
+  const String textBefore = Text();
+  const Variant keyBefore = keyValue_;
+  {
+    TValueScope<bool> quiet(internalChange_, true);
+    SearchByKey(Key);
+  }
+  if (Text() != textBefore || !LookupValuesEqual(keyValue_, keyBefore)) Change();
+}
+
+void TdxInplaceLookupEdit::SearchByKey(Char& Key) {
   if (Key == u'\b') {
     Key = 0;
     if (WholeTextSelected() && CanDeleteText) {
@@ -262,10 +285,6 @@ void TdxInplaceLookupEdit::KeyPress(Char& Key) {
     } else {
       ClearValue();
     }
-    return;
-  }
-  if (Key < 32) {
-    TdxInplaceDropDownEdit::KeyPress(Key);
     return;
   }
   const Char typed = Key;

@@ -77,8 +77,10 @@ class TdxInplaceLookupEdit : public TdxInplaceDropDownEdit {
  protected:
   void KeyDown(WORD& Key, TShiftState Shift) override;
   void KeyPress(Char& Key) override;
+  void Change() override;
 
  private:
+  void SearchByKey(Char& Key);
   TDataSet* LookupDataSet() const { return field_ ? field_->LookupDataSet() : nullptr; }
   TField* ResultField() const;
   TField* LookupKeyField() const;

@@ -260,15 +260,33 @@ void TdxInplaceMaskEdit::DeleteMasked(bool Backspace) {
     end = previous + 1;
   }
   if (end == start) end = std::min(start + 1, charCount_);
-  if (start >= end) return;
+  BlankMasked(start, end);
+}
+
+// Ctrl+Delete: the window's own would take the word out and the mask put it back, two edits for
+// one; the word's input positions are blanked instead (a wider selection is blanked as it is).
+void TdxInplaceMaskEdit::DeleteMaskedWord() {
+  if (!IsEditable()) return;
+  int start = 0, end = 0;
+  GetSelectionRange(start, end);
+  if (end - start <= 1) {
+    start = NextInputPos(start);
+    end = start;
+    while (end < charCount_ && !IsLiteralPosition(editMask_, end)) ++end;
+  }
+  BlankMasked(start, end);
+}
+
+void TdxInplaceMaskEdit::BlankMasked(int Start, int End) {
+  if (Start >= End) return;
   // Blanking what already is the blank (a time's zeros) leaves the text as it was: no change.
-  const String blanked = BlankedRange(start, end);
-  if (blanked != GetEditText().substr(static_cast<size_t>(start), blanked.size())) {
-    SendMessage(WindowHandle(), EM_SETSEL, static_cast<WPARAM>(start), end);
+  const String blanked = BlankedRange(Start, End);
+  if (blanked != GetEditText().substr(static_cast<size_t>(Start), blanked.size())) {
+    SendMessage(WindowHandle(), EM_SETSEL, static_cast<WPARAM>(Start), End);
     ReplaceSelection(blanked);
     SetModified(true);
   }
-  SetCaretPosition(end - start == 1 ? start : NextInputPos(start));
+  SetCaretPosition(End - Start == 1 ? Start : NextInputPos(Start));
 }
 
 void TdxInplaceMaskEdit::TypeMasked(Char Key) {
@@ -368,8 +386,13 @@ void TdxInplaceMaskEdit::EditKeyDown(WORD& Key, TShiftState Shift) {
     }
     case VK_DELETE:
     case VK_BACK:
-      if (Key == VK_DELETE && (shift || ctrl)) break;
-      if (CanModify()) DeleteMasked(Key == VK_BACK);
+      if (Key == VK_DELETE && shift) break;
+      if (CanModify()) {
+        if (Key == VK_DELETE && ctrl)
+          DeleteMaskedWord();
+        else
+          DeleteMasked(Key == VK_BACK);
+      }
       Key = 0;
       return;
     case 'A':

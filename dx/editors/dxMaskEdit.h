@@ -90,6 +90,9 @@ class TdxInplaceMaskEdit : public TdxInplaceTextEdit {
   // Blanks every input position of [Start, End).
   String BlankedRange(int Start, int End);
   void DeleteMasked(bool Backspace);
+  void DeleteMaskedWord();
+  // Blanks [Start, End) as one edit, none when it holds only blanks, and leaves the caret at Start.
+  void BlankMasked(int Start, int End);
   void TypeMasked(Char Key);
   // Whether the text position holds a literal, shown as AKey is.
   bool IsLiteralKey(int TextPos, Char Key) const;

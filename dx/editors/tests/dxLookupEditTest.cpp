@@ -233,3 +233,44 @@ TEST_F(DxLookupEditTest, ListChangesKeepTheSearchTypedSoFar) {
     }
   }
 }
+
+// Each key of a search tells of the change it makes once, with the text the editor ends up showing;
+// a key that finds nothing leaves the text and tells of nothing.
+TEST_F(DxLookupEditTest, EachSearchKeyTellsOfItsChangeOnce) {
+  edit->ImmediateDropDown = false;
+  struct Step {
+    const char* name;
+    const char* typed;  // or, when null, the key below
+    UINT key, modifiers;
+    const char* shown;
+    int changes;
+  } const steps[] = {
+      {"a letter that finds a row", "с", 0, 0, "Специалисты", 1},
+      {"a letter that finds nothing more", "z", 0, 0, "Специалисты", 0},
+      {"Space, found by no row", nullptr, VK_SPACE, 0, "Специалисты", 0},
+      {"Ctrl+Backspace", nullptr, VK_BACK, 2, "Специалисты", 0},
+      {"a letter that keeps the row found", "п", 0, 0, "Специалисты", 0},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    std::vector<std::string> toldTexts;
+    edit->OnChange = [&](TObject*) { toldTexts.push_back(Shown()); };
+    if (s.typed)
+      Type(s.typed);
+    else
+      Key(s.key, s.modifiers);
+    EXPECT_EQ(Shown(), s.shown);
+    EXPECT_EQ(static_cast<int>(toldTexts.size()), s.changes);
+    for (const std::string& told : toldTexts) EXPECT_EQ(told, Shown()) << "the change is told with the text shown";
+  }
+}
+
+// A host gives a lookup field's editor the key it holds; the editor shows the field's text for it.
+TEST_F(DxLookupEditTest, AKeyGivenAsTheEditValueShowsTheFieldsText) {
+  people->FieldByName(u"M_KATID")->SetValue(Variant(2));
+  int changes = 0;
+  edit->OnChange = [&](TObject*) { ++changes; };
+  edit->SetEditValue(KeyOfPerson());
+  EXPECT_EQ(Shown(), "Специалисты");
+  EXPECT_EQ(changes, 0) << "a value given by the host is no user edit";
+}

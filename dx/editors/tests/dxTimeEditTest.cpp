@@ -103,6 +103,33 @@ TEST_F(DxTimeEditTest, DeletingZerosIsNoChange) {
   }
 }
 
+// Ctrl+Delete blanks the rest of the section under the caret (or the wider selection) in one edit,
+// told of once; the time keeps its separators.
+TEST_F(DxTimeEditTest, CtrlDeleteBlanksTheSectionInOneEdit) {
+  struct Case {
+    const char* name;
+    int start, end;
+    const char* shown;
+  } const cases[] = {
+      {"the caret on the minutes", 3, 4, "12:00:47"},
+      {"the caret on the minutes' last digit", 4, 5, "12:30:47"},
+      {"the caret on the hour", 0, 1, "00:35:47"},
+      {"a selection across a separator", 1, 5, "10:00:47"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* edit = MakeEditor();
+    edit->SetEditValue(VarFromDateTime(EncodeTime(12, 35, 47, 0)));
+    std::vector<std::string> toldTexts;
+    edit->OnChange = [&](TObject*) { toldTexts.push_back(TextOf(edit)); };
+    edit->SetSelectionRange(c.start, c.end);
+    Key(VK_DELETE, 2);
+    EXPECT_EQ(TextOf(edit), c.shown);
+    EXPECT_EQ(toldTexts, std::vector<std::string>{c.shown}) << "one change, told with the text shown";
+    EXPECT_TRUE(edit->GetModified());
+  }
+}
+
 // A long text that holds no time, pasted over the minutes, leaves the time as it was: no change
 // event, not modified. A pasted time sets the fields it covers, with one change event.
 TEST_F(DxTimeEditTest, PastingTextThatHoldsNoTimeKeepsTheValue) {
