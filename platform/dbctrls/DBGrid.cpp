@@ -131,12 +131,20 @@ void TCustomDBGrid::LayoutChanged() {
   SetRowCount(title + std::max(1, link_->Active() ? link_->RecordCount() : 0) + (title == 0 ? 1 : 0));
   SetFixedRows(title);
   SyncCurrentRow();
+  UpdateScrollBars();
   Invalidate();
 }
 
 void TCustomDBGrid::UpdateBufferCount() {
   int rowsHeight = ClientRect().bottom - (TitleOffset() ? DefaultRowHeight() + GridLineWidth() : 0);
   link_->SetBufferCount(std::max(1, rowsHeight / (DefaultRowHeight() + GridLineWidth())));
+}
+
+// The bars are set once the window can show them: a grid bound before its window was made laid out
+// its columns with no bars to set.
+void TCustomDBGrid::CreateWnd() {
+  inherited::CreateWnd();
+  UpdateScrollBars();
 }
 
 void TCustomDBGrid::Resize() {
@@ -147,7 +155,10 @@ void TCustomDBGrid::Resize() {
 void TCustomDBGrid::DataChanged() {
   if (!HandleAllocated()) return;
   int rows = TitleOffset() + std::max(1, link_->Active() ? link_->RecordCount() : 0);
-  if (rows != RowCount()) SetRowCount(rows);
+  if (rows != RowCount()) {
+    SetRowCount(rows);
+    UpdateScrollBars();
+  }
   SyncCurrentRow();
   Invalidate();
 }

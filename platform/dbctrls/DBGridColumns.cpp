@@ -4,6 +4,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/dbctrls/DBGrids.h"
+#include "platform/forms/ScreenCanvas.h"
 #include "platform/rtl/ScopeExit.h"
 
 TRENVIK_IMPLEMENT_CLASS(TDBGridColumns)
@@ -66,10 +67,9 @@ int TColumn::Width() const {
   TCustomDBGrid* grid = Grid();
   TField* f = Field();
   if (!grid || !f) return 64;
-  TCanvas* canvas = grid->Canvas();
-  canvas->Font()->Assign(grid->Font());
+  // Measured on the screen: a grid bound before it has a window has no canvas to measure with.
   int chars = std::max(f->DisplayWidth(), static_cast<int>(Title()->Caption().size()));
-  return chars * canvas->TextWidth(u"0") + 4;
+  return chars * MeasureScreenText(grid->Font(), u"0").cx + 4;
 }
 
 void TColumn::SetWidth(int Value) {

@@ -158,6 +158,7 @@ class TCustomDBGrid : public TCustomGrid {
   void EditButtonClick() override;
   void MoveRowBy(int Delta) override;
   void KeyDown(WORD& Key, TShiftState Shift) override;
+  void CreateWnd() override;
   void Resize() override;
 
  private:
