@@ -161,14 +161,15 @@ const std::vector<TAllowedDifference>& KnownFaults() {
          "dropped down, its pop-up is not laid out again for the new regional settings");
     each({"TcxBlobEdit"}, env, "colours", "*", "dropped down, its pop-up keeps the old button face");
     const TSweepCheck edges = TSweepCheck::Edges;
-    each({"TCustomDBGrid"}, edges, "*", "*",
-         "bound to a record, a fresh one shows a horizontal scroll bar though its columns fit; sized to the edges "
-         "and back it shows none");
+    // The two below are the controls' own behaviour, kept here so that the check sees it stay.
     each({"TCustomdxDBGrid"}, edges, "editing", "*",
-         "sized to the edges and back while editing a cell, its cell editor has closed");
+         "sized to the edges and back while editing a cell, its cell editor has closed: the tree list it is made of "
+         "hides its editor on a size message, \"Resizing the window closes the editor.\"");
     each({"TdxDBInspector"}, edges, "*", "*",
          "bound to a record, focused in a row's editor and sized to the edges and back, the editor's text has lost "
-         "the selection a fresh one shows");
+         "the selection a fresh one shows: an editor whose window differs from its cell's bounds \"is hidden "
+         "(`HideEdit`), shown again at the bounds (`ShowAt`) and its `CaretToEnd` runs\" (caret after the last "
+         "character, no selection)");
     return list;
   }();
   return faults;
