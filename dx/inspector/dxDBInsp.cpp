@@ -4,6 +4,7 @@
 #include <array>
 #include <exception>
 
+#include "dx/editors/dxFieldChange.h"
 #include "dx/editors/dxTextEdit.h"
 #include "platform/classes/WeakComponent.h"
 #include "platform/data/DataSet.h"
@@ -406,7 +407,7 @@ void TdxDBInspector::DoRecordChanged(TField* Field, bool Whole) {
   if (!FocusedNode()) return;
   TdxInspectorRow* row = GetFocusedRow(FocusedNode());
   if (!Whole) {
-    if (Field && (!row || row->GetField() != Field)) return;
+    if (Field && (!row || !FieldChangeReaches(row->GetField(), Field))) return;
     if (!InplaceEditor() || InplaceEditor()->GetDisableCloseEditor()) return;
     if (row && row->IsValueEqual(LastEditValue())) return;
   }
