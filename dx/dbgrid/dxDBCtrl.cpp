@@ -732,7 +732,9 @@ void TCustomdxDBTreeListControl::SyncEditorWithField() {
 void TCustomdxDBTreeListControl::RefreshCurrentRecord(TField* Field, TdxTreeListNode*& Node) {
   if (!HandleAllocated()) return;
   RefreshNodeFromRecord(Node);
-  if (GetColumnCount() == 0 || !InplaceEditor() || !InplaceEditor()->Visible()) return;
+  if (GetColumnCount() == 0 || !InplaceEditor() || !InplaceEditor()->Visible() ||
+      InplaceEditor()->WritesItsField())
+    return;
   TField* focused = GetFocusedField();
   if (focused && (!Field || FieldChangeReaches(focused, Field))) {
     const int index = GetFocusedColumnAbsoluteIndex();

@@ -408,7 +408,8 @@ void TdxDBInspector::DoRecordChanged(TField* Field, bool Whole) {
   TdxInspectorRow* row = GetFocusedRow(FocusedNode());
   if (!Whole) {
     if (Field && (!row || !FieldChangeReaches(row->GetField(), Field))) return;
-    if (!InplaceEditor() || InplaceEditor()->GetDisableCloseEditor()) return;
+    TdxInplaceEdit* editor = InplaceEditor();
+    if (!editor || editor->GetDisableCloseEditor() || editor->WritesItsField()) return;
     if (row && row->IsValueEqual(LastEditValue())) return;
   }
   if (inLinkEdit_ && row && row->IsValueEqual(LastEditValue())) return;
