@@ -3,9 +3,9 @@
 // make it so (the bound field, the dataset, the column or row itself) before its editor opens or
 // while it is open: no path a user takes changes the field, puts the record into editing, nor tells
 // of an edit change. A pending edit posted after the field or the dataset became read-only is
-// refused, and a value set in code while the editor is open is the one the field keeps. Over a
-// writable field (a lookup field for the lookup kinds), each editing key tells of the change it
-// made once, and the edit goes on.
+// refused, and a value set in code while the editor is open is the one the field keeps; a lookup
+// kind goes through these over its lookup field as well. Over a writable field (a lookup field for
+// the lookup kinds), each editing key tells of the change it made once, and the edit goes on.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -129,8 +129,9 @@ class DxDataReadOnlyPathsTest : public ReadOnlyDataOnFormTest {
 
   // A fresh control of the class's kind with its editor open (or refused) on the field, read-only
   // from ASource before the editor opens or while it is open.
-  void Prepare(TDataHostKind AKind, TClass AClass, TDataReadOnlySource ASource, bool AWhileOpen) {
-    MakeHost(AKind, AClass);
+  void Prepare(TDataHostKind AKind, TClass AClass, bool ALookupField, TDataReadOnlySource ASource,
+               bool AWhileOpen) {
+    MakeHost(AKind, AClass, ALookupField);
     if (!AWhileOpen) SetReadOnly(ASource, true);
     host_.showEditor();
     Pump();
@@ -189,14 +190,21 @@ class DxDataReadOnlyPathsTest : public ReadOnlyDataOnFormTest {
   // otherwise.
   void MakeHost(TDataHostKind AKind, TClass AClass, bool ALookupField = false) {
     MakeData();
-    const bool looksUp = ALookupField && AClass->ClassName().find(u"Lookup") != String::npos;
-    field_ = looksUp ? AddLookupField() : data_->FieldByName(FieldOfKind(AClass->ClassName()));
+    field_ = ALookupField && LooksUp(AClass) ? AddLookupField()
+                                             : data_->FieldByName(FieldOfKind(AClass->ClassName()));
     const String field = field_->FieldName();
     host_ = AKind == dhInspector ? MakeInspector(AClass, field)
             : AKind == dhTreeList ? MakeColumnsControl<TdxDBTreeList>(AClass, field)
                                   : MakeColumnsControl<TdxDBGrid>(AClass, field);
     form_->Show();
     Pump();
+  }
+
+  static bool LooksUp(TClass AClass) { return AClass->ClassName().find(u"Lookup") != String::npos; }
+  // The fields a case runs over for the class: the field of its kind, and a lookup kind's lookup
+  // field as well.
+  static std::vector<bool> LookupFieldChoices(TClass AClass) {
+    return LooksUp(AClass) ? std::vector<bool>{false, true} : std::vector<bool>{false};
   }
 
   // A lookup field over the record's ID, its list naming the text's first and second values: what
@@ -245,14 +253,16 @@ TEST_F(DxDataReadOnlyPathsTest, NoUserPathChangesAReadOnlyField) {
   for (const TDataHostKind kind : kDataHostKinds)
     for (TClass cls : HostedItemClasses(kind)) {
       ++classes;
-      for (int source = 0; source < dsrSourceCount; ++source)
-        for (const bool whileOpen : {false, true}) {
-          SCOPED_TRACE(StringToUtf8(cls->ClassName()) + ", " + kDataReadOnlySourceNames[source] +
-                       (whileOpen ? " while the editor is open" : " before the editor opens"));
-          Prepare(kind, cls, static_cast<TDataReadOnlySource>(source), whileOpen);
-          TakeEveryPath();
-          ++cases;
-        }
+      for (const bool lookupField : LookupFieldChoices(cls))
+        for (int source = 0; source < dsrSourceCount; ++source)
+          for (const bool whileOpen : {false, true}) {
+            SCOPED_TRACE(StringToUtf8(cls->ClassName()) + (lookupField ? " over the lookup field, " : ", ") +
+                         kDataReadOnlySourceNames[source] +
+                         (whileOpen ? " while the editor is open" : " before the editor opens"));
+            Prepare(kind, cls, lookupField, static_cast<TDataReadOnlySource>(source), whileOpen);
+            TakeEveryPath();
+            ++cases;
+          }
     }
   EXPECT_GE(classes, 45) << "the registry reaches the grid's and the tree list's columns and the inspector's rows";
   EXPECT_TRUE(errors_.empty()) << errors_.front();
@@ -267,23 +277,25 @@ TEST_F(DxDataReadOnlyPathsTest, APendingEditPostedAfterTheFieldBecameReadOnlyIsR
   int posted = 0;
   for (const TDataHostKind kind : kDataHostKinds)
     for (TClass cls : HostedItemClasses(kind))
-      for (const TDataReadOnlySource source : {dsrField, dsrDataSet}) {
-        SCOPED_TRACE(StringToUtf8(cls->ClassName()) + ", " + kDataReadOnlySourceNames[source]);
-        MakeHost(kind, cls);
-        host_.showEditor();
-        Pump();
-        TdxInplaceEdit* editor = host_.editor();
-        if (!editor) continue;  // a kind that edits in no editor of its own
-        const Variant valueBefore = field_->Value();
-        editor->SetEditValue(SecondValueOf(field_));
-        editor->SetModified(true);
-        SetReadOnly(source, true);
-        host_.postEditor();
-        Pump();
-        if (data_->State() == dsEdit) data_->Post();
-        EXPECT_TRUE(field_->Value() == valueBefore) << "the field keeps its value";
-        ++posted;
-      }
+      for (const bool lookupField : LookupFieldChoices(cls))
+        for (const TDataReadOnlySource source : {dsrField, dsrDataSet}) {
+          SCOPED_TRACE(StringToUtf8(cls->ClassName()) + (lookupField ? " over the lookup field, " : ", ") +
+                       kDataReadOnlySourceNames[source]);
+          MakeHost(kind, cls, lookupField);
+          host_.showEditor();
+          Pump();
+          TdxInplaceEdit* editor = host_.editor();
+          if (!editor) continue;  // a kind that edits in no editor of its own
+          const Variant valueBefore = field_->Value();
+          editor->SetEditValue(SecondValueOf(field_));
+          editor->SetModified(true);
+          SetReadOnly(source, true);
+          host_.postEditor();
+          Pump();
+          if (data_->State() == dsEdit) data_->Post();
+          EXPECT_TRUE(field_->Value() == valueBefore) << "the field keeps its value";
+          ++posted;
+        }
   EXPECT_GE(posted, 50) << "the editors open on a writable field";
 }
 
@@ -291,25 +303,26 @@ TEST_F(DxDataReadOnlyPathsTest, APendingEditPostedAfterTheFieldBecameReadOnlyIsR
 // the field keeps when the editor closes.
 TEST_F(DxDataReadOnlyPathsTest, AValueSetInCodeWhileTheEditorIsOpenIsTheOneStored) {
   for (const TDataHostKind kind : kDataHostKinds)
-    for (TClass cls : HostedItemClasses(kind)) {
-      SCOPED_TRACE(StringToUtf8(cls->ClassName()));
-      MakeHost(kind, cls);
-      host_.showEditor();
-      Pump();
-      const Variant second = SecondValueOf(field_);
-      TdxInplaceEdit* editor = OpenEditor();
-      const Variant shownBefore = editor ? HeldValue(editor) : Variant();
-      data_->Edit();
-      field_->SetValue(second);
-      Pump();
-      if (editor && editor == OpenEditor()) {
-        EXPECT_FALSE(HeldValue(editor) == shownBefore) << "the open editor shows it";
+    for (TClass cls : HostedItemClasses(kind))
+      for (const bool lookupField : LookupFieldChoices(cls)) {
+        SCOPED_TRACE(StringToUtf8(cls->ClassName()) + (lookupField ? " over the lookup field" : ""));
+        MakeHost(kind, cls, lookupField);
+        host_.showEditor();
+        Pump();
+        const Variant second = SecondValueOf(field_);
+        TdxInplaceEdit* editor = OpenEditor();
+        const Variant shownBefore = editor ? HeldValue(editor) : Variant();
+        data_->Edit();
+        field_->SetValue(second);
+        Pump();
+        if (editor && editor == OpenEditor()) {
+          EXPECT_FALSE(HeldValue(editor) == shownBefore) << "the open editor shows it";
+        }
+        host_.postEditor();
+        Pump();
+        if (data_->State() == dsEdit) data_->Post();
+        EXPECT_TRUE(field_->Value() == second) << "the field keeps the value set in code";
       }
-      host_.postEditor();
-      Pump();
-      if (data_->State() == dsEdit) data_->Post();
-      EXPECT_TRUE(field_->Value() == second) << "the field keeps the value set in code";
-    }
   EXPECT_TRUE(errors_.empty()) << errors_.front();
 }
 

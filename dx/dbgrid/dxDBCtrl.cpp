@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dx/editors/dxFieldChange.h"
 #include "dx/treelist/dxTLRoutines.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/DataSource.h"
@@ -731,9 +732,11 @@ void TCustomdxDBTreeListControl::SyncEditorWithField() {
 void TCustomdxDBTreeListControl::RefreshCurrentRecord(TField* Field, TdxTreeListNode*& Node) {
   if (!HandleAllocated()) return;
   RefreshNodeFromRecord(Node);
-  if (GetColumnCount() == 0 || !InplaceEditor() || !InplaceEditor()->Visible()) return;
+  if (GetColumnCount() == 0 || !InplaceEditor() || !InplaceEditor()->Visible() ||
+      InplaceEditor()->WritesItsField())
+    return;
   TField* focused = GetFocusedField();
-  if ((!Field || Field == focused) && focused) {
+  if (focused && (!Field || FieldChangeReaches(focused, Field))) {
     const int index = GetFocusedColumnAbsoluteIndex();
     if (!GetDBColumn(index)->IsFieldValueEqual(savedEditValue_)) InvalidateEditor();
   }

@@ -194,6 +194,9 @@ class TdxInplaceEdit : public TWinControl {
   bool Active() const { return active_; }
   bool Selected() const { return selected_; }
   int ValidationLock() const { return validationLock_; }
+  // The editor is writing its field itself (a lookup editor its key as it searches): a host that
+  // hears of that change has nothing to refresh in it.
+  bool WritesItsField() const { return refreshGuard_; }
 
   TNotifyEvent OnChange;
   TNotifyEvent OnMouseEnter;

@@ -184,6 +184,7 @@ bool TdxInplaceLookupEdit::SelectKeyValue(const Variant& Value) {
   if (!Detached) {
     TField* key = GetKeyField();
     if (!key || !key->CanModify() || !CanModify()) return false;
+    TValueScope<bool> guard(refreshGuard_, true);
     if (VarIsNull(Value))
       key->Clear();
     else

@@ -4,6 +4,7 @@
 #include <array>
 #include <exception>
 
+#include "dx/editors/dxFieldChange.h"
 #include "dx/editors/dxTextEdit.h"
 #include "platform/classes/WeakComponent.h"
 #include "platform/data/DataSet.h"
@@ -406,8 +407,9 @@ void TdxDBInspector::DoRecordChanged(TField* Field, bool Whole) {
   if (!FocusedNode()) return;
   TdxInspectorRow* row = GetFocusedRow(FocusedNode());
   if (!Whole) {
-    if (Field && (!row || row->GetField() != Field)) return;
-    if (!InplaceEditor() || InplaceEditor()->GetDisableCloseEditor()) return;
+    if (Field && (!row || !FieldChangeReaches(row->GetField(), Field))) return;
+    TdxInplaceEdit* editor = InplaceEditor();
+    if (!editor || editor->GetDisableCloseEditor() || editor->WritesItsField()) return;
     if (row && row->IsValueEqual(LastEditValue())) return;
   }
   if (inLinkEdit_ && row && row->IsValueEqual(LastEditValue())) return;
