@@ -242,7 +242,17 @@ void TcxCustomBlobEdit::PositionPopupContent(const RECT& AClientRect) {
   }
 }
 
+// A memo that shows the value again in new regional settings holds no change of the user's.
+bool TcxCustomBlobEdit::PopupMemoShowsTheValue() {
+  auto* memo = dynamic_cast<TcxPopupMemo*>(popupEditor_.get());
+  if (!memo) return false;
+  Variant display;
+  memo->ActiveProperties()->PrepareDisplayValue(EditValue(), display, true);
+  return memo->Text() == VarToStr(display);
+}
+
 void TcxCustomBlobEdit::PopupEditorChanged() {
+  if (!popupModified_ && PopupMemoShowsTheValue()) return;
   popupModified_ = true;
   if (!okButton_) return;
   okButton_->SetEnabled(true);

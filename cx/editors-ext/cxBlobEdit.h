@@ -244,6 +244,7 @@ class TcxCustomBlobEdit : public TcxCustomPopupEdit {
   // The popup shows AEditor, sized by its content when AAutoSize.
   void AdoptPopupEditor(std::unique_ptr<TcxCustomEdit> AEditor, bool AAutoSize);
   void PopupEditorChanged();
+  bool PopupMemoShowsTheValue();
   int ButtonHeight();
 
   std::unique_ptr<TcxCustomEdit> popupEditor_;

@@ -99,7 +99,10 @@ bool TdxBlobEditMetaClass::DrawContent(HDC DC, const RECT& Rect, bool LiveWindow
 
 TRENVIK_IMPLEMENT_CLASS(TdxInplaceBlobEdit)
 
-TRENVIK_MESSAGE_MAP(TdxInplaceBlobEdit) { M.On(WM_GETDLGCODE, &TdxInplaceBlobEdit::WMGetDlgCode); }
+TRENVIK_MESSAGE_MAP(TdxInplaceBlobEdit) {
+  M.On(WM_GETDLGCODE, &TdxInplaceBlobEdit::WMGetDlgCode);
+  M.On(CM_WININICHANGE, &TdxInplaceBlobEdit::CMWinIniChange);
+}
 
 TdxInplaceEditClass TdxInplaceBlobEdit::StaticEditClass() {
   static const TdxEditClassOf<TdxInplaceBlobEdit, TdxBlobEditMetaClass> c("TdxInplaceBlobEdit");
@@ -177,7 +180,23 @@ void TdxInplaceBlobEdit::SetEditValue(const Variant& Value) {
   blobValue_ = VarIsNull(Value) || Value.Type() == varEmpty ? Variant(String())
                : VarIsStr(Value)                            ? Value
                                                             : Variant(Value.AsString());
+  const bool formatted = Value.Type() == varDate || VarIsNumeric(Value);
+  givenValue_ = formatted ? Value : Variant();
+  givenText_ = formatted ? blobValue_.AsString() : String();
   InvalidateEditor();
+}
+
+// The regional settings changed: a date or number given as the value is its text in the new form,
+// in the open memo as well while the user has not typed into it.
+void TdxInplaceBlobEdit::CMWinIniChange(TMessage& Message) {
+  inherited::Dispatch(Message);
+  if (VarIsEmpty(givenValue_) || !SameBlobValue(blobValue_, Variant(givenText_))) return;
+  const String oldText = givenText_;
+  SetEditValue(Variant(givenValue_));
+  if (!popup_ || !DropDownShown || popup_->Kind() != bpkMemo) return;
+  if (popup_->Modified() || popup_->EditText() != oldText) return;
+  popup_->SetEditText(givenText_);
+  popup_->SetModified(false);
 }
 
 void TdxInplaceBlobEdit::GetEditValue(Variant& Value, bool FromDefinition) {

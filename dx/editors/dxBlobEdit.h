@@ -116,8 +116,12 @@ class TdxInplaceBlobEdit : public TdxInplaceDropDownEdit {
 
  private:
   void WMGetDlgCode(TMessage& Message);
+  void CMWinIniChange(TMessage& Message);
 
   Variant blobValue_;
+  // A date or number given as the value, and the text it became, while nothing has replaced it.
+  Variant givenValue_;
+  String givenText_;
   TdxBlobEditKind blobKind_ = bekMemo;
   TdxBlobPaintStyle paintStyle_ = bpsIcon;
   std::unique_ptr<TPicture> temporaryPicture_;
