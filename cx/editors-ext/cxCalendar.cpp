@@ -12,6 +12,11 @@
 TRENVIK_IMPLEMENT_CLASS(TcxCustomCalendar)
 TRENVIK_IMPLEMENT_CLASS(TcxPopupCalendar)
 
+TRENVIK_MESSAGE_MAP(TcxCustomCalendar) {
+  M.On(WM_CANCELMODE, &TcxCustomCalendar::WMCancelMode);
+  M.On(WM_CAPTURECHANGED, &TcxCustomCalendar::WMCaptureChanged);
+}
+
 namespace {
 
 constexpr int kArrowRepeatInterval = 200;
@@ -281,13 +286,15 @@ void TcxCustomCalendar::MouseUp(TMouseButton Button, TShiftState Shift, int X, i
   if (Button == mbLeft && inside && !Shift.Contains(ssDouble) && GetDateAtPos({X, Y}) != cxNullDate) DateChanged();
 }
 
-// A press cut short (the cancel-mode message, another window taking the mouse) picks nothing when
-// the button comes up.
-void TcxCustomCalendar::WndProc(TMessage& Message) {
+void TcxCustomCalendar::WMCancelMode(TMessage& Message) {
+  pressHeld_ = false;
+  inherited::Dispatch(Message);
+}
+
+void TcxCustomCalendar::WMCaptureChanged(TMessage& Message) {
   const HWND taker = reinterpret_cast<HWND>(Message.LParam);
-  if (Message.Msg == WM_CANCELMODE || (Message.Msg == WM_CAPTURECHANGED && taker && taker != WindowHandle()))
-    pressHeld_ = false;
-  inherited::WndProc(Message);
+  if (taker && taker != WindowHandle()) pressHeld_ = false;
+  inherited::Dispatch(Message);
 }
 
 // --- Popup calendar ---

@@ -94,6 +94,7 @@ class TMonthListBox : public TcxCustomPopupWindow {
 
 class TcxCustomCalendar : public TcxControl {
   TRENVIK_CLASS(TcxCustomCalendar, TcxControl);
+  TRENVIK_MESSAGES(TcxCustomCalendar);
 
  public:
   explicit TcxCustomCalendar(TComponent* AOwner);
@@ -142,7 +143,6 @@ class TcxCustomCalendar : public TcxControl {
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseMove(TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-  void WndProc(TMessage& Message) override;
   void Resize() override;
   void CreateWnd() override;
   int FirstWeekDay() const;
@@ -168,6 +168,11 @@ class TcxCustomCalendar : public TcxControl {
   TcxCalendarMetrics metrics_;
   std::unique_ptr<TTimer> arrowTimer_;
   int arrowDirection_ = 0;
+  // A press cut short (the cancel-mode message, another window taking the mouse) picks nothing when
+  // the button comes up.
+  void WMCancelMode(TMessage& Message);
+  void WMCaptureChanged(TMessage& Message);
+
   // A left press on the calendar not cut short yet: only its release picks a day.
   bool pressHeld_ = false;
   TcxButton* todayButton_ = nullptr;

@@ -146,14 +146,10 @@ void TcxCustomDateEdit::FormatChanged() {
   // The new mask replaces the text, and its selection with it.
   const bool wholeSelected = WholeTextSelected();
   textForm_ = FormatSettings();
-  if (touched) {
-    PropertiesChanged(nullptr);
-  } else {
-    // The mask applied again is no change of the user's.
-    SaveModified();
-    PropertiesChanged(nullptr);
-    RestoreModified();
-  }
+  // The mask applied again to a text the user has not touched is no change of theirs.
+  if (!touched) SaveModified();
+  PropertiesChanged(nullptr);
+  if (!touched) RestoreModified();
   if (!HandleAllocated()) return;
   if (carried) {
     // Still the user's text, to be validated when left: shown in the new form.

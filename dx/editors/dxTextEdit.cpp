@@ -355,12 +355,12 @@ void TdxInplaceTextEdit::WndProc(TMessage& Message) {
     inherited::WndProc(Message);
     return;
   }
-  const bool wholeSelected = WholeTextSelected();
+  const bool wholeSelected = FocusedWithWholeTextSelected();
   inherited::WndProc(Message);
-  if (wholeSelected && !WholeTextSelected()) SelectAll();
+  if (wholeSelected && !FocusedWithWholeTextSelected()) SelectAll();
 }
 
-bool TdxInplaceTextEdit::WholeTextSelected() {
+bool TdxInplaceTextEdit::FocusedWithWholeTextSelected() {
   if (!HandleAllocated() || !Focused()) return false;
   int start = 0, end = 0;
   GetSelectionRange(start, end);

@@ -138,7 +138,7 @@ class TdxInplaceTextEdit : public TdxInplaceEdit {
   void UpdateContextMenuItems();
   void ContextMenuClick(TObject* Sender);
   // Focused with its whole text selected, as the focus coming in leaves it.
-  bool WholeTextSelected();
+  bool FocusedWithWholeTextSelected();
 
   bool autoSelect_ = true;
   TEditCharCase charCase_ = ecNormal;
