@@ -14,6 +14,7 @@
 #include "cx/foundation/cxLookAndFeels.h"
 #include "cx/foundation/cxScrollBar.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/DockDragEvents.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/forms/Timers.h"
 
@@ -162,7 +163,7 @@ class TcxControlChildComponent : public TcxComponent {
   TcxControl* control_ = nullptr;
 };
 
-class TcxControl : public TCustomControl {
+class TcxControl : public TCustomControl, public TDockDragEvents {
   TRENVIK_CLASS(TcxControl, TCustomControl);
   TRENVIK_MESSAGES(TcxControl);
 
@@ -217,9 +218,6 @@ class TcxControl : public TCustomControl {
   TNotifyEvent OnFocusChanged;
   TNotifyEvent OnMouseEnter;
   TNotifyEvent OnMouseLeave;
-  // A drag of kind dkDock is a docking drag: these answer it instead of OnStartDrag and OnEndDrag.
-  TStartDragEvent OnStartDock;
-  TEndDragEvent OnEndDock;
 
   // --- Virtual operations, in the family's slot order ---
   virtual void AfterMouseDown(TMouseButton AButton, int X, int Y);

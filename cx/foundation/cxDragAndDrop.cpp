@@ -87,18 +87,12 @@ TcxDragControlObjectClass TcxControl::GetDragObjectClass() {
 }
 
 void TcxControl::DoEndDragInternal(TObject* Target, int X, int Y) {
-  if (DragKind() == dkDock) {
-    if (OnEndDock) OnEndDock(this, Target, X, Y);
-    return;
-  }
+  if (EndDockDrag(this, Target, X, Y)) return;
   TCustomControl::DoEndDragInternal(Target, X, Y);
 }
 
 void TcxControl::DoStartDrag(TDragObject*& DragObject) {
-  if (DragKind() == dkDock) {
-    if (OnStartDock) OnStartDock(this, DragObject);
-    return;
-  }
+  if (StartDockDrag(this, DragObject)) return;
   TCustomControl::DoStartDrag(DragObject);
   DragObject = GetDragObjectClass()(this);
   if (!AllowStartDrag(DragObject)) {
