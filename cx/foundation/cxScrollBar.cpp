@@ -44,7 +44,9 @@ TRENVIK_PUBLISHED(TcxScrollBar) {
   P.Property("Position", &TcxScrollBar::Position, &TcxScrollBar::SetPosition).Default(0);
   P.Property("SmallChange", &TcxScrollBar::SmallChange, &TcxScrollBar::SetSmallChange).Default(1);
   P.Event("OnChange", &TcxScrollBar::OnChange);
+  P.Event("OnEndDock", &TcxScrollBar::OnEndDock);
   P.Event("OnScroll", &TcxScrollBar::OnScroll);
+  P.Event("OnStartDock", &TcxScrollBar::OnStartDock);
 }
 
 TRENVIK_MESSAGE_MAP(TcxScrollBar) {
@@ -364,6 +366,14 @@ void TcxScrollBar::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
   CancelScroll();
   hotPart_ = HitTestPart({X, Y});
   TCustomControl::MouseUp(Button, Shift, X, Y);
+}
+
+void TcxScrollBar::DoStartDrag(TDragObject*& DragObject) {
+  if (!StartDockDrag(this, DragObject)) TCustomControl::DoStartDrag(DragObject);
+}
+
+void TcxScrollBar::DoEndDragInternal(TObject* Target, int X, int Y) {
+  if (!EndDockDrag(this, Target, X, Y)) TCustomControl::DoEndDragInternal(Target, X, Y);
 }
 
 void TcxScrollBar::CancelScroll() {

@@ -9,6 +9,7 @@
 #include "cx/foundation/cxLookAndFeels.h"
 #include "cx/foundation/dxThemeManager.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/DockDragEvents.h"
 #include "platform/forms/Timers.h"
 
 // The framework's scroll-bar types.
@@ -21,7 +22,7 @@ using TScrollEvent = std::function<void(TObject* Sender, TScrollCode ScrollCode,
 // The framework's text for out-of-range scroll-bar values.
 extern const Char* const SScrollBarRange;
 
-class TcxScrollBar : public TCustomControl {
+class TcxScrollBar : public TCustomControl, public TDockDragEvents {
   TRENVIK_CLASS(TcxScrollBar, TCustomControl);
   TRENVIK_MESSAGES(TcxScrollBar);
 
@@ -81,6 +82,8 @@ class TcxScrollBar : public TCustomControl {
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseMove(TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void DoStartDrag(TDragObject*& DragObject) override;
+  void DoEndDragInternal(TObject* Target, int X, int Y) override;
   TcxLookAndFeelPainterClass Painter() const { return lookAndFeel_->Painter(); }
   bool IsHotTrack() const { return Painter()->IsButtonHotTrack(); }
   void CalcThumb();
