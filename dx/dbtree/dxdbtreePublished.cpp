@@ -18,6 +18,8 @@ TRENVIK_PUBLISHED(TCustomdxTreeView) {
   P.Event("OnDragDropIsCopy", &V::OnDragDropIsCopy);
   P.Event("OnDragDropTreeNode", &V::OnDragDropTreeNode);
   P.Event("OnEndDragTreeNode", &V::OnEndDragTreeNode);
+  P.Event("OnEndDock", &V::OnEndDock);
+  P.Event("OnStartDock", &V::OnStartDock);
 }
 
 // What the tree view and the lookup box both say of the tree they show: the record fields it is
@@ -106,6 +108,8 @@ TRENVIK_PUBLISHED(TdxDBLookupTreeView) {
   P.Property("Text", &L::Text, &L::SetText);
   P.Event("OnCloseUp", &L::OnCloseUp);
   P.Event("OnDropDown", &L::OnDropDown);
+  P.Event("OnEndDock", &L::OnEndDock);
+  P.Event("OnStartDock", &L::OnStartDock);
   P.Event("OnAddNewItem", &L::OnAddNewItem, &L::SetOnAddNewItem);
   P.Event("OnCustomDraw", &L::OnCustomDraw, &L::SetOnCustomDraw);
 }

@@ -10,6 +10,7 @@
 #include "dx/editors/dxDrawUtils.h"
 #include "platform/classes/WeakComponent.h"
 #include "platform/data/DataLink.h"
+#include "platform/forms/DockDragEvents.h"
 
 TRENVIK_ENUM(TTVTextStyle, tvtsShort, tvtsFull);
 
@@ -62,7 +63,7 @@ class TPopupDBTreeView : public TdxDBTreeView {
   bool closeHot_ = false;
 };
 
-class TCustomdxVTreeViewEdit : public TCustomControl {
+class TCustomdxVTreeViewEdit : public TCustomControl, public TDockDragEvents {
   TRENVIK_CLASS(TCustomdxVTreeViewEdit, TCustomControl);
   TRENVIK_MESSAGES(TCustomdxVTreeViewEdit);
 
@@ -171,6 +172,8 @@ class TCustomdxVTreeViewEdit : public TCustomControl {
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseMove(TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void DoStartDrag(TDragObject*& DragObject) override;
+  void DoEndDragInternal(TObject* Target, int X, int Y) override;
 
   virtual void AcceptSelection();
   virtual void InitTreeView();

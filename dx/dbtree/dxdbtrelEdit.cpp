@@ -188,6 +188,14 @@ void TCustomdxVTreeViewEdit::MouseUp(TMouseButton Button, TShiftState Shift, int
   inherited::MouseUp(Button, Shift, X, Y);
 }
 
+void TCustomdxVTreeViewEdit::DoStartDrag(TDragObject*& DragObject) {
+  if (!StartDockDrag(this, DragObject)) inherited::DoStartDrag(DragObject);
+}
+
+void TCustomdxVTreeViewEdit::DoEndDragInternal(TObject* Target, int X, int Y) {
+  if (!EndDockDrag(this, Target, X, Y)) inherited::DoEndDragInternal(Target, X, Y);
+}
+
 // Whatever cuts the opening press short, or leaves the box unusable, closes the drop-down unchosen:
 // the system cancelling every mode, another window taking the mouse, the box disabled or hidden.
 void TCustomdxVTreeViewEdit::WMCancelMode(TMessage& Message) {

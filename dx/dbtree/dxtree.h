@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/forms/ComCtrls.h"
+#include "platform/forms/DockDragEvents.h"
 #include "platform/forms/Graphics.h"
 #include "platform/forms/GraphicsObjects.h"
 
@@ -49,7 +50,7 @@ class TInternalOperationScope {
 constexpr Byte kDeleteByKey = 1;
 constexpr Byte kDeleteConfirm = 2;
 
-class TCustomdxTreeView : public TCustomTreeView {
+class TCustomdxTreeView : public TCustomTreeView, public TDockDragEvents {
   TRENVIK_CLASS(TCustomdxTreeView, TCustomTreeView);
 
  public:
@@ -87,6 +88,10 @@ class TCustomdxTreeView : public TCustomTreeView {
   void KeyDown(WORD& Key, TShiftState Shift) override;
   void WndProc(TMessage& Message) override;
   void DoStartDrag(TDragObject*& DragObject) override;
+  void DoEndDragInternal(TObject* Target, int X, int Y) override;
+  // A docking drag starts on the press, as any control's does; only a node's drag waits for the
+  // window to report one.
+  void BeginAutoDrag() override;
 
   virtual void DoCustomDraw(TTreeNode* Node, TFont* Font, TColor& Color, TColor& BkColor);
   virtual void GetNodeCopyText(TTreeNode* Node, String& Text);

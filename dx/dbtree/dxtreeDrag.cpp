@@ -11,10 +11,19 @@ TTreeNode* g_dropTargetNode = nullptr;
 
 }  // namespace
 
+void TCustomdxTreeView::BeginAutoDrag() {
+  if (DragKind() == dkDock) TControl::BeginAutoDrag();
+}
+
 void TCustomdxTreeView::DoStartDrag(TDragObject*& DragObject) {
+  if (StartDockDrag(this, DragObject)) return;
   TCustomTreeView::DoStartDrag(DragObject);
   g_dragSourceNode = Focused() ? Selected() : nullptr;
   g_dropTargetNode = nullptr;
+}
+
+void TCustomdxTreeView::DoEndDragInternal(TObject* Target, int X, int Y) {
+  if (!EndDockDrag(this, Target, X, Y)) TCustomTreeView::DoEndDragInternal(Target, X, Y);
 }
 
 void TCustomdxTreeView::WithDragImageHidden(const std::function<void()>& Work) {
