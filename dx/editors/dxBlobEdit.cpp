@@ -278,6 +278,7 @@ void TdxInplaceBlobEdit::DropDown() {
   popup->PictureAutoSize = PictureAutoSize;
   popup->ClipboardFormat = PictureClipboardFormat;
   popup->GraphicClass = GetGraphicClass();
+  popup->SetTransparency(PictureTransparency);
   popup->PictureFilter = PictureFilter;
   popup->ShowPicturePopup = ShowPicturePopup;
   popup->ShowExPopupItems = ShowExPopupItems;

@@ -101,6 +101,7 @@ class TdxInplaceBlobEdit : public TdxInplaceDropDownEdit {
   bool PictureAutoSize = true;
   Word PictureClipboardFormat;
   String PictureFilter;
+  TdxGraphicEditTransparency PictureTransparency = gtDefault;
   TGraphicClass StoredGraphicClass = nullptr;
   bool ShowExPopupItems = true;
   bool ShowPicturePopup = true;

@@ -335,11 +335,19 @@ void TCustomdxBlobPopup::WMGetDlgCode(TMessage& Message) {
 // --- Picture ---
 
 void TCustomdxBlobPopup::PictureChanged(TObject*) {
+  ApplyGraphicTransparency(picture_.get(), transparency_);
   if (!internalChange_) {
     SetModified(true);
     Changed();
   }
   if (HandleAllocated()) Invalidate();
+}
+
+void TCustomdxBlobPopup::SetTransparency(TdxGraphicEditTransparency Value) {
+  if (transparency_ == Value) return;
+  transparency_ = Value;
+  TValueScope<bool> internal(internalChange_, true);
+  PictureChanged(picture_.get());
 }
 
 void TCustomdxBlobPopup::PictureEdited() {

@@ -81,6 +81,9 @@ class TCustomdxBlobPopup : public TdxInplacePopupControl {
   bool AlwaysSaveText = true;
   bool Sizeable = true;
   bool PictureAutoSize = true;
+  TdxGraphicEditTransparency Transparency() const { return transparency_; }
+  // Applied to the picture at once; not an edit of it.
+  void SetTransparency(TdxGraphicEditTransparency Value);
   TGraphicClass GraphicClass = nullptr;
   Word ClipboardFormat;
   String PictureFilter;
@@ -178,6 +181,7 @@ class TCustomdxBlobPopup : public TdxInplacePopupControl {
   int maxLength_ = 0;
   TMemoStyle memoStyle_;
   std::unique_ptr<TPicture> picture_;
+  TdxGraphicEditTransparency transparency_ = gtDefault;
   String savedText_;
   String pendingText_;  // the memo's text while it has no window
   bool textSaved_ = false;

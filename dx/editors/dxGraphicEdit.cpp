@@ -167,11 +167,11 @@ TPicture* TdxInplaceGraphicEdit::TemporaryPicture() {
   return temporaryPicture_.get();
 }
 
-void TdxInplaceGraphicEdit::ApplyTransparency(TPicture* Picture) {
-  if (PictureIsEmpty(Picture)) return;
+void ApplyGraphicTransparency(TPicture* Picture, TdxGraphicEditTransparency Transparency) {
+  if (Transparency == gtDefault || PictureIsEmpty(Picture)) return;
   TNotifyEvent handler = std::exchange(Picture->OnChange, nullptr);
   TScopeExit reattach([&] { Picture->OnChange = std::move(handler); });
-  Picture->Graphic()->SetTransparent(transparency_ == gtTransparent);
+  Picture->Graphic()->SetTransparent(Transparency == gtTransparent);
 }
 
 void TdxInplaceGraphicEdit::SetEditValue(const Variant& Value) {
@@ -220,7 +220,7 @@ std::unique_ptr<TdxEditViewData> TdxInplaceGraphicEdit::CreateViewData(bool From
 void TdxInplaceGraphicEdit::PictureChanged(TObject*) {
   InvalidateEditor();
   if (EffectiveAutoSize()) UpdateBounds();  // an auto-sized editor takes each new picture's size
-  if (transparency_ != gtDefault) ApplyTransparency(picture_.get());
+  ApplyGraphicTransparency(picture_.get(), transparency_);
   if (internalChange_ || IsLoading()) return;
   Change();
   SetModified(true);

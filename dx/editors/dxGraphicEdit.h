@@ -81,6 +81,10 @@ class TdxGraphicEditViewData : public TdxEditViewData {
 // top-left with Stretch (enlarged as well as reduced), else its own size, centred with Center.
 RECT GraphicPictureRect(const RECT& Content, int PictureWidth, int PictureHeight, bool Stretch, bool Center);
 
+// Makes Picture's graphic transparent (gtTransparent) or opaque (gtOpaque) without announcing a
+// change of the picture; gtDefault and an empty picture leave it as it is.
+void ApplyGraphicTransparency(TPicture* Picture, TdxGraphicEditTransparency Transparency);
+
 // Whether the clipboard holds a picture in Format (the framework's picture format: any bitmap).
 bool ClipboardHasPicture(Word Format);
 
@@ -168,8 +172,6 @@ class TdxInplaceGraphicEdit : public TdxInplaceEdit {
   void WMGetDlgCode(TMessage& Message);
   void WMContextMenu(TMessage& Message);
   void PictureChanged(TObject* Sender);
-  // Sets the graphic's transparency from GraphicTransparency without a change notification.
-  void ApplyTransparency(TPicture* Picture);
   TPicture* TemporaryPicture();
 
   std::unique_ptr<TPicture> picture_;

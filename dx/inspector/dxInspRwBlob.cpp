@@ -121,6 +121,7 @@ void TdxInspectorCustomBlobRow::InitEditProperties(TdxInplaceEdit* Editor) {
   blob->PictureAutoSize = PictureAutoSize;
   blob->PictureClipboardFormat = PictureClipboardFormat;
   blob->PictureFilter = PictureFilter;
+  blob->PictureTransparency = PictureTransparency;
   blob->StoredGraphicClass = DefaultGraphicClass;
   blob->PopupHeight = PopupHeight;
   blob->PopupWidth = PopupWidth;

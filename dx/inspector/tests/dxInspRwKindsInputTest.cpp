@@ -15,6 +15,7 @@
 #include "dx/inspector/dxInspRwPopup.h"
 #include "dx/inspector/dxInspRwSpin.h"
 #include "dx/inspector/dxInspctControl.h"
+#include "dx/editors/tests/dxPictureTestSupport.h"
 #include "dx/inspector/tests/InspectorTestSupport.h"
 #include "platform/forms/Clipboard.h"
 #include "platform/forms/Graphic.h"
@@ -286,6 +287,29 @@ TEST_F(KindsInputTest, TheDropDownKeysOpenTheEditorOfTheFocusedRow) {
       delete form_;
       form_ = nullptr;
     }
+  }
+}
+
+TEST_F(KindsInputTest, ABlobRowsPicturePopupDrawsThePictureWithTheRowsTransparency) {
+  const std::pair<TdxGraphicEditTransparency, bool> cases[] = {{gtDefault, true}, {gtTransparent, false}};
+  for (const auto& [transparency, redShows] : cases) {
+    SCOPED_TRACE(transparency == gtDefault ? "default" : "transparent");
+    TKindsControl* c = MakeControl();
+    auto* row = static_cast<TdxInspectorTextBlobRow*>(c->AddRowOfClass(TdxInspectorTextBlobRow::StaticClass()));
+    row->SetBlobEditKind(bekPict);
+    row->SetText(PictureBytesToText(BitmapBytes(16, 16, clRed, clBlue)));
+    row->PictureTransparency = transparency;
+    auto* blob = static_cast<TdxInplaceBlobEdit*>(Edit(c, row));
+    ASSERT_NE(blob, nullptr);
+    Key(VK_F4);
+    ASSERT_NE(blob->Popup(), nullptr);
+    const HWND popup = blob->Popup()->Handle();
+    ASSERT_TRUE(IsWindowVisible(popup));
+    EXPECT_GT(CountClientPixels(popup, blob->Popup()->ClientRect(), clBlue), 0);
+    EXPECT_EQ(CountClientPixels(popup, blob->Popup()->ClientRect(), clRed) > 0, redShows);
+    Key(VK_ESCAPE);
+    delete form_;
+    form_ = nullptr;
   }
 }
 
