@@ -3,6 +3,8 @@
 // editor's text back into the field and carries the summary and grouping settings of the grid.
 #pragma once
 
+#include <memory>
+
 #include "dx/dbgrid/dxDBSummary.h"
 #include "dx/treelist/dxTLColumn.h"
 #include "platform/classes/WeakComponent.h"
@@ -208,6 +210,23 @@ class TdxDBTreeListColumn : public TdxTreeListColumn {
 #define TRENVIK_COLUMN_KIND_VALUE_OPERATIONS                                                  \
   void InitEditValue(TdxTreeListNode* Node, TdxInplaceEdit* Editor, Variant& Value) override; \
   void SaveEditValue(TdxTreeListNode* Node, TdxInplaceEdit* Editor, Variant& Value) override
+
+// A persistent sub-object in a kind's settings record: copying the record (Assign, RestoreDefaults)
+// assigns into it, so the object a form reader or a caller holds stays the column's own.
+template <class T>
+class TColumnSubObject {
+ public:
+  TColumnSubObject() : object_(std::make_unique<T>()) {}
+  TColumnSubObject(const TColumnSubObject& Other) : TColumnSubObject() { object_->Assign(Other.Get()); }
+  TColumnSubObject& operator=(const TColumnSubObject& Other) {
+    object_->Assign(Other.Get());
+    return *this;
+  }
+  T* Get() const { return object_.get(); }
+
+ private:
+  std::unique_ptr<T> object_;
+};
 
 // Copies the handlers of a kind's own events.
 template <class Kind, class... Events>

@@ -23,6 +23,7 @@ TRENVIK_PUBLISHED(TdxDBTreeListBlobColumn) {
   P.Property("MemoWordWrap", &C::MemoWordWrap, &C::SetMemoWordWrap).Default(true);
   P.Property("PictureAutoSize", &C::PictureAutoSize, &C::SetPictureAutoSize).Default(true);
   P.Property("PictureFilter", &C::PictureFilter, &C::SetPictureFilter);
+  P.Property("PictureTransparency", &C::PictureTransparency, &C::SetPictureTransparency).Default(gtDefault);
   P.Property("PopupAlignment", &C::PopupAlignment, &C::SetPopupAlignment).Default(taLeftJustify);
   P.Property("PopupBorder", &C::PopupBorder, &C::SetPopupBorder).Default(pbDefault);
   P.Property("PopupHeight", &C::PopupHeight, &C::SetPopupHeight).Default(140);
@@ -43,6 +44,7 @@ TRENVIK_PUBLISHED(TdxDBTreeListGraphicColumn) {
   P.Property("CustomGraphic", &C::CustomGraphic, &C::SetCustomGraphic).Default(false);
   P.Property("DblClickActivate", &C::DblClickActivate, &C::SetDblClickActivate).Default(true);
   P.Property("GraphicTransparency", &C::GraphicTransparency, &C::SetGraphicTransparency).Default(gtDefault);
+  P.Property("PopupToolBar", &C::PopupToolBar, &C::SetPopupToolBar);
   P.Property("PopupToolbarPosStored", &C::PopupToolbarPosStored, &C::SetPopupToolbarPosStored).Default(true);
   P.Property("QuickDraw", &C::QuickDraw, &C::SetQuickDraw).Default(false);
   P.Property("ShadowSelection", &C::ShadowSelection, &C::SetShadowSelection).Default(true);
@@ -119,6 +121,7 @@ void TdxDBTreeListBlobColumn::InitEditProperties(TdxInplaceEdit* Editor) {
   blob->MemoWordWrap = blob_.MemoWordWrap;
   blob->PictureAutoSize = blob_.PictureAutoSize;
   blob->PictureFilter = blob_.PictureFilter;
+  blob->PictureTransparency = blob_.PictureTransparency;
   blob->PopupHeight = blob_.PopupHeight;
   blob->PopupWidth = blob_.PopupWidth;
   blob->ShowExPopupItems = blob_.ShowExPopupItems;
@@ -227,6 +230,7 @@ void TdxDBTreeListGraphicColumn::InitEditProperties(TdxInplaceEdit* Editor) {
   graphic->CustomGraphic = graphic_.CustomGraphic;
   graphic->DblClickActivate = graphic_.DblClickActivate;
   graphic->SetGraphicTransparency(graphic_.GraphicTransparency);
+  graphic->SetPopupToolBar(graphic_.PopupToolBar.Get());
   graphic->SetPopupToolbarPosStored(graphic_.PopupToolbarPosStored);
   graphic->QuickDraw = graphic_.QuickDraw;
   graphic->SetStretch(graphic_.Stretch);

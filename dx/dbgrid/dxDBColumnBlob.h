@@ -31,6 +31,7 @@ class TdxDBTreeListBlobColumn : public TdxDBTreeListDropDownColumn {
   TRENVIK_COLUMN_SETTING(blob_, bool, MemoWordWrap, false)
   TRENVIK_COLUMN_SETTING(blob_, bool, PictureAutoSize, false)
   TRENVIK_COLUMN_SETTING(blob_, String, PictureFilter, false)
+  TRENVIK_COLUMN_SETTING(blob_, TdxGraphicEditTransparency, PictureTransparency, false)
   TRENVIK_COLUMN_SETTING(blob_, int, PopupHeight, false)
   TRENVIK_COLUMN_SETTING(blob_, int, PopupWidth, false)
   TRENVIK_COLUMN_SETTING(blob_, bool, ShowExPopupItems, false)
@@ -71,6 +72,7 @@ class TdxDBTreeListBlobColumn : public TdxDBTreeListDropDownColumn {
     bool MemoWordWrap = true;
     bool PictureAutoSize = true;
     String PictureFilter;
+    TdxGraphicEditTransparency PictureTransparency = gtDefault;
     int PopupHeight = 140;
     int PopupWidth = 200;
     bool ShowExPopupItems = false;
@@ -91,6 +93,9 @@ class TdxDBTreeListGraphicColumn : public TdxDBTreeListColumn {
   TRENVIK_COLUMN_SETTING(graphic_, bool, CustomGraphic, false)
   TRENVIK_COLUMN_SETTING(graphic_, bool, DblClickActivate, false)
   TRENVIK_COLUMN_SETTING(graphic_, TdxGraphicEditTransparency, GraphicTransparency, false)
+  // The editor's commands: a context menu, or a tool window and what it shows.
+  TdxPopupToolBarWindow* PopupToolBar() const { return graphic_.PopupToolBar.Get(); }
+  void SetPopupToolBar(TdxPopupToolBarWindow* Value) { graphic_.PopupToolBar.Get()->Assign(Value); }
   TRENVIK_COLUMN_SETTING(graphic_, bool, PopupToolbarPosStored, false)
   TRENVIK_COLUMN_SETTING(graphic_, bool, QuickDraw, false)
   TRENVIK_COLUMN_SETTING(graphic_, bool, ShadowSelection, false)
@@ -122,6 +127,7 @@ class TdxDBTreeListGraphicColumn : public TdxDBTreeListColumn {
     bool CustomGraphic = false;
     bool DblClickActivate = true;
     TdxGraphicEditTransparency GraphicTransparency = gtDefault;
+    TColumnSubObject<TdxPopupToolBarWindow> PopupToolBar;
     bool PopupToolbarPosStored = true;
     bool QuickDraw = false;
     bool ShadowSelection = true;
