@@ -2,11 +2,12 @@
 // any of them, and a control written on its own is read back by its class name.
 #include "dx/dbgrid/dxDBGridFilterDropDown.h"
 #include "dx/dbgrid/dxFilterEdit.h"
+#include "dx/dbgrid/dxFilterWrapper.h"
 #include "dx/dbgrid/dxGrFDlg.h"
 #include "platform/classes/ClassRegistry.h"
 
 void RegisterDxDbGridClasses() {
   RegisterClasses({TCustomdxFilterDateEdit::StaticClass(), TCustomdxFilterEdit::StaticClass(),
                    TdxDBGridFilterPopupListBox::StaticClass(), TdxFilterDialogComboEdit::StaticClass(),
-                   TfmCustomDialog::StaticClass()});
+                   TfmCustomDialog::StaticClass(), TFilterWrapper::StaticClass()});
 }

@@ -1,30 +1,22 @@
 // The filter in the grid's stored layout: in the registry only, as the component stream of a carrier
 // whose one published property is the filter. A stored filter that cannot be read counts as absent.
 #include "dx/dbgrid/dxDBGrid.h"
+#include "dx/dbgrid/dxFilterWrapper.h"
 #include "dx/editors/dxRegIniWrapper.h"
 #include "platform/classes/Component.h"
 #include "platform/classes/Filer.h"
 #include "platform/classes/Published.h"
 
-namespace {
-
-class TFilterWrapper : public TComponent {
-  TRENVIK_CLASS(TFilterWrapper, TComponent);
-
- public:
-  explicit TFilterWrapper(TdxDBGridFilter* Filter) : TComponent(nullptr), filter_(Filter) {}
-  TdxDBGridFilter* Filter() const { return filter_; }
-  void SetFilter(TdxDBGridFilter* Value) { filter_->Assign(Value); }
-
- private:
-  TdxDBGridFilter* filter_;
-};
-
-}  // namespace
-
 TRENVIK_PUBLISHED(TFilterWrapper) {
   P.Property("Filter", &TFilterWrapper::Filter, &TFilterWrapper::SetFilter);
 }
+
+TFilterWrapper::TFilterWrapper(TComponent* AOwner)
+    : TComponent(AOwner), ownFilter_(std::make_unique<TdxDBGridFilter>(nullptr)), filter_(ownFilter_.get()) {}
+
+TFilterWrapper::TFilterWrapper(TdxDBGridFilter* Filter) : TComponent(nullptr), filter_(Filter) {}
+
+TFilterWrapper::~TFilterWrapper() = default;
 
 void TCustomdxDBGrid::LoadFilterLayout(TdxRegIniWrapper* Wrapper, const String& Path) {
   const int size = Wrapper->ReadBinaryData(Path, u"Filter", 0, nullptr);
