@@ -16,13 +16,16 @@ void TCustomdxTreeView::BeginAutoDrag() {
 }
 
 void TCustomdxTreeView::DoStartDrag(TDragObject*& DragObject) {
-  if (StartDockDrag(this, DragObject)) return;
+  if (StartDockDrag(this, DragObject)) return;  // no node goes with it
   TCustomTreeView::DoStartDrag(DragObject);
   g_dragSourceNode = Focused() ? Selected() : nullptr;
   g_dropTargetNode = nullptr;
 }
 
 void TCustomdxTreeView::DoEndDragInternal(TObject* Target, int X, int Y) {
+  // Ended wherever it ended (a drop on a tree has been handled by now): its node is dragged no more.
+  g_dragSourceNode = nullptr;
+  g_dropTargetNode = nullptr;
   if (!EndDockDrag(this, Target, X, Y)) TCustomTreeView::DoEndDragInternal(Target, X, Y);
 }
 
