@@ -1,6 +1,8 @@
-// The cx family's windows its owners open: the grid's column filter drop-down from its header's
-// filter button.
+// The cx family's windows and parts its owners show: the grid's column filter drop-down from its
+// header's filter button, its scroll bars and size grip when its rows and columns outgrow it, and
+// the date edit's month list.
 #include "conformance/EdgeOpenings.h"
+#include "cx/editors-ext/cxDateEdit.h"
 #include "cx/grid/cxGrid.h"
 #include "cx/grid/cxGridLevel.h"
 #include "cx/grid/cxGridTableHeaderViewInfo.h"
@@ -26,6 +28,31 @@ POINT FilterButtonOf(TcxGridTableView* View) {
 }  // namespace
 
 void RegisterCxEdgeOpenings() {
+  // Twelve columns and sixty rows in a grid of 380x220: both scroll bars and the grip between them.
+  RegisterEdgeOpening("TcxGrid outgrown by its view", u"TcxGrid", [](TComponent* Component, TWinControl* Parent) {
+    auto* grid = static_cast<TcxGrid*>(Component);
+    auto* view = new TcxGridTableView(GetParentForm(Parent));
+    grid->SetBounds(4, 4, 380, 220);
+    for (int i = 0; i < 12; ++i) view->CreateColumn()->SetCaption(u"Столбец");
+    grid->RootLevel()->AddLevel()->SetGridView(view);
+    view->DataController()->SetRecordCount(60);
+    return TStateOpening{{[grid] { SimulateMouseMove(grid->ClientToScreen(POINT{100, 100})); }},
+                         [](std::size_t) { return true; }};
+  });
+  // Dropped down, then the mouse pressed and held on the month's name at the top of the calendar.
+  RegisterEdgeOpening("TcxDateEdit month list", u"TcxDateEdit", [](TComponent* Component, TWinControl*) {
+    auto* edit = static_cast<TcxDateEdit*>(Component);
+    return TStateOpening{
+        {[edit] { SimulateClick(TSimButton::Left, edit->ClientToScreen(POINT{edit->Width() - 6, edit->Height() / 2})); },
+         [edit] {
+           if (!edit->DroppedDown()) SimulateKeyPress(VK_F4);
+         },
+         [edit] {
+           if (TControl* calendar = edit->Calendar(); calendar && edit->DroppedDown())
+             SimulateMouseDown(TSimButton::Left, calendar->ClientToScreen(POINT{calendar->Width() / 2, 8}));
+         }},
+        [](std::size_t opened) { return opened > 1; }};
+  });
   // The mouse onto the first column's header (its filter button shows), then a click on the button;
   // the view owns what the drop-down takes (its Filtering).
   RegisterEdgeOpening("TcxGridTableView column filter drop-down", u"TcxGridTableView", [](TComponent* Component, TWinControl* Parent) {

@@ -1,5 +1,7 @@
 #include "conformance/EdgeOpenings.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "conformance/ComponentMakers.h"
@@ -99,8 +101,10 @@ bool RunEdgeOpening(const TEdgeOpening& Opening, const std::function<void(TCompo
     SetActiveWindow(scene.Form->Handle());
     Application->ProcessMessages();
     opening = Opening.Open(state.Owner, scene.Panel);
-  } catch (const Exception&) {
-    return false;  // the owner refuses what the opening needs (rows, a bar)
+  } catch (const Exception& e) {
+    // The owner refuses what the opening needs (rows, a bar).
+    if (std::getenv("TRENVIK_EDGES_TRACE")) std::fprintf(stderr, "edges: %s refused: %s\n", Opening.Name.c_str(), e.what());
+    return false;
   }
   if (opening.Steps.empty()) return false;
   state.Before = VisibleTopLevelWindows();
@@ -122,6 +126,12 @@ bool RunEdgeOpening(const TEdgeOpening& Opening, const std::function<void(TCompo
   steps.push_back(closeOpened);
   TStepScript(std::move(steps), closeOpened).Run();
   for (HWND w : state.Opened()) HideWindow(w);
+  // A press an opening holds (a calendar's month list shows while it lasts) is let go.
+  if (GetAsyncKeyState(VK_LBUTTON) < 0) {
+    POINT at{};
+    GetCursorPos(&at);
+    SimulateMouseUp(TSimButton::Left, at);
+  }
   if (GetCapture()) ReleaseCapture();
   SimulateMouseMove(POINT{1020, 760});
   Application->ProcessMessages();

@@ -168,6 +168,12 @@ const std::vector<TAllowedDifference>& KnownFaults() {
          "the selection a fresh one shows: an editor whose window differs from its cell's bounds \"is hidden "
          "(`HideEdit`), shown again at the bounds (`ShowAt`) and its `CaretToEnd` runs\" (caret after the last "
          "character, no selection)");
+    each({"TdxBarManager"}, edges, "TdxBarManager customizing, page 2", "*",
+         "the customizing window sized to the edges and back: its categories and commands lists come back without "
+         "their sunken frames (their non-client areas are not painted again)");
+    each({"TdxBarManager"}, edges, "TdxBarManager new toolbar's name dialog", "*",
+         "the name dialog sized to the edges and back: the toolbars list of the customizing window it uncovered comes "
+         "back without its sunken frame (its non-client area is not painted again)");
     return list;
   }();
   return faults;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,17 @@
 
 namespace {
 
+// Where two screens of one size differ: "x0,y0-x1,y1" on the screen.
+std::string DifferingArea(const TFormPixels& a, const TFormPixels& b) {
+  int left = a.Width, top = a.Height, right = -1, bottom = -1;
+  for (int y = 0; y < a.Height; ++y)
+    for (int x = 0; x < a.Width; ++x)
+      if (const size_t i = static_cast<size_t>(y) * a.Width + x; a.Pixels[i] != b.Pixels[i]) {
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+  return std::to_string(left) + "," + std::to_string(top) + "-" + std::to_string(right) + "," + std::to_string(bottom);
+}
+
 void CaptureScreen(TFormPixels& shot) {
   const TSurface& screen = *ScreenSurface();
   shot.Width = screen.Width();
@@ -43,23 +55,30 @@ void CaptureScreen(TFormPixels& shot) {
     std::copy(screen.Row(y), screen.Row(y) + shot.Width, shot.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * shot.Width);
 }
 
-// The opened windows' controls and their own bounds, read once the opening is reached.
+// The opened windows and their own bounds, read once the opening is reached; where the opening
+// shows its parts inside the owner (scroll bars), the owner, sized with them inside. Looked up by
+// window at each size: a window its owner makes anew as it moves (a menu's shadow) is gone.
 struct TOpenedWindows {
-  std::vector<std::pair<TWinControl*, RECT>> Windows;
+  std::vector<std::pair<HWND, RECT>> Windows;
   void Read(const TOpenedState& state) {
     Windows.clear();
     for (HWND window : state.Opened())
-      if (TWinControl* control = FindControl(window)) Windows.push_back({control, control->BoundsRect()});
+      if (TWinControl* control = FindControl(window)) Windows.push_back({window, control->BoundsRect()});
+    if (auto* owner = dynamic_cast<TWinControl*>(state.Owner); Windows.empty() && owner && owner->HandleAllocated())
+      Windows.push_back({owner->Handle(), owner->BoundsRect()});
   }
   // Each at its own place at the size; still open ones only (a hint may have closed on its timer).
   void Size(TEdgeSize size) const {
-    for (const auto& [control, bounds] : Windows)
-      if (IsWindowVisible(control->Handle())) control->SetBounds(bounds.left, bounds.top, size.Width, size.Height);
+    for (const auto& [window, bounds] : Windows)
+      if (TWinControl* control = Shown(window)) control->SetBounds(bounds.left, bounds.top, size.Width, size.Height);
   }
   void SizeBack() const {
-    for (const auto& [control, bounds] : Windows)
-      if (IsWindowVisible(control->Handle())) control->SetBoundsRect(bounds);
+    for (const auto& [window, bounds] : Windows)
+      if (TWinControl* control = Shown(window)) control->SetBoundsRect(bounds);
   }
+
+ private:
+  static TWinControl* Shown(HWND window) { return IsWindowVisible(window) ? FindControl(window) : nullptr; }
 };
 
 // The middle of the topmost opened window on the screen.
@@ -214,8 +233,11 @@ TEST_F(EdgesOpened, WindowsOwnersOpenTakeTheEdgeSizesAndComeBackAsFreshOnes) {
   TOpenedTally tally;
   TOpenedCheck check(tally);
   TFormPixels fresh, resized;
+  std::set<const TAllowedDifference*> knownSeen;
+  std::vector<std::string> openingNames;
   for (const TEdgeOpening& opening : Openings()) {
     ++tally.Openings;
+    openingNames.push_back(opening.Name);
     bool reached = false;
     check.Run(opening.Name + " opened", [&] { reached = OpenedShot(opening, false, fresh); });
     if (!reached) {
@@ -244,8 +266,15 @@ TEST_F(EdgesOpened, WindowsOwnersOpenTakeTheEdgeSizesAndComeBackAsFreshOnes) {
         return;
       }
       ++tally.Compared;
-      if (int n = CountDifferingPixels(fresh, resized))
-        tally.Faults.push_back(where + ": " + std::to_string(n) + " pixels differ from a fresh one");
+      if (int n = CountDifferingPixels(fresh, resized)) {
+        if (const TAllowedDifference* known =
+                FindKnownFault(TSweepCheck::Edges, opening.Owner, Utf8ToString(opening.Name), kPixels)) {
+          knownSeen.insert(known);
+          return;
+        }
+        tally.Faults.push_back(where + ": " + std::to_string(n) + " pixels differ from a fresh one, in " +
+                               DifferingArea(fresh, resized));
+      }
     });
   }
   std::printf(
@@ -253,6 +282,14 @@ TEST_F(EdgesOpened, WindowsOwnersOpenTakeTheEdgeSizesAndComeBackAsFreshOnes) {
       "sizing\n",
       tally.Openings, tally.Reached, tally.Shown, tally.Compared);
   EXPECT_GT(tally.Compared, 0);
+  // The known faults of the openings (named by them): printed when met, a failure when gone.
+  for (const TAllowedDifference& fault : KnownFaults())
+    if (fault.Check == TSweepCheck::Edges && std::ranges::count(openingNames, fault.Property) > 0) {
+      if (knownSeen.count(&fault))
+        std::printf("  known fault: %s: %s\n", fault.Property, fault.Reason);
+      else
+        ADD_FAILURE() << "known fault no longer seen, take it off the list: " << fault.Property;
+    }
   std::string report;
   for (const std::string& fault : tally.Faults) report += "\n  " + fault;
   EXPECT_TRUE(tally.Faults.empty()) << tally.Faults.size() << " faults:" << report;
