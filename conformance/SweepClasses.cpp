@@ -170,7 +170,8 @@ const std::vector<TAllowedDifference>& KnownFaults() {
          "character, no selection)");
     each({"TdxBarManager"}, edges, "TdxBarManager customizing, page 2", "*",
          "the customizing window sized to the edges and back: its categories and commands lists come back without "
-         "their sunken frames (their non-client areas are not painted again)");
+         "their sunken frames, the sheet's button face painted where they were (a list box on a page shown after "
+         "its form was, the form sized to the edges and back, does the same with the platform's controls alone)");
     each({"TdxBarManager"}, edges, "TdxBarManager new toolbar's name dialog", "*",
          "the name dialog sized to the edges and back: the toolbars list of the customizing window it uncovered comes "
          "back without its sunken frame (its non-client area is not painted again)");
