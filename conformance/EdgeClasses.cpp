@@ -5,24 +5,51 @@
 #include "conformance/ComponentMakers.h"
 #include "conformance/TopLevelWindows.h"
 #include "platform/classes/ClassRegistry.h"
+#include "platform/classes/Collection.h"
 #include "platform/classes/StringList.h"
+#include "platform/forms/Forms.h"
 #include "platform/forms/PageControl.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/win/Windows.h"
 
 namespace {
 
-constexpr const char* kFormReason =
-    "a form: the top-level window controls are shown on, sized by its frame and the screen, never placed "
-    "on another form";
 constexpr const char* kOwnerMadeReason =
     "made only by its owner, with the owner's own arguments (no constructor a form file can call)";
 constexpr const char* kHiddenPartReason =
     "a part its owner makes hidden and shows in its own place (a drop-down's list, a scroll bar, a page)";
 constexpr const char* kOwnKindReason = "made only inside its own kind of owner, which refuses any other";
 
+constexpr const char* kDesignerOnlyReason =
+    "shown only while its form is designed: the bar customizing window's all-commands and groups pages and its "
+    "commands menu open only then, and the item, sub-menu and group editors only from them";
+constexpr const char16_t* kDesignerOnlyClasses[] = {u"TdxBarAllCommandsListBox", u"TdxBarGroupItemsListBox",
+                                                    u"TdxBarDesignMenu",         u"TdxBarItemAddEditor",
+                                                    u"TdxBarSubMenuEditor",      u"TfrmAddGroupItems"};
+
+bool DesignerOnly(TClass cls) {
+  return std::ranges::any_of(kDesignerOnlyClasses, [cls](const char16_t* name) { return cls->ClassName() == name; });
+}
+
 bool Contains(const std::vector<TClass>& classes, TClass cls) {
   return std::find(classes.begin(), classes.end(), cls) != classes.end();
+}
+
+constexpr const char* kOwnerFilledFormReason =
+    "a form its owner makes without a form file of its own and fills itself (a drop-down's pop-up form)";
+
+// Whether the program can show a form of the class as itself: made and read from its form file.
+bool ShowsAsAForm(TClass cls) {
+  auto* form = dynamic_cast<TCustomForm*>(cls->NewInstance(nullptr));
+  if (!form) return false;
+  try {
+    form->AfterConstruction();
+  } catch (const Exception&) {
+    delete form;
+    return false;
+  }
+  delete form;
+  return true;
 }
 
 enum class TMadeAsItself { Made, Hidden, Refused };
@@ -40,17 +67,28 @@ TMadeAsItself MakeAsItself(TSweepForm& form, TClass cls) {
   return control->Visible() ? TMadeAsItself::Made : TMadeAsItself::Hidden;
 }
 
-// The string lists of the control's sub-objects (a combo's Properties.Items) given a line, so that
-// their drop-downs open on a list to show; the control's own lists the form already filled.
+// An item in an empty collection, its texts (a description, a caption) given: an image combo's
+// list or a radio group's buttons show only with items.
+void GiveAnItem(TCollection* items) {
+  TCollectionItem* item = items->Add();
+  for (const auto& prop : GetPropList(item->ClassType()).Properties())
+    if (prop->Kind == tkString && prop->SetStr) prop->SetStr(item, u"Line");
+}
+
+// The string lists and collections of the control's sub-objects (a combo's Properties.Items) given
+// a line or an item, so that their drop-downs open on a list to show; the control's own lists the
+// form already filled.
 void FillInnerLists(TControl* control) {
   for (const auto& prop : GetPropList(control->ClassType()).Properties()) {
     if (prop->Kind != tkClass) continue;
     TObject* sub = prop->GetObject(control);
     if (!sub || dynamic_cast<TComponent*>(sub) || dynamic_cast<TStrings*>(sub)) continue;
-    for (const auto& inner : GetPropList(sub->ClassType()).Properties())
-      if (inner->Kind == tkClass)
-        if (auto* lines = dynamic_cast<TStrings*>(inner->GetObject(sub)); lines && lines->Count() == 0)
-          lines->Add(u"Line");
+    for (const auto& inner : GetPropList(sub->ClassType()).Properties()) {
+      if (inner->Kind != tkClass) continue;
+      TObject* list = inner->GetObject(sub);
+      if (auto* lines = dynamic_cast<TStrings*>(list); lines && lines->Count() == 0) lines->Add(u"Line");
+      if (auto* items = dynamic_cast<TCollection*>(list); items && items->Count() == 0) GiveAnItem(items);
+    }
   }
 }
 
@@ -67,11 +105,13 @@ void GiveOwnedParts(TControl* control) {
     DockABarIn(control);
 }
 
-void NoteInside(TControl* control, std::set<TClass>& seen) {
-  if (!control->Visible()) return;
-  seen.insert(control->ClassType());
-  if (auto* windowed = dynamic_cast<TWinControl*>(control))
-    for (int i = 0; i < windowed->ControlCount(); ++i) NoteInside(windowed->Controls(i), seen);
+void NoteInside(TWinControl* control, std::set<TClass>& seen) {
+  for (int i = 0; i < control->ControlCount(); ++i) {
+    TControl* inner = control->Controls(i);
+    if (!inner->Visible()) continue;
+    seen.insert(inner->ClassType());
+    if (auto* windowed = dynamic_cast<TWinControl*>(inner)) NoteInside(windowed, seen);
+  }
 }
 
 }  // namespace
@@ -87,9 +127,12 @@ std::vector<TEdgeClass> EdgeClasses(TSweepForm& form) {
   const std::vector<TClass> swept = SweptClasses(form);
   std::vector<TEdgeClass> classes;
   for (TClass cls : RegisteredVisualClasses()) {
-    if (cls->InheritsFrom(TCustomForm::StaticClass()))
-      classes.push_back(cls->CanCreate() ? TEdgeClass{cls, TEdgeReach::NotShown, kFormReason}
-                                         : TEdgeClass{cls, TEdgeReach::InOwner, kOwnerMadeReason});
+    if (DesignerOnly(cls))
+      classes.push_back({cls, TEdgeReach::NotShown, kDesignerOnlyReason});
+    else if (cls->InheritsFrom(TCustomForm::StaticClass()))
+      classes.push_back(!cls->CanCreate()      ? TEdgeClass{cls, TEdgeReach::InOwner, kOwnerMadeReason}
+                        : ShowsAsAForm(cls) ? TEdgeClass{cls, TEdgeReach::AsForm}
+                                            : TEdgeClass{cls, TEdgeReach::InOwner, kOwnerFilledFormReason});
     else if (Contains(swept, cls))
       classes.push_back({cls, TEdgeReach::OnForm});
     else if (!cls->CanCreate())
@@ -134,7 +177,11 @@ bool TShownClasses::Seen(TClass cls) const {
 
 void TShownClasses::Note() {
   for (HWND window : VisibleTopLevelWindows()) {
-    if (TWinControl* control = FindControl(window)) NoteInside(control, seen_);
+    // A pop-up its owner shows on the screen without making it Visible (a bar's menu) is seen too.
+    if (TWinControl* control = FindControl(window)) {
+      seen_.insert(control->ClassType());
+      NoteInside(control, seen_);
+    }
     // A part its owner shows as a window of its own without taking it among its controls (a bar in
     // its dock).
     EnumChildWindows(

@@ -1,6 +1,6 @@
 // The registered visual classes the edges check reaches, and how it reaches each: on the form as the
 // class sweep makes them, made as themselves (an abstract base that can be, a pop-up window on the
-// screen), inside their owner (a drop-down list, an inner edit, a bar's pop-up, a part made hidden:
+// screen), shown as a form as the program shows one, inside their owner (a drop-down list, an inner edit, a bar's pop-up, a part made hidden:
 // classes a form file cannot make or that wait for their owner to place them, whose owner shows them
 // in a state the check brings it into), or not shown at all, with the reason.
 //
@@ -15,7 +15,7 @@
 
 #include "conformance/ClassSweep.h"
 
-enum class TEdgeReach { OnForm, AsItself, InOwner, NotShown };
+enum class TEdgeReach { OnForm, AsItself, AsForm, InOwner, NotShown };
 
 struct TEdgeClass {
   TClass Class = nullptr;

@@ -214,18 +214,6 @@ bool AddOpenerSteps(TUserSteps& Steps, TComponent* Component, TWinControl* Paren
   return true;
 }
 
-// Ends the modal loop of every form shown in one (the scene's own form, shown modally); whether
-// one was.
-bool EndModalForms() {
-  bool ended = false;
-  for (int i = 0; i < Screen->FormCount(); ++i)
-    if (TCustomForm* form = Screen->Forms(i); form->FormState().Contains(fsModal)) {
-      form->SetModalResult(mrCancel);
-      ended = true;
-    }
-  return ended;
-}
-
 bool IsNoneOrLiveForm(TCustomForm* Form) {
   if (!Form) return true;
   for (int i = 0; i < Screen->FormCount(); ++i)

@@ -141,6 +141,8 @@ void PlaceOnPopupPanel(TControl* Editor, TPanel* Panel);
 inline bool NestedPopupOpen(std::size_t OpenedWindows) { return OpenedWindows >= 2; }
 // The Reached of a modal loop: a form is shown in one now.
 bool InModalLoop(std::size_t OpenedWindows);
+// Ends the modal loop of every form shown in one (a scene's own form, shown modally); whether one was.
+bool EndModalForms();
 void RegisterPlatformStateOpeners();
 void RegisterCxStateOpeners();
 void RegisterDxStateOpeners();

@@ -39,6 +39,16 @@ bool InModalLoop(std::size_t) {
   return false;
 }
 
+bool EndModalForms() {
+  bool ended = false;
+  for (int i = 0; i < Screen->FormCount(); ++i)
+    if (TCustomForm* form = Screen->Forms(i); form->FormState().Contains(fsModal)) {
+      form->SetModalResult(mrCancel);
+      ended = true;
+    }
+  return ended;
+}
+
 std::vector<std::function<void()>> StepsOpeningFromTimer(TComponent* Owner, std::function<void()> Open) {
   constexpr Cardinal kTickMs = 10;
   auto* timer = new TTimer(Owner);

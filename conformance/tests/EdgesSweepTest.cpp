@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -24,19 +23,21 @@
 
 #include "conformance/ClassSweep.h"
 #include "conformance/EdgeClasses.h"
+#include "conformance/EdgeOpenings.h"
 #include "conformance/EnvironmentSweep.h"
 #include "conformance/StepScript.h"
 #include "conformance/TopLevelWindows.h"
+#include "conformance/tests/EdgeCases.h"
 #include "conformance/tests/SweepReport.h"
 #include "platform/classes/Filer.h"
 #include "platform/classes/FormResources.h"
 #include "platform/forms/Forms.h"
+#include "platform/rtl/FileUtils.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/Streams.h"
 #include "platform/win/Input.h"
 
 namespace {
-
-constexpr Int64 kEdgeValues[] = {0, -1, INT_MAX, INT_MIN};
 
 // A property declared once for many classes is tried on the first of a share; the control's own
 // place and size and its font on every class.
@@ -65,19 +66,6 @@ String EdgeFormText(TClass cls, const String& path, Int64 value) {
   return u"object " + DesignerName(cls) + u": " + cls->ClassName() + u"\n  Left = 16\n  Top = 16\n  " + path +
          u" = " + Utf8ToString(std::to_string(value)) + u"\nend\n";
 }
-
-// An error the application's handler was given (a paint or a message that raised).
-class THandledErrors {
- public:
-  THandledErrors() {
-    Application->OnException = [this](TObject*, Exception& e) { errors_ += " " + StringToUtf8(e.Message()); };
-  }
-  ~THandledErrors() { Application->OnException = nullptr; }
-  std::string Take() { return std::exchange(errors_, std::string()); }
-
- private:
-  std::string errors_;
-};
 
 void ReadEdgeCase(TSweepForm& form, TClass cls, const TSweptProperty& property, Int64 value,
                   TEdgeTally& tally, THandledErrors& handled) {
@@ -125,14 +113,6 @@ class TEdgeValues {
   TShownValues values_;
 };
 
-struct TEdgeSize {
-  int Width;
-  int Height;
-};
-constexpr TEdgeSize kEdgeSizes[] = {{0, 0}, {1, 1}, {7, 7}, {32000, 20}, {20, 32000}};
-// The way from large to nothing a sized control takes before it is given its own size back.
-constexpr TEdgeSize kSizedThrough[] = {{32000, 20}, {20, 32000}, {0, 0}};
-
 using TSteps = std::vector<std::function<void()>>;
 
 // Where the mouse meets the control: the middle of the part of it the form's client area shows (a
@@ -143,12 +123,6 @@ POINT VisibleMiddle(TSweepForm& form, TControl* control) {
   const Int64 right = std::min<Int64>(Int64(origin.x) + control->Width(), client.x + form.Form()->ClientWidth());
   const Int64 bottom = std::min<Int64>(Int64(origin.y) + control->Height(), client.y + form.Form()->ClientHeight());
   return POINT{static_cast<int>((origin.x + right) / 2), static_cast<int>((origin.y + bottom) / 2)};
-}
-
-// A few looks at the message queue, for what a step posted (a paint, a layout) to be handled in
-// whichever loop runs.
-void AddLooks(TSteps& steps) {
-  for (int i = 0; i < 6; ++i) steps.push_back([] {});
 }
 
 // An input step and the looks that handle what it queued: the script runs its next step at the
@@ -389,10 +363,14 @@ TEST_P(EdgesSweep, ControlsAtTheEdgeSizesTakeInputAndComeBackFromThemAsFreshOnes
 }
 
 // Every registered visual class is reached: made on the form (the shares above show it at the edge
-// sizes and size it back), seen inside an owner showing a value (a grid bound to a record) brought
-// into its editing or dropped-down state (which the shares size to the edges and back with it
-// inside), or counted with the reason it is never shown.
+// sizes and size it back), shown as a form (EdgesOpened), seen inside an owner showing a value (a
+// grid bound to a record) brought into its editing or dropped-down state (which the shares size to
+// the edges and back with it inside) or in a window an owner opens (EdgesOpened sizes it), or
+// counted with the reason it is never shown.
 TEST(EdgesReach, EveryRegisteredVisualClassIsReachedOrCountedWithItsReason) {
+  // The dialogs owners open and forms shown as themselves read their layouts from the program's form files.
+  SetResourceDirectory(IncludeTrailingPathDelimiter(ResourceDirectory()) + u"forms");
+  const TScopeExit resources([] { SetResourceDirectory(String()); });
   TSweepForm form;
   THandledErrors handled;
   const std::vector<TEdgeClass> classes = EdgeClasses(form);
@@ -414,7 +392,22 @@ TEST(EdgesReach, EveryRegisteredVisualClassIsReachedOrCountedWithItsReason) {
         form.Form()->Show();
       }
     }
-  int onForm = 0, asItself = 0, inOwner = 0;
+  // The windows and parts owners open, each opened once as its user opens it.
+  RegisterEdgeOpeners();
+  for (const TEdgeOpening& opening : EdgeOpenings())
+    RunEdgeOpening(opening, {}, [&shown, &opening](TEdgeSteps& steps, const TOpenedState& state) {
+      steps.push_back([&shown, &state, &opening] {
+        if (std::getenv("TRENVIK_EDGES_TRACE")) {
+          std::string opened;
+          for (HWND window : state.Opened())
+            if (TWinControl* control = FindControl(window)) opened += " " + StringToUtf8(control->ClassName());
+          std::fprintf(stderr, "edges: %s %s:%s\n", opening.Name.c_str(), state.Reached ? "opened" : "not opened",
+                       opened.c_str());
+        }
+        if (state.Reached) shown.Note();
+      });
+    });
+  int onForm = 0, asItself = 0, asForm = 0, inOwner = 0;
   std::map<std::string, std::vector<std::string>> notShown;
   for (const TEdgeClass& c : classes) {
     const std::string name = StringToUtf8(c.Class->ClassName());
@@ -424,6 +417,9 @@ TEST(EdgesReach, EveryRegisteredVisualClassIsReachedOrCountedWithItsReason) {
         break;
       case TEdgeReach::AsItself:
         ++asItself;
+        break;
+      case TEdgeReach::AsForm:
+        ++asForm;
         break;
       case TEdgeReach::InOwner:
         if (shown.Seen(c.Class))
@@ -438,8 +434,9 @@ TEST(EdgesReach, EveryRegisteredVisualClassIsReachedOrCountedWithItsReason) {
   }
   std::printf(
       "Edges reach: %d of %zu registered visual classes reached: %d on the form as the class sweep makes them, "
-      "%d made as themselves, %d inside their owners' states\n",
-      onForm + asItself + inOwner, classes.size(), onForm, asItself, inOwner);
+      "%d made as themselves, %d forms shown as the program shows them, %d inside their owners' states or the "
+      "windows they open\n",
+      onForm + asItself + asForm + inOwner, classes.size(), onForm, asItself, asForm, inOwner);
   for (const auto& [reason, names] : notShown) {
     std::string list;
     for (const std::string& name : names) list += " " + name;

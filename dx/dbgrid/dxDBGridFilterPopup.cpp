@@ -1,6 +1,7 @@
 // The grid opening a column's filter drop-down under its header, and routing input to it while it
 // shows: keys go to the list, mouse messages over it too, a lost focus closes it.
 #include <algorithm>
+#include <climits>
 
 #include "dx/dbgrid/dxDBGrid.h"
 #include "dx/dbgrid/dxDBGridFilterDropDown.h"
@@ -36,7 +37,8 @@ void TCustomdxDBGrid::ShowFilterDropDown(int ColumnIndex) {
     for (int i = 0; i < count; ++i)
       width = std::max(width, list->Canvas()->TextWidth(list->Items()->Strings(i)));
   }
-  list->SetClientWidth(width + 4);
+  // A width given at the integer's end still leaves room for the frame without overflowing.
+  list->SetClientWidth(static_cast<int>(std::min<Int64>(Int64(width) + 4, INT_MAX)));
   if (list->Width() < width) list->SetWidth(width);
 
   POINT at = ClientToScreen(POINT{rect.left, rect.bottom});

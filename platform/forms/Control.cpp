@@ -1,5 +1,6 @@
 // TControl: placement, state, appearance with parent inheritance, messages and mouse events.
 #include <algorithm>
+#include <climits>
 #include <limits>
 
 #include "platform/classes/Filer.h"
@@ -337,7 +338,11 @@ void TControl::SetClientWidth(int Value) { SetClientSize(Value, ClientHeight());
 void TControl::SetClientHeight(int Value) { SetClientSize(ClientWidth(), Value); }
 void TControl::SetClientSize(int W, int H) {
   RECT c = ClientRect();
-  SetBounds(left_, top_, width_ - c.right + W, height_ - c.bottom + H);
+  // A client size at the integer's end takes the frame on without overflowing.
+  auto outer = [](int size, int client, int wanted) {
+    return static_cast<int>(std::clamp<Int64>(Int64(size) - client + wanted, INT_MIN, INT_MAX));
+  };
+  SetBounds(left_, top_, outer(width_, c.right, W), outer(height_, c.bottom, H));
 }
 
 POINT TControl::ClientOrigin() {

@@ -107,6 +107,8 @@ TRENVIK_MESSAGE_MAP(TPageControl) {
   M.On(CM_DIALOGKEY, &TPageControl::CMDialogKey);
   M.On(CM_FONTCHANGED, &TPageControl::CMFontChanged);
   M.On(WM_GETDLGCODE, &TPageControl::WMGetDlgCode);
+  M.On(WM_SETFOCUS, &TPageControl::WMFocusChanged);
+  M.On(WM_KILLFOCUS, &TPageControl::WMFocusChanged);
 }
 
 TPageControl::TPageControl(TComponent* AOwner) : TCustomControl(AOwner) {
@@ -410,6 +412,12 @@ void TPageControl::KeyDown(WORD& Key, TShiftState Shift) {
 }
 
 void TPageControl::WMGetDlgCode(TMessage& Message) { Message.Result = DLGC_WANTARROWS; }
+
+// The selected tab draws the focus rectangle only while focused.
+void TPageControl::WMFocusChanged(TMessage& Message) {
+  inherited::Dispatch(Message);
+  if (HandleAllocated()) Invalidate();
+}
 
 void TPageControl::CMDialogKey(TWMKey& Message) {
   // Ctrl+Tab and Ctrl+Shift+Tab turn the pages from anywhere inside the control.

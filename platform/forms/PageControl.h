@@ -101,6 +101,7 @@ class TPageControl : public TCustomControl {
   void CMDialogKey(TWMKey& Message);
   void CMFontChanged(TMessage& Message);
   void WMGetDlgCode(TMessage& Message);
+  void WMFocusChanged(TMessage& Message);
 
   void InsertPage(TTabSheet* Page);
   void RemovePage(TTabSheet* Page);

@@ -1,6 +1,8 @@
 // The page control through the message path, in the fixed-metrics font (8 x 16 characters):
 // tabs switch pages by mouse and keys, OnChanging may refuse, hidden tabs are skipped, the sheets
 // fill the display area, and removing sheets keeps a page shown.
+#include <vector>
+
 #include "platform/forms/ComCtrls.h"
 #include "platform/forms/tests/FixedFontFormTest.h"
 
@@ -112,6 +114,32 @@ TEST_F(PageControlTest, TheSelectedTabStandsOutOfTheFrame) {
   EXPECT_EQ(GetPixel(dc, 20, 22), ColorToColorRef(clBtnFace));
   EXPECT_EQ(GetPixel(dc, 200, 22), ColorToColorRef(clBtnHighlight));
   ReleaseDC(pages->Handle(), dc);
+}
+
+// The screen's pixels of the active tab.
+std::vector<COLORREF> ActiveTabPixels(TPageControl* pages) {
+  const RECT tab = pages->TabRect(pages->ActivePageIndex());
+  HDC dc = GetDC(pages->Handle());
+  std::vector<COLORREF> pixels;
+  for (int y = tab.top; y < tab.bottom; ++y)
+    for (int x = tab.left; x < tab.right; ++x) pixels.push_back(GetPixel(dc, x, y));
+  ReleaseDC(pages->Handle(), dc);
+  return pixels;
+}
+
+TEST_F(PageControlTest, TheActiveTabShowsTheFocusOnlyWhileFocused) {
+  auto* box = Add<TTestBox>(form, "Box", 10, 240, 60, 30);
+  box->SetTabStop(true);
+  Pump();
+  const std::vector<COLORREF> unfocused = ActiveTabPixels(pages);
+  ClickTab(0);
+  Pump();
+  ASSERT_TRUE(pages->Focused());
+  EXPECT_NE(ActiveTabPixels(pages), unfocused);  // the focus rectangle drawn
+  Key(VK_TAB);
+  Pump();
+  ASSERT_TRUE(box->Focused());
+  EXPECT_EQ(ActiveTabPixels(pages), unfocused);
 }
 
 TEST_F(PageControlTest, RemovingSheetsKeepsAPageShown) {
