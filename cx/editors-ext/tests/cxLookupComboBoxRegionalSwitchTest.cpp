@@ -77,4 +77,24 @@ TEST_F(CxLookupComboBoxRegionalSwitchTest, AFocusedEditShowsItsCurrencyTextInThe
   EXPECT_EQ(edit_->SelLength(), static_cast<int>(edit_->Text().size()));
 }
 
+// Dropped down on its record, the edit and the list show the amount as opened in the new settings.
+TEST_F(CxLookupComboBoxRegionalSwitchTest, AnOpenDropDownOnItsRecordShowsCurrencyInTheNewForm) {
+  edit_->Properties()->SetListFieldNames(u"PRICE");
+  edit_->SetEditValue(Variant(1));
+  Key(VK_F4);
+  const std::vector<COLORREF> american = DropDownPixels();
+  SetLocale("ru-RU");
+  Pump();
+  const String switchedText = edit_->Text();
+  const std::vector<COLORREF> switched = DropDownPixels();
+  Key(VK_ESCAPE);
+  Key(VK_F4);
+  list_->First();
+  EXPECT_EQ(StringToUtf8(switchedText), StringToUtf8(list_->FieldByName(u"PRICE")->DisplayText()));
+  EXPECT_EQ(StringToUtf8(switchedText), StringToUtf8(edit_->Text()));
+  EXPECT_NE(switched, american) << "the amounts change their form";
+  EXPECT_EQ(switched, DropDownPixels()) << "switched while open paints as opened in the new settings";
+  Key(VK_ESCAPE);
+}
+
 }  // namespace
