@@ -11,6 +11,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FormatSettings.h"
 #include "cx/editors/cxEditScopes.h"
 #include "platform/rtl/ScopeExit.h"
 
@@ -141,6 +142,10 @@ void TcxCustomDBLookupEditProperties::GetDisplayTextByKey(const Variant& AKey, S
     const int record = FindRecordIndexByKey(AKey);
     if (record != -1) controller->GetDisplayText(record, index, AText);
     return;
+  }
+  if (cacheSettings_ != FormatSettingsGeneration()) {
+    cache_->Clear();
+    cacheSettings_ = FormatSettingsGeneration();
   }
   int position;
   if (cache_->Find(AKey, position)) {

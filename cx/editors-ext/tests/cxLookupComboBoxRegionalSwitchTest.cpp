@@ -97,4 +97,26 @@ TEST_F(CxLookupComboBoxRegionalSwitchTest, AnOpenDropDownOnItsRecordShowsCurrenc
   Key(VK_ESCAPE);
 }
 
+// Grid mode keeps the texts of the keys it found: dropped down, those read in the old settings are
+// read again, and the list closes on the key's record.
+TEST_F(CxLookupComboBoxRegionalSwitchTest, GridModeDroppedDownShowsTheKeysTextReadInTheNewSettings) {
+  edit_->Properties()->SetListFieldNames(u"PRICE");
+  edit_->Properties()->SetGridMode(true);
+  edit_->SetEditValue(Variant(1));
+  Key(VK_TAB, 1);
+  Key(VK_TAB);
+  ASSERT_TRUE(edit_->Focused());
+  Key(VK_F4);
+  ASSERT_TRUE(edit_->DroppedDown());
+  const String american = edit_->Text();
+  SetLocale("ru-RU");
+  Pump();
+  const String switched = edit_->Text();
+  Key(VK_ESCAPE);
+  ASSERT_TRUE(list_->Locate(u"ID", Variant(1), {}));
+  EXPECT_NE(StringToUtf8(switched), StringToUtf8(american));
+  EXPECT_EQ(StringToUtf8(switched), StringToUtf8(list_->FieldByName(u"PRICE")->AsString()));
+  EXPECT_EQ(edit_->EditValue(), Variant(1));
+}
+
 }  // namespace
