@@ -124,7 +124,11 @@ int TcxCustomDBLookupEditProperties::FindRecordByText(int AItemIndex, const Stri
   TLocateOptions options{loCaseInsensitive};
   if (APartialCompare) options.Include(loPartialKey);
   TcxDBDataController* controller = GetListDBDataController();
-  if (!dataSet->Locate(controller->GetItemFieldName(AItemIndex), AText, options)) return -1;
+  try {
+    if (!dataSet->Locate(controller->GetItemFieldName(AItemIndex), AText, options)) return -1;
+  } catch (const EVariantError&) {
+    return -1;  // a text the field cannot read (a lone sign for an amount) names no record
+  }
   return controller->GetFocusedRecordIndex();
 }
 

@@ -1,6 +1,7 @@
 // An open lookup drop-down whose list shows dates while the regional settings change: the list shows
 // the new form at once, as a drop-down opened in the new settings shows it. A focused edit shows its
-// record's text in the new form as well, a currency amount too.
+// record's text in the new form as well, a currency amount too, in grid mode and dropped down as
+// well; and grid mode's search by the typed text on the amount field.
 #include "cx/editors-ext/cxDBLookupComboBox.h"
 #include "cx/editors-ext/tests/cxLocaleTestFixture.h"
 #include "cx/foundation/tests/cxWindowPixels.h"
@@ -117,6 +118,22 @@ TEST_F(CxLookupComboBoxRegionalSwitchTest, GridModeDroppedDownShowsTheKeysTextRe
   EXPECT_NE(StringToUtf8(switched), StringToUtf8(american));
   EXPECT_EQ(StringToUtf8(switched), StringToUtf8(list_->FieldByName(u"PRICE")->AsString()));
   EXPECT_EQ(edit_->EditValue(), Variant(1));
+}
+
+// Grid mode finds a typed text by a locate on the list field: a text the field cannot take (a sign
+// after a digit, for an amount) names no record, as it names none outside grid mode.
+TEST_F(CxLookupComboBoxRegionalSwitchTest, GridModeTakesATextAnAmountFieldCannotReadAsNoRecord) {
+  edit_->Properties()->SetListFieldNames(u"PRICE");
+  edit_->Properties()->SetGridMode(true);
+  edit_->Properties()->SetDropDownListStyle(lsEditList);
+  edit_->SetEditValue(Variant(1));
+  Key(VK_TAB, 1);
+  Key(VK_TAB);
+  ASSERT_TRUE(edit_->Focused());
+  TypeOver(u"1-");
+  EXPECT_EQ(StringToUtf8(edit_->Text()), "1-");
+  Key(VK_TAB);
+  EXPECT_TRUE(VarIsNull(edit_->EditValue()));
 }
 
 }  // namespace
