@@ -155,9 +155,6 @@ const std::vector<TAllowedDifference>& KnownFaults() {
                     const char* differs, const char* reason) {
       for (const char* cls : classes) list.push_back({check, cls, property, differs, reason});
     };
-    const TSweepCheck env = TSweepCheck::Environment;
-    each({"TcxLookupComboBox"}, env, "*", "*", "dropped down, its list field's text keeps the old regional settings");
-    each({"TcxBlobEdit"}, env, "colours", "*", "dropped down, its pop-up keeps the old button face");
     const TSweepCheck edges = TSweepCheck::Edges;
     // The two below are the controls' own behaviour, kept here so that the check sees it stay.
     each({"TCustomdxDBGrid"}, edges, "editing", "*",

@@ -11,6 +11,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FormatSettings.h"
 #include "cx/editors/cxEditScopes.h"
 #include "platform/rtl/ScopeExit.h"
 
@@ -123,7 +124,11 @@ int TcxCustomDBLookupEditProperties::FindRecordByText(int AItemIndex, const Stri
   TLocateOptions options{loCaseInsensitive};
   if (APartialCompare) options.Include(loPartialKey);
   TcxDBDataController* controller = GetListDBDataController();
-  if (!dataSet->Locate(controller->GetItemFieldName(AItemIndex), AText, options)) return -1;
+  try {
+    if (!dataSet->Locate(controller->GetItemFieldName(AItemIndex), AText, options)) return -1;
+  } catch (const EVariantError&) {
+    return -1;  // a text the field cannot read (a lone sign for an amount) names no record
+  }
   return controller->GetFocusedRecordIndex();
 }
 
@@ -141,6 +146,10 @@ void TcxCustomDBLookupEditProperties::GetDisplayTextByKey(const Variant& AKey, S
     const int record = FindRecordIndexByKey(AKey);
     if (record != -1) controller->GetDisplayText(record, index, AText);
     return;
+  }
+  if (cacheSettings_ != FormatSettingsGeneration()) {
+    cache_->Clear();
+    cacheSettings_ = FormatSettingsGeneration();
   }
   int position;
   if (cache_->Find(AKey, position)) {

@@ -90,6 +90,9 @@ class TcxCustomDBLookupEditProperties : public TcxCustomLookupEditProperties {
   bool gridModeLocate_ = false;
   TWeakComponent<TField> lookupField_;
   std::unique_ptr<TcxLookupList> cache_;
+  // The regional settings the cached texts were read in: a change of them empties the cache at the
+  // next look, whoever hears of the change first.
+  unsigned cacheSettings_ = 0;
   std::unique_ptr<TDataSource> ownDataSource_;
   // The own data source of the last lookup field, kept from unbinding (which may happen while the
   // source tells of its own change) to the next binding or the end of the properties.

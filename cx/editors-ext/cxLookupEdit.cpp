@@ -51,13 +51,23 @@ void TcxCustomLookupEdit::SynchronizeDisplayValue() {
   lookup = EditLookupData();
   if (!lookup || typing) return;
   if (HasPopupWindow()) lookup->SetCurrentKey(EditValue());
-  if (ActiveProperties()->KeyIsListField()) return;
+  ShowKeyText(wholeSelected);
+}
+
+void TcxCustomLookupEdit::ShowKeyText(bool AWholeSelected) {
+  TcxCustomLookupEditLookupData* lookup = EditLookupData();
+  if (!lookup || ActiveProperties()->KeyIsListField()) return;
   String text;
   lookup->GetDisplayText(EditValue(), text);
   SaveModified();
   DataBinding()->SetDisplayValue(text);
   RestoreModified();
-  if (wholeSelected && !WholeTextSelected()) SelectAll();
+  if (AWholeSelected && !WholeTextSelected()) SelectAll();
+}
+
+void TcxCustomLookupEdit::ShowKeyTextReadAgain() {
+  if (InnerTextChanging() || (Focused() && Modified())) return;
+  ShowKeyText(HandleAllocated() && Focused() && WholeTextSelected());
 }
 
 void TcxCustomLookupEdit::DisplayToEditValue(const Variant& DisplayValue, Variant& EditValue, bool) {

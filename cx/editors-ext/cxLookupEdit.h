@@ -37,6 +37,8 @@ class TcxCustomLookupEditProperties : public TcxCustomComboBoxProperties {
   // While held, list data changes raise no Changed: the lookup code itself is moving the list.
   void LockChanges() { ++changeLock_; }
   void UnlockChanges() { --changeLock_; }
+  // The edit whose drop-down shows the list, while it is open (nullptr once it closes).
+  void SetListOpenedBy(TcxCustomLookupEdit* AEdit);
 
   // --- Overrides ---
   TcxEditDisplayFormatOptions GetDisplayFormatSupport() override { return {}; }
@@ -108,6 +110,9 @@ class TcxCustomLookupEditProperties : public TcxCustomComboBoxProperties {
   int listenerId_ = -1;
   TcxCustomDataController* listenedController_ = nullptr;
   TcxLookupTextIndex textIndex_;
+  // An open list is locked until it closes, so its data changes raise no Changed: records read
+  // again meanwhile (new data, new regional settings) reach this edit's text instead.
+  TWeakComponent<TcxCustomLookupEdit> listOpenedBy_;
 };
 
 // One of the lookup properties' locks, held for a scope and released also when a step fails.
@@ -221,6 +226,9 @@ class TcxCustomLookupEdit : public TcxCustomComboBox {
   void DropDown() override;
   void DoEditKeyDown(WORD& Key, TShiftState Shift) override;
   void DoEditKeyPress(Char& Key) override;
+  // The open list read its records again: the text shows the key's record as read now, unless the
+  // user is typing; the list's focused row stays where the user put it.
+  void ShowKeyTextReadAgain();
 
  protected:
   // Sets up the lookup data once the descendant's own properties exist.
@@ -231,4 +239,6 @@ class TcxCustomLookupEdit : public TcxCustomComboBox {
  private:
   // The lookup data's current item was chosen: its key becomes the value.
   void LookupItemSelected();
+  // The key's record text shown, a whole selection kept whole.
+  void ShowKeyText(bool AWholeSelected);
 };

@@ -48,6 +48,7 @@ void TcxCustomLookupEditLookupData::OpenList() {
   TcxCustomLookupEdit* edit = LookupEdit();
   properties->SetListAppearance(edit->PopupControlsLookAndFeel(), edit->Style()->Color(), edit->Style()->Font());
   properties->BeginPopupMode();
+  properties->SetListOpenedBy(LookupEdit());
   popupActive_ = true;
   SyncListPosition();
   UpdateListSelection();
@@ -58,6 +59,7 @@ void TcxCustomLookupEditLookupData::CloseList() {
   TcxLookupChangeScope lock(properties);
   ResetIncrementalFilter();
   popupActive_ = false;
+  properties->SetListOpenedBy(nullptr);
   properties->SetListEvents(nullptr, nullptr, nullptr);
   properties->EndPopupMode();
   properties->DeinitializePopup();

@@ -100,10 +100,15 @@ void TcxCustomLookupEditProperties::ListDataChanged(TObject*) {
   // The lookup code's own filtering and moves, under the change lock, leave the texts as they are;
   // grid mode, whose moves reload records, never uses the index.
   if (!IsChangeLocked()) textIndex_.Invalidate();
-  if (inListDataChanged_ || IsChangeLocked() || IsListLocked()) return;
+  if (inListDataChanged_ || IsChangeLocked()) return;
   TcxFlagScope guard(inListDataChanged_);
-  Changed();
+  if (!IsListLocked())
+    Changed();
+  else if (TcxCustomLookupEdit* edit = listOpenedBy_)
+    edit->ShowKeyTextReadAgain();
 }
+
+void TcxCustomLookupEditProperties::SetListOpenedBy(TcxCustomLookupEdit* AEdit) { listOpenedBy_ = AEdit; }
 
 void TcxCustomLookupEditProperties::LinkDataController() {
   TcxCustomDataController* controller = GetListDataController();

@@ -215,9 +215,9 @@ void TcxCustomEditPopupWindowViewInfo::Paint(TcxCanvas* ACanvas) {
                       clBtnShadow);
     Fill(ACanvas, RECT{frame.right, frame.top + kShadowSize, b.right, frame.bottom}, clBtnShadow);
   }
-  Fill(ACanvas, RECT{frame.left + FrameWidth(), frame.top + FrameWidth(), frame.right - FrameWidth(),
-                         frame.bottom - FrameWidth()},
-                    clBtnFace);
+  // The border's lines may be thinner than the frame (a sizeable pop-up's wider frame): the face
+  // under them fills the rest, so no pixel keeps what an earlier painting left there.
+  Fill(ACanvas, frame, clBtnFace);
   DrawBorder(ACanvas, frame);
   if (ClientEdge) {
     RECT edge = ClientRect;

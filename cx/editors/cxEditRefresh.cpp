@@ -82,6 +82,7 @@ bool TcxCustomEdit::RefreshContainer(POINT P, int AButton, TShiftState AShift, b
     SetBounds(Left(), Top(), Width() + d, Height() + d);
   }
   CalculateViewInfo(P, AButton, AShift, AIsMouseEvent);
+  TrackPointerWhileHot();
   RECT innerEditRect{};
   if (InnerControl() && InnerEditDrawsText()) innerEditRect = InnerControl()->BoundsRect();
   const bool differed = EditViewInfo()->Repaint(this, old.get(), innerEditRect);

@@ -119,11 +119,16 @@ bool TcxContainer::RefreshContainer(POINT P, int, TShiftState AShift, bool) {
     SetBounds(Left(), Top(), Width() + d, Height() + d);
   }
   CalculateViewInfo(P, AShift.Empty() && Style()->HotTrack());
+  TrackPointerWhileHot();
   AdjustInnerControl();
   AfterRefreshContainer();
   UpdateWindowRegion();
   Invalidate();
   return true;
+}
+
+void TcxContainer::TrackPointerWhileHot() {
+  if (ViewInfo()->ContainerState.Contains(cstHot)) StartTracking();
 }
 
 void TcxContainer::CalculateViewInfo(POINT P, bool AHotTrackAllowed) {

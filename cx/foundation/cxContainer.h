@@ -244,6 +244,9 @@ class TcxContainer : public TcxControl, public IcxMouseTrackingCaller {
  protected:
   // The inner list box hands its input to its container as the container's own.
   friend class TcxCustomInnerListBox;
+  // A hot state found at the pointer's place, not by a move of it (the control enabled, shown or
+  // made under the pointer), ends when the pointer leaves: the tracking that learns it runs.
+  void TrackPointerWhileHot();
   void KeyDown(WORD& Key, TShiftState Shift) override;
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseMove(TShiftState Shift, int X, int Y) override;

@@ -5,6 +5,7 @@
 #include "cx/foundation/tests/cxWindowPixels.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/win/Input.h"
+#include "platform/win/SysColors.h"
 
 namespace {
 
@@ -21,6 +22,10 @@ class CxBlobEditEnvironmentTest : public CxLocaleControlsTest {
     Pump();
     edit_->SetFocus();
     Pump();
+  }
+  void TearDown() override {
+    ResetSysColors();
+    CxLocaleControlsTest::TearDown();
   }
   std::vector<COLORREF> PopupPixels() {
     EXPECT_TRUE(edit_->DroppedDown());
@@ -59,6 +64,25 @@ TEST_F(CxBlobEditEnvironmentTest, AnOpenMemoShowsAGivenDateInTheNewSettings) {
   SimulateText(u"x");
   Pump();
   EXPECT_TRUE(edit_->OkButton()->Enabled());
+  Key(VK_ESCAPE);
+}
+
+TEST_F(CxBlobEditEnvironmentTest, AnOpenMemoTakesTheNewSystemColours) {
+  Key(VK_F4);
+  const std::vector<COLORREF> classic = PopupPixels();
+  const int indexes[] = {COLOR_WINDOW, COLOR_BTNFACE, COLOR_BTNTEXT, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT,
+                         COLOR_3DDKSHADOW, COLOR_3DLIGHT};
+  const COLORREF colours[] = {RGB(250, 240, 200), RGB(200, 220, 200), RGB(120, 0, 0), RGB(90, 110, 90),
+                              RGB(240, 255, 240), RGB(30, 50, 30), RGB(220, 235, 220)};
+  SetSysColors(static_cast<int>(std::size(indexes)), indexes, colours);
+  Pump();
+  const std::vector<COLORREF> switched = PopupPixels();
+  const int width = edit_->PopupWindow()->ClientWidth();
+  Key(VK_ESCAPE);
+  Key(VK_F4);
+  const std::vector<COLORREF> reopened = PopupPixels();
+  EXPECT_NE(reopened, classic);
+  EXPECT_TRUE(switched == reopened) << Difference(switched, reopened, width);
   Key(VK_ESCAPE);
 }
 

@@ -145,6 +145,23 @@ TEST_F(CxContainerTest, FlatBorderTurns3DWhenFocusedOrHotAndHotTrackingNeedsNoBu
   EXPECT_FALSE(c->ViewInfo()->ContainerState.Contains(cstHot)) << "no hot tracking while a button is held";
 }
 
+// Enabled under a pointer that came while it was disabled, the container is hot without a move
+// over it: it still learns that the pointer left.
+TEST_F(CxContainerTest, HotOnceEnabledUnderThePointerAndNormalOnceItLeaves) {
+  TcxContainer* c = MakeContainer(lfFlat);
+  c->SetEnabled(false);
+  Pump();
+  MoveTo(c, 60, 20);
+  Advance(20);
+  c->SetEnabled(true);
+  Pump();
+  EXPECT_EQ(c->ViewInfo()->BorderStyle, cbs3D) << "hot";
+  MoveTo(form_, 300, 150);
+  Advance(20);
+  EXPECT_EQ(c->ViewInfo()->BorderStyle, cbsFlat);
+  EXPECT_FALSE(cxIsMouseTracking(c));
+}
+
 TEST_F(CxContainerTest, UltraFlatBorderColourFollowsFocusAndHotTracking) {
   TcxContainer* c = MakeContainer(lfUltraFlat);
   EXPECT_EQ(c->ViewInfo()->BorderColor, clBtnShadow);
