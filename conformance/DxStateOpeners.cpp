@@ -1,6 +1,6 @@
 // The states the dx family's editors, grids and trees offer of their own: an editor dropped down
 // inside a popup edit's pop-up, the data grid's custom filter dialog and the tree's question before
-// a node is deleted, each in a modal loop.
+// a node is deleted, each in a modal loop; and the in-place editors shown as their hosts show them.
 #include "conformance/ComponentMakers.h"
 #include "conformance/FreeStates.h"
 #include "dx/dbgrid/dxDBGrid.h"
@@ -22,6 +22,19 @@ TStateOpening DropBoth(TdxInplaceDropDownEdit* Outer, TdxInplaceDropDownEdit* In
 }  // namespace
 
 void RegisterDxStateOpeners() {
+  // An in-place editor's window shows only in a host's cell, with the focus and the cell's value,
+  // all of it selected.
+  RegisterOnScreenShowing(TdxInplaceEdit::StaticClass(), [](TComponent* Component) {
+    auto* editor = static_cast<TdxInplaceEdit*>(Component);
+    try {
+      editor->SetEditValue(Variant(u"12"));
+    } catch (const Exception&) {
+      // a kind that takes no such value shows its empty one
+    }
+    RECT cell = editor->BoundsRect();
+    InflateRect(&cell, -2, -2);  // the editor takes the cell and its frame
+    editor->ShowAt(cell);
+  });
   // An editor of any drop-down kind inside a popup edit's pop-up, dropped down there.
   RegisterStateOpener(TFreeState::NestedPopup, TdxInplaceDropDownEdit::StaticClass(),
                       [](TComponent* Component, TWinControl* Parent) {

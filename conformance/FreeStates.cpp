@@ -11,8 +11,12 @@
 #include "platform/classes/Collection.h"
 #include "platform/classes/StringList.h"
 #include "platform/classes/TypInfo.h"
+#include "platform/classes/WeakComponent.h"
+#include "platform/forms/Clipboard.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/MenuPopupWindow.h"
+#include "platform/forms/Menus.h"
 #include "platform/rtl/Clock.h"
 #include "platform/win/Focus.h"
 #include "platform/win/Input.h"
@@ -115,6 +119,38 @@ bool HasFocusWithin(HWND Window) {
   return Window && focus && (focus == Window || IsChild(Window, focus));
 }
 
+// Sets a menu of one command on a control that publishes PopupMenu and has none set; false when
+// it publishes none or one is set already.
+bool GiveContextMenu(TControl* Control) {
+  if (!Control || Control->PopupMenu() || !GetPropInfo(Control, u"PopupMenu")) return false;
+  auto* menu = new TPopupMenu(GetParentForm(Control));
+  auto* command = new TMenuItem(menu);
+  command->SetCaption(u"Close");
+  menu->Items()->Add(command);
+  Control->SetPopupMenu(menu);
+  return true;
+}
+
+// The user picks the first enabled command of the context menu that is up, Freeing's victim freed
+// by what the command fires on the component (its OnChange, ...) or else by the command's click
+// once the command has run; false when no menu of the framework's is up or it offers no enabled
+// command.
+bool PickFreeingMenuCommand(TFreeingHandlers& Freeing, TComponent* Shower) {
+  const HWND shown = FindWindow(u"TrenvikMenuPopup", nullptr);
+  if (!shown || !IsWindowVisible(shown)) return false;
+  const auto* level = reinterpret_cast<TMenuPopupWindow*>(GetWindowLongPtr(shown, GWLP_USERDATA));
+  for (int i = 0; level && i < level->Count(); ++i) {
+    TMenuItem* command = level->Item(i);
+    if (command->IsLine() || !command->Enabled() || command->Count() > 0) continue;
+    if (Shower) Freeing.BindToCommandEffects(Shower);
+    Freeing.BindToCommand(command);
+    const RECT r = level->ItemScreenRect(i);
+    SimulateClick(TSimButton::Left, POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    return true;
+  }
+  return false;
+}
+
 // Where a state's press falls, in the control's client coordinates.
 POINT PressPoint(TControl* Control, TFreeState State) {
   const int w = Control->Width(), h = Control->Height();
@@ -146,10 +182,18 @@ void AddStepsToState(TUserSteps& Steps, TControl* Control, TFreeState State, con
       Steps.Input([opened, &Reached] { Reached = opened(); });
       break;
     }
-    case TFreeState::ContextMenu:
+    case TFreeState::ContextMenu: {
       Steps.Input([at] { SimulateClick(TSimButton::Right, at); });
+      // One that shows no menu of its own is given the plain one a program sets, and asked again;
+      // its own may come from a request it posts.
+      Steps.Input([] {});
+      TWeakComponent<TControl> asked(Control);
+      Steps.Input([asked, at, opened] {
+        if (!opened() && GiveContextMenu(asked.Get())) SimulateClick(TSimButton::Right, at);
+      });
       Steps.Input([opened, &Reached] { Reached = opened(); });
       break;
+    }
     case TFreeState::HeldOnFace:
     case TFreeState::HeldOnTopEdge:
     case TFreeState::HeldOnCorner: {
@@ -238,6 +282,25 @@ void PickWhatIsShown(const std::vector<HWND>& Before) {
 std::map<TClass, TLinkShowingMode>& LinkShowingModes() {
   static std::map<TClass, TLinkShowingMode> modes;
   return modes;
+}
+
+std::map<TClass, TOnScreenShowing>& OnScreenShowings() {
+  static std::map<TClass, TOnScreenShowing> showings;
+  return showings;
+}
+
+// Shows InState on the shown scene as the program shows it, where its class (or an ancestor)
+// registered how; the states a class opens its own way place it themselves.
+void ShowOnScreen(TStateScene& Scene, TComponent* InState, TFreeState State) {
+  if (IsClassOwnState(State)) return;
+  for (TClass c = InState->ClassType(); c; c = c->ClassParent())
+    if (auto it = OnScreenShowings().find(c); it != OnScreenShowings().end()) {
+      Scene.Form->Show();
+      Application->ProcessMessages();
+      it->second(InState);
+      Application->ProcessMessages();
+      return;
+    }
 }
 
 // Brings InState into State on the shown scene, frees what Free frees, lets the clock run, lets the
@@ -352,6 +415,8 @@ std::string FreeTargetName(TFreeTarget Target) {
     case TFreeTarget::Form: return "its form freed";
     case TFreeTarget::OwnHandler: return "freed by its own handlers";
     case TFreeTarget::ShownOnesHandler: return "freed by the handlers of what it shows or links";
+    case TFreeTarget::MenuCommand: return "freed by a command of its context menu";
+    case TFreeTarget::OwnerByMenuCommand: return "its owner freed by a command of its context menu";
   }
   return {};
 }
@@ -379,7 +444,8 @@ TStateFreeOutcome FreeInState(TClass Class, TFreeState State, TFreeTarget Target
   return RunGuarded([&](TStateScene& scene, TStateFreeOutcome& outcome) {
     TComponent* instance = nullptr;
     try {
-      instance = MakeComponent(Class, Target == TFreeTarget::Owner ? scene.OwnerBox : scene.Form, scene.Panel);
+      const bool byOwnerBox = Target == TFreeTarget::Owner || Target == TFreeTarget::OwnerByMenuCommand;
+      instance = MakeComponent(Class, byOwnerBox ? scene.OwnerBox : scene.Form, scene.Panel);
     } catch (const Exception& e) {
       outcome.Kind = TStateFreeOutcome::NotMade;
       outcome.Why = e.what();
@@ -391,8 +457,10 @@ TStateFreeOutcome FreeInState(TClass Class, TFreeState State, TFreeTarget Target
       outcome.Why = "it sits on no parent of its own";
       return;
     }
+    // Before any handler is bound: showing it is no user's action.
+    ShowOnScreen(scene, instance, State);
     const bool byHandlers = Target == TFreeTarget::OwnHandler || Target == TFreeTarget::ShownOnesHandler;
-    TFreeingHandlers freeing(instance);
+    TFreeingHandlers freeing(Target == TFreeTarget::OwnerByMenuCommand ? scene.OwnerBox : instance);
     if (Target == TFreeTarget::ShownOnesHandler) {
       if (const TLinkShowingMode* showing = FindLinkShowingMode(Class)) (*showing)(instance);
       if (freeing.BindToShownOnes(Links, scene.Form, scene.Panel) == 0) {
@@ -411,6 +479,10 @@ TStateFreeOutcome FreeInState(TClass Class, TFreeState State, TFreeTarget Target
       outcome.Why = "it has no notifying event";
       return;
     }
+    // A command of the menu can be pasted: a text editor's own menu enables one then.
+    if (IsMenuCommandTarget(Target)) Clipboard()->SetAsText(u"ab");
+    bool picked = false;
+    const TWeakComponent<TComponent> shower(instance);
     const std::vector<HWND> beforeState = VisibleTopLevelWindows();
     RunStateCase(scene, instance, State, [&] {
       switch (Target) {
@@ -424,8 +496,18 @@ TStateFreeOutcome FreeInState(TClass Class, TFreeState State, TFreeTarget Target
         // The handlers free it when the user's input fires one: picking from what it shows first.
         case TFreeTarget::OwnHandler:
         case TFreeTarget::ShownOnesHandler: PickWhatIsShown(beforeState); break;
+        case TFreeTarget::MenuCommand:
+        case TFreeTarget::OwnerByMenuCommand: picked = PickFreeingMenuCommand(freeing, shower.Get()); break;
       }
     }, outcome);
+    if (IsMenuCommandTarget(Target) && outcome.Kind == TStateFreeOutcome::Freed) {
+      if (!picked) {
+        outcome.Kind = TStateFreeOutcome::NotReached;
+        outcome.Why = "its context menu offers no command of the framework's menus to pick";
+      } else if (!freeing.VictimFreed()) {
+        outcome.Faults.push_back("the command picked from its context menu did not run");
+      }
+    }
   });
 }
 
@@ -449,11 +531,14 @@ TStateFreeOutcome FreeLinkedInState(const TComponentLink& Link, bool HolderInSta
     }
     TComponent* inState = HolderInState ? holder : linked;
     TComponent* freed = HolderInState ? linked : holder;
+    ShowOnScreen(scene, inState, State);
     RunStateCase(scene, inState, State, [freed] { delete freed; }, outcome);
   });
 }
 
 void RegisterUpdateOpener(TClass Base, TUpdateOpener Open) { UpdateOpeners()[Base] = std::move(Open); }
+
+void RegisterOnScreenShowing(TClass Base, TOnScreenShowing Show) { OnScreenShowings()[Base] = std::move(Show); }
 
 void RegisterLinkShowingMode(TClass Base, TLinkShowingMode Set) { LinkShowingModes()[Base] = std::move(Set); }
 

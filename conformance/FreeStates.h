@@ -44,13 +44,21 @@ inline constexpr TFreeState kFreeStates[] = {
 // frees it, whichever the state or the input after it fires first; or it is freed by the handlers
 // of what it shows or links (ShownOnesHandler): the items of its menus, the controls of its pop-up,
 // its action, each filled with a component of the class the census found for the link, their
-// notifying events freeing it as the user picks what is shown and clicks and keys on.
-enum class TFreeTarget { Itself, Owner, Parent, Form, OwnHandler, ShownOnesHandler };
-inline constexpr TFreeTarget kFreeTargets[] = {TFreeTarget::Itself, TFreeTarget::Owner,      TFreeTarget::Parent,
-                                               TFreeTarget::Form,   TFreeTarget::OwnHandler, TFreeTarget::ShownOnesHandler};
+// notifying events freeing it as the user picks what is shown and clicks and keys on; or, its
+// context menu up (the one set on it, or its own), the user picks a command whose click, once the
+// command has run, frees it (MenuCommand) or its owner (OwnerByMenuCommand).
+enum class TFreeTarget { Itself, Owner, Parent, Form, OwnHandler, ShownOnesHandler, MenuCommand, OwnerByMenuCommand };
+inline constexpr TFreeTarget kFreeTargets[] = {
+    TFreeTarget::Itself,     TFreeTarget::Owner,           TFreeTarget::Parent,      TFreeTarget::Form,
+    TFreeTarget::OwnHandler, TFreeTarget::ShownOnesHandler, TFreeTarget::MenuCommand, TFreeTarget::OwnerByMenuCommand};
+inline bool IsMenuCommandTarget(TFreeTarget Target) {
+  return Target == TFreeTarget::MenuCommand || Target == TFreeTarget::OwnerByMenuCommand;
+}
 // What a pending hover or a form's modal loop arms is reached by freeing the component or its
-// form; the other frees would repeat what the plain states try.
+// form; the other frees would repeat what the plain states try. A menu's command is picked only
+// where a context menu is up.
 inline bool StateTakesTarget(TFreeState State, TFreeTarget Target) {
+  if (IsMenuCommandTarget(Target)) return State == TFreeState::ContextMenu;
   if (State == TFreeState::HoverPending || State == TFreeState::FormModal)
     return Target == TFreeTarget::Itself || Target == TFreeTarget::Form;
   return true;
@@ -91,6 +99,12 @@ using TLinkShowingMode = std::function<void(TComponent* Component)>;
 void RegisterLinkShowingMode(TClass Base, TLinkShowingMode Set);
 // The mode registered for Class or its nearest ancestor; nullptr when none is.
 const TLinkShowingMode* FindLinkShowingMode(TClass Class);
+
+// Shows a component on the screen as the program shows it to a user (an in-place editor, whose
+// window stays hidden until its host shows it in a cell), before the plain states' steps;
+// registered for the classes that need one.
+using TOnScreenShowing = std::function<void(TComponent* Component)>;
+void RegisterOnScreenShowing(TClass Base, TOnScreenShowing Show);
 
 // Locks a component's change queue as its class does (BeginUpdate); false when the class has none.
 // The string lists and collections a component publishes are locked without one.

@@ -9,12 +9,13 @@
 
 namespace {
 
-// The events a user's action fires, that a handler may free the component from.
-bool IsUserActionEvent(const String& Name) {
+// The events a user's action fires, that a handler may free the component from; the opening
+// events are those a context menu's opening fires.
+bool IsUserActionEvent(const String& Name, bool OpeningEvents) {
   for (const char16_t* name : {u"OnClick", u"OnDblClick", u"OnChange", u"OnEditValueChanged", u"OnCloseUp", u"OnExit",
-                               u"OnExecute", u"OnButtonClick", u"OnContextPopup", u"OnPopup"})
+                               u"OnExecute", u"OnButtonClick"})
     if (Name == name) return true;
-  return false;
+  return OpeningEvents && (Name == u"OnContextPopup" || Name == u"OnPopup");
 }
 
 }  // namespace
@@ -40,10 +41,14 @@ TFreeingHandlers::TFreeingHandlers(TComponent* Victim) : victim_(std::make_share
                        }});
 }
 
-int TFreeingHandlers::BindTo(TObject* Object) {
+int TFreeingHandlers::BindTo(TObject* Object) { return BindEvents(Object, true); }
+
+int TFreeingHandlers::BindToCommandEffects(TObject* Object) { return BindEvents(Object, false); }
+
+int TFreeingHandlers::BindEvents(TObject* Object, bool OpeningEvents) {
   int bound = 0;
   for (const auto& prop : GetPropList(Object->ClassType()).Properties()) {
-    if (prop->Kind == tkMethod && prop->SetMethod && IsUserActionEvent(prop->Name)) {
+    if (prop->Kind == tkMethod && prop->SetMethod && IsUserActionEvent(prop->Name, OpeningEvents)) {
       for (const TMethodInfo& handler : handlers_) {
         try {
           prop->SetMethod(Object, TMethodRef{nullptr, &handler});
@@ -55,7 +60,7 @@ int TFreeingHandlers::BindTo(TObject* Object) {
     } else if (prop->Kind == tkClass && prop->GetObject && prop->PropClass &&
                !prop->PropClass->InheritsFrom(TComponent::StaticClass()) && Object->InheritsFrom(TComponent::StaticClass())) {
       // One level down: the sub-objects of a component, not theirs.
-      if (TObject* sub = prop->GetObject(Object)) bound += BindTo(sub);
+      if (TObject* sub = prop->GetObject(Object)) bound += BindEvents(sub, OpeningEvents);
     }
   }
   return bound;
@@ -99,3 +104,15 @@ int TFreeingHandlers::BindToShownOnes(const std::vector<TComponentLink>& Links, 
   }
   return bound;
 }
+
+void TFreeingHandlers::BindToCommand(TMenuItem* Command) {
+  Command->OnClick = [victim = victim_, command = Command->OnClick](TObject* Sender) {
+    // Taken out first: the command or the free may free the item, and this handler with it.
+    auto freeing = victim;
+    auto run = command;
+    if (run) run(Sender);
+    freeing->Free();
+  };
+}
+
+bool TFreeingHandlers::VictimFreed() const { return !victim_->Component.Get(); }

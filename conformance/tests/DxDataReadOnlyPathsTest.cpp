@@ -24,6 +24,8 @@
 #include "dx/dbgrid/dxDBColumn.h"
 #include "dx/dbgrid/dxDBGrid.h"
 #include "dx/dbgrid/dxDBTL.h"
+#include "dx/editors/dxDateEdit.h"
+#include "dx/editors/dxDateRoutines.h"
 #include "dx/editors/dxDropDownEdit.h"
 #include "dx/editors/dxGraphicEdit.h"
 #include "dx/editors/dxPopupEdit.h"
@@ -326,32 +328,40 @@ TEST_F(DxDataReadOnlyPathsTest, AValueSetInCodeWhileTheEditorIsOpenIsTheOneStore
   EXPECT_TRUE(errors_.empty()) << errors_.front();
 }
 
-// What the key check below found in editors of other kinds than the columns' own, not mended yet:
-// each fault of a kind (a word of its class name) and a key is left out, counted and told; an entry
-// no class shows any more fails the check, so that the list cannot outlive its faults.
-struct TUnmendedEditChange {
+// A text an editor rewrites as its own under a key, telling of no change, as its kind's rules have
+// it: the kind (a word of its class name), the key, the rule's words, and what the text must then
+// be. An entry no class shows any more fails the check, so that the list cannot outlive the rule.
+struct TOwnRewrite {
   const char* KindWord;
   const char* Key;
-  const char* Reason;
+  const char* Rule;
+  std::function<bool(TdxInplaceEdit*)> Shows;
 };
-constexpr TUnmendedEditChange kUnmendedEditChanges[] = {
+const TOwnRewrite kOwnRewrites[] = {
     {"Date", "Up",
-     "the arrow validates the typed date and the editor writes it in its own form (6:00:0 becomes 6:00:00, the "
-     "same date) as its own text, which tells of no change"},
+     "the arrow validates the typed date (6:00:0), which is stored with SetDate: \"SetDate (Value) stores it through "
+     "SetDateInternal when it differs from EditDate or TextEdited is set\", which \"sets the text to DateToEditText\"; "
+     "\"Changes the editor makes to its own text run under the base editor's internal-change flag\" and \"Change "
+     "(text changed) is ignored while internal\"",
+     // The text is then the date's own form, as the editor shows that date anew.
+     [](TdxInplaceEdit* AEditor) {
+       auto* dateEdit = dynamic_cast<TdxInplaceDateEdit*>(AEditor);
+       return dateEdit && dateEdit->Text() == DateToEditText(dateEdit->IsMasked(), dateEdit->GetDate());
+     }},
 };
-const TUnmendedEditChange* FindUnmendedEditChange(const std::string& AClassName, const char* AKey) {
-  for (const TUnmendedEditChange& entry : kUnmendedEditChanges)
+const TOwnRewrite* FindOwnRewrite(const std::string& AClassName, const char* AKey) {
+  for (const TOwnRewrite& entry : kOwnRewrites)
     if (AClassName.find(entry.KindWord) != std::string::npos && std::string(AKey) == entry.Key) return &entry;
   return nullptr;
 }
 
 // Each key a user presses in an open editor over a writable field tells of the change it made:
-// once, however the editor gets to its new text, and not at all when the text stays; and the edit
-// goes on.
+// once, however the editor gets to its new text, and not at all when the text stays or the editor
+// rewrites it as its own; and the edit goes on.
 TEST_F(DxDataReadOnlyPathsTest, EachKeyTellsOfItsEditChangeOnce) {
-  int classes = 0, keys = 0, leftOut = 0;
+  int classes = 0, keys = 0, rewrites = 0;
   std::vector<std::string> faults;
-  std::set<const TUnmendedEditChange*> seen;
+  std::set<const TOwnRewrite*> seen;
   for (const TDataHostKind kind : kDataHostKinds)
     for (TClass cls : HostedItemClasses(kind)) {
       const std::string className = StringToUtf8(cls->ClassName());
@@ -373,9 +383,12 @@ TEST_F(DxDataReadOnlyPathsTest, EachKeyTellsOfItsEditChangeOnce) {
         const bool open = editor == OpenEditor();
         const bool changed = open && editor->Text() != textBefore;
         if (told > 1 || (changed && told == 0)) {
-          if (const TUnmendedEditChange* unmended = FindUnmendedEditChange(className, key.name)) {
-            seen.insert(unmended);
-            ++leftOut;
+          if (const TOwnRewrite* rewrite = told == 0 ? FindOwnRewrite(className, key.name) : nullptr) {
+            seen.insert(rewrite);
+            ++rewrites;
+            if (!rewrite->Shows(editor))
+              faults.push_back(className + ", " + key.name + ": rewritten as its own, the text is \"" +
+                               StringToUtf8(editor->Text()) + "\", not its value's own form");
           } else {
             faults.push_back(className + ", " + key.name + ": " + std::to_string(told) + " edit changes told, the text " +
                              (changed ? "changed" : "kept"));
@@ -384,13 +397,13 @@ TEST_F(DxDataReadOnlyPathsTest, EachKeyTellsOfItsEditChangeOnce) {
         if (!open) faults.push_back(className + ", " + key.name + ": the edit ended");
       }
     }
-  std::printf("edit changes told: %d classes, %d keys pressed, %d faults left out (not mended yet, below)\n", classes,
-              keys, leftOut);
-  for (const TUnmendedEditChange& entry : kUnmendedEditChanges)
-    std::printf("  not mended: %s kinds, %s: %s\n", entry.KindWord, entry.Key, entry.Reason);
+  std::printf("edit changes told: %d classes, %d keys pressed, %d texts rewritten by the editor as its own (below)\n",
+              classes, keys, rewrites);
+  for (const TOwnRewrite& entry : kOwnRewrites)
+    std::printf("  rewritten as its own: %s kinds, %s: %s\n", entry.KindWord, entry.Key, entry.Rule);
   EXPECT_GE(classes, 45);
   for (const std::string& fault : faults) ADD_FAILURE() << fault;
-  for (const TUnmendedEditChange& entry : kUnmendedEditChanges)
+  for (const TOwnRewrite& entry : kOwnRewrites)
     if (!seen.count(&entry))
       ADD_FAILURE() << entry.KindWord << " kinds, " << entry.Key << ": no longer seen, take it off the list";
 }

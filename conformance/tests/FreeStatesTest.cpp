@@ -89,8 +89,9 @@ TEST_P(FreeStatesTest, NothingArmedOutlivesWhatItRefersTo) {
         const TStateFreeOutcome outcome = FreeInState(cls, state, target, census.Links);
         inAState |= outcome.Kind == TStateFreeOutcome::Freed;
         counts_.CasesInState[state] += outcome.Kind == TStateFreeOutcome::Freed;
-        // A state the component alone does not reach is not reached with another freed either.
-        if (!Take(outcome, name) && outcome.Kind == TStateFreeOutcome::NotReached) break;
+        // A state the component alone does not reach is not reached with another freed either; one
+        // its own handler left early (freed by the click that opens it) may be by the frees after.
+        if (!Take(outcome, name) && outcome.Kind == TStateFreeOutcome::NotReached && target == TFreeTarget::Itself) break;
       }
     counts_.ClassesInAState += inAState;
   }

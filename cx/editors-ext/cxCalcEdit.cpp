@@ -28,8 +28,10 @@ String TcxPopupCalculator::GetDisplayText() { return edit_ ? edit_->Text() : Str
 
 void TcxPopupCalculator::SetDisplayText(const String& Value) {
   if (!edit_ || !edit_->DoEditing()) return;
+  // A handler of the change may free the edit.
+  const TWeakComponent<TcxCustomCalcEdit> edit(edit_);
   edit_->SetText(Value);
-  edit_->SetModifiedAfterEnter(true);
+  if (edit) edit->SetModifiedAfterEnter(true);
 }
 
 TcxLookAndFeelPainterClass TcxPopupCalculator::GetPainter() {

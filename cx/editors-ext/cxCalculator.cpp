@@ -38,8 +38,10 @@ double TcxCustomCalculator::Value() {
 
 void TcxCustomCalculator::SetDisplay(const String& AText) {
   if (AText == GetDisplayText()) return;
+  // The display may be an edit's text, whose change handler may free the edit and this with it.
+  const TWeakComponent<TcxCustomCalculator> self(this);
   SetDisplayText(AText);
-  if (OnDisplayChange) OnDisplayChange(this);
+  if (self && OnDisplayChange) OnDisplayChange(this);
 }
 
 void TcxCustomCalculator::SetValue(double X) {
@@ -184,8 +186,9 @@ void TcxCustomCalculator::PasteFromClipboard() {
     SetValue(0);
     return;
   }
+  const TWeakComponent<TcxCustomCalculator> self(this);
   SetValue(value);
-  state_ = ccsEntering;
+  if (self) state_ = ccsEntering;
 }
 
 void TcxCustomCalculator::CopyToClipboard() { Clipboard()->SetAsText(GetDisplayText()); }

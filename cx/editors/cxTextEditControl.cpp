@@ -321,14 +321,18 @@ void TcxCustomTextEdit::EraseLastTypedCharacter(String ATyped) {
 }
 
 void TcxCustomTextEdit::CutToClipboard() {
-  TcxFlagScope userChange(userTextChange_);
+  // A handler of the change may free the edit.
+  const TWeakComponent<TcxCustomTextEdit> self(this);
+  TcxFlagScope userChange(userTextChange_, self);
   if (DoEditing()) innerEdit_->CutToClipboard();
 }
 
 void TcxCustomTextEdit::PasteFromClipboard() {
   String clip;
   if (!GetClipboardText(Handle(), &clip)) return;
-  TcxFlagScope userChange(userTextChange_);
+  // A handler of the change may free the edit.
+  const TWeakComponent<TcxCustomTextEdit> self(this);
+  TcxFlagScope userChange(userTextChange_, self);
   const int maxLength = ActiveProperties()->MaxLength();
   const String text = innerEdit_->Text();
   const int selStart = innerEdit_->SelStart();
@@ -349,7 +353,7 @@ void TcxCustomTextEdit::PasteFromClipboard() {
   if (static_cast<int>(result.size()) > maxLength) result.resize(maxLength);
   const int caret = std::min(selStart + static_cast<int>(clip.size()), maxLength);
   Variant value = result;
-  if (SetValidatedDisplayValue(value)) {
+  if (SetValidatedDisplayValue(value) && self) {
     innerEdit_->SetSelStart(caret);
     innerEdit_->SetSelLength(0);
   }

@@ -23,13 +23,16 @@ void AddSeparator(TPopupMenu* AMenu) { AddCommand(AMenu, 0, true, nullptr); }
 
 void TcxCustomTextEdit::ClearSelection() {
   if (ActiveProperties()->ReadOnly()) return;
-  TcxFlagScope userChange(userTextChange_);
+  // A handler of the change may free the edit.
+  const TWeakComponent<TcxCustomTextEdit> self(this);
+  TcxFlagScope userChange(userTextChange_, self);
   if (DoEditing()) innerEdit_->ClearSelection();
 }
 
 void TcxCustomTextEdit::Undo() {
   if (ActiveProperties()->ReadOnly()) return;
-  TcxFlagScope userChange(userTextChange_);
+  const TWeakComponent<TcxCustomTextEdit> self(this);
+  TcxFlagScope userChange(userTextChange_, self);
   if (DoEditing()) innerEdit_->Undo();
 }
 

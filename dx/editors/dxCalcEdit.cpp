@@ -7,13 +7,28 @@ TRENVIK_IMPLEMENT_CLASS(TdxInplaceCalcEdit)
 
 TdxPopupCalculator::TdxPopupCalculator(TComponent* AOwner) : TCustomdxCalculator(AOwner) { SetIsPopup(true); }
 
+void TdxPopupCalculator::WndProc(TMessage& Message) {
+  const TWeakComponent<TdxPopupCalculator> self(this);  // freed by a handler, it is gone for good
+  ++dispatching_;
+  inherited::WndProc(Message);
+  if (self && --dispatching_ == 0 && orphaned_) delete this;
+}
+
+bool TdxPopupCalculator::OutliveEditor() {
+  LinkedEditor = nullptr;
+  if (dispatching_ == 0) return false;
+  orphaned_ = true;
+  if (HandleAllocated()) ShowWindow(Handle(), SW_HIDE);
+  return true;
+}
+
 String TdxPopupCalculator::ReadDisplay() { return LinkedEditor ? LinkedEditor->Text() : String(u"0"); }
 
 void TdxPopupCalculator::WriteDisplay(const String& Text) {
   if (!LinkedEditor || !LinkedEditor->CanModify()) return;
   try {
     LinkedEditor->SetText(Text);
-    LinkedEditor->SetModified(true);
+    if (LinkedEditor) LinkedEditor->SetModified(true);  // unless a handler of the change freed it
   } catch (...) {
     ClosePopup(false);
     throw;
@@ -24,7 +39,7 @@ void TdxPopupCalculator::ClosePopup(bool Accept) {
   TCustomdxCalculator::ClosePopup(Accept);
   if (LinkedEditor && LinkedEditor->Text() == CalcErrorText()) {
     LinkedEditor->SetText(u"0");
-    LinkedEditor->SetModified(true);
+    if (LinkedEditor) LinkedEditor->SetModified(true);
   }
 }
 
@@ -63,7 +78,13 @@ TdxInplaceCalcEdit::TdxInplaceCalcEdit(TComponent* AOwner, TdxInplaceEditClass C
   KeysToList = false;  // the calculator takes the focus
 }
 
-TdxInplaceCalcEdit::~TdxInplaceCalcEdit() = default;
+TdxInplaceCalcEdit::~TdxInplaceCalcEdit() {
+  // A calculator in the middle of a key frees itself after it; otherwise it goes as the editor's.
+  if (calculator_ && calculator_->OutliveEditor()) {
+    RemoveComponent(calculator_);
+    if (DropDownWindow == calculator_) DropDownWindow = nullptr;
+  }
+}
 
 void TdxInplaceCalcEdit::DropDown() {
   if (DropDownShown || !IsEditable()) return;

@@ -124,8 +124,10 @@ void TdxInplaceDateEdit::GetEditingText(String& Text) {
 
 void TdxInplaceDateEdit::Change() {
   if (internalChange_) return;
+  // A handler of the change may free the editor.
+  const TWeakComponent<TdxInplaceDateEdit> self(this);
   TdxInplaceDropDownEdit::Change();
-  textEdited_ = true;
+  if (self) textEdited_ = true;
 }
 
 void TdxInplaceDateEdit::DoDateValidateInput(const String& Text, TDateTime& Date, bool& Error, String& Message) {

@@ -509,8 +509,10 @@ void TdxInplaceMaskEdit::EMReplaceSel(TMessage& Message) {
 }
 
 void TdxInplaceMaskEdit::CNCommand(TWMCommand& Message) {
+  // A handler of the change may free the editor.
+  const TWeakComponent<TdxInplaceMaskEdit> self(this);
   inherited::Dispatch(Message);
-  if (Message.NotifyCode() != EN_CHANGE || !masked_ || replacing_ || !HandleAllocated()) return;
+  if (!self || Message.NotifyCode() != EN_CHANGE || !masked_ || replacing_ || !HandleAllocated()) return;
   const String raw = GetEditText();
   if (static_cast<int>(raw.size()) != charCount_) {
     SetText(raw);

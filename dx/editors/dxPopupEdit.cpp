@@ -135,7 +135,9 @@ void TdxPopupEditForm::ShowPopup() {
   OpenForms().push_back(this);
   Show();
   SetModalResult(mrNone);
-  while (HandleAllocated() && IsWindowVisible(Handle()) && editor_ && !Application->Terminated()) {
+  // A handler run by the loop may free the editor, and this form with it (which forgets itself).
+  const TWeakComponent<TdxPopupEditForm> self(this);
+  while (self && HandleAllocated() && IsWindowVisible(Handle()) && editor_ && !Application->Terminated()) {
     DropReopeningClick();
     MSG msg;
     if (PeekMessage(&msg, nullptr, WM_SYSKEYDOWN, WM_SYSKEYDOWN, PM_NOREMOVE) && msg.wParam == VK_RETURN)
@@ -144,10 +146,10 @@ void TdxPopupEditForm::ShowPopup() {
       ClosePopup(false);
     else if (ModalResult() != mrNone)
       ClosePopup(ModalResult() == mrOk);
-    if (!IsWindowVisible(Handle())) break;
+    if (!self || !IsWindowVisible(Handle())) break;
     Application->HandleMessage();
   }
-  Forget(this);
+  if (self) Forget(this);
 }
 
 void TdxPopupEditForm::ClosePopup(bool Accept) {
@@ -276,10 +278,15 @@ void TdxInplacePopupEdit::ShowPopupForm() {
   PreparePopupForm(form_);
   DropDownShown = false;
   open_ = true;
+  // A handler run while the pop-up is open may free the editor.
+  const TWeakComponent<TdxInplacePopupEdit> self(this);
   {
-    TScopeExit closed([this] { open_ = false; });
+    TScopeExit closed([this, &self] {
+      if (self) open_ = false;
+    });
     form_->ShowPopup();
   }
+  if (!self) return;
   if (form_) RestorePopupControl(form_);
   DropDownWindow = nullptr;
 }

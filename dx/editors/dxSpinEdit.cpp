@@ -139,8 +139,10 @@ void TdxInplaceSpinEdit::SetValue(double Value) {
   const double v = bounds_.Clamp(Value);
   const String text = valueType_ == vtFloat ? FloatToStrF(v, ffGeneral, 15, 0) : IntToStr(Round(v));
   if (text == Text()) return;
-  TdxModifiedScope keep(*this);
+  const TWeakComponent<TdxInplaceSpinEdit> self(this);
+  const bool modified = GetModified();
   SetText(text);
+  if (self) SetModified(modified);
 }
 
 void TdxInplaceSpinEdit::SetMaxValue(double Value) {
@@ -195,17 +197,20 @@ void TdxInplaceSpinEdit::ValidateEdit() {
   if (GetModified()) ReapplyValue();
 }
 
-void TdxInplaceSpinEdit::Spin() {
+bool TdxInplaceSpinEdit::Spin() {
   if (!IsEditable()) {
     MessageBeep(0);
-    return;
+    return true;
   }
-  if (!CanModify()) return;
+  if (!CanModify()) return true;
+  const TWeakComponent<TdxInplaceSpinEdit> self(this);
   if (pressedButton_ == dxSpinUp)
     SetValue(GetValue() + GetIncrement());
   else if (pressedButton_ == dxSpinDown)
     SetValue(GetValue() - GetIncrement());
+  if (!self) return false;
   SetModified(true);
+  return true;
 }
 
 // --- View data ---
@@ -243,8 +248,8 @@ void TdxInplaceSpinEdit::KeyDown(WORD& Key, TShiftState Shift) {
     pressedButton_ = activeButton_ = Key == VK_UP ? dxSpinUp : dxSpinDown;
     if (HandleAllocated() && GetCapture() == Handle()) ReleaseCapture();
     RepaintButtons();
-    Spin();
     Key = 0;
+    Spin();
     return;
   }
   if (!EditorEnabled && IsTextChangingKey(Key, Shift)) {
@@ -335,7 +340,7 @@ void TdxInplaceSpinEdit::WMNCLButtonDown(TMessage& Message) {
   pressedButton_ = activeButton_;
   SetCapture(Handle());
   RepaintButtons();
-  Spin();
+  if (!Spin()) return;
   // A press that comes before the previous press's timer fired stops it and starts no new repeat.
   if (repeating_)
     StopRepeat();
@@ -360,7 +365,7 @@ void TdxInplaceSpinEdit::WMTimer(TMessage& Message) {
   }
   StopRepeat();
   if (pressedButton_ != dxSpinNone && GetCapture() == Handle()) {
-    if (pressedButton_ == activeButton_) Spin();
+    if (pressedButton_ == activeButton_ && !Spin()) return;
     StartRepeat(kRepeatDelay);
   }
 }
@@ -379,9 +384,8 @@ void TdxInplaceSpinEdit::WMReleaseButton(TMessage& Message) {
 void TdxInplaceSpinEdit::WMMouseWheel(TWMMouseWheel& Message) {
   const int saved = pressedButton_;
   pressedButton_ = Message.WheelDelta() > 0 ? dxSpinUp : dxSpinDown;
-  Spin();
-  pressedButton_ = saved;
   Message.Result = 1;
+  if (Spin()) pressedButton_ = saved;
 }
 
 void TdxInplaceSpinEdit::PressAt(int X, int Y) { ReplayPressAsNonClient(this, X, Y); }

@@ -69,8 +69,8 @@ class TdxInplaceSpinEdit : public TdxInplaceMaskEdit {
   bool GetDisableCloseEditor() override { return false; }
   bool HandlesMouseWheel() override { return true; }
 
-  // Steps the value by the pressed button.
-  void Spin();
+  // Steps the value by the pressed button; false when a handler of the change freed the editor.
+  bool Spin();
   void SetMinMaxValues(double Min, double Max);
   void SetIsFloat(bool Value);
 

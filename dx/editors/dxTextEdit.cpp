@@ -237,8 +237,10 @@ void TdxInplaceTextEdit::ApplyFontColor() {
 }
 
 void TdxInplaceTextEdit::SetTextValue(const String& Value) {
+  // A handler of the change may free the editor.
+  const TWeakComponent<TdxInplaceTextEdit> self(this);
   inherited::SetTextValue(Value);
-  if (HandleAllocated()) SetEditLimit(maxLength_);
+  if (self && HandleAllocated()) SetEditLimit(maxLength_);
 }
 
 void TdxInplaceTextEdit::AssignText(const String& Value) {

@@ -46,7 +46,7 @@ void TCustomGrid::SetColCount(int Value) {
   fixedCols_ = std::min(fixedCols_, Value - 1 < 0 ? 0 : Value - 1);
   FocusCell(std::clamp(col_, fixedCols_, colCount_ - 1), row_, false);
   ClampTopLeft();
-  Invalidate();
+  SizesChanged();
 }
 
 void TCustomGrid::SetRowCount(int Value) {
@@ -56,33 +56,33 @@ void TCustomGrid::SetRowCount(int Value) {
   fixedRows_ = std::min(fixedRows_, Value - 1 < 0 ? 0 : Value - 1);
   if (row_ >= rowCount_) row_ = rowCount_ - 1;
   ClampTopLeft();
-  Invalidate();
+  SizesChanged();
 }
 
 void TCustomGrid::SetFixedCols(int Value) {
   fixedCols_ = std::clamp(Value, 0, colCount_ - 1);
   col_ = std::max(col_, fixedCols_);
   leftCol_ = std::max(leftCol_, fixedCols_);
-  Invalidate();
+  SizesChanged();
 }
 
 void TCustomGrid::SetFixedRows(int Value) {
   fixedRows_ = std::clamp(Value, 0, rowCount_ - 1);
   row_ = std::max(row_, fixedRows_);
   topRow_ = std::max(topRow_, fixedRows_);
-  Invalidate();
+  SizesChanged();
 }
 
 void TCustomGrid::SetDefaultColWidth(int Value) {
   defaultColWidth_ = Value;
   std::fill(colWidths_.begin(), colWidths_.end(), Value);
-  Invalidate();
+  SizesChanged();
 }
 
 void TCustomGrid::SetDefaultRowHeight(int Value) {
   defaultRowHeight_ = Value;
   std::fill(rowHeights_.begin(), rowHeights_.end(), Value);
-  Invalidate();
+  SizesChanged();
 }
 
 int TCustomGrid::ColWidths(int Index) const {
@@ -92,7 +92,7 @@ int TCustomGrid::ColWidths(int Index) const {
 void TCustomGrid::SetColWidths(int Index, int Value) {
   if (Index < 0 || Index >= colCount_) return;
   colWidths_[static_cast<size_t>(Index)] = std::max(Value, 0);
-  Invalidate();
+  SizesChanged();
 }
 
 int TCustomGrid::RowHeights(int Index) const {
@@ -102,12 +102,12 @@ int TCustomGrid::RowHeights(int Index) const {
 void TCustomGrid::SetRowHeights(int Index, int Value) {
   if (Index < 0 || Index >= rowCount_) return;
   rowHeights_[static_cast<size_t>(Index)] = std::max(Value, 0);
-  Invalidate();
+  SizesChanged();
 }
 
 void TCustomGrid::SetGridLineWidth(int Value) {
   gridLineWidth_ = std::max(Value, 0);
-  Invalidate();
+  SizesChanged();
 }
 
 void TCustomGrid::SetOptions(TGridOptions Value) {
@@ -221,6 +221,12 @@ void TCustomGrid::UpdateScrollBars() {
   si.nPage = static_cast<UINT>(VisibleColCount());
   si.nPos = leftCol_;
   SetScrollInfo(WindowHandle(), SB_HORZ, &si, TRUE);
+}
+
+// What the rows and columns take changed: what shows them, and the scroll bars with it.
+void TCustomGrid::SizesChanged() {
+  Invalidate();
+  UpdateScrollBars();
 }
 
 void TCustomGrid::Resize() {

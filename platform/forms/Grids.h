@@ -129,6 +129,7 @@ class TCustomGrid : public TCustomControl {
   void InvalidateRow(int ARow);
   void ClampTopLeft();
   void UpdateScrollBars();
+  void SizesChanged();
 
  private:
   friend class TInplaceEdit;

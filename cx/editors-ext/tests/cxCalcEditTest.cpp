@@ -4,6 +4,7 @@
 #include "cx/editors-ext/cxCalc.h"
 
 #include "cx/editors-ext/tests/cxLocaleTestFixture.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Clipboard.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/win/Input.h"
@@ -174,6 +175,22 @@ TEST_F(CxCalcEditTest, RegionalChangeReformatsAnUnfocusedEdit) {
   SetLocale("en-US");
   Pump();
   EXPECT_EQ(StringToUtf8(other_->Text()), "1234.5");
+}
+
+// A paste (Ctrl+V) goes through the calculator, which writes the edit's text: the edit's handler of
+// the change may free the edit, and its calculator with it, before the paste has ended.
+TEST_F(CxCalcEditTest, APasteMayFreeTheEditFromItsChangeHandler) {
+  TcxCalcEdit* edit = MakeEdit();
+  TWeakComponent<TcxCalcEdit> alive(edit);
+  edit->Properties()->OnEditValueChanged = [&alive](TObject*) { delete alive.Get(); };
+  Clipboard()->SetAsText(u"42");
+  SimulateKeyPress('V', 2);
+  Pump();
+  EXPECT_EQ(alive.Get(), nullptr);
+  other_->SetFocus();
+  SimulateText(u"7");
+  Pump();
+  EXPECT_EQ(other_->Text(), u"7") << "the form goes on answering";
 }
 
 }  // namespace

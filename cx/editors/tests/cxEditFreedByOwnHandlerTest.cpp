@@ -7,6 +7,7 @@
 #include "cx/editors/cxTextEdit.h"
 #include "cx/editors/tests/cxEditTestUtil.h"
 #include "platform/classes/WeakComponent.h"
+#include "platform/forms/Clipboard.h"
 
 namespace {
 
@@ -68,6 +69,28 @@ TEST_F(CxEditFreedByOwnHandlerTest, ATextEditFreedByItsChangeWhileTyping) {
     SimulateText(u"ab");
     Pump();
     ExpectFreedAndFormAnswers(c.What);
+    other->SetText(u"");
+  }
+}
+
+// The clipboard's keys change the text through the edit's own cut and paste, which the handler of
+// the change may end by freeing the edit.
+TEST_F(CxEditFreedByOwnHandlerTest, ATextEditFreedByItsChangeFromAClipboardKey) {
+  const struct {
+    const char* What;
+    UINT Key, Modifiers;
+  } keys[] = {{"Ctrl+X", 'X', 2}, {"Ctrl+V", 'V', 2}, {"Shift+Del", VK_DELETE, 1}, {"Shift+Ins", VK_INSERT, 1}};
+  for (const auto& key : keys) {
+    freed = 0;
+    Clipboard()->SetAsText(u"xy");
+    auto* edit = Add<TcxTextEdit>(form, 10, 10, 200, 21);
+    edit->SetText(u"abc");
+    edit->ActiveProperties()->OnEditValueChanged = Freeing();
+    Show(edit);
+    edit->SelectAll();
+    SimulateKeyPress(key.Key, key.Modifiers);
+    Pump();
+    ExpectFreedAndFormAnswers(key.What);
     other->SetText(u"");
   }
 }

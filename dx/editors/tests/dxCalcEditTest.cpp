@@ -1,6 +1,7 @@
 #include "dx/editors/dxCalculator.h"
 
 #include "dx/editors/tests/dxEditorsTestSupport.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/rtl/FormatSettings.h"
 
 namespace {
@@ -124,4 +125,20 @@ TEST_F(DxCalcEditTest, MouseClicksOnKeysAndClosingByAClickOutside) {
   Click(host_, 250, 150);
   EXPECT_FALSE(IsWindowVisible(calc->Handle()));
   EXPECT_FALSE(edit->DropDownShown);
+}
+
+// A key of the pad clicked while the editor's change handler frees the editor: the calculator
+// ends the key without reading the editor, then goes too.
+TEST_F(DxCalcEditTest, AKeyOfThePadMayFreeTheEditor) {
+  auto* edit = OpenCalculator();
+  TdxPopupCalculator* calc = edit->CalculatorPopup();
+  ASSERT_NE(calc, nullptr);
+  TWeakComponent<TdxInplaceCalcEdit> alive(edit);
+  TWeakComponent<TdxPopupCalculator> pad(calc);
+  edit->OnChange = [&alive](TObject*) { delete alive.Get(); };
+  const RECT seven = calc->KeyRecord(cbNum7).Bounds;
+  Click(calc, seven.left + 5, seven.top + 5);
+  Pump();
+  EXPECT_EQ(alive.Get(), nullptr);
+  EXPECT_EQ(pad.Get(), nullptr) << "the calculator freed once its key ended";
 }

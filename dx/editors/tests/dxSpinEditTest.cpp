@@ -1,6 +1,9 @@
 #include "dx/editors/dxSpinEdit.h"
 
+#include <functional>
+
 #include "dx/editors/tests/dxEditorsTestSupport.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/rtl/FormatSettings.h"
 
 namespace {
@@ -245,6 +248,41 @@ TEST_F(DxSpinEditTest, DoubleClicksAndQuickPressesStepOncePerPress) {
   EXPECT_EQ(TextOf(edit), "2") << "held, but the cancelled delay starts no repeat";
   SimulateMouseUp(TSimButton::Left, down);
   Pump();
+}
+
+// A handler of the change may free the editor from each way a user spins it: nothing of it is read
+// afterwards (the sanitizers watch), the held button's repeat included.
+TEST_F(DxSpinEditTest, EachWayOfSpinningMayFreeTheEditor) {
+  struct Way {
+    const char* name;
+    std::function<void(TdxInplaceSpinEdit*)> spin;
+  };
+  const Way ways[] = {
+      {"the up button held", [](TdxInplaceSpinEdit* edit) {
+         const POINT up = SpinButton(edit, true);
+         SimulateMouseMove(up);
+         SimulateMouseDown(TSimButton::Left, up);
+       }},
+      {"the Up key", [](TdxInplaceSpinEdit*) { SimulateKeyPress(VK_UP); }},
+      {"the wheel", [](TdxInplaceSpinEdit* edit) {
+         RECT w;
+         GetWindowRect(edit->Handle(), &w);
+         SimulateWheel(120, POINT{w.left + 5, w.top + 5});
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    auto* edit = MakeEditor();
+    TWeakComponent<TdxInplaceSpinEdit> alive(edit);
+    edit->OnChange = [&alive](TObject*) { delete alive.Get(); };
+    way.spin(edit);
+    Pump();
+    clock_->Advance(1000);  // past the repeat's delay
+    Pump();
+    EXPECT_EQ(alive.Get(), nullptr);
+    SimulateMouseUp(TSimButton::Left, POINT{1000, 700});
+    Pump();
+  }
 }
 
 }  // namespace
