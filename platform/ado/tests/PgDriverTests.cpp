@@ -244,10 +244,12 @@ TEST_F(PgDriverTest, AReopenedDatasetRunsTheStatementItsSessionPrepared) {
 TEST_F(PgDriverTest, RepeatedTextsAndWideIntegersReadAsTheServerWroteThem) {
   const char* const sql =
       "select * from (values (1, 'Анна', 9223372036854775807), (2, 'Анна', -9223372036854775808), "
-      "(3, NULL, 0), (4, 'Анна', -5), (5, 'Анны', 42), (6, 'Анна', NULL), (7, '', 7)) v(id, name, big) "
+      "(3, '', 0), (4, NULL, -5), (5, 'Анна', 42), (6, 'Анна', NULL), (7, 'Анны', 7)) v(id, name, big) "
       "order by id";
+  // The last name is as long as the first: the next opening must not compare with the bytes of
+  // a result that went.
   const std::string expected =
-      "1|Анна|9223372036854775807;2|Анна|-9223372036854775808;3|NULL|0;4|Анна|-5;5|Анны|42;6|Анна|NULL;7||7";
+      "1|Анна|9223372036854775807;2|Анна|-9223372036854775808;3||0;4|NULL|-5;5|Анна|42;6|Анна|NULL;7|Анны|7";
   EXPECT_EQ(Rows(*db, sql), expected);
 
   TComponent owner(nullptr);
