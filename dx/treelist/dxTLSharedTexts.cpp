@@ -1,6 +1,7 @@
 #include "dx/treelist/dxTLSharedTexts.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -27,8 +28,21 @@ void TdxSharedTexts::Acquire(std::span<const std::u16string_view> Texts, std::sp
     const char16_t* at = Texts[i].data();
     const bool rewritten = !Rewritten.empty() && !before(at, Rewritten.data()) &&
                            before(at, Rewritten.data() + Rewritten.size());
+    if (i < recent_.size() && IsHeldText(recent_[i], Texts[i])) {
+      ++EntryOf(recent_[i]).Holders;
+      Numbers[i] = recent_[i];
+      continue;
+    }
     Numbers[i] = AcquireOne(Texts[i], !rewritten);
+    if (i < recent_.size()) recent_[i] = Numbers[i];
   }
+}
+
+bool TdxSharedTexts::IsHeldText(std::uint32_t Number, std::u16string_view Text) const {
+  if (Number == kNotShared || Number >= numbersGiven_) return false;
+  const TEntry& e = chunks_[Number >> kChunkBits][Number & (kChunkSize - 1)];
+  return e.Holders > 0 && e.Length == Text.size() &&
+         std::memcmp(e.Chars.get(), Text.data(), Text.size() * sizeof(char16_t)) == 0;
 }
 
 void TdxSharedTexts::AddHolders(std::span<const std::uint32_t> Numbers) {

@@ -60,8 +60,10 @@ class TdxSharedTexts {
     std::uint32_t NumberPlusOne = 0;
   };
 
-  TdxSharedTexts() = default;
+  TdxSharedTexts() { recent_.fill(kNotShared); }
   std::uint32_t AcquireOne(std::u16string_view Text, bool Sighted);
+  // Whether Number is held now and numbers Text.
+  bool IsHeldText(std::uint32_t Number, std::u16string_view Text) const;
   TEntry& EntryOf(std::uint32_t Number) { return chunks_[Number >> kChunkBits][Number & (kChunkSize - 1)]; }
   // The slot holding Text, or the free slot where it would go.
   std::size_t FindSlot(std::u16string_view Text, std::uint32_t Hash) const;
@@ -80,4 +82,7 @@ class TdxSharedTexts {
   std::size_t slotMask_ = 0;
   std::size_t live_ = 0;
   std::vector<std::uint64_t> sightings_;
+  // The number Acquire gave last at each of the first places of its texts: the nodes of a list
+  // read in its order hold the same first names row after row, found again without a hash.
+  std::array<std::uint32_t, 16> recent_;
 };

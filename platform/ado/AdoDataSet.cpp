@@ -226,6 +226,7 @@ void TCustomADODataSet::FetchRows() {
   int columns = std::min(store.ColumnCount(), st.ColumnCount());
   std::vector<TStoreKind> kinds;
   for (int c = 0; c < columns; ++c) kinds.push_back(store.ColumnKind(c));
+  if (const int rows = st.ResultRowCount(); rows > 0) store.Reserve(store.IdCount() + static_cast<std::size_t>(rows));
   while (st.Next()) {
     TRecordId row = store.AppendRow();
     for (int c = 0; c < columns; ++c) {

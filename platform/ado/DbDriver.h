@@ -62,6 +62,9 @@ class TDbStatement {
   virtual void Execute() = 0;
   // Moves to the next row of a select; false after the last.
   virtual bool Next() = 0;
+  // The rows the last Execute returned, for a driver that has them all before the first Next
+  // (room is made for them at once); -1 when not known.
+  virtual int ResultRowCount() const { return -1; }
   virtual int ColumnCount() const = 0;
   // Available after Execute.
   virtual const TDbColumn& Column(int index) const = 0;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/ado/PgCellText.h"
 #include "platform/ado/PgDateText.h"
 #include "platform/ado/PgSession.h"
 #include "platform/ado/ServerText.h"
@@ -119,46 +120,37 @@ class PgStatement final : public TDbStatement {
   bool Next() override {
     if (!result_ || row_ + 1 >= PQntuples(result_)) {
       // The rows read, the statement stays prepared for another run: its result goes now.
-      if (result_) PQclear(result_);
-      result_ = nullptr;
+      ForgetResult();
       row_ = 0;
       return false;
     }
     ++row_;
-    // The texts keep their buffers from row to row.
-    textValid_.assign(columns_.size(), false);
     dates_.assign(columns_.size(), TReadDate{});
     return true;
   }
+  int ResultRowCount() const override { return result_ ? PQntuples(result_) : -1; }
   int ColumnCount() const override { return static_cast<int>(columns_.size()); }
   const TDbColumn& Column(int index) const override { return columns_.at(static_cast<size_t>(index)); }
-  bool IsNull(int c) const override { return PQgetisnull(result_, row_, c) != 0 || Unreadable(c); }
+  bool IsNull(int c) const override {
+    if (PQgetisnull(result_, row_, c)) return true;
+    return IsDateColumn(c) && !ReadDate(c).Day;
+  }
   bool Unreadable(int c) const override {
-    const Oid type = PQftype(result_, c);
-    if ((type != kTimestamp && type != kTimestampTz && type != kDate) || PQgetisnull(result_, row_, c))
-      return false;
-    return !ReadDate(c).Day;
+    return IsDateColumn(c) && !PQgetisnull(result_, row_, c) && !ReadDate(c).Day;
   }
   Int64 AsInt64(int c) const override {
     const char* v = PQgetvalue(result_, row_, c);
-    if (PQftype(result_, c) == kBool) return v[0] == 't' ? 1 : 0;
-    return std::strtoll(v, nullptr, 10);
+    if (types_[static_cast<size_t>(c)] == kBool) return v[0] == 't' ? 1 : 0;
+    return PgIntegerFromText(v, static_cast<size_t>(PQgetlength(result_, row_, c)));
   }
   double AsDouble(int c) const override {
-    Oid type = PQftype(result_, c);
-    const char* v = PQgetvalue(result_, row_, c);
-    if (type == kTimestamp || type == kTimestampTz || type == kDate) return DateValue(c);
-    return std::strtod(v, nullptr);
+    if (IsDateColumn(c)) return DateValue(c);
+    return std::strtod(PQgetvalue(result_, row_, c), nullptr);
   }
   String AsString(int c) const override { return String(TextView(c)); }
   std::u16string_view TextView(int c) const override {
-    size_t i = static_cast<size_t>(c);
-    if (!textValid_[i]) {
-      AssignUtf8(texts_[i], std::string_view(PQgetvalue(result_, row_, c),
-                                             static_cast<size_t>(PQgetlength(result_, row_, c))));
-      textValid_[i] = true;
-    }
-    return texts_[i];
+    return texts_[static_cast<size_t>(c)].Read(
+        std::string_view(PQgetvalue(result_, row_, c), static_cast<size_t>(PQgetlength(result_, row_, c))));
   }
   Variant Value(int c) const override;
   Int64 RowsAffected() const override { return changes_; }
@@ -188,6 +180,16 @@ class PgStatement final : public TDbStatement {
                       u"\", which the program cannot show (it keeps the years 1 to 9999)");
     return d.Value;
   }
+  bool IsDateColumn(int c) const {
+    const Oid type = types_[static_cast<size_t>(c)];
+    return type == kTimestamp || type == kTimestampTz || type == kDate;
+  }
+  // The texts read last point into the result: they go with it.
+  void ForgetResult() {
+    if (result_) PQclear(result_);
+    result_ = nullptr;
+    for (TPgCellText& text : texts_) text.Forget();
+  }
   void Describe();
   PGresult* Run();
 
@@ -203,8 +205,8 @@ class PgStatement final : public TDbStatement {
   unsigned login_;  // the session's login the statement was prepared under
   TPgExchange kind_;
   std::vector<TDbColumn> columns_;
-  mutable std::vector<String> texts_;
-  mutable std::vector<bool> textValid_;
+  std::vector<Oid> types_;
+  mutable std::vector<TPgCellText> texts_;
   mutable std::vector<TReadDate> dates_;
 };
 
@@ -323,7 +325,7 @@ class PgConnection final : public TDbConnection {
 // ---- the statement ----
 
 PgStatement::~PgStatement() {
-  if (result_) PQclear(result_);
+  ForgetResult();
   // A statement of an earlier login went with its session.
   if (PQstatus(conn_.Conn()) == CONNECTION_OK && login_ == conn_.Session().Login()) {
     PGresult* r = PQexec(conn_.Conn(), ("DEALLOCATE " + name_).c_str());
@@ -332,8 +334,7 @@ PgStatement::~PgStatement() {
 }
 
 void PgStatement::Execute() {
-  if (result_) PQclear(result_);
-  result_ = nullptr;
+  ForgetResult();
   row_ = -1;
   conn_.SendToday();
   PGresult* r = Run();
@@ -371,12 +372,13 @@ PGresult* PgStatement::Run() {
 void PgStatement::Describe() {
   int n = PQnfields(result_);
   columns_.resize(static_cast<size_t>(n));
-  texts_.assign(columns_.size(), String());
-  textValid_.assign(columns_.size(), false);
+  types_.resize(columns_.size());
+  texts_.assign(columns_.size(), TPgCellText());
   for (int i = 0; i < n; ++i) {
     TDbColumn& c = columns_[static_cast<size_t>(i)];
     c.Name = UpperCase(Utf8ToString(PQfname(result_, i)));
-    Oid type = PQftype(result_, i);
+    const Oid type = PQftype(result_, i);
+    types_[static_cast<size_t>(i)] = type;
     int mod = PQfmod(result_, i);
     switch (type) {
       case kBool:

@@ -400,7 +400,8 @@ TDataSet::TRecordRef TDataSet::CurrentRef() const {
       break;
   }
   if (activeRecord_ < 0 || activeRecord_ >= static_cast<int>(buffers_.size())) return {};
-  auto& buffer = const_cast<TBuffer&>(buffers_[activeRecord_]);
+  // A load reads every field of a million records here, through a window of one.
+  auto& buffer = const_cast<TBuffer&>(activeRecord_ == 0 ? buffers_.front() : buffers_[activeRecord_]);
   TRecordRef ref{buffer.Row, nullptr, &buffer.Calc};
   if ((state_ == dsEdit || state_ == dsInsert) && buffer.Row == edit_.Row)
     ref.Edit = const_cast<TRecordValues*>(&edit_);

@@ -41,7 +41,14 @@ bool TDataSet::GetNextRecord() {
   Int64 next = last.Row == kNoRecord ? last.Pos : last.Pos + 1;
   if (next >= ViewSize()) return false;
   TBuffer buffer = MakeBuffer(View()[next], next);
-  if (static_cast<int>(buffers_.size()) >= bufferCount_) buffers_.erase(buffers_.begin());
+  if (static_cast<int>(buffers_.size()) >= bufferCount_) {
+    // A window of one record (a load walking them all) takes the next in place.
+    if (buffers_.size() == 1) {
+      buffers_.front() = std::move(buffer);
+      return true;
+    }
+    buffers_.erase(buffers_.begin());
+  }
   buffers_.push_back(std::move(buffer));
   return true;
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,10 @@ class TTextNumbers {
   // characters that outlives the table (the caller's copy, or Text itself when it stays put).
   template <class Keep>
   std::uint32_t Number(std::u16string_view Text, Keep&& KeepText) {
+    // A run of equal texts (a column read in its own order) is numbered without a hash.
+    if (last_ < texts_.size() && texts_[last_].size() == Text.size() &&
+        std::memcmp(texts_[last_].data(), Text.data(), Text.size() * sizeof(char16_t)) == 0)
+      return last_;
     if ((texts_.size() + 1) * 2 > table_.size()) Grow();
     const std::size_t hash = std::hash<std::u16string_view>{}(Text);
     const auto tag = static_cast<std::uint32_t>(hash >> 32);
@@ -23,9 +28,9 @@ class TTextNumbers {
       if (e.number == 0) {
         texts_.push_back(KeepText(Text));
         e = {tag, static_cast<std::uint32_t>(texts_.size())};
-        return e.number - 1;
+        return last_ = e.number - 1;
       }
-      if (e.tag == tag && texts_[e.number - 1] == Text) return e.number - 1;
+      if (e.tag == tag && texts_[e.number - 1] == Text) return last_ = e.number - 1;
     }
   }
   std::uint32_t Number(std::u16string_view Text) {
@@ -48,4 +53,5 @@ class TTextNumbers {
   std::vector<Entry> table_;
   std::size_t mask_ = 0;
   std::vector<std::u16string_view> texts_;
+  std::uint32_t last_ = 0;  // the number given last (none while texts_ is empty)
 };

@@ -117,6 +117,28 @@ TEST(DxTLSharedTexts, TextsStillHeldAreFoundAgainAfterOthersWent) {
   EXPECT_EQ(SharedCount(), before);
 }
 
+// Rows as a list sorted by name makes them: runs of one first name, then a name of the same length,
+// then the first name again after every row that held it went (its number free for another name).
+TEST(DxTLSharedTexts, RunsOfOneNameReadBackAsWrittenAndHoldNoMoreThanTheirRows) {
+  const size_t before = SharedCount();
+  const std::vector<std::vector<String>> written = {
+      {u"Run-Анна", u"Run-x"}, {u"Run-Анна", u"Run-x"}, {u"Run-Анна", u"Run-y"},
+      {u"Run-Анны", u"Run-y"}, {u"Run-Анны", u"Run-x"}, {u"Run-Анна", u"Run-x"}};
+  std::vector<TdxNodeStrings> rows;
+  for (const auto& texts : written) rows.push_back(RowOfTexts(texts));
+  for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(ReadTexts(rows[i]), written[i]) << i;
+  EXPECT_EQ(SharedCount(), before + 4);
+
+  rows.clear();
+  EXPECT_EQ(SharedCount(), before);
+  for (const char16_t* name : {u"Run-Анны", u"Run-Анны", u"Run-Оля", u"Run-Оля", u"Run-Анна", u"Run-Анна"})
+    rows.push_back(RowOfTexts({name}));
+  EXPECT_EQ(ReadTexts(rows[3]), std::vector<String>{u"Run-Оля"});
+  EXPECT_EQ(ReadTexts(rows[5]), std::vector<String>{u"Run-Анна"});
+  rows.clear();
+  EXPECT_EQ(SharedCount(), before);
+}
+
 TEST(DxTLSharedTexts, ARowOfSharedNamesNeedsNoBlockUntilItHoldsMore) {
   const size_t before = SharedCount();
   const std::vector<String> names = {u"", u"Packed-surname", u"Packed-first", u"Packed-middle", u""};

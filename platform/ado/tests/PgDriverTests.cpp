@@ -31,6 +31,13 @@ class PgDriverTest : public ::testing::Test {
     db->ExecuteScript(Utf8ToString(kPgSchema));
   }
   static std::string Rows(TDbConnection& c, const char* sql) { return QueryRows(c, Utf8ToString(sql)); }
+  // A connection of the program's own to the test's database.
+  TADOConnection* NewConnection(TComponent& owner) const {
+    auto* connection = new TADOConnection(&owner);
+    connection->SetLoginPrompt(false);
+    connection->SetConnectionString(server->ConnectionString(params));
+    return connection;
+  }
 
   TPgTestServer* server = nullptr;
   TDbConnectParams params;
@@ -200,9 +207,7 @@ std::string RunsOf(const std::string& prepared) {
 // another text, another session or tables changed under it prepare it anew.
 TEST_F(PgDriverTest, AReopenedDatasetRunsTheStatementItsSessionPrepared) {
   TComponent owner(nullptr);
-  auto* connection = new TADOConnection(&owner);
-  connection->SetLoginPrompt(false);
-  connection->SetConnectionString(server->ConnectionString(params));
+  TADOConnection* connection = NewConnection(owner);
   auto* q = new TADOQuery(&owner);
   q->SetConnection(connection);
   q->SQL()->SetText(u"select * from PERSON order by ID");
@@ -234,4 +239,37 @@ TEST_F(PgDriverTest, AReopenedDatasetRunsTheStatementItsSessionPrepared) {
   const std::string again = PreparedOnServer(*connection, "select id from person%");
   EXPECT_EQ(RunsOf(again), "1") << "a new session prepares it anew: " << again;
 }
+// Rows that repeat a text, with NULLs and the widest integers between them, read alike by a dataset
+// and by a statement run again over a new result.
+TEST_F(PgDriverTest, RepeatedTextsAndWideIntegersReadAsTheServerWroteThem) {
+  const char* const sql =
+      "select * from (values (1, 'Анна', 9223372036854775807), (2, 'Анна', -9223372036854775808), "
+      "(3, '', 0), (4, NULL, -5), (5, 'Анна', 42), (6, 'Анна', NULL), (7, 'Анны', 7)) v(id, name, big) "
+      "order by id";
+  // The last name is as long as the first: the next opening must not compare with the bytes of
+  // a result that went.
+  const std::string expected =
+      "1|Анна|9223372036854775807;2|Анна|-9223372036854775808;3||0;4|NULL|-5;5|Анна|42;6|Анна|NULL;7|Анны|7";
+  EXPECT_EQ(Rows(*db, sql), expected);
+
+  TComponent owner(nullptr);
+  TADOConnection* connection = NewConnection(owner);
+  auto* q = new TADOQuery(&owner);
+  q->SetConnection(connection);
+  q->SQL()->SetText(Utf8ToString(sql));
+  for (int run = 0; run < 2; ++run) {
+    q->Open();
+    std::string read;
+    for (q->First(); !q->Eof(); q->Next()) {
+      if (!read.empty()) read += ';';
+      for (int f = 0; f < q->FieldCount(); ++f) {
+        TField* field = (*q->Fields())[f];
+        read += (f ? "|" : "") + (field->IsNull() ? std::string("NULL") : StringToUtf8(field->AsString()));
+      }
+    }
+    EXPECT_EQ(read, expected) << "opening " << run + 1;
+    q->Close();
+  }
+}
+
 }  // namespace

@@ -111,6 +111,28 @@ TEST(RecordStoreTest, TextsSurviveOverwritesCopiesAndAMove) {
   }
 }
 
+// A column read in its own order repeats its texts row after row; a text of the same length, an
+// empty one and a null between the runs keep their own numbers.
+TEST(RecordStoreTest, RunsOfEqualTextsShareANumberAndOthersKeepTheirOwn) {
+  TRecordStore store;
+  store.Reset({ftWideString});
+  const std::vector<const char16_t*> written = {u"Анна", u"Анна", u"Анны", u"Анна", nullptr, u"Анна", u"", u""};
+  for (const char16_t* text : written) {
+    const TRecordId row = store.AppendRow();
+    if (text) store.SetText(row, 0, text);
+  }
+  for (TRecordId row = 0; row < written.size(); ++row) {
+    EXPECT_EQ(store.IsNull(row, 0), written[row] == nullptr) << row;
+    if (written[row]) {
+      EXPECT_EQ(store.GetText(row, 0), written[row]) << row;
+    }
+  }
+  ASSERT_NE(store.DistinctTexts(0), nullptr);
+  EXPECT_EQ(store.DistinctTexts(0)->size(), 3u);
+  EXPECT_EQ(store.TextNumber(5, 0), store.TextNumber(0, 0));
+  EXPECT_NE(store.TextNumber(2, 0), store.TextNumber(1, 0));
+}
+
 TEST(RecordStoreTest, ManyTextsStayWhereTheyWereWritten) {
   TRecordStore store;
   store.Reset({ftWideString});
