@@ -5,7 +5,11 @@
 // parent hidden. Then the button is released where the gesture was. Afterwards nobody holds the
 // capture, the release changed no published value and (but after Esc, which a press outlives) clicked
 // nothing, nothing drawn straight on the screen (a sizing line, a drag image, drop arrows) is left,
-// and no window the gesture opened stays on the screen.
+// and no window the gesture opened stays on the screen. Once the focus has gone back to the form's
+// own edit and the pointer has rested away a while, the form shows what it shows with a fresh
+// control of the class given the same state: its published values, what a press leaves that they
+// do not hold (GestureEndState.h), the focus given and taken away when the gesture gave it, and
+// the form's size when a size grip sized it.
 //
 // Each gesture starts from a fresh control, the one cut short by the cancel-mode message first: every
 // other interruption (Esc aside) leaves the control holding the values that one leaves. The button is held a
@@ -24,6 +28,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,14 +39,18 @@
 #include "conformance/FreeStates.h"
 #include "conformance/StepScript.h"
 #include "conformance/TopLevelWindows.h"
+#include "conformance/tests/GestureEndState.h"
+#include "cx/editors-ext/cxDateEdit.h"
 #include "cx/editors/cxComboBox.h"
 #include "cx/editors/cxPopupEdit.h"
 #include "cx/grid/cxGrid.h"
 #include "cx/grid/cxGridLevel.h"
+#include "cx/grid/cxGridTableController.h"
 #include "cx/grid/cxGridTableView.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/rtl/Clock.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/win/Backend.h"
 #include "platform/win/Input.h"
 #include "platform/win/Windows.h"
@@ -107,7 +117,18 @@ struct TKnownGestureFault {
   const char* Reason;
 };
 const std::vector<TKnownGestureFault>& KnownGestureFaults() {
-  static const std::vector<TKnownGestureFault> faults;
+  static const std::vector<TKnownGestureFault> faults{
+      {"TComboBox", "*", "pixels differ from a fresh control",
+       "a drag-selection in the edit field cut short (Esc, cancel mode, the mouse taken) leaves the field's caret "
+       "drawn after the focus has left"},
+      {"TComboBoxEx", "*", "pixels differ from a fresh control", "as TComboBox: the edit field's caret is left drawn"},
+      {"TCustomdxCalculator", "control hidden", "pixels differ from a fresh control",
+       "a fresh calculator given the focus and then left shows blank, where the one hidden and shown again shows "
+       "its buttons"},
+      {"TcxBlobEdit", "*", "pixels",
+       "the dotted focus rectangle stays drawn once the focus has left (left on the screen after the form is "
+       "deactivated mid-press, or kept by a fresh edit given the focus and then left)"},
+  };
   return faults;
 }
 
@@ -122,6 +143,9 @@ constexpr int kLooksAfterInputToADropDown = 3 * 6;
 // started (an arrow's repeat, a drag's scrolling) fires if nothing stopped it.
 constexpr int kHeldAfterInterruptionSteps = 3;
 void HoldTheButton() { dynamic_cast<VirtualClock&>(Clock()).Advance(400); }
+
+// How long the pointer rests away before a control's end is looked at.
+constexpr int kPointerRest = 500;
 
 const TKnownGestureFault* FindKnownGestureFault(const std::string& AClassName, const char* AInterruption,
                                                 const std::string& AFault) {
@@ -151,12 +175,19 @@ class TGestureBench {
     panel_->SetBevelOuter(bvNone);
     panel_->SetParent(form_.Form());
     panel_->SetBounds(0, 0, form_.Form()->ClientWidth(), form_.Form()->ClientHeight() - 40);
+    panelSize_ = SIZE{panel_->Width(), panel_->Height()};
     other_ = NewForm<TForm>(nullptr);
     other_->SetBounds(700, 500, 200, 150);
     other_->Show();
     SetActiveWindow(form_.Form()->Handle());
     form_.Settle();
     focusHome_ = form_.Form()->ActiveControl();
+    // The focus edit's caret blinks at its own pace: it is left out of the comparison.
+    if (focusHome_ && focusHome_->Parent()) {
+      const POINT top = form_.Form()->ScreenToClient(focusHome_->Parent()->ClientToScreen(
+          POINT{focusHome_->Left(), focusHome_->Top()}));
+      panelSize_.cy = std::min<LONG>(panelSize_.cy, top.y);
+    }
   }
   ~TGestureBench() { delete other_; }
   TGestureBench(const TGestureBench&) = delete;
@@ -236,6 +267,29 @@ class TGestureBench {
     return combo;
   }
 
+  // A cx grid on the panel whose table view has a date column over one record; the steps that open
+  // the date pop-up of the column's cell (the cell focused, its editor shown by Enter, dropped down by F4).
+  std::vector<TOpening> MakeGridWithADateColumn() {
+    auto* grid = new TcxGrid(form_.Form());
+    grid->SetParent(panel_);
+    grid->SetBounds(10, 10, 300, 150);
+    auto* view = new TcxGridTableView(grid);
+    grid->RootLevel()->AddLevel()->SetGridView(view);
+    TcxGridColumn* born = view->CreateColumn();
+    born->SetCaption(u"Родился");
+    born->SetWidth(140);
+    born->SetPropertiesClass(TcxDateEditProperties::StaticClass());
+    view->DataController()->SetRecordCount(1);
+    control_ = grid;
+    form_.Settle();
+    return {{[this, view, born] {
+               FocusControl();
+               view->Controller()->FocusRecord(0);
+               view->Controller()->SetFocusedItem(born);
+             },
+             [] { SimulateKeyPress(VK_RETURN); }, [] { SimulateKeyPress(VK_F4); }}};
+  }
+
   // A sub-item of the form's bar manager on a bar docked on the panel, holding another sub-item, as
   // the free-state sweep makes it; the steps opening its menu (a click on it) and then the inner
   // one's (the keys walking into it). The dock is the control the interruptions disable and hide.
@@ -263,12 +317,56 @@ class TGestureBench {
   void Rest() {
     SimulateMouseMove(POINT{1020, 760});
     form_.Settle();
+    Application->DoMouseIdle();
+    form_.Settle();
   }
 
-  // What a control holds once a gesture is over and the focus has left it (an edit posts its value).
+  // What a control holds once a gesture is over and the focus has left it (an edit posts its value):
+  // its published values, the ones that can be set again, whether the gesture gave it the focus, and
+  // what the form shows.
   struct TEnd {
     TPropertyValues Values;
+    std::vector<std::pair<String, TSweepValue>> Settable;
+    TGestureEndState Unpublished;
+    bool Focused = false;
+    RECT FormBounds{};  // a size grip's press sizes the form itself
+    TFormPixels Pixels;
   };
+
+  // The pixels in which End differs from a fresh control of the same class given End's values and,
+  // when the gesture focused it, the focus and then the focus taken home; the pointer rests away
+  // from both.
+  int PixelsBesideAFreshOne(const TEnd& End) {
+    const TClass cls = control_->ClassType();
+    std::unique_ptr<TEnd>& plain = freshEnds_[cls];
+    if (!plain) {
+      plain = std::make_unique<TEnd>();
+      Make(cls);
+      TakeEnd(*plain);
+    }
+    if (End.Settable == plain->Settable && End.Unpublished == plain->Unpublished && !End.Focused &&
+        End.FormBounds == plain->FormBounds)
+      return CountDifferingPixels(Cropped(End.Pixels), Cropped(plain->Pixels));
+    // Given back after the comparison, so that the next gesture starts on the form as made.
+    const TScopeExit formBack([this, bounds = plain->FormBounds] {
+      form_.Form()->SetBoundsRect(bounds);
+      form_.Settle();
+    });
+    form_.Form()->SetBoundsRect(End.FormBounds);
+    Make(cls);
+    for (const TSweptProperty& p : SweptProperties(control_)) {
+      const auto given = std::find_if(End.Settable.begin(), End.Settable.end(),
+                                       [&](const auto& v) { return v.first == p.Path; });
+      if (given != End.Settable.end() && p.Holder(control_) && !(p.Get(control_) == given->second))
+        p.Set(control_, given->second);
+    }
+    for (const auto& apply : End.Unpublished.Apply) apply(control_);
+    form_.Settle();
+    if (End.Focused) FocusControl();
+    TEnd fresh;
+    TakeEnd(fresh);
+    return CountDifferingPixels(Cropped(End.Pixels), Cropped(fresh.Pixels));
+  }
 
   // One press at P, two moves, the interruption, the button held a while, the release at the last
   // point. Returns the faults; End, when given, receives what the control holds afterwards.
@@ -279,15 +377,20 @@ class TGestureBench {
     TPropertyValues interrupted, released;
     HWND captureAfter = nullptr;
     int clicks = 0, clicksBeforeRelease = 0, clicksAfterRelease = 0;
+    bool focused = false;
     control_->OnClick = [&clicks](TObject*) { ++clicks; };
     std::vector<std::function<void()>> steps;
     auto idle = [] {};
     auto input = [&](std::function<void()> step) {
       steps.push_back(std::move(step));
+      // The loop idles once the input is read, as a waiting loop does: the pointer's entering and
+      // leaving controls is told there.
+      steps.push_back([] { Application->DoMouseIdle(); });
       for (int i = 0; i < kLooksAfterInput; ++i) steps.push_back(idle);
     };
     input([&] { SimulateMouseMove(press); });
     input([&] { SimulateMouseDown(TSimButton::Left, press); });
+    steps.push_back([&] { focused = HoldsTheFocus(); });
     input([&] { SimulateMouseMove(moved); });
     input([&] { SimulateMouseMove(further); });
     input([&] { Interrupt(How); });
@@ -326,7 +429,10 @@ class TGestureBench {
     for (HWND w : leftOpen) faults.push_back("a window the gesture opened stays on the screen: " + WindowName(w));
     for (HWND w : WindowsOpenedSince(windowsBefore)) HideWindow(w);
     form_.Settle();
-    if (End) TakeEnd(*End);
+    if (End) {
+      TakeEnd(*End);
+      End->Focused = focused;
+    }
     return faults;
   }
 
@@ -427,7 +533,36 @@ class TGestureBench {
   void TakeEnd(TEnd& End) {
     if (focusHome_ && focusHome_->CanFocus()) focusHome_->SetFocus();
     form_.Settle();
+    // The pointer rests away a while, as a user's does: a control that follows the pointer by a
+    // timer learns it has left.
+    dynamic_cast<VirtualClock&>(Clock()).Advance(kPointerRest);
+    form_.Settle();
+    // And the loop idles, as a user's waits: a control told of the pointer's leaving by the idle
+    // learns it.
+    Application->DoMouseIdle();
+    form_.Settle();
     End.Values = control_ ? PublishedValues(control_) : TPropertyValues{};
+    End.Settable.clear();
+    if (control_)
+      for (const TSweptProperty& p : SweptProperties(control_))
+        if (p.Holder(control_)) End.Settable.emplace_back(p.Path, p.Get(control_));
+    End.Unpublished = control_ ? ReadGestureEndState(control_) : TGestureEndState{};
+    End.FormBounds = form_.Form()->BoundsRect();
+    form_.Capture(End.Pixels);
+  }
+
+  // The part of a shot the panel holding the control covers as made: a form sized larger (a size
+  // grip's press) shows its own focus edit, with its caret, in the shot.
+  TFormPixels Cropped(const TFormPixels& Shot) const {
+    TFormPixels part;
+    part.Width = std::min(panelSize_.cx, Shot.Width);
+    part.Height = std::min(panelSize_.cy, Shot.Height);
+    part.Pixels.reserve(static_cast<std::size_t>(part.Width) * part.Height);
+    for (int y = 0; y < part.Height; ++y) {
+      const auto row = Shot.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * Shot.Width;
+      part.Pixels.insert(part.Pixels.end(), row, row + part.Width);
+    }
+    return part;
   }
 
   // The middle of the largest of the windows (a menu rather than its shadows).
@@ -440,6 +575,12 @@ class TGestureBench {
         largest = r;
     }
     return POINT{(largest.left + largest.right) / 2, (largest.top + largest.bottom) / 2};
+  }
+
+  bool HoldsTheFocus() const {
+    auto* w = dynamic_cast<TWinControl*>(control_);
+    const HWND focus = GetFocus();
+    return w && w->HandleAllocated() && focus && (focus == w->Handle() || IsChild(w->Handle(), focus));
   }
 
   void FocusControl() {
@@ -497,16 +638,18 @@ class TGestureBench {
                  RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     form_.Settle();
     form_.Capture(repainted_);
-    return CountDifferingPixels(shown_, repainted_);
+    return CountDifferingPixels(Cropped(shown_), Cropped(repainted_));
   }
 
   TSweepForm form_;
   TPanel* panel_ = nullptr;
   TForm* other_ = nullptr;
   TControl* control_ = nullptr;
+  SIZE panelSize_{};
   TWinControl* focusHome_ = nullptr;
   const TDateTime madeAt_ = Clock().Now();
   TFormPixels shown_, repainted_;
+  std::map<TClass, std::unique_ptr<TEnd>> freshEnds_;
 };
 
 }  // namespace
@@ -520,13 +663,18 @@ void AddEndDifference(TInterruption How, const TGestureBench::TEnd& Cancelled, c
     Faults.push_back(StringToUtf8(d.Path) + " differs from the same press cut short by the cancel-mode message: " + d.Text);
 }
 
-TEST(InterruptedGestures, EveryClassEndsACutShortGestureCleanly) {
+// The classes run in shares (kSweepShares), each its own ctest entry.
+class InterruptedGesturesOfEveryClass : public ::testing::TestWithParam<int> {};
+
+TEST_P(InterruptedGesturesOfEveryClass, EndCutShortGesturesCleanly) {
   TGestureBench bench;
-  int classes = 0, points = 0, gestures = 0, tolerated = 0;
+  int classes = 0, points = 0, gestures = 0, pixelComparisons = 0, tolerated = 0;
   std::string faults;
   std::set<const TKnownGestureFault*> seen;
-  for (TClass cls : SweptClasses(bench.Form())) {
+  std::set<std::string> classNames;
+  for (TClass cls : SweptClassShare(SweptClasses(bench.Form()), GetParam())) {
     ++classes;
+    classNames.insert(StringToUtf8(cls->ClassName()));
     const std::string className = StringToUtf8(cls->ClassName());
     bench.Make(cls);
     const std::vector<POINT> pressPoints = bench.PressPoints();
@@ -537,9 +685,13 @@ TEST(InterruptedGestures, EveryClassEndsACutShortGestureCleanly) {
       TGestureBench::TEnd cancelled, end;
       for (TInterruption how : InterruptionsCancelModeFirst()) {
         bench.Make(cls);
-        std::vector<std::string> found = bench.Gesture(p, how, how == itCancelMode ? &cancelled : &end);
+        TGestureBench::TEnd& thisEnd = how == itCancelMode ? cancelled : end;
+        std::vector<std::string> found = bench.Gesture(p, how, &thisEnd);
         if (how != itCancelMode) AddEndDifference(how, cancelled, end, found);
         ++gestures;
+        ++pixelComparisons;
+        if (int differing = bench.PixelsBesideAFreshOne(thisEnd))
+          found.push_back(std::to_string(differing) + " pixels differ from a fresh control in the same state");
         std::string unknown;
         for (const std::string& fault : found) {
           if (const TKnownGestureFault* known = FindKnownGestureFault(className, kInterruptionNames[how], fault)) {
@@ -556,11 +708,13 @@ TEST(InterruptedGestures, EveryClassEndsACutShortGestureCleanly) {
       }
     }
   }
-  std::printf("interrupted gestures: %d classes, %d press points, %d gestures (%d interruptions each), "
-              "%d known faults tolerated\n",
-              classes, points, gestures, static_cast<int>(itInterruptionCount), tolerated);
+  std::printf("interrupted gestures, share %d: %d classes, %d press points, %d gestures (%d interruptions each), "
+              "%d pixel comparisons with a fresh control, %d known faults tolerated\n",
+              GetParam(), classes, points, gestures, static_cast<int>(itInterruptionCount), pixelComparisons,
+              tolerated);
   EXPECT_TRUE(faults.empty()) << faults;
   for (const TKnownGestureFault& f : KnownGestureFaults()) {
+    if (!classNames.count(f.ClassName)) continue;  // another share's
     if (seen.count(&f))
       std::printf("known fault: %s (%s): %s\n", f.ClassName, f.Check, f.Reason);
     else
@@ -569,6 +723,8 @@ TEST(InterruptedGestures, EveryClassEndsACutShortGestureCleanly) {
   RecordProperty("gestures", gestures);
 }
 
+INSTANTIATE_TEST_SUITE_P(Shares, InterruptedGesturesOfEveryClass, ::testing::Range(0, kSweepShares));
+
 // A drop-down open (for the classes whose drop-down opens by F4), a pop-up opened from a control
 // inside another (a popup edit holding a combo box) and a docked bar's sub-menu with the one opened
 // inside it, a press in the last one opened cut short in each way: no pop-up stays whose opener has
@@ -576,7 +732,11 @@ TEST(InterruptedGestures, EveryClassEndsACutShortGestureCleanly) {
 // is left.
 // Faults of the open states not mended yet, as KnownGestureFaults.
 const std::vector<TKnownGestureFault>& KnownOpenFaults() {
-  static const std::vector<TKnownGestureFault> faults;
+  static const std::vector<TKnownGestureFault> faults{
+      {"a cx grid's date column", "control disabled", "pixels drawn on the screen are left",
+       "the grid disabled under its cell's open date pop-up leaves the cell's dotted focus rectangle on the "
+       "screen"},
+  };
   return faults;
 }
 
@@ -590,7 +750,9 @@ TEST(InterruptedGestures, AnOpenDropDownOrNestedPopupCutShortLeavesNoStrayPopup)
     std::string unknown;
     for (const std::string& f : AFound) {
       const auto known = std::find_if(KnownOpenFaults().begin(), KnownOpenFaults().end(), [&](const TKnownGestureFault& k) {
-        return AName == k.ClassName && f.find(k.Check) != std::string::npos;
+        return AName == k.ClassName &&
+               (std::string(k.Interruption) == "*" || std::string(k.Interruption) == kInterruptionNames[AInterruption]) &&
+               f.find(k.Check) != std::string::npos;
       });
       if (known != KnownOpenFaults().end()) {
         seen.insert(&*known);
@@ -637,6 +799,16 @@ TEST(InterruptedGestures, AnOpenDropDownOrNestedPopupCutShortLeavesNoStrayPopup)
            }));
     bench.FreeComponentsSince(componentsBefore);
   }
+  // The date pop-up of a cx grid's date column, opened from the cell's editor.
+  TGestureBench::TEnd gridDateCancelled;
+  for (TInterruption how : InterruptionsCancelModeFirst()) {
+    const int componentsBefore = bench.Form().Form()->ComponentCount();
+    std::vector<TGestureBench::TOpening> levels = bench.MakeGridWithADateColumn();
+    record("a cx grid's date column", how, endCompared(gridDateCancelled, how, [&](TGestureBench::TEnd* end) {
+             return bench.OpenGesture(levels, how, end);
+           }));
+    bench.FreeComponentsSince(componentsBefore);
+  }
   // A bar's sub-menu, and the sub-menu opened inside it, each with the press in the last one opened:
   // made and opened as the free-state sweep makes and opens them.
   RegisterDxBarsComponentMakers();
@@ -659,7 +831,7 @@ TEST(InterruptedGestures, AnOpenDropDownOrNestedPopupCutShortLeavesNoStrayPopup)
       barMenus = static_cast<int>(depth);
     }
   }
-  std::printf("interrupted open drop-downs: %d classes opening by F4, 1 nested pop-up and %d levels of bar menus, %d "
+  std::printf("interrupted open drop-downs: %d classes opening by F4, 1 nested pop-up, a grid's date pop-up and %d levels of bar menus, %d "
               "gestures, %d known faults tolerated\n",
               classes, barMenus, gestures, tolerated);
   EXPECT_GT(classes, 0);

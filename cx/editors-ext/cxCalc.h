@@ -43,6 +43,7 @@ using TcxCalcButtonClickEvent = std::function<void(TObject* Sender, TcxCalcButto
 
 class TcxCustomCalculator : public TcxControl {
   TRENVIK_CLASS(TcxCustomCalculator, TcxControl);
+  TRENVIK_MESSAGES(TcxCustomCalculator);
 
  public:
   explicit TcxCustomCalculator(TComponent* AOwner);
@@ -124,6 +125,11 @@ class TcxCustomCalculator : public TcxControl {
   // A key held on a button: the old one released, the new one pressed (and clicked).
   void PressKeyButton(TcxCalcButtonKind AButton, bool AFromCharacter);
   void ReleaseKeyButton();
+  // A mouse press cut short (cancel mode, another window taking the mouse) lets its button up
+  // unclicked: the release may never come, or come after the press was taken away.
+  void WMCancelMode(TMessage& Message);
+  void WMCaptureChanged(TMessage& Message);
+  void DropMousePress();
   TcxButtonState PaintState(TcxCalcButtonKind AButton);
   void PaintButton(TcxCalcButtonKind AButton);
 

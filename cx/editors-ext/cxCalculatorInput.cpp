@@ -1,5 +1,7 @@
 // The calculator's keys and mouse: keys and characters press buttons, the mouse presses and tracks
 // them, and the popup variant closes its drop-down.
+#include <utility>
+
 #include "cx/editors-ext/cxCalc.h"
 #include "cx/foundation/cxLookAndFeelPainters.h"
 #include "platform/rtl/FormatSettings.h"
@@ -134,6 +136,27 @@ void TcxCustomCalculator::MouseUp(TMouseButton Button, TShiftState Shift, int X,
   const bool clicked = buttons_[button].Down;
   SetButtonDown(button, false);
   if (clicked) ButtonClick(button);
+}
+
+TRENVIK_MESSAGE_MAP(TcxCustomCalculator) {
+  M.On(WM_CANCELMODE, &TcxCustomCalculator::WMCancelMode);
+  M.On(WM_CAPTURECHANGED, &TcxCustomCalculator::WMCaptureChanged);
+}
+
+void TcxCustomCalculator::WMCancelMode(TMessage& Message) {
+  DropMousePress();
+  inherited::Dispatch(Message);
+}
+
+void TcxCustomCalculator::WMCaptureChanged(TMessage& Message) {
+  const HWND taker = reinterpret_cast<HWND>(Message.LParam);
+  if (taker && taker != WindowHandle()) DropMousePress();
+  inherited::Dispatch(Message);
+}
+
+void TcxCustomCalculator::DropMousePress() {
+  if (mouseButton_ == cbNone) return;
+  SetButtonDown(std::exchange(mouseButton_, cbNone), false);
 }
 
 void TcxCustomCalculator::MouseLeave(TControl* AControl) {

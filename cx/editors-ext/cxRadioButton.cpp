@@ -23,6 +23,7 @@ TRENVIK_MESSAGE_MAP(TcxRadioButton) {
   M.On(CM_MOUSEENTER, &TcxRadioButton::CMMouseEnter);
   M.On(CM_MOUSELEAVE, &TcxRadioButton::CMMouseLeave);
   M.On(CM_SYSCOLORCHANGE, &TcxRadioButton::CMSysColorChange);
+  M.On(WM_CAPTURECHANGED, &TcxRadioButton::WMCaptureChanged);
 }
 
 namespace {
@@ -109,6 +110,14 @@ void TcxRadioButton::CMSysColorChange(TMessage& Message) {
   inherited::Dispatch(Message);
   if (TcxRadioButtonImageList* glyphs = cxRadioButtonImageList()) glyphs->Reset();
   Invalidate();
+}
+
+// The press ended or was cut short (cancel mode, another window taking the mouse, the form hidden):
+// the glyph leaves its pressed look for what the pointer now makes it, as the release may never
+// come to the button.
+void TcxRadioButton::WMCaptureChanged(TMessage& Message) {
+  inherited::Dispatch(Message);
+  UpdateStateAtCursor();
 }
 
 void TcxRadioButton::EnabledChanged() {

@@ -173,6 +173,7 @@ class TcxRadioButton : public TRadioButton {
   void CMMouseEnter(TMessage& Message);
   void CMMouseLeave(TMessage& Message);
   void CMSysColorChange(TMessage& Message);
+  void WMCaptureChanged(TMessage& Message);
   SIZE PaintGlyph(bool ANative);
   void PaintCaption(bool ANative);
 

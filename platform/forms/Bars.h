@@ -147,6 +147,7 @@ class TToolButton : public TGraphicControl {
   TRENVIK_MESSAGES(TToolButton);
   void CMMouseEnter(TMessage& Message);
   void CMMouseLeave(TMessage& Message);
+  void WMCancelMode(TMessage& Message);
   void CMTextChanged(TMessage& Message);
   void SetHot(bool Value);
 

@@ -23,6 +23,7 @@ TRENVIK_PUBLISHED(TToolButton) {
 TRENVIK_MESSAGE_MAP(TToolButton) {
   M.On(CM_MOUSEENTER, &TToolButton::CMMouseEnter);
   M.On(CM_MOUSELEAVE, &TToolButton::CMMouseLeave);
+  M.On(WM_CANCELMODE, &TToolButton::WMCancelMode);
   M.On(CM_TEXTCHANGED, &TToolButton::CMTextChanged);
 }
 
@@ -116,6 +117,16 @@ void TToolButton::CMMouseEnter(TMessage& Message) {
 void TToolButton::CMMouseLeave(TMessage& Message) {
   inherited::Dispatch(Message);
   SetHot(false);
+}
+
+// A press cut short (cancel mode, the mouse taken by another window) no longer shows pressed: the
+// release may never come to the button.
+void TToolButton::WMCancelMode(TMessage& Message) {
+  if (pressed_) {
+    pressed_ = false;
+    Invalidate();
+  }
+  inherited::Dispatch(Message);
 }
 
 void TToolButton::CMTextChanged(TMessage& Message) {

@@ -453,6 +453,14 @@ void TWinControl::WndProc(TMessage& Message) {
       if (GetCapture() == handle_ && CaptureControl() && CaptureControl()->Parent() == this)
         CaptureControl()->Perform(WM_CANCELMODE, 0, 0);
       break;
+    case WM_CAPTURECHANGED: {
+      // Another window took the mouse from a graphic child's press: the press is cut short as by
+      // the cancel-mode message. A release of our own (no taker) is the press ending normally.
+      const HWND taker = reinterpret_cast<HWND>(Message.LParam);
+      if (taker && taker != handle_ && CaptureControl() && CaptureControl()->Parent() == this)
+        CaptureControl()->Perform(WM_CANCELMODE, 0, 0);
+      break;
+    }
     default:
       if (Message.Msg >= WM_MOUSEFIRST && Message.Msg <= WM_MOUSELAST && Message.Msg != WM_MOUSEWHEEL) {
         // A graphic child's handler (a speed button's click) may free this control.

@@ -161,6 +161,7 @@ void MoveSizeLoop(HWND hwnd, WPARAM edge, POINT start) {
   SetCapture(hwnd);
   SendMessage(hwnd, WM_ENTERSIZEMOVE, 0, 0);
   RECT current = orig;
+  bool ended = false;  // by the release or Enter, keeping where the window was taken
   auto apply = [&](const RECT& r) {
     SetWindowPos(hwnd, nullptr, r.left - parentOrigin.x, r.top - parentOrigin.y, r.right - r.left,
                  r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -204,15 +205,21 @@ void MoveSizeLoop(HWND hwnd, WPARAM edge, POINT start) {
       }
       continue;
     }
-    if (m.message == WM_LBUTTONUP) break;
+    if (m.message == WM_LBUTTONUP) {
+      ended = true;
+      break;
+    }
     if (m.message == WM_KEYDOWN && (m.wParam == VK_ESCAPE || m.wParam == VK_RETURN)) {
-      if (m.wParam == VK_ESCAPE && current != orig) apply(orig);
+      ended = m.wParam == VK_RETURN;
       break;
     }
     if (m.message == WM_KEYUP || m.message == WM_CHAR) continue;
     TranslateMessage(&m);
     DispatchMessage(&m);
   }
+  // Cut short (Esc, or the mouse taken: cancel mode, another window, the window hidden): the window
+  // goes back where it was.
+  if (!ended && IsWindow(hwnd) && current != orig) apply(orig);
   if (GetCapture() == hwnd) ReleaseCapture();
   if (IsWindow(hwnd)) SendMessage(hwnd, WM_EXITSIZEMOVE, 0, 0);
 }

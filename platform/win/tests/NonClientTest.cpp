@@ -115,6 +115,35 @@ TEST_F(NonClientTest, CaptionDragMovesAndEscapePutsTheWindowBack) {
   EXPECT_EQ(r, (RECT{160, 140, 460, 340}));
 }
 
+// Sizing cut short by losing the mouse (the cancel-mode message, another window taking the
+// capture) puts the window back, as Esc does; the release then sizes nothing.
+TEST_F(NonClientTest, SizingCutShortPutsTheWindowBack) {
+  HWND other = Top(600, 400, 100, 100);
+  for (bool byAnotherWindow : {false, true}) {
+    HWND w = Top(100, 100, 300, 200);
+    Overrides()[w] = [other, byAnotherWindow](HWND hwnd, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+      if (m == WM_SIZING && GetCapture() == hwnd) {
+        if (byAnotherWindow)
+          SetCapture(other);
+        else
+          PostMessage(hwnd, WM_CANCELMODE, 0, 0);
+      }
+      return std::nullopt;
+    };
+    Pump();
+    SimulateMouseDown(TSimButton::Left, POINT{398, 200});
+    SimulateMouseMove(POINT{455, 200});
+    SimulateMouseMove(POINT{470, 200});
+    SimulateMouseUp(TSimButton::Left, POINT{470, 200});
+    Pump();
+    if (GetCapture() == other) ReleaseCapture();
+    RECT r;
+    GetWindowRect(w, &r);
+    EXPECT_EQ(r, (RECT{100, 100, 400, 300})) << (byAnotherWindow ? "capture taken" : "cancel mode");
+    DestroyWindow(w);
+  }
+}
+
 TEST_F(NonClientTest, CloseButtonClickedAndReleasedOverItClosesTheWindow) {
   HWND w = Top(100, 100, 300, 200);
   Pump();
