@@ -6,24 +6,14 @@
 #include "platform/display/testing/ScreenPixels.h"
 #include "platform/forms/ComCtrls.h"
 #include "platform/forms/tests/FormsTestSupport.h"
-#include "platform/gdi/Surface.h"
-#include "platform/win/Backend.h"
-
-namespace {
-
-std::vector<std::uint32_t> EdgeSizedFramePixels(HWND Window) {
-  RECT r;
-  GetWindowRect(Window, &r);
-  const TSurface* screen = ScreenSurface();
-  std::vector<std::uint32_t> pixels;
-  for (int y = r.top; y < r.bottom; ++y) pixels.insert(pixels.end(), screen->Row(y) + r.left, screen->Row(y) + r.right);
-  return pixels;
-}
-
-}  // namespace
 
 class EdgeSizedFrameTest : public FormsTest {
  protected:
+  static std::vector<COLORREF> WindowPixels(HWND Window) {
+    RECT r;
+    GetWindowRect(Window, &r);
+    return ReadScreenPixels(r);
+  }
   void SizeToTheEdgesAndBack(TForm* form) {
     const auto bounds = form->BoundsRect();
     for (auto [width, height] : {std::pair{32000, 20}, {20, 32000}, {0, 0}}) {
@@ -57,9 +47,9 @@ TEST_F(EdgeSizedFrameTest, AListBoxOnASheetShownAfterItsFormKeepsItsFrame) {
     EXPECT_EQ(ReadScreenPixels(RECT{frameCorner.x, frameCorner.y, frameCorner.x + 1, frameCorner.y + 1})[0],
               GetSysColor(COLOR_3DDKSHADOW))
         << "sheet " << sheetShown;
-    const auto before = EdgeSizedFramePixels(form->Handle());
+    const auto before = WindowPixels(form->Handle());
     SizeToTheEdgesAndBack(form);
-    EXPECT_TRUE(EdgeSizedFramePixels(form->Handle()) == before) << "sheet " << sheetShown;
+    EXPECT_TRUE(WindowPixels(form->Handle()) == before) << "sheet " << sheetShown;
     Forget(form);
     delete form;
     Pump();
