@@ -165,13 +165,6 @@ const std::vector<TAllowedDifference>& KnownFaults() {
          "the selection a fresh one shows: an editor whose window differs from its cell's bounds \"is hidden "
          "(`HideEdit`), shown again at the bounds (`ShowAt`) and its `CaretToEnd` runs\" (caret after the last "
          "character, no selection)");
-    each({"TdxBarManager"}, edges, "TdxBarManager customizing, page 2", "*",
-         "the customizing window sized to the edges and back: its categories and commands lists come back without "
-         "their sunken frames, the sheet's button face painted where they were (a list box on a page shown after "
-         "its form was, the form sized to the edges and back, does the same with the platform's controls alone)");
-    each({"TdxBarManager"}, edges, "TdxBarManager new toolbar's name dialog", "*",
-         "the name dialog sized to the edges and back: the toolbars list of the customizing window it uncovered comes "
-         "back without its sunken frame (its non-client area is not painted again)");
     return list;
   }();
   return faults;

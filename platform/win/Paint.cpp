@@ -209,6 +209,9 @@ GdiRegion LessChildren(GdiRegion rgn, const TWindow* w) {
   return left.Region();
 }
 
+// `inClient`: what shows of an area in w's client area, its children not taken out.
+void InvalidateChildrenShown(TWindow* w, const GdiRegion& inClient, bool erase);
+
 // `shown`: the part of the area that shows of the whole window w (its children not taken out). The
 // children's parts follow from it going down, so no window's visibility is worked out from the top
 // again.
@@ -217,8 +220,11 @@ void InvalidateShown(TWindow* w, const GdiRegion& shown, bool erase, bool frame,
   GdiRegion add = frame ? shown : shown & GdiRegion(ScreenClientRect(w));
   if (w->style & WS_CLIPCHILDREN) add = LessChildren(std::move(add), w);
   AddShownUpdate(w, add, erase, frame);
-  if (!children) return;
-  TShrinkingRegion inside(shown & GdiRegion(ScreenClientRect(w)));
+  if (children) InvalidateChildrenShown(w, shown & GdiRegion(ScreenClientRect(w)), erase);
+}
+
+void InvalidateChildrenShown(TWindow* w, const GdiRegion& inClient, bool erase) {
+  TShrinkingRegion inside(inClient);
   for (TWindow* c : w->children) {
     if (inside.IsEmpty()) break;
     ++g_shapeTests;
@@ -470,6 +476,9 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   bool erase = w->needErase || w->eraseFailed;
   w->update.Clear();
   w->needErase = w->needNcPaint = w->internalPaint = w->eraseFailed = false;
+  // Painting over its children, the window covers frames they drew when they were exposed, before
+  // this paint: they draw again after it, frames too.
+  if (!(w->style & WS_CLIPCHILDREN)) InvalidateChildrenShown(w, area, true);
   HRGN rgn = CreateRgnFromRegion(area);
   HDC dc = GetDCEx(hwnd, rgn, DCX_INTERSECTRGN);
   DeleteObject(rgn);
