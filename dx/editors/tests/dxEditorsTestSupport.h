@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,11 @@ class DxEditorsTest : public ::testing::Test {
     Pump();
   }
   int Beeps() const { return MessageBeepCount() - beepsBefore_; }
+  // Frees a form of the test (as a handler may) and everything on it.
+  void FreeForm(TCustomForm* Form) {
+    forms_.erase(std::remove(forms_.begin(), forms_.end(), Form), forms_.end());
+    delete Form;
+  }
 
   VirtualClockScope clock_;
   std::vector<TCustomForm*> forms_;

@@ -1,8 +1,6 @@
 // A close-up handler may free the popup editor, alone or with the form that owns it, whichever way
 // the user closes the pop-up: nothing of the editor or its pop-up form is read afterwards (the
 // sanitizers watch) and no pop-up stays open.
-#include <algorithm>
-
 #include "dx/editors/tests/dxPopupEditTestSupport.h"
 #include "platform/forms/StdCtrls.h"
 
@@ -22,11 +20,6 @@ class DxPopupCloseUpFreeTest : public DxPopupEditTestBase {
     cancel->SetBounds(60, 4, 50, 24);
     cancel->SetCancel(true);
     cancel->SetModalResult(mrCancel);
-  }
-  // Frees the host's form and everything on it, the editor included.
-  void FreeOwningForm() {
-    forms_.erase(std::remove(forms_.begin(), forms_.end(), form_), forms_.end());
-    delete form_;
   }
 };
 
@@ -57,7 +50,7 @@ TEST_F(DxPopupCloseUpFreeTest, TheCloseUpHandlerMayFreeTheEditorOrItsForm) {
       edit_->OnPopupCloseUp = [&](TObject*, String&, bool& Accept) {
         closeUps.push_back(Accept);
         if (wholeForm)
-          FreeOwningForm();
+          FreeForm(form_);
         else
           delete alive.Get();
       };
