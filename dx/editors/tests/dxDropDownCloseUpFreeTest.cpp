@@ -3,6 +3,7 @@
 // watch) and no list stays shown.
 #include <string>
 
+#include "dx/editors/dxCalculator.h"
 #include "dx/editors/dxImageEdit.h"
 #include "dx/editors/dxPickEdit.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
@@ -63,10 +64,7 @@ TEST_F(DxDropDownCloseUpFreeTest, TheCloseUpHandlerMayFreeTheEditorOrItsForm) {
         std::vector<bool> closeUps;
         edit->OnCloseUp = [&](TObject*, Variant&, bool& Accept) {
           closeUps.push_back(Accept);
-          if (wholeForm)
-            FreeForm(form);
-          else
-            delete alive.Get();
+          FreeEditorOrItsForm(alive.Get(), wholeForm);
         };
         Key(VK_DOWN, 4);
         ASSERT_TRUE(edit->DropDownShown);
@@ -79,6 +77,36 @@ TEST_F(DxDropDownCloseUpFreeTest, TheCloseUpHandlerMayFreeTheEditorOrItsForm) {
         if (hostForm) FreeForm(hostForm);
       }
     }
+  }
+}
+
+// The calculator hands its result over as Enter closes it: the change handler that hears it may
+// free the editor, alone or with its form, while the calculator is still closing.
+TEST_F(DxDropDownCloseUpFreeTest, TheChangeHeardAsTheCalculatorClosesMayFreeTheEditorOrItsForm) {
+  for (bool wholeForm : {false, true}) {
+    SCOPED_TRACE(wholeForm ? "freeing the owning form" : "freeing the editor");
+    TTestContainer* host = MakeHost();
+    TCustomForm* form = GetParentForm(host);
+    auto* edit = new TdxInplaceCalcEdit(host);
+    edit->SetParent(host);
+    edit->ShowAt(RECT{10, 10, 160, 30});
+    edit->SetFocus();
+    Pump();
+    TWeakComponent<TdxInplaceCalcEdit> alive(edit);
+    TWeakComponent<TCustomForm> hostForm(form);
+    Key(VK_F4);
+    Type("2+3");
+    ASSERT_TRUE(edit->DropDownShown);
+    int changes = 0;
+    edit->OnChange = [&](TObject*) {
+      ++changes;
+      FreeEditorOrItsForm(alive.Get(), wholeForm);
+    };
+    Key(VK_RETURN);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(alive.Get(), nullptr);
+    EXPECT_EQ(hostForm.Get() == nullptr, wholeForm);
+    if (hostForm) FreeForm(hostForm);
   }
 }
 

@@ -110,6 +110,13 @@ class DxEditorsTest : public ::testing::Test {
     forms_.erase(std::remove(forms_.begin(), forms_.end(), Form), forms_.end());
     delete Form;
   }
+  // What a handler under test does: frees the editor alone, or the form it is on.
+  void FreeEditorOrItsForm(TControl* Editor, bool WholeForm) {
+    if (WholeForm)
+      FreeForm(GetParentForm(Editor));
+    else
+      delete Editor;
+  }
 
   VirtualClockScope clock_;
   std::vector<TCustomForm*> forms_;

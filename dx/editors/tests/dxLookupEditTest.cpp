@@ -297,10 +297,7 @@ TEST_F(DxLookupEditTest, TheCloseUpHandlerMayFreeTheEditorOrItsForm) {
       std::vector<bool> closeUps;
       edit->OnLookupCloseUp = [&](TObject*, Variant&, bool& Accept) {
         closeUps.push_back(Accept);
-        if (wholeForm)
-          FreeForm(form);
-        else
-          delete alive.Get();
+        FreeEditorOrItsForm(alive.Get(), wholeForm);
       };
       Key(VK_DOWN, 4);
       ASSERT_TRUE(edit->DropDownShown);

@@ -49,10 +49,7 @@ TEST_F(DxPopupCloseUpFreeTest, TheCloseUpHandlerMayFreeTheEditorOrItsForm) {
       std::vector<bool> closeUps;
       edit_->OnPopupCloseUp = [&](TObject*, String&, bool& Accept) {
         closeUps.push_back(Accept);
-        if (wholeForm)
-          FreeForm(form_);
-        else
-          delete alive.Get();
+        FreeEditorOrItsForm(alive.Get(), wholeForm);
       };
       bool sent = false;
       OpenWhile([&] {
