@@ -2,6 +2,7 @@
 #include "dx/editors/dxContainer.h"
 #include "dx/editors/dxDropDownEdit.h"
 #include "dx/editors/dxEditButtonInput.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Forms.h"
 #include "platform/win/Windows.h"
 
@@ -149,8 +150,9 @@ void TdxInplaceDropDownEdit::DropDownKeyDown(WORD& Key, TShiftState Shift) {
     Key = 0;
   } else if ((Key == VK_RETURN || Key == VK_ESCAPE) && !alt && IsDroppedDown()) {
     const bool accept = Key == VK_RETURN;
+    const TWeakComponent<TdxInplaceDropDownEdit> self(this);  // a close-up handler may free the editor
     CloseUp(accept);
-    if (accept && HandleAllocated()) RemovePendingMessage(Handle(), WM_CHAR);
+    if (self && accept && HandleAllocated()) RemovePendingMessage(Handle(), WM_CHAR);
     Key = 0;
   }
 }

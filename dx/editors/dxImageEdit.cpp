@@ -232,8 +232,9 @@ void TdxInplaceImageEdit::CloseUp(bool Accept) {
   const int selected = list->ItemIndex();
   if (selected < 0 || selected >= values_->Count()) return;
   Variant value = Variant(values_->Strings(selected));
+  const TWeakComponent<TdxInplaceImageEdit> self(this);  // the handler may free the editor
   DoCloseUp(value, Accept);
-  if (Accept) SetValueText(value.AsString());
+  if (self && Accept) SetValueText(value.AsString());
 }
 
 void TdxInplaceImageEdit::StepTo(int Index) {

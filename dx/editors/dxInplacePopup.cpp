@@ -98,6 +98,8 @@ HWND TdxInplacePopupControl::OwnerFormHandle() const {
   return form && form->HandleAllocated() ? form->Handle() : nullptr;
 }
 
+void TdxInplacePopupControl::SetOwnerControl(TdxInplaceEdit* Value) { ownerControl_ = Value; }
+
 void TdxInplacePopupControl::CreateParams(TCreateParams& Params) {
   inherited::CreateParams(Params);
   if (!isPopup_) return;

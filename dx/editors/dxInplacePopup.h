@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dx/editors/dxDrawUtils.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Controls.h"
 
 class TdxInplaceEdit;
@@ -41,7 +42,7 @@ class TdxInplacePopupControl : public TCustomControl {
   virtual void ShowPopup();
 
   TdxInplaceEdit* OwnerControl() const { return ownerControl_; }
-  void SetOwnerControl(TdxInplaceEdit* Value) { ownerControl_ = Value; }
+  void SetOwnerControl(TdxInplaceEdit* Value);
   TdxPopupBorder PopupBorder() const { return popupBorder_; }
   void SetPopupBorder(TdxPopupBorder Value);
   bool Shadow() const { return shadow_; }
@@ -70,5 +71,6 @@ class TdxInplacePopupControl : public TCustomControl {
   bool shadow_ = false;
   TdxPopupBorder popupBorder_ = pbDefault;
   bool isPopup_ = false;
-  TdxInplaceEdit* ownerControl_ = nullptr;
+  // A handler heard while the pop-up closes may free the editor: the pop-up then reads nil.
+  TWeakComponent<TdxInplaceEdit> ownerControl_;
 };

@@ -393,8 +393,9 @@ void TdxInplaceLookupEdit::CloseUp(bool Accept) {
   Variant value = list->KeyValue();
   list->SetListSource(nullptr);
   listSource_->SetDataSet(nullptr);
+  const TWeakComponent<TdxInplaceLookupEdit> self(this);  // the handler may free the editor
   if (OnLookupCloseUp) OnLookupCloseUp(this, value, Accept);
-  if (!Accept) return;
+  if (!self || !Accept) return;
   SelectKeyValue(value);
   if (field_) {
     const String text = GetDisplayText(false);

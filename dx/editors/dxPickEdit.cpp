@@ -1,5 +1,6 @@
 #include "dx/editors/dxPickEdit.h"
 
+#include "platform/classes/WeakComponent.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/win/Windows.h"
@@ -129,8 +130,9 @@ void TdxInplacePickEdit::CloseUp(bool Accept) {
   HideListWindow(list);
   const int selected = list->ItemIndex();
   Variant value = selected >= 0 ? Variant(list->Items()->Strings(selected)) : Variant(Text());
+  const TWeakComponent<TdxInplacePickEdit> self(this);  // the handler may free the editor
   DoCloseUp(value, Accept);
-  if (Accept && CanModify()) {
+  if (self && Accept && CanModify()) {
     SetValueText(value.AsString());
     SelectAll();
   }

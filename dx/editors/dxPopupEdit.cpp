@@ -18,6 +18,12 @@ void Forget(TdxPopupEditForm* Form) {
   forms.erase(std::remove(forms.begin(), forms.end(), Form), forms.end());
 }
 
+// A form freed by a handler has left the list: one still in it may be used.
+bool IsOpen(const TdxPopupEditForm* Form) {
+  const auto& forms = OpenForms();
+  return std::find(forms.begin(), forms.end(), Form) != forms.end();
+}
+
 // Whether Form is in the chain of Other: Other is the parent form of Form's editor, or that parent
 // form is itself a pop-up form whose chain holds Other.
 bool InChain(TdxPopupEditForm* Form, TCustomForm* Other) {
@@ -95,20 +101,24 @@ void TdxPopupEditForm::WMSysKeyDown(TMessage& Message) {
 }
 
 void TdxPopupEditForm::WMClose(TMessage&) {
+  const TWeakComponent<TdxPopupEditForm> self(this);  // the query's handler may free the editor
   if (editor_ && !editor_->DoCloseQuery(this)) return;
-  ClosePopup(false);
+  if (self) ClosePopup(false);
 }
 
 void TdxPopupEditForm::WMActivate(TMessage& Message) {
   inherited::Dispatch(Message);
   if (LOWORD(Message.WParam) != WA_INACTIVE) return;
   const HWND other = reinterpret_cast<HWND>(Message.LParam);
+  // A close-up handler may free any of the forms, this one included (with their editors).
+  const TWeakComponent<TdxPopupEditForm> self(this);
   const std::vector<TdxPopupEditForm*> forms(OpenForms().rbegin(), OpenForms().rend());
   for (TdxPopupEditForm* form : forms) {
+    if (!IsOpen(form)) continue;
     if (form->HandleAllocated() && form->Handle() == other) return;
     if (form != this && form->Enabled()) form->ClosePopup(false);
   }
-  if (!OpenForms().empty()) ClosePopup(false);
+  if (self && !OpenForms().empty()) ClosePopup(false);
 }
 
 void TdxPopupEditForm::DropReopeningClick() {
@@ -154,24 +164,33 @@ void TdxPopupEditForm::ShowPopup() {
 
 void TdxPopupEditForm::ClosePopup(bool Accept) {
   // Closed already (from inside the loop's own look at the queue): the editor hears it once.
-  if (closing_ || std::find(OpenForms().begin(), OpenForms().end(), this) == OpenForms().end()) return;
-  TValueScope<bool> guard(closing_, true);
+  if (closing_ || !IsOpen(this)) return;
+  // The editor's handlers may free the editor, and this form with it.
+  const TWeakComponent<TdxPopupEditForm> self(this);
+  closing_ = true;
+  TScopeExit closed([this, &self] {
+    if (self) closing_ = false;
+  });
   if (Accept && editor_ && !editor_->DoCloseQuery(this)) {
-    SetModalResult(mrNone);
+    if (self) SetModalResult(mrNone);
     return;
   }
+  if (!self) return;
   // The pop-ups opened from this one close first, from the top down.
   const std::vector<TdxPopupEditForm*> forms(OpenForms().rbegin(), OpenForms().rend());
   for (TdxPopupEditForm* form : forms) {
-    if (form == this) break;
-    if (form->Enabled()) form->ClosePopup(false);
+    if (!self || form == this) break;
+    if (IsOpen(form) && form->Enabled()) form->ClosePopup(false);
   }
-  if (editor_) {
-    String text = editor_->Text();
-    editor_->DoPopupCloseUp(this, text, Accept);
-    if (Accept && editor_->IsEditable() && text != editor_->Text() && editor_->CanModify()) {
-      editor_->SetText(text);
-      editor_->SetModified(true);
+  if (!self) return;
+  if (TdxInplacePopupEdit* editor = editor_) {
+    String text = editor->Text();
+    editor->DoPopupCloseUp(this, text, Accept);
+    if (!self) return;
+    if (Accept && editor->IsEditable() && text != editor->Text() && editor->CanModify()) {
+      editor->SetText(text);
+      if (!self) return;
+      editor->SetModified(true);
     }
   }
   Hide();

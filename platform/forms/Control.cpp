@@ -679,7 +679,8 @@ void TControl::DoMouseUp(TWMMouse& Message, TMouseButton Button) {
 // frees the control: nothing of it is touched after that.
 void TControl::WMLButtonDown(TWMMouse& Message) {
   const TWeakComponent<TControl> self(this);
-  SendCancelMode(this);
+  SendCancelMode(this);  // the focused control closes its drop-down, whose handler may free this
+  if (!self) return;
   DefaultHandler(Message);
   if (!self) return;
   if (controlStyle_.Contains(csCaptureMouse)) SetMouseCapture(true);
@@ -691,7 +692,8 @@ void TControl::WMLButtonDown(TWMMouse& Message) {
 
 void TControl::WMLButtonDblClk(TWMMouse& Message) {
   const TWeakComponent<TControl> self(this);
-  SendCancelMode(this);
+  SendCancelMode(this);  // the focused control closes its drop-down, whose handler may free this
+  if (!self) return;
   DefaultHandler(Message);
   if (!self) return;
   if (controlStyle_.Contains(csCaptureMouse)) SetMouseCapture(true);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,18 @@ class DxEditorsTest : public ::testing::Test {
     Pump();
   }
   int Beeps() const { return MessageBeepCount() - beepsBefore_; }
+  // Frees a form of the test (as a handler may) and everything on it.
+  void FreeForm(TCustomForm* Form) {
+    forms_.erase(std::remove(forms_.begin(), forms_.end(), Form), forms_.end());
+    delete Form;
+  }
+  // What a handler under test does: frees the editor alone, or the form it is on.
+  void FreeEditorOrItsForm(TControl* Editor, bool WholeForm) {
+    if (WholeForm)
+      FreeForm(GetParentForm(Editor));
+    else
+      delete Editor;
+  }
 
   VirtualClockScope clock_;
   std::vector<TCustomForm*> forms_;

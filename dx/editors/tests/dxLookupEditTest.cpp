@@ -51,6 +51,10 @@ class DxLookupEditTest : public DxEditorsTest {
     kat->SetDataSet(people);
     people->Open();
     people->Edit();
+    ShowEditor();
+  }
+  // The editor of the person's category on a host of a shown form of its own.
+  void ShowEditor() {
     TForm* form = MakeForm();
     form->Show();
     host = new TLookupHost(form);
@@ -273,4 +277,41 @@ TEST_F(DxLookupEditTest, AKeyGivenAsTheEditValueShowsTheFieldsText) {
   edit->SetEditValue(KeyOfPerson());
   EXPECT_EQ(Shown(), "Специалисты");
   EXPECT_EQ(changes, 0) << "a value given by the host is no user edit";
+}
+
+// The close-up handler may free the editor, alone or with its form, whichever way the list closes:
+// nothing of the editor is read afterwards (the sanitizers watch).
+TEST_F(DxLookupEditTest, TheCloseUpHandlerMayFreeTheEditorOrItsForm) {
+  struct Way {
+    const char* name;
+    bool accepts;
+    UINT key, modifiers;  // a click outside without a key
+  } ways[] = {{"Esc", false, VK_ESCAPE, 0}, {"Enter", true, VK_RETURN, 0}, {"Alt+Up", true, VK_UP, 4},
+              {"a click outside", false, 0, 0}};
+  for (const Way& way : ways) {
+    for (bool wholeForm : {false, true}) {
+      SCOPED_TRACE(std::string(way.name) + (wholeForm ? ", freeing the form" : ", freeing the editor"));
+      TCustomForm* form = GetParentForm(edit);
+      TWeakComponent<TdxInplaceLookupEdit> alive(edit);
+      TWeakComponent<TCustomForm> hostForm(form);
+      std::vector<bool> closeUps;
+      edit->OnLookupCloseUp = [&](TObject*, Variant&, bool& Accept) {
+        closeUps.push_back(Accept);
+        FreeEditorOrItsForm(alive.Get(), wholeForm);
+      };
+      Key(VK_DOWN, 4);
+      ASSERT_TRUE(edit->DropDownShown);
+      clock_->Advance(1000);
+      if (way.key)
+        SimulateKeyPress(way.key, way.modifiers);
+      else
+        SimulateClick(TSimButton::Left, form->ClientToScreen(POINT{390, 250}));
+      Pump();
+      EXPECT_EQ(closeUps, std::vector<bool>{way.accepts});
+      EXPECT_EQ(alive.Get(), nullptr);
+      EXPECT_EQ(hostForm.Get() == nullptr, wholeForm);
+      if (hostForm) FreeForm(hostForm);
+      ShowEditor();
+    }
+  }
 }

@@ -1,0 +1,78 @@
+// A close-up handler may free the popup editor, alone or with the form that owns it, whichever way
+// the user closes the pop-up: nothing of the editor or its pop-up form is read afterwards (the
+// sanitizers watch) and no pop-up stays open.
+#include "dx/editors/tests/dxPopupEditTestSupport.h"
+#include "platform/forms/StdCtrls.h"
+
+namespace {
+
+class DxPopupCloseUpFreeTest : public DxPopupEditTestBase {
+ protected:
+  void SetUp() override {
+    DxPopupEditTestBase::SetUp();
+    auto* ok = new TButton(panel_);
+    ok->SetParent(panel_);
+    ok->SetBounds(4, 4, 50, 24);
+    ok->SetDefault(true);
+    ok->SetModalResult(mrOk);
+    auto* cancel = new TButton(panel_);
+    cancel->SetParent(panel_);
+    cancel->SetBounds(60, 4, 50, 24);
+    cancel->SetCancel(true);
+    cancel->SetModalResult(mrCancel);
+  }
+};
+
+struct CloseWay {
+  const char* name;
+  bool accepts;
+  void (*close)(TdxPopupEditForm* Popup, TCustomForm* HostForm);
+};
+
+const CloseWay kCloseWays[] = {
+    {"Esc", false, [](TdxPopupEditForm*, TCustomForm*) { SimulateKeyPress(VK_ESCAPE); }},
+    {"Enter", true, [](TdxPopupEditForm*, TCustomForm*) { SimulateKeyPress(VK_RETURN); }},
+    {"a click outside", false,
+     [](TdxPopupEditForm*, TCustomForm* HostForm) {
+       SimulateClick(TSimButton::Left, HostForm->ClientToScreen(POINT{350, 250}));
+     }},
+    {"its close command", false,
+     [](TdxPopupEditForm* Popup, TCustomForm*) { PostMessage(Popup->Handle(), WM_CLOSE, 0, 0); }},
+};
+
+TEST_F(DxPopupCloseUpFreeTest, TheCloseUpHandlerMayFreeTheEditorOrItsForm) {
+  for (const CloseWay& way : kCloseWays) {
+    for (bool wholeForm : {false, true}) {
+      SCOPED_TRACE(std::string(way.name) + (wholeForm ? ", freeing the owning form" : ", freeing the editor"));
+      TWeakComponent<TdxInplacePopupEdit> alive(edit_);
+      TWeakComponent<TCustomForm> hostForm(form_);
+      std::vector<bool> closeUps;
+      edit_->OnPopupCloseUp = [&](TObject*, String&, bool& Accept) {
+        closeUps.push_back(Accept);
+        FreeEditorOrItsForm(alive.Get(), wholeForm);
+      };
+      bool sent = false;
+      OpenWhile([&] {
+        if (!alive) return false;
+        TdxPopupEditForm* popup = edit_->PopupForm();
+        const bool shown = popup && popup->HandleAllocated() && IsWindowVisible(popup->Handle());
+        if (!shown) return !sent;
+        if (!sent) {
+          sent = true;
+          clock_->Advance(1000);
+          way.close(popup, form_);
+        }
+        return true;
+      });
+      Pump();
+      EXPECT_EQ(closeUps, std::vector<bool>{way.accepts});
+      EXPECT_EQ(alive.Get(), nullptr);
+      EXPECT_EQ(hostForm.Get() == nullptr, wholeForm);
+      EXPECT_TRUE(OpenPopupEditForms().empty());
+      TearDown();  // a fresh editor on a fresh form for the next way
+      SetUp();
+    }
+  }
+}
+
+}  // namespace
