@@ -139,10 +139,8 @@ void TdxInplaceSpinEdit::SetValue(double Value) {
   const double v = bounds_.Clamp(Value);
   const String text = valueType_ == vtFloat ? FloatToStrF(v, ffGeneral, 15, 0) : IntToStr(Round(v));
   if (text == Text()) return;
-  const TWeakComponent<TdxInplaceSpinEdit> self(this);
-  const bool modified = GetModified();
+  TdxModifiedScope keep(*this);
   SetText(text);
-  if (self) SetModified(modified);
 }
 
 void TdxInplaceSpinEdit::SetMaxValue(double Value) {

@@ -35,12 +35,15 @@ struct TdxValueBounds {
 
 class TdxModifiedScope {
  public:
-  explicit TdxModifiedScope(TdxInplaceEdit& Editor) : editor_(Editor), old_(Editor.GetModified()) {}
-  ~TdxModifiedScope() { editor_.SetModified(old_); }
+  explicit TdxModifiedScope(TdxInplaceEdit& Editor) : editor_(&Editor), old_(Editor.GetModified()) {}
+  // A handler of the change may have freed the editor: then there is nothing to keep.
+  ~TdxModifiedScope() {
+    if (editor_) editor_->SetModified(old_);
+  }
   TdxModifiedScope(const TdxModifiedScope&) = delete;
   TdxModifiedScope& operator=(const TdxModifiedScope&) = delete;
 
  private:
-  TdxInplaceEdit& editor_;
+  TWeakComponent<TdxInplaceEdit> editor_;
   bool old_;
 };
