@@ -413,7 +413,9 @@ bool PeekInputMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, bool 
       *stored = ev;
     }
     if (!ev.target && ev.hit != HTERROR) {
-      erase(ev.seq);
+      // Nobody hears it (its window went with the key still down), yet the key did go up or down:
+      // a Ctrl released after the form closed on Ctrl+Enter must not read as held ever after.
+      if (erase(ev.seq)) UpdateKeyStateFromMessage(ev.msg);
       continue;
     }
     if (ev.hit != HTERROR && !InputFilterMatches(ev.msg, hwnd, filterMin, filterMax)) {

@@ -311,6 +311,20 @@ TEST_F(InputTest, KeyStateFollowsTheMessagesReadAndTheAsyncStateTheInput) {
   (void)w;
 }
 
+TEST_F(InputTest, AKeyReleasedAfterItsWindowWentIsUpAgain) {
+  HWND w = Top(0, 0, 100, 100, WS_POPUP | WS_VISIBLE);
+  SetFocus(w);
+  Pump();
+  SimulateKeyDown(VK_CONTROL);
+  Pump();
+  ASSERT_TRUE(GetKeyState(VK_CONTROL) & 0x8000);
+  // The window closed on the key's press: its release has nobody to go to.
+  DestroyWindow(w);
+  SimulateKeyUp(VK_CONTROL);
+  Pump();
+  EXPECT_FALSE(GetKeyState(VK_CONTROL) & 0x8000);
+}
+
 TEST_F(InputTest, KeysGoToTheFocusOrAsSystemKeysToTheActiveWindow) {
   HWND w = Top(0, 0, 100, 100, WS_POPUP | WS_VISIBLE);
   HWND c = Child(w, 0, 0, 50, 50);
