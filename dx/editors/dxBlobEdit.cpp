@@ -117,7 +117,11 @@ TdxInplaceBlobEdit::TdxInplaceBlobEdit(TComponent* AOwner, TdxInplaceEditClass C
 
 TdxInplaceBlobEdit::~TdxInplaceBlobEdit() {
   DropDownWindow = nullptr;
-  popup_.reset();
+  if (!popup_) return;
+  popup_->OnSave = nullptr;
+  popup_->OnSize = nullptr;
+  // A pop-up whose closing freed this editor ends that closing and then frees itself.
+  if (popup_->OutliveEditor()) popup_.release();
 }
 
 void TdxInplaceBlobEdit::WMGetDlgCode(TMessage& Message) {
@@ -172,7 +176,11 @@ void TdxInplaceBlobEdit::SetBlobValue(const Variant& Value) {
   blobValue_ = Value;
   TCustomdxContainer* host = GetContainer();
   // While the host loads a value into its editor the value is only stored.
-  if (!(host && host->IsInitialisingEditor()) && CanModify()) Change();
+  if (!(host && host->IsInitialisingEditor()) && CanModify()) {
+    const TWeakComponent<TdxInplaceBlobEdit> self(this);  // the change's handler may free the editor
+    Change();
+    if (!self) return;
+  }
   InvalidateEditor();
 }
 
@@ -238,9 +246,10 @@ std::unique_ptr<TdxEditViewData> TdxInplaceBlobEdit::CreateViewData(bool FromDef
 void TdxInplaceBlobEdit::StoreFromPopup(TCustomdxBlobPopup* Popup) {
   Popup->OnSave = nullptr;  // once per showing
   if (!CanModify()) return;
+  const TWeakComponent<TdxInplaceBlobEdit> self(this);  // the change's handler may free the editor
   if (blobKind_ == bekMemo) {
     SetBlobValue(Variant(Popup->SavedText()));
-    if (paintStyle_ == bpsText) SetTextInternal(Popup->SavedText());
+    if (self && paintStyle_ == bpsText) SetTextInternal(Popup->SavedText());
   } else if (PictureIsEmpty(Popup->Picture())) {
     StoredGraphicClass = nullptr;
     SetBlobValue(Variant(String()));
@@ -248,7 +257,7 @@ void TdxInplaceBlobEdit::StoreFromPopup(TCustomdxBlobPopup* Popup) {
     StoredGraphicClass = Popup->Picture()->Graphic()->ClassType();
     SetBlobValue(VarFromAnsiString(SavePictureToString(Popup->Picture())));
   }
-  SetModified(true);
+  if (self) SetModified(true);
 }
 
 void TdxInplaceBlobEdit::DropDown() {

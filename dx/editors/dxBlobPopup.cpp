@@ -203,6 +203,7 @@ void TCustomdxBlobPopup::Changed() {
 }
 
 void TCustomdxBlobPopup::WndProc(TMessage& Message) {
+  const TBusyHold busy(*this);  // what follows the inherited procedure reads the pop-up
   // The memo paints itself; the picture view paints through Paint.
   if (IsMemo() && HandleAllocated() && (Message.Msg == WM_PAINT || Message.Msg == WM_ERASEBKGND)) {
     DefaultHandler(Message);
@@ -228,7 +229,10 @@ void TCustomdxBlobPopup::ShowPopup() {
   textSaved_ = false;
 }
 
+// The size and the saved text reach the editor's handlers, which may free the editor (and so this
+// pop-up): held busy, the pop-up outlives it until the closing ends.
 void TCustomdxBlobPopup::ClosePopup(bool Accept) {
+  const TBusyHold busy(*this);
   if (HandleAllocated()) savedText_ = EditText();
   if (HandleAllocated() && IsWindowVisible(Handle())) SavePopupSize();
   inherited::ClosePopup(Accept);
@@ -245,6 +249,7 @@ void TCustomdxBlobPopup::SaveText() {
 }
 
 void TCustomdxBlobPopup::ButtonClick(int Index) {
+  const TBusyHold busy(*this);
   // Cancel and Close leave nothing to save.
   if (Index == dxBlobButtonCancel || Index == dxBlobButtonClose) textSaved_ = true;
   ClosePopup(Index == dxBlobButtonOK);

@@ -7,21 +7,6 @@ TRENVIK_IMPLEMENT_CLASS(TdxInplaceCalcEdit)
 
 TdxPopupCalculator::TdxPopupCalculator(TComponent* AOwner) : TCustomdxCalculator(AOwner) { SetIsPopup(true); }
 
-void TdxPopupCalculator::WndProc(TMessage& Message) {
-  const TWeakComponent<TdxPopupCalculator> self(this);  // freed by a handler, it is gone for good
-  ++dispatching_;
-  inherited::WndProc(Message);
-  if (self && --dispatching_ == 0 && orphaned_) delete this;
-}
-
-bool TdxPopupCalculator::OutliveEditor() {
-  LinkedEditor = nullptr;
-  if (dispatching_ == 0) return false;
-  orphaned_ = true;
-  if (HandleAllocated()) ShowWindow(Handle(), SW_HIDE);
-  return true;
-}
-
 String TdxPopupCalculator::ReadDisplay() { return LinkedEditor ? LinkedEditor->Text() : String(u"0"); }
 
 void TdxPopupCalculator::WriteDisplay(const String& Text) {
@@ -80,6 +65,7 @@ TdxInplaceCalcEdit::TdxInplaceCalcEdit(TComponent* AOwner, TdxInplaceEditClass C
 
 TdxInplaceCalcEdit::~TdxInplaceCalcEdit() {
   // A calculator in the middle of a key frees itself after it; otherwise it goes as the editor's.
+  if (calculator_) calculator_->LinkedEditor = nullptr;
   if (calculator_ && calculator_->OutliveEditor()) {
     RemoveComponent(calculator_);
     if (DropDownWindow == calculator_) DropDownWindow = nullptr;

@@ -101,22 +101,14 @@ class TdxPopupCalculator : public TCustomdxCalculator {
   void SetPopupMode(bool Value) { popupMode_ = Value; }
   // Drops the window so that the next showing builds it anew.
   void RebuildWindow() { DestroyHandle(); }
-  // Its editor is going: a key it is processing (whose change the editor's handler answered by
-  // freeing the editor) ends first, and the calculator frees itself after it.
-  bool OutliveEditor();
   TdxInplaceCalcEdit* LinkedEditor = nullptr;
   bool QuickClose = false;
 
  protected:
-  void WndProc(TMessage& Message) override;
   String ReadDisplay() override;
   void WriteDisplay(const String& Text) override;
   void KeyDown(WORD& Key, TShiftState Shift) override;
   void KeyPress(Char& Key) override;
-
- private:
-  int dispatching_ = 0;
-  bool orphaned_ = false;
 };
 
 class TdxInplaceCalcEdit : public TdxInplaceDropDownEdit {

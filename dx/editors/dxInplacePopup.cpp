@@ -100,6 +100,27 @@ HWND TdxInplacePopupControl::OwnerFormHandle() const {
 
 void TdxInplacePopupControl::SetOwnerControl(TdxInplaceEdit* Value) { ownerControl_ = Value; }
 
+TdxInplacePopupControl::TBusyHold::TBusyHold(TdxInplacePopupControl& Popup) : popup_(&Popup) { ++Popup.busy_; }
+
+TdxInplacePopupControl::TBusyHold::~TBusyHold() {
+  TdxInplacePopupControl* popup = popup_;
+  if (popup && --popup->busy_ == 0 && popup->orphaned_) delete popup;
+}
+
+bool TdxInplacePopupControl::OutliveEditor() {
+  // The editor is in its destructor: the weak link has not heard of it yet.
+  ownerControl_ = nullptr;
+  if (busy_ == 0) return false;
+  orphaned_ = true;
+  if (HandleAllocated()) ShowWindow(Handle(), SW_HIDE);
+  return true;
+}
+
+void TdxInplacePopupControl::WndProc(TMessage& Message) {
+  const TBusyHold busy(*this);
+  inherited::WndProc(Message);
+}
+
 void TdxInplacePopupControl::CreateParams(TCreateParams& Params) {
   inherited::CreateParams(Params);
   if (!isPopup_) return;

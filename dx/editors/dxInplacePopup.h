@@ -51,9 +51,28 @@ class TdxInplacePopupControl : public TCustomControl {
   bool DrawFrame() const { return drawFrame_; }
   void SetDrawFrame(bool Value) { drawFrame_ = Value; }
   bool IsPopup() const { return isPopup_; }
+  // Its editor is being freed. An idle pop-up answers false and goes with the editor as usual. One
+  // in the middle of its own work (a handler heard as it closes freed the editor) forgets the
+  // editor, hides and answers true: it frees itself once that work ends, and the editor lets it go.
+  bool OutliveEditor();
 
  protected:
+  // Held over the pop-up's own work: an editor freed meanwhile leaves the pop-up to free itself as
+  // the outermost hold ends. The window procedure holds one; a subclass holds one in an entry point
+  // its editor calls, and in a window procedure that reads the pop-up after the inherited one.
+  class TBusyHold {
+   public:
+    explicit TBusyHold(TdxInplacePopupControl& Popup);
+    ~TBusyHold();
+    TBusyHold(const TBusyHold&) = delete;
+    TBusyHold& operator=(const TBusyHold&) = delete;
+
+   private:
+    TWeakComponent<TdxInplacePopupControl> popup_;  // freed some other way, it is not touched again
+  };
+
   void CreateParams(TCreateParams& Params) override;
+  void WndProc(TMessage& Message) override;
   // Drop-down classes set it in their constructors.
   void SetIsPopup(bool Value) { isPopup_ = Value; }
 
@@ -73,4 +92,6 @@ class TdxInplacePopupControl : public TCustomControl {
   bool isPopup_ = false;
   // A handler heard while the pop-up closes may free the editor: the pop-up then reads nil.
   TWeakComponent<TdxInplaceEdit> ownerControl_;
+  int busy_ = 0;
+  bool orphaned_ = false;
 };
