@@ -49,7 +49,19 @@ const ListEditor kListEditors[] = {
      }},
 };
 
-class DxDropDownCloseUpFreeTest : public DxEditorsTest {};
+class DxDropDownCloseUpFreeTest : public DxEditorsTest {
+ protected:
+  // The editor Make puts on a new host, in a cell, holding the focus.
+  TdxInplaceDropDownEdit* ShowFocused(TdxInplaceDropDownEdit* (*Make)(TTestContainer* Host)) {
+    TTestContainer* host = MakeHost();
+    TdxInplaceDropDownEdit* edit = Make(host);
+    edit->SetParent(host);
+    edit->ShowAt(RECT{10, 10, 160, 30});
+    edit->SetFocus();
+    Pump();
+    return edit;
+  }
+};
 
 TEST_F(DxDropDownCloseUpFreeTest, TheCloseUpHandlerMayFreeTheEditorOrItsForm) {
   for (const ListEditor& kind : kListEditors) {
@@ -57,13 +69,8 @@ TEST_F(DxDropDownCloseUpFreeTest, TheCloseUpHandlerMayFreeTheEditorOrItsForm) {
       for (bool wholeForm : {false, true}) {
         SCOPED_TRACE(std::string(kind.name) + ", " + way.name +
                      (wholeForm ? ", freeing the owning form" : ", freeing the editor"));
-        TTestContainer* host = MakeHost();
-        TCustomForm* form = GetParentForm(host);
-        TdxInplaceDropDownEdit* edit = kind.make(host);
-        edit->SetParent(host);
-        edit->ShowAt(RECT{10, 10, 160, 30});
-        edit->SetFocus();
-        Pump();
+        TdxInplaceDropDownEdit* edit = ShowFocused(kind.make);
+        TCustomForm* form = GetParentForm(edit);
         TWeakComponent<TdxInplaceDropDownEdit> alive(edit);
         TWeakComponent<TCustomForm> hostForm(form);
         std::vector<bool> closeUps;
@@ -90,14 +97,10 @@ TEST_F(DxDropDownCloseUpFreeTest, TheCloseUpHandlerMayFreeTheEditorOrItsForm) {
 TEST_F(DxDropDownCloseUpFreeTest, TheChangeHeardAsTheCalculatorClosesMayFreeTheEditorOrItsForm) {
   for (bool wholeForm : {false, true}) {
     SCOPED_TRACE(wholeForm ? "freeing the owning form" : "freeing the editor");
-    TTestContainer* host = MakeHost();
-    TCustomForm* form = GetParentForm(host);
-    auto* edit = new TdxInplaceCalcEdit(host);
-    edit->SetParent(host);
-    edit->ShowAt(RECT{10, 10, 160, 30});
-    edit->SetFocus();
-    Pump();
-    TWeakComponent<TdxInplaceCalcEdit> alive(edit);
+    TdxInplaceDropDownEdit* edit =
+        ShowFocused([](TTestContainer* Host) -> TdxInplaceDropDownEdit* { return new TdxInplaceCalcEdit(Host); });
+    TCustomForm* form = GetParentForm(edit);
+    TWeakComponent<TdxInplaceDropDownEdit> alive(edit);
     TWeakComponent<TCustomForm> hostForm(form);
     Key(VK_F4);
     Type("2+3");
@@ -161,6 +164,19 @@ TdxGridDatePopup* OpenCalendarOf(TdxInplaceDropDownEdit* Edit) {
   return static_cast<TdxInplaceDateEdit*>(Edit)->Calendar();
 }
 
+template <RECT (TdxGridDatePopup::*Button)()>
+void ClickCalendarButton(TdxInplaceDropDownEdit* Edit, TCustomForm*) {
+  TdxGridDatePopup* calendar = OpenCalendarOf(Edit);
+  ClickInPopup(calendar, (calendar->*Button)());
+}
+
+// Moves the pop-up's selection on by the key and takes it with Enter.
+template <UINT Key>
+void StepAndEnter(TdxInplaceDropDownEdit*, TCustomForm*) {
+  PressInPopup(Key);
+  PressInPopup(VK_RETURN);
+}
+
 void ClickSecondListItem(TdxInplaceDropDownEdit* Edit, TCustomForm*) {
   auto* list = static_cast<TCustomListBox*>(Edit->DropDownWindow);
   ClickInPopup(list, list->ItemRect(1));
@@ -196,40 +212,18 @@ const DirectClose kDirectCloses[] = {
        ClickInPopup(calendar, calendar->DayCellRect(EncodeDate(2024, 3, 20)));
      },
      {StoredValueHandler::kDateChange}},
-    {"date", "Today", MakeDateEditOn, "",
-     [](TdxInplaceDropDownEdit* Edit, TCustomForm*) {
-       TdxGridDatePopup* calendar = OpenCalendarOf(Edit);
-       ClickInPopup(calendar, calendar->TodayButtonRect());
-     },
+    {"date", "Today", MakeDateEditOn, "", ClickCalendarButton<&TdxGridDatePopup::TodayButtonRect>,
      {StoredValueHandler::kDateChange}},
-    {"date", "Clear", MakeDateEditOn, "",
-     [](TdxInplaceDropDownEdit* Edit, TCustomForm*) {
-       TdxGridDatePopup* calendar = OpenCalendarOf(Edit);
-       ClickInPopup(calendar, calendar->ClearButtonRect());
-     },
+    {"date", "Clear", MakeDateEditOn, "", ClickCalendarButton<&TdxGridDatePopup::ClearButtonRect>,
      {StoredValueHandler::kDateChange}},
-    {"date", "Enter on the next day", MakeDateEditOn, "",
-     [](TdxInplaceDropDownEdit*, TCustomForm*) {
-       PressInPopup(VK_RIGHT);
-       PressInPopup(VK_RETURN);
-     },
+    {"date", "Enter on the next day", MakeDateEditOn, "", StepAndEnter<VK_RIGHT>,
      {StoredValueHandler::kDateChange}},
     {"pick", "a click on an item", kListEditors[0].make, "", ClickSecondListItem,
      {StoredValueHandler::kCloseUp, StoredValueHandler::kChange}},
-    {"pick", "Enter on an item", kListEditors[0].make, "",
-     [](TdxInplaceDropDownEdit*, TCustomForm*) {
-       PressInPopup(VK_DOWN);
-       PressInPopup(VK_RETURN);
-     },
-     {StoredValueHandler::kChange}},
+    {"pick", "Enter on an item", kListEditors[0].make, "", StepAndEnter<VK_DOWN>, {StoredValueHandler::kChange}},
     {"image", "a click on an item", kListEditors[1].make, "", ClickSecondListItem,
      {StoredValueHandler::kCloseUp, StoredValueHandler::kChange}},
-    {"image", "Enter on an item", kListEditors[1].make, "",
-     [](TdxInplaceDropDownEdit*, TCustomForm*) {
-       PressInPopup(VK_DOWN);
-       PressInPopup(VK_RETURN);
-     },
-     {StoredValueHandler::kChange}},
+    {"image", "Enter on an item", kListEditors[1].make, "", StepAndEnter<VK_DOWN>, {StoredValueHandler::kChange}},
 };
 
 struct DirectCloseCase {
@@ -255,19 +249,14 @@ std::string DirectCloseCaseName(const ::testing::TestParamInfo<DirectCloseCase>&
   return name;
 }
 
-class DxPopupDirectCloseFreeTest : public DxEditorsTest,
+class DxPopupDirectCloseFreeTest : public DxDropDownCloseUpFreeTest,
                                    public ::testing::WithParamInterface<DirectCloseCase> {};
 
 TEST_P(DxPopupDirectCloseFreeTest, AHandlerOfTheValueThePopupStoresAsItClosesMayFreeTheEditorOrItsForm) {
   const DirectClose& way = *GetParam().close;
   const bool wholeForm = GetParam().wholeForm;
-  TTestContainer* host = MakeHost();
-  TCustomForm* form = GetParentForm(host);
-  TdxInplaceDropDownEdit* edit = way.make(host);
-  edit->SetParent(host);
-  edit->ShowAt(RECT{10, 10, 160, 30});
-  edit->SetFocus();
-  Pump();
+  TdxInplaceDropDownEdit* edit = ShowFocused(way.make);
+  TCustomForm* form = GetParentForm(edit);
   TWeakComponent<TdxInplaceDropDownEdit> alive(edit);
   TWeakComponent<TCustomForm> hostForm(form);
   Key(VK_F4);

@@ -11,17 +11,35 @@ class DxPopupCloseUpFreeTest : public DxPopupEditTestBase {
   void SetUp() override {
     DxPopupEditTestBase::SetUp();
     ok_ = new TButton(panel_);
-    auto* ok = ok_;
-    ok->SetParent(panel_);
-    ok->SetBounds(4, 4, 50, 24);
-    ok->SetDefault(true);
-    ok->SetModalResult(mrOk);
+    ok_->SetParent(panel_);
+    ok_->SetBounds(4, 4, 50, 24);
+    ok_->SetDefault(true);
+    ok_->SetModalResult(mrOk);
     auto* cancel = new TButton(panel_);
     cancel->SetParent(panel_);
     cancel->SetBounds(60, 4, 50, 24);
     cancel->SetCancel(true);
     cancel->SetModalResult(mrCancel);
   }
+  // Opens the pop-up and, once it shows, closes it by Close; a handler may free the editor meanwhile.
+  void OpenAndClose(const std::function<void(TdxPopupEditForm* Popup)>& Close) {
+    const TWeakComponent<TdxInplacePopupEdit> alive(edit_);
+    bool sent = false;
+    OpenWhile([&] {
+      if (!alive) return false;
+      TdxPopupEditForm* popup = edit_->PopupForm();
+      const bool shown = popup && popup->HandleAllocated() && IsWindowVisible(popup->Handle());
+      if (!shown) return !sent;
+      if (!sent) {
+        sent = true;
+        clock_->Advance(1000);
+        Close(popup);
+      }
+      return true;
+    });
+    Pump();
+  }
+
   TButton* ok_ = nullptr;
 };
 
@@ -53,20 +71,7 @@ TEST_F(DxPopupCloseUpFreeTest, TheCloseUpHandlerMayFreeTheEditorOrItsForm) {
         closeUps.push_back(Accept);
         FreeEditorOrItsForm(alive.Get(), wholeForm);
       };
-      bool sent = false;
-      OpenWhile([&] {
-        if (!alive) return false;
-        TdxPopupEditForm* popup = edit_->PopupForm();
-        const bool shown = popup && popup->HandleAllocated() && IsWindowVisible(popup->Handle());
-        if (!shown) return !sent;
-        if (!sent) {
-          sent = true;
-          clock_->Advance(1000);
-          way.close(popup, form_);
-        }
-        return true;
-      });
-      Pump();
+      OpenAndClose([&](TdxPopupEditForm* Popup) { way.close(Popup, form_); });
       EXPECT_EQ(closeUps, std::vector<bool>{way.accepts});
       EXPECT_EQ(alive.Get(), nullptr);
       EXPECT_EQ(hostForm.Get() == nullptr, wholeForm);
@@ -93,23 +98,12 @@ TEST_F(DxPopupCloseUpFreeTest, TheChangeOfTheAcceptedTextMayFreeTheEditorOrItsFo
         ++changes;
         FreeEditorOrItsForm(alive.Get(), wholeForm);
       };
-      bool sent = false;
-      OpenWhile([&] {
-        if (!alive) return false;
-        TdxPopupEditForm* popup = edit_->PopupForm();
-        const bool shown = popup && popup->HandleAllocated() && IsWindowVisible(popup->Handle());
-        if (!shown) return !sent;
-        if (!sent) {
-          sent = true;
-          clock_->Advance(1000);
-          if (click)
-            SimulateClick(TSimButton::Left, ok_->ClientToScreen(POINT{25, 12}));
-          else
-            SimulateKeyPress(VK_RETURN);
-        }
-        return true;
+      OpenAndClose([&](TdxPopupEditForm*) {
+        if (click)
+          SimulateClick(TSimButton::Left, ok_->ClientToScreen(POINT{25, 12}));
+        else
+          SimulateKeyPress(VK_RETURN);
       });
-      Pump();
       EXPECT_EQ(changes, 1);
       EXPECT_EQ(alive.Get(), nullptr);
       EXPECT_EQ(hostForm.Get() == nullptr, wholeForm);
