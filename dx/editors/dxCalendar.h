@@ -32,8 +32,9 @@ class TCustomdxCalendar : public TdxInplacePopupControl {
   TNotifyEvent OnDateSelected;
 
  protected:
+  // Run from a copy: the handler may free the editor, which clears the event as it goes.
   void DateSelected() {
-    if (OnDateSelected) OnDateSelected(this);
+    if (const TNotifyEvent handler = OnDateSelected) handler(this);
   }
 
   TDateTime monthStart_ = 0;

@@ -25,7 +25,15 @@ TdxInplaceDateEdit::TdxInplaceDateEdit(TComponent* AOwner, TdxInplaceEditClass C
   SetControlStyle(ControlStyle() - TControlStyle{csSetCaption});
 }
 
-TdxInplaceDateEdit::~TdxInplaceDateEdit() = default;
+TdxInplaceDateEdit::~TdxInplaceDateEdit() {
+  if (!calendar_) return;
+  calendar_->OnDateSelected = nullptr;
+  // A calendar whose closing freed this editor ends that closing and then frees itself.
+  if (calendar_->OutliveEditor()) {
+    RemoveComponent(calendar_);
+    if (DropDownWindow == calendar_) DropDownWindow = nullptr;
+  }
+}
 
 // --- Date ---
 
@@ -209,6 +217,7 @@ void TdxInplaceDateEdit::CalendarDateSelected(TObject*) {
     const TDateTime time = GetTimePart(dropDownDate_);
     date += date < 0 ? -time : time;
   }
+  const TWeakComponent<TdxInplaceDateEdit> self(this);  // the date change's handler may free the editor
   SetDate(date);
-  SetModified(true);
+  if (self) SetModified(true);
 }

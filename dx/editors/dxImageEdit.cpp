@@ -180,7 +180,9 @@ std::unique_ptr<TdxEditViewData> TdxInplaceImageEdit::CreateViewData(bool FromDe
 
 void TdxInplaceImageEdit::SetValueText(const String& Text) {
   if (Text == this->Text() || !CanChangeValue()) return;
+  const TWeakComponent<TdxInplaceImageEdit> self(this);  // the change's handler may free the editor
   SetText(Text);
+  if (!self) return;
   SetModified(true);
   InvalidateEditor();
 }

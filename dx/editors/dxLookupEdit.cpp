@@ -397,6 +397,7 @@ void TdxInplaceLookupEdit::CloseUp(bool Accept) {
   if (OnLookupCloseUp) OnLookupCloseUp(this, value, Accept);
   if (!self || !Accept) return;
   SelectKeyValue(value);
+  if (!self) return;  // the change's handler freed the editor
   if (field_) {
     const String text = GetDisplayText(false);
     if (Text() != text) ShowText(text);

@@ -64,8 +64,9 @@ void TdxInplacePickEdit::ResetSearch() {
 
 void TdxInplacePickEdit::SetValueText(const String& Text) {
   if (Text == this->Text()) return;
+  const TWeakComponent<TdxInplacePickEdit> self(this);  // the change's handler may free the editor
   SetText(Text);
-  SetModified(true);
+  if (self) SetModified(true);
 }
 
 void TdxInplacePickEdit::ClearValue() {
@@ -134,7 +135,7 @@ void TdxInplacePickEdit::CloseUp(bool Accept) {
   DoCloseUp(value, Accept);
   if (self && Accept && CanModify()) {
     SetValueText(value.AsString());
-    SelectAll();
+    if (self) SelectAll();
   }
 }
 

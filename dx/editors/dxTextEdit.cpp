@@ -307,7 +307,11 @@ void TdxInplaceTextEdit::CMTextChanged(TMessage& Message) {
     return;
   }
   UpdateCharCase();
-  if (!creating_ && !assigningText_) Change();
+  if (!creating_ && !assigningText_) {
+    const TWeakComponent<TdxInplaceTextEdit> self(this);  // the change's handler may free the editor
+    Change();
+    if (!self) return;
+  }
   Invalidate();
 }
 

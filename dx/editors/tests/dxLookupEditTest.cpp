@@ -315,3 +315,52 @@ TEST_F(DxLookupEditTest, TheCloseUpHandlerMayFreeTheEditorOrItsForm) {
     }
   }
 }
+
+// The list closing itself on a row, clicked or taken by Enter, hands the row's key to the editor:
+// the handler of the close-up or of the change it makes may free the editor, alone or with its form.
+TEST_F(DxLookupEditTest, AHandlerOfTheRowTheListClosesOnMayFreeTheEditorOrItsForm) {
+  enum class Handler { kCloseUp, kChange };
+  struct Way {
+    const char* name;
+    bool click;  // on the first row; otherwise Down and Enter
+    std::vector<Handler> heard;
+  } ways[] = {{"a click on a row", true, {Handler::kCloseUp, Handler::kChange}},
+              {"Enter on a row", false, {Handler::kChange}}};
+  for (const Way& way : ways) {
+    for (Handler handler : way.heard) {
+      for (bool wholeForm : {false, true}) {
+        SCOPED_TRACE(std::string(way.name) + (handler == Handler::kChange ? ", change" : ", close-up") +
+                     (wholeForm ? ", freeing the form" : ", freeing the editor"));
+        ResetInputState();  // a key whose window went with a freed form leaves its state behind
+        TCustomForm* form = GetParentForm(edit);
+        TWeakComponent<TdxInplaceLookupEdit> alive(edit);
+        TWeakComponent<TCustomForm> hostForm(form);
+        int heard = 0;
+        auto freeIt = [&] {
+          ++heard;
+          FreeEditorOrItsForm(alive.Get(), wholeForm);
+        };
+        if (handler == Handler::kChange)
+          edit->OnChange = [&](TObject*) { freeIt(); };
+        else
+          edit->OnLookupCloseUp = [&](TObject*, Variant&, bool&) { freeIt(); };
+        Key(VK_DOWN, 4);
+        ASSERT_TRUE(edit->DropDownShown);
+        TPopupDBLookupListBox* list = edit->PopupList();
+        clock_->Advance(1000);
+        if (way.click) {
+          SimulateClick(TSimButton::Left, list->ClientToScreen(POINT{20, list->ItemHeight() / 2}));
+        } else {
+          Key(VK_DOWN);
+          SimulateKeyPress(VK_RETURN);
+        }
+        Pump();
+        EXPECT_EQ(heard, 1);
+        EXPECT_EQ(alive.Get(), nullptr);
+        EXPECT_EQ(hostForm.Get() == nullptr, wholeForm);
+        if (hostForm) FreeForm(hostForm);
+        ShowEditor();
+      }
+    }
+  }
+}
