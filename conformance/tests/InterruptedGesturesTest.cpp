@@ -125,9 +125,6 @@ const std::vector<TKnownGestureFault>& KnownGestureFaults() {
       {"TCustomdxCalculator", "control hidden", "pixels differ from a fresh control",
        "a fresh calculator given the focus and then left shows blank, where the one hidden and shown again shows "
        "its buttons"},
-      {"TcxBlobEdit", "*", "pixels",
-       "the dotted focus rectangle stays drawn once the focus has left (left on the screen after the form is "
-       "deactivated mid-press, or kept by a fresh edit given the focus and then left)"},
   };
   return faults;
 }

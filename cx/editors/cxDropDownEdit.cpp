@@ -59,7 +59,7 @@ void TcxCustomDropDownEdit::CreatePopupWindow() {
   popupWindow_->SetModalMode(properties->PopupTakesFocus());
   popupWindow_->SetFollowParentTopMost(!IsInplace());
   popupWindow_->OnCloseQuery = [this](TObject* Sender, bool& CanClose) { PopupWindowCloseQuery(Sender, CanClose); };
-  popupWindow_->OnClosed = [this](TObject* Sender) { PopupWindowClosed(Sender); };
+  popupWindow_->OnClosed = [this](TObject* Sender) { PopupWindowClosedAndFocusChecked(Sender); };
   popupWindow_->OnClosing = [this](TObject* Sender) { PopupWindowClosing(Sender); };
   popupWindow_->OnShowed = [this](TObject* Sender) { PopupWindowShowed(Sender); };
   popupWindow_->OnShowing = [this](TObject* Sender) { PopupWindowShowing(Sender); };
@@ -297,6 +297,16 @@ void TcxCustomDropDownEdit::PopupWindowClosed(TObject*) {
   const TWeakComponent<TcxCustomDropDownEdit> self(this);
   if (const TNotifyEvent onCloseUp = properties->OnCloseUp) onCloseUp(this);
   if (self && ActiveProperties()->PostAfterPopupClosed()) PostImmediately();
+}
+
+// The edit counts as focused while its popup is open, whether or not it holds the focus: once the
+// closing's handlers have run, its focused look and whoever hears its focus changes (a grid hosting
+// it) learn where the focus is now, which is elsewhere when the popup closed with the form or the
+// edit taken away.
+void TcxCustomDropDownEdit::PopupWindowClosedAndFocusChecked(TObject* Sender) {
+  const TWeakComponent<TcxCustomDropDownEdit> self(this);
+  PopupWindowClosed(Sender);
+  if (self) FocusChanged();
 }
 
 bool TcxCustomDropDownEdit::ClosedByThisClick() {
