@@ -729,11 +729,7 @@ INSTANTIATE_TEST_SUITE_P(Shares, InterruptedGesturesOfEveryClass, ::testing::Ran
 // is left.
 // Faults of the open states not mended yet, as KnownGestureFaults.
 const std::vector<TKnownGestureFault>& KnownOpenFaults() {
-  static const std::vector<TKnownGestureFault> faults{
-      {"a cx grid's date column", "control disabled", "pixels drawn on the screen are left",
-       "the grid disabled under its cell's open date pop-up leaves the cell's dotted focus rectangle on the "
-       "screen"},
-  };
+  static const std::vector<TKnownGestureFault> faults{};
   return faults;
 }
 

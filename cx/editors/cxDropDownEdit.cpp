@@ -329,5 +329,9 @@ void TcxCustomDropDownEdit::CreateHandle() {
 void TcxCustomDropDownEdit::DoExit() {
   const TWeakComponent<TcxCustomDropDownEdit> self(this);
   CloseUp(false);
+  // The focus may have gone from inside the popup straight to another control (the popup closing
+  // where the edit could not take the focus back, its grid disabled): the edit, focused through its
+  // popup until then, tells of its focus going before its exit is heard.
+  if (self) FocusChanged();
   if (self) inherited::DoExit();
 }
