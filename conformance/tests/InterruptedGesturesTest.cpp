@@ -125,9 +125,6 @@ const std::vector<TKnownGestureFault>& KnownGestureFaults() {
       {"TCustomdxCalculator", "control hidden", "pixels differ from a fresh control",
        "a fresh calculator given the focus and then left shows blank, where the one hidden and shown again shows "
        "its buttons"},
-      {"TcxBlobEdit", "*", "pixels",
-       "the dotted focus rectangle stays drawn once the focus has left (left on the screen after the form is "
-       "deactivated mid-press, or kept by a fresh edit given the focus and then left)"},
   };
   return faults;
 }
@@ -732,11 +729,7 @@ INSTANTIATE_TEST_SUITE_P(Shares, InterruptedGesturesOfEveryClass, ::testing::Ran
 // is left.
 // Faults of the open states not mended yet, as KnownGestureFaults.
 const std::vector<TKnownGestureFault>& KnownOpenFaults() {
-  static const std::vector<TKnownGestureFault> faults{
-      {"a cx grid's date column", "control disabled", "pixels drawn on the screen are left",
-       "the grid disabled under its cell's open date pop-up leaves the cell's dotted focus rectangle on the "
-       "screen"},
-  };
+  static const std::vector<TKnownGestureFault> faults{};
   return faults;
 }
 

@@ -59,7 +59,7 @@ void TcxCustomDropDownEdit::CreatePopupWindow() {
   popupWindow_->SetModalMode(properties->PopupTakesFocus());
   popupWindow_->SetFollowParentTopMost(!IsInplace());
   popupWindow_->OnCloseQuery = [this](TObject* Sender, bool& CanClose) { PopupWindowCloseQuery(Sender, CanClose); };
-  popupWindow_->OnClosed = [this](TObject* Sender) { PopupWindowClosed(Sender); };
+  popupWindow_->OnClosed = [this](TObject* Sender) { PopupWindowClosedAndFocusChecked(Sender); };
   popupWindow_->OnClosing = [this](TObject* Sender) { PopupWindowClosing(Sender); };
   popupWindow_->OnShowed = [this](TObject* Sender) { PopupWindowShowed(Sender); };
   popupWindow_->OnShowing = [this](TObject* Sender) { PopupWindowShowing(Sender); };
@@ -299,6 +299,16 @@ void TcxCustomDropDownEdit::PopupWindowClosed(TObject*) {
   if (self && ActiveProperties()->PostAfterPopupClosed()) PostImmediately();
 }
 
+// The edit counts as focused while its popup is open, whether or not it holds the focus: once the
+// closing's handlers have run, its focused look and whoever hears its focus changes (a grid hosting
+// it) learn where the focus is now, which is elsewhere when the popup closed with the form or the
+// edit taken away.
+void TcxCustomDropDownEdit::PopupWindowClosedAndFocusChecked(TObject* Sender) {
+  const TWeakComponent<TcxCustomDropDownEdit> self(this);
+  PopupWindowClosed(Sender);
+  if (self) FocusChanged();
+}
+
 bool TcxCustomDropDownEdit::ClosedByThisClick() {
   const bool closed = closingByButton_ && closingClickTime_ == GetMessageTime();
   closingByButton_ = false;
@@ -319,5 +329,9 @@ void TcxCustomDropDownEdit::CreateHandle() {
 void TcxCustomDropDownEdit::DoExit() {
   const TWeakComponent<TcxCustomDropDownEdit> self(this);
   CloseUp(false);
+  // The focus may have gone from inside the popup straight to another control (the popup closing
+  // where the edit could not take the focus back, its grid disabled): the edit, focused through its
+  // popup until then, tells of its focus going before its exit is heard.
+  if (self) FocusChanged();
   if (self) inherited::DoExit();
 }

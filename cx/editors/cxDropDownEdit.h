@@ -231,6 +231,7 @@ class TcxCustomDropDownEdit : public TcxCustomMaskEdit {
  private:
   void CMDropDown(TMessage& Message);
   TcxCustomDropDownEditData* DropDownEditData();
+  void PopupWindowClosedAndFocusChecked(TObject* Sender);
   // The press being handled is the one that closed the popup (the flag is used up).
   bool ClosedByThisClick();
 
