@@ -1,6 +1,8 @@
 #include "dx/editors/dxCalculator.h"
 
 #include "dx/editors/tests/dxEditorsTestSupport.h"
+#include "platform/display/testing/ScreenPixels.h"
+#include "platform/forms/StdCtrls.h"
 #include "platform/classes/WeakComponent.h"
 #include "platform/rtl/FormatSettings.h"
 
@@ -125,6 +127,35 @@ TEST_F(DxCalcEditTest, MouseClicksOnKeysAndClosingByAClickOutside) {
   Click(host_, 250, 150);
   EXPECT_FALSE(IsWindowVisible(calc->Handle()));
   EXPECT_FALSE(edit->DropDownShown);
+}
+
+// A calculator standing on a form is no drop-down: clicked into and then left for an edit, it shows
+// what an untouched twin beside it shows, its keys drawn.
+TEST_F(DxCalcEditTest, ACalculatorOnAFormStaysDrawnOnceTheFocusHasLeftIt) {
+  TForm* form = MakeForm(100, 100, 520, 260);
+  auto place = [form](TControl* c, int Left, int Top) {
+    c->SetParent(form);
+    c->SetBounds(Left, Top, c->Width(), c->Height());
+  };
+  auto* clicked = new TCustomdxCalculator(form);
+  auto* twin = new TCustomdxCalculator(form);
+  auto* edit = new TEdit(form);
+  place(clicked, 10, 10);
+  place(twin, 260, 10);
+  place(edit, 10, 180);
+  form->Show();
+  Click(edit);
+  ASSERT_EQ(clicked->KeyAt(POINT{2, 2}), cbNone);
+  Click(clicked, 2, 2);  // between the keys: the focus only
+  EXPECT_TRUE(clicked->Focused());
+  Click(edit);
+  ASSERT_TRUE(edit->Focused());
+  auto shown = [](TControl* c) {
+    RECT r;
+    GetWindowRect(static_cast<TWinControl*>(c)->Handle(), &r);
+    return ReadScreenPixels(r);
+  };
+  EXPECT_TRUE(shown(clicked) == shown(twin));
 }
 
 // A key of the pad clicked while the editor's change handler frees the editor: the calculator
