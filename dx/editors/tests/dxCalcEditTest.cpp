@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "dx/editors/tests/dxEditorsTestSupport.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/display/testing/ScreenPixels.h"
 #include "platform/forms/StdCtrls.h"
-#include "platform/classes/WeakComponent.h"
 #include "platform/rtl/FormatSettings.h"
 
 namespace {

@@ -206,9 +206,9 @@ TEST_F(ComboBoxTest, AFieldPressCutShortLeavesNoCaretOnceTabMovesOn) {
       {"TComboBox", [&](const char* Name, int Top) { return Add<TComboBox>(form, Name, 10, Top, 150, 24); }},
       {"TComboBoxEx", [&](const char* Name, int Top) { return Add<TComboBoxEx>(form, Name, 10, Top, 150, 24); }},
   };
-  auto shown = [](TControl* c) {
+  auto shown = [](TWinControl* c) {
     RECT r;
-    GetWindowRect(static_cast<TWinControl*>(c)->Handle(), &r);
+    GetWindowRect(c->Handle(), &r);
     return ReadScreenPixels(r);
   };
   for (const TKind& kind : kinds)
