@@ -117,15 +117,7 @@ struct TKnownGestureFault {
   const char* Reason;
 };
 const std::vector<TKnownGestureFault>& KnownGestureFaults() {
-  static const std::vector<TKnownGestureFault> faults{
-      {"TComboBox", "*", "pixels differ from a fresh control",
-       "a drag-selection in the edit field cut short (Esc, cancel mode, the mouse taken) leaves the field's caret "
-       "drawn after the focus has left"},
-      {"TComboBoxEx", "*", "pixels differ from a fresh control", "as TComboBox: the edit field's caret is left drawn"},
-      {"TCustomdxCalculator", "control hidden", "pixels differ from a fresh control",
-       "a fresh calculator given the focus and then left shows blank, where the one hidden and shown again shows "
-       "its buttons"},
-  };
+  static const std::vector<TKnownGestureFault> faults;
   return faults;
 }
 

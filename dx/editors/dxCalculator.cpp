@@ -51,6 +51,8 @@ TRENVIK_MESSAGE_MAP(TCustomdxCalculator) {
   M.On(CM_MOUSELEAVE, &TCustomdxCalculator::CMMouseLeave);
   M.On(WM_SETFOCUS, &TCustomdxCalculator::WMFocusChanged);
   M.On(WM_KILLFOCUS, &TCustomdxCalculator::WMFocusChanged);
+  M.On(WM_CANCELMODE, &TCustomdxCalculator::WMPressCutShort);
+  M.On(WM_CAPTURECHANGED, &TCustomdxCalculator::WMPressCutShort);
 }
 
 TCustomdxCalculator::TCustomdxCalculator(TComponent* AOwner) : TdxInplacePopupControl(AOwner) {
@@ -293,6 +295,18 @@ void TCustomdxCalculator::MouseUp(TMouseButton Button, TShiftState Shift, int X,
     if (pressed) ProcessKey(key);
   }
   inherited::MouseUp(Button, Shift, X, Y);
+}
+
+// The mouse taken away mid-press (the cancel-mode message, another window's capture, the pad
+// hidden or disabled): the key comes up unpressed. The capture the button's coming up lets go
+// ends the press as usual, in MouseUp.
+void TCustomdxCalculator::WMPressCutShort(TMessage& Message) {
+  if (mouseTracking_ && (Message.Msg == WM_CANCELMODE || GetKeyState(VK_LBUTTON) < 0)) {
+    mouseTracking_ = false;
+    SetKeyPressed(mouseKey_, false);
+    mouseKey_ = cbNone;
+  }
+  inherited::Dispatch(Message);
 }
 
 void TCustomdxCalculator::CMMouseLeave(TMessage& Message) {

@@ -72,6 +72,7 @@ class TCustomdxCalculator : public TdxInplacePopupControl, protected TdxCalcDisp
   void WMGetDlgCode(TMessage& Message);
   void CMMouseLeave(TMessage& Message);
   void WMFocusChanged(TMessage& Message);
+  void WMPressCutShort(TMessage& Message);
   void ScaleToClient(int Width, int Height);
   void SetKeyPressed(TdxCalcButtonKind Key, bool Pressed);
   void PressTypedKey(TdxCalcButtonKind Key);

@@ -190,7 +190,8 @@ void TdxInplacePopupControl::WMSize(TWMSize& Message) {
 
 void TdxInplacePopupControl::WMKillFocus(TWMKillFocus& Message) {
   inherited::Dispatch(Message);
-  ClosePopup(false);
+  // Only a drop-down closes as the focus leaves it: one standing on a form stays drawn there.
+  if (isPopup_) ClosePopup(false);
   if (ownerControl_) ownerControl_->DoKillFocus(Message.FocusedWnd());
 }
 

@@ -2,6 +2,7 @@
 #include "platform/forms/ComboBox.h"
 
 #include "platform/classes/Published.h"
+#include "platform/forms/Forms.h"
 #include "platform/forms/ImageListLink.h"
 #include "platform/forms/native/NativeCommon.h"
 #include "platform/gdi/Gdi.h"
@@ -212,6 +213,12 @@ void TCustomComboBox::CNCommand(TWMCommand& Message) {
     case CBN_EDITCHANGE: Change(); break;
     case CBN_DROPDOWN: DropDown(); break;
     case CBN_CLOSEUP: CloseUp(); break;
+    case CBN_SETFOCUS:
+      // A press in the edit field focuses the field straight, past the combo box's own window: the
+      // form must still learn that the combo box holds the focus, or giving the focus back to the
+      // control it thinks active would be no change and leave the field focused.
+      if (TCustomForm* form = GetParentForm(this)) form->SetFocusedControl(this);
+      break;
     default: break;
   }
 }

@@ -1,7 +1,11 @@
 #include "dx/editors/dxCalculator.h"
 
+#include <functional>
+
 #include "dx/editors/tests/dxEditorsTestSupport.h"
 #include "platform/classes/WeakComponent.h"
+#include "platform/display/testing/ScreenPixels.h"
+#include "platform/forms/StdCtrls.h"
 #include "platform/rtl/FormatSettings.h"
 
 namespace {
@@ -125,6 +129,102 @@ TEST_F(DxCalcEditTest, MouseClicksOnKeysAndClosingByAClickOutside) {
   Click(host_, 250, 150);
   EXPECT_FALSE(IsWindowVisible(calc->Handle()));
   EXPECT_FALSE(edit->DropDownShown);
+}
+
+// Two calculators standing on a shown form, one to work and an untouched twin beside it, and an
+// edit below them that holds the focus.
+struct TCalculatorsOnAForm {
+  TForm* Form;
+  TCustomdxCalculator* Worked;
+  TCustomdxCalculator* Twin;
+  TEdit* Edit;
+  // Whether the worked calculator shows on the screen what its twin shows.
+  bool WorkedLooksAsTwin() const {
+    auto shown = [](TWinControl* c) {
+      RECT r;
+      GetWindowRect(c->Handle(), &r);
+      return ReadScreenPixels(r);
+    };
+    return shown(Worked) == shown(Twin);
+  }
+};
+
+class DxCalculatorOnAFormTest : public DxCalcEditTest {
+ protected:
+  TCalculatorsOnAForm MakeCalculators() {
+    TForm* form = MakeForm(100, 100, 520, 260);
+    auto place = [form](TControl* c, int Left, int Top) {
+      c->SetParent(form);
+      c->SetBounds(Left, Top, c->Width(), c->Height());
+    };
+    TCalculatorsOnAForm made{form, new TCustomdxCalculator(form), new TCustomdxCalculator(form), new TEdit(form)};
+    place(made.Worked, 10, 10);
+    place(made.Twin, 260, 10);
+    place(made.Edit, 10, 180);
+    form->Show();
+    Click(made.Edit);
+    return made;
+  }
+};
+
+// A calculator standing on a form is no drop-down: clicked into and then left for an edit, it shows
+// what an untouched twin beside it shows, its keys drawn.
+TEST_F(DxCalculatorOnAFormTest, ItStaysDrawnOnceTheFocusHasLeftIt) {
+  const TCalculatorsOnAForm calcs = MakeCalculators();
+  ASSERT_EQ(calcs.Worked->KeyAt(POINT{2, 2}), cbNone);
+  Click(calcs.Worked, 2, 2);  // between the keys: the focus only
+  EXPECT_TRUE(calcs.Worked->Focused());
+  Click(calcs.Edit);
+  ASSERT_TRUE(calcs.Edit->Focused());
+  EXPECT_TRUE(calcs.WorkedLooksAsTwin());
+}
+
+// A press on a key cut short before the button comes up, whatever took the mouse away, lets the key
+// up unpressed and unused, however the release ends.
+TEST_F(DxCalculatorOnAFormTest, AKeyPressCutShortComesUpUnpressedAndUnused) {
+  struct TCase {
+    const char* Name;
+    std::function<void(const TCalculatorsOnAForm&)> Cut, Restore;
+  };
+  const TCase cases[] = {
+      {"the cancel-mode message", [](const TCalculatorsOnAForm&) { SendMessage(GetCapture(), WM_CANCELMODE, 0, 0); },
+       nullptr},
+      {"the mouse taken by another window",
+       [](const TCalculatorsOnAForm& c) {
+         SetCapture(c.Edit->Handle());
+         ReleaseCapture();
+       },
+       nullptr},
+      {"the form hidden", [](const TCalculatorsOnAForm& c) { c.Form->Hide(); },
+       [](const TCalculatorsOnAForm& c) {
+         c.Form->Show();
+         SetActiveWindow(c.Form->Handle());
+       }},
+      {"the calculator disabled", [](const TCalculatorsOnAForm& c) { c.Worked->SetEnabled(false); },
+       [](const TCalculatorsOnAForm& c) { c.Worked->SetEnabled(true); }},
+  };
+  for (const TCase& cut : cases) {
+    SCOPED_TRACE(cut.Name);
+    const TCalculatorsOnAForm calcs = MakeCalculators();
+    int keys = 0;
+    calcs.Worked->Arithmetic().OnCalcButton = [&keys](TdxCalcButtonKind&) { ++keys; };
+    const RECT seven = calcs.Worked->KeyRecord(cbNum7).Bounds;
+    const POINT on = At(calcs.Worked, seven.left + 5, seven.top + 5);
+    clock_->Advance(1000);
+    SimulateMouseDown(TSimButton::Left, on);
+    Pump();
+    ASSERT_TRUE(calcs.Worked->KeyRecord(cbNum7).Pressed);
+    cut.Cut(calcs);
+    Pump();
+    SimulateMouseUp(TSimButton::Left, on);
+    Pump();
+    if (cut.Restore) cut.Restore(calcs);
+    Click(calcs.Edit);
+    EXPECT_FALSE(calcs.Worked->KeyRecord(cbNum7).Pressed);
+    EXPECT_EQ(keys, 0) << "the key was used";
+    EXPECT_TRUE(calcs.WorkedLooksAsTwin());
+    FreeForm(calcs.Form);
+  }
 }
 
 // A key of the pad clicked while the editor's change handler frees the editor: the calculator

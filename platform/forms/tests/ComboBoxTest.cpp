@@ -1,6 +1,10 @@
 // Combo boxes through the message path in the fixed-metrics font (items 16 pixels high): the list
 // drops down and picks by mouse and keys, a click elsewhere closes it, the edit field types, the
-// items survive a new window, and TComboBoxEx draws its items' images.
+// items survive a new window, TComboBoxEx draws its items' images, and a press in the edit field
+// leaves nothing drawn once the focus has moved on.
+#include <functional>
+
+#include "platform/display/testing/ScreenPixels.h"
 #include "platform/forms/ComCtrls.h"
 #include "platform/forms/tests/FixedFontFormTest.h"
 #include "platform/forms/tests/FormsTestUtil.h"
@@ -175,4 +179,65 @@ TEST_F(ComboBoxTest, ComboBoxExDrawsItemImagesAndKeepsThemWithTheirItems) {
   Key(VK_UP);
   EXPECT_EQ(c->Text(), u"red");
   EXPECT_EQ(changes, 1);
+}
+
+// A drag-selection in the edit field cut short makes the combo box the form's focused control all
+// the same: Tab moves on from it, and the field then shows what an untouched twin shows, with no
+// caret at either phase of its blink.
+TEST_F(ComboBoxTest, AFieldPressCutShortLeavesNoCaretOnceTabMovesOn) {
+  struct TInterruption {
+    const char* Name;
+    std::function<void(TWinControl* Other)> Cut;
+  };
+  const TInterruption interruptions[] = {
+      {"Esc", [](TWinControl*) { SimulateKeyPress(VK_ESCAPE); }},
+      {"the cancel-mode message", [](TWinControl*) { SendMessage(GetCapture(), WM_CANCELMODE, 0, 0); }},
+      {"the mouse taken by another window",
+       [](TWinControl* Other) {
+         SetCapture(Other->Handle());
+         ReleaseCapture();
+       }},
+  };
+  struct TKind {
+    const char* Name;
+    std::function<TCustomComboBox*(const char* Name, int Top)> Make;
+  };
+  const TKind kinds[] = {
+      {"TComboBox", [&](const char* Name, int Top) { return Add<TComboBox>(form, Name, 10, Top, 150, 24); }},
+      {"TComboBoxEx", [&](const char* Name, int Top) { return Add<TComboBoxEx>(form, Name, 10, Top, 150, 24); }},
+  };
+  auto shown = [](TWinControl* c) {
+    RECT r;
+    GetWindowRect(c->Handle(), &r);
+    return ReadScreenPixels(r);
+  };
+  for (const TKind& kind : kinds)
+    for (const TInterruption& how : interruptions) {
+      SCOPED_TRACE(std::string(kind.Name) + ", cut short by " + how.Name);
+      TCustomComboBox* combo = kind.Make("Pressed", 10);
+      auto* next = Add<TEdit>(form, "Next", 10, 50, 150, 24);
+      TCustomComboBox* twin = kind.Make("Twin", 90);
+      twin->SetTabStop(false);
+      for (TCustomComboBox* c : {combo, twin}) c->SetText(u"cherry pie");
+      Pump();
+      Click(next);
+      ASSERT_TRUE(next->Focused());
+      SimulateMouseDown(TSimButton::Left, At(combo, 8, 12));
+      Pump();
+      SimulateMouseMove(At(combo, 60, 12));
+      Pump();
+      how.Cut(next);
+      Pump();
+      SimulateMouseUp(TSimButton::Left, At(combo, 60, 12));
+      Pump();
+      Key(VK_TAB);
+      EXPECT_TRUE(next->Focused());
+      for (int phase = 0; phase < 2; ++phase) {
+        EXPECT_TRUE(shown(combo) == shown(twin)) << "blink phase " << phase;
+        clock_->Advance(GetCaretBlinkTime());
+        Pump();
+      }
+      for (TControl* c : std::initializer_list<TControl*>{combo, next, twin}) delete c;
+      Pump();
+    }
 }
