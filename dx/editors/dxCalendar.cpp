@@ -74,8 +74,8 @@ TRENVIK_MESSAGE_MAP(TdxGridDatePopup) {
   M.On(CM_FONTCHANGED, &TdxGridDatePopup::CMFontChanged);
   M.On(WM_TIMER, &TdxGridDatePopup::WMTimer);
   M.On(WM_GETDLGCODE, &TdxGridDatePopup::WMGetDlgCode);
-  M.On(WM_CANCELMODE, &TdxGridDatePopup::WMCancelMode);
-  M.On(WM_CAPTURECHANGED, &TdxGridDatePopup::WMCaptureChanged);
+  M.On(WM_CANCELMODE, &TdxGridDatePopup::WMPressCut);
+  M.On(WM_CAPTURECHANGED, &TdxGridDatePopup::WMPressCut);
 }
 
 TdxGridDatePopup::TdxGridDatePopup(TComponent* AOwner) : TCustomdxCalendar(AOwner) {
@@ -425,15 +425,11 @@ void TdxGridDatePopup::CancelPress() {
   if (HandleAllocated()) Invalidate();
 }
 
-void TdxGridDatePopup::WMCancelMode(TMessage& Message) {
-  CancelPress();
-  inherited::Dispatch(Message);
-}
-
-// Our own release of the mouse (no taker) is the press ending as it should.
-void TdxGridDatePopup::WMCaptureChanged(TMessage& Message) {
+// The cancel-mode message, or the mouse taken by another window; our own release of the mouse (no
+// taker) is the press ending as it should.
+void TdxGridDatePopup::WMPressCut(TMessage& Message) {
   const HWND taker = reinterpret_cast<HWND>(Message.LParam);
-  if (taker && taker != Handle()) CancelPress();
+  if (Message.Msg == WM_CANCELMODE || (taker && taker != Handle())) CancelPress();
   inherited::Dispatch(Message);
 }
 

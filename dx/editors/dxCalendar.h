@@ -87,8 +87,7 @@ class TdxGridDatePopup : public TCustomdxCalendar {
   void CMFontChanged(TMessage& Message);
   void WMTimer(TMessage& Message);
   void WMGetDlgCode(TMessage& Message);
-  void WMCancelMode(TMessage& Message);
-  void WMCaptureChanged(TMessage& Message);
+  void WMPressCut(TMessage& Message);
   // A press cut short (the cancel-mode message, the mouse taken by another window) chooses
   // nothing: the scrolling stops, the month list goes, a pressed button comes up, a dragged day
   // goes back to the one picked before, and the mouse moved on or let go after it picks nothing.
