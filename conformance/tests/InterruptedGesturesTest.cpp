@@ -18,8 +18,9 @@
 //
 // The same interruptions also cut short a press inside an open drop-down (every class whose drop-down
 // opens by F4), inside a pop-up opened from a control in another (a popup edit holding a combo box),
-// and inside a bar's sub-menu and the sub-menu opened in it: afterwards no pop-up stays whose opener
-// has closed, nobody holds the capture, and nothing drawn straight on the screen is left.
+// inside a grid's date cell's calendar (a cx and a dx grid's), and inside a bar's sub-menu and the
+// sub-menu opened in it: afterwards no pop-up stays whose opener has closed, nobody holds the
+// capture, and nothing drawn straight on the screen is left.
 //
 // A press may open a modal loop (a drop-down with its own loop): the gesture's steps are fed through
 // the message-pump hook, so that they reach such a loop as they reach the form's.
@@ -39,6 +40,7 @@
 #include "conformance/FreeStates.h"
 #include "conformance/StepScript.h"
 #include "conformance/TopLevelWindows.h"
+#include "conformance/tests/DxGridDateCell.h"
 #include "conformance/tests/GestureEndState.h"
 #include "cx/editors-ext/cxDateEdit.h"
 #include "cx/editors/cxComboBox.h"
@@ -258,10 +260,9 @@ class TGestureBench {
 
   // A cx grid on the panel whose table view has a date column over one record; the steps that open
   // the date pop-up of the column's cell (the cell focused, its editor shown by Enter, dropped down by F4).
-  std::vector<TOpening> MakeGridWithADateColumn() {
+  std::vector<TOpening> MakeCxGridWithADateColumn() {
     auto* grid = new TcxGrid(form_.Form());
     grid->SetParent(panel_);
-    grid->SetBounds(10, 10, 300, 150);
     auto* view = new TcxGridTableView(grid);
     grid->RootLevel()->AddLevel()->SetGridView(view);
     TcxGridColumn* born = view->CreateColumn();
@@ -269,14 +270,20 @@ class TGestureBench {
     born->SetWidth(140);
     born->SetPropertiesClass(TcxDateEditProperties::StaticClass());
     view->DataController()->SetRecordCount(1);
-    control_ = grid;
-    form_.Settle();
-    return {{[this, view, born] {
-               FocusControl();
-               view->Controller()->FocusRecord(0);
-               view->Controller()->SetFocusedItem(born);
-             },
-             [] { SimulateKeyPress(VK_RETURN); }, [] { SimulateKeyPress(VK_F4); }}};
+    return OpeningFromAGrid(grid, {[this, view, born] {
+                                     FocusControl();
+                                     view->Controller()->FocusRecord(0);
+                                     view->Controller()->SetFocusedItem(born);
+                                   },
+                                   [] { SimulateKeyPress(VK_RETURN); }, [] { SimulateKeyPress(VK_F4); }});
+  }
+
+  // A dx data-aware grid on the panel whose date column shows a one-record dataset; the steps that
+  // open the date pop-up of the record's cell (a click on the cell, then F4 or a click on the button
+  // of the editor it shows).
+  std::vector<TOpening> MakeDxGridWithADateColumn(TDateCellDropDown How) {
+    TDxGridDateCell cell = MakeDxGridWithADateCell(form_.Form(), panel_, How);
+    return OpeningFromAGrid(cell.Grid, std::move(cell.Opening));
   }
 
   // A sub-item of the form's bar manager on a bar docked on the panel, holding another sub-item, as
@@ -566,6 +573,15 @@ class TGestureBench {
     return POINT{(largest.left + largest.right) / 2, (largest.top + largest.bottom) / 2};
   }
 
+  // A grid on the panel, the control the interruptions act on, and the steps that open its cell's
+  // pop-up.
+  std::vector<TOpening> OpeningFromAGrid(TWinControl* Grid, TOpening Steps) {
+    Grid->SetBounds(10, 10, 300, 150);
+    control_ = Grid;
+    form_.Settle();
+    return {std::move(Steps)};
+  }
+
   bool HoldsTheFocus() const {
     auto* w = dynamic_cast<TWinControl*>(control_);
     const HWND focus = GetFocus();
@@ -715,10 +731,10 @@ TEST_P(InterruptedGesturesOfEveryClass, EndCutShortGesturesCleanly) {
 INSTANTIATE_TEST_SUITE_P(Shares, InterruptedGesturesOfEveryClass, ::testing::Range(0, kSweepShares));
 
 // A drop-down open (for the classes whose drop-down opens by F4), a pop-up opened from a control
-// inside another (a popup edit holding a combo box) and a docked bar's sub-menu with the one opened
-// inside it, a press in the last one opened cut short in each way: no pop-up stays whose opener has
-// closed or was hidden or disabled, nobody holds the capture, nothing drawn straight on the screen
-// is left.
+// inside another (a popup edit holding a combo box), a grid's date cell's calendar and a docked bar's
+// sub-menu with the one opened inside it, a press in the last one opened cut short in each way: no
+// pop-up stays whose opener has closed or was hidden or disabled, nobody holds the capture, nothing
+// drawn straight on the screen is left.
 // Faults of the open states not mended yet, as KnownGestureFaults.
 const std::vector<TKnownGestureFault>& KnownOpenFaults() {
   static const std::vector<TKnownGestureFault> faults{};
@@ -773,27 +789,30 @@ TEST(InterruptedGestures, AnOpenDropDownOrNestedPopupCutShortLeavesNoStrayPopup)
       bench.Make(cls);
     }
   }
-  TGestureBench::TEnd nestedCancelled;
-  for (TInterruption how : InterruptionsCancelModeFirst()) {
-    const int componentsBefore = bench.Form().Form()->ComponentCount();
+  // A pop-up made afresh for each interruption (the cancel-mode message's first) and freed after it.
+  auto eachInterruption = [&](const std::string& AName,
+                              const std::function<std::vector<TGestureBench::TOpening>()>& AMake) {
+    TGestureBench::TEnd cancelled;
+    for (TInterruption how : InterruptionsCancelModeFirst()) {
+      const int componentsBefore = bench.Form().Form()->ComponentCount();
+      const std::vector<TGestureBench::TOpening> levels = AMake();
+      record(AName, how, endCompared(cancelled, how, [&](TGestureBench::TEnd* end) {
+               return bench.OpenGesture(levels, how, end);
+             }));
+      bench.FreeComponentsSince(componentsBefore);
+    }
+  };
+  eachInterruption("TcxPopupEdit holding a TcxComboBox", [&] {
     TcxComboBox* inner = bench.MakePopupEditHoldingAComboBox();
-    record("TcxPopupEdit holding a TcxComboBox", how, endCompared(nestedCancelled, how, [&](TGestureBench::TEnd* end) {
-             return bench.OpenGesture(
-                 {bench.DropDownByKey(VK_F4), {[inner] { inner->SetFocus(); }, [] { SimulateKeyPress(VK_F4); }}}, how,
-                 end);
-           }));
-    bench.FreeComponentsSince(componentsBefore);
-  }
-  // The date pop-up of a cx grid's date column, opened from the cell's editor.
-  TGestureBench::TEnd gridDateCancelled;
-  for (TInterruption how : InterruptionsCancelModeFirst()) {
-    const int componentsBefore = bench.Form().Form()->ComponentCount();
-    std::vector<TGestureBench::TOpening> levels = bench.MakeGridWithADateColumn();
-    record("a cx grid's date column", how, endCompared(gridDateCancelled, how, [&](TGestureBench::TEnd* end) {
-             return bench.OpenGesture(levels, how, end);
-           }));
-    bench.FreeComponentsSince(componentsBefore);
-  }
+    return std::vector<TGestureBench::TOpening>{
+        bench.DropDownByKey(VK_F4), {[inner] { inner->SetFocus(); }, [] { SimulateKeyPress(VK_F4); }}};
+  });
+  // The date pop-up of a grid's date column, opened from the cell's editor.
+  eachInterruption("a cx grid's date column", [&] { return bench.MakeCxGridWithADateColumn(); });
+  eachInterruption("a dx grid's date column, by F4",
+                   [&] { return bench.MakeDxGridWithADateColumn(TDateCellDropDown::ByF4); });
+  eachInterruption("a dx grid's date column, by its button",
+                   [&] { return bench.MakeDxGridWithADateColumn(TDateCellDropDown::ByButton); });
   // A bar's sub-menu, and the sub-menu opened inside it, each with the press in the last one opened:
   // made and opened as the free-state sweep makes and opens them.
   RegisterDxBarsComponentMakers();
@@ -816,9 +835,10 @@ TEST(InterruptedGestures, AnOpenDropDownOrNestedPopupCutShortLeavesNoStrayPopup)
       barMenus = static_cast<int>(depth);
     }
   }
-  std::printf("interrupted open drop-downs: %d classes opening by F4, 1 nested pop-up, a grid's date pop-up and %d levels of bar menus, %d "
-              "gestures, %d known faults tolerated\n",
-              classes, barMenus, gestures, tolerated);
+  std::printf(
+      "interrupted open drop-downs: %d classes opening by F4, 1 nested pop-up, a cx and a dx grid's date "
+      "pop-ups and %d levels of bar menus, %d gestures, %d known faults tolerated\n",
+      classes, barMenus, gestures, tolerated);
   EXPECT_GT(classes, 0);
   EXPECT_TRUE(faults.empty()) << faults;
   for (const TKnownGestureFault& f : KnownOpenFaults()) {

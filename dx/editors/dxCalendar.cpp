@@ -1,6 +1,7 @@
 #include "dx/editors/dxCalendar.h"
 
 #include <cmath>
+#include <utility>
 
 #include "dx/editors/dxEditButtonPaint.h"
 #include "dx/editors/dxEditConsts.h"
@@ -73,6 +74,8 @@ TRENVIK_MESSAGE_MAP(TdxGridDatePopup) {
   M.On(CM_FONTCHANGED, &TdxGridDatePopup::CMFontChanged);
   M.On(WM_TIMER, &TdxGridDatePopup::WMTimer);
   M.On(WM_GETDLGCODE, &TdxGridDatePopup::WMGetDlgCode);
+  M.On(WM_CANCELMODE, &TdxGridDatePopup::WMPressCut);
+  M.On(WM_CAPTURECHANGED, &TdxGridDatePopup::WMPressCut);
 }
 
 TdxGridDatePopup::TdxGridDatePopup(TComponent* AOwner) : TCustomdxCalendar(AOwner) {
@@ -206,6 +209,7 @@ RECT TdxGridDatePopup::RightArrowRect() {
 
 void TdxGridDatePopup::ClosePopup(bool Accept) {
   if (HandleAllocated() && IsWindowVisible(Handle())) {
+    pressing_ = false;
     if (GetCapture() == Handle()) ReleaseCapture();
     StopScrollTimer();
     CloseMonthList();
@@ -384,6 +388,8 @@ void TdxGridDatePopup::WMTimer(TMessage& Message) {
 void TdxGridDatePopup::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
   TCustomdxCalendar::MouseDown(Button, Shift, X, Y);
   if (Button != mbLeft) return;
+  pressing_ = true;
+  pressDate_ = GetPickStart();
   const POINT p{X, Y};
   for (bool today : {true, false}) {
     if ((today ? TodayButtonShown : ClearButtonShown) && ButtonUnder(today, p)) {
@@ -395,7 +401,6 @@ void TdxGridDatePopup::MouseDown(TMouseButton Button, TShiftState Shift, int X, 
   }
   if (ButtonsShown() && Y >= ClientHeight() - buttonAreaHeight_) return;
   if (Shift.Contains(ssDouble)) return;
-  pressDate_ = GetPickStart();
   const TDateTime under = GetDateAtPos(p);
   if (under != dxNullDate) SetPickStart(under);
   const RECT left = LeftArrowRect(), right = RightArrowRect();
@@ -408,6 +413,24 @@ void TdxGridDatePopup::MouseDown(TMouseButton Button, TShiftState Shift, int X, 
   }
   const RECT caption = CaptionRect();
   if (PtInRect(&caption, p)) OpenMonthList();
+}
+
+void TdxGridDatePopup::CancelPress() {
+  if (!std::exchange(pressing_, false)) return;
+  const bool onDays = scrollDelta_ == 0 && !monthList_ && !todayActive_ && !clearActive_;
+  StopScrollTimer();
+  CloseMonthList();
+  todayActive_ = clearActive_ = todayPressed_ = clearPressed_ = false;
+  if (onDays && GetPickStart() != pressDate_) SetPickStart(pressDate_);
+  if (HandleAllocated()) Invalidate();
+}
+
+// The cancel-mode message, or the mouse taken by another window; our own release of the mouse (no
+// taker) is the press ending as it should.
+void TdxGridDatePopup::WMPressCut(TMessage& Message) {
+  const HWND taker = reinterpret_cast<HWND>(Message.LParam);
+  if (Message.Msg == WM_CANCELMODE || (taker && taker != Handle())) CancelPress();
+  inherited::Dispatch(Message);
 }
 
 void TdxGridDatePopup::MouseMove(TShiftState Shift, int X, int Y) {
@@ -427,7 +450,7 @@ void TdxGridDatePopup::MouseMove(TShiftState Shift, int X, int Y) {
     }
     return;
   }
-  if (!Shift.Contains(ssLeft)) return;
+  if (!pressing_ || !Shift.Contains(ssLeft)) return;
   const RECT client = ClientRect();
   if (!PtInRect(&client, p)) {
     if (pressDate_ != dxNullDate) SetPickStart(pressDate_);
@@ -439,7 +462,7 @@ void TdxGridDatePopup::MouseMove(TShiftState Shift, int X, int Y) {
 
 void TdxGridDatePopup::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
   TCustomdxCalendar::MouseUp(Button, Shift, X, Y);
-  if (Button != mbLeft) return;
+  if (Button != mbLeft || !std::exchange(pressing_, false)) return;
   if (scrollDelta_ != 0) {
     StopScrollTimer();
     return;

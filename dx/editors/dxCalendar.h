@@ -88,6 +88,11 @@ class TdxGridDatePopup : public TCustomdxCalendar {
   void CMFontChanged(TMessage& Message);
   void WMTimer(TMessage& Message);
   void WMGetDlgCode(TMessage& Message);
+  void WMPressCut(TMessage& Message);
+  // A press cut short (the cancel-mode message, the mouse taken by another window) chooses
+  // nothing: the scrolling stops, the month list goes, a pressed button comes up, a dragged day
+  // goes back to the one picked before, and the mouse moved on or let go after it picks nothing.
+  void CancelPress();
   void CalcMetrics();
   bool ButtonsShown() const { return TodayButtonShown || ClearButtonShown; }
   RECT DaysRect() const;
@@ -105,6 +110,7 @@ class TdxGridDatePopup : public TCustomdxCalendar {
   int todayWidth_ = 0, clearWidth_ = 0, buttonGap_ = 0, bottomButtonHeight_ = 0, buttonAreaHeight_ = 0;
   int scrollDelta_ = 0;  // the arrow held: -1, +1, or 0 while the scroll timer is not running
   bool todayActive_ = false, todayPressed_ = false, clearActive_ = false, clearPressed_ = false;
+  bool pressing_ = false;                      // a left press on the calendar, to its release or its cut
   std::unique_ptr<TAMonthListBox> monthList_;  // from a press on the caption to the release
 };
 

@@ -1,10 +1,16 @@
 // The date editor's calendar under the mouse. Its month list: a press on the caption shows seven
 // months around the shown one, the month under the mouse is taken on release, and holding the mouse
 // beyond its ends scrolls it on a timer that runs faster the further away the mouse is. Its arrows,
-// its releases elsewhere, and the date it opens on.
+// its releases elsewhere, a press cut short, and the date it opens on.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "dx/editors/dxDateEdit.h"
 #include "dx/editors/dxMonthListBox.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
+#include "platform/display/testing/ScreenPixels.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/win/Input.h"
 #include "platform/win/Metrics.h"
@@ -395,3 +401,90 @@ TEST_F(DxCalendarPopupTest, AMonthListShownBeforeItsFirstPopupPaintsWithoutFaili
   const POINT inside = list->ClientToScreen(POINT{60, 70});
   EXPECT_EQ(monthListScreenPixel(inside), ColorToColorRef(clWindow));
 }
+
+namespace {
+
+// The screen around a calendar: its window, and above it as far as its month list reaches.
+std::vector<COLORREF> CalendarScreen(TdxGridDatePopup* Calendar, int ListReach) {
+  RECT r{};
+  GetWindowRect(Calendar->Handle(), &r);
+  r.top = std::max<LONG>(0, r.top - ListReach);
+  return ReadScreenPixels(r);
+}
+
+int DifferingPixels(const std::vector<COLORREF>& A, const std::vector<COLORREF>& B) {
+  if (A.size() != B.size()) return static_cast<int>(std::max(A.size(), B.size()));
+  int differing = 0;
+  for (std::size_t i = 0; i < A.size(); ++i) differing += A[i] != B[i];
+  return differing;
+}
+
+// A press on the calendar cut short, by the cancel-mode message or by another window taking the
+// mouse, chooses nothing: once the mouse is let go the calendar is open and shows what it showed
+// before the press (but an arrow's one step, taken at the press), with the month list gone, the
+// button up and the day picked before; the editor's date stays.
+TEST_F(DxCalendarPopupTest, APressCutShortChoosesNothing) {
+  TForm* other = MakeForm(600, 400, 200, 150);
+  struct Case {
+    const char* place;
+    std::function<RECT(TdxGridDatePopup*)> pressed;
+    POINT movedBy;  // while held: day columns across, month-list items down
+    bool scrollsAtPress;
+  };
+  const Case cases[] = {
+      {"caption", [](TdxGridDatePopup* c) { return c->CaptionRect(); }, {0, 1}, false},
+      {"left arrow", [](TdxGridDatePopup* c) { return c->LeftArrowRect(); }, {0, 0}, true},
+      {"Today", [](TdxGridDatePopup* c) { return c->TodayButtonRect(); }, {0, 0}, false},
+      {"a day", [](TdxGridDatePopup* c) { return c->DayCellRect(EncodeDate(2026, 6, 20)); }, {2, 0}, false},
+  };
+  auto centre = [](TdxGridDatePopup* Calendar, const RECT& R) {
+    return Calendar->ClientToScreen(POINT{(R.left + R.right) / 2, (R.top + R.bottom) / 2});
+  };
+  for (const Case& c : cases)
+    for (const bool captureTaken : {false, true}) {
+      SCOPED_TRACE(std::string(c.place) + (captureTaken ? ", the mouse taken" : ", the cancel-mode message"));
+      // What the calendar shows with nothing chosen: opened, and an arrow clicked once.
+      TdxGridDatePopup* calendar = OpenCalendar();
+      const int reach = ListHeight(calendar);
+      const POINT press = centre(calendar, c.pressed(calendar));
+      const POINT held{press.x + c.movedBy.x * calendar->DayColWidth(),
+                       press.y + c.movedBy.y * ItemHeight(calendar)};
+      MoveTo(press);
+      if (c.scrollsAtPress) {
+        Press(press);
+        Release(press);
+      }
+      MoveTo(held);
+      const std::vector<COLORREF> nothingChosen = CalendarScreen(calendar, reach);
+      const TDateTime shownMonth = calendar->MonthStart();
+      FreeForm(GetParentForm(editor_));
+      Pump();
+
+      calendar = OpenCalendar();
+      MoveTo(press);
+      Press(press);
+      MoveTo(held);
+      ASSERT_EQ(GetCapture(), calendar->Handle());
+      if (captureTaken)
+        SetCapture(other->Handle());
+      else
+        SendMessage(calendar->Handle(), WM_CANCELMODE, 0, 0);
+      Tick(600);  // held on: a scroll timer left running would step three times
+      if (GetCapture() == other->Handle()) ReleaseCapture();
+      // Still held, the mouse goes back over the place pressed and on again.
+      MoveTo(press);
+      MoveTo(held);
+      Release(held);
+      EXPECT_TRUE(IsWindowVisible(calendar->Handle())) << "the release after the cut picked a date";
+      EXPECT_EQ(calendar->MonthStart(), shownMonth);
+      EXPECT_EQ(calendar->GetPickStart(), EncodeDate(2026, 6, 15));
+      EXPECT_EQ(editor_->GetDate(), EncodeDate(2026, 6, 15));
+      EXPECT_EQ(GetCapture(), nullptr);
+      EXPECT_EQ(DifferingPixels(CalendarScreen(calendar, reach), nothingChosen), 0);
+      if (HasFailure()) KeepCheckedScreen(c.place);
+      FreeForm(GetParentForm(editor_));
+      Pump();
+    }
+}
+
+}  // namespace
