@@ -31,7 +31,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -109,20 +108,6 @@ std::string WindowName(HWND hwnd) {
   return StringToUtf8(String(name));
 }
 
-// Faults the sweep shows that are not mended yet, each with what is wrong: a fault line of a gesture
-// of the class ("*" any interruption) that contains Check is tolerated and printed. An entry that
-// no longer matches fails the test, so that a mended fault leaves the list.
-struct TKnownGestureFault {
-  const char* ClassName;
-  const char* Interruption;
-  const char* Check;
-  const char* Reason;
-};
-const std::vector<TKnownGestureFault>& KnownGestureFaults() {
-  static const std::vector<TKnownGestureFault> faults;
-  return faults;
-}
-
 // The looks at the queue after each input step before the next one. A loop reads the input at its
 // own pace: a drop-down's own loop looks several times for each message it handles (the dx pop-up
 // form's six), and a key press is three messages. A step run before the loop has read what the
@@ -138,13 +123,11 @@ void HoldTheButton() { dynamic_cast<VirtualClock&>(Clock()).Advance(400); }
 // How long the pointer rests away before a control's end is looked at.
 constexpr int kPointerRest = 500;
 
-const TKnownGestureFault* FindKnownGestureFault(const std::string& AClassName, const char* AInterruption,
-                                                const std::string& AFault) {
-  for (const TKnownGestureFault& f : KnownGestureFaults())
-    if (AClassName == f.ClassName && (std::string(f.Interruption) == "*" || std::string(f.Interruption) == AInterruption) &&
-        AFault.find(f.Check) != std::string::npos)
-      return &f;
-  return nullptr;
+// The faults a gesture left, one indented line each, as the failure lists them.
+std::string FaultLines(const std::vector<std::string>& AFaults) {
+  std::string lines;
+  for (const std::string& fault : AFaults) lines += "  " + fault + "\n";
+  return lines;
 }
 
 // The cancel-mode message first: what it leaves is what every other interruption must leave.
@@ -673,13 +656,10 @@ class InterruptedGesturesOfEveryClass : public ::testing::TestWithParam<int> {};
 
 TEST_P(InterruptedGesturesOfEveryClass, EndCutShortGesturesCleanly) {
   TGestureBench bench;
-  int classes = 0, points = 0, gestures = 0, pixelComparisons = 0, tolerated = 0;
+  int classes = 0, points = 0, gestures = 0, pixelComparisons = 0;
   std::string faults;
-  std::set<const TKnownGestureFault*> seen;
-  std::set<std::string> classNames;
   for (TClass cls : SweptClassShare(SweptClasses(bench.Form()), GetParam())) {
     ++classes;
-    classNames.insert(StringToUtf8(cls->ClassName()));
     const std::string className = StringToUtf8(cls->ClassName());
     bench.Make(cls);
     const std::vector<POINT> pressPoints = bench.PressPoints();
@@ -697,34 +677,17 @@ TEST_P(InterruptedGesturesOfEveryClass, EndCutShortGesturesCleanly) {
         ++pixelComparisons;
         if (int differing = bench.PixelsBesideAFreshOne(thisEnd))
           found.push_back(std::to_string(differing) + " pixels differ from a fresh control in the same state");
-        std::string unknown;
-        for (const std::string& fault : found) {
-          if (const TKnownGestureFault* known = FindKnownGestureFault(className, kInterruptionNames[how], fault)) {
-            seen.insert(known);
-            ++tolerated;
-          } else {
-            unknown += "  " + fault + "\n";
-          }
-        }
-        if (unknown.empty()) continue;
+        if (found.empty()) continue;
         faults += className + " pressed at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + "), " +
-                  kInterruptionNames[how] + ":\n" + unknown;
+                  kInterruptionNames[how] + ":\n" + FaultLines(found);
         bench.Form().KeepScreen(className + "-" + kInterruptionNames[how]);
       }
     }
   }
   std::printf("interrupted gestures, share %d: %d classes, %d press points, %d gestures (%d interruptions each), "
-              "%d pixel comparisons with a fresh control, %d known faults tolerated\n",
-              GetParam(), classes, points, gestures, static_cast<int>(itInterruptionCount), pixelComparisons,
-              tolerated);
+              "%d pixel comparisons with a fresh control\n",
+              GetParam(), classes, points, gestures, static_cast<int>(itInterruptionCount), pixelComparisons);
   EXPECT_TRUE(faults.empty()) << faults;
-  for (const TKnownGestureFault& f : KnownGestureFaults()) {
-    if (!classNames.count(f.ClassName)) continue;  // another share's
-    if (seen.count(&f))
-      std::printf("known fault: %s (%s): %s\n", f.ClassName, f.Check, f.Reason);
-    else
-      ADD_FAILURE() << f.ClassName << ", " << f.Interruption << ", " << f.Check << ": no longer shows; take it off the list";
-  }
   RecordProperty("gestures", gestures);
 }
 
@@ -735,35 +698,14 @@ INSTANTIATE_TEST_SUITE_P(Shares, InterruptedGesturesOfEveryClass, ::testing::Ran
 // sub-menu with the one opened inside it, a press in the last one opened cut short in each way: no
 // pop-up stays whose opener has closed or was hidden or disabled, nobody holds the capture, nothing
 // drawn straight on the screen is left.
-// Faults of the open states not mended yet, as KnownGestureFaults.
-const std::vector<TKnownGestureFault>& KnownOpenFaults() {
-  static const std::vector<TKnownGestureFault> faults{};
-  return faults;
-}
-
 TEST(InterruptedGestures, AnOpenDropDownOrNestedPopupCutShortLeavesNoStrayPopup) {
   TGestureBench bench;
-  int classes = 0, gestures = 0, tolerated = 0;
+  int classes = 0, gestures = 0;
   std::string faults;
-  std::set<const TKnownGestureFault*> seen;
   auto record = [&](const std::string& AName, int AInterruption, const std::vector<std::string>& AFound) {
     ++gestures;
-    std::string unknown;
-    for (const std::string& f : AFound) {
-      const auto known = std::find_if(KnownOpenFaults().begin(), KnownOpenFaults().end(), [&](const TKnownGestureFault& k) {
-        return AName == k.ClassName &&
-               (std::string(k.Interruption) == "*" || std::string(k.Interruption) == kInterruptionNames[AInterruption]) &&
-               f.find(k.Check) != std::string::npos;
-      });
-      if (known != KnownOpenFaults().end()) {
-        seen.insert(&*known);
-        ++tolerated;
-      } else {
-        unknown += "  " + f + "\n";
-      }
-    }
-    if (unknown.empty()) return;
-    faults += AName + ", " + kInterruptionNames[AInterruption] + ":\n" + unknown;
+    if (AFound.empty()) return;
+    faults += AName + ", " + kInterruptionNames[AInterruption] + ":\n" + FaultLines(AFound);
     bench.Form().KeepScreen(AName + "-open-" + kInterruptionNames[AInterruption]);
   };
   // A gesture run with its end read: the cancel-mode message's end kept in Cancelled (it runs first),
@@ -837,14 +779,8 @@ TEST(InterruptedGestures, AnOpenDropDownOrNestedPopupCutShortLeavesNoStrayPopup)
   }
   std::printf(
       "interrupted open drop-downs: %d classes opening by F4, 1 nested pop-up, a cx and a dx grid's date "
-      "pop-ups and %d levels of bar menus, %d gestures, %d known faults tolerated\n",
-      classes, barMenus, gestures, tolerated);
+      "pop-ups and %d levels of bar menus, %d gestures\n",
+      classes, barMenus, gestures);
   EXPECT_GT(classes, 0);
   EXPECT_TRUE(faults.empty()) << faults;
-  for (const TKnownGestureFault& f : KnownOpenFaults()) {
-    if (seen.count(&f))
-      std::printf("known fault: %s (%s): %s\n", f.ClassName, f.Check, f.Reason);
-    else
-      ADD_FAILURE() << f.ClassName << ", " << f.Check << ": no longer shows; take it off the list";
-  }
 }
