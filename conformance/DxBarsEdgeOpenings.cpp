@@ -86,13 +86,18 @@ void AdvanceClock(Int64 Milliseconds) {
   if (auto* clock = dynamic_cast<VirtualClock*>(&Clock())) clock->Advance(Milliseconds);
 }
 
+// The form as a designer has it: the manager designed, its bar docked on Parent.
+void DesignedWithABar(TdxBarManager* Manager, TWinControl* Parent) {
+  DockedLink(GetParentForm(Parent), Parent);
+  Manager->SetDesigning(true, false);
+}
+
 // The designer's steps on a designed form's customizing window (opened by the first step) up to
 // the commands menu dropped down: the commands page's tab, then, after Before (a row of the
 // list clicked), the commands' modify button.
 std::vector<std::function<void()>> CommandsMenuSteps(TdxBarManager* Manager, TWinControl* Parent,
                                                      std::function<void()> Before = [] {}) {
-  DockedLink(GetParentForm(Parent), Parent);
-  Manager->SetDesigning(true, false);
+  DesignedWithABar(Manager, Parent);
   return {[Manager] { Manager->SetCustomizing(true); }, [] { ClickPageTab(1); }, std::move(Before), [] {
             if (TdxBarCustomizingForm* form = GetCustomizingForm(); form && form->CommandsPopupButton)
               SimulateClick(TSimButton::Left, CentreOnScreen(form->CommandsPopupButton));
@@ -154,8 +159,7 @@ void RegisterDesignedOpenings() {
   // The groups page's tab, a new group and its members' Add... button: the dialog in a modal loop.
   RegisterEdgeOpening("TdxBarManager designed, group members' dialog", u"TdxBarManager", [](TComponent* Component, TWinControl* Parent) {
     auto* manager = static_cast<TdxBarManager*>(Component);
-    DockedLink(GetParentForm(Parent), Parent);
-    manager->SetDesigning(true, false);
+    DesignedWithABar(manager, Parent);
     auto click = [](TButton* TdxBarCustomizingForm::*Button) {
       return [Button] {
         if (TdxBarCustomizingForm* form = GetCustomizingForm()) SimulateClick(TSimButton::Left, CentreOnScreen(form->*Button));
