@@ -1,6 +1,6 @@
 // The dx family's windows its owners open: the DB grid's filter drop-down from a column's header
-// button, a memo blob edit's pop-up, a popup edit's form, a lookup edit's list and the date edit's
-// month list.
+// button, a memo blob edit's pop-up, a popup edit's form, a lookup edit's list, the date edit's
+// month list and the graphic editor's tool window.
 #include "conformance/ComponentMakers.h"
 #include "conformance/EdgeOpenings.h"
 #include "conformance/FreeStates.h"
@@ -8,8 +8,10 @@
 #include "dx/dbgrid/dxDBGridFilter.h"
 #include "dx/editors/dxBlobEdit.h"
 #include "dx/editors/dxDateEdit.h"
+#include "dx/editors/dxGraphicEdit.h"
 #include "dx/editors/dxLookupEdit.h"
 #include "dx/editors/dxPopupEdit.h"
+#include "dx/editors/dxPopupToolBar.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/data/FieldTypes.h"
 #include "platform/data/MemoryDataSet.h"
@@ -86,6 +88,20 @@ void RegisterDxEdgeOpenings() {
         SimulateMouseDown(TSimButton::Left, popup->ClientToScreen(POINT{popup->ClientWidth() / 2, 8}));
     });
     return TStateOpening{std::move(steps), [](std::size_t opened) { return opened > 1; }};
+  });
+  // Its commands set to a tool window instead of a menu, the editor shown where it stands as a host
+  // shows it at a cell: the user's double click on the picture.
+  RegisterEdgeOpening("TdxInplaceGraphicEdit tool window", u"TdxInplaceGraphicEdit", [](TComponent* Component, TWinControl*) {
+    auto* edit = static_cast<TdxInplaceGraphicEdit*>(Component);
+    edit->PopupToolBar()->SetIsPopupMenu(false);
+    edit->ShowAt(edit->BoundsRect());
+    auto middle = [edit] { return edit->ClientToScreen(POINT{edit->Width() / 2, edit->Height() / 2}); };
+    return TStateOpening{{[middle] { SimulateMouseMove(middle()); }, [middle] { SimulateClick(TSimButton::Left, middle()); },
+                          [middle] { SimulateClick(TSimButton::Left, middle()); }},
+                         [edit](std::size_t) {
+                           TdxPopupToolBar* tools = edit->ToolBar();
+                           return tools->HandleAllocated() && IsWindowVisible(tools->Handle());
+                         }};
   });
   // The user's click on the filter button at the right end of the first column's header, the
   // program's call where that left it closed.

@@ -20,17 +20,6 @@ constexpr const char* kHiddenPartReason =
     "a part its owner makes hidden and shows in its own place (a drop-down's list, a scroll bar, a page)";
 constexpr const char* kOwnKindReason = "made only inside its own kind of owner, which refuses any other";
 
-constexpr const char* kDesignerOnlyReason =
-    "shown only while its form is designed: the bar customizing window's all-commands and groups pages and its "
-    "commands menu open only then, and the item, sub-menu and group editors only from them";
-constexpr const char16_t* kDesignerOnlyClasses[] = {u"TdxBarAllCommandsListBox", u"TdxBarGroupItemsListBox",
-                                                    u"TdxBarDesignMenu",         u"TdxBarItemAddEditor",
-                                                    u"TdxBarSubMenuEditor",      u"TfrmAddGroupItems"};
-
-bool DesignerOnly(TClass cls) {
-  return std::ranges::any_of(kDesignerOnlyClasses, [cls](const char16_t* name) { return cls->ClassName() == name; });
-}
-
 bool Contains(const std::vector<TClass>& classes, TClass cls) {
   return std::find(classes.begin(), classes.end(), cls) != classes.end();
 }
@@ -127,9 +116,7 @@ std::vector<TEdgeClass> EdgeClasses(TSweepForm& form) {
   const std::vector<TClass> swept = SweptClasses(form);
   std::vector<TEdgeClass> classes;
   for (TClass cls : RegisteredVisualClasses()) {
-    if (DesignerOnly(cls))
-      classes.push_back({cls, TEdgeReach::NotShown, kDesignerOnlyReason});
-    else if (cls->InheritsFrom(TCustomForm::StaticClass()))
+    if (cls->InheritsFrom(TCustomForm::StaticClass()))
       classes.push_back(!cls->CanCreate()      ? TEdgeClass{cls, TEdgeReach::InOwner, kOwnerMadeReason}
                         : ShowsAsAForm(cls) ? TEdgeClass{cls, TEdgeReach::AsForm}
                                             : TEdgeClass{cls, TEdgeReach::InOwner, kOwnerFilledFormReason});

@@ -1,8 +1,9 @@
 // The registered visual classes the edges check reaches, and how it reaches each: on the form as the
 // class sweep makes them, made as themselves (an abstract base that can be, a pop-up window on the
-// screen), shown as a form as the program shows one, inside their owner (a drop-down list, an inner edit, a bar's pop-up, a part made hidden:
-// classes a form file cannot make or that wait for their owner to place them, whose owner shows them
-// in a state the check brings it into), or not shown at all, with the reason.
+// screen), shown as a form as the program shows one, or inside their owner (a drop-down list, an
+// inner edit, a bar's pop-up, a part made hidden, a window a designer opens: classes a form file
+// cannot make or that wait for their owner to place them, whose owner shows them in a state the
+// check brings it into or in a window it opens), with the reason they need it.
 //
 //   TSweepForm form;
 //   for (const TEdgeClass& c : EdgeClasses(form))
@@ -15,12 +16,12 @@
 
 #include "conformance/ClassSweep.h"
 
-enum class TEdgeReach { OnForm, AsItself, AsForm, InOwner, NotShown };
+enum class TEdgeReach { OnForm, AsItself, AsForm, InOwner };
 
 struct TEdgeClass {
   TClass Class = nullptr;
-  TEdgeReach Reach = TEdgeReach::NotShown;
-  const char* Reason = "";  // for InOwner and NotShown
+  TEdgeReach Reach = TEdgeReach::OnForm;
+  const char* Reason = "";  // for InOwner: why only its owner shows it
 };
 
 // Every registered class that inherits from TControl, in name order, forms included.

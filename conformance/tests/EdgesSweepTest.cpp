@@ -363,11 +363,11 @@ TEST_P(EdgesSweep, ControlsAtTheEdgeSizesTakeInputAndComeBackFromThemAsFreshOnes
 }
 
 // Every registered visual class is reached: made on the form (the shares above show it at the edge
-// sizes and size it back), shown as a form (EdgesOpened), seen inside an owner showing a value (a
+// sizes and size it back), shown as a form (EdgesOpened), or seen inside an owner showing a value (a
 // grid bound to a record) brought into its editing or dropped-down state (which the shares size to
-// the edges and back with it inside) or in a window an owner opens (EdgesOpened sizes it), or
-// counted with the reason it is never shown.
-TEST(EdgesReach, EveryRegisteredVisualClassIsReachedOrCountedWithItsReason) {
+// the edges and back with it inside) or in a window an owner opens as its user or designer opens it
+// (EdgesOpened sizes it). A class none of these shows fails, named with why only its owner shows it.
+TEST(EdgesReach, EveryRegisteredVisualClassIsReached) {
   // The dialogs owners open and forms shown as themselves read their layouts from the program's form files.
   SetResourceDirectory(IncludeTrailingPathDelimiter(ResourceDirectory()) + u"forms");
   const TScopeExit resources([] { SetResourceDirectory(String()); });
@@ -425,10 +425,7 @@ TEST(EdgesReach, EveryRegisteredVisualClassIsReachedOrCountedWithItsReason) {
         if (shown.Seen(c.Class))
           ++inOwner;
         else
-          notShown[std::string(c.Reason) + ", and no owner the check brings into a state shows it"].push_back(name);
-        break;
-      case TEdgeReach::NotShown:
-        notShown[c.Reason].push_back(name);
+          notShown[c.Reason].push_back(name);
         break;
     }
   }
@@ -440,7 +437,8 @@ TEST(EdgesReach, EveryRegisteredVisualClassIsReachedOrCountedWithItsReason) {
   for (const auto& [reason, names] : notShown) {
     std::string list;
     for (const std::string& name : names) list += " " + name;
-    std::printf("  %zu not shown, %s:%s\n", names.size(), reason.c_str(), list.c_str());
+    ADD_FAILURE() << names.size() << " not shown, " << reason
+                  << ", and no owner the check brings into a state or opening shows it:" << list;
   }
   EXPECT_GT(asItself, 0);
   EXPECT_EQ(handled.Take(), "");

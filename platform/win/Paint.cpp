@@ -198,15 +198,26 @@ void AddUpdate(TWindow* w, const GdiRegion& area, bool erase, bool frame) {
   AddShownUpdate(w, VisibleRegion(w, !frame, (w->style & WS_CLIPCHILDREN) != 0, &area), erase, frame);
 }
 
-// What of `rgn` (screen coordinates) survives w's own child windows.
+// What of `rgn` (screen coordinates) survives w's own child windows. They show inside its client
+// area only: what one overhangs of the frame (a window sized smaller than its bottom-aligned bar)
+// stays the frame's.
 GdiRegion LessChildren(GdiRegion rgn, const TWindow* w) {
+  const RECT client = ScreenClientRect(w);
+  const RECT bounds = rgn.Bounds();
+  RECT inside{};
+  GdiRegion frame;
+  if (!rgn.IsEmpty() && (!IntersectRect(&inside, &bounds, &client) || !EqualRect(&inside, &bounds))) {
+    frame = rgn - GdiRegion(client);
+    rgn &= GdiRegion(client);
+  }
   TShrinkingRegion left(std::move(rgn));
   for (TWindow* c : w->children) {
     if (left.IsEmpty()) break;
     ++g_shapeTests;
     if (c->Visible()) left.Cut(c);
   }
-  return left.Region();
+  if (frame.IsEmpty()) return left.Region();
+  return left.Region() | frame;
 }
 
 // `inClient`: what shows of an area in w's client area, its children not taken out.

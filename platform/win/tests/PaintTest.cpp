@@ -337,6 +337,30 @@ TEST_F(PaintTest, ParentInvalidationReachesChildrenUnlessItClipsThem) {
   EXPECT_EQ(Logged(clipping, WM_PAINT).size(), 1u);
 }
 
+// A child shows inside its parent's client area only: where it overhangs the caption (a bar aligned
+// to the bottom of a window sized smaller than the bar), the caption is painted anew when the
+// window grows back in place; the caption buttons it showed there while narrow do not stay.
+TEST_F(PaintTest, AChildOverhangingTheFrameLeavesTheFramePaintedAsTheWindowGrows) {
+  HWND parent = Top(0, 0, 200, 120, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | WS_CLIPCHILDREN);
+  HWND child = Child(parent, 10, 10, 90, 30);
+  Colors()[child] = RGB(0, 255, 0);
+  Overrides()[child] = &PaintInColor;
+  Pump();
+  POINT origin{0, 0};
+  ClientToScreen(parent, &origin);
+  const int captionRow = origin.y - 6;
+  const COLORREF caption = ScreenPixel(origin.x + 150, captionRow);
+  constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+  SetWindowPos(parent, nullptr, 0, 0, 100, 120, kInPlace);  // the caption buttons over the child's columns
+  Pump();
+  SetWindowPos(child, nullptr, 10, -12, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Pump();
+  SetWindowPos(parent, nullptr, 0, 0, 200, 120, kInPlace);
+  Pump();
+  for (int x = 40; x < 100; x += 4) EXPECT_EQ(ScreenPixel(origin.x + x, captionRow), caption) << "at " << x;
+  EXPECT_EQ(ScreenPixel(origin.x + 40, origin.y + 4), RGB(0, 255, 0)) << "the child in the client area";
+}
+
 TEST_F(PaintTest, ScrollWindowMovesPixelsAndInvalidatesTheUncoveredStrip) {
   HWND w = Painting(0, 0, 100, 100, RGB(200, 200, 200));
   Pump();
