@@ -432,11 +432,7 @@ class TGestureBench {
     steps.push_back([&] { SimulateKeyPress(Key); });
     for (int i = 0; i < kLooksAfterInputToADropDown; ++i) steps.push_back([] {});
     steps.push_back([&] { opened = !WindowsOpenedSince(before).empty(); });
-    steps.push_back([&] { CloseAllSince(before); });
-    TStepScript(std::move(steps), [&] { CloseAllSince(before); }).Run();
-    Rest();
-    for (HWND w : WindowsOpenedSince(before)) HideWindow(w);
-    form_.Settle();
+    RunThenCloseWhatOpened(std::move(steps), before);
     return opened;
   }
 
@@ -460,11 +456,7 @@ class TGestureBench {
       points = PressPoints(r.right - r.left, r.bottom - r.top,
                            [r](POINT p) { return POINT{r.left + p.x, r.top + p.y}; });
     });
-    steps.push_back([&] { CloseAllSince(before); });
-    TStepScript(std::move(steps), [&] { CloseAllSince(before); }).Run();
-    Rest();
-    for (HWND w : WindowsOpenedSince(before)) HideWindow(w);
-    form_.Settle();
+    RunThenCloseWhatOpened(std::move(steps), before);
     return points;
   }
 
@@ -511,11 +503,7 @@ class TGestureBench {
     });
     input([&] { Restore(How); });
     steps.push_back([&] { valueAfter = ReadOpenerValue(opener); });
-    steps.push_back([&] { CloseAllSince(before); });
-    TStepScript(std::move(steps), [&] { CloseAllSince(before); }).Run();
-    Rest();
-    for (HWND w : WindowsOpenedSince(before)) HideWindow(w);
-    form_.Settle();
+    RunThenCloseWhatOpened(std::move(steps), before);
 
     std::vector<std::string> faults;
     for (std::size_t level = 0; level < Levels.size(); ++level)
@@ -574,6 +562,16 @@ class TGestureBench {
       part.Pixels.insert(part.Pixels.end(), row, row + part.Width);
     }
     return part;
+  }
+
+  // Runs the steps, then closes the windows opened since Before (a modal loop one of them runs ends
+  // with it) and hides any left, once the pointer rests away.
+  void RunThenCloseWhatOpened(std::vector<std::function<void()>> Steps, const std::vector<HWND>& Before) {
+    Steps.push_back([&Before] { CloseAllSince(Before); });
+    TStepScript(std::move(Steps), [&Before] { CloseAllSince(Before); }).Run();
+    Rest();
+    for (HWND w : WindowsOpenedSince(Before)) HideWindow(w);
+    form_.Settle();
   }
 
   // The rectangle of the largest of the windows (a menu rather than its shadows), on the screen.
