@@ -19,8 +19,10 @@
 // The same interruptions also cut short a press inside an open drop-down (every class whose drop-down
 // opens by F4), inside a pop-up opened from a control in another (a popup edit holding a combo box),
 // inside a grid's date cell's calendar (a cx and a dx grid's), and inside a bar's sub-menu and the
-// sub-menu opened in it: afterwards no pop-up stays whose opener has closed, nobody holds the
-// capture, and nothing drawn straight on the screen is left.
+// sub-menu opened in it, at each of the points a control is pressed at, taken over the last pop-up
+// opened (its caption, arrows, buttons and sizing edges among them): afterwards no pop-up stays
+// whose opener has closed or was hidden or disabled, nobody holds the capture, nothing drawn
+// straight on the screen is left, and the opener holds the value it held before the press.
 //
 // A press may open a modal loop (a drop-down with its own loop): the gesture's steps are fed through
 // the message-pump hook, so that they reach such a loop as they reach the form's.
@@ -191,7 +193,14 @@ class TGestureBench {
   // (scroll bars, size grips, edges) along a few lines near the edges (where headers, bands,
   // indicators and scroll bars lie) and through the middle.
   std::vector<POINT> PressPoints() {
-    const int w = control_->Width(), h = control_->Height();
+    std::vector<POINT> points =
+        PressPoints(control_->Width(), control_->Height(), [this](POINT p) { return control_->ClientToScreen(p); });
+    Rest();
+    return points;
+  }
+
+  // The same points over any W by H area that ToScreen places on the screen (an open pop-up's window).
+  std::vector<POINT> PressPoints(int w, int h, const std::function<POINT(POINT)>& ToScreen) {
     std::vector<POINT> points;
     for (POINT p : {POINT{2, 2}, POINT{w - 3, 2}, POINT{w / 2, 4}, POINT{w / 2, h / 2}, POINT{2, h - 3},
                     POINT{w - 3, h - 3}})
@@ -205,7 +214,7 @@ class TGestureBench {
       for (int i = 0; i < count; ++i) {
         const POINT p{from.x + step.x * i, from.y + step.y * i};
         if (p.x < 0 || p.y < 0 || p.x >= w || p.y >= h) break;
-        const POINT s = control_->ClientToScreen(p);
+        const POINT s = ToScreen(p);
         SimulateMouseMove(s);
         form_.Settle();
         const HWND under = WindowFromPoint(s);
@@ -217,7 +226,6 @@ class TGestureBench {
     };
     for (int y : {4, 12, 20, h / 2, h - 4}) scan(POINT{0, y}, POINT{3, 0}, w / 3 + 1);
     for (int x : {4, w / 2, w - 4}) scan(POINT{x, 0}, POINT{0, 3}, h / 3 + 1);
-    Rest();
     return points;
   }
 
@@ -424,11 +432,7 @@ class TGestureBench {
     steps.push_back([&] { SimulateKeyPress(Key); });
     for (int i = 0; i < kLooksAfterInputToADropDown; ++i) steps.push_back([] {});
     steps.push_back([&] { opened = !WindowsOpenedSince(before).empty(); });
-    steps.push_back([&] { CloseAllSince(before); });
-    TStepScript(std::move(steps), [&] { CloseAllSince(before); }).Run();
-    Rest();
-    for (HWND w : WindowsOpenedSince(before)) HideWindow(w);
-    form_.Settle();
+    RunThenCloseWhatOpened(std::move(steps), before);
     return opened;
   }
 
@@ -437,38 +441,52 @@ class TGestureBench {
     return {[this] { FocusControl(); }, [Key] { SimulateKeyPress(Key); }};
   }
 
+  // The points of the last pop-up the levels of steps open at which OpenGesture presses, in its
+  // window's coordinates: PressPoints over it, read while it is open; it is closed again.
+  std::vector<POINT> PopupPressPoints(const std::vector<TOpening>& Levels) {
+    const std::vector<HWND> before = VisibleTopLevelWindows();
+    std::vector<std::vector<HWND>> opened(Levels.size());
+    HWND opener = nullptr;
+    std::vector<POINT> points;
+    std::vector<std::function<void()>> steps;
+    AddOpeningSteps(steps, Levels, before, opened, opener);
+    steps.push_back([&] {
+      if (opened.back().empty()) return;
+      const RECT r = LargestRect(opened.back());
+      points = PressPoints(r.right - r.left, r.bottom - r.top,
+                           [r](POINT p) { return POINT{r.left + p.x, r.top + p.y}; });
+    });
+    RunThenCloseWhatOpened(std::move(steps), before);
+    return points;
+  }
+
   // The pop-ups each level of steps opens, each from inside the one before (a drop-down, a list
   // dropped from a control inside it; a bar's menu, a sub-menu in it); a press in the last one
-  // opened, two moves, the interruption, the release. Afterwards no pop-up stays whose opener has
-  // closed, nobody holds the capture, and nothing drawn straight on the screen is left.
-  std::vector<std::string> OpenGesture(const std::vector<TOpening>& Levels, TInterruption How, TEnd* End = nullptr) {
+  // opened at At (in its window's coordinates, a point PopupPressPoints gave), two moves, the
+  // interruption, the release. Afterwards no pop-up stays whose opener has closed, nobody holds the
+  // capture, nothing drawn straight on the screen is left, and the opener holds the value it held
+  // before the press: the release after the cut picked nothing.
+  std::vector<std::string> OpenGesture(const std::vector<TOpening>& Levels, POINT At, TInterruption How,
+                                       TEnd* End = nullptr) {
     const std::vector<HWND> before = VisibleTopLevelWindows();
     std::vector<std::vector<HWND>> opened(Levels.size());
     std::vector<bool> shown(Levels.size());
     POINT press{}, moved{}, further{};
-    HWND captureAfter = nullptr;
+    HWND captureAfter = nullptr, opener = nullptr;
+    TOpenerValue valueBefore, valuePressed, valueAfter;
     std::vector<std::function<void()>> steps;
-    auto input = [&](std::function<void()> step) {
-      steps.push_back(std::move(step));
-      for (int i = 0; i < kLooksAfterInputToADropDown; ++i) steps.push_back([] {});
-    };
-    for (std::size_t level = 0; level < Levels.size(); ++level) {
-      for (const std::function<void()>& step : Levels[level]) input(step);
-      steps.push_back([&, level] {
-        for (HWND w : WindowsOpenedSince(before))
-          if (std::none_of(opened.begin(), opened.end(), [w](const std::vector<HWND>& o) {
-                return std::find(o.begin(), o.end(), w) != o.end();
-              }))
-            opened[level].push_back(w);
-      });
-    }
+    auto input = [&](std::function<void()> step) { AddInput(steps, std::move(step)); };
+    AddOpeningSteps(steps, Levels, before, opened, opener);
     steps.push_back([&] {
-      press = CentreOfLargest(opened.back());
+      const RECT r = LargestRect(opened.back());
+      press = POINT{r.left + At.x, r.top + At.y};
       moved = POINT{press.x + 12, press.y + 6};
       further = POINT{press.x + 30, press.y + 14};
+      valueBefore = ReadOpenerValue(opener);
     });
     input([&] { SimulateMouseMove(press); });
     input([&] { SimulateMouseDown(TSimButton::Left, press); });
+    steps.push_back([&] { valuePressed = ReadOpenerValue(opener); });
     input([&] { SimulateMouseMove(moved); });
     input([&] { SimulateMouseMove(further); });
     input([&] { Interrupt(How); });
@@ -484,17 +502,19 @@ class TGestureBench {
                                    [](HWND w) { return IsWindow(w) && IsWindowVisible(w); });
     });
     input([&] { Restore(How); });
-    steps.push_back([&] { CloseAllSince(before); });
-    TStepScript(std::move(steps), [&] { CloseAllSince(before); }).Run();
-    Rest();
-    for (HWND w : WindowsOpenedSince(before)) HideWindow(w);
-    form_.Settle();
+    steps.push_back([&] { valueAfter = ReadOpenerValue(opener); });
+    RunThenCloseWhatOpened(std::move(steps), before);
 
     std::vector<std::string> faults;
     for (std::size_t level = 0; level < Levels.size(); ++level)
       if (opened[level].empty())
         faults.push_back(level == 0 ? "the drop-down did not open" : "the nested pop-up did not open");
     if (captureAfter) faults.push_back("the capture is held after the release: " + WindowName(captureAfter));
+    // A pop-up that takes a day at the press (a picker's calendar closing on it) picked before any
+    // cut: only what came after the press is the cut gesture's.
+    const bool pickedByThePress = !PickedSince(valueBefore, valuePressed).empty();
+    for (const std::string& picked : PickedSince(pickedByThePress ? valuePressed : valueBefore, valueAfter))
+      faults.push_back("the release after the cut picked something: " + picked);
     for (std::size_t closed = 0; closed < Levels.size(); ++closed)
       if (!shown[closed] && std::find(shown.begin() + closed + 1, shown.end(), true) != shown.end()) {
         faults.push_back("a pop-up opened from a closed one stays on the screen");
@@ -544,8 +564,18 @@ class TGestureBench {
     return part;
   }
 
-  // The middle of the largest of the windows (a menu rather than its shadows).
-  static POINT CentreOfLargest(const std::vector<HWND>& Windows) {
+  // Runs the steps, then closes the windows opened since Before (a modal loop one of them runs ends
+  // with it) and hides any left, once the pointer rests away.
+  void RunThenCloseWhatOpened(std::vector<std::function<void()>> Steps, const std::vector<HWND>& Before) {
+    Steps.push_back([&Before] { CloseAllSince(Before); });
+    TStepScript(std::move(Steps), [&Before] { CloseAllSince(Before); }).Run();
+    Rest();
+    for (HWND w : WindowsOpenedSince(Before)) HideWindow(w);
+    form_.Settle();
+  }
+
+  // The rectangle of the largest of the windows (a menu rather than its shadows), on the screen.
+  static RECT LargestRect(const std::vector<HWND>& Windows) {
     RECT largest{};
     for (HWND w : Windows) {
       RECT r{};
@@ -553,7 +583,64 @@ class TGestureBench {
       if ((r.right - r.left) * (r.bottom - r.top) > (largest.right - largest.left) * (largest.bottom - largest.top))
         largest = r;
     }
-    return POINT{(largest.left + largest.right) / 2, (largest.top + largest.bottom) / 2};
+    return largest;
+  }
+
+  // A step of input, then the looks a drop-down's own loop takes to read it.
+  static void AddInput(std::vector<std::function<void()>>& Steps, std::function<void()> Step) {
+    Steps.push_back(std::move(Step));
+    for (int i = 0; i < kLooksAfterInputToADropDown; ++i) Steps.push_back([] {});
+  }
+
+  // The steps of each level, after which the windows it opened are put in Opened[level]. Opener
+  // receives the window holding the focus as the last level's last step starts: the control whose
+  // value the last pop-up picks (an editor, a grid's in-place editor, the combo box in a pop-up).
+  static void AddOpeningSteps(std::vector<std::function<void()>>& Steps, const std::vector<TOpening>& Levels,
+                              const std::vector<HWND>& Before, std::vector<std::vector<HWND>>& Opened,
+                              HWND& Opener) {
+    for (std::size_t level = 0; level < Levels.size(); ++level) {
+      for (std::size_t i = 0; i < Levels[level].size(); ++i) {
+        if (level + 1 == Levels.size() && i + 1 == Levels[level].size())
+          Steps.push_back([&Opener] { Opener = GetFocus(); });
+        AddInput(Steps, Levels[level][i]);
+      }
+      Steps.push_back([&Before, &Opened, level] {
+        for (HWND w : WindowsOpenedSince(Before))
+          if (std::none_of(Opened.begin(), Opened.end(), [w](const std::vector<HWND>& o) {
+                return std::find(o.begin(), o.end(), w) != o.end();
+              }))
+            Opened[level].push_back(w);
+      });
+    }
+  }
+
+  // What a pop-up's pick changes: the values of the control the interruptions act on and what a
+  // press leaves in it, and the text of the control that opened the last pop-up while it is there.
+  struct TOpenerValue {
+    TPropertyValues Values;
+    std::string State;
+    bool OpenerThere = false;
+    std::string OpenerText;
+  };
+  TOpenerValue ReadOpenerValue(HWND Opener) const {
+    TOpenerValue value;
+    if (!control_) return value;
+    value.Values = PublishedValues(control_);
+    value.State = ReadGestureEndState(control_).Text;
+    if (TWinControl* opener = Opener && IsWindow(Opener) ? FindControl(Opener) : nullptr) {
+      value.OpenerThere = true;
+      value.OpenerText = StringToUtf8(opener->Text());
+    }
+    return value;
+  }
+  static std::vector<std::string> PickedSince(const TOpenerValue& Before, const TOpenerValue& After) {
+    std::vector<std::string> picked;
+    for (const TValueDifference& d : DifferingValues(Before.Values, After.Values))
+      picked.push_back(StringToUtf8(d.Path) + ": " + d.Text);
+    if (Before.State != After.State) picked.push_back(Before.State + " became " + After.State);
+    if (Before.OpenerThere && After.OpenerThere && Before.OpenerText != After.OpenerText)
+      picked.push_back("the opener's text \"" + Before.OpenerText + "\" became \"" + After.OpenerText + "\"");
+    return picked;
   }
 
   // A grid on the panel, the control the interruptions act on, and the steps that open its cell's
@@ -695,9 +782,9 @@ INSTANTIATE_TEST_SUITE_P(Shares, InterruptedGesturesOfEveryClass, ::testing::Ran
 
 // A drop-down open (for the classes whose drop-down opens by F4), a pop-up opened from a control
 // inside another (a popup edit holding a combo box), a grid's date cell's calendar and a docked bar's
-// sub-menu with the one opened inside it, a press in the last one opened cut short in each way: no
-// pop-up stays whose opener has closed or was hidden or disabled, nobody holds the capture, nothing
-// drawn straight on the screen is left.
+// sub-menu with the one opened inside it, a press at each press point of the last one opened cut
+// short in each way: no pop-up stays whose opener has closed or was hidden or disabled, nobody holds
+// the capture, nothing drawn straight on the screen is left, and the release picked nothing.
 TEST(InterruptedGestures, AnOpenDropDownOrNestedPopupCutShortLeavesNoStrayPopup) {
   TGestureBench bench;
   int classes = 0, gestures = 0;
@@ -717,33 +804,39 @@ TEST(InterruptedGestures, AnOpenDropDownOrNestedPopupCutShortLeavesNoStrayPopup)
     if (How != itCancelMode) AddEndDifference(How, Cancelled, end, found);
     return found;
   };
+  // The pop-ups AMake makes (the components it adds to the form are freed after each gesture) and
+  // the steps opening them, pressed at each point of the last one opened and cut short in each way,
+  // the pop-ups made afresh for each gesture (the cancel-mode message's first at each point).
+  int points = 0;
+  auto eachInterruption = [&](const std::string& AName,
+                              const std::function<std::vector<TGestureBench::TOpening>()>& AMake) {
+    const int componentsBefore = bench.Form().Form()->ComponentCount();
+    const std::vector<POINT> pressPoints = bench.PopupPressPoints(AMake());
+    bench.FreeComponentsSince(componentsBefore);
+    if (pressPoints.empty()) faults += AName + ": the pop-up did not open\n";
+    points += static_cast<int>(pressPoints.size());
+    for (const POINT& p : pressPoints) {
+      const std::string name = AName + " pressed at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+      TGestureBench::TEnd cancelled;
+      for (TInterruption how : InterruptionsCancelModeFirst()) {
+        const std::vector<TGestureBench::TOpening> levels = AMake();
+        record(name, how, endCompared(cancelled, how, [&](TGestureBench::TEnd* end) {
+                 return bench.OpenGesture(levels, p, how, end);
+               }));
+        bench.FreeComponentsSince(componentsBefore);
+      }
+    }
+  };
   for (TClass cls : SweptClasses(bench.Form())) {
     bench.Make(cls);
     if (!bench.OpensByKey(VK_F4)) continue;
-    bench.Make(cls);  // the probe's drop-down was closed behind the control's back
     ++classes;
-    const std::string className = StringToUtf8(cls->ClassName());
-    TGestureBench::TEnd cancelled;
-    for (TInterruption how : InterruptionsCancelModeFirst()) {
-      record(className, how, endCompared(cancelled, how, [&](TGestureBench::TEnd* end) {
-               return bench.OpenGesture({bench.DropDownByKey(VK_F4)}, how, end);
-             }));
+    // Made by the sweep form, which frees the one it made before: the form's count of components holds.
+    eachInterruption(StringToUtf8(cls->ClassName()), [&] {
       bench.Make(cls);
-    }
+      return std::vector<TGestureBench::TOpening>{bench.DropDownByKey(VK_F4)};
+    });
   }
-  // A pop-up made afresh for each interruption (the cancel-mode message's first) and freed after it.
-  auto eachInterruption = [&](const std::string& AName,
-                              const std::function<std::vector<TGestureBench::TOpening>()>& AMake) {
-    TGestureBench::TEnd cancelled;
-    for (TInterruption how : InterruptionsCancelModeFirst()) {
-      const int componentsBefore = bench.Form().Form()->ComponentCount();
-      const std::vector<TGestureBench::TOpening> levels = AMake();
-      record(AName, how, endCompared(cancelled, how, [&](TGestureBench::TEnd* end) {
-               return bench.OpenGesture(levels, how, end);
-             }));
-      bench.FreeComponentsSince(componentsBefore);
-    }
-  };
   eachInterruption("TcxPopupEdit holding a TcxComboBox", [&] {
     TcxComboBox* inner = bench.MakePopupEditHoldingAComboBox();
     return std::vector<TGestureBench::TOpening>{
@@ -761,26 +854,18 @@ TEST(InterruptedGestures, AnOpenDropDownOrNestedPopupCutShortLeavesNoStrayPopup)
   RegisterDxBarsStateOpeners();
   int barMenus = 0;
   for (std::size_t depth : {1u, 2u}) {
-    TGestureBench::TEnd barCancelled;
-    for (TInterruption how : InterruptionsCancelModeFirst()) {
-      const int componentsBefore = bench.Form().Form()->ComponentCount();
+    eachInterruption(depth == 1 ? "a bar's sub-menu" : "a sub-menu inside a bar's sub-menu", [&] {
       std::vector<TGestureBench::TOpening> levels = bench.MakeBarSubItemHoldingAnother();
-      if (levels.size() < depth) {
-        ADD_FAILURE() << "no bar sub-item holding another could be made";
-        break;
-      }
+      if (levels.size() < depth) ADD_FAILURE() << "no bar sub-item holding another could be made";
       levels.resize(depth);
-      record(depth == 1 ? "a bar's sub-menu" : "a sub-menu inside a bar's sub-menu", how,
-             endCompared(barCancelled, how,
-                      [&](TGestureBench::TEnd* end) { return bench.OpenGesture(levels, how, end); }));
-      bench.FreeComponentsSince(componentsBefore);
-      barMenus = static_cast<int>(depth);
-    }
+      return levels;
+    });
+    barMenus = static_cast<int>(depth);
   }
   std::printf(
       "interrupted open drop-downs: %d classes opening by F4, 1 nested pop-up, a cx and a dx grid's date "
-      "pop-ups and %d levels of bar menus, %d gestures\n",
-      classes, barMenus, gestures);
+      "pop-ups and %d levels of bar menus, %d press points, %d gestures\n",
+      classes, barMenus, points, gestures);
   EXPECT_GT(classes, 0);
   EXPECT_TRUE(faults.empty()) << faults;
 }

@@ -237,6 +237,12 @@ RECT TcxCustomCalendar::RightArrowRect() {
 }
 
 void TcxCustomCalendar::ArrowTick() {
+  // A calendar gone from the screen with the button still held (its pop-up closed under the press)
+  // has no arrow under the mouse any more.
+  if (!Showing()) {
+    arrowTimer_->SetEnabled(false);
+    return;
+  }
   POINT p{};
   GetCursorPos(&p);
   p = ScreenToClient(p);
@@ -286,14 +292,19 @@ void TcxCustomCalendar::MouseUp(TMouseButton Button, TShiftState Shift, int X, i
   if (Button == mbLeft && inside && !Shift.Contains(ssDouble) && GetDateAtPos({X, Y}) != cxNullDate) DateChanged();
 }
 
-void TcxCustomCalendar::WMCancelMode(TMessage& Message) {
+void TcxCustomCalendar::CancelPress() {
   pressHeld_ = false;
+  arrowTimer_->SetEnabled(false);
+}
+
+void TcxCustomCalendar::WMCancelMode(TMessage& Message) {
+  CancelPress();
   inherited::Dispatch(Message);
 }
 
 void TcxCustomCalendar::WMCaptureChanged(TMessage& Message) {
   const HWND taker = reinterpret_cast<HWND>(Message.LParam);
-  if (taker && taker != WindowHandle()) pressHeld_ = false;
+  if (taker && taker != WindowHandle()) CancelPress();
   inherited::Dispatch(Message);
 }
 

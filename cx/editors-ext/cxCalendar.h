@@ -172,6 +172,8 @@ class TcxCustomCalendar : public TcxControl {
   // the button comes up.
   void WMCancelMode(TMessage& Message);
   void WMCaptureChanged(TMessage& Message);
+  // Nothing of the press goes on: no day picked at the release, no arrow repeating.
+  void CancelPress();
 
   // A left press on the calendar not cut short yet: only its release picks a day.
   bool pressHeld_ = false;

@@ -22,6 +22,7 @@ struct TSizingState {
   POINT Direction{};
   POINT GrabOffset{};
   RECT FrameRect{};
+  bool WasResized = false;  // the edit's resized mark as the sizing started
 };
 
 TSizingState& Sizing() {
@@ -45,6 +46,8 @@ RECT ScreenBounds(TControl* AControl) {
 
 TRENVIK_MESSAGE_MAP(TcxCustomEditPopupWindow) {
   M.On(CM_EDITPOPUPDEFERREDRELEASE, &TcxCustomEditPopupWindow::CMDeferredRelease);
+  M.On(WM_CANCELMODE, &TcxCustomEditPopupWindow::WMPressCut);
+  M.On(WM_CAPTURECHANGED, &TcxCustomEditPopupWindow::WMPressCut);
 }
 
 void TcxCustomEditPopupWindow::ReleaseAfterOwnLoop() {
@@ -256,6 +259,7 @@ void TcxCustomEditPopupWindow::MouseDown(TMouseButton Button, TShiftState Shift,
   s.GrabOffset = {direction.x < 0 ? X : (direction.x > 0 ? Width() - X : 0),
                   direction.y < 0 ? Y : (direction.y > 0 ? Height() - Y : 0)};
   s.FrameRect = ScreenBounds(this);
+  s.WasResized = Edit()->IsPopupResized();
   SetCursor(SizingCursor(direction));
   sizingCursorShown_ = true;
   DrawSizingFrame(s.FrameRect);
@@ -335,6 +339,38 @@ void TcxCustomEditPopupWindow::EndSizing() {
   DrawSizingFrame(r);
   SetBounds(r.left, r.top, r.right - r.left, r.bottom - r.top);
   RealignContent();
+}
+
+void TcxCustomEditPopupWindow::CancelSizing() {
+  if (!IsSizing()) return;
+  const TSizingState s = Sizing();
+  Sizing() = TSizingState{};
+  DrawSizingFrame(s.FrameRect);
+  Edit()->SetPopupResized(s.WasResized);
+  if (HasCapture()) ReleaseCapture();
+}
+
+// The cancel-mode message, or the mouse taken by another window; our own release of the mouse (no
+// taker) is the press ending as it should.
+void TcxCustomEditPopupWindow::WMPressCut(TMessage& Message) {
+  const HWND taker = reinterpret_cast<HWND>(Message.LParam);
+  if (Message.Msg == WM_CANCELMODE || (taker && (!HandleAllocated() || taker != Handle()))) CancelSizing();
+  inherited::Dispatch(Message);
+}
+
+// Closing ends a sizing: its frame goes while the pop-up is still there to draw it over.
+void TcxCustomEditPopupWindow::ClosePopup(bool AAskCloseQuery) {
+  if (IsPopupShown()) CancelSizing();
+  inherited::ClosePopup(AAskCloseQuery);
+}
+
+void TcxCustomEditPopupWindow::KeyDown(WORD& Key, TShiftState Shift) {
+  if (Key == VK_ESCAPE && IsSizing()) {
+    CancelSizing();
+    Key = 0;
+    return;
+  }
+  inherited::KeyDown(Key, Shift);
 }
 
 void TcxCustomEditPopupWindow::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {

@@ -117,6 +117,7 @@ class TcxCustomEditPopupWindow : public TcxCustomPopupWindow {
   RECT OwnerScreenBounds() const;
   bool IsSizing() const;
 
+  void ClosePopup(bool AAskCloseQuery = false) override;
   void CalculatePosition() override;
   void CalculateSize() override;
   bool CanResize(int& NewWidth, int& NewHeight) override;
@@ -150,6 +151,7 @@ class TcxCustomEditPopupWindow : public TcxCustomPopupWindow {
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseLeave(TControl* AControl) override;
   void Resize() override;
+  void KeyDown(WORD& Key, TShiftState Shift) override;
 
  private:
   const TcxCustomEditPopupWindowViewInfo& EditViewInfoConst() const {
@@ -161,6 +163,10 @@ class TcxCustomEditPopupWindow : public TcxCustomPopupWindow {
   RECT SizedBounds(POINT AScreenPoint);
   void DrawSizingFrame(const RECT& R);
   void EndSizing();
+  // A sizing cut short (the cancel-mode message, another window taking the mouse, Esc, the pop-up
+  // closed): the frame drawn on the screen is taken away and the pop-up keeps its size.
+  void CancelSizing();
+  void WMPressCut(TMessage& Message);
 
   bool autoSize_ = false;
   int minHeight_ = 0;

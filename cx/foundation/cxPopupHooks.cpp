@@ -130,13 +130,14 @@ void OnWindowPosChanged(const CWPSTRUCT& M) {
 }
 
 // An owner whose press or mode is cut short closes what it opened, with the pop-ups opened after:
-// the system cancelling its modes (a dialog coming up, the owner disabled) or another window, not
-// one of the pop-ups, taking the mouse from it.
+// the system cancelling its modes (a dialog coming up, the owner or a parent of it disabled) or
+// another window, not one of the pop-ups, taking the mouse from it. A parent's mode cut short
+// cuts its children's: a grid disabled closes its cell editor's pop-up.
 void CloseOpenedFrom(HWND AWnd) {
   auto& list = ShownPopups();
   for (size_t i = 0; i < list.size(); ++i) {
     TWinControl* owner = OwnerWindowControl(list[i]);
-    if (!owner || !IsWithin(owner, AWnd)) continue;
+    if (!owner || !(IsWithin(owner, AWnd) || IsChild(AWnd, owner->Handle()))) continue;
     CloseWithLaterPopups(i);
     return;
   }

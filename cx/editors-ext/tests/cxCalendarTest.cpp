@@ -169,6 +169,40 @@ TEST_F(CxCalendarTest, APressCutShortPicksNoDayAtTheRelease) {
       << "another window took the mouse";
 }
 
+// An arrow held turns a month at the press and then one each repeat; a press cut short, or the
+// calendar gone from the screen under it, turns no more.
+TEST_F(CxCalendarTest, AnArrowHeldStopsRepeatingWhenThePressIsCutShort) {
+  TcxCustomCalendar* calendar = MakeCalendar();
+  TForm* other = MakeForm(600, 400, 120, 80);
+  other->Show();
+  struct Case {
+    const char* name;
+    std::function<void()> cut;
+  };
+  const Case cases[] = {
+      {"cancel mode", [&] { SendMessage(calendar->Handle(), WM_CANCELMODE, 0, 0); }},
+      {"another window took the mouse", [&] { SetCapture(other->Handle()); }},
+      {"the calendar hidden", [&] { calendar->Parent()->Hide(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    calendar->Parent()->Show();
+    calendar->SetFirstDate(EncodeDate(2005, 6, 1));
+    Pump();
+    const RECT name = calendar->MonthNameRect();
+    Down(calendar, name.right + 6, (name.top + name.bottom) / 2);
+    ASSERT_EQ(calendar->FirstDate(), EncodeDate(2005, 7, 1)) << "the press on the arrow turns a month";
+    c.cut();
+    Pump();
+    Advance(1000);
+    EXPECT_EQ(calendar->FirstDate(), EncodeDate(2005, 7, 1)) << "the arrow went on repeating";
+    if (GetCapture() == other->Handle()) ReleaseCapture();
+    calendar->Parent()->Show();
+    Pump();
+    Up(calendar, name.right + 6, (name.top + name.bottom) / 2);
+  }
+}
+
 TEST(CxCalendarDates, MonthListScrollsFasterFurtherFromIt) {
   const int itemHeight = 16;
   const int cases[][2] = {{-1, 500}, {15, 500}, {16, 250}, {-33, 100}, {48, 50}, {-400, 50}};

@@ -1,9 +1,12 @@
 #include "cx/editors/cxEditPopupWindow.h"
 
+#include <functional>
+
 #include "cx/editors/cxComboBox.h"
 #include "cx/editors/tests/cxEditPopupTestUtil.h"
 #include "cx/editors/tests/cxEditTestUtil.h"
 #include "cx/foundation/dxThemeManager.h"
+#include "cx/foundation/tests/cxWindowPixels.h"
 #include "platform/gdi/VsStyle.h"
 #include "platform/gdi/testing/TestThemeProvider.h"
 
@@ -194,6 +197,71 @@ TEST_F(CxEditPopupWindowTest, ANativePopupDrawsTheThemesGripAndCloseButton) {
   Pump();
   EXPECT_TRUE(drawnWith(u"Window", WP_SMALLCLOSEBUTTON, CBS_HOT, close)) << "hot under the mouse";
   Key(VK_ESCAPE);
+}
+
+// A drag of the grip cut short before the button comes up, in each way a user or the system cuts
+// it: the frame it drew on the screen goes with it and the popup keeps its size, now and at the
+// next opening.
+TEST_F(CxEditPopupWindowTest, ASizingCutShortLeavesNoFrameOnTheScreenAndKeepsTheSize) {
+  TForm* other = nullptr;
+  struct Case {
+    const char* name;
+    std::function<void()> cut;
+  };
+  const Case cases[] = {
+      {"cancel mode", [] { SendMessage(GetCapture(), WM_CANCELMODE, 0, 0); }},
+      {"Esc", [] { Key(VK_ESCAPE); }},
+      {"capture taken", [&other] { SetCapture(other->Handle()); }},
+      {"edit disabled", [this] { combo->SetEnabled(false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeCombo(100, 10);
+    other = MakeForm(600, 500, 100, 80);
+    form->Show();
+    Pump();
+    combo->SetFocus();
+    Open();
+    const RECT before = Bounds();
+    const RECT g = Info()->SizeGripRect;
+    const POINT p = Popup()->ClientToScreen(POINT{(g.left + g.right) / 2, (g.top + g.bottom) / 2});
+    const POINT to{p.x + 40, p.y + 3 * Row()};
+    SimulateMouseMove(p);
+    SimulateMouseDown(TSimButton::Left, p);
+    Pump();
+    SimulateMouseMove(to);
+    Pump();
+    ASSERT_TRUE(Popup()->IsSizing()) << "the grip's press sizes the popup";
+    c.cut();
+    Pump();
+    if (GetCapture() == other->Handle()) ReleaseCapture();
+    SimulateMouseUp(TSimButton::Left, to);
+    Pump();
+    if (combo->DroppedDown()) {
+      const RECT after = Bounds();
+      EXPECT_TRUE(EqualRect(&before, &after)) << "the cut sizing sized the popup";
+    }
+    combo->SetEnabled(true);
+    combo->SetDroppedDown(false);
+    Pump();
+    const std::vector<COLORREF> shown = cxWindowPixels(form);
+    RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump();
+    const std::vector<COLORREF> painted = cxWindowPixels(form);
+    ASSERT_EQ(shown.size(), painted.size());
+    int left = 0;
+    for (size_t i = 0; i < shown.size(); ++i) left += shown[i] != painted[i];
+    EXPECT_EQ(left, 0) << "pixels of the sizing frame left on the screen";
+    combo->SetFocus();
+    Open();
+    EXPECT_EQ(Bounds().right - Bounds().left, before.right - before.left) << "the next opening's width";
+    EXPECT_EQ(Bounds().bottom - Bounds().top, before.bottom - before.top) << "the next opening's height";
+    combo->SetDroppedDown(false);
+    Pump();
+    form->Hide();
+    other->Hide();
+    Pump();
+  }
 }
 
 }  // namespace
