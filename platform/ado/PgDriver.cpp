@@ -286,7 +286,7 @@ class PgConnection final : public TDbConnection {
   // How many rows the session read last of a statement text, when they were many (a long list's);
   // -1 for any other.
   int LongListRows(const std::string& sql) const {
-    const auto known = longLists_.find(sql);
+    const auto known = longLists_.find(ListKey(sql));
     return known == longLists_.end() ? -1 : known->second;
   }
   void NoteRowsRead(const std::string& sql, Int64 rows);
@@ -366,6 +366,9 @@ class PgConnection final : public TDbConnection {
   Int64 todaySent_ = kNoDay;
   String user_;
   int timeout_ = -1;
+  // By the statement's text with its spaces evened out: the list opened at the start and the same
+  // list composed again after a filter are one list. Only a guess of how a list is best read.
+  static std::string ListKey(const std::string& sql);
   std::map<std::string, int> longLists_;
   int statements_ = 0;
   Oid citext_ = 0;
@@ -724,9 +727,23 @@ void PgConnection::NoteRowsRead(const std::string& sql, Int64 rows) {
   // Below this a whole result costs less than COPY's parsing and planning of the statement anew.
   constexpr Int64 kLongList = 20000;
   if (rows >= kLongList)
-    longLists_[sql] = static_cast<int>(std::min<Int64>(rows, INT_MAX));
+    longLists_[ListKey(sql)] = static_cast<int>(std::min<Int64>(rows, INT_MAX));
   else
-    longLists_.erase(sql);
+    longLists_.erase(ListKey(sql));
+}
+
+std::string PgConnection::ListKey(const std::string& sql) {
+  std::string key;
+  key.reserve(sql.size());
+  for (const char c : sql) {
+    const bool space = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    if (!space)
+      key += c;
+    else if (!key.empty() && key.back() != ' ')
+      key += ' ';
+  }
+  if (!key.empty() && key.back() == ' ') key.pop_back();
+  return key;
 }
 
 void PgConnection::SendToday() {

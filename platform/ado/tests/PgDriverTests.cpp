@@ -281,6 +281,11 @@ TEST_F(PgDriverTest, ALongListOpenedAgainReadsAsTheWholeResultGaveIt) {
   EXPECT_EQ(RunsOf(PreparedOnServer(*connection, "select * from long_list%")), "1");
   q->Requery();
   EXPECT_TRUE(DatasetRows(*q) == whole);
+  // The same list composed again with other spaces (as a filter's removal does) is known long.
+  q->SQL()->SetText(u"select *  from LONG_LIST\n order by ID");
+  q->Open();
+  EXPECT_TRUE(DatasetRows(*q) == whole);
+  EXPECT_EQ(RunsOf(PreparedOnServer(*connection, "select *  from long_list%")), "0");
 
   // Rows gone meanwhile are gone from the list read again; a short list is read whole once more.
   db->ExecuteScript(u"DELETE FROM long_list WHERE id > 10");
@@ -290,7 +295,7 @@ TEST_F(PgDriverTest, ALongListOpenedAgainReadsAsTheWholeResultGaveIt) {
   EXPECT_EQ(DatasetRows(*q), whole.substr(0, whole.find(";11|")));
   q->Close();
   q->Open();
-  EXPECT_EQ(RunsOf(PreparedOnServer(*connection, "select * from long_list%")), "2");
+  EXPECT_EQ(RunsOf(PreparedOnServer(*connection, "select *  from long_list%")), "1");
 }
 
 // Rows that repeat a text, with NULLs and the widest integers between them, read alike by a dataset
@@ -313,15 +318,7 @@ TEST_F(PgDriverTest, RepeatedTextsAndWideIntegersReadAsTheServerWroteThem) {
   q->SQL()->SetText(Utf8ToString(sql));
   for (int run = 0; run < 2; ++run) {
     q->Open();
-    std::string read;
-    for (q->First(); !q->Eof(); q->Next()) {
-      if (!read.empty()) read += ';';
-      for (int f = 0; f < q->FieldCount(); ++f) {
-        TField* field = (*q->Fields())[f];
-        read += (f ? "|" : "") + (field->IsNull() ? std::string("NULL") : StringToUtf8(field->AsString()));
-      }
-    }
-    EXPECT_EQ(read, expected) << "opening " << run + 1;
+    EXPECT_EQ(DatasetRows(*q), expected) << "opening " << run + 1;
     q->Close();
   }
 }
