@@ -38,6 +38,12 @@ class PgDriverTest : public ::testing::Test {
     connection->SetConnectionString(server->ConnectionString(params));
     return connection;
   }
+  static TADOQuery* NewQuery(TComponent& owner, TADOConnection* connection, const String& sql) {
+    auto* q = new TADOQuery(&owner);
+    q->SetConnection(connection);
+    q->SQL()->SetText(sql);
+    return q;
+  }
 
   TPgTestServer* server = nullptr;
   TDbConnectParams params;
@@ -162,9 +168,7 @@ TEST_F(PgDriverTest, DatasetEditsAndFailedTransaction) {
   connection->SetConnectionString(server->ConnectionString(params));
   connection->Open();
   EXPECT_NE(connection->ConnectionString().find(u"User ID=tester;"), String::npos);
-  auto* q = new TADOQuery(&owner);
-  q->SetConnection(connection);
-  q->SQL()->SetText(u"select * from PERSON order by ID");
+  auto* q = NewQuery(owner, connection, u"select * from PERSON order by ID");
   q->Open();
   EXPECT_EQ(q->FieldByName(u"ID")->DataType(), ftAutoInc);
   q->Append();
@@ -208,9 +212,7 @@ std::string RunsOf(const std::string& prepared) {
 TEST_F(PgDriverTest, AReopenedDatasetRunsTheStatementItsSessionPrepared) {
   TComponent owner(nullptr);
   TADOConnection* connection = NewConnection(owner);
-  auto* q = new TADOQuery(&owner);
-  q->SetConnection(connection);
-  q->SQL()->SetText(u"select * from PERSON order by ID");
+  auto* q = NewQuery(owner, connection, u"select * from PERSON order by ID");
   q->Open();
   const std::string first = PreparedOnServer(*connection, "select * from person%");
   ASSERT_EQ(RunsOf(first), "1") << "the statement stays prepared after its rows are read";
@@ -266,9 +268,7 @@ TEST_F(PgDriverTest, ALongListOpenedAgainReadsAsTheWholeResultGaveIt) {
       u"FROM generate_series(1, 25000) i");
   TComponent owner(nullptr);
   TADOConnection* connection = NewConnection(owner);
-  auto* q = new TADOQuery(&owner);
-  q->SetConnection(connection);
-  q->SQL()->SetText(u"select * from LONG_LIST order by ID");
+  auto* q = NewQuery(owner, connection, u"select * from LONG_LIST order by ID");
   q->Open();
   const std::string whole = DatasetRows(*q);
   ASSERT_EQ(q->RecordCount(), 25000);
@@ -313,9 +313,7 @@ TEST_F(PgDriverTest, RepeatedTextsAndWideIntegersReadAsTheServerWroteThem) {
 
   TComponent owner(nullptr);
   TADOConnection* connection = NewConnection(owner);
-  auto* q = new TADOQuery(&owner);
-  q->SetConnection(connection);
-  q->SQL()->SetText(Utf8ToString(sql));
+  auto* q = NewQuery(owner, connection, Utf8ToString(sql));
   for (int run = 0; run < 2; ++run) {
     q->Open();
     EXPECT_EQ(DatasetRows(*q), expected) << "opening " << run + 1;
