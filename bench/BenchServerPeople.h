@@ -78,3 +78,26 @@ inline void MeasureServerCopy(benchmark::State& state, const TBenchServerPeople&
   }
   state.counters["rows"] = static_cast<double>(rows);
 }
+
+// What the driver's exchange for a list costs alone: the rows of select as one whole result in
+// text, as the driver asks for them, on one warm session (its first run off the clock, as the
+// COPY's), unread. Beside the COPY floor it tells how much of a refresh is the server's and
+// libpq's before the program touches a row.
+inline void MeasureServerWholeResult(benchmark::State& state, const TBenchServerPeople& people,
+                                     const std::string& select) {
+  using TSession = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+  using TResult = std::unique_ptr<PGresult, decltype(&PQclear)>;
+  TSession session(PQconnectdb(people.Server->Conninfo(people.Params).c_str()), PQfinish);
+  auto run = [&] { return TResult(PQexec(session.get(), select.c_str()), PQclear); };
+  run();
+  long rows = 0;
+  for (auto _ : state) {
+    const TResult result = run();
+    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK) {
+      state.SkipWithError(PQresultErrorMessage(result.get()));
+      return;
+    }
+    rows = PQntuples(result.get());
+  }
+  state.counters["rows"] = static_cast<double>(rows);
+}

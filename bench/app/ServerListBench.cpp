@@ -50,6 +50,12 @@ void BM_ServerCopyListColumnsInListOrder(benchmark::State& state) {
   if (people) MeasureServerCopy(state, *people, kListColumnsInListOrder);
 }
 
+// The driver's exchange alone: the same select as one whole text result, on one warm session.
+void BM_ServerWholeResultListColumnsInListOrder(benchmark::State& state) {
+  const TBenchServerPeople* people = ServerPeople(state);
+  if (people) MeasureServerWholeResult(state, *people, kListColumnsInListOrder);
+}
+
 // The floor of the start: the same COPY on a new session each run, connection and all, as a user's
 // `\copy` in psql.
 void BM_ServerNewSessionCopyListColumnsInListOrder(benchmark::State& state) {
@@ -117,6 +123,7 @@ void BM_ServerImportKnownRowsMatchedAndStored(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ServerCopyListColumnsInListOrder)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ServerWholeResultListColumnsInListOrder)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ServerNewSessionCopyListColumnsInListOrder)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ServerLoginToPaintedList)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ServerRefreshToPaintedList)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -13,6 +13,7 @@
 #include "dx/dbgrid/dxDBGridLoadedContent.h"
 #include "dx/dbgrid/dxDBGridOptions.h"
 #include "dx/dbgrid/dxDBGridSummaryGroups.h"
+#include "dx/treelist/dxTLNodeAllocator.h"
 #include "platform/classes/WeakComponent.h"
 
 class TCustomdxDBGrid;
@@ -600,6 +601,8 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   bool nodeFilterActive_ = false;
   // Set by a complete load-all walk; what its nodes were filled from.
   std::optional<TdxDBGridLoadedContent> loadedContent_;
+  // From the dataset's close to its next opening: a refresh's nodes take the rooms of the ones before.
+  std::optional<TdxNodeRoomsKept> roomsKept_;
   bool reorderingNodes_ = false;
   UInt64 nodesMade_ = 0;
   // Columns bound since the load whose values the record rows still lack (dxDBGridColumnFill.cpp).

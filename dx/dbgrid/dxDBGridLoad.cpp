@@ -19,8 +19,12 @@ bool SameKey(const Variant& A, const Variant& B) {
 }  // namespace
 
 void TCustomdxDBGrid::DoLinkActive(bool Active) {
-  if (!Active) CloseEditor();
+  if (!Active) {
+    CloseEditor();
+    if (!roomsKept_) roomsKept_.emplace();
+  }
   ReloadGrid();
+  if (Active) roomsKept_.reset();
 }
 
 void TCustomdxDBGrid::ReloadGrid() {

@@ -32,6 +32,7 @@ constexpr std::size_t kSizesLookedUp = 1024;
 
 struct TNodePools {
   std::mutex lock;
+  int keepers = 0;
   std::vector<std::unique_ptr<TdxNodeSizePool>> pools;
   std::array<TdxNodeSizePool*, kSizesLookedUp> bySize{};
 
@@ -62,26 +63,59 @@ void* TdxNodeSizePool::Take() {
     freeRooms_ = *static_cast<void**>(room);
     return room;
   }
-  if (blocks_.empty() || carved_ + size_ > blockBytes_) {
-    const std::size_t next = blocks_.empty() ? kFirstBlockBytes : std::min(blockBytes_ * 2, kNodeBlockBytes);
-    blockBytes_ = std::max(next, size_);
-    blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(blockBytes_));
-    reserved_ += blockBytes_;
+  if (blocks_.empty() || carved_ + size_ > blocks_[carving_].Size) {
+    if (!blocks_.empty() && carving_ + 1 < blocks_.size()) {
+      ++carving_;  // a block kept from nodes gone
+    } else {
+      const std::size_t next =
+          blocks_.empty() ? kFirstBlockBytes : std::min(blocks_.back().Size * 2, kNodeBlockBytes);
+      const std::size_t bytes = std::max(next, size_);
+      blocks_.push_back({std::make_unique_for_overwrite<std::byte[]>(bytes), bytes});
+      reserved_ += bytes;
+      carving_ = blocks_.size() - 1;
+    }
     carved_ = 0;
   }
-  void* room = blocks_.back().get() + carved_;
+  void* room = blocks_[carving_].Bytes.get() + carved_;
   carved_ += size_;
   return room;
 }
 
-void TdxNodeSizePool::Give(void* Room) {
+void TdxNodeSizePool::Give(void* Room, bool Keep) {
   *static_cast<void**>(Room) = freeRooms_;
   freeRooms_ = Room;
   if (--live_ > 0) return;
+  // Every room is free: the blocks are carved again in order, not taken room by room from the list.
+  freeRooms_ = nullptr;
+  carving_ = 0;
+  carved_ = 0;
+  if (!Keep) ReleaseIfUnused();
+}
+
+void TdxNodeSizePool::ReleaseIfUnused() {
+  if (live_ > 0) return;
   freeRooms_ = nullptr;
   blocks_.clear();
+  carving_ = 0;
   carved_ = 0;
   reserved_ = 0;
+}
+
+TdxNodeRoomsKept::TdxNodeRoomsKept() {
+#if TRENVIK_NODE_POOLS
+  TNodePools& pools = NodePools();
+  std::lock_guard guard(pools.lock);
+  ++pools.keepers;
+#endif
+}
+
+TdxNodeRoomsKept::~TdxNodeRoomsKept() {
+#if TRENVIK_NODE_POOLS
+  TNodePools& pools = NodePools();
+  std::lock_guard guard(pools.lock);
+  if (--pools.keepers > 0) return;
+  for (auto& pool : pools.pools) pool->ReleaseIfUnused();
+#endif
 }
 
 void* AllocateTreeListNode(std::size_t Size) {
@@ -98,7 +132,7 @@ void FreeTreeListNode(void* Node, [[maybe_unused]] std::size_t Size) {
 #if TRENVIK_NODE_POOLS
   TNodePools& pools = NodePools();
   std::lock_guard guard(pools.lock);
-  pools.Of(Size).Give(Node);
+  pools.Of(Size).Give(Node, pools.keepers > 0);
 #else
   // Unsized: clang declares the sized form only with -fsized-deallocation.
   ::operator delete(Node);

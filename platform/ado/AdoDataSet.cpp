@@ -183,6 +183,8 @@ void TCustomADODataSet::RunStatement() {
   if (!statement_ || text != preparedText_) {
     statement_.reset();
     statement_ = db.Prepare(text);
+    // Every run of it is read whole into the store (FetchRows), at once.
+    statement_->ReadRowsAsTheyArrive();
     preparedText_ = text;
   }
   TDbStatement& st = *statement_;

@@ -60,10 +60,15 @@ class TDbStatement {
   virtual void SetParam(int index, const Variant& value) = 0;
   // Runs the statement (again) with the parameters set; a select is then before its first row.
   virtual void Execute() = 0;
+  // The caller reads every row of a select at once after Execute, using the connection for nothing
+  // else meanwhile: a driver may then hand over rows while the server still sends the rest (and
+  // report the statement's failure at the first Next instead).
+  virtual void ReadRowsAsTheyArrive() {}
   // Moves to the next row of a select; false after the last.
   virtual bool Next() = 0;
   // The rows the last Execute returned, for a driver that has them all before the first Next
-  // (room is made for them at once); -1 when not known.
+  // (room is made for them at once), or as many as a driver handing them over as they arrive
+  // expects; -1 when not known.
   virtual int ResultRowCount() const { return -1; }
   virtual int ColumnCount() const = 0;
   // Available after Execute.

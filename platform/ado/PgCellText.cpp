@@ -19,3 +19,12 @@ std::u16string_view TPgCellText::Read(std::string_view bytes) {
   known_ = true;
   return text_;
 }
+
+std::u16string_view TPgCellText::ReadKept(std::string_view bytes) {
+  if (!known_ || bytes != kept_) {
+    AssignUtf8(text_, bytes);
+    kept_.assign(bytes);
+  }
+  known_ = true;
+  return text_;
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "platform/rtl/String.h"
@@ -17,11 +18,14 @@ Int64 PgIntegerFromText(const char* text, std::size_t length);
 class TPgCellText {
  public:
   std::u16string_view Read(std::string_view bytes);
+  // The same for bytes that go with their row (a row streamed): the bytes compared are kept.
+  std::u16string_view ReadKept(std::string_view bytes);
   // A new result: the bytes remembered may be freed.
   void Forget() { bytes_ = {}, known_ = false; }
 
  private:
   String text_;
   std::string_view bytes_;
+  std::string kept_;
   bool known_ = false;
 };

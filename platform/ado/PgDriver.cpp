@@ -1,6 +1,7 @@
 // The PostgreSQL driver (libpq): the shared server where several users work on one database.
 // Statements are translated (TranslateToPostgres), prepared once per statement object and run with
-// text parameters; results come back whole. Dates travel as ISO text.
+// text parameters; results come back whole, but a list read into a dataset's store as its rows
+// arrive (by COPY, below). Dates travel as ISO text.
 #include "platform/ado/PgDriver.h"
 
 #include <libpq-fe.h>
@@ -15,6 +16,7 @@
 #include <string_view>
 
 #include "platform/ado/PgCellText.h"
+#include "platform/ado/PgCopyRow.h"
 #include "platform/ado/PgDateText.h"
 #include "platform/ado/PgSession.h"
 #include "platform/ado/ServerText.h"
@@ -115,9 +117,12 @@ class PgStatement final : public TDbStatement {
     isNull_[static_cast<size_t>(index)] = !ParamText(value, values_[static_cast<size_t>(index)]);
   }
   void Execute() override;
+  void ReadRowsAsTheyArrive() override { rowsAsTheyArrive_ = true; }
   // A select calling a function that may change data: never sent twice.
   void ChangesData() { kind_ = TPgExchange::Write; }
   bool Next() override {
+    if (stream_ == TStream::Pending) StartStream();
+    if (stream_ == TStream::Open) return NextStreamedRow();
     if (!result_ || row_ + 1 >= PQntuples(result_)) {
       // The rows read, the statement stays prepared for another run: its result goes now.
       ForgetResult();
@@ -128,29 +133,30 @@ class PgStatement final : public TDbStatement {
     dates_.assign(columns_.size(), TReadDate{});
     return true;
   }
-  int ResultRowCount() const override { return result_ ? PQntuples(result_) : -1; }
+  int ResultRowCount() const override;
   int ColumnCount() const override { return static_cast<int>(columns_.size()); }
   const TDbColumn& Column(int index) const override { return columns_.at(static_cast<size_t>(index)); }
   bool IsNull(int c) const override {
-    if (PQgetisnull(result_, row_, c)) return true;
+    if (CellIsNull(c)) return true;
     return IsDateColumn(c) && !ReadDate(c).Day;
   }
   bool Unreadable(int c) const override {
-    return IsDateColumn(c) && !PQgetisnull(result_, row_, c) && !ReadDate(c).Day;
+    return IsDateColumn(c) && !CellIsNull(c) && !ReadDate(c).Day;
   }
   Int64 AsInt64(int c) const override {
-    const char* v = PQgetvalue(result_, row_, c);
+    const char* v = CellText(c);
     if (types_[static_cast<size_t>(c)] == kBool) return v[0] == 't' ? 1 : 0;
-    return PgIntegerFromText(v, static_cast<size_t>(PQgetlength(result_, row_, c)));
+    return PgIntegerFromText(v, CellLength(c));
   }
   double AsDouble(int c) const override {
     if (IsDateColumn(c)) return DateValue(c);
-    return std::strtod(PQgetvalue(result_, row_, c), nullptr);
+    return std::strtod(CellText(c), nullptr);
   }
   String AsString(int c) const override { return String(TextView(c)); }
   std::u16string_view TextView(int c) const override {
-    return texts_[static_cast<size_t>(c)].Read(
-        std::string_view(PQgetvalue(result_, row_, c), static_cast<size_t>(PQgetlength(result_, row_, c))));
+    const std::string_view bytes(CellText(c), CellLength(c));
+    TPgCellText& text = texts_[static_cast<size_t>(c)];
+    return stream_ == TStream::Open ? text.ReadKept(bytes) : text.Read(bytes);
   }
   Variant Value(int c) const override;
   Int64 RowsAffected() const override { return changes_; }
@@ -165,7 +171,7 @@ class PgStatement final : public TDbStatement {
   const TReadDate& ReadDate(int c) const {
     TReadDate& d = dates_[static_cast<size_t>(c)];
     if (!d.Read) {
-      d.Day = PgDateFromText(PQgetvalue(result_, row_, c), d.Value);
+      d.Day = PgDateFromText(CellText(c), d.Value);
       d.Read = true;
     }
     return d;
@@ -176,7 +182,7 @@ class PgStatement final : public TDbStatement {
     const TReadDate& d = ReadDate(c);
     if (!d.Day)
       throw EADOError(u"The column " + columns_.at(static_cast<size_t>(c)).Name + u" holds the date \"" +
-                      Utf8ToString(PQgetvalue(result_, row_, c)) +
+                      Utf8ToString(CellText(c)) +
                       u"\", which the program cannot show (it keeps the years 1 to 9999)");
     return d.Value;
   }
@@ -184,14 +190,43 @@ class PgStatement final : public TDbStatement {
     const Oid type = types_[static_cast<size_t>(c)];
     return type == kTimestamp || type == kTimestampTz || type == kDate;
   }
-  // The texts read last point into the result: they go with it.
+  // The current row's cells, of the result or of the row streamed last.
+  bool CellIsNull(int c) const {
+    return stream_ == TStream::Open ? cells_[static_cast<size_t>(c)].Null : PQgetisnull(result_, row_, c) != 0;
+  }
+  const char* CellText(int c) const {
+    return stream_ == TStream::Open ? line_.get() + cells_[static_cast<size_t>(c)].At : PQgetvalue(result_, row_, c);
+  }
+  size_t CellLength(int c) const {
+    return stream_ == TStream::Open ? cells_[static_cast<size_t>(c)].Length
+                                    : static_cast<size_t>(PQgetlength(result_, row_, c));
+  }
+  // The texts read last point into the result (or the rows streamed): they go with it.
   void ForgetResult() {
+    if (stream_ == TStream::Open) EndStream(false);
+    stream_ = TStream::None;
     if (result_) PQclear(result_);
     result_ = nullptr;
     for (TPgCellText& text : texts_) text.Forget();
   }
   void Describe();
   PGresult* Run();
+  // Runs the prepared statement for its whole result.
+  void RunWhole();
+  void PrepareAgainIfLoggedInAgain();
+  // The statement's columns as the server describes them now: a table changed since they were read
+  // last has the statement prepared again.
+  void DescribeAfresh();
+  // A long list read into a dataset's store (a read outside a transaction, with no parameters, that
+  // gave many rows the last time) comes as COPY's rows: each read as it arrives, while the server
+  // still sends the rest (a whole result is read only once it has all come), without a result
+  // built of every row.
+  bool MayStream() const;
+  void StartStream();
+  bool NextStreamedRow();
+  // Reads what the server still sends of the rows (all of them unless Read) and its last answer,
+  // under the time-out the stream started with; raises the server's failure when Read.
+  void EndStream(bool Read);
 
   PgConnection& conn_;
   std::string name_;
@@ -208,6 +243,18 @@ class PgStatement final : public TDbStatement {
   std::vector<Oid> types_;
   mutable std::vector<TPgCellText> texts_;
   mutable std::vector<TReadDate> dates_;
+
+  enum class TStream { None, Pending, Open };
+  using TLine = std::unique_ptr<char, decltype(&PQfreemem)>;
+  bool rowsAsTheyArrive_ = false;
+  bool streamable_ = true;  // false once the server refused the statement as COPY's
+  TStream stream_ = TStream::None;
+  int streamTimeout_ = 0;  // the time-out the statement was run under
+  int timeoutBefore_ = 0;
+  int streamed_ = 0;
+  // The row read last.
+  TLine line_{nullptr, PQfreemem};
+  std::vector<TPgCopyCell> cells_;
 };
 
 class PgConnection final : public TDbConnection {
@@ -235,6 +282,14 @@ class PgConnection final : public TDbConnection {
   bool InTransaction() const override { return session_->InTransaction(); }
   String UserName() const override { return user_; }
   String Dialect() const override { return u"PostgreSQL"; }
+  int CommandTimeout() const { return timeout_; }
+  // How many rows the session read last of a statement text, when they were many (a long list's);
+  // -1 for any other.
+  int LongListRows(const std::string& sql) const {
+    const auto known = longLists_.find(ListKey(sql));
+    return known == longLists_.end() ? -1 : known->second;
+  }
+  void NoteRowsRead(const std::string& sql, Int64 rows);
   void SetCommandTimeout(int seconds) override {
     if (seconds == timeout_) return;
     Run("SET statement_timeout = " + std::to_string(seconds > 0 ? seconds * 1000 : 0));
@@ -311,6 +366,10 @@ class PgConnection final : public TDbConnection {
   Int64 todaySent_ = kNoDay;
   String user_;
   int timeout_ = -1;
+  // By the statement's text with its spaces evened out: the list opened at the start and the same
+  // list composed again after a filter are one list. Only a guess of how a list is best read.
+  static std::string ListKey(const std::string& sql);
+  std::map<std::string, int> longLists_;
   int statements_ = 0;
   Oid citext_ = 0;
   std::map<String, TDbTableInfo> tables_;
@@ -336,7 +395,19 @@ PgStatement::~PgStatement() {
 void PgStatement::Execute() {
   ForgetResult();
   row_ = -1;
+  changes_ = 0;
   conn_.SendToday();
+  if (MayStream()) {
+    // Nothing else uses the connection until the rows are read: the COPY starts with the first.
+    DescribeAfresh();
+    streamTimeout_ = conn_.CommandTimeout();
+    stream_ = TStream::Pending;
+    return;
+  }
+  RunWhole();
+}
+
+void PgStatement::RunWhole() {
   PGresult* r = Run();
   // A statement kept prepared while its tables changed ("cached plan must not change result type")
   // is prepared again and run once more; inside a transaction the failure has ended the transaction.
@@ -353,20 +424,141 @@ void PgStatement::Execute() {
   const char* tuples = PQcmdTuples(result_);
   changes_ = tuples && *tuples ? std::atoll(tuples) : 0;
   if (columns_.empty()) Describe();
+  if (rowsAsTheyArrive_ && PQresultStatus(result_) == PGRES_TUPLES_OK) conn_.NoteRowsRead(sql_, PQntuples(result_));
 }
 
 PGresult* PgStatement::Run() {
   std::vector<const char*> values(values_.size());
   for (size_t i = 0; i < values_.size(); ++i) values[i] = isNull_[i] ? nullptr : values_[i].c_str();
   return conn_.Session().Exchange(kind_, [&] {
-    // Prepared under an earlier login: prepared again in this one.
-    if (login_ != conn_.Session().Login()) {
-      conn_.PrepareNamed(name_, sql_, static_cast<int>(params_.size()));
-      login_ = conn_.Session().Login();
-    }
+    PrepareAgainIfLoggedInAgain();
     return PQexecPrepared(conn_.Conn(), name_.c_str(), static_cast<int>(values.size()), values.data(), nullptr,
                           nullptr, 0);
   });
+}
+
+void PgStatement::PrepareAgainIfLoggedInAgain() {
+  if (login_ == conn_.Session().Login()) return;
+  conn_.PrepareNamed(name_, sql_, static_cast<int>(params_.size()));
+  login_ = conn_.Session().Login();
+}
+
+void PgStatement::DescribeAfresh() {
+  auto describe = [&] {
+    return conn_.Session().Exchange(kind_, [&] {
+      PrepareAgainIfLoggedInAgain();
+      return PQdescribePrepared(conn_.Conn(), name_.c_str());
+    });
+  };
+  PGresult* r = describe();
+  const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+  if (state && std::string_view(state) == "0A000") {
+    PQclear(r);
+    conn_.Run("DEALLOCATE " + name_);
+    conn_.PrepareNamed(name_, sql_, static_cast<int>(params_.size()));
+    r = describe();
+  }
+  conn_.Check(r);
+  result_ = r;
+  Describe();
+  PQclear(result_);
+  result_ = nullptr;
+}
+
+int PgStatement::ResultRowCount() const {
+  // Rows streamed are not counted before they have come: as many as the list had the last time.
+  if (stream_ != TStream::None) return conn_.LongListRows(sql_);
+  return result_ ? PQntuples(result_) : -1;
+}
+
+bool PgStatement::MayStream() const {
+  return rowsAsTheyArrive_ && streamable_ && params_.empty() && kind_ == TPgExchange::Repeatable &&
+         !conn_.InTransaction() && conn_.LongListRows(sql_) >= 0;
+}
+
+void PgStatement::StartStream() {
+  stream_ = TStream::None;
+  if (!MayStream()) {
+    RunWhole();
+    return;
+  }
+  timeoutBefore_ = conn_.CommandTimeout();
+  conn_.SetCommandTimeout(streamTimeout_);
+  const std::string copy = "COPY (" + sql_ + ") TO STDOUT";
+  PGresult* r = conn_.Session().Exchange(kind_, [&] { return PQexec(conn_.Conn(), copy.c_str()); });
+  const bool started = PQresultStatus(r) == PGRES_COPY_OUT;
+  const bool sameColumns = PQnfields(r) == static_cast<int>(columns_.size());
+  PQclear(r);
+  if (started && sameColumns) {
+    stream_ = TStream::Open;
+    streamed_ = 0;
+    return;
+  }
+  // Not a statement COPY takes (several statements, a row lock): read whole from now on.
+  streamable_ = false;
+  if (started) {
+    stream_ = TStream::Open;
+    EndStream(false);
+  }
+  try {
+    DescribeAfresh();
+    RunWhole();
+  } catch (...) {
+    conn_.SetCommandTimeout(timeoutBefore_);
+    throw;
+  }
+  conn_.SetCommandTimeout(timeoutBefore_);
+}
+
+bool PgStatement::NextStreamedRow() {
+  char* line = nullptr;
+  const int length = PQgetCopyData(conn_.Conn(), &line, 0);
+  if (length <= 0) {
+    EndStream(true);
+    conn_.NoteRowsRead(sql_, changes_);
+    row_ = 0;
+    return false;
+  }
+  line_.reset(line);
+  if (!SplitPgCopyLine({line, static_cast<size_t>(length)}, cells_) || cells_.size() != columns_.size()) {
+    const size_t cells = cells_.size();
+    EndStream(false);
+    throw EADOError(u"The server sent a row of " + Utf8ToString(std::to_string(cells)) + u" values for " +
+                    Utf8ToString(std::to_string(columns_.size())) + u" columns");
+  }
+  ++row_;
+  ++streamed_;
+  dates_.assign(columns_.size(), TReadDate{});
+  return true;
+}
+
+void PgStatement::EndStream(bool Read) {
+  PGconn* conn = conn_.Conn();
+  if (!Read) {
+    char* line = nullptr;
+    while (PQgetCopyData(conn, &line, 0) > 0) PQfreemem(line);
+  }
+  line_.reset();
+  cells_.clear();
+  for (TPgCellText& text : texts_) text.Forget();
+  stream_ = TStream::None;
+  PGresult* last = PQgetResult(conn);
+  while (PGresult* more = PQgetResult(conn)) PQclear(more);
+  if (!Read) {
+    PQclear(last);
+    // Also as the statement goes: a lost connection is found by the next exchange, not here.
+    if (PQstatus(conn) != CONNECTION_BAD) {
+      try {
+        conn_.SetCommandTimeout(timeoutBefore_);
+      } catch (const EADOError&) {
+      }
+    }
+    return;
+  }
+  if (PQstatus(conn) != CONNECTION_BAD) conn_.SetCommandTimeout(timeoutBefore_);
+  changes_ = streamed_;
+  conn_.Check(last);
+  PQclear(last);
 }
 
 void PgStatement::Describe() {
@@ -449,7 +641,7 @@ Variant PgStatement::Value(int c) const {
     case TDbType::Blob: {
       size_t len = 0;
       unsigned char* bytes =
-          PQunescapeBytea(reinterpret_cast<const unsigned char*>(PQgetvalue(result_, row_, c)), &len);
+          PQunescapeBytea(reinterpret_cast<const unsigned char*>(CellText(c)), &len);
       AnsiString out(reinterpret_cast<char*>(bytes), len);
       PQfreemem(bytes);
       return VarFromAnsiString(out);
@@ -529,6 +721,29 @@ void PgConnection::SetUpSession() {
   const int timeout = timeout_;
   timeout_ = -1;
   SetCommandTimeout(timeout < 0 ? 30 : timeout);
+}
+
+void PgConnection::NoteRowsRead(const std::string& sql, Int64 rows) {
+  // Below this a whole result costs less than COPY's parsing and planning of the statement anew.
+  constexpr Int64 kLongList = 20000;
+  if (rows >= kLongList)
+    longLists_[ListKey(sql)] = static_cast<int>(std::min<Int64>(rows, INT_MAX));
+  else
+    longLists_.erase(ListKey(sql));
+}
+
+std::string PgConnection::ListKey(const std::string& sql) {
+  std::string key;
+  key.reserve(sql.size());
+  for (const char c : sql) {
+    const bool space = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    if (!space)
+      key += c;
+    else if (!key.empty() && key.back() != ' ')
+      key += ' ';
+  }
+  if (!key.empty() && key.back() == ' ') key.pop_back();
+  return key;
 }
 
 void PgConnection::SendToday() {

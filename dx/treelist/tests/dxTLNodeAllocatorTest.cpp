@@ -54,4 +54,31 @@ TEST(DxTLNodeAllocatorTest, ABlockGrowsWithTheRoomsOfItsSize) {
   EXPECT_EQ(pool.ReservedBytes(), 0u);
 }
 
+// Rooms all given back to be kept: the blocks stay, and the next rooms are carved from them in
+// their order again (the first taken lies where the first was), until the blocks are let go.
+TEST(DxTLNodeAllocatorTest, KeptBlocksAreCarvedAgainInOrder) {
+  constexpr std::size_t kSize = 104;
+  TdxNodeSizePool pool(kSize);
+  std::vector<void*> rooms;
+  for (int i = 0; i < 20000; ++i) rooms.push_back(pool.Take());
+  const std::size_t blocks = pool.BlockCount(), bytes = pool.ReservedBytes();
+  for (void* room : rooms) pool.Give(room, true);
+  EXPECT_EQ(pool.BlockCount(), blocks);
+  EXPECT_EQ(pool.ReservedBytes(), bytes);
+  std::vector<void*> again;
+  for (std::size_t i = 0; i < rooms.size(); ++i) again.push_back(pool.Take());
+  EXPECT_EQ(again, rooms) << "the kept blocks are carved front to back as before";
+  EXPECT_EQ(pool.BlockCount(), blocks);
+  again.push_back(pool.Take());
+  EXPECT_EQ(std::set<void*>(again.begin(), again.end()).size(), again.size()) << "a room beyond them is new";
+
+  const std::size_t held = pool.BlockCount();
+  pool.ReleaseIfUnused();
+  EXPECT_EQ(pool.BlockCount(), held) << "rooms are taken: nothing goes";
+  for (void* room : again) pool.Give(room, true);
+  pool.ReleaseIfUnused();
+  EXPECT_EQ(pool.BlockCount(), 0u);
+  EXPECT_EQ(pool.ReservedBytes(), 0u);
+}
+
 }  // namespace

@@ -38,6 +38,12 @@ class PgDriverTest : public ::testing::Test {
     connection->SetConnectionString(server->ConnectionString(params));
     return connection;
   }
+  static TADOQuery* NewQuery(TComponent& owner, TADOConnection* connection, const String& sql) {
+    auto* q = new TADOQuery(&owner);
+    q->SetConnection(connection);
+    q->SQL()->SetText(sql);
+    return q;
+  }
 
   TPgTestServer* server = nullptr;
   TDbConnectParams params;
@@ -162,9 +168,7 @@ TEST_F(PgDriverTest, DatasetEditsAndFailedTransaction) {
   connection->SetConnectionString(server->ConnectionString(params));
   connection->Open();
   EXPECT_NE(connection->ConnectionString().find(u"User ID=tester;"), String::npos);
-  auto* q = new TADOQuery(&owner);
-  q->SetConnection(connection);
-  q->SQL()->SetText(u"select * from PERSON order by ID");
+  auto* q = NewQuery(owner, connection, u"select * from PERSON order by ID");
   q->Open();
   EXPECT_EQ(q->FieldByName(u"ID")->DataType(), ftAutoInc);
   q->Append();
@@ -208,9 +212,7 @@ std::string RunsOf(const std::string& prepared) {
 TEST_F(PgDriverTest, AReopenedDatasetRunsTheStatementItsSessionPrepared) {
   TComponent owner(nullptr);
   TADOConnection* connection = NewConnection(owner);
-  auto* q = new TADOQuery(&owner);
-  q->SetConnection(connection);
-  q->SQL()->SetText(u"select * from PERSON order by ID");
+  auto* q = NewQuery(owner, connection, u"select * from PERSON order by ID");
   q->Open();
   const std::string first = PreparedOnServer(*connection, "select * from person%");
   ASSERT_EQ(RunsOf(first), "1") << "the statement stays prepared after its rows are read";
@@ -239,6 +241,63 @@ TEST_F(PgDriverTest, AReopenedDatasetRunsTheStatementItsSessionPrepared) {
   const std::string again = PreparedOnServer(*connection, "select id from person%");
   EXPECT_EQ(RunsOf(again), "1") << "a new session prepares it anew: " << again;
 }
+// The fields of every record, "a|b;c|d", NULL for a Null.
+std::string DatasetRows(TDataSet& q) {
+  std::string read;
+  for (q.First(); !q.Eof(); q.Next()) {
+    if (!read.empty()) read += ';';
+    for (int f = 0; f < q.FieldCount(); ++f) {
+      TField* field = (*q.Fields())[f];
+      read += (f ? "|" : "") + (field->IsNull() ? std::string("NULL") : StringToUtf8(field->AsString()));
+    }
+  }
+  return read;
+}
+
+// A long list opened again comes row by row as the server sends it, not by the statement's run;
+// every kind of value reads as the whole result gave it, the texts whatever they hold.
+TEST_F(PgDriverTest, ALongListOpenedAgainReadsAsTheWholeResultGaveIt) {
+  db->ExecuteScript(
+      u"CREATE TABLE long_list (id integer PRIMARY KEY, name citext, note text, born date, at timestamp, "
+      u"big bigint, amount numeric(12,2), ok boolean, raw bytea);"
+      u"INSERT INTO long_list SELECT i, (ARRAY['Анна', 'Ёлкин', 'tab\there', 'line\nbreak', E'back\\\\slash', "
+      u"'\\N', '', NULL])[1 + i % 8], CASE WHEN i % 5 = 0 THEN NULL ELSE 'note ' || i END, "
+      u"CASE WHEN i % 7 = 0 THEN NULL ELSE date '1950-01-01' + i % 20000 END, "
+      u"timestamp '2001-02-03 04:05:06.789' + i * interval '1 minute', i::bigint * 100000000000, i / 7.0, "
+      u"i % 3 = 0, CASE WHEN i % 4 = 0 THEN NULL ELSE decode(lpad(to_hex(i), 8, '0'), 'hex') END "
+      u"FROM generate_series(1, 25000) i");
+  TComponent owner(nullptr);
+  TADOConnection* connection = NewConnection(owner);
+  auto* q = NewQuery(owner, connection, u"select * from LONG_LIST order by ID");
+  q->Open();
+  const std::string whole = DatasetRows(*q);
+  ASSERT_EQ(q->RecordCount(), 25000);
+  ASSERT_NE(whole.find("tab\there|"), std::string::npos);
+  ASSERT_NE(whole.find("back\\slash|"), std::string::npos);
+  q->Close();
+  q->Open();
+  EXPECT_EQ(q->RecordCount(), 25000);
+  EXPECT_TRUE(DatasetRows(*q) == whole) << "the rows read as they came differ from the whole result's";
+  EXPECT_EQ(RunsOf(PreparedOnServer(*connection, "select * from long_list%")), "1");
+  q->Requery();
+  EXPECT_TRUE(DatasetRows(*q) == whole);
+  // The same list composed again with other spaces (as a filter's removal does) is known long.
+  q->SQL()->SetText(u"select *  from LONG_LIST\n order by ID");
+  q->Open();
+  EXPECT_TRUE(DatasetRows(*q) == whole);
+  EXPECT_EQ(RunsOf(PreparedOnServer(*connection, "select *  from long_list%")), "0");
+
+  // Rows gone meanwhile are gone from the list read again; a short list is read whole once more.
+  db->ExecuteScript(u"DELETE FROM long_list WHERE id > 10");
+  q->Close();
+  q->Open();
+  EXPECT_EQ(q->RecordCount(), 10);
+  EXPECT_EQ(DatasetRows(*q), whole.substr(0, whole.find(";11|")));
+  q->Close();
+  q->Open();
+  EXPECT_EQ(RunsOf(PreparedOnServer(*connection, "select *  from long_list%")), "1");
+}
+
 // Rows that repeat a text, with NULLs and the widest integers between them, read alike by a dataset
 // and by a statement run again over a new result.
 TEST_F(PgDriverTest, RepeatedTextsAndWideIntegersReadAsTheServerWroteThem) {
@@ -254,20 +313,10 @@ TEST_F(PgDriverTest, RepeatedTextsAndWideIntegersReadAsTheServerWroteThem) {
 
   TComponent owner(nullptr);
   TADOConnection* connection = NewConnection(owner);
-  auto* q = new TADOQuery(&owner);
-  q->SetConnection(connection);
-  q->SQL()->SetText(Utf8ToString(sql));
+  auto* q = NewQuery(owner, connection, Utf8ToString(sql));
   for (int run = 0; run < 2; ++run) {
     q->Open();
-    std::string read;
-    for (q->First(); !q->Eof(); q->Next()) {
-      if (!read.empty()) read += ';';
-      for (int f = 0; f < q->FieldCount(); ++f) {
-        TField* field = (*q->Fields())[f];
-        read += (f ? "|" : "") + (field->IsNull() ? std::string("NULL") : StringToUtf8(field->AsString()));
-      }
-    }
-    EXPECT_EQ(read, expected) << "opening " << run + 1;
+    EXPECT_EQ(DatasetRows(*q), expected) << "opening " << run + 1;
     q->Close();
   }
 }
