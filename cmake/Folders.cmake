@@ -41,12 +41,32 @@ function(trenvik_unity target)
   endif()
 endfunction()
 
+# trenvik_batch(<target> <name> <sources...>): compiles sources the folder keeps out of its batches
+# (SEPARATE: their headers clash with the other files') as one batch of their own, for files that
+# can share with each other (one component family's each). Paths are relative to the folder.
+function(trenvik_batch target name)
+  if(NOT TRENVIK_UNITY OR NOT TARGET ${target})
+    return()
+  endif()
+  set(files)
+  foreach(file ${ARGN})
+    get_filename_component(file ${file} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    list(APPEND files ${file})
+  endforeach()
+  set_source_files_properties(${files} PROPERTIES UNITY_GROUP ${target}_${name})
+endfunction()
+
 # trenvik_test_code_checks(<target>): under the sanitizers, test code leaves out UBSan's dynamic-type
 # and object-size checks, which double a test batch's compile (docs/building.md): what the tests call
 # in the libraries keeps them, and AddressSanitizer still watches every access of the test's own.
+# It does so through calls rather than checks written out at each access: the same checks, in a
+# fifth less compile, and the tests' own code is little of what a run executes.
 function(trenvik_test_code_checks target)
   if(TRENVIK_SANITIZE AND NOT TRENVIK_FUZZ)
     target_compile_options(${target} PRIVATE -fno-sanitize=vptr,object-size)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE --param=asan-instrumentation-with-call-threshold=0)
+    endif()
   endif()
 endfunction()
 

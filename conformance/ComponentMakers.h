@@ -20,6 +20,12 @@ TComponent* MakeComponent(TClass Class, TComponent* Owner, TWinControl* Parent);
 // The plain way: the class's virtual constructor, then the parent for a control.
 TComponent* MakePlainComponent(TClass Class, TComponent* Owner, TWinControl* Parent);
 
+// A component of class T owned by the form Owner, made by its class's maker, on no parent.
+template <class T>
+T* MadeOnForm(TComponent* Owner) {
+  return static_cast<T*>(MakeComponent(T::StaticClass(), Owner, nullptr));
+}
+
 // The makers of the platform's data classes and of the families' classes that need a context.
 void RegisterDataComponentMakers();
 void RegisterDxBarsComponentMakers();

@@ -63,11 +63,6 @@ TdxBarItemLink* LinkOnTheBar(TCustomForm* Form, TWinControl* Parent, TdxBarItem*
   return link;
 }
 
-template <class T>
-T* MadeOnForm(TComponent* Owner) {
-  return static_cast<T*>(MakeComponent(T::StaticClass(), Owner, nullptr));
-}
-
 // The customizing window's page, the user's click on its tab; a designer's pages (all commands,
 // groups) show only while the manager's form is designed, as the designer customizes it.
 TStateOpening CustomizingPage(TComponent* Component, TWinControl* Parent, int Page, bool Designed) {

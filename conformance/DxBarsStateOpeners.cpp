@@ -53,11 +53,6 @@ TStateOpening OpenCustomizing(TdxBarManager* Manager, TdxBar* Bar) {
           [Manager](std::size_t) { return Manager->IsCustomizing(); }};
 }
 
-template <class T>
-T* MadeOnForm(TComponent* Owner) {
-  return static_cast<T*>(MakeComponent(T::StaticClass(), Owner, nullptr));
-}
-
 // More buttons than the toolbar has room for: the last links go to the quick-customizing window.
 constexpr int kOverflowingButtons = 40;
 
