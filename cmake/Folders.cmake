@@ -48,12 +48,7 @@ function(trenvik_batch target name)
   if(NOT TRENVIK_UNITY OR NOT TARGET ${target})
     return()
   endif()
-  set(files)
-  foreach(file ${ARGN})
-    get_filename_component(file ${file} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
-    list(APPEND files ${file})
-  endforeach()
-  set_source_files_properties(${files} PROPERTIES UNITY_GROUP ${target}_${name})
+  set_source_files_properties(${ARGN} PROPERTIES UNITY_GROUP ${target}_${name})
 endfunction()
 
 # trenvik_test_code_checks(<target>): under the sanitizers, test code leaves out UBSan's dynamic-type
