@@ -383,8 +383,14 @@ bool TCustomdxDBTreeListControl::FillStoredText(TdxTreeListNode* Node, const TCo
   std::u16string_view text;
   bool isNull = false;
   if (!Fill.Field->DataSet()->PeekFieldText(Fill.Field, text, isNull)) return false;
-  SetNodeStoredText(Node, Fill.DataIndex, text);
-  if (isNull) {
+  PutStoredText(Node, Fill, text, isNull);
+  return true;
+}
+
+void TCustomdxDBTreeListControl::PutStoredText(TdxTreeListNode* Node, const TColumnFill& Fill, std::u16string_view Text,
+                                               bool IsNull) {
+  SetNodeStoredText(Node, Fill.DataIndex, Text);
+  if (IsNull) {
     // A Null cell keeps its Null value, as the column's own fill gives it.
     TNodeVariantData data;
     data.HasFieldValue = true;
@@ -395,14 +401,17 @@ bool TCustomdxDBTreeListControl::FillStoredText(TdxTreeListNode* Node, const TCo
     static const TNodeVariantData kNoValue;
     SetNodeValueData(Node, Fill.DataIndex, kNoValue);
   }
-  return true;
 }
 
 void TCustomdxDBTreeListControl::FillValueAlone(TdxTreeListNode* Node, const TColumnFill& Fill) {
+  PutValueAlone(Node, Fill, Fill.Field->AsVariant());
+}
+
+void TCustomdxDBTreeListControl::PutValueAlone(TdxTreeListNode* Node, const TColumnFill& Fill, const Variant& Value) {
   // As the column's own fill: the value (Null for a Null cell) and no text of its own.
   TNodeVariantData data;
   data.HasFieldValue = true;
-  data.FieldValue = Fill.Field->AsVariant();
+  data.FieldValue = Value;
   data.TextFromValue = true;
   SetNodeStoredText(Node, Fill.DataIndex, {});
   SetNodeValueData(Node, Fill.DataIndex, data);
