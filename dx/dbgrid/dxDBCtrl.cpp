@@ -388,8 +388,13 @@ bool TCustomdxDBTreeListControl::FillStoredText(TdxTreeListNode* Node, const TCo
 }
 
 void TCustomdxDBTreeListControl::PutStoredText(TdxTreeListNode* Node, const TColumnFill& Fill, std::u16string_view Text,
-                                               bool IsNull) {
-  SetNodeStoredText(Node, Fill.DataIndex, Text);
+                                               bool IsNull, uint32_t Shared) {
+  if (Shared == TdxSharedTexts::kNotShared) {
+    SetNodeStoredText(Node, Fill.DataIndex, Text);
+  } else {
+    KeepCellTextOverValue(Node, Fill.DataIndex);
+    SetNodeSharedText(Node, Fill.DataIndex, Shared);
+  }
   if (IsNull) {
     // A Null cell keeps its Null value, as the column's own fill gives it.
     TNodeVariantData data;

@@ -14,6 +14,7 @@
 #include "dx/dbgrid/dxDBColumn.h"
 #include "dx/dbgrid/dxDBNodeValues.h"
 #include "dx/treelist/dxTLControl.h"
+#include "dx/treelist/dxTLSharedTexts.h"
 #include "platform/classes/WeakComponent.h"
 #include "platform/data/DataLink.h"
 #include "platform/data/RecordStore.h"
@@ -384,14 +385,20 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
     TColumnFillKind Kind;
     int DataIndex;
     bool NullTextFollowsValue;
-    // The dataset's store column the cells are read from by FillNodeFromStore.
+    // The dataset's store column the cells are read from by FillNodeFromStore, and whether the
+    // store numbers that column's distinct texts.
     int StoreColumn = -1;
+    bool StoreNumbersTexts = false;
   };
   struct TColumnFillPlan {
     unsigned ColumnListVersion = 0;
     std::vector<TColumnFill> Fills;
     // The key field's store column for FillNodeFromStore; -1 without a key field.
     int KeyStoreColumn = -1;
+    // By fill, the shared numbers of the texts the store numbers, learnt as the nodes are written.
+    std::vector<TdxSharedTextMap> StoreTexts;
+    // The node's texts whose shared numbers are to be learnt once its block is written: fill, key.
+    std::vector<std::pair<size_t, uint32_t>> Unlearnt;
   };
   std::optional<TColumnFillPlan> columnFills_;
   // FillNodeValue's stored-text path with the record's text in place; false when the text is not
@@ -399,7 +406,9 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   bool FillStoredText(TdxTreeListNode* Node, const TColumnFill& Fill);
   void FillValueAlone(TdxTreeListNode* Node, const TColumnFill& Fill);
   // What both kinds of fill give a cell, from the field or from the store.
-  void PutStoredText(TdxTreeListNode* Node, const TColumnFill& Fill, std::u16string_view Text, bool IsNull);
+  // Shared, when not kNotShared, is Text's shared number, held: the node takes it as it is.
+  void PutStoredText(TdxTreeListNode* Node, const TColumnFill& Fill, std::u16string_view Text, bool IsNull,
+                     uint32_t Shared = TdxSharedTexts::kNotShared);
   void PutValueAlone(TdxTreeListNode* Node, const TColumnFill& Fill, const Variant& Value);
   // Fills Node's cells by the plan; false when there is none or it stopped holding midway.
   bool FillNodeByPlan(TdxTreeListNode* Node);

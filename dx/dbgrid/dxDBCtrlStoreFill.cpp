@@ -26,20 +26,40 @@ bool TCustomdxDBTreeListControl::PlanStoreFills(const TDataSet& DataSet) {
       case TColumnFillKind::ByColumn: return false;
     }
     if (fill.StoreColumn < 0) return false;
+    fill.StoreNumbersTexts = fill.Kind == TColumnFillKind::StoredText &&
+                             DataSet.StoredRecords().DistinctTexts(fill.StoreColumn) != nullptr;
   }
+  plan.StoreTexts.clear();
+  plan.StoreTexts.resize(plan.Fills.size());
   return true;
 }
 
 void TCustomdxDBTreeListControl::FillNodeFromStore(TdxTreeListNode* Node, const TRecordStore& Store, TRecordId Row) {
-  const TColumnFillPlan& plan = *columnFills_;
+  TColumnFillPlan& plan = *columnFills_;
   DBNode(Node)->KeyValue = plan.KeyStoreColumn >= 0 ? Store.GetValue(Row, plan.KeyStoreColumn) : Null();
-  TdxNodeStringsScope strings(this, Node);
-  for (const TColumnFill& fill : plan.Fills) {
-    if (fill.Kind == TColumnFillKind::StoredText) {
+  plan.Unlearnt.clear();
+  {
+    TdxNodeStringsScope strings(this, Node);
+    for (size_t i = 0; i < plan.Fills.size(); ++i) {
+      const TColumnFill& fill = plan.Fills[i];
+      if (fill.Kind == TColumnFillKind::ValueAlone) {
+        PutValueAlone(Node, fill, Store.GetValue(Row, fill.StoreColumn));
+        continue;
+      }
       const bool isNull = Store.IsNull(Row, fill.StoreColumn);
+      if (!isNull && fill.StoreNumbersTexts) {
+        // A text the load met before is taken by its number: its characters are not read again.
+        const uint32_t key = Store.TextNumber(Row, fill.StoreColumn);
+        const uint32_t shared = plan.StoreTexts[i].Find(key);
+        if (shared != TdxSharedTexts::kNotShared) {
+          PutStoredText(Node, fill, {}, false, shared);
+          continue;
+        }
+        plan.Unlearnt.emplace_back(i, key);
+      }
       PutStoredText(Node, fill, isNull ? std::u16string_view() : Store.GetText(Row, fill.StoreColumn), isNull);
-    } else {
-      PutValueAlone(Node, fill, Store.GetValue(Row, fill.StoreColumn));
     }
   }
+  for (const auto& [fill, key] : plan.Unlearnt)
+    plan.StoreTexts[fill].Learn(key, GetNodeSharedText(Node, plan.Fills[fill].DataIndex));
 }
