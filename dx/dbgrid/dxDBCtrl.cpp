@@ -414,12 +414,10 @@ void TCustomdxDBTreeListControl::FillValueAlone(TdxTreeListNode* Node, const TCo
 
 void TCustomdxDBTreeListControl::PutValueAlone(TdxTreeListNode* Node, const TColumnFill& Fill, const Variant& Value) {
   // As the column's own fill: the value (Null for a Null cell) and no text of its own.
-  TNodeVariantData data;
-  data.HasFieldValue = true;
-  data.FieldValue = Value;
-  data.TextFromValue = true;
   SetNodeStoredText(Node, Fill.DataIndex, {});
-  SetNodeValueData(Node, Fill.DataIndex, data);
+  auto& values = DBNode(Node)->values_;
+  if (MayHoldColumn(values, Fill.DataIndex)) values.RemoveColumn(Fill.DataIndex);
+  AddNodeValue(values, Fill.DataIndex, false, true, Value);
 }
 
 void TCustomdxDBTreeListControl::FillNodePreview(TdxDBTreeListControlNode* Node) {
@@ -477,12 +475,17 @@ void TCustomdxDBTreeListControl::SetNodeValueData(TdxTreeListNode* Node, int Col
                                                   const TNodeVariantData& Data) {
   auto& values = DBNode(Node)->values_;
   if (MayHoldColumn(values, ColumnIndex)) values.RemoveColumn(ColumnIndex);
+  if (Data.HasFieldValue) AddNodeValue(values, ColumnIndex, false, Data.TextFromValue, Data.FieldValue);
+  if (Data.HasLookupKey) AddNodeValue(values, ColumnIndex, true, false, Data.LookupKeyValue);
+}
+
+void TCustomdxDBTreeListControl::AddNodeValue(TdxNodeValueList& Values, int ColumnIndex, bool LookupKey,
+                                              bool TextFromValue, const Variant& Value) {
   // Nodes of one control store the same columns: room for the previous node's entries spares the
   // regrowth of every node's list during a load.
-  if (values.Capacity() == 0 && (Data.HasFieldValue || Data.HasLookupKey)) values.Reserve(valueEntriesHint_);
-  if (Data.HasFieldValue) values.Add(ColumnIndex, false, Data.TextFromValue, Data.FieldValue);
-  if (Data.HasLookupKey) values.Add(ColumnIndex, true, false, Data.LookupKeyValue);
-  valueEntriesHint_ = std::max(valueEntriesHint_, values.Size());
+  if (Values.Capacity() == 0) Values.Reserve(valueEntriesHint_);
+  Values.Add(ColumnIndex, LookupKey, TextFromValue, Value);
+  valueEntriesHint_ = std::max(valueEntriesHint_, Values.Size());
 }
 
 size_t TCustomdxDBTreeListControl::NodeValueCount(TdxTreeListNode* Node) const { return DBNode(Node)->values_.Size(); }

@@ -410,6 +410,10 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   void PutStoredText(TdxTreeListNode* Node, const TColumnFill& Fill, std::u16string_view Text, bool IsNull,
                      uint32_t Shared = TdxSharedTexts::kNotShared);
   void PutValueAlone(TdxTreeListNode* Node, const TColumnFill& Fill, const Variant& Value);
+  // Adds a value entry for the column, a node's first entry making room for as many as the nodes
+  // before it took.
+  void AddNodeValue(TdxNodeValueList& Values, int ColumnIndex, bool LookupKey, bool TextFromValue,
+                    const Variant& Value);
   // Fills Node's cells by the plan; false when there is none or it stopped holding midway.
   bool FillNodeByPlan(TdxTreeListNode* Node);
   void SetNodeStoredText(TdxTreeListNode* Node, int Column, std::u16string_view Text);

@@ -177,7 +177,8 @@ std::uint32_t TdxSharedTextMap::Find(std::uint32_t Key) const {
 
 void TdxSharedTextMap::Learn(std::uint32_t Key, std::uint32_t Number) {
   if (Number == TdxSharedTexts::kNotShared || Find(Key) != TdxSharedTexts::kNotShared) return;
-  if (Key >= numbers_.size()) numbers_.resize(std::max<std::size_t>(Key + 1, numbers_.size() * 2), TdxSharedTexts::kNotShared);
+  if (Key >= numbers_.size())
+    numbers_.resize(std::max<std::size_t>(Key + 1, numbers_.size() * 2), TdxSharedTexts::kNotShared);
   held_.reserve(held_.size() + 1);
   TdxSharedTexts::Instance().AddHolders({&Number, 1});
   numbers_[Key] = Number;
