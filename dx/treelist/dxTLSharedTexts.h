@@ -17,8 +17,6 @@
 #include <string_view>
 #include <vector>
 
-class TdxSharedTexts;
-
 // The shared numbers of texts a load knows by numbers of its own (a record store's numbers of a
 // column's distinct texts), learnt as its nodes' blocks are written: a text met again is taken by
 // its number, without reading or hashing its characters. Each number learnt is held until the map
