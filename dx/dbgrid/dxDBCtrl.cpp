@@ -383,8 +383,19 @@ bool TCustomdxDBTreeListControl::FillStoredText(TdxTreeListNode* Node, const TCo
   std::u16string_view text;
   bool isNull = false;
   if (!Fill.Field->DataSet()->PeekFieldText(Fill.Field, text, isNull)) return false;
-  SetNodeStoredText(Node, Fill.DataIndex, text);
-  if (isNull) {
+  PutStoredText(Node, Fill, text, isNull);
+  return true;
+}
+
+void TCustomdxDBTreeListControl::PutStoredText(TdxTreeListNode* Node, const TColumnFill& Fill, std::u16string_view Text,
+                                               bool IsNull, uint32_t Shared) {
+  if (Shared == TdxSharedTexts::kNotShared) {
+    SetNodeStoredText(Node, Fill.DataIndex, Text);
+  } else {
+    KeepCellTextOverValue(Node, Fill.DataIndex);
+    SetNodeSharedText(Node, Fill.DataIndex, Shared);
+  }
+  if (IsNull) {
     // A Null cell keeps its Null value, as the column's own fill gives it.
     TNodeVariantData data;
     data.HasFieldValue = true;
@@ -395,17 +406,18 @@ bool TCustomdxDBTreeListControl::FillStoredText(TdxTreeListNode* Node, const TCo
     static const TNodeVariantData kNoValue;
     SetNodeValueData(Node, Fill.DataIndex, kNoValue);
   }
-  return true;
 }
 
 void TCustomdxDBTreeListControl::FillValueAlone(TdxTreeListNode* Node, const TColumnFill& Fill) {
+  PutValueAlone(Node, Fill, Fill.Field->AsVariant());
+}
+
+void TCustomdxDBTreeListControl::PutValueAlone(TdxTreeListNode* Node, const TColumnFill& Fill, const Variant& Value) {
   // As the column's own fill: the value (Null for a Null cell) and no text of its own.
-  TNodeVariantData data;
-  data.HasFieldValue = true;
-  data.FieldValue = Fill.Field->AsVariant();
-  data.TextFromValue = true;
   SetNodeStoredText(Node, Fill.DataIndex, {});
-  SetNodeValueData(Node, Fill.DataIndex, data);
+  auto& values = DBNode(Node)->values_;
+  if (MayHoldColumn(values, Fill.DataIndex)) values.RemoveColumn(Fill.DataIndex);
+  AddNodeValue(values, Fill.DataIndex, false, true, Value);
 }
 
 void TCustomdxDBTreeListControl::FillNodePreview(TdxDBTreeListControlNode* Node) {
@@ -463,12 +475,17 @@ void TCustomdxDBTreeListControl::SetNodeValueData(TdxTreeListNode* Node, int Col
                                                   const TNodeVariantData& Data) {
   auto& values = DBNode(Node)->values_;
   if (MayHoldColumn(values, ColumnIndex)) values.RemoveColumn(ColumnIndex);
+  if (Data.HasFieldValue) AddNodeValue(values, ColumnIndex, false, Data.TextFromValue, Data.FieldValue);
+  if (Data.HasLookupKey) AddNodeValue(values, ColumnIndex, true, false, Data.LookupKeyValue);
+}
+
+void TCustomdxDBTreeListControl::AddNodeValue(TdxNodeValueList& Values, int ColumnIndex, bool LookupKey,
+                                              bool TextFromValue, const Variant& Value) {
   // Nodes of one control store the same columns: room for the previous node's entries spares the
   // regrowth of every node's list during a load.
-  if (values.Capacity() == 0 && (Data.HasFieldValue || Data.HasLookupKey)) values.Reserve(valueEntriesHint_);
-  if (Data.HasFieldValue) values.Add(ColumnIndex, false, Data.TextFromValue, Data.FieldValue);
-  if (Data.HasLookupKey) values.Add(ColumnIndex, true, false, Data.LookupKeyValue);
-  valueEntriesHint_ = std::max(valueEntriesHint_, values.Size());
+  if (Values.Capacity() == 0) Values.Reserve(valueEntriesHint_);
+  Values.Add(ColumnIndex, LookupKey, TextFromValue, Value);
+  valueEntriesHint_ = std::max(valueEntriesHint_, Values.Size());
 }
 
 size_t TCustomdxDBTreeListControl::NodeValueCount(TdxTreeListNode* Node) const { return DBNode(Node)->values_.Size(); }

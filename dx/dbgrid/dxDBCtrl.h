@@ -14,8 +14,10 @@
 #include "dx/dbgrid/dxDBColumn.h"
 #include "dx/dbgrid/dxDBNodeValues.h"
 #include "dx/treelist/dxTLControl.h"
+#include "dx/treelist/dxTLSharedTexts.h"
 #include "platform/classes/WeakComponent.h"
 #include "platform/data/DataLink.h"
+#include "platform/data/RecordStore.h"
 
 class TCustomdxDBTreeListControl;
 class TDataSource;
@@ -188,6 +190,13 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   friend class TdxColumnFillPlanScope;
   void PlanColumnFills();
   void ForgetColumnFills() { columnFills_.reset(); }
+  // Whether the planned fills may read every node's cells straight from DataSet's store, as
+  // FillNodeFromStore does (dxDBCtrlStoreFill.cpp): each bound column's cells its field's stored
+  // text or value as it is, the key field's value too, and no preview. Plans the store's columns.
+  bool PlanStoreFills(const TDataSet& DataSet);
+  // FillNodeValues for the record stored in Row, without the dataset's cursor on it: the same
+  // texts, values and key. Only after PlanStoreFills said yes, while nothing changed the columns.
+  void FillNodeFromStore(TdxTreeListNode* Node, const TRecordStore& Store, TRecordId Row);
   void BindPreviewField();
   String CutPreviewText(const String& Text) const;
   void WatchNode(TdxTreeListNode* Node);
@@ -376,16 +385,35 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
     TColumnFillKind Kind;
     int DataIndex;
     bool NullTextFollowsValue;
+    // The dataset's store column the cells are read from by FillNodeFromStore, and whether the
+    // store numbers that column's distinct texts.
+    int StoreColumn = -1;
+    bool StoreNumbersTexts = false;
   };
   struct TColumnFillPlan {
     unsigned ColumnListVersion = 0;
     std::vector<TColumnFill> Fills;
+    // The key field's store column for FillNodeFromStore; -1 without a key field.
+    int KeyStoreColumn = -1;
+    // By fill, the shared numbers of the texts the store numbers, learnt as the nodes are written.
+    std::vector<TdxSharedTextMap> StoreTexts;
+    // The node's texts whose shared numbers are to be learnt once its block is written: fill, key.
+    std::vector<std::pair<size_t, uint32_t>> Unlearnt;
   };
   std::optional<TColumnFillPlan> columnFills_;
   // FillNodeValue's stored-text path with the record's text in place; false when the text is not
   // in the dataset's store as it is (the column then fills the cell itself).
   bool FillStoredText(TdxTreeListNode* Node, const TColumnFill& Fill);
   void FillValueAlone(TdxTreeListNode* Node, const TColumnFill& Fill);
+  // What both kinds of fill give a cell, from the field or from the store.
+  // Shared, when not kNotShared, is Text's shared number, held: the node takes it as it is.
+  void PutStoredText(TdxTreeListNode* Node, const TColumnFill& Fill, std::u16string_view Text, bool IsNull,
+                     uint32_t Shared = TdxSharedTexts::kNotShared);
+  void PutValueAlone(TdxTreeListNode* Node, const TColumnFill& Fill, const Variant& Value);
+  // Adds a value entry for the column, a node's first entry making room for as many as the nodes
+  // before it took.
+  void AddNodeValue(TdxNodeValueList& Values, int ColumnIndex, bool LookupKey, bool TextFromValue,
+                    const Variant& Value);
   // Fills Node's cells by the plan; false when there is none or it stopped holding midway.
   bool FillNodeByPlan(TdxTreeListNode* Node);
   void SetNodeStoredText(TdxTreeListNode* Node, int Column, std::u16string_view Text);

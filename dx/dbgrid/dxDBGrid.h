@@ -377,6 +377,9 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   void ApplyEngineMap(std::span<const TdxGridOptionMapping> Map, UInt64 Master);
   void RecomputeLegacy();
   void LoadAllRecords();
+  // The load's nodes made and filled straight from the dataset's stored records, counting them in
+  // Index; false, nothing made, when a node needs the cursor on its record.
+  bool LoadStoredRecords(const TDataSet& DataSet, int& Index);
   void InsertRecordNode();
   void PrefillGroupValues(TdxDBGridNode* Node);
   bool IsUntouchedInsert();

@@ -98,17 +98,20 @@ void TCustomdxDBGrid::LoadAllRecords() {
   const bool grouped = GroupCount() > 0;
   if (nodeFilterActive_) PrepareFilterCriteria();
   int index = 0;
-  TGroupPathHint hint;
-  for (ds->First(); !ds->Eof(); ds->Next()) {
-    TdxDBGridNode* group = grouped ? PlaceInGroups(nullptr, index, &hint) : nullptr;
-    auto* node = GridNode(group ? group->AddChild() : Add());
-    FillNodeValues(node);
-    node->RecordIndex = index++;
-    if (!AcceptNodeByFilter(node)) continue;
-    DoRefreshNodeData(node);
-    RestoreSelection(node);
-    AccumulateFooter();
-    if (group) AccumulateGroupSummaries(group, nullptr);
+  // Read straight from the store, the cursor stays where it was: it is put back there below anyway.
+  if (bookmark.empty() || !LoadStoredRecords(*ds, index)) {
+    TGroupPathHint hint;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      TdxDBGridNode* group = grouped ? PlaceInGroups(nullptr, index, &hint) : nullptr;
+      auto* node = GridNode(group ? group->AddChild() : Add());
+      FillNodeValues(node);
+      node->RecordIndex = index++;
+      if (!AcceptNodeByFilter(node)) continue;
+      DoRefreshNodeData(node);
+      RestoreSelection(node);
+      AccumulateFooter();
+      if (group) AccumulateGroupSummaries(group, nullptr);
+    }
   }
   recordCount_ = index;
   ApplySorting();
@@ -120,6 +123,23 @@ void TCustomdxDBGrid::LoadAllRecords() {
   if (wasEof && !ds->Eof()) ds->Next();
   if (grouped && OptionsEx().Contains(egoCollapsedReload)) MoveToCollapsedGroupStart();
   loadedContent_ = CurrentLoadInputs();
+}
+
+bool TCustomdxDBGrid::LoadStoredRecords(const TDataSet& DataSet, int& Index) {
+  // Anything that reads the dataset's current record for each node, or runs code there, needs the
+  // cursor on it.
+  if (GroupCount() > 0 || nodeFilterActive_ || OnRefreshNodeData || !savedSelectionBookmarks_.empty() ||
+      !savedSelectionKeys_.empty() || HasSummaries())
+    return false;
+  const std::vector<TRecordId>* rows = DataSet.StoredRecordRows();
+  if (!rows || rows->empty() || !PlanStoreFills(DataSet)) return false;
+  const TRecordStore& store = DataSet.StoredRecords();
+  for (const TRecordId row : *rows) {
+    auto* node = GridNode(Add());
+    FillNodeFromStore(node, store, row);
+    node->RecordIndex = Index++;
+  }
+  return true;
 }
 
 void TCustomdxDBGrid::MoveToCollapsedGroupStart() {

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "dx/treelist/dxTLEditStyle.h"
+#include "dx/treelist/dxTLSharedTexts.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -400,6 +401,17 @@ void TCustomdxTreeListControl::SetNodeTextInPlace(TdxTreeListNode* Node, int Col
     stringsBuffer_.SetInPlace(Column, Text);
   else
     TextNode(Node)->Strings.Set(Column, String(Text));
+}
+
+void TCustomdxTreeListControl::SetNodeSharedText(TdxTreeListNode* Node, int Column, uint32_t Number) {
+  if (Node == stringsNode_)
+    stringsBuffer_.SetShared(Column, Number);
+  else
+    TextNode(Node)->Strings.Set(Column, String(TdxSharedTexts::Instance().Text(Number)));
+}
+
+uint32_t TCustomdxTreeListControl::GetNodeSharedText(TdxTreeListNode* Node, int Column) const {
+  return TextNode(Node)->Strings.SharedNumber(Column);
 }
 
 void TCustomdxTreeListControl::SetNodeText(TdxTreeListNode* Node, int Column, std::u16string_view Text) {

@@ -133,6 +133,11 @@ class TCustomdxTreeListControl : public TCustomdxTreeList {
   // where it is until EndNodeStrings, or KeepNodeTexts before code runs that may move it.
   void SetNodeTextInPlace(TdxTreeListNode* Node, int Column, std::u16string_view Text);
   void KeepNodeTexts() { stringsBuffer_.KeepPlaced(); }
+  // As SetNodeTextInPlace, for the shared text Number (TdxSharedTexts), which the caller holds until
+  // the node's texts are written: the node takes the number without a look at the text.
+  void SetNodeSharedText(TdxTreeListNode* Node, int Column, uint32_t Number);
+  // The shared text number Node's Column holds; TdxSharedTexts::kNotShared for a text of its own.
+  uint32_t GetNodeSharedText(TdxTreeListNode* Node, int Column) const;
   void SetNodeVariant(TdxTreeListNode* Node, int Column, const Variant& Value) override;
   // Between these, Node's texts are collected and its string block is written once at the end
   // (TdxNodeStringsScope pairs them); a bracket already open for another node stays open.

@@ -203,7 +203,7 @@ void TdxNodeStrings::Split(std::u16string_view* Parts, int Count) const {
   }
 }
 
-void TdxNodeStrings::Write(const std::u16string_view* Parts, int Count) {
+void TdxNodeStrings::Write(const std::u16string_view* Parts, int Count, const uint32_t* Known) {
   if (Count == 0) {
     Replace(0);
     return;
@@ -216,7 +216,8 @@ void TdxNodeStrings::Write(const std::u16string_view* Parts, int Count) {
   // The node's own texts, written again beside a changed one, are no new sightings.
   std::span<const char16_t> rewritten;
   if (word_ && !Packed()) rewritten = {BlockOf(word_), BlockSize()};
-  TdxSharedTexts::Instance().Acquire({Parts, count}, numbers, rewritten);
+  TdxSharedTexts::Instance().Acquire({Parts, count}, numbers, rewritten,
+                                     Known ? std::span<const uint32_t>(Known, count) : std::span<const uint32_t>());
 
   constexpr uint32_t kMostPackedNumber = kPackedEntryMask - 1;
   bool packs = Count <= kMostPacked;
@@ -258,7 +259,21 @@ void TdxNodeStrings::Write(const std::u16string_view* Parts, int Count) {
   Replace(reinterpret_cast<uintptr_t>(room));  // the old block (which Parts may point into) goes only now
 }
 
-void TdxNodeStrings::Assign(const std::u16string_view* Parts, int Count) { Write(Parts, std::max(Count, 0)); }
+void TdxNodeStrings::Assign(const std::u16string_view* Parts, int Count, const uint32_t* Known) {
+  Write(Parts, std::max(Count, 0), Known);
+}
+
+uint32_t TdxNodeStrings::SharedNumber(int Index) const {
+  if (Index < 0 || Index >= Count()) return TdxSharedTexts::kNotShared;
+  if (Packed()) {
+    const uint32_t entry = PackedEntry(word_, Index);
+    return entry ? entry - 1 : TdxSharedTexts::kNotShared;
+  }
+  const char16_t* block = BlockOf(word_);
+  size_t pos = kHeaderUnits;
+  for (int i = 0; i < Index; ++i) pos += ReadEntry(block + pos).Units;
+  return ReadEntry(block + pos).Shared;
+}
 
 std::u16string_view TdxNodeStrings::View(int Index) const {
   if (Index < 0 || Index >= Count()) return {};
@@ -329,6 +344,7 @@ void TdxNodeStringsBuffer::Load(const TdxNodeStrings& Strings) {
     texts_.resize(static_cast<size_t>(count));
     placed_.resize(static_cast<size_t>(count));
     isPlaced_.resize(static_cast<size_t>(count));
+    known_.resize(static_cast<size_t>(count));
   }
   std::fill(isPlaced_.begin(), isPlaced_.begin() + count, 0);
   const auto* block = static_cast<const char16_t*>(Strings.Block());
@@ -358,6 +374,7 @@ void TdxNodeStringsBuffer::Grow(int Index) {
     texts_.resize(static_cast<size_t>(Index) + 1);
     placed_.resize(static_cast<size_t>(Index) + 1);
     isPlaced_.resize(static_cast<size_t>(Index) + 1);
+    known_.resize(static_cast<size_t>(Index) + 1);
   }
   for (int i = count_; i < Index; ++i) {
     texts_[static_cast<size_t>(i)].clear();
@@ -377,7 +394,15 @@ void TdxNodeStringsBuffer::SetInPlace(int Index, std::u16string_view Text) {
   if (Index < 0) return;
   Grow(Index);
   placed_[static_cast<size_t>(Index)] = Text;
-  isPlaced_[static_cast<size_t>(Index)] = 1;
+  isPlaced_[static_cast<size_t>(Index)] = kPlaced;
+}
+
+void TdxNodeStringsBuffer::SetShared(int Index, uint32_t Number) {
+  if (Index < 0) return;
+  Grow(Index);
+  placed_[static_cast<size_t>(Index)] = TdxSharedTexts::Instance().Text(Number);
+  isPlaced_[static_cast<size_t>(Index)] = kShared;
+  known_[static_cast<size_t>(Index)] = Number;
 }
 
 void TdxNodeStringsBuffer::KeepPlaced() {
@@ -390,8 +415,16 @@ void TdxNodeStringsBuffer::KeepPlaced() {
 
 void TdxNodeStringsBuffer::WriteTo(TdxNodeStrings& Strings) {
   views_.resize(static_cast<size_t>(count_));
-  for (int i = 0; i < count_; ++i) views_[static_cast<size_t>(i)] = View(i);
-  Strings.Assign(views_.data(), count_);
+  knownViews_.resize(static_cast<size_t>(count_));
+  bool anyKnown = false;
+  for (int i = 0; i < count_; ++i) {
+    const auto at = static_cast<size_t>(i);
+    views_[at] = View(i);
+    const bool known = isPlaced_[at] == kShared;
+    knownViews_[at] = known ? known_[at] : TdxSharedTexts::kNotShared;
+    anyKnown |= known;
+  }
+  Strings.Assign(views_.data(), count_, anyKnown ? knownViews_.data() : nullptr);
   // Written: nothing is left to read, and no text kept in place is looked at again.
   count_ = 0;
 }

@@ -37,8 +37,11 @@ class TdxNodeStrings {
   // Where the texts lie, for a walk that asks the caches ahead; nullptr when they are packed into
   // the list itself.
   const void* Block() const { return Packed() ? nullptr : BlockOf(word_); }
-  // Replaces every entry at once: one block written, whatever the count.
-  void Assign(const std::u16string_view* Parts, int Count);
+  // Replaces every entry at once: one block written, whatever the count. Known, when given, holds
+  // for each part its shared number, held (taken without a look at the text), or kNotShared.
+  void Assign(const std::u16string_view* Parts, int Count, const uint32_t* Known = nullptr);
+  // The shared number entry Index holds; TdxSharedTexts::kNotShared for a text in the block itself.
+  uint32_t SharedNumber(int Index) const;
 
  private:
   // Layout: [count][room][len 0][chars 0 ...][len 1][chars 1 ...] ... in 16-bit units; a length
@@ -72,7 +75,7 @@ class TdxNodeStrings {
   uintptr_t word_ = 0;
   size_t BlockSize() const;
   // Writes a new block holding Parts.
-  void Write(const std::u16string_view* Parts, int Count);
+  void Write(const std::u16string_view* Parts, int Count, const uint32_t* Known = nullptr);
   // Views into the current block, padded with empty views to at least MinCount entries.
   void Split(std::u16string_view* Parts, int Count) const;
 };
@@ -92,16 +95,24 @@ class TdxNodeStringsBuffer {
   // As Set, keeping the view alone: the text must stay where it is until WriteTo, which then
   // copies it once, into the block.
   void SetInPlace(int Index, std::u16string_view Text);
+  // As SetInPlace, with the text's shared number, held by the caller until WriteTo: the block takes
+  // the number without a look at the text.
+  void SetShared(int Index, uint32_t Number);
   // Copies the texts kept in place into the buffer's own rooms.
   void KeepPlaced();
   void WriteTo(TdxNodeStrings& Strings);
 
  private:
-  // Entry i is texts_[i], or placed_[i] when isPlaced_[i].
+  // Entry i is texts_[i], or placed_[i] when isPlaced_[i] (its shared number known_[i] when
+  // isPlaced_[i] is kShared).
+  static constexpr unsigned char kPlaced = 1;
+  static constexpr unsigned char kShared = 2;
   void Grow(int Index);
   std::vector<String> texts_;
   std::vector<std::u16string_view> placed_;
   std::vector<unsigned char> isPlaced_;
+  std::vector<uint32_t> known_;
   std::vector<std::u16string_view> views_;
+  std::vector<uint32_t> knownViews_;
   int count_ = 0;
 };

@@ -21,10 +21,16 @@ std::size_t TdxSharedTexts::Count() const {
 }
 
 void TdxSharedTexts::Acquire(std::span<const std::u16string_view> Texts, std::span<std::uint32_t> Numbers,
-                             std::span<const char16_t> Rewritten) {
+                             std::span<const char16_t> Rewritten, std::span<const std::uint32_t> Known) {
   std::lock_guard guard(lock_);
   const std::less<const char16_t*> before;
   for (std::size_t i = 0; i < Texts.size(); ++i) {
+    if (i < Known.size() && Known[i] != kNotShared) {
+      ++EntryOf(Known[i]).Holders;
+      Numbers[i] = Known[i];
+      if (i < recent_.size()) recent_[i] = Known[i];
+      continue;
+    }
     const char16_t* at = Texts[i].data();
     const bool rewritten = !Rewritten.empty() && !before(at, Rewritten.data()) &&
                            before(at, Rewritten.data() + Rewritten.size());
@@ -147,4 +153,34 @@ void TdxSharedTexts::GrowSlots() {
     while (slots_[at].NumberPlusOne) at = (at + 1) & slotMask_;
     slots_[at] = slot;
   }
+}
+
+TdxSharedTextMap::~TdxSharedTextMap() { ReleaseAll(); }
+
+TdxSharedTextMap& TdxSharedTextMap::operator=(TdxSharedTextMap&& Other) noexcept {
+  if (this == &Other) return *this;
+  ReleaseAll();
+  numbers_ = std::move(Other.numbers_);
+  held_ = std::move(Other.held_);
+  return *this;
+}
+
+void TdxSharedTextMap::ReleaseAll() {
+  if (!held_.empty()) TdxSharedTexts::Instance().Release(held_);
+  held_.clear();
+  numbers_.clear();
+}
+
+std::uint32_t TdxSharedTextMap::Find(std::uint32_t Key) const {
+  return Key < numbers_.size() ? numbers_[Key] : TdxSharedTexts::kNotShared;
+}
+
+void TdxSharedTextMap::Learn(std::uint32_t Key, std::uint32_t Number) {
+  if (Number == TdxSharedTexts::kNotShared || Find(Key) != TdxSharedTexts::kNotShared) return;
+  if (Key >= numbers_.size())
+    numbers_.resize(std::max<std::size_t>(Key + 1, numbers_.size() * 2), TdxSharedTexts::kNotShared);
+  held_.reserve(held_.size() + 1);
+  TdxSharedTexts::Instance().AddHolders({&Number, 1});
+  numbers_[Key] = Number;
+  held_.push_back(Number);
 }

@@ -17,6 +17,30 @@
 #include <string_view>
 #include <vector>
 
+// The shared numbers of texts a load knows by numbers of its own (a record store's numbers of a
+// column's distinct texts), learnt as its nodes' blocks are written: a text met again is taken by
+// its number, without reading or hashing its characters. Each number learnt is held until the map
+// goes.
+class TdxSharedTextMap {
+ public:
+  TdxSharedTextMap() = default;
+  ~TdxSharedTextMap();
+  TdxSharedTextMap(TdxSharedTextMap&& Other) noexcept = default;
+  TdxSharedTextMap& operator=(TdxSharedTextMap&& Other) noexcept;
+  TdxSharedTextMap(const TdxSharedTextMap&) = delete;
+  TdxSharedTextMap& operator=(const TdxSharedTextMap&) = delete;
+
+  // The shared number of the text the load numbers Key; TdxSharedTexts::kNotShared when not learnt.
+  std::uint32_t Find(std::uint32_t Key) const;
+  // Number (kNotShared for a text kept in its block: nothing learnt) is the shared number of Key's text.
+  void Learn(std::uint32_t Key, std::uint32_t Number);
+
+ private:
+  void ReleaseAll();
+  std::vector<std::uint32_t> numbers_;
+  std::vector<std::uint32_t> held_;
+};
+
 class TdxSharedTexts {
  public:
   static constexpr std::uint32_t kNotShared = 0xFFFFFFFFu;
@@ -29,9 +53,10 @@ class TdxSharedTexts {
 
   // Numbers[i] is the number of Texts[i] with one more holder, or kNotShared for a text kept in the
   // block itself. A text lying in Rewritten (the block being written again) is its holder's already:
-  // it is not sighted again.
+  // it is not sighted again. Known[i], when given and not kNotShared, is Texts[i]'s number, held:
+  // it is taken as it is, without a look at the text.
   void Acquire(std::span<const std::u16string_view> Texts, std::span<std::uint32_t> Numbers,
-               std::span<const char16_t> Rewritten = {});
+               std::span<const char16_t> Rewritten = {}, std::span<const std::uint32_t> Known = {});
   // One more holder of each number (a block copied).
   void AddHolders(std::span<const std::uint32_t> Numbers);
   void Release(std::span<const std::uint32_t> Numbers);

@@ -115,6 +115,17 @@ class TDataSet : public TComponent {
   // read from the stored records without moving the cursor. False, Values unspecified, when the
   // field is no such field, a value is Null, or a record is being edited or inserted.
   bool ReadIntegerColumn(const TField* Field, std::vector<Int64>& Values) const;
+  // The rows of every visible record in cursor order, for a control that copies them all straight
+  // from the store instead of walking the cursor over them: nullptr when such a walk would do more
+  // than read them (not browsing, calculated or lookup fields worked out at each record, scroll
+  // handlers to run). Valid until the records or their order change.
+  const std::vector<TRecordId>* StoredRecordRows() const;
+  const TRecordStore& StoredRecords() const { return store_; }
+  // The store column whose cells are this dataset's Field values as AsVariant gives them of a stored
+  // record (the same kind, Null for a Null cell); -1 for a field read otherwise.
+  int StoredValueColumn(const TField* Field) const;
+  // The store column of a text data field of this dataset, as PeekFieldText reads it; -1 otherwise.
+  int StoredTextColumn(const TField* Field) const;
 
   // ---- Editing ----
   void Insert();

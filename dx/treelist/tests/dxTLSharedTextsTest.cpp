@@ -173,3 +173,41 @@ TEST(DxTLSharedTexts, ARowOfSharedNamesNeedsNoBlockUntilItHoldsMore) {
   EXPECT_EQ(SharedCount(), before);
   EXPECT_EQ(ReadTexts(firstSighting), names);
 }
+
+// A load that numbers its texts itself learns their shared numbers from the rows it wrote and gives
+// later rows the numbers alone: the rows read back their texts, and the texts live as long as a row
+// or the load's map holds them.
+TEST(DxTLSharedTexts, TextsGivenByTheNumbersALoadLearntHoldAsLongAsARowOrTheMap) {
+  const size_t before = SharedCount();
+  const std::vector<String> names = {u"Map-Анна", u"Map-Олег"};
+  std::vector<TdxNodeStrings> rows(8);
+  std::vector<std::vector<String>> expected;
+  {
+    TdxSharedTextMap map;
+    TdxNodeStringsBuffer buffer;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const uint32_t key = static_cast<uint32_t>(i % 2);
+      const String own = SharedName("Map-own-", static_cast<int>(i));
+      buffer.Load(rows[i]);
+      const uint32_t number = map.Find(key);
+      if (number != TdxSharedTexts::kNotShared)
+        buffer.SetShared(1, number);
+      else
+        buffer.SetInPlace(1, names[key]);
+      buffer.SetInPlace(0, own);
+      buffer.WriteTo(rows[i]);
+      if (number == TdxSharedTexts::kNotShared) map.Learn(key, rows[i].SharedNumber(1));
+      expected.push_back({own, names[key]});
+    }
+    // Each name was kept in its first row's block, numbered at its second and given by number after.
+    EXPECT_EQ(rows[0].SharedNumber(1), TdxSharedTexts::kNotShared);
+    EXPECT_NE(map.Find(0), TdxSharedTexts::kNotShared);
+    EXPECT_EQ(rows[6].SharedNumber(1), map.Find(0));
+    EXPECT_EQ(rows[7].SharedNumber(1), map.Find(1));
+    for (size_t i = 0; i < rows.size(); ++i) ASSERT_EQ(ReadTexts(rows[i]), expected[i]) << "row " << i;
+    EXPECT_EQ(SharedCount(), before + 2);
+    rows.clear();
+    EXPECT_EQ(SharedCount(), before + 2) << "the map holds what it learnt";
+  }
+  EXPECT_EQ(SharedCount(), before);
+}
