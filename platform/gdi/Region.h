@@ -28,9 +28,9 @@ constexpr int WINDING = 2;
 // is canonical (touching spans merged, identical adjacent bands joined), so equal sets compare equal.
 class GdiRegion {
  public:
-  // A window's clip, an update rectangle or a paint's visible part is one rectangle or a few; those
-  // stay inside the region.
-  using Rectangles = SmallVector<RECT, 4>;
+  // A window's clip, an update rectangle or a paint's visible part is one rectangle or a few (a
+  // rectangle less two others is up to seven); those stay inside the region, off the heap.
+  using Rectangles = SmallVector<RECT, 8>;
 
   GdiRegion() = default;
   explicit GdiRegion(const RECT& r);
