@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 
 #include "platform/gdi/DcImpl.h"
 #include "platform/gdi/Region.h"
@@ -130,7 +131,7 @@ class PatternSource {
 template <class F>
 void ForEachClipped(const GdiRegion& clip, const RECT& r, F&& f) {
   if (IsRectEmpty(&r)) return;
-  const auto& rects = clip.Rects();
+  const std::span<const RECT> rects = clip.Rects();
   auto it =
       std::upper_bound(rects.begin(), rects.end(), r.top, [](LONG y, const RECT& c) { return y < c.bottom; });
   for (; it != rects.end() && it->top < r.bottom; ++it) {

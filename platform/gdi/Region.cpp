@@ -8,7 +8,7 @@
 
 // --- RegionBuilder ---
 
-void RegionBuilder::AddBand(int top, int bottom, const std::vector<Span>& spans) {
+void RegionBuilder::AddBand(int top, int bottom, std::span<const Span> spans) {
   if (bottom <= top || spans.empty()) return;
   const std::size_t count = spans.size();
   // Join with the previous band when it touches and has the same spans.
@@ -28,14 +28,15 @@ void RegionBuilder::AddBand(int top, int bottom, const std::vector<Span>& spans)
   for (const Span& s : spans) rects_.push_back({s.left, top, s.right, bottom});
 }
 
-void RegionBuilder::AddRow(int y, std::vector<Span>& spans) {
+void RegionBuilder::AddRow(int y, SpanList& spans) {
   NormalizeSpans(spans);
   AddBand(y, y + 1, spans);
 }
 
-void NormalizeSpans(std::vector<Span>& spans) {
-  spans.erase(std::remove_if(spans.begin(), spans.end(), [](const Span& s) { return s.right <= s.left; }),
-              spans.end());
+void NormalizeSpans(SpanList& spans) {
+  spans.resize(static_cast<std::size_t>(
+      std::remove_if(spans.begin(), spans.end(), [](const Span& s) { return s.right <= s.left; }) -
+      spans.begin()));
   if (spans.size() < 2) return;
   std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.left < b.left; });
   std::size_t out = 0;
@@ -51,7 +52,7 @@ void NormalizeSpans(std::vector<Span>& spans) {
 namespace {
 
 // Spans of the band starting at index `i` of a canonical rectangle list; returns the next band's index.
-std::size_t BandSpans(const std::vector<RECT>& rects, std::size_t i, std::vector<Span>& spans) {
+std::size_t BandSpans(std::span<const RECT> rects, std::size_t i, SpanList& spans) {
   spans.clear();
   const LONG top = rects[i].top;
   for (; i < rects.size() && rects[i].top == top; ++i) spans.push_back({rects[i].left, rects[i].right});
@@ -59,7 +60,7 @@ std::size_t BandSpans(const std::vector<RECT>& rects, std::size_t i, std::vector
 }
 
 template <class Op>
-void CombineSpans(const std::vector<Span>& a, const std::vector<Span>& b, Op op, std::vector<Span>& out) {
+void CombineSpans(std::span<const Span> a, std::span<const Span> b, Op op, SpanList& out) {
   out.clear();
   std::size_t ia = 0, ib = 0;
   bool inA = false, inB = false;
@@ -92,10 +93,9 @@ void CombineSpans(const std::vector<Span>& a, const std::vector<Span>& b, Op op,
 }
 
 template <class Op>
-std::vector<RECT> Combine(const std::vector<RECT>& a, const std::vector<RECT>& b, Op op) {
+GdiRegion Combine(std::span<const RECT> a, std::span<const RECT> b, Op op) {
   RegionBuilder builder;
-  std::vector<Span> spansA, spansB, spans;
-  const std::vector<Span> none;
+  SpanList spansA, spansB, spans;
   std::size_t ia = 0, ib = 0;
   // The next band of each region starts at index ia/ib; its spans are loaded when it begins.
   std::size_t nextA = 0, nextB = 0;
@@ -120,8 +120,9 @@ std::vector<RECT> Combine(const std::vector<RECT>& a, const std::vector<RECT>& b
     const LONG endA = activeA ? botA : topA;
     const LONG endB = activeB ? botB : topB;
     const LONG yEnd = std::min(endA, endB);
-    CombineSpans(activeA ? spansA : none, activeB ? spansB : none, op, spans);
-    builder.AddBand(y, yEnd, spans);
+    CombineSpans(activeA ? spansA.View() : std::span<const Span>(),
+                 activeB ? spansB.View() : std::span<const Span>(), op, spans);
+    builder.AddBand(y, yEnd, spans.View());
     y = yEnd;
     if (activeA && botA == yEnd) {
       ia = nextA;
@@ -150,15 +151,16 @@ GdiRegion::GdiRegion(const RECT& r) {
   if (!IsRectEmpty(&r)) rects_.push_back(r);
 }
 
-GdiRegion GdiRegion::FromCanonical(std::vector<RECT> rects) {
+GdiRegion GdiRegion::FromCanonical(Rectangles rects) {
   GdiRegion g;
   g.rects_ = std::move(rects);
   return g;
 }
 
 GdiRegion GdiRegion::FromRects(const RECT* rects, int count) {
-  std::vector<const RECT*> pending;
-  std::vector<LONG> ys;
+  // Paint batches and window cuts are a few dozen rectangles at most; those stay on the stack.
+  SmallVector<const RECT*, 32> pending;
+  SmallVector<LONG, 64> ys;
   for (int i = 0; i < count; ++i) {
     if (IsRectEmpty(&rects[i])) continue;
     pending.push_back(&rects[i]);
@@ -166,30 +168,32 @@ GdiRegion GdiRegion::FromRects(const RECT* rects, int count) {
     ys.push_back(rects[i].bottom);
   }
   std::sort(ys.begin(), ys.end());
-  ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+  ys.resize(static_cast<std::size_t>(std::unique(ys.begin(), ys.end()) - ys.begin()));
   // Swept from the top: a band looks only at the rectangles that span it (a long stroked line
   // gives thousands of rectangles, one or two per band).
   std::sort(pending.begin(), pending.end(), [](const RECT* a, const RECT* b) { return a->top < b->top; });
-  std::vector<const RECT*> active;
+  SmallVector<const RECT*, 32> active;
   std::size_t next = 0;
   RegionBuilder builder;
-  std::vector<Span> spans;
+  SpanList spans;
   for (std::size_t k = 0; k + 1 < ys.size(); ++k) {
-    std::erase_if(active, [&](const RECT* r) { return r->bottom <= ys[k]; });
+    active.resize(static_cast<std::size_t>(
+        std::remove_if(active.begin(), active.end(), [&](const RECT* r) { return r->bottom <= ys[k]; }) -
+        active.begin()));
     while (next < pending.size() && pending[next]->top <= ys[k]) active.push_back(pending[next++]);
     spans.clear();
     for (const RECT* r : active) spans.push_back({r->left, r->right});
     NormalizeSpans(spans);
-    builder.AddBand(ys[k], ys[k + 1], spans);
+    builder.AddBand(ys[k], ys[k + 1], spans.View());
   }
-  return FromCanonical(builder.Take());
+  return builder.Take();
 }
 
 GdiRegion GdiRegion::Ellipse(const RECT& box) {
   RegionBuilder builder;
   const double cx = (box.left + box.right) / 2.0, cy = (box.top + box.bottom) / 2.0;
   const double rx = (box.right - box.left) / 2.0, ry = (box.bottom - box.top) / 2.0;
-  std::vector<Span> row(1);
+  SpanList row;
   for (int y = box.top; y < box.bottom; ++y) {
     const double hw = EllipseHalfWidth(rx, ry, y + 0.5 - cy);
     if (hw < 0) continue;
@@ -203,7 +207,7 @@ GdiRegion GdiRegion::Ellipse(const RECT& box) {
     }
     builder.AddRow(y, row);
   }
-  return FromCanonical(builder.Take());
+  return builder.Take();
 }
 
 GdiRegion GdiRegion::RoundRect(const RECT& box, int ellipseWidth, int ellipseHeight) {
@@ -212,7 +216,7 @@ GdiRegion GdiRegion::RoundRect(const RECT& box, int ellipseWidth, int ellipseHei
   if (w < 2 || h < 2) return GdiRegion(box);
   RegionBuilder builder;
   const double rx = w / 2.0, ry = h / 2.0;
-  std::vector<Span> row(1);
+  SpanList row;
   for (int y = box.top; y < box.bottom; ++y) {
     const double yc = y + 0.5;
     double dy = 0;
@@ -227,7 +231,7 @@ GdiRegion GdiRegion::RoundRect(const RECT& box, int ellipseWidth, int ellipseHei
               static_cast<int>(std::ceil(box.right - rx + hw - 0.5))};
     builder.AddRow(y, row);
   }
-  return FromCanonical(builder.Take());
+  return builder.Take();
 }
 
 GdiRegion GdiRegion::PolyPolygon(const POINT* points, const int* counts, int polygons, int fillMode) {
@@ -258,7 +262,7 @@ GdiRegion GdiRegion::PolyPolygon(const POINT* points, const int* counts, int pol
     int dir;
   };
   std::vector<Cross> crossings;
-  std::vector<Span> row;
+  SpanList row;
   for (LONG y = minY; y < maxY; ++y) {
     const double yc = y + 0.5;
     crossings.clear();
@@ -278,7 +282,7 @@ GdiRegion GdiRegion::PolyPolygon(const POINT* points, const int* counts, int pol
     }
     builder.AddRow(y, row);
   }
-  return FromCanonical(builder.Take());
+  return builder.Take();
 }
 
 GdiRegion GdiRegion::Polygon(const POINT* points, int count, int fillMode) {
@@ -330,21 +334,21 @@ GdiRegion GdiRegion::operator&(const GdiRegion& o) const {
   if (rects_.empty() || o.rects_.empty()) return {};
   if (o.rects_.size() == 1) return *this & o.rects_[0];
   if (rects_.size() == 1) return o & rects_[0];
-  return FromCanonical(Combine(rects_, o.rects_, [](bool a, bool b) { return a && b; }));
+  return Combine(rects_.View(), o.rects_.View(), [](bool a, bool b) { return a && b; });
 }
 GdiRegion GdiRegion::operator|(const GdiRegion& o) const {
   if (o.rects_.empty()) return *this;
   if (rects_.empty()) return o;
-  return FromCanonical(Combine(rects_, o.rects_, [](bool a, bool b) { return a || b; }));
+  return Combine(rects_.View(), o.rects_.View(), [](bool a, bool b) { return a || b; });
 }
 GdiRegion GdiRegion::operator^(const GdiRegion& o) const {
-  return FromCanonical(Combine(rects_, o.rects_, [](bool a, bool b) { return a != b; }));
+  return Combine(rects_.View(), o.rects_.View(), [](bool a, bool b) { return a != b; });
 }
 GdiRegion GdiRegion::operator-(const GdiRegion& o) const {
   if (rects_.empty() || o.rects_.empty()) return *this;
   RECT mine = Bounds(), theirs = o.Bounds(), common;
   if (!IntersectRect(&common, &mine, &theirs)) return *this;
-  return FromCanonical(Combine(rects_, o.rects_, [](bool a, bool b) { return a && !b; }));
+  return Combine(rects_.View(), o.rects_.View(), [](bool a, bool b) { return a && !b; });
 }
 
 GdiRegion GdiRegion::operator&(const RECT& q) const {
@@ -356,9 +360,8 @@ GdiRegion GdiRegion::operator&(const RECT& q) const {
   if (rects_.empty()) return {};
   const RECT b = Bounds();
   if (q.left <= b.left && q.top <= b.top && q.right >= b.right && q.bottom >= b.bottom) return *this;
-  GdiRegion clip(q);
-  if (clip.IsEmpty()) return {};
-  return FromCanonical(Combine(rects_, clip.rects_, [](bool a, bool b) { return a && b; }));
+  if (IsRectEmpty(&q)) return {};
+  return Combine(rects_.View(), std::span<const RECT>(&q, 1), [](bool a, bool b) { return a && b; });
 }
 
 // --- Handles ---

@@ -1,8 +1,9 @@
 // Regions: sets of pixels kept as y-x banded rectangles, and the platform's region functions.
 #pragma once
 
-#include <vector>
+#include <span>
 
+#include "platform/gdi/SmallVector.h"
 #include "platform/rtl/WinDef.h"
 
 // Region complexity, returned by most region functions.
@@ -27,6 +28,10 @@ constexpr int WINDING = 2;
 // is canonical (touching spans merged, identical adjacent bands joined), so equal sets compare equal.
 class GdiRegion {
  public:
+  // A window's clip, an update rectangle or a paint's visible part is one rectangle or a few (a
+  // rectangle less two others is up to seven); those stay inside the region, off the heap.
+  using Rectangles = SmallVector<RECT, 8>;
+
   GdiRegion() = default;
   explicit GdiRegion(const RECT& r);
   GdiRegion(int left, int top, int right, int bottom) : GdiRegion(RECT{left, top, right, bottom}) {}
@@ -43,7 +48,7 @@ class GdiRegion {
   // NULLREGION, SIMPLEREGION or COMPLEXREGION.
   int Complexity() const;
   RECT Bounds() const;
-  const std::vector<RECT>& Rects() const { return rects_; }
+  std::span<const RECT> Rects() const { return rects_.View(); }
 
   bool Contains(int x, int y) const;
   bool Intersects(const RECT& r) const;
@@ -64,10 +69,10 @@ class GdiRegion {
   friend bool operator==(const GdiRegion&, const GdiRegion&) = default;
 
   // Builds from bands already in canonical order (used by the set operations and the rasterisers).
-  static GdiRegion FromCanonical(std::vector<RECT> rects);
+  static GdiRegion FromCanonical(Rectangles rects);
 
  private:
-  std::vector<RECT> rects_;
+  Rectangles rects_;
 };
 
 // The region behind a handle; nullptr when the handle is not a live region.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -105,7 +106,8 @@ class TShrinkingRegion {
     if (!Meets(w)) return;
     if (w->windowRgn) {
       const GdiRegion shape = ShapeScreen(w);
-      cuts_.insert(cuts_.end(), shape.Rects().begin(), shape.Rects().end());
+      const std::span<const RECT> parts = shape.Rects();
+      cuts_.insert(cuts_.end(), parts.begin(), parts.end());
     } else {
       cuts_.push_back(ScreenWindowRect(w));
     }
@@ -719,7 +721,10 @@ void EndOwnedDestruction() {
   g_recording = true;
   // Uncovered by the destroyed windows above the window reached, less the survivors above it.
   std::vector<RECT> uncovered;
-  auto take = [&](const GdiRegion& r) { uncovered.insert(uncovered.end(), r.Rects().begin(), r.Rects().end()); };
+  auto take = [&](const GdiRegion& r) {
+    const std::span<const RECT> parts = r.Rects();
+    uncovered.insert(uncovered.end(), parts.begin(), parts.end());
+  };
   // A window made during the destruction and gone with it lay above all the others.
   {
     const std::unordered_set<HWND> listed(order.begin(), order.end());

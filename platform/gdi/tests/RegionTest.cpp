@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
 #include <utility>
 
 #include "platform/gdi/Gdi.h"
@@ -19,7 +20,7 @@ PixelSet Pixels(const GdiRegion& r) {
 
 // The banded form: rectangles sorted, non-overlapping, bands share top and bottom, no touching spans.
 void ExpectCanonical(const GdiRegion& r) {
-  const auto& rects = r.Rects();
+  const std::span<const RECT> rects = r.Rects();
   for (std::size_t i = 0; i < rects.size(); ++i) {
     EXPECT_FALSE(IsRectEmpty(&rects[i]));
     if (i == 0) continue;
