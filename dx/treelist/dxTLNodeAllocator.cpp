@@ -93,11 +93,9 @@ void TdxNodeSizePool::Give(void* Room, bool Keep) {
 }
 
 void TdxNodeSizePool::ReleaseIfUnused() {
+  // No room taken: nothing is linked or carved yet (Give reset both as the last room came back).
   if (live_ > 0) return;
-  freeRooms_ = nullptr;
   blocks_.clear();
-  carving_ = 0;
-  carved_ = 0;
   reserved_ = 0;
 }
 

@@ -179,7 +179,9 @@ void TdxSharedTextMap::Learn(std::uint32_t Key, std::uint32_t Number) {
   if (Number == TdxSharedTexts::kNotShared || Find(Key) != TdxSharedTexts::kNotShared) return;
   if (Key >= numbers_.size())
     numbers_.resize(std::max<std::size_t>(Key + 1, numbers_.size() * 2), TdxSharedTexts::kNotShared);
-  held_.reserve(held_.size() + 1);
+  // Room first, so that the push after the hold cannot fail; doubled, since a column may hold
+  // hundreds of thousands of distinct texts and a room grown one by one would copy them all each time.
+  if (held_.size() == held_.capacity()) held_.reserve(std::max<std::size_t>(16, held_.capacity() * 2));
   TdxSharedTexts::Instance().AddHolders({&Number, 1});
   numbers_[Key] = Number;
   held_.push_back(Number);

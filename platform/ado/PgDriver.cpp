@@ -500,14 +500,9 @@ void PgStatement::StartStream() {
     stream_ = TStream::Open;
     EndStream(false);
   }
-  try {
-    DescribeAfresh();
-    RunWhole();
-  } catch (...) {
-    conn_.SetCommandTimeout(timeoutBefore_);
-    throw;
-  }
-  conn_.SetCommandTimeout(timeoutBefore_);
+  const TScopeExit timeoutBack([&] { conn_.SetCommandTimeout(timeoutBefore_); });
+  DescribeAfresh();
+  RunWhole();
 }
 
 bool PgStatement::NextStreamedRow() {
