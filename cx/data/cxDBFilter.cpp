@@ -1,6 +1,7 @@
 // The dataset controller's filter: the hand-off of the expression text to the dataset.
 #include "cx/data/cxDBFilter.h"
 
+#include "cx/data/cxDB.h"
 #include "cx/data/cxDBData.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxDBDataFilterCriteriaItem)
@@ -20,6 +21,16 @@ bool OwnerIn(TcxCustomDataController* AController, TComponentStateElement AState
 }
 
 }  // namespace
+
+TClass TcxDBDataFilterCriteriaItem::GetOperatorClass() {
+  TClass result = TcxDataFilterCriteriaItem::GetOperatorClass();
+  TcxDataFilterCriteria* criteria = DataCriteria();
+  auto* controller = criteria ? dynamic_cast<TcxDBDataController*>(criteria->DataController()) : nullptr;
+  TDataSet* dataSet = controller ? controller->GetDataSet() : nullptr;
+  if (TcxDBFilterOperatorAdapter* adapter = GetFilterOperatorAdapter(dataSet))
+    adapter->PrepareOperatorClass(this, dataSet, result);
+  return result;
+}
 
 void TcxDBDataFilterCriteria::SetAutoDataSetFilter(bool AValue) {
   if (autoDataSetFilter_ == AValue) return;

@@ -17,6 +17,8 @@ class TcxDBDataFilterCriteriaItem : public TcxDataFilterCriteriaItem {
 
  public:
   using TcxDataFilterCriteriaItem::TcxDataFilterCriteriaItem;
+  // The registered adapter of the controller's dataset may replace the base choice (SQL null tests).
+  TClass GetOperatorClass() override;
 };
 
 class TcxDBDataFilterCriteria : public TcxDataFilterCriteria {

@@ -58,6 +58,15 @@ TEST(cxDBDataFilter, OnBeforeChangeHandsTheTextToTheApplicationInstead) {
   EXPECT_FALSE(f.data->Filtered());
 }
 
+// A dataset that is not a query keeps the comparison form its own filter understands.
+TEST(cxDBDataFilter, NullConditionsOnATableKeepTheComparisonForm) {
+  TDBFixture f(FiveCities());
+  f.data->Open();
+  DBFilter(f)->AddItem(nullptr, f.dc->GetItem(f.city), foEqual, Null(), u"");
+  DBFilter(f)->AddItem(nullptr, f.dc->GetItem(f.city), foNotEqual, Null(), u"");
+  EXPECT_EQ(DBFilter(f)->FilterText(), u"(CITY = NULL) AND (CITY <> NULL)");
+}
+
 TEST(cxDBDataFilter, ValueListsComeFromTheLoadedRecords) {
   struct TCase {
     bool WithNull;

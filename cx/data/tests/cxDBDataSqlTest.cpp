@@ -3,6 +3,7 @@
 // parameters.
 #include <gtest/gtest.h>
 
+#include "cx/data/cxDBFilter.h"
 #include "cx/data/tests/DBControllerFixture.h"
 #include "platform/ado/ADODB.h"
 #include "platform/ado/testing/PgTestServer.h"
@@ -167,6 +168,38 @@ TEST_P(cxDBDataSql, ADetailQueryIsReopenedWithItsMasterKey) {
   ASSERT_EQ(detail->GetRecordCount(), 1);
   EXPECT_EQ(detail->DisplayTexts(0, 1), u"Audit");
   dc->GetRelations()->Clear();
+}
+
+// The application puts the filter's text into the query's WHERE clause: a null test must be one
+// that SQL answers (a comparison with NULL matches nothing).
+TEST_P(cxDBDataSql, NullConditionsHandedToTheQueryMatchInSQL) {
+  auto* filter = static_cast<TcxDBDataFilterCriteria*>(dc->Filter());
+  String handed;
+  filter->OnBeforeChange = [&](TcxDBDataFilterCriteria*, TDataSet*, const String& AText) { handed = AText; };
+  auto idsWhere = [&](const String& ACondition) {
+    auto st = connection->DbConnection().Prepare(u"SELECT ID FROM PEOPLE WHERE " + ACondition + u" ORDER BY ID");
+    st->Execute();
+    std::string ids;
+    while (st->Next()) ids += (ids.empty() ? "" : ",") + StringToUtf8(VarToStr(st->Value(0)));
+    return ids;
+  };
+  struct TCase {
+    TcxFilterOperatorKind Kind;
+    const char16_t* Text;
+    const char* Ids;
+  };
+  const TCase cases[] = {
+      {foEqual, u"(CITY IS NULL)", "3"},
+      {foLike, u"(CITY IS NULL)", "3"},
+      {foNotEqual, u"(CITY IS NOT NULL)", "1,2,4,5"},
+      {foNotLike, u"(CITY IS NOT NULL)", "1,2,4,5"},
+  };
+  for (const TCase& c : cases) {
+    filter->Clear();
+    filter->AddItem(nullptr, dc->GetItem(2), c.Kind, Null(), u"");
+    EXPECT_EQ(handed, c.Text) << c.Kind;
+    EXPECT_EQ(idsWhere(handed), c.Ids) << c.Kind;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, cxDBDataSql, ::testing::Values("SQLite", "PostgreSQL"));
