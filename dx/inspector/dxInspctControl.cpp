@@ -275,35 +275,42 @@ int TCustomdxInspectorControl::GetRowHeight(TdxInspectorNode* Node) {
   // Measured: the value text laid out by the row's editor class in the value cell's width.
   const int width = HasOption(inoAutoBandCount) ? BandWidth() - BandSeparatorWidth : ClientWidth();
   const TdxInspectorRowLayout layout = CalcRowLayout(Node, RECT{0, 0, width, CaptionTextHeight()});
-  TCanvas* canvas = Canvas();
   if (!HandleAllocated()) return row->RowHeight();
+  const int textHeight = IsComplexNode(Node) ? MeasureComplexTextHeight(Node, layout.Value)
+                                             : MeasureValueTextHeight(row, Node, layout.Value);
+  if (textHeight <= 0) return inherited::GetRowHeight(Node);
+  int height = textHeight + RowLineWidth() + 3;
+  if (!row->IsCategory()) height += 2 * RowMargin();
+  return std::max(height, row->RowHeight());
+}
+
+int TCustomdxInspectorControl::MeasureValueTextHeight(TdxInspectorRow* Row, TdxInspectorNode* Node,
+                                                      const RECT& Rect) {
+  TCanvas* canvas = Canvas();
   canvas->SetFont(Font());
   cellViewData_ = TdxInspectorCellViewData{};
   cellViewData_.Font = canvas->Font()->Handle();
   cellViewData_.Brush = canvas->Brush()->Handle();
-  cellViewData_.Text = row->GetDisplayText();
+  cellViewData_.Text = Row->GetDisplayText();
   cellViewData_.Measuring = true;
   cellViewData_.Node = Node;
-  TdxEditViewData* data = row->ViewData();
-  row->PrepareViewData(data, cellViewData_);
-  data->Bounds = layout.Value;
+  TdxEditViewData* data = Row->ViewData();
+  Row->PrepareViewData(data, cellViewData_);
+  data->Bounds = Rect;
   InflateRect(&data->Bounds, 2, 2);
   data->VertAlignment = dxVertMultiLine;
   data->MeasureOnly = true;
   data->MeasuredHeight = 0;
   data->MeasuredLineCount = 0;
   TdxEditViewInfo info;
-  TdxInplaceEditClass editorClass = row->GetEditorClass();
+  TdxInplaceEditClass editorClass = Row->GetEditorClass();
   editorClass->CalcViewInfo(data, false, info);
   editorClass->DrawContent(canvas->Handle(), info.Inner, false, data);
   data->MeasureOnly = false;
-  if (data->MeasuredHeight <= 0) return inherited::GetRowHeight(Node);
-  int textHeight = data->MeasuredHeight;
+  if (data->MeasuredHeight <= 0) return 0;
   if (MaxRowTextLineCount() > 0 && data->MeasuredLineCount > MaxRowTextLineCount())
-    textHeight = data->LineHeight * MaxRowTextLineCount();
-  int height = textHeight + RowLineWidth() + 3;
-  if (!row->IsCategory()) height += 2 * RowMargin();
-  return std::max(height, row->RowHeight());
+    return data->LineHeight * MaxRowTextLineCount();
+  return data->MeasuredHeight;
 }
 
 // --- Painting ---

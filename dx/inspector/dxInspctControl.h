@@ -151,6 +151,11 @@ class TCustomdxInspectorControl : public TCustomdxInspector {
   void DrawRowValue(TCanvas* Canvas, const RECT& Rect, TdxInspectorRow* Row, const String& Text,
                     TAlignment Alignment, TdxInspectorNode* Node);
   void DrawComplexSeparator(TCanvas* Canvas, const RECT& Rect, bool InCaption);
+  // The height of Row's display text laid out by its editor class in Rect (RowAutoHeight), the line
+  // limit applied; 0 when the editor measures nothing.
+  int MeasureValueTextHeight(TdxInspectorRow* Row, TdxInspectorNode* Node, const RECT& Rect);
+  // The tallest text of a complex node's item rows, each measured in its place of the value cell.
+  int MeasureComplexTextHeight(TdxInspectorNode* Node, const RECT& ValueRect);
   TdxInspectorRow* FindRowForRecord(const String& Name) const;
   void ApplyRecord(const TdxRowTreeRecord& Record, TdxInspectorNode* Parent);
   void ApplyRowTree(const TdxRowTree& Tree);

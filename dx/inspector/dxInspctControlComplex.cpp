@@ -107,6 +107,16 @@ void TCustomdxInspectorControl::GetEditorBounds(TdxInspectorNode* Node, RECT& Re
   Rect = view < info.Count() ? info.Items(view).Rect : RECT{};
 }
 
+int TCustomdxInspectorControl::MeasureComplexTextHeight(TdxInspectorNode* Node, const RECT& ValueRect) {
+  TdxInspectorComplexRowViewInfo info(ComplexRowOf(Node), ValueSeparatorWidth());
+  info.Calculate(ValueRect);
+  int height = 0;
+  for (int i = 0; i < info.Count(); ++i)
+    if (TdxInspectorRow* row = info.Items(i).Row)
+      height = std::max(height, MeasureValueTextHeight(row, Node, info.Items(i).Rect));
+  return height;
+}
+
 void TCustomdxInspectorControl::DrawComplexSeparator(TCanvas* Canvas, const RECT& Rect, bool InCaption) {
   if (!ComplexRowSeparator().empty()) {
     Canvas->FillRect(Rect);

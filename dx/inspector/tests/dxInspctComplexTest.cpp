@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "dx/inspector/dxInspRw.h"
 #include "dx/inspector/dxInspctComplex.h"
 #include "dx/inspector/dxInspctControl.h"
 #include "dx/inspector/tests/InspectorTestSupport.h"
@@ -42,6 +43,17 @@ class ComplexTest : public InspectorTest {
     form_->Show();
     Pump();
     return c;
+  }
+  // What the screen shows in Rect of the control: '#' where a pixel differs from the corner's.
+  static std::vector<std::string> Shown(TWinControl* c, const RECT& Rect) {
+    const COLORREF paper = Pixel(c, Rect.right - 1, Rect.top);
+    std::vector<std::string> lines;
+    for (int y = Rect.top; y < Rect.bottom; ++y) {
+      std::string line;
+      for (int x = Rect.left; x < Rect.right; ++x) line += Pixel(c, x, y) == paper ? '.' : '#';
+      lines.push_back(line);
+    }
+    return lines;
   }
   static std::string Name(TdxInspectorRow* r) { return r ? StringToUtf8(r->Name()) : "none"; }
   TdxInspectorComplexRow* complex = nullptr;
@@ -173,3 +185,54 @@ TEST_F(ComplexTest, SeparatorsHitAsKind9AndCaptionCellsUseTheirOwnSeparatorWidth
 }
 
 }  // namespace
+
+// With RowAutoHeight a complex row is as high as the tallest text of its items, each measured in its
+// own place, and shows that text as the item's row would show it alone; a text changed while shown
+// resizes it.
+TEST_F(ComplexTest, AutoHeightFitsTheTallestItemAndShowsAllOfItsLines) {
+  auto* c = MakeControl(1);
+  c->SetOptionFlags(c->OptionFlags() | (1 << inoRowAutoHeight));
+  auto addMemo = [&](const char16_t* AText) {
+    auto* memo = static_cast<TdxInspectorTextMemoRow*>(c->AddRowOfClass(TdxInspectorTextMemoRow::StaticClass()));
+    memo->SetText(AText);
+    return memo;
+  };
+  const String threeLines = u"one\r\ntwo\r\nthree";
+  TdxInspectorTextMemoRow* alone = addMemo(threeLines.c_str());
+  TdxInspectorTextMemoRow* item = addMemo(u"one");
+  complex->Items()->Add()->SetRow(item);
+  Pump();
+  auto height = [&](TdxInspectorNode* Node) {
+    const RECT r = c->GetNodeRect(Node);
+    return int(r.bottom - r.top);
+  };
+  const int single = height(c->Items(0));
+  const int tall = height(alone->Node());
+  ASSERT_GT(tall, single + 16);
+  EXPECT_EQ(height(complex->Node()), single);
+
+  item->SetText(threeLines);
+  Pump();
+  ASSERT_EQ(height(complex->Node()), tall);
+  // The item's place shows the three lines as the memo row alone shows them in a cell as wide.
+  const RECT pairRow = c->GetNodeRect(complex->Node());
+  TdxInspectorComplexRowViewInfo places(complex, c->ValueSeparatorWidth());
+  places.Calculate(c->CalcRowLayout(complex->Node(), pairRow).Value);
+  RECT place = places.Items(2).Rect;
+  InflateRect(&place, -1, -1);
+  RECT aloneCell = c->CalcRowLayout(alone->Node(), c->GetNodeRect(alone->Node())).Value;
+  aloneCell.top = place.top - pairRow.top + aloneCell.top;
+  aloneCell.bottom = aloneCell.top + (place.bottom - place.top);
+  aloneCell.left += 1;
+  aloneCell.right = aloneCell.left + (place.right - place.left);
+  const std::vector<std::string> shown = Shown(c, place);
+  EXPECT_EQ(shown, Shown(c, aloneCell));
+  int thirdLineInk = 0;  // the last line is drawn, not clipped
+  for (size_t y = shown.size() * 2 / 3; y < shown.size(); ++y)
+    thirdLineInk += int(std::count(shown[y].begin(), shown[y].end(), '#'));
+  EXPECT_GT(thirdLineInk, 20);
+
+  item->SetText(u"one");
+  Pump();
+  EXPECT_EQ(height(complex->Node()), single);
+}
