@@ -116,6 +116,8 @@ TcxControl::~TcxControl() {
   vScrollBar_ = hScrollBar_ = nullptr;
   fontListeners_.clear();
   screenCanvas_.reset();
+  // Freed in the middle of its drag and drop: the drag's own end is not reached any more.
+  if (dragAndDropState_ == dndDragging) GiveBackDragAndDropCursorAndMouse();
   dragAndDropObject_.reset();
   lookAndFeel_.reset();
   // Messages still being handled further up the stack must not touch the control afterwards.

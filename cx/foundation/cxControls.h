@@ -309,6 +309,8 @@ class TcxControl : public TCustomControl, public TDockDragEvents {
   void CalculateScrollBars();
   void CheckPixelScrollBars();
   TcxControlScrollBar* BarOf(TScrollBarKind AKind) const { return AKind == sbHorizontal ? hScrollBar_ : vScrollBar_; }
+  // The screen cursor and the mouse as they were before the drag and drop; the state none.
+  void GiveBackDragAndDropCursorAndMouse();
 
   std::unique_ptr<TcxScreenCanvas> screenCanvas_;
   TcxControlBorderStyle borderStyle_ = cxcbsNone;

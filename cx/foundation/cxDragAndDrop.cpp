@@ -59,10 +59,14 @@ void TcxControl::DragAndDrop(POINT P, bool& Accepted) {
   object->DragAndDrop(P, Accepted);
 }
 
-void TcxControl::EndDragAndDrop(bool Accepted) {
+void TcxControl::GiveBackDragAndDropCursorAndMouse() {
   dragAndDropState_ = dndNone;
   if (Screen) Screen->SetCursor(dragAndDropPrevCursor_);
   SetMouseCapture(false);
+}
+
+void TcxControl::EndDragAndDrop(bool Accepted) {
+  GiveBackDragAndDropCursorAndMouse();
   SetMouseCaptureObject(nullptr);
   DragAndDropObject()->EndDragAndDrop(Accepted);
 }

@@ -55,6 +55,15 @@ POINT CapturedPoint(LPARAM LParam) {
   return p;
 }
 
+// The capture window goes; the drag object is not asked (it may be the one being freed).
+void ReleaseDragCapture() {
+  if (!g_dragCapture) return;
+  HWND capture = g_dragCapture;
+  g_dragCapture = nullptr;
+  ::ReleaseCapture();
+  DeallocateHWnd(capture);
+}
+
 TControl* DragFindTarget(POINT Pos, HWND& Handle) {
   Handle = DragFindWindow(Pos);
   return reinterpret_cast<TControl*>(DragMessage(Handle, dmFindTarget, g_dragObject, nullptr, Pos));
@@ -109,17 +118,13 @@ void DragDone(bool Drop) {
   save->Dropped = Drop;
   try {
     save->HideDragImage();
-    if (g_dragCapture) {
-      HWND capture = g_dragCapture;
-      g_dragCapture = nullptr;
-      save->ReleaseCapture(capture);
-    }
+    ReleaseDragCapture();
     targetPos = save->DragTarget ? save->DragTargetPos : save->DragPos;
     accepted = g_activeDrag != dopNone && DoDragOver(dmDragLeave) && Drop;
-    if (TCustomImageList* images = DragImageList())
-      images->EndDrag();
-    else
-      SetCursor(g_dragSaveCursor);
+    // The drag's cursor goes with or without an image: the drag may end without the mouse moving
+    // again (a cancel, the dragged control's window hidden).
+    if (TCustomImageList* images = DragImageList()) images->EndDrag();
+    SetCursor(g_dragSaveCursor);
     g_dragControl = nullptr;
     g_dragObject = nullptr;
     if (save->DragTarget) {
@@ -310,10 +315,14 @@ TRENVIK_IMPLEMENT_CLASS(TDragControlObject)
 TRENVIK_IMPLEMENT_CLASS(TDragControlObjectEx)
 
 TDragObject::~TDragObject() {
-  if (g_dragObject == this) {
-    g_dragObject = nullptr;
-    g_dragControl = nullptr;
-  }
+  if (g_dragObject != this) return;
+  // Freed while it drags (its control owned it): the mouse and the cursor come back as at the end
+  // of a drag; nothing is dropped and no one is told.
+  g_dragObject = nullptr;
+  g_dragControl = nullptr;
+  g_activeDrag = dopNone;
+  ReleaseDragCapture();
+  SetCursor(g_dragSaveCursor);
 }
 
 void TDragObject::Assign(TDragObject* Source) {

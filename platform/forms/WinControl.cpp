@@ -340,6 +340,9 @@ void TWinControl::UpdateShowing() {
       if (auto* w = dynamic_cast<TWinControl*>(c)) w->UpdateShowing();
   }
   if (handle_ && showing_ != show) {
+    // A drag started inside a window that stops showing has nothing left to drag.
+    if (TControl* dragged = DragControl(); !show && dragged && (dragged == this || ContainsControl(dragged)))
+      CancelDrag();
     showing_ = show;
     try {
       Perform(CM_SHOWINGCHANGED, 0, 0);

@@ -91,3 +91,75 @@ TEST_F(CxDragAndDropByHand, AnImmediateObjectDragsFromThePressAndCancelModeEndsI
 }
 
 }  // namespace
+
+namespace {
+
+// A drag the control started ends with the control: freed, its form hidden or its owner freed, the
+// screen cursor and the mouse come back as they were before it.
+class CxDragEndedByItsControl : public CxControlsTest {};
+
+enum class TCxDragKind { InControl, Framework };
+enum class TCxDragEnding { ControlFreed, FormHidden, OwnerFreed };
+
+// Leaves the press to the framework drag.
+class CxFrameworkDragProbe : public TcxControl {
+ public:
+  using TcxControl::TcxControl;
+};
+
+}  // namespace
+
+TEST_F(CxDragEndedByItsControl, TheCursorAndTheMouseComeBack) {
+  const std::pair<TCxDragKind, const char*> drags[] = {{TCxDragKind::InControl, "in-control drag"},
+                                                     {TCxDragKind::Framework, "framework drag"}};
+  const std::pair<TCxDragEnding, const char*> endings[] = {{TCxDragEnding::ControlFreed, "control freed"},
+                                                         {TCxDragEnding::FormHidden, "form hidden"},
+                                                         {TCxDragEnding::OwnerFreed, "owner freed"}};
+  Mouse->SetDragThreshold(5);
+  for (auto [drag, dragName] : drags) {
+    for (auto [ending, endingName] : endings) {
+      const std::string what = std::string(dragName) + ", " + endingName;
+      TForm* form = MakeForm(100, 100, 400, 300);
+      auto owner = std::make_unique<TComponent>(nullptr);
+      TcxControl* c = drag == TCxDragKind::InControl ? static_cast<TcxControl*>(new CxDndByHandProbe(owner.get()))
+                                                     : new CxFrameworkDragProbe(owner.get());
+      c->SetParent(form);
+      c->SetBounds(10, 10, 200, 150);
+      if (drag == TCxDragKind::Framework) c->SetDragMode(dmAutomatic);
+      form->Show();
+      Pump();
+      Screen->SetCursor(crHourGlass);
+      const HCURSOR shownBefore = GetCursor();
+      clock_->Advance(1000);
+      SimulateMouseDown(TSimButton::Left, At(c, 20, 20));
+      SimulateMouseMove(At(c, 60, 20));
+      Pump();
+      MoveTo(c, 150, 30);  // over the refusing half
+      if (drag == TCxDragKind::InControl)
+        ASSERT_EQ(c->DragAndDropState(), dndDragging) << what;
+      else
+        ASSERT_TRUE(c->Dragging()) << what;
+      ASSERT_NE(GetCapture(), nullptr) << what;
+
+      const POINT release = At(c, 150, 30);
+      switch (ending) {
+        case TCxDragEnding::ControlFreed: delete c; break;
+        case TCxDragEnding::FormHidden: form->Hide(); break;
+        case TCxDragEnding::OwnerFreed: owner.reset(); break;
+      }
+      Pump();
+      EXPECT_EQ(Screen->Cursor(), crHourGlass) << what;
+      EXPECT_EQ(GetCursor(), shownBefore) << what;
+      EXPECT_EQ(GetCapture(), nullptr) << what;
+      EXPECT_EQ(DragObject(), nullptr) << what;
+      SimulateMouseUp(TSimButton::Left, release);
+      Pump();
+      EXPECT_EQ(Screen->Cursor(), crHourGlass) << what;
+      Forget(form);
+      delete form;
+      owner.reset();
+      Screen->SetCursor(crDefault);
+      Pump();
+    }
+  }
+}

@@ -274,3 +274,39 @@ TEST_F(DragTest, DraggingBelowTheControlScrollsOnTheTimer) {
 }
 
 }  // namespace
+
+// A row drag ends with the inspector: freed, its form hidden or its owner freed, the cursor and the
+// mouse come back as they were before it.
+TEST_F(DragTest, ARowDragEndsWithItsInspector) {
+  enum class TEnding { InspectorFreed, FormHidden, OwnerFreed };
+  const std::pair<TEnding, const char*> endings[] = {
+      {TEnding::InspectorFreed, "inspector freed"}, {TEnding::FormHidden, "form hidden"}, {TEnding::OwnerFreed, "owner freed"}};
+  for (auto [ending, what] : endings) {
+    TTestInspector* insp = MakeRows();
+    auto owner = std::make_unique<TComponent>(nullptr);
+    insp->Owner()->RemoveComponent(insp);
+    owner->InsertComponent(insp);
+    const POINT from = InRow(insp, insp->Items(0), 30);
+    SimulateMouseMove(At(insp, from.x, from.y));
+    Pump();
+    const HCURSOR shownBefore = GetCursor();
+    Drag(insp, from, InRow(insp, insp->Items(3), 30), false);
+    ASSERT_NE(DragObject(), nullptr) << what;
+    ASSERT_NE(GetCapture(), nullptr) << what;
+    switch (ending) {
+      case TEnding::InspectorFreed: delete insp; break;
+      case TEnding::FormHidden: form_->Hide(); break;
+      case TEnding::OwnerFreed: owner.reset(); break;
+    }
+    Pump();
+    EXPECT_EQ(GetCursor(), shownBefore) << what;
+    EXPECT_EQ(GetCapture(), nullptr) << what;
+    EXPECT_EQ(DragObject(), nullptr) << what;
+    SimulateMouseUp(TSimButton::Left, At(form_, 50, 50));
+    Pump();
+    delete form_;
+    form_ = nullptr;
+    owner.reset();
+    Pump();
+  }
+}
