@@ -9,18 +9,32 @@
 
 namespace {
 
+// How a cell is staged: as text, or as a date the database reads from its text.
+enum class TCellKind {
+  Text,
+  // A birth date that is no date ("неизвестно") stages as none: the person is still known by name.
+  DateOrNone,
+  // An end date tells one course of a person from another: a text that is no date leaves the row out.
+  Date,
+};
+
 // The staging column of each cell, and its name for the user.
 struct TStagedCell {
   const char* Column;
   const char16_t* Label;
-  bool Date;
+  TCellKind Kind;
 };
 constexpr TStagedCell kStagedCells[10] = {
-    {"FSTNAME", u"фамилия", false},     {"SECNAME", u"имя", false},
-    {"LASTNAME", u"отчество", false},   {"SEX", u"пол", false},
-    {"BIRTHDATE", u"дата рождения", true}, {"DOLGNAME", u"должность", false},
-    {"DEPNAME", u"место работы", false}, {"VIDEDUNAME", u"вид обучения", false},
-    {"PROGNAME", u"программа обучения", false}, {"DATEFINISH", u"дата окончания", true},
+    {"FSTNAME", u"фамилия", TCellKind::Text},
+    {"SECNAME", u"имя", TCellKind::Text},
+    {"LASTNAME", u"отчество", TCellKind::Text},
+    {"SEX", u"пол", TCellKind::Text},
+    {"BIRTHDATE", u"дата рождения", TCellKind::DateOrNone},
+    {"DOLGNAME", u"должность", TCellKind::Text},
+    {"DEPNAME", u"место работы", TCellKind::Text},
+    {"VIDEDUNAME", u"вид обучения", TCellKind::Text},
+    {"PROGNAME", u"программа обучения", TCellKind::Text},
+    {"DATEFINISH", u"дата окончания", TCellKind::Date},
 };
 
 const std::vector<String>& StagedColumns() {
@@ -49,7 +63,7 @@ void TStagingBatch::ReadDates() {
   for (const TRow& row : rows_)
     for (int column = 0; column < 10; ++column) {
       const String& text = row.Cells[column];
-      if (kStagedCells[column].Date && !text.empty() && dates_.emplace(text, std::nullopt).second)
+      if (kStagedCells[column].Kind != TCellKind::Text && !text.empty() && dates_.emplace(text, std::nullopt).second)
         asked.push_back(text);
     }
   TADOQuery* q = DataModule2->Q;
@@ -80,14 +94,10 @@ String TStagingBatch::RowValues(const TRow& Row, std::vector<Variant>& Values) c
     const TStagedCell& c = kStagedCells[column];
     const String& text = Row.Cells[column];
     const String where = u"строка " + IntToStr(Row.Row) + u": " + c.Label;
-    if (c.Date) {
-      if (text.empty()) {
-        Values.push_back(Null());
-        continue;
-      }
-      const std::optional<Variant>& date = dates_.at(text);
-      if (!date) return where + u" \u00ab" + text + u"\u00bb не читается как дата";
-      Values.push_back(*date);
+    if (c.Kind != TCellKind::Text) {
+      const std::optional<Variant> date = text.empty() ? std::optional<Variant>(Null()) : dates_.at(text);
+      if (!date && c.Kind == TCellKind::Date) return where + u" \u00ab" + text + u"\u00bb не читается как дата";
+      Values.push_back(date.value_or(Null()));
       continue;
     }
     const int size = SchemaColumnSize("BUFFER", c.Column);

@@ -20,10 +20,11 @@ TEST_F(TransferReadOnServerTest, ManyRowsAreStagedInBulkEachAsRead) {
   book.Sheet("Лист1", true).Text(0, 5, "Академия госслужбы");
   for (int i = 0; i < rows; ++i) {
     const int sheetRow = 4 + i;
+    // An end date that is no date leaves its row out; a birth date that is none stages as none.
     book.Row(sheetRow, {"Фамилия" + std::to_string(i), "Имя", i % 3 ? "Отчество" : "", i % 2 ? "ж" : "м", "",
-                        "инженер", "Администрация", "курсы", "Право", "01.02.2025"});
-    if (sheetRow == refusedRow)
-      book.Text(sheetRow - 1, 4, "31.02.1980");
+                        "инженер", "Администрация", "курсы", "Право", sheetRow == refusedRow ? "31.02.2025" : "01.02.2025"});
+    if (sheetRow == refusedRow + 1)
+      book.Text(sheetRow - 1, 4, "неизвестно");
     else
       book.Date(sheetRow - 1, 4, "19" + std::to_string(50 + i % 40) + "-0" + std::to_string(1 + i % 9) + "-1" +
                                        std::to_string(i % 10),
@@ -41,10 +42,11 @@ TEST_F(TransferReadOnServerTest, ManyRowsAreStagedInBulkEachAsRead) {
   const std::string finish = day(2025, 2, 1) + "|Академия госслужбы";
   EXPECT_EQ(staged[0], "1|Фамилия0|~|м|" + day(1950, 1, 10) + "|" + finish);
   EXPECT_EQ(staged[1], "2|Фамилия1|Отчество|ж|" + day(1951, 2, 11) + "|" + finish);
+  EXPECT_EQ(staged[refusedRow - 4], "598|Фамилия597|~|ж|~|" + finish);
   EXPECT_EQ(staged.back(), "1201|Фамилия1200|~|м|" + day(1950, 4, 10) + "|" + finish);
   EXPECT_EQ(Text(Window()->LabeledEdit1->Text()), std::to_string(rows - 1));
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].Text, "Не приняты в буфер:\n\rстрока 600: дата рождения «31.02.1980» не читается как дата");
+  EXPECT_EQ(boxes[0].Text, "Не приняты в буфер:\n\rстрока 600: дата окончания «31.02.2025» не читается как дата");
 }
 
 }  // namespace

@@ -34,22 +34,28 @@ TEST_F(TransferReadTest, StagesTheActiveSheetsRowsUnderTheFirstSheetsInstitution
       .Row(5, {"  Петрова ", "", "", "ж"})
       .Number(4, 5, 17)
       .Row(6, {"Сидоров"})
-      // A date the server cannot read leaves its row out, with the reason.
+      // A birth date that is no date stages as none, and the row with it; an end date that is no
+      // date leaves its row out, with the reason.
       .Row(7, {"Неверов", "", "", "", "31.02.1980"})
-      .Row(8, {"Поздняя"})
-      .Text(7, 9, "вчера")
+      .Row(8, {"Безднев", "", "", "", "неизвестно"})
+      .Row(9, {"Поздняя"})
+      .Text(8, 9, "вчера")
       // A blank row ends the data even with rows after it.
-      .Row(10, {"Кузнецов", "Олег"});
+      .Row(11, {"Кузнецов", "Олег"});
   Read(Save(book));
   EXPECT_EQ(Staged("N, FSTNAME, SECNAME, LASTNAME, SEX, DOLGNAME, DEPNAME, VIDEDUNAME, PROGNAME, COLLAGE_NAME, NOTE"),
             (std::vector<std::string>{
                 "1|Иванов|Пётр|Ильич|м|инженер|Администрация|курсы|Право|Академия госслужбы|~",
                 "2|Петрова||~|ж|17|~|~|~|Академия госслужбы|~",
                 "3|Сидоров||~|~|~|~|~|~|Академия госслужбы|~",
+                "4|Неверов||~|~|~|~|~|~|Академия госслужбы|~",
+                "5|Безднев||~|~|~|~|~|~|Академия госслужбы|~",
             }));
+  EXPECT_EQ(Rows("select N from BUFFER where BIRTHDATE is null order by N"),
+            (std::vector<std::string>{"2", "3", "4", "5"}));
   TDataSet* buffer = DataModule2->BUFFER;
   ASSERT_TRUE(buffer->Active());
-  ASSERT_EQ(buffer->RecordCount(), 3);
+  ASSERT_EQ(buffer->RecordCount(), 5);
   buffer->First();
   EXPECT_EQ(buffer->FieldByName(u"BIRTHDATE")->AsDateTime(), EncodeDate(1980, 5, 17));
   EXPECT_EQ(buffer->FieldByName(u"DATEFINISH")->AsDateTime(), EncodeDate(2025, 2, 1));
@@ -58,16 +64,14 @@ TEST_F(TransferReadTest, StagesTheActiveSheetsRowsUnderTheFirstSheetsInstitution
   EXPECT_TRUE(buffer->FieldByName(u"DATEFINISH")->IsNull());
   TTransferForm* w = Window();
   EXPECT_EQ(Text(w->Label1->Caption()), "Академия госслужбы");
-  EXPECT_EQ(Text(w->LabeledEdit1->Text()), "3");
+  EXPECT_EQ(Text(w->LabeledEdit1->Text()), "5");
   EXPECT_TRUE(w->BufferListDBGrid->Visible());
   EXPECT_TRUE(w->AAddData->Enabled());
   EXPECT_EQ(w->MessageForm, nullptr) << "the progress window lives for the read only";
   EXPECT_EQ(Text(w->ReadLabel->Caption()),
-            "Прочитано строк: 5 (4–8), в буфер: 3, не принято: 2. Чтение остановлено на строке 9: ячейка A пуста.");
+            "Прочитано строк: 6 (4–9), в буфер: 5, не принято: 1. Чтение остановлено на строке 10: ячейка A пуста.");
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].Text,
-            "Не приняты в буфер:\n\rстрока 7: дата рождения «31.02.1980» не читается как дата\n\rстрока 8: дата "
-            "окончания «вчера» не читается как дата");
+  EXPECT_EQ(boxes[0].Text, "Не приняты в буфер:\n\rстрока 9: дата окончания «вчера» не читается как дата");
 }
 
 TEST_F(TransferReadTest, ABookWithoutDataRowsStagesNothing) {
