@@ -49,13 +49,17 @@ Variant FindReference(const TReferenceKind& Kind, const String& Text);
 String PersonWhere(bool IgnoreCase, const String& Surname, const String& FirstName,
                    const String& Patronymic, TDateTime BirthDate, const String& Suffix = String());
 
+// The condition on a training record's end date: the date :DATEFINISH (followed by Suffix), or
+// for a course without one (:DATEFINISH bound as day 0) none or day 0, as earlier imports stored
+// it: the database's key holds the two the same.
+String EduFinishWhere(bool Dated, const String& Suffix = String());
 // The condition that finds a training record by its person, institution, kind and end date; its
-// parameters are :O_PEOPLEID, :M_COLLAGEID, :M_KATEDUID and, when Dated, :DATEFINISH, followed by
-// Suffix.
+// parameters are :O_PEOPLEID, :M_COLLAGEID, :M_KATEDUID and :DATEFINISH (as EduFinishWhere),
+// followed by Suffix.
 String EduRecordWhere(bool Dated, const String& Suffix = String());
 
-// Stores one training record, or rewrites the programme of the one already stored (Matched);
-// false when the database refused it.
+// Stores one training record, or rewrites the programme of the one already stored (Matched), also
+// of one another clerk stored meanwhile; false when the database refused it.
 bool StoreEduRecordRow(int PeopleID, int CollageID, int KatEduID, const String& ProgName, TDateTime DateFinish,
                        bool& Matched);
 

@@ -96,18 +96,17 @@ void TImportBatch::ReadRows(const String& UserName, int FirstN, size_t Rows) {
 void TImportBatch::FindPeople(TImportRun& Run) {
   for (TRow& row : rows_) {
     if (!row.DepKey) continue;
-    const bool dated = row.Finish != 0;
     TNamedValues values{{u"FSTNAME", Variant(row.Surname)},
                         {u"SECNAME", Variant(row.FirstName)},
                         {u"LASTNAME", Variant(row.Patronymic)},
                         {u"BIRTHDATE", VarFromDateTime(row.BirthDate)},
                         {u"M_COLLAGEID", Variant(collageKey_)},
-                        {u"M_KATEDUID", Variant(*row.KatEduKey)}};
-    if (dated) values[u"DATEFINISH"] = VarFromDateTime(row.Finish);
+                        {u"M_KATEDUID", Variant(*row.KatEduKey)},
+                        {u"DATEFINISH", VarFromDateTime(row.Finish)}};
     TDbStatement& found = Run.Run(
         u" select O_PEOPLEID, (select count(*) from O_EDU where O_EDU.O_PEOPLEID = O_PEOPLE.O_PEOPLEID  and "
         u"M_COLLAGEID = :M_COLLAGEID and M_KATEDUID = :M_KATEDUID  and " +
-            String(dated ? u"DATEFINISH = :DATEFINISH" : u"DATEFINISH is null") + u") from O_PEOPLE  where " +
+            EduFinishWhere(row.Finish != 0) + u") from O_PEOPLE  where " +
             PersonWhere(false, row.Surname, row.FirstName, row.Patronymic, row.BirthDate),
         values);
     bool stored = false;
@@ -140,7 +139,8 @@ void TImportBatch::Commit(int& Stored, int& Matched) {
     } catch (const EADOOutcomeUnknown&) {
       throw;
     } catch (const std::exception&) {
-      // Some record was refused: each goes alone, so that only its row is marked "X".
+      // Some record was refused, or another clerk stored one of them since the batch looked: each
+      // goes alone, so that only a refused row is marked "X" and a course stored meanwhile is met.
       Savepoint(u"ROLLBACK TO SAVEPOINT ", u"import_batch");
       Savepoint(u"RELEASE SAVEPOINT ", u"import_batch");
       StoreOneByOne(Stored, Matched);
@@ -182,12 +182,12 @@ void TImportBatch::StoreTogether(int& Stored, int& Matched) {
                             values);
   for (const auto& [key, programme] : updates) {
     const auto& [people, kind, finish] = key;
-    TNamedValues named{{u"PROGNAME", Variant(programme)},
-                       {u"O_PEOPLEID", Variant(people)},
-                       {u"M_COLLAGEID", Variant(collageKey_)},
-                       {u"M_KATEDUID", Variant(kind)}};
-    if (finish != 0) named[u"DATEFINISH"] = VarFromDateTime(finish);
-    RunStatement(u" update O_EDU set PROGNAME = :PROGNAME where " + EduRecordWhere(finish != 0), named);
+    RunStatement(u" update O_EDU set PROGNAME = :PROGNAME where " + EduRecordWhere(finish != 0),
+                 {{u"PROGNAME", Variant(programme)},
+                  {u"O_PEOPLEID", Variant(people)},
+                  {u"M_COLLAGEID", Variant(collageKey_)},
+                  {u"M_KATEDUID", Variant(kind)},
+                  {u"DATEFINISH", VarFromDateTime(finish)}});
   }
   for (const TRow* row : taken_) marks_.emplace_back(row->Id, u"OK");
   Stored += stored;

@@ -205,10 +205,14 @@ bool TTransferForm::ImportRow() {
   return true;
 }
 
+String EduFinishWhere(bool Dated, const String& Suffix) {
+  return Dated ? u"DATEFINISH = :DATEFINISH" + Suffix + u" "
+               : u"(DATEFINISH is null or DATEFINISH = :DATEFINISH" + Suffix + u") ";
+}
+
 String EduRecordWhere(bool Dated, const String& Suffix) {
   return u"O_PEOPLEID = :O_PEOPLEID" + Suffix + u"  and M_COLLAGEID = :M_COLLAGEID" + Suffix +
-         u" and M_KATEDUID = :M_KATEDUID" + Suffix + u"  and " +
-         (Dated ? u"DATEFINISH = :DATEFINISH" + Suffix + u" " : String(u"DATEFINISH is null "));
+         u" and M_KATEDUID = :M_KATEDUID" + Suffix + u"  and " + EduFinishWhere(Dated, Suffix);
 }
 
 // A course is known by its person, institution, kind and end date: importing it again rewrites its
@@ -219,30 +223,29 @@ bool TTransferForm::StoreEduRecord(int PeopleID, int CollageID, int KatEduID, co
   return StoreEduRecordRow(PeopleID, CollageID, KatEduID, ProgName, DateFinish, lastEduMatched_);
 }
 
+// Another clerk may store the same course between the look-up and the insert: the database's key
+// refuses the second, which then rewrites the programme as a course found stored does.
 bool StoreEduRecordRow(int PeopleID, int CollageID, int KatEduID, const String& ProgName, TDateTime DateFinish,
                        bool& Matched) {
+  TDbConnection& connection = DataModule2->ADOConnection1->DbConnection();
   const bool dated = DateFinish != 0;
-  const Variant finish = dated ? VarFromDateTime(DateFinish) : Null();
-  const String match = u" where " + EduRecordWhere(dated);
   const Variant people(PeopleID), collage(CollageID), kind(KatEduID), programme(ProgName);
-  const String count = u" select count(*) from O_EDU" + match;
-  const bool stored =
-      (dated ? ScratchQueryValue(count, {{u"O_PEOPLEID", people}, {u"M_COLLAGEID", collage}, {u"M_KATEDUID", kind},
-                                         {u"DATEFINISH", finish}})
-             : ScratchQueryValue(count, {{u"O_PEOPLEID", people}, {u"M_COLLAGEID", collage}, {u"M_KATEDUID", kind}}))
-          .AsInteger() != 0;
-  Matched = stored;
-  const String update = u" update O_EDU set PROGNAME = :PROGNAME" + match;
+  const Variant finish = VarFromDateTime(DateFinish);  // day 0 finds a course stored without a date
+  Matched = ScratchQueryValue(u" select count(*) from O_EDU where " + EduRecordWhere(dated),
+                              {{u"O_PEOPLEID", people}, {u"M_COLLAGEID", collage}, {u"M_KATEDUID", kind},
+                               {u"DATEFINISH", finish}})
+                .AsInteger() != 0;
   try {
-    if (stored && !dated)
-      ScratchExecute(update, {{u"O_PEOPLEID", people}, {u"M_COLLAGEID", collage}, {u"M_KATEDUID", kind},
-                              {u"PROGNAME", programme}});
-    else
-      ScratchExecute(stored ? update
-                            : String(u" insert into O_EDU (O_PEOPLEID,M_COLLAGEID,M_KATEDUID,DATEFINISH,PROGNAME)  "
-                                     u"values (:O_PEOPLEID,:M_COLLAGEID,:M_KATEDUID,:DATEFINISH,:PROGNAME) "),
-                     {{u"O_PEOPLEID", people}, {u"M_COLLAGEID", collage}, {u"M_KATEDUID", kind},
-                      {u"DATEFINISH", finish}, {u"PROGNAME", programme}});
+    if (!Matched)
+      Matched = connection.ExecuteDirect(
+                    u" insert into O_EDU (O_PEOPLEID,M_COLLAGEID,M_KATEDUID,DATEFINISH,PROGNAME)  "
+                    u"values (:O_PEOPLEID,:M_COLLAGEID,:M_KATEDUID,:DATEFINISH,:PROGNAME) on conflict do nothing ",
+                    {{u"O_PEOPLEID", people}, {u"M_COLLAGEID", collage}, {u"M_KATEDUID", kind},
+                     {u"DATEFINISH", dated ? finish : Null()}, {u"PROGNAME", programme}}) == 0;
+    if (Matched)
+      connection.ExecuteDirect(u" update O_EDU set PROGNAME = :PROGNAME where " + EduRecordWhere(dated),
+                               {{u"O_PEOPLEID", people}, {u"M_COLLAGEID", collage}, {u"M_KATEDUID", kind},
+                                {u"DATEFINISH", finish}, {u"PROGNAME", programme}});
   } catch (const std::exception&) {
     return false;
   }

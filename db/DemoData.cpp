@@ -1,5 +1,6 @@
 #include "db/DemoData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -340,6 +341,7 @@ void GenerateDemoData(TDbConnection& c, const TDemoDataOptions& options) {
       const uint32_t key = rows.AddPerson(person);
       int trainings = std::poisson_distribution<int>(perPerson)(rng);
       if (trainings > 3) trainings = 3;
+      std::vector<TDemoTraining> own;
       for (int k = 0; k < trainings; ++k) {
         TDemoTraining training;
         training.Person = key;
@@ -348,6 +350,12 @@ void GenerateDemoData(TDbConnection& c, const TDemoDataOptions& options) {
         training.Assessment = static_cast<uint8_t>(1 + percent(rng) % static_cast<int>(std::size(kAssessments)));
         training.Finished = static_cast<double>(static_cast<Int64>(finish(rng)));
         training.Programme = pick(std::size(kProgrammes));
+        // A course is stored once: a second draw of the same one is left out.
+        if (std::any_of(own.begin(), own.end(), [&](const TDemoTraining& t) {
+              return t.Kind == training.Kind && t.College == training.College && t.Finished == training.Finished;
+            }))
+          continue;
+        own.push_back(training);
         rows.AddTraining(training);
       }
       if (percent(rng) < 1) rows.AddSynonym(key);

@@ -124,6 +124,12 @@ std::string SqliteColumn(const TSchemaTable& table, const TSchemaColumn& c) {
   return name;
 }
 
+// A date column's value with NULL read as day 0 (30.12.1899): as SQLite stores dates, a number of
+// days, 0; as PostgreSQL does, a timestamp.
+std::string DayZeroForNull(const std::string& column, bool postgres) {
+  return "(coalesce(" + column + (postgres ? ", CAST('1899-12-30' AS timestamp)))" : ", 0))");
+}
+
 struct IndexDef {
   const char* name;
   const char* table;
@@ -137,6 +143,9 @@ struct IndexDef {
   size_t ordered = 0;
   // Carried too, after the columns (on SQLite as further keys).
   std::vector<const char*> also = {};
+  // No two rows may hold the same values; a missing date among them counts as day 0 (a date of
+  // no day), so that rows without one are held the same too, as the import looks them up.
+  bool unique = false;
 };
 
 // The people list's index covers its columns, so its ORDER BY is a plain walk of the index. It
@@ -154,6 +163,8 @@ const std::vector<IndexDef> kIndexes = {
     {"O_PEOPLE_NAME_KEY", "O_PEOPLE", {"FSTNAME", "SECNAME", "LASTNAME"}, true, true},
     {"O_PEOPLE_DEP", "O_PEOPLE", {"M_RAYON_DEPID"}},
     {"O_EDU_PEOPLE", "O_EDU", {"O_PEOPLEID"}},
+    // A course is stored once: its person, institution, kind of training and end date.
+    {kCourseKey, "O_EDU", {"O_PEOPLEID", "M_COLLAGEID", "M_KATEDUID", "DATEFINISH"}, false, false, 0, {}, true},
     {"O_PEOPLESYNONYM_PEOPLE", "O_PEOPLESYNONYM", {"O_PEOPLEID"}},
     // The import's match of a person by the names recorded earlier.
     {"O_PEOPLESYNONYM_NAME", "O_PEOPLESYNONYM", {"FSTNAME", "SECNAME", "LASTNAME"}, true},
@@ -196,9 +207,16 @@ bool IsText(const TSchemaTable& table, const char* column) {
   return false;
 }
 
+bool IsDate(const TSchemaTable& table, const char* column) {
+  for (auto& c : table.Columns)
+    if (std::string(c.Name) == column) return c.Type == T::DateTime;
+  return false;
+}
+
 std::string IndexColumn(const IndexDef& ix, const char* column, bool postgres) {
-  if (!postgres) return std::string("\"") + column + "\"";
-  std::string name = "\"" + Lower(column) + "\"";
+  const std::string name = "\"" + (postgres ? Lower(column) : std::string(column)) + "\"";
+  if (ix.unique && IsDate(TableNamed(ix.table), column)) return DayZeroForNull(name, postgres);
+  if (!postgres) return name;
   return ix.lookup && IsText(TableNamed(ix.table), column) ? "server_key(" + name + ")" : name;
 }
 
@@ -207,7 +225,7 @@ std::string IndexStatement(const IndexDef& ix, bool postgres) {
   std::vector<const char*> columns = ix.columns;
   columns.insert(columns.end(), ix.also.begin(), ix.also.end());
   const size_t keys = postgres && ix.ordered ? ix.ordered : columns.size();
-  std::string sql = std::string("CREATE INDEX ") + ix.name + " ON " + table + " (";
+  std::string sql = std::string(ix.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + ix.name + " ON " + table + " (";
   for (size_t i = 0; i < keys; ++i)
     sql += (i ? ", " : "") + IndexColumn(ix, columns[i], postgres) + (keys < columns.size() ? " NULLS FIRST" : "");
   sql += ")";
@@ -691,17 +709,51 @@ std::vector<String> MissingColumns(TDbConnection& c) {
   return missing;
 }
 
-String MissingSqliteIndexesScript(TDbConnection& c) {
+std::vector<String> CourseDoubles(TDbConnection& c) {
+  const bool postgres = c.Dialect() == u"PostgreSQL";
+  const std::string finish = DayZeroForNull("e.DATEFINISH", postgres);
+  auto st = c.Prepare(Utf8ToString(
+      "select e.O_EDUID, e.O_PEOPLEID, e.M_COLLAGEID, e.M_KATEDUID, " + finish +
+      " from O_EDU e where exists (select 1 from O_EDU d where d.O_EDUID <> e.O_EDUID and "
+      "d.O_PEOPLEID = e.O_PEOPLEID and d.M_COLLAGEID = e.M_COLLAGEID and d.M_KATEDUID = e.M_KATEDUID and " +
+      DayZeroForNull("d.DATEFINISH", postgres) + " = " + finish + ") order by 2, 3, 4, 5, 1"));
+  st->Execute();
+  std::vector<String> doubles;
+  std::vector<String> course, last;
+  while (st->Next()) {
+    course.clear();
+    for (int column = 1; column <= 4; ++column) course.push_back(st->AsString(column));
+    if (doubles.empty() || course != last)
+      doubles.push_back(u"O_EDUID " + st->AsString(0));
+    else
+      doubles.back() += u", " + st->AsString(0);
+    last = course;
+  }
+  return doubles;
+}
+
+namespace {
+
+// The statements that make the program's indexes the database lacks, found in its catalogue.
+String MissingIndexesScript(TDbConnection& c, bool postgres) {
   std::string sql;
   for (auto& ix : kIndexes) {
-    if (ix.postgresOnly) continue;
-    auto st = c.Prepare(u"select count(*) from sqlite_master where type = 'index' and name = :N");
-    st->SetParam(0, Variant(Utf8ToString(ix.name)));
+    if (ix.postgresOnly && !postgres) continue;
+    auto st = c.Prepare(postgres ? u"select count(*) from pg_indexes where schemaname = current_schema() and "
+                                   u"indexname = :N"
+                                 : u"select count(*) from sqlite_master where type = 'index' and name = :N");
+    st->SetParam(0, Variant(Utf8ToString(postgres ? Lower(ix.name) : std::string(ix.name))));
     st->Execute();
-    if (st->Next() && st->AsInt64(0) == 0) sql += IndexStatement(ix, false);
+    if (st->Next() && st->AsInt64(0) == 0) sql += IndexStatement(ix, postgres);
   }
   return Utf8ToString(sql);
 }
+
+}  // namespace
+
+String MissingSqliteIndexesScript(TDbConnection& c) { return MissingIndexesScript(c, false); }
+
+String MissingPostgresIndexesScript(TDbConnection& c) { return MissingIndexesScript(c, true); }
 
 namespace {
 

@@ -72,6 +72,14 @@ std::vector<String> MissingColumns(TDbConnection& connection);
 // The statements that make the program's indexes an SQLite database lacks (one made before they
 // were added); empty when it has them all.
 String MissingSqliteIndexesScript(TDbConnection& connection);
+// The same for the program's database on a PostgreSQL server.
+String MissingPostgresIndexesScript(TDbConnection& connection);
+// The key that stores a course once: O_EDU's person, institution, kind of training and end date,
+// a missing end date counted as day 0, as the import looks a course up.
+inline constexpr const char* kCourseKey = "O_EDU_COURSE";
+// The courses stored more than once, which keep that key from being made: the keys of each
+// course's rows ("O_EDUID 5, 9"), in order; empty when every course is stored once.
+std::vector<String> CourseDoubles(TDbConnection& connection);
 // The references the database does not guard (every one in a database made before they were
 // declared); "<table>.<column>" each.
 std::vector<String> UnguardedReferences(TDbConnection& connection);

@@ -24,9 +24,7 @@ std::unique_ptr<TDbConnection> Open(const String& fileName, bool readOnly) {
   return ConnectForMaintenance(u"SQLite", params);
 }
 
-String NotChanged(const String& fileName, const String& reason) {
-  return fileName + u": " + reason + u". The database was not changed: mend this, then upgrade it again";
-}
+String NotChanged(const String& fileName, const String& reason) { return UpgradeRefused(fileName, reason); }
 
 String Refused(const String& fileName, const TUpgradeExamination& examination) {
   String reasons;
@@ -99,6 +97,12 @@ TUpgradeDatabase AddIndexes(const String& fileName, const String& script) {
   auto c = Open(fileName, false);
   c->BeginTransaction();
   try {
+    // Looked for under the write lock: another program may store a course meanwhile.
+    if (const String doubles = CourseDoublesRefusal(*c); !doubles.empty()) {
+      c->Rollback();
+      result.Problem = NotChanged(fileName, doubles);
+      return result;
+    }
     c->ExecuteScript(script);
     c->Commit();
   } catch (const Exception& e) {

@@ -21,8 +21,9 @@ struct TUpgradeDatabase {
 // hold no values. The upgrade changes nothing and says why when any other row names a missing one,
 // a column of the program is missing, a column it does not have holds values, the file computes
 // columns of its own, or it holds tables, views, indexes or triggers that are not the program's
-// (none of which is ever run); and whatever else stops it (a value the rebuilt tables refuse) leaves
+// (none of which is ever run), or a course is stored more than once (the key that stores it once
+// cannot be made: the doubles are listed, and none is merged); and whatever else stops it (a value the rebuilt tables refuse) leaves
 // every byte of the file as it was and is said in Problem. Key sequences are kept as SQLite reads
 // them, never lowered. A file that already guards its references only gets the program's indexes
-// it lacks.
+// (and the course key) it lacks, refused as above while courses are stored more than once.
 TUpgradeDatabase UpgradeDatabase(const String& fileName);

@@ -171,6 +171,25 @@ std::string DropProgramObjectsScript() {
   return script;
 }
 
+String UpgradeRefused(const String& database, const String& reason) {
+  return database + u": " + reason + u". The database was not changed: mend this, then upgrade it again";
+}
+
+String CourseDoublesRefusal(TDbConnection& c) {
+  const std::vector<String> doubles = CourseDoubles(c);
+  if (doubles.empty()) return String();
+  // The first ones tell the user what to look for; a long list would bury the message.
+  constexpr size_t kShown = 20;
+  String list;
+  for (size_t i = 0; i < doubles.size() && i < kShown; ++i) list += (i ? u"; " : u"") + doubles[i];
+  if (doubles.size() > kShown)
+    list += u"; and " + Utf8ToString(std::to_string(doubles.size() - kShown)) + u" more";
+  return Utf8ToString(std::to_string(doubles.size())) +
+         u" courses are stored more than once (the same person, institution, kind of training and end "
+         u"date), and none was merged: keep one row of each and delete or change the others (" +
+         list + u")";
+}
+
 TUpgradeExamination ExamineForUpgrade(TDbConnection& c) {
   TUpgradeExamination result;
   // Anything else would be run, or left naming tables that are replaced: the user decides about it.
@@ -198,5 +217,6 @@ TUpgradeExamination ExamineForUpgrade(TDbConnection& c) {
   }
   ExamineForeignColumns(c, result);
   ExamineReferences(c, result);
+  if (String doubles = CourseDoublesRefusal(c); !doubles.empty()) result.Refusals.push_back(doubles);
   return result;
 }

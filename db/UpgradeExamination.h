@@ -31,6 +31,13 @@ struct TUpgradeExamination {
   std::vector<TForeignColumn> EmptyForeignColumns;
 };
 
+// Why the key that stores a course once cannot be made: the courses stored more than once, which
+// the upgrade never merges by itself (the user decides which row stays); empty when there are none.
+String CourseDoublesRefusal(TDbConnection& connection);
+
+// What an upgrade that changed nothing says: the database's name, why, and what to do.
+String UpgradeRefused(const String& database, const String& reason);
+
 // Reads only: a read-only connection will do.
 TUpgradeExamination ExamineForUpgrade(TDbConnection& connection);
 

@@ -2,6 +2,7 @@
 // failure or the session's end in the middle of a batch leaves none of that batch stored, the
 // batches before it whole, and "Продолжить" stores every row once.
 #include "app/TransferBatch.h"
+#include "db/ServerDatabase.h"
 #include "app/tests/TransferTestSupport.h"
 #include "platform/ado/testing/PgTestServer.h"
 #include "platform/rtl/DateFormat.h"
@@ -113,6 +114,70 @@ TEST_P(ImportBatchTest, ABatchStoresEachRowAsTheRowByRowImportDid) {
   Import();
   EXPECT_EQ(Staged("NOTE"), (std::vector<std::string>{"OK", "X", "OK"}));
   EXPECT_EQ(StoredCourses(), "4/3");
+}
+
+// Another clerk stores some of the same courses, undated among them, while this import runs (its
+// batch read, not yet stored): each course is stored once, and every row is marked "OK". On the
+// server the other's courses are committed first and met; SQLite lets no other writer in while a
+// batch is open, and refuses the other's courses once the import stored them.
+TEST_P(ImportBatchTest, ACourseAnotherClerkStoresMeanwhileIsStoredOnce) {
+  const int rows = 12;
+  std::vector<std::vector<std::string>> staged;
+  for (int i = 0; i + 1 < rows; ++i)
+    staged.push_back(KnownPersonRow("Курсы", "Администрация района",
+                                    Text(FormatDateTime(u"dd.mm.yyyy", EncodeDate(2030, 1, 1) + i))));
+  staged.push_back(KnownPersonRow("Курсы", "Администрация района", ""));
+  StageRows(staged);
+
+  TDbConnectParams params;
+  if (OnServer()) {
+    params = ServerConnectParams(DataModule2->ADOConnection1->ConnectionString());
+  } else {
+    params.DataSource = folder.File("edu.db");
+  }
+  std::unique_ptr<TDbConnection> other = CreateDbDriver(OnServer() ? u"PostgreSQL" : u"SQLite")->Connect(params);
+  if (!OnServer()) other->ExecuteScript(u"PRAGMA busy_timeout = 0");
+  // The other clerk's courses: every second dated one and the undated one.
+  std::vector<Variant> otherFinishes;
+  for (int i = 0; i + 1 < rows; i += 2) otherFinishes.push_back(VarFromDateTime(EncodeDate(2030, 1, 1) + i));
+  otherFinishes.push_back(Null());
+  auto storeOthers = [&] {
+    for (const Variant& finish : otherFinishes)
+      other->ExecuteDirect(
+          u"insert into O_EDU (O_PEOPLEID, M_COLLAGEID, M_KATEDUID, DATEFINISH, PROGNAME) values (:P, "
+          u"(select M_COLLAGEID from M_COLLAGE where NAME = 'Академия госслужбы'), "
+          u"(select M_KATEDUID from M_KATEDU where M_KATEDUNAME = 'Курсы'), :F, 'Другой клерк')",
+          {{u"P", Variant(personKey)}, {u"F", finish}});
+  };
+  bool otherTried = false, otherStored = false;
+  SetMessagePumpHook([&] {
+    if (otherTried || Text(Window()->ReadLabel->Caption()) != "Импорт: строка 1 из " + std::to_string(rows)) return;
+    otherTried = true;
+    try {
+      storeOthers();
+      otherStored = true;
+    } catch (const EDatabaseError&) {
+    }
+  });
+  Import();
+  SetMessagePumpHook(nullptr);
+  ASSERT_TRUE(otherTried);
+  EXPECT_EQ(otherStored, OnServer());
+  if (!OnServer()) {
+    EXPECT_THROW(storeOthers(), EDatabaseError) << "the key refuses a course stored already";
+  }
+
+  EXPECT_EQ(Staged("NOTE"), Notes(rows, rows));
+  EXPECT_EQ(StoredCourses(), std::to_string(rows) + "/" + std::to_string(rows - 1)) << "each course once";
+  EXPECT_EQ(Scalar(("select count(*) from O_EDU where PROGNAME = 'Другой клерк' and O_PEOPLEID = " +
+                    std::to_string(personKey))
+                       .c_str()),
+            "0")
+      << "the import's programme rewrites the other's";
+  const int others = OnServer() ? static_cast<int>(otherFinishes.size()) : 0;
+  EXPECT_EQ(Text(Window()->ReadLabel->Caption()),
+            "Импорт завершён: новых записей об обучении " + std::to_string(rows - others) +
+                ", совпало с уже записанными " + std::to_string(others) + ", не импортировано строк 0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, ImportBatchTest, ::testing::Values(false, true),

@@ -1,6 +1,7 @@
 // The references where 0 names no row (a card's place of work, a node's parent) with two clerks
 // at work on one database: whatever order their changes come in and are committed, no row is left
-// naming a node that is gone, and a node's key does not change under the rows naming it.
+// naming a node that is gone, and a node's key does not change under the rows naming it; and a
+// course they both store is stored once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/ado/DbDriver.h"
 #include "platform/ado/testing/PgTestServer.h"
 #include "platform/ado/testing/TempFolder.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/String.h"
 
 namespace {
@@ -172,6 +174,44 @@ TEST_P(TwoClerks, AGuardSeesWhatWasCommittedAfterItsTransactionBegan) {
   else
     second->Rollback();
   EXPECT_EQ(RowsNamingNoNode(*first), 0);
+}
+
+// Two clerks store the same course (its person, institution, kind and end date), the first's still
+// uncommitted when the second's comes, and the second's again after the first's commit: it is
+// stored once, a course without an end date too (none and day 0 are one), while a course that
+// differs in its date, or names no institution, is stored beside it.
+TEST_P(TwoClerks, ACourseIsStoredOnceWhicheverClerkStoresItFirst) {
+  const Int64 person = first->InsertRow(u"O_PEOPLE", {u"FSTNAME"}, {Variant(u"Сидоров")}, {u"O_PEOPLEID"}).at(0).AsInt64();
+  const Int64 collage = first->InsertRow(u"M_COLLAGE", {u"NAME"}, {Variant(u"Академия")}, {u"M_COLLAGEID"}).at(0).AsInt64();
+  const Int64 kind =
+      first->InsertRow(u"M_KATEDU", {u"M_KATEDUNAME"}, {Variant(u"Курсы")}, {u"M_KATEDUID"}).at(0).AsInt64();
+  auto store = [&](TDbConnection& c, const Variant& institution, const Variant& finish, const char* conflict = "") {
+    try {
+      return c.ExecuteDirect(u"insert into O_EDU (O_PEOPLEID, M_COLLAGEID, M_KATEDUID, DATEFINISH) "
+                             u"values (:P, :C, :K, :F)" + Utf8ToString(conflict),
+                             {{u"P", Variant(person)}, {u"C", institution}, {u"K", Variant(kind)}, {u"F", finish}});
+    } catch (const EDatabaseError&) {
+      return Int64{-1};
+    }
+  };
+  const Variant dated = VarFromDateTime(EncodeDate(2025, 2, 1)), dayZero = VarFromDateTime(0);
+  struct Case {
+    Variant FirstFinish, SecondFinish;
+  };
+  for (const Case& c : {Case{dated, dated}, Case{Null(), Null()}, Case{Null(), dayZero}, Case{dayZero, Null()}}) {
+    SCOPED_TRACE(StringToUtf8(VarToStr(c.FirstFinish)) + " / " + StringToUtf8(VarToStr(c.SecondFinish)));
+    first->ExecuteDirect(u"delete from O_EDU");
+    first->BeginTransaction();
+    ASSERT_EQ(store(*first, Variant(collage), c.FirstFinish), 1);
+    EXPECT_EQ(store(*second, Variant(collage), c.SecondFinish), -1) << "stored while the other was open";
+    first->Commit();
+    EXPECT_EQ(store(*second, Variant(collage), c.SecondFinish), -1) << "stored after the other's commit";
+    EXPECT_EQ(store(*second, Variant(collage), c.SecondFinish, " on conflict do nothing"), 0);
+    EXPECT_EQ(Count(*first, "select count(*) from O_EDU"), 1);
+  }
+  EXPECT_EQ(store(*second, Variant(collage), VarFromDateTime(EncodeDate(2025, 2, 2))), 1);
+  EXPECT_EQ(store(*second, Null(), Null()), 1);
+  EXPECT_EQ(store(*second, Null(), Null()), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, TwoClerks, ::testing::Values("SQLite", "PostgreSQL"),

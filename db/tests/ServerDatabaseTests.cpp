@@ -10,6 +10,7 @@
 #include "db/Schema.h"
 #include "db/ServerDatabase.h"
 #include "db/ServerNames.h"
+#include "db/ServerUpgrade.h"
 #include "db/tests/PgServerDatabaseFixture.h"
 #include "platform/ado/ADODB.h"
 #include "platform/ado/DataLinkFile.h"
@@ -273,6 +274,44 @@ TEST_F(PgServerDatabaseTool, ABuildWithDemoPeopleKeepsEveryIndexKeyAndGuard) {
       u"insert into O_PEOPLESYNONYM (O_PEOPLEID, FSTNAME) values (999999, 'x')",
       u"update O_PEOPLE set M_RAYON_DEPID = 999999 where O_PEOPLEID = 1"};
   for (const String& sql : dangling) EXPECT_THROW(filledDb->ExecuteDirect(sql), EDatabaseError) << StringToUtf8(sql);
+}
+
+// A database made before the key that stores a course once: the upgrade lists the courses stored
+// more than once and makes nothing; once the administrator resolved them it makes the key, which
+// then keeps a second one out, a course without an end date too.
+TEST_F(PgServerDatabaseTool, AnEarlierDatabaseGetsTheCourseKeyOnceItsDoublesAreResolved) {
+  TDbConnectParams admin = Admin("earlier_courses");
+  const TDemoDataOptions demo = People(20);
+  CreateServerDatabase(admin, {}, &demo);
+  auto db = Connect(admin);
+  db->ExecuteScript(
+      u"DROP INDEX o_edu_course;"
+      u"INSERT INTO o_edu (o_peopleid, m_collageid, m_kateduid, datefinish, progname) SELECT o_peopleid, "
+      u"m_collageid, m_kateduid, datefinish, 'Дубль' FROM o_edu WHERE o_eduid = 1;"
+      u"INSERT INTO o_edu (o_peopleid, m_collageid, m_kateduid, datefinish, progname) VALUES "
+      u"(2, 1, 1, NULL, 'Без даты'), (2, 1, 1, '1899-12-30', 'Дубль');");
+  const std::string before = Rows(*db, u"select * from O_EDU order by O_EDUID");
+
+  TUpgradeDatabase result = UpgradeServerDatabase(admin);
+  EXPECT_FALSE(result.Upgraded);
+  const std::string problem = StringToUtf8(result.Problem);
+  EXPECT_NE(problem.find("2 courses are stored more than once"), std::string::npos) << problem;
+  EXPECT_NE(problem.find("O_EDUID 1, " + Rows(*db, u"select O_EDUID from O_EDU where PROGNAME = 'Дубль' and "
+                                                   u"DATEFINISH <> '1899-12-30'")),
+            std::string::npos)
+      << problem;
+  EXPECT_EQ(Rows(*db, u"select * from O_EDU order by O_EDUID"), before) << "none merged";
+  EXPECT_EQ(Rows(*db, u"select count(*) from pg_indexes where indexname = 'o_edu_course'"), "0");
+
+  db->ExecuteDirect(u"delete from O_EDU where PROGNAME = 'Дубль'");
+  result = UpgradeServerDatabase(admin);
+  EXPECT_TRUE(result.Upgraded) << StringToUtf8(result.Problem);
+  EXPECT_THROW(db->ExecuteDirect(u"insert into O_EDU (O_PEOPLEID, M_COLLAGEID, M_KATEDUID, DATEFINISH) "
+                                 u"values (2, 1, 1, '30.12.1899')"),
+               EDatabaseError);
+  result = UpgradeServerDatabase(admin);
+  EXPECT_FALSE(result.Upgraded);
+  EXPECT_EQ(StringToUtf8(result.Problem), "");
 }
 
 // The printed script as psql runs it: a name is that one name wherever it is printed, in a DO

@@ -35,13 +35,14 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// The schema as the earlier version made it: no references, no triggers guarding them.
+// The schema as the earlier version made it: no references, no triggers guarding them, no key
+// that stores a course once.
 void CreateEarlierDatabase(const String& file) {
   auto c = OpenFile(file, true);
   // Each reference is the last clause of its column; each trigger is one line.
   std::string script;
   for (std::string line : Lines(StringToUtf8(SqliteSchemaScript()))) {
-    if (line.starts_with("CREATE TRIGGER")) continue;
+    if (line.starts_with("CREATE TRIGGER") || line.find(kCourseKey) != std::string::npos) continue;
     if (size_t at = line.find(" CONSTRAINT fk_"); at != std::string::npos)
       line.erase(at, line.find_last_not_of(',') + 1 - at);
     script += line + "\n";
@@ -251,6 +252,63 @@ TEST(UpgradeDatabase, AnIndexAddedSinceIsMadeAndNothingElseChanges) {
   EXPECT_EQ(StringToUtf8(MissingSqliteIndexesScript(*c)), "");
   EXPECT_EQ(WholeDump(*c), before);
   EXPECT_FALSE(UpgradeDatabase(file).Upgraded);
+}
+
+// Courses stored more than once, in a database of the version before the references were guarded
+// and in one made before the key that stores a course once: the upgrade lists them, merges none and
+// changes nothing; once the user resolved them it makes the key, which keeps a second one out.
+TEST(UpgradeDatabase, CoursesStoredTwiceAreListedAndKeepTheKeyBackUntilResolved) {
+  for (const bool earlier : {true, false}) {
+    SCOPED_TRACE(earlier ? "references not guarded" : "only the key missing");
+    TTempFolder folder;
+    const String file = folder.File("edu.db");
+    if (earlier) {
+      CreateEarlierDatabase(file);
+    } else {
+      auto c = OpenFile(file, true);
+      CreateDatabase(*c);
+      TDemoDataOptions options;
+      options.People = 30;
+      GenerateDemoData(*c, options);
+      c->ExecuteScript(Utf8ToString(std::string("DROP INDEX ") + kCourseKey));
+    }
+    {
+      // A dated course twice, one without an end date stored as none and as day 0, and one twice
+      // without an end date; courses without an institution are no course of the key.
+      auto c = OpenFile(file);
+      c->ExecuteScript(
+          u"INSERT INTO O_EDU (O_PEOPLEID, M_COLLAGEID, M_KATEDUID, DATEFINISH, PROGNAME) SELECT O_PEOPLEID, "
+          u"M_COLLAGEID, M_KATEDUID, DATEFINISH, 'Дубль 1' FROM O_EDU WHERE O_EDUID = 1;"
+          u"INSERT INTO O_EDU (O_PEOPLEID, M_COLLAGEID, M_KATEDUID, DATEFINISH, PROGNAME) VALUES "
+          u"(2, 1, 1, NULL, 'Без даты 2'), (2, 1, 1, 0, 'Дубль 2'), (3, 1, 1, NULL, 'Без даты 3'), "
+          u"(3, 1, 1, NULL, 'Дубль 3'), (4, NULL, 1, NULL, NULL), (4, NULL, 1, NULL, NULL);");
+    }
+    const std::string bytes = FileBytes(file);
+    TUpgradeDatabase result = UpgradeDatabase(file);
+    EXPECT_FALSE(result.Upgraded);
+    const std::string problem = StringToUtf8(result.Problem);
+    EXPECT_NE(problem.find("3 courses are stored more than once"), std::string::npos) << problem;
+    EXPECT_NE(problem.find("none was merged"), std::string::npos) << problem;
+    for (const char* course : {"O_EDUID = 1 or PROGNAME = 'Дубль 1'", "PROGNAME in ('Без даты 2', 'Дубль 2')",
+                               "PROGNAME in ('Без даты 3', 'Дубль 3')"}) {
+      std::string listed = "O_EDUID " + TableRows(*OpenFile(file),
+                                                  std::string("select group_concat(O_EDUID, ', ') from (select "
+                                                              "O_EDUID from O_EDU where ") +
+                                                      course + " order by O_EDUID)");
+      listed.resize(listed.size() - 2);  // the row's "|\n"
+      EXPECT_NE(problem.find(listed), std::string::npos) << listed << " in " << problem;
+    }
+    EXPECT_EQ(FileBytes(file), bytes) << "the file was changed";
+
+    OpenFile(file)->ExecuteScript(u"DELETE FROM O_EDU WHERE PROGNAME LIKE 'Дубль%'");
+    result = UpgradeDatabase(file);
+    EXPECT_TRUE(result.Upgraded) << StringToUtf8(result.Problem);
+    auto c = OpenFile(file);
+    EXPECT_EQ(StringToUtf8(MissingSqliteIndexesScript(*c)), "");
+    EXPECT_THROW(c->ExecuteScript(u"INSERT INTO O_EDU (O_PEOPLEID, M_COLLAGEID, M_KATEDUID, DATEFINISH) "
+                                  u"VALUES (3, 1, 1, 0)"),
+                 EDatabaseError);
+  }
 }
 
 TEST(UpgradeDatabase, KeySequencesAreKeptAsSQLiteReadsThemAndNeverLowered) {

@@ -6,7 +6,8 @@
 // trenvik-demo-db --upgrade <file>: rebuilds a database of an earlier version so that it guards its
 // references; exits 1 with the reason, the file unchanged, when rows already name missing ones, a
 // column is missing or holds values the program has no column for, the file computes columns or
-// holds objects the program does not know, or a value cannot be carried over.
+// holds objects the program does not know, a course is stored more than once (the doubles are
+// listed, none merged), or a value cannot be carried over.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

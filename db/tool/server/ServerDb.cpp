@@ -10,6 +10,10 @@
 //   PGPASSWORD or password file (~/.pgpass) gives it.
 // trenvik-server-db --print-roles <database> [--owner <role>] [--clerk <role>]
 //   Prints the statements for the roles and the clerk role's rights instead.
+// trenvik-server-db --upgrade "<connection string>"
+//   Brings a database an earlier version made up to the current schema (the indexes it lacks, the
+//   key that stores a course once among them); exits 1 with the reason, nothing changed, when
+//   courses are stored more than once (they are listed, none merged).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +22,7 @@
 #include <string>
 
 #include "db/ServerDatabase.h"
+#include "db/ServerUpgrade.h"
 #include "db/tool/server/TerminalPassword.h"
 #include "platform/ado/DataLinkFile.h"
 #include "platform/rtl/ModuleInit.h"
@@ -31,14 +36,16 @@ int Usage(const char* program) {
   std::fprintf(
       stderr,
       "usage: %s \"<connection string>\" [--people <n>] [--udl <file>] [--owner <role>] [--clerk <role>]\n"
-      "       %s --print-roles <database> [--owner <role>] [--clerk <role>]\n",
-      program, program);
+      "       %s --print-roles <database> [--owner <role>] [--clerk <role>]\n"
+      "       %s --upgrade \"<connection string>\"\n",
+      program, program, program);
   return 2;
 }
 
 struct TArguments {
   std::string First;
   bool PrintRoles = false;
+  bool Upgrade = false;
   std::optional<int> People;
   std::string Udl;
   TServerRoles Roles;
@@ -49,9 +56,13 @@ bool Parse(int argc, char** argv, TArguments& args) {
   if (i < argc && std::strcmp(argv[i], "--print-roles") == 0) {
     args.PrintRoles = true;
     ++i;
+  } else if (i < argc && std::strcmp(argv[i], "--upgrade") == 0) {
+    args.Upgrade = true;
+    ++i;
   }
   if (i >= argc || argv[i][0] == '-') return false;
   args.First = argv[i++];
+  if (args.Upgrade) return i == argc;
   for (; i + 1 < argc; i += 2) {
     std::string option = argv[i];
     String value = Utf8ToString(argv[i + 1]);
@@ -80,8 +91,8 @@ void SayExisting(const char* what, const String& role) {
               what, StringToUtf8(role).c_str(), what);
 }
 
-void Create(const TArguments& args) {
-  String connection = Utf8ToString(args.First);
+// The administrator's connection items, the password asked at a terminal when the server wants one.
+TDbConnectParams AdminParams(const String& connection) {
   TDbConnectParams admin = ServerConnectParams(connection);
   if (!admin.Password.empty())
     std::fprintf(stderr,
@@ -92,6 +103,24 @@ void Create(const TArguments& args) {
       return Utf8ToString(
           ReadTerminalPassword("Password of " + (user.empty() ? std::string("the login") : user) + ": "));
     };
+  return admin;
+}
+
+int Upgrade(const TArguments& args) {
+  const TDbConnectParams admin = AdminParams(Utf8ToString(args.First));
+  const TUpgradeDatabase result = UpgradeServerDatabase(admin);
+  if (!result.Problem.empty()) {
+    std::fprintf(stderr, "%s\n", StringToUtf8(result.Problem).c_str());
+    return 1;
+  }
+  std::printf("%s: %s\n", StringToUtf8(admin.InitialCatalog).c_str(),
+              result.Upgraded ? "upgraded to the current schema" : "already up to date");
+  return 0;
+}
+
+void Create(const TArguments& args) {
+  String connection = Utf8ToString(args.First);
+  TDbConnectParams admin = AdminParams(connection);
   TDemoDataOptions demo;
   if (args.People) demo.People = *args.People;
   const TServerDatabaseRoles roles = CreateServerDatabase(admin, args.Roles, args.People ? &demo : nullptr);
@@ -118,11 +147,15 @@ int main(int argc, char** argv) {
   InitializeModules();
   int code = 1;
   try {
-    if (args.PrintRoles)
-      PrintRoles(args);
-    else
-      Create(args);
-    code = 0;
+    if (args.Upgrade) {
+      code = Upgrade(args);
+    } else {
+      if (args.PrintRoles)
+        PrintRoles(args);
+      else
+        Create(args);
+      code = 0;
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
   }
