@@ -86,7 +86,8 @@ void TdxInplaceMaskEdit::ApplyEditMask(const String& Mask) {
   const String raw = GetEditText();
   const String plain = masked_ ? StripMask(editMask_, raw, blank_) : raw;
   editMask_ = Mask;
-  charCount_ = MaskPosToTextPos(editMask_, static_cast<int>(editMask_.size()));
+  parsedMask_ = TdxParsedMask(editMask_);
+  charCount_ = parsedMask_.CharCount();
   saveLiterals_ = ReadMaskSaveFlag(editMask_);
   blank_ = ReadMaskBlank(editMask_);
   masked_ = !editMask_.empty();
@@ -201,12 +202,12 @@ void TdxInplaceMaskEdit::ValidateEdit() {
 // --- Caret ---
 
 int TdxInplaceMaskEdit::NextInputPos(int Pos) const {
-  while (Pos < charCount_ && IsLiteralPosition(editMask_, Pos)) ++Pos;
+  while (Pos < charCount_ && parsedMask_.IsLiteralPosition(Pos)) ++Pos;
   return Pos;
 }
 
 int TdxInplaceMaskEdit::PrevInputPos(int Pos) const {
-  while (Pos >= 0 && IsLiteralPosition(editMask_, Pos)) --Pos;
+  while (Pos >= 0 && parsedMask_.IsLiteralPosition(Pos)) --Pos;
   return Pos < 0 ? NextInputPos(0) : Pos;
 }
 
@@ -245,7 +246,7 @@ String TdxInplaceMaskEdit::BlankedRange(int Start, int End) {
   const String raw = GetEditText();
   String text;
   for (int t = Start; t < End && t < static_cast<int>(raw.size()); ++t)
-    text.push_back(IsLiteralPosition(editMask_, t) ? raw[static_cast<size_t>(t)] : blank_);
+    text.push_back(parsedMask_.IsLiteralPosition(t) ? raw[static_cast<size_t>(t)] : blank_);
   return text;
 }
 
@@ -272,7 +273,7 @@ void TdxInplaceMaskEdit::DeleteMaskedWord() {
   if (end - start <= 1) {
     start = NextInputPos(start);
     end = start;
-    while (end < charCount_ && !IsLiteralPosition(editMask_, end)) ++end;
+    while (end < charCount_ && !parsedMask_.IsLiteralPosition(end)) ++end;
   }
   BlankMasked(start, end);
 }
@@ -299,9 +300,8 @@ void TdxInplaceMaskEdit::TypeMasked(Char Key) {
   }
   GetSelectionRange(start, end);
   const int p = start;
-  const int maskPos = TextPosToMaskPos(editMask_, p);
   Char fitted = 0;
-  if (maskPos > 0 && AcceptMaskChar(editMask_, maskPos, Key, fitted)) {
+  if (parsedMask_.AcceptAtText(p, Key, fitted)) {
     SendMessage(WindowHandle(), EM_SETSEL, static_cast<WPARAM>(p), p + 1);
     ReplaceSelection(String(1, fitted));
     SetModified(true);
@@ -313,7 +313,7 @@ void TdxInplaceMaskEdit::TypeMasked(Char Key) {
   if (p > 0 && IsLiteralKey(p - 1, Key)) return;
   // Typing the next literal (a separator) inside a field jumps to the field after it.
   for (int t = p; t < charCount_; ++t) {
-    if (!IsLiteralPosition(editMask_, t)) continue;
+    if (!parsedMask_.IsLiteralPosition(t)) continue;
     if (IsLiteralKey(t, Key)) {
       SetCaretPosition(NextInputPos(t + 1));
       return;
@@ -324,9 +324,9 @@ void TdxInplaceMaskEdit::TypeMasked(Char Key) {
 }
 
 bool TdxInplaceMaskEdit::IsLiteralKey(int TextPos, Char Key) const {
-  if (!IsLiteralPosition(editMask_, TextPos)) return false;
+  if (!parsedMask_.IsLiteralPosition(TextPos)) return false;
   Char literal = 0;
-  AcceptMaskChar(editMask_, TextPosToMaskPos(editMask_, TextPos), Key, literal);
+  parsedMask_.AcceptAtText(TextPos, Key, literal);
   return literal == Key;
 }
 
@@ -441,14 +441,14 @@ void TdxInplaceMaskEdit::WMPaste(TMessage& Message) {
   GetSelectionRange(start, end);
   String raw = before;
   for (int t = start; t < end && t < static_cast<int>(raw.size()); ++t)
-    if (!IsLiteralPosition(editMask_, t)) raw[static_cast<size_t>(t)] = blank_;
+    if (!parsedMask_.IsLiteralPosition(t)) raw[static_cast<size_t>(t)] = blank_;
   int t = start;
   bool anyFits = false;
   for (Char c : pasted) {
     if (t >= charCount_) break;
     Char fitted = blank_;
-    if (!IsLiteralPosition(editMask_, t)) {
-      if (AcceptMaskChar(editMask_, TextPosToMaskPos(editMask_, t), c, fitted))
+    if (!parsedMask_.IsLiteralPosition(t)) {
+      if (parsedMask_.AcceptAtText(t, c, fitted))
         anyFits = true;
       else
         fitted = blank_;
@@ -537,9 +537,9 @@ void TdxInplaceMaskEdit::CMWinIniChange(TMessage& Message) {
   if (!masked_) return;
   String raw = GetEditText();
   for (int t = 0; t < static_cast<int>(raw.size()) && t < charCount_; ++t) {
-    if (!IsLiteralPosition(editMask_, t)) continue;
+    if (!parsedMask_.IsLiteralPosition(t)) continue;
     Char literal = 0;
-    AcceptMaskChar(editMask_, TextPosToMaskPos(editMask_, t), raw[static_cast<size_t>(t)], literal);
+    parsedMask_.AcceptAtText(t, raw[static_cast<size_t>(t)], literal);
     raw[static_cast<size_t>(t)] = literal;
   }
   if (raw != GetEditText()) ShowInOtherForm(raw);

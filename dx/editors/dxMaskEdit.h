@@ -103,6 +103,7 @@ class TdxInplaceMaskEdit : public TdxInplaceTextEdit {
   int buttonDownX_ = 0;
   int caretPos_ = 0;
   String editMask_;
+  TdxParsedMask parsedMask_;  // editMask_ worked out, for the questions about each position
   bool ignoreMaskBlank_ = false;
   Char blank_ = dxDefaultMaskBlank;
   bool saveLiterals_ = true;

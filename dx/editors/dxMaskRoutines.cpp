@@ -68,22 +68,42 @@ bool IsTextKind(TdxMaskCharType k) { return IsLiteralKind(k) || IsInputKind(k); 
 
 bool IsDigit(Char c) { return c >= u'0' && c <= u'9'; }
 
-// Letters of the Windows code pages the system runs on: Latin, Latin-1 and Cyrillic.
+// Letters of the Windows code pages the system runs on: Latin, Latin-1 and Cyrillic. Each one's
+// other case is among them (the Western page's "Š", "Œ", "Ž" and "Ÿ" included), so that a letter a
+// position stored in upper or lower case is taken there again.
 bool IsLetter(Char c) {
   if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) return true;
   if (c >= 0x00C0 && c <= 0x00FF && c != 0x00D7 && c != 0x00F7) return true;
-  return c >= 0x0400 && c <= 0x045F;
+  switch (c) {
+    case 0x0152:  // Œ œ
+    case 0x0153:
+    case 0x0160:  // Š š
+    case 0x0161:
+    case 0x0178:  // Ÿ
+    case 0x017D:  // Ž ž
+    case 0x017E:
+    case 0x0490:  // Ґ ґ
+    case 0x0491:
+      return true;
+    default:
+      return c >= 0x0400 && c <= 0x045F;
+  }
 }
+
+}  // namespace
 
 // What every query needs of a mask, worked out once: an editor asks about each position of its
 // text, and classifying the whole mask for each of them made a long mask cost its length squared.
-struct TParsedMask {
+struct TdxMaskParts {
+  String mask;
   std::vector<TdxMaskCharType> kinds;
   std::vector<TdxMaskDirectives> directives;  // in force at each mask position, as far as case goes
   std::vector<int> textBefore;                // text positions before each mask position (and the end)
   std::vector<int> maskOfText;                // the 1-based mask position of each text position
   bool reverse = false;
 };
+
+namespace {
 
 TdxMaskDirectives NextDirectives(TdxMaskDirectives d, Char c, bool switchesOff) {
   switch (c) {
@@ -105,8 +125,9 @@ TdxMaskDirectives NextDirectives(TdxMaskDirectives d, Char c, bool switchesOff) 
   return d;
 }
 
-std::shared_ptr<const TParsedMask> Parse(const String& Mask) {
-  auto parsed = std::make_shared<TParsedMask>();
+std::shared_ptr<const TdxMaskParts> Parse(const String& Mask) {
+  auto parsed = std::make_shared<TdxMaskParts>();
+  parsed->mask = Mask;
   parsed->kinds = Classify(Mask);
   const int n = static_cast<int>(Mask.size());
   parsed->directives.resize(static_cast<size_t>(n));
@@ -136,19 +157,15 @@ std::shared_ptr<const TParsedMask> Parse(const String& Mask) {
 }
 
 // The last mask asked about is kept: one editor asks about the same mask many times in a row.
-std::shared_ptr<const TParsedMask> Parsed(const String& Mask) {
-  thread_local String lastMask;
-  thread_local std::shared_ptr<const TParsedMask> last;
-  if (!last || Mask != lastMask) {
-    last = Parse(Mask);
-    lastMask = Mask;
-  }
+std::shared_ptr<const TdxMaskParts> Parsed(const String& Mask) {
+  thread_local std::shared_ptr<const TdxMaskParts> last;
+  if (!last || Mask != last->mask) last = Parse(Mask);
   return last;
 }
 
 bool HasReverse(const String& Mask) { return Parsed(Mask)->reverse; }
 
-bool IsLiteralAt(const TParsedMask& Parsed, int TextPos) {
+bool IsLiteralAt(const TdxMaskParts& Parsed, int TextPos) {
   if (TextPos < 0 || TextPos >= static_cast<int>(Parsed.maskOfText.size())) return false;
   return IsLiteralKind(
       Parsed.kinds[static_cast<size_t>(Parsed.maskOfText[static_cast<size_t>(TextPos)] - 1)]);
@@ -227,34 +244,33 @@ String ApplyMaskFormat(const String& Mask, const String& Value, Char Blank) {
   const auto parsed = Parsed(Mask);
   const std::vector<TdxMaskCharType>& kinds = parsed->kinds;
   const int n = static_cast<int>(kinds.size());
-  String result = Value;
-  if (!HasReverse(Mask)) {
-    size_t p = 0;  // 0-based text position
+  // Built in one pass (literals put in as the text is copied, not inserted into it one by one).
+  String result;
+  result.reserve(parsed->maskOfText.size() + Value.size());
+  if (!parsed->reverse) {
+    size_t v = 0;
     for (int i = 0; i < n; ++i) {
       const TdxMaskCharType k = kinds[static_cast<size_t>(i)];
-      if (IsLiteralKind(k)) {
-        result.insert(std::min(p, result.size()), 1, LiteralChar(Mask, i + 1, k));
-        ++p;
-      } else if (IsInputKind(k)) {
-        if (result.size() <= p) result.push_back(Blank);
-        ++p;
-      }
+      if (IsLiteralKind(k))
+        result.push_back(LiteralChar(Mask, i + 1, k));
+      else if (IsInputKind(k))
+        result.push_back(v < Value.size() ? Value[v++] : Blank);
     }
+    result.append(Value, v);
   } else {
-    int p = static_cast<int>(result.size());
+    // From the end: the value's last characters fill the last positions.
+    size_t v = Value.size();
     for (int i = n - 1; i >= 0; --i) {
       const TdxMaskCharType k = kinds[static_cast<size_t>(i)];
-      if (IsLiteralKind(k)) {
-        result.insert(static_cast<size_t>(p), 1, LiteralChar(Mask, i + 1, k));
-      } else if (IsInputKind(k)) {
-        if (p > 0)
-          --p;
-        else
-          result.insert(0, 1, Blank);
-      }
+      if (IsLiteralKind(k))
+        result.push_back(LiteralChar(Mask, i + 1, k));
+      else if (IsInputKind(k))
+        result.push_back(v > 0 ? Value[--v] : Blank);
     }
+    std::reverse(result.begin(), result.end());
+    result.insert(0, Value, 0, v);
   }
-  const size_t count = static_cast<size_t>(MaskCharCount(Mask));
+  const size_t count = parsed->maskOfText.size();
   if (result.size() > count) result.resize(count);  // a value longer than the mask is cut
   return result;
 }
@@ -274,32 +290,45 @@ String FitSubField(const String& Mask, const String& Value, int StartField, int 
   return Value.substr(0, static_cast<size_t>(StartField)) + field + Value.substr(static_cast<size_t>(StopField));
 }
 
+namespace {
+
+// Value's field [Start, Stop) padded (with Blank) or cut to Length characters, added to Result.
+void AppendFitField(String& Result, const String& Value, size_t Start, size_t Stop, size_t Length, bool Reverse,
+                    Char Blank) {
+  const size_t have = Stop - Start;
+  if (have >= Length) {
+    Result.append(Value, Reverse ? Stop - Length : Start, Length);
+    return;
+  }
+  if (Reverse) Result.append(Length - have, Blank);
+  Result.append(Value, Start, have);
+  if (!Reverse) Result.append(Length - have, Blank);
+}
+
+}  // namespace
+
 String AlignToLiterals(const String& Mask, const String& Value, Char Blank) {
   const auto parsed = Parsed(Mask);
   const std::vector<TdxMaskCharType>& kinds = parsed->kinds;
-  String result = Value;
-  int fieldStart = 0;     // where the current sub-field starts in the result
-  int prevTextPos = 0;    // the text position after the previous literal
-  int textPos = 0;
+  // Each field of the value up to the next literal of the mask, fitted to the field's length: built
+  // in one pass, not the text rebuilt for each literal.
+  String result;
+  result.reserve(parsed->maskOfText.size());
+  size_t from = 0;      // where the value's current field starts
+  size_t fieldLength = 0;
   for (size_t i = 0; i < kinds.size(); ++i) {
     const TdxMaskCharType k = kinds[i];
-    if (!IsTextKind(k)) continue;
-    if (IsLiteralKind(k)) {
-      const Char literal = LiteralChar(Mask, static_cast<int>(i) + 1, k);
-      size_t at = result.find(literal, static_cast<size_t>(fieldStart));
-      if (at == String::npos) {
-        result.push_back(literal);
-        at = result.size() - 1;
-      }
-      const int length = textPos - prevTextPos;
-      result = FitSubField(Mask, result, fieldStart, static_cast<int>(at), length, Blank);
-      fieldStart += length + 1;
-      prevTextPos = textPos + 1;
-    }
-    ++textPos;
+    if (IsInputKind(k)) ++fieldLength;
+    if (!IsLiteralKind(k)) continue;
+    const Char literal = LiteralChar(Mask, static_cast<int>(i) + 1, k);
+    // A value without the literal has it added at its end.
+    const size_t at = std::min(Value.find(literal, from), Value.size());
+    AppendFitField(result, Value, from, at, fieldLength, parsed->reverse, Blank);
+    result.push_back(literal);
+    from = std::min(at + 1, Value.size());
+    fieldLength = 0;
   }
-  const int count = textPos;
-  result = FitSubField(Mask, result, fieldStart, static_cast<int>(result.size()), count - fieldStart, Blank);
+  AppendFitField(result, Value, from, Value.size(), fieldLength, parsed->reverse, Blank);
   for (int t = 0; t < static_cast<int>(result.size()); ++t)
     if (result[static_cast<size_t>(t)] == u' ' && !IsLiteralAt(*parsed, t))
       result[static_cast<size_t>(t)] = Blank;
@@ -324,16 +353,19 @@ String StripMask(const String& Mask, const String& Value, Char Blank) {
   return result;
 }
 
-bool AcceptMaskChar(const String& Mask, int MaskPos, Char Typed, Char& Fitted) {
-  const TdxMaskCharType k = GetMaskCharType(Mask, MaskPos);
+namespace {
+
+bool AcceptAt(const TdxMaskParts& Parts, int MaskPos, Char Typed, Char& Fitted) {
+  if (MaskPos < 1 || MaskPos > static_cast<int>(Parts.kinds.size())) return false;
+  const TdxMaskCharType k = Parts.kinds[static_cast<size_t>(MaskPos - 1)];
   if (IsLiteralKind(k)) {
-    Fitted = LiteralChar(Mask, MaskPos, k);
+    Fitted = LiteralChar(Parts.mask, MaskPos, k);
     return true;
   }
   if (!IsInputKind(k)) return false;
   Fitted = Typed;
   bool ok;
-  switch (Mask[static_cast<size_t>(MaskPos - 1)]) {
+  switch (Parts.mask[static_cast<size_t>(MaskPos - 1)]) {
     case u'0':
     case u'9': ok = IsDigit(Typed); break;
     case u'#': ok = IsDigit(Typed) || Typed == u' ' || Typed == u'+' || Typed == u'-'; break;
@@ -345,11 +377,17 @@ bool AcceptMaskChar(const String& Mask, int MaskPos, Char Typed, Char& Fitted) {
   }
   if (!ok) return false;
   if (IsLetter(Typed)) {
-    const TdxMaskDirectives d = GetMaskDirectives(Mask, MaskPos);
+    const TdxMaskDirectives d = Parts.directives[static_cast<size_t>(MaskPos - 1)];
     if (d.Contains(mdUpperCase)) Fitted = AnsiUpperCase(String(1, Typed))[0];
     if (d.Contains(mdLowerCase)) Fitted = AnsiLowerCase(String(1, Typed))[0];
   }
   return true;
+}
+
+}  // namespace
+
+bool AcceptMaskChar(const String& Mask, int MaskPos, Char Typed, Char& Fitted) {
+  return AcceptAt(*Parsed(Mask), MaskPos, Typed, Fitted);
 }
 
 bool IsMaskTextComplete(const String& Mask, const String& Text, Char Blank, bool IgnoreBlank, int& FirstMissing) {
@@ -366,4 +404,19 @@ bool IsMaskTextComplete(const String& Mask, const String& Text, Char Blank, bool
     }
   }
   return true;
+}
+
+TdxParsedMask::TdxParsedMask() : parts_(Parse(String())) {}
+
+TdxParsedMask::TdxParsedMask(const String& Mask) : parts_(Parse(Mask)) {}
+
+const String& TdxParsedMask::Mask() const { return parts_->mask; }
+
+int TdxParsedMask::CharCount() const { return static_cast<int>(parts_->maskOfText.size()); }
+
+bool TdxParsedMask::IsLiteralPosition(int TextPos) const { return IsLiteralAt(*parts_, TextPos); }
+
+bool TdxParsedMask::AcceptAtText(int TextPos, Char Typed, Char& Fitted) const {
+  if (TextPos < 0 || TextPos >= CharCount()) return false;
+  return AcceptAt(*parts_, parts_->maskOfText[static_cast<size_t>(TextPos)], Typed, Fitted);
 }

@@ -4,6 +4,8 @@
 // character is never split.
 #pragma once
 
+#include <memory>
+
 #include "platform/classes/Set.h"
 #include "platform/classes/TypInfo.h"
 #include "platform/rtl/Types.h"
@@ -44,3 +46,22 @@ bool AcceptMaskChar(const String& Mask, int MaskPos, Char Typed, Char& Fitted);
 // Every required position is filled: no blank (unless IgnoreBlank) and, but for "C", no space.
 // FirstMissing is the first failing text position.
 bool IsMaskTextComplete(const String& Mask, const String& Text, Char Blank, bool IgnoreBlank, int& FirstMissing);
+
+struct TdxMaskParts;
+
+// A mask worked out once, for code that asks about it position by position (an editor about each
+// of its text's): each function above first compares its mask with the last one it worked out,
+// which for a long mask costs the mask's length on every call.
+class TdxParsedMask {
+ public:
+  TdxParsedMask();
+  explicit TdxParsedMask(const String& Mask);
+  const String& Mask() const;
+  int CharCount() const;
+  bool IsLiteralPosition(int TextPos) const;
+  // AcceptMaskChar at the mask position of a text position; false beyond the mask's text.
+  bool AcceptAtText(int TextPos, Char Typed, Char& Fitted) const;
+
+ private:
+  std::shared_ptr<const TdxMaskParts> parts_;
+};

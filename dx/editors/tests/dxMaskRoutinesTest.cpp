@@ -131,6 +131,23 @@ TEST_P(DxMaskRoutinesTest, EachPositionAcceptsItsKindOfCharacter) {
   }
 }
 
+// What a position stored (a letter's case changed) it takes again where it stands: "ÿ" under ">"
+// becomes "Ÿ", a letter of the Western code page outside its upper half.
+TEST_P(DxMaskRoutinesTest, AStoredCharacterIsAcceptedWhereItStands) {
+  for (const char* mask : {">L", "<L", ">A", "<a", ">l"}) {
+    for (Char typed = 1; typed < 0xFFFF; ++typed) {
+      Char fitted = 0, again = 0;
+      if (!AcceptMaskChar(S(mask), 2, typed, fitted)) continue;
+      ASSERT_TRUE(AcceptMaskChar(S(mask), 2, fitted, again))
+          << mask << " U+" << std::hex << static_cast<int>(typed) << " stored as U+" << static_cast<int>(fitted);
+      EXPECT_EQ(again, fitted) << mask << " U+" << std::hex << static_cast<int>(typed);
+    }
+  }
+  Char fitted = 0;
+  ASSERT_TRUE(AcceptMaskChar(S(">L"), 2, u'\u00FF', fitted));
+  EXPECT_EQ(fitted, u'\u0178');
+}
+
 TEST_P(DxMaskRoutinesTest, CompletenessLooksAtRequiredPositionsOnly) {
   int missing = 0;
   EXPECT_TRUE(IsMaskTextComplete(S("000;0;_"), S("123"), u'_', false, missing));
