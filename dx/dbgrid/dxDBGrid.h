@@ -187,6 +187,9 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
                      TdxTreeListNode*& Found);
   int CompareGroupValues(const Variant& A, const Variant& B);
   bool IsGroupNode(TdxTreeListNode* Node) override { return Node && Node->HasChildren(); }
+  // Without a colour of their own an ungrouped grid's lines take the button face, unless the
+  // system's button face is black or white (the usual cell backgrounds): then the button shadow.
+  TColor GetGridLineColor() override;
   void ColumnSorted(TdxTreeListColumn* Column) override;
   // Auto sort: the records within their groups (or the rows, ungrouped) by the primary sort column.
   void ApplySorting() override;
