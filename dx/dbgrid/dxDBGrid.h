@@ -187,6 +187,9 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
                      TdxTreeListNode*& Found);
   int CompareGroupValues(const Variant& A, const Variant& B);
   bool IsGroupNode(TdxTreeListNode* Node) override { return Node && Node->HasChildren(); }
+  // Without a colour of their own an ungrouped grid's lines take the button face, unless the
+  // system's button face is black or white (the usual cell backgrounds): then the button shadow.
+  TColor GetGridLineColor() override;
   void ColumnSorted(TdxTreeListColumn* Column) override;
   // Auto sort: the records within their groups (or the rows, ungrouped) by the primary sort column.
   void ApplySorting() override;
@@ -390,6 +393,10 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   // After a reload: the first record of the current record's top-level group, when it is collapsed.
   void MoveToCollapsedGroupStart();
   void RegroupReload();
+  // Before a regrouping rebuilds the nodes: a record being edited is posted when changed and given
+  // up when not, as the dataset's next move would settle it, instead of being cancelled by the
+  // reload. A post that fails leaves the nodes as they were.
+  void SettleEditBeforeReload();
   // A data-set-changed refresh: the records are walked again only when the dataset's content
   // moved on since the load-all nodes were filled; a moved cursor only moves the focus.
   void RefreshForDataSetChange();
@@ -470,8 +477,8 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   void ExtendPartialForScroll(int Distance);
 
   // The group path found for the record placed last. Records of one group mostly come together, so
-  // the next record's values are checked against it before any search. Valid while no group is
-  // deleted.
+  // the next record's values are checked against it before any search. Forgotten as soon as a node
+  // was freed since it was filled (a filtered record empties and frees the group it was just put in).
   // A group row met in a load, by its parent and the exact value (an integer or a text) searched.
   struct TKnownGroupKey {
     const TdxTreeListNode* Parent = nullptr;
@@ -491,6 +498,7 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
     // Group rows already found in this load: a value met again finds its group without a search.
     std::unordered_map<TKnownGroupKey, TdxTreeListNode*, TKnownGroupKeyHash> Known;
     std::deque<Variant> KnownValues;  // the texts the keys point into
+    UInt64 FreedNodeCount = 0;        // the engine's count when the groups above were found
   };
   // Grouping: the group path of the current record (or of Source's stored values), made where
   // missing; answers the innermost group node.

@@ -1,5 +1,5 @@
 // The filter in the grid's stored layout: in the registry only, as the component stream of a carrier
-// whose one published property is the filter. A stored filter that cannot be read counts as absent.
+// whose one published property is the filter.
 #include "dx/dbgrid/dxDBGrid.h"
 #include "dx/dbgrid/dxFilterWrapper.h"
 #include "dx/editors/dxRegIniWrapper.h"
@@ -23,15 +23,14 @@ void TCustomdxDBGrid::LoadFilterLayout(TdxRegIniWrapper* Wrapper, const String& 
   if (size <= 0) return;
   std::vector<Byte> bytes(static_cast<size_t>(size));
   if (Wrapper->ReadBinaryData(Path, u"Filter", size, bytes.data()) != size) return;
-  // Read into a copy first: a damaged value must not leave the grid's filter half replaced.
+  // Read into a copy first: a damaged value raises its stream error to the layout's loader with the
+  // grid's filter left whole, not half replaced.
   TdxDBGridFilter loaded(nullptr);
   loaded.Assign(Filter());
-  try {
+  {
     TCustomMemoryStream stream(bytes.data(), size);
     TFilterWrapper carrier(&loaded);
     TReader(&stream).ReadRootComponent(&carrier);
-  } catch (const Exception&) {
-    return;
   }
   Filter()->Assign(&loaded);
 }

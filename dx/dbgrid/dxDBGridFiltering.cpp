@@ -137,6 +137,10 @@ bool IsInTree(TdxTreeListNode* Node, const std::vector<TdxTreeListNode*>& Hidden
 bool TCustomdxDBGrid::FilterNodes(TdxTreeListNode* Node, bool Recalc) {
   // Outside load-all mode the nodes are the dataset's window: nothing to bring back or hide.
   if (!IsLoadAllMode() && PendingNodes().empty()) return true;
+  // A record being edited is settled first, as the dataset's next move would settle it: its new
+  // values decide whether it passes, and the notifications of its post may rebuild the nodes that
+  // the walk below holds.
+  if (!Node && GetDataLink()->Active()) GetDataSet()->CheckBrowseMode();
   std::vector<TdxTreeListNode*> failed;
   TdxTreeListNode* focused = nullptr;
   TdxCriteriaEvaluationScope prepared(*Filter()->Criteria());
@@ -180,6 +184,8 @@ bool TCustomdxDBGrid::FilterNodes(TdxTreeListNode* Node, bool Recalc) {
       }
       hidden.assign(stillHidden.rbegin(), stillHidden.rend());
       for (const TReturnedTo& to : parents) RestoreRecordOrder(this, to.Parent, to.Stayed);
+      // In a grid that sorts its records the ones back take their place by the sort, as a load puts them.
+      if (!parents.empty()) ApplySorting();
       const std::vector<char> meets =
           AskInMemoryOrder(records, [this](TdxTreeListNode* node) { return NodeMeetsFilter(node); });
       for (size_t i = 0; i < records.size(); ++i)

@@ -60,6 +60,8 @@ void TCustomdxDBGrid::EndGroupUpdate() {
     lockedGroupFieldNames_.clear();
   });
   if (lockMode_ == 1) groupingChanged_ = false;
+  // The user's own regrouping (or a layout applied) must not throw away what was typed.
+  SettleEditBeforeReload();
   if (GroupedFieldsChanged())
     ReloadGrid();
   else
@@ -335,6 +337,10 @@ size_t TCustomdxDBGrid::TKnownGroupKeyHash::operator()(const TKnownGroupKey& Key
 
 TdxDBGridNode* TCustomdxDBGrid::PlaceInGroups(TdxDBGridNode* Source, int RecordIndex, TGroupPathHint* Hint) {
   TdxTreeListNode* group = nullptr;
+  if (Hint && Hint->FreedNodeCount != FreedNodeCount()) {
+    *Hint = TGroupPathHint{};
+    Hint->FreedNodeCount = FreedNodeCount();
+  }
   if (Hint) {
     Hint->Values.resize(GroupCount());
     Hint->Groups.resize(GroupCount(), nullptr);

@@ -307,6 +307,15 @@ void TCustomdxDBGrid::RegroupReload() {
   RestoreExpandedGroups(expanded);
 }
 
+void TCustomdxDBGrid::SettleEditBeforeReload() {
+  TDataSet* ds = GetDataSet();
+  // A dataset window's rows are the dataset's buffers, which keep the edit as they are.
+  if (!ds || !dataLink_->Active() || !IsEditState(ds) || IsDataSetWindowMode()) return;
+  // Its notifications are not followed: the reload that comes next reads the record as posted.
+  TValueScope<bool> internal(internalChange_, true);
+  ds->CheckBrowseMode();
+}
+
 void TCustomdxDBGrid::InsertRecordNode() {
   TdxTreeListNode* leaf = FocusedNode();
   while (leaf && leaf->GetCount()) leaf = leaf->GetFirstChild();

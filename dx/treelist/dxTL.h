@@ -347,6 +347,9 @@ class TCustomdxTreeList : public TCustomdxContainer {
   // Frees Nodes with their subtrees as ClearNodes frees (no refocusing per node), after taking them
   // out of their lists in one pass per list; the focus, top row and anchors inside them are forgotten.
   void FreeNodes(const std::vector<TdxTreeListNode*>& Nodes);
+  // Moves on with every node freed: a node pointer kept across calls (a search hint) is stale once
+  // the count differs from the one taken with it.
+  UInt64 FreedNodeCount() const { return freedNodeCount_; }
   virtual int GetSortedColumnCount() { return 0; }
   virtual bool IsSortedColumnDescending(int) { return false; }
   virtual int GetSortedColumnIndex(int Index) { return Index; }
@@ -954,6 +957,7 @@ class TCustomdxTreeList : public TCustomdxContainer {
   bool pendingWasVisible_ = false;
   bool pendingRemoval_ = false;
   bool clearing_ = false;
+  UInt64 freedNodeCount_ = 0;
 
   int lockCount_ = 0;
   int selectionLock_ = 0;

@@ -244,6 +244,7 @@ void TCustomdxTreeList::PromoteLeavesToRoots(std::vector<TdxTreeListNode*> Leave
 }
 
 void TCustomdxTreeList::FreeNode(TdxTreeListNode* Node) {
+  ++freedNodeCount_;
   Node->deleting_ = true;
   if (Node->children_) {
     if (clearing_) {

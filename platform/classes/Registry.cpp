@@ -311,7 +311,6 @@ String TRegIniFile::ReadString(const String& Section, const String& Ident, const
 
 void TRegIniFile::WriteString(const String& Section, const String& Ident, const String& Value) {
   InSection(Section, true, [&] { TRegistry::WriteString(Ident, Value); });
-  Flush();
 }
 
 Integer TRegIniFile::ReadInteger(const String& Section, const String& Ident, Integer Default) {

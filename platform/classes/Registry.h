@@ -113,7 +113,9 @@ class TRegistry : public TObject {
 
 // A TRegistry with the INI files' interface: sections are sub-keys of the key opened at creation
 // (a section starting with '\' is below the root), idents are values. Integers and booleans are
-// stored as text ("12", "1"), as INI files hold them; reads also accept integer values.
+// stored as text ("12", "1"), as INI files hold them; reads also accept integer values. Like the
+// registry's own writes, its written values reach the file at CloseKey or when it is freed: a
+// layout of a few hundred values is saved once, not once a value. Deletions are saved at once.
 class TRegIniFile : public TRegistry {
   TRENVIK_CLASS(TRegIniFile, TRegistry);
 

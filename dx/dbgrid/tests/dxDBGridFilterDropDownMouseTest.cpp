@@ -2,6 +2,7 @@
 // opens it, a click on a value chooses it, and the keyboard then works the grid again.
 #include <gtest/gtest.h>
 
+#include "GridGestures.h"
 #include "StaffGridTestSupport.h"
 #include "dx/dbgrid/dxDBGridFilterDropDown.h"
 #include "platform/win/Focus.h"
@@ -21,18 +22,6 @@ class DxDBGridFilterDropDownMouseTest : public StaffGridTest {
     grid->SetFocus();
     Pump();
   }
-  // The screen point of Column's header filter button: the right end of the header, found by the
-  // grid's own hit test.
-  POINT FilterButtonOf(int Column) {
-    for (int y = 0; y < 60; ++y)
-      for (int x = 399; x >= 0; --x) {
-        TdxTreeListHitInfo hit;
-        grid->GetHitInfo(POINT{x, y}, hit);
-        if (hit.HitKind == tlhHeader && hit.Column == Column) return grid->ClientToScreen(POINT{x - 8, y + 4});
-      }
-    ADD_FAILURE() << "no header for column " << Column;
-    return POINT{};
-  }
   void Click(POINT Screen) {
     SimulateClick(TSimButton::Left, Screen);
     Pump();
@@ -45,7 +34,7 @@ class DxDBGridFilterDropDownMouseTest : public StaffGridTest {
 };
 
 TEST_F(DxDBGridFilterDropDownMouseTest, AfterAValueIsChosenWithTheMouseTheKeysMoveTheGridsRows) {
-  Click(FilterButtonOf(1));
+  Click(FilterButtonOf(grid, 1));
   ASSERT_TRUE(grid->FilterDropDownVisible());
   TdxDBGridFilterPopupListBox* list = grid->FilterDropDown();
   ASSERT_EQ(StringToUtf8(list->Items()->Strings(list->FirstValueIndex())), "A");
@@ -64,7 +53,7 @@ TEST_F(DxDBGridFilterDropDownMouseTest, AfterAValueIsChosenWithTheMouseTheKeysMo
 }
 
 TEST_F(DxDBGridFilterDropDownMouseTest, AClickOutsideTheListClosesItWithoutChoosingAndKeepsTheFocus) {
-  Click(FilterButtonOf(1));
+  Click(FilterButtonOf(grid, 1));
   ASSERT_TRUE(grid->FilterDropDownVisible());
   RECT cell;
   grid->GetCellRect(grid->GetAbsoluteNode(3), 0, cell);
@@ -80,7 +69,7 @@ TEST_F(DxDBGridFilterDropDownMouseTest, AClickOutsideTheListClosesItWithoutChoos
 }
 
 TEST_F(DxDBGridFilterDropDownMouseTest, ReopeningTheListPreselectsTheChoiceMadeBefore) {
-  Click(FilterButtonOf(1));
+  Click(FilterButtonOf(grid, 1));
   TdxDBGridFilterPopupListBox* list = grid->FilterDropDown();
   ASSERT_TRUE(list->HasBlanks());
   EXPECT_EQ(list->ItemIndex(), 0);  // (All)
@@ -88,7 +77,7 @@ TEST_F(DxDBGridFilterDropDownMouseTest, ReopeningTheListPreselectsTheChoiceMadeB
   EXPECT_EQ(Rows(grid), "1,2,3,4,5");
   EXPECT_EQ(StringToUtf8(grid->GetFilterText()), "(NOT (DEPT Is Null))");
 
-  Click(FilterButtonOf(1));
+  Click(FilterButtonOf(grid, 1));
   ASSERT_TRUE(grid->FilterDropDownVisible());
   EXPECT_EQ(list->ItemIndex(), 3);
   // The keys reach the list while it is open: Down to the first value, Enter chooses it.
@@ -98,7 +87,7 @@ TEST_F(DxDBGridFilterDropDownMouseTest, ReopeningTheListPreselectsTheChoiceMadeB
   EXPECT_FALSE(grid->FilterDropDownVisible());
   EXPECT_EQ(Rows(grid), "1,3,4");
 
-  Click(FilterButtonOf(1));
+  Click(FilterButtonOf(grid, 1));
   EXPECT_EQ(list->ItemIndex(), list->FirstValueIndex());
   SimulateKeyPress(VK_ESCAPE);
   Pump();

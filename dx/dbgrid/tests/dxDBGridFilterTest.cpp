@@ -13,6 +13,7 @@
 #include "platform/data/Field.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/ScopeExit.h"
 
 namespace {
@@ -391,7 +392,8 @@ TEST_F(DxDBGridFilterTest, TheRegistryLayoutKeepsTheFilterAndAnIniFileDoesNot) {
   EXPECT_EQ(grid->GetFilterText(), u"(Город = Тула)");
   EXPECT_EQ(Keys(), "2,4");
 
-  // A damaged stored filter counts as absent: the grid's own filter stays whole.
+  // A damaged stored filter raises its stream error to the caller; the grid's own filter stays whole
+  // and the grid takes later layouts and changes.
   {
     TRegIniFile registry{String()};
     TdxRegIniWrapper wrapper;
@@ -401,9 +403,13 @@ TEST_F(DxDBGridFilterTest, TheRegistryLayoutKeepsTheFilterAndAnIniFileDoesNot) {
     registry.CloseKey();
   }
   filter.SetColumnValue(Column(kFilterName), Variant(String(u"Абаев")), u"Абаев");
-  grid->LoadFromRegistry(u"Software\\Test\\People");
+  EXPECT_THROW(grid->LoadFromRegistry(u"Software\\Test\\People"), EReadError);
   EXPECT_EQ(grid->GetFilterText(), u"(Город = Тула) AND (NAME = Абаев)");
   EXPECT_EQ(Keys(), "2");
+  filter.ClearColumn(Column(kFilterName));
+  EXPECT_EQ(Keys(), "2,4");
+  grid->LoadFromIniFile(ini);
+  EXPECT_EQ(Keys(), "2,4");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/classes/Registry.h"
 #include "platform/classes/StringList.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/NumberText.h"
 #include "platform/rtl/String.h"
 
 namespace {
@@ -313,6 +314,26 @@ TEST_F(RegistryTest, RegIniFileSections) {
   TRegistry check;
   EXPECT_FALSE(check.KeyExists(u"Software\\Trenvik\\Grid\\Columns"));
   EXPECT_TRUE(check.KeyExists(u"Software\\Trenvik\\Grid\\Band"));
+}
+
+// A layout of many values written through the INI interface is saved once, when the store is closed,
+// not once a value (each save rewrites the whole file).
+TEST_F(RegistryTest, RegIniFileValuesAreSavedOnceAtClose) {
+  int saves = 0;
+  SetAtomicFileFault([&](TAtomicFileStep step) {
+    if (step == TAtomicFileStep::afsRename) ++saves;
+    return false;
+  });
+  {
+    TRegIniFile ini(u"Software\\Trenvik\\Layout");
+    for (int i = 0; i < 50; ++i) ini.WriteInteger(u"Columns\\Column" + IntToStr(i), u"Width", i);
+    ini.CloseKey();
+    EXPECT_EQ(saves, 1);
+  }
+  EXPECT_EQ(saves, 1);
+  Reload();
+  TRegIniFile ini(u"Software\\Trenvik\\Layout");
+  EXPECT_EQ(ini.ReadInteger(u"Columns\\Column49", u"Width", -1), 49);
 }
 
 }  // namespace
