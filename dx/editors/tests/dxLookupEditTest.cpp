@@ -145,6 +145,7 @@ TEST_F(DxLookupEditTest, TheSearchStepsByWholeCharacters) {
       {" с", "😀 Смайлы", 4, "😀 с"},
       {"\b", "😀 Смайлы", 4, "😀 "},
       {"\b", "😀 Смайлы", 4, "😀"},
+      {"\b", "Обеспечивающие", 3, ""},  // the emoji goes whole: the empty search takes the first row
   });
 }
 
