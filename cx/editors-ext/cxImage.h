@@ -209,6 +209,10 @@ class TcxCustomImage : public TcxCustomEdit {
   void Scroll(TScrollBarKind AKind, TScrollCode ACode, int& APosition) override;
   void PlaceScrollBars() override;
 
+  // Sized to its picture, in both directions; only a designer's empty picture gives it no size.
+  bool CanAutoSizeEdit() override { return !(IsDesigning() && PictureEmpty()); }
+  bool CanAutoWidth() override { return true; }
+
  private:
   void PictureChanged();
   void RunMenuCommand(TcxPopupMenuItem ACommand);

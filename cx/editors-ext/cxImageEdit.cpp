@@ -76,6 +76,7 @@ void TcxCustomImage::PictureChanged() {
   }
   if (!IsLoading()) {
     ResetScrolling();
+    AdjustInnerControl();
     CalculateViewInfoAtCursor();
   }
   Invalidate();

@@ -5,6 +5,7 @@
 #include "cx/data/cxVariants.h"
 #include "cx/editors-ext/cxLookupEdit.h"
 #include "platform/classes/WeakComponent.h"
+#include "platform/rtl/TextChars.h"
 #include "platform/win/Input.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomLookupEdit)
@@ -59,6 +60,7 @@ void TcxCustomLookupEdit::ShowKeyText(bool AWholeSelected) {
   if (!lookup || ActiveProperties()->KeyIsListField()) return;
   String text;
   lookup->GetDisplayText(EditValue(), text);
+  if (text.empty()) text = freeText_;
   SaveModified();
   DataBinding()->SetDisplayValue(text);
   RestoreModified();
@@ -84,13 +86,22 @@ void TcxCustomLookupEdit::DisplayToEditValue(const Variant& DisplayValue, Varian
   const String text = VarToStr(DisplayValue);
   String keyText;
   lookup->GetDisplayText(lookup->Key(), keyText);
+  freeText_.clear();
   // An unchanged text keeps the key even when other records share that text.
-  if (keyText == text)
+  if (keyText == text) {
     EditValue = lookup->Key();
-  else if (lookup->LocateExactText(text))
+  } else if (lookup->LocateExactText(text)) {
     EditValue = lookup->Key();
-  else
+  } else {
     properties->GetNullKey(EditValue);
+    // The free-text style keeps what the user typed: no record, and the text as it is.
+    if (properties->DropDownListStyle() == lsEditList) freeText_ = text;
+  }
+}
+
+void TcxCustomLookupEdit::InternalSetEditValue(const Variant& Value, bool AValidateEditValue) {
+  if (AValidateEditValue) freeText_.clear();
+  inherited::InternalSetEditValue(Value, AValidateEditValue);
 }
 
 void TcxCustomLookupEdit::DropDown() {
@@ -136,17 +147,19 @@ void TcxCustomLookupEdit::DoEditKeyPress(Char& Key) {
   String text = Text();
   const size_t selStart = std::min(static_cast<size_t>(SelStart()), text.size());
   const size_t selLength = std::min(static_cast<size_t>(SelLength()), text.size() - selStart);
+  // The open list follows whole characters: the first half of a pair waits for its second.
+  const bool wholeChar = EndsTypedChar(std::u16string_view(text).substr(0, selStart), Key);
   if (Key >= 32)
     text = text.substr(0, selStart) + Key + text.substr(selStart + selLength);
   else if (Key == 8 && selLength > 0)
     text.erase(selStart, selLength);
   else if (Key == 8 && selStart > 0)
-    text = WithoutLastTypedCharacter(text.substr(0, selStart)) + text.substr(selStart);
+    text = WithoutLastChar(text.substr(0, selStart)) + text.substr(selStart);
   const TWeakComponent<TcxCustomLookupEdit> self(this);
   inherited::DoEditKeyPress(Key);
   // The free-text style keeps the text as typed; its open list follows it as the other styles'
   // does, filtered to it and focused on its first record.
-  if (!self || Key == 0 || !freeText || !typed || !DroppedDown()) return;
+  if (!self || Key == 0 || !freeText || !typed || !wholeChar || !DroppedDown()) return;
   String tail;
   ILookupData()->LocateByText(text, tail, false);
 }

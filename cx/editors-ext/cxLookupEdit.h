@@ -223,6 +223,8 @@ class TcxCustomLookupEdit : public TcxCustomComboBox {
   // The value and text conversions always run as for a focused edit.
   bool IsEditFocused() override { return true; }
   void DisplayToEditValue(const Variant& DisplayValue, Variant& EditValue, bool AEditFocused) override;
+  // A value given from outside shows its key's text, whatever free text was typed before.
+  void InternalSetEditValue(const Variant& Value, bool AValidateEditValue) override;
   void DropDown() override;
   void DoEditKeyDown(WORD& Key, TShiftState Shift) override;
   void DoEditKeyPress(Char& Key) override;
@@ -241,4 +243,8 @@ class TcxCustomLookupEdit : public TcxCustomComboBox {
   void LookupItemSelected();
   // The key's record text shown, a whole selection kept whole.
   void ShowKeyText(bool AWholeSelected);
+
+  // The free text (lsEditList) that named no record when it became the value: the text shown while
+  // the key stays none.
+  String freeText_;
 };

@@ -238,6 +238,12 @@ bool TcxCustomComboBox::HandleLookupKeyPress(Char& Key) {
   const TcxTextEditingMode mode = properties->GetEditingMode();
   if (mode != temPickItem && mode != temMatchItem) return false;
   if ((Key == 8 || Key >= 32) && !ValidateKeyPress(Key)) return true;
+  // A character outside the basic plane searches once, when both its halves have come.
+  const String typed = Key >= 32 ? typedUnits_.Take(Key) : String();
+  if (Key >= 32 && typed.empty()) {
+    Key = 0;
+    return true;
+  }
   const String text = Text();
   const int selStart = SelStart();
   const int selLength = SelLength();
@@ -253,21 +259,21 @@ bool TcxCustomComboBox::HandleLookupKeyPress(Char& Key) {
       Key = 0;
       return true;
     }
-    search = text.substr(0, selStart - 1);
+    search = WithoutLastChar(text.substr(0, selStart));
   } else if (Key >= 32) {
     if (selLength > 0)
-      search = text.substr(0, selStart) + Key;
+      search = text.substr(0, selStart) + typed;
     else if (mode == temPickItem)
-      search = String(1, Key);
+      search = typed;
     else
-      search = text.substr(0, selStart) + Key + text.substr(selStart);
+      search = text.substr(0, selStart) + typed + text.substr(selStart);
   } else {
     return false;
   }
   String found = search, tail;
   bool located = !search.empty() && ILookupData()->LocateByText(found, tail, false);
   if (!located && mode == temPickItem && !properties->FixedListIncrementalSearch() && Key >= 32) {
-    found = String(1, Key);
+    found = typed;
     located = ILookupData()->LocateByText(found, tail, false);
   }
   if (located) {
@@ -289,7 +295,7 @@ bool TcxCustomComboBox::EraseTypedLetter() {
   const String text = Text();
   const int selStart = SelStart();
   if (text.empty() || (selStart == 0 && SelLength() == 0)) return false;
-  const String typed = WithoutLastTypedCharacter(text.substr(0, static_cast<size_t>(selStart)));
+  const String typed = WithoutLastChar(text.substr(0, static_cast<size_t>(selStart)));
   const Variant oldKey = CurrentLookupKey();
   String found = typed, tail;
   bool located;

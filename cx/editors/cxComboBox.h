@@ -8,6 +8,7 @@
 
 #include "cx/editors/cxDropDownEdit.h"
 #include "cx/editors/cxEditListBox.h"
+#include "platform/rtl/TextChars.h"
 
 TRENVIK_ENUM(TcxEditDropDownListStyle, lsEditFixedList, lsEditList, lsFixedList);
 
@@ -202,6 +203,7 @@ class TcxCustomComboBox : public TcxCustomDropDownEdit {
   bool HandleNavigationKey(WORD& Key, TShiftState Shift);
 
   bool lookupChanging_ = false;
+  TTypedUnits typedUnits_;
 };
 
 class TcxComboBox : public TcxCustomComboBox {

@@ -46,7 +46,10 @@ void TcxCustomEdit::AdjustInnerEditPosition() {
 
 bool TcxCustomEdit::CanResize(int& NewWidth, int& NewHeight) {
   const bool result = inherited::CanResize(NewWidth, NewHeight);
-  if (result && autoSize_ && !isInplace_ && CanAutoSizeEdit() && !IsLoading() && properties_)
-    NewHeight = MeasureEditSize().cy;
+  if (result && autoSize_ && !isInplace_ && CanAutoSizeEdit() && !IsLoading() && properties_) {
+    const SIZE size = MeasureEditSize();
+    if (CanAutoWidth()) NewWidth = size.cx;
+    NewHeight = size.cy;
+  }
   return result;
 }

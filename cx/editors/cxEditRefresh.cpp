@@ -166,7 +166,9 @@ void TcxCustomEdit::FontChanged() {
 }
 
 void TcxCustomEdit::AfterColorChange() {
-  if (applyingStyle_) {
+  // A colour read from a form file is the edit's own, which an unassigned style colour follows; the
+  // file assigns the style's colour itself where it was assigned when written.
+  if (applyingStyle_ || IsLoading()) {
     UpdateViewInfoAtCursor(false);
     return;
   }

@@ -376,7 +376,6 @@ class TcxCustomTextEdit : public TcxCustomEdit {
   // The inner edit's text is changing under the user's keys: it is the display value already.
   bool InnerTextChanging() const { return innerTextChanging_; }
   // The typed text less its last character; a character of two code units goes as one.
-  static String WithoutLastTypedCharacter(String ATyped);
 
  private:
   TRENVIK_MESSAGES(TcxCustomTextEdit);

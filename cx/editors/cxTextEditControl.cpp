@@ -10,6 +10,7 @@
 #include "platform/forms/native/NativeCommon.h"
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/ScopeExit.h"
+#include "platform/rtl/TextChars.h"
 #include "platform/win/Input.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomTextEdit)
@@ -292,7 +293,9 @@ void TcxCustomTextEdit::DoEditKeyPress(Char& Key) {
     EraseLastTypedCharacter(text.substr(0, selStart));
     return;
   }
-  if (Key > 31 && lookupData_ && ActiveProperties()->LookupItems()->Count() > 0 && atEnd) {
+  // A character outside the basic plane completes once, when its second half follows its first.
+  const bool wholeChar = EndsTypedChar(std::u16string_view(text).substr(0, static_cast<size_t>(selStart)), Key);
+  if (Key > 31 && wholeChar && lookupData_ && ActiveProperties()->LookupItems()->Count() > 0 && atEnd) {
     const String search = text.substr(0, selStart) + Key;
     const int maxLength = ActiveProperties()->MaxLength();
     if ((maxLength == 0 || static_cast<int>(search.size()) <= maxLength) && LocateCompletion(search)) {
@@ -303,16 +306,10 @@ void TcxCustomTextEdit::DoEditKeyPress(Char& Key) {
   }
 }
 
-String TcxCustomTextEdit::WithoutLastTypedCharacter(String ATyped) {
-  if (!ATyped.empty()) ATyped.pop_back();
-  if (!ATyped.empty() && ATyped.back() >= 0xD800 && ATyped.back() <= 0xDBFF) ATyped.pop_back();
-  return ATyped;
-}
-
 // Backspace over a completion takes the completed tail and the last typed character, then completes
 // the shorter prefix again.
 void TcxCustomTextEdit::EraseLastTypedCharacter(String ATyped) {
-  ATyped = WithoutLastTypedCharacter(std::move(ATyped));
+  ATyped = WithoutLastChar(ATyped);
   if (!ATyped.empty() && LocateCompletion(ATyped)) return;
   completionShown_ = false;
   const TWeakComponent<TcxCustomTextEdit> self(this);

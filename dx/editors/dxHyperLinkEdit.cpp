@@ -77,6 +77,7 @@ void TdxInplaceHyperLinkEdit::SetLinkColor(TColor Value) {
   if (linkColor_ == Value) return;
   linkColor_ = Value;
   UpdateLinkFont();
+  ApplyFontColor();
   InvalidateEditor();
 }
 

@@ -55,6 +55,9 @@ class TdxInplaceHyperLinkEdit : public TdxInplaceTextEdit {
   void KeyDown(WORD& Key, TShiftState Shift) override;
   void DblClick() override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  // The live editor shows the link look too.
+  TColor LiveTextColor() override { return linkColor_; }
+  bool LiveTextUnderlined() override { return true; }
 
  private:
   void CMFontChanged(TMessage& Message);

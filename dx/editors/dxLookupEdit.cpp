@@ -210,10 +210,6 @@ bool TdxInplaceLookupEdit::WholeTextSelected() {
   return GetSelectionLength() == static_cast<int>(Text().size());
 }
 
-void TdxInplaceLookupEdit::SelectTail(int From) {
-  SetSelectionRange(From, static_cast<int>(Text().size()));
-}
-
 void TdxInplaceLookupEdit::Search() {
   ShowText(searchText_);
   TDataSet* ds = LookupDataSet();
@@ -231,15 +227,17 @@ void TdxInplaceLookupEdit::Search() {
       fromList = SelectKeyValue(LookupKeyField()->Value());
     }
     ShowText(GetDisplayText(fromList));
-    SelectTail(static_cast<int>(searchText_.size()));
+    SelectCompletedTail(searchText_);
     return;
   }
-  if (searchText_.size() >= 2) {
-    // Go on with the text minus its failing last character.
-    Char retry = searchText_[searchText_.size() - 2];
-    searchText_.resize(searchText_.size() - 2);
+  if (::CharCount(searchText_) >= 2) {
+    // Go on with the text minus its failing last character: its character before is typed again.
+    const String kept = WithoutLastChar(searchText_);
+    const size_t lastStart = static_cast<size_t>(PrevCharStart(kept, static_cast<int>(kept.size())));
+    const String retry = kept.substr(lastStart);
+    searchText_ = kept.substr(0, lastStart);
     ShowText(GetDisplayText(false));
-    KeyPress(retry);
+    SearchTyped(retry);
     return;
   }
   ResetSearch();
@@ -279,20 +277,25 @@ void TdxInplaceLookupEdit::SearchByKey(Char& Key) {
       searchText_ = Text().substr(0, static_cast<size_t>(GetSelectionStart()));
     }
     if (!searching_) return;
-    if (!searchText_.empty()) searchText_.pop_back();
+    searchText_ = WithoutLastChar(searchText_);
     if (!searchText_.empty() || !CanDeleteText) {
-      SelectTail(static_cast<int>(searchText_.size()));
+      SelectCompletedTail(searchText_);
       Search();
     } else {
       ClearValue();
     }
     return;
   }
-  const Char typed = Key;
+  // A character outside the basic plane searches once, when both its halves have come.
+  const String typed = typedUnits_.Take(Key);
   Key = 0;
+  if (!typed.empty()) SearchTyped(typed);
+}
+
+void TdxInplaceLookupEdit::SearchTyped(const String& Typed) {
   if (!LookupDataSet() || !ResultField()) return;
   searching_ = true;
-  searchText_ += typed;
+  searchText_ += Typed;
   Search();
   if (ImmediateDropDown && !DropDownShown) {
     DropDown();

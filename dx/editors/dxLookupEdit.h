@@ -12,6 +12,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/dbctrls/DBLookup.h"
+#include "platform/rtl/TextChars.h"
 
 // The framework's pop-up data list with the editors' pop-up frame and shadow.
 class TPopupDBLookupListBox : public TPopupDataList {
@@ -81,6 +82,8 @@ class TdxInplaceLookupEdit : public TdxInplaceDropDownEdit {
 
  private:
   void SearchByKey(Char& Key);
+  // Appends whole typed characters to the search and searches.
+  void SearchTyped(const String& Typed);
   TDataSet* LookupDataSet() const { return field_ ? field_->LookupDataSet() : nullptr; }
   TField* ResultField() const;
   TField* LookupKeyField() const;
@@ -91,7 +94,6 @@ class TdxInplaceLookupEdit : public TdxInplaceDropDownEdit {
   void ResetSearch();
   bool CanDropDown();
   void Search();
-  void SelectTail(int From);
   bool WholeTextSelected();
 
   std::unique_ptr<TDataSource> listSource_;
@@ -99,6 +101,7 @@ class TdxInplaceLookupEdit : public TdxInplaceDropDownEdit {
   TWeakComponent<TField> field_;
   bool searching_ = false;
   String searchText_;
+  TTypedUnits typedUnits_;
   String listFieldName_;
   Variant keyValue_ = Null();
 };

@@ -32,10 +32,8 @@ TdxInplacePickEdit::~TdxInplacePickEdit() {
 
 int TdxInplacePickEdit::FindItem(const String& Text) const {
   if (Text.empty()) return -1;
-  for (int i = 0; i < items_->Count(); ++i) {
-    const String& item = items_->Strings(i);
-    if (item.size() >= Text.size() && AnsiSameText(item.substr(0, Text.size()), Text)) return i;
-  }
+  for (int i = 0; i < items_->Count(); ++i)
+    if (StartsWithTextLength(Text, items_->Strings(i)) >= 0) return i;
   return -1;
 }
 
@@ -87,10 +85,6 @@ void TdxInplacePickEdit::SetActive(bool Active) {
 
 bool TdxInplacePickEdit::WholeTextSelected() {
   return GetSelectionLength() == static_cast<int>(Text().size());
-}
-
-void TdxInplacePickEdit::SelectTail(int From) {
-  SetSelectionRange(From, static_cast<int>(Text().size()));
 }
 
 // --- The list ---
@@ -196,7 +190,7 @@ void TdxInplacePickEdit::Complete(Char& Key) {
     TValueScope<bool> keep(keepSearch_, true);
     SetValueText(items_->Strings(found));
   }
-  SelectTail(static_cast<int>(searchText_.size()));
+  SelectCompletedTail(searchText_);
 }
 
 void TdxInplacePickEdit::KeyPress(Char& Key) {
@@ -222,9 +216,9 @@ void TdxInplacePickEdit::KeyPress(Char& Key) {
       TdxInplaceDropDownEdit::KeyPress(Key);
       return;
     }
-    if (!searchText_.empty()) searchText_.pop_back();
+    searchText_ = WithoutLastChar(searchText_);
     if (!searchText_.empty() || (dropDownListStyle_ && !CanDeleteText)) {
-      SelectTail(static_cast<int>(searchText_.size()));
+      SelectCompletedTail(searchText_);
       Key = 0;
       Char none = u'\0';
       Complete(none);
@@ -238,14 +232,26 @@ void TdxInplacePickEdit::KeyPress(Char& Key) {
     TdxInplaceDropDownEdit::KeyPress(Key);
     return;
   }
-  if (GetSelectionStart() < length || length != static_cast<int>(searchText_.size())) ResetSearch();
+  // A character outside the basic plane completes once, when its second half comes. Its first half
+  // goes to the edit control meanwhile, which types it unless it is read-only; a stray second half
+  // is the control's to drop.
+  const String typed = typedUnits_.Take(Key);
+  if (typed.empty()) {
+    TdxInplaceDropDownEdit::KeyPress(Key);
+    return;
+  }
+  String text = Text();
+  int start = GetSelectionStart();
+  const int selected = GetSelectionLength();
+  if (typed.size() == 2 && selected == 0 && start > 0 && text[static_cast<size_t>(start) - 1] == typed[0])
+    text.erase(static_cast<size_t>(--start), 1);  // the first half typed counts with its second
+  if (start < static_cast<int>(text.size()) || text.size() != searchText_.size()) ResetSearch();
   if (searching_) {
-    searchText_ += Key;
+    searchText_ += typed;
   } else {
     searching_ = true;
-    String unselected = Text();
-    unselected.erase(static_cast<size_t>(GetSelectionStart()), static_cast<size_t>(GetSelectionLength()));
-    searchText_ = unselected + Key;
+    text.erase(static_cast<size_t>(start), static_cast<size_t>(selected));
+    searchText_ = text + typed;
   }
   Complete(Key);
   if (Key != 0) TdxInplaceDropDownEdit::KeyPress(Key);

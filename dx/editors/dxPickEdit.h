@@ -8,6 +8,7 @@
 #include "dx/editors/dxDropDownEdit.h"
 #include "dx/editors/dxPopupListBox.h"
 #include "platform/classes/StringList.h"
+#include "platform/rtl/TextChars.h"
 
 class TdxInplacePickEdit : public TdxInplaceDropDownEdit {
   TRENVIK_CLASS(TdxInplacePickEdit, TdxInplaceDropDownEdit);
@@ -52,7 +53,6 @@ class TdxInplacePickEdit : public TdxInplaceDropDownEdit {
   void ResetSearch();
   void Complete(Char& Key);
   bool WholeTextSelected();
-  void SelectTail(int From);
 
   std::unique_ptr<TStringList> items_;
   std::unique_ptr<TdxPopupPickListBox> list_;
@@ -60,5 +60,6 @@ class TdxInplacePickEdit : public TdxInplaceDropDownEdit {
   int itemIndex_ = -1;
   bool searching_ = false;
   String searchText_;
+  TTypedUnits typedUnits_;
   bool keepSearch_ = false;
 };

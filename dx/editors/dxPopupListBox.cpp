@@ -99,14 +99,20 @@ void TCustomdxPopupListBox::MouseMove(TShiftState Shift, int X, int Y) {
 void TCustomdxPopupPickListBox::KeyPress(Char& Key) {
   if (Key == u'\b' || Key == 27) {
     searchText_.clear();
-  } else if (Key >= 32 && Key <= 255) {
+    typed_.Reset();
+  } else if (Key >= 32) {
     const DWORD now = GetTickCount();
     if (now - lastKeyTime_ > 2000) searchText_.clear();
     lastKeyTime_ = now;
-    if (searchText_.size() < 32) searchText_ += Key;
-    const LRESULT found = SendMessage(Handle(), LB_SELECTSTRING, static_cast<WPARAM>(-1),
-                                      reinterpret_cast<LPARAM>(searchText_.c_str()));
-    if (found == LB_ERR) searchText_.pop_back();
+    // A character outside the basic plane searches once, when both its halves have come.
+    const String typed = typed_.Take(Key);
+    const String before = searchText_;
+    if (!typed.empty() && CharCount(searchText_) < 32) searchText_ += typed;
+    if (searchText_ != before) {
+      const LRESULT found = SendMessage(Handle(), LB_SELECTSTRING, static_cast<WPARAM>(-1),
+                                        reinterpret_cast<LPARAM>(searchText_.c_str()));
+      if (found == LB_ERR) searchText_ = before;
+    }
     Key = 0;
   }
   TCustomdxPopupListBox::KeyPress(Key);

@@ -4,6 +4,7 @@
 
 #include "dx/editors/dxDrawUtils.h"
 #include "platform/forms/StdCtrls.h"
+#include "platform/rtl/TextChars.h"
 
 // The client inset of a pop-up frame kind (pbDefault: none).
 int PopupFrameWidth(TdxPopupBorder Border);
@@ -61,6 +62,7 @@ class TCustomdxPopupPickListBox : public TCustomdxPopupListBox {
 
  private:
   String searchText_;
+  TTypedUnits typed_;
   DWORD lastKeyTime_ = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/TextChars.h"
 #include "platform/win/Libraries.h"
 #include "platform/win/Windows.h"
 
@@ -226,9 +227,10 @@ void TdxInplaceTextEdit::DestroyWnd() {
 
 void TdxInplaceTextEdit::ApplyFontColor() {
   if (!HandleAllocated() || !IsEditClass()) return;
-  CHARFORMAT cf;
-  cf.dwMask = CFM_COLOR;
-  const TColor color = Font()->Color();
+  CHARFORMAT2 cf;
+  cf.dwMask = CFM_COLOR | CFM_UNDERLINETYPE;
+  cf.bUnderlineType = LiveTextUnderlined() ? CFU_UNDERLINE : CFU_UNDERLINENONE;
+  const TColor color = LiveTextColor();
   if (color == clWindowText || color == clDefault)
     cf.dwEffects = CFE_AUTOCOLOR;
   else
@@ -573,6 +575,11 @@ void TdxInplaceTextEdit::SetSelectionRange(int Start, int End) {
   if (!HandleAllocated()) return;
   CHARRANGE range{Start, End};
   SendMessage(WindowHandle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+}
+
+void TdxInplaceTextEdit::SelectCompletedTail(const String& Typed) {
+  const String text = Text();
+  SetSelectionRange(TypedPartLength(Typed, text), static_cast<int>(text.size()));
 }
 
 int TdxInplaceTextEdit::GetEditTextLength() {

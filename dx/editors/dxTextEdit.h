@@ -75,6 +75,9 @@ class TdxInplaceTextEdit : public TdxInplaceEdit {
   bool CanPasteText();
   void GetSelectionRange(int& Start, int& End);
   void SetSelectionRange(int Start, int End);
+  // Selects what a completion added after the Typed characters: from the text's own spelling of
+  // them (a letter and its mark may be one precomposed character there) to the end.
+  void SelectCompletedTail(const String& Typed);
   int GetEditTextLength();
 
   // --- Properties ---
@@ -99,6 +102,11 @@ class TdxInplaceTextEdit : public TdxInplaceEdit {
   TNotifyEvent OnSelectionChange;
 
  protected:
+  // The whole text's colour and underlining in the live window, set again whenever they may have
+  // changed: the font's colour and no underlining here.
+  void ApplyFontColor();
+  virtual TColor LiveTextColor() { return Font()->Color(); }
+  virtual bool LiveTextUnderlined() { return false; }
   void CreateParams(TCreateParams& Params) override;
   void CreateWnd() override;
   void DestroyWnd() override;
@@ -132,7 +140,6 @@ class TdxInplaceTextEdit : public TdxInplaceEdit {
   void WMContextMenu(TWMMouse& Message);
   // The rich edit keeps its background and text colours as values, resolved when given.
   void ApplyBackgroundColor();
-  void ApplyFontColor();
   // The built-in context menu of English edit commands: made once, owned by the editor.
   TPopupMenu* ContextMenu();
   void UpdateContextMenuItems();

@@ -405,4 +405,27 @@ TEST_F(CxImageScrollingTest, ScrollBarsOnlyWhereThePictureOutgrowsAnUnscaledView
   EXPECT_FALSE(image->VScrollBar()->Visible());
 }
 
+// Sized to its picture, the control takes the picture's width as well as its height, and follows a
+// new picture, whether it comes as a value or through the picture itself.
+TEST_F(CxImageScrollingTest, AutoSizeFollowsEachPictureInBothDirections) {
+  TcxImage* image = MakeScrollingImage();
+  const auto clientSize = [image] {
+    const RECT r = Client(image);
+    return std::pair<int, int>{r.right - r.left, r.bottom - r.top};
+  };
+  image->SetEditValue(VarFromAnsiString(BitmapValue(60, 40, clRed)));
+  image->SetAutoSize(true);
+  Pump();
+  EXPECT_EQ(clientSize(), (std::pair<int, int>{60, 40}));
+  image->SetEditValue(VarFromAnsiString(BitmapValue(90, 30, clRed)));
+  Pump();
+  EXPECT_EQ(clientSize(), (std::pair<int, int>{90, 30})) << "a new value";
+  image->Picture()->Bitmap()->SetSize(20, 70);
+  Pump();
+  EXPECT_EQ(clientSize(), (std::pair<int, int>{20, 70})) << "the picture changed in place";
+  image->SetWidth(300);
+  Pump();
+  EXPECT_EQ(clientSize(), (std::pair<int, int>{20, 70})) << "a width set meanwhile";
+}
+
 }  // namespace

@@ -164,3 +164,22 @@ TEST_F(CxLookupComboBoxFreeTyping, TheOpenListFollowsTypingInEveryStyle) {
 }
 
 }  // namespace
+
+// A free text typed over the selected text, with the list opening on typing or not, is the text the
+// edit keeps when the user leaves it.
+TEST_F(CxLookupComboBoxFreeTyping, FreeTextTypedOverASelectionStaysOnLeaving) {
+  combo->Properties()->SetDropDownListStyle(lsEditList);
+  for (bool immediate : {true, false}) {
+    SCOPED_TRACE(immediate ? "list opened by typing" : "list closed");
+    combo->Properties()->SetImmediateDropDown(immediate);
+    combo->SetEditValue(Variant(3));
+    FocusCombo();
+    combo->SelectAll();
+    Type(u"C");
+    Type(u"e");
+    ASSERT_EQ(combo->Text(), u"Ce");
+    other->SetFocus();
+    Pump();
+    EXPECT_EQ(combo->Text(), u"Ce");
+  }
+}

@@ -127,6 +127,45 @@ TEST_F(CxComboBoxTest, AFixedListIsChosenByLettersAndOpensOnAClickInItsText) {
   EXPECT_FALSE(Open());
 }
 
+// An emoji comes as two units: in every style it completes once, as one character, the completed
+// tail selected after it, and Backspace takes it whole.
+TEST_F(CxComboBoxTest, CompletionInEveryStyleTakesAnEmojiAsOneCharacter) {
+  const String emoji = u"\xD83D\xDE00";
+  Items()->Clear();
+  for (const String& item : {emoji + u" smile", emoji + u" grin", String(u"жук")}) Items()->Add(item);
+  combo->ActiveProperties()->SetImmediateDropDown(false);
+  struct Case {
+    TcxEditDropDownListStyle style;
+    String afterBackspace;
+    std::pair<int, int> selectedThen;
+  } cases[] = {
+      {lsEditList, String(), {0, 0}},
+      {lsEditFixedList, emoji + u" smile", {0, 8}},
+      {lsFixedList, emoji + u" smile", {0, 8}},
+  };
+  const auto selection = [this] { return std::pair<int, int>{combo->SelStart(), combo->SelStart() + combo->SelLength()}; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.style));
+    combo->ActiveProperties()->SetDropDownListStyle(c.style);
+    combo->SetEditValue(Variant(String()));
+    Type(emoji);
+    EXPECT_EQ(combo->Text(), emoji + u" smile");
+    EXPECT_EQ(selection(), (std::pair<int, int>{2, 8}));
+    Type(u" g");
+    EXPECT_EQ(combo->Text(), emoji + u" grin");
+    EXPECT_EQ(selection(), (std::pair<int, int>{4, 7}));
+    combo->SetEditValue(Variant(String()));
+    Type(emoji);
+    Key(VK_BACK);
+    EXPECT_EQ(combo->Text(), c.afterBackspace);
+    EXPECT_EQ(selection(), c.selectedThen);
+    combo->SetEditValue(Variant(String()));
+    Type(u"ж");
+    EXPECT_EQ(combo->Text(), u"жук");
+    EXPECT_EQ(selection(), (std::pair<int, int>{1, 3}));
+  }
+}
+
 TEST_F(CxComboBoxTest, TheDropDownButtonOpensTheListAndAClickOnItWhileOpenOnlyClosesIt) {
   const int buttonX = combo->Width() - 8;
   Click(combo, buttonX, 10);

@@ -2,6 +2,7 @@
 
 #include "dx/editors/dxEditorRoutines.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
+#include "dx/editors/tests/dxPictureTestSupport.h"
 #include "platform/win/Shell.h"
 
 namespace {
@@ -100,4 +101,38 @@ TEST_F(DxHyperLinkEditTest, LinkLookAndCursor) {
   EXPECT_EQ(edit->EditClass()->GetCursorAt(1, 1, v.get()), crdxHandPoint);
   edit->Font()->SetSize(14);
   EXPECT_EQ(edit->LinkFont()->Size(), 14) << "follows the editor's font";
+}
+
+// The open editor draws its text as a link: in the link colour and underlined, whether the colour
+// was set before it opened or while it is open. A plain text editor with a red font gives the same
+// glyphs without the underline.
+TEST_F(DxHyperLinkEditTest, TheOpenEditorShowsTheLinkLook) {
+  const auto shownRedPixels = [this](TdxInplaceTextEdit* Edit, const std::function<void()>& WhileOpen) {
+    Edit->ShowAt(RECT{10, 10, 200, 30});
+    Edit->SetText(u"http://x.org");
+    Edit->SetFocus();
+    Pump();
+    WhileOpen();
+    Pump();
+    RECT client;
+    GetClientRect(Edit->Handle(), &client);
+    return CountClientPixels(Edit->Handle(), client, clRed);
+  };
+  const auto make = [this]<class TEditor>(TEditor*) {
+    TTestContainer* host = MakeHost();
+    auto* edit = new TEditor(host);
+    edit->SetParent(host);
+    return edit;
+  };
+  auto* plain = make(static_cast<TdxInplaceTextEdit*>(nullptr));
+  plain->Font()->SetColor(clRed);
+  const int glyphs = shownRedPixels(plain, [] {});
+  ASSERT_GT(glyphs, 0);
+
+  auto* before = make(static_cast<TdxInplaceHyperLinkEdit*>(nullptr));
+  before->SetLinkColor(clRed);
+  EXPECT_GT(shownRedPixels(before, [] {}), glyphs) << "colour set before it opened";
+  auto* during = make(static_cast<TdxInplaceHyperLinkEdit*>(nullptr));
+  EXPECT_GT(shownRedPixels(during, [during] { during->SetLinkColor(clRed); }), glyphs)
+      << "colour set while it is open";
 }

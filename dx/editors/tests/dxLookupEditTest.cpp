@@ -79,6 +79,26 @@ class DxLookupEditTest : public DxEditorsTest {
     return q;
   }
   Variant KeyOfPerson() { return people->FieldByName(u"M_KATID")->Value(); }
+  // Each step's keys typed: the text shown, the key chosen, the search so far, and the part not
+  // typed selected.
+  struct SearchStep {
+    const char* typed;
+    const char* shown;
+    int key;
+    const char* search;
+  };
+  void TypeSearchSteps(std::initializer_list<SearchStep> Steps) {
+    for (const SearchStep& s : Steps) {
+      Type(s.typed);
+      EXPECT_EQ(Shown(), s.shown) << s.typed;
+      EXPECT_EQ(KeyOfPerson(), Variant(s.key)) << s.typed;
+      EXPECT_EQ(StringToUtf8(edit->SearchText()), s.search) << s.typed;
+      EXPECT_EQ(kat->AsString(), Utf8ToString(s.shown)) << "the lookup field follows its key";
+      int start = 0, end = 0;
+      edit->GetSelectionRange(start, end);
+      EXPECT_EQ(start, static_cast<int>(edit->SearchText().size())) << s.typed;
+    }
+  }
   std::string Shown() { return StringToUtf8(edit->Text()); }
 
   TTempFolder folder;
@@ -96,23 +116,11 @@ class DxLookupEditTest : public DxEditorsTest {
 TEST_F(DxLookupEditTest, TypedCharactersSearchTheLookupRows) {
   edit->ImmediateDropDown = false;
   EXPECT_EQ(Shown(), "Руководители");
-  struct Step {
-    const char* typed;
-    const char* shown;
-    int key;
-    const char* search;
-  } steps[] = {
-      {"с", "Специалисты", 2, "с"},       // case-insensitive, the rest selected
-      {"пz", "Специалисты", 2, "сп"},     // a failing character is dropped
-      {"\b", "Специалисты", 2, "с"},      // one character back
-  };
-  for (const Step& s : steps) {
-    Type(s.typed);
-    EXPECT_EQ(Shown(), s.shown) << s.typed;
-    EXPECT_EQ(KeyOfPerson(), Variant(s.key)) << s.typed;
-    EXPECT_EQ(StringToUtf8(edit->SearchText()), s.search) << s.typed;
-    EXPECT_EQ(kat->AsString(), Utf8ToString(s.shown)) << "the lookup field follows its key";
-  }
+  TypeSearchSteps({
+      {"с", "Специалисты", 2, "с"},    // case-insensitive, the rest selected
+      {"пz", "Специалисты", 2, "сп"},  // a failing character is dropped
+      {"\b", "Специалисты", 2, "с"},   // one character back
+  });
   Key(VK_ESCAPE);  // ends the search: the next character starts a new one
   EXPECT_FALSE(edit->Searching());
   Type("о");
@@ -122,6 +130,23 @@ TEST_F(DxLookupEditTest, TypedCharactersSearchTheLookupRows) {
   edit->GetSelectionRange(start, end);
   EXPECT_EQ(start, 1) << "the part not typed is selected";
   EXPECT_EQ(end, static_cast<int>(edit->Text().size()));
+}
+
+// An emoji comes as two units and searches once, as one character; Backspace and a failing
+// character take it or leave it whole.
+TEST_F(DxLookupEditTest, TheSearchStepsByWholeCharacters) {
+  connection->DbConnection().ExecuteScript(u"INSERT INTO KAT VALUES (4, '😀 Смайлы');");
+  kats->Requery();
+  edit->ImmediateDropDown = false;
+  TypeSearchSteps({
+      {"😀", "😀 Смайлы", 4, "😀"},
+      {"x", "😀 Смайлы", 4, "😀"},   // a failing character is dropped, the emoji kept
+      {"😀", "😀 Смайлы", 4, "😀"},  // and so is a failing emoji, whole
+      {" с", "😀 Смайлы", 4, "😀 с"},
+      {"\b", "😀 Смайлы", 4, "😀 "},
+      {"\b", "😀 Смайлы", 4, "😀"},
+      {"\b", "Обеспечивающие", 3, ""},  // the emoji goes whole: the empty search takes the first row
+  });
 }
 
 TEST_F(DxLookupEditTest, TheListOpensOnTypingAndEnterChoosesItsRow) {

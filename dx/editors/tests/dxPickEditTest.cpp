@@ -107,3 +107,65 @@ TEST_F(DxPickEditTest, SteppingRemembersItsIndex) {
   Pump();
   EXPECT_EQ(TextOf(edit), "Банан") << "from the remembered index, not from the new value";
 }
+
+// An emoji is two units, "е" with a combining diaeresis two code points: each is one character to
+// complete, to type over a completion and to take back with Backspace.
+class DxPickEditCharactersTest : public DxPickEditTest {
+ protected:
+  struct Step {
+    const char* typed;  // nullptr: Backspace
+    const char* shown;
+    std::pair<int, int> selected;
+  };
+  void Run(TdxInplacePickEdit* Edit, std::initializer_list<Step> Steps) {
+    for (const Step& s : Steps) {
+      if (s.typed)
+        Type(s.typed);
+      else
+        Key(VK_BACK);
+      EXPECT_EQ(TextOf(Edit), s.shown) << (s.typed ? s.typed : "Backspace");
+      EXPECT_EQ(Selection(Edit), s.selected) << (s.typed ? s.typed : "Backspace");
+    }
+  }
+  TdxInplacePickEdit* MakeEditor() {
+    TdxInplacePickEdit* edit = DxPickEditTest::MakeEditor({u"😀 smile", u"😀 grin", u"ёлка", u"жук"});
+    edit->ImmediateDropDown = false;
+    return edit;
+  }
+};
+
+TEST_F(DxPickEditCharactersTest, CompletionStepsByWholeCharacters) {
+  TdxInplacePickEdit* edit = MakeEditor();
+  Run(edit, {
+                {"😀", "😀 smile", {2, 8}},
+                {"x", "😀x", {3, 3}},  // no item matches: the emoji stays
+                {nullptr, "😀 smile", {2, 8}},  // the search is back to the emoji alone
+                {nullptr, "😀", {2, 2}},  // the completed tail goes
+                {nullptr, "", {0, 0}},
+                {"😀 g", "😀 grin", {4, 7}},
+                {"😀", "😀 g😀", {6, 6}},
+                {nullptr, "😀 grin", {4, 7}},
+                {nullptr, "😀 g", {4, 4}},
+                {nullptr, "😀 ", {3, 3}},
+                {nullptr, "😀", {2, 2}},
+                {nullptr, "", {0, 0}},
+                {"е\xCC\x88", "ёлка", {1, 4}},  // typed decomposed, the item precomposed
+                {"ж", "ёж", {2, 2}},
+                {nullptr, "ёлка", {1, 4}},
+            });
+}
+
+// A list-only editor cannot take typed text; Backspace shortens the search by a whole character.
+TEST_F(DxPickEditCharactersTest, DropDownListStyleSearchesByWholeCharacters) {
+  TdxInplacePickEdit* edit = MakeEditor();
+  edit->SetDropDownListStyle(true);
+  Run(edit, {
+                {"😀 g", "😀 grin", {4, 7}},
+                {nullptr, "😀 smile", {3, 8}},
+                {nullptr, "😀 smile", {2, 8}},
+                {"x", "😀 smile", {2, 8}},  // nothing matches and nothing is typed
+                {nullptr, "😀 smile", {2, 8}},
+                {nullptr, "😀 smile", {0, 8}},
+                {"ж", "жук", {1, 3}},
+            });
+}
