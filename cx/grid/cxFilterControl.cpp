@@ -53,7 +53,10 @@ TcxCustomFilterControl::TcxCustomFilterControl(TComponent* AOwner)
     fonts_[i]->Assign(Font());
     fonts_[i]->SetColor(kFilterPartColors[i]);
     if (i < 3) fonts_[i]->SetStyle(TFontStyles{fsUnderline});
-    fonts_[i]->OnChange = [this](TObject*) { LayoutChanged(); };
+    fonts_[i]->OnChange = [this, i](TObject*) {
+      if (!takingFont_ && ComponentState().Contains(csLoading)) partFontRead_[i] = true;
+      LayoutChanged();
+    };
   }
   taken_ = TakenFont{Font()->Name(), Font()->Height(), Font()->Charset()};
   CreateInternalControls();
@@ -171,13 +174,21 @@ void TcxCustomFilterControl::FontChanged() {
   if (font != taken_) {
     taken_ = font;
     TcxFilterLayoutLock lock(layoutLock_);
-    for (auto& part : fonts_) {
-      part->SetName(font.Name);
-      part->SetHeight(font.Height);
-      part->SetCharset(font.Charset);
+    takingFont_ = true;
+    TScopeExit taken([this] { takingFont_ = false; });
+    for (int i = 0; i < 4; ++i) {
+      if (partFontRead_[i]) continue;
+      fonts_[i]->SetName(font.Name);
+      fonts_[i]->SetHeight(font.Height);
+      fonts_[i]->SetCharset(font.Charset);
     }
   }
   LayoutChanged();
+}
+
+void TcxCustomFilterControl::Loaded() {
+  TcxControl::Loaded();
+  for (bool& read : partFontRead_) read = false;
 }
 
 // --- Link ---

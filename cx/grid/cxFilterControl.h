@@ -204,6 +204,7 @@ class TcxCustomFilterControl : public TcxControl {
   void MouseMove(TShiftState Shift, int X, int Y) override;
   void MouseLeave(TControl* AControl) override;
   void FontChanged() override;
+  void Loaded() override;
   void FocusChanged() override;
   void InitScrollBarsParameters() override;
   void Scroll(TScrollBarKind AKind, TScrollCode ACode, int& APosition) override;
@@ -235,6 +236,10 @@ class TcxCustomFilterControl : public TcxControl {
     TFontCharset Charset = DEFAULT_CHARSET;
     bool operator==(const TakenFont&) const = default;
   } taken_;
+  // The part fonts a form file gave while it is read: the control's font arriving then (before or
+  // after them) leaves them as written.
+  bool partFontRead_[4] = {};
+  bool takingFont_ = false;
   bool IsPartFontStored(int AIndex) const;
   TcxCustomRowViewInfo* focusedRow_ = nullptr;
   TcxFilterControlHitTest focusedPart_ = fhtBoolOperator;

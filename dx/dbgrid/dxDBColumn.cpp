@@ -83,6 +83,7 @@ void TdxDBTreeListColumn::Assign(TPersistent* Source) {
   }
   TdxTreeListUpdateScope update(TreeList());
   inherited::Assign(Source);
+  AssignEditingSettingsAndHandlers(source);
   SetDisableGrouping(source->DisableGrouping());
   SetFieldName(source->FieldName());
   SetSummaryType(source->SummaryType());

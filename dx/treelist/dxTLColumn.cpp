@@ -152,13 +152,8 @@ void TdxTreeListColumn::Assign(TPersistent* Source) {
   if (src->IsWidthStored()) SetWidth(src->Width());
   if (src->IsColorStored()) SetColor(src->Color());
   if (src->IsFontStored()) SetFont(src->Font());
-  if (src->IsMaxLengthStored()) SetMaxLength(src->MaxLength());
-  SetCharCase(src->CharCase());
-  SetOEMConvert(src->OEMConvert());
-  SetPasswordChar(src->PasswordChar());
   SetDisableCaption(src->DisableCaption());
   SetDisableCustomizing(src->DisableCustomizing());
-  SetDisableDragging(src->DisableDragging());
   SetDisableEditor(src->DisableEditor());
   SetDisableFilter(src->DisableFilter());
   SetHeaderAlignment(src->HeaderAlignment());
@@ -173,10 +168,19 @@ void TdxTreeListColumn::Assign(TPersistent* Source) {
   SetRowIndex(src->RowIndex());
   SetColIndex(src->ColIndex());
   SetHeaderMaxLineCount(src->HeaderMaxLineCount());
-  OnChange = src->OnChange;
-  OnValidate = src->OnValidate;
-  OnCustomDrawCell = src->OnCustomDrawCell;
-  OnCustomDrawColumnHeader = src->OnCustomDrawColumnHeader;
+}
+
+void TdxTreeListColumn::AssignEditingSettingsAndHandlers(TdxTreeListColumn* Source) {
+  TdxTreeListUpdateScope update(treeList_);
+  if (Source->IsMaxLengthStored()) SetMaxLength(Source->MaxLength());
+  SetCharCase(Source->CharCase());
+  SetOEMConvert(Source->OEMConvert());
+  SetPasswordChar(Source->PasswordChar());
+  SetDisableDragging(Source->DisableDragging());
+  OnChange = Source->OnChange;
+  OnValidate = Source->OnValidate;
+  OnCustomDrawCell = Source->OnCustomDrawCell;
+  OnCustomDrawColumnHeader = Source->OnCustomDrawColumnHeader;
 }
 
 TAlignment TdxTreeListColumn::Alignment() { return IsAlignmentStored() ? alignment_ : GetDefaultAlignment(); }

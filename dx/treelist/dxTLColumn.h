@@ -161,6 +161,9 @@ class TdxTreeListColumn : public TComponent {
  protected:
   bool HasParent() const override { return true; }
   void ReadState(TReader* Reader) override;
+  // The editing settings, DisableDragging and the handlers: the engine column's Assign leaves them,
+  // kinds that copy them call this after it.
+  void AssignEditingSettingsAndHandlers(TdxTreeListColumn* Source);
   void DoChange(TObject* Sender);
   void DoValidate(TObject* Sender, String& ErrorText, bool& Accept);
 

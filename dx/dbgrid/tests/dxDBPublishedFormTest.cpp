@@ -211,11 +211,17 @@ TEST(DxDBPublishedFormTest, ACopyOfAColumnCarriesItsHandlers) {
                  [Member, any](TdxTreeListColumn* c) { static_cast<K*>(c)->*Member = any; },
                  [Member](TdxTreeListColumn* c) { return static_cast<bool>(static_cast<K*>(c)->*Member); }};
   };
+  // The engine column's own Assign leaves its handlers behind; a data-aware column copies them.
+  auto engineEvent = [&]<class E>(const char* Name, E TdxTreeListColumn::*Member) {
+    TCase c = kind(Name, Member);
+    c.Make = [] { return new TdxDBGridColumn(nullptr); };
+    return c;
+  };
   const std::vector<TCase> cases = {
-      kind("column OnChange", &TdxTreeListColumn::OnChange),
-      kind("column OnValidate", &TdxTreeListColumn::OnValidate),
-      kind("column OnCustomDrawCell", &TdxTreeListColumn::OnCustomDrawCell),
-      kind("column OnCustomDrawColumnHeader", &TdxTreeListColumn::OnCustomDrawColumnHeader),
+      engineEvent("column OnChange", &TdxTreeListColumn::OnChange),
+      engineEvent("column OnValidate", &TdxTreeListColumn::OnValidate),
+      engineEvent("column OnCustomDrawCell", &TdxTreeListColumn::OnCustomDrawCell),
+      engineEvent("column OnCustomDrawColumnHeader", &TdxTreeListColumn::OnCustomDrawColumnHeader),
       kind("data-aware OnGetText", &TdxDBTreeListColumn::OnGetText),
       kind("data-aware OnSummary", &TdxDBGridColumn::OnSummary),
       kind("data-aware OnSummaryFooter", &TdxDBGridMaskColumn::OnSummaryFooter),

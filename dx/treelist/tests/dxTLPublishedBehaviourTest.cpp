@@ -32,27 +32,35 @@ TEST_F(DxTLPublishedBehaviourTest, AHandlerThatIsDoneSetsTheRowHeight) {
   EXPECT_EQ(asked.front(), column);
 }
 
-// A copied column keeps the editing settings and the handlers of the original.
-TEST_F(DxTLPublishedBehaviourTest, ACopiedColumnKeepsItsEditingSettingsAndHandlers) {
+// A copied engine column takes its look and place, not its editing settings, DisableDragging or
+// handlers.
+TEST_F(DxTLPublishedBehaviourTest, ACopiedColumnLeavesItsEditingSettingsAndHandlersBehind) {
   TdxTreeListColumn source(nullptr), copy(nullptr);
+  source.SetCaption(u"Name");
+  source.SetMinWidth(33);
   source.SetCharCase(ecUpperCase);
   source.SetOEMConvert(true);
   source.SetPasswordChar(u'*');
   source.SetMaxLength(7);
   source.SetDisableDragging(true);
-  int changes = 0;
-  source.OnChange = [&](TObject*) { ++changes; };
+  source.OnChange = [](TObject*) {};
   source.OnValidate = [](TObject*, String&, bool&) {};
+  source.OnCustomDrawCell = [](TObject*, TCanvas*, const RECT&, TdxTreeListNode*, TdxTreeListColumn*, bool, bool,
+                               bool, String&, TColor&, TFont*, TAlignment&, bool&) {};
+  source.OnCustomDrawColumnHeader = [](TObject*, TdxTreeListColumn*, TCanvas*, const RECT&, String&, TColor&,
+                                       TFont*, TAlignment&, TdxTreeListColumnSort&, bool&) {};
   copy.Assign(&source);
-  EXPECT_EQ(copy.CharCase(), ecUpperCase);
-  EXPECT_TRUE(copy.OEMConvert());
-  EXPECT_EQ(copy.PasswordChar(), u'*');
-  EXPECT_EQ(copy.MaxLength(), 7);
-  EXPECT_TRUE(copy.DisableDragging());
-  ASSERT_TRUE(copy.OnChange);
-  copy.OnChange(&copy);
-  EXPECT_EQ(changes, 1);
-  EXPECT_TRUE(copy.OnValidate);
+  EXPECT_EQ(copy.Caption(), u"Name");
+  EXPECT_EQ(copy.MinWidth(), 33);
+  EXPECT_EQ(copy.CharCase(), ecNormal);
+  EXPECT_FALSE(copy.OEMConvert());
+  EXPECT_EQ(copy.PasswordChar(), u'\0');
+  EXPECT_EQ(copy.MaxLength(), 0);
+  EXPECT_FALSE(copy.DisableDragging());
+  EXPECT_FALSE(copy.OnChange);
+  EXPECT_FALSE(copy.OnValidate);
+  EXPECT_FALSE(copy.OnCustomDrawCell);
+  EXPECT_FALSE(copy.OnCustomDrawColumnHeader);
 }
 
 }  // namespace
