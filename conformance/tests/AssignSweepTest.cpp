@@ -75,7 +75,14 @@ const std::vector<TAssignException>& LeftBehindByTheirDescription() {
       "Published `FakeComponentLink1`, `FakeComponentLink2`, `FakeComponentLink3`: `TComponent`, not stored "
       "(`stored` false). They exist only so that a form designer shows the components a `TcxComponent` works "
       "with";
+  static const char* const kDBTreeListColumn =
+      "`Assign`(Source): from another `TdxDBTreeListColumn`, inside the control's update bracket: the engine's "
+      "properties, then `DisableGrouping`, `FieldName` (through the setter) and `SummaryGroupName`; from "
+      "anything else, the engine's `Assign`.";
   static const std::vector<TAssignException> list = {
+      // The data-aware columns (the tree list's and the grid's kinds) copy the engine's list, which
+      // gives the row through RowIndex: the row a form file kept past the header's rows stays behind.
+      {"TdxDBTreeListColumn", "StoredRowIndex", kDBTreeListColumn},
       {"TdxTreeListColumn", "Tag", kTreeListColumn},
       // The position in the control's sort order follows from Sorted, which is copied.
       {"TdxTreeListColumn", "SortedOrder", kTreeListColumn},

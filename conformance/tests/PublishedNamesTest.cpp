@@ -90,6 +90,41 @@ bool SameValueText(const std::string& table, const std::string& written) {
   return number(a, x) && number(b, y) && x == y;
 }
 
+// The default a property declares, as a form file would write that value; empty when it declares
+// none (or is not of a kind that declares one).
+std::string DeclaredDefaultText(const TPropInfo& prop) {
+  if (!prop.HasDefault) return {};
+  switch (prop.Kind) {
+    case tkEnumeration:
+      return StringToUtf8(prop.Enum->Name(static_cast<int>(prop.OrdDefault)));
+    case tkSet: {
+      std::string text = "[";
+      for (int value = 0; value < prop.Enum->Count(); ++value)
+        if (prop.OrdDefault & (Int64(1) << value))
+          text += (text.size() > 1 ? "," : "") + StringToUtf8(prop.Enum->Name(value));
+      return text + "]";
+    }
+    case tkChar: {
+      const Int64 c = prop.OrdDefault;
+      if (c >= 32 && c < 127 && c != '\'') return std::string("'") + static_cast<char>(c) + "'";
+      return "#" + std::to_string(c);
+    }
+    case tkInteger: {
+      String ident;
+      if (prop.IntToIdentProc && prop.IntToIdentProc(static_cast<Integer>(prop.OrdDefault), ident))
+        return StringToUtf8(ident);
+      return std::to_string(prop.OrdDefault);
+    }
+    case tkFloat: {
+      char text[32];
+      std::snprintf(text, sizeof text, "%.17g", prop.FloatDefault);
+      return text;
+    }
+    default:
+      return {};
+  }
+}
+
 struct TWalkCounts {
   std::set<std::string> classes;
   size_t names = 0, defaults = 0, readBack = 0, refused = 0, leftOut = 0, notYetBuilt = 0, shown = 0;
@@ -277,6 +312,11 @@ class TPublishedWalk {
     ++counts.defaults;
     if (!SameValueText(row_->Default, written))
       return Fail("a new one" + where + " has " + written + ", the table " + row_->Default);
+    // A form file leaves out the declared default: another one than a new component's would read
+    // back as the new one's value.
+    const std::string declared = DeclaredDefaultText(*prop);
+    if (!declared.empty() && !SameValueText(row_->Default, declared))
+      Fail("declares the default " + declared + where + ", the table and a new one " + row_->Default);
     // A form file names a colour by its identifier, as a designer shows it.
     TColor colour;
     if (IdentToColor(Utf8ToString(WithoutSpaces(row_->Default)), colour) &&

@@ -84,7 +84,9 @@ class TcxCustomBlobEditProperties : public TcxCustomPopupEditProperties {
     TScopeExit restore([this, locked] { SetChangedLocked(locked); });
     ASettings();
   }
-  // The kind to work with: BlobEditKind, or for bekAuto the bound field's, written back.
+  // The kind to work with: BlobEditKind, or for bekAuto the bound field's; resolving also gives the
+  // first button the kind's look.
+  TcxBlobEditKind EffectiveBlobEditKind();
   TcxBlobEditKind ResolveBlobEditKind();
 
   TcxImageAssignPictureEvent OnAssignPicture;
@@ -102,6 +104,7 @@ class TcxCustomBlobEditProperties : public TcxCustomPopupEditProperties {
 
  private:
   bool OwnedByEdit() const;
+  void SetButtonKindFor(TcxBlobEditKind AKind);
 
   TPersistent* owner_;
   bool alwaysSaveData_ = true;

@@ -80,7 +80,7 @@ String cxBlobDisplayText(const Variant& AValue, TcxBlobEditKind AKind, TcxBlobPa
 }
 
 String cxGetBlobDisplayText(const Variant& AValue, TcxCustomBlobEditProperties* AProperties, bool AFullText) {
-  return cxBlobDisplayText(AValue, AProperties->BlobEditKind(), AProperties->BlobPaintStyle(), AFullText);
+  return cxBlobDisplayText(AValue, AProperties->EffectiveBlobEditKind(), AProperties->BlobPaintStyle(), AFullText);
 }
 
 TcxBlobEditKind cxBlobEditKindOfField(int AFieldBlobKind) {
@@ -169,10 +169,14 @@ void TcxCustomBlobEditProperties::Assign(TPersistent* Source) {
 void TcxCustomBlobEditProperties::SetBlobEditKind(TcxBlobEditKind Value) {
   if (blobEditKind_ == Value) return;
   blobEditKind_ = Value;
-  if (Buttons()->Count() > 0)
-    Buttons()->Items(0)->Kind = Value == bekMemo || Value == bekPict ? bkDown : bkEllipsis;
+  SetButtonKindFor(Value);
   if (Value == bekPict && !OwnedByEdit()) pictureGraphicClassName_ = u"TBitmap";
   Changed();
+}
+
+void TcxCustomBlobEditProperties::SetButtonKindFor(TcxBlobEditKind AKind) {
+  if (Buttons()->Count() > 0)
+    Buttons()->Items(0)->Kind = AKind == bekMemo || AKind == bekPict ? bkDown : bkEllipsis;
 }
 
 void TcxCustomBlobEditProperties::SetBlobPaintStyle(TcxBlobPaintStyle Value) {
@@ -181,17 +185,23 @@ void TcxCustomBlobEditProperties::SetBlobPaintStyle(TcxBlobPaintStyle Value) {
   Changed();
 }
 
-TcxBlobEditKind TcxCustomBlobEditProperties::ResolveBlobEditKind() {
+TcxBlobEditKind TcxCustomBlobEditProperties::EffectiveBlobEditKind() {
   if (blobEditKind_ != bekAuto) return blobEditKind_;
   const IcxEditDefaultValuesProviderRef& provider = DefaultValuesProvider();
-  const TcxBlobEditKind kind = provider ? cxBlobEditKindOfField(provider->DefaultBlobKind()) : bekBlob;
-  ChangeSilently([&] { SetBlobEditKind(kind); });
+  return provider ? cxBlobEditKindOfField(provider->DefaultBlobKind()) : bekBlob;
+}
+
+// The automatic kind is resolved each time, not kept: an edit resolves it as it is made, before a
+// field is bound, and the setting must go on following the field (and stay out of a form file).
+TcxBlobEditKind TcxCustomBlobEditProperties::ResolveBlobEditKind() {
+  const TcxBlobEditKind kind = EffectiveBlobEditKind();
+  if (blobEditKind_ == bekAuto) SetButtonKindFor(kind);
   return kind;
 }
 
 String TcxCustomBlobEditProperties::GetDisplayText(const Variant& AEditValue, bool AFullText) {
   if (VarIsNull(AEditValue)) return String();
-  switch (blobEditKind_) {
+  switch (EffectiveBlobEditKind()) {
     case bekMemo: return cxGetBlobDisplayText(AEditValue, this, AFullText);
     case bekPict: return cxGetResourceString(cxSBlobPicture);
     case bekOle: return u"OLE";

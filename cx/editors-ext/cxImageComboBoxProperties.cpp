@@ -26,6 +26,8 @@ TRENVIK_PUBLISHED(TcxImageComboBoxProperties) {
   P.Property("DefaultDescription", &ImageComboProps::DefaultDescription, &ImageComboProps::SetDefaultDescription);
   P.Property("DefaultImageIndex", &ImageComboProps::DefaultImageIndex, &ImageComboProps::SetDefaultImageIndex)
       .Default(-1);
+  P.Property("DropDownListStyle", &ImageComboProps::DropDownListStyle, &ImageComboProps::SetDropDownListStyle)
+      .Default(lsFixedList);
   P.Property("DropDownRows", &ImageComboProps::DropDownRows, &ImageComboProps::SetDropDownRows).Default(8);
   P.Property("ImageAlign", &ImageComboProps::ImageAlign, &ImageComboProps::SetImageAlign).Default(iaLeft);
   P.Property("Images", &ImageComboProps::Images, &ImageComboProps::SetImages);

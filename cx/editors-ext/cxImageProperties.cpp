@@ -32,6 +32,8 @@ TRENVIK_PUBLISHED(TcxImageProperties) {
   P.Property("Stretch", &ImageProps::Stretch, &ImageProps::SetStretch).Default(false);
   P.Event("OnChange", &ImageProps::OnChange);
   P.Event("OnEditValueChanged", &ImageProps::OnEditValueChanged);
+  P.Event("OnAssignPicture", &ImageProps::OnAssignPicture);
+  P.Event("OnCustomClick", &ImageProps::OnCustomClick);
 }
 
 // --- Menu layout ---

@@ -97,7 +97,11 @@ bool TdxBlobEditMetaClass::DrawContent(HDC DC, const RECT& Rect, bool LiveWindow
 
 // --- The editor ---
 
-TRENVIK_IMPLEMENT_CLASS(TdxInplaceBlobEdit)
+// The memo pop-up's scroll bars, which a stand-alone editor's form sets itself.
+TRENVIK_PUBLISHED(TdxInplaceBlobEdit) {
+  P.Property("MemoScrollBars", &TdxInplaceBlobEdit::GetMemoScrollBars, &TdxInplaceBlobEdit::SetMemoScrollBars)
+      .Default(ssNone);
+}
 
 TRENVIK_MESSAGE_MAP(TdxInplaceBlobEdit) {
   M.On(WM_GETDLGCODE, &TdxInplaceBlobEdit::WMGetDlgCode);

@@ -94,6 +94,8 @@ class TdxInplaceBlobEdit : public TdxInplaceDropDownEdit {
   int MemoMaxLength = 0;
   bool MemoOEMConvert = false;
   TScrollStyle MemoScrollBars = ssNone;
+  TScrollStyle GetMemoScrollBars() const { return MemoScrollBars; }
+  void SetMemoScrollBars(TScrollStyle Value) { MemoScrollBars = Value; }
   bool MemoSelectionBar = true;
   bool MemoWantReturns = true;
   bool MemoWantTabs = true;

@@ -115,6 +115,7 @@ bool TdxGraphicEditMetaClass::DrawContent(HDC DC, const RECT& Rect, bool, TdxEdi
 // The constructor turns AutoSize off: the stream default says so, or the value turned on would read off.
 TRENVIK_PUBLISHED(TdxInplaceGraphicEdit) {
   P.Property("AutoSize", &TdxInplaceGraphicEdit::AutoSize, &TdxInplaceGraphicEdit::SetAutoSize).Default(false);
+  P.Property("Stretch", &TdxInplaceGraphicEdit::Stretch, &TdxInplaceGraphicEdit::SetStretch).Default(false);
 }
 
 TRENVIK_MESSAGE_MAP(TdxInplaceGraphicEdit) {

@@ -72,7 +72,12 @@ void TPopupDBLookupListBox::SetShadow(bool Value) {
 
 // --- The editor ---
 
-TRENVIK_IMPLEMENT_CLASS(TdxInplaceLookupEdit)
+TRENVIK_PUBLISHED(TdxInplaceLookupEdit) {
+  using E = TdxInplaceLookupEdit;
+  P.Property("CanDeleteText", &E::GetCanDeleteText, &E::SetCanDeleteText).Default(false);
+  P.Property("ClearKey", &E::GetClearKey, &E::SetClearKey).Default(Word(0));
+  P.Property("ListFieldName", &E::ListFieldName, &E::SetListFieldName);
+}
 
 TdxInplaceEditClass TdxInplaceLookupEdit::StaticEditClass() {
   static const TdxEditClassOf<TdxInplaceLookupEdit, TdxDropDownEditMetaClass> c("TdxInplaceLookupEdit");

@@ -70,6 +70,10 @@ class TdxInplaceLookupEdit : public TdxInplaceDropDownEdit {
   bool Detached = false;
   bool CanDeleteText = false;
   Word ClearKey = 0;
+  bool GetCanDeleteText() const { return CanDeleteText; }
+  void SetCanDeleteText(bool Value) { CanDeleteText = Value; }
+  Word GetClearKey() const { return ClearKey; }
+  void SetClearKey(Word Value) { ClearKey = Value; }
   TdxCloseUpEvent OnLookupCloseUp;
   TPopupDBLookupListBox* PopupList() const { return list_.get(); }
   bool Searching() const { return searching_; }

@@ -18,6 +18,9 @@ TRENVIK_PUBLISHED(TdxInspectorCurrencyRow) {
 }
 TRENVIK_PUBLISHED(TdxInspectorTextCurrencyRow) {
   P.Property("Text", &TdxInspectorTextCurrencyRow::Text, &TdxInspectorTextCurrencyRow::SetText);
+  P.Property("Nullable", &TdxInspectorTextCurrencyRow::Nullable, &TdxInspectorTextCurrencyRow::SetNullable)
+      .Default(false);
+  P.Property("NullString", &TdxInspectorTextCurrencyRow::NullString, &TdxInspectorTextCurrencyRow::SetNullString);
 }
 
 TdxInplaceEditClass TdxInspectorCurrencyEdit::StaticEditClass() {

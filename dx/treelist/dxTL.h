@@ -623,6 +623,9 @@ class TCustomdxTreeList : public TCustomdxContainer {
   void SetHeaderFont(TFont* V) { headerFont_->Assign(V); }
   TFont* PreviewFont() const { return previewFont_.get(); }
   void SetPreviewFont(TFont* V) { previewFont_->Assign(V); }
+  // The band, header and preview fonts are the control's own once it stops following its parent's
+  // font (a change to one stops it): the desktop font the control may take instead is not theirs.
+  bool IsPartFontStored() const { return !ParentFont(); }
   int DefaultRowHeight() const { return defaultRowHeight_; }
   virtual void SetDefaultRowHeight(int Value);
   bool IsDefaultRowHeightStored() const { return rowHeightAssigned_; }

@@ -22,7 +22,7 @@ void PublishEngineProperties(TPublisher<T>& P) {
   Colour(P, "AutoSearchColor", &T::AutoSearchColor, &T::SetAutoSearchColor, clNone);
   Colour(P, "AutoSearchTextColor", &T::AutoSearchTextColor, &T::SetAutoSearchTextColor, clNone);
   Colour(P, "BandColor", &T::BandColor, &T::SetBandColor, clBtnFace);
-  P.Property("BandFont", &T::BandFont, &T::SetBandFont).Stored(&T::IsFontStored);
+  P.Property("BandFont", &T::BandFont, &T::SetBandFont).Stored(&T::IsPartFontStored);
   P.Property("BorderStyle", &T::BorderStyle, &T::SetBorderStyle).Default(bsSingle);
   P.Property("CustomizingRowCount", &T::CustomizingRowCount, &T::SetCustomizingRowCount).Default(11);
   P.Property("DblClkExpanding", &T::DblClkExpanding, &T::SetDblClkExpanding).Default(true);
@@ -34,7 +34,7 @@ void PublishEngineProperties(TPublisher<T>& P) {
   Colour(P, "GroupNodeColor", &T::GroupNodeColor, &T::SetGroupNodeColor, clBtnFace);
   Colour(P, "GroupNodeTextColor", &T::GroupNodeTextColor, &T::SetGroupNodeTextColor, clNone);
   Colour(P, "HeaderColor", &T::HeaderColor, &T::SetHeaderColor, clBtnFace);
-  P.Property("HeaderFont", &T::HeaderFont, &T::SetHeaderFont).Stored(&T::IsFontStored);
+  P.Property("HeaderFont", &T::HeaderFont, &T::SetHeaderFont).Stored(&T::IsPartFontStored);
   P.Property("HideFocusRect", &T::HideFocusRect, &T::SetHideFocusRect).Default(false);
   P.Property("HideSelection", &T::HideSelection, &T::SetHideSelection).Default(false);
   Colour(P, "HideSelectionColor", &T::HideSelectionColor, &T::SetHideSelectionColor, clBtnFace);
@@ -46,7 +46,7 @@ void PublishEngineProperties(TPublisher<T>& P) {
   P.Property("IniSectionName", &T::IniSectionName, &T::SetIniSectionName);
   P.Property("LookAndFeel", &T::LookAndFeel, &T::SetLookAndFeel).Default(lfStandard);
   P.Property("MaxRowLineCount", &T::MaxRowLineCount, &T::SetMaxRowLineCount).Default(-1);
-  P.Property("PreviewFont", &T::PreviewFont, &T::SetPreviewFont).Stored(&T::IsFontStored);
+  P.Property("PreviewFont", &T::PreviewFont, &T::SetPreviewFont).Stored(&T::IsPartFontStored);
   P.Property("PreviewLines", &T::PreviewLines, &T::SetPreviewLines).Default(2);
   P.Property("RegistryPath", &T::RegistryPath, &T::SetRegistryPath);
   Colour(P, "RowFooterColor", &T::RowFooterColor, &T::SetRowFooterColor, cl3DLight);

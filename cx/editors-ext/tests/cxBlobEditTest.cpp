@@ -62,10 +62,12 @@ TEST(CxBlobEditTexts, IconsKindsOfFieldsAndTheDisplayTextOfProperties) {
   properties.SetBlobEditKind(bekPict);
   EXPECT_EQ(properties.Buttons()->Items(0)->Kind, bkDown);
   EXPECT_EQ(StringToUtf8(properties.PictureGraphicClassName()), "TBitmap") << "properties of no edit";
-  // Without a bound field an automatic kind is a plain BLOB.
+  // Without a bound field an automatic kind is a plain BLOB; the setting stays automatic.
   properties.SetBlobEditKind(bekAuto);
   EXPECT_EQ(properties.ResolveBlobEditKind(), bekBlob);
-  EXPECT_EQ(properties.BlobEditKind(), bekBlob);
+  EXPECT_EQ(properties.BlobEditKind(), bekAuto);
+  EXPECT_EQ(properties.Buttons()->Items(0)->Kind, bkEllipsis);
+  EXPECT_EQ(StringToUtf8(properties.GetDisplayText(Variant(u"x"))), "BLOB");
 }
 
 TEST(CxBlobEditKeys, KeysCloseThePopupSavingOrCancelling) {

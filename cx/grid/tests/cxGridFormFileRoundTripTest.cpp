@@ -62,4 +62,44 @@ TEST_F(CxGridFormFileRoundTrip, StylesAndSheetsOutsideARepositoryAreWrittenAndSt
   EXPECT_EQ(FormText(copy), text);
 }
 
+// The incremental-search item names one of the view's own columns, which the form file holds after
+// the view's settings: in a view of either kind.
+TEST_F(CxGridFormFileRoundTrip, TheIncrementalSearchItemStaysLinkedToItsColumn) {
+  const auto check = [this](TcxGridTableView* view, TForm* source) {
+    view->SetName(S("Grid1View1"));
+    view->CreateColumn()->SetName(S("Grid1View1Surname"));
+    TcxGridColumn* city = view->CreateColumn();
+    city->SetName(S("Grid1View1City"));
+    view->OptionsBehavior()->SetIncSearchItem(city);
+
+    const String text = FormText(source);
+    EXPECT_TRUE(Has(text, u"OptionsBehavior.IncSearchItem = Grid1View1City")) << StringToUtf8(text);
+    TForm* copy = MakeForm();
+    ReadFormText(text, copy);
+    auto* readView = dynamic_cast<TcxGridTableView*>(copy->FindComponent(u"Grid1View1"));
+    ASSERT_NE(readView, nullptr);
+    EXPECT_NE(readView->OptionsBehavior()->IncSearchItem(), nullptr) << StringToUtf8(text);
+    EXPECT_EQ(readView->OptionsBehavior()->IncSearchItem(), copy->FindComponent(u"Grid1View1City"));
+    EXPECT_EQ(FormText(copy), text);
+  };
+  {
+    SCOPED_TRACE("data-aware view");
+    TForm* source = MakeForm();
+    source->SetName(S("SearchForm"));
+    check(AddNamedGridWithView(source), source);
+  }
+  {
+    SCOPED_TRACE("view of its own data");
+    TForm* source = MakeForm();
+    source->SetName(S("SearchForm"));
+    auto* grid = new TcxGrid(source);
+    grid->SetName(S("Grid1"));
+    grid->SetParent(source);
+    auto* view = new TcxGridTableView(source);
+    grid->AddChildComponent(view);
+    grid->RootLevel()->AddLevel()->SetGridView(view);
+    check(view, source);
+  }
+}
+
 }  // namespace

@@ -86,6 +86,40 @@ TEST(DxDBPublishedFormTest, EachNewlyPublishedNameIsReadAndWrittenBackUnchanged)
   }
 }
 
+// With the desktop font the control's own font is not written, but the band, header and preview
+// fonts changed on it are its own and come back.
+TEST(DxDBPublishedFormTest, PartFontsChangedUnderTheDesktopFontComeBack) {
+  const auto roundTrip = [](auto* control) {
+    using TControlClass = std::remove_pointer_t<decltype(control)>;
+    auto form = std::make_unique<TPublishedGridForm>(nullptr);
+    form->SetName(u"Form1");
+    control->SetName(u"Grid1");
+    form->InsertComponent(control);
+    control->SetParent(form.get());
+    control->SetDesktopFont(true);
+    control->BandFont()->SetName(u"Arial");
+    control->HeaderFont()->SetHeight(-15);
+    control->PreviewFont()->SetColor(clRed);
+    const String text = FormText(form.get());
+    std::unique_ptr<TPublishedGridForm> read;
+    ASSERT_NO_THROW(read = ReadNewFromFormText<TPublishedGridForm>(text)) << StringToUtf8(text);
+    auto* back = static_cast<TControlClass*>(read->FindComponent(u"Grid1"));
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->DesktopFont());
+    EXPECT_EQ(back->BandFont()->Name(), u"Arial") << StringToUtf8(text);
+    EXPECT_EQ(back->HeaderFont()->Height(), -15) << StringToUtf8(text);
+    EXPECT_EQ(back->PreviewFont()->Color(), clRed) << StringToUtf8(text);
+  };
+  {
+    SCOPED_TRACE("TdxDBGrid");
+    roundTrip(new TdxDBGrid(nullptr));
+  }
+  {
+    SCOPED_TRACE("TdxDBTreeList");
+    roundTrip(new TdxDBTreeList(nullptr));
+  }
+}
+
 TEST(DxDBPublishedFormTest, ColumnsKeepTheirLookEditingAndGroupingSettings) {
   const std::vector<const char16_t*> lines = {
       u"CharCase = ecUpperCase", u"Color = clInfoBk",   u"Font.Name = 'Courier New'",
