@@ -165,7 +165,11 @@ void TComponent::ValidateRename(TComponent* AComponent, const String& CurName, c
 void TComponent::ValidateContainer(TComponent* AComponent) { AComponent->ValidateInsert(this); }
 
 void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
-  if (Operation == opRemove && AComponent) RemoveFreeNotification(AComponent);
+  // An insertion is the owner's news alone: nothing owned can refer to a component not yet there,
+  // and telling every one of them of every other made a form read of many controls cost its
+  // square.
+  if (Operation == opInsert) return;
+  if (AComponent) RemoveFreeNotification(AComponent);
   // A notified component may free others: re-check the bounds after each call.
   int i = ComponentCount() - 1;
   while (i >= 0) {
