@@ -1,5 +1,6 @@
 // Writes the regression inputs too large to keep in the tree, each into the folder of the target
 // that reads it: fuzz_large_inputs <folder> makes <folder>/<target>/<input>.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -73,6 +74,35 @@ void GridColumns(std::ofstream& Out, int Columns) {
     Out << "[Column" << i << "]\nClassName=TcxGridColumn\nIndex=" << (Columns - i) << "\nWidth=20\n";
 }
 
+// The fuzz form (MainForm) with Count controls of one class on it, each with its own place.
+void FormOfControls(std::ofstream& Out, int Count, const char* ClassName, const char* Extra) {
+  Out << "object MainForm: TMainForm\n  Left = 0\n  Top = 0\n  Width = 800\n  Height = 600\n";
+  for (int i = 0; i < Count; ++i)
+    Out << "  object Control" << i + 1 << ": " << ClassName << "\n    Left = " << 8 + i % 40 * 12
+        << "\n    Top = " << 8 + i / 40 % 40 * 12 << "\n    Width = 121\n    Height = 21\n"
+        << Extra << "  end\n";
+  Out << "end\n";
+}
+
+// A masked edit whose mask is Groups groups of four digits and a dash, with a text filling it.
+void FormOfLongMask(std::ofstream& Out, int Groups) {
+  Out << "object MainForm: TMainForm\n  Left = 0\n  Top = 0\n  Width = 800\n  Height = 600\n";
+  Out << "  object LongMask: TdxInplaceMaskEdit\n    Left = 8\n    Top = 8\n    Width = 300\n    Height = 21\n";
+  Out << "    EditMask = \n";
+  for (int i = 0; i < Groups; i += 100) {
+    Out << "      '";
+    for (int j = i; j < std::min(Groups, i + 100); ++j) Out << "0000-";
+    Out << "'" << (i + 100 < Groups ? " +" : "") << "\n";
+  }
+  Out << "    Text = \n";
+  for (int i = 0; i < Groups; i += 100) {
+    Out << "      '";
+    for (int j = i; j < std::min(Groups, i + 100); ++j) Out << "1234-";
+    Out << "'" << (i + 100 < Groups ? " +" : "") << "\n";
+  }
+  Out << "  end\nend\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,5 +117,10 @@ int main(int argc, char** argv) {
   Write(folder, "barsregistry", "links-50000-in-a-bar-and-50000-in-a-menu.registry",
         [](auto& out) { BarsRegistry(out, 50000, 50000); });
   Write(folder, "gridlayout", "columns-10000-each-moved.ini", [](auto& out) { GridColumns(out, 10000); });
+  Write(folder, "form", "edits-12800.dfm",
+        [](auto& out) { FormOfControls(out, 12800, "TEdit", "    TabOrder = 0\n    Text = 'Edit'\n"); });
+  Write(folder, "form", "labels-20000.dfm",
+        [](auto& out) { FormOfControls(out, 20000, "TLabel", "    Caption = 'Label'\n"); });
+  Write(folder, "form", "mask-of-64000-characters.dfm", [](auto& out) { FormOfLongMask(out, 12800); });
   return 0;
 }

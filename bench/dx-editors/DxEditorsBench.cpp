@@ -166,6 +166,36 @@ void BM_MaskedEditorLongMask(benchmark::State& state) {
 }
 BENCHMARK(BM_MaskedEditorLongMask)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// A shown masked editor over a mask of groups of four digits and a dash (state.range(0) characters):
+// a whole text set (every field aligned to its literal), then Ctrl+A and Delete blanking it.
+void BM_MaskedEditorLongMaskSetTextAndClear(benchmark::State& state) {
+  TEditingHost* host = nullptr;
+  std::unique_ptr<TForm> form = MakeEditingForm(host);
+  String mask, text;
+  while (static_cast<int>(mask.size()) < state.range(0)) {
+    mask += u"0000-";
+    text += u"1234-";
+  }
+  mask += u";1;_";
+  auto* edit = new TdxInplaceMaskEdit(host);
+  edit->SetParent(host);
+  edit->SetEditMask(mask);
+  edit->SetEditValue(Null());
+  edit->ShowAt(RECT{10, 10, 200, 30});
+  edit->SetActive(true);
+  Application->ProcessMessages();
+  for (auto _ : state) {
+    edit->SetText(text);
+    if (edit->GetEditText() != text) state.SkipWithError("the text was not taken");
+    SimulateKeyPress('A', 2);  // Ctrl+A
+    SimulateKeyPress(VK_DELETE);
+    Application->ProcessMessages();
+    if (edit->GetEditText().substr(0, 5) != u"____-") state.SkipWithError("Ctrl+A, Delete did not blank the text");
+  }
+  delete edit;
+}
+BENCHMARK(BM_MaskedEditorLongMaskSetTextAndClear)->Arg(6400)->Arg(64000)->Unit(benchmark::kMillisecond);
+
 // A drop-down opened with F4 and closed with Esc, each through the message loop with its painting:
 // the calendar of a date editor (its window rebuilt and its metrics taken at every opening) and
 // the calculator of a calc editor.

@@ -1,10 +1,12 @@
 // Loading large bitmap files into a bitmap: a 1-bit 4096 x 4096 file (2 MB, 16 megapixels) and a
 // 24-bit one of the same size, from a memory stream as a picture's stored bytes are read.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <vector>
 
 #include "platform/forms/Graphic.h"
+#include "platform/forms/Picture.h"
 #include "platform/gdi/BmpFormat.h"
 #include "platform/rtl/Streams.h"
 
@@ -30,5 +32,25 @@ void LoadLargeBitmap(benchmark::State& state) {
   state.counters["file MB"] = static_cast<double>(file.Size()) / (1 << 20);
 }
 BENCHMARK(LoadLargeBitmap)->Arg(1)->Arg(24)->Unit(benchmark::kMillisecond);
+
+// The picture fuzz target's path: a 1-bit 4096 x 4096 file read by a picture and drawn stretched
+// onto a 96 x 64 bitmap. Run alone (--benchmark_filter) for the peak resident size to be its own.
+void BM_PictureOfLarge1BitBitmapDrawnSmall(benchmark::State& state) {
+  TMemoryStream file;
+  WriteCheckered(file, 4096, 1);
+  for (auto _ : state) {
+    file.SetPosition(0);
+    TPicture picture;
+    picture.LoadFromStream(&file);
+    TBitmap target;
+    target.SetSize(96, 64);
+    target.Canvas()->StretchDraw(RECT{0, 0, 96, 64}, picture.Graphic());
+    benchmark::DoNotOptimize(target.Canvas()->Pixels(10, 10));
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak resident MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+BENCHMARK(BM_PictureOfLarge1BitBitmapDrawnSmall)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -17,6 +17,10 @@ int RoundedRatio(int AValue, int ANumerator, int ADenominator) {
 
 int PadHeightFor(int AButtonHeight) { return 5 * AButtonHeight + 6 * RoundedRatio(AButtonHeight, 3, 22); }
 
+int PadWidthFor(int AButtonHeight) {
+  return 6 * RoundedRatio(AButtonHeight, 28, 22) + 8 * RoundedRatio(AButtonHeight, 3, 22) + 4;
+}
+
 struct CalcButtonLook {
   const char16_t* Caption;
   TColor Color;
@@ -50,13 +54,31 @@ TcxCalculatorMetrics cxCalculatorMetricsForButtonHeight(int AButtonHeight) {
   m.WideButtonWidth = RoundedRatio(m.ButtonWidth, 17, 10);
   m.FontSize = RoundedRatio(AButtonHeight, 8, 22);
   m.PadHeight = 5 * m.ButtonHeight + 6 * m.VertGap;
-  m.PadWidth = 6 * m.ButtonWidth + 8 * m.HorzGap + 4;
+  m.PadWidth = PadWidthFor(AButtonHeight);
   return m;
 }
+
+namespace {
+
+// The button height whose pad is exactly AWidth x AHeight, 0 when none is. A pad's width gives a
+// little less than its own height by the width's rule, so a snapped size read again would shrink
+// on every round: a size that already is a pad keeps the buttons it was made for.
+int ButtonHeightOfPad(int AWidth, int AHeight) {
+  if (AHeight <= 0) return 0;
+  const long long estimate = static_cast<long long>(AHeight) * 22 / 128;  // H(h) is about 128 h / 22
+  for (long long h = std::max(22LL, estimate - 2); h <= estimate + 2; ++h)
+    if (PadHeightFor(static_cast<int>(h)) == AHeight && PadWidthFor(static_cast<int>(h)) == AWidth)
+      return static_cast<int>(h);
+  return 0;
+}
+
+}  // namespace
 
 int cxCalculatorAutoButtonHeight(int AWidth, int AHeight) {
   // The search goes a pixel at a time: no pad is wanted taller than a screen could show.
   constexpr int kTallestPad = 32767;
+  if (AHeight <= kTallestPad)
+    if (const int padded = ButtonHeightOfPad(AWidth, AHeight)) return padded;
   const int wanted = std::clamp(std::min(RoundedRatio(AWidth, 131, 198), AHeight), 0, kTallestPad);
   int height = 22;
   while (std::abs(PadHeightFor(height + 1) - wanted) < std::abs(PadHeightFor(height) - wanted)) ++height;

@@ -373,11 +373,12 @@ void TdxDBGridExportExcel::WriteCell(TdxTreeListNode* Node, int Index) {
       Number(RowIndex, at, xf, VarIsNull(value) ? 0.0 : value.AsDouble());
       return;
     default: {
+      // The text the grid's cell shows: a memo column's is the memo, not the field's "(MEMO)".
       String text;
       if (Node)
         Grid->GetNodeString(Node, absolute, text);
       else
-        text = field->DisplayText();
+        text = column->GetFieldCellText();
       // Memo texts are cut to what a cell shows; other texts go whole.
       if (field->DataType() == ftMemo && text.size() > 255) text.resize(255);
       Label(RowIndex, at, xf, text);

@@ -10,6 +10,7 @@
 #include "dx/editors/dxDrawUtils.h"
 #include "platform/classes/WeakComponent.h"
 #include "platform/data/DataLink.h"
+#include "platform/rtl/Extent.h"
 #include "platform/forms/DockDragEvents.h"
 
 TRENVIK_ENUM(TTVTextStyle, tvtsShort, tvtsFull);
@@ -77,9 +78,9 @@ class TCustomdxVTreeViewEdit : public TCustomControl, public TDockDragEvents {
   Char DividedChar() const { return dividedChar_; }
   void SetDividedChar(Char Value);
   int DropDownRows() const { return dropDownRows_; }
-  void SetDropDownRows(int Value) { dropDownRows_ = Value; }
+  void SetDropDownRows(int Value) { dropDownRows_ = RangedCount(Value, 1); }
   int DropDownWidth() const { return dropDownWidth_; }
-  void SetDropDownWidth(int Value) { dropDownWidth_ = Value; }
+  void SetDropDownWidth(int Value) { dropDownWidth_ = RangedExtent(Value); }
   bool DroppedDown() const { return droppedDown_; }
   bool ButtonPressed() const { return buttonPressed_; }
   int ButtonWidth() const { return buttonWidth_; }

@@ -33,7 +33,13 @@ TComponent::~TComponent() {
   for (TComponent* other : freeNotifies_) other->RemoveNotification(this);
   freeNotifies_.clear();
   DestroyComponents();
-  if (owner_) owner_->RemoveComponent(this);
+  if (!owner_) return;
+  // An owner being destroyed frees its components (a parent its controls) one by one: as in
+  // DestroyComponents, only one that others asked to hear about is announced to all of them.
+  if (owner_->state_.Contains(csDestroying) && !state_.Contains(csFreeNotification))
+    owner_->Remove(this);
+  else
+    owner_->RemoveComponent(this);
 }
 
 TComponent* TComponent::Components(int Index) const {
@@ -66,8 +72,9 @@ void TComponent::Insert(TComponent* AComponent) {
 }
 
 void TComponent::Remove(TComponent* AComponent) {
-  auto it = std::find(components_.begin(), components_.end(), AComponent);
-  if (it != components_.end()) components_.erase(it);
+  // From the end: the last made are most often the first freed.
+  auto it = std::find(components_.rbegin(), components_.rend(), AComponent);
+  if (it != components_.rend()) components_.erase(std::next(it).base());
   AComponent->owner_ = nullptr;
 }
 
@@ -158,7 +165,11 @@ void TComponent::ValidateRename(TComponent* AComponent, const String& CurName, c
 void TComponent::ValidateContainer(TComponent* AComponent) { AComponent->ValidateInsert(this); }
 
 void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
-  if (Operation == opRemove && AComponent) RemoveFreeNotification(AComponent);
+  // An insertion is the owner's news alone: nothing owned can refer to a component not yet there,
+  // and telling every one of them of every other made a form read of many controls cost its
+  // square.
+  if (Operation == opInsert) return;
+  if (AComponent) RemoveFreeNotification(AComponent);
   // A notified component may free others: re-check the bounds after each call.
   int i = ComponentCount() - 1;
   while (i >= 0) {
@@ -170,14 +181,18 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
 
 void TComponent::FreeNotification(TComponent* AComponent) {
   if (!AComponent || AComponent == this) return;
-  // Components of one owner hear of each other through the owner.
-  if (!owner_ || AComponent->owner_ != owner_) {
-    if (std::find(freeNotifies_.begin(), freeNotifies_.end(), AComponent) == freeNotifies_.end()) {
-      freeNotifies_.push_back(AComponent);
-      AComponent->FreeNotification(this);
-    }
+  // Components of one owner hear of each other through the owner: a destroying owner announces
+  // the removal of one a sibling asked about (csFreeNotification). Others are listed and told
+  // directly, so a watch of its own (a handler guarding against its control's freeing) costs the
+  // owner no announcement to all its components.
+  if (owner_ && AComponent->owner_ == owner_) {
+    state_.Include(csFreeNotification);
+    return;
   }
-  state_.Include(csFreeNotification);
+  if (std::find(freeNotifies_.begin(), freeNotifies_.end(), AComponent) == freeNotifies_.end()) {
+    freeNotifies_.push_back(AComponent);
+    AComponent->FreeNotification(this);
+  }
 }
 
 void TComponent::RemoveNotification(TComponent* AComponent) {

@@ -98,6 +98,10 @@ class TComponent : public TPersistent {
   // Called on the root of a read once every component read with it has had its Loaded (Whole), or
   // once the read failed (not Whole).
   virtual void RootReadEnded(bool /*Whole*/) {}
+  // Bracket the Loaded calls of one read, on every component read with it: what a Loaded asks of
+  // the others (a parent's layout) may wait for the end and be done once, not once per component.
+  virtual void LoadedPassBegins() {}
+  virtual void LoadedPassEnded() {}
   // AComponent was inserted into or removed from the owner, or a component this one asked to be
   // told about is being freed. The default passes it on to the owned components. The insertion
   // made by TComponent's constructor comes before the descendant's constructor has run, and the

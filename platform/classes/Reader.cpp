@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <exception>
 
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/Collection.h"
@@ -11,6 +12,7 @@
 #include "platform/classes/Published.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Extended.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/String.h"
 
@@ -628,6 +630,21 @@ void TReader::CallLoaded() {
       reader.loadedSet_.clear();
     }
   } done{*this};
+  for (TComponent* c : loaded_)
+    if (c) c->LoadedPassBegins();
+  TScopeExit passEnded([this] {
+    // Each one is told, whatever another's end raises; the first failure reaches the caller.
+    std::exception_ptr failure;
+    for (size_t i = 0; i < loaded_.size(); ++i) {
+      if (!loaded_[i]) continue;
+      try {
+        loaded_[i]->LoadedPassEnded();
+      } catch (...) {
+        if (!failure) failure = std::current_exception();
+      }
+    }
+    if (failure) std::rethrow_exception(failure);
+  });
   // By index: the list stays the reader's so that ComponentFreed can strike out what a Loaded frees.
   for (size_t i = 0; i < loaded_.size(); ++i) {
     TComponent* c = loaded_[i];

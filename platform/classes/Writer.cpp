@@ -234,6 +234,9 @@ void TWriter::WritePropertyValue(TPersistent* Instance, const TPropInfo& Prop) {
     case tkInt64: {
       WritePropName(Prop.Name);
       Int64 value = Prop.GetOrd(Instance);
+      // An integer property is 32 bits in the stream, as the reader takes it: an unsigned one's
+      // upper half is written as the negative number of the same bits and reads back as itself.
+      if (Prop.Kind == tkInteger) value = static_cast<Integer>(value);
       String ident;
       if (Prop.Kind == tkInteger && Prop.IntToIdentProc &&
           Prop.IntToIdentProc(static_cast<Integer>(value), ident))

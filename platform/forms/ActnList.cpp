@@ -1,7 +1,9 @@
 #include "platform/forms/ActnList.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "platform/classes/ConstructedValues.h"
 #include "platform/classes/Filer.h"
 #include "platform/classes/Published.h"
 #include "platform/forms/Forms.h"
@@ -21,7 +23,9 @@ TRENVIK_PUBLISHED(TCustomAction) {
   P.Property("Enabled", &TCustomAction::Enabled, &TCustomAction::SetEnabled).Default(true);
   P.Property("Hint", &TCustomAction::Hint, &TCustomAction::SetHint);
   P.Property("ImageIndex", &TCustomAction::ImageIndex, &TCustomAction::SetImageIndex).Default(-1);
-  P.Property("ShortCut", &TCustomAction::ShortCut, &TCustomAction::SetShortCut).Default(0);
+  P.Property("ShortCut", &TCustomAction::ShortCut, &TCustomAction::SetShortCut)
+      .NoDefault()
+      .Stored(&TCustomAction::IsShortCutStored);
   P.Property("Visible", &TCustomAction::Visible, &TCustomAction::SetVisible).Default(true);
   P.Property("HelpContext", &TCustomAction::HelpContext, &TCustomAction::SetHelpContext).Default(0);
   P.Property("AutoCheck", &TCustomAction::AutoCheck, &TCustomAction::SetAutoCheck).Default(false);
@@ -140,6 +144,21 @@ void TCustomAction::SetImageIndex(int Value) {
   if (Value == imageIndex_) return;
   imageIndex_ = Value;
   Change();
+}
+
+namespace {
+
+std::optional<TShortCut> TakeConstructedShortCut(TObject* made) {
+  if (auto* action = dynamic_cast<TCustomAction*>(made)) return action->ShortCut();
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool TCustomAction::IsShortCutStored() const {
+  if (ShortCut() != 0) return true;
+  const TShortCut* made = ConstructedValues<TShortCut, &TakeConstructedShortCut>(ClassType());
+  return made && *made != 0;
 }
 
 void TCustomAction::SetShortCut(TShortCut Value) {

@@ -90,6 +90,8 @@ class TCustomAction : public TContainedAction {
   void SetImageIndex(int Value);
   TShortCut ShortCut() const { return shortCut_; }
   void SetShortCut(TShortCut Value);
+  // Written when not none, or when the class makes its actions with one (a standard action's own).
+  bool IsShortCutStored() const;
   bool Visible() const { return visible_; }
   void SetVisible(bool Value);
   int HelpContext() const { return helpContext_; }

@@ -1,5 +1,6 @@
 // Laying out a windowed control's children: Align (top, bottom, left, right, client) and anchors.
 #include <algorithm>
+#include <limits>
 
 #include "platform/forms/ControlsInternal.h"
 
@@ -12,6 +13,10 @@ void TWinControl::EnableAlign() {
 }
 
 void TWinControl::Realign() { AlignControl(nullptr); }
+
+void TWinControl::LoadedPassBegins() { DisableAlign(); }
+
+void TWinControl::LoadedPassEnded() { EnableAlign(); }
 
 void TWinControl::AdjustClientRect(RECT& Rect) { InflateRect(&Rect, -borderWidth_, -borderWidth_); }
 
@@ -36,6 +41,13 @@ void TWinControl::AlignControl(TControl* AControl) {
 }
 
 namespace {
+
+// Children may be as large as bounds allow (half the int range each): the edges and sizes a layout
+// works out from several of them are summed wide and held to the range bounds take.
+int WithinBounds(long long Value) {
+  return static_cast<int>(std::clamp<long long>(Value, std::numeric_limits<int>::min() / 2,
+                                                std::numeric_limits<int>::max() / 2));
+}
 
 bool InsertBefore(TControl* C1, TControl* C2, TAlign AAlign) {
   switch (AAlign) {
@@ -72,23 +84,26 @@ void TWinControl::DoAlign(TAlign AAlign, RECT& Rect, TControl* AControl) {
     while (j < list.size() && !InsertBefore(c, list[j], AAlign)) ++j;
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(j), c);
   }
+  // Asked once: a form without a window works its client area out from its styles.
+  const RECT pr = AAlign == alNone && !list.empty() ? ClientRect() : RECT{};
   for (TControl* c : list) {
     if (AAlign == alNone) {
       // Anchored to the right or bottom: keep the distance to that side of the client area.
-      RECT pr = ClientRect();
       int l = c->Left(), t = c->Top(), w = c->Width(), h = c->Height();
       const TAnchors a = c->Anchors();
       if (c->AnchorRightDistance() >= 0) {
+        const long long right = static_cast<long long>(pr.right) - c->AnchorRightDistance();
         if (a.Contains(akLeft))
-          w = std::max(0, pr.right - c->AnchorRightDistance() - l);
+          w = std::max(0, WithinBounds(right - l));
         else
-          l = pr.right - c->AnchorRightDistance() - w;
+          l = WithinBounds(right - w);
       }
       if (c->AnchorBottomDistance() >= 0) {
+        const long long bottom = static_cast<long long>(pr.bottom) - c->AnchorBottomDistance();
         if (a.Contains(akTop))
-          h = std::max(0, pr.bottom - c->AnchorBottomDistance() - t);
+          h = std::max(0, WithinBounds(bottom - t));
         else
-          t = pr.bottom - c->AnchorBottomDistance() - h;
+          t = WithinBounds(bottom - h);
       }
       if (l != c->Left() || t != c->Top() || w != c->Width() || h != c->Height()) c->SetBounds(l, t, w, h);
       continue;
@@ -117,16 +132,16 @@ void TWinControl::DoAlign(TAlign AAlign, RECT& Rect, TControl* AControl) {
     // The control may have refused part of the size (constraints): take the room it has.
     switch (AAlign) {
       case alTop:
-        Rect.top += c->Height();
+        Rect.top = WithinBounds(static_cast<long long>(Rect.top) + c->Height());
         break;
       case alBottom:
-        Rect.bottom -= c->Height();
+        Rect.bottom = WithinBounds(static_cast<long long>(Rect.bottom) - c->Height());
         break;
       case alLeft:
-        Rect.left += c->Width();
+        Rect.left = WithinBounds(static_cast<long long>(Rect.left) + c->Width());
         break;
       case alRight:
-        Rect.right -= c->Width();
+        Rect.right = WithinBounds(static_cast<long long>(Rect.right) - c->Width());
         break;
       default:
         break;

@@ -6,6 +6,7 @@
 #include "platform/forms/Graphic.h"
 #include "platform/gdi/BmpFormat.h"
 #include "platform/gdi/Objects.h"
+#include "platform/gdi/PixelBitmap.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/StrUtils.h"
@@ -351,7 +352,12 @@ void TBitmap::LoadFromStream(TStream* Stream) {
     mono = p == 0 || p == 0xFFFFFF;
   }
   pixelFormat_ = mono ? pf1bit : FormatOfBits(image.BitCount);
-  SetPixels(image.Width, image.Height, image.Pixels.data());
+  // The decoded pixels become the image's own: a large picture is not held twice.
+  HandleChanging();
+  width_ = std::max(image.Width, 0);
+  height_ = std::max(image.Height, 0);
+  SetImage(CreateBitmapOverPixels(width_, height_, Monochrome(), std::move(image.Pixels)));
+  Changed(this);
 }
 
 void TBitmap::SaveToStream(TStream* Stream) {

@@ -8,6 +8,7 @@
 #include "platform/forms/ActnList.h"
 #include "platform/forms/ControlsInternal.h"
 #include "platform/forms/Forms.h"
+#include "platform/rtl/Extent.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/win/Windows.h"
 
@@ -348,17 +349,17 @@ void TControl::SetClientSize(int W, int H) {
 POINT TControl::ClientOrigin() {
   if (!parent_) throw EInvalidOperation(StringToUtf8(u"Control '" + Name() + u"' has no parent window"));
   POINT p = parent_->ClientOrigin();
-  return POINT{p.x + left_, p.y + top_};
+  return POINT{SaturatedSum(p.x, left_), SaturatedSum(p.y, top_)};
 }
 
 POINT TControl::ClientToScreen(POINT P) {
   POINT o = ClientOrigin();
-  return POINT{P.x + o.x, P.y + o.y};
+  return POINT{SaturatedSum(P.x, o.x), SaturatedSum(P.y, o.y)};
 }
 
 POINT TControl::ScreenToClient(POINT P) {
   POINT o = ClientOrigin();
-  return POINT{P.x - o.x, P.y - o.y};
+  return POINT{SaturatedSum(P.x, -static_cast<long long>(o.x)), SaturatedSum(P.y, -static_cast<long long>(o.y))};
 }
 
 void TControl::SetAlign(TAlign Value) {

@@ -572,6 +572,9 @@ class TWinControl : public TControl {
   String GetText() override;
   void ReadState(TReader* Reader) override;
   void Loaded() override;
+  // The children's Loaded ask for the layout: it is done once, when the read's Loaded calls end.
+  void LoadedPassBegins() override;
+  void LoadedPassEnded() override;
   void SetChildOrder(TComponent* Child, int Order) override;
   void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
   void UpdateBoundsRect(const RECT& R) override;

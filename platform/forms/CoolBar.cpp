@@ -6,6 +6,7 @@
 #include "platform/forms/ComCtrls.h"
 #include "platform/forms/ScreenCanvas.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/rtl/Extent.h"
 #include "platform/win/Windows.h"
 
 TRENVIK_PUBLISHED(TCoolBand) {
@@ -59,17 +60,17 @@ void TCoolBand::SetText(const String& Value) {
 }
 
 void TCoolBand::SetWidth(int Value) {
-  width_ = Value;
+  width_ = RangedExtent(Value);
   Changed(true);
 }
 
 void TCoolBand::SetMinHeight(int Value) {
-  minHeight_ = Value;
+  minHeight_ = RangedExtent(Value);
   Changed(true);
 }
 
 void TCoolBand::SetMinWidth(int Value) {
-  minWidth_ = Value;
+  minWidth_ = RangedExtent(Value);
   Changed(true);
 }
 
@@ -154,7 +155,7 @@ void TCoolBar::LayoutBands() {
       TCoolBand* band = bands_->Items(i);
       TWinControl* control = band->Control();
       bool placed = control && !control->ComponentState().Contains(csDestroying);
-      height = std::max({height, band->MinHeight(), placed ? control->Height() : 0});
+      height = std::max({height, band->MinHeight(), placed ? RangedExtent(control->Height()) : 0});
     }
     height += 2 * kBandPadding;
     int x = 0;

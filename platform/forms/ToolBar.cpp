@@ -8,6 +8,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/ScreenCanvas.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/rtl/Extent.h"
 #include "platform/win/Windows.h"
 
 TRENVIK_PUBLISHED(TToolButton) {
@@ -247,20 +248,13 @@ void TToolBar::SetHotImages(TCustomImageList* Value) { SetImageList(hotImages_, 
 
 void TToolBar::ImagesChanged(TObject*) { Invalidate(); }
 
-namespace {
-
-// Past the window system's coordinates no button is seen; a form file's 2^31 would overflow the rows.
-constexpr int kLargestButtonExtent = 32767;
-
-}  // namespace
-
 void TToolBar::SetButtonWidth(int Value) {
-  buttonWidth_ = std::min(Value, kLargestButtonExtent);
+  buttonWidth_ = RangedExtent(Value);
   Relayout();
 }
 
 void TToolBar::SetButtonHeight(int Value) {
-  buttonHeight_ = std::min(Value, kLargestButtonExtent);
+  buttonHeight_ = RangedExtent(Value);
   Relayout();
 }
 
@@ -346,7 +340,8 @@ void TToolBar::AlignControls(TControl*, RECT& Rect) {
     TControl* c = Controls(i);
     if (!c->Visible()) continue;
     auto* button = dynamic_cast<TToolButton*>(c);
-    int w = c->Width(), h = c->Height();
+    // A control's bounds may reach half the int range: the row adds what a screen shows.
+    int w = RangedExtent(c->Width()), h = RangedExtent(c->Height());
     if (button && !button->IsSeparator()) {
       w = ButtonWidthFor(button);
       h = rowHeight;

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/gdi/DcImpl.h"
 #include "platform/gdi/FontImpl.h"
 #include "platform/gdi/GdiObjects.h"
+#include "platform/gdi/PixelBitmap.h"
 #include "platform/gdi/PixelOps.h"
 
 TPenObject* PenFromHandle(HGDIOBJ h) { return LookupGdi<TPenObject>(h, GdiKind::Pen); }
@@ -220,6 +224,20 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
   if (bits && width > 0 && height > 0)
     LoadBits(*bm->surface, static_cast<int>(bitsPerPixel), static_cast<const BYTE*>(bits),
              RowBytes(width, static_cast<int>(bitsPerPixel), 16), false, nullptr, 0, height);
+  return static_cast<HBITMAP>(HandleOf(bm));
+}
+
+HBITMAP CreateBitmapOverPixels(int width, int height, bool monochrome, std::vector<Pixel>&& pixels) {
+  if (width <= 0 || height <= 0 || TooLarge(width, height)) return nullptr;
+  pixels.resize(static_cast<std::size_t>(width) * height, 0xFF000000u);
+  auto* bm = new TBitmapObject;
+  bm->bitsPerPixel = monochrome ? 1 : 32;
+  // The bitmap keeps the pixels where a DIB section keeps its memory (it is no DIB section: dib stays
+  // false), its surface over them.
+  bm->dibBits = std::move(pixels);
+  bm->surface = std::make_unique<TSurface>(width, height, bm->dibBits.data(), width);
+  bm->surface->SetMonochrome(monochrome);
+  RegisterGdiObject(bm);
   return static_cast<HBITMAP>(HandleOf(bm));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/gdi/GdiObject.h"
 #include "platform/gdi/RegionBuilder.h"

@@ -2,9 +2,9 @@
 #include "platform/win/WindowTree.h"
 
 #include <algorithm>
-#include <climits>
 #include <iterator>
 
+#include "platform/rtl/Extent.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/String.h"
 #include "platform/win/Metrics.h"
@@ -163,10 +163,6 @@ namespace {
 
 // Windows placed from form files may sit near the int range's ends: the sums of their origins are
 // held there instead of wrapping to the other side of the screen.
-int SaturatedSum(long long a, long long b) {
-  return static_cast<int>(std::clamp<long long>(a + b, INT_MIN, INT_MAX));
-}
-
 RECT SaturatedOffset(RECT r, POINT o) {
   return RECT{SaturatedSum(r.left, o.x), SaturatedSum(r.top, o.y), SaturatedSum(r.right, o.x),
               SaturatedSum(r.bottom, o.y)};
@@ -787,8 +783,8 @@ BOOL ClientToScreen(HWND hwnd, POINT* point) {
   TWindow* w = Wnd(hwnd);
   if (!w || !point) return FALSE;
   POINT o = ClientOrigin(w);
-  point->x += o.x;
-  point->y += o.y;
+  point->x = SaturatedSum(point->x, o.x);
+  point->y = SaturatedSum(point->y, o.y);
   return TRUE;
 }
 
@@ -797,8 +793,8 @@ BOOL ScreenToClient(HWND hwnd, POINT* point) {
   TWindow* w = Wnd(hwnd);
   if (!w || !point) return FALSE;
   POINT o = ClientOrigin(w);
-  point->x -= o.x;
-  point->y -= o.y;
+  point->x = SaturatedSum(point->x, -static_cast<long long>(o.x));
+  point->y = SaturatedSum(point->y, -static_cast<long long>(o.y));
   return TRUE;
 }
 
@@ -815,10 +811,11 @@ int MapWindowPoints(HWND from, HWND to, POINT* points, UINT count) {
     if (!w) return 0;
     b = ClientOrigin(w);
   }
-  int dx = a.x - b.x, dy = a.y - b.y;
+  const int dx = SaturatedSum(a.x, -static_cast<long long>(b.x));
+  const int dy = SaturatedSum(a.y, -static_cast<long long>(b.y));
   for (UINT i = 0; i < count; ++i) {
-    points[i].x += dx;
-    points[i].y += dy;
+    points[i].x = SaturatedSum(points[i].x, dx);
+    points[i].y = SaturatedSum(points[i].y, dy);
   }
   return static_cast<int>(
       MAKELONG(static_cast<WORD>(static_cast<SHORT>(dx)), static_cast<WORD>(static_cast<SHORT>(dy))));

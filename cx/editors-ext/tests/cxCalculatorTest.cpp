@@ -168,6 +168,26 @@ TEST_F(CxCalculatorTest, RussianSettingsAndPaste) {
   EXPECT_EQ(StringToUtf8(Clipboard()->AsText()), "3,25");
 }
 
+// The size a calculator snapped to gives it the same pad again: a form written with it reads back
+// at that size, not a little smaller on every save.
+TEST_F(CxCalculatorTest, ASnappedSizeKeepsItsPad) {
+  TTestCalculator* calculator = MakeCalculator();
+  for (const int side : {131, 396, 1000, 5000, 20000}) {
+    calculator->SetBounds(0, 0, side, side);
+    const int width = calculator->ClientWidth(), height = calculator->ClientHeight();
+    const int buttons = calculator->Metrics().ButtonHeight;
+    calculator->SetBounds(0, 0, 50, 50);
+    calculator->SetBounds(0, 0, width, height);
+    EXPECT_EQ(calculator->Metrics().ButtonHeight, buttons) << side;
+    EXPECT_EQ(calculator->ClientWidth(), width) << side;
+    EXPECT_EQ(calculator->ClientHeight(), height) << side;
+  }
+  for (int h = 22; cxCalculatorMetricsForButtonHeight(h).PadHeight <= 32767; ++h) {
+    const TcxCalculatorMetrics m = cxCalculatorMetricsForButtonHeight(h);
+    ASSERT_EQ(cxCalculatorAutoButtonHeight(m.PadWidth, m.PadHeight), h);
+  }
+}
+
 TEST_F(CxCalculatorTest, SizesItsPadFromItsSize) {
   struct Case {
     int width, height;

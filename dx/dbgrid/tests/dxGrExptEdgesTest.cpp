@@ -81,6 +81,31 @@ TEST_F(DxGrExptEdgesTest, AMemoIsCutTo255CharactersAndALongStringIsWrittenWhole)
   EXPECT_TRUE(rk) << "the integer 5 as the RK value 22";
 }
 
+// A cell is written as the grid shows it, whether the rows are loaded or read from the dataset: a
+// memo column's the memo's text, a plain column's over a memo the field's display text.
+TEST_F(DxGrExptEdgesTest, AMemoCellIsWrittenAsTheGridShowsIt) {
+  Execute("INSERT INTO NOTES VALUES (1, 'first note', 'x', 5);");
+  for (const bool loadAll : {true, false}) {
+    SCOPED_TRACE(loadAll ? "all rows loaded" : "rows read from the dataset");
+    TADOQuery* notes = Query("SELECT * FROM NOTES");
+    notes->Open();
+    TdxDBGrid* grid = NewBoundGrid(notes, {}, [&](TdxDBGrid* g) {
+      g->SetKeyField(u"ID");
+      if (loadAll) g->SetOptionsDB(g->OptionsDB() + TdxDBGridOptionsDB{edgoLoadAllRecords});
+      g->CreateColumnEx(TdxDBGridMemoColumn::StaticClass(), g)->SetFieldName(u"MEMO");
+      g->CreateColumnEx(TdxDBGridColumn::StaticClass(), g)->SetFieldName(u"MEMO");
+    });
+    ASSERT_EQ(grid->IsDataSetWindowMode(), !loadAll);
+    const String file = folder_.File(loadAll ? "loaded.xls" : "window.xls");
+    grid->SaveToExcelFile(file, true);
+    const auto cells = ExptEdgesLabels(ExptEdgesRecords(file), 1);
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0], "first note");
+    EXPECT_EQ(cells[1], StringToUtf8(notes->FieldByName(u"MEMO")->DisplayText()));
+    notes->Close();
+  }
+}
+
 TEST_F(DxGrExptEdgesTest, WithoutADataSourceTheExportIsRefusedAndAnExistingFileKept) {
   TdxDBGrid* grid = new TdxDBGrid(NewShownForm());
   grid->SetParent(static_cast<TWinControl*>(grid->Owner()));

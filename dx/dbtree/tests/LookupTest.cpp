@@ -1,6 +1,7 @@
 // The lookup tree edit: a person's place of work chosen in the territory tree through the keyboard
 // and the mouse, the drop-down's placement and size, and the box's text.
 #include <functional>
+#include <limits>
 
 #include "DbTreeFixture.h"
 #include "dx/dbtree/dxdbtrel.h"
@@ -297,6 +298,23 @@ TEST_F(LookupTest, AResizedDropDownOpensWithTheSameSizeNextTime) {
   SimulateKeyPress(VK_ESCAPE);
   Pump();
   EXPECT_EQ(edit->DropDownRows(), 2);
+}
+
+// A form file's row count of any size: the drop-down opens on the screen, its height worked out
+// without an overflow.
+TEST_F(LookupTest, ADropDownOfEdgeRowCountsOpensOnTheScreen) {
+  for (const int rows : {std::numeric_limits<int>::max(), 200000000, std::numeric_limits<int>::min()}) {
+    SCOPED_TRACE(rows);
+    edit->SetDropDownRows(rows);
+    edit->SetDropDownWidth(rows);
+    DropDownByKeyboard();
+    const RECT r = PopupRect();
+    EXPECT_GT(r.bottom - r.top, 0);
+    EXPECT_GE(r.top, 0);
+    EXPECT_LE(r.bottom, Screen->Height());
+    SimulateKeyPress(VK_ESCAPE);
+    Pump();
+  }
 }
 
 TEST_F(LookupTest, FullPathTextStopsAtRootsAndLoopsAndLeavesTheListWhereItWas) {

@@ -4,6 +4,8 @@
 
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/testing/FormText.h"
+#include "platform/forms/StdActns.h"
+#include "platform/forms/Timers.h"
 #include "platform/forms/tests/FixedFontFormTest.h"
 
 namespace {
@@ -91,6 +93,31 @@ TEST_F(FormFileRoundTrip, ParentFontOnAfterTheDesktopFontReadsBackOnEveryControl
     EXPECT_TRUE(readControl->ParentFont()) << StringToUtf8(text);
   }
   EXPECT_GT(controls, 20);
+}
+
+// Values a written form must give back when read: a timer's interval beyond the signed range, and
+// a standard action's shortcut taken off (its class makes it with one).
+TEST_F(FormFileRoundTrip, ValuesAtTheEdgesOfTheirDefaultsReadBack) {
+  TForm* written = MakeForm();
+  written->SetName(u"Written");
+  auto* timer = new TTimer(written);
+  timer->SetName(u"Timer");
+  timer->SetEnabled(false);
+  timer->SetInterval(static_cast<Cardinal>(-1));
+  auto* open = new TFileOpen(written);
+  open->SetName(u"Open");
+  ASSERT_NE(open->ShortCut(), 0);
+  open->SetShortCut(0);
+  auto* plain = new TAction(written);
+  plain->SetName(u"Plain");
+
+  TForm* read = MakeForm();
+  ReadFormText(FormText(written), read);
+  EXPECT_EQ(static_cast<TTimer*>(read->FindComponent(u"Timer"))->Interval(), static_cast<Cardinal>(-1));
+  EXPECT_EQ(static_cast<TFileOpen*>(read->FindComponent(u"Open"))->ShortCut(), 0);
+  EXPECT_EQ(FormText(read), FormText(written));
+  // An action made without one still leaves it out.
+  EXPECT_EQ(FormText(plain).find(u"ShortCut"), String::npos) << StringToUtf8(FormText(plain));
 }
 
 }  // namespace
