@@ -64,7 +64,7 @@ TClass FirstTakenClass(TComponent* Instance, const TLinkPath& Path, const std::v
 std::string TComponentLink::Name() const {
   std::string name = StringToUtf8(Holder->ClassName());
   for (const String& step : Path) name += "." + StringToUtf8(step);
-  return name + " = " + StringToUtf8(Linked->ClassName());
+  return name + " = " + (FilledByHolder ? "its own " : "") + StringToUtf8(Linked->ClassName());
 }
 
 std::vector<TClass> FreeableComponentClasses() {
@@ -136,6 +136,8 @@ TFreeCensus TakeFreeCensus(bool Trace) {
       ++census.Properties;
       if (TClass linked = FirstTakenClass(instance, path, classes, form.get(), panel))
         census.Links.push_back({cls, path, linked});
+      else if (auto* own = dynamic_cast<TComponent*>(ReadLink(instance, path)))
+        census.Links.push_back({cls, path, own->ClassType(), true});
       else
         census.Unfilled.push_back(StringToUtf8(cls->ClassName()) + "." + StringToUtf8(path.back()));
     }

@@ -15,6 +15,9 @@ struct TComponentLink {
   TClass Holder = nullptr;
   TLinkPath Path;
   TClass Linked = nullptr;  // the class made to fill it
+  // The holder fills it itself when made, and no other component can (a bar menu joins its form's
+  // bar manager, and a form holds one): the linked one is the one the holder took.
+  bool FilledByHolder = false;
   std::string Name() const;
 };
 
@@ -38,7 +41,7 @@ std::vector<TClass> LinkCandidates(TClass PropClass, const std::vector<TClass>& 
 struct TFreeCensus {
   std::vector<TClass> Classes;        // made on a form
   std::vector<std::string> Unmade;    // with what their making raised
-  std::vector<TComponentLink> Links;  // one per component-valued property
+  std::vector<TComponentLink> Links;  // one per component-valued property filled
   std::vector<std::string> Unfilled;  // properties that take no registered class
   int Properties = 0;
 };

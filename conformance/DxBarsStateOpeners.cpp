@@ -1,22 +1,25 @@
 // The states the dx bars offer of their own: a bar sub-menu opened from another one, the bar
-// manager's customizing (its items, docks and the manager itself), and a hover pending in the
-// quick-customizing window a toolbar's mark opens. The bars' headers clash with the tree lists': a
-// file of their own.
+// manager's customizing (its items, docks and the manager itself), a hover pending in the
+// quick-customizing window a toolbar's mark opens, a pop-up menu shown in its own loop and a bar
+// combo's list dropped down. The bars' headers clash with the tree lists': a file of their own.
 #include <algorithm>
 
 #include "conformance/ComponentMakers.h"
 #include "conformance/FreeStates.h"
 #include "dx/bars/dxBarBars.h"
 #include "dx/bars/dxBarButton.h"
+#include "dx/bars/dxBarCombo.h"
 #include "dx/bars/dxBarControl.h"
 #include "dx/bars/dxBarDockControl.h"
 #include "dx/bars/dxBarItemLinks.h"
 #include "dx/bars/dxBarManager.h"
+#include "dx/bars/dxBarPopupMenu.h"
 #include "dx/bars/dxBarQuickCustomizing.h"
 #include "dx/bars/dxBarServices.h"
 #include "dx/bars/dxBarSubItem.h"
 #include "dx/bars/dxBarSubItemControl.h"
 #include "dx/bars/dxBarToolbarControl.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Forms.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/win/Input.h"
@@ -109,9 +112,49 @@ TStateOpening HoverInQuickWindow(TdxBarSubItem* Outer) {
           [](std::size_t) { return OpenQuickControl() && TdxBarSubItemControl::HasPendingTimer(); }};
 }
 
+// A pop-up menu of two commands shown by a program's command (a timer's tick) at a point over
+// Parent: its loop reads the steps after these.
+TStateOpening PopupMenuInItsLoop(TdxBarPopupMenu* Menu, TWinControl* Parent) {
+  TCustomForm* form = GetParentForm(Parent);
+  if (Menu->BarManager() != BarManagerByForm(form)) return TStateOpening{};
+  for (const char16_t* caption : {u"First", u"Second"}) {
+    auto* button = MadeOnForm<TdxBarButton>(form);
+    button->SetCaption(caption);
+    Menu->ItemLinks()->Add()->SetItem(button);
+  }
+  const POINT at = Parent->ClientToScreen(POINT{40, 40});
+  const TWeakComponent<TdxBarPopupMenu> menu(Menu);
+  // The timer belongs to the application: its tick is still on the stack when the menu's form goes.
+  return TStateOpening{StepsOpeningFromTimer(Application, [menu, at] {
+                         if (menu) menu->Popup(at.x, at.y);
+                       }),
+                       [menu](std::size_t) { return menu && menu->IsOpen(); }};
+}
+
+// A combo of three lines on a docked bar, its list dropped down by a click on its button.
+TStateOpening ComboDroppedDown(TdxBarCombo* Combo, TWinControl* Parent) {
+  TCustomForm* form = GetParentForm(Parent);
+  if (Combo->BarManager() != BarManagerByForm(form)) return TStateOpening{};
+  for (const char16_t* line : {u"One", u"Two", u"Three"}) Combo->Items()->Add(line);
+  TdxBarItemLink* link = DockedBar(form, Parent)->ItemLinks()->Add();
+  link->SetItem(Combo);
+  auto button = [link] {
+    const RECT r = link->ItemRect();
+    return link->Owner()->BarControl()->ClientToScreen(POINT{r.right - 5, (r.top + r.bottom) / 2});
+  };
+  return TStateOpening{{[button] { SimulateMouseMove(button()); }, [button] { SimulateClick(TSimButton::Left, button()); }},
+                       [](std::size_t opened) { return opened > 0; }};
+}
+
 }  // namespace
 
 void RegisterDxBarsStateOpeners() {
+  RegisterStateOpener(TFreeState::ModalLoop, TdxBarPopupMenu::StaticClass(), [](TComponent* Component, TWinControl* Parent) {
+    return PopupMenuInItsLoop(static_cast<TdxBarPopupMenu*>(Component), Parent);
+  });
+  RegisterStateOpener(TFreeState::DroppedDown, TdxBarCombo::StaticClass(), [](TComponent* Component, TWinControl* Parent) {
+    return ComboDroppedDown(static_cast<TdxBarCombo*>(Component), Parent);
+  });
   RegisterStateOpener(TFreeState::HoverPending, TdxBarItem::StaticClass(), [](TComponent* Component, TWinControl* Parent) {
     TCustomForm* form = GetParentForm(Parent);
     auto* item = static_cast<TdxBarItem*>(Component);

@@ -309,8 +309,9 @@ void RunStateCase(TStateScene& Scene, TComponent* InState, TFreeState State, con
                   TStateFreeOutcome& Outcome) {
   auto* control = dynamic_cast<TControl*>(InState);
   const bool onScreen = control && control->Visible() && control->Width() >= 12 && control->Height() >= 12;
-  // A hover pending where the class has one of its own (in a window it opens) is reached its way.
-  const bool byOpener = IsClassOwnState(State) || (State == TFreeState::HoverPending && FindStateOpener(InState->ClassType(), State));
+  // A plain state where the class has a way of its own (a hover in a window it opens, a bar item's
+  // drop-down) is reached that way.
+  const bool byOpener = IsClassOwnState(State) || FindStateOpener(InState->ClassType(), State);
   if (State != TFreeState::UpdateOpen && !byOpener && !onScreen) {
     Outcome.Kind = TStateFreeOutcome::NotReached;
     Outcome.Why = "not a control on the screen";
@@ -402,7 +403,7 @@ std::string FreeStateName(TFreeState State) {
     case TFreeState::FormModal: return "its form in a modal loop";
     case TFreeState::NestedPopup: return "a drop-down opened inside its pop-up";
     case TFreeState::Customizing: return "its customization open";
-    case TFreeState::ModalLoop: return "a dialog of its in a modal loop";
+    case TFreeState::ModalLoop: return "a dialog or menu of its in a modal loop";
   }
   return {};
 }
@@ -518,13 +519,16 @@ TStateFreeOutcome FreeLinkedInState(const TComponentLink& Link, bool HolderInSta
     TComponent* holder = nullptr;
     TComponent* linked = nullptr;
     try {
-      linked = MakeComponent(Link.Linked, scene.Form, scene.Panel);
+      if (!Link.FilledByHolder) linked = MakeComponent(Link.Linked, scene.Form, scene.Panel);
       holder = MakeComponent(Link.Holder, scene.Form, scene.Panel);
-      WriteLink(holder, Link.Path, linked);
+      if (Link.FilledByHolder)
+        linked = dynamic_cast<TComponent*>(ReadLink(holder, Link.Path));
+      else
+        WriteLink(holder, Link.Path, linked);
     } catch (const Exception& e) {
       outcome.Why = e.what();
     }
-    if (!holder || ReadLink(holder, Link.Path) != linked) {
+    if (!holder || !linked || ReadLink(holder, Link.Path) != linked) {
       outcome.Kind = TStateFreeOutcome::NotMade;
       if (outcome.Why.empty()) outcome.Why = "the link is refused";
       return;

@@ -115,7 +115,7 @@ void RegisterDxUpdateOpeners();
 
 // The states only some classes can be in, reached as each class offers them: a drop-down opened
 // from a control inside its pop-up (NestedPopup), its customization open (Customizing), a dialog
-// of its shown in a modal loop (ModalLoop; the free then runs inside that loop). The opener readies
+// of its, or a menu it pops up, shown in a modal loop (ModalLoop; the free then runs inside that loop). The opener readies
 // what the state needs around the component (a pop-up control, a bar it sits on, rows to act on),
 // made on the form and the panel given, and gives the user's steps; Reached is asked after them,
 // with the number of top-level windows opened since the steps began. No steps: this component
@@ -130,8 +130,9 @@ inline bool IsClassOwnState(TFreeState State) {
 }
 using TStateOpener = std::function<TStateOpening(TComponent* Component, TWinControl* Parent)>;
 void RegisterStateOpener(TFreeState State, TClass Base, TStateOpener Open);
-// An opener registered for HoverPending brings the class's own hover about (in a window it opens)
-// instead of the mouse moved across the component.
+// An opener registered for a plain state reaches it the class's own way: HoverPending its own hover
+// (in a window it opens) instead of the mouse moved across the component, DroppedDown the drop-down
+// of a part that is no control of its own (a bar item's on its bar).
 // Whether a component of Class can be in State: the states every class is tried in, and those an
 // opener is registered for on the class or one of its ancestors.
 bool OffersState(TClass Class, TFreeState State);

@@ -58,6 +58,9 @@ TEST_P(FreeOrderTest, EveryLinkedPairSurvivesEveryFreeOrder) {
   for (std::size_t i = 0; i < census.Links.size(); ++i) {
     if (static_cast<int>(i % kSweepShares) != share) continue;
     const TComponentLink& link = census.Links[i];
+    // Made in the orders below, a second component would have to fill it: the free-state check
+    // frees the one the holder took.
+    if (link.FilledByHolder) continue;
     ++sharedLinks;
     if (trace) std::fprintf(stderr, "free order: %s\n", link.Name().c_str());
     for (TPairOwnership ownership : kPairOwnerships) {

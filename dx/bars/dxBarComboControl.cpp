@@ -2,6 +2,7 @@
 
 #include "dx/bars/dxBarControl.h"
 #include "dx/bars/dxBarManager.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/native/EditControls.h"
 #include "platform/gdi/Controls.h"
 #include "platform/gdi/Draw.h"
@@ -39,8 +40,10 @@ bool TCustomdxBarComboControl::OwnsWindow(HWND Window) const {
 }
 
 void TCustomdxBarComboControl::ControlInactivate(bool Immediately) {
+  // The combo's OnCloseUp may free it, with its links and this control.
+  const TWeakComponent<TdxBarItem> item(Item());
   SetDroppedDown(false);
-  TdxBarEditControl::ControlInactivate(Immediately);
+  if (item) TdxBarEditControl::ControlInactivate(Immediately);
 }
 
 bool TCustomdxBarComboControl::TogglesAt(POINT P) const {

@@ -6,6 +6,7 @@
 #include "dx/bars/dxBarComboControl.h"
 #include "dx/bars/dxBarControl.h"
 #include "dx/bars/dxBarServices.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Canvas.h"
 #include "platform/gdi/Controls.h"
 #include "platform/gdi/Draw.h"
@@ -203,12 +204,14 @@ void TdxBarDropDownListBox::WMLButtonUp(TMessage& Message) {
   int index = itemIndex_;
   TdxBarCustomCombo* combo = combo_;
   if (TdxBarItemLink* link = combo->CurItemLink()) (link->ContainerLink() ? link->ContainerLink() : link)->BringToFront(true);
-  // Closing the chain closes this list, and may free the control that opened it.
+  // Closing the chain closes this list, and may free the control that opened it; the combo's
+  // OnCloseUp may free the combo, and this list with it.
+  const TWeakComponent<TdxBarCustomCombo> alive(combo);
   while (TCustomdxBarControl* active = ActiveBarControl()) {
     active->Close();
     if (ActiveBarControl() == active) break;
   }
-  if (index >= 0) combo->SetItemIndex(index);
+  if (alive && index >= 0) combo->SetItemIndex(index);
 }
 
 void TdxBarDropDownListBox::WMMouseActivate(TMessage& Message) { Message.Result = MA_NOACTIVATE; }

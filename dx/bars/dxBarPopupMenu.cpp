@@ -3,6 +3,7 @@
 #include "dx/bars/dxBarStrs.h"
 #include "dx/bars/dxBarSubMenuControl.h"
 #include "platform/classes/Published.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Forms.h"
 #include "platform/win/Windows.h"
 
@@ -108,16 +109,21 @@ void TdxBarPopupMenu::Popup(int X, int Y) {
     isOpen_ = false;
     if (OnCloseUp) OnCloseUp(this);
   };
+  // What the loop runs (an item's OnClick, a timer, a handler freeing the owner, the form or the
+  // manager), or the OnPopup handler before it, may free the menu: the loop then ends without
+  // reading it.
+  const TWeakComponent<TdxBarPopupMenu> self(this);
   menu->Show();
-  if (nonModal_) return;
-  while (isOpen_) {
+  if (!self || nonModal_) return;
+  auto open = [&self] { return self && self->isOpen_; };
+  while (open()) {
     MSG msg;
-    TModalPeek peek = PeekModalMessage(msg, [this] { return isOpen_; });
+    TModalPeek peek = PeekModalMessage(msg, open);
     if (peek == TModalPeek::Handled) continue;
     if (peek == TModalPeek::Quit) break;
     // Commands of windows do not run while the menu is open.
     if (msg.message == WM_COMMAND) continue;
-    if (!isOpen_) {
+    if (!open()) {
       PostMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam);
       break;
     }

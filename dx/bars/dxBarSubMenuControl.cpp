@@ -165,7 +165,10 @@ void TdxBarSubMenuControl::LayOutAtRequestedPoint() {
 }
 
 void TdxBarSubMenuControl::Show() {
+  // The opener's OnPopup may free what shows the menu, and the menu with it.
+  const TWeakComponent<TdxBarSubMenuControl> self(this);
   if (PopupNotify) PopupNotify(this);
+  if (!self) return;
   requested_ = POINT{Left(), Top()};
   CreateRarelyUsedBrush();
   HandleNeeded();

@@ -36,11 +36,19 @@ void TdxBarWinControl::CreateWindowHandle(DWORD Style) {
 void TdxBarWinControl::DestroyWindowHandle() {
   if (!edit_) return;
   HWND edit = edit_;
+  // An item on its way out, freeing its controls, hears nothing of the focus leaving the window
+  // (its Exit, its text saved into it): the window is let go of before it hides.
+  const bool itemGoing = Item()->ComponentState().Contains(csDestroying);
+  if (itemGoing) ReleaseEditWindow(edit);
   SetFocused(false);
   edit_ = nullptr;
-  SetWindowLongPtr(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previousProc_));
-  RemoveProp(edit, kWinControlProp);
+  if (!itemGoing) ReleaseEditWindow(edit);
   DestroyWindow(edit);
+}
+
+void TdxBarWinControl::ReleaseEditWindow(HWND Edit) {
+  SetWindowLongPtr(Edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previousProc_));
+  RemoveProp(Edit, kWinControlProp);
 }
 
 String TdxBarWinControl::GetText() const {
@@ -68,6 +76,7 @@ void TdxBarWinControl::SetFocused(bool Value) {
     focused_ = false;
     ShowWindow(edit_, SW_HIDE);
     GiveFocusBack();
+    if (Item()->ComponentState().Contains(csDestroying)) return;
     bool leftWithEscape = GetKeyState(VK_ESCAPE) < 0 && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0;
     TdxBarManager* manager = BarManager();
     if (manager && manager->AlwaysSaveText() && !leftWithEscape) WindowItem()->SetText(GetText());

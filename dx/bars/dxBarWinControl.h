@@ -61,6 +61,8 @@ class TdxBarWinControl : public TdxBarItemControl {
   bool KeyEventSwallows(UINT Msg, WPARAM& WParam, LPARAM LParam);
   LRESULT SystemKey(UINT Msg, WPARAM WParam, LPARAM LParam);
   void GiveFocusBack();
+  // Gives the edit window its own procedure back and forgets this control in it.
+  void ReleaseEditWindow(HWND Edit);
 
   HWND edit_ = nullptr;
   WNDPROC previousProc_ = nullptr;
