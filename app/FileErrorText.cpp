@@ -23,6 +23,17 @@ const TFileReason kFileReasons[] = {
     {EBUSY, u"файл занят другим процессом"},
 };
 
+// The reasons the platform's own checks give.
+struct TOwnReason {
+  const char16_t* English;
+  const char16_t* Text;
+};
+
+const TOwnReason kOwnReasons[] = {
+    {u"It is a symbolic link, and the program never writes through one",
+     u"это символическая ссылка, а программа никогда не пишет через символические ссылки"},
+};
+
 bool EndsWith(const String& Text, const String& Tail) {
   return Text.size() >= Tail.size() && Text.compare(Text.size() - Tail.size(), Tail.size(), Tail) == 0;
 }
@@ -32,5 +43,7 @@ bool EndsWith(const String& Text, const String& Tail) {
 String RussianFileReason(const String& Reason) {
   for (const TFileReason& r : kFileReasons)
     if (EndsWith(Reason, Utf8ToString(std::strerror(r.Error)))) return r.Text;
+  for (const TOwnReason& r : kOwnReasons)
+    if (EndsWith(Reason, r.English)) return r.Text;
   return Reason;
 }

@@ -20,8 +20,8 @@ void TMainForm::Edit1Click(TObject*) {
   if (searchDone_) Edit1->SelectAll();
 }
 
-// Enter finds the first surname the box's text begins with, in the list's current order; the
-// animation runs while the search does. Ctrl+A selects the whole text.
+// Enter finds the first surname the box's text begins with, in the list's current order, and shows
+// it at the top of the list; the animation runs while the search does. Ctrl+A selects the whole text.
 void TMainForm::Edit1KeyDown(TObject*, WORD& Key, TShiftState Shift) {
   TScopeExit stopAnimation([this] {
     Animate1->SetActive(false);
@@ -40,6 +40,9 @@ void TMainForm::Edit1KeyDown(TObject*, WORD& Key, TShiftState Shift) {
     const bool found =
         list->Locate(u"FSTNAME", Variant(Edit1->Text()), TLocateOptions{loCaseInsensitive, loPartialKey});
     Edit1->Font()->SetColor(found ? clLime : clRed);
+    // The list is in surname order: the row found goes to the top of the view, with the other
+    // surnames that begin the same way below it.
+    if (found) dxDBGrid1->SetTopIndex(dxDBGrid1->GetFocusedAbsoluteIndex());
   }
   if (Key == VK_BACK) Edit1->Font()->SetColor(clBlack);
 }

@@ -125,10 +125,10 @@ class TTransferForm : public TForm {
   Variant StagedBirthDate() const;
   void FreeMatchingDialogs();
 
-  // The import's progress, and at its end how many rows went into new training records, how many
-  // met a record already stored, and how many are left.
+  // The import's progress, and at its end whether it ended or was stopped, how many rows went into
+  // new training records, how many met a record already stored, and how many are left.
   void ShowImportProgress(int Row, int Rows);
-  void ShowImportReport();
+  void ShowImportReport(bool Stopped);
 
   bool RunImport(int Rows);
   bool ImportRows(int Rows, bool& BatchesStored);

@@ -4,9 +4,9 @@
 
 #include "app/DataModule.h"
 #include "app/ImportMatch.h"
-#include "app/PaintedProgress.h"
 #include "app/ScratchStatements.h"
 #include "app/PeopleDlg.h"
+#include "app/ProgressPace.h"
 #include "app/RayonDepDlg.h"
 #include "app/ReferenceDlg.h"
 #include "app/TransferBatch.h"
@@ -36,13 +36,13 @@ void TTransferForm::AAddDataExecute(TObject*) {
   importStored_ = importMatched_ = 0;
   const int rows = buffer->RecordCount();
   if (!RunImport(rows)) {
-    ShowImportReport();
+    ShowImportReport(true);
     Application->MessageBox(kImportStoppedText, kInfoCaption, MB_OK | MB_ICONINFORMATION);
     if (closeAfterStop_) Close();
     return;
   }
   ShowBufferCount();
-  ShowImportReport();
+  ShowImportReport(false);
 }
 
 // Row by row from where the cursor stands; false when the user stopped the import. A failure
@@ -72,7 +72,7 @@ bool TTransferForm::RunImport(int Rows) {
 // its own, after the batch before it, and what its answers added may make other rows known.
 bool TTransferForm::ImportRows(int Rows, bool& BatchesStored) {
   TDataSet* buffer = DataModule2->BUFFER;
-  TPaintedProgress progress;
+  TProgressPace pace;
   TImportRun run;
   // The rows a batch reads ahead: after a row that needed the user, few at first, so that a run of
   // such rows does not read ahead for each the rows it then reads again.
@@ -85,9 +85,10 @@ bool TTransferForm::ImportRows(int Rows, bool& BatchesStored) {
       TImportBatch batch(CollageKey, DataModule2->UserName, buffer->FieldByName(u"N")->AsInteger(), readAhead, run);
       for (; !buffer->Eof(); buffer->Next()) {
         if (!buffer->FieldByName(u"NOTE")->IsNull()) continue;
-        ShowImportProgress(buffer->RecNo(), Rows);
-        progress.Show();
-        if ((stop = ImportStopWanted())) break;
+        if (pace.Due()) {
+          ShowImportProgress(buffer->RecNo(), Rows);
+          if ((stop = ImportStopWanted())) break;
+        }
         added = RowTextTooLong().empty() ? batch.Add(buffer->FieldByName(u"N")->AsInteger())
                                          : TImportBatch::TAdded::Unknown;
         if (added != TImportBatch::TAdded::Taken) break;
@@ -103,6 +104,8 @@ bool TTransferForm::ImportRows(int Rows, bool& BatchesStored) {
       buffer->GotoBookmark(batchStart);
       throw;
     }
+    // The row may ask the user: the window shows it as the row being stored.
+    ShowImportProgress(buffer->RecNo(), Rows);
     if (!ImportRow()) return false;
     run.Forget();
     buffer->Next();
@@ -124,11 +127,12 @@ void TTransferForm::ShowImportProgress(int Row, int Rows) {
   ReadLabel->SetCaption(u"Импорт: строка " + IntToStr(Row) + u" из " + IntToStr(Rows));
 }
 
-void TTransferForm::ShowImportReport() {
+void TTransferForm::ShowImportReport(bool Stopped) {
   const int left = ScratchQueryValue(u" select count(*) from BUFFER where [USER] = :U and (NOTE is null or NOTE <> 'OK') ",
                                      {{u"U", Variant(DataModule2->UserName)}})
                        .AsInteger();
-  ReadLabel->SetCaption(u"Импорт завершён: новых записей об обучении " + IntToStr(importStored_) +
+  ReadLabel->SetCaption((Stopped ? u"Закачка данных прервана" : u"Импорт завершён") +
+                        String(u": новых записей об обучении ") + IntToStr(importStored_) +
                         u", совпало с уже записанными " + IntToStr(importMatched_) + u", не импортировано строк " +
                         IntToStr(left));
 }

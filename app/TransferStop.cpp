@@ -25,6 +25,13 @@ void TTransferForm::StopButtonClick(TObject*) {
 
 bool TTransferForm::ImportStopWanted() {
   Application->ProcessMessages();
+  // Shown modally, the window's Close ("Закрыть", its frame) only sets its result, which the modal
+  // loop reads once the import has returned: the close is asked about here, between rows, and the
+  // window closes after the stop.
+  if (FormState().Contains(fsModal) && ModalResult() != mrNone) {
+    SetModalResult(mrNone);
+    if (stopAsked_ || AskStopImport()) closeAfterStop_ = true;
+  }
   return stopAsked_;
 }
 

@@ -1,13 +1,15 @@
 // The import over rows that raise no question shows on the screen which row it is at while it
-// runs, not only its report when it ends.
+// runs, not only its report when it ends, a few times a second rather than for every row.
 #include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "app/PaintedProgress.h"
+#include "app/ProgressPace.h"
 #include "app/tests/TransferTestSupport.h"
 #include "platform/gdi/Surface.h"
+#include "platform/rtl/DateFormat.h"
+#include "platform/win/Hooks.h"
 #include "platform/win/Paint.h"
 
 namespace {
@@ -28,14 +30,26 @@ std::vector<COLORREF> ShownLabel(TLabel* Label) {
 // The import window shown over three courses of the known person, none of which asks a question.
 class ImportWindowTest : public ImportTest {
  protected:
-  TTransferForm* ShowOverThreeCourses() {
+  void StageThreeCourses() {
     StageRows({KnownPersonRow("Курсы", "Администрация района", "01.02.2025"),
                KnownPersonRow("Курсы", "Администрация района", "02.02.2025"),
                KnownPersonRow("Курсы", "Администрация района", "03.02.2025")});
+  }
+  TTransferForm* ShowOverThreeCourses() {
+    StageThreeCourses();
     TTransferForm* window = Window();
     window->Show();
     Pump();
     return window;
+  }
+  static TToolButton* ToolBarButton(TTransferForm* Window, int Item, const char* Caption) {
+    TToolButton* button = Window->ActionToolBar1->ItemButton(Item);
+    EXPECT_EQ(Text(button->Caption()), Caption);
+    return button;
+  }
+  static void ClickMiddle(TControl* Control) {
+    EXPECT_TRUE(Control->Visible());
+    SimulateClick(TSimButton::Left, Control->ClientToScreen(POINT{Control->Width() / 2, Control->Height() / 2}));
   }
 };
 
@@ -45,7 +59,7 @@ TEST_F(ImportWindowTest, TheRowTheImportIsAtIsOnTheScreenWhileItRuns) {
   // has nothing left to paint, and the pixels of it on the screen.
   std::map<std::string, std::vector<COLORREF>> seen;
   SetMessagePumpHook([&] {
-    clock->Advance(TPaintedProgress::kInterval);
+    clock->Advance(TProgressPace::kInterval);
     const std::string caption = Text(window->ReadLabel->Caption());
     if (caption.rfind("Импорт: строка", 0) != 0 || GetUpdateRect(window->Panel1->Handle(), nullptr, FALSE))
       return;
@@ -68,15 +82,49 @@ TEST_F(ImportWindowTest, TheRowTheImportIsAtIsOnTheScreenWhileItRuns) {
       "Импорт завершён: новых записей об обучении 3, совпало с уже записанными 0, не импортировано строк 0");
 }
 
+// The window is repainted at the pace of the clock, not for each row stored: with the clock standing
+// still, sixty rows show their progress once.
+int gridPaints = 0;
+HWND paintedGrid = nullptr;
+LRESULT CountGridPaint(int Code, WPARAM WParam, LPARAM Message) {
+  if (Code == HC_ACTION && reinterpret_cast<MSG*>(Message)->message == WM_PAINT &&
+      reinterpret_cast<MSG*>(Message)->hwnd == paintedGrid)
+    ++gridPaints;
+  return CallNextHookEx(nullptr, Code, WParam, Message);
+}
+
+TEST_F(ImportWindowTest, TheWindowIsRepaintedAtTheClocksPaceNotForEachRow) {
+  constexpr int kRows = 60;
+  std::vector<std::vector<std::string>> rows;
+  for (int i = 0; i < kRows; ++i)
+    rows.push_back(KnownPersonRow("Курсы", "Администрация района", Text(FormatDateTime(u"dd.mm.yyyy", EncodeDate(2020, 1, 1) + i))));
+  StageRows(rows);
+  TTransferForm* window = Window();
+  window->Show();
+  Pump();
+  paintedGrid = window->BufferListDBGrid->Handle();
+  gridPaints = 0;
+  SetMessagePumpHook(nullptr);
+  HHOOK hook = SetWindowsHookEx(WH_GETMESSAGE, CountGridPaint, nullptr, 0);
+  Import();
+  UnhookWindowsHookEx(hook);
+  EXPECT_EQ(Rows("select count(*) from O_EDU where O_PEOPLEID = " + std::to_string(personKey)),
+            (std::vector<std::string>{std::to_string(kRows)}));
+  EXPECT_GE(gridPaints, 1) << "the list follows the import";
+  EXPECT_LE(gridPaints, 2) << "the list repainted for each row";
+}
+
 // Esc, the stop button or "Закрыть" while an import runs asks whether to stop; "No" goes on, "Yes"
 // stops before the next row. The rows stored stay, and "Продолжить" then "Импортировать" store the
-// others, none twice. Closing closes the window once the import has stopped.
+// others, none twice. The window is modal, as the main window shows it: "Закрыть" asks at once, and
+// closes the window once the import has stopped.
 TEST_F(ImportWindowTest, AnImportStoppedByTheUserKeepsItsRowsAndContinuesWhereItStopped) {
   enum class TStopBy { Escape, Button, Close };
   for (TStopBy by : {TStopBy::Escape, TStopBy::Button, TStopBy::Close}) {
     SCOPED_TRACE(static_cast<int>(by));
     Exec("delete from O_EDU");
-    TTransferForm* window = ShowOverThreeCourses();
+    StageThreeCourses();
+    TTransferForm* window = Window();
     // "No" to the first question, "Yes" to the second; the row the import was at when it heard "Yes".
     std::vector<std::string> questions;
     std::string stoppedAt;
@@ -88,10 +136,11 @@ TEST_F(ImportWindowTest, AnImportStoppedByTheUserKeepsItsRowsAndContinuesWhereIt
       stoppedAt = StringToUtf8(window->ReadLabel->Caption());
       return IDYES;
     });
-    // One press a row, the first two rows.
+    // One press a row, the first two rows; the progress is looked at once the clock moved on.
     std::string pressedAt;
     size_t asked = 0;
-    SetMessagePumpHook([&] {
+    const auto pressARow = [&] {
+      clock->Advance(TProgressPace::kInterval);
       const std::string at = Text(window->ReadLabel->Caption());
       if (asked >= 2 || at == pressedAt || at.rfind("Импорт: строка", 0) != 0) return;
       pressedAt = at;
@@ -100,19 +149,26 @@ TEST_F(ImportWindowTest, AnImportStoppedByTheUserKeepsItsRowsAndContinuesWhereIt
         case TStopBy::Escape:
           SimulateKeyPress(VK_ESCAPE);
           break;
-        case TStopBy::Button: {
-          TButton* stop = window->StopButton;
-          EXPECT_TRUE(stop->Visible());
-          SimulateClick(TSimButton::Left, stop->ClientToScreen(POINT{stop->Width() / 2, stop->Height() / 2}));
+        case TStopBy::Button:
+          ClickMiddle(window->StopButton);
           break;
-        }
         case TStopBy::Close:
-          window->AClose->Execute();
+          ClickMiddle(ToolBarButton(window, 0, "Закрыть"));
           break;
       }
+    };
+    bool closing = false;
+    WhenModal<TTransferForm>([&](TTransferForm* w) {
+      // Started as the user starts it: a click on "Импортировать", whose handler the import runs in.
+      boxes.clear();
+      SetMessagePumpHook(pressARow);
+      ClickMiddle(ToolBarButton(w, 3, "Импортировать"));
+      Pump();
+      SetMessagePumpHook(nullptr);
+      closing = w->ModalResult() != mrNone;
+      if (!closing) w->SetModalResult(mrCancel);
     });
-    Import();
-    SetMessagePumpHook(nullptr);
+    window->ShowModal();
     ASSERT_EQ(questions.size(), 2u);
     EXPECT_NE(questions[0].find("Остановить импорт?"), std::string::npos) << questions[0];
     ASSERT_EQ(stoppedAt.rfind("Импорт: строка ", 0), 0u) << stoppedAt;
@@ -122,12 +178,13 @@ TEST_F(ImportWindowTest, AnImportStoppedByTheUserKeepsItsRowsAndContinuesWhereIt
     std::vector<std::string> notes(3, "~");
     std::fill_n(notes.begin(), stored, "OK");
     EXPECT_EQ(Staged("NOTE"), notes);
-    EXPECT_NE(Text(window->ReadLabel->Caption()).find("не импортировано строк " + std::to_string(3 - stored)),
-              std::string::npos)
-        << Text(window->ReadLabel->Caption());
+    EXPECT_EQ(Text(window->ReadLabel->Caption()),
+              "Закачка данных прервана: новых записей об обучении " + std::to_string(stored) +
+                  ", совпало с уже записанными 0, не импортировано строк " + std::to_string(3 - stored));
     EXPECT_FALSE(window->StopButton->Visible());
-    EXPECT_EQ(window->Visible(), by != TStopBy::Close) << "closing closes once stopped";
-    if (by == TStopBy::Close) window->Show();
+    EXPECT_EQ(closing, by == TStopBy::Close) << "closing closes once stopped, and only then";
+    window->Show();
+    Pump();
     window->AContinueExecute(window);
     Import();
     EXPECT_EQ(Staged("NOTE"), (std::vector<std::string>{"OK", "OK", "OK"}));

@@ -37,7 +37,9 @@ TEST_F(LayoutSaveTest, ALinkedSettingsFileIsNeverWrittenThroughAndThatIsSaidOnce
   RunAndClose();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].Text.find("Настройки программы не будут сохранены"), std::string::npos) << boxes[0].Text;
-  EXPECT_NE(boxes[0].Text.find(StringToUtf8(ini) + ": It is a symbolic link"), std::string::npos)
+  EXPECT_NE(boxes[0].Text.find(StringToUtf8(ini) + ": это символическая ссылка, а программа никогда не пишет через "
+                                                   "символические ссылки\n\r"),
+            std::string::npos)
       << boxes[0].Text;
   EXPECT_EQ(Bytes(other), "[Notes]\r\nKept=1\r\n");
   struct stat st {};

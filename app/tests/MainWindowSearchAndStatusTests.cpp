@@ -65,6 +65,35 @@ TEST_F(MainWindowSearchTest, TypedSearchLocatesColoursTheBoxAndLeavingRestoresIt
   EXPECT_EQ(SearchColour(), clBlue);
 }
 
+// The list is in surname order: the row found goes to the top of the list's view, so the other
+// surnames that begin the same way are seen below it, not cut off under its bottom edge.
+class LongListSearchTest : public MainWindowSearchTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    StartShowingList(300);
+    ResetInputState();
+    FlushSimulatedInput();
+  }
+};
+
+TEST_F(LongListSearchTest, TheRowFoundIsShownAtTheTopOfTheList) {
+  TdxDBGrid* grid = MainForm->dxDBGrid1;
+  TDataSet* list = DataModule2->OPEOPLE_LIST;
+  list->MoveBy(150);
+  const std::string wanted = CurrentSurname();
+  list->First();
+  RunUntilIdle();
+  ASSERT_EQ(grid->GetTopIndex(), 0);
+  MainForm->Edit1->SetFocus();
+  RunUntilIdle();
+  SimulateText(Utf8ToString(wanted));
+  Press(VK_RETURN);
+  ASSERT_EQ(SearchColour(), clLime);
+  ASSERT_GT(grid->GetFocusedAbsoluteIndex(), 100);
+  EXPECT_EQ(grid->GetTopIndex(), grid->GetFocusedAbsoluteIndex());
+}
+
 // After a search, a click into the box or Ctrl+A selects the surname searched for: the next one typed
 // replaces it instead of being appended to it.
 TEST_F(MainWindowSearchTest, AClickOrCtrlAAfterASearchLetsTheNextOneReplaceIt) {

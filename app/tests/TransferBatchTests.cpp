@@ -1,6 +1,7 @@
 // Rows whose names are all known are stored a batch at a time, on SQLite and on the server: a
 // failure or the session's end in the middle of a batch leaves none of that batch stored, the
 // batches before it whole, and "Продолжить" stores every row once.
+#include "app/ProgressPace.h"
 #include "app/TransferBatch.h"
 #include "db/ServerDatabase.h"
 #include "app/tests/TransferTestSupport.h"
@@ -38,7 +39,9 @@ class ImportBatchTest : public ImportTest, public ::testing::WithParamInterface<
     const TDbConnectParams admin = server->NewDatabase();
     const std::string session = Scalar("select pg_backend_pid()");
     const std::string at = "Импорт: строка " + std::to_string(Row) + " из " + std::to_string(Rows);
+    // The clock moves on a step a look at the queue, so that the import shows every row it is at.
     SetMessagePumpHook([this, server, admin, session, at] {
+      clock->Advance(TProgressPace::kInterval);
       if (Text(Window()->ReadLabel->Caption()) != at) return;
       server->AsSuperuser(admin, Utf8ToString("select pg_terminate_backend(" + session + ")"));
       SetMessagePumpHook(nullptr);

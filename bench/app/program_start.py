@@ -44,6 +44,9 @@ class VirtualScreen:
         self.x11.XFlush.argtypes = [ctypes.c_void_p]
         self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
         self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                                   ctypes.c_ulong]
         self.display = None
         for _ in range(100):
             self.display = self.x11.XOpenDisplay(self.name.encode())
@@ -58,6 +61,24 @@ class VirtualScreen:
         for down in (1, 0):
             self.xtst.XTestFakeKeyEvent(self.display, return_key, down, 0)
         self.x11.XFlush(self.display)
+
+    def type_text(self, text):
+        """Types ASCII letters, digits and dots, a key each."""
+        for ch in text:
+            code = self.x11.XKeysymToKeycode(self.display, ord(ch))
+            for down in (1, 0):
+                self.xtst.XTestFakeKeyEvent(self.display, code, down, 0)
+            self.x11.XFlush(self.display)
+            time.sleep(0.05)
+
+    def click(self, x, y):
+        self.xtst.XTestFakeMotionEvent(self.display, -1, x, y, 0)
+        self.x11.XFlush(self.display)
+        time.sleep(0.1)
+        for down in (1, 0):
+            self.xtst.XTestFakeButtonEvent(self.display, 1, down, 0)
+            self.x11.XFlush(self.display)
+            time.sleep(0.05)
 
     def close(self):
         self.x11.XCloseDisplay(self.display)
@@ -121,12 +142,17 @@ def one_start(folder, screen, tunables):
         count = re.search(r'\("([^"]*)"\)', painted).group(1)
         return after_login, count, int(peak) // 1024
     finally:
-        program.send_signal(signal.SIGTERM)
-        try:
-            program.wait(60)
-        except subprocess.TimeoutExpired:
-            program.kill()
-            program.wait()
+        stop_program(program)
+
+
+def stop_program(program):
+    """Ends the program as a desktop's log-out does, killing it when it does not end."""
+    program.send_signal(signal.SIGTERM)
+    try:
+        program.wait(60)
+    except subprocess.TimeoutExpired:
+        program.kill()
+        program.wait()
 
 
 def shell_scan_cpu_ms(folder):

@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+""""Импортировать" through the program's own windows, beside the same store without them.
+
+First runs `bench_app` (the Release benchmarks) in the installation folder for
+BM_ImportKnownRowsMatchedAndStored/<rows>: the floor, the import without windows. It makes there, on
+its first run, the SQLite demo database of a million people, the data-link file naming it and the
+workbook of the database's first <rows> people with known names (`bench-import-known-<rows>.xls`).
+Then, per run, starts `./trenvik` there on a virtual X server of its own, logs in with Enter,
+opens "Прием данных", reads that workbook from the `Transfer` folder through the file dialog and
+clicks "Импортировать". The time runs from the click to the last staged row marked "OK" in the
+database (polled every 20 ms); the program's CPU time is read from /proc over the same span. The
+training records a run stored are taken out after it.
+
+The places clicked are those of the 1280x1024 screen the script starts: the windows open at the
+same places every time.
+
+    bench/app/program_import.py <installation folder> --bench <bench_app> [--rows 10000] [--runs 3]
+"""
+import argparse
+import json
+import os
+import shutil
+import sqlite3
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from program_start import VirtualScreen, start_program, stop_program  # noqa: E402
+
+# Where the windows are on the 1280x1024 screen.
+IMPORT_MENU = (310, 157)
+OPEN_BUTTON = (266, 264)
+FILE_NAME_BOX = (635, 602)
+IMPORT_BUTTON = (406, 264)
+
+
+# The floor's rows a second by the wall clock, and its CPU time a run, in seconds.
+def floor_rows_per_s(folder, bench, rows):
+    out = subprocess.run([os.path.abspath(bench), f"--benchmark_filter=BM_ImportKnownRowsMatchedAndStored/{rows}/",
+                          "--benchmark_format=json"], cwd=folder, env={**os.environ, "TRENVIK_HEADLESS": "1"},
+                         check=True, capture_output=True, text=True).stdout
+    run = json.loads(out)["benchmarks"][0]
+    scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[run["time_unit"]]
+    return rows / (run["real_time"] * scale), run["cpu_time"] * scale
+
+
+def database(folder):
+    with open(os.path.join(folder, "Trenvik.udl"), encoding="utf-16") as udl:
+        text = udl.read()
+    path = os.path.join(folder, text.split("Data Source=", 1)[1].split(";", 1)[0].strip())
+    db = sqlite3.connect(path, timeout=30)
+    # The names' collation of the program's schema; counting needs no order.
+    db.create_collation("NOCASE_RU", lambda a, b: (a > b) - (a < b))
+    return db
+
+
+def count(db, where):
+    return db.execute(f"select count(*) from BUFFER where {where}").fetchone()[0]
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def wait_until(condition, seconds, what):
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            raise RuntimeError("timed out waiting for " + what)
+        time.sleep(0.02)
+
+
+def one_import(folder, screen, book, rows):
+    db = database(folder)
+    last_record = db.execute("select coalesce(max(O_EDUID), 0) from O_EDU").fetchone()[0]
+    program = start_program(folder, screen, None)
+    try:
+        time.sleep(8)  # the login dialog mapped and focused
+        screen.press_enter()
+        time.sleep(8)  # the list painted
+        screen.click(*IMPORT_MENU)
+        time.sleep(3)
+        screen.click(*OPEN_BUTTON)
+        time.sleep(2)
+        screen.click(*FILE_NAME_BOX)
+        screen.type_text(book)
+        screen.press_enter()
+        wait_until(lambda: count(db, "NOTE is null") == rows, 120, "the workbook's rows staged")
+        time.sleep(2)  # the staged rows shown
+        cpu_before = cpu_seconds(program.pid)
+        started = time.monotonic()
+        screen.click(*IMPORT_BUTTON)
+        wait_until(lambda: count(db, "NOTE = 'OK'") == rows, 600, "the rows stored")
+        wall = time.monotonic() - started
+        cpu = cpu_seconds(program.pid) - cpu_before
+        return wall, cpu
+    finally:
+        stop_program(program)
+        db.execute("delete from O_EDU where O_EDUID > ?", (last_record,))
+        db.commit()
+        db.close()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("folder")
+    parser.add_argument("--bench", required=True, help="the bench_app binary of a Release build")
+    parser.add_argument("--rows", type=int, default=10000)
+    parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--display", type=int, default=96)
+    args = parser.parse_args()
+    floor, floor_cpu = floor_rows_per_s(args.folder, args.bench, args.rows)
+    print(f"floor (bench_app, no windows): {args.rows / floor:.2f} s wall, {floor_cpu:.2f} s CPU: {floor:.0f} rows/s; "
+          f"load {os.getloadavg()[0]:.1f}", flush=True)
+    book = f"bench-import-known-{args.rows}.xls"
+    os.makedirs(os.path.join(args.folder, "Transfer"), exist_ok=True)
+    shutil.copy(os.path.join(args.folder, book), os.path.join(args.folder, "Transfer", book))
+    screen = VirtualScreen(args.display)
+    try:
+        for n in range(args.runs):
+            wall, cpu = one_import(args.folder, screen, book, args.rows)
+            print(f"run {n + 1}: {args.rows} rows stored through the windows in {wall:.2f} s wall, {cpu:.2f} s CPU: "
+                  f"{args.rows / wall:.0f} rows/s ({args.rows / wall / floor:.2f} times the floor); load "
+                  f"{os.getloadavg()[0]:.1f}", flush=True)
+    finally:
+        screen.close()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
