@@ -96,6 +96,14 @@ void AppendCopyValue(std::string& out, const Variant& value) {
 
 class PgConnection;
 
+// How long a session waits while the server sends nothing, under a statement time-out of Seconds
+// (0: none): the server ends a statement at its time-out and answers at once, so a margin for the
+// answer's way (the time-out again, 5 s at most) is all it is given more.
+int AnswerLimit(int Seconds) {
+  if (Seconds <= 0) return 0;
+  return (Seconds + std::min(Seconds, 5)) * 1000;
+}
+
 class PgStatement final : public TDbStatement {
  public:
   PgStatement(PgConnection& conn, unsigned login, std::string name, std::string sql,
@@ -264,7 +272,14 @@ class PgConnection final : public TDbConnection {
 
   std::unique_ptr<TDbStatement> Prepare(const String& sql) override;
   void ExecuteScript(const String& script) override {
-    Run(StringToUtf8(script));
+    {
+      // A script (the schema, a bulk load, the tools' steps) may run long and set its own time-out:
+      // it is waited for as long as it runs.
+      const int limit = session_->AnswerLimit();
+      session_->SetAnswerLimit(0);
+      const TScopeExit limitBack([&] { session_->SetAnswerLimit(limit); });
+      Run(StringToUtf8(script));
+    }
     tables_.clear();
     storedTables_.clear();
     dateColumns_.clear();
@@ -292,6 +307,7 @@ class PgConnection final : public TDbConnection {
   void NoteRowsRead(const std::string& sql, Int64 rows);
   void SetCommandTimeout(int seconds) override {
     if (seconds == timeout_) return;
+    session_->SetAnswerLimit(AnswerLimit(seconds));
     Run("SET statement_timeout = " + std::to_string(seconds > 0 ? seconds * 1000 : 0));
     timeout_ = seconds;
   }
@@ -387,8 +403,7 @@ PgStatement::~PgStatement() {
   ForgetResult();
   // A statement of an earlier login went with its session.
   if (PQstatus(conn_.Conn()) == CONNECTION_OK && login_ == conn_.Session().Login()) {
-    PGresult* r = PQexec(conn_.Conn(), ("DEALLOCATE " + name_).c_str());
-    PQclear(r);
+    PQclear(conn_.Session().Answer(PQsendQuery(conn_.Conn(), ("DEALLOCATE " + name_).c_str())));
   }
 }
 
@@ -432,8 +447,8 @@ PGresult* PgStatement::Run() {
   for (size_t i = 0; i < values_.size(); ++i) values[i] = isNull_[i] ? nullptr : values_[i].c_str();
   return conn_.Session().Exchange(kind_, [&] {
     PrepareAgainIfLoggedInAgain();
-    return PQexecPrepared(conn_.Conn(), name_.c_str(), static_cast<int>(values.size()), values.data(), nullptr,
-                          nullptr, 0);
+    return conn_.Session().Answer(PQsendQueryPrepared(conn_.Conn(), name_.c_str(), static_cast<int>(values.size()),
+                                                      values.data(), nullptr, nullptr, 0));
   });
 }
 
@@ -447,7 +462,7 @@ void PgStatement::DescribeAfresh() {
   auto describe = [&] {
     return conn_.Session().Exchange(kind_, [&] {
       PrepareAgainIfLoggedInAgain();
-      return PQdescribePrepared(conn_.Conn(), name_.c_str());
+      return conn_.Session().Answer(PQsendDescribePrepared(conn_.Conn(), name_.c_str()));
     });
   };
   PGresult* r = describe();
@@ -485,7 +500,8 @@ void PgStatement::StartStream() {
   timeoutBefore_ = conn_.CommandTimeout();
   conn_.SetCommandTimeout(streamTimeout_);
   const std::string copy = "COPY (" + sql_ + ") TO STDOUT";
-  PGresult* r = conn_.Session().Exchange(kind_, [&] { return PQexec(conn_.Conn(), copy.c_str()); });
+  PGresult* r = conn_.Session().Exchange(
+      kind_, [&] { return conn_.Session().Answer(PQsendQuery(conn_.Conn(), copy.c_str())); });
   const bool started = PQresultStatus(r) == PGRES_COPY_OUT;
   const bool sameColumns = PQnfields(r) == static_cast<int>(columns_.size());
   PQclear(r);
@@ -507,7 +523,7 @@ void PgStatement::StartStream() {
 
 bool PgStatement::NextStreamedRow() {
   char* line = nullptr;
-  const int length = PQgetCopyData(conn_.Conn(), &line, 0);
+  const int length = conn_.Session().CopyRow(&line);
   if (length <= 0) {
     EndStream(true);
     conn_.NoteRowsRead(sql_, changes_);
@@ -531,14 +547,13 @@ void PgStatement::EndStream(bool Read) {
   PGconn* conn = conn_.Conn();
   if (!Read) {
     char* line = nullptr;
-    while (PQgetCopyData(conn, &line, 0) > 0) PQfreemem(line);
+    while (conn_.Session().CopyRow(&line) > 0) PQfreemem(line);
   }
   line_.reset();
   cells_.clear();
   for (TPgCellText& text : texts_) text.Forget();
   stream_ = TStream::None;
-  PGresult* last = PQgetResult(conn);
-  while (PGresult* more = PQgetResult(conn)) PQclear(more);
+  PGresult* last = conn_.Session().Rest();
   if (!Read) {
     PQclear(last);
     // Also as the statement goes: a lost connection is found by the next exchange, not here.
@@ -670,6 +685,8 @@ PGconn* PgConnection::Open(const TDbConnectParams& params, const String& passwor
     if (SameName(name, u"Port")) add("port", value);
     if (SameName(name, u"Connect Timeout")) add("connect_timeout", value);
   }
+  // A server that takes the connection and never answers is not waited for past this.
+  if (std::find(keys.begin(), keys.end(), "connect_timeout") == keys.end()) add("connect_timeout", u"15");
   add("client_encoding", u"UTF8");
   add("application_name", u"trenvik");
   std::vector<const char*> k, v;
@@ -753,6 +770,10 @@ void PgConnection::SendToday() {
 void PgConnection::Check(PGresult* result) {
   auto status = PQresultStatus(result);
   if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return;
+  if (session_->Stalled()) {
+    PQclear(result);
+    session_->ThrowIfStalled();
+  }
   std::string message = result ? PQresultErrorMessage(result) : PQerrorMessage(Conn());
   auto field = [&](int code) {
     const char* v = result ? PQresultErrorField(result, code) : nullptr;
@@ -769,14 +790,15 @@ void PgConnection::Check(PGresult* result) {
 
 PGresult* PgConnection::QueryParams(const char* sql, int count, const char* const* values) {
   PGresult* r = session_->Exchange(ExchangeKindOf(sql), [&] {
-    return PQexecParams(Conn(), sql, count, nullptr, values, nullptr, nullptr, 0);
+    return session_->Answer(PQsendQueryParams(Conn(), sql, count, nullptr, values, nullptr, nullptr, 0));
   });
   Check(r);
   return r;
 }
 
 PGresult* PgConnection::Query(const std::string& sql) {
-  PGresult* r = session_->Exchange(ExchangeKindOf(sql), [&] { return PQexec(Conn(), sql.c_str()); });
+  PGresult* r =
+      session_->Exchange(ExchangeKindOf(sql), [&] { return session_->Answer(PQsendQuery(Conn(), sql.c_str())); });
   Check(r);
   return r;
 }
@@ -829,7 +851,7 @@ bool PgConnection::HasServerTextFunctions() {
 
 void PgConnection::PrepareNamed(const std::string& name, const std::string& sql, int paramCount) {
   PGresult* r = session_->Exchange(TPgExchange::Repeatable, [&] {
-    return PQprepare(Conn(), name.c_str(), sql.c_str(), paramCount, nullptr);
+    return session_->Answer(PQsendPrepare(Conn(), name.c_str(), sql.c_str(), paramCount, nullptr));
   });
   Check(r);
   PQclear(r);
@@ -1049,7 +1071,8 @@ void PgConnection::InsertRows(const String& table, const std::vector<String>& co
   std::string sql = "COPY " + Quote(stored) + " (";
   for (size_t i = 0; i < columns.size(); ++i) sql += (i ? "," : "") + Quote(columns[i]);
   sql += ") FROM STDIN";
-  PGresult* started = session_->Exchange(TPgExchange::Write, [&] { return PQexec(Conn(), sql.c_str()); });
+  PGresult* started = session_->Exchange(
+      TPgExchange::Write, [&] { return session_->Answer(PQsendQuery(Conn(), sql.c_str())); });
   if (PQresultStatus(started) != PGRES_COPY_IN) return Check(started);
   PQclear(started);
   constexpr size_t kChunk = 1 << 20;
@@ -1060,20 +1083,19 @@ void PgConnection::InsertRows(const String& table, const std::vector<String>& co
       AppendCopyValue(chunk, values[i]);
       chunk += (i + 1) % columns.size() ? '\t' : '\n';
       if (chunk.size() >= kChunk || i + 1 == values.size()) {
-        sent = PQputCopyData(Conn(), chunk.data(), static_cast<int>(chunk.size())) == 1;
+        sent = session_->PutCopyData(chunk.data(), static_cast<int>(chunk.size()));
         chunk.clear();
       }
     }
   } catch (...) {
     // A value refused before it was sent: the copy stores nothing, and the connection goes on.
-    PQputCopyEnd(Conn(), "a value was refused");
-    while (PGresult* more = PQgetResult(Conn())) PQclear(more);
+    if (session_->PutCopyEnd("a value was refused")) PQclear(session_->Rest());
     throw;
   }
   // A row the server refused ends the copy with its message; a lost connection with libpq's.
-  PQputCopyEnd(Conn(), sent ? nullptr : "the rows could not be sent");
-  PGresult* done = PQgetResult(Conn());
-  while (PGresult* more = PQgetResult(Conn())) PQclear(more);
+  // A stalled server's COPY ends there: the connection closed, nothing of it is stored.
+  if (sent) sent = session_->PutCopyEnd(nullptr);
+  PGresult* done = sent ? session_->Rest() : nullptr;
   Check(done);  // frees it on a failure
   PQclear(done);
 }

@@ -240,7 +240,22 @@ void TDataSet::Refresh() {
   TRecordId row = CurrentRow();
   Int64 pos = CurrentPos();
   int before = activeRecord_;
-  InternalRefresh();
+  const std::uint64_t rowsBefore = store_.Generation();
+  try {
+    InternalRefresh();
+  } catch (...) {
+    // A read that failed before it touched the rows leaves them as they were; one cut after it
+    // began (the session ended, the network broken) would leave some of them, under an order of
+    // them all: the dataset closes instead, as a failed open leaves it.
+    if (store_.Generation() != rowsBefore) {
+      try {
+        Close();
+      } catch (...) {
+        // The failure of the read is the one to report.
+      }
+    }
+    throw;
+  }
   RebuildOrder();
   if (row != kNoRecord && store_.IsValid(row)) {
     Int64 p = PositionOfRow(row);

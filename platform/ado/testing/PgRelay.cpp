@@ -8,6 +8,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -39,6 +40,10 @@ bool WriteAll(int fd, const char* data, ssize_t size) {
 struct TRelayedPair {
   int client, server;
   bool dropAnswer = false;
+  // What becomes of the answer after answerLeft more bytes (TPgRelay's kCut or kStall; 0: nothing).
+  int answerEnd = 0;
+  size_t answerLeft = 0;
+  bool stalled = false;  // nothing goes either way any more
 };
 
 // Whether the client's messages run a statement: an Execute of the extended protocol or a simple
@@ -91,9 +96,10 @@ void TPgRelay::Loop() {
   };
   for (;;) {
     std::vector<pollfd> watched{{wake_[0], POLLIN, 0}, {listener_, POLLIN, 0}};
+    // A stalled pair is not watched (poll passes over a negative descriptor).
     for (const TRelayedPair& p : pairs) {
-      watched.push_back({p.client, POLLIN, 0});
-      watched.push_back({p.server, POLLIN, 0});
+      watched.push_back({p.stalled ? -1 : p.client, POLLIN, 0});
+      watched.push_back({p.stalled ? -1 : p.server, POLLIN, 0});
     }
     if (::poll(watched.data(), watched.size(), -1) < 0) continue;
     if (watched[0].revents) break;
@@ -109,9 +115,23 @@ void TPgRelay::Loop() {
           drop(i);
           continue;
         }
-        if (n <= 0 || !WriteAll(pairs[i].client, buffer, n)) {
+        TRelayedPair& p = pairs[i];
+        const ssize_t passed = p.answerEnd ? std::min(n, static_cast<ssize_t>(p.answerLeft)) : n;
+        if (n <= 0 || !WriteAll(p.client, buffer, passed)) {
           drop(i);
           continue;
+        }
+        if (p.answerEnd) {
+          p.answerLeft -= static_cast<size_t>(passed);
+          if (p.answerLeft == 0 && p.answerEnd == kCut) {
+            ++dropped_;
+            drop(i);
+            continue;
+          }
+          if (p.answerLeft == 0) {
+            p.stalled = true;
+            continue;
+          }
         }
       }
       if (fromClient.revents) {
@@ -123,6 +143,10 @@ void TPgRelay::Loop() {
           continue;
         }
         pairs[i].dropAnswer = pairs[i].dropAnswer || dropping == kAnswer;
+        if (dropping == kCut || dropping == kStall) {
+          pairs[i].answerEnd = dropping;
+          pairs[i].answerLeft = after_;
+        }
         if (n <= 0 || !WriteAll(pairs[i].server, buffer, n)) drop(i);
       }
     }
