@@ -330,10 +330,8 @@ void GenerateDemoData(TDbConnection& c, const TDemoDataOptions& options) {
       person.FirstName = male ? pick(maleNames) : pick(std::size(kFemaleNames), maleNames);
       person.Patronymic = male ? pick(maleNames) : pick(maleNames, maleNames);
       int r = percent(rng);
-      // Some cards lack a birth date: NULL, or the day-0 value an import leaves.
-      person.Born = r < 2   ? std::nan("")
-                    : r < 3 ? 0
-                            : static_cast<double>(static_cast<Int64>(birth(rng)));
+      // Some cards lack a birth date: NULL, as the program stores a missing one.
+      person.Born = r < 3 ? std::nan("") : static_cast<double>(static_cast<Int64>(birth(rng)));
       person.Sex = male ? 1 : 2;
       person.Category = static_cast<uint8_t>(1 + percent(rng) % static_cast<int>(std::size(kCategories)));
       person.Workplace = static_cast<int32_t>(workplaces[work(rng)]);

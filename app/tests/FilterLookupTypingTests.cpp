@@ -172,6 +172,30 @@ COLORREF ScreenPixelOf(TWinControl* AControl, int X, int Y) {
   return color;
 }
 
+// A value chosen from a lookup's open list ticks its row's apply box, so the next click on the box
+// takes the tick off instead of turning the condition into its negation.
+TEST_F(FilterLookupTypingTest, AValueChosenFromEachListTicksItsApplyBox) {
+  for (const TLookupCase& c : kLookupCases) {
+    SCOPED_TRACE(c.table);
+    TdxCheckBoxState afterChoice = cbsGrayed;
+    WhenModal<TFilterForm>([&](TFilterForm* f) {
+      TcxExtLookupComboBox* combo = FocusLookup(f, c);
+      SimulateKeyPress(VK_F4);
+      RunUntilIdle();
+      EXPECT_TRUE(LookupDroppedDown(combo));
+      SimulateKeyPress(VK_DOWN);
+      SimulateKeyPress(VK_RETURN);
+      RunUntilIdle();
+      EXPECT_FALSE(VarIsNull(LookupKey(combo)));
+      afterChoice = (f->*c.row)->State();
+      f->ACancelFilter->Execute();
+    });
+    MainForm->ASetFilter->Execute();
+    RunUntilIdle();
+    EXPECT_EQ(afterChoice, cbsChecked);
+  }
+}
+
 // The lookups are ultra-flat: their border is highlighted while they have the focus and takes the
 // shadow colour again once Tab has taken the focus from their text on to the next control.
 TEST_F(FilterLookupTypingTest, ALookupTheFocusLeavesLosesItsHighlightedBorder) {

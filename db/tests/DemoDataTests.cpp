@@ -75,6 +75,10 @@ TEST(DemoData, PlausibleAndConsistent) {
             "select count(*) from O_EDU e where not exists (select * from O_PEOPLE p where p.O_PEOPLEID = "
             "e.O_PEOPLEID)"),
       "0");
+  // A card without a birth date has none, never the calendar's day 0 (30.12.1899 on the screen).
+  EXPECT_EQ(Value(*c, "select count(*) from O_PEOPLE where BIRTHDATE = 0"), "0");
+  EXPECT_EQ(Value(*c, "select count(*) from O_PEOPLESYNONYM where BIRTHDATE = 0"), "0");
+  EXPECT_GT(std::stoi(Value(*c, "select count(*) from O_PEOPLE where BIRTHDATE is null")), 0);
   int trainings = std::stoi(Value(*c, "select count(*) from O_EDU"));
   EXPECT_GT(trainings, 400);
   EXPECT_LT(trainings, 800);
