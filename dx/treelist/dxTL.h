@@ -705,6 +705,9 @@ class TCustomdxTreeList : public TCustomdxContainer {
   bool IsEditDblClickTracked() override { return HasOption(dxtlo::ImmediateEditor); }
   bool IsShowButtonAlways() override { return HasOptionEx(dxtlox::ShowButtonAlways); }
   bool WantTabs() override;
+  // An editor without an edit field hands Left and Right on: the editor closes and the focus moves
+  // one visible column back or forward.
+  void MoveFocusedColumn(bool Backward) override;
   void EditorFocusChanged() override;
   TdxPopupBorder GetPopupBorder(TdxEditBorderStyle) override {
     return lookAndFeel_ == lfStandard ? pbFrame3D : pbSingle;

@@ -265,6 +265,11 @@ bool TdxTreeListColumn::ReadOnly() {
   return value || (treeList_ && treeList_->IsReadOnly());
 }
 
+void TdxTreeListColumn::SetDisableEditor(bool Value) {
+  disableEditor_ = Value;
+  if (Value && treeList_) treeList_->ColumnEditingDisabled(this);
+}
+
 void TdxTreeListColumn::SetReadOnly(bool Value) {
   if (IsReadOnlyStored() && readOnly_ == Value) return;
   readOnly_ = Value;

@@ -81,7 +81,7 @@ class TdxTreeListColumn : public TComponent {
   bool DisableDragging() const { return disableDragging_; }
   void SetDisableDragging(bool Value) { disableDragging_ = Value; }
   bool DisableEditor() const { return disableEditor_; }
-  void SetDisableEditor(bool Value) { disableEditor_ = Value; }
+  void SetDisableEditor(bool Value);
   bool DisableFilter() const { return disableFilter_; }
   void SetDisableFilter(bool Value) { SetLayoutValue(disableFilter_, Value); }
   TFont* Font();

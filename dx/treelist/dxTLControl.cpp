@@ -152,12 +152,23 @@ void TCustomdxTreeListControl::ResetColumnWidths() {
   for (TdxTreeListColumn* c : columns_) c->RestoreDefaultWidth();
 }
 
+bool TCustomdxTreeListControl::IsEditingColumn(const TdxTreeListColumn* Column) {
+  return Column && State() == tsEditing && InplaceEditor() && GetFocusedColumnAbsoluteIndex() == IndexOfColumn(Column);
+}
+
+void TCustomdxTreeListControl::ColumnEditingDisabled(TdxTreeListColumn* Column) {
+  if (!IsEditingColumn(Column)) return;
+  // Nothing the editor holds is stored into a column that may no longer be edited.
+  InplaceEditor()->Reset();
+  InplaceEditor()->SetModified(false);
+  HideEditor();
+}
+
 void TCustomdxTreeListControl::ColumnChanged(TdxTreeListColumn* Column) {
   if (IsLoading()) return;
   if (Column) Column->RestoreDefaultWidth();
   // The open editor follows its column's read-only state at once, not at its next opening.
-  if (Column && State() == tsEditing && InplaceEditor() && GetFocusedColumn() == IndexOfColumn(Column))
-    InplaceEditor()->SetReadOnly(Column->ReadOnly());
+  if (IsEditingColumn(Column)) InplaceEditor()->SetReadOnly(Column->ReadOnly());
   InvalidateIndexLists();
   if (layoutLoadCount_ == 0) CompactHeaderRows();
   LayoutChanged();

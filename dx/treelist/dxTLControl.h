@@ -91,6 +91,8 @@ class TCustomdxTreeListControl : public TCustomdxTreeList {
   int IndexOfColumn(const TdxTreeListColumn* Column) const;
   void ResetColumnWidths();
   virtual void ColumnChanged(TdxTreeListColumn* Column);
+  // Column's editing was disabled: its open editor closes without storing what it held.
+  void ColumnEditingDisabled(TdxTreeListColumn* Column);
   virtual void MoveColumnValues(int OldIndex, int NewIndex);
   void MoveColumnInList(TdxTreeListColumn* Column, int NewIndex);
   void CompactHeaderRows();
@@ -364,6 +366,8 @@ class TCustomdxTreeListControl : public TCustomdxTreeList {
                        const TdxTreeListCellContent& Cell) override;
 
  private:
+  // The open editor is Column's.
+  bool IsEditingColumn(const TdxTreeListColumn* Column);
   friend class TdxTreeListColumn;
   friend class TdxTreeListBand;
   friend class TdxTreeListBands;

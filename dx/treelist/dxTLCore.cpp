@@ -535,6 +535,11 @@ bool TCustomdxTreeList::WantTabs() {
   return HasOption(dxtlo::Tabs) && (GetKeyState(VK_CONTROL) & 0x8000) == 0;
 }
 
+void TCustomdxTreeList::MoveFocusedColumn(bool Backward) {
+  HideEditor();
+  SetFocusedColumn(GetFocusedColumn() + (Backward ? -1 : 1));
+}
+
 void TCustomdxTreeList::EditorFocusChanged() { InvalidateSelection(); }
 
 // --- Appearance setters with side effects ---
