@@ -1,6 +1,9 @@
 // The BLOB edit control: the popup's memo or image made at each opening with its OK and Cancel
 // buttons, the character typed while closed, and the value the popup gives back when it closes.
 #include "cx/editors-ext/cxBlobEdit.h"
+
+#include <utility>
+
 #include "cx/editors-ext/cxEditExtConsts.h"
 #include "cx/editors/cxEditPublishing.h"
 #include "cx/foundation/cxClasses.h"
@@ -68,11 +71,18 @@ void TcxCustomBlobEdit::PropertiesChanged(TObject* Sender) {
 }
 
 void TcxCustomBlobEdit::DoEditKeyPress(Char& Key) {
-  if (Key >= 32 && ActiveProperties()->ImmediateDropDown() && !ActiveProperties()->ReadOnly() && !HasPopupWindow())
-    pendingChar_ = Key;
+  if (Key >= 32 && ActiveProperties()->ImmediateDropDown() && !ActiveProperties()->ReadOnly() && !HasPopupWindow()) {
+    // A character outside the basic plane opens the popup once, when its second half has come, and
+    // goes into it whole; a second half without its first opens nothing.
+    pendingTyped_ = typedUnits_.Take(Key);
+    if (pendingTyped_.empty()) {
+      Key = 0;
+      return;
+    }
+  }
   inherited::DoEditKeyPress(Key);
   // A character that opened nothing is forgotten.
-  if (!HasPopupWindow()) pendingChar_ = 0;
+  if (!HasPopupWindow()) pendingTyped_.clear();
 }
 
 void TcxCustomBlobEdit::DoInitPopup() {
@@ -133,13 +143,12 @@ void TcxCustomBlobEdit::CreatePopupMemo() {
   memo->Style()->LookAndFeel()->SetMasterLookAndFeel(Style()->LookAndFeel());
   memo->Style()->Font()->Assign(Style()->Font());
   const Variant& value = EditValue();
-  if (pendingChar_ != 0) {
-    const String typed(1, pendingChar_);
+  if (!pendingTyped_.empty()) {
+    const String typed = std::exchange(pendingTyped_, String());
     const bool prepend = !properties->MemoAutoReplace() && VarIsStr(value);
     memo->SetEditValue(prepend ? typed + VarToStr(value) : typed);
-    memo->SetSelStart(1);
+    memo->SetSelStart(static_cast<int>(typed.size()));
     popupModified_ = true;
-    pendingChar_ = 0;
   } else {
     memo->SetEditValue(value);
     popupModified_ = false;
@@ -175,7 +184,7 @@ void TcxCustomBlobEdit::CreatePopupImage() {
   image->SetEditValue(EditValue());
   image->SetModifiedAfterEnter(false);
   popupModified_ = false;
-  pendingChar_ = 0;
+  pendingTyped_.clear();
   imageProperties->OnChange = [this](TObject*) { PopupEditorChanged(); };
   AdoptPopupEditor(std::move(image), properties->PictureAutoSize());
 }

@@ -11,6 +11,7 @@
 #include "cx/foundation/cxButtons.h"
 #include "platform/forms/ImgList.h"
 #include "platform/rtl/ScopeExit.h"
+#include "platform/rtl/TextChars.h"
 
 TRENVIK_ENUM(TcxBlobEditKind, bekAuto, bekMemo, bekPict, bekOle, bekBlob);
 TRENVIK_ENUM(TcxBlobPaintStyle, bpsDefault, bpsIcon, bpsText);
@@ -255,7 +256,8 @@ class TcxCustomBlobEdit : public TcxCustomPopupEdit {
   std::unique_ptr<TcxButton> cancelButton_;
   int buttonWidth_ = 0;
   bool popupModified_ = false;
-  Char pendingChar_ = 0;
+  String pendingTyped_;
+  TTypedUnits typedUnits_;
   TGraphicClass lastGraphicClass_ = nullptr;
 };
 

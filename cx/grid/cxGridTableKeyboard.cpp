@@ -3,6 +3,7 @@
 #include "cx/grid/cxGridCustomTableController.h"
 #include "cx/grid/cxGridEditingController.h"
 #include "platform/rtl/ScopeExit.h"
+#include "platform/rtl/TextChars.h"
 #include "platform/win/Input.h"
 
 bool cxGridShiftIs(TShiftState AShift, TShiftState AExpected) {
@@ -143,7 +144,7 @@ void TcxCustomGridTableController::IncSearchKeyDown(WORD& Key, TShiftState Shift
   switch (Key) {
     case VK_BACK: {
       const String text = IncSearchingText();
-      SetIncSearchingText(text.substr(0, text.empty() ? 0 : text.size() - 1));
+      SetIncSearchingText(WithoutLastChar(text));
       Key = 0;
       break;
     }

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "dx/treelist/dxTL.h"
+#include "platform/rtl/TextChars.h"
 #include "platform/win/Input.h"
 #include "platform/win/Windows.h"
 
@@ -115,7 +116,7 @@ bool TCustomdxTreeList::HandleSearchKey(WORD Key, TShiftState Shift) {
       InvalidateFocusedRow();
       return true;
     case VK_BACK:
-      if (!searchText_.empty()) searchText_.pop_back();
+      searchText_ = WithoutLastChar(searchText_);
       IncrementalSearch(searchText_, 0, false);
       return true;
     case VK_DELETE:

@@ -5,6 +5,7 @@
 
 #include "dx/treelist/dxTL.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/TextChars.h"
 #include "platform/win/Windows.h"
 
 namespace {
@@ -115,6 +116,7 @@ void TCustomdxTreeList::IncrementalSearch(String& Text, int Direction, bool Clea
     Text.clear();
     return;
   }
+  if (EndsInFirstHalf(Text)) return;  // a character outside the basic plane: its second half is to come
   TSearchStep step(searchNesting_);
   TdxTreeListNode* node = nullptr;
   if (FindNodeByText(searchColumn_, Text, node, Direction)) {
@@ -122,7 +124,7 @@ void TCustomdxTreeList::IncrementalSearch(String& Text, int Direction, bool Clea
   } else if (ClearIfNotFound) {
     Text.clear();
   } else if (Direction == 0 && !Text.empty()) {
-    Text.pop_back();  // a typed character that matches nothing is dropped
+    Text = WithoutLastCodePoint(Text);  // a typed character that matches nothing is dropped
   }
   if (!focused_) return;
   if (IsMultiSelect()) {

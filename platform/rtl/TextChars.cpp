@@ -88,6 +88,13 @@ String WithoutLastChar(std::u16string_view Text) {
   return String(Text.substr(0, static_cast<size_t>(PrevCharStart(Text, Length(Text)))));
 }
 
+String WithoutLastCodePoint(std::u16string_view Text) {
+  size_t end = Text.size();
+  if (end > 0) --end;
+  if (end > 0 && IsPairSecondHalf(Text[end]) && IsPairFirstHalf(Text[end - 1])) --end;
+  return String(Text.substr(0, end));
+}
+
 bool EndsInFirstHalf(std::u16string_view Text) { return !Text.empty() && IsPairFirstHalf(Text.back()); }
 
 int StartsWithTextLength(std::u16string_view Prefix, std::u16string_view Text) {

@@ -25,6 +25,9 @@ int CharCount(std::u16string_view Text);
 int LeadingCharsLength(std::u16string_view Text, int Count);
 // Text without its last character.
 String WithoutLastChar(std::u16string_view Text);
+// Text without its last code point: what a typed search drops when the character typed last
+// matches nothing (a combining mark alone, a surrogate pair whole).
+String WithoutLastCodePoint(std::u16string_view Text);
 // True when Text ends in the first half of a surrogate pair: typed input arrives one unit at a
 // time, and the character is whole only when its second half has come.
 bool EndsInFirstHalf(std::u16string_view Text);

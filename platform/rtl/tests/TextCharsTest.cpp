@@ -38,6 +38,10 @@ TEST(TextCharsTest, WithoutLastCharTakesAWholeCharacter) {
       {"ab", "a"}, {"a😀", "a"}, {"aе\xCC\x88", "a"}, {"ж", ""}, {"", ""}, {"a👩\xE2\x80\x8D👧", "a"},
   };
   for (const Case& c : cases) EXPECT_EQ(StringToUtf8(WithoutLastChar(S(c.text))), c.left) << c.text;
+  // What a search drops of a character typed last: the mark alone, the pair whole.
+  EXPECT_EQ(StringToUtf8(WithoutLastCodePoint(S("aе\xCC\x88"))), "aе");
+  EXPECT_EQ(StringToUtf8(WithoutLastCodePoint(S("a😀"))), "a");
+  EXPECT_EQ(StringToUtf8(WithoutLastCodePoint(u"")), "");
   EXPECT_TRUE(EndsInFirstHalf(String(u"a\xD83D")));
   EXPECT_FALSE(EndsInFirstHalf(S("a😀")));
 }

@@ -1,0 +1,55 @@
+// The grid's typed search takes a typed character whole: an emoji (two UTF-16 units) and a Cyrillic
+// letter are searched for and taken back with Backspace, and no half of a pair stays in the search.
+#include "cx/editors/cxTextEdit.h"
+#include "cx/grid/tests/cxGridDBTestUtil.h"
+
+class CxGridIncSearchCharactersTest : public CxGridDBTableViewTest {
+ protected:
+  void SetUp() override {
+    CxGridDBTableViewTest::SetUp();
+    people_->Close();
+    connection_->DbConnection().ExecuteScript(
+        Utf8ToString("INSERT INTO PEOPLE VALUES (6, '😀 smile', 'Oslo'), (7, 'жук', 'Omsk');"));
+    people_->Open();
+    Column(u"SURNAME")->SetPropertiesClass(TcxTextEditProperties::StaticClass());
+    view_->OptionsBehavior()->SetIncSearch(true);
+    view_->OptionsBehavior()->SetIncSearchItem(Column(u"SURNAME"));
+    form_->Show();
+    Pump();
+    view_->Site()->SetFocus();
+    view_->Controller()->SetFocusedItem(Column(u"SURNAME"));  // the search is in the focused cell's column
+    Pump();
+  }
+  std::string Searched() { return StringToUtf8(view_->Controller()->IncSearchingText()); }
+  std::string FocusedSurname() {
+    TcxCustomDataController* dc = view_->DataController();
+    Variant value;
+    dc->GetValue(dc->GetFocusedRecordIndex(), Column(u"SURNAME")->Index(), value);
+    return StringToUtf8(VarToStr(value));
+  }
+};
+
+TEST_F(CxGridIncSearchCharactersTest, TypedCharactersAreSearchedAndTakenBackWhole) {
+  struct Step {
+    const char* typed;  // nullptr: Backspace
+    const char* searched;
+    const char* focused;
+  } steps[] = {
+      {"ж", "ж", "жук"},
+      {nullptr, "", "жук"},
+      {"😀", "😀", "😀 smile"},
+      {" s", "😀 s", "😀 smile"},
+      {nullptr, "😀 ", "😀 smile"},
+      {nullptr, "😀", "😀 smile"},
+      {nullptr, "", "😀 smile"},
+  };
+  for (const Step& s : steps) {
+    if (s.typed)
+      SimulateText(Utf8ToString(s.typed));
+    else
+      SimulateKeyPress(VK_BACK, 0);
+    Pump();
+    EXPECT_EQ(Searched(), s.searched) << (s.typed ? s.typed : "Backspace");
+    EXPECT_EQ(FocusedSurname(), s.focused) << (s.typed ? s.typed : "Backspace");
+  }
+}
