@@ -49,6 +49,7 @@ TCustomdxBarControl::TCustomdxBarControl(TdxBarManager* AOwner) : TCustomControl
 }
 
 TCustomdxBarControl::~TCustomdxBarControl() {
+  if (manager_) manager_->ItemLinkDragLoses(nullptr, this);
   shadow_.reset();
   SetActive(false);
   RemoveBarControl(this);

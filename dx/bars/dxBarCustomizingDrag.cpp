@@ -121,22 +121,61 @@ void TdxBarManager::DragItemLink(TdxBarItem* Item, TdxBarItemLink* Link, const P
   TdxBarItemLinkDrag(this, Item, Link, press).Run();
 }
 
+void TdxBarManager::ItemLinkDragLoses(const TdxBarItemLink* Link, const TCustomdxBarControl* Window) {
+  if (!itemLinkDrag_) return;
+  if (ComponentState().Contains(csDestroying))
+    itemLinkDrag_->Abandon(true);
+  else
+    itemLinkDrag_->Lose(Link, Window);
+}
+
+void TdxBarItemLinkDrag::Lose(const TdxBarItemLink* Link, const TCustomdxBarControl* Window) {
+  if (Link && Link == link_) {
+    Abandon(false);
+    return;
+  }
+  if (Window && Window == window_) window_ = nullptr;
+  const TdxBarItemControl* target = target_.Control;
+  if (target && ((Link && target == Link->Control()) || (Window && target->Parent() == Window))) {
+    target_ = TdxBarDropTarget();
+    markShown_ = false;  // it goes with the window it was drawn on
+  }
+}
+
+void TdxBarItemLinkDrag::Abandon(bool ManagerGoing) {
+  abandoned_ = true;
+  link_ = nullptr;
+  item_ = nullptr;
+  window_ = nullptr;
+  target_ = TdxBarDropTarget();
+  markShown_ = false;  // it goes with the windows it was drawn on
+  manager_->dragging_ = false;
+  manager_->itemLinkDrag_ = nullptr;
+  manager_->SetDragged(nullptr, nullptr);
+  if (ManagerGoing) manager_ = nullptr;
+  if (capture_ && GetCapture() == capture_) ReleaseCapture();
+}
+
 void TdxBarItemLinkDrag::Run() {
   manager_->draggedItem_ = item_;
   manager_->draggedLink_ = link_;
   manager_->dragging_ = true;
+  manager_->itemLinkDrag_ = this;
   copy_ = CtrlDown();
   TCursor savedCursor = Screen->Cursor();
-  HWND capture = manager_->GetWindowForCapture();
-  SetCapture(capture);
+  capture_ = manager_->GetWindowForCapture();
+  SetCapture(capture_);
   {
     TScopeExit cleanUp([&] {
       if (markShown_) ShowMark(false);
-      if (GetCapture() == capture) ReleaseCapture();
+      if (GetCapture() == capture_) ReleaseCapture();
       Screen->SetCursor(savedCursor);
-      manager_->dragging_ = false;
+      if (manager_ && !abandoned_) {
+        manager_->dragging_ = false;
+        manager_->itemLinkDrag_ = nullptr;
+      }
     });
-    while (GetCapture() == capture) {
+    while (!abandoned_ && GetCapture() == capture_) {
       MSG msg;
       TModalPeek peek = PeekModalMessage(msg);
       if (peek == TModalPeek::Handled) continue;
@@ -173,6 +212,7 @@ void TdxBarItemLinkDrag::Run() {
 }
 
 void TdxBarItemLinkDrag::Finish() {
+  if (abandoned_) return;
   // The link may have gone with its window while the loop ran other messages.
   if (dropped_ && moved_) Drop();
   manager_->draggedItem_ = nullptr;

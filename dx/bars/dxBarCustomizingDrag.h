@@ -27,6 +27,10 @@ class TdxBarItemLinkDrag {
  public:
   TdxBarItemLinkDrag(TdxBarManager* Manager, TdxBarItem* Item, TdxBarItemLink* Link, POINT Press);
   void Run();
+  // See TdxBarManager::ItemLinkDragLoses.
+  void Lose(const TdxBarItemLink* Link, const TCustomdxBarControl* Window);
+  // Forgets everything the drag points at and lets the mouse go: the loop ends without a drop.
+  void Abandon(bool ManagerGoing);
 
  private:
   void MouseMove();
@@ -55,4 +59,6 @@ class TdxBarItemLinkDrag {
   TCustomdxBarControl* window_ = nullptr;
   TdxBarDropTarget target_;
   POINT release_{};
+  HWND capture_ = nullptr;
+  bool abandoned_ = false;
 };

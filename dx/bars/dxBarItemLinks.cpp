@@ -76,6 +76,7 @@ TdxBarItemLink::TdxBarItemLink(TCollection* Collection)
 
 TdxBarItemLink::~TdxBarItemLink() {
   TdxBarManager* manager = BarManager();
+  if (manager) manager->ItemLinkDragLoses(this, nullptr);
   if (manager && !manager->IsDestroying() && manager->OnItemLinkDelete) manager->OnItemLinkDelete(manager, this);
   DestroyControl();
   if (listedByItem_) item_->RemoveLink(this);

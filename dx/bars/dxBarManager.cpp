@@ -188,6 +188,7 @@ TdxBarManager::TdxBarManager(TComponent* AOwner)
 
 TdxBarManager::~TdxBarManager() {
   Destroying();
+  ItemLinkDragLoses(nullptr, nullptr);
   if (isCustomizing_) ShowCustomizingForm(this, false);
   UpdateBarHint(this, false);
   DeleteFlatBrushes();

@@ -85,6 +85,10 @@ class TdxBarManager : public TComponent {
     draggedLink_ = Link;
   }
   bool Dragging() const { return dragging_; }
+  // A link or a bar window going while a link is dragged: the drag forgets it as a target; the
+  // dragged link going (or the manager) ends the drag at once without a drop, giving back the mouse
+  // and the cursor.
+  void ItemLinkDragLoses(const TdxBarItemLink* Link, const TCustomdxBarControl* Window);
   // The modal drag of a link (none: a command of the customizing form) onto bars and menus; Press is
   // where the button went down, in screen coordinates (the cursor when not given).
   void DragItemLink(TdxBarItem* Item, TdxBarItemLink* Link, const POINT* Press = nullptr);
@@ -489,6 +493,7 @@ class TdxBarManager : public TComponent {
   TdxBarItem* draggedItem_ = nullptr;
   TdxBarItemLink* draggedLink_ = nullptr;
   bool dragging_ = false;
+  TdxBarItemLinkDrag* itemLinkDrag_ = nullptr;
   bool lockUpdate_ = false;
   bool modified_ = false;
   bool applyingSystemFont_ = false;

@@ -18,7 +18,7 @@ class DxBarCustomizingDragTest : public DxBarUiTest {
     Pump();
   }
   void TearDown() override {
-    manager->SetCustomizing(false);
+    if (manager) manager->SetCustomizing(false);
     Pump();
     DxBarUiTest::TearDown();
   }
@@ -170,6 +170,52 @@ TEST_F(DxBarCustomizingDragTest, ACommandFromTheFormFillsAnEmptyBarButNotABarsEm
   POINT beside = other->Control()->ClientToScreen(POINT{client.right + 30, 4});
   Drag(press, beside);
   EXPECT_EQ(Captions(other), (std::vector<String>{u"Xx", u"Yy"}));
+}
+
+// A link's drag ends with what it came from: its bar freed, the bars' form hidden or the manager
+// freed while the mouse is still held; the screen cursor and the mouse come back.
+TEST_F(DxBarCustomizingDragTest, ADragEndsWithItsBarItsFormOrItsManager) {
+  enum class TEnding { BarFreed, FormHidden, ManagerFreed };
+  const std::pair<TEnding, const char*> endings[] = {
+      {TEnding::ManagerFreed, "manager freed"}, {TEnding::BarFreed, "bar freed"}, {TEnding::FormHidden, "form hidden"}};
+  for (auto [ending, what] : endings) {
+    if (!manager) {
+      manager = new TdxBarManager(form);
+      tools = MakeFloatingBar(20, 20, {u"Aa", u"Bb", u"Cc", u"Dd"});
+      other = MakeFloatingBar(20, 600, {u"Xx", u"Yy"});
+      manager->SetCustomizing(true);
+    }
+    Pump();
+    const TCursor before = Screen->Cursor();
+    const POINT press = CentreOf(ScreenRectOf(Link(tools, 1)));
+    const POINT over = CentreOf(ScreenRectOf(Link(other, 0)));
+    clock->Advance(1000);
+    SimulateMouseDown(TSimButton::Left, press);
+    SimulateMouseMove(POINT{press.x + 8, press.y + 8});
+    bool dragging = false;
+    OnIdleSteps({[&] { SimulateMouseMove(over); },
+                 [&] { dragging = manager->Dragging(); },
+                 [&] {
+                   switch (ending) {
+                     case TEnding::BarFreed: delete tools; tools = nullptr; break;
+                     case TEnding::FormHidden: form->Hide(); break;
+                     case TEnding::ManagerFreed: delete manager; manager = nullptr; break;
+                   }
+                 },
+                 [&] { SimulateMouseUp(TSimButton::Left, over); }});
+    for (int i = 0; i < 12; ++i) Application->ProcessMessages();
+    Application->OnIdle = nullptr;
+    EXPECT_TRUE(dragging) << what;
+    EXPECT_EQ(Screen->Cursor(), before) << what;
+    EXPECT_EQ(GetCapture(), nullptr) << what;
+    if (manager) {
+      EXPECT_FALSE(manager->Dragging()) << what;
+      manager->SetCustomizing(false);
+      Pump();
+      delete manager;
+      manager = nullptr;
+    }
+  }
 }
 
 }  // namespace

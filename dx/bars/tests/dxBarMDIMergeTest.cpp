@@ -342,4 +342,37 @@ TEST_F(DxBarMDIMergeTest, TheMergedMenuOnTheDesktop) {
   StopDisplay();
 }
 
+
+// The icon's menu opened with a click answers the keys as any menu does: the keys that reach
+// "Close" and Enter close the child.
+TEST_F(DxBarMDIMergeTest, TheIconsMenuChoosesCloseByKeys) {
+  struct TWay {
+    const char* Name;
+    std::vector<UINT> Keys;
+  };
+  const TWay ways[] = {
+      {"End, Up", {VK_END, VK_UP}},
+      {"Home, Down five times", {VK_HOME, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN}},
+  };
+  for (const TWay& way : ways) {
+    TForm* child = Child({u"Edit"});
+    int closes = 0;
+    child->OnClose = [&](TObject*, TCloseAction& Action) {
+      ++closes;
+      Action = caFree;
+    };
+    child->SetWindowState(wsMaximized);
+    Pump();
+    ClickAt(CentreOf(ScreenRectOf(IconLink())));
+    ASSERT_NE(IconLink()->Control(), nullptr) << way.Name;
+    for (UINT key : way.Keys) Key(key);
+    Key(VK_RETURN);
+    Pump();
+    EXPECT_EQ(closes, 1) << way.Name;
+    EXPECT_TRUE(children.empty()) << way.Name << ": the child was freed";
+    while (!children.empty()) delete children.back();
+    Pump();
+  }
+}
+
 }  // namespace

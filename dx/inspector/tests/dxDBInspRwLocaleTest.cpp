@@ -117,4 +117,45 @@ TEST_F(DBInspRwLocaleTest, TypedValuesReachTheFieldExactlyThroughALocaleChange) 
   }
 }
 
+// Rows whose texts follow the regional settings: after a change while shown, the screen shows what an
+// inspector made after the change shows.
+TEST_F(DBInspRwLocaleTest, ShownValuesFollowAChangeOfTheRegionalSettings) {
+  struct Case {
+    const char* row;
+    TFieldType type;
+    TClass rowClass;
+    Variant value;
+  };
+  const Case cases[] = {
+      {"calc", ftFloat, TdxInspectorDBCalcRow::StaticClass(), Variant(1234.5)},
+      {"spin", ftFloat, TdxInspectorDBSpinRow::StaticClass(), Variant(-12.5)},
+      {"currency", ftCurrency, TdxInspectorDBCurrencyRow::StaticClass(), Variant(1234.56)},
+      {"date", ftDate, TdxInspectorDBDateRow::StaticClass(), VarFromDateTime(EncodeDate(2024, 3, 7))},
+  };
+  auto shownValue = [&] {
+    std::vector<COLORREF> pixels;
+    const RECT r = insp_->GetNodeRect(insp_->Items(0));
+    for (int y = r.top + 1; y < r.bottom - 1; ++y)
+      for (int x = 102; x < insp_->ClientWidth() - 2; ++x) pixels.push_back(Pixel(insp_, x, y));
+    return pixels;
+  };
+  const TDxLocaleStep step = DxLocaleStep(1);  // en-US to sv-SE
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.row) + " row, " + step.Trace());
+    SetLocale(step.locale);
+    MakePlaced(c.type, c.rowClass, c.value);
+    SetLocale(step.next);
+    Pump();
+    const std::vector<COLORREF> changed = shownValue();
+    delete form_;
+    form_ = nullptr;
+    Pump();
+    MakePlaced(c.type, c.rowClass, c.value);
+    EXPECT_TRUE(changed == shownValue());
+    delete form_;
+    form_ = nullptr;
+    Pump();
+  }
+}
+
 }  // namespace
