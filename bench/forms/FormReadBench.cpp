@@ -40,7 +40,7 @@ void ReadAndWriteForm(benchmark::State& state, const char* ClassName, const char
 }
 
 void BM_ReadFormOfEdits(benchmark::State& state) { ReadAndWriteForm(state, "TEdit", "    TabOrder = 0\n    Text = 'Edit'\n"); }
-BENCHMARK(BM_ReadFormOfEdits)->Arg(1600)->Arg(12800)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFormOfEdits)->Arg(800)->Arg(1600)->Arg(6400)->Arg(12800)->Unit(benchmark::kMillisecond);
 
 void BM_ReadFormOfLabels(benchmark::State& state) { ReadAndWriteForm(state, "TLabel", "    Caption = 'Label'\n"); }
 BENCHMARK(BM_ReadFormOfLabels)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/classes/BasicAction.h"
+#include "platform/classes/ComponentNames.h"
 #include "platform/classes/Filer.h"
 #include "platform/classes/Published.h"
 #include "platform/rtl/StrUtils.h"
@@ -33,6 +34,7 @@ TComponent::~TComponent() {
   for (TComponent* other : freeNotifies_) other->RemoveNotification(this);
   freeNotifies_.clear();
   DestroyComponents();
+  component_names::OwnerGone(this);
   if (!owner_) return;
   // An owner being destroyed frees its components (a parent its controls) one by one: as in
   // DestroyComponents, only one that others asked to hear about is announced to all of them.
@@ -69,12 +71,16 @@ void TComponent::SetComponentIndex(int Value) {
 void TComponent::Insert(TComponent* AComponent) {
   components_.push_back(AComponent);
   AComponent->owner_ = this;
+  component_names::Added(this, AComponent->name_, AComponent);
 }
 
 void TComponent::Remove(TComponent* AComponent) {
   // From the end: the last made are most often the first freed.
   auto it = std::find(components_.rbegin(), components_.rend(), AComponent);
-  if (it != components_.rend()) components_.erase(std::next(it).base());
+  if (it != components_.rend()) {
+    components_.erase(std::next(it).base());
+    component_names::Removed(this, AComponent->name_);
+  }
   AComponent->owner_ = nullptr;
 }
 
@@ -119,6 +125,9 @@ void TComponent::Destroying() {
 
 TComponent* TComponent::FindComponent(const String& AName) const {
   if (AName.empty()) return nullptr;
+  bool known = false;
+  TComponent* named = component_names::Find(this, components_, AName, known);
+  if (known) return named;
   for (TComponent* c : components_)
     if (SameText(c->name_, AName)) return c;
   return nullptr;
@@ -134,7 +143,9 @@ void TComponent::SetName(const String& NewName) {
     ValidateRename(nullptr, name_, NewName);
   CheckReference(owner_, NewName);
   SetReference(false);
+  if (owner_) component_names::Removed(owner_, name_);
   name_ = NewName;
+  if (owner_) component_names::Added(owner_, name_, this);
   SetReference(true);
 }
 

@@ -167,10 +167,11 @@ TWinControl::~TWinControl() {
     if (TCustomForm* f = GetParentForm(this)) f->DefocusControl(this, true);
   }
   if (handle_) DestroyWindowHandle();
+  // Every child goes: the tab list at once, not each child searched for (a parent of thousands).
+  tabList_.clear();
   while (!controls_.empty()) {
     TControl* c = controls_.back();
     controls_.pop_back();
-    tabList_.erase(std::remove(tabList_.begin(), tabList_.end(), c), tabList_.end());
     c->parent_ = nullptr;
     delete c;
   }

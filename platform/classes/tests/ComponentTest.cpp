@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "ClassesFixtures.h"
 #include "platform/rtl/String.h"
 
@@ -44,6 +47,42 @@ TEST_F(ComponentTest, OwnerListsAndFreesItsComponentsLastFirst) {
 
   delete owner;
   EXPECT_EQ(TestLog(), (Log{"free A", "free B", "free C"}));
+}
+
+// An owner of many components finds them by name as one of few does, through renames, removals,
+// moves to another owner and refused names.
+TEST_F(ComponentTest, AnOwnerOfManyFindsItsComponentsByName) {
+  TTestForm owner(nullptr), other(nullptr);
+  std::vector<TTestWidget*> widgets;
+  for (int i = 0; i < 100; ++i) widgets.push_back(Make(&owner, ("W" + std::to_string(i)).c_str()));
+  EXPECT_EQ(owner.FindComponent(u"w42"), widgets[42]) << "names compare without case";
+  EXPECT_EQ(owner.FindComponent(u"W100"), nullptr);
+
+  widgets[5]->SetName(u"Renamed");
+  EXPECT_EQ(owner.FindComponent(u"W5"), nullptr);
+  EXPECT_EQ(owner.FindComponent(u"RENAMED"), widgets[5]);
+  EXPECT_THROW(widgets[6]->SetName(u"w7"), EComponentError);
+  EXPECT_EQ(owner.FindComponent(u"W6"), widgets[6]);
+  EXPECT_EQ(owner.FindComponent(u"W7"), widgets[7]);
+
+  delete widgets[7];
+  EXPECT_EQ(owner.FindComponent(u"W7"), nullptr);
+  Make(&owner, "W7");
+  EXPECT_NE(owner.FindComponent(u"W7"), nullptr) << "a freed component's name can be taken again";
+
+  other.InsertComponent(widgets[8]);
+  EXPECT_EQ(owner.FindComponent(u"W8"), nullptr);
+  EXPECT_EQ(other.FindComponent(u"W8"), widgets[8]);
+  owner.RemoveComponent(widgets[9]);
+  EXPECT_EQ(owner.FindComponent(u"W9"), nullptr);
+  widgets[9]->SetName(u"Unowned");
+  owner.InsertComponent(widgets[9]);
+  EXPECT_EQ(owner.FindComponent(u"Unowned"), widgets[9]);
+
+  auto* unnamed = new TTestWidget(&owner);
+  EXPECT_EQ(owner.FindComponent(u""), nullptr);
+  unnamed->SetName(u"Late");
+  EXPECT_EQ(owner.FindComponent(u"late"), unnamed);
 }
 
 TEST_F(ComponentTest, ComponentFreedBeforeItsOwnerLeavesTheOwner) {
