@@ -59,9 +59,9 @@ const std::vector<TExcludedSweepClass>& ExcludedSweepClasses();
 // The checks run in shares of the classes, each its own ctest entry (conformance/CMakeLists.txt
 // names as many), so that CI's parallel run spreads them.
 inline constexpr int kSweepShares = 4;
-// The classes of one share: every kSweepShares-th class from position `share`, so that the shares
+// The classes of one share: every `shares`-th class from position `share`, so that the shares
 // take alike mixes of both families.
-std::vector<TClass> SweptClassShare(const std::vector<TClass>& classes, int share);
+std::vector<TClass> SweptClassShare(const std::vector<TClass>& classes, int share, int shares = kSweepShares);
 
 // ---- properties and values ----
 

@@ -80,9 +80,9 @@ std::vector<TClass> SweptClasses(TSweepForm& form) {
   return swept;
 }
 
-std::vector<TClass> SweptClassShare(const std::vector<TClass>& classes, int share) {
+std::vector<TClass> SweptClassShare(const std::vector<TClass>& classes, int share, int shares) {
   std::vector<TClass> taken;
-  for (size_t i = static_cast<size_t>(share); i < classes.size(); i += kSweepShares) taken.push_back(classes[i]);
+  for (size_t i = static_cast<size_t>(share); i < classes.size(); i += static_cast<size_t>(shares)) taken.push_back(classes[i]);
   return taken;
 }
 

@@ -1,9 +1,10 @@
 // Interrupted gestures: every swept visual class, on a panel of a shown form, pressed at a grid of
 // points and wherever its cursor offers sizing (edges, headers, bands, splitters, grips), moved, then
 // cut short in each way a user or the system cuts a gesture: Esc, the cancel-mode message, another
-// window taking the capture, the form deactivated or hidden, the control disabled or hidden, its
-// parent hidden. Then the button is released where the gesture was. Afterwards nobody holds the
-// capture, the release changed no published value and (but after Esc, which a press outlives) clicked
+// window taking the capture, the form deactivated, hidden or disabled (as a dialog opened over it
+// disables it), the control disabled or hidden, its parent hidden. A cut that hides or disables
+// the control or its form leaves nobody holding the capture. Then the button is released where the
+// gesture was. Afterwards nobody holds the capture, the release changed no published value and (but after Esc, which a press outlives) clicked
 // nothing, nothing drawn straight on the screen (a sizing line, a drag image, drop arrows) is left,
 // and no window the gesture opened stays on the screen. Once the focus has gone back to the form's
 // own edit and the pointer has rested away a while, the form shows what it shows with a fresh
@@ -30,10 +31,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "conformance/ClassSweep.h"
@@ -66,14 +69,15 @@ enum TInterruption {
   itCaptureTaken,
   itFormDeactivated,
   itFormHidden,
+  itFormDisabled,
   itControlDisabled,
   itControlHidden,
   itParentHidden,
   itInterruptionCount
 };
 constexpr const char* kInterruptionNames[] = {"Esc",          "cancel mode",        "capture taken",
-                                              "form deactivated", "form hidden",    "control disabled",
-                                              "control hidden",   "parent hidden"};
+                                              "form deactivated", "form hidden",    "form disabled",
+                                              "control disabled", "control hidden", "parent hidden"};
 
 // The cursors that offer sizing or moving something.
 bool IsSizingCursor(HCURSOR cursor) {
@@ -130,6 +134,12 @@ std::string FaultLines(const std::vector<std::string>& AFaults) {
   std::string lines;
   for (const std::string& fault : AFaults) lines += "  " + fault + "\n";
   return lines;
+}
+
+// TRENVIK_GESTURES_CLASS=TcxScrollBar runs that class's gestures alone, to see one fault again.
+bool ChosenGestureClass(TClass Class) {
+  const char* only = std::getenv("TRENVIK_GESTURES_CLASS");
+  return !only || StringToUtf8(Class->ClassName()) == only;
 }
 
 // The cancel-mode message first: what it leaves is what every other interruption must leave.
@@ -362,7 +372,7 @@ class TGestureBench {
     const POINT moved{press.x + 12, press.y + 6}, further{press.x + 30, press.y + 14};
     const std::vector<HWND> windowsBefore = VisibleTopLevelWindows();
     TPropertyValues interrupted, released;
-    HWND captureAfter = nullptr;
+    HWND captureAfter = nullptr, captureAfterCut = nullptr;
     int clicks = 0, clicksBeforeRelease = 0, clicksAfterRelease = 0;
     bool focused = false;
     control_->OnClick = [&clicks](TObject*) { ++clicks; };
@@ -385,6 +395,7 @@ class TGestureBench {
     steps.push_back([&] {
       interrupted = PublishedValues(control_);
       clicksBeforeRelease = clicks;
+      captureAfterCut = CaptureKeptAfter(How, windowsBefore);
     });
     input([&] {
       // A window that took the capture lets it go, so that the release finds the control.
@@ -409,6 +420,7 @@ class TGestureBench {
 
     std::vector<std::string> faults;
     if (captureAfter) faults.push_back("the capture is held after the release");
+    if (captureAfterCut) faults.push_back("the capture is held after the cut: " + WindowName(captureAfterCut));
     if (How != itEscape && clicksAfterRelease > clicksBeforeRelease) faults.push_back("the release clicked");
     for (const TValueDifference& d : DifferingValues(interrupted, released))
       faults.push_back("the release changed " + StringToUtf8(d.Path) + ": " + d.Text);
@@ -472,7 +484,7 @@ class TGestureBench {
     std::vector<std::vector<HWND>> opened(Levels.size());
     std::vector<bool> shown(Levels.size());
     POINT press{}, moved{}, further{};
-    HWND captureAfter = nullptr, opener = nullptr;
+    HWND captureAfter = nullptr, captureAfterCut = nullptr, opener = nullptr;
     TOpenerValue valueBefore, valuePressed, valueAfter;
     std::vector<std::function<void()>> steps;
     auto input = [&](std::function<void()> step) { AddInput(steps, std::move(step)); };
@@ -491,6 +503,7 @@ class TGestureBench {
     input([&] { SimulateMouseMove(further); });
     input([&] { Interrupt(How); });
     for (int i = 0; i < kHeldAfterInterruptionSteps; ++i) input([] { HoldTheButton(); });
+    steps.push_back([&] { captureAfterCut = CaptureKeptAfter(How, before); });
     input([&] {
       if (How == itCaptureTaken && GetCapture() == other_->Handle()) ReleaseCapture();
       SimulateMouseUp(TSimButton::Left, further);
@@ -510,6 +523,7 @@ class TGestureBench {
       if (opened[level].empty())
         faults.push_back(level == 0 ? "the drop-down did not open" : "the nested pop-up did not open");
     if (captureAfter) faults.push_back("the capture is held after the release: " + WindowName(captureAfter));
+    if (captureAfterCut) faults.push_back("the capture is held after the cut: " + WindowName(captureAfterCut));
     // A pop-up that takes a day at the press (a picker's calendar closing on it) picked before any
     // cut: only what came after the press is the cut gesture's.
     const bool pickedByThePress = !PickedSince(valueBefore, valuePressed).empty();
@@ -668,9 +682,29 @@ class TGestureBench {
     for (HWND w : WindowsOpenedSince(Before)) PostMessage(w, WM_CLOSE, 0, 0);
   }
 
+  // The window that still holds the capture for what a cut took away (hidden or disabled, as
+  // TakesTheOpenerAway): the control (its windows, or its parent's window for its press), its
+  // parent, its form, or a pop-up opened since Before. None: as the window system ends a hidden or
+  // disabled window's press, so a control ends its own. A press the parent holds for itself (on
+  // a part of it the control does not cover) is the parent's.
+  HWND CaptureKeptAfter(TInterruption How, const std::vector<HWND>& Before) const {
+    const HWND capture = GetCapture();
+    if (!capture || !TakesTheOpenerAway(How)) return nullptr;
+    const std::vector<HWND> opened = WindowsOpenedSince(Before);
+    if (std::find(opened.begin(), opened.end(), capture) != opened.end()) return capture;
+    const TControl* taken = How == itFormHidden || How == itFormDisabled ? form_.Form()
+                            : How == itParentHidden                     ? static_cast<TControl*>(panel_)
+                                                                        : control_;
+    if (taken == control_ && control_ && control_->MouseCapture()) return capture;
+    for (const TControl* c = FindControl(capture); c; c = c->Parent())
+      if (c == taken) return capture;
+    return nullptr;
+  }
+
   // The interruptions after which a user can no longer reach the control that opened the pop-ups.
   static bool TakesTheOpenerAway(TInterruption How) {
-    return How == itFormHidden || How == itControlDisabled || How == itControlHidden || How == itParentHidden;
+    return How == itFormHidden || How == itFormDisabled || How == itControlDisabled || How == itControlHidden ||
+           How == itParentHidden;
   }
 
   void Interrupt(TInterruption How) {
@@ -685,6 +719,8 @@ class TGestureBench {
       case itCaptureTaken: SetCapture(other_->Handle()); break;
       case itFormDeactivated: SetActiveWindow(other_->Handle()); break;
       case itFormHidden: form_.Form()->Hide(); break;
+      // As a modal dialog the program opens over it disables it.
+      case itFormDisabled: EnableWindow(form_.Form()->Handle(), FALSE); break;
       case itControlDisabled: control_->SetEnabled(false); break;
       case itControlHidden: control_->Hide(); break;
       case itParentHidden: panel_->Hide(); break;
@@ -699,6 +735,7 @@ class TGestureBench {
         form_.Form()->Show();
         SetActiveWindow(form_.Form()->Handle());
         break;
+      case itFormDisabled: EnableWindow(form_.Form()->Handle(), TRUE); break;
       case itControlDisabled: control_->SetEnabled(true); break;
       case itControlHidden: control_->Show(); break;
       case itParentHidden: panel_->Show(); break;
@@ -738,14 +775,17 @@ void AddEndDifference(TInterruption How, const TGestureBench::TEnd& Cancelled, c
     Faults.push_back(StringToUtf8(d.Path) + " differs from the same press cut short by the cancel-mode message: " + d.Text);
 }
 
-// The classes run in shares (kSweepShares), each its own ctest entry.
+// The classes run in shares, each its own ctest entry (conformance/CMakeLists.txt names as many):
+// a class's gestures wait on its loops, so the shares are more than the other sweeps'.
+constexpr int kGestureShares = 10;
 class InterruptedGesturesOfEveryClass : public ::testing::TestWithParam<int> {};
 
 TEST_P(InterruptedGesturesOfEveryClass, EndCutShortGesturesCleanly) {
   TGestureBench bench;
   int classes = 0, points = 0, gestures = 0, pixelComparisons = 0;
   std::string faults;
-  for (TClass cls : SweptClassShare(SweptClasses(bench.Form()), GetParam())) {
+  for (TClass cls : SweptClassShare(SweptClasses(bench.Form()), GetParam(), kGestureShares)) {
+    if (!ChosenGestureClass(cls)) continue;
     ++classes;
     const std::string className = StringToUtf8(cls->ClassName());
     bench.Make(cls);
@@ -778,14 +818,19 @@ TEST_P(InterruptedGesturesOfEveryClass, EndCutShortGesturesCleanly) {
   RecordProperty("gestures", gestures);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shares, InterruptedGesturesOfEveryClass, ::testing::Range(0, kSweepShares));
+INSTANTIATE_TEST_SUITE_P(Shares, InterruptedGesturesOfEveryClass, ::testing::Range(0, kGestureShares));
 
 // A drop-down open (for the classes whose drop-down opens by F4), a pop-up opened from a control
 // inside another (a popup edit holding a combo box), a grid's date cell's calendar and a docked bar's
 // sub-menu with the one opened inside it, a press at each press point of the last one opened cut
 // short in each way: no pop-up stays whose opener has closed or was hidden or disabled, nobody holds
-// the capture, nothing drawn straight on the screen is left, and the release picked nothing.
-TEST(InterruptedGestures, AnOpenDropDownOrNestedPopupCutShortLeavesNoStrayPopup) {
+// the capture, nothing drawn straight on the screen is left, and the release picked nothing. Run in
+// shares, each its own ctest entry: a share's classes, and every share-th of the other pop-ups.
+constexpr int kOpenPopupShares = 6;
+class InterruptedGesturesInOpenPopups : public ::testing::TestWithParam<int> {};
+
+TEST_P(InterruptedGesturesInOpenPopups, AnOpenDropDownOrNestedPopupCutShortLeavesNoStrayPopup) {
+  const int share = GetParam();
   TGestureBench bench;
   int classes = 0, gestures = 0;
   std::string faults;
@@ -827,7 +872,8 @@ TEST(InterruptedGestures, AnOpenDropDownOrNestedPopupCutShortLeavesNoStrayPopup)
       }
     }
   };
-  for (TClass cls : SweptClasses(bench.Form())) {
+  for (TClass cls : SweptClassShare(SweptClasses(bench.Form()), share, kOpenPopupShares)) {
+    if (!ChosenGestureClass(cls)) continue;
     bench.Make(cls);
     if (!bench.OpensByKey(VK_F4)) continue;
     ++classes;
@@ -837,35 +883,43 @@ TEST(InterruptedGestures, AnOpenDropDownOrNestedPopupCutShortLeavesNoStrayPopup)
       return std::vector<TGestureBench::TOpening>{bench.DropDownByKey(VK_F4)};
     });
   }
-  eachInterruption("TcxPopupEdit holding a TcxComboBox", [&] {
-    TcxComboBox* inner = bench.MakePopupEditHoldingAComboBox();
-    return std::vector<TGestureBench::TOpening>{
-        bench.DropDownByKey(VK_F4), {[inner] { inner->SetFocus(); }, [] { SimulateKeyPress(VK_F4); }}};
-  });
-  // The date pop-up of a grid's date column, opened from the cell's editor.
-  eachInterruption("a cx grid's date column", [&] { return bench.MakeCxGridWithADateColumn(); });
-  eachInterruption("a dx grid's date column, by F4",
-                   [&] { return bench.MakeDxGridWithADateColumn(TDateCellDropDown::ByF4); });
-  eachInterruption("a dx grid's date column, by its button",
-                   [&] { return bench.MakeDxGridWithADateColumn(TDateCellDropDown::ByButton); });
   // A bar's sub-menu, and the sub-menu opened inside it, each with the press in the last one opened:
   // made and opened as the free-state sweep makes and opens them.
   RegisterDxBarsComponentMakers();
   RegisterDxBarsStateOpeners();
-  int barMenus = 0;
-  for (std::size_t depth : {1u, 2u}) {
-    eachInterruption(depth == 1 ? "a bar's sub-menu" : "a sub-menu inside a bar's sub-menu", [&] {
+  auto barMenus = [&](std::size_t Depth) {
+    return [&bench, Depth] {
       std::vector<TGestureBench::TOpening> levels = bench.MakeBarSubItemHoldingAnother();
-      if (levels.size() < depth) ADD_FAILURE() << "no bar sub-item holding another could be made";
-      levels.resize(depth);
+      if (levels.size() < Depth) ADD_FAILURE() << "no bar sub-item holding another could be made";
+      levels.resize(Depth);
       return levels;
-    });
-    barMenus = static_cast<int>(depth);
+    };
+  };
+  using TMaker = std::function<std::vector<TGestureBench::TOpening>()>;
+  const std::vector<std::pair<std::string, TMaker>> others = {
+      {"TcxPopupEdit holding a TcxComboBox",
+       [&] {
+         TcxComboBox* inner = bench.MakePopupEditHoldingAComboBox();
+         return std::vector<TGestureBench::TOpening>{
+             bench.DropDownByKey(VK_F4), {[inner] { inner->SetFocus(); }, [] { SimulateKeyPress(VK_F4); }}};
+       }},
+      // The date pop-up of a grid's date column, opened from the cell's editor.
+      {"a cx grid's date column", [&] { return bench.MakeCxGridWithADateColumn(); }},
+      {"a dx grid's date column, by F4", [&] { return bench.MakeDxGridWithADateColumn(TDateCellDropDown::ByF4); }},
+      {"a dx grid's date column, by its button",
+       [&] { return bench.MakeDxGridWithADateColumn(TDateCellDropDown::ByButton); }},
+      {"a bar's sub-menu", barMenus(1)},
+      {"a sub-menu inside a bar's sub-menu", barMenus(2)},
+  };
+  std::string othersRun;
+  for (std::size_t i = static_cast<std::size_t>(share); i < others.size(); i += kOpenPopupShares) {
+    eachInterruption(others[i].first, others[i].second);
+    othersRun += (othersRun.empty() ? "" : ", ") + others[i].first;
   }
-  std::printf(
-      "interrupted open drop-downs: %d classes opening by F4, 1 nested pop-up, a cx and a dx grid's date "
-      "pop-ups and %d levels of bar menus, %d press points, %d gestures\n",
-      classes, barMenus, points, gestures);
+  std::printf("interrupted open drop-downs, share %d of %d: %d classes opening by F4, %s; %d press points, %d gestures\n",
+              share, kOpenPopupShares, classes, othersRun.c_str(), points, gestures);
   EXPECT_GT(classes, 0);
   EXPECT_TRUE(faults.empty()) << faults;
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, InterruptedGesturesInOpenPopups, ::testing::Range(0, kOpenPopupShares));

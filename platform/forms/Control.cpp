@@ -28,6 +28,15 @@ bool OwnWindowHoldsCapture(const TControl* Control) {
   const HWND capture = GetCapture();
   return capture && FindControl(capture) == Control;
 }
+
+// A graphic control hidden or disabled under its press cuts the press short, as the window system
+// does for a window's: its mode ends as cancelled and its parent lets the capture go.
+void EndCapturedPress(TControl* Control) {
+  if (dynamic_cast<TWinControl*>(Control) || forms_internal::GetCaptureControl() != Control) return;
+  const TWeakComponent<TControl> alive(Control);
+  Control->Perform(WM_CANCELMODE, 0, 0);
+  if (alive && forms_internal::GetCaptureControl() == Control) forms_internal::SetCaptureControl(nullptr);
+}
 }  // namespace
 
 void SetPopupMenuProc(TPopupMenuProc Proc) { PopupProc() = std::move(Proc); }
@@ -411,6 +420,7 @@ void TControl::SetZOrder(bool TopMost) {
 
 void TControl::SetVisible(bool Value) {
   if (visible_ == Value) return;
+  if (!Value) EndCapturedPress(this);
   VisibleChanging();
   visible_ = Value;
   Perform(CM_VISIBLECHANGED, Value ? 1 : 0, 0);
@@ -424,6 +434,7 @@ void TControl::Show() {
 
 void TControl::SetEnabled(bool Value) {
   if (enabled_ == Value) return;
+  if (!Value) EndCapturedPress(this);
   enabled_ = Value;
   Perform(CM_ENABLEDCHANGED, 0, 0);
 }

@@ -48,6 +48,23 @@ bool IsTopOfBand(TWindow* w) {
   return true;
 }
 
+// W itself, a window below it, or a pop-up it owns (or one of theirs).
+bool IsWithinOrOwnedBy(const TWindow* w, const TWindow* candidate) {
+  for (const TWindow* c = candidate; c; c = c->IsTopLevel() ? c->owner : c->parent)
+    if (c == w) return true;
+  return false;
+}
+
+// A window hidden or disabled cuts short the press that holds the capture in it or in a pop-up of
+// its: the holder's mode ends as cancelled, and the capture goes.
+void EndCaptureWithin(TWindow* w) {
+  TWinState& s = WinState();
+  const HWND holder = s.capture;
+  if (!holder || !IsWithinOrOwnedBy(w, Wnd(holder))) return;
+  SendMessage(holder, WM_CANCELMODE, 0, 0);
+  if (s.capture == holder) ReleaseCapture();
+}
+
 }  // namespace
 
 void ActivateWindowInternal(HWND hwnd, WORD how) {
@@ -201,6 +218,8 @@ bool IsApplicationActive() { return WinState().appActive; }
 void OnWindowHiddenFocus(TWindow* w) {
   TWinState& s = WinState();
   HWND h = w->handle;
+  EndCaptureWithin(w);
+  if (!(w = Wnd(h))) return;
   // Hiding a child that holds the focus gives the focus to its parent.
   if (s.focus && w->IsChild() && IsDescendant(w, Wnd(s.focus))) {
     HWND parent = w->parent->handle;
@@ -242,7 +261,7 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
     w->style |= WS_DISABLED;
     TWinState& s = WinState();
     if (s.focus && IsDescendant(w, Wnd(s.focus))) SetFocus(nullptr);
-    if (s.capture && IsDescendant(w, Wnd(s.capture))) ReleaseCapture();
+    if ((w = Wnd(hwnd))) EndCaptureWithin(w);
     if (Wnd(hwnd)) SendMessage(hwnd, WM_ENABLE, FALSE, 0);
     NotifyWindowCutOff(hwnd);
   }

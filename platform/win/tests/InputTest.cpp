@@ -157,6 +157,48 @@ TEST_F(InputTest, CaptureTakesTheMouseAndTellsTheWindowThatLosesIt) {
   EXPECT_EQ(GetCapture(), nullptr);
 }
 
+// A press holding the capture in a window, below it or in a pop-up it owns ends as cancelled when
+// that window is hidden or disabled (as a dialog opened over a form disables it): the holder hears
+// the cancel-mode message and nobody keeps the capture. A capture elsewhere stays.
+TEST_F(InputTest, HidingOrDisablingAWindowEndsThePressHeldInItOrInItsPopups) {
+  struct TCase {
+    const char* Name;
+    bool Disable;   // else hidden
+    bool InPopup;   // the holder is a pop-up the cut window owns, else its child
+    bool CutChild;  // the holder itself is cut, else the top-level window
+  };
+  for (const TCase& c : {TCase{"child hidden", false, false, true}, TCase{"parent hidden", false, false, false},
+                         TCase{"owner hidden", false, true, false}, TCase{"parent disabled", true, false, false},
+                         TCase{"owner disabled", true, true, false}}) {
+    SCOPED_TRACE(c.Name);
+    MakeTwoForms();
+    const HWND popup = Top(20, 220, 80, 60, WS_POPUP | WS_VISIBLE, 0, a);
+    const HWND holder = c.InPopup ? popup : a1;
+    const HWND cut = c.CutChild ? a1 : a;
+    auto cutOff = [&] {
+      if (c.Disable)
+        EnableWindow(cut, FALSE);
+      else
+        ShowWindow(cut, SW_HIDE);
+    };
+    SetCapture(b1);  // a capture elsewhere is left alone
+    ClearLog();
+    cutOff();
+    EXPECT_EQ(GetCapture(), b1);
+    EXPECT_TRUE(Logged(b1, WM_CANCELMODE).empty());
+    EnableWindow(cut, TRUE);
+    ShowWindow(cut, SW_SHOW);
+    SetCapture(holder);
+    ClearLog();
+    cutOff();
+    EXPECT_EQ(Logged(holder, WM_CANCELMODE).size(), 1u);
+    EXPECT_EQ(GetCapture(), nullptr);
+    DestroyWindow(popup);
+    DestroyWindow(a);
+    DestroyWindow(b);
+  }
+}
+
 TEST_F(InputTest, MouseOverADisabledWindowIsAnErrorHitThatBeepsOnClick) {
   MakeTwoForms();
   SetActiveWindow(a);
