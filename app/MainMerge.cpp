@@ -74,12 +74,12 @@ void MergeCards(TPeopleJoinForm* Join, int Source, int Target) {
     if (Join->ListView1->Items()->Item(pjrTraining)->Checked()) {
       DropCoursesTheTargetHolds(Source, Target);
       ScratchExecute(u" update O_EDU set O_PEOPLEID = :TARGET where O_PEOPLEID = :SOURCE", ids);
-    }
-    // Records left behind would point at a deleted card.
-    else if (ScratchQueryValue(u" select count(*) from O_EDU where O_PEOPLEID = :SOURCE",
-                               {{u"SOURCE", Variant(Source)}})
-                 .AsInteger() != 0)
+    } else if (ScratchQueryValue(u" select count(*) from O_EDU where O_PEOPLEID = :SOURCE",
+                                 {{u"SOURCE", Variant(Source)}})
+                   .AsInteger() != 0) {
+      // Records left behind would point at a deleted card.
       throw EDatabaseError("The source card still has training records");
+    }
     ScratchExecute(u" update O_PEOPLESYNONYM set O_PEOPLEID = :TARGET where O_PEOPLEID = :SOURCE", ids);
     ScratchExecute(u" delete from O_PEOPLE where O_PEOPLEID = :SOURCE", {{u"SOURCE", Variant(Source)}});
     connection->CommitTrans();
