@@ -6,6 +6,7 @@
 #include "app/ConnectFailure.h"
 #include "app/Main.h"
 #include "app/ProgramMain.h"
+#include "app/RefusedCourse.h"
 #include "app/RefusedDelete.h"
 #include "app/SpravForm.h"
 #include "app/StatementParts.h"
@@ -357,6 +358,7 @@ void TDataModule2::WireEvents() {
   BUFFER->BeforeOpen = [this](TDataSet* d) { BUFFERBeforeOpen(d); };
   BUFFER->AfterOpen = [this](TDataSet* d) { BUFFERAfterOpen(d); };
   ExplainRefusedDeletes(this);
+  ExplainRefusedCourses(this);
 }
 
 void TDataModule2::DataModuleCreate(TObject*) {

@@ -1,6 +1,7 @@
 // Merging two person cards: a row of the people list dropped on another. The dropped row's card
 // (the target) takes the ticked values of the dragged one (the source), and the source's training
-// records and names; then the source is deleted, all in one transaction.
+// records (but for the courses it holds already) and names; then the source is deleted, all in one
+// transaction.
 #include "app/DataModule.h"
 #include "app/Main.h"
 #include "app/PeopleJoin.h"
@@ -40,6 +41,18 @@ void ShowTrainingRecords(TMemo* Memo, int PeopleID) {
   }
 }
 
+// A course is stored once: one the target already holds (same institution, kind and end date, a
+// missing end date and day 0 alike, as the course key counts them) stays the target's, with its own
+// programme, and the source's record of it goes; the source's other courses move over.
+void DropCoursesTheTargetHolds(int Source, int Target) {
+  ScratchExecute(
+      u" delete from O_EDU where O_PEOPLEID = :SOURCE and exists (select 1 from O_EDU t"
+      u" where t.O_PEOPLEID = :TARGET and t.M_COLLAGEID = O_EDU.M_COLLAGEID and t.M_KATEDUID = O_EDU.M_KATEDUID"
+      u" and (t.DATEFINISH = O_EDU.DATEFINISH or ((t.DATEFINISH is null or t.DATEFINISH = :DAYZERO)"
+      u" and (O_EDU.DATEFINISH is null or O_EDU.DATEFINISH = :DAYZERO))))",
+      {{u"SOURCE", Variant(Source)}, {u"TARGET", Variant(Target)}, {u"DAYZERO", VarFromDateTime(0)}});
+}
+
 // The card columns rows 0 to 7 copy.
 constexpr const char16_t* kMergeColumns[] = {u"FSTNAME",  u"SECNAME", u"LASTNAME", u"BIRTHDATE",
                                              u"M_SEXID",  u"DOLGNAME", u"M_KATID", u"M_RAYON_DEPID"};
@@ -58,13 +71,15 @@ void MergeCards(TPeopleJoinForm* Join, int Source, int Target) {
                          u" from O_PEOPLE p where p.O_PEOPLEID = :SOURCE) where O_PEOPLEID = :TARGET",
                      ids);
     }
-    if (Join->ListView1->Items()->Item(pjrTraining)->Checked())
+    if (Join->ListView1->Items()->Item(pjrTraining)->Checked()) {
+      DropCoursesTheTargetHolds(Source, Target);
       ScratchExecute(u" update O_EDU set O_PEOPLEID = :TARGET where O_PEOPLEID = :SOURCE", ids);
-    // Records left behind would point at a deleted card.
-    else if (ScratchQueryValue(u" select count(*) from O_EDU where O_PEOPLEID = :SOURCE",
-                               {{u"SOURCE", Variant(Source)}})
-                 .AsInteger() != 0)
+    } else if (ScratchQueryValue(u" select count(*) from O_EDU where O_PEOPLEID = :SOURCE",
+                                 {{u"SOURCE", Variant(Source)}})
+                   .AsInteger() != 0) {
+      // Records left behind would point at a deleted card.
       throw EDatabaseError("The source card still has training records");
+    }
     ScratchExecute(u" update O_PEOPLESYNONYM set O_PEOPLEID = :TARGET where O_PEOPLEID = :SOURCE", ids);
     ScratchExecute(u" delete from O_PEOPLE where O_PEOPLEID = :SOURCE", {{u"SOURCE", Variant(Source)}});
     connection->CommitTrans();

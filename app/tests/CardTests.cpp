@@ -1,7 +1,7 @@
 // The person card on a real demo database, opened from the people list and driven by simulated
 // input inside its modal loop: the first page on opening, editing and saving the registration
-// data, the place of work chosen in the drop-down tree, training records added and refused, and
-// a new card entered from the main window's "Добавить".
+// data, the place of work chosen in the drop-down tree, training records added and refused (also a
+// course the card holds already), and a new card entered from the main window's "Добавить".
 #include <functional>
 
 #include "app/TrenvikForm.h"
@@ -218,6 +218,64 @@ TEST_F(CardTest, ATrainingRecordIsAddedWithAnInstitutionAndADate) {
                     " and M_COLLAGEID = 2")
                        .c_str()),
             "1");
+}
+
+// A course the card holds already (same institution, kind and end date, a missing end date and
+// day 0 alike) is refused by name, whether added or reached by editing another record; the record
+// stays in editing and nothing is stored.
+TEST_F(CardTest, ACourseTheCardHoldsAlreadyIsRefusedByNameAndStaysInEditing) {
+  Start();
+  const std::string person = Text(List()->FieldByName(u"O_PEOPLEID")->AsString());
+  Exec("delete from O_EDU where O_PEOPLEID = " + person);
+  const std::string collage = Scalar("select min(M_COLLAGEID) from M_COLLAGE");
+  const std::string kind = Scalar("select min(M_KATEDUID) from M_KATEDU");
+  for (const char* finish : {"CONVERT(datetime, '30.06.2026', 104)", "NULL"})
+    Exec("insert into O_EDU (O_PEOPLEID, M_COLLAGEID, M_KATEDUID, DATEFINISH, PROGNAME) values (" + person + ", " +
+         collage + ", " + kind + ", " + finish + ", 'Курс')");
+  const int undated = std::stoi(
+      Scalar(("select O_EDUID from O_EDU where DATEFINISH is null and O_PEOPLEID = " + person).c_str()));
+  const std::string course = "Запись не сохранена: в карточке уже есть обучение в «" +
+                             Scalar(("select NAME from M_COLLAGE where M_COLLAGEID = " + collage).c_str()) +
+                             "», вид обучения «" +
+                             Scalar(("select M_KATEDUNAME from M_KATEDU where M_KATEDUID = " + kind).c_str()) + "», ";
+  const std::string dated = course + "дата окончания " + Text(DateToStr(EncodeDate(2026, 6, 30))) + ".";
+  struct Case {
+    const char* name;
+    bool edit;  // the undated record edited, else a new one added
+    TDateTime finish;
+    std::string refusal;
+  };
+  const Case cases[] = {
+      {"a new record of the dated course", false, EncodeDate(2026, 6, 30), dated},
+      {"a new record at day 0 of the undated course", false, 0, course + "без даты окончания."},
+      {"the undated record given the dated course's date", true, EncodeDate(2026, 6, 30), dated},
+  };
+  const std::string before = DatabaseDump();
+  for (const Case& c : cases) {
+    boxes.clear();
+    WithCard([&](TTrenvikForm* card) {
+      ShowPage(card, 1);
+      TActionToolBar* bar = card->ActionToolBar2;
+      if (c.edit) {
+        ASSERT_TRUE(Edu()->Locate(u"O_EDUID", Variant(undated), {}));
+        Click(bar->ItemButton(3));  // "Изменить"
+      } else {
+        Click(bar->ItemButton(0));  // "Добавить"
+        Edu()->FieldByName(u"M_COLLAGEID")->SetAsString(Utf8ToString(collage));
+        Edu()->FieldByName(u"M_KATEDUID")->SetAsString(Utf8ToString(kind));
+      }
+      const TDataSetState editing = c.edit ? dsEdit : dsInsert;
+      ASSERT_EQ(Edu()->State(), editing) << c.name;
+      Edu()->FieldByName(u"DATEFINISH")->SetAsDateTime(c.finish);
+      Click(bar->ItemButton(4));  // "Сохранить"
+      EXPECT_EQ(Edu()->State(), editing) << c.name << ": still editable";
+      Click(bar->ItemButton(5));  // "Отмена"
+      card->Close();
+    });
+    ASSERT_EQ(boxes.size(), 1u) << c.name;
+    EXPECT_EQ(boxes[0].Text, c.refusal) << c.name;
+  }
+  EXPECT_EQ(DatabaseDump(), before) << "nothing stored";
 }
 
 TEST_F(CardTest, ANewCardIsEnteredFromAddAndBecomesTheListsCurrentRow) {

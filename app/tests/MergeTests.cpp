@@ -1,7 +1,7 @@
 // Merging two cards by dropping a row of the people list on another, on a real demo database: the
 // dialog's two cards, the ticked values and the training records moving over, the source deleted,
-// the list on the target; a merge that would leave records behind refused whole; Cancel; a row
-// dropped on itself.
+// the list on the target; a course both cards hold kept once; a merge that would leave records
+// behind refused whole; Cancel; a row dropped on itself.
 #include "app/PeopleJoin.h"
 #include "app/tests/AppTestSupport.h"
 #include "app/tests/PeopleGridProbe.h"
@@ -205,6 +205,51 @@ TEST_P(MergeTest, AMergeLeavingTrainingRecordsBehindIsRefusedAndRolledBack) {
   EXPECT_EQ(Card(target), before) << "the ticked surname rolled back";
   EXPECT_EQ(Count("O_PEOPLE", source), "1");
   EXPECT_FALSE(DataModule2->ADOConnection1->InTransaction());
+}
+
+// A course is stored once: one both cards hold stays the target's, with its own programme, and the
+// source's record of it goes; a missing end date and day 0 are one end date, while another date or
+// another institution is another course, which moves over.
+TEST_P(MergeTest, ACourseBothCardsHoldIsKeptOnceWithTheTargetsProgramme) {
+  if (IsSkipped()) return;
+  Exec("delete from O_EDU where O_PEOPLEID in (" + source + ", " + target + ")");
+  const std::string collage = Scalar("select min(M_COLLAGEID) from M_COLLAGE");
+  const std::string otherCollage = Scalar("select max(M_COLLAGEID) from M_COLLAGE");
+  ASSERT_NE(collage, otherCollage);
+  const std::string kind = Scalar("select min(M_KATEDUID) from M_KATEDU");
+  const std::string june = "CONVERT(datetime, '30.06.2025', 104)";
+  struct Course {
+    const std::string& person;
+    const std::string& collage;
+    std::string finish;
+    const char* programme;
+    bool kept;
+  };
+  const Course courses[] = {
+      {target, collage, june, "целевой, с датой", true},
+      {source, collage, june, "источника, та же дата", false},
+      {target, collage, "NULL", "целевой, без даты", true},
+      {source, collage, "CONVERT(datetime, '30.12.1899', 104)", "источника, день 0", false},
+      {source, collage, "CONVERT(datetime, '01.07.2025', 104)", "источника, другая дата", true},
+      {source, otherCollage, june, "источника, другое заведение", true},
+  };
+  int kept = 0;
+  for (const Course& c : courses) {
+    Exec("insert into O_EDU (O_PEOPLEID, M_COLLAGEID, M_KATEDUID, DATEFINISH, PROGNAME) values (" + c.person + ", " +
+         c.collage + ", " + kind + ", " + c.finish + ", '" + c.programme + "')");
+    kept += c.kept;
+  }
+  WhenModal<TPeopleJoinForm>([](TPeopleJoinForm* j) { j->ToolButton1->Click(); });
+  DragRow(1, 2);
+  for (const TShownBox& b : boxes) ADD_FAILURE() << b.Text;
+  EXPECT_EQ(Count("O_PEOPLE", source), "0");
+  EXPECT_EQ(Count("O_EDU", target), std::to_string(kept));
+  for (const Course& c : courses)
+    EXPECT_EQ(Scalar(("select count(*) from O_EDU where O_PEOPLEID = " + target + " and PROGNAME = '" +
+                      c.programme + "'")
+                         .c_str()),
+              c.kept ? "1" : "0")
+        << c.programme;
 }
 
 TEST_P(MergeTest, CancelChangesNothingAndARowDroppedOnItselfOpensNoDialog) {
