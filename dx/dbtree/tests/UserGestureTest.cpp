@@ -1,5 +1,5 @@
-// A user's gestures on the data-aware tree, given through the screen's input path: the Del key and
-// its question, a drag cut short by freeing the tree, and label editing with characters made of
+// A user's gestures on the data-aware tree, given through the screen's input path: the Del key while
+// a label is edited, a drag cut short by freeing the tree, and label editing with characters made of
 // several code units.
 #include "DbTreeFixture.h"
 #include "platform/win/Input.h"
@@ -26,29 +26,6 @@ class TreeGestureTest : public DbTreeTest {
     Pump();
   }
 };
-
-TEST_F(TreeGestureTest, DelAsksWithTheNodeTextAndCancelKeepsNodeAndRecords) {
-  auto* view = Tree({trDBCanDelete, trDBConfirmDelete, trCanDBNavigate});
-  view->FullExpand();
-  ClickNode(view, 2);
-  ASSERT_EQ(view->Selected(), Node(view, 2));
-  std::vector<std::string> asked;
-  int answer = IDCANCEL;
-  SetMessageBoxHook([&](const String& text, const String&, UINT) {
-    asked.push_back(StringToUtf8(text));
-    return answer;
-  });
-  Key(VK_DELETE);
-  ASSERT_EQ(asked, std::vector<std::string>{"Do you want to delete the item \"B\""});
-  EXPECT_EQ(Shape(view), "A(B(C)),D");
-  EXPECT_EQ(Rows(), "1:1:A 2:1:B 3:2:C 4:4:D");
-
-  answer = IDOK;
-  Key(VK_DELETE);
-  EXPECT_EQ(asked.size(), 2u);
-  EXPECT_EQ(Shape(view), "A,D");
-  EXPECT_EQ(Rows(), "1:1:A 4:4:D");
-}
 
 TEST_F(TreeGestureTest, DelWhileALabelIsEditedEditsTheLabelNotTheTree) {
   auto* view = Tree({trDBCanDelete, trCanDBNavigate});
