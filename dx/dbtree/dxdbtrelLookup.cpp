@@ -92,7 +92,8 @@ void TCustomdxLookupTreeView::CloseUp(bool Accept) {
 void TCustomdxLookupTreeView::AcceptSelection() {
   TCustomdxVTreeViewEdit::AcceptSelection();
   keyValue_ = listKeyField_ ? listKeyField_->AsVariant() : Null();
-  if (listField_) SetText(listField_->DisplayText());
+  // The full style keeps the path just built; only the short style shows the list field itself.
+  if (listField_ && TextStyle() == tvtsShort) SetText(listField_->DisplayText());
 }
 
 // --- TdxDBLookupTreeView ---
@@ -173,6 +174,8 @@ void TdxDBLookupTreeView::CloseUp(bool Accept) {
 void TdxDBLookupTreeView::AcceptSelection() {
   TCustomdxLookupTreeView::AcceptSelection();
   UpdateData(this);
+  // The path shows the list field's texts, as when the record is read, not the nodes' texts.
+  if (TextStyle() == tvtsFull && fieldLink_->Field()) SetText(GetRecordDisplayText());
 }
 
 Variant TdxDBLookupTreeView::GetAssignValue() const {

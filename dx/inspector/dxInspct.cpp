@@ -21,6 +21,7 @@ TRENVIK_MESSAGE_MAP(TCustomdxInspector) {
   M.On(WM_SETCURSOR, &TCustomdxInspector::WMSetCursor);
   M.On(WM_CANCELMODE, &TCustomdxInspector::WMCancelMode);
   M.On(WM_CAPTURECHANGED, &TCustomdxInspector::WMCaptureChanged);
+  M.On(CM_SHOWINGCHANGED, &TCustomdxInspector::CMShowingChanged);
   M.On(WM_LBUTTONDOWN, &TCustomdxInspector::WMLButtonDown);
   M.On(WM_NCCALCSIZE, &TCustomdxInspector::WMNCCalcSize);
   M.On(WM_NCPAINT, &TCustomdxInspector::WMNCPaint);

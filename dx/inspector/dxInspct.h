@@ -411,6 +411,7 @@ class TCustomdxInspector : public TCustomdxContainer {
   void WMTimer(TMessage& Message);
   void WMSetCursor(TMessage& Message);
   void WMCancelMode(TMessage& Message);
+  void CMShowingChanged(TMessage& Message);
   void WMCaptureChanged(TMessage& Message);
   void WMLButtonDown(TMessage& Message);
   void WMNCCalcSize(TMessage& Message);

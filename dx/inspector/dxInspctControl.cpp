@@ -133,10 +133,12 @@ void TCustomdxInspectorControl::SetRowVisible(TdxInspectorRow* Row, bool Value) 
 
 void TCustomdxInspectorControl::RowChanged(TdxInspectorRow* Row) {
   if (ComponentState().Contains(csLoading)) return;
-  // The open editor follows the read-only state of the row it edits (a complex row's item included)
-  // at once: what is typed after is not stored.
-  if (InplaceEditor() && EditingNode() && Row == GetFocusedRow(EditingNode()))
+  // The open editor follows the settings of the row it edits (a complex row's item included) at
+  // once: what it draws, and its read-only state, so that what is typed after is not stored.
+  if (InplaceEditor() && EditingNode() && Row == GetFocusedRow(EditingNode())) {
+    Row->InitEditProperties(InplaceEditor());
     InplaceEditor()->SetReadOnly(Row->ReadOnly());
+  }
   LayoutChanged();
 }
 

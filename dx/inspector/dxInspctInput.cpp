@@ -422,6 +422,10 @@ void TCustomdxInspector::WMTimer(TMessage& Message) {
 void TCustomdxInspector::WMCaptureChanged(TMessage& Message) {
   inherited::Dispatch(Message);
   if (state_ == insRowPressed && HandleAllocated()) KillTimer(Handle(), kAutoScrollTimer);
+  // The release of the button frees the capture before the release is handled; a capture taken by
+  // another window, or freed while the button is still down, cuts the sizing short.
+  const HWND taker = reinterpret_cast<HWND>(Message.LParam);
+  if (taker != WindowHandle() && (taker || (GetKeyState(VK_LBUTTON) & 0x8000))) EndSizing();
 }
 
 // The editor a press showed learns when the press was: a click on it soon after is a double click.
@@ -433,6 +437,14 @@ void TCustomdxInspector::WMLButtonDown(TMessage& Message) {
 void TCustomdxInspector::WMCancelMode(TMessage& Message) {
   inherited::Dispatch(Message);
   EndSizing();
+}
+
+// A control hidden in the middle of a sizing cannot be sized any more: the gesture is given up.
+void TCustomdxInspector::CMShowingChanged(TMessage& Message) {
+  inherited::Dispatch(Message);
+  if (Showing()) return;
+  EndSizing();
+  if (HandleAllocated() && GetCapture() == Handle()) ReleaseCapture();
 }
 
 void TCustomdxInspector::WMSetCursor(TMessage& Message) {

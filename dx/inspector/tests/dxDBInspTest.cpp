@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -149,6 +150,44 @@ TEST_F(DBInspectorTest, EnterWritesTheFieldWithoutPostingAndEscTwiceCancels) {
   EXPECT_EQ(query->State(), dsBrowse);
   EXPECT_EQ(Field("FSTNAME"), "Петров");
   EXPECT_EQ(StringToUtf8(insp->InplaceEditor()->Text()), "Петров");
+}
+
+// Read-only from each source, set on the shown control before the editor opens and while it is
+// open: typed text, Backspace and Delete change neither the editor's value nor the record.
+TEST_F(DBInspectorTest, ReadOnlyFromEverySourceRefusesTypingBeforeAndWhileEditing) {
+  struct Case {
+    const char* name;
+    std::function<void(TdxDBInspector*)> set, reset;
+  };
+  const Case cases[] = {
+      {"field", [&](TdxDBInspector*) { query->FieldByName(u"FSTNAME")->SetReadOnly(true); },
+       [&](TdxDBInspector*) { query->FieldByName(u"FSTNAME")->SetReadOnly(false); }},
+      {"source without auto edit", [&](TdxDBInspector*) { source->SetAutoEdit(false); },
+       [&](TdxDBInspector*) { source->SetAutoEdit(true); }},
+  };
+  auto* insp = MakeDBInspector();
+  for (const Case& c : cases) {
+    for (bool whileOpen : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (whileOpen ? ", while the editor is open" : ", before"));
+      if (!whileOpen) c.set(insp);
+      Click(insp, 200, RowMiddle(insp, 2));
+      Click(insp, 200, RowMiddle(insp, 1));  // FSTNAME
+      ASSERT_NE(insp->InplaceEditor(), nullptr);
+      if (whileOpen) c.set(insp);
+      Key(VK_END);
+      SimulateText(u"x\U0001F600");
+      Pump();
+      Key(VK_BACK);
+      Key(VK_HOME);
+      Key(VK_DELETE);
+      Key(VK_RETURN);
+      EXPECT_EQ(StringToUtf8(insp->InplaceEditor()->Text()), "Петров");
+      EXPECT_EQ(Field("FSTNAME"), "Петров");
+      EXPECT_EQ(query->State(), dsBrowse);
+      c.reset(insp);
+      if (query->State() != dsBrowse) query->Cancel();
+    }
+  }
 }
 
 TEST_F(DBInspectorTest, NoCancelKeepsTheRecordOnTheSecondEsc) {

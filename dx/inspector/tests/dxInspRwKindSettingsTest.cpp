@@ -292,3 +292,25 @@ TEST_F(InspRwKindSettingsTest, TextKindsKeepTheirSettingsThroughAFormStream) {
 }
 
 }  // namespace
+
+// The ellipsis button of an MRU row's open editor comes and goes when set on the shown control.
+TEST_F(InspRwKindSettingsTest, ShowEllipsisSetWhileTheMRUEditorIsOpenRedrawsIt) {
+  auto* insp = MakeControl();
+  auto* mru = Add<TdxInspectorTextMRURow>(insp, "Омск");
+  TdxInplaceEdit* editor = Edit(insp, mru);
+  ASSERT_NE(editor, nullptr);
+  auto editorPixels = [&] {
+    std::vector<COLORREF> out;
+    for (int x = 0; x < editor->ClientWidth(); ++x)
+      for (int y = 0; y < editor->ClientHeight(); ++y) out.push_back(Pixel(editor, x, y));
+    return out;
+  };
+  const std::vector<COLORREF> with = editorPixels();
+  mru->SetShowEllipsis(false);
+  Pump();
+  ASSERT_EQ(insp->InplaceEditor(), editor);
+  EXPECT_NE(editorPixels(), with);
+  mru->SetShowEllipsis(true);
+  Pump();
+  EXPECT_EQ(editorPixels(), with);
+}
