@@ -41,11 +41,16 @@ class TcxExtLookupGrid : public TcxGrid {
   bool HoldsMouseCapture() const;
   // The record of a data row under a point of the view's site, or -1 (group rows, empty room).
   int DataRowIndexAt(int X, int Y) const;
+  // Lays the shown view out on the grid's client area.
+  void LayOutView();
 
   TcxLookupCloseUpEvent OnCloseUp;
 
  protected:
   void ResetMouseCaptureObject() override;
+  // The shown view belongs to another grid, which gets the view's size changes: the drop-down lays
+  // the view out itself each time it is sized, or the view keeps the size it had before.
+  void BoundsChanged() override;
   // The blank level the constructor made gives way to the levels a stream holds; a stream without
   // one leaves the grid with a blank one again.
   void ReadState(TReader* Reader) override;

@@ -45,6 +45,15 @@ int TcxExtLookupGrid::DataRowIndexAt(int X, int Y) const {
   return record && record->IsData() ? record->Index() : -1;
 }
 
+void TcxExtLookupGrid::LayOutView() {
+  if (TcxCustomGridTableView* view = View()) view->ViewInfo()->MainCalculate(ClientRect());
+}
+
+void TcxExtLookupGrid::BoundsChanged() {
+  inherited::BoundsChanged();
+  if (!IsDestroying()) LayOutView();
+}
+
 void TcxExtLookupGrid::DoCloseUp(bool AAccept) {
   if (AAccept)
     if (TcxCustomGridTableView* view = View()) view->DataController()->SetFocusedSelected(true);

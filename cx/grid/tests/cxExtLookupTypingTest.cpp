@@ -1,6 +1,8 @@
 // Typing into an extended lookup combo box whose list is a real DB table view of a hidden grid,
 // set up as the program's filter window sets up its boxes: the key column hidden, the name column
-// listed, a repository item naming view, key and list column. Each letter narrows the open list.
+// listed, a repository item naming view, key and list column. Each letter narrows the open list, and
+// the open list fills its drop-down.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "platform/data/testing/ListDataChanges.h"
 #include "platform/ado/ADODB.h"
 #include "platform/ado/testing/TempFolder.h"
+#include "platform/display/testing/CheckedScreens.h"
 #include "platform/win/Input.h"
 
 namespace {
@@ -241,5 +244,32 @@ TEST_F(CxExtLookupTypingTest, ListChangesKeepTheFreeTextTypedAndTheCaret) {
       EXPECT_EQ(combo_->SelLength(), 0);
       if (listOpen) Key(VK_ESCAPE);
     }
+  }
+}
+
+// The list fills a drop-down wider than the list grid was made: the rows and the scroll bar reach its
+// right edge, on the first opening and after the box grew, with no blank room beside them.
+TEST_F(CxExtLookupTypingTest, TheOpenListIsLaidOutAcrossTheWholeDropDown) {
+  auto* properties = static_cast<TcxExtLookupComboBoxProperties*>(combo_->ActiveProperties());
+  properties->SetDropDownRows(3);  // fewer than the six names: the list scrolls
+  TcxExtLookupGrid* list = properties->Grid();
+  const int scrollBarWidth = GetSystemMetrics(SM_CXVSCROLL);
+  for (int width : {300, 370}) {
+    SCOPED_TRACE(testing::Message() << "box width " << width);
+    combo_->SetWidth(width);
+    Pump();
+    Click(combo_, combo_->ClientWidth() - 6, combo_->ClientHeight() / 2);
+    ASSERT_TRUE(combo_->DroppedDown());
+    ASSERT_GE(list->ClientWidth(), width - 4) << "the drop-down is as wide as the box";
+    // The list's colour fills a strip only where nothing was laid out; a scroll bar is drawn in
+    // other colours.
+    const RECT rightStrip{list->ClientWidth() - scrollBarWidth + 2, 0, list->ClientWidth() - 2, list->ClientHeight()};
+    const std::vector<TColor> pixels = ScreenPixels(list, rightStrip);
+    const TColor background = ColorToRGB(list->Color());
+    const auto blank = std::count(pixels.begin(), pixels.end(), background);
+    EXPECT_LT(blank, static_cast<std::ptrdiff_t>(pixels.size() / 2)) << "the scroll bar at the right edge";
+    KeepCheckedScreen(width == 300 ? "first opening" : "wider box");
+    Key(VK_ESCAPE);
+    ASSERT_FALSE(combo_->DroppedDown());
   }
 }
