@@ -140,6 +140,18 @@ void BM_MaskedEditorTypingRounds(benchmark::State& state) {
 }
 BENCHMARK(BM_MaskedEditorTypingRounds)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// A masked cell editor on the host, shown active with an empty value.
+TdxInplaceMaskEdit* ShowMaskedEditor(TEditingHost* Host, const String& Mask) {
+  auto* edit = new TdxInplaceMaskEdit(Host);
+  edit->SetParent(Host);
+  edit->SetEditMask(Mask);
+  edit->SetEditValue(Null());
+  edit->ShowAt(RECT{10, 10, 200, 30});
+  edit->SetActive(true);
+  Application->ProcessMessages();
+  return edit;
+}
+
 // A masked cell editor over a mask of 10,000 characters: shown, four digits typed, Esc.
 void BM_MaskedEditorLongMask(benchmark::State& state) {
   TEditingHost* host = nullptr;
@@ -148,13 +160,7 @@ void BM_MaskedEditorLongMask(benchmark::State& state) {
   while (static_cast<int>(mask.size()) < state.range(0)) mask += u"00-";
   mask += u";1;_";
   for (auto _ : state) {
-    auto* edit = new TdxInplaceMaskEdit(host);
-    edit->SetParent(host);
-    edit->SetEditMask(mask);
-    edit->SetEditValue(Null());
-    edit->ShowAt(RECT{10, 10, 200, 30});
-    edit->SetActive(true);
-    Application->ProcessMessages();
+    TdxInplaceMaskEdit* edit = ShowMaskedEditor(host, mask);
     SimulateKeyPress(VK_HOME);
     SimulateText(u"1234");
     Application->ProcessMessages();
@@ -177,13 +183,7 @@ void BM_MaskedEditorLongMaskSetTextAndClear(benchmark::State& state) {
     text += u"1234-";
   }
   mask += u";1;_";
-  auto* edit = new TdxInplaceMaskEdit(host);
-  edit->SetParent(host);
-  edit->SetEditMask(mask);
-  edit->SetEditValue(Null());
-  edit->ShowAt(RECT{10, 10, 200, 30});
-  edit->SetActive(true);
-  Application->ProcessMessages();
+  TdxInplaceMaskEdit* edit = ShowMaskedEditor(host, mask);
   for (auto _ : state) {
     edit->SetText(text);
     if (edit->GetEditText() != text) state.SkipWithError("the text was not taken");
