@@ -269,6 +269,8 @@ class TCustomdxInspector : public TCustomdxContainer {
   virtual void ShowEditor();
   void UpdateEditor(bool Force, bool Reload);
   void ShowEditorIfEditing();
+  // Whether a point of the control lies on the shown editor's frame, where its buttons are.
+  bool IsOnEditorFrame(int X, int Y);
   void PostEditor();
   void CloseEditor(bool Keep);
   // Drops the editor's unsaved text: the editing node is forgotten before the editor closes.

@@ -146,6 +146,15 @@ void TCustomdxInspector::ShowEditorIfEditing() {
   if (HasOption(inoEditing) && focusedNode_) UpdateEditor(true, false);
 }
 
+bool TCustomdxInspector::IsOnEditorFrame(int X, int Y) {
+  TdxInplaceEdit* editor = inplaceEditor_;
+  if (!editor || !editor->IsVisible() || !editor->HandleAllocated()) return false;
+  const RECT bounds = editor->BoundsRect();
+  if (!PtInRect(&bounds, POINT{X, Y})) return false;
+  const POINT p = editor->ScreenToClient(ClientToScreen(POINT{X, Y}));
+  return p.x < 0 || p.y < 0 || p.x >= editor->ClientWidth() || p.y >= editor->ClientHeight();
+}
+
 void TCustomdxInspector::PostEditor() {
   if (inplaceEditor_ && inplaceEditor_->IsInplace() && editingNode_) inplaceEditor_->ValidateEdit();
   CloseEditor(true);

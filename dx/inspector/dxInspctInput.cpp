@@ -201,7 +201,16 @@ void TCustomdxInspector::MouseDown(TMouseButton Button, TShiftState Shift, int X
         if (X > dividerPos_) clickMemory_ = TClickMemory{focusedComplexItem_, inplaceEditor_, editingNode_};
       }
       Click();
-      SetTimer(Handle(), kAutoScrollTimer, kAutoScrollInterval, nullptr);
+      if (kind == ihkValue && IsOnEditorFrame(X, Y)) {
+        // The editor was not there to take the press: it gets it now, with the mouse, so the
+        // first click on a row's button works the button.
+        state_ = insIdle;
+        pressedNode_ = nullptr;
+        clickMemory_ = TClickMemory{};
+        inplaceEditor_->PressAt(X, Y);
+      } else {
+        SetTimer(Handle(), kAutoScrollTimer, kAutoScrollInterval, nullptr);
+      }
     }
   }
   if (Button == mbLeft && kind == ihkEmpty) {
