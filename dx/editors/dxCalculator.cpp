@@ -53,6 +53,7 @@ TRENVIK_MESSAGE_MAP(TCustomdxCalculator) {
   M.On(WM_KILLFOCUS, &TCustomdxCalculator::WMFocusChanged);
   M.On(WM_CANCELMODE, &TCustomdxCalculator::WMPressCutShort);
   M.On(WM_CAPTURECHANGED, &TCustomdxCalculator::WMPressCutShort);
+  M.On(CM_WININICHANGE, &TCustomdxCalculator::CMWinIniChange);
 }
 
 TCustomdxCalculator::TCustomdxCalculator(TComponent* AOwner) : TdxInplacePopupControl(AOwner) {
@@ -117,6 +118,13 @@ void TCustomdxCalculator::LayoutKeys() {
   arithmetic_.Reset();
   UpdateMemoryKeys();
   if (HandleAllocated()) Invalidate();
+}
+
+// A calculator placed on a form hears the settings change through the form's broadcast; the
+// pop-up one hears it from its editor.
+void TCustomdxCalculator::CMWinIniChange(TMessage& Message) {
+  inherited::Dispatch(Message);
+  FollowDecimalSeparator();
 }
 
 void TCustomdxCalculator::FollowDecimalSeparator() {

@@ -73,6 +73,7 @@ class TCustomdxCalculator : public TdxInplacePopupControl, protected TdxCalcDisp
   void CMMouseLeave(TMessage& Message);
   void WMFocusChanged(TMessage& Message);
   void WMPressCutShort(TMessage& Message);
+  void CMWinIniChange(TMessage& Message);
   void ScaleToClient(int Width, int Height);
   void SetKeyPressed(TdxCalcButtonKind Key, bool Pressed);
   void PressTypedKey(TdxCalcButtonKind Key);

@@ -87,4 +87,25 @@ TEST_F(DxCalcEditLocaleTest, AnOpenCalculatorShowsTheNewDecimalSeparator) {
   Key(VK_ESCAPE);
 }
 
+// A calculator placed on a form, not dropped from an editor, hears the change through the form.
+TEST_F(DxCalcEditLocaleTest, ACalculatorOnAFormShowsTheNewDecimalSeparator) {
+  SetLocale("en-US");
+  auto shownCalculator = [this] {
+    TTestContainer* host = MakeHost();
+    auto* calculator = new TCustomdxCalculator(host);
+    calculator->SetParent(host);
+    calculator->SetBounds(10, 10, 190, 140);
+    calculator->Show();
+    calculator->LayoutKeys();
+    Pump();
+    return calculator;
+  };
+  TCustomdxCalculator* before = shownCalculator();
+  ASSERT_EQ(before->KeyRecord(cbDecimal).Caption, String(u"."));
+  SwitchLocale("ru-RU");
+  EXPECT_EQ(before->KeyRecord(cbDecimal).Caption, String(u","));
+  TCustomdxCalculator* after = shownCalculator();
+  EXPECT_EQ(after->KeyRecord(cbDecimal).Caption, before->KeyRecord(cbDecimal).Caption);
+}
+
 }  // namespace
