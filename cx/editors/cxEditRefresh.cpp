@@ -1,6 +1,7 @@
 // The edit drawn through its view info: recalculating at the mouse, repainting what changed and
 // turning button state changes into button down, click and up.
 #include "cx/editors/cxEdit.h"
+#include "cx/editors/cxEditScopes.h"
 #include "cx/editors/cxEditUtils.h"
 #include "cx/editors/cxEditViewInfo.h"
 #include "cx/foundation/cxSolidBrushCache.h"

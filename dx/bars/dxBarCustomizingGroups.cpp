@@ -10,6 +10,7 @@
 #include "platform/rtl/Format.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/win/Input.h"
+#include "platform/win/SysColors.h"
 
 namespace {
 

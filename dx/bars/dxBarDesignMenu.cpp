@@ -2,6 +2,7 @@
 
 #include "dx/bars/dxBarButton.h"
 #include "dx/bars/dxBarCombo.h"
+#include "platform/forms/Forms.h"
 #include "platform/rtl/StringTable.h"
 
 TRENVIK_IMPLEMENT_CLASS(TdxBarDesignMenu)

@@ -6,13 +6,13 @@
 #include <memory>
 #include <vector>
 
+#include "dx/dbgrid/dxDBColumn.h"
 #include "dx/editors/dxPopupListBox.h"
 #include "platform/classes/StringList.h"
 #include "platform/classes/WeakComponent.h"
 #include "platform/rtl/Variant.h"
 
 class TCustomdxDBGrid;
-class TdxDBTreeListColumn;
 
 // The value an entry of the list carries.
 class TdxFilterValueObject : public TObject {

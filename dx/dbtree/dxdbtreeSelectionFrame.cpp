@@ -2,6 +2,7 @@
 #include "platform/gdi/Draw.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Objects.h"
+#include "platform/win/Paint.h"
 
 void TdxDBTreeView::FrameUnfocusedSelection() {
   if (!HandleAllocated() || locked_ || Focused() || IsEditing()) return;

@@ -7,6 +7,7 @@
 #include "platform/classes/Filer.h"
 #include "platform/classes/Published.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/native/EditControls.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/win/Windows.h"
 
