@@ -6,6 +6,8 @@
 
 #include "app/TrenvikForm.h"
 #include "app/tests/AppTestSupport.h"
+#include "dx/editors/dxDropDownEdit.h"
+#include "dx/inspector/dxInspRwDate.h"
 #include "platform/forms/testing/IdleStep.h"
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/StrUtils.h"
@@ -350,3 +352,30 @@ TEST_F(CardTest, ClosingTheCardDropsUnpostedEdits) {
 }
 
 }  // namespace
+
+// In the card being edited, one click on the drop-down button of a date row that does not have the focus
+// drops that row's list down.
+TEST_F(CardTest, OneClickOnAnUnfocusedRowsButtonDropsItsListDown) {
+  Start();
+  bool droppedDown = false, tried = false;
+  WithCard([&](TTrenvikForm* card) {
+    Click(card->ActionToolBar3->ItemButton(0));  // "Изменить"
+    TdxDBInspector* insp = card->dxDBInspector2;
+    for (int i = 0; i < insp->Count() && !tried; ++i) {
+      TdxInspectorNode* node = insp->Items(i);
+      if (node == insp->FocusedNode() || !dynamic_cast<TdxInspectorDateRow*>(TCustomdxInspectorControl::RowOf(node)))
+        continue;
+      const RECT r = insp->GetNodeRect(node);
+      if (r.bottom > insp->ClientHeight()) break;
+      tried = true;
+      Click(insp, insp->ClientWidth() - 6, (r.top + r.bottom) / 2);
+      auto* editor = dynamic_cast<TdxInplaceDropDownEdit*>(insp->InplaceEditor());
+      droppedDown = editor && editor->IsDroppedDown();
+      SimulateKeyPress(VK_ESCAPE);
+      RunUntilIdle();
+    }
+    card->Close();
+  });
+  ASSERT_TRUE(tried) << "a date row shown without the focus";
+  EXPECT_TRUE(droppedDown);
+}

@@ -29,4 +29,8 @@ int GroupByBoxHeight(TcxExtLookupComboBox* Lookup) {
   return info->GroupByBoxViewInfo()->PartHeight();
 }
 
+TWinControl* ListControl(TcxExtLookupComboBox* Lookup) { return Lookup->ActiveProperties()->Grid(); }
+
+TWinControl* ListRowsArea(TcxExtLookupComboBox* Lookup) { return Lookup->ActiveProperties()->View()->Site(); }
+
 }  // namespace CxLookupProbe

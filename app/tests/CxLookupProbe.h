@@ -21,5 +21,8 @@ std::vector<String> ListedNames(TcxExtLookupComboBox* Lookup);
 TWinControl* AsControl(TcxExtLookupComboBox* Lookup);
 // The height the open drop-down's group-by box takes on screen; 0 when it has none.
 int GroupByBoxHeight(TcxExtLookupComboBox* Lookup);
+// The open drop-down's list control, and the part of it the list's rows and scroll bar are laid out on.
+TWinControl* ListControl(TcxExtLookupComboBox* Lookup);
+TWinControl* ListRowsArea(TcxExtLookupComboBox* Lookup);
 
 }  // namespace CxLookupProbe

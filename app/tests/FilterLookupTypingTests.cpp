@@ -128,6 +128,33 @@ TEST_F(FilterLookupTypingTest, EachLookupsListOpensWithoutAGroupByBox) {
   }
 }
 
+// Each lookup's open list is laid out on the whole drop-down: its rows and scroll bar reach the
+// drop-down's right edge, with no blank room beside them.
+TEST_F(FilterLookupTypingTest, EachLookupsOpenListFillsItsDropDown) {
+  for (const TLookupCase& c : kLookupCases) {
+    SCOPED_TRACE(c.table);
+    int listWidth = 0, rowsWidth = 0, rowsHeight = 0, listHeight = 0;
+    WhenModal<TFilterForm>([&](TFilterForm* f) {
+      TcxExtLookupComboBox* combo = FocusLookup(f, c);
+      SimulateKeyPress(VK_F4);
+      RunUntilIdle();
+      EXPECT_TRUE(LookupDroppedDown(combo));
+      listWidth = ListControl(combo)->ClientWidth();
+      listHeight = ListControl(combo)->ClientHeight();
+      rowsWidth = ListRowsArea(combo)->Width();
+      rowsHeight = ListRowsArea(combo)->Height();
+      SimulateKeyPress(VK_ESCAPE);
+      RunUntilIdle();
+      f->SetModalResult(mrCancel);
+    });
+    MainForm->ASetFilter->Execute();
+    RunUntilIdle();
+    EXPECT_GT(listWidth, 0);
+    EXPECT_EQ(rowsWidth, listWidth);
+    EXPECT_EQ(rowsHeight, listHeight);
+  }
+}
+
 // Backspace over what two typed letters completed takes the completion and the second letter: each
 // list stays narrowed to the names that begin with the first letter, the box shows the first of
 // them completed, and Enter takes that name.
