@@ -144,6 +144,8 @@ class TSweepForm {
   // `beforeShown` may set values on it once it is on the form, before it is shown (before its window
   // exists).
   TControl* Make(TClass cls, const std::function<void(TControl*)>& beforeShown = {});
+  // Frees the control made last, so that nothing of it stands over what is made next.
+  void FreeControl();
   // Writes the current control with the form writer, frees it, and reads the stream into a new
   // control of its class on the form (parented first, as the form reader does). Raises what the
   // writer or the reader raised.

@@ -70,6 +70,11 @@ TControl* TSweepForm::Make(TClass cls, const std::function<void(TControl*)>& bef
   return control_;
 }
 
+void TSweepForm::FreeControl() {
+  FreeAndNil(control_);
+  Settle();
+}
+
 std::string TSweepForm::Write() const {
   TMemoryStream stream;
   WriteComponent(&stream, control_);

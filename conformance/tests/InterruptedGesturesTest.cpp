@@ -304,6 +304,12 @@ class TGestureBench {
     return {{opening.Steps.front()}, TOpening(opening.Steps.begin() + 1, opening.Steps.end())};
   }
 
+  // Frees the control of the class made last, so that nothing of it stands over what is made next.
+  void FreeClassControl() {
+    control_ = nullptr;
+    form_.FreeControl();
+  }
+
   // Frees the components made on the form since it held Count.
   void FreeComponentsSince(int Count) {
     control_ = nullptr;
@@ -872,19 +878,19 @@ TEST_P(InterruptedGesturesInOpenPopups, AnOpenDropDownOrNestedPopupCutShortLeave
       }
     }
   };
-  bool ranComboBoxBeforeTheGrid = false;
   for (TClass cls : SweptClassShare(SweptClasses(bench.Form()), share, kOpenPopupShares)) {
     if (!ChosenGestureClass(cls)) continue;
     bench.Make(cls);
     if (!bench.OpensByKey(VK_F4)) continue;
     ++classes;
-    ranComboBoxBeforeTheGrid = ranComboBoxBeforeTheGrid || cls->ClassName() == String(u"TComboBox");
     // Made by the sweep form, which frees the one it made before: the form's count of components holds.
     eachInterruption(StringToUtf8(cls->ClassName()), [&] {
       bench.Make(cls);
       return std::vector<TGestureBench::TOpening>{bench.DropDownByKey(VK_F4)};
     });
   }
+  // The last class's control would stand over the openers made at its place and take their clicks.
+  bench.FreeClassControl();
   // A bar's sub-menu, and the sub-menu opened inside it, each with the press in the last one opened:
   // made and opened as the free-state sweep makes and opens them.
   RegisterDxBarsComponentMakers();
@@ -921,18 +927,6 @@ TEST_P(InterruptedGesturesInOpenPopups, AnOpenDropDownOrNestedPopupCutShortLeave
   std::printf("interrupted open drop-downs, share %d of %d: %d classes opening by F4, %s; %d press points, %d gestures\n",
               share, kOpenPopupShares, classes, othersRun.c_str(), points, gestures);
   EXPECT_GT(classes, 0);
-  // Known fault, open: after the gestures of a TComboBox's list, a window of no control stays shown
-  // over the place a dx grid is made next, and takes the click meant for its cell. It stays on the
-  // list while it is seen, and must come off once it is not.
-  const std::string knownFault = "a dx grid's date column, by its button: the pop-up did not open\n";
-  if (ranComboBoxBeforeTheGrid && othersRun.find("a dx grid's date column, by its button") != std::string::npos) {
-    const std::size_t at = faults.find(knownFault);
-    EXPECT_NE(at, std::string::npos) << "known fault no longer seen, take it off the list: " << knownFault;
-    if (at != std::string::npos) {
-      std::printf("  known fault: %s", knownFault.c_str());
-      faults.erase(at, knownFault.size());
-    }
-  }
   EXPECT_TRUE(faults.empty()) << faults;
 }
 
