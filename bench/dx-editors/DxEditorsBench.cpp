@@ -15,6 +15,7 @@
 #include "dx/editors/dxMaskEdit.h"
 #include "platform/forms/PictureValues.h"
 #include "dx/editors/dxTextEdit.h"
+#include "dx/editors/dxTimeEdit.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Graphic.h"
 #include "platform/rtl/Format.h"
@@ -171,6 +172,36 @@ void BM_MaskedEditorLongMask(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MaskedEditorLongMask)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// An editor of the class given a mask of state.range(0) characters ("00-" repeated; 3 is one
+// group): made, shown active with its mask, four keys typed, Esc. The long mask must cost within
+// ten times the short one.
+template <class TEditor>
+void BM_EditorWithLongMask(benchmark::State& state) {
+  TEditingHost* host = nullptr;
+  std::unique_ptr<TForm> form = MakeEditingForm(host);
+  const String word = state.range(1) ? u"Text" : u"00-";
+  String mask;
+  while (static_cast<int>(mask.size()) < state.range(0)) mask += word;
+  for (auto _ : state) {
+    auto* edit = new TEditor(host);
+    edit->SetParent(host);
+    edit->SetEditMask(mask);
+    edit->SetEditValue(Null());
+    edit->ShowAt(RECT{10, 10, 200, 30});
+    edit->SetActive(true);
+    Application->ProcessMessages();
+    SimulateKeyPress(VK_HOME);
+    SimulateText(u"1234");
+    Application->ProcessMessages();
+    SimulateKeyPress(VK_ESCAPE);
+    Application->ProcessMessages();
+    delete edit;
+  }
+}
+BENCHMARK_TEMPLATE(BM_EditorWithLongMask, TdxInplaceCalcEdit)->ArgsProduct({{3, 10000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_EditorWithLongMask, TdxInplaceTimeEdit)->ArgsProduct({{3, 10000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_EditorWithLongMask, TdxInplaceBlobEdit)->ArgsProduct({{3, 10000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // A shown masked editor over a mask of groups of four digits and a dash (state.range(0) characters):
 // a whole text set (every field aligned to its literal), then Ctrl+A and Delete blanking it.
