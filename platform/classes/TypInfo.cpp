@@ -126,7 +126,7 @@ bool TPropInfo::IsDefaultValue(TObject* instance) const {
     case tkFloat:
       return GetFloat(instance) == (HasDefault ? FloatDefault : 0.0);
     case tkString:
-      return GetStr(instance).empty();
+      return !EmptyWritten && GetStr(instance).empty();
     case tkMethod:
       return !GetMethod(instance);
     case tkClass:

@@ -165,10 +165,14 @@ class TPropInfo {
   double FloatDefault = 0;
   std::function<bool(TObject*)> StoredProc;
   bool StoredFlag = true;
+  // A string property whose empty text is written too, for classes that make it non-empty: the
+  // stored rule alone then decides.
+  bool EmptyWritten = false;
 
   bool ReadOnly() const;
   bool IsStored(TObject* instance) const;
-  // True when the value equals the declared default (ordinal/set/float), is empty (string, variant),
+  // True when the value equals the declared default (ordinal/set/float), is empty (string unless
+  // EmptyWritten, variant),
   // zero (Int64, float without default), unassigned (event) or nil (object reference): the writer
   // then leaves it out.
   bool IsDefaultValue(TObject* instance) const;
@@ -335,6 +339,11 @@ class TPropBuilder {
   // Always written, whatever the value.
   TPropBuilder& NoDefault() {
     info_.HasDefault = false;
+    return *this;
+  }
+  // An empty string is written when stored: the class makes its instances with a text.
+  TPropBuilder& EmptyWritten() {
+    info_.EmptyWritten = true;
     return *this;
   }
   // Names for the values of an integer property.

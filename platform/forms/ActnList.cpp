@@ -18,10 +18,14 @@ TRENVIK_PUBLISHED(TContainedAction) {
 }
 
 TRENVIK_PUBLISHED(TCustomAction) {
-  P.Property("Caption", &TCustomAction::Caption, &TCustomAction::SetCaption);
+  P.Property("Caption", &TCustomAction::Caption, &TCustomAction::SetCaption)
+      .EmptyWritten()
+      .Stored(&TCustomAction::IsCaptionStored);
   P.Property("Checked", &TCustomAction::Checked, &TCustomAction::SetChecked).Default(false);
   P.Property("Enabled", &TCustomAction::Enabled, &TCustomAction::SetEnabled).Default(true);
-  P.Property("Hint", &TCustomAction::Hint, &TCustomAction::SetHint);
+  P.Property("Hint", &TCustomAction::Hint, &TCustomAction::SetHint)
+      .EmptyWritten()
+      .Stored(&TCustomAction::IsHintStored);
   P.Property("ImageIndex", &TCustomAction::ImageIndex, &TCustomAction::SetImageIndex).Default(-1);
   P.Property("ShortCut", &TCustomAction::ShortCut, &TCustomAction::SetShortCut)
       .NoDefault()
@@ -148,17 +152,41 @@ void TCustomAction::SetImageIndex(int Value) {
 
 namespace {
 
-std::optional<TShortCut> TakeConstructedShortCut(TObject* made) {
-  if (auto* action = dynamic_cast<TCustomAction*>(made)) return action->ShortCut();
+// What a class gives its actions when made: a value taken off must be written to come back.
+struct TMadeActionValues {
+  TShortCut shortCut = 0;
+  bool hasCaption = false;
+  bool hasHint = false;
+};
+
+std::optional<TMadeActionValues> TakeMadeActionValues(TObject* made) {
+  if (auto* action = dynamic_cast<TCustomAction*>(made))
+    return TMadeActionValues{action->ShortCut(), !action->Caption().empty(), !action->Hint().empty()};
   return std::nullopt;
+}
+
+const TMadeActionValues* MadeActionValues(TClass cls) {
+  return ConstructedValues<TMadeActionValues, &TakeMadeActionValues>(cls);
 }
 
 }  // namespace
 
 bool TCustomAction::IsShortCutStored() const {
   if (ShortCut() != 0) return true;
-  const TShortCut* made = ConstructedValues<TShortCut, &TakeConstructedShortCut>(ClassType());
-  return made && *made != 0;
+  const TMadeActionValues* made = MadeActionValues(ClassType());
+  return made && made->shortCut != 0;
+}
+
+bool TCustomAction::IsCaptionStored() const {
+  if (!Caption().empty()) return true;
+  const TMadeActionValues* made = MadeActionValues(ClassType());
+  return made && made->hasCaption;
+}
+
+bool TCustomAction::IsHintStored() const {
+  if (!Hint().empty()) return true;
+  const TMadeActionValues* made = MadeActionValues(ClassType());
+  return made && made->hasHint;
 }
 
 void TCustomAction::SetShortCut(TShortCut Value) {

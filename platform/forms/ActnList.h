@@ -90,8 +90,11 @@ class TCustomAction : public TContainedAction {
   void SetImageIndex(int Value);
   TShortCut ShortCut() const { return shortCut_; }
   void SetShortCut(TShortCut Value);
-  // Written when not none, or when the class makes its actions with one (a standard action's own).
+  // Each written when set, or when the class makes its actions with one (a standard action's own),
+  // so that one taken off reads back as taken off.
   bool IsShortCutStored() const;
+  bool IsCaptionStored() const;
+  bool IsHintStored() const;
   bool Visible() const { return visible_; }
   void SetVisible(bool Value);
   int HelpContext() const { return helpContext_; }

@@ -96,7 +96,7 @@ TEST_F(FormFileRoundTrip, ParentFontOnAfterTheDesktopFontReadsBackOnEveryControl
 }
 
 // Values a written form must give back when read: a timer's interval beyond the signed range, and
-// a standard action's shortcut taken off (its class makes it with one).
+// a standard action's shortcut, caption and hint taken off (its class makes it with them).
 TEST_F(FormFileRoundTrip, ValuesAtTheEdgesOfTheirDefaultsReadBack) {
   TForm* written = MakeForm();
   written->SetName(u"Written");
@@ -108,6 +108,12 @@ TEST_F(FormFileRoundTrip, ValuesAtTheEdgesOfTheirDefaultsReadBack) {
   open->SetName(u"Open");
   ASSERT_NE(open->ShortCut(), 0);
   open->SetShortCut(0);
+  auto* bare = new TFileOpen(written);
+  bare->SetName(u"Bare");
+  ASSERT_FALSE(bare->Caption().empty());
+  ASSERT_FALSE(bare->Hint().empty());
+  bare->SetCaption(u"");
+  bare->SetHint(u"");
   auto* plain = new TAction(written);
   plain->SetName(u"Plain");
 
@@ -115,9 +121,13 @@ TEST_F(FormFileRoundTrip, ValuesAtTheEdgesOfTheirDefaultsReadBack) {
   ReadFormText(FormText(written), read);
   EXPECT_EQ(static_cast<TTimer*>(read->FindComponent(u"Timer"))->Interval(), static_cast<Cardinal>(-1));
   EXPECT_EQ(static_cast<TFileOpen*>(read->FindComponent(u"Open"))->ShortCut(), 0);
+  auto* bareRead = static_cast<TFileOpen*>(read->FindComponent(u"Bare"));
+  EXPECT_EQ(bareRead->Caption(), u"");
+  EXPECT_EQ(bareRead->Hint(), u"");
   EXPECT_EQ(FormText(read), FormText(written));
-  // An action made without one still leaves it out.
-  EXPECT_EQ(FormText(plain).find(u"ShortCut"), String::npos) << StringToUtf8(FormText(plain));
+  // An action made without them still leaves them out.
+  for (const char16_t* name : {u"ShortCut", u"Caption", u"Hint"})
+    EXPECT_EQ(FormText(plain).find(name), String::npos) << StringToUtf8(FormText(plain));
 }
 
 }  // namespace
