@@ -31,18 +31,18 @@ Int64 RewriteDayNumbers(TDbConnection& c) {
       if (column.Type != TSchemaType::DateTime) continue;
       const std::string name = std::string("\"") + column.Name + "\"";
       // ConvToDate gives a day number's text; none for a number past the calendar, left for below.
-      rewritten += c.ExecuteDirect(Utf8ToString("update \"" + std::string(table.Name) + "\" set " + name +
-                                                " = ConvToDate(" + name + ") where typeof(" + name +
-                                                ") in ('integer', 'real') and ConvToDate(" + name +
-                                                ") is not null"));
-      auto left = c.Prepare(Utf8ToString("select count(*), min(" + name + "), max(" + name + ")" +
-                                         DayNumbers(table, column)));
+      rewritten += c.ExecuteDirect(Utf8ToString(
+          "update \"" + std::string(table.Name) + "\" set " + name + " = ConvToDate(" + name +
+          ") where typeof(" + name + ") in ('integer', 'real') and ConvToDate(" + name + ") is not null"));
+      auto left = c.Prepare(
+          Utf8ToString("select count(*), min(" + name + "), max(" + name + ")" + DayNumbers(table, column)));
       left->Execute();
       if (left->Next() && left->AsInt64(0) != 0)
-        throw EDatabaseError(Utf8ToString(std::to_string(left->AsInt64(0)) + " values of " + table.Name + "." +
-                                          column.Name + " are day numbers outside the calendar (years 1 to 9999, "
-                                          "from ") +
-                             left->AsString(1) + u" to " + left->AsString(2) + u"), which no date stands for");
+        throw EDatabaseError(
+            Utf8ToString(std::to_string(left->AsInt64(0)) + " values of " + table.Name + "." + column.Name +
+                         " are day numbers outside the calendar (years 1 to 9999, "
+                         "from ") +
+            left->AsString(1) + u" to " + left->AsString(2) + u"), which no date stands for");
     }
   c.ExecuteScript(SqliteIsoDatesMark());
   return rewritten;

@@ -68,8 +68,10 @@ String DatabaseProblem(const String& fileName) {
            u"trenvik-demo-db --upgrade " + fileName;
   if (!dayNumbers.empty())
     return fileName + u": made by an earlier version, the database stores dates as day numbers (" +
-           Joined(dayNumbers) + u"), which the program would compare wrongly with dates; upgrade it with "
-           u"trenvik-demo-db --upgrade " + fileName;
+           Joined(dayNumbers) +
+           u"), which the program would compare wrongly with dates; upgrade it with "
+           u"trenvik-demo-db --upgrade " +
+           fileName;
   return String();
 }
 

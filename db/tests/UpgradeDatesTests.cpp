@@ -59,13 +59,14 @@ TEarlierDatabase MakeEarlierDatabase(const TTempFolder& folder) {
   auto c = OpenDated(made.File);
   c->ExecuteScript(u"UPDATE O_COLLAGE_DOGOVOR SET DATEBEGIN = '2019-01-15 09:30:00' WHERE rowid = 1");
   made.Dates = DatesAsRead(*c);
-  for (const char* sql :
-       {"select count(BIRTHDATE) from O_PEOPLE", "select count(DATEFINISH) from O_EDU",
-        "select count(BIRTHDATE) from O_PEOPLESYNONYM", "select count(DATEBEGIN) + count(DATEFINISH) from O_COLLAGE_DOGOVOR"})
+  for (const char* sql : {"select count(BIRTHDATE) from O_PEOPLE", "select count(DATEFINISH) from O_EDU",
+                          "select count(BIRTHDATE) from O_PEOPLESYNONYM",
+                          "select count(DATEBEGIN) + count(DATEFINISH) from O_COLLAGE_DOGOVOR"})
     made.Stored += std::stoll(QueryRows(*c, Utf8ToString(sql)));
   StoreDatesAsDayNumbers(*c);
-  c->ExecuteScript(Utf8ToString(std::string("DROP INDEX ") + kCourseKey + "; CREATE UNIQUE INDEX " + kCourseKey +
-                                " ON O_EDU (O_PEOPLEID, M_COLLAGEID, M_KATEDUID, (coalesce(DATEFINISH, 0)));"));
+  c->ExecuteScript(
+      Utf8ToString(std::string("DROP INDEX ") + kCourseKey + "; CREATE UNIQUE INDEX " + kCourseKey +
+                   " ON O_EDU (O_PEOPLEID, M_COLLAGEID, M_KATEDUID, (coalesce(DATEFINISH, 0)));"));
   return made;
 }
 
@@ -90,12 +91,14 @@ TEST(UpgradeDates, TheEarlierFormIsReadTurnedAwayAndRewrittenOnceAsText) {
   auto c = OpenDated(earlier.File);
   EXPECT_EQ(DatesAsRead(*c), earlier.Dates);
   // What sqlite3 and SQLite's own functions see: the dates' text.
-  EXPECT_EQ(QueryRows(*c, u"select count(*) from O_PEOPLE where typeof(BIRTHDATE) not in ('text', 'null') or "
-                          u"strftime('%Y', BIRTHDATE) not between '1955' and '2002'"),
+  EXPECT_EQ(QueryRows(*c,
+                      u"select count(*) from O_PEOPLE where typeof(BIRTHDATE) not in ('text', 'null') or "
+                      u"strftime('%Y', BIRTHDATE) not between '1955' and '2002'"),
             "0");
   EXPECT_EQ(QueryRows(*c, u"select DATEBEGIN from O_COLLAGE_DOGOVOR where rowid = 1"), "15.01.2019 9:30:00");
-  EXPECT_EQ(QueryRows(*c, u"select typeof(DATEBEGIN) || ' ' || DATEBEGIN from O_COLLAGE_DOGOVOR where rowid = 1"),
-            "text 2019-01-15 09:30:00");
+  EXPECT_EQ(
+      QueryRows(*c, u"select typeof(DATEBEGIN) || ' ' || DATEBEGIN from O_COLLAGE_DOGOVOR where rowid = 1"),
+      "text 2019-01-15 09:30:00");
   c.reset();
 
   const std::string upgraded = FileBytesOf(earlier.File);
@@ -111,7 +114,8 @@ TEST(UpgradeDates, TheCourseKeyHoldsAMissingEndDateAsDayZeroAfterTheUpgrade) {
   const TEarlierDatabase earlier = MakeEarlierDatabase(folder);
   ASSERT_TRUE(UpgradeDatabase(earlier.File).Upgraded);
   auto c = OpenDated(earlier.File);
-  c->ExecuteScript(u"INSERT INTO O_EDU (O_PEOPLEID, M_COLLAGEID, M_KATEDUID, DATEFINISH) VALUES (2, 1, 1, NULL)");
+  c->ExecuteScript(
+      u"INSERT INTO O_EDU (O_PEOPLEID, M_COLLAGEID, M_KATEDUID, DATEFINISH) VALUES (2, 1, 1, NULL)");
   EXPECT_THROW(c->ExecuteDirect(u"INSERT INTO O_EDU (O_PEOPLEID, M_COLLAGEID, M_KATEDUID, DATEFINISH) "
                                 u"VALUES (2, 1, 1, :D)",
                                 {{u"D", VarFromDateTime(0)}}),
@@ -128,7 +132,8 @@ TEST(UpgradeDates, ADayNumberPastTheCalendarRefusesTheUpgradeWhichChangesNothing
   EXPECT_FALSE(result.Upgraded);
   EXPECT_EQ(result.DatesRewritten, 0);
   const std::string problem = StringToUtf8(result.Problem);
-  EXPECT_NE(problem.find("1 values of O_PEOPLE.BIRTHDATE are day numbers outside the calendar"), std::string::npos)
+  EXPECT_NE(problem.find("1 values of O_PEOPLE.BIRTHDATE are day numbers outside the calendar"),
+            std::string::npos)
       << problem;
   EXPECT_EQ(FileBytesOf(earlier.File), before);
 }

@@ -53,15 +53,13 @@ bool StoredDate(int type, const unsigned char* text, int bytes, double number, T
   }
   if (type != SQLITE_TEXT || !text) return false;
   if (IsoDateFromText(reinterpret_cast<const char*>(text), value)) return true;
-  return ParseServerDateTime(Utf8ToString(std::string_view(reinterpret_cast<const char*>(text),
-                                                           static_cast<size_t>(bytes))),
-                             value);
+  return ParseServerDateTime(
+      Utf8ToString(std::string_view(reinterpret_cast<const char*>(text), static_cast<size_t>(bytes))), value);
 }
 
 bool StoredDate(sqlite3_value* v, TDateTime& value) {
   const int type = sqlite3_value_type(v);
-  if (type == SQLITE_TEXT)
-    return StoredDate(type, sqlite3_value_text(v), sqlite3_value_bytes(v), 0, value);
+  if (type == SQLITE_TEXT) return StoredDate(type, sqlite3_value_text(v), sqlite3_value_bytes(v), 0, value);
   return StoredDate(type, nullptr, 0, sqlite3_value_double(v), value);
 }
 
@@ -608,7 +606,8 @@ SqliteConnection::SqliteConnection(const TDbConnectParams& params) : file_(param
 void SqliteConnection::RefuseEarlierDates() {
   sqlite3_stmt* st = nullptr;
   int version = 0;
-  if (sqlite3_prepare_v2(db_, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+  if (sqlite3_prepare_v2(db_, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK &&
+      sqlite3_step(st) == SQLITE_ROW)
     version = sqlite3_column_int(st, 0);
   sqlite3_finalize(st);
   if (version >= kSqliteIsoDatesVersion) return;
@@ -616,16 +615,19 @@ void SqliteConnection::RefuseEarlierDates() {
   if (columns.empty()) return;
   String list;
   for (auto& column : columns) list += (list.empty() ? u"" : u", ") + column;
-  throw EADOError(u"Cannot open database \"" + file_ + u"\": its dates are stored in the earlier form, as day numbers (" +
-                  list + u"), which the program would compare wrongly with dates; upgrade it with "
-                  u"trenvik-demo-db --upgrade " + file_);
+  throw EADOError(u"Cannot open database \"" + file_ +
+                  u"\": its dates are stored in the earlier form, as day numbers (" + list +
+                  u"), which the program would compare wrongly with dates; upgrade it with "
+                  u"trenvik-demo-db --upgrade " +
+                  file_);
 }
 
 std::vector<String> SqliteConnection::DayNumberColumns() {
   std::vector<String> tables;
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'", -1,
-                         &st, nullptr) != SQLITE_OK)
+  if (sqlite3_prepare_v2(db_,
+                         "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'",
+                         -1, &st, nullptr) != SQLITE_OK)
     Fail(sqlite3_errcode(db_));
   while (sqlite3_step(st) == SQLITE_ROW)
     tables.push_back(Utf8ToString(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
@@ -634,13 +636,15 @@ std::vector<String> SqliteConnection::DayNumberColumns() {
   for (auto& table : tables)
     for (auto& c : TableInfo(table).Columns) {
       if (c.Type != TDbType::DateTime || c.Computed) continue;
-      const std::string sql = "SELECT 1 FROM " + QuoteSqliteName(table) + " WHERE typeof(" + QuoteSqliteName(c.Name) +
-                              ") IN ('integer', 'real') LIMIT 1";
+      const std::string sql = "SELECT 1 FROM " + QuoteSqliteName(table) + " WHERE typeof(" +
+                              QuoteSqliteName(c.Name) + ") IN ('integer', 'real') LIMIT 1";
       if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) Fail(sqlite3_errcode(db_));
       const int rc = sqlite3_step(st);
       sqlite3_finalize(st);
-      if (rc == SQLITE_ROW) found.push_back(table + u"." + c.Name);
-      else if (rc != SQLITE_DONE) Fail(rc);
+      if (rc == SQLITE_ROW)
+        found.push_back(table + u"." + c.Name);
+      else if (rc != SQLITE_DONE)
+        Fail(rc);
     }
   return found;
 }
@@ -839,7 +843,8 @@ void SqliteConnection::Bind(sqlite3_stmt* stmt, int index, const Variant& v) {
       break;
     case varDate: {
       const std::string text = IsoDateText(v.AsDouble());
-      if (text.empty()) throw EADOError(u"The date " + FloatToStr(v.AsDouble()) + u" is outside the calendar");
+      if (text.empty())
+        throw EADOError(u"The date " + FloatToStr(v.AsDouble()) + u" is outside the calendar");
       rc = sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
       break;
     }
@@ -876,11 +881,13 @@ Variant SqliteConnection::ForColumn(const TDbTableInfo& info, const String& colu
   }
 }
 
-void SqliteConnection::BindRowValues(TDbStatement& st, const String& table, const std::vector<String>& columns,
-                                     const std::vector<Variant>& values, int first) {
+void SqliteConnection::BindRowValues(TDbStatement& st, const String& table,
+                                     const std::vector<String>& columns, const std::vector<Variant>& values,
+                                     int first) {
   const TDbTableInfo& info = TableInfo(table);
   for (size_t i = 0; i < values.size(); ++i)
-    st.SetParam(first + static_cast<int>(i), i < columns.size() ? ForColumn(info, columns[i], values[i]) : values[i]);
+    st.SetParam(first + static_cast<int>(i),
+                i < columns.size() ? ForColumn(info, columns[i], values[i]) : values[i]);
 }
 
 std::unique_ptr<SqliteStatement> SqliteConnection::PrepareNative(const std::string& sql) {

@@ -4,10 +4,11 @@
 // trenvik-demo-db --install <folder> <people>: the installation folder's edu.db and Trenvik.udl,
 // made only where no database exists; exits 1 with the reason when the existing one is unusable.
 // trenvik-demo-db --upgrade <file>: rebuilds a database of an earlier version so that it guards its
-// references and stores its dates as text (saying how many day numbers it rewrote); exits 1 with the reason, the file unchanged, when rows already name missing ones, a
-// column is missing or holds values the program has no column for, the file computes columns or
-// holds objects the program does not know, a course is stored more than once (the doubles are
-// listed, none merged), or a value cannot be carried over.
+// references and stores its dates as text (saying how many day numbers it rewrote); exits 1 with
+// the reason, the file unchanged, when rows already name missing ones, a column is missing or holds
+// values the program has no column for, the file computes columns or holds objects the program
+// does not know, a course is stored more than once (the doubles are listed, none merged), or a
+// value cannot be carried over (a day number that stands for no day of the calendar).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

@@ -14,7 +14,8 @@ std::string Quoted(const String& name) { return "\"" + StringToUtf8(name) + "\""
 
 void StoreDatesAsDayNumbers(TDbConnection& Connection) {
   std::vector<String> tables;
-  auto st = Connection.Prepare(u"select name from sqlite_master where type = 'table' and name not like 'sqlite%'");
+  auto st =
+      Connection.Prepare(u"select name from sqlite_master where type = 'table' and name not like 'sqlite%'");
   st->Execute();
   while (st->Next()) tables.push_back(st->AsString(0));
   std::string script;

@@ -388,7 +388,8 @@ TEST_F(AdoTest, EditAndDeleteAreWrittenBackByKey) {
   q->Edit();
   q->FieldByName(u"BIRTHDATE")->SetAsDateTime(EncodeDate(2000, 1, 1));
   q->Post();
-  EXPECT_EQ(Scalar("select typeof(BIRTHDATE) || ' ' || BIRTHDATE from PERSON where ID = 1"), "text 2000-01-01");
+  EXPECT_EQ(Scalar("select typeof(BIRTHDATE) || ' ' || BIRTHDATE from PERSON where ID = 1"),
+            "text 2000-01-01");
   EXPECT_EQ(q->FieldByName(u"AGE")->AsInteger(), 26);  // refreshed from the server
   q->Delete();
   EXPECT_EQ(Scalar("select count(*) from PERSON where ID = 1"), "0");

@@ -42,7 +42,8 @@ class SqliteDateTextTest : public ::testing::Test {
     return out;
   }
   void Insert(int id, TDateTime d) {
-    db->ExecuteDirect(u"insert into T (ID, D) values (:I, :D)", {{u"I", Variant(id)}, {u"D", VarFromDateTime(d)}});
+    db->ExecuteDirect(u"insert into T (ID, D) values (:I, :D)",
+                      {{u"I", Variant(id)}, {u"D", VarFromDateTime(d)}});
   }
   TDateTime Read(TDbConnection& c, int id) {
     auto st = c.Prepare(u"select D from T where ID = :I");
@@ -163,7 +164,8 @@ TEST(IsoDateText, TheFormsSQLiteAndOtherToolsWriteAreRead) {
     EXPECT_TRUE(IsoDateFromText(text, d)) << text;
     EXPECT_DOUBLE_EQ(d, value) << text;
   }
-  for (const char* text : {"2003-02-30", "2003-2-1", "01.02.2003", "2003-02-01 25:00", "2003-02-01 ", "", "37653"}) {
+  for (const char* text :
+       {"2003-02-30", "2003-2-1", "01.02.2003", "2003-02-01 25:00", "2003-02-01 ", "", "37653"}) {
     TDateTime d;
     EXPECT_FALSE(IsoDateFromText(text, d)) << text;
   }
