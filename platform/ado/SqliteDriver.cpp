@@ -863,22 +863,8 @@ void SqliteConnection::Bind(sqlite3_stmt* stmt, int index, const Variant& v) {
 
 Variant SqliteConnection::ForColumn(const TDbTableInfo& info, const String& column, const Variant& value) {
   const TDbTableColumn* c = info.Find(column);
-  if (!c || c->Type != TDbType::DateTime) return value;
-  switch (value.Type()) {
-    case varSmallint:
-    case varInteger:
-    case varShortInt:
-    case varByte:
-    case varWord:
-    case varLongWord:
-    case varInt64:
-    case varSingle:
-    case varDouble:
-    case varCurrency:
-      return VarFromDateTime(value.AsDouble());
-    default:
-      return value;
-  }
+  if (!c || c->Type != TDbType::DateTime || !VarIsNumeric(value)) return value;
+  return VarFromDateTime(value.AsDouble());
 }
 
 void SqliteConnection::BindRowValues(TDbStatement& st, const String& table,
