@@ -6,6 +6,7 @@
 #include "platform/ado/DbDriver.h"
 #include "platform/ado/SqliteDriver.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/String.h"
 
 namespace {
@@ -18,10 +19,23 @@ std::string DayNumbers(const TSchemaTable& table, const TSchemaColumn& column) {
 
 }  // namespace
 
+std::vector<String> ProgramDayNumberColumns(TDbConnection& c) {
+  std::vector<String> found;
+  for (const String& held : SqliteDayNumberColumns(c))
+    for (auto& table : SchemaTables())
+      for (auto& column : table.Columns)
+        if (column.Type == TSchemaType::DateTime &&
+            SameText(held, Utf8ToString(std::string(table.Name) + "." + column.Name)))
+          found.push_back(held);
+  return found;
+}
+
 bool DatesNeedRewrite(TDbConnection& c) {
   auto st = c.Prepare(u"PRAGMA user_version");
   st->Execute();
-  return !st->Next() || st->AsInt64(0) < kSqliteIsoDatesVersion;
+  if (!st->Next() || st->AsInt64(0) < kSqliteIsoDatesVersion) return true;
+  // Marked, yet a copy of an earlier version may have stored a day number since.
+  return !ProgramDayNumberColumns(c).empty();
 }
 
 Int64 RewriteDayNumbers(TDbConnection& c) {

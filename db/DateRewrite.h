@@ -2,12 +2,17 @@
 // found, and rewritten as the text the driver stores now.
 #pragma once
 
+#include <vector>
+
 #include "platform/rtl/Types.h"
 
 class TDbConnection;
 
-// True while the database is not marked as storing its dates as text: it may hold day numbers (the
-// upgrade then rewrites them and marks it).
+// The program's date columns that hold day numbers ("<table>.<column>" each).
+std::vector<String> ProgramDayNumberColumns(TDbConnection& connection);
+
+// True while the database is not marked as storing its dates as text, or one of the program's date
+// columns holds a day number all the same: the upgrade then rewrites them and marks it.
 bool DatesNeedRewrite(TDbConnection& connection);
 
 // Rewrites every day number of the program's date columns as the date's text and marks the

@@ -8,11 +8,11 @@
 #include <cstring>
 #include <vector>
 
+#include "db/DateRewrite.h"
 #include "db/MaintenanceConnection.h"
 #include "db/Schema.h"
 #include "platform/ado/DataLinkFile.h"
 #include "platform/ado/DbDriver.h"
-#include "platform/ado/SqliteDriver.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/ScopeExit.h"
@@ -55,7 +55,7 @@ String DatabaseProblem(const String& fileName) {
     missing = MissingTables(*connection);
     if (missing.empty()) missingColumns = MissingColumns(*connection);
     if (missing.empty() && missingColumns.empty()) unguarded = UnguardedReferences(*connection);
-    if (missing.empty() && missingColumns.empty()) dayNumbers = SqliteDayNumberColumns(*connection);
+    if (missing.empty() && missingColumns.empty()) dayNumbers = ProgramDayNumberColumns(*connection);
   } catch (const Exception& e) {
     return e.Message();
   }

@@ -122,6 +122,23 @@ TEST(UpgradeDates, TheCourseKeyHoldsAMissingEndDateAsDayZeroAfterTheUpgrade) {
                EADOError);
 }
 
+// A copy of an earlier version still at work stores a day number in a database already upgraded:
+// the check names it, and the upgrade rewrites just that one.
+TEST(UpgradeDates, ADayNumberStoredAfterTheUpgradeIsFoundAndRewritten) {
+  TTempFolder folder;
+  const TEarlierDatabase earlier = MakeEarlierDatabase(folder);
+  ASSERT_TRUE(UpgradeDatabase(earlier.File).Upgraded);
+  OpenDated(earlier.File)->ExecuteScript(u"UPDATE O_EDU SET DATEFINISH = 40000 WHERE O_EDUID = 2");
+  const std::string problem = StringToUtf8(DatabaseProblem(earlier.File));
+  EXPECT_NE(problem.find("day numbers (O_EDU.DATEFINISH)"), std::string::npos) << problem;
+  const TUpgradeDatabase result = UpgradeDatabase(earlier.File);
+  EXPECT_TRUE(result.Upgraded);
+  EXPECT_EQ(result.DatesRewritten, 1);
+  EXPECT_EQ(QueryRows(*OpenDated(earlier.File), u"select DATEFINISH || '' from O_EDU where O_EDUID = 2"),
+            "2009-07-06");
+  EXPECT_FALSE(UpgradeDatabase(earlier.File).Upgraded);
+}
+
 // A number that stands for no day keeps the whole database as it was, and is named.
 TEST(UpgradeDates, ADayNumberPastTheCalendarRefusesTheUpgradeWhichChangesNothing) {
   TTempFolder folder;
