@@ -358,7 +358,7 @@ void SqliteStatement::Describe() {
 double SqliteStatement::AsDouble(int c) const {
   const int type = sqlite3_column_type(stmt_, c);
   if (type == SQLITE_TEXT && columns_[static_cast<size_t>(c)].Type == TDbType::DateTime) {
-    TDateTime d;
+    TDateTime d = 0;
     if (StoredDate(type, sqlite3_column_text(stmt_, c), sqlite3_column_bytes(stmt_, c), 0, d)) return d;
   }
   return sqlite3_column_double(stmt_, c);
@@ -458,7 +458,7 @@ void FnIsDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
 // A date in either stored form, or a text the server reads as one, as the stored text; NULL for
 // anything else. The driver's row edits match a date column through it, whichever form it holds.
 void FnConvToDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  TDateTime d;
+  TDateTime d = 0;
   if (StoredDate(argv[0], d)) return ResultDate(ctx, d);
   sqlite3_result_null(ctx);
 }
@@ -466,7 +466,7 @@ void FnConvToDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
 void FnConvertDateTime(sqlite3_context* ctx, int, sqlite3_value** argv) {
   int type = sqlite3_value_type(argv[0]);
   if (type == SQLITE_NULL) return sqlite3_result_null(ctx);
-  TDateTime d;
+  TDateTime d = 0;
   if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
     StoredDate(argv[0], d);
     return ResultDate(ctx, d);
@@ -512,7 +512,7 @@ void FnNewGuid(sqlite3_context* ctx, int, sqlite3_value**) {
 
 // Whole years from a birth date to today; none for a missing date (NULL, day 0 or 1900-01-01).
 void FnAgeYears(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  TDateTime birth;
+  TDateTime birth = 0;
   if (!StoredDate(argv[0], birth) || birth <= 2.0) return sqlite3_result_null(ctx);
   Word by, bm, bd, ty, tm, td;
   DecodeDate(birth, by, bm, bd);
