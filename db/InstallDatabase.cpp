@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "db/DateRewrite.h"
 #include "db/MaintenanceConnection.h"
 #include "db/Schema.h"
 #include "platform/ado/DataLinkFile.h"
@@ -46,7 +47,7 @@ String DatabaseProblem(const String& fileName) {
   params.DataSource = fileName;
   // Read mode: a writable connection would switch a foreign database to write-ahead logging.
   params.Options.emplace_back(u"Mode", u"Read");
-  std::vector<String> missing, missingColumns, unguarded;
+  std::vector<String> missing, missingColumns, unguarded, dayNumbers;
   try {
     auto connection = ConnectForMaintenance(u"SQLite", params);
     const String damage = IntegrityProblem(*connection);
@@ -54,6 +55,7 @@ String DatabaseProblem(const String& fileName) {
     missing = MissingTables(*connection);
     if (missing.empty()) missingColumns = MissingColumns(*connection);
     if (missing.empty() && missingColumns.empty()) unguarded = UnguardedReferences(*connection);
+    if (missing.empty() && missingColumns.empty()) dayNumbers = ProgramDayNumberColumns(*connection);
   } catch (const Exception& e) {
     return e.Message();
   }
@@ -64,6 +66,12 @@ String DatabaseProblem(const String& fileName) {
            Joined(unguarded) +
            u" (deleting a card or a reference value would leave rows naming nothing); upgrade it with "
            u"trenvik-demo-db --upgrade " + fileName;
+  if (!dayNumbers.empty())
+    return fileName + u": made by an earlier version, the database stores dates as day numbers (" +
+           Joined(dayNumbers) +
+           u"), which the program would compare wrongly with dates; upgrade it with "
+           u"trenvik-demo-db --upgrade " +
+           fileName;
   return String();
 }
 

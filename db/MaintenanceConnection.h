@@ -1,5 +1,7 @@
 // A connection for the database tools' own work (building, checking and upgrading a database):
-// such work takes as long as the database is large, so no statement time-out stops it halfway.
+// such work takes as long as the database is large, so no statement time-out stops it halfway, and
+// it opens an SQLite database still holding an earlier version's day numbers, which a program's
+// connection refuses.
 #pragma once
 
 #include <memory>

@@ -124,10 +124,16 @@ std::string SqliteColumn(const TSchemaTable& table, const TSchemaColumn& c) {
   return name;
 }
 
-// A date column's value with NULL read as day 0 (30.12.1899): as SQLite stores dates, a number of
-// days, 0; as PostgreSQL does, a timestamp.
+// A date column's value with NULL read as day 0 (30.12.1899): as SQLite stores dates, its text; as
+// PostgreSQL does, a timestamp.
 std::string DayZeroForNull(const std::string& column, bool postgres) {
-  return "(coalesce(" + column + (postgres ? ", CAST('1899-12-30' AS timestamp)))" : ", 0))");
+  return "(coalesce(" + column + (postgres ? ", CAST('1899-12-30' AS timestamp)))" : ", '1899-12-30'))");
+}
+
+// The same for comparing rows of an SQLite database that may still hold an earlier version's day
+// numbers (an upgrade examines it before it rewrites them): the date's text whichever form it holds.
+std::string DayZeroForNullInAnyForm(const std::string& column, bool postgres) {
+  return postgres ? DayZeroForNull(column, true) : "ConvToDate(coalesce(" + column + ", 0))";
 }
 
 struct IndexDef {
@@ -666,7 +672,13 @@ String SqliteTableObjectsScript() {
   return Utf8ToString(Indexes(false) + SqliteReferenceTriggers() + DoubleFioView(false) + kViews);
 }
 
-String SqliteSchemaScript() { return SqliteTablesScript() + SqliteTableObjectsScript(); }
+String SqliteSchemaScript() {
+  return SqliteTablesScript() + SqliteTableObjectsScript() + SqliteIsoDatesMark();
+}
+
+String SqliteIsoDatesMark() {
+  return Utf8ToString("PRAGMA user_version = " + std::to_string(kSqliteIsoDatesVersion) + ";\n");
+}
 
 void InsertReferenceData(TDbConnection& c) {
   c.ExecuteScript(S(R"(
@@ -711,12 +723,12 @@ std::vector<String> MissingColumns(TDbConnection& c) {
 
 std::vector<String> CourseDoubles(TDbConnection& c) {
   const bool postgres = c.Dialect() == u"PostgreSQL";
-  const std::string finish = DayZeroForNull("e.DATEFINISH", postgres);
+  const std::string finish = DayZeroForNullInAnyForm("e.DATEFINISH", postgres);
   auto st = c.Prepare(Utf8ToString(
       "select e.O_EDUID, e.O_PEOPLEID, e.M_COLLAGEID, e.M_KATEDUID, " + finish +
       " from O_EDU e where exists (select 1 from O_EDU d where d.O_EDUID <> e.O_EDUID and "
       "d.O_PEOPLEID = e.O_PEOPLEID and d.M_COLLAGEID = e.M_COLLAGEID and d.M_KATEDUID = e.M_KATEDUID and " +
-      DayZeroForNull("d.DATEFINISH", postgres) + " = " + finish + ") order by 2, 3, 4, 5, 1"));
+      DayZeroForNullInAnyForm("d.DATEFINISH", postgres) + " = " + finish + ") order by 2, 3, 4, 5, 1"));
   st->Execute();
   std::vector<String> doubles;
   std::vector<String> course, last;

@@ -49,10 +49,11 @@ const std::vector<TSchemaReference>& SchemaReferences();
 // The creation script of an empty SQLite database: tables, indexes and views (the functions are the
 // driver's).
 String SqliteSchemaScript();
-// Its two parts: the tables (with their keys and references), then their indexes, the triggers
-// guarding references and the views.
+// Its parts: the tables (with their keys and references), then their indexes, the triggers
+// guarding references and the views, then the mark of a database storing its dates as text.
 String SqliteTablesScript();
 String SqliteTableObjectsScript();
+String SqliteIsoDatesMark();
 // The same for PostgreSQL, with the server-side functions.
 String PostgresSchemaScript();
 // Around adding many people in the transaction that made the PostgreSQL schema (nobody else sees

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "db/DateRewrite.h"
 #include "db/MaintenanceConnection.h"
 #include "db/Schema.h"
 #include "db/UpgradeExamination.h"
@@ -61,7 +62,8 @@ std::map<std::string, Int64> Sequences(TDbConnection& c) {
 }
 
 // The file's own views, indexes and triggers are gone by now: no row change below runs any of them.
-void Rebuild(TDbConnection& c) {
+// Returns how many day numbers were rewritten as dates' text.
+Int64 Rebuild(TDbConnection& c) {
   const std::map<std::string, Int64> sequences = Sequences(c);
   std::string rename;
   for (auto& t : SchemaTables())
@@ -83,16 +85,20 @@ void Rebuild(TDbConnection& c) {
     c.ExecuteDirect(u"INSERT INTO sqlite_sequence (name, seq) VALUES (:T, :S)",
                     {{u"T", Variant(Utf8ToString(table))}, {u"S", Variant(kept)}});
   }
+  // Before the course key is made: it holds a missing end date as day 0 in its text.
+  const Int64 dates = RewriteDayNumbers(c);
   c.ExecuteScript(SqliteTableObjectsScript());
   auto check = c.Prepare(u"select count(*) from pragma_foreign_key_check");
   check->Execute();
   if (check->Next() && check->AsInt64(0) != 0)
     throw EDatabaseError("The upgraded tables still hold rows naming missing ones");
+  return dates;
 }
 
-// A database that guards its references but was made before some of the program's indexes: they
-// are made, all or none, and nothing else changes.
-TUpgradeDatabase AddIndexes(const String& fileName, const String& script) {
+// A database that guards its references but was made before some of the program's indexes, or
+// while dates were stored as day numbers: the indexes are made and the day numbers rewritten as
+// dates' text (the course key made again over them), all or none, and nothing else changes.
+TUpgradeDatabase Complete(const String& fileName) {
   TUpgradeDatabase result;
   auto c = Open(fileName, false);
   c->BeginTransaction();
@@ -103,10 +109,15 @@ TUpgradeDatabase AddIndexes(const String& fileName, const String& script) {
       result.Problem = NotChanged(fileName, doubles);
       return result;
     }
-    c->ExecuteScript(script);
+    if (DatesNeedRewrite(*c)) {
+      result.DatesRewritten = RewriteDayNumbers(*c);
+      c->ExecuteScript(Utf8ToString(std::string("DROP INDEX IF EXISTS \"") + kCourseKey + "\";"));
+    }
+    c->ExecuteScript(MissingSqliteIndexesScript(*c));
     c->Commit();
   } catch (const Exception& e) {
     c->Rollback();
+    result.DatesRewritten = 0;
     result.Problem = NotChanged(fileName, e.Message());
     return result;
   }
@@ -118,7 +129,7 @@ TUpgradeDatabase AddIndexes(const String& fileName, const String& script) {
 
 TUpgradeDatabase UpgradeDatabase(const String& fileName) {
   TUpgradeDatabase result;
-  String missingIndexes;
+  bool complete = false;
   {
     // Decided on a read-only connection: a writable one would switch the file to write-ahead logging,
     // and a refused file is left byte for byte as it was.
@@ -129,8 +140,8 @@ TUpgradeDatabase UpgradeDatabase(const String& fileName) {
       return result;
     }
     if (UnguardedReferences(*reader).empty()) {
-      missingIndexes = MissingSqliteIndexesScript(*reader);
-      if (missingIndexes.empty()) return result;
+      if (MissingSqliteIndexesScript(*reader).empty() && !DatesNeedRewrite(*reader)) return result;
+      complete = true;
     } else {
       const TUpgradeExamination examination = ExamineForUpgrade(*reader);
       if (!examination.Refusals.empty()) {
@@ -139,7 +150,7 @@ TUpgradeDatabase UpgradeDatabase(const String& fileName) {
       }
     }
   }
-  if (!missingIndexes.empty()) return AddIndexes(fileName, missingIndexes);
+  if (complete) return Complete(fileName);
   auto c = Open(fileName, false);
   // The tables are rebuilt with their references checked only at the end.
   c->ExecuteScript(u"PRAGMA foreign_keys=OFF");
@@ -161,12 +172,13 @@ TUpgradeDatabase UpgradeDatabase(const String& fileName) {
     for (auto& column : examination.EmptyForeignColumns)
       result.Dropped.push_back(Utf8ToString("the column " + column.Table + "." + ShownName(column.Column) +
                                             ", which held no values"));
-    Rebuild(*c);
+    result.DatesRewritten = Rebuild(*c);
     c->Commit();
   } catch (const Exception& e) {
     // Whatever stopped the upgrade, the file goes back to what it was, byte for byte.
     c->Rollback();
     result.Dropped.clear();
+    result.DatesRewritten = 0;
     result.Problem = NotChanged(fileName, e.Message());
     return result;
   } catch (...) {

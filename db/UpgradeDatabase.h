@@ -13,6 +13,8 @@ struct TUpgradeDatabase {
   // What the upgrade dropped: rows that would have gone with their owner ("<n> rows of <table>
   // name a missing <parent> (<column>)") and empty columns the program does not have.
   std::vector<String> Dropped;
+  // The dates the upgrade rewrote from an earlier version's day numbers into their text.
+  Int64 DatesRewritten = 0;
 };
 
 // Rebuilds an SQLite database's tables with the references the database now guards, keeping every
@@ -25,5 +27,8 @@ struct TUpgradeDatabase {
 // cannot be made: the doubles are listed, and none is merged); and whatever else stops it (a value the rebuilt tables refuse) leaves
 // every byte of the file as it was and is said in Problem. Key sequences are kept as SQLite reads
 // them, never lowered. A file that already guards its references only gets the program's indexes
-// (and the course key) it lacks, refused as above while courses are stored more than once.
+// (and the course key) it lacks, refused as above while courses are stored more than once. Either
+// way the dates an earlier version stored as day numbers are rewritten as their ISO text in the
+// same transaction (a number that stands for no day of the calendar refuses the upgrade), and the
+// file is marked as storing dates so; a second upgrade finds nothing to do.
 TUpgradeDatabase UpgradeDatabase(const String& fileName);

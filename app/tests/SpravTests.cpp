@@ -316,6 +316,30 @@ TEST_F(SpravTest, AContractDateIsSetThroughTheDateDialogWithoutTime) {
   EXPECT_EQ(Scalar("select count(*) from O_COLLAGE_DOGOVOR where DATEFINISH = '2029-03-01 00:00:00'"), "1");
 }
 
+// A time typed into a contract's date cell is stored as the date's text, which SQLite's own
+// functions read, and is shown again as it was typed.
+TEST_F(SpravTest, ATimeTypedIntoAContractDateCellIsStoredAsTextAndShownAgain) {
+  Start();
+  std::string contract;
+  WithSprav([&](TSpravForm* s) {
+    TADODataSet* contracts = DataModule2->O_COLLAGE_DOGOVOR;
+    contracts->First();
+    contract = Text(contracts->FieldByName(u"DOGOVOR_NUM")->AsString());
+    s->DBGrid4->SetSelectedField(contracts->FieldByName(u"DATEBEGIN"));
+    s->DBGrid4->SetFocus();
+    SimulateKeyPress(VK_F2);
+    SimulateText(u"15.01.2019 9:30:00");
+    SimulateKeyPress(VK_DOWN);  // leaves the row: the record is posted
+    RunUntilIdle();
+    EXPECT_EQ(contracts->State(), dsBrowse);
+    s->Close();
+  });
+  const std::string where = " from O_COLLAGE_DOGOVOR where DOGOVOR_NUM = '" + contract + "'";
+  EXPECT_EQ(Scalar(("select DATEBEGIN || '|' || strftime('%H:%M', DATEBEGIN)" + where).c_str()),
+            "2019-01-15 09:30:00|09:30");
+  EXPECT_EQ(Scalar(("select DATEBEGIN" + where).c_str()), "15.01.2019 9:30:00");
+}
+
 }  // namespace
 
 // The tree reads every record of M_DEP when the data set tells it of a Locate; the window hears of

@@ -10,6 +10,8 @@
 #include "app/ConnectFailure.h"
 #include "app/ProgramMain.h"
 #include "app/tests/AppTestSupport.h"
+#include "platform/ado/SqliteDriver.h"
+#include "platform/ado/testing/EarlierDates.h"
 #include "platform/ado/testing/PgTestServer.h"
 #include "platform/classes/AtomicFile.h"
 #include "platform/rtl/ScopeExit.h"
@@ -193,6 +195,7 @@ struct FailureCase {
   const char* Link;  // nullptr: no data-link file
   bool CancelLogin;
   const char* Says;  // the window's line after the message: why, in Russian
+  bool EarlierDates = false;  // the database's dates as an earlier version stored them
 };
 
 TEST_F(StartUpTest, ConnectionFailureInCentreModeShowsTheMessageAndEndsTheRun) {
@@ -201,6 +204,10 @@ TEST_F(StartUpTest, ConnectionFailureInCentreModeShowsTheMessageAndEndsTheRun) {
       {"login cancelled", true, "Provider=SQLite;Data Source=edu.db;User ID=tester", true, "вход отменён"},
       {"no database", false, "Provider=SQLite;Data Source=/nonexistent/dir/edu.db;User ID=tester", false,
        "файл базы данных не найден"},
+      {"dates as day numbers", true, "Provider=SQLite;Data Source=edu.db;User ID=tester", false,
+       "даты в базе данных хранятся в прежнем виде, числами дней, и программа сравнивала бы их с датами "
+       "неверно: обновите базу данных командой trenvik-demo-db --upgrade <файл базы данных>",
+       true},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -208,6 +215,12 @@ TEST_F(StartUpTest, ConnectionFailureInCentreModeShowsTheMessageAndEndsTheRun) {
       MakeDatabase(3, c.Link);
     else if (c.Link)
       WriteDataLinkFile(folder.File("Trenvik.udl"), Utf8ToString(c.Link));
+    if (c.EarlierDates) {
+      TDbConnectParams tool;
+      tool.DataSource = folder.File("edu.db");
+      tool.Options.emplace_back(kEarlierDatesOption, kEarlierDatesRead);
+      StoreDatesAsDayNumbers(*CreateDbDriver(u"SQLite")->Connect(tool));
+    }
     EXPECT_EXIT(
         {
           SetLoginDialogProc([&](const String&, String&, String&) { return !c.CancelLogin; });

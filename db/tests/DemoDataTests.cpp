@@ -76,8 +76,17 @@ TEST(DemoData, PlausibleAndConsistent) {
             "e.O_PEOPLEID)"),
       "0");
   // A card without a birth date has none, never the calendar's day 0 (30.12.1899 on the screen).
-  EXPECT_EQ(Value(*c, "select count(*) from O_PEOPLE where BIRTHDATE = 0"), "0");
-  EXPECT_EQ(Value(*c, "select count(*) from O_PEOPLESYNONYM where BIRTHDATE = 0"), "0");
+  EXPECT_EQ(Value(*c, "select count(*) from O_PEOPLE where ConvToDate(BIRTHDATE) = '1899-12-30'"), "0");
+  EXPECT_EQ(Value(*c, "select count(*) from O_PEOPLESYNONYM where ConvToDate(BIRTHDATE) = '1899-12-30'"), "0");
+  // The dates are text that SQLite's own date functions read as the dates they are.
+  EXPECT_EQ(Value(*c,
+                  "select count(*) from O_PEOPLE where BIRTHDATE is not null and (typeof(BIRTHDATE) <> 'text' "
+                  "or strftime('%Y', BIRTHDATE) not between '1955' and '2002')"),
+            "0");
+  EXPECT_EQ(Value(*c,
+                  "select count(*) from O_EDU where typeof(DATEFINISH) <> 'text' or "
+                  "strftime('%Y', DATEFINISH) not between '2000' and '2026'"),
+            "0");
   EXPECT_GT(std::stoi(Value(*c, "select count(*) from O_PEOPLE where BIRTHDATE is null")), 0);
   int trainings = std::stoi(Value(*c, "select count(*) from O_EDU"));
   EXPECT_GT(trainings, 400);

@@ -36,13 +36,15 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // The schema as the earlier version made it: no references, no triggers guarding them, no key
-// that stores a course once.
+// that stores a course once, no mark of dates stored as text.
 void CreateEarlierDatabase(const String& file) {
   auto c = OpenFile(file, true);
   // Each reference is the last clause of its column; each trigger is one line.
   std::string script;
   for (std::string line : Lines(StringToUtf8(SqliteSchemaScript()))) {
-    if (line.starts_with("CREATE TRIGGER") || line.find(kCourseKey) != std::string::npos) continue;
+    if (line.starts_with("CREATE TRIGGER") || line.starts_with("PRAGMA user_version") ||
+        line.find(kCourseKey) != std::string::npos)
+      continue;
     if (size_t at = line.find(" CONSTRAINT fk_"); at != std::string::npos)
       line.erase(at, line.find_last_not_of(',') + 1 - at);
     script += line + "\n";
@@ -280,7 +282,7 @@ TEST(UpgradeDatabase, CoursesStoredTwiceAreListedAndKeepTheKeyBackUntilResolved)
           u"INSERT INTO O_EDU (O_PEOPLEID, M_COLLAGEID, M_KATEDUID, DATEFINISH, PROGNAME) SELECT O_PEOPLEID, "
           u"M_COLLAGEID, M_KATEDUID, DATEFINISH, 'Дубль 1' FROM O_EDU WHERE O_EDUID = 1;"
           u"INSERT INTO O_EDU (O_PEOPLEID, M_COLLAGEID, M_KATEDUID, DATEFINISH, PROGNAME) VALUES "
-          u"(2, 1, 1, NULL, 'Без даты 2'), (2, 1, 1, 0, 'Дубль 2'), (3, 1, 1, NULL, 'Без даты 3'), "
+          u"(2, 1, 1, NULL, 'Без даты 2'), (2, 1, 1, '1899-12-30', 'Дубль 2'), (3, 1, 1, NULL, 'Без даты 3'), "
           u"(3, 1, 1, NULL, 'Дубль 3'), (4, NULL, 1, NULL, NULL), (4, NULL, 1, NULL, NULL);");
     }
     const std::string bytes = FileBytes(file);
@@ -306,7 +308,7 @@ TEST(UpgradeDatabase, CoursesStoredTwiceAreListedAndKeepTheKeyBackUntilResolved)
     auto c = OpenFile(file);
     EXPECT_EQ(StringToUtf8(MissingSqliteIndexesScript(*c)), "");
     EXPECT_THROW(c->ExecuteScript(u"INSERT INTO O_EDU (O_PEOPLEID, M_COLLAGEID, M_KATEDUID, DATEFINISH) "
-                                  u"VALUES (3, 1, 1, 0)"),
+                                  u"VALUES (3, 1, 1, '1899-12-30')"),
                  EDatabaseError);
   }
 }

@@ -2,66 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/ado/IsoDateText.h"
 #include "platform/rtl/DateTime.h"
-
-namespace {
-
-// Digits of a fixed count at s, moving s past them; false when one is not a digit.
-bool ReadDigits(const char*& s, int count, int& value) {
-  value = 0;
-  for (int i = 0; i < count; ++i, ++s) {
-    if (*s < '0' || *s > '9') return false;
-    value = value * 10 + (*s - '0');
-  }
-  return true;
-}
-
-bool ReadChar(const char*& s, char expected) {
-  if (*s != expected) return false;
-  ++s;
-  return true;
-}
-
-// "+hh", "+hh:mi" or "+hh:mi:ss" (or "-..."), as a time with a zone ends.
-bool ReadZoneOffset(const char*& s) {
-  if (*s != '+' && *s != '-') return false;
-  ++s;
-  int part = 0;
-  if (!ReadDigits(s, 2, part)) return false;
-  for (int more = 0; more < 2 && *s == ':'; ++more) {
-    ++s;
-    if (!ReadDigits(s, 2, part)) return false;
-  }
-  return true;
-}
-
-struct TIsoParts {
-  int Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0, Second = 0, Millisecond = 0;
-};
-
-// Read by hand, not by a general scanner: a list of a million people holds a million of them.
-bool ReadIsoParts(const char* s, TIsoParts& t) {
-  if (!ReadDigits(s, 4, t.Year) || !ReadChar(s, '-') || !ReadDigits(s, 2, t.Month) || !ReadChar(s, '-') ||
-      !ReadDigits(s, 2, t.Day))
-    return false;
-  if (*s == ' ') {
-    ++s;
-    if (!ReadDigits(s, 2, t.Hour) || !ReadChar(s, ':') || !ReadDigits(s, 2, t.Minute) || !ReadChar(s, ':') ||
-        !ReadDigits(s, 2, t.Second))
-      return false;
-    if (*s == '.') {
-      ++s;
-      if (*s < '0' || *s > '9') return false;
-      for (int place = 0; *s >= '0' && *s <= '9'; ++s, ++place)
-        if (place < 3) t.Millisecond += (*s - '0') * (place == 0 ? 100 : place == 1 ? 10 : 1);
-    }
-  }
-  if (*s == '+' || *s == '-')
-    if (!ReadZoneOffset(s)) return false;
-  return *s == '\0';
-}
-
-}  // namespace
 
 std::string PgDateParamText(TDateTime value) {
   Word y, m, d, h, mi, s, ms;
@@ -72,15 +14,4 @@ std::string PgDateParamText(TDateTime value) {
   return buf;
 }
 
-bool PgDateFromText(const char* text, TDateTime& value) {
-  TIsoParts t;
-  TDateTime date = 0, time = 0;
-  if (!ReadIsoParts(text, t) ||
-      !TryEncodeDate(static_cast<Word>(t.Year), static_cast<Word>(t.Month), static_cast<Word>(t.Day), date) ||
-      !TryEncodeTime(static_cast<Word>(t.Hour), static_cast<Word>(t.Minute), static_cast<Word>(t.Second),
-                     static_cast<Word>(t.Millisecond), time))
-    return false;
-  // Before 1899-12-30 the day number is negative and the time still counts forward from midnight.
-  value = date < 0 ? date - time : date + time;
-  return true;
-}
+bool PgDateFromText(const char* text, TDateTime& value) { return IsoDateFromText(text, value); }

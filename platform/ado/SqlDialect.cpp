@@ -1,11 +1,11 @@
 #include "platform/ado/SqlDialect.h"
 
-#include <charconv>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/ado/DistinctByKey.h"
+#include "platform/ado/IsoDateText.h"
 #include "platform/ado/PgTextCompare.h"
 #include "platform/ado/ServerText.h"
 #include "platform/ado/SqlTokens.h"
@@ -38,14 +38,8 @@ std::vector<String> SplitArgs(const Tokens& t, size_t open, size_t close) {
   return args;
 }
 
-String FormatNumber(double v) {
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  String out;
-  for (char* p = buf; p < r.ptr; ++p) out += static_cast<Char>(*p);
-  if (out.find(u'.') == String::npos && out.find(u'e') == String::npos) out += u".0";
-  return out;
-}
+// A date as SQLite stores it: its ISO text.
+String FormatIsoLiteral(TDateTime value) { return u"'" + Utf8ToString(IsoDateText(value)) + u"'"; }
 
 Tokens Retokenize(const String& text) { return TokenizeSql(text); }
 
@@ -265,7 +259,7 @@ String TranslateToSqlite(const String& sql, const TSqlDialectSchema& schema) {
   while (RewriteTop(t)) {
   }
   UnbracketFunctions(t);
-  DateLiterals(t, schema, FormatNumber);
+  DateLiterals(t, schema, FormatIsoLiteral);
   return JoinSqlTokens(t);
 }
 

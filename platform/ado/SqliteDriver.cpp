@@ -10,6 +10,7 @@
 #include <random>
 #include <set>
 
+#include "platform/ado/IsoDateText.h"
 #include "platform/ado/ServerText.h"
 #include "platform/ado/SqlDialect.h"
 #include "platform/ado/SqlTokens.h"
@@ -17,6 +18,7 @@
 #include "platform/ado/SqliteFileOpen.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/NumberText.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/UserLanguage.h"
 #include "platform/rtl/Utf8Text.h"
@@ -39,6 +41,33 @@ String OsLogin() {
   if (const char* u = std::getenv("USER"); u && *u) return Utf8ToString(u);
   if (passwd* pw = getpwuid(getuid()); pw && pw->pw_name) return Utf8ToString(pw->pw_name);
   return u"user";
+}
+
+// A stored date as the program reads it: ISO text (the form the driver writes), a day number (the
+// form earlier versions wrote: whole days, a time edited in a grid cell as a fraction), or a text in
+// one of the server's forms that another tool may have written.
+bool StoredDate(int type, const unsigned char* text, int bytes, double number, TDateTime& value) {
+  if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+    value = number;
+    return true;
+  }
+  if (type != SQLITE_TEXT || !text) return false;
+  if (IsoDateFromText(reinterpret_cast<const char*>(text), value)) return true;
+  return ParseServerDateTime(
+      Utf8ToString(std::string_view(reinterpret_cast<const char*>(text), static_cast<size_t>(bytes))), value);
+}
+
+bool StoredDate(sqlite3_value* v, TDateTime& value) {
+  const int type = sqlite3_value_type(v);
+  if (type == SQLITE_TEXT) return StoredDate(type, sqlite3_value_text(v), sqlite3_value_bytes(v), 0, value);
+  return StoredDate(type, nullptr, 0, sqlite3_value_double(v), value);
+}
+
+// A date as a function's result: its stored text; NULL for a day outside the calendar.
+void ResultDate(sqlite3_context* ctx, TDateTime value) {
+  const std::string text = IsoDateText(value);
+  if (text.empty()) return sqlite3_result_null(ctx);
+  sqlite3_result_text(ctx, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
 class SqliteConnection;
@@ -148,6 +177,8 @@ class SqliteConnection final : public TDbConnection {
   }
   // The path of names from the top of the territory tree down to a node.
   bool FullParentName(sqlite3_int64 id, bool withItself, std::string& out);
+  // The tables' date columns that hold day numbers, as earlier versions stored dates.
+  std::vector<String> DayNumberColumns();
 
  private:
   static int Progress(void* self);
@@ -157,6 +188,14 @@ class SqliteConnection final : public TDbConnection {
   std::string RowWhere(const String& table, const std::vector<String>& columns);
   std::unique_ptr<SqliteStatement> PrepareNative(const std::string& sql);
   static void Bind(sqlite3_stmt* stmt, int index, const Variant& value);
+  // A number given for a date column is a day number: stored as the date it stands for.
+  Variant ForColumn(const TDbTableInfo& info, const String& column, const Variant& value);
+  // Binds the values of columns from parameter first on.
+  void BindRowValues(TDbStatement& st, const String& table, const std::vector<String>& columns,
+                     const std::vector<Variant>& values, int first);
+  // Refuses a database still holding dates in the earlier form: the program's comparisons of
+  // dates would mix day numbers with dates and give wrong answers.
+  void RefuseEarlierDates();
 
   // Closed last, also when the constructor fails after the open.
   struct OwnedDb {
@@ -317,12 +356,10 @@ void SqliteStatement::Describe() {
 }
 
 double SqliteStatement::AsDouble(int c) const {
-  if (sqlite3_column_type(stmt_, c) == SQLITE_TEXT) {
-    TDateTime d;
-    const void* p = sqlite3_column_text16(stmt_, c);
-    std::u16string_view text(static_cast<const char16_t*>(p),
-                             static_cast<size_t>(sqlite3_column_bytes16(stmt_, c)) / 2);
-    if (columns_[static_cast<size_t>(c)].Type == TDbType::DateTime && ParseServerDateTime(text, d)) return d;
+  const int type = sqlite3_column_type(stmt_, c);
+  if (type == SQLITE_TEXT && columns_[static_cast<size_t>(c)].Type == TDbType::DateTime) {
+    TDateTime d = 0;
+    if (StoredDate(type, sqlite3_column_text(stmt_, c), sqlite3_column_bytes(stmt_, c), 0, d)) return d;
   }
   return sqlite3_column_double(stmt_, c);
 }
@@ -418,26 +455,27 @@ void FnIsDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
   sqlite3_result_int(ctx, 0);
 }
 
+// A date in either stored form, or a text the server reads as one, as the stored text; NULL for
+// anything else. The driver's row edits match a date column through it, whichever form it holds.
 void FnConvToDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  int type = sqlite3_value_type(argv[0]);
-  if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
-    return sqlite3_result_double(ctx, sqlite3_value_double(argv[0]));
-  TDateTime d;
-  if (type == SQLITE_TEXT && ParseServerDateTime(TextArg(argv[0]), d)) return sqlite3_result_double(ctx, d);
+  TDateTime d = 0;
+  if (StoredDate(argv[0], d)) return ResultDate(ctx, d);
   sqlite3_result_null(ctx);
 }
 
 void FnConvertDateTime(sqlite3_context* ctx, int, sqlite3_value** argv) {
   int type = sqlite3_value_type(argv[0]);
   if (type == SQLITE_NULL) return sqlite3_result_null(ctx);
-  if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
-    return sqlite3_result_double(ctx, sqlite3_value_double(argv[0]));
+  TDateTime d = 0;
+  if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+    StoredDate(argv[0], d);
+    return ResultDate(ctx, d);
+  }
   int style = sqlite3_value_int(argv[1]);
-  TDateTime d;
   bool ok = (style == 103 || style == 104 || style == 105) ? ParseDateStyle104(TextArg(argv[0]), d)
                                                            : ParseServerDateTime(TextArg(argv[0]), d);
   if (!ok) return sqlite3_result_error(ctx, "Text is not a date", -1);
-  sqlite3_result_double(ctx, d);
+  ResultDate(ctx, d);
 }
 
 void FnIdentCurrent(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -474,9 +512,8 @@ void FnNewGuid(sqlite3_context* ctx, int, sqlite3_value**) {
 
 // Whole years from a birth date to today; none for a missing date (NULL, day 0 or 1900-01-01).
 void FnAgeYears(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
-  double birth = sqlite3_value_double(argv[0]);
-  if (birth <= 2.0) return sqlite3_result_null(ctx);
+  TDateTime birth = 0;
+  if (!StoredDate(argv[0], birth) || birth <= 2.0) return sqlite3_result_null(ctx);
   Word by, bm, bd, ty, tm, td;
   DecodeDate(birth, by, bm, bd);
   DecodeDate(Clock().Now(), ty, tm, td);
@@ -563,6 +600,53 @@ SqliteConnection::SqliteConnection(const TDbConnectParams& params) : file_(param
   } catch (const EADOError& e) {
     throw EADOError(u"Cannot open database \"" + params.DataSource + u"\": " + e.Message());
   }
+  if (!plan.EarlierDates) RefuseEarlierDates();
+}
+
+void SqliteConnection::RefuseEarlierDates() {
+  sqlite3_stmt* st = nullptr;
+  int version = 0;
+  if (sqlite3_prepare_v2(db_, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK &&
+      sqlite3_step(st) == SQLITE_ROW)
+    version = sqlite3_column_int(st, 0);
+  sqlite3_finalize(st);
+  if (version >= kSqliteIsoDatesVersion) return;
+  const std::vector<String> columns = DayNumberColumns();
+  if (columns.empty()) return;
+  String list;
+  for (auto& column : columns) list += (list.empty() ? u"" : u", ") + column;
+  throw EADOError(u"Cannot open database \"" + file_ +
+                  u"\": its dates are stored in the earlier form, as day numbers (" + list +
+                  u"), which the program would compare wrongly with dates; upgrade it with "
+                  u"trenvik-demo-db --upgrade " +
+                  file_);
+}
+
+std::vector<String> SqliteConnection::DayNumberColumns() {
+  std::vector<String> tables;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db_,
+                         "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'",
+                         -1, &st, nullptr) != SQLITE_OK)
+    Fail(sqlite3_errcode(db_));
+  while (sqlite3_step(st) == SQLITE_ROW)
+    tables.push_back(Utf8ToString(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
+  sqlite3_finalize(st);
+  std::vector<String> found;
+  for (auto& table : tables)
+    for (auto& c : TableInfo(table).Columns) {
+      if (c.Type != TDbType::DateTime || c.Computed) continue;
+      const std::string sql = "SELECT 1 FROM " + QuoteSqliteName(table) + " WHERE typeof(" +
+                              QuoteSqliteName(c.Name) + ") IN ('integer', 'real') LIMIT 1";
+      if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) Fail(sqlite3_errcode(db_));
+      const int rc = sqlite3_step(st);
+      sqlite3_finalize(st);
+      if (rc == SQLITE_ROW)
+        found.push_back(table + u"." + c.Name);
+      else if (rc != SQLITE_DONE)
+        Fail(rc);
+    }
+  return found;
 }
 
 SqliteConnection::~SqliteConnection() { sqlite3_finalize(parentStmt_); }
@@ -755,9 +839,15 @@ void SqliteConnection::Bind(sqlite3_stmt* stmt, int index, const Variant& v) {
     case varSingle:
     case varDouble:
     case varCurrency:
-    case varDate:
       rc = sqlite3_bind_double(stmt, index, v.AsDouble());
       break;
+    case varDate: {
+      const std::string text = IsoDateText(v.AsDouble());
+      if (text.empty())
+        throw EADOError(u"The date " + FloatToStr(v.AsDouble()) + u" is outside the calendar");
+      rc = sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+      break;
+    }
     case varString: {
       std::string u = StringToUtf8(v.AsString());
       rc = sqlite3_bind_text(stmt, index, u.data(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
@@ -769,6 +859,21 @@ void SqliteConnection::Bind(sqlite3_stmt* stmt, int index, const Variant& v) {
     }
   }
   if (rc != SQLITE_OK) throw EADOError(Utf8ToString(sqlite3_errstr(rc)));
+}
+
+Variant SqliteConnection::ForColumn(const TDbTableInfo& info, const String& column, const Variant& value) {
+  const TDbTableColumn* c = info.Find(column);
+  if (!c || c->Type != TDbType::DateTime || !VarIsNumeric(value)) return value;
+  return VarFromDateTime(value.AsDouble());
+}
+
+void SqliteConnection::BindRowValues(TDbStatement& st, const String& table,
+                                     const std::vector<String>& columns, const std::vector<Variant>& values,
+                                     int first) {
+  const TDbTableInfo& info = TableInfo(table);
+  for (size_t i = 0; i < values.size(); ++i)
+    st.SetParam(first + static_cast<int>(i),
+                i < columns.size() ? ForColumn(info, columns[i], values[i]) : values[i]);
 }
 
 std::unique_ptr<SqliteStatement> SqliteConnection::PrepareNative(const std::string& sql) {
@@ -867,7 +972,8 @@ bool SqliteConnection::FullParentName(sqlite3_int64 id, bool withItself, std::st
 }
 
 // The column still holds the value read, compared as the read converted what is stored (SQLite
-// keeps any value in any column): a date stored as text was read as its day number, '' or 2.5 in
+// keeps any value in any column): a date, stored as text or as an earlier version's day number, as
+// the text of the date read (the form it is bound in), '' or 2.5 in
 // an INTEGER column as 0 or 2, a text that is not valid UTF-8 with its bad bytes replaced. A text
 // is matched byte for byte, not by its collation, which would take a change of case or of
 // trailing blanks for no change at all. A key of whole numbers (the row's number) holds nothing
@@ -917,7 +1023,7 @@ std::vector<Variant> SqliteConnection::InsertRow(const String& table, const std:
     sql += " (" + names + ") VALUES (" + marks + ")";
   }
   auto st = PrepareNative(sql);
-  for (size_t i = 0; i < values.size(); ++i) st->SetParam(static_cast<int>(i), values[i]);
+  BindRowValues(*st, table, columns, values, 0);
   st->Execute();
   sqlite3_int64 rowid = sqlite3_last_insert_rowid(db_);
   if (returnColumns.empty()) return {};
@@ -941,9 +1047,8 @@ Int64 SqliteConnection::UpdateRow(const String& table, const std::vector<String>
   for (size_t i = 0; i < setColumns.size(); ++i) sets += (i ? "," : "") + QuoteSqliteName(setColumns[i]) + " = ?";
   auto st =
       PrepareNative("UPDATE " + QuoteSqliteName(table) + " SET " + sets + " WHERE " + RowWhere(table, whereColumns));
-  int p = 0;
-  for (auto& v : setValues) st->SetParam(p++, v);
-  for (auto& v : whereValues) st->SetParam(p++, v);
+  BindRowValues(*st, table, setColumns, setValues, 0);
+  BindRowValues(*st, table, whereColumns, whereValues, static_cast<int>(setValues.size()));
   st->Execute();
   return st->RowsAffected();
 }
@@ -951,8 +1056,7 @@ Int64 SqliteConnection::UpdateRow(const String& table, const std::vector<String>
 Int64 SqliteConnection::DeleteRow(const String& table, const std::vector<String>& whereColumns,
                                   const std::vector<Variant>& whereValues) {
   auto st = PrepareNative("DELETE FROM " + QuoteSqliteName(table) + " WHERE " + RowWhere(table, whereColumns));
-  int p = 0;
-  for (auto& v : whereValues) st->SetParam(p++, v);
+  BindRowValues(*st, table, whereColumns, whereValues, 0);
   st->Execute();
   return st->RowsAffected();
 }
@@ -964,8 +1068,7 @@ std::vector<Variant> SqliteConnection::ReadRow(const String& table, const std::v
   for (size_t i = 0; i < columns.size(); ++i) cols += (i ? "," : "") + QuoteSqliteName(columns[i]);
   auto st =
       PrepareNative("SELECT " + cols + " FROM " + QuoteSqliteName(table) + " WHERE " + RowWhere(table, whereColumns));
-  int p = 0;
-  for (auto& v : whereValues) st->SetParam(p++, v);
+  BindRowValues(*st, table, whereColumns, whereValues, 0);
   st->Execute();
   std::vector<Variant> result;
   if (st->Next())
@@ -1000,4 +1103,9 @@ void RegisterSqliteDriver() {
 sqlite3* SqliteHandle(TDbConnection& connection) {
   auto* c = dynamic_cast<SqliteConnection*>(&connection);
   return c ? c->Db() : nullptr;
+}
+
+std::vector<String> SqliteDayNumberColumns(TDbConnection& connection) {
+  auto* c = dynamic_cast<SqliteConnection*>(&connection);
+  return c ? c->DayNumberColumns() : std::vector<String>{};
 }

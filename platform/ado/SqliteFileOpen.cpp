@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "platform/ado/SqlTokens.h"
+#include "platform/ado/SqliteDriver.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/String.h"
 
@@ -47,6 +48,7 @@ TSqliteOpenPlan PlanSqliteOpen(const TDbConnectParams& params) {
   plan.Name = StringToUtf8(params.DataSource);
   plan.Flags = SQLITE_OPEN_NOMUTEX;
   plan.KeepJournalMode = OptionAsked(params, u"Journal Mode", u"Keep");
+  plan.EarlierDates = OptionAsked(params, kEarlierDatesOption, kEarlierDatesRead);
   bool exists = FileExists(params.DataSource);
   if (!exists && !params.CreateIfMissing)
     throw EADOError(u"Cannot open database \"" + params.DataSource + u"\": the file does not exist");

@@ -14,6 +14,8 @@ struct TSqliteOpenPlan {
   // The option "Journal Mode=Keep": a writable connection leaves the file's journal mode as it is,
   // so a tool that may end without a change leaves even the file's header as it was.
   bool KeepJournalMode = false;
+  // The option "Earlier Dates=Read": a database still holding day numbers is opened.
+  bool EarlierDates = false;
 };
 
 // EADOError naming the file when it does not exist (and may not be created).

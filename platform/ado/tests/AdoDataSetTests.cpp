@@ -32,8 +32,8 @@ CREATE TABLE M_RAYON_DEP (M_RAYON_DEPID INTEGER PRIMARY KEY AUTOINCREMENT, PAREN
   M_VIDDEPID INTEGER, SHORTNAME NVARCHAR(150), LONGNAME NVARCHAR(254));
 INSERT INTO M_RAYON_DEP VALUES (1, 0, 3, 'Область', 'Область'), (2, 1, 3, 'Район', 'Район');
 INSERT INTO PERSON (FSTNAME, SECNAME, BIRTHDATE, SEXID) VALUES
-  ('Петров', 'Иван', 29000, 1), ('Ёлкин', 'Андрей', 30000, 1), ('иванова', 'Анна', NULL, 2),
-  ('Иванова', 'Яна', 31000, 2), ('Абаев', 'Олег', 32000, 1);
+  ('Петров', 'Иван', '1979-05-25', 1), ('Ёлкин', 'Андрей', '1982-02-18', 1), ('иванова', 'Анна', NULL, 2),
+  ('Иванова', 'Яна', '1984-11-14', 2), ('Абаев', 'Олег', '1987-08-11', 1);
 INSERT INTO EDU (PERSONID, PROGNAME) VALUES (1, 'a'), (1, 'b'), (2, 'c');
 )";
 
@@ -170,7 +170,7 @@ TEST_F(AdoTest, ExpressionColumnsAreTypedTheSameWithAndWithoutRows) {
   EXPECT_TRUE(doubles->IsEmpty());
   doubles->Close();
   connection->DbConnection().ExecuteDirect(
-      u"INSERT INTO PERSON (FSTNAME, SECNAME, BIRTHDATE) VALUES ('Абаев', 'Олег', 33000)");
+      u"INSERT INTO PERSON (FSTNAME, SECNAME, BIRTHDATE) VALUES ('Абаев', 'Олег', '1990-05-07')");
   doubles->Open();
   EXPECT_EQ(kol->AsInteger(), 2);
   EXPECT_EQ(born->AsDateTime(), 33000);
@@ -362,6 +362,25 @@ TEST_F(AdoTest, AReopenedQueryStartsOnItsFirstRowAfterASort) {
   }
 }
 
+// A time of day edited in a cell is a fraction of day 0: stored as its text, read back as it was,
+// and the row found again by it for the next edit.
+TEST_F(AdoTest, ATimeEditedInAFieldRoundTripsAndFindsItsRowAgain) {
+  TADOQuery* q = Query("select * from PERSON order by ID");
+  q->Open();
+  q->Edit();
+  q->FieldByName(u"BIRTHDATE")->SetAsDateTime(EncodeTime(14, 45, 30, 0));
+  q->Post();
+  EXPECT_EQ(Scalar("select BIRTHDATE || '|' || time(BIRTHDATE) from PERSON where ID = 1"),
+            "1899-12-30 14:45:30|14:45:30");
+  q->Edit();
+  q->FieldByName(u"SECNAME")->SetAsString(u"Пётр");
+  ASSERT_NO_THROW(q->Post());
+  q->Close();
+  q->Open();
+  EXPECT_EQ(q->FieldByName(u"SECNAME")->AsString(), u"Пётр");
+  EXPECT_DOUBLE_EQ(q->FieldByName(u"BIRTHDATE")->AsDateTime(), EncodeTime(14, 45, 30, 0));
+}
+
 TEST_F(AdoTest, EditAndDeleteAreWrittenBackByKey) {
   TADOQuery* q = Query("select * from PERSON order by ID");
   q->Open();
@@ -369,7 +388,8 @@ TEST_F(AdoTest, EditAndDeleteAreWrittenBackByKey) {
   q->Edit();
   q->FieldByName(u"BIRTHDATE")->SetAsDateTime(EncodeDate(2000, 1, 1));
   q->Post();
-  EXPECT_EQ(Scalar("select BIRTHDATE + 0 from PERSON where ID = 1"), "36526");
+  EXPECT_EQ(Scalar("select typeof(BIRTHDATE) || ' ' || BIRTHDATE from PERSON where ID = 1"),
+            "text 2000-01-01");
   EXPECT_EQ(q->FieldByName(u"AGE")->AsInteger(), 26);  // refreshed from the server
   q->Delete();
   EXPECT_EQ(Scalar("select count(*) from PERSON where ID = 1"), "0");

@@ -41,8 +41,9 @@ TEST(SqlDialect, TranslatesTheServerDialect) {
       {"select CONVERT(int, '12')", "select CAST( '12' AS int)"},
       // A text compared with a date column is the date the server reads in it.
       {"where ((BIRTHDATE = '00:00:00')or(BIRTHDATE is null))",
-       "where ((BIRTHDATE = 2.0)or(BIRTHDATE is null))"},
-      {"where '31.12.2003' < O_EDU.DATEFINISH", "where 37986.0 < O_EDU.DATEFINISH"},
+       "where ((BIRTHDATE = '1900-01-01')or(BIRTHDATE is null))"},
+      {"where '31.12.2003' < O_EDU.DATEFINISH", "where '2003-12-31' < O_EDU.DATEFINISH"},
+      {"where DATEFINISH = '31.12.2003 10:30'", "where DATEFINISH = '2003-12-31 10:30:00'"},
       {"where NAME = '00:00:00'", "where NAME = '00:00:00'"},
       // DISTINCT stays: rows carrying a nullable key need not be distinct.
       {"SELECT DISTINCT O_PEOPLE.O_PEOPLEID, O_PEOPLE.FSTNAME\r\nFROM O_PEOPLE   \r\nORDER BY  "

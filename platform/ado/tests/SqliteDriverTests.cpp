@@ -140,7 +140,7 @@ TEST_F(SqliteDriverTest, DistinctHoldsOverANullableTextKey) {
   EXPECT_EQ(Rows("select distinct CODE.CODE, CODE.NAME from CODE order by CODE.NAME"), "NULL|a;k|b");
 }
 
-TEST_F(SqliteDriverTest, DatesAreDayNumbersAndDayZeroRoundTrips) {
+TEST_F(SqliteDriverTest, DayZeroRoundTripsAndDatesCompareAsTheServerComparesThem) {
   db->ExecuteDirect(u"insert into PERSON (NAME, BORN) values ('a', :B)", {{u"B", VarFromDateTime(0)}});
   db->ExecuteDirect(u"insert into PERSON (NAME, BORN) values ('b', :B)", {{u"B", Null()}});
   db->ExecuteDirect(u"insert into PERSON (NAME, BORN) values ('c', :B)", {{u"B", VarFromDateTime(2.0)}});
