@@ -12,6 +12,8 @@
 #include "conformance/ClassSweep.h"
 #include "conformance/tests/ShownReadBack.h"
 #include "conformance/tests/SweepReport.h"
+#include "platform/classes/Collection.h"
+#include "platform/classes/StringList.h"
 #include "platform/rtl/String.h"
 
 namespace {
@@ -56,6 +58,46 @@ void SweepStreamCase(TSweepForm& form, TClass cls, const TSweptProperty* propert
   }
 }
 
+// A list a control publishes (a collection or a string list), as a path from the control.
+struct TPublishedList {
+  String Path;
+  const TPropInfo* Object = nullptr;  // the control's sub-object holding the list; nullptr on the control
+  const TPropInfo* Info = nullptr;
+
+  TPersistent* Find(TObject* control) const {
+    TObject* holder = Object ? Object->GetObject(control) : control;
+    return holder ? dynamic_cast<TPersistent*>(Info->GetObject(holder)) : nullptr;
+  }
+};
+
+int ListCount(TPersistent* list) {
+  if (auto* items = dynamic_cast<TCollection*>(list)) return items->Count();
+  if (auto* lines = dynamic_cast<TStrings*>(list)) return lines->Count();
+  return -1;
+}
+
+bool IsList(TObject* object) {
+  return dynamic_cast<TCollection*>(object) || dynamic_cast<TStrings*>(object);
+}
+
+// The written lists of the control and of its sub-objects (not components, which are written apart).
+std::vector<TPublishedList> PublishedLists(TObject* control) {
+  std::vector<TPublishedList> lists;
+  for (const auto& prop : GetPropList(control->ClassType()).Properties()) {
+    if (prop->Kind != tkClass || !prop->StoredFlag) continue;
+    TObject* value = prop->GetObject(control);
+    if (!value || dynamic_cast<TComponent*>(value)) continue;
+    if (IsList(value)) {
+      lists.push_back({prop->Name, nullptr, prop.get()});
+      continue;
+    }
+    for (const auto& inner : GetPropList(value->ClassType()).Properties())
+      if (inner->Kind == tkClass && inner->StoredFlag && IsList(inner->GetObject(value)))
+        lists.push_back({prop->Name + u"." + inner->Name, prop.get(), inner.get()});
+  }
+  return lists;
+}
+
 }  // namespace
 
 class StreamSweep : public ::testing::TestWithParam<int> {};
@@ -82,6 +124,44 @@ TEST_P(StreamSweep, EveryPublishedValueAndPixelOfEveryVisualClassSurvivesTheForm
                 allowed->Reason);
   EXPECT_GT(tally.Classes, 0);
   ReportSweepShareEnd(TSweepCheck::Stream, classes, tally.FaultsSeen, tally.Failures);
+}
+
+// A list a designer empties on purpose (a collection or lines the class makes its controls with)
+// stays empty through the form writer and reader, rather than taking the items the class gives a
+// new control again.
+TEST_P(StreamSweep, EveryListStoredEmptyComesBackEmpty) {
+  TSweepForm form;
+  int classes = 0, cases = 0;
+  std::vector<std::string> failures;
+  const std::vector<TClass> share = SweptClassShare(SweptClasses(form), GetParam());
+  for (TClass cls : share) {
+    ++classes;
+    for (const TPublishedList& list : PublishedLists(form.Make(cls))) {
+      TPersistent* items = list.Find(form.Make(cls));
+      if (ListCount(items) <= 0) continue;
+      ++cases;
+      const std::string where = StringToUtf8(cls->ClassName()) + " " + StringToUtf8(list.Path);
+      if (auto* collection = dynamic_cast<TCollection*>(items)) collection->Clear();
+      if (auto* lines = dynamic_cast<TStrings*>(items)) lines->Clear();
+      TControl* read = nullptr;
+      try {
+        read = form.ReadBack();
+      } catch (const Exception& e) {
+        failures.push_back(where + ": emptied, not read back: " + StringToUtf8(e.Message()));
+        continue;
+      }
+      if (const int count = ListCount(list.Find(read)); count != 0) {
+        if (!FindAllowedDifference(TSweepCheck::Stream, cls, list.Path, list.Path))
+          failures.push_back(where + ": emptied, came back with " + std::to_string(count) + " items");
+      }
+    }
+  }
+  std::printf("Lists stored empty, share %d of %d: %d classes, %d lists emptied\n", GetParam() + 1, kSweepShares,
+              classes, cases);
+  EXPECT_GT(classes, 0);
+  std::string report;
+  for (const std::string& failure : failures) report += "\n  " + failure;
+  EXPECT_TRUE(failures.empty()) << failures.size() << " lists came back other than stored:" << report;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, StreamSweep, ::testing::Range(0, kSweepShares));

@@ -524,12 +524,12 @@ void TReader::ReadCollection(TCollection* Collection) {
   Enter();
   Collection->BeginUpdate();
   try {
-    if (!EndOfList()) {
-      for (const CollectionRead& r : collectionReads_)
-        if (r.Collection == Collection)
-          for (size_t i = r.Begin; i < r.End; ++i) fixups_[i].Prop = nullptr;
-      Collection->Clear();
-    }
+    // Stored empty means emptied on purpose: the items a class makes its collections with do not
+    // come back.
+    for (const CollectionRead& r : collectionReads_)
+      if (r.Collection == Collection)
+        for (size_t i = r.Begin; i < r.End; ++i) fixups_[i].Prop = nullptr;
+    Collection->Clear();
     const size_t firstFixup = fixups_.size();
     while (!EndOfList()) {
       TValueType t = NextValue();
