@@ -127,6 +127,9 @@ int TDateTimePicker::FieldMax(TPart Part, Word Year, Word Month) {
 String TDateTimePicker::FieldText(const TField& Field) const {
   if (Field.part == TPart::Literal) return Field.picture;
   const SYSTEMTIME t = DateTimeToSystemTime(dateTime_);
+  // Formatted alone, the month would lose the case the picture's day gives it.
+  if (Field.part == TPart::Month && Field.picture.size() >= 4)
+    return LongMonthName(LOCALE_USER_DEFAULT, t.wMonth, PictureHasDayNumber(Picture()));
   Char buf[100] = {};
   const bool time = Field.part >= TPart::Hour;
   int n = time ? GetTimeFormat(LOCALE_USER_DEFAULT, 0, &t, Field.picture.c_str(), buf, 100)

@@ -4,6 +4,7 @@
 #include "platform/rtl/Locale.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "platform/rtl/Collation.h"
@@ -49,6 +50,18 @@ String EnglishLanguageName(LCID locale) {
     case kItalianItaly: return u"Italian";
     default: return u"English";
   }
+}
+
+// The month names a day number governs, where the language declines them ("15 января").
+const std::array<String, 12>* GenitiveMonthNames(const TFormatSettings& s) {
+  static const std::array<String, 12> russian = {u"января", u"февраля", u"марта",    u"апреля",  u"мая",    u"июня",
+                                                 u"июля",   u"августа", u"сентября", u"октября", u"ноября", u"декабря"};
+  return s.LocaleName.rfind(u"ru", 0) == 0 ? &russian : nullptr;
+}
+
+String LongMonthNameOf(const TFormatSettings& s, Word month, bool withDay) {
+  const std::array<String, 12>* genitive = withDay ? GenitiveMonthNames(s) : nullptr;
+  return (genitive ? *genitive : s.LongMonthNames)[month - 1];
 }
 
 String TimePicture(const TFormatSettings& s) {
@@ -146,6 +159,18 @@ String DropField(const String& picture, Char letter) {
 
 }  // namespace
 
+bool PictureHasDayNumber(const String& picture) {
+  for (const TPictureRun& run : SplitPicture(picture))
+    if (run.letter == u'd' && run.count <= 2) return true;
+  return false;
+}
+
+String LongMonthName(LCID locale, Word month, bool withDay) {
+  auto settings = SettingsOf(locale);
+  if (!settings || month < 1 || month > 12) return String();
+  return LongMonthNameOf(*settings, month, withDay);
+}
+
 std::vector<TPictureRun> SplitPicture(const String& picture) {
   std::vector<TPictureRun> runs;
   auto literal = [&runs]() -> String& {
@@ -227,6 +252,7 @@ int GetDateFormat(LCID locale, DWORD flags, const SYSTEMTIME* time, LPCWSTR form
   TDateTime day = EncodeDate(t.wYear, t.wMonth, t.wDay);
   const int weekDay = DayOfWeek(day) - 1;
   const TFormatSettings& s = *settings;
+  const bool withDay = PictureHasDayNumber(picture);
   String text = ExpandPicture(picture, [&](Char c, int run, String& out) {
     switch (c) {
       case u'd':
@@ -239,7 +265,7 @@ int GetDateFormat(LCID locale, DWORD flags, const SYSTEMTIME* time, LPCWSTR form
         if (run == 1) out += LocaleNumber(t.wMonth);
         else if (run == 2) out += Padded(t.wMonth, 2);
         else if (run == 3) out += s.ShortMonthNames[t.wMonth - 1];
-        else out += s.LongMonthNames[t.wMonth - 1];
+        else out += LongMonthNameOf(s, t.wMonth, withDay);
         return true;
       case u'y':
         if (run == 1) out += LocaleNumber(t.wYear % 100);

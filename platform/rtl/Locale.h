@@ -95,6 +95,12 @@ struct TPictureRun {
   String literal;
 };
 std::vector<TPictureRun> SplitPicture(const String& picture);
+// Whether a date picture shows the day's number ("d" or "dd"): its long month names then take the
+// case the day governs, as "15 января" beside "Январь" alone.
+bool PictureHasDayNumber(const String& picture);
+// The long name of a month (1-12) in the locale, in the day's case when `withDay`; empty for an
+// unknown locale or month.
+String LongMonthName(LCID locale, Word month, bool withDay);
 
 // Compares by the locale's collation; -1 as a length means "up to the terminator". Answers
 // CSTR_LESS_THAN, CSTR_EQUAL or CSTR_GREATER_THAN, 0 on failure.

@@ -60,7 +60,7 @@ class DateTimePickerTest : public FormsTest {
 TEST_F(DateTimePickerTest, ShowsTheDateInTheLocalesPictures) {
   EXPECT_EQ(picker->DisplayText(), u"05.03.2024");
   picker->SetDateFormat(dfLong);
-  EXPECT_EQ(picker->DisplayText(), Utf8ToString("5 Март 2024 г."));
+  EXPECT_EQ(picker->DisplayText(), Utf8ToString("5 марта 2024 г."));
   picker->SetKind(dtkTime);
   EXPECT_EQ(picker->DisplayText(), u"10:30:00");
   EXPECT_TRUE(EventLog().empty());  // set in code: no OnChange

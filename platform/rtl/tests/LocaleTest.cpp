@@ -80,11 +80,23 @@ TEST(Locale, DatePictures) {
   LocaleScope ru("ru-RU");
   const SYSTEMTIME t = Day(2024, 3, 5);
   EXPECT_EQ(Date(DATE_SHORTDATE, t), u"05.03.2024");
-  EXPECT_EQ(Date(DATE_LONGDATE, t), Utf8ToString("5 Март 2024 г."));
+  EXPECT_EQ(Date(DATE_LONGDATE, t), Utf8ToString("5 марта 2024 г."));
   EXPECT_EQ(Date(0, t, u"ddd d/M/yy 'it''s' MMM"), Utf8ToString("Вт 5/3/24 it's мар"));
+  // A day number governs the month's case; a month alone or beside the weekday's name is named.
+  const struct {
+    const char16_t* picture;
+    const char* shown;
+  } months[] = {
+      {u"d MMMM yyyy", "5 марта 2024"},
+      {u"MMMM, dd", "марта, 05"},
+      {u"MMMM yyyy", "Март 2024"},
+      {u"dddd, MMMM", "вторник, Март"},
+  };
+  for (const auto& m : months) EXPECT_EQ(Date(0, t, m.picture), Utf8ToString(m.shown)) << StringToUtf8(m.picture);
   LocaleScope en("en-US");
   EXPECT_EQ(Date(DATE_SHORTDATE, t), u"3/5/2024");
   EXPECT_EQ(Date(DATE_LONGDATE, t), u"Tuesday, March 05, 2024");
+  EXPECT_EQ(Date(0, t, u"d MMMM"), u"5 March");
 }
 
 TEST(Locale, TimePicturesAndFlags) {
