@@ -62,7 +62,13 @@ class DxBarSetAfterShowTest : public DxBarUiTest {
       Set(scene);
       Pump();
     }
-    return ReadScreenPixels(RECT{90, 90, 620, 470});
+    // What a person sees: the screen with the layered windows (the flat look's shadows) over it.
+    TSurface composed(1, 1);
+    ComposeScreen(composed);
+    std::vector<COLORREF> pixels;
+    for (int y = 90; y < 470; ++y)
+      for (int x = 90; x < 620; ++x) pixels.push_back(composed.At(x, y));
+    return pixels;
   }
 };
 
@@ -72,6 +78,10 @@ TEST_F(DxBarSetAfterShowTest, APropertySetOnTheShownFormDrawsAsWhenSetBeforeShow
     std::function<void(TScene&)> set;
   } cases[] = {
       {"flat style", [](TScene& s) { s.manager->SetStyle(bmsFlat); }},
+      {"flat style, then standard", [](TScene& s) {
+         s.manager->SetStyle(bmsFlat);
+         s.manager->SetStyle(bmsStandard);
+       }},
       {"standard style", [](TScene& s) { s.manager->SetStyle(bmsStandard); }},
       {"dock colour", [](TScene& s) { s.manager->SetDockColor(clRed); }},
       {"sunken border", [](TScene& s) { s.manager->SetSunkenBorder(true); }},
@@ -83,6 +93,12 @@ TEST_F(DxBarSetAfterShowTest, APropertySetOnTheShownFormDrawsAsWhenSetBeforeShow
       {"quick customizing off", [](TScene& s) { s.docked->SetAllowQuickCustomizing(false); }},
       {"floating caption", [](TScene& s) { s.floating->SetCaption(u"Renamed"); }},
       {"floating close off", [](TScene& s) { s.floating->SetAllowClose(false); }},
+      {"floating bar docked", [](TScene& s) { s.floating->SetDockingStyle(dsBottom); }},
+      {"docked bar floated", [](TScene& s) { s.docked->SetDockingStyle(dsNone); }},
+      {"main menu close button, flat", [](TScene& s) {
+         s.manager->SetShowCloseButton(true);
+         s.manager->SetFlatCloseButton(true);
+       }},
       {"button caption", [](TScene& s) { s.button->SetCaption(u"Open all"); }},
       {"button disabled", [](TScene& s) { s.button->SetEnabled(false); }},
       {"button down", [](TScene& s) { s.check->SetDown(true); }},
