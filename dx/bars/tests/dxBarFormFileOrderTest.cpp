@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "dx/bars/dxBarBars.h"
+#include "dx/bars/dxBarButton.h"
 #include "dx/bars/dxBarItemLinks.h"
 #include "dx/bars/dxBarManager.h"
 #include "dx/bars/dxBarPopupMenuLinks.h"
@@ -95,6 +96,33 @@ TEST(DxBarFormFileOrderTest, CollectionsWrittenEmptyReadBackEmpty) {
   std::unique_ptr<TForm> none(ReadBarsForm(Form(u"    Bars = <>\n    Categories.Strings = (\n      'Default')\n")));
   EXPECT_EQ(ManagerOf(none.get())->Bars()->Count(), 0);
   EXPECT_EQ(ManagerOf(none.get())->Categories()->Count(), 1);
+}
+
+
+// An item linked to an action keeps a caption of its own whether the action is named before or
+// after the caption, and whether the action is read before the item or only after it; an item
+// without a caption takes the action's.
+TEST(DxBarFormFileOrderTest, AnItemsOwnCaptionBesideItsActionSurvivesEitherOrder) {
+  const String action = u"  object actSave: TAction\n    Caption = '&Save'\n  end\n";
+  const String own = u"      Caption = 'Mine'\n";
+  const String link = u"      Action = actSave\n";
+  for (bool actionFirst : {true, false}) {
+    for (bool captionFirst : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "action first " << actionFirst << ", caption first " << captionFirst);
+      const String items = u"    object btnOwn: TdxBarButton\n" + (captionFirst ? own + link : link + own) +
+                           u"      Category = 0\n    end\n"
+                           u"    object btnPlain: TdxBarButton\n" + link + u"      Category = 0\n    end\n";
+      const String manager = u"  object BarManager1: TdxBarManager\n" + items + u"  end\n";
+      std::unique_ptr<TForm> form(ReadBarsForm(u"object Form1: TForm\n" + (actionFirst ? action + manager : manager + action) +
+                                               u"end\n"));
+      auto* ownButton = static_cast<TdxBarButton*>(form->FindComponent(u"btnOwn"));
+      auto* plainButton = static_cast<TdxBarButton*>(form->FindComponent(u"btnPlain"));
+      ASSERT_TRUE(ownButton && plainButton);
+      EXPECT_EQ(ownButton->Action(), form->FindComponent(u"actSave"));
+      EXPECT_EQ(ownButton->Caption(), u"Mine");
+      EXPECT_EQ(plainButton->Caption(), u"&Save");
+    }
+  }
 }
 
 }  // namespace
