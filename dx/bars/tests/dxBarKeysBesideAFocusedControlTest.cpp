@@ -93,4 +93,26 @@ TEST_F(DxBarKeysBesideAFocusedControlTest, AToolbarAtTheSideStepsWithDownAndUpAn
   EXPECT_EQ(edit->Text(), u"");
 }
 
+
+// A caption whose accelerator is an emoji accelerates no key and leaves the other accelerators of
+// the bar unique; typing in the edit still types.
+TEST_F(DxBarKeysBesideAFocusedControlTest, AnEmojiAcceleratorTakesNoKeyFromTheOthers) {
+  std::vector<String> clicked;
+  for (const char16_t* caption : {u"&\U0001F600 Smile", u"&Open", u"S&\u0435\u0308lect"}) {
+    TdxBarButton* button = AddButton(menuBar, caption);
+    button->OnClick = [&clicked, button](TObject*) { clicked.push_back(button->Caption()); };
+  }
+  Pump();
+  Key('O', 4);
+  EXPECT_EQ(clicked, (std::vector<String>{u"&Open"}));
+  Key('S', 4);  // no caption is accelerated by S
+  Key(VK_ESCAPE);
+  EXPECT_EQ(clicked.size(), 1u);
+  EXPECT_EQ(ActiveBarControl(), nullptr);
+  edit->SetFocus();
+  Type(u"s\U0001F600");
+  EXPECT_EQ(edit->Text(), u"s\U0001F600");
+  EXPECT_TRUE(exceptions.empty());
+}
+
 }  // namespace
