@@ -50,24 +50,13 @@ class DxBarComboListCutShortTest : public DxBarUiTest {
 };
 
 TEST_F(DxBarComboListCutShortTest, EachCutClosesTheListWithoutTakingTheStringUnderTheMouse) {
-  auto* other = NewForm<TForm>(nullptr);
-  other->SetBounds(700, 500, 200, 150);
-  struct Case {
-    const char* name;
-    std::function<void()> cut;
-  } cases[] = {
-      {"click on the form", [this] { ClickAt(form->ClientToScreen(POINT{250, 250})); }},
-      {"escape", [this] { Key(VK_ESCAPE); }},
-      {"another form activated", [this, other] {
-         other->Show();
-         Pump();
-       }},
-      {"toolbar hidden", [this] {
-         tools->SetVisible(false);
-         Pump();
-       }},
-  };
-  for (const Case& c : cases) {
+  TForm* other = OtherForm();
+  std::vector<TCut> cases = EverydayCuts(other, POINT{250, 250});
+  cases.push_back({"toolbar hidden", [this] {
+                     tools->SetVisible(false);
+                     Pump();
+                   }});
+  for (const TCut& c : cases) {
     SCOPED_TRACE(c.name);
     OpenWithSecondUnderTheMouse();
     c.cut();

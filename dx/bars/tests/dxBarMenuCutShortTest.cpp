@@ -4,6 +4,8 @@
 // entry, and nothing is left open or dangling.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "dx/bars/dxBarPopupMenu.h"
 #include "dx/bars/dxBarServices.h"
 #include "dx/bars/dxBarSubItem.h"
@@ -65,35 +67,26 @@ class DxBarMenuCutShortTest : public DxBarUiTest {
   int clicks = 0;
 };
 
-TEST_F(DxBarMenuCutShortTest, AClickOnTheFormClosesEveryMenuWithoutRunningTheHighlightedEntry) {
-  OpenCascade();
-  ClickAt(form->ClientToScreen(POINT{200, 250}));
-  ExpectAllClosed();
-  // The bar works again: the next click on the entry opens its menu.
-  ClickAt(CentreOf(ScreenRectOf(menuBar->ItemLinks()->Items(0))));
-  EXPECT_TRUE(MenuShown(file));
-}
-
-TEST_F(DxBarMenuCutShortTest, AnotherWindowActivatedOrTheOwnerHiddenClosesEveryMenu) {
-  struct Case {
-    const char* name;
-    std::function<void(TForm* Other)> cut;
-  } cases[] = {
-      {"another form activated", [](TForm* Other) { Other->Show(); }},
-      {"owner form hidden", [this](TForm*) { form->Hide(); }},
-  };
-  for (const Case& c : cases) {
+// Escape closes one level at a time; every other everyday cut closes the whole chain at once.
+TEST_F(DxBarMenuCutShortTest, EachCutClosesEveryMenuWithoutRunningTheHighlightedEntry) {
+  TForm* other = OtherForm();
+  for (const TCut& c : EverydayCuts(other, POINT{200, 250})) {
+    if (c.name == std::string("escape")) continue;
     SCOPED_TRACE(c.name);
-    auto* other = NewForm<TForm>(nullptr);
-    other->SetBounds(700, 500, 200, 150);
     OpenCascade();
-    c.cut(other);
+    c.cut();
     Pump();
     ExpectAllClosed();
-    delete other;
+    other->Hide();
     form->Show();
     Pump();
+    // The bar works again: a click on the entry opens its menu.
+    ClickAt(CentreOf(ScreenRectOf(menuBar->ItemLinks()->Items(0))));
+    EXPECT_TRUE(MenuShown(file));
+    Key(VK_ESCAPE);
+    Key(VK_ESCAPE);
   }
+  delete other;
 }
 
 TEST_F(DxBarMenuCutShortTest, FreeingTheOpenerOfAShownMenuClosesItSafely) {
@@ -145,19 +138,9 @@ class DxBarPopupMenuCutShortTest : public DxBarMenuCutShortTest {
 };
 
 TEST_F(DxBarPopupMenuCutShortTest, EachCutEndsThePopupLoopWithoutRunningAnEntry) {
-  auto* other = NewForm<TForm>(nullptr);
-  other->SetBounds(700, 500, 200, 150);
-  struct Case {
-    const char* name;
-    std::function<void()> cut;
-  } cases[] = {
-      {"click elsewhere", [this] { ClickAt(form->ClientToScreen(POINT{400, 280})); }},
-      {"escape", [this] { Key(VK_ESCAPE); }},
-      {"another form activated", [other] { other->Show(); }},
-      {"owner form hidden", [this] { form->Hide(); }},
-  };
+  TForm* other = OtherForm();
   int expectedCloseUps = 0;
-  for (const Case& c : cases) {
+  for (const TCut& c : EverydayCuts(other, POINT{400, 280})) {
     SCOPED_TRACE(c.name);
     PopupAndCut(c.cut);
     ++expectedCloseUps;

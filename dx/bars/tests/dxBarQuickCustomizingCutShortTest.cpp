@@ -32,23 +32,15 @@ class DxBarQuickCustomizingCutShortTest : public DxBarUiTest {
 };
 
 TEST_F(DxBarQuickCustomizingCutShortTest, EachCutTakesTheWindowAwayAndTheMarkOpensItAgain) {
-  auto* other = NewForm<TForm>(nullptr);
-  other->SetBounds(700, 500, 200, 150);
-  struct Case {
-    const char* name;
-    std::function<void()> cut;
-  } cases[] = {
-      {"escape", [this] {
-         Key(VK_ESCAPE);
-         Key(VK_ESCAPE);
-         Key(VK_ESCAPE);
-       }},
-      {"click elsewhere", [this] { ClickAt(form->ClientToScreen(POINT{250, 250})); }},
-      {"another form activated", [other] { other->Show(); }},
-      {"owner form hidden", [this] { form->Hide(); }},
-      {"toolbar hidden", [this] { bar->SetVisible(false); }},
+  TForm* other = OtherForm();
+  std::vector<TCut> cases = EverydayCuts(other, POINT{250, 250});
+  cases[1].cut = [this] {  // the window and its open menu: one Escape a level
+    Key(VK_ESCAPE);
+    Key(VK_ESCAPE);
+    Key(VK_ESCAPE);
   };
-  for (const Case& c : cases) {
+  cases.push_back({"toolbar hidden", [this] { bar->SetVisible(false); }});
+  for (const TCut& c : cases) {
     SCOPED_TRACE(c.name);
     OpenAddRemove();
     c.cut();

@@ -24,16 +24,10 @@ class DxBarSetAfterShowTest : public DxBarUiTest {
  protected:
   // A fresh form with a main menu, a docked toolbar and a floating one; Set runs before the form
   // is shown or after it, and the screen over the form is read.
-  std::vector<COLORREF> Shot(const std::function<void(TScene&)>& Set, bool BeforeShow) {
+  std::vector<unsigned> Shot(const std::function<void(TScene&)>& Set, bool BeforeShow) {
     delete form;
     Pump();
-    form = NewForm<TForm>(nullptr);
-    form->SetBounds(100, 100, 500, 360);
-    manager = new TdxBarManager(form);
-    manager->SetUseSystemFont(false);
-    manager->SetScaled(false);
-    manager->Font()->SetName(kFixedTestFontName);
-    manager->Font()->SetHeight(-16);
+    MakeForm();
     TScene scene{manager, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
     scene.menu = MakeTopBar(u"Menu", 0, true);
     auto* file = new TdxBarSubItem(form);
@@ -62,13 +56,7 @@ class DxBarSetAfterShowTest : public DxBarUiTest {
       Set(scene);
       Pump();
     }
-    // What a person sees: the screen with the layered windows (the flat look's shadows) over it.
-    TSurface composed(1, 1);
-    ComposeScreen(composed);
-    std::vector<COLORREF> pixels;
-    for (int y = 90; y < 470; ++y)
-      for (int x = 90; x < 620; ++x) pixels.push_back(composed.At(x, y));
-    return pixels;
+    return SeenPixels(RECT{90, 90, 620, 470});
   }
 };
 
@@ -117,8 +105,8 @@ TEST_F(DxBarSetAfterShowTest, APropertySetOnTheShownFormDrawsAsWhenSetBeforeShow
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::vector<COLORREF> before = Shot(c.set, true);
-    const std::vector<COLORREF> after = Shot(c.set, false);
+    const std::vector<unsigned> before = Shot(c.set, true);
+    const std::vector<unsigned> after = Shot(c.set, false);
     ASSERT_EQ(before.size(), after.size());
     int differing = 0;
     size_t first = 0;

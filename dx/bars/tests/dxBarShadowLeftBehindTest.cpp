@@ -13,15 +13,8 @@ class DxBarShadowLeftBehindTest : public DxBarDropDownMenuTest {
     manager->SetStyle(bmsFlat);
     Pump();
   }
-  // What a person sees around the floating bar and its menu, layered windows included.
-  static std::vector<unsigned> Seen() {
-    TSurface composed(1, 1);
-    ComposeScreen(composed);
-    std::vector<unsigned> pixels;
-    for (int y = 100; y < 460; ++y)
-      for (int x = 100; x < 600; ++x) pixels.push_back(composed.At(x, y));
-    return pixels;
-  }
+  // What a person sees around the floating bar and its menu.
+  static std::vector<unsigned> Seen() { return SeenPixels(RECT{100, 100, 600, 460}); }
 };
 
 TEST_F(DxBarShadowLeftBehindTest, EveryWayTheMenuEndsTakesItsShadowWithIt) {
