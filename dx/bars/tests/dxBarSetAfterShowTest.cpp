@@ -18,6 +18,7 @@ struct TScene {
   TdxBarButton* button;
   TdxBarButton* check;
   TdxBarEdit* edit;
+  TdxBar* side;
 };
 
 class DxBarSetAfterShowTest : public DxBarUiTest {
@@ -28,7 +29,7 @@ class DxBarSetAfterShowTest : public DxBarUiTest {
     delete form;
     Pump();
     MakeForm();
-    TScene scene{manager, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    TScene scene{manager, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
     scene.menu = MakeTopBar(u"Menu", 0, true);
     auto* file = new TdxBarSubItem(form);
     file->SetCaption(u"&File");
@@ -46,10 +47,16 @@ class DxBarSetAfterShowTest : public DxBarUiTest {
     scene.floating->SetFloatLeft(330);
     scene.floating->SetFloatTop(300);
     AddButton(scene.floating, u"Copy");
+    scene.side = manager->Bars()->Add();
+    scene.side->SetCaption(u"Side");
+    scene.side->SetDockingStyle(dsLeft);
+    AddButton(scene.side, u"Left");
+    AddButton(scene.side, u"Right", true);
     if (BeforeShow) Set(scene);
     scene.menu->SetVisible(true);
     scene.docked->SetVisible(true);
     scene.floating->SetVisible(true);
+    scene.side->SetVisible(true);
     form->Show();
     Pump();
     if (!BeforeShow) {
@@ -93,6 +100,9 @@ TEST_F(DxBarSetAfterShowTest, APropertySetOnTheShownFormDrawsAsWhenSetBeforeShow
       {"caption paint style", [](TScene& s) { s.button->SetPaintStyle(psCaptionGlyph); }},
       {"link begins a group", [](TScene& s) { s.docked->ItemLinks()->Items(0)->SetBeginGroup(true); }},
       {"link hidden", [](TScene& s) { s.docked->ItemLinks()->Items(1)->SetVisible(false); }},
+      {"side bar not rotated", [](TScene& s) { s.side->SetRotateWhenVertical(false); }},
+      {"side bar multi-line", [](TScene& s) { s.side->SetMultiLine(true); }},
+      {"side bar moved right", [](TScene& s) { s.side->SetDockingStyle(dsRight); }},
       {"edit width", [](TScene& s) { s.edit->SetWidth(60); }},
       {"edit text", [](TScene& s) { s.edit->SetText(u"changed"); }},
       {"edit caption shown", [](TScene& s) { s.edit->SetShowCaption(true); }},
