@@ -5,6 +5,8 @@
 #include "dx/bars/dxBarCombo.h"
 #include "dx/bars/dxBarComboControl.h"
 #include "dx/bars/dxBarEdit.h"
+#include "dx/bars/dxBarServices.h"
+#include "dx/bars/dxBarSubItem.h"
 #include "dx/bars/dxBarWinControl.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
 
@@ -132,6 +134,40 @@ TEST_F(DxBarWindowItemTypingTest, ComboBackspaceOverEmojiOffersTheStringOfTheSho
   Key(VK_RETURN);
   EXPECT_EQ(combo->Text(), u"S");
   EXPECT_EQ(combo->ItemIndex(), -1);
+}
+
+
+// An edit item inside an open menu: the typed emoji goes into its edit, not to the menu's
+// accelerators or arrows, and Enter stores it and closes the menus.
+TEST_F(DxBarWindowItemTypingTest, AnEditInAMenuTakesTheTypedTextAndEnterClosesTheMenus) {
+  TdxBar* menuBar = MakeTopBar(u"Menu", 1, true);
+  auto* find = new TdxBarSubItem(form);
+  find->SetCaption(u"&Find");
+  menuBar->ItemLinks()->Add()->SetItem(find);
+  auto* again = new TdxBarButton(form);
+  again->SetCaption(u"&Again");
+  int againClicks = 0;
+  again->OnClick = [&](TObject*) { ++againClicks; };
+  find->ItemLinks()->Add()->SetItem(again);
+  auto* what = new TdxBarEdit(form);
+  what->SetCaption(u"&What");
+  find->ItemLinks()->Add()->SetItem(what);
+  menuBar->SetVisible(true);
+  Pump();
+  ClickAt(CentreOf(ScreenRectOf(menuBar->ItemLinks()->Items(0))));
+  ASSERT_NE(find->ItemLinks()->BarControl(), nullptr);
+  ClickInto(find->ItemLinks()->Items(1));
+  auto* control = static_cast<TdxBarWinControl*>(find->ItemLinks()->Items(1)->Control());
+  ASSERT_TRUE(control && control->Focused());
+  Type(u"a" + kEmoji);  // "a" is the accelerator of Again in this menu
+  Key(VK_LEFT);
+  Key(VK_BACK);
+  EXPECT_EQ(againClicks, 0);
+  EXPECT_EQ(WindowText(control->EditHandle()), kEmoji);
+  Key(VK_RETURN);
+  EXPECT_EQ(what->Text(), kEmoji);
+  EXPECT_EQ(find->ItemLinks()->BarControl(), nullptr);
+  EXPECT_EQ(ActiveBarControl(), nullptr);
 }
 
 }  // namespace
