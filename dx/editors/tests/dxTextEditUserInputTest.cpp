@@ -1,0 +1,211 @@
+// The text editor as a user types into it on a host: characters outside the basic plane and
+// combining marks, the limits and case rules combined with them, the keys a host takes, and the
+// drawing properties changed while the editor is shown.
+#include "dx/editors/dxTextEdit.h"
+#include "dx/editors/tests/dxEditorsTestSupport.h"
+#include "platform/display/testing/ScreenPixels.h"
+#include "platform/forms/Clipboard.h"
+
+namespace {
+
+const char* const kEmoji = "\xF0\x9F\x98\x80";         // U+1F600
+const char* const kCombined = "\xD0\xB5\xCC\x88";      // е + U+0308
+
+bool HasLoneSurrogate(const String& Text) {
+  for (size_t i = 0; i < Text.size(); ++i) {
+    const Char c = Text[i];
+    if (c >= 0xD800 && c <= 0xDBFF) {
+      if (i + 1 >= Text.size() || Text[i + 1] < 0xDC00 || Text[i + 1] > 0xDFFF) return true;
+      ++i;
+    } else if (c >= 0xDC00 && c <= 0xDFFF) {
+      return true;
+    }
+  }
+  return false;
+}
+
+class DxTextEditUserInputTest : public DxEditorsTest {
+ protected:
+  TdxInplaceTextEdit* MakeShownEdit(TTestContainer* Host = nullptr) {
+    host_ = Host ? Host : MakeHost();
+    auto* edit = new TdxInplaceTextEdit(host_);
+    edit->SetParent(host_);
+    edit->ShowAt(RECT{10, 10, 160, 30});
+    edit->SetFocus();
+    Pump();
+    return edit;
+  }
+  std::vector<COLORREF> Pixels(TControl* C) {
+    Pump();
+    RECT r{0, 0, C->Width(), C->Height()};
+    POINT tl = C->ClientToScreen(POINT{0, 0});
+    OffsetRect(&r, tl.x, tl.y);
+    return ReadScreenPixels(r);
+  }
+  TTestContainer* host_ = nullptr;
+};
+
+TEST_F(DxTextEditUserInputTest, EmojiIsTypedAndBackspacedAsOneCharacter) {
+  auto* edit = MakeShownEdit();
+  Type("x");
+  Type(kEmoji);
+  EXPECT_EQ(edit->Text(), Utf8ToString(std::string("x") + kEmoji));
+  Key(VK_BACK);
+  EXPECT_EQ(edit->Text(), Utf8ToString("x"));
+  Type(kEmoji);
+  Key(VK_LEFT);
+  Key(VK_DELETE);
+  EXPECT_EQ(edit->Text(), Utf8ToString("x"));
+}
+
+TEST_F(DxTextEditUserInputTest, MaxLengthNeverSplitsAnEmoji) {
+  auto* edit = MakeShownEdit();
+  edit->SetMaxLength(3);
+  Type("ab");
+  Type(kEmoji);
+  Type(kEmoji);
+  EXPECT_FALSE(HasLoneSurrogate(edit->Text())) << StringToUtf8(edit->Text());
+  EXPECT_LE(edit->Text().size(), 3u);
+  EXPECT_EQ(edit->Text().substr(0, 2), Utf8ToString("ab"));
+}
+
+TEST_F(DxTextEditUserInputTest, UpperCaseSetWhileShownKeepsCombiningMarksAndSelection) {
+  auto* edit = MakeShownEdit();
+  Type("a");
+  Type(kCombined);
+  Type(kEmoji);
+  Key(VK_LEFT, 1);  // selects the emoji
+  int start = 0, end = 0;
+  edit->GetSelectionRange(start, end);
+  ASSERT_TRUE(edit->GetModified());
+  edit->SetCharCase(ecUpperCase);
+  Pump();
+  EXPECT_EQ(edit->Text(), Utf8ToString(std::string("A\xD0\x95\xCC\x88") + kEmoji));
+  int start2 = 0, end2 = 0;
+  edit->GetSelectionRange(start2, end2);
+  EXPECT_EQ(start2, start);
+  EXPECT_EQ(end2, end);
+  EXPECT_TRUE(edit->GetModified());
+  Type("b");  // typed over the selected emoji, converted before the window sees it
+  EXPECT_EQ(edit->Text(), Utf8ToString("A\xD0\x95\xCC\x88" "B"));
+}
+
+TEST_F(DxTextEditUserInputTest, EscapeRestoresTheTextOfEntryAndGoesToTheHost) {
+  auto* edit = MakeShownEdit();
+  edit->SetEditValue(Variant(Utf8ToString("before")));
+  edit->SetActive(true);  // as a host does when it has loaded its value
+  Type(kEmoji);
+  ASSERT_NE(edit->Text(), Utf8ToString("before"));
+  Key(VK_ESCAPE);
+  EXPECT_EQ(edit->Text(), Utf8ToString("before"));
+  EXPECT_FALSE(edit->GetModified());
+  ASSERT_FALSE(host_->KeysHandedOver.empty());
+  EXPECT_EQ(host_->KeysHandedOver.back(), VK_ESCAPE);
+}
+
+TEST_F(DxTextEditUserInputTest, RefusedValueStopsTheNavigationKeyWithTheHandlersText) {
+  auto* edit = MakeShownEdit();
+  int validations = 0;
+  edit->OnValidate = [&](TObject*, String& ErrorText, bool& Accept) {
+    ++validations;
+    ErrorText = Utf8ToString("Нельзя 😀");
+    Accept = false;
+  };
+  Key(VK_DOWN);  // nothing changed: nothing to validate
+  EXPECT_EQ(validations, 0);
+  ASSERT_EQ(host_->KeysHandedOver.size(), 1u);
+  Type("q");
+  Key(VK_DOWN);
+  EXPECT_EQ(validations, 1);
+  ASSERT_EQ(exceptions_.size(), 1u);
+  EXPECT_EQ(exceptions_[0], "Нельзя 😀");
+  EXPECT_EQ(Beeps(), 1);
+  EXPECT_EQ(host_->KeysHandedOver.size(), 1u);
+  EXPECT_EQ(edit->Text(), Utf8ToString("q"));
+  EXPECT_TRUE(edit->Focused());
+}
+
+// The keys that change text through the inner window, with and without a selection, on a host that
+// refuses changes: none of them may change the text.
+TEST_F(DxTextEditUserInputTest, EditingKeysChangeNothingWhenTheHostRefusesChanges) {
+  struct Case {
+    const char* name;
+    UINT vk;
+    UINT modifiers;
+  };
+  const Case cases[] = {{"Ctrl+X", 'X', 2}, {"Ctrl+V", 'V', 2}, {"Shift+Del", VK_DELETE, 1},
+                        {"Shift+Ins", VK_INSERT, 1}, {"Backspace", VK_BACK, 0}, {"Delete", VK_DELETE, 0},
+                        {"Ctrl+Z", 'Z', 2}};
+  auto* edit = MakeShownEdit();
+  Clipboard()->SetAsText(Utf8ToString("pasted"));
+  for (bool selected : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (selected ? " on a selection" : " without one"));
+      host_->AllowModify = true;
+      edit->SetEditValue(Variant(Utf8ToString("ab" + std::string(kEmoji) + "cd")));
+      edit->SetSelectionRange(selected ? 1 : 3, selected ? 5 : 3);
+      host_->AllowModify = false;
+      Key(c.vk, c.modifiers);
+      EXPECT_EQ(edit->Text(), Utf8ToString("ab" + std::string(kEmoji) + "cd"));
+    }
+  }
+}
+
+TEST_F(DxTextEditUserInputTest, TabWithAltStaysAwayFromTheHost) {
+  MakeShownEdit();
+  Key(VK_TAB, 4);
+  EXPECT_TRUE(host_->KeysHandedOver.empty());
+  Key(VK_TAB);
+  ASSERT_EQ(host_->KeysHandedOver.size(), 1u);
+  EXPECT_EQ(host_->KeysHandedOver[0], VK_TAB);
+}
+
+TEST_F(DxTextEditUserInputTest, LoadedValueCannotBeUndone) {
+  auto* edit = MakeShownEdit();
+  Type("typed");
+  edit->SetEditValue(Variant(Utf8ToString("loaded")));
+  Key('Z', 2);
+  EXPECT_EQ(edit->Text(), Utf8ToString("loaded"));
+}
+
+// Drawing properties set on the shown editor draw as the same properties set before it was shown.
+TEST_F(DxTextEditUserInputTest, DrawingPropertiesSetWhileShownDrawAsSetBefore) {
+  struct Case {
+    const char* name;
+    void (*apply)(TdxInplaceTextEdit*);
+  };
+  const Case cases[] = {
+      {"right alignment", [](TdxInplaceTextEdit* e) { e->SetAlignment(taRightJustify); }},
+      {"centred", [](TdxInplaceTextEdit* e) { e->SetAlignment(taCenter); }},
+      {"password", [](TdxInplaceTextEdit* e) { e->SetPasswordChar(u'*'); }},
+      {"upper case", [](TdxInplaceTextEdit* e) { e->SetCharCase(ecUpperCase); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TTestContainer* hostBefore = MakeHost();
+    auto* before = new TdxInplaceTextEdit(hostBefore);
+    c.apply(before);
+    before->SetParent(hostBefore);
+    before->SetEditValue(Variant(Utf8ToString("abc")));
+    before->ShowAt(RECT{10, 10, 160, 30});
+    before->SetSelectionRange(0, 0);
+    const auto plainBefore = Pixels(before);
+
+    TTestContainer* hostAfter = MakeHost();
+    auto* after = new TdxInplaceTextEdit(hostAfter);
+    after->SetParent(hostAfter);
+    after->SetEditValue(Variant(Utf8ToString("abc")));
+    after->ShowAt(RECT{10, 10, 160, 30});
+    after->SetSelectionRange(0, 0);
+    const auto plain = Pixels(after);
+    c.apply(after);
+    after->SetFocus();  // a window made again for the change has lost the focus
+    after->SetSelectionRange(0, 0);
+    const auto changed = Pixels(after);
+    EXPECT_NE(plain, changed) << "the change drew nothing";
+    EXPECT_EQ(changed, plainBefore);
+    for (auto* f : {GetParentForm(hostBefore), GetParentForm(hostAfter)}) FreeForm(f);
+  }
+}
+
+}  // namespace
