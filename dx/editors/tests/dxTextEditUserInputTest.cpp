@@ -3,26 +3,12 @@
 // drawing properties changed while the editor is shown.
 #include "dx/editors/dxTextEdit.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
+#include "dx/editors/tests/dxUserTextTestSupport.h"
 #include "platform/display/testing/ScreenPixels.h"
 #include "platform/forms/Clipboard.h"
 
 namespace {
 
-const char* const kEmoji = "\xF0\x9F\x98\x80";         // U+1F600
-const char* const kCombined = "\xD0\xB5\xCC\x88";      // е + U+0308
-
-bool HasLoneSurrogate(const String& Text) {
-  for (size_t i = 0; i < Text.size(); ++i) {
-    const Char c = Text[i];
-    if (c >= 0xD800 && c <= 0xDBFF) {
-      if (i + 1 >= Text.size() || Text[i + 1] < 0xDC00 || Text[i + 1] > 0xDFFF) return true;
-      ++i;
-    } else if (c >= 0xDC00 && c <= 0xDFFF) {
-      return true;
-    }
-  }
-  return false;
-}
 
 class DxTextEditUserInputTest : public DxEditorsTest {
  protected:
@@ -48,11 +34,11 @@ class DxTextEditUserInputTest : public DxEditorsTest {
 TEST_F(DxTextEditUserInputTest, EmojiIsTypedAndBackspacedAsOneCharacter) {
   auto* edit = MakeShownEdit();
   Type("x");
-  Type(kEmoji);
-  EXPECT_EQ(edit->Text(), Utf8ToString(std::string("x") + kEmoji));
+  Type(kUserEmoji);
+  EXPECT_EQ(edit->Text(), Utf8ToString(std::string("x") + kUserEmoji));
   Key(VK_BACK);
   EXPECT_EQ(edit->Text(), Utf8ToString("x"));
-  Type(kEmoji);
+  Type(kUserEmoji);
   Key(VK_LEFT);
   Key(VK_DELETE);
   EXPECT_EQ(edit->Text(), Utf8ToString("x"));
@@ -62,8 +48,8 @@ TEST_F(DxTextEditUserInputTest, MaxLengthNeverSplitsAnEmoji) {
   auto* edit = MakeShownEdit();
   edit->SetMaxLength(3);
   Type("ab");
-  Type(kEmoji);
-  Type(kEmoji);
+  Type(kUserEmoji);
+  Type(kUserEmoji);
   EXPECT_FALSE(HasLoneSurrogate(edit->Text())) << StringToUtf8(edit->Text());
   EXPECT_LE(edit->Text().size(), 3u);
   EXPECT_EQ(edit->Text().substr(0, 2), Utf8ToString("ab"));
@@ -72,15 +58,15 @@ TEST_F(DxTextEditUserInputTest, MaxLengthNeverSplitsAnEmoji) {
 TEST_F(DxTextEditUserInputTest, UpperCaseSetWhileShownKeepsCombiningMarksAndSelection) {
   auto* edit = MakeShownEdit();
   Type("a");
-  Type(kCombined);
-  Type(kEmoji);
+  Type(kUserCombined);
+  Type(kUserEmoji);
   Key(VK_LEFT, 1);  // selects the emoji
   int start = 0, end = 0;
   edit->GetSelectionRange(start, end);
   ASSERT_TRUE(edit->GetModified());
   edit->SetCharCase(ecUpperCase);
   Pump();
-  EXPECT_EQ(edit->Text(), Utf8ToString(std::string("A\xD0\x95\xCC\x88") + kEmoji));
+  EXPECT_EQ(edit->Text(), Utf8ToString(std::string("A\xD0\x95\xCC\x88") + kUserEmoji));
   int start2 = 0, end2 = 0;
   edit->GetSelectionRange(start2, end2);
   EXPECT_EQ(start2, start);
@@ -94,7 +80,7 @@ TEST_F(DxTextEditUserInputTest, EscapeRestoresTheTextOfEntryAndGoesToTheHost) {
   auto* edit = MakeShownEdit();
   edit->SetEditValue(Variant(Utf8ToString("before")));
   edit->SetActive(true);  // as a host does when it has loaded its value
-  Type(kEmoji);
+  Type(kUserEmoji);
   ASSERT_NE(edit->Text(), Utf8ToString("before"));
   Key(VK_ESCAPE);
   EXPECT_EQ(edit->Text(), Utf8ToString("before"));
@@ -142,11 +128,11 @@ TEST_F(DxTextEditUserInputTest, EditingKeysChangeNothingWhenTheHostRefusesChange
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.name) + (selected ? " on a selection" : " without one"));
       host_->AllowModify = true;
-      edit->SetEditValue(Variant(Utf8ToString("ab" + std::string(kEmoji) + "cd")));
+      edit->SetEditValue(Variant(Utf8ToString("ab" + std::string(kUserEmoji) + "cd")));
       edit->SetSelectionRange(selected ? 1 : 3, selected ? 5 : 3);
       host_->AllowModify = false;
       Key(c.vk, c.modifiers);
-      EXPECT_EQ(edit->Text(), Utf8ToString("ab" + std::string(kEmoji) + "cd"));
+      EXPECT_EQ(edit->Text(), Utf8ToString("ab" + std::string(kUserEmoji) + "cd"));
     }
   }
 }
