@@ -1,0 +1,118 @@
+// The pick editor on a host as a user types into it: completion over characters outside the basic
+// plane and letters with combining marks, typed, completed and Backspaced; the open list's keys
+// kept from the host; a click elsewhere closing the list without taking its highlighted item.
+#include "dx/editors/dxPickEdit.h"
+#include "dx/editors/dxPopupListBox.h"
+#include "dx/editors/tests/dxEditorsTestSupport.h"
+#include "dx/editors/tests/dxUserTextTestSupport.h"
+
+namespace {
+
+class DxPickEditUserInputTest : public DxEditorsTest {
+ protected:
+  TdxInplacePickEdit* MakeShownPick(std::initializer_list<const char*> Items) {
+    host_ = MakeHost();
+    auto* edit = new TdxInplacePickEdit(host_);
+    for (const char* item : Items) edit->Items()->Add(Utf8ToString(item));
+    edit->SetParent(host_);
+    edit->ShowAt(RECT{10, 10, 160, 30});
+    edit->SetFocus();
+    Pump();
+    return edit;
+  }
+  static String Selected(TdxInplacePickEdit* Edit) {
+    int start = 0, end = 0;
+    Edit->GetSelectionRange(start, end);
+    return Edit->Text().substr(static_cast<size_t>(start), static_cast<size_t>(end - start));
+  }
+  TTestContainer* host_ = nullptr;
+};
+
+TEST_F(DxPickEditUserInputTest, CompletionTakesWholeCharacters) {
+  const std::string emoji = kUserEmoji;
+  auto* edit = MakeShownPick({(emoji + "ab").c_str(), (emoji + "cd").c_str(), "\xD0\xB5\xCC\x88\xD0\xB6"});
+  edit->SetDropDownListStyle(true);
+  Type(kUserEmoji);
+  EXPECT_EQ(edit->Text(), Utf8ToString(emoji + "ab"));
+  EXPECT_EQ(Selected(edit), u"ab");
+  Type("c");
+  EXPECT_EQ(edit->Text(), Utf8ToString(emoji + "cd"));
+  EXPECT_EQ(Selected(edit), u"d");
+  Key(VK_BACK);  // the search is the emoji again: the first item that starts with it
+  EXPECT_EQ(edit->Text(), Utf8ToString(emoji + "ab"));
+  EXPECT_EQ(Selected(edit), u"ab");
+  Key(VK_BACK);  // the whole emoji leaves the search, never half of it
+  EXPECT_FALSE(HasLoneSurrogate(edit->Text()));
+  EXPECT_EQ(Selected(edit), edit->Text());
+
+  // Free typing: a letter and its combining mark complete to the item spelt so.
+  edit->SetDropDownListStyle(false);
+  edit->SetEditValue(Variant(String()));
+  Type(kUserCombined);
+  EXPECT_EQ(edit->Text(), Utf8ToString("\xD0\xB5\xCC\x88\xD0\xB6"));
+  EXPECT_EQ(Selected(edit), Utf8ToString("\xD0\xB6"));
+  Type("\xD0\xB6");
+  EXPECT_EQ(edit->Text(), Utf8ToString("\xD0\xB5\xCC\x88\xD0\xB6"));
+  EXPECT_FALSE(HasLoneSurrogate(edit->Text()));
+}
+
+// Enter and Escape in the open list close it and go no further: the host neither moves nor closes
+// its editor, and no character reaches the text.
+TEST_F(DxPickEditUserInputTest, OpenListKeysStayAwayFromTheHost) {
+  for (UINT vk : {UINT(VK_RETURN), UINT(VK_ESCAPE)}) {
+    SCOPED_TRACE(vk);
+    auto* edit = MakeShownPick({"one", "two", "three"});
+    edit->SetEditValue(Variant(Utf8ToString("one")));
+    edit->SetActive(true);
+    Key(VK_F4);
+    ASSERT_TRUE(edit->DropDownShown);
+    Key(VK_DOWN);
+    Key(vk);
+    EXPECT_FALSE(edit->DropDownShown);
+    EXPECT_TRUE(host_->KeysHandedOver.empty());
+    EXPECT_EQ(edit->Text(), vk == VK_RETURN ? u"two" : u"one");
+    EXPECT_TRUE(edit->Focused());
+    FreeForm(GetParentForm(host_));
+  }
+}
+
+TEST_F(DxPickEditUserInputTest, ClickElsewhereClosesTheListWithoutItsItem) {
+  auto* edit = MakeShownPick({"one", "two", "three"});
+  edit->SetEditValue(Variant(Utf8ToString("one")));
+  Key(VK_F4);
+  ASSERT_TRUE(edit->DropDownShown);
+  Key(VK_DOWN);
+  Key(VK_DOWN);
+  ASSERT_TRUE(IsWindowVisible(edit->PopupList()->Handle()));
+  Click(host_, 250, 150);
+  EXPECT_FALSE(edit->DropDownShown);
+  EXPECT_FALSE(IsWindowVisible(edit->PopupList()->Handle()));
+  EXPECT_EQ(edit->Text(), u"one");
+}
+
+// The editor hidden by its host, or its form freed, while the list is open: the list goes too.
+TEST_F(DxPickEditUserInputTest, OpenListEndsWithItsEditor) {
+  for (bool freeForm : {false, true}) {
+    SCOPED_TRACE(freeForm);
+    auto* edit = MakeShownPick({"one", "two"});
+    Key(VK_F4);
+    ASSERT_TRUE(edit->DropDownShown);
+    HWND list = edit->PopupList()->Handle();
+    if (freeForm) {
+      FreeForm(GetParentForm(host_));
+      Pump();
+      EXPECT_FALSE(IsWindow(list) && IsWindowVisible(list));
+      continue;
+    }
+    edit->HideEdit();
+    Pump();
+    EXPECT_FALSE(IsWindowVisible(list));
+    EXPECT_FALSE(edit->DropDownShown);
+    edit->ShowAt(RECT{10, 40, 160, 60});
+    Pump();
+    EXPECT_FALSE(IsWindowVisible(list));
+    FreeForm(GetParentForm(host_));
+  }
+}
+
+}  // namespace
