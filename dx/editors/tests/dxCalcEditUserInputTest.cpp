@@ -1,0 +1,88 @@
+// The calc editor on a host: its calculator working on a text that is no number, and ended by the
+// keys, a click elsewhere, the editor hidden or its form freed.
+#include "dx/editors/dxCalculator.h"
+#include "dx/editors/tests/dxEditorsTestSupport.h"
+#include "dx/editors/tests/dxUserTextTestSupport.h"
+
+namespace {
+
+class DxCalcEditUserInputTest : public DxEditorsTest {
+ protected:
+  TdxInplaceCalcEdit* MakeShownCalc() {
+    host_ = MakeHost();
+    auto* edit = new TdxInplaceCalcEdit(host_);
+    edit->SetParent(host_);
+    edit->ShowAt(RECT{10, 10, 160, 30});
+    edit->SetFocus();
+    Pump();
+    return edit;
+  }
+  static bool CalculatorShown(TdxInplaceCalcEdit* Edit) {
+    return Edit->CalculatorPopup() && Edit->CalculatorPopup()->HandleAllocated() &&
+           IsWindowVisible(Edit->CalculatorPopup()->Handle());
+  }
+  TTestContainer* host_ = nullptr;
+};
+
+// A cell whose text is no number (a value stored elsewhere, or typed) is worked on like a display
+// in error: no exception reaches the user, "C" starts again, and closing leaves a number.
+TEST_F(DxCalcEditUserInputTest, TextThatIsNoNumberActsAsAnError) {
+  for (const std::string& text : {std::string("abc"), std::string("12") + kUserEmoji}) {
+    SCOPED_TRACE(text);
+    auto* edit = MakeShownCalc();
+    edit->SetEditValue(Variant(Utf8ToString(text)));
+    Key(VK_F4);
+    ASSERT_TRUE(CalculatorShown(edit));
+    Type("+");
+    Type("2");
+    Key(VK_RETURN);
+    EXPECT_TRUE(exceptions_.empty()) << exceptions_.front();
+    exceptions_.clear();
+    EXPECT_NE(edit->Text(), Utf8ToString(text));
+    if (!CalculatorShown(edit)) Key(VK_F4);
+    Key('C');
+    Type("7");
+    Type("*");
+    Type("6");
+    Key(VK_RETURN);
+    EXPECT_TRUE(exceptions_.empty());
+    EXPECT_EQ(edit->Text(), u"42");
+    EXPECT_FALSE(CalculatorShown(edit));
+    FreeForm(GetParentForm(host_));
+  }
+}
+
+TEST_F(DxCalcEditUserInputTest, OpenCalculatorEndsByKeysAndInterruptions) {
+  enum Cut { Escape, ClickElsewhere, Hidden, FormFreed };
+  for (Cut cut : {Escape, ClickElsewhere, Hidden, FormFreed}) {
+    SCOPED_TRACE(int(cut));
+    auto* edit = MakeShownCalc();
+    edit->SetEditValue(Variant(Utf8ToString("5")));
+    Key(VK_F4);
+    ASSERT_TRUE(CalculatorShown(edit));
+    Type("/");
+    Type("0");
+    Type("=");  // "Error" in the cell while the calculator is open
+    HWND calculator = edit->CalculatorPopup()->Handle();
+    if (cut == FormFreed) {
+      FreeForm(GetParentForm(host_));
+      Pump();
+      EXPECT_FALSE(IsWindow(calculator) && IsWindowVisible(calculator));
+      continue;
+    }
+    if (cut == Escape)
+      Key(VK_ESCAPE);
+    else if (cut == ClickElsewhere)
+      Click(host_, 250, 150);
+    else
+      edit->HideEdit();
+    Pump();
+    EXPECT_FALSE(IsWindowVisible(calculator));
+    EXPECT_FALSE(edit->DropDownShown);
+    EXPECT_EQ(edit->Text(), u"0");  // the error is never left in the cell
+    EXPECT_TRUE(host_->KeysHandedOver.empty());
+    FreeForm(GetParentForm(host_));
+  }
+}
+
+}  // namespace
