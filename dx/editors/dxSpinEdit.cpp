@@ -5,6 +5,7 @@
 #include "dx/editors/dxEditButtonPaint.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/NumberText.h"
+#include "platform/rtl/TextChars.h"
 #include "platform/win/Windows.h"
 
 namespace {
@@ -254,6 +255,9 @@ void TdxInplaceSpinEdit::KeyDown(WORD& Key, TShiftState Shift) {
     Key = 0;
     return;
   }
+  // Escape while a button is held with the mouse ends the press, so that no repeated step
+  // follows the text it puts back.
+  if (Key == VK_ESCAPE && pressedButton_ != dxSpinNone) ReleaseButton();
   TdxInplaceMaskEdit::KeyDown(Key, Shift);
 }
 
@@ -270,6 +274,12 @@ bool TdxInplaceSpinEdit::IsValidValueChar(Char Key) {
 }
 
 void TdxInplaceSpinEdit::KeyPress(Char& Key) {
+  // A character outside the basic plane is never part of a number: refused once, when its second
+  // half arrives.
+  if (IsPairFirstHalf(Key)) {
+    Key = 0;
+    return;
+  }
   if (Key == u'.' || Key == u',') Key = FormatSettings().DecimalSeparator;
   if ((Key >= 32 || Key == u'\b') && !IsValidValueChar(Key)) {
     MessageBeep(0);
