@@ -1,0 +1,86 @@
+// The button editor on a host: the default button's shortcut among hidden buttons, a press on a
+// button moved off and back, and the text mode changed while the editor is shown.
+#include "dx/editors/dxButtonEdit.h"
+#include "dx/editors/tests/dxEditorsTestSupport.h"
+
+namespace {
+
+class DxButtonEditUserInputTest : public DxEditorsTest {
+ protected:
+  // Three buttons, the middle one hidden and the last one the default.
+  TdxInplaceButtonEdit* MakeShownButtons() {
+    host_ = MakeHost();
+    auto* edit = new TdxInplaceButtonEdit(host_);
+    edit->Buttons()->Add();
+    edit->Buttons()->Add()->SetDefault(true);
+    edit->Buttons()->GetItem(1)->SetVisible(false);
+    edit->OnButtonClick = [this](TObject*, int Index) { clicked_.push_back(Index); };
+    edit->SetParent(host_);
+    edit->ShowAt(RECT{10, 10, 160, 30});
+    edit->SetFocus();
+    Pump();
+    return edit;
+  }
+  // The right-most button: the last visible one.
+  static POINT LastButton(TdxInplaceButtonEdit* Edit) {
+    RECT r;
+    GetWindowRect(Edit->Handle(), &r);
+    return POINT{r.right - 6, (r.top + r.bottom) / 2};
+  }
+  TTestContainer* host_ = nullptr;
+  std::vector<int> clicked_;
+};
+
+TEST_F(DxButtonEditUserInputTest, ShortcutClicksTheDefaultButtonNotTheHost) {
+  auto* edit = MakeShownButtons();
+  Key(VK_RETURN, 2);
+  EXPECT_EQ(clicked_, std::vector<int>{2});
+  EXPECT_TRUE(host_->KeysHandedOver.empty());
+  EXPECT_EQ(edit->Text(), u"");
+  // Down to one button: it becomes the default one.
+  edit->Buttons()->Delete(2);
+  edit->Buttons()->Delete(1);
+  Key(VK_RETURN, 2);
+  EXPECT_EQ(clicked_, (std::vector<int>{2, 0}));
+  Key(VK_RETURN);
+  EXPECT_EQ(host_->KeysHandedOver, std::vector<WORD>{VK_RETURN});
+}
+
+TEST_F(DxButtonEditUserInputTest, PressMovedOffClicksNothingAndBackClicks) {
+  auto* edit = MakeShownButtons();
+  const POINT button = LastButton(edit);
+  const POINT away{button.x, button.y + 80};
+  for (bool comesBack : {false, true}) {
+    SCOPED_TRACE(comesBack);
+    clock_->Advance(1000);
+    SimulateMouseMove(button);
+    Pump();
+    SimulateMouseDown(TSimButton::Left, button);
+    Pump();
+    SimulateMouseMove(away);
+    Pump();
+    if (comesBack) {
+      SimulateMouseMove(button);
+      Pump();
+    }
+    SimulateMouseUp(TSimButton::Left, comesBack ? button : away);
+    Pump();
+    EXPECT_EQ(GetCapture(), nullptr);
+  }
+  EXPECT_EQ(clicked_, std::vector<int>{2});
+}
+
+TEST_F(DxButtonEditUserInputTest, ButtonsOnlySetWhileShownStaysShownWithItsText) {
+  auto* edit = MakeShownButtons();
+  Type("abc");
+  edit->SetTextMode(2);
+  Pump();
+  EXPECT_TRUE(IsWindowVisible(edit->Handle()));
+  EXPECT_EQ(edit->Text(), u"abc");
+  edit->SetTextMode(0);
+  Pump();
+  EXPECT_TRUE(IsWindowVisible(edit->Handle()));
+  EXPECT_EQ(edit->Text(), u"abc");
+}
+
+}  // namespace
