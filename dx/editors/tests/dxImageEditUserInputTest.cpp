@@ -1,0 +1,72 @@
+// The image editor on a host as the person card's sex row uses it: a typed first letter, also one
+// outside the basic plane or carrying a combining mark, picks the value; the open list ended by
+// Escape still lets its owner take the highlighted value.
+#include "dx/editors/dxImageEdit.h"
+#include "dx/editors/tests/dxEditorsTestSupport.h"
+#include "dx/editors/tests/dxUserTextTestSupport.h"
+
+namespace {
+
+class DxImageEditUserInputTest : public DxEditorsTest {
+ protected:
+  TdxInplaceImageEdit* MakeShownImage() {
+    host_ = MakeHost();
+    auto* edit = new TdxInplaceImageEdit(host_);
+    const std::string emoji = kUserEmoji;
+    const std::string descriptions[] = {"мужской", "женский", "\xD0\xB5\xCC\x88лка", emoji + " улыбка",
+                                        "жёлтый"};
+    for (int i = 0; i < 5; ++i) {
+      edit->Values()->Add(Utf8ToString(std::to_string(i + 1)));
+      edit->Descriptions()->Add(Utf8ToString(descriptions[i]));
+    }
+    edit->SetParent(host_);
+    edit->ShowAt(RECT{10, 10, 160, 30});
+    edit->SetFocus();
+    Pump();
+    return edit;
+  }
+  TTestContainer* host_ = nullptr;
+};
+
+TEST_F(DxImageEditUserInputTest, TypedFirstCharacterPicksTheValue) {
+  auto* edit = MakeShownImage();
+  edit->SetEditValue(Variant(Utf8ToString("1")));
+  Type("Ж");  // any case, and again for the next description with that letter
+  EXPECT_EQ(edit->Text(), u"2");
+  Type("ж");
+  EXPECT_EQ(edit->Text(), u"5");
+  Type("ж");
+  EXPECT_EQ(edit->Text(), u"2");
+  const int beeps = Beeps();
+  Type(kUserEmoji);
+  EXPECT_EQ(edit->Text(), u"4");
+  Type(kUserCombined);
+  EXPECT_EQ(edit->Text(), u"3");
+  EXPECT_EQ(Beeps(), beeps);
+  EXPECT_TRUE(host_->KeysHandedOver.empty());
+}
+
+TEST_F(DxImageEditUserInputTest, EscapeLetsTheOwnerTakeTheHighlightedValue) {
+  for (bool ownerAccepts : {false, true}) {
+    SCOPED_TRACE(ownerAccepts);
+    auto* edit = MakeShownImage();
+    edit->SetEditValue(Variant(Utf8ToString("1")));
+    std::vector<std::pair<String, bool>> seen;
+    edit->OnCloseUp = [&](TObject*, Variant& Value, bool& Accept) {
+      seen.emplace_back(VarToStr(Value), Accept);
+      if (ownerAccepts) Accept = true;
+    };
+    Key(VK_F4);
+    ASSERT_TRUE(edit->DropDownShown);
+    Key(VK_DOWN);
+    Key(VK_ESCAPE);
+    EXPECT_FALSE(edit->DropDownShown);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], std::make_pair(String(u"2"), false));
+    EXPECT_EQ(edit->Text(), ownerAccepts ? u"2" : u"1");
+    EXPECT_TRUE(host_->KeysHandedOver.empty());
+    FreeForm(GetParentForm(host_));
+  }
+}
+
+}  // namespace
