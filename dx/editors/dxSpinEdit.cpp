@@ -274,9 +274,10 @@ bool TdxInplaceSpinEdit::IsValidValueChar(Char Key) {
 }
 
 void TdxInplaceSpinEdit::KeyPress(Char& Key) {
-  // A character outside the basic plane is never part of a number: refused once, when its second
-  // half arrives.
-  if (IsPairFirstHalf(Key)) {
+  // A character outside the basic plane is never part of a number or a time: refused once, when
+  // its second half arrives.
+  if (IsPairFirstHalf(Key) || IsPairSecondHalf(Key)) {
+    if (IsPairSecondHalf(Key)) MessageBeep(0);
     Key = 0;
     return;
   }
