@@ -3,9 +3,9 @@
 #include "dx/editors/dxContainer.h"
 #include "dx/editors/dxEditButtonInput.h"
 #include "dx/editors/dxEditButtonPaint.h"
+#include "dx/editors/dxEditorRoutines.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/NumberText.h"
-#include "platform/rtl/TextChars.h"
 #include "platform/win/Windows.h"
 
 namespace {
@@ -274,13 +274,7 @@ bool TdxInplaceSpinEdit::IsValidValueChar(Char Key) {
 }
 
 void TdxInplaceSpinEdit::KeyPress(Char& Key) {
-  // A character outside the basic plane is never part of a number or a time: refused once, when
-  // its second half arrives.
-  if (IsPairFirstHalf(Key) || IsPairSecondHalf(Key)) {
-    if (IsPairSecondHalf(Key)) MessageBeep(0);
-    Key = 0;
-    return;
-  }
+  if (RefuseSurrogateHalf(Key)) return;  // neither a number nor a time holds one
   if (Key == u'.' || Key == u',') Key = FormatSettings().DecimalSeparator;
   if ((Key >= 32 || Key == u'\b') && !IsValidValueChar(Key)) {
     MessageBeep(0);
