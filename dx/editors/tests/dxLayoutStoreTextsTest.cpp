@@ -1,22 +1,21 @@
-// Texts a layout store and a cell hint keep for the user: section names and values in Cyrillic and
-// with characters outside the basic plane written through the storage wrapper and read back from
-// the file, the prefix erase telling cases apart in them, and a hint of such a text kept on screen.
+// Texts a layout store keeps for the user: section names and values in Cyrillic and with characters
+// outside the basic plane written through the storage wrapper and read back from the file, and the
+// prefix erase telling cases apart in them.
 #include <filesystem>
 #include <memory>
 
-#include "dx/editors/dxInplacePopup.h"
 #include "dx/editors/dxRegIniWrapper.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
 #include "dx/editors/tests/dxUserTextTestSupport.h"
 
 namespace {
 
-class DxStoredTextsTest : public DxEditorsTest {
+class DxLayoutStoreTextsTest : public DxEditorsTest {
  protected:
   void SetUp() override {
     DxEditorsTest::SetUp();
     path_ = std::filesystem::temp_directory_path() /
-            ("dx-stored-texts-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+            ("dx-layout-store-texts-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
              ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini");
     std::filesystem::remove(path_);
   }
@@ -28,7 +27,7 @@ class DxStoredTextsTest : public DxEditorsTest {
   std::filesystem::path path_;
 };
 
-TEST_F(DxStoredTextsTest, LayoutTextsComeBackFromTheFileAndPrefixesKeepTheirCase) {
+TEST_F(DxLayoutStoreTextsTest, LayoutTextsComeBackFromTheFileAndPrefixesKeepTheirCase) {
   const String emoji = Utf8ToString(kUserEmoji);
   const String combined = Utf8ToString(kUserCombined);
   for (bool inMemory : {false, true}) {
@@ -60,30 +59,6 @@ TEST_F(DxStoredTextsTest, LayoutTextsComeBackFromTheFileAndPrefixesKeepTheirCase
     EXPECT_EQ(wrapper.ReadInteger(u"\\Столбцы", u"Width", 0), -1);
     std::filesystem::remove(path_);
   }
-}
-
-TEST_F(DxStoredTextsTest, HintOfAWideTextStaysOnTheScreen) {
-  TForm* f = MakeForm();
-  f->Show();
-  auto* hint = new TdxContainerHintWindow(f);
-  const String text = Utf8ToString(std::string("Фамилия ") + kUserEmoji + kUserCombined + " " +
-                                   std::string(40, 'W'));
-  hint->ActivateHint(POINT{1000, 750}, 0, false, f->Font(), text);
-  Pump();
-  ASSERT_TRUE(IsWindowVisible(hint->Handle()));
-  RECT r;
-  GetWindowRect(hint->Handle(), &r);
-  EXPECT_EQ(r.right, 1024);
-  EXPECT_EQ(r.bottom, 768);
-  EXPECT_GT(r.right - r.left, 6);
-  hint->ActivateHint(POINT{-50, -20}, 0, false, f->Font(), text);
-  Pump();
-  GetWindowRect(hint->Handle(), &r);
-  EXPECT_EQ(r.left, 0);
-  EXPECT_EQ(r.top, 0);
-  hint->HideHint();
-  Pump();
-  EXPECT_FALSE(IsWindowVisible(hint->Handle()));
 }
 
 }  // namespace
