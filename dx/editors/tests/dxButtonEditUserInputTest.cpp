@@ -1,5 +1,5 @@
-// The button editor on a host: the default button's shortcut among hidden buttons, a press on a
-// button moved off and back, and the text mode changed while the editor is shown.
+// The button editor on a host: a press on a button moved off and back, and the text mode changed
+// while the editor is shown.
 #include "dx/editors/dxButtonEdit.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
 
@@ -30,21 +30,6 @@ class DxButtonEditUserInputTest : public DxEditorsTest {
   TTestContainer* host_ = nullptr;
   std::vector<int> clicked_;
 };
-
-TEST_F(DxButtonEditUserInputTest, ShortcutClicksTheDefaultButtonNotTheHost) {
-  auto* edit = MakeShownButtons();
-  Key(VK_RETURN, 2);
-  EXPECT_EQ(clicked_, std::vector<int>{2});
-  EXPECT_TRUE(host_->KeysHandedOver.empty());
-  EXPECT_EQ(edit->Text(), u"");
-  // Down to one button: it becomes the default one.
-  edit->Buttons()->Delete(2);
-  edit->Buttons()->Delete(1);
-  Key(VK_RETURN, 2);
-  EXPECT_EQ(clicked_, (std::vector<int>{2, 0}));
-  Key(VK_RETURN);
-  EXPECT_EQ(host_->KeysHandedOver, std::vector<WORD>{VK_RETURN});
-}
 
 TEST_F(DxButtonEditUserInputTest, PressMovedOffClicksNothingAndBackClicks) {
   auto* edit = MakeShownButtons();

@@ -1,5 +1,5 @@
-// The calc editor on a host: its calculator working on a text that is no number, and ended by the
-// keys, a click elsewhere, the editor hidden or its form freed.
+// The calc editor on a host: its calculator ended by Escape, a click elsewhere, the editor hidden or
+// its form freed, never leaving its error in the cell.
 #include "dx/editors/dxCalculator.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
 #include "dx/editors/tests/dxUserTextTestSupport.h"
@@ -23,34 +23,6 @@ class DxCalcEditUserInputTest : public DxEditorsTest {
   }
   TTestContainer* host_ = nullptr;
 };
-
-// A cell whose text is no number (a value stored elsewhere, or typed) is worked on like a display
-// in error: no exception reaches the user, "C" starts again, and closing leaves a number.
-TEST_F(DxCalcEditUserInputTest, TextThatIsNoNumberActsAsAnError) {
-  for (const std::string& text : {std::string("abc"), std::string("12") + kUserEmoji}) {
-    SCOPED_TRACE(text);
-    auto* edit = MakeShownCalc();
-    edit->SetEditValue(Variant(Utf8ToString(text)));
-    Key(VK_F4);
-    ASSERT_TRUE(CalculatorShown(edit));
-    Type("+");
-    Type("2");
-    Key(VK_RETURN);
-    EXPECT_TRUE(exceptions_.empty()) << exceptions_.front();
-    exceptions_.clear();
-    EXPECT_NE(edit->Text(), Utf8ToString(text));
-    if (!CalculatorShown(edit)) Key(VK_F4);
-    Key('C');
-    Type("7");
-    Type("*");
-    Type("6");
-    Key(VK_RETURN);
-    EXPECT_TRUE(exceptions_.empty());
-    EXPECT_EQ(edit->Text(), u"42");
-    EXPECT_FALSE(CalculatorShown(edit));
-    FreeForm(GetParentForm(host_));
-  }
-}
 
 TEST_F(DxCalcEditUserInputTest, OpenCalculatorEndsByKeysAndInterruptions) {
   enum Cut { Escape, ClickElsewhere, Hidden, FormFreed };

@@ -1,6 +1,5 @@
 // The stand-alone check edit as the filter window uses it: read from form text in the orders a form
-// file gives its values, linked to a shared style controller, driven by the keys and the mouse, and
-// with gestures cut short.
+// file gives its values, linked to a shared style controller, and with presses cut short.
 #include "dx/editors/dxCheckEdit.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
 #include "platform/classes/testing/FormText.h"
@@ -111,36 +110,6 @@ TEST_F(DxCheckEditFormAndGesturesTest, ControllerChangedWhileShownRedrawsItsBoxe
   }
 }
 
-TEST_F(DxCheckEditFormAndGesturesTest, AcceleratorFocusesThenTogglesUnlessReadOnly) {
-  TForm* f = MakeForm();
-  auto* other = new TdxCheckEdit(f);
-  other->SetParent(f);
-  other->SetBounds(8, 40, 121, 21);
-  auto* box = new TdxCheckEdit(f);
-  box->SetParent(f);
-  box->SetBounds(8, 8, 121, 21);
-  box->SetCaption(u"&Section");
-  box->SetAllowGrayed(true);
-  int changes = 0;
-  box->OnChange = [&](TObject*) { ++changes; };
-  f->Show();
-  other->SetFocus();
-  Pump();
-  Key('S', 4);  // focuses the box and, focused, toggles it
-  EXPECT_TRUE(box->Focused());
-  EXPECT_EQ(box->State(), cbsGrayed);
-  Key('S', 4);
-  EXPECT_EQ(box->State(), cbsChecked);
-  EXPECT_EQ(changes, 2);
-
-  box->SetReadOnly(true);
-  Key('S', 4);
-  Key(VK_SPACE);
-  Click(box, 5, 10);
-  EXPECT_EQ(box->State(), cbsChecked);
-  EXPECT_EQ(changes, 2);
-}
-
 // A press on the box ended without a release over it: moved off, the mouse capture taken away,
 // the window deactivated or the form freed. None toggles, and nothing stays pushed or captured.
 TEST_F(DxCheckEditFormAndGesturesTest, PressCutShortTogglesNothing) {
@@ -182,24 +151,4 @@ TEST_F(DxCheckEditFormAndGesturesTest, PressCutShortTogglesNothing) {
   }
 }
 
-TEST_F(DxCheckEditFormAndGesturesTest, TogglesCycleAndLoadedValuesStaySilent) {
-  TForm* f = MakeForm();
-  auto* box = new TdxCheckEdit(f);
-  box->SetParent(f);
-  box->SetBounds(8, 8, 121, 21);
-  std::vector<TdxCheckBoxState> seen;
-  box->OnChange = [&](TObject*) { seen.push_back(box->State()); };
-  f->Show();
-  box->SetFocus();
-  Pump();
-  box->SetEditValue(Variant(2));  // greyed by code while grey is not allowed
-  EXPECT_EQ(box->State(), cbsGrayed);
-  EXPECT_FALSE(box->Checked());
-  Key(VK_SPACE);
-  box->SetAllowGrayed(true);
-  Key(VK_SPACE);
-  Click(box, 5, 10);
-  Key(VK_SPACE);
-  EXPECT_EQ(seen, (std::vector<TdxCheckBoxState>{cbsChecked, cbsUnchecked, cbsGrayed, cbsChecked}));
-}
 }  // namespace

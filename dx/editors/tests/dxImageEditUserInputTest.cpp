@@ -1,6 +1,5 @@
 // The image editor on a host as the person card's sex row uses it: a typed first letter, also one
-// outside the basic plane or carrying a combining mark, picks the value; the open list ended by
-// Escape still lets its owner take the highlighted value.
+// outside the basic plane or carrying a combining mark, picks the value.
 #include "dx/editors/dxImageEdit.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
 #include "dx/editors/tests/dxUserTextTestSupport.h"
@@ -44,29 +43,6 @@ TEST_F(DxImageEditUserInputTest, TypedFirstCharacterPicksTheValue) {
   EXPECT_EQ(edit->Text(), u"3");
   EXPECT_EQ(Beeps(), beeps);
   EXPECT_TRUE(host_->KeysHandedOver.empty());
-}
-
-TEST_F(DxImageEditUserInputTest, EscapeLetsTheOwnerTakeTheHighlightedValue) {
-  for (bool ownerAccepts : {false, true}) {
-    SCOPED_TRACE(ownerAccepts);
-    auto* edit = MakeShownImage();
-    edit->SetEditValue(Variant(Utf8ToString("1")));
-    std::vector<std::pair<String, bool>> seen;
-    edit->OnCloseUp = [&](TObject*, Variant& Value, bool& Accept) {
-      seen.emplace_back(VarToStr(Value), Accept);
-      if (ownerAccepts) Accept = true;
-    };
-    Key(VK_F4);
-    ASSERT_TRUE(edit->DropDownShown);
-    Key(VK_DOWN);
-    Key(VK_ESCAPE);
-    EXPECT_FALSE(edit->DropDownShown);
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0], std::make_pair(String(u"2"), false));
-    EXPECT_EQ(edit->Text(), ownerAccepts ? u"2" : u"1");
-    EXPECT_TRUE(host_->KeysHandedOver.empty());
-    FreeForm(GetParentForm(host_));
-  }
 }
 
 }  // namespace

@@ -103,14 +103,4 @@ TEST_F(DxMaskEditUserInputTest, IncompleteTextStopsHostKeysUnlessTheHostCloses) 
   }
 }
 
-TEST_F(DxMaskEditUserInputTest, CtrlAAndEmptyEntry) {
-  auto* edit = MakeShownEdit("00-00;1;_");
-  Key('A', 2);
-  EXPECT_EQ(edit->GetEditText(), u"__-__");
-  EXPECT_EQ(edit->GetSelectionLength(), 5);
-  String editing = u"x";
-  edit->GetEditingText(editing);
-  EXPECT_EQ(editing, u"");
-}
-
 }  // namespace

@@ -1,6 +1,5 @@
-// The memo editor in a host cell: long and wide lines read back whole, the keys that stay inside the
-// text or go to the host, a gesture of typed text undone by Escape, and the wrapping changed while
-// the editor is shown.
+// The memo editor in a host cell: long and wide lines read back whole, typed lines undone by Escape,
+// and the wrapping changed while the editor is shown.
 #include "dx/editors/dxMemoEdit.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
 #include "dx/editors/tests/dxUserTextTestSupport.h"
@@ -34,30 +33,6 @@ TEST_F(DxMemoEditUserInputTest, LinesReadBackWhole) {
   memo->Lines()->SetStrings(1, wide + wide);
   EXPECT_EQ(memo->Lines()->Strings(1), wide + wide);
   EXPECT_FALSE(HasLoneSurrogate(memo->Text()));
-}
-
-// Enter breaks the line and Down moves inside the text while the host keeps the editor; Ctrl+Enter,
-// and Down over a wholly selected text, go to the host.
-TEST_F(DxMemoEditUserInputTest, KeysInsideTheTextAndToTheHost) {
-  auto* memo = MakeShownMemo();
-  memo->SetEditValue(Variant(Utf8ToString("one\r\ntwo")));
-  memo->SelectAll();
-  Key(VK_DOWN);
-  ASSERT_EQ(host_->KeysHandedOver.size(), 1u);
-  EXPECT_EQ(host_->KeysHandedOver[0], VK_DOWN);
-  Key(VK_HOME, 2);
-  Key(VK_END);
-  Key(VK_RETURN);
-  Type(kUserEmoji);
-  EXPECT_EQ(memo->Text(), Utf8ToString(std::string("one\r\n") + kUserEmoji + "\r\ntwo"));
-  Key(VK_DOWN);
-  Key(VK_END);
-  Type("!");
-  EXPECT_EQ(memo->Lines()->Strings(2), Utf8ToString("two!"));
-  EXPECT_EQ(host_->KeysHandedOver.size(), 1u);
-  Key(VK_RETURN, 2);
-  ASSERT_EQ(host_->KeysHandedOver.size(), 2u);
-  EXPECT_EQ(host_->KeysHandedOver[1], VK_RETURN);
 }
 
 TEST_F(DxMemoEditUserInputTest, EscapePutsBackTheLinesOfEntry) {

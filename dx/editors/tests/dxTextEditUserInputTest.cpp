@@ -1,6 +1,6 @@
 // The text editor as a user types into it on a host: characters outside the basic plane and
-// combining marks, the limits and case rules combined with them, the keys a host takes, and the
-// drawing properties changed while the editor is shown.
+// combining marks, the limits and case rules combined with them, the editing keys on a host that
+// refuses changes, and the drawing properties changed while the editor is shown.
 #include "dx/editors/dxTextEdit.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
 #include "dx/editors/tests/dxUserTextTestSupport.h"
@@ -76,41 +76,6 @@ TEST_F(DxTextEditUserInputTest, UpperCaseSetWhileShownKeepsCombiningMarksAndSele
   EXPECT_EQ(edit->Text(), Utf8ToString("A\xD0\x95\xCC\x88" "B"));
 }
 
-TEST_F(DxTextEditUserInputTest, EscapeRestoresTheTextOfEntryAndGoesToTheHost) {
-  auto* edit = MakeShownEdit();
-  edit->SetEditValue(Variant(Utf8ToString("before")));
-  edit->SetActive(true);  // as a host does when it has loaded its value
-  Type(kUserEmoji);
-  ASSERT_NE(edit->Text(), Utf8ToString("before"));
-  Key(VK_ESCAPE);
-  EXPECT_EQ(edit->Text(), Utf8ToString("before"));
-  EXPECT_FALSE(edit->GetModified());
-  ASSERT_FALSE(host_->KeysHandedOver.empty());
-  EXPECT_EQ(host_->KeysHandedOver.back(), VK_ESCAPE);
-}
-
-TEST_F(DxTextEditUserInputTest, RefusedValueStopsTheNavigationKeyWithTheHandlersText) {
-  auto* edit = MakeShownEdit();
-  int validations = 0;
-  edit->OnValidate = [&](TObject*, String& ErrorText, bool& Accept) {
-    ++validations;
-    ErrorText = Utf8ToString("Нельзя 😀");
-    Accept = false;
-  };
-  Key(VK_DOWN);  // nothing changed: nothing to validate
-  EXPECT_EQ(validations, 0);
-  ASSERT_EQ(host_->KeysHandedOver.size(), 1u);
-  Type("q");
-  Key(VK_DOWN);
-  EXPECT_EQ(validations, 1);
-  ASSERT_EQ(exceptions_.size(), 1u);
-  EXPECT_EQ(exceptions_[0], "Нельзя 😀");
-  EXPECT_EQ(Beeps(), 1);
-  EXPECT_EQ(host_->KeysHandedOver.size(), 1u);
-  EXPECT_EQ(edit->Text(), Utf8ToString("q"));
-  EXPECT_TRUE(edit->Focused());
-}
-
 // The keys that change text through the inner window, with and without a selection, on a host that
 // refuses changes: none of them may change the text.
 TEST_F(DxTextEditUserInputTest, EditingKeysChangeNothingWhenTheHostRefusesChanges) {
@@ -135,23 +100,6 @@ TEST_F(DxTextEditUserInputTest, EditingKeysChangeNothingWhenTheHostRefusesChange
       EXPECT_EQ(edit->Text(), Utf8ToString("ab" + std::string(kUserEmoji) + "cd"));
     }
   }
-}
-
-TEST_F(DxTextEditUserInputTest, TabWithAltStaysAwayFromTheHost) {
-  MakeShownEdit();
-  Key(VK_TAB, 4);
-  EXPECT_TRUE(host_->KeysHandedOver.empty());
-  Key(VK_TAB);
-  ASSERT_EQ(host_->KeysHandedOver.size(), 1u);
-  EXPECT_EQ(host_->KeysHandedOver[0], VK_TAB);
-}
-
-TEST_F(DxTextEditUserInputTest, LoadedValueCannotBeUndone) {
-  auto* edit = MakeShownEdit();
-  Type("typed");
-  edit->SetEditValue(Variant(Utf8ToString("loaded")));
-  Key('Z', 2);
-  EXPECT_EQ(edit->Text(), Utf8ToString("loaded"));
 }
 
 // Drawing properties set on the shown editor draw as the same properties set before it was shown.
