@@ -11,15 +11,10 @@ namespace {
 class DxBlobEditUserInputTest : public DxEditorsTest {
  protected:
   TdxInplaceBlobEdit* MakeShownMemoBlob() {
-    host_ = MakeHost();
-    auto* edit = new TdxInplaceBlobEdit(host_);
-    edit->SetBlobKind(bekMemo);
-    edit->SetParent(host_);
-    edit->SetEditValue(Variant(Utf8ToString("note")));
-    edit->ShowAt(RECT{10, 10, 160, 30});
-    edit->SetFocus();
-    Pump();
-    return edit;
+    return ShowOnNewHost<TdxInplaceBlobEdit>([&](TdxInplaceBlobEdit* edit) {
+      edit->SetBlobKind(bekMemo);
+      edit->SetEditValue(Variant(Utf8ToString("note")));
+    });
   }
   static bool PopupShown(TdxInplaceBlobEdit* Edit) {
     return Edit->Popup() && Edit->Popup()->HandleAllocated() && IsWindowVisible(Edit->Popup()->Handle());
@@ -29,7 +24,6 @@ class DxBlobEditUserInputTest : public DxEditorsTest {
     Edit->GetEditingValue(v);
     return VarToStr(v);
   }
-  TTestContainer* host_ = nullptr;
 };
 
 TEST_F(DxBlobEditUserInputTest, MemoTextKeepsWholeCharacters) {
@@ -68,7 +62,7 @@ TEST_F(DxBlobEditUserInputTest, PopupEndsWithItsEditor) {
     Type("!");
     HWND popup = edit->Popup()->Handle();
     if (freeForm) {
-      FreeForm(GetParentForm(host_));
+      FreeForm(GetParentForm(shownHost_));
       Pump();
       EXPECT_FALSE(IsWindow(popup) && IsWindowVisible(popup));
       continue;
@@ -78,7 +72,7 @@ TEST_F(DxBlobEditUserInputTest, PopupEndsWithItsEditor) {
     EXPECT_FALSE(IsWindow(popup) && IsWindowVisible(popup));
     EXPECT_FALSE(edit->DropDownShown);
     EXPECT_EQ(Stored(edit), u"note!");
-    FreeForm(GetParentForm(host_));
+    FreeForm(GetParentForm(shownHost_));
   }
 }
 

@@ -9,17 +9,12 @@ class DxButtonEditUserInputTest : public DxEditorsTest {
  protected:
   // Three buttons, the middle one hidden and the last one the default.
   TdxInplaceButtonEdit* MakeShownButtons() {
-    host_ = MakeHost();
-    auto* edit = new TdxInplaceButtonEdit(host_);
-    edit->Buttons()->Add();
-    edit->Buttons()->Add()->SetDefault(true);
-    edit->Buttons()->GetItem(1)->SetVisible(false);
-    edit->OnButtonClick = [this](TObject*, int Index) { clicked_.push_back(Index); };
-    edit->SetParent(host_);
-    edit->ShowAt(RECT{10, 10, 160, 30});
-    edit->SetFocus();
-    Pump();
-    return edit;
+    return ShowOnNewHost<TdxInplaceButtonEdit>([&](TdxInplaceButtonEdit* edit) {
+      edit->Buttons()->Add();
+      edit->Buttons()->Add()->SetDefault(true);
+      edit->Buttons()->GetItem(1)->SetVisible(false);
+      edit->OnButtonClick = [this](TObject*, int Index) { clicked_.push_back(Index); };
+    });
   }
   // The right-most button: the last visible one.
   static POINT LastButton(TdxInplaceButtonEdit* Edit) {
@@ -27,7 +22,6 @@ class DxButtonEditUserInputTest : public DxEditorsTest {
     GetWindowRect(Edit->Handle(), &r);
     return POINT{r.right - 6, (r.top + r.bottom) / 2};
   }
-  TTestContainer* host_ = nullptr;
   std::vector<int> clicked_;
 };
 

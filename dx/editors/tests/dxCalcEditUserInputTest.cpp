@@ -9,19 +9,12 @@ namespace {
 class DxCalcEditUserInputTest : public DxEditorsTest {
  protected:
   TdxInplaceCalcEdit* MakeShownCalc() {
-    host_ = MakeHost();
-    auto* edit = new TdxInplaceCalcEdit(host_);
-    edit->SetParent(host_);
-    edit->ShowAt(RECT{10, 10, 160, 30});
-    edit->SetFocus();
-    Pump();
-    return edit;
+    return ShowOnNewHost<TdxInplaceCalcEdit>();
   }
   static bool CalculatorShown(TdxInplaceCalcEdit* Edit) {
     return Edit->CalculatorPopup() && Edit->CalculatorPopup()->HandleAllocated() &&
            IsWindowVisible(Edit->CalculatorPopup()->Handle());
   }
-  TTestContainer* host_ = nullptr;
 };
 
 TEST_F(DxCalcEditUserInputTest, OpenCalculatorEndsByKeysAndInterruptions) {
@@ -37,7 +30,7 @@ TEST_F(DxCalcEditUserInputTest, OpenCalculatorEndsByKeysAndInterruptions) {
     Type("=");  // "Error" in the cell while the calculator is open
     HWND calculator = edit->CalculatorPopup()->Handle();
     if (cut == FormFreed) {
-      FreeForm(GetParentForm(host_));
+      FreeForm(GetParentForm(shownHost_));
       Pump();
       EXPECT_FALSE(IsWindow(calculator) && IsWindowVisible(calculator));
       continue;
@@ -45,15 +38,15 @@ TEST_F(DxCalcEditUserInputTest, OpenCalculatorEndsByKeysAndInterruptions) {
     if (cut == Escape)
       Key(VK_ESCAPE);
     else if (cut == ClickElsewhere)
-      Click(host_, 250, 150);
+      Click(shownHost_, 250, 150);
     else
       edit->HideEdit();
     Pump();
     EXPECT_FALSE(IsWindowVisible(calculator));
     EXPECT_FALSE(edit->DropDownShown);
     EXPECT_EQ(edit->Text(), u"0");  // the error is never left in the cell
-    EXPECT_TRUE(host_->KeysHandedOver.empty());
-    FreeForm(GetParentForm(host_));
+    EXPECT_TRUE(shownHost_->KeysHandedOver.empty());
+    FreeForm(GetParentForm(shownHost_));
   }
 }
 

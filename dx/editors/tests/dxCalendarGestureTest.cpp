@@ -9,12 +9,7 @@ namespace {
 class DxCalendarGestureTest : public DxEditorsTest {
  protected:
   TdxGridDatePopup* OpenCalendar() {
-    host_ = MakeHost();
-    edit_ = new TdxInplaceDateEdit(host_);
-    edit_->SetParent(host_);
-    edit_->ShowAt(RECT{10, 10, 160, 30});
-    edit_->SetFocus();
-    Pump();
+    edit_ = ShowOnNewHost<TdxInplaceDateEdit>();
     edit_->SetEditValue(VarFromDateTime(46000.0));
     Key(VK_F4);
     return edit_->Calendar();
@@ -22,7 +17,6 @@ class DxCalendarGestureTest : public DxEditorsTest {
   static POINT Middle(TControl* C, const RECT& R) {
     return C->ClientToScreen(POINT{(R.left + R.right) / 2, (R.top + R.bottom) / 2});
   }
-  TTestContainer* host_ = nullptr;
   TdxInplaceDateEdit* edit_ = nullptr;
 };
 
@@ -60,7 +54,7 @@ TEST_F(DxCalendarGestureTest, HeldPressEndsWithTheCalendar) {
       EXPECT_EQ(GetCapture(), nullptr);
       EXPECT_EQ(edit_->GetDate(), 46000.0);
       EXPECT_FALSE(edit_->DropDownShown);
-      FreeForm(GetParentForm(host_));
+      FreeForm(GetParentForm(shownHost_));
     }
   }
 }

@@ -3,20 +3,10 @@
 #include "dx/editors/dxCheckEdit.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
 #include "platform/classes/testing/FormText.h"
-#include "platform/display/testing/ScreenPixels.h"
 
 namespace {
 
-class DxCheckEditFormAndGesturesTest : public DxEditorsTest {
- protected:
-  std::vector<COLORREF> Pixels(TControl* C) {
-    Pump();
-    RECT r{0, 0, C->Width(), C->Height()};
-    POINT tl = C->ClientToScreen(POINT{0, 0});
-    OffsetRect(&r, tl.x, tl.y);
-    return ReadScreenPixels(r);
-  }
-};
+class DxCheckEditFormAndGesturesTest : public DxEditorsTest {};
 
 // The filter window's section box as its form file gives it, and the same values in another order:
 // the state before the setting that allows it, the height before the size mode that keeps it, the
@@ -92,19 +82,19 @@ TEST_F(DxCheckEditFormAndGesturesTest, ControllerChangedWhileShownRedrawsItsBoxe
   };
   auto [ctlBefore, before] = makeBoxes(true);
   std::vector<std::vector<COLORREF>> expected;
-  for (auto* b : before) expected.push_back(Pixels(b));
+  for (auto* b : before) expected.push_back(ClientPixels(b));
   FreeForm(GetParentForm(before[0]));
 
   auto [ctl, after] = makeBoxes(false);
   std::vector<std::vector<COLORREF>> plain;
-  for (auto* b : after) plain.push_back(Pixels(b));
+  for (auto* b : after) plain.push_back(ClientPixels(b));
   int notified = 0;
   ctl->OnStyleChanged = [&](TObject*, TObject*) { ++notified; };
   ctl->SetButtonStyle(btsSimple);
   EXPECT_EQ(notified, 2);
   for (size_t i = 0; i < after.size(); ++i) {
     SCOPED_TRACE(i);
-    const auto now = Pixels(after[i]);
+    const auto now = ClientPixels(after[i]);
     EXPECT_NE(now, plain[i]);
     EXPECT_EQ(now, expected[i]);
   }

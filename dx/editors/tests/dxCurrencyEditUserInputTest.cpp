@@ -3,7 +3,6 @@
 #include "dx/editors/dxCurrencyEdit.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
 #include "dx/editors/tests/dxUserTextTestSupport.h"
-#include "platform/display/testing/ScreenPixels.h"
 #include "platform/forms/Clipboard.h"
 
 namespace {
@@ -11,22 +10,8 @@ namespace {
 class DxCurrencyEditUserInputTest : public DxEditorsTest {
  protected:
   TdxInplaceCurrencyEdit* MakeShownCurrency() {
-    host_ = MakeHost();
-    auto* edit = new TdxInplaceCurrencyEdit(host_);
-    edit->SetParent(host_);
-    edit->ShowAt(RECT{10, 10, 160, 30});
-    edit->SetFocus();
-    Pump();
-    return edit;
+    return ShowOnNewHost<TdxInplaceCurrencyEdit>();
   }
-  static std::vector<COLORREF> Pixels(TControl* C) {
-    Pump();
-    RECT r{0, 0, C->Width(), C->Height()};
-    POINT tl = C->ClientToScreen(POINT{0, 0});
-    OffsetRect(&r, tl.x, tl.y);
-    return ReadScreenPixels(r);
-  }
-  TTestContainer* host_ = nullptr;
 };
 
 TEST_F(DxCurrencyEditUserInputTest, AmountRefusesCharactersOutsideTheBasicPlaneWhole) {
@@ -63,19 +48,19 @@ TEST_F(DxCurrencyEditUserInputTest, DisplaySettingsSetWhileShownDrawAsSetBefore)
     auto* before = MakeShownCurrency();
     c.apply(before);
     before->SetEditValue(Variant(Utf8ToString(c.value)));
-    host_->SetFocus();
-    const auto expected = Pixels(before);
-    FreeForm(GetParentForm(host_));
+    shownHost_->SetFocus();
+    const auto expected = ClientPixels(before);
+    FreeForm(GetParentForm(shownHost_));
 
     auto* after = MakeShownCurrency();
     after->SetEditValue(Variant(Utf8ToString(c.value)));
-    host_->SetFocus();
-    const auto plain = Pixels(after);
+    shownHost_->SetFocus();
+    const auto plain = ClientPixels(after);
     c.apply(after);
-    const auto now = Pixels(after);
+    const auto now = ClientPixels(after);
     EXPECT_NE(now, plain);
     EXPECT_EQ(now, expected);
-    FreeForm(GetParentForm(host_));
+    FreeForm(GetParentForm(shownHost_));
   }
 }
 

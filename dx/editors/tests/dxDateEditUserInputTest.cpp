@@ -9,19 +9,12 @@ namespace {
 class DxDateEditUserInputTest : public DxEditorsTest {
  protected:
   TdxInplaceDateEdit* MakeShownDate() {
-    host_ = MakeHost();
-    auto* edit = new TdxInplaceDateEdit(host_);
-    edit->SetParent(host_);
-    edit->ShowAt(RECT{10, 10, 160, 30});
-    edit->SetFocus();
-    Pump();
-    return edit;
+    return ShowOnNewHost<TdxInplaceDateEdit>();
   }
   static bool CalendarShown(TdxInplaceDateEdit* Edit) {
     return Edit->Calendar() && Edit->Calendar()->HandleAllocated() &&
            IsWindowVisible(Edit->Calendar()->Handle());
   }
-  TTestContainer* host_ = nullptr;
 };
 
 TEST_F(DxDateEditUserInputTest, CalendarKeysCloseItAndStayAwayFromTheHost) {
@@ -35,11 +28,11 @@ TEST_F(DxDateEditUserInputTest, CalendarKeysCloseItAndStayAwayFromTheHost) {
     Key(vk);
     EXPECT_FALSE(CalendarShown(edit));
     EXPECT_FALSE(edit->DropDownShown);
-    EXPECT_TRUE(host_->KeysHandedOver.empty());
+    EXPECT_TRUE(shownHost_->KeysHandedOver.empty());
     EXPECT_EQ(edit->Text(), shown);
     EXPECT_TRUE(edit->Focused());
     EXPECT_TRUE(exceptions_.empty());
-    FreeForm(GetParentForm(host_));
+    FreeForm(GetParentForm(shownHost_));
   }
 }
 
@@ -57,20 +50,20 @@ TEST_F(DxDateEditUserInputTest, OpenCalendarEndsWithoutPicking) {
     Key(VK_RIGHT);  // another day highlighted, not picked
     HWND calendar = edit->Calendar()->Handle();
     if (cut == FormFreed) {
-      FreeForm(GetParentForm(host_));
+      FreeForm(GetParentForm(shownHost_));
       Pump();
       EXPECT_FALSE(IsWindow(calendar) && IsWindowVisible(calendar));
       continue;
     }
     if (cut == ClickElsewhere)
-      Click(host_, 250, 150);
+      Click(shownHost_, 250, 150);
     else
       edit->HideEdit();
     Pump();
     EXPECT_FALSE(IsWindowVisible(calendar));
     EXPECT_FALSE(edit->DropDownShown);
     EXPECT_EQ(edit->GetDate(), date);
-    FreeForm(GetParentForm(host_));
+    FreeForm(GetParentForm(shownHost_));
   }
 }
 
@@ -96,12 +89,12 @@ TEST_F(DxDateEditUserInputTest, TextADateCannotHoldIsRefusedOrEmptied) {
   EXPECT_EQ(edit->GetDate(), dxNullDate);
   edit->DateValidation = true;
   Type(kUserCombined);
-  const size_t handed = host_->KeysHandedOver.size();
+  const size_t handed = shownHost_->KeysHandedOver.size();
   Key(VK_DOWN);
   ASSERT_EQ(exceptions_.size(), 1u);
   EXPECT_EQ(exceptions_[0], "Invalid Date");
   EXPECT_EQ(edit->Text(), Utf8ToString(kUserCombined));
-  EXPECT_EQ(host_->KeysHandedOver.size(), handed);  // the refused Down stays
+  EXPECT_EQ(shownHost_->KeysHandedOver.size(), handed);  // the refused Down stays
 }
 
 }  // namespace

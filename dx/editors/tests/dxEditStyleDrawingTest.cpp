@@ -10,13 +10,13 @@ namespace {
 class DxEditStyleDrawingTest : public DxEditorsTest {
  protected:
   TdxInplaceDateEdit* MakeShownDate(void (*Style)(TdxEditStyle*) = nullptr) {
-    host_ = MakeHost();
-    auto* edit = new TdxInplaceDateEdit(host_);
-    if (Style) Style(edit->Style());
-    edit->SetParent(host_);
-    edit->SetEditValue(VarFromDateTime(46000.0));
-    edit->ShowAt(RECT{20, 20, 170, 40});
-    ::SetFocus(host_->Handle());  // the cell is shown, the host keeps the focus
+    auto* edit = ShowOnNewHost<TdxInplaceDateEdit>(
+        [&](TdxInplaceDateEdit* e) {
+          if (Style) Style(e->Style());
+          e->SetEditValue(VarFromDateTime(46000.0));
+        },
+        RECT{20, 20, 170, 40});
+    ::SetFocus(shownHost_->Handle());  // the cell is shown, the host keeps the focus
     Pump();
     return edit;
   }
@@ -28,7 +28,6 @@ class DxEditStyleDrawingTest : public DxEditorsTest {
     InflateRect(&r, 3, 3);
     return ReadScreenPixels(r);
   }
-  TTestContainer* host_ = nullptr;
 };
 
 TEST_F(DxEditStyleDrawingTest, StyleSetWhileShownDrawsAsSetBefore) {
@@ -53,21 +52,21 @@ TEST_F(DxEditStyleDrawingTest, StyleSetWhileShownDrawsAsSetBefore) {
     SCOPED_TRACE(c.name);
     auto* before = MakeShownDate(c.apply);
     const auto expected = Pixels(before);
-    FreeForm(GetParentForm(host_));
+    FreeForm(GetParentForm(shownHost_));
     auto* after = MakeShownDate();
     const auto plain = Pixels(after);
     c.apply(after->Style());
     const auto now = Pixels(after);
     EXPECT_NE(now, plain);
     EXPECT_EQ(now, expected);
-    FreeForm(GetParentForm(host_));
+    FreeForm(GetParentForm(shownHost_));
   }
 }
 
 TEST_F(DxEditStyleDrawingTest, HotTrackRaisesTheBorderOnlyUnderTheMouse) {
   auto* thick = MakeShownDate([](TdxEditStyle* s) { s->SetBorderStyle(xbsThick); });
   const auto raised = Pixels(thick);
-  FreeForm(GetParentForm(host_));
+  FreeForm(GetParentForm(shownHost_));
 
   auto* edit = MakeShownDate([](TdxEditStyle* s) {
     s->SetBorderStyle(xbsSingle);
@@ -89,7 +88,7 @@ TEST_F(DxEditStyleDrawingTest, HotTrackRaisesTheBorderOnlyUnderTheMouse) {
   Pump();
   moveTo(POINT{1000, 700});
   edit->ShowAt(RECT{20, 20, 170, 40});
-  ::SetFocus(host_->Handle());
+  ::SetFocus(shownHost_->Handle());
   EXPECT_EQ(Pixels(edit), resting);
 }
 

@@ -9,22 +9,16 @@ namespace {
 class DxImageEditUserInputTest : public DxEditorsTest {
  protected:
   TdxInplaceImageEdit* MakeShownImage() {
-    host_ = MakeHost();
-    auto* edit = new TdxInplaceImageEdit(host_);
-    const std::string emoji = kUserEmoji;
-    const std::string descriptions[] = {"мужской", "женский", "\xD0\xB5\xCC\x88лка", emoji + " улыбка",
-                                        "жёлтый"};
-    for (int i = 0; i < 5; ++i) {
-      edit->Values()->Add(Utf8ToString(std::to_string(i + 1)));
-      edit->Descriptions()->Add(Utf8ToString(descriptions[i]));
-    }
-    edit->SetParent(host_);
-    edit->ShowAt(RECT{10, 10, 160, 30});
-    edit->SetFocus();
-    Pump();
-    return edit;
+    return ShowOnNewHost<TdxInplaceImageEdit>([&](TdxInplaceImageEdit* edit) {
+      const std::string emoji = kUserEmoji;
+      const std::string descriptions[] = {"мужской", "женский", "\xD0\xB5\xCC\x88лка", emoji + " улыбка",
+                                          "жёлтый"};
+      for (int i = 0; i < 5; ++i) {
+        edit->Values()->Add(Utf8ToString(std::to_string(i + 1)));
+        edit->Descriptions()->Add(Utf8ToString(descriptions[i]));
+      }
+    });
   }
-  TTestContainer* host_ = nullptr;
 };
 
 TEST_F(DxImageEditUserInputTest, TypedFirstCharacterPicksTheValue) {
@@ -42,7 +36,7 @@ TEST_F(DxImageEditUserInputTest, TypedFirstCharacterPicksTheValue) {
   Type(kUserCombined);
   EXPECT_EQ(edit->Text(), u"3");
   EXPECT_EQ(Beeps(), beeps);
-  EXPECT_TRUE(host_->KeysHandedOver.empty());
+  EXPECT_TRUE(shownHost_->KeysHandedOver.empty());
 }
 
 }  // namespace

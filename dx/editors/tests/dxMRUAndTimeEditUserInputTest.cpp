@@ -8,23 +8,10 @@
 
 namespace {
 
-class DxMRUAndTimeEditUserInputTest : public DxEditorsTest {
- protected:
-  template <class TEdit>
-  TEdit* MakeShown() {
-    host_ = MakeHost();
-    auto* edit = new TEdit(host_);
-    edit->SetParent(host_);
-    edit->ShowAt(RECT{10, 10, 160, 30});
-    edit->SetFocus();
-    Pump();
-    return edit;
-  }
-  TTestContainer* host_ = nullptr;
-};
+class DxMRUAndTimeEditUserInputTest : public DxEditorsTest {};
 
 TEST_F(DxMRUAndTimeEditUserInputTest, RecentEntriesMatchWithoutCaseAndStayWhole) {
-  auto* edit = MakeShown<TdxInplaceMRUEdit>();
+  auto* edit = ShowOnNewHost<TdxInplaceMRUEdit>();
   edit->SetMaxItemCount(3);
   const std::string emoji = kUserEmoji;
   for (const std::string& entry : {std::string("Ёлка"), emoji + "x", std::string("дом")}) edit->AddItem(Utf8ToString(entry));
@@ -45,7 +32,7 @@ TEST_F(DxMRUAndTimeEditUserInputTest, RecentEntriesMatchWithoutCaseAndStayWhole)
 }
 
 TEST_F(DxMRUAndTimeEditUserInputTest, TimeRefusesCharactersThatAreNoDigitsOnceEach) {
-  auto* edit = MakeShown<TdxInplaceTimeEdit>();
+  auto* edit = ShowOnNewHost<TdxInplaceTimeEdit>();
   edit->SetEditValue(VarFromDateTime(0.5));
   const String shown = edit->GetEditText();
   Key(VK_HOME);

@@ -12,16 +12,10 @@ namespace {
 class DxMaskEditUserInputTest : public DxEditorsTest {
  protected:
   TdxInplaceMaskEdit* MakeShownEdit(const char* Mask) {
-    host_ = MakeHost();
-    auto* edit = new TdxInplaceMaskEdit(host_);
-    edit->SetEditMask(Utf8ToString(Mask));
-    edit->SetParent(host_);
-    edit->ShowAt(RECT{10, 10, 160, 30});
-    edit->SetFocus();
-    Pump();
-    return edit;
+    return ShowOnNewHost<TdxInplaceMaskEdit>([&](TdxInplaceMaskEdit* edit) {
+      edit->SetEditMask(Utf8ToString(Mask));
+    });
   }
-  TTestContainer* host_ = nullptr;
 };
 
 // Each masked position holds one character: a character outside the basic plane is taken whole
@@ -91,15 +85,15 @@ TEST_F(DxMaskEditUserInputTest, IncompleteTextStopsHostKeysUnlessTheHostCloses) 
     exceptions_.clear();
     Key(vk);
     EXPECT_EQ(exceptions_.size(), 1u);
-    EXPECT_TRUE(host_->KeysHandedOver.empty());
+    EXPECT_TRUE(shownHost_->KeysHandedOver.empty());
     EXPECT_TRUE(edit->Focused());
     edit->SetHiding(true);
     exceptions_.clear();
     Key(vk);
     EXPECT_TRUE(exceptions_.empty());
     EXPECT_EQ(edit->GetEditText(), u"123");
-    EXPECT_EQ(host_->KeysHandedOver.size(), 1u);
-    FreeForm(GetParentForm(host_));
+    EXPECT_EQ(shownHost_->KeysHandedOver.size(), 1u);
+    FreeForm(GetParentForm(shownHost_));
   }
 }
 

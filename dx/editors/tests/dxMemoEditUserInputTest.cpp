@@ -3,22 +3,14 @@
 #include "dx/editors/dxMemoEdit.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
 #include "dx/editors/tests/dxUserTextTestSupport.h"
-#include "platform/display/testing/ScreenPixels.h"
 
 namespace {
 
 class DxMemoEditUserInputTest : public DxEditorsTest {
  protected:
   TdxInplaceMemoEdit* MakeShownMemo() {
-    host_ = MakeHost();
-    auto* memo = new TdxInplaceMemoEdit(host_);
-    memo->SetParent(host_);
-    memo->ShowAt(RECT{10, 10, 160, 90});
-    memo->SetFocus();
-    Pump();
-    return memo;
+    return ShowOnNewHost<TdxInplaceMemoEdit>(nullptr, RECT{10, 10, 160, 90});
   }
-  TTestContainer* host_ = nullptr;
 };
 
 TEST_F(DxMemoEditUserInputTest, LinesReadBackWhole) {
@@ -65,7 +57,7 @@ TEST_F(DxMemoEditUserInputTest, WrappingChangedWhileShownDrawsAsSetBefore) {
   before->SetEditValue(Variant(text));
   before->SetSelectionRange(0, 0);
   const auto expected = pixelsOf(before);
-  FreeForm(GetParentForm(host_));
+  FreeForm(GetParentForm(shownHost_));
 
   auto* after = MakeShownMemo();
   after->SetEditValue(Variant(text));

@@ -11,21 +11,15 @@ namespace {
 class DxPickEditUserInputTest : public DxEditorsTest {
  protected:
   TdxInplacePickEdit* MakeShownPick(std::initializer_list<const char*> Items) {
-    host_ = MakeHost();
-    auto* edit = new TdxInplacePickEdit(host_);
-    for (const char* item : Items) edit->Items()->Add(Utf8ToString(item));
-    edit->SetParent(host_);
-    edit->ShowAt(RECT{10, 10, 160, 30});
-    edit->SetFocus();
-    Pump();
-    return edit;
+    return ShowOnNewHost<TdxInplacePickEdit>([&](TdxInplacePickEdit* edit) {
+      for (const char* item : Items) edit->Items()->Add(Utf8ToString(item));
+    });
   }
   static String Selected(TdxInplacePickEdit* Edit) {
     int start = 0, end = 0;
     Edit->GetSelectionRange(start, end);
     return Edit->Text().substr(static_cast<size_t>(start), static_cast<size_t>(end - start));
   }
-  TTestContainer* host_ = nullptr;
 };
 
 TEST_F(DxPickEditUserInputTest, CompletionTakesWholeCharacters) {
@@ -69,10 +63,10 @@ TEST_F(DxPickEditUserInputTest, OpenListKeysStayAwayFromTheHost) {
     Key(VK_DOWN);
     Key(vk);
     EXPECT_FALSE(edit->DropDownShown);
-    EXPECT_TRUE(host_->KeysHandedOver.empty());
+    EXPECT_TRUE(shownHost_->KeysHandedOver.empty());
     EXPECT_EQ(edit->Text(), vk == VK_RETURN ? u"two" : u"one");
     EXPECT_TRUE(edit->Focused());
-    FreeForm(GetParentForm(host_));
+    FreeForm(GetParentForm(shownHost_));
   }
 }
 
@@ -84,7 +78,7 @@ TEST_F(DxPickEditUserInputTest, ClickElsewhereClosesTheListWithoutItsItem) {
   Key(VK_DOWN);
   Key(VK_DOWN);
   ASSERT_TRUE(IsWindowVisible(edit->PopupList()->Handle()));
-  Click(host_, 250, 150);
+  Click(shownHost_, 250, 150);
   EXPECT_FALSE(edit->DropDownShown);
   EXPECT_FALSE(IsWindowVisible(edit->PopupList()->Handle()));
   EXPECT_EQ(edit->Text(), u"one");
@@ -99,7 +93,7 @@ TEST_F(DxPickEditUserInputTest, OpenListEndsWithItsEditor) {
     ASSERT_TRUE(edit->DropDownShown);
     HWND list = edit->PopupList()->Handle();
     if (freeForm) {
-      FreeForm(GetParentForm(host_));
+      FreeForm(GetParentForm(shownHost_));
       Pump();
       EXPECT_FALSE(IsWindow(list) && IsWindowVisible(list));
       continue;
@@ -111,7 +105,7 @@ TEST_F(DxPickEditUserInputTest, OpenListEndsWithItsEditor) {
     edit->ShowAt(RECT{10, 40, 160, 60});
     Pump();
     EXPECT_FALSE(IsWindowVisible(list));
-    FreeForm(GetParentForm(host_));
+    FreeForm(GetParentForm(shownHost_));
   }
 }
 

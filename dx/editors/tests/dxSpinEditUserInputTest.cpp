@@ -9,13 +9,7 @@ namespace {
 class DxSpinEditUserInputTest : public DxEditorsTest {
  protected:
   TdxInplaceSpinEdit* MakeShownSpin() {
-    host_ = MakeHost();
-    auto* edit = new TdxInplaceSpinEdit(host_);
-    edit->SetParent(host_);
-    edit->ShowAt(RECT{10, 10, 160, 30});
-    edit->SetFocus();
-    Pump();
-    return edit;
+    return ShowOnNewHost<TdxInplaceSpinEdit>();
   }
   // The middle of the up button, in screen coordinates.
   static POINT UpButton(TdxInplaceSpinEdit* Edit) {
@@ -23,7 +17,6 @@ class DxSpinEditUserInputTest : public DxEditorsTest {
     GetWindowRect(Edit->Handle(), &r);
     return POINT{r.right - 6, r.top + 5};
   }
-  TTestContainer* host_ = nullptr;
 };
 
 // Holding the up button steps at once and repeats; Escape, a lost capture, hiding the editor or
@@ -46,7 +39,7 @@ TEST_F(DxSpinEditUserInputTest, HeldButtonStopsWhenItsGestureIsCut) {
     EXPECT_EQ(edit->Text(), u"2");
     String shown = edit->Text();
     if (cut == FormFreed) {
-      FreeForm(GetParentForm(host_));
+      FreeForm(GetParentForm(shownHost_));
     } else if (cut == Escape) {
       Key(VK_ESCAPE);
       shown = edit->Text();
@@ -63,7 +56,7 @@ TEST_F(DxSpinEditUserInputTest, HeldButtonStopsWhenItsGestureIsCut) {
     EXPECT_EQ(GetCapture(), nullptr);
     if (cut == FormFreed) continue;
     EXPECT_EQ(edit->Text(), shown);
-    FreeForm(GetParentForm(host_));
+    FreeForm(GetParentForm(shownHost_));
   }
 }
 

@@ -4,7 +4,6 @@
 #include "dx/editors/dxTextEdit.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
 #include "dx/editors/tests/dxUserTextTestSupport.h"
-#include "platform/display/testing/ScreenPixels.h"
 #include "platform/forms/Clipboard.h"
 
 namespace {
@@ -12,23 +11,7 @@ namespace {
 
 class DxTextEditUserInputTest : public DxEditorsTest {
  protected:
-  TdxInplaceTextEdit* MakeShownEdit(TTestContainer* Host = nullptr) {
-    host_ = Host ? Host : MakeHost();
-    auto* edit = new TdxInplaceTextEdit(host_);
-    edit->SetParent(host_);
-    edit->ShowAt(RECT{10, 10, 160, 30});
-    edit->SetFocus();
-    Pump();
-    return edit;
-  }
-  std::vector<COLORREF> Pixels(TControl* C) {
-    Pump();
-    RECT r{0, 0, C->Width(), C->Height()};
-    POINT tl = C->ClientToScreen(POINT{0, 0});
-    OffsetRect(&r, tl.x, tl.y);
-    return ReadScreenPixels(r);
-  }
-  TTestContainer* host_ = nullptr;
+  TdxInplaceTextEdit* MakeShownEdit() { return ShowOnNewHost<TdxInplaceTextEdit>(); }
 };
 
 TEST_F(DxTextEditUserInputTest, EmojiIsTypedAndBackspacedAsOneCharacter) {
@@ -92,10 +75,10 @@ TEST_F(DxTextEditUserInputTest, EditingKeysChangeNothingWhenTheHostRefusesChange
   for (bool selected : {false, true}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.name) + (selected ? " on a selection" : " without one"));
-      host_->AllowModify = true;
+      shownHost_->AllowModify = true;
       edit->SetEditValue(Variant(Utf8ToString("ab" + std::string(kUserEmoji) + "cd")));
       edit->SetSelectionRange(selected ? 1 : 3, selected ? 5 : 3);
-      host_->AllowModify = false;
+      shownHost_->AllowModify = false;
       Key(c.vk, c.modifiers);
       EXPECT_EQ(edit->Text(), Utf8ToString("ab" + std::string(kUserEmoji) + "cd"));
     }
@@ -123,7 +106,7 @@ TEST_F(DxTextEditUserInputTest, DrawingPropertiesSetWhileShownDrawAsSetBefore) {
     before->SetEditValue(Variant(Utf8ToString("abc")));
     before->ShowAt(RECT{10, 10, 160, 30});
     before->SetSelectionRange(0, 0);
-    const auto plainBefore = Pixels(before);
+    const auto plainBefore = ClientPixels(before);
 
     TTestContainer* hostAfter = MakeHost();
     auto* after = new TdxInplaceTextEdit(hostAfter);
@@ -131,11 +114,11 @@ TEST_F(DxTextEditUserInputTest, DrawingPropertiesSetWhileShownDrawAsSetBefore) {
     after->SetEditValue(Variant(Utf8ToString("abc")));
     after->ShowAt(RECT{10, 10, 160, 30});
     after->SetSelectionRange(0, 0);
-    const auto plain = Pixels(after);
+    const auto plain = ClientPixels(after);
     c.apply(after);
     after->SetFocus();  // a window made again for the change has lost the focus
     after->SetSelectionRange(0, 0);
-    const auto changed = Pixels(after);
+    const auto changed = ClientPixels(after);
     EXPECT_NE(plain, changed) << "the change drew nothing";
     EXPECT_EQ(changed, plainBefore);
     for (auto* f : {GetParentForm(hostBefore), GetParentForm(hostAfter)}) FreeForm(f);
