@@ -109,4 +109,41 @@ TEST_F(DxPickEditUserInputTest, OpenListEndsWithItsEditor) {
   }
 }
 
+// A host that counts the lines its wheel would scroll.
+class TWheelCountingHost : public TTestContainer {
+ public:
+  using TTestContainer::TTestContainer;
+  int LinesScrolled = 0;
+  void MouseWheelScroll(bool, int Lines) override { LinesScrolled += Lines; }
+};
+
+// The wheel over a drop-down editor stays with it: closed, it steps the value; open, it scrolls the
+// list; the host under it never scrolls.
+TEST_F(DxPickEditUserInputTest, WheelStepsOrScrollsTheEditorNeverTheHost) {
+  auto* host = MakeHostOf<TWheelCountingHost>();
+  auto* edit = new TdxInplacePickEdit(host);
+  for (int i = 0; i < 20; ++i) edit->Items()->Add(Utf8ToString("item " + std::to_string(i)));
+  edit->SetParent(host);
+  edit->ShowAt(RECT{10, 10, 160, 30});
+  edit->SetFocus();
+  edit->SetEditValue(Variant(Utf8ToString("item 3")));
+  Pump();
+  const POINT over = At(edit, 20, 5);
+  SimulateWheel(-120, over);
+  Pump();
+  EXPECT_EQ(edit->Text(), u"item 4");
+  SimulateWheel(120, over);
+  SimulateWheel(120, over);
+  Pump();
+  EXPECT_EQ(edit->Text(), u"item 2");
+  Key(VK_F4);
+  ASSERT_TRUE(edit->DropDownShown);
+  const int top = static_cast<int>(SendMessage(edit->PopupList()->Handle(), LB_GETTOPINDEX, 0, 0));
+  SimulateWheel(-120, over);
+  Pump();
+  EXPECT_GT(SendMessage(edit->PopupList()->Handle(), LB_GETTOPINDEX, 0, 0), top);
+  EXPECT_EQ(edit->Text(), u"item 2");
+  EXPECT_EQ(host->LinesScrolled, 0);
+}
+
 }  // namespace
