@@ -749,6 +749,9 @@ class TCustomdxTreeList : public TCustomdxContainer {
     editColumn_ = -1;
     editNode_ = nullptr;
   }
+  // The absolute index of the column the editor was set up for, -1 when it is gone. The visible
+  // index the edit cell keeps points elsewhere once a column before it is hidden or moved.
+  virtual int EditCellColumnIndex() { return GetAbsoluteColumnIndex(editColumn_); }
 
   // --- Painting hooks ---
   void Paint() override;

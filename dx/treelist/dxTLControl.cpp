@@ -66,6 +66,14 @@ void TCustomdxTreeListControl::AddColumn(TdxTreeListColumn* Column) {
 }
 
 void TCustomdxTreeListControl::RemoveColumn(TdxTreeListColumn* Column) {
+  // An editor open on the column closes with it, storing and validating nothing: its handlers lead
+  // to the column, which is going.
+  if (IsEditingColumn(Column)) {
+    ForgetEditCell();
+    SetState(tsNormal);
+    DoHideEditor(true);
+  }
+  if (editedColumn_ == Column) editedColumn_ = nullptr;
   RemoveSortedColumn(Column);
   Column->treeList_ = nullptr;
   auto it = std::find(columns_.begin(), columns_.end(), Column);
@@ -171,11 +179,21 @@ void TCustomdxTreeListControl::ColumnChanged(TdxTreeListColumn* Column) {
   if (IsEditingColumn(Column)) InplaceEditor()->SetReadOnly(Column->ReadOnly());
   InvalidateIndexLists();
   if (layoutLoadCount_ == 0) CompactHeaderRows();
+  CloseEditorOfMovedCell();
   LayoutChanged();
+}
+
+int TCustomdxTreeListControl::EditCellColumnIndex() {
+  return editedColumn_ ? IndexOfColumn(editedColumn_) : TCustomdxTreeList::EditCellColumnIndex();
+}
+
+void TCustomdxTreeListControl::CloseEditorOfMovedCell() {
+  if (State() == tsEditing && editedColumn_ && FocusedColumnObject() != editedColumn_) CloseEditor();
 }
 
 void TCustomdxTreeListControl::BandsChanged() {
   InvalidateIndexLists();
+  CloseEditorOfMovedCell();
   LayoutChanged();
 }
 
@@ -677,7 +695,8 @@ void TCustomdxTreeListControl::PrepareEditor(TdxInplaceEdit* Editor) {
 }
 
 void TCustomdxTreeListControl::InitEditValue(TdxTreeListNode* Node, TdxInplaceEdit* Editor, Variant& Value) {
-  if (TdxTreeListColumn* c = FocusedColumnObject())
+  editedColumn_ = FocusedColumnObject();
+  if (TdxTreeListColumn* c = editedColumn_)
     c->InitEditValue(Node, Editor, Value);
   else
     TCustomdxTreeList::InitEditValue(Node, Editor, Value);

@@ -144,7 +144,7 @@ void TCustomdxTreeList::DoHideEditor(bool FocusTreeList) {
     TdxTreeListNode* node = editNode_;
     if (editor->GetModified()) {
       Variant value;
-      SaveEditValue(node, GetAbsoluteColumnIndex(editColumn_), value, editor);
+      SaveEditValue(node, EditCellColumnIndex(), value, editor);
     }
     DoEdited(node);
   }
