@@ -60,6 +60,14 @@ TEST_F(DxTLSearchTypedTextTest, CombiningMarkIsPartOfTheCharacterItFollows) {
   EXPECT_EQ(Focused(tl), "\xD0\xB5\xCC\x88" "y");
 }
 
+TEST_F(DxTLSearchTypedTextTest, ALetterAloneDoesNotFindTheLetterWithAMark) {
+  auto* tl = MakeSearchList({"\xD0\xB5\xCC\x88" "y", "\xD0\xB5" "x", "zz"});
+  Type(u"\u0435");
+  EXPECT_EQ(Focused(tl), "\xD0\xB5" "x");
+  Key(VK_RETURN, 2);  // no other row starts with the bare letter
+  EXPECT_EQ(Focused(tl), "\xD0\xB5" "x");
+}
+
 TEST_F(DxTLSearchTypedTextTest, PlainLettersWrapAndStepBetweenMatches) {
   auto* tl = MakeSearchList({"Abc", "Abd", "Bcd"});
   Type(u"a");
