@@ -50,6 +50,10 @@ TEST_F(DxTLEditorAndStructureTest, ChangesThatKeepTheCellSaveTheTypedText) {
       {"another column hidden", [](TTestTreeList* t) { t->GetColumn(1)->SetVisible(false); }},
       {"its column hidden", [](TTestTreeList* t) { t->GetColumn(0)->SetVisible(false); }},
       {"its band deleted", [](TTestTreeList* t) { delete t->Bands()->Items(0); }},
+      {"another band fixed before it", [](TTestTreeList* t) { t->Bands()->Items(1)->SetFixed(bfLeft); }},
+      {"an option changed", [](TTestTreeList* t) { t->SetOptionFlags(t->OptionFlags() ^ dxtlo::AutoWidth); }},
+      {"the window resized", [](TTestTreeList* t) { t->SetBounds(0, 0, 450, 250); }},
+      {"scrolled sideways", [](TTestTreeList* t) { t->SetLeftCoord(30); }},
       {"its child collapsed away", [](TTestTreeList* t) { t->GetItem(1)->Collapse(false); }},
   };
   for (const auto& c : cases) {
