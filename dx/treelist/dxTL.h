@@ -700,6 +700,8 @@ class TCustomdxTreeList : public TCustomdxContainer {
   bool CanEditModify() override { return true; }
   bool CanEditAcceptChar(Char) override { return true; }
   std::unique_ptr<TdxEditStyle> CreateEditStyle(TdxInplaceEdit* Editor) override;
+  // The focused column's font when it has one of its own, else the control's.
+  TFont* GetEditFont() override;
   bool IsFocusRectHidden() override { return HasOption(dxtlo::HideFocusRect); }
   bool IsEditCellChanged() override { return GetFocusedColumn() != lastValidatedColumn_; }
   bool IsEditDblClickTracked() override { return HasOption(dxtlo::ImmediateEditor); }
@@ -744,6 +746,8 @@ class TCustomdxTreeList : public TCustomdxContainer {
   // ShowEditor, then lets the editor act on the click that opened it (a check box toggles).
   void ShowEditorByClick();
   void InitEditor();
+  // The open editor takes the colour and font its cell has now (they changed while it was open).
+  void RefreshEditorLook();
   void DoHideEditor(bool FocusTreeList);
   void ForgetEditCell() {
     editColumn_ = -1;

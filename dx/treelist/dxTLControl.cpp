@@ -175,8 +175,9 @@ void TCustomdxTreeListControl::ColumnEditingDisabled(TdxTreeListColumn* Column) 
 void TCustomdxTreeListControl::ColumnChanged(TdxTreeListColumn* Column) {
   if (IsLoading()) return;
   if (Column) Column->RestoreDefaultWidth();
-  // The open editor follows its column's read-only state at once, not at its next opening.
+  // The open editor follows its column's read-only state and look at once, not at its next opening.
   if (IsEditingColumn(Column)) InplaceEditor()->SetReadOnly(Column->ReadOnly());
+  RefreshEditorLook();
   InvalidateIndexLists();
   if (layoutLoadCount_ == 0) CompactHeaderRows();
   CloseEditorOfMovedCell();
