@@ -1,5 +1,6 @@
-// The grid's node filter with records changed through the dataset under it, and grouping and sorting
-// read from a form file whose properties come in another order.
+// The grid's node filter with the features a user combines with it: records changed through the
+// dataset under it, grouping and sorting read from a form file whose properties come in another
+// order, footer summaries, and a layout stored in the registry loaded onto a grid with its own filter.
 #include "DbGridTestSupport.h"
 #include "dx/dbgrid/dxDBGrid.h"
 #include "dx/dbgrid/dxDBGridFilter.h"
@@ -20,6 +21,8 @@ class DxDBGridFilterWithOtherFeaturesTest : public DbGridTest {
     return NewBoundGrid(people, {u"NAME", u"CITY", u"AGE"}, [](TdxDBGrid* g) {
       g->SetKeyField(u"ID");
       g->SetOptionsDB(g->OptionsDB() + TdxDBGridOptionsDB{edgoLoadAllRecords, edgoCanNavigation});
+      const char16_t* names[] = {u"colName", u"colCity", u"colAge"};
+      for (int i = 0; i < 3; ++i) g->Columns(i)->SetName(names[i]);
     });
   }
   // The record rows' keys in tree order, groups shown as "[" ... "]".
@@ -39,6 +42,16 @@ class DxDBGridFilterWithOtherFeaturesTest : public DbGridTest {
   }
   static void FilterCity(TdxDBGrid* g, const char16_t* City) {
     g->Filter()->SetColumnValue(g->Columns(1), Variant(String(City)), City);
+    Pump();
+  }
+  static std::string Footer(TdxDBGrid* g) { return StringToUtf8(g->GetFooterCellText(nullptr, 2, -1)); }
+  // The average footer, "AVG=" and the value.
+  static std::string Average(TdxDBGrid* g) { return StringToUtf8(g->GetFooterCellText(nullptr, 0, -1)); }
+  void MoveToCity(int Id, const char16_t* City) {
+    ASSERT_TRUE(people->Locate(u"ID", Variant(Id), {}));
+    people->Edit();
+    people->FieldByName(u"CITY")->SetAsString(City);
+    people->Post();
     Pump();
   }
   void AddPerson(const char16_t* Name, const char16_t* City) {
@@ -62,17 +75,9 @@ TEST_F(DxDBGridFilterWithOtherFeaturesTest, RecordsAddedOrChangedUnderAFilterSho
   Pump();
   EXPECT_EQ(Records(g), "[1358]");
   // A shown record moved out of the filter goes; one moved into it comes.
-  ASSERT_TRUE(people->Locate(u"ID", Variant(3), {}));
-  people->Edit();
-  people->FieldByName(u"CITY")->SetAsString(u"Z");
-  people->Post();
-  Pump();
+  MoveToCity(3, u"Z");
   EXPECT_EQ(Records(g), "[158]");
-  ASSERT_TRUE(people->Locate(u"ID", Variant(2), {}));
-  people->Edit();
-  people->FieldByName(u"CITY")->SetAsString(u"X");
-  people->Post();
-  Pump();
+  MoveToCity(2, u"X");
   EXPECT_EQ(Records(g), "[1258]");
   ASSERT_TRUE(people->Locate(u"ID", Variant(1), {}));
   people->Delete();
@@ -114,6 +119,63 @@ TEST_F(DxDBGridFilterWithOtherFeaturesTest, GroupingFromAFormFileIgnoresThePrope
   EXPECT_EQ(Records(g), "[6][42][531]");
   FilterCity(g, u"Y");
   EXPECT_EQ(Records(g), "[42]");
+}
+
+TEST_F(DxDBGridFilterWithOtherFeaturesTest, TheFooterCountsAndAveragesTheRecordsTheFilterShows) {
+  using Step = std::function<void(TdxDBGrid*)>;
+  const Step filter = [](TdxDBGrid* g) { FilterCity(g, u"X"); };
+  const Step group = [](TdxDBGrid* g) { g->Columns(1)->SetGroupIndex(0); };
+  const Step sort = [](TdxDBGrid* g) { g->Columns(2)->SetSorted(csDown); };
+  const struct {
+    const char* Name;
+    std::vector<Step> Steps;
+  } cases[] = {
+      {"grouped, then filtered", {group, filter}},
+      {"filtered, then grouped", {filter, group}},
+      {"filtered, then sorted", {filter, sort}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto* g = LoadAllGrid();
+    g->SetShowSummaryFooter(true);
+    g->Columns(2)->SetSummaryFooterType(cstCount);
+    g->Columns(2)->SetSummaryFooterField(u"AGE");
+    g->Columns(0)->SetSummaryFooterType(cstAvg);
+    g->Columns(0)->SetSummaryFooterField(u"AGE");
+    Pump();
+    EXPECT_EQ(Footer(g), "6");
+    for (const auto& step : c.Steps) step(g);
+    Pump();
+    EXPECT_EQ(Footer(g), "3");
+    EXPECT_EQ(Average(g).find("=30"), 3u) << Average(g);
+    g->Filter()->Clear();
+    Pump();
+    EXPECT_EQ(Footer(g), "6");
+    EXPECT_EQ(Average(g).find("=35"), 3u) << Average(g);
+    delete forms_.back();
+    forms_.pop_back();
+  }
+}
+
+TEST_F(DxDBGridFilterWithOtherFeaturesTest, ARegistryLayoutBringsItsFilterAndGroupsOntoAFilteredGrid) {
+  const String path = u"Software\\TrenvikTests\\FilterLayout";
+  auto* a = LoadAllGrid();
+  a->Columns(1)->SetGroupIndex(0);
+  a->Filter()->SetCaseInsensitive(true);
+  a->Filter()->SetDropDownCount(5);
+  FilterCity(a, u"X");
+  ASSERT_EQ(Records(a), "[135]");
+  a->SaveToRegistry(path);
+  auto* b = LoadAllGrid();
+  FilterCity(b, u"Y");
+  ASSERT_EQ(Records(b), "24");
+  b->LoadFromRegistry(path);
+  Pump();
+  EXPECT_EQ(b->GroupCount(), 1);
+  EXPECT_TRUE(b->Filter()->CaseInsensitive());
+  EXPECT_EQ(b->Filter()->DropDownCount(), 5);
+  EXPECT_EQ(Records(b), "[135]");
+  EXPECT_EQ(StringToUtf8(b->GetFilterText()), StringToUtf8(a->GetFilterText()));
 }
 
 }  // namespace
