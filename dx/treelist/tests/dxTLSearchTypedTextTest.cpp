@@ -68,20 +68,19 @@ TEST_F(DxTLSearchTypedTextTest, ALetterAloneDoesNotFindTheLetterWithAMark) {
   EXPECT_EQ(Focused(tl), "\xD0\xB5" "x");
 }
 
-TEST_F(DxTLSearchTypedTextTest, PlainLettersWrapAndStepBetweenMatches) {
+TEST_F(DxTLSearchTypedTextTest, DeletingTheFoundRowLeavesTheFocusOnANeighbourAndTheKeysWorking) {
   auto* tl = MakeSearchList({"Abc", "Abd", "Bcd"});
-  Type(u"a");
-  EXPECT_EQ(Focused(tl), "Abc");
-  Type(u"b");
-  EXPECT_EQ(Focused(tl), "Abc");
-  Key(VK_RETURN, 2);
+  Type(u"ab");
+  ASSERT_EQ(Focused(tl), "Abc");
+  delete tl->FocusedNode();
+  Pump();
+  EXPECT_EQ(Focused(tl), "Abd");
+  // Typing goes on from the row that took the focus; Ctrl+Enter finds no other match.
+  Type(u"d");
   EXPECT_EQ(Focused(tl), "Abd");
   Key(VK_RETURN, 2);
-  EXPECT_EQ(Focused(tl), "Abc");
-  Key(VK_RETURN, 1);
   EXPECT_EQ(Focused(tl), "Abd");
-  Key(VK_ESCAPE);
-  EXPECT_FALSE(tl->IsSearching());
+  EXPECT_TRUE(ScreenIsRepainted(tl));
 }
 
 }  // namespace
