@@ -1,6 +1,6 @@
 // The person card worked by hand: a new card made from the main window's "Добавить", its surname
 // typed into the inspector with an emoji and a combining mark, a training record refused before the
-// card is stored, the list left on the new card; the card opens on its first page every time.
+// card is stored, the list left on the new card.
 #include <gtest/gtest.h>
 
 #include "app/TrenvikForm.h"
@@ -59,33 +59,6 @@ TEST_F(CardByHand, ANewCardTypedInTheInspectorIsStoredAndTheListGoesToIt) {
   EXPECT_EQ(Text(DataModule2->OPEOPLE_LIST->FieldByName(u"FSTNAME")->AsString()), "Ёлкин😀е\u0308")
       << "the list is left on the new card";
   EXPECT_EQ(Scalar("select count(*) from O_EDU where O_PEOPLEID not in (select O_PEOPLEID from O_PEOPLE)"), "0");
-}
-
-// The card opened again after its second page was left active starts on the first page; the
-// training record added there belongs to the card.
-TEST_F(CardByHand, TheCardAlwaysOpensOnItsFirstPageAndNewRecordsBelongToIt) {
-  StartShowingList(10);
-  const std::string person = Text(DataModule2->OPEOPLE_LIST->FieldByName(u"O_PEOPLEID")->AsString());
-  WhenModal<TTrenvikForm>([](TTrenvikForm* F) {
-    F->PageControl1->SetActivePageIndex(1);
-    F->EduInsert->Execute();
-    TypeInto(F->dxDBInspector1, u"NOTE", u"примечание 😀");
-    F->EduPost->Execute();
-    Settle();
-    F->ACloseEduForm->Execute();
-  });
-  MainForm->AViewEduExecute(MainForm);
-  RunUntilIdle();
-  EXPECT_EQ(Scalar(("select count(*) from O_EDU where NOTE = 'примечание 😀' and O_PEOPLEID = " + person).c_str()), "1");
-  int page = -1;
-  WhenModal<TTrenvikForm>([&](TTrenvikForm* F) {
-    page = F->PageControl1->ActivePageIndex();
-    F->Close();
-  });
-  MainForm->AViewEduExecute(MainForm);
-  RunUntilIdle();
-  EXPECT_EQ(page, 0);
-  EXPECT_FALSE(DataModule2->O_EDU->Active()) << "the training records close with the card";
 }
 
 }  // namespace

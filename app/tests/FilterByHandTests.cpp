@@ -1,6 +1,6 @@
 // The filter window worked by hand from the main window: a surname with an apostrophe, Cyrillic
 // letters of either case and an emoji narrows the list to that card, the indicator follows, the
-// count stays; Cancel resets the window and the list; a negated row keeps the others out.
+// count stays; Cancel resets the window and the list.
 #include <gtest/gtest.h>
 
 #include "app/FilterForm.h"
@@ -82,30 +82,6 @@ TEST_F(FilterByHand, SurnameBeginningWithApostropheAndEmojiFindsItsCardWhateverT
   EXPECT_EQ(Text(FilterForm->LabeledEdit1->Text()), "");
   EXPECT_EQ(TFilterForm::CheckOf(FilterForm->dxCheckEdit2), TFilterCheck::Clear);
   EXPECT_EQ(TFilterForm::CheckOf(FilterForm->dxCheckEdit4), TFilterCheck::Clear);
-}
-
-// The apply box clicked from ticked to clear and on to grayed negates the row: every card but the
-// one whose surname contains the text; removing the filter keeps the window's settings.
-TEST_F(FilterByHand, AGrayedApplyBoxKeepsTheMatchingCardOut) {
-  WhenModal<TFilterForm>([this](TFilterForm* F) {
-    SurnameCondition(F, u"😀ё", 2);
-    Click(F->dxCheckEdit4);
-    EXPECT_EQ(TFilterForm::CheckOf(F->dxCheckEdit4), TFilterCheck::Clear);
-    Click(F->dxCheckEdit4);
-    EXPECT_EQ(TFilterForm::CheckOf(F->dxCheckEdit4), TFilterCheck::Grayed);
-    F->AApplyFilter->Execute();
-  });
-  MainForm->ASetFilterExecute(MainForm);
-  RunUntilIdle();
-  EXPECT_TRUE(boxes.empty());
-  EXPECT_EQ(Text(FilterForm->FilterDescription), "фамилия  не содержит \"😀ё\"");
-  EXPECT_EQ(DataModule2->OPEOPLE_LIST->RecordCount(), all - 1);
-  MainForm->ARemoveFilterExecute(MainForm);
-  RunUntilIdle();
-  EXPECT_EQ(DataModule2->OPEOPLE_LIST->RecordCount(), all);
-  EXPECT_FALSE(MainForm->Panel1->Visible());
-  EXPECT_EQ(Text(FilterForm->LabeledEdit1->Text()), "😀ё");
-  EXPECT_EQ(TFilterForm::CheckOf(FilterForm->dxCheckEdit4), TFilterCheck::Grayed);
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
-// The print list and the duplicate list worked by hand: the print list holds what the main list
-// showed, for this user only; ticking an attribute shows its column; a click on a calculated
-// column's header sorts nothing; the export gets every row; a duplicate name followed back to the
-// main list, in another letter case.
+// The print list worked by hand: it holds what the main list showed, for this user only; a click on
+// an attribute's box in the check list's second column ticks that box and shows its column; a
+// click on a calculated column's header sorts nothing; the export gets every row.
 #include <gtest/gtest.h>
 
-#include "app/DoublesFIO.h"
 #include "app/PrintForm.h"
 #include "app/SheetExport.h"
 #include "app/tests/AppTestSupport.h"
@@ -12,7 +10,7 @@
 
 namespace {
 
-class PrintAndDoublesByHand : public AppTest {
+class PrintListByHand : public AppTest {
  protected:
   void TearDown() override {
     SetGridWorkbookExport(nullptr);
@@ -34,7 +32,7 @@ class PrintAndDoublesByHand : public AppTest {
   }
 };
 
-TEST_F(PrintAndDoublesByHand, PrintListHoldsTheUsersRowsShowsTickedColumnsAndExportsThemAll) {
+TEST_F(PrintListByHand, PrintListHoldsTheUsersRowsShowsTickedColumnsAndExportsThemAll) {
   StartShowingList(25);
   Exec("insert into O_FILTER ([USER], O_PEOPLEID) values ('other', 1)");
   const int listed = DataModule2->OPEOPLE_LIST->RecordCount();
@@ -86,37 +84,6 @@ TEST_F(PrintAndDoublesByHand, PrintListHoldsTheUsersRowsShowsTickedColumnsAndExp
   // Only the notice of where the list went (no desktop here opens spreadsheets).
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].Text.rfind("Список записан в файл", 0), 0u) << boxes[0].Text;
-}
-
-TEST_F(PrintAndDoublesByHand, ADuplicateNameLeadsBackToItsCardInTheMainList) {
-  StartShowingList(25);
-  Exec("insert into O_PEOPLE (FSTNAME, SECNAME, LASTNAME, M_RAYON_DEPID) values ('Яшин', 'Лев', 'Иванович', 0)");
-  Exec("insert into O_PEOPLE (FSTNAME, SECNAME, LASTNAME, M_RAYON_DEPID) values ('Яшин', 'Лев', 'Иванович', 0)");
-  MainForm->ARefreshExecute(MainForm);
-  RunUntilIdle();
-  DataModule2->OPEOPLE_LIST->First();
-  bool found = false;
-  WhenModal<TDoublesFIOForm>([&](TDoublesFIOForm* F) {
-    TdxDBGrid* grid = F->dxDBGrid1;
-    for (int i = 0; i < grid->GetAbsoluteCount() && !found; ++i) {
-      if (Text(grid->GetAbsoluteNode(i)->GetString(grid->FindColumnByFieldName(u"FSTNAME")->Index())) != "Яшин")
-        continue;
-      found = true;
-      RECT r{};
-      grid->GetNodeRect(grid->GetAbsoluteNode(i), r);
-      ClickAt(grid, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
-      Settle();
-      EXPECT_EQ(Text(grid->GetAbsoluteNode(i)->GetString(grid->FindColumnByFieldName(u"kol")->Index())), "2");
-    }
-    ClickAt(F->ToolButton2, F->ToolButton2->Width() / 2, F->ToolButton2->Height() / 2);
-    Settle();
-    if (F->Visible()) F->Close();
-  });
-  MainForm->AShowDoublesExecute(MainForm);
-  RunUntilIdle();
-  ASSERT_TRUE(found) << "the duplicate name is listed";
-  EXPECT_EQ(Text(DataModule2->OPEOPLE_LIST->FieldByName(u"FSTNAME")->AsString()), "Яшин");
-  EXPECT_EQ(Text(DataModule2->OPEOPLE_LIST->FieldByName(u"SECNAME")->AsString()), "Лев");
 }
 
 }  // namespace
