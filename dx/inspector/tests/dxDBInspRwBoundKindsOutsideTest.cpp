@@ -7,7 +7,10 @@
 #include "dx/editors/dxDateEdit.h"
 #include "dx/inspector/dxDBInsp.h"
 #include "dx/inspector/dxDBInspRw.h"
+#include "dx/inspector/dxDBInspRwLookup.h"
 #include "dx/inspector/tests/InspectorTestSupport.h"
+#include "dx/inspector/tests/PersonCardData.h"
+#include "platform/ado/testing/TempFolder.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/FieldTypes.h"
@@ -121,6 +124,52 @@ TEST_F(BoundKinds, TypedEmojiAndCombiningMarkReachTheFieldWhole) {
   Key(VK_BACK);
   Click(insp, 5, RowMiddleOf(insp, 0));  // another row's caption takes the focus off the memo
   EXPECT_EQ(StringToUtf8(data_->FieldByName(u"M")->AsString()), "а");
+}
+
+}  // namespace
+
+namespace {
+
+const char16_t* const kEmojiKatsSchema =
+    u"CREATE TABLE KAT (M_KATID INTEGER PRIMARY KEY, NAME NVARCHAR(50));"
+    u"INSERT INTO KAT VALUES (1, 'Руководители'), (2, '😀 Отдел'), (3, 'е\u0308лочный отдел');"
+    u"CREATE TABLE PEOPLE (ID INTEGER PRIMARY KEY, NAME NVARCHAR(50), M_KATID INTEGER);"
+    u"INSERT INTO PEOPLE VALUES (1, 'Иванов', 1);";
+
+class LookupSearchTyped : public InspectorTest {};
+
+// The lookup row's incremental search takes an emoji and a letter with a combining mark as one
+// character each: typed, it finds its row; Backspace takes it back whole.
+TEST_F(LookupSearchTyped, EmojiAndCombiningMarkAreOneCharacterOfTheSearch) {
+  TTempFolder folder;
+  TPersonCardData data(folder, kEmojiKatsSchema);
+  auto* insp = PlaceOnForm<TdxDBInspector>(400, 200);
+  insp->SetName(u"Insp");
+  insp->SetDefaultFields(false);
+  insp->SetDataSource(data.Source);
+  auto* kat = static_cast<TdxInspectorLookupRow*>(insp->AddRow(TdxInspectorLookupRow::StaticClass()));
+  kat->SetFieldName(u"KATNAME");
+  kat->SetImmediateDropDown(false);
+  form_->Show();
+  Pump();
+  insp->SetFocus();
+  kat->Node()->SetFocused(true);
+  insp->ShowEditor();
+  Pump();
+  auto* editor = dynamic_cast<TdxInplaceLookupEdit*>(insp->InplaceEditor());
+  ASSERT_NE(editor, nullptr);
+  SimulateText(u"😀");
+  Pump();
+  EXPECT_EQ(StringToUtf8(editor->Text()), "😀 Отдел");
+  EXPECT_EQ(StringToUtf8(editor->SearchText()), "😀");
+  Key(VK_BACK);
+  EXPECT_EQ(StringToUtf8(editor->SearchText()), "") << "no half of the emoji is left to search for";
+  SimulateText(u"е\u0308л");
+  Pump();
+  EXPECT_EQ(StringToUtf8(editor->Text()), "е\u0308лочный отдел");
+  Key(VK_RETURN);
+  EXPECT_EQ(StringToUtf8(data.People->FieldByName(u"M_KATID")->AsString()), "3");
+  data.People->Cancel();
 }
 
 }  // namespace
