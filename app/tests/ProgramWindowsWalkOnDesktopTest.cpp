@@ -15,6 +15,33 @@
 
 namespace {
 
+// Lets the X server show what was drawn since the last step.
+void SettleScreen() {
+  for (int i = 0; i < 3; ++i) {
+    LetDesktopSettle();
+    Application->ProcessMessages();
+  }
+}
+
+// Opens a window by Open and runs Step in it once it is the active window; Step closes it.
+template <class TWindow>
+void InWindow(const std::function<void()>& Open, std::function<void(TWindow*)> Step) {
+  TWindowSteps steps;
+  steps.Then<TWindow>(std::move(Step));
+  steps.Arm();
+  Open();
+  EXPECT_EQ(steps.Done(), 1u) << StringToUtf8(TWindow::StaticClass()->ClassName());
+}
+
+// Keeps the screen as Step, then closes the window as a user closes it.
+template <class TWindow>
+void KeepAndClose(const std::function<void()>& Open, const char* Step) {
+  InWindow<TWindow>(Open, [Step](TWindow* F) {
+    KeepCheckedScreen(Step);
+    F->Close();
+  });
+}
+
 void WalkThroughTheWindows() {
   SDL_Window* window = nullptr;
   StartDesktopScreen(window);
@@ -26,101 +53,49 @@ void WalkThroughTheWindows() {
   desk.Settle();
   KeepCheckedScreen("main");
   desk.Shoot();
-  const std::vector<COLORREF> before = desk.Pixels(MainForm, RECT{0, 0, MainForm->ClientWidth(), MainForm->ClientHeight()});
+  const RECT client{0, 0, MainForm->ClientWidth(), MainForm->ClientHeight()};
+  const std::vector<COLORREF> before = desk.Pixels(MainForm, client);
 
-  // Each window: kept on the screen, then closed as a user closes it.
-  auto keepAndClose = [](const char* Step) {
-    return [Step](TCustomForm* F) {
-      KeepCheckedScreen(Step);
-      F->Close();
-    };
-  };
-  {
-    TWindowSteps steps;
-    steps.Then<TFilterForm>([](TFilterForm* F) {
-      KeepCheckedScreen("filter");
-      F->ACancelFilter->Execute();
-    });
-    steps.Arm();
-    MainForm->ASetFilterExecute(MainForm);
-    EXPECT_EQ(steps.Done(), 1u);
-  }
-  {
-    TWindowSteps steps;
-    steps.Then<TSpravForm>([](TSpravForm* F) {
-      for (int page = 0; page < F->PageControl1->PageCount(); ++page) {
-        F->PageControl1->SetActivePageIndex(page);
-        for (int i = 0; i < 3; ++i) {
-          LetDesktopSettle();
-          Application->ProcessMessages();
-        }
-        KeepCheckedScreen("sprav-page" + std::to_string(page));
-      }
-      F->Close();
-    });
-    steps.Arm();
-    MainForm->ASpravExecute(MainForm);
-    EXPECT_EQ(steps.Done(), 1u);
-  }
-  {
-    TWindowSteps steps;
-    steps.Then<TTrenvikForm>([](TTrenvikForm* F) {
-      KeepCheckedScreen("card-page0");
-      F->PageControl1->SetActivePageIndex(1);
-      for (int i = 0; i < 3; ++i) {
-        LetDesktopSettle();
-        Application->ProcessMessages();
-      }
-      KeepCheckedScreen("card-page1");
-      F->Close();
-    });
-    steps.Arm();
-    MainForm->AViewEduExecute(MainForm);
-    EXPECT_EQ(steps.Done(), 1u);
-  }
-  {
-    TWindowSteps steps;
-    steps.Then<TPrintForm>([](TPrintForm* F) {
-      F->ToolButton3Click(F);
-      for (int i = 0; i < 8; ++i) F->CheckListBox1->SetChecked(i, true);
-      F->CheckListBox1ClickCheck(F->CheckListBox1);
-      for (int i = 0; i < 3; ++i) {
-        LetDesktopSettle();
-        Application->ProcessMessages();
-      }
-      KeepCheckedScreen("print");
-      F->Close();
-    });
-    steps.Arm();
-    MainForm->APrintListExecute(MainForm);
-    EXPECT_EQ(steps.Done(), 1u);
-  }
-  {
-    TWindowSteps steps;
-    steps.Then<TDoublesFIOForm>(keepAndClose("doubles"));
-    steps.Arm();
-    MainForm->AShowDoublesExecute(MainForm);
-    EXPECT_EQ(steps.Done(), 1u);
-  }
-  {
-    TWindowSteps steps;
-    steps.Then<TTransferForm>(keepAndClose("import"));
-    steps.Arm();
-    MainForm->Action1Execute(MainForm);
-    EXPECT_EQ(steps.Done(), 1u);
-  }
-  {
-    TWindowSteps steps;
-    steps.Then<TSetColumnsVisibleDlg>(keepAndClose("columns"));
-    steps.Arm();
-    MainForm->N1Click(MainForm->N1);
-    EXPECT_EQ(steps.Done(), 1u);
-  }
+  InWindow<TFilterForm>([] { MainForm->ASetFilterExecute(MainForm); },
+                        [](TFilterForm* F) {
+                          KeepCheckedScreen("filter");
+                          F->ACancelFilter->Execute();
+                        });
+  InWindow<TSpravForm>([] { MainForm->ASpravExecute(MainForm); },
+                       [](TSpravForm* F) {
+                         for (int page = 0; page < F->PageControl1->PageCount(); ++page) {
+                           F->PageControl1->SetActivePageIndex(page);
+                           SettleScreen();
+                           KeepCheckedScreen("sprav-page" + std::to_string(page));
+                         }
+                         F->Close();
+                       });
+  InWindow<TTrenvikForm>([] { MainForm->AViewEduExecute(MainForm); },
+                         [](TTrenvikForm* F) {
+                           KeepCheckedScreen("card-page0");
+                           F->PageControl1->SetActivePageIndex(1);
+                           SettleScreen();
+                           KeepCheckedScreen("card-page1");
+                           F->Close();
+                         });
+  InWindow<TPrintForm>([] { MainForm->APrintListExecute(MainForm); },
+                       [](TPrintForm* F) {
+                         F->ToolButton3Click(F);
+                         for (int i = 0; i < 8; ++i) F->CheckListBox1->SetChecked(i, true);
+                         F->CheckListBox1ClickCheck(F->CheckListBox1);
+                         SettleScreen();
+                         KeepCheckedScreen("print");
+                         F->Close();
+                       });
+  KeepAndClose<TDoublesFIOForm>([] { MainForm->AShowDoublesExecute(MainForm); }, "doubles");
+  KeepAndClose<TTransferForm>([] { MainForm->Action1Execute(MainForm); }, "import");
+  KeepAndClose<TSetColumnsVisibleDlg>([] { MainForm->N1Click(MainForm->N1); }, "columns");
+
   desk.Settle();
   KeepCheckedScreen("main-after");
   desk.Shoot();
-  const std::vector<COLORREF> after = desk.Pixels(MainForm, RECT{0, 0, MainForm->ClientWidth(), MainForm->ClientHeight()});
-  EXPECT_LT(TProgramOnDesktop::Differing(before, after), 200) << "a window left something behind on the main window";
+  EXPECT_LT(TProgramOnDesktop::Differing(before, desk.Pixels(MainForm, client)), 200)
+      << "a window left something behind on the main window";
   CloseProgramOnDesktop();
 }
 
