@@ -1,5 +1,5 @@
-// The people list's surname search box typed into by hand: an emoji, a combining mark, Backspace,
-// Enter.
+// The people list worked by hand: the surname search box typed into (an emoji, a combining mark,
+// Backspace, Enter), and Ctrl+Del on a row.
 #include <gtest/gtest.h>
 
 #include "app/tests/AppTestSupport.h"
@@ -70,6 +70,50 @@ TEST_F(PeopleListByHand, SurnameSearchTypedByHand) {
   RunUntilIdle();
   EXPECT_EQ(Text(box->Text()), "Поиск");
   EXPECT_EQ(box->Font()->Color(), clBlue);
+}
+
+// Ctrl+Del in the list asks first: refused, nothing goes; accepted, the card without courses goes;
+// a card that still has courses is kept and the user is told why in Russian.
+TEST_F(PeopleListByHand, CtrlDelInTheListDeletesACardOnlyAfterItsQuestion) {
+  StartShowingList(40);
+  bool accept = false;
+  SetMessageBoxHook([&](const String& Text, const String& Caption, UINT Type) {
+    boxes.push_back({StringToUtf8(Text), StringToUtf8(Caption), Type});
+    const UINT buttons = Type & 0x0F;
+    if (buttons == MB_OK) return IDOK;
+    if (buttons == MB_OKCANCEL) return accept ? IDOK : IDCANCEL;
+    return accept ? IDYES : IDNO;
+  });
+  const std::string bare =
+      Scalar("select min(O_PEOPLEID) from O_PEOPLE p where not exists (select * from O_EDU e where e.O_PEOPLEID = p.O_PEOPLEID)");
+  const std::string taught = Scalar("select min(O_PEOPLEID) from O_EDU");
+  auto deleteByKeys = [&](const std::string& Id) {
+    ASSERT_TRUE(DataModule2->OPEOPLE_LIST->Locate(u"O_PEOPLEID", Variant(std::stoi(Id)), {}));
+    RunUntilIdle();
+    Grid()->SetFocus();
+    RunUntilIdle();
+    boxes.clear();
+    Key(VK_DELETE, 2);
+  };
+  const int all = DataModule2->OPEOPLE_LIST->RecordCount();
+  deleteByKeys(bare);
+  ASSERT_FALSE(boxes.empty()) << "the delete is asked about";
+  EXPECT_EQ(Scalar(("select count(*) from O_PEOPLE where O_PEOPLEID = " + bare).c_str()), "1");
+  EXPECT_EQ(DataModule2->OPEOPLE_LIST->RecordCount(), all);
+
+  accept = true;
+  deleteByKeys(bare);
+  EXPECT_EQ(Scalar(("select count(*) from O_PEOPLE where O_PEOPLEID = " + bare).c_str()), "0");
+  EXPECT_EQ(DataModule2->OPEOPLE_LIST->RecordCount(), all - 1);
+
+  deleteByKeys(taught);
+  EXPECT_EQ(Scalar(("select count(*) from O_PEOPLE where O_PEOPLEID = " + taught).c_str()), "1");
+  ASSERT_GE(boxes.size(), 2u);
+  const std::string told = boxes.back().Text;
+  EXPECT_NE(told.find("обучен"), std::string::npos) << told;
+  EXPECT_EQ(told.find("FOREIGN KEY"), std::string::npos) << told;
+  EXPECT_EQ(DataModule2->OPEOPLE_LIST->RecordCount(), all - 1);
+  EXPECT_EQ(Current(u"O_PEOPLEID"), taught) << "the list stays on the card kept";
 }
 
 }  // namespace
