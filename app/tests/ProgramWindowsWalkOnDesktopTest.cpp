@@ -3,7 +3,9 @@
 // the screen once it closed, and the main window comes back whole.
 #include <gtest/gtest.h>
 
+#include "app/DateDlg.h"
 #include "app/DoublesFIO.h"
+#include "app/ShowSynonym.h"
 #include "app/FilterForm.h"
 #include "app/PrintForm.h"
 #include "app/SetColumnsVisible.h"
@@ -21,6 +23,19 @@ void SettleScreen() {
     LetDesktopSettle();
     Application->ProcessMessages();
   }
+}
+
+// Runs Call from the message loop once the step that asks for it has returned: a step that opened a
+// modal window itself would hold the steps after it.
+std::function<void()> g_later;
+void Later(std::function<void()> Call) {
+  g_later = std::move(Call);
+  SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR Id, DWORD) {
+    KillTimer(nullptr, Id);
+    std::function<void()> call = std::move(g_later);
+    g_later = nullptr;
+    if (call) call();
+  });
 }
 
 // Opens a window by Open and runs Step in it once it is the active window; Step closes it.
@@ -87,6 +102,30 @@ void WalkThroughTheWindows() {
                          KeepCheckedScreen("print");
                          F->Close();
                        });
+  // The synonym window and the contract date dialog, each opened from the reference window.
+  {
+    TWindowSteps steps;
+    steps.Then<TSpravForm>([](TSpravForm* F) { Later([F] { F->ToolButton4Click(F->ToolButton4); }); });
+    steps.Then<TShowSynonymForm>([](TShowSynonymForm* S) {
+      KeepCheckedScreen("synonyms");
+      S->Close();
+    });
+    steps.Then<TSpravForm>([](TSpravForm* F) {
+      F->DBGrid4->SetSelectedField(DataModule2->O_COLLAGE_DOGOVOR->FieldByName(u"DATEBEGIN"));
+      Later([F] { F->DBGrid4EditButtonClick(F->DBGrid4); });
+    });
+    steps.Then<TDateDlgForm>([](TDateDlgForm* D) {
+      KeepCheckedScreen("contract-date");
+      D->Close();
+    });
+    steps.Then<TSpravForm>([](TSpravForm* F) {
+      if (DataModule2->O_COLLAGE_DOGOVOR->State() != dsBrowse) DataModule2->O_COLLAGE_DOGOVOR->Cancel();
+      F->Close();
+    });
+    steps.Arm();
+    MainForm->ASpravExecute(MainForm);
+    EXPECT_EQ(steps.Done(), 5u);
+  }
   KeepAndClose<TDoublesFIOForm>([] { MainForm->AShowDoublesExecute(MainForm); }, "doubles");
   KeepAndClose<TTransferForm>([] { MainForm->Action1Execute(MainForm); }, "import");
   KeepAndClose<TSetColumnsVisibleDlg>([] { MainForm->N1Click(MainForm->N1); }, "columns");
