@@ -1,0 +1,172 @@
+// A dataset controller's filter while the dataset changes under it: rows edited, appended and deleted from
+// outside, smart refresh, the filter handed to the dataset, grid mode and typed search with an emoji.
+#include <gtest/gtest.h>
+
+#include "DBControllerFixture.h"
+#include "cx/data/cxDBFilter.h"
+
+namespace {
+
+TcxDBDataFilterCriteria* DBFilter(TTestDBController* ADc) { return static_cast<TcxDBDataFilterCriteria*>(ADc->Filter()); }
+
+void FilterCity(TTestDBController* ADc, int ACityItem, const char* ACity) {
+  TcxDataFilterCriteria* f = ADc->Filter();
+  f->BeginUpdate();
+  f->Clear();
+  f->AddItem(nullptr, ADc->GetItem(ACityItem), foEqual, Variant(S(ACity)), S(ACity));
+  f->SetActive(true);
+  f->EndUpdate();
+}
+
+// Rows edited and appended in the dataset (by another control or code) are filtered like the loaded ones,
+// with or without smart refresh, also a row the filter hid while it was edited.
+TEST(DBFilterCombined, DataSetChangesFromOutsideAreFiltered) {
+  for (bool smart : {false, true}) {
+    SCOPED_TRACE(smart);
+    TDBFixture f(FiveCities());
+  f.data->Open();
+    f.dc->DataModeController()->SetSmartRefresh(smart);
+    FilterCity(f.dc.get(), f.city, "Omsk");
+    ASSERT_EQ(f.RowIds(), (std::vector<int>{1, 4}));
+
+    f.data->Locate(u"ID", Variant(2), {});
+    f.data->Edit();
+    f.data->FieldByName(u"CITY")->SetAsString(S("Omsk"));
+    f.data->Post();
+    EXPECT_EQ(f.RowIds(), (std::vector<int>{1, 2, 4}));
+
+    f.data->Locate(u"ID", Variant(1), {});
+    f.data->Edit();
+    f.data->FieldByName(u"CITY")->SetAsString(S("Tomsk"));
+    f.data->Post();
+    EXPECT_EQ(f.RowIds(), (std::vector<int>{2, 4}));
+
+    f.data->Append();
+    f.data->FieldByName(u"ID")->SetAsInteger(6);
+    f.data->FieldByName(u"NAME")->SetAsString(S("Egor"));
+    f.data->FieldByName(u"CITY")->SetAsString(S("Omsk"));
+    f.data->Post();
+    EXPECT_EQ(f.RowIds(), (std::vector<int>{2, 4, 6}));
+    EXPECT_EQ(f.dc->DisplayTexts(f.dc->FindRecordIndexByKey(Variant(2)), f.city), S("Omsk"));
+  }
+}
+
+// Deleting through the controller under a filter and a grouping removes the focused row's record from the
+// dataset, not a neighbour's, and the focus lands on a row that is shown.
+TEST(DBFilterCombined, DeleteFocusedUnderFilterAndGroupingDeletesThatRecord) {
+  for (bool smart : {false, true}) {
+    SCOPED_TRACE(smart);
+    TDBFixture f({{1, "Anna", "Omsk"}, {2, "Boris", "Tver"}, {3, "Vera", "Omsk"}, {4, "Gleb", "Tver"},
+                  {5, "Dina", "Omsk"}});
+  f.data->Open();
+    f.dc->DataModeController()->SetSmartRefresh(smart);
+    f.dc->Groups()->ChangeGroupIndex(f.city, 0);
+    f.dc->Filter()->BeginUpdate();
+    f.dc->Filter()->AddItem(nullptr, f.dc->GetItem(f.id), foNotEqual, Variant(3), S("3"));
+    f.dc->Filter()->SetActive(true);
+    f.dc->Filter()->EndUpdate();
+    f.dc->ChangeFocusedRecordIndex(f.dc->FindRecordIndexByKey(Variant(4)));
+    ASSERT_EQ(f.CurrentId(), 4);
+    f.dc->DeleteFocused();
+    EXPECT_EQ(f.DataSetIds(), (std::vector<int>{1, 2, 3, 5}));
+    int focused = f.dc->GetFocusedRecordIndex();
+    ASSERT_GE(focused, 0);
+    EXPECT_NE(f.FocusedId(), 3);
+    EXPECT_EQ(f.FocusedId(), f.CurrentId());
+  }
+}
+
+// The filter handed to the dataset: its text, the case option and Filtered follow Active, and clearing the
+// conditions clears the dataset's filter.
+TEST(DBFilterCombined, AutoDataSetFilterFollowsActiveAndOptions) {
+  TDBFixture f(FiveCities());
+  f.data->Open();
+  TcxDBDataFilterCriteria* filter = DBFilter(f.dc.get());
+  filter->SetAutoDataSetFilter(true);
+  filter->AddItem(nullptr, f.dc->GetItem(f.city), foEqual, Variant(S("Omsk")), S("Omsk"));
+  EXPECT_EQ(f.data->Filter(), S("(CITY = 'Omsk')"));
+  EXPECT_FALSE(f.data->Filtered());
+  EXPECT_EQ(f.RowIds(), (std::vector<int>{1, 2, 3, 4, 5}));
+
+  filter->SetOptions(TcxFilterCriteriaOptions{fcoCaseInsensitive});
+  filter->SetActive(true);
+  EXPECT_TRUE(f.data->Filtered());
+  EXPECT_TRUE(f.data->FilterOptions().Contains(foCaseInsensitive));
+  EXPECT_EQ(f.RowIds(), (std::vector<int>{1, 4}));
+
+  filter->SetOptions(TcxFilterCriteriaOptions{});
+  EXPECT_FALSE(f.data->FilterOptions().Contains(foCaseInsensitive));
+  filter->Clear();
+  EXPECT_EQ(f.data->Filter(), String());
+  EXPECT_FALSE(f.data->Filtered());
+  EXPECT_EQ(f.RowIds(), (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+// With a handler taking the filter, the controller shows every record the dataset gives and the handler
+// receives each change's expression.
+TEST(DBFilterCombined, BeforeChangeHandlerTakesTheFilterInstead) {
+  TDBFixture f(FiveCities());
+  f.data->Open();
+  std::vector<String> texts;
+  DBFilter(f.dc.get())->OnBeforeChange = [&](TcxDBDataFilterCriteria*, TDataSet* ADataSet, const String& AText) {
+    EXPECT_EQ(ADataSet, f.data);
+    texts.push_back(AText);
+  };
+  FilterCity(f.dc.get(), f.city, "Omsk");
+  EXPECT_EQ(f.RowIds(), (std::vector<int>{1, 2, 3, 4, 5}));
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.back(), S("(CITY = 'Omsk')"));
+}
+
+// Grid mode: the controller does not filter the window, and the value list offers the special entries only.
+TEST(DBFilterCombined, GridModeNeitherFiltersNorReadsValues) {
+  TDBFixture f(FiveCities());
+  f.data->Open();
+  f.dc->DataModeController()->SetGridMode(true);
+  FilterCity(f.dc.get(), f.city, "Omsk");
+  EXPECT_FALSE(f.dc->Filter()->IsFiltering());
+  EXPECT_EQ(f.dc->GetFilteredRecordCount(), f.dc->GetRecordCount());
+  std::unique_ptr<TcxDataFilterValueList> list(f.dc->Filter()->CreateDataValueList());
+  list->Load(f.city);
+  std::vector<int> kinds;
+  for (int i = 0; i < list->Count(); ++i) kinds.push_back(static_cast<int>(list->Items(i).Kind));
+  EXPECT_EQ(kinds, (std::vector<int>{fviAll, fviCustom, fviBlanks, fviNonBlanks}));
+}
+
+// Typed search finds a name beginning with an emoji or a letter with a combining mark, in loaded mode and in
+// grid mode (where the dataset is walked instead of the loaded records).
+TEST(DBFilterCombined, IncrementalSearchWithEmojiInBothModes) {
+  for (bool grid : {false, true}) {
+    SCOPED_TRACE(grid);
+    TDBFixture f({{1, "Anna", "Omsk"},
+                  {2, "\xF0\x9F\x98\x80 Smile", "Tver"},
+                  {3, "\xD0\xB5\xCC\x88\xD0\xB6", "Omsk"},
+                  {4, "\xF0\x9F\x98\x81 Grin", "Tver"}});
+  f.data->Open();
+    f.dc->DataModeController()->SetGridMode(grid);
+    f.dc->ChangeFocusedRowIndex(0);
+    EXPECT_TRUE(f.dc->Search()->Locate(f.name, S("\xF0\x9F\x98\x81")));
+    EXPECT_EQ(f.CurrentId(), 4);
+    EXPECT_TRUE(f.dc->Search()->Locate(f.name, S("\xD0\x95\xCC\x88")));
+    EXPECT_EQ(f.CurrentId(), 3);
+    EXPECT_TRUE(f.dc->Search()->Locate(f.name, S("\xF0\x9F\x98\x80 s")));
+    EXPECT_EQ(f.CurrentId(), 2);
+    EXPECT_EQ(f.FocusedId(), 2);
+  }
+}
+
+// The dataset freed before its controller: the controller lets go of it and keeps working without data.
+TEST(DBFilterCombined, DataSetFreedUnderAnActiveFilter) {
+  TDBFixture f(FiveCities());
+  f.data->Open();
+  FilterCity(f.dc.get(), f.city, "Omsk");
+  f.dc->Groups()->ChangeGroupIndex(f.city, 0);
+  delete f.data;
+  f.data = nullptr;
+  EXPECT_EQ(f.dc->GetDataSet(), nullptr);
+  EXPECT_EQ(f.dc->GetRowCount(), 0);
+  f.dc->Filter()->SetActive(false);
+  EXPECT_EQ(f.dc->GetRowCount(), 0);
+}
+
+}  // namespace
