@@ -170,3 +170,41 @@ TEST(DBFilterCombined, DataSetFreedUnderAnActiveFilter) {
 }
 
 }  // namespace
+
+namespace {
+
+// Field names that are not identifiers are bracketed in the expression the dataset parses, and a value
+// holding an emoji and a combining mark reaches the dataset's filter whole.
+TEST(DBFilterCombined, DataSetFilterWithBracketedNamesAndEmojiValues) {
+  TComponent owner(nullptr);
+  auto* data = new TMemoryDataSet(&owner);
+  data->AddFieldDef(u"ID", ftInteger);
+  data->AddFieldDef(S("Last Name"), ftWideString, 50);
+  data->AddFieldDef(S("\xD0\x93\xD0\x9E\xD0\xA0\xD0\x9E\xD0\x94"), ftWideString, 50);  // a Cyrillic name
+  data->AddRow({1, S("\xF0\x9F\x98\x80 Smile"), S("\xD0\xB5\xCC\x88")});
+  data->AddRow({2, S("Plain"), S("Omsk")});
+  data->AddRow({3, S("\xF0\x9F\x98\x80 Smile"), S("Omsk")});
+  auto* source = new TDataSource(&owner);
+  source->SetDataSet(data);
+  data->Open();
+  auto dc = cxCreateDataController<TTestDBController>(nullptr);
+  int id = dc->AddColumn("ID");
+  int last = dc->AddColumn("Last Name");
+  int city = dc->AddColumn("\xD0\x93\xD0\x9E\xD0\xA0\xD0\x9E\xD0\x94");
+  dc->SetKeyFieldNames(u"ID");
+  dc->SetDataSource(source);
+  auto* filter = static_cast<TcxDBDataFilterCriteria*>(dc->Filter());
+  filter->SetAutoDataSetFilter(true);
+  filter->BeginUpdate();
+  filter->AddItem(nullptr, dc->GetItem(last), foEqual, Variant(S("\xF0\x9F\x98\x80 Smile")), S("x"));
+  filter->AddItem(nullptr, dc->GetItem(city), foNotEqual, Variant(S("Omsk")), S("Omsk"));
+  filter->SetActive(true);
+  filter->EndUpdate();
+  EXPECT_TRUE(data->Filtered());
+  std::vector<int> ids;
+  for (int row = 0; row < dc->GetRowCount(); ++row) ids.push_back(dc->Values(dc->GetRowRecordIndex(row), id).AsInteger());
+  EXPECT_EQ(ids, (std::vector<int>{1}));
+  dc.reset();
+}
+
+}  // namespace
