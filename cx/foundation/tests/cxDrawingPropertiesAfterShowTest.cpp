@@ -2,6 +2,7 @@
 // property set before Show shows, without a repaint forced by the test; the look and feel reaches the
 // control through its master, a controller and a style controller, and each of those may be freed first.
 #include <functional>
+#include <memory>
 
 #include "cx/foundation/cxButtons.h"
 #include "cx/foundation/cxContainer.h"
@@ -10,6 +11,16 @@
 #include "cx/foundation/tests/cxWindowPixels.h"
 
 namespace {
+
+// A 12 x 12 glyph strip of one image, red with a white corner (the corner colour is the transparent one).
+std::unique_ptr<TBitmap> RedSquare() {
+  auto bitmap = std::make_unique<TBitmap>();
+  bitmap->SetSize(12, 12);
+  bitmap->Canvas()->Brush()->SetColor(clRed);
+  bitmap->Canvas()->FillRect({0, 0, 12, 12});
+  bitmap->Canvas()->SetPixels(0, 11, clWhite);
+  return bitmap;
+}
 
 class DrawingAfterShow : public CxControlsTest {
  protected:
@@ -58,6 +69,13 @@ TEST_F(DrawingAfterShow, ButtonPropertiesRepaintWhenSetOnTheShownButton) {
       {"font colour", [](TcxButton* b) {
          b->SetCaption(S("Save"));
          b->Font()->SetColor(clRed);
+       }},
+      {"glyph", [](TcxButton* b) { b->SetGlyph(RedSquare().get()); }},
+      {"glyph on the right with a margin", [](TcxButton* b) {
+         b->SetCaption(S("Save"));
+         b->SetGlyph(RedSquare().get());
+         b->SetLayout(blGlyphRight);
+         b->SetMargin(6);
        }},
       {"disabled", [](TcxButton* b) {
          b->SetCaption(S("Save"));
