@@ -2,6 +2,8 @@
 // sorting, appending and deleting records, removing the filtered item, an incremental filter and search.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ControllerFixture.h"
 #include "cx/data/cxDataStorage.h"
 
@@ -178,6 +180,36 @@ TEST_F(FilterCombined, EmojiAndCombiningMarkTextIsFoundByTypedSearches) {
     EXPECT_EQ(dc->SetIncrementalFilter(name, S(c.typed)), c.record);
     EXPECT_EQ(dc->GetFilteredRecordCount(), 1);
     dc->ResetIncrementalFilter();
+  }
+}
+
+// In a LIKE condition the one-character wildcard stands for one character as the user sees it: an emoji
+// or a letter with its combining mark, not half of one.
+TEST_F(FilterCombined, LikeOneWildcardTakesAWholeEmojiOrMarkedLetter) {
+  Fill(dc.get(), {{Variant(S("X")), Variant(S("\xF0\x9F\x98\x80" "abc")), Variant(1)},
+                  {Variant(S("X")), Variant(S("\xD0\xB5\xCC\x88" "abc")), Variant(2)},
+                  {Variant(S("X")), Variant(S("xabc")), Variant(3)},
+                  {Variant(S("X")), Variant(S("\xF0\x9F\x98\x80\xF0\x9F\x98\x80" "abc")), Variant(4)}});
+  struct Case {
+    const char* pattern;
+    std::vector<int> records;
+  };
+  const Case cases[] = {
+      {"_abc", {5, 6, 7}},
+      {"__abc", {8}},
+      {"%_abc", {5, 6, 7, 8}},
+      {"\xF0\x9F\x98\x80_abc", {8}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    dc->Filter()->BeginUpdate();
+    dc->Filter()->Clear();
+    dc->Filter()->AddItem(nullptr, Item(name), foLike, Variant(S(c.pattern)), S(c.pattern));
+    dc->Filter()->SetActive(true);
+    dc->Filter()->EndUpdate();
+    std::vector<int> passed = FilteredRecords();
+    std::sort(passed.begin(), passed.end());
+    EXPECT_EQ(passed, c.records);
   }
 }
 
