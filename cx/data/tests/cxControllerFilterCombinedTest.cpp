@@ -23,13 +23,6 @@ class FilterCombined : public ::testing::Test {
                     {Variant(S("HR")), Variant(S("Elena")), Variant(35)}});
   }
   TObject* Item(int AIndex) { return dc->GetItem(AIndex); }
-  void FilterAgeAbove(int AValue) {
-    dc->Filter()->BeginUpdate();
-    dc->Filter()->Clear();
-    dc->Filter()->AddItem(nullptr, Item(age), foGreater, Variant(AValue), S(std::to_string(AValue).c_str()));
-    dc->Filter()->SetActive(true);
-    dc->Filter()->EndUpdate();
-  }
   void ExpandAll() {
     for (int row = dc->GetRowCount() - 1; row >= 0; --row) dc->Groups()->ChangeExpanding(row, true, true);
   }
@@ -44,7 +37,7 @@ class FilterCombined : public ::testing::Test {
 
 // The same rows whichever comes first: the filter or the grouping.
 TEST_F(FilterCombined, FilterAndGroupingGiveTheSameRowsInEitherOrder) {
-  FilterAgeAbove(32);
+  FilterGreaterThan(dc.get(), age, 32);
   dc->Groups()->ChangeGroupIndex(dept, 0);
   ExpandAll();
   std::vector<int> filterFirst = RowRecords(dc.get());
@@ -53,7 +46,7 @@ TEST_F(FilterCombined, FilterAndGroupingGiveTheSameRowsInEitherOrder) {
   dc->Groups()->ChangeGroupIndex(dept, -1);
   dc->Groups()->ChangeGroupIndex(dept, 0);
   ExpandAll();
-  FilterAgeAbove(32);
+  FilterGreaterThan(dc.get(), age, 32);
   ExpandAll();
   std::vector<int> groupFirst = RowRecords(dc.get());
 
@@ -66,7 +59,7 @@ TEST_F(FilterCombined, FilterAndGroupingGiveTheSameRowsInEitherOrder) {
 // A group whose every record is filtered out has no group row; clearing the filter brings it back.
 TEST_F(FilterCombined, GroupVanishesWhileItsRecordsAreFilteredOutAndReturns) {
   dc->Groups()->ChangeGroupIndex(dept, 0);
-  FilterAgeAbove(45);
+  FilterGreaterThan(dc.get(), age, 45);
   ExpandAll();
   EXPECT_EQ(RowRecords(dc.get()), (std::vector<int>{-1, 3}));
   String text;
@@ -82,7 +75,7 @@ TEST_F(FilterCombined, GroupVanishesWhileItsRecordsAreFilteredOutAndReturns) {
 
 // Sorting under an active filter orders only the records that passed, and removing the filter keeps the sort.
 TEST_F(FilterCombined, SortingUnderFilterOrdersThePassedRecords) {
-  FilterAgeAbove(32);
+  FilterGreaterThan(dc.get(), age, 32);
   dc->ChangeSorting(age, soDescending);
   EXPECT_EQ(FilteredRecords(), (std::vector<int>{3, 1, 4}));
   dc->Filter()->SetActive(false);
@@ -93,7 +86,7 @@ TEST_F(FilterCombined, SortingUnderFilterOrdersThePassedRecords) {
 // An appended record shows only when it passes the filter, in its own group.
 TEST_F(FilterCombined, AppendedRecordFollowsTheFilterAndItsGroup) {
   dc->Groups()->ChangeGroupIndex(dept, 0);
-  FilterAgeAbove(32);
+  FilterGreaterThan(dc.get(), age, 32);
   ExpandAll();
   auto appendRecord = [&](const char* ADept, const char* AName, int AAge) {
     dc->Append();
@@ -115,7 +108,7 @@ TEST_F(FilterCombined, AppendedRecordFollowsTheFilterAndItsGroup) {
 
 // Deleting the focused record under a filter and a sort leaves the focus on a row that is shown.
 TEST_F(FilterCombined, DeletingFocusedRecordUnderFilterKeepsFocusOnAShownRow) {
-  FilterAgeAbove(32);
+  FilterGreaterThan(dc.get(), age, 32);
   dc->ChangeSorting(age, soAscending);
   dc->ChangeFocusedRecordIndex(1);  // Boris 40, the middle row of 35, 40, 50
   ASSERT_EQ(dc->GetFocusedRowIndex(), 1);
@@ -130,7 +123,7 @@ TEST_F(FilterCombined, DeletingFocusedRecordUnderFilterKeepsFocusOnAShownRow) {
 
 // Removing the item a condition refers to takes the condition away: the records are no longer filtered by it.
 TEST_F(FilterCombined, RemovingTheFilteredItemDropsItsConditions) {
-  FilterAgeAbove(32);
+  FilterGreaterThan(dc.get(), age, 32);
   dc->Filter()->AddItem(nullptr, Item(dept), foNotEqual, Variant(S("HR")), S("HR"));
   ASSERT_EQ(dc->GetFilteredRecordCount(), 2);
   TObject* ageItem = Item(age);
@@ -145,7 +138,7 @@ TEST_F(FilterCombined, RemovingTheFilteredItemDropsItsConditions) {
 
 // The incremental filter narrows what the criteria filter let through, and resetting it gives that back.
 TEST_F(FilterCombined, IncrementalFilterNarrowsTheCriteriaFilter) {
-  FilterAgeAbove(32);
+  FilterGreaterThan(dc.get(), age, 32);
   EXPECT_EQ(dc->SetIncrementalFilter(name, S("b")), 1);
   EXPECT_EQ(FilteredRecords(), (std::vector<int>{1}));
   EXPECT_EQ(dc->SetIncrementalFilter(name, S("a")), -1);  // Anna is 30: the criteria still hide her
@@ -216,7 +209,7 @@ TEST_F(FilterCombined, LikeOneWildcardTakesAWholeEmojiOrMarkedLetter) {
 // A controller freed with a filter change still pending inside an update bracket frees cleanly.
 TEST_F(FilterCombined, ControllerFreedWithPendingFilterChange) {
   dc->BeginUpdate();
-  FilterAgeAbove(32);
+  FilterGreaterThan(dc.get(), age, 32);
   dc->ChangeSorting(age, soDescending);
   dc->Groups()->ChangeGroupIndex(dept, 0);
   EXPECT_EQ(dc->GetFilteredRecordCount(), 5);  // the rebuild waits for the bracket to close

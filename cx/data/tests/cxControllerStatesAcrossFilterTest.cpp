@@ -19,13 +19,6 @@ class StatesAcrossFilter : public ::testing::Test {
                     {Variant(S("HR")), Variant(35)},
                     {Variant(S("HR")), Variant(60)}});
   }
-  void SetAgeFilter(int AAbove, bool AActive = true) {
-    dc->Filter()->BeginUpdate();
-    dc->Filter()->Clear();
-    dc->Filter()->AddItem(nullptr, dc->GetItem(age), foGreater, Variant(AAbove), S("x"));
-    dc->Filter()->SetActive(AActive);
-    dc->Filter()->EndUpdate();
-  }
   int GroupRow(const char* ADept) {
     for (int row = 0; row < dc->GetRowCount(); ++row) {
       String text;
@@ -44,7 +37,7 @@ TEST_F(StatesAcrossFilter, ExpansionSurvivesFilterChanges) {
   dc->Groups()->ChangeGroupIndex(dept, 0);
   dc->Groups()->ChangeExpanding(GroupRow("IT"), true, false);
   ASSERT_TRUE(dc->GetRowInfo(GroupRow("IT")).Expanded);
-  SetAgeFilter(40);
+  FilterGreaterThan(dc.get(), age, 40);
   ASSERT_GE(GroupRow("IT"), 0);
   EXPECT_TRUE(dc->GetRowInfo(GroupRow("IT")).Expanded);
   EXPECT_FALSE(dc->GetRowInfo(GroupRow("HR")).Expanded);
@@ -59,9 +52,9 @@ TEST_F(StatesAcrossFilter, ExpansionSurvivesFilterChanges) {
 TEST_F(StatesAcrossFilter, FocusStaysOnItsRecordWhileItPasses) {
   dc->ChangeSorting(age, soAscending);
   dc->ChangeFocusedRecordIndex(3);  // IT 50
-  SetAgeFilter(40);
+  FilterGreaterThan(dc.get(), age, 40);
   EXPECT_EQ(dc->GetFocusedRecordIndex(), 3);
-  SetAgeFilter(55);
+  FilterGreaterThan(dc.get(), age, 55);
   int focused = dc->GetFocusedRecordIndex();
   EXPECT_TRUE(focused == -1 || dc->GetRowIndexByRecordIndex(focused, false) >= 0);
   EXPECT_NE(focused, 3);
@@ -70,7 +63,7 @@ TEST_F(StatesAcrossFilter, FocusStaysOnItsRecordWhileItPasses) {
 // An item added while records are loaded and a filter is active: the existing values stay, the new item
 // reads Null, and the filter still applies.
 TEST_F(StatesAcrossFilter, ItemAddedUnderAnActiveFilterKeepsValues) {
-  SetAgeFilter(40);
+  FilterGreaterThan(dc.get(), age, 40);
   int note = dc->AddColumn("Note", TcxWideStringValueType::Class());
   EXPECT_EQ(dc->GetFilteredRecordCount(), 3);
   for (int r = 0; r < dc->GetRecordCount(); ++r) {

@@ -22,13 +22,6 @@ class MasterDetailUnderFilter : public ::testing::Test {
     pattern->AddColumn("Course", TcxWideStringValueType::Class());
     pattern->LinkToRelation(relation, true);
   }
-  void FilterAgeAbove(int AValue, bool AActive = true) {
-    master->Filter()->BeginUpdate();
-    master->Filter()->Clear();
-    master->Filter()->AddItem(nullptr, master->GetItem(age), foGreater, Variant(AValue), S("x"));
-    master->Filter()->SetActive(AActive);
-    master->Filter()->EndUpdate();
-  }
   String MasterNameOf(TcxCustomDataController* ADetail) {
     return master->DisplayTexts(ADetail->GetMasterRecordIndex(), name);
   }
@@ -47,7 +40,7 @@ TEST_F(MasterDetailUnderFilter, DetailsKeepTheirMasterRecordThroughFilterAndDele
   ASSERT_NE(clara, nullptr);
   ASSERT_NE(dmitri, nullptr);
 
-  FilterAgeAbove(28);  // Clara is hidden
+  FilterGreaterThan(master.get(), age, 28);  // Clara is hidden
   EXPECT_EQ(master->GetRowIndexByRecordIndex(2, false), -1);
   master->ChangeFocusedRecordIndex(0);
   master->DeleteFocused();  // Anna goes: every later record moves up by one

@@ -32,13 +32,6 @@ class SummaryUnderFilter : public ::testing::Test {
     item->SetKind(AKind);
     return item;
   }
-  void FilterAgeAbove(int AValue) {
-    dc->Filter()->BeginUpdate();
-    dc->Filter()->Clear();
-    dc->Filter()->AddItem(nullptr, dc->GetItem(age), foGreater, Variant(AValue), S("x"));
-    dc->Filter()->SetActive(true);
-    dc->Filter()->EndUpdate();
-  }
   TFormatSettings saved;
   std::unique_ptr<TTestController> dc;
   int dept = 0, age = 0;
@@ -50,7 +43,7 @@ TEST_F(SummaryUnderFilter, FooterFollowsFilterAndAppendedRecords) {
   AddFooter(skSum);
   AddFooter(skCount);
   EXPECT_EQ(dc->Summary()->GetFooterSummaryValue(0).AsInteger(), 150);
-  FilterAgeAbove(28);
+  FilterGreaterThan(dc.get(), age, 28);
   EXPECT_EQ(dc->Summary()->GetFooterSummaryValue(0).AsInteger(), 125);
   EXPECT_EQ(dc->Summary()->GetFooterSummaryValue(1).AsInteger(), 3);
   dc->Append();
@@ -76,11 +69,11 @@ TEST_F(SummaryUnderFilter, GroupSummariesCoverOnlyPassedRecordsInEitherOrder) {
     return texts;
   };
   dc->Groups()->ChangeGroupIndex(dept, 0);
-  FilterAgeAbove(28);
+  FilterGreaterThan(dc.get(), age, 28);
   std::vector<String> groupFirst = groupTexts();
   dc->Filter()->Clear();
   dc->Groups()->ChangeGroupIndex(dept, -1);
-  FilterAgeAbove(28);
+  FilterGreaterThan(dc.get(), age, 28);
   dc->Groups()->ChangeGroupIndex(dept, 0);
   std::vector<String> filterFirst = groupTexts();
   std::vector<String> expected = {S("(50)"), S("(75)")};  // IT: 50; Sales: 30 + 45; HR has no passed record
@@ -92,7 +85,7 @@ TEST_F(SummaryUnderFilter, GroupSummariesCoverOnlyPassedRecordsInEitherOrder) {
 TEST_F(SummaryUnderFilter, FooterTextFollowsALocaleChange) {
   TcxDataSummaryItem* average = AddFooter(skAverage);
   average->SetFormat(S("0.0"));
-  FilterAgeAbove(28);  // 30, 45, 50: 41.666...
+  FilterGreaterThan(dc.get(), age, 28);  // 30, 45, 50: 41.666...
   EXPECT_EQ(dc->Summary()->GetFooterSummaryText(0), S("41.7"));
   SetLocale("ru-RU");
   EXPECT_EQ(dc->Summary()->GetFooterSummaryText(0), S("41,7"));
@@ -101,7 +94,7 @@ TEST_F(SummaryUnderFilter, FooterTextFollowsALocaleChange) {
 // The drop-down's values come from every record, also those the filter hides; the blank entries come
 // before the values, and a cap on the count still leaves them in.
 TEST_F(SummaryUnderFilter, ValueListReadsHiddenRecordsAndKeepsBlankEntriesUnderACap) {
-  FilterAgeAbove(40);
+  FilterGreaterThan(dc.get(), age, 40);
   std::unique_ptr<TcxDataFilterValueList> list(dc->Filter()->CreateDataValueList());
   list->Load(age);
   std::vector<int> kinds;
