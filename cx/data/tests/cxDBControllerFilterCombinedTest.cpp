@@ -208,3 +208,36 @@ TEST(DBFilterCombined, DataSetFilterWithBracketedNamesAndEmojiValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// A text key holding an emoji and a combining mark finds its record, and locating it moves the dataset;
+// a look-alike key (precomposed letter, another emoji) finds nothing.
+TEST(DBFilterCombined, TextKeyWithEmojiLocatesItsRecord) {
+  TDBFixture f({{1, "\xF0\x9F\x98\x80 Smile", "Omsk"},
+                {2, "\xD0\xB5\xCC\x88\xD0\xB6", "Tver"},
+                {3, "Anna", "Omsk"}},
+               "NAME");
+  f.data->Open();
+  struct Case {
+    const char* key;
+    int id;
+  };
+  const Case cases[] = {
+      {"\xD0\xB5\xCC\x88\xD0\xB6", 2},
+      {"\xF0\x9F\x98\x80 Smile", 1},
+      {"\xF0\x9F\x98\x81 Smile", -1},
+      {"\xD1\x91\xD0\xB6", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    int record = f.dc->FindRecordIndexByKey(Variant(S(c.key)));
+    EXPECT_EQ(record < 0 ? -1 : f.dc->Values(record, f.id).AsInteger(), c.id);
+    if (c.id < 0) continue;
+    EXPECT_TRUE(f.dc->LocateByKey(Variant(S(c.key))));
+    EXPECT_EQ(f.CurrentId(), c.id);
+    EXPECT_EQ(f.FocusedId(), c.id);
+  }
+}
+
+}  // namespace
