@@ -6,6 +6,7 @@
 
 #include "cx/foundation/cxButtons.h"
 #include "cx/foundation/cxContainer.h"
+#include "cx/foundation/cxControls.h"
 #include "cx/foundation/cxLookAndFeels.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 #include "cx/foundation/tests/cxWindowPixels.h"
@@ -21,6 +22,18 @@ std::unique_ptr<TBitmap> RedSquare() {
   bitmap->Canvas()->SetPixels(0, 11, clWhite);
   return bitmap;
 }
+
+// A control whose content is larger than it, so that it shows both embedded scroll bars.
+class TScrolledControl : public TcxControl {
+ public:
+  using TcxControl::TcxControl;
+
+ protected:
+  void InitScrollBarsParameters() override {
+    SetScrollBarInfo(sbHorizontal, 0, 500, 1, 100, 0, true, true);
+    SetScrollBarInfo(sbVertical, 0, 500, 1, 30, 0, true, true);
+  }
+};
 
 class DrawingAfterShow : public CxControlsTest {
  protected:
@@ -110,6 +123,14 @@ TEST_F(DrawingAfterShow, ContainerStylePropertiesRepaintWhenSetOnTheShownContain
     SCOPED_TRACE(name);
     ExpectSameAfterShow<TcxContainer>(set);
   }
+}
+
+// The embedded scroll bars of a control follow its look set after Show.
+TEST_F(DrawingAfterShow, EmbeddedScrollBarsFollowTheLookSetOnAShownControl) {
+  ExpectSameAfterShow<TScrolledControl>([](TScrolledControl* c) {
+    ASSERT_TRUE(c->HScrollBarVisible() || !c->HandleAllocated());
+    c->LookAndFeel()->SetKind(lfStandard);
+  });
 }
 
 // A look and feel controller's kind changed while the button is shown reaches the button through the root,
