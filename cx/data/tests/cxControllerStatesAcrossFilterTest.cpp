@@ -1,6 +1,8 @@
 // What a controller keeps when the filter rebuilds its rows: expanded groups and the focused record; an item added while records are loaded and filtered; a listener that leaves from its own call.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ControllerFixture.h"
 #include "cx/data/cxDataStorage.h"
 
@@ -89,6 +91,33 @@ TEST_F(StatesAcrossFilter, ListenerRemovingItselfDuringItsCall) {
   dc->SetValue(1, age, Variant(46));
   EXPECT_EQ(firstCalls, 1);
   EXPECT_EQ(secondCalls, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A filter, a sort and a grouping changed inside one update bracket reach the view as one data change,
+// in whichever order they were made.
+TEST_F(StatesAcrossFilter, ChangesInOneBracketNotifyOnce) {
+  const std::vector<std::function<void()>> steps = {
+      [this] { FilterGreaterThan(dc.get(), age, 28); },
+      [this] { dc->ChangeSorting(age, soDescending); },
+      [this] { dc->Groups()->ChangeGroupIndex(dept, 0); },
+  };
+  for (const std::vector<int>& order : {std::vector<int>{0, 1, 2}, std::vector<int>{2, 1, 0}}) {
+    dc->Filter()->Clear();
+    dc->Groups()->ChangeGroupIndex(dept, -1);
+    dc->ClearSorting(false);
+    dc->Infos.clear();
+    dc->BeginUpdate();
+    for (int step : order) steps[static_cast<size_t>(step)]();
+    EXPECT_TRUE(dc->Infos.empty());
+    dc->EndUpdate();
+    EXPECT_EQ(dc->Count("TcxDataChangedInfo"), 1);
+    EXPECT_EQ(dc->Count("TcxLayoutChangedInfo"), 0);
+    EXPECT_EQ(dc->GetFilteredRecordCount(), 5);
+  }
 }
 
 }  // namespace
