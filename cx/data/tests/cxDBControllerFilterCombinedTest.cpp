@@ -241,3 +241,36 @@ TEST(DBFilterCombined, TextKeyWithEmojiLocatesItsRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+// Grid mode with the filter handed to the dataset: the window holds only the records the dataset lets
+// through, navigation walks them, and clearing the filter brings the others back.
+TEST(DBFilterCombined, GridModeWindowFollowsTheDataSetFilter) {
+  TDBFixture f({{1, "Anna", "Omsk"}, {2, "Boris", "Tver"}, {3, "Vera", "Omsk"}, {4, "Gleb", "Omsk"},
+                {5, "Dina", "Kursk"}, {6, "Egor", "Omsk"}});
+  f.data->Open();
+  f.dc->DataModeController()->SetGridModeBufferCount(3);
+  f.dc->DataModeController()->SetGridMode(true);
+  auto* filter = DBFilter(f.dc.get());
+  filter->SetAutoDataSetFilter(true);
+  FilterCity(f.dc.get(), f.city, "Omsk");
+  ASSERT_TRUE(f.data->Filtered());
+  f.dc->GotoFirst();
+  EXPECT_EQ(f.CurrentId(), 1);
+  std::vector<int> walked{f.FocusedId()};
+  for (;;) {
+    f.dc->GotoNext();  // the dataset reports its end only after a move past the last record
+    if (f.dc->IsEOF()) break;
+    walked.push_back(f.FocusedId());
+  }
+  EXPECT_EQ(walked, (std::vector<int>{1, 3, 4, 6}));
+  filter->Clear();
+  EXPECT_FALSE(f.data->Filtered());
+  f.dc->GotoLast();
+  EXPECT_EQ(f.CurrentId(), 6);
+  f.dc->GotoPrev();
+  EXPECT_EQ(f.FocusedId(), 5);
+}
+
+}  // namespace
