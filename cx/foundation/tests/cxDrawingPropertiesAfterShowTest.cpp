@@ -210,3 +210,24 @@ TEST_F(DrawingAfterShow, FocusedButtonKeepsTheFocusWhenItsKindChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// A style controller freed while a shown container's style holds a change back in an update bracket: the
+// bracket's end repaints the container with its own look, without touching the freed controller.
+TEST_F(DrawingAfterShow, StyleControllerFreedInsideAStyleUpdateBracket) {
+  TcxContainer* shown = Shown<TcxContainer>(nullptr);
+  const auto own = cxWindowPixels(shown);
+  auto* controller = new TcxStyleController(nullptr);
+  shown->Style()->SetStyleController(controller);
+  shown->Style()->BeginUpdate();
+  controller->Style()->LookAndFeel()->SetKind(lfStandard);
+  controller->Style()->SetBorderStyle(cbs3D);
+  delete controller;
+  shown->Style()->EndUpdate();
+  Pump();
+  EXPECT_EQ(shown->Style()->StyleController(), nullptr);
+  EXPECT_EQ(cxWindowPixels(shown), own);
+}
+
+}  // namespace
