@@ -206,6 +206,29 @@ TEST_F(FilterCombined, LikeOneWildcardTakesAWholeEmojiOrMarkedLetter) {
   }
 }
 
+// A record edited so that it fails the filter stays shown while it is edited and leaves the rows when
+// posted; cancelled instead, it stays with its old value.
+TEST_F(FilterCombined, EditedRecordStaysUntilPostedUnderTheFilter) {
+  FilterGreaterThan(dc.get(), age, 32);
+  for (bool post : {false, true}) {
+    SCOPED_TRACE(post);
+    dc->ChangeFocusedRecordIndex(1);  // Boris 40
+    dc->Edit();
+    dc->SetEditValue(age, Variant(20), evsValue);
+    dc->Refresh();
+    EXPECT_EQ(dc->GetFilteredRecordCount(), 3);
+    EXPECT_GE(dc->GetRowIndexByRecordIndex(1, false), 0);
+    if (post)
+      dc->Post();
+    else
+      dc->Cancel();
+    EXPECT_EQ(FilteredRecords(), post ? (std::vector<int>{3, 4}) : (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(dc->Values(1, age).AsInteger(), post ? 20 : 40);
+    int focused = dc->GetFocusedRecordIndex();
+    EXPECT_TRUE(focused == -1 || dc->GetRowIndexByRecordIndex(focused, false) >= 0);
+  }
+}
+
 // A controller freed with a filter change still pending inside an update bracket frees cleanly.
 TEST_F(FilterCombined, ControllerFreedWithPendingFilterChange) {
   dc->BeginUpdate();
