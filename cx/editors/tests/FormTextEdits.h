@@ -39,3 +39,26 @@ inline String MoveValueFirst(const String& AText, const String& AObject, const S
   for (size_t i = 0; i < lines.size(); ++i) out += lines[i] + (i + 1 < lines.size() ? u"\n" : u"");
   return out;
 }
+
+// The names of the values written for the object named AObject, in the order written (a value
+// spread over several lines counts once).
+inline std::vector<String> ValueNames(const String& AText, const String& AObject) {
+  std::vector<String> names;
+  size_t pos = AText.find(u"object " + AObject + u":");
+  if (pos == String::npos) return names;
+  const size_t lineStart = AText.rfind(u'\n', pos) == String::npos ? 0 : AText.rfind(u'\n', pos) + 1;
+  const size_t level = pos - lineStart + 2;
+  for (size_t start = AText.find(u'\n', pos) + 1; start < AText.size();) {
+    size_t end = AText.find(u'\n', start);
+    if (end == String::npos) end = AText.size();
+    const String line = AText.substr(start, end - start);
+    const size_t indent = std::min(line.find_first_not_of(u' '), line.size());
+    if (indent < level) break;
+    const size_t eq = line.find(u" =");
+    if (indent == level && eq != String::npos && !line.substr(indent).starts_with(u"object "))
+      names.push_back(line.substr(indent, eq - indent));
+    if (indent == level && line.substr(indent).starts_with(u"object ")) break;
+    start = end + 1;
+  }
+  return names;
+}

@@ -1,0 +1,128 @@
+// The core editors read from form files whose values come in another order than the writer's: each
+// value moved before all the others (a value before the bounds, mask, items or style it depends
+// on) must read back to the same form text and the same shown text.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "cx/editors/cxComboBox.h"
+#include "cx/editors/cxMaskEdit.h"
+#include "cx/editors/cxMemo.h"
+#include "cx/editors/cxSpinEdit.h"
+#include "cx/editors/cxTextEdit.h"
+#include "cx/editors/tests/FormTextEdits.h"
+#include "cx/foundation/tests/cxControlsTestUtil.h"
+#include "platform/classes/testing/FormText.h"
+
+namespace cx_editors_form_order_test {
+
+struct FormOrderCase {
+  const char* editor;
+  std::function<TcxCustomTextEdit*(TForm*)> make;  // a named "Edit" with values of its own
+};
+
+template <class T>
+T* Named(TForm* f) {
+  auto* e = new T(f);
+  e->SetParent(f);
+  e->SetName(u"Edit");
+  e->SetBounds(10, 10, 180, 60);
+  return e;
+}
+
+std::vector<FormOrderCase> Cases() {
+  return {
+      {"text",
+       [](TForm* f) {
+         auto* e = Named<TcxTextEdit>(f);
+         e->ActiveProperties()->SetHorzAlignment(taRightJustify);
+         e->ActiveProperties()->SetCharCase(ecUpperCase);
+         e->ActiveProperties()->SetMaxLength(12);
+         e->ActiveProperties()->SetReadOnly(true);
+         e->Style()->SetColor(clYellow);
+         e->SetText(u"ABC \U0001F600");
+         return e;
+       }},
+      {"spin",
+       [](TForm* f) {
+         auto* e = Named<TcxSpinEdit>(f);
+         e->ActiveProperties()->SetValueType(vtFloat);
+         e->ActiveProperties()->SetMinValue(10);
+         e->ActiveProperties()->SetMaxValue(100);
+         e->ActiveProperties()->SetIncrement(2.5);
+         e->SetValue(50.5);
+         return e;
+       }},
+      {"combo",
+       [](TForm* f) {
+         auto* e = Named<TcxComboBox>(f);
+         for (auto* s : {u"one", u"two", u"\U0001F600"}) e->ActiveProperties()->Items()->Add(s);
+         e->ActiveProperties()->SetDropDownListStyle(lsFixedList);
+         e->ActiveProperties()->SetDropDownRows(2);
+         e->SetItemIndex(2);
+         return e;
+       }},
+      {"mask",
+       [](TForm* f) {
+         auto* e = Named<TcxMaskEdit>(f);
+         e->ActiveProperties()->SetEditMask(u"!(999)000;1;_");
+         e->SetText(u"(123)456");
+         return e;
+       }},
+      {"regexpr mask",
+       [](TForm* f) {
+         auto* e = Named<TcxMaskEdit>(f);
+         e->ActiveProperties()->SetMaskKind(emkRegExpr);
+         e->ActiveProperties()->SetEditMask(u"\\d+");
+         e->SetText(u"123");
+         return e;
+       }},
+      {"memo",
+       [](TForm* f) {
+         auto* e = Named<TcxMemo>(f);
+         e->ActiveProperties()->SetScrollBars(ssVertical);
+         e->ActiveProperties()->SetWantTabs(true);
+         e->ActiveProperties()->SetWordWrap(false);
+         e->SetText(u"line \U0001F600\r\n\u0435\u0308");
+         return e;
+       }},
+  };
+}
+
+class EditorsFormOrder : public CxControlsTest {};
+
+TEST_F(EditorsFormOrder, EveryValueReadFirstGivesTheSameEditor) {
+  for (const auto& c : Cases()) {
+    SCOPED_TRACE(c.editor);
+    auto* form = MakeForm();
+    form->SetName(u"OrderForm");
+    TcxCustomTextEdit* edit = c.make(form);
+    const String shown = edit->Text();
+    const Variant value = edit->EditValue();
+    const String written = FormText(form);
+    const std::vector<String> names = ValueNames(written, u"Edit");
+    ASSERT_GE(names.size(), 4u);
+    for (const String& name : names) {
+      SCOPED_TRACE(StringToUtf8(name));
+      auto* read = MakeForm();
+      ReadFormText(MoveValueFirst(written, u"Edit", name), read);
+      auto* e = dynamic_cast<TcxCustomTextEdit*>(read->FindComponent(u"Edit"));
+      ASSERT_NE(e, nullptr);
+      if (dynamic_cast<TcxMemo*>(e)) {
+        // Lines read one by one each end with a line break; the value is the text shown.
+        EXPECT_TRUE(e->Text() == shown || e->Text() == shown + u"\r\n");
+        EXPECT_EQ(e->EditValue(), Variant(e->Text()));
+      } else {
+        EXPECT_EQ(e->Text(), shown);
+        EXPECT_EQ(e->EditValue(), value);
+      }
+      EXPECT_EQ(FormText(read), written);
+      delete read;
+      Forget(read);
+    }
+    delete form;
+    Forget(form);
+  }
+}
+
+}  // namespace cx_editors_form_order_test
