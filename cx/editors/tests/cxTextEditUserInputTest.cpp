@@ -212,3 +212,26 @@ TEST_F(TextEditUserInput, ColourAndAlignmentSetAfterShowChangeThePixels) {
 }
 
 }  // namespace cx_text_edit_user_input_test
+
+namespace cx_text_edit_user_input_test {
+
+TEST_F(TextEditUserInput, MaxLengthNeverKeepsHalfAnEmojiTypedOrPasted) {
+  auto* edit = ShownEdit();
+  edit->ActiveProperties()->SetMaxLength(5);
+  // The limit cut through the pasted text: what is kept ends on a whole character.
+  Clipboard()->SetAsText(u"a\U0001F600\U0001F601b");
+  Key('V', kCtrl);
+  EXPECT_FALSE(HasStrayHalf(edit->Text()));
+  EXPECT_LE(edit->Text().size(), 5u);
+  EXPECT_EQ(edit->Text().substr(0, 3), u"a\U0001F600");
+  // Typed at the limit, neither half of an emoji gets in.
+  edit->SetText(u"abcd");
+  Key(VK_END);
+  SimulateText(u"\U0001F602");
+  Pump();
+  EXPECT_FALSE(HasStrayHalf(edit->Text()));
+  EXPECT_EQ(edit->Text(), u"abcd");
+  EXPECT_FALSE(HasStrayHalf(VarToStr(edit->EditValue())));
+}
+
+}  // namespace cx_text_edit_user_input_test
