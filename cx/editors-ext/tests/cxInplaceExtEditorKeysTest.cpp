@@ -1,6 +1,5 @@
 // The keys the specialised text editors (time, currency, date, calculator) keep and those they give
-// to the container that hosts them in
-// place, with the popup closed and open.
+// to the container that hosts them in place, with the popup closed and open.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -130,3 +130,26 @@ TEST_F(LookupComboBoxTypedText, OwnerFreedWithTheListOpenLeavesNothingBehind) {
 }
 
 }  // namespace cx_lookup_combo_box_typed_text_test
+
+namespace cx_lookup_combo_box_typed_text_test {
+
+TEST_F(LookupComboBoxTypedText, ListFilteredByATypedEmojiShowsEveryRecordAgainAfterAClickElsewhere) {
+  combo_->ActiveProperties()->SetIncrementalFiltering(true);
+  auto* list = combo_->ActiveProperties()->Grid()->DataController();
+  const int all = list->GetRowCount();
+  Key(VK_F4);
+  ASSERT_TRUE(PopupShown());
+  SimulateText(u"\U0001F600");
+  Pump();
+  EXPECT_EQ(list->GetRowCount(), 1);
+  Click(other_, 5, 5);
+  EXPECT_FALSE(PopupShown());
+  combo_->SetFocus();
+  Pump();
+  Key(VK_F4);
+  ASSERT_TRUE(PopupShown());
+  EXPECT_EQ(list->GetRowCount(), all);
+  Key(VK_ESCAPE);
+}
+
+}  // namespace cx_lookup_combo_box_typed_text_test
