@@ -12,9 +12,8 @@
 #include "cx/editors-ext/cxImageComboBox.h"
 #include "cx/editors-ext/cxMRUEdit.h"
 #include "cx/editors-ext/cxTimeEdit.h"
-#include "cx/editors/tests/FormTextEdits.h"
+#include "cx/editors/tests/cxFormOrderCheck.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
-#include "platform/classes/testing/FormText.h"
 #include "platform/rtl/DateTime.h"
 
 namespace cx_ext_editors_form_order_test {
@@ -101,28 +100,7 @@ class ExtEditorsFormOrder : public CxControlsTest {};
 TEST_F(ExtEditorsFormOrder, EveryValueReadFirstGivesTheSameEditor) {
   for (const auto& c : Cases()) {
     SCOPED_TRACE(c.editor);
-    auto* form = MakeForm();
-    form->SetName(u"OrderForm");
-    TcxCustomTextEdit* edit = c.make(form);
-    const String shown = edit->Text();
-    const Variant value = edit->EditValue();
-    const String written = FormText(form);
-    const std::vector<String> names = ValueNames(written, u"Edit");
-    ASSERT_GE(names.size(), 4u);
-    for (const String& name : names) {
-      SCOPED_TRACE(StringToUtf8(name));
-      auto* read = MakeForm();
-      ReadFormText(MoveValueFirst(written, u"Edit", name), read);
-      auto* e = dynamic_cast<TcxCustomTextEdit*>(read->FindComponent(u"Edit"));
-      ASSERT_NE(e, nullptr);
-      EXPECT_EQ(e->Text(), shown);
-      EXPECT_EQ(e->EditValue(), value);
-      EXPECT_EQ(FormText(read), written);
-      delete read;
-      Forget(read);
-    }
-    delete form;
-    Forget(form);
+    ExpectEveryValueReadFirstGivesTheSameEdit(c.make);
   }
 }
 

@@ -6,19 +6,11 @@
 #include "cx/editors-ext/cxDBLookupComboBox.h"
 #include "cx/editors-ext/tests/cxLookupGridFixture.h"
 #include "cx/editors/cxEditPopupWindow.h"
+#include "cx/editors/tests/TypedCharsCheck.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 #include "platform/forms/StdCtrls.h"
 
 namespace cx_lookup_combo_box_typed_text_test {
-
-bool HasStrayHalf(const String& s) {
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] >= 0xD800 && s[i] <= 0xDBFF && (i + 1 == s.size() || s[i + 1] < 0xDC00 || s[i + 1] > 0xDFFF))
-      return true;
-    if (s[i] >= 0xDC00 && s[i] <= 0xDFFF && (i == 0 || s[i - 1] < 0xD800 || s[i - 1] > 0xDBFF)) return true;
-  }
-  return false;
-}
 
 class LookupComboBoxTypedText : public CxControlsTest {
  protected:

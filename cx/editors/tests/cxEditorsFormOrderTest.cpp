@@ -10,9 +10,8 @@
 #include "cx/editors/cxMemo.h"
 #include "cx/editors/cxSpinEdit.h"
 #include "cx/editors/cxTextEdit.h"
-#include "cx/editors/tests/FormTextEdits.h"
+#include "cx/editors/tests/cxFormOrderCheck.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
-#include "platform/classes/testing/FormText.h"
 
 namespace cx_editors_form_order_test {
 
@@ -94,34 +93,7 @@ class EditorsFormOrder : public CxControlsTest {};
 TEST_F(EditorsFormOrder, EveryValueReadFirstGivesTheSameEditor) {
   for (const auto& c : Cases()) {
     SCOPED_TRACE(c.editor);
-    auto* form = MakeForm();
-    form->SetName(u"OrderForm");
-    TcxCustomTextEdit* edit = c.make(form);
-    const String shown = edit->Text();
-    const Variant value = edit->EditValue();
-    const String written = FormText(form);
-    const std::vector<String> names = ValueNames(written, u"Edit");
-    ASSERT_GE(names.size(), 4u);
-    for (const String& name : names) {
-      SCOPED_TRACE(StringToUtf8(name));
-      auto* read = MakeForm();
-      ReadFormText(MoveValueFirst(written, u"Edit", name), read);
-      auto* e = dynamic_cast<TcxCustomTextEdit*>(read->FindComponent(u"Edit"));
-      ASSERT_NE(e, nullptr);
-      if (dynamic_cast<TcxMemo*>(e)) {
-        // Lines read one by one each end with a line break; the value is the text shown.
-        EXPECT_TRUE(e->Text() == shown || e->Text() == shown + u"\r\n");
-        EXPECT_EQ(e->EditValue(), Variant(e->Text()));
-      } else {
-        EXPECT_EQ(e->Text(), shown);
-        EXPECT_EQ(e->EditValue(), value);
-      }
-      EXPECT_EQ(FormText(read), written);
-      delete read;
-      Forget(read);
-    }
-    delete form;
-    Forget(form);
+    ExpectEveryValueReadFirstGivesTheSameEdit(c.make, std::string(c.editor) == "memo");
   }
 }
 

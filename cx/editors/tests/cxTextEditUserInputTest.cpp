@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "cx/editors/cxTextEdit.h"
+#include "cx/editors/tests/TypedCharsCheck.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 #include "platform/forms/Clipboard.h"
 #include "platform/rtl/TextChars.h"
@@ -11,14 +12,6 @@
 namespace cx_text_edit_user_input_test {
 
 constexpr UINT kShift = 1, kCtrl = 2;
-
-bool HasStrayHalf(const String& s) {
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (IsPairFirstHalf(s[i]) && (i + 1 == s.size() || !IsPairSecondHalf(s[i + 1]))) return true;
-    if (IsPairSecondHalf(s[i]) && (i == 0 || !IsPairFirstHalf(s[i - 1]))) return true;
-  }
-  return false;
-}
 
 class TextEditUserInput : public CxControlsTest {
  protected:
