@@ -18,25 +18,11 @@
 
 namespace cx_ext_editors_form_order_test {
 
-struct FormOrderCase {
-  const char* editor;
-  std::function<TcxCustomTextEdit*(TForm*)> make;  // a named "Edit" with values of its own
-};
-
-template <class T>
-T* Named(TForm* f) {
-  auto* e = new T(f);
-  e->SetParent(f);
-  e->SetName(u"Edit");
-  e->SetBounds(10, 10, 180, 24);
-  return e;
-}
-
 std::vector<FormOrderCase> Cases() {
   return {
       {"time",
        [](TForm* f) {
-         auto* e = Named<TcxTimeEdit>(f);
+         auto* e = NamedEdit<TcxTimeEdit>(f);
          e->ActiveProperties()->SetTimeFormat(tfHourMin);
          e->ActiveProperties()->SetUse24HourFormat(false);
          e->SetTime(EncodeTime(21, 45, 0, 0));
@@ -44,7 +30,7 @@ std::vector<FormOrderCase> Cases() {
        }},
       {"currency",
        [](TForm* f) {
-         auto* e = Named<TcxCurrencyEdit>(f);
+         auto* e = NamedEdit<TcxCurrencyEdit>(f);
          e->ActiveProperties()->SetDecimalPlaces(3);
          e->ActiveProperties()->SetMinValue(-5);
          e->ActiveProperties()->SetMaxValue(500);
@@ -53,7 +39,7 @@ std::vector<FormOrderCase> Cases() {
        }},
       {"date",
        [](TForm* f) {
-         auto* e = Named<TcxDateEdit>(f);
+         auto* e = NamedEdit<TcxDateEdit>(f);
          e->ActiveProperties()->SetSaveTime(true);
          e->ActiveProperties()->SetShowTime(true);
          e->SetDate(EncodeDate(2024, 2, 29) + EncodeTime(14, 30, 0, 0));
@@ -61,14 +47,14 @@ std::vector<FormOrderCase> Cases() {
        }},
       {"calc",
        [](TForm* f) {
-         auto* e = Named<TcxCalcEdit>(f);
+         auto* e = NamedEdit<TcxCalcEdit>(f);
          e->ActiveProperties()->SetPrecision(4);
          e->SetValue(12.5);
          return e;
        }},
       {"image combo",
        [](TForm* f) {
-         auto* e = Named<TcxImageComboBox>(f);
+         auto* e = NamedEdit<TcxImageComboBox>(f);
          e->ActiveProperties()->Items()->Add(u"one \U0001F600", 1, -1);
          e->ActiveProperties()->Items()->Add(u"\u0435\u0308", 2, -1);
          e->ActiveProperties()->SetDefaultDescription(u"none");
@@ -77,7 +63,7 @@ std::vector<FormOrderCase> Cases() {
        }},
       {"mru",
        [](TForm* f) {
-         auto* e = Named<TcxMRUEdit>(f);
+         auto* e = NamedEdit<TcxMRUEdit>(f);
          for (auto* s : {u"c", u"b", u"a"}) e->ActiveProperties()->Items()->Add(s);
          e->ActiveProperties()->SetMaxItemCount(3);
          e->ActiveProperties()->SetShowEllipsis(false);
@@ -86,7 +72,7 @@ std::vector<FormOrderCase> Cases() {
        }},
       {"hyperlink",
        [](TForm* f) {
-         auto* e = Named<TcxHyperLinkEdit>(f);
+         auto* e = NamedEdit<TcxHyperLinkEdit>(f);
          e->ActiveProperties()->SetLinkColor(clRed);
          e->ActiveProperties()->SetSingleClick(true);
          e->SetText(u"www.\U0001F600.example");

@@ -9,6 +9,7 @@
 #include "cx/editors-ext/cxDateEdit.h"
 #include "cx/editors-ext/cxMRUEdit.h"
 #include "cx/editors/cxEditPopupWindow.h"
+#include "cx/editors/tests/cxPlacedEdit.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/rtl/DateTime.h"
@@ -21,18 +22,11 @@ struct PopupEditorCase {
   std::function<void()> changeInPopup;                  // what the user does inside the popup
 };
 
-TcxCustomDropDownEdit* Place(TcxCustomDropDownEdit* e, TForm* form) {
-  e->SetParent(form);
-  e->SetBounds(10, 10, 160, 24);
-  return e;
-}
-
 std::vector<PopupEditorCase> Cases() {
   return {
       {"date",
        [](TForm* f) {
-         auto* e = new TcxDateEdit(f);
-         Place(e, f);
+         auto* e = PlacedEdit<TcxDateEdit>(f);
          e->SetDate(EncodeDate(2024, 3, 15));
          return e;
        },
@@ -42,8 +36,7 @@ std::vector<PopupEditorCase> Cases() {
        }},
       {"mru",
        [](TForm* f) {
-         auto* e = new TcxMRUEdit(f);
-         Place(e, f);
+         auto* e = PlacedEdit<TcxMRUEdit>(f);
          e->ActiveProperties()->Items()->Add(u"first");
          e->ActiveProperties()->Items()->Add(u"second");
          e->SetEditValue(u"first");
@@ -52,8 +45,7 @@ std::vector<PopupEditorCase> Cases() {
        [] { SimulateKeyPress(VK_DOWN); }},
       {"blob memo",
        [](TForm* f) {
-         auto* e = new TcxBlobEdit(f);
-         Place(e, f);
+         auto* e = PlacedEdit<TcxBlobEdit>(f);
          e->ActiveProperties()->SetBlobEditKind(bekMemo);
          e->ActiveProperties()->SetAlwaysSaveData(false);
          e->SetEditValue(u"memo text");

@@ -9,6 +9,7 @@
 #include "cx/editors-ext/cxCurrencyEdit.h"
 #include "cx/editors-ext/cxDateEdit.h"
 #include "cx/editors-ext/cxTimeEdit.h"
+#include "cx/editors/tests/cxPlacedEdit.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 #include "platform/forms/Clipboard.h"
 #include "platform/rtl/DateTime.h"
@@ -23,40 +24,32 @@ struct ValueEditorCase {
   const char16_t* digit;                           // a character the editor accepts at its end
 };
 
-template <class T>
-T* Placed(TForm* f) {
-  auto* e = new T(f);
-  e->SetParent(f);
-  e->SetBounds(10, 10, 160, 24);
-  return e;
-}
-
 std::vector<ValueEditorCase> Cases() {
   return {
       {"time",
        [](TForm* f) {
-         auto* e = Placed<TcxTimeEdit>(f);
+         auto* e = PlacedEdit<TcxTimeEdit>(f);
          e->SetTime(EncodeTime(9, 15, 0, 0));
          return e;
        },
        u"1"},
       {"currency",
        [](TForm* f) {
-         auto* e = Placed<TcxCurrencyEdit>(f);
+         auto* e = PlacedEdit<TcxCurrencyEdit>(f);
          e->SetValue(12);
          return e;
        },
        u"3"},
       {"calc",
        [](TForm* f) {
-         auto* e = Placed<TcxCalcEdit>(f);
+         auto* e = PlacedEdit<TcxCalcEdit>(f);
          e->SetValue(12);
          return e;
        },
        u"3"},
       {"date",
        [](TForm* f) {
-         auto* e = Placed<TcxDateEdit>(f);
+         auto* e = PlacedEdit<TcxDateEdit>(f);
          e->SetDate(EncodeDate(2024, 3, 15));
          return e;
        },

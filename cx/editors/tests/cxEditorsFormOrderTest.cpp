@@ -15,25 +15,11 @@
 
 namespace cx_editors_form_order_test {
 
-struct FormOrderCase {
-  const char* editor;
-  std::function<TcxCustomTextEdit*(TForm*)> make;  // a named "Edit" with values of its own
-};
-
-template <class T>
-T* Named(TForm* f) {
-  auto* e = new T(f);
-  e->SetParent(f);
-  e->SetName(u"Edit");
-  e->SetBounds(10, 10, 180, 60);
-  return e;
-}
-
 std::vector<FormOrderCase> Cases() {
   return {
       {"text",
        [](TForm* f) {
-         auto* e = Named<TcxTextEdit>(f);
+         auto* e = NamedEdit<TcxTextEdit>(f, 60);
          e->ActiveProperties()->SetHorzAlignment(taRightJustify);
          e->ActiveProperties()->SetCharCase(ecUpperCase);
          e->ActiveProperties()->SetMaxLength(12);
@@ -44,7 +30,7 @@ std::vector<FormOrderCase> Cases() {
        }},
       {"spin",
        [](TForm* f) {
-         auto* e = Named<TcxSpinEdit>(f);
+         auto* e = NamedEdit<TcxSpinEdit>(f, 60);
          e->ActiveProperties()->SetValueType(vtFloat);
          e->ActiveProperties()->SetMinValue(10);
          e->ActiveProperties()->SetMaxValue(100);
@@ -54,7 +40,7 @@ std::vector<FormOrderCase> Cases() {
        }},
       {"combo",
        [](TForm* f) {
-         auto* e = Named<TcxComboBox>(f);
+         auto* e = NamedEdit<TcxComboBox>(f, 60);
          for (auto* s : {u"one", u"two", u"\U0001F600"}) e->ActiveProperties()->Items()->Add(s);
          e->ActiveProperties()->SetDropDownListStyle(lsFixedList);
          e->ActiveProperties()->SetDropDownRows(2);
@@ -63,14 +49,14 @@ std::vector<FormOrderCase> Cases() {
        }},
       {"mask",
        [](TForm* f) {
-         auto* e = Named<TcxMaskEdit>(f);
+         auto* e = NamedEdit<TcxMaskEdit>(f, 60);
          e->ActiveProperties()->SetEditMask(u"!(999)000;1;_");
          e->SetText(u"(123)456");
          return e;
        }},
       {"regexpr mask",
        [](TForm* f) {
-         auto* e = Named<TcxMaskEdit>(f);
+         auto* e = NamedEdit<TcxMaskEdit>(f, 60);
          e->ActiveProperties()->SetMaskKind(emkRegExpr);
          e->ActiveProperties()->SetEditMask(u"\\d+");
          e->SetText(u"123");
@@ -78,7 +64,7 @@ std::vector<FormOrderCase> Cases() {
        }},
       {"memo",
        [](TForm* f) {
-         auto* e = Named<TcxMemo>(f);
+         auto* e = NamedEdit<TcxMemo>(f, 60);
          e->ActiveProperties()->SetScrollBars(ssVertical);
          e->ActiveProperties()->SetWantTabs(true);
          e->ActiveProperties()->SetWordWrap(false);

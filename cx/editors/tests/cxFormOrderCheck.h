@@ -9,8 +9,22 @@
 
 #include "cx/editors/cxTextEdit.h"
 #include "cx/editors/tests/FormTextEdits.h"
+#include "cx/editors/tests/cxPlacedEdit.h"
 #include "platform/classes/testing/FormText.h"
 #include "platform/forms/Forms.h"
+
+// One editor to check: AMake places an edit named "Edit" (NamedEdit) with values of its own.
+struct FormOrderCase {
+  const char* editor;
+  std::function<TcxCustomTextEdit*(TForm*)> make;
+};
+
+template <class T>
+T* NamedEdit(TForm* AForm, int AHeight = 24) {
+  T* e = PlacedEdit<T>(AForm, AHeight);
+  e->SetName(u"Edit");
+  return e;
+}
 
 // AMake places an edit named "Edit" on the form with values of its own. A text read from lines
 // (a memo's) may end with a line break the original text lacked; its value is then that text.
