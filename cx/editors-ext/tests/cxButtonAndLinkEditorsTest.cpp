@@ -7,6 +7,7 @@
 #include "cx/editors-ext/cxHyperLinkEdit.h"
 #include "cx/editors/cxEditViewInfo.h"
 #include "cx/editors/tests/FormTextEdits.h"
+#include "cx/editors/tests/cxPlacedEdit.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 #include "platform/classes/testing/FormText.h"
 
@@ -59,10 +60,7 @@ TEST_F(ButtonAndLinkEditors, ClickKeyClicksTheDefaultButtonAndNotTheOthers) {
   second->SetDefault(true);
   std::vector<int> clicked;
   edit->ActiveProperties()->OnButtonClick = [&](TObject*, int index) { clicked.push_back(index); };
-  form->Show();
-  Pump();
-  edit->SetFocus();
-  Pump();
+  ShowFocused(form, edit);
   Key(VK_RETURN, kCtrl);
   EXPECT_EQ(clicked, std::vector<int>{1});
   // A click on the first button with the mouse gives its own index.
@@ -83,10 +81,7 @@ TEST_F(ButtonAndLinkEditors, LinkColourSetAfterShowDrawsAsWhenSetBefore) {
   auto* focus = Add<TcxButtonEdit>(form, 10, 100, 200, 24);
   for (auto* e : {before, after}) e->SetText(u"www.example.org");
   before->ActiveProperties()->SetLinkColor(clRed);
-  form->Show();
-  Pump();
-  focus->SetFocus();
-  Pump();
+  ShowFocused(form, focus);
   const RECT r{0, 0, 200, 24};
   ASSERT_NE(ScreenPixels(before, r), ScreenPixels(after, r));
   after->ActiveProperties()->SetLinkColor(clRed);
@@ -99,10 +94,7 @@ TEST_F(ButtonAndLinkEditors, LinkStartedByItsKeyWithAnEmojiTextGetsTheWholeText)
   auto* link = Add<TcxHyperLinkEdit>(form, 10, 10, 200, 24);
   std::vector<String> started;
   link->ActiveProperties()->OnStartClick = [&](TObject*) { started.push_back(link->Text()); };
-  form->Show();
-  Pump();
-  link->SetFocus();
-  Pump();
+  ShowFocused(form, link);
   SimulateText(u"\U0001F600.example");
   Pump();
   Key(VK_RETURN, kCtrl);

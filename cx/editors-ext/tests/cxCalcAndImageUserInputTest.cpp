@@ -5,6 +5,7 @@
 #include "cx/editors-ext/cxCalc.h"
 #include "cx/editors-ext/cxImage.h"
 #include "cx/editors/cxEditPopupWindow.h"
+#include "cx/editors/tests/cxPlacedEdit.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 #include "platform/forms/Clipboard.h"
 #include "platform/forms/Graphic.h"
@@ -19,10 +20,7 @@ class CalcAndImageUserInput : public CxControlsTest {};
 TEST_F(CalcAndImageUserInput, CalculatorOpenedByF4ComputesTypedSumAndEnterTakesIt) {
   auto* form = MakeForm();
   auto* calc = Add<TcxCalcEdit>(form, 10, 10, 160, 24);
-  form->Show();
-  Pump();
-  calc->SetFocus();
-  Pump();
+  ShowFocused(form, calc);
   Key(VK_F4);
   ASSERT_TRUE(calc->PopupWindow() && IsWindowVisible(calc->PopupWindow()->Handle()));
   SimulateText(u"12+30");
@@ -44,10 +42,7 @@ TEST_F(CalcAndImageUserInput, ReadOnlyImageRefusesClipboardAndErasingKeys) {
     bitmap.SetSize(16, 8);
     image->Picture()->Assign(&bitmap);
     if (!afterShow) image->ActiveProperties()->SetReadOnly(true);
-    form->Show();
-    Pump();
-    image->SetFocus();
-    Pump();
+    ShowFocused(form, image);
     ASSERT_TRUE(image->Focused());
     if (afterShow) image->ActiveProperties()->SetReadOnly(true);
     TBitmap other;

@@ -6,6 +6,7 @@
 #include "cx/editors-ext/cxImageComboBox.h"
 #include "cx/editors-ext/cxMRUEdit.h"
 #include "cx/editors/tests/TypedCharsCheck.h"
+#include "cx/editors/tests/cxPlacedEdit.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 #include "platform/forms/StdCtrls.h"
 
@@ -26,10 +27,7 @@ class ListEditorsTypedText : public CxControlsTest {
     mru->ActiveProperties()->Items()->Add(u"x");
     mru->ActiveProperties()->Items()->Add(u"y");
     Add<TEdit>(form, 10, 100, 100, 22);  // where Tab goes
-    form->Show();
-    Pump();
-    mru->SetFocus();
-    Pump();
+    ShowFocused(form, mru);
     return mru;
   }
 };
@@ -92,10 +90,7 @@ TEST_F(ListEditorsTypedText, ImageComboBoxTypedSearchTakesEmojiAndCombiningMarkW
   combo->ActiveProperties()->Items()->Add(u"\U0001F600 smile", 1, -1);
   combo->ActiveProperties()->Items()->Add(u"\U0001F601 grin", 2, -1);
   combo->ActiveProperties()->Items()->Add(u"\u0435\u0308\u0436", 3, -1);
-  form->Show();
-  Pump();
-  combo->SetFocus();
-  Pump();
+  ShowFocused(form, combo);
   SimulateText(u"\U0001F601");
   Pump();
   EXPECT_EQ(combo->EditValue(), Variant(2));

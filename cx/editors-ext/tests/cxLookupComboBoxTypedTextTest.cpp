@@ -7,6 +7,7 @@
 #include "cx/editors-ext/tests/cxLookupGridFixture.h"
 #include "cx/editors/cxEditPopupWindow.h"
 #include "cx/editors/tests/TypedCharsCheck.h"
+#include "cx/editors/tests/cxPlacedEdit.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 #include "platform/forms/StdCtrls.h"
 
@@ -28,10 +29,7 @@ class LookupComboBoxTypedText : public CxControlsTest {
     combo_->ActiveProperties()->SetListSource(tables_.categorySource);
     combo_->ActiveProperties()->SetKeyFieldNames(u"KATID");
     combo_->ActiveProperties()->SetListFieldNames(u"NAME");
-    form_->Show();
-    Pump();
-    combo_->SetFocus();
-    Pump();
+    ShowFocused(form_, combo_);
   }
   bool PopupShown() const {
     return combo_->PopupWindow() && combo_->PopupWindow()->HandleAllocated() &&

@@ -71,10 +71,7 @@ TEST_F(PopupEditorsEnding, EndingsThatDoNotAcceptKeepTheValue) {
       auto* other = Add<TEdit>(form, 280, 10, 100, 22);  // beside the edit, clear of its popup
       auto* edit = c.make(form);
       const Variant before = edit->EditValue();
-      form->Show();
-      Pump();
-      edit->SetFocus();
-      Pump();
+      ShowFocused(form, edit);
       Key(VK_F4);
       ASSERT_TRUE(Shown(edit));
       c.changeInPopup();
@@ -99,10 +96,7 @@ TEST_F(PopupEditorsEnding, OwnerFreedWithThePopupOpenLeavesNothingBehind) {
     SCOPED_TRACE(c.name);
     auto* form = MakeForm();
     auto* edit = c.make(form);
-    form->Show();
-    Pump();
-    edit->SetFocus();
-    Pump();
+    ShowFocused(form, edit);
     Key(VK_F4);
     ASSERT_TRUE(Shown(edit));
     c.changeInPopup();

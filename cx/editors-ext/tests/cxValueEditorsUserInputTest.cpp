@@ -64,10 +64,7 @@ TEST_F(ValueEditorsUserInput, EmojiAndCombiningMarkTypedAreRefusedWhole) {
     SCOPED_TRACE(c.name);
     auto* form = MakeForm();
     auto* edit = c.make(form);
-    form->Show();
-    Pump();
-    edit->SetFocus();
-    Pump();
+    ShowFocused(form, edit);
     Key(VK_END);
     const String before = edit->Text();
     SimulateText(u"\U0001F600\u0308");

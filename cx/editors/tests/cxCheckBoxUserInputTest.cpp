@@ -5,6 +5,7 @@
 
 #include "cx/editors/cxCheckBox.h"
 #include "cx/editors/tests/FormTextEdits.h"
+#include "cx/editors/tests/cxPlacedEdit.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 #include "platform/classes/testing/FormText.h"
 
@@ -67,10 +68,7 @@ TEST_F(CheckBoxUserInput, CaptionAndColourSetAfterShowDrawAsWhenSetBefore) {
   before->Style()->SetColor(clYellow);
   after->ActiveProperties()->SetCaption(u"x");
   auto* focusHolder = Add<TcxCheckBox>(form, 10, 100, 150, 24);
-  form->Show();
-  Pump();
-  focusHolder->SetFocus();
-  Pump();
+  ShowFocused(form, focusHolder);
   const RECT r{0, 0, 150, 24};
   ASSERT_NE(ScreenPixels(before, r), ScreenPixels(after, r));
   after->ActiveProperties()->SetCaption(u"Shown text");
@@ -82,10 +80,7 @@ TEST_F(CheckBoxUserInput, CaptionAndColourSetAfterShowDrawAsWhenSetBefore) {
 TEST_F(CheckBoxUserInput, SpacePressCutByHidingTheFormDoesNotToggleLater) {
   auto* form = MakeForm();
   auto* box = Add<TcxCheckBox>(form, 10, 10, 150, 24);
-  form->Show();
-  Pump();
-  box->SetFocus();
-  Pump();
+  ShowFocused(form, box);
   SimulateKeyDown(VK_SPACE);
   Pump();
   ASSERT_TRUE(box->IsSpacePressed());
@@ -95,10 +90,7 @@ TEST_F(CheckBoxUserInput, SpacePressCutByHidingTheFormDoesNotToggleLater) {
   Pump();
   EXPECT_FALSE(box->IsSpacePressed());
   EXPECT_EQ(box->State(), cbsUnchecked);
-  form->Show();
-  Pump();
-  box->SetFocus();
-  Pump();
+  ShowFocused(form, box);
   Key(VK_SPACE);
   EXPECT_EQ(box->State(), cbsChecked);
 }

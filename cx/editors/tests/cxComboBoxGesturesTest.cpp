@@ -4,6 +4,7 @@
 
 #include "cx/editors/cxComboBox.h"
 #include "cx/editors/cxEditPopupWindow.h"
+#include "cx/editors/tests/cxPlacedEdit.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 
 namespace cx_combo_box_gestures_test {
@@ -17,10 +18,7 @@ class ComboBoxGestures : public CxControlsTest {
     auto* combo = Add<TcxComboBox>(form, 10, 10, 150, 24);
     combo->ActiveProperties()->SetDropDownListStyle(style);
     for (auto* s : items) combo->ActiveProperties()->Items()->Add(s);
-    form->Show();
-    Pump();
-    combo->SetFocus();
-    Pump();
+    ShowFocused(form, combo);
     return combo;
   }
   static bool PopupShown(TcxComboBox* c) {
@@ -60,10 +58,7 @@ TEST_F(ComboBoxGestures, ListEndedEachWayTakesTheHighlightedItemOnlyWhenAccepted
     EXPECT_EQ(combo->Text(), accepts ? u"three" : u"one");
     if (ending == Ending::OwnerHidden) {
       // Shown again, the combo box opens as before.
-      form->Show();
-      Pump();
-      combo->SetFocus();
-      Pump();
+      ShowFocused(form, combo);
       Key(VK_F4);
       EXPECT_TRUE(PopupShown(combo));
       Key(VK_ESCAPE);

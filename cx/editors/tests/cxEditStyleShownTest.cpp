@@ -7,6 +7,7 @@
 #include "cx/editors/cxEditPopupWindow.h"
 #include "cx/editors/cxEditStyle.h"
 #include "cx/editors/cxTextEdit.h"
+#include "cx/editors/tests/cxPlacedEdit.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 
 namespace cx_edit_style_shown_test {
@@ -22,10 +23,7 @@ TEST_F(EditStyleShown, ControllerColourChangedAfterShowRepaintsEditsThatDoNotSet
   inherits->Style()->SetStyleController(controller);
   local->Style()->SetStyleController(controller);
   local->Style()->SetColor(clAqua);
-  form->Show();
-  Pump();
-  focus->SetFocus();
-  Pump();
+  ShowFocused(form, focus);
   controller->Style()->SetColor(clYellow);
   Pump();
   EXPECT_EQ(ScreenPixel(inherits, 5, 12), clYellow);
@@ -51,10 +49,7 @@ TEST_F(EditStyleShown, PopupSizingCutByEscLeavesTheRememberedSizeAsItWas) {
   auto* combo = Add<TcxComboBox>(form, 10, 10, 150, 24);
   for (int i = 0; i < 20; ++i) combo->ActiveProperties()->Items()->Add(u"item " + IntToStr(i));
   combo->ActiveProperties()->SetDropDownSizeable(true);
-  form->Show();
-  Pump();
-  combo->SetFocus();
-  Pump();
+  ShowFocused(form, combo);
   Key(VK_F4);
   auto* popup = combo->PopupWindow();
   ASSERT_TRUE(popup && IsWindowVisible(popup->Handle()));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cx/editors/cxMaskEdit.h"
+#include "cx/editors/tests/cxPlacedEdit.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 #include "platform/forms/Clipboard.h"
 
@@ -17,10 +18,7 @@ class MaskEditUserInput : public CxControlsTest {
     auto* edit = Add<TcxMaskEdit>(form, 10, 10, 200, 24);
     edit->ActiveProperties()->SetMaskKind(kind);
     edit->ActiveProperties()->SetEditMask(mask);
-    form->Show();
-    Pump();
-    edit->SetFocus();
-    Pump();
+    ShowFocused(form, edit);
     return edit;
   }
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cx/editors/cxMemo.h"
+#include "cx/editors/tests/cxPlacedEdit.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 #include "platform/forms/Clipboard.h"
 
@@ -16,10 +17,7 @@ class MemoUserInput : public CxControlsTest {
     form_ = MakeForm();
     auto* memo = Add<TcxMemo>(form_, 10, 10, 200, 100);
     next_ = Add<TcxMemo>(form_, 10, 150, 200, 100);
-    form_->Show();
-    Pump();
-    memo->SetFocus();
-    Pump();
+    ShowFocused(form_, memo);
     return memo;
   }
   TForm* form_ = nullptr;

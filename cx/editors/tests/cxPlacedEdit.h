@@ -10,3 +10,11 @@ T* PlacedEdit(TForm* AForm, int AHeight = 24) {
   e->SetBounds(10, 10, 180, AHeight);
   return e;
 }
+
+// Shows AForm and gives AControl the focus, as a user clicking into it would find them.
+inline void ShowFocused(TForm* AForm, TWinControl* AControl) {
+  AForm->Show();
+  Application->ProcessMessages();
+  AControl->SetFocus();
+  Application->ProcessMessages();
+}

@@ -4,6 +4,7 @@
 
 #include "cx/editors/cxEditViewInfo.h"
 #include "cx/editors/cxSpinEdit.h"
+#include "cx/editors/tests/cxPlacedEdit.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 
 namespace cx_spin_edit_user_input_test {
@@ -64,10 +65,7 @@ TEST_F(SpinEditUserInput, ReadOnlyRefusesKeysWheelButtonsAndTyping) {
 TEST_F(SpinEditUserInput, EmojiAndCombiningMarkTypedIntoTheNumberAreDropped) {
   auto* form = MakeForm();
   auto* spin = Add<TcxSpinEdit>(form, 10, 10, 120, 24);
-  form->Show();
-  Pump();
-  spin->SetFocus();
-  Pump();
+  ShowFocused(form, spin);
   spin->SetText(String());
   SimulateText(u"1\U0001F600" u"2\u0308" u"3");
   Pump();
@@ -79,10 +77,7 @@ TEST_F(SpinEditUserInput, EmojiAndCombiningMarkTypedIntoTheNumberAreDropped) {
 TEST_F(SpinEditUserInput, ButtonHeldThenOwnerHiddenStopsTheRepeat) {
   auto* form = MakeForm();
   auto* spin = Add<TcxSpinEdit>(form, 10, 10, 120, 24);
-  form->Show();
-  Pump();
-  spin->SetFocus();
-  Pump();
+  ShowFocused(form, spin);
   const POINT p = ButtonCentre(spin, 0);
   Down(spin, p.x, p.y);
   Advance(450);

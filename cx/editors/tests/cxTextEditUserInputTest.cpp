@@ -5,6 +5,7 @@
 
 #include "cx/editors/cxTextEdit.h"
 #include "cx/editors/tests/TypedCharsCheck.h"
+#include "cx/editors/tests/cxPlacedEdit.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 #include "platform/forms/Clipboard.h"
 #include "platform/rtl/TextChars.h"
@@ -18,10 +19,7 @@ class TextEditUserInput : public CxControlsTest {
   TcxTextEdit* ShownEdit() {
     form_ = MakeForm();
     auto* edit = Add<TcxTextEdit>(form_, 10, 10, 200, 24);
-    form_->Show();
-    Pump();
-    edit->SetFocus();
-    Pump();
+    ShowFocused(form_, edit);
     return edit;
   }
   TForm* form_ = nullptr;
@@ -191,10 +189,7 @@ TEST_F(TextEditUserInput, ColourAndAlignmentSetAfterShowChangeThePixels) {
   for (auto* e : {before, after}) e->SetText(u"WWW");
   before->Style()->SetColor(clYellow);
   before->ActiveProperties()->SetHorzAlignment(taRightJustify);
-  form->Show();
-  Pump();
-  focusHolder->SetFocus();
-  Pump();
+  ShowFocused(form, focusHolder);
   const RECT r{0, 0, 200, 24};
   ASSERT_NE(ScreenPixels(before, r), ScreenPixels(after, r));
   after->Style()->SetColor(clYellow);
