@@ -457,6 +457,7 @@ class TcxDBDataController : public TcxCustomDataController {
   // Binds (creating it when missing) or, for empty names, frees an internal field of the controller.
   void BindInternalField(TcxDBDataField*& AField, const String& ANames);
   bool IsKeyNavigation();
+  int GetRecordIndexToEdit() override;
   void UpdateEditingRecord();
   // A detail in SQL mode re-queries its dataset with its own master's key before its focus moves.
   void RequeryDetailIfNeeded();

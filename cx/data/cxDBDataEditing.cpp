@@ -228,6 +228,18 @@ void TcxDBDataProvider::DeleteSelection() {
   }
 }
 
+// A record the filter hides has no row to focus, yet another control or code may still edit it in the
+// dataset; with smart refresh nothing reloads after that post, so the edit goes to the loaded record
+// holding the dataset's key, and the rows show the posted values.
+int TcxDBDataController::GetRecordIndexToEdit() {
+  int record = TcxCustomDataController::GetRecordIndexToEdit();
+  if (record != NoRecordIndex || !DBProvider()->IsSmartRefresh()) return record;
+  TDataSet* dataSet = GetDataSet();
+  if (!dataSet || dataSet->State() != dsEdit) return record;
+  int found = FindRecordIndexByKey(GetDataSetKeyValues());
+  return found >= 0 ? found : NoRecordIndex;
+}
+
 void TcxDBDataController::UpdateEditingRecord() {
   TcxDBDataProvider* provider = DBProvider();
   int record = provider->EditingRecordIndex();

@@ -140,6 +140,11 @@ void TcxCustomImageComboBox::SynchronizeDisplayValue() {
   if (self) RefreshImage();
 }
 
+void TcxCustomImageComboBox::PropertiesChanged(TObject* Sender) {
+  inherited::PropertiesChanged(Sender);
+  if (!IsDestroying() && !IsLoading() && Properties() && !Focused()) SynchronizeDisplayValue();
+}
+
 void TcxCustomImageComboBox::RefreshImage() {
   if (!HandleAllocated()) return;
   CalculateViewInfoAtCursor();

@@ -232,6 +232,8 @@ class TcxCustomImageComboBox : public TcxCustomComboBox {
   void InitializeViewData(TcxCustomEditViewData* AViewData) override;
   void ChangeHandler(TObject* Sender) override;
   void SynchronizeDisplayValue() override;
+  // Items (or their descriptions) arriving after the value, as a form file may give them, show it.
+  void PropertiesChanged(TObject* Sender) override;
 
  private:
   void RefreshImage();

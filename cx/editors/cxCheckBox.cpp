@@ -139,6 +139,12 @@ void TcxCustomCheckBox::WMPressCutShort(TMessage& Message) {
   const auto taker = reinterpret_cast<HWND>(Message.LParam);
   const bool ownRelease = Message.Msg == WM_CAPTURECHANGED && (!taker || (HandleAllocated() && taker == Handle()));
   if (!ownRelease) mousePressed_ = false;
+  // A Space held when the focus goes (the form hidden, another control clicked) releases
+  // nowhere here: the check must not stay drawn pressed.
+  if (Message.Msg != WM_CAPTURECHANGED && spacePressed_) {
+    spacePressed_ = false;
+    RefreshCheck();
+  }
   inherited::Dispatch(Message);
 }
 

@@ -213,7 +213,8 @@ class TcxCustomCheckBox : public TcxCustomEdit {
   // The caption's accelerator focuses and toggles the check box.
   void CMDialogChar(TWMKey& Message);
   void WMLButtonUp(TMessage& Message);
-  // The mouse taken by another window, cancel mode or the focus gone: the press toggles nothing.
+  // The mouse taken by another window, cancel mode or the focus gone: the press toggles nothing;
+  // a Space held is let go with the focus.
   void WMPressCutShort(TMessage& Message);
 
   bool spacePressed_ = false;

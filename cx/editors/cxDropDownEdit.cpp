@@ -253,6 +253,10 @@ void TcxCustomDropDownEdit::CloseUp(bool AAccept) {
   if (!HasPopupWindow()) return;
   // The accepted item's handlers (OnChange, OnClick) may free the edit: it then closes nothing.
   const TWeakComponent<TcxCustomDropDownEdit> self(this);
+  // Every way of accepting (a click in the list, Enter, F4, Alt+Up) is an edit: a refused one
+  // (read-only, OnEditing) closes without taking the item.
+  if (AAccept && !DoEditing()) AAccept = false;
+  if (!self) return;
   if (AAccept) {
     if (IcxTextEditLookupData* lookup = ILookupData()) {
       const Variant key = CurrentLookupKey();

@@ -18,7 +18,7 @@ void TcxCustomDropDownEdit::DoEditKeyDown(WORD& Key, TShiftState Shift) {
   // Closing fires the edit's handlers, which may free it: the key then goes no further.
   const TWeakComponent<TcxCustomDropDownEdit> self(this);
   if ((Key == VK_RETURN || Key == VK_ESCAPE) && !alt && HasPopupWindow()) {
-    CloseUp(Key == VK_RETURN && DoEditing());
+    CloseUp(Key == VK_RETURN);
     if (!self) {
       Key = 0;
       return;

@@ -237,6 +237,8 @@ class TcxCustomEdit : public TcxContainer, public IcxEditRepositoryItemListener 
   void PostDeferredError(const String& AText);
 
   bool Focused() override;
+  // An editor that takes tabs as text (a memo's WantTabs) keeps Tab from moving the focus.
+  bool HandlesTabKey() override { return GetActiveProperties()->AcceptsTabKey(); }
   void SetFocus() override;
   TcxContainerStyleClass GetStyleClass() override;
   TcxContainerViewInfoClass GetViewInfoClass() override;

@@ -131,6 +131,8 @@ class TcxCustomMaskEdit : public TcxCustomTextEdit, public IcxMaskEditModeEditor
 
  private:
   bool HandleMaskedKeyDown(WORD& Key, TShiftState Shift);
+  // The mode changes the text itself, past the inner edit: it must ask what the inner edit would.
+  bool InnerEditReadOnly() const { return InnerEdit() && InnerEdit()->GetReadOnly(); }
   // The inner edit moves its caret on clicks without telling the editor: the mode hears of it
   // before it handles the next key.
   void SyncModeWithCaret();

@@ -53,7 +53,9 @@ bool TcxCustomMaskEdit::HandleMaskedKeyDown(WORD& Key, TShiftState Shift) {
       break;
     }
     case VK_DELETE:
-      if (!shiftDown_) {
+      if (InnerEditReadOnly()) {
+        passes = false;
+      } else if (!shiftDown_) {
         passes = mode_->PressDelete();
       } else if (MaskSelLength() == 0) {
         // Shift+Delete stands for Backspace: when the mode lets it through it is performed as one,
@@ -102,6 +104,10 @@ void TcxCustomMaskEdit::DoEditKeyPress(Char& Key) {
   if (Key == 13 || internalKey_) return;
   if (Key == 3 || Key == 22 || Key == 24) {
     inherited::DoEditKeyPress(Key);
+    return;
+  }
+  if (InnerEditReadOnly()) {
+    Key = 0;
     return;
   }
   SyncModeWithCaret();

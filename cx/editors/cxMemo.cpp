@@ -133,6 +133,11 @@ void TcxCustomMemo::DoEditKeyDown(WORD& Key, TShiftState Shift) {
   }
 }
 
+void TcxCustomMemo::ReadState(TReader* Reader) {
+  inherited::ReadState(Reader);
+  if (Lines()->Count() > 0) SetEditValue(Text());
+}
+
 void TcxCustomMemo::PropertiesChanged(TObject* Sender) {
   if (InnerTextEdit() && Properties() && !IsDestroying()) {
     TcxCustomMemoProperties* properties = ActiveProperties();

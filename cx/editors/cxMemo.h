@@ -139,6 +139,8 @@ class TcxCustomMemo : public TcxCustomTextEdit {
   void MirrorScrollBars();
 
  protected:
+  // A memo read with Lines has their text as its value.
+  void ReadState(TReader* Reader) override;
   void WndProc(TMessage& Message) override;
 
  private:

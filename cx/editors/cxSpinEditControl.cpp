@@ -112,7 +112,9 @@ void TcxCustomSpinEdit::SetValue(const Variant& Value) {
     return;
   }
   Variant value = Value;
-  if (ActiveProperties()->IsEditValueValid(value, false)) SetEditValue(value);
+  // A form file may give the value before the value type and bounds it is checked against: it is
+  // taken as stored.
+  if (IsLoading() || ActiveProperties()->IsEditValueValid(value, false)) SetEditValue(value);
 }
 
 bool TcxCustomSpinEdit::DoIncrement(bool ADown) {
@@ -226,6 +228,8 @@ void TcxCustomSpinEdit::PropertiesChanged(TObject* Sender) {
   TcxCustomSpinEditProperties* properties = ActiveProperties();
   if (!DataBinding()->IsEditDesigning() && ModifiedAfterEnter() && properties->MaxValue() != properties->MinValue())
     FitValueToBounds();
+  // The shown text follows the settings it is written in (a value type read after the value).
+  if (!Focused()) SynchronizeDisplayValue();
 }
 
 void TcxCustomSpinEdit::FitValueToBounds() {

@@ -77,6 +77,7 @@ TRENVIK_MESSAGE_MAP(TcxControl) {
   M.On(WM_GETDLGCODE, &TcxControl::WMGetDlgCode);
   M.On(WM_NCCALCSIZE, &TcxControl::WMNCCalcSize);
   M.On(WM_CANCELMODE, &TcxControl::WMCancelMode);
+  M.On(WM_CAPTURECHANGED, &TcxControl::WMCaptureChanged);
   M.On(DXM_NCSIZECHANGED, &TcxControl::DXMNCSizeChanged);
   M.On(CM_COLORCHANGED, &TcxControl::CMColorChanged);
   M.On(CM_CURSORCHANGED, &TcxControl::CMCursorChanged);
@@ -257,6 +258,17 @@ void TcxControl::WMCancelMode(TMessage& Message) {
   inherited::Dispatch(Message);
   FinishDragAndDrop(false);
   ResetMouseCaptureObject();
+}
+
+// Another window took the mouse, or it was let go while the button is still held: the button's
+// release will not come here, so the drag ends not accepted and the cursor comes back. Our own
+// release on the button's way up is left to MouseUp, which drops.
+void TcxControl::WMCaptureChanged(TMessage& Message) {
+  inherited::Dispatch(Message);
+  const HWND taker = reinterpret_cast<HWND>(Message.LParam);
+  const bool ours = HandleAllocated() && taker == Handle();
+  if (dragAndDropState_ == dndDragging && !ours && (taker || GetKeyState(VK_LBUTTON) < 0))
+    FinishDragAndDrop(false);
 }
 
 void TcxControl::CMColorChanged(TMessage& Message) {

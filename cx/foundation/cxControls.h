@@ -295,6 +295,7 @@ class TcxControl : public TCustomControl, public TDockDragEvents {
   void WMGetDlgCode(TMessage& Message);
   void WMNCCalcSize(TMessage& Message);
   void WMCancelMode(TMessage& Message);
+  void WMCaptureChanged(TMessage& Message);
   void DXMNCSizeChanged(TMessage& Message);
   void CMColorChanged(TMessage& Message);
   void CMCursorChanged(TMessage& Message);

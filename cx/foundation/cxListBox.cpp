@@ -80,7 +80,8 @@ void TcxCustomInnerListBox::Notification(TComponent* AComponent, TOperation Oper
 void TcxCustomInnerListBox::UpdateScrollBar(TcxScrollBar* ABar, LONG AObject, int ANativeBar) {
   if (!ABar) return;
   bool visible = false;
-  if (Count() > 0 && Parent()) {
+  // The bars live on the parent: a hidden list box must not leave them drawn there.
+  if (Count() > 0 && Parent() && Visible()) {
     SCROLLBARINFO info;
     if (GetScrollBarInfo(Handle(), AObject, &info) && !(info.rgstate[0] & STATE_SYSTEM_INVISIBLE)) {
       visible = true;
@@ -150,6 +151,7 @@ void TcxCustomInnerListBox::WndProc(TMessage& Message) {
     case WM_MOUSEMOVE:
     case WM_MOUSEWHEEL:
     case CM_WININICHANGE:
+    case CM_VISIBLECHANGED:
       UpdateScrollBars();
       break;
     default:

@@ -52,6 +52,7 @@ TRENVIK_PUBLISHED(TcxScrollBar) {
 TRENVIK_MESSAGE_MAP(TcxScrollBar) {
   M.On(WM_ERASEBKGND, &TcxScrollBar::WMEraseBkgnd);
   M.On(WM_CANCELMODE, &TcxScrollBar::WMCancelMode);
+  M.On(WM_CAPTURECHANGED, &TcxScrollBar::WMCaptureChanged);
   M.On(CM_ENABLEDCHANGED, &TcxScrollBar::CMEnabledChanged);
   M.On(CM_VISIBLECHANGED, &TcxScrollBar::CMVisibleChanged);
   M.On(CM_SYSCOLORCHANGE, &TcxScrollBar::CMSysColorChange);
@@ -448,6 +449,13 @@ void TcxScrollBar::WMEraseBkgnd(TMessage& Message) { Message.Result = 1; }
 
 void TcxScrollBar::WMCancelMode(TMessage& Message) {
   CancelScroll();
+  inherited::Dispatch(Message);
+}
+
+// Another window took the mouse: the button's release will not come here, so the drag or the
+// auto-repeat ends now instead of following the mouse later with no button held.
+void TcxScrollBar::WMCaptureChanged(TMessage& Message) {
+  if (!HandleAllocated() || reinterpret_cast<HWND>(Message.LParam) != Handle()) CancelScroll();
   inherited::Dispatch(Message);
 }
 

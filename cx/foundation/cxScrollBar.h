@@ -106,6 +106,7 @@ class TcxScrollBar : public TCustomControl, public TDockDragEvents {
 
   void WMEraseBkgnd(TMessage& Message);
   void WMCancelMode(TMessage& Message);
+  void WMCaptureChanged(TMessage& Message);
   void CMEnabledChanged(TMessage& Message);
   void CMVisibleChanged(TMessage& Message);
   void CMSysColorChange(TMessage& Message);

@@ -1,6 +1,9 @@
 #include "cx/foundation/cxTextLayout.h"
 
 #include <algorithm>
+#include <string_view>
+
+#include "platform/rtl/TextChars.h"
 
 namespace {
 
@@ -73,7 +76,11 @@ void GetTextRow(HDC DC, const WCHAR*& AText, int& ALength, int AAvailableWidth, 
       break;
     }
     if (charBreak) {
-      if (taken > 1) ARow.TextLength = taken - 1;
+      // The overflowing character goes to the next row whole: a surrogate pair or a letter with its
+      // combining marks is never split; a row keeps at least its first character.
+      const std::u16string_view rest(AText, static_cast<size_t>(ALength));
+      const int end = CharStartAtOrBefore(rest, taken - 1);
+      ARow.TextLength = end > 0 ? end : NextCharStart(rest, 0);
       break;
     }
     // A long word stays on one row.

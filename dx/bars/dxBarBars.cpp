@@ -108,6 +108,9 @@ void TdxBar::SetCaption(const String& Value) {
   TdxBarManager* manager = BarManager();
   if (manager && manager->BarByCaption(Value)) return;
   caption_ = Value;
+  // A floating bar shows its caption in its frame.
+  if (TdxBarControl* control = Control(); control && control->HandleAllocated())
+    RedrawWindow(control->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
   if (name_.empty() && manager && !manager->IsLoading()) {
     String name = Value;
     for (int n = 1; manager->BarByName(name); ++n) name = Value + IntToStr(n);

@@ -75,6 +75,9 @@ void TdxBarButtonControl::CloseUp() {
 void TdxBarButtonControl::DropDown(bool ByMouse) {
   TdxBarButton* button = Button();
   if (droppedDown_ || !IsEnabled() || !button || !button->DropDownEnabled() || !button->DropDownMenu()) return;
+  // A menu already shown (from another link of the button, or the very menu that holds this
+  // control) is not shown again, and this control does not take it over.
+  if (button->DropDownMenu()->MenuControl()) return;
   droppedDown_ = true;
   ControlActivate(true);
   Repaint();

@@ -330,6 +330,8 @@ void TCustomdxBarControl::WMLButtonUp(TMessage& Message) {
 }
 
 void TCustomdxBarControl::WMMouseLeave(TMessage&) {
+  // Coming back is a move, even to the very point the mouse left from.
+  lastMousePos_ = POINT{-1, -1};
   // An active window, and a button whose drop-down is open, keep their selection.
   if (IsCustomizing() || active_ || (selectedControl_ && selectedControl_->KeepsSelection())) return;
   HotSelect(nullptr);

@@ -76,7 +76,13 @@ void TdxBarManager::FloatingBarsFollowForm(UINT Msg, WPARAM WParam, LPARAM LPara
       SetSelectedItem(nullptr);
       return;
     case WM_WINDOWPOSCHANGING:
-      if (reinterpret_cast<const WINDOWPOS*>(LParam)->flags & SWP_HIDEWINDOW) UpdateFloatingBars(false, true, nullptr);
+      if (reinterpret_cast<const WINDOWPOS*>(LParam)->flags & SWP_HIDEWINDOW) {
+        UpdateFloatingBars(false, true, nullptr);
+        // The mouse is over none of the form's bars any more: their hot items and hint go.
+        for (int i = 0; i < bars_->Count(); ++i)
+          if (TdxBarControl* bar = bars_->Items(i)->Control(); bar && bar->HandleAllocated() && bar->SelectedControl())
+            SendMessage(bar->Handle(), WM_MOUSELEAVE, 0, 0);
+      }
       return;
     default:
       return;

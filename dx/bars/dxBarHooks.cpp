@@ -10,6 +10,7 @@
 #include "dx/bars/dxBarKeyboard.h"
 #include "dx/bars/dxBarManager.h"
 #include "dx/bars/dxBarPopupMenuLinks.h"
+#include "dx/bars/dxBarQuickCustomizing.h"
 #include "dx/bars/dxBarSubMenuControl.h"
 #include "dx/bars/dxBarToolbarControl.h"
 #include "platform/forms/Forms.h"
@@ -321,6 +322,28 @@ bool CloseMenusForClick(WPARAM Message, const MOUSEHOOKSTRUCT& Info) {
   return closedAny && fromElsewhere && IsBarWindow(Info.hwnd);
 }
 
+// The quick-customizing window, while it tracks no menu, closes on a button pressed or released
+// anywhere but on itself or (not by a right press) on the mark of the toolbar it came from, whose
+// own click then decides.
+void CloseQuickControlForClick(WPARAM Message, const MOUSEHOOKSTRUCT& Info) {
+  TdxBarQuickControl* quick = OpenQuickControl();
+  if (!quick || ActiveBarControl() || !quick->HandleAllocated()) return;
+  const bool button = (Message >= WM_LBUTTONDOWN && Message <= WM_MOUSEWHEEL) ||
+                      (Message >= WM_NCLBUTTONDOWN && Message <= WM_NCMBUTTONDBLCLK);
+  if (!button) return;
+  if (Info.hwnd && (Info.hwnd == quick->Handle() || IsChild(quick->Handle(), Info.hwnd))) return;
+  TdxBarControl* toolbar = quick->BarControl();
+  const bool alive = IsBarControlAlive(toolbar) && toolbar->HandleAllocated();
+  if (alive && Info.hwnd == toolbar->Handle() && Message != WM_RBUTTONDOWN && Message != WM_NCRBUTTONDOWN) {
+    RECT mark = toolbar->GetMarkRect();
+    if (PtInRect(&mark, toolbar->ScreenToClient(Info.pt))) return;
+  }
+  if (alive)
+    toolbar->SetMarkState(0);
+  else
+    quick->Close();
+}
+
 LRESULT BarMouseHook(int Code, WPARAM WParam, LPARAM LParam) {
   TBarHooks& hooks = BarHooks();
   bool discard = false;
@@ -336,6 +359,10 @@ LRESULT BarMouseHook(int Code, WPARAM WParam, LPARAM LParam) {
       discard = true;
     else
       discard = CloseMenusForClick(WParam, info);
+  }
+  if (Code >= 0 && !hooks.mouseHookBusy) {
+    TValueScope busy(hooks.mouseHookBusy, true);
+    CloseQuickControlForClick(WParam, *reinterpret_cast<const MOUSEHOOKSTRUCT*>(LParam));
   }
   if (Code >= 0 && !discard && (WParam == WM_RBUTTONUP || WParam == WM_NCRBUTTONUP)) {
     const auto* info = reinterpret_cast<const MOUSEHOOKSTRUCT*>(LParam);

@@ -267,6 +267,9 @@ void TdxBarItemLink::SetVisible(bool Value) {
     else
       owner->MoveInRecency(this, static_cast<int>(owner->recencyList_.size()) - 1);
     owner->RebuildLists();
+    // A shown bar window lays itself out again: the link's control comes or goes with it.
+    LookChanged();
+    return;
   }
   Changed();
 }

@@ -634,7 +634,13 @@ void TdxBarManager::SetFlatCloseButton(bool Value) {
 }
 
 TdxBarManagerList::~TdxBarManagerList() {
-  while (!managers_.empty()) delete managers_.back();
+  // Each manager leaves the list before it is freed: while the process-wide list itself is being
+  // freed a dying manager can no longer find it to remove itself.
+  while (!managers_.empty()) {
+    TdxBarManager* manager = managers_.back();
+    managers_.pop_back();
+    delete manager;
+  }
 }
 
 TdxBarManager* TdxBarManagerList::Items(int Index) const {

@@ -1,6 +1,4 @@
 // The grid's record loading and the sync between its focused node and the dataset's current record.
-#include <algorithm>
-
 #include "dx/dbgrid/dxDBGrid.h"
 #include "dx/dbgrid/dxDBTLInternal.h"
 #include "dx/treelist/dxTLRoutines.h"
@@ -98,6 +96,7 @@ void TCustomdxDBGrid::LoadAllRecords() {
   const bool grouped = GroupCount() > 0;
   if (nodeFilterActive_) PrepareFilterCriteria();
   int index = 0;
+  int shown = 0;  // the records the filter lets through
   // Read straight from the store, the cursor stays where it was: it is put back there below anyway.
   if (bookmark.empty() || !LoadStoredRecords(*ds, index)) {
     TGroupPathHint hint;
@@ -107,6 +106,7 @@ void TCustomdxDBGrid::LoadAllRecords() {
       FillNodeValues(node);
       node->RecordIndex = index++;
       if (!AcceptNodeByFilter(node)) continue;
+      ++shown;
       DoRefreshNodeData(node);
       RestoreSelection(node);
       AccumulateFooter();
@@ -117,7 +117,8 @@ void TCustomdxDBGrid::LoadAllRecords() {
   ApplySorting();
   if (!TopVisibleNode()) FocusFirstRoot();
   FinishGroupSummaries();
-  FinishFooter(recordCount_);
+  // The footer counts and averages what the filter shows, as a refilter counts it.
+  FinishFooter(nodeFilterActive_ ? shown : recordCount_);
   if (!bookmark.empty() && ds->BookmarkValid(bookmark)) ds->GotoBookmark(bookmark);
   if (wasBof && !ds->Bof()) ds->Prior();
   if (wasEof && !ds->Eof()) ds->Next();

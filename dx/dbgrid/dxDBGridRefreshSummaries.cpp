@@ -104,7 +104,8 @@ void TCustomdxDBGrid::RecountFooter(const std::vector<TdxTreeListNode*>& Records
   if (!any) return;
   BindColumnFields();
   for (TdxTreeListNode* record : Records) AccumulateFooterFromNode(GridNode(record));
-  FinishFooter(recordCount_);
+  // Counted and averaged over the records taken: under a filter, those it shows.
+  FinishFooter(static_cast<int>(Records.size()));
 }
 
 void TCustomdxDBGrid::SortGroupsBySummary() {

@@ -6,6 +6,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/TextChars.h"
 
 TdxTreeListNode* TCustomdxDBTreeListControl::GetSelectedNode(int Index) const {
   if (Index < 0 || Index >= static_cast<int>(selection_.size())) return nullptr;
@@ -119,7 +120,8 @@ void TCustomdxDBTreeListControl::ClearSelection() {
 }
 
 bool TCustomdxDBTreeListControl::MatchesSearch(TField* Field, const String& Text) const {
-  return AnsiUpperCase(Field->DisplayText().substr(0, Text.size())) == AnsiUpperCase(Text);
+  // Whole characters: a letter with a combining mark is not found by the letter alone.
+  return StartsWithTextLength(Text, Field->DisplayText()) >= 0;
 }
 
 bool TCustomdxDBTreeListControl::FindNodeByText(int ColumnIndex, const String& Text, int Direction,

@@ -123,7 +123,22 @@ void WriteAnsiValue(TFilterWriter& Out, const AnsiString& Text) {
   }
 }
 
-String ReadString(TFilterReader& In) { return AnsiToString(In.Ansi(In.Int32())); }
+// A condition's texts are 8-bit. One the code page cannot hold (an emoji, a combining mark) is
+// written as UTF-8 behind its byte order mark, which no 8-bit text of a stored filter begins with:
+// nothing of it is lost, and what the code page holds is written as it always was.
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+AnsiString StoredText(const String& Text) {
+  AnsiString ansi = StringToAnsi(Text);
+  if (AnsiToString(ansi) == Text) return ansi;
+  return AnsiString(kUtf8Mark) + StringToUtf8(Text);
+}
+
+String ReadString(TFilterReader& In) {
+  const AnsiString bytes = In.Ansi(In.Int32());
+  if (bytes.starts_with(kUtf8Mark)) return Utf8ToString(std::string_view(bytes).substr(kUtf8Mark.size()));
+  return AnsiToString(bytes);
+}
 
 void ReadChildren(TFilterReader& In, TStream* Stream, TdxCriteriaItemList* Group, int Depth) {
   if (Depth > kMaxFilterDepth) FilterReadError();
@@ -279,8 +294,8 @@ void TdxCriteriaItem::SaveToStream(TStream* Stream) const {
   TFilterWriter out(Stream);
   out.Byte1(0);
   out.Byte1(IsNot() ? 1 : 0);
-  out.Ansi(StringToAnsi(DisplayText));
-  out.Ansi(StringToAnsi(ColumnName));
+  out.Ansi(StoredText(DisplayText));
+  out.Ansi(StoredText(ColumnName));
   out.Byte1(Operator);
   WriteFilterVariant(Stream, Value);
 }

@@ -185,6 +185,7 @@ TRENVIK_MESSAGE_MAP(TdxInplaceCheckEdit) {
   M.On(WM_GETDLGCODE, &TdxInplaceCheckEdit::WMGetDlgCode);
   M.On(WM_CANCELMODE, &TdxInplaceCheckEdit::WMCancelMode);
   M.On(CM_CANCELMODE, &TdxInplaceCheckEdit::WMCancelMode);
+  M.On(WM_CAPTURECHANGED, &TdxInplaceCheckEdit::WMCaptureChanged);
   M.On(CM_DIALOGCHAR, &TdxInplaceCheckEdit::CMDialogChar);
   M.On(CM_TEXTCHANGED, &TdxInplaceCheckEdit::CMTextChanged);
 }
@@ -402,6 +403,15 @@ void TdxInplaceCheckEdit::EndTracking() {
 
 void TdxInplaceCheckEdit::WMCancelMode(TMessage& Message) {
   if (tracking_) EndTracking();
+  inherited::Dispatch(Message);
+}
+
+void TdxInplaceCheckEdit::WMCaptureChanged(TMessage& Message) {
+  // The mouse was taken away while the box was held: the press is over, and nothing toggles.
+  if (tracking_ && reinterpret_cast<HWND>(Message.LParam) != Handle()) {
+    tracking_ = false;
+    SetPushed(false);
+  }
   inherited::Dispatch(Message);
 }
 

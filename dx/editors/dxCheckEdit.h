@@ -113,6 +113,7 @@ class TdxInplaceCheckEdit : public TdxInplaceEdit {
  private:
   void WMGetDlgCode(TMessage& Message);
   void WMCancelMode(TMessage& Message);
+  void WMCaptureChanged(TMessage& Message);
   void CMDialogChar(TWMKey& Message);
   void CMTextChanged(TMessage& Message);
   void SetPushed(bool Value);

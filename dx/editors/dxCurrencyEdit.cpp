@@ -169,6 +169,7 @@ bool TdxInplaceCurrencyEdit::IsValidValueChar(Char Key) {
 }
 
 void TdxInplaceCurrencyEdit::KeyPress(Char& Key) {
+  if (RefuseSurrogateHalf(Key)) return;
   const TFormatSettings& fs = FormatSettings();
   const bool thousands = UseThousandSeparator && Key == fs.ThousandSeparator;
   if (!thousands && (Key == u',' || Key == u'.')) Key = fs.DecimalSeparator;

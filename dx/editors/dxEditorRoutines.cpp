@@ -8,6 +8,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/TextChars.h"
 #include "platform/win/Windows.h"
 
 namespace {
@@ -69,4 +70,11 @@ void FinalizeEditorRoutinesModule() {
   FinalizeDefaultCheckEditStyleController();
   g_dateKeywords.fill(String());
   if (Screen) Screen->SetCursors(crdxHandPoint, nullptr);
+}
+
+bool RefuseSurrogateHalf(Char& Key) {
+  if (!IsPairFirstHalf(Key) && !IsPairSecondHalf(Key)) return false;
+  if (IsPairSecondHalf(Key)) MessageBeep(0);
+  Key = 0;
+  return true;
 }

@@ -15,6 +15,10 @@ int TruncWithTolerance(TDateTime Date);
 // The time of day of a date, always between 0 and 1 (also before day 0).
 TDateTime GetTimePart(TDateTime Date);
 String GetDefaultCurrencyDisplayFormat();
+// For editors of numbers, which no character outside the basic plane fits: a typed half of a
+// surrogate pair is cleared, the second half with one beep for the whole character. True when Key
+// was such a half.
+bool RefuseSurrogateHalf(Char& Key);
 
 // The size of one system check-box picture (made at start-up).
 SIZE dxDefaultCheckSize();

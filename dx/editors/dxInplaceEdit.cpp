@@ -385,6 +385,11 @@ void TdxInplaceEdit::CreateParams(TCreateParams& Params) {
 
 void TdxInplaceEdit::CreateWnd() {
   inherited::CreateWnd();
+  // In-place editors keep their own visibility: a window made again for a new style (alignment,
+  // offsets, case) while the editor is shown over its cell must be shown again.
+  if (IsInplace() && inplaceVisible_)
+    SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+                 SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   UpdateBounds();
 }
 

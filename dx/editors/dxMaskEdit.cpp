@@ -280,6 +280,11 @@ void TdxInplaceMaskEdit::DeleteMaskedWord() {
 
 void TdxInplaceMaskEdit::BlankMasked(int Start, int End) {
   if (Start >= End) return;
+  // A character outside the basic plane fills two positions: both are blanked, never one half.
+  const String raw = GetEditText();
+  const int length = static_cast<int>(raw.size());
+  if (Start > 0 && Start < length && IsPairSecondHalf(raw[Start]) && IsPairFirstHalf(raw[Start - 1])) --Start;
+  if (End > 0 && End < length && IsPairSecondHalf(raw[End]) && IsPairFirstHalf(raw[End - 1])) ++End;
   // Blanking what already is the blank (a time's zeros) leaves the text as it was: no change.
   const String blanked = BlankedRange(Start, End);
   if (blanked != GetEditText().substr(static_cast<size_t>(Start), blanked.size())) {
@@ -290,7 +295,7 @@ void TdxInplaceMaskEdit::BlankMasked(int Start, int End) {
   SetCaretPosition(End - Start == 1 ? Start : NextInputPos(Start));
 }
 
-void TdxInplaceMaskEdit::TypeMasked(Char Key) {
+int TdxInplaceMaskEdit::BlankSelectionForTyping() {
   int start = 0, end = 0;
   GetSelectionRange(start, end);
   if (end - start > 1) {
@@ -299,7 +304,30 @@ void TdxInplaceMaskEdit::TypeMasked(Char Key) {
     SetCaretPosition(NextInputPos(start));
   }
   GetSelectionRange(start, end);
-  const int p = start;
+  return start;
+}
+
+bool TdxInplaceMaskEdit::FitsPairAt(int TextPos, const String& Pair, Char& First, Char& Second) const {
+  return TextPos + 1 < charCount_ && !parsedMask_.IsLiteralPosition(TextPos) &&
+         !parsedMask_.IsLiteralPosition(TextPos + 1) && parsedMask_.AcceptAtText(TextPos, Pair[0], First) &&
+         parsedMask_.AcceptAtText(TextPos + 1, Pair[1], Second);
+}
+
+void TdxInplaceMaskEdit::TypeMaskedPair(const String& Pair) {
+  const int p = BlankSelectionForTyping();
+  Char first = 0, second = 0;
+  if (!FitsPairAt(p, Pair, first, second)) {
+    MessageBeep(0);
+    return;
+  }
+  SendMessage(WindowHandle(), EM_SETSEL, static_cast<WPARAM>(p), p + 2);
+  ReplaceSelection(String{first, second});
+  SetModified(true);
+  SetCaretPosition(NextInputPos(p + 2));
+}
+
+void TdxInplaceMaskEdit::TypeMasked(Char Key) {
+  const int p = BlankSelectionForTyping();
   Char fitted = 0;
   if (parsedMask_.AcceptAtText(p, Key, fitted)) {
     SendMessage(WindowHandle(), EM_SETSEL, static_cast<WPARAM>(p), p + 1);
@@ -424,7 +452,13 @@ void TdxInplaceMaskEdit::EditKeyPress(Char& Key) {
     return;
   }
   if (key == u'\b' || key < 32 || !CanChangeValue()) return;
-  TypeMasked(key);
+  // A character outside the basic plane takes two positions, both or none: its halves arrive one
+  // at a time and are never written apart.
+  const String units = typedUnits_.Take(key);
+  if (units.size() == 2)
+    TypeMaskedPair(units);
+  else if (units.size() == 1)
+    TypeMasked(units[0]);
 }
 
 // --- Messages ---
@@ -444,17 +478,32 @@ void TdxInplaceMaskEdit::WMPaste(TMessage& Message) {
     if (!parsedMask_.IsLiteralPosition(t)) raw[static_cast<size_t>(t)] = blank_;
   int t = start;
   bool anyFits = false;
-  for (Char c : pasted) {
-    if (t >= charCount_) break;
-    Char fitted = blank_;
-    if (!parsedMask_.IsLiteralPosition(t)) {
-      if (parsedMask_.AcceptAtText(t, c, fitted))
+  for (size_t i = 0; i < pasted.size() && t < charCount_;) {
+    const bool pair = IsPairFirstHalf(pasted[i]) && i + 1 < pasted.size() && IsPairSecondHalf(pasted[i + 1]);
+    const size_t units = pair ? 2 : 1;
+    if (parsedMask_.IsLiteralPosition(t)) {
+      ++t;
+    } else if (pair) {
+      // Both halves in two positions, or a blank where the character does not fit whole.
+      Char first = blank_, second = blank_;
+      if (FitsPairAt(t, pasted.substr(i, 2), first, second)) {
+        raw[static_cast<size_t>(t)] = first;
+        raw[static_cast<size_t>(t + 1)] = second;
+        anyFits = true;
+        t += 2;
+      } else {
+        raw[static_cast<size_t>(t++)] = blank_;
+      }
+    } else {
+      Char fitted = blank_;
+      const bool stray = IsPairFirstHalf(pasted[i]) || IsPairSecondHalf(pasted[i]);
+      if (!stray && parsedMask_.AcceptAtText(t, pasted[i], fitted))
         anyFits = true;
       else
         fitted = blank_;
-      raw[static_cast<size_t>(t)] = fitted;
+      raw[static_cast<size_t>(t++)] = fitted;
     }
-    ++t;
+    i += units;
   }
   // A text of another kind (nothing in it fits the mask) or one the editor's rules refuse leaves
   // the text as it was, rather than blanking what was selected.

@@ -6,6 +6,7 @@
 #include "dx/editors/dxMaskRoutines.h"
 #include "dx/editors/dxNumberTextForm.h"
 #include "dx/editors/dxTextEdit.h"
+#include "platform/rtl/TextChars.h"
 
 class TdxInplaceMaskEdit : public TdxInplaceTextEdit {
   TRENVIK_CLASS(TdxInplaceMaskEdit, TdxInplaceTextEdit);
@@ -94,6 +95,9 @@ class TdxInplaceMaskEdit : public TdxInplaceTextEdit {
   // Blanks [Start, End) as one edit, none when it holds only blanks, and leaves the caret at Start.
   void BlankMasked(int Start, int End);
   void TypeMasked(Char Key);
+  void TypeMaskedPair(const String& Pair);
+  int BlankSelectionForTyping();
+  bool FitsPairAt(int TextPos, const String& Pair, Char& First, Char& Second) const;
   // Whether the text position holds a literal, shown as AKey is.
   bool IsLiteralKey(int TextPos, Char Key) const;
   void MarkModifiedFrom(const String& TextBefore);
@@ -113,4 +117,5 @@ class TdxInplaceMaskEdit : public TdxInplaceTextEdit {
   bool editMaskRead_ = false;  // a form file being read set the mask
   bool stopKey_ = false;
   bool replacing_ = false;
+  TTypedUnits typedUnits_;
 };

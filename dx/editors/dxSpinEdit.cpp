@@ -3,6 +3,7 @@
 #include "dx/editors/dxContainer.h"
 #include "dx/editors/dxEditButtonInput.h"
 #include "dx/editors/dxEditButtonPaint.h"
+#include "dx/editors/dxEditorRoutines.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/win/Windows.h"
@@ -254,6 +255,9 @@ void TdxInplaceSpinEdit::KeyDown(WORD& Key, TShiftState Shift) {
     Key = 0;
     return;
   }
+  // Escape while a button is held with the mouse ends the press, so that no repeated step
+  // follows the text it puts back.
+  if (Key == VK_ESCAPE && pressedButton_ != dxSpinNone) ReleaseButton();
   TdxInplaceMaskEdit::KeyDown(Key, Shift);
 }
 
@@ -270,6 +274,7 @@ bool TdxInplaceSpinEdit::IsValidValueChar(Char Key) {
 }
 
 void TdxInplaceSpinEdit::KeyPress(Char& Key) {
+  if (RefuseSurrogateHalf(Key)) return;  // neither a number nor a time holds one
   if (Key == u'.' || Key == u',') Key = FormatSettings().DecimalSeparator;
   if ((Key >= 32 || Key == u'\b') && !IsValidValueChar(Key)) {
     MessageBeep(0);

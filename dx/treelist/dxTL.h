@@ -700,6 +700,8 @@ class TCustomdxTreeList : public TCustomdxContainer {
   bool CanEditModify() override { return true; }
   bool CanEditAcceptChar(Char) override { return true; }
   std::unique_ptr<TdxEditStyle> CreateEditStyle(TdxInplaceEdit* Editor) override;
+  // The focused column's font when it has one of its own, else the control's.
+  TFont* GetEditFont() override;
   bool IsFocusRectHidden() override { return HasOption(dxtlo::HideFocusRect); }
   bool IsEditCellChanged() override { return GetFocusedColumn() != lastValidatedColumn_; }
   bool IsEditDblClickTracked() override { return HasOption(dxtlo::ImmediateEditor); }
@@ -744,11 +746,16 @@ class TCustomdxTreeList : public TCustomdxContainer {
   // ShowEditor, then lets the editor act on the click that opened it (a check box toggles).
   void ShowEditorByClick();
   void InitEditor();
+  // The open editor takes the colour and font its cell has now (they changed while it was open).
+  void RefreshEditorLook();
   void DoHideEditor(bool FocusTreeList);
   void ForgetEditCell() {
     editColumn_ = -1;
     editNode_ = nullptr;
   }
+  // The absolute index of the column the editor was set up for, -1 when it is gone. The visible
+  // index the edit cell keeps points elsewhere once a column before it is hidden or moved.
+  virtual int EditCellColumnIndex() { return GetAbsoluteColumnIndex(editColumn_); }
 
   // --- Painting hooks ---
   void Paint() override;

@@ -66,6 +66,14 @@ void TCustomdxTreeListControl::AddColumn(TdxTreeListColumn* Column) {
 }
 
 void TCustomdxTreeListControl::RemoveColumn(TdxTreeListColumn* Column) {
+  // An editor open on the column closes with it, storing and validating nothing: its handlers lead
+  // to the column, which is going.
+  if (IsEditingColumn(Column)) {
+    ForgetEditCell();
+    SetState(tsNormal);
+    DoHideEditor(true);
+  }
+  if (editedColumn_ == Column) editedColumn_ = nullptr;
   RemoveSortedColumn(Column);
   Column->treeList_ = nullptr;
   auto it = std::find(columns_.begin(), columns_.end(), Column);
@@ -167,15 +175,26 @@ void TCustomdxTreeListControl::ColumnEditingDisabled(TdxTreeListColumn* Column) 
 void TCustomdxTreeListControl::ColumnChanged(TdxTreeListColumn* Column) {
   if (IsLoading()) return;
   if (Column) Column->RestoreDefaultWidth();
-  // The open editor follows its column's read-only state at once, not at its next opening.
+  // The open editor follows its column's read-only state and look at once, not at its next opening.
   if (IsEditingColumn(Column)) InplaceEditor()->SetReadOnly(Column->ReadOnly());
+  RefreshEditorLook();
   InvalidateIndexLists();
   if (layoutLoadCount_ == 0) CompactHeaderRows();
+  CloseEditorOfMovedCell();
   LayoutChanged();
+}
+
+int TCustomdxTreeListControl::EditCellColumnIndex() {
+  return editedColumn_ ? IndexOfColumn(editedColumn_) : TCustomdxTreeList::EditCellColumnIndex();
+}
+
+void TCustomdxTreeListControl::CloseEditorOfMovedCell() {
+  if (State() == tsEditing && editedColumn_ && FocusedColumnObject() != editedColumn_) CloseEditor();
 }
 
 void TCustomdxTreeListControl::BandsChanged() {
   InvalidateIndexLists();
+  CloseEditorOfMovedCell();
   LayoutChanged();
 }
 
@@ -677,7 +696,8 @@ void TCustomdxTreeListControl::PrepareEditor(TdxInplaceEdit* Editor) {
 }
 
 void TCustomdxTreeListControl::InitEditValue(TdxTreeListNode* Node, TdxInplaceEdit* Editor, Variant& Value) {
-  if (TdxTreeListColumn* c = FocusedColumnObject())
+  editedColumn_ = FocusedColumnObject();
+  if (TdxTreeListColumn* c = editedColumn_)
     c->InitEditValue(Node, Editor, Value);
   else
     TCustomdxTreeList::InitEditValue(Node, Editor, Value);

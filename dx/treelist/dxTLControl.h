@@ -366,8 +366,12 @@ class TCustomdxTreeListControl : public TCustomdxTreeList {
                        const TdxTreeListCellContent& Cell) override;
 
  private:
+  int EditCellColumnIndex() override;
   // The open editor is Column's.
   bool IsEditingColumn(const TdxTreeListColumn* Column);
+  // An editor left over a cell of another column than the one it was set up for closes, saving into
+  // its own column.
+  void CloseEditorOfMovedCell();
   friend class TdxTreeListColumn;
   friend class TdxTreeListBand;
   friend class TdxTreeListBands;
@@ -386,6 +390,7 @@ class TCustomdxTreeListControl : public TCustomdxTreeList {
   void ForEachTextNode(F&& Fn);
 
   std::vector<TdxTreeListColumn*> columns_;
+  TdxTreeListColumn* editedColumn_ = nullptr;  // the column the editor was last set up for
   unsigned columnListVersion_ = 0;
   TdxTreeListTextNode* stringsNode_ = nullptr;
   TdxNodeStringsBuffer stringsBuffer_;

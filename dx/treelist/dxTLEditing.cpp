@@ -84,6 +84,17 @@ void TCustomdxTreeList::InitEditor() {
   editor_->SetActive(true);
 }
 
+TFont* TCustomdxTreeList::GetEditFont() {
+  const int column = GetFocusedColumnAbsoluteIndex();
+  return column >= 0 && HasColumnFont(column) ? GetColumnFont(column) : TCustomdxContainer::GetEditFont();
+}
+
+void TCustomdxTreeList::RefreshEditorLook() {
+  if (state_ != tsEditing || !editor_) return;
+  editor_->SetColor(GetEditColor());
+  editor_->SetFont(GetEditFont());
+}
+
 void TCustomdxTreeList::PrepareEditor(TdxInplaceEdit* Editor) {
   Editor->SetHiding(false);
   Editor->SetColor(GetEditColor());
@@ -144,7 +155,7 @@ void TCustomdxTreeList::DoHideEditor(bool FocusTreeList) {
     TdxTreeListNode* node = editNode_;
     if (editor->GetModified()) {
       Variant value;
-      SaveEditValue(node, GetAbsoluteColumnIndex(editColumn_), value, editor);
+      SaveEditValue(node, EditCellColumnIndex(), value, editor);
     }
     DoEdited(node);
   }

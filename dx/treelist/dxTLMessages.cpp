@@ -114,6 +114,7 @@ void TCustomdxTreeList::WMSetCursor(TMessage& Message) {
 void TCustomdxTreeList::CMLayoutChange(TMessage& Message) {
   inherited::Dispatch(Message);
   LayoutChanged();
+  RefreshEditorLook();
 }
 
 void TCustomdxTreeList::CMParentFontChanged(TMessage& Message) {

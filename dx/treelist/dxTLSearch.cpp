@@ -156,14 +156,13 @@ bool TCustomdxTreeList::FindNodeByText(int Column, const String& Text, TdxTreeLi
     if (next) return next;
     return backward ? GetAbsoluteNode(GetAbsoluteCount() - 1) : GetFirstNode();
   };
-  String wanted = AnsiUpperCase(Text);
-  size_t length = Text.size();
   // Direction 0 compares the focused node first, so typing more letters stays on a node that matches.
   TdxTreeListNode* node = Direction != 0 ? step(start) : start;
   String cell;
   while (node) {
     GetNodeString(node, Column, cell);
-    if (cell.size() >= length && AnsiUpperCase(cell.substr(0, length)) == wanted) {
+    // Whole characters: a letter with a combining mark is not found by the letter alone.
+    if (StartsWithTextLength(Text, cell) >= 0) {
       Node = node;
       return true;
     }

@@ -9,9 +9,13 @@
 
 namespace {
 
-// Each column's share of the width; a form file may give any number of columns.
-WPARAM ListColumnWidth(int Width, int Columns) {
-  return static_cast<WPARAM>(std::max<long long>(0, (static_cast<long long>(Width) + Columns - 3) / Columns));
+// Each column's share of the client width, so that every column is wholly shown: a click on a
+// column cut off at the right would scroll the list under the mouse and pick the item beside the
+// one clicked. A form file may give any number of columns.
+WPARAM ListColumnWidth(HWND List, int Columns) {
+  RECT client{};
+  GetClientRect(List, &client);
+  return static_cast<WPARAM>(std::max<long long>(1, static_cast<long long>(client.right) / Columns));
 }
 
 }  // namespace
@@ -113,7 +117,7 @@ void TCustomListBox::CreateWnd() {
   HWND h = WindowHandle();
   if (DrawsItems()) SendMessage(h, LB_SETITEMHEIGHT, 0, ItemHeight());
   if (columns_ > 0)
-    SendMessage(h, LB_SETCOLUMNWIDTH, ListColumnWidth(Width(), columns_), 0);
+    SendMessage(h, LB_SETCOLUMNWIDTH, ListColumnWidth(h, columns_), 0);
   if (scrollWidth_ > 0) SendMessage(h, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(scrollWidth_), 0);
   if (!saved_.Empty()) {
     saved_.Restore(h, kListBoxItems);
@@ -226,8 +230,7 @@ void TCustomListBox::SetColumns(int Value) {
   if (styleChange)
     RecreateWnd();
   else if (HandleAllocated())
-    SendMessage(WindowHandle(), LB_SETCOLUMNWIDTH, ListColumnWidth(Width(), columns_),
-                0);
+    SendMessage(WindowHandle(), LB_SETCOLUMNWIDTH, ListColumnWidth(WindowHandle(), columns_), 0);
 }
 
 void TCustomListBox::SetExtendedSelect(bool Value) {
@@ -342,6 +345,5 @@ void TCustomListBox::CNDeleteItem(TMessage& Message) {
 void TCustomListBox::WMSize(TMessage& Message) {
   inherited::Dispatch(Message);
   if (columns_ > 0 && HandleAllocated())
-    SendMessage(WindowHandle(), LB_SETCOLUMNWIDTH, ListColumnWidth(Width(), columns_),
-                0);
+    SendMessage(WindowHandle(), LB_SETCOLUMNWIDTH, ListColumnWidth(WindowHandle(), columns_), 0);
 }

@@ -330,9 +330,12 @@ void TWinControl::DestroyHandle() {
 
 void TWinControl::RecreateWnd() {
   if (!handle_) return;
-  // The window is made again on the next UpdateControlState (at once when showing).
+  // The window is made again on the next UpdateControlState (at once when showing); a window that
+  // had the focus gets it back, so a style change does not leave the form without a focused control.
+  const bool wasFocused = GetFocus() == handle_;
   DestroyHandle();
   UpdateControlState();
+  if (wasFocused && handle_) ::SetFocus(handle_);
 }
 
 void TWinControl::UpdateShowing() {

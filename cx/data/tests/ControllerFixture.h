@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "cx/data/cxData.h"
@@ -48,6 +49,17 @@ inline void Fill(TcxCustomDataController* AController, const std::vector<std::ve
     for (size_t i = 0; i < ARows[r].size(); ++i)
       AController->SetValue(first + static_cast<int>(r), static_cast<int>(i), ARows[r][i]);
   AController->EndUpdate();
+}
+
+// Filters to the records whose item is greater than the value, with the filter active.
+inline void FilterGreaterThan(TcxCustomDataController* AController, int AItemIndex, int AValue) {
+  TcxDataFilterCriteria* filter = AController->Filter();
+  filter->BeginUpdate();
+  filter->Clear();
+  filter->AddItem(nullptr, AController->GetItem(AItemIndex), foGreater, Variant(AValue),
+                  Utf8ToString(std::to_string(AValue).c_str()));
+  filter->SetActive(true);
+  filter->EndUpdate();
 }
 
 // The records in row order (a group row shows its first record, marked negative minus one).

@@ -171,6 +171,7 @@ TEST_F(CxMemoTest, LinesLongerThanMaxLengthAreReadBackAndTheLimitStillHolds) {
   Pump();
   EXPECT_EQ(copy->Lines()->Count(), 2);
   EXPECT_EQ(copy->Lines()->Text(), next->Lines()->Text());
-  EXPECT_EQ(VarToStr(copy->EditValue()), VarToStr(next->EditValue()));
+  // A memo read with Lines has their text as its value.
+  EXPECT_EQ(VarToStr(copy->EditValue()), copy->Lines()->Text());
   EXPECT_EQ(copy->InnerTextEdit()->MaxLength(), 5);
 }

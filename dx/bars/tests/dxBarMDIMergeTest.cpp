@@ -1,6 +1,7 @@
 // The MDI menu merge: an MDI parent form's main menu bar taking over the active child's main menu
 // and showing a maximized child's system menu and caption buttons, used as a person would.
 #include "dx/bars/dxBarControl.h"
+#include "dx/bars/dxBarServices.h"
 #include "dx/bars/dxBarSubMenuControl.h"
 #include "dx/bars/tests/dxBarMDITestSupport.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
@@ -371,6 +372,32 @@ TEST_F(DxBarMDIMergeTest, TheIconsMenuChoosesCloseByKeys) {
     EXPECT_EQ(closes, 1) << way.Name;
     EXPECT_TRUE(children.empty()) << way.Name << ": the child was freed";
     while (!children.empty()) delete children.back();
+    Pump();
+  }
+}
+
+
+// The child's icon menu open on the parent's bar when the child is restored or freed: the menu
+// closes with the merge it came from, and the parent's bar is its own again.
+TEST_F(DxBarMDIMergeTest, TheIconsMenuOpenWhenTheChildIsRestoredOrFreedClosesWithTheMerge) {
+  for (bool freed : {false, true}) {
+    SCOPED_TRACE(freed ? "freed" : "restored");
+    TForm* child = Child({u"Edit"});
+    child->SetWindowState(wsMaximized);
+    Pump();
+    ClickAt(CentreOf(ScreenRectOf(IconLink())));
+    ASSERT_NE(IconItem()->ItemLinks()->BarControl(), nullptr);
+    if (freed)
+      delete child;
+    else
+      child->SetWindowState(wsNormal);
+    Pump();
+    EXPECT_EQ(ParentMenu(), (Captions{u"File", u"Window"}));
+    for (int i = 0; i < 3 && ActiveBarControl(); ++i) Key(VK_ESCAPE);
+    EXPECT_EQ(ActiveBarControl(), nullptr);
+    ClickAt(CentreOf(ScreenRectOf(parent->MainMenuBar()->ItemLinks()->Items(0))));
+    EXPECT_TRUE(exceptions.empty());
+    if (!freed) delete child;
     Pump();
   }
 }

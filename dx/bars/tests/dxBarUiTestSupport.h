@@ -27,6 +27,12 @@ class DxBarUiTest : public testing::Test {
     FlushSimulatedInput();
     SetCursorPos(1020, 760);
     Application->OnException = [this](TObject*, Exception& E) { exceptions.push_back(E.Message()); };
+    MakeForm();
+    form->Show();
+    Pump();
+  }
+  // The form (not shown yet) with its manager drawing in the test font.
+  void MakeForm() {
     form = NewForm<TForm>(nullptr);
     form->SetBounds(100, 100, 500, 360);
     manager = new TdxBarManager(form);
@@ -34,8 +40,6 @@ class DxBarUiTest : public testing::Test {
     manager->SetScaled(false);
     manager->Font()->SetName(kFixedTestFontName);
     manager->Font()->SetHeight(-16);
-    form->Show();
-    Pump();
   }
   void TearDown() override {
     Application->OnIdle = nullptr;
@@ -140,11 +144,48 @@ class DxBarUiTest : public testing::Test {
     return c;
   }
 
+  // What a person sees over R, row by row: the screen with the layered windows (the flat look's
+  // shadows) over it.
+  static std::vector<unsigned> SeenPixels(const RECT& R) {
+    TSurface composed(1, 1);
+    ComposeScreen(composed);
+    std::vector<unsigned> pixels;
+    for (int y = R.top; y < R.bottom; ++y)
+      for (int x = R.left; x < R.right; ++x) pixels.push_back(composed.At(x, y));
+    return pixels;
+  }
+
   // The red channel of what a person sees at a point: the screen with the layered windows over it.
   static int ComposedRed(int X, int Y) {
     TSurface composed(1, 1);
     ComposeScreen(composed);
     return static_cast<int>((composed.At(X, Y) >> 16) & 0xFF);
+  }
+
+  // The everyday ways to end an open pop-up without choosing from it: a click on the form at
+  // Elsewhere (client coordinates), Escape, the Other form activated, the owner form hidden. The
+  // caller brings the forms back between them.
+  struct TCut {
+    const char* name;
+    std::function<void()> cut;
+  };
+  std::vector<TCut> EverydayCuts(TForm* Other, POINT Elsewhere) {
+    return {{"click elsewhere", [this, Elsewhere] { ClickAt(form->ClientToScreen(Elsewhere)); }},
+            {"escape", [this] { Key(VK_ESCAPE); }},
+            {"another form activated", [Other] {
+               Other->Show();
+               Pump();
+             }},
+            {"owner form hidden", [this] {
+               form->Hide();
+               Pump();
+             }}};
+  }
+  // A small form away from the test's form, to take the activation.
+  static TForm* OtherForm() {
+    auto* other = NewForm<TForm>(nullptr);
+    other->SetBounds(700, 500, 200, 150);
+    return other;
   }
 
   VirtualClockScope clock;

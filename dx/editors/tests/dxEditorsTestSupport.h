@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "dx/editors/dxContainer.h"
 #include "dx/editors/dxInplaceEdit.h"
 #include "platform/display/testing/CheckedScreens.h"
+#include "platform/display/testing/ScreenPixels.h"
 #include "platform/forms/Forms.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/rtl/Clock.h"
@@ -89,6 +91,28 @@ class DxEditorsTest : public ::testing::Test {
     return host;
   }
 
+  // An editor of the class on a host of its own (shownHost_), set up as a host sets up its editor
+  // before showing it, shown over a cell and focused.
+  template <class TEdit>
+  TEdit* ShowOnNewHost(const std::function<void(TEdit*)>& SetUp = nullptr, RECT Cell = RECT{10, 10, 160, 30}) {
+    shownHost_ = MakeHost();
+    auto* edit = new TEdit(shownHost_);
+    if (SetUp) SetUp(edit);
+    edit->SetParent(shownHost_);
+    edit->ShowAt(Cell);
+    edit->SetFocus();
+    Pump();
+    return edit;
+  }
+  // The pixels of a control's client area as the screen shows them, once the queue is pumped.
+  static std::vector<COLORREF> ClientPixels(TControl* C) {
+    Pump();
+    RECT r{0, 0, C->Width(), C->Height()};
+    const POINT topLeft = C->ClientToScreen(POINT{0, 0});
+    OffsetRect(&r, topLeft.x, topLeft.y);
+    return ReadScreenPixels(r);
+  }
+
   static void Pump() { Application->ProcessMessages(); }
   static POINT At(TControl* c, int X, int Y) { return c->ClientToScreen(POINT{X, Y}); }
   static void Key(UINT vk, UINT modifiers = 0) {
@@ -119,6 +143,7 @@ class DxEditorsTest : public ::testing::Test {
   }
 
   VirtualClockScope clock_;
+  TTestContainer* shownHost_ = nullptr;
   std::vector<TCustomForm*> forms_;
   std::vector<std::string> exceptions_;
   int beepsBefore_ = 0;

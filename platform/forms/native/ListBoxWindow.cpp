@@ -308,6 +308,13 @@ void TListBox::UpdateScrollBars() {
   DWORD style = Style();
   UINT disable = (style & LBS_DISABLENOSCROLL) ? SIF_DISABLENOSCROLL : 0;
   if (MultiColumn()) {
+    // A list in columns scrolls sideways only: its vertical bar stays hidden (or disabled).
+    if (scrollBars_ & WS_VSCROLL) {
+      SCROLLINFO none;
+      none.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | disable;
+      none.nPage = 1;
+      SetScrollInfo(hwnd_, SB_VERT, &none, TRUE);
+    }
     if (!(scrollBars_ & WS_HSCROLL)) return;
     int rows = RowsPerColumn();
     int cols = std::max(1, ClientWidth() / std::max(1, columnWidth_ ? columnWidth_ : ClientWidth()));
