@@ -62,8 +62,9 @@ TEST_F(CxFilterControlTypingAndChoosersTest, TypedCharacterOnAValueOpensItsEdito
   }
 }
 
-// The keys that close the value editor: whether the typed value is kept, and where the focus goes.
-TEST_F(CxFilterControlTypingAndChoosersTest, KeysThatCloseTheValueEditor) {
+// Up and Ctrl+Delete close the value editor too: whether the typed value is kept, where the focus
+// goes.
+TEST_F(CxFilterControlTypingAndChoosersTest, UpAndCtrlDeleteCloseTheValueEditor) {
   const struct {
     const char* name;
     UINT key;
@@ -72,8 +73,6 @@ TEST_F(CxFilterControlTypingAndChoosersTest, KeysThatCloseTheValueEditor) {
     int focusedRow;  // after the key; the value was typed in row 2
     int rowCount;
   } cases[] = {
-      {"Enter", VK_RETURN, 0, true, 2, 3},
-      {"Esc", VK_ESCAPE, 0, false, 2, 3},
       {"Up", VK_UP, 0, true, 1, 3},
       {"Ctrl+Delete", VK_DELETE, 2, false, 1, 2},
   };

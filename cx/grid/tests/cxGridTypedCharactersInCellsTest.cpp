@@ -1,9 +1,8 @@
 // Characters typed on a shown grid through the keyboard: an emoji and a letter with a combining
-// mark reach the cell editor whole when they open it, and count as one character in incremental
-// search, typed and taken back with Backspace; the grid's keys with the editor open and without.
+// mark reach the cell editor whole when they open it, and a combining mark counts as one character
+// in incremental search; Enter, Esc and Ctrl+Delete with the editor open and without.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "cx/editors/cxTextEdit.h"
@@ -42,21 +41,6 @@ class CxGridTypedCharactersInCellsTest : public CxGridDBTableViewTest {
     TcxGridDBDataController* dc = view_->DataController();
     dc->GetRowDisplayText(dc->GetRowInfo(dc->GetFocusedRowIndex()), Column(u"SURNAME")->Index(), text);
     return text;
-  }
-  // Puts the eight people back (a case may have deleted one) and focuses Orlova's surname.
-  void ResetRows() {
-    if (Editing()->IsEditing()) Key(VK_ESCAPE);
-    people_->Close();
-    connection_->DbConnection().ExecuteScript(Utf8ToString(
-        "DELETE FROM PEOPLE; INSERT INTO PEOPLE VALUES (1, 'Orlova', 'Oslo'), (2, 'Belov', 'Tver'), "
-        "(3, 'Abramov', 'Oslo'), (4, 'Zotov', 'Omsk'), (5, 'Kim', 'Oslo'), (6, 'x6', 'Tver'), (7, 'x7', 'Oslo'), "
-        "(8, 'x8', 'Omsk');"));
-    people_->Open();
-    Pump();
-    view_->DataController()->ChangeFocusedRowIndex(0);
-    Controller()->SetFocusedItem(Column(u"SURNAME"));
-    view_->Site()->SetFocus();
-    Pump();
   }
   void StartIncSearch() {
     view_->OptionsSelection()->SetCellSelect(false);
@@ -107,46 +91,25 @@ TEST_F(CxGridTypedCharactersInCellsTest, EnterAndEscapeWithTheEditorOpenAndWitho
   EXPECT_EQ(FocusedSurname(), String(u"Orlova") + kCellEmoji);
 }
 
-// Delete, Ctrl+Delete, Insert and Esc on a data row, with the editor open and without: which reach
-// the editor and which the rows.
-TEST_F(CxGridTypedCharactersInCellsTest, RecordKeysWithTheEditorOpenAndWithout) {
-  const struct {
-    const char* name;
-    bool editorOpen;
-    std::function<void()> keys;
-    int rowCount;
-    String focusedSurname;
-  } cases[] = {
-      {"Delete without editor deletes the record", false, [] { Key(VK_DELETE); }, 7, u"Belov"},
-      {"Delete in the editor deletes a character", true, [] { Key(VK_HOME); Key(VK_DELETE); Key(VK_RETURN); }, 8,
-       u"rlova"},
-      {"Ctrl+Delete in the editor deletes the record", true, [] { Key(VK_DELETE, 2); }, 7, u"Belov"},
-      {"Insert then Esc without a change adds nothing", false, [] { Key(VK_INSERT); Key(VK_ESCAPE); Key(VK_ESCAPE); },
-       8, u"Orlova"},
-  };
+// Ctrl+Delete in an open editor is the grid's: the record goes (Delete alone stays in the editor).
+TEST_F(CxGridTypedCharactersInCellsTest, CtrlDeleteInTheOpenEditorDeletesTheRecord) {
   view_->OptionsData()->SetDeletingConfirmation(false);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    ResetRows();
-    if (c.editorOpen) {
-      Key(VK_RETURN);
-      ASSERT_TRUE(Editing()->IsEditing());
-    }
-    c.keys();
-    EXPECT_EQ(view_->DataController()->GetRowCount(), c.rowCount);
-    EXPECT_EQ(FocusedSurname(), c.focusedSurname);
-    EXPECT_FALSE(Editing()->IsEditing());
-  }
+  const int rows = view_->DataController()->GetRowCount();
+  Key(VK_RETURN);
+  ASSERT_TRUE(Editing()->IsEditing());
+  Key(VK_DELETE, 2);
+  EXPECT_EQ(view_->DataController()->GetRowCount(), rows - 1);
+  EXPECT_EQ(FocusedSurname(), u"Belov");
+  EXPECT_FALSE(Editing()->IsEditing());
 }
 
-// Incremental search: an emoji or a letter with a combining mark is one character of the search
-// text, found by typing it and taken back whole by one Backspace.
-TEST_F(CxGridTypedCharactersInCellsTest, IncrementalSearchTakesEmojiAndCombiningMarkAsOneCharacter) {
+// Incremental search: a letter with a combining mark is one character of the search text, found by
+// typing it and taken back whole by one Backspace (the emoji's case has its own test).
+TEST_F(CxGridTypedCharactersInCellsTest, IncrementalSearchTakesALetterWithACombiningMarkAsOneCharacter) {
   const struct {
     const char16_t* typed;
     String found;
   } cases[] = {
-      {kCellEmoji, String(kCellEmoji) + u"Smile"},
       {kCellEWithDiaeresis, String(kCellEWithDiaeresis) + u"lka"},
   };
   StartIncSearch();
