@@ -12,16 +12,11 @@
 
 namespace {
 
-const char16_t* const kLookupEmoji = u"\U0001F600";
-const char16_t* const kLookupEWithDiaeresis = u"\u0435\u0308";
-
 class CxExtLookupComboBoxUserInputTest : public CxGridDBTableViewTest {
  protected:
   void SetUp() override {
     CxGridDBTableViewTest::SetUp();
-    people_->AppendRecord({Variant(), Variant(String(u"\u0435da")), Variant(String(u"Tver"))});
-    people_->AppendRecord({Variant(), Variant(String(kLookupEmoji) + u"Smile"), Variant(String(u"Oslo"))});
-    people_->AppendRecord({Variant(), Variant(String(kLookupEWithDiaeresis) + u"lka"), Variant(String(u"Omsk"))});
+    AppendPeopleWithMarkedNames();
     for (const char16_t* field : {u"ID", u"SURNAME", u"CITY"}) Column(field)->SetPropertiesClassName(u"TcxTextEditProperties");
     Column(u"NOSUCH")->SetVisible(false);
     grid_->SetVisible(false);
@@ -47,8 +42,8 @@ TEST_F(CxExtLookupComboBoxUserInputTest, TypedEmojiOrCombiningMarkCompletesAndBa
     const char16_t* typed;
     String completed;
   } cases[] = {
-      {kLookupEmoji, String(kLookupEmoji) + u"Smile"},
-      {kLookupEWithDiaeresis, String(kLookupEWithDiaeresis) + u"lka"},
+      {kTypedEmoji, String(kTypedEmoji) + u"Smile"},
+      {kTypedEWithDiaeresis, String(kTypedEWithDiaeresis) + u"lka"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(StringToUtf8(c.typed));

@@ -14,9 +14,6 @@
 
 namespace {
 
-const char16_t* const kValueEmoji = u"\U0001F600";
-const char16_t* const kValueEWithDiaeresis = u"\u0435\u0308";
-
 class CxFilterControlTypingAndChoosersTest : public CxShownFilterControlTest {
  protected:
   void SetUp() override {
@@ -46,7 +43,7 @@ class CxFilterControlTypingAndChoosersTest : public CxShownFilterControlTest {
 };
 
 TEST_F(CxFilterControlTypingAndChoosersTest, TypedCharacterOnAValueOpensItsEditorAndIsStoredWhole) {
-  for (const char16_t* typed : {u"z", u"\u0436", kValueEmoji, kValueEWithDiaeresis}) {
+  for (const char16_t* typed : {u"z", u"\u0436", kTypedEmoji, kTypedEWithDiaeresis}) {
     SCOPED_TRACE(StringToUtf8(typed));
     TcxConditionViewInfo* condition = AddConditionAtValue();
     ASSERT_NE(condition, nullptr);

@@ -13,16 +13,11 @@
 
 namespace {
 
-const char16_t* const kCellEmoji = u"\U0001F600";
-const char16_t* const kCellEWithDiaeresis = u"\u0435\u0308";  // е + combining diaeresis
-
 class CxGridTypedCharactersInCellsTest : public CxGridDBTableViewTest {
  protected:
   void SetUp() override {
     CxGridDBTableViewTest::SetUp();
-    people_->AppendRecord({Variant(), Variant(String(u"\u0435da")), Variant(String(u"Tver"))});
-    people_->AppendRecord({Variant(), Variant(String(kCellEmoji) + u"Smile"), Variant(String(u"Oslo"))});
-    people_->AppendRecord({Variant(), Variant(String(kCellEWithDiaeresis) + u"lka"), Variant(String(u"Omsk"))});
+    AppendPeopleWithMarkedNames();
     ShowPlainRows(40, 100, 80, 360, 260);
     view_->Site()->SetFocus();
     Pump();
@@ -53,7 +48,7 @@ class CxGridTypedCharactersInCellsTest : public CxGridDBTableViewTest {
 
 // A character typed on a cell without an editor opens the editor with that character as its text.
 TEST_F(CxGridTypedCharactersInCellsTest, TypedCharacterOpensTheEditorWithTheWholeCharacter) {
-  for (const char16_t* typed : {u"q", u"\u0436", kCellEmoji, kCellEWithDiaeresis}) {
+  for (const char16_t* typed : {u"q", u"\u0436", kTypedEmoji, kTypedEWithDiaeresis}) {
     SCOPED_TRACE(StringToUtf8(typed));
     ASSERT_FALSE(Editing()->IsEditing());
     SimulateText(typed);
@@ -76,11 +71,11 @@ TEST_F(CxGridTypedCharactersInCellsTest, EnterAndEscapeWithTheEditorOpenAndWitho
   ASSERT_TRUE(Editing()->IsEditing());
   EXPECT_EQ(EditorText(), u"Orlova");
   Key(VK_END);
-  SimulateText(kCellEmoji);
+  SimulateText(kTypedEmoji);
   Pump();
   Key(VK_RETURN);  // stores the value and closes the editor
   EXPECT_FALSE(Editing()->IsEditing());
-  EXPECT_EQ(FocusedSurname(), String(u"Orlova") + kCellEmoji);
+  EXPECT_EQ(FocusedSurname(), String(u"Orlova") + kTypedEmoji);
 
   Key(VK_RETURN);
   ASSERT_TRUE(Editing()->IsEditing());
@@ -88,7 +83,7 @@ TEST_F(CxGridTypedCharactersInCellsTest, EnterAndEscapeWithTheEditorOpenAndWitho
   Pump();
   Key(VK_ESCAPE);  // drops the change
   EXPECT_FALSE(Editing()->IsEditing());
-  EXPECT_EQ(FocusedSurname(), String(u"Orlova") + kCellEmoji);
+  EXPECT_EQ(FocusedSurname(), String(u"Orlova") + kTypedEmoji);
 }
 
 // Ctrl+Delete in an open editor is the grid's: the record goes (Delete alone stays in the editor).
@@ -110,7 +105,7 @@ TEST_F(CxGridTypedCharactersInCellsTest, IncrementalSearchTakesALetterWithACombi
     const char16_t* typed;
     String found;
   } cases[] = {
-      {kCellEWithDiaeresis, String(kCellEWithDiaeresis) + u"lka"},
+      {kTypedEWithDiaeresis, String(kTypedEWithDiaeresis) + u"lka"},
   };
   StartIncSearch();
   for (const auto& c : cases) {
