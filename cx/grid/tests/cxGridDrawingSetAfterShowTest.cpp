@@ -39,6 +39,11 @@ const DrawingSetting kSettings[] = {
     {"ColumnCaption", [](auto* v, auto*) { v->GetColumnByFieldName(u"CITY")->SetCaption(u"Town of birth"); }},
     {"Footer", [](auto* v, auto*) { v->OptionsView()->SetFooter(true); }},
     {"Indicator", [](auto* v, auto*) { v->OptionsView()->SetIndicator(true); }},
+    {"FooterAndIndicator",
+     [](auto* v, auto*) {
+       v->OptionsView()->SetFooter(true);
+       v->OptionsView()->SetIndicator(true);
+     }},
     {"RowSeparator",
      [](auto* v, auto*) {
        v->OptionsView()->SetRowSeparatorWidth(3);
