@@ -213,6 +213,13 @@ void TcxControl::AfterMessage(const TMessage& Message) {
       AfterMouseDown(button, p.x, p.y);
       break;
     }
+    case WM_CAPTURECHANGED: {
+      // Another window took the mouse in the middle of a drag: the drag is cut short as by Esc, so
+      // its marks on the screen go. Our own release (no taker) is a press ending normally.
+      const HWND taker = reinterpret_cast<HWND>(Message.LParam);
+      if (taker && taker != WindowHandle() && dragAndDropState_ != dndNone) FinishDragAndDrop(false);
+      break;
+    }
     default:
       break;
   }

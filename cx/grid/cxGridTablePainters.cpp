@@ -473,6 +473,8 @@ void TcxGridIndicatorRowItemPainter::PaintCell() {
 
 void TcxGridIndicatorFooterItemPainter::PaintCell() {
   auto* item = static_cast<TcxGridIndicatorFooterItemViewInfo*>(ViewInfo());
+  // The cell covers its place in the indicator: whatever was drawn there before must not show through.
+  DrawContent();
   if (item->Footer()->HasSeparator()) {
     Canvas()->SetBrushColor(item->Footer()->GetSeparatorColor());
     Canvas()->FillRect(item->GetSeparatorBounds());

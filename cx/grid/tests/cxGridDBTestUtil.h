@@ -32,6 +32,11 @@ inline TcxGridDBTableView* AddNamedGridWithView(TForm* AForm) {
   return view;
 }
 
+// Characters that are one to the user but more than one UTF-16 unit: an emoji (a surrogate pair)
+// and a Cyrillic e with a combining diaeresis.
+inline const char16_t* const kTypedEmoji = u"\U0001F600";
+inline const char16_t* const kTypedEWithDiaeresis = u"\u0435\u0308";
+
 class CxGridDBTableViewTest : public CxGridTest {
  protected:
   void SetUp() override {
@@ -95,6 +100,13 @@ class CxGridDBTableViewTest : public CxGridTest {
     return second;
   }
 
+  // Three more people whose surnames start with such characters, after one that starts with the
+  // plain e: "еda" in Tver, the emoji's "Smile" in Oslo and the e with diaeresis's "lka" in Omsk.
+  void AppendPeopleWithMarkedNames() {
+    people_->AppendRecord({Variant(), Variant(String(u"\u0435da")), Variant(String(u"Tver"))});
+    people_->AppendRecord({Variant(), Variant(String(kTypedEmoji) + u"Smile"), Variant(String(u"Oslo"))});
+    people_->AppendRecord({Variant(), Variant(String(kTypedEWithDiaeresis) + u"lka"), Variant(String(u"Omsk"))});
+  }
   TcxGridDBColumn* Column(const char16_t* AFieldName) { return view_->GetColumnByFieldName(AFieldName); }
   // Shows the form with the grid laid out at AWidth x AHeight, the people's columns in text editors,
   // as the program's default editors give them.

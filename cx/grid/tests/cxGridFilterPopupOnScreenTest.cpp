@@ -346,6 +346,12 @@ TEST_F(CxGridFilterPopupOnScreenTest, TheMouseMarksAndAppliesEntriesAndAClickEls
     std::function<void()> gesture;
   } cases[] = {
       {"a click on the form outside the grid", [&] { SimulateClick(TSimButton::Left, At(form_, form_->ClientWidth() - 4, form_->ClientHeight() - 4)); }},
+      {"a click on a data row of the grid", [&] { SimulateClick(TSimButton::Left, At(view_->Site(), 20, view_->Site()->ClientHeight() - 12)); }},
+      {"a click on another column's header",
+       [&] {
+         const RECT id = Header(u"ID")->Bounds;
+         SimulateClick(TSimButton::Left, At(view_->Site(), id.left + 5, (id.top + id.bottom) / 2));
+       }},
       {"a press on an entry released below the list",
        [&] {
          SimulateMouseDown(TSimButton::Left, EntryPoint(3));

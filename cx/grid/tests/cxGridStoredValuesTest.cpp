@@ -8,6 +8,7 @@ TEST(CxGridStoredValues, HexTextRoundTripsAndKeepsItsBorderlineRules) {
   EXPECT_EQ(StringToHexString(""), String());
   EXPECT_EQ(HexStringToString(u"00ff10"), AnsiString("\x00\xff\x10", 3));
   EXPECT_EQ(HexStringToString(u"414"), AnsiString("A")) << "an odd last digit is ignored";
+  EXPECT_EQ(HexStringToString(u"41G"), AnsiString("A")) << "an unpaired last character is not read, digit or not";
   EXPECT_THROW(HexStringToString(u"4G"), EcxHexStringConvertError);
 }
 
@@ -29,4 +30,6 @@ TEST(CxGridStoredValues, BooleansAndSets) {
     EXPECT_EQ(StringToSet(c.text, names), c.expected) << StringToUtf8(c.text);
   EXPECT_THROW(StringToSet(u"fcoSoftNull", names), EPropertyConvertError);
   EXPECT_THROW(StringToSet(u"", names), EPropertyConvertError);
+  EXPECT_THROW(StringToSet(u"[fcoSoftNull", names), EPropertyConvertError);
+  EXPECT_THROW(StringToSet(u"fcoSoftNull]", names), EPropertyConvertError);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,21 @@ class CxGridTest : public CxControlsTest {
   // The pixels of a view's site as the screen shows them.
   static std::vector<TColor> SitePixels(TcxCustomGridView* AView) {
     return ScreenPixels(AView->Site(), AView->Site()->ClientRect());
+  }
+
+  // Where two captures of AWidth-wide rows differ: "none", or the count and their bounding box.
+  static std::string PixelDifference(const std::vector<TColor>& A, const std::vector<TColor>& B, int AWidth) {
+    if (A.size() != B.size()) return "captures of different sizes";
+    int count = 0, left = AWidth, top = 1 << 30, right = -1, bottom = -1;
+    for (size_t i = 0; i < A.size(); ++i) {
+      if (A[i] == B[i]) continue;
+      ++count;
+      const int x = static_cast<int>(i) % AWidth, y = static_cast<int>(i) / AWidth;
+      left = std::min(left, x), top = std::min(top, y), right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
+    }
+    if (!count) return "none";
+    return std::to_string(count) + " pixels in (" + std::to_string(left) + "," + std::to_string(top) + ")-(" +
+           std::to_string(right) + "," + std::to_string(bottom) + ")";
   }
 
   TForm* form_ = nullptr;

@@ -1,0 +1,56 @@
+// The people's DB table view beside a second view over the same dataset in a grid of its own, both
+// 360 x 280 on a wide form, with the focus on an edit outside both: what one grid draws can be
+// compared pixel by pixel with what the other draws.
+#pragma once
+
+#include <vector>
+
+#include "cx/grid/tests/cxGridDBTestUtil.h"
+#include "platform/forms/StdCtrls.h"
+
+class CxGridSideBySideTest : public CxGridDBTableViewTest {
+ protected:
+  void SetUp() override {
+    CxGridDBTableViewTest::SetUp();
+    form_->SetBounds(0, 0, 760, 330);
+    Prepare(view_, grid_, 0);
+    focusTaker_ = Add<TEdit>(form_, 0, 290, 80, 24);
+  }
+  // The second grid, at the right, with a view bound to the same fields as the first.
+  TcxGridDBTableView* AddTwin() {
+    auto* grid = new TcxGrid(form_);
+    grid->SetParent(form_);
+    grid->Font()->Assign(grid_->Font());
+    auto* view = new TcxGridDBTableView(form_);
+    grid->RootLevel()->AddLevel()->SetGridView(view);
+    for (int i = 0; i < view_->ColumnCount(); ++i) {
+      TcxGridDBColumn* column = view->CreateColumn();
+      column->DataBinding()->SetFieldName(view_->Columns(i)->DataBinding()->FieldName());
+      column->SetCaption(view_->Columns(i)->Caption());
+    }
+    view->DataController()->SetKeyFieldNames(u"ID");
+    view->DataController()->SetDataSource(source_);
+    Prepare(view, grid, 370);
+    return view;
+  }
+  void ShowUnfocused() {
+    form_->Show();
+    Pump();
+    focusTaker_->SetFocus();
+    Pump();
+  }
+
+  TEdit* focusTaker_ = nullptr;
+
+ private:
+  static void Prepare(TcxGridDBTableView* AView, TcxGrid* AGrid, int ALeft) {
+    if (auto* unbound = AView->GetColumnByFieldName(u"NOSUCH")) unbound->SetVisible(false);
+    for (int i = 0; i < AView->ColumnCount(); ++i) {
+      TcxGridDBColumn* column = AView->Columns(i);
+      column->SetPropertiesClassName(u"TcxTextEditProperties");
+      column->SetWidth(column->DataBinding()->FieldName() == u"ID" ? 40 : 90);
+    }
+    AView->OptionsView()->SetScrollBars(ssNone);
+    AGrid->SetBounds(ALeft, 0, 360, 280);
+  }
+};
