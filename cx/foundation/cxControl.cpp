@@ -213,13 +213,6 @@ void TcxControl::AfterMessage(const TMessage& Message) {
       AfterMouseDown(button, p.x, p.y);
       break;
     }
-    case WM_CAPTURECHANGED: {
-      // Another window took the mouse in the middle of a drag: the drag is cut short as by Esc, so
-      // its marks on the screen go. Our own release (no taker) is a press ending normally.
-      const HWND taker = reinterpret_cast<HWND>(Message.LParam);
-      if (taker && taker != WindowHandle() && dragAndDropState_ != dndNone) FinishDragAndDrop(false);
-      break;
-    }
     default:
       break;
   }
@@ -268,13 +261,14 @@ void TcxControl::WMCancelMode(TMessage& Message) {
 }
 
 // Another window took the mouse, or it was let go while the button is still held: the button's
-// release will not come here, so the drag ends not accepted and the cursor comes back. Our own
+// release will not come here, so the drag (or a sizing, or a drag about to start) ends not
+// accepted, its marks go and the cursor comes back. Our own
 // release on the button's way up is left to MouseUp, which drops.
 void TcxControl::WMCaptureChanged(TMessage& Message) {
   inherited::Dispatch(Message);
   const HWND taker = reinterpret_cast<HWND>(Message.LParam);
   const bool ours = HandleAllocated() && taker == Handle();
-  if (dragAndDropState_ == dndDragging && !ours && (taker || GetKeyState(VK_LBUTTON) < 0))
+  if (dragAndDropState_ != dndNone && !ours && (taker || GetKeyState(VK_LBUTTON) < 0))
     FinishDragAndDrop(false);
 }
 
