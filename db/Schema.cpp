@@ -152,6 +152,9 @@ struct IndexDef {
   // No two rows may hold the same values; a missing date among them counts as day 0 (a date of
   // no day), so that rows without one are held the same too, as the import looks them up.
   bool unique = false;
+  // PostgreSQL: the login column is keyed as a clerk's row policy compares it, so that a clerk's
+  // statements find their own rows by the index instead of reading every login's.
+  bool ownRows = false;
 };
 
 // The people list's index covers its columns, so its ORDER BY is a plain walk of the index. It
@@ -175,7 +178,9 @@ const std::vector<IndexDef> kIndexes = {
     // The import's match of a person by the names recorded earlier.
     {"O_PEOPLESYNONYM_NAME", "O_PEOPLESYNONYM", {"FSTNAME", "SECNAME", "LASTNAME"}, true},
     {"O_FILTER_USER", "O_FILTER", {"USER"}, true},
+    {"O_FILTER_OWN_ROWS", "O_FILTER", {"USER"}, false, true, 0, {}, false, true},
     {"BUFFER_USER", "BUFFER", {"USER", "N"}, true},
+    {"BUFFER_OWN_ROWS", "BUFFER", {"USER", "N"}, false, true, 0, {}, false, true},
     {"M_RAYON_DEP_PARENT", "M_RAYON_DEP", {"PARENT_ID"}},
     {"O_COLLAGE_DOGOVOR_COLLAGE", "O_COLLAGE_DOGOVOR", {"M_COLLAGEID"}},
     {"M_KATEDUSYNONYM_OWNER", "M_KATEDUSYNONYM", {"M_KATEDUID"}},
@@ -223,6 +228,8 @@ std::string IndexColumn(const IndexDef& ix, const char* column, bool postgres) {
   const std::string name = "\"" + (postgres ? Lower(column) : std::string(column)) + "\"";
   if (ix.unique && IsDate(TableNamed(ix.table), column)) return DayZeroForNull(name, postgres);
   if (!postgres) return name;
+  // The policy compares the column's text with session_user's, a name: in its collation, "C".
+  if (ix.ownRows && std::string(column) == "USER") return "(" + name + "::text COLLATE \"C\")";
   return ix.lookup && IsText(TableNamed(ix.table), column) ? "server_key(" + name + ")" : name;
 }
 

@@ -561,6 +561,43 @@ TEST_P(StatementsTest, TheMatchByNameCanUseAnIndex) {
   EXPECT_NE(text.find(postgres ? "o_people_name_key" : "O_PEOPLE_NAME"), std::string::npos) << text;
 }
 
+// The statements on a login's staging and print rows find its own rows by an index: run by a
+// clerk, whose row policy adds its own condition, as by the owner; whatever other logins hold.
+TEST_P(StatementsTest, StatementsOnALoginsOwnRowsFindThemByAnIndex) {
+  const bool postgres = Postgres();
+  // PostgreSQL would scan so small a table whatever its indexes.
+  if (postgres) db->ExecuteScript(u"SET enable_seqscan = off");
+  const Params own = {{u"U", Login()}};
+  struct {
+    const char16_t* Sql;
+    Params Values;
+  } const cases[] = {
+      {u" delete from BUFFER where [USER] = :U", own},
+      {u"select * from BUFFER\r\nwhere [USER] = :U \r\norder by N", own},
+      {u" select DISTINCT top 1 RTRIM(LTRIM(COLLAGE_NAME)) from BUFFER  where [USER] = :U ", own},
+      {u" select count(*) from BUFFER where [USER] = :U and (NOTE is null or NOTE <> 'OK') ", own},
+      {u" select top 200 BUFFERID, N, VIDEDUNAME, DEPNAME, FSTNAME, SECNAME, LASTNAME, BIRTHDATE, PROGNAME, "
+       u"DATEFINISH  from BUFFER where [USER] = :U and NOTE is null and N >= :N order by N ",
+       {{u"U", Login()}, {u"N", Variant(1)}}},
+      {u" update BUFFER set NOTE = :NOTE where BUFFERID in (:ID0,:ID1) ",
+       {{u"NOTE", Variant(u"OK")}, {u"ID0", Variant(u"{A}")}, {u"ID1", Variant(u"{B}")}}},
+      {u" delete from O_FILTER where [USER] = :USER_NAME", {{u"USER_NAME", Login()}}},
+  };
+  for (const auto& c : cases) {
+    std::string plan;
+    for (const std::string& line : Query(String(postgres ? u"EXPLAIN " : u"EXPLAIN QUERY PLAN ") + c.Sql, c.Values))
+      plan += line + "\n";
+    SCOPED_TRACE(StringToUtf8(c.Sql) + "\n" + plan);
+    if (postgres) {
+      EXPECT_EQ(plan.find("Seq Scan"), std::string::npos);
+      EXPECT_NE(plan.find("Index Cond"), std::string::npos);
+    } else {
+      EXPECT_EQ(plan.find("SCAN "), std::string::npos);
+      EXPECT_NE(plan.find("SEARCH "), std::string::npos);
+    }
+  }
+}
+
 TEST_P(StatementsTest, DateTextsWithTwelveHourTimes) {
   ExpectRows(Query(S("select ISDATE('31.12.2003 1:30 PM'), ISDATE('31.12.2003 13:30 PM'), "
                      "[dbo].[ConvToDate]('31.12.2003 12:15 AM'), [dbo].[ConvToDate]('01.02.2004 12:00 pm')")),
