@@ -49,6 +49,48 @@ const std::vector<String>& StagedColumns() {
 
 Variant NullWhenEmpty(const String& Text) { return Text.empty() ? Null() : Variant(Text); }
 
+// The texts as a JSON array of strings.
+String JsonTexts(const std::vector<String>& Texts) {
+  String json = u"[";
+  for (const String& text : Texts) {
+    json += json.size() > 1 ? u",\"" : u"\"";
+    for (const char16_t c : text) {
+      if (c == u'"' || c == u'\\') {
+        json += u'\\';
+        json += c;
+      } else if (c < 0x20) {
+        static const char16_t* const kHex = u"0123456789abcdef";
+        json += u"\\u00";
+        json += kHex[c >> 4];
+        json += kHex[c & 15];
+      } else {
+        json += c;
+      }
+    }
+    json += u'"';
+  }
+  return json + u"]";
+}
+
+// The server: the texts as one parameter, numbered as it reads them. A statement of literals would
+// be planned term by term, the date functions run on each literal while it is planned: about 2 ms
+// a text.
+const char16_t* const kServerDatesSql =
+    u" select t.i - 1, ISDATE(t.s), [dbo].[ConvToDate](t.s) "
+    u"from json_array_elements_text(CAST(:TEXTS AS json)) with ordinality as t(s, i) ";
+
+// SQLite: one term of a compound statement for each text from First on, as many as it takes in one;
+// each term numbered so that its answer finds its text.
+String CompoundDatesSql(const std::vector<String>& Texts, size_t First, size_t Count) {
+  String sql;
+  for (size_t i = First; i < Texts.size() && i - First < Count; ++i) {
+    const String quoted = QuotedStr(Texts[i]);
+    sql += (i > First ? u" union all select " : u" select ") + IntToStr(static_cast<Int64>(i)) + u", ISDATE (" +
+           quoted + u"),[dbo].[ConvToDate](" + quoted + u")";
+  }
+  return sql;
+}
+
 }  // namespace
 
 TStagingBatch::TStagingBatch(const String& UserName, const String& CollageName)
@@ -57,7 +99,7 @@ TStagingBatch::TStagingBatch(const String& UserName, const String& CollageName)
 void TStagingBatch::Add(const TSheetRow& Cells, int Row, int Number) { rows_.push_back({Cells, Row, Number}); }
 
 // The database decides what text is a date (ISDATE, and ConvToDate for its value), as it does for
-// a single one; the texts go as literals, numbered so each answer finds its text.
+// a single one.
 void TStagingBatch::ReadDates() {
   std::vector<String> asked;
   for (const TRow& row : rows_)
@@ -66,25 +108,25 @@ void TStagingBatch::ReadDates() {
       if (kStagedCells[column].Kind != TCellKind::Text && !text.empty() && dates_.emplace(text, std::nullopt).second)
         asked.push_back(text);
     }
+  if (asked.empty()) return;
+  TDbConnection& connection = DataModule2->ADOConnection1->DbConnection();
+  if (connection.Dialect() == u"PostgreSQL") return AnswerDates(kServerDatesSql, asked, Variant(JsonTexts(asked)));
+  const size_t atOnce = connection.CompoundSelectLimit();
+  for (size_t first = 0; first < asked.size(); first += atOnce)
+    AnswerDates(CompoundDatesSql(asked, first, atOnce), asked, Null());
+}
+
+void TStagingBatch::AnswerDates(const String& Sql, const std::vector<String>& Asked, const Variant& Texts) {
   TADOQuery* q = DataModule2->Q;
-  // One term of a compound statement for each text, as many as the database takes in one.
-  const size_t atOnce = DataModule2->ADOConnection1->DbConnection().CompoundSelectLimit();
-  for (size_t first = 0; first < asked.size(); first += atOnce) {
-    String sql;
-    for (size_t i = first; i < asked.size() && i - first < atOnce; ++i) {
-      const String quoted = QuotedStr(asked[i]);
-      sql += (i > first ? u" union all select " : u" select ") + IntToStr(static_cast<Int64>(i)) + u", ISDATE (" +
-             quoted + u"),[dbo].[ConvToDate](" + quoted + u")";
-    }
-    q->Close();
-    q->SQL()->SetText(sql);
-    q->Open();
-    TScopeExit close([q] { q->Close(); });
-    for (; !q->Eof(); q->Next()) {
-      TField* valid = q->Fields()->Fields(1);
-      if (valid->IsNull() || valid->AsInteger() != 1) continue;
-      dates_[asked.at(static_cast<size_t>(q->Fields()->Fields(0)->AsInteger()))] = q->Fields()->Fields(2)->Value();
-    }
+  q->Close();
+  q->SQL()->SetText(Sql);
+  if (!VarIsNull(Texts)) q->Parameters()->ParamByName(u"TEXTS")->SetValue(Texts);
+  q->Open();
+  TScopeExit close([q] { q->Close(); });
+  for (; !q->Eof(); q->Next()) {
+    TField* valid = q->Fields()->Fields(1);
+    if (valid->IsNull() || valid->AsInteger() != 1) continue;
+    dates_[Asked.at(static_cast<size_t>(q->Fields()->Fields(0)->AsInteger()))] = q->Fields()->Fields(2)->Value();
   }
 }
 

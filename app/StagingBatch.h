@@ -36,6 +36,9 @@ class TStagingBatch {
   };
   // Asks the database for the dates of the batch's texts it has not read yet.
   void ReadDates();
+  // Runs a statement of the dates of the texts Asked: its rows a text's number in Asked, whether it
+  // is a date and its value. Texts, when not null, is the statement's parameter TEXTS.
+  void AnswerDates(const String& Sql, const std::vector<String>& Asked, const Variant& Texts);
   // The row's values in the order of the staged columns, or why it cannot be staged.
   String RowValues(const TRow& Row, std::vector<Variant>& Values) const;
   // Stores rows' values; a failure takes none of them (a savepoint of the caller's transaction).

@@ -6,9 +6,11 @@
 #include "app/ReferenceDlg.h"
 #include "app/TransferForm.h"
 
+// A recorded name is looked up by the name's own equality, which its index serves, and then held
+// to the same letters whatever their case.
 const TReferenceKind kCollageKind{
     u" select M_COLLAGEID from M_COLLAGE  where NAME = :NAME ",
-    u" select M_COLLAGEID from M_COLLAGESYNONYM  where Upper(NAME) = Upper(:NAME) ",
+    u" select M_COLLAGEID from M_COLLAGESYNONYM  where NAME = :NAME and Upper(NAME) = Upper(:NAME) ",
     u"В списке зарегистрированных учебных заведений нет",
     false,
     u"M_COLLAGE",
@@ -19,7 +21,7 @@ const TReferenceKind kCollageKind{
 
 const TReferenceKind kKatEduKind{
     u" select M_KATEDUID from M_KATEDU  where M_KATEDUNAME = :NAME ",
-    u" select M_KATEDUID from M_KATEDUSYNONYM  where Upper(NAME) = Upper(:NAME) ",
+    u" select M_KATEDUID from M_KATEDUSYNONYM  where NAME = :NAME and Upper(NAME) = Upper(:NAME) ",
     u"В списке зарегистрированных видов обучения нет",
     false,
     u"M_KATEDU",
@@ -30,7 +32,7 @@ const TReferenceKind kKatEduKind{
 
 const TReferenceKind kRayonDepKind{
     u" select M_RAYON_DEPID from M_RAYON_DEP where LONGNAME = :NAME ",
-    u" select M_RAYON_DEPID from M_DEPSYNONYM  where Upper(LONGNAME) = Upper(:NAME) ",
+    u" select M_RAYON_DEPID from M_DEPSYNONYM  where LONGNAME = :NAME and Upper(LONGNAME) = Upper(:NAME) ",
     u"В списке зарегистрированных органов власти нет",
     true,
     u"M_RAYON_DEP",
@@ -41,7 +43,7 @@ const TReferenceKind kRayonDepKind{
 
 const TReferenceKind kSexKind{
     u" select M_SEXID from M_SEX  where NAME = :NAME ",
-    u" select M_SEXID from M_SEXSYNONYM  where Upper(NAME) = Upper(:NAME) ",
+    u" select M_SEXID from M_SEXSYNONYM  where NAME = :NAME and Upper(NAME) = Upper(:NAME) ",
     u"В списке известных полов нет",
     true,
     u"M_SEX",

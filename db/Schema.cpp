@@ -152,6 +152,9 @@ struct IndexDef {
   // No two rows may hold the same values; a missing date among them counts as day 0 (a date of
   // no day), so that rows without one are held the same too, as the import looks them up.
   bool unique = false;
+  // PostgreSQL: the login column is keyed as a clerk's row policy compares it, so that a clerk's
+  // statements find their own rows by the index instead of reading every login's.
+  bool ownRows = false;
 };
 
 // The people list's index covers its columns, so its ORDER BY is a plain walk of the index. It
@@ -175,8 +178,19 @@ const std::vector<IndexDef> kIndexes = {
     // The import's match of a person by the names recorded earlier.
     {"O_PEOPLESYNONYM_NAME", "O_PEOPLESYNONYM", {"FSTNAME", "SECNAME", "LASTNAME"}, true},
     {"O_FILTER_USER", "O_FILTER", {"USER"}, true},
+    {"O_FILTER_OWN_ROWS", "O_FILTER", {"USER"}, false, true, 0, {}, false, true},
     {"BUFFER_USER", "BUFFER", {"USER", "N"}, true},
+    {"BUFFER_OWN_ROWS", "BUFFER", {"USER", "N"}, false, true, 0, {}, false, true},
     {"M_RAYON_DEP_PARENT", "M_RAYON_DEP", {"PARENT_ID"}},
+    // The import's match of a reference name, as written and among the names recorded for it.
+    {"M_COLLAGE_NAME", "M_COLLAGE", {"NAME"}, true},
+    {"M_KATEDU_NAME", "M_KATEDU", {"M_KATEDUNAME"}, true},
+    {"M_RAYON_DEP_LONGNAME", "M_RAYON_DEP", {"LONGNAME"}, true},
+    {"M_SEX_NAME", "M_SEX", {"NAME"}, true},
+    {"M_COLLAGESYNONYM_NAME", "M_COLLAGESYNONYM", {"NAME"}, true},
+    {"M_KATEDUSYNONYM_NAME", "M_KATEDUSYNONYM", {"NAME"}, true},
+    {"M_DEPSYNONYM_NAME", "M_DEPSYNONYM", {"LONGNAME"}, true},
+    {"M_SEXSYNONYM_NAME", "M_SEXSYNONYM", {"NAME"}, true},
     {"O_COLLAGE_DOGOVOR_COLLAGE", "O_COLLAGE_DOGOVOR", {"M_COLLAGEID"}},
     {"M_KATEDUSYNONYM_OWNER", "M_KATEDUSYNONYM", {"M_KATEDUID"}},
     {"M_COLLAGESYNONYM_OWNER", "M_COLLAGESYNONYM", {"M_COLLAGEID"}},
@@ -223,6 +237,8 @@ std::string IndexColumn(const IndexDef& ix, const char* column, bool postgres) {
   const std::string name = "\"" + (postgres ? Lower(column) : std::string(column)) + "\"";
   if (ix.unique && IsDate(TableNamed(ix.table), column)) return DayZeroForNull(name, postgres);
   if (!postgres) return name;
+  // The policy compares the column's text with session_user's, a name: in its collation, "C".
+  if (ix.ownRows && std::string(column) == "USER") return "(" + name + "::text COLLATE \"C\")";
   return ix.lookup && IsText(TableNamed(ix.table), column) ? "server_key(" + name + ")" : name;
 }
 
@@ -408,9 +424,15 @@ BEGIN
                        secs => coalesce(t[3], '0')::int + coalesce(rpad(t[4], 3, '0'), '0')::int / 1000.0);
 END $$;
 
+)SQL";
+
+// Made anew by an upgrade when a database holds another version of it.
+const char* const kPostgresConvToDate = R"SQL(
 -- Text to a date as the original server reads it (day-month-year; a time alone falls on 1900-01-01).
-CREATE FUNCTION convtodate(s text) RETURNS timestamp LANGUAGE plpgsql IMMUTABLE AS $$
-DECLARE m text[]; y int; mo int; dd int; tm text; t interval; result timestamp;
+-- A text is matched by "~" and then taken apart by hand: regexp_match's groups cost about a
+-- millisecond a matched text, and the import asks a thousand texts at a time.
+CREATE OR REPLACE FUNCTION convtodate(s text) RETURNS timestamp LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE p text[]; d text; y int; mo int; dd int; tm text; t interval; result timestamp;
 BEGIN
   IF s IS NULL THEN RETURN NULL; END IF;
   s := btrim(s, E' \t');
@@ -419,17 +441,22 @@ BEGIN
   IF s ~ '^\d{8}$' THEN
     y := substr(s, 1, 4)::int; mo := substr(s, 5, 2)::int; dd := substr(s, 7, 2)::int;
   ELSE
-    m := regexp_match(s, '^(\d{1,4})([./-])(\d{1,2})\2(\d{1,4})(?:[ T]+(.+))?$');
-    IF m IS NULL THEN RETURN NULL; END IF;
-    IF length(m[1]) = 4 AND length(m[4]) <= 2 THEN
-      y := m[1]::int; mo := m[3]::int; dd := m[4]::int;
-    ELSIF length(m[1]) <= 2 AND length(m[4]) IN (2, 4) THEN
-      dd := m[1]::int; mo := m[3]::int; y := m[4]::int;
-      IF length(m[4]) = 2 THEN y := CASE WHEN y < 50 THEN 2000 + y ELSE 1900 + y END; END IF;
+    IF s !~ '^\d{1,4}([./-])\d{1,2}\1\d{1,4}([ T]+.+)?$' THEN RETURN NULL; END IF;
+    d := substring(s from '^[\d./-]+');
+    p := string_to_array(translate(d, '/-', '..'), '.');
+    IF length(p[1]) = 4 AND length(p[3]) <= 2 THEN
+      y := p[1]::int; mo := p[2]::int; dd := p[3]::int;
+    ELSIF length(p[1]) <= 2 AND length(p[3]) IN (2, 4) THEN
+      dd := p[1]::int; mo := p[2]::int; y := p[3]::int;
+      IF length(p[3]) = 2 THEN y := CASE WHEN y < 50 THEN 2000 + y ELSE 1900 + y END; END IF;
     ELSE
       RETURN NULL;
     END IF;
-    tm := m[5];
+    IF length(s) > length(d) THEN
+      -- The time after the blanks or "T" that end the date; those alone are no time.
+      tm := ltrim(substr(s, length(d) + 1), ' T');
+      IF tm = '' THEN RETURN NULL; END IF;
+    END IF;
   END IF;
   IF y < 1753 OR y > 9999 THEN RETURN NULL; END IF;
   BEGIN
@@ -444,7 +471,9 @@ BEGIN
   END IF;
   RETURN result;
 END $$;
+)SQL";
 
+const char* const kPostgresFunctionsAfterDates = R"SQL(
 CREATE FUNCTION isdate(s text) RETURNS integer LANGUAGE sql IMMUTABLE AS
 $$ SELECT CASE WHEN convtodate(s) IS NULL THEN 0 ELSE 1 END $$;
 
@@ -588,7 +617,7 @@ std::string PostgresComputingView(const TSchemaTable& t) {
 }
 
 String PostgresSchemaScript() {
-  std::string sql = kPostgresFunctions;
+  std::string sql = std::string(kPostgresFunctions) + kPostgresConvToDate + kPostgresFunctionsAfterDates;
   for (auto& t : SchemaTables()) {
     std::string columns;
     for (auto& c : t.Columns) {
@@ -766,6 +795,17 @@ String MissingIndexesScript(TDbConnection& c, bool postgres) {
 String MissingSqliteIndexesScript(TDbConnection& c) { return MissingIndexesScript(c, false); }
 
 String MissingPostgresIndexesScript(TDbConnection& c) { return MissingIndexesScript(c, true); }
+
+String OutdatedPostgresFunctionsScript(TDbConnection& c) {
+  // The body as the catalogue keeps it: the text between the dollar quotes.
+  const std::string made = kPostgresConvToDate;
+  const size_t from = made.find("$$") + 2;
+  const String body = Utf8ToString(made.substr(from, made.rfind("$$") - from));
+  auto st = c.Prepare(u"select prosrc from pg_proc where proname = 'convtodate' and pronamespace = (select oid from "
+                      u"pg_namespace where nspname = current_schema())");
+  st->Execute();
+  return st->Next() && st->AsString(0) == body ? String() : Utf8ToString(made);
+}
 
 namespace {
 

@@ -75,6 +75,8 @@ std::vector<String> MissingColumns(TDbConnection& connection);
 String MissingSqliteIndexesScript(TDbConnection& connection);
 // The same for the program's database on a PostgreSQL server.
 String MissingPostgresIndexesScript(TDbConnection& connection);
+// The statements that make anew the server functions whose body differs from this version's.
+String OutdatedPostgresFunctionsScript(TDbConnection& connection);
 // The key that stores a course once: O_EDU's person, institution, kind of training and end date,
 // a missing end date counted as day 0, as the import looks a course up.
 inline constexpr const char* kCourseKey = "O_EDU_COURSE";

@@ -25,6 +25,7 @@ bool HoldsLoginRows(const TSchemaTable& table) {
 
 // A clerk reads and writes only the rows of their own login; the owner, who owns the tables, is
 // not held by the policy. The login column compares ignoring case, the login names do not.
+// The index <table>_OWN_ROWS keys the column in this same form, so a clerk's rows are found by it.
 String OwnRowsPolicy(const TSchemaTable& table) {
   const String name = SqlIdent(ServerTableName(table.Name));
   const String own = u"(\"user\"::text = session_user::text)";

@@ -49,4 +49,21 @@ TEST_F(TransferReadOnServerTest, ManyRowsAreStagedInBulkEachAsRead) {
   EXPECT_EQ(boxes[0].Text, "Не приняты в буфер:\n\rстрока 600: дата окончания «31.02.2025» не читается как дата");
 }
 
+// The date texts go to the server as they are, whatever characters they hold: each is read or
+// refused on its own.
+TEST_F(TransferReadOnServerTest, DateTextsAreAskedAsTheyAreWhateverTheirCharacters) {
+  TransferBook book;
+  book.Sheet("Лист1", true).Text(0, 5, "Академия госслужбы");
+  const std::vector<std::string> births = {"\"01.02.1990\"", "01.02.1990\\", "01.02.1990'", "не\tизвестно",
+                                           "03.04.1991"};
+  for (size_t i = 0; i < births.size(); ++i)
+    book.Row(static_cast<int>(i) + 4, {"Фамилия" + std::to_string(i), "Имя", "", "м", births[i], "", "", "",
+                                       "", i == 2 ? "\"01.02.2025\"" : "01.02.2025"});
+  Read(Save(book));
+  EXPECT_EQ(Staged("N, BIRTHDATE"),
+            (std::vector<std::string>{"1|~", "2|~", "4|~", "5|" + Text(DateTimeToStr(EncodeDate(1991, 4, 3)))}));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].Text, "Не приняты в буфер:\n\rстрока 6: дата окончания «\"01.02.2025\"» не читается как дата");
+}
+
 }  // namespace

@@ -314,6 +314,46 @@ TEST_F(PgServerDatabaseTool, AnEarlierDatabaseGetsTheCourseKeyOnceItsDoublesAreR
   EXPECT_EQ(StringToUtf8(result.Problem), "");
 }
 
+// A database made before the indexes of each login's own rows: the upgrade makes them, and a
+// clerk's staging rows are then found by one, however many rows other logins staged.
+TEST_F(PgServerDatabaseTool, AnEarlierDatabaseGetsTheIndexesOfEachLoginsOwnRows) {
+  TDbConnectParams admin = Admin("earlier_own_rows");
+  const TServerDatabaseRoles roles = CreateServerDatabase(admin, {}, nullptr);
+  auto db = Connect(admin);
+  db->ExecuteScript(u"DROP INDEX buffer_own_rows; DROP INDEX o_filter_own_rows;");
+
+  const TUpgradeDatabase result = UpgradeServerDatabase(admin);
+  EXPECT_TRUE(result.Upgraded) << StringToUtf8(result.Problem);
+  EXPECT_EQ(Rows(*db, u"select indexname from pg_indexes where indexname like '%own_rows' order by 1"),
+            "buffer_own_rows;o_filter_own_rows");
+  auto clerk = Connect(LoginIn(admin, "upgraded_clerk", roles.Names.Clerk));
+  clerk->ExecuteScript(u"SET enable_seqscan = off");
+  const std::string plan =
+      Rows(*clerk, u"EXPLAIN select * from BUFFER where [USER] = 'upgraded_clerk' order by N");
+  EXPECT_NE(plan.find("Index Cond"), std::string::npos) << plan;
+  EXPECT_EQ(plan.find("Seq Scan"), std::string::npos) << plan;
+}
+
+// A database made with an earlier reading of date texts gets this version's; a second upgrade
+// finds nothing to do.
+TEST_F(PgServerDatabaseTool, AnEarlierDatabaseGetsThisVersionsReadingOfDateTexts) {
+  TDbConnectParams admin = Admin("earlier_dates");
+  CreateServerDatabase(admin, {}, nullptr);
+  auto db = Connect(admin);
+  db->ExecuteScript(
+      u"CREATE OR REPLACE FUNCTION convtodate(s text) RETURNS timestamp LANGUAGE plpgsql IMMUTABLE AS "
+      u"$$ BEGIN RETURN NULL; END $$;");
+  const String read = u"select ISDATE('01.02.1990 13:30'), ISDATE('1.2.49'), ISDATE('1990-02-30')";
+  EXPECT_EQ(Rows(*db, read), "0|0|0");
+
+  TUpgradeDatabase result = UpgradeServerDatabase(admin);
+  EXPECT_TRUE(result.Upgraded) << StringToUtf8(result.Problem);
+  EXPECT_EQ(Rows(*db, read), "1|1|0");
+  result = UpgradeServerDatabase(admin);
+  EXPECT_FALSE(result.Upgraded);
+  EXPECT_EQ(StringToUtf8(result.Problem), "");
+}
+
 // The printed script as psql runs it: a name is that one name wherever it is printed, in a DO
 // block's dollar quotes and in a text constant too, and the tool takes the roles over as named.
 TEST_F(PgServerDatabaseTool, ThePrintedScriptMakesTheNamedRolesAndRunsNothingElse) {

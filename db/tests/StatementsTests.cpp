@@ -14,6 +14,7 @@
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/String.h"
 
 namespace {
@@ -561,10 +562,89 @@ TEST_P(StatementsTest, TheMatchByNameCanUseAnIndex) {
   EXPECT_NE(text.find(postgres ? "o_people_name_key" : "O_PEOPLE_NAME"), std::string::npos) << text;
 }
 
+// The import's statements find their rows by an index, none reads a whole table: a login's staging
+// and print rows, run by a clerk, whose row policy adds its own condition, as by the owner,
+// whatever other logins hold; a reference name as written or recorded, however many there are.
+TEST_P(StatementsTest, TheImportsStatementsFindTheirRowsByAnIndex) {
+  const bool postgres = Postgres();
+  // PostgreSQL would scan so small a table whatever its indexes.
+  if (postgres) db->ExecuteScript(u"SET enable_seqscan = off");
+  const Params own = {{u"U", Login()}}, name = {{u"NAME", Variant(S("Курсы"))}};
+  struct {
+    const char16_t* Sql;
+    Params Values;
+  } const cases[] = {
+      {u" delete from BUFFER where [USER] = :U", own},
+      {u"select * from BUFFER\r\nwhere [USER] = :U \r\norder by N", own},
+      {u" select DISTINCT top 1 RTRIM(LTRIM(COLLAGE_NAME)) from BUFFER  where [USER] = :U ", own},
+      {u" select count(*) from BUFFER where [USER] = :U and (NOTE is null or NOTE <> 'OK') ", own},
+      {u" select top 200 BUFFERID, N, VIDEDUNAME, DEPNAME, FSTNAME, SECNAME, LASTNAME, BIRTHDATE, PROGNAME, "
+       u"DATEFINISH  from BUFFER where [USER] = :U and NOTE is null and N >= :N order by N ",
+       {{u"U", Login()}, {u"N", Variant(1)}}},
+      {u" update BUFFER set NOTE = :NOTE where BUFFERID in (:ID0,:ID1) ",
+       {{u"NOTE", Variant(u"OK")}, {u"ID0", Variant(u"{A}")}, {u"ID1", Variant(u"{B}")}}},
+      {u" delete from O_FILTER where [USER] = :USER_NAME", {{u"USER_NAME", Login()}}},
+      // The import's match of reference names, as written and as recorded.
+      {u" select M_COLLAGEID from M_COLLAGE  where NAME = :NAME ", name},
+      {u" select M_KATEDUID from M_KATEDU  where M_KATEDUNAME = :NAME ", name},
+      {u" select M_RAYON_DEPID from M_RAYON_DEP where LONGNAME = :NAME ", name},
+      {u" select M_SEXID from M_SEX  where NAME = :NAME ", name},
+      {u" select M_COLLAGEID from M_COLLAGESYNONYM  where NAME = :NAME and Upper(NAME) = Upper(:NAME) ", name},
+      {u" select M_KATEDUID from M_KATEDUSYNONYM  where NAME = :NAME and Upper(NAME) = Upper(:NAME) ", name},
+      {u" select M_RAYON_DEPID from M_DEPSYNONYM  where LONGNAME = :NAME and Upper(LONGNAME) = Upper(:NAME) ",
+       name},
+      {u" select M_SEXID from M_SEXSYNONYM  where NAME = :NAME and Upper(NAME) = Upper(:NAME) ", name},
+  };
+  for (const auto& c : cases) {
+    std::string plan;
+    for (const std::string& line : Query(String(postgres ? u"EXPLAIN " : u"EXPLAIN QUERY PLAN ") + c.Sql, c.Values))
+      plan += line + "\n";
+    SCOPED_TRACE(StringToUtf8(c.Sql) + "\n" + plan);
+    if (postgres) {
+      EXPECT_EQ(plan.find("Seq Scan"), std::string::npos);
+      EXPECT_NE(plan.find("Index Cond"), std::string::npos);
+    } else {
+      EXPECT_EQ(plan.find("SCAN "), std::string::npos);
+      EXPECT_NE(plan.find("SEARCH "), std::string::npos);
+    }
+  }
+}
+
 TEST_P(StatementsTest, DateTextsWithTwelveHourTimes) {
   ExpectRows(Query(S("select ISDATE('31.12.2003 1:30 PM'), ISDATE('31.12.2003 13:30 PM'), "
                      "[dbo].[ConvToDate]('31.12.2003 12:15 AM'), [dbo].[ConvToDate]('01.02.2004 12:00 pm')")),
              {"1|0|31.12.2003 0:15:00|01.02.2004 12:00:00"}, u"12-hour times");
+}
+
+// The forms of a date text the import may meet, each read the same on every driver: day first or
+// year first, with one separator throughout, a two-digit year, a time after blanks or "T".
+TEST_P(StatementsTest, DateTextsInEachForm) {
+  const struct {
+    const char* Text;
+    const char* Read;  // "NULL": no date
+  } cases[] = {
+      {"01.02.1990", "01.02.1990"},
+      {"1990-02-01", "01.02.1990"},
+      {"01/02/90", "01.02.1990"},
+      {"1.2.49", "01.02.2049"},
+      {"19900201", "01.02.1990"},
+      {" 01.02.1990 ", "01.02.1990"},
+      {"01.02.1990 13:30", "01.02.1990 13:30:00"},
+      {"01.02.1990T13:30:15", "01.02.1990 13:30:15"},
+      {"01.02.1990  1:30 pm", "01.02.1990 13:30:00"},
+      {"01.02.1990 T", "NULL"},
+      {"01.02.1990 x", "NULL"},
+      {"01.02-1990", "NULL"},
+      {"31.02.1990", "NULL"},
+      {"01.13.1990", "NULL"},
+      {"0001.02.03", "NULL"},
+      {"01.02.1700", "NULL"},
+  };
+  for (const auto& c : cases) {
+    const String text = QuotedStr(S(c.Text));
+    ExpectRows(Query(u"select ISDATE(" + text + u"), [dbo].[ConvToDate](" + text + u")"),
+               {std::string(std::string(c.Read) == "NULL" ? "0|" : "1|") + c.Read}, S(c.Text));
+  }
 }
 
 TEST_P(StatementsTest, PrintListAndImportChanges) {
