@@ -288,14 +288,17 @@ void TWinControl::CreateHandle() {
     CreateWnd();
   }
   if (Parent()) {
-    // Keep the windows' z-order the same as the controls'.
-    HWND after = HWND_TOP;
+    // Keep the windows' z-order the same as the controls': a later control is above an earlier
+    // one, as it is drawn and hit-tested, so the window goes just below the next one made.
+    HWND above = HWND_TOP;
     auto& list = Parent()->controls_;
     auto it = std::find(list.begin(), list.end(), this);
-    for (auto j = list.begin(); j != it; ++j)
-      if (auto* w = dynamic_cast<TWinControl*>(*j); w && w->handle_) after = w->handle_;
-    if (after == HWND_TOP) after = HWND_BOTTOM;
-    SetWindowPos(handle_, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    for (auto j = it == list.end() ? it : std::next(it); j != list.end(); ++j)
+      if (auto* w = dynamic_cast<TWinControl*>(*j); w && w->handle_) {
+        above = w->handle_;
+        break;
+      }
+    SetWindowPos(handle_, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
   for (TControl* c : controls_) c->UpdateAnchorRules();
 }

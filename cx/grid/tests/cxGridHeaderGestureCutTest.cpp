@@ -50,6 +50,9 @@ class CxGridHeaderGestureCutTest : public CxGridHeaderMouseTest {
   void SetUp() override {
     CxGridHeaderMouseTest::SetUp();
     other_ = Add<TEdit>(form_, 370, 250, 20, 20);
+    // The edit is made at its default place over the grid, then moved: what it uncovered is
+    // painted again before the screen is taken as the one to come back to.
+    Pump();
   }
   // Lime pixels anywhere over the form's client area: the screen-drawn arrows left behind.
   int LimeOnForm() {
