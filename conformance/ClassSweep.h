@@ -127,6 +127,9 @@ struct TFormPixels {
   std::vector<Pixel> Pixels;
 };
 int CountDifferingPixels(const TFormPixels& a, const TFormPixels& b);
+// The same over the top left part of both shots, of the size given or less where a shot is smaller;
+// compared where they lie, since a copy of a shot is a fresh mapping under AddressSanitizer.
+int CountDifferingPixelsWithin(const TFormPixels& a, const TFormPixels& b, SIZE part);
 
 // A shown form on the virtual clock and the fixed-metrics test font, with an edit of its own that
 // holds the focus below the captured area, so neither focus nor caret reach a swept control.

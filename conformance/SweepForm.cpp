@@ -127,3 +127,16 @@ int CountDifferingPixels(const TFormPixels& a, const TFormPixels& b) {
   for (size_t i = 0; i < a.Pixels.size(); ++i) differing += a.Pixels[i] != b.Pixels[i];
   return differing;
 }
+
+int CountDifferingPixelsWithin(const TFormPixels& a, const TFormPixels& b, SIZE part) {
+  const int aWidth = std::min<int>(part.cx, a.Width), aHeight = std::min<int>(part.cy, a.Height);
+  const int bWidth = std::min<int>(part.cx, b.Width), bHeight = std::min<int>(part.cy, b.Height);
+  if (aWidth != bWidth || aHeight != bHeight) return aWidth * aHeight + bWidth * bHeight;
+  int differing = 0;
+  for (int y = 0; y < aHeight; ++y) {
+    const Pixel* aRow = a.Pixels.data() + static_cast<std::ptrdiff_t>(y) * a.Width;
+    const Pixel* bRow = b.Pixels.data() + static_cast<std::ptrdiff_t>(y) * b.Width;
+    for (int x = 0; x < aWidth; ++x) differing += aRow[x] != bRow[x];
+  }
+  return differing;
+}

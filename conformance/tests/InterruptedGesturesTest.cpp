@@ -349,7 +349,7 @@ class TGestureBench {
     }
     if (End.Settable == plain->Settable && End.Unpublished == plain->Unpublished && !End.Focused &&
         End.FormBounds == plain->FormBounds)
-      return CountDifferingPixels(Cropped(End.Pixels), Cropped(plain->Pixels));
+      return DifferingInPanel(End.Pixels, plain->Pixels);
     // Given back after the comparison, so that the next gesture starts on the form as made.
     const TScopeExit formBack([this, bounds = plain->FormBounds] {
       form_.Form()->SetBoundsRect(bounds);
@@ -366,9 +366,8 @@ class TGestureBench {
     for (const auto& apply : End.Unpublished.Apply) apply(control_);
     form_.Settle();
     if (End.Focused) FocusControl();
-    TEnd fresh;
-    TakeEnd(fresh);
-    return CountDifferingPixels(Cropped(End.Pixels), Cropped(fresh.Pixels));
+    TakeEnd(freshEnd_);
+    return DifferingInPanel(End.Pixels, freshEnd_.Pixels);
   }
 
   // One press at P, two moves, the interruption, the button held a while, the release at the last
@@ -570,18 +569,10 @@ class TGestureBench {
     form_.Capture(End.Pixels);
   }
 
-  // The part of a shot the panel holding the control covers as made: a form sized larger (a size
-  // grip's press) shows its own focus edit, with its caret, in the shot.
-  TFormPixels Cropped(const TFormPixels& Shot) const {
-    TFormPixels part;
-    part.Width = std::min(panelSize_.cx, Shot.Width);
-    part.Height = std::min(panelSize_.cy, Shot.Height);
-    part.Pixels.reserve(static_cast<std::size_t>(part.Width) * part.Height);
-    for (int y = 0; y < part.Height; ++y) {
-      const auto row = Shot.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * Shot.Width;
-      part.Pixels.insert(part.Pixels.end(), row, row + part.Width);
-    }
-    return part;
+  // Compared on the part of the shots the panel holding the control covers as made: a form sized
+  // larger (a size grip's press) shows its own focus edit, with its caret, in the shot.
+  int DifferingInPanel(const TFormPixels& A, const TFormPixels& B) const {
+    return CountDifferingPixelsWithin(A, B, panelSize_);
   }
 
   // Runs the steps, then closes the windows opened since Before (a modal loop one of them runs ends
@@ -756,10 +747,12 @@ class TGestureBench {
                  RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     form_.Settle();
     form_.Capture(repainted_);
-    return CountDifferingPixels(Cropped(shown_), Cropped(repainted_));
+    return DifferingInPanel(shown_, repainted_);
   }
 
   TSweepForm form_;
+  // Kept between gestures, so that its shot's buffer is made once.
+  TEnd freshEnd_;
   TPanel* panel_ = nullptr;
   TForm* other_ = nullptr;
   TControl* control_ = nullptr;
