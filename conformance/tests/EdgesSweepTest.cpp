@@ -61,6 +61,13 @@ struct TEdgeTally {
   std::vector<std::string> Faults;
 };
 
+// Reads the painted screen after a case, into one buffer kept for the run: a fresh buffer each time
+// is a fresh mapping under AddressSanitizer, which cost more than the case.
+void ReadScreen(const TSweepForm& form) {
+  static TFormPixels shot;
+  form.Capture(shot);
+}
+
 // The form file of a control of the class with the one property given.
 String EdgeFormText(TClass cls, const String& path, Int64 value) {
   return u"object " + DesignerName(cls) + u": " + cls->ClassName() + u"\n  Left = 16\n  Top = 16\n  " + path +
@@ -85,7 +92,7 @@ void ReadEdgeCase(TSweepForm& form, TClass cls, const TSweptProperty& property, 
       }
     });
     form.Settle();
-    form.Capture();
+    ReadScreen(form);
   } catch (const std::bad_alloc&) {
     tally.Faults.push_back(where + ": out of memory");
     return;
@@ -171,7 +178,7 @@ void PokeAtSize(TSweepForm& form, TEdgeValues& values, TClass cls, TEdgeSize siz
               [] { SimulateKeyPress(VK_HOME); }, [] { SimulateKeyPress(VK_ESCAPE); }})
     AddInput(steps, std::move(input));
   RunSteps(std::move(steps));
-  form.Capture();
+  ReadScreen(form);
 }
 
 enum class TSizedState { Focused, Editing, DroppedDown };
