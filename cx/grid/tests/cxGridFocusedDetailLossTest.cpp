@@ -24,18 +24,6 @@ class CxGridFocusedDetailLossTest : public CxGridDBTableViewTest {
     Key(VK_DOWN);
     ASSERT_EQ(FocusedText(u"PROGNAME"), "Law");
   }
-  std::string FocusedText(const char16_t* AFieldName) {
-    auto* view = dynamic_cast<TcxGridDBTableView*>(grid_->FocusedView());
-    if (!view) return "<none>";
-    TcxGridDBDataController* dc = view->DataController();
-    const int row = dc->GetFocusedRowIndex();
-    TcxGridDBColumn* column = view->GetColumnByFieldName(AFieldName);
-    if (row < 0 || !column) return "<none>";
-    String text;
-    dc->GetRowDisplayText(dc->GetRowInfo(row), column->Index(), text);
-    return StringToUtf8(text);
-  }
-
   // The focused view's focused row, -1 when no view or no row has the focus.
   int FocusedRow() {
     auto* view = dynamic_cast<TcxCustomGridTableView*>(grid_->FocusedView());

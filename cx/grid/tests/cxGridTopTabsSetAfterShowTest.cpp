@@ -18,13 +18,6 @@ struct TabsSetting {
   std::function<void(TcxGrid*, TcxGridLevel*, TcxStyleRepository*)> apply;
 };
 
-TcxStyle* NewStyle(TcxStyleRepository* ARepository, TColor AColor, TColor ATextColor) {
-  auto* style = static_cast<TcxStyle*>(ARepository->CreateStyle(TcxStyle::StaticClass()));
-  style->SetColor(AColor);
-  style->SetTextColor(ATextColor);
-  return style;
-}
-
 const TabsSetting kTabsSettings[] = {
     {"CaptionWithEmojiAndCombiningMark",
      [](auto*, auto* second, auto*) { second->SetCaption(String(kTypedEmoji) + kTypedEWithDiaeresis + u"Courses"); }},
