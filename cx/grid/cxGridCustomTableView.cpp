@@ -461,4 +461,16 @@ void TcxCustomGridTableView::DataChanged() {
   ViewInfoCache()->SetCount(DataController()->GetRowCount());
   ViewData()->Refresh(DataController()->GetRowCount());
   if (Grid()) Grid()->SendNotifications(gnkRecordCountChanged);
+  LeaveDetailOfHiddenRecord();
+}
+
+// A detail whose master record no longer has a row here (filtered out, or in a collapsed group)
+// is parked off the screen: the keyboard focus inside it would go nowhere the user sees.
+void TcxCustomGridTableView::LeaveDetailOfHiddenRecord() {
+  TcxCustomGrid* grid = Grid();
+  if (!grid || IsPattern() || IsDestroying()) return;
+  TcxCustomGridView* detail = grid->FocusedView();
+  while (detail && detail->MasterGridView() != this) detail = detail->MasterGridView();
+  if (!detail || detail->IsDestroying()) return;
+  if (DataController()->GetRowIndexByRecordIndex(detail->MasterRecordIndex(), false) == -1) grid->SetFocusedView(this);
 }

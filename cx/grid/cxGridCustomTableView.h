@@ -466,6 +466,7 @@ class TcxCustomGridTableView : public TcxCustomGridView, public IcxFilterControl
 
  private:
   void FocusedRecordChanged(const TcxFocusedRecordChangedInfo& AInfo);
+  void LeaveDetailOfHiddenRecord();
   void SelectionChanged(const TcxSelectionChangedInfo& AInfo);
   void SearchChanged();
 

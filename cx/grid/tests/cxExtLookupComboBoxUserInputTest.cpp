@@ -93,4 +93,46 @@ TEST_F(CxExtLookupComboBoxUserInputTest, ClickElsewhereClosesTheListWithoutTakin
   }
 }
 
+// However the list was opened, a click on an empty area of the form takes it away and keeps the
+// value, as a click on another control and Esc do.
+TEST_F(CxExtLookupComboBoxUserInputTest, EachWayOfLeavingTheOpenListClosesItAndKeepsTheValue) {
+  const struct {
+    const char* name;
+    std::function<void()> open;
+  } openers[] = {
+      {"Alt+Down", [] { Key(VK_DOWN, 4); }},
+      {"F4", [] { Key(VK_F4); }},
+      {"a click on the drop-down button", [this] { Click(combo_, combo_->Width() - 6, combo_->Height() / 2); }},
+  };
+  const struct {
+    const char* name;
+    std::function<void()> leave;
+  } leavers[] = {
+      {"a click on the form's empty area", [this] { Click(form_, form_->ClientWidth() - 10, 5); }},
+      {"a click on the form's empty area below the list",
+       [this] { Click(form_, form_->ClientWidth() - 10, form_->ClientHeight() - 10); }},
+      {"a click on another control", [this] { Click(other_, 50, 50); }},
+      {"Esc", [] { Key(VK_ESCAPE); }},
+  };
+  for (const auto& open : openers) {
+    for (const auto& leave : leavers) {
+      SCOPED_TRACE(std::string(open.name) + ", then " + leave.name);
+      combo_->SetEditValue(Variant(2));
+      combo_->SetFocus();
+      Pump();
+      open.open();
+      ASSERT_TRUE(combo_->DroppedDown());
+      TcxControl* site = view_->Site();
+      MoveTo(site, 20, site->ClientHeight() / 2);
+      MoveTo(site, 22, site->ClientHeight() / 2 + 2);
+      leave.leave();
+      EXPECT_FALSE(combo_->DroppedDown());
+      EXPECT_FALSE(site->HandleAllocated() && IsWindowVisible(site->Handle())) << "the list is still on the screen";
+      EXPECT_EQ(combo_->EditValue(), Variant(2));
+      EXPECT_EQ(combo_->Text(), u"Belov");
+      if (combo_->DroppedDown()) Key(VK_ESCAPE);
+    }
+  }
+}
+
 }  // namespace

@@ -127,6 +127,19 @@ class CxGridDBTableViewTest : public CxGridTest {
     Column(u"CITY")->SetWidth(ACityWidth);
     ShowLaidOut(AWidth, AHeight);
   }
+  // The text in AFieldName of the focused record of the grid's focused view; "<none>" when no view,
+  // no record or no such column has the focus.
+  std::string FocusedText(const char16_t* AFieldName) {
+    auto* view = dynamic_cast<TcxGridDBTableView*>(grid_->FocusedView());
+    if (!view) return "<none>";
+    TcxGridDBDataController* dc = view->DataController();
+    const int row = dc->GetFocusedRowIndex();
+    TcxGridDBColumn* column = view->GetColumnByFieldName(AFieldName);
+    if (row < 0 || !column) return "<none>";
+    String text;
+    dc->GetRowDisplayText(dc->GetRowInfo(row), column->Index(), text);
+    return StringToUtf8(text);
+  }
   // The values of a column in row order.
   std::vector<std::string> RowTexts(const char16_t* AFieldName) {
     TcxGridDBDataController* dc = view_->DataController();

@@ -18,13 +18,6 @@ struct DrawingSetting {
   std::function<void(TcxGridDBTableView*, TcxStyleRepository*)> apply;
 };
 
-TcxStyle* NewStyle(TcxStyleRepository* ARepository, TColor AColor, TColor ATextColor) {
-  auto* style = static_cast<TcxStyle*>(ARepository->CreateStyle(TcxStyle::StaticClass()));
-  style->SetColor(AColor);
-  style->SetTextColor(ATextColor);
-  return style;
-}
-
 const DrawingSetting kSettings[] = {
     {"GridLineColor", [](auto* v, auto*) { v->OptionsView()->SetGridLineColor(clRed); }},
     {"GridLinesNone", [](auto* v, auto*) { v->OptionsView()->SetGridLines(glNone); }},

@@ -20,18 +20,6 @@ class CxGridMasterDetailKeysTest : public CxGridDBTableViewTest {
   TcxCustomGridRecord* Record(int AIndex) { return view_->ViewData()->Records(AIndex); }
   TcxGridMasterDataRow* MasterRecord(int AIndex) { return dynamic_cast<TcxGridMasterDataRow*>(Record(AIndex)); }
   TDataSet* Courses() { return pattern_->DataController()->DataSource()->DataSet(); }
-  // The focused view and the text of its focused record in AFieldName.
-  std::string Focused(const char16_t* AFieldName) {
-    auto* view = dynamic_cast<TcxGridDBTableView*>(grid_->FocusedView());
-    if (!view) return "<none>";
-    TcxGridDBDataController* dc = view->DataController();
-    const int row = dc->GetFocusedRowIndex();
-    TcxGridDBColumn* column = view->GetColumnByFieldName(AFieldName);
-    if (row < 0 || !column) return "<none>";
-    String text;
-    dc->GetRowDisplayText(dc->GetRowInfo(row), column->Index(), text);
-    return StringToUtf8(text);
-  }
   // The rows each expanded detail shows, in the order of its master rows.
   std::vector<int> DetailRowCounts() {
     std::vector<int> counts;
@@ -67,7 +55,7 @@ TEST_F(CxGridMasterDetailKeysTest, DownAndUpWalkThroughAnExpandedDetailsRecords)
                         Step{VK_DOWN, u"SURNAME", "Belov"}, Step{VK_UP, u"PROGNAME", "Tax"},
                         Step{VK_UP, u"PROGNAME", "Law"}, Step{VK_UP, u"SURNAME", "Orlova"}}) {
     Key(s.key);
-    EXPECT_EQ(Focused(s.field), s.text) << (s.key == VK_DOWN ? "Down to " : "Up to ") << s.text;
+    EXPECT_EQ(FocusedText(s.field), s.text) << (s.key == VK_DOWN ? "Down to " : "Up to ") << s.text;
   }
 }
 

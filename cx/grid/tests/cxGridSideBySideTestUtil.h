@@ -5,8 +5,17 @@
 
 #include <vector>
 
+#include "cx/grid/cxStyles.h"
 #include "cx/grid/tests/cxGridDBTestUtil.h"
 #include "platform/forms/StdCtrls.h"
+
+// A style of ARepository in the given colours.
+inline TcxStyle* NewStyle(TcxStyleRepository* ARepository, TColor AColor, TColor ATextColor) {
+  auto* style = static_cast<TcxStyle*>(ARepository->CreateStyle(TcxStyle::StaticClass()));
+  style->SetColor(AColor);
+  style->SetTextColor(ATextColor);
+  return style;
+}
 
 class CxGridSideBySideTest : public CxGridDBTableViewTest {
  protected:
