@@ -206,4 +206,30 @@ void BM_SaveAndLoadLayout50Columns(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveAndLoadLayout50Columns)->Unit(benchmark::kMillisecond);
 
+// A band's caption of state.range(0) characters ("Band " repeated) set on a shown tree list with its
+// bands shown, then the band row painted: the long caption must cost within ten times one word.
+void BM_LongBandCaptionSetAndPainted(benchmark::State& state) {
+  auto form = std::unique_ptr<TForm>(NewForm<TForm>(nullptr));
+  form->SetBounds(0, 0, 800, 400);
+  auto* tl = new TCountingTreeList(form.get());
+  tl->SetParent(form.get());
+  tl->SetBounds(0, 0, 760, 360);
+  tl->SetShowBands(true);
+  TdxTreeListBand* band = tl->Bands()->Add();
+  tl->CreateColumn(TdxTreeListColumn::StaticClass())->SetWidth(200);
+  form->Show();
+  Application->ProcessMessages();
+  String caption, other;
+  while (static_cast<int>(caption.size()) < state.range(0)) caption += u"Band ";
+  other = caption + u"!";
+  bool flip = false;
+  for (auto _ : state) {
+    const int before = tl->Paints;
+    band->SetCaption((flip = !flip) ? caption : other);
+    UpdateWindow(tl->Handle());
+    if (tl->Paints == before) state.SkipWithError("the caption's change painted nothing");
+  }
+}
+BENCHMARK(BM_LongBandCaptionSetAndPainted)->Arg(5)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
