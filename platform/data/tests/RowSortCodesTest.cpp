@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <span>
 
 #include "platform/data/MemoryDataSet.h"
 #include "platform/data/RowSortCodes.h"
@@ -83,6 +84,18 @@ struct TCodedSortCase {
   std::vector<TSortKey> keys;
 };
 
+// Each case's keys put the rows (shuffled first) in the order the cells' comparison gives.
+void ExpectCodedSortsAsCompared(TSortProbe* ds, std::span<const TCodedSortCase> cases, std::mt19937& random) {
+  for (const TCodedSortCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<TRecordId> rows = ds->Order();
+    std::shuffle(rows.begin(), rows.end(), random);
+    ASSERT_TRUE(SortRowsByCodes(ds->Store(), c.keys, rows));
+    ExpectSameRows(rows, ds->Order());
+    ExpectOrdered(ds, rows, c.keys);
+  }
+}
+
 }  // namespace
 
 TEST(RowSortCodes, OrderEqualsTheCellComparison) {
@@ -102,14 +115,7 @@ TEST(RowSortCodes, OrderEqualsTheCellComparison) {
       {"every column", {Key(kFlag, true), Key(kSmall), Key(kBorn), Key(kMoney), Key(kName), Key(kReal), Key(kWide)}},
   };
   std::mt19937 random(7);
-  for (const TCodedSortCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::vector<TRecordId> rows = ds->Order();
-    std::shuffle(rows.begin(), rows.end(), random);
-    ASSERT_TRUE(SortRowsByCodes(ds->Store(), c.keys, rows));
-    ExpectSameRows(rows, ds->Order());
-    ExpectOrdered(ds, rows, c.keys);
-  }
+  ExpectCodedSortsAsCompared(ds, cases, random);
 }
 
 TEST(RowSortCodes, KeysWithoutCodesAreCompared) {
@@ -164,14 +170,7 @@ TEST(RowSortCodes, AKeyAsWideAsAWordSortsAsCompared) {
       {"a 64-bit key descending, then another word", {Key(0, true), Key(1)}},
       {"two narrow keys in one word, then the wide one", {Key(1, true), Key(2), Key(0)}},
   };
-  for (const TCodedSortCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::vector<TRecordId> rows = ds->Order();
-    std::shuffle(rows.begin(), rows.end(), random);
-    ASSERT_TRUE(SortRowsByCodes(ds->Store(), c.keys, rows));
-    ExpectSameRows(rows, ds->Order());
-    ExpectOrdered(ds, rows, c.keys);
-  }
+  ExpectCodedSortsAsCompared(ds, cases, random);
 }
 
 TEST(RowSortCodes, NoKeysIsTheFetchOrder) {
