@@ -6,8 +6,12 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/BenchPeople.h"
 #include "db/DemoData.h"
@@ -100,4 +104,45 @@ inline void MeasureServerWholeResult(benchmark::State& state, const TBenchServer
     rows = PQntuples(result.get());
   }
   state.counters["rows"] = static_cast<double>(rows);
+}
+
+// psql's own times ("Time: ... ms" of its \timing) of COPY (select) TO STDOUT, runs of them on one
+// session after a first off the clock; psql writes the rows to /dev/null. Empty when psql could not
+// run or gave fewer times.
+inline std::vector<double> PsqlWarmCopyTimesMs(const TBenchServerPeople& people, const std::string& select,
+                                               int runs) {
+  char folder[] = "/tmp/trenvik-psql-XXXXXX";
+  if (!mkdtemp(folder)) return {};
+  const std::string script = std::string(folder) + "/copy.sql", times = std::string(folder) + "/times";
+  {
+    std::ofstream out(script);
+    out << "\\timing on\n";
+    for (int run = 0; run <= runs; ++run) out << "COPY (" << select << ") TO STDOUT;\n";
+  }
+  people.Server->RunClient("psql", "-X -q -d " + StringToUtf8(people.Params.InitialCatalog) +
+                                       " -o /dev/null -f " + script + " >" + times + " 2>&1");
+  std::vector<double> ms;
+  std::ifstream in(times);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("Time: ", 0) == 0) ms.push_back(std::strtod(line.c_str() + 6, nullptr));
+  std::remove(script.c_str());
+  std::remove(times.c_str());
+  std::remove(folder);
+  // The session's first COPY is a new server process's first walk, which a refresh never meets.
+  if (ms.size() != static_cast<size_t>(runs) + 1) return {};
+  ms.erase(ms.begin());
+  return ms;
+}
+
+// The floor of a refresh as a user measures it: psql's own COPY of the rows of select, to
+// /dev/null, on a warm session (its first COPY off the clock); each iteration one of psql's times.
+inline void MeasurePsqlWarmCopy(benchmark::State& state, const TBenchServerPeople& people,
+                                const std::string& select) {
+  const std::vector<double> ms = PsqlWarmCopyTimesMs(people, select, static_cast<int>(state.max_iterations));
+  if (ms.empty()) {
+    state.SkipWithError("psql gave no times for its COPY");
+    return;
+  }
+  size_t run = 0;
+  for (auto _ : state) state.SetIterationTime(ms[run++] / 1e3);
 }

@@ -18,6 +18,7 @@
 #include "app/Main.h"
 #include "app/ProgramMain.h"
 #include "app/SpravForm.h"
+#include "app/TrenvikForm.h"
 #include "bench/app/FilterWindowBench.h"
 #include "platform/win/Backend.h"
 #include "platform/win/Input.h"
@@ -152,10 +153,55 @@ void BM_RefreshToPaintedList(benchmark::State& state) {
     Application->ProcessMessages();
     CheckTheCount(state);
   }
+  state.counters["peak_rss_MB"] = ResidentMB("VmHWM:");
 }
 
 void BM_FilterRemovalToPaintedList(benchmark::State& state) {
-  if (StartedProgram(state)) MeasureFilterRemoval(state);
+  if (!StartedProgram(state)) return;
+  MeasureFilterRemoval(state);
+  state.counters["peak_rss_MB"] = ResidentMB("VmHWM:");
+}
+
+// Clicks on the surname header, as a user sorts the list by surname: its mark moves on (down, none,
+// up again), the list is sorted, reloaded and painted; the process's peak resident size after them.
+void BM_SurnameSortToPaintedList(benchmark::State& state) {
+  if (!StartedProgram(state)) return;
+  for (auto _ : state) {
+    MainForm->dxDBGrid1ColumnClick(MainForm->dxDBGrid1, MainForm->dxDBGrid1FSTNAME);
+    Application->ProcessMessages();
+    CheckTheCount(state);
+  }
+  state.counters["peak_rss_MB"] = ResidentMB("VmHWM:");
+}
+
+// The card of the list's current person opened by its action, its position changed and saved by the
+// card's own action, the card closed. Every second save puts the stored position back, so the shared
+// demo database ends as it began. The peak resident size after the session's last step.
+void BM_CardSavedFromTheList(benchmark::State& state) {
+  if (!StartedProgram(state)) return;
+  String stored;
+  int saves = 0;
+  for (auto _ : state) {
+    ++saves;
+    SetMessagePumpHook([&stored, &saves] {
+      auto* card = dynamic_cast<TTrenvikForm*>(Screen->ActiveForm());
+      if (!card || !card->Visible()) return;
+      String& position = stored;
+      const int save = saves;
+      // Clearing the hook frees this closure: what it captured is taken first.
+      SetMessagePumpHook(nullptr);
+      TField* field = DataModule2->O_PEOPLE->FieldByName(u"DOLGNAME");
+      if (save == 1) position = field->AsString();
+      DataModule2->O_PEOPLE->Edit();
+      field->SetAsString(save % 2 ? position + u" (заменено)" : position);
+      card->PeoplePost->Execute();
+      card->ACloseEduForm->Execute();
+    });
+    MainForm->AViewEdu->Execute();
+    Application->ProcessMessages();
+    if (TrenvikForm) state.SkipWithError("the card stayed open");
+  }
+  state.counters["peak_rss_MB"] = ResidentMB("VmHWM:");
 }
 
 }  // namespace
@@ -163,3 +209,5 @@ void BM_FilterRemovalToPaintedList(benchmark::State& state) {
 BENCHMARK(BM_ProgramStartFromLoginToPaintedCount)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RefreshToPaintedList)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FilterRemovalToPaintedList)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_SurnameSortToPaintedList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CardSavedFromTheList)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -43,8 +43,14 @@ const char* const kListColumnsInListOrder =
     "SELECT o_peopleid, fstname, secname, lastname, m_rayon_depid, m_recordstatusid, birthdate "
     "FROM o_people ORDER BY fstname NULLS FIRST, secname NULLS FIRST";
 
-// The floor of a refresh and a filter's removal: the list's columns in the list's order as the
-// server streams them by COPY, unconverted, on one warm session.
+// The floor of a refresh and a filter's removal: psql's COPY of the list's columns in the list's
+// order to /dev/null on a warm session, by psql's own timing.
+void BM_ServerPsqlCopyListColumnsInListOrder(benchmark::State& state) {
+  const TBenchServerPeople* people = ServerPeople(state);
+  if (people) MeasurePsqlWarmCopy(state, *people, kListColumnsInListOrder);
+}
+
+// The same COPY through libpq in this process, unparsed, on one warm session.
 void BM_ServerCopyListColumnsInListOrder(benchmark::State& state) {
   const TBenchServerPeople* people = ServerPeople(state);
   if (people) MeasureServerCopy(state, *people, kListColumnsInListOrder);
@@ -122,6 +128,10 @@ void BM_ServerImportKnownRowsMatchedAndStored(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_ServerPsqlCopyListColumnsInListOrder)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 BENCHMARK(BM_ServerCopyListColumnsInListOrder)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ServerWholeResultListColumnsInListOrder)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ServerNewSessionCopyListColumnsInListOrder)->Unit(benchmark::kMillisecond)->Iterations(3);

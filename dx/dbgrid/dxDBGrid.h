@@ -410,10 +410,11 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   // followed node by node; the nodes may be half followed then and must be reloaded.
   bool FollowRecordChanges();
   bool FollowRecordChange(const TRecordChange& Change);
-  // Records, the record nodes, put in the dataset's order by one walk of it, each node's RecordIndex
-  // set to its record's place. False, the nodes' indexes as they were, when a record has no node of
-  // its key or a node no record.
-  bool PutRecordNodesInDataSetOrder(std::vector<TdxTreeListNode*>& Records);
+  // Records, the record nodes, put into Ordered in the dataset's order by one walk of it, each node's
+  // RecordIndex set to its record's place. False, the nodes' indexes as they were, when a record has
+  // no node of its key or a node no record.
+  bool PutRecordNodesInDataSetOrder(const std::vector<TdxTreeListNode*>& Records,
+                                    std::vector<TdxTreeListNode*>& Ordered);
   // The integer keys of the dataset's records in its order; false when one is Null.
   bool ReadKeysInDataSetOrder(std::vector<Int64>& Keys);
   // Grouped (dxDBGridGroupedReorder.cpp): the groups stay with their expanded states, values and

@@ -3,6 +3,7 @@
 // values and summaries, and only each group's record rows are put in the dataset's new order. The
 // groups themselves stand in the order of their values (or summaries), which a sort does not change.
 #include <unordered_map>
+#include <utility>
 
 #include "dx/dbgrid/dxDBGrid.h"
 
@@ -25,7 +26,9 @@ bool TCustomdxDBGrid::ReorderGroupedNodes() {
     return false;
   });
   TdxTreeListUpdateScope update(this);
-  if (!PutRecordNodesInDataSetOrder(records)) return false;
+  std::vector<TdxTreeListNode*> ordered;
+  if (!PutRecordNodesInDataSetOrder(records, ordered)) return false;
+  records = std::move(ordered);
   RecountFooter(records);
   std::vector<std::vector<TdxTreeListNode*>> rowsOfGroup(groupOfRecords.size());
   for (auto& [group, at] : groupOfRecords) rowsOfGroup[at].reserve(static_cast<size_t>(group->GetCount()));

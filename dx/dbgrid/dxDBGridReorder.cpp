@@ -3,6 +3,7 @@
 // texts and footers stay what a reload would give, since the stored records did not change; the
 // focus and the top row end where a reload leaves them.
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -30,76 +31,70 @@ bool IsIntegerKey(const TField* Key) {
 // memory once a node.
 constexpr size_t kPrefetchAhead = 16;
 
-// The loaded nodes by their integer keys, each taken once. Keys are mostly a table's counter, dense
-// over their range: an array indexed by the key then serves instead of hashing a million of them,
-// whose scattered look-ups were most of a header click.
+// The loaded nodes by their integer keys, each taken once, held as their places in the list they
+// were given in (4 bytes a node). Keys are mostly a table's counter, dense over their range: an
+// array indexed by the key then serves instead of hashing a million of them, whose scattered
+// look-ups were most of a header click.
 class TGridNodesByKey {
  public:
   // False when a key is missing or repeated: the order cannot be told by keys then.
   bool Fill(const std::vector<TdxTreeListNode*>& Nodes) {
     const size_t count = Nodes.size();
-    keys_.reserve(count);
+    if (count == 0) return true;
+    if (count >= kTaken) return false;
+    Int64 low = 0, high = 0;
     for (size_t i = 0; i < count; ++i) {
       const Variant& key = GridNode(Nodes[i])->KeyValue;
       if (VarIsEmpty(key) || VarIsNull(key)) return false;
-      keys_.push_back(key.AsInt64());
+      const Int64 value = key.AsInt64();
+      low = i == 0 ? value : std::min(low, value);
+      high = i == 0 ? value : std::max(high, value);
     }
-    if (count == 0) return true;
-    const auto [low, high] = std::minmax_element(keys_.begin(), keys_.end());
-    low_ = *low;
-    const UInt64 span = static_cast<UInt64>(*high) - static_cast<UInt64>(*low);
+    low_ = low;
+    const UInt64 span = static_cast<UInt64>(high) - static_cast<UInt64>(low);
     if (span < 2 * count + 1024) {
-      dense_.assign(span + 1, nullptr);
+      dense_.assign(span + 1, kTaken);
       for (size_t i = 0; i < count; ++i) {
-        TdxTreeListNode*& place = dense_[static_cast<size_t>(keys_[i] - low_)];
-        if (place) return false;
-        place = Nodes[i];
+        std::uint32_t& place = dense_[static_cast<size_t>(GridNode(Nodes[i])->KeyValue.AsInt64() - low_)];
+        if (place != kTaken) return false;
+        place = static_cast<std::uint32_t>(i);
       }
     } else {
       sparse_.reserve(count);
       for (size_t i = 0; i < count; ++i)
-        if (!sparse_.emplace(keys_[i], Nodes[i]).second) return false;
+        if (!sparse_.emplace(GridNode(Nodes[i])->KeyValue.AsInt64(), static_cast<std::uint32_t>(i)).second)
+          return false;
     }
-    keys_ = {};
     return true;
   }
-  // The nodes of Keys in their order, each once; empty when a key is repeated or was never loaded.
-  std::vector<TdxTreeListNode*> TakeInOrder(const std::vector<Int64>& Keys) {
-    std::vector<TdxTreeListNode*> order;
-    order.reserve(Keys.size());
-    // Keys in a new order land all over the table.
-    for (size_t i = 0; i < Keys.size(); ++i) {
-      if (i + kPrefetchAhead < Keys.size()) PrefetchRoomOf(Keys[i + kPrefetchAhead]);
-      TdxTreeListNode* node = Take(Keys[i]);
-      if (!node) return {};
-      order.push_back(node);
+  // The place of Key's node in the list Fill was given, taken: kTaken when Key was taken before or
+  // never loaded.
+  std::uint32_t Take(Int64 Key) {
+    if (!IsDense()) {
+      auto found = sparse_.find(Key);
+      return found == sparse_.end() ? kTaken : std::exchange(found->second, kTaken);
     }
-    return order;
+    std::uint32_t* room = DenseRoom(Key);
+    return room ? std::exchange(*room, kTaken) : kTaken;
   }
+  // Keys in a new order land all over the table.
+  void PrefetchRoomOf(Int64 Key) {
+    if (std::uint32_t* room = IsDense() ? DenseRoom(Key) : nullptr) __builtin_prefetch(room, 1);
+  }
+
+  static constexpr std::uint32_t kTaken = UINT32_MAX;
 
  private:
   bool IsDense() const { return sparse_.empty() && !dense_.empty(); }
   // The dense room of Key, or nullptr when Key lies outside the table.
-  TdxTreeListNode** DenseRoom(Int64 Key) {
+  std::uint32_t* DenseRoom(Int64 Key) {
     const UInt64 offset = static_cast<UInt64>(Key) - static_cast<UInt64>(low_);
     return Key < low_ || offset >= dense_.size() ? nullptr : &dense_[static_cast<size_t>(offset)];
   }
-  void PrefetchRoomOf(Int64 Key) {
-    if (TdxTreeListNode** room = IsDense() ? DenseRoom(Key) : nullptr) __builtin_prefetch(room, 1);
-  }
-  TdxTreeListNode* Take(Int64 Key) {
-    if (!IsDense()) {
-      auto found = sparse_.find(Key);
-      return found == sparse_.end() ? nullptr : std::exchange(found->second, nullptr);
-    }
-    TdxTreeListNode** room = DenseRoom(Key);
-    return room ? std::exchange(*room, nullptr) : nullptr;
-  }
 
-  std::vector<Int64> keys_;
   Int64 low_ = 0;
-  std::vector<TdxTreeListNode*> dense_;
-  std::unordered_map<Int64, TdxTreeListNode*> sparse_;
+  std::vector<std::uint32_t> dense_;
+  std::unordered_map<Int64, std::uint32_t> sparse_;
 };
 
 }  // namespace
@@ -109,7 +104,8 @@ bool TCustomdxDBGrid::CanRearrangeLoadedNodes() {
   // Nodes sorted by the grid itself stand in its order, not the dataset's.
   if (IsAutoSort() && GetSortedColumnCount() > 0) return false;
   // A reload fires these for the load or for each node; rearranging fires none of them.
-  if (OnClearNodeData || OnRefreshNodeData || OnBeforeCalcSummary || OnCalcSummary || OnDeletion) return false;
+  if (OnClearNodeData || OnRefreshNodeData || OnBeforeCalcSummary || OnCalcSummary || OnDeletion)
+    return false;
   for (int i = 0; i < GetColumnCount(); ++i)
     if (GetDBColumn(i)->OnSummaryFooter) return false;
   // The footer is counted again from the rows, as a reload counts it from the records.
@@ -129,11 +125,9 @@ bool TCustomdxDBGrid::CanReorderLoadedNodes() {
 bool TCustomdxDBGrid::ReorderLoadedNodes() {
   if (!CanReorderLoadedNodes()) return false;
   if (GroupCount() > 0) return ReorderGroupedNodes();
-  std::vector<TdxTreeListNode*> order;
-  order.reserve(static_cast<size_t>(GetCount()));
-  for (int i = 0; i < GetCount(); ++i) order.push_back(GetItem(i));
   TdxTreeListUpdateScope update(this);
-  if (!PutRecordNodesInDataSetOrder(order)) return false;
+  std::vector<TdxTreeListNode*> order;
+  if (!PutRecordNodesInDataSetOrder(Roots(), order)) return false;
   RecountFooter(order);
   ReorderRoots(std::move(order));
   // Where a reload leaves them before the focus follows the current record.
@@ -160,19 +154,45 @@ bool TCustomdxDBGrid::ReadKeysInDataSetOrder(std::vector<Int64>& Keys) {
   return true;
 }
 
-bool TCustomdxDBGrid::PutRecordNodesInDataSetOrder(std::vector<TdxTreeListNode*>& Records) {
+bool TCustomdxDBGrid::PutRecordNodesInDataSetOrder(const std::vector<TdxTreeListNode*>& Records,
+                                                   std::vector<TdxTreeListNode*>& Ordered) {
   TGridNodesByKey nodeOfKey;
   if (!nodeOfKey.Fill(Records)) return false;
-  std::vector<Int64> keys;
-  if (!ReadKeysInDataSetOrder(keys) || keys.size() != Records.size()) return false;
+  Ordered.clear();
+  Ordered.reserve(Records.size());
   // Each key found once and every node placed: the same records, only in another order.
-  std::vector<TdxTreeListNode*> order = nodeOfKey.TakeInOrder(keys);
-  if (order.size() != keys.size()) return false;
-  for (size_t i = 0; i < order.size(); ++i) {
-    if (i + kPrefetchAhead < order.size()) __builtin_prefetch(&GridNode(order[i + kPrefetchAhead])->RecordIndex, 1);
-    GridNode(order[i])->RecordIndex = static_cast<int>(i);
+  auto place = [&](Int64 Key) {
+    const std::uint32_t at = nodeOfKey.Take(Key);
+    if (at == TGridNodesByKey::kTaken) return false;
+    Ordered.push_back(Records[at]);
+    return true;
+  };
+  // The keys are read from the store as they are needed, so no copy of them all is held beside the
+  // nodes' table.
+  TDataSet* ds = GetDataSet();
+  const std::vector<TRecordId>* rows = ds->StoredRecordRows();
+  const int column = ds->StoredValueColumn(BoundKeyField());
+  if (rows && column >= 0 && ds->StoredRecords().ColumnKind(column) == TStoreKind::Integer) {
+    const TRecordStore& store = ds->StoredRecords();
+    if (rows->size() != Records.size()) return false;
+    for (size_t i = 0; i < rows->size(); ++i) {
+      if (i + kPrefetchAhead < rows->size() && !store.IsNull((*rows)[i + kPrefetchAhead], column))
+        nodeOfKey.PrefetchRoomOf(store.GetInt((*rows)[i + kPrefetchAhead], column));
+      if (store.IsNull((*rows)[i], column) || !place(store.GetInt((*rows)[i], column))) return false;
+    }
+  } else {
+    std::vector<Int64> keys;
+    if (!ReadKeysInDataSetOrder(keys) || keys.size() != Records.size()) return false;
+    for (size_t i = 0; i < keys.size(); ++i) {
+      if (i + kPrefetchAhead < keys.size()) nodeOfKey.PrefetchRoomOf(keys[i + kPrefetchAhead]);
+      if (!place(keys[i])) return false;
+    }
   }
-  Records = std::move(order);
+  for (size_t i = 0; i < Ordered.size(); ++i) {
+    if (i + kPrefetchAhead < Ordered.size())
+      __builtin_prefetch(&GridNode(Ordered[i + kPrefetchAhead])->RecordIndex, 1);
+    GridNode(Ordered[i])->RecordIndex = static_cast<int>(i);
+  }
   return true;
 }
 

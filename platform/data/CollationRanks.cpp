@@ -8,10 +8,8 @@
 #include "platform/data/TextNumbers.h"
 #include "platform/rtl/Collation.h"
 
-namespace {
-
-// Each text's rank (from 1) by its collation key; texts with equal keys share a rank.
-std::vector<std::uint32_t> RanksOfTexts(const std::vector<std::u16string_view>& Texts, bool IgnoreCase) {
+std::vector<std::uint32_t> CollationRanksOfTexts(const std::vector<std::u16string_view>& Texts,
+                                                 bool IgnoreCase) {
   std::vector<std::string> keys(Texts.size());
   for (std::size_t i = 0; i < Texts.size(); ++i) keys[i] = CollationSortKey(Texts[i], IgnoreCase);
   std::vector<std::uint32_t> byKey(Texts.size());
@@ -26,14 +24,12 @@ std::vector<std::uint32_t> RanksOfTexts(const std::vector<std::u16string_view>& 
   return ranks;
 }
 
-}  // namespace
-
 std::vector<std::uint32_t> CollationRanks(const TRecordStore& Store, int Column,
                                           const std::vector<TRecordId>& Rows, bool IgnoreCase) {
   std::vector<std::uint32_t> ranks(Store.IdCount(), 0);
   if (const std::vector<std::u16string_view>* distinct = Store.DistinctTexts(Column)) {
     // The store numbered the texts already.
-    const std::vector<std::uint32_t> rankOfNumber = RanksOfTexts(*distinct, IgnoreCase);
+    const std::vector<std::uint32_t> rankOfNumber = CollationRanksOfTexts(*distinct, IgnoreCase);
     for (TRecordId row : Rows)
       if (!Store.IsNull(row, Column)) ranks[row] = rankOfNumber[Store.TextNumber(row, Column)];
     return ranks;
@@ -45,7 +41,7 @@ std::vector<std::uint32_t> CollationRanks(const TRecordStore& Store, int Column,
     if (Store.IsNull(row, Column)) continue;
     ranks[row] = numbers.Number(Store.GetText(row, Column)) + 1;
   }
-  const std::vector<std::uint32_t> rankOfNumber = RanksOfTexts(numbers.Texts(), IgnoreCase);
+  const std::vector<std::uint32_t> rankOfNumber = CollationRanksOfTexts(numbers.Texts(), IgnoreCase);
   for (TRecordId row : Rows)
     if (ranks[row]) ranks[row] = rankOfNumber[ranks[row] - 1];
   return ranks;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/data/RecordStore.h"
@@ -12,3 +13,8 @@
 // ranks 0, before every text; texts rank from 1.
 std::vector<std::uint32_t> CollationRanks(const TRecordStore& Store, int Column,
                                           const std::vector<TRecordId>& Rows, bool IgnoreCase);
+
+// Each text's rank (from 1) by its collation key, in the texts' order; texts with equal keys share
+// a rank.
+std::vector<std::uint32_t> CollationRanksOfTexts(const std::vector<std::u16string_view>& Texts,
+                                                 bool IgnoreCase);

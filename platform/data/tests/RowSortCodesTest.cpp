@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <span>
 
 #include "platform/data/MemoryDataSet.h"
 #include "platform/data/RowSortCodes.h"
@@ -83,6 +84,18 @@ struct TCodedSortCase {
   std::vector<TSortKey> keys;
 };
 
+// Each case's keys put the rows (shuffled first) in the order the cells' comparison gives.
+void ExpectCodedSortsAsCompared(TSortProbe* ds, std::span<const TCodedSortCase> cases, std::mt19937& random) {
+  for (const TCodedSortCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<TRecordId> rows = ds->Order();
+    std::shuffle(rows.begin(), rows.end(), random);
+    ASSERT_TRUE(SortRowsByCodes(ds->Store(), c.keys, rows));
+    ExpectSameRows(rows, ds->Order());
+    ExpectOrdered(ds, rows, c.keys);
+  }
+}
+
 }  // namespace
 
 TEST(RowSortCodes, OrderEqualsTheCellComparison) {
@@ -102,14 +115,7 @@ TEST(RowSortCodes, OrderEqualsTheCellComparison) {
       {"every column", {Key(kFlag, true), Key(kSmall), Key(kBorn), Key(kMoney), Key(kName), Key(kReal), Key(kWide)}},
   };
   std::mt19937 random(7);
-  for (const TCodedSortCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::vector<TRecordId> rows = ds->Order();
-    std::shuffle(rows.begin(), rows.end(), random);
-    ASSERT_TRUE(SortRowsByCodes(ds->Store(), c.keys, rows));
-    ExpectSameRows(rows, ds->Order());
-    ExpectOrdered(ds, rows, c.keys);
-  }
+  ExpectCodedSortsAsCompared(ds, cases, random);
 }
 
 TEST(RowSortCodes, KeysWithoutCodesAreCompared) {
@@ -135,6 +141,36 @@ TEST(RowSortCodes, KeysWithoutCodesAreCompared) {
   ExpectOrdered(ds, ds->Order(), {Key(2, true)});
   EXPECT_EQ(ds->FieldByName(u"ID")->AsInteger(), 1) << "the current record stays";
   EXPECT_EQ(ds->Order(), (std::vector<TRecordId>{0, 3, 2, 1}));
+}
+
+// A key whose codes take all 64 bits of a word stands alone in it (nothing shifted past its top),
+// and a key after it starts the next word; narrow keys share one.
+TEST(RowSortCodes, AKeyAsWideAsAWordSortsAsCompared) {
+  TComponent owner(nullptr);
+  auto* ds = new TSortProbe(&owner);
+  ds->AddFieldDef(u"WIDE", ftLargeint);
+  ds->AddFieldDef(u"LOW", ftInteger);
+  ds->AddFieldDef(u"HIGH", ftInteger);
+  // WIDE spans more than 2^63 with room for the null below it: 64 bits; LOW and HIGH 16 and 17.
+  const Int64 wideEnds[] = {-(Int64{1} << 62) - 5, (Int64{1} << 62) + 5, 0, 1, -1};
+  std::mt19937 random(15);
+  for (int i = 0; i < 400; ++i) {
+    const Variant wide = i % 7 == 0 ? Null() : Variant(wideEnds[random() % 5]);
+    const Variant low = i == 0   ? Variant(0)
+                        : i == 1 ? Variant(65534)
+                                 : Variant(static_cast<int>(random() % 65535));
+    const Variant high = i == 0   ? Variant(0)
+                         : i == 1 ? Variant(65536)
+                                  : Variant(static_cast<int>(random() % 65537));
+    ds->AddRow({wide, i % 11 == 0 ? Null() : low, high});
+  }
+  ds->Open();
+  const TCodedSortCase cases[] = {
+      {"a 64-bit key alone", {Key(0)}},
+      {"a 64-bit key descending, then another word", {Key(0, true), Key(1)}},
+      {"two narrow keys in one word, then the wide one", {Key(1, true), Key(2), Key(0)}},
+  };
+  ExpectCodedSortsAsCompared(ds, cases, random);
 }
 
 TEST(RowSortCodes, NoKeysIsTheFetchOrder) {
