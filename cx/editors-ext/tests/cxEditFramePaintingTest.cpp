@@ -6,34 +6,24 @@
 
 #include "cx/editors-ext/cxButtonEdit.h"
 #include "cx/editors/cxEditStyle.h"
-#include "cx/foundation/tests/cxControlsTestUtil.h"
+#include "cx/editors-ext/tests/cxShownSettingFixture.h"
 #include "platform/forms/Colors.h"
 
 namespace cx_edit_frame_painting_test {
 
-class EditFramePainting : public CxControlsTest {
+class EditFramePainting : public CxShownSettingTest {
  protected:
   static constexpr int kWidth = 160, kHeight = 24;
 
-  // The screen around a button edit (a margin of 4 pixels) on a fresh form, ASet run before or
-  // after Show.
+  // The screen around a button edit (a margin of 4 pixels), ASet run before or after Show.
   std::vector<TColor> Shown(const std::function<void(TcxButtonEdit*)>& ASet, bool AAfterShow) {
-    auto* form = MakeForm();
-    form->SetColor(clYellow);
-    auto* edit = Add<TcxButtonEdit>(form, 10, 10, kWidth, kHeight);
-    edit->Style()->SetColor(clWhite);
-    if (!AAfterShow) ASet(edit);
-    form->Show();
-    Pump();
-    if (AAfterShow) {
-      ASet(edit);
-      Pump();
-    }
-    std::vector<TColor> pixels = ScreenPixels(form, RECT{6, 6, 14 + kWidth, 14 + kHeight});
-    delete form;
-    Forget(form);
-    Pump();
-    return pixels;
+    const std::function<TcxButtonEdit*(TForm*)> make = [](TForm* AForm) {
+      AForm->SetColor(clYellow);
+      auto* edit = Add<TcxButtonEdit>(AForm, 10, 10, kWidth, kHeight);
+      edit->Style()->SetColor(clWhite);
+      return edit;
+    };
+    return ShownWith(make, ASet, AAfterShow, RECT{6, 6, 14 + kWidth, 14 + kHeight});
   }
 };
 

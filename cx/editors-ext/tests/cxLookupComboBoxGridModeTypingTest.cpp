@@ -13,9 +13,9 @@ namespace cx_lookup_combo_box_grid_mode_typing_test {
 
 class LookupComboBoxGridModeTyping : public CxControlsTest {
  protected:
-  TcxLookupComboBox* MakeCombo(TForm* AForm, bool AGridMode) {
+  static TcxLookupComboBox* MakeCombo(TForm* AForm, TDataSource* AListSource, bool AGridMode) {
     auto* combo = PlacedEdit<TcxLookupComboBox>(AForm);
-    combo->Properties()->SetListSource(tables_.categorySource);
+    combo->Properties()->SetListSource(AListSource);
     combo->Properties()->SetKeyFieldNames(u"KATID");
     combo->Properties()->SetListFieldNames(u"NAME");
     combo->Properties()->SetGridMode(AGridMode);
@@ -34,7 +34,7 @@ TEST_F(LookupComboBoxGridModeTyping, TypedTextOfAnotherCaseFindsItsRecordWithAnd
     for (const Case& c : {Case{u"вод", 3, u"Водители"}, Case{u"ёло", 6, u"Ёлочники"}, Case{u"ЮРИ", 12, u"Юристы"}}) {
       SCOPED_TRACE(testing::Message() << "grid mode " << gridMode << " " << StringToUtf8(String(c.typed)));
       auto* form = MakeForm();
-      auto* combo = MakeCombo(form, gridMode);
+      auto* combo = MakeCombo(form, tables_.categorySource, gridMode);
       auto* next = PlacedEdit<TcxLookupComboBox>(form);
       next->SetTop(50);
       ShowFocused(form, combo);
@@ -56,11 +56,7 @@ TEST_F(LookupComboBoxGridModeTyping, TheListSourceFreedWhileTheEditorIsShownAndF
     SCOPED_TRACE(gridMode);
     TLookupGridTables tables;
     auto* form = MakeForm();
-    auto* combo = PlacedEdit<TcxLookupComboBox>(form);
-    combo->Properties()->SetListSource(tables.categorySource);
-    combo->Properties()->SetKeyFieldNames(u"KATID");
-    combo->Properties()->SetListFieldNames(u"NAME");
-    combo->Properties()->SetGridMode(gridMode);
+    auto* combo = MakeCombo(form, tables.categorySource, gridMode);
     combo->SetEditValue(Variant(2));
     ShowFocused(form, combo);
     ASSERT_EQ(combo->Text(), u"Бухгалтеры");

@@ -6,35 +6,25 @@
 #include <vector>
 
 #include "cx/editors-ext/cxRadioGroup.h"
-#include "cx/foundation/tests/cxControlsTestUtil.h"
+#include "cx/editors-ext/tests/cxShownSettingFixture.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/StdCtrls.h"
 
 namespace cx_radio_button_shown_changes_test {
 
-class RadioButtonShownChanges : public CxControlsTest {
+class RadioButtonShownChanges : public CxShownSettingTest {
  protected:
-  // The button's pixels on a fresh form, with ASet run before or after Show.
+  // The button's pixels, with ASet run before or after Show.
   std::vector<TColor> Shown(const std::function<void(TcxRadioButton*)>& ASet, bool AAfterShow) {
-    auto* form = MakeForm();
-    auto* button = Add<TcxRadioButton>(form, 10, 10, 140, 24);
-    button->SetCaption(u"Choice");
-    // Holds the focus, which a checked radio button would otherwise take when the form shows.
-    auto* other = Add<TEdit>(form, 10, 50, 100, 22);
-    if (!AAfterShow) ASet(button);
-    form->Show();
-    Pump();
-    other->SetFocus();
-    Pump();
-    if (AAfterShow) {
-      ASet(button);
-      Pump();
-    }
-    std::vector<TColor> pixels = ScreenPixels(button, RECT{0, 0, 140, 24});
-    delete form;
-    Forget(form);
-    Pump();
-    return pixels;
+    TEdit* other = nullptr;
+    const std::function<TcxRadioButton*(TForm*)> make = [&](TForm* AForm) {
+      auto* button = Add<TcxRadioButton>(AForm, 10, 10, 140, 24);
+      button->SetCaption(u"Choice");
+      // Holds the focus, which a checked radio button would otherwise take when the form shows.
+      other = Add<TEdit>(AForm, 10, 50, 100, 22);
+      return button;
+    };
+    return ShownWith(make, ASet, AAfterShow, RECT{10, 10, 150, 34}, [&] { other->SetFocus(); });
   }
 };
 
