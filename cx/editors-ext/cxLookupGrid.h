@@ -397,6 +397,9 @@ class TcxCustomLookupGrid : public TcxControl {
   void InitScrollBarsParameters() override;
   void Scroll(TScrollBarKind AScrollBarKind, TScrollCode AScrollCode, int& AScrollPos) override;
   bool AllowMouseWithoutFocus() override { return true; }
+  // As a drop-down the list is worked from its edit, which keeps the focus (and with it Esc,
+  // Enter and typing) while the user clicks and drags in the list.
+  bool CanFocusOnClick() override { return !IsPopupMode() && TcxControl::CanFocusOnClick(); }
   void BoundsChanged() override;
   void FontChanged() override;
   void AfterColorChange() override { RefreshLayout(); }

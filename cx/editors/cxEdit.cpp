@@ -52,7 +52,9 @@ TcxCustomEdit::TcxCustomEdit(TComponent* AOwner) : TcxContainer(AOwner), isInpla
   autoSize_ = !isInplace_;
   editValue_ = Null();
   BindPropertiesChanged();
-  if (isInplace_) SetKeys(Keys() + TcxWantedKeys{wkAll, wkArrows});
+  // In a cell the edit decides about every key before its container; Tab too while no inner
+  // control of its own asks for it.
+  if (isInplace_) SetKeys(Keys() + TcxWantedKeys{wkAll, wkArrows, wkTab});
   if (!isInplace_) {
     properties_->SetDefaultValuesProvider(dataBinding_->DefaultValuesProvider());
     dataBinding_->Loaded();

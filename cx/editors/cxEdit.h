@@ -237,8 +237,9 @@ class TcxCustomEdit : public TcxContainer, public IcxEditRepositoryItemListener 
   void PostDeferredError(const String& AText);
 
   bool Focused() override;
-  // An editor that takes tabs as text (a memo's WantTabs) keeps Tab from moving the focus.
-  bool HandlesTabKey() override { return GetActiveProperties()->AcceptsTabKey(); }
+  // Tab is the edit's own key (DoEditKeyDown): an in-place edit gives it to its container first,
+  // and an editor that takes tabs as text (a memo's WantTabs) keeps it.
+  bool HandlesTabKey() override { return true; }
   void SetFocus() override;
   TcxContainerStyleClass GetStyleClass() override;
   TcxContainerViewInfoClass GetViewInfoClass() override;

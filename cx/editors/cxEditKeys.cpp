@@ -1,4 +1,6 @@
 // The keyboard contract of an edit: clear and click keys, Tab, Enter, Esc and navigation keys.
+#include <vector>
+
 #include "cx/editors/cxEdit.h"
 #include "platform/forms/Forms.h"
 #include "platform/win/Input.h"
@@ -78,10 +80,9 @@ void TcxCustomEdit::DoEditKeyDown(WORD& Key, TShiftState Shift) {
         passToContainer();
         if (Key == 0) return;
         Key = 0;
-        if (!(!isInplace_ && HasPopupWindow())) {
-          MoveFocusAfterTab(Shift);
-          return;
-        }
+        // Also with a list open: leaving the edit closes it, as a user typing ahead expects.
+        MoveFocusAfterTab(Shift);
+        return;
       }
       break;
     case VK_RETURN:
@@ -108,7 +109,16 @@ void TcxCustomEdit::DoEditKeyDown(WORD& Key, TShiftState Shift) {
 void TcxCustomEdit::MoveFocusAfterTab(TShiftState Shift) {
   TCustomForm* form = GetParentForm(this);
   if (!form) return;
+  const bool forward = !Shift.Contains(ssShift);
   TWinControl* from = form->ActiveControl() ? form->ActiveControl() : this;
-  form->SelectNext(from, !Shift.Contains(ssShift), true);
+  // The inner control stands in the edit's place in the tab order: the search starts after the
+  // edit's own children going forwards and at the edit going backwards, so that neither the edit
+  // nor its inner control takes the focus straight back.
+  if (from == InnerControl() || from == this) {
+    std::vector<TWinControl*> own;
+    if (forward) GetTabOrderList(own);
+    from = own.empty() ? this : own.back();
+  }
+  form->SelectNext(from, forward, true);
   if (Focused() && InnerControl() && InnerControl()->CanFocus()) InnerControl()->SetFocus();
 }

@@ -121,9 +121,15 @@ LRESULT TcxFormatController::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
   if (message == WM_WININICHANGE && wParam == 0 && lParam != 0 &&
       String(reinterpret_cast<const char16_t*>(lParam)) == u"intl") {
     if (!FollowsSettingsChanges()) return 0;
-    // The platform's settings record is already the current one: nothing to re-read.
-    Refresh();
-    NotifyListeners();
+    // A settings change arrives as a message: what an editor raises while following it is the
+    // application's to report, not the sender's.
+    try {
+      // The platform's settings record is already the current one: nothing to re-read.
+      Refresh();
+      NotifyListeners();
+    } catch (...) {
+      Application->HandleException(nullptr);
+    }
   }
   return 0;
 }

@@ -8,6 +8,7 @@
 #include "platform/classes/WeakComponent.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/win/Input.h"
+#include "platform/win/MessageIds.h"
 
 template <class TEditBase>
 class TcxInnerEditControl : public TEditBase, public IcxCustomInnerEdit {
@@ -70,6 +71,10 @@ class TcxInnerEditControl : public TEditBase, public IcxCustomInnerEdit {
     // What the message ran may have freed the edit (a command of its context menu, a loop it
     // opened): its window's control is looked up, not read, and nothing of it is touched then.
     if (own && FindControl(own) != this) return;
+    if (Message.Msg == WM_GETDLGCODE) {
+      Message.Result = DialogCode(Message.Result);
+      return;
+    }
     // The focus comes and goes through this control: the edit's focused look follows it here.
     if (cxContainerDestroying(owner_) || cxContainerDestroying(this)) return;
     const bool fromOwner = owner_->HandleAllocated() && from == owner_->Handle();
@@ -78,6 +83,11 @@ class TcxInnerEditControl : public TEditBase, public IcxCustomInnerEdit {
   }
   // A character the edit let through; the control may still keep it from the window control.
   virtual void OwnerKeyPressed(Char&) {}
+  // The keys the control asks the dialog manager for, given those of the window control: Tab
+  // (unless with Ctrl) comes to the edit, which moves the focus or hands it to its container.
+  virtual LRESULT DialogCode(LRESULT ABaseCode) {
+    return GetKeyState(VK_CONTROL) < 0 ? ABaseCode : ABaseCode | DLGC_WANTTAB;
+  }
   void KeyUp(WORD& Key, TShiftState Shift) override {
     const TWeakComponent<TControl> self(this);
     owner_->KeyUp(Key, Shift);

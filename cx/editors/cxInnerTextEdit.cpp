@@ -26,3 +26,21 @@ void TcxCustomInnerTextEdit::OwnerKeyPressed(Char& Key) {
   auto* edit = static_cast<TcxCustomTextEdit*>(Owner());
   if (Key == u'\r' && (edit->IsInplace() || !edit->BeepOnEnter())) Key = 0;
 }
+
+LRESULT TcxCustomInnerTextEdit::DialogCode(LRESULT ABaseCode) {
+  auto* edit = static_cast<TcxCustomTextEdit*>(Owner());
+  LRESULT code = inherited::DialogCode(ABaseCode) | DLGC_WANTCHARS;
+  // In a cell, or with its list open, the edit decides about every key before its container.
+  if (edit->IsInplace() || edit->HasPopupWindow()) code |= DLGC_WANTALLKEYS;
+  return code;
+}
+
+void TcxCustomInnerTextEdit::KeyPress(Char& Key) {
+  if (Key == u'\t') Key = 0;
+  if (Key != 0) inherited::KeyPress(Key);
+}
+
+void TcxCustomInnerTextEdit::KeyUp(WORD& Key, TShiftState Shift) {
+  if (Key == VK_TAB) Key = 0;
+  if (Key != 0) inherited::KeyUp(Key, Shift);
+}

@@ -281,6 +281,10 @@ class TcxCustomInnerTextEdit : public TcxInnerEditControl<TCustomEdit> {
  protected:
   void CreateParams(TCreateParams& Params) override;
   void OwnerKeyPressed(Char& Key) override;
+  LRESULT DialogCode(LRESULT ABaseCode) override;
+  // A Tab never types a character and reaches the edit only as the key going down.
+  void KeyPress(Char& Key) override;
+  void KeyUp(WORD& Key, TShiftState Shift) override;
 
  private:
   TAlignment alignment_ = taLeftJustify;

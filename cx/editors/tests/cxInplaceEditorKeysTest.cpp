@@ -15,7 +15,7 @@
 
 namespace cx_inplace_editor_keys_test {
 
-constexpr UINT kAlt = 4;
+constexpr UINT kShift = 1, kAlt = 4;
 
 struct KeyCase {
   const char* editor;
@@ -57,6 +57,11 @@ TEST_F(InplaceEditorKeys, EachEditorKeepsItsOwnKeysAndGivesTheRestToItsContainer
       {"check Left", Plain<TcxCheckBoxProperties>(), false, VK_LEFT, 0, true, Null()},
       {"check Space", Plain<TcxCheckBoxProperties>(), false, VK_SPACE, 0, false, true},
       {"combo Alt+Down", Plain<TcxComboBoxProperties>(), u"one", VK_DOWN, kAlt, false, Null()},
+      {"text Tab", Plain<TcxTextEditProperties>(), u"abc", VK_TAB, 0, true, Null()},
+      {"text Shift+Tab", Plain<TcxTextEditProperties>(), u"abc", VK_TAB, kShift, true, Null()},
+      {"mask Tab", Masked, u"(123)456", VK_TAB, 0, true, Null()},
+      {"memo Tab", Plain<TcxMemoProperties>(), u"a\r\nb", VK_TAB, 0, true, Null()},
+      {"check Tab", Plain<TcxCheckBoxProperties>(), false, VK_TAB, 0, true, Null()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.editor);
