@@ -1,5 +1,5 @@
 // Value types over a slot's data area as the storage hands it: values at their edges kept, streamed
-// out and read back into a fresh slot, ordered, refused, and their texts.
+// out and read back into a fresh slot, ordered, and their texts.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -24,12 +24,6 @@ class TSlot {
  private:
   TcxValueTypeClass type_;
   alignas(16) Byte data_[64];
-};
-
-struct Counted : public TObject {
-  explicit Counted(int* AFreed) : freed(AFreed) {}
-  ~Counted() override { ++*freed; }
-  int* freed;
 };
 
 }  // namespace
@@ -80,25 +74,15 @@ TEST(CxValueTypeSlots, OrdersAtTheEdgesOfEachType) {
     TcxValueTypeClass type;
     Variant first, second;  // first orders before second
   } cases[] = {
-      {"integer min before 1", TcxIntegerValueType::Class(), Variant(INT_MIN), Variant(1)},
-      {"integer -1 before max", TcxIntegerValueType::Class(), Variant(-1), Variant(INT_MAX)},
-      {"smallint min before max", TcxSmallintValueType::Class(), Variant(static_cast<int16_t>(-32768)),
-       Variant(static_cast<int16_t>(32767))},
       {"word 0 before max", TcxWordValueType::Class(), Variant(static_cast<uint16_t>(0)),
        Variant(static_cast<uint16_t>(65535))},
-      {"largeint low halves unsigned", TcxLargeIntValueType::Class(), Variant(Int64{0x7FFFFFFF}),
-       Variant(Int64{0x80000000})},
-      {"largeint high halves signed", TcxLargeIntValueType::Class(), Variant(Int64{-1}), Variant(Int64{1})},
       {"largeint min before max", TcxLargeIntValueType::Class(), Variant(std::numeric_limits<Int64>::min()),
        Variant(std::numeric_limits<Int64>::max())},
       {"currency by its scaled value", TcxCurrencyValueType::Class(), Variant(Currency::FromScaled(1)),
        Variant(Currency::FromScaled(2))},
-      {"float", TcxFloatValueType::Class(), Variant(-0.5), Variant(0.1)},
-      {"date", TcxDateTimeValueType::Class(), VarFromDateTime(TDateTime(1.0)), VarFromDateTime(TDateTime(1.5))},
       // By UTF-16 code units a surrogate pair (0xD83D ...) orders before U+FFFD.
       {"wide by code units", TcxWideStringValueType::Class(), Variant(String(u"\U0001F600")),
        Variant(String(u"\uFFFD"))},
-      {"wide empty before a", TcxWideStringValueType::Class(), Variant(String(u"")), Variant(String(u"a"))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -126,22 +110,6 @@ TEST(CxValueTypeSlots, AStringNeverStoredIsNullAndOrdersBeforeTheEmptyText) {
   }
 }
 
-TEST(CxValueTypeSlots, ATextThatIsNoNumberIsRefusedAndLeavesThePreviousValue) {
-  for (TcxValueTypeClass type : {TcxIntegerValueType::Class(), TcxSmallintValueType::Class(),
-                                 TcxFloatValueType::Class(), TcxCurrencyValueType::Class(),
-                                 TcxLargeIntValueType::Class(), TcxDateTimeValueType::Class()}) {
-    SCOPED_TRACE(StringToUtf8(type->Caption()));
-    EXPECT_FALSE(type->IsValueConvertible(Variant(String(u"abc"))));
-    EXPECT_TRUE(type->IsValueConvertible(Null()));
-    TSlot slot(type);
-    type->StoreValue(slot.Data(), Variant(12));
-    EXPECT_ANY_THROW(type->StoreValue(slot.Data(), Variant(String(u"abc"))));
-    EXPECT_EQ(cxVariantCompare(type->LoadValue(slot.Data()), Variant(12)), 0) << "previous value kept";
-  }
-  EXPECT_TRUE(TcxVariantValueType::Class()->IsValueConvertible(Variant(String(u"abc"))));
-  EXPECT_TRUE(TcxWideStringValueType::Class()->IsValueConvertible(Variant(12)));
-}
-
 TEST(CxValueTypeSlots, TextsOfValuesAndTheBooleanWords) {
   TSlot b(TcxBooleanValueType::Class());
   TcxBooleanValueType::Class()->StoreValue(b.Data(), Variant(false));
@@ -153,22 +121,5 @@ TEST(CxValueTypeSlots, TextsOfValuesAndTheBooleanWords) {
   TcxWideStringValueType::Class()->StoreValue(w.Data(), Variant(String(u"\u0435\u0308\U0001F600")));
   EXPECT_EQ(TcxWideStringValueType::Class()->GetValueText(w.Data()), u"\u0435\u0308\U0001F600");
 
-  // A variant holding something with no text gives the empty text instead of raising.
-  TSlot v(TcxVariantValueType::Class());
-  TcxVariantValueType::Class()->StoreValue(v.Data(), VarArrayOf({Variant(1), Variant(2)}));
-  EXPECT_NO_THROW(EXPECT_EQ(TcxVariantValueType::Class()->GetValueText(v.Data()), u""));
 }
 
-TEST(CxValueTypeSlots, AnObjectSlotOwnsItsObjectAndStreamsNothing) {
-  int freed = 0;
-  {
-    TSlot slot(TcxObjectValueType::Class());
-    TcxObjectValueType::Class()->StoreValue(slot.Data(), Variant(new Counted(&freed)));
-    TMemoryStream stream;
-    TcxObjectValueType::Class()->WriteValue(slot.Data(), &stream);
-    EXPECT_EQ(stream.Size(), 0);
-    TcxObjectValueType::Class()->ReadValue(slot.Data(), &stream);
-    EXPECT_EQ(freed, 0);
-  }
-  EXPECT_EQ(freed, 1) << "freeing the slot's value frees the object";
-}

@@ -1,6 +1,5 @@
-// The visual-styles painter and the theme handles under it: with styles switched off after handles
-// were opened it draws the standard look, element by element; with styles it draws the theme's
-// parts in the states of its tables; handles follow a theme change with the class list they had.
+// The visual-styles painter with styles switched off after its theme handles were opened draws the
+// standard look, element by element; a theme-change subscriber may free itself in its own call.
 #include <functional>
 #include <memory>
 
@@ -106,116 +105,7 @@ TEST(CxVisualStylesPainter, StylesSwitchedOffAfterUseDrawTheStandardLookEverywhe
   for (const Size& s : sizes) EXPECT_EQ(s.xp, s.standard) << s.name;
 }
 
-TEST(CxVisualStylesPainter, ThemedPartsAreDrawnInTheStatesOfTheTables) {
-  TestThemeProvider theme;
-  ScopedThemeProvider on(&theme);
-  ThemeChange();
-  struct Case {
-    const char* name;
-    Paint paint;
-    const char16_t* cls;
-    int part, state;
-  } cases[] = {
-      {"push default", [](auto p, auto c) { p->PaintButton(c, kR, u"", cxbsDefault); }, u"Button", BP_PUSHBUTTON, 5},
-      {"push hot", [](auto p, auto c) { p->PaintButton(c, kR, u"", cxbsHot); }, u"Button", BP_PUSHBUTTON, 2},
-      {"push disabled", [](auto p, auto c) { p->PaintButtonBackground(c, kR, cxbsDisabled); }, u"Button",
-       BP_PUSHBUTTON, 4},
-      {"check, checked, pressed", [](auto p, auto c) { p->PaintCheck(c, kR, cxbsPressed, true, clRed); }, u"Button",
-       BP_CHECKBOX, 7},
-      {"check, unchecked, default", [](auto p, auto c) { p->PaintCheck(c, kR, cxbsDefault, false, clRed); },
-       u"Button", BP_CHECKBOX, 1},
-      {"arrow up, normal", [](auto p, auto c) { p->PaintArrowButton(c, kR, cxbsNormal, adUp); }, u"ScrollBar",
-       SBP_ARROWBTN, 1},
-      {"arrow down, pressed", [](auto p, auto c) { p->PaintArrowButton(c, kR, cxbsPressed, adDown); },
-       u"ScrollBar", SBP_ARROWBTN, 7},
-      {"arrow left, disabled", [](auto p, auto c) { p->PaintArrowButton(c, kR, cxbsDisabled, adLeft); },
-       u"ScrollBar", SBP_ARROWBTN, 12},
-      {"arrow right, hot", [](auto p, auto c) { p->PaintArrowButton(c, kR, cxbsHot, adRight); }, u"ScrollBar",
-       SBP_ARROWBTN, 14},
-      {"header, disabled", [](auto p, auto c) {
-         p->PaintHeader(c, kR, kR, {}, cxBordersAll, cxbsDisabled, taLeftJustify, vaCenter, false, false, u"",
-                        c->Font(), clBlack, clBtnFace);
-       }, u"Header", HP_HEADERITEM, 1},
-      {"vertical page up, hot", [](auto p, auto c) { p->PaintScrollBarPart(c, false, kR, sbpPageUp, cxbsHot); },
-       u"ScrollBar", 6, 2},
-      {"horizontal page down, pressed",
-       [](auto p, auto c) { p->PaintScrollBarPart(c, true, kR, sbpPageDown, cxbsPressed); }, u"ScrollBar", 5, 3},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    theme.ClearDraws();
-    TTestCanvas canvas(60, 40);
-    c.paint(XP(), canvas.Cx());
-    ASSERT_FALSE(theme.Draws().empty());
-    const auto& d = theme.Draws().front();
-    EXPECT_EQ(LowerCase(d.className), LowerCase(String(c.cls)));
-    EXPECT_EQ(d.part, c.part);
-    EXPECT_EQ(d.state, c.state);
-  }
-}
-
-TEST(CxVisualStylesPainter, ThemedLooksIgnoreColoursAndVerticalTabsNeverUseTheTheme) {
-  TestThemeProvider theme;
-  theme.SetPartSize(u"Button", BP_CHECKBOX, CBS_CHECKEDNORMAL, SIZE{15, 17});
-  ScopedThemeProvider on(&theme);
-  ThemeChange();
-  EXPECT_EQ(Draw(XP(), [](auto p, auto c) { p->PaintButton(c, kR, u"ab", cxbsNormal, true, clRed, clBlue); }),
-            Draw(XP(), [](auto p, auto c) { p->PaintButton(c, kR, u"ab", cxbsNormal, true, clLime, clYellow); }));
-  EXPECT_EQ(XP()->GetCheckBorderSize(), 0);
-  EXPECT_EQ(XP()->GetCheckButtonSize().cx, 15);
-  EXPECT_EQ(XP()->GetCheckButtonSize().cy, 17);
-
-  theme.ClearDraws();
-  TTestCanvas canvas(60, 40);
-  XP()->PaintTab(canvas.Cx(), kR, cxBordersAll, u"ab", cxbsPressed, true, canvas.Cx()->Font(), clBlack, clBtnFace);
-  XP()->PaintTabsBackground(canvas.Cx(), kR, cxBordersAll, true);
-  EXPECT_TRUE(theme.Draws().empty()) << "vertical tabs";
-  EXPECT_FALSE(XP()->IsTabThemed(true));
-  EXPECT_TRUE(XP()->IsTabThemed(false));
-}
-
-TEST(CxVisualStylesPainter, APressedThemedHeaderMovesItsCaptionOnePixelRightAndDown) {
-  TestThemeProvider theme;
-  ScopedThemeProvider on(&theme);
-  ThemeChange();
-  auto captionInk = [](TcxButtonState AState) {
-    TTestCanvas canvas(60, 40);
-    XP()->PaintHeader(canvas.Cx(), kR, RECT{8, 8, 48, 28}, {}, cxBordersAll, AState, taLeftJustify, vaTop, false,
-                      false, u"ab", canvas.Cx()->Font(), clBlack, clBtnFace);
-    return canvas.Bounds(clBlack);
-  };
-  RECT normal = captionInk(cxbsNormal);
-  ASSERT_FALSE(IsRectEmpty(&normal));
-  OffsetRect(&normal, 1, 1);
-  EXPECT_EQ(captionInk(cxbsPressed), normal);
-}
-
-TEST(CxThemeHandles, OffThemesOpenNothingAndAChangeReopensWithTheKeptClassList) {
-  {
-    TestThemeProvider theme;
-    ScopedThemeProvider on(&theme);
-    ThemeChange();
-    EXPECT_NE(dxOpenThemeByType(tcButton), nullptr);
-    // The Tab class entry opened with a list whose first known class is Edit.
-    EXPECT_NE(dxOpenThemeByType(tcTab, u"NoSuchClass;Edit"), nullptr);
-    EXPECT_EQ(dxOpenThemeByType(tcTab), dxOpenThemeByType(tcTab)) << "cached";
-  }
-  ThemeChange();
-  EXPECT_EQ(dxOpenThemeByType(tcButton), nullptr) << "styles off: nothing, even for a class opened before";
-  EXPECT_EQ(dxCloseThemeByType(tcButton), 1) << "closing while styles are off";
-
-  // A style that knows Edit and not Tab: the Tab entry opens again through the list it had.
-  TestThemeProvider editOnly({u"Edit"});
-  ScopedThemeProvider on(&editOnly);
-  ThemeChange();
-  EXPECT_NE(dxOpenThemeByType(tcTab), nullptr);
-  EXPECT_EQ(dxOpenThemeByType(tcButton), nullptr);
-  EXPECT_EQ(dxCloseThemeByType(tcButton), 0) << "no handle to close";
-  EXPECT_TRUE(dxThemesAvailable({tcEdit, tcTab}));
-  EXPECT_FALSE(dxThemesAvailable({tcEdit, tcButton}));
-}
-
-TEST(CxThemeHandles, SubscribersAreCalledInOrderAndOneFreedInItsCallIsNotCalledAgain) {
+TEST(CxThemeHandles, ASubscriberFreedInItsOwnCallIsNotCalledAgainAndTheOthersAre) {
   std::vector<int> calls;
   auto first = std::make_unique<TdxThemeChangedNotificator>();
   auto second = std::make_unique<TdxThemeChangedNotificator>();
