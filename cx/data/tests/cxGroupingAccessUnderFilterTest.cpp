@@ -1,5 +1,6 @@
 // The controller's grouping access as a view uses it (which items group, at which level, the records
-// under a group row), with the filter and the grouping set in either order.
+// under a group row), with the filter and the grouping set in either order, and values changed under
+// both that move a record to another group or out of the filter.
 #include <gtest/gtest.h>
 
 #include "cx/data/tests/ControllerFixture.h"
@@ -104,4 +105,28 @@ TEST_F(CxGroupingAccess, ChangingTheGroupIndexMovesRemovesOrKeepsAndChecksTheIte
 
   EXPECT_THROW(dc->Groups()->ChangeGroupIndex(dc->GetItemCount(), 0), EcxInvalidDataControllerOperation);
   EXPECT_THROW(dc->Groups()->GetItemGroupIndex(-1), EcxInvalidDataControllerOperation);
+}
+
+TEST_F(CxGroupingAccess, AChangedValueMovesTheRecordAcrossGroupsAndTheFilterKeepingTheFocusOnIt) {
+  FilterGreaterThan(dc.get(), amount, 15);
+  dc->Groups()->ChangeGroupIndex(city, 0);
+  for (int row = dc->GetRowCount() - 1; row >= 0; --row) dc->Groups()->ChangeExpanding(row, true, false);
+  // Kursk 5; Omsk 2, 3; Tver 1, 4.
+  ASSERT_EQ(RecordsByTopGroup(), (std::vector<std::vector<int>>{{5}, {2, 3}, {1, 4}}));
+  dc->ChangeFocusedRecordIndex(3);
+
+  dc->SetValue(3, city, S("Tver"));
+  EXPECT_EQ(RecordsByTopGroup(), (std::vector<std::vector<int>>{{5}, {2}, {1, 3, 4}}));
+  EXPECT_EQ(dc->GetFocusedRecordIndex(), 3) << "the focus goes with the record";
+  EXPECT_EQ(dc->GetRowInfo(dc->GetFocusedRowIndex()).RecordIndex, 3);
+
+  // The last record of a group leaves the filter: the group goes, and comes back with it.
+  dc->SetValue(2, amount, 5);
+  EXPECT_EQ(RecordsByTopGroup(), (std::vector<std::vector<int>>{{5}, {1, 3, 4}}));
+  EXPECT_EQ(dc->GetFocusedRecordIndex(), 3);
+  dc->SetValue(2, amount, 35);
+  EXPECT_EQ(RecordsByTopGroup(), (std::vector<std::vector<int>>{{5}, {2}, {1, 3, 4}}));
+  EXPECT_EQ(dc->GetFocusedRecordIndex(), 3);
+  // The other groups stay expanded; the one that came back lost its expansion when it went.
+  EXPECT_EQ(RowRecords(dc.get()), (std::vector<int>{-1, 5, -1, -1, 1, 3, 4}));
 }
