@@ -28,6 +28,15 @@ class TListContainer : public TcxContainer {
   TcxInnerListBox* list;
 };
 
+// A parent of 320 x 260 near the form's corner.
+template <class T>
+T* InForm(TForm* AForm) {
+  auto* c = new T(AForm);
+  c->SetParent(AForm);
+  c->SetBounds(10, 10, 320, 260);
+  return c;
+}
+
 struct ParentCase {
   const char* name;
   // Makes the parent the three controls sit in; forms it makes besides AForm go to AMade, to be
@@ -92,25 +101,12 @@ INSTANTIATE_TEST_SUITE_P(
     Parents, CxContainerKeysInParentsTest,
     ::testing::Values(
         ParentCase{"Form", [](TForm* f, std::vector<TForm*>&) -> TWinControl* { return f; }},
-        ParentCase{"Panel",
-                   [](TForm* f, std::vector<TForm*>&) -> TWinControl* {
-                     auto* p = new TPanel(f);
-                     p->SetParent(f);
-                     p->SetBounds(10, 10, 300, 220);
-                     return p;
-                   }},
+        ParentCase{"Panel", [](TForm* f, std::vector<TForm*>&) -> TWinControl* { return InForm<TPanel>(f); }},
         ParentCase{"GroupBox",
-                   [](TForm* f, std::vector<TForm*>&) -> TWinControl* {
-                     auto* g = new TGroupBox(f);
-                     g->SetParent(f);
-                     g->SetBounds(10, 10, 300, 240);
-                     return g;
-                   }},
+                   [](TForm* f, std::vector<TForm*>&) -> TWinControl* { return InForm<TGroupBox>(f); }},
         ParentCase{"PageControl",
                    [](TForm* f, std::vector<TForm*>&) -> TWinControl* {
-                     auto* pc = new TPageControl(f);
-                     pc->SetParent(f);
-                     pc->SetBounds(10, 10, 320, 260);
+                     auto* pc = InForm<TPageControl>(f);
                      auto* first = new TTabSheet(pc);
                      first->SetPageControl(pc);
                      auto* second = new TTabSheet(pc);
