@@ -89,7 +89,8 @@ class CxDBDetailRows : public ::testing::Test {
     EXPECT_NE(clone, nullptr);
     std::vector<int> ids;
     if (!clone) return ids;
-    for (int row = 0; row < clone->GetRowCount(); ++row) ids.push_back(clone->Values(clone->GetRowRecordIndex(row), 1).AsInteger());
+    for (int row = 0; row < clone->GetRowCount(); ++row)
+      ids.push_back(clone->Values(clone->GetRowRecordIndex(row), 1).AsInteger());
     return ids;
   }
 
@@ -123,7 +124,8 @@ TEST_F(CxDBDetailRows, InSqlModeEachMasterReQueriesTheSharedDatasetAndTheClonesR
 TEST_F(CxDBDetailRows, AHandlerOfTheDetailsFirstRecordServesADatasetWithoutParameters) {
   Make(false);
   std::vector<int> asked;
-  auto first = [&](TObject*, TDataSet* ADataSet, const String& ANames, const Variant& AValues, bool& AReopened) {
+  auto first = [&](TObject*, TDataSet* ADataSet, const String& ANames, const Variant& AValues,
+                   bool& AReopened) {
     EXPECT_EQ(ANames, u"MASTER_ID");
     asked.push_back(AValues.AsInteger());
     AReopened = false;
@@ -134,4 +136,3 @@ TEST_F(CxDBDetailRows, AHandlerOfTheDetailsFirstRecordServesADatasetWithoutParam
   EXPECT_EQ(DetailIds(1), (std::vector<int>{11, 12}));
   EXPECT_EQ(asked, (std::vector<int>{4, 1}));
 }
-

@@ -120,6 +120,4 @@ TEST(CxValueTypeSlots, TextsOfValuesAndTheBooleanWords) {
   TSlot w(TcxWideStringValueType::Class());
   TcxWideStringValueType::Class()->StoreValue(w.Data(), Variant(String(u"\u0435\u0308\U0001F600")));
   EXPECT_EQ(TcxWideStringValueType::Class()->GetValueText(w.Data()), u"\u0435\u0308\U0001F600");
-
 }
-

@@ -39,4 +39,3 @@ TEST(CxCanvasText, TextWiderThanTheRectangleIsClippedToIt) {
     EXPECT_LE(ink.bottom, 24);
   }
 }
-

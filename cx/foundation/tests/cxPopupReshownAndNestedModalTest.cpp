@@ -55,7 +55,8 @@ TEST_F(CxPopupModeChangedWhileShown, ThePopupIsShownAgainForTheSameControlAndSti
   } changes[] = {
       {"non-modal, follow the parent's top-most", false,
        [](TcxCustomPopupWindow* p) { p->SetFollowParentTopMost(true); }},
-      {"modal, follow the parent's top-most", true, [](TcxCustomPopupWindow* p) { p->SetFollowParentTopMost(true); }},
+      {"modal, follow the parent's top-most", true,
+       [](TcxCustomPopupWindow* p) { p->SetFollowParentTopMost(true); }},
       {"modal made non-modal", true, [](TcxCustomPopupWindow* p) { p->SetModalMode(false); }},
   };
   for (const Change& c : changes) {

@@ -100,8 +100,9 @@ TEST(CxStoredValues, ReadInTheReverseOrderTheyComeBackAsWritten) {
   binary.SetPosition(0);
   TForm back(nullptr);
   ReadComponent(&binary, &back);
-  EXPECT_EQ(SortedLines(WrittenFormText(&back)), SortedLines(written)) << "written:\n" << written << "read back:\n"
-                                                                 << WrittenFormText(&back);
+  EXPECT_EQ(SortedLines(WrittenFormText(&back)), SortedLines(written)) << "written:\n"
+                                                                       << written << "read back:\n"
+                                                                       << WrittenFormText(&back);
   auto* button2 = dynamic_cast<TcxButton*>(back.FindComponent(u"Button1"));
   ASSERT_NE(button2, nullptr);
   EXPECT_EQ(button2->NumGlyphs(), 2);

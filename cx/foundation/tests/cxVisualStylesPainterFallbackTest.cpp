@@ -37,18 +37,26 @@ const RECT kR{4, 4, 52, 32};
 
 std::vector<PaintCase> Operations() {
   return {
-      {"button",
-       [](auto p, auto c) { p->PaintButton(c, kR, u"ab", cxbsNormal, true, clRed, clBlue); }},
+      {"button", [](auto p, auto c) { p->PaintButton(c, kR, u"ab", cxbsNormal, true, clRed, clBlue); }},
       {"button background", [](auto p, auto c) { p->PaintButtonBackground(c, kR, cxbsHot); }},
       {"arrow button", [](auto p, auto c) { p->PaintArrowButton(c, kR, cxbsPressed, adLeft); }},
       {"border", [](auto p, auto c) { p->PaintBorder(c, kR); }},
-      {"check", [](auto p, auto c) { p->PaintCheck(c, RECT{4, 4, 17, 17}, cxbsNormal, true, clWindow); }},
-      {"check border", [](auto p, auto c) { p->PaintCheckBorder(c, RECT{4, 4, 17, 17}, cxbsNormal); }},
-      {"expand button", [](auto p, auto c) { p->PaintExpandButton(c, RECT{4, 4, 15, 15}, true); }},
+      {"check",
+       [](auto p, auto c) {
+         p->PaintCheck(c, RECT{4, 4, 17, 17}, cxbsNormal, true, clWindow);
+       }},
+      {"check border",
+       [](auto p, auto c) {
+         p->PaintCheckBorder(c, RECT{4, 4, 17, 17}, cxbsNormal);
+       }},
+      {"expand button",
+       [](auto p, auto c) {
+         p->PaintExpandButton(c, RECT{4, 4, 15, 15}, true);
+       }},
       {"header",
        [](auto p, auto c) {
-         p->PaintHeader(c, kR, kR, {}, cxBordersAll, cxbsPressed, taLeftJustify, vaCenter, false, false, u"ab",
-                        c->Font(), clBlack, clBtnFace);
+         p->PaintHeader(c, kR, kR, {}, cxBordersAll, cxbsPressed, taLeftJustify, vaCenter, false, false,
+                        u"ab", c->Font(), clBlack, clBtnFace);
        }},
       {"footer cell",
        [](auto p, auto c) {
@@ -57,10 +65,12 @@ std::vector<PaintCase> Operations() {
       {"footer border", [](auto p, auto c) { p->PaintFooterBorder(c, kR); }},
       {"close button", [](auto p, auto c) { p->PaintCloseButton(c, kR, cxbsHot); }},
       {"drop-down button", [](auto p, auto c) { p->PaintDropDownButton(c, kR, cxbsPressed, true); }},
-      {"tab", [](auto p, auto c) { p->PaintTab(c, kR, cxBordersAll, u"ab", cxbsPressed, false, c->Font(), clBlack, clBtnFace); }},
+      {"tab",
+       [](auto p, auto c) {
+         p->PaintTab(c, kR, cxBordersAll, u"ab", cxbsPressed, false, c->Font(), clBlack, clBtnFace);
+       }},
       {"tabs background", [](auto p, auto c) { p->PaintTabsBackground(c, kR, cxBordersAll, false); }},
-      {"scroll-bar thumb",
-       [](auto p, auto c) { p->PaintScrollBarPart(c, true, kR, sbpThumbnail, cxbsHot); }},
+      {"scroll-bar thumb", [](auto p, auto c) { p->PaintScrollBarPart(c, true, kR, sbpThumbnail, cxbsHot); }},
       {"scroll-bar page",
        [](auto p, auto c) { p->PaintScrollBarPart(c, false, kR, sbpPageDown, cxbsPressed); }},
   };
@@ -70,7 +80,6 @@ TcxLookAndFeelPainterClass XP() { return TcxWinXPLookAndFeelPainter::Class(); }
 TcxLookAndFeelPainterClass Standard() { return TcxStandardLookAndFeelPainter::Class(); }
 
 void ThemeChange() { Application->ProcessMessages(); }
-
 
 TEST(CxVisualStylesPainter, StylesSwitchedOffAfterUseDrawTheStandardLookEverywhere) {
   std::vector<std::vector<COLORREF>> standard;
