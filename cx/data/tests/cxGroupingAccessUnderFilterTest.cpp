@@ -107,7 +107,18 @@ TEST_F(CxGroupingAccess, ChangingTheGroupIndexMovesRemovesOrKeepsAndChecksTheIte
   EXPECT_THROW(dc->Groups()->GetItemGroupIndex(-1), EcxInvalidDataControllerOperation);
 }
 
-TEST_F(CxGroupingAccess, AChangedValueMovesTheRecordAcrossGroupsAndTheFilterKeepingTheFocusOnIt) {
+TEST_F(CxGroupingAccess, AChangedValueMovesTheRecordAcrossGroupsAndTheFilterWithTheFocusAndTotals) {
+  TcxDataSummaryItem* total = dc->Summary()->DefaultGroupSummaryItems()->Add();
+  total->SetItemLink(dc->GetItem(amount));
+  total->SetKind(skSum);
+  total->SetFormat(S("0"));
+  // The group rows' totals, in row order.
+  auto totals = [&] {
+    std::vector<String> result;
+    for (int row = 0; row < dc->GetRowCount(); ++row)
+      if (dc->GetRowInfo(row).Level == 0) result.push_back(dc->Summary()->GetGroupSummaryText(row));
+    return result;
+  };
   FilterGreaterThan(dc.get(), amount, 15);
   dc->Groups()->ChangeGroupIndex(city, 0);
   for (int row = dc->GetRowCount() - 1; row >= 0; --row) dc->Groups()->ChangeExpanding(row, true, false);
@@ -115,17 +126,21 @@ TEST_F(CxGroupingAccess, AChangedValueMovesTheRecordAcrossGroupsAndTheFilterKeep
   ASSERT_EQ(RecordsByTopGroup(), (std::vector<std::vector<int>>{{5}, {2, 3}, {1, 4}}));
   dc->ChangeFocusedRecordIndex(3);
 
+  EXPECT_EQ(totals(), (std::vector<String>{S("(60)"), S("(70)"), S("(70)")}));
   dc->SetValue(3, city, S("Tver"));
   EXPECT_EQ(RecordsByTopGroup(), (std::vector<std::vector<int>>{{5}, {2}, {1, 3, 4}}));
+  EXPECT_EQ(totals(), (std::vector<String>{S("(60)"), S("(30)"), S("(110)")}));
   EXPECT_EQ(dc->GetFocusedRecordIndex(), 3) << "the focus goes with the record";
   EXPECT_EQ(dc->GetRowInfo(dc->GetFocusedRowIndex()).RecordIndex, 3);
 
   // The last record of a group leaves the filter: the group goes, and comes back with it.
   dc->SetValue(2, amount, 5);
   EXPECT_EQ(RecordsByTopGroup(), (std::vector<std::vector<int>>{{5}, {1, 3, 4}}));
+  EXPECT_EQ(totals(), (std::vector<String>{S("(60)"), S("(110)")}));
   EXPECT_EQ(dc->GetFocusedRecordIndex(), 3);
   dc->SetValue(2, amount, 35);
   EXPECT_EQ(RecordsByTopGroup(), (std::vector<std::vector<int>>{{5}, {2}, {1, 3, 4}}));
+  EXPECT_EQ(totals(), (std::vector<String>{S("(60)"), S("(35)"), S("(110)")}));
   EXPECT_EQ(dc->GetFocusedRecordIndex(), 3);
   // The other groups stay expanded; the one that came back lost its expansion when it went.
   EXPECT_EQ(RowRecords(dc.get()), (std::vector<int>{-1, 5, -1, -1, 1, 3, 4}));
