@@ -58,6 +58,8 @@ TEST_F(CxPopupModeChangedWhileShown, ThePopupIsShownAgainForTheSameControlAndSti
       {"modal, follow the parent's top-most", true,
        [](TcxCustomPopupWindow* p) { p->SetFollowParentTopMost(true); }},
       {"modal made non-modal", true, [](TcxCustomPopupWindow* p) { p->SetModalMode(false); }},
+      // Shown again in modal mode for the owner it was given.
+      {"non-modal made modal", false, [](TcxCustomPopupWindow* p) { p->SetModalMode(true); }},
   };
   for (const Change& c : changes) {
     SCOPED_TRACE(c.name);
@@ -76,7 +78,10 @@ TEST_F(CxPopupModeChangedWhileShown, ThePopupIsShownAgainForTheSameControlAndSti
     EXPECT_TRUE(popup->IsPopupShown());
     EXPECT_TRUE(IsWindowVisible(popup->Handle()));
     EXPECT_EQ(popup->FocusedControl(), focused);
-    EXPECT_EQ(GetFocus(), focused->Handle());
+    // A modal pop-up only tells a control outside it that it has the focus.
+    if (!popup->ModalMode() || focused == inner) {
+      EXPECT_EQ(GetFocus(), focused->Handle());
+    }
     EXPECT_EQ(log, (std::vector<std::string>{"showed", "closed", "showed"}));
     RECT r;
     GetWindowRect(popup->Handle(), &r);
