@@ -413,7 +413,8 @@ void TcxCustomPopupWindow::Deactivate() {
   const std::vector<TcxCustomPopupWindow*> shown = ShownPopups();
   for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
     TcxCustomPopupWindow* p = *it;
-    if (p->HandleAllocated() && p->Handle() == active) break;
+    // The activation went to a shown pop-up (one opened from this one among them): nothing closes.
+    if (p->HandleAllocated() && p->Handle() == active) return;
     if (!p->HandleAllocated() || IsWindowEnabled(p->Handle())) p->ClosePopup(false);
   }
   if (!ShownPopups().empty()) ClosePopup(false);

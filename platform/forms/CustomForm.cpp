@@ -689,7 +689,13 @@ bool TCustomForm::IsShortCut(TWMKey& Message) {
   return handled;
 }
 
-void TCustomForm::WndProc(TMessage& Message) { inherited::WndProc(Message); }
+void TCustomForm::WndProc(TMessage& Message) {
+  inherited::WndProc(Message);
+  // An MDI child gets no WM_ACTIVATE: it is active while it is the frame's active child, so that
+  // its active control takes the focus and Tab moves it.
+  if (Message.Msg == WM_MDIACTIVATE && formStyle_ == fsMDIChild && !ComponentState().Contains(csDestroying))
+    SetActive(reinterpret_cast<HWND>(Message.LParam) == WindowHandle());
+}
 
 void TCustomForm::CMDialogKey(TWMKey& Message) {
   if (GetKeyState(VK_MENU) >= 0) {
