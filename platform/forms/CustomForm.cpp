@@ -689,7 +689,14 @@ bool TCustomForm::IsShortCut(TWMKey& Message) {
   return handled;
 }
 
-void TCustomForm::WndProc(TMessage& Message) { inherited::WndProc(Message); }
+void TCustomForm::WndProc(TMessage& Message) {
+  inherited::WndProc(Message);
+  // An MDI child hears no WM_ACTIVATE: it is active while it is its frame's active child, and only
+  // then does focusing one of its controls reach the window.
+  if (Message.Msg == WM_MDIACTIVATE && formStyle_ == fsMDIChild && HandleAllocated() &&
+      !ComponentState().Contains(csDestroying))
+    SetActive(reinterpret_cast<HWND>(Message.LParam) == Handle());
+}
 
 void TCustomForm::CMDialogKey(TWMKey& Message) {
   if (GetKeyState(VK_MENU) >= 0) {
