@@ -11,6 +11,21 @@
 #include "dx/dbgrid/dxDBGrid.h"
 #include "dx/dbgrid/dxGrExpt.h"
 
+// A column whose export conversion fails at the record named Failing: the failure of a record
+// read half-way through an export.
+class TFailingExportColumn : public TdxDBGridColumn {
+  TRENVIK_CLASS(TFailingExportColumn, TdxDBGridColumn);
+
+ public:
+  explicit TFailingExportColumn(TComponent* AOwner) : TdxDBGridColumn(AOwner) {}
+  bool ConvertExportValue(Variant& Value, bool) override {
+    if (VarToStr(Value) == Failing) throw Exception("the record cannot be read");
+    return false;
+  }
+  String Failing;
+};
+TRENVIK_IMPLEMENT_CLASS(TFailingExportColumn)
+
 namespace {
 
 const char* const kStaff = R"(
@@ -198,6 +213,26 @@ TEST_F(DxGrExptCellKindsTest, SummaryFooterFormulasOfAGroupedGrid) {
   EXPECT_EQ(sheet.At(6, amountColumn).Id, kBlank);
   EXPECT_EQ(sheet.At(6, amountColumn).Xf, 25);
   EXPECT_EQ(sheet.At(6, 0).Xf, 25);
+}
+
+// An export failing half-way in dataset-window mode passes the error on, leaves the file that was
+// there as it was, and gives the dataset back on its record with its controls enabled.
+TEST_F(DxGrExptCellKindsTest, AFailureHalfWayRestoresTheDataSetAndKeepsTheOldFile) {
+  TdxDBGrid* grid = MakeGrid(false, {u"QTY"});
+  auto* failing = static_cast<TFailingExportColumn*>(grid->CreateColumnEx(TFailingExportColumn::StaticClass(), grid));
+  failing->SetFieldName(u"NAME");
+  failing->Failing = u"Boris";
+  Pump();
+  ASSERT_TRUE(grid->IsDataSetWindowMode());
+  staff->Last();
+  Pump();
+  const String file = folder_.File("kept.xls");
+  { std::ofstream(StringToUtf8(file)) << "old contents"; }
+  EXPECT_THROW(grid->SaveToExcelFile(file, true), Exception);
+  EXPECT_EQ(staff->FieldByName(u"ID")->AsInteger(), 3);
+  EXPECT_FALSE(staff->ControlsDisabled());
+  std::ifstream in(StringToUtf8(file), std::ios::binary | std::ios::ate);
+  EXPECT_EQ(in.tellg(), 12);
 }
 
 }  // namespace
