@@ -163,3 +163,33 @@ TEST_F(DxTLCustomDrawOrderTest, PreviewHandlersInTheirOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// In the outlook style the tree part of a row shows one cell per level above it, each in the colour
+// the application gives that level.
+TEST_F(DxTLCustomDrawOrderTest, OutlookLevelCellsTakeTheirOwnLevelsColours) {
+  TTestTreeList* tl = MakeTwoColumns();
+  TdxTreeListNode* child = AddText(tl, tl->GetAbsoluteNode(0), "child");
+  TdxTreeListNode* grandChild = AddText(tl, child, "grandchild");
+  tl->GetAbsoluteNode(0)->Expand(true);
+  tl->SetPaintStyle(psOutlook);
+  const TColor levels[] = {clRed, clBlue, clLime};
+  tl->OnGetLevelColor = [&](TObject*, int Level, TColor& Color) {
+    if (Level >= 0 && Level < 3) Color = levels[Level];
+  };
+  tl->SetFocusedNode(tl->GetAbsoluteNode(tl->GetAbsoluteCount() - 1), 0, false);
+  Repaint(tl);
+  RECT rows;
+  tl->GetRowsRect(rows);
+  for (TdxTreeListNode* node : {child, grandChild}) {
+    SCOPED_TRACE(Text(node));
+    RECT row;
+    tl->GetNodeRect(node, row);
+    const int y = (row.top + row.bottom) / 2 + 3;
+    for (int k = 0; k < node->GetLevel(); ++k)
+      EXPECT_EQ(Pixel(tl, rows.left + 16 * k + 2, y), ColorToColorRef(levels[k])) << "level cell " << k;
+  }
+}
+
+}  // namespace
