@@ -4,13 +4,15 @@
 
 #include "dxTreeListTestSupport.h"
 
-// A tree list whose row footers have a cell under every column, as the data-aware grid's summaries give.
+// A tree list whose row footers have a cell under every column, as the data-aware grid's summaries
+// give, and whose rows have a preview text.
 class TCustomDrawRowFooterTreeList : public TTestTreeList {
   TRENVIK_CLASS(TCustomDrawRowFooterTreeList, TTestTreeList);
 
  public:
   explicit TCustomDrawRowFooterTreeList(TComponent* AOwner) : TTestTreeList(AOwner) {}
   bool IsExistRowFooterCell(TdxTreeListNode*, int, int) override { return true; }
+  String GetPreviewText(TdxTreeListNode* Node) override { return u"preview of " + Node->GetString(0); }
 };
 
 TRENVIK_IMPLEMENT_CLASS(TCustomDrawRowFooterTreeList)
@@ -190,6 +192,32 @@ TEST_F(DxTLCustomDrawOrderTest, OutlookLevelCellsTakeTheirOwnLevelsColours) {
     for (int k = 0; k < node->GetLevel(); ++k)
       EXPECT_EQ(Pixel(tl, rows.left + 16 * k + 2, y), ColorToColorRef(levels[k])) << "level cell " << k;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A preview is drawn in the preview font's colour, except in the selected row, which keeps the
+// selection's text colour.
+TEST_F(DxTLCustomDrawOrderTest, APreviewTakesThePreviewFontColourOutsideTheSelection) {
+  TTestTreeList* tl = MakeTwoColumns();
+  tl->SetOptionFlags(tl->OptionFlags() | dxtlo::Preview | dxtlo::RowSelect);
+  tl->SetOptionFlagsEx(tl->OptionFlagsEx() & ~dxtlox::AutoCalcPreviewLines);
+  tl->SetPreviewLines(1);
+  tl->PreviewFont()->SetColor(clRed);
+  tl->SetHighlightTextColor(clBlue);
+  tl->SetFocus();
+  tl->SetFocusedNode(tl->GetAbsoluteNode(0), 0, false);
+  Pump();
+  auto previewOf = [&](int Row) {
+    RECT row;
+    tl->GetNodeRect(tl->GetAbsoluteNode(Row), row);
+    return RECT{row.left, row.bottom - tl->Layout().PreviewLineHeight - 2, row.left + 300, row.bottom};
+  };
+  EXPECT_EQ(CountColour(tl, previewOf(0), kRed), 0) << "the selected row";
+  EXPECT_GT(CountColour(tl, previewOf(0), kBlue), 0) << "the selected row";
+  EXPECT_GT(CountColour(tl, previewOf(1), kRed), 0) << "another row";
 }
 
 }  // namespace
