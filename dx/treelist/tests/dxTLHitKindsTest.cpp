@@ -116,6 +116,43 @@ TEST_F(DxTLHitKindsTest, RowEdgesWithRowSizingAndAnIndicator) {
             });
 }
 
+// A row's preview, its row footers and the summary footer each answer as themselves; the footers
+// with the column above them.
+TEST_F(DxTLHitKindsTest, PreviewRowFooterAndFooter) {
+  TTestTreeList* tl = MakeTree();
+  AddText(tl, tl->GetItem(0), "child");
+  tl->GetItem(0)->SetExpanded(true);
+  tl->SetOptionFlags(tl->OptionFlags() | dxtlo::Preview);
+  tl->SetOptionFlagsEx(tl->OptionFlagsEx() & ~dxtlox::AutoCalcPreviewLines);
+  tl->SetPreviewLines(1);
+  tl->RowFooterLevels = true;
+  tl->SetShowRowFooter(true);
+  tl->SetShowFooter(true);
+  Pump();
+  const TdxTreeListDrawInfo info = DrawInfo(tl);
+  areas = info.Areas;
+  const TdxTreeListRowItem& child = info.Rows.at(1);
+  ASSERT_EQ(Text(child.Node), "child");
+  ASSERT_EQ(child.FooterCount, 1);
+  ASSERT_GT(child.PreviewLines, 0);
+  const int footersTop = child.Top + child.Height - child.FootersHeight;
+  const int previewY = footersTop - info.GridLineWidth - 3;
+  const int x = 100;  // inside c1, past the tree part
+  TdxTreeListHitInfo preview = Hit(tl, x, previewY);
+  EXPECT_EQ(int(preview.HitKind), int(tlhPreview));
+  EXPECT_EQ(preview.Node, child.Node);
+  EXPECT_EQ(Text(Hit(tl, x, child.Top + 3).Node), "child");
+  EXPECT_EQ(int(Hit(tl, x, child.Top + 3).HitKind), int(tlhCell));
+  TdxTreeListHitInfo rowFooter = Hit(tl, x, footersTop + 3);
+  EXPECT_EQ(int(rowFooter.HitKind), int(tlhRowFooter));
+  EXPECT_EQ(rowFooter.FooterLevel, 0);
+  EXPECT_EQ(rowFooter.Column, 1);
+  TdxTreeListHitInfo footer = Hit(tl, x, areas.Footer.top + 4);
+  EXPECT_EQ(int(footer.HitKind), int(tlhFooter));
+  EXPECT_EQ(footer.Column, 1);
+  EXPECT_EQ(footer.Band, 0);
+}
+
 TEST_F(DxTLHitKindsTest, AControlWithoutBandsHasNothingToHit) {
   TTestTreeList* tl = MakeTreeList(300, 200);
   while (tl->Bands()->Count() > 0) tl->Bands()->Delete(0);
