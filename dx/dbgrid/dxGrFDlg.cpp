@@ -161,6 +161,8 @@ void TfmCustomDialog::ReadRow(TdxInplaceEdit* Editor, Variant& Value, String& Di
   if (VarIsNull(Value)) return;
   const TVarType type = Column->GetValueVarType();
   if (type == TdxDBTreeListColumn::varUnboundColumn) return;
+  // A typed text stays as typed: made 8-bit, an emoji or a combining mark would turn into "?".
+  if (type == varString && VarIsStr(Value)) return;
   try {
     Value = VarAsType(Value, type);
   } catch (const EVariantError&) {

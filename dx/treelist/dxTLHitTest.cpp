@@ -116,11 +116,11 @@ bool TCustomdxTreeList::HitTestHeaderPanel(const TdxTreeListDrawInfo& Info, POIN
     return true;
   }
   bool bandWidthColumns = IsBandHeaderWidthShown();
-  if (InRightStrip(A.HeaderPanel, P) && !Info.Bands.empty()) {
-    Hit.Band = Info.Bands.back().VisibleIndex;
+  // The right edge of band Hit.Band: with band-width columns its last column sizes it, else the band.
+  auto bandRightEdge = [&] {
     if (!bandWidthColumns) {
       if (IsBandSizable(Hit.Band)) Hit.HitKind = tlhBandEdge;
-      return true;
+      return;
     }
     int row = GetBandHeaderRowCount(Hit.Band) - 1;
     int count = row >= 0 ? GetBandRowColumnCount(Hit.Band, row) : 0;
@@ -128,6 +128,10 @@ bool TCustomdxTreeList::HitTestHeaderPanel(const TdxTreeListDrawInfo& Info, POIN
       Hit.Column = GetColumnAt(Hit.Band, row, count - 1);
       if (CanColumnSizing(Hit.Column)) Hit.HitKind = tlhHeaderEdge;
     }
+  };
+  if (InRightStrip(A.HeaderPanel, P) && !Info.Bands.empty()) {
+    Hit.Band = Info.Bands.back().VisibleIndex;
+    bandRightEdge();
     return true;
   }
   if (!Inside(A.HeaderPanel, P)) return false;
@@ -153,7 +157,7 @@ bool TCustomdxTreeList::HitTestHeaderPanel(const TdxTreeListDrawInfo& Info, POIN
       }
     } else if (h.FirstInRow && h.Band > 0 && P.x < h.Rect.left + kZone) {
       Hit.Band = h.Band - 1;
-      if (!bandWidthColumns && IsBandSizable(Hit.Band)) Hit.HitKind = tlhBandEdge;
+      bandRightEdge();
     }
     return true;
   }

@@ -323,14 +323,23 @@ void TCustomdxTreeList::PaintTreePart(const TdxTreeListDrawInfo& Info, const Tdx
   int bottom = Row.Top + Row.Height - Row.FootersHeight;
   int cellBottom = bottom - (showGrid_ ? Info.GridLineWidth : 0);
   RECT tree{left, Row.Top, left + contentLeft, cellBottom};
-  HBRUSH levelBrush = paintStyle_ == psOutlook ? ctx.Group : ctx.Background;
-  if (paintStyle_ == psOutlook && HasLevelColors()) {
+  const bool levelColors = paintStyle_ == psOutlook && HasLevelColors();
+  auto levelBrushOf = [&](int Level) {
     TColor color = groupNodeColor_;
-    GetLevelColor(node->GetLevel(), color);
-    if (ColorToRGB(color) != ColorToRGB(groupNodeColor_)) levelBrush = ctx.Brushes.Make(color);
-  }
+    GetLevelColor(Level, color);
+    return ctx.BrushFor(color, groupNodeColor_, ctx.Group);
+  };
+  HBRUSH levelBrush = paintStyle_ == psOutlook ? ctx.Group : ctx.Background;
+  if (levelColors) levelBrush = levelBrushOf(node->GetLevel());
   FillRect(ctx.DC, &tree, levelBrush);
   int level = node->GetLevel();
+  // The cells of the levels above the node show those levels' own colours.
+  if (levelColors)
+    for (int k = 0; k < level; ++k) {
+      RECT cell{left + dxTLLevelIndent * k, Row.Top, std::min(left + dxTLLevelIndent * (k + 1), tree.right),
+                cellBottom};
+      if (cell.right > cell.left) FillRect(ctx.DC, &cell, levelBrushOf(k));
+    }
   int rootShift = ShowRoot() ? 0 : dxTLLevelIndent;
   int mid = Row.Top + (cellBottom - Row.Top) / 2;
   bool button = showButtons_ && node->HasChildren();
