@@ -8,6 +8,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/ScopeExit.h"
+#include "platform/win/SysColors.h"
 
 TRENVIK_IMPLEMENT_CLASS(TdxDBGridNode)
 TRENVIK_IMPLEMENT_CLASS(TCustomdxDBGrid)
@@ -278,4 +279,11 @@ String TCustomdxDBGrid::GetFooterCellText(TdxTreeListNode* Node, int Column, int
   String text;
   GetDBColumn(Column)->GetSummaryFooterText(text);
   return text;
+}
+
+TColor TCustomdxDBGrid::GetGridLineColor() {
+  if (GridLineColor() != clNone || GroupCount() > 0) return TCustomdxDBTreeListControl::GetGridLineColor();
+  // Lines in the colour of the cells around them would vanish.
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  return face == RGB(0, 0, 0) || face == RGB(255, 255, 255) ? clBtnShadow : clBtnFace;
 }

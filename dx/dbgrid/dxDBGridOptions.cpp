@@ -121,10 +121,3 @@ UInt64 MapLegacyToOptions(std::span<const TdxGridOptionMapping> Map, UInt64 Mast
     if (m.Legacy == Legacy) Assign(Master, m.Master, (Bits >> m.LegacyBit) & 1);
   return Master;
 }
-
-TColor TCustomdxDBGrid::GetGridLineColor() {
-  if (GridLineColor() != clNone || GroupCount() > 0) return TCustomdxDBTreeListControl::GetGridLineColor();
-  // Lines in the colour of the cells around them would vanish.
-  const COLORREF face = GetSysColor(COLOR_BTNFACE);
-  return face == RGB(0, 0, 0) || face == RGB(255, 255, 255) ? clBtnShadow : clBtnFace;
-}
