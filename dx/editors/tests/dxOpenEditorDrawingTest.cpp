@@ -12,7 +12,7 @@
 #include "dx/editors/dxTextEdit.h"
 #include "dxEditorsTestSupport.h"
 
-namespace {
+namespace open_editor_drawing {
 
 constexpr TColor kPaleBack = static_cast<TColor>(RGB(255, 255, 160));
 constexpr TColor kGreenText = static_cast<TColor>(RGB(0, 140, 0));
@@ -54,7 +54,9 @@ const std::vector<TDrawCase>& DrawCases() {
   return cases;
 }
 
-}  // namespace
+}  // namespace open_editor_drawing
+
+using namespace open_editor_drawing;
 
 class DxOpenEditorDrawingTest : public DxEditorsTest, public ::testing::WithParamInterface<TDrawCase> {
  protected:
