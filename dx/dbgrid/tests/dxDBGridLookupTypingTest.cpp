@@ -11,11 +11,11 @@
 #include "platform/data/Field.h"
 #include "platform/win/Input.h"
 
-class DxDBGridLookupTypingTest : public DxDBColumnKindsTest {
+class DxDBGridLookupTypingTest : public DxDBLookupGridTest {
  protected:
-  // STAFF row 1 has category 2; KAT's names sort as listed in the inserts.
+  // STAFF row 1 (ID 2) has category 1; the lookup rows are in key order.
   void SetUp() override {
-    DxDBColumnKindsTest::SetUp();
+    DxDBLookupGridTest::SetUp();
     Execute(
         "CREATE TABLE KAT (M_KATID INTEGER PRIMARY KEY, NAME NVARCHAR(50));"
         "INSERT INTO KAT VALUES (1, 'Руководители'), (2, 'Специалисты'), (3, 'Рабочие'),"
@@ -23,34 +23,9 @@ class DxDBGridLookupTypingTest : public DxDBColumnKindsTest {
         "CREATE TABLE STAFF (ID INTEGER NOT NULL UNIQUE, M_KATID INTEGER);"
         "INSERT INTO STAFF VALUES (1, 2), (2, 1), (3, 3);");
   }
-  void MakeLookupGrid(bool CanDeleteText) {
-    kats_ = Query("SELECT M_KATID, NAME FROM KAT ORDER BY M_KATID");
-    kats_->Open();
-    kinds = Query("SELECT * FROM STAFF ORDER BY ID");
-    kinds->FieldDefs()->Update();
-    for (const char16_t* n : {u"ID", u"M_KATID"}) kinds->FieldDefs()->Find(n)->CreateField(&owner_, kinds);
-    auto* kat = new TWideStringField(&owner_);
-    kat->SetFieldName(u"KATNAME");
-    kat->SetFieldKind(fkLookup);
-    kat->SetSize(50);
-    kat->SetKeyFields(u"M_KATID");
-    kat->SetLookupDataSet(kats_);
-    kat->SetLookupKeyFields(u"M_KATID");
-    kat->SetLookupResultField(u"NAME");
-    kat->SetDataSet(kinds);
-    kinds->Open();
-    grid = new TdxDBGrid(NewShownForm());
-    grid->SetParent(static_cast<TWinControl*>(grid->Owner()));
-    grid->SetBounds(0, 0, 400, 300);
-    grid->SetOptionsDB(grid->OptionsDB() + TdxDBGridOptionsDB{edgoLoadAllRecords});
-    grid->CreateColumnEx(TdxDBGridColumn::StaticClass(), grid)->SetFieldName(u"ID");
-    auto* column =
-        static_cast<TdxDBGridLookupColumn*>(grid->CreateColumnEx(TdxDBGridLookupColumn::StaticClass(), grid));
-    column->SetFieldName(u"KATNAME");
-    column->SetCanDeleteText(CanDeleteText);
-    grid->SetKeyField(u"ID");
-    grid->SetDataSource(SourceOf(kinds));
-    Pump();
+  // The editor open on row 1's category, as F2 opens it.
+  void OpenLookup(bool CanDeleteText) {
+    MakeLookupGrid("SELECT M_KATID, NAME FROM KAT ORDER BY M_KATID")->SetCanDeleteText(CanDeleteText);
     grid->SetFocusedNode(grid->GetAbsoluteNode(1), 1, true);
     grid->SetFocus();
     Pump();
@@ -82,12 +57,11 @@ class DxDBGridLookupTypingTest : public DxDBColumnKindsTest {
     return VarIsNull(key) ? "null" : std::to_string(key.AsInteger());
   }
 
-  TADOQuery* kats_ = nullptr;
   TdxInplaceLookupEdit* lookup_ = nullptr;
 };
 
 TEST_F(DxDBGridLookupTypingTest, AFirstCharacterMatchingNothingChangesNothing) {
-  MakeLookupGrid(false);
+  OpenLookup(false);
   Type("q");
   EXPECT_EQ(Key(), "1");
   EXPECT_FALSE(lookup_->Searching() && !lookup_->SearchText().empty());
@@ -97,7 +71,7 @@ TEST_F(DxDBGridLookupTypingTest, AFirstCharacterMatchingNothingChangesNothing) {
 }
 
 TEST_F(DxDBGridLookupTypingTest, ALetterWithACombiningMarkIsTypedMatchedAndBackspacedWhole) {
-  MakeLookupGrid(false);
+  OpenLookup(false);
   Type("\xD0\xB5\xCC\x88");  // е + U+0308
   EXPECT_EQ(Shown(), "\xD0\xB5\xCC\x88|лка");
   EXPECT_EQ(Key(), "5");
@@ -110,7 +84,7 @@ TEST_F(DxDBGridLookupTypingTest, ALetterWithACombiningMarkIsTypedMatchedAndBacks
 // The mark makes the typed letter another character, which as a first character finds nothing: the
 // search ends and the value found for the letter stays.
 TEST_F(DxDBGridLookupTypingTest, AMarkThatMakesTheFirstLetterMatchNothingEndsTheSearch) {
-  MakeLookupGrid(false);
+  OpenLookup(false);
   Type("с\xCC\x88");
   EXPECT_EQ(StringToUtf8(lookup_->Text()), "Специалисты");
   EXPECT_EQ(Key(), "2");
@@ -133,7 +107,7 @@ TEST_F(DxDBGridLookupTypingTest, BackspaceAndDeleteClearTheKeyOnlyWhenTheColumnA
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.CanDeleteText) + " " + std::to_string(c.Vk) + " " + std::to_string(c.TypeFirst));
-    MakeLookupGrid(c.CanDeleteText);
+    OpenLookup(c.CanDeleteText);
     if (HasFatalFailure()) return;
     if (c.TypeFirst) {
       Type("с");

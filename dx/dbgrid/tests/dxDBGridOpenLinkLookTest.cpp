@@ -37,11 +37,8 @@ class DxDBGridOpenLinkLookTest : public DxDBColumnKindsTest {
     return grid->InplaceEditor();
   }
   static std::vector<COLORREF> EditorPixels(TdxInplaceEdit* Editor) {
-    Pump();
-    RECT r{0, 0, Editor->Width(), Editor->Height()};
-    const POINT topLeft = Editor->ClientToScreen(POINT{0, 0});
-    OffsetRect(&r, topLeft.x, topLeft.y);
-    return ReadScreenPixels(r);
+    Application->ProcessMessages();
+    return ReadClientPixels(Editor->Handle());
   }
   TdxDBGridHyperLinkColumn* column_ = nullptr;
 };

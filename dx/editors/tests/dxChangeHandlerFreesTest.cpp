@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "dx/editors/dxCalculator.h"
 #include "dx/editors/dxCheckEdit.h"
 #include "dx/editors/dxCurrencyEdit.h"
 #include "dx/editors/dxImageEdit.h"
@@ -58,6 +59,13 @@ const std::vector<TFreeCase>& FreeCases() {
       {"time Up", Maker<TdxInplaceTimeEdit>(), [] { PressKey(VK_UP); }},
       {"currency typed", Maker<TdxInplaceCurrencyEdit>(), TypeDigit},
       {"check Space", Maker<TdxInplaceCheckEdit>(), [] { PressKey(VK_SPACE); }},
+      {"calculator key",
+       Maker<TdxInplaceCalcEdit>(),
+       [] {
+         PressKey(VK_F4);
+         TypeDigit();
+       }},
+      {"calculator closed typed", Maker<TdxInplaceCalcEdit>(), TypeDigit},
       {"image letter",
        Maker<TdxInplaceImageEdit>([](auto* e) {
          for (const char16_t* v : {u"1", u"2"}) e->Values()->Add(v);

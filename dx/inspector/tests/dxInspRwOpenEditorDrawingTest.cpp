@@ -65,10 +65,7 @@ class DxInspRwOpenEditorDrawingTest : public InspectorTest, public ::testing::Wi
     EXPECT_TRUE(editor->IsVisible());
     editor->CaretToEnd();  // the caret in the same place in each
     Pump();
-    RECT r{0, 0, editor->Width(), editor->Height()};
-    const POINT topLeft = editor->ClientToScreen(POINT{0, 0});
-    OffsetRect(&r, topLeft.x, topLeft.y);
-    return ReadScreenPixels(r);
+    return ReadClientPixels(editor->Handle());
   }
 };
 

@@ -48,11 +48,8 @@ class DxInspRwOpenLinkLookTest : public InspectorTest {
     return insp_->InplaceEditor();
   }
   static std::vector<COLORREF> EditorPixels(TdxInplaceEdit* Editor) {
-    Pump();
-    RECT r{0, 0, Editor->Width(), Editor->Height()};
-    const POINT topLeft = Editor->ClientToScreen(POINT{0, 0});
-    OffsetRect(&r, topLeft.x, topLeft.y);
-    return ReadScreenPixels(r);
+    Application->ProcessMessages();
+    return ReadClientPixels(Editor->Handle());
   }
   TLinkInspector* insp_ = nullptr;
   TdxInspectorTextHyperLinkRow* row_ = nullptr;
