@@ -163,11 +163,14 @@ TEST_P(DxInspRwKeysInEachEditorTest, EachKeyLandsOnItsRowWithTheEditorOpen) {
   }
 }
 
-TEST_P(DxInspRwKeysInEachEditorTest, EscPutsTheRowTextBackAndTheCaretAfterIt) {
+// The kinds whose editor shows a text field.
+class DxInspRwEscInEachTextEditorTest : public DxInspRwKeysInEachEditorTest {};
+
+TEST_P(DxInspRwEscInEachTextEditorTest, EscPutsTheRowTextBackAndTheCaretAfterIt) {
   OpenEditor();
   if (HasFatalFailure()) return;
   auto* text = dynamic_cast<TdxInplaceTextEdit*>(insp_->InplaceEditor());
-  if (!text || !text->IsEditClass()) GTEST_SKIP() << "the editor shows no text field";
+  ASSERT_TRUE(text && text->IsEditClass()) << "the editor shows no text field";
   const std::string before = StringToUtf8(text->Text());
   Press(VK_END);
   Press(VK_BACK);
@@ -183,4 +186,16 @@ TEST_P(DxInspRwKeysInEachEditorTest, EscPutsTheRowTextBackAndTheCaretAfterIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKind, DxInspRwKeysInEachEditorTest, ::testing::ValuesIn(KindCases()),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+std::vector<TKindCase> TextFieldKindCases() {
+  std::vector<TKindCase> cases;
+  for (const TKindCase& c : KindCases())
+    if (std::string(c.Name) != "check" && std::string(c.Name) != "image" && std::string(c.Name) != "blob" &&
+        std::string(c.Name) != "button_only")
+      cases.push_back(c);
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachTextKind, DxInspRwEscInEachTextEditorTest, ::testing::ValuesIn(TextFieldKindCases()),
                          [](const auto& Info) { return std::string(Info.param.Name); });
