@@ -1,5 +1,5 @@
 // The open editor of a link column shows the column's link colours, given before the editor opened
-// or while it is open.
+// or while it is open, and its start key opens the link without moving the grid.
 
 #include <algorithm>
 #include <vector>
@@ -72,4 +72,23 @@ TEST_F(DxDBGridOpenLinkLookTest, ColoursChangedWhileOpenShowWhenTheEditorOpensAg
   EXPECT_NEAR(CountOf(after, kLinkRed), CountOf(before, kLinkRed), caret);
   EXPECT_NEAR(CountOf(after, kPaleBack), CountOf(before, kPaleBack), caret);
   EXPECT_EQ(CountOf(after, clBlue), 0);
+}
+
+// Ctrl+Enter, the default start key, is the link's: the grid neither moves nor closes the editor.
+TEST_F(DxDBGridOpenLinkLookTest, StartKeyInTheOpenEditorStartsTheLinkOnly) {
+  OpenLink(false);
+  int starts = 0;
+  column_->OnStartClick = [&](TObject*) { ++starts; };
+  SimulateKeyPress(VK_ESCAPE);  // closed, and opened again set up with the handler
+  Pump();
+  SimulateKeyPress(VK_F2);
+  Pump();
+  ASSERT_EQ(grid->State(), tsEditing);
+  const String text = grid->InplaceEditor()->Text();
+  SimulateKeyPress(VK_RETURN, 2);
+  Pump();
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(grid->State(), tsEditing);
+  EXPECT_EQ(grid->GetFocusedAbsoluteIndex(), 0);
+  EXPECT_EQ(StringToUtf8(grid->InplaceEditor()->Text()), StringToUtf8(text)) << "no line break typed";
 }
