@@ -6,6 +6,7 @@
 
 #include "DbColumnKindsTestSupport.h"
 #include "dx/editors/dxDropDownEdit.h"
+#include "dx/editors/tests/dxOpenListKeyCases.h"
 #include "platform/win/Input.h"
 
 namespace open_list_keys {
@@ -15,9 +16,6 @@ struct TListCase {
   std::function<void(DxDBColumnKindsTest&)> MakeGrid;
 };
 
-void AddCodes(TStrings* Values) {
-  for (const char16_t* v : {u"a", u"b", u"zz"}) Values->Add(v);
-}
 
 }  // namespace open_list_keys
 
@@ -50,26 +48,17 @@ class DxDBGridOpenListKeysTest : public DxDBColumnKindsTest {
 TEST_F(DxDBGridOpenListKeysTest, KeysWithTheListOpenNeverMoveTheGrid) {
   const TListCase lists[] = {
       {"pick", [](DxDBColumnKindsTest& T) {
-         T.MakeGrid<TdxDBGridPickColumn>(u"CODE", [](TdxDBGridPickColumn* c) { AddCodes(c->Items()); });
+         T.MakeGrid<TdxDBGridPickColumn>(u"CODE", [](TdxDBGridPickColumn* c) { AddListCodes(c->Items()); });
        }},
       {"image", [](DxDBColumnKindsTest& T) {
          T.MakeGrid<TdxDBGridImageColumn>(u"CODE", [](TdxDBGridImageColumn* c) {
-           AddCodes(c->Values());
-           AddCodes(c->Descriptions());
+           AddListCodes(c->Values());
+           AddListCodes(c->Descriptions());
          });
        }},
   };
-  struct TKeyCase {
-    const char* Name;
-    UINT Vk, Modifiers;
-    bool ListStaysOpen;
-  } keys[] = {
-      {"Up", VK_UP, 0, true},        {"Down", VK_DOWN, 0, true},    {"Page Up", VK_PRIOR, 0, true},
-      {"Page Down", VK_NEXT, 0, true}, {"Tab", VK_TAB, 0, true},      {"Shift+Tab", VK_TAB, 1, true},
-      {"Esc", VK_ESCAPE, 0, false},  {"Enter", VK_RETURN, 0, false}, {"F4", VK_F4, 0, false},
-  };
   for (const TListCase& list : lists) {
-    for (const TKeyCase& key : keys) {
+    for (const TOpenListKey& key : kOpenListKeys) {
       SCOPED_TRACE(std::string(list.Name) + " " + key.Name);
       TdxInplaceDropDownEdit* edit = OpenList(list);
       if (!edit || !edit->DropDownShown) return;

@@ -6,6 +6,7 @@
 
 #include "InspectorTestSupport.h"
 #include "dx/editors/dxDropDownEdit.h"
+#include "dx/editors/tests/dxOpenListKeyCases.h"
 #include "dx/inspector/dxInspRwImage.h"
 #include "dx/inspector/dxInspRwPick.h"
 
@@ -16,9 +17,6 @@ class TListInspector : public TCustomdxInspectorControl {
   using TCustomdxInspectorControl::TCustomdxInspectorControl;
 };
 
-void AddCodes(TStrings* Values) {
-  for (const char16_t* v : {u"a", u"b", u"zz"}) Values->Add(v);
-}
 
 }  // namespace inspector_open_list_keys
 
@@ -61,24 +59,15 @@ TEST_F(DxInspRwOpenListKeysTest, KeysWithTheListOpenNeverMoveTheInspector) {
     std::function<void(TdxInspectorRow*)> SetUp;
   } lists[] = {
       {"pick", TdxInspectorTextPickRow::StaticClass(),
-       [](TdxInspectorRow* r) { AddCodes(static_cast<TdxInspectorPickRow*>(r)->Items()); }},
+       [](TdxInspectorRow* r) { AddListCodes(static_cast<TdxInspectorPickRow*>(r)->Items()); }},
       {"image", TdxInspectorTextImageRow::StaticClass(),
        [](TdxInspectorRow* r) {
-         AddCodes(static_cast<TdxInspectorImageRow*>(r)->Values());
-         AddCodes(static_cast<TdxInspectorImageRow*>(r)->Descriptions());
+         AddListCodes(static_cast<TdxInspectorImageRow*>(r)->Values());
+         AddListCodes(static_cast<TdxInspectorImageRow*>(r)->Descriptions());
        }},
   };
-  struct TKeyCase {
-    const char* Name;
-    UINT Vk, Modifiers;
-    bool ListStaysOpen;
-  } keys[] = {
-      {"Up", VK_UP, 0, true},        {"Down", VK_DOWN, 0, true},    {"Page Up", VK_PRIOR, 0, true},
-      {"Page Down", VK_NEXT, 0, true}, {"Tab", VK_TAB, 0, true},      {"Esc", VK_ESCAPE, 0, false},
-      {"Enter", VK_RETURN, 0, false}, {"F4", VK_F4, 0, false},
-  };
   for (const TListCase& list : lists) {
-    for (const TKeyCase& key : keys) {
+    for (const TOpenListKey& key : kOpenListKeys) {
       SCOPED_TRACE(std::string(list.Name) + " " + key.Name);
       TdxInplaceDropDownEdit* edit = OpenList(list.RowClass, list.SetUp);
       if (!edit || !edit->DropDownShown) return;
