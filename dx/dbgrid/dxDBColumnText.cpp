@@ -119,6 +119,7 @@ void TdxDBTreeListHyperLinkColumn::InitEditProperties(TdxInplaceEdit* Editor) {
   auto* link = dynamic_cast<TdxInplaceHyperLinkEdit*>(Editor);
   if (!link) return;
   link->SetLinkColor(link_.EditFontColor);
+  link->SetColor(link_.EditBackgroundColor);
   link->SingleClick = link_.SingleClick;
   link->StartKey = link_.StartKey;
   // Without a handler the editor starts the link itself.

@@ -358,7 +358,10 @@ void TdxInplaceCheckEdit::KeyUp(WORD& Key, TShiftState Shift) {
     SetPushed(false);
     if (IsEditable()) ToggleState();
   }
-  if (self) inherited::KeyUp(Key, Shift);
+  if (self)
+    inherited::KeyUp(Key, Shift);
+  else
+    Key = 0;  // nothing of the freed editor handles the key any further
 }
 
 void TdxInplaceCheckEdit::KeyPress(Char& Key) {

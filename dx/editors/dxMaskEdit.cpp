@@ -20,6 +20,21 @@ struct TFlagScope {
 
 }  // namespace
 
+// Holds the editor's change while a masked edit runs (see TdxInplaceMaskEdit::Change); the change,
+// told at the end, may free the editor, which the hold then leaves alone.
+class TdxMaskedChangeHold {
+ public:
+  explicit TdxMaskedChangeHold(TdxInplaceMaskEdit& Edit) : edit_(&Edit) { ++Edit.changeHolds_; }
+  ~TdxMaskedChangeHold() {
+    if (edit_) edit_->ReleaseChangeHold();
+  }
+  TdxMaskedChangeHold(const TdxMaskedChangeHold&) = delete;
+  TdxMaskedChangeHold& operator=(const TdxMaskedChangeHold&) = delete;
+
+ private:
+  TWeakComponent<TdxInplaceMaskEdit> edit_;
+};
+
 TRENVIK_PUBLISHED(TdxInplaceMaskEdit) {
   P.Property("EditMask", &TdxInplaceMaskEdit::EditMask, &TdxInplaceMaskEdit::SetEditMask)
       .Stored(&TdxInplaceMaskEdit::IsEditMaskWritten);
@@ -55,11 +70,26 @@ String TdxInplaceMaskEdit::Text() {
   return saveLiterals_ ? ApplyMaskFormat(editMask_, plain, u' ') : plain;
 }
 
+void TdxInplaceMaskEdit::Change() {
+  if (changeHolds_ > 0) {
+    changeHeld_ = true;
+    return;
+  }
+  inherited::Change();
+}
+
+void TdxInplaceMaskEdit::ReleaseChangeHold() {
+  if (--changeHolds_ > 0 || !changeHeld_) return;
+  changeHeld_ = false;
+  inherited::Change();
+}
+
 void TdxInplaceMaskEdit::SetText(const String& Value) {
   if (!masked_) {
     TdxInplaceTextEdit::SetText(Value);
     return;
   }
+  const TdxMaskedChangeHold hold(*this);
   const String formatted =
       saveLiterals_ ? AlignToLiterals(editMask_, Value, blank_) : ApplyMaskFormat(editMask_, Value, blank_);
   if (formatted == GetEditText()) return;
@@ -386,6 +416,7 @@ void TdxInplaceMaskEdit::KeyDown(WORD& Key, TShiftState Shift) {
 }
 
 void TdxInplaceMaskEdit::EditKeyDown(WORD& Key, TShiftState Shift) {
+  const TdxMaskedChangeHold hold(*this);
   inherited::EditKeyDown(Key, Shift);
   if (!Key || !masked_ || Shift.Contains(ssAlt) || !HandleAllocated()) return;
   const bool shift = Shift.Contains(ssShift), ctrl = Shift.Contains(ssCtrl);
@@ -441,6 +472,7 @@ void TdxInplaceMaskEdit::EditKeyPress(Char& Key) {
     inherited::EditKeyPress(Key);
     return;
   }
+  const TdxMaskedChangeHold hold(*this);
   const Char key = Key;
   Key = 0;  // the window never sees a character while masked
   if (key == 27) {
@@ -468,6 +500,7 @@ void TdxInplaceMaskEdit::WMPaste(TMessage& Message) {
     inherited::Dispatch(Message);
     return;
   }
+  const TdxMaskedChangeHold hold(*this);
   if (!CanChangeValue()) return;
   const String before = GetEditText();
   const String pasted = Clipboard()->AsText();
@@ -523,6 +556,7 @@ void TdxInplaceMaskEdit::WMCut(TMessage& Message) {
     inherited::Dispatch(Message);
     return;
   }
+  const TdxMaskedChangeHold hold(*this);
   if (!CanModify()) return;
   CopySelection();
   DeleteMasked(false);
@@ -533,6 +567,7 @@ void TdxInplaceMaskEdit::WMClear(TMessage& Message) {
     inherited::Dispatch(Message);
     return;
   }
+  const TdxMaskedChangeHold hold(*this);
   if (!CanModify()) return;
   const String before = GetEditText();
   SendMessage(WindowHandle(), EM_SETSEL, 0, -1);

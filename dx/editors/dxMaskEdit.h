@@ -63,6 +63,9 @@ class TdxInplaceMaskEdit : public TdxInplaceTextEdit {
   void KeyDown(WORD& Key, TShiftState Shift) override;
   void EditKeyDown(WORD& Key, TShiftState Shift) override;
   void EditKeyPress(Char& Key) override;
+  // While a masked edit runs its steps the change is held and told once they are done: a handler
+  // that frees the editor then finds no step still running on it.
+  void Change() override;
   void DoEnter() override;
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
@@ -101,6 +104,8 @@ class TdxInplaceMaskEdit : public TdxInplaceTextEdit {
   // Whether the text position holds a literal, shown as AKey is.
   bool IsLiteralKey(int TextPos, Char Key) const;
   void MarkModifiedFrom(const String& TextBefore);
+  friend class TdxMaskedChangeHold;
+  void ReleaseChangeHold();
   String EmptyMaskedText() const;
   bool IsMadeMask() const;
 
@@ -117,5 +122,7 @@ class TdxInplaceMaskEdit : public TdxInplaceTextEdit {
   bool editMaskRead_ = false;  // a form file being read set the mask
   bool stopKey_ = false;
   bool replacing_ = false;
+  int changeHolds_ = 0;
+  bool changeHeld_ = false;
   TTypedUnits typedUnits_;
 };

@@ -69,8 +69,18 @@ void TdxInplacePickEdit::SetValueText(const String& Text) {
 
 void TdxInplacePickEdit::ClearValue() {
   if (!CanModify()) return;
-  TValueScope<bool> keep(keepSearch_, true);
-  SetValueText(String());
+  SetValueTextKeepingSearch(String());
+}
+
+bool TdxInplacePickEdit::SetValueTextKeepingSearch(const String& Text) {
+  const TWeakComponent<TdxInplacePickEdit> self(this);  // the change's handler may free the editor
+  const bool kept = keepSearch_;
+  keepSearch_ = true;
+  const TScopeExit restore([&] {
+    if (self) keepSearch_ = kept;
+  });
+  SetValueText(Text);
+  return static_cast<bool>(self);
 }
 
 void TdxInplacePickEdit::SetEditValue(const Variant& Value) {
@@ -182,15 +192,13 @@ void TdxInplacePickEdit::KeyDown(WORD& Key, TShiftState Shift) {
   TdxInplaceDropDownEdit::KeyDown(Key, Shift);
 }
 
-void TdxInplacePickEdit::Complete(Char& Key) {
+bool TdxInplacePickEdit::Complete(Char& Key) {
   const int found = FindItem(searchText_);
-  if (found < 0) return;  // typed normally by the edit control
+  if (found < 0) return true;  // typed normally by the edit control
   Key = 0;
-  if (CanModify()) {
-    TValueScope<bool> keep(keepSearch_, true);
-    SetValueText(items_->Strings(found));
-  }
+  if (CanModify() && !SetValueTextKeepingSearch(items_->Strings(found))) return false;
   SelectCompletedTail(searchText_);
+  return true;
 }
 
 void TdxInplacePickEdit::KeyPress(Char& Key) {
@@ -253,7 +261,7 @@ void TdxInplacePickEdit::KeyPress(Char& Key) {
     text.erase(static_cast<size_t>(start), static_cast<size_t>(selected));
     searchText_ = text + typed;
   }
-  Complete(Key);
+  if (!Complete(Key)) return;
   if (Key != 0) TdxInplaceDropDownEdit::KeyPress(Key);
   if (ImmediateDropDown && !DropDownShown) {
     DropDown();

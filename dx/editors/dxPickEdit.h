@@ -51,7 +51,10 @@ class TdxInplacePickEdit : public TdxInplaceDropDownEdit {
 
  private:
   void ResetSearch();
-  void Complete(Char& Key);
+  // False when a change handler freed the editor while the completed item was set.
+  bool Complete(Char& Key);
+  // Sets Text keeping the search going; false when a change handler freed the editor.
+  bool SetValueTextKeepingSearch(const String& Text);
   bool WholeTextSelected();
 
   std::unique_ptr<TStringList> items_;

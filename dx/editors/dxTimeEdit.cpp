@@ -1,5 +1,7 @@
 #include "dx/editors/dxTimeEdit.h"
 
+#include "platform/classes/WeakComponent.h"
+
 #include "dx/editors/dxContainer.h"
 #include "dx/editors/dxEditorRoutines.h"
 #include "platform/classes/Published.h"
@@ -86,8 +88,9 @@ void TdxInplaceTimeEdit::SetValue(double Value) {
   // The same text (a validation that normalises nothing) keeps the user's selection: a copy after
   // it holds what was selected.
   if (text == GetEditText()) return;
+  const TWeakComponent<TdxInplaceTimeEdit> self(this);  // the change's handler may free the editor
   SetText(text);
-  if (HandleAllocated()) SetSelectionRange(caret, caret + 1);
+  if (self && HandleAllocated()) SetSelectionRange(caret, caret + 1);
 }
 
 void TdxInplaceTimeEdit::SetTime(TDateTime Value) {

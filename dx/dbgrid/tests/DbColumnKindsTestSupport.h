@@ -8,6 +8,8 @@
 #include "DbGridTestSupport.h"
 #include "dx/dbgrid/dxDBGrid.h"
 #include "dx/dbgrid/dxDBGridColumnKinds.h"
+#include "platform/data/Field.h"
+#include "platform/data/FieldTypes.h"
 #include "platform/gdi/Draw.h"
 #include "platform/win/Paint.h"
 
@@ -87,4 +89,43 @@ class DxDBColumnKindsTest : public DbGridTest {
 
   TADOQuery* kinds = nullptr;
   TdxDBGrid* grid = nullptr;
+};
+
+// A grid over STAFF whose category KATNAME is a lookup field into KAT (by M_KATID), shown in a
+// lookup column after an ID column. The test makes both tables first.
+class DxDBLookupGridTest : public DxDBColumnKindsTest {
+ protected:
+  // KatSql selects M_KATID and NAME from KAT in the order the lookup rows are to have.
+  TdxDBGridLookupColumn* MakeLookupGrid(const char* KatSql) {
+    kats = Query(KatSql);
+    kats->Open();
+    kinds = Query("SELECT * FROM STAFF ORDER BY ID");
+    kinds->FieldDefs()->Update();
+    for (const char16_t* n : {u"ID", u"M_KATID"}) kinds->FieldDefs()->Find(n)->CreateField(&owner_, kinds);
+    kat = new TWideStringField(&owner_);
+    kat->SetFieldName(u"KATNAME");
+    kat->SetFieldKind(fkLookup);
+    kat->SetSize(50);
+    kat->SetKeyFields(u"M_KATID");
+    kat->SetLookupDataSet(kats);
+    kat->SetLookupKeyFields(u"M_KATID");
+    kat->SetLookupResultField(u"NAME");
+    kat->SetDataSet(kinds);
+    kinds->Open();
+    grid = new TdxDBGrid(NewShownForm());
+    grid->SetParent(static_cast<TWinControl*>(grid->Owner()));
+    grid->SetBounds(0, 0, 400, 300);
+    grid->SetOptionsDB(grid->OptionsDB() + TdxDBGridOptionsDB{edgoLoadAllRecords});
+    grid->CreateColumnEx(TdxDBGridColumn::StaticClass(), grid)->SetFieldName(u"ID");
+    auto* column =
+        static_cast<TdxDBGridLookupColumn*>(grid->CreateColumnEx(TdxDBGridLookupColumn::StaticClass(), grid));
+    column->SetFieldName(u"KATNAME");
+    grid->SetKeyField(u"ID");
+    grid->SetDataSource(SourceOf(kinds));
+    Pump();
+    return column;
+  }
+
+  TADOQuery* kats = nullptr;
+  TWideStringField* kat = nullptr;
 };

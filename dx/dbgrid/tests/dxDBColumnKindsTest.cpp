@@ -478,7 +478,7 @@ TEST_F(DxDBColumnKindsTest, CheckCellsArePaintedInTheStateOfTheirText) {
 }
 
 // A grid over staff whose category is a lookup field into KAT, edited in a lookup column.
-class DxDBLookupColumnTest : public DxDBColumnKindsTest {
+class DxDBLookupColumnTest : public DxDBLookupGridTest {
  protected:
   TdxDBGridLookupColumn* MakeLookupGrid() {
     Execute(
@@ -486,37 +486,8 @@ class DxDBLookupColumnTest : public DxDBColumnKindsTest {
         "INSERT INTO KAT VALUES (1, 'Руководители'), (2, 'Специалисты');"
         "CREATE TABLE STAFF (ID INTEGER NOT NULL UNIQUE, M_KATID INTEGER);"
         "INSERT INTO STAFF VALUES (1, 1), (2, NULL);");
-    kats = Query("SELECT M_KATID, NAME FROM KAT ORDER BY NAME");
-    kats->Open();
-    kinds = Query("SELECT * FROM STAFF ORDER BY ID");
-    kinds->FieldDefs()->Update();
-    for (const char16_t* n : {u"ID", u"M_KATID"}) kinds->FieldDefs()->Find(n)->CreateField(&owner_, kinds);
-    kat = new TWideStringField(&owner_);
-    kat->SetFieldName(u"KATNAME");
-    kat->SetFieldKind(fkLookup);
-    kat->SetSize(50);
-    kat->SetKeyFields(u"M_KATID");
-    kat->SetLookupDataSet(kats);
-    kat->SetLookupKeyFields(u"M_KATID");
-    kat->SetLookupResultField(u"NAME");
-    kat->SetDataSet(kinds);
-    kinds->Open();
-    grid = new TdxDBGrid(NewShownForm());
-    grid->SetParent(static_cast<TWinControl*>(grid->Owner()));
-    grid->SetBounds(0, 0, 400, 300);
-    grid->SetOptionsDB(grid->OptionsDB() + TdxDBGridOptionsDB{edgoLoadAllRecords});
-    grid->CreateColumnEx(TdxDBGridColumn::StaticClass(), grid)->SetFieldName(u"ID");
-    auto* column =
-        static_cast<TdxDBGridLookupColumn*>(grid->CreateColumnEx(TdxDBGridLookupColumn::StaticClass(), grid));
-    column->SetFieldName(u"KATNAME");
-    grid->SetKeyField(u"ID");
-    grid->SetDataSource(SourceOf(kinds));
-    Pump();
-    return column;
+    return DxDBLookupGridTest::MakeLookupGrid("SELECT M_KATID, NAME FROM KAT ORDER BY NAME");
   }
-
-  TADOQuery* kats = nullptr;
-  TWideStringField* kat = nullptr;
 };
 
 // A lookup column shows the looked-up text, keeps the key in the node and writes a chosen key.

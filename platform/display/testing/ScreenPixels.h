@@ -6,6 +6,7 @@
 
 #include "platform/gdi/Draw.h"
 #include "platform/win/Paint.h"
+#include "platform/win/WindowTree.h"
 
 // The pixels of Rect (screen coordinates), row by row, read through one screen device context: one
 // for each pixel costs more than the reading.
@@ -16,4 +17,14 @@ inline std::vector<COLORREF> ReadScreenPixels(const RECT& Rect) {
     for (int x = Rect.left; x < Rect.right; ++x) pixels.push_back(GetPixel(dc, x, y));
   ReleaseDC(nullptr, dc);
   return pixels;
+}
+
+// The pixels of a window's client area as the screen shows them.
+inline std::vector<COLORREF> ReadClientPixels(HWND Window) {
+  RECT r{};
+  GetClientRect(Window, &r);
+  POINT topLeft{0, 0};
+  ClientToScreen(Window, &topLeft);
+  OffsetRect(&r, topLeft.x, topLeft.y);
+  return ReadScreenPixels(r);
 }

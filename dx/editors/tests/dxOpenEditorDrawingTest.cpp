@@ -1,0 +1,96 @@
+// A drawing property changed on an open, focused editor draws as the same property set before the
+// editor opened: the host's colours, font and alignment handed over while editing.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dx/editors/dxCheckEdit.h"
+#include "dx/editors/dxDateEdit.h"
+#include "dx/editors/dxHyperLinkEdit.h"
+#include "dx/editors/dxSpinEdit.h"
+#include "dx/editors/dxTextEdit.h"
+#include "dxEditorsTestSupport.h"
+
+namespace open_editor_drawing {
+
+constexpr TColor kPaleBack = static_cast<TColor>(RGB(255, 255, 160));
+constexpr TColor kGreenText = static_cast<TColor>(RGB(0, 140, 0));
+
+struct TDrawCase {
+  const char* Name;
+  std::function<TdxInplaceEdit*(TComponent*)> Make;
+  const char* Text;
+  std::function<void(TdxInplaceEdit*)> Set;
+};
+
+template <class TEdit>
+std::function<TdxInplaceEdit*(TComponent*)> Maker() {
+  return [](TComponent* Owner) { return new TEdit(Owner); };
+}
+
+void SetPaleBack(TdxInplaceEdit* E) { E->SetColor(kPaleBack); }
+void SetGreenText(TdxInplaceEdit* E) { E->Font()->SetColor(kGreenText); }
+void SetBigBold(TdxInplaceEdit* E) {
+  E->Font()->SetHeight(-16);
+  E->Font()->SetStyle(TFontStyles{fsBold});
+}
+void SetRight(TdxInplaceEdit* E) { E->SetAlignment(taRightJustify); }
+
+const std::vector<TDrawCase>& DrawCases() {
+  static const std::vector<TDrawCase> cases = {
+      {"LinkBackground", Maker<TdxInplaceHyperLinkEdit>(), "http://x.org", SetPaleBack},
+      {"LinkFont", Maker<TdxInplaceHyperLinkEdit>(), "http://x.org", SetBigBold},
+      {"LinkAlignment", Maker<TdxInplaceHyperLinkEdit>(), "http://x.org", SetRight},
+      {"TextColour", Maker<TdxInplaceTextEdit>(), "Abc", SetGreenText},
+      {"TextBackground", Maker<TdxInplaceTextEdit>(), "Abc", SetPaleBack},
+      {"TextFont", Maker<TdxInplaceTextEdit>(), "Abc", SetBigBold},
+      {"SpinColour", Maker<TdxInplaceSpinEdit>(), "42", SetGreenText},
+      {"SpinBackground", Maker<TdxInplaceSpinEdit>(), "42", SetPaleBack},
+      {"DateFont", Maker<TdxInplaceDateEdit>(), "15.03.2023", SetBigBold},
+      {"DateColour", Maker<TdxInplaceDateEdit>(), "15.03.2023", SetGreenText},
+      {"CheckBackground", Maker<TdxInplaceCheckEdit>(), "", SetPaleBack},
+  };
+  return cases;
+}
+
+}  // namespace open_editor_drawing
+
+using namespace open_editor_drawing;
+
+class DxOpenEditorDrawingTest : public DxEditorsTest, public ::testing::WithParamInterface<TDrawCase> {
+ protected:
+  // The open editor's pixels, the property set before it opened (Before) or once it is open.
+  std::vector<COLORREF> OpenPixels(bool SetBefore, bool SetAtAll = true) {
+    const TDrawCase& c = GetParam();
+    TTestContainer* host = MakeHost();
+    TdxInplaceEdit* edit = c.Make(host);
+    edit->SetParent(host);
+    edit->SetText(Utf8ToString(c.Text));
+    if (SetAtAll && SetBefore) c.Set(edit);
+    edit->ShowAt(RECT{10, 10, 160, 34});
+    edit->SetFocus();
+    Pump();
+    if (SetAtAll && !SetBefore) c.Set(edit);
+    // The caret's place is the same in both, the end of the text.
+    edit->CaretToEnd();
+    Pump();
+    EXPECT_TRUE(edit->IsVisible());
+    EXPECT_EQ(GetFocus(), edit->Handle());
+    lastEdit_ = edit;
+    return ClientPixels(edit);
+  }
+  TdxInplaceEdit* lastEdit_ = nullptr;
+};
+
+TEST_P(DxOpenEditorDrawingTest, PropertySetWhileOpenDrawsAsSetBefore) {
+  const std::vector<COLORREF> plain = OpenPixels(false, false);
+  const std::vector<COLORREF> before = OpenPixels(true);
+  const std::vector<COLORREF> whileOpen = OpenPixels(false);
+  ASSERT_FALSE(before.empty());
+  EXPECT_NE(before, plain) << "the property changes nothing on the screen";
+  EXPECT_EQ(whileOpen, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachProperty, DxOpenEditorDrawingTest, ::testing::ValuesIn(DrawCases()),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
