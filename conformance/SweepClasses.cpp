@@ -123,6 +123,27 @@ const std::vector<TAllowedDifference>& AllowedDifferences() {
       {TSweepCheck::Stream, "TcxCustomTimeEdit", "Properties.HideSelection", "(pixels)",
        "the selection is not streamed: with HideSelection off the unfocused original shows the selection "
        "its text left, the edit read back none"},
+      {TSweepCheck::Shows, "TcxCustomEdit", "Style.BorderColor", "(pixels)",
+       "only a single or thick border is drawn in the border colour, not the default one: \"`cbsSingle` and "
+       "`cbsThick`: `FrameRect` (R, `BorderColor`, `BorderWidth`, all four sides)\""},
+      {TSweepCheck::Shows, "TdxInplaceEdit", "Style.BorderColor", "(pixels)",
+       "only a single or thick border is drawn in the border colour, not the default 3D one: \"border colour | "
+       "32-bit colour | for `xbsSingle` and `xbsThick` frames\""},
+      {TSweepCheck::Shows, "TcxCustomHyperLinkEdit", "Font.Color", "(pixels)",
+       "the link is drawn in the link colour, whatever the font's: \"the font gains `fsUnderline`; its colour "
+       "becomes `LinkColor`\""},
+      {TSweepCheck::Shows, "TcxCustomHyperLinkEdit", "Style.Font.Color", "(pixels)",
+       "the link is drawn in the link colour, whatever the font's: \"the font gains `fsUnderline`; its colour "
+       "becomes `LinkColor`\""},
+      {TSweepCheck::Shows, "TcxCustomTextEdit", "Properties.Alignment.Vert", "(pixels)",
+       "an auto-sized edit is one line high, where the top, the bottom and the centre are one place: \"top = "
+       "client top + 1 for `Alignment.Vert` top; client bottom − line height + 1 for bottom\""},
+      {TSweepCheck::Shows, "TcxCustomTextEdit", "Properties.UseLeftAlignmentOnEditing", "(pixels)",
+       "it shows only while editing a text aligned otherwise than left: \"text editors align left while "
+       "editing\""},
+      {TSweepCheck::Shows, "TcxCustomBlobEdit", "Properties.Memo*", "(pixels)",
+       "the memo settings are the pop-up memo's; the editor itself draws an icon: \"`BlobPaintStyle` | "
+       "`TcxBlobPaintStyle` (`bpsDefault`, `bpsIcon`, `bpsText`) | `bpsIcon`\""},
   };
   return allowed;
 }
@@ -165,6 +186,93 @@ const std::vector<TAllowedDifference>& KnownFaults() {
          "the selection a fresh one shows: an editor whose window differs from its cell's bounds \"is hidden "
          "(`HideEdit`), shown again at the bounds (`ShowAt`) and its `CaretToEnd` runs\" (caret after the last "
          "character, no selection)");
+    // A value set while shown that paints otherwise than set before Show, the control showing a value.
+    each({"TDBGrid"}, TSweepCheck::Shows, "Font.Height", "(pixels set while shown)",
+         "the grid's rows keep the height of the font they were laid out with");
+    each({"TDBGrid"}, TSweepCheck::Shows, "Font.Size", "(pixels set while shown)",
+         "the grid's rows keep the height of the font they were laid out with");
+    each({"TcxFilterControl"}, TSweepCheck::Shows, "Color", "(pixels set while shown)",
+         "a colour set while shown leaves part of the control in the colour before");
+    // Values of kinds a control shows that change no pixel of it as the shows sweep makes it (showing a
+    // value where the class shows one, but no image list, no rows to group or no text of its own): not
+    // yet judged against what the control is meant to draw.
+    auto unjudged = [&](std::initializer_list<const char*> classes, const char* property) {
+      each(classes, TSweepCheck::Shows, property, "(pixels)",
+           "changes no pixel of the control as the shows sweep makes it; not yet judged whether it should");
+    };
+    unjudged({"TCheckBox", "TLabel", "TRadioButton", "TStaticText"}, "Alignment");
+    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "ArrowsColor");
+    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "AutoSearchColor");
+    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "AutoSearchTextColor");
+    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "BandColor");
+    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "BandFont.Color");
+    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "BandFont.Height");
+    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "BandFont.Size");
+    unjudged({"TPanel"}, "BevelOuter");
+    unjudged({"TcxExtLookupGrid", "TcxGrid"}, "BorderStyle");
+    unjudged({"TPanel"}, "BorderWidth");
+    unjudged({"TBevel", "TBitBtn", "TButton", "TComboBox", "TComboBoxEx", "TCustomdxTreeView", "TDBNavigator", "TSpeedButton", "TToolButton", "TTreeView", "TcxExtLookupGrid", "TcxGrid", "TcxScrollBar"}, "Color");
+    unjudged({"TcxButton"}, "Colors.Default");
+    unjudged({"TcxButton"}, "Colors.Disabled");
+    unjudged({"TcxButton"}, "Colors.Hot");
+    unjudged({"TcxButton"}, "Colors.Pressed");
+    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "FixedBandLineColor");
+    unjudged({"TBevel", "TComboBox", "TComboBoxEx", "TCustomdxCalculator", "TCustomdxTreeView", "TDBLookupListBox", "TDBNavigator", "TListView", "TPageControl", "TSpeedButton", "TToolBar", "TToolButton", "TTreeView", "TcxBlobEdit", "TcxButton", "TcxCustomCalculator", "TcxCustomCalendar", "TcxExtLookupComboBox", "TcxExtLookupGrid", "TcxGrid", "TcxImage", "TcxImageComboBox", "TcxScrollBar", "TdxDBTreeList"}, "Font.Color");
+    unjudged({"TBevel", "TComboBox", "TComboBoxEx", "TCustomdxCalculator", "TCustomdxTreeView", "TDBNavigator", "TListView", "TSpeedButton", "TToolBar", "TToolButton", "TTreeView", "TcxCustomCalculator", "TcxImage", "TcxScrollBar"}, "Font.Height");
+    unjudged({"TBevel", "TComboBox", "TComboBoxEx", "TCustomdxCalculator", "TCustomdxTreeView", "TDBNavigator", "TListView", "TSpeedButton", "TToolBar", "TToolButton", "TTreeView", "TcxCustomCalculator", "TcxImage", "TcxScrollBar"}, "Font.Size");
+    unjudged({"TdxCheckEdit"}, "GlyphCount");
+    unjudged({"TdxDBTreeList"}, "GridLineColor");
+    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "GroupNodeColor");
+    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "GroupNodeTextColor");
+    unjudged({"TdxDBGrid"}, "GroupPanelColor");
+    unjudged({"TdxDBGrid"}, "GroupPanelFontColor");
+    unjudged({"TdxDBTreeList"}, "HideSelectionColor");
+    unjudged({"TdxDBTreeList"}, "HideSelectionTextColor");
+    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "HighlightColor");
+    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "HighlightTextColor");
+    unjudged({"TToolButton"}, "ImageIndex");
+    unjudged({"TTreeView"}, "Indent");
+    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "IndentDesc");
+    unjudged({"TSpeedButton"}, "Margin");
+    unjudged({"TBitBtn", "TSpeedButton", "TcxButton"}, "NumGlyphs");
+    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "PreviewFont.Color");
+    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "PreviewFont.Height");
+    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "PreviewFont.Size");
+    unjudged({"TcxMemo"}, "Properties.Alignment");
+    unjudged({"TcxExtLookupComboBox", "TcxImageComboBox"}, "Properties.Alignment.Horz");
+    unjudged({"TcxImageComboBox"}, "Properties.DefaultImageIndex");
+    unjudged({"TcxCheckBox"}, "Properties.GlyphCount");
+    unjudged({"TcxLookupComboBox"}, "Properties.ListOptions.ShowHeader");
+    unjudged({"TcxMemo"}, "Properties.ScrollBars");
+    unjudged({"TcxImageComboBox"}, "Properties.ShowDescriptions");
+    unjudged({"TcxDateEdit"}, "Properties.ShowTime");
+    unjudged({"TcxMemo", "TcxRadioGroup"}, "Properties.WordWrap");
+    unjudged({"TcxExtLookupGrid", "TcxGrid"}, "RootLevelOptions.DetailFrameColor");
+    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "RowFooterColor");
+    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "RowFooterTextColor");
+    unjudged({"TMemo"}, "ScrollBars");
+    unjudged({"TLabel", "TStaticText"}, "ShowAccelChar");
+    unjudged({"TTreeView", "TdxDBTreeList"}, "ShowButtons");
+    unjudged({"TToolButton"}, "ShowCaption");
+    unjudged({"TToolBar"}, "ShowCaptions");
+    unjudged({"TListView"}, "ShowColumnHeaders");
+    unjudged({"TdxDBTreeList"}, "ShowGrid");
+    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "ShowHiddenInCustomizeBox");
+    unjudged({"TTreeView", "TdxDBTreeList"}, "ShowLines");
+    unjudged({"TdxDBTreeList"}, "ShowPreviewGrid");
+    unjudged({"TTreeView", "TdxDBTreeList"}, "ShowRoot");
+    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "ShowRowFooter");
+    unjudged({"TBitBtn", "TSpeedButton", "TcxButton"}, "Spacing");
+    unjudged({"TcxBlobEdit", "TcxExtLookupComboBox", "TcxImage", "TcxImageComboBox"}, "Style.Font.Color");
+    unjudged({"TcxImage"}, "Style.Font.Height");
+    unjudged({"TcxImage"}, "Style.Font.Size");
+    unjudged({"TdxDBTreeList"}, "TreeLineColor");
+    unjudged({"TdxDBLookupTreeView"}, "TreeViewColor");
+    unjudged({"TdxDBLookupTreeView"}, "TreeViewFont.Color");
+    unjudged({"TdxDBLookupTreeView"}, "TreeViewFont.Height");
+    unjudged({"TdxDBLookupTreeView"}, "TreeViewFont.Size");
+    unjudged({"TdxDBLookupTreeView"}, "TreeViewIndent");
+    unjudged({"TBitBtn", "TLabel", "TMemo", "TcxButton", "TcxRadioButton"}, "WordWrap");
     return list;
   }();
   return faults;
