@@ -141,6 +141,15 @@ const std::vector<TAllowedDifference>& AllowedDifferences() {
       {TSweepCheck::Shows, "TcxCustomTextEdit", "Properties.UseLeftAlignmentOnEditing", "(pixels)",
        "it shows only while editing a text aligned otherwise than left: \"text editors align left while "
        "editing\""},
+      // On an open editor (focused, the caret after its text).
+      {TSweepCheck::Shows, "TcxCustomTextEdit", "Properties.Alignment.Horz", "(pixels on an open editor)",
+       "an editor being edited aligns its text left: \"text editors align left while editing\""},
+      {TSweepCheck::Shows, "TcxCustomEdit", "Style.BorderStyle", "(pixels on an open editor)",
+       "an editor in place draws no border of its own (and on its own the border drawn shows): "
+       "\"`GetContainerBorderStyle` (AHotState): byte | 0 in place\""},
+      {TSweepCheck::Shows, "TdxInplaceHyperLinkEdit", "Font.Color", "(pixels on an open editor)",
+       "the link is drawn in the link colour, whatever the font's: \"the text colour and font are those of the "
+       "link font\""},
       {TSweepCheck::Shows, "TcxCustomBlobEdit", "Properties.Memo*", "(pixels)",
        "the memo settings are the pop-up memo's; the editor itself draws an icon: \"`BlobPaintStyle` | "
        "`TcxBlobPaintStyle` (`bpsDefault`, `bpsIcon`, `bpsText`) | `bpsIcon`\""},
@@ -273,6 +282,35 @@ const std::vector<TAllowedDifference>& KnownFaults() {
     unjudged({"TdxDBLookupTreeView"}, "TreeViewFont.Size");
     unjudged({"TdxDBLookupTreeView"}, "TreeViewIndent");
     unjudged({"TBitBtn", "TLabel", "TMemo", "TcxButton", "TcxRadioButton"}, "WordWrap");
+    each({"TcxImageComboBox"}, TSweepCheck::Shows, "Properties.ShowDescriptions", "(pixels set while open)",
+         "descriptions switched off while the editor is open and focused paint otherwise than switched off before");
+    // The same on an open editor (focused, the caret after its text).
+    auto unjudgedOpen = [&](std::initializer_list<const char*> classes, const char* property) {
+      each(classes, TSweepCheck::Shows, property, "(pixels on an open editor)",
+           "changes no pixel of the editor opened showing a value; not yet judged whether it should");
+    };
+    unjudgedOpen({"TdxInplaceDBTreeListBlobEdit", "TdxInplaceDBTreeListGraphicEdit"}, "Alignment");
+    unjudgedOpen({"TcxCustomEdit"}, "Color");
+    unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxExtLookupComboBox", "TcxImageComboBox", "TcxImage", "TcxCustomEdit", "TcxRadioGroup", "TdxInplaceDBTreeListBlobEdit", "TdxInplaceDBTreeListCheckEdit", "TdxInplaceDBTreeListGraphicEdit"}, "Font.Color");
+    unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxHyperLinkEdit", "TcxImage", "TcxCustomEdit", "TcxRadioGroup", "TdxInplaceDBTreeListBlobEdit", "TdxInplaceDBTreeListCheckEdit", "TdxInplaceDBTreeListGraphicEdit"}, "Font.Height");
+    unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxHyperLinkEdit", "TcxImage", "TcxCustomEdit", "TcxRadioGroup", "TdxInplaceDBTreeListBlobEdit", "TdxInplaceDBTreeListCheckEdit", "TdxInplaceDBTreeListGraphicEdit"}, "Font.Size");
+    unjudgedOpen({"TdxInplaceDBTreeListCheckEdit"}, "GlyphCount");
+    unjudgedOpen({"TdxInplaceDBTreeListMemoEdit"}, "HideScrollBars");
+    unjudgedOpen({"TdxInplaceDBTreeListBlobEdit"}, "MemoScrollBars");
+    unjudgedOpen({"TcxCheckBox", "TcxMemo"}, "Properties.Alignment");
+    unjudgedOpen({"TcxImageComboBox"}, "Properties.DefaultImageIndex");
+    unjudgedOpen({"TcxCheckBox"}, "Properties.GlyphCount");
+    unjudgedOpen({"TcxLookupComboBox"}, "Properties.ListOptions.ShowHeader");
+    unjudgedOpen({"TcxMemo"}, "Properties.ScrollBars");
+    unjudgedOpen({"TcxTimeEdit"}, "Properties.ShowDate");
+    unjudgedOpen({"TcxDateEdit"}, "Properties.ShowTime");
+    unjudgedOpen({"TcxMemo", "TcxRadioGroup"}, "Properties.WordWrap");
+    unjudgedOpen({"TdxInplaceDBTreeListMemoEdit"}, "ScrollBars");
+    unjudgedOpen({"TdxInplaceTreeListTextEdit", "TdxInplaceDBTreeListCurrencyEdit", "TdxInplaceDBTreeListGraphicEdit", "TdxInplaceDBTreeListHyperLinkEdit", "TdxInplaceTreeListMaskEdit", "TdxInplaceDBTreeListMemoEdit"}, "Style.BorderStyle");
+    unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxExtLookupComboBox", "TcxImageComboBox", "TcxImage", "TcxRadioGroup"}, "Style.Font.Color");
+    unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxHyperLinkEdit", "TcxImage", "TcxRadioGroup"}, "Style.Font.Height");
+    unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxHyperLinkEdit", "TcxImage", "TcxRadioGroup"}, "Style.Font.Size");
+    unjudgedOpen({"TdxInplaceDBTreeListMemoEdit"}, "WordWrap");
     return list;
   }();
   return faults;

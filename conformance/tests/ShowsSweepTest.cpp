@@ -31,17 +31,10 @@ struct TShowsSweepTally {
   TFormPixels Empty, Made, Before, After;
 };
 
-// Gives a control a value to show, of the first kind its class shows.
-void ShowAValue(const TValueShowing* showing, TControl* control, TShownValues& values) {
-  if (!showing) return;
-  for (TShownKind kind : kShownKinds)
-    if (showing->Show(control, kind, values)) return;
-}
-
 class TShowsSweepClass {
  public:
   TShowsSweepClass(TSweepForm& form, TClass cls, TShownValues& values, TShowsSweepTally& tally)
-      : form_(form), cls_(cls), showing_(FindValueShowing(cls)), values_(values), tally_(tally) {}
+      : form_(form), cls_(cls), values_(values), tally_(tally) {}
 
   void Run() {
     std::vector<TSweptProperty> shown;
@@ -56,14 +49,14 @@ class TShowsSweepClass {
 
  private:
   std::function<void(TControl*)> Show() {
-    return [this](TControl* control) { ShowAValue(showing_, control, values_); };
+    return [this](TControl* control) { ShowAnyValue(control, values_); };
   }
 
   void Check(const TSweptProperty& property) {
     TSweepValue value;
     bool taken = false;
     form_.Make(cls_, [&](TControl* control) {
-      ShowAValue(showing_, control, values_);
+      ShowAnyValue(control, values_);
       // A property read through the control's window has no value before the window exists.
       try {
         value = SampleValue(control, property);
@@ -110,7 +103,6 @@ class TShowsSweepClass {
 
   TSweepForm& form_;
   TClass cls_;
-  const TValueShowing* showing_;
   TShownValues& values_;
   TShowsSweepTally& tally_;
   bool paintsNothing_ = false;
@@ -140,7 +132,8 @@ TEST_P(ShowsSweep, AValueOfAKindShownChangesThePixelsAndPaintsAsSetBeforeShow) {
   EXPECT_GT(tally.Classes, 10);
   // Each known fault names the class it is met on; a descendant in another share may draw the value.
   for (const TAllowedDifference& fault : KnownFaults()) {
-    if (fault.Check != TSweepCheck::Shows) continue;
+    const String differs = Utf8ToString(fault.Differs);
+    if (fault.Check != TSweepCheck::Shows || (differs != kPixels && differs != kSetWhileShown)) continue;
     if (tally.FaultsSeen.count(&fault))
       std::printf("  known fault: %s %s -> %s: %s\n", fault.ClassName, fault.Property, fault.Differs, fault.Reason);
     else if (std::any_of(classes.begin(), classes.end(), [&](TClass cls) { return StringToUtf8(cls->ClassName()) == fault.ClassName; }))
