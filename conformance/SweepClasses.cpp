@@ -150,6 +150,21 @@ const std::vector<TAllowedDifference>& AllowedDifferences() {
       {TSweepCheck::Shows, "TdxInplaceHyperLinkEdit", "Font.Color", "(pixels on an open editor)",
        "the link is drawn in the link colour, whatever the font's: \"the text colour and font are those of the "
        "link font\""},
+      {TSweepCheck::Shows, "TdxDBTreeListHyperLinkColumn", "Font.Color", "(pixels on an open editor)",
+       "the open link editor's text is drawn in the link colour: \"the text colour and font are those of the link "
+       "font\""},
+      {TSweepCheck::Shows, "TdxDBTreeListHyperLinkColumn", "Color", "(pixels on an open editor)",
+       "the open link editor takes the column's edit background, not its cell colour: \"the hosts copy their "
+       "`EditFontColor` (default blue) into it and their `EditBackgroundColor` (default white) into the editor's "
+       "colour\""},
+      {TSweepCheck::Shows, "TdxTreeListColumn", "Alignment", "(pixels on an open editor)",
+       "a column hands its editor its read-only state and its text settings, not its alignment: \"Editor's "
+       "`ReadOnly` := the column's `ReadOnly`; [...] for text editors also `CharCase`, `MaxLength`, `OEMConvert`, "
+       "`PasswordChar`\""},
+      {TSweepCheck::Shows, "TdxTreeListColumn", "VertAlignment", "(pixels on an open editor)",
+       "the open editor is one line high inside a one-line cell: it stands where the cell's text stood, \"so "
+       "that its 2-pixel border allowance lies outside the cell and its text stays where the painted cell showed "
+       "it\""},
       {TSweepCheck::Shows, "TcxCustomBlobEdit", "Properties.Memo*", "(pixels)",
        "the memo settings are the pop-up memo's; the editor itself draws an icon: \"`BlobPaintStyle` | "
        "`TcxBlobPaintStyle` (`bpsDefault`, `bpsIcon`, `bpsText`) | `bpsIcon`\""},
