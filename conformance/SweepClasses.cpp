@@ -165,6 +165,33 @@ const std::vector<TAllowedDifference>& AllowedDifferences() {
        "the open editor is one line high inside a one-line cell: it stands where the cell's text stood, \"so "
        "that its 2-pixel border allowance lies outside the cell and its text stays where the painted cell showed "
        "it\""},
+      {TSweepCheck::Shows, "TCustomdxTreeListControl", "BandColor", "(pixels)",
+       "band header cells show only with the bands shown: \"`BandColor` | band header cells and the band panel corner\""},
+      {TSweepCheck::Shows, "TCustomdxTreeListControl", "BandFont.*", "(pixels)",
+       "band captions show only with the bands shown: \"`BandFont`, `HeaderFont`, `PreviewFont` | band captions, header texts and preview texts\""},
+      {TSweepCheck::Shows, "TCustomdxTreeListControl", "GroupNode*", "(pixels)",
+       "only parent and group rows take it: \"with `psOutlook`: rows of nodes with children, group rows and the level cells of the tree part\""},
+      {TSweepCheck::Shows, "TCustomdxTreeListControl", "Highlight*", "(pixels)",
+       "the sweep's control is not focused: \"selected cells while the control is focused\""},
+      {TSweepCheck::Shows, "TCustomdxTreeListControl", "FixedBandLineColor", "(pixels)",
+       "no band is fixed: \"the strip between a fixed band and the scrollable bands\""},
+      {TSweepCheck::Shows, "TCustomdxTreeListControl", "RowFooter*", "(pixels)",
+       "no row footer shows without groups: \"`RowFooterColor`, `RowFooterTextColor` | row footers\""},
+      {TSweepCheck::Shows, "TCustomdxTreeListControl", "ShowRowFooter", "(pixels)",
+       "row footers close groups, and none is grouped: \"`RowFooterColor`, `RowFooterTextColor` | row footers\""},
+      {TSweepCheck::Shows, "TCustomdxTreeListControl", "PreviewFont.*", "(pixels)",
+       "no preview is shown: \"`BandFont`, `HeaderFont`, `PreviewFont` | band captions, header texts and preview texts\""},
+      {TSweepCheck::Shows, "TCustomdxTreeListControl", "IndentDesc", "(pixels)",
+       "no preview is shown: \"`IndentDesc` | the left indent of the preview text\""},
+      {TSweepCheck::Shows, "TCustomdxTreeListControl", "ShowPreviewGrid", "(pixels)",
+       "no preview or row footer is shown: \"lines between cells and around previews and row footers\""},
+      {TSweepCheck::Shows, "TCustomdxTreeListControl", "ArrowsColor", "(pixels)",
+       "the arrows show only while a header is dragged: \"drawn: two filled polygons with a black outline in `ArrowsColor`\""},
+      {TSweepCheck::Shows, "TCustomdxTreeListControl", "AutoSearch*", "(pixels)",
+       "only an incremental search's matched prefix takes it: \"painting highlights the matched prefix with `AutoSearchColor`/`AutoSearchTextColor`\""},
+      {TSweepCheck::Shows, "TCustomdxDBGrid", "GroupPanel*", "(pixels)",
+       "the group panel is off: \"`GroupPanelColor`, `GroupPanelFontColor` setters: stored when different; the grid "
+       "repaints when `ShowGroupPanel` is True\""},
       {TSweepCheck::Shows, "TcxCustomBlobEdit", "Properties.Memo*", "(pixels)",
        "the memo settings are the pop-up memo's; the editor itself draws an icon: \"`BlobPaintStyle` | "
        "`TcxBlobPaintStyle` (`bpsDefault`, `bpsIcon`, `bpsText`) | `bpsIcon`\""},
@@ -225,13 +252,6 @@ const std::vector<TAllowedDifference>& KnownFaults() {
            "changes no pixel of the control as the shows sweep makes it; not yet judged whether it should");
     };
     unjudged({"TCheckBox", "TLabel", "TRadioButton", "TStaticText"}, "Alignment");
-    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "ArrowsColor");
-    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "AutoSearchColor");
-    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "AutoSearchTextColor");
-    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "BandColor");
-    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "BandFont.Color");
-    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "BandFont.Height");
-    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "BandFont.Size");
     unjudged({"TPanel"}, "BevelOuter");
     unjudged({"TcxExtLookupGrid", "TcxGrid"}, "BorderStyle");
     unjudged({"TPanel"}, "BorderWidth");
@@ -240,28 +260,17 @@ const std::vector<TAllowedDifference>& KnownFaults() {
     unjudged({"TcxButton"}, "Colors.Disabled");
     unjudged({"TcxButton"}, "Colors.Hot");
     unjudged({"TcxButton"}, "Colors.Pressed");
-    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "FixedBandLineColor");
     unjudged({"TBevel", "TComboBox", "TComboBoxEx", "TCustomdxCalculator", "TCustomdxTreeView", "TDBLookupListBox", "TDBNavigator", "TListView", "TPageControl", "TSpeedButton", "TToolBar", "TToolButton", "TTreeView", "TcxBlobEdit", "TcxButton", "TcxCustomCalculator", "TcxCustomCalendar", "TcxExtLookupComboBox", "TcxExtLookupGrid", "TcxGrid", "TcxImage", "TcxImageComboBox", "TcxScrollBar", "TdxDBTreeList"}, "Font.Color");
     unjudged({"TBevel", "TComboBox", "TComboBoxEx", "TCustomdxCalculator", "TCustomdxTreeView", "TDBNavigator", "TListView", "TSpeedButton", "TToolBar", "TToolButton", "TTreeView", "TcxCustomCalculator", "TcxImage", "TcxScrollBar"}, "Font.Height");
     unjudged({"TBevel", "TComboBox", "TComboBoxEx", "TCustomdxCalculator", "TCustomdxTreeView", "TDBNavigator", "TListView", "TSpeedButton", "TToolBar", "TToolButton", "TTreeView", "TcxCustomCalculator", "TcxImage", "TcxScrollBar"}, "Font.Size");
     unjudged({"TdxCheckEdit"}, "GlyphCount");
     unjudged({"TdxDBTreeList"}, "GridLineColor");
-    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "GroupNodeColor");
-    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "GroupNodeTextColor");
-    unjudged({"TdxDBGrid"}, "GroupPanelColor");
-    unjudged({"TdxDBGrid"}, "GroupPanelFontColor");
     unjudged({"TdxDBTreeList"}, "HideSelectionColor");
     unjudged({"TdxDBTreeList"}, "HideSelectionTextColor");
-    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "HighlightColor");
-    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "HighlightTextColor");
     unjudged({"TToolButton"}, "ImageIndex");
     unjudged({"TTreeView"}, "Indent");
-    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "IndentDesc");
     unjudged({"TSpeedButton"}, "Margin");
     unjudged({"TBitBtn", "TSpeedButton", "TcxButton"}, "NumGlyphs");
-    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "PreviewFont.Color");
-    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "PreviewFont.Height");
-    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "PreviewFont.Size");
     unjudged({"TcxMemo"}, "Properties.Alignment");
     unjudged({"TcxExtLookupComboBox", "TcxImageComboBox"}, "Properties.Alignment.Horz");
     unjudged({"TcxImageComboBox"}, "Properties.DefaultImageIndex");
@@ -272,8 +281,6 @@ const std::vector<TAllowedDifference>& KnownFaults() {
     unjudged({"TcxDateEdit"}, "Properties.ShowTime");
     unjudged({"TcxMemo", "TcxRadioGroup"}, "Properties.WordWrap");
     unjudged({"TcxExtLookupGrid", "TcxGrid"}, "RootLevelOptions.DetailFrameColor");
-    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "RowFooterColor");
-    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "RowFooterTextColor");
     unjudged({"TMemo"}, "ScrollBars");
     unjudged({"TLabel", "TStaticText"}, "ShowAccelChar");
     unjudged({"TTreeView", "TdxDBTreeList"}, "ShowButtons");
@@ -281,11 +288,8 @@ const std::vector<TAllowedDifference>& KnownFaults() {
     unjudged({"TToolBar"}, "ShowCaptions");
     unjudged({"TListView"}, "ShowColumnHeaders");
     unjudged({"TdxDBTreeList"}, "ShowGrid");
-    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "ShowHiddenInCustomizeBox");
     unjudged({"TTreeView", "TdxDBTreeList"}, "ShowLines");
-    unjudged({"TdxDBTreeList"}, "ShowPreviewGrid");
     unjudged({"TTreeView", "TdxDBTreeList"}, "ShowRoot");
-    unjudged({"TdxDBGrid", "TdxDBTreeList"}, "ShowRowFooter");
     unjudged({"TBitBtn", "TSpeedButton", "TcxButton"}, "Spacing");
     unjudged({"TcxBlobEdit", "TcxExtLookupComboBox", "TcxImage", "TcxImageComboBox"}, "Style.Font.Color");
     unjudged({"TcxImage"}, "Style.Font.Height");

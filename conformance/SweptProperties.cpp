@@ -139,8 +139,9 @@ std::vector<TSweptProperty> SweptProperties(TObject* control, int depth) {
 bool ShowsOnControl(const TSweptProperty& property) {
   const String& name = property.Info->Name;
   auto has = [&](const char16_t* part) { return name.find(part) != String::npos; };
-  // A pop-up's settings show in the pop-up once it opens; a hint's in the hint window.
-  if (has(u"Popup") || has(u"Hint") || property.Info->Kind == tkString) return false;
+  // A pop-up's settings show in the pop-up once it opens, a hint's in the hint window, a customizing
+  // box's in that box.
+  if (has(u"Popup") || has(u"Hint") || has(u"CustomizeBox") || property.Info->Kind == tkString) return false;
   if (IsColourProperty(*property.Info)) return true;
   const TPropInfo* holder = property.Inner ? property.Inner : property.Object;
   if (holder && holder->PropClass && holder->PropClass->InheritsFrom(TFont::StaticClass()))
