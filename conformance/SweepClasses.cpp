@@ -237,13 +237,6 @@ const std::vector<TAllowedDifference>& KnownFaults() {
          "the selection a fresh one shows: an editor whose window differs from its cell's bounds \"is hidden "
          "(`HideEdit`), shown again at the bounds (`ShowAt`) and its `CaretToEnd` runs\" (caret after the last "
          "character, no selection)");
-    // A value set while shown that paints otherwise than set before Show, the control showing a value.
-    each({"TDBGrid"}, TSweepCheck::Shows, "Font.Height", "(pixels set while shown)",
-         "the grid's rows keep the height of the font they were laid out with");
-    each({"TDBGrid"}, TSweepCheck::Shows, "Font.Size", "(pixels set while shown)",
-         "the grid's rows keep the height of the font they were laid out with");
-    each({"TcxFilterControl"}, TSweepCheck::Shows, "Color", "(pixels set while shown)",
-         "a colour set while shown leaves part of the control in the colour before");
     // Values of kinds a control shows that change no pixel of it as the shows sweep makes it (showing a
     // value where the class shows one, but no image list, no rows to group or no text of its own): not
     // yet judged against what the control is meant to draw.
