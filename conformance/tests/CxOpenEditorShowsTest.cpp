@@ -6,7 +6,6 @@
 #include "conformance/EnvironmentSweep.h"
 #include "conformance/tests/CxEditorOnForm.h"
 #include "conformance/tests/OpenEditorShows.h"
-#include "platform/win/Input.h"
 
 namespace {
 
@@ -29,7 +28,7 @@ class CxOpenEditorShowsTest : public CxEditorOnFormTest {
     Pump();
     if (!ShowAnyValue(edit, *values_)) edit->SetEditValue(Variant(u"12345"));
     Pump();
-    CaretToEnd();
+    PressEnd();
     return edit;
   }
   void SetUp() override {
@@ -37,16 +36,9 @@ class CxOpenEditorShowsTest : public CxEditorOnFormTest {
     values_ = std::make_unique<TShownValues>(form_);
     RegisterValueShowers();
   }
-  static void CaretToEnd() {
-    SimulateKeyPress(VK_END, 0);
-    Pump();
-  }
   std::vector<COLORREF> Capture() {
     Pump();
-    RECT bounds = kEditorBounds;
-    const POINT origin = form_->ClientToScreen(POINT{0, 0});
-    OffsetRect(&bounds, origin.x, origin.y);
-    return ReadScreenPixels(bounds);
+    return ReadClientPixels(form_, kEditorBounds);
   }
 
   std::unique_ptr<TShownValues> values_;
@@ -64,7 +56,7 @@ TEST_F(CxOpenEditorShowsTest, AValueShownSetOnAnOpenEditorPaintsAsSetBeforeItOpe
                               [&](const std::function<void(TControl*)>& beforeOpen) -> TControl* {
                                 return Open(cls, inplace, beforeOpen);
                               },
-                              CaretToEnd, [this] { return Capture(); }},
+                              PressEnd, [this] { return Capture(); }},
                              tally);
   tally.ReportKnownFaults();
   std::string report;

@@ -4,7 +4,6 @@
 
 #include "conformance/tests/DxEditorOnHost.h"
 #include "conformance/tests/OpenEditorShows.h"
-#include "platform/win/Input.h"
 #include "dx/editors/dxHyperLinkEdit.h"
 #include "dx/editors/dxTimeEdit.h"
 
@@ -27,23 +26,16 @@ class DxOpenEditorShowsTest : public DxEditorOnHostTest {
     // A time of day that shows digits other than 0; a number, a date's day number, or a text.
     edit->SetEditValue(dynamic_cast<TdxInplaceTimeEdit*>(edit) ? Variant(0.75) : Variant(12345));
     Pump();
-    CaretToEnd();
+    PressEnd();
     return edit;
-  }
-  static void CaretToEnd() {
-    SimulateKeyPress(VK_END, 0);
-    Pump();
   }
   std::vector<COLORREF> Capture() {
     Pump();
-    RECT bounds = kEditorBounds;
-    const POINT origin = host_->ClientToScreen(POINT{0, 0});
-    OffsetRect(&bounds, origin.x, origin.y);
-    return ReadScreenPixels(bounds);
+    return ReadClientPixels(host_, kEditorBounds);
   }
   TOpenEditor OpenEditor(TdxInplaceEditClass cls) {
     return {"in a host", [this, cls](const std::function<void(TControl*)>& beforeOpen) -> TControl* { return Open(cls, beforeOpen); },
-            CaretToEnd, [this] { return Capture(); }};
+            PressEnd, [this] { return Capture(); }};
   }
 };
 

@@ -11,6 +11,21 @@
 
 #include "conformance/ClassSweep.h"
 #include "platform/display/testing/ScreenPixels.h"
+#include "platform/forms/Forms.h"
+#include "platform/win/Input.h"
+
+// The pixels of a rectangle of a control's client area, as the screen shows them.
+inline std::vector<COLORREF> ReadClientPixels(TControl* control, RECT bounds) {
+  const POINT origin = control->ClientToScreen(POINT{0, 0});
+  OffsetRect(&bounds, origin.x, origin.y);
+  return ReadScreenPixels(bounds);
+}
+
+// End pressed as a user presses it, the caret then after the text, and the messages handled.
+inline void PressEnd() {
+  SimulateKeyPress(VK_END, 0);
+  Application->ProcessMessages();
+}
 
 struct TOpenEditor {
   std::string Where;  // how the editor is opened ("in place", "on its own"), for the faults found
