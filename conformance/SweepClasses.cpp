@@ -192,6 +192,14 @@ const std::vector<TAllowedDifference>& AllowedDifferences() {
       {TSweepCheck::Shows, "TCustomdxDBGrid", "GroupPanel*", "(pixels)",
        "the group panel is off: \"`GroupPanelColor`, `GroupPanelFontColor` setters: stored when different; the grid "
        "repaints when `ShowGroupPanel` is True\""},
+      {TSweepCheck::Shows, "TcxCustomCheckBox", "Properties.GlyphCount", "(pixels)",
+       "the count divides a glyph, and none is given: \"`SetGlyphCount` calls `Changed` only when a glyph exists\""},
+      {TSweepCheck::Shows, "TdxInplaceCheckEdit", "GlyphCount", "(pixels)",
+       "the count divides a glyph, and none is given: \"`GlyphCount` | integer | 6 | number of images in `Glyph`\""},
+      {TSweepCheck::Shows, "TcxCustomDateEdit", "Properties.ShowTime", "(pixels)",
+       "the value shown has no time of day to hide: \"d := the value, or only its date part (`DateOfValue`, Part 9.161) when `ShowTime` is False\""},
+      {TSweepCheck::Shows, "TcxCustomGrid", "RootLevelOptions.DetailFrameColor", "(pixels)",
+       "the root level's frame is no pixel wide: \"the grid's root level is then set to width 0 and `dtpNone` by the grid\""},
       {TSweepCheck::Shows, "TcxCustomBlobEdit", "Properties.Memo*", "(pixels)",
        "the memo settings are the pop-up memo's; the editor itself draws an icon: \"`BlobPaintStyle` | "
        "`TcxBlobPaintStyle` (`bpsDefault`, `bpsIcon`, `bpsText`) | `bpsIcon`\""},
@@ -256,7 +264,6 @@ const std::vector<TAllowedDifference>& KnownFaults() {
     unjudged({"TBevel", "TComboBox", "TComboBoxEx", "TCustomdxCalculator", "TCustomdxTreeView", "TDBLookupListBox", "TDBNavigator", "TListView", "TPageControl", "TSpeedButton", "TToolBar", "TToolButton", "TTreeView", "TcxBlobEdit", "TcxButton", "TcxCustomCalculator", "TcxCustomCalendar", "TcxExtLookupComboBox", "TcxExtLookupGrid", "TcxGrid", "TcxImage", "TcxImageComboBox", "TcxScrollBar", "TdxDBTreeList"}, "Font.Color");
     unjudged({"TBevel", "TComboBox", "TComboBoxEx", "TCustomdxCalculator", "TCustomdxTreeView", "TDBNavigator", "TListView", "TSpeedButton", "TToolBar", "TToolButton", "TTreeView", "TcxCustomCalculator", "TcxImage", "TcxScrollBar"}, "Font.Height");
     unjudged({"TBevel", "TComboBox", "TComboBoxEx", "TCustomdxCalculator", "TCustomdxTreeView", "TDBNavigator", "TListView", "TSpeedButton", "TToolBar", "TToolButton", "TTreeView", "TcxCustomCalculator", "TcxImage", "TcxScrollBar"}, "Font.Size");
-    unjudged({"TdxCheckEdit"}, "GlyphCount");
     unjudged({"TdxDBTreeList"}, "GridLineColor");
     unjudged({"TdxDBTreeList"}, "HideSelectionColor");
     unjudged({"TdxDBTreeList"}, "HideSelectionTextColor");
@@ -267,13 +274,10 @@ const std::vector<TAllowedDifference>& KnownFaults() {
     unjudged({"TcxMemo"}, "Properties.Alignment");
     unjudged({"TcxExtLookupComboBox", "TcxImageComboBox"}, "Properties.Alignment.Horz");
     unjudged({"TcxImageComboBox"}, "Properties.DefaultImageIndex");
-    unjudged({"TcxCheckBox"}, "Properties.GlyphCount");
     unjudged({"TcxLookupComboBox"}, "Properties.ListOptions.ShowHeader");
     unjudged({"TcxMemo"}, "Properties.ScrollBars");
     unjudged({"TcxImageComboBox"}, "Properties.ShowDescriptions");
-    unjudged({"TcxDateEdit"}, "Properties.ShowTime");
     unjudged({"TcxMemo", "TcxRadioGroup"}, "Properties.WordWrap");
-    unjudged({"TcxExtLookupGrid", "TcxGrid"}, "RootLevelOptions.DetailFrameColor");
     unjudged({"TMemo"}, "ScrollBars");
     unjudged({"TLabel", "TStaticText"}, "ShowAccelChar");
     unjudged({"TTreeView", "TdxDBTreeList"}, "ShowButtons");
@@ -306,16 +310,13 @@ const std::vector<TAllowedDifference>& KnownFaults() {
     unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxExtLookupComboBox", "TcxImageComboBox", "TcxImage", "TcxCustomEdit", "TcxRadioGroup", "TdxInplaceDBTreeListBlobEdit", "TdxInplaceDBTreeListCheckEdit", "TdxInplaceDBTreeListGraphicEdit"}, "Font.Color");
     unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxHyperLinkEdit", "TcxImage", "TcxCustomEdit", "TcxRadioGroup", "TdxInplaceDBTreeListBlobEdit", "TdxInplaceDBTreeListCheckEdit", "TdxInplaceDBTreeListGraphicEdit"}, "Font.Height");
     unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxHyperLinkEdit", "TcxImage", "TcxCustomEdit", "TcxRadioGroup", "TdxInplaceDBTreeListBlobEdit", "TdxInplaceDBTreeListCheckEdit", "TdxInplaceDBTreeListGraphicEdit"}, "Font.Size");
-    unjudgedOpen({"TdxInplaceDBTreeListCheckEdit"}, "GlyphCount");
     unjudgedOpen({"TdxInplaceDBTreeListMemoEdit"}, "HideScrollBars");
     unjudgedOpen({"TdxInplaceDBTreeListBlobEdit"}, "MemoScrollBars");
     unjudgedOpen({"TcxCheckBox", "TcxMemo"}, "Properties.Alignment");
     unjudgedOpen({"TcxImageComboBox"}, "Properties.DefaultImageIndex");
-    unjudgedOpen({"TcxCheckBox"}, "Properties.GlyphCount");
     unjudgedOpen({"TcxLookupComboBox"}, "Properties.ListOptions.ShowHeader");
     unjudgedOpen({"TcxMemo"}, "Properties.ScrollBars");
     unjudgedOpen({"TcxTimeEdit"}, "Properties.ShowDate");
-    unjudgedOpen({"TcxDateEdit"}, "Properties.ShowTime");
     unjudgedOpen({"TcxMemo", "TcxRadioGroup"}, "Properties.WordWrap");
     unjudgedOpen({"TdxInplaceDBTreeListMemoEdit"}, "ScrollBars");
     unjudgedOpen({"TdxInplaceTreeListTextEdit", "TdxInplaceDBTreeListCurrencyEdit", "TdxInplaceDBTreeListGraphicEdit", "TdxInplaceDBTreeListHyperLinkEdit", "TdxInplaceTreeListMaskEdit", "TdxInplaceDBTreeListMemoEdit"}, "Style.BorderStyle");
