@@ -298,8 +298,6 @@ const std::vector<TAllowedDifference>& KnownFaults() {
     unjudged({"TdxDBLookupTreeView"}, "TreeViewFont.Size");
     unjudged({"TdxDBLookupTreeView"}, "TreeViewIndent");
     unjudged({"TBitBtn", "TLabel", "TMemo", "TcxButton", "TcxRadioButton"}, "WordWrap");
-    each({"TcxImageComboBox"}, TSweepCheck::Shows, "Properties.ShowDescriptions", "(pixels set while open)",
-         "descriptions switched off while the editor is open and focused paint otherwise than switched off before");
     // The same on an open editor (focused, the caret after its text).
     auto unjudgedOpen = [&](std::initializer_list<const char*> classes, const char* property) {
       each(classes, TSweepCheck::Shows, property, "(pixels on an open editor)",
