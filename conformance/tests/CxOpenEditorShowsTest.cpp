@@ -58,10 +58,6 @@ TEST_F(CxOpenEditorShowsTest, AValueShownSetOnAnOpenEditorPaintsAsSetBeforeItOpe
                               },
                               PressEnd, [this] { return Capture(); }},
                              tally);
-  tally.ReportKnownFaults();
-  std::string report;
-  for (const std::string& fault : tally.Faults) report += "\n  " + fault;
-  EXPECT_GT(tally.Cases, 0);
-  EXPECT_TRUE(tally.Faults.empty()) << tally.Faults.size() << " values:" << report;
+  tally.ExpectNoFaults();
   EXPECT_TRUE(errors_.empty()) << errors_.front();
 }

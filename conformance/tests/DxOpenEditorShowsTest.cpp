@@ -46,11 +46,7 @@ TEST_F(DxOpenEditorShowsTest, AValueShownSetOnAnOpenEditorPaintsAsSetBeforeItOpe
   ASSERT_GE(classes.size(), 10u) << "the registry reaches the editor classes";
   TOpenEditorTally tally;
   for (TdxInplaceEditClass cls : classes) CheckShownOnOpenEditor(OpenEditor(cls), tally);
-  tally.ReportKnownFaults();
-  std::string report;
-  for (const std::string& fault : tally.Faults) report += "\n  " + fault;
-  EXPECT_GT(tally.Cases, 0);
-  EXPECT_TRUE(tally.Faults.empty()) << tally.Faults.size() << " values:" << report;
+  tally.ExpectNoFaults();
   EXPECT_TRUE(errors_.empty()) << errors_.front();
 }
 

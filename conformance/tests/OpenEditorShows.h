@@ -3,6 +3,8 @@
 // than the editor as opened. Each family opens its editors in its own way.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <functional>
 #include <set>
@@ -63,6 +65,14 @@ struct TOpenEditorTally {
         return true;
       }
     return false;
+  }
+  // Fails on the faults found and on the known ones no longer met.
+  void ExpectNoFaults() {
+    ReportKnownFaults();
+    std::string report;
+    for (const std::string& fault : Faults) report += "\n  " + fault;
+    EXPECT_GT(Cases, 0);
+    EXPECT_TRUE(Faults.empty()) << Faults.size() << " values:" << report;
   }
   // The known faults of open editors no longer met on a class checked, as faults.
   void ReportKnownFaults() {
