@@ -100,6 +100,11 @@ struct TSweptProperty {
 // sub-objects (persistent objects it owns; component references are not followed), in
 // declaration order; with `depth` 2 also those of the sub-objects' own sub-objects (Style.Font).
 std::vector<TSweptProperty> SweptProperties(TObject* control, int depth = 1);
+// Whether the property is of a kind a control shows: a colour, its font's size or height (the tests'
+// font has one face and one weight), an alignment, a border or bevel, a word wrap, a Show switch, a
+// glyph or image choice, a margin, indent or spacing, its scroll bars; not the settings of its pop-up
+// or hints, nor names (of fields, of images).
+bool ShowsOnControl(const TSweptProperty& property);
 // A value other than the property's current one on the control: the other Boolean, the next
 // enumeration value, the set with its first element toggled, another colour, the integer or float
 // plus a small step, the string with a letter added.
@@ -179,7 +184,9 @@ class TSweepForm {
 // regional settings, "colours"). ReadOnly: the read-only checks of the editors (Property: the user's
 // path, Differs: "stand-alone" or "in place"). Edges: the sizes check (Property: the state sized in,
 // "focused", "editing" or "dropped down").
-enum class TSweepCheck { Stream, Order, Environment, ReadOnly, Edges };
+// Shows: a value of a kind the control shows (ShowsOnControl) changes its pixels (Differs kPixels);
+// each entry quotes what says that the value does not draw there, or draws only with more given.
+enum class TSweepCheck { Stream, Order, Environment, ReadOnly, Edges, Shows };
 // What differed: a property path, kPixels for the painted pixels, kNotReadBack when the reader
 // raised, kTexts for the texts a control shows, kTypedValue for the value a typed text became.
 inline constexpr const char16_t* kPixels = u"(pixels)";

@@ -110,6 +110,14 @@ const TValueShowing* FindValueShowing(TClass cls) {
   return entry ? &entry->Showing : nullptr;
 }
 
+bool ShowAnyValue(TControl* control, TShownValues& values) {
+  const TValueShowing* showing = FindValueShowing(control->ClassType());
+  if (!showing) return false;
+  for (TShownKind kind : kShownKinds)
+    if (showing->Show(control, kind, values)) return true;
+  return false;
+}
+
 bool TakesValue(const std::function<void()>& set) {
   try {
     set();

@@ -67,6 +67,9 @@ void RegisterValueShower(TClass base, TValueShower shower, TValueReader reader =
 // The showing of the class's nearest registered ancestor; nullptr when the class shows no value.
 const TValueShowing* FindValueShowing(TClass cls);
 
+// Gives a control a value of the first kind its class shows; false when it shows none.
+bool ShowAnyValue(TControl* control, TShownValues& values);
+
 // Runs a setter of a value; false when it raised (the class takes no value of that kind).
 bool TakesValue(const std::function<void()>& set);
 

@@ -123,6 +123,86 @@ const std::vector<TAllowedDifference>& AllowedDifferences() {
       {TSweepCheck::Stream, "TcxCustomTimeEdit", "Properties.HideSelection", "(pixels)",
        "the selection is not streamed: with HideSelection off the unfocused original shows the selection "
        "its text left, the edit read back none"},
+      {TSweepCheck::Shows, "TcxCustomEdit", "Style.BorderColor", "(pixels)",
+       "only a single or thick border is drawn in the border colour, not the default one: \"`cbsSingle` and "
+       "`cbsThick`: `FrameRect` (R, `BorderColor`, `BorderWidth`, all four sides)\""},
+      {TSweepCheck::Shows, "TdxInplaceEdit", "Style.BorderColor", "(pixels)",
+       "only a single or thick border is drawn in the border colour, not the default 3D one: \"border colour | "
+       "32-bit colour | for `xbsSingle` and `xbsThick` frames\""},
+      {TSweepCheck::Shows, "TcxCustomHyperLinkEdit", "Font.Color", "(pixels)",
+       "the link is drawn in the link colour, whatever the font's: \"the font gains `fsUnderline`; its colour "
+       "becomes `LinkColor`\""},
+      {TSweepCheck::Shows, "TcxCustomHyperLinkEdit", "Style.Font.Color", "(pixels)",
+       "the link is drawn in the link colour, whatever the font's: \"the font gains `fsUnderline`; its colour "
+       "becomes `LinkColor`\""},
+      {TSweepCheck::Shows, "TcxCustomTextEdit", "Properties.Alignment.Vert", "(pixels)",
+       "an auto-sized edit is one line high, where the top, the bottom and the centre are one place: \"top = "
+       "client top + 1 for `Alignment.Vert` top; client bottom − line height + 1 for bottom\""},
+      {TSweepCheck::Shows, "TcxCustomTextEdit", "Properties.UseLeftAlignmentOnEditing", "(pixels)",
+       "it shows only while editing a text aligned otherwise than left: \"text editors align left while "
+       "editing\""},
+      // On an open editor (focused, the caret after its text).
+      {TSweepCheck::Shows, "TcxCustomTextEdit", "Properties.Alignment.Horz", "(pixels on an open editor)",
+       "an editor being edited aligns its text left: \"text editors align left while editing\""},
+      {TSweepCheck::Shows, "TcxCustomEdit", "Style.BorderStyle", "(pixels on an open editor)",
+       "an editor in place draws no border of its own (and on its own the border drawn shows): "
+       "\"`GetContainerBorderStyle` (AHotState): byte | 0 in place\""},
+      {TSweepCheck::Shows, "TdxInplaceHyperLinkEdit", "Font.Color", "(pixels on an open editor)",
+       "the link is drawn in the link colour, whatever the font's: \"the text colour and font are those of the "
+       "link font\""},
+      {TSweepCheck::Shows, "TdxDBTreeListHyperLinkColumn", "Font.Color", "(pixels on an open editor)",
+       "the open link editor's text is drawn in the link colour: \"the text colour and font are those of the link "
+       "font\""},
+      {TSweepCheck::Shows, "TdxDBTreeListHyperLinkColumn", "Color", "(pixels on an open editor)",
+       "the open link editor takes the column's edit background, not its cell colour: \"the hosts copy their "
+       "`EditFontColor` (default blue) into it and their `EditBackgroundColor` (default white) into the editor's "
+       "colour\""},
+      {TSweepCheck::Shows, "TdxTreeListColumn", "Alignment", "(pixels on an open editor)",
+       "a column hands its editor its read-only state and its text settings, not its alignment: \"Editor's "
+       "`ReadOnly` := the column's `ReadOnly`; [...] for text editors also `CharCase`, `MaxLength`, `OEMConvert`, "
+       "`PasswordChar`\""},
+      {TSweepCheck::Shows, "TdxTreeListColumn", "VertAlignment", "(pixels on an open editor)",
+       "the open editor is one line high inside a one-line cell: it stands where the cell's text stood, \"so "
+       "that its 2-pixel border allowance lies outside the cell and its text stays where the painted cell showed "
+       "it\""},
+      {TSweepCheck::Shows, "TCustomdxTreeListControl", "BandColor", "(pixels)",
+       "band header cells show only with the bands shown: \"`BandColor` | band header cells and the band panel corner\""},
+      {TSweepCheck::Shows, "TCustomdxTreeListControl", "BandFont.*", "(pixels)",
+       "band captions show only with the bands shown: \"`BandFont`, `HeaderFont`, `PreviewFont` | band captions, header texts and preview texts\""},
+      {TSweepCheck::Shows, "TCustomdxTreeListControl", "GroupNode*", "(pixels)",
+       "only parent and group rows take it: \"with `psOutlook`: rows of nodes with children, group rows and the level cells of the tree part\""},
+      {TSweepCheck::Shows, "TCustomdxTreeListControl", "Highlight*", "(pixels)",
+       "the sweep's control is not focused: \"selected cells while the control is focused\""},
+      {TSweepCheck::Shows, "TCustomdxTreeListControl", "FixedBandLineColor", "(pixels)",
+       "no band is fixed: \"the strip between a fixed band and the scrollable bands\""},
+      {TSweepCheck::Shows, "TCustomdxTreeListControl", "RowFooter*", "(pixels)",
+       "no row footer shows without groups: \"`RowFooterColor`, `RowFooterTextColor` | row footers\""},
+      {TSweepCheck::Shows, "TCustomdxTreeListControl", "ShowRowFooter", "(pixels)",
+       "row footers close groups, and none is grouped: \"`RowFooterColor`, `RowFooterTextColor` | row footers\""},
+      {TSweepCheck::Shows, "TCustomdxTreeListControl", "PreviewFont.*", "(pixels)",
+       "no preview is shown: \"`BandFont`, `HeaderFont`, `PreviewFont` | band captions, header texts and preview texts\""},
+      {TSweepCheck::Shows, "TCustomdxTreeListControl", "IndentDesc", "(pixels)",
+       "no preview is shown: \"`IndentDesc` | the left indent of the preview text\""},
+      {TSweepCheck::Shows, "TCustomdxTreeListControl", "ShowPreviewGrid", "(pixels)",
+       "no preview or row footer is shown: \"lines between cells and around previews and row footers\""},
+      {TSweepCheck::Shows, "TCustomdxTreeListControl", "ArrowsColor", "(pixels)",
+       "the arrows show only while a header is dragged: \"drawn: two filled polygons with a black outline in `ArrowsColor`\""},
+      {TSweepCheck::Shows, "TCustomdxTreeListControl", "AutoSearch*", "(pixels)",
+       "only an incremental search's matched prefix takes it: \"painting highlights the matched prefix with `AutoSearchColor`/`AutoSearchTextColor`\""},
+      {TSweepCheck::Shows, "TCustomdxDBGrid", "GroupPanel*", "(pixels)",
+       "the group panel is off: \"`GroupPanelColor`, `GroupPanelFontColor` setters: stored when different; the grid "
+       "repaints when `ShowGroupPanel` is True\""},
+      {TSweepCheck::Shows, "TcxCustomCheckBox", "Properties.GlyphCount", "(pixels)",
+       "the count divides a glyph, and none is given: \"`SetGlyphCount` calls `Changed` only when a glyph exists\""},
+      {TSweepCheck::Shows, "TdxInplaceCheckEdit", "GlyphCount", "(pixels)",
+       "the count divides a glyph, and none is given: \"`GlyphCount` | integer | 6 | number of images in `Glyph`\""},
+      {TSweepCheck::Shows, "TcxCustomDateEdit", "Properties.ShowTime", "(pixels)",
+       "the value shown has no time of day to hide: \"d := the value, or only its date part (`DateOfValue`, Part 9.161) when `ShowTime` is False\""},
+      {TSweepCheck::Shows, "TcxCustomGrid", "RootLevelOptions.DetailFrameColor", "(pixels)",
+       "the root level's frame is no pixel wide: \"the grid's root level is then set to width 0 and `dtpNone` by the grid\""},
+      {TSweepCheck::Shows, "TcxCustomBlobEdit", "Properties.Memo*", "(pixels)",
+       "the memo settings are the pop-up memo's; the editor itself draws an icon: \"`BlobPaintStyle` | "
+       "`TcxBlobPaintStyle` (`bpsDefault`, `bpsIcon`, `bpsText`) | `bpsIcon`\""},
   };
   return allowed;
 }
@@ -165,6 +245,83 @@ const std::vector<TAllowedDifference>& KnownFaults() {
          "the selection a fresh one shows: an editor whose window differs from its cell's bounds \"is hidden "
          "(`HideEdit`), shown again at the bounds (`ShowAt`) and its `CaretToEnd` runs\" (caret after the last "
          "character, no selection)");
+    // Values of kinds a control shows that change no pixel of it as the shows sweep makes it (showing a
+    // value where the class shows one, but no image list, no rows to group or no text of its own): not
+    // yet judged against what the control is meant to draw.
+    auto unjudged = [&](std::initializer_list<const char*> classes, const char* property) {
+      each(classes, TSweepCheck::Shows, property, "(pixels)",
+           "changes no pixel of the control as the shows sweep makes it; not yet judged whether it should");
+    };
+    unjudged({"TCheckBox", "TLabel", "TRadioButton", "TStaticText"}, "Alignment");
+    unjudged({"TPanel"}, "BevelOuter");
+    unjudged({"TcxExtLookupGrid", "TcxGrid"}, "BorderStyle");
+    unjudged({"TPanel"}, "BorderWidth");
+    unjudged({"TBevel", "TBitBtn", "TButton", "TComboBox", "TComboBoxEx", "TCustomdxTreeView", "TDBNavigator", "TSpeedButton", "TToolButton", "TTreeView", "TcxExtLookupGrid", "TcxGrid", "TcxScrollBar"}, "Color");
+    unjudged({"TcxButton"}, "Colors.Default");
+    unjudged({"TcxButton"}, "Colors.Disabled");
+    unjudged({"TcxButton"}, "Colors.Hot");
+    unjudged({"TcxButton"}, "Colors.Pressed");
+    unjudged({"TBevel", "TComboBox", "TComboBoxEx", "TCustomdxCalculator", "TCustomdxTreeView", "TDBLookupListBox", "TDBNavigator", "TListView", "TPageControl", "TSpeedButton", "TToolBar", "TToolButton", "TTreeView", "TcxBlobEdit", "TcxButton", "TcxCustomCalculator", "TcxCustomCalendar", "TcxExtLookupComboBox", "TcxExtLookupGrid", "TcxGrid", "TcxImage", "TcxImageComboBox", "TcxScrollBar", "TdxDBTreeList"}, "Font.Color");
+    unjudged({"TBevel", "TComboBox", "TComboBoxEx", "TCustomdxCalculator", "TCustomdxTreeView", "TDBNavigator", "TListView", "TSpeedButton", "TToolBar", "TToolButton", "TTreeView", "TcxCustomCalculator", "TcxImage", "TcxScrollBar"}, "Font.Height");
+    unjudged({"TBevel", "TComboBox", "TComboBoxEx", "TCustomdxCalculator", "TCustomdxTreeView", "TDBNavigator", "TListView", "TSpeedButton", "TToolBar", "TToolButton", "TTreeView", "TcxCustomCalculator", "TcxImage", "TcxScrollBar"}, "Font.Size");
+    unjudged({"TdxDBTreeList"}, "GridLineColor");
+    unjudged({"TdxDBTreeList"}, "HideSelectionColor");
+    unjudged({"TdxDBTreeList"}, "HideSelectionTextColor");
+    unjudged({"TToolButton"}, "ImageIndex");
+    unjudged({"TTreeView"}, "Indent");
+    unjudged({"TSpeedButton"}, "Margin");
+    unjudged({"TBitBtn", "TSpeedButton", "TcxButton"}, "NumGlyphs");
+    unjudged({"TcxMemo"}, "Properties.Alignment");
+    unjudged({"TcxExtLookupComboBox", "TcxImageComboBox"}, "Properties.Alignment.Horz");
+    unjudged({"TcxImageComboBox"}, "Properties.DefaultImageIndex");
+    unjudged({"TcxLookupComboBox"}, "Properties.ListOptions.ShowHeader");
+    unjudged({"TcxMemo"}, "Properties.ScrollBars");
+    unjudged({"TcxImageComboBox"}, "Properties.ShowDescriptions");
+    unjudged({"TcxMemo", "TcxRadioGroup"}, "Properties.WordWrap");
+    unjudged({"TMemo"}, "ScrollBars");
+    unjudged({"TLabel", "TStaticText"}, "ShowAccelChar");
+    unjudged({"TTreeView", "TdxDBTreeList"}, "ShowButtons");
+    unjudged({"TToolButton"}, "ShowCaption");
+    unjudged({"TToolBar"}, "ShowCaptions");
+    unjudged({"TListView"}, "ShowColumnHeaders");
+    unjudged({"TdxDBTreeList"}, "ShowGrid");
+    unjudged({"TTreeView", "TdxDBTreeList"}, "ShowLines");
+    unjudged({"TTreeView", "TdxDBTreeList"}, "ShowRoot");
+    unjudged({"TBitBtn", "TSpeedButton", "TcxButton"}, "Spacing");
+    unjudged({"TcxBlobEdit", "TcxExtLookupComboBox", "TcxImage", "TcxImageComboBox"}, "Style.Font.Color");
+    unjudged({"TcxImage"}, "Style.Font.Height");
+    unjudged({"TcxImage"}, "Style.Font.Size");
+    unjudged({"TdxDBTreeList"}, "TreeLineColor");
+    unjudged({"TdxDBLookupTreeView"}, "TreeViewColor");
+    unjudged({"TdxDBLookupTreeView"}, "TreeViewFont.Color");
+    unjudged({"TdxDBLookupTreeView"}, "TreeViewFont.Height");
+    unjudged({"TdxDBLookupTreeView"}, "TreeViewFont.Size");
+    unjudged({"TdxDBLookupTreeView"}, "TreeViewIndent");
+    unjudged({"TBitBtn", "TLabel", "TMemo", "TcxButton", "TcxRadioButton"}, "WordWrap");
+    // The same on an open editor (focused, the caret after its text).
+    auto unjudgedOpen = [&](std::initializer_list<const char*> classes, const char* property) {
+      each(classes, TSweepCheck::Shows, property, "(pixels on an open editor)",
+           "changes no pixel of the editor opened showing a value; not yet judged whether it should");
+    };
+    unjudgedOpen({"TdxInplaceDBTreeListBlobEdit", "TdxInplaceDBTreeListGraphicEdit"}, "Alignment");
+    unjudgedOpen({"TcxCustomEdit"}, "Color");
+    unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxExtLookupComboBox", "TcxImageComboBox", "TcxImage", "TcxCustomEdit", "TcxRadioGroup", "TdxInplaceDBTreeListBlobEdit", "TdxInplaceDBTreeListCheckEdit", "TdxInplaceDBTreeListGraphicEdit"}, "Font.Color");
+    unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxHyperLinkEdit", "TcxImage", "TcxCustomEdit", "TcxRadioGroup", "TdxInplaceDBTreeListBlobEdit", "TdxInplaceDBTreeListCheckEdit", "TdxInplaceDBTreeListGraphicEdit"}, "Font.Height");
+    unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxHyperLinkEdit", "TcxImage", "TcxCustomEdit", "TcxRadioGroup", "TdxInplaceDBTreeListBlobEdit", "TdxInplaceDBTreeListCheckEdit", "TdxInplaceDBTreeListGraphicEdit"}, "Font.Size");
+    unjudgedOpen({"TdxInplaceDBTreeListMemoEdit"}, "HideScrollBars");
+    unjudgedOpen({"TdxInplaceDBTreeListBlobEdit"}, "MemoScrollBars");
+    unjudgedOpen({"TcxCheckBox", "TcxMemo"}, "Properties.Alignment");
+    unjudgedOpen({"TcxImageComboBox"}, "Properties.DefaultImageIndex");
+    unjudgedOpen({"TcxLookupComboBox"}, "Properties.ListOptions.ShowHeader");
+    unjudgedOpen({"TcxMemo"}, "Properties.ScrollBars");
+    unjudgedOpen({"TcxTimeEdit"}, "Properties.ShowDate");
+    unjudgedOpen({"TcxMemo", "TcxRadioGroup"}, "Properties.WordWrap");
+    unjudgedOpen({"TdxInplaceDBTreeListMemoEdit"}, "ScrollBars");
+    unjudgedOpen({"TdxInplaceTreeListTextEdit", "TdxInplaceDBTreeListCurrencyEdit", "TdxInplaceDBTreeListGraphicEdit", "TdxInplaceDBTreeListHyperLinkEdit", "TdxInplaceTreeListMaskEdit", "TdxInplaceDBTreeListMemoEdit"}, "Style.BorderStyle");
+    unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxExtLookupComboBox", "TcxImageComboBox", "TcxImage", "TcxRadioGroup"}, "Style.Font.Color");
+    unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxHyperLinkEdit", "TcxImage", "TcxRadioGroup"}, "Style.Font.Height");
+    unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxHyperLinkEdit", "TcxImage", "TcxRadioGroup"}, "Style.Font.Size");
+    unjudgedOpen({"TdxInplaceDBTreeListMemoEdit"}, "WordWrap");
     return list;
   }();
   return faults;

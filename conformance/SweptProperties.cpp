@@ -3,6 +3,7 @@
 #include "conformance/ClassSweep.h"
 #include "platform/classes/Persistent.h"
 #include "platform/forms/Colors.h"
+#include "platform/forms/GraphicsObjects.h"
 #include "platform/rtl/String.h"
 
 bool IsSimpleKind(TTypeKind kind) {
@@ -133,6 +134,22 @@ std::string TSweptProperty::Text(const TSweepValue& value) const {
 
 std::vector<TSweptProperty> SweptProperties(TObject* control, int depth) {
   return WalkProperties(control, false, depth);
+}
+
+bool ShowsOnControl(const TSweptProperty& property) {
+  const String& name = property.Info->Name;
+  auto has = [&](const char16_t* part) { return name.find(part) != String::npos; };
+  // A pop-up's settings show in the pop-up once it opens, a hint's in the hint window, a customizing
+  // box's in that box.
+  if (has(u"Popup") || has(u"Hint") || has(u"CustomizeBox") || property.Info->Kind == tkString) return false;
+  if (IsColourProperty(*property.Info)) return true;
+  const TPropInfo* holder = property.Inner ? property.Inner : property.Object;
+  if (holder && holder->PropClass && holder->PropClass->InheritsFrom(TFont::StaticClass()))
+    return name == u"Size" || name == u"Height";
+  if (holder && holder->Name.find(u"Alignment") != String::npos) return true;
+  return has(u"Alignment") || has(u"Border") || has(u"Bevel") || has(u"WordWrap") || name.starts_with(u"Show") ||
+         has(u"Glyph") || has(u"ImageIndex") || has(u"Margin") || has(u"Indent") || has(u"Spacing") ||
+         has(u"ScrollBars");
 }
 
 TSweepValue SampleValue(TObject* control, const TSweptProperty& property) {

@@ -188,3 +188,18 @@ TEST(ShownChange, EveryClassEnabledOrShownAgainLooksAsMade) {
   EXPECT_GT(classes, 100);
   EXPECT_TRUE(faults.empty()) << faults;
 }
+
+// Shown with a value: a grid's font changes its columns' widths, a filter control's colour the
+// background of its values, set while shown as set before.
+TEST(ShownChange, AGridFontAndAFilterControlColourSetWhileShownAreLaidOutAsSetBeforeShow) {
+  TSweepForm form;
+  TShownValues values(form.Form());
+  RegisterValueShowers();
+  auto show = [&](TControl* control) { ShowAnyValue(control, values); };
+  const TShownChange changes[] = {
+      {u"TDBGrid", u"Font.Size", nullptr, show},
+      {u"TDBGrid", u"Font.Height", nullptr, show},
+      {u"TcxFilterControl", u"Color", nullptr, show},
+  };
+  for (const TShownChange& change : changes) CheckShownChange(form, change);
+}

@@ -163,8 +163,11 @@ void TcxCustomImageComboBox::AdjustInnerEditPosition() {
   RECT image{}, text{};
   cxImageComboBoxAreas(EditViewInfo()->ClientRect, properties->Images(), properties->ShowDescriptions(),
                        properties->ImageAlign(), image, text);
-  // Without descriptions the image takes the whole client area and no text is typed.
+  // Without descriptions the image takes the whole client area and no text is typed; the focus the
+  // text had stays with the editor rather than leaving it for the form.
+  const bool focused = !properties->ShowDescriptions() && inner->Focused();
   inner->SetVisible(properties->ShowDescriptions());
+  if (focused) SetFocus();
   const RECT bounds = inner->BoundsRect();
   if (!EqualRect(&text, &bounds)) inner->SetBounds(text.left, text.top, text.right - text.left, text.bottom - text.top);
 }

@@ -204,6 +204,8 @@ class TcxCustomFilterControl : public TcxControl {
   void MouseMove(TShiftState Shift, int X, int Y) override;
   void MouseLeave(TControl* AControl) override;
   void FontChanged() override;
+  // The inactive values are laid out in the control's colour: a colour set while shown lays them out anew.
+  void AfterColorChange() override { LayoutChanged(); }
   void Loaded() override;
   void FocusChanged() override;
   void InitScrollBarsParameters() override;

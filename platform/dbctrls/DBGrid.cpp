@@ -22,6 +22,8 @@ TRENVIK_PUBLISHED(TDBGrid) {
   P.Event("OnColEnter", &TDBGrid::OnColEnter);
 }
 
+TRENVIK_MESSAGE_MAP(TCustomDBGrid) { M.On(CM_FONTCHANGED, &TCustomDBGrid::CMFontChanged); }
+
 // --- The link ---
 
 void TGridDataLink::ActiveChanged() {
@@ -133,6 +135,11 @@ void TCustomDBGrid::LayoutChanged() {
   SyncCurrentRow();
   UpdateScrollBars();
   Invalidate();
+}
+
+void TCustomDBGrid::CMFontChanged(TMessage& Message) {
+  inherited::Dispatch(Message);
+  LayoutChanged();
 }
 
 void TCustomDBGrid::UpdateBufferCount() {

@@ -121,6 +121,7 @@ class TGridDataLink : public TDataLink {
 
 class TCustomDBGrid : public TCustomGrid {
   TRENVIK_CLASS(TCustomDBGrid, TCustomGrid);
+  TRENVIK_MESSAGES(TCustomDBGrid);
 
  public:
   explicit TCustomDBGrid(TComponent* AOwner);
@@ -169,6 +170,8 @@ class TCustomDBGrid : public TCustomGrid {
   // The columns shown, in order.
   std::vector<TColumn*> VisibleColumns() const;
   void LayoutChanged();
+  // The columns' widths follow the font's characters: a font changed while shown lays them out again.
+  void CMFontChanged(TMessage& Message);
   void DataChanged();
   // A field of the current record changed: the editor shows its new text.
   void RecordChanged(TField* Field);
