@@ -118,7 +118,6 @@ void TdxDBTreeListHyperLinkColumn::InitEditProperties(TdxInplaceEdit* Editor) {
   inherited::InitEditProperties(Editor);
   auto* link = dynamic_cast<TdxInplaceHyperLinkEdit*>(Editor);
   if (!link) return;
-  link->SetColor(link_.EditBackgroundColor);
   link->SetLinkColor(link_.EditFontColor);
   link->SetColor(link_.EditBackgroundColor);
   link->SingleClick = link_.SingleClick;
