@@ -1,6 +1,7 @@
 #include "dx/bars/dxBarLinksPopup.h"
 
 #include "dx/bars/dxBarButton.h"
+#include "platform/forms/Forms.h"
 
 TRENVIK_IMPLEMENT_CLASS(TdxBarLinksPopup)
 

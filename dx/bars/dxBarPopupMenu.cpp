@@ -5,6 +5,7 @@
 #include "platform/classes/Published.h"
 #include "platform/classes/WeakComponent.h"
 #include "platform/forms/Forms.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/win/Windows.h"
 
 TRENVIK_PUBLISHED(TdxBarPopupMenu) {
