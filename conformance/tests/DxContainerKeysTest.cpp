@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "conformance/tests/ContainerKeys.h"
 #include "conformance/tests/DxDataHosts.h"
 #include "conformance/tests/ReadOnlyPaths.h"
 #include "dx/editors/dxCheckEdit.h"
@@ -23,24 +24,6 @@
 #include "platform/win/Input.h"
 
 namespace {
-
-struct TNavigationKey {
-  const char* name;
-  UINT vk;
-  UINT modifiers;  // 1 Shift
-};
-
-// What becomes of the edit: kept in the open editor (the caret moved in its edit field), stored in
-// the field, dropped; or nothing at all happens; or the editor steps its value as its own.
-enum TEditEnd { eeKept, eeStored, eeDropped, eeNothing, eeStepped };
-constexpr const char* kEditEndNames[] = {"kept open", "stored", "dropped", "nothing", "stepped"};
-
-// Where the focus goes from the middle item of the middle record, and what becomes of the edit.
-struct TMove {
-  int rows;
-  int columns;
-  TEditEnd edit;
-};
 
 // Each key's move in a grid or tree list (its columns the items) and in the inspector (its rows
 // the items, over one record), with an edit field and without one.
@@ -198,45 +181,17 @@ class DxContainerKeysTest : public DxDataHostTest {
       SimulateKeyPress(AMoves.key.vk, AMoves.key.modifiers);
       Pump();
     });
-    std::string& fault = outcome.fault;
-    for (const std::string& error : errors_) fault += "\"" + error + "\" raised; ";
-    const int rows = host_.focusedRow() - row, columns = host_.focusedColumn() - column;
-    if (rows != expected.rows || columns != expected.columns)
-      fault += "the focus moved " + std::to_string(rows) + " rows and " + std::to_string(columns) + " columns, not " +
-               std::to_string(expected.rows) + " and " + std::to_string(expected.columns) + "; ";
-    const bool open = editor == OpenEditor();
-    switch (expected.edit) {
-      case eeKept:
-      case eeNothing:
-      case eeStepped: {
-        if (!open) {
-          fault += "the editor closed; ";
-          break;
-        }
-        const bool valueKept = HeldValue(editor) == edited;
-        const bool caretKept = SelectionOf(editor) == selection;
-        if (expected.edit == eeStepped) {
-          if (valueKept) fault += "the value did not step; ";
-        } else if (!valueKept) {
-          fault += "the edit in the open editor changed; ";
-        } else if (expected.edit == eeNothing && !caretKept) {
-          fault += "the caret moved; ";
-        } else if (expected.edit == eeKept && caretKept && rows == 0 && columns == 0) {
-          fault += field ? "the caret stayed where it was; " : "nothing moved, the key is dead; ";
-        }
-        break;
-      }
-      case eeStored:
-      case eeDropped:
-        // An editor that took no edit has none to store or drop.
-        if (!(edited == held)) {
-          const bool stored = !(StoredValue(record) == first);
-          if (stored != (expected.edit == eeStored))
-            fault += std::string("the edit was ") + (stored ? "stored" : "not stored") + ", not " +
-                     kEditEndNames[expected.edit] + "; ";
-        }
-        break;
-    }
+    TKeyResult result;
+    result.field = field;
+    result.rows = host_.focusedRow() - row;
+    result.columns = host_.focusedColumn() - column;
+    result.open = editor == OpenEditor();
+    result.valueKept = result.open && HeldValue(editor) == edited;
+    result.caretKept = result.open && SelectionOf(editor) == selection;
+    result.edited = !(edited == held);
+    if (!result.open) result.stored = !(StoredValue(record) == first);
+    for (const std::string& error : errors_) outcome.fault += "\"" + error + "\" raised; ";
+    outcome.fault += KeyFault(expected, result);
     return outcome;
   }
 

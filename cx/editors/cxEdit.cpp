@@ -52,7 +52,8 @@ TcxCustomEdit::TcxCustomEdit(TComponent* AOwner) : TcxContainer(AOwner), isInpla
   autoSize_ = !isInplace_;
   editValue_ = Null();
   BindPropertiesChanged();
-  if (isInplace_) SetKeys(Keys() + TcxWantedKeys{wkAll, wkArrows});
+  // In a cell the edit takes every key; Tab too while no inner edit of its own asks for it.
+  if (isInplace_) SetKeys(Keys() + TcxWantedKeys{wkAll, wkArrows, wkTab});
   if (!isInplace_) {
     properties_->SetDefaultValuesProvider(dataBinding_->DefaultValuesProvider());
     dataBinding_->Loaded();

@@ -10,6 +10,7 @@ void TcxCustomEdit::InitializeInnerEdit(TWinControl* AControl) {
     SetInnerControl(nullptr);
     return;
   }
+  if (isInplace_) SetKeys(Keys() - TcxWantedKeys{wkTab});
   innerEdit_->SetParent(this);
   innerEdit_->SetOnChange([this](TObject* Sender) { ChangeHandler(Sender); });
   SetInnerControl(innerEdit_->GetControl());

@@ -2,6 +2,8 @@
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomInnerTextEdit)
 
+TRENVIK_MESSAGE_MAP(TcxCustomInnerTextEdit) { M.On(WM_GETDLGCODE, &TcxCustomInnerTextEdit::WMGetDlgCode); }
+
 TcxCustomInnerTextEdit::TcxCustomInnerTextEdit(TcxCustomTextEdit* AOwner)
     : inherited(AOwner) {
   SetBorderStyle(bsNone);
@@ -25,4 +27,11 @@ void TcxCustomInnerTextEdit::CreateParams(TCreateParams& Params) {
 void TcxCustomInnerTextEdit::OwnerKeyPressed(Char& Key) {
   auto* edit = static_cast<TcxCustomTextEdit*>(Owner());
   if (Key == u'\r' && (edit->IsInplace() || !edit->BeepOnEnter())) Key = 0;
+}
+
+void TcxCustomInnerTextEdit::WMGetDlgCode(TMessage& Message) {
+  inherited::Dispatch(Message);
+  Message.Result |= DLGC_WANTCHARS;
+  if (GetKeyState(VK_CONTROL) >= 0) Message.Result |= DLGC_WANTTAB;
+  if (Owner()->IsInplace() || Owner()->HasPopupWindow()) Message.Result |= DLGC_WANTALLKEYS;
 }

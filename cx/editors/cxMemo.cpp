@@ -71,6 +71,8 @@ String TcxCustomMemoProperties::GetDisplayText(const Variant& AEditValue, bool A
 
 // --- Inner memo ---
 
+TRENVIK_MESSAGE_MAP(TcxCustomInnerMemo) { M.On(WM_GETDLGCODE, &TcxCustomInnerMemo::WMGetDlgCode); }
+
 TcxCustomInnerMemo::TcxCustomInnerMemo(TcxCustomTextEdit* AOwner) : inherited(AOwner) {
   SetTabStop(false);
   SetBorderStyle(bsNone);
@@ -84,6 +86,11 @@ void TcxCustomInnerMemo::KeyDown(WORD& Key, TShiftState Shift) {
   inherited::KeyDown(Key, Shift);
   // A key may have scrolled the text.
   if (TcxCustomMemo* memo = Memo()) memo->PostScrollBarsRefresh();
+}
+
+void TcxCustomInnerMemo::WMGetDlgCode(TMessage& Message) {
+  inherited::Dispatch(Message);
+  if (GetKeyState(VK_CONTROL) >= 0) Message.Result |= DLGC_WANTTAB;
 }
 
 // A tab is dropped before the editor sees it unless the memo wants tabs; Enter always passes.

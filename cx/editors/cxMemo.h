@@ -93,6 +93,7 @@ class TcxCustomMemo;
 // The native multi-line memo inside a memo editor; it hands its keys and changes to the editor.
 class TcxCustomInnerMemo : public TcxInnerEditControl<TCustomMemo> {
   TRENVIK_CLASS(TcxCustomInnerMemo, TcxInnerEditControl<TCustomMemo>);
+  TRENVIK_MESSAGES(TcxCustomInnerMemo);
 
  public:
   // Made while the memo's text-edit part is being built: the owner is a memo only once built.
@@ -105,6 +106,9 @@ class TcxCustomInnerMemo : public TcxInnerEditControl<TCustomMemo> {
 
  private:
   TcxCustomMemo* Memo() const;
+  // The memo decides about Tab itself (a tab typed, or the next cell or control): the form's
+  // dialog keys do not take it first.
+  void WMGetDlgCode(TMessage& Message);
 };
 
 class TcxCustomMemo : public TcxCustomTextEdit {

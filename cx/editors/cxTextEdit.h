@@ -270,6 +270,7 @@ class TcxCustomTextEdit;
 // The native edit control inside a text edit; it hands its keys and changes to the edit.
 class TcxCustomInnerTextEdit : public TcxInnerEditControl<TCustomEdit> {
   TRENVIK_CLASS(TcxCustomInnerTextEdit, TcxInnerEditControl<TCustomEdit>);
+  TRENVIK_MESSAGES(TcxCustomInnerTextEdit);
 
  public:
   explicit TcxCustomInnerTextEdit(TcxCustomTextEdit* AOwner);
@@ -283,6 +284,10 @@ class TcxCustomInnerTextEdit : public TcxInnerEditControl<TCustomEdit> {
   void OwnerKeyPressed(Char& Key) override;
 
  private:
+  // The edit decides about Tab, and in a cell or with its popup open about every key: the form's
+  // dialog keys do not take them first.
+  void WMGetDlgCode(TMessage& Message);
+
   TAlignment alignment_ = taLeftJustify;
 };
 
