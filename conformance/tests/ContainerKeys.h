@@ -3,7 +3,10 @@
 // apart from that, for the key tables of both families' grids and the dx inspector.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -69,4 +72,12 @@ inline std::string KeyFault(const TMove& AExpected, const TKeyResult& AResult) {
       break;
   }
   return fault;
+}
+
+// Each known row of a table must still be met by some case, so that the list cannot outlive the
+// rules it quotes (a row's key is named in the failure).
+template <class TRows>
+void ExpectEveryKnownRowMet(const TRows& ARows, const std::set<const void*>& AMet) {
+  for (const auto& row : ARows)
+    if (!AMet.count(&row)) ADD_FAILURE() << row.key << ": no case meets the known row any more, take it off the list";
 }

@@ -134,11 +134,7 @@ class CxContainerKeysTest : public CxEditorOnFormTest {
   // moves between the cells, as in a program that keeps Tab inside the view.
   void MakeGrid(TClass APropertiesClass) {
     FreeGrid();
-    data_ = MakeReadOnlyPathsData(nullptr);
-    for (int id : {2, 3})
-      data_->AddRow({Variant(id), Variant(u"12345"), Variant(45000.25), Variant(0.25), Variant(12345.75), Variant(true),
-                     Variant(u"a note"), BitmapValue(4, 4, clRed)});
-    data_->Refresh();
+    data_ = MakeReadOnlyPathsData(nullptr, true);
     source_ = new TDataSource(nullptr);
     source_->SetDataSet(data_);
     field_ = data_->FieldByName(FieldOfKind(APropertiesClass->ClassName()));
@@ -205,13 +201,6 @@ class CxContainerKeysTest : public CxEditorOnFormTest {
     Pump();
   }
 
-  // The field's value in the record the edit began on, the record posted first.
-  Variant StoredValue(int ARecord) {
-    if (data_->State() != dsBrowse) data_->Post();
-    data_->SetRecNo(ARecord);
-    return field_->Value();
-  }
-
   struct TOutcome {
     bool applies = true;  // false: the column opens no editor
     const TKnownRow* known = nullptr;
@@ -252,7 +241,7 @@ class CxContainerKeysTest : public CxEditorOnFormTest {
     result.valueKept = result.open && cxVariantsEqual(edit->EditValue(), edited);
     result.caretKept = result.open && SelectionOf(edit) == selection;
     result.edited = !cxVariantsEqual(edited, held);
-    if (!result.open) result.stored = !(StoredValue(record) == first);
+    if (!result.open) result.stored = !(FieldValueAt(data_, field_, record) == first);
     for (const std::string& error : errors_) outcome.fault += "\"" + error + "\" raised; ";
     outcome.fault += KeyFault(expected, result);
     return outcome;
@@ -269,7 +258,7 @@ class CxContainerKeysTest : public CxEditorOnFormTest {
 
 TEST_F(CxContainerKeysTest, EachKeyMovesTheFocusAndTheEditAsTheViewHasIt) {
   int classes = 0, cases = 0, known = 0;
-  std::set<const TKnownRow*> seen;
+  std::set<const void*> seen;
   for (TClass cls : RegisteredPropertiesClasses()) {
     ++classes;
     for (const TKeyMoves& moves : kKeyMoves) {
@@ -290,8 +279,7 @@ TEST_F(CxContainerKeysTest, EachKeyMovesTheFocusAndTheEditAsTheViewHasIt) {
                 row.fields == fcField ? " with an edit field" : row.fields == fcNoField ? " without an edit field" : "",
                 row.key, kEditEndNames[row.move.edit], row.rule);
   EXPECT_GE(classes, 15) << "the registry reaches the editor kinds";
-  for (const TKnownRow& row : kKnownRows)
-    if (!seen.count(&row)) ADD_FAILURE() << row.key << ": no case meets the known row any more, take it off the list";
+  ExpectEveryKnownRowMet(kKnownRows, seen);
 }
 
 }  // namespace

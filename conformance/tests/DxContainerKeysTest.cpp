@@ -137,13 +137,6 @@ class DxContainerKeysTest : public DxDataHostTest {
     Pump();
   }
 
-  // The field's value in the record the edit began on, the record posted first.
-  Variant StoredValue(int ARecord) {
-    if (data_->State() != dsBrowse) data_->Post();
-    data_->SetRecNo(ARecord);
-    return field_->Value();
-  }
-
   // What a case found: nothing when the key moved as expected.
   struct TOutcome {
     bool applies = true;  // false: the item opens no editor of its own, or is no button kind
@@ -189,7 +182,7 @@ class DxContainerKeysTest : public DxDataHostTest {
     result.valueKept = result.open && HeldValue(editor) == edited;
     result.caretKept = result.open && SelectionOf(editor) == selection;
     result.edited = !(edited == held);
-    if (!result.open) result.stored = !(StoredValue(record) == first);
+    if (!result.open) result.stored = !(FieldValueAt(data_, field_, record) == first);
     for (const std::string& error : errors_) outcome.fault += "\"" + error + "\" raised; ";
     outcome.fault += KeyFault(expected, result);
     return outcome;
@@ -201,7 +194,7 @@ class DxContainerKeysTest : public DxDataHostTest {
 
 TEST_F(DxContainerKeysTest, EachKeyMovesTheFocusAndTheEditAsItsControlHasIt) {
   int classes = 0, cases = 0, known = 0;
-  std::set<const TKnownRow*> seen;
+  std::set<const void*> seen;
   for (const TDataHostKind kind : kDataHostKinds)
     for (TClass cls : HostedItemClasses(kind)) {
       ++classes;
@@ -225,8 +218,7 @@ TEST_F(DxContainerKeysTest, EachKeyMovesTheFocusAndTheEditAsItsControlHasIt) {
     std::printf("  %s, %s, %s: %s: %s\n", row.hosts == khAll ? "every control" : row.hosts == khColumns ? "grid and tree list" : "inspector",
                 row.kindWord ? row.kindWord : "without an edit field", row.key, kEditEndNames[row.move.edit], row.rule);
   EXPECT_GE(classes, 45) << "the registry reaches the grid's and the tree list's columns and the inspector's rows";
-  for (const TKnownRow& row : kKnownRows)
-    if (!seen.count(&row)) ADD_FAILURE() << row.key << ": no case meets the known row any more, take it off the list";
+  ExpectEveryKnownRowMet(kKnownRows, seen);
 }
 
 }  // namespace

@@ -62,13 +62,7 @@ class DxDataHostTest : public ReadOnlyDataOnFormTest {
   // editor opened on the middle record, so that a move either way is seen; the middle record's ID
   // names no lookup item, so that a lookup kind changes it when it picks one.
   void MakeHost(TDataHostKind AKind, TClass AClass, bool ALookupField = false, bool ANeighbours = false) {
-    MakeData();
-    if (ANeighbours) {
-      for (int id : {3, 4})
-        data_->AddRow({Variant(id), Variant(u"12345"), Variant(45000.25), Variant(0.25), Variant(12345.75),
-                       Variant(true), Variant(u"a note"), BitmapValue(4, 4, clRed)});
-      data_->Refresh();
-    }
+    MakeData(ANeighbours);
     field_ = ALookupField && LooksUp(AClass) ? AddLookupField()
                                              : data_->FieldByName(FieldOfKind(AClass->ClassName()));
     const String field = field_->FieldName();
