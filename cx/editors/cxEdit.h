@@ -237,9 +237,10 @@ class TcxCustomEdit : public TcxContainer, public IcxEditRepositoryItemListener 
   void PostDeferredError(const String& AText);
 
   bool Focused() override;
-  // The edit's own key handling decides about Tab (DoEditKeyDown): a cell's host moves to its
-  // next cell, a stand-alone edit moves the focus on, a memo taking tabs as text keeps it.
-  bool HandlesTabKey() override { return true; }
+  // In a cell the edit's own key handling decides about Tab (DoEditKeyDown): its host moves to the
+  // next cell. A stand-alone editor that takes tabs as text (a memo's WantTabs) keeps Tab from
+  // moving the focus.
+  bool HandlesTabKey() override { return isInplace_ || GetActiveProperties()->AcceptsTabKey(); }
   void SetFocus() override;
   TcxContainerStyleClass GetStyleClass() override;
   TcxContainerViewInfoClass GetViewInfoClass() override;
