@@ -85,7 +85,8 @@ const std::vector<TKnownRow> kKnownRows = {
     {"Memo", fcAny, "Page Up", {0, 0, eeKept}, "as Up"},
     {"Memo", fcAny, "Page Down", {0, 0, eeKept}, "as Up"},
     {"TcxSpinEdit", fcAny, "Up", {0, 0, eeStepped},
-     "the spin kinds step their value: Up and Down with UseCtrlIncrement off spin it and do not reach the host"},
+     "\"The Up and Down keys and the mouse wheel step it too\", with \"UseCtrlIncrement ... the Up and Down keys step "
+     "only while Ctrl is held ... False\""},
     {"TcxSpinEdit", fcAny, "Down", {0, 0, eeStepped}, "as Up"},
     {"TcxTimeEdit", fcAny, "Up", {0, 0, eeStepped}, "the time edit is a spin edit: as the spin kinds' Up"},
     {"TcxTimeEdit", fcAny, "Down", {0, 0, eeStepped}, "as Up"},
