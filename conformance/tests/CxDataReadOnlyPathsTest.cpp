@@ -28,19 +28,6 @@
 
 namespace {
 
-// The properties classes of the registered repository items, each once.
-std::vector<TClass> RegisteredPropertiesClasses() {
-  std::vector<TClass> result;
-  std::set<TClass> seen;
-  for (TClass cls : RegisteredClasses()) {
-    if (!cls->InheritsFrom(TcxEditRepositoryItem::StaticClass()) || !cls->CanCreate()) continue;
-    std::unique_ptr<TComponent> item(CreateComponent(cls, nullptr));
-    TClass propertiesClass = static_cast<TcxEditRepositoryItem*>(item.get())->Properties()->ClassType();
-    if (seen.insert(propertiesClass).second) result.push_back(propertiesClass);
-  }
-  return result;
-}
-
 // Faults the check shows that are not mended yet: a path of an editor kind whose change contains
 // Change is tolerated and printed; an entry that no longer shows fails the check.
 struct TKnownDataFault {

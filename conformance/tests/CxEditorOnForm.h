@@ -27,6 +27,19 @@ inline std::vector<TClass> RegisteredEditClasses() {
   return result;
 }
 
+// The properties classes of the registered repository items, each once.
+inline std::vector<TClass> RegisteredPropertiesClasses() {
+  std::vector<TClass> result;
+  std::set<TClass> seen;
+  for (TClass cls : RegisteredClasses()) {
+    if (!cls->InheritsFrom(TcxEditRepositoryItem::StaticClass()) || !cls->CanCreate()) continue;
+    std::unique_ptr<TComponent> item(CreateComponent(cls, nullptr));
+    TClass propertiesClass = static_cast<TcxEditRepositoryItem*>(item.get())->Properties()->ClassType();
+    if (seen.insert(propertiesClass).second) result.push_back(propertiesClass);
+  }
+  return result;
+}
+
 // The items a move in a list editor's list picks from: an image combo box's own items (its list
 // shows their descriptions, each standing for its value), any other combo box's list texts.
 inline void AddListItems(TcxCustomEditProperties* AProperties, std::span<const char16_t* const> ATexts) {

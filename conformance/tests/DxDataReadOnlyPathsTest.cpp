@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "conformance/tests/DxDataHosts.h"
 #include "conformance/tests/DxDataItemClasses.h"
 #include "conformance/tests/ReadOnlyData.h"
 #include "conformance/tests/ReadOnlyPaths.h"
@@ -42,82 +43,8 @@
 
 namespace {
 
-// The controls that hold the data-aware items: each kind's columns or rows on its own control.
-enum TDataHostKind { dhGrid, dhTreeList, dhInspector };
-constexpr TDataHostKind kDataHostKinds[] = {dhGrid, dhTreeList, dhInspector};
-
-std::vector<TClass> HostedItemClasses(TDataHostKind AKind) {
-  return AKind == dhTreeList ? DataTreeListColumnClasses() : DataItemClasses(AKind == dhInspector);
-}
-
-// One dx control over the dataset with one column or row of the class bound to its field.
-struct TDataHost {
-  TCustomdxContainer* control = nullptr;
-  // The host's own edit-change event, which counts what the editor tells.
-  TNotifyEvent* onEditChange = nullptr;
-  std::function<void(bool)> setItemReadOnly;
-  std::function<void()> showEditor;
-  std::function<TdxInplaceEdit*()> editor;
-  // Writes a modified editor into the field and closes it, as Enter does.
-  std::function<void()> postEditor;
-};
-
-class DxDataReadOnlyPathsTest : public ReadOnlyDataOnFormTest {
+class DxDataReadOnlyPathsTest : public DxDataHostTest {
  protected:
-  template <class TColumnsControl>
-  TDataHost MakeColumnsControl(TClass AColumnClass, const String& AField) {
-    auto* grid = new TColumnsControl(form_.get());
-    grid->SetParent(form_.get());
-    grid->SetBounds(10, 10, 420, 260);
-    if constexpr (std::is_same_v<TColumnsControl, TdxDBGrid>) {
-      grid->SetOptionsDB(grid->OptionsDB() + TdxDBGridOptionsDB{edgoLoadAllRecords});
-    } else {
-      // The tree list selects whole rows unless told to edit its cells.
-      grid->SetOptionsView(grid->OptionsView() - TdxDBTreeListOptionsView{etoRowSelect});
-      grid->SetParentField(u"PARENT");
-    }
-    TdxDBTreeListColumn* column = grid->CreateColumnEx(AColumnClass, grid);
-    column->SetFieldName(AField);
-    column->SetWidth(300);
-    grid->SetKeyField(u"ID");
-    grid->SetDataSource(source_);
-    TDataHost host;
-    host.control = grid;
-    host.onEditChange = &grid->OnEditChange;
-    host.setItemReadOnly = [column](bool AValue) { column->SetReadOnly(AValue); };
-    host.showEditor = [grid] {
-      grid->SetFocusedNode(grid->GetAbsoluteNode(0), 0, true);
-      if (grid->CanFocus()) grid->SetFocus();
-      grid->ShowEditor();
-    };
-    host.editor = [grid] { return grid->InplaceEditor(); };
-    host.postEditor = [grid] { grid->CloseEditor(); };
-    return host;
-  }
-
-  TDataHost MakeInspector(TClass ARowClass, const String& AField) {
-    auto* inspector = new TdxDBInspector(form_.get());
-    inspector->SetParent(form_.get());
-    inspector->SetBounds(10, 10, 420, 260);
-    inspector->SetDividerPos(100);
-    inspector->SetDefaultFields(false);
-    inspector->SetDataSource(source_);
-    TdxInspectorRow* row = inspector->AddRow(ARowClass);
-    row->SetFieldName(AField);
-    TDataHost host;
-    host.control = inspector;
-    host.onEditChange = &inspector->OnEditChange;
-    host.setItemReadOnly = [row](bool AValue) { row->SetReadOnly(AValue); };
-    host.showEditor = [inspector, row] {
-      row->Node()->SetFocused(true);
-      if (inspector->CanFocus()) inspector->SetFocus();
-      inspector->ShowEditor();
-    };
-    host.editor = [inspector] { return inspector->InplaceEditor(); };
-    host.postEditor = [inspector] { inspector->CloseEditor(true); };
-    return host;
-  }
-
   void SetReadOnly(TDataReadOnlySource ASource, bool AValue) {
     switch (ASource) {
       case dsrField: field_->SetReadOnly(AValue); break;
@@ -187,68 +114,11 @@ class DxDataReadOnlyPathsTest : public ReadOnlyDataOnFormTest {
         commands, [this](const char* APath, const TUserPath& ATake) { Check(APath, ATake); });
   }
 
-  // A fresh dataset and a control of AFamily with one item of AClass bound to the field of its kind.
-  // With ALookupField a lookup kind edits a lookup field, as it does in a program; the text field
-  // otherwise.
-  void MakeHost(TDataHostKind AKind, TClass AClass, bool ALookupField = false) {
-    MakeData();
-    field_ = ALookupField && LooksUp(AClass) ? AddLookupField()
-                                             : data_->FieldByName(FieldOfKind(AClass->ClassName()));
-    const String field = field_->FieldName();
-    host_ = AKind == dhInspector ? MakeInspector(AClass, field)
-            : AKind == dhTreeList ? MakeColumnsControl<TdxDBTreeList>(AClass, field)
-                                  : MakeColumnsControl<TdxDBGrid>(AClass, field);
-    form_->Show();
-    Pump();
-  }
-
-  static bool LooksUp(TClass AClass) { return AClass->ClassName().find(u"Lookup") != String::npos; }
-  // The fields a case runs over for the class: the field of its kind, and a lookup kind's lookup
-  // field as well.
-  static std::vector<bool> LookupFieldChoices(TClass AClass) {
-    return LooksUp(AClass) ? std::vector<bool>{false, true} : std::vector<bool>{false};
-  }
-
-  // A lookup field over the record's ID, its list naming the text's first and second values: what
-  // a lookup column or row edits.
-  TField* AddLookupField() {
-    auto* kinds = new TMemoryDataSet(form_.get());
-    kinds->AddFieldDef(u"ID", ftInteger);
-    kinds->AddFieldDef(u"NAME", ftString, 40);
-    kinds->AddRow({Variant(1), Variant(u"12345")});
-    kinds->AddRow({Variant(2), Variant(u"678")});
-    kinds->Open();
-    data_->Close();
-    for (int i = 0; i < data_->FieldDefs()->Count(); ++i) data_->FieldDefs()->Items(i)->CreateField(form_.get(), data_);
-    auto* lookup = new TStringField(form_.get());
-    lookup->SetFieldName(u"KIND");
-    lookup->SetFieldKind(fkLookup);
-    lookup->SetSize(40);
-    lookup->SetKeyFields(u"ID");
-    lookup->SetLookupDataSet(kinds);
-    lookup->SetLookupKeyFields(u"ID");
-    lookup->SetLookupResultField(u"NAME");
-    lookup->SetDataSet(data_);
-    data_->Open();
-    return lookup;
-  }
-
-  TDataHost host_;
   // A popup edit's form runs a loop of its own while it is open; it closes unaccepted, as when the
   // user leaves it.
   TFieldPathChecker checker_{[] { return !OpenPopupEditForms().empty(); },
                              [] { OpenPopupEditForms().back()->ClosePopup(false); }};
 };
-
-// What an editor holds now: a picture editor's bytes (its value is its graphic object), otherwise
-// its editing value (a blob's text too).
-Variant HeldValue(TdxInplaceEdit* AEditor) {
-  if (auto* graphicEdit = dynamic_cast<TdxInplaceGraphicEdit*>(AEditor))
-    return VarFromAnsiString(SavePictureToString(graphicEdit->Picture()));
-  Variant value;
-  AEditor->GetEditingValue(value);
-  return value;
-}
 
 TEST_F(DxDataReadOnlyPathsTest, NoUserPathChangesAReadOnlyField) {
   int classes = 0, cases = 0;

@@ -22,8 +22,10 @@
 #include "platform/win/Input.h"
 #include "platform/win/Windows.h"
 
-// A field of each kind an editor edits; the one record holds a first value in each.
-inline TMemoryDataSet* MakeReadOnlyPathsData(TComponent* AOwner) {
+// A field of each kind an editor edits; the one record holds a first value in each. With
+// ANeighbours two more records (IDs 3 and 4) hold the same values, for the checks that move between
+// records.
+inline TMemoryDataSet* MakeReadOnlyPathsData(TComponent* AOwner, bool ANeighbours = false) {
   auto* data = new TMemoryDataSet(AOwner);
   data->AddFieldDef(u"ID", ftInteger);
   data->AddFieldDef(u"TEXT", ftString, 40);
@@ -35,8 +37,9 @@ inline TMemoryDataSet* MakeReadOnlyPathsData(TComponent* AOwner) {
   data->AddFieldDef(u"PIC", ftGraphic);
   // Empty: the record is a root of a tree the data tree list shows.
   data->AddFieldDef(u"PARENT", ftInteger);
-  data->AddRow({Variant(1), Variant(u"12345"), Variant(45000.25), Variant(0.25), Variant(12345.75), Variant(true),
-                Variant(u"a note"), BitmapValue(4, 4, clRed)});
+  for (int id : ANeighbours ? std::vector<int>{1, 3, 4} : std::vector<int>{1})
+    data->AddRow({Variant(id), Variant(u"12345"), Variant(45000.25), Variant(0.25), Variant(12345.75), Variant(true),
+                  Variant(u"a note"), BitmapValue(4, 4, clRed)});
   data->Open();
   return data;
 }
@@ -71,6 +74,13 @@ inline const char16_t* FieldOfKind(const String& AClassName) {
   for (const TKindField& kind : kKindFields)
     if (name.find(kind.kindWord) != std::string::npos) return kind.field;
   return u"TEXT";
+}
+
+// The field's value in the dataset's ARecord-th record (RecNo), a pending edit posted first.
+inline Variant FieldValueAt(TDataSet* AData, TField* AField, int ARecord) {
+  if (AData->State() != dsBrowse) AData->Post();
+  AData->SetRecNo(ARecord);
+  return AField->Value();
 }
 
 // What makes the bound value read-only: the field, the dataset, the column or row that shows it
@@ -132,13 +142,14 @@ class ReadOnlyDataOnFormTest : public ::testing::Test {
   }
   static void Pump() { Application->ProcessMessages(); }
 
-  // A fresh form, dataset and source; the one record holds each field's first value.
-  void MakeData() {
+  // A fresh form, dataset and source; the one record holds each field's first value (and two
+  // neighbours with ANeighbours).
+  void MakeData(bool ANeighbours = false) {
     form_.reset();
     Pump();
     form_.reset(new TForm(nullptr));
     form_->SetBounds(100, 100, 460, 320);
-    data_ = MakeReadOnlyPathsData(form_.get());
+    data_ = MakeReadOnlyPathsData(form_.get(), ANeighbours);
     source_ = new TDataSource(form_.get());
     source_->SetDataSet(data_);
   }
