@@ -4,6 +4,7 @@
 
 #include "dx/bars/dxBarServices.h"
 #include "dx/bars/dxBarSubMenuControl.h"
+#include "platform/gdi/Controls.h"
 #include "platform/gdi/Draw.h"
 #include "platform/gdi/Objects.h"
 #include "platform/win/Windows.h"
