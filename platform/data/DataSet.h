@@ -139,7 +139,8 @@ class TDataSet : public TComponent {
   // Asks the links to write their controls' values into the record (deUpdateRecord). Raises
   // "Dataset not in edit or insert mode" outside the write states.
   void UpdateRecord();
-  // Re-reads the records; the current record stays current when it still exists.
+  // Re-reads the records; the current record stays current when it still exists, else the one
+  // that followed it, else the one before it, takes its place.
   void Refresh();
   // Reads again from the source the one visible record whose KeyFields hold KeyValues (as Locate
   // finds it), in place: its bookmark stays valid and the current record stays current; in a sorted
