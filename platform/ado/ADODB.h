@@ -311,6 +311,8 @@ class TCustomADODataSet : public TDataSet {
   void InternalOpen() override;
   void InternalClose() override;
   void InternalRefresh() override;
+  // The update table's key when the result holds all of it, else every column but blobs and memos.
+  std::vector<int> RefreshKeyColumns() const override;
   // Runs the statement again restricted to the key values the store holds for Row.
   bool InternalRefreshRecord(TRecordId Row, const std::vector<TField*>& KeyFields, TRecordValues& Values) override;
   void ResolveInsert(TRecordValues& Values) override;

@@ -1,6 +1,7 @@
 // One record of a dataset's result read again: the dataset's own statement, with its parameters,
 // restricted to the record's key values, so that a record the statement no longer selects (deleted,
-// or changed so that its conditions leave it out) is known to be gone.
+// or changed so that its conditions leave it out) is known to be gone. And what tells a record
+// again when the whole result is read anew.
 #include <algorithm>
 
 #include "platform/ado/ADODB.h"
@@ -58,4 +59,28 @@ bool TCustomADODataSet::InternalRefreshRecord(TRecordId Row, const std::vector<T
   const int count = std::min(st->ColumnCount(), static_cast<int>(Values.Values.size()));
   for (int c = 0; c < count; ++c) Values.Values[static_cast<size_t>(c)] = st->IsNull(c) ? Null() : st->Value(c);
   return true;
+}
+
+std::vector<int> TCustomADODataSet::RefreshKeyColumns() const {
+  std::vector<int> key;
+  const String table = UpdateTable();
+  if (!table.empty() && connection_) {
+    const TDbTableInfo& info = connection_->DbConnection().TableInfo(table);
+    for (const TDbTableColumn& keyColumn : info.Columns) {
+      if (!keyColumn.IsKey) continue;
+      const auto held = std::find_if(columns_.begin(), columns_.end(), [&](const TDbColumn& c) {
+        return SameName(c.BaseTable, table) && SameName(c.BaseColumn, keyColumn.Name);
+      });
+      if (held == columns_.end()) {
+        key.clear();
+        break;
+      }
+      key.push_back(static_cast<int>(held - columns_.begin()));
+    }
+  }
+  if (!key.empty()) return key;
+  // Without its key a record is told by its values: of equal ones, the nearest is as good.
+  for (std::size_t i = 0; i < columns_.size(); ++i)
+    if (columns_[i].Type != TDbType::Blob && columns_[i].Type != TDbType::Memo) key.push_back(static_cast<int>(i));
+  return key;
 }

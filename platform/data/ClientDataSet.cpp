@@ -89,6 +89,13 @@ void TClientDataSet::InternalRefresh() {
   Store() = std::move(fresh);
 }
 
+std::vector<int> TClientDataSet::RefreshKeyColumns() const {
+  std::vector<int> columns;
+  for (int c = 0; c < Store().ColumnCount(); ++c)
+    if (Store().ColumnKind(c) != TStoreKind::Bytes) columns.push_back(c);
+  return columns;
+}
+
 bool TClientDataSet::GetCanModify() const { return !providerReadOnly_; }
 
 void TClientDataSet::CreateDataSet() {

@@ -58,6 +58,8 @@ class TClientDataSet : public TDataSet {
   void InternalInitFieldDefs() override;
   void InternalOpen() override;
   void InternalClose() override;
+  // A new snapshot numbers its rows anew and has no key: a record is told by its values.
+  std::vector<int> RefreshKeyColumns() const override;
   void InternalRefresh() override;
   bool GetCanModify() const override;
 

@@ -139,7 +139,8 @@ class TDataSet : public TComponent {
   // Asks the links to write their controls' values into the record (deUpdateRecord). Raises
   // "Dataset not in edit or insert mode" outside the write states.
   void UpdateRecord();
-  // Re-reads the records; the current record stays current when it still exists.
+  // Re-reads the records; the current record stays current when it still exists, else the one
+  // that followed it, else the one before it, takes its place.
   void Refresh();
   // Reads again from the source the one visible record whose KeyFields hold KeyValues (as Locate
   // finds it), in place: its bookmark stays valid and the current record stays current; in a sorted
@@ -282,8 +283,11 @@ class TDataSet : public TComponent {
   virtual void InternalOpen() {}
   virtual void InternalClose() {}
   // Re-reads the records into Store() (Store().Clear() first, or updates rows in place). The
-  // current record stays current when its row id is still live.
+  // current record stays current: found by its row id, or by RefreshKeyColumns when it has them.
   virtual void InternalRefresh() {}
+  // The store columns whose values tell a record from the others after InternalRefresh read the
+  // rows anew (new row ids); empty, the default, when InternalRefresh keeps every row's id.
+  virtual std::vector<int> RefreshKeyColumns() const { return {}; }
   // Reads Row again from the source into Values (one per store column), found by the values of
   // KeyFields the store holds; false when the source no longer has it. The default raises: the
   // dataset has no source to ask for one record.
@@ -436,6 +440,16 @@ class TDataSet : public TComponent {
   void DropRow(TRecordId Row, Int64 ViewPos);
   void RememberRecordChange(UInt64 Before, TRecordChange Change);
   static TBookmark BookmarkOfRow(TRecordId Row);
+
+  // A record as Refresh looks for it again: its row, and its values in the refresh key columns.
+  struct TRefreshMark {
+    TRecordId Row = kNoRecord;
+    std::vector<Variant> Key;
+  };
+  TRefreshMark MarkForRefresh(TRecordId Row, const std::vector<int>& KeyColumns) const;
+  // The visible position of the marked record after the refresh (of the one nearest to Near when
+  // several hold its key); -1 when it is gone.
+  Int64 FindMarkedRecord(const TRefreshMark& Mark, const std::vector<int>& KeyColumns, Int64 Near) const;
 
   // Searching: the first visible position matching, or -1.
   Int64 FindRecord(const std::vector<TField*>& Fields, const Variant& Values, TLocateOptions Options);

@@ -237,9 +237,16 @@ void TDataSet::Delete() {
 void TDataSet::Refresh() {
   CheckBrowseMode();
   if (BeforeRefresh) BeforeRefresh(this);
-  TRecordId row = CurrentRow();
   Int64 pos = CurrentPos();
   int before = activeRecord_;
+  // The current record and, should it be gone, the one after it, else the one before it (rows a
+  // descendant emptied already are gone).
+  const std::vector<int> keyColumns = RefreshKeyColumns();
+  std::vector<TRefreshMark> marks;
+  if (CurrentRow() != kNoRecord)
+    for (Int64 p : {pos, pos + 1, pos - 1})
+      if (p >= 0 && p < ViewSize() && store_.IsValid(VisibleRow(p)))
+        marks.push_back(MarkForRefresh(VisibleRow(p), keyColumns));
   const std::uint64_t rowsBefore = store_.Generation();
   try {
     InternalRefresh();
@@ -257,9 +264,12 @@ void TDataSet::Refresh() {
     throw;
   }
   RebuildOrder();
-  if (row != kNoRecord && store_.IsValid(row)) {
-    Int64 p = PositionOfRow(row);
-    if (p >= 0) pos = p;
+  for (const TRefreshMark& mark : marks) {
+    const Int64 p = FindMarkedRecord(mark, keyColumns, pos);
+    if (p >= 0) {
+      pos = p;
+      break;
+    }
   }
   ResyncAt(pos < 0 ? 0 : pos, before);
   if (AfterRefresh) AfterRefresh(this);

@@ -65,6 +65,24 @@ TEST(ClientDataSet, SnapshotThroughTheProvider) {
   EXPECT_FALSE(f.people->Active());
 }
 
+TEST(ClientDataSet, RefreshKeepsTheCurrentRecordWhenRecordsBeforeItLeftTheSource) {
+  ClientDataSetFixture f;
+  f.people->Open();
+  f.cds->Open();
+  ASSERT_TRUE(f.cds->Locate(u"ID", Variant(5), {}));
+  f.people->First();
+  f.people->Delete();
+  f.cds->Refresh();
+  EXPECT_EQ(f.Id(), 5);
+  // Gone from the source itself, with one before it: the record after it.
+  f.people->Locate(u"ID", Variant(5), {});
+  f.people->Delete();
+  f.people->First();
+  f.people->Delete();
+  f.cds->Refresh();
+  EXPECT_EQ(f.Id(), 6);
+}
+
 TEST(ClientDataSet, MissingProvider) {
   TComponent owner(nullptr);
   TClientDataSet cds(&owner);
