@@ -2,6 +2,7 @@
 // changed while shown, and survives a field freed while shown.
 #include <gtest/gtest.h>
 
+#include "cx/editors-ext/cxEditRepositoryItems.h"
 #include "cx/editors-ext/cxLookupDBGrid.h"
 #include "cx/editors-ext/tests/cxLookupGridFixture.h"
 #include "cx/editors/cxTextEditViewInfo.h"
@@ -91,6 +92,17 @@ TEST_F(LookupDBGridFieldDefaults, AFieldFreedWhileShownLeavesItsColumnUnbound) {
   ASSERT_NE(Cell(0), nullptr);
   EXPECT_EQ(Cell(0)->Text, u"7");
   EXPECT_EQ(HorzFlag(0), cxtlCenter);
+}
+
+// A column whose editor takes a display format shows the value in its field's format.
+TEST_F(LookupDBGridFieldDefaults, ACurrencyColumnShowsItsFieldsDisplayFormat) {
+  TcxEditRepositoryCurrencyItem item(&owner);
+  code->SetDisplayFormat(u"000");
+  grid->Columns()->Items(0)->SetRepositoryItem(&item);
+  Pump();
+  ASSERT_NE(Cell(0), nullptr);
+  EXPECT_EQ(Cell(0)->Text, u"007");
+  grid->Columns()->Items(0)->SetRepositoryItem(nullptr);
 }
 
 }  // namespace cx_lookup_db_grid_field_defaults_test
