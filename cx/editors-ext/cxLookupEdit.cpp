@@ -22,6 +22,12 @@ void TcxCustomLookupEdit::InitializeLookup() {
   PropertiesChanged(Properties());
 }
 
+void TcxCustomLookupEdit::Loaded() {
+  inherited::Loaded();
+  // The list field index was read as given, the columns perhaps after it.
+  ActiveProperties()->CheckListFieldIndex();
+}
+
 void TcxCustomLookupEdit::BeginPosting() {
   ActiveProperties()->LockChanges();
   inherited::BeginPosting();

@@ -218,6 +218,7 @@ class TcxCustomLookupEdit : public TcxCustomComboBox {
   TClass GetPropertiesClass() override { return TcxCustomLookupEditProperties::StaticClass(); }
   void EndPosting() override;
   void BeginPosting() override;
+  void Loaded() override;
   void PropertiesChanged(TObject* Sender) override;
   void SynchronizeDisplayValue() override;
   // The value and text conversions always run as for a focused edit.

@@ -138,7 +138,10 @@ void TcxCustomLookupEditProperties::UnlockList() {
 }
 
 void TcxCustomLookupEditProperties::SetListFieldIndex(int AValue) {
-  if (AValue >= GetListColumnCount()) AValue = GetListColumnCount() - 1;
+  // A form file may give the index before the columns it counts: the owner checks it once loaded.
+  auto* owner = dynamic_cast<TComponent*>(GetOwner());
+  const bool loading = owner && owner->ComponentState().Contains(csLoading);
+  if (AValue >= GetListColumnCount() && !loading) AValue = GetListColumnCount() - 1;
   if (AValue < 0) AValue = 0;
   if (AValue == listFieldIndex_) return;
   listFieldIndex_ = AValue;

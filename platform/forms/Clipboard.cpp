@@ -13,7 +13,8 @@ std::unique_ptr<TClipboard>& TheClipboard() {
   return clipboard;
 }
 
-// A bitmap's DIB bytes travel as CF_DIB: CF_BITMAP data on the clipboard is a bitmap handle.
+// A bitmap's DIB bytes travel as CF_DIB: CF_BITMAP data on the clipboard is a bitmap handle, which
+// the window system makes for readers that ask for it.
 Word StoredFormat(Word Format) { return Format == CF_BITMAP ? CF_DIB : Format; }
 
 // Opens the clipboard for the length of one operation (nested inside an outer Open).
@@ -147,12 +148,18 @@ void TClipboard::Assign(TPersistent* Source) {
 }
 
 void TClipboard::AssignTo(TPersistent* Dest) {
-  auto* picture = dynamic_cast<TPicture*>(Dest);
-  if (!picture) {
-    TPersistent::AssignTo(Dest);
+  if (auto* picture = dynamic_cast<TPicture*>(Dest)) {
+    AssignPictureFromClipboard(picture);
     return;
   }
-  AssignPictureFromClipboard(picture);
+  if (auto* graphic = dynamic_cast<TGraphic*>(Dest)) {
+    // A graphic takes what a picture would read, converted by its own Assign.
+    TPicture picture;
+    AssignPictureFromClipboard(&picture);
+    graphic->Assign(picture.Graphic());
+    return;
+  }
+  TPersistent::AssignTo(Dest);
 }
 
 void TClipboard::AssignPictureFromClipboard(TPicture* Picture) {
@@ -160,7 +167,8 @@ void TClipboard::AssignPictureFromClipboard(TPicture* Picture) {
   for (UINT format = EnumClipboardFormats(0); format != 0; format = EnumClipboardFormats(format)) {
     Word readable = format == CF_DIB ? static_cast<Word>(CF_BITMAP) : static_cast<Word>(format);
     if (!TPicture::SupportsClipboardFormat(readable)) continue;
-    Picture->LoadFromClipboardFormat(readable, GetBytes(static_cast<Word>(format)));
+    // A bitmap handle is read through its DIB block, which the window system makes from it.
+    Picture->LoadFromClipboardFormat(readable, GetBytes(StoredFormat(static_cast<Word>(format))));
     return;
   }
   throw EInvalidGraphic("Unsupported clipboard format");

@@ -42,8 +42,8 @@ class TClipboard : public TPersistent {
 
   // From a picture or a graphic: its clipboard format and bytes replace the clipboard's contents.
   void Assign(TPersistent* Source) override;
-  // Into a picture: the first format on the clipboard that a registered graphic class reads.
-  // EInvalidGraphic when there is none.
+  // Into a picture: the first format on the clipboard that a registered graphic class reads; into a
+  // graphic: that picture's graphic, assigned. EInvalidGraphic when there is none.
   void AssignTo(TPersistent* Dest) override;
 
  private:

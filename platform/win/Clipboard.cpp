@@ -5,10 +5,14 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "platform/gdi/BmpFormat.h"
 #include "platform/gdi/Objects.h"
+#include "platform/gdi/PixelBitmap.h"
 #include "platform/rtl/CodePage.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/win/WinInternal.h"
 
 namespace {
@@ -31,7 +35,8 @@ struct TClip {
   HWND viewer = nullptr;
   DWORD sequence = 1;
   std::function<void(const String&)> bridge;
-  std::vector<HGLOBAL> synthesized;
+  // Data made for a reader from another format; freed with the contents.
+  std::vector<std::pair<UINT, HANDLE>> synthesized;
 } g_clip;
 
 HANDLE Find(UINT format) {
@@ -78,6 +83,61 @@ String CurrentText() {
   return String();
 }
 
+// Bitmaps are kept in one form and read in either: CF_BITMAP (a bitmap handle) or CF_DIB (a block
+// holding a device-independent bitmap).
+UINT BitmapPartner(UINT format) {
+  if (format == CF_BITMAP) return CF_DIB;
+  if (format == CF_DIB) return CF_BITMAP;
+  return 0;
+}
+
+HANDLE BitmapFromDib(HANDLE dib) {
+  const auto* bytes = static_cast<const Byte*>(GlobalLock(dib));
+  if (!bytes) return nullptr;
+  TDibImage image;
+  try {
+    image = DecodeDib(bytes, GlobalSize(dib));
+  } catch (const Exception&) {
+    GlobalUnlock(dib);
+    return nullptr;  // a malformed block reads as no bitmap, as any other missing format
+  }
+  GlobalUnlock(dib);
+  return CreateBitmapOverPixels(image.Width, image.Height, false, std::move(image.Pixels));
+}
+
+HANDLE DibFromBitmap(HANDLE bitmap) {
+  const TSurface* surface = BitmapSurface(static_cast<HBITMAP>(bitmap));
+  if (!surface || surface->Width() <= 0 || surface->Height() <= 0) return nullptr;
+  std::vector<Pixel> pixels;
+  pixels.reserve(static_cast<size_t>(surface->Width()) * surface->Height());
+  for (int y = 0; y < surface->Height(); ++y)
+    pixels.insert(pixels.end(), surface->Row(y), surface->Row(y) + surface->Width());
+  // A bitmap handle's alpha carries no meaning, so the block holds 24-bit colours.
+  std::vector<Byte> dib = EncodeDib(pixels.data(), surface->Width(), surface->Height(), 24);
+  return MakeGlobal(dib.data(), dib.size());
+}
+
+HANDLE SynthesizedBitmap(UINT format) {
+  for (auto& [f, h] : g_clip.synthesized)
+    if (f == format) return h;
+  HANDLE source = Find(BitmapPartner(format));
+  if (!source) return nullptr;
+  HANDLE made = format == CF_BITMAP ? BitmapFromDib(source) : DibFromBitmap(source);
+  if (made) g_clip.synthesized.emplace_back(format, made);
+  return made;
+}
+
+// What a reader can ask for: the stored formats in their order, then the ones made from them.
+std::vector<UINT> ListedFormats() {
+  std::vector<UINT> list;
+  for (auto& [f, h] : g_clip.formats) list.push_back(f);
+  if (Find(CF_UNICODETEXT) && !Find(CF_TEXT)) list.push_back(CF_TEXT);
+  if (Find(CF_TEXT) && !Find(CF_UNICODETEXT)) list.push_back(CF_UNICODETEXT);
+  for (UINT bitmap : {CF_BITMAP, CF_DIB})
+    if (Find(BitmapPartner(bitmap)) && !Find(bitmap)) list.push_back(bitmap);
+  return list;
+}
+
 void Changed() {
   g_clip.sequence++;
   if (g_clip.viewer && IsWindow(g_clip.viewer)) SendMessage(g_clip.viewer, WM_DRAWCLIPBOARD, 0, 0);
@@ -86,7 +146,7 @@ void Changed() {
 void Clear() {
   for (auto& [f, h] : g_clip.formats) FreeData(f, h);
   g_clip.formats.clear();
-  for (HGLOBAL h : g_clip.synthesized) GlobalFree(h);
+  for (auto& [f, h] : g_clip.synthesized) FreeData(f, h);
   g_clip.synthesized.clear();
 }
 
@@ -165,6 +225,12 @@ HANDLE SetClipboardData(UINT format, HANDLE data) {
       g_clip.formats.erase(it);
       break;
     }
+  // A bitmap made from the format's previous data would no longer match it.
+  std::erase_if(g_clip.synthesized, [&](const std::pair<UINT, HANDLE>& made) {
+    if (made.first != BitmapPartner(format)) return false;
+    FreeData(made.first, made.second);
+    return true;
+  });
   g_clip.formats.emplace_back(format, data);
   g_clip.changed = true;
   return data;
@@ -176,15 +242,16 @@ HANDLE GetClipboardData(UINT format) {
   if (format == CF_UNICODETEXT && Find(CF_TEXT)) {
     String s = AnsiToString(AnsiOf(Find(CF_TEXT)));
     HGLOBAL h = MakeGlobal(s.c_str(), (s.size() + 1) * sizeof(Char));
-    g_clip.synthesized.push_back(h);
+    g_clip.synthesized.emplace_back(CF_UNICODETEXT, h);
     return h;
   }
   if ((format == CF_TEXT || format == CF_OEMTEXT) && Find(CF_UNICODETEXT)) {
     AnsiString s = StringToAnsi(UnicodeOf(Find(CF_UNICODETEXT)));
     HGLOBAL h = MakeGlobal(s.c_str(), s.size() + 1);
-    g_clip.synthesized.push_back(h);
+    g_clip.synthesized.emplace_back(format, h);
     return h;
   }
+  if (BitmapPartner(format)) return SynthesizedBitmap(format);
   return nullptr;
 }
 
@@ -193,21 +260,19 @@ BOOL IsClipboardFormatAvailable(UINT format) {
   if (format == CF_UNICODETEXT) return Find(CF_TEXT) != nullptr;
   if (format == CF_TEXT || format == CF_OEMTEXT)
     return Find(CF_UNICODETEXT) != nullptr || Find(CF_TEXT) != nullptr;
+  if (BitmapPartner(format)) return Find(BitmapPartner(format)) != nullptr;
   return FALSE;
 }
 
 UINT EnumClipboardFormats(UINT format) {
   if (!g_clip.open) return 0;
-  std::vector<UINT> list;
-  for (auto& [f, h] : g_clip.formats) list.push_back(f);
-  if (Find(CF_UNICODETEXT) && !Find(CF_TEXT)) list.push_back(CF_TEXT);
-  if (Find(CF_TEXT) && !Find(CF_UNICODETEXT)) list.push_back(CF_UNICODETEXT);
+  const std::vector<UINT> list = ListedFormats();
   if (format == 0) return list.empty() ? 0 : list.front();
   auto it = std::find(list.begin(), list.end(), format);
   return (it == list.end() || it + 1 == list.end()) ? 0 : *(it + 1);
 }
 
-int CountClipboardFormats() { return static_cast<int>(g_clip.formats.size()); }
+int CountClipboardFormats() { return static_cast<int>(ListedFormats().size()); }
 
 UINT RegisterClipboardFormat(LPCWSTR name) { return name && *name ? GlobalAddAtom(name) : 0; }
 

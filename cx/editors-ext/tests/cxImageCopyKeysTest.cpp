@@ -8,6 +8,7 @@
 #include "platform/forms/Clipboard.h"
 #include "platform/forms/Graphic.h"
 #include "platform/forms/Picture.h"
+#include "platform/gdi/Objects.h"
 
 namespace cx_image_copy_keys_test {
 
@@ -53,6 +54,36 @@ TEST_F(ImageCopyKeys, EveryCopyKeyHandsTheBitmapToAnotherImagesPaste) {
     Forget(form);
     Pump();
   }
+}
+
+// A program that reads only bitmap handles (no picture or DIB reader) still finds the copy.
+TEST_F(ImageCopyKeys, CtrlCIsFoundByAReaderAskingForABitmapHandle) {
+  auto* form = MakeForm();
+  auto* image = Add<TcxImage>(form, 10, 10, 120, 120);
+  TBitmap bitmap;
+  bitmap.SetSize(16, 8);
+  bitmap.Canvas()->Brush()->SetColor(clRed);
+  bitmap.Canvas()->FillRect(RECT{0, 0, 16, 8});
+  bitmap.Canvas()->SetPixels(15, 7, clLime);
+  image->Picture()->Assign(&bitmap);
+  ShowFocused(form, image);
+  ASSERT_TRUE(image->Focused());
+  Clipboard()->SetAsText(u"before");
+
+  Key('C', kCtrl);
+
+  ASSERT_TRUE(IsClipboardFormatAvailable(CF_BITMAP));
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  const TSurface* copied = BitmapSurface(static_cast<HBITMAP>(GetClipboardData(CF_BITMAP)));
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->Width(), 16);
+  EXPECT_EQ(copied->Height(), 8);
+  EXPECT_EQ(static_cast<TColor>(PixelToColor(copied->At(0, 0))), clRed);
+  EXPECT_EQ(static_cast<TColor>(PixelToColor(copied->At(15, 7))), clLime);
+  CloseClipboard();
+  delete form;
+  Forget(form);
+  Pump();
 }
 
 }  // namespace cx_image_copy_keys_test
