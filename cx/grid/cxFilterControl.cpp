@@ -25,7 +25,10 @@ TRENVIK_PUBLISHED(TcxFilterControl) {
   P.Event("OnApplyFilter", &F::OnApplyFilter);
 }
 
-TRENVIK_MESSAGE_MAP(TcxCustomFilterControl) { M.On(CM_ENABLEDCHANGED, &TcxCustomFilterControl::CMEnabledChanged); }
+TRENVIK_MESSAGE_MAP(TcxCustomFilterControl) {
+  M.On(CM_ENABLEDCHANGED, &TcxCustomFilterControl::CMEnabledChanged);
+  M.On(CM_COLORCHANGED, &TcxCustomFilterControl::CMColorChanged);
+}
 
 namespace {
 
@@ -132,6 +135,12 @@ void TcxCustomFilterControl::CMEnabledChanged(TMessage& Message) {
   LayoutChanged();
 }
 
+// The values take the control's colour as they are laid out.
+void TcxCustomFilterControl::CMColorChanged(TMessage& Message) {
+  inherited::Dispatch(Message);
+  LayoutChanged();
+}
+
 // --- Properties ---
 
 void TcxCustomFilterControl::SetNullString(const String& Value) {
@@ -208,10 +217,15 @@ void TcxCustomFilterControl::ReadFromLink() {
     Clear();
     return;
   }
+  if (valueEditor_) EndValueEdit(false);
   if (criteria != Criteria()) Criteria()->Assign(criteria);
-  TcxFilterLayoutLock lock(layoutLock_);
-  TScopeExit layout([this] { ResetFocusAndScroll(); });
-  rows_->BuildRows();
+  {
+    TcxFilterLayoutLock lock(layoutLock_);
+    TScopeExit reset([this] { ResetFocusAndScroll(); });
+    rows_->BuildRows();
+  }
+  // The new rows are laid out and shown even on a control that is already up.
+  LayoutChanged();
 }
 
 void TcxCustomFilterControl::ResetFocusAndScroll() {

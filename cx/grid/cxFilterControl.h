@@ -218,6 +218,7 @@ class TcxCustomFilterControl : public TcxControl {
 
  private:
   void CMEnabledChanged(TMessage& Message);
+  void CMColorChanged(TMessage& Message);
   void OpenChoiceBox(TcxFilterControlEditingMode AMode, TFont* AFont, const RECT& ABounds, const String& AText);
   void ValueEditorKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
   void SetHotInfo(const TcxFilterControlHitInfo& AInfo);
