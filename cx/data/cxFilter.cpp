@@ -6,6 +6,7 @@
 #include "cx/data/cxVariants.h"
 #include <string>
 
+#include "platform/classes/StringList.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/StrUtils.h"
@@ -165,7 +166,8 @@ void TcxFilterCriteriaItem::SetDisplayValue(const String& AValue) {
 void TcxFilterCriteriaItem::WriteData(TStream* AStream) {
   cxWriteBoolean(AStream, false);
   cxWriteByte(AStream, static_cast<Byte>(operatorKind_));
-  cxWriteString(AStream, StringToAnsi(displayValue_));
+  // Text the code page cannot hold goes as UTF-8 behind a byte-order mark; the rest as before.
+  cxWriteString(AStream, EncodeFileText(displayValue_));
   TcxFilterCriteria* criteria = GetCriteria();
   cxWriteInteger(AStream, criteria ? criteria->GetIDByItemLink(ItemLink()) : -1);
   cxWriteVariant(AStream, value_);
@@ -505,7 +507,7 @@ void TcxFilterCriteria::ReadNodes(TStream* AStream, TcxFilterCriteriaItemList* A
     } else {
       Byte kind = cxReadByte(AStream);
       if (kind > foNextYear) cxStreamReadError();
-      String displayValue = AnsiToString(cxReadString(AStream));
+      String displayValue = DecodeFileText(cxReadString(AStream));
       Integer id = cxReadInteger(AStream);
       Variant value = cxReadVariant(AStream, AValuesLeft);
       TcxFilterCriteriaItem* item = AddItem(AParent, GetItemLinkByID(id),

@@ -71,6 +71,7 @@ TEST_F(CxFilterControlMarkedValuesTest, AMarkedValueReachesTheViewAndComesBackFr
   ASSERT_EQ(filter->Root()->Count(), 1);
   auto* item = static_cast<TcxFilterCriteriaItem*>(filter->Root()->Items(0));
   EXPECT_EQ(StringToUtf8(VarToStr(item->Value())), StringToUtf8(kMarked));
+  EXPECT_EQ(StringToUtf8(item->DisplayValue()), StringToUtf8(kMarked));
 
   const String file = folder_.File("marked.flt");
   control_->SaveToFile(file);
@@ -87,6 +88,7 @@ TEST_F(CxFilterControlMarkedValuesTest, AMarkedValueReachesTheViewAndComesBackFr
   ASSERT_EQ(filter->Root()->Count(), 1);
   item = static_cast<TcxFilterCriteriaItem*>(filter->Root()->Items(0));
   EXPECT_EQ(StringToUtf8(VarToStr(item->Value())), StringToUtf8(kMarked));
+  EXPECT_EQ(StringToUtf8(item->DisplayValue()), StringToUtf8(kMarked));
 }
 
 }  // namespace
