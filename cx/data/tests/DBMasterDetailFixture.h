@@ -54,7 +54,9 @@ struct TDBMasterDetailFixture {
   enum class TNamesSet { BeforeLink, AfterLink };
 
   explicit TDBMasterDetailFixture(const std::vector<TDetailRow>& ADetails = DefaultDetails(),
-                                  TNamesSet AWhen = TNamesSet::BeforeLink) {
+                                  TNamesSet AWhen = TNamesSet::BeforeLink, const char16_t* AMasterNames = u"ID",
+                                  const char16_t* ADetailNames = u"MASTER_ID")
+      : masterNames(AMasterNames), detailNames(ADetailNames) {
     masterData = new TMemoryDataSet(&owner);
     masterData->AddFieldDef(u"ID", ftInteger);
     masterData->AddFieldDef(u"NAME", ftWideString, 20);
@@ -91,8 +93,8 @@ struct TDBMasterDetailFixture {
     pattern.reset();
   }
   void SetKeyNames() {
-    pattern->SetMasterKeyFieldNames(u"ID");
-    pattern->SetDetailKeyFieldNames(u"MASTER_ID");
+    pattern->SetMasterKeyFieldNames(masterNames);
+    pattern->SetDetailKeyFieldNames(detailNames);
   }
 
   int MasterRecord(int AId) { return master->FindRecordIndexByKey(Variant(AId)); }
@@ -119,6 +121,8 @@ struct TDBMasterDetailFixture {
     return record < 0 ? -1 : AController->Values(record, 0).AsInteger();
   }
 
+  String masterNames;
+  String detailNames;
   TComponent owner{nullptr};
   TMemoryDataSet* masterData;
   TMemoryDataSet* detailData;

@@ -71,6 +71,24 @@ TEST(CxDBDetailNewRecordKeysShared, TheKeyIsTheAddingClonesMasterNotTheLastOneRe
   EXPECT_EQ(f.detailData->FieldByName(u"MASTER_ID")->AsInteger(), 1);
 }
 
+// With two key names the record gets both of its master's values, in the names' order.
+TEST(CxDBDetailNewRecordKeysShared, TwoKeyNamesGiveBothMasterValues) {
+  // Master 2 is named "B": its detail rows are those with MASTER_ID 2 and TITLE "B".
+  TDBMasterDetailFixture f({{11, 1, "A"}, {21, 2, "B"}, {22, 2, "B"}, {23, 2, "X"}},
+                           TDBMasterDetailFixture::TNamesSet::BeforeLink, u"ID;NAME", u"MASTER_ID;TITLE");
+  TTestDBController* clone = f.Expand(2);
+  ASSERT_NE(clone, nullptr);
+  ASSERT_EQ(TDBMasterDetailFixture::Ids(clone), (std::vector<int>{21, 22}));
+  ASSERT_TRUE(clone->ChangeFocusedRowIndex(1));
+  clone->Insert();
+  clone->SetEditValue(DetailIdItem, Variant(24), evsValue);
+  clone->Post();
+  ASSERT_TRUE(f.detailData->Locate(u"ID", Variant(24), {}));
+  EXPECT_EQ(f.detailData->FieldByName(u"MASTER_ID")->AsInteger(), 2);
+  EXPECT_EQ(f.detailData->FieldByName(u"TITLE")->AsString(), S("B"));
+  EXPECT_EQ(TDBMasterDetailFixture::Ids(clone), (std::vector<int>{21, 24, 22}));
+}
+
 // A master with no detail rows yet gets its first one.
 TEST(CxDBDetailNewRecordKeysShared, AMasterWithoutDetailRowsGetsItsFirstRecord) {
   TDBMasterDetailFixture f;

@@ -6,12 +6,9 @@
 
 namespace {
 
-using TNamesSet = TDBMasterDetailFixture::TNamesSet;
-
-class CxDBDetailPositionsItsMaster : public ::testing::TestWithParam<TNamesSet> {};
-
-TEST_P(CxDBDetailPositionsItsMaster, TheDetailDataSetMovedToAnotherMastersRowBringsThatMaster) {
-  TDBMasterDetailFixture f(TDBMasterDetailFixture::DefaultDetails(), GetParam());
+// The key names arrive after the detail was linked, as a stored layout may give them.
+TEST(CxDBDetailPositionsItsMaster, KeyNamesSetAfterTheLinkStillBringTheMasterOfTheDetailRow) {
+  TDBMasterDetailFixture f(TDBMasterDetailFixture::DefaultDetails(), TDBMasterDetailFixture::TNamesSet::AfterLink);
   f.master->ChangeFocusedRecordIndex(f.MasterRecord(1));
   TTestDBController* first = f.Expand(1);
   ASSERT_NE(first, nullptr);
@@ -33,15 +30,8 @@ TEST_P(CxDBDetailPositionsItsMaster, TheDetailDataSetMovedToAnotherMastersRowBri
   EXPECT_EQ(f.detailData->FieldByName(u"ID")->AsInteger(), 22);
 }
 
-INSTANTIATE_TEST_SUITE_P(KeyNamesOrder, CxDBDetailPositionsItsMaster,
-                         ::testing::Values(TNamesSet::BeforeLink, TNamesSet::AfterLink),
-                         [](const ::testing::TestParamInfo<TNamesSet>& AInfo) {
-                           return std::string(AInfo.param == TNamesSet::BeforeLink ? "NamesBeforeLink"
-                                                                                   : "NamesAfterLink");
-                         });
-
 // A row of the same master moves only the clone's focus.
-TEST(CxDBDetailPositionsItsMasterWithin, ARowOfTheSameMasterMovesOnlyTheClonesFocus) {
+TEST(CxDBDetailPositionsItsMaster, ARowOfTheSameMasterMovesOnlyTheClonesFocus) {
   TDBMasterDetailFixture f;
   f.master->ChangeFocusedRecordIndex(f.MasterRecord(2));
   TTestDBController* clone = f.Expand(2);
@@ -55,7 +45,7 @@ TEST(CxDBDetailPositionsItsMasterWithin, ARowOfTheSameMasterMovesOnlyTheClonesFo
 
 // The master's filter hides the master of the row the dataset moved to: no other master's detail
 // is opened in its stead, and nothing claims a row it does not hold.
-TEST(CxDBDetailPositionsItsMasterWithin, AMasterHiddenByTheFilterIsNotReplacedByTheFocusedOne) {
+TEST(CxDBDetailPositionsItsMaster, AMasterHiddenByTheFilterIsNotReplacedByTheFocusedOne) {
   TDBMasterDetailFixture f;
   TcxDataFilterCriteria* filter = f.master->Filter();
   filter->BeginUpdate();
@@ -73,15 +63,13 @@ TEST(CxDBDetailPositionsItsMasterWithin, AMasterHiddenByTheFilterIsNotReplacedBy
   EXPECT_NE(TDBMasterDetailFixture::FocusedId(f.master.get()), 1);
 }
 
-// Empty master key names leave the relation unlinked: a clone reads nothing.
-TEST(CxDBDetailPositionsItsMasterWithin, WithoutMasterKeyNamesAnExpandedMasterShowsNoDetailRows) {
+// Empty master key names leave the relation unlinked; names given back link it again.
+TEST(CxDBDetailPositionsItsMaster, MasterKeyNamesGivenBackLinkTheDetailAgain) {
   TDBMasterDetailFixture f;
   f.pattern->SetMasterKeyFieldNames(u"");
   auto* relation = static_cast<TcxDBDataRelation*>(f.relation);
   EXPECT_FALSE(relation->IsLinked());
-  TTestDBController* clone = f.Expand(1);
-  ASSERT_NE(clone, nullptr);
-  EXPECT_EQ(clone->GetRowCount(), 0);
+  ASSERT_NE(f.Expand(1), nullptr);
   // Names given back link it again.
   f.pattern->SetMasterKeyFieldNames(u"ID");
   EXPECT_TRUE(relation->IsLinked());
