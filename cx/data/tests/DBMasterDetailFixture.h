@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "cx/data/tests/DBControllerFixture.h"
 
 // A detail view clone: the link object of one master record, owning its detail controller.
@@ -116,6 +118,14 @@ struct TDBMasterDetailFixture {
     }
     return result;
   }
+  // Inserts a record with that ID through the clone and posts it; then the dataset stands on it.
+  void InsertDetail(TTestDBController* AClone, int AId) {
+    AClone->Insert();
+    AClone->SetEditValue(DetailIdItem, Variant(AId), evsValue);
+    AClone->Post();
+    EXPECT_TRUE(detailData->Locate(u"ID", Variant(AId), {}));
+  }
+  int DetailMasterId() { return detailData->FieldByName(u"MASTER_ID")->AsInteger(); }
   static int FocusedId(TcxCustomDataController* AController) {
     int record = AController->GetFocusedRecordIndex();
     return record < 0 ? -1 : AController->Values(record, 0).AsInteger();

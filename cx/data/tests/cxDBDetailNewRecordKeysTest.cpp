@@ -63,12 +63,9 @@ TEST(CxDBDetailNewRecordKeysShared, TheKeyIsTheAddingClonesMasterNotTheLastOneRe
   ASSERT_EQ(TDBMasterDetailFixture::Ids(first), (std::vector<int>{11, 12}));
 
   ASSERT_TRUE(first->ChangeFocusedRowIndex(1));
-  first->Insert();
-  first->SetEditValue(DetailIdItem, Variant(13), evsValue);
-  first->Post();
+  f.InsertDetail(first, 13);
 
-  ASSERT_TRUE(f.detailData->Locate(u"ID", Variant(13), {}));
-  EXPECT_EQ(f.detailData->FieldByName(u"MASTER_ID")->AsInteger(), 1);
+  EXPECT_EQ(f.DetailMasterId(), 1);
 }
 
 // With two key names the record gets both of its master's values, in the names' order.
@@ -80,11 +77,8 @@ TEST(CxDBDetailNewRecordKeysShared, TwoKeyNamesGiveBothMasterValues) {
   ASSERT_NE(clone, nullptr);
   ASSERT_EQ(TDBMasterDetailFixture::Ids(clone), (std::vector<int>{21, 22}));
   ASSERT_TRUE(clone->ChangeFocusedRowIndex(1));
-  clone->Insert();
-  clone->SetEditValue(DetailIdItem, Variant(24), evsValue);
-  clone->Post();
-  ASSERT_TRUE(f.detailData->Locate(u"ID", Variant(24), {}));
-  EXPECT_EQ(f.detailData->FieldByName(u"MASTER_ID")->AsInteger(), 2);
+  f.InsertDetail(clone, 24);
+  EXPECT_EQ(f.DetailMasterId(), 2);
   EXPECT_EQ(f.detailData->FieldByName(u"TITLE")->AsString(), S("B"));
   EXPECT_EQ(TDBMasterDetailFixture::Ids(clone), (std::vector<int>{21, 24, 22}));
 }
@@ -95,11 +89,8 @@ TEST(CxDBDetailNewRecordKeysShared, AMasterWithoutDetailRowsGetsItsFirstRecord) 
   TTestDBController* clone = f.Expand(3);
   ASSERT_NE(clone, nullptr);
   EXPECT_EQ(clone->GetRowCount(), 0);
-  clone->Insert();
-  clone->SetEditValue(DetailIdItem, Variant(31), evsValue);
-  clone->Post();
-  ASSERT_TRUE(f.detailData->Locate(u"ID", Variant(31), {}));
-  EXPECT_EQ(f.detailData->FieldByName(u"MASTER_ID")->AsInteger(), 3);
+  f.InsertDetail(clone, 31);
+  EXPECT_EQ(f.DetailMasterId(), 3);
   EXPECT_EQ(TDBMasterDetailFixture::Ids(clone), (std::vector<int>{31}));
 }
 
