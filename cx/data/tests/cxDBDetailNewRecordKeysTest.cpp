@@ -94,4 +94,22 @@ TEST(CxDBDetailNewRecordKeysShared, AMasterWithoutDetailRowsGetsItsFirstRecord) 
   EXPECT_EQ(TDBMasterDetailFixture::Ids(clone), (std::vector<int>{31}));
 }
 
+// An insert that code or another control starts on the detail dataset itself is mirrored by the
+// detail holding the dataset, and stays open for the values to be typed.
+TEST(CxDBDetailNewRecordKeysShared, AnInsertTheDataSetStartsItselfStaysOpenInTheDetail) {
+  TDBMasterDetailFixture f;
+  TTestDBController* clone = f.Expand(2);
+  ASSERT_NE(clone, nullptr);
+  ASSERT_EQ(clone->GetRowCount(), 3);
+
+  f.detailData->Append();
+
+  EXPECT_EQ(f.detailData->State(), dsInsert);
+  EXPECT_EQ(clone->GetRowCount(), 4);
+  f.detailData->FieldByName(u"ID")->SetValue(Variant(24));
+  f.detailData->FieldByName(u"MASTER_ID")->SetValue(Variant(2));
+  f.detailData->Post();
+  EXPECT_EQ(TDBMasterDetailFixture::Ids(clone), (std::vector<int>{21, 22, 23, 24}));
+}
+
 }  // namespace
