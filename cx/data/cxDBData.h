@@ -240,7 +240,6 @@ class TcxDBDataProvider : public TcxCustomDataProvider {
   bool inInsert_ = false;
   bool inGridModeChanged_ = false;
   bool notifyingDependents_ = false;
-  bool inInsertSync_ = false;
 };
 
 class TcxDBDataField : public TcxCustomDataField {

@@ -120,7 +120,7 @@ void TcxDBDataProvider::DataSetChanged() {
       TScopeExit closing([&] { dc->EndUpdate(); });
       RefreshGridModeBuffer();
       if (dc->MultiSelect()) DBDataController()->DBSelection()->RemoveInvalidBookmarks();
-      if (dataSet && dataSet->State() == dsInsert) BeginInserting(IsEOF());
+      if (dataSet && dataSet->State() == dsInsert) WithFlag(InsertSynchronising, [&] { BeginInserting(IsEOF()); });
     });
     return;
   }
@@ -136,8 +136,10 @@ void TcxDBDataProvider::DataSetChanged() {
     ResetSmartRefresh();
   } else if (state == dsInsert) {
     if (IsDetail() && !IsCurrentDetail()) return;
-    if (DBDataController()->DataModeController()->SyncDataSetInsert && !inInsertSync_)
-      WithFlag(inInsertSync_, [&] { BeginInserting(IsEOF()); });
+    // Following the dataset's own insert moves the focus to the new record; a detail must not
+    // post or cancel that very insert on the way (its focus change checks browse mode).
+    if (DBDataController()->DataModeController()->SyncDataSetInsert && !InsertSynchronising)
+      WithFlag(InsertSynchronising, [&] { BeginInserting(IsEOF()); });
   }
 }
 
