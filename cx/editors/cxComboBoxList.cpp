@@ -74,11 +74,14 @@ void TcxComboBoxListBox::MouseMove(TShiftState Shift, int X, int Y) {
 }
 
 void TcxComboBoxListBox::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  // A press the list still tracks holds its capture: one cut short (Esc, a cancel-mode message,
+  // another window taking the mouse) has lost it, and its release picks nothing.
+  const bool tracked = HandleAllocated() && GetCapture() == Handle();
   inherited::MouseUp(Button, Shift, X, Y);
-  if (Button != mbLeft) return;
+  if (Button != mbLeft || !tracked) return;
   const int row = ItemAtPos({X, Y}, true);
   if (row < 0) return;
-  if (HandleAllocated() && GetCapture() == Handle()) ReleaseCapture();
+  if (GetCapture() == Handle()) ReleaseCapture();
   SelectRow(row);
   ComboBox()->CloseUp(true);
 }
