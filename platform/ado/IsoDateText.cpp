@@ -91,9 +91,12 @@ bool IsoDateFromText(const char* text, TDateTime& value) {
   TIsoParts t;
   TDateTime date = 0, time = 0;
   if (!ReadIsoParts(text, t) ||
-      !TryEncodeDate(static_cast<Word>(t.Year), static_cast<Word>(t.Month), static_cast<Word>(t.Day), date) ||
-      !TryEncodeTime(static_cast<Word>(t.Hour), static_cast<Word>(t.Minute), static_cast<Word>(t.Second),
-                     static_cast<Word>(t.Millisecond), time))
+      !TryEncodeDate(static_cast<Word>(t.Year), static_cast<Word>(t.Month), static_cast<Word>(t.Day), date))
+    return false;
+  // Most are days alone (a list's birth dates): midnight needs no encoding.
+  const bool midnight = (t.Hour | t.Minute | t.Second | t.Millisecond) == 0;
+  if (!midnight && !TryEncodeTime(static_cast<Word>(t.Hour), static_cast<Word>(t.Minute),
+                                  static_cast<Word>(t.Second), static_cast<Word>(t.Millisecond), time))
     return false;
   // Before 1899-12-30 the day number is negative and the time still counts forward from midnight.
   value = date < 0 ? date - time : date + time;

@@ -20,11 +20,9 @@ std::u16string_view TPgCellText::Read(std::string_view bytes) {
   return text_;
 }
 
-std::u16string_view TPgCellText::ReadKept(std::string_view bytes) {
-  if (!known_ || bytes != kept_) {
-    AssignUtf8(text_, bytes);
-    kept_.assign(bytes);
-  }
-  known_ = true;
-  return text_;
+std::u16string_view TPgCellText::ReadStreamed(std::string_view bytes, std::uint64_t Row) {
+  // The bytes of a row two back are freed: no longer compared.
+  if (known_ && row_ + 1 < Row) known_ = false;
+  row_ = Row;
+  return Read(bytes);
 }

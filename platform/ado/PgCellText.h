@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,14 +19,15 @@ Int64 PgIntegerFromText(const char* text, std::size_t length);
 class TPgCellText {
  public:
   std::u16string_view Read(std::string_view bytes);
-  // The same for bytes that go with their row (a row streamed): the bytes compared are kept.
-  std::u16string_view ReadKept(std::string_view bytes);
+  // The same for the row numbered Row of a stream, whose bytes live until the row after it has been
+  // read: only bytes of this row or the one before are compared, never copied.
+  std::u16string_view ReadStreamed(std::string_view bytes, std::uint64_t Row);
   // A new result: the bytes remembered may be freed.
   void Forget() { bytes_ = {}, known_ = false; }
 
  private:
   String text_;
   std::string_view bytes_;
-  std::string kept_;
+  std::uint64_t row_ = 0;  // of a stream, the row bytes_ lie in
   bool known_ = false;
 };

@@ -13,6 +13,20 @@ int HexValue(char c) {
   return -1;
 }
 
+// A line without a backslash holds no NULL and nothing escaped: its cells are only cut at the tabs,
+// in one pass over its bytes (a search per cell costs more than the short cells it scans).
+void SplitPlainLine(char* line, std::size_t end, std::vector<TPgCopyCell>& Cells) {
+  std::size_t start = 0;
+  for (std::size_t at = 0; at < end; ++at) {
+    if (line[at] != '\t') continue;
+    Cells.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(at - start), false});
+    line[at] = '\0';
+    start = at + 1;
+  }
+  Cells.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end - start), false});
+  line[end] = '\0';
+}
+
 }  // namespace
 
 bool SplitPgCopyLine(std::span<char> Line, std::vector<TPgCopyCell>& Cells) {
@@ -20,6 +34,10 @@ bool SplitPgCopyLine(std::span<char> Line, std::vector<TPgCopyCell>& Cells) {
   if (Line.empty() || Line.back() != '\n') return false;
   char* const line = Line.data();
   const std::size_t end = Line.size() - 1;
+  if (!std::memchr(line, '\\', end)) {
+    SplitPlainLine(line, end, Cells);
+    return true;
+  }
   std::size_t read = 0;
   for (;;) {
     const std::size_t start = read;

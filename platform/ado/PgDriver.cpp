@@ -164,7 +164,8 @@ class PgStatement final : public TDbStatement {
   std::u16string_view TextView(int c) const override {
     const std::string_view bytes(CellText(c), CellLength(c));
     TPgCellText& text = texts_[static_cast<size_t>(c)];
-    return stream_ == TStream::Open ? text.ReadKept(bytes) : text.Read(bytes);
+    return stream_ == TStream::Open ? text.ReadStreamed(bytes, static_cast<std::uint64_t>(streamed_))
+                                    : text.Read(bytes);
   }
   Variant Value(int c) const override;
   Int64 RowsAffected() const override { return changes_; }
@@ -260,8 +261,10 @@ class PgStatement final : public TDbStatement {
   int streamTimeout_ = 0;  // the time-out the statement was run under
   int timeoutBefore_ = 0;
   int streamed_ = 0;
-  // The row read last.
+  // The row read last, and the one before it: the texts read of that row are compared with this
+  // one's where they lie.
   TLine line_{nullptr, PQfreemem};
+  TLine lineBefore_{nullptr, PQfreemem};
   std::vector<TPgCopyCell> cells_;
 };
 
@@ -530,6 +533,7 @@ bool PgStatement::NextStreamedRow() {
     row_ = 0;
     return false;
   }
+  lineBefore_ = std::move(line_);
   line_.reset(line);
   if (!SplitPgCopyLine({line, static_cast<size_t>(length)}, cells_) || cells_.size() != columns_.size()) {
     const size_t cells = cells_.size();
@@ -550,6 +554,7 @@ void PgStatement::EndStream(bool Read) {
     while (conn_.Session().CopyRow(&line) > 0) PQfreemem(line);
   }
   line_.reset();
+  lineBefore_.reset();
   cells_.clear();
   for (TPgCellText& text : texts_) text.Forget();
   stream_ = TStream::None;

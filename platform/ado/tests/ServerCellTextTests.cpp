@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "platform/ado/PgCellText.h"
@@ -41,4 +42,29 @@ TEST(ServerCellText, ATextIsConvertedAgainWhenItsBytesChangeInPlace) {
   EXPECT_EQ(cell.Read(std::string_view()), u"");
   cell.Forget();
   EXPECT_EQ(cell.Read(row), u"Анны");
+}
+
+// A stream's rows are freed one row after the next has come: a column not read in the row before
+// (a NULL there) must not be compared with the freed bytes of an older row.
+TEST(ServerCellText, AStreamedTextIsComparedOnlyWithTheRowBefore) {
+  auto rowOf = [](const char* text) {
+    auto bytes = std::make_unique<char[]>(std::strlen(text) + 1);
+    std::strcpy(bytes.get(), text);
+    return bytes;
+  };
+  TPgCellText cell;
+  auto first = rowOf("Анна");
+  EXPECT_EQ(cell.ReadStreamed(first.get(), 1), u"Анна");
+  auto second = rowOf("Анна");
+  EXPECT_EQ(cell.ReadStreamed(second.get(), 2), u"Анна");
+  first.reset();
+  // Row 3 held a NULL in the column: row 2's bytes go before row 4 is read.
+  second.reset();
+  auto fourth = rowOf("Анны");
+  EXPECT_EQ(cell.ReadStreamed(fourth.get(), 4), u"Анны");
+  auto fifth = rowOf("Анны");
+  EXPECT_EQ(cell.ReadStreamed(fifth.get(), 5), u"Анны");
+  fourth.reset();
+  auto seventh = rowOf("Анна");
+  EXPECT_EQ(cell.ReadStreamed(seventh.get(), 7), u"Анна");
 }

@@ -15,7 +15,7 @@ std::string Cells(std::string line) {
   if (!SplitPgCopyLine({line.data(), line.size()}, cells)) return "refused";
   std::string out;
   for (const TPgCopyCell& cell : cells) {
-    if (!out.empty()) out += '|';
+    if (&cell != &cells.front()) out += '|';
     if (cell.Null) {
       out += "NULL";
       continue;
@@ -37,6 +37,7 @@ TEST(ServerCopyLine, CellsNullsAndEscapes) {
       {"\\N\t\t\\N\n", "NULL||NULL"},
       {"\n", ""},
       {"x\t\n", "x|"},
+      {"\ty\t\t\n", "|y||"},
       // A backslash and an N written by the user are text.
       {"\\\\N\t\\\\\tN\\\\\n", "\\N|\\|N\\"},
       {"a\\tb\tc\\nd\\re\n", "a\tb|c\nd\re"},
