@@ -1,4 +1,4 @@
-// The filter builder dialog whose view goes while it is up: OK still closes it safely.
+// The filter builder dialog whose view goes while it is up: OK and Esc still close it safely.
 #include "cx/grid/cxFilterControlDialog.h"
 #include "cx/grid/cxGridTableView.h"
 #include "cx/grid/tests/cxGridDBTestUtil.h"
@@ -36,9 +36,11 @@ class CxFilterBuilderDialogUseTest : public CxGridDBTableViewTest {
     return result;
   }
   // The grid and the view go while the dialog is up; then the user closes it by AClose (given where
-  // the OK button was).
-  void FreeTheViewWhileTheDialogIsUp(std::function<void(TfmFilterControlDialog*, POINT)> AClose) {
+  // the OK button was). True when that closed it: the script's later steps run only while the
+  // dialog's loop still looks at its queue.
+  bool FreeTheViewWhileTheDialogIsUp(std::function<void(TfmFilterControlDialog*, POINT)> AClose) {
     POINT okButton{};
+    bool stillUp = false;
     Run({{20, [&] { okButton = At(Builder()->btOk, 5, 5); }},
          {30,
           [&] {
@@ -48,17 +50,23 @@ class CxFilterBuilderDialogUseTest : public CxGridDBTableViewTest {
             view_ = nullptr;
           }},
          {50, [&] { AClose(Builder(), okButton); }},
-         // Should the click leave it up, Cancel ends the loop.
+         {70, [&] { stillUp = Builder() != nullptr; }},
+         // Should the user's close leave it up, Cancel ends the loop.
          {80, [] { if (TfmFilterControlDialog* up = Builder()) up->SetModalResult(mrCancel); }}});
+    return !stillUp;
   }
 
   TcxFilterBuilderBounds keptBounds_;
   int applies_ = 0;
 };
 
-TEST_F(CxFilterBuilderDialogUseTest, TheViewFreedWhileTheDialogIsUpLeavesOkSafe) {
-  FreeTheViewWhileTheDialogIsUp([](TfmFilterControlDialog*, POINT AOk) { SimulateClick(TSimButton::Left, AOk); });
-  EXPECT_EQ(Builder(), nullptr) << "the dialog stayed up";
+TEST_F(CxFilterBuilderDialogUseTest, OkClosesItSafelyAfterTheViewWentWhileItWasUp) {
+  EXPECT_TRUE(FreeTheViewWhileTheDialogIsUp(
+      [](TfmFilterControlDialog*, POINT AOk) { SimulateClick(TSimButton::Left, AOk); }));
+}
+
+TEST_F(CxFilterBuilderDialogUseTest, EscClosesItSafelyAfterTheViewWentWhileItWasUp) {
+  EXPECT_TRUE(FreeTheViewWhileTheDialogIsUp([](TfmFilterControlDialog*, POINT) { SimulateKeyPress(VK_ESCAPE); }));
 }
 
 }  // namespace
