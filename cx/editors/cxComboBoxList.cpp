@@ -74,14 +74,11 @@ void TcxComboBoxListBox::MouseMove(TShiftState Shift, int X, int Y) {
 }
 
 void TcxComboBoxListBox::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  // A press the list still tracks holds its capture: one cut short (Esc, a cancel-mode message,
-  // another window taking the mouse) has lost it, and its release picks nothing.
-  const bool tracked = HandleAllocated() && GetCapture() == Handle();
   inherited::MouseUp(Button, Shift, X, Y);
-  if (Button != mbLeft || !tracked) return;
+  if (Button != mbLeft) return;
   const int row = ItemAtPos({X, Y}, true);
   if (row < 0) return;
-  if (GetCapture() == Handle()) ReleaseCapture();
+  if (HandleAllocated() && GetCapture() == Handle()) ReleaseCapture();
   SelectRow(row);
   ComboBox()->CloseUp(true);
 }
