@@ -921,10 +921,10 @@ TEST_P(InterruptedGesturesInOpenPopups, AnOpenDropDownOrNestedPopupCutShortLeave
   std::printf("interrupted open drop-downs, share %d of %d: %d classes opening by F4, %s; %d press points, %d gestures\n",
               share, kOpenPopupShares, classes, othersRun.c_str(), points, gestures);
   EXPECT_GT(classes, 0);
-  // Known fault, open: a combo box's list opened inside a pop-up edit's pop-up (which now stays
-  // open, as a pop-up opened from another should) takes the release after a press on it was cut by
-  // a cancel-mode message, Esc or the capture taken, and picks the row under it. Its gestures stay
-  // on the list while seen, and must come off once they are not.
+  // Known fault, open: a combo box's list opened inside a pop-up edit's pop-up (which stays open,
+  // as a pop-up opened from another should) takes the release after another window took the mouse
+  // from a press on it, and picks the row under it. Its gestures stay on the list while seen, and
+  // must come off once they are not.
   const std::string knownOpener = "TcxPopupEdit holding a TcxComboBox pressed at (";
   const std::string knownFault = "  the release after the cut picked something";
   if (othersRun.find("TcxPopupEdit holding a TcxComboBox") != std::string::npos) {

@@ -91,8 +91,11 @@ class TcxComboBoxListBox : public TcxCustomEditListBox {
 
  protected:
   void MeasureItem(int Index, int& Height) override;
+  void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseMove(TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void KeyDown(WORD& Key, TShiftState Shift) override;
+  void WndProc(TMessage& Message) override;
 
  private:
   TcxCustomComboBox* ComboBox() const;
@@ -100,6 +103,8 @@ class TcxComboBoxListBox : public TcxCustomEditListBox {
 
   TcxComboBoxLookupData* lookupData_;
   bool ignoreMouseMove_ = false;
+  // A left press on the list that nothing cut short yet (Esc, a cancel-mode message).
+  bool pressTracked_ = false;
   int rowHeight_ = -1;
   String rowFontName_;
   int rowFontHeight_ = 0;

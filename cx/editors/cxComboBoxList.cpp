@@ -73,9 +73,31 @@ void TcxComboBoxListBox::MouseMove(TShiftState Shift, int X, int Y) {
   inherited::MouseMove(Shift, X, Y);
 }
 
+void TcxComboBoxListBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (Button == mbLeft) pressTracked_ = true;
+  inherited::MouseDown(Button, Shift, X, Y);
+}
+
+void TcxComboBoxListBox::KeyDown(WORD& Key, TShiftState Shift) {
+  if (Key == VK_ESCAPE) pressTracked_ = false;
+  inherited::KeyDown(Key, Shift);
+}
+
+void TcxComboBoxListBox::WndProc(TMessage& Message) {
+  if (Message.Msg == WM_CANCELMODE) pressTracked_ = false;
+  inherited::WndProc(Message);
+}
+
+// A release picks a row after a press on the list, or one begun on the edit and dragged here
+// (the list holds the mouse then); not after a press cut short.
 void TcxComboBoxListBox::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  const HWND capture = GetCapture();
+  const bool mine = HandleAllocated() && capture == Handle();
+  // Another window took the mouse meanwhile: the press was cut short.
+  const bool tracked = mine || (pressTracked_ && !capture);
+  pressTracked_ = false;
   inherited::MouseUp(Button, Shift, X, Y);
-  if (Button != mbLeft) return;
+  if (Button != mbLeft || !tracked) return;
   const int row = ItemAtPos({X, Y}, true);
   if (row < 0) return;
   if (HandleAllocated() && GetCapture() == Handle()) ReleaseCapture();
