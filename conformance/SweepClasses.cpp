@@ -197,7 +197,7 @@ const std::vector<TAllowedDifference>& AllowedDifferences() {
       {TSweepCheck::Shows, "TdxInplaceCheckEdit", "GlyphCount", "(pixels)",
        "the count divides a glyph, and none is given: \"`GlyphCount` | integer | 6 | number of images in `Glyph`\""},
       {TSweepCheck::Shows, "TcxCustomDateEdit", "Properties.ShowTime", "(pixels)",
-       "the value shown has no time of day to hide: \"d := the value, or only its date part (`DateOfValue`, Part 9.161) when `ShowTime` is False\""},
+       "the value shown has no time of day to hide: \"d := the value, or only its date part (`DateOfValue`) when `ShowTime` is False\""},
       {TSweepCheck::Shows, "TcxCustomGrid", "RootLevelOptions.DetailFrameColor", "(pixels)",
        "the root level's frame is no pixel wide: \"the grid's root level is then set to width 0 and `dtpNone` by the grid\""},
       {TSweepCheck::Shows, "TcxCustomBlobEdit", "Properties.Memo*", "(pixels)",
