@@ -35,7 +35,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -921,32 +920,6 @@ TEST_P(InterruptedGesturesInOpenPopups, AnOpenDropDownOrNestedPopupCutShortLeave
   std::printf("interrupted open drop-downs, share %d of %d: %d classes opening by F4, %s; %d press points, %d gestures\n",
               share, kOpenPopupShares, classes, othersRun.c_str(), points, gestures);
   EXPECT_GT(classes, 0);
-  // Known fault, open: a combo box's list opened inside a pop-up edit's pop-up (which stays open,
-  // as a pop-up opened from another should) takes the release after another window took the mouse
-  // from a press on it, and picks the row under it. Its gestures stay on the list while seen, and
-  // must come off once they are not.
-  const std::string knownOpener = "TcxPopupEdit holding a TcxComboBox pressed at (";
-  const std::string knownFault = "  the release after the cut picked something";
-  if (othersRun.find("TcxPopupEdit holding a TcxComboBox") != std::string::npos) {
-    // The report is blocks of a gesture's line and its indented fault lines.
-    std::vector<std::string> blocks;
-    std::istringstream lines(faults);
-    for (std::string line; std::getline(lines, line);) {
-      if (line.empty() || line[0] != ' ' || blocks.empty()) blocks.emplace_back();
-      blocks.back() += line + "\n";
-    }
-    int seen = 0;
-    faults.clear();
-    for (const std::string& block : blocks) {
-      const std::size_t firstFault = block.find('\n') + 1;
-      const bool known = block.rfind(knownOpener, 0) == 0 && block.compare(firstFault, knownFault.size(), knownFault) == 0 &&
-                         block.find('\n', firstFault) + 1 == block.size();
-      if (known) ++seen;
-      else faults += block;
-    }
-    EXPECT_GT(seen, 0) << "known fault no longer seen, take it off the list: " << knownOpener << "…" << knownFault;
-    std::printf("  known fault, %d gestures: %s…%s\n", seen, knownOpener.c_str(), knownFault.c_str());
-  }
   EXPECT_TRUE(faults.empty()) << faults;
 }
 

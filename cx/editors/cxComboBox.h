@@ -103,7 +103,7 @@ class TcxComboBoxListBox : public TcxCustomEditListBox {
 
   TcxComboBoxLookupData* lookupData_;
   bool ignoreMouseMove_ = false;
-  // A left press on the list that nothing cut short yet (Esc, a cancel-mode message).
+  // A left press on the list that nothing cut short yet (Esc, a cancel-mode message, the mouse taken).
   bool pressTracked_ = false;
   int rowHeight_ = -1;
   String rowFontName_;

@@ -83,8 +83,11 @@ void TcxComboBoxListBox::KeyDown(WORD& Key, TShiftState Shift) {
   inherited::KeyDown(Key, Shift);
 }
 
+// The cancel-mode message, or another window taking the mouse from the list's press, cuts the press
+// short; the list's own release of the mouse (no taker) is the press ending as it should.
 void TcxComboBoxListBox::WndProc(TMessage& Message) {
-  if (Message.Msg == WM_CANCELMODE) pressTracked_ = false;
+  const HWND taker = Message.Msg == WM_CAPTURECHANGED ? reinterpret_cast<HWND>(Message.LParam) : nullptr;
+  if (Message.Msg == WM_CANCELMODE || (taker && (!HandleAllocated() || taker != Handle()))) pressTracked_ = false;
   inherited::WndProc(Message);
 }
 
@@ -93,7 +96,7 @@ void TcxComboBoxListBox::WndProc(TMessage& Message) {
 void TcxComboBoxListBox::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
   const HWND capture = GetCapture();
   const bool mine = HandleAllocated() && capture == Handle();
-  // Another window took the mouse meanwhile: the press was cut short.
+  // Another window holding the mouse at the release took it from the press.
   const bool tracked = mine || (pressTracked_ && !capture);
   pressTracked_ = false;
   inherited::MouseUp(Button, Shift, X, Y);
