@@ -95,6 +95,9 @@ void TcxCustomComboBox::MouseMove(TShiftState Shift, int X, int Y) {
   const POINT screen = ClientToScreen({X, Y});
   if (!ILookupData()->IsPointOverList(screen)) return;
   const POINT p = list->ScreenToClient(screen);
+  // The press passes to the list, which takes the mouse and the focus: held by the edit meanwhile,
+  // the list's taking the focus would end it as a press cut short.
+  ReleaseCapture();
   SendMessage(list->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
 }
 

@@ -69,7 +69,10 @@ TEST_F(ComboBoxGestures, ListEndedEachWayTakesTheHighlightedItemOnlyWhenAccepted
   }
 }
 
-// How a press on the open list, dragged from the first row to the third, goes on before its release there.
+// Where the press starts: on the first row of the list opened by F4, or on the button, which opens
+// the list; either way it is dragged to the third row and released there.
+enum class PressStart { OnTheList, OnTheButton };
+// How the press goes on before its release.
 enum class PressEnd { Released, CancelMode, CaptureTaken, Escape };
 
 TEST_F(ComboBoxGestures, ListPicksTheRowUnderTheReleaseOnlyWhenNothingCutThePressShort) {
@@ -77,44 +80,53 @@ TEST_F(ComboBoxGestures, ListPicksTheRowUnderTheReleaseOnlyWhenNothingCutThePres
                                              {PressEnd::CancelMode, false},
                                              {PressEnd::CaptureTaken, false},
                                              {PressEnd::Escape, false}};
-  for (auto [end, picks] : cases) {
-    SCOPED_TRACE(static_cast<int>(end));
-    auto* form = MakeForm();
-    auto* other = Add<TcxComboBox>(form, 10, 200, 150, 24);
-    auto* combo = ShownCombo(form, {u"one", u"two", u"three", u"four"});
-    combo->SetItemIndex(0);
-    Pump();
-    Key(VK_F4);
-    ASSERT_TRUE(PopupShown(combo));
-    auto* list = combo->ComboListBox();
-    const int rowH = list->GetItemHeight(-1);
-    MoveTo(list, 10, rowH / 2);
-    Down(list, 10, rowH / 2);
-    MoveTo(list, 12, rowH + rowH / 2);
-    MoveTo(list, 14, rowH * 2 + rowH / 2);
-    switch (end) {
-      case PressEnd::Released: break;
-      case PressEnd::CancelMode: SendMessage(GetCapture() ? GetCapture() : GetFocus(), WM_CANCELMODE, 0, 0); break;
-      case PressEnd::CaptureTaken:
-        // Another window takes the mouse, then lets it go: the release reaches the list again.
-        SetCapture(other->Handle());
-        Pump();
-        ReleaseCapture();
-        break;
-      case PressEnd::Escape: Key(VK_ESCAPE); break;
+  for (PressStart start : {PressStart::OnTheList, PressStart::OnTheButton})
+    for (auto [end, picks] : cases) {
+      SCOPED_TRACE(static_cast<int>(start) * 10 + static_cast<int>(end));
+      auto* form = MakeForm();
+      auto* other = Add<TcxComboBox>(form, 10, 200, 150, 24);
+      auto* combo = ShownCombo(form, {u"one", u"two", u"three", u"four"});
+      combo->SetItemIndex(0);
+      Pump();
+      auto* list = combo->ComboListBox();
+      ASSERT_NE(list, nullptr);
+      const int rowH = list->GetItemHeight(-1);
+      if (start == PressStart::OnTheList) {
+        Key(VK_F4);
+        ASSERT_TRUE(PopupShown(combo));
+        MoveTo(list, 10, rowH / 2);
+        Down(list, 10, rowH / 2);
+      } else {
+        MoveTo(combo, combo->Width() - 8, 10);
+        Down(combo, combo->Width() - 8, 10);
+        ASSERT_TRUE(PopupShown(combo));
+      }
+      MoveTo(list, 12, rowH + rowH / 2);
+      MoveTo(list, 14, rowH * 2 + rowH / 2);
+      ASSERT_TRUE(PopupShown(combo));
+      switch (end) {
+        case PressEnd::Released: break;
+        case PressEnd::CancelMode: SendMessage(GetCapture() ? GetCapture() : GetFocus(), WM_CANCELMODE, 0, 0); break;
+        case PressEnd::CaptureTaken:
+          // Another window takes the mouse, then lets it go: the release reaches the list again.
+          SetCapture(other->Handle());
+          Pump();
+          ReleaseCapture();
+          break;
+        case PressEnd::Escape: Key(VK_ESCAPE); break;
+      }
+      Pump();
+      Up(list, 14, rowH * 2 + rowH / 2);
+      EXPECT_EQ(combo->ItemIndex(), picks ? 2 : 0);
+      EXPECT_EQ(combo->Text(), picks ? u"three" : u"one");
+      if (picks) {
+        EXPECT_FALSE(PopupShown(combo));
+      }
+      EXPECT_EQ(GetCapture(), nullptr);
+      delete form;
+      Forget(form);
+      Pump();
     }
-    Pump();
-    Up(list, 14, rowH * 2 + rowH / 2);
-    EXPECT_EQ(combo->ItemIndex(), picks ? 2 : 0);
-    EXPECT_EQ(combo->Text(), picks ? u"three" : u"one");
-    if (picks) {
-      EXPECT_FALSE(PopupShown(combo));
-    }
-    EXPECT_EQ(GetCapture(), nullptr);
-    delete form;
-    Forget(form);
-    Pump();
-  }
 }
 
 TEST_F(ComboBoxGestures, TypedSearchTakesEmojiAndCombiningMarkWhole) {
