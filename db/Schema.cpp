@@ -406,27 +406,30 @@ $$ SELECT coalesce(nullif(current_setting('trenvik.today', true), '')::date, cur
 CREATE FUNCTION ageyears(d timestamp) RETURNS integer LANGUAGE sql STABLE AS
 $$ SELECT CASE WHEN d IS NULL OR d <= timestamp '1900-01-01' THEN NULL
                ELSE date_part('year', age(client_today(), d::date))::integer END $$;
-
--- hh:mm[:ss[.fff]] [AM|PM] as an interval; NULL when it is no time of day.
-CREATE FUNCTION timeoftext(s text) RETURNS interval LANGUAGE plpgsql IMMUTABLE AS $$
-DECLARE t text[]; h int;
-BEGIN
-  t := regexp_match(s, '^(\d{1,2}):(\d{1,2})(?::(\d{1,2})(?:[.:](\d{1,3})\d*)?)?\s*([AaPp][Mm])?$');
-  IF t IS NULL THEN RETURN NULL; END IF;
-  h := t[1]::int;
-  IF t[5] IS NOT NULL THEN
-    -- The 12-hour clock: 12 AM is midnight, 12 PM noon.
-    IF h < 1 OR h > 12 THEN RETURN NULL; END IF;
-    h := h % 12 + CASE WHEN lower(t[5]) = 'pm' THEN 12 ELSE 0 END;
-  END IF;
-  IF h > 23 OR t[2]::int > 59 OR coalesce(t[3], '0')::int > 59 THEN RETURN NULL; END IF;
-  RETURN make_interval(hours => h, mins => t[2]::int,
-                       secs => coalesce(t[3], '0')::int + coalesce(rpad(t[4], 3, '0'), '0')::int / 1000.0);
-END $$;
-
 )SQL";
 
-// Made anew by an upgrade when a database holds another version of it.
+// Made anew by an upgrade when a database holds another version of them, in this order.
+const char* const kPostgresTimeOfText = R"SQL(
+-- hh:mm[:ss[.fff]] [AM|PM] as an interval; NULL when it is no time of day. Matched by "~" and taken
+-- apart by hand, as convtodate is, for the same cost of regexp_match's groups.
+CREATE OR REPLACE FUNCTION timeoftext(s text) RETURNS interval LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE d text; p text[]; h int;
+BEGIN
+  IF s IS NULL OR s !~ '^\d{1,2}:\d{1,2}(?::\d{1,2}(?:[.:]\d+)?)?\s*(?:[AaPp][Mm])?$' THEN RETURN NULL; END IF;
+  d := substring(s from '^[\d:.]+');
+  p := string_to_array(translate(d, '.', ':'), ':');
+  h := p[1]::int;
+  IF s ~ '[Mm]$' THEN
+    -- The 12-hour clock: 12 AM is midnight, 12 PM noon.
+    IF h < 1 OR h > 12 THEN RETURN NULL; END IF;
+    h := h % 12 + CASE WHEN lower(right(s, 2)) = 'pm' THEN 12 ELSE 0 END;
+  END IF;
+  IF h > 23 OR p[2]::int > 59 OR coalesce(p[3], '0')::int > 59 THEN RETURN NULL; END IF;
+  RETURN make_interval(hours => h, mins => p[2]::int,
+                       secs => coalesce(p[3], '0')::int + coalesce(rpad(left(p[4], 3), 3, '0'), '0')::int / 1000.0);
+END $$;
+)SQL";
+
 const char* const kPostgresConvToDate = R"SQL(
 -- Text to a date as the original server reads it (day-month-year; a time alone falls on 1900-01-01).
 -- A text is matched by "~" and then taken apart by hand: regexp_match's groups cost about a
@@ -617,7 +620,7 @@ std::string PostgresComputingView(const TSchemaTable& t) {
 }
 
 String PostgresSchemaScript() {
-  std::string sql = std::string(kPostgresFunctions) + kPostgresConvToDate + kPostgresFunctionsAfterDates;
+  std::string sql = std::string(kPostgresFunctions) + kPostgresTimeOfText + kPostgresConvToDate + kPostgresFunctionsAfterDates;
   for (auto& t : SchemaTables()) {
     std::string columns;
     for (auto& c : t.Columns) {
@@ -797,14 +800,23 @@ String MissingSqliteIndexesScript(TDbConnection& c) { return MissingIndexesScrip
 String MissingPostgresIndexesScript(TDbConnection& c) { return MissingIndexesScript(c, true); }
 
 String OutdatedPostgresFunctionsScript(TDbConnection& c) {
-  // The body as the catalogue keeps it: the text between the dollar quotes.
-  const std::string made = kPostgresConvToDate;
-  const size_t from = made.find("$$") + 2;
-  const String body = Utf8ToString(made.substr(from, made.rfind("$$") - from));
-  auto st = c.Prepare(u"select prosrc from pg_proc where proname = 'convtodate' and pronamespace = (select oid from "
-                      u"pg_namespace where nspname = current_schema())");
-  st->Execute();
-  return st->Next() && st->AsString(0) == body ? String() : Utf8ToString(made);
+  const struct {
+    const char16_t* Name;
+    const char* Made;
+  } functions[] = {{u"timeoftext", kPostgresTimeOfText}, {u"convtodate", kPostgresConvToDate}};
+  String script;
+  for (const auto& f : functions) {
+    auto st = c.Prepare(u"select prosrc from pg_proc where proname = :N and pronamespace = (select oid from "
+                        u"pg_namespace where nspname = current_schema())");
+    // The body as the catalogue keeps it: the text between the dollar quotes.
+    const std::string made = f.Made;
+    const size_t from = made.find("$$") + 2;
+    const String body = Utf8ToString(made.substr(from, made.rfind("$$") - from));
+    st->SetParam(0, Variant(String(f.Name)));
+    st->Execute();
+    if (!(st->Next() && st->AsString(0) == body)) script += Utf8ToString(made);
+  }
+  return script;
 }
 
 namespace {

@@ -334,24 +334,37 @@ TEST_F(PgServerDatabaseTool, AnEarlierDatabaseGetsTheIndexesOfEachLoginsOwnRows)
   EXPECT_EQ(plan.find("Seq Scan"), std::string::npos) << plan;
 }
 
-// A database made with an earlier reading of date texts gets this version's; a second upgrade
-// finds nothing to do.
+// A database made with an earlier reading of date texts gets this version's, whichever of the two
+// functions that read them is earlier; a second upgrade finds nothing to do.
 TEST_F(PgServerDatabaseTool, AnEarlierDatabaseGetsThisVersionsReadingOfDateTexts) {
   TDbConnectParams admin = Admin("earlier_dates");
   CreateServerDatabase(admin, {}, nullptr);
   auto db = Connect(admin);
-  db->ExecuteScript(
-      u"CREATE OR REPLACE FUNCTION convtodate(s text) RETURNS timestamp LANGUAGE plpgsql IMMUTABLE AS "
-      u"$$ BEGIN RETURN NULL; END $$;");
-  const String read = u"select ISDATE('01.02.1990 13:30'), ISDATE('1.2.49'), ISDATE('1990-02-30')";
-  EXPECT_EQ(Rows(*db, read), "0|0|0");
+  const String read =
+      u"select ISDATE('01.02.1990 13:30'), ISDATE('1.2.49'), ISDATE('1990-02-30'), ISDATE('1:30 PM')";
+  const struct {
+    const char16_t* Earlier;
+    const char* Read;  // with the earlier function
+  } cases[] = {
+      {u"CREATE OR REPLACE FUNCTION convtodate(s text) RETURNS timestamp LANGUAGE plpgsql IMMUTABLE AS "
+       u"$$ BEGIN RETURN NULL; END $$;",
+       "0|0|0|0"},
+      {u"CREATE OR REPLACE FUNCTION timeoftext(s text) RETURNS interval LANGUAGE plpgsql IMMUTABLE AS "
+       u"$$ BEGIN RETURN NULL; END $$;",
+       "0|1|0|0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(StringToUtf8(c.Earlier));
+    db->ExecuteScript(c.Earlier);
+    EXPECT_EQ(Rows(*db, read), c.Read);
 
-  TUpgradeDatabase result = UpgradeServerDatabase(admin);
-  EXPECT_TRUE(result.Upgraded) << StringToUtf8(result.Problem);
-  EXPECT_EQ(Rows(*db, read), "1|1|0");
-  result = UpgradeServerDatabase(admin);
-  EXPECT_FALSE(result.Upgraded);
-  EXPECT_EQ(StringToUtf8(result.Problem), "");
+    TUpgradeDatabase result = UpgradeServerDatabase(admin);
+    EXPECT_TRUE(result.Upgraded) << StringToUtf8(result.Problem);
+    EXPECT_EQ(Rows(*db, read), "1|1|0|1");
+    result = UpgradeServerDatabase(admin);
+    EXPECT_FALSE(result.Upgraded);
+    EXPECT_EQ(StringToUtf8(result.Problem), "");
+  }
 }
 
 // The printed script as psql runs it: a name is that one name wherever it is printed, in a DO

@@ -617,7 +617,8 @@ TEST_P(StatementsTest, DateTextsWithTwelveHourTimes) {
 }
 
 // The forms of a date text the import may meet, each read the same on every driver: day first or
-// year first, with one separator throughout, a two-digit year, a time after blanks or "T".
+// year first, with one separator throughout, a two-digit year, a time after blanks or "T", or a
+// time alone.
 TEST_P(StatementsTest, DateTextsInEachForm) {
   const struct {
     const char* Text;
@@ -639,6 +640,22 @@ TEST_P(StatementsTest, DateTextsInEachForm) {
       {"01.13.1990", "NULL"},
       {"0001.02.03", "NULL"},
       {"01.02.1700", "NULL"},
+      // A time of day, alone (on 1900-01-01) or after a date.
+      {"13:30", "01.01.1900 13:30:00"},
+      {" 1:05:09 am", "01.01.1900 1:05:09"},
+      {"12:00 AM", "01.01.1900"},
+      {"01.02.1990 12:15:30.25 PM", "01.02.1990 12:15:30"},
+      {"01.02.1990 23:59:59:9999", "01.02.1990 23:59:59"},
+      {"01.02.1990 0:0", "01.02.1990"},
+      {"24:00", "NULL"},
+      {"12:60", "NULL"},
+      {"1:30:60", "NULL"},
+      {"13:30 PM", "NULL"},
+      {"0:30 am", "NULL"},
+      {"123:30", "NULL"},
+      {"1:30 p", "NULL"},
+      {"1:30.15", "NULL"},
+      {"01.02.1990 1:30 PMx", "NULL"},
   };
   for (const auto& c : cases) {
     const String text = QuotedStr(S(c.Text));
