@@ -1,6 +1,7 @@
 #include "conformance/tests/FormTextOrders.h"
 
 #include <numeric>
+#include <string_view>
 
 namespace {
 
