@@ -160,6 +160,9 @@ class TSweepForm {
   TControl* ReadBack();
   // The same, keeping what was written.
   TControl* ReadBack(std::string& written);
+  // Frees the current control and reads a stream of its class into a new one on the form, as
+  // ReadBack does. Raises what the reader raised.
+  TControl* Read(const std::string& written);
   // What the form writer writes for the current control.
   std::string Write() const;
   // Handles the pending messages, so the form shows what was set.
@@ -184,9 +187,11 @@ class TSweepForm {
 // regional settings, "colours"). ReadOnly: the read-only checks of the editors (Property: the user's
 // path, Differs: "stand-alone" or "in place"). Edges: the sizes check (Property: the state sized in,
 // "focused", "editing" or "dropped down").
+// StreamOrder: a designed control's form text read in another order (Property: "reversed" or "<name>
+// moved last", "(written)" for the order written).
 // Shows: a value of a kind the control shows (ShowsOnControl) changes its pixels (Differs kPixels);
 // each entry quotes what says that the value does not draw there, or draws only with more given.
-enum class TSweepCheck { Stream, Order, Environment, ReadOnly, Edges, Shows };
+enum class TSweepCheck { Stream, Order, Environment, ReadOnly, Edges, Shows, StreamOrder };
 // What differed: a property path, kPixels for the painted pixels, kNotReadBack when the reader
 // raised, kTexts for the texts a control shows, kTypedValue for the value a typed text became.
 inline constexpr const char16_t* kPixels = u"(pixels)";

@@ -203,6 +203,11 @@ const std::vector<TAllowedDifference>& AllowedDifferences() {
       {TSweepCheck::Shows, "TcxCustomBlobEdit", "Properties.Memo*", "(pixels)",
        "the memo settings are the pop-up memo's; the editor itself draws an icon: \"`BlobPaintStyle` | "
        "`TcxBlobPaintStyle` (`bpsDefault`, `bpsIcon`, `bpsText`) | `bpsIcon`\""},
+      // A designed control's form text read in other orders.
+      {TSweepCheck::StreamOrder, "TcxCustomRadioGroup", "(written)", "(not read back)",
+       "written on its own the group is the stream's root, whose owned components are written as its "
+       "children: the buttons it made for its items (of an abstract class) cannot be made by the reader; "
+       "on a form the group is a child, its buttons are not written, and its items read back"},
   };
   return allowed;
 }
@@ -322,6 +327,17 @@ const std::vector<TAllowedDifference>& KnownFaults() {
     unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxHyperLinkEdit", "TcxImage", "TcxRadioGroup"}, "Style.Font.Height");
     unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxHyperLinkEdit", "TcxImage", "TcxRadioGroup"}, "Style.Font.Size");
     unjudgedOpen({"TdxInplaceDBTreeListMemoEdit"}, "WordWrap");
+    // A designed control's form text read as written or in other orders: not yet traced to their start.
+    const TSweepCheck orders = TSweepCheck::StreamOrder;
+    each({"TcxCustomImage"}, orders, "(written)", "Width",
+         "an image with every value set off its default reads back wider than designed, and writes a width "
+         "other than its own");
+    each({"TcxCustomCalculator", "TdxDBTreeList", "TdxDBGrid"}, orders, "(written)", "Font.Name",
+         "with the desktop font and the parent's both on, it reads back in the desktop font, not the parent's");
+    each({"TdxDBLookupTreeView"}, orders, "*", "Text",
+         "the text read before the key, list or assigned field is cleared when the field is read");
+    each({"TcxMRUEdit"}, orders, "(written)", "Text",
+         "its text as designed reads back as its name");
     return list;
   }();
   return faults;

@@ -88,6 +88,10 @@ TControl* TSweepForm::ReadBack() {
 
 TControl* TSweepForm::ReadBack(std::string& written) {
   written = Write();
+  return Read(written);
+}
+
+TControl* TSweepForm::Read(const std::string& written) {
   TMemoryStream stream;
   stream.WriteBuffer(written.data(), static_cast<Int64>(written.size()));
   TClass cls = control_->ClassType();

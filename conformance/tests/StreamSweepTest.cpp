@@ -7,9 +7,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <set>
 
 #include "conformance/ClassSweep.h"
+#include "conformance/tests/DesignedControl.h"
+#include "conformance/tests/FormTextOrders.h"
+#include "conformance/tests/PublishedLists.h"
 #include "conformance/tests/ShownReadBack.h"
 #include "conformance/tests/SweepReport.h"
 #include "platform/classes/Collection.h"
@@ -56,46 +60,6 @@ void SweepStreamCase(TSweepForm& form, TClass cls, const TSweptProperty* propert
     judge(d.Path, d.Text);
     if (d.Path == kPixels) form.KeepScreen(StringToUtf8(cls->ClassName()) + "-" + StringToUtf8(setPath));
   }
-}
-
-// A list a control publishes (a collection or a string list), as a path from the control.
-struct TPublishedList {
-  String Path;
-  const TPropInfo* Object = nullptr;  // the control's sub-object holding the list; nullptr on the control
-  const TPropInfo* Info = nullptr;
-
-  TPersistent* Find(TObject* control) const {
-    TObject* holder = Object ? Object->GetObject(control) : control;
-    return holder ? dynamic_cast<TPersistent*>(Info->GetObject(holder)) : nullptr;
-  }
-};
-
-int ListCount(TPersistent* list) {
-  if (auto* items = dynamic_cast<TCollection*>(list)) return items->Count();
-  if (auto* lines = dynamic_cast<TStrings*>(list)) return lines->Count();
-  return -1;
-}
-
-bool IsList(TObject* object) {
-  return dynamic_cast<TCollection*>(object) || dynamic_cast<TStrings*>(object);
-}
-
-// The written lists of the control and of its sub-objects (not components, which are written apart).
-std::vector<TPublishedList> PublishedLists(TObject* control) {
-  std::vector<TPublishedList> lists;
-  for (const auto& prop : GetPropList(control->ClassType()).Properties()) {
-    if (prop->Kind != tkClass || !prop->StoredFlag) continue;
-    TObject* value = prop->GetObject(control);
-    if (!value || dynamic_cast<TComponent*>(value)) continue;
-    if (IsList(value)) {
-      lists.push_back({prop->Name, nullptr, prop.get()});
-      continue;
-    }
-    for (const auto& inner : GetPropList(value->ClassType()).Properties())
-      if (inner->Kind == tkClass && inner->StoredFlag && IsList(inner->GetObject(value)))
-        lists.push_back({prop->Name + u"." + inner->Name, prop.get(), inner.get()});
-  }
-  return lists;
 }
 
 }  // namespace
@@ -162,6 +126,129 @@ TEST_P(StreamSweep, EveryListStoredEmptyComesBackEmpty) {
   std::string report;
   for (const std::string& failure : failures) report += "\n  " + failure;
   EXPECT_TRUE(failures.empty()) << failures.size() << " lists came back other than stored:" << report;
+}
+
+namespace {
+
+// What a control holds as designed or as read from one order of its form text: its values (when
+// taken) and what it writes.
+struct TOrderRead {
+  TPropertyValues Values;
+  std::string Written;
+};
+
+TOrderRead ReadOrder(TSweepForm& form, const std::string& stream, bool withValues) {
+  TControl* read = form.Read(stream);
+  return {withValues ? PublishedValues(read, kStreamedDepth) : TPropertyValues(), form.Write()};
+}
+
+// The same stream, or one that differs only in what a control read alone writes besides its own
+// values (WrittenAsInAForm).
+bool WritesAlike(const std::string& a, const std::string& b) {
+  return a == b || WrittenAsInAForm(a) == WrittenAsInAForm(b);
+}
+
+std::vector<TValueDifference> OrderDifferences(const TOrderRead& expected, const TOrderRead& read) {
+  std::vector<TValueDifference> differences = DifferingValues(expected.Values, read.Values);
+  if (WritesAlike(read.Written, expected.Written)) return differences;
+  const std::string first = WrittenAsInAForm(expected.Written), second = WrittenAsInAForm(read.Written);
+  const String name = FirstDifferingPropertyName(first, second);
+  differences.push_back(
+      {name.empty() ? String(kSecondWrite) : name, "writes otherwise: " + FirstDifferingLine(first, second)});
+  return differences;
+}
+
+struct TStreamOrderTally {
+  std::string Current;  // the class being swept
+  int Classes = 0;
+  int Orders = 0;
+  int Looked = 0;
+  std::set<const TAllowedDifference*> FaultsSeen;
+  std::vector<std::string> Failures;
+  TFormPixels Written;
+  TFormPixels Other;
+};
+
+// Reads the text in the order given and holds what the control writes again against the control
+// read as written; its values and pixels too when `look` or when it writes otherwise. False when it
+// differs from the one read as written.
+bool ReadOrderAlike(TSweepForm& form, const TFormTextProperties& text, const TFormTextOrder& order, bool look,
+                    const TOrderRead& written, TStreamOrderTally& tally,
+                    const std::function<void(const String&, const TValueDifference&)>& judge) {
+  ++tally.Orders;
+  const String orderName = Utf8ToString(order.Name);
+  const std::string stream = WrittenFromText(JoinFormText(text, order.Order));
+  std::vector<TValueDifference> differences;
+  try {
+    TOrderRead read = ReadOrder(form, stream, look);
+    if (!look && WritesAlike(read.Written, written.Written)) return true;
+    if (!look) read = ReadOrder(form, stream, true);
+    differences = OrderDifferences(written, read);
+  } catch (const Exception& e) {
+    judge(orderName, {kNotReadBack, "not read back: " + StringToUtf8(e.Message())});
+    return false;
+  }
+  ++tally.Looked;
+  form.Settle();
+  form.Capture(tally.Other);
+  if (const int n = CountDifferingPixels(tally.Written, tally.Other)) {
+    differences.push_back({kPixels, std::to_string(n) + " pixels differ"});
+    form.KeepScreen(tally.Current + "-" + order.Name);
+  }
+  for (const TValueDifference& d : differences) judge(orderName, d);
+  return differences.empty();
+}
+
+// A designed control read from its form text as written, then reversed (values, what it writes
+// again and pixels), then with each list moved after the other values (what it writes again).
+// When the reversed order reads otherwise, every value is moved last in turn, to name the ones at
+// fault.
+void SweepStreamOrders(TSweepForm& form, TClass cls, TStreamOrderTally& tally) {
+  const std::string className = tally.Current = StringToUtf8(cls->ClassName());
+  auto judge = [&](const String& order, const TValueDifference& d) {
+    if (const TAllowedDifference* fault = FindKnownFault(TSweepCheck::StreamOrder, cls, order, d.Path))
+      tally.FaultsSeen.insert(fault);
+    else if (!FindAllowedDifference(TSweepCheck::StreamOrder, cls, order, d.Path))
+      tally.Failures.push_back(className + ", " + StringToUtf8(order) + ": " + d.Text);
+  };
+  TControl* designed = form.Make(cls);
+  DesignControl(designed);
+  const TOrderRead asDesigned{PublishedValues(designed, kStreamedDepth), form.Write()};
+  TOrderRead written;
+  try {
+    written = ReadOrder(form, asDesigned.Written, true);
+  } catch (const Exception& e) {
+    judge(u"(written)", {kNotReadBack, "not read back: " + StringToUtf8(e.Message())});
+    return;
+  }
+  for (const TValueDifference& d : OrderDifferences(asDesigned, written)) judge(u"(written)", d);
+  form.Settle();
+  form.Capture(tally.Written);
+  const TFormTextProperties text = SplitFormText(WrittenText(asDesigned.Written));
+  if (text.Properties.size() < 2) return;
+  const bool reversedAlike = ReadOrderAlike(form, text, ReversedFormText(text), true, written, tally, judge);
+  for (const TFormTextOrder& order : EachMovedLast(text, !reversedAlike))
+    ReadOrderAlike(form, text, order, false, written, tally, judge);
+}
+
+}  // namespace
+
+// A designer's form file may hold a control's values in any order: each value before and after
+// those it depends on (a list and the index into it, a range and the value inside it, a font and
+// the fonts that follow it). Read in another order, the control holds, writes and shows what it
+// does read in the order written.
+TEST_P(StreamSweep, EveryOrderOfADesignedControlsValuesComesBackAsWritten) {
+  TSweepForm form;
+  TStreamOrderTally tally;
+  const std::vector<TClass> classes = SweptClassShare(SweptClasses(form), GetParam());
+  for (TClass cls : classes) {
+    ++tally.Classes;
+    SweepStreamOrders(form, cls, tally);
+  }
+  std::printf("Stream orders, share %d of %d: %d classes, %d orders read, %d of them looked at\n", GetParam() + 1,
+              kSweepShares, tally.Classes, tally.Orders, tally.Looked);
+  EXPECT_GT(tally.Classes, 0);
+  ReportSweepShareEnd(TSweepCheck::StreamOrder, classes, tally.FaultsSeen, tally.Failures);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, StreamSweep, ::testing::Range(0, kSweepShares));

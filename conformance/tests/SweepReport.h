@@ -21,6 +21,13 @@ inline std::string WrittenText(const std::string& Written) {
   return StringToUtf8(ObjectBinaryToText(&binary));
 }
 
+// The stream a form-file text gives.
+inline std::string WrittenFromText(const std::string& Text) {
+  TMemoryStream binary;
+  ObjectTextToBinary(Utf8ToString(Text), &binary);
+  return std::string(static_cast<const char*>(binary.Memory()), static_cast<size_t>(binary.Size()));
+}
+
 // The text of a control written alone as a form holds it: its own values, without its TabOrder
 // and the components under it. Read alone, a control is its own root: the components it makes as
 // it loads (scroll bars, buttons) become its own, written as its children, and the tab order it

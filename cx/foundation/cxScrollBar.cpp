@@ -237,6 +237,25 @@ void TcxScrollBar::SetScrollInfo(int AMin, int AMax, int APosition, int APageSiz
   Change();
 }
 
+void TcxScrollBar::SetRangeValue(int AMin, int AMax, int APosition, int APageSize) {
+  if (!ComponentState().Contains(csLoading)) {
+    SetScrollInfo(AMin, AMax, APosition, APageSize);
+    return;
+  }
+  min_ = AMin;
+  max_ = AMax;
+  position_ = APosition;
+  pageSize_ = APageSize;
+}
+
+void TcxScrollBar::Loaded() {
+  TCustomControl::Loaded();
+  const int position = position_;
+  // Set apart from the position read, so that the range takes it whatever it was stored as.
+  position_ = std::clamp(position, min_, std::max(min_, max_));
+  SetScrollInfo(min_, max_, position, pageSize_);
+}
+
 void TcxScrollBar::Change() {
   Changed();
   if (OnChange) OnChange(this);

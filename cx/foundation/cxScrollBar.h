@@ -41,13 +41,15 @@ class TcxScrollBar : public TCustomControl, public TDockDragEvents {
   TScrollBarKind Kind() const { return kind_; }
   void SetKind(TScrollBarKind Value);
   int Min() const { return min_; }
-  void SetMin(int Value) { SetScrollInfo(Value, max_, position_, pageSize_); }
+  // While loading, each of the four is only stored (a form file may give them in any order); the
+  // loaded values are held to one another as SetScrollInfo holds them.
+  void SetMin(int Value) { SetRangeValue(Value, max_, position_, pageSize_); }
   int Max() const { return max_; }
-  void SetMax(int Value) { SetScrollInfo(min_, Value, position_, pageSize_); }
+  void SetMax(int Value) { SetRangeValue(min_, Value, position_, pageSize_); }
   int PageSize() const { return pageSize_; }
-  void SetPageSize(int Value) { SetScrollInfo(min_, max_, position_, Value); }
+  void SetPageSize(int Value) { SetRangeValue(min_, max_, position_, Value); }
   int Position() const { return position_; }
-  void SetPosition(int Value) { SetScrollInfo(min_, max_, Value, pageSize_); }
+  void SetPosition(int Value) { SetRangeValue(min_, max_, Value, pageSize_); }
   TScrollBarInc SmallChange() const { return smallChange_; }
   void SetSmallChange(TScrollBarInc Value) { smallChange_ = Value; }
   TScrollBarInc LargeChange() const { return largeChange_; }
@@ -78,6 +80,7 @@ class TcxScrollBar : public TCustomControl, public TDockDragEvents {
   virtual void MouseEnter(TControl* AControl);
   virtual void MouseLeave(TControl* AControl);
 
+  void Loaded() override;
   void Paint() override;
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseMove(TShiftState Shift, int X, int Y) override;
@@ -90,6 +93,7 @@ class TcxScrollBar : public TCustomControl, public TDockDragEvents {
   void CancelScroll();
 
  private:
+  void SetRangeValue(int AMin, int AMax, int APosition, int APageSize);
   void CalcLayout();
   void CalcMinThumbSize();
   int ArrowSize() const;

@@ -169,8 +169,13 @@ void TBitBtn::SetKind(TBitBtnKind Value) {
   SetDefault(info.isDefault);
   SetCancel(info.isCancel);
   glyph_ = MakeKindGlyph(Value);
-  numGlyphs_ = 2;
+  if (!numGlyphsRead_) numGlyphs_ = 2;
   Invalidate();
+}
+
+void TBitBtn::Loaded() {
+  inherited::Loaded();
+  numGlyphsRead_ = false;
 }
 
 void TBitBtn::SetLayout(TButtonLayout Value) {
@@ -184,6 +189,8 @@ void TBitBtn::SetMargin(int Value) {
 }
 
 void TBitBtn::SetNumGlyphs(int Value) {
+  // A form file may give the count before the kind.
+  if (ComponentState().Contains(csLoading)) numGlyphsRead_ = true;
   numGlyphs_ = std::clamp(Value, 1, 4);
   Invalidate();
 }

@@ -37,6 +37,7 @@ class TBitBtn : public TButton {
  protected:
   void CreateParams(TCreateParams& Params) override;
   void SetButtonStyle(bool ADefault) override;
+  void Loaded() override;
 
  private:
   TRENVIK_MESSAGES(TBitBtn);
@@ -49,6 +50,8 @@ class TBitBtn : public TButton {
   TButtonLayout layout_ = blGlyphLeft;
   int margin_ = -1;
   int numGlyphs_ = 1;
+  // While loading: the form file gave the image count, which a kind read after it keeps.
+  bool numGlyphsRead_ = false;
   int spacing_ = 4;
   bool isDefault_ = false;  // drawn with the default button's dark frame
 };

@@ -1,6 +1,8 @@
 // TCustomComboBox over the "COMBOBOX" window class, its Items, and TComboBoxEx.
 #include "platform/forms/ComboBox.h"
 
+#include <utility>
+
 #include "platform/classes/Published.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/ImageListLink.h"
@@ -122,6 +124,11 @@ void TCustomComboBox::DestroyWnd() {
   inherited::DestroyWnd();
 }
 
+void TCustomComboBox::Loaded() {
+  inherited::Loaded();
+  if (loadedIndex_ != -1) SetItemIndex(std::exchange(loadedIndex_, -1));
+}
+
 LRESULT TCustomComboBox::GetItemData(int Index) {
   return SendMessage(Handle(), CB_GETITEMDATA, static_cast<WPARAM>(Index), 0);
 }
@@ -135,6 +142,11 @@ void TCustomComboBox::DeleteItemData(LRESULT) {}
 int TCustomComboBox::ItemIndex() { return static_cast<int>(SendMessage(Handle(), CB_GETCURSEL, 0, 0)); }
 
 void TCustomComboBox::SetItemIndex(int Value) {
+  // A form file may give the index before the items it picks.
+  if (ComponentState().Contains(csLoading)) {
+    loadedIndex_ = Value;
+    return;
+  }
   if (ItemIndex() != Value) SendMessage(Handle(), CB_SETCURSEL, static_cast<WPARAM>(Value), 0);
 }
 

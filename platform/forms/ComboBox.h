@@ -76,6 +76,7 @@ class TCustomComboBox : public TWinControl {
   void CreateParams(TCreateParams& Params) override;
   void CreateWnd() override;
   void DestroyWnd() override;
+  void Loaded() override;
   virtual void Change();
   virtual void Select();
   virtual void DropDown();
@@ -98,6 +99,7 @@ class TCustomComboBox : public TWinControl {
 
   std::unique_ptr<TComboBoxStrings> items_;
   std::unique_ptr<TControlCanvas> canvas_;
+  int loadedIndex_ = -1;  // the index a form file gave, picked once its items are read
   // The items while the window is gone (RecreateWnd).
   TSavedItems saved_;
   int savedIndex_ = -1;

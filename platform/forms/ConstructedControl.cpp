@@ -54,6 +54,8 @@ bool TWinControl::IsTabStopStored() const {
 }
 
 bool TWinControl::IsCtl3DStored() const {
+  // The parent's look is taken once the control is read, wherever a form file gives it.
+  if (ParentCtl3D()) return false;
   return IsSwitchStored(this, Ctl3D(), true, &TConstructedControlValues::Ctl3D);
 }
 

@@ -375,7 +375,8 @@ void TControl::SetAlign(TAlign Value) {
   if (align_ == Value) return;
   const TAlign old = align_;
   align_ = Value;
-  anchors_ = TAnchors{akLeft, akTop};
+  // Anchors a form file gives before the alignment are its own, not the ones the alignment resets.
+  if (!ComponentState().Contains(csLoading)) anchors_ = TAnchors{akLeft, akTop};
   if (!ComponentState().Contains(csLoading) && Value != alNone && Value != alCustom && old != alNone &&
       old != alCustom) {
     // Switching between sides: the control keeps its size across.
@@ -479,7 +480,8 @@ void TControl::SetDesktopFont(bool Value) {
     fontUpdating_ = true;
     font_->Assign(Screen->IconFont());
     fontUpdating_ = false;
-    parentFont_ = false;
+    // A form file says whether the parent's font is on beside it, before or after it.
+    if (!ComponentState().Contains(csReading)) parentFont_ = false;
   }
 }
 

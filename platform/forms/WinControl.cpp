@@ -620,6 +620,7 @@ void TWinControl::ReadState(TReader* Reader) {
 
 void TWinControl::Loaded() {
   inherited::Loaded();
+  if (parentCtl3D_ && Parent()) Perform(CM_PARENTCTL3DCHANGED, 0, 0);
   Realign();
   if (handle_ || (Parent() && Parent()->Showing())) UpdateControlState();
 }
