@@ -1,12 +1,15 @@
 // The platform's controls that show a value: the data-aware text, grid and lookup list, and the
 // date-time picker.
-// The other platform controls show a text as it was set.
+// The other platform controls show a text as it was set; a combo box is given one and a tree view a
+// root with a child, texts a locale does not change, so that their font and lines show.
 #include "conformance/EnvironmentSweep.h"
 #include "platform/data/DataSource.h"
 #include "platform/dbctrls/DBCtrls.h"
 #include "platform/dbctrls/DBGrids.h"
 #include "platform/dbctrls/DBLookup.h"
+#include "platform/forms/ComboBox.h"
 #include "platform/forms/DateTimePicker.h"
+#include "platform/forms/TreeView.h"
 
 void RegisterPlatformValueShowers() {
   RegisterValueShower(TDBText::StaticClass(), [](TControl* control, TShownKind kind, TShownValues& values) {
@@ -22,13 +25,24 @@ void RegisterPlatformValueShowers() {
                         static_cast<TCustomDBGrid*>(control)->SetDataSource(values.Source());
                         return true;
                       });
-  // The lookup list shows the list field of the record of its key.
+  // The lookup list shows the list field of the records of the tree table, the one of its key selected.
   RegisterValueShower(TDBLookupListBox::StaticClass(), [](TControl* control, TShownKind kind, TShownValues& values) {
     auto* list = static_cast<TDBLookupListBox*>(control);
-    list->SetListSource(values.Source());
+    list->SetListSource(values.TreeSource());
     list->SetKeyField(u"ID");
     list->SetListField(TShownValues::FieldName(kind));
     list->SetKeyValue(Variant(1));
+    return true;
+  });
+  RegisterValueShower(TCustomComboBox::StaticClass(), [](TControl* control, TShownKind kind, TShownValues&) {
+    if (kind != TShownKind::Date) return false;
+    static_cast<TCustomComboBox*>(control)->SetText(u"Shown text");
+    return true;
+  });
+  RegisterValueShower(TCustomTreeView::StaticClass(), [](TControl* control, TShownKind kind, TShownValues&) {
+    if (kind != TShownKind::Date) return false;
+    TTreeNodes* nodes = static_cast<TCustomTreeView*>(control)->Items();
+    nodes->AddChild(nodes->Add(nullptr, u"Root"), u"Child")->Parent()->Expand(false);
     return true;
   });
   RegisterValueShower(TDateTimePicker::StaticClass(), [](TControl* control, TShownKind kind, TShownValues&) {

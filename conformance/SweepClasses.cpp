@@ -189,6 +189,11 @@ const std::vector<TAllowedDifference>& AllowedDifferences() {
        "the arrows show only while a header is dragged: \"drawn: two filled polygons with a black outline in `ArrowsColor`\""},
       {TSweepCheck::Shows, "TCustomdxTreeListControl", "AutoSearch*", "(pixels)",
        "only an incremental search's matched prefix takes it: \"painting highlights the matched prefix with `AutoSearchColor`/`AutoSearchTextColor`\""},
+      {TSweepCheck::Shows, "TCustomdxDBTreeList", "GridLineColor", "(pixels)",
+       "grid lines are drawn only with the grid shown, off by default: \"Grid lines (with `ShowGrid`)\""},
+      {TSweepCheck::Shows, "TdxDBLookupTreeView", "TreeView*", "(pixels)",
+       "the tree's look shows in the drop-down tree only: \"`TreeViewIndent`, `TreeViewFont`, `TreeViewColor` style "
+       "the drop-down tree\""},
       {TSweepCheck::Shows, "TCustomdxDBGrid", "GroupPanel*", "(pixels)",
        "the group panel is off: \"`GroupPanelColor`, `GroupPanelFontColor` setters: stored when different; the grid "
        "repaints when `ShowGroupPanel` is True\""},
@@ -245,6 +250,9 @@ const std::vector<TAllowedDifference>& KnownFaults() {
          "the selection a fresh one shows: an editor whose window differs from its cell's bounds \"is hidden "
          "(`HideEdit`), shown again at the bounds (`ShowAt`) and its `CaretToEnd` runs\" (caret after the last "
          "character, no selection)");
+    each({"TdxDBTreeList"}, TSweepCheck::Shows, "ShowGrid", "(pixels set while shown)",
+         "with a root expanded over its child, the grid switched on while shown paints some 15 pixels otherwise "
+         "than switched on before Show");
     // Values of kinds a control shows that change no pixel of it as the shows sweep makes it (showing a
     // value where the class shows one, but no image list, no rows to group or no text of its own): not
     // yet judged against what the control is meant to draw.
@@ -256,19 +264,15 @@ const std::vector<TAllowedDifference>& KnownFaults() {
     unjudged({"TPanel"}, "BevelOuter");
     unjudged({"TcxExtLookupGrid", "TcxGrid"}, "BorderStyle");
     unjudged({"TPanel"}, "BorderWidth");
-    unjudged({"TBevel", "TBitBtn", "TButton", "TComboBox", "TComboBoxEx", "TCustomdxTreeView", "TDBNavigator", "TSpeedButton", "TToolButton", "TTreeView", "TcxExtLookupGrid", "TcxGrid", "TcxScrollBar"}, "Color");
+    unjudged({"TBevel", "TBitBtn", "TButton", "TDBNavigator", "TSpeedButton", "TToolButton", "TcxExtLookupGrid", "TcxGrid", "TcxScrollBar"}, "Color");
     unjudged({"TcxButton"}, "Colors.Default");
     unjudged({"TcxButton"}, "Colors.Disabled");
     unjudged({"TcxButton"}, "Colors.Hot");
     unjudged({"TcxButton"}, "Colors.Pressed");
-    unjudged({"TBevel", "TComboBox", "TComboBoxEx", "TCustomdxCalculator", "TCustomdxTreeView", "TDBLookupListBox", "TDBNavigator", "TListView", "TPageControl", "TSpeedButton", "TToolBar", "TToolButton", "TTreeView", "TcxBlobEdit", "TcxButton", "TcxCustomCalculator", "TcxCustomCalendar", "TcxExtLookupComboBox", "TcxExtLookupGrid", "TcxGrid", "TcxImage", "TcxImageComboBox", "TcxScrollBar", "TdxDBTreeList"}, "Font.Color");
-    unjudged({"TBevel", "TComboBox", "TComboBoxEx", "TCustomdxCalculator", "TCustomdxTreeView", "TDBNavigator", "TListView", "TSpeedButton", "TToolBar", "TToolButton", "TTreeView", "TcxCustomCalculator", "TcxImage", "TcxScrollBar"}, "Font.Height");
-    unjudged({"TBevel", "TComboBox", "TComboBoxEx", "TCustomdxCalculator", "TCustomdxTreeView", "TDBNavigator", "TListView", "TSpeedButton", "TToolBar", "TToolButton", "TTreeView", "TcxCustomCalculator", "TcxImage", "TcxScrollBar"}, "Font.Size");
-    unjudged({"TdxDBTreeList"}, "GridLineColor");
-    unjudged({"TdxDBTreeList"}, "HideSelectionColor");
-    unjudged({"TdxDBTreeList"}, "HideSelectionTextColor");
+    unjudged({"TBevel", "TCustomdxCalculator", "TDBNavigator", "TListView", "TPageControl", "TSpeedButton", "TToolBar", "TToolButton", "TcxBlobEdit", "TcxButton", "TcxCustomCalculator", "TcxCustomCalendar", "TcxExtLookupComboBox", "TcxExtLookupGrid", "TcxGrid", "TcxImage", "TcxImageComboBox", "TcxScrollBar"}, "Font.Color");
+    unjudged({"TBevel", "TCustomdxCalculator", "TDBNavigator", "TListView", "TSpeedButton", "TToolBar", "TToolButton", "TcxCustomCalculator", "TcxImage", "TcxScrollBar"}, "Font.Height");
+    unjudged({"TBevel", "TCustomdxCalculator", "TDBNavigator", "TListView", "TSpeedButton", "TToolBar", "TToolButton", "TcxCustomCalculator", "TcxImage", "TcxScrollBar"}, "Font.Size");
     unjudged({"TToolButton"}, "ImageIndex");
-    unjudged({"TTreeView"}, "Indent");
     unjudged({"TSpeedButton"}, "Margin");
     unjudged({"TBitBtn", "TSpeedButton", "TcxButton"}, "NumGlyphs");
     unjudged({"TcxMemo"}, "Properties.Alignment");
@@ -280,23 +284,13 @@ const std::vector<TAllowedDifference>& KnownFaults() {
     unjudged({"TcxMemo", "TcxRadioGroup"}, "Properties.WordWrap");
     unjudged({"TMemo"}, "ScrollBars");
     unjudged({"TLabel", "TStaticText"}, "ShowAccelChar");
-    unjudged({"TTreeView", "TdxDBTreeList"}, "ShowButtons");
     unjudged({"TToolButton"}, "ShowCaption");
     unjudged({"TToolBar"}, "ShowCaptions");
     unjudged({"TListView"}, "ShowColumnHeaders");
-    unjudged({"TdxDBTreeList"}, "ShowGrid");
-    unjudged({"TTreeView", "TdxDBTreeList"}, "ShowLines");
-    unjudged({"TTreeView", "TdxDBTreeList"}, "ShowRoot");
     unjudged({"TBitBtn", "TSpeedButton", "TcxButton"}, "Spacing");
     unjudged({"TcxBlobEdit", "TcxExtLookupComboBox", "TcxImage", "TcxImageComboBox"}, "Style.Font.Color");
     unjudged({"TcxImage"}, "Style.Font.Height");
     unjudged({"TcxImage"}, "Style.Font.Size");
-    unjudged({"TdxDBTreeList"}, "TreeLineColor");
-    unjudged({"TdxDBLookupTreeView"}, "TreeViewColor");
-    unjudged({"TdxDBLookupTreeView"}, "TreeViewFont.Color");
-    unjudged({"TdxDBLookupTreeView"}, "TreeViewFont.Height");
-    unjudged({"TdxDBLookupTreeView"}, "TreeViewFont.Size");
-    unjudged({"TdxDBLookupTreeView"}, "TreeViewIndent");
     unjudged({"TBitBtn", "TLabel", "TMemo", "TcxButton", "TcxRadioButton"}, "WordWrap");
     // The same on an open editor (focused, the caret after its text).
     auto unjudgedOpen = [&](std::initializer_list<const char*> classes, const char* property) {
