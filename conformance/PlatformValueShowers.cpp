@@ -1,17 +1,74 @@
 // The platform's controls that show a value: the data-aware text, grid and lookup list, and the
 // date-time picker.
 // The other platform controls show a text as it was set; a combo box is given one and a tree view a
-// root with a child, texts a locale does not change, so that their font and lines show.
+// root with a child, texts a locale does not change, so that their font and lines show; a label and a
+// static text a caption with an accelerator, longer than the width they are given; a panel an inner
+// bevel, which its border's width moves; the glyph buttons a glyph of two images and such a caption; a
+// memo a line longer than its width; a list view a column and an item in its report view.
 #include "conformance/EnvironmentSweep.h"
 #include "platform/data/DataSource.h"
 #include "platform/dbctrls/DBCtrls.h"
 #include "platform/dbctrls/DBGrids.h"
 #include "platform/dbctrls/DBLookup.h"
 #include "platform/forms/ComboBox.h"
+#include "platform/forms/BitBtn.h"
 #include "platform/forms/DateTimePicker.h"
+#include "platform/forms/ListView.h"
+#include "platform/forms/ExtCtrls.h"
+#include "platform/forms/StdCtrls.h"
 #include "platform/forms/TreeView.h"
 
+namespace {
+
+constexpr const char16_t* kLongCaption = u"&Shown text of more words than a line holds";
+
+// A caption sized by hand rather than by its text, so that its alignment and wrapping show.
+template <class TCaptioned>
+bool ShowCaption(TControl* control, TShownKind kind, TShownValues&) {
+  if (kind != TShownKind::Date) return false;
+  auto* captioned = static_cast<TCaptioned*>(control);
+  captioned->SetAutoSize(false);
+  captioned->SetBounds(captioned->Left(), captioned->Top(), 150, 40);
+  captioned->SetCaption(kLongCaption);
+  return true;
+}
+
+template <class TGlyphButton>
+bool ShowGlyphAndCaption(TControl* control, TShownKind kind, TShownValues&) {
+  if (kind != TShownKind::Date) return false;
+  auto* button = static_cast<TGlyphButton*>(control);
+  button->SetGlyph(MakeKindGlyph(bkOK).get());
+  button->SetCaption(kLongCaption);
+  return true;
+}
+
+}  // namespace
+
 void RegisterPlatformValueShowers() {
+  RegisterValueShower(TLabel::StaticClass(), ShowCaption<TLabel>);
+  RegisterValueShower(TStaticText::StaticClass(), ShowCaption<TStaticText>);
+  RegisterValueShower(TSpeedButton::StaticClass(), ShowGlyphAndCaption<TSpeedButton>);
+  RegisterValueShower(TBitBtn::StaticClass(), ShowGlyphAndCaption<TBitBtn>);
+  RegisterValueShower(TMemo::StaticClass(), [](TControl* control, TShownKind kind, TShownValues&) {
+    if (kind != TShownKind::Date) return false;
+    static_cast<TMemo*>(control)->Lines()->SetText(kLongCaption);
+    return true;
+  });
+  RegisterValueShower(TListView::StaticClass(), [](TControl* control, TShownKind kind, TShownValues&) {
+    if (kind != TShownKind::Date) return false;
+    auto* list = static_cast<TListView*>(control);
+    list->SetViewStyle(vsReport);
+    TListColumn* column = list->Columns()->Add();
+    column->SetCaption(u"Column");
+    column->SetWidth(120);
+    list->Items()->Add()->SetCaption(u"Item");
+    return true;
+  });
+  RegisterValueShower(TPanel::StaticClass(), [](TControl* control, TShownKind kind, TShownValues&) {
+    if (kind != TShownKind::Date) return false;
+    static_cast<TPanel*>(control)->SetBevelInner(bvLowered);
+    return true;
+  });
   RegisterValueShower(TDBText::StaticClass(), [](TControl* control, TShownKind kind, TShownValues& values) {
     auto* text = static_cast<TDBText*>(control);
     text->SetDataSource(values.Source());

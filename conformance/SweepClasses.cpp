@@ -260,21 +260,18 @@ const std::vector<TAllowedDifference>& KnownFaults() {
       each(classes, TSweepCheck::Shows, property, "(pixels)",
            "changes no pixel of the control as the shows sweep makes it; not yet judged whether it should");
     };
-    unjudged({"TCheckBox", "TLabel", "TRadioButton", "TStaticText"}, "Alignment");
-    unjudged({"TPanel"}, "BevelOuter");
+    unjudged({"TCheckBox", "TRadioButton"}, "Alignment");
     unjudged({"TcxExtLookupGrid", "TcxGrid"}, "BorderStyle");
-    unjudged({"TPanel"}, "BorderWidth");
     unjudged({"TBevel", "TBitBtn", "TButton", "TDBNavigator", "TSpeedButton", "TToolButton", "TcxExtLookupGrid", "TcxGrid", "TcxScrollBar"}, "Color");
     unjudged({"TcxButton"}, "Colors.Default");
     unjudged({"TcxButton"}, "Colors.Disabled");
     unjudged({"TcxButton"}, "Colors.Hot");
     unjudged({"TcxButton"}, "Colors.Pressed");
-    unjudged({"TBevel", "TCustomdxCalculator", "TDBNavigator", "TListView", "TPageControl", "TSpeedButton", "TToolBar", "TToolButton", "TcxBlobEdit", "TcxButton", "TcxCustomCalculator", "TcxCustomCalendar", "TcxExtLookupComboBox", "TcxExtLookupGrid", "TcxGrid", "TcxImage", "TcxImageComboBox", "TcxScrollBar"}, "Font.Color");
-    unjudged({"TBevel", "TCustomdxCalculator", "TDBNavigator", "TListView", "TSpeedButton", "TToolBar", "TToolButton", "TcxCustomCalculator", "TcxImage", "TcxScrollBar"}, "Font.Height");
-    unjudged({"TBevel", "TCustomdxCalculator", "TDBNavigator", "TListView", "TSpeedButton", "TToolBar", "TToolButton", "TcxCustomCalculator", "TcxImage", "TcxScrollBar"}, "Font.Size");
+    unjudged({"TBevel", "TCustomdxCalculator", "TDBNavigator", "TPageControl", "TToolBar", "TToolButton", "TcxBlobEdit", "TcxButton", "TcxCustomCalculator", "TcxCustomCalendar", "TcxExtLookupComboBox", "TcxExtLookupGrid", "TcxGrid", "TcxImage", "TcxImageComboBox", "TcxScrollBar"}, "Font.Color");
+    unjudged({"TBevel", "TCustomdxCalculator", "TDBNavigator", "TToolBar", "TToolButton", "TcxCustomCalculator", "TcxImage", "TcxScrollBar"}, "Font.Height");
+    unjudged({"TBevel", "TCustomdxCalculator", "TDBNavigator", "TToolBar", "TToolButton", "TcxCustomCalculator", "TcxImage", "TcxScrollBar"}, "Font.Size");
     unjudged({"TToolButton"}, "ImageIndex");
-    unjudged({"TSpeedButton"}, "Margin");
-    unjudged({"TBitBtn", "TSpeedButton", "TcxButton"}, "NumGlyphs");
+    unjudged({"TcxButton"}, "NumGlyphs");
     unjudged({"TcxMemo"}, "Properties.Alignment");
     unjudged({"TcxExtLookupComboBox", "TcxImageComboBox"}, "Properties.Alignment.Horz");
     unjudged({"TcxImageComboBox"}, "Properties.DefaultImageIndex");
@@ -283,15 +280,13 @@ const std::vector<TAllowedDifference>& KnownFaults() {
     unjudged({"TcxImageComboBox"}, "Properties.ShowDescriptions");
     unjudged({"TcxMemo", "TcxRadioGroup"}, "Properties.WordWrap");
     unjudged({"TMemo"}, "ScrollBars");
-    unjudged({"TLabel", "TStaticText"}, "ShowAccelChar");
     unjudged({"TToolButton"}, "ShowCaption");
     unjudged({"TToolBar"}, "ShowCaptions");
-    unjudged({"TListView"}, "ShowColumnHeaders");
-    unjudged({"TBitBtn", "TSpeedButton", "TcxButton"}, "Spacing");
+    unjudged({"TcxButton"}, "Spacing");
     unjudged({"TcxBlobEdit", "TcxExtLookupComboBox", "TcxImage", "TcxImageComboBox"}, "Style.Font.Color");
     unjudged({"TcxImage"}, "Style.Font.Height");
     unjudged({"TcxImage"}, "Style.Font.Size");
-    unjudged({"TBitBtn", "TLabel", "TMemo", "TcxButton", "TcxRadioButton"}, "WordWrap");
+    unjudged({"TBitBtn", "TcxButton", "TcxRadioButton"}, "WordWrap");
     // The same on an open editor (focused, the caret after its text).
     auto unjudgedOpen = [&](std::initializer_list<const char*> classes, const char* property) {
       each(classes, TSweepCheck::Shows, property, "(pixels on an open editor)",
