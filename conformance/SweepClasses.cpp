@@ -279,14 +279,13 @@ const std::vector<TAllowedDifference>& KnownFaults() {
     unjudged({"TcxMemo"}, "Properties.ScrollBars");
     unjudged({"TcxImageComboBox"}, "Properties.ShowDescriptions");
     unjudged({"TcxMemo", "TcxRadioGroup"}, "Properties.WordWrap");
-    unjudged({"TMemo"}, "ScrollBars");
     unjudged({"TToolButton"}, "ShowCaption");
     unjudged({"TToolBar"}, "ShowCaptions");
     unjudged({"TcxButton"}, "Spacing");
     unjudged({"TcxBlobEdit", "TcxExtLookupComboBox", "TcxImage", "TcxImageComboBox"}, "Style.Font.Color");
     unjudged({"TcxImage"}, "Style.Font.Height");
     unjudged({"TcxImage"}, "Style.Font.Size");
-    unjudged({"TBitBtn", "TcxButton", "TcxRadioButton"}, "WordWrap");
+    unjudged({"TcxButton", "TcxRadioButton"}, "WordWrap");
     // The same on an open editor (focused, the caret after its text).
     auto unjudgedOpen = [&](std::initializer_list<const char*> classes, const char* property) {
       each(classes, TSweepCheck::Shows, property, "(pixels on an open editor)",
