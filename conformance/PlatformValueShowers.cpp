@@ -4,7 +4,8 @@
 // root with a child, texts a locale does not change, so that their font and lines show; a label and a
 // static text a caption with an accelerator, longer than the width they are given; a panel an inner
 // bevel, which its border's width moves; the glyph buttons a glyph of two images and such a caption; a
-// memo a line longer than its width; a list view a column and an item in its report view.
+// memo a line longer than its width; a list view a column and an item in its report view; a page
+// control a captioned sheet; a tool bar a captioned button, its captions shown.
 #include "conformance/EnvironmentSweep.h"
 #include "platform/data/DataSource.h"
 #include "platform/dbctrls/DBCtrls.h"
@@ -13,7 +14,9 @@
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/BitBtn.h"
 #include "platform/forms/DateTimePicker.h"
+#include "platform/forms/Bars.h"
 #include "platform/forms/ListView.h"
+#include "platform/forms/PageControl.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/forms/TreeView.h"
@@ -62,6 +65,22 @@ void RegisterPlatformValueShowers() {
     column->SetCaption(u"Column");
     column->SetWidth(120);
     list->Items()->Add()->SetCaption(u"Item");
+    return true;
+  });
+  RegisterValueShower(TPageControl::StaticClass(), [](TControl* control, TShownKind kind, TShownValues&) {
+    if (kind != TShownKind::Date) return false;
+    auto* sheet = new TTabSheet(control);
+    sheet->SetPageControl(static_cast<TPageControl*>(control));
+    sheet->SetCaption(u"Sheet");
+    return true;
+  });
+  RegisterValueShower(TToolBar::StaticClass(), [](TControl* control, TShownKind kind, TShownValues&) {
+    if (kind != TShownKind::Date) return false;
+    auto* bar = static_cast<TToolBar*>(control);
+    auto* button = new TToolButton(bar);
+    button->SetCaption(u"Button");
+    button->SetParent(bar);
+    bar->SetShowCaptions(true);
     return true;
   });
   RegisterValueShower(TPanel::StaticClass(), [](TControl* control, TShownKind kind, TShownValues&) {

@@ -194,6 +194,13 @@ const std::vector<TAllowedDifference>& AllowedDifferences() {
       {TSweepCheck::Shows, "TdxDBLookupTreeView", "TreeView*", "(pixels)",
        "the tree's look shows in the drop-down tree only: \"`TreeViewIndent`, `TreeViewFont`, `TreeViewColor` style "
        "the drop-down tree\""},
+      {TSweepCheck::Shows, "TCustomdxCalculator", "Font.Color", "(pixels)",
+       "each key's caption has a colour of its own: \"The 27 keys, in index order, with their captions (short "
+       "strings of at most 4 characters), caption colours and operations\""},
+      {TSweepCheck::Shows, "TCustomdxCalculator", "Font.Height", "(pixels)",
+       "the key captions' size follows the keys: \"With `FontFollowsKeys` the font size is `FaceFontSize`\""},
+      {TSweepCheck::Shows, "TCustomdxCalculator", "Font.Size", "(pixels)",
+       "the key captions' size follows the keys: \"With `FontFollowsKeys` the font size is `FaceFontSize`\""},
       {TSweepCheck::Shows, "TCustomdxDBGrid", "GroupPanel*", "(pixels)",
        "the group panel is off: \"`GroupPanelColor`, `GroupPanelFontColor` setters: stored when different; the grid "
        "repaints when `ShowGroupPanel` is True\""},
@@ -267,9 +274,9 @@ const std::vector<TAllowedDifference>& KnownFaults() {
     unjudged({"TcxButton"}, "Colors.Disabled");
     unjudged({"TcxButton"}, "Colors.Hot");
     unjudged({"TcxButton"}, "Colors.Pressed");
-    unjudged({"TBevel", "TCustomdxCalculator", "TDBNavigator", "TPageControl", "TToolBar", "TToolButton", "TcxBlobEdit", "TcxButton", "TcxCustomCalculator", "TcxCustomCalendar", "TcxExtLookupComboBox", "TcxExtLookupGrid", "TcxGrid", "TcxImage", "TcxImageComboBox", "TcxScrollBar"}, "Font.Color");
-    unjudged({"TBevel", "TCustomdxCalculator", "TDBNavigator", "TToolBar", "TToolButton", "TcxCustomCalculator", "TcxImage", "TcxScrollBar"}, "Font.Height");
-    unjudged({"TBevel", "TCustomdxCalculator", "TDBNavigator", "TToolBar", "TToolButton", "TcxCustomCalculator", "TcxImage", "TcxScrollBar"}, "Font.Size");
+    unjudged({"TBevel", "TDBNavigator", "TToolBar", "TToolButton", "TcxBlobEdit", "TcxButton", "TcxCustomCalculator", "TcxCustomCalendar", "TcxExtLookupComboBox", "TcxExtLookupGrid", "TcxGrid", "TcxImage", "TcxImageComboBox", "TcxScrollBar"}, "Font.Color");
+    unjudged({"TBevel", "TDBNavigator", "TToolButton", "TcxCustomCalculator", "TcxImage", "TcxScrollBar"}, "Font.Height");
+    unjudged({"TBevel", "TDBNavigator", "TToolButton", "TcxCustomCalculator", "TcxImage", "TcxScrollBar"}, "Font.Size");
     unjudged({"TToolButton"}, "ImageIndex");
     unjudged({"TcxButton"}, "NumGlyphs");
     unjudged({"TcxMemo"}, "Properties.Alignment");
@@ -280,7 +287,6 @@ const std::vector<TAllowedDifference>& KnownFaults() {
     unjudged({"TcxImageComboBox"}, "Properties.ShowDescriptions");
     unjudged({"TcxMemo", "TcxRadioGroup"}, "Properties.WordWrap");
     unjudged({"TToolButton"}, "ShowCaption");
-    unjudged({"TToolBar"}, "ShowCaptions");
     unjudged({"TcxButton"}, "Spacing");
     unjudged({"TcxBlobEdit", "TcxExtLookupComboBox", "TcxImage", "TcxImageComboBox"}, "Style.Font.Color");
     unjudged({"TcxImage"}, "Style.Font.Height");
