@@ -157,6 +157,22 @@ const std::vector<TAllowedDifference>& AllowedDifferences() {
        "the open link editor takes the column's edit background, not its cell colour: \"the hosts copy their "
        "`EditFontColor` (default blue) into it and their `EditBackgroundColor` (default white) into the editor's "
        "colour\""},
+      {TSweepCheck::Shows, "TdxInplaceBlobEdit", "Alignment", "(pixels on an open editor)",
+       "the cell shows the icon of its kind, no text: \"with `bpsIcon` [...] the icon of the kind (see Data model) is "
+       "drawn centred in the cell [...] and its value emptied, so that the text editor's drawing that follows draws "
+       "nothing over it\""},
+      {TSweepCheck::Shows, "TdxInplaceBlobEdit", "Font.*", "(pixels on an open editor)",
+       "the cell shows the icon of its kind, no text: \"with `bpsIcon` [...] the icon of the kind (see Data model) is "
+       "drawn centred in the cell [...] and its value emptied, so that the text editor's drawing that follows draws "
+       "nothing over it\""},
+      {TSweepCheck::Shows, "TdxInplaceBlobEdit", "MemoScrollBars", "(pixels on an open editor)",
+       "the memo settings are the pop-up memo's: \"the memo settings passed to the pop-up\""},
+      {TSweepCheck::Shows, "TdxInplaceCheckEdit", "Font.*", "(pixels on an open editor)",
+       "the font draws the caption only, and a column's check editor has none: \"`Caption` | text | empty | the "
+       "caption\""},
+      {TSweepCheck::Shows, "TdxInplaceGraphicEdit", "Alignment", "(pixels on an open editor)",
+       "a picture editor centres what it draws: \"draw the value's text centred horizontally and vertically\", "
+       "\"with `Center`, is moved by half the difference in width and in height\""},
       {TSweepCheck::Shows, "TdxTreeListColumn", "Alignment", "(pixels on an open editor)",
        "a column hands its editor its read-only state and its text settings, not its alignment: \"Editor's "
        "`ReadOnly` := the column's `ReadOnly`; [...] for text editors also `CharCase`, `MaxLength`, `OEMConvert`, "
@@ -258,8 +274,9 @@ const std::vector<TAllowedDifference>& KnownFaults() {
          "(`HideEdit`), shown again at the bounds (`ShowAt`) and its `CaretToEnd` runs\" (caret after the last "
          "character, no selection)");
     each({"TdxDBTreeList"}, TSweepCheck::Shows, "ShowGrid", "(pixels set while shown)",
-         "with a root expanded over its child, the grid switched on while shown paints some 15 pixels otherwise "
-         "than switched on before Show");
+         "with a root expanded over its child, the grid switched on while shown leaves the bottom line of the "
+         "selected root's level cell (15 pixels) in the background colour, where switched on before Show it is in "
+         "the selection's");
     // Values of kinds a control shows that change no pixel of it as the shows sweep makes it (showing a
     // value where the class shows one, but no image list, no rows to group or no text of its own): not
     // yet judged against what the control is meant to draw.
@@ -297,13 +314,11 @@ const std::vector<TAllowedDifference>& KnownFaults() {
       each(classes, TSweepCheck::Shows, property, "(pixels on an open editor)",
            "changes no pixel of the editor opened showing a value; not yet judged whether it should");
     };
-    unjudgedOpen({"TdxInplaceDBTreeListBlobEdit", "TdxInplaceDBTreeListGraphicEdit"}, "Alignment");
     unjudgedOpen({"TcxCustomEdit"}, "Color");
-    unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxExtLookupComboBox", "TcxImageComboBox", "TcxImage", "TcxCustomEdit", "TcxRadioGroup", "TdxInplaceDBTreeListBlobEdit", "TdxInplaceDBTreeListCheckEdit", "TdxInplaceDBTreeListGraphicEdit"}, "Font.Color");
-    unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxHyperLinkEdit", "TcxImage", "TcxCustomEdit", "TcxRadioGroup", "TdxInplaceDBTreeListBlobEdit", "TdxInplaceDBTreeListCheckEdit", "TdxInplaceDBTreeListGraphicEdit"}, "Font.Height");
-    unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxHyperLinkEdit", "TcxImage", "TcxCustomEdit", "TcxRadioGroup", "TdxInplaceDBTreeListBlobEdit", "TdxInplaceDBTreeListCheckEdit", "TdxInplaceDBTreeListGraphicEdit"}, "Font.Size");
+    unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxExtLookupComboBox", "TcxImageComboBox", "TcxImage", "TcxCustomEdit", "TcxRadioGroup", "TdxInplaceDBTreeListGraphicEdit"}, "Font.Color");
+    unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxHyperLinkEdit", "TcxImage", "TcxCustomEdit", "TcxRadioGroup", "TdxInplaceDBTreeListGraphicEdit"}, "Font.Height");
+    unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxHyperLinkEdit", "TcxImage", "TcxCustomEdit", "TcxRadioGroup", "TdxInplaceDBTreeListGraphicEdit"}, "Font.Size");
     unjudgedOpen({"TdxInplaceDBTreeListMemoEdit"}, "HideScrollBars");
-    unjudgedOpen({"TdxInplaceDBTreeListBlobEdit"}, "MemoScrollBars");
     unjudgedOpen({"TcxCheckBox", "TcxMemo"}, "Properties.Alignment");
     unjudgedOpen({"TcxImageComboBox"}, "Properties.DefaultImageIndex");
     unjudgedOpen({"TcxLookupComboBox"}, "Properties.ListOptions.ShowHeader");
