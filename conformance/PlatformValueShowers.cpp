@@ -48,16 +48,16 @@ bool ShowGlyphAndCaption(TControl* control, TShownKind kind, TShownValues&) {
 }  // namespace
 
 void RegisterPlatformValueShowers() {
-  RegisterValueShower(TLabel::StaticClass(), ShowCaption<TLabel>);
-  RegisterValueShower(TStaticText::StaticClass(), ShowCaption<TStaticText>);
-  RegisterValueShower(TSpeedButton::StaticClass(), ShowGlyphAndCaption<TSpeedButton>);
-  RegisterValueShower(TBitBtn::StaticClass(), ShowGlyphAndCaption<TBitBtn>);
-  RegisterValueShower(TMemo::StaticClass(), [](TControl* control, TShownKind kind, TShownValues&) {
+  RegisterContentShower(TLabel::StaticClass(), ShowCaption<TLabel>);
+  RegisterContentShower(TStaticText::StaticClass(), ShowCaption<TStaticText>);
+  RegisterContentShower(TSpeedButton::StaticClass(), ShowGlyphAndCaption<TSpeedButton>);
+  RegisterContentShower(TBitBtn::StaticClass(), ShowGlyphAndCaption<TBitBtn>);
+  RegisterContentShower(TMemo::StaticClass(), [](TControl* control, TShownKind kind, TShownValues&) {
     if (kind != TShownKind::Date) return false;
     static_cast<TMemo*>(control)->Lines()->SetText(kLongCaption);
     return true;
   });
-  RegisterValueShower(TListView::StaticClass(), [](TControl* control, TShownKind kind, TShownValues&) {
+  RegisterContentShower(TListView::StaticClass(), [](TControl* control, TShownKind kind, TShownValues&) {
     if (kind != TShownKind::Date) return false;
     auto* list = static_cast<TListView*>(control);
     list->SetViewStyle(vsReport);
@@ -67,14 +67,14 @@ void RegisterPlatformValueShowers() {
     list->Items()->Add()->SetCaption(u"Item");
     return true;
   });
-  RegisterValueShower(TPageControl::StaticClass(), [](TControl* control, TShownKind kind, TShownValues&) {
+  RegisterContentShower(TPageControl::StaticClass(), [](TControl* control, TShownKind kind, TShownValues&) {
     if (kind != TShownKind::Date) return false;
     auto* sheet = new TTabSheet(control);
     sheet->SetPageControl(static_cast<TPageControl*>(control));
     sheet->SetCaption(u"Sheet");
     return true;
   });
-  RegisterValueShower(TToolBar::StaticClass(), [](TControl* control, TShownKind kind, TShownValues&) {
+  RegisterContentShower(TToolBar::StaticClass(), [](TControl* control, TShownKind kind, TShownValues&) {
     if (kind != TShownKind::Date) return false;
     auto* bar = static_cast<TToolBar*>(control);
     auto* button = new TToolButton(bar);
@@ -83,7 +83,7 @@ void RegisterPlatformValueShowers() {
     bar->SetShowCaptions(true);
     return true;
   });
-  RegisterValueShower(TPanel::StaticClass(), [](TControl* control, TShownKind kind, TShownValues&) {
+  RegisterContentShower(TPanel::StaticClass(), [](TControl* control, TShownKind kind, TShownValues&) {
     if (kind != TShownKind::Date) return false;
     static_cast<TPanel*>(control)->SetBevelInner(bvLowered);
     return true;
@@ -110,12 +110,12 @@ void RegisterPlatformValueShowers() {
     list->SetKeyValue(Variant(1));
     return true;
   });
-  RegisterValueShower(TCustomComboBox::StaticClass(), [](TControl* control, TShownKind kind, TShownValues&) {
+  RegisterContentShower(TCustomComboBox::StaticClass(), [](TControl* control, TShownKind kind, TShownValues&) {
     if (kind != TShownKind::Date) return false;
     static_cast<TCustomComboBox*>(control)->SetText(u"Shown text");
     return true;
   });
-  RegisterValueShower(TCustomTreeView::StaticClass(), [](TControl* control, TShownKind kind, TShownValues&) {
+  RegisterContentShower(TCustomTreeView::StaticClass(), [](TControl* control, TShownKind kind, TShownValues&) {
     if (kind != TShownKind::Date) return false;
     TTreeNodes* nodes = static_cast<TCustomTreeView*>(control)->Items();
     nodes->AddChild(nodes->Add(nullptr, u"Root"), u"Child")->Parent()->Expand(false);
