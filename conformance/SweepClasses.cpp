@@ -86,6 +86,12 @@ std::vector<TClass> SweptClassShare(const std::vector<TClass>& classes, int shar
   return taken;
 }
 
+// A BLOB cell painted as an icon shows neither its text's alignment nor its font.
+constexpr const char* kBlobIconOnly =
+    "the cell shows the icon of its kind, no text: \"with `bpsIcon` [...] the icon of the kind (see Data model) is "
+    "drawn centred in the cell [...] and its value emptied, so that the text editor's drawing that follows draws "
+    "nothing over it\"";
+
 const std::vector<TAllowedDifference>& AllowedDifferences() {
   static const std::vector<TAllowedDifference> allowed = {
       {TSweepCheck::Order, "TcxContainer", "Style.Shadow", "(pixels)",
@@ -157,14 +163,8 @@ const std::vector<TAllowedDifference>& AllowedDifferences() {
        "the open link editor takes the column's edit background, not its cell colour: \"the hosts copy their "
        "`EditFontColor` (default blue) into it and their `EditBackgroundColor` (default white) into the editor's "
        "colour\""},
-      {TSweepCheck::Shows, "TdxInplaceBlobEdit", "Alignment", "(pixels on an open editor)",
-       "the cell shows the icon of its kind, no text: \"with `bpsIcon` [...] the icon of the kind (see Data model) is "
-       "drawn centred in the cell [...] and its value emptied, so that the text editor's drawing that follows draws "
-       "nothing over it\""},
-      {TSweepCheck::Shows, "TdxInplaceBlobEdit", "Font.*", "(pixels on an open editor)",
-       "the cell shows the icon of its kind, no text: \"with `bpsIcon` [...] the icon of the kind (see Data model) is "
-       "drawn centred in the cell [...] and its value emptied, so that the text editor's drawing that follows draws "
-       "nothing over it\""},
+      {TSweepCheck::Shows, "TdxInplaceBlobEdit", "Alignment", "(pixels on an open editor)", kBlobIconOnly},
+      {TSweepCheck::Shows, "TdxInplaceBlobEdit", "Font.*", "(pixels on an open editor)", kBlobIconOnly},
       {TSweepCheck::Shows, "TdxInplaceBlobEdit", "MemoScrollBars", "(pixels on an open editor)",
        "the memo settings are the pop-up memo's: \"the memo settings passed to the pop-up\""},
       {TSweepCheck::Shows, "TdxInplaceCheckEdit", "Font.*", "(pixels on an open editor)",
@@ -210,13 +210,10 @@ const std::vector<TAllowedDifference>& AllowedDifferences() {
       {TSweepCheck::Shows, "TdxDBLookupTreeView", "TreeView*", "(pixels)",
        "the tree's look shows in the drop-down tree only: \"`TreeViewIndent`, `TreeViewFont`, `TreeViewColor` style "
        "the drop-down tree\""},
-      {TSweepCheck::Shows, "TCustomdxCalculator", "Font.Color", "(pixels)",
-       "each key's caption has a colour of its own: \"The 27 keys, in index order, with their captions (short "
-       "strings of at most 4 characters), caption colours and operations\""},
-      {TSweepCheck::Shows, "TCustomdxCalculator", "Font.Height", "(pixels)",
-       "the key captions' size follows the keys: \"With `FontFollowsKeys` the font size is `FaceFontSize`\""},
-      {TSweepCheck::Shows, "TCustomdxCalculator", "Font.Size", "(pixels)",
-       "the key captions' size follows the keys: \"With `FontFollowsKeys` the font size is `FaceFontSize`\""},
+      {TSweepCheck::Shows, "TCustomdxCalculator", "Font.*", "(pixels)",
+       "the keys' captions take their colours and size from the keys: \"The 27 keys, in index order, with their "
+       "captions (short strings of at most 4 characters), caption colours and operations\"; \"With "
+       "`FontFollowsKeys` the font size is `FaceFontSize`\""},
       {TSweepCheck::Shows, "TCustomdxDBGrid", "GroupPanel*", "(pixels)",
        "the group panel is off: \"`GroupPanelColor`, `GroupPanelFontColor` setters: stored when different; the grid "
        "repaints when `ShowGroupPanel` is True\""},
