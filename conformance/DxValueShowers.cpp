@@ -1,5 +1,5 @@
 // How the dx family's classes show a value: an in-place editor through its edit value, the grid and
-// the tree list bound to the record with a column for each field, the inspector with a row for each,
+// the tree list over the tree table with a column for each field, the inspector with a row for each,
 // the tree views over the tree table.
 // The grids and the inspector show every field at once: one case for all kinds.
 #include "conformance/EnvironmentSweep.h"
@@ -19,12 +19,26 @@ bool ShowInDxEdit(TControl* control, TShownKind kind, TShownValues&) {
 }
 
 template <class TDBTreeListControl>
-bool ShowInDBTreeListControl(TControl* control, TShownKind kind, TShownValues& values) {
+bool ShowInDBTreeListControl(TControl* control, TShownKind kind, TDataSource* source) {
   if (kind != TShownKind::Date) return false;
   auto* grid = static_cast<TDBTreeListControl*>(control);
   grid->SetKeyField(u"ID");
-  grid->AddColumnsFromDataSet(values.DataSet(), grid);
-  grid->SetDataSource(values.Source());
+  grid->AddColumnsFromDataSet(source->DataSet(), grid);
+  grid->SetDataSource(source);
+  return true;
+}
+
+bool ShowInDBGrid(TControl* control, TShownKind kind, TShownValues& values) {
+  return ShowInDBTreeListControl<TCustomdxDBGrid>(control, kind, values.Source());
+}
+
+// A tree list builds its rows from a parent field: the root record, expanded, with its child under it
+// (the root is the current record, drawn selected).
+bool ShowInDBTreeList(TControl* control, TShownKind kind, TShownValues& values) {
+  auto* list = static_cast<TCustomdxDBTreeList*>(control);
+  list->SetParentField(TShownValues::kTreeParentField);
+  if (!ShowInDBTreeListControl<TCustomdxDBTreeList>(control, kind, values.TreeSource())) return false;
+  if (TdxTreeListNode* root = list->GetFirstNode()) root->Expand(false);
   return true;
 }
 
@@ -62,8 +76,8 @@ bool ShowInInspector(TControl* control, TShownKind kind, TShownValues& values) {
 
 void RegisterDxValueShowers() {
   RegisterValueShower(TdxInplaceEdit::StaticClass(), ShowInDxEdit);
-  RegisterValueShower(TCustomdxDBGrid::StaticClass(), ShowInDBTreeListControl<TCustomdxDBGrid>);
-  RegisterValueShower(TCustomdxDBTreeList::StaticClass(), ShowInDBTreeListControl<TCustomdxDBTreeList>);
+  RegisterValueShower(TCustomdxDBGrid::StaticClass(), ShowInDBGrid);
+  RegisterValueShower(TCustomdxDBTreeList::StaticClass(), ShowInDBTreeList);
   RegisterValueShower(TdxDBInspector::StaticClass(), ShowInInspector);
   RegisterValueShower(TdxDBTreeView::StaticClass(), ShowInDBTreeView);
   RegisterValueShower(TdxDBLookupTreeView::StaticClass(), ShowInDBLookupTreeView);

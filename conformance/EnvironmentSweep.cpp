@@ -105,6 +105,10 @@ void RegisterValueShower(TClass base, TValueShower shower, TValueReader reader) 
   PutBaseEntry(ShowerTable(), TShowerEntry{base, TValueShowing{std::move(shower), std::move(reader)}});
 }
 
+void RegisterContentShower(TClass base, TValueShower shower) {
+  PutBaseEntry(ShowerTable(), TShowerEntry{base, TValueShowing{std::move(shower), {}, true}});
+}
+
 const TValueShowing* FindValueShowing(TClass cls) {
   const TShowerEntry* entry = FindNearestBaseEntry(ShowerTable(), cls);
   return entry ? &entry->Showing : nullptr;

@@ -62,8 +62,11 @@ using TValueReader = std::function<Variant(TControl* control)>;
 struct TValueShowing {
   TValueShower Show;
   TValueReader Read;  // empty: the class is not typed into
+  bool LocaleFree = false;  // content no locale writes (a caption, items): not swept through the locales
 };
 void RegisterValueShower(TClass base, TValueShower shower, TValueReader reader = {});
+// The same for a class given content its looks show on rather than a value a locale writes.
+void RegisterContentShower(TClass base, TValueShower shower);
 // The showing of the class's nearest registered ancestor; nullptr when the class shows no value.
 const TValueShowing* FindValueShowing(TClass cls);
 

@@ -86,6 +86,12 @@ std::vector<TClass> SweptClassShare(const std::vector<TClass>& classes, int shar
   return taken;
 }
 
+// A BLOB cell painted as an icon shows neither its text's alignment nor its font.
+constexpr const char* kBlobIconOnly =
+    "the cell shows the icon of its kind, no text: \"with `bpsIcon` [...] the icon of the kind (see Data model) is "
+    "drawn centred in the cell [...] and its value emptied, so that the text editor's drawing that follows draws "
+    "nothing over it\"";
+
 const std::vector<TAllowedDifference>& AllowedDifferences() {
   static const std::vector<TAllowedDifference> allowed = {
       {TSweepCheck::Order, "TcxContainer", "Style.Shadow", "(pixels)",
@@ -157,6 +163,16 @@ const std::vector<TAllowedDifference>& AllowedDifferences() {
        "the open link editor takes the column's edit background, not its cell colour: \"the hosts copy their "
        "`EditFontColor` (default blue) into it and their `EditBackgroundColor` (default white) into the editor's "
        "colour\""},
+      {TSweepCheck::Shows, "TdxInplaceBlobEdit", "Alignment", "(pixels on an open editor)", kBlobIconOnly},
+      {TSweepCheck::Shows, "TdxInplaceBlobEdit", "Font.*", "(pixels on an open editor)", kBlobIconOnly},
+      {TSweepCheck::Shows, "TdxInplaceBlobEdit", "MemoScrollBars", "(pixels on an open editor)",
+       "the memo settings are the pop-up memo's: \"the memo settings passed to the pop-up\""},
+      {TSweepCheck::Shows, "TdxInplaceCheckEdit", "Font.*", "(pixels on an open editor)",
+       "the font draws the caption only, and a column's check editor has none: \"`Caption` | text | empty | the "
+       "caption\""},
+      {TSweepCheck::Shows, "TdxInplaceGraphicEdit", "Alignment", "(pixels on an open editor)",
+       "a picture editor centres what it draws: \"draw the value's text centred horizontally and vertically\", "
+       "\"with `Center`, is moved by half the difference in width and in height\""},
       {TSweepCheck::Shows, "TdxTreeListColumn", "Alignment", "(pixels on an open editor)",
        "a column hands its editor its read-only state and its text settings, not its alignment: \"Editor's "
        "`ReadOnly` := the column's `ReadOnly`; [...] for text editors also `CharCase`, `MaxLength`, `OEMConvert`, "
@@ -189,6 +205,15 @@ const std::vector<TAllowedDifference>& AllowedDifferences() {
        "the arrows show only while a header is dragged: \"drawn: two filled polygons with a black outline in `ArrowsColor`\""},
       {TSweepCheck::Shows, "TCustomdxTreeListControl", "AutoSearch*", "(pixels)",
        "only an incremental search's matched prefix takes it: \"painting highlights the matched prefix with `AutoSearchColor`/`AutoSearchTextColor`\""},
+      {TSweepCheck::Shows, "TCustomdxDBTreeList", "GridLineColor", "(pixels)",
+       "grid lines are drawn only with the grid shown, off by default: \"Grid lines (with `ShowGrid`)\""},
+      {TSweepCheck::Shows, "TdxDBLookupTreeView", "TreeView*", "(pixels)",
+       "the tree's look shows in the drop-down tree only: \"`TreeViewIndent`, `TreeViewFont`, `TreeViewColor` style "
+       "the drop-down tree\""},
+      {TSweepCheck::Shows, "TCustomdxCalculator", "Font.*", "(pixels)",
+       "the keys' captions take their colours and size from the keys: \"The 27 keys, in index order, with their "
+       "captions (short strings of at most 4 characters), caption colours and operations\"; \"With "
+       "`FontFollowsKeys` the font size is `FaceFontSize`\""},
       {TSweepCheck::Shows, "TCustomdxDBGrid", "GroupPanel*", "(pixels)",
        "the group panel is off: \"`GroupPanelColor`, `GroupPanelFontColor` setters: stored when different; the grid "
        "repaints when `ShowGroupPanel` is True\""},
@@ -250,6 +275,10 @@ const std::vector<TAllowedDifference>& KnownFaults() {
          "the selection a fresh one shows: an editor whose window differs from its cell's bounds \"is hidden "
          "(`HideEdit`), shown again at the bounds (`ShowAt`) and its `CaretToEnd` runs\" (caret after the last "
          "character, no selection)");
+    each({"TdxDBTreeList"}, TSweepCheck::Shows, "ShowGrid", "(pixels set while shown)",
+         "with a root expanded over its child, the grid switched on while shown leaves the bottom line of the "
+         "selected root's level cell (15 pixels) in the background colour, where switched on before Show it is in "
+         "the selection's");
     // Values of kinds a control shows that change no pixel of it as the shows sweep makes it (showing a
     // value where the class shows one, but no image list, no rows to group or no text of its own): not
     // yet judged against what the control is meant to draw.
@@ -257,25 +286,18 @@ const std::vector<TAllowedDifference>& KnownFaults() {
       each(classes, TSweepCheck::Shows, property, "(pixels)",
            "changes no pixel of the control as the shows sweep makes it; not yet judged whether it should");
     };
-    unjudged({"TCheckBox", "TLabel", "TRadioButton", "TStaticText"}, "Alignment");
-    unjudged({"TPanel"}, "BevelOuter");
+    unjudged({"TCheckBox", "TRadioButton"}, "Alignment");
     unjudged({"TcxExtLookupGrid", "TcxGrid"}, "BorderStyle");
-    unjudged({"TPanel"}, "BorderWidth");
-    unjudged({"TBevel", "TBitBtn", "TButton", "TComboBox", "TComboBoxEx", "TCustomdxTreeView", "TDBNavigator", "TSpeedButton", "TToolButton", "TTreeView", "TcxExtLookupGrid", "TcxGrid", "TcxScrollBar"}, "Color");
+    unjudged({"TBevel", "TBitBtn", "TButton", "TDBNavigator", "TSpeedButton", "TToolButton", "TcxExtLookupGrid", "TcxGrid", "TcxScrollBar"}, "Color");
     unjudged({"TcxButton"}, "Colors.Default");
     unjudged({"TcxButton"}, "Colors.Disabled");
     unjudged({"TcxButton"}, "Colors.Hot");
     unjudged({"TcxButton"}, "Colors.Pressed");
-    unjudged({"TBevel", "TComboBox", "TComboBoxEx", "TCustomdxCalculator", "TCustomdxTreeView", "TDBLookupListBox", "TDBNavigator", "TListView", "TPageControl", "TSpeedButton", "TToolBar", "TToolButton", "TTreeView", "TcxBlobEdit", "TcxButton", "TcxCustomCalculator", "TcxCustomCalendar", "TcxExtLookupComboBox", "TcxExtLookupGrid", "TcxGrid", "TcxImage", "TcxImageComboBox", "TcxScrollBar", "TdxDBTreeList"}, "Font.Color");
-    unjudged({"TBevel", "TComboBox", "TComboBoxEx", "TCustomdxCalculator", "TCustomdxTreeView", "TDBNavigator", "TListView", "TSpeedButton", "TToolBar", "TToolButton", "TTreeView", "TcxCustomCalculator", "TcxImage", "TcxScrollBar"}, "Font.Height");
-    unjudged({"TBevel", "TComboBox", "TComboBoxEx", "TCustomdxCalculator", "TCustomdxTreeView", "TDBNavigator", "TListView", "TSpeedButton", "TToolBar", "TToolButton", "TTreeView", "TcxCustomCalculator", "TcxImage", "TcxScrollBar"}, "Font.Size");
-    unjudged({"TdxDBTreeList"}, "GridLineColor");
-    unjudged({"TdxDBTreeList"}, "HideSelectionColor");
-    unjudged({"TdxDBTreeList"}, "HideSelectionTextColor");
+    unjudged({"TBevel", "TDBNavigator", "TToolBar", "TToolButton", "TcxBlobEdit", "TcxButton", "TcxCustomCalculator", "TcxCustomCalendar", "TcxExtLookupComboBox", "TcxExtLookupGrid", "TcxGrid", "TcxImage", "TcxImageComboBox", "TcxScrollBar"}, "Font.Color");
+    unjudged({"TBevel", "TDBNavigator", "TToolButton", "TcxCustomCalculator", "TcxImage", "TcxScrollBar"}, "Font.Height");
+    unjudged({"TBevel", "TDBNavigator", "TToolButton", "TcxCustomCalculator", "TcxImage", "TcxScrollBar"}, "Font.Size");
     unjudged({"TToolButton"}, "ImageIndex");
-    unjudged({"TTreeView"}, "Indent");
-    unjudged({"TSpeedButton"}, "Margin");
-    unjudged({"TBitBtn", "TSpeedButton", "TcxButton"}, "NumGlyphs");
+    unjudged({"TcxButton"}, "NumGlyphs");
     unjudged({"TcxMemo"}, "Properties.Alignment");
     unjudged({"TcxExtLookupComboBox", "TcxImageComboBox"}, "Properties.Alignment.Horz");
     unjudged({"TcxImageComboBox"}, "Properties.DefaultImageIndex");
@@ -283,38 +305,22 @@ const std::vector<TAllowedDifference>& KnownFaults() {
     unjudged({"TcxMemo"}, "Properties.ScrollBars");
     unjudged({"TcxImageComboBox"}, "Properties.ShowDescriptions");
     unjudged({"TcxMemo", "TcxRadioGroup"}, "Properties.WordWrap");
-    unjudged({"TMemo"}, "ScrollBars");
-    unjudged({"TLabel", "TStaticText"}, "ShowAccelChar");
-    unjudged({"TTreeView", "TdxDBTreeList"}, "ShowButtons");
     unjudged({"TToolButton"}, "ShowCaption");
-    unjudged({"TToolBar"}, "ShowCaptions");
-    unjudged({"TListView"}, "ShowColumnHeaders");
-    unjudged({"TdxDBTreeList"}, "ShowGrid");
-    unjudged({"TTreeView", "TdxDBTreeList"}, "ShowLines");
-    unjudged({"TTreeView", "TdxDBTreeList"}, "ShowRoot");
-    unjudged({"TBitBtn", "TSpeedButton", "TcxButton"}, "Spacing");
+    unjudged({"TcxButton"}, "Spacing");
     unjudged({"TcxBlobEdit", "TcxExtLookupComboBox", "TcxImage", "TcxImageComboBox"}, "Style.Font.Color");
     unjudged({"TcxImage"}, "Style.Font.Height");
     unjudged({"TcxImage"}, "Style.Font.Size");
-    unjudged({"TdxDBTreeList"}, "TreeLineColor");
-    unjudged({"TdxDBLookupTreeView"}, "TreeViewColor");
-    unjudged({"TdxDBLookupTreeView"}, "TreeViewFont.Color");
-    unjudged({"TdxDBLookupTreeView"}, "TreeViewFont.Height");
-    unjudged({"TdxDBLookupTreeView"}, "TreeViewFont.Size");
-    unjudged({"TdxDBLookupTreeView"}, "TreeViewIndent");
-    unjudged({"TBitBtn", "TLabel", "TMemo", "TcxButton", "TcxRadioButton"}, "WordWrap");
+    unjudged({"TcxButton", "TcxRadioButton"}, "WordWrap");
     // The same on an open editor (focused, the caret after its text).
     auto unjudgedOpen = [&](std::initializer_list<const char*> classes, const char* property) {
       each(classes, TSweepCheck::Shows, property, "(pixels on an open editor)",
            "changes no pixel of the editor opened showing a value; not yet judged whether it should");
     };
-    unjudgedOpen({"TdxInplaceDBTreeListBlobEdit", "TdxInplaceDBTreeListGraphicEdit"}, "Alignment");
     unjudgedOpen({"TcxCustomEdit"}, "Color");
-    unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxExtLookupComboBox", "TcxImageComboBox", "TcxImage", "TcxCustomEdit", "TcxRadioGroup", "TdxInplaceDBTreeListBlobEdit", "TdxInplaceDBTreeListCheckEdit", "TdxInplaceDBTreeListGraphicEdit"}, "Font.Color");
-    unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxHyperLinkEdit", "TcxImage", "TcxCustomEdit", "TcxRadioGroup", "TdxInplaceDBTreeListBlobEdit", "TdxInplaceDBTreeListCheckEdit", "TdxInplaceDBTreeListGraphicEdit"}, "Font.Height");
-    unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxHyperLinkEdit", "TcxImage", "TcxCustomEdit", "TcxRadioGroup", "TdxInplaceDBTreeListBlobEdit", "TdxInplaceDBTreeListCheckEdit", "TdxInplaceDBTreeListGraphicEdit"}, "Font.Size");
+    unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxExtLookupComboBox", "TcxImageComboBox", "TcxImage", "TcxCustomEdit", "TcxRadioGroup", "TdxInplaceDBTreeListGraphicEdit"}, "Font.Color");
+    unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxHyperLinkEdit", "TcxImage", "TcxCustomEdit", "TcxRadioGroup", "TdxInplaceDBTreeListGraphicEdit"}, "Font.Height");
+    unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxHyperLinkEdit", "TcxImage", "TcxCustomEdit", "TcxRadioGroup", "TdxInplaceDBTreeListGraphicEdit"}, "Font.Size");
     unjudgedOpen({"TdxInplaceDBTreeListMemoEdit"}, "HideScrollBars");
-    unjudgedOpen({"TdxInplaceDBTreeListBlobEdit"}, "MemoScrollBars");
     unjudgedOpen({"TcxCheckBox", "TcxMemo"}, "Properties.Alignment");
     unjudgedOpen({"TcxImageComboBox"}, "Properties.DefaultImageIndex");
     unjudgedOpen({"TcxLookupComboBox"}, "Properties.ListOptions.ShowHeader");

@@ -281,7 +281,7 @@ TEST_P(EnvironmentSweep, AValueShownWhileTheLocaleSwitchesLooksAsShownInTheNewLo
   TEnvironmentShot switched;
   for (TClass cls : classes) {
     const TValueShowing* showing = FindValueShowing(cls);
-    if (!showing) {
+    if (!showing || showing->LocaleFree) {
       noValue += " " + StringToUtf8(cls->ClassName());
       continue;
     }

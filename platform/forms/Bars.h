@@ -213,6 +213,8 @@ class TToolBar : public TCustomControl {
   void Paint() override;
 
  private:
+  TRENVIK_MESSAGES(TToolBar);
+  void CMFontChanged(TMessage& Message);
   friend class TToolButton;
   void Relayout();
   void ImagesChanged(TObject* Sender);

@@ -241,6 +241,7 @@ void TBitBtn::CNDrawItem(TMessage& Message) {
   face.Spacing = spacing_;
   face.Pressed = pressed;
   face.Disabled = !Enabled();
+  face.WordWrap = WordWrap();
   face.TextColor = Font()->Color();
   DrawButtonFace(dc, r, face);
   SelectObject(dc, oldFont);

@@ -12,13 +12,15 @@ void DrawButtonFace(HDC dc, RECT client, const TButtonFace& f) {
     glyphH = f.Glyph->Height();
   }
   SIZE textSize{};
-  RECT measure{0, 0, client.right - client.left, 0};
+  const bool horizontal = f.Layout == blGlyphLeft || f.Layout == blGlyphRight;
+  const int room = client.right - client.left - (glyphW && horizontal ? glyphW + std::max(0, f.Spacing) : 0);
+  const UINT lines = f.WordWrap ? DT_WORDBREAK : DT_SINGLELINE;
+  RECT measure{0, 0, std::max(1, room), 0};
   if (!text.empty()) {
-    DrawText(dc, text, &measure, DT_CALCRECT | DT_SINGLELINE);
+    DrawText(dc, text, &measure, DT_CALCRECT | lines);
     textSize = {measure.right - measure.left, measure.bottom - measure.top};
   }
   int w = client.right - client.left, h = client.bottom - client.top;
-  bool horizontal = f.Layout == blGlyphLeft || f.Layout == blGlyphRight;
   int extent = std::max(0, horizontal ? w : h);
   // A margin or spacing beyond the face puts the glyph and text off it: held there, so that a form
   // file's largest values add up without overflowing.
@@ -64,12 +66,12 @@ void DrawButtonFace(HDC dc, RECT client, const TButtonFace& f) {
     if (f.Disabled) {
       OffsetRect(&tr, 1, 1);
       SetTextColor(dc, ColorToColorRef(clBtnHighlight));
-      DrawText(dc, text, &tr, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+      DrawText(dc, text, &tr, lines | DT_CENTER | DT_VCENTER);
       OffsetRect(&tr, -1, -1);
       SetTextColor(dc, ColorToColorRef(clBtnShadow));
     } else {
       SetTextColor(dc, ColorToColorRef(f.TextColor));
     }
-    DrawText(dc, text, &tr, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+    DrawText(dc, text, &tr, lines | DT_CENTER | DT_VCENTER);
   }
 }

@@ -15,6 +15,7 @@ struct TButtonFace {
   int Spacing = 4;
   bool Pressed = false;  // the face moves a pixel right and down
   bool Disabled = false;  // the caption is drawn embossed
+  bool WordWrap = false;  // the caption breaks into lines at the width the glyph leaves it
   TColor TextColor = clBtnText;
 };
 

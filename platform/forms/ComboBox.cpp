@@ -71,6 +71,8 @@ TRENVIK_MESSAGE_MAP(TCustomComboBox) {
   M.On(CN_DRAWITEM, &TCustomComboBox::CNDrawItem);
   M.On(CN_MEASUREITEM, &TCustomComboBox::CNMeasureItem);
   M.On(CN_DELETEITEM, &TCustomComboBox::CNDeleteItem);
+  M.On(WM_CTLCOLOREDIT, &TCustomComboBox::WMCtlColor);
+  M.On(WM_CTLCOLORLISTBOX, &TCustomComboBox::WMCtlColor);
 }
 
 TCustomComboBox::TCustomComboBox(TComponent* AOwner) : TWinControl(AOwner) {
@@ -214,6 +216,12 @@ void TCustomComboBox::DropDown() {
 
 void TCustomComboBox::CloseUp() {
   if (OnCloseUp) OnCloseUp(this);
+}
+
+// The edit and the list inside the box ask the box for their colours: they are its own parts, drawn in
+// its colour and its font's colour, as the box's field is.
+void TCustomComboBox::WMCtlColor(TMessage& Message) {
+  Message.Result = Perform(CN_BASE + Message.Msg, Message.WParam, Message.LParam);
 }
 
 void TCustomComboBox::CNCommand(TWMCommand& Message) {

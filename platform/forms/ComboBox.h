@@ -96,6 +96,7 @@ class TCustomComboBox : public TWinControl {
   void CNDrawItem(TMessage& Message);
   void CNMeasureItem(TMessage& Message);
   void CNDeleteItem(TMessage& Message);
+  void WMCtlColor(TMessage& Message);
 
   std::unique_ptr<TComboBoxStrings> items_;
   std::unique_ptr<TControlCanvas> canvas_;

@@ -42,7 +42,12 @@ void Frame3D(HDC dc, RECT& r, TColor top, TColor bottom, int width) {
   }
 }
 
-void BevelColors(TBevelCut bevel, TColor& top, TColor& bottom) {
+// A space cut is a bevel's width of the panel's own colour: it keeps the room and draws no edge.
+void BevelColors(TBevelCut bevel, TColor space, TColor& top, TColor& bottom) {
+  if (bevel == bvSpace) {
+    top = bottom = space;
+    return;
+  }
   top = bevel == bvLowered ? clBtnShadow : clBtnHighlight;
   bottom = bevel == bvLowered ? clBtnHighlight : clBtnShadow;
 }
@@ -84,12 +89,12 @@ void TCustomPanel::Paint() {
   HDC dc = c->Handle();
   TColor top, bottom;
   if (bevelOuter_ != bvNone) {
-    BevelColors(bevelOuter_, top, bottom);
+    BevelColors(bevelOuter_, Color(), top, bottom);
     Frame3D(dc, r, top, bottom, bevelWidth_);
   }
   Frame3D(dc, r, Color(), Color(), panelBorderWidth_);
   if (bevelInner_ != bvNone) {
-    BevelColors(bevelInner_, top, bottom);
+    BevelColors(bevelInner_, Color(), top, bottom);
     Frame3D(dc, r, top, bottom, bevelWidth_);
   }
   c->Brush()->SetColor(Color());

@@ -167,7 +167,8 @@ void TCustomMemo::CreateParams(TCreateParams& Params) {
   Params.Style &= ~ES_AUTOHSCROLL;
   if (!wordWrap_) Params.Style |= ES_AUTOHSCROLL;
   if (scrollBars_ == ssVertical || scrollBars_ == ssBoth) Params.Style |= WS_VSCROLL;
-  if ((scrollBars_ == ssHorizontal || scrollBars_ == ssBoth) && !wordWrap_) Params.Style |= WS_HSCROLL;
+  // A bar asked for shows, idle while the lines wrap.
+  if (scrollBars_ == ssHorizontal || scrollBars_ == ssBoth) Params.Style |= WS_HSCROLL;
   if (alignment_ == taRightJustify) Params.Style |= ES_RIGHT;
   if (alignment_ == taCenter) Params.Style |= ES_CENTER;
 }

@@ -315,6 +315,14 @@ int TToolBar::RowHeight() {
   return std::max(buttonHeight_, image + MeasureScreenText(Font(), u"Wg").cy + 8);
 }
 
+TRENVIK_MESSAGE_MAP(TToolBar) { M.On(CM_FONTCHANGED, &TToolBar::CMFontChanged); }
+
+// The buttons' widths and the row's height follow the captions' font.
+void TToolBar::CMFontChanged(TMessage& Message) {
+  inherited::Dispatch(Message);
+  Relayout();
+}
+
 void TToolBar::Relayout() {
   if (ComponentState().Contains(csLoading) || ComponentState().Contains(csDestroying)) return;
   Realign();

@@ -88,8 +88,25 @@ void TCustomTreeView::CreateWnd() {
   inherited::CreateWnd();
   HWND h = WindowHandle();
   SendMessage(h, TVM_SETINDENT, static_cast<WPARAM>(indent_), 0);
+  ApplyColors();
   ApplyImages();
   RestoreNodes();
+}
+
+// The window paints in the control's colour and its font's colour; the window's own defaults while
+// they are the system's window colours, which it follows as the system's colours change.
+void TCustomTreeView::ApplyColors() {
+  if (!HandleAllocated()) return;
+  auto own = [](TColor color, TColor system) {
+    return static_cast<LPARAM>(color == system ? static_cast<COLORREF>(-1) : ColorToColorRef(color));
+  };
+  SendMessage(WindowHandle(), TVM_SETBKCOLOR, 0, own(Color(), clWindow));
+  SendMessage(WindowHandle(), TVM_SETTEXTCOLOR, 0, own(Font()->Color(), clWindowText));
+}
+
+void TCustomTreeView::CMColorsChanged(TMessage& Message) {
+  inherited::Dispatch(Message);
+  ApplyColors();
 }
 
 void TCustomTreeView::DestroyWnd() {

@@ -303,6 +303,8 @@ class TCustomTreeView : public TWinControl {
   DWORD TreeStyle() const;
   void SetStyleFlag(bool& flag, bool value);
   void ApplyImages();
+  void ApplyColors();
+  void CMColorsChanged(TMessage& Message);
   // One handler per notification (TreeViewNotify.cpp).
   LRESULT NotifySelChanging(NMTREEVIEW& nm);
   LRESULT NotifySelChanged(NMTREEVIEW& nm);

@@ -4,7 +4,12 @@
 #include "platform/rtl/ScopeExit.h"
 #include "platform/win/Windows.h"
 
-TRENVIK_MESSAGE_MAP(TCustomTreeView) { M.On(CN_NOTIFY, &TCustomTreeView::CNNotify); }
+TRENVIK_MESSAGE_MAP(TCustomTreeView) {
+  M.On(CN_NOTIFY, &TCustomTreeView::CNNotify);
+  M.On(CM_COLORCHANGED, &TCustomTreeView::CMColorsChanged);
+  M.On(CM_FONTCHANGED, &TCustomTreeView::CMColorsChanged);
+  M.On(CM_SYSCOLORCHANGE, &TCustomTreeView::CMColorsChanged);
+}
 
 void TCustomTreeView::WndProc(TMessage& Message) {
   bool press = Message.Msg == WM_LBUTTONDOWN || Message.Msg == WM_LBUTTONDBLCLK;
