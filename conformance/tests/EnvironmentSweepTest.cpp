@@ -300,7 +300,17 @@ TEST_P(EnvironmentSweep, AValueShownWhileTheLocaleSwitchesLooksAsShownInTheNewLo
   for (TClass cls : classes) {
     const TValueShowing* showing = FindValueShowing(cls);
     if (!showing) {
+      // Shown as made: what it shows of its own (a calculator's decimal key) follows the locale too.
       noValue += " " + StringToUtf8(cls->ClassName());
+      for (size_t i = 0; i < kHeldLocales; ++i)
+        sweeper.Shot(cls, nullptr, TShownKind::Date, locales[i], nullptr, made[i]);
+      for (size_t from = 0; from < kHeldLocales; ++from) {
+        const size_t to = 1 - from;
+        sweeper.Shot(cls, nullptr, TShownKind::Date, locales[from], &locales[to], switched);
+        CompareShots(cls, u"locale", made[to], switched,
+                     StringToUtf8(cls->ClassName()) + " as made, " + locales[from].Name + " -> " + locales[to].Name,
+                     findings, counts);
+      }
       continue;
     }
     bool counted = false;
@@ -368,7 +378,7 @@ TEST_P(EnvironmentSweep, AValueShownWhileTheLocaleSwitchesLooksAsShownInTheNewLo
       "%d typed, %d held focused or dropped down, %d allowed differences met\n",
       GetParam() + 1, kSweepShares, counts.Classes, counts.Kinds, counts.Pairs, counts.Cases, counts.Typed,
       counts.Held, counts.Allowed);
-  std::printf("  showing no value:%s\n", noValue.c_str());
+  std::printf("  showing no value (switched as made):%s\n", noValue.c_str());
   findings.Report(classes, TEnvironmentFindings::RegionalSettings);
   EXPECT_GT(counts.Classes, 3);
 }
@@ -515,7 +525,7 @@ constexpr TOpenedKnownFault kOpenedKnownFaults[] = {
      "part of the menu keeps the old face colour: one opened after the change and one open while it changes "
      "differ there"},
     {"TdxInplacePopupEdit pop-up form", "colours",
-     "the control shown in the pop-up keeps the old colours: the pop-up, no form, is not told of the change"},
+     "the form under the open pop-up keeps the old colours: it does not paint anew while the pop-up is open"},
     {"TdxBarManager toolbars menu", "desktop font", kBarsCloseOnFontNotice},
     {"TdxBarManager customizing menu", "desktop font", kBarsCloseOnFontNotice},
     {"TdxBarManager quick-customizing window, a sub-menu open in it", "desktop font", kBarsCloseOnFontNotice},
