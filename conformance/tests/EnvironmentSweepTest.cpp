@@ -300,10 +300,11 @@ TEST_P(EnvironmentSweep, AValueShownWhileTheLocaleSwitchesLooksAsShownInTheNewLo
   for (TClass cls : classes) {
     const TValueShowing* showing = FindValueShowing(cls);
     if (!showing) {
-      // Shown as made: what it shows of its own (a calculator's decimal key) follows the locale too.
+      // Shown as made: where the locale shows in it (a calculator's decimal key), it follows a switch too.
       noValue += " " + StringToUtf8(cls->ClassName());
       for (size_t i = 0; i < kHeldLocales; ++i)
         sweeper.Shot(cls, nullptr, TShownKind::Date, locales[i], nullptr, made[i]);
+      if (!CountDifferingPixels(made[0].Pixels, made[1].Pixels) && made[0].Texts == made[1].Texts) continue;
       for (size_t from = 0; from < kHeldLocales; ++from) {
         const size_t to = 1 - from;
         sweeper.Shot(cls, nullptr, TShownKind::Date, locales[from], &locales[to], switched);
