@@ -1,9 +1,11 @@
 // Environment: a control shown while a setting changes looks as one made under the new setting, for
 // every swept class: with a date, a time, a float and a currency value wherever the class shows one,
-// over every ordered pair of kSweptLocales; and for every swept class over a change of the system
-// colours and of the desktop fonts. A control is also switched while it holds the focus and while its drop-down is open
-// (each class that takes the focus or opens one by F4), over a pair of locales each way and over the
-// colours and fonts. An editor typed into under one locale and left under another keeps the typed value.
+// over every ordered pair of kSweptLocales (one that shows none as made, over a pair each way); and
+// for every swept class over a change of the system colours and of the desktop fonts. A control is
+// also switched while it holds the focus and while its drop-down is open (each class that takes the
+// focus or opens one by F4), over a pair of locales each way and over the colours and fonts; and each
+// window only an owner opens (the edges check's openings) is switched while open. An editor typed
+// into under one locale and left under another keeps the typed value.
 #include <gtest/gtest.h>
 
 #include <algorithm>
