@@ -516,8 +516,6 @@ constexpr TOpenedKnownFault kOpenedKnownFaults[] = {
     {"TcxDateEdit month list", "*",
      "the editor's drop-down button loses its pressed look on any settings' broadcast while the month list is "
      "held open, an unchanged setting's too"},
-    {"TdxBarManager customizing while designed, page 5", "colours",
-     "the groups page's up and down buttons keep arrows drawn in the old button-text colour"},
     {"TdxBarManager designed, group members' dialog", "*",
      "the bar behind the dialog is drawn without its button after any settings' broadcast, an unchanged "
      "setting's too"},
