@@ -519,12 +519,6 @@ constexpr TOpenedKnownFault kOpenedKnownFaults[] = {
     {"TdxBarManager designed, group members' dialog", "*",
      "the bar behind the dialog is drawn without its button after any settings' broadcast, an unchanged "
      "setting's too"},
-    {"TdxBarManager toolbars menu", "colours",
-     "the box behind a checked command keeps the colours of the first menu shown: one opened after the change "
-     "draws it in the classic white and face grey"},
-    {"TdxBarManager customizing menu", "colours",
-     "part of the menu keeps the old face colour: one opened after the change and one open while it changes "
-     "differ there"},
     {"TdxInplacePopupEdit pop-up form", "colours",
      "the form under the open pop-up keeps the old colours: it does not paint anew while the pop-up is open"},
     {"TdxBarManager toolbars menu", "desktop font", kBarsCloseOnFontNotice},
