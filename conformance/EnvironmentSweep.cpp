@@ -11,6 +11,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/win/NonClientMetrics.h"
 #include "platform/win/SysColors.h"
 #include "platform/win/WindowTree.h"
 
@@ -152,10 +153,14 @@ BOOL CollectWindowText(HWND window, LPARAM texts) {
 
 }  // namespace
 
+void AddInnerWindowTexts(HWND window, std::vector<String>& texts) {
+  EnumChildWindows(window, &CollectWindowText, reinterpret_cast<LPARAM>(&texts));
+}
+
 std::vector<String> ShownTexts(TControl* control) {
   std::vector<String> texts = {control->Text()};
   if (auto* windowed = dynamic_cast<TWinControl*>(control); windowed && windowed->HandleAllocated())
-    EnumChildWindows(windowed->Handle(), &CollectWindowText, reinterpret_cast<LPARAM>(&texts));
+    AddInnerWindowTexts(windowed->Handle(), texts);
   return texts;
 }
 
@@ -194,6 +199,27 @@ void ApplyColours(bool changed) {
   SetSysColors(static_cast<int>(indexes.size()), indexes.data(), colours.data());
 }
 
+NONCLIENTMETRICS CurrentMetrics() {
+  NONCLIENTMETRICS metrics;
+  SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  return metrics;
+}
+
+void ApplyMetrics(const NONCLIENTMETRICS& metrics) {
+  NONCLIENTMETRICS sent = metrics;
+  SystemParametersInfo(SPI_SETNONCLIENTMETRICS, sizeof sent, &sent, SPIF_SENDCHANGE);
+}
+
+// Larger and bold, so that a text still measured or drawn in an old font shows.
+NONCLIENTMETRICS ChangedFonts(NONCLIENTMETRICS metrics) {
+  for (LOGFONT* font : {&metrics.lfCaptionFont, &metrics.lfSmCaptionFont, &metrics.lfMenuFont, &metrics.lfStatusFont,
+                        &metrics.lfMessageFont}) {
+    font->lfHeight = -15;
+    font->lfWeight = FW_BOLD;
+  }
+  return metrics;
+}
+
 }  // namespace
 
 std::vector<TSweptSetting> SweptLocaleSettings() {
@@ -206,8 +232,15 @@ std::vector<TSweptSetting> SweptColourSettings() {
   return {{"classic colours", [] { ApplyColours(false); }}, {"changed colours", [] { ApplyColours(true); }}};
 }
 
+std::vector<TSweptSetting> SweptDesktopFontSettings() {
+  const NONCLIENTMETRICS start = CurrentMetrics();
+  return {{"starting desktop font", [start] { ApplyMetrics(start); }},
+          {"changed desktop font", [changed = ChangedFonts(start)] { ApplyMetrics(changed); }}};
+}
+
 struct TSweptSettingsScope::TSaved {
   TFormatSettings Format = FormatSettings();
+  NONCLIENTMETRICS Metrics = CurrentMetrics();
 };
 
 TSweptSettingsScope::TSweptSettingsScope() : saved_(std::make_unique<TSaved>()) {}
@@ -215,4 +248,5 @@ TSweptSettingsScope::TSweptSettingsScope() : saved_(std::make_unique<TSaved>()) 
 TSweptSettingsScope::~TSweptSettingsScope() {
   SetFormatSettings(saved_->Format);
   ApplyColours(false);
+  ApplyMetrics(saved_->Metrics);
 }

@@ -3,7 +3,7 @@
 // ones bound to a one-record dataset with such fields), and a control made and shown under one
 // setting must look as one made under another setting and switched to it while shown (the settings'
 // broadcast heard, messages pumped, no repaint forced). The settings are the regional settings
-// (locale pairs among kSweptLocales) and the system colours.
+// (locale pairs among kSweptLocales), the system colours and the desktop fonts.
 //
 //   TShownValues values;                                   // the dataset, the data source
 //   for (TClass cls : SweptClassShare(SweptClasses(form), share))
@@ -84,6 +84,8 @@ void RegisterDxValueShowers();
 
 // The texts a control and the windows inside it show, in window order.
 std::vector<String> ShownTexts(TControl* control);
+// Adds the texts of the windows inside a window, in window order.
+void AddInnerWindowTexts(HWND window, std::vector<String>& texts);
 
 // A setting the platform broadcasts a change of: applied, it is in force and its change told.
 struct TSweptSetting {
@@ -94,7 +96,10 @@ struct TSweptSetting {
 std::vector<TSweptSetting> SweptLocaleSettings();
 // The classic system colours and a scheme with every colour the sweep's controls paint with changed.
 std::vector<TSweptSetting> SweptColourSettings();
-// Puts the locale and colours in force before the sweep back when it ends.
+// The desktop fonts (the non-client metrics' caption, menu, status and message fonts) as the system
+// starts with them and all of them larger and bold, told as the system tells a change of them.
+std::vector<TSweptSetting> SweptDesktopFontSettings();
+// Puts the locale, colours and desktop fonts in force before the sweep back when it ends.
 class TSweptSettingsScope {
  public:
   TSweptSettingsScope();

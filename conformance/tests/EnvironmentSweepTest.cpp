@@ -1,9 +1,11 @@
 // Environment: a control shown while a setting changes looks as one made under the new setting, for
 // every swept class: with a date, a time, a float and a currency value wherever the class shows one,
-// over every ordered pair of kSweptLocales; and for every swept class over a change of the system
-// colours. A control is also switched while it holds the focus and while its drop-down is open
-// (each class that takes the focus or opens one by F4), over a pair of locales each way and over the
-// colours. An editor typed into under one locale and left under another keeps the typed value.
+// over every ordered pair of kSweptLocales (one that shows none as made, over a pair each way); and
+// for every swept class over a change of the system colours and of the desktop fonts. A control is
+// also switched while it holds the focus and while its drop-down is open (each class that takes the
+// focus or opens one by F4), over a pair of locales each way and over the colours and fonts; and each
+// window only an owner opens (the edges check's openings) is switched while open. An editor typed
+// into under one locale and left under another keeps the typed value.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,15 +13,21 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <utility>
 
 #include "conformance/ClassSweep.h"
+#include "conformance/EdgeOpenings.h"
 #include "conformance/EnvironmentSweep.h"
 #include "conformance/StepScript.h"
 #include "conformance/TopLevelWindows.h"
+#include "platform/classes/FormResources.h"
 #include "platform/forms/Forms.h"
+#include "platform/gdi/Surface.h"
+#include "platform/win/Backend.h"
 #include "platform/gdi/Font.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateFormat.h"
+#include "platform/rtl/FileUtils.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/win/Input.h"
 #include "platform/win/WindowTree.h"
@@ -79,12 +87,18 @@ class TEnvironmentFindings {
     }
     faults_ += where + ": " + StringToUtf8(differs) + " differ\n";
   }
-  // A known fault stays on the list while its own class, swept in the share, still shows it; the
-  // colours' entries are the colour check's, the others the locale check's.
-  void Report(const std::vector<TClass>& classes, bool colours) const {
+  // Which check a known fault's setting is: the regional settings' (a kind's name), the system's
+  // (colours, desktop font) or the opened windows' (opened, then the setting).
+  enum TSettings { RegionalSettings, SystemSettings, OpenedWindows };
+  static TSettings SettingsOf(std::string_view property) {
+    if (property.starts_with("opened")) return OpenedWindows;
+    return property == "colours" || property == "desktop font" ? SystemSettings : RegionalSettings;
+  }
+  // A known fault stays on the list while its own class, swept in the share, still shows it, on the
+  // check that switches its setting.
+  void Report(const std::vector<TClass>& classes, TSettings settings) const {
     for (const TAllowedDifference& fault : KnownFaults()) {
-      if (fault.Check != TSweepCheck::Environment || (std::string_view(fault.Property) == "colours") != colours)
-        continue;
+      if (fault.Check != TSweepCheck::Environment || SettingsOf(fault.Property) != settings) continue;
       const bool swept = std::any_of(classes.begin(), classes.end(),
                                      [&](TClass cls) { return StringToUtf8(cls->ClassName()) == fault.ClassName; });
       if (!swept) continue;
@@ -145,6 +159,7 @@ class TEnvironmentSweeper {
   }
 
   TSweepForm& Form() { return form_; }
+  TShownValues& Values() { return values_; }
 
   // The control made and shown under `made`, then (when `switched` is given) the setting switched
   // while it is shown; false when the class shows no value of the kind.
@@ -250,6 +265,11 @@ std::string CaseName(TClass cls, TShownKind kind, const TSweptSetting& from, con
          from.Name + " -> " + to.Name;
 }
 
+// The system's settings each swept apart, named as their known faults name them.
+std::vector<std::pair<String, std::vector<TSweptSetting>>> SystemSettingGroups() {
+  return {{u"colours", SweptColourSettings()}, {u"desktop font", SweptDesktopFontSettings()}};
+}
+
 void CompareShots(TClass cls, const String& setting, const TEnvironmentShot& made,
                   const TEnvironmentShot& switched, const std::string& where, TEnvironmentFindings& findings,
                   TEnvironmentCounts& counts) {
@@ -282,7 +302,18 @@ TEST_P(EnvironmentSweep, AValueShownWhileTheLocaleSwitchesLooksAsShownInTheNewLo
   for (TClass cls : classes) {
     const TValueShowing* showing = FindValueShowing(cls);
     if (!showing || showing->LocaleFree) {
+      // Shown as made: where the locale shows in it (a calculator's decimal key), it follows a switch too.
       noValue += " " + StringToUtf8(cls->ClassName());
+      for (size_t i = 0; i < kHeldLocales; ++i)
+        sweeper.Shot(cls, nullptr, TShownKind::Date, locales[i], nullptr, made[i]);
+      if (!CountDifferingPixels(made[0].Pixels, made[1].Pixels) && made[0].Texts == made[1].Texts) continue;
+      for (size_t from = 0; from < kHeldLocales; ++from) {
+        const size_t to = 1 - from;
+        sweeper.Shot(cls, nullptr, TShownKind::Date, locales[from], &locales[to], switched);
+        CompareShots(cls, u"locale", made[to], switched,
+                     StringToUtf8(cls->ClassName()) + " as made, " + locales[from].Name + " -> " + locales[to].Name,
+                     findings, counts);
+      }
       continue;
     }
     bool counted = false;
@@ -350,59 +381,244 @@ TEST_P(EnvironmentSweep, AValueShownWhileTheLocaleSwitchesLooksAsShownInTheNewLo
       "%d typed, %d held focused or dropped down, %d allowed differences met\n",
       GetParam() + 1, kSweepShares, counts.Classes, counts.Kinds, counts.Pairs, counts.Cases, counts.Typed,
       counts.Held, counts.Allowed);
-  std::printf("  showing no value:%s\n", noValue.c_str());
-  findings.Report(classes, false);
+  std::printf("  showing no value (switched as made):%s\n", noValue.c_str());
+  findings.Report(classes, TEnvironmentFindings::RegionalSettings);
   EXPECT_GT(counts.Classes, 3);
 }
 
-TEST_P(EnvironmentSweep, AControlShownWhileTheSystemColoursChangeLooksAsShownInTheNewColours) {
-  const std::vector<TSweptSetting> colours = SweptColourSettings();
+TEST_P(EnvironmentSweep, AControlShownWhileTheSystemColoursOrDesktopFontChangeLooksAsShownInTheNewOnes) {
   const std::vector<TClass> classes = ShareClasses();
-  std::vector<TEnvironmentShot> made(colours.size());
   TEnvironmentShot switched;
-  for (TClass cls : classes) {
-    // A class that shows a value shows its date, the others as they are made.
-    const TValueShowing* showing = FindValueShowing(cls);
-    bool shows = true;
-    for (size_t i = 0; i < colours.size() && shows; ++i)
-      shows = sweeper.Shot(cls, showing, TShownKind::Date, colours[i], nullptr, made[i]);
-    if (!shows) {
-      showing = nullptr;
-      for (size_t i = 0; i < colours.size(); ++i)
-        sweeper.Shot(cls, nullptr, TShownKind::Date, colours[i], nullptr, made[i]);
-    }
-    ++counts.Classes;
-    for (size_t from = 0; from < colours.size(); ++from)
-      for (size_t to = 0; to < colours.size(); ++to) {
-        if (from == to) continue;
-        sweeper.Shot(cls, showing, TShownKind::Date, colours[from], &colours[to], switched);
-        CompareShots(cls, u"colours", made[to], switched,
-                     StringToUtf8(cls->ClassName()) + ", " + colours[from].Name + " -> " + colours[to].Name,
-                     findings, counts);
+  std::string followers;
+  for (const auto& [property, settings] : SystemSettingGroups()) {
+    std::vector<TEnvironmentShot> made(settings.size());
+    int following = 0;  // classes made under each setting that look otherwise
+    for (TClass cls : classes) {
+      // A class that shows a value shows its date, the others as they are made.
+      const TValueShowing* showing = FindValueShowing(cls);
+      bool shows = true;
+      for (size_t i = 0; i < settings.size() && shows; ++i)
+        shows = sweeper.Shot(cls, showing, TShownKind::Date, settings[i], nullptr, made[i]);
+      if (!shows) {
+        showing = nullptr;
+        for (size_t i = 0; i < settings.size(); ++i)
+          sweeper.Shot(cls, nullptr, TShownKind::Date, settings[i], nullptr, made[i]);
       }
-    for (TShownState state : kHeldStates) {
-      bool held = true;
-      for (size_t i = 0; i < colours.size() && held; ++i)
-        held = sweeper.Shot(cls, showing, TShownKind::Date, colours[i], nullptr, made[i], state);
-      if (!held) continue;
-      ++counts.Held;
-      for (size_t from = 0; from < colours.size(); ++from)
-        for (size_t to = 0; to < colours.size(); ++to) {
+      following += CountDifferingPixels(made[0].Pixels, made[1].Pixels) > 0;
+      for (size_t from = 0; from < settings.size(); ++from)
+        for (size_t to = 0; to < settings.size(); ++to) {
           if (from == to) continue;
-          sweeper.Shot(cls, showing, TShownKind::Date, colours[from], &colours[to], switched, state);
-          CompareShots(cls, u"colours", made[to], switched,
-                       StringToUtf8(cls->ClassName()) + ShownStateName(state) + ", " + colours[from].Name + " -> " +
-                           colours[to].Name,
+          sweeper.Shot(cls, showing, TShownKind::Date, settings[from], &settings[to], switched);
+          CompareShots(cls, property, made[to], switched,
+                       StringToUtf8(cls->ClassName()) + ", " + settings[from].Name + " -> " + settings[to].Name,
                        findings, counts);
         }
+      for (TShownState state : kHeldStates) {
+        bool held = true;
+        for (size_t i = 0; i < settings.size() && held; ++i)
+          held = sweeper.Shot(cls, showing, TShownKind::Date, settings[i], nullptr, made[i], state);
+        if (!held) continue;
+        ++counts.Held;
+        for (size_t from = 0; from < settings.size(); ++from)
+          for (size_t to = 0; to < settings.size(); ++to) {
+            if (from == to) continue;
+            sweeper.Shot(cls, showing, TShownKind::Date, settings[from], &settings[to], switched, state);
+            CompareShots(cls, property, made[to], switched,
+                         StringToUtf8(cls->ClassName()) + ShownStateName(state) + ", " + settings[from].Name +
+                             " -> " + settings[to].Name,
+                         findings, counts);
+          }
+      }
     }
+    followers += " " + std::to_string(following) + " follow the " + StringToUtf8(property) + ";";
   }
+  counts.Classes = static_cast<int>(classes.size());
   std::printf(
-      "environment sweep (colours), share %d of %d: %d classes, %d held focused or dropped down, %d cases, %d "
-      "allowed differences met\n",
-      GetParam() + 1, kSweepShares, counts.Classes, counts.Held, counts.Cases, counts.Allowed);
-  findings.Report(classes, true);
+      "environment sweep (colours, desktop font), share %d of %d: %d classes (%s), %d held focused or dropped "
+      "down, %d cases, %d allowed differences met\n",
+      GetParam() + 1, kSweepShares, counts.Classes, followers.c_str(), counts.Held, counts.Cases, counts.Allowed);
+  findings.Report(classes, TEnvironmentFindings::SystemSettings);
   EXPECT_GT(counts.Classes, 10);
+}
+
+namespace {
+
+// The dialogs the components show read their layouts from the program's form files.
+struct TFormResourcesScope {
+  TFormResourcesScope() { SetResourceDirectory(IncludeTrailingPathDelimiter(ResourceDirectory()) + u"forms"); }
+  ~TFormResourcesScope() { SetResourceDirectory(String()); }
+  TFormResourcesScope(const TFormResourcesScope&) = delete;
+  TFormResourcesScope& operator=(const TFormResourcesScope&) = delete;
+};
+
+// The texts the windows an opening shows hold, those inside them included, sorted: which of them
+// the system lists first follows their handles, made anew at each opening.
+std::vector<String> OpenedTexts(const TOpenedState& state) {
+  std::vector<String> texts;
+  for (HWND w : state.Opened()) {
+    texts.push_back(GetWindowTextString(w));
+    AddInnerWindowTexts(w, texts);
+  }
+  std::erase_if(texts, [](const String& text) { return text.empty(); });
+  std::sort(texts.begin(), texts.end());
+  return texts;
+}
+
+// The screen under the owner's form and the windows the opening shows, into a kept shot.
+void CaptureOpened(const TOpenedState& state, TFormPixels& shot) {
+  RECT area{};
+  bool any = false;
+  auto add = [&](HWND w) {
+    RECT r{};
+    GetWindowRect(w, &r);
+    area = any ? RECT{std::min(area.left, r.left), std::min(area.top, r.top), std::max(area.right, r.right),
+                      std::max(area.bottom, r.bottom)}
+               : r;
+    any = true;
+  };
+  for (TComponent* c = state.Owner; c; c = c->Owner())
+    if (auto* form = dynamic_cast<TCustomForm*>(c); form && form->HandleAllocated()) {
+      add(form->Handle());
+      break;
+    }
+  for (HWND w : state.Opened()) add(w);
+  const TSurface& screen = *ScreenSurface();
+  area = {std::max<LONG>(area.left, 0), std::max<LONG>(area.top, 0), std::min<LONG>(area.right, screen.Width()),
+          std::min<LONG>(area.bottom, screen.Height())};
+  shot.Width = std::max<int>(area.right - area.left, 0);
+  shot.Height = std::max<int>(area.bottom - area.top, 0);
+  shot.Pixels.resize(static_cast<size_t>(shot.Width) * shot.Height);
+  for (int y = 0; y < shot.Height; ++y) {
+    const Pixel* row = screen.Row(area.top + y) + area.left;
+    std::copy(row, row + shot.Width, shot.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * shot.Width);
+  }
+}
+
+// Openings that do not yet look, after a change while they are open, as opened under the new
+// setting: faults no change has mended yet, tolerated so that every other opening keeps its guard,
+// printed, and failing the check once no longer seen. Setting: "locale", "colours", "desktop font"
+// or "*".
+struct TOpenedKnownFault {
+  const char* Opening;
+  const char* Setting;
+  const char* Reason;
+};
+constexpr const char* kBarsCloseOnFontNotice =
+    "what the bar manager has open closes or is drawn anew on a notice of the desktop fonts, an unchanged "
+    "one's too: the manager applies the menu font to every bar and menu";
+constexpr TOpenedKnownFault kOpenedKnownFaults[] = {
+    {"TcxGrid column filter dialog", "locale",
+     "the grid behind the open dialog does not draw again: its cell and footer keep the old formats (09.12.2026 "
+     "where a grid made under en-US shows 12/9/2026)"},
+    {"TcxGrid column filter dialog", "colours", "the grid behind the open dialog keeps the old colours"},
+    {"TcxGridTableView column filter drop-down", "locale", "the filter drop-down closes on the settings' broadcast"},
+    {"TcxGridTableView column filter drop-down", "colours", "the filter drop-down closes on the settings' broadcast"},
+    {"TcxDateEdit month list", "*",
+     "the editor's drop-down button loses its pressed look on any settings' broadcast while the month list is "
+     "held open, an unchanged setting's too"},
+    {"TdxBarManager designed, group members' dialog", "*",
+     "the bar behind the dialog is drawn without its button after any settings' broadcast, an unchanged "
+     "setting's too"},
+    {"TdxInplacePopupEdit pop-up form", "colours",
+     "the form under the open pop-up keeps the old colours: it does not paint anew while the pop-up is open"},
+    {"TdxBarManager toolbars menu", "desktop font", kBarsCloseOnFontNotice},
+    {"TdxBarManager customizing menu", "desktop font", kBarsCloseOnFontNotice},
+    {"TdxBarManager quick-customizing window, a sub-menu open in it", "desktop font", kBarsCloseOnFontNotice},
+    {"TdxBarManager designed, commands menu", "desktop font", kBarsCloseOnFontNotice},
+    {"TdxBarSubItem sub-menu open inside a sub-menu", "desktop font", kBarsCloseOnFontNotice},
+    {"TdxBarManager combo's list", "desktop font", kBarsCloseOnFontNotice},
+    {"TdxBarManager hint", "desktop font", kBarsCloseOnFontNotice},
+    {"TdxBarManager designed, sub-menu editor", "desktop font", kBarsCloseOnFontNotice},
+    {"TdxBarManager flat sub-menu", "desktop font", kBarsCloseOnFontNotice},
+};
+
+const TOpenedKnownFault* FindOpenedKnownFault(const std::string& opening, const String& setting) {
+  for (const TOpenedKnownFault& fault : kOpenedKnownFaults)
+    if (opening == fault.Opening && MatchesPattern(fault.Setting, setting)) return &fault;
+  return nullptr;
+}
+
+// An opening reached under `made` (its owner showing a value where its class shows one), then the
+// setting switched to `switched` (when given) while it is open; false when it was not reached.
+bool OpenedShot(const TEdgeOpening& opening, TShownValues& values, const TSweptSetting& made,
+                const TSweptSetting* switched, TEnvironmentShot& shot) {
+  made.Apply();
+  bool shown = false;
+  const bool reached = RunEdgeOpening(
+      opening,
+      [&values](TComponent* owner) {
+        if (auto* control = dynamic_cast<TControl*>(owner)) ShowAnyValue(control, values);
+      },
+      [&](TEdgeSteps& steps, const TOpenedState& state) {
+        // A step either way, so that a shot made without a switch has waited as long.
+        steps.push_back([switched] {
+          if (switched) switched->Apply();
+        });
+        for (int i = 0; i < kLooksAfterStep; ++i) steps.push_back([] {});
+        steps.push_back([&] {
+          if (!state.Reached) return;
+          CaptureOpened(state, shot.Pixels);
+          shot.Texts = OpenedTexts(state);
+          shown = true;
+        });
+      });
+  return reached && shown;
+}
+
+}  // namespace
+
+// The windows only an owner opens (pop-up lists, menus, hints, customizing windows, filter
+// drop-downs and dialogs) open while a setting changes: they look as opened under the new setting,
+// over the held pair of locales each way, the colours and the desktop fonts.
+TEST_P(EnvironmentSweep, AWindowOpenedWhileASettingChangesLooksAsOpenedUnderTheNewOne) {
+  RegisterEdgeOpeners();
+  TFormResourcesScope forms;
+  sweeper.Form().Form()->Hide();
+  const std::vector<TSweptSetting> locales = SweptLocaleSettings();
+  std::vector<std::pair<String, std::vector<TSweptSetting>>> groups = SystemSettingGroups();
+  groups.insert(groups.begin(), {u"locale", {locales[0], locales[1]}});
+  std::vector<TClass> owners;
+  int openings = 0, reached = 0;
+  std::vector<TEnvironmentShot> made(2);
+  TEnvironmentShot switched;
+  const std::vector<TEdgeOpening> all = EdgeOpenings();
+  for (size_t i = static_cast<size_t>(GetParam()); i < all.size(); i += kSweepShares) {
+    const TEdgeOpening& opening = all[i];
+    ++openings;
+    owners.push_back(opening.Owner);
+    bool opens = false;
+    for (const auto& [name, settings] : groups) {
+      const String property = u"opened, " + name;
+      const TOpenedKnownFault* known = FindOpenedKnownFault(opening.Name, name);
+      bool knownSeen = false;
+      if (!OpenedShot(opening, sweeper.Values(), settings[0], nullptr, made[0]) ||
+          !OpenedShot(opening, sweeper.Values(), settings[1], nullptr, made[1]))
+        continue;
+      opens = true;
+      for (size_t from = 0; from < settings.size(); ++from) {
+        const size_t to = 1 - from;
+        if (!OpenedShot(opening, sweeper.Values(), settings[from], &settings[to], switched)) continue;
+        if (known && (made[to].Texts != switched.Texts || CountDifferingPixels(made[to].Pixels, switched.Pixels))) {
+          ++counts.Cases;
+          knownSeen = true;
+          continue;
+        }
+        CompareShots(opening.Owner, property, made[to], switched,
+                     opening.Name + ", " + settings[from].Name + " -> " + settings[to].Name, findings, counts);
+      }
+      if (known && knownSeen)
+        std::printf("  known fault: %s, %s: %s\n", opening.Name.c_str(), StringToUtf8(name).c_str(), known->Reason);
+      else if (known)
+        ADD_FAILURE() << "known fault no longer seen, take it off the list: " << opening.Name << ", "
+                      << StringToUtf8(name);
+    }
+    reached += opens;
+  }
+  std::printf("environment sweep (opened windows), share %d of %d: %d openings, %d reached, %d cases, %d allowed "
+              "differences met\n",
+              GetParam() + 1, kSweepShares, openings, reached, counts.Cases, counts.Allowed);
+  findings.Report(owners, TEnvironmentFindings::OpenedWindows);
+  EXPECT_GT(reached, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, EnvironmentSweep, ::testing::Range(0, kSweepShares));

@@ -24,7 +24,10 @@ TRENVIK_IMPLEMENT_CLASS(TdxBarToolbarsListBox)
 TRENVIK_IMPLEMENT_CLASS(TdxBarCommandsListBox)
 TRENVIK_IMPLEMENT_CLASS(TdxBarCustomizingForm)
 
-TRENVIK_MESSAGE_MAP(TdxBarCustomizingForm) { M.On(WM_ACTIVATE, &TdxBarCustomizingForm::WMActivate); }
+TRENVIK_MESSAGE_MAP(TdxBarCustomizingForm) {
+  M.On(WM_ACTIVATE, &TdxBarCustomizingForm::WMActivate);
+  M.On(CM_SYSCOLORCHANGE, &TdxBarCustomizingForm::CMSysColorChange);
+}
 
 namespace {
 

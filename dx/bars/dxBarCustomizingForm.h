@@ -195,6 +195,9 @@ class TdxBarCustomizingForm : public TForm {
   TRENVIK_MESSAGES(TdxBarCustomizingForm);
   // The owner form keeps its active look; coming back, the page shows what changed meanwhile.
   void WMActivate(TMessage& Message);
+  // The groups page's arrows are drawn in the system colours of the moment: drawn again as they change.
+  void CMSysColorChange(TMessage& Message);
+  void DrawMoveArrows();
   TTabSheet* AddPage(const String& Caption);
   void BuildToolbarsPage();
   void BuildCommandsPage();

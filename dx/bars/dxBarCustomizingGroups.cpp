@@ -22,7 +22,7 @@ String NewGroupName(TComponent* Owner) {
   }
 }
 
-// An up or down arrow, black on a transparent face.
+// An up or down arrow in the button-text colour on a transparent face.
 void DrawArrowGlyph(TBitmap* Glyph, bool Up) {
   Glyph->SetSize(9, 9);
   HDC dc = Glyph->Canvas()->Handle();
@@ -67,8 +67,7 @@ void TdxBarCustomizingForm::BuildGroupsPage() {
   btnGroupItemDelete = Place(new TButton(this), itemsBox, 78, 200, 62, 23, u"Delete");
   btnMoveUp = Place(new TBitBtn(this), TabSheet5, 320, 70, 23, 23);
   btnMoveDown = Place(new TBitBtn(this), TabSheet5, 320, 100, 23, 23);
-  DrawArrowGlyph(btnMoveUp->Glyph(), true);
-  DrawArrowGlyph(btnMoveDown->Glyph(), false);
+  DrawMoveArrows();
   for (TListBox* list : {lbGroups, lbGroupItems}) {
     list->SetStyle(lbOwnerDrawFixed);
     list->OnDrawItem = [list](TWinControl*, int Index, const RECT& Rect, TOwnerDrawState State) {
@@ -103,6 +102,18 @@ void TdxBarCustomizingForm::BuildGroupsPage() {
   btnMoveUp->OnClick = [this](TObject*) { MoveGroupSelection(-1); };
   btnMoveDown->OnClick = [this](TObject*) { MoveGroupSelection(1); };
   TabSheet5->SetTabVisible(manager_->IsDesigning());
+}
+
+void TdxBarCustomizingForm::DrawMoveArrows() {
+  DrawArrowGlyph(btnMoveUp->Glyph(), true);
+  DrawArrowGlyph(btnMoveDown->Glyph(), false);
+  btnMoveUp->Invalidate();
+  btnMoveDown->Invalidate();
+}
+
+void TdxBarCustomizingForm::CMSysColorChange(TMessage& Message) {
+  inherited::Dispatch(Message);
+  DrawMoveArrows();
 }
 
 TdxBarGroup* TdxBarCustomizingForm::SelectedGroup() {

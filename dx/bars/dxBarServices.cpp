@@ -39,6 +39,7 @@ struct TBarLibraryState {
   TdxWindowsVersion version;
   int bitsPerPixel = 32;
   HBRUSH checkerBrush = nullptr;
+  COLORREF checkerFace = 0, checkerHighlight = 0;  // the colours it was made of
   HMODULE user32 = nullptr;
 };
 
@@ -180,7 +181,15 @@ void RefreshDeviceConsts() {
   ReleaseDC(nullptr, dc);
 }
 
-HBRUSH CheckerBrush() { return BarState().checkerBrush; }
+// A manager's form hears of new system colours and makes the brush again; colours changed while
+// no manager was there are seen here, as the brush is next asked for.
+HBRUSH CheckerBrush() {
+  TBarLibraryState& state = BarState();
+  if (state.checkerBrush &&
+      (state.checkerFace != GetSysColor(COLOR_BTNFACE) || state.checkerHighlight != GetSysColor(COLOR_BTNHIGHLIGHT)))
+    CreateCheckerBrush();
+  return state.checkerBrush;
+}
 
 void CreateCheckerBrush() {
   HDC screen = GetDC(nullptr);
@@ -196,6 +205,8 @@ void CreateCheckerBrush() {
   DeleteDC(dc);
   DeleteCheckerBrush();
   BarState().checkerBrush = CreatePatternBrush(bitmap);
+  BarState().checkerFace = face;
+  BarState().checkerHighlight = highlight;
   DeleteObject(bitmap);
 }
 

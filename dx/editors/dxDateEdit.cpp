@@ -96,8 +96,9 @@ void TdxInplaceDateEdit::CMWinIniChange(TMessage& Message) {
                        ParseDateTextInForm(textForm_, GetEditText(), typed);
   inherited::Dispatch(Message);
   if (!follow) return;
-  // The calendar, a pop-up outside the form, hears of the change only from here.
-  if (calendar_) calendar_->Invalidate();
+  // The calendar, a pop-up outside the form, hears of the change only from here, and tells the
+  // month list it holds open (a pop-up of its own that its repaint does not reach).
+  if (calendar_) calendar_->Perform(CM_WININICHANGE, Message.WParam, Message.LParam);
   textForm_ = FormatSettings();
   TdxModifiedScope keep(*this);
   if (carried) editDate_ = typed;
