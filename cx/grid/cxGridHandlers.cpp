@@ -134,9 +134,9 @@ void TcxGridViewInfo::RecreateViewInfos() {
   CreateViewInfos();
 }
 
-// Inside the ring of the grid's border width.
+// Inside the grid's border and the ring of its border width: a view's site over the border would hide it.
 RECT TcxGridViewInfo::ClientBounds() const {
-  RECT r = Control()->ClientRect();
+  RECT r = Control()->GetClientBounds();
   ShrinkTowardTheMiddle(r, Control()->BorderWidth());
   return r;
 }
