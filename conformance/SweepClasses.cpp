@@ -386,9 +386,6 @@ const std::vector<TAllowedDifference>& KnownFaults() {
            "the base editor draws no text: \"`Paint` (ACanvas) ([...] background, border, buttons)\"");
     each({"TcxCustomEdit"}, TSweepCheck::Shows, "Color", "(pixels on an open editor)",
          "on its own and focused, the base editor paints as before; not yet judged whether it should");
-    for (const char* size : {"Font.Height", "Font.Size", "Style.Font.Height", "Style.Font.Size"})
-      each({"TcxHyperLinkEdit"}, TSweepCheck::Shows, size, "(pixels on an open editor)",
-           "in place, the link editor's text keeps its size; not yet mended");
     return list;
   }();
   return faults;
