@@ -33,6 +33,32 @@ TEST_F(CxGridBorderTest, ABorderWidthSetOnAShownGridRingsItInItsColour) {
   EXPECT_NE(ScreenPixel(grid, 3, 3), clYellow);
 }
 
+// The look and feel draws the grid's border around its views, which stand inside it, and without a
+// border they reach the grid's edge.
+TEST_F(CxGridBorderTest, TheViewsStandInsideTheGridsBorder) {
+  TForm* form = MakeForm(100, 100, 400, 300);
+  auto* grid = Add<TcxGrid>(form, 10, 10, 300, 200);
+  auto* view = new TcxGridTableView(form);
+  grid->AddChildComponent(view);
+  grid->RootLevel()->AddLevel()->SetGridView(view);
+  view->CreateColumn()->SetCaption(u"Фамилия");
+  form->Show();
+  Pump();
+  const int border = grid->GetBorderSize();
+  ASSERT_GT(border, 0);
+  EXPECT_EQ(view->Site()->Left(), border);
+  EXPECT_EQ(view->Site()->Top(), border);
+  EXPECT_EQ(view->Site()->Width(), 300 - 2 * border);
+  const TColor borderPixel = ScreenPixel(grid, 0, 100);
+  EXPECT_NE(borderPixel, ScreenPixel(grid, border, 100)) << "the border shows beside the view";
+
+  grid->SetBorderStyle(cxcbsNone);
+  Pump();
+  EXPECT_EQ(view->Site()->Left(), 0);
+  EXPECT_EQ(view->Site()->Width(), 300);
+  EXPECT_NE(ScreenPixel(grid, 0, 100), borderPixel) << "the view reaches the edge";
+}
+
 TEST_F(CxGridBorderTest, TheBorderWidthAndStyleComeBackFromTheFormFile) {
   TForm* form = MakeForm();
   form->SetName(u"BorderForm");
