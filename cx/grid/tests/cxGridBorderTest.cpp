@@ -5,16 +5,26 @@
 #include "cx/grid/cxGridTableView.h"
 #include "cx/grid/tests/cxGridTestUtil.h"
 
+namespace {
+
+// A table view with one column in a grid of its own.
+TcxGridTableView* AddView(TForm* form, TcxGrid* grid) {
+  auto* view = new TcxGridTableView(form);
+  grid->AddChildComponent(view);
+  grid->RootLevel()->AddLevel()->SetGridView(view);
+  view->CreateColumn()->SetCaption(u"Фамилия");
+  return view;
+}
+
+}  // namespace
+
 using CxGridBorderTest = CxControlsTest;
 
 TEST_F(CxGridBorderTest, ABorderWidthSetOnAShownGridRingsItInItsColour) {
   TForm* form = MakeForm(100, 100, 400, 300);
   auto* grid = Add<TcxGrid>(form, 10, 10, 300, 200);
   grid->SetColor(clYellow);
-  auto* view = new TcxGridTableView(form);
-  grid->AddChildComponent(view);
-  grid->RootLevel()->AddLevel()->SetGridView(view);
-  view->CreateColumn()->SetCaption(u"Фамилия");
+  TcxGridTableView* view = AddView(form, grid);
   form->Show();
   Pump();
   const int siteLeft = view->Site()->Left();
@@ -38,10 +48,7 @@ TEST_F(CxGridBorderTest, ABorderWidthSetOnAShownGridRingsItInItsColour) {
 TEST_F(CxGridBorderTest, TheViewsStandInsideTheGridsBorder) {
   TForm* form = MakeForm(100, 100, 400, 300);
   auto* grid = Add<TcxGrid>(form, 10, 10, 300, 200);
-  auto* view = new TcxGridTableView(form);
-  grid->AddChildComponent(view);
-  grid->RootLevel()->AddLevel()->SetGridView(view);
-  view->CreateColumn()->SetCaption(u"Фамилия");
+  TcxGridTableView* view = AddView(form, grid);
   form->Show();
   Pump();
   const int border = grid->GetBorderSize();
