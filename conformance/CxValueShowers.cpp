@@ -1,23 +1,68 @@
 // How the cx family's classes show a value: an editor through its edit value, a lookup combo box as
 // the list's text of the key it holds, the grid and the lookup grid bound to the record's field (the
 // grid with the field's summary in its footer), the filter control a grid view's condition on
-// the field, a calculator its number, a calendar its date.
+// the field, a calculator its number, a calendar its date. Editors that show a value only through
+// what a form gives them get it as a user's form would: an image editor its caption for no picture,
+// an image combo box its images and the description of a value no item has, a radio group an item
+// for the value, the extended lookup combo box a grid view over the record.
 #include "conformance/EnvironmentSweep.h"
 #include "cx/editors-ext/cxCalc.h"
 #include "cx/editors-ext/cxCalendar.h"
 #include "cx/editors-ext/cxDBLookupComboBox.h"
+#include "cx/editors-ext/cxImage.h"
+#include "cx/editors-ext/cxImageComboBox.h"
+#include "cx/editors-ext/cxRadioGroup.h"
 #include "cx/editors-ext/cxLookupDBGrid.h"
 #include "cx/editors/cxEdit.h"
+#include "cx/grid/cxExtLookupComboBox.h"
 #include "cx/grid/cxGrid.h"
 #include "cx/grid/cxGridDBTableView.h"
 #include "cx/grid/cxFilterControl.h"
 #include "cx/grid/cxGridLevel.h"
 #include "platform/data/DataSource.h"
+#include "platform/forms/ImgList.h"
+#include "platform/forms/Colors.h"
+#include "platform/forms/Graphic.h"
 
 namespace {
 
 bool ShowInCxEdit(TControl* control, TShownKind kind, TShownValues&) {
   return TakesValue([&] { static_cast<TcxCustomEdit*>(control)->SetEditValue(TShownValues::Value(kind)); });
+}
+
+bool ShowInImage(TControl* control, TShownKind kind, TShownValues& values) {
+  static_cast<TcxCustomImage*>(control)->ActiveProperties()->SetCaption(u"No photo");
+  return ShowInCxEdit(control, kind, values);
+}
+
+// Three solid squares, owned by the editor that shows them.
+TCustomImageList* SquareImages(TComponent* owner) {
+  constexpr int kSize = 16;
+  auto* images = new TCustomImageList(owner, kSize, kSize);
+  for (TColor color : {clRed, clGreen, clBlue}) {
+    TBitmap bitmap;
+    bitmap.SetSize(kSize, kSize);
+    bitmap.Canvas()->Brush()->SetColor(color);
+    bitmap.Canvas()->FillRect(RECT{0, 0, kSize, kSize});
+    images->AddMasked(&bitmap, clFuchsia);
+  }
+  return images;
+}
+
+bool ShowInImageComboBox(TControl* control, TShownKind kind, TShownValues& values) {
+  auto* combo = static_cast<TcxCustomImageComboBox*>(control);
+  TcxCustomImageComboBoxProperties* properties = combo->ActiveProperties();
+  if (!properties->Images()) properties->SetImages(SquareImages(combo));
+  properties->SetDefaultDescription(u"Not given");
+  return ShowInCxEdit(control, kind, values);
+}
+
+bool ShowInRadioGroup(TControl* control, TShownKind kind, TShownValues& values) {
+  TcxRadioGroupItems* items = static_cast<TcxCustomRadioGroup*>(control)->ActiveProperties()->Items();
+  items->Clear();
+  items->Add(u"The value the record holds, the first of the two choices of the group", TShownValues::Value(kind));
+  items->Add(u"Another", Variant());
+  return ShowInCxEdit(control, kind, values);
 }
 
 bool ShowInLookupComboBox(TControl* control, TShownKind kind, TShownValues& values) {
@@ -63,6 +108,19 @@ bool ShowInFilterControl(TControl* control, TShownKind kind, TShownValues& value
   return true;
 }
 
+// The drop-down's grid view over the record, in a grid the combo box owns off the form, its text the
+// kind's field of the record whose key it holds.
+bool ShowInExtLookupComboBox(TControl* control, TShownKind kind, TShownValues& values) {
+  auto* combo = static_cast<TcxCustomExtLookupComboBox*>(control);
+  TcxGridDBColumn* column = AddBoundView(new TcxGrid(combo), kind, values);
+  TcxExtLookupComboBoxProperties* properties = combo->ActiveProperties();
+  properties->SetView(static_cast<TcxCustomGridTableView*>(column->GridView()));
+  properties->SetKeyFieldNames(u"ID");
+  properties->SetListFieldItem(column);
+  combo->SetEditValue(Variant(1));
+  return true;
+}
+
 bool ShowInLookupGrid(TControl* control, TShownKind kind, TShownValues& values) {
   auto* grid = static_cast<TcxLookupDBGrid*>(control);
   grid->Columns()->Add()->SetFieldName(TShownValues::FieldName(kind));
@@ -86,12 +144,17 @@ bool ShowInCalendar(TControl* control, TShownKind kind, TShownValues&) {
   return true;
 }
 
+Variant ReadEditValue(TControl* control) { return static_cast<TcxCustomEdit*>(control)->EditValue(); }
+
 }  // namespace
 
 void RegisterCxValueShowers() {
-  RegisterValueShower(TcxCustomEdit::StaticClass(), ShowInCxEdit,
-                      [](TControl* control) { return static_cast<TcxCustomEdit*>(control)->EditValue(); });
+  RegisterValueShower(TcxCustomEdit::StaticClass(), ShowInCxEdit, ReadEditValue);
+  RegisterValueShower(TcxCustomImage::StaticClass(), ShowInImage, ReadEditValue);
+  RegisterValueShower(TcxCustomImageComboBox::StaticClass(), ShowInImageComboBox, ReadEditValue);
+  RegisterValueShower(TcxCustomRadioGroup::StaticClass(), ShowInRadioGroup, ReadEditValue);
   RegisterValueShower(TcxCustomLookupComboBox::StaticClass(), ShowInLookupComboBox);
+  RegisterValueShower(TcxCustomExtLookupComboBox::StaticClass(), ShowInExtLookupComboBox);
   RegisterValueShower(TcxCustomGrid::StaticClass(), ShowInGrid);
   RegisterValueShower(TcxLookupDBGrid::StaticClass(), ShowInLookupGrid);
   RegisterValueShower(TcxFilterControl::StaticClass(), ShowInFilterControl);

@@ -92,6 +92,20 @@ constexpr const char* kBlobIconOnly =
     "drawn centred in the cell [...] and its value emptied, so that the text editor's drawing that follows draws "
     "nothing over it\"";
 
+namespace {
+
+// A button's colour for a state shows only in that state.
+constexpr const char* kButtonStateColour =
+    "the sweep's button is enabled, not pressed, hot, focused or the default one: \"State: `cxbsDisabled` when "
+    "not enabled; else `cxbsPressed` when `Pressed`; else `cxbsHot` when `Hot`; else `cxbsDefault` when "
+    "`FocusedLook` or `IsDefault`; else `cxbsNormal`.\"; \"Color := the colour of State in `Colors`\"";
+// An open check box shows no caption: in place it is centred, on its own it has none.
+constexpr const char* kCheckBoxCaption =
+    "in place the check is centred and no caption drawn, and on its own it has none: \"Unless centred, the "
+    "caption is drawn in the text area\"; \"`Caption` | text | empty\"";
+
+}  // namespace
+
 const std::vector<TAllowedDifference>& AllowedDifferences() {
   static const std::vector<TAllowedDifference> allowed = {
       {TSweepCheck::Order, "TcxContainer", "Style.Shadow", "(pixels)",
@@ -153,6 +167,13 @@ const std::vector<TAllowedDifference>& AllowedDifferences() {
       {TSweepCheck::Shows, "TcxCustomEdit", "Style.BorderStyle", "(pixels on an open editor)",
        "an editor in place draws no border of its own (and on its own the border drawn shows): "
        "\"`GetContainerBorderStyle` (AHotState): byte | 0 in place\""},
+      {TSweepCheck::Shows, "TcxCustomCheckBox", "Properties.Alignment", "(pixels on an open editor)",
+       "a check box in place is centred: \"Alignment := taCenter in place, else the properties' `Alignment`\""},
+      {TSweepCheck::Shows, "TcxCustomCheckBox", "Font.*", "(pixels on an open editor)", kCheckBoxCaption},
+      {TSweepCheck::Shows, "TcxCustomCheckBox", "Style.Font.*", "(pixels on an open editor)", kCheckBoxCaption},
+      {TSweepCheck::Shows, "TcxCustomTimeEdit", "Properties.ShowDate", "(pixels on an open editor)",
+       "a focused time edit shows the time alone: \"focused, or v = 0: v formatted with the table's format; "
+       "otherwise `DateTimeToStr`(v) when `ShowDate` is True\""},
       {TSweepCheck::Shows, "TdxInplaceHyperLinkEdit", "Font.Color", "(pixels on an open editor)",
        "the link is drawn in the link colour, whatever the font's: \"the text colour and font are those of the "
        "link font\""},
@@ -228,6 +249,60 @@ const std::vector<TAllowedDifference>& AllowedDifferences() {
       {TSweepCheck::Shows, "TcxCustomBlobEdit", "Properties.Memo*", "(pixels)",
        "the memo settings are the pop-up memo's; the editor itself draws an icon: \"`BlobPaintStyle` | "
        "`TcxBlobPaintStyle` (`bpsDefault`, `bpsIcon`, `bpsText`) | `bpsIcon`\""},
+      {TSweepCheck::Shows, "TcxCustomBlobEdit", "Font.*", "(pixels)",
+       "the editor draws an icon and no text: \"With `bpsIcon` the text is empty and the icon index is 0 "
+       "(`bekBlob`), 2 (`bekMemo`), 4 (`bekPict`) or 6 (`bekOle`)\""},
+      {TSweepCheck::Shows, "TcxCustomBlobEdit", "Style.Font.*", "(pixels)",
+       "the editor draws an icon and no text: \"With `bpsIcon` the text is empty and the icon index is 0 "
+       "(`bekBlob`), 2 (`bekMemo`), 4 (`bekPict`) or 6 (`bekOle`)\""},
+      {TSweepCheck::Shows, "TcxCustomGrid", "Color", "(pixels)",
+       "the view's site covers the grid's client area, and the view's background is the painter's: \"the "
+       "details-site painter excludes what it painted from the clip region, so the background fills only the "
+       "rest\""},
+      {TSweepCheck::Shows, "TcxCustomGrid", "Font.Color", "(pixels)",
+       "the views take the grid's font but the painter's text colours: \"the content defaults are the "
+       "painter's default content colour and text colour and the control's font\""},
+      {TSweepCheck::Shows, "TcxCustomCalculator", "Font.Color", "(pixels)",
+       "each button's caption has a colour of its own: \"its caption is drawn centred, transparent, in its "
+       "colour\""},
+      {TSweepCheck::Shows, "TcxCustomCalculator", "Font.Height", "(pixels)",
+       "the buttons' font size follows the control's size: \"With `AutoFontSize` the font size is `FontSize`\""},
+      {TSweepCheck::Shows, "TcxCustomCalculator", "Font.Size", "(pixels)",
+       "the buttons' font size follows the control's size: \"With `AutoFontSize` the font size is `FontSize`\""},
+      {TSweepCheck::Shows, "TcxScrollBar", "Color", "(pixels)",
+       "the look and feel draws every part: \"every part is drawn by the painter of the scroll bar's own "
+       "`TcxLookAndFeel`\""},
+      {TSweepCheck::Shows, "TcxScrollBar", "Font.*", "(pixels)",
+       "the look and feel draws every part, and none has a text: \"every part is drawn by the painter of the "
+       "scroll bar's own `TcxLookAndFeel`\""},
+      {TSweepCheck::Shows, "TcxCustomButton", "Font.Color", "(pixels)",
+       "a button that draws itself takes its text colour from the painter: \"the font colour := the "
+       "painter's `GetButtonTextColor` (State)\""},
+      {TSweepCheck::Shows, "TcxCustomButton", "Colors.Default", "(pixels)", kButtonStateColour},
+      {TSweepCheck::Shows, "TcxCustomButton", "Colors.Hot", "(pixels)", kButtonStateColour},
+      {TSweepCheck::Shows, "TcxCustomButton", "Colors.Pressed", "(pixels)", kButtonStateColour},
+      {TSweepCheck::Shows, "TcxCustomButton", "Colors.Disabled", "(pixels)", kButtonStateColour},
+      {TSweepCheck::Shows, "TcxCustomButton", "NumGlyphs", "(pixels)",
+       "the count divides a glyph, and none is given: \"Glyph size: (`Strip` width / `NumGlyphs`, `Strip` "
+       "height)\""},
+      {TSweepCheck::Shows, "TcxCustomButton", "Spacing", "(pixels)",
+       "there is no glyph to space the caption from: \"When the caption width or the glyph width is 0, "
+       "Spacing := 0.\""},
+      {TSweepCheck::Shows, "TcxCustomButton", "WordWrap", "(pixels)",
+       "a button that draws itself lays its caption out without it: \"The glyph object draws the glyph and the "
+       "caption into R [...] with the control canvas, Offset, the caption, `Layout`, `Margin`, `Spacing`, "
+       "State and the control's bidirectional text flags.\""},
+      {TSweepCheck::Shows, "TcxRadioButton", "WordWrap", "(pixels)",
+       "a caption that fits on one line is drawn where it was, only the right margin moves: \"not native, "
+       "single line | (2, -1, 1, 0) | (5, -1, 0, 0)\", \"not native, `WordWrap` | (2, -1, 6, 0) | (5, -1, 2, "
+       "0)\""},
+      {TSweepCheck::Shows, "TcxCustomMemo", "Properties.WordWrap", "(pixels)",
+       "the value shown is one short line, which no wrapping breaks: \"plus 0x100 and 0x20000 when the text is "
+       "word-wrapped\""},
+      {TSweepCheck::Shows, "TcxCustomLookupComboBox", "Properties.ListOptions.ShowHeader", "(pixels)",
+       "the options are those of the drop-down's grid: \"owns a `TcxLookupDBGrid` without owner component, "
+       "created with the properties, switched to popup mode\"; \"`ListOptions` (`TcxLookupGridOptions`) | the "
+       "grid's `Options`\""},
       // A designed control's form text read in other orders.
       {TSweepCheck::StreamOrder, "TcxCustomRadioGroup", "(written)", "(not read back)",
        "written on its own the group is the stream's root, whose owned components are written as its "
@@ -287,51 +362,23 @@ const std::vector<TAllowedDifference>& KnownFaults() {
            "changes no pixel of the control as the shows sweep makes it; not yet judged whether it should");
     };
     unjudged({"TCheckBox", "TRadioButton"}, "Alignment");
-    unjudged({"TcxExtLookupGrid", "TcxGrid"}, "BorderStyle");
-    unjudged({"TBevel", "TBitBtn", "TButton", "TDBNavigator", "TSpeedButton", "TToolButton", "TcxExtLookupGrid", "TcxGrid", "TcxScrollBar"}, "Color");
-    unjudged({"TcxButton"}, "Colors.Default");
-    unjudged({"TcxButton"}, "Colors.Disabled");
-    unjudged({"TcxButton"}, "Colors.Hot");
-    unjudged({"TcxButton"}, "Colors.Pressed");
-    unjudged({"TBevel", "TDBNavigator", "TToolBar", "TToolButton", "TcxBlobEdit", "TcxButton", "TcxCustomCalculator", "TcxCustomCalendar", "TcxExtLookupComboBox", "TcxExtLookupGrid", "TcxGrid", "TcxImage", "TcxImageComboBox", "TcxScrollBar"}, "Font.Color");
-    unjudged({"TBevel", "TDBNavigator", "TToolButton", "TcxCustomCalculator", "TcxImage", "TcxScrollBar"}, "Font.Height");
-    unjudged({"TBevel", "TDBNavigator", "TToolButton", "TcxCustomCalculator", "TcxImage", "TcxScrollBar"}, "Font.Size");
+    unjudged({"TBevel", "TBitBtn", "TButton", "TDBNavigator", "TSpeedButton", "TToolButton"}, "Color");
+    unjudged({"TBevel", "TDBNavigator", "TToolBar", "TToolButton"}, "Font.Color");
+    unjudged({"TBevel", "TDBNavigator", "TToolButton"}, "Font.Height");
+    unjudged({"TBevel", "TDBNavigator", "TToolButton"}, "Font.Size");
     unjudged({"TToolButton"}, "ImageIndex");
-    unjudged({"TcxButton"}, "NumGlyphs");
-    unjudged({"TcxMemo"}, "Properties.Alignment");
-    unjudged({"TcxExtLookupComboBox", "TcxImageComboBox"}, "Properties.Alignment.Horz");
-    unjudged({"TcxImageComboBox"}, "Properties.DefaultImageIndex");
-    unjudged({"TcxLookupComboBox"}, "Properties.ListOptions.ShowHeader");
-    unjudged({"TcxMemo"}, "Properties.ScrollBars");
-    unjudged({"TcxImageComboBox"}, "Properties.ShowDescriptions");
-    unjudged({"TcxMemo", "TcxRadioGroup"}, "Properties.WordWrap");
     unjudged({"TToolButton"}, "ShowCaption");
-    unjudged({"TcxButton"}, "Spacing");
-    unjudged({"TcxBlobEdit", "TcxExtLookupComboBox", "TcxImage", "TcxImageComboBox"}, "Style.Font.Color");
-    unjudged({"TcxImage"}, "Style.Font.Height");
-    unjudged({"TcxImage"}, "Style.Font.Size");
-    unjudged({"TcxButton", "TcxRadioButton"}, "WordWrap");
     // The same on an open editor (focused, the caret after its text).
     auto unjudgedOpen = [&](std::initializer_list<const char*> classes, const char* property) {
       each(classes, TSweepCheck::Shows, property, "(pixels on an open editor)",
            "changes no pixel of the editor opened showing a value; not yet judged whether it should");
     };
-    unjudgedOpen({"TcxCustomEdit"}, "Color");
-    unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxExtLookupComboBox", "TcxImageComboBox", "TcxImage", "TcxCustomEdit", "TcxRadioGroup", "TdxInplaceDBTreeListGraphicEdit"}, "Font.Color");
-    unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxHyperLinkEdit", "TcxImage", "TcxCustomEdit", "TcxRadioGroup", "TdxInplaceDBTreeListGraphicEdit"}, "Font.Height");
-    unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxHyperLinkEdit", "TcxImage", "TcxCustomEdit", "TcxRadioGroup", "TdxInplaceDBTreeListGraphicEdit"}, "Font.Size");
+    unjudgedOpen({"TdxInplaceDBTreeListGraphicEdit"}, "Font.Color");
+    unjudgedOpen({"TdxInplaceDBTreeListGraphicEdit"}, "Font.Height");
+    unjudgedOpen({"TdxInplaceDBTreeListGraphicEdit"}, "Font.Size");
     unjudgedOpen({"TdxInplaceDBTreeListMemoEdit"}, "HideScrollBars");
-    unjudgedOpen({"TcxCheckBox", "TcxMemo"}, "Properties.Alignment");
-    unjudgedOpen({"TcxImageComboBox"}, "Properties.DefaultImageIndex");
-    unjudgedOpen({"TcxLookupComboBox"}, "Properties.ListOptions.ShowHeader");
-    unjudgedOpen({"TcxMemo"}, "Properties.ScrollBars");
-    unjudgedOpen({"TcxTimeEdit"}, "Properties.ShowDate");
-    unjudgedOpen({"TcxMemo", "TcxRadioGroup"}, "Properties.WordWrap");
     unjudgedOpen({"TdxInplaceDBTreeListMemoEdit"}, "ScrollBars");
     unjudgedOpen({"TdxInplaceTreeListTextEdit", "TdxInplaceDBTreeListCurrencyEdit", "TdxInplaceDBTreeListGraphicEdit", "TdxInplaceDBTreeListHyperLinkEdit", "TdxInplaceTreeListMaskEdit", "TdxInplaceDBTreeListMemoEdit"}, "Style.BorderStyle");
-    unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxExtLookupComboBox", "TcxImageComboBox", "TcxImage", "TcxRadioGroup"}, "Style.Font.Color");
-    unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxHyperLinkEdit", "TcxImage", "TcxRadioGroup"}, "Style.Font.Height");
-    unjudgedOpen({"TcxBlobEdit", "TcxCheckBox", "TcxHyperLinkEdit", "TcxImage", "TcxRadioGroup"}, "Style.Font.Size");
     unjudgedOpen({"TdxInplaceDBTreeListMemoEdit"}, "WordWrap");
     // A designed control's form text read as written or in other orders: not yet traced to their start.
     const TSweepCheck orders = TSweepCheck::StreamOrder;
@@ -344,6 +391,20 @@ const std::vector<TAllowedDifference>& KnownFaults() {
          "the text read before the key, list or assigned field is cleared when the field is read");
     each({"TcxMRUEdit"}, orders, "(written)", "Text",
          "its text as designed reads back as its name");
+    // The cx memo's bars are its inner platform memo's, mirrored: that memo leaves its horizontal bar out
+    // while it wraps words, where the horizontal bar is meant to turn the wrapping off: "word-wrapped
+    // (`WordWrap` set and `ScrollBars` neither `ssHorizontal` nor `ssBoth`)".
+    const char* memoBars =
+        "the horizontal bar shows neither on the memo nor on its inner platform memo, which drops it while it "
+        "wraps words";
+    each({"TcxMemo"}, TSweepCheck::Shows, "Properties.ScrollBars", "(pixels)", memoBars);
+    each({"TcxMemo"}, TSweepCheck::Shows, "Properties.ScrollBars", "(pixels on an open editor)", memoBars);
+    // The base editor class, made only by the registry: it has no text of its own to draw.
+    for (const char* font : {"Font.Color", "Font.Height", "Font.Size"})
+      each({"TcxCustomEdit"}, TSweepCheck::Shows, font, "(pixels on an open editor)",
+           "the base editor draws no text: \"`Paint` (ACanvas) ([...] background, border, buttons)\"");
+    each({"TcxCustomEdit"}, TSweepCheck::Shows, "Color", "(pixels on an open editor)",
+         "on its own and focused, the base editor paints as before; not yet judged whether it should");
     return list;
   }();
   return faults;

@@ -83,7 +83,8 @@ void TcxCustomCalendar::PaintDayNames(int ATop) {
   canvas->FillRect({left, row.bottom - 2, row.right, row.bottom - 1});
   canvas->SetBrushColor(clWindow);
   canvas->FillRect({left, row.bottom - 1, row.right, row.bottom});
-  canvas->Font()->SetColor(clWindowText);
+  // The day names are the one text of the grid in the calendar's own font colour.
+  canvas->Font()->SetColor(Font()->Color());
   canvas->Brush()->SetStyle(bsClear);
   const int firstWeekDay = FirstWeekDay();
   for (int column = 0; column < 7; ++column) {

@@ -207,6 +207,9 @@ void TcxCustomHyperLinkEdit::SelectAll() {
 void TcxCustomHyperLinkEdit::UpdateLinkFont() {
   TWinControl* inner = InnerControl();
   if (!inner || !Properties()) return;
+  // The link font is the edit's own, underlined and coloured: taken anew, so that the edit's size and
+  // face reach the inner edit, which no longer follows its parent's font once it has one of its own.
+  inner->Font()->Assign(Font());
   inner->Font()->SetStyle(inner->Font()->Style() + TFontStyles{fsUnderline});
   inner->Font()->SetColor(ActiveProperties()->LinkColor());
 }

@@ -170,4 +170,6 @@ void TcxCustomImageComboBox::AdjustInnerEditPosition() {
   if (focused) SetFocus();
   const RECT bounds = inner->BoundsRect();
   if (!EqualRect(&text, &bounds)) inner->SetBounds(text.left, text.top, text.right - text.left, text.bottom - text.top);
+  // A text aligned otherwise than left is the edit's to draw, over the inner edit hidden.
+  UpdateInnerEditRegion();
 }

@@ -368,6 +368,9 @@ class TcxCustomTextEdit : public TcxCustomEdit {
   TComponent* GetDefaultPopupMenu() override;
 
  protected:
+  // Hides or shows the inner edit as InnerEditDrawsText says; true when that changed. An editor that
+  // places its inner edit itself calls it once the edit is placed.
+  bool UpdateInnerEditRegion();
   // Whether a focused text the user has not typed into is shown again on a settings change here. A
   // format listener follows in FormatChanged, once its mask has the new settings: shown before
   // that, its new text would not fit its old mask.
@@ -389,8 +392,6 @@ class TcxCustomTextEdit : public TcxCustomEdit {
   void WMSetText(TMessage& Message);
 
   void SetValidatedText(const String& AText);
-  // Hides or shows the inner edit as InnerEditDrawsText says; true when that changed.
-  bool UpdateInnerEditRegion();
   bool LocateCompletion(const String& ASearch);
   void EraseLastTypedCharacter(String ATyped);
 

@@ -101,10 +101,15 @@ void TcxCanvas::SetBrushColor(TColor Value) {
 
 void TcxCanvas::FrameRect(const RECT& R, TColor AColor, int ALineWidth, TcxBorders ABorders) {
   if (AColor != clDefault) SetBrushColor(AColor);
-  if (ABorders.Contains(bLeft)) FillRect({R.left, R.top, R.left + ALineWidth, R.bottom});
-  if (ABorders.Contains(bRight)) FillRect({R.right - ALineWidth, R.top, R.right, R.bottom});
-  if (ABorders.Contains(bTop)) FillRect({R.left, R.top, R.right, R.top + ALineWidth});
-  if (ABorders.Contains(bBottom)) FillRect({R.left, R.bottom - ALineWidth, R.right, R.bottom});
+  // The strips lie inside R: a line wider than R fills it, never reaching past it.
+  auto within = [ALineWidth](LONG from, LONG to) {
+    return static_cast<LONG>(std::clamp<long long>(ALineWidth, 0, std::max(0LL, static_cast<long long>(to) - from)));
+  };
+  const LONG w = within(R.left, R.right), h = within(R.top, R.bottom);
+  if (ABorders.Contains(bLeft)) FillRect({R.left, R.top, R.left + w, R.bottom});
+  if (ABorders.Contains(bRight)) FillRect({R.right - w, R.top, R.right, R.bottom});
+  if (ABorders.Contains(bTop)) FillRect({R.left, R.top, R.right, R.top + h});
+  if (ABorders.Contains(bBottom)) FillRect({R.left, R.bottom - h, R.right, R.bottom});
 }
 
 void TcxCanvas::DrawTwoColorFrame(const RECT& R, TColor ALeftTopColor, TColor ARightBottomColor,

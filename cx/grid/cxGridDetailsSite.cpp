@@ -4,6 +4,7 @@
 
 #include "cx/grid/cxGrid.h"
 #include "cx/grid/cxGridCustomView.h"
+#include "platform/rtl/RectInset.h"
 #include "platform/rtl/ScopeExit.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxGridDetailsSiteTabHitTest)
@@ -49,18 +50,16 @@ TColor TcxCustomGridDetailsSiteViewInfo::GetFrameColor() { return level_->Option
 
 int TcxCustomGridDetailsSiteViewInfo::GetFrameWidth() { return level_->Options()->DetailFrameWidth(); }
 
+// A frame of any width stops at the middle of the site.
 RECT TcxCustomGridDetailsSiteViewInfo::GetClientBounds() {
-  RECT r = Bounds;
-  if (tabsViewInfo_) tabsViewInfo_->AdjustClientBounds(r);
-  const int frame = GetFrameWidth();
-  InflateRect(&r, -frame, -frame);
+  RECT r = FrameBounds();
+  ShrinkTowardTheMiddle(r, GetFrameWidth());
   return r;
 }
 
 RECT TcxCustomGridDetailsSiteViewInfo::FrameBounds() {
-  RECT r = GetClientBounds();
-  const int frame = GetFrameWidth();
-  InflateRect(&r, frame, frame);
+  RECT r = Bounds;
+  if (tabsViewInfo_) tabsViewInfo_->AdjustClientBounds(r);
   return r;
 }
 

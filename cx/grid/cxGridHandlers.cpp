@@ -2,7 +2,6 @@
 #include "cx/grid/cxGrid.h"
 #include "cx/grid/cxGridCustomView.h"
 #include "cx/grid/cxGridDetailsSite.h"
-#include "platform/rtl/RectInset.h"
 #include "platform/rtl/ScopeExit.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomGridDragOpenInfo)
@@ -134,12 +133,8 @@ void TcxGridViewInfo::RecreateViewInfos() {
   CreateViewInfos();
 }
 
-// Inside the ring of the grid's border width.
-RECT TcxGridViewInfo::ClientBounds() const {
-  RECT r = Control()->ClientRect();
-  ShrinkTowardTheMiddle(r, Control()->BorderWidth());
-  return r;
-}
+// Inside the ring of the grid's border width and its border: a view's site over the border would hide it.
+RECT TcxGridViewInfo::ClientBounds() const { return Control()->GetClientBounds(); }
 
 TColor TcxGridViewInfo::BackgroundColor() const { return Control()->Color(); }
 

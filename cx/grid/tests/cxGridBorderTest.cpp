@@ -5,16 +5,26 @@
 #include "cx/grid/cxGridTableView.h"
 #include "cx/grid/tests/cxGridTestUtil.h"
 
+namespace {
+
+// A table view with one column in a grid of its own.
+TcxGridTableView* AddView(TForm* form, TcxGrid* grid) {
+  auto* view = new TcxGridTableView(form);
+  grid->AddChildComponent(view);
+  grid->RootLevel()->AddLevel()->SetGridView(view);
+  view->CreateColumn()->SetCaption(u"Фамилия");
+  return view;
+}
+
+}  // namespace
+
 using CxGridBorderTest = CxControlsTest;
 
 TEST_F(CxGridBorderTest, ABorderWidthSetOnAShownGridRingsItInItsColour) {
   TForm* form = MakeForm(100, 100, 400, 300);
   auto* grid = Add<TcxGrid>(form, 10, 10, 300, 200);
   grid->SetColor(clYellow);
-  auto* view = new TcxGridTableView(form);
-  grid->AddChildComponent(view);
-  grid->RootLevel()->AddLevel()->SetGridView(view);
-  view->CreateColumn()->SetCaption(u"Фамилия");
+  TcxGridTableView* view = AddView(form, grid);
   form->Show();
   Pump();
   const int siteLeft = view->Site()->Left();
@@ -31,6 +41,29 @@ TEST_F(CxGridBorderTest, ABorderWidthSetOnAShownGridRingsItInItsColour) {
   Pump();
   EXPECT_EQ(view->Site()->Left(), siteLeft);
   EXPECT_NE(ScreenPixel(grid, 3, 3), clYellow);
+}
+
+// The look and feel draws the grid's border around its views, which stand inside it, and without a
+// border they reach the grid's edge.
+TEST_F(CxGridBorderTest, TheViewsStandInsideTheGridsBorder) {
+  TForm* form = MakeForm(100, 100, 400, 300);
+  auto* grid = Add<TcxGrid>(form, 10, 10, 300, 200);
+  TcxGridTableView* view = AddView(form, grid);
+  form->Show();
+  Pump();
+  const int border = grid->GetBorderSize();
+  ASSERT_GT(border, 0);
+  EXPECT_EQ(view->Site()->Left(), border);
+  EXPECT_EQ(view->Site()->Top(), border);
+  EXPECT_EQ(view->Site()->Width(), 300 - 2 * border);
+  const TColor borderPixel = ScreenPixel(grid, 0, 100);
+  EXPECT_NE(borderPixel, ScreenPixel(grid, border, 100)) << "the border shows beside the view";
+
+  grid->SetBorderStyle(cxcbsNone);
+  Pump();
+  EXPECT_EQ(view->Site()->Left(), 0);
+  EXPECT_EQ(view->Site()->Width(), 300);
+  EXPECT_NE(ScreenPixel(grid, 0, 100), borderPixel) << "the view reaches the edge";
 }
 
 TEST_F(CxGridBorderTest, TheBorderWidthAndStyleComeBackFromTheFormFile) {

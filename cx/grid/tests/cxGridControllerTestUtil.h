@@ -97,6 +97,8 @@ class CxGridControllerTest : public CxGridDBTableViewTest {
       Column(field)->SetWidth(80);
     }
     Column(u"NOSUCH")->SetVisible(false);
+    // Ten rows fill the grid inside no border.
+    grid_->SetBorderStyle(cxcbsNone);
     grid_->SetBounds(0, 0, 300, 20 + 10 * TFixedRowsViewInfo::kRowHeight);
     form_->Show();
     Pump();

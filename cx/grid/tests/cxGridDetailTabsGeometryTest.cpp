@@ -14,6 +14,8 @@ class CxGridDetailTabsGeometryTest : public CxGridTest {
   void SetUp() override {
     CxGridTest::SetUp();
     grid_->Font()->SetName(kFixedTestFontName);
+    // The tabs and sites measured here start at the grid's corner, inside no border.
+    grid_->SetBorderStyle(cxcbsNone);
     grid_->Font()->SetHeight(-12);
   }
   // Three top levels with views, captioned so that their tabs differ in length.

@@ -8,6 +8,8 @@ class CxGridTabsTest : public CxGridTest {
   void SetUp() override {
     CxGridTest::SetUp();
     grid_->Font()->SetName(kFixedTestFontName);
+    // The tabs and sites measured here start at the grid's corner, inside no border.
+    grid_->SetBorderStyle(cxcbsNone);
     grid_->Font()->SetHeight(-16);
     const char16_t* captions[] = {u"One", u"Two", u"Three"};
     const char16_t* names[] = {u"View1", u"View2", u"View3"};
