@@ -511,6 +511,8 @@ constexpr TOpenedKnownFault kOpenedKnownFaults[] = {
      "the grid behind the open dialog does not draw again: its cell and footer keep the old formats (09.12.2026 "
      "where a grid made under en-US shows 12/9/2026)"},
     {"TcxGrid column filter dialog", "colours", "the grid behind the open dialog keeps the old colours"},
+    {"TcxGrid column filter dialog", "desktop font",
+     "the grid behind the open dialog does not draw again: its border and views keep the old looks"},
     {"TcxGridTableView column filter drop-down", "locale", "the filter drop-down closes on the settings' broadcast"},
     {"TcxGridTableView column filter drop-down", "colours", "the filter drop-down closes on the settings' broadcast"},
     {"TcxDateEdit month list", "*",
