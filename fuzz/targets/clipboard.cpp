@@ -3,7 +3,9 @@
 // decode) and pasted into a picture; that handle put alone on the clipboard must read back as a DIB
 // of the same colours.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "fuzz/FuzzSupport.h"
