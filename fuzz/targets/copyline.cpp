@@ -1,10 +1,12 @@
 // A row of the server's COPY stream: split in place, each cell must lie inside the line and end in a
-// NUL, and the cells written back in COPY's text format must split to the same cells again.
+// NUL, and the cells written back in COPY's text format must split to the same cells again. A cell
+// that reads as an ISO date must read as the same day number from the text written for it.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "platform/ado/IsoDateText.h"
 #include "platform/ado/PgCopyRow.h"
 
 namespace {
@@ -61,6 +63,14 @@ std::vector<char> Written(const std::vector<TCell>& Cells) {
   return line;
 }
 
+void CheckDate(const TCell& Cell) {
+  TDateTime value = 0;
+  if (Cell.Null || !IsoDateFromText(Cell.Text.c_str(), value)) return;
+  const std::string text = IsoDateText(value);
+  TDateTime again = 0;
+  if (!IsoDateFromText(text.c_str(), again) || again != value) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, size_t Size) {
@@ -74,5 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, size_t Size) {
   const std::vector<TCell> first = Split(line);
   std::vector<char> again = Written(first);
   if (Split(again) != first) std::abort();
+  for (const TCell& cell : first) CheckDate(cell);
   return 0;
 }

@@ -45,8 +45,12 @@ String DecodeFileText(std::string_view bytes, bool* utf8Bom) {
 }
 
 std::string EncodeFileText(const String& text, bool utf8Bom) {
-  if (utf8Bom || !IsAnsiRepresentable(text)) return std::string(kUtf8Bom) + StringToUtf8(text);
-  return StringToAnsi(text);
+  if (!utf8Bom && IsAnsiRepresentable(text)) {
+    AnsiString ansi = StringToAnsi(text);
+    // Code-page text that starts with the mark's bytes would read back as UTF-8: it goes as UTF-8 too.
+    if (!std::string_view(ansi).starts_with(kUtf8Bom)) return ansi;
+  }
+  return std::string(kUtf8Bom) + StringToUtf8(text);
 }
 
 // TStrings

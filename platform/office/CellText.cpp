@@ -405,6 +405,8 @@ String Workbook::FormatCode(const WorkbookCell& cell) const {
   const std::uint16_t index = xfFormats[cell.xf];
   // The short date styles follow the reader's locale whatever code the writer stored for them.
   const bool localeDate = builtInFormatIndexes && (index == 14 || index == 22);
-  if (auto it = formats.find(index); it != formats.end() && !localeDate) return it->second;
+  if (auto it = formats.find(index); it != formats.end() && !localeDate)
+    // A code longer than spreadsheets keep shows General: each cell shown would copy it otherwise.
+    return it->second.size() > kMaxFormatCode ? String() : it->second;
   return BuiltInFormat(index);
 }

@@ -105,6 +105,20 @@ TEST(cxFilterStream, RoundTripKeepsTextAndEvaluation) {
   EXPECT_EQ(Written(e), first);
 }
 
+// A display text comes back as typed, whether the code page holds it or not, and also when its
+// code-page bytes begin as a UTF-8 byte-order mark does ("п»ї" in 1251).
+TEST(cxFilterStream, DisplayTextsComeBackAsTyped) {
+  SetLocale("ru-RU");
+  for (const char* typed : {"Иванов", "\xF0\x9F\x98\x80 smile", "п»їтекст", "п»ї", "п»", ""}) {
+    TTestCriteria c;
+    c.AddItem(nullptr, c.Name(), foEqual, Wide("x"), S(typed));
+    TTestCriteria d;
+    Read(d, Written(c));
+    ASSERT_EQ(d.Root()->Count(), 1) << typed;
+    EXPECT_EQ(StringToUtf8(static_cast<TcxFilterCriteriaItem*>(d.Root()->Items(0))->DisplayValue()), typed);
+  }
+}
+
 TEST(cxFilterStream, UnknownIdsKeepTheirConditions) {
   TTestCriteria c;
   Read(c, "FF FF FF FF 00 01 00 00 00 00 00 00 00 00 00 63 00 00 00 02 01");

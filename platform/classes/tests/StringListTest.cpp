@@ -299,6 +299,13 @@ TEST_F(StringListTest, FilesAreCodePageTextOrUtf8WithMark) {
   // A character the code page lacks is kept by saving UTF-8 with the mark.
   back.SaveToFile(Utf8ToString(dir.File("utf8.txt")));
   EXPECT_EQ(ReadBytes(dir.File("utf8.txt")), "\xEF\xBB\xBFПетров\r\nΩ\r\n");
+
+  // Code-page text whose bytes begin as the mark's ("п»ї" in 1251) would read back as UTF-8.
+  TStringList marked;
+  AddAll(marked, {"п»їИванов", "Ёлкин"});
+  marked.SaveToFile(Utf8ToString(path));
+  back.LoadFromFile(Utf8ToString(path));
+  EXPECT_EQ(Lines(back), (std::vector<std::string>{"п»їИванов", "Ёлкин"}));
 }
 
 // A component that streams a list, as a list box streams its Items.

@@ -91,6 +91,19 @@ TEST_F(CellTextTest, FormatCodesLongerThanSpreadsheetsAllowShowGeneral) {
   EXPECT_EQ(FormatCellNumber(1.5, u"[" + String(253, u'h') + u"]", false), String(251, u'0') + u"36");
   EXPECT_EQ(FormatCellNumber(7, String(60000, u'0'), false), u"7");
   EXPECT_EQ(FormatCellNumber(1.5, u"[" + String(60000, u'h') + u"]", false), u"1,5");
+
+  // A cell styled with such a code is a General cell: thousands of them in a damaged file must not
+  // each take a copy of the code to be shown.
+  Workbook book;
+  book.xfFormats = {164, 165};
+  book.formats[164] = String(60000, u'0');
+  book.formats[165] = String(255, u'0');
+  WorkbookCell cell = WorkbookCell::Valued(WorkbookCell::Kind::Number, 7);
+  cell.xf = 0;
+  EXPECT_EQ(book.FormatCode(cell), u"");
+  EXPECT_EQ(CellDisplayText(book, cell), u"7");
+  cell.xf = 1;
+  EXPECT_EQ(book.FormatCode(cell), String(255, u'0'));
 }
 
 // The import takes a date as the program writes dates, whatever the sheet shows; times alone,
