@@ -503,9 +503,9 @@ struct TOpenedKnownFault {
   const char* Setting;
   const char* Reason;
 };
-constexpr const char* kBarsCloseOnFontNotice =
-    "what the bar manager has open closes or is drawn anew on a notice of the desktop fonts, an unchanged "
-    "one's too: the manager applies the menu font to every bar and menu";
+constexpr const char* kBarsOpenKeepTheOldFont =
+    "what the bar manager has open besides the menus hanging from a bar or opened from none is not measured "
+    "and drawn anew in a changed desktop font while open";
 constexpr TOpenedKnownFault kOpenedKnownFaults[] = {
     {"TcxGrid column filter dialog", "locale",
      "the grid behind the open dialog does not draw again: its cell and footer keep the old formats (09.12.2026 "
@@ -523,15 +523,12 @@ constexpr TOpenedKnownFault kOpenedKnownFaults[] = {
      "setting's too"},
     {"TdxInplacePopupEdit pop-up form", "colours",
      "the form under the open pop-up keeps the old colours: it does not paint anew while the pop-up is open"},
-    {"TdxBarManager toolbars menu", "desktop font", kBarsCloseOnFontNotice},
-    {"TdxBarManager customizing menu", "desktop font", kBarsCloseOnFontNotice},
-    {"TdxBarManager quick-customizing window, a sub-menu open in it", "desktop font", kBarsCloseOnFontNotice},
-    {"TdxBarManager designed, commands menu", "desktop font", kBarsCloseOnFontNotice},
-    {"TdxBarSubItem sub-menu open inside a sub-menu", "desktop font", kBarsCloseOnFontNotice},
-    {"TdxBarManager combo's list", "desktop font", kBarsCloseOnFontNotice},
-    {"TdxBarManager hint", "desktop font", kBarsCloseOnFontNotice},
-    {"TdxBarManager designed, sub-menu editor", "desktop font", kBarsCloseOnFontNotice},
-    {"TdxBarManager flat sub-menu", "desktop font", kBarsCloseOnFontNotice},
+    {"TdxBarManager toolbars menu", "desktop font", kBarsOpenKeepTheOldFont},
+    {"TdxBarManager customizing menu", "desktop font", kBarsOpenKeepTheOldFont},
+    {"TdxBarManager quick-customizing window, a sub-menu open in it", "desktop font", kBarsOpenKeepTheOldFont},
+    {"TdxBarManager combo's list", "desktop font", kBarsOpenKeepTheOldFont},
+    {"TdxBarManager hint", "desktop font", kBarsOpenKeepTheOldFont},
+    {"TdxBarManager designed, sub-menu editor", "desktop font", kBarsOpenKeepTheOldFont},
 };
 
 const TOpenedKnownFault* FindOpenedKnownFault(const std::string& opening, const String& setting) {

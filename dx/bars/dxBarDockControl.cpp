@@ -403,7 +403,7 @@ void TdxDockControl::UpdateSize() {
 
 void TdxDockControl::CloseMovedChain() {
   TCustomdxBarControl* active = ActiveBarControl();
-  if (!active) return;
+  if (!active || (manager_ && manager_->FollowingFont())) return;
   TCustomdxBarControl* outermost = active;
   while (outermost->ParentBarControl()) outermost = outermost->ParentBarControl();
   // The quick-customizing window stays; so does a menu the mouse is working in (it holds the capture).

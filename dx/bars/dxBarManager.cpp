@@ -13,6 +13,8 @@
 #include "dx/bars/dxBarPopupMenu.h"
 #include "dx/bars/dxBarPopupMenuLinks.h"
 #include "dx/bars/dxBarStrs.h"
+#include "dx/bars/dxBarSubItemControl.h"
+#include "dx/bars/dxBarSubMenuControl.h"
 #include "dx/bars/dxBarToolbarControl.h"
 #include "platform/forms/ImgList.h"
 #include "platform/classes/Filer.h"
@@ -137,6 +139,14 @@ TComponent* CheckedManagerOwner(TComponent* AOwner) {
 }
 
 BYTE ClampChannel(int Value) { return static_cast<BYTE>(std::clamp(Value, 0, 255)); }
+
+// Whether the manager's font, as a font keeps it (a bold weight or not), already is the menu font.
+bool IsMenuFont(const LOGFONT& Font, const LOGFONT& Menu) {
+  return Font.lfHeight == Menu.lfHeight && (Font.lfWeight >= FW_BOLD) == (Menu.lfWeight >= FW_BOLD) &&
+         !Font.lfItalic == !Menu.lfItalic && !Font.lfUnderline == !Menu.lfUnderline &&
+         !Font.lfStrikeOut == !Menu.lfStrikeOut && Font.lfCharSet == Menu.lfCharSet &&
+         LogFontFaceName(Font) == LogFontFaceName(Menu);
+}
 
 COLORREF MixFlatColor(COLORREF Face, COLORREF Highlight, COLORREF Window, int A, int B, int C) {
   if (Face == RGB(0, 0, 0) || Face == RGB(255, 255, 255)) return Highlight;
@@ -454,9 +464,11 @@ void TdxBarManager::ApplySystemFont() {
   NONCLIENTMETRICS metrics;
   if (!SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) return;
   TValueScope applying(applyingSystemFont_, true);
-  if (useSystemFont_)
+  // A notice that leaves the menu font as it is changes nothing: every bar and open menu would be
+  // built anew for it, the open ones closing.
+  if (useSystemFont_ && !IsMenuFont(font_->LogFont(), metrics.lfMenuFont))
     font_->SetHandle(CreateFontIndirect(&metrics.lfMenuFont));
-  else if (scaled_)
+  else if (!useSystemFont_ && scaled_)
     font_->SetHeight(metrics.lfMenuFont.lfHeight);
 }
 
@@ -466,8 +478,20 @@ void TdxBarManager::FontChanged() {
     if (scaled_) ApplySystemFont();
   }
   CreateBarFont(font_.get(), fontHandle_, scaled_);
-  for (int i = 0; i < bars_->Count(); ++i) bars_->Items(i)->OwnFont()->ManagerFontChanged();
-  for (TdxBarPopupMenu* menu : popupMenus_) menu->OwnFont()->ManagerFontChanged();
+  {
+    TValueScope following(followingFont_, true);
+    for (int i = 0; i < bars_->Count(); ++i) bars_->Items(i)->OwnFont()->ManagerFontChanged();
+    for (TdxBarPopupMenu* menu : popupMenus_) menu->OwnFont()->ManagerFontChanged();
+  }
+  // Every bar measured anew, a menu open from one of them hangs from where its entry stands now.
+  for (int i = 0; i < bars_->Count(); ++i)
+    if (TdxBarControl* control = bars_->Items(i)->Control(); control && control->HandleAllocated())
+      if (TdxBarSubItemControl* opener = TdxBarSubItemControl::OpenIn(control)) opener->KeepMenuAtOpener();
+  // A menu opened from no bar (the toolbars and customizing menus) takes the font by itself.
+  TCustomdxBarControl* outermost = ActiveBarControl();
+  while (outermost && outermost->ParentBarControl()) outermost = outermost->ParentBarControl();
+  if (auto* menu = dynamic_cast<TdxBarSubMenuControl*>(outermost); menu && menu->BarManager() == this)
+    menu->UpdateFont();
 }
 
 void TdxBarManager::DeleteFlatBrushes() {

@@ -292,6 +292,9 @@ class TdxBarManager : public TComponent {
   TdxBarMenuMergeEvent OnMenuMerge;
 
   void ApplySystemFont();
+  // While the bars and menus take a new font: what is open stays open (its opener anchors it
+  // again afterwards) though docks grow or shrink under it.
+  bool FollowingFont() const { return followingFont_; }
   // Floating bars are moved onto the work area of the monitor at the owner form's centre (the work
   // area or the display changed).
   void KeepFloatingBarsOnScreen();
@@ -497,6 +500,7 @@ class TdxBarManager : public TComponent {
   bool lockUpdate_ = false;
   bool modified_ = false;
   bool applyingSystemFont_ = false;
+  bool followingFont_ = false;
   int readStateCount_ = 0;
 };
 

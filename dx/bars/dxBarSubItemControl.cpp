@@ -157,20 +157,7 @@ bool TdxBarSubItemControl::OpenMenu() {
   if (!IsBarControlAlive(parent) || link->Control() != this) return false;
   TdxBarSubMenuControl* menu = CreateSubMenu();
   if (!menu) return true;
-  RECT r = link->ItemRect();
-  POINT at;
-  if (InMenu()) {
-    at = POINT{r.right, r.top - (IsFlat() ? 2 : 3)};
-    menu->SetOwnerExtent(r.right - r.left, 0);
-  } else if (parent->IsVertical()) {
-    at = POINT{r.right, r.top};
-    menu->SetOwnerExtent(r.right - r.left, 0);
-  } else {
-    at = POINT{r.left, r.bottom};
-    menu->SetOwnerExtent(0, r.bottom - r.top);
-  }
-  at = parent->ClientToScreen(at);
-  menu->SetBounds(at.x, at.y, 0, 0);
+  AnchorMenu(menu);
   menu->SetParentBarControl(parent);
   menu->SetOwnerControl(this);
   menu->OwnerCloseUp = [this] {
@@ -180,13 +167,46 @@ bool TdxBarSubItemControl::OpenMenu() {
   };
   subMenu_ = menu;
   if (!InMenu()) parent->SetMenuDropped(true);
-  if (IsFlat() && !InMenu()) {
-    POINT topLeft = parent->ClientToScreen(POINT{r.left, r.top});
-    menu->SetOwnerRect(RECT{topLeft.x, topLeft.y, topLeft.x + r.right - r.left, topLeft.y + r.bottom - r.top});
-  }
   Repaint();
   menu->Show();
   return true;
+}
+
+void TdxBarSubItemControl::AnchorMenu(TdxBarSubMenuControl* Menu) {
+  TCustomdxBarControl* parent = Parent();
+  RECT r = ItemLink()->ItemRect();
+  POINT at;
+  if (InMenu()) {
+    at = POINT{r.right, r.top - (IsFlat() ? 2 : 3)};
+    Menu->SetOwnerExtent(r.right - r.left, 0);
+  } else if (parent->IsVertical()) {
+    at = POINT{r.right, r.top};
+    Menu->SetOwnerExtent(r.right - r.left, 0);
+  } else {
+    at = POINT{r.left, r.bottom};
+    Menu->SetOwnerExtent(0, r.bottom - r.top);
+  }
+  at = parent->ClientToScreen(at);
+  Menu->SetBounds(at.x, at.y, 0, 0);
+  if (IsFlat() && !InMenu()) {
+    POINT topLeft = parent->ClientToScreen(POINT{r.left, r.top});
+    Menu->SetOwnerRect(RECT{topLeft.x, topLeft.y, topLeft.x + r.right - r.left, topLeft.y + r.bottom - r.top});
+  }
+}
+
+void TdxBarSubItemControl::KeepMenuAtOpener() {
+  TdxBarSubMenuControl* menu = subMenu_;
+  if (!menu) return;
+  AnchorMenu(menu);
+  menu->FollowOpener();
+}
+
+TdxBarSubItemControl* TdxBarSubItemControl::OpenIn(const TCustomdxBarControl* Bar) {
+  if (!Bar->ItemLinks()) return nullptr;
+  for (TdxBarItemLink* link : Bar->ItemLinks()->VisibleItems())
+    if (auto* control = dynamic_cast<TdxBarSubItemControl*>(link->Control()); control && control->IsOpen())
+      return control;
+  return nullptr;
 }
 
 void TdxBarSubItemControl::CloseMenu() {

@@ -39,6 +39,12 @@ class TdxBarSubItemControl : public TdxBarItemControl {
   void ControlInactivate(bool Immediately) override;
   void ControlPress(bool ByMouse) override;
 
+  // The bars' font changed under the open menu: the menu takes it and stands again where it would
+  // open from this control now, its own open menu with it.
+  void KeepMenuAtOpener();
+  // The control of Bar's shown links whose menu is open, if any.
+  static TdxBarSubItemControl* OpenIn(const TCustomdxBarControl* Bar);
+
   // Whether the library's one hover timer (opening or closing a menu after 400 ms) is pending.
   static bool HasPendingTimer();
 
@@ -50,6 +56,9 @@ class TdxBarSubItemControl : public TdxBarItemControl {
   // False when a handler it ran freed this control (with its item) or rebuilt the bar.
   bool OpenMenu();
   void CloseMenu();
+  // Where the menu opens from this control as it stands now: its point, opener extent and the
+  // flat look's opener rectangle.
+  void AnchorMenu(TdxBarSubMenuControl* Menu);
   void PaintMenuRow(const RECT& R);
   void PaintToolbar(const RECT& R, int Kind);
   void DrawArrow(const RECT& Area, bool Down, int Color);

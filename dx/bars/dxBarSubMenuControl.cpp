@@ -1,6 +1,7 @@
 #include "dx/bars/dxBarSubMenuControl.h"
 
 #include "dx/bars/dxBarPopupMenu.h"
+#include "dx/bars/dxBarSubItemControl.h"
 
 #include <algorithm>
 
@@ -267,13 +268,30 @@ void TdxBarSubMenuControl::SetActive(bool Value) {
   if (wasActive && !Value && !closing_) CloseMenu();
 }
 
+void TdxBarSubMenuControl::FollowOpener() {
+  WaitForAnimation();
+  requested_ = POINT{Left(), Top()};
+  UpdateFont();
+  StandForItems();
+}
+
+void TdxBarSubMenuControl::FontMetricsChanged() { StandForItems(); }
+
+void TdxBarSubMenuControl::StandForItems() {
+  PlaceAtRequestedPoint();
+  Invalidate();
+  if (TdxBarSubItemControl* opener = TdxBarSubItemControl::OpenIn(this)) opener->KeepMenuAtOpener();
+}
+
 void TdxBarSubMenuControl::Rebuild() {
-  RecreateItemControls([this] {
-    // Grown or shrunk, the menu is placed again from where it was asked for.
-    RECT placed = CalcPosition(requested_, MeasureSize(), ownerWidth_, ownerHeight_, GetWorkAreaAt(requested_));
-    SetBounds(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top);
-    ScrollBackUp();
-  });
+  RecreateItemControls([this] { PlaceAtRequestedPoint(); });
+}
+
+void TdxBarSubMenuControl::PlaceAtRequestedPoint() {
+  // Grown or shrunk, the menu is placed again from where it was asked for.
+  RECT placed = CalcPosition(requested_, MeasureSize(), ownerWidth_, ownerHeight_, GetWorkAreaAt(requested_));
+  SetBounds(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top);
+  ScrollBackUp();
 }
 
 void TdxBarSubMenuControl::ScrollBackUp() {

@@ -76,6 +76,9 @@ class TdxBarSubMenuControl : public TCustomdxBarControl {
   void Show();
   // Destroys the window and frees the control.
   void CloseMenu();
+  // Anchored anew by its opener (the bars' font changed): takes the opener's font, measures and
+  // stands again from the anchor, keeping its controls and its own open menu.
+  void FollowOpener();
   void Close() override;
   void Rebuild() override;
   void SetActive(bool Value) override;
@@ -123,6 +126,7 @@ class TdxBarSubMenuControl : public TCustomdxBarControl {
  protected:
   void CreateParams(TCreateParams& Params) override;
   void Paint() override;
+  void FontMetricsChanged() override;
   void DrawItemControl(TdxBarItemControl* Control) override;
   void WndProc(TMessage& Message) override;
 
@@ -145,6 +149,10 @@ class TdxBarSubMenuControl : public TCustomdxBarControl {
   void ApplyRecentCount();
   // Makes the controls of the links shown now and places the window for them.
   void LayOutAtRequestedPoint();
+  // Measured anew (a new font) and placed again from where it was asked for, without making its
+  // controls again; the menu open from it follows.
+  void StandForItems();
+  void PlaceAtRequestedPoint();
   // Tab, Down on the last entry and Ctrl+Down expand a short menu; true when the key was used up.
   bool ExpandByKey(WORD Key);
   // The window one level up: the parent menu or toolbar, else the drop-down button's bar window.

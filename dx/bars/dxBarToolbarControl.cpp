@@ -88,8 +88,16 @@ HFONT TdxBarControl::GetFontHandle() const {
 void TdxBarControl::UpdateFont() { Font()->Assign(bar_->Font()); }
 
 void TdxBarControl::FontMetricsChanged() {
-  HotSelect(nullptr);
-  Rebuild();
+  TdxBarSubItemControl* opener = TdxBarSubItemControl::OpenIn(this);
+  if (!opener) {
+    HotSelect(nullptr);
+    Rebuild();
+    return;
+  }
+  // Built anew, the bar would close the open menu: it is laid out again around its controls.
+  FitToItems();
+  Invalidate();
+  opener->KeepMenuAtOpener();
 }
 
 int TdxBarControl::PaintKind() const {
@@ -311,17 +319,19 @@ void TdxBarControl::PlaceFloating() {
 }
 
 void TdxBarControl::Rebuild() {
-  RecreateItemControls([this] {
-    if (Floating()) {
-      RECT client = ClientRect();
-      SIZE size = GetSizeForWidth(client.right - client.left);
-      SetBounds(Left(), Top(), size.cx + bar_->GetFloatBorderWidth(dsNone),
-                size.cy + bar_->GetFloatBorderHeight(dsNone));
-    } else if (dockControl_) {
-      dockControl_->UpdateDock();
-    }
-    CalcItemRects();
-  });
+  RecreateItemControls([this] { FitToItems(); });
+}
+
+void TdxBarControl::FitToItems() {
+  if (Floating()) {
+    RECT client = ClientRect();
+    SIZE size = GetSizeForWidth(client.right - client.left);
+    SetBounds(Left(), Top(), size.cx + bar_->GetFloatBorderWidth(dsNone),
+              size.cy + bar_->GetFloatBorderHeight(dsNone));
+  } else if (dockControl_) {
+    dockControl_->UpdateDock();
+  }
+  CalcItemRects();
 }
 
 void TdxBarControl::DrawItemControl(TdxBarItemControl* Control) {

@@ -68,6 +68,9 @@ class TdxBarControl : public TCustomdxBarControl {
   // Without wrapping: the whole line, and the largest thickness.
   SIZE GetFullSize();
   void Rebuild() override;
+  // The window sized (floating) or its dock laid out for the controls as they measure now, and
+  // the controls placed.
+  void FitToItems();
   void SetActive(bool Value) override;
   void SelectItem(TdxBarItemControl* Control) override;
   void Close() override;
