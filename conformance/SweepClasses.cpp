@@ -323,6 +323,8 @@ const std::vector<TAllowedDifference>& AllowedDifferences() {
       {TSweepCheck::Shows, "TBevel", "Color", "(pixels)",
        "a bevel draws only its lines, in the shadow and highlight colours, over what lies under it"},
       {TSweepCheck::Shows, "TBevel", "Font.*", "(pixels)", "a bevel draws only its lines: it has no text"},
+      {TSweepCheck::Shows, "TDBNavigator", "Color", "(pixels)",
+       "the navigator is covered by its buttons, whose raised faces are the button face"},
       {TSweepCheck::Shows, "TDBNavigator", "Font.*", "(pixels)",
        "the navigator's buttons show glyphs and no caption"},
       {TSweepCheck::Shows, "TToolButton", "Color", "(pixels)",

@@ -79,7 +79,6 @@ TDBNavigator::TDBNavigator(TComponent* AOwner)
   for (size_t i = 0; i < buttons_.size(); ++i) {
     auto* b = new TSpeedButton(this);
     b->SetParent(this);
-    b->SetParentColor(true);  // the buttons cover the navigator: its colour is theirs
     PaintGlyph(b->Glyph(), kLooks[i]);
     b->SetNumGlyphs(2);
     b->SetShowHint(true);
