@@ -382,21 +382,16 @@ const std::vector<TAllowedDifference>& KnownFaults() {
     each({"TdxDBTreeList"}, TSweepCheck::Shows, "ShowGrid", "(pixels set while shown)",
          "with a root expanded over its child, the grid switched on while shown leaves the bottom line of the "
          "selected root's level cell (15 pixels) in the background colour, where switched on before Show it is in "
-         "the selection's");
-    // Values of kinds a control shows that change no pixel of it as the shows sweep makes it (showing a
-    // value where the class shows one, but no image list, no rows to group or no text of its own): not
-    // yet judged against what the control is meant to draw.
-    auto unjudged = [&](std::initializer_list<const char*> classes, const char* property) {
-      each(classes, TSweepCheck::Shows, property, "(pixels)",
-           "changes no pixel of the control as the shows sweep makes it; not yet judged whether it should");
-    };
-    unjudged({"TCheckBox", "TRadioButton"}, "Alignment");
-    // The same on an open editor (focused, the caret after its text).
-    auto unjudgedOpen = [&](std::initializer_list<const char*> classes, const char* property) {
-      each(classes, TSweepCheck::Shows, property, "(pixels on an open editor)",
-           "changes no pixel of the editor opened showing a value; not yet judged whether it should");
-    };
-    unjudgedOpen({"TdxInplaceTreeListTextEdit", "TdxInplaceDBTreeListCurrencyEdit", "TdxInplaceDBTreeListGraphicEdit", "TdxInplaceDBTreeListHyperLinkEdit", "TdxInplaceTreeListMaskEdit", "TdxInplaceDBTreeListMemoEdit"}, "Style.BorderStyle");
+         "the selection's: the level cell stops above the grid line, and an expanded node's grid line starts 15 "
+         "pixels further right, so nothing paints that strip and it keeps what was there");
+    // The check's side is left or right, but the property takes the whole alignment type: the value after
+    // the default (right) is the centre, which draws as the right.
+    each({"TCheckBox", "TRadioButton"}, TSweepCheck::Shows, "Alignment", "(pixels)",
+         "its alignment takes taCenter, drawn as taRightJustify, where only the left and the right are its values");
+    // An open memo's window made anew for its bars.
+    each({"TdxInplaceDBTreeListMemoEdit"}, TSweepCheck::Shows, "ScrollBars", "(pixels set while open)",
+         "the horizontal bar set on the open memo, its window made anew, leaves the bottom 2 pixels of the border "
+         "allowance in the button face, where set before it opened they are in the editor's colour");
     // A designed control's form text read as written or in other orders: not yet traced to their start.
     const TSweepCheck orders = TSweepCheck::StreamOrder;
     each({"TcxCustomImage"}, orders, "(written)", "Width",

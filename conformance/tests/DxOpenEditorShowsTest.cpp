@@ -49,9 +49,12 @@ class DxOpenEditorShowsTest : public DxEditorOnHostTest {
       return Variant(String(u"first\r\nsecond\r\nthird\r\nA last line of more words than the memo's width holds"));
     return Variant(12345);
   }
+  // The cell and the 2 pixels around it where an open editor draws its border (ShowAt grows it by them).
   std::vector<COLORREF> Capture() {
     Pump();
-    return ReadClientPixels(host_, kEditorBounds);
+    RECT editor = kEditorBounds;
+    InflateRect(&editor, 2, 2);
+    return ReadClientPixels(host_, editor);
   }
   TOpenEditor OpenEditor(TdxInplaceEditClass cls) {
     return {"in a host", [this, cls](const std::function<void(TControl*)>& beforeOpen) -> TControl* { return Open(cls, beforeOpen); },
