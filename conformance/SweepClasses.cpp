@@ -104,6 +104,11 @@ constexpr const char* kCheckBoxCaption =
     "in place the check is centred and no caption drawn, and on its own it has none: \"Unless centred, the "
     "caption is drawn in the text area\"; \"`Caption` | text | empty\"";
 
+// A tool button's caption and image are its bar's to show.
+constexpr const char* kToolButtonAlone =
+    "a tool button shows its caption only on a tool bar that shows captions, and its image from the bar's image "
+    "list: on its own it draws its frame";
+
 }  // namespace
 
 const std::vector<TAllowedDifference>& AllowedDifferences() {
@@ -188,6 +193,13 @@ const std::vector<TAllowedDifference>& AllowedDifferences() {
       {TSweepCheck::Shows, "TdxInplaceBlobEdit", "Font.*", "(pixels on an open editor)", kBlobIconOnly},
       {TSweepCheck::Shows, "TdxInplaceBlobEdit", "MemoScrollBars", "(pixels on an open editor)",
        "the memo settings are the pop-up memo's: \"the memo settings passed to the pop-up\""},
+      {TSweepCheck::Shows, "TdxInplaceGraphicEdit", "Font.*", "(pixels on an open editor)",
+       "opened on a value that is no picture it shows neither a picture nor a text, and fills its cell: \"When the "
+       "view data's value is not the empty string, draw the value's text centred horizontally and vertically [...]; "
+       "otherwise fill the cell with the view data's brush\""},
+      {TSweepCheck::Shows, "TdxInplaceMemoEdit", "HideScrollBars", "(pixels on an open editor)",
+       "it shows only with scroll bars, none by default: \"horizontal and/or vertical scroll bars by `ScrollBars`; "
+       "scroll bars shown disabled instead of hidden when `HideScrollBars` is False\""},
       {TSweepCheck::Shows, "TdxInplaceCheckEdit", "Font.*", "(pixels on an open editor)",
        "the font draws the caption only, and a column's check editor has none: \"`Caption` | text | empty | the "
        "caption\""},
@@ -278,6 +290,10 @@ const std::vector<TAllowedDifference>& AllowedDifferences() {
       {TSweepCheck::Shows, "TcxCustomButton", "Font.Color", "(pixels)",
        "a button that draws itself takes its text colour from the painter: \"the font colour := the "
        "painter's `GetButtonTextColor` (State)\""},
+      {TSweepCheck::Shows, "TcxCustomButton", "Color", "(pixels)",
+       "a button that draws itself fills its face with its state's colour, not the control's: \"Color := the "
+       "colour of State in `Colors`\"; \"The painter's `PaintButton` draws R with an empty caption, State, with its "
+       "frame, background Color\""},
       {TSweepCheck::Shows, "TcxCustomButton", "Colors.Default", "(pixels)", kButtonStateColour},
       {TSweepCheck::Shows, "TcxCustomButton", "Colors.Hot", "(pixels)", kButtonStateColour},
       {TSweepCheck::Shows, "TcxCustomButton", "Colors.Pressed", "(pixels)", kButtonStateColour},
@@ -303,6 +319,19 @@ const std::vector<TAllowedDifference>& AllowedDifferences() {
        "the options are those of the drop-down's grid: \"owns a `TcxLookupDBGrid` without owner component, "
        "created with the properties, switched to popup mode\"; \"`ListOptions` (`TcxLookupGridOptions`) | the "
        "grid's `Options`\""},
+      // The platform's controls that draw no text, or take their looks from elsewhere.
+      {TSweepCheck::Shows, "TBevel", "Color", "(pixels)",
+       "a bevel draws only its lines, in the shadow and highlight colours, over what lies under it"},
+      {TSweepCheck::Shows, "TBevel", "Font.*", "(pixels)", "a bevel draws only its lines: it has no text"},
+      {TSweepCheck::Shows, "TDBNavigator", "Color", "(pixels)",
+       "the navigator is covered by its buttons, whose raised faces are the button face"},
+      {TSweepCheck::Shows, "TDBNavigator", "Font.*", "(pixels)",
+       "the navigator's buttons show glyphs and no caption"},
+      {TSweepCheck::Shows, "TToolButton", "Color", "(pixels)",
+       "a tool button draws its frame, caption and image over its parent (its tool bar), whose colour fills it"},
+      {TSweepCheck::Shows, "TToolButton", "Font.*", "(pixels)", kToolButtonAlone},
+      {TSweepCheck::Shows, "TToolButton", "ImageIndex", "(pixels)", kToolButtonAlone},
+      {TSweepCheck::Shows, "TToolButton", "ShowCaption", "(pixels)", kToolButtonAlone},
       // A designed control's form text read in other orders.
       {TSweepCheck::StreamOrder, "TcxCustomRadioGroup", "(written)", "(not read back)",
        "written on its own the group is the stream's root, whose owned components are written as its "
@@ -353,33 +382,16 @@ const std::vector<TAllowedDifference>& KnownFaults() {
     each({"TdxDBTreeList"}, TSweepCheck::Shows, "ShowGrid", "(pixels set while shown)",
          "with a root expanded over its child, the grid switched on while shown leaves the bottom line of the "
          "selected root's level cell (15 pixels) in the background colour, where switched on before Show it is in "
-         "the selection's");
-    // Values of kinds a control shows that change no pixel of it as the shows sweep makes it (showing a
-    // value where the class shows one, but no image list, no rows to group or no text of its own): not
-    // yet judged against what the control is meant to draw.
-    auto unjudged = [&](std::initializer_list<const char*> classes, const char* property) {
-      each(classes, TSweepCheck::Shows, property, "(pixels)",
-           "changes no pixel of the control as the shows sweep makes it; not yet judged whether it should");
-    };
-    unjudged({"TCheckBox", "TRadioButton"}, "Alignment");
-    unjudged({"TBevel", "TBitBtn", "TButton", "TDBNavigator", "TSpeedButton", "TToolButton"}, "Color");
-    unjudged({"TBevel", "TDBNavigator", "TToolBar", "TToolButton"}, "Font.Color");
-    unjudged({"TBevel", "TDBNavigator", "TToolButton"}, "Font.Height");
-    unjudged({"TBevel", "TDBNavigator", "TToolButton"}, "Font.Size");
-    unjudged({"TToolButton"}, "ImageIndex");
-    unjudged({"TToolButton"}, "ShowCaption");
-    // The same on an open editor (focused, the caret after its text).
-    auto unjudgedOpen = [&](std::initializer_list<const char*> classes, const char* property) {
-      each(classes, TSweepCheck::Shows, property, "(pixels on an open editor)",
-           "changes no pixel of the editor opened showing a value; not yet judged whether it should");
-    };
-    unjudgedOpen({"TdxInplaceDBTreeListGraphicEdit"}, "Font.Color");
-    unjudgedOpen({"TdxInplaceDBTreeListGraphicEdit"}, "Font.Height");
-    unjudgedOpen({"TdxInplaceDBTreeListGraphicEdit"}, "Font.Size");
-    unjudgedOpen({"TdxInplaceDBTreeListMemoEdit"}, "HideScrollBars");
-    unjudgedOpen({"TdxInplaceDBTreeListMemoEdit"}, "ScrollBars");
-    unjudgedOpen({"TdxInplaceTreeListTextEdit", "TdxInplaceDBTreeListCurrencyEdit", "TdxInplaceDBTreeListGraphicEdit", "TdxInplaceDBTreeListHyperLinkEdit", "TdxInplaceTreeListMaskEdit", "TdxInplaceDBTreeListMemoEdit"}, "Style.BorderStyle");
-    unjudgedOpen({"TdxInplaceDBTreeListMemoEdit"}, "WordWrap");
+         "the selection's: the level cell stops above the grid line, and an expanded node's grid line starts 15 "
+         "pixels further right, so nothing paints that strip and it keeps what was there");
+    // The check's side is left or right, but the property takes the whole alignment type: the value after
+    // the default (right) is the centre, which draws as the right.
+    each({"TCheckBox", "TRadioButton"}, TSweepCheck::Shows, "Alignment", "(pixels)",
+         "its alignment takes taCenter, drawn as taRightJustify, where only the left and the right are its values");
+    // An open memo's window made anew for its bars.
+    each({"TdxInplaceDBTreeListMemoEdit"}, TSweepCheck::Shows, "ScrollBars", "(pixels set while open)",
+         "the horizontal bar set on the open memo, its window made anew, leaves the bottom 2 pixels of the border "
+         "allowance in the button face, where set before it opened they are in the editor's colour");
     // A designed control's form text read as written or in other orders: not yet traced to their start.
     const TSweepCheck orders = TSweepCheck::StreamOrder;
     each({"TcxCustomImage"}, orders, "(written)", "Width",

@@ -5,6 +5,7 @@
 #include "conformance/tests/DxEditorOnHost.h"
 #include "conformance/tests/OpenEditorShows.h"
 #include "dx/editors/dxHyperLinkEdit.h"
+#include "dx/editors/dxMemoEdit.h"
 #include "dx/editors/dxTimeEdit.h"
 
 namespace {
@@ -23,19 +24,41 @@ class DxOpenEditorShowsTest : public DxEditorOnHostTest {
     if (beforeOpen) beforeOpen(edit);
     edit->ShowAt(kEditorBounds);
     edit->SetFocus();
-    // A time of day that shows digits other than 0; a number, a date's day number, or a text.
-    edit->SetEditValue(dynamic_cast<TdxInplaceTimeEdit*>(edit) ? Variant(0.75) : Variant(12345));
+    edit->SetEditValue(ShownValue(edit));
     Pump();
-    PressEnd();
+    CaretAfterText();
     return edit;
   }
+  // End; in a memo Ctrl+Home, then Ctrl+End: after the last line, scrolled from the top down to it, whatever
+  // line the caret and the memo's top stood on as the font or the wrapping changed.
+  void CaretAfterText() {
+    if (dynamic_cast<TdxInplaceMemoEdit*>(edit_.get())) {
+      SimulateKeyPress(VK_HOME, kCtrl);
+      SimulateKeyPress(VK_END, kCtrl);
+    } else {
+      SimulateKeyPress(VK_END);
+    }
+    Pump();
+  }
+  static constexpr UINT kCtrl = 2;
+  // A time of day that shows digits other than 0; for a memo more lines than it shows, the last longer than its width, so
+  // that its wrapping and bars show; else a number, a date's day number, or a text.
+  static Variant ShownValue(TdxInplaceEdit* edit) {
+    if (dynamic_cast<TdxInplaceTimeEdit*>(edit)) return Variant(0.75);
+    if (dynamic_cast<TdxInplaceMemoEdit*>(edit))
+      return Variant(String(u"first\r\nsecond\r\nthird\r\nA last line of more words than the memo's width holds"));
+    return Variant(12345);
+  }
+  // The cell and the 2 pixels around it where an open editor draws its border (ShowAt grows it by them).
   std::vector<COLORREF> Capture() {
     Pump();
-    return ReadClientPixels(host_, kEditorBounds);
+    RECT editor = kEditorBounds;
+    InflateRect(&editor, 2, 2);
+    return ReadClientPixels(host_, editor);
   }
   TOpenEditor OpenEditor(TdxInplaceEditClass cls) {
     return {"in a host", [this, cls](const std::function<void(TControl*)>& beforeOpen) -> TControl* { return Open(cls, beforeOpen); },
-            PressEnd, [this] { return Capture(); }};
+            [this] { CaretAfterText(); }, [this] { return Capture(); }};
   }
 };
 

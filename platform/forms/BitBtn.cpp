@@ -222,12 +222,15 @@ void TBitBtn::CNDrawItem(TMessage& Message) {
     FrameRect(dc, &r, frame);
     InflateRect(&r, -1, -1);
   }
+  // The face in the button's colour, the button face unless set.
+  HBRUSH faceBrush = Brush()->Handle();
   if (pressed) {
-    HBRUSH face = GetSysColorBrush(COLOR_BTNFACE);
-    FillRect(dc, &r, face);
+    FillRect(dc, &r, faceBrush);
     FrameRect(dc, &r, GetSysColorBrush(COLOR_BTNSHADOW));
   } else {
-    DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH);
+    RECT inside = r;
+    DrawFrameControl(dc, &inside, DFC_BUTTON, DFCS_BUTTONPUSH | DFCS_ADJUSTRECT);
+    FillRect(dc, &inside, faceBrush);
   }
   HGDIOBJ oldFont = SelectObject(dc, Font()->Handle());
   const String caption = Caption();

@@ -231,6 +231,12 @@ void TSpeedButton::Paint() {
   bool pressed = state_ == bsDown || state_ == bsExclusive;
   if (!flat_) {
     DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH | DFCS_ADJUSTRECT | (pressed ? DFCS_PUSHED : 0));
+    // A raised face is the button face unless the button's own colour is set, not one taken from its parent.
+    if (!ParentColor()) {
+      c->Brush()->SetColor(Color());
+      c->Brush()->SetStyle(bsSolid);
+      c->FillRect(r);
+    }
   } else {
     if (pressed || (mouseInControl_ && state_ != bsDisabled)) {
       DrawEdge(dc, &r, pressed ? BDR_SUNKENOUTER : BDR_RAISEDINNER, (transparent_ ? 0 : BF_MIDDLE) | BF_RECT);

@@ -73,6 +73,7 @@ TButton::TButton(TComponent* AOwner) : TButtonControl(AOwner) {
   SetControlStyle(TControlStyle{csSetCaption, csDoubleClicks});
   SetBounds(Left(), Top(), 75, 25);
   SetTabStop(true);
+  SetColor(clBtnFace);  // its face, not its parent's colour
 }
 
 void TButton::CreateParams(TCreateParams& Params) {

@@ -211,7 +211,7 @@ void TToolButton::Paint() {
     OffsetRect(&text, shift, shift);
     c->Brush()->SetStyle(bsClear);
     c->Font()->Assign(Font());
-    c->Font()->SetColor(Enabled() ? clBtnText : clGrayText);
+    if (!Enabled()) c->Font()->SetColor(clGrayText);
     DrawText(c->Handle(), caption.c_str(), static_cast<int>(caption.size()), &text,
              (list ? DT_LEFT : DT_CENTER) | DT_VCENTER | DT_SINGLELINE);
     c->Brush()->SetStyle(bsSolid);

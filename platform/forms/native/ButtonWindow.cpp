@@ -114,8 +114,11 @@ void Paint(TButtonWindow& b, HDC dc, UINT ownerAction = ODA_DRAWENTIRE) {
       FrameRect(dc, &f, GetSysColorBrush(COLOR_WINDOWFRAME));
       InflateRect(&f, -1, -1);
     }
-    DrawFrameControl(dc, &f, DFC_BUTTON,
-                     DFCS_BUTTONPUSH | (down ? DFCS_PUSHED : 0) | ((style & BS_FLAT) ? DFCS_FLAT : 0));
+    // The face inside the frame in the colour the control answers for buttons, the button face unless set.
+    RECT face = f;
+    DrawFrameControl(dc, &face, DFC_BUTTON,
+                     DFCS_BUTTONPUSH | DFCS_ADJUSTRECT | (down ? DFCS_PUSHED : 0) | ((style & BS_FLAT) ? DFCS_FLAT : 0));
+    if (IsPush(t)) FillRect(dc, &face, brush);
     RECT tr = f;
     if (down) OffsetRect(&tr, 1, 1);
     if (!enabled) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
