@@ -513,11 +513,6 @@ constexpr TOpenedKnownFault kOpenedKnownFaults[] = {
     {"TcxGrid column filter dialog", "colours", "the grid behind the open dialog keeps the old colours"},
     {"TcxGrid column filter dialog", "desktop font",
      "the grid behind the open dialog does not draw again: its border and views keep the old looks"},
-    {"TcxGridTableView column filter drop-down", "locale", "the filter drop-down closes on the settings' broadcast"},
-    {"TcxGridTableView column filter drop-down", "colours", "the filter drop-down closes on the settings' broadcast"},
-    {"TcxDateEdit month list", "*",
-     "the editor's drop-down button loses its pressed look on any settings' broadcast while the month list is "
-     "held open, an unchanged setting's too"},
     {"TdxBarManager designed, group members' dialog", "*",
      "the bar behind the dialog is drawn without its button after any settings' broadcast, an unchanged "
      "setting's too"},

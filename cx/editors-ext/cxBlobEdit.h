@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "cx/editors-ext/cxImage.h"
+#include "cx/editors/cxDropDownEditViewData.h"
 #include "cx/editors/cxMemo.h"
 #include "cx/editors/cxPopupEdit.h"
 #include "cx/foundation/cxButtons.h"
@@ -154,11 +155,11 @@ class TcxBlobEditViewInfo : public TcxCustomEditViewInfo {
   void PaintText(TcxCanvas* ACanvas) override;
 };
 
-class TcxBlobEditViewData : public TcxCustomTextEditViewData {
-  TRENVIK_CLASS(TcxBlobEditViewData, TcxCustomTextEditViewData);
+class TcxBlobEditViewData : public TcxCustomDropDownEditViewData {
+  TRENVIK_CLASS(TcxBlobEditViewData, TcxCustomDropDownEditViewData);
 
  public:
-  using TcxCustomTextEditViewData::TcxCustomTextEditViewData;
+  using TcxCustomDropDownEditViewData::TcxCustomDropDownEditViewData;
 
   TcxCustomBlobEditProperties* BlobProperties() const {
     return static_cast<TcxCustomBlobEditProperties*>(Properties());

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "cx/editors/cxComboBox.h"
-#include "cx/editors/cxTextEditViewInfo.h"
+#include "cx/editors/cxDropDownEditViewData.h"
 #include "platform/classes/Collection.h"
 #include "platform/forms/ImgList.h"
 
@@ -185,11 +185,11 @@ class TcxImageComboBoxViewInfo : public TcxCustomTextEditViewInfo {
   void PaintText(TcxCanvas* ACanvas) override;
 };
 
-class TcxImageComboBoxViewData : public TcxCustomTextEditViewData {
-  TRENVIK_CLASS(TcxImageComboBoxViewData, TcxCustomTextEditViewData);
+class TcxImageComboBoxViewData : public TcxCustomDropDownEditViewData {
+  TRENVIK_CLASS(TcxImageComboBoxViewData, TcxCustomDropDownEditViewData);
 
  public:
-  using TcxCustomTextEditViewData::TcxCustomTextEditViewData;
+  using TcxCustomDropDownEditViewData::TcxCustomDropDownEditViewData;
 
   TcxCustomImageComboBoxProperties* ComboProperties() const {
     return static_cast<TcxCustomImageComboBoxProperties*>(Properties());

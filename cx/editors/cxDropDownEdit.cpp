@@ -221,6 +221,8 @@ void TcxCustomDropDownEdit::PopupWindowShowed(TObject*) {
   const TWeakComponent<TcxCustomDropDownEdit> self(this);
   DoPopup();
   if (!self) return;
+  // The drop-down button now looks pressed, however the popup was opened.
+  ShortRefreshContainer(false);
   UpdateDrawValue();
   TcxCustomDropDownEditProperties* properties = ActiveProperties();
   if (IcxTextEditLookupData* lookup = ILookupData();
@@ -310,7 +312,10 @@ void TcxCustomDropDownEdit::PopupWindowClosed(TObject*) {
 void TcxCustomDropDownEdit::PopupWindowClosedAndFocusChecked(TObject* Sender) {
   const TWeakComponent<TcxCustomDropDownEdit> self(this);
   PopupWindowClosed(Sender);
-  if (self) FocusChanged();
+  if (!self) return;
+  FocusChanged();
+  // The drop-down button leaves its pressed look with the popup.
+  if (self) ShortRefreshContainer(false);
 }
 
 bool TcxCustomDropDownEdit::ClosedByThisClick() {

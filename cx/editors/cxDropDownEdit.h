@@ -63,6 +63,7 @@ class TcxCustomDropDownEditProperties : public TcxCustomMaskEditProperties {
   TcxEditStyleClass GetStyleClass() override;
   bool IsLookupListInPopup() override { return true; }
   void Changed() override;
+  std::unique_ptr<TcxCustomEditViewData> CreateViewData(TcxCustomEditStyle* AStyle, bool AIsInplace) override;
 
   // --- Operations it introduces, in slot order ---
   virtual int GetDropDownButtonIndex() { return 0; }
@@ -187,6 +188,7 @@ class TcxCustomDropDownEdit : public TcxCustomMaskEdit {
   void PropertiesChanged(TObject* Sender) override;
   TcxEditDataFactory GetEditDataClass() override;
   void InitializeEditData() override;
+  void InitializeViewData(TcxCustomEditViewData* AViewData) override;
   // The popup's look follows the edit's after each of these.
   void ContainerStyleChanged(TObject* Sender) override;
   bool RefreshContainer(POINT P, int AButton, TShiftState AShift, bool AIsMouseEvent) override;

@@ -465,8 +465,10 @@ void TcxGridTopDetailsSiteViewInfo::ActivateLevel(TcxGridLevel* ALevel) {
   if (grid->ActiveLevel() != before) grid->DoActiveTabChanged(ALevel);
 }
 
-// Recreating the grid's site parks or detaches the old active view's site.
-TcxGridTopDetailsSiteViewInfo::~TcxGridTopDetailsSiteViewInfo() { UpdateSite(false); }
+// Freeing the grid's site parks or detaches the old active view's site.
+TcxGridTopDetailsSiteViewInfo::~TcxGridTopDetailsSiteViewInfo() {
+  if (!keepsSite_) UpdateSite(false);
+}
 
 void TcxGridTopDetailsSiteViewInfo::UpdateSite(bool AVisible) {
   if (!grid_->IsDestroying()) inherited::UpdateSite(AVisible);

@@ -240,7 +240,10 @@ class TcxGridTopDetailsSiteViewInfo : public TcxCustomGridDetailsSiteViewInfo {
   void InitTabHitTest(TcxGridDetailsSiteTabHitTest* AHitTest) override;
   void ActivateLevel(TcxGridLevel* ALevel) override;
   void UpdateSite(bool AVisible) override;
+  // Freed for a new layout of the same grid: the active view's site stays on the grid.
+  void KeepSiteWhenFreed() { keepsSite_ = true; }
 
  private:
   TcxCustomGrid* grid_;
+  bool keepsSite_ = false;
 };

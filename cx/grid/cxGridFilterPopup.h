@@ -40,6 +40,8 @@ class TcxGridFilterPopup : public TcxCustomPopupWindow {
   void Popup(TcxGridColumnHeaderFilterButtonViewInfo* AButton);
   using TcxCustomPopupWindow::Popup;
   TcxGridColumnHeaderFilterButtonViewInfo* FilterButton() const { return filterButton_; }
+  // The button a layout pass made for the column the list shows, in place of the freed one.
+  void KeepFilterButton(TcxGridColumnHeaderFilterButtonViewInfo* AButton) { filterButton_ = AButton; }
   // A layout pass frees the header's buttons, also while the list shows.
   void FilterButtonDestroyed(TcxGridColumnHeaderFilterButtonViewInfo* AButton);
   // What Popup remembers before showing: the column and where the list goes.

@@ -128,7 +128,10 @@ void TcxGridViewInfo::CreateViewInfos() {
 
 void TcxGridViewInfo::DestroyViewInfos() { detailsSiteViewInfo_.reset(); }
 
+// The new site view info shows the same active view: taking its site off the grid in between would
+// destroy the site's window, and with it what the user has open from it (a filter drop-down).
 void TcxGridViewInfo::RecreateViewInfos() {
+  if (detailsSiteViewInfo_) detailsSiteViewInfo_->KeepSiteWhenFreed();
   DestroyViewInfos();
   CreateViewInfos();
 }
@@ -141,7 +144,10 @@ TColor TcxGridViewInfo::BackgroundColor() const { return Control()->Color(); }
 void TcxGridViewInfo::Calculate() {
   RecreateViewInfos();
   const RECT client = ClientBounds();
-  if (detailsSiteViewInfo_->GetVisible()) detailsSiteViewInfo_->Calculate(client.left, client.top);
+  if (detailsSiteViewInfo_->GetVisible())
+    detailsSiteViewInfo_->Calculate(client.left, client.top);
+  else
+    detailsSiteViewInfo_->UpdateSite(false);
 }
 
 TcxCustomGridHitTest* TcxGridViewInfo::GetHitTest(int X, int Y) {

@@ -42,6 +42,18 @@ TcxGridColumnHeaderFilterButtonViewInfo::~TcxGridColumnHeaderFilterButtonViewInf
 void TcxGridColumnHeaderFilterButtonViewInfo::StateChanged() {
   inherited::StateChanged();
   if (State() != gcsPressed || IsDestroying()) return;
-  if (auto* controller = dynamic_cast<TcxGridTableController*>(GridView()->Controller()))
-    controller->FilterPopup()->Popup(this);
+  auto* controller = dynamic_cast<TcxGridTableController*>(GridView()->Controller());
+  if (!controller) return;
+  TcxGridFilterPopup* shown = controller->FilterPopupIfMade();
+  if (shown && shown->IsPopupShown() && shown->FilterButton() == this) return;
+  controller->FilterPopup()->Popup(this);
+}
+
+void TcxGridColumnHeaderFilterButtonViewInfo::CalculateArea(const RECT& ACellBounds, RECT& ATextAreaBounds) {
+  inherited::CalculateArea(ACellBounds, ATextAreaBounds);
+  auto* controller = dynamic_cast<TcxGridTableController*>(GridView()->Controller());
+  TcxGridFilterPopup* shown = controller ? controller->FilterPopupIfMade() : nullptr;
+  if (!shown || !shown->IsPopupShown() || shown->FilterButton() || shown->Item() != Column()) return;
+  shown->KeepFilterButton(this);
+  SetState(gcsPressed);
 }

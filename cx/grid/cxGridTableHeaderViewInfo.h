@@ -162,6 +162,8 @@ class TcxGridColumnHeaderFilterButtonViewInfo : public TcxGridColumnHeaderAreaVi
   int CalculateHeight() override { return 0; }
   int CalculateWidth() override { return 0; }
   std::unique_ptr<TcxCustomGridCellPainter> CreatePainter(TcxCanvas* ACanvas) override;
+  // Made anew by a layout pass while its column's list shows, it stands for the freed button.
+  void CalculateArea(const RECT& ACellBounds, RECT& ATextAreaBounds) override;
 
  protected:
   SIZE GetAreaSize(const RECT& ACellBounds) override;
