@@ -131,6 +131,12 @@ const std::vector<TAllowedDifference>& AllowedDifferences() {
        "written on its own the group is the stream's root, whose owned components are written as its "
        "children: the buttons it made for its items (of an abstract class) cannot be made by the reader; "
        "on a form the group is a child, its buttons are not written, and its items read back"},
+      {TSweepCheck::StreamOrder, "TdxDBLookupTreeView", "*", "Text",
+       "an unbound box's text is its name while designed and empty at run time, and each key, list or assigned "
+       "field read binds it again, so only a text read after them stays: \"`KeyField`, `ListField` and "
+       "`AssignField` rebind the list fields (`BindListFields`) when changed\"; \"`DataChange` [...] also after "
+       "binding [...] `Text` := `GetRecordDisplayText` when the field link has a field; otherwise the component's "
+       "`Name` at design time and an empty text at run time\""},
       {TSweepCheck::Stream, "TCustomdxFilterEdit", "*", "(pixels)",
        "a filter dialog's editor publishes no text: the name its caption follows when it is named is not "
        "written, so the one read back shows no text"},
@@ -308,6 +314,12 @@ const std::vector<TAllowedDifference>& AllowedDifferences() {
        "written on its own the group is the stream's root, whose owned components are written as its "
        "children: the buttons it made for its items (of an abstract class) cannot be made by the reader; "
        "on a form the group is a child, its buttons are not written, and its items read back"},
+      {TSweepCheck::StreamOrder, "TdxDBLookupTreeView", "*", "Text",
+       "an unbound box's text is its name while designed and empty at run time, and each key, list or assigned "
+       "field read binds it again, so only a text read after them stays: \"`KeyField`, `ListField` and "
+       "`AssignField` rebind the list fields (`BindListFields`) when changed\"; \"`DataChange` [...] also after "
+       "binding [...] `Text` := `GetRecordDisplayText` when the field link has a field; otherwise the component's "
+       "`Name` at design time and an empty text at run time\""},
   };
   return allowed;
 }
@@ -380,15 +392,11 @@ const std::vector<TAllowedDifference>& KnownFaults() {
     unjudgedOpen({"TdxInplaceDBTreeListMemoEdit"}, "ScrollBars");
     unjudgedOpen({"TdxInplaceTreeListTextEdit", "TdxInplaceDBTreeListCurrencyEdit", "TdxInplaceDBTreeListGraphicEdit", "TdxInplaceDBTreeListHyperLinkEdit", "TdxInplaceTreeListMaskEdit", "TdxInplaceDBTreeListMemoEdit"}, "Style.BorderStyle");
     unjudgedOpen({"TdxInplaceDBTreeListMemoEdit"}, "WordWrap");
-    // A designed control's form text read as written or in other orders: not yet traced to their start.
+    // A designed control's form text read as written: not yet traced to their start.
     const TSweepCheck orders = TSweepCheck::StreamOrder;
     each({"TcxCustomImage"}, orders, "(written)", "Width",
          "an image with every value set off its default reads back wider than designed, and writes a width "
          "other than its own");
-    each({"TcxCustomCalculator", "TdxDBTreeList", "TdxDBGrid"}, orders, "(written)", "Font.Name",
-         "with the desktop font and the parent's both on, it reads back in the desktop font, not the parent's");
-    each({"TdxDBLookupTreeView"}, orders, "*", "Text",
-         "the text read before the key, list or assigned field is cleared when the field is read");
     each({"TcxMRUEdit"}, orders, "(written)", "Text",
          "its text as designed reads back as its name");
     // The cx memo's bars are its inner platform memo's, mirrored: that memo leaves its horizontal bar out
