@@ -397,8 +397,6 @@ const std::vector<TAllowedDifference>& KnownFaults() {
     each({"TcxCustomImage"}, orders, "(written)", "Width",
          "an image with every value set off its default reads back wider than designed, and writes a width "
          "other than its own");
-    each({"TcxMRUEdit"}, orders, "(written)", "Text",
-         "its text as designed reads back as its name");
     // The cx memo's bars are its inner platform memo's, mirrored: that memo leaves its horizontal bar out
     // while it wraps words, where the horizontal bar is meant to turn the wrapping off: "word-wrapped
     // (`WordWrap` set and `ScrollBars` neither `ssHorizontal` nor `ssBoth`)".
