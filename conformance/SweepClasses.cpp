@@ -392,11 +392,11 @@ const std::vector<TAllowedDifference>& KnownFaults() {
     unjudgedOpen({"TdxInplaceDBTreeListMemoEdit"}, "ScrollBars");
     unjudgedOpen({"TdxInplaceTreeListTextEdit", "TdxInplaceDBTreeListCurrencyEdit", "TdxInplaceDBTreeListGraphicEdit", "TdxInplaceDBTreeListHyperLinkEdit", "TdxInplaceTreeListMaskEdit", "TdxInplaceDBTreeListMemoEdit"}, "Style.BorderStyle");
     unjudgedOpen({"TdxInplaceDBTreeListMemoEdit"}, "WordWrap");
-    // A designed control's form text read as written: not yet traced to their start.
-    const TSweepCheck orders = TSweepCheck::StreamOrder;
-    each({"TcxCustomImage"}, orders, "(written)", "Width",
-         "an image with every value set off its default reads back wider than designed, and writes a width "
-         "other than its own");
+    // A designed control's form text read as written: not yet traced to its start.
+    each({"TcxCustomImage"}, TSweepCheck::StreamOrder, "(written)", "Width",
+         "an image with every value set off its default (sized to its value, its width held at 3 by its "
+         "constraints, a shadow) writes its width less the shadow, 0, and reads back 7 wide, beyond its "
+         "constraints, writing 4");
     // The cx memo's bars are its inner platform memo's, mirrored: that memo leaves its horizontal bar out
     // while it wraps words, where the horizontal bar is meant to turn the wrapping off: "word-wrapped
     // (`WordWrap` set and `ScrollBars` neither `ssHorizontal` nor `ssBoth`)".
