@@ -131,12 +131,6 @@ const std::vector<TAllowedDifference>& AllowedDifferences() {
        "written on its own the group is the stream's root, whose owned components are written as its "
        "children: the buttons it made for its items (of an abstract class) cannot be made by the reader; "
        "on a form the group is a child, its buttons are not written, and its items read back"},
-      {TSweepCheck::StreamOrder, "TdxDBLookupTreeView", "*", "Text",
-       "an unbound box's text is its name while designed and empty at run time, and each key, list or assigned "
-       "field read binds it again, so only a text read after them stays: \"`KeyField`, `ListField` and "
-       "`AssignField` rebind the list fields (`BindListFields`) when changed\"; \"`DataChange` [...] also after "
-       "binding [...] `Text` := `GetRecordDisplayText` when the field link has a field; otherwise the component's "
-       "`Name` at design time and an empty text at run time\""},
       {TSweepCheck::Stream, "TCustomdxFilterEdit", "*", "(pixels)",
        "a filter dialog's editor publishes no text: the name its caption follows when it is named is not "
        "written, so the one read back shows no text"},
