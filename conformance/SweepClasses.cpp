@@ -337,6 +337,12 @@ const std::vector<TAllowedDifference>& AllowedDifferences() {
        "written on its own the group is the stream's root, whose owned components are written as its "
        "children: the buttons it made for its items (of an abstract class) cannot be made by the reader; "
        "on a form the group is a child, its buttons are not written, and its items read back"},
+      {TSweepCheck::StreamOrder, "TdxDBLookupTreeView", "*", "Text",
+       "an unbound box's text is its name while designed and empty at run time, and each key, list or assigned "
+       "field read binds it again, so only a text read after them stays: \"`KeyField`, `ListField` and "
+       "`AssignField` rebind the list fields (`BindListFields`) when changed\"; \"`DataChange` [...] also after "
+       "binding [...] `Text` := `GetRecordDisplayText` when the field link has a field; otherwise the component's "
+       "`Name` at design time and an empty text at run time\""},
   };
   return allowed;
 }
@@ -392,17 +398,11 @@ const std::vector<TAllowedDifference>& KnownFaults() {
     each({"TdxInplaceDBTreeListMemoEdit"}, TSweepCheck::Shows, "ScrollBars", "(pixels set while open)",
          "the horizontal bar set on the open memo, its window made anew, leaves the bottom 2 pixels of the border "
          "allowance in the button face, where set before it opened they are in the editor's colour");
-    // A designed control's form text read as written or in other orders: not yet traced to their start.
-    const TSweepCheck orders = TSweepCheck::StreamOrder;
-    each({"TcxCustomImage"}, orders, "(written)", "Width",
-         "an image with every value set off its default reads back wider than designed, and writes a width "
-         "other than its own");
-    each({"TcxCustomCalculator", "TdxDBTreeList", "TdxDBGrid"}, orders, "(written)", "Font.Name",
-         "with the desktop font and the parent's both on, it reads back in the desktop font, not the parent's");
-    each({"TdxDBLookupTreeView"}, orders, "*", "Text",
-         "the text read before the key, list or assigned field is cleared when the field is read");
-    each({"TcxMRUEdit"}, orders, "(written)", "Text",
-         "its text as designed reads back as its name");
+    // A designed control's form text read as written: not yet traced to its start.
+    each({"TcxCustomImage"}, TSweepCheck::StreamOrder, "(written)", "Width",
+         "an image with every value set off its default (sized to its value, its width held at 3 by its "
+         "constraints, a shadow) writes its width less the shadow, 0, and reads back 7 wide, beyond its "
+         "constraints, writing 4");
     // The cx memo's bars are its inner platform memo's, mirrored: that memo leaves its horizontal bar out
     // while it wraps words, where the horizontal bar is meant to turn the wrapping off: "word-wrapped
     // (`WordWrap` set and `ScrollBars` neither `ssHorizontal` nor `ssBoth`)".

@@ -158,8 +158,13 @@ void TcxCustomMaskEdit::Loaded() {
   // from the text it would come back as what the mask made of it (a value from no value at all),
   // or go through a mask whose mode may not be made yet (a date edit makes it with its window).
   const Variant& value = EditValue();
-  if ((VarIsNull(value) || VarIsEmpty(value) || VarIsStr(value)) && KeepsItsTextInFormFiles(this))
+  const bool text = VarIsNull(value) || VarIsEmpty(value) || VarIsStr(value);
+  if (text && KeepsItsTextInFormFiles(this))
     InternalSetDisplayValue(Variant(Text()));
+  else if (VarIsStr(value))
+    // A kept text value is shown through the mask as a mask set on the edit shows it, valid for the
+    // properties or not (a fixed list's text that is no item).
+    mode_->SynchronizeEditValue();
   else
     SynchronizeDisplayValue();
 }

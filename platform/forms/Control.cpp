@@ -470,7 +470,10 @@ void TControl::FontChanged(TObject*) {
 void TControl::SetParentFont(bool Value) {
   if (parentFont_ == Value) return;
   parentFont_ = Value;
-  if (parent_ && Value && !ComponentState().Contains(csReading)) Perform(CM_PARENTFONTCHANGED, 0, 0);
+  const bool reading = ComponentState().Contains(csReading);
+  // With both on the parent's font is the one shown; turned off, it stays, and is no longer the desktop's.
+  if (!Value && !reading) desktopFont_ = false;
+  if (parent_ && Value && !reading) Perform(CM_PARENTFONTCHANGED, 0, 0);
 }
 
 void TControl::SetDesktopFont(bool Value) {

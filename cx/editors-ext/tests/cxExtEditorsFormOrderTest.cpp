@@ -70,6 +70,17 @@ std::vector<FormOrderCase> Cases() {
          e->SetEditValue(u"b");
          return e;
        }},
+      {"mru masked after its value",
+       [](TForm* f) {
+         // The mask shows the kept value as far as it fits; the value itself, no item of the fixed
+         // list, stays what it was.
+         auto* e = NamedEdit<TcxMRUEdit>(f);
+         for (auto* s : {u"c", u"b", u"a"}) e->ActiveProperties()->Items()->Add(s);
+         e->SetEditValue(u"cab");
+         e->ActiveProperties()->SetDropDownListStyle(lsFixedList);
+         e->ActiveProperties()->SetEditMask(u"LL");
+         return e;
+       }},
       {"hyperlink",
        [](TForm* f) {
          auto* e = NamedEdit<TcxHyperLinkEdit>(f);

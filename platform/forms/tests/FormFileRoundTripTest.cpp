@@ -4,7 +4,9 @@
 
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/testing/FormText.h"
+#include "platform/forms/Forms.h"
 #include "platform/forms/StdActns.h"
+#include "platform/forms/StdCtrls.h"
 #include "platform/forms/Timers.h"
 #include "platform/forms/tests/FixedFontFormTest.h"
 
@@ -93,6 +95,30 @@ TEST_F(FormFileRoundTrip, ParentFontOnAfterTheDesktopFontReadsBackOnEveryControl
     EXPECT_TRUE(readControl->ParentFont()) << StringToUtf8(text);
   }
   EXPECT_GT(controls, 20);
+}
+
+// With both fonts on the parent's is shown; the parent's turned off then leaves that font, which is
+// written and read back, rather than the desktop's taken again by a reader told the desktop font is on.
+TEST_F(FormFileRoundTrip, TheParentsFontKeptAfterTheDesktopFontReadsBackAsShown) {
+  TForm* written = MakeForm(100, 100, 400, 300);
+  written->SetName(u"Written");
+  auto* edit = new TEdit(written);
+  edit->SetName(u"Edit");
+  edit->SetParent(written);
+  edit->SetDesktopFont(true);
+  edit->SetParentFont(true);
+  ASSERT_NE(Screen->IconFont()->Name(), written->Font()->Name());
+  edit->SetParentFont(false);
+  ASSERT_EQ(edit->Font()->Name(), written->Font()->Name());
+  EXPECT_FALSE(edit->DesktopFont());
+
+  TForm* read = MakeForm(100, 100, 400, 300);
+  const String text = FormText(written);
+  ReadFormText(text, read);
+  auto* readEdit = dynamic_cast<TEdit*>(read->FindComponent(u"Edit"));
+  ASSERT_NE(readEdit, nullptr);
+  EXPECT_EQ(readEdit->Font()->Name(), written->Font()->Name()) << StringToUtf8(text);
+  EXPECT_FALSE(readEdit->ParentFont());
 }
 
 // Values a written form must give back when read: a timer's interval beyond the signed range, and
