@@ -135,6 +135,7 @@ bool TCustomdxDBGrid::LoadStoredRecords(const TDataSet& DataSet, int& Index) {
   const std::vector<TRecordId>* rows = DataSet.StoredRecordRows();
   if (!rows || rows->empty() || !PlanStoreFills(DataSet)) return false;
   const TRecordStore& store = DataSet.StoredRecords();
+  ReserveRoots(static_cast<size_t>(GetCount()) + rows->size());
   for (const TRecordId row : *rows) {
     auto* node = GridNode(Add());
     FillNodeFromStore(node, store, row);

@@ -72,6 +72,9 @@ class TCustomdxTreeList : public TCustomdxContainer {
   // --- Nodes ---
   TdxTreeListNode* Add();
   TdxTreeListNode* Insert(TdxTreeListNode* Before);
+  // Room for Count roots at once, for a load that knows how many it adds: the list does not grow
+  // into it step by step, copying itself into new memory each time.
+  void ReserveRoots(size_t Count) { roots_.reserve(Count); }
   void ClearNodes();
   int GetCount() const { return static_cast<int>(roots_.size()); }
   TdxTreeListNode* GetItem(int Index) const;
