@@ -203,14 +203,15 @@ inline constexpr const char16_t* kSecondWrite = u"(second write)";
 
 struct TAllowedDifference {
   TSweepCheck Check;
-  const char* ClassName;  // the class and its descendants; "*" any class
+  const char* ClassName;  // the class and its descendants; "=Name" the class alone; "*" any class
   const char* Property;   // the property set; "*" any, "Font.*" any it begins
   const char* Differs;    // the property path that differs, "(pixels)", "(not read back)", or "*" any
   const char* Reason;
 };
 // The one list every class-wide check consults.
 const std::vector<TAllowedDifference>& AllowedDifferences();
-// Whether the entry names the class or one of its ancestors ("*" names every class).
+// Whether the entry names the class or one of its ancestors ("*" names every class, "=Name" that class
+// alone).
 bool AppliesToClass(const TAllowedDifference& entry, TClass cls);
 // The entry that allows the difference, or nullptr.
 const TAllowedDifference* FindAllowedDifference(TSweepCheck check, TClass cls, const String& property,

@@ -9,7 +9,9 @@
 namespace {
 
 bool MatchesClass(const char* name, TClass cls) {
-  if (std::string_view(name) == "*") return true;
+  std::string_view text(name);
+  if (text == "*") return true;
+  if (text.starts_with("=")) return StringToUtf8(cls->ClassName()) == text.substr(1);
   for (TClass c = cls; c; c = c->ClassParent())
     if (StringToUtf8(c->ClassName()) == name) return true;
   return false;
@@ -169,6 +171,10 @@ const std::vector<TAllowedDifference>& AllowedDifferences() {
       // On an open editor (focused, the caret after its text).
       {TSweepCheck::Shows, "TcxCustomTextEdit", "Properties.Alignment.Horz", "(pixels on an open editor)",
        "an editor being edited aligns its text left: \"text editors align left while editing\""},
+      {TSweepCheck::Shows, "=TcxCustomEdit", "Color", "(pixels on an open editor)",
+       "on its own the base editor sizes itself to a content it has none of, \"`GetContentSize` [...] 0 × 0\": "
+       "auto-sized it is as high as its border, with no background left for its colour (in place it fills "
+       "its cell)"},
       {TSweepCheck::Shows, "TcxCustomEdit", "Style.BorderStyle", "(pixels on an open editor)",
        "an editor in place draws no border of its own (and on its own the border drawn shows): "
        "\"`GetContainerBorderStyle` (AHotState): byte | 0 in place\""},
@@ -398,25 +404,10 @@ const std::vector<TAllowedDifference>& KnownFaults() {
     each({"TdxInplaceDBTreeListMemoEdit"}, TSweepCheck::Shows, "ScrollBars", "(pixels set while open)",
          "the horizontal bar set on the open memo, its window made anew, leaves the bottom 2 pixels of the border "
          "allowance in the button face, where set before it opened they are in the editor's colour");
-    // A designed control's form text read as written: not yet traced to its start.
-    each({"TcxCustomImage"}, TSweepCheck::StreamOrder, "(written)", "Width",
-         "an image with every value set off its default (sized to its value, its width held at 3 by its "
-         "constraints, a shadow) writes its width less the shadow, 0, and reads back 7 wide, beyond its "
-         "constraints, writing 4");
-    // The cx memo's bars are its inner platform memo's, mirrored: that memo leaves its horizontal bar out
-    // while it wraps words, where the horizontal bar is meant to turn the wrapping off: "word-wrapped
-    // (`WordWrap` set and `ScrollBars` neither `ssHorizontal` nor `ssBoth`)".
-    const char* memoBars =
-        "the horizontal bar shows neither on the memo nor on its inner platform memo, which drops it while it "
-        "wraps words";
-    each({"TcxMemo"}, TSweepCheck::Shows, "Properties.ScrollBars", "(pixels)", memoBars);
-    each({"TcxMemo"}, TSweepCheck::Shows, "Properties.ScrollBars", "(pixels on an open editor)", memoBars);
     // The base editor class, made only by the registry: it has no text of its own to draw.
     for (const char* font : {"Font.Color", "Font.Height", "Font.Size"})
       each({"TcxCustomEdit"}, TSweepCheck::Shows, font, "(pixels on an open editor)",
            "the base editor draws no text: \"`Paint` (ACanvas) ([...] background, border, buttons)\"");
-    each({"TcxCustomEdit"}, TSweepCheck::Shows, "Color", "(pixels on an open editor)",
-         "on its own and focused, the base editor paints as before; not yet judged whether it should");
     return list;
   }();
   return faults;

@@ -44,12 +44,11 @@ void TcxCustomEdit::AdjustInnerEditPosition() {
     inner->SetBounds(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
+// Auto-sized, the height is the measured one; the width stays as the constraints leave it (an edit
+// that sizes its width too takes the measured one in AdjustInnerControl, through these constraints).
 bool TcxCustomEdit::CanResize(int& NewWidth, int& NewHeight) {
   const bool result = inherited::CanResize(NewWidth, NewHeight);
-  if (result && autoSize_ && !isInplace_ && CanAutoSizeEdit() && !IsLoading() && properties_) {
-    const SIZE size = MeasureEditSize();
-    if (CanAutoWidth()) NewWidth = size.cx;
-    NewHeight = size.cy;
-  }
+  if (result && autoSize_ && !isInplace_ && CanAutoSizeEdit() && !IsLoading() && properties_)
+    NewHeight = MeasureEditSize().cy;
   return result;
 }

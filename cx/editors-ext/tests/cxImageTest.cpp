@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "cx/foundation/tests/cxControlsTestUtil.h"
+#include "platform/classes/FormResources.h"
 #include "platform/forms/Clipboard.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Icon.h"
@@ -13,6 +14,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/Metafile.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Streams.h"
 #include "platform/win/Input.h"
 #include "platform/win/WindowTree.h"
 
@@ -426,6 +428,35 @@ TEST_F(CxImageScrollingTest, AutoSizeFollowsEachPictureInBothDirections) {
   image->SetWidth(300);
   Pump();
   EXPECT_EQ(clientSize(), (std::pair<int, int>{20, 70})) << "a width set meanwhile";
+}
+
+// Sized to its picture, an image still keeps to the width its constraints allow (its height is the
+// picture's whatever they say), and a form file holding it so, shadow left out, reads back as written.
+TEST_F(CxImageScrollingTest, AnAutoSizedImageKeepsToItsWidthConstraintsAndReadsBackAsWritten) {
+  TcxImage* image = MakeScrollingImage();
+  image->Style()->SetShadow(true);
+  image->SetEditValue(VarFromAnsiString(BitmapValue(60, 40, clRed)));
+  image->SetAutoSize(true);
+  Pump();
+  const int height = image->Height();
+  ASSERT_GT(image->Width(), 30);
+  image->Constraints()->SetMaxWidth(30);
+  Pump();
+  EXPECT_EQ(image->Width(), 30);
+  EXPECT_EQ(image->Height(), height);
+
+  TMemoryStream stream;
+  WriteComponent(&stream, image);
+  TWinControl* form = image->Parent();
+  delete image;
+  auto* read = new TcxImage(form);
+  read->SetParent(form);
+  stream.SetPosition(0);
+  ReadComponent(&stream, read);
+  Pump();
+  EXPECT_EQ(read->Width(), 30);
+  EXPECT_EQ(read->Height(), height);
+  EXPECT_TRUE(read->Style()->Shadow());
 }
 
 }  // namespace

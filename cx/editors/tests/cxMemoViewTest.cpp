@@ -93,4 +93,36 @@ TEST_F(CxMemoViewTest, TheEditorsScrollBarsLieOverTheInnerMemosAndScrollIt) {
   EXPECT_FALSE(memo->VScrollBar()->Visible());
 }
 
+// A horizontal bar turns word wrapping off; each bar asked for shows over the memo, whether or not
+// the text needs it, as the inner memo shows its own.
+TEST_F(CxMemoViewTest, TheBarsAskedForShowAndAHorizontalOneStopsTheWrapping) {
+  struct Case {
+    TScrollStyle bars;
+    bool horizontal, vertical;
+  };
+  const Case cases[] = {{ssNone, false, false},
+                        {ssHorizontal, true, false},
+                        {ssVertical, false, true},
+                        {ssBoth, true, true}};
+  const String longLine = u"a line of text that is a good deal wider than the memo it is shown in";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.bars));
+    memo->Properties()->SetScrollBars(c.bars);
+    memo->SetEditValue(String(u"short"));
+    Pump();
+    EXPECT_EQ(memo->HScrollBar()->Visible(), c.horizontal);
+    EXPECT_EQ(memo->VScrollBar()->Visible(), c.vertical);
+    if (c.horizontal) {
+      EXPECT_FALSE(memo->HScrollBar()->Enabled()) << "nothing to scroll";
+    }
+    memo->SetEditValue(longLine);
+    Pump();
+    HWND inner = memo->InnerControl()->Handle();
+    EXPECT_EQ(SendMessage(inner, EM_GETLINECOUNT, 0, 0) == 1, c.horizontal) << "wrapped without a horizontal bar";
+    if (c.horizontal) {
+      EXPECT_TRUE(memo->HScrollBar()->Enabled()) << "the line runs past the right edge";
+    }
+  }
+}
+
 }  // namespace

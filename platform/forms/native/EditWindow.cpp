@@ -283,7 +283,9 @@ void TEditWindow::ScrollTo(int firstLine, int xOffset, bool notify) {
 }
 
 void TEditWindow::UpdateScrollBars() {
-  UINT disable = (rich && (Style() & ES_DISABLENOSCROLL)) ? SIF_DISABLENOSCROLL : 0;
+  // A plain edit keeps the bars its style asks for, greyed while there is nothing to scroll; a rich
+  // edit hides them then unless told not to.
+  UINT disable = (!rich || (Style() & ES_DISABLENOSCROLL)) ? SIF_DISABLENOSCROLL : 0;
   if (scrollBars_ & WS_VSCROLL) {
     SCROLLINFO si;
     si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | disable;

@@ -229,6 +229,44 @@ TEST_F(EditControlTest, VerticalScrollingFollowsTheCaretAndTheScrollBar) {
   EXPECT_EQ(SendMessage(e, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
 }
 
+// A plain edit keeps the bars its style asks for, greyed while everything shows; a rich edit hides
+// them then, unless ES_DISABLENOSCROLL keeps them.
+TEST_F(EditControlTest, ABarWithNothingToScrollIsGreyedOrHidden) {
+  struct Case {
+    const char16_t* windowClass;
+    DWORD style;
+    bool keptWhenIdle;
+  };
+  const Case cases[] = {
+      {kEditClassName, 0, true},
+      {kRichEditClassName, 0, false},
+      {kRichEditClassName, ES_DISABLENOSCROLL, true},
+  };
+  const String tenLines = u"0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.windowClass == kEditClassName ? "edit" : "rich edit") << " style "
+                                    << c.style);
+    // Three lines shown.
+    HWND e = Create(c.windowClass, ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | c.style, 0, 0, 100, 48, u"short");
+    auto state = [e] {
+      SCROLLBARINFO info;
+      EXPECT_TRUE(GetScrollBarInfo(e, OBJID_VSCROLL, &info));
+      return info.rgstate[0];
+    };
+    RECT idle;
+    GetClientRect(e, &idle);
+    EXPECT_EQ(state(), c.keptWhenIdle ? STATE_SYSTEM_UNAVAILABLE : STATE_SYSTEM_INVISIBLE);
+    SetWindowText(e, tenLines.c_str());
+    EXPECT_EQ(state(), 0u) << "ten lines to scroll through";
+    SetWindowText(e, u"short");
+    EXPECT_EQ(state(), c.keptWhenIdle ? STATE_SYSTEM_UNAVAILABLE : STATE_SYSTEM_INVISIBLE);
+    RECT client;
+    GetClientRect(e, &client);
+    EXPECT_TRUE(EqualRect(&client, &idle)) << "the text keeps its width";
+    DestroyWindow(e);
+  }
+}
+
 TEST_F(EditControlTest, MarginsAndTheFormattingRectangleMoveTheText) {
   HWND e = Edit(0, 200, 20, u"abc");
   SendMessage(e, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(10, 6));
