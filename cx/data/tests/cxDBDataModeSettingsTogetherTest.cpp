@@ -134,10 +134,7 @@ TEST(cxDBDataModeSettingsTogether, AViewFreedDuringAnotherViewsWalkIsForgotten) 
   f.dc->DataModeController()->SetGridModeBufferCount(2);
   f.dc->DataModeController()->SetGridMode(true);
   f.dc->SetMultiSelect(true);
-  auto other = cxCreateDataController<TTestDBController>(nullptr);
-  other->AddColumn("ID");
-  other->SetKeyFieldNames(u"ID");
-  other->SetDataSource(f.source);
+  auto other = f.SecondView();
   f.data->Open();
   int notifications = 0;
   f.dc->OnUpdateControl = [&](TcxUpdateControlInfo* AInfo) {
@@ -151,4 +148,25 @@ TEST(cxDBDataModeSettingsTogether, AViewFreedDuringAnotherViewsWalkIsForgotten) 
   EXPECT_EQ(f.dc->GetSelectedCount(), 6);
   f.data->Last();
   EXPECT_EQ(f.FocusedId(), 6);
+}
+
+// The window grows and shrinks with the buffer count while grid mode is on, around the dataset's
+// current record, which stays focused.
+TEST(cxDBDataModeSettingsTogether, TheWindowFollowsTheBufferCountAroundTheCurrentRecord) {
+  TDBFixture f(SixRows());
+  f.data->Open();
+  f.dc->DataModeController()->SetGridModeBufferCount(2);
+  f.dc->DataModeController()->SetGridMode(true);
+  f.data->MoveBy(2);
+  ASSERT_EQ(f.CurrentId(), 3);
+  ASSERT_EQ(f.FocusedId(), 3);
+  f.dc->DataModeController()->SetGridModeBufferCount(4);
+  EXPECT_EQ(f.dc->GetRecordCount(), 4);
+  std::vector<int> window = f.RowIds();
+  EXPECT_NE(std::find(window.begin(), window.end(), 3), window.end());
+  EXPECT_EQ(f.CurrentId(), 3);
+  EXPECT_EQ(f.FocusedId(), 3);
+  f.dc->DataModeController()->SetGridModeBufferCount(1);
+  EXPECT_EQ(f.RowIds(), (std::vector<int>{3}));
+  EXPECT_EQ(f.FocusedId(), 3);
 }
