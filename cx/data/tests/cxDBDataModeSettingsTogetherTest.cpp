@@ -170,3 +170,26 @@ TEST(cxDBDataModeSettingsTogether, TheWindowFollowsTheBufferCountAroundTheCurren
   EXPECT_EQ(f.RowIds(), (std::vector<int>{3}));
   EXPECT_EQ(f.FocusedId(), 3);
 }
+
+// The dataset, or its data source, freed under a view in grid mode with every record selected leaves
+// a view without records that still answers.
+TEST(cxDBDataModeSettingsTogether, ADataSetFreedUnderAGridModeSelectionLeavesAnEmptyView) {
+  for (bool sourceFirst : {false, true}) {
+    SCOPED_TRACE(sourceFirst ? "data source freed" : "dataset freed");
+    TDBFixture f(SixRows());
+    f.dc->DataModeController()->SetGridModeBufferCount(2);
+    f.dc->DataModeController()->SetGridMode(true);
+    f.dc->SetMultiSelect(true);
+    f.data->Open();
+    f.dc->SelectAll();
+    ASSERT_EQ(f.dc->GetSelectedCount(), 6);
+    if (sourceFirst) delete f.source;
+    delete f.data;
+    EXPECT_EQ(f.dc->GetRecordCount(), 0);
+    EXPECT_EQ(f.dc->GetRowCount(), 0);
+    f.dc->SelectAll();
+    EXPECT_EQ(f.dc->GetSelectedCount(), 0);
+    f.dc->GotoLast();
+    EXPECT_EQ(f.dc->GetFocusedRecordIndex(), -1);
+  }
+}
