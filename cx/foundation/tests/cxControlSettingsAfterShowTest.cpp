@@ -2,6 +2,7 @@
 // inside a panel, its font arriving from the form, and its capture object told when the mouse goes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "cx/foundation/cxControls.h"
