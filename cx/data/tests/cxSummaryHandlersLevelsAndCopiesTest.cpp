@@ -123,6 +123,28 @@ TEST_F(SummaryCombined, EachGroupingLevelTakesItsOwnSummaryGroup) {
   EXPECT_EQ(GroupTexts(dc.get(), 1), (std::vector<String>{u"(n=2)", u"(n=1)", u"(n=1)", u"(n=1)"}));
 }
 
+// A column removed while it groups the rows and is bound in a summary group, as a link and as an
+// item, leaves the group's link and items unbound and the remaining grouping with the default items.
+TEST_F(SummaryCombined, AGroupingColumnRemovedLeavesItsSummaryGroupUnbound) {
+  Add(dc->Summary()->DefaultGroupSummaryItems(), age, skCount, "n=0");
+  TcxDataSummaryGroup* byCity = dc->Summary()->SummaryGroups()->Add();
+  byCity->Links()->Add()->SetItemLink(Item(dc.get(), city));
+  Add(byCity->SummaryItems(), city, skCount, "cities=0");
+  Add(byCity->SummaryItems(), age, skMax, "max=0");
+  dc->Groups()->ChangeGroupIndex(city, 0);
+  dc->Groups()->ChangeGroupIndex(dept, 1);
+  ASSERT_EQ(GroupTexts(dc.get(), 0), (std::vector<String>{u"(cities=3, max=50)", u"(cities=2, max=45)"}));
+
+  dc->RemoveItem(Item(dc.get(), city));
+  EXPECT_EQ(byCity->Links()->GetItem(0)->GetItemLink(), nullptr);
+  EXPECT_EQ(byCity->SummaryItems()->GetItem(0)->GetItemLink(), nullptr);
+  EXPECT_EQ(byCity->SummaryItems()->GetItem(1)->GetItemLink(), Item(dc.get(), age));
+  ASSERT_EQ(dc->Groups()->GetGroupingItemCount(), 1);
+  EXPECT_EQ(dc->Summary()->GetGroupSummaryItems(0), dc->Summary()->DefaultGroupSummaryItems());
+  ExpandAll(dc.get());
+  EXPECT_EQ(GroupTexts(dc.get(), 0), (std::vector<String>{u"(n=3)", u"(n=2)"}));
+}
+
 // A summary copied into another controller finds its columns there by ID, keeps its options and
 // events, and calculates over the other controller's records.
 TEST_F(SummaryCombined, ACopiedSummaryCalculatesInTheOtherController) {
