@@ -83,6 +83,18 @@ void TcxDBDataFilterCriteria::ApplyToDataSet(TDataSet* ADataSet, const String& A
     options.Exclude(foCaseInsensitive);
   ADataSet->SetFilterOptions(options);
   ADataSet->SetFiltered(Active() && !ADataSet->Filter().empty());
+  appliedText_ = AFilterText;
+}
+
+// Switched off (or reset), the filter would otherwise leave the dataset hiding records behind an
+// expression that the view no longer shows. An expression the application set since is left alone.
+void TcxDBDataFilterCriteria::TakeBackFromDataSet(TDataSet* ADataSet) {
+  if (!appliedText_) return;
+  String applied = *appliedText_;
+  appliedText_.reset();
+  if (!ADataSet || ADataSet->Filter() != applied) return;
+  ADataSet->SetFiltered(false);
+  ADataSet->SetFilter(String());
 }
 
 void TcxDBDataFilterCriteria::DoChanged() {
@@ -93,7 +105,10 @@ void TcxDBDataFilterCriteria::DoChanged() {
     String text;
     GetFilterText(text);
     if (OnBeforeChange && !OwnerIn(controller, csLoading)) OnBeforeChange(this, dataSet, text);
-    if (autoDataSetFilter_ && dataSet) ApplyToDataSet(dataSet, text);
+    if (autoDataSetFilter_ && dataSet)
+      ApplyToDataSet(dataSet, text);
+    else
+      TakeBackFromDataSet(dataSet);
   }
   TcxDataFilterCriteria::DoChanged();
   if (!destroying && controller->DBProvider()->IsSyncMode() && controller->GetFocusedRecordIndex() < 0)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "cx/data/cxCustomData.h"
 #include "platform/data/DataSet.h"
@@ -41,5 +42,9 @@ class TcxDBDataFilterCriteria : public TcxDataFilterCriteria {
 
  private:
   void ApplyToDataSet(TDataSet* ADataSet, const String& AFilterText);
+  // Gives the dataset its records back once this filter stops handing its expression over.
+  void TakeBackFromDataSet(TDataSet* ADataSet);
   bool autoDataSetFilter_ = false;
+  // The expression last put into the dataset, while it is there.
+  std::optional<String> appliedText_;
 };

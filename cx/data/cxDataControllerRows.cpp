@@ -186,7 +186,10 @@ void TcxCustomDataController::SelectRows(int AFrom, int ATo) {
   });
 }
 
-void TcxCustomDataController::SelectAll() { SelectRows(0, GetRowCount() - 1); }
+// Without rows there is nothing to select (the ordered bounds would be -1 and 0).
+void TcxCustomDataController::SelectAll() {
+  if (GetRowCount() > 0) SelectRows(0, GetRowCount() - 1);
+}
 
 void TcxCustomDataController::SetSelectionAnchor(int ARowIndex) {
   info_->CheckRowIndex(ARowIndex);

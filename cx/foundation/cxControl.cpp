@@ -93,6 +93,8 @@ TcxControl::TcxControl(TComponent* AOwner) : TCustomControl(AOwner) {
   defaultCursor_ = Cursor();
   lookAndFeel_ = std::make_unique<TcxLookAndFeel>(this);
   lookAndFeel_->OnChanged = [this](TcxLookAndFeel* Sender, TcxLookAndFeelValues AValues) {
+    // The border is the look's: its width and lines change with it.
+    if (borderStyle_ == cxcbsDefault && !ComponentState().Contains(csDestroying)) BorderChanged();
     LookAndFeelChanged(Sender, AValues);
   };
   auto makeBar = [this](TScrollBarKind AKind) {
@@ -138,7 +140,12 @@ TcxCanvas* TcxControl::Canvas() {
 void TcxControl::SetBorderStyle(TcxControlBorderStyle Value) {
   if (borderStyle_ == Value) return;
   borderStyle_ = Value;
+  BorderChanged();
+}
+
+void TcxControl::BorderChanged() {
   BoundsChanged();
+  Invalidate();
 }
 
 void TcxControl::SetScrollBars(TScrollStyle Value) {

@@ -307,6 +307,8 @@ class TcxControl : public TCustomControl, public TDockDragEvents {
 
   bool HandleAutomaticDragMouseDown(TMessage& Message);
   void AfterMessage(const TMessage& Message);
+  // The client bounds move with the border, which is drawn anew.
+  void BorderChanged();
   void CalculateScrollBars();
   void CheckPixelScrollBars();
   TcxControlScrollBar* BarOf(TScrollBarKind AKind) const { return AKind == sbHorizontal ? hScrollBar_ : vScrollBar_; }

@@ -74,6 +74,14 @@ struct TDBFixture {
     if (!bookmark.empty() && data->BookmarkValid(bookmark)) data->GotoBookmark(bookmark);
     return result;
   }
+  // Another view on the same dataset, with the ID column as its key.
+  std::unique_ptr<TTestDBController> SecondView() {
+    auto view = cxCreateDataController<TTestDBController>(nullptr);
+    view->AddColumn("ID");
+    view->SetKeyFieldNames(u"ID");
+    view->SetDataSource(source);
+    return view;
+  }
   int CurrentId() { return data->FieldByName(u"ID")->AsInteger(); }
   int FocusedId() { return dc->Values(dc->GetFocusedRecordIndex(), id).AsInteger(); }
 

@@ -166,10 +166,7 @@ TEST(cxDBDataGridMode, AWalkOverTheDataSetDoesNotReloadAnotherViewOnIt) {
   TDBFixture f(TenRows());
   GridMode(f, 3);
   f.dc->SetMultiSelect(true);
-  auto other = cxCreateDataController<TTestDBController>(nullptr);
-  other->AddColumn("ID");
-  other->SetKeyFieldNames(u"ID");
-  other->SetDataSource(f.source);
+  auto other = f.SecondView();
   f.data->Open();
   f.data->MoveBy(4);
   int reloads = 0;

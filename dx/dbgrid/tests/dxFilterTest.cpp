@@ -5,30 +5,12 @@
 #include <map>
 
 #include "dx/dbgrid/dxFilter.h"
+#include "dx/dbgrid/tests/RowCriteriaTestSupport.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace {
-
-// Conditions read their node value from the criteria's Row; the filter name is the column name.
-class TRowCriteria : public TdxCriteria {
- public:
-  class Item : public TdxCriteriaItem {
-   public:
-    using TdxCriteriaItem::TdxCriteriaItem;
-    void GetNodeValue(TdxTreeListNode*, Variant& Value) const override {
-      const auto& row = static_cast<TRowCriteria*>(Criteria())->Row;
-      auto it = row.find(ColumnName);
-      Value = it == row.end() ? Null() : it->second;
-    }
-    String GetFilterName() const override { return ColumnName; }
-  };
-  std::unique_ptr<TdxCriteriaItem> NewItem(TdxCriteriaItemList* Parent) override {
-    return std::make_unique<Item>(Parent);
-  }
-  std::map<String, Variant> Row;
-};
 
 Variant Ansi(const char* Text) { return VarFromAnsiString(Text); }
 
