@@ -514,7 +514,9 @@ constexpr TOpenedKnownFault kOpenedKnownFaults[] = {
      "the bar behind the dialog is drawn without its button after any settings' broadcast, an unchanged "
      "setting's too"},
     {"TdxInplacePopupEdit pop-up form", "colours",
-     "the form under the open pop-up keeps the old colours: it does not paint anew while the pop-up is open"},
+     "the form under the open pop-up has not painted in the new colours within the check's looks: the pop-up's "
+     "loop looks at the queue about six times for each message it handles, and the form and its children paint "
+     "one message each (it does paint anew a few messages later)"},
     {"TdxBarManager quick-customizing window, a sub-menu open in it", "desktop font",
      "the window keeps the links it was opened with: in a larger font fewer of the toolbar's buttons fit, and "
      "the window opened anew lists the others too"},
