@@ -49,6 +49,13 @@ POINT CentreOnScreen(TControl* Control) { return CentreOnScreen(Control, Control
 
 POINT CentreOf(TdxBarItemLink* Link) { return CentreOnScreen(Link->Owner()->BarControl(), Link->ItemRect()); }
 
+// A point on the link that stays where it is on the screen whatever the font: a menu opened at the
+// mouse opens at the same place under any font.
+POINT NearTopLeftOf(TdxBarItemLink* Link) {
+  const RECT r = Link->ItemRect();
+  return Link->Owner()->BarControl()->ClientToScreen(POINT{r.left + 6, r.top + 6});
+}
+
 // The user's click on the customizing window's tab of that page.
 void ClickPageTab(int Page) {
   if (TdxBarCustomizingForm* form = GetCustomizingForm(); form && Page < form->PageControl->PageCount())
@@ -174,8 +181,11 @@ void RegisterDxBarsEdgeOpenings() {
     auto* manager = static_cast<TdxBarManager*>(Component);
     manager->SetShowHint(true);
     TdxBarItemLink* link = DockedLink(GetParentForm(Parent), Parent);
-    std::vector<std::function<void()>> steps{[link] { SimulateMouseMove(CentreOf(link)); },
-                                             [link] { SimulateMouseMove(POINT{CentreOf(link).x + 1, CentreOf(link).y}); }};
+    // Near the button's top left: the hint shows below the mouse, which is there whatever the font.
+    std::vector<std::function<void()>> steps{[link] { SimulateMouseMove(NearTopLeftOf(link)); },
+                                             [link] {
+                                               SimulateMouseMove(POINT{NearTopLeftOf(link).x + 1, NearTopLeftOf(link).y});
+                                             }};
     for (int i = 0; i < 10; ++i) steps.push_back([] { AdvanceClock(100); });
     return TStateOpening{std::move(steps), [](std::size_t opened) { return opened > 0; }};
   });
@@ -224,11 +234,12 @@ void RegisterDxBarsEdgeOpenings() {
     return TStateOpening{{[link] { SimulateClick(TSimButton::Left, CentreOf(link)); }},
                          [](std::size_t opened) { return opened > 0; }};
   });
+  // A right click near the top of the dock, where it is whatever the font.
   RegisterEdgeOpening("TdxBarManager toolbars menu", u"TdxBarManager", [](TComponent*, TWinControl* Parent) {
     TdxBarItemLink* link = DockedLink(GetParentForm(Parent), Parent);
     TControl* dock = link->Owner()->BarControl()->Parent();
     return TStateOpening{{[dock] {
-                           SimulateClick(TSimButton::Right, dock->ClientToScreen(POINT{dock->Width() - 4, dock->Height() / 2}));
+                           SimulateClick(TSimButton::Right, dock->ClientToScreen(POINT{dock->Width() - 4, 4}));
                          }},
                          [](std::size_t opened) { return opened > 0; }};
   });
@@ -236,7 +247,7 @@ void RegisterDxBarsEdgeOpenings() {
     auto* manager = static_cast<TdxBarManager*>(Component);
     TdxBarItemLink* link = DockedLink(GetParentForm(Parent), Parent);
     return TStateOpening{{[manager] { manager->SetCustomizing(true); },
-                          [link] { SimulateClick(TSimButton::Right, CentreOf(link)); }},
+                          [link] { SimulateClick(TSimButton::Right, NearTopLeftOf(link)); }},
                          [](std::size_t opened) { return opened > 1; }};
   });
 }

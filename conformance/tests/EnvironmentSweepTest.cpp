@@ -503,9 +503,6 @@ struct TOpenedKnownFault {
   const char* Setting;
   const char* Reason;
 };
-constexpr const char* kBarsOpenKeepTheOldFont =
-    "what the bar manager has open besides the menus hanging from a bar or opened from none is not measured "
-    "and drawn anew in a changed desktop font while open";
 constexpr TOpenedKnownFault kOpenedKnownFaults[] = {
     {"TcxGrid column filter dialog", "locale",
      "the grid behind the open dialog does not draw again: its cell and footer keep the old formats (09.12.2026 "
@@ -517,13 +514,12 @@ constexpr TOpenedKnownFault kOpenedKnownFaults[] = {
      "the bar behind the dialog is drawn without its button after any settings' broadcast, an unchanged "
      "setting's too"},
     {"TdxInplacePopupEdit pop-up form", "colours",
-     "the form under the open pop-up keeps the old colours: it does not paint anew while the pop-up is open"},
-    {"TdxBarManager toolbars menu", "desktop font", kBarsOpenKeepTheOldFont},
-    {"TdxBarManager customizing menu", "desktop font", kBarsOpenKeepTheOldFont},
-    {"TdxBarManager quick-customizing window, a sub-menu open in it", "desktop font", kBarsOpenKeepTheOldFont},
-    {"TdxBarManager combo's list", "desktop font", kBarsOpenKeepTheOldFont},
-    {"TdxBarManager hint", "desktop font", kBarsOpenKeepTheOldFont},
-    {"TdxBarManager designed, sub-menu editor", "desktop font", kBarsOpenKeepTheOldFont},
+     "the form under the open pop-up has not painted in the new colours within the check's looks: the pop-up's "
+     "loop looks at the queue about six times for each message it handles, and the form and its children paint "
+     "one message each (it does paint anew a few messages later)"},
+    {"TdxBarManager quick-customizing window, a sub-menu open in it", "desktop font",
+     "the window keeps the links it was opened with: in a larger font fewer of the toolbar's buttons fit, and "
+     "the window opened anew lists the others too"},
 };
 
 const TOpenedKnownFault* FindOpenedKnownFault(const std::string& opening, const String& setting) {

@@ -98,6 +98,19 @@ void TCustomdxBarCombo::DropDown(int X, int Y) {
   HWND window = GetDropDownWindow();
   if (!window) return;
   InitDropDownWindow();
+  PlaceDropDown(window, X, Y);
+  ShowWindow(window, SW_SHOWNOACTIVATE);
+  AfterDropDown();
+}
+
+void TCustomdxBarCombo::DropDownFontChanged(int X, int Y) {
+  HWND window = GetDropDownWindow();
+  if (!window || !IsWindowVisible(window)) return;
+  MeasureDropDownWindow();
+  PlaceDropDown(window, X, Y);
+}
+
+void TCustomdxBarCombo::PlaceDropDown(HWND window, int X, int Y) {
   RECT bounds;
   GetWindowRect(window, &bounds);
   SIZE size{bounds.right - bounds.left, bounds.bottom - bounds.top};
@@ -111,8 +124,6 @@ void TCustomdxBarCombo::DropDown(int X, int Y) {
   }
   POINT at = PlaceDropDownWindow(POINT{X, Y}, size, control, beside, GetWorkAreaAt(POINT{X, Y}));
   SetWindowPos(window, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOZORDER);
-  ShowWindow(window, SW_SHOWNOACTIVATE);
-  AfterDropDown();
 }
 
 void TCustomdxBarCombo::CloseUp() {
@@ -186,20 +197,37 @@ HWND TdxBarCustomCombo::GetDropDownWindow() {
 void TdxBarCustomCombo::BeforeDropDown() {
   TdxBarItemLink* link = CurItemLink();
   HWND owner = link && link->Control() ? link->Control()->Parent()->Handle() : nullptr;
-  if (BarManager()) {
-    listBox_->Font()->Assign(BarManager()->Font());
-    listBox_->Canvas()->Font()->Assign(BarManager()->Font());
-  }
+  TakeManagerFont();
   listBox_->HandleNeeded();
   SetWindowLongPtr(listBox_->Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+}
+
+void TdxBarCustomCombo::TakeManagerFont() {
+  if (!BarManager()) return;
+  listBox_->Font()->Assign(BarManager()->Font());
+  listBox_->Canvas()->Font()->Assign(BarManager()->Font());
+}
+
+void TdxBarCustomCombo::SizeList() {
+  int rows = std::min(items_->Count(), dropDownCount_);
+  SetWindowPos(listBox_->Handle(), nullptr, 0, 0, GetDropDownWidth(), kComboListFrame + listBox_->RowsHeight(rows),
+               SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
 }
 
 void TdxBarCustomCombo::InitDropDownWindow() {
   if (GetDropDownWindow() != listBox_->Handle()) return;
   listBox_->Fill();
-  int rows = std::min(items_->Count(), dropDownCount_);
-  SetWindowPos(listBox_->Handle(), nullptr, 0, 0, GetDropDownWidth(), kComboListFrame + listBox_->RowsHeight(rows),
-               SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
+  SizeList();
+  // The scroll bar shows only when the strings do not all fit.
+  listBox_->Resized();
+}
+
+void TdxBarCustomCombo::MeasureDropDownWindow() {
+  if (GetDropDownWindow() != listBox_->Handle()) return;
+  TakeManagerFont();
+  listBox_->Measure();
+  SizeList();
+  listBox_->Resized();
 }
 
 void TdxBarCustomCombo::AfterDropDown() {

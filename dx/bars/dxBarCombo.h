@@ -36,6 +36,9 @@ class TCustomdxBarCombo : public TdxBarEdit {
   virtual HWND GetDropDownWindow();
   // Shows the drop-down window at the screen point, kept on the work area.
   void DropDown(int X, int Y);
+  // The bars' font changed while the window is dropped down from the screen point: it is measured
+  // anew and placed again.
+  void DropDownFontChanged(int X, int Y);
   virtual void CloseUp();
   // The link whose control is active or focused.
   TdxBarItemLink* CurItemLink() const;
@@ -49,6 +52,10 @@ class TCustomdxBarCombo : public TdxBarEdit {
   virtual void InitDropDownWindow() {}
   virtual void BeforeDropDown() {}
   virtual void AfterDropDown() {}
+  virtual void MeasureDropDownWindow() {}
+
+ private:
+  void PlaceDropDown(HWND Window, int X, int Y);
 };
 
 class TdxBarCustomCombo : public TCustomdxBarCombo {
@@ -99,9 +106,13 @@ class TdxBarCustomCombo : public TCustomdxBarCombo {
   void InitDropDownWindow() override;
   void BeforeDropDown() override;
   void AfterDropDown() override;
+  void MeasureDropDownWindow() override;
 
  private:
   void ItemsChanged();
+  // The list takes the manager's font and the height of the rows it shows.
+  void TakeManagerFont();
+  void SizeList();
 
   // The strings upper-cased for FindPrefix, made again after the strings change.
   mutable std::vector<String> upperItems_;

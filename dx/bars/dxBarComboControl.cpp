@@ -24,14 +24,24 @@ void TCustomdxBarComboControl::SetDroppedDown(bool Value) {
     Combo()->CloseUp();
     return;
   }
-  TCustomdxBarControl* parent = Parent();
-  RECT r = ItemLink()->ItemRect();
-  bool beside = InMenu() || parent->IsVertical();
-  POINT at = beside ? POINT{r.right, r.top} : POINT{r.left + CaptionWidth(), r.bottom};
-  at = parent->ClientToScreen(at);
+  const POINT at = DropDownPoint();
   Combo()->DropDown(at.x, at.y);
   // Without a window to drop down the request is over.
   if (!Combo()->GetDropDownWindow()) droppedDown_ = false;
+}
+
+POINT TCustomdxBarComboControl::DropDownPoint() const {
+  TCustomdxBarControl* parent = Parent();
+  RECT r = ItemLink()->ItemRect();
+  bool beside = InMenu() || parent->IsVertical();
+  return parent->ClientToScreen(beside ? POINT{r.right, r.top} : POINT{r.left + CaptionWidth(), r.bottom});
+}
+
+void TCustomdxBarComboControl::FontChanged() {
+  TdxBarEditControl::FontChanged();
+  if (!droppedDown_) return;
+  const POINT at = DropDownPoint();
+  Combo()->DropDownFontChanged(at.x, at.y);
 }
 
 bool TCustomdxBarComboControl::OwnsWindow(HWND Window) const {

@@ -23,12 +23,16 @@ class TCustomdxBarComboControl : public TdxBarEditControl {
   void ControlInactivate(bool Immediately) override;
   void ControlPress(bool ByMouse) override;
   void Paint(const RECT& R, int Kind) override;
+  void FontChanged() override;
 
  protected:
   LRESULT EditWndProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
 
  private:
   void PaintButton(RECT Button);
+  // Where the drop-down window opens from, on the screen: below the field, or beside it in a menu
+  // and on a vertical bar.
+  POINT DropDownPoint() const;
   // Whether a client point of the bar window toggles the list (the button, or the whole field of a
   // combo without editor).
   bool TogglesAt(POINT P) const;

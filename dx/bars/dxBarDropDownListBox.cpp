@@ -48,14 +48,24 @@ void TdxBarDropDownListBox::CreateParams(TCreateParams& Params) {
 void TdxBarDropDownListBox::Fill() {
   strings_.clear();
   for (int i = 0; i < combo_->Items()->Count(); ++i) strings_.push_back(combo_->Items()->Strings(i));
+  itemIndex_ = -1;
+  topIndex_ = 0;
+  Measure();
+}
+
+void TdxBarDropDownListBox::Measure() {
   tops_.assign(strings_.size() + 1, 0);
   for (size_t i = 0; i < strings_.size(); ++i) {
     int height = 0;
     combo_->MeasureItem(static_cast<int>(i), height);
     tops_[i + 1] = tops_[i] + height;
   }
-  itemIndex_ = -1;
-  topIndex_ = 0;
+}
+
+void TdxBarDropDownListBox::Resized() {
+  EnsureVisible(itemIndex_);
+  UpdateScrollBar();
+  Invalidate();
 }
 
 int TdxBarDropDownListBox::RowsHeight(int Rows) const { return tops_[std::clamp(Rows, 0, Count())]; }

@@ -18,6 +18,10 @@ class TdxBarDropDownListBox : public TCustomControl {
 
   // Takes a copy of the combo's strings and measures them.
   void Fill();
+  // Measures the strings again (a changed font); once the window has its new size, Resized keeps
+  // the selection in view.
+  void Measure();
+  void Resized();
   int Count() const { return static_cast<int>(strings_.size()); }
   int ItemIndex() const { return itemIndex_; }
   void SetItemIndex(int Value);

@@ -106,6 +106,13 @@ void ShowHintWindow(TdxBarManager* Manager) {
 
 TdxBarHintWindow* BarHintWindow() { return HintState().window; }
 
+void BarHintFontChanged(TdxBarManager* Manager) {
+  THintState& s = HintState();
+  if (!s.window || s.manager != Manager || !s.window->Showing()) return;
+  const String text = s.window->HintText();
+  s.window->ActivateHint(s.window->HintPoint(), text, Manager);
+}
+
 void UpdateBarHint(TdxBarManager* Manager, bool Show, const String& Text) {
   THintState& s = HintState();
   if (!s.window || !Manager || Manager->IsCustomizing() || Manager->IsDesigning()) return;
@@ -168,6 +175,7 @@ POINT TdxBarHintWindow::HintPosition(POINT Point, SIZE Size, const RECT& Work) {
 
 void TdxBarHintWindow::ActivateHint(POINT Point, const String& Text, TdxBarManager* Manager) {
   text_ = Text;
+  point_ = Point;
   if (Manager->UseSystemFont()) {
     NONCLIENTMETRICS metrics;
     if (SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0))

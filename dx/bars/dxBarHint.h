@@ -20,6 +20,8 @@ class TdxBarHintWindow : public TCustomControl {
   const String& HintText() const { return text_; }
   // Shows Text at Point (below the cursor), kept on the work area.
   void ActivateHint(POINT Point, const String& Text, TdxBarManager* Manager);
+  // The point the shown hint was asked for.
+  POINT HintPoint() const { return point_; }
   // Where a hint of that size goes for the point: moved left to fit, above the point when it would
   // reach below the work area.
   static POINT HintPosition(POINT Point, SIZE Size, const RECT& WorkArea);
@@ -32,12 +34,15 @@ class TdxBarHintWindow : public TCustomControl {
  private:
   void WMTimer(TMessage& Message);
   String text_;
+  POINT point_{};
 };
 
 // The hint of the selected toolbar item of Manager: Show asks for it (at once while hints are
 // showing or just were, else after the delay); not showing hides it.
 void UpdateBarHint(TdxBarManager* Manager, bool Show, const String& Text = {});
 TdxBarHintWindow* BarHintWindow();
+// The desktop's fonts changed: the hint Manager shows is measured and drawn anew where it stands.
+void BarHintFontChanged(TdxBarManager* Manager);
 
 namespace dxbars_internal {
 void CreateHintWindow();

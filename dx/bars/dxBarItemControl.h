@@ -100,6 +100,9 @@ class TdxBarItemControl : public TObject {
   virtual void GlyphChanged() { Repaint(); }
   virtual void ShortCutChanged() {}
   virtual void VisibleChanged();
+  // The bar window's font changed and it was laid out again: what the control keeps of the old
+  // font (an edit window's, an open list's) is measured anew.
+  virtual void FontChanged() {}
 
  protected:
   // Draws what HasGlyph found, centred in the cell (a button long along the bar), moved Shift

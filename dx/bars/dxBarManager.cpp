@@ -487,11 +487,15 @@ void TdxBarManager::FontChanged() {
   for (int i = 0; i < bars_->Count(); ++i)
     if (TdxBarControl* control = bars_->Items(i)->Control(); control && control->HandleAllocated())
       if (TdxBarSubItemControl* opener = TdxBarSubItemControl::OpenIn(control)) opener->KeepMenuAtOpener();
-  // A menu opened from no bar (the toolbars and customizing menus) takes the font by itself.
-  TCustomdxBarControl* outermost = ActiveBarControl();
-  while (outermost && outermost->ParentBarControl()) outermost = outermost->ParentBarControl();
-  if (auto* menu = dynamic_cast<TdxBarSubMenuControl*>(outermost); menu && menu->BarManager() == this)
-    menu->UpdateFont();
+  // A menu opened from no bar (the toolbars and customizing menus, the sub-menu editor's) takes
+  // the font by itself, the menus open from it with it.
+  for (TCustomdxBarControl* control : LiveBarControls()) {
+    auto* menu = dynamic_cast<TdxBarSubMenuControl*>(control);
+    if (menu && IsBarControlAlive(menu) && menu->BarManager() == this && menu->HandleAllocated() &&
+        !IsBarControlAlive(menu->ParentBarControl()))
+      menu->UpdateFont();
+  }
+  if (TdxBarSubMenuEditor* editor = GetSubMenuEditor(); editor && editor->MenuControl()) editor->ShowMenu();
 }
 
 void TdxBarManager::DeleteFlatBrushes() {
@@ -572,7 +576,10 @@ void TdxBarManager::HandleOwnerFormMessage(UINT Msg, WPARAM WParam, LPARAM LPara
         }
       break;
     case WM_SETTINGCHANGE:
-      if (WParam == SPI_SETNONCLIENTMETRICS) ApplySystemFont();
+      if (WParam == SPI_SETNONCLIENTMETRICS) {
+        ApplySystemFont();
+        BarHintFontChanged(this);
+      }
       if (WParam == SPI_SETWORKAREA) KeepFloatingBarsOnScreen();
       break;
     case WM_DISPLAYCHANGE:

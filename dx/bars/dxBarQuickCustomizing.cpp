@@ -7,6 +7,7 @@
 #include "dx/bars/dxBarHint.h"
 #include "dx/bars/dxBarStrs.h"
 #include "dx/bars/dxBarSubItem.h"
+#include "dx/bars/dxBarSubItemControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/StringTable.h"
@@ -118,7 +119,9 @@ HBRUSH TdxBarQuickControl::GetBackgroundBrush() const {
   return IsFlat() ? GetSysColorBrush(COLOR_WINDOW) : inherited::GetBackgroundBrush();
 }
 
-void TdxBarQuickControl::ShowAt(const RECT& MarkScreenRect) {
+void TdxBarQuickControl::ShowAt(const RECT& MarkScreenRect) { PlaceBesideMark(MarkScreenRect, true); }
+
+void TdxBarQuickControl::PlaceBesideMark(const RECT& MarkScreenRect, bool Show) {
   HandleNeeded();
   SIZE size = GetSizeForWidth(0);
   const int frameX = GetSystemMetrics(SM_CXFRAME), frameY = GetSystemMetrics(SM_CYFRAME);
@@ -136,9 +139,22 @@ void TdxBarQuickControl::ShowAt(const RECT& MarkScreenRect) {
     at.x = std::clamp<LONG>(at.x, work.left, std::max<LONG>(work.left, work.right - width));
     if (at.y + height > work.bottom) at.y = mark.top - height;
   }
-  SetWindowPos(Handle(), HWND_TOPMOST, at.x, at.y, width, height, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  // Placed again, it stays below the menu open from it.
+  SetWindowPos(Handle(), HWND_TOPMOST, at.x, at.y, width, height,
+               SWP_NOACTIVATE | (Show ? SWP_SHOWWINDOW : SWP_NOZORDER));
   CalcItemRects();
   Invalidate();
+}
+
+void TdxBarQuickControl::FollowMark() {
+  TdxBarControl* toolbar = barControl_;
+  if (!toolbar || !toolbar->HandleAllocated() || !HandleAllocated()) return;
+  RECT mark = toolbar->GetMarkRect();
+  const POINT origin = toolbar->ClientToScreen(POINT{0, 0});
+  OffsetRect(&mark, origin.x, origin.y);
+  SetOwnerRect(mark);
+  PlaceBesideMark(mark, false);
+  if (TdxBarSubItemControl* opener = TdxBarSubItemControl::OpenIn(this)) opener->KeepMenuAtOpener();
 }
 
 void TdxBarQuickControl::FillAddRemoveMenu() {

@@ -42,6 +42,9 @@ class TdxBarQuickControl : public TdxBarControl {
   TdxBarControl* BarControl() const { return barControl_; }
   // Places the window beside the mark (screen coordinates) on the work area and shows it.
   void ShowAt(const RECT& MarkScreenRect);
+  // Measured anew beside the mark where it stands now (the bars' font changed), its open menu
+  // hanging from it again.
+  void FollowMark();
   bool IsPopupWindow() const override { return true; }
   HBRUSH GetBackgroundBrush() const override;
   // Closing from the keyboard chain closes the mark too; a press on the mark that closed the
@@ -55,9 +58,12 @@ class TdxBarQuickControl : public TdxBarControl {
 
  protected:
   void CreateParams(TCreateParams& Params) override;
+  void FontMetricsChanged() override { FollowMark(); }
 
  private:
   void FillAddRemoveMenu();
+  // Sized for its links beside the mark on the work area; shown on top of all when Show.
+  void PlaceBesideMark(const RECT& MarkScreenRect, bool Show);
   void WMNCCalcSize(TMessage& Message);
   void WMNCPaint(TMessage& Message);
   void WMNCHitTest(TMessage& Message);

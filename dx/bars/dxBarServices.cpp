@@ -103,6 +103,8 @@ bool IsBarControlAlive(const TCustomdxBarControl* Control) {
   return std::find(controls.begin(), controls.end(), Control) != controls.end();
 }
 
+std::vector<TCustomdxBarControl*> LiveBarControls() { return BarState().barControls; }
+
 TCustomdxBarControl* ActiveBarControl() { return BarState().activeBarControl; }
 
 void SetActiveBarControl(TCustomdxBarControl* Control) {

@@ -43,6 +43,8 @@ class TCustomdxBarControl;
 void AddBarControl(TCustomdxBarControl* Control);
 void RemoveBarControl(TCustomdxBarControl* Control);
 bool IsBarControlAlive(const TCustomdxBarControl* Control);
+// The live bar windows now (a copy: what is done to one may free others).
+std::vector<TCustomdxBarControl*> LiveBarControls();
 // The innermost window of the active chain (an open menu or a toolbar in menu mode), or none.
 TCustomdxBarControl* ActiveBarControl();
 void SetActiveBarControl(TCustomdxBarControl* Control);

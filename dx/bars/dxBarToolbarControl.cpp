@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dx/bars/dxBarQuickCustomizing.h"
 #include "dx/bars/dxBarSubItemControl.h"
 #include "dx/bars/dxBarSubMenuControl.h"
 #include "platform/forms/Forms.h"
@@ -88,16 +89,14 @@ HFONT TdxBarControl::GetFontHandle() const {
 void TdxBarControl::UpdateFont() { Font()->Assign(bar_->Font()); }
 
 void TdxBarControl::FontMetricsChanged() {
-  TdxBarSubItemControl* opener = TdxBarSubItemControl::OpenIn(this);
-  if (!opener) {
-    HotSelect(nullptr);
-    Rebuild();
-    return;
-  }
-  // Built anew, the bar would close the open menu: it is laid out again around its controls.
+  // Laid out again around its controls: built anew, the bar would close what is open from it (a
+  // menu, the quick-customizing window, a combo's list, a hint), which follows it instead.
   FitToItems();
   Invalidate();
-  opener->KeepMenuAtOpener();
+  for (int i = 0; i < ItemLinks()->Count(); ++i)
+    if (TdxBarItemControl* control = ItemLinks()->Items(i)->Control()) control->FontChanged();
+  if (TdxBarSubItemControl* opener = TdxBarSubItemControl::OpenIn(this)) opener->KeepMenuAtOpener();
+  if (TdxBarQuickControl* quick = OpenQuickControl(); quick && quick->BarControl() == this) quick->FollowMark();
 }
 
 int TdxBarControl::PaintKind() const {

@@ -90,6 +90,13 @@ void TdxBarWinControl::SetFocused(bool Value) {
   SendMessage(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(Parent()->GetFontHandle()), FALSE);
   if (!IsFlat()) SendMessage(edit_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(2, 2));
   if (!Active()) ControlActivate(true);
+  PlaceEditWindow();
+  WriteText(WindowItem()->Text());
+  focused_ = true;
+  ::SetFocus(edit_);
+}
+
+void TdxBarWinControl::PlaceEditWindow() {
   RECT r = editRect_;
   if (WindowItem()->NoEditor()) r.right = r.left;
   SetWindowPos(edit_, HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_SHOWWINDOW | SWP_NOACTIVATE);
@@ -97,9 +104,17 @@ void TdxBarWinControl::SetFocused(bool Value) {
     RECT format{2, 2, r.right - r.left - 2, r.bottom - r.top - 2};
     SendMessage(edit_, EM_SETRECT, 0, reinterpret_cast<LPARAM>(&format));
   }
-  WriteText(WindowItem()->Text());
-  focused_ = true;
-  ::SetFocus(edit_);
+}
+
+void TdxBarWinControl::FontChanged() {
+  if (!edit_) return;
+  // The edit keeps no handle of a font the bar has let go.
+  SendMessage(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(Parent()->GetFontHandle()), FALSE);
+  if (!focused_) return;
+  // The editable part is where the bar's paint finds it: painted now, the edit goes there (moved
+  // from within the paint, what it uncovered would stay unpainted).
+  UpdateWindow(Parent()->Handle());
+  PlaceEditWindow();
 }
 
 void TdxBarWinControl::GiveFocusBack() {

@@ -34,6 +34,7 @@ class TdxBarWinControl : public TdxBarItemControl {
   bool ClosesMenusOnClick() const override { return false; }
   void ControlInactivate(bool Immediately) override;
   void ControlPress(bool ByMouse) override;
+  void FontChanged() override;
 
  protected:
   // Makes the hidden edit window; the concrete control calls it from its constructor.
@@ -61,6 +62,8 @@ class TdxBarWinControl : public TdxBarItemControl {
   bool KeyEventSwallows(UINT Msg, WPARAM& WParam, LPARAM LParam);
   LRESULT SystemKey(UINT Msg, WPARAM WParam, LPARAM LParam);
   void GiveFocusBack();
+  // Shows the edit window over the editable part.
+  void PlaceEditWindow();
   // Gives the edit window its own procedure back and forgets this control in it.
   void ReleaseEditWindow(HWND Edit);
 
