@@ -385,10 +385,6 @@ const std::vector<TAllowedDifference>& KnownFaults() {
          "the selection a fresh one shows: an editor whose window differs from its cell's bounds \"is hidden "
          "(`HideEdit`), shown again at the bounds (`ShowAt`) and its `CaretToEnd` runs\" (caret after the last "
          "character, no selection)");
-    // An open memo's window made anew for its bars.
-    each({"TdxInplaceDBTreeListMemoEdit"}, TSweepCheck::Shows, "ScrollBars", "(pixels set while open)",
-         "the horizontal bar set on the open memo, its window made anew, leaves the bottom 2 pixels of the border "
-         "allowance in the button face, where set before it opened they are in the editor's colour");
     // A designed control's form text read as written: not yet traced to its start.
     each({"TcxCustomImage"}, TSweepCheck::StreamOrder, "(written)", "Width",
          "an image with every value set off its default (sized to its value, its width held at 3 by its "
