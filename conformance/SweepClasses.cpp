@@ -391,19 +391,6 @@ const std::vector<TAllowedDifference>& KnownFaults() {
          "the selection a fresh one shows: an editor whose window differs from its cell's bounds \"is hidden "
          "(`HideEdit`), shown again at the bounds (`ShowAt`) and its `CaretToEnd` runs\" (caret after the last "
          "character, no selection)");
-    each({"TdxDBTreeList"}, TSweepCheck::Shows, "ShowGrid", "(pixels set while shown)",
-         "with a root expanded over its child, the grid switched on while shown leaves the bottom line of the "
-         "selected root's level cell (15 pixels) in the background colour, where switched on before Show it is in "
-         "the selection's: the level cell stops above the grid line, and an expanded node's grid line starts 15 "
-         "pixels further right, so nothing paints that strip and it keeps what was there");
-    // The check's side is left or right, but the property takes the whole alignment type: the value after
-    // the default (right) is the centre, which draws as the right.
-    each({"TCheckBox", "TRadioButton"}, TSweepCheck::Shows, "Alignment", "(pixels)",
-         "its alignment takes taCenter, drawn as taRightJustify, where only the left and the right are its values");
-    // An open memo's window made anew for its bars.
-    each({"TdxInplaceDBTreeListMemoEdit"}, TSweepCheck::Shows, "ScrollBars", "(pixels set while open)",
-         "the horizontal bar set on the open memo, its window made anew, leaves the bottom 2 pixels of the border "
-         "allowance in the button face, where set before it opened they are in the editor's colour");
     // The base editor class, made only by the registry: it has no text of its own to draw.
     for (const char* font : {"Font.Color", "Font.Height", "Font.Size"})
       each({"TcxCustomEdit"}, TSweepCheck::Shows, font, "(pixels on an open editor)",

@@ -292,10 +292,21 @@ void TdxInplaceEdit::WMNCCalcSize(TMessage& Message) {
   r.bottom -= info.Bounds.bottom - info.Inner.bottom;
   if (r.right < r.left) r.right = r.left;
   if (r.bottom < r.top) r.bottom = r.top;
+  // The window's scroll bars (a memo's) lie inside the border, where there is room for them: left
+  // outside the client area's inner rectangle, they would be drawn over the border and past the window.
+  const LONG style = GetWindowLong(WindowHandle(), GWL_STYLE);
+  if ((style & WS_VSCROLL) && r.right - r.left >= GetSystemMetrics(SM_CXVSCROLL))
+    r.right -= GetSystemMetrics(SM_CXVSCROLL);
+  if ((style & WS_HSCROLL) && r.bottom - r.top >= GetSystemMetrics(SM_CYHSCROLL))
+    r.bottom -= GetSystemMetrics(SM_CYHSCROLL);
   Message.Result = 0;
 }
 
-void TdxInplaceEdit::WMNCPaint(TMessage&) { PaintNonClient(); }
+void TdxInplaceEdit::WMNCPaint(TMessage& Message) {
+  // The scroll bars are painted the window's own way, the border around them.
+  if (GetWindowLong(WindowHandle(), GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) inherited::Dispatch(Message);
+  PaintNonClient();
+}
 
 void TdxInplaceEdit::PaintNonClient() {
   if (!HandleAllocated()) return;

@@ -27,6 +27,19 @@ void DottedLine(HDC DC, int X1, int Y1, int X2, int Y2, POINT Origin, COLORREF C
   }
 }
 
+// Where the row separator under Node starts, from the rows' left, capped at the tree column.
+int RowSeparatorIndent(const TCustomdxTreeList& TreeList, const TdxTreeListNode* Node, int TreeColumnWidth) {
+  int indent = dxTLLevelIndent * Node->GetLevel() + (Node->Expanded() ? 15 : 0) -
+               (!Node->HasChildren() && Node->IsLast() ? dxTLLevelIndent : 0);
+  TdxTreeListNode* next = TreeList.GetNextVisibleNode(Node);
+  if (!next)
+    indent = 0;
+  else if (next->GetLevel() < Node->GetLevel())
+    indent = dxTLLevelIndent * next->GetLevel();
+  if (!TreeList.ShowRoot()) indent -= dxTLLevelIndent;
+  return std::clamp(indent, 0, TreeColumnWidth);
+}
+
 }  // namespace
 
 void dxtlpaint::DrawSegments(HDC DC, std::vector<POINT>& Segments, TColor Color) {
@@ -333,14 +346,23 @@ void TCustomdxTreeList::PaintTreePart(const TdxTreeListDrawInfo& Info, const Tdx
   if (levelColors) levelBrush = levelBrushOf(node->GetLevel());
   FillRect(ctx.DC, &tree, levelBrush);
   int level = node->GetLevel();
-  // The cells of the levels above the node show those levels' own colours.
-  if (levelColors)
-    for (int k = 0; k < level; ++k) {
-      RECT cell{left + dxTLLevelIndent * k, Row.Top, std::min(left + dxTLLevelIndent * (k + 1), tree.right),
-                cellBottom};
-      if (cell.right > cell.left) FillRect(ctx.DC, &cell, levelBrushOf(k));
-    }
   int rootShift = ShowRoot() ? 0 : dxTLLevelIndent;
+  // A level cell stops above the grid lines only where the row separator runs under it. Left of the
+  // separator's start (an expanded node's own cell, the outer levels of a child that is not the last)
+  // the cell reaches the row's bottom: nothing else paints there, and the screen would keep whatever
+  // it showed before.
+  const int separatorStart = left + RowSeparatorIndent(*this, node, Info.TreeColumnWidth);
+  const int levelCells = node->HasChildren() || paintStyle_ == psStandard ? level + 1 : level;
+  for (int k = 0; k < levelCells; ++k) {
+    const int cellRight = left + dxTLLevelIndent * (k + 1) - rootShift;
+    RECT cell{left + dxTLLevelIndent * k - rootShift, Row.Top, std::min(cellRight, tree.right),
+              cellRight - 1 > separatorStart ? cellBottom : bottom};
+    // The cells of the levels above the node show those levels' own colours.
+    const bool ownColour = levelColors && k < level;
+    if (!ownColour) cell.top = cellBottom;
+    if (cell.right > cell.left && cell.bottom > cell.top)
+      FillRect(ctx.DC, &cell, ownColour ? levelBrushOf(k) : levelBrush);
+  }
   int mid = Row.Top + (cellBottom - Row.Top) / 2;
   bool button = showButtons_ && node->HasChildren();
   if (paintStyle_ == psStandard && showLines_) {
@@ -478,15 +500,7 @@ void TCustomdxTreeList::PaintDataRow(const TdxTreeListDrawInfo& Info, const TdxT
   }
   RestoreDC(ctx.DC, saved);
   if (showGrid_) {
-    int indent = dxTLLevelIndent * node->GetLevel() + (node->Expanded() ? 15 : 0) -
-                 (!node->HasChildren() && node->IsLast() ? dxTLLevelIndent : 0);
-    TdxTreeListNode* next = GetNextVisibleNode(node);
-    if (!next)
-      indent = 0;
-    else if (next->GetLevel() < node->GetLevel())
-      indent = dxTLLevelIndent * next->GetLevel();
-    if (!ShowRoot()) indent -= dxTLLevelIndent;
-    indent = std::clamp(indent, 0, Info.TreeColumnWidth);
+    const int indent = RowSeparatorIndent(*this, node, Info.TreeColumnWidth);
     const std::vector<std::pair<int, int>> gaps =
         plainRow ? FixedBandLineStrips(Info) : std::vector<std::pair<int, int>>();
     for (int k = 1; k <= Info.GridLineWidth; ++k)

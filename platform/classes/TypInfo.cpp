@@ -77,6 +77,14 @@ const TEnumInfo& BooleanEnumInfo() {
 String GetEnumName(const TEnumInfo& info, int value) { return info.Name(value); }
 int GetEnumValue(const TEnumInfo& info, const String& name) { return info.Value(name); }
 
+void CheckEnumSubrange(const TEnumInfo* type, const TEnumInfo& values) {
+  bool fits = type && values.Count() > 0 && values.Count() <= type->Count();
+  for (int i = 0; fits && i < values.Count(); ++i) fits = values.Name(i) == type->Name(i);
+  if (!fits)
+    throw EInvalidOperation(StringToUtf8(values.TypeName()) + " is not a start of " +
+                            (type ? StringToUtf8(type->TypeName()) : std::string("an enumeration")));
+}
+
 bool IdentToInt(const String& Ident, Integer& Int, const TIdentMapEntry* Map, int Count) {
   for (int i = 0; i < Count; ++i)
     if (SameName(S(Map[i].Name), Ident)) {

@@ -66,6 +66,9 @@ inline const TEnumInfo& TrenvikEnumInfo(bool) { return BooleanEnumInfo(); }
 
 String GetEnumName(const TEnumInfo& info, int value);
 int GetEnumValue(const TEnumInfo& info, const String& name);
+// Raises EInvalidOperation unless `values` names the first values of `type` as `type` does: a
+// subrange of the enumeration under a type name of its own.
+void CheckEnumSubrange(const TEnumInfo* type, const TEnumInfo& values);
 
 // Names for an enumeration declared elsewhere; the names must be its values 0, 1, 2, ... in order.
 #define TRENVIK_ENUM_INFO(Enum, ...)                  \
@@ -334,6 +337,14 @@ class TPropBuilder {
       info_.FloatDefault = static_cast<double>(published_detail::ToOrd(value));
     else
       info_.OrdDefault = published_detail::ToOrd(value);
+    return *this;
+  }
+  // An enumeration property taking only the first values of its type (a subrange type, such as the
+  // left-or-right side of an alignment): `values` names them with the type's ordinals under a type
+  // name of its own, and reading, writing and setting by name know only those.
+  TPropBuilder& Subrange(const TEnumInfo& values) {
+    CheckEnumSubrange(info_.Enum, values);
+    info_.Enum = &values;
     return *this;
   }
   // Always written, whatever the value.

@@ -7,6 +7,12 @@
 
 namespace {
 
+// A check box's or radio button's side of the caption: the alignment's left and right only.
+const TEnumInfo& LeftRightInfo() {
+  static const TEnumInfo info("TLeftRight", "taLeftJustify, taRightJustify");
+  return info;
+}
+
 // The button takes the look the focus gives it now: the default one unless another button has it.
 void TakeDefaultLookFromFocus(TButton* AButton) {
   TCustomForm* form = GetParentForm(AButton);
@@ -28,7 +34,9 @@ TRENVIK_PUBLISHED(TButton) {
 }
 
 TRENVIK_PUBLISHED(TCheckBox) {
-  P.Property("Alignment", &TCheckBox::Alignment, &TCheckBox::SetAlignment).Default(taRightJustify);
+  P.Property("Alignment", &TCheckBox::Alignment, &TCheckBox::SetAlignment)
+      .Default(taRightJustify)
+      .Subrange(LeftRightInfo());
   P.Property("AllowGrayed", &TCheckBox::AllowGrayed, &TCheckBox::SetAllowGrayed).Default(false);
   P.Property("Caption", &TCheckBox::Caption, &TCheckBox::SetCaption);
   P.Property("Checked", &TCheckBox::Checked, &TCheckBox::SetChecked).Default(false);
@@ -37,7 +45,9 @@ TRENVIK_PUBLISHED(TCheckBox) {
 }
 
 TRENVIK_PUBLISHED(TRadioButton) {
-  P.Property("Alignment", &TRadioButton::Alignment, &TRadioButton::SetAlignment).Default(taRightJustify);
+  P.Property("Alignment", &TRadioButton::Alignment, &TRadioButton::SetAlignment)
+      .Default(taRightJustify)
+      .Subrange(LeftRightInfo());
   P.Property("Caption", &TRadioButton::Caption, &TRadioButton::SetCaption);
   P.Property("Checked", &TRadioButton::Checked, &TRadioButton::SetChecked).Default(false);
   P.Property("WordWrap", &TRadioButton::WordWrap, &TRadioButton::SetWordWrap).Default(false);

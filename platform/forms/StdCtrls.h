@@ -18,7 +18,8 @@ TRENVIK_ENUM(TEditCharCase, ecNormal, ecUpperCase, ecLowerCase);
 TRENVIK_ENUM(TScrollStyle, ssNone, ssHorizontal, ssVertical, ssBoth);
 TRENVIK_ENUM(TTextLayout, tlTop, tlCenter, tlBottom);
 TRENVIK_ENUM(TCheckBoxState, cbUnchecked, cbChecked, cbGrayed);
-// Check boxes and radio buttons put their text left or right of the box.
+// Check boxes and radio buttons put their text left or right of the box: the alignment's first two
+// values, published under this name with those two only.
 using TLeftRight = TAlignment;
 TRENVIK_ENUM(TListBoxStyle, lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable);
 TRENVIK_ENUM(TOwnerDrawStateFlag, odSelected, odGrayed, odDisabled, odChecked, odFocused, odDefault,

@@ -219,6 +219,17 @@ TEST(PublishedProperties, ValuesByNameAndEnumerationTables) {
   }
 }
 
+// A property of a subrange type names the first values of its enumeration, as the enumeration does.
+TEST(PublishedProperties, ASubrangeIsTheStartOfItsEnumeration) {
+  const TEnumInfo start("TTestSide", "taNone, taLeft");
+  EXPECT_NO_THROW(CheckEnumSubrange(&EnumInfo<TTestAlign>(), start));
+  EXPECT_THROW(CheckEnumSubrange(nullptr, start), EInvalidOperation);
+  const TEnumInfo skipping("TTestSide", "taNone, taClient");
+  const TEnumInfo longer("TTestSide", "taNone, taLeft, taClient, taRight");
+  for (const TEnumInfo* values : {&skipping, &longer})
+    EXPECT_THROW(CheckEnumSubrange(&EnumInfo<TTestAlign>(), *values), EInvalidOperation);
+}
+
 TEST(PublishedProperties, EventsBindToMethodsByName) {
   TTestForm form(nullptr);
   TTestWidget* button = new TTestWidget(&form);

@@ -1,0 +1,70 @@
+// Uncovered, a tree list paints every pixel of its rows. Nothing is erased behind them, so a pixel no
+// step paints keeps what the window over it showed: the level cells left of where a row's grid line
+// starts (an expanded node's own cell, the outer levels of a child that is not the last) run down to
+// the row's bottom.
+#include "dx/treelist/tests/dxTreeListTestSupport.h"
+
+namespace {
+
+// A colour the tree list never paints.
+constexpr TColor kCoverColour = clFuchsia;
+
+class DxTLRowsPaintedWhollyTest : public DxTreeListTest {
+ protected:
+  // Roots "one", "two", "three"; "one" expanded over "kid1" and "kid2", "kid1" over "grandkid";
+  // "one" focused.
+  TTestTreeList* MakeTree() {
+    auto* tl = MakeThreeBands();
+    TdxTreeListNode* one = tl->GetFirstNode();
+    TdxTreeListNode* kid = AddText(tl, one, "kid1");
+    AddText(tl, kid, "grandkid");
+    AddText(tl, one, "kid2");
+    kid->Expand(false);
+    one->Expand(false);
+    tl->SetFocus();
+    tl->SetFocusedNode(one, 0, true);
+    Pump();
+    return tl;
+  }
+  // A window of the cover colour shown over the tree list, then hidden.
+  void CoverAndUncover(TTestTreeList* tl) {
+    TForm* cover = NewForm<TForm>(nullptr);
+    forms_.push_back(cover);
+    cover->SetBorderStyle(bsNone);
+    cover->SetColor(kCoverColour);
+    const POINT topLeft = ToScreen(tl, 0, 0);
+    cover->SetBounds(topLeft.x, topLeft.y, tl->Width(), tl->Height());
+    cover->Show();
+    Pump();
+    cover->Hide();
+    Pump();
+  }
+};
+
+TEST_F(DxTLRowsPaintedWhollyTest, NoPixelKeepsWhatACoveringWindowShowed) {
+  const struct {
+    const char* Name;
+    bool Grid;
+    TdxTreeListPaintStyle Style;
+    bool ShowRoot;
+  } cases[] = {
+      {"grid", true, psStandard, true},
+      {"grid without root", true, psStandard, false},
+      {"no grid", false, psStandard, true},
+      {"outlook grid", true, psOutlook, true},
+      {"outlook", false, psOutlook, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto* tl = MakeTree();
+    tl->SetShowGrid(c.Grid);
+    tl->SetPaintStyle(c.Style);
+    tl->SetShowRoot(c.ShowRoot);
+    Pump();
+    CoverAndUncover(tl);
+    const RECT client{0, 0, tl->ClientWidth(), tl->ClientHeight()};
+    EXPECT_EQ(CountColour(tl, client, ColorToColorRef(kCoverColour)), 0);
+  }
+}
+
+}  // namespace
