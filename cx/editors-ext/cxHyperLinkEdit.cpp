@@ -150,14 +150,14 @@ void TcxCustomHyperLinkEdit::StartLink() {
   ShellExecute(nullptr, u"OPEN", text.c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
 }
 
-void TcxCustomHyperLinkEdit::DoEditKeyDown(WORD& Key, TShiftState Shift) {
+void TcxCustomHyperLinkEdit::KeyDown(WORD& Key, TShiftState Shift) {
   const TcxShortCut shortCut = cxShortCut(Key, Shift);
   if (shortCut != 0 && shortCut == ActiveProperties()->StartKey()) {
     StartLink();
     Key = 0;
     return;
   }
-  inherited::DoEditKeyDown(Key, Shift);
+  inherited::KeyDown(Key, Shift);
 }
 
 bool TcxCustomHyperLinkEdit::InClient(int X, int Y) {

@@ -66,7 +66,8 @@ class TcxCustomHyperLinkEdit : public TcxCustomTextEdit {
   virtual void StartLink();
 
   TClass GetPropertiesClass() override { return TcxHyperLinkEditProperties::StaticClass(); }
-  void DoEditKeyDown(WORD& Key, TShiftState Shift) override;
+  // The start key starts the link before any other key handling (OnKeyDown, a grid's editor keys).
+  void KeyDown(WORD& Key, TShiftState Shift) override;
   void PropertiesChanged(TObject* Sender) override;
   void ContainerStyleChanged(TObject* Sender) override;
   void SelectAll() override;
