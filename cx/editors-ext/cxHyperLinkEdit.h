@@ -73,6 +73,8 @@ class TcxCustomHyperLinkEdit : public TcxCustomTextEdit {
   void SelectAll() override;
   void MouseEnter(TControl* AControl) override;
   void MouseLeave(TControl* AControl) override;
+  // A cell opened by a click with SingleClick shows the hand at once, before the mouse moves again.
+  void ActivateByMouse(TShiftState AShift, int X, int Y, std::unique_ptr<TcxCustomEditData>& AEditData) override;
 
  protected:
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
@@ -85,6 +87,8 @@ class TcxCustomHyperLinkEdit : public TcxCustomTextEdit {
   void LinkMouseUp(TMouseButton Button, int X, int Y);
   // The inner control's font underlined in the link colour, as the drawn link.
   void UpdateLinkFont();
+  // The hand over the edit and its inner control; the pointer it replaces is remembered.
+  void ShowHandPointer();
 
   TCursor rememberedCursor_ = crDefault;
 };

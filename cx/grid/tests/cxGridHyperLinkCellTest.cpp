@@ -12,6 +12,7 @@
 #include "cx/grid/cxGridTableRowViewInfo.h"
 #include "cx/grid/cxGridTableViewInfo.h"
 #include "cx/grid/tests/cxGridDBTestUtil.h"
+#include "platform/win/Cursors.h"
 #include "platform/win/Input.h"
 
 namespace cx_grid_hyper_link_cell_test {
@@ -62,6 +63,24 @@ TEST_F(CxGridHyperLinkCellTest, WithSingleClickOneClickOnACellStartsItsLinkAndSe
   EXPECT_EQ(started_.size(), 1u) << "never on the press";
   Up(view_->Site(), cell.left + 30, (cell.top + cell.bottom) / 2);
   EXPECT_EQ(started_.size(), 2u);
+}
+
+TEST_F(CxGridHyperLinkCellTest, WithSingleClickTheClickThatOpensACellShowsTheHandAtOnce) {
+  Link()->SetSingleClick(true);
+  Pump();
+  const RECT cell = SurnameCell(3);
+  const POINT inside{cell.left + 20, (cell.top + cell.bottom) / 2};
+  Click(view_->Site(), inside.x, inside.y);
+  ASSERT_TRUE(Editing()->Edit());
+  EXPECT_EQ(Editing()->Edit()->Cursor(), crHandPoint);
+  EXPECT_EQ(GetCursor(), Screen->Cursors(crHandPoint)) << "the pointer is the hand before the mouse moves again";
+  // Leaving the editor gives it back the pointer it had.
+  // Entering and leaving are noticed when the application idles.
+  MoveTo(view_->Site(), inside.x + 2, inside.y);
+  Application->DoMouseIdle();
+  MoveTo(form_, 390, 280);
+  Application->DoMouseIdle();
+  EXPECT_EQ(Editing()->Edit()->Cursor(), crDefault);
 }
 
 TEST_F(CxGridHyperLinkCellTest, WithoutSingleClickOneClickOnlyOpensTheCell) {
