@@ -66,18 +66,14 @@ TEST_F(CxGridIndicatorFollowsInputTest, CtrlClicksSelectingRowsShowTheDotOnTheSc
   view_->OptionsSelection()->SetMultiSelect(true);
   Pump();
   const std::vector<TColor> plain = Glyph(3);
-  const RECT third = Cell(3, u"CITY");
-  clock_->Advance(1000);
-  SimulateKeyDown(VK_CONTROL);
-  SimulateClick(TSimButton::Left, At(view_->Site(), third.left + 5, (third.top + third.bottom) / 2));
-  SimulateKeyUp(VK_CONTROL);
-  Pump();
-  const RECT first = Cell(0, u"CITY");
-  clock_->Advance(1000);
-  SimulateKeyDown(VK_CONTROL);
-  SimulateClick(TSimButton::Left, At(view_->Site(), first.left + 5, (first.top + first.bottom) / 2));
-  SimulateKeyUp(VK_CONTROL);
-  Pump();
+  for (int row : {3, 0}) {
+    const RECT cell = Cell(row, u"CITY");
+    clock_->Advance(1000);
+    SimulateKeyDown(VK_CONTROL);
+    SimulateClick(TSimButton::Left, At(view_->Site(), cell.left + 5, (cell.top + cell.bottom) / 2));
+    SimulateKeyUp(VK_CONTROL);
+    Pump();
+  }
   ASSERT_EQ(view_->Controller()->FocusedRecordIndex(), 0);
   EXPECT_EQ(Kind(3), ikMultiDot);
   EXPECT_EQ(Kind(0), ikMultiArrow);
