@@ -7,6 +7,8 @@
 #include "cx/editors/cxEditScopes.h"
 #include "cx/editors/cxTextEditViewInfo.h"
 #include "cx/foundation/cxClasses.h"
+#include "platform/forms/Forms.h"
+#include "platform/win/Cursors.h"
 #include "platform/win/Shell.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomHyperLinkEditProperties)
@@ -150,14 +152,14 @@ void TcxCustomHyperLinkEdit::StartLink() {
   ShellExecute(nullptr, u"OPEN", text.c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
 }
 
-void TcxCustomHyperLinkEdit::DoEditKeyDown(WORD& Key, TShiftState Shift) {
+void TcxCustomHyperLinkEdit::KeyDown(WORD& Key, TShiftState Shift) {
   const TcxShortCut shortCut = cxShortCut(Key, Shift);
   if (shortCut != 0 && shortCut == ActiveProperties()->StartKey()) {
     StartLink();
     Key = 0;
     return;
   }
-  inherited::DoEditKeyDown(Key, Shift);
+  inherited::KeyDown(Key, Shift);
 }
 
 bool TcxCustomHyperLinkEdit::InClient(int X, int Y) {
@@ -186,10 +188,23 @@ void TcxCustomHyperLinkEdit::LinkMouseUp(TMouseButton Button, int X, int Y) {
 
 void TcxCustomHyperLinkEdit::MouseEnter(TControl* AControl) {
   inherited::MouseEnter(AControl);
-  if (!ActiveProperties()->SingleClick() || Cursor() == crHandPoint) return;
+  if (ActiveProperties()->SingleClick()) ShowHandPointer();
+}
+
+void TcxCustomHyperLinkEdit::ShowHandPointer() {
+  if (Cursor() == crHandPoint) return;
   rememberedCursor_ = Cursor();
   if (InnerControl()) InnerControl()->SetCursor(crHandPoint);
   SetCursor(crHandPoint);
+}
+
+void TcxCustomHyperLinkEdit::ActivateByMouse(TShiftState AShift, int X, int Y,
+                                             std::unique_ptr<TcxCustomEditData>& AEditData) {
+  if (ActiveProperties()->SingleClick() && Cursor() != crHandPoint) {
+    ShowHandPointer();
+    ::SetCursor(Screen->Cursors(crHandPoint));
+  }
+  inherited::ActivateByMouse(AShift, X, Y, AEditData);
 }
 
 void TcxCustomHyperLinkEdit::MouseLeave(TControl* AControl) {

@@ -66,12 +66,15 @@ class TcxCustomHyperLinkEdit : public TcxCustomTextEdit {
   virtual void StartLink();
 
   TClass GetPropertiesClass() override { return TcxHyperLinkEditProperties::StaticClass(); }
-  void DoEditKeyDown(WORD& Key, TShiftState Shift) override;
+  // The start key starts the link before any other key handling (OnKeyDown, a grid's editor keys).
+  void KeyDown(WORD& Key, TShiftState Shift) override;
   void PropertiesChanged(TObject* Sender) override;
   void ContainerStyleChanged(TObject* Sender) override;
   void SelectAll() override;
   void MouseEnter(TControl* AControl) override;
   void MouseLeave(TControl* AControl) override;
+  // A cell opened by a click with SingleClick shows the hand at once, before the mouse moves again.
+  void ActivateByMouse(TShiftState AShift, int X, int Y, std::unique_ptr<TcxCustomEditData>& AEditData) override;
 
  protected:
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
@@ -84,6 +87,8 @@ class TcxCustomHyperLinkEdit : public TcxCustomTextEdit {
   void LinkMouseUp(TMouseButton Button, int X, int Y);
   // The inner control's font underlined in the link colour, as the drawn link.
   void UpdateLinkFont();
+  // The hand over the edit and its inner control; the pointer it replaces is remembered.
+  void ShowHandPointer();
 
   TCursor rememberedCursor_ = crDefault;
 };

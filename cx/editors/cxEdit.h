@@ -216,7 +216,7 @@ class TcxCustomEdit : public TcxContainer, public IcxEditRepositoryItemListener 
   // The key that opened the editor is typed into it.
   void ActivateByKey(Char AKey, std::unique_ptr<TcxCustomEditData>& AEditData);
   // X and Y are in the parent's client coordinates; the click that opened the editor reaches it.
-  void ActivateByMouse(TShiftState AShift, int X, int Y, std::unique_ptr<TcxCustomEditData>& AEditData);
+  virtual void ActivateByMouse(TShiftState AShift, int X, int Y, std::unique_ptr<TcxCustomEditData>& AEditData);
   // False keeps the editor open (the value did not validate).
   virtual bool Deactivate();
   TcxCustomEditData* EditData() const { return editData_; }

@@ -57,11 +57,13 @@ class TcxInnerEditControl : public TEditBase, public IcxCustomInnerEdit {
     if (Key != 0) OwnerKeyPressed(Key);
     if (Key != 0) TEditBase::KeyPress(Key);
   }
-  // Enter and Esc in an edit whose popup is open close the popup; the form's default and cancel
-  // buttons do not hear them.
+  // Enter and Esc in an edit whose popup is open close the popup, and Esc in an edit the user
+  // changed since entering it takes the change back; the form's default and cancel buttons do not
+  // hear them then.
   void WndProc(TMessage& Message) override {
-    if (Message.Msg == CM_WANTSPECIALKEY && (Message.WParam == VK_RETURN || Message.WParam == VK_ESCAPE) &&
-        owner_->HasPopupWindow()) {
+    if (Message.Msg == CM_WANTSPECIALKEY &&
+        (((Message.WParam == VK_RETURN || Message.WParam == VK_ESCAPE) && owner_->HasPopupWindow()) ||
+         (Message.WParam == VK_ESCAPE && owner_->ModifiedAfterEnter()))) {
       Message.Result = 1;
       return;
     }

@@ -150,6 +150,17 @@ void TcxGridEditingController::PropertiesRemoved(TcxCustomEditProperties* APrope
 
 // --- Placing and values ---
 
+void TcxGridEditingController::EditingPropertiesChanged() {
+  TcxCustomEditProperties* source = EditingProperties();
+  if (!edit_ || hiding_ || !source || edit_->RepositoryItem()) return;
+  TcxCustomEditProperties* own = edit_->Properties();
+  own->Assign(source);
+  // The copy brought the item's own change handlers: they are called through the editor's hooks.
+  savedOnChange_ = std::exchange(own->OnChange, [this](TObject* Sender) { EditChanged(Sender); });
+  savedOnEditValueChanged_ =
+      std::exchange(own->OnEditValueChanged, [this](TObject* Sender) { EditValueChanged(Sender); });
+}
+
 void TcxGridEditingController::UpdateEditorAfterLayout() {
   if (!editingItem_ || !edit_) return;
   RECT bounds;

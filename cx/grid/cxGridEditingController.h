@@ -38,6 +38,8 @@ class TcxGridEditingController : public TObject {
   virtual bool ShowEditor(TcxCustomGridTableItem* AItem, bool AByMouse);
   virtual void HideEditor(bool AAccept);
   virtual void PropertiesRemoved(TcxCustomEditProperties* AProperties);
+  // The editing item's settings changed: the open editor takes them at once.
+  void EditingPropertiesChanged();
 
   // The item's Editing property goes here.
   void SetActiveItem(TcxCustomGridTableItem* AItem);

@@ -124,5 +124,7 @@ void TcxCustomGridTableItem::DataDefaultsChanged() {
 
 void TcxCustomGridTableItem::ItemPropertiesChanged() {
   if (!gridView_ || ComponentState().Contains(csDestroying)) return;
+  if (gridView_->HasHandlers() && !gridView_->IsDestroying() && Editing())
+    gridView_->Controller()->EditingController()->EditingPropertiesChanged();
   gridView_->SizeChanged(false, false);
 }

@@ -1,5 +1,6 @@
-// Dragging a column out of the customization form into the header, on the real layout of the
-// SQLite people's view: the column shows where it was dropped and nothing of the feedback stays.
+// Dragging a column out of the customization form into the header or the group-by box, on the real
+// layout of the SQLite people's view: the column shows where it was dropped, or groups the view, and
+// nothing of the feedback stays.
 #include <algorithm>
 
 #include "cx/grid/cxGridCustomizationForm.h"
@@ -92,4 +93,27 @@ TEST_F(CxGridCustomizationFormDragTest, APressWithoutAMoveOrAColumnThatCannotMov
   EXPECT_EQ(ListBox()->DragItemIndex(), -1);
   Up(view_->Site(), surname.left + 3, surname.top + 3);
   EXPECT_FALSE(Column(u"NOSUCH")->Visible());
+}
+
+TEST_F(CxGridCustomizationFormDragTest, AnItemDroppedOnTheGroupByBoxGroupsByItsColumnAndStaysListed) {
+  Column(u"CITY")->SetVisible(false);
+  Pump();
+  ASSERT_EQ(ListBox()->Items()->Strings(0), u"CITY") << "listed by caption";
+  for (int i = 0; i < ListBox()->Items()->Count(); ++i) {
+    const RECT item = ListBox()->ItemRect(i);
+    const std::vector<TColor> pixels = ScreenPixels(ListBox(), item);
+    EXPECT_GT(std::count(pixels.begin(), pixels.end(), ColorToRGB(clBtnText)), 20) << "item " << i << " shows its caption";
+  }
+  int moved = 0;
+  view_->OnColumnPosChanged = [&](TcxGridTableView*, TcxGridColumn*) { ++moved; };
+  const RECT box = static_cast<TcxGridTableViewInfo*>(view_->ViewInfo())->GroupByBoxViewInfo()->Bounds;
+  const POINT drop{box.left + 40, (box.top + box.bottom) / 2};
+  DragFirstItemTo(drop);
+  Up(view_->Site(), drop.x, drop.y);
+  Pump();
+  EXPECT_EQ(Column(u"CITY")->GroupIndex(), 0);
+  EXPECT_FALSE(Column(u"CITY")->Visible()) << "a grouped column stays out of the header";
+  EXPECT_EQ(ListBox()->Items()->IndexOf(u"CITY"), 0) << "neither shown nor hidden for good: still offered";
+  EXPECT_EQ(moved, 1);
+  EXPECT_EQ(LimePixels(), 0);
 }

@@ -1,5 +1,5 @@
-// The texts a shown grid keeps for display (group rows with their summaries, footer summaries, the
-// filter bar, the cells) after the regional settings change under it: the grid shows what a grid
+// The texts a shown grid keeps for display (group rows with their summaries, footer summaries,
+// group footers, the filter bar, the cells) after the regional settings change under it: the grid shows what a grid
 // built after the change shows.
 #include <gtest/gtest.h>
 
@@ -33,8 +33,9 @@ class CxGridTextsAfterLocaleChangeTest : public CxGridSideBySideTest {
       view_->Columns(i)->SetWidth(i == 0 ? 40 : 90);
     }
   }
-  // Grouped by city with a sum of pay in the group rows and the footer, filtered to two cities.
-  static void Arrange(TcxGridDBTableView* AView) {
+  // Grouped by city with a sum of pay in the group rows (or, asked, in group footers) and the
+  // footer, filtered to two cities.
+  static void Arrange(TcxGridDBTableView* AView, bool AGroupFooters = false) {
     AView->OptionsView()->SetFooter(true);
     TcxDataSummary* summary = AView->DataController()->Summary();
     for (TcxDataSummaryItems* items :
@@ -43,6 +44,10 @@ class CxGridTextsAfterLocaleChangeTest : public CxGridSideBySideTest {
       TcxDataSummaryItem* item = items->Add();
       item->SetItemLink(AView->GetColumnByFieldName(u"PAY"));
       item->SetKind(skSum);
+    }
+    if (AGroupFooters) {
+      summary->DefaultGroupSummaryItems()->GetItem(0)->SetPosition(spFooter);
+      AView->OptionsView()->SetGroupFooters(gfAlwaysVisible);
     }
     TcxDataFilterCriteria* filter = AView->DataController()->Filter();
     TcxFilterCriteriaItemList* either = filter->Root()->AddItemList(fgkOr);
@@ -70,6 +75,21 @@ TEST_F(CxGridTextsAfterLocaleChangeTest, ShownGridShowsTheNewSettingsLikeAGridBu
   Arrange(twin);
   Pump();
   EXPECT_EQ(FirstGroupRowText(view_), FirstGroupRowText(twin));
+  EXPECT_NE(SitePixels(twin), english_pixels) << "the new settings draw other texts";
+  EXPECT_EQ(PixelDifference(SitePixels(view_), SitePixels(twin), view_->Site()->ClientWidth()), "none");
+}
+
+TEST_F(CxGridTextsAfterLocaleChangeTest, ShownGroupFootersShowTheNewSettingsLikeAGridBuiltAfterTheChange) {
+  LocaleScope english("en-US");
+  Arrange(view_, true);
+  ShowUnfocused();
+  const std::vector<TColor> english_pixels = SitePixels(view_);
+
+  SetLocale("ru-RU");
+  Pump();
+  TcxGridDBTableView* twin = AddTwin();
+  Arrange(twin, true);
+  Pump();
   EXPECT_NE(SitePixels(twin), english_pixels) << "the new settings draw other texts";
   EXPECT_EQ(PixelDifference(SitePixels(view_), SitePixels(twin), view_->Site()->ClientWidth()), "none");
 }

@@ -112,6 +112,31 @@ TEST_F(DxBarSetAfterShowTest, APropertySetOnTheShownFormDrawsAsWhenSetBeforeShow
          font.SetHeight(-22);
          s.docked->SetFont(&font);
        }},
+      {"bar font given back", [](TScene& s) {
+         TFont font;
+         font.Assign(s.manager->Font());
+         font.SetHeight(-22);
+         s.docked->SetFont(&font);
+         s.docked->SetUseOwnFont(false);
+       }},
+      {"floating bar font", [](TScene& s) {
+         TFont font;
+         font.Assign(s.manager->Font());
+         font.SetHeight(-22);
+         s.floating->SetFont(&font);
+       }},
+      {"docked bar on a whole row", [](TScene& s) { s.docked->SetWholeRow(true); }},
+      {"docked bar using the rest space", [](TScene& s) { s.docked->SetUseRestSpace(true); }},
+      {"docked bar made the main menu", [](TScene& s) { s.docked->SetIsMainMenu(true); }},
+      {"status bar without its grip", [](TScene& s) {
+         s.docked->SetBorderStyle(bbsNone);
+         s.docked->SetDockingStyle(dsBottom);
+         s.docked->SetSizeGrip(false);
+       }},
+      {"status bar", [](TScene& s) {
+         s.docked->SetDockingStyle(dsBottom);
+         s.docked->SetBorderStyle(bbsNone);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -9,6 +9,8 @@
 #include "dx/bars/dxBarSubItem.h"
 #include "dx/bars/dxBarWinControl.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
+#include "platform/forms/Clipboard.h"
+#include "platform/rtl/TextChars.h"
 
 namespace {
 
@@ -168,6 +170,42 @@ TEST_F(DxBarWindowItemTypingTest, AnEditInAMenuTakesTheTypedTextAndEnterClosesTh
   EXPECT_EQ(what->Text(), kEmoji);
   EXPECT_EQ(find->ItemLinks()->BarControl(), nullptr);
   EXPECT_EQ(ActiveBarControl(), nullptr);
+}
+
+// The length limit, set while the bar is shown, holds for the next typing; an emoji that does not
+// fit whole, typed or pasted at the end, is never kept in half.
+TEST_F(DxBarWindowItemTypingTest, TheLengthLimitHoldsWhenSetOnTheShownBarAndNeverSplitsAnEmoji) {
+  edit->SetText(u"");
+  edit->SetMaxLength(3);
+  ClickInto(EditLink());
+  Type(u"abcdef");
+  Key(VK_RETURN);
+  EXPECT_EQ(edit->Text(), u"abc");
+  edit->SetMaxLength(0);
+  ClickInto(EditLink());
+  Key(VK_END);
+  Type(u"def");
+  Key(VK_RETURN);
+  EXPECT_EQ(edit->Text(), u"abcdef") << "0: no limit";
+
+  edit->SetMaxLength(5);
+  for (bool paste : {false, true}) {
+    SCOPED_TRACE(paste ? "pasted" : "typed");
+    edit->SetText(u"abcd");
+    ClickInto(EditLink());
+    Key(VK_END);
+    if (paste) {
+      Clipboard()->SetAsText(kEmoji);
+      Key('V', 2);  // Ctrl+V
+    } else {
+      Type(kEmoji);
+    }
+    Key(VK_RETURN);
+    const String text = edit->Text();
+    ASSERT_GE(text.size(), 4u);
+    EXPECT_EQ(text.substr(0, 4), u"abcd");
+    EXPECT_FALSE(IsPairFirstHalf(text.back())) << "half an emoji kept";
+  }
 }
 
 }  // namespace
