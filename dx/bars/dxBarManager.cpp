@@ -198,6 +198,9 @@ TdxBarManager::TdxBarManager(TComponent* AOwner)
 
 TdxBarManager::~TdxBarManager() {
   Destroying();
+  // A menu of this manager still open (the toolbars menu on a dock) is owned by it and would be
+  // freed after this body, asking the manager gone by then whether it is customizing.
+  if (TCustomdxBarControl* open = ActiveBarControl(); open && open->BarManager() == this) HideAll();
   ItemLinkDragLoses(nullptr, nullptr);
   if (isCustomizing_) ShowCustomizingForm(this, false);
   UpdateBarHint(this, false);
