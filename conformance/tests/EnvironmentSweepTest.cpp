@@ -30,6 +30,7 @@
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/win/Input.h"
+#include "platform/win/Messages.h"
 #include "platform/win/WindowTree.h"
 
 namespace {
@@ -507,17 +508,6 @@ constexpr const char* kBarsOpenKeepTheOldFont =
     "what the bar manager has open besides the menus hanging from a bar or opened from none is not measured "
     "and drawn anew in a changed desktop font while open";
 constexpr TOpenedKnownFault kOpenedKnownFaults[] = {
-    {"TcxGrid column filter dialog", "locale",
-     "the grid behind the open dialog does not draw again: its cell and footer keep the old formats (09.12.2026 "
-     "where a grid made under en-US shows 12/9/2026)"},
-    {"TcxGrid column filter dialog", "colours", "the grid behind the open dialog keeps the old colours"},
-    {"TcxGrid column filter dialog", "desktop font",
-     "the grid behind the open dialog does not draw again: its border and views keep the old looks"},
-    {"TdxBarManager designed, group members' dialog", "*",
-     "the bar behind the dialog is drawn without its button after any settings' broadcast, an unchanged "
-     "setting's too"},
-    {"TdxInplacePopupEdit pop-up form", "colours",
-     "the form under the open pop-up keeps the old colours: it does not paint anew while the pop-up is open"},
     {"TdxBarManager toolbars menu", "desktop font", kBarsOpenKeepTheOldFont},
     {"TdxBarManager customizing menu", "desktop font", kBarsOpenKeepTheOldFont},
     {"TdxBarManager quick-customizing window, a sub-menu open in it", "desktop font", kBarsOpenKeepTheOldFont},
@@ -530,6 +520,11 @@ const TOpenedKnownFault* FindOpenedKnownFault(const std::string& opening, const 
   for (const TOpenedKnownFault& fault : kOpenedKnownFaults)
     if (opening == fault.Opening && MatchesPattern(fault.Setting, setting)) return &fault;
   return nullptr;
+}
+
+void DispatchPendingPaints() {
+  MSG message;
+  while (PeekMessage(&message, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE)) DispatchMessage(&message);
 }
 
 // An opening reached under `made` (its owner showing a value where its class shows one), then the
@@ -551,6 +546,10 @@ bool OpenedShot(const TEdgeOpening& opening, TShownValues& values, const TSweptS
         for (int i = 0; i < kLooksAfterStep; ++i) steps.push_back([] {});
         steps.push_back([&] {
           if (!state.Reached) return;
+          // A loop dispatches one paint per look: with a dialog of many windows all repainting, the
+          // windows behind it come after more looks than the steps wait. The shot is of the screen
+          // once everything pending is painted, as a user sees it a moment later.
+          DispatchPendingPaints();
           CaptureOpened(state, shot.Pixels);
           shot.Texts = OpenedTexts(state);
           shown = true;
