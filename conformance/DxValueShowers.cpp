@@ -5,6 +5,7 @@
 #include "conformance/EnvironmentSweep.h"
 #include "dx/dbgrid/dxDBGrid.h"
 #include "dx/dbgrid/dxDBTL.h"
+#include "dx/dbgrid/dxGrFltr.h"
 #include "dx/dbtree/dxdbtree.h"
 #include "dx/dbtree/dxdbtrel.h"
 #include "dx/editors/dxInplaceEdit.h"
@@ -30,6 +31,28 @@ bool ShowInDBTreeListControl(TControl* control, TShownKind kind, TDataSource* so
 
 bool ShowInDBGrid(TControl* control, TShownKind kind, TShownValues& values) {
   return ShowInDBTreeListControl<TCustomdxDBGrid>(control, kind, values.Source());
+}
+
+// The grid where it keeps texts built from the date: grouped by its column in the group panel, the
+// group's maximum in the group row and its group footer, the footer's maximum, and a filter on the
+// date active.
+bool ShowKeptInDBGrid(TControl* control, TShownKind kind, TShownValues& values) {
+  if (!ShowInDBGrid(control, kind, values)) return false;
+  auto* grid = static_cast<TCustomdxDBGrid*>(control);
+  TdxDBTreeListColumn* column = grid->FindColumnByFieldName(TShownValues::FieldName(kind));
+  if (!column) return false;
+  column->SetSummaryType(cstMax);
+  column->SetSummaryField(TShownValues::FieldName(kind));
+  column->SetSummaryFooterType(cstMax);
+  column->SetSummaryFooterField(TShownValues::FieldName(kind));
+  grid->SetShowGroupPanel(true);
+  grid->SetShowSummaryFooter(true);
+  grid->SetShowRowFooter(true);
+  grid->Filter()->Criteria()->AddColumnCondition(nullptr, column, fokEqual, TShownValues::Value(kind), String(), false);
+  grid->Filter()->SetActive(true);
+  column->SetGroupIndex(0);
+  grid->SetBounds(grid->Left(), grid->Top(), 420, 260);
+  return true;
 }
 
 // A tree list builds its rows from a parent field: the root record, expanded, with its child under it
@@ -77,6 +100,7 @@ bool ShowInInspector(TControl* control, TShownKind kind, TShownValues& values) {
 void RegisterDxValueShowers() {
   RegisterValueShower(TdxInplaceEdit::StaticClass(), ShowInDxEdit);
   RegisterValueShower(TCustomdxDBGrid::StaticClass(), ShowInDBGrid);
+  RegisterKeptTextsShower(TCustomdxDBGrid::StaticClass(), ShowKeptInDBGrid);
   RegisterValueShower(TCustomdxDBTreeList::StaticClass(), ShowInDBTreeList);
   RegisterValueShower(TdxDBInspector::StaticClass(), ShowInInspector);
   RegisterValueShower(TdxDBTreeView::StaticClass(), ShowInDBTreeView);

@@ -417,6 +417,11 @@ const std::vector<TAllowedDifference>& KnownFaults() {
            "the base editor draws no text: \"`Paint` (ACanvas) ([...] background, border, buttons)\"");
     each({"TcxCustomEdit"}, TSweepCheck::Shows, "Color", "(pixels on an open editor)",
          "on its own and focused, the base editor paints as before; not yet judged whether it should");
+    // A condition's text is made once, from the value as the settings then write it.
+    each({"TcxGrid", "TcxExtLookupGrid"}, TSweepCheck::Environment, "grouped, filtered", "(pixels)",
+         "the filter bar keeps the condition's text as the regional settings wrote it when the filter was set "
+         "(\"D = 09.12.2026\" after a switch from ru-RU to en-US, where a grid filtered under en-US writes the date as en-US does): the "
+         "criteria item stores its display text and nothing writes it anew after the change");
     return list;
   }();
   return faults;
