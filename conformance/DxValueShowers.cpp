@@ -33,22 +33,25 @@ bool ShowInDBGrid(TControl* control, TShownKind kind, TShownValues& values) {
   return ShowInDBTreeListControl<TCustomdxDBGrid>(control, kind, values.Source());
 }
 
-// The grid where it keeps texts built from the date: grouped by its column in the group panel, the
-// group's maximum in the group row and its group footer, the footer's maximum, and a filter on the
-// date active.
+// The grid where it keeps texts built from the date: grouped by its column in the group panel (the
+// group row, collapsed: its nodes are made once the data is loaded), the date's maximum in the footer
+// and group footers under the float's column, and a filter on the date active, its text as a user's
+// pick from the column's filter list gives it.
 bool ShowKeptInDBGrid(TControl* control, TShownKind kind, TShownValues& values) {
   if (!ShowInDBGrid(control, kind, values)) return false;
   auto* grid = static_cast<TCustomdxDBGrid*>(control);
   TdxDBTreeListColumn* column = grid->FindColumnByFieldName(TShownValues::FieldName(kind));
-  if (!column) return false;
-  column->SetSummaryType(cstMax);
-  column->SetSummaryField(TShownValues::FieldName(kind));
-  column->SetSummaryFooterType(cstMax);
-  column->SetSummaryFooterField(TShownValues::FieldName(kind));
+  TdxDBTreeListColumn* under = grid->FindColumnByFieldName(TShownValues::FieldName(TShownKind::Float));
+  if (!column || !under) return false;
+  under->SetSummaryType(cstMax);
+  under->SetSummaryField(TShownValues::FieldName(kind));
+  under->SetSummaryFooterType(cstMax);
+  under->SetSummaryFooterField(TShownValues::FieldName(kind));
   grid->SetShowGroupPanel(true);
   grid->SetShowSummaryFooter(true);
   grid->SetShowRowFooter(true);
-  grid->Filter()->Criteria()->AddColumnCondition(nullptr, column, fokEqual, TShownValues::Value(kind), String(), false);
+  const Variant value = TShownValues::Value(kind);
+  grid->Filter()->Criteria()->AddColumnCondition(nullptr, column, fokEqual, value, VarToStr(value), false);
   grid->Filter()->SetActive(true);
   column->SetGroupIndex(0);
   grid->SetBounds(grid->Left(), grid->Top(), 420, 260);
