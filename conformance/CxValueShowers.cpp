@@ -98,6 +98,30 @@ bool ShowInGrid(TControl* control, TShownKind kind, TShownValues& values) {
   return true;
 }
 
+// The grid where it keeps texts built from the value: grouped by the value's column, the group row
+// with the group's summary of the value, a group footer with it, the footer summary, and the filter on
+// the value active, its filter bar showing "D = ...". Large enough that every part shows.
+bool ShowKeptInGrid(TControl* control, TShownKind kind, TShownValues& values) {
+  ShowInGrid(control, kind, values);
+  auto* grid = static_cast<TcxCustomGrid*>(control);
+  auto* view = static_cast<TcxGridDBTableView*>(grid->ActiveView());
+  TcxGridDBColumn* column = view->Columns(0);
+  TcxDataSummary* summary = view->DataController()->Summary();
+  for (TcxSummaryPosition position : {spGroup, spFooter}) {
+    TcxDataSummaryItem* item = summary->DefaultGroupSummaryItems()->Add();
+    item->SetItemLink(column);
+    item->SetKind(summary->FooterSummaryItems()->GetItem(0)->Kind());
+    item->SetPosition(position);
+  }
+  view->OptionsView()->SetGroupFooters(gfAlwaysVisible);
+  column->DataBinding()->AddToFilter(nullptr, foEqual, TShownValues::Value(kind), String(), true);
+  view->DataController()->Filter()->SetActive(true);
+  column->SetGroupIndex(0);
+  view->DataController()->Groups()->ChangeExpanding(0, true, false);
+  grid->SetBounds(grid->Left(), grid->Top(), 320, 260);
+  return true;
+}
+
 // The filter control shows the condition of a grid view's filter: the field equal to the value, as
 // a user picks it from the column's filter list. The grid stays off the form, owned by the control.
 bool ShowInFilterControl(TControl* control, TShownKind kind, TShownValues& values) {
@@ -156,6 +180,7 @@ void RegisterCxValueShowers() {
   RegisterValueShower(TcxCustomLookupComboBox::StaticClass(), ShowInLookupComboBox);
   RegisterValueShower(TcxCustomExtLookupComboBox::StaticClass(), ShowInExtLookupComboBox);
   RegisterValueShower(TcxCustomGrid::StaticClass(), ShowInGrid);
+  RegisterKeptTextsShower(TcxCustomGrid::StaticClass(), ShowKeptInGrid);
   RegisterValueShower(TcxLookupDBGrid::StaticClass(), ShowInLookupGrid);
   RegisterValueShower(TcxFilterControl::StaticClass(), ShowInFilterControl);
   RegisterValueShower(TcxCustomCalculator::StaticClass(), ShowInCalculator);

@@ -5,6 +5,7 @@
 #include "conformance/EnvironmentSweep.h"
 #include "dx/dbgrid/dxDBGrid.h"
 #include "dx/dbgrid/dxDBTL.h"
+#include "dx/dbgrid/dxGrFltr.h"
 #include "dx/dbtree/dxdbtree.h"
 #include "dx/dbtree/dxdbtrel.h"
 #include "dx/editors/dxInplaceEdit.h"
@@ -30,6 +31,31 @@ bool ShowInDBTreeListControl(TControl* control, TShownKind kind, TDataSource* so
 
 bool ShowInDBGrid(TControl* control, TShownKind kind, TShownValues& values) {
   return ShowInDBTreeListControl<TCustomdxDBGrid>(control, kind, values.Source());
+}
+
+// The grid where it keeps texts built from the date: grouped by its column in the group panel (the
+// group row, collapsed: its nodes are made once the data is loaded), the date's maximum in the footer
+// and group footers under the float's column, and a filter on the date active, its text as a user's
+// pick from the column's filter list gives it.
+bool ShowKeptInDBGrid(TControl* control, TShownKind kind, TShownValues& values) {
+  if (!ShowInDBGrid(control, kind, values)) return false;
+  auto* grid = static_cast<TCustomdxDBGrid*>(control);
+  TdxDBTreeListColumn* column = grid->FindColumnByFieldName(TShownValues::FieldName(kind));
+  TdxDBTreeListColumn* under = grid->FindColumnByFieldName(TShownValues::FieldName(TShownKind::Float));
+  if (!column || !under) return false;
+  under->SetSummaryType(cstMax);
+  under->SetSummaryField(TShownValues::FieldName(kind));
+  under->SetSummaryFooterType(cstMax);
+  under->SetSummaryFooterField(TShownValues::FieldName(kind));
+  grid->SetShowGroupPanel(true);
+  grid->SetShowSummaryFooter(true);
+  grid->SetShowRowFooter(true);
+  const Variant value = TShownValues::Value(kind);
+  grid->Filter()->Criteria()->AddColumnCondition(nullptr, column, fokEqual, value, VarToStr(value), false);
+  grid->Filter()->SetActive(true);
+  column->SetGroupIndex(0);
+  grid->SetBounds(grid->Left(), grid->Top(), 420, 260);
+  return true;
 }
 
 // A tree list builds its rows from a parent field: the root record, expanded, with its child under it
@@ -77,6 +103,7 @@ bool ShowInInspector(TControl* control, TShownKind kind, TShownValues& values) {
 void RegisterDxValueShowers() {
   RegisterValueShower(TdxInplaceEdit::StaticClass(), ShowInDxEdit);
   RegisterValueShower(TCustomdxDBGrid::StaticClass(), ShowInDBGrid);
+  RegisterKeptTextsShower(TCustomdxDBGrid::StaticClass(), ShowKeptInDBGrid);
   RegisterValueShower(TCustomdxDBTreeList::StaticClass(), ShowInDBTreeList);
   RegisterValueShower(TdxDBInspector::StaticClass(), ShowInInspector);
   RegisterValueShower(TdxDBTreeView::StaticClass(), ShowInDBTreeView);

@@ -103,11 +103,16 @@ std::vector<TShowerEntry>& ShowerTable() {
 }  // namespace
 
 void RegisterValueShower(TClass base, TValueShower shower, TValueReader reader) {
-  PutBaseEntry(ShowerTable(), TShowerEntry{base, TValueShowing{std::move(shower), std::move(reader)}});
+  PutBaseEntry(ShowerTable(), TShowerEntry{base, TValueShowing{std::move(shower), std::move(reader), false, {}}});
 }
 
 void RegisterContentShower(TClass base, TValueShower shower) {
-  PutBaseEntry(ShowerTable(), TShowerEntry{base, TValueShowing{std::move(shower), {}, true}});
+  PutBaseEntry(ShowerTable(), TShowerEntry{base, TValueShowing{std::move(shower), {}, true, {}}});
+}
+
+void RegisterKeptTextsShower(TClass base, TValueShower kept) {
+  for (TShowerEntry& entry : ShowerTable())
+    if (entry.Base == base) entry.Showing.Kept = std::move(kept);
 }
 
 const TValueShowing* FindValueShowing(TClass cls) {

@@ -63,8 +63,14 @@ struct TValueShowing {
   TValueShower Show;
   TValueReader Read;  // empty: the class is not typed into
   bool LocaleFree = false;  // content no locale writes (a caption, items): not swept through the locales
+  // Empty, or the value shown where a grid keeps texts it built from it: its rows grouped by the
+  // value's column (the group row with its summary, a group footer), a footer summary, and a filter
+  // on the value active with its filter bar showing.
+  TValueShower Kept;
 };
 void RegisterValueShower(TClass base, TValueShower shower, TValueReader reader = {});
+// Adds the kept-texts showing to the shower registered for the class.
+void RegisterKeptTextsShower(TClass base, TValueShower kept);
 // The same for a class given content its looks show on rather than a value a locale writes.
 void RegisterContentShower(TClass base, TValueShower shower);
 // The showing of the class's nearest registered ancestor; nullptr when the class shows no value.

@@ -30,6 +30,7 @@
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/win/Input.h"
+#include "platform/win/Messages.h"
 #include "platform/win/WindowTree.h"
 
 namespace {
@@ -46,8 +47,12 @@ struct TEnvironmentCounts {
   int Cases = 0;
   int Typed = 0;
   int Held = 0;  // a class and kind (or colour scheme) switched focused or dropped down
+  int Kept = 0;  // a grid class switched grouped and filtered
   int Allowed = 0;
 };
+
+// The setting a grid's kept texts are switched under, as its known faults name it.
+constexpr const char16_t* kKeptTexts = u"grouped, filtered";
 
 // What the user does with the control before the setting switches.
 enum class TShownState { AsMade, Focused, DroppedDown };
@@ -285,6 +290,31 @@ class EnvironmentSweep : public ::testing::TestWithParam<int> {
  protected:
   std::vector<TClass> ShareClasses() { return SweptClassShare(SweptClasses(sweeper.Form()), GetParam()); }
 
+  // A grid made keeping texts built from the value (grouped by its column, summaries in the group
+  // row and footers, a filter on it showing in the filter bar) under each setting, and switched
+  // between each ordered pair. One kind, the date, is enough: every kept text is built once from the
+  // value as any kind's is, and a date's text differs between the swept settings in every part.
+  void SweepKeptTexts(TClass cls, const TValueShowing& showing, const std::vector<TSweptSetting>& settings,
+                      const String& property) {
+    if (!showing.Kept) return;
+    const TValueShowing kept{showing.Kept, {}, false, {}};
+    constexpr TShownKind kind = TShownKind::Date;
+    std::vector<TEnvironmentShot> made(settings.size());
+    for (size_t i = 0; i < settings.size(); ++i)
+      if (!sweeper.Shot(cls, &kept, kind, settings[i], nullptr, made[i])) return;
+    ++counts.Kept;
+    TEnvironmentShot switched;
+    for (size_t from = 0; from < settings.size(); ++from)
+      for (size_t to = 0; to < settings.size(); ++to) {
+        if (from == to) continue;
+        sweeper.Shot(cls, &kept, kind, settings[from], &settings[to], switched);
+        CompareShots(cls, property, made[to], switched,
+                     StringToUtf8(cls->ClassName()) + " (grouped, filtered), " + settings[from].Name + " -> " +
+                         settings[to].Name,
+                     findings, counts);
+      }
+  }
+
   TEnvironmentSweeper sweeper;
   TEnvironmentCounts counts;
   TEnvironmentFindings findings;
@@ -373,14 +403,15 @@ TEST_P(EnvironmentSweep, AValueShownWhileTheLocaleSwitchesLooksAsShownInTheNewLo
       }
     }
     if (!counted) noValue += " " + StringToUtf8(cls->ClassName()) + "(takes none of the kinds)";
+    SweepKeptTexts(cls, *showing, {locales[0], locales[1]}, kKeptTexts);
   }
   counts.Kinds = static_cast<int>(kinds.size());
   counts.Pairs = static_cast<int>(locales.size() * (locales.size() - 1));
   std::printf(
       "environment sweep (locales), share %d of %d: %d classes, %d kinds, %d locale pairs, %d cases, "
-      "%d typed, %d held focused or dropped down, %d allowed differences met\n",
+      "%d typed, %d held focused or dropped down, %d grouped and filtered, %d allowed differences met\n",
       GetParam() + 1, kSweepShares, counts.Classes, counts.Kinds, counts.Pairs, counts.Cases, counts.Typed,
-      counts.Held, counts.Allowed);
+      counts.Held, counts.Kept, counts.Allowed);
   std::printf("  showing no value (switched as made):%s\n", noValue.c_str());
   findings.Report(classes, TEnvironmentFindings::RegionalSettings);
   EXPECT_GT(counts.Classes, 3);
@@ -429,14 +460,16 @@ TEST_P(EnvironmentSweep, AControlShownWhileTheSystemColoursOrDesktopFontChangeLo
                          findings, counts);
           }
       }
+      if (showing) SweepKeptTexts(cls, *showing, settings, property);
     }
     followers += " " + std::to_string(following) + " follow the " + StringToUtf8(property) + ";";
   }
   counts.Classes = static_cast<int>(classes.size());
   std::printf(
       "environment sweep (colours, desktop font), share %d of %d: %d classes (%s), %d held focused or dropped "
-      "down, %d cases, %d allowed differences met\n",
-      GetParam() + 1, kSweepShares, counts.Classes, followers.c_str(), counts.Held, counts.Cases, counts.Allowed);
+      "down, %d grouped and filtered, %d cases, %d allowed differences met\n",
+      GetParam() + 1, kSweepShares, counts.Classes, followers.c_str(), counts.Held, counts.Kept, counts.Cases,
+      counts.Allowed);
   findings.Report(classes, TEnvironmentFindings::SystemSettings);
   EXPECT_GT(counts.Classes, 10);
 }
@@ -504,19 +537,6 @@ struct TOpenedKnownFault {
   const char* Reason;
 };
 constexpr TOpenedKnownFault kOpenedKnownFaults[] = {
-    {"TcxGrid column filter dialog", "locale",
-     "the grid behind the open dialog does not draw again: its cell and footer keep the old formats (09.12.2026 "
-     "where a grid made under en-US shows 12/9/2026)"},
-    {"TcxGrid column filter dialog", "colours", "the grid behind the open dialog keeps the old colours"},
-    {"TcxGrid column filter dialog", "desktop font",
-     "the grid behind the open dialog does not draw again: its border and views keep the old looks"},
-    {"TdxBarManager designed, group members' dialog", "*",
-     "the bar behind the dialog is drawn without its button after any settings' broadcast, an unchanged "
-     "setting's too"},
-    {"TdxInplacePopupEdit pop-up form", "colours",
-     "the form under the open pop-up has not painted in the new colours within the check's looks: the pop-up's "
-     "loop looks at the queue about six times for each message it handles, and the form and its children paint "
-     "one message each (it does paint anew a few messages later)"},
     {"TdxBarManager quick-customizing window, a sub-menu open in it", "desktop font",
      "the window keeps the links it was opened with: in a larger font fewer of the toolbar's buttons fit, and "
      "the window opened anew lists the others too"},
@@ -526,6 +546,11 @@ const TOpenedKnownFault* FindOpenedKnownFault(const std::string& opening, const 
   for (const TOpenedKnownFault& fault : kOpenedKnownFaults)
     if (opening == fault.Opening && MatchesPattern(fault.Setting, setting)) return &fault;
   return nullptr;
+}
+
+void DispatchPendingPaints() {
+  MSG message;
+  while (PeekMessage(&message, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE)) DispatchMessage(&message);
 }
 
 // An opening reached under `made` (its owner showing a value where its class shows one), then the
@@ -547,6 +572,10 @@ bool OpenedShot(const TEdgeOpening& opening, TShownValues& values, const TSweptS
         for (int i = 0; i < kLooksAfterStep; ++i) steps.push_back([] {});
         steps.push_back([&] {
           if (!state.Reached) return;
+          // A loop dispatches one paint per look: with a dialog of many windows all repainting, the
+          // windows behind it come after more looks than the steps wait. The shot is of the screen
+          // once everything pending is painted, as a user sees it a moment later.
+          DispatchPendingPaints();
           CaptureOpened(state, shot.Pixels);
           shot.Texts = OpenedTexts(state);
           shown = true;

@@ -3,6 +3,7 @@
 #include "cx/editors-ext/cxRadioGroup.h"
 #include "cx/foundation/cxClasses.h"
 #include "platform/forms/Colors.h"
+#include "platform/win/SysColors.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ int cxRadioImageState(TcxRadioButtonState AState) {
   return kImageStates[AState];
 }
 
-TcxRadioButtonImageList::TcxRadioButtonImageList() {
+TcxRadioButtonImageList::TcxRadioButtonImageList() : colorsGeneration_(SysColorsGeneration()) {
   Classify();
   images_ = std::make_unique<TImageList>(nullptr, metrics_.Width, metrics_.Height);
   images_->SetMasked(true);
@@ -58,6 +59,12 @@ void TcxRadioButtonImageList::Reset() { built_.fill(false); }
 
 void TcxRadioButtonImageList::Draw(TcxCanvas* ACanvas, int X, int Y, TcxLookAndFeelKind AKind, int AImageState,
                                    bool AChecked, bool AFocused, bool AIsDesigning) {
+  // Colours changed while no radio button lived to hear it: a button made afterwards must not draw
+  // the glyphs of the old scheme.
+  if (colorsGeneration_ != SysColorsGeneration()) {
+    Reset();
+    colorsGeneration_ = SysColorsGeneration();
+  }
   // Only the ultra-flat border depends on focus and design time; the others share one glyph.
   const bool highlighted = AKind == lfUltraFlat && (AFocused || AImageState == kHot ||
                                                     (AIsDesigning && AImageState != kDisabled));

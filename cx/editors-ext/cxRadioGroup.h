@@ -73,6 +73,8 @@ class TcxRadioButtonImageList : public TObject {
   TBitmap mask_;
   std::unique_ptr<TImageList> images_;
   std::array<bool, kSlotCount> built_{};
+  // The system colours the built glyphs were painted in.
+  unsigned colorsGeneration_ = 0;
   int buildCount_ = 0;
 };
 

@@ -131,6 +131,26 @@ TEST_F(cxRadioButtonShown, AfterASystemColourChangeTheGlyphsArePaintedInTheNewCo
   EXPECT_EQ(Shown(button, TcxRadioPixelClass::Interior), RGB(0, 120, 0));
 }
 
+// The glyphs are shared by every button: a change no living button heard must not leave a later
+// button the glyphs of the old scheme.
+TEST_F(cxRadioButtonShown, AButtonMadeAfterAColourChangeNoButtonHeardDrawsTheNewColours) {
+  MakeButton(lfStandard)->SetChecked(true);
+  Pump();
+  Forget(form_);
+  delete form_;
+  Pump();
+
+  const int indexes[] = {COLOR_BTNTEXT, COLOR_WINDOW};
+  const COLORREF colours[] = {RGB(200, 0, 0), RGB(0, 120, 0)};
+  SetSysColors(2, indexes, colours);
+  Pump();
+  TcxRadioButton* button = MakeButton(lfStandard);
+  button->SetChecked(true);
+  Pump();
+  EXPECT_EQ(Shown(button, TcxRadioPixelClass::Dot), RGB(200, 0, 0));
+  EXPECT_EQ(Shown(button, TcxRadioPixelClass::Interior), RGB(0, 120, 0));
+}
+
 TEST_F(cxRadioButtonShown, PressingAndDraggingOutWhileCapturedShowsHotThenPressedAgain) {
   TcxRadioButton* button = MakeButton(lfUltraFlat);
   EXPECT_EQ(button->State(), rbsNormal);
