@@ -285,6 +285,9 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   void SelectRange(TdxTreeListNode* Node1, TdxTreeListNode* Node2) override;
   // True hands range selection to the engine (the grid's dataset-window rows).
   virtual bool IsNodeRangeSelect() { return false; }
+  // The dataset moved from outside (the control and its editor unfocused): the new current record's
+  // row becomes the whole selection.
+  void SyncSelection();
   int CompareBookmarkStrings(const AnsiString& A, const AnsiString& B) const;
   bool FindBookmark(const AnsiString& Bookmark, int& Index);
   // Incremental search: moves the dataset to the next record whose column text starts with Text,

@@ -110,6 +110,18 @@ void TCustomdxDBTreeListControl::SelectRange(TdxTreeListNode* Node1, TdxTreeList
   if (focused && IsNodeWatched(focused)) FocusNode(focused);
 }
 
+void TCustomdxDBTreeListControl::SyncSelection() {
+  if (!IsMultiSelect() || Focused()) return;
+  if (TdxInplaceEdit* editor = InplaceEditor(); editor && editor->Focused()) return;
+  TdxTreeListNode* focused = FocusedNode();
+  if (!focused || GetAbsoluteCount() == 0) return;
+  if (GetSelectedCount() == 1 && GetSelectedNode(0) == focused) return;
+  BeginSelection();
+  TScopeExit endSelection([this] { EndSelection(); });
+  ClearSelection();
+  SetNodeSelected(focused, true);
+}
+
 void TCustomdxDBTreeListControl::ClearSelection() {
   if (selection_.empty()) return;
   if (!IsDestroying() && !IsClearingNodes())
