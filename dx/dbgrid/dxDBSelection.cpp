@@ -138,6 +138,7 @@ bool TCustomdxDBTreeListControl::MatchesSearch(TField* Field, const String& Text
 
 bool TCustomdxDBTreeListControl::FindNodeByText(int ColumnIndex, const String& Text, int Direction,
                                                 TdxTreeListNode*& Node) {
+  if (IsLoadAllRecords()) return TCustomdxTreeListControl::FindNodeByText(ColumnIndex, Text, Direction, Node);
   Node = nullptr;
   TDataSet* ds = GetDataSet();
   if (!ds || !ds->Active() || (ds->Bof() && ds->Eof()) || Text.empty()) return false;
@@ -169,8 +170,9 @@ bool TCustomdxDBTreeListControl::FindNodeByText(int ColumnIndex, const String& T
     TDisableControlsScope disabled(ds);
     try {
       if (Direction != 0) step();
+      // The last record reached by Last reads as EOF: the walk still goes round from it, and
+      // ends only when the circle is complete.
       for (;;) {
-        if (Direction == 0 && ds->Eof()) break;
         if (!circleEnd.empty() && CompareBookmarkStrings(ds->GetBookmark(), circleEnd) == 0) break;
         if (MatchesSearch(field, Text)) {
           found = true;
