@@ -113,10 +113,13 @@ void TdxPopupEditForm::WMActivate(TMessage& Message) {
   // A close-up handler may free any of the forms, this one included (with their editors).
   const TWeakComponent<TdxPopupEditForm> self(this);
   const std::vector<TdxPopupEditForm*> forms(OpenForms().rbegin(), OpenForms().rend());
+  // The forms above the one activated close, this one too: a click into an outer pop-up closes the
+  // inner ones; the activation of an inner one closes nothing.
   for (TdxPopupEditForm* form : forms) {
     if (!IsOpen(form)) continue;
     if (form->HandleAllocated() && form->Handle() == other) return;
-    if (form != this && form->Enabled()) form->ClosePopup(false);
+    if (form->Enabled()) form->ClosePopup(false);
+    if (!self) return;
   }
   if (self && !OpenForms().empty()) ClosePopup(false);
 }
