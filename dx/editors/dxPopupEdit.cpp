@@ -216,7 +216,19 @@ TdxInplacePopupEdit::TdxInplacePopupEdit(TComponent* AOwner, TdxInplaceEditClass
   KeysToList = false;
 }
 
-TdxInplacePopupEdit::~TdxInplacePopupEdit() { SetPopupControl(nullptr); }
+TdxInplacePopupEdit::~TdxInplacePopupEdit() {
+  // Freed while it lends a control to its pop-up form (which goes with it): the control goes back
+  // to its place, unless that place is going too.
+  TControl* control = saved_.Control;
+  TWinControl* parent = saved_.Parent;
+  if (control && !control->ComponentState().Contains(csDestroying)) {
+    if (parent && parent->ComponentState().Contains(csDestroying))
+      control->SetParent(nullptr);
+    else
+      RestorePopupControl(form_);
+  }
+  SetPopupControl(nullptr);
+}
 
 void TdxInplacePopupEdit::SetHideEditCursor(bool Value) {
   if (hideEditCursor_ == Value) return;
@@ -293,15 +305,17 @@ void TdxInplacePopupEdit::ShowPopupForm() {
   if (open_ || !HandleAllocated()) return;
   ::SetFocus(Handle());
   if (GetFocus() != Handle()) return;
+  // A handler run from here on (opening, preparing, while the pop-up is open) may free the editor.
+  const TWeakComponent<TdxInplacePopupEdit> self(this);
   DoDropDown();
+  if (!self) return;
   if (!form_) form_ = new TdxPopupEditForm(this);
   form_->SetEditor(this);
   DropDownWindow = form_;
   PreparePopupForm(form_);
+  if (!self) return;
   DropDownShown = false;
   open_ = true;
-  // A handler run while the pop-up is open may free the editor.
-  const TWeakComponent<TdxInplacePopupEdit> self(this);
   {
     TScopeExit closed([this, &self] {
       if (self) open_ = false;
@@ -314,7 +328,9 @@ void TdxInplacePopupEdit::ShowPopupForm() {
 }
 
 void TdxInplacePopupEdit::PreparePopupForm(TdxPopupEditForm* Form) {
+  const TWeakComponent<TdxInplacePopupEdit> self(this);  // the handler may free the editor
   DoInitPopup();
+  if (!self) return;
   bool circular = popupControl_ == Form || popupControl_ == this;
   for (TWinControl* p = Parent(); p && !circular; p = p->Parent()) circular = popupControl_ == p;
   if (popupControl_ && circular) throw Exception("Circular referencing is not allowed");
