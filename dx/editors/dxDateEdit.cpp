@@ -184,7 +184,7 @@ void TdxInplaceDateEdit::DropDown() {
     calendar_->RebuildWindow();
   calendar_->SetOwnerControl(this);
   DropDownWindow = calendar_;
-  DoDropDown();
+  if (!DoDropDown()) return;
   calendar_->SetPopupBorder(GetActualPopupBorder());
   calendar_->SetShadow(Style()->Shadow());
   calendar_->Font()->Assign(Font());

@@ -307,8 +307,7 @@ void TdxInplacePopupEdit::ShowPopupForm() {
   if (GetFocus() != Handle()) return;
   // A handler run from here on (opening, preparing, while the pop-up is open) may free the editor.
   const TWeakComponent<TdxInplacePopupEdit> self(this);
-  DoDropDown();
-  if (!self) return;
+  if (!DoDropDown()) return;
   if (!form_) form_ = new TdxPopupEditForm(this);
   form_->SetEditor(this);
   DropDownWindow = form_;
