@@ -186,7 +186,7 @@ void BM_IncrementalSearchFindingNothing(benchmark::State& state) {
   f.treeList->SetFocusedNode(f.treeList->GetItem(0), 0, false);
   for (auto _ : state) {
     TdxTreeListNode* found = nullptr;
-    if (f.treeList->FindNodeByText(0, u"Яя", found, 0)) state.SkipWithError("a row matched");
+    if (f.treeList->FindNodeByText(0, u"Яя", 0, found)) state.SkipWithError("a row matched");
   }
 }
 BENCHMARK(BM_IncrementalSearchFindingNothing)->Unit(benchmark::kMillisecond);

@@ -445,11 +445,14 @@ void TCustomdxDBTreeListControl::BindPreviewField() {
   boundPreviewField_ = field;
 }
 
-void TCustomdxDBTreeListControl::WatchNode(TdxTreeListNode* Node) {
-  if (!IsNodeWatched(Node)) watchedNodes_.push_back(Node);
-}
+// Watches nest (a range selection watches the node it refocuses while each step watches the node it
+// focuses): each watch adds an entry and takes off one, and a freed node loses them all.
+void TCustomdxDBTreeListControl::WatchNode(TdxTreeListNode* Node) { watchedNodes_.push_back(Node); }
 
-void TCustomdxDBTreeListControl::UnwatchNode(TdxTreeListNode* Node) { std::erase(watchedNodes_, Node); }
+void TCustomdxDBTreeListControl::UnwatchNode(TdxTreeListNode* Node) {
+  const auto last = std::find(watchedNodes_.rbegin(), watchedNodes_.rend(), Node);
+  if (last != watchedNodes_.rend()) watchedNodes_.erase(std::next(last).base());
+}
 
 bool TCustomdxDBTreeListControl::IsNodeWatched(TdxTreeListNode* Node) const {
   return std::find(watchedNodes_.begin(), watchedNodes_.end(), Node) != watchedNodes_.end();
@@ -733,7 +736,7 @@ void TCustomdxDBTreeListControl::SaveEditValue(TdxTreeListNode* Node, int Column
     column->SaveEditValue(Node, Editor, Value);
     if (IsNodeWatched(Node)) {
       Node->SetString(column->GetDataIndex(), column->GetFieldCellText());
-      std::erase(watchedNodes_, Node);
+      UnwatchNode(Node);
     }
   }
   savedEditValue_ = Value;
@@ -765,7 +768,7 @@ bool TCustomdxDBTreeListControl::FocusNode(TdxTreeListNode* Node) {
   WatchNode(Node);
   TCustomdxTreeListControl::FocusNode(Node);
   const bool exists = IsNodeWatched(Node);
-  std::erase(watchedNodes_, Node);
+  UnwatchNode(Node);
   return exists;
 }
 

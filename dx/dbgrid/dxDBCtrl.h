@@ -285,14 +285,17 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   void SelectRange(TdxTreeListNode* Node1, TdxTreeListNode* Node2) override;
   // True hands range selection to the engine (the grid's dataset-window rows).
   virtual bool IsNodeRangeSelect() { return false; }
+  // The dataset moved from outside (the control and its editor unfocused): the new current record's
+  // row becomes the whole selection.
+  void SyncSelection();
   int CompareBookmarkStrings(const AnsiString& A, const AnsiString& B) const;
   bool FindBookmark(const AnsiString& Bookmark, int& Index);
-  // Incremental search: moves the dataset to the next record whose column text starts with Text,
-  // ignoring case and going round the dataset once. Direction 0 from the current record forward,
-  // 1 from the previous one backward, 2 from the next one forward. Node receives the found node
-  // when every record has one; otherwise the dataset's scroll moves the focus.
-  virtual bool FindNodeByText(int ColumnIndex, const String& Text, int Direction, TdxTreeListNode*& Node);
-  using TCustomdxTreeListControl::FindNodeByText;
+  // Incremental search. With every record loaded, the engine's search over the rows, which gives
+  // the found node. Otherwise the dataset is walked to the next record whose column text starts
+  // with Text, ignoring case and going round the dataset once (Direction 0 from the current record
+  // forward, 1 from the previous one backward, 2 from the next one forward); Node stays nil and
+  // the dataset's move focuses the found row.
+  bool FindNodeByText(int ColumnIndex, const String& Text, int Direction, TdxTreeListNode*& Node) override;
 
   // --- The process-wide list of data-aware controls ---
   static void RegisterDBTreeListControl(TCustomdxDBTreeListControl* Control);

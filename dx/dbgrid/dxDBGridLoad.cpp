@@ -257,6 +257,7 @@ void TCustomdxDBGrid::SetFocusedNode(TdxTreeListNode* Node, int Column, bool Mak
   }
   if (!syncingFocus_ && Node != FocusedNode()) {
     WatchNode(Node);
+    TScopeExit unwatch([&] { UnwatchNode(Node); });
     const bool reached = LocateNodeRecord(GridNode(Node), UseLocate());
     if (!reached || !IsNodeWatched(Node)) return;
   }
@@ -378,6 +379,7 @@ void TCustomdxDBGrid::DoScroll(int Distance) {
     ExtendPartialForScroll(Distance);
     SyncFocusWithRecord();
   }
+  if (OptionsEx().Contains(egoSyncSelection)) SyncSelection();
   DoChangeNodeEx();
 }
 

@@ -110,6 +110,18 @@ void TCustomdxDBTreeListControl::SelectRange(TdxTreeListNode* Node1, TdxTreeList
   if (focused && IsNodeWatched(focused)) FocusNode(focused);
 }
 
+void TCustomdxDBTreeListControl::SyncSelection() {
+  if (!IsMultiSelect() || Focused()) return;
+  if (TdxInplaceEdit* editor = InplaceEditor(); editor && editor->Focused()) return;
+  TdxTreeListNode* focused = FocusedNode();
+  if (!focused || GetAbsoluteCount() == 0) return;
+  if (GetSelectedCount() == 1 && GetSelectedNode(0) == focused) return;
+  BeginSelection();
+  TScopeExit endSelection([this] { EndSelection(); });
+  ClearSelection();
+  SetNodeSelected(focused, true);
+}
+
 void TCustomdxDBTreeListControl::ClearSelection() {
   if (selection_.empty()) return;
   if (!IsDestroying() && !IsClearingNodes())
@@ -126,6 +138,7 @@ bool TCustomdxDBTreeListControl::MatchesSearch(TField* Field, const String& Text
 
 bool TCustomdxDBTreeListControl::FindNodeByText(int ColumnIndex, const String& Text, int Direction,
                                                 TdxTreeListNode*& Node) {
+  if (IsLoadAllRecords()) return TCustomdxTreeListControl::FindNodeByText(ColumnIndex, Text, Direction, Node);
   Node = nullptr;
   TDataSet* ds = GetDataSet();
   if (!ds || !ds->Active() || (ds->Bof() && ds->Eof()) || Text.empty()) return false;
@@ -157,8 +170,9 @@ bool TCustomdxDBTreeListControl::FindNodeByText(int ColumnIndex, const String& T
     TDisableControlsScope disabled(ds);
     try {
       if (Direction != 0) step();
+      // The last record reached by Last reads as EOF: the walk still goes round from it, and
+      // ends only when the circle is complete.
       for (;;) {
-        if (Direction == 0 && ds->Eof()) break;
         if (!circleEnd.empty() && CompareBookmarkStrings(ds->GetBookmark(), circleEnd) == 0) break;
         if (MatchesSearch(field, Text)) {
           found = true;

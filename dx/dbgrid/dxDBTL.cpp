@@ -419,6 +419,7 @@ bool TCustomdxDBTreeList::LocateNodeRecord(TdxTreeListNode* Node, const Variant&
 void TCustomdxDBTreeList::SetFocusedNode(TdxTreeListNode* Node, int Column, bool MakeVisible) {
   if (!Node) return;
   WatchNode(Node);
+  TScopeExit unwatch([&] { UnwatchNode(Node); });
   if (!syncingFocus_ && !reloadingFromDataChange_ && !LocateNodeRecord(Node, TreeNode(Node)->KeyValue))
     return;
   if (IsNodeWatched(Node)) TCustomdxDBTreeListControl::SetFocusedNode(Node, Column, MakeVisible);
@@ -462,6 +463,7 @@ void TCustomdxDBTreeList::DoRecordChanged(TField* Field) {
 
 void TCustomdxDBTreeList::DoScroll(int) {
   SyncFocusWithRecord();
+  if (OptionsDB().Contains(etoSyncSelection)) SyncSelection();
   DoChangeNodeEx();
 }
 

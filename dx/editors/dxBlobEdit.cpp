@@ -266,7 +266,7 @@ void TdxInplaceBlobEdit::StoreFromPopup(TCustomdxBlobPopup* Popup) {
 
 void TdxInplaceBlobEdit::DropDown() {
   if (DropDownShown || IsDroppedDown()) return;
-  DoDropDown();
+  if (!DoDropDown()) return;
   if (blobKind_ != bekMemo && blobKind_ != bekPict) return;
   if (!popup_) {
     popup_ = std::make_unique<TCustomdxBlobPopup>(nullptr);

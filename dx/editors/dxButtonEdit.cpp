@@ -3,6 +3,7 @@
 #include "dx/editors/dxEditButtonInput.h"
 #include "platform/classes/Filer.h"
 #include "platform/classes/Published.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Graphic.h"
 #include "platform/rtl/Format.h"
 #include "platform/win/Windows.h"
@@ -227,8 +228,9 @@ std::unique_ptr<TdxEditViewData> TdxInplaceButtonEdit::CreateViewData(bool FromD
 
 void TdxInplaceButtonEdit::ButtonClick(int ButtonIndex) {
   const int index = buttons_->VisibleIndexToIndex(ButtonIndex);
+  const TWeakComponent<TdxInplaceButtonEdit> self(this);  // the handler may free the editor
   if (OnButtonClick && index >= 0) OnButtonClick(this, index);
-  DoDropDown();
+  if (self) (void)DoDropDown();
 }
 
 void TdxInplaceButtonEdit::ClickDefaultButton() {

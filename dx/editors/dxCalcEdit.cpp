@@ -80,7 +80,7 @@ void TdxInplaceCalcEdit::DropDown() {
     calculator_->RebuildWindow();
   calculator_->SetOwnerControl(this);
   DropDownWindow = calculator_;
-  DoDropDown();
+  if (!DoDropDown()) return;
   calculator_->SetPopupBorder(GetActualPopupBorder());
   calculator_->SetShadow(Style()->Shadow());
   calculator_->SetPopupMode(true);

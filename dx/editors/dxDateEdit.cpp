@@ -4,8 +4,10 @@
 #include "dx/editors/dxEditConsts.h"
 #include "dx/editors/dxEditorRoutines.h"
 #include "dx/editors/dxValueBounds.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Forms.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/StringTable.h"
 #include "platform/win/Windows.h"
@@ -161,7 +163,11 @@ void TdxInplaceDateEdit::ValidateEdit() {
       }
       bool error = DateValidation && failed;
       String message = LoadResString(dxSInvalidDate);
+      const TWeakComponent<TdxInplaceDateEdit> self(this);
       DoDateValidateInput(raw, date, error, message);
+      // Freed by the handler: the silent exception ends the key or focus change that asked for the
+      // validation before it reads the editor again.
+      if (!self) Abort();
       if (error) {
         if (!IsDesigning() && HandleAllocated() && IsWindowVisible(Handle())) ::SetFocus(Handle());
         MessageBeep(0);
@@ -184,7 +190,7 @@ void TdxInplaceDateEdit::DropDown() {
     calendar_->RebuildWindow();
   calendar_->SetOwnerControl(this);
   DropDownWindow = calendar_;
-  DoDropDown();
+  if (!DoDropDown()) return;
   calendar_->SetPopupBorder(GetActualPopupBorder());
   calendar_->SetShadow(Style()->Shadow());
   calendar_->Font()->Assign(Font());

@@ -2,6 +2,7 @@
 
 #include "dx/editors/dxContainer.h"
 #include "dx/editors/dxEditButtonInput.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Graphic.h"
 #include "platform/win/WindowReach.h"
@@ -113,9 +114,12 @@ TdxPopupBorder TdxInplaceDropDownEdit::GetActualPopupBorder() {
   }
 }
 
-void TdxInplaceDropDownEdit::DoDropDown() {
+bool TdxInplaceDropDownEdit::DoDropDown() {
+  const TWeakComponent<TdxInplaceDropDownEdit> self(this);
   if (OnEditButtonClick) OnEditButtonClick(this);
+  if (!self) return false;
   if (OnPopupOpen) OnPopupOpen(this);
+  return self;
 }
 
 void TdxInplaceDropDownEdit::DoCloseUp(Variant& Value, bool& Accept) {

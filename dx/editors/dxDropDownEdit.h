@@ -81,7 +81,8 @@ class TdxInplaceDropDownEdit : public TdxInplaceMaskEdit {
   virtual void DropDownKeyDown(WORD& Key, TShiftState Shift);              // 6
   virtual void SelectNextValue(int, bool) {}                               // 7
   virtual void DropDown() {}                                               // 8
-  virtual void DoDropDown();                                               // 9
+  // False when a handler freed the editor: the caller stops there.
+  [[nodiscard]] virtual bool DoDropDown();                                 // 9
   virtual void LocateText(const String&) {}                                // 10
   // Closes the open drop-down as Esc would, the value not taken.
   virtual void CancelDropDown() { CloseUp(false); }

@@ -193,7 +193,7 @@ void TdxInplaceImageEdit::DropDown() {
   if (!IsEditable() || !HandleAllocated()) return;
   ::SetFocus(Handle());
   if (GetFocus() != Handle()) return;
-  DoDropDown();
+  if (!DoDropDown()) return;
   if (values_->Count() == 0) return;
   TdxPopupImageListBox* list = list_.get();
   DropDownWindow = list;

@@ -363,7 +363,7 @@ void TdxInplaceLookupEdit::DropDown() {
   if (!CanDropDown() || !HandleAllocated()) return;
   ::SetFocus(Handle());
   if (GetFocus() != Handle()) return;
-  DoDropDown();
+  if (!DoDropDown()) return;
   TPopupDBLookupListBox* list = list_.get();
   list->SetParent(this);
   list->SetPopupBorder(GetActualPopupBorder());

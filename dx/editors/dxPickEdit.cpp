@@ -103,7 +103,7 @@ void TdxInplacePickEdit::DropDown() {
   if (GetDataReadOnly() || !HandleAllocated()) return;
   ::SetFocus(Handle());
   if (GetFocus() != Handle()) return;
-  DoDropDown();
+  if (!DoDropDown()) return;
   DropDownWindow = list_.get();
   if (items_->Count() == 0) return;
   TdxPopupPickListBox* list = list_.get();

@@ -113,10 +113,13 @@ void TdxPopupEditForm::WMActivate(TMessage& Message) {
   // A close-up handler may free any of the forms, this one included (with their editors).
   const TWeakComponent<TdxPopupEditForm> self(this);
   const std::vector<TdxPopupEditForm*> forms(OpenForms().rbegin(), OpenForms().rend());
+  // The forms above the one activated close, this one too: a click into an outer pop-up closes the
+  // inner ones; the activation of an inner one closes nothing.
   for (TdxPopupEditForm* form : forms) {
     if (!IsOpen(form)) continue;
     if (form->HandleAllocated() && form->Handle() == other) return;
-    if (form != this && form->Enabled()) form->ClosePopup(false);
+    if (form->Enabled()) form->ClosePopup(false);
+    if (!self) return;
   }
   if (self && !OpenForms().empty()) ClosePopup(false);
 }
@@ -213,7 +216,19 @@ TdxInplacePopupEdit::TdxInplacePopupEdit(TComponent* AOwner, TdxInplaceEditClass
   KeysToList = false;
 }
 
-TdxInplacePopupEdit::~TdxInplacePopupEdit() { SetPopupControl(nullptr); }
+TdxInplacePopupEdit::~TdxInplacePopupEdit() {
+  // Freed while it lends a control to its pop-up form (which goes with it): the control goes back
+  // to its place, unless that place is going too.
+  TControl* control = saved_.Control;
+  TWinControl* parent = saved_.Parent;
+  if (control && !control->ComponentState().Contains(csDestroying)) {
+    if (parent && parent->ComponentState().Contains(csDestroying))
+      control->SetParent(nullptr);
+    else
+      RestorePopupControl(form_);
+  }
+  SetPopupControl(nullptr);
+}
 
 void TdxInplacePopupEdit::SetHideEditCursor(bool Value) {
   if (hideEditCursor_ == Value) return;
@@ -290,15 +305,16 @@ void TdxInplacePopupEdit::ShowPopupForm() {
   if (open_ || !HandleAllocated()) return;
   ::SetFocus(Handle());
   if (GetFocus() != Handle()) return;
-  DoDropDown();
+  // A handler run from here on (opening, preparing, while the pop-up is open) may free the editor.
+  const TWeakComponent<TdxInplacePopupEdit> self(this);
+  if (!DoDropDown()) return;
   if (!form_) form_ = new TdxPopupEditForm(this);
   form_->SetEditor(this);
   DropDownWindow = form_;
   PreparePopupForm(form_);
+  if (!self) return;
   DropDownShown = false;
   open_ = true;
-  // A handler run while the pop-up is open may free the editor.
-  const TWeakComponent<TdxInplacePopupEdit> self(this);
   {
     TScopeExit closed([this, &self] {
       if (self) open_ = false;
@@ -311,7 +327,9 @@ void TdxInplacePopupEdit::ShowPopupForm() {
 }
 
 void TdxInplacePopupEdit::PreparePopupForm(TdxPopupEditForm* Form) {
+  const TWeakComponent<TdxInplacePopupEdit> self(this);  // the handler may free the editor
   DoInitPopup();
+  if (!self) return;
   bool circular = popupControl_ == Form || popupControl_ == this;
   for (TWinControl* p = Parent(); p && !circular; p = p->Parent()) circular = popupControl_ == p;
   if (popupControl_ && circular) throw Exception("Circular referencing is not allowed");

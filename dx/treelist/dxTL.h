@@ -126,7 +126,7 @@ class TCustomdxTreeList : public TCustomdxContainer {
   void KeyPress(Char& Key) override;
   virtual bool CanHandleKey(WORD, TShiftState) { return true; }
   virtual void IncrementalSearch(String& Text, int Direction, bool ClearIfNotFound);
-  virtual bool FindNodeByText(int Column, const String& Text, TdxTreeListNode*& Node, int Direction);
+  virtual bool FindNodeByText(int Column, const String& Text, int Direction, TdxTreeListNode*& Node);
   bool StartSearch(int Column, const String& Text);
   // Opens the editor and hands it the character that opened it.
   void ShowEditorChar(Char Ch);

@@ -399,7 +399,7 @@ class TCustomdxTreeListControl : public TCustomdxTreeList {
   String IniSection(const String& FormName) const;
   bool CanStoreLayout(DWORD Option, const String& Location) const;
   String iniFileName_, iniSectionName_, registryPath_;
-  String parentFormName_;  // remembered when the parent is set: the form may be gone at save time
+  String parentFormName_;  // the form last seen under the control: it may be gone at save time
   bool layoutLoaded_ = false, layoutSaved_ = false;
   std::vector<TdxTreeListColumn*> sortedColumns_;  // in sort priority order
   int sortLock_ = 0;

@@ -55,6 +55,10 @@ void TCustomdxTreeListControl::LoadFromIniFile(const String& FileName) {
 
 void TCustomdxTreeListControl::SaveToIniFile(const String& FileName) {
   TMemIniFile file(FileName);
+  // The form the control stands on now, as loading names it (the form, or the panel holding the
+  // control, may have been named or placed after the control was); the remembered name once the
+  // control has left its form.
+  if (TCustomForm* form = GetParentForm(this)) parentFormName_ = form->Name();
   SaveLayout(&file, IniSection(parentFormName_));
   file.UpdateFile();
 }

@@ -6,6 +6,7 @@
 
 #include "dx/treelist/dxTL.h"
 #include "dx/treelist/dxTLTimerIds.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/win/Timers.h"
 #include "platform/win/Windows.h"
 
@@ -83,7 +84,11 @@ void TCustomdxTreeList::MouseDown(TMouseButton Button, TShiftState Shift, int X,
   bool outsideRows = hit.HitKind == tlhNowhere || hit.HitKind == tlhIndent || hit.HitKind == tlhRowRight ||
                      hit.HitKind == tlhOutside;
   if (isDouble && Button == mbLeft && outsideRows) FireDblClick();
-  if (Button == mbMiddle && state_ == tsNormal) Pan();
+  if (Button == mbMiddle && state_ == tsNormal) {
+    const TWeakComponent<TCustomdxTreeList> self(this);
+    Pan();
+    if (!self) return;  // freed, with its form, by a handler run while it panned
+  }
   inherited::MouseDown(Button, Shift, X, Y);
 }
 

@@ -9,6 +9,7 @@
 #include "dx/treelist/dxTLConsts.h"
 #include "platform/forms/Forms.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/win/Timers.h"
 #include "platform/win/Windows.h"
@@ -108,27 +109,32 @@ void TCustomdxTreeList::Pan() {
                                        : !s.HasVert ? u"DXGRID_HORSCROLLBITMAP"
                                                     : u"DXGRID_FULLSCROLLBITMAP");
   s.Width = bitmap.Width();
-  panAnchor_ = CreatePanAnchor(Handle(), s, bitmap);
+  // A handler run by the loop may free the list (with its form): what must end, ends without it.
+  const TWeakComponent<TCustomdxTreeList> self(this);
+  const HWND list = Handle();
+  const HWND anchor = panAnchor_ = CreatePanAnchor(list, s, bitmap);
   const UINT_PTR timer = SetTimer(nullptr, 0, kPanInterval, nullptr);
-  SetCapture(Handle());
+  SetCapture(list);
   panning_ = true;
   TScopeExit end([&] {
-    panning_ = false;
-    if (GetCapture() == Handle()) ReleaseCapture();
     KillTimer(nullptr, timer);
-    if (panAnchor_) DestroyWindow(panAnchor_);
+    if (anchor && IsWindow(anchor)) DestroyWindow(anchor);
+    if (GetCapture() == list) ReleaseCapture();
+    if (!self) return;
+    panning_ = false;
     panAnchor_ = nullptr;
     panCursor_ = crDefault;
   });
   ShowPanCursor(PanCursor(s));
   POINT last = s.Anchor;
   MSG msg;
-  while (GetCapture() == Handle()) {
+  while (self && GetCapture() == list) {
     const BOOL got = GetMessage(&msg, nullptr, 0, 0);
     if (got <= 0) {
       if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
       return;
     }
+    if (!self) return;
     switch (msg.message) {
       case WM_KEYDOWN:
       case WM_KEYUP:

@@ -119,8 +119,9 @@ void TCustomdxTreeList::IncrementalSearch(String& Text, int Direction, bool Clea
   if (EndsInFirstHalf(Text)) return;  // a character outside the basic plane: its second half is to come
   TSearchStep step(searchNesting_);
   TdxTreeListNode* node = nullptr;
-  if (FindNodeByText(searchColumn_, Text, node, Direction)) {
-    SetFocusedNode(node, GetFocusedColumn(), false);
+  if (FindNodeByText(searchColumn_, Text, Direction, node)) {
+    // A search through a dataset answers no node: the dataset's move focuses the found row.
+    if (node) SetFocusedNode(node, GetFocusedColumn(), false);
   } else if (ClearIfNotFound) {
     Text.clear();
   } else if (Direction == 0 && !Text.empty()) {
@@ -137,7 +138,7 @@ void TCustomdxTreeList::IncrementalSearch(String& Text, int Direction, bool Clea
   NodeChanged(focused_, false);
 }
 
-bool TCustomdxTreeList::FindNodeByText(int Column, const String& Text, TdxTreeListNode*& Node, int Direction) {
+bool TCustomdxTreeList::FindNodeByText(int Column, const String& Text, int Direction, TdxTreeListNode*& Node) {
   if (Text.empty()) return false;
   TdxTreeListNode* start = focused_ ? focused_ : GetFirstNode();
   if (!start) return false;

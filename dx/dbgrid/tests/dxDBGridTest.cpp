@@ -346,11 +346,15 @@ TEST_F(DxDBGridTest, IncrementalSearchGoesRoundTheDatasetOnce) {
       {1, u"п", 2, false, 1},   // Ctrl+Enter: the only match is the start record itself
       {3, u"Я", 0, false, 3},   // no match: back on the start record
   };
+  // Every record has a row: the rows are searched and the found one is answered.
   for (const auto& c : cases) {
     people->Locate(u"ID", c.StartId, {});
+    Pump();
     TdxTreeListNode* node = nullptr;
     EXPECT_EQ(grid->FindNodeByText(1, c.Text, c.Direction, node), c.Found) << StringToUtf8(c.Text);
-    EXPECT_EQ(people->FieldByName(u"ID")->AsInteger(), c.EndId) << StringToUtf8(c.Text);
+    const int endId = node ? static_cast<TdxDBGridNode*>(node)->KeyValue.AsInteger() : c.StartId;
+    EXPECT_EQ(endId, c.EndId) << StringToUtf8(c.Text);
+    EXPECT_EQ(people->FieldByName(u"ID")->AsInteger(), c.StartId) << StringToUtf8(c.Text);
   }
 }
 

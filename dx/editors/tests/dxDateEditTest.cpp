@@ -28,6 +28,12 @@ class DxDateEditTest : public DxEditorsTest {
     if (*Text) Type(Text);
     return edit;
   }
+  // An editor with the date mask, switched on once it is shown.
+  TdxInplaceDateEdit* MakeMasked() {
+    auto* edit = MakeEditor();
+    edit->SetUseEditMask(true);
+    return edit;
+  }
   static std::string TextOf(TdxInplaceDateEdit* Edit) { return StringToUtf8(Edit->Text()); }
   static TDateTime Day(int Y, int M, int D) { return EncodeDate(static_cast<Word>(Y), static_cast<Word>(M), static_cast<Word>(D)); }
   void ClickAt(TControl* C, const RECT& R) { Click(C, (R.left + R.right) / 2, (R.top + R.bottom) / 2); }
@@ -193,4 +199,80 @@ TEST_F(DxDateEditTest, EditMaskFollowsTheLocale) {
   Variant v;
   edit->GetEditingValue(v);
   EXPECT_TRUE(VarIsNull(v));
+}
+
+// The calendar and the date mask used together: an empty mask opens on today, a date chosen in the
+// calendar is shown in the mask's form, and the calendar's buttons follow DateButtons.
+TEST_F(DxDateEditTest, AnEmptyMaskOpensOnTodayAndTheChosenDateFillsTheMask) {
+  auto* edit = MakeMasked();
+  ASSERT_EQ(edit->EditMask(), u"!99.99.9999;1; ");
+  Key(VK_F4);
+  TdxGridDatePopup* calendar = edit->Calendar();
+  ASSERT_NE(calendar, nullptr);
+  ASSERT_TRUE(IsWindowVisible(calendar->Handle()));
+  EXPECT_EQ(calendar->GetPickStart(), Day(2024, 2, 14));
+  Key(VK_RIGHT);
+  Key(VK_RETURN);
+  EXPECT_FALSE(IsWindowVisible(calendar->Handle()));
+  EXPECT_EQ(edit->GetDate(), Day(2024, 2, 15));
+  EXPECT_EQ(edit->Text(), u"15.02.2024");
+  // Typed over the mask, the next opening starts on the typed date.
+  Key(VK_HOME);
+  Type("03042025");
+  Key(VK_F4);
+  ASSERT_TRUE(IsWindowVisible(calendar->Handle()));
+  EXPECT_EQ(calendar->GetPickStart(), Day(2025, 4, 3));
+  Key(VK_ESCAPE);
+  EXPECT_EQ(edit->Text(), u"03.04.2025");
+}
+
+TEST_F(DxDateEditTest, TheCalendarShowsOnlyTheButtonsDateButtonsNames) {
+  struct Case {
+    TDateButtons buttons;
+    bool today, clear;
+  } cases[] = {
+      {TDateButtons{btnToday, btnClear}, true, true},
+      {TDateButtons{btnToday}, true, false},
+      {TDateButtons{}, false, false},
+  };
+  for (const Case& c : cases) {
+    auto* edit = MakeMasked();
+    edit->DateButtons = c.buttons;
+    Key(VK_F4);
+    TdxGridDatePopup* calendar = edit->Calendar();
+    ASSERT_TRUE(calendar && IsWindowVisible(calendar->Handle()));
+    EXPECT_EQ(calendar->TodayButtonShown, c.today);
+    EXPECT_EQ(calendar->ClearButtonShown, c.clear);
+    const RECT today = calendar->TodayButtonRect();
+    EXPECT_EQ(today.right > today.left, c.today);
+    Key(VK_ESCAPE);
+    FreeForm(GetParentForm(host_));
+  }
+}
+
+// The validation handler may free the editor, alone or with its form, accepting the typed text or
+// refusing it: nothing of the editor is read afterwards (the sanitizers watch).
+TEST_F(DxDateEditTest, TheValidationHandlerMayFreeTheEditorOrItsForm) {
+  for (const bool refuses : {false, true}) {
+    for (const bool wholeForm : {false, true}) {
+      SCOPED_TRACE(std::string(refuses ? "refusing" : "accepting") + (wholeForm ? ", with its form" : ", alone"));
+      auto* edit = MakeEditor();
+      edit->DateValidation = true;
+      TCustomForm* form = GetParentForm(host_);
+      const TWeakComponent<TdxInplaceDateEdit> alive(edit);
+      int fired = 0;
+      edit->OnDateValidateInput = [&, refuses, wholeForm](TObject*, const String&, TDateTime&, String&, bool& Error) {
+        ++fired;
+        Error = refuses;
+        FreeEditorOrItsForm(edit, wholeForm);
+      };
+      Type("05.03.2024");
+      Key(VK_RETURN);
+      EXPECT_EQ(fired, 1);
+      EXPECT_FALSE(alive);
+      if (!wholeForm) FreeForm(form);
+      EXPECT_TRUE(exceptions_.empty()) << "nothing shown for an editor that is gone";
+      exceptions_.clear();
+    }
+  }
 }

@@ -202,3 +202,33 @@ TEST_F(DxTLLayoutStorageTest, AStoredLayoutThatCannotBeReadLeavesTheControlAsItI
   delete tl;
   EXPECT_TRUE(std::filesystem::is_directory(dir_ + "/unreadable.ini"));
 }
+
+// The section is named for the form the control stands on when it saves, however it got there: a
+// form named after the control was placed, or a panel put on the form after the control was put on
+// it. Saved and loaded under one name, the layout comes back.
+TEST_F(DxTLLayoutStorageTest, TheSectionNamesTheFormTheControlStandsOnWhenItSaves) {
+  const struct {
+    const char* name;
+    bool onPanel;
+  } cases[] = {{"form named afterwards", false}, {"panel placed afterwards", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* tl = MakeTreeList();
+    TWinControl* form = tl->Parent();
+    form->SetName(u"");
+    TWinControl* panel = nullptr;
+    if (c.onPanel) {
+      panel = new TWinControl(form);
+      tl->SetParent(panel);
+    }
+    form->SetName(u"Form7");
+    if (panel) panel->SetParent(form);
+    tl->CreateColumn(TdxTreeListColumn::StaticClass())->SetWidth(77);
+    tl->SaveToIniFile(IniPath("placed.ini"));
+    TMemIniFile ini(IniPath("placed.ini"));
+    EXPECT_EQ(ini.ReadInteger(u"\\Form7_Grid1\\Columns\\Grid1Column1", u"Width", 0), 77);
+    tl->GetColumn(0)->SetWidth(40);
+    tl->LoadFromIniFile(IniPath("placed.ini"));
+    EXPECT_EQ(tl->GetColumn(0)->Width(), 77);
+  }
+}

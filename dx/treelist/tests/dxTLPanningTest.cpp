@@ -141,4 +141,70 @@ TEST_F(DxTLPanningTest, WithOnlyAVerticalBarOnlyTheRowsPan) {
   EXPECT_EQ(tl->LeftCoord(), 0);
 }
 
+// Panning cut short from outside its loop: the form hidden, another window taking the mouse, or the
+// tree list freed with its form while the loop runs. Panning ends, the mouse is free of the list and
+// the anchor window is gone.
+TEST_F(DxTLPanningTest, PanningEndsWhenItsFormGoesOrTheMouseIsTaken) {
+  const struct {
+    const char* name;
+    bool freesTheList;
+    std::function<void(TTestTreeList*, DxTLPanningTest*)> cut;
+  } cases[] = {
+      {"form hidden", false, [](TTestTreeList* tl, DxTLPanningTest*) { GetParentForm(tl)->Hide(); }},
+      {"mouse taken", false,
+       [](TTestTreeList* tl, DxTLPanningTest*) {
+         TCustomForm* form = GetParentForm(tl);
+         SetCapture(form->Handle());
+       }},
+      {"list freed with its form", true,
+       [](TTestTreeList* tl, DxTLPanningTest* test) {
+         TCustomForm* form = GetParentForm(tl);
+         std::erase(test->forms_, form);
+         delete form;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* tl = MakeTreeList(300, 200);
+    tl->SetScrollBars(ssBoth);
+    tl->CreateColumn(TdxTreeListColumn::StaticClass())->SetWidth(900);
+    for (int i = 0; i < 100; ++i) AddText(tl, nullptr, std::to_string(i).c_str());
+    Pump();
+    const POINT anchor = ToScreen(tl, 150, 100);
+    const HWND list = tl->Handle();
+    HWND anchorWindow = nullptr;
+    int looks = 0;
+    bool cutDone = false, inHook = false;
+    SetMessagePumpHook([&] {
+      if (inHook || cutDone || ++looks < 3) return;
+      inHook = true;
+      anchorWindow = tl->PanAnchorWindow();
+      SimulateMouseMove(POINT{anchor.x, anchor.y + 60});
+      clock_->Advance(20);
+      cutDone = true;
+      c.cut(tl, this);
+      inHook = false;
+    });
+    SimulateMouseMove(anchor);
+    SimulateMouseDown(TSimButton::Middle, anchor);
+    Pump();
+    for (int i = 0; i < 5; ++i) {
+      clock_->Advance(20);
+      Pump();
+    }
+    SetMessagePumpHook(nullptr);
+    EXPECT_TRUE(cutDone);
+    EXPECT_NE(anchorWindow, nullptr);
+    EXPECT_FALSE(IsWindow(anchorWindow)) << "the anchor window is gone";
+    EXPECT_NE(GetCapture(), list) << "the mouse is free of the list";
+    ReleaseCapture();
+    if (!c.freesTheList) {
+      EXPECT_FALSE(tl->IsPanning());
+      EXPECT_EQ(tl->PanningCursor(), crDefault);
+    }
+    SimulateMouseUp(TSimButton::Middle, POINT{anchor.x, anchor.y + 60});
+    Pump();
+  }
+}
+
 }  // namespace
