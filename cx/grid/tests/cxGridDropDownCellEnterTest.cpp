@@ -1,0 +1,121 @@
+// Enter in a cell whose editor drops a list or a popup: typing may open the list, and then the first
+// Enter takes the typed item and closes the list only; the next Enter, with the list closed, writes
+// the value to the record and closes the editor, as in a plain text cell.
+#include <functional>
+
+#include "cx/editors-ext/cxCalc.h"
+#include "cx/editors-ext/cxImageComboBox.h"
+#include "cx/editors-ext/cxMRUEdit.h"
+#include "cx/editors/cxComboBox.h"
+#include "cx/grid/cxGridEditingController.h"
+#include "cx/grid/cxGridTableController.h"
+#include "cx/grid/tests/cxGridDBTestUtil.h"
+#include "platform/win/Input.h"
+
+namespace {
+
+class CxGridDropDownCellEnterTest : public CxGridDBTableViewTest {
+ protected:
+  void SetUp() override {
+    CxGridDBTableViewTest::SetUp();
+    ShowPlainRows(40, 100, 100, 300, 200);
+    view_->Site()->SetFocus();
+    Pump();
+  }
+  TcxGridEditingController* Editing() { return view_->Controller()->EditingController(); }
+  auto* DropDownEditor() { return dynamic_cast<TcxCustomDropDownEdit*>(Editing()->Edit()); }
+  std::string City() { return StringToUtf8(people_->FieldByName(u"CITY")->AsString()); }
+  // Focuses row 1 (Belov of Tver) on CITY, opens its editor with Enter and types AText over the
+  // old text, as the user does.
+  void TypeIntoCityOfSecondRow(const String& AText) {
+    view_->DataController()->ChangeFocusedRowIndex(1);
+    Column(u"CITY")->SetFocused(true);
+    Pump();
+    Key(VK_RETURN);
+    ASSERT_NE(DropDownEditor(), nullptr);
+    ASSERT_TRUE(DropDownEditor()->Focused());
+    Key('A', 2);  // Ctrl+A: the typing replaces the old text
+    SimulateText(AText);
+    Pump();
+  }
+};
+
+template <typename TProperties>
+TProperties* GiveCity(TcxGridDBColumn* AColumn) {
+  AColumn->SetPropertiesClass(nullptr);  // fresh properties, whatever the column had before
+  AColumn->SetPropertiesClass(TProperties::StaticClass());
+  return static_cast<TProperties*>(AColumn->Properties());
+}
+
+struct TDropDownCellCase {
+  const char* name;
+  std::function<void(TcxGridDBColumn*)> setUp;
+  const char16_t* typed;
+  bool typingOpensList;
+  // The field once Enter has closed the list: a known item is only taken, a text no item has goes
+  // on to the edit's validation, which writes it into the record.
+  const char* afterListCloses;
+  const char* stored;
+};
+
+TEST_F(CxGridDropDownCellEnterTest, EnterClosesAnOpenListFirstAndThenPostsTheTypedValue) {
+  const TDropDownCellCase cases[] = {
+      {"combo box",
+       [](TcxGridDBColumn* c) {
+         auto* properties = GiveCity<TcxComboBoxProperties>(c);
+         for (const char16_t* city : {u"Oslo", u"Tver", u"Bergen"}) properties->Items()->Add(city);
+       },
+       u"Bergen", true, "Tver", "Bergen"},
+      {"combo box, a text no item has",
+       [](TcxGridDBColumn* c) {
+         auto* properties = GiveCity<TcxComboBoxProperties>(c);
+         for (const char16_t* city : {u"Oslo", u"Tver"}) properties->Items()->Add(city);
+       },
+       u"Bergen", true, "Bergen", "Bergen"},
+      {"combo box without typing opening the list",
+       [](TcxGridDBColumn* c) {
+         auto* properties = GiveCity<TcxComboBoxProperties>(c);
+         properties->SetImmediateDropDown(false);
+         for (const char16_t* city : {u"Oslo", u"Tver", u"Bergen"}) properties->Items()->Add(city);
+       },
+       u"Bergen", false, nullptr, "Bergen"},
+      {"image combo box",
+       [](TcxGridDBColumn* c) {
+         auto* properties = GiveCity<TcxImageComboBoxProperties>(c);
+         for (const char16_t* city : {u"Oslo", u"Tver", u"Bergen"}) properties->Items()->Add(city, Variant(city), -1);
+       },
+       u"Bergen", true, "Tver", "Bergen"},
+      {"MRU edit",
+       [](TcxGridDBColumn* c) {
+         auto* properties = GiveCity<TcxMRUEditProperties>(c);
+         for (const char16_t* city : {u"Oslo", u"Tver"}) properties->LookupItems()->Add(city);
+       },
+       u"Bergen", true, "Bergen", "Bergen"},
+      {"calculator edit", [](TcxGridDBColumn* c) { GiveCity<TcxCalcEditProperties>(c); }, u"42", false, nullptr, "42"},
+  };
+  for (const TDropDownCellCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    test.setUp(Column(u"CITY"));
+    TypeIntoCityOfSecondRow(test.typed);
+    ASSERT_NE(DropDownEditor(), nullptr);
+    ASSERT_EQ(DropDownEditor()->HasPopupWindow(), test.typingOpensList);
+    if (test.typingOpensList) {
+      Key(VK_RETURN);
+      ASSERT_NE(DropDownEditor(), nullptr) << "Enter on the open list closes only the list";
+      EXPECT_FALSE(DropDownEditor()->HasPopupWindow());
+      EXPECT_EQ(StringToUtf8(DropDownEditor()->Text()), StringToUtf8(test.typed));
+      EXPECT_EQ(City(), test.afterListCloses);
+    }
+    Key(VK_RETURN);
+    EXPECT_EQ(Editing()->Edit(), nullptr) << "Enter with the list closed closes the editor";
+    EXPECT_EQ(City(), test.stored);
+    EXPECT_EQ(RowTexts(u"CITY")[1], test.stored);
+    // Back to Tver for the next editor.
+    people_->Edit();
+    people_->FieldByName(u"CITY")->SetAsString(u"Tver");
+    people_->Post();
+    Pump();
+  }
+}
+
+}  // namespace
