@@ -4,9 +4,13 @@
 #include <functional>
 
 #include "cx/editors-ext/cxCalc.h"
+#include "cx/editors-ext/cxDBLookupComboBox.h"
+#include "cx/editors-ext/cxDateEdit.h"
 #include "cx/editors-ext/cxImageComboBox.h"
 #include "cx/editors-ext/cxMRUEdit.h"
 #include "cx/editors/cxComboBox.h"
+#include "cx/editors/cxDateUtils.h"
+#include "cx/editors/cxPopupEdit.h"
 #include "cx/grid/cxGridEditingController.h"
 #include "cx/grid/cxGridTableController.h"
 #include "cx/grid/tests/cxGridDBTestUtil.h"
@@ -24,6 +28,18 @@ class CxGridDropDownCellEnterTest : public CxGridDBTableViewTest {
   }
   TcxGridEditingController* Editing() { return view_->Controller()->EditingController(); }
   auto* DropDownEditor() { return dynamic_cast<TcxCustomDropDownEdit*>(Editing()->Edit()); }
+  // A list of towns beside the people, for a lookup combo box on CITY.
+  TDataSource* Towns() {
+    connection_->DbConnection().ExecuteScript(
+        u"CREATE TABLE TOWNS (NAME NVARCHAR(20) PRIMARY KEY); INSERT INTO TOWNS VALUES ('Oslo'), ('Tver'), ('Bergen');");
+    auto* towns = new TADOQuery(form_);
+    towns->SetConnection(connection_);
+    towns->SQL()->SetText(u"SELECT NAME FROM TOWNS ORDER BY NAME");
+    auto* source = new TDataSource(form_);
+    source->SetDataSet(towns);
+    towns->Open();
+    return source;
+  }
   std::string City() { return StringToUtf8(people_->FieldByName(u"CITY")->AsString()); }
   // Focuses row 1 (Belov of Tver) on CITY, opens its editor with Enter and types AText over the
   // old text, as the user does.
@@ -59,6 +75,9 @@ struct TDropDownCellCase {
 };
 
 TEST_F(CxGridDropDownCellEnterTest, EnterClosesAnOpenListFirstAndThenPostsTheTypedValue) {
+  const String typedDate = cxDateTimeToText(EncodeDate(2024, 2, 3));
+  // The string field keeps the date as the edit shows it.
+  const std::string storedDate = StringToUtf8(typedDate);
   const TDropDownCellCase cases[] = {
       {"combo box",
        [](TcxGridDBColumn* c) {
@@ -92,6 +111,19 @@ TEST_F(CxGridDropDownCellEnterTest, EnterClosesAnOpenListFirstAndThenPostsTheTyp
        },
        u"Bergen", true, "Bergen", "Bergen"},
       {"calculator edit", [](TcxGridDBColumn* c) { GiveCity<TcxCalcEditProperties>(c); }, u"42", false, nullptr, "42"},
+      {"lookup combo box",
+       [this](TcxGridDBColumn* c) {
+         auto* properties = GiveCity<TcxLookupComboBoxProperties>(c);
+         properties->SetKeyFieldNames(u"NAME");
+         properties->SetListFieldNames(u"NAME");
+         properties->SetListSource(Towns());
+       },
+       u"Bergen", true, "Tver", "Bergen"},
+      {"popup edit without typing opening the popup",
+       [](TcxGridDBColumn* c) { GiveCity<TcxPopupEditProperties>(c)->SetImmediateDropDown(false); }, u"Bergen",
+       false, nullptr, "Bergen"},
+      {"date edit", [](TcxGridDBColumn* c) { GiveCity<TcxDateEditProperties>(c); }, typedDate.c_str(), false,
+       nullptr, storedDate.c_str()},
   };
   for (const TDropDownCellCase& test : cases) {
     SCOPED_TRACE(test.name);
@@ -116,6 +148,26 @@ TEST_F(CxGridDropDownCellEnterTest, EnterClosesAnOpenListFirstAndThenPostsTheTyp
     people_->Post();
     Pump();
   }
+}
+
+// With the options to go on to the next cell and on past a record's last cell, the Enter that reaches
+// the grid writes the combo box's value, moves to the next record's first cell (which posts the
+// record) and opens an editor there.
+TEST_F(CxGridDropDownCellEnterTest, EnterGoingOnToTheNextCellPostsTheComboBoxValueFirst) {
+  view_->OptionsBehavior()->SetGoToNextCellOnEnter(true);
+  view_->OptionsBehavior()->SetFocusCellOnCycle(true);
+  auto* properties = GiveCity<TcxComboBoxProperties>(Column(u"CITY"));
+  for (const char16_t* city : {u"Oslo", u"Tver", u"Bergen"}) properties->Items()->Add(city);
+  TypeIntoCityOfSecondRow(u"Bergen");
+  Key(VK_RETURN);
+  ASSERT_NE(DropDownEditor(), nullptr);
+  ASSERT_FALSE(DropDownEditor()->HasPopupWindow());
+  Key(VK_RETURN);
+  EXPECT_EQ(RowTexts(u"CITY")[1], "Bergen");
+  EXPECT_EQ(people_->State(), dsBrowse) << "leaving the record posts it";
+  EXPECT_EQ(people_->FieldByName(u"ID")->AsInteger(), 3);
+  EXPECT_EQ(view_->Controller()->FocusedItem(), Column(u"ID"));
+  EXPECT_NE(Editing()->Edit(), nullptr) << "the next cell's editor opens";
 }
 
 }  // namespace
