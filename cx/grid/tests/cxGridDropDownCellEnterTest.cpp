@@ -1,7 +1,9 @@
 // Enter in a cell whose editor drops a list or a popup: typing may open the list, and then the first
-// Enter takes the typed item and closes the list only; the next Enter, with the list closed, writes
-// the value to the record and closes the editor, as in a plain text cell.
+// Enter closes the list and leaves the editor open; the next Enter, with the list closed, reaches the
+// grid, which writes the value to the record and closes the editor, as in a plain text cell.
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 #include "cx/editors-ext/cxCalc.h"
 #include "cx/editors-ext/cxDBLookupComboBox.h"
@@ -63,6 +65,18 @@ TProperties* GiveCity(TcxGridDBColumn* AColumn) {
   return static_cast<TProperties*>(AColumn->Properties());
 }
 
+// Gives the column an editor whose list is the texts AItems.
+template <typename TProperties>
+std::function<void(TcxGridDBColumn*)> TextList(std::initializer_list<const char16_t*> AItems,
+                                               bool AImmediateDropDown = true) {
+  std::vector<String> items(AItems.begin(), AItems.end());
+  return [items, AImmediateDropDown](TcxGridDBColumn* AColumn) {
+    auto* properties = GiveCity<TProperties>(AColumn);
+    properties->SetImmediateDropDown(AImmediateDropDown);
+    for (const String& item : items) properties->LookupItems()->Add(item);
+  };
+}
+
 struct TDropDownCellCase {
   const char* name;
   std::function<void(TcxGridDBColumn*)> setUp;
@@ -79,37 +93,18 @@ TEST_F(CxGridDropDownCellEnterTest, EnterClosesAnOpenListFirstAndThenPostsTheTyp
   // The string field keeps the date as the edit shows it.
   const std::string storedDate = StringToUtf8(typedDate);
   const TDropDownCellCase cases[] = {
-      {"combo box",
-       [](TcxGridDBColumn* c) {
-         auto* properties = GiveCity<TcxComboBoxProperties>(c);
-         for (const char16_t* city : {u"Oslo", u"Tver", u"Bergen"}) properties->Items()->Add(city);
-       },
-       u"Bergen", true, "Tver", "Bergen"},
-      {"combo box, a text no item has",
-       [](TcxGridDBColumn* c) {
-         auto* properties = GiveCity<TcxComboBoxProperties>(c);
-         for (const char16_t* city : {u"Oslo", u"Tver"}) properties->Items()->Add(city);
-       },
-       u"Bergen", true, "Bergen", "Bergen"},
+      {"combo box", TextList<TcxComboBoxProperties>({u"Oslo", u"Tver", u"Bergen"}), u"Bergen", true, "Tver", "Bergen"},
+      {"combo box, a text no item has", TextList<TcxComboBoxProperties>({u"Oslo", u"Tver"}), u"Bergen", true,
+       "Bergen", "Bergen"},
       {"combo box without typing opening the list",
-       [](TcxGridDBColumn* c) {
-         auto* properties = GiveCity<TcxComboBoxProperties>(c);
-         properties->SetImmediateDropDown(false);
-         for (const char16_t* city : {u"Oslo", u"Tver", u"Bergen"}) properties->Items()->Add(city);
-       },
-       u"Bergen", false, nullptr, "Bergen"},
+       TextList<TcxComboBoxProperties>({u"Oslo", u"Tver", u"Bergen"}, false), u"Bergen", false, nullptr, "Bergen"},
       {"image combo box",
        [](TcxGridDBColumn* c) {
          auto* properties = GiveCity<TcxImageComboBoxProperties>(c);
          for (const char16_t* city : {u"Oslo", u"Tver", u"Bergen"}) properties->Items()->Add(city, Variant(city), -1);
        },
        u"Bergen", true, "Tver", "Bergen"},
-      {"MRU edit",
-       [](TcxGridDBColumn* c) {
-         auto* properties = GiveCity<TcxMRUEditProperties>(c);
-         for (const char16_t* city : {u"Oslo", u"Tver"}) properties->LookupItems()->Add(city);
-       },
-       u"Bergen", true, "Bergen", "Bergen"},
+      {"MRU edit", TextList<TcxMRUEditProperties>({u"Oslo", u"Tver"}), u"Bergen", true, "Bergen", "Bergen"},
       {"calculator edit", [](TcxGridDBColumn* c) { GiveCity<TcxCalcEditProperties>(c); }, u"42", false, nullptr, "42"},
       {"lookup combo box",
        [this](TcxGridDBColumn* c) {
@@ -156,8 +151,7 @@ TEST_F(CxGridDropDownCellEnterTest, EnterClosesAnOpenListFirstAndThenPostsTheTyp
 TEST_F(CxGridDropDownCellEnterTest, EnterGoingOnToTheNextCellPostsTheComboBoxValueFirst) {
   view_->OptionsBehavior()->SetGoToNextCellOnEnter(true);
   view_->OptionsBehavior()->SetFocusCellOnCycle(true);
-  auto* properties = GiveCity<TcxComboBoxProperties>(Column(u"CITY"));
-  for (const char16_t* city : {u"Oslo", u"Tver", u"Bergen"}) properties->Items()->Add(city);
+  TextList<TcxComboBoxProperties>({u"Oslo", u"Tver", u"Bergen"})(Column(u"CITY"));
   TypeIntoCityOfSecondRow(u"Bergen");
   Key(VK_RETURN);
   ASSERT_NE(DropDownEditor(), nullptr);
