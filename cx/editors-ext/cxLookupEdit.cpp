@@ -16,6 +16,13 @@ TcxCustomLookupEdit::TcxCustomLookupEdit(TComponent* AOwner) : TcxCustomComboBox
   InitializeLookup();
 }
 
+// Freed with its list dropped down, the edit closes the list first: the window's closing is not
+// heard once the edit goes, and properties that outlive it (a repository item's) would keep the list
+// locked, its handlers on this edit's lookup data, and the list's source changed for the drop-down.
+TcxCustomLookupEdit::~TcxCustomLookupEdit() {
+  if (TcxCustomLookupEditLookupData* lookup = EditLookupData(); lookup && lookup->PopupActive()) lookup->CloseList();
+}
+
 void TcxCustomLookupEdit::InitializeLookup() {
   CreateLookupData();
   LookupData()->SetOnItemSelected([this](TObject*) { LookupItemSelected(); });

@@ -206,6 +206,7 @@ class TcxCustomLookupEdit : public TcxCustomComboBox {
 
  public:
   explicit TcxCustomLookupEdit(TComponent* AOwner);
+  ~TcxCustomLookupEdit() override;
 
   TcxCustomLookupEditProperties* ActiveProperties() {
     return static_cast<TcxCustomLookupEditProperties*>(GetActiveProperties());

@@ -137,6 +137,8 @@ class TcxExtLookupComboBoxProperties : public TcxCustomDBLookupEditProperties {
   void SaveViewState(TcxGridTableView* AView);
   void RestoreViewState(TcxGridTableView* AView);
   void HookViewInput();
+  // Takes the view off the drop-down grid and gives it back what opening the list changed.
+  void GiveShownViewBack();
   // Lays out a view that no shown grid ever laid out, in the drop-down grid's bounds.
   void EnsureViewLaidOut();
 

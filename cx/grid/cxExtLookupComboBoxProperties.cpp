@@ -56,6 +56,9 @@ bool TcxExtLookupComboBoxProperties::IsViewSupported(TcxCustomGridTableView* AVi
 
 void TcxExtLookupComboBoxProperties::SetView(TcxCustomGridTableView* Value) {
   if (Value == view_ || (Value && !IsViewSupported(Value))) return;
+  // A view leaving while the list shows it goes back to its own grid as it was, or it would stay
+  // off its grid with the list's options and handlers.
+  if (view_ && saved_.saved) GiveShownViewBack();
   if (view_) UnlinkDataController();
   view_ = Value;
   if (view_) {

@@ -151,7 +151,9 @@ void TcxExtLookupComboBoxProperties::InitializePopup() {
   view->DataController()->Search()->Cancel();
 }
 
-void TcxExtLookupComboBoxProperties::DeinitializePopup() {
+void TcxExtLookupComboBoxProperties::DeinitializePopup() { GiveShownViewBack(); }
+
+void TcxExtLookupComboBoxProperties::GiveShownViewBack() {
   grid_->RootLevel()->Items(0)->SetGridView(nullptr);
   TcxGridLevel* level = saved_.level;
   auto* view = AsTableView(view_);
