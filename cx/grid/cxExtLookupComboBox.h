@@ -26,6 +26,8 @@ class TcxExtLookupGrid : public TcxGrid {
   TcxCustomGridTableView* View() const;
   bool FocusPopup() const { return focusPopup_; }
   void SetFocusPopup(bool Value) { focusPopup_ = Value; }
+  // Without FocusPopup the edit keeps the focus and handles Esc itself.
+  bool SitesTakeFocus() const override { return focusPopup_; }
   bool PopupMouseTracking() const { return popupMouseTracking_; }
   void SetPopupMouseTracking(bool Value) { popupMouseTracking_ = Value; }
   bool ClickPending() const { return clickPending_; }

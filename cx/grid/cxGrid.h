@@ -168,6 +168,9 @@ class TcxCustomGrid : public TcxControl {
   void SetRootLevelStyles(TcxGridLevelStyles*) {}
   bool IsPopupControl() const { return isPopupControl_; }
   void SetIsPopupControl(bool Value) { isPopupControl_ = Value; }
+  // Whether a click may give a view's site the keyboard focus: a drop-down list that leaves the
+  // focus with its edit says no.
+  virtual bool SitesTakeFocus() const { return true; }
 
   void BeginUpdate() { ++updateLockCount_; }
   void EndUpdate();

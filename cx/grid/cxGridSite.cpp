@@ -130,7 +130,9 @@ bool TcxGridSite::DoMouseWheelUp(TShiftState Shift, POINT MousePos) {
   return handled;
 }
 
-bool TcxGridSite::MayFocus() { return inherited::MayFocus() && Controller()->MayFocus(); }
+bool TcxGridSite::MayFocus() {
+  return inherited::MayFocus() && Controller()->MayFocus() && (!Container() || Container()->SitesTakeFocus());
+}
 
 void TcxGridSite::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
   inherited::MouseDown(Button, Shift, X, Y);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "cx/grid/cxExtLookupComboBox.h"
+#include "cx/grid/cxGridTableHitTests.h"
 #include "cx/grid/tests/cxGridDBTestUtil.h"
 #include "platform/win/Input.h"
 
@@ -145,6 +146,34 @@ TEST_F(CxExtLookupComboBoxWithViewFeaturesTest, TheViewIsGivenBackWhenTheBoxGoes
     EXPECT_TRUE(view_->Site()->HandleAllocated() && IsWindowVisible(view_->Site()->Handle()));
     grid_->SetVisible(false);
   }
+}
+
+// A click on a column header of the dropped-down list sorts it and takes no row; the edit keeps
+// the keyboard, so Esc still closes the list.
+TEST_F(CxExtLookupComboBoxWithViewFeaturesTest, AHeaderClickInTheListSortsItAndLeavesTheKeysWithTheEdit) {
+  combo_->SetEditValue(Variant(2));
+  Pump();
+  DropDown();
+  TcxControl* site = view_->Site();
+  POINT header{-1, -1};
+  for (int y = 0; y < site->ClientHeight() && header.x < 0; y += 2)
+    for (int x = 0; x < site->ClientWidth(); x += 2) {
+      auto* hit = dynamic_cast<TcxGridColumnHeaderHitTest*>(view_->ViewInfo()->GetHitTest(POINT{x, y}));
+      if (hit && hit->HitTestCode() == htColumnHeader && hit->Column == Column(u"SURNAME")) {
+        header = POINT{x + 10, y + 4};
+        break;
+      }
+    }
+  ASSERT_GE(header.x, 0);
+  MoveTo(site, header.x, header.y);
+  Click(site, header.x, header.y);
+  EXPECT_EQ(Column(u"SURNAME")->SortOrder(), soAscending);
+  ASSERT_TRUE(combo_->DroppedDown()) << "a header is not a row";
+  EXPECT_NE(GetFocus(), site->Handle()) << "the list took the keyboard from the edit";
+  Key(VK_ESCAPE);
+  EXPECT_FALSE(combo_->DroppedDown());
+  EXPECT_EQ(combo_->EditValue(), Variant(2));
+  EXPECT_EQ(combo_->Text(), u"Belov");
 }
 
 }  // namespace
