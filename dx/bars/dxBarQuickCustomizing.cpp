@@ -1,6 +1,7 @@
 #include "dx/bars/dxBarQuickCustomizing.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "dx/bars/dxBarCustomizingForm.h"
 #include "dx/bars/dxBarCustomizingStrs.h"
@@ -81,18 +82,7 @@ TdxBarQuickControl::TdxBarQuickControl(TdxBarManager* Manager, TdxBarControl* Ba
   addRemoveItem_->SetEnabled(toolbar->AllowQuickCustomizing());
   if (toolbar->AllowQuickCustomizing()) addRemoveItem_->OnPopup = [this](TObject*) { FillAddRemoveMenu(); };
   AddTemporaryItem(addRemoveItem_);
-  TdxBarItemLinks* links = Bar()->ItemLinks();
-  TdxBarItemLinks* toolbarLinks = toolbar->ItemLinks();
-  for (int i = 0; i < toolbarLinks->Count(); ++i) {
-    TdxBarItemLink* source = toolbarLinks->Items(i);
-    if (!source->Item() || !source->Visible() || !LinkNotShown(source)) continue;
-    TdxBarItemLink* copy = links->Add();
-    copy->Assign(source);
-    copy->SetContainerLink(source);
-  }
-  TdxBarItemLink* addRemove = links->Add();
-  addRemove->SetItem(addRemoveItem_);
-  addRemove->SetBeginGroup(true);
+  ListLinksOutOfRoom();
 }
 
 TdxBarQuickControl::~TdxBarQuickControl() {
@@ -107,6 +97,39 @@ TdxBarQuickControl::~TdxBarQuickControl() {
   // Freed by the links of its own bar as the manager frees its bars: that bar is on its way out
   // (it no longer holds them).
   if (bar && links && bar->ItemLinks() == links) delete bar;
+}
+
+void TdxBarQuickControl::ListLinksOutOfRoom() {
+  std::vector<TdxBarItemLink*> outOfRoom;
+  TdxBarItemLinks* toolbarLinks = barControl_->Bar()->ItemLinks();
+  for (int i = 0; i < toolbarLinks->Count(); ++i) {
+    TdxBarItemLink* source = toolbarLinks->Items(i);
+    if (source->Item() && source->Visible() && LinkNotShown(source)) outOfRoom.push_back(source);
+  }
+  TdxBarItemLinks* links = Bar()->ItemLinks();
+  // Built anew, the window would close the menu open from it: only the entries that change do.
+  links->BeginListsUpdate();
+  TScopeExit updated([links] { links->EndListsUpdate(false); });
+  for (int i = links->Count() - 1; i >= 0; --i) {
+    TdxBarItemLink* copy = links->Items(i);
+    if (copy->Item() != addRemoveItem_ && std::ranges::count(outOfRoom, copy->ContainerLink()) == 0) delete copy;
+  }
+  for (int i = 0; i < static_cast<int>(outOfRoom.size()); ++i) {
+    TdxBarItemLink* source = outOfRoom[i];
+    TdxBarItemLink* copy = nullptr;
+    for (int j = i; j < links->Count() && !copy; ++j)
+      if (links->Items(j)->ContainerLink() == source) copy = links->Items(j);
+    if (!copy) {
+      copy = links->Add();
+      copy->Assign(source);
+      copy->SetContainerLink(source);
+    }
+    copy->SetIndex(i);
+  }
+  if (links->Count() > static_cast<int>(outOfRoom.size())) return;
+  TdxBarItemLink* addRemove = links->Add();
+  addRemove->SetItem(addRemoveItem_);
+  addRemove->SetBeginGroup(true);
 }
 
 void TdxBarQuickControl::CreateParams(TCreateParams& Params) {
@@ -153,6 +176,8 @@ void TdxBarQuickControl::FollowMark() {
   const POINT origin = toolbar->ClientToScreen(POINT{0, 0});
   OffsetRect(&mark, origin.x, origin.y);
   SetOwnerRect(mark);
+  ListLinksOutOfRoom();
+  CreateItemControls();
   PlaceBesideMark(mark, false);
   if (TdxBarSubItemControl* opener = TdxBarSubItemControl::OpenIn(this)) opener->KeepMenuAtOpener();
 }

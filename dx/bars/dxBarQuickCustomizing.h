@@ -42,8 +42,9 @@ class TdxBarQuickControl : public TdxBarControl {
   TdxBarControl* BarControl() const { return barControl_; }
   // Places the window beside the mark (screen coordinates) on the work area and shows it.
   void ShowAt(const RECT& MarkScreenRect);
-  // Measured anew beside the mark where it stands now (the bars' font changed), its open menu
-  // hanging from it again.
+  // Listing anew what the toolbar has no room for and measured anew beside the mark where it
+  // stands now (the bars' font changed); its open menu hangs from it again while its entry is
+  // still listed.
   void FollowMark();
   bool IsPopupWindow() const override { return true; }
   HBRUSH GetBackgroundBrush() const override;
@@ -61,6 +62,9 @@ class TdxBarQuickControl : public TdxBarControl {
   void FontMetricsChanged() override { FollowMark(); }
 
  private:
+  // The toolbar's links it has no room for, in its order, then "&Add or Remove Buttons"; an entry
+  // still listed keeps its control (and the menu open from it).
+  void ListLinksOutOfRoom();
   void FillAddRemoveMenu();
   // Sized for its links beside the mark on the work area; shown on top of all when Show.
   void PlaceBesideMark(const RECT& MarkScreenRect, bool Show);

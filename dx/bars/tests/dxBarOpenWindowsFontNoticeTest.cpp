@@ -11,6 +11,7 @@
 #include "dx/bars/dxBarServices.h"
 #include "dx/bars/dxBarSubItem.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
+#include "platform/rtl/NumberText.h"
 #include "platform/win/Input.h"
 
 namespace {
@@ -103,10 +104,49 @@ class DxBarOpenWindowsFontNoticeTest : public DxBarUiTest {
     return POINT{r.left + 6, r.top + 6};
   }
 
+  // A click on the toolbar's mark, in the enhanced style that shows it: it opens the
+  // quick-customizing window, or closes the open one.
+  void ClickTheMark() {
+    manager->SetStyle(bmsEnhanced);
+    Pump();
+    const RECT mark = bar->Control()->GetMarkRect();
+    ClickAt(bar->Control()->ClientToScreen(CentreOf(mark)));
+  }
+
+  // More sub-menus after the button than the toolbar has room for under either font.
+  void AddMenusPastItsRoom() {
+    for (int i = 0; i < 20; ++i) {
+      auto* menu = new TdxBarSubItem(form);
+      menu->SetCaption(u"Menu " + IntToStr(i));
+      menu->ItemLinks()->Add()->SetItem(new TdxBarButton(form));
+      bar->ItemLinks()->Add()->SetItem(menu);
+    }
+    Pump();
+  }
+
+  // A click on the quick-customizing window's entry at Index (of its links); the sub-menu it opens.
+  TdxBarSubItem* OpenQuickEntry(int Index) {
+    TdxBarQuickControl* quick = OpenQuickControl();
+    if (!quick) return nullptr;
+    TdxBarItemLink* entry = quick->ItemLinks()->Items(Index);
+    ClickAt(quick->ClientToScreen(CentreOf(entry->ItemRect())));
+    return dynamic_cast<TdxBarSubItem*>(entry->Item());
+  }
+
+  // The toolbar links the open quick-customizing window lists, in order.
+  static std::vector<TdxBarItemLink*> QuickListed() {
+    std::vector<TdxBarItemLink*> listed;
+    if (TdxBarQuickControl* quick = OpenQuickControl())
+      for (int i = 0; i < quick->ItemLinks()->Count(); ++i)
+        if (TdxBarItemLink* source = quick->ItemLinks()->Items(i)->ContainerLink()) listed.push_back(source);
+    return listed;
+  }
+
   NONCLIENTMETRICS starting{};
   NONCLIENTMETRICS changed{};
   TdxBar* bar = nullptr;
   TdxBarCombo* combo = nullptr;
+  TdxBarSubItem* openMenu = nullptr;
 };
 
 TEST_F(DxBarOpenWindowsFontNoticeTest, AWindowOpenWhileTheDesktopFontChangesLooksAsOpenedUnderTheNewOne) {
@@ -123,19 +163,22 @@ TEST_F(DxBarOpenWindowsFontNoticeTest, AWindowOpenWhileTheDesktopFontChangesLook
       // The window of the mark, its "Add or Remove Buttons" menu open.
       {"quick-customizing window",
        [this] {
-         manager->SetStyle(bmsEnhanced);
-         Pump();
-         const RECT mark = bar->Control()->GetMarkRect();
-         ClickAt(bar->Control()->ClientToScreen(CentreOf(mark)));
-         if (TdxBarQuickControl* quick = OpenQuickControl()) {
-           TdxBarItemLink* addRemove = quick->ItemLinks()->Items(quick->ItemLinks()->Count() - 1);
-           ClickAt(quick->ClientToScreen(CentreOf(addRemove->ItemRect())));
-         }
+         ClickTheMark();
+         if (TdxBarQuickControl* quick = OpenQuickControl()) OpenQuickEntry(quick->ItemLinks()->Count() - 1);
        },
        [] {
          TdxBarQuickControl* quick = OpenQuickControl();
          return quick && quick->AddRemoveItem()->ItemLinks()->BarControl() != nullptr;
        }},
+      // The larger font leaves room for fewer of the toolbar's links: the window lists more. The
+      // last one stays out of room, its sub-menu open.
+      {"quick-customizing window of a toolbar out of room, a sub-menu open in it",
+       [this] {
+         AddMenusPastItsRoom();
+         ClickTheMark();
+         if (TdxBarQuickControl* quick = OpenQuickControl()) openMenu = OpenQuickEntry(quick->ItemLinks()->Count() - 2);
+       },
+       [this] { return OpenQuickControl() && openMenu && openMenu->ItemLinks()->BarControl() != nullptr; }},
       // A click on the combo's button: its edit focused and its list dropped down.
       {"combo's list",
        [this] {
@@ -169,6 +212,32 @@ TEST_F(DxBarOpenWindowsFontNoticeTest, AWindowOpenWhileTheDesktopFontChangesLook
     const std::vector<unsigned> followed = Shot(opening, true);
     EXPECT_TRUE(opened == followed) << opening.name << ": " << Differing(opened, followed);
   }
+}
+
+// The entry whose sub-menu is open gets room on the toolbar under the smaller font: the window no
+// longer lists it, so the menu hanging from it closes, and the window lists what it lists opened anew.
+TEST_F(DxBarOpenWindowsFontNoticeTest, ASubMenuOfAnEntryTheToolbarNowHasRoomForClosesWithIt) {
+  Broadcast(changed);
+  MakeShownForm();
+  AddMenusPastItsRoom();
+  ClickTheMark();
+  const std::vector<TdxBarItemLink*> outOfRoom = QuickListed();
+  ASSERT_FALSE(outOfRoom.empty());
+  TdxBarSubItem* first = OpenQuickEntry(0);
+  ASSERT_TRUE(first && first->ItemLinks()->BarControl());
+
+  Broadcast(starting);
+  const RECT onToolbar = outOfRoom.front()->ItemRect();
+  ASSERT_FALSE(IsRectEmpty(&onToolbar)) << "the smaller font leaves no more room on the toolbar";
+  EXPECT_EQ(first->ItemLinks()->BarControl(), nullptr);
+  ASSERT_TRUE(OpenQuickControl());
+  const std::vector<TdxBarItemLink*> followed = QuickListed();
+  EXPECT_EQ(std::ranges::count(followed, outOfRoom.front()), 0);
+
+  Key(VK_ESCAPE);
+  ASSERT_FALSE(OpenQuickControl());
+  ClickTheMark();
+  EXPECT_EQ(followed, QuickListed());
 }
 
 }  // namespace
