@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -536,11 +537,8 @@ struct TOpenedKnownFault {
   const char* Setting;
   const char* Reason;
 };
-constexpr TOpenedKnownFault kOpenedKnownFaults[] = {
-    {"TdxBarManager quick-customizing window, a sub-menu open in it", "desktop font",
-     "the window keeps the links it was opened with: in a larger font fewer of the toolbar's buttons fit, and "
-     "the window opened anew lists the others too"},
-};
+// None at present: an entry is {opening, setting, reason}.
+constexpr std::array<TOpenedKnownFault, 0> kOpenedKnownFaults{};
 
 const TOpenedKnownFault* FindOpenedKnownFault(const std::string& opening, const String& setting) {
   for (const TOpenedKnownFault& fault : kOpenedKnownFaults)
