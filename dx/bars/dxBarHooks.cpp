@@ -287,15 +287,21 @@ bool IsBarWindow(HWND Window) {
   return false;
 }
 
+// The bar window one step nearer to where the chain started: the parent menu, else the toolbar a
+// drop-down menu or the quick-customizing window was opened from.
+TCustomdxBarControl* OpenerOf(TCustomdxBarControl* Control) {
+  if (TCustomdxBarControl* parent = Control->ParentBarControl()) return parent;
+  if (auto* menu = dynamic_cast<TdxBarSubMenuControl*>(Control)) return menu->OpenerBarControl();
+  if (auto* quick = dynamic_cast<TdxBarQuickControl*>(Control)) return quick->BarControl();
+  return nullptr;
+}
+
 // Whether the window is a bar window the open chain came from: one of its windows, or the toolbar
-// whose drop-down button opened one of its menus (a press there closes the menu and goes on to
-// the button).
+// whose drop-down button or mark opened it (a press there closes the menus and goes on to the
+// button or the mark, which decides as if nothing had been open).
 bool IsChainOrOpenerWindow(HWND Window) {
-  for (TCustomdxBarControl* c = ActiveBarControl(); IsBarControlAlive(c);) {
+  for (TCustomdxBarControl* c = ActiveBarControl(); IsBarControlAlive(c); c = OpenerOf(c))
     if (c->HandleAllocated() && (Window == c->Handle() || GetParent(Window) == c->Handle())) return true;
-    auto* menu = dynamic_cast<TdxBarSubMenuControl*>(c);
-    c = c->ParentBarControl() ? c->ParentBarControl() : menu ? menu->OpenerBarControl() : nullptr;
-  }
   return false;
 }
 

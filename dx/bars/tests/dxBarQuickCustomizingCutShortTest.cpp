@@ -6,29 +6,18 @@
 
 #include "dx/bars/dxBarQuickCustomizing.h"
 #include "dx/bars/dxBarServices.h"
-#include "dx/bars/tests/dxBarUiTestSupport.h"
+#include "dx/bars/tests/dxBarQuickWindowFixture.h"
 
 namespace {
 
-class DxBarQuickCustomizingCutShortTest : public DxBarUiTest {
+class DxBarQuickCustomizingCutShortTest : public DxBarQuickWindowTest {
  protected:
-  void SetUp() override {
-    DxBarUiTest::SetUp();
-    manager->SetStyle(bmsEnhanced);
-    bar = MakeTopBar(u"Standard", 0);
-    for (const char16_t* caption : {u"Open", u"Save", u"Print"}) AddButton(bar, caption);
-    bar->SetVisible(true);
-    Pump();
-  }
   void OpenAddRemove() {
-    ClickAt(bar->Control()->ClientToScreen(CentreOf(bar->Control()->GetMarkRect())));
-    TdxBarQuickControl* quick = OpenQuickControl();
-    ASSERT_NE(quick, nullptr);
-    TdxBarItemLink* addRemove = quick->ItemLinks()->Items(0);
-    ClickAt(addRemove->Owner()->BarControl()->ClientToScreen(CentreOf(addRemove->ItemRect())));
+    ClickAt(MarkOf(bar));
+    ASSERT_NE(OpenQuickControl(), nullptr);
+    ClickAt(AddRemoveEntry());
   }
   int ShownOnToolbar() const { return static_cast<int>(bar->ItemLinks()->VisibleItems().size()); }
-  TdxBar* bar = nullptr;
 };
 
 TEST_F(DxBarQuickCustomizingCutShortTest, EachCutTakesTheWindowAwayAndTheMarkOpensItAgain) {

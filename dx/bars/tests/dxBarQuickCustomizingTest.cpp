@@ -7,24 +7,13 @@
 #include "dx/bars/dxBarToolbarsPopup.h"
 #include "dx/bars/dxBarSubItem.h"
 #include "dx/bars/dxBarSubMenuControl.h"
-#include "dx/bars/tests/dxBarUiTestSupport.h"
+#include "dx/bars/tests/dxBarQuickWindowFixture.h"
 
 namespace {
 
-class DxBarQuickCustomizingTest : public DxBarUiTest {
+class DxBarQuickCustomizingTest : public DxBarQuickWindowTest {
  protected:
-  void SetUp() override {
-    DxBarUiTest::SetUp();
-    manager->SetStyle(bmsEnhanced);  // a mark on every toolbar that allows quick customizing
-    bar = MakeTopBar(u"Standard", 0);
-    for (const char16_t* caption : {u"Open", u"Save", u"Print"}) AddButton(bar, caption);
-    bar->SetVisible(true);
-    Pump();
-  }
-  POINT MarkCentre() const {
-    RECT mark = bar->Control()->GetMarkRect();
-    return bar->Control()->ClientToScreen(CentreOf(mark));
-  }
+  POINT MarkCentre() const { return MarkOf(bar); }
   // The screen centre of a link shown by any bar window.
   static POINT LinkCentre(TdxBarItemLink* Link) {
     return Link->Owner()->BarControl()->ClientToScreen(CentreOf(Link->ItemRect()));
@@ -38,10 +27,8 @@ class DxBarQuickCustomizingTest : public DxBarUiTest {
   void TearDown() override {
     if (manager) manager->SetCustomizing(false);
     Pump();
-    DxBarUiTest::TearDown();
+    DxBarQuickWindowTest::TearDown();
   }
-
-  TdxBar* bar = nullptr;
 };
 
 TEST_F(DxBarQuickCustomizingTest, AddOrRemoveButtonsSwitchesAButtonOffAndOnWhileTheMenuStaysOpen) {
