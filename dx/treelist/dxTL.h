@@ -146,6 +146,8 @@ class TCustomdxTreeList : public TCustomdxContainer {
   virtual bool CanDblClick() { return true; }
   // The press decides whether a double click fires OnDblClick: the framework's own call is dropped.
   void DblClick() override;
+  // A second click on the editor that the first click opened is the tree list's double click.
+  void EditorDblClick() override { FireDblClick(); }
   virtual void BestFitColumn(int) {}
   virtual void DoHeaderClick(int) {}
   virtual void DoChangedColumnsWidth() {}

@@ -1,0 +1,178 @@
+// The grouping's handlers as a user meets them with the mouse: a header or a box dropped on the group
+// panel (and refused), a sort refused, double clicks on record and group rows, and the text a group
+// row shows with its handlers.
+#include <string>
+#include <vector>
+
+#include "DbGridTestSupport.h"
+#include "dx/dbgrid/dxDBGrid.h"
+#include "dx/dbgrid/tests/GridGestures.h"
+#include "platform/win/Input.h"
+
+namespace {
+
+const char* const kGroupHandlersPeople = R"(
+CREATE TABLE PEOPLE (ID INTEGER PRIMARY KEY, NAME NVARCHAR(40), CITY NVARCHAR(40));
+INSERT INTO PEOPLE VALUES (1, 'Петров', 'Омск'), (2, 'Абаев', 'Тула'), (3, 'Сидоров', 'Омск');
+)";
+
+class DxDBGridGroupHandlersTest : public DbGridTest {
+ protected:
+  void SetUp() override {
+    OpenDatabase(kGroupHandlersPeople);
+    people = Query("SELECT * FROM PEOPLE ORDER BY ID");
+    people->Open();
+    grid = NewBoundGrid(people, {u"ID", u"NAME", u"CITY"}, [](TdxDBGrid* g) {
+      g->SetKeyField(u"ID");
+      g->SetOptionsDB(g->OptionsDB() + TdxDBGridOptionsDB{edgoLoadAllRecords});
+      g->SetOptionsBehavior(g->OptionsBehavior() + TdxDBGridOptionsBehavior{edgoAutoSort});
+      g->SetShowGroupPanel(true);
+    });
+    ResetInputState();
+  }
+  POINT PanelPoint(int X, int Y) const {
+    const RECT panel = grid->GetGroupPanelRect();
+    return POINT{panel.left + X, panel.top + Y};
+  }
+  POINT BoxPoint(int Level) {
+    const RECT box = grid->GetGroupBoxRect(Level);
+    return POINT{box.left + 30, (box.top + box.bottom) / 2};
+  }
+  void Drag(POINT From, POINT To) {
+    clock_->Advance(1000);
+    DragIn(grid, From, To);
+  }
+  // A click on the middle of a shown row, twice in a row when Double.
+  void ClickRow(int Row, bool Double) {
+    RECT cell;
+    grid->GetCellRect(grid->GetAbsoluteNode(Row), 1, cell);
+    const POINT p = grid->ClientToScreen(POINT{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2});
+    clock_->Advance(GetDoubleClickTime() + 1);
+    SimulateClick(TSimButton::Left, p);
+    Pump();
+    if (Double) {
+      SimulateClick(TSimButton::Left, p);
+      Pump();
+    }
+  }
+  std::string GroupRowTexts() {
+    std::string s;
+    for (TdxTreeListNode* root : RootNodes(grid))
+      s += (s.empty() ? "" : "|") + StringToUtf8(grid->GetGroupRowText(static_cast<TdxDBGridNode*>(root)));
+    return s;
+  }
+
+  TADOQuery* people = nullptr;
+  TdxDBGrid* grid = nullptr;
+};
+
+TEST_F(DxDBGridGroupHandlersTest, TheDropHandlerHearsTheLevelAndCanRefuseIt) {
+  std::vector<std::pair<std::string, int>> heard;
+  bool allow = false;
+  grid->OnEndDragGroupColumn = [&](TObject*, TdxDBTreeListColumn* Column, int Index, bool& Allow) {
+    heard.emplace_back(StringToUtf8(Column->FieldName()), Index);
+    EXPECT_TRUE(Allow);
+    Allow = allow;
+  };
+  Drag(HeaderPointOf(grid, 2), PanelPoint(20, 12));
+  EXPECT_EQ(heard, (std::vector<std::pair<std::string, int>>{{"CITY", 0}}));
+  EXPECT_EQ(grid->GroupCount(), 0);
+  EXPECT_TRUE(grid->Columns(2)->Visible());
+
+  allow = true;
+  Drag(HeaderPointOf(grid, 2), PanelPoint(20, 12));
+  Drag(HeaderPointOf(grid, 1), PanelPoint(grid->ClientWidth() - 20, 12));
+  ASSERT_EQ(grid->GroupCount(), 2);
+  EXPECT_EQ(heard.back(), (std::pair<std::string, int>{"NAME", 1}));
+  // A box dragged past the last one takes the last level, not one beyond it.
+  Drag(BoxPoint(0), PanelPoint(grid->ClientWidth() - 20, 12));
+  EXPECT_EQ(heard.back(), (std::pair<std::string, int>{"CITY", 1}));
+  EXPECT_EQ(grid->GetGroupColumn(0), grid->Columns(1));
+  EXPECT_EQ(grid->GetGroupColumn(1), grid->Columns(2));
+  EXPECT_EQ(grid->Columns(2)->GroupIndex(), 1);
+}
+
+TEST_F(DxDBGridGroupHandlersTest, ARefusedSortLeavesHeadersAndGroupBoxesAsTheyWere) {
+  int asked = 0;
+  grid->OnColumnSorting = [&](TObject*, TdxTreeListColumn*, bool& Allow) {
+    ++asked;
+    Allow = false;
+  };
+  clock_->Advance(1000);
+  ClickAt(grid->ClientToScreen(HeaderPointOf(grid, 1)));
+  EXPECT_GE(asked, 1);
+  EXPECT_EQ(grid->Columns(1)->Sorted(), csNone);
+  EXPECT_EQ(Rows(grid, 1), "Петров,Абаев,Сидоров");
+
+  grid->Columns(2)->SetGroupIndex(0);
+  Pump();
+  ASSERT_EQ(grid->Columns(2)->Sorted(), csUp);
+  asked = 0;
+  clock_->Advance(1000);
+  ClickAt(grid->ClientToScreen(BoxPoint(0)));
+  EXPECT_GE(asked, 1);
+  EXPECT_EQ(grid->Columns(2)->Sorted(), csUp);
+  EXPECT_EQ(GroupRowTexts(), "CITY : Омск |CITY : Тула ");
+}
+
+// With the immediate editor the first click opens the editor under the pointer and the second lands
+// on it; without it the second click reaches the grid and no editor opens afterwards. Either way
+// the grid reports one double click (the application opens a person's card on it).
+TEST_F(DxDBGridGroupHandlersTest, ADoubleClickOnARecordIsTheGridsDoubleClickWithOrWithoutTheImmediateEditor) {
+  int doubles = 0;
+  grid->OnDblClick = [&](TObject*) { ++doubles; };
+  grid->SetFocus();
+  Pump();
+  for (const bool immediate : {true, false}) {
+    SCOPED_TRACE(immediate ? "immediate editor" : "click-to-edit timer");
+    const TdxDBGridOptionsBehavior option{edgoImmediateEditor};
+    grid->SetOptionsBehavior(immediate ? grid->OptionsBehavior() + option : grid->OptionsBehavior() - option);
+    grid->CloseEditor();
+    doubles = 0;
+    ClickRow(1, false);
+    ClickRow(1, true);
+    EXPECT_EQ(doubles, 1);
+    clock_->Advance(GetDoubleClickTime() + 1);
+    Pump();
+    EXPECT_EQ(grid->State() == tsEditing, immediate);
+    // A later click on the open editor is a single click again.
+    ClickRow(1, false);
+    EXPECT_EQ(doubles, 1);
+  }
+}
+
+TEST_F(DxDBGridGroupHandlersTest, ADoubleClickOnAGroupRowTogglesIt) {
+  grid->Columns(2)->SetGroupIndex(0);
+  Pump();
+  grid->SetFocus();
+  Pump();
+  ASSERT_EQ(grid->GetAbsoluteCount(), 2);
+  ASSERT_FALSE(grid->GetAbsoluteNode(0)->Expanded());
+  ClickRow(0, true);
+  EXPECT_TRUE(grid->GetAbsoluteNode(0)->Expanded());
+  EXPECT_EQ(grid->GetAbsoluteCount(), 4);
+  EXPECT_NE(grid->State(), tsEditing);
+}
+
+TEST_F(DxDBGridGroupHandlersTest, AGroupRowShowsItsValueTextAndSuffixFromTheHandlers) {
+  TdxDBTreeListColumn* city = grid->Columns(2);
+  city->SetCaption(u"Город");
+  city->SetGroupIndex(0);
+  Pump();
+  EXPECT_EQ(GroupRowTexts(), "Город : Омск |Город : Тула ");
+  city->OnGetText = [](TObject*, TdxTreeListNode*, String& Text) { Text = u"г. " + Text; };
+  grid->OnGetGroupRowSuffix = [&](TObject*, TdxTreeListNode* Node, String& Text) {
+    Text = u"(" + IntToStr(Node->GetCount()) + u")";
+  };
+  grid->Invalidate();
+  Pump();
+  EXPECT_EQ(GroupRowTexts(), "Город : г. Омск (2)|Город : г. Тула (1)");
+  // The records' cells pass through the same handler.
+  grid->GetAbsoluteNode(0)->Expand(false);
+  Pump();
+  String cell;
+  grid->GetNodeString(grid->GetAbsoluteNode(1), 2, cell);
+  EXPECT_EQ(StringToUtf8(cell), "г. Омск");
+}
+
+}  // namespace
