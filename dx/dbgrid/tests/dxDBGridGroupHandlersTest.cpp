@@ -7,6 +7,7 @@
 #include "DbGridTestSupport.h"
 #include "dx/dbgrid/dxDBGrid.h"
 #include "dx/dbgrid/tests/GridGestures.h"
+#include "dx/treelist/dxTLConsts.h"
 #include "platform/win/Input.h"
 
 namespace {
@@ -90,6 +91,49 @@ TEST_F(DxDBGridGroupHandlersTest, TheDropHandlerHearsTheLevelAndCanRefuseIt) {
   EXPECT_EQ(grid->GetGroupColumn(0), grid->Columns(1));
   EXPECT_EQ(grid->GetGroupColumn(1), grid->Columns(2));
   EXPECT_EQ(grid->Columns(2)->GroupIndex(), 1);
+}
+
+// Held over the panel, a header the grid cannot group shows the delete cursor and one it can group
+// the grid's own; the refused one dropped there is neither grouped nor hidden, the other is grouped,
+// and Esc ends a held drag over the panel with nothing changed.
+TEST_F(DxDBGridGroupHandlersTest, AHeaderThatCannotBeGroupedShowsTheDeleteCursorAndStaysWhereItWas) {
+  grid->Columns(1)->SetDisableGrouping(true);
+  Pump();
+  struct Case {
+    int column;
+    HCURSOR cursor;
+    bool escape;
+  };
+  const Case cases[] = {{1, Screen->Cursors(crDXTLDelete), false},
+                        {2, Screen->Cursors(grid->Cursor()), false},
+                        {2, Screen->Cursors(grid->Cursor()), true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.column) + (c.escape ? " Esc" : " drop"));
+    clock_->Advance(1000);
+    const POINT from = grid->ClientToScreen(HeaderPointOf(grid, c.column));
+    const POINT over = grid->ClientToScreen(PanelPoint(150, 12));
+    SimulateMouseMove(from);
+    SimulateMouseDown(TSimButton::Left, from);
+    Pump();
+    SimulateMouseMove(POINT{from.x + 10, from.y});
+    Pump();
+    SimulateMouseMove(over);
+    Pump();
+    EXPECT_EQ(GetCursor(), c.cursor);
+    if (c.escape) {
+      SimulateKeyPress(VK_ESCAPE);
+      Pump();
+    }
+    SimulateMouseUp(TSimButton::Left, over);
+    Pump();
+    EXPECT_EQ(GetCapture(), nullptr);
+    const bool grouped = c.column == 2 && !c.escape;
+    EXPECT_EQ(grid->GroupCount(), grouped ? 1 : 0);
+    EXPECT_EQ(grid->Columns(c.column)->Visible(), !grouped);
+    EXPECT_EQ(grid->State(), tsNormal);
+    grid->Columns(c.column)->SetGroupIndex(-1);
+    Pump();
+  }
 }
 
 TEST_F(DxDBGridGroupHandlersTest, ARefusedSortLeavesHeadersAndGroupBoxesAsTheyWere) {
