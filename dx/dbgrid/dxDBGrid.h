@@ -125,6 +125,7 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   TClass GetDefaultColumnClass() const override { return TdxDBGridColumn::StaticClass(); }
   TClass GetColumnClassForField(TField* Field) const override;
   bool IsAutoSort() override { return IsLoadAllMode() && OptionsEx().Contains(egoAutoSort); }
+  bool IsMultiSort() override { return !IsDataSetWindowMode() && OptionsEx().Contains(egoMultiSort); }
 
   // --- Loading and record sync ---
   void ReloadGrid();

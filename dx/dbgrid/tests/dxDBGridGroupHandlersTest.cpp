@@ -14,7 +14,8 @@ namespace {
 
 const char* const kGroupHandlersPeople = R"(
 CREATE TABLE PEOPLE (ID INTEGER PRIMARY KEY, NAME NVARCHAR(40), CITY NVARCHAR(40));
-INSERT INTO PEOPLE VALUES (1, 'Петров', 'Омск'), (2, 'Абаев', 'Тула'), (3, 'Сидоров', 'Омск');
+INSERT INTO PEOPLE VALUES (1, 'Петров', 'Омск'), (2, 'Абаев', 'Тула'), (3, 'Сидоров', 'Омск'),
+  (4, 'Бобров', 'Тула');
 )";
 
 class DxDBGridGroupHandlersTest : public DbGridTest {
@@ -146,7 +147,7 @@ TEST_F(DxDBGridGroupHandlersTest, ARefusedSortLeavesHeadersAndGroupBoxesAsTheyWe
   ClickAt(grid->ClientToScreen(HeaderPointOf(grid, 1)));
   EXPECT_GE(asked, 1);
   EXPECT_EQ(grid->Columns(1)->Sorted(), csNone);
-  EXPECT_EQ(Rows(grid, 1), "Петров,Абаев,Сидоров");
+  EXPECT_EQ(Rows(grid, 1), "Петров,Абаев,Сидоров,Бобров");
 
   grid->Columns(2)->SetGroupIndex(0);
   Pump();
@@ -210,13 +211,67 @@ TEST_F(DxDBGridGroupHandlersTest, AGroupRowShowsItsValueTextAndSuffixFromTheHand
   };
   grid->Invalidate();
   Pump();
-  EXPECT_EQ(GroupRowTexts(), "Город : г. Омск (2)|Город : г. Тула (1)");
+  EXPECT_EQ(GroupRowTexts(), "Город : г. Омск (2)|Город : г. Тула (2)");
   // The records' cells pass through the same handler.
   grid->GetAbsoluteNode(0)->Expand(false);
   Pump();
   String cell;
   grid->GetNodeString(grid->GetAbsoluteNode(1), 2, cell);
   EXPECT_EQ(StringToUtf8(cell), "г. Омск");
+}
+
+// A form gives a grouped column's level and its order in either order; without multi-column sort
+// the first ungrouped sorted column orders the records (inside their groups) and a second one loses
+// its mark, with multi-column sort both keep theirs.
+TEST_F(DxDBGridGroupHandlersTest, SortMarksAndAGroupsOrderFromAFormHoldWhicheverPropertyComesFirst) {
+  struct Case {
+    const char16_t* cityLines;
+    bool multiSort;
+    const char* tree;
+  };
+  const Case cases[] = {
+      {u"      GroupIndex = 0\n      Sorted = csDown\n", false, "2(2,4),1(1,3)"},
+      {u"      Sorted = csDown\n      GroupIndex = 0\n", false, "2(2,4),1(1,3)"},
+      {u"", false, "2,4,1,3"},
+      {u"", true, "2,4,1,3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(StringToUtf8(c.cityLines) + (c.multiSort ? " multi-sort" : ""));
+    const String text = String(u"object Form1: TForm\n"
+                               u"  object Grid1: TdxDBGrid\n"
+                               u"    DataSource = PeopleSource\n"
+                               u"    KeyField = 'ID'\n"
+                               u"    OptionsDB = [edgoCanNavigation, edgoLoadAllRecords, edgoUseBookmarks]\n") +
+                        (c.multiSort ? u"    OptionsBehavior = [edgoAutoSort, edgoMultiSort]\n" : u"") +
+                        u"    ShowGroupPanel = True\n"
+                        u"    object Grid1City: TdxDBGridColumn\n"
+                        u"      FieldName = 'CITY'\n" +
+                        c.cityLines +
+                        u"    end\n"
+                        u"    object Grid1Name: TdxDBGridColumn\n"
+                        u"      FieldName = 'NAME'\n"
+                        u"      Sorted = csUp\n"
+                        u"    end\n"
+                        u"    object Grid1Id: TdxDBGridColumn\n"
+                        u"      FieldName = 'ID'\n"
+                        u"      Sorted = csDown\n"
+                        u"    end\n"
+                        u"  end\n"
+                        u"end\n";
+    TdxDBGrid* read = ReadGridForm(people, text);
+    ASSERT_NE(read, nullptr);
+    Pump();
+    const bool grouped = c.cityLines[0] != 0;
+    ASSERT_EQ(read->GroupCount(), grouped ? 1 : 0);
+    if (grouped) {
+      EXPECT_EQ(read->GetGroupColumn(0)->FieldName(), u"CITY");
+      EXPECT_EQ(read->GetGroupColumn(0)->Sorted(), csDown);
+      EXPECT_FALSE(read->GetGroupColumn(0)->Visible());
+    }
+    EXPECT_EQ(read->Columns(1)->Sorted(), csUp);
+    EXPECT_EQ(read->Columns(2)->Sorted(), c.multiSort ? csDown : csNone);
+    EXPECT_EQ(Tree(read), c.tree);
+  }
 }
 
 }  // namespace
