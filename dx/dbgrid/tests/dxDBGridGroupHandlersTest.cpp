@@ -186,7 +186,10 @@ TEST_F(DxDBGridGroupHandlersTest, ADoubleClickOnARecordIsTheGridsDoubleClickWith
   }
 }
 
-TEST_F(DxDBGridGroupHandlersTest, ADoubleClickOnAGroupRowTogglesIt) {
+// A double click on a group row toggles it; it is the grid's double click too only with edgoDblClick.
+TEST_F(DxDBGridGroupHandlersTest, ADoubleClickOnAGroupRowTogglesItAndFiresOnlyWhenAsked) {
+  int doubles = 0;
+  grid->OnDblClick = [&](TObject*) { ++doubles; };
   grid->Columns(2)->SetGroupIndex(0);
   Pump();
   grid->SetFocus();
@@ -197,6 +200,16 @@ TEST_F(DxDBGridGroupHandlersTest, ADoubleClickOnAGroupRowTogglesIt) {
   EXPECT_TRUE(grid->GetAbsoluteNode(0)->Expanded());
   EXPECT_EQ(grid->GetAbsoluteCount(), 4);
   EXPECT_NE(grid->State(), tsEditing);
+  EXPECT_EQ(doubles, 0);
+  // A record row under it is still the grid's.
+  ClickRow(1, true);
+  EXPECT_EQ(doubles, 1);
+
+  grid->SetOptionsBehavior(grid->OptionsBehavior() + TdxDBGridOptionsBehavior{edgoDblClick});
+  grid->CloseEditor();
+  ClickRow(0, true);
+  EXPECT_FALSE(grid->GetAbsoluteNode(0)->Expanded());
+  EXPECT_EQ(doubles, 2);
 }
 
 TEST_F(DxDBGridGroupHandlersTest, AGroupRowShowsItsValueTextAndSuffixFromTheHandlers) {
