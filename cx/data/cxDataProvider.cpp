@@ -86,6 +86,8 @@ void TcxCustomDataProvider::BeginInserting(bool AAppend) {
         int row = dc->GetFocusedRowIndex();
         source = row < 0 ? 0 : dc->GetRowRecordIndex(row);
         editingRecordIndex_ = dc->InsertRecord(source);
+        // The insert moved the focused record down by one: its group values are the ones to take.
+        source = editingRecordIndex_ + 1;
       }
     }
     Variant groupValues;

@@ -640,6 +640,20 @@ void TCustomdxDBTreeListControl::PrepareColumnSort(TdxTreeListColumn* Column) {
     ClearSortedColumns();
 }
 
+void TCustomdxDBTreeListControl::KeepSingleSortColumn() {
+  if (IsMultiSort()) return;
+  bool kept = false;
+  for (int i = 0; i < GetColumnCount(); ++i) {
+    TdxDBTreeListColumn* column = GetDBColumn(i);
+    if (column->GroupIndex() >= 0 || column->Sorted() == csNone) continue;
+    if (kept) {
+      ResetColumnSorted(column);
+      RemoveSortedColumn(column);
+    }
+    kept = true;
+  }
+}
+
 TdxDBTreeListColumn* TCustomdxDBTreeListControl::GetPrimarySortColumn() {
   TdxDBTreeListColumn* first = nullptr;
   for (int i = 0; i < GetColumnCount() && !first; ++i)

@@ -232,6 +232,7 @@ void TCustomdxDBGrid::Loaded() {
     Regroup();
     forceFullReload_ = false;
   }
+  KeepSingleSortColumn();
   if (filter_) ApplyFilter();
 }
 

@@ -125,6 +125,9 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   TClass GetDefaultColumnClass() const override { return TdxDBGridColumn::StaticClass(); }
   TClass GetColumnClassForField(TField* Field) const override;
   bool IsAutoSort() override { return IsLoadAllMode() && OptionsEx().Contains(egoAutoSort); }
+  bool IsMultiSort() override { return !IsDataSetWindowMode() && OptionsEx().Contains(egoMultiSort); }
+  // A double click on a record row is always the grid's; elsewhere (a group row) only with egoDblClick.
+  bool CanDblClick() override { return recordDoubleClick_ || Options().Contains(egoDblClick); }
 
   // --- Loading and record sync ---
   void ReloadGrid();
@@ -576,6 +579,7 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   TColor groupPanelFontColor_ = clBtnFace;
   TWeakComponent<TdxDBTreeListColumn> pressedGroupColumn_;
   bool groupDragPending_ = false;
+  bool recordDoubleClick_ = false;  // while a left double click on a record row is handled
   POINT groupPressPoint_{};
   AnsiString rangeAnchorBookmark_;
   std::vector<AnsiString> savedSelectionBookmarks_;

@@ -15,6 +15,12 @@ namespace {
 constexpr int kGroupDragThreshold = 5;
 constexpr POINT kNoArrows{-100, -100};
 
+// The parts of a row where a double click opens the record rather than toggling a group.
+bool IsRecordRowDoubleClickKind(TdxTreeListHitKind Kind) {
+  return Kind == tlhImage || Kind == tlhStateImage || Kind == tlhCell || Kind == tlhIndicator ||
+         Kind == tlhNewItemRow || Kind == tlhRowFooter || Kind == tlhPreview;
+}
+
 }  // namespace
 
 RECT TCustomdxDBGrid::GetGroupPanelRect() {
@@ -58,6 +64,8 @@ void TCustomdxDBGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, i
       Shift.Exclude(ssDouble);  // a double click on a box is two presses
     }
   }
+  TValueScope<bool> record(recordDoubleClick_, Button == mbLeft && Shift.Contains(ssDouble) && State() == tsNormal &&
+                                                   IsRecordRowDoubleClickKind(hit.HitKind) && !IsGroupNode(hit.Node));
   TCustomdxDBTreeListControl::MouseDown(Button, Shift, X, Y);
 }
 

@@ -46,7 +46,8 @@ class TCustomdxContainer : public TCustomControl {
   void EditorKeyDown(WORD& Key, TShiftState Shift) { KeyDown(Key, Shift); }
   void EditorKeyUp(WORD& Key, TShiftState Shift) { KeyUp(Key, Shift); }
   void EditorKeyPress(Char& Key) { KeyPress(Key); }
-  void EditorDblClick() { DblClick(); }
+  // Hosts that decide at the press whether a double click is theirs take the editor's by their own path.
+  virtual void EditorDblClick() { DblClick(); }
 
  protected:
   void CreateWnd() override;

@@ -146,6 +146,9 @@ class TCustomdxTreeList : public TCustomdxContainer {
   virtual bool CanDblClick() { return true; }
   // The press decides whether a double click fires OnDblClick: the framework's own call is dropped.
   void DblClick() override;
+  // A second click on the editor that the first click opened is the tree list's double click,
+  // whatever the press would have allowed.
+  void EditorDblClick() override { FireDblClick(false); }
   virtual void BestFitColumn(int) {}
   virtual void DoHeaderClick(int) {}
   virtual void DoChangedColumnsWidth() {}
@@ -1077,7 +1080,8 @@ class TCustomdxTreeList : public TCustomdxContainer {
   void PressNewItemRow(TMouseButton Button, const TdxTreeListHitInfo& Hit, bool WasFocused);
   void OpenEditorAtRelease(TMouseButton Button, TShiftState Shift, TdxTreeListState Released,
                            const TdxTreeListHitInfo& Hit);
-  void FireDblClick();
+  // Fires OnDblClick; Checked: only when CanDblClick allows it.
+  void FireDblClick(bool Checked = true);
   int ClampColumnSizing(int X);
   bool GetHeaderItem(int Column, TdxTreeListHeaderItem& Item);
   void SortSiblings(std::vector<TdxTreeListNode*>& List, int Column, bool Descending);

@@ -24,7 +24,10 @@ void TCustomdxTreeList::ShowEditor() {
 
 void TCustomdxTreeList::ShowEditorByClick() {
   ShowEditor();
-  if (state_ == tsEditing && editor_) editor_->ActivateByClick();
+  if (state_ != tsEditing || !editor_) return;
+  editor_->ActivateByClick();
+  // A second click on the editor soon after the one that opened it is the tree list's double click.
+  editor_->SetClickTime(GetMessageTime());
 }
 
 bool TCustomdxTreeList::CanPlaceEditor() {

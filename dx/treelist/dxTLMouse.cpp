@@ -43,8 +43,8 @@ void TCustomdxTreeList::DblClick() {
   if (firingDblClick_) inherited::DblClick();
 }
 
-void TCustomdxTreeList::FireDblClick() {
-  if (!CanDblClick()) return;
+void TCustomdxTreeList::FireDblClick(bool Checked) {
+  if (Checked && !CanDblClick()) return;
   firingDblClick_ = true;
   struct TEnd {
     bool& flag;

@@ -44,6 +44,36 @@ TEST_F(DxDBGridFieldFocusAndRowSelectTest, AFieldShownInAHiddenColumnMovesNoFocu
   EXPECT_EQ(grid->GetFocusedColumnAbsoluteIndex(), before);
 }
 
+// On a group row the request goes to the group's first record, which is shown; with whole rows
+// selected no column takes the focus and no editor opens.
+TEST_F(DxDBGridFieldFocusAndRowSelectTest, AFieldFocusRequestOnAGroupRowGoesToItsFirstRecord) {
+  for (const bool rowSelect : {false, true}) {
+    SCOPED_TRACE(rowSelect ? "row select" : "cells");
+    TdxDBGridOptionsView view = kDefaultOptionsView;
+    if (rowSelect) view.Include(edgoRowSelect);
+    MakeGrid(view);
+    grid->Columns(1)->SetGroupIndex(0);
+    Pump();
+    grid->SetFocusedNode(grid->GetAbsoluteNode(1), 0, true);
+    Pump();
+    ASSERT_TRUE(grid->IsGroupNode(grid->FocusedNode()));
+    ASSERT_FALSE(grid->FocusedNode()->Expanded());
+    TdxTreeListNode* group = grid->FocusedNode();
+    staff->FieldByName(u"SAL")->FocusControl();
+    Pump();
+    ASSERT_NE(grid->FocusedNode(), nullptr);
+    EXPECT_EQ(grid->FocusedNode()->Parent(), group);
+    EXPECT_EQ(grid->FocusedNode(), group->GetFirstChild());
+    EXPECT_TRUE(group->Expanded());
+    EXPECT_EQ(grid->InplaceEditor() != nullptr && grid->State() == tsEditing, !rowSelect);
+    if (!rowSelect) {
+      EXPECT_EQ(grid->GetFocusedField(), staff->FieldByName(u"SAL"));
+    }
+    // The next grid is to be the only control the dataset asks.
+    grid->SetDataSource(nullptr);
+  }
+}
+
 TEST_F(DxDBGridFieldFocusAndRowSelectTest, WithRowSelectRightAndLeftScrollInsteadOfMovingTheColumn) {
   MakeGrid(kDefaultOptionsView + TdxDBGridOptionsView{edgoRowSelect});
   const int column = grid->GetFocusedColumnAbsoluteIndex();
