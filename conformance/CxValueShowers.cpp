@@ -98,12 +98,11 @@ bool ShowInGrid(TControl* control, TShownKind kind, TShownValues& values) {
   return true;
 }
 
-// The grid where it keeps texts built from the value: grouped by the value's column, the group row
-// with the group's summary of the value, a group footer with it, the footer summary, and the filter on
-// the value active, its filter bar showing "D = ...". Large enough that every part shows.
-bool ShowKeptInGrid(TControl* control, TShownKind kind, TShownValues& values) {
-  ShowInGrid(control, kind, values);
-  auto* grid = static_cast<TcxCustomGrid*>(control);
+// The grid grouped by the value's column: the group row with the group's summary of the value, a
+// group footer with it (shown under a collapsed group row as well), and the footer summary. Large
+// enough that every part shows: a group row is as wide as the columns.
+TcxGridDBColumn* GroupByValue(TcxCustomGrid* grid, TShownKind kind, TShownValues& values) {
+  ShowInGrid(grid, kind, values);
   auto* view = static_cast<TcxGridDBTableView*>(grid->ActiveView());
   TcxGridDBColumn* column = view->Columns(0);
   TcxDataSummary* summary = view->DataController()->Summary();
@@ -114,11 +113,27 @@ bool ShowKeptInGrid(TControl* control, TShownKind kind, TShownValues& values) {
     item->SetPosition(position);
   }
   view->OptionsView()->SetGroupFooters(gfAlwaysVisible);
-  column->DataBinding()->AddToFilter(nullptr, foEqual, TShownValues::Value(kind), String(), true);
-  view->DataController()->Filter()->SetActive(true);
+  column->SetWidth(290);
   column->SetGroupIndex(0);
-  view->DataController()->Groups()->ChangeExpanding(0, true, false);
   grid->SetBounds(grid->Left(), grid->Top(), 320, 260);
+  return column;
+}
+
+// Grouped, the group expanded, and the filter on the value active, its filter bar showing "D = ...".
+bool ShowKeptInGrid(TControl* control, TShownKind kind, TShownValues& values) {
+  auto* grid = static_cast<TcxCustomGrid*>(control);
+  TcxGridDBColumn* column = GroupByValue(grid, kind, values);
+  column->DataBinding()->AddToFilter(nullptr, foEqual, TShownValues::Value(kind), String(), true);
+  auto* view = static_cast<TcxGridDBTableView*>(grid->ActiveView());
+  view->DataController()->Filter()->SetActive(true);
+  view->DataController()->Groups()->ChangeExpanding(0, true, false);
+  return true;
+}
+
+// Grouped, the group row collapsed with its group footer under it. No filter: the filter bar is the
+// same in either state, and the expanded one shows it.
+bool ShowCollapsedInGrid(TControl* control, TShownKind kind, TShownValues& values) {
+  GroupByValue(static_cast<TcxCustomGrid*>(control), kind, values);
   return true;
 }
 
@@ -180,7 +195,8 @@ void RegisterCxValueShowers() {
   RegisterValueShower(TcxCustomLookupComboBox::StaticClass(), ShowInLookupComboBox);
   RegisterValueShower(TcxCustomExtLookupComboBox::StaticClass(), ShowInExtLookupComboBox);
   RegisterValueShower(TcxCustomGrid::StaticClass(), ShowInGrid);
-  RegisterKeptTextsShower(TcxCustomGrid::StaticClass(), ShowKeptInGrid);
+  RegisterKeptTextsShower(TcxCustomGrid::StaticClass(), u"grouped, filtered", ShowKeptInGrid);
+  RegisterKeptTextsShower(TcxCustomGrid::StaticClass(), u"grouped, collapsed", ShowCollapsedInGrid);
   RegisterValueShower(TcxLookupDBGrid::StaticClass(), ShowInLookupGrid);
   RegisterValueShower(TcxFilterControl::StaticClass(), ShowInFilterControl);
   RegisterValueShower(TcxCustomCalculator::StaticClass(), ShowInCalculator);

@@ -1,6 +1,7 @@
 // How the dx family's classes show a value: an in-place editor through its edit value, the grid and
 // the tree list over the tree table with a column for each field, the inspector with a row for each,
-// the tree views over the tree table.
+// the tree views over the tree table. The grid keeps texts built from the value grouped (filtered, or
+// its group expanded over its group footer), the tree list in its footer.
 // The grids and the inspector show every field at once: one case for all kinds.
 #include "conformance/EnvironmentSweep.h"
 #include "dx/dbgrid/dxDBGrid.h"
@@ -58,6 +59,50 @@ bool ShowKeptInDBGrid(TControl* control, TShownKind kind, TShownValues& values) 
   return true;
 }
 
+// The grid grouped by the date's column, its group row expanded (a group footer shows only under the
+// last record of an open group): the date's maximum after the group's value in the group row, from the
+// column's own summary and from an item of its summary group, that group's item under the float's column
+// in the group footer, and the date's maximum in the footer. No filter: the filtered state shows the
+// filter bar. The grid paints a group row's text within its first column's cell: the ID's column is
+// wide enough for the whole text, and only the float's stands beside it.
+bool ShowExpandedInDBGrid(TControl* control, TShownKind kind, TShownValues& values) {
+  if (!ShowInDBGrid(control, kind, values)) return false;
+  auto* grid = static_cast<TCustomdxDBGrid*>(control);
+  const String field = TShownValues::FieldName(kind);
+  TdxDBTreeListColumn* column = grid->FindColumnByFieldName(field);
+  TdxDBTreeListColumn* under = grid->FindColumnByFieldName(TShownValues::FieldName(TShownKind::Float));
+  if (!column || !under) return false;
+  TdxDBTreeListColumn* first = grid->FindColumnByFieldName(u"ID");
+  if (!first) return false;
+  first->SetWidth(250);
+  under->SetWidth(130);
+  for (TShownKind other : {TShownKind::Time, TShownKind::Currency})
+    if (TdxDBTreeListColumn* hidden = grid->FindColumnByFieldName(TShownValues::FieldName(other)))
+      hidden->SetVisible(false);
+  if (under->Name().empty()) under->SetName(u"FloatColumn");
+  TdxDBGridSummaryGroup* group = grid->SummaryGroups()->Add();
+  group->SetName(u"Dates");
+  for (const String& columnName : {String(), under->Name()}) {
+    TdxDBGridSummaryItem* item = group->SummaryItems()->Add();
+    item->SetColumnName(columnName);
+    item->SetSummaryType(cstMax);
+    item->SetSummaryField(field);
+  }
+  column->SetSummaryType(cstMax);
+  column->SetSummaryField(field);
+  column->SetSummaryGroupName(group->Name());
+  under->SetSummaryFooterType(cstMax);
+  under->SetSummaryFooterField(field);
+  grid->SetShowSummaryFooter(true);
+  grid->SetShowRowFooter(true);
+  column->SetGroupIndex(0);
+  TdxTreeListNode* groupRow = grid->GetFirstNode();
+  if (!groupRow) return false;
+  groupRow->Expand(false);
+  grid->SetBounds(grid->Left(), grid->Top(), 420, 260);
+  return true;
+}
+
 // A tree list builds its rows from a parent field: the root record, expanded, with its child under it
 // (the root is the current record, drawn selected).
 bool ShowInDBTreeList(TControl* control, TShownKind kind, TShownValues& values) {
@@ -65,6 +110,20 @@ bool ShowInDBTreeList(TControl* control, TShownKind kind, TShownValues& values) 
   list->SetParentField(TShownValues::kTreeParentField);
   if (!ShowInDBTreeListControl<TCustomdxDBTreeList>(control, kind, values.TreeSource())) return false;
   if (TdxTreeListNode* root = list->GetFirstNode()) root->Expand(false);
+  return true;
+}
+
+// The tree list with its footer: the date's maximum over every record (all of them loaded, as by
+// default) under the date's column.
+bool ShowFooterInDBTreeList(TControl* control, TShownKind kind, TShownValues& values) {
+  auto* list = static_cast<TCustomdxDBTreeList*>(control);
+  if (!ShowInDBTreeList(control, kind, values)) return false;
+  TdxDBTreeListColumn* column = list->FindColumnByFieldName(TShownValues::FieldName(kind));
+  if (!column) return false;
+  column->SetSummaryFooterType(cstMax);
+  column->SetSummaryFooterField(TShownValues::FieldName(kind));
+  column->SetWidth(130);
+  list->SetShowFooter(true);
   return true;
 }
 
@@ -103,8 +162,10 @@ bool ShowInInspector(TControl* control, TShownKind kind, TShownValues& values) {
 void RegisterDxValueShowers() {
   RegisterValueShower(TdxInplaceEdit::StaticClass(), ShowInDxEdit);
   RegisterValueShower(TCustomdxDBGrid::StaticClass(), ShowInDBGrid);
-  RegisterKeptTextsShower(TCustomdxDBGrid::StaticClass(), ShowKeptInDBGrid);
+  RegisterKeptTextsShower(TCustomdxDBGrid::StaticClass(), u"grouped, filtered", ShowKeptInDBGrid);
+  RegisterKeptTextsShower(TCustomdxDBGrid::StaticClass(), u"grouped, expanded", ShowExpandedInDBGrid);
   RegisterValueShower(TCustomdxDBTreeList::StaticClass(), ShowInDBTreeList);
+  RegisterKeptTextsShower(TCustomdxDBTreeList::StaticClass(), u"footer", ShowFooterInDBTreeList);
   RegisterValueShower(TdxDBInspector::StaticClass(), ShowInInspector);
   RegisterValueShower(TdxDBTreeView::StaticClass(), ShowInDBTreeView);
   RegisterValueShower(TdxDBLookupTreeView::StaticClass(), ShowInDBLookupTreeView);

@@ -110,9 +110,9 @@ void RegisterContentShower(TClass base, TValueShower shower) {
   PutBaseEntry(ShowerTable(), TShowerEntry{base, TValueShowing{std::move(shower), {}, true, {}}});
 }
 
-void RegisterKeptTextsShower(TClass base, TValueShower kept) {
+void RegisterKeptTextsShower(TClass base, const String& state, TValueShower kept) {
   for (TShowerEntry& entry : ShowerTable())
-    if (entry.Base == base) entry.Showing.Kept = std::move(kept);
+    if (entry.Base == base) entry.Showing.Kept.push_back({state, std::move(kept)});
 }
 
 const TValueShowing* FindValueShowing(TClass cls) {

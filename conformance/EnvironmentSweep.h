@@ -59,18 +59,22 @@ class TShownValues {
 using TValueShower = std::function<bool(TControl* control, TShownKind kind, TShownValues& values)>;
 // The value of an editor a user types into (its edit value once the focus left).
 using TValueReader = std::function<Variant(TControl* control)>;
+// The value shown where a control keeps texts it built from it (a grid's rows grouped by the value's
+// column with the group row's summary and a group footer, a footer summary, a filter on the value
+// with its filter bar showing), in one state of the control, named as its known faults name it.
+struct TKeptTextsShowing {
+  String State;
+  TValueShower Show;
+};
 struct TValueShowing {
   TValueShower Show;
   TValueReader Read;  // empty: the class is not typed into
   bool LocaleFree = false;  // content no locale writes (a caption, items): not swept through the locales
-  // Empty, or the value shown where a grid keeps texts it built from it: its rows grouped by the
-  // value's column (the group row with its summary, a group footer), a footer summary, and a filter
-  // on the value active with its filter bar showing.
-  TValueShower Kept;
+  std::vector<TKeptTextsShowing> Kept;
 };
 void RegisterValueShower(TClass base, TValueShower shower, TValueReader reader = {});
-// Adds the kept-texts showing to the shower registered for the class.
-void RegisterKeptTextsShower(TClass base, TValueShower kept);
+// Adds a state showing kept texts to the shower registered for the class.
+void RegisterKeptTextsShower(TClass base, const String& state, TValueShower kept);
 // The same for a class given content its looks show on rather than a value a locale writes.
 void RegisterContentShower(TClass base, TValueShower shower);
 // The showing of the class's nearest registered ancestor; nullptr when the class shows no value.

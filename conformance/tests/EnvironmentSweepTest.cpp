@@ -48,12 +48,9 @@ struct TEnvironmentCounts {
   int Cases = 0;
   int Typed = 0;
   int Held = 0;  // a class and kind (or colour scheme) switched focused or dropped down
-  int Kept = 0;  // a grid class switched grouped and filtered
+  int Kept = 0;  // a class switched in a state where it keeps texts built from its value
   int Allowed = 0;
 };
-
-// The setting a grid's kept texts are switched under, as its known faults name it.
-constexpr const char16_t* kKeptTexts = u"grouped, filtered";
 
 // What the user does with the control before the setting switches.
 enum class TShownState { AsMade, Focused, DroppedDown };
@@ -291,29 +288,34 @@ class EnvironmentSweep : public ::testing::TestWithParam<int> {
  protected:
   std::vector<TClass> ShareClasses() { return SweptClassShare(SweptClasses(sweeper.Form()), GetParam()); }
 
-  // A grid made keeping texts built from the value (grouped by its column, summaries in the group
-  // row and footers, a filter on it showing in the filter bar) under each setting, and switched
-  // between each ordered pair. One kind, the date, is enough: every kept text is built once from the
-  // value as any kind's is, and a date's text differs between the swept settings in every part.
+  // A control made keeping texts built from the value (a grid grouped by its column, summaries in the
+  // group row and footers, a filter on it showing in the filter bar), in each of its kept-texts states,
+  // under each setting, and switched between each ordered pair. One kind, the date, is enough: every
+  // kept text is built once from the value as any kind's is, and a date's text differs between the
+  // swept settings in every part. `property` is the settings' name in the known faults; empty for the
+  // regional settings, whose faults each state's own name tells apart.
   void SweepKeptTexts(TClass cls, const TValueShowing& showing, const std::vector<TSweptSetting>& settings,
                       const String& property) {
-    if (!showing.Kept) return;
-    const TValueShowing kept{showing.Kept, {}, false, {}};
-    constexpr TShownKind kind = TShownKind::Date;
-    std::vector<TEnvironmentShot> made(settings.size());
-    for (size_t i = 0; i < settings.size(); ++i)
-      if (!sweeper.Shot(cls, &kept, kind, settings[i], nullptr, made[i])) return;
-    ++counts.Kept;
-    TEnvironmentShot switched;
-    for (size_t from = 0; from < settings.size(); ++from)
-      for (size_t to = 0; to < settings.size(); ++to) {
-        if (from == to) continue;
-        sweeper.Shot(cls, &kept, kind, settings[from], &settings[to], switched);
-        CompareShots(cls, property, made[to], switched,
-                     StringToUtf8(cls->ClassName()) + " (grouped, filtered), " + settings[from].Name + " -> " +
-                         settings[to].Name,
-                     findings, counts);
-      }
+    for (const TKeptTextsShowing& state : showing.Kept) {
+      const TValueShowing kept{state.Show, {}, false, {}};
+      constexpr TShownKind kind = TShownKind::Date;
+      std::vector<TEnvironmentShot> made(settings.size());
+      bool shows = true;
+      for (size_t i = 0; i < settings.size() && shows; ++i)
+        shows = sweeper.Shot(cls, &kept, kind, settings[i], nullptr, made[i]);
+      if (!shows) continue;
+      ++counts.Kept;
+      TEnvironmentShot switched;
+      for (size_t from = 0; from < settings.size(); ++from)
+        for (size_t to = 0; to < settings.size(); ++to) {
+          if (from == to) continue;
+          sweeper.Shot(cls, &kept, kind, settings[from], &settings[to], switched);
+          CompareShots(cls, property.empty() ? state.State : property, made[to], switched,
+                       StringToUtf8(cls->ClassName()) + " (" + StringToUtf8(state.State) + "), " +
+                           settings[from].Name + " -> " + settings[to].Name,
+                       findings, counts);
+        }
+    }
   }
 
   TEnvironmentSweeper sweeper;
@@ -404,13 +406,13 @@ TEST_P(EnvironmentSweep, AValueShownWhileTheLocaleSwitchesLooksAsShownInTheNewLo
       }
     }
     if (!counted) noValue += " " + StringToUtf8(cls->ClassName()) + "(takes none of the kinds)";
-    SweepKeptTexts(cls, *showing, {locales[0], locales[1]}, kKeptTexts);
+    SweepKeptTexts(cls, *showing, {locales[0], locales[1]}, String());
   }
   counts.Kinds = static_cast<int>(kinds.size());
   counts.Pairs = static_cast<int>(locales.size() * (locales.size() - 1));
   std::printf(
       "environment sweep (locales), share %d of %d: %d classes, %d kinds, %d locale pairs, %d cases, "
-      "%d typed, %d held focused or dropped down, %d grouped and filtered, %d allowed differences met\n",
+      "%d typed, %d held focused or dropped down, %d in kept-texts states, %d allowed differences met\n",
       GetParam() + 1, kSweepShares, counts.Classes, counts.Kinds, counts.Pairs, counts.Cases, counts.Typed,
       counts.Held, counts.Kept, counts.Allowed);
   std::printf("  showing no value (switched as made):%s\n", noValue.c_str());
@@ -468,7 +470,7 @@ TEST_P(EnvironmentSweep, AControlShownWhileTheSystemColoursOrDesktopFontChangeLo
   counts.Classes = static_cast<int>(classes.size());
   std::printf(
       "environment sweep (colours, desktop font), share %d of %d: %d classes (%s), %d held focused or dropped "
-      "down, %d grouped and filtered, %d cases, %d allowed differences met\n",
+      "down, %d in kept-texts states, %d cases, %d allowed differences met\n",
       GetParam() + 1, kSweepShares, counts.Classes, followers.c_str(), counts.Held, counts.Kept, counts.Cases,
       counts.Allowed);
   findings.Report(classes, TEnvironmentFindings::SystemSettings);

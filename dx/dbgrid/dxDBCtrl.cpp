@@ -324,6 +324,19 @@ void TCustomdxDBTreeListControl::FinishFooter(int RecordCount) {
   if (OnCalcSummary) OnCalcSummary(this);
 }
 
+bool TCustomdxDBTreeListControl::IsExistFooterCell(int Column) {
+  return TCustomdxTreeListControl::IsExistFooterCell(Column) ||
+         (Column >= 0 && Column < GetColumnCount() && GetDBColumn(Column)->SummaryFooterType() != cstNone);
+}
+
+String TCustomdxDBTreeListControl::GetFooterCellText(TdxTreeListNode* Node, int Column, int FooterIndex) {
+  if (FooterIndex != -1 || Column < 0 || Column >= GetColumnCount())
+    return TCustomdxTreeListControl::GetFooterCellText(Node, Column, FooterIndex);
+  String text;
+  GetDBColumn(Column)->GetSummaryFooterText(text);
+  return text;
+}
+
 // --- Nodes and values ---
 
 void TCustomdxDBTreeListControl::FillNodeValues(TdxTreeListNode* Node) {

@@ -172,6 +172,9 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   // averages finished over RecordCount records and OnCalcSummary fired.
   void AccumulateFooter();
   void FinishFooter(int RecordCount);
+  // A column with a footer summary has a cell in the footer, showing its summary's text.
+  bool IsExistFooterCell(int Column) override;
+  String GetFooterCellText(TdxTreeListNode* Node, int Column, int FooterIndex) override;
 
   // --- Nodes and values ---
   // Columns bound since the load may owe the nodes their values: the data-aware grid reads them

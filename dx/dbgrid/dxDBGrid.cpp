@@ -268,18 +268,9 @@ void TCustomdxDBGrid::Notification(TComponent* AComponent, TOperation Operation)
   if (Operation == opRemove && dataLink_ && AComponent == dataLink_->DataSource()) SetDataSource(nullptr);
 }
 
-bool TCustomdxDBGrid::IsExistFooterCell(int Column) {
-  return TCustomdxDBTreeListControl::IsExistFooterCell(Column) ||
-         (Column >= 0 && Column < GetColumnCount() && GetDBColumn(Column)->SummaryFooterType() != cstNone);
-}
-
 String TCustomdxDBGrid::GetFooterCellText(TdxTreeListNode* Node, int Column, int FooterIndex) {
   if (FooterIndex >= 0) return RowFooterCellText(Node, Column, FooterIndex);
-  if (FooterIndex != -1 || Column < 0 || Column >= GetColumnCount())
-    return TCustomdxDBTreeListControl::GetFooterCellText(Node, Column, FooterIndex);
-  String text;
-  GetDBColumn(Column)->GetSummaryFooterText(text);
-  return text;
+  return TCustomdxDBTreeListControl::GetFooterCellText(Node, Column, FooterIndex);
 }
 
 TColor TCustomdxDBGrid::GetGridLineColor() {

@@ -169,7 +169,6 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   bool EofLoaded() const { return eofLoaded_; }
   String GetPreviewText(TdxTreeListNode* Node) override;
   String GetFooterCellText(TdxTreeListNode* Node, int Column, int FooterIndex) override;
-  bool IsExistFooterCell(int Column) override;
 
   // --- Grouping (dxDBGridGrouping.cpp) ---
   TdxDBTreeListColumn* GetGroupColumn(int Level) const;

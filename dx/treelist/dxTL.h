@@ -405,6 +405,9 @@ class TCustomdxTreeList : public TCustomdxContainer {
   int GetPreviewWidth(TdxTreeListNode* Node);
   int GetRowFooterCount(TdxTreeListNode* Node);
   int GetRowFooterLevel(TdxTreeListNode* Node, int Index);
+  // -1 when Node has children or is not its parent's last child; otherwise how many of its row
+  // footers close a level below Level (they lie under that level's cell).
+  int CountOuterRowFooters(TdxTreeListNode* Node, int Level);
   virtual int GetMinCellHeight(TCanvas* Canvas, int Column);
   int GetMaxColumnMinCellHeight(TCanvas* Canvas);
   bool CanRowAutoHeight();

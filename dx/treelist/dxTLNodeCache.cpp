@@ -413,6 +413,13 @@ int TCustomdxTreeList::GetRowFooterLevel(TdxTreeListNode* Node, int Index) {
   return found;
 }
 
+int TCustomdxTreeList::CountOuterRowFooters(TdxTreeListNode* Node, int Level) {
+  if (!Node || Node->GetCount() > 0 || !Node->IsLast()) return -1;
+  int outer = 0;
+  for (int k = 0, count = GetRowFooterCount(Node); k < count; ++k) outer += GetRowFooterLevel(Node, k) < Level;
+  return outer;
+}
+
 int TCustomdxTreeList::GetMinCellHeight(TCanvas* Canvas, int Column) {
   if (!HasColumnFont(Column)) return 0;
   Canvas->SetFont(GetColumnFont(Column));

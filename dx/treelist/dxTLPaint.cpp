@@ -351,12 +351,17 @@ void TCustomdxTreeList::PaintTreePart(const TdxTreeListDrawInfo& Info, const Tdx
   // separator's start (an expanded node's own cell, the outer levels of a child that is not the last)
   // the cell reaches the row's bottom: nothing else paints there, and the screen would keep whatever
   // it showed before.
+  // Beside a last child's row footers a cell runs on down, above the footers of the levels outside
+  // its own, which lie under it.
   const int separatorStart = left + RowSeparatorIndent(*this, node, Info.TreeColumnWidth);
   const int levelCells = node->HasChildren() || paintStyle_ == psStandard ? level + 1 : level;
   for (int k = 0; k < levelCells; ++k) {
     const int cellRight = left + dxTLLevelIndent * (k + 1) - rootShift;
-    RECT cell{left + dxTLLevelIndent * k - rootShift, Row.Top, std::min(cellRight, tree.right),
-              cellRight - 1 > separatorStart ? cellBottom : bottom};
+    const int outerFooters = std::max(0, CountOuterRowFooters(node, k));
+    const int beside = Row.FootersHeight - outerFooters * layout_.RowFooterHeight;
+    const int end = outerFooters > 0 ? bottom + beside - Info.GridLineWidth
+                                     : (cellRight - 1 > separatorStart ? cellBottom : bottom) + beside;
+    RECT cell{left + dxTLLevelIndent * k - rootShift, Row.Top, std::min(cellRight, tree.right), end};
     // The cells of the levels above the node show those levels' own colours.
     const bool ownColour = levelColors && k < level;
     if (!ownColour) cell.top = cellBottom;
@@ -387,10 +392,11 @@ void TCustomdxTreeList::PaintTreePart(const TdxTreeListDrawInfo& Info, const Tdx
     } else {
       line(x, firstRoot ? mid : Row.Top, x, node->IsLast() ? mid : bottom);
     }
+    // Through the whole row: beside its row footers as well.
     for (TdxTreeListNode* p = node->Parent(); p; p = p->Parent())
       if (!p->IsLast()) {
         int px = left + dxTLLevelIndent * p->GetLevel() + 7 - rootShift;
-        line(px, Row.Top, px, bottom);
+        line(px, Row.Top, px, Row.Top + Row.Height);
       }
   }
   if (button) {

@@ -108,6 +108,31 @@ TEST_F(DxDBTLLoadEdgesTest, AFooterKindSetAtRunTimeShowsItsValueAndKeepsTheExpan
   EXPECT_TRUE(tree->FindNodeByKey(1)->Expanded());
 }
 
+// The footer cell under a column with a footer summary shows its text; a column without one has
+// no cell of its own.
+TEST_F(DxDBTLLoadEdgesTest, TheFooterShowsTheSummaryOfItsColumnUnderIt) {
+  MakeTree(kDefaultDBTreeListOptionsDB);
+  TdxDBTreeListColumn* n = tree->Columns(1);
+  n->SetSummaryFooterType(cstMax);
+  tree->SetShowFooter(true);
+  Pump();
+  TdxTreeListDrawInfo info;
+  tree->CalcDrawInfo(info);
+  const COLORREF text = ColorToRGB(tree->Font()->Color());
+  auto textPixelsUnder = [&](int column) {
+    const TdxTreeListHeaderItem* header = info.FindHeader(column);
+    if (!header) return -1;
+    HDC dc = GetDC(tree->Handle());
+    int count = 0;
+    for (int y = info.Areas.Footer.top + 2; y < info.Areas.Footer.bottom - 2; ++y)
+      for (int x = header->Clip.left + 2; x < header->Clip.right - 2; ++x) count += GetPixel(dc, x, y) == text;
+    ReleaseDC(tree->Handle(), dc);
+    return count;
+  };
+  EXPECT_GT(textPixelsUnder(n->Index()), 10);
+  EXPECT_EQ(textPixelsUnder(tree->Columns(0)->Index()), 0);
+}
+
 TEST_F(DxDBTLLoadEdgesTest, ARecordMovedByAnotherControlIsFocusedWithoutAReload) {
   MakeTree(kDefaultDBTreeListOptionsDB);
   TdxTreeListNode* child = tree->FindNodeByKey(5);
