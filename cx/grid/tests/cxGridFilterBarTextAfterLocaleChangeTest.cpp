@@ -1,0 +1,116 @@
+// The filter bar of a shown grid filtered on a date, after the regional settings change under it: a
+// condition whose text the grid made from the date (set by code without a text, picked from the
+// column's filter list) reads as a grid filtered after the change writes it; a text the caller gave,
+// and one a stored filter brings back, stay as they are.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cx/grid/cxGridFilterPopup.h"
+#include "cx/grid/tests/cxGridSideBySideTestUtil.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/tests/LocaleTestSupport.h"
+
+namespace {
+
+const Variant kNinthOfDecember = VarFromDateTime(EncodeDate(2026, 12, 9));
+
+TcxGridDBColumn* Born(TcxGridDBTableView* AView) { return AView->GetColumnByFieldName(u"BORN"); }
+
+String FilterText(TcxGridDBTableView* AView) { return AView->DataController()->Filter()->FilterCaption(); }
+
+// As the user picks the date from the column's filter list.
+void PickTheDate(TcxGridDBTableView* AView) {
+  TcxGridFilterPopup popup(AView);
+  popup.SetFilterButton(Born(AView), RECT{80, 0, 96, 18}, RECT{0, 0, 100, 18});
+  popup.FillValues();
+  TcxDataFilterValueList* list = popup.ValueList();
+  for (int i = 0; i < list->Count(); ++i)
+    if (list->Items(i).Kind == fviValue && list->Items(i).Value.AsDateTime() == kNinthOfDecember.AsDateTime()) {
+      popup.ApplyChoice(i);
+      return;
+    }
+  ADD_FAILURE() << "the date is not in the column's filter list";
+}
+
+void SetByCode(TcxGridDBTableView* AView) {
+  Born(AView)->DataBinding()->AddToFilter(nullptr, foEqual, kNinthOfDecember, String(), true);
+  AView->DataController()->Filter()->SetActive(true);
+}
+
+class CxGridFilterBarTextAfterLocaleChangeTest : public CxGridSideBySideTest {
+ protected:
+  void SetUp() override {
+    CxGridSideBySideTest::SetUp();
+    people_->Close();
+    connection_->DbConnection().ExecuteScript(Utf8ToString(
+        "ALTER TABLE PEOPLE ADD COLUMN BORN DATETIME;"
+        "UPDATE PEOPLE SET BORN = CASE WHEN ID IN (1, 3) THEN '2026-12-09' ELSE '1990-01-15' END;"));
+    people_->SQL()->SetText(u"SELECT ID, SURNAME, BORN FROM PEOPLE ORDER BY ID");
+    view_->GetColumnByFieldName(u"CITY")->DataBinding()->SetFieldName(u"BORN");
+    people_->Open();
+    // A face whose glyphs differ: the test font draws "." and "/" alike.
+    grid_->Font()->SetName(u"Tahoma");
+  }
+};
+
+// The ways the grid makes a condition's text from the date.
+struct CxFilterBarMadeText {
+  const char* Way;
+  void (*Filter)(TcxGridDBTableView* AView);
+};
+
+void PrintTo(const CxFilterBarMadeText& AText, std::ostream* AStream) { *AStream << AText.Way; }
+
+class CxGridFilterBarMadeTextAfterLocaleChangeTest : public CxGridFilterBarTextAfterLocaleChangeTest,
+                                                     public testing::WithParamInterface<CxFilterBarMadeText> {};
+
+TEST_P(CxGridFilterBarMadeTextAfterLocaleChangeTest, ReadsAsAGridFilteredAfterTheChangeWritesIt) {
+  LocaleScope russian("ru-RU");
+  GetParam().Filter(view_);
+  ShowUnfocused();
+  const String russianText = FilterText(view_);
+
+  SetLocale("en-US");
+  Pump();
+  TcxGridDBTableView* twin = AddTwin();
+  GetParam().Filter(twin);
+  Pump();
+  EXPECT_NE(FilterText(twin), russianText) << "en-US writes the date otherwise";
+  EXPECT_EQ(StringToUtf8(FilterText(view_)), StringToUtf8(FilterText(twin)));
+  EXPECT_EQ(PixelDifference(SitePixels(view_), SitePixels(twin), view_->Site()->ClientWidth()), "none");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CxGridFilterBarMadeTextAfterLocaleChangeTest,
+                         testing::Values(CxFilterBarMadeText{"SetByCodeWithoutAText", &SetByCode},
+                                         CxFilterBarMadeText{"PickedFromTheFilterList", &PickTheDate}),
+                         [](const testing::TestParamInfo<CxFilterBarMadeText>& AInfo) { return std::string(AInfo.param.Way); });
+
+TEST_F(CxGridFilterBarTextAfterLocaleChangeTest, AGivenTextAndAStoredFilterReadBackKeepTheirText) {
+  LocaleScope russian("ru-RU");
+  Born(view_)->DataBinding()->AddToFilter(nullptr, foEqual, kNinthOfDecember, u"09.12.2026", true);
+  TcxDataFilterCriteria* filter = view_->DataController()->Filter();
+  filter->SetActive(true);
+  ShowUnfocused();
+  const String given = FilterText(view_);
+  // What a stored filter carries: a condition whose text was made, written under ru-RU.
+  TMemoryStream stored;
+  {
+    TcxGridDBTableView* maker = AddTwin();
+    SetByCode(maker);
+    maker->DataController()->Filter()->WriteData(&stored);
+  }
+
+  SetLocale("en-US");
+  Pump();
+  EXPECT_EQ(StringToUtf8(FilterText(view_)), StringToUtf8(given));
+  stored.SetPosition(0);
+  filter->ReadData(&stored);
+  Pump();
+  EXPECT_EQ(StringToUtf8(FilterText(view_)), StringToUtf8(given)) << "read back as stored, under en-US";
+}
+
+}  // namespace
