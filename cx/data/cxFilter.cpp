@@ -178,8 +178,10 @@ void TcxFilterCriteriaItem::SetDisplayValue(const String& AValue) {
 void TcxFilterCriteriaItem::SetDisplayValueMaker(TDisplayValueMaker AMaker) {
   displayValueMaker_ = nullptr;
   if (!AMaker) return;
+  // A maker that cannot write the value here (a copy's criteria may link what it needs) is kept:
+  // until it can, the display value stays; a copy checks it again.
   const std::optional<String> made = AMaker(*this);
-  if (!made || *made != displayValue_) return;
+  if (made && *made != displayValue_) return;
   displayValueMaker_ = std::move(AMaker);
   displayValueGeneration_ = FormatSettingsGeneration();
 }

@@ -253,8 +253,8 @@ class TcxFilterCriteriaItem : public TcxCustomFilterCriteriaItem {
   // when it cannot, and the display value then stays as it is.
   using TDisplayValueMaker = std::function<std::optional<String>(TcxFilterCriteriaItem& AItem)>;
   // The display value was made from the value by the system: AMaker makes it anew after a change of
-  // the regional settings. Kept only when it gives the display value shown now, so that a text it
-  // would not have made (a handler's, a caller's) is never replaced.
+  // the regional settings. Dropped when it gives another text than the one shown now, so that a text
+  // it would not have made (a handler's, a caller's) is never replaced.
   void SetDisplayValueMaker(TDisplayValueMaker AMaker);
   const TDisplayValueMaker& DisplayValueMaker() const { return displayValueMaker_; }
 

@@ -4,8 +4,10 @@
 
 namespace {
 
-// The condition's grid item; nil once the condition no longer names one.
+// The condition's grid item; nil once the condition no longer names one. Only a data controller's
+// conditions link objects: a filter control's link ids, which no cast may read.
 TcxCustomGridTableItem* GridItemOf(TcxFilterCriteriaItem& AItem) {
+  if (!dynamic_cast<TcxDataFilterCriteria*>(AItem.GetCriteria())) return nullptr;
   return dynamic_cast<TcxCustomGridTableItem*>(AItem.ItemLink());
 }
 
