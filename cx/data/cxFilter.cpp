@@ -176,12 +176,6 @@ void TcxFilterCriteriaItem::SetDisplayValue(const String& AValue) {
 }
 
 void TcxFilterCriteriaItem::SetDisplayValueMaker(TDisplayValueMaker AMaker) {
-  displayValueMaker_ = nullptr;
-  if (!AMaker) return;
-  // A maker that cannot write the value here (a copy's criteria may link what it needs) is kept:
-  // until it can, the display value stays; a copy checks it again.
-  const std::optional<String> made = AMaker(*this);
-  if (made && *made != displayValue_) return;
   displayValueMaker_ = std::move(AMaker);
   displayValueGeneration_ = FormatSettingsGeneration();
 }
@@ -561,8 +555,8 @@ void TcxFilterCriteria::AssignEvents(TPersistent* ASource) {
 
 namespace {
 
-// A tree read back from another's stream has its shape: its conditions whose display values the
-// system made keep following the settings.
+// A tree read back from another's stream has its shape and its display values: its conditions whose
+// display values the system made keep following the settings.
 void CopyDisplayValueMakers(const TcxFilterCriteriaItemList* ASource, const TcxFilterCriteriaItemList* ATarget) {
   const int count = std::min(ASource->Count(), ATarget->Count());
   for (int i = 0; i < count; ++i) {

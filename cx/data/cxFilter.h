@@ -252,9 +252,9 @@ class TcxFilterCriteriaItem : public TcxCustomFilterCriteriaItem {
   // Writes the condition's value for display as the regional settings in force write it; nullopt
   // when it cannot, and the display value then stays as it is.
   using TDisplayValueMaker = std::function<std::optional<String>(TcxFilterCriteriaItem& AItem)>;
-  // The display value was made from the value by the system: AMaker makes it anew after a change of
-  // the regional settings. Dropped when it gives another text than the one shown now, so that a text
-  // it would not have made (a handler's, a caller's) is never replaced.
+  // The display value was just made from the value as AMaker makes it: AMaker makes it anew after a
+  // change of the regional settings. Until it can (a filter control's copy links no item), the
+  // display value stays.
   void SetDisplayValueMaker(TDisplayValueMaker AMaker);
   const TDisplayValueMaker& DisplayValueMaker() const { return displayValueMaker_; }
 

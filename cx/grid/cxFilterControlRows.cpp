@@ -289,8 +289,9 @@ void TcxFilterControlRowList::BuildGroupCriteria(TcxGroupViewInfo* AGroup, TcxFi
                          value, displayText);
       // One value's editor text is made anew when the settings change (the blank word and the texts
       // of a pair or a list stay as made).
-      if (!condition->IsBetweenOperator() && !condition->IsListOperator() && !cxVarIsBlank(value))
-        item->SetDisplayValueMaker(cxGridFilterItemTextMaker());
+      if (!condition->IsBetweenOperator() && !condition->IsListOperator() && !cxVarIsBlank(value) &&
+          HasUsableLink() && cxGridFilterEditorText(Link()->GetProperties(condition->ItemIndex()), value) == displayText)
+        item->SetDisplayValueMaker(cxGridFilterEditorTextMaker());
     }
   }
 }

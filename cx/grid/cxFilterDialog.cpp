@@ -180,7 +180,8 @@ void TcxFilterDialog::AddRow(TcxFilterCriteriaItemList* AParent, TcxComboBox* AB
       criteria_->AddItem(AParent, itemLink_, cxFilterControlOperatorKind(static_cast<TcxFilterControlOperator>(op)),
                          ARow.Value, empty ? blank : ARow.DisplayText);
   // The editor's text of a value is made anew when the settings change; the blank word is not the value's.
-  if (!empty) condition->SetDisplayValueMaker(cxGridFilterItemTextMaker());
+  if (!empty && cxGridFilterEditorText(properties_, ARow.Value) == ARow.DisplayText)
+    condition->SetDisplayValueMaker(cxGridFilterEditorTextMaker());
 }
 
 void TcxFilterDialog::ApplyChanges() {

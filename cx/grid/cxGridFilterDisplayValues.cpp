@@ -11,7 +11,19 @@ TcxCustomGridTableItem* GridItemOf(TcxFilterCriteriaItem& AItem) {
   return dynamic_cast<TcxCustomGridTableItem*>(AItem.ItemLink());
 }
 
+// The editor's text of the condition's value, unless a handler writes the item's cells.
+std::optional<String> EditorTextOf(TcxFilterCriteriaItem& AItem, TcxCustomGridTableItem*& AGridItem) {
+  AGridItem = GridItemOf(AItem);
+  if (!AGridItem || AGridItem->OnGetDisplayText) return std::nullopt;
+  return cxGridFilterEditorText(AGridItem->GetProperties(), AItem.Value());
+}
+
 }  // namespace
+
+std::optional<String> cxGridFilterEditorText(TcxCustomEditProperties* AProperties, const Variant& AValue) {
+  if (!AProperties || AProperties->GetEditValueSource(false) != evsValue) return std::nullopt;
+  return AProperties->GetDisplayText(AValue, false);
+}
 
 TcxFilterCriteriaItem::TDisplayValueMaker cxGridFilterValueTextMaker() {
   return [](TcxFilterCriteriaItem& AItem) -> std::optional<String> {
@@ -21,12 +33,18 @@ TcxFilterCriteriaItem::TDisplayValueMaker cxGridFilterValueTextMaker() {
   };
 }
 
-TcxFilterCriteriaItem::TDisplayValueMaker cxGridFilterItemTextMaker() {
+TcxFilterCriteriaItem::TDisplayValueMaker cxGridFilterListTextMaker() {
   return [](TcxFilterCriteriaItem& AItem) -> std::optional<String> {
-    TcxCustomGridTableItem* item = GridItemOf(AItem);
-    if (!item || item->OnGetDisplayText) return std::nullopt;
-    TcxCustomEditProperties* properties = item->GetProperties();
-    if (!properties || properties->GetEditValueSource(false) != evsValue) return std::nullopt;
-    return item->GetFilterDisplayText(AItem.Value(), properties->GetDisplayText(AItem.Value(), false));
+    TcxCustomGridTableItem* item = nullptr;
+    std::optional<String> text = EditorTextOf(AItem, item);
+    if (!text) return std::nullopt;
+    return item->GetFilterDisplayText(AItem.Value(), *text);
+  };
+}
+
+TcxFilterCriteriaItem::TDisplayValueMaker cxGridFilterEditorTextMaker() {
+  return [](TcxFilterCriteriaItem& AItem) -> std::optional<String> {
+    TcxCustomGridTableItem* item = nullptr;
+    return EditorTextOf(AItem, item);
   };
 }

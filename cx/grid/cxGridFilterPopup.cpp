@@ -169,8 +169,11 @@ void TcxGridFilterPopup::ApplyChoice(int AIndex) {
       break;
     case fviValue: {
       TcxFilterCriteriaItem* condition = binding->AddToFilter(nullptr, foEqual, entry.Value, entry.DisplayText, true);
-      // An empty text AddToFilter made from the value itself, and follows the settings its own way.
-      if (!entry.DisplayText.empty()) condition->SetDisplayValueMaker(cxGridFilterItemTextMaker());
+      // An empty text AddToFilter made from the value itself, and follows the settings its own way; a
+      // text a handler of the list wrote stays.
+      if (!entry.DisplayText.empty() && !item_->OnGetDisplayText &&
+          cxGridFilterEditorText(item_->GetProperties(), entry.Value) == entry.DisplayText)
+        condition->SetDisplayValueMaker(cxGridFilterListTextMaker());
       break;
     }
   }

@@ -34,10 +34,6 @@ TEST(cxFilterDisplayValueAfterLocaleChange, AMadeTextIsMadeAnewWithoutNotifyingA
   TcxFilterCriteriaItem* made = AddMade(criteria);
   TcxFilterCriteriaItem* given =
       criteria.AddItem(nullptr, criteria.BirthDate(), foEqual, kNinthOfDecember, u"09.12.2026");
-  // A maker that would not have written the text shown is not kept: the text is someone else's.
-  TcxFilterCriteriaItem* handled =
-      criteria.AddItem(nullptr, criteria.BirthDate(), foEqual, kNinthOfDecember, u"the ninth");
-  handled->SetDisplayValueMaker(ValueText());
   // Given again by the caller, the text stops following the settings.
   TcxFilterCriteriaItem* regiven = AddMade(criteria);
   regiven->SetDisplayValue(u"09.12.2026 (fixed)");
@@ -49,7 +45,6 @@ TEST(cxFilterDisplayValueAfterLocaleChange, AMadeTextIsMadeAnewWithoutNotifyingA
   EXPECT_NE(StringToUtf8(criteria.FilterCaption()).find("BirthDate = 12/9/2026"), std::string::npos)
       << StringToUtf8(criteria.FilterCaption());
   EXPECT_EQ(Shown(given), "09.12.2026");
-  EXPECT_EQ(Shown(handled), "the ninth");
   EXPECT_EQ(Shown(regiven), "09.12.2026 (fixed)");
   EXPECT_EQ(criteria.Notifications, 0) << "only the text changed, not what the filter lets through";
 }

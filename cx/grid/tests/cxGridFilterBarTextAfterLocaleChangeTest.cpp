@@ -169,4 +169,19 @@ TEST_F(CxGridFilterBarTextAfterLocaleChangeTest, AGivenTextAndAStoredFilterReadB
   EXPECT_EQ(StringToUtf8(FilterText(view_)), StringToUtf8(given)) << "read back as stored, under en-US";
 }
 
+// The list's texts of a column whose handler writes its cells are the handler's: a pick of one
+// keeps it.
+TEST_F(CxGridFilterBarTextAfterLocaleChangeTest, APickedTextAHandlerWroteStays) {
+  LocaleScope russian("ru-RU");
+  Born(view_)->OnGetDisplayText = [](TcxCustomGridTableItem*, int, String& AText) { AText = u"born " + AText; };
+  PickFromTheFilterList(view_);
+  ShowUnfocused();
+  const String picked = FilterText(view_);
+  ASSERT_NE(StringToUtf8(picked).find("born 09.12.2026"), std::string::npos) << StringToUtf8(picked);
+
+  SetLocale("en-US");
+  Pump();
+  EXPECT_EQ(StringToUtf8(FilterText(view_)), StringToUtf8(picked));
+}
+
 }  // namespace
