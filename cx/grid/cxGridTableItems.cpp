@@ -70,7 +70,8 @@ TcxFilterCriteriaItem* TcxGridItemDataBinding::AddToFilter(TcxFilterCriteriaItem
     Filter()->RemoveItemsByItemLink(item_);
   }
   TcxFilterCriteriaItem* result = Filter()->AddItem(AParent, item_, AOperatorKind, AValue, text);
-  if (madeFromValue) result->SetDisplayValueMaker(cxGridFilterValueTextMaker());
+  // A blank value's condition writes the blank word in place of the empty text: that stays.
+  if (madeFromValue && result->DisplayValue() == text) result->SetDisplayValueMaker(cxGridFilterValueTextMaker());
   return result;
 }
 

@@ -184,4 +184,15 @@ TEST_F(CxGridFilterBarTextAfterLocaleChangeTest, APickedTextAHandlerWroteStays) 
   EXPECT_EQ(StringToUtf8(FilterText(view_)), StringToUtf8(picked));
 }
 
+// A blank value set by code without a text is shown by the filter's word, not by its own (empty)
+// text, and keeps the word.
+TEST_F(CxGridFilterBarTextAfterLocaleChangeTest, ABlankConditionKeepsTheBlankWord) {
+  LocaleScope russian("ru-RU");
+  TcxFilterCriteriaItem* blank = Born(view_)->DataBinding()->AddToFilter(nullptr, foEqual, Null(), String(), true);
+  ShowUnfocused();
+  SetLocale("en-US");
+  Pump();
+  EXPECT_EQ(StringToUtf8(blank->DisplayValue()), "blank");
+}
+
 }  // namespace
