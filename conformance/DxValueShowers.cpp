@@ -51,8 +51,10 @@ bool ShowKeptInDBGrid(TControl* control, TShownKind kind, TShownValues& values) 
   grid->SetShowGroupPanel(true);
   grid->SetShowSummaryFooter(true);
   grid->SetShowRowFooter(true);
+  // As the list's choice does: the column's text of the value, which then follows the settings.
   const Variant value = TShownValues::Value(kind);
-  grid->Filter()->Criteria()->AddColumnCondition(nullptr, column, fokEqual, value, VarToStr(value), false);
+  grid->Filter()->SetColumnValue(column, value, column->CellTextOfValue(value));
+  grid->Filter()->Criteria()->FindColumnItem(column)->MarkDisplayTextMade();
   grid->Filter()->SetActive(true);
   column->SetGroupIndex(0);
   grid->SetBounds(grid->Left(), grid->Top(), 420, 260);

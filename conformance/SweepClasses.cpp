@@ -395,14 +395,6 @@ const std::vector<TAllowedDifference>& KnownFaults() {
     for (const char* font : {"Font.Color", "Font.Height", "Font.Size"})
       each({"TcxCustomEdit"}, TSweepCheck::Shows, font, "(pixels on an open editor)",
            "the base editor draws no text: \"`Paint` (ACanvas) ([...] background, border, buttons)\"");
-    // A condition's text is made once, from the value as the settings then write it.
-    each({"TcxGrid", "TcxExtLookupGrid"}, TSweepCheck::Environment, "grouped, filtered", "(pixels)",
-         "the filter bar keeps the condition's text as the regional settings wrote it when the filter was set "
-         "(\"D = 09.12.2026\" after a switch from ru-RU to en-US, where a grid filtered under en-US writes the date as en-US does): the "
-         "criteria item stores its display text and nothing writes it anew after the change");
-    each({"TdxDBGrid"}, TSweepCheck::Environment, "grouped, filtered", "(pixels)",
-         "the filter bar keeps the condition's text as the user's pick gave it under the settings of then "
-         "(\"D = 09.12.2026\" after a switch from ru-RU to en-US); the group row and the footers follow");
     return list;
   }();
   return faults;

@@ -4,11 +4,13 @@
 #include "cx/data/cxDataConsts.h"
 #include "cx/data/cxDataUtils.h"
 #include "cx/data/cxVariants.h"
+#include <algorithm>
 #include <string>
 
 #include "platform/classes/StringList.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/DateFormat.h"
+#include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/StrUtils.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomFilterCriteriaItem)
@@ -157,24 +159,39 @@ void TcxFilterCriteriaItem::SetValue(const Variant& AValue) {
   RecreateOperator();
 }
 
+const String& TcxFilterCriteriaItem::DisplayValue() {
+  if (displayValueMaker_ && displayValueGeneration_ != FormatSettingsGeneration()) {
+    displayValueGeneration_ = FormatSettingsGeneration();
+    // Only the text follows: what the filter lets through is the same, so nothing is told.
+    if (std::optional<String> text = displayValueMaker_(*this)) displayValue_ = std::move(*text);
+  }
+  return displayValue_;
+}
+
 void TcxFilterCriteriaItem::SetDisplayValue(const String& AValue) {
+  displayValueMaker_ = nullptr;
   if (displayValue_ == AValue) return;
   displayValue_ = AValue;
   Changed();
+}
+
+void TcxFilterCriteriaItem::SetDisplayValueMaker(TDisplayValueMaker AMaker) {
+  displayValueMaker_ = std::move(AMaker);
+  displayValueGeneration_ = FormatSettingsGeneration();
 }
 
 void TcxFilterCriteriaItem::WriteData(TStream* AStream) {
   cxWriteBoolean(AStream, false);
   cxWriteByte(AStream, static_cast<Byte>(operatorKind_));
   // Text the code page cannot hold goes as UTF-8 behind a byte-order mark; the rest as before.
-  cxWriteString(AStream, EncodeFileText(displayValue_));
+  cxWriteString(AStream, EncodeFileText(DisplayValue()));
   TcxFilterCriteria* criteria = GetCriteria();
   cxWriteInteger(AStream, criteria ? criteria->GetIDByItemLink(ItemLink()) : -1);
   cxWriteVariant(AStream, value_);
 }
 
 void TcxFilterCriteriaItem::GetDisplayValue(String& AText) {
-  AText = displayValue_;
+  AText = DisplayValue();
   if (operator_) operator_->AdjustDisplayValue(AText);
 }
 
@@ -536,6 +553,27 @@ void TcxFilterCriteria::AssignEvents(TPersistent* ASource) {
   if (auto* source = dynamic_cast<TcxFilterCriteria*>(ASource)) OnChanged = source->OnChanged;
 }
 
+namespace {
+
+// A tree read back from another's stream has its shape and its display values: its conditions whose
+// display values the system made keep following the settings.
+void CopyDisplayValueMakers(const TcxFilterCriteriaItemList* ASource, const TcxFilterCriteriaItemList* ATarget) {
+  const int count = std::min(ASource->Count(), ATarget->Count());
+  for (int i = 0; i < count; ++i) {
+    TcxCustomFilterCriteriaItem* source = ASource->Items(i);
+    TcxCustomFilterCriteriaItem* target = ATarget->Items(i);
+    if (source->IsItemList() != target->IsItemList()) continue;
+    if (source->IsItemList())
+      CopyDisplayValueMakers(static_cast<TcxFilterCriteriaItemList*>(source),
+                             static_cast<TcxFilterCriteriaItemList*>(target));
+    else
+      static_cast<TcxFilterCriteriaItem*>(target)->SetDisplayValueMaker(
+          static_cast<TcxFilterCriteriaItem*>(source)->DisplayValueMaker());
+  }
+}
+
+}  // namespace
+
 void TcxFilterCriteria::AssignItems(TcxFilterCriteria* ASource) {
   cxInUpdate(this, [&] {
     Clear();
@@ -543,6 +581,7 @@ void TcxFilterCriteria::AssignItems(TcxFilterCriteria* ASource) {
     ASource->WriteData(&stream);
     stream.SetPosition(0);
     ReadData(&stream);
+    CopyDisplayValueMakers(ASource->Root(), Root());
   });
 }
 

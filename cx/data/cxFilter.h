@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/classes/Component.h"
@@ -243,8 +244,19 @@ class TcxFilterCriteriaItem : public TcxCustomFilterCriteriaItem {
   TcxFilterOperator* Operator() const { return operator_.get(); }
   const Variant& Value() const { return value_; }
   void SetValue(const Variant& AValue);
-  const String& DisplayValue() const { return displayValue_; }
+  // Made anew first when its maker's settings changed since it was made.
+  const String& DisplayValue();
+  // A display value given by the caller: it stays as given.
   void SetDisplayValue(const String& AValue);
+
+  // Writes the condition's value for display as the regional settings in force write it; nullopt
+  // when it cannot, and the display value then stays as it is.
+  using TDisplayValueMaker = std::function<std::optional<String>(TcxFilterCriteriaItem& AItem)>;
+  // The display value was just made from the value as AMaker makes it: AMaker makes it anew after a
+  // change of the regional settings. Until it can (a filter control's copy links no item), the
+  // display value stays.
+  void SetDisplayValueMaker(TDisplayValueMaker AMaker);
+  const TDisplayValueMaker& DisplayValueMaker() const { return displayValueMaker_; }
 
   bool IsItemList() override { return false; }
   void WriteData(TStream* AStream) override;
@@ -281,6 +293,9 @@ class TcxFilterCriteriaItem : public TcxCustomFilterCriteriaItem {
   std::unique_ptr<TcxFilterOperator> operator_;
   Variant value_;
   String displayValue_;
+  TDisplayValueMaker displayValueMaker_;
+  // The count of settings changes at which displayValue_ was made (FormatSettingsGeneration).
+  unsigned displayValueGeneration_ = 0;
   // The condition's value as PrepareValue makes it, computed once per change of the criteria.
   Variant preparedValue_;
   unsigned preparedGeneration_ = 0;

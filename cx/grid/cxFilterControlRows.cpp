@@ -9,6 +9,7 @@
 #include "cx/editors/cxEditProperties.h"
 #include "cx/editors/cxTextEdit.h"
 #include "cx/foundation/cxClasses.h"
+#include "cx/grid/cxGridFilterDisplayValues.h"
 #include "platform/rtl/ScopeExit.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxFilterControlCriteria)
@@ -282,9 +283,15 @@ void TcxFilterControlRowList::BuildGroupCriteria(TcxGroupViewInfo* AGroup, TcxFi
       Variant value;
       String displayText;
       condition->MakeCriteriaValue(value, displayText);
-      AList->AddItem(condition->ItemLink(),
-                     cxFilterControlOperatorKind(static_cast<TcxFilterControlOperator>(condition->Operator())), value,
-                     displayText);
+      TcxFilterCriteriaItem* item =
+          AList->AddItem(condition->ItemLink(),
+                         cxFilterControlOperatorKind(static_cast<TcxFilterControlOperator>(condition->Operator())),
+                         value, displayText);
+      // One value's editor text is made anew when the settings change (the blank word and the texts
+      // of a pair or a list stay as made).
+      if (!condition->IsBetweenOperator() && !condition->IsListOperator() && !cxVarIsBlank(value) &&
+          HasUsableLink() && cxGridFilterEditorText(Link()->GetProperties(condition->ItemIndex()), value) == displayText)
+        item->SetDisplayValueMaker(cxGridFilterEditorTextMaker());
     }
   }
 }

@@ -9,6 +9,7 @@
 #include "cx/foundation/cxClasses.h"
 #include "cx/foundation/cxLookAndFeels.h"
 #include "cx/grid/cxFilterControlDialog.h"
+#include "cx/grid/cxGridFilterDisplayValues.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/FormResources.h"
 #include "platform/classes/Published.h"
@@ -175,8 +176,12 @@ void TcxFilterDialog::AddRow(TcxFilterCriteriaItemList* AParent, TcxComboBox* AB
     return;
   }
   const bool empty = VarIsNull(ARow.Value) || (VarIsStr(ARow.Value) && VarToStr(ARow.Value).empty());
-  criteria_->AddItem(AParent, itemLink_, cxFilterControlOperatorKind(static_cast<TcxFilterControlOperator>(op)),
-                     ARow.Value, empty ? blank : ARow.DisplayText);
+  TcxFilterCriteriaItem* condition =
+      criteria_->AddItem(AParent, itemLink_, cxFilterControlOperatorKind(static_cast<TcxFilterControlOperator>(op)),
+                         ARow.Value, empty ? blank : ARow.DisplayText);
+  // The editor's text of a value is made anew when the settings change; the blank word is not the value's.
+  if (!empty && cxGridFilterEditorText(properties_, ARow.Value) == ARow.DisplayText)
+    condition->SetDisplayValueMaker(cxGridFilterEditorTextMaker());
 }
 
 void TcxFilterDialog::ApplyChanges() {

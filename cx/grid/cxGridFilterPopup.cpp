@@ -7,6 +7,7 @@
 #include "cx/grid/cxFilterControlUtils.h"
 #include "cx/grid/cxGrid.h"
 #include "cx/grid/cxGridDetailsSite.h"
+#include "cx/grid/cxGridFilterDisplayValues.h"
 #include "cx/grid/cxGridTableHeaderViewInfo.h"
 #include "cx/grid/cxGridTableView.h"
 #include "platform/forms/Forms.h"
@@ -166,9 +167,15 @@ void TcxGridFilterPopup::ApplyChoice(int AIndex) {
     case fviUser:
       if (auto* column = dynamic_cast<TcxGridColumn*>(item_.Get())) column->DoUserFiltering(entry.Value, entry.DisplayText);
       break;
-    case fviValue:
-      binding->AddToFilter(nullptr, foEqual, entry.Value, entry.DisplayText, true);
+    case fviValue: {
+      TcxFilterCriteriaItem* condition = binding->AddToFilter(nullptr, foEqual, entry.Value, entry.DisplayText, true);
+      // An empty text AddToFilter made from the value itself, and follows the settings its own way; a
+      // text a handler of the list wrote stays.
+      if (!entry.DisplayText.empty() && !item_->OnGetDisplayText &&
+          cxGridFilterEditorText(item_->GetProperties(), entry.Value) == entry.DisplayText)
+        condition->SetDisplayValueMaker(cxGridFilterListTextMaker());
       break;
+    }
   }
 }
 

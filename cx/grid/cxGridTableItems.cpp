@@ -4,6 +4,7 @@
 
 #include "cx/editors-ext/cxEditDataRegisteredRepositoryItems.h"
 #include "cx/grid/cxGridCustomTableView.h"
+#include "cx/grid/cxGridFilterDisplayValues.h"
 #include "cx/grid/cxGridTableItemStyles.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/classes/Filer.h"
@@ -61,13 +62,17 @@ void TcxGridItemDataBinding::SetFiltered(bool Value) {
 TcxFilterCriteriaItem* TcxGridItemDataBinding::AddToFilter(TcxFilterCriteriaItemList* AParent,
                                                            TcxFilterOperatorKind AOperatorKind, const Variant& AValue,
                                                            const String& ADisplayText, bool AReplaceExisting) {
-  const String text = item_->GetFilterDisplayText(AValue, ADisplayText.empty() ? VarToStr(AValue) : ADisplayText);
+  const bool madeFromValue = ADisplayText.empty();
+  const String text = item_->GetFilterDisplayText(AValue, madeFromValue ? VarToStr(AValue) : ADisplayText);
   if (AReplaceExisting) {
     Filter()->BeginUpdate();
     TScopeExit endUpdate([this] { Filter()->EndUpdate(); });
     Filter()->RemoveItemsByItemLink(item_);
   }
-  return Filter()->AddItem(AParent, item_, AOperatorKind, AValue, text);
+  TcxFilterCriteriaItem* result = Filter()->AddItem(AParent, item_, AOperatorKind, AValue, text);
+  // A blank value's condition writes the blank word in place of the empty text: that stays.
+  if (madeFromValue && result->DisplayValue() == text) result->SetDisplayValueMaker(cxGridFilterValueTextMaker());
+  return result;
 }
 
 void TcxGridItemDataBinding::GetFilterValues(TStrings* AStrings, TcxDataFilterValueList* AValueList) {

@@ -62,6 +62,11 @@ void TdxDBGridFilter::SetFilterStatus(TdxDBGridFilterStatus Value) {
   Changed();
 }
 
+void TdxDBGridFilter::GetDisplayText(String& S) {
+  criteria_->FollowSettings();
+  S = criteria_->GetDisplayText();
+}
+
 void TdxDBGridFilter::SetColumnValue(TdxDBTreeListColumn* Column, const Variant& Value,
                                      const String& DisplayText) {
   criteria_->RemoveColumnItems(Column);
@@ -123,5 +128,10 @@ void TdxDBGridFilter::DefineProperties(TFiler* Filer) {
   inherited::DefineProperties(Filer);
   Filer->DefineBinaryProperty(
       u"Criteria", [this](TStream* Stream) { criteria_->LoadFromStream(Stream); },
-      [this](TStream* Stream) { criteria_->SaveToStream(Stream); }, true);
+      [this](TStream* Stream) {
+        // A stored filter carries the texts shown now.
+        criteria_->FollowSettings();
+        criteria_->SaveToStream(Stream);
+      },
+      true);
 }

@@ -45,7 +45,8 @@ class TdxDBGridFilter : public TPersistent {
   TdxDBGridCriteria* Criteria() const { return criteria_.get(); }
   TCustomdxDBGrid* Grid() const { return grid_; }
 
-  virtual void GetDisplayText(String& S) { S = criteria_->GetDisplayText(); }
+  // Texts made from values are first made anew when the regional settings changed.
+  virtual void GetDisplayText(String& S);
   virtual void GetFilterText(String& S) { S = criteria_->GetFilterText(); }
   virtual void SetColumnValue(TdxDBTreeListColumn* Column, const Variant& Value, const String& DisplayText);
   virtual void SetColumnBlanks(TdxDBTreeListColumn* Column, bool NonBlanks);

@@ -229,8 +229,15 @@ void TdxDBGridFilterPopupListBox::Choose(int Index) {
   else if (hasBlanks_ && Index == 3)
     filter->SetColumnBlanks(column_, true);
   else
-    filter->SetColumnValue(column_, values_->Value(Index - FirstValueIndex()),
-                           values_->Strings(Index - FirstValueIndex()));
+    ChooseValue(Index - FirstValueIndex());
+}
+
+void TdxDBGridFilterPopupListBox::ChooseValue(int ValueIndex) {
+  TdxDBGridFilter* filter = grid_->Filter();
+  filter->SetColumnValue(column_, values_->Value(ValueIndex), values_->Strings(ValueIndex));
+  // The text the list showed for the value follows the settings as the column's cells do.
+  if (column_)
+    if (TdxDBGridCriteriaItem* chosen = filter->Criteria()->FindColumnItem(column_)) chosen->MarkDisplayTextMade();
 }
 
 void TdxDBGridFilterPopupListBox::KeyDown(WORD& Key, TShiftState Shift) {

@@ -68,6 +68,7 @@ class TdxDBGridFilterPopupListBox : public TCustomdxPopupPickListBox {
   void GatherValues();
   void Preselect();
   void Choose(int Index);
+  void ChooseValue(int ValueIndex);
 
   TCustomdxDBGrid* grid_;
   TWeakComponent<TdxDBTreeListColumn> column_;

@@ -5,6 +5,7 @@
 
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateFormat.h"
+#include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/NumberText.h"
 
 TRENVIK_IMPLEMENT_CLASS(TdxCustomCriteriaItem)
@@ -246,6 +247,46 @@ String TdxCriteriaItemList::BuildFilterText(bool DisplayForm) const {
   if (IsNot() && (DisplayForm || !text.empty())) text = u"NOT (" + text + u")";
   return text;
 }
+
+// ---------------------------------------------------------------------------------------------
+// Display texts made from values
+
+void TdxCriteriaItem::MarkDisplayTextMade() {
+  madeText_.reset();
+  const std::optional<String> made = MakeDisplayText();
+  if (!made || *made != DisplayText) return;
+  madeText_ = made;
+  madeGeneration_ = FormatSettingsGeneration();
+}
+
+void TdxCriteriaItem::FollowSettings() {
+  if (!madeText_ || madeGeneration_ == FormatSettingsGeneration()) return;
+  if (DisplayText != *madeText_) {
+    madeText_.reset();
+    return;
+  }
+  madeGeneration_ = FormatSettingsGeneration();
+  if (std::optional<String> made = MakeDisplayText()) {
+    DisplayText = *made;
+    madeText_ = std::move(made);
+  }
+}
+
+namespace {
+
+void FollowSettingsIn(TdxCriteriaItemList& List) {
+  for (int i = 0; i < List.Count(); ++i) {
+    TdxCustomCriteriaItem* child = List.Items(i);
+    if (child->IsList())
+      FollowSettingsIn(static_cast<TdxCriteriaItemList&>(*child));
+    else
+      static_cast<TdxCriteriaItem&>(*child).FollowSettings();
+  }
+}
+
+}  // namespace
+
+void TdxCriteria::FollowSettings() { FollowSettingsIn(*root_); }
 
 // ---------------------------------------------------------------------------------------------
 // The criteria

@@ -126,6 +126,16 @@ class TdxCriteriaItem : public TdxCustomCriteriaItem {
   // Text of the condition (without the outer brackets).
   String BuildFilterText(bool DisplayForm) const;
 
+  // Value as the regional settings in force write it for display; nullopt when this kind of
+  // condition cannot make its text.
+  virtual std::optional<String> MakeDisplayText() { return std::nullopt; }
+  // DisplayText was made from Value (a value picked or typed by the user): it is made anew after a
+  // change of the regional settings. Marked only when MakeDisplayText gives the text shown now.
+  void MarkDisplayTextMade();
+  // Makes a made DisplayText anew when the settings changed since it was made. A text assigned
+  // since is the caller's and stays.
+  void FollowSettings();
+
   String DisplayText;
   // The key naming what is tested: the grid's column component name.
   String ColumnName;
@@ -139,6 +149,9 @@ class TdxCriteriaItem : public TdxCustomCriteriaItem {
 
   // Value in the compared form, kept while a scope evaluates many nodes.
   mutable std::optional<Variant> preparedValue_;
+  // The DisplayText last made from Value, and the count of settings changes it was made at.
+  std::optional<String> madeText_;
+  unsigned madeGeneration_ = 0;
 };
 
 class TdxCriteria : public TObject {
@@ -164,6 +177,8 @@ class TdxCriteria : public TObject {
   TdxCriteriaItem* FindItem(const String& ColumnName) const;
   void RemoveColumnConditions(const String& ColumnName);
   bool Evaluate(TdxTreeListNode* Node) const;
+  // Every condition's FollowSettings.
+  void FollowSettings();
   String GetDisplayText() const { return root_->BuildFilterText(true); }
   String GetFilterText() const { return root_->BuildFilterText(false); }
 

@@ -195,7 +195,9 @@ void TfmCustomDialog::AddRow(TdxCriteriaItemList* List, TdxFilterDialogComboEdit
     value = Null();
     text.clear();
   }
-  criteria_->AddColumnCondition(List, Column, kind, value, text, op.IsNot);
+  TdxDBGridCriteriaItem* condition = criteria_->AddColumnCondition(List, Column, kind, value, text, op.IsNot);
+  // The editor's text of a value follows the settings as the column's cells do.
+  if (kind != fokIsNull) condition->MarkDisplayTextMade();
 }
 
 void TfmCustomDialog::ApplyConditions() {

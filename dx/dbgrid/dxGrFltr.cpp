@@ -92,6 +92,11 @@ bool TdxDBGridCriteria::KeepsValue(const Variant& Value) const {
   return type != varCurrency && !(caseInsensitive_ && (type == varString || type == varOleStr));
 }
 
+std::optional<String> TdxDBGridCriteriaItem::MakeDisplayText() {
+  if (!Column || !Column->TextFollowsValue() || Column->OnGetText) return std::nullopt;
+  return Column->CellTextOfValue(Value);
+}
+
 void TdxDBGridCriteria::LinkItems() {
   ForEachCondition(*Root(), [this](TdxDBGridCriteriaItem& item) {
     item.Column =

@@ -20,6 +20,8 @@ class TdxDBGridCriteriaItem : public TdxCriteriaItem {
   bool GetNodeText(TdxTreeListNode* Node, std::u16string_view& Text) const override;
   const void* NodeValueSource() const override { return Column; }
   String GetFilterName() const override;
+  // The column's cell text of Value, when its cells' texts are made from their values alone.
+  std::optional<String> MakeDisplayText() override;
 
   // Bound by the criteria's LinkItems; nullptr when the grid has no column of the name.
   TWeakComponent<TdxDBTreeListColumn> Column;
