@@ -5,6 +5,7 @@
 #include "dx/bars/dxBarSubMenuControl.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
 #include "platform/forms/ExtCtrls.h"
+#include "platform/forms/Menus.h"
 #include "platform/forms/StdCtrls.h"
 
 namespace {
@@ -322,6 +323,41 @@ TEST_F(DxBarPopupMenuLinkTest, AControlInsidePanelsOfTheFormIsLinkedLikeOneOnThe
   Key('K', 2);
   EXPECT_EQ(log, std::vector<String>{u"copy"}) << "the menu's short cut";
   EXPECT_EQ(nested->Text(), u"nested");
+}
+
+}  // namespace
+
+namespace {
+
+// A linked control that also has a pop-up menu of the framework's own: the right click and the
+// context key open the linked menu alone; a control without a link opens its own as before.
+TEST_F(DxBarPopupMenuLinkTest, TheLinkedMenuOpensInsteadOfTheControlsOwnPopupMenu) {
+  auto* own = new TPopupMenu(form);
+  auto* entry = new TMenuItem(own);
+  entry->SetCaption(u"Own");
+  own->Items()->Add(entry);
+  int ownOpened = 0;
+  own->OnPopup = [&](TObject*) {
+    ++ownOpened;
+    SimulateKeyPress(VK_ESCAPE);
+  };
+  edit->SetPopupMenu(own);
+  button->SetPopupMenu(own);
+  Pump();
+
+  clock->Advance(1000);
+  SimulateClick(TSimButton::Right, edit->ClientToScreen(POINT{50, 10}));
+  Pump();
+  FocusEditAtEnd();
+  Key(VK_APPS);
+  EXPECT_EQ(openedAt.size(), 2u);
+  EXPECT_EQ(ownOpened, 0);
+
+  clock->Advance(1000);
+  SimulateClick(TSimButton::Right, button->ClientToScreen(POINT{20, 10}));
+  Pump();
+  EXPECT_EQ(ownOpened, 1) << "a control without a link keeps its own";
+  EXPECT_EQ(openedAt.size(), 2u);
 }
 
 }  // namespace
