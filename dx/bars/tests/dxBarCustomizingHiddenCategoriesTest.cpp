@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dx/bars/dxBarCustomizingForm.h"
+#include "dx/bars/tests/dxBarCustomizingTestSupport.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
 
 namespace {
@@ -39,16 +40,7 @@ class DxBarCustomizingHiddenCategoriesTest : public DxBarUiTest {
     for (int i = 0; i < customizing->LCategories->Count(); ++i) names.push_back(customizing->LCategories->Items()->Strings(i));
     return names;
   }
-  std::vector<String> ListedCommands() const {
-    std::vector<String> captions;
-    for (int i = 0; i < customizing->LCommands->Count(); ++i)
-      captions.push_back(customizing->LCommands->Commands(i)->Caption());
-    return captions;
-  }
-  void SelectCategory(int Index) {
-    RECT r = customizing->LCategories->ItemRect(Index);
-    ClickAt(customizing->LCategories->ClientToScreen(CentreOf(r)));
-  }
+  void SelectCategory(int Index) { ClickAt(CategoryOnScreen(customizing, Index)); }
 
   TdxBarCustomizingForm* customizing = nullptr;
 };
@@ -67,11 +59,11 @@ TEST_F(DxBarCustomizingHiddenCategoriesTest, OnlyVisibleCategoriesAndTheirCustom
   Pump();
   EXPECT_EQ(ListedCategories(), (std::vector<String>{u"Default", u"Edit", u"Tools"}));
   EXPECT_EQ(customizing->LCategories->ItemIndex(), 0);
-  EXPECT_EQ(ListedCommands(), std::vector<String>{u"New"});
+  EXPECT_EQ(ListedCommands(customizing), std::vector<String>{u"New"});
   SelectCategory(1);
-  EXPECT_EQ(ListedCommands(), (std::vector<String>{u"Cut", u"Paste"})) << "the never visible item is left out";
+  EXPECT_EQ(ListedCommands(customizing), (std::vector<String>{u"Cut", u"Paste"})) << "the never visible item is left out";
   SelectCategory(2);
-  EXPECT_EQ(ListedCommands(), std::vector<String>{u"Sort"}) << "the category after the hidden one";
+  EXPECT_EQ(ListedCommands(customizing), std::vector<String>{u"Sort"}) << "the category after the hidden one";
 }
 
 }  // namespace
