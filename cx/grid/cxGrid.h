@@ -148,6 +148,9 @@ class TcxCustomGrid : public TcxControl {
   TcxCustomGridView* ActiveView() const;
   TcxCustomGridView* FocusedView() const { return focusedView_; }
   void SetFocusedView(TcxCustomGridView* Value);
+  // The view the grid is taking the focus from: the window focus its site gets meanwhile (its
+  // editor closing hands it back) does not make it the focused view again.
+  bool IsHandingFocusFrom(const TcxCustomGridView* AView) const { return AView && handingFocusFrom_ == AView; }
   void CheckFocusedView();
   int ViewCount() const { return static_cast<int>(views_.size()); }
   TcxCustomGridView* Views(int AIndex) const { return views_.at(static_cast<size_t>(AIndex)); }
@@ -241,6 +244,7 @@ class TcxCustomGrid : public TcxControl {
   bool rootLevelMade_ = false;
   TcxGridLevel* activeLevel_ = nullptr;
   TWeakComponent<TcxCustomGridView> focusedView_;
+  const TcxCustomGridView* handingFocusFrom_ = nullptr;
   std::vector<TcxCustomGridView*> views_;
   std::vector<TcxCustomGridView*> attachedViews_;
   std::vector<std::unique_ptr<TcxCustomGridChange>> changes_;

@@ -231,6 +231,7 @@ void TcxGridEditingController::ShowEditByMouse(TcxCustomGridTableItem* AItem, TS
 void TcxGridEditingController::StartShowTimer(TcxCustomGridTableItem* AItem) {
   StopShowTimer();
   showTimerItem_ = AItem;
+  showTimerItem_.SetOnFreed([this] { StopShowTimer(); });
   showTimer_ = std::make_unique<TTimer>(nullptr);
   showTimer_->SetInterval(GetDoubleClickTime());
   showTimer_->OnTimer = [this](TObject* Sender) { ShowTimerTick(Sender); };

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "cx/editors/cxEdit.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Timers.h"
 
 class TcxCustomGridTableController;
@@ -98,5 +99,6 @@ class TcxGridEditingController : public TObject {
   TNotifyEvent savedOnChange_;
   TNotifyEvent savedOnEditValueChanged_;
   std::unique_ptr<TTimer> showTimer_;
-  TcxCustomGridTableItem* showTimerItem_ = nullptr;
+  // Read nil once the item is freed: its wait ends with it.
+  TWeakComponent<TcxCustomGridTableItem> showTimerItem_;
 };

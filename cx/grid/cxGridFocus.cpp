@@ -1,6 +1,7 @@
 #include "cx/grid/cxGrid.h"
 #include "cx/grid/cxGridCustomView.h"
 #include "platform/forms/Forms.h"
+#include "platform/rtl/ScopeExit.h"
 
 TcxCustomGridView* TcxCustomGrid::FindFocusableView() {
   for (TcxCustomGridView* view = focusedView_ ? focusedView_->MasterGridView() : nullptr; view;
@@ -24,6 +25,7 @@ void TcxCustomGrid::SetFocusedView(TcxCustomGridView* Value) {
   if (previous) {
     const bool wasFocused = IsFocused();
     try {
+      TValueScope handing(handingFocusFrom_, static_cast<const TcxCustomGridView*>(previous));
       previous->FocusChanged(false);
     } catch (...) {
       SetFocusedView(previous);

@@ -62,13 +62,14 @@ void TcxGridSite::DoExit() {
 void TcxGridSite::FocusChanged() {
   inherited::FocusChanged();
   // The grid's focused view that gets the keyboard back gains the focus as a newly focused one.
-  if (Focused()) {
+  TcxCustomGrid* grid = Container();
+  if (Focused() && !(grid && grid->IsHandingFocusFrom(GridView()))) {
     if (GridView()->IsFocused())
       GridView()->FocusChanged(true);
     else
       GridView()->SetFocused(true);
   }
-  if (TcxCustomGrid* grid = Container()) grid->SetFocusState(GridView()->IsControlFocused());
+  if (grid) grid->SetFocusState(GridView()->IsControlFocused());
 }
 
 bool TcxGridSite::MayFocusOnChildClick(TWinControl* AChild) {

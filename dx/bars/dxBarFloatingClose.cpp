@@ -63,6 +63,11 @@ bool TdxBarControl::TrackCloseButton(const TMessage& Message) {
   return true;
 }
 
+bool TdxBarControl::CaptionButtonHeld() const {
+  HWND window = const_cast<TdxBarControl*>(this)->Handle();
+  return closeButtonPressed_ && IsWindowVisible(window) && GetCapture() == window;
+}
+
 void TdxBarControl::EndCloseButtonPress() {
   if (!closeButtonPressed_) return;
   closeButtonPressed_ = false;

@@ -4,6 +4,7 @@
 // their managers.
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "dx/bars/dxBarBars.h"
 #include "dx/bars/dxBarCustomizingForm.h"
@@ -11,6 +12,7 @@
 #include "dx/bars/dxBarManager.h"
 #include "dx/bars/dxBarPopupMenuLinks.h"
 #include "dx/bars/dxBarQuickCustomizing.h"
+#include "dx/bars/dxBarServices.h"
 #include "dx/bars/dxBarSubMenuControl.h"
 #include "dx/bars/dxBarToolbarControl.h"
 #include "platform/forms/Forms.h"
@@ -168,9 +170,18 @@ bool ProcessBarKey(TdxBarManager* Manager, WPARAM Key) {
   return KeyHeld(VK_MENU) && RunAccelerator(Manager, Key);
 }
 
+bool AnyCaptionButtonHeld() {
+  const std::vector<TCustomdxBarControl*> controls = LiveBarControls();
+  return std::any_of(controls.begin(), controls.end(), [](TCustomdxBarControl* Control) {
+    auto* toolbar = dynamic_cast<TdxBarControl*>(Control);
+    return toolbar && toolbar->CaptionButtonHeld();
+  });
+}
+
 // The decision for one key event: true discards it.
 bool HandleBarKey(WPARAM Key, LPARAM KeyData) {
   TBarHooks& hooks = BarHooks();
+  if (AnyCaptionButtonHeld()) return true;
   bool keyUp = (static_cast<DWORD>(KeyData) & 0x80000000u) != 0;
   if (Key == VK_PROCESSKEY) return false;
   if (hooks.swallowKeyUp && keyUp && Key == hooks.swallowKey) {

@@ -93,3 +93,25 @@ TEST_F(CxGridEditorKeysTest, DeleteAloneStaysInTheEditor) {
   ASSERT_TRUE(edit);
   EXPECT_EQ(StringToUtf8(edit->Text()), "elo") << "Belov less its last and first letters";
 }
+
+// Keys a text editor has no use for (Up, Down, Page Down) move the focused record from the open
+// editor; the typed text, an emoji with it, goes along into the record left.
+TEST_F(CxGridEditorKeysTest, KeysTheEditorLeavesMoveTheRecordAndTakeTheTypedText) {
+  struct Case {
+    UINT key;
+    int row;  // the focused row after the key
+  };
+  for (const Case& c : {Case{VK_DOWN, 2}, Case{VK_UP, 0}, Case{VK_NEXT, 9}}) {
+    SCOPED_TRACE(c.key);
+    Controller()->FocusRecord(1);
+    Controller()->SetFocusedItem(Column(u"SURNAME"));
+    Pump();
+    OpenWithEnter();
+    TypeText(String(u"Q") + kTypedEmoji);
+    Key(c.key);
+    EXPECT_EQ(FocusedRow(), c.row);
+    EXPECT_EQ(EditingField(), "<none>");
+    EXPECT_EQ(RowTexts(u"SURNAME").at(1), "Q\xF0\x9F\x98\x80");
+    EXPECT_EQ(Controller()->FocusedItem(), Column(u"SURNAME"));
+  }
+}

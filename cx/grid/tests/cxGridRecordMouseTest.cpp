@@ -1,6 +1,9 @@
 // Presses on the rows of a laid-out people view over SQLite: focusing a record and a cell, the
 // editor opened by a click (at once, after the double-click time, never with modifiers), a double
 // click expanding master rows and group rows, and a refused value keeping its editor.
+#include <functional>
+#include <utility>
+
 #include "cx/grid/cxGridEditingController.h"
 #include "cx/grid/cxGridTableController.h"
 #include "cx/grid/cxGridTableRowViewInfo.h"
@@ -230,5 +233,44 @@ TEST_F(CxGridRecordMouseTest, APressThatStartsADragOutFocusesTheRecordFirst) {
   EXPECT_EQ(Controller()->FocusedRecordIndex(), 2) << "the press focuses the record it started on";
   EXPECT_FALSE(view_->Site()->Dragging()) << "the release ends the drag";
   EXPECT_FALSE(Editing()->IsEditing()) << "a drag opens no editor";
+  EXPECT_TRUE(errors_.empty());
+}
+
+// The editor a click on the focused cell asks for after the double-click time, when the gesture is
+// cut short before the time is up: nothing opens once the form is hidden, the column or the whole
+// view freed, and the grid shown again opens its editor as before.
+TEST_F(CxGridRecordMouseTest, AnEditorAwaitingTheDoubleClickTimeOpensNothingOnceItsCellIsGone) {
+  view_->OptionsBehavior()->SetImmediateEditor(false);
+  const std::pair<const char*, std::function<void()>> cuts[] = {
+      {"form hidden", [this] { form_->Hide(); }},
+      {"column freed", [this] { delete Column(u"SURNAME"); }},
+  };
+  for (const auto& [name, cut] : cuts) {
+    SCOPED_TRACE(name);
+    Controller()->FocusRecord(1);
+    Controller()->SetFocusedItem(Column(u"SURNAME"));
+    Pump();
+    ClickCell(1, u"SURNAME");
+    ASSERT_TRUE(Editing()->IsShowTimerRunning());
+    cut();
+    Pump();
+    Advance(DoubleClickTime() + 20);
+    EXPECT_FALSE(Editing()->IsEditing());
+    EXPECT_EQ(Editing()->Edit(), nullptr);
+    form_->Show();
+    view_->Site()->SetFocus();
+    Pump();
+  }
+  Controller()->SetFocusedItem(Column(u"CITY"));
+  Key('Q');
+  ASSERT_EQ(Editing()->EditingItem(), Column(u"CITY"));
+  EXPECT_EQ(VarToStr(Editing()->Edit()->EditValue()), u"q");
+  Key(VK_ESCAPE);
+
+  ClickCell(1, u"CITY");
+  ASSERT_TRUE(Editing()->IsShowTimerRunning());
+  delete view_;
+  view_ = nullptr;
+  Advance(DoubleClickTime() + 20);
   EXPECT_TRUE(errors_.empty());
 }

@@ -66,6 +66,72 @@ TEST_F(CxGridShownKeysTest, AlwaysShowEditorShowsTheEditorOnceTheGridHasTheFocus
   EXPECT_TRUE(Editing()->Edit()->Focused());
 }
 
+// With the editor always shown, a click on another control leaves the editor open with the typed
+// text; back in the grid it is still there and leaving the record keeps it. Without the option the
+// same click closes the editor and the text stays in the record.
+TEST_F(CxGridShownKeysTest, AClickOutsideTheGridKeepsAnAlwaysShownEditorsTypedText) {
+  auto* other = Add<TEdit>(form_, 10, 250, 100, 21);
+  for (bool always : {true, false}) {
+    SCOPED_TRACE(always ? "always shown" : "shown on demand");
+    view_->OptionsBehavior()->SetAlwaysShowEditor(always);
+    ShowFocused();
+    Controller()->FocusRecord(0);
+    Controller()->SetFocusedItem(Column(u"SURNAME"));
+    Pump();
+    if (!always) Key(VK_RETURN);
+    ASSERT_EQ(Editing()->EditingItem(), Column(u"SURNAME"));
+    SimulateText(String(u"Zed") + kTypedEmoji);
+    Pump();
+    Click(other, 5, 5);
+    Pump();
+    EXPECT_TRUE(other->Focused());
+    EXPECT_EQ(Editing()->IsEditing(), always);
+    if (always) {
+      const RECT cell = CellBounds(0, u"SURNAME");
+      Click(view_->Site(), cell.right - 3, (cell.top + cell.bottom) / 2);
+      ASSERT_TRUE(Editing()->IsEditing());
+      EXPECT_EQ(EditText(), String(u"Zed") + kTypedEmoji);
+    } else {
+      view_->Site()->SetFocus();
+      Pump();
+    }
+    Key(VK_DOWN);
+    EXPECT_EQ(RowTexts(u"SURNAME").at(0), "Zed\xF0\x9F\x98\x80");
+    people_->First();
+    people_->Edit();
+    people_->FieldByName(u"SURNAME")->SetAsString(u"Orlova");
+    people_->Post();
+    Editing()->HideEditor(false);
+    view_->OptionsBehavior()->SetAlwaysShowEditor(false);
+    Pump();
+  }
+}
+
+// With the editor always shown, Enter writes the typed text into the record and shows the editor
+// again untouched; Esc in it then reaches the view, which cancels the record's change, and the
+// editor still shown shows the stored value, as does the cell once the editor goes.
+TEST_F(CxGridShownKeysTest, EscInAnUntouchedAlwaysShownEditorCancelsTheRecordItShows) {
+  view_->OptionsBehavior()->SetAlwaysShowEditor(true);
+  ShowFocused();
+  Controller()->FocusRecord(0);
+  Controller()->SetFocusedItem(Column(u"SURNAME"));
+  Pump();
+  ASSERT_EQ(Editing()->EditingItem(), Column(u"SURNAME"));
+  SimulateText(String(u"Zed") + kTypedEmoji);
+  Pump();
+  Key(VK_RETURN);
+  ASSERT_EQ(Editing()->EditingItem(), Column(u"SURNAME")) << "shown again";
+  EXPECT_EQ(RowTexts(u"SURNAME").at(0), "Zed\xF0\x9F\x98\x80");
+  Key(VK_ESCAPE);
+  EXPECT_EQ(RowTexts(u"SURNAME").at(0), "Orlova") << "the record's change is cancelled";
+  ASSERT_TRUE(Editing()->IsEditing());
+  EXPECT_EQ(EditText(), u"Orlova");
+  view_->OptionsBehavior()->SetAlwaysShowEditor(false);
+  Editing()->HideEditor(false);
+  Key(VK_DOWN);
+  EXPECT_EQ(RowTexts(u"SURNAME").at(0), "Orlova");
+}
+
 TEST_F(CxGridShownKeysTest, AColumnThatMayNoLongerBeFocusedGivesItsFocusToTheNextCell) {
   ShowFocused();
   Controller()->SetFocusedItem(Column(u"SURNAME"));

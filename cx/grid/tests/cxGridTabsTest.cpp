@@ -1,4 +1,7 @@
 // The grid's top-level tabs on a form: geometry, clicks and drag opening, on the screen's pixels.
+#include <functional>
+#include <utility>
+
 #include "cx/grid/cxGridDetailsSite.h"
 #include "cx/grid/tests/cxGridTestUtil.h"
 #include "platform/forms/ExtCtrls.h"
@@ -113,4 +116,46 @@ TEST_F(CxGridTabsTest, ADraggedObjectRestingOverATabOpensItAfterTheWaitTime) {
   Up(source, 30, 30);
   EXPECT_TRUE(LooksActive(2));
   EXPECT_TRUE(KeepCheckedScreen());
+}
+
+// A drag that ends over a tab before the wait is up, by Esc or by a release there, opens nothing
+// afterwards; the grid freed while the wait runs leaves no wait behind.
+TEST_F(CxGridTabsTest, ADragEndedOverATabBeforeTheWaitOpensNothingLater) {
+  auto* source = Add<TPanel>(form_, 320, 10, 60, 60);
+  source->SetDragMode(dmAutomatic);
+  Pump();
+  const POINT tab = TabCenter(1);
+  const std::pair<const char*, std::function<void()>> ends[] = {
+      {"escape", [] { Key(VK_ESCAPE); }},
+      {"released over the tab", [this, tab] { Up(grid_, tab.x, tab.y); }},
+  };
+  for (const auto& [name, end] : ends) {
+    SCOPED_TRACE(name);
+    Down(source, 10, 10);
+    MoveTo(source, 20, 20);
+    MoveTo(grid_, tab.x, tab.y);
+    Advance(300);
+    ASSERT_TRUE(grid_->Controller()->IsDragOpenPending());
+    end();
+    Pump();
+    Advance(600);
+    EXPECT_EQ(grid_->ActiveLevel(), levels_[0]);
+    EXPECT_FALSE(grid_->Controller()->IsDragOpenPending());
+    EXPECT_FALSE(grid_->Controller()->IsDragOpenTimerRunning());
+    Up(grid_, tab.x, tab.y);
+    Pump();
+  }
+
+  Down(source, 10, 10);
+  MoveTo(source, 20, 20);
+  MoveTo(grid_, tab.x, tab.y);
+  Advance(300);
+  ASSERT_TRUE(grid_->Controller()->IsDragOpenPending());
+  delete grid_;
+  grid_ = nullptr;
+  Pump();
+  Advance(600);
+  Up(source, 20, 20);
+  Pump();
+  EXPECT_EQ(GetCapture(), nullptr);
 }

@@ -54,16 +54,8 @@ class DxBarCustomizingDesignTest : public DxBarUiTest {
     for (int i = 0; i < manager->Categories()->Count(); ++i) names.push_back(manager->Categories()->Strings(i));
     return names;
   }
-  std::vector<String> ListedCommands() const {
-    std::vector<String> captions;
-    for (int i = 0; i < customizing->LCommands->Count(); ++i)
-      captions.push_back(customizing->LCommands->Commands(i)->Caption());
-    return captions;
-  }
-  void SelectCategory(int Index) {
-    RECT r = customizing->LCategories->ItemRect(Index);
-    ClickAt(customizing->LCategories->ClientToScreen(CentreOf(r)));
-  }
+  std::vector<String> ListedCommands() const { return ::ListedCommands(customizing); }
+  void SelectCategory(int Index) { ClickAt(CategoryOnScreen(customizing, Index)); }
   void SelectCommand(int Index) {
     RECT r = customizing->LCommands->ItemRect(Index);
     ClickAt(customizing->LCommands->ClientToScreen(CentreOf(r)));

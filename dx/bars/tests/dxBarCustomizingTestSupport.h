@@ -1,8 +1,22 @@
 // Driving the customizing form with simulated input: its name dialog, and design time with the form open.
 #pragma once
 
+#include <vector>
+
 #include "dx/bars/dxBarCustomizingForm.h"
 #include "platform/win/Windows.h"
+
+// The captions the commands list shows, in order.
+inline std::vector<String> ListedCommands(TdxBarCustomizingForm* Form) {
+  std::vector<String> captions;
+  for (int i = 0; i < Form->LCommands->Count(); ++i) captions.push_back(Form->LCommands->Commands(i)->Caption());
+  return captions;
+}
+// The middle of an entry of the categories list, on the screen.
+inline POINT CategoryOnScreen(TdxBarCustomizingForm* Form, int Index) {
+  const RECT r = Form->LCategories->ItemRect(Index);
+  return Form->LCategories->ClientToScreen(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+}
 
 // Clicks New on the customizing form and, in the name dialog, types Name over the proposal (kept
 // when empty) and presses Enter, then Escape when the name is to be refused and the dialog stays

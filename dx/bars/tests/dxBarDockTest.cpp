@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <ostream>
 
@@ -538,6 +539,73 @@ TEST_F(DxBarPlacedDockTest, ASunkenBorderFramesTheDockOutsideItsRows) {
   bar->SetVisible(false);
   Pump();
   EXPECT_EQ(dock->Height(), 0);
+}
+
+// The dock's published mouse events and OnResize, fired by a user's clicks and by bars that make it
+// thicker or empty it; a double click that switches customizing on is no OnDblClick.
+TEST_F(DxBarPlacedDockTest, ItsPublishedEventsFireByTheirPaths) {
+  std::vector<String> events;
+  dock->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { events.push_back(u"down"); };
+  dock->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { events.push_back(u"up"); };
+  dock->OnClick = [&](TObject*) { events.push_back(u"click"); };
+  dock->OnDblClick = [&](TObject*) { events.push_back(u"dblclick"); };
+  dock->OnResize = [&](TObject*) { events.push_back(u"resize"); };
+  manager->SetCanCustomize(false);
+  DoubleClickOn(dock);
+  for (const char16_t* event : {u"down", u"up", u"click", u"dblclick"})
+    EXPECT_NE(std::find(events.begin(), events.end(), String(event)), events.end()) << StringToUtf8(event);
+  EXPECT_EQ(std::count(events.begin(), events.end(), String(u"dblclick")), 1);
+  events.clear();
+  manager->SetCanCustomize(true);
+  DoubleClickOn(dock);
+  EXPECT_TRUE(manager->IsCustomizing());
+  EXPECT_EQ(std::count(events.begin(), events.end(), String(u"dblclick")), 0);
+  manager->SetCustomizing(false);
+  Pump();
+
+  events.clear();
+  const int height = dock->Height();
+  TdxBar* wide = manager->Bars()->Add();
+  wide->SetCaption(u"Wide");
+  AddButton(wide, u"Whole");
+  wide->SetWholeRow(true);
+  wide->SetDockControl(dock);
+  wide->SetVisible(true);
+  Pump();
+  EXPECT_GT(dock->Height(), height);
+  EXPECT_EQ(events, std::vector<String>{u"resize"});
+  events.clear();
+  wide->SetVisible(false);
+  bar->SetVisible(false);
+  Pump();
+  EXPECT_EQ(dock->Height(), 0);
+  EXPECT_FALSE(events.empty());
+  EXPECT_EQ(events.back(), u"resize");
+}
+
+// The colour the shown dock paints where no bar sits: the manager's, its own once set, the
+// manager's again when it gives its own up, and the form's with the manager's automatic colour.
+TEST_F(DxBarPlacedDockTest, ItsColourSetOnTheShownFormPaintsTheEmptyPart) {
+  const POINT empty = dock->ClientToScreen(POINT{dock->Width() - 3, dock->Height() / 2});
+  struct TStep {
+    const char* name;
+    std::function<void()> set;
+    TColor seen;
+  };
+  const TStep steps[] = {
+      {"manager's colour", [this] { manager->SetDockColor(clRed); }, clRed},
+      {"own colour", [this] { dock->SetColor(clBlue); }, clBlue},
+      {"manager's colour changed under the own one", [this] { manager->SetDockColor(clLime); }, clBlue},
+      {"own colour given up", [this] { dock->SetUseOwnColor(false); }, clLime},
+      {"manager's automatic colour", [this] { manager->SetAutoDockColor(true); }, clBtnFace},
+  };
+  for (const TStep& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.set();
+    Pump();
+    EXPECT_EQ(ScreenPixel(empty.x, empty.y), ColorToRGB(step.seen));
+  }
+  KeepCheckedScreen();
 }
 
 TEST_F(DxBarPlacedDockTest, ADoubleClickOnADockSwitchesCustomizingOnWhenTheManagerAllowsIt) {

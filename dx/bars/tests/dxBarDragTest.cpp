@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "dx/bars/dxBarDockControl.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
 
@@ -120,6 +122,75 @@ TEST_F(DxBarDragTest, DoubleClicksOnGripAndCaptionToggleDocking) {
   EXPECT_EQ(top->RowCount(), 2);
   EXPECT_EQ(top->RowOf(floating->Control()), 1);
   KeepCheckedScreen();
+}
+
+}  // namespace
+
+namespace {
+
+// A floating bar dragged until it docks into a placed dock, when the drag is cut short before the
+// release: the dock it rests in freed, the dragged bar freed, or the form hidden. The drag ends,
+// nothing holds the mouse, and what is left of the bars lays out as usual.
+TEST_F(DxBarDragTest, ADragCutShortByAFreeOrAHideEndsWithNothingHeld) {
+  struct TCut {
+    const char* name;
+    std::function<void(TdxBarDockControl*&, TdxBar*&)> cut;
+  };
+  const TCut cuts[] = {
+      {"dock freed", [](TdxBarDockControl*& Dock, TdxBar*&) {
+         delete Dock;
+         Dock = nullptr;
+       }},
+      {"dragged bar freed", [](TdxBarDockControl*&, TdxBar*& Bar) {
+         delete Bar;
+         Bar = nullptr;
+       }},
+      {"form hidden", [this](TdxBarDockControl*&, TdxBar*&) { form->Hide(); }},
+  };
+  for (const TCut& c : cuts) {
+    SCOPED_TRACE(c.name);
+    form->Show();
+    Pump();
+    auto* dock = new TdxBarDockControl(form);
+    dock->SetParent(form);
+    dock->SetBarManager(manager);
+    TdxBar* placed = manager->Bars()->Add();
+    placed->SetCaption(u"Placed");
+    AddButton(placed, u"Open");
+    placed->SetDockControl(dock);
+    placed->SetVisible(true);
+    TdxBar* dragged = MakeFloatingBar(250, 300, {u"Cut", u"Copy"});
+    SetForegroundWindow(form->Handle());
+    Pump();
+
+    bool draggingAtCut = false, dockedAtCut = false;
+    const POINT grip = GripOf(dragged->Control());
+    const POINT overDock = dock->ClientToScreen(POINT{dock->Width() - 40, dock->Height() / 2});
+    clock->Advance(1000);
+    SimulateMouseDown(TSimButton::Left, grip);
+    SimulateMouseMove(POINT{grip.x + 30, grip.y + 30});
+    SimulateMouseMove(overDock);
+    OnIdleSteps({[this] { clock->Advance(manager->WaitForDockingTime() + 10); }, [] {},
+                 [&] {
+                   draggingAtCut = manager->Bars()->Dragging();
+                   dockedAtCut = dragged->Control() && dragged->Control()->DockControl() == dock;
+                   c.cut(dock, dragged);
+                 },
+                 [] { SimulateMouseMove(POINT{600, 500}); },
+                 [] { SimulateMouseUp(TSimButton::Left, POINT{600, 500}); }});
+    Pump();
+    Application->OnIdle = nullptr;
+    Pump();
+    EXPECT_TRUE(draggingAtCut);
+    EXPECT_TRUE(dockedAtCut) << "the bar rested long enough to dock";
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_FALSE(manager->Bars()->Dragging());
+    EXPECT_TRUE(exceptions.empty());
+    delete dragged;
+    delete placed;
+    delete dock;
+    Pump();
+  }
 }
 
 }  // namespace

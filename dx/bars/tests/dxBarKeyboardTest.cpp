@@ -79,6 +79,42 @@ TEST_F(DxBarKeyboardTest, AltAloneAndF10EnterTheMainMenuBar) {
   EXPECT_TRUE(clicked.empty());
 }
 
+// Alt counts as pressed alone only when no other key went down after it and none is still held when
+// it is released: the Alt+Shift and Shift+Alt of a keyboard-layout switch, in either order, and
+// Alt with Ctrl leave the menu bar alone.
+TEST_F(DxBarKeyboardTest, AltReleasedWithAnotherKeyInvolvedEntersNoMenu) {
+  struct TStroke {
+    UINT vk;
+    bool down;
+  };
+  struct TCase {
+    const char* name;
+    std::vector<TStroke> strokes;
+    bool enters;
+  };
+  const TCase cases[] = {
+      {"Alt, Shift, Shift up, Alt up", {{VK_MENU, true}, {VK_SHIFT, true}, {VK_SHIFT, false}, {VK_MENU, false}}, false},
+      {"Shift, Alt, Alt up, Shift up", {{VK_SHIFT, true}, {VK_MENU, true}, {VK_MENU, false}, {VK_SHIFT, false}}, false},
+      {"Alt, Shift, Alt up, Shift up", {{VK_MENU, true}, {VK_SHIFT, true}, {VK_MENU, false}, {VK_SHIFT, false}}, false},
+      {"Alt, Ctrl, Ctrl up, Alt up", {{VK_MENU, true}, {VK_CONTROL, true}, {VK_CONTROL, false}, {VK_MENU, false}}, false},
+      {"Alt alone after all that", {{VK_MENU, true}, {VK_MENU, false}}, true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const TStroke& s : c.strokes) {
+      if (s.down)
+        SimulateKeyDown(s.vk);
+      else
+        SimulateKeyUp(s.vk);
+      Pump();
+    }
+    EXPECT_EQ(manager->KeyboardBarControl() == MenuControl(), c.enters);
+    if (c.enters) Key(VK_ESCAPE);
+    EXPECT_EQ(manager->KeyboardBarControl(), nullptr);
+  }
+  EXPECT_TRUE(clicked.empty());
+}
+
 TEST_F(DxBarKeyboardTest, EnterRunsTheSelectedItemOfTheMenuBar) {
   Key(VK_F10);
   Key(VK_RIGHT);

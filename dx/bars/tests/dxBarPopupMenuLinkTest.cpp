@@ -4,6 +4,8 @@
 #include "dx/bars/dxBarPopupMenuLinks.h"
 #include "dx/bars/dxBarSubMenuControl.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
+#include "platform/forms/ExtCtrls.h"
+#include "platform/forms/Menus.h"
 #include "platform/forms/StdCtrls.h"
 
 namespace {
@@ -283,6 +285,79 @@ TEST_F(DxBarPopupMenuLinkTest, TheReleaseOfAKeyThatClosedTheMenuIsKeptFromTheFoc
   Key(VK_ESCAPE);
   EXPECT_EQ(received, (std::vector<UINT>{WM_KEYDOWN, WM_KEYUP}));
   delete other;
+}
+
+}  // namespace
+
+namespace {
+
+// A linked control that sits inside panels of the owner form is the form's control all the same:
+// the link keeps it, and the context key, a right click and the menu's short cut reach its menu.
+TEST_F(DxBarPopupMenuLinkTest, AControlInsidePanelsOfTheFormIsLinkedLikeOneOnTheForm) {
+  auto* outer = new TPanel(form);
+  outer->SetParent(form);
+  outer->SetBounds(240, 40, 220, 140);
+  auto* inner = new TPanel(form);
+  inner->SetParent(outer);
+  inner->SetBounds(10, 10, 200, 100);
+  auto* nested = new TEdit(form);
+  nested->SetParent(inner);
+  nested->SetBounds(10, 10, 150, 24);
+  nested->SetText(u"nested");
+  link->SetControl(nested);
+  ASSERT_EQ(link->Control(), nested);
+  Pump();
+
+  nested->SetFocus();
+  Key(VK_END);
+  Key(VK_APPS);
+  EXPECT_EQ(openedAt.size(), 1u) << "the context key";
+  const POINT at = nested->ClientToScreen(POINT{40, 10});
+  clock->Advance(1000);
+  SimulateClick(TSimButton::Right, at);
+  Pump();
+  ASSERT_EQ(openedAt.size(), 2u) << "a right click";
+  EXPECT_EQ(openedAt[1].x, at.x);
+  EXPECT_EQ(openedAt[1].y, at.y);
+  nested->SetFocus();
+  Key('K', 2);
+  EXPECT_EQ(log, std::vector<String>{u"copy"}) << "the menu's short cut";
+  EXPECT_EQ(nested->Text(), u"nested");
+}
+
+}  // namespace
+
+namespace {
+
+// A linked control that also has a pop-up menu of the framework's own: the right click and the
+// context key open the linked menu alone; a control without a link opens its own as before.
+TEST_F(DxBarPopupMenuLinkTest, TheLinkedMenuOpensInsteadOfTheControlsOwnPopupMenu) {
+  auto* own = new TPopupMenu(form);
+  auto* entry = new TMenuItem(own);
+  entry->SetCaption(u"Own");
+  own->Items()->Add(entry);
+  int ownOpened = 0;
+  own->OnPopup = [&](TObject*) {
+    ++ownOpened;
+    SimulateKeyPress(VK_ESCAPE);
+  };
+  edit->SetPopupMenu(own);
+  button->SetPopupMenu(own);
+  Pump();
+
+  clock->Advance(1000);
+  SimulateClick(TSimButton::Right, edit->ClientToScreen(POINT{50, 10}));
+  Pump();
+  FocusEditAtEnd();
+  Key(VK_APPS);
+  EXPECT_EQ(openedAt.size(), 2u);
+  EXPECT_EQ(ownOpened, 0);
+
+  clock->Advance(1000);
+  SimulateClick(TSimButton::Right, button->ClientToScreen(POINT{20, 10}));
+  Pump();
+  EXPECT_EQ(ownOpened, 1) << "a control without a link keeps its own";
+  EXPECT_EQ(openedAt.size(), 2u);
 }
 
 }  // namespace

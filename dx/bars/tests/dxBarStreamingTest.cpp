@@ -313,3 +313,40 @@ TEST_F(DxBarStreamingTest, ActionLinkedValuesAreNotWrittenAndReturnFromTheAction
 }
 
 }  // namespace
+
+namespace {
+
+// A group whose member group comes later in the form file: read back, it holds that group and the
+// item in their order, and a change to it reaches the nested group's member.
+TEST_F(DxBarStreamingTest, AGroupHoldingAGroupWrittenAfterItIsReadBackWhole) {
+  form->SetName(u"BarsForm");
+  manager->SetName(u"BarManager");
+  auto* outer = new TdxBarGroup(form);
+  outer->SetName(u"grpOuter");
+  TdxBarButton* open = NamedButton(u"btnOpen", u"&Open", 0);
+  TdxBarButton* cut = NamedButton(u"btnCut", u"Cu&t", 0);
+  auto* inner = new TdxBarGroup(form);
+  inner->SetName(u"grpInner");
+  inner->Add(cut);
+  outer->Add(inner);
+  outer->Add(open);
+  const String text = FormText(form);
+  ASSERT_LT(text.find(u"grpOuter"), text.find(u"grpInner")) << StringToUtf8(text);
+
+  std::unique_ptr<TForm> copy(ReadBarsForm(text));
+  auto* readOuter = dynamic_cast<TdxBarGroup*>(copy->FindComponent(u"grpOuter"));
+  auto* readInner = dynamic_cast<TdxBarGroup*>(copy->FindComponent(u"grpInner"));
+  auto* readOpen = dynamic_cast<TdxBarItem*>(copy->FindComponent(u"btnOpen"));
+  auto* readCut = dynamic_cast<TdxBarItem*>(copy->FindComponent(u"btnCut"));
+  ASSERT_TRUE(readOuter && readInner && readOpen && readCut);
+  ASSERT_EQ(readOuter->Count(), 2);
+  EXPECT_EQ(readOuter->Items(0), readInner);
+  EXPECT_EQ(readOuter->Items(1), readOpen);
+  ASSERT_EQ(readInner->Count(), 1);
+  EXPECT_EQ(readInner->Items(0), readCut);
+  readOuter->SetEnabled(false);
+  EXPECT_FALSE(readCut->Enabled());
+  EXPECT_FALSE(readOpen->Enabled());
+}
+
+}  // namespace
