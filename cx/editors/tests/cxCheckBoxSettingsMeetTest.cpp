@@ -1,0 +1,103 @@
+// Check-box settings where they meet: state values swapped between checked and unchecked and read
+// back from a form file in any order, and the drawing settings given to a shown check box drawing
+// what they draw when given before it was shown.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "cx/editors/cxCheckBox.h"
+#include "cx/editors/tests/FormTextEdits.h"
+#include "cx/editors/tests/cxPlacedEdit.h"
+#include "cx/foundation/tests/cxControlsTestUtil.h"
+#include "platform/classes/testing/FormText.h"
+
+namespace cx_check_box_settings_meet_test {
+
+class CheckBoxSettingsMeet : public CxControlsTest {};
+
+// True and False swapped: each value, read while the other still holds its default, equals it.
+TEST_F(CheckBoxSettingsMeet, SwappedStateValuesReadBackInAnyOrder) {
+  auto* form = MakeForm();
+  form->SetName(u"SwapForm");
+  auto* box = Add<TcxCheckBox>(form, 10, 10, 150, 24);
+  box->SetName(u"Box");
+  TcxCustomCheckBoxProperties* p = box->ActiveProperties();
+  p->SetValueChecked(u"swap");
+  p->SetValueUnchecked(true);
+  p->SetValueChecked(false);
+  ASSERT_EQ(p->ValueChecked(), Variant(false));
+  ASSERT_EQ(p->ValueUnchecked(), Variant(true));
+  box->SetEditValue(false);
+  ASSERT_EQ(box->State(), cbsChecked);
+  const String written = FormText(form);
+  for (const char16_t* first :
+       {u"", u"EditValue", u"State", u"Properties.ValueChecked", u"Properties.ValueUnchecked"}) {
+    SCOPED_TRACE(StringToUtf8(first));
+    const String text = *first ? MoveValueFirst(written, u"Box", first) : written;
+    auto* read = MakeForm();
+    ReadFormText(text, read);
+    auto* readBox = dynamic_cast<TcxCheckBox*>(read->FindComponent(u"Box"));
+    ASSERT_NE(readBox, nullptr);
+    EXPECT_EQ(readBox->ActiveProperties()->ValueChecked(), Variant(false));
+    EXPECT_EQ(readBox->ActiveProperties()->ValueUnchecked(), Variant(true));
+    EXPECT_EQ(readBox->State(), cbsChecked);
+    EXPECT_EQ(readBox->EditValue(), Variant(false));
+    EXPECT_EQ(FormText(read), written);
+  }
+}
+
+struct DrawnSetting {
+  const char* name;
+  std::function<void(TcxCheckBox*)> apply;
+};
+
+// Each setting given to one box before the form is shown and to its twin after: both draw alike,
+// and the setting draws something (the twin differs before it is given).
+TEST_F(CheckBoxSettingsMeet, DrawingSettingsGivenAfterShowDrawAsGivenBefore) {
+  auto glyph = std::make_shared<TBitmap>();
+  glyph->SetSize(36, 12);
+  glyph->Canvas()->Brush()->SetColor(clRed);
+  glyph->Canvas()->FillRect({0, 0, 12, 12});
+  glyph->Canvas()->Brush()->SetColor(clLime);
+  glyph->Canvas()->FillRect({12, 0, 24, 12});
+  glyph->Canvas()->Brush()->SetColor(clBlue);
+  glyph->Canvas()->FillRect({24, 0, 36, 12});
+  const DrawnSetting settings[] = {
+      {"right alignment", [](TcxCheckBox* b) { b->ActiveProperties()->SetHorzAlignment(taRightJustify); }},
+      {"centred", [](TcxCheckBox* b) { b->ActiveProperties()->SetHorzAlignment(taCenter); }},
+      {"null style unchecked", [](TcxCheckBox* b) { b->ActiveProperties()->SetNullStyle(nssUnchecked); }},
+      {"null style inactive", [](TcxCheckBox* b) { b->ActiveProperties()->SetNullStyle(nssInactive); }},
+      {"multi-line", [](TcxCheckBox* b) { b->ActiveProperties()->SetMultiLine(true); }},
+      {"glyph",
+       [glyph](TcxCheckBox* b) {
+         b->ActiveProperties()->SetGlyph(glyph.get());
+         b->ActiveProperties()->SetGlyphCount(3);
+       }},
+  };
+  for (const DrawnSetting& s : settings) {
+    SCOPED_TRACE(s.name);
+    auto* form = MakeForm();
+    auto make = [form](int ATop) {
+      auto* b = Add<TcxCheckBox>(form, 10, ATop, 160, 44);
+      b->SetAutoSize(false);
+      b->SetBounds(10, ATop, 160, 44);
+      b->ActiveProperties()->SetCaption(u"A caption long enough to wrap");
+      b->SetEditValue(u"maybe");  // no state value: grayed, drawn by the null style
+      return b;
+    };
+    TcxCheckBox* before = make(10);
+    TcxCheckBox* after = make(70);
+    s.apply(before);
+    auto* focusHolder = Add<TcxCheckBox>(form, 10, 200, 150, 24);
+    ShowFocused(form, focusHolder);
+    const RECT r{0, 0, 160, 44};
+    ASSERT_NE(ScreenPixels(before, r), ScreenPixels(after, r)) << "the setting draws nothing";
+    s.apply(after);
+    Pump();
+    EXPECT_EQ(ScreenPixels(before, r), ScreenPixels(after, r));
+    EXPECT_EQ(before->State(), after->State());
+  }
+}
+
+}  // namespace cx_check_box_settings_meet_test
