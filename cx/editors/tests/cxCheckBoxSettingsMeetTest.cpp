@@ -100,4 +100,31 @@ TEST_F(CheckBoxSettingsMeet, DrawingSettingsGivenAfterShowDrawAsGivenBefore) {
   }
 }
 
+// Read-only from the properties, or the control disabled: the caption's accelerator still focuses
+// an enabled box but never changes its state.
+TEST_F(CheckBoxSettingsMeet, TheAcceleratorOfAReadOnlyCheckBoxChangesNothing) {
+  auto* form = MakeForm();
+  auto* holder = Add<TcxCheckBox>(form, 10, 10, 150, 24);
+  auto* box = Add<TcxCheckBox>(form, 10, 50, 150, 24);
+  box->ActiveProperties()->SetCaption(u"&Staff");
+  box->ActiveProperties()->SetAllowGrayed(true);
+  int changes = 0;
+  box->ActiveProperties()->OnChange = [&](TObject*) { ++changes; };
+  ShowFocused(form, holder);
+  box->ActiveProperties()->SetReadOnly(true);
+  SimulateKeyPress('S', 4);  // Alt+S
+  Pump();
+  EXPECT_TRUE(box->Focused());
+  EXPECT_EQ(box->State(), cbsUnchecked);
+  holder->SetFocus();
+  Pump();
+  box->ActiveProperties()->SetReadOnly(false);
+  box->SetEnabled(false);
+  SimulateKeyPress('S', 4);
+  Pump();
+  EXPECT_TRUE(holder->Focused());
+  EXPECT_EQ(box->State(), cbsUnchecked);
+  EXPECT_EQ(changes, 0);
+}
+
 }  // namespace cx_check_box_settings_meet_test

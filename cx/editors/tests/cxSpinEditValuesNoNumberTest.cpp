@@ -1,0 +1,92 @@
+// Values of a spin edit that are no number: Null and unreadable texts given to Value by code, an
+// unreadable edit value shown focused and unfocused, and a step taken from it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cx/editors/cxSpinEdit.h"
+#include "cx/editors/tests/cxEditTestUtil.h"
+#include "platform/forms/StdCtrls.h"
+#include "platform/rtl/Exceptions.h"
+
+namespace cx_spin_edit_values_no_number_test {
+
+class SpinEditValuesNoNumber : public CxControlsTest {
+ protected:
+  void SetUp() override {
+    CxControlsTest::SetUp();
+    form = MakeForm(100, 100, 420, 240);
+    spin = Add<TcxSpinEdit>(form, 10, 10, 120, 24);
+    other = Add<TEdit>(form, 200, 10, 80, 21);
+    form->Show();
+    Pump();
+    other->SetFocus();
+    Pump();
+  }
+  void FocusSpin() {
+    spin->SetFocus();
+    Pump();
+  }
+  TForm* form = nullptr;
+  TcxSpinEdit* spin = nullptr;
+  TEdit* other = nullptr;
+};
+
+TEST_F(SpinEditValuesNoNumber, ValueIgnoresNullAndUnreadableTextsAndTakesNumberTexts) {
+  spin->SetValue(7);
+  spin->SetValue(Null());
+  EXPECT_EQ(spin->Value(), Variant(7));
+  spin->SetValue(u"seven");
+  EXPECT_EQ(spin->Value(), Variant(7));
+  EXPECT_EQ(spin->Text(), u"7");
+  spin->SetValue(u"12");
+  EXPECT_EQ(spin->Value(), Variant(12));
+  FocusSpin();
+  spin->SetValue(Null());
+  EXPECT_EQ(spin->Text(), u"12");
+  spin->SetValue(-3);
+  EXPECT_EQ(spin->Text(), u"-3");
+  other->SetFocus();
+  Pump();
+  EXPECT_EQ(spin->Value(), Variant(-3));
+}
+
+// An edit value that is no number of the value type shows as itself until the edit is entered; in
+// the edit it gives the default text (the lower bound, or "0" without bounds) and a step starts there.
+TEST_F(SpinEditValuesNoNumber, AnUnreadableEditValueShowsItselfUnfocusedAndStepsFromTheMinimum) {
+  struct Case {
+    double min, max;
+    const char16_t* focusedText;
+    int afterUp;
+  } cases[] = {{0, 0, u"0", 1}, {10, 20, u"10", 11}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.min);
+    other->SetFocus();
+    Pump();
+    spin->ActiveProperties()->SetMaxValue(c.max);  // an assigned maximum holds the minimum below it
+    spin->ActiveProperties()->SetMinValue(c.min);
+    spin->SetEditValue(u"abc");
+    EXPECT_EQ(spin->Text(), u"abc");
+    EXPECT_EQ(spin->Value(), Variant(static_cast<int>(c.min))) << "the value read is the minimum";
+    FocusSpin();
+    EXPECT_EQ(spin->Text(), c.focusedText);
+    Key(VK_UP);
+    EXPECT_EQ(StringToUtf8(spin->Text()), std::to_string(c.afterUp));
+    EXPECT_EQ(spin->Value(), Variant(c.afterUp));
+  }
+}
+
+TEST_F(SpinEditValuesNoNumber, AValueNeitherNumberNorTextCannotBeShown) {
+  auto* p = spin->ActiveProperties();
+  Variant shown;
+  try {
+    p->PrepareDisplayValue(VarArrayOf({Variant(1), Variant(2)}), shown, false);
+    ADD_FAILURE() << "an array was shown as " << StringToUtf8(VarToStr(shown));
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(e.Message(), u"Could not convert to numeric value");
+  }
+  p->PrepareDisplayValue(Null(), shown, false);
+  EXPECT_EQ(shown, Variant(u""));
+}
+
+}  // namespace cx_spin_edit_values_no_number_test
