@@ -69,6 +69,9 @@ TEST_F(CheckBoxSettingsMeet, DrawingSettingsGivenAfterShowDrawAsGivenBefore) {
       {"null style unchecked", [](TcxCheckBox* b) { b->ActiveProperties()->SetNullStyle(nssUnchecked); }},
       {"null style inactive", [](TcxCheckBox* b) { b->ActiveProperties()->SetNullStyle(nssInactive); }},
       {"multi-line", [](TcxCheckBox* b) { b->ActiveProperties()->SetMultiLine(true); }},
+      {"style font", [](TcxCheckBox* b) { b->Style()->Font()->SetHeight(-20); }},
+      {"font colour", [](TcxCheckBox* b) { b->Style()->Font()->SetColor(clRed); }},
+      {"disabled", [](TcxCheckBox* b) { b->SetEnabled(false); }},
       {"glyph",
        [glyph](TcxCheckBox* b) {
          b->ActiveProperties()->SetGlyph(glyph.get());

@@ -1,5 +1,5 @@
-// A button's layout settings given after it is shown (glyph layout, margin, spacing, look, kind back
-// to standard) draw what they draw when given before; and the dialog keys reach an owner-drawn
+// A button's layout settings given after it is shown (glyph layout, margin, spacing, look, kind,
+// caption, font) draw what they draw when given before; and the dialog keys reach an owner-drawn
 // default or cancel button from a focused edit field on the same form.
 #include <gtest/gtest.h>
 
@@ -52,6 +52,7 @@ TEST_F(ButtonSettingsAfterShow, LayoutSettingsGivenAfterShowDrawAsGivenBefore) {
       {"ultra-flat look", [](TcxButton* b) { b->LookAndFeel()->SetKind(lfUltraFlat); }},
       {"drop-down arrow part", [](TcxButton* b) { b->SetKind(cxbkDropDownButton); }},
       {"caption", [](TcxButton* b) { b->SetCaption(u"\U0001F600 e\u0301"); }},
+      {"font", [](TcxButton* b) { b->Font()->SetHeight(-24); }},
   };
   for (const Setting& s : settings) {
     SCOPED_TRACE(s.name);
