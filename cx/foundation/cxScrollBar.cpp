@@ -193,7 +193,8 @@ int TcxScrollBar::PositionFromThumb() const {
   const int thumbLength = kind_ == sbHorizontal ? thumbRect_.right - thumbRect_.left
                                                 : thumbRect_.bottom - thumbRect_.top;
   const int free = TrackEnd() - TrackStart() - thumbLength;
-  if (free <= 0) return min_;
+  // A thumb that fills its track cannot move: it stands for the position it shows.
+  if (free <= 0) return position_;
   return min_ + MulDiv(range, thumbStart - TrackStart(), free);
 }
 

@@ -1,6 +1,6 @@
 // The look-and-feel scroll bar where its features meet: a held page area repeating until the thumb
-// reaches the pointer, a position change on a disabled bar, and a bar read from a form file with its
-// values in any order.
+// reaches the pointer, a position change on a disabled bar, a thumb dragged that fills its track, and
+// a bar read from a form file with its values in any order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,6 +72,36 @@ TEST_F(ScrollBarPagesAndStored, APositionChangeEnablesADisabledBarTheSamePositio
   EXPECT_EQ(bar->GetPartState(sbpLineUp), cxbsNormal);
   const RECT thumb = bar->ThumbRect();
   EXPECT_FALSE(IsRectEmpty(&thumb)) << "the enabled bar shows its thumb again";
+}
+
+// A bar whose thumb fills its whole track (the track just the minimum thumb long, or the system's
+// thumb size without a page): dragging it moves nothing, so the position stays where it was.
+TEST_F(ScrollBarPagesAndStored, DraggingAThumbThatFillsItsTrackKeepsThePosition) {
+  for (int page : {10, 0}) {
+    SCOPED_TRACE(page);
+    TForm* form = MakeForm();
+    auto* bar = new TcxScrollBar(form);
+    bar->SetParent(form);
+    const int arrows = 2 * GetSystemMetrics(SM_CXHSCROLL);
+    const int track = page ? bar->MinThumbSize() : GetSystemMetrics(SM_CXHTHUMB);
+    bar->SetBounds(10, 10, arrows + track, 16);
+    form->Show();
+    Pump();
+    bar->SetScrollInfo(0, 100, 50, page);
+    const RECT thumb = bar->ThumbRect();
+    ASSERT_EQ(thumb.right - thumb.left, track) << "the thumb fills the track";
+    int changes = 0;
+    bar->OnChange = [&](TObject*) { ++changes; };
+    const int x = (thumb.left + thumb.right) / 2;
+    Down(bar, x, 8);
+    MoveTo(bar, x + 3, 8);
+    EXPECT_EQ(bar->Position(), 50);
+    MoveTo(bar, x - 3, 8);
+    EXPECT_EQ(bar->Position(), 50);
+    Up(bar, x - 3, 8);
+    EXPECT_EQ(bar->Position(), 50);
+    EXPECT_EQ(changes, 0);
+  }
 }
 
 // A vertical bar with every value set, written and read back with its values reversed (the kind
