@@ -1,17 +1,19 @@
-// Values of a spin edit that are no number: Null and unreadable texts given to Value by code, an
-// unreadable edit value shown focused and unfocused, and a step taken from it.
+// Values of a spin edit at the edges: Null and unreadable texts given to Value by code, an unreadable
+// edit value shown focused and unfocused and a step taken from it, and the edges of each value type
+// read back from a form file.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "cx/editors/cxSpinEdit.h"
 #include "cx/editors/tests/cxEditTestUtil.h"
+#include "platform/classes/testing/FormText.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/rtl/Exceptions.h"
 
-namespace cx_spin_edit_values_no_number_test {
+namespace cx_spin_edit_values_at_the_edges_test {
 
-class SpinEditValuesNoNumber : public CxControlsTest {
+class SpinEditValuesAtTheEdges : public CxControlsTest {
  protected:
   void SetUp() override {
     CxControlsTest::SetUp();
@@ -32,7 +34,7 @@ class SpinEditValuesNoNumber : public CxControlsTest {
   TEdit* other = nullptr;
 };
 
-TEST_F(SpinEditValuesNoNumber, ValueIgnoresNullAndUnreadableTextsAndTakesNumberTexts) {
+TEST_F(SpinEditValuesAtTheEdges, ValueIgnoresNullAndUnreadableTextsAndTakesNumberTexts) {
   spin->SetValue(7);
   spin->SetValue(Null());
   EXPECT_EQ(spin->Value(), Variant(7));
@@ -53,7 +55,7 @@ TEST_F(SpinEditValuesNoNumber, ValueIgnoresNullAndUnreadableTextsAndTakesNumberT
 
 // An edit value that is no number of the value type shows as itself until the edit is entered; in
 // the edit it gives the default text (the lower bound, or "0" without bounds) and a step starts there.
-TEST_F(SpinEditValuesNoNumber, AnUnreadableEditValueShowsItselfUnfocusedAndStepsFromTheMinimum) {
+TEST_F(SpinEditValuesAtTheEdges, AnUnreadableEditValueShowsItselfUnfocusedAndStepsFromTheMinimum) {
   struct Case {
     double min, max;
     const char16_t* focusedText;
@@ -76,7 +78,7 @@ TEST_F(SpinEditValuesNoNumber, AnUnreadableEditValueShowsItselfUnfocusedAndSteps
   }
 }
 
-TEST_F(SpinEditValuesNoNumber, AValueNeitherNumberNorTextCannotBeShown) {
+TEST_F(SpinEditValuesAtTheEdges, AValueNeitherNumberNorTextCannotBeShown) {
   auto* p = spin->ActiveProperties();
   Variant shown;
   try {
@@ -89,4 +91,32 @@ TEST_F(SpinEditValuesNoNumber, AValueNeitherNumberNorTextCannotBeShown) {
   EXPECT_EQ(shown, Variant(u""));
 }
 
-}  // namespace cx_spin_edit_values_no_number_test
+// The edges of each value type written to a form file and read back: the same value and text.
+TEST_F(SpinEditValuesAtTheEdges, ValuesAtTheEdgesOfTheirTypeComeBackFromAFormFile) {
+  struct Case {
+    TcxSpinEditValueType type;
+    Variant value;
+    const char16_t* text;
+  } cases[] = {
+      {vtInt, 2147483647, u"2147483647"}, {vtInt, -2147483647 - 1, u"-2147483648"}, {vtInt, -1, u"-1"},
+      {vtFloat, 1e300, u"1E300"},         {vtFloat, -0.000001, u"-1E-6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(StringToUtf8(c.text));
+    TForm* written = MakeForm();
+    written->SetName(u"EdgeForm");
+    auto* e = Add<TcxSpinEdit>(written, 10, 10, 160, 24);
+    e->SetName(u"Edit");
+    e->ActiveProperties()->SetValueType(c.type);
+    e->SetValue(c.value);
+    ASSERT_EQ(e->Text(), c.text);
+    TForm* read = MakeForm();
+    ReadFormText(FormText(written), read);
+    auto* back = dynamic_cast<TcxSpinEdit*>(read->FindComponent(u"Edit"));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->Value().AsDouble(), c.value.AsDouble());
+    EXPECT_EQ(back->Text(), c.text);
+  }
+}
+
+}  // namespace cx_spin_edit_values_at_the_edges_test
