@@ -103,6 +103,30 @@ TEST_F(CheckBoxSettingsMeet, DrawingSettingsGivenAfterShowDrawAsGivenBefore) {
   }
 }
 
+// A glyph strip with no cells (a count of 0 or below) is no glyph: the box draws the system check.
+TEST_F(CheckBoxSettingsMeet, AGlyphWithoutCellsDrawsTheSystemCheck) {
+  TBitmap strip;
+  strip.SetSize(36, 12);
+  strip.Canvas()->Brush()->SetColor(clRed);
+  strip.Canvas()->FillRect({0, 0, 36, 12});
+  for (int count : {0, -1, -2147483647 - 1}) {
+    SCOPED_TRACE(count);
+    auto* form = MakeForm();
+    auto* plain = Add<TcxCheckBox>(form, 10, 10, 150, 24);
+    auto* glyphed = Add<TcxCheckBox>(form, 10, 50, 150, 24);
+    for (TcxCheckBox* b : {plain, glyphed}) b->SetChecked(true);
+    auto* focusHolder = Add<TcxCheckBox>(form, 10, 100, 150, 24);
+    ShowFocused(form, focusHolder);
+    glyphed->ActiveProperties()->SetGlyph(&strip);
+    glyphed->ActiveProperties()->SetGlyphCount(count);
+    Pump();
+    const RECT r{0, 0, 150, 24};
+    EXPECT_EQ(ScreenPixels(plain, r), ScreenPixels(glyphed, r));
+    delete form;
+    Forget(form);
+  }
+}
+
 // Read-only from the properties, or the control disabled: the caption's accelerator still focuses
 // an enabled box but never changes its state.
 TEST_F(CheckBoxSettingsMeet, TheAcceleratorOfAReadOnlyCheckBoxChangesNothing) {

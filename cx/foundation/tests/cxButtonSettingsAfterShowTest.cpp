@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "cx/foundation/cxButtons.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
@@ -72,6 +73,31 @@ TEST_F(ButtonSettingsAfterShow, LayoutSettingsGivenAfterShowDrawAsGivenBefore) {
     EXPECT_EQ(ScreenPixels(before, r), ScreenPixels(after, r));
     delete form;
     Forget(form);
+  }
+}
+
+// An image count of 0 or below, given by code or a form file, is no count: the strip keeps the
+// count it had and the button draws as before.
+TEST_F(ButtonSettingsAfterShow, AnImageCountBelowOneIsIgnored) {
+  auto strip = std::make_unique<TBitmap>();
+  strip->SetSize(24, 12);
+  strip->Canvas()->Brush()->SetColor(clBlue);
+  strip->Canvas()->FillRect({0, 0, 12, 12});
+  strip->Canvas()->Brush()->SetColor(clRed);
+  strip->Canvas()->FillRect({12, 0, 24, 12});
+  TForm* form = MakeForm(100, 100, 300, 200);
+  TcxButton* b = AddButton(form, 10, strip.get());
+  form->Show();
+  Pump();
+  ASSERT_EQ(b->NumGlyphs(), 2);
+  const RECT r{0, 0, 160, 40};
+  const std::vector<TColor> shown = ScreenPixels(b, r);
+  for (int count : {0, -1, -2147483647 - 1}) {
+    SCOPED_TRACE(count);
+    b->SetNumGlyphs(count);
+    Pump();
+    EXPECT_EQ(b->NumGlyphs(), 2);
+    EXPECT_EQ(ScreenPixels(b, r), shown);
   }
 }
 
