@@ -104,6 +104,37 @@ TEST_F(ScrollBarPagesAndStored, DraggingAThumbThatFillsItsTrackKeepsThePosition)
   }
 }
 
+// The widest range a bar can hold: steps past either end stay at the end, and the dragged thumb
+// stands for positions across the whole range.
+TEST_F(ScrollBarPagesAndStored, TheWidestRangeStepsAndDragsWithoutLeavingIt) {
+  constexpr int kLowest = -2147483647 - 1, kHighest = 2147483647;
+  TForm* form = MakeForm();
+  TcxScrollBar* bar = MakeBar(form);
+  form->Show();
+  Pump();
+  bar->SetSmallChange(32767);
+  bar->SetLargeChange(32767);
+  for (int page : {0, 1000}) {
+    SCOPED_TRACE(page);
+    bar->SetScrollInfo(kLowest, kHighest, kLowest, page);
+    Click(bar, 5, 8);  // the first arrow
+    EXPECT_EQ(bar->Position(), kLowest);
+    bar->SetPosition(kHighest);
+    Click(bar, 210, 8);  // the second arrow
+    EXPECT_EQ(bar->Position(), kHighest);
+    Click(bar, 20, 8);  // the page-up area
+    EXPECT_EQ(bar->Position(), kHighest - 32767);
+    bar->SetPosition(kLowest);
+    const RECT thumb = bar->ThumbRect();
+    const int x = (thumb.left + thumb.right) / 2;
+    Down(bar, x, 8);
+    MoveTo(bar, x + (200 - thumb.right), 8);  // to the second arrow
+    EXPECT_GT(bar->Position(), kHighest / 2) << "near the top end";
+    Up(bar, x + (200 - thumb.right), 8);
+    EXPECT_GT(bar->Position(), kHighest / 2);
+  }
+}
+
 // A vertical bar with every value set, written and read back with its values reversed (the kind
 // after its size, the position before its range): the same values, layout and pixels.
 TEST_F(ScrollBarPagesAndStored, AVerticalBarReadBackInAnyOrderKeepsItsValuesAndLayout) {
