@@ -200,7 +200,8 @@ int TcxScrollBar::PositionFromThumb() const {
   const int free = TrackEnd() - TrackStart() - thumbLength;
   // A thumb that fills its track cannot move: it stands for the position it shows.
   if (free <= 0) return position_;
-  return static_cast<int>(std::clamp<Int64>(min_ + ScaledToRange(range, thumbStart - TrackStart(), free), min_, max_));
+  const Int64 position = min_ + ScaledToRange(range, thumbStart - TrackStart(), free);
+  return static_cast<int>(std::clamp<Int64>(position, min_, max_));
 }
 
 void TcxScrollBar::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {

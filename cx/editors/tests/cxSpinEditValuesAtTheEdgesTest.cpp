@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "cx/editors/cxSpinEdit.h"
 #include "cx/editors/tests/cxEditTestUtil.h"
@@ -116,6 +117,26 @@ TEST_F(SpinEditValuesAtTheEdges, ValuesAtTheEdgesOfTheirTypeComeBackFromAFormFil
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->Value().AsDouble(), c.value.AsDouble());
     EXPECT_EQ(back->Text(), c.text);
+  }
+}
+
+// An integer spin edit at the ends of its type: a step that would leave the type is refused like a
+// step out of bounds, so the text stays a readable integer and the next step starts from it.
+TEST_F(SpinEditValuesAtTheEdges, AStepPastTheEndOfTheIntegerTypeIsRefused) {
+  constexpr int kLowest = -2147483647 - 1, kHighest = 2147483647;
+  spin->ActiveProperties()->SetValueType(vtInt);
+  for (auto [start, key, next] :
+       {std::tuple{kHighest, VK_UP, kHighest - 1}, std::tuple{kLowest, VK_DOWN, kLowest + 1}}) {
+    SCOPED_TRACE(start);
+    other->SetFocus();
+    Pump();
+    spin->SetValue(start);
+    FocusSpin();
+    Key(key);
+    EXPECT_EQ(spin->Value(), Variant(start));
+    EXPECT_EQ(StringToUtf8(spin->Text()), std::to_string(start));
+    Key(key == VK_UP ? VK_DOWN : VK_UP);
+    EXPECT_EQ(spin->Value(), Variant(next)) << "the next step starts from the end";
   }
 }
 

@@ -161,7 +161,8 @@ TEST_F(ScrollBarPagesAndStored, AVerticalBarReadBackInAnyOrderKeepsItsValuesAndL
         start = end + 1;
       }
       size_t first = 1, last = first;
-      while (last < lines.size() && lines[last].starts_with(u"  ") && !lines[last].starts_with(u"   ")) ++last;
+      while (last < lines.size() && lines[last].starts_with(u"  ") && !lines[last].starts_with(u"   "))
+        ++last;
       std::reverse(lines.begin() + static_cast<long>(first), lines.begin() + static_cast<long>(last));
       text.clear();
       for (const String& l : lines) text += l + u"\n";
