@@ -1,0 +1,53 @@
+// A scroll bar's settings given after it is shown draw what they draw when given before it was shown.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "cx/foundation/cxScrollBar.h"
+#include "cx/foundation/tests/cxControlsTestUtil.h"
+
+namespace cx_scroll_bar_settings_after_show_test {
+
+class ScrollBarSettingsAfterShow : public CxControlsTest {};
+
+struct Setting {
+  const char* name;
+  std::function<void(TcxScrollBar*)> apply;
+};
+
+TEST_F(ScrollBarSettingsAfterShow, EachSettingGivenAfterShowDrawsAsGivenBefore) {
+  const Setting settings[] = {
+      {"vertical kind", [](TcxScrollBar* b) { b->SetKind(sbVertical); }},
+      {"flat look", [](TcxScrollBar* b) { b->LookAndFeel()->SetKind(lfFlat); }},
+      {"standard look", [](TcxScrollBar* b) { b->LookAndFeel()->SetKind(lfStandard); }},
+      {"disabled", [](TcxScrollBar* b) { b->SetEnabled(false); }},
+      {"position", [](TcxScrollBar* b) { b->SetPosition(70); }},
+      {"page", [](TcxScrollBar* b) { b->SetPageSize(40); }},
+      {"empty range", [](TcxScrollBar* b) { b->SetScrollInfo(5, 5, 5, 0); }},
+  };
+  for (const Setting& s : settings) {
+    SCOPED_TRACE(s.name);
+    TForm* form = MakeForm(100, 100, 300, 200);
+    auto make = [form](int ATop) {
+      auto* b = new TcxScrollBar(form);
+      b->SetParent(form);
+      b->SetBounds(10, ATop, 160, 40);
+      b->SetScrollInfo(0, 99, 20, 10);
+      return b;
+    };
+    TcxScrollBar* before = make(10);
+    TcxScrollBar* after = make(70);
+    s.apply(before);
+    form->Show();
+    Pump();
+    const RECT r{0, 0, 160, 40};
+    ASSERT_NE(ScreenPixels(before, r), ScreenPixels(after, r)) << "the setting draws nothing";
+    s.apply(after);
+    Pump();
+    EXPECT_EQ(ScreenPixels(before, r), ScreenPixels(after, r));
+    delete form;
+    Forget(form);
+  }
+}
+
+}  // namespace cx_scroll_bar_settings_after_show_test
