@@ -10,6 +10,7 @@
 #include "cx/editors/tests/FormTextEdits.h"
 #include "cx/editors/tests/cxPlacedEdit.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
+#include "cx/foundation/tests/cxSettingAfterShowCheck.h"
 #include "platform/classes/testing/FormText.h"
 
 namespace cx_check_box_settings_meet_test {
@@ -91,14 +92,9 @@ TEST_F(CheckBoxSettingsMeet, DrawingSettingsGivenAfterShowDrawAsGivenBefore) {
     };
     TcxCheckBox* before = make(10);
     TcxCheckBox* after = make(70);
-    s.apply(before);
     auto* focusHolder = Add<TcxCheckBox>(form, 10, 200, 150, 24);
-    ShowFocused(form, focusHolder);
-    const RECT r{0, 0, 160, 44};
-    ASSERT_NE(ScreenPixels(before, r), ScreenPixels(after, r)) << "the setting draws nothing";
-    s.apply(after);
-    Pump();
-    EXPECT_EQ(ScreenPixels(before, r), ScreenPixels(after, r));
+    setting_after_show::ExpectDrawnAsWhenGivenBefore<TcxCheckBox>(before, after, s.apply,
+                                                                  [&] { ShowFocused(form, focusHolder); });
     EXPECT_EQ(before->State(), after->State());
   }
 }

@@ -2,34 +2,20 @@
 // away while an arrow key holds a button, and the edit freed while its button repeats.
 #include <gtest/gtest.h>
 
-#include "cx/editors/cxSpinEdit.h"
-#include "cx/editors/tests/cxEditTestUtil.h"
+#include "cx/editors/tests/cxSpinEditButtonsFixture.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/win/Input.h"
 
 namespace cx_spin_edit_steps_cut_short_test {
 
-class SpinEditStepsCutShort : public CxControlsTest {
+class SpinEditStepsCutShort : public SpinEditButtonsFixture {
  protected:
   void SetUp() override {
-    CxControlsTest::SetUp();
-    form = MakeForm(100, 100, 420, 240);
-    spin = Add<TcxSpinEdit>(form, 10, 10, 120, 24);
-    spin->SetAutoSize(false);
-    spin->SetBounds(10, 10, 120, 24);
-    spin->Style()->SetButtonStyle(bts3D);
+    SpinEditButtonsFixture::SetUp();
     other = Add<TEdit>(form, 200, 10, 80, 21);
     spin->SetValue(5);
     ShowFocused(form, spin);
   }
-  POINT Centre(int AButton) const {
-    const RECT& b = spin->EditViewInfo()->Button(AButton)->Bounds;
-    return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-  }
-  TcxEditButtonState State(int AButton) { return spin->EditViewInfo()->Button(AButton)->State; }
-
-  TForm* form = nullptr;
-  TcxSpinEdit* spin = nullptr;
   TEdit* other = nullptr;
 };
 

@@ -9,6 +9,7 @@
 
 #include "cx/foundation/cxButtons.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
+#include "cx/foundation/tests/cxSettingAfterShowCheck.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/win/Input.h"
 
@@ -61,16 +62,12 @@ TEST_F(ButtonSettingsAfterShow, LayoutSettingsGivenAfterShowDrawAsGivenBefore) {
     TcxButton* before = AddButton(form, 10, glyph.get());
     TcxButton* after = AddButton(form, 60, glyph.get());
     auto* focusHolder = Add<TEdit>(form, 10, 120, 80, 21);
-    s.apply(before);
-    form->Show();
-    Pump();
-    focusHolder->SetFocus();
-    Pump();
-    const RECT r{0, 0, 160, 40};
-    ASSERT_NE(ScreenPixels(before, r), ScreenPixels(after, r)) << "the setting draws nothing";
-    s.apply(after);
-    Pump();
-    EXPECT_EQ(ScreenPixels(before, r), ScreenPixels(after, r));
+    setting_after_show::ExpectDrawnAsWhenGivenBefore<TcxButton>(before, after, s.apply, [&] {
+      form->Show();
+      Pump();
+      focusHolder->SetFocus();
+      Pump();
+    });
     delete form;
     Forget(form);
   }

@@ -5,6 +5,7 @@
 
 #include "cx/foundation/cxScrollBar.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
+#include "cx/foundation/tests/cxSettingAfterShowCheck.h"
 
 namespace cx_scroll_bar_settings_after_show_test {
 
@@ -37,14 +38,10 @@ TEST_F(ScrollBarSettingsAfterShow, EachSettingGivenAfterShowDrawsAsGivenBefore) 
     };
     TcxScrollBar* before = make(10);
     TcxScrollBar* after = make(70);
-    s.apply(before);
-    form->Show();
-    Pump();
-    const RECT r{0, 0, 160, 40};
-    ASSERT_NE(ScreenPixels(before, r), ScreenPixels(after, r)) << "the setting draws nothing";
-    s.apply(after);
-    Pump();
-    EXPECT_EQ(ScreenPixels(before, r), ScreenPixels(after, r));
+    setting_after_show::ExpectDrawnAsWhenGivenBefore<TcxScrollBar>(before, after, s.apply, [&] {
+      form->Show();
+      Pump();
+    });
     delete form;
     Forget(form);
   }
