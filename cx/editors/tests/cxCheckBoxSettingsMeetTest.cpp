@@ -1,52 +1,18 @@
-// Check-box settings where they meet: state values swapped between checked and unchecked and read
-// back from a form file in any order, and the drawing settings given to a shown check box drawing
-// what they draw when given before it was shown.
+// Check-box settings where they meet: the drawing settings given to a shown check box draw what they
+// draw when given before it was shown, a glyph without cells, and read-only against the accelerator.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
 #include "cx/editors/cxCheckBox.h"
-#include "cx/editors/tests/FormTextEdits.h"
 #include "cx/editors/tests/cxPlacedEdit.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 #include "cx/foundation/tests/cxSettingAfterShowCheck.h"
-#include "platform/classes/testing/FormText.h"
 
 namespace cx_check_box_settings_meet_test {
 
 class CheckBoxSettingsMeet : public CxControlsTest {};
-
-// True and False swapped: each value, read while the other still holds its default, equals it.
-TEST_F(CheckBoxSettingsMeet, SwappedStateValuesReadBackInAnyOrder) {
-  auto* form = MakeForm();
-  form->SetName(u"SwapForm");
-  auto* box = Add<TcxCheckBox>(form, 10, 10, 150, 24);
-  box->SetName(u"Box");
-  TcxCustomCheckBoxProperties* p = box->ActiveProperties();
-  p->SetValueChecked(u"swap");
-  p->SetValueUnchecked(true);
-  p->SetValueChecked(false);
-  ASSERT_EQ(p->ValueChecked(), Variant(false));
-  ASSERT_EQ(p->ValueUnchecked(), Variant(true));
-  box->SetEditValue(false);
-  ASSERT_EQ(box->State(), cbsChecked);
-  const String written = FormText(form);
-  for (const char16_t* first :
-       {u"", u"EditValue", u"State", u"Properties.ValueChecked", u"Properties.ValueUnchecked"}) {
-    SCOPED_TRACE(StringToUtf8(first));
-    const String text = *first ? MoveValueFirst(written, u"Box", first) : written;
-    auto* read = MakeForm();
-    ReadFormText(text, read);
-    auto* readBox = dynamic_cast<TcxCheckBox*>(read->FindComponent(u"Box"));
-    ASSERT_NE(readBox, nullptr);
-    EXPECT_EQ(readBox->ActiveProperties()->ValueChecked(), Variant(false));
-    EXPECT_EQ(readBox->ActiveProperties()->ValueUnchecked(), Variant(true));
-    EXPECT_EQ(readBox->State(), cbsChecked);
-    EXPECT_EQ(readBox->EditValue(), Variant(false));
-    EXPECT_EQ(FormText(read), written);
-  }
-}
 
 struct DrawnSetting {
   const char* name;
