@@ -37,7 +37,11 @@ TcxCheckBoxState TcxCustomCheckBox::State() { return ActiveProperties()->StateOf
 void TcxCustomCheckBox::SetState(TcxCheckBoxState Value) {
   Variant value;
   DisplayToEditValue(static_cast<int>(Value), value, false);
+  const TWeakComponent<TcxCustomCheckBox> self(this);
   SetEditValue(value);
+  // The edit value may already have stood for this state (state values read from a form file while
+  // no change reached the control): the shown state follows all the same.
+  if (self) shownState_ = State();
 }
 
 void TcxCustomCheckBox::DisplayToEditValue(const Variant& DisplayValue, Variant& EditValue, bool) {

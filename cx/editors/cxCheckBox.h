@@ -84,6 +84,7 @@ class TcxCustomCheckBoxProperties : public TcxCustomEditProperties {
  private:
   // A value equal to one of the three (same type and value) is refused.
   bool IsTaken(const Variant& Value) const;
+  bool IsOwnerReading();
   void SetStateValue(Variant& AField, const Variant& Value, bool AAcceptNull);
 
   bool allowGrayed_ = false;

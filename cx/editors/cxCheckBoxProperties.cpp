@@ -150,8 +150,16 @@ bool TcxCustomCheckBoxProperties::IsTaken(const Variant& Value) const {
          SameTypeAndValue(Value, valueUnchecked_);
 }
 
+bool TcxCustomCheckBoxProperties::IsOwnerReading() {
+  auto* component = dynamic_cast<TComponent*>(GetOwner());
+  return component && component->ComponentState().Contains(csReading);
+}
+
 void TcxCustomCheckBoxProperties::SetStateValue(Variant& AField, const Variant& Value, bool AAcceptNull) {
-  if (IsTaken(Value) || (!AAcceptNull && VarIsNull(Value))) return;
+  if (!AAcceptNull && VarIsNull(Value)) return;
+  // A form file may give a value that another state still holds by default (True and False
+  // swapped): the value read after it takes that default's place, so nothing is refused while reading.
+  if (IsTaken(Value) && !IsOwnerReading()) return;
   AField = Value;
   Changed();
 }

@@ -117,7 +117,8 @@ void TcxButtonGlyph::SetGlyph(TBitmap* Value) {
 }
 
 void TcxButtonGlyph::SetNumGlyphs(int Value) {
-  if (Value == 0) return;
+  // A strip of no images (or a count below that, from a form file) cannot be cut: keep the count.
+  if (Value <= 0) return;
   Release();
   numGlyphs_ = Value;
   GlyphChanged(strip_.get());

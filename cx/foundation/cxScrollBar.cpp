@@ -124,6 +124,11 @@ int ScaledToTrack(Int64 Part, int Track, Int64 Range) {
   return static_cast<int>(std::llround(static_cast<long double>(Part) * Track / Range));
 }
 
+// Pixels of a track as part of a range, rounded the same way; the result may exceed an int.
+Int64 ScaledToRange(Int64 Range, int Pixels, int Track) {
+  return std::llround(static_cast<long double>(Range) * Pixels / Track);
+}
+
 }  // namespace
 
 void TcxScrollBar::CalcThumb() {
@@ -187,14 +192,16 @@ void TcxScrollBar::CalcMinThumbSize() {
 }
 
 int TcxScrollBar::PositionFromThumb() const {
-  int range = max_ - min_;
+  Int64 range = Int64(max_) - min_;
   if (pageSize_ > 0) range += 1 - pageSize_;
   const int thumbStart = kind_ == sbHorizontal ? thumbRect_.left : thumbRect_.top;
   const int thumbLength = kind_ == sbHorizontal ? thumbRect_.right - thumbRect_.left
                                                 : thumbRect_.bottom - thumbRect_.top;
   const int free = TrackEnd() - TrackStart() - thumbLength;
-  if (free <= 0) return min_;
-  return min_ + MulDiv(range, thumbStart - TrackStart(), free);
+  // A thumb that fills its track cannot move: it stands for the position it shows.
+  if (free <= 0) return position_;
+  const Int64 position = min_ + ScaledToRange(range, thumbStart - TrackStart(), free);
+  return static_cast<int>(std::clamp<Int64>(position, min_, max_));
 }
 
 void TcxScrollBar::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
@@ -266,17 +273,18 @@ void TcxScrollBar::DoScroll(TScrollCode AScrollCode, int& AScrollPos) {
 }
 
 void TcxScrollBar::Scroll(TScrollCode AScrollCode) {
-  int pos = position_;
+  // Stepped in 64 bits: a step past either end of the widest range is clamped, not wrapped.
+  Int64 step = position_;
   switch (AScrollCode) {
-    case scLineUp: pos -= smallChange_; break;
-    case scLineDown: pos += smallChange_; break;
-    case scPageUp: pos -= largeChange_; break;
-    case scPageDown: pos += largeChange_; break;
-    case scTop: pos = min_; break;
-    case scBottom: pos = max_; break;
+    case scLineUp: step -= smallChange_; break;
+    case scLineDown: step += smallChange_; break;
+    case scPageUp: step -= largeChange_; break;
+    case scPageDown: step += largeChange_; break;
+    case scTop: step = min_; break;
+    case scBottom: step = max_; break;
     default: break;
   }
-  pos = std::clamp(pos, min_, max_);
+  int pos = static_cast<int>(std::clamp<Int64>(step, min_, max_));
   DoScroll(AScrollCode, pos);
   pos = std::clamp(pos, min_, max_);
   if (pos == position_) return;

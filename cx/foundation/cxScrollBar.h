@@ -35,7 +35,7 @@ class TcxScrollBar : public TCustomControl, public TDockDragEvents {
   // One scroll action; OnScroll may redirect the position.
   void Scroll(TScrollCode AScrollCode);
   TcxScrollBarPart HitTestPart(POINT P) const;
-  // The position the thumb's place stands for.
+  // The position the thumb's place stands for (the current one while the thumb fills its track).
   int PositionFromThumb() const;
 
   TScrollBarKind Kind() const { return kind_; }

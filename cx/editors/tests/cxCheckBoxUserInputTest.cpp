@@ -13,29 +13,41 @@ namespace cx_check_box_user_input_test {
 
 class CheckBoxUserInput : public CxControlsTest {};
 
+// The state values read in any order, also True and False swapped (each value, read while the other
+// still holds its default, equals it).
 TEST_F(CheckBoxUserInput, StateReadFromAFormFileWithTheEditValueBeforeTheValuesItMaps) {
-  auto* form = MakeForm();
-  form->SetName(u"CheckForm");
-  auto* box = Add<TcxCheckBox>(form, 10, 10, 150, 24);
-  box->SetName(u"Box");
-  box->ActiveProperties()->SetValueChecked(u"Y");
-  box->ActiveProperties()->SetValueUnchecked(u"N");
-  box->ActiveProperties()->SetDisplayUnchecked(u"no");
-  box->SetEditValue(u"Y");
-  ASSERT_EQ(box->State(), cbsChecked);
-  const String written = FormText(form);
-  for (const char16_t* first : {u"EditValue", u"State", u"Properties.ValueChecked", u"Properties.ValueUnchecked"}) {
-    SCOPED_TRACE(StringToUtf8(first));
-    const String text = MoveValueFirst(written, u"Box", first);
-    auto* read = MakeForm();
-    ReadFormText(text, read);
-    auto* readBox = dynamic_cast<TcxCheckBox*>(read->FindComponent(u"Box"));
-    ASSERT_NE(readBox, nullptr);
-    EXPECT_EQ(readBox->State(), cbsChecked);
-    EXPECT_EQ(readBox->EditValue(), Variant(u"Y"));
-    EXPECT_EQ(readBox->ActiveProperties()->ValueUnchecked(), Variant(u"N"));
-    EXPECT_EQ(readBox->ActiveProperties()->DisplayUnchecked(), u"no");
-    EXPECT_EQ(FormText(read).size(), written.size());
+  const struct {
+    const char* name;
+    Variant checked, unchecked;
+  } cases[] = {{"texts", u"Y", u"N"}, {"True and False swapped", false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* form = MakeForm();
+    form->SetName(u"CheckForm");
+    auto* box = Add<TcxCheckBox>(form, 10, 10, 150, 24);
+    box->SetName(u"Box");
+    box->ActiveProperties()->SetValueChecked(u"placeholder");
+    box->ActiveProperties()->SetValueUnchecked(c.unchecked);
+    box->ActiveProperties()->SetValueChecked(c.checked);
+    box->ActiveProperties()->SetDisplayUnchecked(u"no");
+    box->SetEditValue(c.checked);
+    ASSERT_EQ(box->State(), cbsChecked);
+    const String written = FormText(form);
+    for (const char16_t* first :
+         {u"", u"EditValue", u"State", u"Properties.ValueChecked", u"Properties.ValueUnchecked"}) {
+      SCOPED_TRACE(StringToUtf8(first));
+      const String text = *first ? MoveValueFirst(written, u"Box", first) : written;
+      auto* read = MakeForm();
+      ReadFormText(text, read);
+      auto* readBox = dynamic_cast<TcxCheckBox*>(read->FindComponent(u"Box"));
+      ASSERT_NE(readBox, nullptr);
+      EXPECT_EQ(readBox->State(), cbsChecked);
+      EXPECT_EQ(readBox->EditValue(), c.checked);
+      EXPECT_EQ(readBox->ActiveProperties()->ValueChecked(), c.checked);
+      EXPECT_EQ(readBox->ActiveProperties()->ValueUnchecked(), c.unchecked);
+      EXPECT_EQ(readBox->ActiveProperties()->DisplayUnchecked(), u"no");
+      EXPECT_EQ(FormText(read), written);
+    }
   }
 }
 

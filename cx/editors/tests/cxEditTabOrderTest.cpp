@@ -52,4 +52,42 @@ TEST_F(EditTabOrder, TabAndShiftTabWalkEveryKindOfEditorBothWays) {
   for (size_t i = 0; i < edits.size(); ++i) EXPECT_EQ(VarToStr(edits[i]->EditValue()), texts[i]) << i;
 }
 
+// The last editor's Tab wraps round to the first, the first one's Shift+Tab to the last; an editor
+// that is its form's only control keeps the focus in its inner edit, where typing arrives.
+TEST_F(EditTabOrder, TabWrapsRoundAndTheOnlyEditorKeepsTheFocusInItsInnerEdit) {
+  auto* form = MakeForm(100, 100, 400, 200);
+  auto* first = new TcxTextEdit(form);
+  first->SetParent(form);
+  first->SetBounds(10, 10, 180, 24);
+  auto* last = new TcxSpinEdit(form);
+  last->SetParent(form);
+  last->SetBounds(10, 50, 180, 24);
+  form->Show();
+  Pump();
+  last->SetFocus();
+  Pump();
+  Key(VK_TAB);
+  EXPECT_TRUE(first->Focused());
+  Key(VK_TAB, kShift);
+  EXPECT_TRUE(last->Focused());
+
+  auto* alone = MakeForm(100, 320, 400, 100);
+  auto* only = new TcxTextEdit(alone);
+  only->SetParent(alone);
+  only->SetBounds(10, 10, 180, 24);
+  alone->Show();
+  Pump();
+  only->SetFocus();
+  Pump();
+  for (UINT shift : {0u, kShift, 0u}) {
+    SCOPED_TRACE(shift);
+    Key(VK_TAB, shift);
+    EXPECT_TRUE(only->Focused());
+    EXPECT_EQ(GetFocus(), only->InnerControl()->Handle()) << "the caret stays in the inner edit";
+  }
+  SimulateText(u"ok");
+  Pump();
+  EXPECT_EQ(only->Text(), u"ok");
+}
+
 }  // namespace cx_edit_tab_order_test

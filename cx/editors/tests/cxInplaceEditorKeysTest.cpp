@@ -15,7 +15,7 @@
 
 namespace cx_inplace_editor_keys_test {
 
-constexpr UINT kShift = 1, kAlt = 4;
+constexpr UINT kShift = 1, kCtrl = 2, kAlt = 4;
 
 struct KeyCase {
   const char* editor;
@@ -30,6 +30,12 @@ struct KeyCase {
 template <class T>
 std::function<TcxCustomEditProperties*(TComponent*)> Plain() {
   return [](TComponent*) { return new T(nullptr); };
+}
+
+TcxCustomEditProperties* CtrlStepped(TComponent*) {
+  auto* p = new TcxSpinEditProperties(nullptr);
+  p->SetUseCtrlIncrement(true);
+  return p;
 }
 
 TcxCustomEditProperties* Masked(TComponent*) {
@@ -52,6 +58,8 @@ TEST_F(InplaceEditorKeys, EachEditorKeepsItsOwnKeysAndGivesTheRestToItsContainer
       {"mask Down", Masked, u"(123)456", VK_DOWN, 0, true, Null()},
       {"spin Up", Plain<TcxSpinEditProperties>(), 5, VK_UP, 0, false, 6},
       {"spin Down", Plain<TcxSpinEditProperties>(), 5, VK_DOWN, 0, false, 4},
+      {"Ctrl-stepped spin Up", CtrlStepped, 5, VK_UP, 0, true, Null()},
+      {"Ctrl-stepped spin Ctrl+Down", CtrlStepped, 5, VK_DOWN, kCtrl, false, 4},
       {"memo Up", Plain<TcxMemoProperties>(), u"a\r\nb", VK_UP, 0, false, Null()},
       {"check Up", Plain<TcxCheckBoxProperties>(), false, VK_UP, 0, true, Null()},
       {"check Left", Plain<TcxCheckBoxProperties>(), false, VK_LEFT, 0, true, Null()},

@@ -1,5 +1,5 @@
 #include "cx/editors/cxSpinEdit.h"
-#include "cx/editors/tests/cxEditTestUtil.h"
+#include "cx/editors/tests/cxSpinEditButtonsFixture.h"
 #include "platform/display/testing/CheckedScreens.h"
 #include "cx/foundation/dxThemeManager.h"
 #include "platform/gdi/VsStyle.h"
@@ -9,27 +9,14 @@
 
 namespace {
 
-class CxSpinEditButtonsTest : public CxControlsTest {
+class CxSpinEditButtonsTest : public SpinEditButtonsFixture {
  protected:
   void SetUp() override {
-    CxControlsTest::SetUp();
-    form = MakeForm(100, 100, 420, 240);
-    spin = Add<TcxSpinEdit>(form, 10, 10, 120, 24);
-    spin->SetAutoSize(false);
-    spin->SetBounds(10, 10, 120, 24);
-    spin->Style()->SetButtonStyle(bts3D);
+    SpinEditButtonsFixture::SetUp();
     form->Show();
     Pump();
   }
-  POINT Centre(int AButton) const {
-    const RECT& b = spin->EditViewInfo()->Button(AButton)->Bounds;
-    return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-  }
   int Value() { return spin->Value().AsInteger(); }
-  TcxEditButtonState State(int AButton) { return spin->EditViewInfo()->Button(AButton)->State; }
-
-  TForm* form = nullptr;
-  TcxSpinEdit* spin = nullptr;
 };
 
 TEST_F(CxSpinEditButtonsTest, TheUpperButtonSitsAboveTheLowerInOneColumnBesideTheText) {
