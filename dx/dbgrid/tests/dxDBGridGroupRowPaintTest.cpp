@@ -40,17 +40,13 @@ class DxDBGridGroupRowPaintTest : public DbGridTest {
   }
 
   // The pixels between Left and Right inside Row (off its edge lines), as the screen shows them.
-  struct TArea {
-    RECT Rect;
-    std::vector<COLORREF> Pixels;
-  };
-  TArea Pixels(const TdxTreeListRowItem& Row, int Left, int Right) {
-    TArea area{RECT{Left, Row.Top + 1, Right, Row.Top + Row.Height - 2}, {}};
+  std::vector<COLORREF> Pixels(const TdxTreeListRowItem& Row, int Left, int Right) {
+    std::vector<COLORREF> pixels;
     HDC dc = GetDC(grid->Handle());
-    for (int y = area.Rect.top; y < area.Rect.bottom; ++y)
-      for (int x = area.Rect.left; x < area.Rect.right; ++x) area.Pixels.push_back(GetPixel(dc, x, y));
+    for (int y = Row.Top + 1; y < Row.Top + Row.Height - 2; ++y)
+      for (int x = Left; x < Right; ++x) pixels.push_back(GetPixel(dc, x, y));
     ReleaseDC(grid->Handle(), dc);
-    return area;
+    return pixels;
   }
 
   const TdxTreeListRowItem* RowOf(const TdxTreeListDrawInfo& Info, TdxTreeListNode* Node) {
@@ -87,15 +83,15 @@ TEST_F(DxDBGridGroupRowPaintTest, AGroupRowIsOneTextCellOverTheBands) {
     ASSERT_LT(first->Clip.right, time->Clip.left);
     const COLORREF background = ColorToRGB(c.Background);
 
-    const TArea beside = Pixels(*row, first->Clip.right + 2, time->Clip.left - 2);
+    const std::vector<COLORREF> beside = Pixels(*row, first->Clip.right + 2, time->Clip.left - 2);
     int text = 0;
-    for (COLORREF p : beside.Pixels) text += p != background;
+    for (COLORREF p : beside) text += p != background;
     EXPECT_GT(text, 0) << "the group text runs on past the first column's width";
 
     // From the line left of the time column to its right end: one background, no buttons, no lines.
-    const TArea cells = Pixels(*row, time->Clip.left - 1, time->Clip.right - 2);
+    const std::vector<COLORREF> cells = Pixels(*row, time->Clip.left - 1, time->Clip.right - 2);
     int foreign = 0;
-    for (COLORREF p : cells.Pixels) foreign += p != background;
+    for (COLORREF p : cells) foreign += p != background;
     EXPECT_EQ(foreign, 0) << "the time column's cell does not show in the group row";
   }
 }
@@ -120,9 +116,9 @@ TEST_F(DxDBGridGroupRowPaintTest, TheCellHandlerDrawsAGroupRowOnceWithItsWholeTe
   ASSERT_NE(row, nullptr);
   const TdxTreeListHeaderItem* time = info.FindHeader(grid->FindColumnByFieldName(u"AT")->Index());
   ASSERT_NE(time, nullptr);
-  const TArea end = Pixels(*row, time->Clip.left - 1, time->Clip.right - 2);
-  EXPECT_EQ(std::count(end.Pixels.begin(), end.Pixels.end(), RGB(255, 0, 0)),
-            static_cast<std::ptrdiff_t>(end.Pixels.size()))
+  const std::vector<COLORREF> end = Pixels(*row, time->Clip.left - 1, time->Clip.right - 2);
+  EXPECT_EQ(std::count(end.begin(), end.end(), RGB(255, 0, 0)),
+            static_cast<std::ptrdiff_t>(end.size()))
       << "the handler's colour fills the row to the end of the bands";
 }
 
