@@ -65,8 +65,7 @@ bool ShowKeptInDBGrid(TControl* control, TShownKind kind, TShownValues& values) 
 // last record of an open group): the date's maximum after the group's value in the group row, from the
 // column's own summary and from an item of its summary group, that group's item under the float's column
 // in the group footer, and the date's maximum in the footer. No filter: the filtered state shows the
-// filter bar. The grid paints a group row's text within its first column's cell: the ID's column is
-// wide enough for the whole text, and only the float's stands beside it.
+// filter bar.
 bool ShowExpandedInDBGrid(TControl* control, TShownKind kind, TShownValues& values) {
   if (!ShowInDBGrid(control, kind, values)) return false;
   auto* grid = static_cast<TCustomdxDBGrid*>(control);
@@ -74,13 +73,7 @@ bool ShowExpandedInDBGrid(TControl* control, TShownKind kind, TShownValues& valu
   TdxDBTreeListColumn* column = grid->FindColumnByFieldName(field);
   TdxDBTreeListColumn* under = grid->FindColumnByFieldName(TShownValues::FieldName(TShownKind::Float));
   if (!column || !under) return false;
-  TdxDBTreeListColumn* first = grid->FindColumnByFieldName(u"ID");
-  if (!first) return false;
-  first->SetWidth(250);
   under->SetWidth(130);
-  for (TShownKind other : {TShownKind::Time, TShownKind::Currency})
-    if (TdxDBTreeListColumn* hidden = grid->FindColumnByFieldName(TShownValues::FieldName(other)))
-      hidden->SetVisible(false);
   if (under->Name().empty()) under->SetName(u"FloatColumn");
   TdxDBGridSummaryGroup* group = grid->SummaryGroups()->Add();
   group->SetName(u"Dates");

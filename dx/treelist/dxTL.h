@@ -905,6 +905,9 @@ class TCustomdxTreeList : public TCustomdxContainer {
   void PaintTreePart(const TdxTreeListDrawInfo& Info, const TdxTreeListRowItem& Row,
                      std::vector<POINT>& Lines);
   void PaintDataRow(const TdxTreeListDrawInfo& Info, const TdxTreeListRowItem& Row, std::vector<POINT>& Grid);
+  void PaintGroupRowCell(const TdxTreeListDrawInfo& Info, const TdxTreeListRowItem& Row, int ContentLeft,
+                         int Bottom);
+  RECT RowExtentRect(const TdxTreeListDrawInfo& Info, int Left, int Top, int Bottom) const;
   void PaintFocusMark(const RECT& Rect);
   // The incremental search's matched part and focus rectangle over the focused cell of the search column.
   void PaintSearchHighlight(TCanvas* Canvas, const RECT& Rect, bool IsLastCell, bool IsFirstCell, int Column,

@@ -446,31 +446,36 @@ void TCustomdxTreeList::PaintDataRow(const TdxTreeListDrawInfo& Info, const TdxT
   bool focusedRow = node == focused_ && !newItemRowActive_;
   int saved = SaveDC(ctx.DC);
   IntersectClipRect(ctx.DC, rows.left, rows.top, rows.right, rows.bottom);
-  for (const TdxTreeListHeaderItem& h : Info.Headers) {
-    int left = h.Clip.left, right = h.Clip.right;
-    if (h.Band == 0 && h.Rect.left < treeEnd) left = std::max(left, treeEnd);
-    if (bothGrid) --right;
-    int top = Row.Top + defaultRowHeight_ * h.Row;
-    int cellBottomH = layout_.HeaderPanelRowCount == 1
-                          ? cellBottom
-                          : top + defaultRowHeight_ * h.RowSpan - (bothGrid ? 1 : 0);
-    RECT cell{left, top, right, cellBottomH};
-    if (bothGrid)
-      AddSegment(Grid, right, top, right, cellBottomH - (layout_.HeaderPanelRowCount == 1 ? 0 : 0));
-    if (cell.right <= cell.left || !Intersects(cell, ctx.Update)) continue;
-    bool isFocusedCell = focusedRow && (IsInvertSelect() || IsRowSelect() || h.Column == focusedColumn);
-    bool selected = IsCellSelected(Row, focusedRow && h.Column == focusedColumn);
-    HBRUSH brush;
-    TColor textColor, color;
-    GetCellColors(node, selected, h.Column, brush, textColor, color);
-    bool multi = h.RowSpan > 1 || Row.LineCount > 1 || IsColumnMultiLine(h.Column);
-    DrawCell(Canvas(), cell, h.LastInRow, h.FirstInRow, 0, multi, brush, textColor, color,
-             ctx.Focused && isFocusedCell, selected, h.Column, node);
-    if (focusedRow && h.Column == focusedColumn && !IsRowSelect() && !IsInvertSelect()) PaintFocusMark(cell);
-  }
+  // A group row is one text cell over the bands: its columns' cells, editors and buttons do not show.
+  if (Row.Group)
+    PaintGroupRowCell(Info, Row, treeEnd, bottom - Row.FootersHeight - Info.GridLineWidth);
+  else
+    for (const TdxTreeListHeaderItem& h : Info.Headers) {
+      int left = h.Clip.left, right = h.Clip.right;
+      if (h.Band == 0 && h.Rect.left < treeEnd) left = std::max(left, treeEnd);
+      if (bothGrid) --right;
+      int top = Row.Top + defaultRowHeight_ * h.Row;
+      int cellBottomH = layout_.HeaderPanelRowCount == 1
+                            ? cellBottom
+                            : top + defaultRowHeight_ * h.RowSpan - (bothGrid ? 1 : 0);
+      RECT cell{left, top, right, cellBottomH};
+      if (bothGrid)
+        AddSegment(Grid, right, top, right, cellBottomH - (layout_.HeaderPanelRowCount == 1 ? 0 : 0));
+      if (cell.right <= cell.left || !Intersects(cell, ctx.Update)) continue;
+      bool isFocusedCell = focusedRow && (IsInvertSelect() || IsRowSelect() || h.Column == focusedColumn);
+      bool selected = IsCellSelected(Row, focusedRow && h.Column == focusedColumn);
+      HBRUSH brush;
+      TColor textColor, color;
+      GetCellColors(node, selected, h.Column, brush, textColor, color);
+      bool multi = h.RowSpan > 1 || Row.LineCount > 1 || IsColumnMultiLine(h.Column);
+      DrawCell(Canvas(), cell, h.LastInRow, h.FirstInRow, 0, multi, brush, textColor, color,
+               ctx.Focused && isFocusedCell, selected, h.Column, node);
+      if (focusedRow && h.Column == focusedColumn && !IsRowSelect() && !IsInvertSelect())
+        PaintFocusMark(cell);
+    }
   // A band without columns still owns its part of the row. Nothing is erased behind the rows, so
   // left unpainted it would keep whatever the screen showed there before.
-  if (!Info.EmptyHeaders.empty()) {
+  if (!Info.EmptyHeaders.empty() && !Row.Group) {
     HBRUSH brush;
     TColor textColor, color;
     GetCellColors(node, IsCellSelected(Row, false), -1, brush, textColor, color);
@@ -481,11 +486,10 @@ void TCustomdxTreeList::PaintDataRow(const TdxTreeListDrawInfo& Info, const TdxT
   }
   // A plain row's separator is interrupted by the fixed band lines: they run on through it.
   const bool plainRow = previewHeight == 0 && Row.FooterCount == 0 && !Row.Group;
-  PaintFixedBandLines(Info, Row.Top, plainRow ? bottom : cellBottom);
+  if (!Row.Group) PaintFixedBandLines(Info, Row.Top, plainRow ? bottom : cellBottom);
   if (previewHeight > 0) {
-    RECT preview{treeEnd, cellBottom + (bothGrid ? 1 : 0),
-                 rows.left + Info.TotalBandsWidth - Info.GridLineWidth - shift,
-                 cellBottom + (bothGrid ? 1 : 0) + previewHeight};
+    const int previewTop = cellBottom + (bothGrid ? 1 : 0);
+    RECT preview = RowExtentRect(Info, treeEnd, previewTop, previewTop + previewHeight);
     HBRUSH brush;
     TColor textColor, color;
     GetCellColors(node, Row.Selected && (IsRowSelect() || IsMultiSelect()), -1, brush, textColor, color);
@@ -500,7 +504,7 @@ void TCustomdxTreeList::PaintDataRow(const TdxTreeListDrawInfo& Info, const TdxT
     FillRect(ctx.DC, &footer, ctx.RowFooter);
     PaintRowFooterCells(Info, node, k, footer, dxTLLevelIndent * std::max(0, node->GetLevel() - footerLevel - 1));
   }
-  if (focusedRow && (IsRowSelect() || IsInvertSelect())) {
+  if (focusedRow && (IsRowSelect() || IsInvertSelect()) && !Row.Group) {
     RECT mark{treeEnd, Row.Top, Info.ContentRight + 1, bottom - Row.FootersHeight - Info.GridLineWidth};
     PaintFocusMark(mark);
   }

@@ -107,22 +107,28 @@ void TCustomdxTreeList::DrawCellContent(TCanvas* Canvas, const RECT& Rect, int, 
 }
 
 void TCustomdxTreeList::DrawTextCell(TCanvas* Canvas, const RECT& Rect, int Kind, bool MultiLine,
-                                     HBRUSH Brush, TColor TextColor, TColor Color, bool, bool,
-                                     int FooterIndex, int Column, TdxTreeListNode* Node) {
+                                     HBRUSH Brush, TColor TextColor, TColor Color, bool IsFocusedCell,
+                                     bool Selected, int FooterIndex, int Column, TdxTreeListNode* Node) {
   TdxTreeListCellContent cell;
   cell.Text = Kind == 1 ? GetFooterCellText(Node, Column, FooterIndex) : GetCellText(Node, Column);
   cell.Alignment = GetCellAlignment(Node, Column);
   cell.MultiLine = MultiLine;
   bool done = false;
-  TFont* font = HasColumnFont(Column) ? GetColumnFont(Column) : Font();
+  // A group row stands for all its columns, so none of them lends it its font.
+  TFont* font = Kind != 3 && HasColumnFont(Column) ? GetColumnFont(Column) : Font();
   std::optional<TCanvasFontKeeper> keepFont;
-  if (Kind == 1 && IsCustomDrawFooter(Node, Column, FooterIndex)) {
+  const bool footer = Kind == 1;
+  if (footer ? IsCustomDrawFooter(Node, Column, FooterIndex) : IsCustomDrawCell(Node, Column)) {
     keepFont.emplace(Canvas);
     font = keepFont->Hand(font);
     const TColor fontColor = font->Color();
     TColor newColor = Color;
-    DoCustomDrawFooter(Canvas, Rect, done, cell.Alignment, font, newColor, cell.Text, FooterIndex, Column,
-                       Node);
+    if (footer)
+      DoCustomDrawFooter(Canvas, Rect, done, cell.Alignment, font, newColor, cell.Text, FooterIndex, Column,
+                         Node);
+    else
+      DoCustomDrawCell(Canvas, Rect, done, cell.Alignment, font, newColor, cell.Text, false, false, Kind == 2,
+                       IsFocusedCell, Selected, Column, Node);
     if (done) return;
     Brush = paint_->BrushFor(newColor, Color, Brush);
     Color = newColor;
