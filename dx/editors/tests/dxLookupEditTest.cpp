@@ -490,3 +490,36 @@ TEST_F(DxLookupEditTest, ALetterWithACombiningMarkSearchesAsOneCharacter) {
 }
 
 }  // namespace
+
+namespace {
+
+// The list shows the field ListFieldName names instead of the result field; a name the lookup rows
+// lack fails the opening with the framework's error and leaves the list closed and the editor usable.
+TEST_F(DxLookupEditTest, TheListShowsTheNamedFieldAndANameTheRowsLackOpensNothing) {
+  edit->ImmediateDropDown = false;
+  edit->SetListFieldName(u"M_KATID");
+  Key(VK_F4);
+  TPopupDBLookupListBox* list = edit->PopupList();
+  ASSERT_TRUE(list->HandleAllocated() && IsWindowVisible(list->Handle()));
+  EXPECT_EQ(list->ListField(), u"M_KATID");
+  EXPECT_EQ(StringToUtf8(list->SelectedText()), "1") << "the key column's text for the person's row";
+  Key(VK_ESCAPE);
+
+  edit->SetListFieldName(u"NOPE");
+  exceptions_.clear();
+  Key(VK_F4);
+  EXPECT_EQ(exceptions_.size(), 1u);
+  EXPECT_FALSE(list->HandleAllocated() && IsWindowVisible(list->Handle()));
+  EXPECT_FALSE(edit->DropDownShown);
+  Type("с");
+  EXPECT_EQ(KeyOfPerson(), Variant(2)) << "typing still searches";
+
+  edit->SetListFieldName(u"");
+  Key(VK_F4);
+  ASSERT_TRUE(IsWindowVisible(list->Handle()));
+  EXPECT_EQ(list->ListField(), u"NAME");
+  EXPECT_EQ(StringToUtf8(list->SelectedText()), "Специалисты");
+  Key(VK_ESCAPE);
+}
+
+}  // namespace
