@@ -5,6 +5,7 @@
 #include "dx/editors/dxCheckEdit.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
 #include "platform/forms/Graphic.h"
+#include "platform/classes/testing/FormText.h"
 #include "platform/win/Input.h"
 
 namespace {
@@ -137,6 +138,29 @@ TEST_F(DxCheckEditShownSettingsTest, ASpaceHeldWhileTheFocusLeavesTogglesNothing
   Pump();
   EXPECT_EQ(box->State(), cbsUnchecked);
   EXPECT_EQ(changes_, changesAfterClick);
+}
+
+}  // namespace
+
+namespace {
+
+// A state set by code clicks and then tells of the change; the form file keeps the state, never
+// Checked.
+TEST_F(DxCheckEditShownSettingsTest, ACodeChangeClicksThenChangesAndTheFormKeepsOnlyTheState) {
+  TForm* f = MakeForm();
+  auto* box = MakeBox(f, 10, "Box");
+  box->SetName(u"Box1");
+  f->Show();
+  Pump();
+  std::vector<std::string> events;
+  box->OnClick = [&](TObject*) { events.push_back("click"); };
+  box->OnChange = [&](TObject*) { events.push_back("change " + std::to_string(int(box->State()))); };
+  box->SetChecked(true);
+  box->SetState(cbsChecked);  // unchanged: nothing
+  EXPECT_EQ(events, (std::vector<std::string>{"click", "change 1"}));
+  const std::string text = StringToUtf8(FormText(f));
+  EXPECT_NE(text.find("State = cbsChecked"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Checked ="), std::string::npos) << text;
 }
 
 }  // namespace

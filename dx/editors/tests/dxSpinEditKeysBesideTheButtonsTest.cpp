@@ -1,6 +1,8 @@
 // The spin editor's keys beside its buttons: a spin-only editor refuses every way of changing its
 // text but spinning, Up and Down without Ctrl go to the host when Ctrl is asked for, and a key spin
 // while the mouse holds a button ends the held press.
+#include <functional>
+
 #include "dx/editors/dxSpinEdit.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
 #include "platform/forms/Clipboard.h"
@@ -89,6 +91,48 @@ TEST_F(DxSpinEditKeysBesideTheButtonsTest, AKeySpinEndsTheHeldMousePress) {
   Pump();
   EXPECT_EQ(TextOf(edit), "5");
   EXPECT_EQ(edit->PressedButton(), dxSpinNone);
+}
+
+}  // namespace
+
+namespace {
+
+// Each button setting changed on a shown editor changes the buttons the screen shows; buttons that
+// hide while inactive go when the focus leaves.
+TEST_F(DxSpinEditKeysBesideTheButtonsTest, ButtonSettingsChangedOnAShownEditorRedrawTheButtons) {
+  auto windowPixels = [](TWinControl* C) {
+    Pump();
+    RECT w;
+    GetWindowRect(C->Handle(), &w);
+    return ReadScreenPixels(w);
+  };
+  struct Case {
+    const char* name;
+    std::function<void(TdxInplaceSpinEdit*)> change;
+  } cases[] = {
+      {"flat buttons", [](TdxInplaceSpinEdit* e) { e->Style()->SetButtonStyle(btsFlat); }},
+      {"simple buttons", [](TdxInplaceSpinEdit* e) { e->Style()->SetButtonStyle(btsSimple); }},
+      {"hot flat buttons", [](TdxInplaceSpinEdit* e) { e->Style()->SetButtonStyle(btsHotFlat); }},
+      {"transparent buttons", [](TdxInplaceSpinEdit* e) { e->Style()->SetButtonTransparence(ebtAlways); }},
+      {"disabled", [](TdxInplaceSpinEdit* e) { e->SetEnabled(false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* edit = MakeEditor();
+    const auto before = windowPixels(edit);
+    c.change(edit);
+    EXPECT_NE(windowPixels(edit), before);
+    FreeForm(GetParentForm(edit));
+  }
+
+  auto* edit = MakeEditor();
+  edit->Style()->SetButtonTransparence(ebtHideInactive);
+  const auto focused = windowPixels(edit);
+  shownHost_->SetFocus();
+  const auto unfocused = windowPixels(edit);
+  EXPECT_NE(unfocused, focused) << "the buttons hide";
+  edit->SetFocus();
+  EXPECT_EQ(windowPixels(edit), focused) << "and come back";
 }
 
 }  // namespace
