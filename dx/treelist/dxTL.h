@@ -173,6 +173,8 @@ class TCustomdxTreeList : public TCustomdxContainer {
   virtual int GetHeaderPanelMaxRowCount() { return 1; }
   virtual void SetBandRowCount(int) {}
   virtual void SetHeaderPanelRowCount(int) {}
+  // The header panel's row count worked out from the columns (the automatic header panel height).
+  virtual void UpdateAutoHeaderPanelRowCount() {}
   int GetBandPanelHeight(int RowCount);
   int SnapBandPanelSizing(int Y);
   int BandRowCountAt(int Y);

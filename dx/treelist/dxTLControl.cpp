@@ -8,6 +8,7 @@
 #include "dx/treelist/dxTLEditStyle.h"
 #include "dx/treelist/dxTLSharedTexts.h"
 #include "platform/classes/ClassRegistry.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/StrUtils.h"
 
 TRENVIK_IMPLEMENT_CLASS(TCustomdxTreeListControl)
@@ -255,6 +256,7 @@ void TCustomdxTreeListControl::CompactHeaderRows() {
     const int used = usedRows[static_cast<size_t>(c->bandIndex_)];
     if (c->RowIndex() >= used && used > 0) c->rowIndex_ = c->storedRowIndex_ = used - 1;
   }
+  if (HasOptionEx(dxtlox::AutoHeaderPanelHeight) && !autoHeaderUpdating_) UpdateAutoHeaderPanelRowCount();
   InvalidateIndexLists();
 }
 
@@ -305,7 +307,12 @@ void TCustomdxTreeListControl::SetBandRowCount(int Value) {
   Value = std::clamp(Value, 1, bandMaxRowCount_);
   if (Value == bandRowCount_) return;
   bandRowCount_ = Value;
-  LayoutChanged();
+  if (!HasOptionEx(dxtlox::AutoHeaderPanelHeight)) {
+    LayoutChanged();
+    return;
+  }
+  TdxTreeListUpdateScope update(this);
+  UpdateAutoHeaderPanelRowCount();
 }
 
 void TCustomdxTreeListControl::SetHeaderPanelMaxRowCount(int Value) {
@@ -321,6 +328,20 @@ void TCustomdxTreeListControl::SetHeaderPanelRowCount(int Value) {
   if (Value > 1) defaultLayout_ = false;
   CompactHeaderRows();
   LayoutChanged();
+}
+
+bool TCustomdxTreeListControl::IsHeaderPanelRowCountStored() const {
+  return !HasOptionEx(dxtlox::AutoHeaderPanelHeight);
+}
+
+// As many header rows as the shown columns were placed in; the option stays on.
+void TCustomdxTreeListControl::UpdateAutoHeaderPanelRowCount() {
+  int largest = -1;
+  for (int c = 0; c < GetColumnCount(); ++c)
+    if (IsColumnShown(c)) largest = std::max(largest, columns_[static_cast<size_t>(c)]->StoredRowIndex());
+  if (largest < 0) return;
+  TValueScope<bool> updating(autoHeaderUpdating_, true);
+  SetHeaderPanelRowCount(largest + 1);
 }
 
 void TCustomdxTreeListControl::SetHeaderMinRowCount(int Value) {

@@ -108,6 +108,9 @@ class TCustomdxTreeListControl : public TCustomdxTreeList {
   void SetBandMaxRowCount(int Value);
   int HeaderPanelRowCount() const { return headerPanelRowCount_; }
   void SetHeaderPanelRowCount(int Value) override;
+  // Forms keep the count only while it is not worked out from the columns.
+  bool IsHeaderPanelRowCountStored() const;
+  void UpdateAutoHeaderPanelRowCount() override;
   int HeaderPanelMaxRowCount() const { return headerPanelMaxRowCount_; }
   void SetHeaderPanelMaxRowCount(int Value);
   int HeaderMinRowCount() const { return headerMinRowCount_; }

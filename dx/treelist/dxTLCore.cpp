@@ -416,6 +416,8 @@ void TCustomdxTreeList::SetOptionFlagsEx(DWORD Value) {
     ClearSortedColumns();
   if ((changed & dxtlox::AutoSearch) && !(Value & dxtlox::AutoSearch)) searchActive_ = false;
   optionFlagsEx_ = Value;
+  if ((changed & dxtlox::AutoHeaderPanelHeight) && (Value & dxtlox::AutoHeaderPanelHeight))
+    UpdateAutoHeaderPanelRowCount();
 }
 
 void TCustomdxTreeList::SetState(TdxTreeListState Value) {

@@ -95,3 +95,46 @@ TEST_F(DxTLColumnSetsAndDefaultLayoutTest, AnImageIndexAnsweredByTheEventIsNotSt
 }
 
 }  // namespace
+
+namespace {
+
+// Lowered maximums take the counts down with them.
+TEST_F(DxTLColumnSetsAndDefaultLayoutTest, LoweredMaximumsTakeTheRowCountsDown) {
+  auto* tl = MakeThreeBands(600, 200);
+  tl->SetBandRowCount(4);
+  tl->SetHeaderPanelRowCount(4);
+  ASSERT_EQ(tl->BandRowCount(), 4);
+  ASSERT_EQ(tl->HeaderPanelRowCount(), 4);
+  tl->SetBandMaxRowCount(2);
+  tl->SetHeaderPanelMaxRowCount(0);
+  EXPECT_EQ(tl->BandRowCount(), 2);
+  EXPECT_EQ(tl->HeaderPanelMaxRowCount(), 1);
+  EXPECT_EQ(tl->HeaderPanelRowCount(), 1);
+  tl->SetHeaderPanelRowCount(3);
+  EXPECT_EQ(tl->HeaderPanelRowCount(), 1);
+}
+
+// With the automatic header panel height the panel has as many rows as the shown columns use, the
+// option stays on while the count follows, and a form keeps no count of its own; a count set by hand
+// ends the option.
+TEST_F(DxTLColumnSetsAndDefaultLayoutTest, TheAutomaticHeaderHeightFollowsTheShownColumns) {
+  auto* tl = MakeThreeBands(600, 200);
+  tl->SetHeaderPanelRowCount(3);
+  tl->GetColumn(1)->SetRowIndex(1);  // band A: c0 in row 0, c1 in row 1
+  tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::AutoHeaderPanelHeight);
+  EXPECT_EQ(tl->HeaderPanelRowCount(), 2) << "asked at once";
+  EXPECT_TRUE(tl->HasOptionEx(dxtlox::AutoHeaderPanelHeight));
+  EXPECT_FALSE(tl->IsHeaderPanelRowCountStored());
+  Pump();
+  EXPECT_EQ(tl->GetBandHeaderRowCount(0), 2);
+  tl->GetColumn(1)->SetVisible(false);
+  EXPECT_EQ(tl->HeaderPanelRowCount(), 1);
+  EXPECT_TRUE(tl->HasOptionEx(dxtlox::AutoHeaderPanelHeight));
+  tl->SetBandRowCount(2);
+  EXPECT_EQ(tl->HeaderPanelRowCount(), 1) << "band rows leave the count to the columns";
+  tl->SetHeaderPanelRowCount(3);
+  EXPECT_FALSE(tl->HasOptionEx(dxtlox::AutoHeaderPanelHeight)) << "a count set by hand ends it";
+  EXPECT_TRUE(tl->IsHeaderPanelRowCountStored());
+}
+
+}  // namespace
