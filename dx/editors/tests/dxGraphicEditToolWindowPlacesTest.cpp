@@ -151,3 +151,45 @@ TEST_F(DxGraphicEditToolWindowPlacesTest, AnEditorFreedWhileItsToolWindowIsShown
   Pump();
   EXPECT_EQ(StringToUtf8(Clipboard()->AsText()), "after");
 }
+
+namespace {
+
+// Settings changed on a shown picture cell redraw it: the red frame of a 20 x 10 picture (blue in its
+// middle) moves, fills the cell or goes transparent; a value loaded later keeps the transparency.
+TEST_F(DxGraphicEditToolWindowPlacesTest, SettingsChangedOnAShownCellRedrawThePicture) {
+  auto redPixels = [](TdxInplaceGraphicEdit* e) {
+    Pump();
+    return CountClientPixels(e->Handle(), e->ClientRect(), clRed);
+  };
+  auto redAt = [](TdxInplaceGraphicEdit* e, int X, int Y) {
+    Pump();
+    return CountClientPixels(e->Handle(), RECT{X, Y, X + 1, Y + 1}, clRed) == 1;
+  };
+  host_ = MakeHost();
+  auto* edit = new TdxInplaceGraphicEdit(host_);
+  edit->SetParent(host_);
+  edit->SetEditValue(VarFromAnsiString(BitmapBytes(20, 10, clRed, clBlue)));
+  edit->ShowAt(RECT{10, 10, 110, 90});
+  edit->SetFocus();
+  const int centred = redPixels(edit);
+  EXPECT_EQ(centred, 20 * 10 - 10 * 6);
+  EXPECT_FALSE(redAt(edit, 0, 0));
+
+  edit->SetCenter(false);
+  EXPECT_EQ(redPixels(edit), centred);
+  EXPECT_TRUE(redAt(edit, 0, 0)) << "at the top-left";
+
+  edit->SetStretch(true);
+  EXPECT_GT(redPixels(edit), 4 * centred) << "fitted to the cell";
+  edit->SetStretch(false);
+
+  edit->SetGraphicTransparency(gtTransparent);
+  EXPECT_EQ(redPixels(edit), 0) << "the corner colour shows the cell";
+  edit->SetEditValue(VarFromAnsiString(BitmapBytes(30, 10, clRed, clBlue)));
+  EXPECT_TRUE(edit->Picture()->Graphic()->Transparent());
+  EXPECT_EQ(redPixels(edit), 0) << "a new value is drawn transparent too";
+  edit->SetGraphicTransparency(gtOpaque);
+  EXPECT_GT(redPixels(edit), 0);
+}
+
+}  // namespace
