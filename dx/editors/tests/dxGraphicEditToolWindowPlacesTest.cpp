@@ -193,3 +193,17 @@ TEST_F(DxGraphicEditToolWindowPlacesTest, SettingsChangedOnAShownCellRedrawThePi
 }
 
 }  // namespace
+
+namespace {
+
+// The form of the editor hidden while its tool window is shown takes the tool window with it.
+TEST_F(DxGraphicEditToolWindowPlacesTest, AToolWindowGoesWhenTheEditorsFormIsHidden) {
+  auto* edit = MakeToolWindowEditor();
+  HWND bar = edit->ToolBar()->Handle();
+  ASSERT_TRUE(IsWindowVisible(bar));
+  GetParentForm(edit)->Hide();
+  Pump();
+  EXPECT_FALSE(IsWindowVisible(bar));
+}
+
+}  // namespace

@@ -77,6 +77,16 @@ TEST_F(DxTLHitTreeImagesTest, TheTreePartHitsButtonImagesAndIndentAtEachLevel) {
     EXPECT_EQ(int(hit.HitKind), int(tlhCell)) << "the cell starts where the tree part ends";
     EXPECT_EQ(hit.Column, 0);
   }
+
+  // The state image list freed: the control lets go of it and the image takes the state image's place.
+  tl->SetPaintStyle(psStandard);
+  tl->SetShowRoot(true);
+  delete states;
+  EXPECT_EQ(tl->StateImages(), nullptr);
+  Pump();
+  const TdxTreeListDrawInfo info = DrawInfo(tl);
+  const int y = info.FindRow(parent)->Top + 3;
+  EXPECT_EQ(tl->GetHitKindAt(info.Areas.Rows.left + 20, y), tlhImage);
 }
 
 }  // namespace
