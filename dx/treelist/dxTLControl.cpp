@@ -260,6 +260,20 @@ void TCustomdxTreeListControl::CompactHeaderRows() {
   InvalidateIndexLists();
 }
 
+void TCustomdxTreeListControl::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
+  TCustomdxTreeList::GetChildren(Proc, Root);
+  for (TdxTreeListColumn* c : columns_)
+    if (StreamAllColumns || c->Owner() == Root) Proc(c);
+}
+
+void TCustomdxTreeListControl::SetChildOrder(TComponent* Child, int Order) {
+  auto* column = dynamic_cast<TdxTreeListColumn*>(Child);
+  if (column && IndexOfColumn(column) >= 0)
+    column->SetIndex(Order);
+  else
+    TCustomdxTreeList::SetChildOrder(Child, Order);
+}
+
 // --- Index lists ---
 
 void TCustomdxTreeListControl::RebuildIndexLists() {

@@ -97,6 +97,11 @@ class TCustomdxTreeListControl : public TCustomdxTreeList {
   void MoveColumnInList(TdxTreeListColumn* Column, int NewIndex);
   void CompactHeaderRows();
   void ApplyBestFit(TdxTreeListColumn* Column);
+  // Columns are written with their control, in column order: those the form being written owns,
+  // or all of them while StreamAllColumns is set.
+  void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
+  void SetChildOrder(TComponent* Child, int Order) override;
+  bool StreamAllColumns = false;
 
   // --- Bands and header rows ---
   TdxTreeListBands* Bands() const { return bands_.get(); }
