@@ -337,11 +337,15 @@ void TCustomdxTreeListControl::SetHeaderPanelMaxRowCount(int Value) {
 void TCustomdxTreeListControl::SetHeaderPanelRowCount(int Value) {
   Value = std::clamp(Value, 1, headerPanelMaxRowCount_);
   if (Value == headerPanelRowCount_) return;
-  if (!autoHeaderUpdating_) SetOptionFlagsEx(OptionFlagsEx() & ~dxtlox::AutoHeaderPanelHeight);
+  if (!autoHeaderUpdating_) ClearAutoHeaderPanelHeight();
   headerPanelRowCount_ = Value;
   if (Value > 1) defaultLayout_ = false;
   CompactHeaderRows();
   LayoutChanged();
+}
+
+void TCustomdxTreeListControl::ClearAutoHeaderPanelHeight() {
+  SetOptionFlagsEx(OptionFlagsEx() & ~dxtlox::AutoHeaderPanelHeight);
 }
 
 bool TCustomdxTreeListControl::IsHeaderPanelRowCountStored() const {

@@ -116,6 +116,8 @@ class TCustomdxTreeListControl : public TCustomdxTreeList {
   // Forms keep the count only while it is not worked out from the columns.
   bool IsHeaderPanelRowCountStored() const;
   void UpdateAutoHeaderPanelRowCount() override;
+  // The automatic header panel height goes off; descendants also clear their own view option.
+  virtual void ClearAutoHeaderPanelHeight();
   int HeaderPanelMaxRowCount() const { return headerPanelMaxRowCount_; }
   void SetHeaderPanelMaxRowCount(int Value);
   int HeaderMinRowCount() const { return headerMinRowCount_; }
