@@ -852,12 +852,6 @@ void TCustomdxDBTreeListControl::DoBeforeCalcSummary() {
   if (OnBeforeCalcSummary) OnBeforeCalcSummary(this);
 }
 
-void TCustomdxDBTreeListControl::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
-  TCustomdxTreeListControl::GetChildren(Proc, Root);
-  for (int i = 0; i < GetColumnCount(); ++i)
-    if (GetColumn(i)->Owner() == Root) Proc(GetColumn(i));
-}
-
 // --- The process-wide list ---
 
 void TCustomdxDBTreeListControl::RegisterDBTreeListControl(TCustomdxDBTreeListControl* Control) {

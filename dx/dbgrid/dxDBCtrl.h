@@ -354,8 +354,6 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   TColor GetEditColor() override;
   bool CanPlaceEditor() override;
   void DoEditing(TdxTreeListNode* Node, bool& Allow) override;
-  // Columns are written with their control, in column order.
-  void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
   void FillNodePreview(TdxDBTreeListControlNode* Node);
   // Puts a reloaded node back into the selection, at its bookmark's place (or its node's place).
   void RestoreSelectionEntry(const AnsiString& Bookmark, TdxTreeListNode* Node);

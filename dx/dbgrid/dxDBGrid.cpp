@@ -156,6 +156,12 @@ void TCustomdxDBGrid::SetOptionsView(TdxDBGridOptionsView Value) {
   RecomputeLegacy();
 }
 
+void TCustomdxDBGrid::ClearAutoHeaderPanelHeight() {
+  optionsView_.Exclude(edgoAutoHeaderPanelHeight);
+  RecomputeLegacy();
+  TCustomdxDBTreeListControl::ClearAutoHeaderPanelHeight();
+}
+
 void TCustomdxDBGrid::SetOptionsDB(TdxDBGridOptionsDB Value) {
   if (Value == optionsDB_) return;
   TdxTreeListUpdateScope update(this);

@@ -79,6 +79,7 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   void SetOptionsDB(TdxDBGridOptionsDB Value);
   TdxDBGridOptionsView OptionsView() const { return optionsView_; }
   void SetOptionsView(TdxDBGridOptionsView Value);
+  void ClearAutoHeaderPanelHeight() override;
   TdxDBGridOptions Options() const { return TdxDBGridOptions::FromBits(options_); }
   void SetOptions(TdxDBGridOptions Value);
   TdxDBGridOptionsEx OptionsEx() const { return TdxDBGridOptionsEx::FromBits(optionsEx_); }

@@ -97,6 +97,7 @@ class TCustomdxDBTreeList : public TCustomdxDBTreeListControl {
   void SetOptionsCustomize(TdxDBTreeListOptionsCustomize Value);
   TdxDBTreeListOptionsView OptionsView() const { return optionsView_; }
   void SetOptionsView(TdxDBTreeListOptionsView Value);
+  void ClearAutoHeaderPanelHeight() override;
 
   // --- Inserting, deleting and moving records ---
   virtual bool CanAutoCalcKeyValue();

@@ -101,6 +101,11 @@ void TCustomdxDBTreeList::SetOptionsCustomize(TdxDBTreeListOptionsCustomize Valu
   optionsCustomize_ = Value;
 }
 
+void TCustomdxDBTreeList::ClearAutoHeaderPanelHeight() {
+  optionsView_.Exclude(etoAutoHeaderPanelHeight);
+  TCustomdxDBTreeListControl::ClearAutoHeaderPanelHeight();
+}
+
 void TCustomdxDBTreeList::SetOptionsView(TdxDBTreeListOptionsView Value) {
   if (Value == optionsView_) return;
   // Inverted selection and row selection exclude each other; inverted wins.

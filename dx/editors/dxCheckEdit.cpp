@@ -404,6 +404,13 @@ void TdxInplaceCheckEdit::EndTracking() {
   SetPushed(false);
 }
 
+// A box pushed by a Space held down while the focus leaves is released: the key's release goes to
+// another control, and the box would stay drawn pushed.
+void TdxInplaceCheckEdit::DoKillFocus(HWND FocusedWindow) {
+  if (!tracking_) SetPushed(false);
+  inherited::DoKillFocus(FocusedWindow);
+}
+
 void TdxInplaceCheckEdit::WMCancelMode(TMessage& Message) {
   if (tracking_) EndTracking();
   inherited::Dispatch(Message);

@@ -75,6 +75,7 @@ class TdxInplaceCheckEdit : public TdxInplaceEdit {
   std::unique_ptr<TdxEditViewData> CreateViewData(bool FromDefinition) override;
   TClass GetEditStyleClass() const override;
   void ActivateByClick() override { ToggleState(); }
+  void DoKillFocus(HWND FocusedWindow) override;
 
   // The size of one box: the glyph's cell when there is a glyph (True), else the system's check size.
   static bool GetGlyphSize(TBitmap* Glyph, int Count, int& Width, int& Height);

@@ -244,8 +244,10 @@ void TdxInplaceSpinEdit::ReleaseButton() {
 
 void TdxInplaceSpinEdit::KeyDown(WORD& Key, TShiftState Shift) {
   if ((Key == VK_UP || Key == VK_DOWN) && (!UseCtrlIncrement || Shift.Contains(ssCtrl))) {
-    pressedButton_ = activeButton_ = Key == VK_UP ? dxSpinUp : dxSpinDown;
+    // The capture goes first: losing it releases a button held with the mouse, and would release
+    // the key's button as well.
     if (HandleAllocated() && GetCapture() == Handle()) ReleaseCapture();
+    pressedButton_ = activeButton_ = Key == VK_UP ? dxSpinUp : dxSpinDown;
     RepaintButtons();
     Key = 0;
     Spin();

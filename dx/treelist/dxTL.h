@@ -5,6 +5,7 @@
 // that mean "no bands and no columns".
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -176,6 +177,8 @@ class TCustomdxTreeList : public TCustomdxContainer {
   virtual int GetHeaderPanelMaxRowCount() { return 1; }
   virtual void SetBandRowCount(int) {}
   virtual void SetHeaderPanelRowCount(int) {}
+  // The header panel's row count worked out from the columns (the automatic header panel height).
+  virtual void UpdateAutoHeaderPanelRowCount() {}
   int GetBandPanelHeight(int RowCount);
   int SnapBandPanelSizing(int Y);
   int BandRowCountAt(int Y);
@@ -299,6 +302,9 @@ class TCustomdxTreeList : public TCustomdxContainer {
   DWORD OptionFlagsEx() const { return optionFlagsEx_; }
   void SetOptionFlags(DWORD Value);
   void SetOptionFlagsEx(DWORD Value);
+  // The widths the automatic layout gives the shown bands and columns, kept as their own widths
+  // when automatic width goes off with KeepColumnWidth.
+  std::function<void()> TakeAutoWidths();
   bool HasOption(DWORD Bit) const { return (optionFlags_ & Bit) != 0; }
   bool HasOptionEx(DWORD Bit) const { return (optionFlagsEx_ & Bit) != 0; }
   virtual bool IsEditingEnabled() { return HasOption(dxtlo::Editing); }

@@ -8,6 +8,7 @@
 #include "dx/treelist/dxTLEditStyle.h"
 #include "dx/treelist/dxTLSharedTexts.h"
 #include "platform/classes/ClassRegistry.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/StrUtils.h"
 
 TRENVIK_IMPLEMENT_CLASS(TCustomdxTreeListControl)
@@ -255,7 +256,22 @@ void TCustomdxTreeListControl::CompactHeaderRows() {
     const int used = usedRows[static_cast<size_t>(c->bandIndex_)];
     if (c->RowIndex() >= used && used > 0) c->rowIndex_ = c->storedRowIndex_ = used - 1;
   }
+  if (HasOptionEx(dxtlox::AutoHeaderPanelHeight) && !autoHeaderUpdating_) UpdateAutoHeaderPanelRowCount();
   InvalidateIndexLists();
+}
+
+void TCustomdxTreeListControl::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
+  TCustomdxTreeList::GetChildren(Proc, Root);
+  for (TdxTreeListColumn* c : columns_)
+    if (StreamAllColumns || c->Owner() == Root) Proc(c);
+}
+
+void TCustomdxTreeListControl::SetChildOrder(TComponent* Child, int Order) {
+  auto* column = dynamic_cast<TdxTreeListColumn*>(Child);
+  if (column && IndexOfColumn(column) >= 0)
+    column->SetIndex(Order);
+  else
+    TCustomdxTreeList::SetChildOrder(Child, Order);
 }
 
 // --- Index lists ---
@@ -305,7 +321,12 @@ void TCustomdxTreeListControl::SetBandRowCount(int Value) {
   Value = std::clamp(Value, 1, bandMaxRowCount_);
   if (Value == bandRowCount_) return;
   bandRowCount_ = Value;
-  LayoutChanged();
+  if (!HasOptionEx(dxtlox::AutoHeaderPanelHeight)) {
+    LayoutChanged();
+    return;
+  }
+  TdxTreeListUpdateScope update(this);
+  UpdateAutoHeaderPanelRowCount();
 }
 
 void TCustomdxTreeListControl::SetHeaderPanelMaxRowCount(int Value) {
@@ -316,11 +337,29 @@ void TCustomdxTreeListControl::SetHeaderPanelMaxRowCount(int Value) {
 void TCustomdxTreeListControl::SetHeaderPanelRowCount(int Value) {
   Value = std::clamp(Value, 1, headerPanelMaxRowCount_);
   if (Value == headerPanelRowCount_) return;
-  if (!autoHeaderUpdating_) SetOptionFlagsEx(OptionFlagsEx() & ~dxtlox::AutoHeaderPanelHeight);
+  if (!autoHeaderUpdating_) ClearAutoHeaderPanelHeight();
   headerPanelRowCount_ = Value;
   if (Value > 1) defaultLayout_ = false;
   CompactHeaderRows();
   LayoutChanged();
+}
+
+void TCustomdxTreeListControl::ClearAutoHeaderPanelHeight() {
+  SetOptionFlagsEx(OptionFlagsEx() & ~dxtlox::AutoHeaderPanelHeight);
+}
+
+bool TCustomdxTreeListControl::IsHeaderPanelRowCountStored() const {
+  return !HasOptionEx(dxtlox::AutoHeaderPanelHeight);
+}
+
+// As many header rows as the shown columns were placed in; the option stays on.
+void TCustomdxTreeListControl::UpdateAutoHeaderPanelRowCount() {
+  int largest = -1;
+  for (int c = 0; c < GetColumnCount(); ++c)
+    if (IsColumnShown(c)) largest = std::max(largest, columns_[static_cast<size_t>(c)]->StoredRowIndex());
+  if (largest < 0) return;
+  TValueScope<bool> updating(autoHeaderUpdating_, true);
+  SetHeaderPanelRowCount(largest + 1);
 }
 
 void TCustomdxTreeListControl::SetHeaderMinRowCount(int Value) {

@@ -97,6 +97,11 @@ class TCustomdxTreeListControl : public TCustomdxTreeList {
   void MoveColumnInList(TdxTreeListColumn* Column, int NewIndex);
   void CompactHeaderRows();
   void ApplyBestFit(TdxTreeListColumn* Column);
+  // Columns are written with their control, in column order: those the form being written owns,
+  // or all of them while StreamAllColumns is set.
+  void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
+  void SetChildOrder(TComponent* Child, int Order) override;
+  bool StreamAllColumns = false;
 
   // --- Bands and header rows ---
   TdxTreeListBands* Bands() const { return bands_.get(); }
@@ -108,6 +113,11 @@ class TCustomdxTreeListControl : public TCustomdxTreeList {
   void SetBandMaxRowCount(int Value);
   int HeaderPanelRowCount() const { return headerPanelRowCount_; }
   void SetHeaderPanelRowCount(int Value) override;
+  // Forms keep the count only while it is not worked out from the columns.
+  bool IsHeaderPanelRowCountStored() const;
+  void UpdateAutoHeaderPanelRowCount() override;
+  // The automatic header panel height goes off; descendants also clear their own view option.
+  virtual void ClearAutoHeaderPanelHeight();
   int HeaderPanelMaxRowCount() const { return headerPanelMaxRowCount_; }
   void SetHeaderPanelMaxRowCount(int Value);
   int HeaderMinRowCount() const { return headerMinRowCount_; }

@@ -399,11 +399,26 @@ void TCustomdxTreeList::SetOptionFlags(DWORD Value) {
   DWORD changed = Value ^ optionFlags_;
   if ((Value & dxtlo::RowSelect) && (changed & dxtlo::RowSelect)) optionFlagsEx_ &= ~dxtlox::InvertSelect;
   if ((Value & dxtlo::AutoSort) && (changed & dxtlo::AutoSort)) ClearSortedColumns();
+  std::function<void()> keepAutoWidths;
+  if ((changed & dxtlo::AutoWidth) && !(Value & dxtlo::AutoWidth) && HasOptionEx(dxtlox::KeepColumnWidth))
+    keepAutoWidths = TakeAutoWidths();
   optionFlags_ = Value;
+  if (keepAutoWidths) keepAutoWidths();
   if (!IsLoading()) {
     ClearSelection();
     if (focused_) SetNodeSelected(focused_, true);
   }
+}
+
+std::function<void()> TCustomdxTreeList::TakeAutoWidths() {
+  std::vector<std::pair<int, int>> bands, columns;
+  for (int v = 0; v < GetVisibleBandCount(); ++v) bands.emplace_back(v, GetBandWidth(v));
+  for (int c = 0; c < GetColumnCount(); ++c)
+    if (IsColumnShown(c)) columns.emplace_back(c, GetColumnHeaderWidth(c));
+  return [this, bands, columns] {
+    for (const auto& [v, width] : bands) SetBandWidth(v, width);
+    for (const auto& [c, width] : columns) SetColumnWidth(c, width);
+  };
 }
 
 void TCustomdxTreeList::SetOptionFlagsEx(DWORD Value) {
@@ -416,6 +431,8 @@ void TCustomdxTreeList::SetOptionFlagsEx(DWORD Value) {
     ClearSortedColumns();
   if ((changed & dxtlox::AutoSearch) && !(Value & dxtlox::AutoSearch)) searchActive_ = false;
   optionFlagsEx_ = Value;
+  if ((changed & dxtlox::AutoHeaderPanelHeight) && (Value & dxtlox::AutoHeaderPanelHeight))
+    UpdateAutoHeaderPanelRowCount();
 }
 
 void TCustomdxTreeList::SetState(TdxTreeListState Value) {

@@ -140,7 +140,7 @@ void TCustomdxTreeListControl::LoadGeneralLayout(TdxRegIniWrapper* W, const Stri
   int headerRows = W->ReadInteger(Path, u"HeaderPanelRowCount", HeaderPanelRowCount());
   // A stored -1 keeps the automatic header panel height as it is.
   if (headerRows != -1) {
-    SetOptionFlagsEx(OptionFlagsEx() & ~dxtlox::AutoHeaderPanelHeight);
+    ClearAutoHeaderPanelHeight();
     SetHeaderPanelRowCount(headerRows);
   }
 }

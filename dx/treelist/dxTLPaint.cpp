@@ -459,8 +459,19 @@ void TCustomdxTreeList::PaintDataRow(const TdxTreeListDrawInfo& Info, const TdxT
                             ? cellBottom
                             : top + defaultRowHeight_ * h.RowSpan - (bothGrid ? 1 : 0);
       RECT cell{left, top, right, cellBottomH};
-      if (bothGrid)
-        AddSegment(Grid, right, top, right, cellBottomH - (layout_.HeaderPanelRowCount == 1 ? 0 : 0));
+      // Below the last header row of a band with fewer rows than the panel the row's part is filled,
+      // as the header panel is below its headers: left unpainted it would keep what the screen showed.
+      const RECT below{left, cellBottomH, right, h.Below.bottom > h.Below.top ? cellBottom : cellBottomH};
+      if (bothGrid) AddSegment(Grid, right, top, right, std::max(cellBottomH, below.bottom));
+      // The line between a cell and the cell of the next header row under it.
+      if (bothGrid && below.bottom == below.top && cellBottomH < cellBottom)
+        AddSegment(Grid, left, cellBottomH, right, cellBottomH);
+      if (below.bottom > below.top && below.right > below.left && Intersects(below, ctx.Update)) {
+        HBRUSH brush;
+        TColor textColor, color;
+        GetCellColors(node, IsCellSelected(Row, false), -1, brush, textColor, color);
+        FillRect(ctx.DC, &below, brush);
+      }
       if (cell.right <= cell.left || !Intersects(cell, ctx.Update)) continue;
       bool isFocusedCell = focusedRow && (IsInvertSelect() || IsRowSelect() || h.Column == focusedColumn);
       bool selected = IsCellSelected(Row, focusedRow && h.Column == focusedColumn);
@@ -470,8 +481,7 @@ void TCustomdxTreeList::PaintDataRow(const TdxTreeListDrawInfo& Info, const TdxT
       bool multi = h.RowSpan > 1 || Row.LineCount > 1 || IsColumnMultiLine(h.Column);
       DrawCell(Canvas(), cell, h.LastInRow, h.FirstInRow, 0, multi, brush, textColor, color,
                ctx.Focused && isFocusedCell, selected, h.Column, node);
-      if (focusedRow && h.Column == focusedColumn && !IsRowSelect() && !IsInvertSelect())
-        PaintFocusMark(cell);
+      if (focusedRow && h.Column == focusedColumn && !IsRowSelect() && !IsInvertSelect()) PaintFocusMark(cell);
     }
   // A band without columns still owns its part of the row. Nothing is erased behind the rows, so
   // left unpainted it would keep whatever the screen showed there before.

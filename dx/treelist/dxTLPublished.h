@@ -69,7 +69,9 @@ void PublishEngineProperties(TPublisher<T>& P) {
   P.Property("BandMaxRowCount", &T::BandMaxRowCount, &T::SetBandMaxRowCount).Default(5);
   P.Property("BandRowCount", &T::BandRowCount, &T::SetBandRowCount).Default(1);
   P.Property("HeaderPanelMaxRowCount", &T::HeaderPanelMaxRowCount, &T::SetHeaderPanelMaxRowCount).Default(5);
-  P.Property("HeaderPanelRowCount", &T::HeaderPanelRowCount, &T::SetHeaderPanelRowCount).Default(1);
+  P.Property("HeaderPanelRowCount", &T::HeaderPanelRowCount, &T::SetHeaderPanelRowCount)
+      .Default(1)
+      .Stored(&T::IsHeaderPanelRowCountStored);
   P.Property("HeaderMinRowCount", &T::HeaderMinRowCount, &T::SetHeaderMinRowCount).Default(1);
 }
 

@@ -106,6 +106,11 @@ void TDBLookupListBox::SetKeyValue(const Variant& Value) {
 
 void TDBLookupListBox::ListChanged() {
   selectedText_.clear();
+  // A named field the list rows lack is the framework's error for the one attaching the list.
+  if (TDataSet* ds = listLink_->Active() ? listLink_->DataSet() : nullptr) {
+    if (!keyField_.empty()) ds->FieldByName(keyField_);
+    if (!listField_.empty()) ds->FieldByName(listField_);
+  }
   if (TField* key = KeyFieldOf(); key && !NoKey(keyValue_)) {
     int active = listLink_->ActiveRecord();
     for (int r = 0; r < listLink_->RecordCount(); ++r) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "dx/dbgrid/dxDBGrid.h"
+#include "dx/dbgrid/dxDBTL.h"
 
 namespace {
 
@@ -144,6 +145,24 @@ TEST(DxDBGridOptions, AnAutomaticSortReplacesTheSortUnlessShiftAddsToIt) {
   g.grid.Columns(0)->SetSorted(csUp);
   g.grid.Columns(1)->SetSorted(csDown);
   EXPECT_EQ(g.Marks(), "udd");
+}
+
+// A header row count set by hand ends the automatic header panel height in the published view
+// options too, so that a form file does not switch it on again.
+TEST(DxDBGridOptions, AHeaderRowCountSetByHandEndsTheAutomaticHeightOption) {
+  TdxDBGrid grid(nullptr);
+  grid.SetOptionsView(grid.OptionsView() + TdxDBGridOptionsView{edgoAutoHeaderPanelHeight});
+  ASSERT_TRUE(grid.OptionsEx().Contains(egoAutoHeaderPanelHeight));
+  grid.SetHeaderPanelRowCount(3);
+  EXPECT_FALSE(grid.OptionsView().Contains(edgoAutoHeaderPanelHeight));
+  EXPECT_FALSE(grid.OptionsEx().Contains(egoAutoHeaderPanelHeight));
+  EXPECT_FALSE(grid.HasOptionEx(dxtlox::AutoHeaderPanelHeight));
+
+  TdxDBTreeList tree(nullptr);
+  tree.SetOptionsView(tree.OptionsView() + TdxDBTreeListOptionsView{etoAutoHeaderPanelHeight});
+  tree.SetHeaderPanelRowCount(2);
+  EXPECT_FALSE(tree.OptionsView().Contains(etoAutoHeaderPanelHeight));
+  EXPECT_FALSE(tree.HasOptionEx(dxtlox::AutoHeaderPanelHeight));
 }
 
 }  // namespace

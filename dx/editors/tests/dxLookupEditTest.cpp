@@ -3,6 +3,8 @@
 
 #include "dx/editors/dxContainer.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
+#include "dx/editors/tests/dxUserTextTestSupport.h"
+#include "platform/forms/Menus.h"
 #include "platform/ado/ADODB.h"
 #include "platform/ado/DataLinkFile.h"
 #include "platform/ado/SqliteDriver.h"
@@ -18,6 +20,20 @@ class TLookupHost : public TCustomdxContainer {
   bool CanEditModify() override { return true; }
   bool CanEditAcceptChar(Char) override { return true; }
 };
+
+// The lookup editor placed on a dialog rather than over a cell, as the filter dialog places it.
+class TStandAloneLookupMeta : public TdxDropDownEditMetaClass {
+ public:
+  bool IsInplace() const override { return false; }
+  TdxInplaceEdit* Create(TComponent* AOwner) const override;
+  const char* Name() const override { return "TStandAloneLookupEdit"; }
+};
+const TStandAloneLookupMeta kStandAloneLookup;
+class TStandAloneLookupEdit : public TdxInplaceLookupEdit {
+ public:
+  explicit TStandAloneLookupEdit(TComponent* AOwner) : TdxInplaceLookupEdit(AOwner, &kStandAloneLookup) {}
+};
+TdxInplaceEdit* TStandAloneLookupMeta::Create(TComponent* AOwner) const { return new TStandAloneLookupEdit(AOwner); }
 
 class DxLookupEditTest : public DxEditorsTest {
  protected:
@@ -389,3 +405,121 @@ TEST_F(DxLookupEditTest, AHandlerOfTheRowTheListClosesOnMayFreeTheEditorOrItsFor
     }
   }
 }
+
+namespace {
+
+// The filter dialog's editor: detached, it keeps its own key and writes no field; Up, Down, Page Up
+// and Page Down step through the lookup rows by name without cycling; Delete over the whole text
+// clears the key.
+TEST_F(DxLookupEditTest, AStandAloneEditorStepsThroughTheLookupRowsAndWritesNoField) {
+  auto* filter = new TStandAloneLookupEdit(host);
+  filter->SetParent(host);
+  filter->SetField(kat);
+  filter->Detached = true;
+  filter->CanDeleteText = true;
+  filter->ImmediateDropDown = false;
+  filter->SetKeyValue(Null());
+  filter->ShowAt(RECT{10, 40, 200, 60});
+  filter->SetFocus();
+  Pump();
+  // Rows by name: Обеспечивающие 3, Руководители 1, Специалисты 2.
+  struct Step {
+    UINT key;
+    int keyValue;
+    const char* shown;
+  } const steps[] = {
+      {VK_DOWN, 3, "Обеспечивающие"},  // from no key, the first row
+      {VK_DOWN, 1, "Руководители"},   {VK_DOWN, 2, "Специалисты"},
+      {VK_DOWN, 2, "Специалисты"},    // the last row: no cycling
+      {VK_PRIOR, 3, "Обеспечивающие"}, {VK_UP, 3, "Обеспечивающие"}, {VK_NEXT, 2, "Специалисты"},
+      {VK_UP, 1, "Руководители"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.shown);
+    Key(s.key);
+    EXPECT_EQ(filter->KeyValue(), Variant(s.keyValue));
+    EXPECT_EQ(StringToUtf8(filter->Text()), s.shown);
+  }
+  EXPECT_EQ(KeyOfPerson(), Variant(1)) << "the record is not written";
+  Type("с");
+  EXPECT_EQ(filter->KeyValue(), Variant(2));
+  EXPECT_EQ(KeyOfPerson(), Variant(1));
+  filter->SelectAll();
+  Key(VK_DELETE);
+  EXPECT_TRUE(VarIsNull(filter->KeyValue()));
+  EXPECT_EQ(StringToUtf8(filter->Text()), "");
+}
+
+// The clear-key shortcut clears the key; a read-only editor keeps its key against the shortcut,
+// Delete, typed letters and F4.
+TEST_F(DxLookupEditTest, TheClearKeyClearsTheKeyUnlessTheEditorIsReadOnly) {
+  edit->ImmediateDropDown = false;
+  edit->CanDeleteText = true;
+  edit->ClearKey = scCtrl | VK_DELETE;
+  edit->SetReadOnly(true);
+  edit->SelectAll();
+  Key(VK_DELETE, 2);
+  Key(VK_DELETE);
+  Type("с");
+  Key(VK_F4);
+  EXPECT_FALSE(edit->PopupList()->HandleAllocated() && IsWindowVisible(edit->PopupList()->Handle()));
+  EXPECT_EQ(KeyOfPerson(), Variant(1));
+  EXPECT_EQ(Shown(), "Руководители");
+  EXPECT_FALSE(edit->Searching());
+
+  edit->SetReadOnly(false);
+  edit->CanDeleteText = false;
+  Key(VK_DELETE, 2);
+  EXPECT_TRUE(VarIsNull(KeyOfPerson()));
+  EXPECT_EQ(Shown(), "");
+}
+
+// A letter written with a combining mark searches, is kept and goes back as one character.
+TEST_F(DxLookupEditTest, ALetterWithACombiningMarkSearchesAsOneCharacter) {
+  connection->DbConnection().ExecuteScript(u"INSERT INTO KAT VALUES (5, 'Ще\u0308ткины');");
+  kats->Requery();
+  edit->ImmediateDropDown = false;
+  const std::string shchyo = std::string("щ") + kUserCombined;
+  const std::string name = "Ще\xCC\x88ткины";
+  TypeSearchSteps({
+      {"щ", name.c_str(), 5, "щ"},
+      {kUserCombined, name.c_str(), 5, shchyo.c_str()},
+      {"z", name.c_str(), 5, shchyo.c_str()},  // a failing letter is dropped, the mark kept
+      {"\b", name.c_str(), 5, "щ"},             // letter and mark go back together
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// The list shows the field ListFieldName names instead of the result field; a name the lookup rows
+// lack fails the opening with the framework's error and leaves the list closed and the editor usable.
+TEST_F(DxLookupEditTest, TheListShowsTheNamedFieldAndANameTheRowsLackOpensNothing) {
+  edit->ImmediateDropDown = false;
+  edit->SetListFieldName(u"M_KATID");
+  Key(VK_F4);
+  TPopupDBLookupListBox* list = edit->PopupList();
+  ASSERT_TRUE(list->HandleAllocated() && IsWindowVisible(list->Handle()));
+  EXPECT_EQ(list->ListField(), u"M_KATID");
+  EXPECT_EQ(StringToUtf8(list->SelectedText()), "1") << "the key column's text for the person's row";
+  Key(VK_ESCAPE);
+
+  edit->SetListFieldName(u"NOPE");
+  exceptions_.clear();
+  Key(VK_F4);
+  EXPECT_EQ(exceptions_.size(), 1u);
+  EXPECT_FALSE(list->HandleAllocated() && IsWindowVisible(list->Handle()));
+  EXPECT_FALSE(edit->DropDownShown);
+  Type("с");
+  EXPECT_EQ(KeyOfPerson(), Variant(2)) << "typing still searches";
+
+  edit->SetListFieldName(u"");
+  Key(VK_F4);
+  ASSERT_TRUE(IsWindowVisible(list->Handle()));
+  EXPECT_EQ(list->ListField(), u"NAME");
+  EXPECT_EQ(StringToUtf8(list->SelectedText()), "Специалисты");
+  Key(VK_ESCAPE);
+}
+
+}  // namespace

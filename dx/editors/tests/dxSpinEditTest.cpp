@@ -4,6 +4,7 @@
 
 #include "dx/editors/tests/dxEditorsTestSupport.h"
 #include "platform/classes/WeakComponent.h"
+#include "platform/forms/Clipboard.h"
 #include "platform/rtl/FormatSettings.h"
 
 namespace {
@@ -25,6 +26,14 @@ class DxSpinEditTest : public DxEditorsTest {
     edit->ShowAt(RECT{10, 10, 160, 30});
     edit->SetFocus();
     Pump();
+    return edit;
+  }
+  // An editor between -100 and 100 showing an unmodified 5.
+  TdxInplaceSpinEdit* MakeEditorAtFive() {
+    auto* edit = MakeEditor();
+    edit->SetMinMax(-100, 100);
+    edit->SetValue(5);
+    edit->SetModified(false);
     return edit;
   }
   static std::string TextOf(TdxInplaceSpinEdit* Edit) { return StringToUtf8(Edit->Text()); }
@@ -286,3 +295,107 @@ TEST_F(DxSpinEditTest, EachWayOfSpinningMayFreeTheEditor) {
 }
 
 }  // namespace
+
+// A spin-only editor refuses every way of changing its text but spinning.
+TEST_F(DxSpinEditTest, ASpinOnlyEditorChangesByNothingButSpinning) {
+  auto* edit = MakeEditorAtFive();
+  edit->EditorEnabled = false;
+  Clipboard()->SetAsText(u"42");
+  struct Way {
+    const char* name;
+    UINT key, modifiers;  // a key, or 0 for the message
+    UINT message;
+  } ways[] = {
+      {"Ctrl+V", 'V', 2, 0},        {"Shift+Insert", VK_INSERT, 1, 0}, {"Ctrl+X", 'X', 2, 0},
+      {"Shift+Delete", VK_DELETE, 1, 0}, {"Delete", VK_DELETE, 0, 0},   {"Backspace", VK_BACK, 0, 0},
+      {"a digit", '7', 0, 0},       {"paste command", 0, 0, WM_PASTE}, {"cut command", 0, 0, WM_CUT},
+      {"clear command", 0, 0, WM_CLEAR},
+  };
+  for (const Way& w : ways) {
+    SCOPED_TRACE(w.name);
+    edit->SelectAll();
+    if (w.key)
+      Key(w.key, w.modifiers);
+    else
+      SendMessage(edit->Handle(), w.message, 0, 0);
+    Pump();
+    EXPECT_EQ(TextOf(edit), "5");
+    EXPECT_FALSE(edit->GetModified());
+  }
+  EXPECT_EQ(StringToUtf8(Clipboard()->AsText()), "42") << "nothing was cut";
+  Key(VK_UP);
+  EXPECT_EQ(TextOf(edit), "6") << "spinning still works";
+  EXPECT_TRUE(edit->GetModified());
+}
+
+TEST_F(DxSpinEditTest, WithCtrlAskedForPlainUpAndDownGoToTheHost) {
+  auto* edit = MakeEditorAtFive();
+  edit->UseCtrlIncrement = true;
+  Key(VK_UP);
+  Key(VK_DOWN);
+  EXPECT_EQ(TextOf(edit), "5");
+  const auto& reported = host_->KeysHandedOver;
+  EXPECT_NE(std::find(reported.begin(), reported.end(), VK_UP), reported.end());
+  EXPECT_NE(std::find(reported.begin(), reported.end(), VK_DOWN), reported.end());
+  Key(VK_DOWN, 2);
+  EXPECT_EQ(TextOf(edit), "4");
+}
+
+// The down button held with the mouse, then Up pressed: one step up, the capture released, and
+// neither the repeat timer nor the later release steps again.
+TEST_F(DxSpinEditTest, AKeySpinEndsTheHeldMousePress) {
+  auto* edit = MakeEditorAtFive();
+  const POINT down = SpinButton(edit, false);
+  SimulateMouseMove(down);
+  SimulateMouseDown(TSimButton::Left, down);
+  Pump();
+  ASSERT_EQ(TextOf(edit), "4");
+  Key(VK_UP);
+  EXPECT_EQ(TextOf(edit), "5");
+  EXPECT_NE(GetCapture(), edit->Handle());
+  clock_->Advance(1000);
+  Pump();
+  EXPECT_EQ(TextOf(edit), "5") << "the held press no longer repeats";
+  SimulateMouseUp(TSimButton::Left, down);
+  Pump();
+  EXPECT_EQ(TextOf(edit), "5");
+  EXPECT_EQ(edit->PressedButton(), dxSpinNone);
+}
+
+// Each button setting changed on a shown editor changes the buttons the screen shows; buttons that
+// hide while inactive go when the focus leaves.
+TEST_F(DxSpinEditTest, ButtonSettingsChangedOnAShownEditorRedrawTheButtons) {
+  auto windowPixels = [](TWinControl* C) {
+    Pump();
+    RECT w;
+    GetWindowRect(C->Handle(), &w);
+    return ReadScreenPixels(w);
+  };
+  struct Case {
+    const char* name;
+    std::function<void(TdxInplaceSpinEdit*)> change;
+  } cases[] = {
+      {"flat buttons", [](TdxInplaceSpinEdit* e) { e->Style()->SetButtonStyle(btsFlat); }},
+      {"simple buttons", [](TdxInplaceSpinEdit* e) { e->Style()->SetButtonStyle(btsSimple); }},
+      {"hot flat buttons", [](TdxInplaceSpinEdit* e) { e->Style()->SetButtonStyle(btsHotFlat); }},
+      {"transparent buttons", [](TdxInplaceSpinEdit* e) { e->Style()->SetButtonTransparence(ebtAlways); }},
+      {"disabled", [](TdxInplaceSpinEdit* e) { e->SetEnabled(false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* edit = MakeEditorAtFive();
+    const auto before = windowPixels(edit);
+    c.change(edit);
+    EXPECT_NE(windowPixels(edit), before);
+    FreeForm(GetParentForm(edit));
+  }
+
+  auto* edit = MakeEditorAtFive();
+  edit->Style()->SetButtonTransparence(ebtHideInactive);
+  const auto focused = windowPixels(edit);
+  host_->SetFocus();
+  const auto unfocused = windowPixels(edit);
+  EXPECT_NE(unfocused, focused) << "the buttons hide";
+  edit->SetFocus();
+  EXPECT_EQ(windowPixels(edit), focused) << "and come back";
+}

@@ -232,3 +232,27 @@ TEST_F(DxTLLayoutStorageTest, TheSectionNamesTheFormTheControlStandsOnWhenItSave
     EXPECT_EQ(tl->GetColumn(0)->Width(), 77);
   }
 }
+
+namespace {
+
+// A layout saved with the automatic header panel height keeps no count of its own: read into a
+// control with one header row, the columns' stored rows make the panel's rows again.
+TEST_F(DxTLLayoutStorageTest, AnAutomaticHeaderHeightComesBackWithTheStoredRows) {
+  auto* tl = Grid(2);
+  tl->SetHeaderPanelRowCount(2);
+  tl->GetColumn(1)->SetRowIndex(1);
+  tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::AutoHeaderPanelHeight);
+  ASSERT_EQ(tl->HeaderPanelRowCount(), 2);
+  tl->SaveToIniFile(IniPath("auto.ini"));
+  EXPECT_NE(ReadFile("auto.ini").find("HeaderPanelRowCount=-1"), std::string::npos);
+
+  auto* again = Grid(2);
+  again->SetOptionFlagsEx(again->OptionFlagsEx() | dxtlox::AutoHeaderPanelHeight);
+  ASSERT_EQ(again->HeaderPanelRowCount(), 1);
+  again->LoadFromIniFile(IniPath("auto.ini"));
+  EXPECT_EQ(again->HeaderPanelRowCount(), 2);
+  EXPECT_EQ(again->GetColumn(1)->RowIndex(), 1);
+  EXPECT_TRUE(again->HasOptionEx(dxtlox::AutoHeaderPanelHeight));
+}
+
+}  // namespace

@@ -96,4 +96,24 @@ TEST_F(DxTLRowsPaintedWhollyTest, AnAncestorsTreeLineRunsOnBesideARowsFooters) {
   EXPECT_EQ(CountColour(tl, beside, RGB(255, 0, 0)), beside.bottom - beside.top);
 }
 
+// Two header rows, used only by band B: bands A and C have one, and their part of each row runs on
+// below their cells, filled as the header panel is below their headers. The row-mode focus mark
+// over it stays the same however often the list is painted.
+TEST_F(DxTLRowsPaintedWhollyTest, BandsWithFewerHeaderRowsPaintTheirRowsDown) {
+  for (bool grid : {true, false}) {
+    SCOPED_TRACE(grid ? "grid" : "no grid");
+    auto* tl = MakeTree();
+    tl->SetShowGrid(grid);
+    tl->SetHeaderPanelRowCount(2);
+    tl->GetColumn(3)->SetRowIndex(1);
+    Pump();
+    ASSERT_EQ(tl->GetBandHeaderRowCount(1), 2);
+    CoverAndUncover(tl);
+    const RECT client{0, 0, tl->ClientWidth(), tl->ClientHeight()};
+    EXPECT_EQ(CountColour(tl, client, ColorToColorRef(kCoverColour)), 0);
+    EXPECT_TRUE(ScreenIsRepainted(tl));
+    EXPECT_TRUE(ScreenIsRepainted(tl));
+  }
+}
+
 }  // namespace
