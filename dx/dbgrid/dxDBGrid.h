@@ -208,10 +208,10 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   // A column leaving the grid (also while it is destroyed) leaves the grouping first.
   void RemoveColumn(TdxTreeListColumn* Column) override;
   void RefreshDataLayout() override;
-  // The group row's text: the column's caption, " : ", the value, then the summary and a suffix.
+  // The group row's text: the column's caption, " : ", the value, then the summary and a suffix. A
+  // group row is one cell over the bands, so this is its text in every column.
   String GetGroupRowText(TdxDBGridNode* Node);
   String GroupSummaryText(TdxDBGridNode* Node, TdxDBTreeListColumn* Column);
-  String GetGroupCellText(TdxDBGridNode* Node, int Column);
   // Group rows are never edited, and their text starts at the left whatever the column's alignment.
   void DoEditing(TdxTreeListNode* Node, bool& Allow) override;
   TAlignment GetCellAlignment(TdxTreeListNode* Node, int Column) override {

@@ -508,12 +508,6 @@ String TCustomdxDBGrid::GetGroupRowText(TdxDBGridNode* Node) {
   return text + suffix;
 }
 
-String TCustomdxDBGrid::GetGroupCellText(TdxDBGridNode* Node, int Column) {
-  // The group row's text stands in its first visible column; its other cells stay empty.
-  TdxTreeListColumn* first = GetVisibleColumnCount() ? GetVisibleColumn(0) : nullptr;
-  return first && IndexOfColumn(first) == Column ? GetGroupRowText(Node) : String();
-}
-
 void TCustomdxDBGrid::DoEditing(TdxTreeListNode* Node, bool& Allow) {
   TCustomdxDBTreeListControl::DoEditing(Node, Allow);
   if (IsGroupNode(Node)) Allow = false;

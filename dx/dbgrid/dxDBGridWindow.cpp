@@ -129,7 +129,7 @@ TField* TCustomdxDBGrid::WindowRowField(TdxTreeListNode* Node, int Column) {
 void TCustomdxDBGrid::GetNodeString(TdxTreeListNode* Node, int Column, String& Text) {
   if (!IsDataSetWindowMode()) {
     if (IsGroupNode(Node))
-      Text = GetGroupCellText(static_cast<TdxDBGridNode*>(Node), Column);
+      Text = GetGroupRowText(static_cast<TdxDBGridNode*>(Node));
     else
       TCustomdxDBTreeListControl::GetNodeString(Node, Column, Text);
     return;

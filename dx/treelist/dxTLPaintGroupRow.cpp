@@ -23,7 +23,7 @@ void TCustomdxTreeList::PaintGroupRowCell(const TdxTreeListDrawInfo& Info, const
   HBRUSH brush;
   TColor textColor, color;
   GetCellColors(node, selected, -1, brush, textColor, color);
-  // The grouping control keeps the row's text in its first visible column.
+  // The cell stands for the first visible column: its handlers are the ones asked.
   const int column = GetVisibleColumnCount() > 0 ? GetAbsoluteColumnIndex(0) : -1;
   DrawTextCell(Canvas(), cell, 3, false, brush, textColor, color, ctx.Focused && node == focused_, selected,
                -1, column, node);

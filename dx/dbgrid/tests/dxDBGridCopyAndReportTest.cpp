@@ -106,4 +106,24 @@ TEST_F(DxDBGridCopyAndReportTest, WindowRowsAreCopiedFromTheDatasetWhichKeepsIts
   EXPECT_EQ(people->FieldByName(u"ID")->AsInteger(), 1);
 }
 
+// A group row copies as its one text, whichever column stands first: the row's text is the node's
+// text in every column.
+TEST_F(DxDBGridCopyAndReportTest, AGroupRowCopiesAsItsTextWhenItsFirstColumnIsHidden) {
+  TdxDBGrid* grid = MakeGrid(true);
+  grid->Columns(2)->SetGroupIndex(0);
+  grid->Columns(0)->SetVisible(false);
+  Pump();
+  ASSERT_EQ(grid->GroupCount(), 1);
+  TStringList all;
+  grid->CopyAllToStrings(&all);
+  const std::vector<std::string> lines = Lines(all);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[1].rfind("CITY : Омск", 0), 0u) << lines[1];
+  for (int column = 0; column < grid->GetColumnCount(); ++column) {
+    String text;
+    grid->GetNodeString(grid->GetItem(0), column, text);
+    EXPECT_EQ(StringToUtf8(text), lines[1]) << "column " << column;
+  }
+}
+
 }  // namespace

@@ -285,7 +285,7 @@ TEST_F(DxDBGridGroupingTest, GroupSummariesCountNullsAsZero) {
   grid->GetNodeString(Root(1), grid->IndexOfColumn(grid->GetVisibleColumn(0)), text);
   EXPECT_EQ(StringToUtf8(text), "CITY : Омск (COUNT=3) ");
   grid->GetNodeString(Root(1), grid->IndexOfColumn(grid->GetVisibleColumn(1)), text);
-  EXPECT_EQ(StringToUtf8(text), "");
+  EXPECT_EQ(StringToUtf8(text), "CITY : Омск (COUNT=3) ");
 }
 
 TEST_F(DxDBGridGroupingTest, OuterGroupSumsEqualTheSumOfTheirInnerGroups) {
