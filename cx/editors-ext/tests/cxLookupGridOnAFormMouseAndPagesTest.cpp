@@ -21,10 +21,7 @@ class LookupGridOnAForm : public CxControlsTest {
     form_ = MakeForm(100, 100, 400, 300);
     other_ = Add<TEdit>(form_, 310, 10, 80, 22);
     grid_ = Add<TcxLookupDBGrid>(form_, 0, 0, 300, 120);  // a header and four whole rows
-    SetLookupGridTestLook(grid_);
-    grid_->SetDataSource(tables_.categorySource);
-    grid_->SetKeyFieldNames(u"KATID");
-    grid_->SetColumnsByFieldNames(u"NAME;KATID");
+    BindToCategories(grid_, tables_.categorySource);
     grid_->OnCloseUp = [this](TObject*, bool AAccept) { closes_.push_back(AAccept); };
     form_->Show();
     Pump();

@@ -17,10 +17,7 @@ class GridMasterRowKeysWhileEditing : public CxGridDBTableViewTest {
     CxGridDBTableViewTest::SetUp();
     AddEducationDetail();
     ShowLaidOut(400, 300);
-    view_->Site()->SetFocus();
-    view_->DataController()->ChangeFocusedRowIndex(0);
-    Column(u"SURNAME")->SetFocused(true);
-    Pump();
+    FocusCell(0, u"SURNAME");
   }
   TcxCustomGridRecord* Master() {
     return static_cast<TcxCustomGridTableViewData*>(view_->ViewData())->Records(0);
