@@ -65,6 +65,22 @@ TEST_F(BlobEditTypedWhileClosed, AnEmojiOpensTheMemoWholeBeforeTheTextAndBackspa
   EXPECT_EQ(StringToUtf8(Value(edit)), StringToUtf8(kEmoji + u"old")) << "Esc keeps the value";
 }
 
+TEST_F(BlobEditTypedWhileClosed, AWordTypedWhileClosedGoesWholeIntoTheMemoEveryTime) {
+  TcxBlobEdit* edit = MakeEdit(Variant(u"old"));
+  edit->Properties()->SetMemoAutoReplace(true);
+  for (const char16_t* word : {u"first", u"second", u"third"}) {
+    SCOPED_TRACE(StringToUtf8(word));
+    SimulateText(word);
+    Pump();
+    ASSERT_TRUE(edit->DroppedDown());
+    EXPECT_EQ(StringToUtf8(MemoText(edit)), StringToUtf8(word));
+    Key(VK_F4);
+    Pump();
+    EXPECT_FALSE(edit->DroppedDown());
+    EXPECT_EQ(StringToUtf8(Value(edit)), StringToUtf8(word));
+  }
+}
+
 TEST_F(BlobEditTypedWhileClosed, ALetterAndItsCombiningMarkStayTogetherBeforeTheText) {
   TcxBlobEdit* edit = MakeEdit(Variant(u"old"));
   SimulateText(u"e\u0301");
