@@ -140,9 +140,13 @@ void TcxCustomImageComboBox::SynchronizeDisplayValue() {
   if (self) RefreshImage();
 }
 
+// The items or defaults changed: the value shows its item as it is now. A focused edit the user has
+// changed keeps the user's choice until it is posted or cancelled.
 void TcxCustomImageComboBox::PropertiesChanged(TObject* Sender) {
+  const bool wholeSelected = Properties() && HandleAllocated() && Focused() && WholeTextSelected();
   inherited::PropertiesChanged(Sender);
-  if (!IsDestroying() && !IsLoading() && Properties() && !Focused()) SynchronizeDisplayValue();
+  if (!IsDestroying() && !IsLoading() && Properties() && !(Focused() && ModifiedAfterEnter()))
+    RedisplayInNewFormat(wholeSelected);
 }
 
 void TcxCustomImageComboBox::RefreshImage() {

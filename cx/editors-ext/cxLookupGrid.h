@@ -317,6 +317,7 @@ using TcxLookupGridCloseUpEvent = std::function<void(TObject* Sender, bool AAcce
 
 class TcxCustomLookupGrid : public TcxControl {
   TRENVIK_CLASS(TcxCustomLookupGrid, TcxControl);
+  TRENVIK_MESSAGES(TcxCustomLookupGrid);
 
  public:
   explicit TcxCustomLookupGrid(TComponent* AOwner);
@@ -424,6 +425,7 @@ class TcxCustomLookupGrid : public TcxControl {
   void ChangeFocusedColumnIndex(int AIndex);
   void MoveFocusedRow(bool ADown);
   void AutoScrollTick();
+  void WMCaptureChanged(TMessage& Message);
 
   std::unique_ptr<TcxLookupGridColumns> columns_;
   std::unique_ptr<TcxLookupGridOptions> options_;

@@ -135,6 +135,18 @@ void TcxCustomLookupGrid::ResetMouseCaptureObject() {
   pressedOnRows_ = false;
 }
 
+TRENVIK_MESSAGE_MAP(TcxCustomLookupGrid) { M.On(WM_CAPTURECHANGED, &TcxCustomLookupGrid::WMCaptureChanged); }
+
+// The mouse taken by another window, or let go while the button is still held: the release will
+// not come here, so the held press ends as a cancel would end it (our own release on the button's
+// way up is left to MouseUp).
+void TcxCustomLookupGrid::WMCaptureChanged(TMessage& Message) {
+  inherited::Dispatch(Message);
+  const HWND taker = reinterpret_cast<HWND>(Message.LParam);
+  const bool ours = HandleAllocated() && taker == Handle();
+  if (!ours && (taker || GetKeyState(VK_LBUTTON) < 0)) ResetMouseCaptureObject();
+}
+
 void TcxCustomLookupGrid::DoRowMouseDown(int ARowIndex, int AColumnIndex, TShiftState) {
   FocusRow(ARowIndex);
   if (AColumnIndex != -1) ChangeFocusedColumnIndex(AColumnIndex);

@@ -402,7 +402,9 @@ bool PeekInputMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, bool 
     }
     last = ev.seq;
     if (!ev.isKey && !ev.prepared && passedMouse) continue;
-    if (!ev.prepared) {
+    // A key goes to the window that has the focus when the key is read, not when an earlier look
+    // at the queue passed over it: a pop-up opened by the key before it takes the keys after it.
+    if (!ev.prepared || ev.isKey) {
       if (ev.isKey)
         PrepareKey(ev);
       else

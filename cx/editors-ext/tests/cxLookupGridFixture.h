@@ -64,6 +64,14 @@ inline void SetLookupGridTestLook(TcxCustomLookupGrid* AGrid) {
   AGrid->SetColor(clWhite);
 }
 
+// AGrid in the test look over the categories: a name column and a key column.
+inline void BindToCategories(TcxLookupDBGrid* AGrid, TDataSource* ACategorySource) {
+  SetLookupGridTestLook(AGrid);
+  AGrid->SetDataSource(ACategorySource);
+  AGrid->SetKeyFieldNames(u"KATID");
+  AGrid->SetColumnsByFieldNames(u"NAME;KATID");
+}
+
 // Gives the people query persistent fields and a lookup field KATNAME showing the category name.
 inline TWideStringField* AddCategoryLookupField(TComponent* AOwner, TDataSet* APeople, TDataSet* ACategories) {
   APeople->FieldDefs()->Update();

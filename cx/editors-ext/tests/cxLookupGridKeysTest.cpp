@@ -17,11 +17,8 @@ class CxLookupGridKeysTest : public CxControlsTest {
     CxControlsTest::SetUp();
     form_ = MakeForm(100, 100, 400, 300);
     grid_ = Add<TcxLookupDBGrid>(form_, 0, 0, 300, 200);
-    SetLookupGridTestLook(grid_);
+    BindToCategories(grid_, tables_.categorySource);
     grid_->Options()->SetRowSelect(false);
-    grid_->SetDataSource(tables_.categorySource);
-    grid_->SetKeyFieldNames(u"KATID");
-    grid_->SetColumnsByFieldNames(u"NAME;KATID");
     grid_->OnCloseUp = [this](TObject*, bool AAccept) { closes_.push_back(AAccept); };
     form_->Show();
     Pump();

@@ -127,6 +127,13 @@ class CxGridDBTableViewTest : public CxGridTest {
     Column(u"CITY")->SetWidth(ACityWidth);
     ShowLaidOut(AWidth, AHeight);
   }
+  // The grid's site focused, as a click gives it, on the cell of row ARow in AFieldName's column.
+  void FocusCell(int ARow, const char16_t* AFieldName) {
+    view_->Site()->SetFocus();
+    view_->DataController()->ChangeFocusedRowIndex(ARow);
+    Column(AFieldName)->SetFocused(true);
+    Pump();
+  }
   // The text in AFieldName of the focused record of the grid's focused view; "<none>" when no view,
   // no record or no such column has the focus.
   std::string FocusedText(const char16_t* AFieldName) {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "cx/editors-ext/cxBlobEdit.h"
 #include "cx/editors-ext/cxCalc.h"
 #include "cx/editors-ext/cxDBLookupComboBox.h"
 #include "cx/editors-ext/cxDateEdit.h"
@@ -138,6 +139,39 @@ TEST_F(CxGridDropDownCellEnterTest, EnterClosesAnOpenListFirstAndThenPostsTheTyp
     EXPECT_EQ(City(), test.stored);
     EXPECT_EQ(RowTexts(u"CITY")[1], test.stored);
     // Back to Tver for the next editor.
+    people_->Edit();
+    people_->FieldByName(u"CITY")->SetAsString(u"Tver");
+    people_->Post();
+    Pump();
+  }
+}
+
+// A BLOB edit's memo typed into from the cell: Enter (the memo takes no line breaks) and Esc each end
+// only the memo, Enter keeping its text for the editor; the next key reaches the grid, whose Enter
+// writes the value and whose Esc leaves the record as it was.
+TEST_F(CxGridDropDownCellEnterTest, EnterAndEscInACellsBlobMemoEndOnlyTheMemo) {
+  auto* properties = GiveCity<TcxBlobEditProperties>(Column(u"CITY"));
+  properties->SetBlobEditKind(bekMemo);
+  properties->SetMemoAutoReplace(true);
+  properties->SetMemoWantReturns(false);
+  for (bool keep : {true, false}) {
+    SCOPED_TRACE(keep ? "Enter" : "Esc");
+    TypeIntoCityOfSecondRow(u"Bergen");
+    auto* blob = dynamic_cast<TcxCustomBlobEdit*>(DropDownEditor());
+    ASSERT_NE(blob, nullptr);
+    ASSERT_TRUE(blob->HasPopupWindow());
+    auto* memo = dynamic_cast<TcxPopupMemo*>(blob->PopupEditor());
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(StringToUtf8(memo->Lines()->Text()), "Bergen");
+    const UINT key = keep ? VK_RETURN : VK_ESCAPE;
+    Key(key);
+    ASSERT_EQ(DropDownEditor(), blob) << "the key ends only the memo";
+    EXPECT_FALSE(blob->HasPopupWindow());
+    EXPECT_EQ(StringToUtf8(VarToStr(blob->EditValue())), keep ? "Bergen" : "Tver");
+    EXPECT_EQ(City(), "Tver");
+    Key(key);
+    EXPECT_EQ(Editing()->Edit(), nullptr) << "the next one closes the editor";
+    EXPECT_EQ(City(), keep ? "Bergen" : "Tver");
     people_->Edit();
     people_->FieldByName(u"CITY")->SetAsString(u"Tver");
     people_->Post();

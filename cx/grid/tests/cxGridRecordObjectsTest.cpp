@@ -69,10 +69,7 @@ TEST_F(CxGridRecordObjectsTest, AGroupRowReadsCaptionColonValueAndThenItsSummary
 TEST_F(CxGridRecordObjectsTest, TheNumpadKeysThatExpandAMasterRowDoNotTypeIntoItsCells) {
   AddEducationDetail();
   ShowLaidOut(400, 300);
-  view_->Site()->SetFocus();
-  view_->DataController()->ChangeFocusedRowIndex(0);
-  Column(u"SURNAME")->SetFocused(true);
-  Pump();
+  FocusCell(0, u"SURNAME");
   TcxCustomGridRecord* orlova = Records()->Records(0);
   ASSERT_TRUE(orlova->Expandable());
   auto editing = [&] { return view_->Controller()->EditingController()->IsEditing(); };

@@ -384,6 +384,25 @@ TEST_F(InputTest, KeysGoToTheFocusOrAsSystemKeysToTheActiveWindow) {
   EXPECT_TRUE(Logged(c, WM_KEYDOWN).empty());
 }
 
+// A key belongs to no window until it is read: a look at the queue that passes over it (for other
+// messages or another window) leaves it to the window focused when its turn comes.
+TEST_F(InputTest, AFilteredPeekLeavesQueuedKeysToTheFocusWhenTheyAreRead) {
+  MakeTwoForms();
+  SetFocus(a1);
+  Pump();
+  ClearLog();
+  SimulateKeyPress('X');
+  MSG msg;
+  EXPECT_FALSE(PeekMessage(&msg, b, WM_USER, WM_USER, PM_NOREMOVE));
+  EXPECT_TRUE(PeekMessage(&msg, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE));
+  EXPECT_EQ(msg.hwnd, a1);
+  SetFocus(a2);
+  Pump();
+  EXPECT_EQ(Logged(a2, WM_KEYDOWN).size(), 1u);
+  EXPECT_EQ(Logged(a2, WM_KEYUP).size(), 1u);
+  EXPECT_TRUE(Logged(a1, WM_KEYDOWN).empty());
+}
+
 TEST_F(InputTest, WheelGoesToTheFocusAndClimbsToTheParent) {
   HWND w = Top(0, 0, 200, 200, WS_POPUP | WS_VISIBLE);
   HWND c = Child(w, 0, 0, 50, 50);
