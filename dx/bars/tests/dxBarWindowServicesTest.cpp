@@ -74,6 +74,28 @@ TEST_F(DxBarWindowServicesTest, MenusOpenedFromAToolbarLeadBackToThatToolbar) {
   for (int i = 0; i < 4 && ActiveBarControl(); ++i) Key(VK_ESCAPE);
 }
 
+TEST_F(DxBarWindowServicesTest, AButtonsDropDownMenuLeadsBackToTheToolbarOfTheButton) {
+  TdxBar* tools = MakeTopBar(u"Tools", 0);
+  auto* popup = new TdxBarPopupMenu(form);
+  auto* mail = new TdxBarButton(form);
+  mail->SetCaption(u"Mail");
+  popup->ItemLinks()->Add()->SetItem(mail);
+  auto* send = new TdxBarButton(form);
+  send->SetCaption(u"Send");
+  send->SetButtonStyle(bsDropDown);
+  send->SetDropDownMenu(popup);
+  tools->ItemLinks()->Add()->SetItem(send);
+  tools->SetVisible(true);
+  Pump();
+  const RECT r = ScreenRectOf(tools->ItemLinks()->Items(0));
+  ClickAt(POINT{r.right - 3, (r.top + r.bottom) / 2});
+  TdxBarSubMenuControl* menu = popup->MenuControl();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(TopLevelBarControl(menu), tools->Control());
+  EXPECT_EQ(TopLevelToolBar(popup->ItemLinks()->Items(0)->Control()), tools->Control());
+  for (int i = 0; i < 4 && ActiveBarControl(); ++i) Key(VK_ESCAPE);
+}
+
 TEST_F(DxBarWindowServicesTest, APopupMenuFromNoToolbarIsItsOwnTopAndNoToolbar) {
   auto* popup = new TdxBarPopupMenu(form);
   auto* copy = new TdxBarButton(form);
