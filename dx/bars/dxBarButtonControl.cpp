@@ -256,7 +256,7 @@ void TdxBarButtonControl::DrawGlyphCell(const RECT& Cell, bool PressedLook, bool
   if (!framed) return;
   RECT frame = Cell;
   if (flat)
-    FrameRect(dc, &frame, GetSysColorBrush(COLOR_HIGHLIGHT));
+    FrameHighlight(dc, frame);
   else
     DrawEdge(dc, &frame, Down || PressedLook ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
 }
@@ -326,7 +326,7 @@ RECT TdxBarButtonControl::FrameFlatMenuRow(const RECT& R, bool Selected) {
   if (!IsFlat()) return R;
   HDC dc = Parent()->Canvas()->Handle();
   if (Selected) {
-    FrameRect(dc, &R, GetSysColorBrush(COLOR_HIGHLIGHT));
+    FrameHighlight(dc, R);
   } else {
     int columnRight = R.left + (R.bottom - R.top) + 1;
     auto line = [dc](RECT Line, HBRUSH Brush) { FillRect(dc, &Line, Brush); };

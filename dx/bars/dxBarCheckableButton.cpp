@@ -1,6 +1,7 @@
 #include "dx/bars/dxBarCheckableButton.h"
 
 #include "dx/bars/dxBarDesignMenu.h"
+#include "dx/bars/dxBarServices.h"
 #include "platform/forms/ControlMessages.h"
 #include "platform/forms/Forms.h"
 #include "platform/gdi/Controls.h"
@@ -61,11 +62,10 @@ void TdxBarCheckableButton::MenuClosed() {
   down_ = false;
   POINT cursor{};
   GetCursorPos(&cursor);
-  const int primary = GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
   RECT screen = ClientRect();
   POINT topLeft = ClientToScreen(POINT{0, 0});
   OffsetRect(&screen, topLeft.x, topLeft.y);
-  ignoreNextPress_ = (GetAsyncKeyState(primary) & 0x8000) && PtInRect(&screen, cursor);
+  ignoreNextPress_ = IsLeftButtonDown() && PtInRect(&screen, cursor);
   Invalidate();
 }
 

@@ -94,7 +94,7 @@ void TCustomdxBarComboControl::PaintButton(RECT Button) {
   if (flat && selected) {
     RECT frame = Button;
     InflateRect(&frame, 1, 1);
-    FrameRect(dc, &frame, GetSysColorBrush(COLOR_HIGHLIGHT));
+    FrameHighlight(dc, frame);
     FillRect(dc, &column, GetSysColorBrush(COLOR_HIGHLIGHT));
     FillRect(dc, &Button, droppedDown_ ? parent->GetDownBrush() : parent->GetSelectedBrush());
   } else {

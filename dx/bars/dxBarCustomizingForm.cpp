@@ -162,7 +162,7 @@ void TdxBarCommandsListBox::DrawItem(int Index, const RECT& Rect, TOwnerDrawStat
       FillRect(dc, &column, GetSysColorBrush(COLOR_BTNTEXT));
     }
   }
-  if (selected && flat) FrameRect(dc, &Rect, GetSysColorBrush(COLOR_HIGHLIGHT));
+  if (selected && flat) FrameHighlight(dc, Rect);
   if (State.Contains(odFocused) && !flat) {
     RECT focus = Rect;
     InflateRect(&focus, -2, -2);

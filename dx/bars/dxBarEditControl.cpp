@@ -59,7 +59,7 @@ void TdxBarEditControl::PaintFrame(RECT& R) {
     if (flat && selected && menu) {
       RECT frame = part;
       ++frame.right;
-      FrameRect(dc, &frame, GetSysColorBrush(COLOR_HIGHLIGHT));
+      FrameHighlight(dc, frame);
       InflateRect(&part, -1, -1);
     }
     FillRect(dc, &part, selected && menu ? parent->GetSelectedBrush() : parent->ItemBrush());
@@ -78,7 +78,7 @@ void TdxBarEditControl::PaintFrame(RECT& R) {
   }
   if (selected) {
     if (flat)
-      FrameRect(dc, &R, GetSysColorBrush(COLOR_HIGHLIGHT));
+      FrameHighlight(dc, R);
     else
       DrawEdge(dc, &R, BDR_SUNKENOUTER, BF_RECT);
   } else {

@@ -98,13 +98,6 @@ std::vector<TdxBar*> KeyBars(TdxBarManager* Manager) {
   return bars;
 }
 
-// The first window the framework knows, walking up from Window.
-TWinControl* KnownControlOf(HWND Window) {
-  for (; Window; Window = GetParent(Window))
-    if (TWinControl* control = FindControl(Window)) return control;
-  return nullptr;
-}
-
 // The popup-menu links of the manager on the control's form, or none.
 TdxBarPopupMenuLinks* PopupLinksOf(TWinControl* Control) {
   TdxBarManager* manager = Control ? BarManagerByForm(GetParentForm(Control)) : nullptr;
@@ -113,7 +106,7 @@ TdxBarPopupMenuLinks* PopupLinksOf(TWinControl* Control) {
 
 // Opens the popup menu linked to the control in or around Window; Point (-1, -1) is the keyboard's.
 bool ShowLinkedPopup(HWND Window, POINT Point) {
-  TWinControl* control = KnownControlOf(Window);
+  TWinControl* control = FindControlOrParent(Window);
   TdxBarPopupMenuLinks* links = PopupLinksOf(control);
   return links && links->ShowPopupFor(control, Window, Point);
 }
@@ -135,7 +128,7 @@ bool DispatchShortCut(TdxBarManager* Manager, WPARAM Key) {
   for (int i = 0; i < BarManagers()->Count() && !anyItem; ++i) anyItem = BarManagers()->Items(i)->IsItemShortCut(shortCut);
   if (!anyItem) return false;
   // The menus of the focused control come before every bar.
-  TWinControl* focused = KnownControlOf(GetFocus());
+  TWinControl* focused = FindControlOrParent(GetFocus());
   if (TdxBarPopupMenuLinks* links = PopupLinksOf(focused); links && links->HandleShortCut(focused, shortCut))
     return true;
   for (TdxBar* bar : KeyBars(Manager))
@@ -397,9 +390,7 @@ void CloseMenusOfAGoneOpener(HWND Changed) {
   if (hooks.closingForOpener) return;
   TCustomdxBarControl* active = ActiveBarControl();
   if (!active) return;
-  TCustomdxBarControl* opener = active;
-  while (IsBarControlAlive(opener->ParentBarControl())) opener = opener->ParentBarControl();
-  if (auto* menu = dynamic_cast<TdxBarSubMenuControl*>(opener)) opener = menu->OpenerBarControl();
+  TCustomdxBarControl* opener = TopLevelToolBar(active);
   if (!IsBarControlAlive(opener) || !opener->HandleAllocated() || opener->IsCustomizing()) return;
   // Only the bar's own window or one it lies in: a window disabled elsewhere (a dialog's owner
   // form) is not the bar's business.

@@ -308,14 +308,22 @@ void PlayMenuSound(int Index) {
   PlaySound(kSounds[Index], nullptr, SND_ALIAS | SND_ASYNC | SND_NODEFAULT | SND_NOWAIT);
 }
 
+HFONT CopyFontHandle(HFONT Handle) {
+  LOGFONT description{};
+  if (!Handle || !GetObject(Handle, sizeof(LOGFONT), &description)) return nullptr;
+  return CreateFontIndirect(&description);
+}
+
 void CreateBarFont(TFont* Font, HFONT& Handle, bool Scaled) {
   if (Handle) DeleteObject(Handle);
-  LOGFONT description = Font->LogFont();
-  if (Scaled) {
-    LOGFONT iconTitle{};
-    SystemParametersInfo(SPI_GETICONTITLELOGFONT, sizeof(LOGFONT), &iconTitle, 0);
-    description.lfHeight = std::min<LONG>(iconTitle.lfHeight, -11);
+  if (!Scaled) {
+    Handle = CopyFontHandle(Font->Handle());
+    return;
   }
+  LOGFONT description = Font->LogFont();
+  LOGFONT iconTitle{};
+  SystemParametersInfo(SPI_GETICONTITLELOGFONT, sizeof(LOGFONT), &iconTitle, 0);
+  description.lfHeight = std::min<LONG>(iconTitle.lfHeight, -11);
   Handle = CreateFontIndirect(&description);
 }
 

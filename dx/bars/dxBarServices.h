@@ -125,6 +125,38 @@ void PlayMenuSound(int Index);
 // Replaces Handle with a font made from Font: with Scaled, the icon-title font's height, at least
 // 11 pixels; otherwise an exact copy.
 void CreateBarFont(TFont* Font, HFONT& Handle, bool Scaled);
+// A new font made from the description the handle's font reads back with (the caller owns it).
+HFONT CopyFontHandle(HFONT Handle);
+
+class TdxBarItemControl;
+// The bar window a chain of open windows started from: up through parent bar windows and, from a
+// sub-menu, to the bar of the control that opened it, stopping at a window being destroyed.
+TCustomdxBarControl* TopLevelBarControl(TCustomdxBarControl* Control);
+TCustomdxBarControl* TopLevelBarControl(TdxBarItemControl* Control);
+// The same, but none when the chain ends at a sub-menu (a pop-up menu opened from no toolbar).
+TCustomdxBarControl* TopLevelToolBar(TCustomdxBarControl* Control);
+TCustomdxBarControl* TopLevelToolBar(TdxBarItemControl* Control);
+// A toolbar laid out vertically; rotated: one whose bar also turns its captions.
+bool IsVerticalToolBar(const TCustomdxBarControl* Control);
+bool IsRotatedToolBar(const TCustomdxBarControl* Control);
+
+// The framework control of the window or of the nearest parent window that has one.
+TWinControl* FindControlOrParent(HWND Window);
+// Whether Parent is among the parents of Window (a window is not its own child).
+bool IsChildWindowOf(HWND Window, HWND Parent);
+// The innermost visible window at the screen point.
+HWND WindowFromPointDeep(POINT ScreenPoint);
+// The physical state of the logical buttons, as the user's swapped-buttons setting maps them.
+bool IsLeftButtonDown();
+bool IsRightButtonDown();
+// Dispatch the queued mouse (paint) messages now; a WM_QUIT met is posted again and ends them.
+void ProcessMouseMessages();
+void ProcessPaintMessages();
+
+// A one-pixel frame in the system highlight colour (the flat look's selection).
+void FrameHighlight(HDC DC, const RECT& Rect);
+// A vertical gradient in 256 bands from the top colour to the bottom colour.
+void DrawGradient(TCanvas* Canvas, const RECT& Rect, TColor TopColor, TColor BottomColor);
 
 namespace dxbars_internal {
 // Module start-up and shut-down.

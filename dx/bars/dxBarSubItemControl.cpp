@@ -294,7 +294,7 @@ void TdxBarSubItemControl::PaintMenuRow(const RECT& R) {
   HDC dc = parent->Canvas()->Handle();
   bool selected = DrawSelected();
   FillRect(dc, &R, selected ? parent->GetSelectedBrush() : parent->ItemBrush());
-  if (IsFlat() && selected) FrameRect(dc, &R, GetSysColorBrush(COLOR_HIGHLIGHT));
+  if (IsFlat() && selected) FrameHighlight(dc, R);
   if (IsFlat() && !selected) {
     // The glyph column keeps the face colour, as the buttons' does.
     RECT column{R.left, R.top, R.left + (R.bottom - R.top) + 2, R.bottom};
@@ -328,7 +328,7 @@ void TdxBarSubItemControl::PaintToolbar(const RECT& R, int Kind) {
   if (open || selected) {
     RECT frame = R;
     if (flat)
-      FrameRect(dc, &frame, GetSysColorBrush(COLOR_HIGHLIGHT));
+      FrameHighlight(dc, frame);
     else
       DrawEdge(dc, &frame, open ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
   }

@@ -191,7 +191,7 @@ void TdxBarSubMenuControl::DrawDetachBar(HDC DC) {
     return;
   }
   if (detachBarHot_) {
-    FrameRect(DC, &bar, GetSysColorBrush(COLOR_HIGHLIGHT));
+    FrameHighlight(DC, bar);
     RECT inner = bar;
     InflateRect(&inner, -1, -1);
     FillRect(DC, &inner, GetSelectedBrush());

@@ -157,7 +157,7 @@ void TdxBarSubMenuControl::DrawExpandButton(HDC DC) {
   if (markState_ != 0) {
     RECT inner = button;
     if (IsFlat()) {
-      FrameRect(DC, &inner, GetSysColorBrush(COLOR_HIGHLIGHT));
+      FrameHighlight(DC, inner);
       InflateRect(&inner, -1, -1);
       FillRect(DC, &inner, GetSelectedBrush());
     } else {

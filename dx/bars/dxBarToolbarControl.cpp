@@ -403,7 +403,7 @@ void TdxBarControl::DrawMark() {
       RECT inside = mark;
       InflateRect(&inside, -1, -1);
       FillRect(dc, &inside, markState_ == 1 ? GetSelectedBrush() : BarManager()->FlatBackgroundBrush());
-      FrameRect(dc, &mark, GetSysColorBrush(COLOR_HIGHLIGHT));
+      FrameHighlight(dc, mark);
     } else {
       RECT edge = mark;
       DrawEdge(dc, &edge, markState_ == 1 ? BDR_RAISEDINNER : BDR_SUNKENOUTER, BF_RECT);
@@ -615,7 +615,7 @@ void TdxBarControl::NCPaintFloating() {
     text.right = close.left;
     if (IsFlat()) {
       if (closeButtonDown_) {
-        FrameRect(dc, &close, GetSysColorBrush(COLOR_HIGHLIGHT));
+        FrameHighlight(dc, close);
         RECT inside = close;
         InflateRect(&inside, -1, -1);
         FillRect(dc, &inside, GetDownBrush());

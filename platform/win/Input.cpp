@@ -44,6 +44,9 @@ std::uint64_t g_nextSeq = 1;
 std::deque<TRawInput> g_input;
 BYTE g_async[256] = {};
 BYTE g_sync[256] = {};
+// The user's swapped-buttons setting: the physical left button then sends the right button's
+// messages and the other way round, while the asynchronous state stays physical.
+bool g_buttonsSwapped = false;
 POINT g_cursor{};
 POINT g_syncPressPos{};  // the last press read, where the synchronous button state went down
 
@@ -278,13 +281,18 @@ void InjectMouse(UINT message, POINT pt, int wheel) {
   {
     std::lock_guard lock(g_inputMutex);
     g_cursor = pt;
-    if (message == WM_LBUTTONDOWN) SetDown(g_async, VK_LBUTTON, true);
-    if (message == WM_LBUTTONUP) SetDown(g_async, VK_LBUTTON, false);
-    if (message == WM_RBUTTONDOWN) SetDown(g_async, VK_RBUTTON, true);
-    if (message == WM_RBUTTONUP) SetDown(g_async, VK_RBUTTON, false);
+    const UINT physicalLeft = g_buttonsSwapped ? VK_RBUTTON : VK_LBUTTON;
+    const UINT physicalRight = g_buttonsSwapped ? VK_LBUTTON : VK_RBUTTON;
+    if (message == WM_LBUTTONDOWN) SetDown(g_async, physicalLeft, true);
+    if (message == WM_LBUTTONUP) SetDown(g_async, physicalLeft, false);
+    if (message == WM_RBUTTONDOWN) SetDown(g_async, physicalRight, true);
+    if (message == WM_RBUTTONUP) SetDown(g_async, physicalRight, false);
     if (message == WM_MBUTTONDOWN) SetDown(g_async, VK_MBUTTON, true);
     if (message == WM_MBUTTONUP) SetDown(g_async, VK_MBUTTON, false);
     e.keys = MouseKeys(g_async);
+    // The message's key flags name the logical buttons.
+    if (g_buttonsSwapped && ((e.keys & MK_LBUTTON) != 0) != ((e.keys & MK_RBUTTON) != 0))
+      e.keys ^= MK_LBUTTON | MK_RBUTTON;
   }
   Push(e);
 }
@@ -652,20 +660,43 @@ void SimulateText(const String& text) {
 
 void SimulateMouseMove(POINT screen) { InjectMouse(WM_MOUSEMOVE, screen, 0); }
 
+namespace {
+// The logical button a physical one stands for under the swapped-buttons setting.
+TSimButton LogicalButton(TSimButton Physical) {
+  std::lock_guard lock(g_inputMutex);
+  if (!g_buttonsSwapped || Physical == TSimButton::Middle) return Physical;
+  return Physical == TSimButton::Left ? TSimButton::Right : TSimButton::Left;
+}
+}  // namespace
+
 void SimulateMouseDown(TSimButton button, POINT screen) {
   InjectMouse(WM_MOUSEMOVE, screen, 0);
-  InjectMouse(button == TSimButton::Left    ? WM_LBUTTONDOWN
-              : button == TSimButton::Right ? WM_RBUTTONDOWN
-                                            : WM_MBUTTONDOWN,
+  TSimButton logical = LogicalButton(button);
+  InjectMouse(logical == TSimButton::Left    ? WM_LBUTTONDOWN
+              : logical == TSimButton::Right ? WM_RBUTTONDOWN
+                                             : WM_MBUTTONDOWN,
               screen, 0);
 }
 
 void SimulateMouseUp(TSimButton button, POINT screen) {
   InjectMouse(WM_MOUSEMOVE, screen, 0);
-  InjectMouse(button == TSimButton::Left    ? WM_LBUTTONUP
-              : button == TSimButton::Right ? WM_RBUTTONUP
-                                            : WM_MBUTTONUP,
+  TSimButton logical = LogicalButton(button);
+  InjectMouse(logical == TSimButton::Left    ? WM_LBUTTONUP
+              : logical == TSimButton::Right ? WM_RBUTTONUP
+                                             : WM_MBUTTONUP,
               screen, 0);
+}
+
+BOOL SwapMouseButton(BOOL swap) {
+  std::lock_guard lock(g_inputMutex);
+  BOOL was = g_buttonsSwapped;
+  g_buttonsSwapped = swap != FALSE;
+  return was;
+}
+
+bool MouseButtonsSwapped() {
+  std::lock_guard lock(g_inputMutex);
+  return g_buttonsSwapped;
 }
 
 void SimulateClick(TSimButton button, POINT screen) {
@@ -690,4 +721,5 @@ void ResetInputState() {
   std::fill(std::begin(g_sync), std::end(g_sync), BYTE{0});
   g_lastClick = {};
   g_tracking = {};
+  g_buttonsSwapped = false;
 }

@@ -123,9 +123,14 @@ struct TRACKMOUSEEVENT {
 };
 BOOL TrackMouseEvent(TRACKMOUSEEVENT* tme);
 BOOL DragDetect(HWND hwnd, POINT pt);
+// The user's setting that swaps the meaning of the left and right buttons (GetSystemMetrics
+// SM_SWAPBUTTON reports it); returns whether they were swapped before. GetAsyncKeyState stays
+// physical, the messages and GetKeyState are logical.
+BOOL SwapMouseButton(BOOL swap);
 
 // --- Input simulation: events enter the queue as real input does and are hit-tested, hooked,
 // captured and activated when the message loop reads them. ---
+// The buttons are the physical ones: with swapped buttons the left one sends right-button messages.
 enum class TSimButton { Left, Right, Middle };
 void SimulateKeyDown(UINT vk);
 void SimulateKeyUp(UINT vk);
@@ -141,5 +146,5 @@ void SimulateClick(TSimButton button, POINT screen);
 void SimulateWheel(int delta, POINT screen);
 // Drops input not yet read (tests start clean).
 void FlushSimulatedInput();
-// Releases every key and button and forgets click history (tests start clean).
+// Releases every key and button, forgets click history and unswaps the buttons (tests start clean).
 void ResetInputState();

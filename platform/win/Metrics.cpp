@@ -128,6 +128,7 @@ int GetSystemMetrics(int index) {
     case SM_CMOUSEBUTTONS:
       return 3;
     case SM_SWAPBUTTON:
+      return MouseButtonsSwapped() ? 1 : 0;
     case SM_DEBUG:
     case SM_MENUDROPALIGNMENT:
     case SM_CYKANJIWINDOW:

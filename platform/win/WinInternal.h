@@ -17,6 +17,9 @@
 #include "platform/win/Messages.h"
 #include "platform/win/WindowTree.h"
 
+// The swapped-buttons setting, for the system metrics.
+bool MouseButtonsSwapped();
+
 struct TWndClassEntry {
   ATOM atom = 0;
   String name;
