@@ -143,4 +143,34 @@ TEST_F(CxGridFilterWithOtherFeaturesTest, RestoredFilterReplacesTheActiveOneInEi
   EXPECT_EQ(ShownRows().size(), 5u);
 }
 
+// A layout saved with its filter switched off: the criteria come back, still off, whichever of
+// "FilterActive" and "Filter" the storage gives first.
+TEST_F(CxGridFilterWithOtherFeaturesTest, RestoredInactiveFilterStaysOffInEitherOrder) {
+  view_->SetStorageOptions(TcxGridStorageOptions{gsoFilter});
+  ShowLaidOut(360, 240);
+  FilterCity(u"Tver");
+  Filter()->SetActive(false);
+  Variant storedTver, storedActive;
+  view_->GetStoredPropertyValue(u"Filter", storedTver);
+  view_->GetStoredPropertyValue(u"FilterActive", storedActive);
+  ASSERT_EQ(storedActive, Variant(false));
+
+  for (bool activeFirst : {true, false}) {
+    SCOPED_TRACE(activeFirst ? "FilterActive first" : "Filter first");
+    FilterCity(u"Oslo");
+    Pump();
+    ASSERT_EQ(ShownRows().size(), 3u);
+    if (activeFirst) view_->SetStoredPropertyValue(u"FilterActive", Variant(String(u"false")));
+    view_->SetStoredPropertyValue(u"Filter", storedTver);
+    if (!activeFirst) view_->SetStoredPropertyValue(u"FilterActive", Variant(String(u"false")));
+    Pump();
+    EXPECT_FALSE(Filter()->Active());
+    EXPECT_FALSE(Filter()->IsEmpty()) << "the criteria are kept";
+    EXPECT_EQ(ShownRows().size(), 5u);
+    Filter()->SetActive(true);
+    Pump();
+    EXPECT_EQ(ShownRows(), std::vector<std::string>{"Belov"}) << "they are Tver's";
+  }
+}
+
 }  // namespace

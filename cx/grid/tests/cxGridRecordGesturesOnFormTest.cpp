@@ -1,0 +1,189 @@
+// Record gestures of a DB table view on a shown form over thirty SQLite people, given through the
+// screen's input path: keys that must leave the records alone, a record inserted and left empty
+// when the focus goes elsewhere, and pull focusing with the mouse held, ended by a release, a hidden
+// form or the grid freed.
+#include "cx/grid/cxGridTableController.h"
+#include "cx/grid/cxGridTableRowViewInfo.h"
+#include "cx/grid/cxGridTableViewInfo.h"
+#include "cx/grid/tests/cxGridDBTestUtil.h"
+#include "platform/forms/Colors.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/StdCtrls.h"
+#include "platform/win/Input.h"
+
+class CxGridRecordGesturesTest : public CxGridDBTableViewTest {
+ protected:
+  void SetUp() override {
+    CxGridDBTableViewTest::SetUp();
+    people_->Close();
+    connection_->DbConnection().ExecuteScript(
+        u"WITH RECURSIVE n(i) AS (SELECT 6 UNION ALL SELECT i + 1 FROM n WHERE i < 30) "
+        u"INSERT INTO PEOPLE SELECT i, printf('Person%02d', i), printf('City%02d', i) FROM n;");
+    people_->Open();
+    ShowPlainRows(40, 100, 80, 360, 240);
+    view_->Site()->SetFocus();
+    Controller()->SetFocusedItem(Column(u"SURNAME"));
+    Pump();
+    SetMessageBoxHook([this](const String& AText, const String&, UINT) {
+      asked_.push_back(StringToUtf8(AText));
+      return IDCANCEL;
+    });
+  }
+  void TearDown() override {
+    SetMessageBoxHook(nullptr);
+    CxGridDBTableViewTest::TearDown();
+  }
+
+  TcxGridTableController* Controller() { return view_->Controller(); }
+  TcxGridRowsViewInfo* Rows() { return static_cast<TcxGridTableViewInfo*>(view_->ViewInfo())->RowsViewInfo(); }
+  int FocusedRow() { return view_->DataController()->GetFocusedRowIndex(); }
+  bool IsInserting() { return (view_->DataController()->GetEditState() & dceInsert) != 0; }
+  // The centre of a shown row's cell, in site coordinates.
+  POINT CellCentre(int ARow, const char16_t* AFieldName) {
+    auto* row = static_cast<TcxCustomGridRowViewInfo*>(Rows()->Items(ARow - Controller()->TopRecordIndex()));
+    const RECT r = row->GetBoundsForItem(Column(AFieldName));
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  }
+  // The row's city cell (never the focused cell here) shows the selection colour of the focused record.
+  bool RowShowsFocus(int ARow) {
+    const POINT p = CellCentre(ARow, u"CITY");
+    return ScreenPixel(view_->Site(), p.x + 35, p.y) == ColorToRGB(clHighlight);
+  }
+  int DatabaseCount(const String& AWhere = u"1 = 1") {
+    auto* query = new TADOQuery(form_);
+    query->SetConnection(connection_);
+    query->SQL()->SetText(u"SELECT COUNT(*) AS N FROM PEOPLE WHERE " + AWhere);
+    query->Open();
+    const int n = query->FieldByName(u"N")->AsInteger();
+    delete query;
+    return n;
+  }
+
+  std::vector<std::string> asked_;
+};
+
+TEST_F(CxGridRecordGesturesTest, ModifiedDeleteInsertAndTabKeysLeaveTheRecordsAlone) {
+  view_->OptionsBehavior()->SetFocusCellOnTab(true);
+  view_->OptionsSelection()->SetMultiSelect(true);
+  Key(VK_DOWN);
+  ASSERT_EQ(FocusedRow(), 1);
+  // Bits of the modifiers: 1 Shift, 2 Ctrl, 4 Alt.
+  struct Case {
+    UINT key, modifiers;
+  };
+  for (const Case& c : {Case{VK_DELETE, 1}, Case{VK_DELETE, 3}, Case{VK_INSERT, 1}, Case{VK_INSERT, 3}, Case{VK_TAB, 2}}) {
+    Key(c.key, c.modifiers);
+    Pump();
+    EXPECT_TRUE(asked_.empty()) << "key " << c.key << " with " << c.modifiers;
+    EXPECT_EQ(view_->ViewData()->RecordCount(), 30) << "key " << c.key << " with " << c.modifiers;
+    EXPECT_FALSE(IsInserting()) << "key " << c.key << " with " << c.modifiers;
+    EXPECT_EQ(FocusedRow(), 1) << "key " << c.key << " with " << c.modifiers;
+    EXPECT_EQ(Controller()->FocusedItem(), Column(u"SURNAME")) << "key " << c.key << " with " << c.modifiers;
+  }
+  // The plain keys do act: the question comes (and is refused), Insert starts a record.
+  Key(VK_DELETE);
+  EXPECT_EQ(asked_, std::vector<std::string>{"Delete record?"});
+  Key(VK_INSERT);
+  EXPECT_TRUE(IsInserting());
+}
+
+TEST_F(CxGridRecordGesturesTest, ARecordInsertedAndLeftEmptyIsCancelledWhenTheFocusLeaves) {
+  auto* other = Add<TEdit>(form_, 10, 250, 100, 21);
+  Key(VK_DOWN);
+  Key(VK_INSERT);
+  ASSERT_TRUE(IsInserting());
+  ASSERT_EQ(view_->ViewData()->RecordCount(), 31);
+  Click(other, 5, 5);
+  ASSERT_TRUE(other->Focused());
+  EXPECT_FALSE(IsInserting());
+  EXPECT_EQ(view_->ViewData()->RecordCount(), 30) << "nothing was typed into it";
+  EXPECT_EQ(DatabaseCount(), 30);
+}
+
+// Leaving writes the typed value into the record but does not post it: the next record move does.
+TEST_F(CxGridRecordGesturesTest, ARecordInsertedAndTypedIntoIsKeptWhenTheFocusLeaves) {
+  auto* other = Add<TEdit>(form_, 10, 250, 100, 21);
+  Key(VK_INSERT);
+  ASSERT_TRUE(IsInserting());
+  SimulateText(u"Newman");
+  Pump();
+  Click(other, 5, 5);
+  ASSERT_TRUE(other->Focused());
+  EXPECT_TRUE(IsInserting()) << "not cancelled: something was typed";
+  EXPECT_EQ(view_->ViewData()->RecordCount(), 31);
+  EXPECT_EQ(StringToUtf8(VarToStr(people_->FieldByName(u"SURNAME")->Value())), "Newman");
+  const POINT first = CellCentre(3, u"CITY");
+  Click(view_->Site(), first.x, first.y);
+  EXPECT_FALSE(IsInserting());
+  EXPECT_EQ(DatabaseCount(u"SURNAME = 'Newman'"), 1) << "moving to another record posts it";
+}
+
+TEST_F(CxGridRecordGesturesTest, CancelOnExitOffKeepsTheEmptyInsertedRecordOpen) {
+  view_->OptionsData()->SetCancelOnExit(false);
+  auto* other = Add<TEdit>(form_, 10, 250, 100, 21);
+  Key(VK_INSERT);
+  ASSERT_TRUE(IsInserting());
+  Click(other, 5, 5);
+  ASSERT_TRUE(other->Focused());
+  EXPECT_EQ(view_->ViewData()->RecordCount(), 31) << "the inserted record stays";
+}
+
+TEST_F(CxGridRecordGesturesTest, DraggingWithPullFocusingFocusesTheRecordsUnderTheMouse) {
+  view_->OptionsBehavior()->SetPullFocusing(true);
+  const POINT start = CellCentre(2, u"ID");
+  Down(view_->Site(), start.x, start.y);
+  ASSERT_EQ(FocusedRow(), 2);
+  const POINT row5 = CellCentre(5, u"ID");
+  MoveTo(view_->Site(), row5.x, row5.y);
+  EXPECT_EQ(FocusedRow(), 5) << "the record under the held mouse";
+  EXPECT_TRUE(RowShowsFocus(5)) << "drawn at once";
+
+  // Below the rows the focus keeps moving down, one record per 10 ms tick.
+  const RECT client = view_->Site()->ClientRect();
+  MoveTo(view_->Site(), row5.x, client.bottom + 10);
+  Advance(30);
+  EXPECT_EQ(FocusedRow(), 8);
+  Up(view_->Site(), row5.x, client.bottom + 10);
+  const int released = FocusedRow();
+  Advance(100);
+  EXPECT_EQ(FocusedRow(), released) << "the release stops it";
+
+  // Above the rows it moves up.
+  const POINT row3 = CellCentre(3 + Controller()->TopRecordIndex(), u"ID");
+  Down(view_->Site(), row3.x, row3.y);
+  MoveTo(view_->Site(), row3.x, -10);
+  const int before = FocusedRow();
+  Advance(20);
+  EXPECT_EQ(FocusedRow(), before - 2);
+  Up(view_->Site(), row3.x, -10);
+}
+
+TEST_F(CxGridRecordGesturesTest, PullFocusingEndsWhenTheFormIsHidden) {
+  view_->OptionsBehavior()->SetPullFocusing(true);
+  const POINT start = CellCentre(2, u"ID");
+  Down(view_->Site(), start.x, start.y);
+  MoveTo(view_->Site(), start.x, view_->Site()->ClientRect().bottom + 10);
+  Advance(20);
+  const int beforeHide = FocusedRow();
+  ASSERT_GT(beforeHide, 2);
+  form_->Hide();
+  Pump();
+  Advance(100);
+  EXPECT_EQ(FocusedRow(), beforeHide) << "nothing moves on a hidden form";
+  SimulateMouseUp(TSimButton::Left, POINT{1020, 760});
+  Pump();
+}
+
+TEST_F(CxGridRecordGesturesTest, AGridFreedWhilePullFocusingLeavesNoTimerBehind) {
+  view_->OptionsBehavior()->SetPullFocusing(true);
+  const POINT start = CellCentre(2, u"ID");
+  Down(view_->Site(), start.x, start.y);
+  MoveTo(view_->Site(), start.x, view_->Site()->ClientRect().bottom + 10);
+  Advance(20);
+  delete grid_;
+  grid_ = nullptr;
+  Advance(100);
+  EXPECT_EQ(GetCapture(), nullptr) << "the freed site holds no capture";
+  SimulateMouseUp(TSimButton::Left, POINT{1020, 760});
+  Pump();
+}
