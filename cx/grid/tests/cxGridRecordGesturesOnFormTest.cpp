@@ -2,6 +2,8 @@
 // screen's input path: keys that must leave the records alone, a record inserted and left empty
 // when the focus goes elsewhere, and pull focusing with the mouse held, ended by a release, a hidden
 // form or the grid freed.
+#include "cx/grid/cxGridCommon.h"
+#include "cx/grid/cxGridEditingController.h"
 #include "cx/grid/cxGridTableController.h"
 #include "cx/grid/cxGridTableRowViewInfo.h"
 #include "cx/grid/cxGridTableViewInfo.h"
@@ -187,3 +189,80 @@ TEST_F(CxGridRecordGesturesTest, AGridFreedWhilePullFocusingLeavesNoTimerBehind)
   SimulateMouseUp(TSimButton::Left, POINT{1020, 760});
   Pump();
 }
+
+// Insert, pressed on the grid, and Down on the last record with Appending, pressed in an open
+// editor (the editor keeps Insert for itself), start a new record.
+TEST_F(CxGridRecordGesturesTest, ANewRecordTakesTheFirstCellOnlyWithFocusFirstCellOnNewRecord) {
+  view_->OptionsData()->SetAppending(true);
+  struct Case {
+    bool option, append;
+    const char16_t* focused;
+  };
+  for (const Case& c : {Case{false, false, u"CITY"}, Case{true, false, u"ID"}, Case{false, true, u"CITY"},
+                        Case{true, true, u"ID"}}) {
+    SCOPED_TRACE(std::string(c.option ? "option on" : "option off") + (c.append ? ", appended from the editor" : ""));
+    view_->OptionsBehavior()->SetFocusFirstCellOnNewRecord(c.option);
+    Controller()->SetFocusedItem(Column(u"CITY"));
+    if (c.append) {
+      Key(VK_END, 2);
+      Key(VK_RETURN);
+      ASSERT_TRUE(Controller()->EditingController()->IsEditing());
+      Key(VK_DOWN);
+    } else {
+      Key(VK_INSERT);
+    }
+    ASSERT_TRUE(IsInserting());
+    EXPECT_EQ(Controller()->FocusedItem(), Column(c.focused));
+    if (c.option && c.append) {
+      EXPECT_EQ(Controller()->EditingController()->EditingItem(), Column(c.focused)) << "the editor moves along";
+      EXPECT_TRUE(Controller()->EditingController()->Edit()->Focused());
+    }
+    if (!c.append) {
+      EXPECT_FALSE(Controller()->EditingController()->IsEditing());
+    }
+    Key(VK_ESCAPE);
+    Key(VK_ESCAPE);
+    ASSERT_FALSE(IsInserting());
+  }
+}
+
+TEST_F(CxGridRecordGesturesTest, TheStartOfAnInputMethodCompositionOpensTheFocusedCellsEditor) {
+  Key(VK_DOWN);
+  ASSERT_FALSE(Controller()->EditingController()->IsEditing());
+  SendMessage(view_->Site()->Handle(), WM_IME_STARTCOMPOSITION, 0, 0);
+  Pump();
+  ASSERT_EQ(Controller()->EditingController()->EditingItem(), Column(u"SURNAME"));
+  EXPECT_TRUE(Controller()->EditingController()->Edit()->Focused()) << "so that the composed text goes into it";
+  EXPECT_EQ(VarToStr(Controller()->EditingController()->Edit()->EditValue()), u"Belov");
+}
+
+TEST_F(CxGridRecordGesturesTest, RecordsDraggedOutShowTheOneOrManyRecordsCursor) {
+  form_->SetBounds(100, 100, 600, 300);
+  view_->SetDragMode(dmAutomatic);
+  view_->OptionsSelection()->SetMultiSelect(true);
+  Pump();
+  struct Case {
+    int selectedBelow;  // rows selected with Shift+Down before the drag
+    TCursor cursor;
+  };
+  for (const Case& c : {Case{0, crGridDrag}, Case{2, crGridMultiDrag}}) {
+    SCOPED_TRACE(c.selectedBelow);
+    Controller()->FocusRecord(0);
+    Key(VK_DOWN);
+    for (int i = 0; i < c.selectedBelow; ++i) Key(VK_DOWN, 1);
+    ASSERT_EQ(Controller()->SelectedRecordCount(), c.selectedBelow + 1);
+    clock_->Advance(1000);
+    const POINT p = CellCentre(1 + c.selectedBelow, u"CITY");
+    const POINT press = At(view_->Site(), p.x, p.y);
+    const POINT outside = At(form_, 500, 50);
+    SimulateMouseDown(TSimButton::Left, press);
+    SimulateMouseMove(POINT{press.x + 20, press.y});
+    SimulateMouseMove(outside);
+    Pump();
+    ASSERT_TRUE(view_->Site()->Dragging());
+    EXPECT_EQ(view_->Site()->DragCursor(), c.cursor);
+    SimulateMouseUp(TSimButton::Left, outside);
+    Pump();
+  }
+}
+
