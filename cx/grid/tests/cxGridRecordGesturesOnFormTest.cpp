@@ -17,11 +17,7 @@ class CxGridRecordGesturesTest : public CxGridDBTableViewTest {
  protected:
   void SetUp() override {
     CxGridDBTableViewTest::SetUp();
-    people_->Close();
-    connection_->DbConnection().ExecuteScript(
-        u"WITH RECURSIVE n(i) AS (SELECT 6 UNION ALL SELECT i + 1 FROM n WHERE i < 30) "
-        u"INSERT INTO PEOPLE SELECT i, printf('Person%02d', i), printf('City%02d', i) FROM n;");
-    people_->Open();
+    AddNumberedPeople();
     ShowPlainRows(40, 100, 80, 360, 240);
     view_->Site()->SetFocus();
     Controller()->SetFocusedItem(Column(u"SURNAME"));
@@ -50,6 +46,14 @@ class CxGridRecordGesturesTest : public CxGridDBTableViewTest {
   bool RowShowsFocus(int ARow) {
     const POINT p = CellCentre(ARow, u"CITY");
     return ScreenPixel(view_->Site(), p.x + 35, p.y) == ColorToRGB(clHighlight);
+  }
+  // With PullFocusing, presses row 2 and holds the mouse under the rows for two ticks.
+  void PullBelowTheRows() {
+    view_->OptionsBehavior()->SetPullFocusing(true);
+    const POINT start = CellCentre(2, u"ID");
+    Down(view_->Site(), start.x, start.y);
+    MoveTo(view_->Site(), start.x, view_->Site()->ClientRect().bottom + 10);
+    Advance(20);
   }
   int DatabaseCount(const String& AWhere = u"1 = 1") {
     auto* query = new TADOQuery(form_);
@@ -161,11 +165,7 @@ TEST_F(CxGridRecordGesturesTest, DraggingWithPullFocusingFocusesTheRecordsUnderT
 }
 
 TEST_F(CxGridRecordGesturesTest, PullFocusingEndsWhenTheFormIsHidden) {
-  view_->OptionsBehavior()->SetPullFocusing(true);
-  const POINT start = CellCentre(2, u"ID");
-  Down(view_->Site(), start.x, start.y);
-  MoveTo(view_->Site(), start.x, view_->Site()->ClientRect().bottom + 10);
-  Advance(20);
+  PullBelowTheRows();
   const int beforeHide = FocusedRow();
   ASSERT_GT(beforeHide, 2);
   form_->Hide();
@@ -177,11 +177,7 @@ TEST_F(CxGridRecordGesturesTest, PullFocusingEndsWhenTheFormIsHidden) {
 }
 
 TEST_F(CxGridRecordGesturesTest, AGridFreedWhilePullFocusingLeavesNoTimerBehind) {
-  view_->OptionsBehavior()->SetPullFocusing(true);
-  const POINT start = CellCentre(2, u"ID");
-  Down(view_->Site(), start.x, start.y);
-  MoveTo(view_->Site(), start.x, view_->Site()->ClientRect().bottom + 10);
-  Advance(20);
+  PullBelowTheRows();
   delete grid_;
   grid_ = nullptr;
   Advance(100);
