@@ -262,3 +262,36 @@ TEST_F(CxGridRecordGesturesTest, RecordsDraggedOutShowTheOneOrManyRecordsCursor)
   }
 }
 
+
+// A drag that starts from a record being edited settles it first: posted when something was typed,
+// cancelled when not.
+TEST_F(CxGridRecordGesturesTest, ADragOutOfAnEditedRecordPostsOrCancelsItFirst) {
+  form_->SetBounds(100, 100, 600, 300);
+  view_->SetDragMode(dmAutomatic);
+  Pump();
+  auto dragOut = [&](int ARow) {
+    clock_->Advance(1000);
+    const POINT p = CellCentre(ARow, u"CITY");
+    const POINT press = At(view_->Site(), p.x, p.y);
+    const POINT outside = At(form_, 500, 50);
+    SimulateMouseDown(TSimButton::Left, press);
+    SimulateMouseMove(POINT{press.x + 20, press.y});
+    SimulateMouseMove(outside);
+    SimulateMouseUp(TSimButton::Left, outside);
+    Pump();
+  };
+  Key(VK_DOWN);
+  Key(VK_RETURN);
+  SimulateText(u"x");
+  Pump();
+  ASSERT_TRUE(view_->DataController()->GetEditState() & dceEdit);
+  dragOut(1);
+  EXPECT_EQ(view_->DataController()->GetEditState(), 0);
+  EXPECT_EQ(DatabaseCount(u"ID = 2 AND SURNAME = 'x'"), 1) << "the typed letter replaced the selected text and was posted";
+
+  Key(VK_INSERT);
+  ASSERT_TRUE(IsInserting());
+  dragOut(1);
+  EXPECT_FALSE(IsInserting());
+  EXPECT_EQ(view_->ViewData()->RecordCount(), 30) << "the empty new record was cancelled";
+}
