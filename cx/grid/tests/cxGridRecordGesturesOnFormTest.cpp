@@ -295,3 +295,54 @@ TEST_F(CxGridRecordGesturesTest, ADragOutOfAnEditedRecordPostsOrCancelsItFirst) 
   EXPECT_FALSE(IsInserting());
   EXPECT_EQ(view_->ViewData()->RecordCount(), 30) << "the empty new record was cancelled";
 }
+
+// Selection keys typed on the screen while an incremental search is on: Shift with the page keys
+// selects from the anchor, Ctrl+Space toggles the focused record and its space searches nothing.
+TEST_F(CxGridRecordGesturesTest, SelectionKeysWithIncrementalSearchOn) {
+  view_->OptionsSelection()->SetMultiSelect(true);
+  view_->OptionsBehavior()->SetIncSearch(true);
+  const int page = Rows()->VisibleCount();
+  Key(VK_DOWN);
+  Key(VK_NEXT, 1);
+  ASSERT_EQ(FocusedRow(), page - 1);
+  EXPECT_EQ(Controller()->SelectedRecordCount(), page - 1) << "rows 1 to the page's last";
+  Key(VK_SPACE, 2);
+  EXPECT_EQ(Controller()->SelectedRecordCount(), page - 2) << "Ctrl+Space unselects the focused record";
+  EXPECT_FALSE(Controller()->IsIncSearching()) << "its space is swallowed";
+  Key(VK_SPACE, 2);
+  EXPECT_EQ(Controller()->SelectedRecordCount(), page - 1);
+  Key(VK_PRIOR);
+  EXPECT_EQ(Controller()->SelectedRecordCount(), 1) << "a plain page key leaves only the focused record";
+  EXPECT_EQ(FocusedRow(), 0);
+}
+
+// With AlwaysShowEditor the focused cell's editor has the keys; the ones the grid moves with reach
+// it from there, and the editor opens again on the cell they lead to. (Left and Right stay in a
+// text editor, which moves its caret with them.)
+TEST_F(CxGridRecordGesturesTest, KeysPressedInAnAlwaysShownEditorMoveTheGrid) {
+  view_->OptionsBehavior()->SetAlwaysShowEditor(true);
+  view_->OptionsBehavior()->SetFocusCellOnTab(true);
+  // The option shows the editor when the grid gets the focus.
+  auto* other = Add<TEdit>(form_, 10, 250, 100, 21);
+  other->SetFocus();
+  view_->Site()->SetFocus();
+  Pump();
+  const int page = Rows()->VisibleCount();
+  struct Step {
+    UINT key, modifiers;
+    int row;
+    const char16_t* item;
+  };
+  for (const Step& s : {Step{VK_NEXT, 0, page - 1, u"SURNAME"}, Step{VK_UP, 0, page - 2, u"SURNAME"},
+                        Step{VK_TAB, 0, page - 2, u"CITY"}, Step{VK_PRIOR, 0, 0, u"CITY"},
+                        Step{VK_TAB, 1, 0, u"SURNAME"}, Step{VK_DOWN, 0, 1, u"SURNAME"}}) {
+    SCOPED_TRACE(s.key);
+    ASSERT_TRUE(Controller()->EditingController()->IsEditing());
+    ASSERT_TRUE(Controller()->EditingController()->Edit()->Focused());
+    Key(s.key, s.modifiers);
+    Pump();
+    EXPECT_EQ(FocusedRow(), s.row);
+    EXPECT_EQ(Controller()->FocusedItem(), Column(s.item));
+    EXPECT_EQ(Controller()->EditingController()->EditingItem(), Column(s.item));
+  }
+}
