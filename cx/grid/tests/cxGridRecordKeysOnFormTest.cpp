@@ -21,7 +21,16 @@ TEST_F(CxGridRecordGesturesTest, ModifiedDeleteInsertAndTabKeysLeaveTheRecordsAl
     EXPECT_EQ(FocusedRow(), 1) << "key " << c.key << " with " << c.modifiers;
     EXPECT_EQ(Controller()->FocusedItem(), Column(u"SURNAME")) << "key " << c.key << " with " << c.modifiers;
   }
-  // The plain keys do act: the question comes (and is refused), Insert starts a record.
+  // The plain keys act only while the view allows them: the question comes (and is refused),
+  // Insert starts a record.
+  view_->OptionsData()->SetDeleting(false);
+  view_->OptionsData()->SetInserting(false);
+  Key(VK_DELETE);
+  Key(VK_INSERT);
+  EXPECT_TRUE(asked_.empty());
+  EXPECT_FALSE(IsInserting());
+  view_->OptionsData()->SetDeleting(true);
+  view_->OptionsData()->SetInserting(true);
   Key(VK_DELETE);
   EXPECT_EQ(asked_, std::vector<std::string>{"Delete record?"});
   Key(VK_INSERT);
