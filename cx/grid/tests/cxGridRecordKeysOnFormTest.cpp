@@ -79,6 +79,14 @@ TEST_F(CxGridRecordGesturesTest, TheStartOfAnInputMethodCompositionOpensTheFocus
   ASSERT_EQ(Controller()->EditingController()->EditingItem(), Column(u"SURNAME"));
   EXPECT_TRUE(Controller()->EditingController()->Edit()->Focused()) << "so that the composed text goes into it";
   EXPECT_EQ(VarToStr(Controller()->EditingController()->Edit()->EditValue()), u"Belov");
+
+  // Nothing opens in a view that may not be edited.
+  Key(VK_ESCAPE);
+  ASSERT_FALSE(Controller()->EditingController()->IsEditing());
+  view_->OptionsData()->SetEditing(false);
+  SendMessage(view_->Site()->Handle(), WM_IME_STARTCOMPOSITION, 0, 0);
+  Pump();
+  EXPECT_FALSE(Controller()->EditingController()->IsEditing());
 }
 
 TEST_F(CxGridRecordGesturesTest, SelectionKeysWithIncrementalSearchOn) {
