@@ -4,6 +4,7 @@
 #include "cx/grid/cxGrid.h"
 #include "cx/grid/cxGridEditingController.h"
 #include "platform/forms/Timers.h"
+#include "platform/win/MessageIds.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomGridTableController)
 
@@ -79,6 +80,13 @@ void TcxCustomGridTableController::CancelMode() {
   inherited::CancelMode();
   StopPullFocusing();
   ClearMouseDownSelection();
+}
+
+// Text composed by an input method goes into the focused cell's editor, which must be open and
+// focused before the composition's first character arrives.
+void TcxCustomGridTableController::WndProc(TMessage& Message) {
+  inherited::WndProc(Message);
+  if (Message.Msg == WM_IME_STARTCOMPOSITION) editingController_->ShowEditAndActivate();
 }
 
 void TcxCustomGridTableController::BeginDragAndDrop() {

@@ -114,6 +114,7 @@ class TcxCustomGridTableController : public TcxCustomGridController, public IcxG
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseMove(TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void WndProc(TMessage& Message) override;
   // Records dragged from the view and objects dragged over it.
   void BeforeStartDrag() override;
   bool CanBeginDrag(int X, int Y) override;

@@ -107,6 +107,14 @@ class CxGridDBTableViewTest : public CxGridTest {
     people_->AppendRecord({Variant(), Variant(String(kTypedEmoji) + u"Smile"), Variant(String(u"Oslo"))});
     people_->AppendRecord({Variant(), Variant(String(kTypedEWithDiaeresis) + u"lka"), Variant(String(u"Omsk"))});
   }
+  // Person06 .. Person30 in City06 .. City30 after the five, in ID order.
+  void AddNumberedPeople() {
+    people_->Close();
+    connection_->DbConnection().ExecuteScript(
+        u"WITH RECURSIVE n(i) AS (SELECT 6 UNION ALL SELECT i + 1 FROM n WHERE i < 30) "
+        u"INSERT INTO PEOPLE SELECT i, printf('Person%02d', i), printf('City%02d', i) FROM n;");
+    people_->Open();
+  }
   TcxGridDBColumn* Column(const char16_t* AFieldName) { return view_->GetColumnByFieldName(AFieldName); }
   // Shows the form with the grid laid out at AWidth x AHeight, the people's columns in text editors,
   // as the program's default editors give them.

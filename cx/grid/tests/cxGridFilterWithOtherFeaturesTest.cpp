@@ -17,6 +17,12 @@ class CxGridFilterWithOtherFeaturesTest : public CxGridDBTableViewTest {
  public:
   using CxGridDBTableViewTest::Column;
   TcxDataFilterCriteria* Filter() { return view_->DataController()->Filter(); }
+  // The stored "Filter" and "FilterActive" values given back in either order.
+  void RestoreFilter(const Variant& AFilter, const char16_t* AActive, bool AActiveFirst) {
+    if (AActiveFirst) view_->SetStoredPropertyValue(u"FilterActive", Variant(String(AActive)));
+    view_->SetStoredPropertyValue(u"Filter", AFilter);
+    if (!AActiveFirst) view_->SetStoredPropertyValue(u"FilterActive", Variant(String(AActive)));
+  }
   void FilterCity(const char16_t* ACity) {
     Filter()->BeginUpdate();
     Filter()->Clear();
@@ -123,9 +129,7 @@ TEST_F(CxGridFilterWithOtherFeaturesTest, RestoredFilterReplacesTheActiveOneInEi
     Column(u"CITY")->SetGroupIndex(0);
     Pump();
     ASSERT_EQ(ShownRows().size(), 4u);
-    if (activeFirst) view_->SetStoredPropertyValue(u"FilterActive", Variant(String(u"TRUE")));
-    view_->SetStoredPropertyValue(u"Filter", storedTver);
-    if (!activeFirst) view_->SetStoredPropertyValue(u"FilterActive", Variant(String(u"TRUE")));
+    RestoreFilter(storedTver, u"TRUE", activeFirst);
     Pump();
     EXPECT_TRUE(Filter()->Active());
     EXPECT_EQ(ShownRows(), (std::vector<std::string>{"[City : Tver]", "Belov"}));
@@ -141,6 +145,34 @@ TEST_F(CxGridFilterWithOtherFeaturesTest, RestoredFilterReplacesTheActiveOneInEi
   Pump();
   EXPECT_TRUE(Filter()->IsEmpty());
   EXPECT_EQ(ShownRows().size(), 5u);
+}
+
+// A layout saved with its filter switched off: the criteria come back, still off, whichever of
+// "FilterActive" and "Filter" the storage gives first.
+TEST_F(CxGridFilterWithOtherFeaturesTest, RestoredInactiveFilterStaysOffInEitherOrder) {
+  view_->SetStorageOptions(TcxGridStorageOptions{gsoFilter});
+  ShowLaidOut(360, 240);
+  FilterCity(u"Tver");
+  Filter()->SetActive(false);
+  Variant storedTver, storedActive;
+  view_->GetStoredPropertyValue(u"Filter", storedTver);
+  view_->GetStoredPropertyValue(u"FilterActive", storedActive);
+  ASSERT_EQ(storedActive, Variant(false));
+
+  for (bool activeFirst : {true, false}) {
+    SCOPED_TRACE(activeFirst ? "FilterActive first" : "Filter first");
+    FilterCity(u"Oslo");
+    Pump();
+    ASSERT_EQ(ShownRows().size(), 3u);
+    RestoreFilter(storedTver, u"false", activeFirst);
+    Pump();
+    EXPECT_FALSE(Filter()->Active());
+    EXPECT_FALSE(Filter()->IsEmpty()) << "the criteria are kept";
+    EXPECT_EQ(ShownRows().size(), 5u);
+    Filter()->SetActive(true);
+    Pump();
+    EXPECT_EQ(ShownRows(), std::vector<std::string>{"Belov"}) << "they are Tver's";
+  }
 }
 
 }  // namespace

@@ -15,11 +15,7 @@ class CxGridTableFormKeysTest : public CxGridDBTableViewTest {
  protected:
   void SetUp() override {
     CxGridDBTableViewTest::SetUp();
-    people_->Close();
-    connection_->DbConnection().ExecuteScript(
-        u"WITH RECURSIVE n(i) AS (SELECT 6 UNION ALL SELECT i + 1 FROM n WHERE i < 30) "
-        u"INSERT INTO PEOPLE SELECT i, printf('Person%02d', i), printf('City%02d', i) FROM n;");
-    people_->Open();
+    AddNumberedPeople();
     Column(u"NOSUCH")->SetVisible(false);
     // All three columns fit: a Tab never scrolls the view sideways.
     Column(u"ID")->SetWidth(40);

@@ -4,6 +4,7 @@
 
 #include "cx/grid/cxGridDetailsSite.h"
 #include "cx/grid/tests/cxGridTestUtil.h"
+#include "platform/forms/Colors.h"
 #include "platform/forms/ExtCtrls.h"
 
 class CxGridTabsTest : public CxGridTest {
@@ -158,4 +159,34 @@ TEST_F(CxGridTabsTest, ADragEndedOverATabBeforeTheWaitOpensNothingLater) {
   Up(source, 20, 20);
   Pump();
   EXPECT_EQ(GetCapture(), nullptr);
+}
+
+// The active level's view or the active level itself freed while the grid shows them: the tabs that
+// are left still draw and switch, a level left without a view showing the grid's colour.
+TEST_F(CxGridTabsTest, FreeingTheActiveViewOrLevelLeavesTheOtherTabsWorking) {
+  grid_->SetColor(clAqua);
+  delete views_[0];
+  views_[0] = nullptr;
+  Pump();
+  ASSERT_EQ(Tabs()->Count(), 3) << "the level keeps its tab";
+  EXPECT_EQ(grid_->ActiveLevel(), levels_[1]) << "the focus went to the next view, and its tab with it";
+  EXPECT_TRUE(LooksActive(1));
+  const int below = Tabs()->Height() + 20;
+  EXPECT_NE(ScreenPixel(grid_, 150, below), ColorToRGB(clAqua)) << "the second view covers the client area";
+  Click(grid_, TabCenter(0).x, TabCenter(0).y);
+  EXPECT_EQ(grid_->ActiveLevel(), levels_[0]);
+  EXPECT_EQ(tabChanges_, (std::vector<TcxGridLevel*>{levels_[0]}));
+  EXPECT_EQ(ScreenPixel(grid_, 150, below), ColorToRGB(clAqua)) << "no view: the grid's colour";
+
+  Click(grid_, TabCenter(2).x, TabCenter(2).y);
+  ASSERT_EQ(grid_->ActiveLevel(), levels_[2]);
+  delete levels_[2];
+  levels_[2] = nullptr;
+  Pump();
+  ASSERT_EQ(Tabs()->Count(), 2);
+  ASSERT_NE(grid_->ActiveLevel(), nullptr);
+  Click(grid_, TabCenter(1).x, TabCenter(1).y);
+  EXPECT_EQ(grid_->ActiveLevel(), levels_[1]);
+  EXPECT_EQ(grid_->FocusedView(), views_[1]);
+  EXPECT_TRUE(LooksActive(1));
 }
