@@ -98,6 +98,15 @@ TEST(cxDBSelectionByBookmark, AWalkOverTheSelectionVisitsRecordsOutsideTheBuffer
       &data);
   EXPECT_EQ(visited, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
 
+  f.dc->ChangeRowSelection(1, false);
+  f.dc->ChangeRowSelection(2, false);
+  visited.clear();
+  f.dc->ForEachRow(
+      false,
+      [&](void*, int, const TcxRowInfo& AInfo) { visited.push_back(f.dc->Values(AInfo.RecordIndex, f.id).AsInteger()); },
+      nullptr);
+  EXPECT_EQ(visited, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8})) << "every record, selected or not";
+
   f.dc->SetMultiSelect(false);
   f.dc->GotoFirst();
   visited.clear();
