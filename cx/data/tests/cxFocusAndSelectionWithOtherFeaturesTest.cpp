@@ -112,6 +112,27 @@ TEST_F(FocusAndSelectionTest, FocusingARecordInACollapsedGroupOpensItsGroup) {
   EXPECT_EQ(dc->GetRowIndexByRecordIndex(0, false), -1) << "Ann's group stays collapsed";
 }
 
+TEST_F(FocusAndSelectionTest, TheBlankGroupStaysOpenAndSelectedThroughARebuild) {
+  dc->SetValue(4, town, Null());  // Eve has no town: her group sorts first
+  dc->Groups()->ChangeGroupIndex(town, 0);
+  ASSERT_EQ(dc->GetRowCount(), 3);
+  dc->Groups()->ChangeExpanding(0, true, false);
+  dc->SetMultiSelect(true);
+  dc->ChangeRowSelection(0, true);
+  dc->ChangeSorting(name, soDescending);  // rebuilds the rows
+  ASSERT_EQ(dc->GetRowCount(), 4);
+  EXPECT_TRUE(dc->GetRowInfo(0).Expanded);
+  EXPECT_EQ(dc->GetRowInfo(1).RecordIndex, 4);
+  EXPECT_EQ(SelectedRows(), (std::vector<int>{0}));
+  EXPECT_FALSE(dc->GetRowInfo(2).Expanded);
+
+  dc->ChangeSorting(town, soDescending);  // the blank group moves to the end
+  ASSERT_EQ(dc->GetRowCount(), 4);
+  EXPECT_TRUE(dc->GetRowInfo(2).Expanded);
+  EXPECT_EQ(dc->GetRowInfo(3).RecordIndex, 4);
+  EXPECT_EQ(SelectedRows(), (std::vector<int>{2}));
+}
+
 TEST_F(FocusAndSelectionTest, GroupRowsSelectedByRangeStayGroupRows) {
   dc->Groups()->ChangeGroupIndex(town, 0);
   dc->SetMultiSelect(true);

@@ -109,4 +109,33 @@ TEST_F(TypedTextTest, SearchSkipsRowsTheFilterHides) {
   EXPECT_EQ(FocusedKey(), 4);
 }
 
+TEST_F(TypedTextTest, SearchFromTheNewItemRowPostsWhatWasTypedThere) {
+  dc->SetNewItemRowEnabled(true);
+  dc->SetNewItemRowFocused(true);
+  ASSERT_TRUE(dc->SetEditValue(name, Wide("Дарья"), evsValue));
+  ASSERT_TRUE(dc->Search()->Locate(name, S("ве")));
+  EXPECT_EQ(FocusedKey(), 5);
+  EXPECT_FALSE(dc->IsNewItemRowActive());
+  EXPECT_FALSE(dc->Provider()->IsEditing());
+  ASSERT_EQ(dc->GetRecordCount(), 7);
+  EXPECT_EQ(dc->Values(6, name).AsString(), S("Дарья"));
+  EXPECT_TRUE(dc->Search()->GetSearching()) << "the post on the way does not end the search";
+  EXPECT_TRUE(dc->Search()->Locate(name, S("да")));
+  EXPECT_EQ(dc->GetFocusedRecordIndex(), 6);
+}
+
+TEST_F(TypedTextTest, TheSearchEndsWhenItsRecordGoesOrTheRowsChange) {
+  TcxDataControllerSearch* search = dc->Search();
+  ASSERT_TRUE(search->Locate(name, S("ве")));
+  dc->DeleteFocused();
+  EXPECT_FALSE(search->GetSearching());
+  EXPECT_EQ(search->GetSearchText(), u"");
+  EXPECT_FALSE(search->LocateNext(true));
+
+  ASSERT_TRUE(search->Locate(name, S("а")));
+  ASSERT_EQ(FocusedKey(), 2);
+  FilterGreaterThan(dc.get(), key, 2);  // hides анна, the found record
+  EXPECT_FALSE(search->GetSearching());
+}
+
 }  // namespace
