@@ -148,3 +148,16 @@ TEST(cxDBSelectionByKey, AReloadKeepsSelectedGroupRowsAndRecordsOfAGroupedView) 
   EXPECT_TRUE(f.dc->IsRowSelected(0));
   EXPECT_TRUE(f.dc->IsRowSelected(2));
 }
+
+TEST(cxDBSelectionByKey, ACompositeKeyWithABlankPartFindsItsRecordAgain) {
+  TDBFixture f(FiveCities(), "NAME;CITY");  // Vera has no city
+  f.data->Open();
+  f.dc->SetMultiSelect(true);
+  f.dc->ChangeRowSelection(2, true);  // Vera
+  f.dc->ChangeRowSelection(3, true);  // Gleb
+  ASSERT_EQ(SbkSelectedIds(f), (std::vector<int>{3, 4}));
+  ASSERT_TRUE(f.data->Locate(u"ID", Variant(1), {}));
+  f.data->Delete();
+  EXPECT_EQ(SbkSelectedIds(f), (std::vector<int>{3, 4}));
+  EXPECT_EQ(f.RowIds(), (std::vector<int>{2, 3, 4, 5}));
+}

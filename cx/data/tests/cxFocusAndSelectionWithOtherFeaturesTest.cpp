@@ -196,4 +196,39 @@ TEST_F(FocusAndSelectionTest, SortOrdersOfGroupingItemsAfterClearingTheSorting) 
   EXPECT_EQ(first, u"Kiev");
 }
 
+// What a view is told when the focus moves: the rows to repaint and the records left and reached.
+struct FocusReport {
+  int PrevRow, Row;                                     // from the row change, -2 when none came
+  int PrevRecord, NewRow, PrevRowOfRecord, NewRecord;  // from the record change, -2 when none came
+  bool NewItemRowChanged;
+  bool operator==(const FocusReport&) const = default;
+};
+
+TEST_F(FocusAndSelectionTest, AFocusMoveTellsTheViewBothRowsAndBothRecords) {
+  FocusReport report{};
+  dc->OnUpdateControl = [&](TcxUpdateControlInfo* AInfo) {
+    if (auto* row = dynamic_cast<TcxFocusedRowChangedInfo*>(AInfo)) {
+      report.PrevRow = row->PrevFocusedRowIndex;
+      report.Row = row->FocusedRowIndex;
+    } else if (auto* record = dynamic_cast<TcxFocusedRecordChangedInfo*>(AInfo)) {
+      report.PrevRecord = record->PrevFocusedRecordIndex;
+      report.NewRow = record->FocusedRowIndex;
+      report.PrevRowOfRecord = record->PrevFocusedRowIndex;
+      report.NewRecord = record->FocusedRecordIndex;
+      report.NewItemRowChanged = record->NewItemRowFocusingChanged;
+    }
+  };
+  auto move = [&](auto AAction) {
+    report = {-2, -2, -2, -2, -2, -2, false};
+    AAction();
+    return report;
+  };
+  dc->ChangeSorting(name, soDescending);  // rows: Eve 4, Dan 3, Cid 2, Bob 1, Ann 0
+  EXPECT_EQ(move([&] { dc->ChangeFocusedRowIndex(1); }), (FocusReport{-1, 1, -1, 1, -1, 3, false}));
+  EXPECT_EQ(move([&] { dc->GotoNext(); }), (FocusReport{1, 2, 3, 2, 1, 2, false}));
+  dc->SetNewItemRowEnabled(true);
+  EXPECT_EQ(move([&] { dc->SetNewItemRowFocused(true); }), (FocusReport{2, -1, 2, -1, 2, -1, true}));
+  EXPECT_EQ(move([&] { dc->ChangeFocusedRowIndex(4); }), (FocusReport{-1, 4, -1, 4, -1, 0, true}));
+}
+
 }  // namespace
