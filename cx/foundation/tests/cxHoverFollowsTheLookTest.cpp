@@ -7,6 +7,7 @@
 #include "cx/foundation/cxScrollBar.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 #include "cx/foundation/tests/cxWindowPixels.h"
+#include "platform/gdi/testing/TestThemeProvider.h"
 
 namespace cx_hover_follows_the_look_test {
 
@@ -125,6 +126,23 @@ TEST_F(HoverFollowsTheLook, AHotButtonGivenALookWithoutHotStatesShowsItsNormalFa
   EXPECT_TRUE(button->Hot()) << "hot tracking works again in a look that has it";
   Leave(button);
   EXPECT_FALSE(button->Hot());
+}
+
+TEST_F(HoverFollowsTheLook, AHotThemedButtonIsNotHotOnceTheVisualStyleGoes) {
+  TestThemeProvider provider;
+  SetThemeProvider(&provider);
+  TcxButton* button = MakeButton(lfStandard);
+  button->LookAndFeel()->SetNativeStyle(true);
+  button->SetUseSystemPaint(false);
+  button->Colors()->SetHot(clRed);
+  Pump();
+  Hover(button, 45, 13);
+  ASSERT_TRUE(button->Hot());
+  SetThemeProvider(nullptr);
+  Pump();
+  ASSERT_EQ(button->GetPainterClass(), TcxStandardLookAndFeelPainter::Class());
+  EXPECT_FALSE(button->Hot());
+  EXPECT_NE(button->GetDrawState(), cxbsHot);
 }
 
 }  // namespace cx_hover_follows_the_look_test
