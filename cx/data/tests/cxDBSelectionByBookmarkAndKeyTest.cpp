@@ -161,3 +161,22 @@ TEST(cxDBSelectionByKey, ACompositeKeyWithABlankPartFindsItsRecordAgain) {
   EXPECT_EQ(SbkSelectedIds(f), (std::vector<int>{3, 4}));
   EXPECT_EQ(f.RowIds(), (std::vector<int>{2, 3, 4, 5}));
 }
+
+TEST(cxDBSelectionByBookmark, ARangeWaitsWhileARecordIsBeingAppended) {
+  TDBFixture f(SbkEightRows());
+  SbkGridMode(f, 4);
+  f.dc->SetMultiSelect(true);
+  f.data->Open();
+  f.dc->SetSelectionAnchor(0);
+  f.dc->SelectFromAnchor(1, false);
+  ASSERT_EQ(f.dc->GetSelectedCount(), 2);
+  f.data->Append();
+  ASSERT_EQ(f.data->State(), dsInsert);
+  const int row = f.dc->GetRowCount() - 1;
+  f.dc->SelectFromAnchor(row, false);
+  EXPECT_EQ(f.dc->GetSelectedCount(), 2) << "the appended record has no place in the dataset's order yet";
+  f.data->Cancel();
+  f.dc->GotoFirst();
+  f.dc->SelectFromAnchor(2, false);
+  EXPECT_EQ(SbkSelectedIds(f), (std::vector<int>{1, 2, 3}));
+}
