@@ -231,4 +231,26 @@ TEST_F(FocusAndSelectionTest, AFocusMoveTellsTheViewBothRowsAndBothRecords) {
   EXPECT_EQ(move([&] { dc->ChangeFocusedRowIndex(4); }), (FocusReport{-1, 4, -1, 4, -1, 0, true}));
 }
 
+// The rows a view repaints for a selection change: after a re-sort the row left behind is where the
+// record now stands, not where it stood before.
+TEST_F(FocusAndSelectionTest, ASelectionChangeAfterAResortNamesTheRowsAsTheyNowStand) {
+  std::vector<std::vector<int>> reported;
+  dc->OnUpdateControl = [&](TcxUpdateControlInfo* AInfo) {
+    if (auto* selection = dynamic_cast<TcxSelectionChangedInfo*>(AInfo)) {
+      std::vector<int> rows;
+      for (int i = 0; i < selection->GetCount(); ++i) rows.push_back(selection->GetRowIndex(i));
+      reported.push_back(rows);
+    }
+  };
+  dc->SetMultiSelect(true);
+  dc->ChangeRowSelection(1, true);  // Bob alone
+  ASSERT_EQ(reported.back(), (std::vector<int>{1}));
+  dc->ChangeSorting(name, soDescending);  // Bob moves to row 3
+  ASSERT_TRUE(dc->IsRowSelected(3));
+  reported.clear();
+  dc->ChangeRowSelection(3, false);
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_EQ(reported[0], (std::vector<int>{3}));
+}
+
 }  // namespace
