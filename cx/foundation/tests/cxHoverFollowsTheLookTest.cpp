@@ -11,6 +11,13 @@
 
 namespace cx_hover_follows_the_look_test {
 
+// A visual style for the life of a test, gone again however the test ends.
+struct ThemedScope {
+  ThemedScope() { SetThemeProvider(&provider); }
+  ~ThemedScope() { SetThemeProvider(nullptr); }
+  TestThemeProvider provider;
+};
+
 class HoverFollowsTheLook : public CxControlsTest {
  protected:
   TcxScrollBar* MakeBar(TcxLookAndFeelKind AKind) {
@@ -129,8 +136,7 @@ TEST_F(HoverFollowsTheLook, AHotButtonGivenALookWithoutHotStatesShowsItsNormalFa
 }
 
 TEST_F(HoverFollowsTheLook, AHotThemedButtonIsNotHotOnceTheVisualStyleGoes) {
-  TestThemeProvider provider;
-  SetThemeProvider(&provider);
+  ThemedScope themed;
   TcxButton* button = MakeButton(lfStandard);
   button->LookAndFeel()->SetNativeStyle(true);
   button->SetUseSystemPaint(false);
@@ -143,6 +149,20 @@ TEST_F(HoverFollowsTheLook, AHotThemedButtonIsNotHotOnceTheVisualStyleGoes) {
   ASSERT_EQ(button->GetPainterClass(), TcxStandardLookAndFeelPainter::Class());
   EXPECT_FALSE(button->Hot());
   EXPECT_NE(button->GetDrawState(), cxbsHot);
+}
+
+TEST_F(HoverFollowsTheLook, AHotThemedButtonHandedToTheSystemIsNotHot) {
+  ThemedScope themed;
+  TcxButton* button = MakeButton(lfStandard);
+  button->LookAndFeel()->SetNativeStyle(true);
+  button->SetUseSystemPaint(false);
+  Pump();
+  Hover(button, 45, 13);
+  ASSERT_TRUE(button->Hot());
+  button->SetUseSystemPaint(true);
+  Pump();
+  ASSERT_TRUE(button->IsSystemPaint());
+  EXPECT_FALSE(button->Hot());
 }
 
 }  // namespace cx_hover_follows_the_look_test
