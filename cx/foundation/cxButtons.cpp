@@ -150,9 +150,15 @@ TcxCustomButton::TcxCustomButton(TComponent* AOwner) : TButton(AOwner) {
   controlCanvas_->SetControl(this);
   canvas_ = std::make_unique<TcxCanvas>(controlCanvas_.get());
   lookAndFeel_ = std::make_unique<TcxLookAndFeel>(this);
-  lookAndFeel_->OnChanged = [this](TcxLookAndFeel*, TcxLookAndFeelValues) { RecreateWnd(); };
+  lookAndFeel_->OnChanged = [this](TcxLookAndFeel*, TcxLookAndFeelValues) {
+    DropHotStateWhereTrackingEnded();
+    RecreateWnd();
+  };
   themeNotificator_ = std::make_unique<TdxThemeChangedNotificator>();
-  themeNotificator_->OnThemeChanged = [this] { RecreateWnd(); };
+  themeNotificator_->OnThemeChanged = [this] {
+    DropHotStateWhereTrackingEnded();
+    RecreateWnd();
+  };
   SetDoubleBuffered(true);
   SetControlStyle(ControlStyle() + TControlStyle{csOpaque, csReflector});
 }
@@ -211,6 +217,7 @@ void TcxCustomButton::SetKind(TcxButtonKind Value) {
 void TcxCustomButton::SetUseSystemPaint(bool Value) {
   if (useSystemPaint_ == Value) return;
   useSystemPaint_ = Value;
+  DropHotStateWhereTrackingEnded();
   RecreateWnd();
 }
 
@@ -298,6 +305,12 @@ void TcxCustomButton::WndProc(TMessage& Message) {
 
 bool TcxCustomButton::HotTrackApplies() {
   return !IsSystemPaint() && GetPainterClass()->IsButtonHotTrack() && Enabled();
+}
+
+void TcxCustomButton::DropHotStateWhereTrackingEnded() {
+  if (!hot_ || HotTrackApplies()) return;
+  cxStopMouseTracking(this);
+  hot_ = false;
 }
 
 bool TcxCustomButton::IsCursorOverButton() {

@@ -136,6 +136,8 @@ class TcxCustomButton : public TButton, public IcxMouseTrackingCaller {
   void CMCloseupPopupMenu(TMessage& Message);
 
   bool HotTrackApplies();
+  // A look or paint mode without hot states ends a hot state the mouse began under another one.
+  void DropHotStateWhereTrackingEnded();
   bool IsCursorOverButton();
   bool InArrowPart(int X) const { return X >= Width() - cxDropDownButtonWidth; }
   void RequestDropDown();
