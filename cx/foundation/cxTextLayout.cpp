@@ -175,7 +175,11 @@ void DrawTextRows(HDC DC, const RECT& R, const TcxTextParams& AParams, TcxTextRo
       const int available = std::max(0, width - AParams.EllipsisWidth);
       int fit = 0;
       GetTextExtentExPoint(DC, row.Text, row.TextLength, available, &fit, nullptr, nullptr);
-      row.TextLength = std::max(1, fit);
+      // Whole characters only: a letter whose mark does not fit goes with it, and the one character
+      // kept when nothing fits keeps its marks or the second half of its pair.
+      const std::u16string_view text(row.Text, static_cast<size_t>(row.TextLength));
+      const int whole = CharStartAtOrBefore(text, fit);
+      row.TextLength = whole > 0 ? whole : NextCharStart(text, 0);
       MeasureRow(DC, row, AParams.ExpandTabs);
     }
     const bool stretched = justify && width - row.Width > 0 && row.BreakCount > 0;
