@@ -3,6 +3,8 @@
 // up, and a look changed while the pointer rests on the control takes effect at once.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "cx/foundation/cxButtons.h"
 #include "cx/foundation/cxScrollBar.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
@@ -163,6 +165,46 @@ TEST_F(HoverFollowsTheLook, AHotThemedButtonHandedToTheSystemIsNotHot) {
   Pump();
   ASSERT_TRUE(button->IsSystemPaint());
   EXPECT_FALSE(button->Hot());
+}
+
+}  // namespace cx_hover_follows_the_look_test
+
+namespace cx_hover_follows_the_look_test {
+
+// The arrow under the pointer, lit, loses its light when the look goes to one without hot states:
+// what the bar shows then is what it shows once the pointer has gone.
+TEST_F(HoverFollowsTheLook, AScrollBarArrowLitUnderThePointerGoesOutWithTheHotLook) {
+  struct Case {
+    const char* Name;
+    std::function<void(TcxScrollBar*)> Prepare, TakeHotStatesAway;
+  };
+  TestThemeProvider provider;
+  const Case cases[] = {
+      {"to flat", [](TcxScrollBar*) {}, [](TcxScrollBar* b) { b->LookAndFeel()->SetKind(lfFlat); }},
+      {"to standard", [](TcxScrollBar*) {}, [](TcxScrollBar* b) { b->LookAndFeel()->SetKind(lfStandard); }},
+      {"visual style gone",
+       [&](TcxScrollBar* b) {
+         SetThemeProvider(&provider);
+         b->LookAndFeel()->SetKind(lfStandard);  // what shows once the style is gone
+         b->LookAndFeel()->SetNativeStyle(true);
+       },
+       [](TcxScrollBar*) { SetThemeProvider(nullptr); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ScopedThemeProvider none(nullptr);
+    TcxScrollBar* bar = MakeBar(lfUltraFlat);
+    c.Prepare(bar);
+    Pump();
+    const auto idle = cxWindowPixels(bar);
+    Hover(bar, 208, 8);
+    ASSERT_NE(cxWindowPixels(bar), idle);
+    c.TakeHotStatesAway(bar);
+    Pump();
+    const auto shownUnderThePointer = cxWindowPixels(bar);
+    Leave(bar);
+    EXPECT_EQ(shownUnderThePointer, cxWindowPixels(bar));
+  }
 }
 
 }  // namespace cx_hover_follows_the_look_test
