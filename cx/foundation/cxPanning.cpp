@@ -5,6 +5,7 @@
 
 #include "cx/foundation/cxControls.h"
 #include "cx/foundation/cxPanning.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/forms/Forms.h"
 #include "platform/win/Windows.h"
@@ -48,7 +49,8 @@ class TPanning {
     ShowOrigin();
     SetCursorFor(sdNone);
     timer_ = SetTimer(nullptr, 0, kPanningInterval, nullptr);
-    SetCapture(control_->Handle());
+    wnd_ = control_->Handle();
+    SetCapture(wnd_);
     TScopeExit done([this] { Finish(); });
     Loop();
   }
@@ -73,8 +75,7 @@ class TPanning {
   }
 
   void Loop() {
-    HWND wnd = control_->Handle();
-    while (GetCapture() == wnd) {
+    while (GetCapture() == wnd_) {
       MSG msg;
       const BOOL got = GetMessage(&msg, nullptr, 0, 0);
       if (got == -1) return;
@@ -119,7 +120,7 @@ class TPanning {
 
   void Tick() {
     ++ticks_;
-    if (ticks_ % (13 - speed_) == 0) control_->ScrollByDirection(direction_);
+    if (ticks_ % (13 - speed_) == 0 && control_) control_->ScrollByDirection(direction_);
   }
 
   void MouseMoved(POINT P) {
@@ -142,13 +143,16 @@ class TPanning {
     if (Screen) SetCursor(Screen->Cursors(cursor));
   }
 
+  // The control may have been freed inside the loop: its window went, and the marker (its child)
+  // with it.
   void Finish() {
-    if (GetCapture() == control_->Handle()) ReleaseCapture();
+    if (GetCapture() == wnd_) ReleaseCapture();
     if (timer_) KillTimer(nullptr, timer_);
-    if (origin_) DestroyWindow(origin_);
+    if (origin_ && IsWindow(origin_)) DestroyWindow(origin_);
   }
 
-  TcxControl* control_;
+  TWeakComponent<TcxControl> control_;
+  HWND wnd_ = nullptr;
   bool horizontal_, vertical_;
   POINT start_{}, last_{};
   bool moved_ = false;
