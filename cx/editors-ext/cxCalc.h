@@ -4,10 +4,12 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "cx/editors/cxFormats.h"
 #include "cx/editors/cxPopupEdit.h"
 #include "cx/foundation/cxControls.h"
+#include "cx/foundation/dxThemeManager.h"
 
 TRENVIK_ENUM(TcxCalcButtonKind, cbBack, cbCancel, cbClear, cbMC, cbMR, cbMS, cbMP, cbNum0, cbNum1, cbNum2,
              cbNum3, cbNum4, cbNum5, cbNum6, cbNum7, cbNum8, cbNum9, cbSign, cbDecimal, cbDiv, cbMul, cbSub,
@@ -94,6 +96,9 @@ class TcxCustomCalculator : public TcxControl {
   void FocusChanged() override;
   void FontChanged() override;
   void MouseLeave(TControl* AControl) override;
+  // A look without hot states no longer shows the button under the pointer hot, nor later while the
+  // pointer rests there.
+  void LookAndFeelChanged(TcxLookAndFeel* Sender, TcxLookAndFeelValues AChangedValues) override;
   // The decimal key takes the separator of the new regional settings.
   void EnvironmentChanged() override;
 
@@ -122,6 +127,9 @@ class TcxCustomCalculator : public TcxControl {
   void InvalidateButton(TcxCalcButtonKind AButton);
   void SetButtonDown(TcxCalcButtonKind AButton, bool ADown);
   void SetHotButton(TcxCalcButtonKind AButton);
+  // After a change of look or theme: a painter without hot states shows no hot button, and none comes
+  // back before the pointer moves.
+  void DropHotButtonWhereTrackingEnded();
   // A key held on a button: the old one released, the new one pressed (and clicked).
   void PressKeyButton(TcxCalcButtonKind AButton, bool AFromCharacter);
   void ReleaseKeyButton();
@@ -148,6 +156,7 @@ class TcxCustomCalculator : public TcxControl {
   TcxCalcButtonKind mouseButton_ = cbNone;
   TcxCalcButtonKind hotButton_ = cbNone;
   TcxCalcButtonKind keyButton_ = cbNone;
+  std::unique_ptr<TdxThemeChangedNotificator> themeNotificator_;
 };
 
 class TcxCustomCalcEdit;
@@ -160,7 +169,8 @@ class TcxPopupCalculator : public TcxCustomCalculator {
   explicit TcxPopupCalculator(TComponent* AOwner) : TcxCustomCalculator(AOwner) {}
 
   TcxCustomCalcEdit* Edit() const { return edit_; }
-  void SetEdit(TcxCustomCalcEdit* Value) { edit_ = Value; }
+  // The pad follows the edit's pop-up look: a change of it repaints the pad.
+  void SetEdit(TcxCustomCalcEdit* Value);
 
   TcxLookAndFeelPainterClass GetPainter() override;
   String GetDisplayText() override;

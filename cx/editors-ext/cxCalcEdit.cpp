@@ -34,6 +34,11 @@ void TcxPopupCalculator::SetDisplayText(const String& Value) {
   if (edit) edit->SetModifiedAfterEnter(true);
 }
 
+void TcxPopupCalculator::SetEdit(TcxCustomCalcEdit* Value) {
+  edit_ = Value;
+  LookAndFeel()->SetMasterLookAndFeel(Value ? Value->PopupControlsLookAndFeel() : nullptr);
+}
+
 TcxLookAndFeelPainterClass TcxPopupCalculator::GetPainter() {
   if (!edit_) return inherited::GetPainter();
   TcxLookAndFeel* lookAndFeel = edit_->Style()->LookAndFeel();

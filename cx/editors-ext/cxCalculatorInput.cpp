@@ -164,6 +164,16 @@ void TcxCustomCalculator::MouseLeave(TControl* AControl) {
   SetHotButton(cbNone);
 }
 
+void TcxCustomCalculator::LookAndFeelChanged(TcxLookAndFeel* Sender, TcxLookAndFeelValues AChangedValues) {
+  inherited::LookAndFeelChanged(Sender, AChangedValues);
+  DropHotButtonWhereTrackingEnded();
+}
+
+void TcxCustomCalculator::DropHotButtonWhereTrackingEnded() {
+  if (!GetPainter()->IsButtonHotTrack()) SetHotButton(cbNone);
+  Invalidate();
+}
+
 void TcxCustomCalculator::FocusChanged() {
   inherited::FocusChanged();
   InvalidateButton(cbEqual);

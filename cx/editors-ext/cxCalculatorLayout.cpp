@@ -95,6 +95,9 @@ TcxCustomCalculator::TcxCustomCalculator(TComponent* AOwner) : TcxControl(AOwner
   SetColor(clBtnFace);
   SetTabStop(true);
   SetKeys(TcxWantedKeys{wkAll, wkArrows, wkChars, wkTab});
+  // The theme's state is known only once every window has heard of the change.
+  themeNotificator_ = std::make_unique<TdxThemeChangedNotificator>();
+  themeNotificator_->OnThemeChanged = [this] { DropHotButtonWhereTrackingEnded(); };
   SetBounds(Left(), Top(), metrics_.PadWidth, metrics_.PadHeight);
   LayoutButtons();
   ResetState();
