@@ -1,6 +1,7 @@
 // A modal pop-up running its own loop closes by each route a user takes away from it (a click
-// elsewhere on the owner's form, the owner or its form hidden, the owner freed): once, its window
-// gone from the screen, its loop ended, and a click elsewhere still reaches what was clicked.
+// elsewhere on the owner's form, the owner or its form hidden, the owner or its form freed): once,
+// its window gone from the screen, its loop ended, and a click elsewhere still reaches what was
+// clicked.
 #include <functional>
 #include <memory>
 #include <utility>
@@ -29,7 +30,7 @@ class ModalPopupClosedByEachRoute : public CxControlsTest {
     popup_->OnClosed = [this](TObject*) { ++closed_; };
     // Each action leaves a message behind so that the loop looks at the queue again; the last
     // action only ends a loop that the route failed to end.
-    const auto keepLooking = [this] { PostMessage(form_->Handle(), WM_NULL, 0, 0); };
+    const auto keepLooking = [] { PostThreadMessage(GetCurrentThreadId(), WM_NULL, 0, 0); };
     ScriptModalLoop({{5,
                       [this, keepLooking] {
                         shownInLoop_ = popup_->IsPopupShown();
@@ -68,6 +69,11 @@ TEST_F(ModalPopupClosedByEachRoute, EachRouteEndsTheLoopAndClosesThePopupOnce) {
       {"owner hidden", [this] { owner_->Hide(); }},
       {"owner's form hidden", [this] { form_->Hide(); }},
       {"owner freed", [this] { delete std::exchange(owner_, nullptr); }},
+      {"owner's form freed",
+       [this] {
+         Forget(form_);
+         delete std::exchange(form_, nullptr);
+       }},
   };
   for (const Route& route : routes) {
     SCOPED_TRACE(route.Name);
