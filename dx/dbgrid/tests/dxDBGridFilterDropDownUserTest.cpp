@@ -7,7 +7,10 @@
 #include "GridGestures.h"
 #include "dx/dbgrid/dxDBGrid.h"
 #include "dx/dbgrid/dxDBGridFilterDropDown.h"
+#include "dx/dbgrid/dxGrFDlg.h"
 #include "platform/display/testing/ScreenPixels.h"
+#include "platform/win/Backend.h"
+#include "platform/win/Focus.h"
 #include "platform/win/Input.h"
 
 namespace {
@@ -29,6 +32,7 @@ class DxDBGridFilterDropDownUserTest : public DbGridTest {
     Pump();
   }
   void TearDown() override {
+    SetMessagePumpHook(nullptr);
     ResetInputState();
     DbGridTest::TearDown();
   }
@@ -164,6 +168,56 @@ TEST_F(DxDBGridFilterDropDownUserTest, TypedCharactersFindTheirEntryAsOneCharact
     grid->Filter()->Clear();
     Pump();
     clock_->Advance(3000);  // the next search starts afresh
+  }
+}
+
+// "(Custom...)" clicked in the list opens the dialog; the grid has its list closed, the mouse free
+// and the keys back whichever way the dialog ends, and a condition the dialog wrote shows as the
+// list's choice when it opens again.
+TEST_F(DxDBGridFilterDropDownUserTest, TheCustomEntryClickedOpensTheDialogAndTheGridWorksAfterIt) {
+  struct Case {
+    const char* how;
+    const char16_t* typed;  // nullptr: Esc
+    const char* rows;
+  };
+  for (const Case& c : {Case{"Esc", nullptr, "1,2,3,4,5,6"}, Case{"typed and Enter", u"Анна", "2"}}) {
+    SCOPED_TRACE(c.how);
+    bool shown = false;
+    SetMessagePumpHook([this, &shown, typed = c.typed] {
+      clock_->Advance(5);
+      auto* dialog = dynamic_cast<TfmCustomDialog*>(Screen->ActiveForm());
+      if (!dialog || !dialog->Visible()) return;
+      auto* self = this;
+      bool* seen = &shown;
+      const char16_t* text = typed;
+      SetMessagePumpHook(nullptr);  // frees this closure: only locals from here on
+      *seen = true;
+      EXPECT_FALSE(self->Open()) << "the list stays over the dialog";
+      if (text) {
+        auto* edit = dialog->ValueEdit1;
+        SimulateClick(TSimButton::Left, edit->ClientToScreen(POINT{edit->ClientWidth() / 2, edit->ClientHeight() / 2}));
+        SimulateText(text);
+        SimulateKeyPress(VK_RETURN);
+      } else {
+        SimulateKeyPress(VK_ESCAPE);
+      }
+    });
+    OpenNames();
+    ClickAt(EntryPoint(EntryOf("(Custom...)")));
+    Pump();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(Open());
+    EXPECT_EQ(Rows(grid), c.rows);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(GetFocus(), grid->Handle());
+    grid->SetFocusedAbsoluteIndex(0);
+    SimulateKeyPress(VK_END, 2);
+    Pump();
+    EXPECT_EQ(grid->GetFocusedAbsoluteIndex(), grid->GetAbsoluteCount() - 1);
+    OpenNames();
+    EXPECT_EQ(Highlighted(), c.typed ? "Анна" : "(All)");
+    SimulateKeyPress(VK_ESCAPE);
+    Pump();
   }
 }
 
