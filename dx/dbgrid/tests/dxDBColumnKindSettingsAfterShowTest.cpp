@@ -34,6 +34,51 @@ class DxDBColumnKindSettingsAfterShowTest : public DxDBColumnKindsTest {
     Pump();
     return pixels;
   }
+  // As Picture, with the editor open on the focused record's cell of the kind; Change is given
+  // to the open editor's column when not Before, and the editor is open again afterwards.
+  template <class Kind>
+  std::vector<COLORREF> EditorPicture(const char16_t* Field, const std::function<void(Kind*)>& Base,
+                                      const std::function<void(Kind*)>& Change, bool Before) {
+    Kind* column = MakeGrid<Kind>(Field, [&](Kind* c) {
+      c->SetWidth(150);
+      if (Base) Base(c);
+      if (Before && Change) Change(c);
+    });
+    grid->SetFocusedNode(grid->GetAbsoluteNode(0), 1, true);
+    grid->SetFocusedColumn(1);
+    grid->SetFocus();
+    grid->ShowEditor();
+    Pump();
+    EXPECT_TRUE(grid->InplaceEditor() && IsWindowVisible(grid->InplaceEditor()->Handle()));
+    if (!Before && Change) {
+      Change(column);
+      Pump();
+      // A change of the column closes its editor (the engine's rule); the user opens it again.
+      if (grid->State() != tsEditing) {
+        SimulateKeyPress(VK_F2);
+        Pump();
+      }
+      EXPECT_EQ(grid->State(), tsEditing);
+    }
+    auto pixels = ReadClientPixels(grid->Handle());
+    TCustomForm* form = forms_.back();
+    forms_.pop_back();
+    delete form;
+    Pump();
+    return pixels;
+  }
+  template <class Kind>
+  void CheckEditor(const char16_t* Field, const std::function<void(Kind*)>& Base,
+                   const std::function<void(Kind*)>& Change) {
+    const auto plain = EditorPicture<Kind>(Field, Base, {}, true);
+    const auto before = EditorPicture<Kind>(Field, Base, Change, true);
+    const auto after = EditorPicture<Kind>(Field, Base, Change, false);
+    EXPECT_FALSE(before == plain) << "the setting draws nothing on the open editor";
+    ASSERT_EQ(before.size(), after.size());
+    int differing = 0;
+    for (size_t i = 0; i < before.size(); ++i) differing += before[i] != after[i];
+    EXPECT_EQ(differing, 0) << "the editor draws otherwise than one opened with the setting";
+  }
   template <class Kind>
   void Check(const char16_t* Field, const std::function<void(Kind*)>& Base, const std::function<void(Kind*)>& Change) {
     const auto plain = Picture<Kind>(Field, Base, {}, true);
@@ -114,6 +159,39 @@ TEST_F(DxDBColumnKindSettingsAfterShowTest, EachKindsDrawingSettingRepaintsTheSh
       {"date buttons hidden", [&] {
          using F = std::function<void(TdxDBGridDateColumn*)>;
          Check<TdxDBGridDateColumn>(u"BORN", {}, F([](auto* c) { c->SetShowButtonStyle(sbNone); }));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.check();
+  }
+}
+
+TEST_F(DxDBColumnKindSettingsAfterShowTest, ASettingChangedUnderTheOpenEditorShowsWhenItIsOpenAgain) {
+  struct Case {
+    const char* name;
+    std::function<void()> check;
+  };
+  const Case cases[] = {
+      {"check border", [&] {
+         using F = std::function<void(TdxDBGridCheckColumn*)>;
+         CheckEditor<TdxDBGridCheckColumn>(u"OK", {}, F([](auto* c) { c->SetBorder3D(true); }));
+       }},
+      {"image descriptions", [&] {
+         using F = std::function<void(TdxDBGridImageColumn*)>;
+         CheckEditor<TdxDBGridImageColumn>(u"CODE", F([](auto* c) {
+                                             c->Values()->SetText(u"a\nzz");
+                                             c->Descriptions()->SetText(u"Альфа\nЗета");
+                                           }),
+                                           F([](auto* c) { c->SetShowDescription(true); }));
+       }},
+      {"date alignment", [&] {
+         using F = std::function<void(TdxDBGridDateColumn*)>;
+         CheckEditor<TdxDBGridDateColumn>(u"BORN", {}, F([](auto* c) { c->SetAlignment(taRightJustify); }));
+       }},
+      {"memo alignment", [&] {
+         using F = std::function<void(TdxDBGridMemoColumn*)>;
+         CheckEditor<TdxDBGridMemoColumn>(u"NOTE", {}, F([](auto* c) { c->SetAlignment(taCenter); }));
        }},
   };
   for (const Case& c : cases) {
