@@ -79,6 +79,13 @@ class DxDBColumnKindSettingsAfterShowTest : public DxDBColumnKindsTest {
     for (size_t i = 0; i < before.size(); ++i) differing += before[i] != after[i];
     EXPECT_EQ(differing, 0) << "the editor draws otherwise than one opened with the setting";
   }
+  // Each named check in turn, its name traced.
+  static void RunCases(std::initializer_list<std::pair<const char*, std::function<void()>>> Cases) {
+    for (const auto& [name, check] : Cases) {
+      SCOPED_TRACE(name);
+      check();
+    }
+  }
   template <class Kind>
   void Check(const char16_t* Field, const std::function<void(Kind*)>& Base, const std::function<void(Kind*)>& Change) {
     const auto plain = Picture<Kind>(Field, Base, {}, true);
@@ -90,21 +97,17 @@ class DxDBColumnKindSettingsAfterShowTest : public DxDBColumnKindsTest {
 };
 
 TEST_F(DxDBColumnKindSettingsAfterShowTest, EachKindsDrawingSettingRepaintsTheShownGrid) {
-  struct Case {
-    const char* name;
-    std::function<void()> check;
-  };
-  using Check3D = std::function<void(TdxDBGridCheckColumn*)>;
-  const Case cases[] = {
+  using CheckColumnSetting = std::function<void(TdxDBGridCheckColumn*)>;
+  RunCases({
       {"check border", [&] {
-         Check<TdxDBGridCheckColumn>(u"FLAG", Check3D([](auto* c) {
+         Check<TdxDBGridCheckColumn>(u"FLAG", CheckColumnSetting([](auto* c) {
                                        c->SetValueChecked(u"Y");
                                        c->SetValueUnchecked(u"N");
                                      }),
-                                     Check3D([](auto* c) { c->SetBorder3D(true); }));
+                                     CheckColumnSetting([](auto* c) { c->SetBorder3D(true); }));
        }},
       {"check values", [&] {
-         Check<TdxDBGridCheckColumn>(u"FLAG", {}, Check3D([](auto* c) { c->SetValueChecked(u"Y"); }));
+         Check<TdxDBGridCheckColumn>(u"FLAG", {}, CheckColumnSetting([](auto* c) { c->SetValueChecked(u"Y"); }));
        }},
       {"image descriptions", [&] {
          using F = std::function<void(TdxDBGridImageColumn*)>;
@@ -160,19 +163,11 @@ TEST_F(DxDBColumnKindSettingsAfterShowTest, EachKindsDrawingSettingRepaintsTheSh
          using F = std::function<void(TdxDBGridDateColumn*)>;
          Check<TdxDBGridDateColumn>(u"BORN", {}, F([](auto* c) { c->SetShowButtonStyle(sbNone); }));
        }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    c.check();
-  }
+  });
 }
 
 TEST_F(DxDBColumnKindSettingsAfterShowTest, ASettingChangedUnderTheOpenEditorShowsWhenItIsOpenAgain) {
-  struct Case {
-    const char* name;
-    std::function<void()> check;
-  };
-  const Case cases[] = {
+  RunCases({
       {"check border", [&] {
          using F = std::function<void(TdxDBGridCheckColumn*)>;
          CheckEditor<TdxDBGridCheckColumn>(u"OK", {}, F([](auto* c) { c->SetBorder3D(true); }));
@@ -193,11 +188,7 @@ TEST_F(DxDBColumnKindSettingsAfterShowTest, ASettingChangedUnderTheOpenEditorSho
          using F = std::function<void(TdxDBGridMemoColumn*)>;
          CheckEditor<TdxDBGridMemoColumn>(u"NOTE", {}, F([](auto* c) { c->SetAlignment(taCenter); }));
        }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    c.check();
-  }
+  });
 }
 
 }  // namespace

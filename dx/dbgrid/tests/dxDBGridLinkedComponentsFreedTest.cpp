@@ -34,6 +34,14 @@ class DxDBGridLinkedComponentsFreedTest : public StaffGridTest {
     for (UINT key : {VK_DOWN, VK_UP, VK_RIGHT, VK_LEFT, VK_HOME, VK_END}) SimulateKeyPress(key);
     Pump();
   }
+  // As Work, then the filter drop-down of a column opened and left with Esc.
+  void WorkWithTheDropDown() {
+    Work();
+    grid->ShowFilterDropDown(1);
+    Pump();
+    SimulateKeyPress(VK_ESCAPE);
+    Pump();
+  }
   TDataSource* source = nullptr;
 };
 
@@ -59,11 +67,7 @@ TEST_F(DxDBGridLinkedComponentsFreedTest, FreeingTheDataSetFirstLeavesAnEmptyUnb
   Work();
   delete source;
   Pump();
-  Work();
-  grid->ShowFilterDropDown(1);
-  Pump();
-  SimulateKeyPress(VK_ESCAPE);
-  Pump();
+  WorkWithTheDropDown();
 }
 
 TEST_F(DxDBGridLinkedComponentsFreedTest, FreeingTheSourceFirstLeavesAnEmptyUnboundGrid) {
@@ -75,11 +79,7 @@ TEST_F(DxDBGridLinkedComponentsFreedTest, FreeingTheSourceFirstLeavesAnEmptyUnbo
   Work();
   delete staff;
   Pump();
-  Work();
-  grid->ShowFilterDropDown(1);
-  Pump();
-  SimulateKeyPress(VK_ESCAPE);
-  Pump();
+  WorkWithTheDropDown();
 }
 
 }  // namespace
