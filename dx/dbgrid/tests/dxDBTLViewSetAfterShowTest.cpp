@@ -1,9 +1,11 @@
 // Drawing settings of the data-aware tree changed while it is on screen: the tree shows exactly the
 // picture it shows when the same settings were given before its form was shown.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "DbTreeEditTestSupport.h"
+#include "dx/dbgrid/dxDBColumnText.h"
 #include "platform/display/testing/ScreenPixels.h"
 
 namespace {
@@ -87,6 +89,35 @@ TEST_F(DxDBTLViewSetAfterShowTest, ASettingGivenToTheShownTreeDrawsAsIfGivenBefo
       EXPECT_FALSE(before == plain) << "the setting draws nothing";
     }
   }
+}
+
+// A memo column's text length set on the shown tree cuts the texts it already shows.
+TEST_F(DxDBTLViewSetAfterShowTest, AMemoLengthSetOnTheShownTreeCutsTheShownTexts) {
+  std::string texts[2];
+  for (bool before : {true, false}) {
+    deps = Query("SELECT * FROM DEP ORDER BY ID");
+    deps->Open();
+    tree = new TdxDBTreeList(NewShownForm());
+    tree->SetParent(static_cast<TWinControl*>(tree->Owner()));
+    auto* memo = static_cast<TdxDBTreeListMemoColumn*>(
+        tree->CreateColumnEx(TdxDBTreeListMemoColumn::StaticClass(), tree));
+    memo->SetFieldName(u"NAME");
+    if (before) memo->SetMaxDisplayLength(3);
+    tree->SetKeyField(u"ID");
+    tree->SetParentField(u"PARENT_ID");
+    tree->SetDataSource(SourceOf(deps));
+    Pump();
+    if (!before) {
+      memo->SetMaxDisplayLength(3);
+      Pump();
+    }
+    String s;
+    tree->GetNodeString(tree->FindNodeByKey(5), 0, s);
+    texts[before] = StringToUtf8(s);
+  }
+  EXPECT_EQ(texts[false], texts[true]);
+  EXPECT_EQ(texts[true].rfind("Ква", 0), 0u);
+  EXPECT_NE(texts[true], "Квартал");
 }
 
 }  // namespace
