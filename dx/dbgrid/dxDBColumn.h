@@ -171,6 +171,15 @@ class TdxDBTreeListColumn : public TdxTreeListColumn {
     Field = Value;
     Changed(Layout);
   }
+  // As ChangeSetting for a setting the cell texts are made with when a record is read: the rows
+  // read before it read their texts again.
+  template <class V>
+  void ChangeTextSetting(V& Field, const V& Value) {
+    if (Field == Value) return;
+    Field = Value;
+    Changed(true);
+    NotifyFieldChanged(false);
+  }
 
  private:
   // Whether a load may copy the field's text straight from the record (see FillNodeValue).
@@ -197,6 +206,11 @@ class TdxDBTreeListColumn : public TdxTreeListColumn {
 #define TRENVIK_COLUMN_SETTING(Record, Type, Name, Layout) \
   Type Name() const { return Record.Name; }                \
   void Set##Name(Type Value) { ChangeSetting(Record.Name, Value, Layout); }
+
+// A setting the cell texts are made from (see ChangeTextSetting).
+#define TRENVIK_COLUMN_TEXT_SETTING(Record, Type, Name) \
+  Type Name() const { return Record.Name; }             \
+  void Set##Name(Type Value) { ChangeTextSetting(Record.Name, Value); }
 
 // The operations every column kind overrides: copying its settings from a column of its kind, its
 // editor class, the settings it gives that editor and its defaults.

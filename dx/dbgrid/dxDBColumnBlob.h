@@ -19,7 +19,7 @@ class TdxDBTreeListBlobColumn : public TdxDBTreeListDropDownColumn {
   TRENVIK_COLUMN_SETTING(blob_, TdxBlobKind, BlobKind, true)
   TdxBlobPaintStyle BlobPaintStyle() const { return blob_.BlobPaintStyle; }
   void SetBlobPaintStyle(TdxBlobPaintStyle Value);
-  TRENVIK_COLUMN_SETTING(blob_, int, MaxDisplayLength, true)
+  TRENVIK_COLUMN_TEXT_SETTING(blob_, int, MaxDisplayLength)
   TRENVIK_COLUMN_SETTING(blob_, TEditCharCase, MemoCharCase, false)
   TRENVIK_COLUMN_SETTING(blob_, bool, MemoHideScrollBars, false)
   TRENVIK_COLUMN_SETTING(blob_, int, MemoMaxLength, false)

@@ -189,6 +189,13 @@ TdxDBTreeListImageColumn::TdxDBTreeListImageColumn(TComponent* AOwner)
       imageIndexes_(std::make_unique<TStringList>()),
       values_(std::make_unique<TStringList>()) {
   SetMinWidth(16);
+  // A cell's text is the description of its value, made when its record is read.
+  const auto listChanged = [this](TObject*) {
+    Changed(false);
+    NotifyFieldChanged(false);
+  };
+  values_->OnChange = listChanged;
+  descriptions_->OnChange = listChanged;
 }
 
 TdxDBTreeListImageColumn::~TdxDBTreeListImageColumn() {
@@ -196,20 +203,14 @@ TdxDBTreeListImageColumn::~TdxDBTreeListImageColumn() {
   SetLargeImages(nullptr);
 }
 
-void TdxDBTreeListImageColumn::SetDescriptions(TStrings* Value) {
-  descriptions_->Assign(Value);
-  Changed(false);
-}
+void TdxDBTreeListImageColumn::SetDescriptions(TStrings* Value) { descriptions_->Assign(Value); }
 
 void TdxDBTreeListImageColumn::SetImageIndexes(TStrings* Value) {
   imageIndexes_->Assign(Value);
   Changed(false);
 }
 
-void TdxDBTreeListImageColumn::SetValues(TStrings* Value) {
-  values_->Assign(Value);
-  Changed(false);
-}
+void TdxDBTreeListImageColumn::SetValues(TStrings* Value) { values_->Assign(Value); }
 
 void TdxDBTreeListImageColumn::SetImages(TCustomImageList* Value) {
   if (images_ == Value) return;

@@ -25,9 +25,9 @@ class TdxDBTreeListCheckColumn : public TdxDBTreeListColumn {
   TRENVIK_COLUMN_SETTING(check_, bool, Border3D, false)
   TRENVIK_COLUMN_SETTING(check_, int, GlyphCount, true)
   TRENVIK_COLUMN_SETTING(check_, TdxShowNullFieldStyle, ShowNullFieldStyle, false)
-  TRENVIK_COLUMN_SETTING(check_, String, ValueChecked, true)
-  TRENVIK_COLUMN_SETTING(check_, String, ValueGrayed, true)
-  TRENVIK_COLUMN_SETTING(check_, String, ValueUnchecked, true)
+  TRENVIK_COLUMN_TEXT_SETTING(check_, String, ValueChecked)
+  TRENVIK_COLUMN_TEXT_SETTING(check_, String, ValueGrayed)
+  TRENVIK_COLUMN_TEXT_SETTING(check_, String, ValueUnchecked)
   bool IsValueCheckedStored() const { return check_.ValueChecked != TSettings().ValueChecked; }
   bool IsValueUncheckedStored() const { return check_.ValueUnchecked != TSettings().ValueUnchecked; }
   // Made on first read; assigning an empty bitmap frees it.

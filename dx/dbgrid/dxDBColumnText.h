@@ -12,7 +12,7 @@ class TdxDBTreeListMemoColumn : public TdxDBTreeListColumn {
   explicit TdxDBTreeListMemoColumn(TComponent* AOwner);
 
   TRENVIK_COLUMN_SETTING(memo_, bool, HideScrollBars, false)
-  TRENVIK_COLUMN_SETTING(memo_, int, MaxDisplayLength, true)
+  TRENVIK_COLUMN_TEXT_SETTING(memo_, int, MaxDisplayLength)
   TRENVIK_COLUMN_SETTING(memo_, TScrollStyle, ScrollBars, false)
   TRENVIK_COLUMN_SETTING(memo_, bool, SelectionBar, false)
   TRENVIK_COLUMN_SETTING(memo_, bool, WantReturns, false)

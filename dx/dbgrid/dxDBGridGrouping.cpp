@@ -201,6 +201,12 @@ void TCustomdxDBGrid::RemoveColumn(TdxTreeListColumn* Column) {
 
 void TCustomdxDBGrid::ColumnFieldChanged(TdxDBTreeListColumn* Column) {
   if (IsLoadingControl() || IsLoading()) return;
+  if (!Column) {
+    // A change that concerns every column (a blob column's paint style) refills each of them.
+    TGroupUpdateScope lock(this);
+    for (int i = 0; i < GetColumnCount(); ++i) ColumnFieldChanged(Columns(i));
+    return;
+  }
   TDataSet* ds = GetDataSet();
   TField* field = ds ? ds->FindField(Column->FieldName()) : nullptr;
   const bool unusable = Column->FieldName().empty() || (ds && !field) ||

@@ -175,6 +175,9 @@ class TCustomdxDBTreeList : public TCustomdxDBTreeListControl {
   TdxTreeListNode* CreateNode() override { return new TdxDBTreeListNode(this); }
   // The first load happens once the whole form is read.
   void Loaded() override;
+  // The tree's own values in a stored layout: the new-item row and the footer.
+  void LoadGeneralLayout(TdxRegIniWrapper* Wrapper, const String& Path) override;
+  void SaveGeneralLayout(TdxRegIniWrapper* Wrapper, const String& Path) override;
   void DoExpanding(TdxTreeListNode* Node, bool& Allow) override;
   void KeyDown(WORD& Key, TShiftState Shift) override;
   void DoBeginDragNode(TdxTreeListNode* Node) override;
