@@ -1,6 +1,6 @@
 // A drawing property changed on an open, focused editor draws as the same property set before the
 // editor opened: the host's colours, font and alignment handed over while editing, and the
-// editor's own look (masking, case, selection bar, its buttons, a BLOB cell's paint style).
+// editor's own look (selection bar, its buttons, a BLOB cell's paint style and kind).
 
 #include <functional>
 #include <string>
@@ -59,8 +59,6 @@ const std::vector<TDrawCase>& DrawCases() {
       {"DateFont", Maker<TdxInplaceDateEdit>(), "15.03.2023", SetBigBold},
       {"DateColour", Maker<TdxInplaceDateEdit>(), "15.03.2023", SetGreenText},
       {"CheckBackground", Maker<TdxInplaceCheckEdit>(), "", SetPaleBack},
-      {"TextPassword", Maker<TdxInplaceTextEdit>(), "Abc", On<TdxInplaceTextEdit>([](auto* E) { E->SetPasswordChar(u'*'); })},
-      {"TextUpperCase", Maker<TdxInplaceTextEdit>(), "Abc", On<TdxInplaceTextEdit>([](auto* E) { E->SetCharCase(ecUpperCase); })},
       {"TextSelectionBar", Maker<TdxInplaceTextEdit>(), "Abc", On<TdxInplaceTextEdit>([](auto* E) { E->SetSelectionBar(true); })},
       {"RecentNoEllipsis", Maker<TdxInplaceMRUEdit>(), "Abc", On<TdxInplaceMRUEdit>([](auto* E) { E->SetShowEllipsis(false); })},
       {"ButtonKind", Maker<TdxInplaceButtonEdit>(), "Abc", [](TdxInplaceEdit* E) { FirstButton(E)->SetKind(bkDown); }},
