@@ -1,8 +1,11 @@
-// A button held down with the mouse in a button editor or on the calculator's pad, the gesture cut
-// short by Esc (which closes the pad), a lost capture, the editor hidden or freed: the release that
-// follows clicks nothing, no button stays drawn pressed and the capture is not left behind.
+// A button held down with the mouse in a button editor, on the calculator's pad or in a BLOB memo
+// pop-up's bar, the gesture cut short by Esc (which closes a pop-up), a lost capture, the editor
+// hidden or freed: the release that follows clicks nothing, no button stays drawn pressed and the
+// capture is not left behind.
 #include <gtest/gtest.h>
 
+#include "dx/editors/dxBlobEdit.h"
+#include "dx/editors/dxBlobPopup.h"
 #include "dx/editors/dxButtonEdit.h"
 #include "dx/editors/dxCalculator.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
@@ -133,6 +136,48 @@ TEST_F(DxPressedButtonsCutShortTest, APadKeyHeldWhenTheGestureIsCutIsNeitherProc
       Pump();
       EXPECT_EQ(StringToUtf8(edit->Text()), "7");
       Key(VK_ESCAPE);
+    }
+    FreeForm(GetParentForm(shownHost_));
+  }
+}
+
+TEST_F(DxPressedButtonsCutShortTest, AMemoPopupsOkButtonHeldWhenTheGestureIsCutStoresNothing) {
+  for (const CutCase& c : kCuts) {
+    SCOPED_TRACE(c.what);
+    auto* edit = ShowOnNewHost<TdxInplaceBlobEdit>([](TdxInplaceBlobEdit* e) {
+      e->SetBlobKind(bekMemo);
+      e->AlwaysSaveText = false;  // only OK stores the text
+      e->SetEditValue(Variant(String(u"note")));
+    });
+    Key(VK_F4);
+    TCustomdxBlobPopup* popup = edit->Popup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(edit->IsDroppedDown());
+    Key(VK_END, 2);
+    Type("x");  // the OK button is enabled by a change
+    const RECT ok = popup->ButtonRect(0);
+    RECT window{};
+    GetWindowRect(popup->Handle(), &window);
+    const POINT onOk{window.left + (ok.left + ok.right) / 2, window.top + (ok.top + ok.bottom) / 2};
+    clock_->Advance(1000);
+    SimulateMouseDown(TSimButton::Left, onOk);
+    Pump();
+    ASSERT_EQ(popup->PressedButton(), 0);
+    const bool alive = CutShort(c.cut, edit);
+    SimulateMouseUp(TSimButton::Left, onOk);
+    Pump();
+    EXPECT_EQ(GetCapture(), nullptr);
+    if (alive) {
+      EXPECT_EQ(popup->PressedButton(), -1);
+      if (c.cut == Cut::LostCapture) {
+        // The pop-up stays open with the text typed; its own keys still end it.
+        ASSERT_TRUE(edit->IsDroppedDown());
+        Key(VK_ESCAPE);
+      }
+      EXPECT_FALSE(edit->IsDroppedDown());
+      Variant value;
+      edit->GetEditingValue(value);
+      EXPECT_EQ(StringToUtf8(VarToStr(value)), "note");
     }
     FreeForm(GetParentForm(shownHost_));
   }
