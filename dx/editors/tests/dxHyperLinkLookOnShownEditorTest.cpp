@@ -78,29 +78,48 @@ TEST_F(DxHyperLinkLookTest, TheUnderlineStaysUnderTheTextWhenTheFontChangesOnScr
   EXPECT_GE(widestRow(pixels, clBlue), 8 * 4);
 }
 
+// The window-text and default colours stand for the automatic colour, in the live editor and in
+// the painted cell alike.
 TEST_F(DxHyperLinkLookTest, ThePaintedCellCarriesTheLinkColourSetOnTheLiveEditor) {
-  auto* edit = ShowOnNewHost<TdxInplaceHyperLinkEdit>([](TdxInplaceHyperLinkEdit* e) {
-    e->SetEditValue(Variant(String(u"WWW link")));
-    e->Font()->SetColor(clGreen);
-  });
-  edit->SetLinkColor(clRed);
-  std::unique_ptr<TdxEditViewData> data = edit->CreateViewData(false);
-  TBitmap bitmap;
-  bitmap.SetSize(150, 20);
-  bitmap.Canvas()->Brush()->SetColor(clWhite);
-  bitmap.Canvas()->FillRect(RECT{0, 0, 150, 20});
-  data->Bounds = RECT{0, 0, 150, 20};
-  data->Focused = false;
-  edit->EditClass()->Draw(bitmap.Canvas()->Handle(), data->Bounds, nullptr, data.get());
-  int red = 0, green = 0;
-  for (int y = 0; y < 20; ++y)
-    for (int x = 0; x < 150; ++x) {
-      const COLORREF p = GetPixel(bitmap.Canvas()->Handle(), x, y);
-      red += p == RGB(255, 0, 0);
-      green += p == static_cast<COLORREF>(ColorToRGB(clGreen));
-    }
-  EXPECT_GT(red, 0);
-  EXPECT_EQ(green, 0);
+  struct Case {
+    const char* what;
+    TColor link;
+    COLORREF drawn;
+  };
+  const Case cases[] = {
+      {"red", clRed, RGB(255, 0, 0)},
+      {"window text", clWindowText, static_cast<COLORREF>(ColorToRGB(clWindowText))},
+      {"default", clDefault, static_cast<COLORREF>(ColorToRGB(clWindowText))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* edit = ShowOnNewHost<TdxInplaceHyperLinkEdit>([](TdxInplaceHyperLinkEdit* e) {
+      e->SetEditValue(Variant(String(u"WWW link")));
+      e->Font()->SetColor(clGreen);
+    });
+    edit->SetLinkColor(c.link);
+    std::unique_ptr<TdxEditViewData> data = edit->CreateViewData(false);
+    TBitmap bitmap;
+    bitmap.SetSize(150, 20);
+    bitmap.Canvas()->Brush()->SetColor(clWhite);
+    bitmap.Canvas()->FillRect(RECT{0, 0, 150, 20});
+    data->Bounds = RECT{0, 0, 150, 20};
+    data->Focused = false;
+    edit->EditClass()->Draw(bitmap.Canvas()->Handle(), data->Bounds, nullptr, data.get());
+    int drawn = 0, green = 0;
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 150; ++x) {
+        const COLORREF p = GetPixel(bitmap.Canvas()->Handle(), x, y);
+        drawn += p == c.drawn;
+        green += p == static_cast<COLORREF>(ColorToRGB(clGreen));
+      }
+    EXPECT_GT(drawn, 20);
+    EXPECT_EQ(green, 0);
+    // The live editor shows its text in the same colour.
+    EXPECT_GT(Count(ClientPixels(edit), static_cast<TColor>(c.drawn)), 20);
+    EXPECT_EQ(Count(ClientPixels(edit), clGreen), 0);
+    FreeForm(GetParentForm(shownHost_));
+  }
 }
 
 }  // namespace
