@@ -35,7 +35,8 @@ class DxDBGridEditorShortcutKeysTest : public DxDBColumnKindsTest {
   static constexpr UINT kCtrl = 2;
 };
 
-TEST_F(DxDBGridEditorShortcutKeysTest, CtrlEnterClicksTheButtonEditorsDefaultButtonWithAndWithoutAnEditField) {
+TEST_F(DxDBGridEditorShortcutKeysTest,
+       CtrlEnterClicksTheButtonEditorsDefaultButtonWithAndWithoutAnEditField) {
   struct Case {
     const char* what;
     bool hideEditCursor, buttonOnly;
@@ -63,14 +64,16 @@ TEST_F(DxDBGridEditorShortcutKeysTest, CtrlEnterClicksTheButtonEditorsDefaultBut
 
 TEST_F(DxDBGridEditorShortcutKeysTest, CtrlEnterClicksTheMRUEditorsEllipsisButtonOnly) {
   int clicks = 0;
-  MakeGrid<TdxDBGridMRUColumn>(u"CODE", [&](TdxDBGridMRUColumn* m) { m->OnButtonClick = [&](TObject*) { ++clicks; }; });
+  MakeGrid<TdxDBGridMRUColumn>(
+      u"CODE", [&](TdxDBGridMRUColumn* m) { m->OnButtonClick = [&](TObject*) { ++clicks; }; });
   OpenWithF2();
   if (HasFatalFailure()) return;
   const String text = grid->InplaceEditor()->Text();
   Press(VK_RETURN, kCtrl);
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(StillEditing());
-  EXPECT_EQ(StringToUtf8(grid->InplaceEditor()->Text()), StringToUtf8(text)) << "no line break, no other text";
+  EXPECT_EQ(StringToUtf8(grid->InplaceEditor()->Text()), StringToUtf8(text))
+      << "no line break, no other text";
   if (kinds->State() != dsBrowse) kinds->Cancel();
 }
 

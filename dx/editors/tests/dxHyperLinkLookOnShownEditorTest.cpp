@@ -28,7 +28,8 @@ class DxHyperLinkLookTest : public DxEditorsTest {
     return ClientPixels(edit);
   }
   static int Count(const std::vector<COLORREF>& Pixels, TColor Color) {
-    return static_cast<int>(std::count(Pixels.begin(), Pixels.end(), static_cast<COLORREF>(ColorToRGB(Color))));
+    return static_cast<int>(
+        std::count(Pixels.begin(), Pixels.end(), static_cast<COLORREF>(ColorToRGB(Color))));
   }
   TdxInplaceHyperLinkEdit* lastEdit_ = nullptr;
 };

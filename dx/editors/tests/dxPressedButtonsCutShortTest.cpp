@@ -106,13 +106,15 @@ TEST_F(DxPressedButtonsCutShortTest, AnEditButtonHeldWhenTheGestureIsCutIsNeithe
 TEST_F(DxPressedButtonsCutShortTest, APadKeyHeldWhenTheGestureIsCutIsNeitherProcessedNorLeftPressed) {
   for (const CutCase& c : kCuts) {
     SCOPED_TRACE(c.what);
-    auto* edit = ShowOnNewHost<TdxInplaceCalcEdit>([](TdxInplaceCalcEdit* e) { e->SetEditValue(Variant(12)); });
+    auto* edit =
+        ShowOnNewHost<TdxInplaceCalcEdit>([](TdxInplaceCalcEdit* e) { e->SetEditValue(Variant(12)); });
     Key(VK_F4);
     TdxPopupCalculator* pad = edit->CalculatorPopup();
     ASSERT_NE(pad, nullptr);
     ASSERT_TRUE(edit->IsDroppedDown());
     const RECT seven = pad->KeyRecord(cbNum7).Bounds;
-    const POINT onSeven = pad->ClientToScreen(POINT{(seven.left + seven.right) / 2, (seven.top + seven.bottom) / 2});
+    const POINT onSeven =
+        pad->ClientToScreen(POINT{(seven.left + seven.right) / 2, (seven.top + seven.bottom) / 2});
     clock_->Advance(1000);
     SimulateMouseDown(TSimButton::Left, onSeven);
     Pump();

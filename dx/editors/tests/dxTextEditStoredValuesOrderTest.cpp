@@ -21,9 +21,12 @@ TEST(DxTextEditStoredValuesOrderTest, ValuesReadBeforeOrAfterTheMaskStayStored) 
     const char* lines;
   };
   const Case cases[] = {
-      {"as written", "  Alignment = taRightJustify\n  MaxLength = 5\n  ReadOnly = True\n  StoredValues = 67\n"},
-      {"mask first", "  StoredValues = 67\n  Alignment = taRightJustify\n  MaxLength = 5\n  ReadOnly = True\n"},
-      {"mask between", "  MaxLength = 5\n  StoredValues = 67\n  ReadOnly = True\n  Alignment = taRightJustify\n"},
+      {"as written",
+       "  Alignment = taRightJustify\n  MaxLength = 5\n  ReadOnly = True\n  StoredValues = 67\n"},
+      {"mask first",
+       "  StoredValues = 67\n  Alignment = taRightJustify\n  MaxLength = 5\n  ReadOnly = True\n"},
+      {"mask between",
+       "  MaxLength = 5\n  StoredValues = 67\n  ReadOnly = True\n  Alignment = taRightJustify\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

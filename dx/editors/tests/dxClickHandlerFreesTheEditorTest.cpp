@@ -1,16 +1,18 @@
 // A button editor's or MRU editor's own button-click handler, reached by a click on the button or
-// by Ctrl+Enter, may free the editor, alone or with its form: nothing of the editor is read
-// afterwards (the sanitizers watch), the mouse is not left captured and no later event fires.
+// by Ctrl+Enter, and a link editor's start handler, reached by its start key or a click, may free
+// the editor, alone or with its form: nothing of the editor is read afterwards (the sanitizers
+// watch), the mouse is not left captured and no later event fires.
 #include <string>
 
 #include "dx/editors/dxButtonEdit.h"
+#include "dx/editors/dxHyperLinkEdit.h"
 #include "dx/editors/dxMRUEdit.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
 #include "platform/win/Focus.h"
 
 namespace {
 
-class DxButtonClickHandlerFreesTest : public DxEditorsTest {
+class DxClickHandlerFreesTheEditorTest : public DxEditorsTest {
  protected:
   // Clicks the editor's rightmost button, or presses Ctrl+Enter.
   void Trigger(TdxInplaceEdit* Edit, bool ByClick) {
@@ -21,12 +23,13 @@ class DxButtonClickHandlerFreesTest : public DxEditorsTest {
     RECT w;
     GetWindowRect(Edit->Handle(), &w);
     clock_->Advance(1000);
-    SimulateClick(TSimButton::Left, POINT{w.right - 2 - GetSystemMetrics(SM_CXVSCROLL) / 2, (w.top + w.bottom) / 2});
+    SimulateClick(TSimButton::Left,
+                  POINT{w.right - 2 - GetSystemMetrics(SM_CXVSCROLL) / 2, (w.top + w.bottom) / 2});
     Pump();
   }
 };
 
-TEST_F(DxButtonClickHandlerFreesTest, TheClickHandlerMayFreeTheEditorOrItsForm) {
+TEST_F(DxClickHandlerFreesTheEditorTest, AButtonClickHandlerMayFreeTheEditorOrItsForm) {
   for (const bool mru : {false, true}) {
     for (const bool byClick : {true, false}) {
       for (const bool wholeForm : {false, true}) {
@@ -57,6 +60,36 @@ TEST_F(DxButtonClickHandlerFreesTest, TheClickHandlerMayFreeTheEditorOrItsForm) 
         EXPECT_EQ(GetCapture(), nullptr);
         Pump();
       }
+    }
+  }
+}
+
+TEST_F(DxClickHandlerFreesTheEditorTest, ALinkStartHandlerMayFreeTheEditorOrItsForm) {
+  for (const bool byKey : {true, false}) {
+    for (const bool wholeForm : {false, true}) {
+      SCOPED_TRACE(std::string(byKey ? "start key" : "click") + (wholeForm ? ", with its form" : ", alone"));
+      int fired = 0;
+      TdxInplaceHyperLinkEdit* edit = nullptr;
+      edit = ShowOnNewHost<TdxInplaceHyperLinkEdit>([&](TdxInplaceHyperLinkEdit* e) {
+        e->SetEditValue(Variant(String(u"https://example.org")));
+        e->OnStartLink = [&](TObject*) {
+          ++fired;
+          FreeEditorOrItsForm(edit, wholeForm);
+        };
+      });
+      const TWeakComponent<TdxInplaceHyperLinkEdit> alive(edit);
+      const POINT onText = At(edit, 10, edit->ClientHeight() / 2);
+      clock_->Advance(1000);
+      if (byKey) {
+        Key(VK_RETURN, 2);
+      } else {
+        SimulateClick(TSimButton::Left, onText);  // an in-place link starts on a click
+        Pump();
+      }
+      EXPECT_EQ(fired, 1);
+      EXPECT_EQ(alive.Get(), nullptr);
+      EXPECT_EQ(GetCapture(), nullptr);
+      Pump();
     }
   }
 }
