@@ -22,6 +22,8 @@ TRENVIK_MESSAGE_MAP(TCustomdxBlobPopup) {
   M.On(WM_NCLBUTTONDBLCLK, &TCustomdxBlobPopup::WMNCLButtonDown);
   M.On(WM_MOUSEMOVE, &TCustomdxBlobPopup::WMMouseMove);
   M.On(WM_LBUTTONUP, &TCustomdxBlobPopup::WMLButtonUp);
+  M.On(WM_CAPTURECHANGED, &TCustomdxBlobPopup::WMButtonCutShort);
+  M.On(WM_CANCELMODE, &TCustomdxBlobPopup::WMButtonCutShort);
   M.On(WM_GETMINMAXINFO, &TCustomdxBlobPopup::WMGetMinMaxInfo);
   M.On(WM_GETDLGCODE, &TCustomdxBlobPopup::WMGetDlgCode);
   M.On(WM_ERASEBKGND, &TCustomdxBlobPopup::WMEraseBkgnd);

@@ -141,6 +141,7 @@ class TCustomdxBlobPopup : public TdxInplacePopupControl {
   void WMNCLButtonDown(TMessage& Message);
   void WMMouseMove(TWMMouse& Message);
   void WMLButtonUp(TWMMouse& Message);
+  void WMButtonCutShort(TMessage& Message);
   void WMGetDlgCode(TMessage& Message);
   void WMGetMinMaxInfo(TMessage& Message);
   void WMEraseBkgnd(TMessage& Message);

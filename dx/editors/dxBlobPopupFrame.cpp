@@ -212,6 +212,18 @@ void TCustomdxBlobPopup::WMLButtonUp(TWMMouse& Message) {
   if (over) ButtonClick(index);
 }
 
+// A held bar button whose press is cut short (the capture taken away, the pop-up closed or its
+// mode cancelled) comes up without a click. The release itself ends tracking before it lets go.
+void TCustomdxBlobPopup::WMButtonCutShort(TMessage& Message) {
+  if (tracking_) {
+    tracking_ = false;
+    pressed_ = false;
+    heldButton_ = -1;
+    if (HandleAllocated()) SendMessage(Handle(), WM_NCPAINT, 1, 0);
+  }
+  inherited::Dispatch(Message);
+}
+
 void TCustomdxBlobPopup::WMGetMinMaxInfo(TMessage& Message) {
   inherited::Dispatch(Message);
   const SIZE minimum = MinimumSize();

@@ -1,6 +1,7 @@
 #include "dx/editors/dxMRUEdit.h"
 
 #include "dx/editors/dxEditButtonInput.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/win/Windows.h"
 
@@ -94,8 +95,9 @@ void TdxInplaceMRUEdit::ButtonDown(bool NoCapture, int ButtonIndex) {
 }
 
 void TdxInplaceMRUEdit::ButtonClick(int ButtonIndex) {
+  const TWeakComponent<TdxInplaceMRUEdit> self(this);  // the handler may free the editor
   if (ButtonIndex == 1) DoButtonClick();
-  TdxInplacePickEdit::ButtonClick(ButtonIndex);
+  if (self) TdxInplacePickEdit::ButtonClick(ButtonIndex);
 }
 
 void TdxInplaceMRUEdit::KeyDown(WORD& Key, TShiftState Shift) {

@@ -195,7 +195,8 @@ void TdxInplaceTextEdit::CreateParams(TCreateParams& Params) {
   if (oemConvert_) Params.Style |= ES_OEMCONVERT;
   if (Alignment() == taRightJustify) Params.Style |= ES_RIGHT;
   if (Alignment() == taCenter) Params.Style |= ES_CENTER;
-  if (selectionBar_) Params.Style |= ES_SELECTIONBAR;
+  // The selection bar is switched on once the window exists (CreateWnd): at creation its style bit
+  // is WS_MAXIMIZE, which would spread the editor over its whole host.
 }
 
 void TdxInplaceTextEdit::CreateWnd() {
@@ -215,6 +216,7 @@ void TdxInplaceTextEdit::CreateWnd() {
   Perform(CM_COLORCHANGED, 0, 0);
   if (passwordChar_) SendMessage(h, EM_SETPASSWORDCHAR, passwordChar_, 0);
   SendMessage(h, EM_SETOLECALLBACK, 0, reinterpret_cast<LPARAM>(oleCallback_.get()));
+  if (selectionBar_) SendMessage(h, EM_SETOPTIONS, ECOOP_OR, ECO_SELECTIONBAR);
   SetModified(modifiedWithoutWindow_);
   ApplyFontColor();
   UpdateTextArea();

@@ -1,13 +1,17 @@
 // A drawing property changed on an open, focused editor draws as the same property set before the
-// editor opened: the host's colours, font and alignment handed over while editing.
+// editor opened: the host's colours, font and alignment handed over while editing, and the
+// editor's own look (selection bar, its buttons, a BLOB cell's paint style and kind).
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "dx/editors/dxBlobEdit.h"
+#include "dx/editors/dxButtonEdit.h"
 #include "dx/editors/dxCheckEdit.h"
 #include "dx/editors/dxDateEdit.h"
 #include "dx/editors/dxHyperLinkEdit.h"
+#include "dx/editors/dxMRUEdit.h"
 #include "dx/editors/dxSpinEdit.h"
 #include "dx/editors/dxTextEdit.h"
 #include "dxEditorsTestSupport.h"
@@ -36,6 +40,11 @@ void SetBigBold(TdxInplaceEdit* E) {
   E->Font()->SetStyle(TFontStyles{fsBold});
 }
 void SetRight(TdxInplaceEdit* E) { E->SetAlignment(taRightJustify); }
+template <class TEdit>
+std::function<void(TdxInplaceEdit*)> On(std::function<void(TEdit*)> Set) {
+  return [Set](TdxInplaceEdit* E) { Set(static_cast<TEdit*>(E)); };
+}
+TdxEditButton* FirstButton(TdxInplaceEdit* E) { return static_cast<TdxInplaceButtonEdit*>(E)->Buttons()->GetItem(0); }
 
 const std::vector<TDrawCase>& DrawCases() {
   static const std::vector<TDrawCase> cases = {
@@ -50,6 +59,16 @@ const std::vector<TDrawCase>& DrawCases() {
       {"DateFont", Maker<TdxInplaceDateEdit>(), "15.03.2023", SetBigBold},
       {"DateColour", Maker<TdxInplaceDateEdit>(), "15.03.2023", SetGreenText},
       {"CheckBackground", Maker<TdxInplaceCheckEdit>(), "", SetPaleBack},
+      {"TextSelectionBar", Maker<TdxInplaceTextEdit>(), "Abc", On<TdxInplaceTextEdit>([](auto* E) { E->SetSelectionBar(true); })},
+      {"RecentNoEllipsis", Maker<TdxInplaceMRUEdit>(), "Abc", On<TdxInplaceMRUEdit>([](auto* E) { E->SetShowEllipsis(false); })},
+      {"ButtonKind", Maker<TdxInplaceButtonEdit>(), "Abc", [](TdxInplaceEdit* E) { FirstButton(E)->SetKind(bkDown); }},
+      {"ButtonWidth", Maker<TdxInplaceButtonEdit>(), "Abc", [](TdxInplaceEdit* E) { FirstButton(E)->SetWidth(40); }},
+      {"ButtonLeft", Maker<TdxInplaceButtonEdit>(), "Abc", [](TdxInplaceEdit* E) { FirstButton(E)->SetLeftAlignment(true); }},
+      {"ButtonAdded", Maker<TdxInplaceButtonEdit>(), "Abc", On<TdxInplaceButtonEdit>([](auto* E) { E->Buttons()->Add()->SetKind(bkDown); })},
+      {"ButtonHidden", Maker<TdxInplaceButtonEdit>(), "Abc", [](TdxInplaceEdit* E) { FirstButton(E)->SetVisible(false); }},
+      {"ButtonTextNotEditable", Maker<TdxInplaceButtonEdit>(), "Abc", On<TdxInplaceButtonEdit>([](auto* E) { E->SetTextMode(1); })},
+      {"BlobPaintedAsText", Maker<TdxInplaceBlobEdit>(), "Abc", On<TdxInplaceBlobEdit>([](auto* E) { E->SetBlobPaintStyle(bpsText); })},
+      {"BlobKindPicture", Maker<TdxInplaceBlobEdit>(), "Abc", On<TdxInplaceBlobEdit>([](auto* E) { E->SetBlobKind(bekPict); })},
   };
   return cases;
 }
@@ -78,7 +97,10 @@ class DxOpenEditorDrawingTest : public DxEditorsTest, public ::testing::WithPara
     EXPECT_TRUE(edit->IsVisible());
     EXPECT_EQ(GetFocus(), edit->Handle());
     lastEdit_ = edit;
-    return ClientPixels(edit);
+    // The whole window: an editor's buttons lie outside its client area.
+    RECT window{};
+    GetWindowRect(edit->Handle(), &window);
+    return ReadScreenPixels(window);
   }
   TdxInplaceEdit* lastEdit_ = nullptr;
 };

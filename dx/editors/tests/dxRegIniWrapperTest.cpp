@@ -106,4 +106,36 @@ TEST_P(DxRegIniWrapperTest, BinaryDataLivesOnlyInTheRegistry) {
   EXPECT_EQ(wrapper_.ReadString(u"Grid", u"After", u""), u"ok");
 }
 
+// A buffer smaller than the value is never written past its end: the store refuses the read or
+// fills only the room it was given.
+TEST_P(DxRegIniWrapperTest, AShortBufferIsNeverOverrun) {
+  if (!IsRegistry()) GTEST_SKIP() << "the INI stores hold no raw bytes";
+  const unsigned char bytes[5] = {1, 2, 3, 4, 5};
+  wrapper_.WriteBinaryData(u"Grid\\Filter", u"Data", 5, bytes);
+  unsigned char back[8] = {0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE};
+  int read = -1;
+  try {
+    read = wrapper_.ReadBinaryData(u"Grid\\Filter", u"Data", 2, back);
+  } catch (const Exception&) {
+    read = 0;
+  }
+  EXPECT_LE(read, 2);
+  EXPECT_EQ(std::vector<unsigned char>(back + 2, back + 8), std::vector<unsigned char>(6, 0xEE));
+  // The store's current key is what it was after the refused read too.
+  wrapper_.WriteString(u"Grid", u"After", u"ok");
+  EXPECT_EQ(wrapper_.ReadString(u"Grid", u"After", u""), u"ok");
+}
+
+// Section names in Cyrillic compare case-sensitively too, and a name shorter than the prefix is
+// no match.
+TEST_P(DxRegIniWrapperTest, EraseSectionsByPrefixComparesWholeCyrillicPrefixes) {
+  if (IsRegistry()) GTEST_SKIP() << "the registry erases no sections by prefix";
+  for (const char* s : {"Полоса0", "полоса1", "Полос", "Колонки"}) wrapper_.WriteInteger(Utf8ToString(s), u"V", 1);
+  wrapper_.EraseSectionsByPrefix(Utf8ToString("Полоса"));
+  std::vector<std::string> left;
+  for (const String& s : Sections()) left.push_back(StringToUtf8(s));
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"Колонки", "Полос", "полоса1"}));
+}
+
 }  // namespace

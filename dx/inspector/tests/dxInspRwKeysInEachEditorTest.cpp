@@ -17,6 +17,7 @@
 #include "dx/inspector/dxInspRwDate.h"
 #include "dx/inspector/dxInspRwHyperLink.h"
 #include "dx/inspector/dxInspRwImage.h"
+#include "dx/inspector/dxInspRwMRU.h"
 #include "dx/inspector/dxInspRwPick.h"
 #include "dx/inspector/dxInspRwSpin.h"
 #include "platform/win/Input.h"
@@ -68,6 +69,9 @@ const std::vector<TKindCase>& KindCases() {
       {"button", TdxInspectorTextButtonRow::StaticClass(), "zz", nullptr, false},
       {"button_only", TdxInspectorTextButtonRow::StaticClass(), "zz",
        [](TdxInspectorRow* r) { static_cast<TdxInspectorButtonRow*>(r)->SetButtonOnly(true); }, false},
+      {"button_no_edit_cursor", TdxInspectorTextButtonRow::StaticClass(), "zz",
+       [](TdxInspectorRow* r) { static_cast<TdxInspectorButtonRow*>(r)->SetHideEditCursor(true); }, false},
+      {"mru", TdxInspectorTextMRURow::StaticClass(), "zz", nullptr, false},
       {"hyperlink", TdxInspectorTextHyperLinkRow::StaticClass(), "zz", nullptr, false},
       {"time", TdxInspectorTextTimeRow::StaticClass(), "06:00:00", nullptr, true},
       {"currency", TdxInspectorTextCurrencyRow::StaticClass(), "12.5", nullptr, false},
@@ -192,7 +196,8 @@ std::vector<TKindCase> TextFieldKindCases() {
   std::vector<TKindCase> cases;
   for (const TKindCase& c : KindCases())
     if (std::string(c.Name) != "check" && std::string(c.Name) != "image" && std::string(c.Name) != "blob" &&
-        std::string(c.Name) != "button_only")
+        std::string(c.Name) != "button_only" &&
+        std::string(c.Name) != "button_no_edit_cursor")
       cases.push_back(c);
   return cases;
 }

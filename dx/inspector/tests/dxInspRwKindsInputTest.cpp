@@ -183,6 +183,63 @@ TEST_F(KindsInputTest, ABlobRowKeepsTheTextWrittenInItsMemoPopup) {
   EXPECT_EQ(StringToUtf8(row->Text()), "первая\r\nвторая");
 }
 
+// Ctrl+Enter in the open editor of a button row clicks its default button, with or without a text
+// field, and in an MRU row its ellipsis button; Delete in a BLOB row clears nothing. The inspector
+// keeps its row and the editor stays open.
+TEST_F(KindsInputTest, TheEditorsOwnKeysStayWithTheOpenEditor) {
+  struct Case {
+    const char* what;
+    std::function<TdxInspectorRow*(TKindsControl*, int&)> make;
+    UINT vk, modifiers;
+    int clicks;
+  };
+  const auto button = [](int Mode) {
+    return [Mode](TKindsControl* c, int& Clicks) -> TdxInspectorRow* {
+      auto* row = static_cast<TdxInspectorTextButtonRow*>(c->AddRowOfClass(TdxInspectorTextButtonRow::StaticClass()));
+      if (Mode == 1) row->SetHideEditCursor(true);
+      if (Mode == 2) row->SetButtonOnly(true);
+      row->OnButtonClick = [&Clicks](TObject*, int Index) { Clicks += Index == 0 ? 1 : 100; };
+      return row;
+    };
+  };
+  const Case cases[] = {
+      {"button row", button(0), VK_RETURN, 2, 1},
+      {"button row without edit cursor", button(1), VK_RETURN, 2, 1},
+      {"button-only row", button(2), VK_RETURN, 2, 1},
+      {"MRU row",
+       [](TKindsControl* c, int& Clicks) -> TdxInspectorRow* {
+         auto* row = static_cast<TdxInspectorTextMRURow*>(c->AddRowOfClass(TdxInspectorTextMRURow::StaticClass()));
+         row->OnButtonClick = [&Clicks](TObject*) { ++Clicks; };
+         return row;
+       },
+       VK_RETURN, 2, 1},
+      {"BLOB row",
+       [](TKindsControl* c, int&) -> TdxInspectorRow* {
+         return c->AddRowOfClass(TdxInspectorTextBlobRow::StaticClass());
+       },
+       VK_DELETE, 0, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    int clicks = 0;
+    TKindsControl* c = MakeControl();
+    static_cast<TdxInspectorTextRow*>(c->AddRowOfClass(TdxInspectorTextRow::StaticClass()))->SetText(u"above");
+    TdxInspectorRow* row = k.make(c, clicks);
+    row->SetEditText(u"zz");
+    static_cast<TdxInspectorTextRow*>(c->AddRowOfClass(TdxInspectorTextRow::StaticClass()))->SetText(u"below");
+    TdxInplaceEdit* editor = Edit(c, row);
+    ASSERT_NE(editor, nullptr);
+    Key(k.vk, k.modifiers);
+    EXPECT_EQ(clicks, k.clicks);
+    EXPECT_EQ(c->FocusedNode(), row->Node());
+    EXPECT_TRUE(c->InplaceEditor() && c->InplaceEditor()->IsVisible());
+    Key(VK_RETURN);
+    EXPECT_EQ(StringToUtf8(row->GetEditText()), "zz");
+    delete form_;
+    form_ = nullptr;
+  }
+}
+
 // A row made read-only while its editor is open stores nothing typed after, in the cell or in the
 // memo pop-up; made editable again while open, it takes the typing.
 TEST_F(KindsInputTest, TheOpenEditorFollowsItsRowsReadOnly) {
