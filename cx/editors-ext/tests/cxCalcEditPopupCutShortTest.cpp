@@ -90,6 +90,37 @@ TEST_F(CxCalcEditPopupCutShortTest, EscWhileAPadButtonIsHeldReleasesTheMouse) {
   EXPECT_EQ(edit_->Text(), u"12");
 }
 
+// A pad button held by a key or the mouse when the pad closes is up when the pad opens again.
+TEST_F(CxCalcEditPopupCutShortTest, AButtonHeldWhenThePadClosesIsUpWhenItOpensAgain) {
+  for (bool byMouse : {false, true}) {
+    SCOPED_TRACE(byMouse ? "mouse" : "key");
+    OpenAndType12();
+    if (byMouse) {
+      HoldSeven();
+    } else {
+      SimulateKeyDown('7');
+      Pump();
+      ASSERT_TRUE(edit_->Calculator()->Button(cbNum7).Down);
+    }
+    Key(VK_UP, 4);  // Alt+Up closes
+    EXPECT_FALSE(PopupShown());
+    if (byMouse) {
+      SimulateMouseUp(TSimButton::Left, At(form_, 5, 5));
+    } else {
+      SimulateKeyUp('7');
+    }
+    Pump();
+    Key(VK_DOWN, 4);
+    ASSERT_TRUE(edit_->DroppedDown());
+    EXPECT_FALSE(edit_->Calculator()->Button(cbNum7).Down);
+    EXPECT_EQ(GetCapture(), nullptr);
+    Key(VK_ESCAPE);
+    Key('A', 2);
+    SimulateText(u"0");
+    Pump();
+  }
+}
+
 struct TCutShortCase {
   const char* name;
   bool holdButton;
