@@ -254,6 +254,10 @@ class TcxCustomTextEditLookupData : public TcxInterfacedPersistent, public IcxTe
   int GetNavigationIndex(TcxLookupNavigation ADirection, bool ACircular);
 
  private:
+  // The first item from AFrom that starts with AText, ignoring case, and the length of its part
+  // that matched; -1 when none.
+  int FindTypedItem(const String& AText, int AFrom, int& AMatched);
+
   TcxCustomEdit* edit_;
   std::function<String()> text_;
   // The properties whose lookup items this object follows.

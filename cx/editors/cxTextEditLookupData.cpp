@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "cx/editors/cxTextEdit.h"
 #include "platform/classes/WeakComponent.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/TextChars.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomTextEditLookupData)
 
@@ -41,13 +44,13 @@ void TcxCustomTextEditLookupData::SetItemIndex(int AIndex) {
 bool TcxCustomTextEditLookupData::Locate(String& AText, String& ATail, bool AResetKey, bool ANext) {
   const int count = GetItemCount();
   if (count == 0) return false;
-  const size_t n = AText.size();
-  const int found = FindItemByPrefix(AnsiUpperCase(AText), ANext ? itemIndex_ + 1 : 0);
+  int matched = 0;
+  const int found = FindTypedItem(AText, ANext ? itemIndex_ + 1 : 0, matched);
   if (found >= 0) {
     String item;
     GetItem(found, item);
-    AText = item.substr(0, n);
-    ATail = item.substr(n);
+    AText = item.substr(0, static_cast<size_t>(matched));
+    ATail = item.substr(static_cast<size_t>(matched));
     SetCurrentKey(found);
     return true;
   }
@@ -55,6 +58,25 @@ bool TcxCustomTextEditLookupData::Locate(String& AText, String& ATail, bool ARes
   if (mode == temPickItem) return false;
   if (AResetKey || (AText.empty() && !ContainsText(AText)) || mode == temFreeText) SetCurrentKey(-1);
   return false;
+}
+
+// Typed input comes a code point at a time, so a letter whose combining mark is still to come
+// finds its item by the units typed so far. A letter typed with its marks also finds the item that
+// has it precomposed (or the other way round), which only a character-wise comparison sees; that is
+// slow on a long list, so only such typing pays for it.
+int TcxCustomTextEditLookupData::FindTypedItem(const String& AText, int AFrom, int& AMatched) {
+  const int found = FindItemByPrefix(AnsiUpperCase(AText), AFrom);
+  AMatched = static_cast<int>(AText.size());
+  if (found >= 0) return found;
+  const auto codePoints = std::count_if(AText.begin(), AText.end(), [](Char c) { return !IsPairSecondHalf(c); });
+  if (CharCount(AText) == codePoints) return -1;
+  String item;
+  for (int i = std::max(AFrom, 0); i < GetItemCount(); ++i) {
+    GetItem(i, item);
+    AMatched = StartsWithTextLength(AText, item);
+    if (AMatched >= 0) return i;
+  }
+  return -1;
 }
 
 int TcxCustomTextEditLookupData::FindItemByPrefix(const String& AUpperPrefix, int AFrom) {
