@@ -4,21 +4,11 @@
 
 namespace {
 
-class CxFilterControlLinkFreedTest : public CxShownFilterControlTest {
+class CxFilterControlLinkFreedTest : public CxFilterControlOnOneConditionTest {
  protected:
-  void SetUp() override {
-    CxShownFilterControlTest::SetUp();
-    view_->DataController()->Filter()->Root()->AddItem(Column(u"SURNAME"), foEqual, Variant(String(u"Belov")),
-                                                       u"Belov");
-    control_->SetLinkComponent(view_);
-    control_->SetFocus();
-    Pump();
-  }
   // Focus on the condition's value, and its editor open with a typed letter when asked.
   void FocusValue(bool AEditing) {
-    Key(VK_DOWN);
-    Key(VK_RIGHT);
-    Key(VK_RIGHT);
+    FocusTheValue();
     ASSERT_EQ(control_->FocusedPart(), fhtValue);
     if (AEditing) {
       Key('Q');

@@ -4,19 +4,11 @@
 
 namespace {
 
-class CxFilterControlTypedValueCharactersTest : public CxShownFilterControlTest {
+class CxFilterControlTypedValueCharactersTest : public CxFilterControlOnOneConditionTest {
  protected:
   void SetUp() override {
-    CxShownFilterControlTest::SetUp();
-    view_->DataController()->Filter()->Root()->AddItem(Column(u"SURNAME"), foEqual, Variant(String(u"Belov")),
-                                                       u"Belov");
-    control_->SetLinkComponent(view_);
-    control_->SetFocus();
-    Pump();
-    // From the root's boolean operator: down to the condition's item, then right to its value.
-    Key(VK_DOWN);
-    Key(VK_RIGHT);
-    Key(VK_RIGHT);
+    CxFilterControlOnOneConditionTest::SetUp();
+    FocusTheValue();
   }
   TcxConditionViewInfo* Condition() { return static_cast<TcxConditionViewInfo*>(control_->Rows(1)); }
   String ValueText() { return Condition()->Values().at(0).ValueText; }

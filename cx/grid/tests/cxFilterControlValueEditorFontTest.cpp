@@ -7,19 +7,11 @@
 
 namespace {
 
-class CxFilterControlValueEditorFontTest : public CxShownFilterControlTest {
+class CxFilterControlValueEditorFontTest : public CxFilterControlOnOneConditionTest {
  protected:
   void SetUp() override {
-    CxShownFilterControlTest::SetUp();
-    view_->DataController()->Filter()->Root()->AddItem(Column(u"SURNAME"), foEqual, Variant(String(u"Belov")),
-                                                       u"Belov");
-    control_->SetLinkComponent(view_);
-    control_->SetFocus();
-    Pump();
-    // From the root's boolean operator: down to the condition's item, then right to its value.
-    Key(VK_DOWN);
-    Key(VK_RIGHT);
-    Key(VK_RIGHT);
+    CxFilterControlOnOneConditionTest::SetUp();
+    FocusTheValue();
   }
   // The text unselected, so that its colour shows.
   void OpenUnselected() {
