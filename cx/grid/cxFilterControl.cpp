@@ -58,6 +58,8 @@ TcxCustomFilterControl::TcxCustomFilterControl(TComponent* AOwner)
     if (i < 3) fonts_[i]->SetStyle(TFontStyles{fsUnderline});
     fonts_[i]->OnChange = [this, i](TObject*) {
       if (!takingFont_ && ComponentState().Contains(csLoading)) partFontRead_[i] = true;
+      // The open editor took a copy of the value style when it opened.
+      if (i == 3 && valueEditor_) valueEditor_->Style()->SetFont(fonts_[i].get());
       LayoutChanged();
     };
   }
@@ -391,6 +393,7 @@ void TcxCustomFilterControl::LayoutChanged() {
     viewInfo_->Calculate();
   }
   UpdateScrollBars();
+  PlaceValueEditor();
   Invalidate();
 }
 

@@ -221,6 +221,8 @@ class TcxCustomFilterControl : public TcxControl {
   void CMColorChanged(TMessage& Message);
   void OpenChoiceBox(TcxFilterControlEditingMode AMode, TFont* AFont, const RECT& ABounds, const String& AText);
   void ValueEditorKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+  // The open value editor over its value as the last layout placed it.
+  void PlaceValueEditor();
   void SetHotInfo(const TcxFilterControlHitInfo& AInfo);
   void FocusPartOf(TcxCustomRowViewInfo* ARow);
   static TcxGroupViewInfo* GroupOf(TcxCustomRowViewInfo* ARow);

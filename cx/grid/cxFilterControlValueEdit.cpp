@@ -18,8 +18,6 @@ void TcxCustomFilterControl::EditValue(int AMode, Char AChar) {
   cxFilterRemoveWildcards(edit, Criteria(), condition->Operator());
   edit->Style()->Assign(ValueEditStyle());
   edit->Style()->SetColor(clWindow);
-  const RECT& r = value.Rect;
-  edit->SetBounds(r.left, r.top, std::max<int>(r.right - r.left, viewInfo_->MinValueWidth()), r.bottom - r.top);
   edit->OnInplaceKeyDown = [this](TObject* Sender, WORD& Key, TShiftState Shift) { ValueEditorKeyDown(Sender, Key, Shift); };
   edit->OnKeyDown = [this](TObject* Sender, WORD& Key, TShiftState Shift) { ValueEditorKeyDown(Sender, Key, Shift); };
   edit->OnExit = [this](TObject*) {
@@ -27,6 +25,7 @@ void TcxCustomFilterControl::EditValue(int AMode, Char AChar) {
   };
   edit->OnFocusChanged = [this](TObject*) { LayoutChanged(); };
   valueEditor_ = edit;
+  PlaceValueEditor();
   std::unique_ptr<TcxCustomEditData> editData;
   switch (AMode) {
     case 1:
@@ -39,6 +38,16 @@ void TcxCustomFilterControl::EditValue(int AMode, Char AChar) {
       edit->Activate(editData);
       break;
   }
+}
+
+void TcxCustomFilterControl::PlaceValueEditor() {
+  auto* condition = FocusedCondition();
+  if (!valueEditor_ || !condition || focusedValueIndex_ < 0 ||
+      focusedValueIndex_ >= static_cast<int>(condition->Values().size()))
+    return;
+  const RECT& r = condition->Values()[static_cast<size_t>(focusedValueIndex_)].Rect;
+  valueEditor_->SetBounds(r.left, r.top, std::max<int>(r.right - r.left, viewInfo_->MinValueWidth()),
+                          r.bottom - r.top);
 }
 
 void TcxCustomFilterControl::ValueEditorKeyDown(TObject*, WORD& Key, TShiftState Shift) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cx/foundation/cxPopupWindow.h"
 #include "cx/grid/cxGridCustomView.h"
 #include "cx/grid/cxGridDetailsSite.h"
 #include "platform/classes/Published.h"
@@ -28,6 +29,12 @@ TcxCustomGrid::TcxCustomGrid(TComponent* AOwner) : TcxControl(AOwner) {
 }
 
 TcxCustomGrid::~TcxCustomGrid() {
+  // A view outlives its grid: a list one of its sites dropped down closes while the grid is whole
+  // (the focus goes back to the site as it hides).
+  const std::vector<TcxCustomPopupWindow*> shown = cxShownPopups();
+  for (TcxCustomPopupWindow* popup : shown)
+    if (TControl* owner = popup->OwnerControl(); owner && (owner == this || ContainsControl(owner)))
+      popup->ClosePopup(false);
   Destroying();
   changes_.clear();
   handlers_.reset();

@@ -30,6 +30,15 @@ void TcxCustomGridTableController::EnsureEditorShown() {
   if (allowEditorShow_ && GridView()->OptionsBehavior()->AlwaysShowEditor()) editingController_->ShowEditAndActivate();
 }
 
+void TcxCustomGridTableController::AlwaysShowEditorChanged() {
+  if (!GridView()->OptionsBehavior()->AlwaysShowEditor()) {
+    editingController_->HideEditor(true);
+    return;
+  }
+  // An unfocused view opens it when the focus comes, as for an option set before Show.
+  if (TcxGridSite* site = Site(); site && site->HandleAllocated() && site->Focused()) EnsureEditorShown();
+}
+
 // The editor follows its cell: scrolling and sizing move the cell between paints.
 void TcxCustomGridTableController::LayoutCalculated() {
   editingController_->UpdateEditorAfterLayout();

@@ -133,6 +133,8 @@ class TcxCustomGridTableController : public TcxCustomGridController, public IcxG
   virtual bool CanDelete();
   virtual bool CanInsert();
   virtual void EnsureEditorShown();
+  // The option switched on a live view: the editor opens or closes now, not at the next focus change.
+  void AlwaysShowEditorChanged();
   virtual void CheckTopRecordIndex(int& AIndex);
   virtual void FocusedItemChanged(TcxCustomGridTableItem* APrevFocusedItem);
   // A record was inserted and nothing was typed into it yet.

@@ -48,6 +48,16 @@ TRENVIK_PUBLISHED(TcxCustomGridTableOptionsSelection) {
 
 // --- TcxCustomGridTableOptionsBehavior ---
 
+void TcxCustomGridTableOptionsBehavior::SetAlwaysShowEditor(bool Value) {
+  if (alwaysShowEditor_ == Value) return;
+  alwaysShowEditor_ = Value;
+  // A view not yet on a shown grid opens the editor on its first paint.
+  TcxCustomGridView* view = GridView();
+  if (view->IsLoading() || view->IsDestroying() || !view->Control() || !view->Control()->HandleAllocated()) return;
+  if (auto* controller = dynamic_cast<TcxCustomGridTableController*>(view->Controller()))
+    controller->AlwaysShowEditorChanged();
+}
+
 void TcxCustomGridTableOptionsBehavior::SetFocusCellOnTab(bool Value) {
   focusCellOnTab_ = Value;
   if (Value && GridView()->Grid())
@@ -64,7 +74,7 @@ void TcxCustomGridTableOptionsBehavior::SetIncSearchItem(TcxCustomGridTableItem*
 
 void TcxCustomGridTableOptionsBehavior::Assign(TPersistent* Source) {
   if (auto* source = dynamic_cast<TcxCustomGridTableOptionsBehavior*>(Source)) {
-    AlwaysShowEditor_ = source->AlwaysShowEditor();
+    alwaysShowEditor_ = source->AlwaysShowEditor();
     CellHints_ = source->CellHints();
     dragFocusing_ = source->DragFocusing();
     DragHighlighting_ = source->DragHighlighting();

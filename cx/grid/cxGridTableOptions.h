@@ -71,7 +71,6 @@ TRENVIK_ENUM(TcxGridShowEditButtons, gsebNever, gsebForFocusedRecord, gsebAlways
 
 class TcxCustomGridTableOptionsBehavior : public TcxCustomGridOptions {
   TRENVIK_CLASS(TcxCustomGridTableOptionsBehavior, TcxCustomGridOptions);
-  TRENVIK_GRID_FLAG(AlwaysShowEditor, false);
   TRENVIK_GRID_FLAG(CellHints, false);
   TRENVIK_GRID_FLAG(DragHighlighting, true);
   TRENVIK_GRID_FLAG(DragOpening, true);
@@ -84,6 +83,9 @@ class TcxCustomGridTableOptionsBehavior : public TcxCustomGridOptions {
 
  public:
   using TcxCustomGridOptions::TcxCustomGridOptions;
+  bool AlwaysShowEditor() const { return alwaysShowEditor_; }
+  // On a shown view the focused cell's editor opens (or closes) at once.
+  void SetAlwaysShowEditor(bool Value);
   TcxGridDragFocusing DragFocusing() const { return dragFocusing_; }
   void SetDragFocusing(TcxGridDragFocusing Value) { dragFocusing_ = Value; }
   bool FocusCellOnTab() const { return focusCellOnTab_; }
@@ -97,6 +99,7 @@ class TcxCustomGridTableOptionsBehavior : public TcxCustomGridOptions {
   void Assign(TPersistent* Source) override;
 
  private:
+  bool alwaysShowEditor_ = false;
   TcxGridDragFocusing dragFocusing_ = dfNone;
   bool focusCellOnTab_ = false;
   bool incSearch_ = false;

@@ -32,3 +32,22 @@ class CxShownFilterControlTest : public CxGridDBTableViewTest {
 
   TcxFilterControl* control_ = nullptr;
 };
+
+// The control linked to the view, whose filter is "SURNAME equals Belov", and focused.
+class CxFilterControlOnOneConditionTest : public CxShownFilterControlTest {
+ protected:
+  void SetUp() override {
+    CxShownFilterControlTest::SetUp();
+    view_->DataController()->Filter()->Root()->AddItem(Column(u"SURNAME"), foEqual, Variant(String(u"Belov")),
+                                                        u"Belov");
+    control_->SetLinkComponent(view_);
+    control_->SetFocus();
+    Pump();
+  }
+  // From the root's boolean operator: down to the condition's item, then right to its value.
+  void FocusTheValue() {
+    Key(VK_DOWN);
+    Key(VK_RIGHT);
+    Key(VK_RIGHT);
+  }
+};

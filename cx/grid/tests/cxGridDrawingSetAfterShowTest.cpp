@@ -16,7 +16,23 @@ namespace {
 struct DrawingSetting {
   const char* name;
   std::function<void(TcxGridDBTableView*, TcxStyleRepository*)> apply;
+  // What both grids have before Show, so that the setting has something to change.
+  std::function<void(TcxGridDBTableView*)> prepare = [](TcxGridDBTableView*) {};
 };
+
+void LongCityCaption(TcxGridDBTableView* v) {
+  v->GetColumnByFieldName(u"CITY")->SetCaption(u"Town of birth and residence");
+}
+void CityPreview(TcxGridDBTableView* v) {
+  v->Preview()->SetColumn(v->GetColumnByFieldName(u"CITY"));
+  v->Preview()->SetVisible(true);
+}
+void CountFooter(TcxGridDBTableView* v) {
+  TcxDataSummaryItem* count = v->DataController()->Summary()->FooterSummaryItems()->Add();
+  count->SetItemLink(v->GetColumnByFieldName(u"SURNAME"));
+  count->SetKind(skCount);
+  v->OptionsView()->SetFooter(true);
+}
 
 const DrawingSetting kSettings[] = {
     {"GridLineColor", [](auto* v, auto*) { v->OptionsView()->SetGridLineColor(clRed); }},
@@ -49,6 +65,40 @@ const DrawingSetting kSettings[] = {
        filter->SetActive(true);
      }},
     {"GroupedByCity", [](auto* v, auto*) { v->GetColumnByFieldName(u"CITY")->SetGroupIndex(0); }},
+    {"HeaderEndEllipsis", [](auto* v, auto*) { v->OptionsView()->SetHeaderEndEllipsis(true); },
+     LongCityCaption},
+    {"HeaderAutoHeight", [](auto* v, auto*) { v->OptionsView()->SetHeaderAutoHeight(true); },
+     LongCityCaption},
+    {"CellEndEllipsis", [](auto* v, auto*) { v->OptionsView()->SetCellEndEllipsis(true); },
+     [](auto* v) { v->GetColumnByFieldName(u"SURNAME")->SetWidth(36); }},
+    {"NewItemRowSeparatorColor",
+     [](auto* v, auto*) { v->OptionsView()->SetNewItemRowSeparatorColor(clFuchsia); },
+     [](auto* v) { v->OptionsView()->SetNewItemRow(true); }},
+    {"NewItemRowSeparatorWidth", [](auto* v, auto*) { v->OptionsView()->SetNewItemRowSeparatorWidth(12); },
+     [](auto* v) { v->OptionsView()->SetNewItemRow(true); }},
+    {"IndicatorWidth", [](auto* v, auto*) { v->OptionsView()->SetIndicatorWidth(30); },
+     [](auto* v) { v->OptionsView()->SetIndicator(true); }},
+    {"PreviewIndents",
+     [](auto* v, auto*) {
+       v->Preview()->SetLeftIndent(60);
+       v->Preview()->SetRightIndent(40);
+     },
+     CityPreview},
+    {"PreviewOnTop", [](auto* v, auto*) { v->Preview()->SetPlace(ppTop); }, CityPreview},
+    {"FooterAlignment",
+     [](auto* v, auto*) { v->GetColumnByFieldName(u"SURNAME")->SetFooterAlignmentHorz(taRightJustify); },
+     CountFooter},
+    {"ColumnFilteringOff", [](auto* v, auto*) { v->OptionsCustomize()->SetColumnFiltering(false); }},
+    {"ColumnsOwnFilteringOff",
+     [](auto* v, auto*) { v->GetColumnByFieldName(u"SURNAME")->Options()->SetFiltering(false); }},
+    {"FilterBarAlways", [](auto* v, auto*) { v->Filtering()->SetVisible(fvAlways); }},
+    {"FilterBarWithoutCustomize", [](auto* v, auto*) { v->Filtering()->SetCustomizeDialog(false); },
+     [](auto* v) { v->Filtering()->SetVisible(fvAlways); }},
+    {"GroupByBoxOff", [](auto* v, auto*) { v->OptionsView()->SetGroupByBox(false); }},
+    {"HeaderOff", [](auto* v, auto*) { v->OptionsView()->SetHeader(false); }},
+    {"SortedBySurname",
+     [](auto* v, auto*) { v->GetColumnByFieldName(u"SURNAME")->SetSortOrder(soDescending); }},
+    {"InvertSelectOff", [](auto* v, auto*) { v->OptionsSelection()->SetInvertSelect(false); }},
 };
 
 class CxGridDrawingSetAfterShowTest : public CxGridSideBySideTest, public ::testing::WithParamInterface<int> {
@@ -65,6 +115,8 @@ class CxGridDrawingSetAfterShowTest : public CxGridSideBySideTest, public ::test
 
 TEST_P(CxGridDrawingSetAfterShowTest, SetAfterShowDrawsAsSetBeforeShow) {
   const DrawingSetting& setting = kSettings[GetParam()];
+  setting.prepare(view_);
+  setting.prepare(view2_);
   setting.apply(view2_, repository_);
   ShowUnfocused();
   const std::vector<TColor> unchanged = SitePixels(view_);
