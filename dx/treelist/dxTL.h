@@ -765,6 +765,8 @@ class TCustomdxTreeList : public TCustomdxContainer {
   void InitEditor();
   // The open editor takes the colour and font its cell has now (they changed while it was open).
   void RefreshEditorLook();
+  // The open editor follows its cell to where a layout change put it.
+  void PlaceOpenEditor();
   void DoHideEditor(bool FocusTreeList);
   void ForgetEditCell() {
     editColumn_ = -1;

@@ -98,6 +98,13 @@ void TCustomdxTreeList::RefreshEditorLook() {
   editor_->SetFont(GetEditFont());
 }
 
+void TCustomdxTreeList::PlaceOpenEditor() {
+  if (state_ != tsEditing || !editor_ || !editor_->IsVisible() || !CanPlaceEditor()) return;
+  RECT rect;
+  GetEditorRect(focused_, GetFocusedColumn(), rect);
+  if (rect.left != -1) editor_->MoveTo(rect);
+}
+
 void TCustomdxTreeList::PrepareEditor(TdxInplaceEdit* Editor) {
   Editor->SetHiding(false);
   Editor->SetColor(GetEditColor());
