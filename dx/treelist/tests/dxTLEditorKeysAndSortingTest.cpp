@@ -1,7 +1,9 @@
-// The keys of the tree list with the in-place editor open (with an edit field and without one) and
-// with it closed, and a sort that starts while a cell is being edited.
+// The keys and typed characters of the tree list with the in-place editor open (with an edit field
+// and without one) and with it closed; a sort that starts while a cell is edited or after its
+// column was dragged elsewhere.
 #include "dx/editors/dxCheckEdit.h"
 #include "dx/treelist/tests/dxTreeListTestSupport.h"
+#include "platform/forms/Clipboard.h"
 
 namespace {
 
@@ -184,6 +186,97 @@ TEST_F(EditorKeysAndSorting, SortingSetWhileEditingSavesTheCellFirst) {
     EXPECT_EQ(r.left, p.x);
     EXPECT_EQ(r.top, p.y);
   }
+  EXPECT_TRUE(ScreenIsRepainted(tl));
+}
+
+TEST_F(EditorKeysAndSorting, TheTreeListsCharactersBelongToAnOpenEditField) {
+  struct Case {
+    const char16_t* Typed;
+    bool EnterShowEditor, EditorOpen;
+    bool Expanded;  // the focused parent after the character
+    const char* Cell;  // the editor's text after it, "" when no editor is open
+  };
+  const Case cases[] = {
+      {u"+", false, false, true, ""},   {u"*", false, false, true, ""},
+      {u"+", true, false, false, "+"},  {u"*", true, false, false, "*"},
+      {u"+", false, true, false, "+"},  {u"*", false, true, false, "*"},
+      {u"-", false, true, true, "-"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(StringToUtf8(String(c.Typed)) + (c.EnterShowEditor ? " EnterShowEditor" : "") +
+                 (c.EditorOpen ? " editor open" : ""));
+    auto* tl = MakeGrid();
+    TdxTreeListNode* parent = tl->GetAbsoluteNode(1);
+    AddText(tl, parent, "child");
+    if (c.Typed[0] == u'-') parent->SetExpanded(true);
+    if (c.EnterShowEditor) tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::EnterShowEditor);
+    tl->SetFocusedNode(parent, 0, true);
+    Pump();
+    if (c.EditorOpen) {
+      Key(VK_F2);
+      ASSERT_TRUE(EditorShown(tl));
+    }
+    Type(c.Typed);
+    EXPECT_EQ(parent->Expanded(), c.Expanded);
+    String text;
+    if (EditorShown(tl)) tl->InplaceEditor()->GetEditingText(text);
+    EXPECT_EQ(StringToUtf8(text), c.Cell);
+    delete forms_.back();
+    forms_.pop_back();
+  }
+}
+
+TEST_F(EditorKeysAndSorting, CtrlCInAnOpenEditFieldCopiesItsText) {
+  auto* tl = MakeGrid();
+  tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::AutoCopySelectedToClipboard);
+  Key(VK_F2);
+  ASSERT_TRUE(EditorShown(tl));
+  Clipboard()->SetAsText(u"before");
+  Key('C', 2);
+  EXPECT_EQ(Clipboard()->AsText(), u"r1c1");  // the editor selects its text when it opens
+  EXPECT_TRUE(EditorShown(tl));
+}
+
+TEST_F(EditorKeysAndSorting, ASortedColumnDraggedToAnotherPlaceKeepsSortingByItsValues) {
+  auto* tl = MakeGrid<TResortOnSortTreeList>();
+  tl->SetOptionFlags(tl->OptionFlags() | dxtlo::AutoSort | dxtlo::ColumnMoving);
+  const char16_t* keys[] = {u"d", u"c", u"b", u"a"};
+  for (int r = 0; r < 4; ++r) tl->GetAbsoluteNode(r)->SetString(2, keys[r]);
+  TdxTreeListColumn* keyColumn = tl->GetColumn(2);
+  keyColumn->SetSorted(csUp);
+  Pump();
+  auto order = [&](int Column) {
+    std::string s;
+    for (int r = 0; r < tl->GetAbsoluteCount(); ++r) s += StringToUtf8(tl->GetAbsoluteNode(r)->GetString(Column)) + " ";
+    return s;
+  };
+  ASSERT_EQ(order(2), "a b c d ");
+  // Drag its header to the left half of the first header.
+  TdxTreeListDrawInfo info = DrawInfo(tl);
+  const RECT from = info.FindHeader(2)->Rect, to = info.FindHeader(0)->Rect;
+  const int y = (from.top + from.bottom) / 2;
+  SimulateMouseDown(TSimButton::Left, ToScreen(tl, (from.left + from.right) / 2, y));
+  Pump();
+  SimulateMouseMove(ToScreen(tl, (from.left + from.right) / 2 - 20, y));
+  Pump();
+  SimulateMouseMove(ToScreen(tl, to.left + 5, y));
+  Pump();
+  ASSERT_EQ(tl->State(), tsColumnDragging);
+  SimulateMouseUp(TSimButton::Left, ToScreen(tl, to.left + 5, y));
+  Pump();
+  ASSERT_EQ(tl->GetColumn(0), keyColumn);
+  EXPECT_EQ(keyColumn->Sorted(), csUp);
+  EXPECT_EQ(tl->GetSortedColumnIndex(0), 0);
+  EXPECT_EQ(order(0), "a b c d ");  // the values moved with their column
+  EXPECT_EQ(order(1), "r3c0 r2c0 r1c0 r0c0 ");
+  // A click on the moved header sorts by the same values, the other way.
+  info = DrawInfo(tl);
+  const RECT moved = info.FindHeader(0)->Rect;
+  SimulateClick(TSimButton::Left, ToScreen(tl, (moved.left + moved.right) / 2, y));
+  Pump();
+  EXPECT_EQ(keyColumn->Sorted(), csDown);
+  EXPECT_EQ(order(0), "d c b a ");
+  EXPECT_EQ(order(1), "r0c0 r1c0 r2c0 r3c0 ");
   EXPECT_TRUE(ScreenIsRepainted(tl));
 }
 
