@@ -80,4 +80,23 @@ TEST_F(SearchKeyCharacters, NextAndPreviousMatchFollowTheSortedRowOrder) {
   EXPECT_TRUE(tl->IsSearching());
 }
 
+TEST_F(SearchKeyCharacters, SearchColoursSetDuringASearchRepaintItsHighlight) {
+  for (bool text : {false, true}) {
+    SCOPED_TRACE(text ? "AutoSearchTextColor" : "AutoSearchColor");
+    auto* tl = MakeSearchList({"Жук", "zed"});
+    Type(u"жу");
+    ASSERT_EQ(Key8(tl), "жу");
+    const auto before = ScreenSnapshot();
+    if (text)
+      tl->SetAutoSearchTextColor(clRed);
+    else
+      tl->SetAutoSearchColor(clRed);
+    Pump();
+    EXPECT_NE(ScreenSnapshot(), before);
+    EXPECT_TRUE(ScreenIsRepainted(tl));
+    delete forms_.back();
+    forms_.pop_back();
+  }
+}
+
 }  // namespace
