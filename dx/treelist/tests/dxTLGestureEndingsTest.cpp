@@ -7,8 +7,8 @@
 
 namespace {
 
-enum class CutGesture { ColumnSizing, BandSizing, HeaderDrag, BandDrag, RowSizing, HeaderPanelSizing };
-enum class CutEnding { Esc, LostCapture, FormHidden, ControlFreed };
+enum class CutGesture { ColumnSizing, BandSizing, HeaderDrag, BandDrag, RowSizing, HeaderPanelSizing, BandPanelSizing };
+enum class CutEnding { Esc, RightButton, LostCapture, FormHidden, ControlFreed };
 
 const char* CutName(CutGesture g) {
   switch (g) {
@@ -18,12 +18,14 @@ const char* CutName(CutGesture g) {
     case CutGesture::BandDrag: return "band drag";
     case CutGesture::RowSizing: return "row sizing";
     case CutGesture::HeaderPanelSizing: return "header panel sizing";
+    case CutGesture::BandPanelSizing: return "band panel sizing";
   }
   return "";
 }
 const char* CutName(CutEnding e) {
   switch (e) {
     case CutEnding::Esc: return "Esc";
+    case CutEnding::RightButton: return "a right-button press";
     case CutEnding::LostCapture: return "lost capture";
     case CutEnding::FormHidden: return "form hidden";
     case CutEnding::ControlFreed: return "control freed";
@@ -36,7 +38,8 @@ class GestureEndings : public DxTreeListTest {
   TTestTreeList* MakeList() {
     auto* tl = MakeThreeBands(600, 200);
     tl->SetShowIndicator(true);
-    tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::RowSizing | dxtlox::HeaderPanelSizing);
+    tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::RowSizing | dxtlox::HeaderPanelSizing |
+                        dxtlox::BandPanelSizing);
     tl->SetFocus();
     Pump();
     return tl;
@@ -74,6 +77,10 @@ class GestureEndings : public DxTreeListTest {
         Press = {c0.left + 10, info.Areas.HeaderPanel.bottom - 1};
         To = {Press.x, Press.y + 2 * tl->Layout().HeaderRowHeight};
         break;
+      case CutGesture::BandPanelSizing:
+        Press = {band0.left + 10, info.Areas.BandPanel.bottom - 1};
+        To = {Press.x, Press.y + 2 * tl->Layout().BandFontHeight};
+        break;
     }
   }
   // What the gesture would change: widths, places and heights, in one text.
@@ -87,7 +94,7 @@ class GestureEndings : public DxTreeListTest {
            std::to_string(c->ColIndex()) + (c->Visible() ? "" : "h") + " ";
     }
     s += "order=" + StringToUtf8(tl->Bands()->Items(0)->Caption()) + " rowh=" + std::to_string(tl->DefaultRowHeight()) +
-         " hrows=" + std::to_string(tl->GetHeaderPanelRowCount());
+         " hrows=" + std::to_string(tl->GetHeaderPanelRowCount()) + " brows=" + std::to_string(tl->BandRowCount());
     return s;
   }
   static bool FormRepainted(HWND Root) {
@@ -100,8 +107,10 @@ class GestureEndings : public DxTreeListTest {
 
 TEST_F(GestureEndings, AGestureCutShortLeavesNothingBehind) {
   const CutGesture gestures[] = {CutGesture::ColumnSizing, CutGesture::BandSizing, CutGesture::HeaderDrag,
-                              CutGesture::BandDrag,     CutGesture::RowSizing,  CutGesture::HeaderPanelSizing};
-  const CutEnding endings[] = {CutEnding::Esc, CutEnding::LostCapture, CutEnding::FormHidden, CutEnding::ControlFreed};
+                              CutGesture::BandDrag,     CutGesture::RowSizing,  CutGesture::HeaderPanelSizing,
+                              CutGesture::BandPanelSizing};
+  const CutEnding endings[] = {CutEnding::Esc, CutEnding::RightButton, CutEnding::LostCapture, CutEnding::FormHidden,
+                              CutEnding::ControlFreed};
   for (CutGesture g : gestures) {
     for (CutEnding e : endings) {
       SCOPED_TRACE(std::string(CutName(g)) + " ended by " + CutName(e));
@@ -124,6 +133,12 @@ TEST_F(GestureEndings, AGestureCutShortLeavesNothingBehind) {
 
       switch (e) {
         case CutEnding::Esc: Key(VK_ESCAPE); break;
+        case CutEnding::RightButton:
+          SimulateMouseDown(TSimButton::Right, release);
+          Pump();
+          SimulateMouseUp(TSimButton::Right, release);
+          Pump();
+          break;
         case CutEnding::LostCapture:
           ReleaseCapture();
           Pump();
