@@ -766,7 +766,7 @@ class TCustomdxTreeList : public TCustomdxContainer {
   void InitEditor();
   // The open editor takes the colour and font its cell has now (they changed while it was open).
   void RefreshEditorLook();
-  // The open editor follows its cell to where a layout change put it.
+  // The open editor follows its cell to where a layout change put it, or closes when it is gone.
   void PlaceOpenEditor();
   void DoHideEditor(bool FocusTreeList);
   void ForgetEditCell() {

@@ -102,7 +102,11 @@ void TCustomdxTreeList::PlaceOpenEditor() {
   if (state_ != tsEditing || !editor_ || !editor_->IsVisible() || !CanPlaceEditor()) return;
   RECT rect;
   GetEditorRect(focused_, GetFocusedColumn(), rect);
-  if (rect.left != -1) editor_->MoveTo(rect);
+  // A cell pushed off the screen is left as a scroll leaves it: saved, with the editor closed.
+  if (rect.left == -1)
+    CloseEditor();
+  else
+    editor_->MoveTo(rect);
 }
 
 void TCustomdxTreeList::PrepareEditor(TdxInplaceEdit* Editor) {

@@ -126,4 +126,20 @@ TEST_F(LayoutSetAfterShow, AnOpenEditorMovesWithTheCellItEdits) {
   }
 }
 
+TEST_F(LayoutSetAfterShow, AnEditorWhoseCellLeavesTheScreenClosesAndKeepsItsText) {
+  auto* tl = Build(nullptr);
+  Key(VK_F2);
+  ASSERT_EQ(tl->State(), tsEditing);
+  Type(u"Ж😀");
+  tl->SetDefaultRowHeight(300);  // the edited second row no longer fits under the first
+  Pump();
+  RECT cell;
+  tl->GetCellRect(tl->FocusedNode(), 1, cell);
+  ASSERT_EQ(cell.left, -1);
+  EXPECT_NE(tl->State(), tsEditing);
+  EXPECT_FALSE(tl->InplaceEditor()->IsVisible());
+  EXPECT_NE(StringToUtf8(tl->FocusedNode()->GetString(1)).find("Ж😀"), std::string::npos);
+  EXPECT_TRUE(ScreenIsRepainted(tl));
+}
+
 }  // namespace
