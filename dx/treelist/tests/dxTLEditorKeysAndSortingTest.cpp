@@ -226,7 +226,7 @@ TEST_F(EditorKeysAndSorting, TheTreeListsCharactersBelongToAnOpenEditField) {
   }
 }
 
-TEST_F(EditorKeysAndSorting, CtrlCInAnOpenEditFieldCopiesItsText) {
+TEST_F(EditorKeysAndSorting, CtrlCAndCtrlInsertInAnOpenEditFieldCopyItsText) {
   auto* tl = MakeGrid();
   tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::AutoCopySelectedToClipboard);
   Key(VK_F2);
@@ -234,6 +234,10 @@ TEST_F(EditorKeysAndSorting, CtrlCInAnOpenEditFieldCopiesItsText) {
   Clipboard()->SetAsText(u"before");
   Key('C', 2);
   EXPECT_EQ(Clipboard()->AsText(), u"r1c1");  // the editor selects its text when it opens
+  EXPECT_TRUE(EditorShown(tl));
+  Clipboard()->SetAsText(u"before");
+  Key(VK_INSERT, 2);
+  EXPECT_EQ(Clipboard()->AsText(), u"r1c1");  // not the rows' text
   EXPECT_TRUE(EditorShown(tl));
 }
 
