@@ -10,32 +10,24 @@ class LayoutSetAfterShow : public DxTreeListTest {
   // Two bands of two columns, a parent with two children and a second root, the cell (row 1,
   // column 1) focused; Before runs before the form is shown.
   TTestTreeList* Build(const Setter& Before) {
-    TForm* f = NewForm<TForm>(nullptr);
-    f->SetBounds(50, 50, 440, 300);
-    forms_.push_back(f);
-    auto* tl = new TTestTreeList(f);
-    tl->SetName(u"Grid1");
-    tl->SetBorderStyle(bsNone);
-    tl->SetScrollBars(ssNone);
-    tl->SetParent(f);
-    tl->SetBounds(0, 0, 400, 240);
-    tl->SetDefaultLayout(false);
-    tl->SetOptionFlags((tl->OptionFlags() | dxtlo::Editing) & ~dxtlo::RowSelect);
-    tl->Bands()->Items(0)->SetWidth(180);
-    tl->Bands()->Add()->SetWidth(180);
-    for (int i = 0; i < 4; ++i) {
-      TdxTreeListColumn* c = tl->CreateColumn(TdxTreeListColumn::StaticClass());
-      c->SetBandIndex(i / 2);
-      c->SetWidth(90);
-      c->SetCaption(Utf8ToString("Col" + std::to_string(i)));
-    }
-    TdxTreeListNode* parent = AddText(tl, nullptr, "Петров");
-    AddText(tl, parent, "child one")->SetString(1, u"x1");
-    AddText(tl, parent, "child two")->SetString(1, u"x2");
-    AddText(tl, nullptr, "Иванов")->SetString(2, u"z");
-    parent->SetExpanded(true);
-    if (Before) Before(tl);
-    f->Show();
+    auto* tl = MakeTreeListOf<TTestTreeList>(400, 240, [&](TTestTreeList* tl) {
+      tl->SetDefaultLayout(false);
+      tl->SetOptionFlags((tl->OptionFlags() | dxtlo::Editing) & ~dxtlo::RowSelect);
+      tl->Bands()->Items(0)->SetWidth(180);
+      tl->Bands()->Add()->SetWidth(180);
+      for (int i = 0; i < 4; ++i) {
+        TdxTreeListColumn* c = tl->CreateColumn(TdxTreeListColumn::StaticClass());
+        c->SetBandIndex(i / 2);
+        c->SetWidth(90);
+        c->SetCaption(Utf8ToString("Col" + std::to_string(i)));
+      }
+      TdxTreeListNode* parent = AddText(tl, nullptr, "Петров");
+      AddText(tl, parent, "child one")->SetString(1, u"x1");
+      AddText(tl, parent, "child two")->SetString(1, u"x2");
+      AddText(tl, nullptr, "Иванов")->SetString(2, u"z");
+      parent->SetExpanded(true);
+      if (Before) Before(tl);
+    });
     tl->SetFocus();
     tl->SetFocusedNode(tl->GetAbsoluteNode(1), 1, true);
     Pump();
