@@ -331,11 +331,16 @@ void TdxInplaceEdit::ValidateEdit() {
 
 // --- Used by hosts ---
 
-void TdxInplaceEdit::ShowAt(const RECT& Rect) {
+void TdxInplaceEdit::MoveTo(const RECT& Rect) {
   if (!IsInplace() || IsRectEmpty(&Rect)) return;
   RECT r = Rect;
   InflateRect(&r, 2, 2);
   SetBoundsRect(r);
+}
+
+void TdxInplaceEdit::ShowAt(const RECT& Rect) {
+  if (!IsInplace() || IsRectEmpty(&Rect)) return;
+  MoveTo(Rect);
   const bool wasVisible = inplaceVisible_;
   ShowEdit();
   if (GetFocus() != Handle()) ::SetFocus(Handle());

@@ -149,6 +149,8 @@ class TdxInplaceEdit : public TWinControl {
   // --- Used by hosts ---
   TCustomdxContainer* GetContainer() const;
   void ShowAt(const RECT& Rect);
+  // Puts the shown editor over a cell that moved, keeping its text, caret and selection.
+  void MoveTo(const RECT& Rect);
   void LockImmediateDropDown() { ++immediateDropDownLock_; }
   void UnlockImmediateDropDown() { --immediateDropDownLock_; }
   bool IsVisible() const { return IsInplace() ? inplaceVisible_ : Visible(); }

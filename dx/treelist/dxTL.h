@@ -678,9 +678,10 @@ class TCustomdxTreeList : public TCustomdxContainer {
   TColor ArrowsColor() const { return arrowsColor_; }
   void SetArrowsColor(TColor V) { arrowsColor_ = V; }
   TColor AutoSearchColor() const { return autoSearchColor_; }
-  void SetAutoSearchColor(TColor V) { autoSearchColor_ = V; }
+  // A running search's highlight shows the new colours at once.
+  void SetAutoSearchColor(TColor V) { SetRepaintValue(autoSearchColor_, V); }
   TColor AutoSearchTextColor() const { return autoSearchTextColor_; }
-  void SetAutoSearchTextColor(TColor V) { autoSearchTextColor_ = V; }
+  void SetAutoSearchTextColor(TColor V) { SetRepaintValue(autoSearchTextColor_, V); }
   TColor GroupNodeTextColor() const { return groupNodeTextColor_; }
   void SetGroupNodeTextColor(TColor V) { SetRepaintValue(groupNodeTextColor_, V); }
   // The pen of the grid lines: GridLineColor, or the button-shadow colour while it is clNone.
@@ -765,6 +766,8 @@ class TCustomdxTreeList : public TCustomdxContainer {
   void InitEditor();
   // The open editor takes the colour and font its cell has now (they changed while it was open).
   void RefreshEditorLook();
+  // The open editor follows its cell to where a layout change put it, or closes when it is gone.
+  void PlaceOpenEditor();
   void DoHideEditor(bool FocusTreeList);
   void ForgetEditCell() {
     editColumn_ = -1;

@@ -55,6 +55,8 @@ void TdxTreeListColumn::SetSorted(TdxTreeListColumnSort Value) {
     SetReportValue(sorted_, Value);
     return;
   }
+  // The sort's update bracket drops the open editor's cell unsaved: the typed text is kept first.
+  treeList_->CloseEditor();
   if (Value != csNone) {
     TdxTreeListUpdateScope update(treeList_);
     treeList_->PrepareColumnSort(this);

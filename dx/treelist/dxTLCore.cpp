@@ -374,12 +374,15 @@ void TCustomdxTreeList::EndUpdateNoLayout() {
 
 void TCustomdxTreeList::LayoutChanged() {
   if (lockCount_ > 0 || IsLoading() || IsDestroying()) return;
-  ++lockCount_;
-  struct TUnlock {
-    int& count;
-    ~TUnlock() { --count; }
-  } unlock{lockCount_};
-  RunLayoutPass();
+  {
+    ++lockCount_;
+    struct TUnlock {
+      int& count;
+      ~TUnlock() { --count; }
+    } unlock{lockCount_};
+    RunLayoutPass();
+  }
+  PlaceOpenEditor();
 }
 
 void TCustomdxTreeList::BeginSelection() {

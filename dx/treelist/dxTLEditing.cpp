@@ -98,6 +98,17 @@ void TCustomdxTreeList::RefreshEditorLook() {
   editor_->SetFont(GetEditFont());
 }
 
+void TCustomdxTreeList::PlaceOpenEditor() {
+  if (state_ != tsEditing || !editor_ || !editor_->IsVisible() || !CanPlaceEditor()) return;
+  RECT rect;
+  GetEditorRect(focused_, GetFocusedColumn(), rect);
+  // A cell pushed off the screen is left as a scroll leaves it: saved, with the editor closed.
+  if (rect.left == -1)
+    CloseEditor();
+  else
+    editor_->MoveTo(rect);
+}
+
 void TCustomdxTreeList::PrepareEditor(TdxInplaceEdit* Editor) {
   Editor->SetHiding(false);
   Editor->SetColor(GetEditColor());

@@ -84,8 +84,9 @@ class DxTreeListTest : public ::testing::Test {
   }
   // A tree list of Width x Height client pixels on a shown form, without a border.
   TTestTreeList* MakeTreeList(int Width = 400, int Height = 300) { return MakeTreeListOf<TTestTreeList>(Width, Height); }
+  // BeforeShow sets the control up before its form is first shown.
   template <class T>
-  T* MakeTreeListOf(int Width = 400, int Height = 300) {
+  T* MakeTreeListOf(int Width = 400, int Height = 300, const std::function<void(T*)>& BeforeShow = nullptr) {
     TForm* f = NewForm<TForm>(nullptr);
     f->SetBounds(50, 50, Width + 40, Height + 60);
     forms_.push_back(f);
@@ -95,6 +96,7 @@ class DxTreeListTest : public ::testing::Test {
     tl->SetScrollBars(ssNone);
     tl->SetParent(f);
     tl->SetBounds(0, 0, Width, Height);
+    if (BeforeShow) BeforeShow(tl);
     f->Show();
     Pump();
     return tl;
