@@ -6,6 +6,8 @@
 #include "cx/editors/cxTextEdit.h"
 #include "cx/editors/tests/cxPlacedEdit.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/classes/testing/FormText.h"
 
 namespace {
 
@@ -101,6 +103,51 @@ TEST_P(RepositoryFreeOrder, NothingReachesWhatIsFreedAndSurvivorsWork) {
 INSTANTIATE_TEST_SUITE_P(Orders, RepositoryFreeOrder,
                          ::testing::Values(TFreed::ItemFirst, TFreed::EditFirst, TFreed::RepositoryFirst,
                                            TFreed::FormWithRepositoryMadeFirst, TFreed::FormWithEditsMadeFirst));
+
+// The edit moved to the end of the form's objects, as another writer may put it.
+String EditLast(const String& AText) {
+  const size_t start = AText.find(u"  object Edit:");
+  const size_t end = AText.find(u"\n  end\n", start) + 7;
+  const String block = AText.substr(start, end - start);
+  String rest = AText.substr(0, start) + AText.substr(end);
+  rest.insert(rest.rfind(u"end"), block);
+  return rest;
+}
+
+// A form whose edit comes before the repository and its item in the stream, and one where it
+// comes after: the edit reads back using the item, whose settings it shows.
+TEST(RepositoryItemStored, AnEditFindsItsItemWhicheverComesFirstInTheStream) {
+  RegisterClasses({TTextRepositoryItem::StaticClass(), TcxEditRepository::StaticClass(), TcxTextEdit::StaticClass()});
+  TForm form(nullptr);
+  form.SetName(u"StoredForm");
+  auto* edit = new TcxTextEdit(&form);
+  edit->SetParent(&form);
+  edit->SetName(u"Edit");
+  auto* repository = new TcxEditRepository(&form);
+  repository->SetName(u"Repository");
+  auto* item = repository->CreateItemEx(TTextRepositoryItem::StaticClass(), &form);
+  item->SetName(u"Item");
+  static_cast<TcxCustomTextEditProperties*>(item->Properties())->SetMaxLength(7);
+  edit->SetRepositoryItem(item);
+  const String written = FormText(&form);
+  const String editLast = EditLast(written);
+  ASSERT_GT(editLast.find(u"object Edit"), editLast.find(u"object Item"));
+
+  for (const String& text : {written, editLast}) {
+    SCOPED_TRACE(StringToUtf8(text));
+    TForm read(nullptr);
+    ReadFormText(text, &read);
+    auto* readEdit = dynamic_cast<TcxTextEdit*>(read.FindComponent(u"Edit"));
+    auto* readItem = dynamic_cast<TcxEditRepositoryItem*>(read.FindComponent(u"Item"));
+    auto* readRepository = dynamic_cast<TcxEditRepository*>(read.FindComponent(u"Repository"));
+    ASSERT_TRUE(readEdit && readItem && readRepository);
+    EXPECT_EQ(readEdit->RepositoryItem(), readItem);
+    EXPECT_EQ(readEdit->ActiveProperties()->MaxLength(), 7);
+    EXPECT_EQ(readItem->Repository(), readRepository);
+    EXPECT_EQ(readRepository->Count(), 1);
+    EXPECT_EQ(readItem->ListenerCount(), 1);
+  }
+}
 
 using RepositoryItemShown = CxControlsTest;
 
