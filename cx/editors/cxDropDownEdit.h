@@ -97,6 +97,10 @@ class TcxCustomDropDownEditProperties : public TcxCustomMaskEditProperties {
   bool popupAutoSize_ = true;
   bool popupClientEdge_ = false;
   int popupHeight_ = 0;
+  // The sizes as last given: a minimum read after them (a form file may give it either side)
+  // raises them no further than it must.
+  int givenPopupHeight_ = 0;
+  int givenPopupWidth_ = 0;
   int popupMinHeight_ = 0;
   int popupMinWidth_ = 0;
   bool popupSizeable_ = false;

@@ -71,21 +71,23 @@ TcxEditPopupWindowFactory TcxCustomDropDownEditProperties::GetPopupWindowClass()
 }
 
 void TcxCustomDropDownEditProperties::SetPopupHeight(int Value) {
+  givenPopupHeight_ = Value;
   popupHeight_ = std::max(Value, popupMinHeight_);
 }
 
 void TcxCustomDropDownEditProperties::SetPopupWidth(int Value) {
+  givenPopupWidth_ = Value;
   popupWidth_ = Value < 0 ? 0 : (Value > 0 ? std::max(Value, popupMinWidth_) : 0);
 }
 
 void TcxCustomDropDownEditProperties::SetPopupMinHeight(int Value) {
   popupMinHeight_ = std::max(Value, 0);
-  SetPopupHeight(popupHeight_);
+  SetPopupHeight(givenPopupHeight_);
 }
 
 void TcxCustomDropDownEditProperties::SetPopupMinWidth(int Value) {
   popupMinWidth_ = std::max(Value, 0);
-  SetPopupWidth(popupWidth_);
+  SetPopupWidth(givenPopupWidth_);
 }
 
 void TcxCustomDropDownEditProperties::Assign(TPersistent* Source) {

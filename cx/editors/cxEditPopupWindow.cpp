@@ -354,7 +354,10 @@ void TcxCustomEditPopupWindow::CancelSizing() {
 // taker) is the press ending as it should.
 void TcxCustomEditPopupWindow::WMPressCut(TMessage& Message) {
   const HWND taker = reinterpret_cast<HWND>(Message.LParam);
-  if (Message.Msg == WM_CANCELMODE || (taker && (!HandleAllocated() || taker != Handle()))) CancelSizing();
+  if (Message.Msg == WM_CANCELMODE || (taker && (!HandleAllocated() || taker != Handle()))) {
+    CancelSizing();
+    CancelClosePress();
+  }
   inherited::Dispatch(Message);
 }
 
@@ -362,6 +365,12 @@ void TcxCustomEditPopupWindow::WMPressCut(TMessage& Message) {
 void TcxCustomEditPopupWindow::ClosePopup(bool AAskCloseQuery) {
   if (IsPopupShown()) CancelSizing();
   inherited::ClosePopup(AAskCloseQuery);
+  // A press on the close button closed with the pop-up is no press of its next opening.
+  if (!IsPopupShown()) CancelClosePress();
+}
+
+void TcxCustomEditPopupWindow::CancelClosePress() {
+  if (EditViewInfo()->CloseButtonState == cxPopupCloseButtonPressed) SetCloseButtonState(cxPopupCloseButtonNormal);
 }
 
 void TcxCustomEditPopupWindow::KeyDown(WORD& Key, TShiftState Shift) {
@@ -370,6 +379,8 @@ void TcxCustomEditPopupWindow::KeyDown(WORD& Key, TShiftState Shift) {
     Key = 0;
     return;
   }
+  // Esc lets go of the mouse (the inherited step): a held close button comes up with it.
+  if (Key == VK_ESCAPE && HasCapture()) CancelClosePress();
   inherited::KeyDown(Key, Shift);
 }
 

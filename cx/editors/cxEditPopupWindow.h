@@ -166,6 +166,8 @@ class TcxCustomEditPopupWindow : public TcxCustomPopupWindow {
   // A sizing cut short (the cancel-mode message, another window taking the mouse, Esc, the pop-up
   // closed): the frame drawn on the screen is taken away and the pop-up keeps its size.
   void CancelSizing();
+  // A press on the close button that gets no release of its own: the button is drawn up again.
+  void CancelClosePress();
   void WMPressCut(TMessage& Message);
 
   bool autoSize_ = false;

@@ -5,6 +5,7 @@
 
 #include "cx/data/cxVariants.h"
 #include "cx/editors/cxEditPublishing.h"
+#include "platform/rtl/TextChars.h"
 #include "platform/win/Input.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomMemoProperties)
@@ -64,7 +65,9 @@ TClass TcxCustomMemoProperties::GetContainerClass() { return TcxMemo::StaticClas
 String TcxCustomMemoProperties::GetDisplayText(const Variant& AEditValue, bool AFullText) {
   String text = inherited::GetDisplayText(AEditValue, AFullText);
   if (AFullText) return text;
-  const String head = text.substr(0, kMaxDisplayTextLength);
+  const String head = text.size() > kMaxDisplayTextLength
+                          ? text.substr(0, CharStartAtOrBefore(text, static_cast<int>(kMaxDisplayTextLength)))
+                          : text;
   const size_t lineEnd = head.find_first_of(u"\r\n");
   return lineEnd == String::npos ? head : head.substr(0, lineEnd);
 }

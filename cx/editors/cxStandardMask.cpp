@@ -1,6 +1,7 @@
 #include "cx/editors/cxStandardMask.h"
 
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/TextChars.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ bool TcxStandardMaskManyItem::Check(Char& c) const {
 
 bool TcxStandardMaskAlphaItem::Accepts(Char c) const { return IsAsciiLetter(c); }
 bool TcxStandardMaskAlphaNumericItem::Accepts(Char c) const { return IsAsciiLetter(c) || IsAsciiDigit(c); }
+bool TcxStandardMaskASCIIItem::Accepts(Char c) const { return !IsPairFirstHalf(c) && !IsPairSecondHalf(c); }
 bool TcxStandardMaskNumericItem::Accepts(Char c) const { return IsAsciiDigit(c); }
 bool TcxStandardMaskNumericSymbolItem::Accepts(Char c) const { return IsAsciiDigit(c) || c == u'+' || c == u'-'; }
 

@@ -56,7 +56,8 @@ class TcxStandardMaskASCIIItem : public TcxStandardMaskManyItem {
   using TcxStandardMaskManyItem::TcxStandardMaskManyItem;
 
  protected:
-  bool Accepts(Char) const override { return true; }
+  // Every character of one unit: a position never holds half of a surrogate pair.
+  bool Accepts(Char c) const override;
 };
 
 class TcxStandardMaskNumericItem : public TcxStandardMaskManyItem {

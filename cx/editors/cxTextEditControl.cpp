@@ -345,10 +345,11 @@ void TcxCustomTextEdit::PasteFromClipboard() {
     if (DoEditing()) innerEdit_->SetSelText(clip);
     return;
   }
-  // A paste longer than the limit is cut, never refused.
+  // A paste longer than the limit is cut, never refused, and never inside a character.
   String result = text.substr(0, selStart) + clip + text.substr(selStart + selLength);
-  if (static_cast<int>(result.size()) > maxLength) result.resize(maxLength);
-  const int caret = std::min(selStart + static_cast<int>(clip.size()), maxLength);
+  if (static_cast<int>(result.size()) > maxLength) result.resize(CharStartAtOrBefore(result, maxLength));
+  const int caret = CharStartAtOrBefore(result, std::min(selStart + static_cast<int>(clip.size()),
+                                                         static_cast<int>(result.size())));
   Variant value = result;
   if (SetValidatedDisplayValue(value) && self) {
     innerEdit_->SetSelStart(caret);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cx/editors/cxTextEdit.h"
+#include "platform/rtl/TextChars.h"
 #include "platform/win/Messages.h"
 
 TRENVIK_MESSAGE_MAP(TcxCustomTextEdit) {
@@ -25,7 +26,8 @@ void TcxCustomTextEdit::WMGetText(TMessage& Message) {
   if (innerEdit_) GetDisplayValue(value);
   if (size < 1 || !buffer || VarIsNull(value)) return;
   const String text = VarToStr(value);
-  const size_t count = std::min(text.size(), size - 1);
+  // Cut to the buffer, never inside a character.
+  const size_t count = text.size() < size ? text.size() : static_cast<size_t>(CharStartAtOrBefore(text, static_cast<int>(size - 1)));
   std::copy_n(text.begin(), count, buffer);
   buffer[count] = 0;
   Message.Result = static_cast<LRESULT>(count);

@@ -8,6 +8,7 @@
 #include "cx/editors/cxComboBox.h"
 #include "cx/editors/cxMaskEdit.h"
 #include "cx/editors/cxMemo.h"
+#include "cx/editors/cxPopupEdit.h"
 #include "cx/editors/cxSpinEdit.h"
 #include "cx/editors/cxTextEdit.h"
 #include "cx/editors/tests/cxFormOrderCheck.h"
@@ -60,6 +61,19 @@ std::vector<FormOrderCase> Cases() {
          e->ActiveProperties()->SetMaskKind(emkRegExpr);
          e->ActiveProperties()->SetEditMask(u"\\d+");
          e->SetText(u"123");
+         return e;
+       }},
+      {"popup",
+       [](TForm* f) {
+         // Sizes under the default minimums, each with its own smaller minimum.
+         auto* e = NamedEdit<TcxPopupEdit>(f, 60);
+         e->ActiveProperties()->SetPopupMinWidth(40);
+         e->ActiveProperties()->SetPopupWidth(50);
+         e->ActiveProperties()->SetPopupMinHeight(30);
+         e->ActiveProperties()->SetPopupHeight(60);
+         e->ActiveProperties()->SetPopupSysPanelStyle(true);
+         e->ActiveProperties()->SetPopupSizeable(false);
+         e->SetText(u"всплывающий \U0001F600");
          return e;
        }},
       {"memo",

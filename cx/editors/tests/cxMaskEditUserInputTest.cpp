@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cx/editors/cxMaskEdit.h"
+#include "cx/editors/tests/TypedCharsCheck.h"
 #include "cx/editors/tests/cxPlacedEdit.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 #include "platform/forms/Clipboard.h"
@@ -60,6 +61,32 @@ TEST_F(MaskEditUserInput, RegularExpressionMaskRefusesEmojiAndCombiningMarkWhole
   EXPECT_EQ(edit->Text(), u"123");
   Key(VK_BACK);
   EXPECT_EQ(edit->Text(), u"12");
+}
+
+// A standard mask's positions hold one unit each: an emoji, typed, pasted or given as the value,
+// is refused whole where any character may stand, and the characters around it are kept.
+TEST_F(MaskEditUserInput, StandardMaskNeverKeepsHalfAnEmoji) {
+  auto* edit = ShownMaskEdit(u"cccccc");
+  Key(VK_HOME);
+  SimulateText(u"a\U0001F600\u0436e\u0301");
+  Pump();
+  EXPECT_EQ(edit->Text(), u"a\u0436e\u0301__");
+  EXPECT_EQ(edit->SelStart(), 4);
+
+  Key(VK_HOME);
+  Key(VK_RIGHT);
+  SimulateText(u"\U0001F602");
+  Pump();
+  EXPECT_EQ(edit->Text(), u"a\u0436e\u0301__");
+  EXPECT_EQ(edit->SelStart(), 1);
+
+  Clipboard()->SetAsText(u"\U0001F603z");
+  Key('V', kCtrl);
+  EXPECT_FALSE(HasStrayHalf(edit->Text()));
+
+  edit->SetEditValue(u"x\U0001F604y");
+  EXPECT_FALSE(HasStrayHalf(edit->Text()));
+  EXPECT_EQ(edit->Text().substr(0, 2), u"xy");
 }
 
 TEST_F(MaskEditUserInput, ReadOnlyMaskEditRefusesEveryModifyingKey) {

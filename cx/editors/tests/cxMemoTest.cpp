@@ -20,6 +20,9 @@ TEST(CxMemoPropertiesTest, DisplayTextIsTheFirstLineOfAtMost250Characters) {
       {u"line 1\r\nline 2", true, u"line 1\r\nline 2"},
       {longLine, false, String(250, u'x')},
       {lateBreak, false, String(250, u'y')},
+      // The cut never falls inside a character: an emoji or a letter with its mark goes whole.
+      {String(249, u'x') + u"\U0001F600tail", false, String(249, u'x')},
+      {String(249, u'x') + u"e\u0301tail", false, String(249, u'x')},
       {u"", false, u""},
   };
   for (const Case& c : cases) EXPECT_EQ(properties.GetDisplayText(c.value, c.fullText), c.shown);

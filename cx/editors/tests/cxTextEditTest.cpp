@@ -174,6 +174,10 @@ TEST_F(CxTextEditTest, TheEditsWindowTextIsItsDisplayValue) {
   EXPECT_EQ(String(buffer), u"abc") << "cut to the buffer, with its terminator";
   EXPECT_EQ(buffer[4], u'?') << "nothing written past the buffer";
   EXPECT_EQ(SendMessage(edit, WM_GETTEXT, 0, reinterpret_cast<LPARAM>(buffer)), 0);
+  // A buffer that ends inside an emoji gets the text before it.
+  surname->SetText(u"ab\U0001F600c");
+  EXPECT_EQ(SendMessage(edit, WM_GETTEXT, 4, reinterpret_cast<LPARAM>(buffer)), 2);
+  EXPECT_EQ(String(buffer), u"ab");
 
   EXPECT_EQ(SendMessage(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(u"Пётр")), 1);
   EXPECT_EQ(surname->Text(), u"Пётр");

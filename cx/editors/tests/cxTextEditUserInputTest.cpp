@@ -212,6 +212,15 @@ TEST_F(TextEditUserInput, MaxLengthNeverKeepsHalfAnEmojiTypedOrPasted) {
   EXPECT_FALSE(HasStrayHalf(edit->Text()));
   EXPECT_LE(edit->Text().size(), 5u);
   EXPECT_EQ(edit->Text().substr(0, 3), u"a\U0001F600");
+  // Pasted in the middle, with text after the caret: the cut falls inside the pasted emoji.
+  edit->SetText(u"ac");
+  Key(VK_END);
+  Key(VK_LEFT);
+  Clipboard()->SetAsText(u"123\U0001F600");
+  Key('V', kCtrl);
+  EXPECT_FALSE(HasStrayHalf(edit->Text()));
+  EXPECT_EQ(edit->Text(), u"a123");
+  EXPECT_EQ(edit->SelStart(), 4);
   // Typed at the limit, neither half of an emoji gets in.
   edit->SetText(u"abcd");
   Key(VK_END);
