@@ -2,6 +2,7 @@
 // go back one level at a time, accelerators run their item or move between equals.
 #include "dx/bars/dxBarServices.h"
 #include "dx/bars/dxBarSubItem.h"
+#include "dx/bars/tests/dxBarMainMenuTestSupport.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
 
 namespace {
@@ -12,19 +13,12 @@ class DxBarToolbarMenuKeysTest : public DxBarUiTest {
   void SetUp() override {
     DxBarUiTest::SetUp();
     bar = MakeFloatingBar(150, 150, {u"Open"});
-    tools = AddSub(bar->ItemLinks(), u"Tools");
+    tools = AddSubItemTo(bar->ItemLinks(), form, u"Tools");
     for (const char16_t* caption : {u"&Alpha", u"&Beta"}) AddEntry(tools, caption);
-    more = AddSub(tools->ItemLinks(), u"&More");
+    more = AddSubItemTo(tools->ItemLinks(), form, u"&More");
     for (const char16_t* caption : {u"&One", u"&Two"}) AddEntry(more, caption);
     AddEntry(tools, u"&Again");
     Pump();
-  }
-  TdxBarSubItem* AddSub(TdxBarItemLinks* Links, const String& Caption) {
-    auto* sub = new TdxBarSubItem(form);
-    sub->SetCaption(Caption);
-    sub->SetCategory(0);
-    Links->Add()->SetItem(sub);
-    return sub;
   }
   void AddEntry(TdxBarSubItem* Sub, const String& Caption) {
     auto* button = new TdxBarButton(form);
