@@ -1,6 +1,7 @@
 // Items, sub-items and the manager freed while menus opened from a toolbar are open, or while a
 // press on a toolbar button is held: nothing is left open or captured, and what stays still works.
 #include <functional>
+#include <memory>
 
 #include "dx/bars/dxBarServices.h"
 #include "dx/bars/dxBarSubItem.h"
@@ -23,9 +24,7 @@ class DxBarFreedUnderAnOpenMenuTest : public DxBarUiTest {
   void Build() {
     while (menuBar->ItemLinks()->Count() > 0) delete menuBar->ItemLinks()->Items(0);
     file = AddMenuEntry(menuBar, form, u"&File", {u"&Open"});
-    recent = new TdxBarSubItem(form);
-    recent->SetCaption(u"&Recent");
-    file->ItemLinks()->Add()->SetItem(recent);
+    recent = AddSubItemTo(file->ItemLinks(), form, u"&Recent");
     exitButton = new TdxBarButton(form);
     exitButton->SetCaption(u"E&xit");
     file->ItemLinks()->Add()->SetItem(exitButton);
@@ -148,3 +147,73 @@ TEST_F(DxBarFreedUnderAnOpenMenuTest, AButtonFreedUnderAHeldPressReleasesTheMous
 }
 
 }  // namespace
+
+TEST_F(DxBarFreedUnderAnOpenMenuTest, ASubItemFreedWhileItsHoverDelayRunsOpensNothing) {
+  struct Case {
+    const char* name;
+    std::function<void()> free;
+  };
+  const Case cases[] = {
+      {"the hovered sub-item", [this] { delete recent; }},
+      {"the menu holding it", [this] { delete file; }},
+      {"the manager", [this] {
+         delete manager;
+         manager = nullptr;
+       }},
+  };
+  // Left alone, the delay opens the menu.
+  ClickAt(CentreOf(ScreenRectOf(menuBar->ItemLinks()->Items(0))));
+  MoveTo(CentreOf(ScreenRectOf(file->ItemLinks()->Items(1))));
+  clock->Advance(1000);
+  Pump();
+  ASSERT_NE(nullptr, recent->ItemLinks()->BarControl());
+  Key(VK_ESCAPE);
+  Key(VK_ESCAPE);
+  Key(VK_ESCAPE);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build();
+    ClickAt(CentreOf(ScreenRectOf(menuBar->ItemLinks()->Items(0))));
+    ASSERT_NE(file->ItemLinks()->BarControl(), nullptr);
+    // The pointer rests on Recent; its menu would open once the delay is over.
+    MoveTo(CentreOf(ScreenRectOf(file->ItemLinks()->Items(1))));
+    clock->Advance(100);
+    Pump();
+    ASSERT_EQ(nullptr, recent->ItemLinks()->BarControl()) << "not open before the delay";
+    c.free();
+    Pump();
+    clock->Advance(1000);
+    Pump();
+    Key(VK_ESCAPE);
+    Key(VK_ESCAPE);
+    EXPECT_EQ(nullptr, GetCapture());
+    EXPECT_EQ(nullptr, ActiveBarControl());
+  }
+  EXPECT_TRUE(exceptions.empty()) << (exceptions.empty() ? "" : StringToUtf8(exceptions[0]));
+}
+
+TEST_F(DxBarFreedUnderAnOpenMenuTest, APressCutShortBeforeItsReleaseClicksNothing) {
+  TdxBar* bar = MakeFloatingBar(150, 150, {u"Open", u"Save"});
+  int clicks = 0;
+  for (int i = 0; i < 2; ++i) bar->ItemLinks()->Items(i)->Item()->OnClick = [&clicks](TObject*) { ++clicks; };
+  std::unique_ptr<TForm> other(OtherForm());
+  for (const TCut& cut : EverydayCuts(other.get(), POINT{250, 250})) {
+    if (cut.name == std::string("click elsewhere")) continue;  // that press is a gesture of its own
+    SCOPED_TRACE(cut.name);
+    const POINT over = CentreOf(ScreenRectOf(bar->ItemLinks()->Items(1)));
+    clock->Advance(1000);
+    SimulateMouseDown(TSimButton::Left, over);
+    Pump();
+    cut.cut();
+    SimulateMouseUp(TSimButton::Left, over);
+    Pump();
+    EXPECT_EQ(0, clicks);
+    EXPECT_EQ(nullptr, GetCapture());
+    EXPECT_EQ(nullptr, ActiveBarControl());
+    other->Hide();
+    form->Show();
+    SetForegroundWindow(form->Handle());
+    Pump();
+  }
+  EXPECT_TRUE(exceptions.empty());
+}
