@@ -90,6 +90,7 @@ void TCustomdxBarControl::CreateItemControls() {
 void TCustomdxBarControl::DestroyItemControls() {
   if (!itemLinks_) return;
   TValueScope lock(locked_, true);
+  if (manager_) manager_->ItemLinkDragLosesControlsOf(this);
   for (int i = 0; i < itemLinks_->Count(); ++i) itemLinks_->Items(i)->DestroyControl();
   selectedControl_ = nullptr;
   ForgetPressedControl(pressedControl_);
