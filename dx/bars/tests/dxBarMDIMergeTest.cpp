@@ -446,3 +446,22 @@ TEST_F(DxBarMDIMergeTest, MaximizedChildrenAndAChildsManagerFreedInEachOrderLeav
     EXPECT_TRUE(exceptions.empty());
   }
 }
+
+// A merge handler hears of the child going while its manager can still be used.
+TEST_F(DxBarMDIMergeTest, AMergeHandlerIsToldOfAMaximizedChildFreedWithItsManagerAlive) {
+  std::vector<std::pair<String, bool>> calls;
+  parent->OnMenuMerge = [&calls](TObject*, TdxBarManager* ChildManager, bool AddItems) {
+    calls.emplace_back(ChildManager->MainMenuBar()->Caption(), AddItems);
+  };
+  TForm* child = Child({u"Edit"});
+  child->SetWindowState(wsMaximized);
+  Pump();
+  ASSERT_EQ(calls, (std::vector<std::pair<String, bool>>{{u"Main Menu", true}}));
+  delete child;
+  Pump();
+  const std::vector<std::pair<String, bool>> expected{{u"Main Menu", true}, {u"Main Menu", false}};
+  EXPECT_EQ(calls, expected) << "once taken out, never again";
+  EXPECT_EQ(ParentMenu(), (Captions{u"File", u"Window"}));
+  parent->OnMenuMerge = nullptr;
+  EXPECT_TRUE(exceptions.empty());
+}
