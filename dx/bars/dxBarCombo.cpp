@@ -232,7 +232,8 @@ void TdxBarCustomCombo::MeasureDropDownWindow() {
 
 void TdxBarCustomCombo::AfterDropDown() {
   if (GetDropDownWindow() != listBox_->Handle()) return;
-  bool pressed = GetKeyState(GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON) < 0;
+  // The synchronous state is already the logical one: VK_LBUTTON is the primary button, swapped or not.
+  bool pressed = GetKeyState(VK_LBUTTON) < 0;
   listBox_->SetPressPending(pressed);
   if (pressed) SetCapture(listBox_->Handle());
   SyncListWithText();

@@ -50,6 +50,13 @@ TdxBarItemLink* TCustomdxBarContainerItem::AddEntryLink(TdxBarItemLinks* Links, 
   return link;
 }
 
+void TCustomdxBarContainerItem::DeleteEntryLinks(TdxBarItemLinks* Links, int Index) {
+  if (Index >= Links->Count()) return;
+  // Compared, never followed: the container's link may have gone before its entries.
+  const TdxBarItemLink* owner = Links->Items(Index)->ContainerLink();
+  while (owner && Index < Links->Count() && Links->Items(Index)->ContainerLink() == owner) delete Links->Items(Index);
+}
+
 // --- TdxBarListItem ---
 
 TdxBarListItem::TdxBarListItem(TComponent* AOwner)
@@ -125,10 +132,7 @@ void TdxBarListItem::AddListItems(TdxBarItemLinks* Links, int Index, TdxBarItemL
   }
 }
 
-void TdxBarListItem::DeleteListItems(TdxBarItemLinks* Links, int Index) {
-  for (int k = 0; k < items_->Count(); ++k)
-    if (!IsListSeparator(items_->Strings(k)) && Index < Links->Count()) delete Links->Items(Index);
-}
+void TdxBarListItem::DeleteListItems(TdxBarItemLinks* Links, int Index) { DeleteEntryLinks(Links, Index); }
 
 void TdxBarListItem::ClearItems() {
   if (!buttons_.empty() && buttons_.front()->LinkCount() == 0)
@@ -158,7 +162,7 @@ void TdxBarContainerItem::AddListItems(TdxBarItemLinks* Links, int Index, TdxBar
 
 void TdxBarContainerItem::DeleteListItems(TdxBarItemLinks* Links, int Index) {
   if (Links == ItemLinks()) return;
-  for (int i = 0; i < ItemLinks()->Count() && Index < Links->Count(); ++i) delete Links->Items(Index);
+  DeleteEntryLinks(Links, Index);
 }
 
 // --- Expansion in menus ---

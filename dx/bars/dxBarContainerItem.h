@@ -34,6 +34,9 @@ class TCustomdxBarContainerItem : public TCustomdxBarSubItem {
  protected:
   // Adds a link to the menu at Index for OwnerLink, with its use count and recency.
   TdxBarItemLink* AddEntryLink(TdxBarItemLinks* Links, int Index, TdxBarItemLink* OwnerLink);
+  // Frees the entries standing at Index (the links made for one container link): as many as were
+  // put in, whatever the strings or links became meanwhile.
+  static void DeleteEntryLinks(TdxBarItemLinks* Links, int Index);
 
  private:
   bool needsClear_ = false;

@@ -90,9 +90,16 @@ void TCustomdxBarControl::CreateItemControls() {
 void TCustomdxBarControl::DestroyItemControls() {
   if (!itemLinks_) return;
   TValueScope lock(locked_, true);
+  if (manager_) manager_->ItemLinkDragLosesControlsOf(this);
   for (int i = 0; i < itemLinks_->Count(); ++i) itemLinks_->Items(i)->DestroyControl();
   selectedControl_ = nullptr;
+  ForgetPressedControl(pressedControl_);
+}
+
+void TCustomdxBarControl::ForgetPressedControl(const TdxBarItemControl* Control) {
+  if (!Control || Control != pressedControl_) return;
   pressedControl_ = nullptr;
+  pressLost_ = true;
 }
 
 void TCustomdxBarControl::RecreateItemControls(const std::function<void()>& Place) {
@@ -293,6 +300,7 @@ void TCustomdxBarControl::WMLButtonDown(TMessage& Message) {
   if (!IsBarControlAlive(this) || !item || !control->ItemLink() || control->ItemLink()->Control() != control) return;
   if (control->CaptureOnPress()) {
     pressedControl_ = control;
+    pressLost_ = false;
     pressedInside_ = true;
     SetCapture(Handle());
     control->Repaint();
@@ -309,7 +317,7 @@ void TCustomdxBarControl::WMLButtonUp(TMessage& Message) {
     ReleaseCapture();
     return;
   }
-  bool wasPressed = pressedControl_ != nullptr;
+  bool wasPressed = pressedControl_ != nullptr || pressLost_;
   if (wasPressed) ReleaseCapture();
   POINT p{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)};
   RECT client = ClientRect();
@@ -346,6 +354,7 @@ void TCustomdxBarControl::WMCaptureChanged(TMessage& Message) {
     manager_->SetDragged(nullptr, nullptr);
   }
   pressedControl_ = nullptr;
+  pressLost_ = false;
 }
 
 void TCustomdxBarControl::WMEraseBkgnd(TMessage& Message) {

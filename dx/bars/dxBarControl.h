@@ -28,6 +28,8 @@ class TCustomdxBarControl : public TCustomControl {
   // Forgets the selection without telling anybody (a control going away or becoming disabled).
   void ClearSelectedControl() { selectedControl_ = nullptr; }
   TdxBarItemControl* PressedControl() const { return pressedControl_; }
+  // A pressed control going away: the press stays captured and its release still ends it.
+  void ForgetPressedControl(const TdxBarItemControl* Control);
   bool PressedInside() const { return pressedInside_; }
   bool Active() const { return active_; }
   bool Locked() const { return locked_; }
@@ -162,6 +164,8 @@ class TCustomdxBarControl : public TCustomControl {
   TdxBarItemLinks* itemLinks_ = nullptr;
   TdxBarItemControl* selectedControl_ = nullptr;
   TdxBarItemControl* pressedControl_ = nullptr;
+  // The pressed control went while the press was held.
+  bool pressLost_ = false;
   TWeakComponent<TCustomdxBarControl> parentBarControl_;
   TWeakComponent<TCustomdxBarControl> prevActiveBarControl_;
   HBRUSH itemBrush_ = nullptr;

@@ -129,6 +129,16 @@ void TdxBarManager::ItemLinkDragLoses(const TdxBarItemLink* Link, const TCustomd
     itemLinkDrag_->Lose(Link, Window);
 }
 
+void TdxBarManager::ItemLinkDragLosesControlsOf(const TCustomdxBarControl* Window) {
+  if (itemLinkDrag_) itemLinkDrag_->LoseControlsOf(Window);
+}
+
+void TdxBarItemLinkDrag::LoseControlsOf(const TCustomdxBarControl* Window) {
+  if (!target_.Control || target_.Control->Parent() != Window) return;
+  target_ = TdxBarDropTarget();
+  markShown_ = false;  // it goes with the control it was drawn at
+}
+
 void TdxBarItemLinkDrag::Lose(const TdxBarItemLink* Link, const TCustomdxBarControl* Window) {
   if (Link && Link == link_) {
     Abandon(false);

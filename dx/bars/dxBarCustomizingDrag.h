@@ -29,6 +29,8 @@ class TdxBarItemLinkDrag {
   void Run();
   // See TdxBarManager::ItemLinkDragLoses.
   void Lose(const TdxBarItemLink* Link, const TCustomdxBarControl* Window);
+  // See TdxBarManager::ItemLinkDragLosesControlsOf.
+  void LoseControlsOf(const TCustomdxBarControl* Window);
   // Forgets everything the drag points at and lets the mouse go: the loop ends without a drop.
   void Abandon(bool ManagerGoing);
 

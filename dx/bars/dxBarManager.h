@@ -89,6 +89,9 @@ class TdxBarManager : public TComponent {
   // dragged link going (or the manager) ends the drag at once without a drop, giving back the mouse
   // and the cursor.
   void ItemLinkDragLoses(const TdxBarItemLink* Link, const TCustomdxBarControl* Window);
+  // A bar window about to free its item controls (closing or rebuilt): the drag forgets a target
+  // among them.
+  void ItemLinkDragLosesControlsOf(const TCustomdxBarControl* Window);
   // The modal drag of a link (none: a command of the customizing form) onto bars and menus; Press is
   // where the button went down, in screen coordinates (the cursor when not given).
   void DragItemLink(TdxBarItem* Item, TdxBarItemLink* Link, const POINT* Press = nullptr);

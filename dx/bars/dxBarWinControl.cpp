@@ -39,8 +39,12 @@ void TdxBarWinControl::DestroyWindowHandle() {
   // An item on its way out, freeing its controls, hears nothing of the focus leaving the window
   // (its Exit, its text saved into it): the window is let go of before it hides.
   const bool itemGoing = Item()->ComponentState().Contains(csDestroying);
+  const bool wasFocused = focused_;
   if (itemGoing) ReleaseEditWindow(edit);
   SetFocused(false);
+  // Hidden, the field passed the focus to its toolbar before it went back where editing began, so
+  // the toolbar heard nothing of the focus leaving it.
+  if (wasFocused) CloseToolbarLeftFor(GetFocus(), edit);
   edit_ = nullptr;
   if (!itemGoing) ReleaseEditWindow(edit);
   DestroyWindow(edit);
@@ -183,6 +187,17 @@ LRESULT TdxBarWinControl::FocusMessage(UINT Msg, WPARAM WParam, LPARAM LParam) {
   // The focus went elsewhere (a click outside, another window): the bar stops tracking.
   if (focused_ && IsBarControlAlive(parent)) parent->Close();
   return result;
+}
+
+void TdxBarWinControl::CloseToolbarLeftFor(HWND NewFocus, HWND Edit) {
+  TCustomdxBarControl* parent = Parent();
+  if (!IsBarControlAlive(parent) || !dynamic_cast<TdxBarControl*>(parent) || !parent->HandleAllocated()) return;
+  HWND toolbar = parent->Handle();
+  if (NewFocus && (NewFocus == toolbar || GetParent(NewFocus) == toolbar)) return;
+  MSG queued;
+  while (Edit && PeekMessage(&queued, Edit, WM_CHAR, WM_CHAR, PM_REMOVE)) {
+  }
+  parent->Close();
 }
 
 LRESULT TdxBarWinControl::SystemKey(UINT Msg, WPARAM WParam, LPARAM LParam) {

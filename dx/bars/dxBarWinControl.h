@@ -62,6 +62,9 @@ class TdxBarWinControl : public TdxBarItemControl {
   bool KeyEventSwallows(UINT Msg, WPARAM& WParam, LPARAM LParam);
   LRESULT SystemKey(UINT Msg, WPARAM WParam, LPARAM LParam);
   void GiveFocusBack();
+  // The field no longer editing lost the focus to a window outside its toolbar: the characters
+  // still queued for it are dropped and the toolbar stops tracking.
+  void CloseToolbarLeftFor(HWND NewFocus, HWND Edit);
   // Shows the edit window over the editable part.
   void PlaceEditWindow();
   // Gives the edit window its own procedure back and forgets this control in it.

@@ -426,3 +426,25 @@ TEST_F(DxBarComboDropDownWindowTest, AStringChosenInTheListCountsAUseOfTheCombo)
   EXPECT_EQ(before + 1, link->UseCount());
   EXPECT_FALSE(IsWindowVisible(list->Handle()));
 }
+
+TEST_F(DxBarComboDropDownWindowTest, WithSwappedButtonsThePrimaryPressDraggedOntoAStringChoosesIt) {
+  auto* combo = AddCombo<TdxBarCombo>(u"Size");
+  for (const char16_t* s : {u"one", u"two", u"three"}) combo->Items()->Add(s);
+  SwapMouseButton(TRUE);
+  clock->Advance(1000);
+  // The physical right button is the primary one now.
+  SimulateMouseDown(TSimButton::Right, ButtonCentre(0));
+  Pump();
+  ASSERT_TRUE(Control(0)->DroppedDown());
+  TdxBarDropDownListBox* list = combo->ListBox();
+  EXPECT_TRUE(list->PressPending());
+  EXPECT_EQ(list->Handle(), GetCapture());
+  POINT over = list->ClientToScreen(CentreOf(list->ItemRect(1)));
+  MoveTo(over);
+  EXPECT_EQ(1, list->ItemIndex()) << "the string under the held press is selected";
+  SimulateMouseUp(TSimButton::Right, over);
+  Pump();
+  EXPECT_EQ(String(u"two"), combo->Text());
+  EXPECT_FALSE(IsWindowVisible(list->Handle()));
+  EXPECT_TRUE(exceptions.empty());
+}

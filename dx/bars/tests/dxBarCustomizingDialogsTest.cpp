@@ -131,6 +131,25 @@ TEST_F(DxBarCustomizingDialogsTest, AddItemCreatesTheItemTypedAndAnInvalidNameKe
   EXPECT_EQ(manager->ItemCount(), before + 1);
 }
 
+TEST_F(DxBarCustomizingDialogsTest, AddItemTakesACaptionTypedOnTheRussianLayoutWithAnEmojiBackspacedWhole) {
+  // The proposed name stays: the keys are read on the layout active when they are handled.
+  SimulateKeyPress(VK_TAB);  // to the caption
+  ActivateKeyboardLayout(HKL_RUSSIAN, 0);
+  QueueReplaceText(u"Сохранить \U0001F4BE");
+  SimulateKeyPress(VK_BACK);
+  SimulateText(u"ё");
+  SimulateKeyPress(VK_RETURN);
+  SimulateKeyPress(VK_ESCAPE);  // ends a dialog that refused to close
+  TdxBarItem* item = ExecuteItemAddEditor(manager, 0, TestFont());
+  ActivateKeyboardLayout(HKL_US, 0);
+  Pump();
+  FlushSimulatedInput();
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->Name(), u"dxBarButton1");
+  EXPECT_EQ(item->Caption(), u"Сохранить ё");
+  EXPECT_EQ(item->Hint(), u"Сохранить ё") << "an empty hint follows the caption";
+}
+
 TEST_F(DxBarCustomizingDialogsTest, AddItemShowsItsFieldsInTheDialogFont) {
   TdxBarItemAddEditor dialog(manager, 0, TestFont());
   dialog.Show();

@@ -175,9 +175,12 @@ TEST_F(DxBarCustomizingDragTest, ACommandFromTheFormFillsAnEmptyBarButNotABarsEm
 // A link's drag ends with what it came from: its bar freed, the bars' form hidden or the manager
 // freed while the mouse is still held; the screen cursor and the mouse come back.
 TEST_F(DxBarCustomizingDragTest, ADragEndsWithItsBarItsFormOrItsManager) {
-  enum class TEnding { BarFreed, FormHidden, ManagerFreed };
+  enum class TEnding { BarFreed, FormHidden, ManagerFreed, ItemFreed, TargetBarFreed, TargetBarRebuilt };
   const std::pair<TEnding, const char*> endings[] = {
-      {TEnding::ManagerFreed, "manager freed"}, {TEnding::BarFreed, "bar freed"}, {TEnding::FormHidden, "form hidden"}};
+      {TEnding::ManagerFreed, "manager freed"}, {TEnding::BarFreed, "bar freed"},
+      {TEnding::ItemFreed, "dragged item freed"}, {TEnding::TargetBarFreed, "bar under the cursor freed"},
+      {TEnding::TargetBarRebuilt, "bar under the cursor rebuilt"},
+      {TEnding::FormHidden, "form hidden"}};
   for (auto [ending, what] : endings) {
     if (!manager) {
       manager = new TdxBarManager(form);
@@ -200,6 +203,9 @@ TEST_F(DxBarCustomizingDragTest, ADragEndsWithItsBarItsFormOrItsManager) {
                      case TEnding::BarFreed: delete tools; tools = nullptr; break;
                      case TEnding::FormHidden: form->Hide(); break;
                      case TEnding::ManagerFreed: delete manager; manager = nullptr; break;
+                     case TEnding::ItemFreed: delete Link(tools, 1)->Item(); break;
+                     case TEnding::TargetBarFreed: delete other; other = nullptr; break;
+                     case TEnding::TargetBarRebuilt: Link(other, 0)->Item()->SetCaption(u"Xx and more"); break;
                    }
                  },
                  [&] { SimulateMouseUp(TSimButton::Left, over); }});
@@ -210,6 +216,15 @@ TEST_F(DxBarCustomizingDragTest, ADragEndsWithItsBarItsFormOrItsManager) {
     EXPECT_EQ(GetCapture(), nullptr) << what;
     if (manager) {
       EXPECT_FALSE(manager->Dragging()) << what;
+      // Nothing dropped names a freed item.
+      if (ending == TEnding::ItemFreed) {
+        EXPECT_EQ(3, tools->ItemLinks()->Count()) << what;
+        EXPECT_EQ(2, other->ItemLinks()->Count()) << what;
+      }
+      if (ending == TEnding::TargetBarRebuilt) {
+        EXPECT_EQ(3, tools->ItemLinks()->Count()) << what;
+        EXPECT_EQ(3, other->ItemLinks()->Count()) << "the drop still lands where the button went up";
+      }
       manager->SetCustomizing(false);
       Pump();
       delete manager;

@@ -1,5 +1,7 @@
 // The MDI menu merge: an MDI parent form's main menu bar taking over the active child's main menu
 // and showing a maximized child's system menu and caption buttons, used as a person would.
+#include <functional>
+
 #include "dx/bars/dxBarControl.h"
 #include "dx/bars/dxBarServices.h"
 #include "dx/bars/dxBarSubMenuControl.h"
@@ -403,3 +405,63 @@ TEST_F(DxBarMDIMergeTest, TheIconsMenuOpenWhenTheChildIsRestoredOrFreedClosesWit
 }
 
 }  // namespace
+
+TEST_F(DxBarMDIMergeTest, MaximizedChildrenAndAChildsManagerFreedInEachOrderLeaveTheParentsOwnMenu) {
+  struct Case {
+    const char* name;
+    bool alwaysMerge;
+    // Frees what the case frees, given the first child and the active (second) one.
+    std::function<void(TForm*, TForm*)> free;
+  };
+  const Case cases[] = {
+      {"the active child first", false, [](TForm* First, TForm* Active) { delete Active; delete First; }},
+      {"the inactive child first", false, [](TForm* First, TForm* Active) { delete First; delete Active; }},
+      {"the active child's manager, then the children", false,
+       [](TForm* First, TForm* Active) {
+         delete BarManagerByForm(Active);
+         Pump();
+         delete Active;
+         delete First;
+       }},
+      {"always merged, the active child first", true, [](TForm* First, TForm* Active) { delete Active; delete First; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    parent->SetAlwaysMerge(c.alwaysMerge);
+    TForm* first = Child({u"Edit"});
+    first->SetWindowState(wsMaximized);
+    Pump();
+    TForm* active = Child({u"Record", u"Report"}, 30);
+    Pump();
+    ASSERT_TRUE(parent->MDIChildMaximized());
+    ASSERT_EQ(ParentMenu(), (Captions{u"[icon]", u"File", u"Window", u"Record", u"Report"}));
+    c.free(first, active);
+    Pump();
+    EXPECT_EQ(ParentMenu(), (Captions{u"File", u"Window"}));
+    EXPECT_FALSE(parent->MDIChildMaximized());
+    EXPECT_TRUE(TemporaryItems().empty());
+    // The parent's own menu still answers the mouse.
+    ClickAt(CentreOf(ScreenRectOf(parent->MainMenuBar()->ItemLinks()->Items(0))));
+    Key(VK_ESCAPE);
+    EXPECT_TRUE(exceptions.empty());
+  }
+}
+
+// A merge handler hears of the child going while its manager can still be used.
+TEST_F(DxBarMDIMergeTest, AMergeHandlerIsToldOfAMaximizedChildFreedWithItsManagerAlive) {
+  std::vector<std::pair<String, bool>> calls;
+  parent->OnMenuMerge = [&calls](TObject*, TdxBarManager* ChildManager, bool AddItems) {
+    calls.emplace_back(ChildManager->MainMenuBar()->Caption(), AddItems);
+  };
+  TForm* child = Child({u"Edit"});
+  child->SetWindowState(wsMaximized);
+  Pump();
+  ASSERT_EQ(calls, (std::vector<std::pair<String, bool>>{{u"Main Menu", true}}));
+  delete child;
+  Pump();
+  const std::vector<std::pair<String, bool>> expected{{u"Main Menu", true}, {u"Main Menu", false}};
+  EXPECT_EQ(calls, expected) << "once taken out, never again";
+  EXPECT_EQ(ParentMenu(), (Captions{u"File", u"Window"}));
+  parent->OnMenuMerge = nullptr;
+  EXPECT_TRUE(exceptions.empty());
+}
