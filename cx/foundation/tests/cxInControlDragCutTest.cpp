@@ -1,6 +1,6 @@
 // An in-control drag and drop cut short: Esc, a mouse-down elsewhere, the mouse capture taken by another
-// window, or the control freed mid-drag; the drag ends not accepted, the screen cursor comes back and the
-// control lets go of the mouse.
+// window, the form deactivated, or the control freed mid-drag; the drag ends not accepted, the screen
+// cursor comes back and the control lets go of the mouse.
 #include <functional>
 
 #include "cx/foundation/cxControls.h"
@@ -87,6 +87,26 @@ TEST_F(InControlDragCut, ControlFreedMidDragGivesBackCursorAndMouse) {
   EXPECT_EQ(GetCapture(), HWND{});
   SimulateMouseUp(TSimButton::Left, POINT{200, 200});
   Pump();
+}
+
+// The cut that comes from the window manager, not from the control: its form loses the activation.
+TEST_F(InControlDragCut, AFormLosingTheActivationEndsTheDragUnacceptedAndGivesBackCursorAndMouse) {
+  StartDrag();
+  MakeForm(600, 400, 200, 150)->Show();
+  Pump();
+  ASSERT_NE(Screen->ActiveForm(), form);
+  EXPECT_EQ(control->DragAndDropState(), dndNone);
+  EXPECT_EQ(control->ends, 1);
+  EXPECT_FALSE(control->lastAccepted);
+  EXPECT_EQ(Screen->Cursor(), crDefault);
+  EXPECT_EQ(GetCapture(), nullptr);
+
+  SimulateMouseMove(At(form, 80, 80));
+  Pump();
+  SimulateMouseUp(TSimButton::Left, At(form, 80, 80));
+  Pump();
+  EXPECT_EQ(control->ends, 1) << "the release after the cut ends nothing";
+  EXPECT_EQ(Screen->Cursor(), crDefault);
 }
 
 }  // namespace
