@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "cx/foundation/cxControls.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Forms.h"
 #include "platform/win/Windows.h"
 
@@ -226,7 +227,13 @@ void TcxControl::AfterMessage(const TMessage& Message) {
 }
 
 void TcxControl::AfterMouseDown(TMouseButton AButton, int X, int Y) {
-  if (DragMode() == dmAutomatic && CanBeginDrag(X, Y) && cxDragDetect(Handle()) == ddrDrag) BeginDrag(false);
+  if (DragMode() == dmAutomatic && CanBeginDrag(X, Y)) {
+    // Telling a click from a drag runs a message loop, in which the control may be freed.
+    TWeakComponent<TcxControl> self(this);
+    const bool drag = cxDragDetect(Handle()) == ddrDrag;
+    if (!self) return;
+    if (drag) BeginDrag(false);
+  }
   if (AButton == mbMiddle) PanScroll();
 }
 

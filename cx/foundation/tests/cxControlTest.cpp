@@ -38,12 +38,25 @@ class TTestControl : public TcxControl {
   bool StartDragAndDrop(POINT P) override { return StartDrag && StartDrag(P); }
   // A descendant that frees itself at the end of its mouse-down handling (a closing drop-down).
   bool* FreeAfterMouseDown = nullptr;
+  // Freed by a message that arrives while the press waits to tell a click from a drag.
+  bool* FreeWhileTellingAClickFromADrag = nullptr;
+  static constexpr UINT kFreeYourself = WM_APP + 17;
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override {
     TcxControl::MouseDown(Button, Shift, X, Y);
     if (FreeAfterMouseDown) {
       *FreeAfterMouseDown = true;
       delete this;
+      return;
     }
+    if (FreeWhileTellingAClickFromADrag) PostMessage(Handle(), kFreeYourself, 0, 0);
+  }
+  void WndProc(TMessage& Message) override {
+    if (Message.Msg == kFreeYourself) {
+      *FreeWhileTellingAClickFromADrag = true;
+      delete this;
+      return;
+    }
+    TcxControl::WndProc(Message);
   }
   // A hand over the right half.
   bool HandOnTheRight = false;
@@ -268,6 +281,19 @@ TEST_F(CxControlTest, AControlFreedWhileHandlingAClickSkipsTheAfterMouseDownStep
   control->FreeAfterMouseDown = &freed;
   Click(control, 20, 20);
   EXPECT_TRUE(freed);  // and no use of the freed control afterwards (checked by the sanitizer)
+}
+
+TEST_F(CxControlTest, AControlFreedWhileItsPressWaitsToBecomeADragStartsNoPanning) {
+  TTestControl* control = MakeControl();
+  control->SetDragMode(dmAutomatic);
+  bool freed = false;
+  control->FreeWhileTellingAClickFromADrag = &freed;
+  const POINT press = At(control, 20, 20);
+  Down(control, 20, 20, TSimButton::Middle);
+  SimulateMouseUp(TSimButton::Middle, press);
+  Pump();
+  EXPECT_TRUE(freed);  // and no use of the freed control afterwards (checked by the sanitizer)
+  EXPECT_EQ(GetCapture(), nullptr);
 }
 
 TEST_F(CxControlTest, ClickFocusesTheControlAndBothSidesReportTheFocusChange) {
