@@ -376,10 +376,7 @@ void TCustomdxTreeList::LayoutChanged() {
   if (lockCount_ > 0 || IsLoading() || IsDestroying()) return;
   {
     ++lockCount_;
-    struct TUnlock {
-      int& count;
-      ~TUnlock() { --count; }
-    } unlock{lockCount_};
+    TScopeExit unlock([this] { --lockCount_; });
     RunLayoutPass();
   }
   PlaceOpenEditor();
