@@ -27,6 +27,11 @@ void CityPreview(TcxGridDBTableView* v) {
   v->Preview()->SetColumn(v->GetColumnByFieldName(u"CITY"));
   v->Preview()->SetVisible(true);
 }
+void OsloFilter(TcxGridDBTableView* v) {
+  TcxDataFilterCriteria* filter = v->DataController()->Filter();
+  filter->AddItem(nullptr, v->GetColumnByFieldName(u"CITY"), foEqual, Variant(String(u"Oslo")), u"Oslo");
+  filter->SetActive(true);
+}
 void CountFooter(TcxGridDBTableView* v) {
   TcxDataSummaryItem* count = v->DataController()->Summary()->FooterSummaryItems()->Add();
   count->SetItemLink(v->GetColumnByFieldName(u"SURNAME"));
@@ -58,11 +63,16 @@ const DrawingSetting kSettings[] = {
        v->OptionsView()->SetRowSeparatorWidth(3);
        v->OptionsView()->SetRowSeparatorColor(clFuchsia);
      }},
-    {"FilterBarWithAFilter",
-     [](auto* v, auto*) {
-       TcxDataFilterCriteria* filter = v->DataController()->Filter();
-       filter->AddItem(nullptr, v->GetColumnByFieldName(u"CITY"), foEqual, Variant(String(u"Oslo")), u"Oslo");
-       filter->SetActive(true);
+    {"FilterBarWithAFilter", [](auto* v, auto*) { OsloFilter(v); }},
+    {"FilterBarNever", [](auto* v, auto*) { v->Filtering()->SetVisible(fvNever); }, OsloFilter},
+    {"FilterDeactivated", [](auto* v, auto*) { v->DataController()->Filter()->SetActive(false); }, OsloFilter},
+    {"FilterCleared", [](auto* v, auto*) { v->DataController()->Filter()->Clear(); }, OsloFilter},
+    {"FilterBarWithAFilterWithoutCustomize", [](auto* v, auto*) { v->Filtering()->SetCustomizeDialog(false); },
+     OsloFilter},
+    {"GroupFooters", [](auto* v, auto*) { v->OptionsView()->SetGroupFooters(gfAlwaysVisible); },
+     [](auto* v) {
+       v->GetColumnByFieldName(u"CITY")->SetGroupIndex(0);
+       v->DataController()->Groups()->ChangeExpanding(0, true, true);
      }},
     {"GroupedByCity", [](auto* v, auto*) { v->GetColumnByFieldName(u"CITY")->SetGroupIndex(0); }},
     {"HeaderEndEllipsis", [](auto* v, auto*) { v->OptionsView()->SetHeaderEndEllipsis(true); },
