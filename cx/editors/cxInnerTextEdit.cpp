@@ -58,12 +58,11 @@ void TcxCustomInnerTextEdit::WndProc(TMessage& Message) {
   keyHandled_ = false;
   const TWeakComponent<TControl> self(this);
   inherited::WndProc(Message);
-  if (!self || keyHandled_ || Message.WParam == 0 || !HandleAllocated()) return;
+  if (!self || keyHandled_ || Message.WParam == 0 || !HandleAllocated() || !edit->OnInplaceKeyDown) return;
   if (SelStart() != selStart || SelLength() != selLength || Text() != text) return;
   // A key that types a character is used by its character message, still waiting in the queue.
   MSG typed;
   if (PeekMessage(&typed, Handle(), WM_CHAR, WM_CHAR, PM_NOREMOVE)) return;
-  if (!edit->OnInplaceKeyDown) return;
   WORD key = static_cast<WORD>(Message.WParam);
   edit->OnInplaceKeyDown(edit, key, KeyDataToShiftState(static_cast<LONG>(Message.LParam)));
 }
