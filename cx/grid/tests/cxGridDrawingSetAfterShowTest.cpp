@@ -69,6 +69,28 @@ const DrawingSetting kSettings[] = {
     {"FilterCleared", [](auto* v, auto*) { v->DataController()->Filter()->Clear(); }, OsloFilter},
     {"FilterBarWithAFilterWithoutCustomize", [](auto* v, auto*) { v->Filtering()->SetCustomizeDialog(false); },
      OsloFilter},
+    // Texts the view keeps for display name the column: the filter bar's, the group row's (the test
+    // font draws every letter alike: the new caption is longer).
+    {"CaptionInTheFilterBar", [](auto* v, auto*) { v->GetColumnByFieldName(u"CITY")->SetCaption(u"Town of birth"); },
+     OsloFilter},
+    {"CaptionInTheGroupRow", [](auto* v, auto*) { v->GetColumnByFieldName(u"CITY")->SetCaption(u"Town of birth"); },
+     [](auto* v) {
+       v->GetColumnByFieldName(u"CITY")->SetGroupIndex(0);
+       v->DataController()->Groups()->ChangeExpanding(0, true, true);
+     }},
+    {"GroupFooterSummaryFormat",
+     [](auto* v, auto*) {
+       v->DataController()->Summary()->DefaultGroupSummaryItems()->GetItem(0)->SetFormat(u"Count: 0");
+     },
+     [](auto* v) {
+       TcxDataSummaryItem* count = v->DataController()->Summary()->DefaultGroupSummaryItems()->Add();
+       count->SetItemLink(v->GetColumnByFieldName(u"SURNAME"));
+       count->SetKind(skCount);
+       count->SetPosition(spFooter);
+       v->OptionsView()->SetGroupFooters(gfAlwaysVisible);
+       v->GetColumnByFieldName(u"CITY")->SetGroupIndex(0);
+       v->DataController()->Groups()->ChangeExpanding(0, true, true);
+     }},
     {"GroupFooters", [](auto* v, auto*) { v->OptionsView()->SetGroupFooters(gfAlwaysVisible); },
      [](auto* v) {
        v->GetColumnByFieldName(u"CITY")->SetGroupIndex(0);
