@@ -125,4 +125,34 @@ TEST_F(CxGridFilterBesideFeaturesTest, StoredGroupingRestoredBeforeOrAfterTheSto
   }
 }
 
+// A record the user inserts with the keys while the view is filtered (and grouped): it stays in
+// sight while typed into, and once posted with a city the filter rejects it leaves the rows.
+TEST_F(CxGridFilterBesideFeaturesTest, ARecordTypedInUnderTheFilterLeavesTheRowsWhenPostedOutsideIt) {
+  for (bool grouped : {false, true}) {
+    SCOPED_TRACE(grouped ? "grouped" : "not grouped");
+    Reset();
+    FilterOslo();
+    if (grouped) GroupByCity();
+    const Rows shown = ShownRows();
+    FocusCell(grouped ? 1 : 0, u"SURNAME");
+    Key(VK_INSERT);
+    ASSERT_NE(DC()->GetEditState() & dceInsert, 0);
+    SimulateText(grouped ? u"Dahl" : u"Lund");
+    Pump();
+    Key(VK_RETURN);
+    Key(VK_RIGHT);
+    SimulateText(u"Tver");
+    Pump();
+    Key(VK_RETURN);
+    EXPECT_NE(DC()->GetEditState() & dceInsert, 0) << "still being typed into";
+    Key(VK_DOWN);
+    EXPECT_EQ(DC()->GetEditState(), 0);
+    EXPECT_EQ(ShownRows(), shown);
+    EXPECT_NE(FocusedText(u"SURNAME"), "<none>");
+    ASSERT_TRUE(people_->Locate(u"SURNAME", Variant(String(grouped ? u"Dahl" : u"Lund")), {}));
+    EXPECT_EQ(people_->FieldByName(u"CITY")->AsString(), u"Tver");
+  }
+  EXPECT_EQ(people_->RecordCount(), 7);
+}
+
 }  // namespace filter_order_test

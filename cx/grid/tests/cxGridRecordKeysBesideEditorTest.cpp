@@ -87,4 +87,35 @@ INSTANTIATE_TEST_SUITE_P(
         TKeyCase{"InsertInEditor", true, VK_INSERT, 0, IDOK, "", 5, true, ""}),
     [](const ::testing::TestParamInfo<TKeyCase>& info) { return info.param.name; });
 
+// Keys that leave the record from an open editor in which a value was typed: the value reaches the
+// database, whichever key the record is left with.
+TEST_F(CxGridRecordKeysBesideEditorTest, KeysLeavingTheRecordFromAnOpenEditorPostTheTypedValue) {
+  struct TLeave {
+    const char* name;
+    UINT key, modifiers;
+    const char* focusedAfter;
+  };
+  view_->OptionsBehavior()->SetFocusCellOnTab(true);
+  view_->OptionsBehavior()->SetFocusCellOnCycle(true);
+  view_->OptionsBehavior()->SetGoToNextCellOnEnter(true);
+  const char* city = "Lyon";
+  for (const TLeave& c : {TLeave{"Down", VK_DOWN, 0, "Abramov"}, TLeave{"Up", VK_UP, 0, "Orlova"},
+                          TLeave{"PageDown", VK_NEXT, 0, "Kim"}, TLeave{"PageUp", VK_PRIOR, 0, "Orlova"},
+                          TLeave{"Tab on the last cell", VK_TAB, 0, "Abramov"},
+                          TLeave{"Enter on the last cell", VK_RETURN, 0, "Abramov"}}) {
+    SCOPED_TRACE(c.name);
+    FocusCell(1, u"CITY");
+    Key(VK_RETURN);
+    ASSERT_TRUE(Editing()->IsEditing());
+    city = std::string(city) == "Lyon" ? "Riga" : "Lyon";
+    SimulateText(Utf8ToString(city));
+    Pump();
+    Key(c.key, c.modifiers);
+    EXPECT_EQ(FocusedText(u"SURNAME"), c.focusedAfter);
+    EXPECT_EQ(view_->DataController()->GetEditState(), 0);
+    ASSERT_TRUE(people_->Locate(u"SURNAME", Variant(String(u"Belov")), {}));
+    EXPECT_EQ(StringToUtf8(people_->FieldByName(u"CITY")->AsString()), city);
+  }
+}
+
 }  // namespace record_keys_editor_test
