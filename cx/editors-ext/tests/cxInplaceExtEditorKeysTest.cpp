@@ -38,7 +38,9 @@ TEST_F(InplaceExtEditorKeys, EachEditorKeepsItsOwnKeysAndGivesTheRestToItsContai
       {"time Up", time, Variant(0.5), VK_UP, 0, false},
       {"time PgDn", time, Variant(0.5), VK_NEXT, 0, true},
       {"currency Up", currency, Variant(12.0), VK_UP, 0, true},
-      {"currency Left", currency, Variant(12.0), VK_LEFT, 0, false},
+      // After Home: Right moves the caret, Left at the start of the text is of no use to the edit.
+      {"currency Right", currency, Variant(12.0), VK_RIGHT, 0, false},
+      {"currency Left at the start", currency, Variant(12.0), VK_LEFT, 0, true},
       {"date Up", date, day, VK_UP, 0, true},
       {"date Alt+Down", date, day, VK_DOWN, kAlt, false},
       {"calc Down", calc, Variant(3.0), VK_DOWN, 0, true},

@@ -54,6 +54,8 @@ TEST_F(InplaceEditorKeys, EachEditorKeepsItsOwnKeysAndGivesTheRestToItsContainer
       {"text PgDn", Plain<TcxTextEditProperties>(), u"abc", VK_NEXT, 0, true, Null()},
       {"text Left", Plain<TcxTextEditProperties>(), u"abc", VK_LEFT, 0, false, Null()},
       {"text Home", Plain<TcxTextEditProperties>(), u"abc", VK_HOME, 0, false, Null()},
+      // A key that changes neither the text nor the selection is of no use to the edit.
+      {"text Insert", Plain<TcxTextEditProperties>(), u"abc", VK_INSERT, 0, true, Null()},
       {"mask Up", Masked, u"(123)456", VK_UP, 0, true, Null()},
       {"mask Down", Masked, u"(123)456", VK_DOWN, 0, true, Null()},
       {"spin Up", Plain<TcxSpinEditProperties>(), 5, VK_UP, 0, false, 6},

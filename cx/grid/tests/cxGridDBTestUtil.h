@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cx/grid/cxGridDBTableView.h"
+#include "cx/grid/cxGridRows.h"
 #include "cx/grid/tests/cxGridTestUtil.h"
 #include "platform/ado/ADODB.h"
 #include "platform/ado/testing/TempFolder.h"
@@ -154,6 +155,22 @@ class CxGridDBTableViewTest : public CxGridTest {
     String text;
     dc->GetRowDisplayText(dc->GetRowInfo(row), column->Index(), text);
     return StringToUtf8(text);
+  }
+  // What the view shows, row by row: a group row as "[its text]", a data row as its surname; every
+  // group expanded first.
+  std::vector<std::string> ShownRows() {
+    TcxCustomGridTableViewData* data = view_->ViewData();
+    for (int i = 0; i < data->RecordCount(); ++i)
+      if (!data->Records(i)->IsData() && !data->Records(i)->Expanded()) data->Records(i)->SetExpanded(true);
+    std::vector<std::string> rows;
+    for (int i = 0; i < data->RecordCount(); ++i) {
+      TcxCustomGridRecord* record = data->Records(i);
+      if (record->IsData())
+        rows.push_back(StringToUtf8(record->DisplayTexts(Column(u"SURNAME")->Index())));
+      else
+        rows.push_back("[" + StringToUtf8(static_cast<TcxGridGroupRow*>(record)->DisplayText()) + "]");
+    }
+    return rows;
   }
   // The values of a column in row order.
   std::vector<std::string> RowTexts(const char16_t* AFieldName) {

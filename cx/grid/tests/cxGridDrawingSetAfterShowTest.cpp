@@ -27,6 +27,11 @@ void CityPreview(TcxGridDBTableView* v) {
   v->Preview()->SetColumn(v->GetColumnByFieldName(u"CITY"));
   v->Preview()->SetVisible(true);
 }
+void OsloFilter(TcxGridDBTableView* v) {
+  TcxDataFilterCriteria* filter = v->DataController()->Filter();
+  filter->AddItem(nullptr, v->GetColumnByFieldName(u"CITY"), foEqual, Variant(String(u"Oslo")), u"Oslo");
+  filter->SetActive(true);
+}
 void CountFooter(TcxGridDBTableView* v) {
   TcxDataSummaryItem* count = v->DataController()->Summary()->FooterSummaryItems()->Add();
   count->SetItemLink(v->GetColumnByFieldName(u"SURNAME"));
@@ -58,11 +63,38 @@ const DrawingSetting kSettings[] = {
        v->OptionsView()->SetRowSeparatorWidth(3);
        v->OptionsView()->SetRowSeparatorColor(clFuchsia);
      }},
-    {"FilterBarWithAFilter",
+    {"FilterBarWithAFilter", [](auto* v, auto*) { OsloFilter(v); }},
+    {"FilterBarNever", [](auto* v, auto*) { v->Filtering()->SetVisible(fvNever); }, OsloFilter},
+    {"FilterDeactivated", [](auto* v, auto*) { v->DataController()->Filter()->SetActive(false); }, OsloFilter},
+    {"FilterCleared", [](auto* v, auto*) { v->DataController()->Filter()->Clear(); }, OsloFilter},
+    {"FilterBarWithAFilterWithoutCustomize", [](auto* v, auto*) { v->Filtering()->SetCustomizeDialog(false); },
+     OsloFilter},
+    // Texts the view keeps for display name the column: the filter bar's, the group row's (the test
+    // font draws every letter alike: the new caption is longer).
+    {"CaptionInTheFilterBar", [](auto* v, auto*) { v->GetColumnByFieldName(u"CITY")->SetCaption(u"Town of birth"); },
+     OsloFilter},
+    {"CaptionInTheGroupRow", [](auto* v, auto*) { v->GetColumnByFieldName(u"CITY")->SetCaption(u"Town of birth"); },
+     [](auto* v) {
+       v->GetColumnByFieldName(u"CITY")->SetGroupIndex(0);
+       v->DataController()->Groups()->ChangeExpanding(0, true, true);
+     }},
+    {"GroupFooterSummaryFormat",
      [](auto* v, auto*) {
-       TcxDataFilterCriteria* filter = v->DataController()->Filter();
-       filter->AddItem(nullptr, v->GetColumnByFieldName(u"CITY"), foEqual, Variant(String(u"Oslo")), u"Oslo");
-       filter->SetActive(true);
+       v->DataController()->Summary()->DefaultGroupSummaryItems()->GetItem(0)->SetFormat(u"Count: 0");
+     },
+     [](auto* v) {
+       TcxDataSummaryItem* count = v->DataController()->Summary()->DefaultGroupSummaryItems()->Add();
+       count->SetItemLink(v->GetColumnByFieldName(u"SURNAME"));
+       count->SetKind(skCount);
+       count->SetPosition(spFooter);
+       v->OptionsView()->SetGroupFooters(gfAlwaysVisible);
+       v->GetColumnByFieldName(u"CITY")->SetGroupIndex(0);
+       v->DataController()->Groups()->ChangeExpanding(0, true, true);
+     }},
+    {"GroupFooters", [](auto* v, auto*) { v->OptionsView()->SetGroupFooters(gfAlwaysVisible); },
+     [](auto* v) {
+       v->GetColumnByFieldName(u"CITY")->SetGroupIndex(0);
+       v->DataController()->Groups()->ChangeExpanding(0, true, true);
      }},
     {"GroupedByCity", [](auto* v, auto*) { v->GetColumnByFieldName(u"CITY")->SetGroupIndex(0); }},
     {"HeaderEndEllipsis", [](auto* v, auto*) { v->OptionsView()->SetHeaderEndEllipsis(true); },

@@ -82,3 +82,26 @@ TEST_F(CxGridFilterBarButtonsTest, TheActivateBoxClickedTwiceSwitchesTheFilterOf
   EXPECT_TRUE(view_->DataController()->Filter()->Active());
   EXPECT_EQ(RowTexts(u"CITY"), (std::vector<std::string>{"Oslo", "Oslo", "Oslo"}));
 }
+
+// The close button on a grouped view: the criteria go, the bar with them, and every group is back;
+// a press on it that the user carries off the button before letting go clears nothing.
+TEST_F(CxGridFilterBarButtonsTest, TheCloseButtonClearsTheFilterOfAGroupedViewOnlyWhenReleasedOverIt) {
+  Column(u"CITY")->SetGroupIndex(0);
+  FilterOnOslo();
+  ASSERT_EQ(ShownRows(), (std::vector<std::string>{"[CITY : Oslo]", "Orlova", "Abramov", "Kim"}));
+  ASSERT_TRUE(Button(0)->GetVisible());
+
+  const RECT close = Button(0)->Bounds;
+  clock_->Advance(1000);
+  Down(view_->Site(), (close.left + close.right) / 2, (close.top + close.bottom) / 2);
+  MoveTo(view_->Site(), close.right + 30, close.top - 30);
+  Up(view_->Site(), close.right + 30, close.top - 30);
+  EXPECT_FALSE(view_->DataController()->Filter()->IsEmpty()) << "released away from the button";
+  EXPECT_EQ(GetCapture(), nullptr);
+
+  ClickCentre(Button(0)->Bounds);
+  EXPECT_TRUE(view_->DataController()->Filter()->IsEmpty());
+  EXPECT_FALSE(Bar()->GetVisible()) << "an empty filter shows no bar by default";
+  EXPECT_EQ(ShownRows(), (std::vector<std::string>{"[CITY : Omsk]", "Zotov", "[CITY : Oslo]", "Orlova", "Abramov",
+                                                   "Kim", "[CITY : Tver]", "Belov"}));
+}

@@ -30,22 +30,6 @@ class CxGridFilterWithOtherFeaturesTest : public CxGridDBTableViewTest {
     Filter()->EndUpdate();
     Filter()->SetActive(true);
   }
-  // What the view shows, row by row: a group row as "[its text]", a data row as its surname; every
-  // group expanded first.
-  std::vector<std::string> ShownRows() {
-    TcxCustomGridTableViewData* data = view_->ViewData();
-    for (int i = 0; i < data->RecordCount(); ++i)
-      if (!data->Records(i)->IsData() && !data->Records(i)->Expanded()) data->Records(i)->SetExpanded(true);
-    std::vector<std::string> rows;
-    for (int i = 0; i < data->RecordCount(); ++i) {
-      TcxCustomGridRecord* record = data->Records(i);
-      if (record->IsData())
-        rows.push_back(StringToUtf8(record->DisplayTexts(Column(u"SURNAME")->Index())));
-      else
-        rows.push_back("[" + StringToUtf8(static_cast<TcxGridGroupRow*>(record)->DisplayText()) + "]");
-    }
-    return rows;
-  }
   void AddPerson(const char16_t* ASurname, const char16_t* ACity) {
     people_->Append();
     people_->FieldByName(u"SURNAME")->SetAsString(ASurname);

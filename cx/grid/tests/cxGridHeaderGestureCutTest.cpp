@@ -38,6 +38,20 @@ class CxGridHeaderGestureCutTest : public CxGridHeaderMouseTest {
            Pump();
          },
          false},
+        {"CaptureReleased",
+         [](auto*) {
+           ReleaseCapture();
+           Pump();
+         },
+         false},
+        {"AnotherFormActivated",
+         [](auto* t) {
+           TForm* other = t->MakeForm(600, 500, 100, 80);
+           other->Show();
+           SetActiveWindow(other->Handle());
+           Pump();
+         },
+         false},
         {"GridFreed",
          [](auto* t) {
            delete t->grid_;
@@ -50,6 +64,8 @@ class CxGridHeaderGestureCutTest : public CxGridHeaderMouseTest {
   void SetUp() override {
     CxGridHeaderMouseTest::SetUp();
     other_ = Add<TEdit>(form_, 370, 250, 20, 20);
+    view_->OnColumnPosChanged = [this](TcxGridTableView*, TcxGridColumn*) { ++columnEvents_; };
+    view_->OnColumnSizeChanged = [this](TcxGridTableView*, TcxGridColumn*) { ++columnEvents_; };
     // The edit is made at its default place over the grid, then moved: what it uncovered is
     // painted again before the screen is taken as the one to come back to.
     Pump();
@@ -60,6 +76,7 @@ class CxGridHeaderGestureCutTest : public CxGridHeaderMouseTest {
     return static_cast<int>(std::count(pixels.begin(), pixels.end(), ColorToRGB(clLime)));
   }
   TEdit* other_ = nullptr;
+  int columnEvents_ = 0;
   std::vector<std::string> HeaderOrder() {
     std::vector<std::string> order;
     for (int i = 0; i < view_->VisibleItemCount(); ++i)
@@ -84,7 +101,9 @@ TEST_F(CxGridHeaderGestureCutTest, HeaderDragCutShortMovesNothingAndLeavesNothin
     EXPECT_EQ(LimeOnForm(), 0);
     if (cut.gridGone) break;
     EXPECT_EQ(HeaderOrder(), (std::vector<std::string>{"ID", "SURNAME", "CITY"}));
+    EXPECT_EQ(columnEvents_, 0);
     grid_->SetVisible(true);
+    SetActiveWindow(form_->Handle());
     view_->Site()->SetFocus();  // hiding the grid took the focus away
     Pump();
     EXPECT_EQ(PixelDifference(ScreenPixels(form_, form_->ClientRect()), before, form_->ClientWidth()), "none");
@@ -107,7 +126,9 @@ TEST_F(CxGridHeaderGestureCutTest, HeaderSizingCutShortKeepsTheWidthAndErasesThe
     EXPECT_EQ(GetCapture(), nullptr);
     if (cut.gridGone) break;
     EXPECT_EQ(Column(u"SURNAME")->Width(), 100);
+    EXPECT_EQ(columnEvents_, 0);
     grid_->SetVisible(true);
+    SetActiveWindow(form_->Handle());
     view_->Site()->SetFocus();  // hiding the grid took the focus away
     Pump();
     EXPECT_EQ(PixelDifference(ScreenPixels(form_, form_->ClientRect()), before, form_->ClientWidth()), "none");

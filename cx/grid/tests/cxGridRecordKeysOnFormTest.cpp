@@ -123,7 +123,11 @@ TEST_F(CxGridRecordGesturesTest, KeysPressedInAnAlwaysShownEditorMoveTheGrid) {
   };
   for (const Step& s : {Step{VK_NEXT, 0, page - 1, u"SURNAME"}, Step{VK_UP, 0, page - 2, u"SURNAME"},
                         Step{VK_TAB, 0, page - 2, u"CITY"}, Step{VK_PRIOR, 0, 0, u"CITY"},
-                        Step{VK_TAB, 1, 0, u"SURNAME"}, Step{VK_DOWN, 0, 1, u"SURNAME"}}) {
+                        Step{VK_TAB, 1, 0, u"SURNAME"}, Step{VK_DOWN, 0, 1, u"SURNAME"},
+                        // The side arrows leave the editor only where its text cannot use them.
+                        Step{VK_HOME, 0, 1, u"SURNAME"}, Step{VK_RIGHT, 0, 1, u"SURNAME"},
+                        Step{VK_HOME, 0, 1, u"SURNAME"}, Step{VK_LEFT, 0, 1, u"ID"}, Step{VK_END, 0, 1, u"ID"},
+                        Step{VK_RIGHT, 0, 1, u"SURNAME"}}) {
     SCOPED_TRACE(s.key);
     ASSERT_TRUE(Controller()->EditingController()->IsEditing());
     ASSERT_TRUE(Controller()->EditingController()->Edit()->Focused());
