@@ -36,7 +36,7 @@ class TdxDBTreeListDropDownColumn : public TdxDBTreeListColumn {
   virtual void DoEditButtonClick(TdxInplaceEdit* Editor);
   // Whether the cell of Node shows its button without an editor.
   bool ShowButton(TdxTreeListNode* Node);
-  bool IsButtonAlwaysShown(bool Default);
+  bool IsButtonAlwaysShown(bool Default) override;
 
   void Assign(TPersistent* Source) override;
   TdxInplaceEditClass GetEditorClass() override {

@@ -763,6 +763,11 @@ class TCustomdxTreeList : public TCustomdxContainer {
   virtual void ActivateNewItemRow() {}
   // ShowEditor, then lets the editor act on the click that opened it (a check box toggles).
   void ShowEditorByClick();
+  // ShowEditor, then presses the editor at X, Y (client coordinates): the button there is worked.
+  void ShowEditorAt(int X, int Y);
+  // Whether a left press at X, Y on a cell of Column opens the editor there at once (SameNode: the
+  // node was focused before the press).
+  virtual bool IsButtonAlwaysShown(int X, int Y, int Column, bool SameNode);
   void InitEditor();
   // The open editor takes the colour and font its cell has now (they changed while it was open).
   void RefreshEditorLook();

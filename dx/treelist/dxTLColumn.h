@@ -53,6 +53,9 @@ class TdxTreeListColumn : public TComponent {
   virtual void InitEditProperties(TdxInplaceEdit* Editor);
   virtual void InitEditValue(TdxTreeListNode* Node, TdxInplaceEdit* Editor, Variant& Value);
   virtual bool IsMultiLine() { return false; }
+  // Whether a press on a cell of the column opens its editor and works the button under the mouse;
+  // Default is the tree list's answer. A column without a button has none to press.
+  virtual bool IsButtonAlwaysShown(bool /*Default*/) { return false; }
   virtual void SetIndex(int Value);
   virtual TAlignment GetDefaultAlignment() { return taLeftJustify; }
   virtual String GetDefaultCaption() { return String(); }

@@ -756,6 +756,12 @@ void TCustomdxTreeListControl::DoEditing(TdxTreeListNode* Node, bool& Allow) {
     if (TdxTreeListColumn* c = FocusedColumnObject()) Allow = c->CanEditCell();
 }
 
+bool TCustomdxTreeListControl::IsButtonAlwaysShown(int X, int Y, int Column, bool SameNode) {
+  if (!TCustomdxTreeList::IsButtonAlwaysShown(X, Y, Column, SameNode)) return false;
+  TdxTreeListColumn* c = GetColumn(Column);
+  return c && c->IsButtonAlwaysShown(true);
+}
+
 bool TCustomdxTreeListControl::IsCustomDrawCell(TdxTreeListNode*, int Column) {
   return OnCustomDrawCell || InternalCustomDrawCell ||
          (GetColumn(Column) && GetColumn(Column)->HasCustomDraw());

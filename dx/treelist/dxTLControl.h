@@ -189,6 +189,7 @@ class TCustomdxTreeListControl : public TCustomdxTreeList {
   bool HasColumnHeaderGlyph(int C) override { return GetColumn(C) && GetColumn(C)->HasHeaderGlyph(); }
   TBitmap* GetColumnHeaderGlyph(int C) override { return GetColumn(C) ? GetColumn(C)->HeaderGlyph() : nullptr; }
   bool IsColumnMultiLine(int C) override;
+  bool IsButtonAlwaysShown(int X, int Y, int Column, bool SameNode) override;
   bool IsColumnShown(int C) override;
   bool GetColumnTabStop(int VisibleColumn) override;
   bool IsColumnSizable(int C) override;

@@ -30,6 +30,13 @@ void TCustomdxTreeList::ShowEditorByClick() {
   editor_->SetClickTime(GetMessageTime());
 }
 
+void TCustomdxTreeList::ShowEditorAt(int X, int Y) {
+  ShowEditor();
+  if (state_ == tsEditing && editor_) editor_->PressAt(X, Y);
+}
+
+bool TCustomdxTreeList::IsButtonAlwaysShown(int, int, int, bool) { return IsShowButtonAlways(); }
+
 bool TCustomdxTreeList::CanPlaceEditor() {
   return state_ == tsEditing && !ComponentState().Contains(csDesigning) && lockCount_ == 0 &&
          HandleAllocated();

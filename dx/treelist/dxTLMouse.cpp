@@ -174,9 +174,14 @@ void TCustomdxTreeList::PressRow(TMouseButton Button, TShiftState Shift, const T
       SetSelectionAnchor(focused_);
     }
   }
-  if (Button == mbLeft && Hit.HitKind == tlhCell && !IsRowSelect() && Hit.Column >= 0 && focused_ == previous &&
-      GetFocusedColumn() == previousColumn)
-    StartClickTimer(WasFocused);
+  if (Button != mbLeft || Hit.HitKind != tlhCell || IsRowSelect() || Hit.Column < 0) return;
+  // A cell that shows its button without an editor: the press goes to the button at once.
+  if (IsButtonAlwaysShown(Hit.Point.x, Hit.Point.y, Hit.Column, focused_ == previous)) {
+    SetState(tsNormal);
+    ShowEditorAt(Hit.Point.x, Hit.Point.y);
+    return;
+  }
+  if (focused_ == previous && GetFocusedColumn() == previousColumn) StartClickTimer(WasFocused);
 }
 
 void TCustomdxTreeList::PressNewItemRow(TMouseButton Button, const TdxTreeListHitInfo& Hit, bool WasFocused) {
