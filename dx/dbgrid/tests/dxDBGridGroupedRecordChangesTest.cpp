@@ -1,0 +1,151 @@
+// Records added, deleted and edited while the grid is grouped (and filtered): each lands in (or
+// leaves) its group, empty groups go, and the group rows and the footer show the sums of what is
+// shown after the change.
+#include "GroupedStaffTestSupport.h"
+
+namespace grouped_record_changes {
+
+class GroupedRecordChangesTest : public GroupedStaffTest {
+ protected:
+  // A summed grid grouped by department, every group expanded, deleting without a question.
+  void NewGroupedGrid(const std::function<void(TdxDBGrid*)>& Setup = {}) {
+    NewSummedGrid([&](TdxDBGrid* g) {
+      g->SetOptionsDB(g->OptionsDB() - TdxDBGridOptionsDB{edgoConfirmDelete});
+      // A click focuses a row without opening an editor, which would take Ctrl+Delete for itself.
+      g->SetOptionsBehavior(g->OptionsBehavior() - TdxDBGridOptionsBehavior{edgoImmediateEditor});
+      if (Setup) Setup(g);
+    });
+    GroupByDept();
+    ExpandAll();
+  }
+  void ExpandAll() {
+    for (TdxTreeListNode* node : RootNodes(grid)) node->Expand(true);
+    Pump();
+  }
+  // The record row of Key, found among the shown rows.
+  TdxTreeListNode* RecordRow(int Key) {
+    for (int i = 0; i < grid->GetAbsoluteCount(); ++i) {
+      TdxTreeListNode* node = grid->GetAbsoluteNode(i);
+      if (!node->HasChildren() && VarToStr(GridNode(node)->KeyValue) == Utf8ToString(std::to_string(Key)))
+        return node;
+    }
+    ADD_FAILURE() << "no row of record " << Key;
+    return nullptr;
+  }
+  // A click in the middle of the salary cell (the first visible column once DEPT is grouped).
+  void ClickSalaryOf(int Key) {
+    TdxTreeListNode* node = RecordRow(Key);
+    if (!node) return;
+    RECT cell{};
+    grid->GetCellRect(node, 0, cell);
+    SimulateClick(TSimButton::Left, grid->ClientToScreen(POINT{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2}));
+    Pump();
+  }
+};
+
+TEST_F(GroupedRecordChangesTest, ARecordAddedWhileFilteredJoinsItsGroupOnlyWhenItPasses) {
+  NewGroupedGrid();
+  FilterSalAbove(8);
+  ASSERT_EQ(Tree(grid), "1(1,2),5(5)");
+
+  staff->AppendRecord({Variant(), String(u"B"), 50});
+  Pump();
+  EXPECT_EQ(Tree(grid), "1(1,2),6(6),5(5)");
+  EXPECT_EQ(GroupTexts(), "DEPT : A (SUM=40.00) |DEPT : B (SUM=50.00) |DEPT : C (SUM=20.00) ");
+  EXPECT_EQ(FooterText(), "110.00");
+
+  staff->AppendRecord({Variant(), String(u"C"), 1});
+  Pump();
+  EXPECT_EQ(Tree(grid), "1(1,2),6(6),5(5)");
+  EXPECT_EQ(FooterText(), "110.00");
+}
+
+TEST_F(GroupedRecordChangesTest, DeletingTheLastRecordOfAGroupThroughTheDataSetRemovesTheGroup) {
+  NewGroupedGrid();
+  FilterSalAbove(8);
+  ASSERT_TRUE(staff->Locate(u"ID", 5, {}));
+  staff->Delete();
+  Pump();
+  EXPECT_EQ(Tree(grid), "1(1,2)");
+  EXPECT_EQ(GroupTexts(), "DEPT : A (SUM=40.00) ");
+  EXPECT_EQ(FooterText(), "40.00");
+}
+
+TEST_F(GroupedRecordChangesTest, CtrlDeleteOnARecordRowRecountsItsGroupAndTheFooter) {
+  NewGroupedGrid();
+  ClickSalaryOf(2);
+  ASSERT_EQ(FocusedNodeKey(grid), 2);
+  SimulateKeyPress(VK_DELETE, 2);
+  Pump();
+  EXPECT_EQ(StaffCount(), 4);
+  EXPECT_EQ(Tree(grid), "1(1),3(3,4),5(5)");
+  EXPECT_EQ(GroupTexts(), "DEPT : A (SUM=10.00) |DEPT : B (SUM=12.00) |DEPT : C (SUM=20.00) ");
+  EXPECT_EQ(FooterText(), "42.00");
+}
+
+TEST_F(GroupedRecordChangesTest, CtrlDeleteOfTheOnlyShownRecordOfAFilteredGroupRemovesTheGroup) {
+  NewGroupedGrid();
+  FilterSalAbove(8);
+  ExpandAll();
+  ClickSalaryOf(5);
+  ASSERT_EQ(FocusedNodeKey(grid), 5);
+  SimulateKeyPress(VK_DELETE, 2);
+  Pump();
+  EXPECT_EQ(StaffCount(), 4);
+  EXPECT_EQ(Tree(grid), "1(1,2)");
+  EXPECT_EQ(FooterText(), "40.00");
+}
+
+class EditedSalaryTest : public GroupedRecordChangesTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(EditedSalaryTest, IsSummedInItsGroupAndTheFooterOnceMovedAway) {
+  NewGroupedGrid([](TdxDBGrid* g) {
+    if (GetParam()) g->SetOptionsDB(g->OptionsDB() + TdxDBGridOptionsDB{edgoSmartRefresh});
+  });
+  ClickSalaryOf(1);
+  ASSERT_EQ(FocusedNodeKey(grid), 1);
+  SimulateKeyPress(VK_RETURN);
+  Pump();
+  ASSERT_TRUE(grid->InplaceEditor() && grid->InplaceEditor()->Visible());
+  SimulateText(u"15");  // over the whole text, which the editor opens selected
+  // Moving to the next row posts the record.
+  SimulateKeyPress(VK_DOWN);
+  Pump();
+  ASSERT_NE(staff->State(), dsEdit);
+  EXPECT_EQ(FocusedNodeKey(grid), 2);
+  EXPECT_EQ(GroupTexts(), "DEPT : A (SUM=45.00) |DEPT : B (SUM=12.00) |DEPT : C (SUM=20.00) ");
+  EXPECT_EQ(FooterText(), "77.00");
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutSmartRefresh, EditedSalaryTest, ::testing::Bool(),
+                         [](const auto& Info) { return Info.param ? "SmartRefresh" : "Reload"; });
+
+TEST_F(GroupedRecordChangesTest, ARecordMovedToAnotherGroupTakesItsSumAlong) {
+  NewGroupedGrid([](TdxDBGrid* g) { g->SetOptionsDB(g->OptionsDB() + TdxDBGridOptionsDB{edgoSmartRefresh}); });
+  // The record is its group's first: the group row takes the focus, and the edit starts from it.
+  ASSERT_TRUE(staff->Locate(u"ID", 5, {}));
+  Pump();
+  staff->Edit();
+  staff->FieldByName(u"DEPT")->SetAsString(u"A");
+  Pump();
+  // Until posted the record stays in its group, whose row keeps showing the group's value.
+  EXPECT_EQ(Tree(grid), "1(1,2),3(3,4),5(5)");
+  EXPECT_EQ(GroupTexts(), "DEPT : A (SUM=40.00) |DEPT : B (SUM=12.00) |DEPT : C (SUM=20.00) ");
+  staff->Post();
+  Pump();
+  EXPECT_EQ(Tree(grid), "1(1,2,5),3(3,4)");
+  EXPECT_EQ(GroupTexts(), "DEPT : A (SUM=60.00) |DEPT : B (SUM=12.00) ");
+  EXPECT_EQ(FooterText(), "72.00");
+}
+
+TEST_F(GroupedRecordChangesTest, ARecordInsertedInAGroupTakesTheGroupsValue) {
+  NewGroupedGrid();
+  ClickSalaryOf(3);
+  ASSERT_EQ(FocusedNodeKey(grid), 3);
+  SimulateKeyPress(VK_INSERT);
+  Pump();
+  ASSERT_EQ(staff->State(), dsInsert);
+  EXPECT_EQ(StringToUtf8(staff->FieldByName(u"DEPT")->AsString()), "B");
+}
+
+}  // namespace grouped_record_changes

@@ -1,0 +1,110 @@
+// Incremental search typed into a grid that does not hold every record (dataset-window mode): the
+// dataset is walked to the record whose text starts with what was typed, an emoji or a letter with a
+// combining mark counting as one character when typed, not found and Backspaced.
+#include "DbGridTestSupport.h"
+#include "dx/dbgrid/dxDBGrid.h"
+#include "platform/rtl/FormatSettings.h"
+#include "platform/win/Input.h"
+
+namespace typed_search_graphemes {
+
+class TypedSearchGraphemesTest : public DbGridTest {
+ protected:
+  void SetUp() override { savedSettings_ = FormatSettings(); }
+  void TearDown() override {
+    ResetInputState();
+    DbGridTest::TearDown();
+    SetFormatSettings(savedSettings_);
+  }
+  void NewSearchGrid() {
+    OpenDatabase(R"(
+CREATE TABLE NAMES (ID INTEGER PRIMARY KEY, NAME NVARCHAR(20));
+INSERT INTO NAMES VALUES (1, 'eagle'), (2, '😀 smile'), (3, '😀 grin'), (4, char(101, 769) || 'clair'), (5, 'Zed'),
+  (6, 'Ёлка');
+)");
+    names_ = Query("SELECT * FROM NAMES ORDER BY ID");
+    names_->Open();
+    grid_ = NewBoundGrid(names_, {u"NAME"}, [](TdxDBGrid* g) {
+      g->SetOptionsBehavior(g->OptionsBehavior() + TdxDBGridOptionsBehavior{edgoAutoSearch} -
+                            TdxDBGridOptionsBehavior{edgoImmediateEditor});
+    });
+    ASSERT_TRUE(grid_->IsDataSetWindowMode());
+    grid_->SetFocus();
+    Pump();
+  }
+  int CurrentId() { return names_->FieldByName(u"ID")->AsInteger(); }
+  std::string Searched() { return StringToUtf8(grid_->SearchText()); }
+
+  TFormatSettings savedSettings_;
+  TADOQuery* names_ = nullptr;
+  TdxDBGrid* grid_ = nullptr;
+};
+
+TEST_F(TypedSearchGraphemesTest, TypedTextFindsTheRecordThatStartsWithIt) {
+  struct Case {
+    const char* locale;
+    const char* typed;
+    int id;
+  };
+  // "é" typed as "e" and a combining acute accent, as a dead key gives it.
+  for (const Case& c : {Case{"en-US", "😀 g", 3}, Case{"en-US", "\x65\xCC\x81", 4}, Case{"en-US", "z", 5},
+                        Case{"ru-RU", "ёл", 6}}) {
+    SCOPED_TRACE(c.typed);
+    if (!names_) NewSearchGrid();
+    SetLocale(c.locale);
+    names_->First();
+    Pump();
+    SimulateText(Utf8ToString(c.typed));
+    Pump();
+    EXPECT_EQ(CurrentId(), c.id);
+    EXPECT_EQ(Searched(), c.typed);
+    SimulateKeyPress(VK_ESCAPE);
+    Pump();
+  }
+}
+
+TEST_F(TypedSearchGraphemesTest, AnEmojiNotFoundIsDroppedWhole) {
+  NewSearchGrid();
+  SimulateText(u"e");
+  Pump();
+  ASSERT_EQ(Searched(), "e");
+  SimulateText(u"😃");
+  Pump();
+  // Neither half of the emoji stays in the search text, and the record stays where "e" found it.
+  EXPECT_EQ(Searched(), "e");
+  EXPECT_EQ(CurrentId(), 1);
+}
+
+TEST_F(TypedSearchGraphemesTest, BackspaceTakesBackAWholeEmoji) {
+  NewSearchGrid();
+  SimulateText(u"😀 ");
+  Pump();
+  ASSERT_EQ(CurrentId(), 2);
+  SimulateKeyPress(VK_BACK);
+  Pump();
+  EXPECT_EQ(Searched(), "😀");
+  SimulateKeyPress(VK_BACK);
+  Pump();
+  EXPECT_EQ(Searched(), "");
+}
+
+TEST_F(TypedSearchGraphemesTest, CtrlEnterAndShiftEnterGoRoundTheDataSetToTheNextMatch) {
+  NewSearchGrid();
+  SimulateText(u"😀");
+  Pump();
+  ASSERT_EQ(CurrentId(), 2);
+  SimulateKeyPress(VK_RETURN, 2);
+  Pump();
+  EXPECT_EQ(CurrentId(), 3);
+  // Past the last record the walk starts again at the first.
+  SimulateKeyPress(VK_RETURN, 2);
+  Pump();
+  EXPECT_EQ(CurrentId(), 2);
+  // Backward from the second record: the first does not match, then the walk goes round from the last.
+  SimulateKeyPress(VK_RETURN, 1);
+  Pump();
+  EXPECT_EQ(CurrentId(), 3);
+  EXPECT_EQ(Searched(), "😀");
+}
+
+}  // namespace typed_search_graphemes
