@@ -39,12 +39,30 @@ class GroupedStaffTest : public StaffGridTest {
     grid->Columns(0)->SetGroupIndex(0);
     Pump();
   }
-  // Only records whose SAL is above Value are shown.
-  void FilterSalAbove(int Value) {
-    grid->Filter()->Criteria()->AddColumnCondition(nullptr, grid->Columns(1), fokGreater, Value,
+  // Only records whose SAL compares with Value by Operator are shown.
+  void FilterSal(TdxFilterOperatorKind Operator, int Value) {
+    grid->Filter()->Criteria()->AddColumnCondition(nullptr, grid->Columns(1), Operator, Value,
                                                    Utf8ToString(std::to_string(Value)), false);
     grid->Filter()->Changed();
     Pump();
+  }
+  void FilterSalAbove(int Value) { FilterSal(fokGreater, Value); }
+  // Each group by its value with the keys of its records in row order, "A(1,2),B(3)"; ungrouped,
+  // the keys of the rows.
+  std::string Groups() {
+    std::string s;
+    for (TdxTreeListNode* root : RootNodes(grid)) {
+      if (!s.empty()) s += ",";
+      if (!root->HasChildren()) {
+        s += StringToUtf8(VarToStr(GridNode(root)->KeyValue));
+        continue;
+      }
+      s += StringToUtf8(VarToStr(GridNode(root)->Group().Value)) + "(";
+      for (int i = 0; i < root->GetCount(); ++i)
+        s += (i ? "," : "") + StringToUtf8(VarToStr(GridNode(root->GetItem(i))->KeyValue));
+      s += ")";
+    }
+    return s;
   }
   // The texts of the root rows (the group rows when grouped), joined by "|".
   std::string GroupTexts() {
@@ -52,6 +70,30 @@ class GroupedStaffTest : public StaffGridTest {
     for (TdxTreeListNode* node : RootNodes(grid))
       s += (s.empty() ? "" : "|") + StringToUtf8(grid->GetGroupRowText(GridNode(node)));
     return s;
+  }
+  void ExpandAll() {
+    for (TdxTreeListNode* node : RootNodes(grid)) node->Expand(true);
+    Pump();
+  }
+  // The record row of Key, found among the shown rows.
+  TdxTreeListNode* RecordRow(int Key) {
+    for (int i = 0; i < grid->GetAbsoluteCount(); ++i) {
+      TdxTreeListNode* node = grid->GetAbsoluteNode(i);
+      if (!node->HasChildren() && VarToStr(GridNode(node)->KeyValue) == Utf8ToString(std::to_string(Key)))
+        return node;
+    }
+    ADD_FAILURE() << "no row of record " << Key;
+    return nullptr;
+  }
+  // A click in the middle of the salary cell (the first visible column once DEPT is grouped).
+  void ClickSalaryOf(int Key) {
+    TdxTreeListNode* node = RecordRow(Key);
+    if (!node) return;
+    RECT cell{};
+    grid->GetCellRect(node, 0, cell);
+    SimulateClick(TSimButton::Left,
+                  grid->ClientToScreen(POINT{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2}));
+    Pump();
   }
   std::string FooterText(int Column = 1) { return StringToUtf8(grid->GetFooterCellText(nullptr, Column, -1)); }
 

@@ -18,45 +18,22 @@ class GroupedRecordChangesTest : public GroupedStaffTest {
     GroupByDept();
     ExpandAll();
   }
-  void ExpandAll() {
-    for (TdxTreeListNode* node : RootNodes(grid)) node->Expand(true);
-    Pump();
-  }
-  // The record row of Key, found among the shown rows.
-  TdxTreeListNode* RecordRow(int Key) {
-    for (int i = 0; i < grid->GetAbsoluteCount(); ++i) {
-      TdxTreeListNode* node = grid->GetAbsoluteNode(i);
-      if (!node->HasChildren() && VarToStr(GridNode(node)->KeyValue) == Utf8ToString(std::to_string(Key)))
-        return node;
-    }
-    ADD_FAILURE() << "no row of record " << Key;
-    return nullptr;
-  }
-  // A click in the middle of the salary cell (the first visible column once DEPT is grouped).
-  void ClickSalaryOf(int Key) {
-    TdxTreeListNode* node = RecordRow(Key);
-    if (!node) return;
-    RECT cell{};
-    grid->GetCellRect(node, 0, cell);
-    SimulateClick(TSimButton::Left, grid->ClientToScreen(POINT{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2}));
-    Pump();
-  }
 };
 
 TEST_F(GroupedRecordChangesTest, ARecordAddedWhileFilteredJoinsItsGroupOnlyWhenItPasses) {
   NewGroupedGrid();
   FilterSalAbove(8);
-  ASSERT_EQ(Tree(grid), "1(1,2),5(5)");
+  ASSERT_EQ(Groups(), "A(1,2),C(5)");
 
   staff->AppendRecord({Variant(), String(u"B"), 50});
   Pump();
-  EXPECT_EQ(Tree(grid), "1(1,2),6(6),5(5)");
+  EXPECT_EQ(Groups(), "A(1,2),B(6),C(5)");
   EXPECT_EQ(GroupTexts(), "DEPT : A (SUM=40.00) |DEPT : B (SUM=50.00) |DEPT : C (SUM=20.00) ");
   EXPECT_EQ(FooterText(), "110.00");
 
   staff->AppendRecord({Variant(), String(u"C"), 1});
   Pump();
-  EXPECT_EQ(Tree(grid), "1(1,2),6(6),5(5)");
+  EXPECT_EQ(Groups(), "A(1,2),B(6),C(5)");
   EXPECT_EQ(FooterText(), "110.00");
 }
 
@@ -66,7 +43,7 @@ TEST_F(GroupedRecordChangesTest, DeletingTheLastRecordOfAGroupThroughTheDataSetR
   ASSERT_TRUE(staff->Locate(u"ID", 5, {}));
   staff->Delete();
   Pump();
-  EXPECT_EQ(Tree(grid), "1(1,2)");
+  EXPECT_EQ(Groups(), "A(1,2)");
   EXPECT_EQ(GroupTexts(), "DEPT : A (SUM=40.00) ");
   EXPECT_EQ(FooterText(), "40.00");
 }
@@ -78,7 +55,7 @@ TEST_F(GroupedRecordChangesTest, CtrlDeleteOnARecordRowRecountsItsGroupAndTheFoo
   SimulateKeyPress(VK_DELETE, 2);
   Pump();
   EXPECT_EQ(StaffCount(), 4);
-  EXPECT_EQ(Tree(grid), "1(1),3(3,4),5(5)");
+  EXPECT_EQ(Groups(), "A(1),B(3,4),C(5)");
   EXPECT_EQ(GroupTexts(), "DEPT : A (SUM=10.00) |DEPT : B (SUM=12.00) |DEPT : C (SUM=20.00) ");
   EXPECT_EQ(FooterText(), "42.00");
 }
@@ -92,7 +69,7 @@ TEST_F(GroupedRecordChangesTest, CtrlDeleteOfTheOnlyShownRecordOfAFilteredGroupR
   SimulateKeyPress(VK_DELETE, 2);
   Pump();
   EXPECT_EQ(StaffCount(), 4);
-  EXPECT_EQ(Tree(grid), "1(1,2)");
+  EXPECT_EQ(Groups(), "A(1,2)");
   EXPECT_EQ(FooterText(), "40.00");
 }
 
@@ -129,11 +106,11 @@ TEST_F(GroupedRecordChangesTest, ARecordMovedToAnotherGroupTakesItsSumAlong) {
   staff->FieldByName(u"DEPT")->SetAsString(u"A");
   Pump();
   // Until posted the record stays in its group, whose row keeps showing the group's value.
-  EXPECT_EQ(Tree(grid), "1(1,2),3(3,4),5(5)");
+  EXPECT_EQ(Groups(), "A(1,2),B(3,4),C(5)");
   EXPECT_EQ(GroupTexts(), "DEPT : A (SUM=40.00) |DEPT : B (SUM=12.00) |DEPT : C (SUM=20.00) ");
   staff->Post();
   Pump();
-  EXPECT_EQ(Tree(grid), "1(1,2,5),3(3,4)");
+  EXPECT_EQ(Groups(), "A(1,2,5),B(3,4)");
   EXPECT_EQ(GroupTexts(), "DEPT : A (SUM=60.00) |DEPT : B (SUM=12.00) ");
   EXPECT_EQ(FooterText(), "72.00");
 }

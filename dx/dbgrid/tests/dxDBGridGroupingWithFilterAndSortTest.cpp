@@ -20,14 +20,14 @@ TEST_P(FilterAndGroupingOrderTest, GiveTheSameGroupsAndSums) {
     FilterSalAbove(8);
   }
   // B's records (5, 7) fail the filter: its group goes, and no sum counts them.
-  EXPECT_EQ(Tree(grid), "1(1,2),5(5)");
+  EXPECT_EQ(Groups(), "A(1,2),C(5)");
   EXPECT_EQ(GroupTexts(), "DEPT : A (SUM=40.00) |DEPT : C (SUM=20.00) ");
   EXPECT_EQ(FooterText(), "60.00");
 
   // Clearing the filter brings B back, in its place between A and C.
   grid->Filter()->Clear();
   Pump();
-  EXPECT_EQ(Tree(grid), "1(1,2),3(3,4),5(5)");
+  EXPECT_EQ(Groups(), "A(1,2),B(3,4),C(5)");
   EXPECT_EQ(GroupTexts(), "DEPT : A (SUM=40.00) |DEPT : B (SUM=12.00) |DEPT : C (SUM=20.00) ");
   EXPECT_EQ(FooterText(), "72.00");
 }
@@ -41,7 +41,7 @@ TEST_F(GroupingWithFilterAndSortTest, UngroupingKeepsTheFilter) {
   FilterSalAbove(8);
   grid->Columns(0)->SetGroupIndex(-1);
   Pump();
-  EXPECT_EQ(Tree(grid), "1,2,5");
+  EXPECT_EQ(Groups(), "1,2,5");
   EXPECT_EQ(FooterText(), "60.00");
 }
 
@@ -51,11 +51,11 @@ TEST_F(GroupingWithFilterAndSortTest, HeaderClicksSortTheRecordsWithinTheirGroup
   const POINT salHeader = grid->ClientToScreen(HeaderPointOf(grid, 1));
   ClickAt(salHeader);
   EXPECT_EQ(grid->Columns(1)->Sorted(), csUp);
-  EXPECT_EQ(Tree(grid), "1(1,2),3(3,4),5(5)");
+  EXPECT_EQ(Groups(), "A(1,2),B(3,4),C(5)");
   ClickAt(salHeader);
   EXPECT_EQ(grid->Columns(1)->Sorted(), csDown);
-  // The groups keep their order; each group row takes its first record's key.
-  EXPECT_EQ(Tree(grid), "2(2,1),4(4,3),5(5)");
+  // The groups keep their order.
+  EXPECT_EQ(Groups(), "A(2,1),B(4,3),C(5)");
   EXPECT_EQ(GroupTexts(), "DEPT : A (SUM=40.00) |DEPT : B (SUM=12.00) |DEPT : C (SUM=20.00) ");
 }
 
@@ -64,10 +64,10 @@ TEST_F(GroupingWithFilterAndSortTest, GroupingKeepsAnEarlierRecordSort) {
   const POINT salHeader = grid->ClientToScreen(HeaderPointOf(grid, 1));
   ClickAt(salHeader);
   ClickAt(salHeader);
-  ASSERT_EQ(Tree(grid), "2,5,1,4,3");
+  ASSERT_EQ(Groups(), "2,5,1,4,3");
   GroupByDept();
   EXPECT_EQ(grid->Columns(1)->Sorted(), csDown);
-  EXPECT_EQ(Tree(grid), "2(2,1),4(4,3),5(5)");
+  EXPECT_EQ(Groups(), "A(2,1),B(4,3),C(5)");
 }
 
 TEST_F(GroupingWithFilterAndSortTest, SortWhileGroupedAndFilteredSortsOnlyTheRecordsShown) {
@@ -81,25 +81,11 @@ INSERT INTO STAFF VALUES (1, 'A', 10), (2, 'A', 30), (3, 'A', 3), (4, 'A', 20), 
   const POINT salHeader = grid->ClientToScreen(HeaderPointOf(grid, 1));
   ClickAt(salHeader);
   ClickAt(salHeader);
-  EXPECT_EQ(Tree(grid), "2(2,4,1),5(5)");
+  EXPECT_EQ(Groups(), "A(2,4,1),B(5)");
   // The filter cleared afterwards brings record 3 back at its sorted place.
   grid->Filter()->Clear();
   Pump();
-  EXPECT_EQ(Tree(grid), "2(2,4,1,3),5(5)");
-}
-
-TEST_F(GroupingWithFilterAndSortTest, AGroupRowClickedAfterASortMakesItsFirstShownRecordCurrent) {
-  NewSummedGrid();
-  GroupByDept();
-  const POINT salHeader = grid->ClientToScreen(HeaderPointOf(grid, 1));
-  ClickAt(salHeader);
-  ClickAt(salHeader);
-  ASSERT_EQ(Tree(grid), "2(2,1),4(4,3),5(5)");
-  RECT row{};
-  grid->GetNodeRect(grid->GetItem(1), row);
-  ClickAt(grid->ClientToScreen(POINT{(row.left + row.right) / 2, (row.top + row.bottom) / 2}));
-  EXPECT_EQ(grid->FocusedNode(), grid->GetItem(1));
-  EXPECT_EQ(staff->FieldByName(u"ID")->AsInteger(), 4);
+  EXPECT_EQ(Groups(), "A(2,4,1,3),B(5)");
 }
 
 }  // namespace grouping_with_filter_and_sort

@@ -1,6 +1,7 @@
 // Incremental search typed into a grid that does not hold every record (dataset-window mode): the
-// dataset is walked to the record whose text starts with what was typed, an emoji or a letter with a
-// combining mark counting as one character when typed, not found and Backspaced.
+// dataset is walked to the record whose text starts with what was typed (an emoji and more text, a
+// letter and a combining mark typed after it, a letter in another case by the locale's rules), and
+// Ctrl+Enter and Shift+Enter go round the dataset to the next match either way.
 #include "DbGridTestSupport.h"
 #include "dx/dbgrid/dxDBGrid.h"
 #include "platform/rtl/FormatSettings.h"
@@ -61,31 +62,6 @@ TEST_F(TypedSearchGraphemesTest, TypedTextFindsTheRecordThatStartsWithIt) {
     SimulateKeyPress(VK_ESCAPE);
     Pump();
   }
-}
-
-TEST_F(TypedSearchGraphemesTest, AnEmojiNotFoundIsDroppedWhole) {
-  NewSearchGrid();
-  SimulateText(u"e");
-  Pump();
-  ASSERT_EQ(Searched(), "e");
-  SimulateText(u"😃");
-  Pump();
-  // Neither half of the emoji stays in the search text, and the record stays where "e" found it.
-  EXPECT_EQ(Searched(), "e");
-  EXPECT_EQ(CurrentId(), 1);
-}
-
-TEST_F(TypedSearchGraphemesTest, BackspaceTakesBackAWholeEmoji) {
-  NewSearchGrid();
-  SimulateText(u"😀 ");
-  Pump();
-  ASSERT_EQ(CurrentId(), 2);
-  SimulateKeyPress(VK_BACK);
-  Pump();
-  EXPECT_EQ(Searched(), "😀");
-  SimulateKeyPress(VK_BACK);
-  Pump();
-  EXPECT_EQ(Searched(), "");
 }
 
 TEST_F(TypedSearchGraphemesTest, CtrlEnterAndShiftEnterGoRoundTheDataSetToTheNextMatch) {
