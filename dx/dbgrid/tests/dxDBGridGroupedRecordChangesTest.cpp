@@ -115,14 +115,34 @@ TEST_F(GroupedRecordChangesTest, ARecordMovedToAnotherGroupTakesItsSumAlong) {
   EXPECT_EQ(FooterText(), "72.00");
 }
 
-TEST_F(GroupedRecordChangesTest, ARecordInsertedInAGroupTakesTheGroupsValue) {
+class InsertedRecordTest : public GroupedRecordChangesTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(InsertedRecordTest, TakesItsGroupsValueAndJoinsItsSumsOncePosted) {
+  const bool filtered = GetParam();
   NewGroupedGrid();
+  if (filtered) FilterSalAbove(4);
   ClickSalaryOf(3);
   ASSERT_EQ(FocusedNodeKey(grid), 3);
   SimulateKeyPress(VK_INSERT);
   Pump();
   ASSERT_EQ(staff->State(), dsInsert);
+  // The group's value is the record's before anything is typed; the row stands where it was inserted.
   EXPECT_EQ(StringToUtf8(staff->FieldByName(u"DEPT")->AsString()), "B");
+  ASSERT_TRUE(grid->InplaceEditor() && grid->InplaceEditor()->Visible());
+  // Under the filter the new salary fails it: posted, the record leaves the rows and no sum counts it.
+  SimulateText(filtered ? u"3" : u"9");
+  SimulateKeyPress(VK_RETURN);
+  SimulateKeyPress(VK_UP);
+  Pump();
+  ASSERT_EQ(staff->State(), dsBrowse);
+  EXPECT_EQ(StaffCount(), 6);
+  EXPECT_EQ(Groups(), filtered ? "A(1,2),B(3,4),C(5)" : "A(1,2),B(6,3,4),C(5)");
+  EXPECT_EQ(GroupTexts(), filtered ? "DEPT : A (SUM=40.00) |DEPT : B (SUM=12.00) |DEPT : C (SUM=20.00) "
+                                   : "DEPT : A (SUM=40.00) |DEPT : B (SUM=21.00) |DEPT : C (SUM=20.00) ");
+  EXPECT_EQ(FooterText(), filtered ? "72.00" : "81.00");
 }
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutFilter, InsertedRecordTest, ::testing::Bool(),
+                         [](const auto& Info) { return Info.param ? "Filtered" : "Unfiltered"; });
 
 }  // namespace grouped_record_changes

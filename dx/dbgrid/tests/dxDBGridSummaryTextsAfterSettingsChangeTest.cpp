@@ -2,6 +2,8 @@
 // while the grid is shown: the texts and the pixels become those of a grid made after the change.
 #include "GroupedStaffTestSupport.h"
 #include "platform/display/testing/ScreenPixels.h"
+#include "platform/rtl/DateFormat.h"
+#include "platform/rtl/DateTime.h"
 
 namespace summary_texts_after_settings_change {
 
@@ -23,6 +25,38 @@ class SummaryTextsAfterSettingsChangeTest : public GroupedStaffTest {
     RECT r{};
     Grid->GetNodeRect(Grid->GetItem(Root), r);
     return r;
+  }
+  // From the top of group row Root to the top of the next group row: the group's rows and its footer.
+  static RECT GroupRect(TdxDBGrid* Grid, int Root) {
+    RECT r = RowRect(Grid, Root);
+    r.bottom = RowRect(Grid, Root + 1).top;
+    return r;
+  }
+  // A grid grouped by DEPT whose summary group shows the earliest HIRED date in the group rows and
+  // the average SAL in the group footer rows, under the SAL column.
+  TdxDBGrid* NewHiredGrid() {
+    TdxDBGrid* g = NewStaffGrid({u"DEPT", u"SAL", u"HIRED"}, [](TdxDBGrid* g) {
+      g->Columns(1)->SetName(u"ColSal");
+      g->SetShowRowFooter(true);
+      TdxDBGridSummaryGroup* group = g->SummaryGroups()->Add();
+      group->SetName(u"G");
+      TdxDBGridSummaryItem* earliest = group->SummaryItems()->Add();
+      earliest->SetSummaryType(cstMin);
+      earliest->SetSummaryField(u"HIRED");
+      TdxDBGridSummaryItem* average = group->SummaryItems()->Add();
+      average->SetSummaryType(cstAvg);
+      average->SetColumnName(u"ColSal");
+      g->Columns(0)->SetSummaryGroupName(u"G");
+    });
+    GroupByDept();
+    for (TdxTreeListNode* node : RootNodes(g)) node->Expand(true);
+    Pump();
+    return g;
+  }
+  // The footer row under group Root's last record, SAL's cell.
+  std::string GroupFooterText(TdxDBGrid* Grid, int Root) {
+    TdxTreeListNode* last = Grid->GetItem(Root)->GetItem(Grid->GetItem(Root)->GetCount() - 1);
+    return StringToUtf8(Grid->GetFooterCellText(last, 1, 0));
   }
 };
 
@@ -51,6 +85,31 @@ TEST_F(SummaryTextsAfterSettingsChangeTest, GroupRowsAndFooterShowTheNewDecimalS
   ASSERT_EQ(shown->Width(), fresh->Width());
   EXPECT_EQ(PixelsOf(shown, FooterRect(shown)), PixelsOf(fresh, FooterRect(fresh)));
   EXPECT_EQ(PixelsOf(shown, RowRect(shown, 1)), PixelsOf(fresh, RowRect(fresh, 1)));
+}
+
+TEST_F(SummaryTextsAfterSettingsChangeTest, GroupDatesAndGroupFootersFollowTheNewFormats) {
+  OpenStaff(R"(
+CREATE TABLE STAFF (ID INTEGER PRIMARY KEY, DEPT NVARCHAR(10), SAL INTEGER, HIRED DATE);
+INSERT INTO STAFF VALUES (1, 'A', 10, '2020-03-05'), (2, 'A', 25, '2019-11-28'), (3, 'B', 5, '2021-07-01'),
+  (4, 'B', 7, '2018-01-31'), (5, 'C', 20, '2022-12-24');
+)");
+  TdxDBGrid* shown = NewHiredGrid();
+  const TDateTime earliestOfB = EncodeDate(2018, 1, 31);
+  ASSERT_EQ(StringToUtf8(shown->GetGroupRowText(GridNode(shown->GetItem(1)))),
+            "DEPT : B " + StringToUtf8(u"(MIN=" + DateToStr(earliestOfB) + u")"));
+  ASSERT_EQ(GroupFooterText(shown, 0), "AVG=17.50");
+
+  SetLocale("ru-RU");
+  Pump();
+  EXPECT_EQ(StringToUtf8(shown->GetGroupRowText(GridNode(shown->GetItem(1)))),
+            "DEPT : B " + StringToUtf8(u"(MIN=" + DateToStr(earliestOfB) + u")"));
+  EXPECT_EQ(StringToUtf8(DateToStr(earliestOfB)), "31.01.2018");
+  EXPECT_EQ(GroupFooterText(shown, 0), "AVG=17,50");
+
+  TdxDBGrid* fresh = NewHiredGrid();
+  GetParentForm(fresh)->SetBounds(500, 50, 440, 360);
+  Pump();
+  EXPECT_EQ(PixelsOf(shown, GroupRect(shown, 1)), PixelsOf(fresh, GroupRect(fresh, 1)));
 }
 
 }  // namespace summary_texts_after_settings_change
