@@ -95,7 +95,9 @@ class GroupedStaffTest : public StaffGridTest {
                   grid->ClientToScreen(POINT{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2}));
     Pump();
   }
-  std::string FooterText(int Column = 1) { return StringToUtf8(grid->GetFooterCellText(nullptr, Column, -1)); }
+  std::string FooterText(int Column = 1) {
+    return StringToUtf8(grid->GetFooterCellText(nullptr, Column, -1));
+  }
 
   TFormatSettings savedSettings_;
 };

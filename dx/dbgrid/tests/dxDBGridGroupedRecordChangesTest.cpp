@@ -98,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(WithAndWithoutSmartRefresh, EditedSalaryTest, ::testing
                          [](const auto& Info) { return Info.param ? "SmartRefresh" : "Reload"; });
 
 TEST_F(GroupedRecordChangesTest, ARecordMovedToAnotherGroupTakesItsSumAlong) {
-  NewGroupedGrid([](TdxDBGrid* g) { g->SetOptionsDB(g->OptionsDB() + TdxDBGridOptionsDB{edgoSmartRefresh}); });
+  NewGroupedGrid(
+      [](TdxDBGrid* g) { g->SetOptionsDB(g->OptionsDB() + TdxDBGridOptionsDB{edgoSmartRefresh}); });
   // The record is its group's first: the group row takes the focus, and the edit starts from it.
   ASSERT_TRUE(staff->Locate(u"ID", 5, {}));
   Pump();

@@ -14,15 +14,16 @@ struct SumChange {
 
 class GroupsSortedBySummaryTest : public GroupedStaffTest, public ::testing::WithParamInterface<SumChange> {
  public:
+  using DbGridTest::Pump;
   using GroupedStaffTest::FilterSal;
   using StaffGridTest::staff;
-  using DbGridTest::Pump;
 
   // Groups by department, the largest salary sum first: A 40, C 20, B 12.
   void NewGridSortedBySums() {
     NewSummedGrid([](TdxDBGrid* g) {
       g->Columns(0)->SetSortBySummary(true);
-      g->SetOptionsDB(g->OptionsDB() + TdxDBGridOptionsDB{edgoSmartRefresh} - TdxDBGridOptionsDB{edgoConfirmDelete});
+      g->SetOptionsDB(g->OptionsDB() + TdxDBGridOptionsDB{edgoSmartRefresh} -
+                      TdxDBGridOptionsDB{edgoConfirmDelete});
       g->SetOptionsBehavior(g->OptionsBehavior() - TdxDBGridOptionsBehavior{edgoImmediateEditor});
     });
     GroupByDept();
@@ -54,24 +55,26 @@ TEST_P(GroupsSortedBySummaryTest, StayInTheOrderOfTheirNewSums) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachChange, GroupsSortedBySummaryTest,
-    ::testing::Values(
-        SumChange{"FilterHidesTheLargestSalary", [](GroupsSortedBySummaryTest& t) { t.FilterSal(fokLess, 25); },
-                  "C(5),B(3,4),A(1)"},
-        SumChange{"RecordAddedInANewGroup",
-                  [](GroupsSortedBySummaryTest& t) {
-                    t.staff->AppendRecord({Variant(), String(u"D"), 100});
-                    t.Pump();
-                  },
-                  "D(6),A(1,2),C(5),B(3,4)"},
-        SumChange{"RecordAddedToTheSmallestGroup",
-                  [](GroupsSortedBySummaryTest& t) {
-                    t.staff->AppendRecord({Variant(), String(u"B"), 30});
-                    t.Pump();
-                  },
-                  "B(3,4,6),A(1,2),C(5)"},
-        SumChange{"SalaryEdited", [](GroupsSortedBySummaryTest& t) { t.SetSalary(3, 50); }, "B(3,4),A(1,2),C(5)"},
-        SumChange{"RecordDeletedWithCtrlDelete", [](GroupsSortedBySummaryTest& t) { t.CtrlDeleteRecord(2); },
-                  "C(5),B(3,4),A(1)"}),
+    ::testing::Values(SumChange{"FilterHidesTheLargestSalary",
+                                [](GroupsSortedBySummaryTest& t) { t.FilterSal(fokLess, 25); },
+                                "C(5),B(3,4),A(1)"},
+                      SumChange{"RecordAddedInANewGroup",
+                                [](GroupsSortedBySummaryTest& t) {
+                                  t.staff->AppendRecord({Variant(), String(u"D"), 100});
+                                  t.Pump();
+                                },
+                                "D(6),A(1,2),C(5),B(3,4)"},
+                      SumChange{"RecordAddedToTheSmallestGroup",
+                                [](GroupsSortedBySummaryTest& t) {
+                                  t.staff->AppendRecord({Variant(), String(u"B"), 30});
+                                  t.Pump();
+                                },
+                                "B(3,4,6),A(1,2),C(5)"},
+                      SumChange{"SalaryEdited", [](GroupsSortedBySummaryTest& t) { t.SetSalary(3, 50); },
+                                "B(3,4),A(1,2),C(5)"},
+                      SumChange{"RecordDeletedWithCtrlDelete",
+                                [](GroupsSortedBySummaryTest& t) { t.CtrlDeleteRecord(2); },
+                                "C(5),B(3,4),A(1)"}),
     [](const auto& Info) { return std::string(Info.param.name); });
 
 }  // namespace groups_sorted_by_summary

@@ -34,7 +34,8 @@ class ReadOnlySourcesTest : public StaffGridTest, public ::testing::WithParamInt
   void ClickSalaryOf(int Row) {
     RECT cell{};
     grid->GetCellRect(grid->GetAbsoluteNode(Row - 1), 1, cell);
-    SimulateClick(TSimButton::Left, grid->ClientToScreen(POINT{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2}));
+    SimulateClick(TSimButton::Left,
+                  grid->ClientToScreen(POINT{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2}));
     Pump();
   }
 };
@@ -68,13 +69,17 @@ TEST_P(ReadOnlySourcesTest, InsertStartsARecordOnlyInAModifiableDataSet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachSource, ReadOnlySourcesTest,
-                         ::testing::Values(ReadOnlyCase{TSource::DataSet, true}, ReadOnlyCase{TSource::Field, false},
+                         ::testing::Values(ReadOnlyCase{TSource::DataSet, true},
+                                           ReadOnlyCase{TSource::Field, false},
                                            ReadOnlyCase{TSource::Column, false}),
                          [](const auto& Info) {
                            switch (Info.param.source) {
-                             case TSource::DataSet: return "DataSet";
-                             case TSource::Field: return "Field";
-                             default: return "Column";
+                             case TSource::DataSet:
+                               return "DataSet";
+                             case TSource::Field:
+                               return "Field";
+                             default:
+                               return "Column";
                            }
                          });
 

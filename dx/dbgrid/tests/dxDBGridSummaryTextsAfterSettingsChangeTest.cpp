@@ -15,6 +15,10 @@ class SummaryTextsAfterSettingsChangeTest : public GroupedStaffTest {
     OffsetRect(&Rect, origin.x, origin.y);
     return ReadScreenPixels(Rect);
   }
+  // Rectangle A of grid Shown looks as rectangle B of grid Made does.
+  static void ExpectSamePixels(TWinControl* Shown, RECT A, TWinControl* Made, RECT B) {
+    EXPECT_TRUE(PixelsOf(Shown, A) == PixelsOf(Made, B)) << "not as a grid made after the change shows it";
+  }
   // The footer strip under the rows.
   static RECT FooterRect(TdxDBGrid* Grid) {
     RECT rows{};
@@ -83,8 +87,8 @@ TEST_F(SummaryTextsAfterSettingsChangeTest, GroupRowsAndFooterShowTheNewDecimalS
   GetParentForm(fresh)->SetBounds(500, 50, 440, 360);
   Pump();
   ASSERT_EQ(shown->Width(), fresh->Width());
-  EXPECT_EQ(PixelsOf(shown, FooterRect(shown)), PixelsOf(fresh, FooterRect(fresh)));
-  EXPECT_EQ(PixelsOf(shown, RowRect(shown, 1)), PixelsOf(fresh, RowRect(fresh, 1)));
+  ExpectSamePixels(shown, FooterRect(shown), fresh, FooterRect(fresh));
+  ExpectSamePixels(shown, RowRect(shown, 1), fresh, RowRect(fresh, 1));
 }
 
 TEST_F(SummaryTextsAfterSettingsChangeTest, GroupDatesAndGroupFootersFollowTheNewFormats) {
@@ -109,7 +113,47 @@ INSERT INTO STAFF VALUES (1, 'A', 10, '2020-03-05'), (2, 'A', 25, '2019-11-28'),
   TdxDBGrid* fresh = NewHiredGrid();
   GetParentForm(fresh)->SetBounds(500, 50, 440, 360);
   Pump();
-  EXPECT_EQ(PixelsOf(shown, GroupRect(shown, 1)), PixelsOf(fresh, GroupRect(fresh, 1)));
+  ExpectSamePixels(shown, GroupRect(shown, 1), fresh, GroupRect(fresh, 1));
+}
+
+// A group row's value is the text of its column's cell: a date or a number groups under the text the
+// new settings give it, as a record row's cell does.
+TEST_F(SummaryTextsAfterSettingsChangeTest, GroupValuesOfDatesAndNumbersFollowTheNewFormats) {
+  OpenStaff(R"(
+CREATE TABLE STAFF (ID INTEGER PRIMARY KEY, DEPT NVARCHAR(10), RATE FLOAT, HIRED DATE);
+INSERT INTO STAFF VALUES (1, 'A', 1.5, '2018-01-31'), (2, 'B', 2.25, '2019-11-28');
+)");
+  // Grouped by HIRED, then by RATE, each group expanded.
+  auto newGroupedGrid = [this] {
+    TdxDBGrid* g = NewStaffGrid({u"HIRED", u"RATE", u"DEPT"});
+    g->Columns(0)->SetGroupIndex(0);
+    g->Columns(1)->SetGroupIndex(1);
+    Pump();
+    for (TdxTreeListNode* node : RootNodes(g)) node->Expand(true);
+    Pump();
+    return g;
+  };
+  TdxDBGrid* shown = newGroupedGrid();
+  auto rowText = [&](TdxTreeListNode* Node) { return StringToUtf8(shown->GetGroupRowText(GridNode(Node))); };
+  TdxTreeListNode* hired = shown->GetItem(1);
+  TdxTreeListNode* rate = hired->GetItem(0);
+  ASSERT_EQ(rowText(hired), "HIRED : " + StringToUtf8(DateToStr(EncodeDate(2019, 11, 28))) + " ");
+  ASSERT_EQ(rowText(rate), "RATE : 2.25 ");
+
+  SetLocale("ru-RU");
+  Pump();
+  EXPECT_EQ(rowText(hired), "HIRED : 28.11.2019 ");
+  EXPECT_EQ(rowText(rate), "RATE : 2,25 ");
+
+  TdxDBGrid* fresh = newGroupedGrid();
+  GetParentForm(fresh)->SetBounds(500, 50, 440, 360);
+  Pump();
+  // The second group (the first holds the focus): its date row and its number row.
+  ExpectSamePixels(shown, RowRect(shown, 1), fresh, RowRect(fresh, 1));
+  RECT shownRate{}, freshRate{};
+  shown->GetNodeRect(rate, shownRate);
+  fresh->GetNodeRect(fresh->GetItem(1)->GetItem(0), freshRate);
+  ExpectSamePixels(shown, shownRate, fresh, freshRate);
 }
 
 }  // namespace summary_texts_after_settings_change
