@@ -88,4 +88,28 @@ INSERT INTO STAFF VALUES (1, 'A', 10), (2, 'A', 30), (3, 'A', 3), (4, 'A', 20), 
   EXPECT_EQ(Groups(), "A(2,4,1,3),B(5)");
 }
 
+class SortedGroupEditTest : public GroupedStaffTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SortedGroupEditTest, AnEditedOrAddedRecordTakesItsSortedPlaceInItsGroup) {
+  NewSummedGrid([](TdxDBGrid* g) {
+    if (GetParam()) g->SetOptionsDB(g->OptionsDB() + TdxDBGridOptionsDB{edgoSmartRefresh});
+  });
+  GroupByDept();
+  ClickAt(grid->ClientToScreen(HeaderPointOf(grid, 1)));
+  ASSERT_EQ(Groups(), "A(1,2),B(3,4),C(5)");
+  ASSERT_TRUE(staff->Locate(u"ID", 2, {}));
+  staff->Edit();
+  staff->FieldByName(u"SAL")->SetAsInteger(1);
+  staff->Post();
+  Pump();
+  EXPECT_EQ(Groups(), "A(2,1),B(3,4),C(5)");
+  staff->AppendRecord({Variant(), String(u"B"), 6});
+  Pump();
+  EXPECT_EQ(Groups(), "A(2,1),B(3,6,4),C(5)");
+  EXPECT_EQ(GroupTexts(), "DEPT : A (SUM=11.00) |DEPT : B (SUM=18.00) |DEPT : C (SUM=20.00) ");
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutSmartRefresh, SortedGroupEditTest, ::testing::Bool(),
+                         [](const auto& Info) { return Info.param ? "SmartRefresh" : "Reload"; });
+
 }  // namespace grouping_with_filter_and_sort
