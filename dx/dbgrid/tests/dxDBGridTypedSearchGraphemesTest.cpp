@@ -83,4 +83,31 @@ TEST_F(TypedSearchGraphemesTest, CtrlEnterAndShiftEnterGoRoundTheDataSetToTheNex
   EXPECT_EQ(Searched(), "😀");
 }
 
+// A partially loaded grid: the match lies beyond the records loaded, which are loaded around it.
+TEST_F(TypedSearchGraphemesTest, AMatchBeyondThePartlyLoadedRecordsIsLoadedAndFocused) {
+  OpenDatabase(R"(
+CREATE TABLE NAMES (ID INTEGER PRIMARY KEY, NAME NVARCHAR(20));
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400)
+INSERT INTO NAMES SELECT i, 'name ' || i FROM n;
+UPDATE NAMES SET NAME = '😀 far' WHERE ID = 350;
+)");
+  names_ = Query("SELECT * FROM NAMES ORDER BY ID");
+  names_->Open();
+  grid_ = NewBoundGrid(names_, {u"NAME"}, [](TdxDBGrid* g) {
+    g->SetKeyField(u"ID");
+    g->SetOptionsDB(g->OptionsDB() + TdxDBGridOptionsDB{edgoPartialLoad});
+    g->SetOptionsBehavior(g->OptionsBehavior() + TdxDBGridOptionsBehavior{edgoAutoSearch} -
+                          TdxDBGridOptionsBehavior{edgoImmediateEditor});
+  });
+  ASSERT_TRUE(grid_->IsPartialLoadMode());
+  grid_->SetFocus();
+  Pump();
+  ASSERT_FALSE(grid_->EofLoaded());
+  SimulateText(u"😀");
+  Pump();
+  EXPECT_EQ(CurrentId(), 350);
+  EXPECT_EQ(FocusedNodeKey(grid_), 350);
+  EXPECT_EQ(Searched(), "😀");
+}
+
 }  // namespace typed_search_graphemes
