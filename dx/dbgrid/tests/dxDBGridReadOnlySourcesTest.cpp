@@ -14,13 +14,17 @@ struct ReadOnlyCase {
 
 class ReadOnlySourcesTest : public StaffGridTest, public ::testing::WithParamInterface<ReadOnlyCase> {
  protected:
-  void NewReadOnlyGrid() {
+  // A load-all grid, or with WindowMode one over the dataset's window that appends with Down.
+  void NewReadOnlyGrid(bool WindowMode = false) {
     OpenDatabase(kStaffTwoDepartments);
     staff = Query("SELECT * FROM STAFF ORDER BY ID");
     if (GetParam().source == TSource::DataSet) staff->SetReadOnly(true);
     staff->Open();
-    NewStaffGrid({u"DEPT", u"SAL"}, [](TdxDBGrid* g) {
+    NewStaffGrid({u"DEPT", u"SAL"}, [WindowMode](TdxDBGrid* g) {
       g->SetOptionsDB(g->OptionsDB() - TdxDBGridOptionsDB{edgoConfirmDelete});
+      if (WindowMode)
+        g->SetOptionsDB(g->OptionsDB() + TdxDBGridOptionsDB{edgoCanAppend} -
+                        TdxDBGridOptionsDB{edgoLoadAllRecords});
       // A click focuses a row without opening an editor, which would take Ctrl+Delete for itself.
       g->SetOptionsBehavior(g->OptionsBehavior() - TdxDBGridOptionsBehavior{edgoImmediateEditor});
     });
@@ -66,6 +70,19 @@ TEST_P(ReadOnlySourcesTest, InsertStartsARecordOnlyInAModifiableDataSet) {
   SimulateKeyPress(VK_INSERT);
   Pump();
   EXPECT_EQ(staff->State(), GetParam().recordKeysRefused ? dsBrowse : dsInsert);
+}
+
+TEST_P(ReadOnlySourcesTest, DownOnTheLastRowAppendsOnlyToAModifiableDataSet) {
+  NewReadOnlyGrid(true);
+  ASSERT_TRUE(grid->IsDataSetWindowMode());
+  staff->Last();
+  Pump();
+  SimulateKeyPress(VK_DOWN);
+  Pump();
+  EXPECT_EQ(staff->State(), GetParam().recordKeysRefused ? dsBrowse : dsInsert);
+  SimulateKeyPress(VK_ESCAPE);
+  Pump();
+  EXPECT_EQ(StaffCount(), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachSource, ReadOnlySourcesTest,
