@@ -459,6 +459,9 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   // The record rows held, shown or hidden by the filter.
   int RecordRowCount();
   void SmartRefreshRecord();
+  // After the smart refresh of Node (nullptr: a node freed): refiltered, or moved to its group with
+  // the summaries computed again.
+  void FollowRefreshedRecord(TdxTreeListNode* Node);
   bool RefreshSmartly();
   // Dataset-window mode: the scroll bar moves the dataset (dxDBGridWindowScroll.cpp).
   void WMVScroll(TMessage& Message);

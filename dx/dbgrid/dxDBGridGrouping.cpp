@@ -310,10 +310,14 @@ TdxDBGridNode* TCustomdxDBGrid::MakeGroupNode(TdxTreeListNode* Parent, TdxTreeLi
   const int index = column->GetDataIndex();
   if (Source) {
     group->KeyValue = Source->KeyValue;
+    // The cell as the record holds it: a text made from its value stays made from it, so that it
+    // follows the regional settings; the text shown (a group row's is its whole row) is no cell.
     TNodeVariantData data;
     GetNodeValueData(Source, index, data);
+    String text;
+    TCustomdxTreeListControl::GetNodeString(Source, index, text);
+    TCustomdxTreeListControl::SetNodeString(group, index, text);
     SetNodeValueData(group, index, data);
-    group->SetString(index, Source->GetString(index));
   } else {
     group->KeyValue = BoundKeyField() ? BoundKeyField()->AsVariant() : Null();
     column->FillNodeValue(group);

@@ -14,6 +14,19 @@ bool SameKey(const Variant& A, const Variant& B) {
   return CompareVariantValues(A, B) == 0;
 }
 
+// The record row below Group, at any depth, whose key is Key; nullptr when none.
+TdxTreeListNode* GroupRecordRowOfKey(TdxTreeListNode* Group, const Variant& Key) {
+  for (int i = 0; i < Group->GetCount(); ++i) {
+    TdxTreeListNode* child = Group->GetItem(i);
+    if (child->HasChildren()) {
+      if (TdxTreeListNode* found = GroupRecordRowOfKey(child, Key)) return found;
+    } else if (SameKey(GridNode(child)->KeyValue, Key)) {
+      return child;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void TCustomdxDBGrid::DoLinkActive(bool Active) {
@@ -232,10 +245,15 @@ bool TCustomdxDBGrid::LocateNodeRecord(TdxDBGridNode* Node, bool ByLocate) {
   if (!ds || !dataLink_->Active()) return false;
   TField* key = BoundKeyField();
   if (key && SameKey(key->AsVariant(), Node->KeyValue)) return true;
-  // A pending edit posted by the move must still be noticed, so only a browsing dataset is marked.
+  // A pending edit posted by the move must still be noticed, so only a browsing dataset is marked,
+  // and only a Locate's own announcement is passed over. The nodes the notice reloads may include
+  // Node: what the move needs of it is taken first.
   TValueScope<bool> internal(internalChange_, !IsEditState(ds));
-  TValueScope<bool> locating(locatingByKey_, true);
-  auto locateByKey = [&] { return key && ds->Locate(KeyField(), Node->KeyValue, {}); };
+  const Variant nodeKey = Node->KeyValue;
+  auto locateByKey = [&] {
+    TValueScope<bool> locating(locatingByKey_, true);
+    return key && ds->Locate(KeyField(), nodeKey, {});
+  };
   if (ByLocate) return locateByKey();
   auto* focused = GridNode(FocusedNode());
   const int from = focused ? focused->RecordIndex : 0;
@@ -244,7 +262,7 @@ bool TCustomdxDBGrid::LocateNodeRecord(TdxDBGridNode* Node, bool ByLocate) {
   // Record distances drift when records were inserted or deleted since the load: never trust a
   // distance move alone when the key can tell.
   if (!key) return true;
-  if (SameKey(key->AsVariant(), Node->KeyValue)) return true;
+  if (SameKey(key->AsVariant(), nodeKey)) return true;
   return locateByKey();
 }
 
@@ -385,6 +403,12 @@ void TCustomdxDBGrid::DoScroll(int Distance) {
 
 void TCustomdxDBGrid::RefreshNodeFromRecord(TdxTreeListNode*& Node) {
   if (!Node || !Options().Contains(egoCanNavigation) || !BoundKeyField()) return;
+  // A group row carries its first record's key, but its cells are the group's: the record's own
+  // row is the one refilled.
+  if (Node->HasChildren() && !IsDataSetWindowMode()) {
+    Node = GroupRecordRowOfKey(Node, BoundKeyField()->AsVariant());
+    if (!Node) return;
+  }
   FillNodeValues(Node);
   DoRefreshNodeData(Node);
   InvalidateNode(Node);

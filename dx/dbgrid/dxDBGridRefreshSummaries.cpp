@@ -64,6 +64,8 @@ void TCustomdxDBGrid::RefreshGroupsAndSummaries(TdxTreeListNode* Node) {
     if (!group->GetFirstChild()->HasChildren())
       for (int i = 0; i < group->GetCount(); ++i) take(group, group->GetItem(i));
   for (TdxTreeListNode* record : records) take(nullptr, record);
+  // A record moved or refreshed takes its place by the grid's sort, as a load puts it.
+  ApplySorting();
   FinishGroupSummaries();
   FinishFooter(recordCount_);
   if (grouped) {

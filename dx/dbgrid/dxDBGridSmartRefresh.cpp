@@ -78,17 +78,34 @@ void TCustomdxDBGrid::SmartRefreshRecord() {
   const Variant key = BoundKeyField()->AsVariant();
   TdxTreeListNode* holder = FindNodeInTreeOrder([&](TdxTreeListNode* Node) { return HasKey(Node, key); });
   // The node that was being changed (a new record's has no key yet) takes the record's key, unless
-  // another node already shows that record: then it goes.
+  // another node already shows that record: then it goes. A record that kept its key is refreshed
+  // (the group row that carries its key, when it is its group's first, is no other row of it).
   if (TdxTreeListNode* leaf = FirstLeaf(FocusedNode());
       changing && leaf && (leaf == changing || HasKey(leaf, changing->KeyValue)) &&
       (!HasKey(leaf, key) || (holder && holder != leaf))) {
-    if (holder && holder != leaf) {
+    if (holder && holder != leaf && !HasKey(changing, key)) {
       TdxTreeListNode* gone = leaf;
       FreeNodeWithEmptyParents(gone);
+      FollowRefreshedRecord(nullptr);
       return;
     }
     RefreshCurrentRecord(nullptr, leaf);
+    FollowRefreshedRecord(leaf);
     return;
   }
-  if (holder) RefreshCurrentRecord(nullptr, holder);
+  if (!holder) return;
+  RefreshCurrentRecord(nullptr, holder);
+  FollowRefreshedRecord(holder);
+}
+
+void TCustomdxDBGrid::FollowRefreshedRecord(TdxTreeListNode* Node) {
+  // The record's new values may take it out of the filter or into another group, and every sum
+  // shown counts them.
+  if (Node && nodeFilterActive_) {
+    PrepareFilterCriteria();
+    FilterNodes(Node, true);
+    if (!TopVisibleNode()) FocusFirstRoot();
+    return;
+  }
+  RefreshGroupsAndSummaries(Node);
 }
