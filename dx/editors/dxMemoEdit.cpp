@@ -87,8 +87,9 @@ void TdxMemoStrings::Insert(int Index, const String& S) {
   if (!Window() || Index < 0) return;
   int p = LineStart(Index);
   String text;
+  // The break is CR LF, as Enter and SetWholeText give it: a lone CR would reach the stored text.
   if (p >= 0) {  // the window has that line (the empty one after a final break too)
-    text = S + u"\r";
+    text = S + u"\r\n";
   } else {
     // One past the last line: after the last line, unless that line is empty or missing.
     if (Index == 0) return;
@@ -97,7 +98,7 @@ void TdxMemoStrings::Insert(int Index, const String& S) {
     const int length = LineLength(Index - 1);
     if (length == 0) return;
     p += length;
-    text = u"\r" + S;
+    text = u"\r\n" + S;
   }
   ReplaceRange(p, p, text);
 }
