@@ -1,0 +1,125 @@
+// The keys of the memo, mask and date editors open on an inspector row: a line break and the caret
+// keys stay in the memo, an incomplete mask keeps the row, and the calendar takes its own keys.
+#include <string>
+#include <vector>
+
+#include "InspectorTestSupport.h"
+#include "dx/editors/dxDateEdit.h"
+#include "dx/inspector/dxInspRw.h"
+#include "dx/inspector/dxInspRwDate.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/win/Focus.h"
+
+namespace insp_memo_mask_date {
+
+class TKindRowsInspector : public TCustomdxInspectorControl {
+ public:
+  using TCustomdxInspectorControl::TCustomdxInspectorControl;
+};
+
+class DxInspRwMemoMaskDateKeysTest : public InspectorTest {
+ protected:
+  void SetUp() override {
+    InspectorTest::SetUp();
+    Application->OnException = [this](TObject*, Exception& E) { errors_.push_back(StringToUtf8(E.Message())); };
+  }
+  void TearDown() override {
+    Application->OnException = nullptr;
+    InspectorTest::TearDown();
+  }
+  // Three rows, the kind's in the middle holding Text, its editor open; Tab belongs to the inspector.
+  template <class TRow>
+  TRow* OpenOn(const char* Text, const std::function<void(TRow*)>& SetUpRow = nullptr, int Height = 20) {
+    insp_ = PlaceOnForm<TKindRowsInspector>(300, 200);
+    insp_->SetOptionFlags(insp_->OptionFlags() | (1u << inoTabs));  // Tab moves between rows
+    for (int i = 0; i < 3; ++i) {
+      TdxInspectorRow* row = insp_->AddRowOfClass(i == 1 ? TRow::StaticClass() : TdxInspectorTextRow::StaticClass());
+      row->SetCaption(u"row " + IntToStr(i));
+      if (i != 1) static_cast<TdxInspectorTextRow*>(row)->SetText(u"text");
+    }
+    auto* row = static_cast<TRow*>(insp_->Rows(1));
+    row->SetRowHeight(Height);
+    if (SetUpRow) SetUpRow(row);
+    row->SetEditText(Utf8ToString(Text));
+    form_->Show();
+    Pump();
+    insp_->SetFocus();
+    insp_->SetFocusedNode(insp_->GetNodeByAbsoluteIndex(1));
+    insp_->ShowEditor();
+    Pump();
+    return row;
+  }
+  bool Editing() {
+    TdxInplaceEdit* e = insp_->InplaceEditor();
+    return e && e->IsVisible() && GetFocus() == e->Handle();
+  }
+  int Row() { return insp_->GetFocusedAbsoluteIndex(); }
+
+  TKindRowsInspector* insp_ = nullptr;
+  std::vector<std::string> errors_;
+};
+
+TEST_F(DxInspRwMemoMaskDateKeysTest, AMemoKeepsEnterAndItsCaretKeysAndLeavesWithTheWholeTextSelected) {
+  auto* row = OpenOn<TdxInspectorTextMemoRow>("ab", nullptr, 60);
+  ASSERT_TRUE(Editing());
+  Key(VK_END, 2);
+  Key(VK_RETURN);
+  SimulateText(u"c");
+  Pump();
+  EXPECT_TRUE(Editing());
+  EXPECT_EQ(Row(), 1);
+  EXPECT_EQ(insp_->InplaceEditor()->Text(), u"ab\r\nc");
+  Key(VK_UP);
+  EXPECT_EQ(Row(), 1) << "the caret goes up a line";
+  EXPECT_TRUE(Editing());
+  Key('A', 2);
+  Key(VK_DOWN);
+  EXPECT_EQ(Row(), 2) << "the whole text selected: Down leaves";
+  EXPECT_EQ(row->Text(), u"ab\r\nc");
+}
+
+TEST_F(DxInspRwMemoMaskDateKeysTest, AnIncompleteMaskKeepsTheRowUntilEscPutsTheTextBack) {
+  auto* row = OpenOn<TdxInspectorTextMaskRow>("123", [](TdxInspectorTextMaskRow* r) { r->SetEditMask(u"000;0;_"); });
+  ASSERT_TRUE(Editing());
+  Key(VK_END);
+  Key(VK_BACK);
+  for (UINT vk : {UINT(VK_DOWN), UINT(VK_UP), UINT(VK_TAB), UINT(VK_NEXT)}) {
+    SCOPED_TRACE(vk);
+    errors_.clear();
+    Key(vk);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_EQ(errors_[0], "Invalid input value.  Use escape key to abandon changes");
+    EXPECT_EQ(Row(), 1);
+    EXPECT_TRUE(Editing());
+  }
+  Key(VK_ESCAPE);
+  Key(VK_DOWN);
+  EXPECT_EQ(Row(), 2);
+  EXPECT_EQ(row->Text(), u"123");
+}
+
+TEST_F(DxInspRwMemoMaskDateKeysTest, TheCalendarTakesItsKeysAndEscClosesOnlyIt) {
+  auto* row = OpenOn<TdxInspectorTextDateRow>("");
+  ASSERT_TRUE(Editing());
+  auto* date = static_cast<TdxInplaceDateEdit*>(insp_->InplaceEditor());
+  Key(VK_F4);
+  ASSERT_TRUE(date->DropDownShown);
+  for (UINT vk : {UINT(VK_DOWN), UINT(VK_UP), UINT(VK_NEXT), UINT(VK_TAB)}) Key(vk);
+  EXPECT_EQ(Row(), 1);
+  Key(VK_ESCAPE);
+  EXPECT_FALSE(date->DropDownShown);
+  EXPECT_TRUE(Editing());
+  EXPECT_EQ(date->Text(), u"");
+
+  Key(VK_F4);
+  Key(VK_RIGHT);
+  Key(VK_RETURN);
+  EXPECT_FALSE(date->DropDownShown);
+  EXPECT_TRUE(Editing());
+  EXPECT_EQ(date->GetDate(), Date() + 1);
+  Key(VK_DOWN);
+  EXPECT_EQ(Row(), 2);
+  EXPECT_EQ(row->Text(), DateToEditText(false, Date() + 1));
+}
+
+}  // namespace insp_memo_mask_date
