@@ -1,0 +1,29 @@
+// The clipboard keys of the old keyboard (Shift+Delete cuts, Shift+Insert pastes) on a masked
+// editor: the cut blanks the input positions and keeps the literals, the paste fills them back.
+#include <gtest/gtest.h>
+
+#include "dx/editors/dxMaskEdit.h"
+#include "dx/editors/tests/dxEditorsTestSupport.h"
+#include "platform/forms/Clipboard.h"
+
+namespace mask_edit_clipboard_keys {
+
+class DxMaskEditClipboardKeysTest : public DxEditorsTest {};
+
+TEST_F(DxMaskEditClipboardKeysTest, ShiftDeleteCutsAndShiftInsertPastesBackThroughTheMask) {
+  auto* edit = ShowOnNewHost<TdxInplaceMaskEdit>([](TdxInplaceMaskEdit* e) { e->SetEditMask(u"00-00;1;_"); });
+  Key(VK_HOME);
+  Type("1234");
+  EXPECT_EQ(edit->GetEditText(), u"12-34");
+  Key('A', 2);
+  Key(VK_DELETE, 1);
+  EXPECT_EQ(Clipboard()->AsText(), u"12-34");
+  EXPECT_EQ(edit->GetEditText(), u"__-__");
+  Key(VK_HOME);
+  Key(VK_INSERT, 1);
+  EXPECT_EQ(edit->GetEditText(), u"12-34");
+  EXPECT_TRUE(edit->GetModified());
+  EXPECT_TRUE(exceptions_.empty());
+}
+
+}  // namespace mask_edit_clipboard_keys
