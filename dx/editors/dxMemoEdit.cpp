@@ -250,7 +250,9 @@ void TdxInplaceMemoEdit::WndProc(TMessage& Message) {
   if (Message.Msg == WM_KEYDOWN && Message.WParam == VK_RETURN && !wantReturns_) {
     const bool ctrl = GetKeyState(VK_CONTROL) & 0x8000, alt = GetKeyState(VK_MENU) & 0x8000;
     if (!(ctrl && !alt)) {
-      // The form's default button acts on Enter.
+      // The form's default button acts on Enter; the line break Enter already queued is dropped,
+      // or it would reach the window after all.
+      RemovePendingMessage(Handle(), WM_CHAR);
       if (Parent() && Parent()->HandleAllocated())
         SendMessage(Parent()->Handle(), WM_KEYDOWN, Message.WParam, Message.LParam);
       return;
