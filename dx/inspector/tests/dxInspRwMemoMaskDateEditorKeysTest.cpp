@@ -78,6 +78,19 @@ TEST_F(DxInspRwMemoMaskDateKeysTest, AMemoKeepsEnterAndItsCaretKeysAndLeavesWith
   EXPECT_EQ(row->Text(), u"ab\r\nc");
 }
 
+TEST_F(DxInspRwMemoMaskDateKeysTest, AMemoRowWithoutReturnsLeavesEnterToTheInspector) {
+  auto* row = OpenOn<TdxInspectorTextMemoRow>("ab", [](TdxInspectorTextMemoRow* r) { r->SetWantReturns(false); }, 60);
+  ASSERT_TRUE(Editing());
+  Key(VK_END, 2);
+  SimulateText(u"c");
+  Pump();
+  Key(VK_RETURN);
+  EXPECT_EQ(row->Text(), u"abc") << "the edit is stored without a line break";
+  EXPECT_EQ(Row(), 1);
+  ASSERT_TRUE(Editing());
+  EXPECT_EQ(insp_->InplaceEditor()->Text(), u"abc") << "and none reaches the open editor afterwards";
+}
+
 TEST_F(DxInspRwMemoMaskDateKeysTest, AnIncompleteMaskKeepsTheRowUntilEscPutsTheTextBack) {
   auto* row = OpenOn<TdxInspectorTextMaskRow>("123", [](TdxInspectorTextMaskRow* r) { r->SetEditMask(u"000;0;_"); });
   ASSERT_TRUE(Editing());
