@@ -5,16 +5,9 @@
 
 #include "dx/editors/dxPickEdit.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
+#include "dx/editors/tests/dxStandAloneEditClasses.h"
 
 namespace pick_edit_steps_size {
-
-// The pick editor as a stand-alone control (not a cell's editor).
-class TStandAlonePickMeta : public TdxDropDownEditMetaClass {
- public:
-  bool IsInplace() const override { return false; }
-  TdxInplaceEdit* Create(TComponent* AOwner) const override { return new TdxInplacePickEdit(AOwner, this); }
-  const char* Name() const override { return "TStandAlonePickEdit"; }
-};
 
 class DxPickEditStepsAndListSizeTest : public DxEditorsTest {
  protected:
@@ -35,7 +28,7 @@ class DxPickEditStepsAndListSizeTest : public DxEditorsTest {
 
 TEST_F(DxPickEditStepsAndListSizeTest, AStandAloneEditorStepsByTheArrowAndPageKeys) {
   TForm* form = MakeForm();
-  static const TStandAlonePickMeta standAlone;
+  static const TStandAloneEditClass<TdxInplacePickEdit, TdxDropDownEditMetaClass> standAlone("TStandAlonePickEdit");
   auto* edit = new TdxInplacePickEdit(form, &standAlone);
   edit->SetParent(form);
   edit->SetBounds(10, 10, 150, 21);
