@@ -1,5 +1,6 @@
 // The keys of the memo, mask and date editors open on an inspector row: a line break and the caret
-// keys stay in the memo, an incomplete mask keeps the row, and the calendar takes its own keys.
+// keys stay in the memo, an incomplete mask keeps the row, and the calendar takes its own keys; and
+// the first click on a spin row's button.
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "dx/editors/dxDateEdit.h"
 #include "dx/inspector/dxInspRw.h"
 #include "dx/inspector/dxInspRwDate.h"
+#include "dx/inspector/dxInspRwSpin.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/win/Focus.h"
 
@@ -133,6 +135,35 @@ TEST_F(DxInspRwMemoMaskDateKeysTest, TheCalendarTakesItsKeysAndEscClosesOnlyIt) 
   Key(VK_DOWN);
   EXPECT_EQ(Row(), 2);
   EXPECT_EQ(row->Text(), DateToEditText(false, Date() + 1));
+}
+
+// The click that opens a spin row's editor on one of its buttons steps the value once, and leaves
+// no press held behind it.
+TEST_F(DxInspRwMemoMaskDateKeysTest, TheClickThatOpensASpinRowOnAButtonStepsOnce) {
+  struct Case {
+    const char* name;
+    bool up;
+    const char16_t* text;
+  };
+  for (const Case& c : {Case{"up", true, u"6"}, Case{"down", false, u"4"}}) {
+    SCOPED_TRACE(c.name);
+    auto* row = OpenOn<TdxInspectorTextSpinRow>("5");
+    insp_->HideEditor();
+    insp_->SetFocusedNode(insp_->GetNodeByAbsoluteIndex(0));
+    Pump();
+    const RECT r = insp_->GetNodeRect(insp_->GetNodeByAbsoluteIndex(1));
+    Click(insp_, r.right - 4, c.up ? r.top + 3 : r.bottom - 3);
+    clock_->Advance(1000);
+    Pump();
+    ASSERT_TRUE(Editing());
+    EXPECT_EQ(Row(), 1);
+    EXPECT_EQ(insp_->InplaceEditor()->Text(), c.text);
+    EXPECT_EQ(GetCapture(), HWND(nullptr));
+    Key(VK_RETURN);
+    EXPECT_EQ(row->Text(), c.text);
+    delete form_;
+    form_ = nullptr;
+  }
 }
 
 }  // namespace insp_memo_mask_date

@@ -181,6 +181,21 @@ TEST_F(TLEditorKindKeys, TheWheelOverAClosedPickEditorStepsItAndDoesNotScroll) {
   EXPECT_EQ(tl->GetFocusedAbsoluteIndex(), 1);
 }
 
+TEST_F(TLEditorKindKeys, TheWheelOverAnOpenSpinEditorStepsItAndDoesNotScroll) {
+  auto* tl = MakeGrid(TdxInplaceSpinEdit::StaticEditClass(), "5", nullptr, 40);
+  Key(VK_F2);
+  ASSERT_TRUE(EditorShown(tl));
+  const int top = tl->GetTopIndex();
+  RECT r;
+  GetWindowRect(tl->InplaceEditor()->Handle(), &r);
+  SimulateWheel(-120, POINT{r.left + 5, r.top + 3});
+  SimulateWheel(-120, POINT{r.left + 5, r.top + 3});
+  Pump();
+  EXPECT_EQ(EditorText(tl), u"3");
+  EXPECT_EQ(tl->GetTopIndex(), top);
+  EXPECT_EQ(tl->GetFocusedAbsoluteIndex(), 1);
+}
+
 TEST_F(TLEditorKindKeys, TheCalendarTakesItsKeysAndEscClosesOnlyIt) {
   auto* tl = MakeGrid(TdxInplaceDateEdit::StaticEditClass(), "");
   Key(VK_F2);
