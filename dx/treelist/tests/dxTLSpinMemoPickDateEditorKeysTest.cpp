@@ -196,6 +196,53 @@ TEST_F(TLEditorKindKeys, TheWheelOverAnOpenSpinEditorStepsItAndDoesNotScroll) {
   EXPECT_EQ(tl->GetFocusedAbsoluteIndex(), 1);
 }
 
+// The tree list freed (its form staying) while its editor has work pending: an open calendar or
+// pick list, a spin button held on its repeat timer. Nothing is left on the screen or the clock.
+TEST_F(TLEditorKindKeys, FreeingTheTreeListWithWorkPendingInItsEditorLeavesNothingBehind) {
+  enum Pending { Calendar, PickList, HeldSpin };
+  for (Pending pending : {Calendar, PickList, HeldSpin}) {
+    SCOPED_TRACE(pending);
+    TdxInplaceEditClass cls = pending == Calendar   ? TdxInplaceDateEdit::StaticEditClass()
+                              : pending == PickList ? TdxInplacePickEdit::StaticEditClass()
+                                                    : TdxInplaceSpinEdit::StaticEditClass();
+    auto* tl = MakeGrid(cls, pending == HeldSpin ? "5" : pending == PickList ? "a" : "", [](TdxInplaceEdit* e) {
+      if (auto* pick = dynamic_cast<TdxInplacePickEdit*>(e)) {
+        pick->Items()->Clear();
+        pick->Items()->Add(u"a");
+        pick->Items()->Add(u"b");
+      }
+    });
+    Key(VK_F2);
+    ASSERT_TRUE(EditorShown(tl));
+    HWND popup = nullptr;
+    if (pending == HeldSpin) {
+      RECT r;
+      GetWindowRect(tl->InplaceEditor()->Handle(), &r);
+      const POINT up{r.right - 4, r.top + 3};
+      SimulateMouseMove(up);
+      SimulateMouseDown(TSimButton::Left, up);
+      Pump();
+      ASSERT_EQ(EditorText(tl), u"6");
+    } else {
+      Key(VK_F4);
+      auto* drop = static_cast<TdxInplaceDropDownEdit*>(tl->InplaceEditor());
+      ASSERT_TRUE(drop->DropDownShown);
+      popup = drop->DropDownWindow->Handle();
+    }
+    delete tl;
+    Pump();
+    clock_->Advance(1000);
+    Pump();
+    if (popup) {
+      EXPECT_FALSE(IsWindow(popup) && IsWindowVisible(popup));
+    }
+    EXPECT_EQ(GetCapture(), HWND(nullptr));
+    SimulateMouseUp(TSimButton::Left, POINT{5, 5});
+    Pump();
+    Drop();
+  }
+}
+
 TEST_F(TLEditorKindKeys, TheCalendarTakesItsKeysAndEscClosesOnlyIt) {
   auto* tl = MakeGrid(TdxInplaceDateEdit::StaticEditClass(), "");
   Key(VK_F2);
