@@ -1,12 +1,14 @@
 // The keys of the memo, mask and date editors open on an inspector row: a line break and the caret
-// keys stay in the memo, an incomplete mask keeps the row, and the calendar takes its own keys; and
-// the first click on a spin row's button.
+// keys stay in the memo, an incomplete mask keeps the row, and the calendar takes its own keys; the
+// first click on a spin row's button; an amount left drawn through its display format.
 #include <string>
 #include <vector>
 
 #include "InspectorTestSupport.h"
 #include "dx/editors/dxDateEdit.h"
 #include "dx/inspector/dxInspRw.h"
+#include "dx/editors/tests/dxLocaleCases.h"
+#include "dx/inspector/dxInspRwCurrency.h"
 #include "dx/inspector/dxInspRwDate.h"
 #include "dx/inspector/dxInspRwSpin.h"
 #include "platform/rtl/DateTime.h"
@@ -164,6 +166,37 @@ TEST_F(DxInspRwMemoMaskDateKeysTest, TheClickThatOpensASpinRowOnAButtonStepsOnce
     delete form_;
     form_ = nullptr;
   }
+}
+
+// An amount typed into a currency row is drawn through the row's display format once the editor
+// has left it: as a text row holding the formatted amount draws.
+TEST_F(DxInspRwMemoMaskDateKeysTest, AnAmountLeftByItsEditorIsDrawnThroughTheDisplayFormat) {
+  auto* row = OpenOn<TdxInspectorTextCurrencyRow>("", [](TdxInspectorTextCurrencyRow* r) {
+    r->SetDisplayFormat(u"0.000");
+  });
+  ASSERT_TRUE(Editing());
+  SimulateText(NumberInLocale(u"12.5"));
+  Pump();
+  auto* text = static_cast<TdxInspectorTextRow*>(insp_->Rows(2));
+  text->SetText(NumberInLocale(u"12.500"));
+  Key(VK_DOWN);
+  ASSERT_EQ(Row(), 2);
+  EXPECT_EQ(row->Text(), NumberInLocale(u"12.5"));
+  insp_->HideEditor();
+  insp_->SetFocusedNode(insp_->GetNodeByAbsoluteIndex(0));
+  Pump();
+  const RECT amount = insp_->GetNodeRect(insp_->GetNodeByAbsoluteIndex(1));
+  const RECT formatted = insp_->GetNodeRect(insp_->GetNodeByAbsoluteIndex(2));
+  int differing = 0, ink = 0;
+  const COLORREF background = Pixel(insp_, amount.right - 2, amount.top + 2);
+  for (int y = 1; y < amount.bottom - amount.top - 1; ++y)
+    for (int x = insp_->DividerPos() + 3; x < amount.right - 2; ++x) {
+      const COLORREF a = Pixel(insp_, x, amount.top + y);
+      differing += a != Pixel(insp_, x, formatted.top + y);
+      ink += a != background;
+    }
+  EXPECT_GT(ink, 0);
+  EXPECT_EQ(differing, 0) << "the amount row draws 12" << StringToUtf8(NumberInLocale(u".500"));
 }
 
 }  // namespace insp_memo_mask_date
