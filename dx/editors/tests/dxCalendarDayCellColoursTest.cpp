@@ -13,7 +13,8 @@ class DxCalendarDayCellColoursTest : public DxEditorsTest {
  protected:
   // The calendar opened on Picked.
   TdxGridDatePopup* OpenOn(TDateTime Picked) {
-    auto* edit = ShowOnNewHost<TdxInplaceDateEdit>([&](TdxInplaceDateEdit* e) { e->SetEditValue(Variant(Picked)); });
+    auto* edit =
+        ShowOnNewHost<TdxInplaceDateEdit>([&](TdxInplaceDateEdit* e) { e->SetEditValue(Variant(Picked)); });
     Key(VK_F4);
     Pump();
     return edit->Calendar();

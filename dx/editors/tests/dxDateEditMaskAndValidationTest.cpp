@@ -67,9 +67,8 @@ TEST_F(DxDateEditMaskAndValidationTest, AnImpossibleDateThroughTheMaskIsRefusedO
 }
 
 TEST_F(DxDateEditMaskAndValidationTest, TheMaskSwitchedOnTheShownEditorKeepsTheDate) {
-  auto* edit = ShowOnNewHost<TdxInplaceDateEdit>([](TdxInplaceDateEdit* e) {
-    e->SetEditValue(Variant(EncodeDate(2025, 3, 5)));
-  });
+  auto* edit = ShowOnNewHost<TdxInplaceDateEdit>(
+      [](TdxInplaceDateEdit* e) { e->SetEditValue(Variant(EncodeDate(2025, 3, 5))); });
   edit->SetUseEditMask(true);
   EXPECT_TRUE(edit->IsMasked());
   EXPECT_EQ(edit->GetEditText(), u"05.03.2025");

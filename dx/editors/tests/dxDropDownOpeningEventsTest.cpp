@@ -16,7 +16,9 @@ class DxDropDownOpeningEventsTest : public DxEditorsTest {
   template <class TEdit>
   TEdit* ShowLogged(const std::function<void(TEdit*)>& SetUp = nullptr) {
     return ShowOnNewHost<TEdit>([&](TEdit* e) {
-      e->OnEditButtonClick = [this](TObject* Sender) { log_.push_back(Sender ? "button" : "button without sender"); };
+      e->OnEditButtonClick = [this](TObject* Sender) {
+        log_.push_back(Sender ? "button" : "button without sender");
+      };
       e->OnPopupOpen = [this](TObject* Sender) { log_.push_back(Sender ? "open" : "open without sender"); };
       if (SetUp) SetUp(e);
     });

@@ -40,7 +40,8 @@ class DxDropDownStandAloneDialogKeysTest : public DxEditorsTest {
 };
 
 TEST_F(DxDropDownStandAloneDialogKeysTest, EnterAndEscCloseAnOpenListBeforeTheButtonsHearThem) {
-  static const TStandAloneEditClass<TdxInplacePickEdit, TdxDropDownEditMetaClass> pickClass("TStandAlonePick");
+  static const TStandAloneEditClass<TdxInplacePickEdit, TdxDropDownEditMetaClass> pickClass(
+      "TStandAlonePick");
   for (UINT vk : {UINT(VK_RETURN), UINT(VK_ESCAPE)}) {
     SCOPED_TRACE(vk == VK_RETURN ? "Enter" : "Esc");
     okClicks_ = cancelClicks_ = 0;

@@ -28,7 +28,8 @@ class DxPickEditStepsAndListSizeTest : public DxEditorsTest {
 
 TEST_F(DxPickEditStepsAndListSizeTest, AStandAloneEditorStepsByTheArrowAndPageKeys) {
   TForm* form = MakeForm();
-  static const TStandAloneEditClass<TdxInplacePickEdit, TdxDropDownEditMetaClass> standAlone("TStandAlonePickEdit");
+  static const TStandAloneEditClass<TdxInplacePickEdit, TdxDropDownEditMetaClass> standAlone(
+      "TStandAlonePickEdit");
   auto* edit = new TdxInplacePickEdit(form, &standAlone);
   edit->SetParent(form);
   edit->SetBounds(10, 10, 150, 21);
@@ -44,9 +45,9 @@ TEST_F(DxPickEditStepsAndListSizeTest, AStandAloneEditorStepsByTheArrowAndPageKe
     UINT vk;
     const char16_t* text;
   };
-  for (const Step& s : {Step{"Down", VK_DOWN, u"d"}, Step{"Up", VK_UP, u"c"}, Step{"Page Down", VK_NEXT, u"f"},
-                        Step{"Page Up", VK_PRIOR, u"c"}, Step{"Page Up at the top", VK_PRIOR, u"a"},
-                        Step{"Up at the top", VK_UP, u"a"}}) {
+  for (const Step& s : {Step{"Down", VK_DOWN, u"d"}, Step{"Up", VK_UP, u"c"},
+                        Step{"Page Down", VK_NEXT, u"f"}, Step{"Page Up", VK_PRIOR, u"c"},
+                        Step{"Page Up at the top", VK_PRIOR, u"a"}, Step{"Up at the top", VK_UP, u"a"}}) {
     SCOPED_TRACE(s.name);
     Key(s.vk);
     EXPECT_EQ(edit->Text(), s.text);
@@ -63,8 +64,9 @@ TEST_F(DxPickEditStepsAndListSizeTest, TheListOpensWithDropDownRowsAndItsWidth) 
     int expectedRows;
     int expectedWidth;  // 0: the editor's width
   };
-  for (const Case& c : {Case{"fewer items than rows", 3, 7, 0, 3, 0}, Case{"more items than rows", 10, 4, 0, 4, 0},
-                        Case{"a width of its own", 10, 4, 260, 4, 260}}) {
+  for (const Case& c :
+       {Case{"fewer items than rows", 3, 7, 0, 3, 0}, Case{"more items than rows", 10, 4, 0, 4, 0},
+        Case{"a width of its own", 10, 4, 260, 4, 260}}) {
     SCOPED_TRACE(c.name);
     auto* edit = ShowOnNewHost<TdxInplacePickEdit>([&](TdxInplacePickEdit* e) {
       AddItems(e, c.items);

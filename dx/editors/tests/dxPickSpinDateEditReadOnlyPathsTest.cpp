@@ -92,7 +92,8 @@ class DxReadOnlyPathsTest : public DxEditorsTest {
         {"typing", [Typed](TdxInplaceEdit*) { Type(Typed); }},
         {"paste", [](TdxInplaceEdit*) { PasteText(u"12"); }},
         {"cut", [](TdxInplaceEdit*) { CutAll(); }},
-        {"Backspace and Delete", [](TdxInplaceEdit*) {
+        {"Backspace and Delete",
+         [](TdxInplaceEdit*) {
            Key(VK_END);
            Key(VK_BACK);
            Key(VK_HOME);
@@ -127,7 +128,8 @@ TEST_F(DxReadOnlyPathsTest, APickEditorInDropDownListStyleKeepsItsValue) {
     e->CanDeleteText = true;
     e->SetEditValue(Variant(u"banana"));
   };
-  ExpectEveryPathRefused<TdxInplacePickEdit>(setUp, {{"select all and Delete", [](TdxInplaceEdit*) {
+  ExpectEveryPathRefused<TdxInplacePickEdit>(setUp, {{"select all and Delete",
+                                                      [](TdxInplaceEdit*) {
                                                         Key('A', 2);
                                                         Key(VK_DELETE);
                                                         Key(VK_BACK);
@@ -162,13 +164,15 @@ TEST_F(DxReadOnlyPathsTest, ASpinEditorKeepsItsValue) {
 TEST_F(DxReadOnlyPathsTest, ADateEditorKeepsItsValue) {
   auto setUp = [](TdxInplaceDateEdit* e) { e->SetEditValue(Variant(EncodeDate(2025, 3, 5))); };
   std::vector<TPath> paths = TextPaths("today");
-  paths.push_back({"the calendar", [](TdxInplaceEdit*) {
+  paths.push_back({"the calendar",
+                   [](TdxInplaceEdit*) {
                      Key(VK_F4);
                      Key(VK_RIGHT);
                      Key(VK_RETURN);
                    },
                    true});
-  paths.push_back({"the calendar's Clear", [this](TdxInplaceEdit* e) {
+  paths.push_back({"the calendar's Clear",
+                   [this](TdxInplaceEdit* e) {
                      Key(VK_F4);
                      auto* date = static_cast<TdxInplaceDateEdit*>(e);
                      if (!date->Calendar() || !date->DropDownShown) return;
@@ -185,10 +189,12 @@ TEST_F(DxReadOnlyPathsTest, ADateEditorKeepsItsValue) {
 }
 
 TEST_F(DxReadOnlyPathsTest, ACurrencyAndAMemoEditorKeepTheirValues) {
-  ExpectEveryPathRefused<TdxInplaceCurrencyEdit>([](TdxInplaceCurrencyEdit* e) { e->SetValue(12); }, TextPaths("3"));
+  ExpectEveryPathRefused<TdxInplaceCurrencyEdit>([](TdxInplaceCurrencyEdit* e) { e->SetValue(12); },
+                                                 TextPaths("3"));
   std::vector<TPath> memoPaths = TextPaths("x");
   memoPaths.push_back({"Enter", [](TdxInplaceEdit*) { Key(VK_RETURN); }});
-  ExpectEveryPathRefused<TdxInplaceMemoEdit>([](TdxInplaceMemoEdit* e) { e->SetWholeText(u"ab"); }, memoPaths);
+  ExpectEveryPathRefused<TdxInplaceMemoEdit>([](TdxInplaceMemoEdit* e) { e->SetWholeText(u"ab"); },
+                                             memoPaths);
 }
 
 }  // namespace read_only_paths

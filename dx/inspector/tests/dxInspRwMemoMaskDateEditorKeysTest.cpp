@@ -6,8 +6,8 @@
 
 #include "InspectorTestSupport.h"
 #include "dx/editors/dxDateEdit.h"
-#include "dx/inspector/dxInspRw.h"
 #include "dx/editors/tests/dxLocaleCases.h"
+#include "dx/inspector/dxInspRw.h"
 #include "dx/inspector/dxInspRwCurrency.h"
 #include "dx/inspector/dxInspRwDate.h"
 #include "dx/inspector/dxInspRwSpin.h"
@@ -25,7 +25,9 @@ class DxInspRwMemoMaskDateKeysTest : public InspectorTest {
  protected:
   void SetUp() override {
     InspectorTest::SetUp();
-    Application->OnException = [this](TObject*, Exception& E) { errors_.push_back(StringToUtf8(E.Message())); };
+    Application->OnException = [this](TObject*, Exception& E) {
+      errors_.push_back(StringToUtf8(E.Message()));
+    };
   }
   void TearDown() override {
     Application->OnException = nullptr;
@@ -37,7 +39,8 @@ class DxInspRwMemoMaskDateKeysTest : public InspectorTest {
     insp_ = PlaceOnForm<TKindRowsInspector>(300, 200);
     insp_->SetOptionFlags(insp_->OptionFlags() | (1u << inoTabs));  // Tab moves between rows
     for (int i = 0; i < 3; ++i) {
-      TdxInspectorRow* row = insp_->AddRowOfClass(i == 1 ? TRow::StaticClass() : TdxInspectorTextRow::StaticClass());
+      TdxInspectorRow* row =
+          insp_->AddRowOfClass(i == 1 ? TRow::StaticClass() : TdxInspectorTextRow::StaticClass());
       row->SetCaption(u"row " + IntToStr(i));
       if (i != 1) static_cast<TdxInspectorTextRow*>(row)->SetText(u"text");
     }
@@ -83,7 +86,8 @@ TEST_F(DxInspRwMemoMaskDateKeysTest, AMemoKeepsEnterAndItsCaretKeysAndLeavesWith
 }
 
 TEST_F(DxInspRwMemoMaskDateKeysTest, AMemoRowWithoutReturnsLeavesEnterToTheInspector) {
-  auto* row = OpenOn<TdxInspectorTextMemoRow>("ab", [](TdxInspectorTextMemoRow* r) { r->SetWantReturns(false); }, 60);
+  auto* row = OpenOn<TdxInspectorTextMemoRow>(
+      "ab", [](TdxInspectorTextMemoRow* r) { r->SetWantReturns(false); }, 60);
   ASSERT_TRUE(Editing());
   Key(VK_END, 2);
   SimulateText(u"c");
@@ -96,7 +100,8 @@ TEST_F(DxInspRwMemoMaskDateKeysTest, AMemoRowWithoutReturnsLeavesEnterToTheInspe
 }
 
 TEST_F(DxInspRwMemoMaskDateKeysTest, AnIncompleteMaskKeepsTheRowUntilEscPutsTheTextBack) {
-  auto* row = OpenOn<TdxInspectorTextMaskRow>("123", [](TdxInspectorTextMaskRow* r) { r->SetEditMask(u"000;0;_"); });
+  auto* row =
+      OpenOn<TdxInspectorTextMaskRow>("123", [](TdxInspectorTextMaskRow* r) { r->SetEditMask(u"000;0;_"); });
   ASSERT_TRUE(Editing());
   Key(VK_END);
   Key(VK_BACK);
@@ -171,9 +176,8 @@ TEST_F(DxInspRwMemoMaskDateKeysTest, TheClickThatOpensASpinRowOnAButtonStepsOnce
 // An amount typed into a currency row is drawn through the row's display format once the editor
 // has left it: as a text row holding the formatted amount draws.
 TEST_F(DxInspRwMemoMaskDateKeysTest, AnAmountLeftByItsEditorIsDrawnThroughTheDisplayFormat) {
-  auto* row = OpenOn<TdxInspectorTextCurrencyRow>("", [](TdxInspectorTextCurrencyRow* r) {
-    r->SetDisplayFormat(u"0.000");
-  });
+  auto* row = OpenOn<TdxInspectorTextCurrencyRow>(
+      "", [](TdxInspectorTextCurrencyRow* r) { r->SetDisplayFormat(u"0.000"); });
   ASSERT_TRUE(Editing());
   SimulateText(NumberInLocale(u"12.5"));
   Pump();

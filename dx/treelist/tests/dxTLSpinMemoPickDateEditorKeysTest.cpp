@@ -30,7 +30,9 @@ class TLEditorKindKeys : public DxTreeListTest {
  public:
   void SetUp() override {
     DxTreeListTest::SetUp();
-    Application->OnException = [this](TObject*, Exception& E) { errors_.push_back(StringToUtf8(E.Message())); };
+    Application->OnException = [this](TObject*, Exception& E) {
+      errors_.push_back(StringToUtf8(E.Message()));
+    };
   }
   void TearDown() override {
     Application->OnException = nullptr;
@@ -205,13 +207,17 @@ TEST_F(TLEditorKindKeys, FreeingTheTreeListWithWorkPendingInItsEditorLeavesNothi
     TdxInplaceEditClass cls = pending == Calendar   ? TdxInplaceDateEdit::StaticEditClass()
                               : pending == PickList ? TdxInplacePickEdit::StaticEditClass()
                                                     : TdxInplaceSpinEdit::StaticEditClass();
-    auto* tl = MakeGrid(cls, pending == HeldSpin ? "5" : pending == PickList ? "a" : "", [](TdxInplaceEdit* e) {
-      if (auto* pick = dynamic_cast<TdxInplacePickEdit*>(e)) {
-        pick->Items()->Clear();
-        pick->Items()->Add(u"a");
-        pick->Items()->Add(u"b");
-      }
-    });
+    auto* tl = MakeGrid(cls,
+                        pending == HeldSpin   ? "5"
+                        : pending == PickList ? "a"
+                                              : "",
+                        [](TdxInplaceEdit* e) {
+                          if (auto* pick = dynamic_cast<TdxInplacePickEdit*>(e)) {
+                            pick->Items()->Clear();
+                            pick->Items()->Add(u"a");
+                            pick->Items()->Add(u"b");
+                          }
+                        });
     Key(VK_F2);
     ASSERT_TRUE(EditorShown(tl));
     HWND popup = nullptr;
