@@ -1,6 +1,6 @@
 // A stand-alone pick editor stepping through its items with the arrow and page keys (no list
 // opened, no wrapping), and the size its list opens at: DropDownRows rows, DropDownWidth or the
-// widest item, never narrower than the editor.
+// widest item, never narrower than the editor; and its list style switched while it is shown.
 #include <gtest/gtest.h>
 
 #include "dx/editors/dxPickEdit.h"
@@ -85,6 +85,25 @@ TEST_F(DxPickEditStepsAndListSizeTest, TheListOpensWithDropDownRowsAndItsWidth) 
     Key(VK_ESCAPE);
     FreeForm(GetParentForm(edit));
   }
+}
+
+// Drop-down-list style switched on and off on the shown editor: a character no item starts with
+// is refused while it is on and typed once it is off again.
+TEST_F(DxPickEditStepsAndListSizeTest, ListStyleSwitchedOnTheShownEditorTakesEffectAtOnce) {
+  auto* edit = ShowOnNewHost<TdxInplacePickEdit>([](TdxInplacePickEdit* e) {
+    e->Items()->Add(u"apple");
+    e->Items()->Add(u"banana");
+    e->ImmediateDropDown = false;
+  });
+  edit->SetDropDownListStyle(true);
+  Type("x");
+  EXPECT_EQ(edit->Text(), u"");
+  Type("b");
+  EXPECT_EQ(edit->Text(), u"banana") << "an item's first letter still chooses it";
+  edit->SetDropDownListStyle(false);
+  Key('A', 2);
+  Type("x");
+  EXPECT_EQ(edit->Text(), u"x");
 }
 
 }  // namespace pick_edit_steps_size
