@@ -139,6 +139,13 @@ void TdxInplaceDropDownEdit::FocusEditorIfActive(TdxInplaceEdit* Editor) {
   if (!Editor || !Editor->HandleAllocated() || GetFocus() == Editor->Handle() || !Editor->CanFocus() ||
       !IsWindowVisible(Editor->Handle()) || !Application->Active())
     return;
+  // A list closing because another window took the focus leaves the focus there.
+  const HWND focus = GetFocus();
+  auto* dropDown = dynamic_cast<TdxInplaceDropDownEdit*>(Editor);
+  const HWND list = dropDown && dropDown->DropDownWindow && dropDown->DropDownWindow->HandleAllocated()
+                        ? dropDown->DropDownWindow->Handle()
+                        : nullptr;
+  if (focus && !(list && (focus == list || IsChild(list, focus)))) return;
   Editor->SetFocus();
 }
 

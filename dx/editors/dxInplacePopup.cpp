@@ -131,9 +131,13 @@ void TdxInplacePopupControl::CreateParams(TCreateParams& Params) {
 
 void TdxInplacePopupControl::ClosePopup(bool) {
   if (HandleAllocated() && IsWindowVisible(Handle())) {
+    // A pop-up closing because another window took the focus leaves the focus there.
+    const HWND focus = GetFocus();
+    const bool focusHere = !focus || focus == Handle() || IsChild(Handle(), focus);
     SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
                  SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    if (Application->Active() && ownerControl_ && ownerControl_->CanFocus()) ownerControl_->SetFocus();
+    if (focusHere && Application->Active() && ownerControl_ && ownerControl_->CanFocus())
+      ownerControl_->SetFocus();
   }
   if (ownerControl_ && ownerControl_->HandleAllocated())
     PostMessage(ownerControl_->Handle(), WM_DXPOPUPCLOSED, 0, 0);

@@ -87,8 +87,9 @@ void TdxMemoStrings::Insert(int Index, const String& S) {
   if (!Window() || Index < 0) return;
   int p = LineStart(Index);
   String text;
+  // The break is CR LF, as Enter and SetWholeText give it: a lone CR would reach the stored text.
   if (p >= 0) {  // the window has that line (the empty one after a final break too)
-    text = S + u"\r";
+    text = S + u"\r\n";
   } else {
     // One past the last line: after the last line, unless that line is empty or missing.
     if (Index == 0) return;
@@ -97,7 +98,7 @@ void TdxMemoStrings::Insert(int Index, const String& S) {
     const int length = LineLength(Index - 1);
     if (length == 0) return;
     p += length;
-    text = u"\r" + S;
+    text = u"\r\n" + S;
   }
   ReplaceRange(p, p, text);
 }
@@ -249,7 +250,9 @@ void TdxInplaceMemoEdit::WndProc(TMessage& Message) {
   if (Message.Msg == WM_KEYDOWN && Message.WParam == VK_RETURN && !wantReturns_) {
     const bool ctrl = GetKeyState(VK_CONTROL) & 0x8000, alt = GetKeyState(VK_MENU) & 0x8000;
     if (!(ctrl && !alt)) {
-      // The form's default button acts on Enter.
+      // The form's default button acts on Enter; the line break Enter already queued is dropped,
+      // or it would reach the window after all.
+      RemovePendingMessage(Handle(), WM_CHAR);
       if (Parent() && Parent()->HandleAllocated())
         SendMessage(Parent()->Handle(), WM_KEYDOWN, Message.WParam, Message.LParam);
       return;
