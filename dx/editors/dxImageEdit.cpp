@@ -299,8 +299,9 @@ void TdxInplaceImageEdit::KeyPress(Char& Key) {
     typedChar_ = units;
     typedFrom_ = Text();
   }
+  const TWeakComponent<TdxInplaceImageEdit> self(this);  // the change's handler may free the editor
   SearchDescriptions(typedChar_, typedFrom_);
-  typedShown_ = Text();
+  if (self) typedShown_ = Text();
 }
 
 void TdxInplaceImageEdit::SearchDescriptions(const String& Typed, const String& From) {
