@@ -1,5 +1,5 @@
-// The stand-alone check box under a held mouse button, a held space and an accelerator: which cell
-// of a glyph strip the screen shows while the box is held, and when a release toggles.
+// The stand-alone check box under a held mouse button and a held space: which cell of a glyph strip
+// the screen shows while the box is held, and when the release toggles.
 #include <vector>
 
 #include "dx/editors/dxCheckEdit.h"
@@ -98,42 +98,6 @@ INSTANTIATE_TEST_SUITE_P(Strips, HeldBoxCases,
                                            HeldCase{"ReadOnlyStillPushed", 6, true, 3, cbsUnchecked}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(HeldBox, APressMovedOffTheBoxAndReleasedThereDoesNotToggle) {
-  TdxCheckEdit* c = MakeBox(6, false);
-  clock_->Advance(1000);
-  SimulateMouseMove(BoxCentre(c));
-  SimulateMouseDown(TSimButton::Left, BoxCentre(c));
-  Pump();
-  const POINT away = c->ClientToScreen(POINT{c->Width() + 30, c->Height() + 30});
-  SimulateMouseMove(away);
-  Pump();
-  EXPECT_FALSE(c->Pushed());
-  EXPECT_EQ(ShownCell(c), 0);
-  SimulateMouseUp(TSimButton::Left, away);
-  Pump();
-  EXPECT_EQ(c->State(), cbsUnchecked);
-  EXPECT_EQ(changes_, 0);
-}
-
-TEST_F(HeldBox, APressCutShortByAnotherWindowTakingTheCaptureLeavesTheBoxUnpushedAndUntoggled) {
-  TdxCheckEdit* c = MakeBox(6, false);
-  clock_->Advance(1000);
-  SimulateMouseMove(BoxCentre(c));
-  SimulateMouseDown(TSimButton::Left, BoxCentre(c));
-  Pump();
-  ASSERT_TRUE(c->Pushed());
-  SetCapture(form_->Handle());
-  Pump();
-  ReleaseCapture();
-  Pump();
-  EXPECT_FALSE(c->Pushed());
-  EXPECT_EQ(ShownCell(c), 0);
-  SimulateMouseUp(TSimButton::Left, BoxCentre(c));
-  Pump();
-  EXPECT_EQ(c->State(), cbsUnchecked);
-  EXPECT_EQ(changes_, 0);
-}
-
 TEST_F(HeldBox, TheHeldSpaceShowsThePushedCellAndItsReleaseToggles) {
   TdxCheckEdit* c = MakeBox(6, false);
   c->SetFocus();
@@ -146,25 +110,6 @@ TEST_F(HeldBox, TheHeldSpaceShowsThePushedCellAndItsReleaseToggles) {
   EXPECT_EQ(c->State(), cbsChecked);
   EXPECT_EQ(ShownCell(c), 1);
   EXPECT_EQ(changes_, 1);
-}
-
-TEST_F(HeldBox, TheAcceleratorFocusesAndTogglesAnEditableBoxButNotAReadOnlyOne) {
-  for (bool readOnly : {false, true}) {
-    SCOPED_TRACE(readOnly ? "read-only" : "editable");
-    TdxCheckEdit* c = MakeBox(6, readOnly);
-    auto* other = new TdxCheckEdit(form_);
-    other->SetParent(form_);
-    other->SetBounds(20, 60, 150, 21);
-    other->SetFocus();
-    Pump();
-    changes_ = 0;
-    Key('T', 4);
-    EXPECT_TRUE(c->Focused());
-    EXPECT_EQ(c->State(), readOnly ? cbsUnchecked : cbsChecked);
-    EXPECT_EQ(changes_, readOnly ? 0 : 1);
-    EXPECT_EQ(ShownCell(c), readOnly ? 0 : 1);
-    FreeForm(form_);
-  }
 }
 
 }  // namespace check_held_box

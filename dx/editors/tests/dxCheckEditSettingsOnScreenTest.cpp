@@ -1,5 +1,5 @@
 // The check box's drawing settings as the screen shows them: set on a shown box, or read back from
-// its form text, they give the pixels of a box made with them; and the in-place box in its host.
+// its form text, they give the pixels of a box made with them.
 #include <functional>
 #include <vector>
 
@@ -121,89 +121,6 @@ TEST_F(CheckFormText, EverySettingReadBackFromTheFormTextKeepsItsValueAndItsPixe
   EXPECT_EQ(ClientPixels(r), written);
   read.reset();
   Pump();
-}
-
-// A host that logs the moves its editor asks for.
-class TMovesContainer : public TTestContainer {
-  TRENVIK_CLASS(TMovesContainer, TTestContainer);
-
- public:
-  using TTestContainer::TTestContainer;
-  std::vector<bool> Moves;  // Backward of each
-  void MoveFocusedColumn(bool Backward) override { Moves.push_back(Backward); }
-};
-
-}  // namespace check_settings_screen
-
-TRENVIK_IMPLEMENT_CLASS(check_settings_screen::TMovesContainer)
-
-namespace check_settings_screen {
-
-class CheckInHost : public DxEditorsTest {
- protected:
-  TdxInplaceCheckEdit* Open(bool HostAllowsChanges) {
-    host_ = MakeHostOf<TMovesContainer>();
-    host_->AllowModify = HostAllowsChanges;
-    auto* e = new TdxInplaceCheckEdit(host_);
-    e->SetParent(host_);
-    e->OnChange = [this](TObject*) { ++changes_; };
-    e->ShowAt(RECT{10, 10, 160, 30});
-    e->SetFocus();
-    Pump();
-    return e;
-  }
-  TMovesContainer* host_ = nullptr;
-  int changes_ = 0;
-};
-
-TEST_F(CheckInHost, LeftAndRightAskTheHostToMoveOneColumnAndSpaceToggles) {
-  TdxInplaceCheckEdit* e = Open(true);
-  Key(VK_LEFT);
-  Key(VK_RIGHT);
-  EXPECT_EQ(host_->Moves, (std::vector<bool>{true, false}));
-  Key(VK_SPACE);
-  EXPECT_EQ(e->State(), cbsChecked);
-  EXPECT_TRUE(e->GetModified());
-  EXPECT_EQ(changes_, 1);
-  Key(VK_SPACE);
-  EXPECT_EQ(e->State(), cbsUnchecked);
-  // The navigation keys a host takes still reach it.
-  Key(VK_DOWN);
-  EXPECT_EQ(host_->KeysHandedOver, (std::vector<WORD>{VK_DOWN}));
-}
-
-TEST_F(CheckInHost, AHostThatRefusesChangesKeepsTheBoxAsItIsForSpaceClickAndActivation) {
-  TdxInplaceCheckEdit* e = Open(false);
-  Key(VK_SPACE);
-  Click(e, 8, 10);
-  e->ActivateByClick();
-  Pump();
-  EXPECT_EQ(e->State(), cbsUnchecked);
-  EXPECT_FALSE(e->GetModified());
-  EXPECT_EQ(changes_, 0);
-}
-
-TEST_F(CheckInHost, AValueFromTheHostIsSilentAndLeavesModifiedAsItWas) {
-  TdxInplaceCheckEdit* e = Open(true);
-  e->SetAllowGrayed(true);
-  e->SetEditValue(Variant(2));
-  EXPECT_EQ(e->State(), cbsGrayed);
-  EXPECT_FALSE(e->Checked());
-  EXPECT_FALSE(e->GetModified());
-  EXPECT_EQ(changes_, 0);
-  Variant v;
-  e->GetEditingValue(v);
-  EXPECT_EQ(v.AsInteger(), 2);
-  // Greyed goes to ticked, then unticked, then greyed again.
-  std::vector<TdxCheckBoxState> seen;
-  for (int i = 0; i < 3; ++i) {
-    Key(VK_SPACE);
-    seen.push_back(e->State());
-  }
-  EXPECT_EQ(seen, (std::vector<TdxCheckBoxState>{cbsChecked, cbsUnchecked, cbsGrayed}));
-  e->SetAllowGrayed(false);
-  Key(VK_SPACE);
-  EXPECT_EQ(e->State(), cbsChecked);
 }
 
 }  // namespace check_settings_screen

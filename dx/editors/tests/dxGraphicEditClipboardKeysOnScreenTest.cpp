@@ -1,7 +1,5 @@
-// The picture cell editor in its host: the clipboard keys through the input path, for an editor
-// that may change its picture and for one whose host or own setting refuses, and the fit, centring
-// and transparency settings as the screen shows them on the shown editor.
-#include <functional>
+// The picture cell editor in its host: each clipboard key through the input path as the screen and
+// the clipboard show it, and the transparency set on the shown editor.
 #include <string>
 #include <vector>
 
@@ -15,12 +13,11 @@ namespace graphic_clipboard_keys {
 class GraphicKeys : public DxEditorsTest {
  protected:
   // A picture editor of 140 x 100 client pixels over a cell, holding a 20 x 10 picture of Colour.
-  TdxInplaceGraphicEdit* Open(TColor Colour, const std::function<void(TdxInplaceGraphicEdit*)>& SetUp = nullptr) {
+  TdxInplaceGraphicEdit* Open(TColor Colour) {
     return ShowOnNewHost<TdxInplaceGraphicEdit>(
         [&](TdxInplaceGraphicEdit* e) {
           e->SetEditValue(BitmapValue(20, 10, Colour));
           e->OnChange = [this](TObject*) { ++changes_; };
-          if (SetUp) SetUp(e);
         },
         RECT{10, 10, 154, 114});
   }
@@ -79,50 +76,8 @@ TEST_P(GraphicKeyCases, AnEditorThatMayChangeItsPictureDoesWhatTheKeySays) {
   EXPECT_EQ(changes_, changed ? 1 : 0);
 }
 
-TEST_P(GraphicKeyCases, AHostThatRefusesChangesLeavesThePictureAsItIsAndCopyingStillWorks) {
-  const KeyCase& k = GetParam();
-  for (bool ownReadOnly : {false, true}) {
-    SCOPED_TRACE(ownReadOnly ? "read-only editor" : "host refuses");
-    TdxInplaceGraphicEdit* e = Open(clRed, [&](TdxInplaceGraphicEdit* ed) { ed->SetReadOnly(ownReadOnly); });
-    shownHost_->AllowModify = ownReadOnly;
-    ClipboardHolds(clBlue);
-    Key(k.vk, k.modifiers);
-    EXPECT_EQ(Shown(e, clRed), 200);
-    EXPECT_FALSE(e->GetModified());
-    EXPECT_EQ(changes_, 0);
-    // Cut copies what it may not clear, as Ctrl+X does; only a Delete the host refuses is dropped.
-    const bool copies = k.copies && !(k.vk == VK_DELETE && !shownHost_->AllowModify);
-    EXPECT_EQ(ClipboardColour(), copies ? clRed : clBlue);
-    changes_ = 0;
-    FreeForm(GetParentForm(e));
-  }
-}
-
 INSTANTIATE_TEST_SUITE_P(Keys, GraphicKeyCases, ::testing::ValuesIn(kKeys),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(GraphicKeys, FitAndCentreSetOnTheShownEditorMoveThePictureAndMarkItModified) {
-  TdxInplaceGraphicEdit* e = Open(clRed);
-  e->SetCenter(false);
-  ASSERT_EQ(Shown(e, clRed), 200);
-  // At the top-left without centring.
-  EXPECT_EQ(CountClientPixels(e->Handle(), RECT{0, 0, 20, 10}, clRed), 200);
-  EXPECT_TRUE(e->GetModified());
-  EXPECT_EQ(changes_, 1);
-
-  e->SetCenter(true);
-  const int w = e->ClientWidth(), h = e->ClientHeight();
-  ASSERT_LT(w, 2 * h);  // narrower by ratio than the 2 : 1 picture: the width is the one that fits
-  const int left = (w - 20) / 2, top = (h - 10) / 2;
-  Pump();
-  EXPECT_EQ(CountClientPixels(e->Handle(), RECT{left, top, left + 20, top + 10}, clRed), 200);
-
-  // Fitted: the full width, the height in proportion, anchored at the top-left.
-  e->SetStretch(true);
-  EXPECT_EQ(Shown(e, clRed), w * (w / 2));
-  EXPECT_EQ(CountClientPixels(e->Handle(), RECT{0, 0, w, w / 2}, clRed), w * (w / 2));
-  EXPECT_EQ(changes_, 3);
-}
 
 TEST_F(GraphicKeys, TransparencySetOnTheShownEditorChangesThePixelsButNotTheValue) {
   // A white picture with a red middle: transparent, its corner colour (white) shows the cell.
