@@ -1,6 +1,7 @@
-// The check box's drawing settings as the screen shows them: set on a shown box, or read back from
-// its form text, they give the pixels of a box made with them.
+// The check box's drawing and sizing settings as the screen shows them: set on a shown box, or read
+// back from its form text, they give the pixels and height of a box made with them.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "dx/editors/dxCheckEdit.h"
@@ -67,6 +68,67 @@ TEST_P(CheckSettingsOnScreen, ASettingMadeOnTheShownBoxDrawsAsOneMadeBeforeShowi
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, CheckSettingsOnScreen, ::testing::ValuesIn(kSettings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Settings that size an auto-sized box, made on the shown box: it takes the height of a box made
+// with them before showing.
+struct SizingSetting {
+  const char* name;
+  std::function<void(TdxCheckEdit*)> apply;
+};
+
+std::unique_ptr<TBitmap> TallStrip() {
+  auto b = std::make_unique<TBitmap>();
+  b->SetSize(3 * 40, 40);
+  b->Canvas()->Brush()->SetColor(clRed);
+  b->Canvas()->FillRect(RECT{0, 0, 3 * 40, 40});
+  return b;
+}
+
+const std::vector<SizingSetting> kSizingSettings{
+    {"MultiLine", [](TdxCheckEdit* c) { c->SetMultiLine(true); }},
+    {"TallGlyph",
+     [](TdxCheckEdit* c) {
+       c->SetGlyph(TallStrip().get());
+       c->SetGlyphCount(3);
+     }},
+    {"GlyphCountOfATallGlyph",
+     [](TdxCheckEdit* c) {
+       c->SetGlyph(TallStrip().get());
+       c->SetGlyphCount(2);
+     }},
+    {"BiggerFont", [](TdxCheckEdit* c) { c->Font()->SetHeight(-30); }},
+};
+
+class CheckSizingOnScreen : public DxEditorsTest, public ::testing::WithParamInterface<SizingSetting> {
+ protected:
+  // The height of an auto-sized box 90 wide with a caption that wraps; Before runs before the
+  // form shows, After after.
+  int BoxHeight(const std::function<void(TdxCheckEdit*)>& Before, const std::function<void(TdxCheckEdit*)>& After) {
+    TForm* f = MakeForm();
+    auto* c = new TdxCheckEdit(f);
+    c->SetParent(f);
+    c->SetBounds(20, 20, 90, 21);
+    c->SetCaption(u"Three words wrapping");
+    if (Before) Before(c);
+    f->Show();
+    Pump();
+    if (After) After(c);
+    Pump();
+    const int h = c->Height();
+    FreeForm(f);
+    return h;
+  }
+};
+
+TEST_P(CheckSizingOnScreen, ASettingMadeOnTheShownAutoSizedBoxGivesItTheHeightOfOneMadeWithIt) {
+  const int plain = BoxHeight(nullptr, nullptr);
+  const int before = BoxHeight(GetParam().apply, nullptr);
+  EXPECT_GT(before, plain) << "the setting sizes nothing";
+  EXPECT_EQ(BoxHeight(nullptr, GetParam().apply), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, CheckSizingOnScreen, ::testing::ValuesIn(kSizingSettings),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class CheckFormText : public DxEditorsTest {};
