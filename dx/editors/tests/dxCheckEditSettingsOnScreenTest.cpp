@@ -36,7 +36,7 @@ const std::vector<Setting> kSettings{
     {"FlatBox", [](TdxCheckEdit* c) { c->Style()->SetButtonStyle(btsFlat); }},
 };
 
-class CheckSettingsOnScreen : public DxEditorsTest, public ::testing::WithParamInterface<Setting> {
+class CheckBoxPixels : public DxEditorsTest {
  protected:
   // The pixels of a box on a shown form of its own; Before runs before the form shows, After after.
   std::vector<COLORREF> BoxPixels(const std::function<void(TdxCheckEdit*)>& Before,
@@ -58,6 +58,8 @@ class CheckSettingsOnScreen : public DxEditorsTest, public ::testing::WithParamI
   }
 };
 
+class CheckSettingsOnScreen : public CheckBoxPixels, public ::testing::WithParamInterface<Setting> {};
+
 TEST_P(CheckSettingsOnScreen, ASettingMadeOnTheShownBoxDrawsAsOneMadeBeforeShowing) {
   const Setting& s = GetParam();
   const std::vector<COLORREF> plain = BoxPixels(nullptr, nullptr);
@@ -69,6 +71,21 @@ TEST_P(CheckSettingsOnScreen, ASettingMadeOnTheShownBoxDrawsAsOneMadeBeforeShowi
 
 INSTANTIATE_TEST_SUITE_P(Each, CheckSettingsOnScreen, ::testing::ValuesIn(kSettings),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CheckBoxPixels, ADisabledBoxLooksTickedForTickedAndGreyedAndInactiveForUnticked) {
+  auto disabledIn = [](TdxCheckBoxState State, TdxShowNullFieldStyle Look) {
+    return [State, Look](TdxCheckEdit* c) {
+      c->SetAllowGrayed(true);
+      c->SetState(State);
+      c->SetNullStyle(Look);
+      c->SetEnabled(false);
+    };
+  };
+  const std::vector<COLORREF> ticked = BoxPixels(disabledIn(cbsChecked, nsGrayedChecked), nullptr);
+  EXPECT_EQ(BoxPixels(disabledIn(cbsGrayed, nsGrayedChecked), nullptr), ticked);
+  EXPECT_EQ(BoxPixels(disabledIn(cbsGrayed, nsUnchecked), nullptr), ticked) << "the greyed look is not the null look";
+  EXPECT_NE(BoxPixels(disabledIn(cbsUnchecked, nsGrayedChecked), nullptr), ticked);
+}
 
 // Settings that size an auto-sized box, made on the shown box: it takes the height of a box made
 // with them before showing.
