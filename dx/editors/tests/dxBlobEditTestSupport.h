@@ -8,7 +8,8 @@
 class DxBlobEditTest : public DxEditorsTest {
  protected:
   // The person card's note: a memo cell of a grid row.
-  TdxInplaceBlobEdit* MakeEditor(TdxBlobEditKind Kind = bekMemo, const Variant& Value = Variant(String(u"note"))) {
+  TdxInplaceBlobEdit* MakeEditor(TdxBlobEditKind Kind = bekMemo,
+                                 const Variant& Value = Variant(String(u"note"))) {
     host_ = MakeHost();
     auto* edit = new TdxInplaceBlobEdit(host_);
     edit->SetParent(host_);
@@ -32,7 +33,8 @@ class DxBlobEditTest : public DxEditorsTest {
     GetWindowRect(Popup->Handle(), &window);
     const RECT r = Popup->ButtonRect(Index);
     clock_->Advance(1000);
-    SimulateClick(TSimButton::Left, POINT{window.left + (r.left + r.right) / 2, window.top + (r.top + r.bottom) / 2});
+    SimulateClick(TSimButton::Left,
+                  POINT{window.left + (r.left + r.right) / 2, window.top + (r.top + r.bottom) / 2});
     Pump();
   }
 

@@ -51,9 +51,9 @@ struct PictureKey {
 };
 
 const std::vector<PictureKey> kPictureKeys{
-    {"CtrlC", 'C', 2, clRed, true},        {"CtrlInsert", VK_INSERT, 2, clRed, true},
-    {"CtrlX", 'X', 2, clNone, true},       {"ShiftDelete", VK_DELETE, 1, clNone, true},
-    {"CtrlV", 'V', 2, clBlue, false},      {"ShiftInsert", VK_INSERT, 1, clBlue, false},
+    {"CtrlC", 'C', 2, clRed, true},   {"CtrlInsert", VK_INSERT, 2, clRed, true},
+    {"CtrlX", 'X', 2, clNone, true},  {"ShiftDelete", VK_DELETE, 1, clNone, true},
+    {"CtrlV", 'V', 2, clBlue, false}, {"ShiftInsert", VK_INSERT, 1, clBlue, false},
 };
 
 class BlobPictureKeyCases : public BlobPictureKeys, public ::testing::WithParamInterface<PictureKey> {};

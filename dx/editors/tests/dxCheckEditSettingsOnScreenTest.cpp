@@ -83,7 +83,8 @@ TEST_F(CheckBoxPixels, ADisabledBoxLooksTickedForTickedAndGreyedAndInactiveForUn
   };
   const std::vector<COLORREF> ticked = BoxPixels(disabledIn(cbsChecked, nsGrayedChecked), nullptr);
   EXPECT_EQ(BoxPixels(disabledIn(cbsGrayed, nsGrayedChecked), nullptr), ticked);
-  EXPECT_EQ(BoxPixels(disabledIn(cbsGrayed, nsUnchecked), nullptr), ticked) << "the greyed look is not the null look";
+  EXPECT_EQ(BoxPixels(disabledIn(cbsGrayed, nsUnchecked), nullptr), ticked)
+      << "the greyed look is not the null look";
   EXPECT_NE(BoxPixels(disabledIn(cbsUnchecked, nsGrayedChecked), nullptr), ticked);
 }
 
@@ -121,7 +122,8 @@ class CheckSizingOnScreen : public DxEditorsTest, public ::testing::WithParamInt
  protected:
   // The height of an auto-sized box 90 wide with a caption that wraps; Before runs before the
   // form shows, After after.
-  int BoxHeight(const std::function<void(TdxCheckEdit*)>& Before, const std::function<void(TdxCheckEdit*)>& After) {
+  int BoxHeight(const std::function<void(TdxCheckEdit*)>& Before,
+                const std::function<void(TdxCheckEdit*)>& After) {
     TForm* f = MakeForm();
     auto* c = new TdxCheckEdit(f);
     c->SetParent(f);

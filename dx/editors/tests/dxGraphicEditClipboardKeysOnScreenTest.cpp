@@ -45,15 +45,15 @@ struct KeyCase {
   const char* name;
   UINT vk;
   UINT modifiers;
-  bool emptiesPicture;   // when it may change the picture
+  bool emptiesPicture;  // when it may change the picture
   bool copies;
   bool pastes;
 };
 
 const std::vector<KeyCase> kKeys{
-    {"CtrlC", 'C', 2, false, true, false},       {"CtrlInsert", VK_INSERT, 2, false, true, false},
-    {"CtrlX", 'X', 2, true, true, false},        {"ShiftDelete", VK_DELETE, 1, true, true, false},
-    {"CtrlV", 'V', 2, false, false, true},       {"ShiftInsert", VK_INSERT, 1, false, false, true},
+    {"CtrlC", 'C', 2, false, true, false}, {"CtrlInsert", VK_INSERT, 2, false, true, false},
+    {"CtrlX", 'X', 2, true, true, false},  {"ShiftDelete", VK_DELETE, 1, true, true, false},
+    {"CtrlV", 'V', 2, false, false, true}, {"ShiftInsert", VK_INSERT, 1, false, false, true},
 };
 
 class GraphicKeyCases : public GraphicKeys, public ::testing::WithParamInterface<KeyCase> {};

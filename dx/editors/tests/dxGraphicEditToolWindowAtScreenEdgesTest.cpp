@@ -15,13 +15,18 @@ struct EdgeCase {
 };
 
 const std::vector<EdgeCase> kEdges{
-    {"LeftInTheMiddle", ptaLeft, {400, 200}, false},  {"LeftAtTheLeftEdge", ptaLeft, {-30, 200}, true},
-    {"RightInTheMiddle", ptaRight, {200, 200}, false}, {"RightAtTheRightEdge", ptaRight, {1024 - 160, 200}, true},
-    {"TopInTheMiddle", ptaTop, {200, 300}, false},    {"TopAtTheTopEdge", ptaTop, {200, -40}, true},
-    {"BottomInTheMiddle", ptaBottom, {200, 200}, false}, {"BottomAtTheBottomEdge", ptaBottom, {200, 768 - 140}, true},
+    {"LeftInTheMiddle", ptaLeft, {400, 200}, false},
+    {"LeftAtTheLeftEdge", ptaLeft, {-30, 200}, true},
+    {"RightInTheMiddle", ptaRight, {200, 200}, false},
+    {"RightAtTheRightEdge", ptaRight, {1024 - 160, 200}, true},
+    {"TopInTheMiddle", ptaTop, {200, 300}, false},
+    {"TopAtTheTopEdge", ptaTop, {200, -40}, true},
+    {"BottomInTheMiddle", ptaBottom, {200, 200}, false},
+    {"BottomAtTheBottomEdge", ptaBottom, {200, 768 - 140}, true},
 };
 
-class ToolWindowAtEdges : public DxGraphicEditToolWindowPlacesTest, public ::testing::WithParamInterface<EdgeCase> {};
+class ToolWindowAtEdges : public DxGraphicEditToolWindowPlacesTest,
+                          public ::testing::WithParamInterface<EdgeCase> {};
 
 TEST_P(ToolWindowAtEdges, TheWindowGoesToItsSideOrTheOtherAndStaysInTheWorkArea) {
   const EdgeCase& k = GetParam();

@@ -11,7 +11,8 @@
 
 class DxGraphicEditToolWindowPlacesTest : public DxEditorsTest {
  protected:
-  TdxInplaceGraphicEdit* MakeToolWindowEditor(const std::function<void(TdxInplaceGraphicEdit*)>& SetUp = nullptr) {
+  TdxInplaceGraphicEdit* MakeToolWindowEditor(
+      const std::function<void(TdxInplaceGraphicEdit*)>& SetUp = nullptr) {
     host_ = MakeHost();
     auto* edit = new TdxInplaceGraphicEdit(host_);
     edit->SetParent(host_);

@@ -19,7 +19,10 @@ struct Remake {
 const std::vector<Remake> kRemakes{
     {"AlignmentRight", [](TdxInplaceEdit* e) { e->SetAlignment(taRightJustify); }},
     {"AlignmentCentre", [](TdxInplaceEdit* e) { e->SetAlignment(taCenter); }},
-    {"TextOffsets", [](TdxInplaceEdit* e) { e->SetTextOffsets(RECT{20, 2, 0, 0}); }},
+    {"TextOffsets",
+     [](TdxInplaceEdit* e) {
+       e->SetTextOffsets(RECT{20, 2, 0, 0});
+     }},
 };
 
 class WindowRemade : public DxEditorsTest, public ::testing::WithParamInterface<Remake> {};

@@ -28,7 +28,8 @@ class LookupLinkedFreed : public DxLookupEditTest, public ::testing::WithParamIn
 
 const std::vector<Loss> kLosses{
     {"LookupRowsClosed", [](DxLookupEditTest* t) { static_cast<LookupLinkedFreed*>(t)->CloseLookupRows(); }},
-    {"LookupDataSetFreed", [](DxLookupEditTest* t) { static_cast<LookupLinkedFreed*>(t)->FreeLookupDataSet(); }},
+    {"LookupDataSetFreed",
+     [](DxLookupEditTest* t) { static_cast<LookupLinkedFreed*>(t)->FreeLookupDataSet(); }},
     {"LookupFieldFreed", [](DxLookupEditTest* t) { static_cast<LookupLinkedFreed*>(t)->FreeLookupField(); }},
 };
 

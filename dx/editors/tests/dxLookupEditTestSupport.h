@@ -40,7 +40,8 @@ class DxLookupEditTest : public DxEditorsTest {
     kats->Open();
     people = Query(u"select * from PEOPLE order by ID");
     people->FieldDefs()->Update();
-    for (const char16_t* n : {u"ID", u"NAME", u"M_KATID"}) people->FieldDefs()->Find(n)->CreateField(&owner, people);
+    for (const char16_t* n : {u"ID", u"NAME", u"M_KATID"})
+      people->FieldDefs()->Find(n)->CreateField(&owner, people);
     kat = new TWideStringField(&owner);
     kat->SetFieldName(u"KATNAME");
     kat->SetFieldKind(fkLookup);

@@ -26,7 +26,8 @@ class EditorsInInspector : public InspectorTest {
     control_->SetDividerPos(100);
     form_->Show();
     Pump();
-    auto* plain = static_cast<TdxInspectorTextRow*>(control_->AddRowOfClass(TdxInspectorTextRow::StaticClass()));
+    auto* plain =
+        static_cast<TdxInspectorTextRow*>(control_->AddRowOfClass(TdxInspectorTextRow::StaticClass()));
     plain->SetText(u"first");
     TdxInspectorRow* row = control_->AddRowOfClass(RowClass);
     row->SetEditText(Text);
@@ -80,7 +81,8 @@ TEST_P(ImageRowTyped, ACharacterTypedOnAFocusedImageRowChoosesByTheWholeCharacte
   TdxInspectorRow* row = FocusRow(TdxInspectorTextImageRow::StaticClass(), u"1", [&](TdxInspectorRow* r) {
     auto* image = static_cast<TdxInspectorImageRow*>(r);
     int n = 0;
-    for (const std::string& d : {std::string("мужской"), smile, cool, plain, marked, std::string("женский")}) {
+    for (const std::string& d :
+         {std::string("мужской"), smile, cool, plain, marked, std::string("женский")}) {
       image->Values()->Add(Utf8ToString(std::to_string(++n)));
       image->Descriptions()->Add(Utf8ToString(d));
     }
