@@ -3,6 +3,7 @@
 #include "dx/editors/dxDrawUtils.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/TextChars.h"
 #include "platform/win/Windows.h"
 
 namespace {
@@ -285,18 +286,36 @@ void TdxInplaceImageEdit::KeyPress(Char& Key) {
     TdxInplaceDropDownEdit::KeyPress(Key);
     return;
   }
-  const Char typed = Key;
+  // Characters arrive one UTF-16 unit at a time: the first half of a pair waits for its second,
+  // and a combining mark typed right after a character makes one character with it, searched
+  // again from the value before that character.
+  const String units = typedUnits_.Take(Key);
   Key = 0;
+  if (units.empty()) return;
+  const String joined = typedChar_ + units;
+  if (!typedChar_.empty() && Text() == typedShown_ && ::CharCount(joined) == 1) {
+    typedChar_ = joined;
+  } else {
+    typedChar_ = units;
+    typedFrom_ = Text();
+  }
+  const TWeakComponent<TdxInplaceImageEdit> self(this);  // the change's handler may free the editor
+  SearchDescriptions(typedChar_, typedFrom_);
+  if (self) typedShown_ = Text();
+}
+
+void TdxInplaceImageEdit::SearchDescriptions(const String& Typed, const String& From) {
   const int count = values_->Count();
-  const int current = values_->IndexOf(Text());
+  const int current = values_->IndexOf(From);
   // From after the current value to the end, then from the start up to it.
   for (int step = 1; step <= count; ++step) {
     const int i = current < 0 ? step - 1 : (current + step) % count;
     if (i == current || i >= descriptions_->Count()) continue;
-    const String& description = descriptions_->Strings(i);
-    if (!description.empty() && AnsiSameText(description.substr(0, 1), String(1, typed))) {
+    if (StartsWithTextLength(Typed, descriptions_->Strings(i)) > 0) {
       SetValueText(values_->Strings(i));
       return;
     }
   }
+  // A whole character that matches nothing leaves the value as it was before it.
+  if (Text() != From) SetValueText(From);
 }

@@ -11,6 +11,7 @@
 #include "platform/classes/StringList.h"
 #include "platform/classes/WeakComponent.h"
 #include "platform/forms/ImgList.h"
+#include "platform/rtl/TextChars.h"
 
 // The description position (-1 for none) and image number of a value text.
 struct TdxImageValueInfo {
@@ -94,6 +95,8 @@ class TdxInplaceImageEdit : public TdxInplaceDropDownEdit {
  private:
   void WMGetDlgCode(TMessage& Message);
   void StepTo(int Index);
+  // Selects the first value after From whose description starts with the typed character.
+  void SearchDescriptions(const String& Typed, const String& From);
 
   std::unique_ptr<TStringList> values_;
   std::unique_ptr<TStringList> descriptions_;
@@ -103,4 +106,9 @@ class TdxInplaceImageEdit : public TdxInplaceDropDownEdit {
   TWeakComponent<TCustomImageList> largeImages_;
   TChangeLink imagesLink_;
   TChangeLink largeImagesLink_;
+  // The character being typed, the value before it and the value its search showed.
+  TTypedUnits typedUnits_;
+  String typedChar_;
+  String typedFrom_;
+  String typedShown_;
 };

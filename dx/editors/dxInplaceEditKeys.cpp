@@ -163,7 +163,11 @@ void TdxInplaceEdit::WMKillFocus(TWMSetFocus& Message) {
 }
 
 void TdxInplaceEdit::WMButtonDown(TWMMouse& Message) {
-  if (!IsEditClass() && !IsDesigning() && CanFocus() && GetFocus() != Handle()) SetFocus();
+  if (!IsEditClass() && !IsDesigning() && CanFocus() && GetFocus() != Handle()) {
+    SetFocus();
+    // The control being left kept the focus (its value was refused): the press is not this one's.
+    if (GetFocus() != Handle()) return;
+  }
   TCustomdxContainer* container = GetContainer();
   if (Message.Msg == WM_LBUTTONDOWN && container && container->IsEditDblClickTracked()) {
     const DWORD now = GetMessageTime();
