@@ -529,12 +529,15 @@ void TCustomdxTreeList::WMSize(TWMSize& Message) {
 void TCustomdxTreeList::WMSetFocus(TWMSetFocus& Message) {
   inherited::Dispatch(Message);
   if (focused_) NodeChanged(focused_, false);
+  // Selected rows change between the hidden-selection and the highlight look.
+  if (IsMultiSelect() && GetSelectedCount() > 0) InvalidateSelection();
 }
 
 void TCustomdxTreeList::WMKillFocus(TWMSetFocus& Message) {
   inherited::Dispatch(Message);
   if (focused_) NodeChanged(focused_, false);
   if (editor_ && editor_->HandleAllocated() && Message.FocusedWnd() == editor_->Handle()) return;
+  if (IsMultiSelect() && GetSelectedCount() > 0) InvalidateSelection();
   // Losing the focus ends a sizing or a header or band drag as cancelled.
   if (IsDragSizingState(state_)) CancelDragSizing();
   if (state_ == tsNodeDown) SetState(tsNormal);
