@@ -584,13 +584,21 @@ void TCustomdxTreeList::SetLookAndFeel(TdxLookAndFeel V) {
 void TCustomdxTreeList::SetScrollBars(TScrollStyle V) {
   if (scrollBars_ == V) return;
   scrollBars_ = V;
-  if (HandleAllocated()) RecreateWnd();
+  RecreateWndKeepingEdit();
 }
 
 void TCustomdxTreeList::SetBorderStyle(TBorderStyle V) {
   if (borderStyle_ == V) return;
   borderStyle_ = V;
-  if (HandleAllocated()) RecreateWnd();
+  RecreateWndKeepingEdit();
+}
+
+void TCustomdxTreeList::RecreateWndKeepingEdit() {
+  if (!HandleAllocated()) return;
+  // The editor's window goes with ours: its text is saved first, and the focus it held comes back
+  // to the tree list, which the new window then keeps.
+  CloseEditor();
+  RecreateWnd();
 }
 
 void TCustomdxTreeList::SetImageList(TWeakComponent<TCustomImageList>& Field, TCustomImageList* Value) {
