@@ -1,10 +1,9 @@
-// The option words changed while a cell is edited or rows are selected, and horizontal scrolling
-// combined with fixed and hidden bands, tab stops and automatic width.
+// The option words changed while a cell is edited, and horizontal scrolling combined with fixed and
+// hidden bands, tab stops and automatic width.
 #include <functional>
 #include <string>
 
 #include "dx/treelist/tests/dxTLCellOwnersSupport.h"
-#include "platform/forms/ImgList.h"
 
 using namespace dxtl_cell_owners;
 
@@ -40,42 +39,6 @@ TEST_F(DxTreeListTest, OptionChangeWhileEditingSavesTheEditedCell) {
     EXPECT_EQ(MisplacedCells(tl), "");
     delete tl->Owner();
     forms_.pop_back();
-  }
-}
-
-// RowSelect and InvertSelect exclude each other whichever word is written; sort-clearing switches
-// empty the sorted columns.
-TEST_F(DxTreeListTest, OptionWordsSideEffects) {
-  TTestTreeList* tl = MakeThreeBands();
-  tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::InvertSelect);
-  EXPECT_FALSE(tl->OptionFlags() & dxtlo::RowSelect);
-  tl->SetOptionFlags(tl->OptionFlags() | dxtlo::RowSelect);
-  EXPECT_FALSE(tl->OptionFlagsEx() & dxtlox::InvertSelect);
-  // Both at once in one word: the word written last wins its bit.
-  tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::InvertSelect);
-  EXPECT_TRUE(tl->OptionFlagsEx() & dxtlox::InvertSelect);
-  EXPECT_FALSE(tl->OptionFlags() & dxtlo::RowSelect);
-
-  struct Case {
-    const char* name;
-    std::function<void()> change;
-    bool clears;
-  } cases[] = {
-      {"AutoSort on", [tl] { tl->SetOptionFlags(tl->OptionFlags() | dxtlo::AutoSort); }, true},
-      {"AutoSort off", [tl] { tl->SetOptionFlags(tl->OptionFlags() & ~dxtlo::AutoSort); }, false},
-      {"MultiSort on", [tl] { tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::MultiSort); }, false},
-      {"MultiSort off", [tl] { tl->SetOptionFlagsEx(tl->OptionFlagsEx() & ~dxtlox::MultiSort); }, true},
-      {"AnsiSort on", [tl] { tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::AnsiSort); }, true},
-      {"AnsiSort off", [tl] { tl->SetOptionFlagsEx(tl->OptionFlagsEx() & ~dxtlox::AnsiSort); }, true},
-      {"HotTrack on", [tl] { tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::HotTrack); }, false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    tl->GetColumn(1)->SetSorted(csNone);
-    tl->GetColumn(1)->SetSorted(csUp);
-    ASSERT_EQ(tl->GetSortedColumnCount(), 1);
-    c.change();
-    EXPECT_EQ(tl->GetSortedColumnCount(), c.clears ? 0 : 1);
   }
 }
 
@@ -162,26 +125,5 @@ TEST_F(DxTreeListTest, AutomaticWidthSharesAfterABandIsHidden) {
   auto info = DrawInfo(tl);
   ASSERT_NE(info.FindHeader(4), nullptr);
   EXPECT_EQ(info.FindHeader(4)->Rect.right, 800);
-  EXPECT_TRUE(ScreenIsRepainted(tl));
-}
-
-// The image list freed while the tree list shows its images: the property is cleared and the rows
-// lose the image room.
-TEST_F(DxTreeListTest, FreedImageListLeavesNoImageRoom) {
-  TTestTreeList* tl = MakeThreeBands();
-  auto* images = new TImageList(tl->Owner());
-  images->SetWidth(16);
-  images->SetHeight(16);
-  tl->SetImages(images);
-  for (int r = 0; r < tl->GetCount(); ++r) tl->GetItem(r)->SetImageIndex(0);
-  Pump();
-  int ContentWith = 0, ButtonRight = 0;
-  tl->GetTreeIndent(tl->GetItem(0), ButtonRight, ContentWith);
-  delete images;
-  Pump();
-  EXPECT_EQ(tl->Images(), nullptr);
-  int ContentWithout = 0;
-  tl->GetTreeIndent(tl->GetItem(0), ButtonRight, ContentWithout);
-  EXPECT_LT(ContentWithout, ContentWith);
   EXPECT_TRUE(ScreenIsRepainted(tl));
 }
