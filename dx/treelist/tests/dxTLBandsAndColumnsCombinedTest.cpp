@@ -180,6 +180,22 @@ TEST_F(DxTreeListTest, BandAndColumnLookSetAfterShowIsDrawn) {
        }},
       {"column password char", [](TTestTreeList* tl) { tl->GetColumn(2)->SetPasswordChar(u'*'); }},
       {"control colour", [](TTestTreeList* tl) { tl->SetColor(clAqua); }},
+      {"column band", [](TTestTreeList* tl) { tl->GetColumn(2)->SetBandIndex(2); }},
+      {"column place in its row", [](TTestTreeList* tl) { tl->GetColumn(3)->SetColIndex(0); }},
+      {"column header row", [](TTestTreeList* tl) {
+         tl->SetHeaderPanelRowCount(2);
+         Pump();
+         tl->GetColumn(3)->SetRowIndex(1);
+       }},
+      {"column header lines", [](TTestTreeList* tl) {
+         tl->SetHeaderPanelRowCount(3);
+         Pump();
+         tl->GetColumn(4)->SetHeaderMaxLineCount(0);
+       }},
+      {"header panel rows", [](TTestTreeList* tl) { tl->SetHeaderPanelRowCount(2); }},
+      {"header row lines", [](TTestTreeList* tl) { tl->SetHeaderMinRowCount(2); }},
+      {"band panel rows", [](TTestTreeList* tl) { tl->SetBandRowCount(2); }},
+      {"default layout", [](TTestTreeList* tl) { tl->SetDefaultLayout(true); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
