@@ -213,3 +213,42 @@ TEST_F(DxTreeListTest, BandAndColumnLookSetAfterShowIsDrawn) {
     forms_.pop_back();
   }
 }
+
+// The look of the edited column changed while its editor is open: the editor shows it too.
+TEST_F(DxTreeListTest, ColumnLookChangedWhileItsEditorIsOpen) {
+  struct Case {
+    const char* name;
+    std::function<void(TdxTreeListColumn*)> change;
+    TColor background, text;
+  } cases[] = {
+      {"colour", [](TdxTreeListColumn* c) { c->SetColor(clYellow); }, clYellow, clWindowText},
+      {"font colour", [](TdxTreeListColumn* c) { c->Font()->SetColor(clRed); }, clWindow, clRed},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TTestTreeList* tl = MakeThreeBands();
+    FillCells(tl);
+    EditCell(tl, 1, 2);
+    ASSERT_EQ(tl->State(), tsEditing);
+    Key(VK_END);  // the text unselected, in the column's colours
+    c.change(tl->GetColumn(2));
+    Pump();
+    ASSERT_EQ(tl->State(), tsEditing);
+    TdxInplaceEdit* editor = tl->InplaceEditor();
+    RECT r;
+    GetClientRect(editor->Handle(), &r);
+    HDC dc = GetDC(editor->Handle());
+    int background = 0, text = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) {
+        COLORREF p = GetPixel(dc, x, y);
+        background += p == static_cast<COLORREF>(ColorToRGB(c.background));
+        text += p == static_cast<COLORREF>(ColorToRGB(c.text));
+      }
+    ReleaseDC(editor->Handle(), dc);
+    EXPECT_GT(background, (r.right - r.left) * (r.bottom - r.top) / 3);
+    EXPECT_GT(text, 10);
+    delete tl->Owner();
+    forms_.pop_back();
+  }
+}
