@@ -237,3 +237,34 @@ TEST_F(DxTreeListTest, SelectionSurvivesSortingAndCollapsingUntilOptionsChange) 
   EXPECT_EQ(SelectionTexts(tl), Text(tl->FocusedNode()));
   EXPECT_EQ(changes, 1);
 }
+
+// A handler that fails in the middle of a range: the nodes before it stay selected, the failure
+// goes no further and the count change is reported once.
+TEST_F(DxTreeListTest, RangeSelectionSurvivesAFailingHandler) {
+  TTestTreeList* tl = MakeTreeList();
+  tl->SetOptionFlags(tl->OptionFlags() | dxtlo::MultiSelect | dxtlo::ExtMultiSelect);
+  tl->StoresSelection = true;
+  SmallTree t = MakeSmallTree(tl, true);
+  Pump();
+  tl->OnCanNodeSelected = [&](TObject*, TdxTreeListNode* n, bool&) {
+    if (n == t.c) throw Exception("refused");
+  };
+  int changes = 0;
+  tl->OnSelectedCountChange = [&](TObject*) { ++changes; };
+  EXPECT_NO_THROW(tl->SelectRange(t.a, t.R));
+  EXPECT_EQ(SelectionTexts(tl), "a b");
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(tl->SelectionLockCount(), 0);
+  // The anchor compares by the rows as they are now, after a sort.
+  tl->OnCanNodeSelected = nullptr;
+  tl->SetSelectionAnchor(t.Q);
+  EXPECT_EQ(tl->CompareWithAnchor(t.R), 1);
+  tl->SortValue = [](TdxTreeListNode* n, int, Variant& v) { v = n->GetString(0); };
+  tl->SortNodes(0, 0, true);
+  Pump();
+  EXPECT_EQ(Rows(tl), "R Q P a b c");
+  EXPECT_EQ(tl->CompareWithAnchor(t.R), -1);
+  EXPECT_EQ(tl->CompareWithAnchor(t.a), 1);
+  t.P->Collapse(false);
+  EXPECT_EQ(tl->CompareWithAnchor(t.a), -1) << "a hidden row has no row index";
+}
