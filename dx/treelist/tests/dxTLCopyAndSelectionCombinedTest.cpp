@@ -268,3 +268,19 @@ TEST_F(DxTreeListTest, RangeSelectionSurvivesAFailingHandler) {
   t.P->Collapse(false);
   EXPECT_EQ(tl->CompareWithAnchor(t.a), -1) << "a hidden row has no row index";
 }
+
+// Captions and cells in another script, with an emoji and a combining mark, reach the clipboard as
+// they are.
+TEST_F(DxTreeListTest, CopiedTextKeepsEveryCharacter) {
+  TTestTreeList* tl = MakeTreeList();
+  tl->CreateColumn(TdxTreeListColumn::StaticClass())->SetCaption(u"Фамилия");
+  tl->CreateColumn(TdxTreeListColumn::StaticClass())->SetCaption(u"Заметка 📝");
+  TdxTreeListNode* n = AddText(tl, nullptr, "Ёлкина");
+  n->SetString(1, u"e\u0301 👩‍💻");
+  SetFocus(tl->Handle());
+  tl->SetFocusedNode(n, 0, true);
+  Pump();
+  Clipboard()->SetAsText(u"untouched");
+  Key(VK_INSERT, 2);
+  EXPECT_EQ(Clipboard()->AsText(), String(u"Фамилия\tЗаметка 📝\r\n\r\nЁлкина\te\u0301 👩‍💻\r\n"));
+}
