@@ -114,3 +114,22 @@ TEST_F(DxTreeListTest, BandsCopiedFromAnotherControl) {
   for (int c = 0; c < tl->GetColumnCount(); ++c) EXPECT_LT(tl->GetColumn(c)->BandIndex(), 2) << c;
   EXPECT_TRUE(ScreenIsRepainted(tl));
 }
+
+// A band deleted inside an update bracket, as structural changes are made: the columns that
+// followed it still move one band down, and those it held are in no band.
+TEST_F(DxTreeListTest, BandDeletedInsideAnUpdateBracketRenumbersColumns) {
+  TTestTreeList* tl = MakeThreeBands();
+  tl->BeginUpdate();
+  delete tl->Bands()->Items(1);
+  tl->EndUpdate();
+  Pump();
+  EXPECT_EQ(tl->GetColumn(0)->BandIndex(), 0);
+  EXPECT_EQ(tl->GetColumn(2)->BandIndex(), -1);
+  EXPECT_EQ(tl->GetColumn(3)->BandIndex(), -1);
+  EXPECT_EQ(tl->GetColumn(4)->BandIndex(), 1);
+  EXPECT_TRUE(tl->IsColumnShown(4));
+  String headers;
+  tl->GetHeadersText(headers);
+  EXPECT_EQ(StringToUtf8(headers), "c0\tc1\tc4\r\n");
+  EXPECT_TRUE(ScreenIsRepainted(tl));
+}
