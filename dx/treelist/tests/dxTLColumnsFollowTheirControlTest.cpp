@@ -100,3 +100,29 @@ TEST_F(DxTreeListTest, ColumnValuesMoveInEveryNodeWithTheirColumn) {
   tl->GetNodeText(grandchild, text);
   EXPECT_EQ(StringToUtf8(text), "a\tc");
 }
+
+// Assigning a column's settings over a sorted column: its sort mark and the control's sorted
+// columns agree afterwards, whichever of the two was sorted.
+TEST_F(DxTreeListTest, AssignOverASortedColumnKeepsTheSortListRight) {
+  TTestTreeList* tl = MakeTreeList();
+  tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::MultiSort);
+  auto* first = tl->CreateColumn(TdxTreeListColumn::StaticClass());
+  auto* target = tl->CreateColumn(TdxTreeListColumn::StaticClass());
+  auto* unsorted = tl->CreateColumn(TdxTreeListColumn::StaticClass());
+  auto* sorted = tl->CreateColumn(TdxTreeListColumn::StaticClass());
+  first->SetSorted(csUp);
+  target->SetSorted(csDown);
+  ASSERT_EQ(tl->GetSortedColumnCount(), 2);
+
+  target->Assign(unsorted);
+  EXPECT_EQ(target->Sorted(), csNone);
+  ASSERT_EQ(tl->GetSortedColumnCount(), 1);
+  EXPECT_EQ(tl->GetSortedColumn(0), first);
+  EXPECT_EQ(target->GetSortedOrder(), -1);
+
+  sorted->SetSorted(csDown);
+  target->Assign(sorted);
+  EXPECT_EQ(target->Sorted(), csDown);
+  EXPECT_EQ(tl->GetSortedColumnCount(), 3);
+  EXPECT_EQ(target->GetSortedOrder(), 2);
+}
