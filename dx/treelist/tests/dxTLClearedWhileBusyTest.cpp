@@ -33,14 +33,17 @@ TEST_F(DxTreeListTest, NodesClearedWhileEditingSelectingOrSearching) {
   EXPECT_NE(tl->State(), tsEditing);
   EXPECT_TRUE(ScreenIsRepainted(tl));
 
-  // Keys on the empty tree list do nothing, and copying gives the header line alone.
+  // Keys on the empty tree list do nothing, the copy keys included; copying gives the header line
+  // alone.
   Key(VK_DOWN, 1);
   Key(VK_F2);
   Key(VK_SPACE, 2);
   Clipboard()->SetAsText(u"untouched");
   Key(VK_INSERT, 2);
-  EXPECT_EQ(StringToUtf8(Clipboard()->AsText()), "c0\tc1\tc2\tc3\tc4\r\n\r\n");
+  EXPECT_EQ(StringToUtf8(Clipboard()->AsText()), "untouched");
   EXPECT_NE(tl->State(), tsEditing);
+  tl->CopySelectedToClipboard();
+  EXPECT_EQ(StringToUtf8(Clipboard()->AsText()), "c0\tc1\tc2\tc3\tc4\r\n\r\n");
 
   // New rows start afresh: the first becomes the focused and top row.
   TdxTreeListNode* n = AddText(tl, nullptr, "new");
