@@ -868,6 +868,8 @@ class TCustomdxTreeList : public TCustomdxContainer {
   void WMImeStartComposition(TMessage& Message);
   void WMNCHitTest(TMessage& Message);
   bool HasFlatBorder() const;
+  // A window style changed: the window is made again, the open editor closed before it.
+  void RecreateWndKeepingEdit();
   void WMNCCalcSize(TMessage& Message);
   void WMNCPaint(TMessage& Message);
   void CMCtl3DChanged(TMessage& Message);

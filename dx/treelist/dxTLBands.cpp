@@ -28,7 +28,9 @@ TdxTreeListBand::TdxTreeListBand(TCollection* Collection) : TCollectionItem(Coll
 
 TdxTreeListBand::~TdxTreeListBand() {
   TCustomdxTreeListControl* tl = GetTreeList();
-  if (tl && !tl->IsDestroying() && tl->LockCount() == 0) {
+  // Structural changes run inside update brackets, so a band freed in one still hands its place
+  // on; only a control going away, or reading its bands from a form, keeps the columns' numbers.
+  if (tl && !tl->IsDestroying() && !tl->IsLoading()) {
     int index = Index();
     for (TdxTreeListColumn* c : tl->columns_) {
       if (c->bandIndex_ == index)

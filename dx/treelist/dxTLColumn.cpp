@@ -145,7 +145,11 @@ void TdxTreeListColumn::Assign(TPersistent* Source) {
     return;
   }
   TdxTreeListUpdateScope update(treeList_);
+  // RestoreDefaults drops the sort mark without telling the control; the mark is put back so that
+  // the source's state below goes through the sort notifications and the sorted columns follow.
+  const TdxTreeListColumnSort wasSorted = sorted_;
   RestoreDefaults();
+  sorted_ = wasSorted;
   if (src->IsAlignmentStored()) SetAlignment(src->Alignment());
   if (src->IsCaptionStored()) SetCaption(src->Caption());
   if (src->IsReadOnlyStored()) SetReadOnly(src->ReadOnly());

@@ -134,7 +134,8 @@ class TdxTreeListColumn : public TComponent {
   int HeaderMaxLineCount() const { return headerMaxLineCount_; }
   void SetHeaderMaxLineCount(int Value) { SetLayoutValue(headerMaxLineCount_, std::max(Value, 0)); }
   int StoredRowIndex() const { return storedRowIndex_; }
-  void SetStoredRowIndex(int Value) { storedRowIndex_ = Value; }
+  // Read from forms and stored layouts as written; a negative row is no row and reads as the first.
+  void SetStoredRowIndex(int Value) { storedRowIndex_ = std::max(Value, 0); }
 
   // Which of the defaultable properties were set (written to forms only then).
   bool IsAlignmentStored() const { return stored_ & kAlignment; }

@@ -529,12 +529,15 @@ void TCustomdxTreeList::WMSize(TWMSize& Message) {
 void TCustomdxTreeList::WMSetFocus(TWMSetFocus& Message) {
   inherited::Dispatch(Message);
   if (focused_) NodeChanged(focused_, false);
+  // Selected rows change between the hidden-selection and the highlight look.
+  if (IsMultiSelect() && GetSelectedCount() > 0) InvalidateSelection();
 }
 
 void TCustomdxTreeList::WMKillFocus(TWMSetFocus& Message) {
   inherited::Dispatch(Message);
   if (focused_) NodeChanged(focused_, false);
   if (editor_ && editor_->HandleAllocated() && Message.FocusedWnd() == editor_->Handle()) return;
+  if (IsMultiSelect() && GetSelectedCount() > 0) InvalidateSelection();
   // Losing the focus ends a sizing or a header or band drag as cancelled.
   if (IsDragSizingState(state_)) CancelDragSizing();
   if (state_ == tsNodeDown) SetState(tsNormal);
@@ -581,13 +584,21 @@ void TCustomdxTreeList::SetLookAndFeel(TdxLookAndFeel V) {
 void TCustomdxTreeList::SetScrollBars(TScrollStyle V) {
   if (scrollBars_ == V) return;
   scrollBars_ = V;
-  if (HandleAllocated()) RecreateWnd();
+  RecreateWndKeepingEdit();
 }
 
 void TCustomdxTreeList::SetBorderStyle(TBorderStyle V) {
   if (borderStyle_ == V) return;
   borderStyle_ = V;
-  if (HandleAllocated()) RecreateWnd();
+  RecreateWndKeepingEdit();
+}
+
+void TCustomdxTreeList::RecreateWndKeepingEdit() {
+  if (!HandleAllocated()) return;
+  // The editor's window goes with ours: its text is saved first, and the focus it held comes back
+  // to the tree list, which the new window then keeps.
+  CloseEditor();
+  RecreateWnd();
 }
 
 void TCustomdxTreeList::SetImageList(TWeakComponent<TCustomImageList>& Field, TCustomImageList* Value) {
