@@ -6,7 +6,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/rtl/DateTime.h"
 
-namespace {
+namespace cx_calendar_regional_switch_test {
 
 class CxCalendarRegionalSwitchTest : public CxLocaleControlsTest {
  protected:
@@ -55,4 +55,4 @@ TEST_F(CxCalendarRegionalSwitchTest, DaysMoveToTheirNewColumnsWhileShown) {
   EXPECT_EQ(EncodeDate(2026, 3, 2), calendar_->GetDateAtPos({monday.left + 2, monday.top + 2}));
 }
 
-}  // namespace
+}  // namespace cx_calendar_regional_switch_test

@@ -3,7 +3,7 @@
 #include "cx/editors-ext/cxImageComboBox.h"
 #include "cx/editors-ext/tests/cxLookupComboOnForm.h"
 
-namespace {
+namespace cx_combo_double_click_next_item_test {
 
 struct DoubleClickCase {
   const char* name;
@@ -63,4 +63,4 @@ TEST_P(CxComboDoubleClickTest, ImageCombo) {
 INSTANTIATE_TEST_SUITE_P(Settings, CxComboDoubleClickTest, ::testing::ValuesIn(kDoubleClickCases),
                          [](const ::testing::TestParamInfo<DoubleClickCase>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace cx_combo_double_click_next_item_test

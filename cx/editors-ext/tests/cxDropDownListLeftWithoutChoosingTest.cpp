@@ -5,7 +5,7 @@
 #include "cx/editors-ext/tests/cxLookupComboOnForm.h"
 #include "platform/forms/Colors.h"
 
-namespace {
+namespace cx_drop_down_list_left_without_choosing_test {
 
 enum class LeftBy { ClickElsewhere, Escape, ApplicationDeactivated };
 
@@ -108,4 +108,4 @@ TEST_P(CxDropDownLeftTest, ImageComboKeepsItsValue) {
 
 INSTANTIATE_TEST_SUITE_P(Gestures, CxDropDownLeftTest, ::testing::ValuesIn(kLeavingCases), LeavingName);
 
-}  // namespace
+}  // namespace cx_drop_down_list_left_without_choosing_test

@@ -12,7 +12,7 @@
 #include "platform/forms/StdCtrls.h"
 #include "platform/rtl/DateTime.h"
 
-namespace {
+namespace cx_ext_editors_setting_after_show_test {
 
 struct SettingCase {
   const char* name;
@@ -127,4 +127,4 @@ TEST_P(CxExtEditorsSettingAfterShowTest, DrawsAsWhenGivenBeforeShow) {
 INSTANTIATE_TEST_SUITE_P(Settings, CxExtEditorsSettingAfterShowTest, ::testing::ValuesIn(kSettingCases),
                          [](const ::testing::TestParamInfo<SettingCase>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace cx_ext_editors_setting_after_show_test

@@ -8,7 +8,7 @@
 #include "cx/foundation/tests/cxWindowPixels.h"
 #include "platform/forms/Colors.h"
 
-namespace {
+namespace cx_hyper_link_colour_on_screen_test {
 
 class CxHyperLinkColourTest : public CxControlsTest {
  protected:
@@ -56,4 +56,4 @@ TEST_F(CxHyperLinkColourTest, InplaceEditorShowsCellsLinkColourEachTimeItOpens) 
   EXPECT_LT(PixelsIn(editor, clRed), kUnderline);
 }
 
-}  // namespace
+}  // namespace cx_hyper_link_colour_on_screen_test

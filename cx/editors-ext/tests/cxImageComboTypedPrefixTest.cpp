@@ -6,7 +6,7 @@
 #include "cx/editors/tests/cxPlacedEdit.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 
-namespace {
+namespace cx_image_combo_typed_prefix_test {
 
 struct ImageComboPrefixCase {
   const char* name;
@@ -60,4 +60,4 @@ INSTANTIATE_TEST_SUITE_P(
                       ImageComboPrefixCase{"CyrillicInOtherCase", u"\u0436", u"\u0416"}),
     [](const ::testing::TestParamInfo<ImageComboPrefixCase>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace cx_image_combo_typed_prefix_test

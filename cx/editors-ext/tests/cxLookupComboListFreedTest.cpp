@@ -3,7 +3,7 @@
 // the combo box goes on as one without a list.
 #include "cx/editors-ext/tests/cxLookupComboOnForm.h"
 
-namespace {
+namespace cx_lookup_combo_list_freed_test {
 
 enum class FreedFirst { DataSet, DataSource, Combo };
 
@@ -69,4 +69,4 @@ INSTANTIATE_TEST_SUITE_P(Orders, CxLookupComboListFreedTest,
                                            FreeingCase{"ComboDroppedDown", FreedFirst::Combo, true}),
                          [](const ::testing::TestParamInfo<FreeingCase>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace cx_lookup_combo_list_freed_test

@@ -4,7 +4,7 @@
 #include "cx/editors-ext/tests/cxLookupComboOnForm.h"
 #include "cx/editors/tests/cxEditPopupTestUtil.h"
 
-namespace {
+namespace cx_lookup_combo_popup_height_test {
 
 class CxLookupComboPopupHeightTest : public CxLookupComboOnFormTest {
  protected:
@@ -81,4 +81,4 @@ TEST_F(CxLookupComboPopupHeightTest, RowUnderThePointerIsTakenOnlyOnceTheMouseMo
   EXPECT_EQ(Variant(1), combo->EditValue());
 }
 
-}  // namespace
+}  // namespace cx_lookup_combo_popup_height_test

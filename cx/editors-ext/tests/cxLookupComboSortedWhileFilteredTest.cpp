@@ -3,7 +3,7 @@
 // in that order.
 #include "cx/editors-ext/tests/cxLookupComboOnForm.h"
 
-namespace {
+namespace cx_lookup_combo_sorted_while_filtered_test {
 
 class CxLookupComboSortedWhileFilteredTest : public CxLookupComboOnFormTest {
  protected:
@@ -46,4 +46,4 @@ TEST_F(CxLookupComboSortedWhileFilteredTest, HeaderClicksSortTheNarrowedListAndK
   EXPECT_EQ((std::vector<String>{u"Gamma", u"Bravo", u"Bingo", u"Beta", u"Alpha"}), ListRows());
 }
 
-}  // namespace
+}  // namespace cx_lookup_combo_sorted_while_filtered_test

@@ -5,7 +5,7 @@
 #include "cx/editors-ext/tests/cxLookupComboOnForm.h"
 #include "cx/editors/tests/TypedCharsCheck.h"
 
-namespace {
+namespace cx_lookup_combo_typed_character_test {
 
 struct TypedCharacterCase {
   const char* name;
@@ -85,4 +85,4 @@ TEST_F(CxLookupComboOnFormTest, CyrillicKeyOnRussianLayoutCompletesInRecordCase)
   EXPECT_EQ(Variant(2), combo->EditValue()) << "Enter takes the completed record";
 }
 
-}  // namespace
+}  // namespace cx_lookup_combo_typed_character_test
