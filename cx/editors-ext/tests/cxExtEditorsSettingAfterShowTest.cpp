@@ -96,14 +96,12 @@ class CxExtEditorsSettingAfterShowTest : public CxShownSettingTest, public ::tes
       return control;
     };
     const std::function<void()> focus = [&] {
-      if (auto* t = dynamic_cast<TcxCustomTextEdit*>(control)) std::cerr << "DBG pre " << StringToUtf8(t->Text()) << "\n";
       if (AFocused)
         control->SetFocus();
       else
         other->SetFocus();
     };
-    auto r = ShownWith(make, ASet, AAfterShow, RECT{0, 0, 250, 250}, focus);
-    return r;
+    return ShownWith(make, ASet, AAfterShow, RECT{0, 0, 250, 250}, focus);
   }
 
   std::unique_ptr<TMemoryDataSet> list_;
@@ -118,7 +116,6 @@ TEST_P(CxExtEditorsSettingAfterShowTest, DrawsAsWhenGivenBeforeShow) {
     const std::vector<TColor> without = Shown(nothing, false, focused);
     const std::vector<TColor> before = Shown(GetParam().set, false, focused);
     const std::vector<TColor> after = Shown(GetParam().set, true, focused);
-    std::cerr << "DBG\n";
     EXPECT_NE(without, before) << "the setting shows";
     EXPECT_EQ(before, after);
   }
