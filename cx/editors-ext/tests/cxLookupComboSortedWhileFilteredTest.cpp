@@ -1,6 +1,6 @@
 // The open list of a lookup combo box narrowed by typing and sorted by a click on its header: the
-// list stays narrowed and open, the rows follow the sort, and the next opening shows every record
-// in that order.
+// list stays narrowed and open, the rows follow the sort, the properties' sorting event fires, and
+// the next opening shows every record in that order.
 #include "cx/editors-ext/tests/cxLookupComboOnForm.h"
 
 namespace cx_lookup_combo_sorted_while_filtered_test {
@@ -27,15 +27,19 @@ class CxLookupComboSortedWhileFilteredTest : public CxLookupComboOnFormTest {
 TEST_F(CxLookupComboSortedWhileFilteredTest, HeaderClicksSortTheNarrowedListAndKeepItOpen) {
   MakeList({u"Bravo", u"Alpha", u"Beta", u"Gamma", u"Bingo"});
   ShowCombo();
+  int sortings = 0;
+  combo->Properties()->SetOnSortingChanged([&](TObject*) { ++sortings; });
   SimulateText(u"b");
   Pump();
   ASSERT_TRUE(combo->DroppedDown());
   ASSERT_EQ((std::vector<String>{u"Bravo", u"Beta", u"Bingo"}), ListRows());
 
   ClickHeader();
+  EXPECT_EQ(1, sortings) << "the published sorting event";
   EXPECT_TRUE(combo->DroppedDown()) << "a header click does not close the list";
   EXPECT_EQ((std::vector<String>{u"Beta", u"Bingo", u"Bravo"}), ListRows());
   ClickHeader();
+  EXPECT_EQ(2, sortings);
   EXPECT_EQ((std::vector<String>{u"Bravo", u"Bingo", u"Beta"}), ListRows());
   EXPECT_EQ(u"Bravo", combo->Text()) << "the typed text still names the first record that matched";
 
