@@ -55,6 +55,13 @@ const SettingCase kSettingCases[] = {
      [](TWinControl* c) { static_cast<TcxLookupComboBox*>(c)->Properties()->SetListFieldIndex(1); }},
     {"LookupListFieldNames", [](TForm* f, TDataSource* s) { return ShownLookup(f, s); },
      [](TWinControl* c) { static_cast<TcxLookupComboBox*>(c)->Properties()->SetListFieldNames(u"CODE;NAME"); }},
+    // Columns given whole, as a form file or Assign gives them: one bound to CODE.
+    {"LookupListColumnsAssigned", [](TForm* f, TDataSource* s) { return ShownLookup(f, s); },
+     [](TWinControl* c) {
+       TcxLookupComboBoxProperties columns(nullptr);
+       columns.ListColumns()->Add()->SetFieldName(u"CODE");
+       static_cast<TcxLookupComboBox*>(c)->Properties()->SetListColumns(columns.ListColumns());
+     }},
     // Fewer columns than the index: the index comes down with them.
     {"LookupListFieldNamesFewer", [](TForm* f, TDataSource* s) { return ShownLookup(f, s, 1); },
      [](TWinControl* c) { static_cast<TcxLookupComboBox*>(c)->Properties()->SetListFieldNames(u"NAME"); }},
