@@ -1,6 +1,6 @@
-// The image combo box's typed search over its descriptions: characters extend a searched prefix and
-// Backspace shortens it, a character of several code units (an emoji, a letter with a combining
-// mark) or of another letter case (Cyrillic) counting as one.
+// The image combo box's typed search over its descriptions, with the list closed and open: characters
+// extend a searched prefix and Backspace shortens it, a character of several code units (an emoji, a
+// letter with a combining mark) or of another letter case (Cyrillic) counting as one.
 #include "cx/editors-ext/cxImageComboBox.h"
 #include "cx/editors/tests/TypedCharsCheck.h"
 #include "cx/editors/tests/cxPlacedEdit.h"
@@ -51,6 +51,33 @@ TEST_P(CxImageComboTypedPrefixTest, PrefixGrowsAndShrinksByWholeCharacters) {
   EXPECT_EQ(1, combo->SelStart());
   EXPECT_EQ(n + 3, combo->SelLength());
   EXPECT_FALSE(HasStrayHalf(combo->Text()));
+}
+
+TEST_P(CxImageComboTypedPrefixTest, OpenListFollowsThePrefixAndEnterTakesItsRow) {
+  const ImageComboPrefixCase& c = GetParam();
+  TForm* form = MakeForm();
+  auto* combo = PlacedEdit<TcxImageComboBox>(form);
+  TcxImageComboBoxItems* items = combo->Properties()->Items();
+  items->Add(u"Other", 1, -1);
+  items->Add(c.shown + u"one", 2, -1);
+  items->Add(c.shown + u"two", 3, -1);
+  combo->SetEditValue(1);
+  ShowFocused(form, combo);
+  Key(VK_DOWN, 4);
+  ASSERT_TRUE(combo->DroppedDown());
+  TcxComboBoxListBox* list = combo->ComboListBox();
+  ASSERT_NE(nullptr, list);
+
+  SimulateText(c.typed + u"t");
+  Pump();
+  EXPECT_TRUE(combo->DroppedDown());
+  EXPECT_EQ(2, list->ItemIndex()) << "the list shows the row the prefix found";
+  Key(VK_BACK);
+  EXPECT_EQ(1, list->ItemIndex());
+  Key(VK_RETURN);
+  EXPECT_FALSE(combo->DroppedDown());
+  EXPECT_EQ(Variant(2), combo->EditValue());
+  EXPECT_EQ(c.shown + u"one", combo->Text());
 }
 
 INSTANTIATE_TEST_SUITE_P(
