@@ -55,6 +55,7 @@ class TcxCustomCalendar;
 // above or below it and shows the month under the mouse when the button is released.
 class TMonthListBox : public TcxCustomPopupWindow {
   TRENVIK_CLASS(TMonthListBox, TcxCustomPopupWindow);
+  TRENVIK_MESSAGES(TMonthListBox);
 
  public:
   explicit TMonthListBox(TcxCustomCalendar* ACalendar);
@@ -82,6 +83,11 @@ class TMonthListBox : public TcxCustomPopupWindow {
   void SetItemIndex(int Value);
   void InvalidateItem(int AIndex);
   void ScrollTick();
+  // The press that holds the list open cut short (the cancel-mode message, another window taking
+  // the mouse): the list goes and no month is taken, as no day is when the calendar's own press is.
+  void WMCancelMode(TMessage& Message);
+  void WMCaptureChanged(TMessage& Message);
+  void CancelHold();
 
   TcxCustomCalendar* calendar_;
   TDateTime topDate_ = cxNullDate;

@@ -9,6 +9,11 @@
 
 TRENVIK_IMPLEMENT_CLASS(TMonthListBox)
 
+TRENVIK_MESSAGE_MAP(TMonthListBox) {
+  M.On(WM_CANCELMODE, &TMonthListBox::WMCancelMode);
+  M.On(WM_CAPTURECHANGED, &TMonthListBox::WMCaptureChanged);
+}
+
 namespace {
 
 constexpr int kMonthListRows = 7;
@@ -131,4 +136,21 @@ void TMonthListBox::Paint() {
     canvas->DrawText(cxCalendarMonthCaption(cxShiftMonths(topDate_, row)), r,
                      cxtfHorzCenter | cxtfVertCenter | cxtfSingleLine);
   }
+}
+
+void TMonthListBox::CancelHold() {
+  timer_->SetEnabled(false);
+  SetItemIndex(-1);
+  ClosePopup();
+}
+
+void TMonthListBox::WMCancelMode(TMessage& Message) {
+  if (Visible()) CancelHold();
+  inherited::Dispatch(Message);
+}
+
+void TMonthListBox::WMCaptureChanged(TMessage& Message) {
+  const HWND taker = reinterpret_cast<HWND>(Message.LParam);
+  if (taker && taker != WindowHandle() && Visible()) CancelHold();
+  inherited::Dispatch(Message);
 }

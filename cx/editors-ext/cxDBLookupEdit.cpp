@@ -61,10 +61,15 @@ String TcxCustomDBLookupEditProperties::ListFieldNames() {
 
 void TcxCustomDBLookupEditProperties::SetListFieldNames(const String& AValue) {
   const bool differs = AValue != ListFieldNames();
-  BeginListUpdate();
-  TScopeExit endListUpdate([this] { EndListUpdate(); });
-  SetListColumnsByFieldNames(AValue);
-  EnsureLookupResultColumn();
+  {
+    BeginListUpdate();
+    TScopeExit endListUpdate([this] { EndListUpdate(); });
+    SetListColumnsByFieldNames(AValue);
+    EnsureLookupResultColumn();
+  }
+  // What changes the edits (the index brought down to the columns, the new texts) comes once the new
+  // columns are bound, after the list's bracket: inside it their texts come out empty, and a focused
+  // edit loses the whole selection its focus gave it.
   CheckListFieldIndex();
   if (differs) Changed();
 }

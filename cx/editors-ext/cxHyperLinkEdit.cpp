@@ -196,6 +196,7 @@ void TcxCustomHyperLinkEdit::ShowHandPointer() {
   rememberedCursor_ = Cursor();
   if (InnerControl()) InnerControl()->SetCursor(crHandPoint);
   SetCursor(crHandPoint);
+  handShown_ = true;
 }
 
 void TcxCustomHyperLinkEdit::ActivateByMouse(TShiftState AShift, int X, int Y,
@@ -209,7 +210,9 @@ void TcxCustomHyperLinkEdit::ActivateByMouse(TShiftState AShift, int X, int Y,
 
 void TcxCustomHyperLinkEdit::MouseLeave(TControl* AControl) {
   inherited::MouseLeave(AControl);
-  if (!ActiveProperties()->SingleClick()) return;
+  // A hand shown before SingleClick was switched off goes with the mouse too.
+  if (!ActiveProperties()->SingleClick() && !handShown_) return;
+  handShown_ = false;
   if (InnerControl()) InnerControl()->SetCursor(rememberedCursor_);
   SetCursor(rememberedCursor_);
 }

@@ -91,6 +91,8 @@ class TcxCustomHyperLinkEdit : public TcxCustomTextEdit {
   void ShowHandPointer();
 
   TCursor rememberedCursor_ = crDefault;
+  // The hand the edit put up is showing (until the mouse leaves).
+  bool handShown_ = false;
 };
 
 class TcxHyperLinkEdit : public TcxCustomHyperLinkEdit {

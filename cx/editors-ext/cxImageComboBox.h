@@ -7,6 +7,7 @@
 
 #include "cx/editors/cxComboBox.h"
 #include "cx/editors/cxDropDownEditViewData.h"
+#include "cx/foundation/cxControls.h"
 #include "platform/classes/Collection.h"
 #include "platform/forms/ImgList.h"
 
@@ -109,6 +110,9 @@ class TcxCustomImageComboBoxProperties : public TcxCustomComboBoxProperties {
   std::unique_ptr<TcxImageComboBoxItems> items_;
   std::unique_ptr<TChangeLink> imagesLink_;
   std::unique_ptr<TChangeLink> largeImagesLink_;
+  // Hears one of the two lists freed: its link has let it go by then, and what it drew must go from
+  // the screen.
+  std::unique_ptr<TcxFreeNotificator> imagesFreed_;
   TcxImageAlign imageAlign_ = iaLeft;
   String defaultDescription_;
   int defaultImageIndex_ = -1;

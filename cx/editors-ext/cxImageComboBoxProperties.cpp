@@ -114,9 +114,11 @@ TcxCustomImageComboBoxProperties::TcxCustomImageComboBoxProperties(TPersistent* 
     : TcxCustomComboBoxProperties(AOwner),
       items_(std::make_unique<TcxImageComboBoxItems>(this)),
       imagesLink_(std::make_unique<TChangeLink>()),
-      largeImagesLink_(std::make_unique<TChangeLink>()) {
+      largeImagesLink_(std::make_unique<TChangeLink>()),
+      imagesFreed_(std::make_unique<TcxFreeNotificator>(nullptr)) {
   imagesLink_->OnChange = [this](TObject*) { Changed(); };
   largeImagesLink_->OnChange = [this](TObject*) { Changed(); };
+  imagesFreed_->OnFreeNotification = [this](TComponent*) { Changed(); };
   SetDropDownListStyle(lsFixedList);
   SetFixedListIncrementalSearch(true);
 }
@@ -143,24 +145,32 @@ void TcxCustomImageComboBoxProperties::Assign(TPersistent* Source) {
 
 namespace {
 
-// Moves a change link from its list to AList (nullptr: none).
-void RelinkImages(TChangeLink* ALink, TCustomImageList* AList) {
+// Moves a change link from its list to AList (nullptr: none); the free notification goes with it,
+// unless AOther still links the old list.
+void RelinkImages(TChangeLink* ALink, const TChangeLink* AOther, TCustomImageList* AList,
+                  TcxFreeNotificator* AFreed) {
   if (ALink->Sender() == AList) return;
-  if (ALink->Sender()) ALink->Sender()->UnRegisterChanges(ALink);
-  if (AList) AList->RegisterChanges(ALink);
+  if (TCustomImageList* old = ALink->Sender()) {
+    old->UnRegisterChanges(ALink);
+    if (AOther->Sender() != old) AFreed->RemoveSender(old);
+  }
+  if (AList) {
+    AList->RegisterChanges(ALink);
+    AFreed->AddSender(AList);
+  }
 }
 
 }  // namespace
 
 void TcxCustomImageComboBoxProperties::SetImages(TCustomImageList* Value) {
   if (Images() == Value) return;
-  RelinkImages(imagesLink_.get(), Value);
+  RelinkImages(imagesLink_.get(), largeImagesLink_.get(), Value, imagesFreed_.get());
   Changed();
 }
 
 void TcxCustomImageComboBoxProperties::SetLargeImages(TCustomImageList* Value) {
   if (LargeImages() == Value) return;
-  RelinkImages(largeImagesLink_.get(), Value);
+  RelinkImages(largeImagesLink_.get(), imagesLink_.get(), Value, imagesFreed_.get());
   Changed();
 }
 

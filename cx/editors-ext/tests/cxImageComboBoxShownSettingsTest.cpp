@@ -7,23 +7,12 @@
 #include <vector>
 
 #include "cx/editors-ext/cxImageComboBox.h"
+#include "cx/editors-ext/tests/cxSolidImages.h"
 #include "cx/editors-ext/tests/cxShownSettingFixture.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/StdCtrls.h"
 
 namespace cx_image_combo_shown_settings_test {
-
-std::unique_ptr<TCustomImageList> SquareImages(std::initializer_list<TColor> AColors) {
-  auto images = std::make_unique<TCustomImageList>(nullptr, 16, 16);
-  for (TColor color : AColors) {
-    TBitmap bitmap;
-    bitmap.SetSize(16, 16);
-    bitmap.Canvas()->Brush()->SetColor(color);
-    bitmap.Canvas()->FillRect(RECT{0, 0, 16, 16});
-    images->AddMasked(&bitmap, clFuchsia);
-  }
-  return images;
-}
 
 class ImageComboShownSettings : public CxShownSettingTest {
  protected:
@@ -31,7 +20,7 @@ class ImageComboShownSettings : public CxShownSettingTest {
 
   void SetUp() override {
     CxShownSettingTest::SetUp();
-    images_ = SquareImages({clRed, clGreen, clBlue});
+    images_ = SolidImages({clRed, clGreen, clBlue});
   }
   void TearDown() override {
     CxShownSettingTest::TearDown();

@@ -1,6 +1,7 @@
 // The image combo box: which item a value stands for, what values without an item show, the items'
 // images, and the edit on a form choosing an item from its list, checked on the value and pixels.
 #include "cx/editors-ext/cxImageComboBox.h"
+#include "cx/editors-ext/tests/cxSolidImages.h"
 
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 #include "platform/forms/Colors.h"
@@ -9,19 +10,6 @@
 #include "platform/win/Input.h"
 
 namespace {
-
-// An image list of solid squares, one per colour.
-std::unique_ptr<TCustomImageList> SolidImages(std::initializer_list<TColor> AColors, int ASize = 16) {
-  auto images = std::make_unique<TCustomImageList>(nullptr, ASize, ASize);
-  for (TColor color : AColors) {
-    TBitmap bitmap;
-    bitmap.SetSize(ASize, ASize);
-    bitmap.Canvas()->Brush()->SetColor(color);
-    bitmap.Canvas()->FillRect(RECT{0, 0, ASize, ASize});
-    images->AddMasked(&bitmap, clFuchsia);
-  }
-  return images;
-}
 
 class RequiredField : public TcxCustomEditDefaultValuesProvider {
  public:
