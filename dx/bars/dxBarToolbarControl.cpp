@@ -772,7 +772,10 @@ void TdxBarControl::LeaveMenuMode() {
   inherited::SetActive(false);
   HWND focus = focusedWindow_;
   focusedWindow_ = nullptr;
-  if (focus && IsWindow(focus) && IsWindowVisible(focus)) ::SetFocus(focus);
+  // Menu mode ends also because another window took the activation: the focus goes back only
+  // within the active window, never taking the activation back from that one.
+  if (focus && IsWindow(focus) && IsWindowVisible(focus) && GetAncestor(focus, GA_ROOT) == GetActiveWindow())
+    ::SetFocus(focus);
 }
 
 void TdxBarControl::PressControl(TdxBarItemControl* Control) {
