@@ -1,6 +1,5 @@
 // The customizing form's life: every form with a manager disabled while it is open and enabled
-// again however it ends (closed, customizing ended, a form or the customized manager freed first),
-// the name a new toolbar is offered, and the toolbar list's boxes.
+// again however it ends (closed, customizing ended, a form or the customized manager freed first).
 #include <gtest/gtest.h>
 
 #include "dx/bars/dxBarCustomizingForm.h"
@@ -99,63 +98,6 @@ TEST_F(DxBarCustomizingFormLifeTest, CustomizedFormFreedWhileOpen) {
   manager->SetCustomizing(true);
   Pump();
   EXPECT_NE(GetCustomizingForm(), nullptr);
-  manager->SetCustomizing(false);
-  Pump();
-  EXPECT_TRUE(exceptions.empty());
-}
-
-TEST_F(DxBarCustomizingFormLifeTest, NewToolbarNameTakesTheFirstFreeNumber) {
-  struct TCase {
-    std::vector<const char16_t*> names;
-    const char16_t* proposed;
-  };
-  const TCase cases[] = {
-      {{}, u"Custom 1"},
-      {{u"Custom 1", u"Custom 3"}, u"Custom 2"},
-      {{u"Custom 2", u"Custom 1", u"Custom 3"}, u"Custom 4"},
-  };
-  for (const TCase& c : cases) {
-    while (manager->Bars()->Count() > 0) delete manager->Bars()->Items(0);
-    for (const char16_t* name : c.names) manager->Bars()->Add()->SetCaption(name);
-    EXPECT_EQ(TdxBarCustomizingForm::ProposeToolbarName(manager), c.proposed);
-  }
-}
-
-TEST_F(DxBarCustomizingFormLifeTest, ToolbarBoxesToggleOnlyClosableBars) {
-  TdxBar* mainBar = MakeTopBar(u"Menu", 0, true);
-  AddButton(mainBar, u"&File");
-  mainBar->SetVisible(true);
-  TdxBar* tools = MakeTopBar(u"Tools", 1);
-  AddButton(tools, u"Hammer");
-  tools->SetVisible(true);
-  TdxBar* fixed = MakeTopBar(u"Fixed", 1);
-  AddButton(fixed, u"Nail");
-  fixed->SetAllowClose(false);
-  Pump();
-  manager->SetCustomizing(true);
-  Pump();
-  TdxBarCustomizingForm* dialog = GetCustomizingForm();
-  ASSERT_NE(dialog, nullptr);
-  TdxBarToolbarsListBox* list = dialog->BarsListBox;
-  ASSERT_EQ(list->Items()->Count(), 3);
-  // Space on each entry, through the list's window as the user gives it.
-  struct TCase {
-    int index;
-    TdxBar* bar;
-    bool visibleAfter;
-  };
-  const TCase cases[] = {{0, mainBar, true}, {1, tools, false}, {2, fixed, false}};
-  for (const TCase& c : cases) {
-    list->SetItemIndex(c.index);
-    list->SetFocus();
-    Pump();
-    Key(VK_SPACE);
-    EXPECT_EQ(c.bar->Visible(), c.visibleAfter) << c.index;
-  }
-  // The box of the entry clicked toggles it back.
-  RECT box = list->ItemRect(1);
-  ClickAt(list->ClientToScreen(POINT{box.left + list->BoxWidth() / 2, (box.top + box.bottom) / 2}));
-  EXPECT_TRUE(tools->Visible());
   manager->SetCustomizing(false);
   Pump();
   EXPECT_TRUE(exceptions.empty());

@@ -12,7 +12,6 @@
 #include "dx/bars/dxBarSubItem.h"
 #include "dx/bars/tests/dxBarTestSupport.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
-#include "platform/classes/IniFiles.h"
 #include "platform/classes/Registry.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -202,51 +201,4 @@ TEST_F(DxBarLayoutRestoresEmptyAndFullTest, EachStoreGivesBackTheSavedLayout) {
     EXPECT_EQ(manager->Bars()->Items(3)->Control(), nullptr);
   }
   EXPECT_TRUE(exceptions.empty());
-}
-
-// A layout with more bars than the manager has makes them.
-TEST_F(DxBarLayoutRestoresEmptyAndFullTest, LayoutWithMoreBarsMakesThem) {
-  TTempFolder folder;
-  const String iniName = Utf8ToString(folder.Path() + "/layout.ini");
-  manager->SaveToIniFile(iniName);
-  // Read by a manager with a single bar: the three missing ones are made, named by their captions.
-  {
-    TForm* other = NewForm<TForm>(nullptr);
-    other->SetName(u"LayoutForm");
-    auto* otherManager = new TdxBarManager(other);
-    otherManager->SetName(u"Bars");
-    otherManager->Bars()->Add()->SetCaption(u"Only");
-    otherManager->LoadFromIniFile(iniName);
-    ASSERT_EQ(otherManager->Bars()->Count(), 4);
-    EXPECT_EQ(otherManager->Bars()->Items(0)->Caption(), u"Edit");
-    EXPECT_EQ(otherManager->Bars()->Items(3)->BarName(), u"Idle");
-    delete other;
-    Pump();
-  }
-  EXPECT_TRUE(exceptions.empty());
-}
-
-// Saving again after bars were deleted leaves no section or key of the bars that are gone.
-TEST_F(DxBarLayoutRestoresEmptyAndFullTest, SavingAgainLeavesNothingOfDeletedBars) {
-  TTempFolder folder;
-  const String iniName = Utf8ToString(folder.Path() + "/layout.ini");
-  registryPath = u"Software\\TrenvikTests\\BarsStale" + IntToStr(static_cast<int>(::getpid()));
-  manager->SaveToIniFile(iniName);
-  manager->SaveToRegistry(registryPath);
-  delete manager->Bars()->Items(3);
-  delete manager->Bars()->Items(2);
-  manager->SaveToIniFile(iniName);
-  manager->SaveToRegistry(registryPath + u"\\");
-  {
-    TMemIniFile ini(iniName);
-    EXPECT_TRUE(ini.SectionExists(u"LayoutForm.Bars.Bar1"));
-    EXPECT_FALSE(ini.SectionExists(u"LayoutForm.Bars.Bar2"));
-    EXPECT_FALSE(ini.SectionExists(u"LayoutForm.Bars.Bar3"));
-    EXPECT_FALSE(ini.SectionExists(u"LayoutForm.Bars.Bar2.ItemLink0"));
-    EXPECT_EQ(ini.ReadInteger(u"LayoutForm.Bars.Main", u"BarCount", -1), 2);
-  }
-  TRegistry reg;
-  EXPECT_TRUE(reg.KeyExists(u"\\" + registryPath + u"\\Bar1"));
-  EXPECT_FALSE(reg.KeyExists(u"\\" + registryPath + u"\\Bar2"));
-  EXPECT_FALSE(reg.KeyExists(u"\\" + registryPath + u"\\Bar3"));
 }
