@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "dx/bars/dxBarButtonControl.h"
+#include "dx/bars/dxBarServices.h"
 #include "dx/bars/tests/dxBarDropDownMenuFixture.h"
 #include "dx/bars/tests/dxBarMainMenuTestSupport.h"
 
@@ -21,6 +22,14 @@ class DxBarDropDownOwnOpenerTest : public DxBarDropDownMenuTest {
     ASSERT_NE(Window(), nullptr);
     Key(VK_ESCAPE);
     EXPECT_FALSE(menu->IsOpen());
+  }
+  // The sub item's menu opens from its entry and closes with Escape.
+  void ExpectOpensAgainFrom(TdxBarSubItem* Item) {
+    Key(static_cast<UINT>(Item->Caption()[1]), 4);
+    EXPECT_NE(Item->ItemLinks()->BarControl(), nullptr);
+    Key(VK_ESCAPE);
+    Key(VK_ESCAPE);
+    EXPECT_EQ(Item->ItemLinks()->BarControl(), nullptr);
   }
 };
 
@@ -176,5 +185,48 @@ TEST_F(DxBarDropDownOwnOpenerTest, BarsFreedByTheirOwnCommands) {
   Key(VK_MENU);
   Key(VK_ESCAPE);
   ExpectOpensAgain();
+  EXPECT_TRUE(exceptions.empty());
+}
+
+// A menu bar entry's sub item freed by its own close-up or pop-up notice, and a popup menu freed
+// by its own pop-up notice: the menu goes with it, the menu bar goes on working.
+TEST_F(DxBarDropDownOwnOpenerTest, SubItemsAndMenusFreedByTheirOwnNotices) {
+  TdxBar* mainBar = MakeTopBar(u"Menu", 0, true);
+  TdxBarSubItem* file = AddMenuEntry(mainBar, form, u"&File", {u"Open", u"Close"});
+  TdxBarSubItem* edit = AddMenuEntry(mainBar, form, u"&Edit", {u"Cut", u"Paste"});
+  AddMenuEntry(mainBar, form, u"&View", {u"Zoom"});
+  mainBar->SetVisible(true);
+  Pump();
+  file->OnCloseUp = [&file](TObject*) { delete std::exchange(file, nullptr); };
+  Key('F', 4);
+  ASSERT_NE(file, nullptr);
+  ASSERT_NE(file->ItemLinks()->BarControl(), nullptr);
+  Key(VK_ESCAPE);
+  EXPECT_EQ(file, nullptr);
+  EXPECT_EQ(mainBar->ItemLinks()->Count(), 2);
+  // Freed as its menu opens: nothing opens.
+  edit->OnPopup = [&edit](TObject*) { delete std::exchange(edit, nullptr); };
+  Key('E', 4);
+  EXPECT_EQ(edit, nullptr);
+  EXPECT_EQ(mainBar->ItemLinks()->Count(), 1);
+  Key(VK_ESCAPE);
+  Key(VK_ESCAPE);
+  // Moving along the menu bar from an open menu to the one freed as it closes.
+  TdxBarSubItem* view = static_cast<TdxBarSubItem*>(mainBar->ItemLinks()->Items(0)->Item());
+  TdxBarSubItem* help = AddMenuEntry(mainBar, form, u"&Help", {u"About"});
+  Pump();
+  view->OnCloseUp = [&view](TObject*) { delete std::exchange(view, nullptr); };
+  Key('V', 4);
+  ASSERT_NE(view->ItemLinks()->BarControl(), nullptr);
+  Key(VK_RIGHT);
+  EXPECT_EQ(view, nullptr);
+  Key(VK_ESCAPE);
+  Key(VK_ESCAPE);
+  // A popup menu freed as it pops up.
+  menu->OnPopup = [this](TObject*) { delete std::exchange(menu, nullptr); };
+  menu->Popup(300, 200);
+  EXPECT_EQ(menu, nullptr);
+  EXPECT_EQ(ActiveBarControl(), nullptr);
+  ExpectOpensAgainFrom(help);
   EXPECT_TRUE(exceptions.empty());
 }
