@@ -12,6 +12,7 @@
 #include "dx/bars/dxBarSubItem.h"
 #include "dx/bars/tests/dxBarTestSupport.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
+#include "platform/classes/IniFiles.h"
 #include "platform/classes/Registry.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -199,6 +200,70 @@ TEST_F(DxBarLayoutRestoresEmptyAndFullTest, EachStoreGivesBackTheSavedLayout) {
     ASSERT_NE(placed->Control(), nullptr);
     EXPECT_EQ(placed->Control()->Parent(), dock);
     EXPECT_EQ(manager->Bars()->Items(3)->Control(), nullptr);
+  }
+  EXPECT_TRUE(exceptions.empty());
+}
+
+// A layout read while a menu it changes is open, from the program and from a command of that menu:
+// the menu shows what was read or closes, and the keys go on working. The file, edited to make the
+// menu hold itself, gives it no link to itself.
+TEST_F(DxBarLayoutRestoresEmptyAndFullTest, ReadWhileAMenuOfItIsOpen) {
+  TTempFolder folder;
+  const String iniName = Utf8ToString(folder.Path() + "/layout.ini");
+  TdxBar* edit = manager->Bars()->Items(0);
+  Link(edit->ItemLinks(), u"FullMenu");
+  Link(edit->ItemLinks(), u"EmptyMenu");
+  // The menu holds a command that reads the layout.
+  auto* restore = new TdxBarButton(form);
+  restore->SetName(u"Restore");
+  restore->SetCaption(u"Restore");
+  Link(fullMenu->ItemLinks(), u"Restore");
+  restore->OnClick = [&](TObject*) { manager->LoadFromIniFile(iniName); };
+  Pump();
+  manager->SaveToIniFile(iniName);
+  {
+    TMemIniFile ini(iniName);
+    ini.WriteInteger(u"LayoutForm.Bars.SubItem_FullMenu", u"ItemLinkCount", 4);
+    ini.WriteString(u"LayoutForm.Bars.SubItem_FullMenu.ItemLink3", u"ItemName", u"FullMenu");
+    ini.UpdateFile();
+  }
+  fullMenu->ItemLinks()->FreeAll();
+  Link(fullMenu->ItemLinks(), u"Open");
+  Pump();
+  TdxBarItemLink* opener = edit->ItemLinks()->Items(3);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "read by the program" : "read by a command of the menu");
+    ClickAt(CentreOf(ScreenRectOf(opener)));
+    ASSERT_NE(fullMenu->ItemLinks()->BarControl(), nullptr);
+    if (round == 0) {
+      manager->LoadFromIniFile(iniName);
+      Pump();
+    } else {
+      TdxBarItemLink* command = fullMenu->ItemLinks()->Items(1);
+      ASSERT_EQ(command->Item(), restore);
+      ASSERT_NE(command->Control(), nullptr);
+      ClickAt(CentreOf(ScreenRectOf(command)));
+    }
+    std::vector<TLinkState> read = LinksOf(fullMenu->ItemLinks());
+    ASSERT_GE(read.size(), 3u);
+    EXPECT_EQ(read[0].item, u"Cut");
+    EXPECT_EQ(read[2].item, u"Restore");
+    for (const TLinkState& l : read) EXPECT_NE(l.item, u"FullMenu");
+    Key(VK_ESCAPE);
+    Key(VK_ESCAPE);
+    EXPECT_EQ(fullMenu->ItemLinks()->BarControl(), nullptr);
+    // Open again, it lists what was read.
+    opener = edit->ItemLinks()->Items(3);
+    ASSERT_EQ(opener->Item(), fullMenu);
+    ClickAt(CentreOf(ScreenRectOf(opener)));
+    ASSERT_NE(fullMenu->ItemLinks()->BarControl(), nullptr);
+    EXPECT_NE(fullMenu->ItemLinks()->Items(2)->Control(), nullptr);
+    Key(VK_ESCAPE);
+    Key(VK_ESCAPE);
+    fullMenu->ItemLinks()->FreeAll();
+    Link(fullMenu->ItemLinks(), u"Open");
+    Link(fullMenu->ItemLinks(), u"Restore");
+    Pump();
   }
   EXPECT_TRUE(exceptions.empty());
 }
