@@ -1,0 +1,67 @@
+// The customizing form's toolbar list toggles a bar once for each gesture a user makes on its entry:
+// Space, a double click on the text, a double click in the box (its first press toggling already).
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "dx/bars/dxBarCustomizingForm.h"
+#include "dx/bars/tests/dxBarUiTestSupport.h"
+
+class DxBarToolbarListGesturesTest : public DxBarUiTest {
+ protected:
+  void SetUp() override {
+    DxBarUiTest::SetUp();
+    tools = MakeTopBar(u"Tools", 0);
+    AddButton(tools, u"Hammer");
+    tools->SetVisible(true);
+    Pump();
+    manager->SetCustomizing(true);
+    Pump();
+    ASSERT_NE(GetCustomizingForm(), nullptr);
+    list = GetCustomizingForm()->BarsListBox;
+  }
+  void TearDown() override {
+    manager->SetCustomizing(false);
+    DxBarUiTest::TearDown();
+  }
+  // A point of the entry, Across pixels from its left edge, on the screen.
+  POINT EntryPoint(int Across) {
+    RECT r = list->ItemRect(0);
+    return list->ClientToScreen(POINT{r.left + Across, (r.top + r.bottom) / 2});
+  }
+  void DoubleClickAt(POINT P) {
+    clock->Advance(1000);
+    SimulateClick(TSimButton::Left, P);
+    clock->Advance(50);
+    SimulateClick(TSimButton::Left, P);
+    Pump();
+  }
+  TdxBar* tools = nullptr;
+  TdxBarToolbarsListBox* list = nullptr;
+};
+
+TEST_F(DxBarToolbarListGesturesTest, EachGestureTogglesOnce) {
+  struct TGesture {
+    const char* name;
+    std::function<void()> make;
+  };
+  const TGesture gestures[] = {
+      {"space", [this] {
+         list->SetItemIndex(0);
+         list->SetFocus();
+         Pump();
+         Key(VK_SPACE);
+       }},
+      {"press in the box", [this] { ClickAt(EntryPoint(list->BoxWidth() / 2)); }},
+      {"double click on the text", [this] { DoubleClickAt(EntryPoint(list->BoxWidth() + 20)); }},
+      {"double click in the box", [this] { DoubleClickAt(EntryPoint(list->BoxWidth() / 2)); }},
+  };
+  for (const TGesture& g : gestures) {
+    SCOPED_TRACE(g.name);
+    for (bool expected : {false, true}) {
+      g.make();
+      EXPECT_EQ(tools->Visible(), expected);
+    }
+  }
+  EXPECT_TRUE(exceptions.empty());
+}
