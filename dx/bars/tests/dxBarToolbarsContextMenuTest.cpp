@@ -4,6 +4,7 @@
 
 #include "dx/bars/dxBarCustomizingForm.h"
 #include "dx/bars/dxBarDockControl.h"
+#include "dx/bars/dxBarServices.h"
 #include "dx/bars/dxBarSubMenuControl.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
 #include "platform/forms/Controls.h"
@@ -122,5 +123,32 @@ TEST_F(DxBarToolbarsContextMenuTest, NothingToListShowsNothing) {
   Pump();
   EXPECT_EQ(GetCustomizingForm(), nullptr);
   EXPECT_TRUE(IsWindowEnabled(form->Handle()));
+  EXPECT_TRUE(exceptions.empty());
+}
+
+// Opened on a toolbar, the menu hides that very toolbar (its window goes while the menu closes),
+// and a floating one the same way; the menu opens again from the dock.
+TEST_F(DxBarToolbarsContextMenuTest, ChoosingTheToolbarItWasOpenedOnHidesIt) {
+  TdxBar* floating = MakeFloatingBar(200, 250, {u"Float"});
+  floating->SetCaption(u"Floater");
+  for (TdxBar* bar : {standard, floating}) {
+    SCOPED_TRACE(StringToUtf8(bar->Caption()));
+    ASSERT_NE(bar->Control(), nullptr);
+    RECT r = ScreenRectOf(bar->ItemLinks()->Items(0));
+    const POINT on = CentreOf(r);
+    RightClick(on);
+    TdxBarSubMenuControl* menu = MenuAt(on);
+    ASSERT_NE(menu, nullptr);
+    const std::vector<String> captions = Captions(menu);
+    auto own = std::find(captions.begin(), captions.end(), bar->Caption());
+    ASSERT_NE(own, captions.end());
+    ClickAt(CentreOf(ScreenRectOf(menu->ItemLinks()->Items(static_cast<int>(own - captions.begin())))));
+    EXPECT_FALSE(bar->Visible());
+    EXPECT_EQ(bar->Control(), nullptr);
+    EXPECT_EQ(ActiveBarControl(), nullptr);
+  }
+  RightClick(DockSpot());
+  EXPECT_NE(MenuAt(DockSpot()), nullptr);
+  Key(VK_ESCAPE);
   EXPECT_TRUE(exceptions.empty());
 }
