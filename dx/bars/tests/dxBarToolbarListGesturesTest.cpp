@@ -65,3 +65,31 @@ TEST_F(DxBarToolbarListGesturesTest, EachGestureTogglesOnce) {
   }
   EXPECT_TRUE(exceptions.empty());
 }
+
+// A bar the program frees while the form is open leaves the list, whose gestures reach only bars
+// that exist.
+TEST_F(DxBarToolbarListGesturesTest, BarFreedWhileOpenLeavesTheList) {
+  manager->SetCustomizing(false);
+  TdxBar* other = MakeTopBar(u"Other", 1);
+  AddButton(other, u"Saw");
+  other->SetVisible(true);
+  Pump();
+  manager->SetCustomizing(true);
+  Pump();
+  list = GetCustomizingForm()->BarsListBox;
+  ASSERT_EQ(list->Items()->Count(), 2);
+  list->SetItemIndex(0);
+  delete tools;
+  tools = nullptr;
+  Pump();
+  ASSERT_EQ(list->Items()->Count(), 1);
+  EXPECT_EQ(list->Bars(0), other);
+  ClickAt(EntryPoint(list->BoxWidth() / 2));
+  EXPECT_FALSE(other->Visible());
+  list->SetItemIndex(0);
+  list->SetFocus();
+  Pump();
+  Key(VK_SPACE);
+  EXPECT_TRUE(other->Visible());
+  EXPECT_TRUE(exceptions.empty());
+}
