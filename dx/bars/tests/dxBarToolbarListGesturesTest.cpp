@@ -93,3 +93,32 @@ TEST_F(DxBarToolbarListGesturesTest, BarFreedWhileOpenLeavesTheList) {
   EXPECT_TRUE(other->Visible());
   EXPECT_TRUE(exceptions.empty());
 }
+
+// A command the program frees while its category is listed leaves the commands list, selected or
+// not, and the list goes on drawing and taking presses.
+TEST_F(DxBarToolbarListGesturesTest, CommandFreedWhileListedLeavesTheList) {
+  TdxBarCustomizingForm* dialog = GetCustomizingForm();
+  auto* saw = new TdxBarButton(form);
+  saw->SetCaption(u"Saw");
+  saw->SetCategory(0);
+  saw->SetDescription(u"Cuts wood");
+  Pump();
+  dialog->PageControl->SetActivePage(dialog->TabSheet2);
+  Pump();
+  TdxBarCommandsListBox* commands = dialog->LCommands;
+  ASSERT_EQ(commands->Items()->Count(), 2);
+  commands->SetItemIndex(1);
+  RECT second = commands->ItemRect(1);
+  ClickAt(commands->ClientToScreen(POINT{second.left + 30, (second.top + second.bottom) / 2}));
+  EXPECT_EQ(dialog->DescriptionLabel->Caption(), u"Cuts wood");
+  delete saw;
+  Pump();
+  ASSERT_EQ(commands->Items()->Count(), 1);
+  EXPECT_EQ(commands->Commands(0), tools->ItemLinks()->Items(0)->Item());
+  EXPECT_NE(dialog->DescriptionLabel->Caption(), u"Cuts wood");
+  RECT first = commands->ItemRect(0);
+  ClickAt(commands->ClientToScreen(POINT{first.left + 30, (first.top + first.bottom) / 2}));
+  commands->Invalidate();
+  Pump();
+  EXPECT_TRUE(exceptions.empty());
+}
