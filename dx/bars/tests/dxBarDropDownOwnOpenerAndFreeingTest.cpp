@@ -230,3 +230,28 @@ TEST_F(DxBarDropDownOwnOpenerTest, SubItemsAndMenusFreedByTheirOwnNotices) {
   ExpectOpensAgainFrom(help);
   EXPECT_TRUE(exceptions.empty());
 }
+
+// The dropped menu moved to another form's manager while it is shown: it closes first, the button
+// comes back to rest, and the menu later opens with the other manager's look.
+TEST_F(DxBarDropDownOwnOpenerTest, MenuGivenToAnotherManagerWhileShown) {
+  TForm* other = OtherForm();
+  auto* otherManager = new TdxBarManager(other);
+  otherManager->SetStyle(bmsFlat);
+  Open();
+  ASSERT_TRUE(menu->IsOpen());
+  menu->SetBarManager(otherManager);
+  Pump();
+  EXPECT_FALSE(menu->IsOpen());
+  EXPECT_EQ(Window(), nullptr);
+  EXPECT_EQ(ActiveBarControl(), nullptr);
+  ASSERT_NE(SendControl(), nullptr);
+  EXPECT_FALSE(SendControl()->DroppedDown());
+  EXPECT_EQ(menu->ItemLinks()->BarManager(), otherManager);
+  // Freed with the other form: the button drops nothing any more.
+  delete other;
+  Pump();
+  RECT r = ScreenRectOf(bar->ItemLinks()->Items(0));
+  ClickAt(POINT{r.right - 3, (r.top + r.bottom) / 2});
+  Key(VK_ESCAPE);
+  EXPECT_TRUE(exceptions.empty());
+}
