@@ -136,11 +136,16 @@ void TdxBarItemControl::Click(bool) {
   if (drawPressed) SetPressed(true);
   if (closes) parent->Close();
   if (canClick) {
+    // The item's OnClick may free the item (its form, say), and its links with it.
+    const TWeakComponent<TdxBarItem> alive(item);
     item->SetClickItemLink(clicked);
-    TScopeExit forget([item] { item->SetClickItemLink(nullptr); });
+    TScopeExit forget([&alive] {
+      if (alive) alive->SetClickItemLink(nullptr);
+    });
     item->DirectClick();
   }
-  if (drawPressed && IsBarControlAlive(parent) && link->Control() == this) SetPressed(false);
+  if (drawPressed && IsBarControlAlive(parent) && BarWindowStillHoldsLink(parent, link) && link->Control() == this)
+    SetPressed(false);
 }
 
 void TdxBarItemControl::RebuildParent() {

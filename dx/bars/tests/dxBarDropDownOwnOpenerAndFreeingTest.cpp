@@ -255,3 +255,44 @@ TEST_F(DxBarDropDownOwnOpenerTest, MenuGivenToAnotherManagerWhileShown) {
   Key(VK_ESCAPE);
   EXPECT_TRUE(exceptions.empty());
 }
+
+// A command that frees the whole form, chosen from the menu bar's menu and from the drop-down
+// menu: the form goes with its bars and menus, and a new form with bars works.
+TEST_F(DxBarDropDownOwnOpenerTest, FormFreedByACommandOfItsOwnMenus) {
+  struct TWay {
+    const char* name;
+    std::function<void(TdxBarItem* Exit)> choose;
+  };
+  const TWay ways[] = {
+      {"menu bar", [this](TdxBarItem* Exit) {
+         TdxBar* mainBar = MakeTopBar(u"Menu", 0, true);
+         TdxBarSubItem* file = AddMenuEntry(mainBar, form, u"&File", {u"Open"});
+         file->ItemLinks()->Add()->SetItem(Exit);
+         mainBar->SetVisible(true);
+         Pump();
+         Key('F', 4);
+         Key(VK_UP);
+         Key(VK_RETURN);
+       }},
+      {"drop-down", [this](TdxBarItem* Exit) {
+         menu->ItemLinks()->Add()->SetItem(Exit);
+         Open();
+         ClickAt(CentreOf(ScreenRectOf(menu->ItemLinks()->Items(menu->ItemLinks()->Count() - 1))));
+       }},
+  };
+  for (const TWay& way : ways) {
+    SCOPED_TRACE(way.name);
+    auto* exitItem = new TdxBarButton(form);
+    exitItem->SetCaption(u"E&xit");
+    exitItem->OnClick = [this](TObject*) { delete std::exchange(form, nullptr); };
+    way.choose(exitItem);
+    Pump();
+    EXPECT_EQ(form, nullptr);
+    EXPECT_EQ(ActiveBarControl(), nullptr);
+    // The next form, as the fixture makes it.
+    if (!form) {
+      DxBarDropDownMenuTest::SetUp();
+    }
+  }
+  EXPECT_TRUE(exceptions.empty());
+}
