@@ -83,6 +83,7 @@ TdxBar::~TdxBar() {
     manager->DesignerModified();
     if (manager->OnBarDelete) manager->OnBarDelete(manager, this);
     SetVisible(false);
+    CustomizingFormBarFreed(this);
   }
   if (manager && manager->mainMenuBar_ == this) manager->mainMenuBar_ = nullptr;
   if (manager)

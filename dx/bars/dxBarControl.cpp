@@ -230,10 +230,20 @@ void TCustomdxBarControl::DoHint() {
   if (popup && !popup->NonModal() && Application) Application->SetHint(text);
 }
 
+// Whether one of the links shows the control: a handler run while the old selection closed (a sub
+// item freed by its OnCloseUp) may have made the window's controls again.
+static bool BarWindowStillShowsControl(TdxBarItemLinks* Links, const TdxBarItemControl* Control) {
+  if (!Links) return false;
+  for (int i = 0; i < Links->Count(); ++i)
+    if (Links->Items(i)->Control() == Control) return true;
+  return false;
+}
+
 void TCustomdxBarControl::SelectItem(TdxBarItemControl* Control) {
   if (selectedControl_ == Control) return;
   if (selectedControl_ && selectedControl_->Active()) selectedControl_->ControlInactivate(true);
   if (!IsBarControlAlive(this)) return;
+  if (Control && !BarWindowStillShowsControl(itemLinks_, Control)) return;
   if (Control) Control->SetHotSelected(false);
   SetSelectedControl(Control);
 }

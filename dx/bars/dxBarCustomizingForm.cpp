@@ -427,6 +427,16 @@ void TdxBarCustomizingForm::BarChanged(TdxBar* Bar) {
   UpdateBarButtons();
 }
 
+void TdxBarCustomizingForm::BarFreed(TdxBar* Bar) {
+  TStrings* items = BarsListBox->Items();
+  const int index = items->IndexOfObject(Bar);
+  if (index < 0) return;
+  const int selected = BarsListBox->ItemIndex();
+  items->Delete(index);
+  if (selected >= index) BarsListBox->SetItemIndex(std::min(selected, items->Count() - 1));
+  UpdateBarButtons();
+}
+
 int TdxBarCustomizingForm::SelectedCategory() {
   int index = LCategories->ItemIndex();
   return index >= 0 ? static_cast<int>(reinterpret_cast<intptr_t>(LCategories->Items()->Objects(index))) : -1;
@@ -583,6 +593,10 @@ void CustomizingFormItemChanged() {
 
 void CustomizingFormBarChanged(TdxBar* Bar) {
   if (g_customizingForm) g_customizingForm->BarChanged(Bar);
+}
+
+void CustomizingFormBarFreed(TdxBar* Bar) {
+  if (g_customizingForm) g_customizingForm->BarFreed(Bar);
 }
 
 void TdxBarCustomizingForm::ItemsChanged() {

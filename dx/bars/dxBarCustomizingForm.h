@@ -138,6 +138,8 @@ class TdxBarCustomizingForm : public TForm {
   void ItemChanged();
   void RefreshHelpButton();
   void BarChanged(TdxBar* Bar);
+  // The program freed a bar: its entry goes, the selection staying on the next one.
+  void BarFreed(TdxBar* Bar);
   void NewToolbar();
   void RenameToolbar();
   void DeleteToolbar();
@@ -251,6 +253,7 @@ void CustomizingFormStyleChanged();
 void CustomizingFormItemChanged();
 void CustomizingFormHelpButtonChanged();
 void CustomizingFormBarChanged(TdxBar* Bar);
+void CustomizingFormBarFreed(TdxBar* Bar);
 void CustomizingFormItemsChanged();
 // The owner form of the customizing manager shown or hidden (SWP_ flags): the form goes with it.
 void CustomizingFormFollowOwnerForm(TdxBarManager* Manager, UINT Flags);

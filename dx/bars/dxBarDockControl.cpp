@@ -249,8 +249,14 @@ void TdxDockControl::InsertBar(TdxBarControl* Control, POINT ScreenPoint, bool S
     row = FindRow(ScreenPoint, newRow);
   }
   if (bar->WholeRow()) newRow = true;
+  // A stored layout shows its bars in the file's order, not their rows': the rows up to a bar's
+  // stored number are kept empty for the bars still to come, and a bar coming for such a row takes
+  // it (the rows left empty go at the next layout).
+  const bool loading = Shown && manager_ && manager_->Bars()->Loading();
+  while (loading && row >= RowCount()) rows_.push_back(std::make_unique<TdxDockRow>());
   row = std::clamp(row, 0, RowCount());
   if (row >= RowCount()) newRow = true;
+  if (loading && row < RowCount() && rows_[row]->Cols.empty()) newRow = false;
   if (!newRow)
     for (const TdxDockCol& col : rows_[row]->Cols)
       if (col.BarControl->Bar()->WholeRow()) newRow = true;
@@ -383,6 +389,7 @@ void TdxDockControl::LayoutRows() {
   TCustomForm* form = manager_->ParentForm();
   if (rows_.empty() || !form || form->ComponentState().Contains(csDestroying)) return;
   if (manager_->Bars()->Loading()) return;
+  std::erase_if(rows_, [](const std::unique_ptr<TdxDockRow>& Row) { return Row->Cols.empty(); });
   int rowStart = 0;
   for (auto& row : rows_) {
     LayoutRow(*row, rowStart);

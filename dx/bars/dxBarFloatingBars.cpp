@@ -3,6 +3,7 @@
 #include "dx/bars/dxBarControl.h"
 #include "dx/bars/dxBarCustomizingForm.h"
 #include "dx/bars/dxBarManager.h"
+#include "dx/bars/dxBarQuickCustomizing.h"
 #include "dx/bars/dxBarToolbarControl.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/win/Windows.h"
@@ -44,6 +45,10 @@ void TdxBarManager::UpdateFloatingBars(bool Active, bool Force, HWND ActivatedWi
   if (!hideFloatingBarsWhenInactive_ && !Force) return;
   if (TCustomdxBarControl* open = ActiveBarControl(); open && open->BarManager() == this) open->Close();
   if (KeepsFloatingBars(ActivatedWindow, isCustomizing_)) return;
+  // The quick-customizing window is in no chain while it tracks no menu; it goes with the bars
+  // instead of staying on the screen over the window that took the activation or the hidden form.
+  if (TdxBarQuickControl* quick = OpenQuickControl(); quick && quick->BarManager() == this)
+    if (TdxBarControl* toolbar = quick->BarControl()) toolbar->SetMarkState(0);
   for (HWND window : floating)
     SetWindowPos(window, nullptr, 0, 0, 0, 0,
                  SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -104,12 +104,22 @@ void TdxBarItemControl::ControlActivate(bool) { active_ = true; }
 
 void TdxBarItemControl::ControlInactivate(bool) { active_ = false; }
 
+// The press may run a handler that frees the link (a sub item freed by its OnPopup): the window
+// is asked whether it still holds it before the link is read.
+static bool BarWindowStillHoldsLink(TCustomdxBarControl* Parent, const TdxBarItemLink* Link) {
+  TdxBarItemLinks* links = Parent->ItemLinks();
+  if (!links) return false;
+  for (int i = 0; i < links->Count(); ++i)
+    if (links->Items(i) == Link) return true;
+  return false;
+}
+
 void TdxBarItemControl::ControlClick(bool ByMouse) {
   if (!IsEnabled()) return;
   TCustomdxBarControl* parent = parent_;
   TdxBarItemLink* link = link_;
   ControlPress(ByMouse);
-  if (IsBarControlAlive(parent) && link->Control() == this) Click(ByMouse);
+  if (IsBarControlAlive(parent) && BarWindowStillHoldsLink(parent, link) && link->Control() == this) Click(ByMouse);
 }
 
 void TdxBarItemControl::Click(bool) {
@@ -126,11 +136,16 @@ void TdxBarItemControl::Click(bool) {
   if (drawPressed) SetPressed(true);
   if (closes) parent->Close();
   if (canClick) {
+    // The item's OnClick may free the item (its form, say), and its links with it.
+    const TWeakComponent<TdxBarItem> alive(item);
     item->SetClickItemLink(clicked);
-    TScopeExit forget([item] { item->SetClickItemLink(nullptr); });
+    TScopeExit forget([&alive] {
+      if (alive) alive->SetClickItemLink(nullptr);
+    });
     item->DirectClick();
   }
-  if (drawPressed && IsBarControlAlive(parent) && link->Control() == this) SetPressed(false);
+  if (drawPressed && IsBarControlAlive(parent) && BarWindowStillHoldsLink(parent, link) && link->Control() == this)
+    SetPressed(false);
 }
 
 void TdxBarItemControl::RebuildParent() {

@@ -59,6 +59,12 @@ TdxBarSubMenuControl::~TdxBarSubMenuControl() {
   SetActive(false);
   if (HandleAllocated()) DestroyHandle();
   if (ItemLinks()) CollapseContainerItems(ItemLinks(), expansions_);
+  // A close-up handler may free what the menu shows (the popup menu or sub item with its links):
+  // the menu lets go of the links first, so that they do not free it a second time and the base
+  // destructor does not read them.
+  DestroyItemControls();
+  if (ItemLinks() && ItemLinks()->BarControl() == this) ItemLinks()->SetBarControl(nullptr);
+  SetItemLinks(nullptr);
   if (OwnerCloseUp) OwnerCloseUp();
   if (CloseUpNotify) CloseUpNotify(this);
 }

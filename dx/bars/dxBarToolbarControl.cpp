@@ -746,7 +746,10 @@ void TdxBarControl::SetActive(bool Value) {
 void TdxBarControl::SelectItem(TdxBarItemControl* Control) {
   TdxBarItemControl* old = SelectedControl();
   inherited::SelectItem(Control);
-  if (!IsBarControlAlive(this) || Control == old || !Control || Control->Active() || IsCustomizing()) return;
+  // Not selected after all: the old selection's closing made the controls again.
+  if (!IsBarControlAlive(this) || Control == old || !Control || SelectedControl() != Control || Control->Active() ||
+      IsCustomizing())
+    return;
   Control->ControlActivate(true);
 }
 
@@ -772,7 +775,12 @@ void TdxBarControl::LeaveMenuMode() {
   inherited::SetActive(false);
   HWND focus = focusedWindow_;
   focusedWindow_ = nullptr;
-  if (focus && IsWindow(focus) && IsWindowVisible(focus)) ::SetFocus(focus);
+  // Menu mode ends also because another form took the activation: the focus does not take it back
+  // from that one (a bar window holding an edit item's focus is active for the form).
+  HWND active = GetActiveWindow();
+  bool takenAway = active && active != GetAncestor(focus, GA_ROOT) &&
+                   !dynamic_cast<TCustomdxBarControl*>(FindControl(active));
+  if (focus && IsWindow(focus) && IsWindowVisible(focus) && !takenAway) ::SetFocus(focus);
 }
 
 void TdxBarControl::PressControl(TdxBarItemControl* Control) {

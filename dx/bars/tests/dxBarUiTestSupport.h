@@ -114,8 +114,8 @@ class DxBarUiTest : public testing::Test {
     Application->OnIdle = [this](TObject*, bool&) {
       if (nextIdleStep_ >= idleSteps_.size()) return;
       idleSteps_[nextIdleStep_++]();
-      // Wakes the loop's wait, so that it goes idle again for the next step.
-      PostMessage(form->Handle(), WM_NULL, 0, 0);
+      // Wakes the loop's wait, so that it goes idle again for the next step (a step may free the form).
+      if (form) PostMessage(form->Handle(), WM_NULL, 0, 0);
     };
   }
 
