@@ -230,12 +230,10 @@ void TCustomdxBarControl::DoHint() {
   if (popup && !popup->NonModal() && Application) Application->SetHint(text);
 }
 
-// Whether one of the links shows the control: a handler run while the old selection closed (a sub
-// item freed by its OnCloseUp) may have made the window's controls again.
-static bool BarWindowStillShowsControl(TdxBarItemLinks* Links, const TdxBarItemControl* Control) {
-  if (!Links) return false;
-  for (int i = 0; i < Links->Count(); ++i)
-    if (Links->Items(i)->Control() == Control) return true;
+bool TCustomdxBarControl::ShowsControl(const TdxBarItemControl* Control) const {
+  if (!itemLinks_) return false;
+  for (int i = 0; i < itemLinks_->Count(); ++i)
+    if (itemLinks_->Items(i)->Control() == Control) return true;
   return false;
 }
 
@@ -243,7 +241,8 @@ void TCustomdxBarControl::SelectItem(TdxBarItemControl* Control) {
   if (selectedControl_ == Control) return;
   if (selectedControl_ && selectedControl_->Active()) selectedControl_->ControlInactivate(true);
   if (!IsBarControlAlive(this)) return;
-  if (Control && !BarWindowStillShowsControl(itemLinks_, Control)) return;
+  // A sub item freed by its OnCloseUp while the old selection closed remade the controls.
+  if (Control && !ShowsControl(Control)) return;
   if (Control) Control->SetHotSelected(false);
   SetSelectedControl(Control);
 }

@@ -23,6 +23,9 @@ class TCustomdxBarControl : public TCustomControl {
 
   TdxBarManager* BarManager() const { return manager_; }
   TdxBarItemLinks* ItemLinks() const { return itemLinks_; }
+  // Whether one of the window's links shows Control now: a handler run by a press or a close may
+  // have freed the link or made the window's controls again.
+  bool ShowsControl(const TdxBarItemControl* Control) const;
   void SetItemLinks(TdxBarItemLinks* Value) { itemLinks_ = Value; }
   TdxBarItemControl* SelectedControl() const { return selectedControl_; }
   // Forgets the selection without telling anybody (a control going away or becoming disabled).

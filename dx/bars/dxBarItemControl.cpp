@@ -104,22 +104,13 @@ void TdxBarItemControl::ControlActivate(bool) { active_ = true; }
 
 void TdxBarItemControl::ControlInactivate(bool) { active_ = false; }
 
-// The press may run a handler that frees the link (a sub item freed by its OnPopup): the window
-// is asked whether it still holds it before the link is read.
-static bool BarWindowStillHoldsLink(TCustomdxBarControl* Parent, const TdxBarItemLink* Link) {
-  TdxBarItemLinks* links = Parent->ItemLinks();
-  if (!links) return false;
-  for (int i = 0; i < links->Count(); ++i)
-    if (links->Items(i) == Link) return true;
-  return false;
-}
-
 void TdxBarItemControl::ControlClick(bool ByMouse) {
   if (!IsEnabled()) return;
   TCustomdxBarControl* parent = parent_;
-  TdxBarItemLink* link = link_;
   ControlPress(ByMouse);
-  if (IsBarControlAlive(parent) && BarWindowStillHoldsLink(parent, link) && link->Control() == this) Click(ByMouse);
+  // The press may run a handler that frees the link and this control (a sub item freed by its
+  // OnPopup): the window is asked whether it still shows this control before anything is read.
+  if (IsBarControlAlive(parent) && parent->ShowsControl(this)) Click(ByMouse);
 }
 
 void TdxBarItemControl::Click(bool) {
@@ -144,7 +135,7 @@ void TdxBarItemControl::Click(bool) {
     });
     item->DirectClick();
   }
-  if (drawPressed && IsBarControlAlive(parent) && BarWindowStillHoldsLink(parent, link) && link->Control() == this)
+  if (drawPressed && IsBarControlAlive(parent) && parent->ShowsControl(this))
     SetPressed(false);
 }
 
