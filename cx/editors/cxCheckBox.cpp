@@ -111,7 +111,13 @@ void TcxCustomCheckBox::DoEditKeyDown(WORD& Key, TShiftState Shift) {
 
 void TcxCustomCheckBox::DoEditKeyPress(Char& Key) {
   inherited::DoEditKeyPress(Key);
-  if (Key == u' ') Key = 0;
+  if (Key != u' ') return;
+  Key = 0;
+  // A grid opens a cell's editor by Space by typing it as a character, with no key-down to press
+  // the check: the character toggles it then.
+  if (IsInplace() && !spacePressed_ &&
+      static_cast<TcxCustomCheckBoxViewInfo*>(EditViewInfo())->CheckState == ecsNormal)
+    Toggle();
 }
 
 void TcxCustomCheckBox::DoEditKeyUp(WORD& Key, TShiftState Shift) {

@@ -43,7 +43,9 @@ class FormatControllerFollows : public ::testing::Test {
   static void UseShortDateFormat(const String& AFormat) {
     TFormatSettings s = LocaleFormatSettings("en-US");
     s.ShortDateFormat = AFormat;
-    s.DateSeparator = AFormat.find(u'.') != String::npos ? u'.' : AFormat.find(u'-') != String::npos ? u'-' : u'/';
+    s.DateSeparator = AFormat.find(u'.') != String::npos   ? u'.'
+                      : AFormat.find(u'-') != String::npos ? u'-'
+                                                           : u'/';
     SetFormatSettings(s);
     Application->ProcessMessages();
     GetFormatController()->Refresh();

@@ -90,9 +90,8 @@ TEST(DateArithmetic, MonthStepsCrossYearsInBothDirections) {
     Integer Year, Month, Delta, WantYear, WantMonth;
   };
   const TCase cases[] = {
-      {2024, 1, -1, 2023, 12}, {2024, 11, 14, 2026, 1}, {2024, 3, -15, 2022, 12},
-      {2024, 12, 1, 2025, 1},  {2024, 6, 0, 2024, 6},   {2024, 1, -12, 2023, 1},
-      {2024, 12, -24, 2022, 12},
+      {2024, 1, -1, 2023, 12}, {2024, 11, 14, 2026, 1}, {2024, 3, -15, 2022, 12},  {2024, 12, 1, 2025, 1},
+      {2024, 6, 0, 2024, 6},   {2024, 1, -12, 2023, 1}, {2024, 12, -24, 2022, 12},
   };
   for (const TCase& c : cases) {
     Integer y = c.Year, m = c.Month;

@@ -12,7 +12,9 @@
 
 namespace check_box_value_mapping {
 
-bool SameTypeAndValue(const Variant& A, const Variant& B) { return VarType(A) == VarType(B) && cxVariantsEqual(A, B); }
+bool SameTypeAndValue(const Variant& A, const Variant& B) {
+  return VarType(A) == VarType(B) && cxVariantsEqual(A, B);
+}
 
 class CheckBoxValueMapping : public CxControlsTest {
  protected:
@@ -34,8 +36,8 @@ TEST_F(CheckBoxValueMapping, ValuesReadAsStatesWithTheDefaults) {
     bool Valid;
   };
   const TCase cases[] = {
-      {Variant(true), cbsChecked, true},   {Variant(false), cbsUnchecked, true}, {Null(), cbsGrayed, true},
-      {Variant(5), cbsGrayed, false},      {Variant(u"x"), cbsGrayed, false},    {Variant(1), cbsGrayed, false},
+      {Variant(true), cbsChecked, true}, {Variant(false), cbsUnchecked, true}, {Null(), cbsGrayed, true},
+      {Variant(5), cbsGrayed, false},    {Variant(u"x"), cbsGrayed, false},    {Variant(1), cbsGrayed, false},
   };
   for (const TCase& c : cases) {
     b->SetEditValue(c.Value);

@@ -18,7 +18,8 @@ constexpr UINT kAlt = 4;
 class ComboBoxListByKeysAndClicks : public CxControlsTest {
  protected:
   TcxComboBox* ShownCombo(const std::function<void(TcxComboBox*)>& ABeforeShow = nullptr,
-                          std::initializer_list<const char16_t*> AItems = {u"Alpha", u"Beta", u"Gamma", u"Delta"}) {
+                          std::initializer_list<const char16_t*> AItems = {u"Alpha", u"Beta", u"Gamma",
+                                                                           u"Delta"}) {
     form_ = MakeForm();
     combo_ = PlacedEdit<TcxComboBox>(form_);
     for (const char16_t* item : AItems) combo_->ActiveProperties()->Items()->Add(item);

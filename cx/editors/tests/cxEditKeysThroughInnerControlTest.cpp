@@ -60,8 +60,8 @@ struct TKeyCase {
   const char* Name;
   UINT Vk;
   UINT Modifiers;
-  const char16_t* TextAfter;          // editable edit
-  const char16_t* ClipboardAfter;     // either edit
+  const char16_t* TextAfter;       // editable edit
+  const char16_t* ClipboardAfter;  // either edit
   bool CopiesWhenReadOnly;
 };
 
@@ -108,7 +108,8 @@ TEST_F(EditKeysThroughInnerControl, ReadOnlyFromEachSourceRefusesEveryChangingKe
   for (const auto& [source, makeReadOnly] : sources) {
     for (bool afterShow : {false, true}) {
       for (const TKeyCase& c : kKeyCases) {
-        const std::string what = std::string(source) + (afterShow ? " after Show, " : " before Show, ") + c.Name;
+        const std::string what =
+            std::string(source) + (afterShow ? " after Show, " : " before Show, ") + c.Name;
         if (afterShow) {
           ShownEdit();
           makeReadOnly(edit_);

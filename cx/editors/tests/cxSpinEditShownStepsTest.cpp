@@ -71,7 +71,10 @@ TEST_F(SpinEditShownSteps, StepsRoundTheIncrementForIntegersAndShowCleanFloats) 
     const char16_t* Expected;
   };
   const TCase cases[] = {
-      {vtInt, 2.5, 1, u"2"}, {vtInt, 3.5, 1, u"4"}, {vtInt, 1, 3, u"3"}, {vtFloat, 0.1, 3, u"0.3"},
+      {vtInt, 2.5, 1, u"2"},
+      {vtInt, 3.5, 1, u"4"},
+      {vtInt, 1, 3, u"3"},
+      {vtFloat, 0.1, 3, u"0.3"},
   };
   SetLocale("en-US");
   for (const TCase& c : cases) {
