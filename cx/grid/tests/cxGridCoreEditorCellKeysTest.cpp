@@ -1,6 +1,7 @@
 // The core editors in grid cells, driven by the keys their own rules name: Space on a check box
 // cell (with the cell's editor closed and open), Up and Down in an open spin cell and Esc, and the
 // drop-down keys, Esc and Enter in an open combo box cell; what reaches the record.
+#include <functional>
 #include <vector>
 
 #include "cx/editors/cxCheckBox.h"
@@ -114,6 +115,66 @@ TEST_F(CxGridCoreEditorCellKeysTest, TheDropDownKeysOfAComboCellCloseTheListBefo
   Key(VK_RETURN);
   people_->First();
   EXPECT_EQ(people_->FieldByName(u"CITY")->AsString(), u"Tver");
+}
+
+// With ImmediatePost each editor writes the value its key gave to the record at once, the cell's
+// editor still open; without it the record waits for the editor to close.
+TEST_F(CxGridCoreEditorCellKeysTest, ImmediatePostWritesTheKeysValueWhileTheEditorStaysOpen) {
+  struct TCase {
+    const char* Name;
+    const char16_t* Field;
+    TClass Properties;
+    std::function<void(TcxCustomEditProperties*)> SetUp;
+    std::function<void()> Keys;
+    const char16_t* Before;
+    const char16_t* After;
+  };
+  const TCase cases[] = {
+      {"check box", u"ACTIVE", TcxCheckBoxProperties::StaticClass(),
+       [](TcxCustomEditProperties* p) {
+         static_cast<TcxCheckBoxProperties*>(p)->SetValueChecked(1);
+         static_cast<TcxCheckBoxProperties*>(p)->SetValueUnchecked(0);
+       },
+       [this] {
+         Key(VK_RETURN);
+         Key(VK_SPACE);
+       },
+       u"0", u"1"},
+      {"spin edit", u"AGE", TcxSpinEditProperties::StaticClass(), nullptr,
+       [this] {
+         Key(VK_RETURN);
+         Key(VK_UP);
+       },
+       u"30", u"31"},
+      {"combo box", u"CITY", TcxComboBoxProperties::StaticClass(),
+       [](TcxCustomEditProperties* p) {
+         for (const char16_t* city : {u"Omsk", u"Oslo", u"Tver"})
+           static_cast<TcxComboBoxProperties*>(p)->Items()->Add(city);
+       },
+       [this] {
+         Key(VK_RETURN);
+         Key(VK_F4);
+         Key(VK_DOWN);
+         Key(VK_RETURN);
+       },
+       u"Oslo", u"Tver"},
+  };
+  for (const TCase& c : cases) {
+    for (bool immediate : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.Name << (immediate ? " with" : " without") << " ImmediatePost");
+      Column(c.Field)->SetPropertiesClass(c.Properties);
+      TcxCustomEditProperties* properties = Column(c.Field)->Properties();
+      if (c.SetUp) c.SetUp(properties);
+      properties->SetImmediatePost(immediate);
+      FocusCell(c.Field);
+      c.Keys();
+      ASSERT_TRUE(EditorOpen());
+      EXPECT_EQ(people_->FieldByName(c.Field)->AsString(), immediate ? c.After : c.Before);
+      Key(VK_ESCAPE);
+      Key(VK_ESCAPE);
+      people_->Cancel();
+    }
+  }
 }
 
 }  // namespace grid_core_editor_cell_keys
