@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "conformance/FreeStates.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Timers.h"
@@ -66,13 +67,22 @@ std::vector<std::function<void()>> StepsOpeningFromTimer(TComponent* Owner, std:
 
 std::vector<std::function<void()>> DropNestedSteps(TControl* Outer, std::function<bool()> OuterDropped, TControl* Inner,
                                                    std::function<bool()> InnerDropped) {
-  return {[Outer] { SimulateClick(TSimButton::Left, Outer->ClientToScreen(POINT{8, Outer->Height() / 2})); },
-          [dropped = std::move(OuterDropped)] {
-            if (!dropped()) SimulateKeyPress(VK_F4);
+  // A handler armed for the case may free either control on the way (the click on an editor's
+  // text fires its OnClick): the steps leave a freed one alone.
+  const TWeakComponent<TControl> outer(Outer), inner(Inner);
+  return {[outer] {
+            if (outer) SimulateClick(TSimButton::Left, outer.Get()->ClientToScreen(POINT{8, outer.Get()->Height() / 2}));
           },
-          [Inner] { SimulateClick(TSimButton::Left, Inner->ClientToScreen(POINT{Inner->Width() - 8, Inner->Height() / 2})); },
-          [dropped = std::move(InnerDropped)] {
-            if (!dropped()) SimulateKeyPress(VK_F4);
+          [outer, dropped = std::move(OuterDropped)] {
+            if (outer && !dropped()) SimulateKeyPress(VK_F4);
+          },
+          [inner] {
+            if (inner)
+              SimulateClick(TSimButton::Left,
+                            inner.Get()->ClientToScreen(POINT{inner.Get()->Width() - 8, inner.Get()->Height() / 2}));
+          },
+          [inner, dropped = std::move(InnerDropped)] {
+            if (inner && !dropped()) SimulateKeyPress(VK_F4);
           }};
 }
 

@@ -110,8 +110,17 @@ void TcxCustomCheckBox::DoEditKeyDown(WORD& Key, TShiftState Shift) {
 }
 
 void TcxCustomCheckBox::DoEditKeyPress(Char& Key) {
+  const bool space = Key == u' ';
+  const TWeakComponent<TcxCustomCheckBox> self(this);
   inherited::DoEditKeyPress(Key);
-  if (Key == u' ') Key = 0;
+  if (!space || !self) return;
+  Key = 0;
+  // A grid opens a cell's editor by Space by typing it as a character, with no key-down to press
+  // the check: the character toggles it then, even over a field that takes no blank (the blank
+  // never reaches the field).
+  if (IsInplace() && !spacePressed_ &&
+      static_cast<TcxCustomCheckBoxViewInfo*>(EditViewInfo())->CheckState == ecsNormal)
+    Toggle();
 }
 
 void TcxCustomCheckBox::DoEditKeyUp(WORD& Key, TShiftState Shift) {

@@ -168,6 +168,9 @@ void TcxComboBoxLookupData::AttachList(TWinControl* AParent) {
   listBox_->SetParent(AParent);
   listBox_->Font()->Assign(Edit()->Font());
   SetListBoxItemCount(listBox_.get(), GetItemCount());
+  // A text the edit was given rather than typed (a record's value, EditValue set by code) names
+  // its item only now: the list opens on it.
+  TextChanged();
 }
 
 void TcxComboBoxLookupData::OpenList() {

@@ -290,6 +290,12 @@ class TcxCustomEdit : public TcxContainer, public IcxEditRepositoryItemListener 
   void MouseLeave(TControl* AControl) override;
   // A mouse move over the inner control AInner (in its coordinates) tracks as one over the edit.
   void InnerControlMouseMove(TControl* AInner, TShiftState Shift, int X, int Y);
+  // A click and a double click on the inner control are the edit's (a click only while the edit
+  // takes click events: a combo box's clicks are its item changes).
+  void InnerControlClick() {
+    if (ControlStyle().Contains(csClickEvents)) Click();
+  }
+  void InnerControlDblClick() { DblClick(); }
   // PopupMenu when set, else the editor's own default menu, made afresh for each request.
   TComponent* GetPopupMenu() override;
   // The menu used when PopupMenu is not set (text editors give one); nullptr here.
@@ -381,6 +387,8 @@ class TcxCustomEdit : public TcxContainer, public IcxEditRepositoryItemListener 
   // that a limit read before the value (a memo's MaxLength before its Lines) does not refuse it.
   void ReadState(TReader* Reader) override;
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  // Over a button: a second click of it; elsewhere the control's double click.
+  void DblClick() override;
   // Clips the window to what the view info draws (the border and its shadow).
   virtual void UpdateEditRegion();
   // A press, click and release of buttons between the old view info and the current one.

@@ -121,6 +121,20 @@ void TcxCustomEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int
   if (index >= 0 && EditViewInfo()->Button(index)->State == ebsPressed) capturedButton_ = index;
 }
 
+// Over a button a double click is a second press of it (the framework's press that follows the
+// double click gives it) and a second click, not the control's double click.
+void TcxCustomEdit::DblClick() {
+  if (HandleAllocated()) {
+    POINT p{};
+    GetCursorPos(&p);
+    if (GetButtonIndexAt(ScreenToClient(p)) >= 0) {
+      Click();
+      return;
+    }
+  }
+  inherited::DblClick();
+}
+
 void TcxCustomEdit::MouseLeave(TControl* AControl) {
   inherited::MouseLeave(AControl);
   TcxCustomEditViewInfo* viewInfo = EditViewInfo();

@@ -96,6 +96,18 @@ class TcxInnerEditControl : public TEditBase, public IcxCustomInnerEdit {
     if (!self) Key = 0;
     if (Key != 0) TEditBase::KeyUp(Key, Shift);
   }
+  // A click and a double click on the text are the edit's (its OnClick and OnDblClick). Their
+  // handlers may free the edit, and this control with it.
+  void Click() override {
+    const TWeakComponent<TControl> self(this);
+    TEditBase::Click();
+    if (self) owner_->InnerControlClick();
+  }
+  void DblClick() override {
+    const TWeakComponent<TControl> self(this);
+    TEditBase::DblClick();
+    if (self) owner_->InnerControlDblClick();
+  }
   // The edit tracks the mouse over its text area as over its frame (hot tracking).
   void MouseMove(TShiftState Shift, int X, int Y) override {
     TEditBase::MouseMove(Shift, X, Y);

@@ -321,7 +321,13 @@ void TcxCustomTextEdit::CutToClipboard() {
   // A handler of the change may free the edit.
   const TWeakComponent<TcxCustomTextEdit> self(this);
   TcxFlagScope userChange(userTextChange_, self);
-  if (DoEditing()) innerEdit_->CutToClipboard();
+  // An editor that refuses the edit (its OnEditing, a field it may not change) still copies.
+  const bool canEdit = DoEditing();
+  if (!self) return;
+  if (canEdit)
+    innerEdit_->CutToClipboard();
+  else
+    innerEdit_->CopyToClipboard();
 }
 
 void TcxCustomTextEdit::PasteFromClipboard() {
