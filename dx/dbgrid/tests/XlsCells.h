@@ -36,7 +36,7 @@ struct Sheet {
       else if (cell.Kind == "blank")
         s += "_";
       else if (cell.Kind == "formula")
-        s += "=";
+        s += cell.Text;
       else {
         char buffer[32];
         std::snprintf(buffer, sizeof buffer, "%g", cell.Number);
@@ -92,9 +92,15 @@ inline Sheet ReadSheet(const std::string& Path) {
         cell.Number = (rk & 2) ? static_cast<double>(rk >> 2) : 0;
         break;
       }
-      case 0x0406:
+      case 0x0406: {
+        // "=first:last@column" of the area the function takes
         cell.Kind = "formula";
+        if (length < 25) return sheet;
+        const std::size_t t = body + 18;
+        cell.Text = "=" + std::to_string(U16(d, t + 1) & 0x3FFF) + ":" + std::to_string(U16(d, t + 3) & 0x3FFF) +
+                    "@" + std::to_string(d[t + 5]);
         break;
+      }
       default:
         continue;
     }
