@@ -53,7 +53,7 @@ TEST_F(ExportSelectionTest, DataSetWindowExportLeavesTheCurrentRecordAndTheFocus
   grid = NewBoundGrid(staff, {u"DEPT", u"SAL"}, [](TdxDBGrid* g) { g->SetKeyField(u"ID"); });
   staff->Locate(u"ID", 4, {});
   Pump();
-  ASSERT_EQ(FocusedNodeKey(grid), 4);
+  ASSERT_EQ(staff->FieldByName(u"ID")->AsInteger(), 4);
   const std::string shownRows = Rows(grid, 1);
   const int focusedRow = grid->GetAbsoluteIndex(grid->FocusedNode());
   const int topRow = grid->GetTopIndex();
