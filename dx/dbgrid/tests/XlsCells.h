@@ -104,7 +104,7 @@ inline Sheet ReadSheet(const std::string& Path) {
       default:
         continue;
     }
-    if (!sheet.Cells.emplace(std::make_pair(row, column), cell).second) return sheet;  // a cell twice
+    sheet.Cells[std::make_pair(row, column)] = cell;  // a later record of a cell is what a reader keeps
   }
   return sheet;
 }

@@ -48,6 +48,33 @@ TEST_F(ExportSelectionTest, SelectedRecordIsWrittenWithItsGroupAndTheFooterSumsT
       << "SaveAll writes every row, the collapsed group's too";
 }
 
+// Without a caption row the footer's range starts at the worksheet's first row; with the band row
+// it starts below both header rows.
+TEST_F(ExportSelectionTest, FooterRangeStartsBelowTheHeaderRowsWritten) {
+  const struct {
+    bool Bands, Header;
+    std::string Footer;
+  } cases[] = {{false, false, "_|=0:4@1"}, {true, true, "_|=2:6@1"}, {true, false, "_|=1:5@1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Bands << c.Header);
+    if (!staff) OpenStaff(kStaffThreeDepartments);
+    grid = NewStaffGrid({u"DEPT", u"SAL"}, [&](TdxDBGrid* g) {
+      g->Columns(1)->SetSummaryFooterType(cstSum);
+      g->Columns(1)->SetSummaryFooterField(u"sal");  // names are matched ignoring case
+      g->Columns(0)->SetSummaryFooterType(cstSum);
+      g->Columns(0)->SetSummaryFooterField(u"NOSUCH");
+      g->SetShowSummaryFooter(true);
+    });
+    grid->SetShowBands(c.Bands);
+    grid->SetShowHeader(c.Header);
+    Pump();
+    const std::vector<std::string> rows = ExportRows(true);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back(), c.Footer);
+    EXPECT_EQ(rows.size(), 6u + (c.Bands ? 1 : 0) + (c.Header ? 1 : 0));
+  }
+}
+
 TEST_F(ExportSelectionTest, DataSetWindowExportLeavesTheCurrentRecordAndTheFocusedRow) {
   OpenStaff(kStaffThreeDepartments);
   grid = NewBoundGrid(staff, {u"DEPT", u"SAL"}, [](TdxDBGrid* g) { g->SetKeyField(u"ID"); });
