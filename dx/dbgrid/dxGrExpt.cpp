@@ -452,9 +452,11 @@ void TdxDBGridExportExcel::WriteFooter() {
     if (type == cstCount) {
       target = i;
     } else if (type != cstNone) {
-      for (int j = 0; j < ColumnCount() && target < 0; ++j)
+      // An empty footer field is the column's own, as the grid's footer sums it.
+      const String field = column->SummaryFooterField().empty() ? column->FieldName() : column->SummaryFooterField();
+      for (int j = 0; j < ColumnCount() && target < 0 && !field.empty(); ++j)
         if (auto* other = Grid->GetDBColumn(Columns[static_cast<size_t>(j)]);
-            other && SameText(other->FieldName(), column->SummaryFooterField()))
+            other && SameText(other->FieldName(), field))
           target = j;
     }
     // Without data rows there is no range to sum.
