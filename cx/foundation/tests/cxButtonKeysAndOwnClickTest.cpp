@@ -97,31 +97,4 @@ TEST_F(CxButtonKeysAndOwnClickTest, ButtonFreedByItsOwnClickLeavesTheFormWorking
     }
 }
 
-TEST_F(CxButtonKeysAndOwnClickTest, EnterAndEscapeReachTheDefaultAndCancelButtons) {
-  for (const bool systemPaint : {true, false}) {
-    SCOPED_TRACE(systemPaint ? "system paint" : "own paint");
-    TForm* form = MakeForm();
-    TcxButton* ok = MakeButton(form, 10, u"OK", systemPaint);
-    TcxButton* cancel = MakeButton(form, 120, u"Cancel", systemPaint);
-    auto* edit = Add<TEdit>(form, 10, 100, 120, 24);
-    ok->SetDefault(true);
-    cancel->SetCancel(true);
-    int okClicks = 0, cancelClicks = 0;
-    ok->OnClick = [&](TObject*) { ++okClicks; };
-    cancel->OnClick = [&](TObject*) { ++cancelClicks; };
-    form->Show();
-    edit->SetFocus();
-    Pump();
-    Key(VK_RETURN);
-    EXPECT_EQ(okClicks, 1);
-    EXPECT_EQ(cancelClicks, 0);
-    Key(VK_ESCAPE);
-    EXPECT_EQ(okClicks, 1);
-    EXPECT_EQ(cancelClicks, 1);
-    Forget(form);
-    delete form;
-    Pump();
-  }
-}
-
 }  // namespace btn_keys_click

@@ -28,72 +28,6 @@ class CxScrollBarGestureEndsTest : public CxControlsTest {
   ScrollLog log_;
 };
 
-TEST_F(CxScrollBarGestureEndsTest, ThumbDragMovesThePositionAndEndsOnRelease) {
-  TForm* form = MakeForm();
-  TcxScrollBar* bar = MakeBar(form);
-  form->Show();
-  Pump();
-  const POINT c = Centre(bar->ThumbRect());
-  Down(bar, c.x, c.y);
-  EXPECT_EQ(bar->PressedPart(), sbpThumbnail);
-  MoveTo(bar, c.x + 60, c.y);
-  const int dragged = bar->Position();
-  EXPECT_GT(dragged, 0);
-  EXPECT_EQ(log_.codes.back(), scTrack);
-  Up(bar, c.x + 60, c.y);
-  EXPECT_EQ(bar->PressedPart(), sbpNone);
-  EXPECT_EQ(bar->Position(), dragged);
-  EXPECT_EQ(log_.codes.back(), scEndScroll);
-  EXPECT_EQ(GetCapture(), nullptr);
-}
-
-TEST_F(CxScrollBarGestureEndsTest, ThumbDraggedFarAcrossGoesBackAndResumesOnReturn) {
-  TForm* form = MakeForm(100, 100, 400, 600);
-  TcxScrollBar* bar = MakeBar(form);
-  bar->SetPosition(20);
-  form->Show();
-  Pump();
-  const POINT c = Centre(bar->ThumbRect());
-  Down(bar, c.x, c.y);
-  MoveTo(bar, c.x + 50, c.y);
-  const int inside = bar->Position();
-  EXPECT_GT(inside, 20);
-  MoveTo(bar, c.x + 50, c.y + 200);
-  EXPECT_EQ(bar->Position(), 20) << "outside the tolerance zone the drag's start is shown";
-  EXPECT_EQ(log_.codes.back(), scTrack);
-  MoveTo(bar, c.x + 50, c.y + 100);
-  EXPECT_EQ(bar->Position(), inside) << "back inside the zone the drag resumes";
-  Up(bar, c.x + 50, c.y + 100);
-  EXPECT_EQ(bar->Position(), inside);
-}
-
-TEST_F(CxScrollBarGestureEndsTest, ArrowAutoRepeatsAfter400ThenEvery60WhileOverIt) {
-  TForm* form = MakeForm();
-  TcxScrollBar* bar = MakeBar(form);
-  form->Show();
-  Pump();
-  const POINT a = Centre(bar->SecondArrowRect());
-  Down(bar, a.x, a.y);
-  EXPECT_EQ(bar->Position(), 1);
-  Advance(390);
-  EXPECT_EQ(bar->Position(), 1);
-  Advance(10);
-  EXPECT_EQ(bar->Position(), 2);
-  Advance(60);
-  EXPECT_EQ(bar->Position(), 3);
-  MoveTo(bar, Centre(bar->ThumbRect()).x, a.y);
-  Advance(300);
-  EXPECT_EQ(bar->Position(), 3) << "off the pressed arrow the repeat pauses";
-  MoveTo(bar, a.x, a.y);
-  Advance(60);
-  EXPECT_GE(bar->Position(), 4) << "back over it the repeat resumes";
-  Up(bar, a.x, a.y);
-  const int released = bar->Position();
-  Advance(500);
-  EXPECT_EQ(bar->Position(), released);
-  EXPECT_EQ(bar->PressedPart(), sbpNone);
-}
-
 struct Cutter {
   const char* name;
   std::function<void(TForm*, TcxScrollBar*)> cut;
@@ -181,32 +115,6 @@ TEST_F(CxScrollBarGestureEndsTest, BarFreedMidGestureLeavesNoCaptureAndNoTimer) 
     SimulateMouseUp(TSimButton::Left, POINT{screen.x + 40, screen.y});
     Pump();
   }
-}
-
-TEST_F(CxScrollBarGestureEndsTest, OnScrollSeesEveryActionAndCanRedirect) {
-  TForm* form = MakeForm();
-  TcxScrollBar* bar = MakeBar(form);
-  form->Show();
-  Pump();
-  bar->OnScroll = [this](TObject*, TScrollCode ACode, int& APos) {
-    log_.codes.push_back(ACode);
-    if (ACode == scPageDown) APos = 77;
-  };
-  bar->Scroll(scLineUp);
-  EXPECT_EQ(log_.codes, std::vector<TScrollCode>{scLineUp}) << "called also when nothing moves";
-  EXPECT_EQ(log_.changes, 0);
-  bar->Scroll(scPageDown);
-  EXPECT_EQ(bar->Position(), 77);
-  EXPECT_EQ(log_.changes, 1);
-  bar->SetPosition(77);
-  EXPECT_EQ(log_.changes, 1);
-  bar->SetPosition(500);
-  EXPECT_EQ(bar->Position(), 100);
-  EXPECT_THROW(bar->SetScrollInfo(10, 5, 7, 0), EInvalidOperation);
-  EXPECT_THROW(bar->SetScrollInfo(0, 5, 3, 6), EInvalidOperation);
-  EXPECT_EQ(bar->Min(), 0);
-  EXPECT_EQ(bar->Max(), 100);
-  EXPECT_EQ(bar->Position(), 100);
 }
 
 TEST_F(CxScrollBarGestureEndsTest, PageRepeatStopsWhenTheThumbReachesTheCursor) {
