@@ -285,7 +285,10 @@ void TcxScrollBar::Scroll(TScrollCode AScrollCode) {
     default: break;
   }
   int pos = static_cast<int>(std::clamp<Int64>(step, min_, max_));
+  // OnScroll may free the scroll bar (an owner that closes on scEndScroll, say).
+  const TWeakComponent<TcxScrollBar> self(this);
   DoScroll(AScrollCode, pos);
+  if (!self) return;
   pos = std::clamp(pos, min_, max_);
   if (pos == position_) return;
   if (AScrollCode == scTrack) {
@@ -391,7 +394,9 @@ void TcxScrollBar::MouseMove(TShiftState Shift, int X, int Y) {
 }
 
 void TcxScrollBar::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  const TWeakComponent<TcxScrollBar> self(this);
   CancelScroll();
+  if (!self) return;
   hotPart_ = HitTestPart({X, Y});
   TCustomControl::MouseUp(Button, Shift, X, Y);
 }
@@ -406,13 +411,17 @@ void TcxScrollBar::DoEndDragInternal(TObject* Target, int X, int Y) {
 
 void TcxScrollBar::CancelScroll() {
   if (pressedPart_ == sbpNone) return;
+  // The scroll events may free the scroll bar.
+  const TWeakComponent<TcxScrollBar> self(this);
   if (pressedPart_ == sbpThumbnail) {
     position_ = PositionFromThumb();
     Scroll(scPosition);
+    if (!self) return;
   }
   timer_->SetEnabled(false);
   pressedPart_ = hotPart_ = sbpNone;
   Scroll(scEndScroll);
+  if (!self) return;
   CalcThumb();
   Invalidate();
 }
@@ -475,22 +484,25 @@ void TcxScrollBar::ThemeChanged() {
 void TcxScrollBar::WMEraseBkgnd(TMessage& Message) { Message.Result = 1; }
 
 void TcxScrollBar::WMCancelMode(TMessage& Message) {
+  const TWeakComponent<TcxScrollBar> self(this);
   CancelScroll();
-  inherited::Dispatch(Message);
+  if (self) inherited::Dispatch(Message);
 }
 
 // Another window took the mouse: the button's release will not come here, so the drag or the
 // auto-repeat ends now instead of following the mouse later with no button held.
 void TcxScrollBar::WMCaptureChanged(TMessage& Message) {
+  const TWeakComponent<TcxScrollBar> self(this);
   if (!HandleAllocated() || reinterpret_cast<HWND>(Message.LParam) != Handle()) CancelScroll();
-  inherited::Dispatch(Message);
+  if (self) inherited::Dispatch(Message);
 }
 
 void TcxScrollBar::CMEnabledChanged(TMessage& Message) {
   inherited::Dispatch(Message);
   CalcLayout();
+  const TWeakComponent<TcxScrollBar> self(this);
   if (!Enabled()) CancelScroll();
-  Invalidate();
+  if (self) Invalidate();
 }
 
 void TcxScrollBar::CMVisibleChanged(TMessage& Message) {

@@ -731,6 +731,8 @@ void TControl::WMLButtonUp(TWMMouse& Message) {
   DefaultHandler(Message);
   if (!self) return;
   if (controlStyle_.Contains(csCaptureMouse)) SetMouseCapture(false);
+  // Losing the capture ends the control's own gesture, whose events may free it.
+  if (!self) return;
   if (controlState_.Contains(csClicked)) {
     controlState_.Exclude(csClicked);
     RECT c = ClientRect();

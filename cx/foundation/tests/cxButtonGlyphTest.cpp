@@ -7,21 +7,6 @@
 
 namespace {
 
-// A strip of 16 x 16 images on white, each with an 8 x 8 centre block of its colour.
-std::unique_ptr<TBitmap> MakeStrip(std::initializer_list<TColor> ACentres) {
-  auto Strip = std::make_unique<TBitmap>();
-  Strip->SetSize(16 * static_cast<int>(ACentres.size()), 16);
-  Strip->Canvas()->Brush()->SetColor(clWhite);
-  Strip->Canvas()->FillRect({0, 0, Strip->Width(), 16});
-  int X = 0;
-  for (TColor C : ACentres) {
-    Strip->Canvas()->Brush()->SetColor(C);
-    Strip->Canvas()->FillRect({X + 4, 4, X + 12, 12});
-    X += 16;
-  }
-  return Strip;
-}
-
 // The glyph's image of a state drawn on fuchsia; the colour at the image's centre.
 TColor CentreOf(TcxButtonGlyph& AGlyph, TcxButtonState AState) {
   TTestCanvas T(16, 16, clFuchsia);
@@ -80,7 +65,7 @@ TEST_F(ButtonGlyphTest, StatesPickTheirImages) {
 
 TEST_F(ButtonGlyphTest, DisabledImageFromTheStripIsRecoloured) {
   TcxButtonGlyph Glyph;
-  auto Strip = MakeStrip({clRed, clGray});
+  auto Strip = cxMakeGlyphStrip({clRed, clGray});
   Glyph.SetGlyph(Strip.get());
   ASSERT_EQ(Glyph.NumGlyphs(), 2);
   // Gray becomes the shadow colour; white the highlight colour, here the transparent background.
@@ -92,7 +77,7 @@ TEST_F(ButtonGlyphTest, SingleImageGetsAnEmbossedDisabledLook) {
   for (TColor Ink : {clBlack, clRed, clNavy, clGreen, clPurple}) {
     SCOPED_TRACE(Ink);
     TcxButtonGlyph Glyph;
-    auto Strip = MakeStrip({Ink});
+    auto Strip = cxMakeGlyphStrip({Ink});
     Glyph.SetGlyph(Strip.get());
     TTestCanvas T(16, 16, clFuchsia);
     const int Index = Glyph.GetGlyphIndex(cxbsDisabled);
@@ -109,7 +94,7 @@ TEST_F(ButtonGlyphTest, TheEmbossedLookLeavesOutTheBackgroundAndLightInk) {
   // On an olive background (the strip's transparent colour, from its bottom-left pixel), a red
   // block with a white centre: the red ring is embossed, the white centre and the olive are not.
   TcxButtonGlyph Glyph;
-  auto Strip = MakeStrip({clRed});
+  auto Strip = cxMakeGlyphStrip({clRed});
   Strip->Canvas()->Brush()->SetColor(clOlive);
   Strip->Canvas()->FillRect({0, 0, 16, 4});
   Strip->Canvas()->FillRect({0, 12, 16, 16});
@@ -130,7 +115,7 @@ TEST_F(ButtonGlyphTest, TheEmbossedLookLeavesOutTheBackgroundAndLightInk) {
 TEST_F(ButtonGlyphTest, GlyphsOfOneSizeShareAListThatGoesWithTheLast) {
   auto A = std::make_unique<TcxButtonGlyph>();
   auto B = std::make_unique<TcxButtonGlyph>();
-  auto Strip = MakeStrip({clRed, clGray});
+  auto Strip = cxMakeGlyphStrip({clRed, clGray});
   A->SetGlyph(Strip.get());
   B->SetGlyph(Strip.get());
   EXPECT_EQ(A->GetGlyphIndex(cxbsNormal), 0);
@@ -143,7 +128,7 @@ TEST_F(ButtonGlyphTest, GlyphsOfOneSizeShareAListThatGoesWithTheLast) {
   // A new strip frees A's slot, and the next image takes it.
   int Changes = 0;
   A->OnChange = [&](TObject*) { ++Changes; };
-  auto Other = MakeStrip({clBlue});
+  auto Other = cxMakeGlyphStrip({clBlue});
   A->SetGlyph(Other.get());
   EXPECT_GE(Changes, 1);
   EXPECT_EQ(A->GlyphList(), nullptr);
@@ -176,7 +161,7 @@ TEST_F(ButtonGlyphTest, EmptyStripHasNoImage) {
 
 TEST_F(ButtonGlyphTest, Layout) {
   TTestCanvas T(10, 10);
-  auto Strip = MakeStrip({clRed});
+  auto Strip = cxMakeGlyphStrip({clRed});
   struct Case {
     const char* Name;
     RECT Client;
@@ -214,7 +199,7 @@ TEST_F(ButtonGlyphTest, Layout) {
 }
 
 TEST_F(ButtonGlyphTest, PaintContentDrawsGlyphAndEmbossedDisabledCaption) {
-  auto Strip = MakeStrip({clRed});
+  auto Strip = cxMakeGlyphStrip({clRed});
   TcxButtonGlyph Glyph;
   Glyph.SetGlyph(Strip.get());
   TTestCanvas T(100, 30, clFuchsia);

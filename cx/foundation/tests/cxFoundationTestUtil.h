@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -53,6 +54,22 @@ class TTestCanvas {
   std::unique_ptr<TcxCanvas> cx_;
   TColor background_;
 };
+
+// A glyph strip of 16 x 16 images on white (the colour of each image's bottom-left pixel, so the
+// background is transparent), each with an 8 x 8 centre block of its colour.
+inline std::unique_ptr<TBitmap> cxMakeGlyphStrip(std::initializer_list<TColor> ACentres) {
+  auto Strip = std::make_unique<TBitmap>();
+  Strip->SetSize(16 * static_cast<int>(ACentres.size()), 16);
+  Strip->Canvas()->Brush()->SetColor(clWhite);
+  Strip->Canvas()->FillRect({0, 0, Strip->Width(), 16});
+  int X = 0;
+  for (TColor C : ACentres) {
+    Strip->Canvas()->Brush()->SetColor(C);
+    Strip->Canvas()->FillRect({X + 4, 4, X + 12, 12});
+    X += 16;
+  }
+  return Strip;
+}
 
 // The ink of the fixed font's boxes for ACells characters in ARows rows starting at cell (X, Y): each
 // glyph is inked one pixel in from its cell's sides and from row 2 to row 12 of its 16.
