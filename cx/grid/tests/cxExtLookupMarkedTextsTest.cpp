@@ -107,6 +107,7 @@ TEST_F(CxExtLookupMarkedTextsTest, ListIsDrawnAndAClickElsewhereTakesNothing) {
   MoveTo(site, 30, site->ClientHeight() / 2);
   MoveTo(site, 30, site->ClientHeight() / 2 + 20);
   const int hot = view_->DataController()->GetFocusedRowIndex();
+  ASSERT_NE(hot, 1) << "hot tracking left Belov's row focused: the click would prove nothing";
   Click(form_, 380, 260);
   EXPECT_FALSE(combo_->DroppedDown());
   EXPECT_EQ(KeyValue(), "2") << "the row under the mouse was taken (focused row " << hot << ")";
