@@ -609,6 +609,7 @@ class TcxGridSite : public TcxControl {
 
  private:
   void CMGridSizeChanged(TMessage& Message);
+  void WMCaptureChanged(TMessage& Message);
 
   TcxCustomGridViewInfo* viewInfo_;
   int clientWidth_ = 0;

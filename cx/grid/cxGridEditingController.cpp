@@ -175,8 +175,32 @@ void TcxGridEditingController::PlaceEditor() {
   placementPending_ = false;
   RECT bounds;
   IcxGridRecordsLayout* layout = controller_->Layout();
-  if (edit_ && layout && layout->GetFocusedCellEditBounds(editingItem_, bounds) && !IsRectEmpty(&bounds))
+  if (edit_ && layout && layout->GetFocusedCellEditBounds(editingItem_, bounds) && !IsRectEmpty(&bounds)) {
     edit_->SetBoundsRect(bounds);
+    ApplyCellStyle();
+  }
+}
+
+// The editor looks like its cell: a style put in, changed or freed while it is open repaints the
+// view, and the paint places the editor again through here. Only what differs is set, so that an
+// unchanged style does not make the editor paint anew on every paint of the view.
+void TcxGridEditingController::ApplyCellStyle() {
+  TcxCustomGridRecord* record = controller_->FocusedRecord();
+  if (!edit_ || !editingItem_ || !record) return;
+  TcxStyleParams params;
+  editingItem_->Styles()->GetContentParams(record, params);
+  TcxCustomEditStyle* style = edit_->Style();
+  style->SetColor(params.Color);
+  if (!params.Font) return;
+  TFont* current = style->Font();
+  const TColor textColor = params.TextColor == clDefault ? params.Font->Color() : params.TextColor;
+  if (current->Name() == params.Font->Name() && current->Height() == params.Font->Height() &&
+      current->Style() == params.Font->Style() && current->Color() == textColor)
+    return;
+  TFont font;
+  font.Assign(params.Font);
+  font.SetColor(textColor);
+  style->SetFont(&font);
 }
 
 void TcxGridEditingController::PlaceEditorIfPending() {

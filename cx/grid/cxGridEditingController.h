@@ -46,6 +46,8 @@ class TcxGridEditingController : public TObject {
   void SetActiveItem(TcxCustomGridTableItem* AItem);
   void PlaceEditor();
   void PlaceEditorIfPending();
+  // Gives the editor its cell's colour, font and text colour.
+  void ApplyCellStyle();
   void LoadEditorValue();
   // A data change reaching the open editor: it shows the record's new value, unless the user has
   // typed into it (that text is the record's pending value, written when the record is posted).

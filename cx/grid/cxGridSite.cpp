@@ -6,7 +6,10 @@
 
 TRENVIK_IMPLEMENT_CLASS(TcxGridSite)
 
-TRENVIK_MESSAGE_MAP(TcxGridSite) { M.On(CM_GRIDSIZECHANGED, &TcxGridSite::CMGridSizeChanged); }
+TRENVIK_MESSAGE_MAP(TcxGridSite) {
+  M.On(CM_GRIDSIZECHANGED, &TcxGridSite::CMGridSizeChanged);
+  M.On(WM_CAPTURECHANGED, &TcxGridSite::WMCaptureChanged);
+}
 
 TcxGridSite::TcxGridSite(TcxCustomGridViewInfo* AViewInfo) : TcxControl(nullptr), viewInfo_(AViewInfo) {
   SetKeys(TcxWantedKeys{wkArrows, wkChars});
@@ -47,6 +50,14 @@ void TcxGridSite::CMGridSizeChanged(TMessage&) {
 bool TcxGridSite::CanBeginDrag(int X, int Y) {
   return inherited::CanBeginDrag(X, Y) && !(Container() && Container()->IsDesigning()) &&
          Controller()->CanBeginDrag(X, Y);
+}
+
+// The capture taken away (or let go) while the button is still down: no button-up will finish the
+// press here, so a held header or cell lets go as on cancel mode, and no click follows.
+void TcxGridSite::WMCaptureChanged(TMessage& Message) {
+  inherited::Dispatch(Message);
+  const HWND taker = reinterpret_cast<HWND>(Message.LParam);
+  if (HandleAllocated() && taker != Handle() && (taker || GetKeyState(VK_LBUTTON) < 0)) Controller()->CancelMode();
 }
 
 void TcxGridSite::ResetMouseCaptureObject() {
