@@ -7,10 +7,12 @@
 
 #include "cx/data/cxData.h"
 #include "cx/data/tests/ControllerFixture.h"
+#include "cx/data/tests/TestHelpers.h"
 
 namespace grpsum {
 
 struct TFixture {
+  TLocaleScope locale{"en-US"};
   TFixture() {
     dc = cxCreateDataController<TTestController>(nullptr);
     city = dc->AddColumn("City", TcxWideStringValueType::Class());
@@ -35,7 +37,7 @@ struct TFixture {
     item->SetKind(AKind);
   }
   void GroupByCity() { dc->Groups()->ChangeGroupIndex(city, 0); }
-  // The group rows' captions, each with its summary text: "Omsk (SUM=40,00, COUNT=2)".
+  // The group rows' captions, each with its summary text: "Omsk (SUM=40.00, COUNT=2)".
   std::vector<std::string> GroupRows() {
     std::vector<std::string> result;
     for (int row = 0; row < dc->GetRowCount(); ++row) {
@@ -63,8 +65,8 @@ TEST(GroupSummariesFollowEditsUnderFilter, GroupingThenFilteringShowsOnlyPassing
     if (filterFirst) FilterGreaterThan(f.dc.get(), f.amount, 8);
     f.GroupByCity();
     if (!filterFirst) FilterGreaterThan(f.dc.get(), f.amount, 8);
-    EXPECT_EQ(f.GroupRows(), (std::vector<std::string>{"Kursk (SUM=40,00, COUNT=1)", "Omsk (SUM=40,00, COUNT=2)",
-                                                       "Tver (SUM=20,00, COUNT=1)"}));
+    EXPECT_EQ(f.GroupRows(), (std::vector<std::string>{"Kursk (SUM=40.00, COUNT=1)", "Omsk (SUM=40.00, COUNT=2)",
+                                                       "Tver (SUM=20.00, COUNT=1)"}));
     EXPECT_EQ(f.Footer(), std::make_pair(100, 4));
   }
 }
@@ -75,15 +77,15 @@ TEST(GroupSummariesFollowEditsUnderFilter, ValueChangesMoveRecordsBetweenGroupsA
   FilterGreaterThan(f.dc.get(), f.amount, 8);
   // Tver's only passing record moves to Omsk: the Tver group goes, Omsk's sums follow.
   f.dc->SetValue(1, f.city, S("Omsk"));
-  EXPECT_EQ(f.GroupRows(), (std::vector<std::string>{"Kursk (SUM=40,00, COUNT=1)", "Omsk (SUM=60,00, COUNT=3)"}));
+  EXPECT_EQ(f.GroupRows(), (std::vector<std::string>{"Kursk (SUM=40.00, COUNT=1)", "Omsk (SUM=60.00, COUNT=3)"}));
   // The filtered-out Tver record now passes: its group comes back.
   f.dc->SetValue(3, f.amount, 50);
-  EXPECT_EQ(f.GroupRows(), (std::vector<std::string>{"Kursk (SUM=40,00, COUNT=1)", "Omsk (SUM=60,00, COUNT=3)",
-                                                     "Tver (SUM=50,00, COUNT=1)"}));
+  EXPECT_EQ(f.GroupRows(), (std::vector<std::string>{"Kursk (SUM=40.00, COUNT=1)", "Omsk (SUM=60.00, COUNT=3)",
+                                                     "Tver (SUM=50.00, COUNT=1)"}));
   EXPECT_EQ(f.Footer(), std::make_pair(150, 5));
   // Kursk's only record stops passing the filter.
   f.dc->SetValue(4, f.amount, 1);
-  EXPECT_EQ(f.GroupRows(), (std::vector<std::string>{"Omsk (SUM=60,00, COUNT=3)", "Tver (SUM=50,00, COUNT=1)"}));
+  EXPECT_EQ(f.GroupRows(), (std::vector<std::string>{"Omsk (SUM=60.00, COUNT=3)", "Tver (SUM=50.00, COUNT=1)"}));
   EXPECT_EQ(f.Footer(), std::make_pair(110, 4));
 }
 
@@ -95,8 +97,8 @@ TEST(GroupSummariesFollowEditsUnderFilter, AnEditPostedThroughTheFocusedRowRegro
   f.dc->Edit();
   ASSERT_TRUE(f.dc->SetEditValue(f.amount, Variant(3), evsValue));
   f.dc->Post();
-  EXPECT_EQ(f.GroupRows(), (std::vector<std::string>{"Kursk (SUM=40,00, COUNT=1)", "Omsk (SUM=10,00, COUNT=1)",
-                                                     "Tver (SUM=20,00, COUNT=1)"}));
+  EXPECT_EQ(f.GroupRows(), (std::vector<std::string>{"Kursk (SUM=40.00, COUNT=1)", "Omsk (SUM=10.00, COUNT=1)",
+                                                     "Tver (SUM=20.00, COUNT=1)"}));
   EXPECT_EQ(f.Footer(), std::make_pair(70, 3));
   EXPECT_EQ(f.dc->GetRowIndexByRecordIndex(2, false), -1);
 }
@@ -108,12 +110,12 @@ TEST(GroupSummariesFollowEditsUnderFilter, DeletingTheFocusedRecordResumsItsGrou
   f.dc->ChangeFocusedRecordIndex(1);
   f.dc->DeleteFocused();
   EXPECT_EQ(f.dc->GetRecordCount(), 5);
-  EXPECT_EQ(f.GroupRows(), (std::vector<std::string>{"Kursk (SUM=40,00, COUNT=1)", "Omsk (SUM=40,00, COUNT=2)"}));
+  EXPECT_EQ(f.GroupRows(), (std::vector<std::string>{"Kursk (SUM=40.00, COUNT=1)", "Omsk (SUM=40.00, COUNT=2)"}));
   EXPECT_EQ(f.Footer(), std::make_pair(80, 3));
   // The filtered-out Tver record stays, hidden; switching the filter off shows it again.
   f.dc->Filter()->SetActive(false);
-  EXPECT_EQ(f.GroupRows(), (std::vector<std::string>{"Kursk (SUM=40,00, COUNT=1)", "Omsk (SUM=40,00, COUNT=3)",
-                                                     "Tver (SUM=5,00, COUNT=1)"}));
+  EXPECT_EQ(f.GroupRows(), (std::vector<std::string>{"Kursk (SUM=40.00, COUNT=1)", "Omsk (SUM=40.00, COUNT=3)",
+                                                     "Tver (SUM=5.00, COUNT=1)"}));
   EXPECT_EQ(f.Footer(), std::make_pair(85, 5));
 }
 
@@ -121,10 +123,10 @@ TEST(GroupSummariesFollowEditsUnderFilter, NullIgnoreChangesTheCountsOfTheGroupH
   TFixture f;
   f.GroupByCity();
   f.dc->Summary()->SetOptions(TcxSummaryOptions{soNullIgnore});
-  EXPECT_EQ(f.GroupRows()[1], "Omsk (SUM=40,00, COUNT=2)");
+  EXPECT_EQ(f.GroupRows()[1], "Omsk (SUM=40.00, COUNT=2)");
   EXPECT_EQ(f.Footer(), std::make_pair(105, 5));
   f.dc->Summary()->SetOptions(TcxSummaryOptions{});
-  EXPECT_EQ(f.GroupRows()[1], "Omsk (SUM=40,00, COUNT=3)");
+  EXPECT_EQ(f.GroupRows()[1], "Omsk (SUM=40.00, COUNT=3)");
   EXPECT_EQ(f.Footer(), std::make_pair(105, 6));
 }
 
