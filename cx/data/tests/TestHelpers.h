@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/String.h"
 #include "platform/rtl/Types.h"
@@ -48,15 +47,3 @@ inline void LoadBytes(TMemoryStream& stream, const std::vector<Byte>& bytes) {
 
 inline Variant Ansi(const char* utf8) { return VarFromAnsiString(std::string(utf8)); }
 inline Variant Wide(const char* utf8) { return Variant(S(utf8)); }
-
-// Sets a locale for the life of a test and gives the previous format settings back afterwards.
-class TLocaleScope {
- public:
-  explicit TLocaleScope(const char* ALocale) : saved_(FormatSettings()) { SetLocale(ALocale); }
-  ~TLocaleScope() { SetFormatSettings(saved_); }
-  TLocaleScope(const TLocaleScope&) = delete;
-  TLocaleScope& operator=(const TLocaleScope&) = delete;
-
- private:
-  TFormatSettings saved_;
-};

@@ -7,12 +7,12 @@
 
 #include "cx/data/cxData.h"
 #include "cx/data/tests/ControllerFixture.h"
-#include "cx/data/tests/TestHelpers.h"
+#include "platform/rtl/tests/LocaleTestSupport.h"
 
 namespace grpsum {
 
 struct TFixture {
-  TLocaleScope locale{"en-US"};
+  LocaleScope locale{"en-US"};
   TFixture() {
     dc = cxCreateDataController<TTestController>(nullptr);
     city = dc->AddColumn("City", TcxWideStringValueType::Class());

@@ -7,12 +7,12 @@
 
 #include "cx/data/cxData.h"
 #include "cx/data/tests/ControllerFixture.h"
-#include "cx/data/tests/TestHelpers.h"
+#include "platform/rtl/tests/LocaleTestSupport.h"
 
 namespace addedit {
 
 struct TFixture {
-  TLocaleScope locale{"en-US"};
+  LocaleScope locale{"en-US"};
   TFixture() {
     dc = cxCreateDataController<TTestController>(nullptr);
     city = dc->AddColumn("City", TcxWideStringValueType::Class());
@@ -80,7 +80,7 @@ TEST(RecordsAddedAndEditedUnderFilter, SummaryKindsOverANullValue) {
       {skAverage, false, "AVG=2.00"}, {skAverage, true, "AVG=3.00"}, {skMin, false, "MIN=2.00"},      {skMin, true, "MIN=2.00"},
       {skMax, false, "MAX=4.00"},        {skMax, true, "MAX=4.00"},
   };
-  TLocaleScope locale("en-US");
+  LocaleScope locale("en-US");
   for (const TCase& c : cases) {
     SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + (c.nullIgnore ? " ignoring nulls" : ""));
     auto dc = cxCreateDataController<TTestController>(nullptr);
