@@ -134,6 +134,34 @@ TEST_P(DBEditsUnderFilterAndGrouping, StartingAnInsertPostsThePendingEditFirst) 
   EXPECT_EQ(f.dc->DisplayTexts(f.dc->GetFocusedRecordIndex(), f.name), u"Verochka");
 }
 
+TEST_P(DBEditsUnderFilterAndGrouping, AnAppendedRecordJoinsItsGroupWhenItPassesTheFilter) {
+  TFixture f(GetParam());
+  f.dc->Groups()->ChangeGroupIndex(f.city, 0);
+  for (auto [id, city] : {std::pair{6, "Omsk"}, std::pair{0, "Kursk"}}) {
+    f.dc->Append();
+    ASSERT_TRUE(f.dc->SetEditValue(f.id, Variant(id), evsValue));
+    ASSERT_TRUE(f.dc->SetEditValue(f.city, Variant(S(city)), evsValue));
+    f.dc->Post();
+  }
+  EXPECT_EQ(f.DataSetIds(), (std::vector<int>{1, 2, 3, 4, 5, 6, 0}));
+  EXPECT_EQ(f.Groups(), (std::vector<std::string>{":3", "Kursk:5", "Omsk:4,6", "Tver:2"}));
+  EXPECT_EQ(f.Footer(), std::make_pair(20, 5));
+  f.dc->Filter()->SetActive(false);
+  EXPECT_EQ(f.Groups(), (std::vector<std::string>{":3", "Kursk:5,0", "Omsk:1,4,6", "Tver:2"}));
+}
+
+TEST_P(DBEditsUnderFilterAndGrouping, AKeyChangedByTheDataSetLeavesOneRecordWithTheNewKey) {
+  TFixture f(GetParam());
+  f.dc->Filter()->SetActive(false);
+  ASSERT_TRUE(f.data->Locate(u"ID", Variant(2), {}));
+  f.data->Edit();
+  f.data->FieldByName(u"ID")->SetAsInteger(9);
+  f.data->Post();
+  EXPECT_EQ(f.RowIds(), (std::vector<int>{1, 9, 3, 4, 5}));
+  EXPECT_EQ(f.FocusedId(), 9);
+  EXPECT_EQ(f.Footer(), std::make_pair(22, 5));
+}
+
 INSTANTIATE_TEST_SUITE_P(SmartRefresh, DBEditsUnderFilterAndGrouping, ::testing::Bool(),
                          [](const auto& AInfo) { return AInfo.param ? "Smart" : "Reload"; });
 
