@@ -119,6 +119,21 @@ TEST(GroupSummariesFollowEditsUnderFilter, DeletingTheFocusedRecordResumsItsGrou
   EXPECT_EQ(f.Footer(), std::make_pair(85, 5));
 }
 
+TEST(GroupSummariesFollowEditsUnderFilter, DeletingASelectedGroupRowKeepsItsRecordsTheFilterHides) {
+  TFixture f;
+  FilterGreaterThan(f.dc.get(), f.amount, 8);
+  f.GroupByCity();
+  f.dc->SetMultiSelect(true);
+  f.dc->ChangeFocusedRowIndex(1);
+  f.dc->SelectRows(1, 1);
+  f.dc->DeleteSelection();
+  ASSERT_EQ(f.dc->GetRecordCount(), 4);
+  EXPECT_EQ(f.GroupRows(), (std::vector<std::string>{"Kursk (SUM=40.00, COUNT=1)", "Tver (SUM=20.00, COUNT=1)"}));
+  f.dc->Filter()->SetActive(false);
+  EXPECT_EQ(f.GroupRows(), (std::vector<std::string>{"Kursk (SUM=40.00, COUNT=1)", "Omsk (SUM=0.00, COUNT=1)",
+                                                     "Tver (SUM=25.00, COUNT=2)"}));
+}
+
 TEST(GroupSummariesFollowEditsUnderFilter, NullIgnoreChangesTheCountsOfTheGroupHoldingANull) {
   TFixture f;
   f.GroupByCity();
