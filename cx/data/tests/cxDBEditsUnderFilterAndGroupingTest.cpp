@@ -165,4 +165,16 @@ TEST_P(DBEditsUnderFilterAndGrouping, AKeyChangedByTheDataSetLeavesOneRecordWith
 INSTANTIATE_TEST_SUITE_P(SmartRefresh, DBEditsUnderFilterAndGrouping, ::testing::Bool(),
                          [](const auto& AInfo) { return AInfo.param ? "Smart" : "Reload"; });
 
+// Without smart refresh; with it the controller keeps the record until it is refreshed, as it
+// refreshes only what is posted.
+TEST(DBEditsUnderFilterAndGroupingReload, ARecordTheDataSetDeletesLeavesTheGroupsAndFooter) {
+  TFixture f(false);
+  f.dc->Groups()->ChangeGroupIndex(f.city, 0);
+  ASSERT_TRUE(f.data->Locate(u"ID", Variant(4), {}));
+  f.data->Delete();
+  EXPECT_EQ(f.dc->GetRecordCount(), 4);
+  EXPECT_EQ(f.Groups(), (std::vector<std::string>{":3", "Kursk:5", "Tver:2"}));
+  EXPECT_EQ(f.Footer(), std::make_pair(10, 3));
+}
+
 }  // namespace dbedits
