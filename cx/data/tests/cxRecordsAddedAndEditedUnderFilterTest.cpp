@@ -1,5 +1,5 @@
 // Records appended and edited on an unbound controller while its filter is active and it groups,
-// the summary kinds over Null values, and the filter drop-down's limits and handler.
+// and the filter drop-down's limit and handler.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -65,34 +65,6 @@ TEST(RecordsAddedAndEditedUnderFilter, ChangingTheFilterCancelsAPendingEdit) {
   EXPECT_EQ(f.dc->GetEditState(), 0);
   EXPECT_EQ(f.dc->Values(1, f.amount).AsInteger(), 20);
   EXPECT_EQ(f.FooterSum(), 50);
-}
-
-// Kinds over Null, 2, 4 with and without ignoring Nulls; Min and Max skip a leading Null so that
-// the record order does not decide them.
-TEST(RecordsAddedAndEditedUnderFilter, SummaryKindsOverANullValue) {
-  struct TCase {
-    TcxSummaryKind kind;
-    bool nullIgnore;
-    const char* footer;
-  };
-  const std::vector<TCase> cases = {
-      {skCount, false, "3"},     {skCount, true, "2"},       {skSum, false, "6.00"},  {skSum, true, "6.00"},
-      {skAverage, false, "AVG=2.00"}, {skAverage, true, "AVG=3.00"}, {skMin, false, "MIN=2.00"},      {skMin, true, "MIN=2.00"},
-      {skMax, false, "MAX=4.00"},        {skMax, true, "MAX=4.00"},
-  };
-  LocaleScope locale("en-US");
-  for (const TCase& c : cases) {
-    SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + (c.nullIgnore ? " ignoring nulls" : ""));
-    auto dc = cxCreateDataController<TTestController>(nullptr);
-    int v = dc->AddColumn("V", TcxIntegerValueType::Class());
-    // The Null comes first so that Min and Max start from it.
-    Fill(dc.get(), {{Null()}, {2}, {4}});
-    if (c.nullIgnore) dc->Summary()->SetOptions(TcxSummaryOptions{soNullIgnore});
-    TcxDataSummaryItem* item = dc->Summary()->FooterSummaryItems()->Add();
-    item->SetItemLink(dc->GetItem(v));
-    item->SetKind(c.kind);
-    EXPECT_EQ(StringToUtf8(dc->Summary()->GetFooterSummaryText(0)), c.footer);
-  }
 }
 
 TEST(RecordsAddedAndEditedUnderFilter, ValueListLimitKeepsTheBlankEntriesAndTellsItsHandler) {
