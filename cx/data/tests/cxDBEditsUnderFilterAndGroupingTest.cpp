@@ -162,6 +162,21 @@ TEST_P(DBEditsUnderFilterAndGrouping, AKeyChangedByTheDataSetLeavesOneRecordWith
   EXPECT_EQ(f.Footer(), std::make_pair(22, 5));
 }
 
+TEST_P(DBEditsUnderFilterAndGrouping, AnInsertInAGroupTakesTheGroupsValue) {
+  TFixture f(GetParam());
+  f.dc->Groups()->ChangeGroupIndex(f.city, 0);
+  f.FocusId(4);
+  f.dc->Insert();
+  ASSERT_TRUE(f.dc->SetEditValue(f.id, Variant(7), evsValue));
+  f.dc->Post();
+  ASSERT_TRUE(f.data->Locate(u"ID", Variant(7), {}));
+  EXPECT_EQ(f.data->FieldByName(u"CITY")->AsString(), u"Omsk");
+  // Inserted before the focused record, in the dataset as in the group.
+  EXPECT_EQ(f.DataSetIds(), (std::vector<int>{1, 2, 3, 7, 4, 5}));
+  EXPECT_EQ(f.Groups(), (std::vector<std::string>{":3", "Kursk:5", "Omsk:7,4", "Tver:2"}));
+  EXPECT_EQ(f.Footer(), std::make_pair(21, 5));
+}
+
 INSTANTIATE_TEST_SUITE_P(SmartRefresh, DBEditsUnderFilterAndGrouping, ::testing::Bool(),
                          [](const auto& AInfo) { return AInfo.param ? "Smart" : "Reload"; });
 
