@@ -252,8 +252,10 @@ void TdxDockControl::InsertBar(TdxBarControl* Control, POINT ScreenPoint, bool S
   // A stored layout shows its bars in the file's order, not their rows': the rows up to a bar's
   // stored number are kept empty for the bars still to come, and a bar coming for such a row takes
   // it (the rows left empty go at the next layout).
+  // No more rows are kept than the manager has bars: the file may give any number.
   const bool loading = Shown && manager_ && manager_->Bars()->Loading();
-  while (loading && row >= RowCount()) rows_.push_back(std::make_unique<TdxDockRow>());
+  const int rowsToKeep = loading ? std::min(row, manager_->Bars()->Count() - 1) + 1 : 0;
+  while (RowCount() < rowsToKeep) rows_.push_back(std::make_unique<TdxDockRow>());
   row = std::clamp(row, 0, RowCount());
   if (row >= RowCount()) newRow = true;
   if (loading && row < RowCount() && rows_[row]->Cols.empty()) newRow = false;

@@ -88,3 +88,23 @@ TEST_F(DxBarStoredRowsInEachOrderTest, BarsOfOneRowTakeTheirStoredPlacesLeftToRi
   } while (std::next_permutation(order.begin(), order.end()));
   EXPECT_TRUE(exceptions.empty());
 }
+
+// A stored file is anyone's: a row number far past the bars there are keeps no room for rows that
+// no bar can fill (two thousand million empty rows), and every bar still gets a row of its own.
+TEST_F(DxBarStoredRowsInEachOrderTest, RowNumbersFarPastTheBarsGiveEachBarARow) {
+  TTempFolder folder;
+  const String name = Utf8ToString(folder.Path() + "/far.ini");
+  WriteLayout(name, {2147483647, 7, 1000000}, {0, 0, 0});
+  manager->LoadFromIniFile(name);
+  Pump();
+  ASSERT_EQ(TopDock()->RowCount(), 3);
+  std::array<int, 3> rows{};
+  for (int n = 0; n < 3; ++n) {
+    TdxBar* bar = manager->Bars()->Items(n);
+    ASSERT_NE(bar->Control(), nullptr) << n;
+    rows[n] = TopDock()->RowOf(bar->Control());
+  }
+  std::sort(rows.begin(), rows.end());
+  EXPECT_EQ(rows, (std::array<int, 3>{0, 1, 2}));
+  EXPECT_TRUE(exceptions.empty());
+}
