@@ -379,8 +379,18 @@ void TdxTreeListNode::SetExpanded(bool Value) {
     if (owner_->focused_ && owner_->focused_->HasAsParent(this) && !owner_->FocusNode(this)) return;
   }
   expanded_ = Value;
-  if (owner_->lockCount_ == 0 && !owner_->noCaching_) owner_->RefreshNodeCache();
-  owner_->NodeChanged(this, true);
+  TdxTreeListNode* repaintFrom = this;
+  if (owner_->lockCount_ == 0 && !owner_->noCaching_) {
+    owner_->RefreshNodeCache();
+    if (!Value) {
+      // The rows left still fill the last page: a list scrolled to its end comes back up, and the
+      // scroll bar keeps showing the top row the rows area shows.
+      TdxTreeListNode* top = owner_->top_;
+      owner_->ClampScrollPositions();
+      if (owner_->top_ != top) repaintFrom = owner_->top_;
+    }
+  }
+  owner_->NodeChanged(repaintFrom, true);
   if (Value)
     owner_->DoExpanded(this);
   else
