@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/forms/Graphics.h"
+#include "platform/forms/StdCtrls.h"
 #include "platform/gdi/Surface.h"
 #include "platform/win/Backend.h"
 
@@ -15,6 +16,7 @@ struct AppearanceCase {
   std::function<void(TTestTreeList*)> set;
   // What the property needs to draw, given to both controls before Show.
   std::function<void(TTestTreeList*)> needs = nullptr;
+  bool focused = true;  // false: an edit beside the tree list holds the focus
 };
 
 // Two bands, a column in each, a tree of a root with two children and two more roots; focused.
@@ -59,7 +61,14 @@ class AppearanceSetAfterShowTest : public DxTreeListTest, public ::testing::With
       if (GetParam().needs) GetParam().needs(t);
       if (BeforeShow) BeforeShow(t);
     });
-    tl->SetFocus();
+    if (GetParam().focused) {
+      tl->SetFocus();
+    } else {
+      auto* edit = new TEdit(tl->Owner());
+      edit->SetParent(tl->Parent());
+      edit->SetBounds(0, 170, 80, 20);
+      edit->SetFocus();
+    }
     Pump();
     return tl;
   }
@@ -105,6 +114,13 @@ INSTANTIATE_TEST_SUITE_P(
         AppearanceCase{"TreeLineColor", [](TTestTreeList* t) { t->SetTreeLineColor(static_cast<TColor>(0x00A000)); }},
         AppearanceCase{"TreeLineStyle", [](TTestTreeList* t) { t->SetTreeLineStyle(t->TreeLineStyle() == tlDot ? tlSolid : tlDot); }},
         AppearanceCase{"HighlightColor", [](TTestTreeList* t) { t->SetHighlightColor(static_cast<TColor>(0x0000C0)); }},
+        AppearanceCase{"HideSelectionColorUnfocused",
+                       [](TTestTreeList* t) { t->SetHideSelectionColor(static_cast<TColor>(0xC00000)); },
+                       [](TTestTreeList* t) { t->SetHideSelection(false); }, false},
+        AppearanceCase{"HideSelectionUnfocused", [](TTestTreeList* t) { t->SetHideSelection(!t->HideSelection()); },
+                       nullptr, false},
+        AppearanceCase{"HideFocusRectUnfocused", [](TTestTreeList* t) { t->SetHideFocusRect(!t->HideFocusRect()); },
+                       [](TTestTreeList* t) { t->SetOptionFlags(t->OptionFlags() & ~dxtlo::RowSelect); }, false},
         AppearanceCase{"ShowGrid", [](TTestTreeList* t) { t->SetShowGrid(!t->ShowGrid()); }},
         AppearanceCase{"ShowHeader", [](TTestTreeList* t) { t->SetShowHeader(!t->ShowHeader()); }},
         AppearanceCase{"ShowBands", [](TTestTreeList* t) { t->SetShowBands(false); }},

@@ -1,12 +1,12 @@
-// Collapsing a branch while the list is scrolled to its end: the rows left must still fill the
-// last page, and the scroll bar must show the top row the rows area shows.
+// A list scrolled to its end, then its rows fewer (a branch collapsed) or its window taller: the
+// rows must still fill the last page, and the scroll bar must show the top row the rows area shows.
 #include "dx/treelist/tests/dxTreeListTestSupport.h"
 
 #include "platform/win/ScrollBars.h"
 
-namespace collapse_at_end {
+namespace last_page_full {
 
-class CollapseAtListEndTest : public DxTreeListTest {
+class LastPageStaysFullTest : public DxTreeListTest {
  public:
   // Roots r0..r11; r10 holds five expanded children; scrolled to the end with Ctrl+End.
   TTestTreeList* MakeScrolledToEnd() {
@@ -35,7 +35,7 @@ class CollapseAtListEndTest : public DxTreeListTest {
   TdxTreeListNode* branch = nullptr;
 };
 
-TEST_F(CollapseAtListEndTest, LeftKeyOnTheBranchPullsTheTopRowBack) {
+TEST_F(LastPageStaysFullTest, LeftKeyOnTheBranchPullsTheTopRowBack) {
   auto* tl = MakeScrolledToEnd();
   ASSERT_GT(tl->GetTopIndex(), 0);
   ASSERT_LE(tl->GetTopIndex(), branch->GetAbsoluteIndex());
@@ -45,7 +45,7 @@ TEST_F(CollapseAtListEndTest, LeftKeyOnTheBranchPullsTheTopRowBack) {
   ExpectLastPageFullAndBarAgrees(tl);
 }
 
-TEST_F(CollapseAtListEndTest, CollapseFromCodePullsTheTopRowBack) {
+TEST_F(LastPageStaysFullTest, CollapseFromCodePullsTheTopRowBack) {
   auto* tl = MakeScrolledToEnd();
   ASSERT_GT(tl->GetTopIndex(), 0);
   branch->Collapse(false);
@@ -53,4 +53,20 @@ TEST_F(CollapseAtListEndTest, CollapseFromCodePullsTheTopRowBack) {
   ExpectLastPageFullAndBarAgrees(tl);
 }
 
-}  // namespace collapse_at_end
+TEST_F(LastPageStaysFullTest, AWindowMadeTallerPullsTheTopRowBack) {
+  auto* tl = MakeScrolledToEnd();
+  ASSERT_GT(tl->GetTopIndex(), 0);
+  tl->SetBounds(0, 0, 240, 250);
+  Pump();
+  ExpectLastPageFullAndBarAgrees(tl);
+  EXPECT_TRUE(ScreenIsRepainted(tl));
+}
+
+TEST_F(LastPageStaysFullTest, CollapsingRepaintsTheRowsThatMoved) {
+  auto* tl = MakeScrolledToEnd();
+  branch->Collapse(false);
+  Pump();
+  EXPECT_TRUE(ScreenIsRepainted(tl));
+}
+
+}  // namespace last_page_full
