@@ -1109,6 +1109,7 @@ class TCustomdxTreeList : public TCustomdxContainer {
   void SortSiblings(std::vector<TdxTreeListNode*>& List, int Column, bool Descending);
   void SortLevel(std::vector<TdxTreeListNode*>& List, int Level, int Column, bool Descending);
   void WMSetFocus(TWMSetFocus& Message);
+  void InvalidateNewItemRow();
   void WMKillFocus(TWMSetFocus& Message);
   void WMHScroll(TMessage& Message);
   void WMVScroll(TMessage& Message);

@@ -528,9 +528,19 @@ void TCustomdxTreeList::WMSize(TWMSize& Message) {
 
 void TCustomdxTreeList::WMSetFocus(TWMSetFocus& Message) {
   inherited::Dispatch(Message);
+  if (!focused_ && top_) SetFocusedNode(top_, GetFocusedColumn(), false);
   if (focused_) NodeChanged(focused_, false);
   // Selected rows change between the hidden-selection and the highlight look.
   if (IsMultiSelect() && GetSelectedCount() > 0) InvalidateSelection();
+  InvalidateNewItemRow();
+}
+
+// The new-item row's focused cell shows whether the control has the focus.
+void TCustomdxTreeList::InvalidateNewItemRow() {
+  if (!HandleAllocated() || !IsNewItemRowVisible()) return;
+  TdxTreeListRectInfo areas;
+  CalcRectInfo(areas);
+  ::InvalidateRect(Handle(), &areas.NewItemRow, FALSE);
 }
 
 void TCustomdxTreeList::WMKillFocus(TWMSetFocus& Message) {
@@ -538,6 +548,7 @@ void TCustomdxTreeList::WMKillFocus(TWMSetFocus& Message) {
   if (focused_) NodeChanged(focused_, false);
   if (editor_ && editor_->HandleAllocated() && Message.FocusedWnd() == editor_->Handle()) return;
   if (IsMultiSelect() && GetSelectedCount() > 0) InvalidateSelection();
+  InvalidateNewItemRow();
   // Losing the focus ends a sizing or a header or band drag as cancelled.
   if (IsDragSizingState(state_)) CancelDragSizing();
   if (state_ == tsNodeDown) SetState(tsNormal);
@@ -573,6 +584,8 @@ void TCustomdxTreeList::SetDefaultRowHeight(int Value) {
 
 void TCustomdxTreeList::SetLookAndFeel(TdxLookAndFeel V) {
   if (lookAndFeel_ == V) return;
+  // The window is remade: the typed text is saved first (a failing validation keeps the look).
+  CloseEditor();
   ForgetEditCell();
   DoHideEditor(false);
   lookAndFeel_ = V;

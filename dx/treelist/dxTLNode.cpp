@@ -379,8 +379,28 @@ void TdxTreeListNode::SetExpanded(bool Value) {
     if (owner_->focused_ && owner_->focused_->HasAsParent(this) && !owner_->FocusNode(this)) return;
   }
   expanded_ = Value;
-  if (owner_->lockCount_ == 0 && !owner_->noCaching_) owner_->RefreshNodeCache();
-  owner_->NodeChanged(this, true);
+  TdxTreeListNode* repaintFrom = this;
+  if (owner_->lockCount_ == 0 && !owner_->noCaching_) {
+    owner_->RefreshNodeCache();
+    if (!Value) {
+      // The rows left still fill the last page: a list scrolled to its end comes back up, and the
+      // scroll bar keeps showing the top row the rows area shows.
+      TdxTreeListNode* top = owner_->top_;
+      owner_->ClampScrollPositions();
+      if (owner_->top_ != top) repaintFrom = owner_->top_;
+    }
+  }
+  owner_->NodeChanged(repaintFrom, true);
+  if (owner_->state_ == tsEditing && owner_->lockCount_ == 0) {
+    // The rows below moved: an editor open on one of them goes with its row, or is closed (its
+    // text saved) when the row has left the rows area.
+    RECT r;
+    owner_->GetEditorRect(owner_->focused_, owner_->GetFocusedColumn(), r);
+    if (r.left != -1)
+      owner_->UpdateEditor(false);
+    else
+      owner_->CloseEditor();
+  }
   if (Value)
     owner_->DoExpanded(this);
   else
