@@ -17,6 +17,18 @@ inline TcxStyle* NewStyle(TcxStyleRepository* ARepository, TColor AColor, TColor
   return style;
 }
 
+// AView shows the footer, and a summary of AKind over AFieldName in it and in the group rows.
+inline void AddFooterAndGroupSummary(TcxGridDBTableView* AView, const String& AFieldName, TcxSummaryKind AKind) {
+  AView->OptionsView()->SetFooter(true);
+  TcxDataSummary* summary = AView->DataController()->Summary();
+  for (TcxDataSummaryItems* items : {static_cast<TcxDataSummaryItems*>(summary->FooterSummaryItems()),
+                                     static_cast<TcxDataSummaryItems*>(summary->DefaultGroupSummaryItems())}) {
+    TcxDataSummaryItem* item = items->Add();
+    item->SetItemLink(AView->GetColumnByFieldName(AFieldName));
+    item->SetKind(AKind);
+  }
+}
+
 class CxGridSideBySideTest : public CxGridDBTableViewTest {
  protected:
   void SetUp() override {

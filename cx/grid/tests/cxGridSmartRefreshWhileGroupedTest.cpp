@@ -16,15 +16,7 @@ class CxGridSmartRefreshWhileGroupedTest : public CxGridSideBySideTest {
   // Grouped by city, filtered to the people outside Omsk, a count in the group rows and the footer.
   static void Arrange(TcxGridDBTableView* AView, bool ASmartRefresh) {
     AView->DataController()->DataModeController()->SetSmartRefresh(ASmartRefresh);
-    AView->OptionsView()->SetFooter(true);
-    TcxDataSummary* summary = AView->DataController()->Summary();
-    for (TcxDataSummaryItems* items :
-         {static_cast<TcxDataSummaryItems*>(summary->FooterSummaryItems()),
-          static_cast<TcxDataSummaryItems*>(summary->DefaultGroupSummaryItems())}) {
-      TcxDataSummaryItem* item = items->Add();
-      item->SetItemLink(AView->GetColumnByFieldName(u"ID"));
-      item->SetKind(skCount);
-    }
+    AddFooterAndGroupSummary(AView, u"ID", skCount);
     TcxDataFilterCriteria* filter = AView->DataController()->Filter();
     filter->AddItem(nullptr, AView->GetColumnByFieldName(u"CITY"), foNotEqual, Variant(String(u"Omsk")), u"Omsk");
     filter->SetActive(true);

@@ -36,15 +36,8 @@ class CxGridTextsAfterLocaleChangeTest : public CxGridSideBySideTest {
   // Grouped by city with a sum of pay in the group rows (or, asked, in group footers) and the
   // footer, filtered to two cities.
   static void Arrange(TcxGridDBTableView* AView, bool AGroupFooters = false) {
-    AView->OptionsView()->SetFooter(true);
+    AddFooterAndGroupSummary(AView, u"PAY", skSum);
     TcxDataSummary* summary = AView->DataController()->Summary();
-    for (TcxDataSummaryItems* items :
-         {static_cast<TcxDataSummaryItems*>(summary->FooterSummaryItems()),
-          static_cast<TcxDataSummaryItems*>(summary->DefaultGroupSummaryItems())}) {
-      TcxDataSummaryItem* item = items->Add();
-      item->SetItemLink(AView->GetColumnByFieldName(u"PAY"));
-      item->SetKind(skSum);
-    }
     if (AGroupFooters) {
       summary->DefaultGroupSummaryItems()->GetItem(0)->SetPosition(spFooter);
       AView->OptionsView()->SetGroupFooters(gfAlwaysVisible);
