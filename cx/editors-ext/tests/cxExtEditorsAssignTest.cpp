@@ -8,9 +8,9 @@
 #include "cx/editors/tests/cxFormOrderCheck.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 
-namespace cx_special_editors_assign_test {
+namespace cx_ext_editors_assign_test {
 
-class CxSpecialEditorsAssignTest : public CxControlsTest {
+class CxExtEditorsAssignTest : public CxControlsTest {
  protected:
   // The form text of a form holding one edit named "Edit" whose properties are AFill's, given
   // directly or through Assign from another edit's.
@@ -36,7 +36,7 @@ class CxSpecialEditorsAssignTest : public CxControlsTest {
   }
 };
 
-TEST_F(CxSpecialEditorsAssignTest, BlobSettingsAndPictureEvent) {
+TEST_F(CxExtEditorsAssignTest, BlobSettingsAndPictureEvent) {
   ExpectAssignCopiesAll<TcxBlobEdit>([](TcxBlobEdit* e) {
     TcxCustomBlobEditProperties* p = e->ActiveProperties();
     p->SetBlobEditKind(bekPict);
@@ -68,7 +68,7 @@ TEST_F(CxSpecialEditorsAssignTest, BlobSettingsAndPictureEvent) {
   EXPECT_TRUE(static_cast<bool>(target.OnAssignPicture));
 }
 
-TEST_F(CxSpecialEditorsAssignTest, ImageComboItemsAndLayout) {
+TEST_F(CxExtEditorsAssignTest, ImageComboItemsAndLayout) {
   ExpectAssignCopiesAll<TcxImageComboBox>([](TcxImageComboBox* e) {
     TcxCustomImageComboBoxProperties* p = e->ActiveProperties();
     p->Items()->Add(u"first \U0001F600", u"A", 0);
@@ -82,4 +82,4 @@ TEST_F(CxSpecialEditorsAssignTest, ImageComboItemsAndLayout) {
   });
 }
 
-}  // namespace cx_special_editors_assign_test
+}  // namespace cx_ext_editors_assign_test

@@ -7,7 +7,7 @@
 #include "cx/editors/tests/cxFormOrderCheck.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 
-namespace cx_special_editors_stored_settings_test {
+namespace cx_ext_editors_stored_settings_test {
 
 std::vector<FormOrderCase> Cases() {
   return {
@@ -63,13 +63,13 @@ std::vector<FormOrderCase> Cases() {
   };
 }
 
-class CxSpecialEditorsStoredSettingsTest : public CxControlsTest {};
+class CxExtEditorsStoredSettingsTest : public CxControlsTest {};
 
-TEST_F(CxSpecialEditorsStoredSettingsTest, EveryValueReadFirstGivesTheSameEditor) {
+TEST_F(CxExtEditorsStoredSettingsTest, EveryValueReadFirstGivesTheSameEditor) {
   for (const auto& c : Cases()) {
     SCOPED_TRACE(c.editor);
     ExpectEveryValueReadFirstGivesTheSameEdit(c.make);
   }
 }
 
-}  // namespace cx_special_editors_stored_settings_test
+}  // namespace cx_ext_editors_stored_settings_test
