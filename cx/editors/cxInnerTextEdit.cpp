@@ -48,11 +48,12 @@ void TcxCustomInnerTextEdit::KeyDown(WORD& Key, TShiftState Shift) {
 }
 
 void TcxCustomInnerTextEdit::WndProc(TMessage& Message) {
-  if (Message.Msg != WM_KEYDOWN) {
+  // Only keys going down in an edit whose container listens (an in-place one) are watched.
+  auto* edit = Message.Msg == WM_KEYDOWN ? static_cast<TcxCustomTextEdit*>(Owner()) : nullptr;
+  if (!edit || !edit->OnInplaceKeyDown) {
     inherited::WndProc(Message);
     return;
   }
-  auto* edit = static_cast<TcxCustomTextEdit*>(Owner());
   const String text = Text();
   const int selStart = SelStart(), selLength = SelLength();
   keyHandled_ = false;

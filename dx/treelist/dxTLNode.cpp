@@ -391,16 +391,8 @@ void TdxTreeListNode::SetExpanded(bool Value) {
     }
   }
   owner_->NodeChanged(repaintFrom, true);
-  if (owner_->state_ == tsEditing && owner_->lockCount_ == 0) {
-    // The rows below moved: an editor open on one of them goes with its row, or is closed (its
-    // text saved) when the row has left the rows area.
-    RECT r;
-    owner_->GetEditorRect(owner_->focused_, owner_->GetFocusedColumn(), r);
-    if (r.left != -1)
-      owner_->UpdateEditor(false);
-    else
-      owner_->CloseEditor();
-  }
+  // The rows below moved: an editor open on one of them goes with its row.
+  owner_->PlaceOpenEditor();
   if (Value)
     owner_->DoExpanded(this);
   else
