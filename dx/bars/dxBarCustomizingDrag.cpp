@@ -227,6 +227,9 @@ void TdxBarItemLinkDrag::Finish() {
   if (dropped_ && moved_) Drop();
   manager_->draggedItem_ = nullptr;
   if (link_ && link_->Control()) link_->Control()->Repaint();
+  // While dragging only the dragged link was framed; the last target picked keeps the frame now.
+  TdxBarItemControl* selected = manager_->SelectedItem();
+  if (selected && (!link_ || selected != link_->Control())) selected->Repaint();
   manager_->draggedLink_ = nullptr;
 }
 
@@ -318,18 +321,23 @@ void TdxBarItemLinkDrag::ChangeTarget(TCustomdxBarControl* Window, const TdxBarD
   if (markShown_) ShowMark(false);
   window_ = Window;
   target_ = Target;
-  ShowMark(InsertChangesLayout(target_, link_, copy_));
-  if (!controlChanged) return;
-  // Sub-menus open and close as the drag passes over their items, as under the mouse.
-  auto isSubItem = [](const TdxBarItemControl* Control) {
-    return dynamic_cast<const TdxBarSubItemControl*>(Control) != nullptr;
-  };
-  if (Window && (isSubItem(Target.Control) || isSubItem(Window->SelectedControl()))) {
-    Window->HotSelect(Target.Control);
-    return;
+  if (controlChanged) {
+    // Sub-menus open and close as the drag passes over their items, as under the mouse.
+    auto isSubItem = [](const TdxBarItemControl* Control) {
+      return dynamic_cast<const TdxBarSubItemControl*>(Control) != nullptr;
+    };
+    if (Window && (isSubItem(Target.Control) || isSubItem(Window->SelectedControl()))) {
+      Window->HotSelect(Target.Control);
+    } else {
+      manager_->SetSelectedItem(Target.Control);
+      if (Target.Control && Window) Window->SetSelectedControl(Target.Control);
+    }
   }
-  manager_->SetSelectedItem(Target.Control);
-  if (Target.Control && Window) Window->SetSelectedControl(Target.Control);
+  // The mark inverts what the window shows: what the new selection made invalid is painted first,
+  // or that paint would wipe the mark and the erasing inversion would bring it back.
+  TCustomdxBarControl* marked = target_.Control ? target_.Control->Parent() : nullptr;
+  if (marked && IsBarControlAlive(marked) && marked->HandleAllocated()) UpdateWindow(marked->Handle());
+  ShowMark(InsertChangesLayout(target_, link_, copy_));
 }
 
 void TdxBarItemLinkDrag::ShowMark(bool Show) {
