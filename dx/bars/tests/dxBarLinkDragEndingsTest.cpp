@@ -102,4 +102,17 @@ TEST_F(BarLinkDragEndingsTest, ACopyKeepsTheUsersLookButNotTheSeparator) {
   EXPECT_EQ(first->ItemLinks()->Count(), 3);
 }
 
+TEST_F(BarLinkDragEndingsTest, ABarThatRefusesCustomizingTakesNothing) {
+  second->SetAllowCustomizing(false);
+  Pump();
+  for (bool ctrl : {true, false}) {
+    SCOPED_TRACE(ctrl ? "copy" : "move");
+    Drag(On(first, 0), On(second, 0), ctrl, [](POINT P) { SimulateMouseUp(TSimButton::Left, P); });
+    EXPECT_EQ(second->ItemLinks()->Count(), 2);
+    EXPECT_EQ(second->ItemLinks()->Items(0)->Item()->Caption(), u"Xx");
+    // Dropped where no bar takes it: as off every bar, a move takes the link away, a copy keeps it.
+    EXPECT_EQ(first->ItemLinks()->Count(), ctrl ? 3 : 2);
+  }
+}
+
 }  // namespace bar_link_drag_endings
