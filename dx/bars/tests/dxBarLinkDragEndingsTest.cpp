@@ -7,7 +7,9 @@
 #include <string>
 
 #include "dx/bars/dxBarServices.h"
+#include "dx/bars/dxBarSubItem.h"
 #include "dx/bars/tests/dxBarCustomizingTestSupport.h"
+#include "dx/bars/tests/dxBarMainMenuTestSupport.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
 
 namespace bar_link_drag_endings {
@@ -113,6 +115,44 @@ TEST_F(BarLinkDragEndingsTest, ABarThatRefusesCustomizingTakesNothing) {
     // Dropped where no bar takes it: as off every bar, a move takes the link away, a copy keeps it.
     EXPECT_EQ(first->ItemLinks()->Count(), ctrl ? 3 : 2);
   }
+}
+
+TEST_F(BarLinkDragEndingsTest, RestingOverAnOpenMenuLeavesNoMarkBehind) {
+  TdxBar* menuBar = MakeFloatingBar(500, 200, {});
+  TdxBarSubItem* file = AddMenuEntry(menuBar, form, u"File", {u"New", u"Open", u"Close"});
+  Pump();
+  const POINT from = On(second, 0);
+  const POINT overFile = On(menuBar, 0);
+  bool menuOpened = false;
+  OnIdleSteps({[overFile] { SimulateMouseMove(overFile); },
+               [&] {
+                 // The menu dropped down under the drag: over its second entry.
+                 if (file->ItemLinks()->BarControl())
+                   SimulateMouseMove(CentreOf(ScreenRectOf(file->ItemLinks()->Items(1))));
+               },
+               [&] {
+                 menuOpened = file->ItemLinks()->BarControl() != nullptr;
+                 clock->Advance(5000);
+               },
+               [] {}, [] { SimulateKeyPress(VK_ESCAPE); }});
+  clock->Advance(1000);
+  SimulateMouseMove(from);
+  SimulateMouseDown(TSimButton::Left, from);
+  SimulateMouseMove(POINT{from.x, from.y + 30});
+  RunIdleDrivenDrag(manager);
+  SimulateMouseUp(TSimButton::Left, overFile);
+  Pump();
+  EXPECT_FALSE(manager->Dragging());
+  // Every bar window still shown shows what it paints anew.
+  for (TCustomdxBarControl* window : LiveBarControls()) {
+    if (!window->HandleAllocated() || !IsWindowVisible(window->Handle())) continue;
+    const std::vector<COLORREF> shown = ReadClientPixels(window->Handle());
+    window->Invalidate();
+    Pump();
+    EXPECT_TRUE(shown == ReadClientPixels(window->Handle()))
+        << "stale: " << StringToUtf8(window->ClassName());
+  }
+  EXPECT_TRUE(menuOpened) << "the drag went through the open menu";
 }
 
 }  // namespace bar_link_drag_endings
