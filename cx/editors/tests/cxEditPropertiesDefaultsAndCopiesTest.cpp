@@ -241,3 +241,52 @@ TEST(EditPropertiesDefaults, SupportedOperationsOfTheBaseFollowItsButtons) {
   p.Buttons()->Add();
   EXPECT_EQ(cxSupportedOperationsMask(p.GetSupportedOperations()), 16);
 }
+
+TEST(EditPropertiesDefaults, ProviderOutlivingTheEditsThatListenedToIt) {
+  auto provider = std::make_shared<TFixedProvider>();
+  auto edit = std::make_unique<TTestEdit>(nullptr);
+  edit->Props()->SetDefaultValuesProvider(provider);
+  {
+    // A grid's cached in-place editor takes a copy of the settings, provider included.
+    TcxInplaceEditList list;
+    TcxCustomEdit* inplace = list.GetEdit(edit->Props());
+    EXPECT_EQ(inplace->GetActiveProperties()->DefaultValuesProvider(), provider);
+  }
+  provider->Changed();  // the cached editor is gone
+  int changes = 0;
+  edit->Props()->OnPropertiesChanged = [&](TObject*) { ++changes; };
+  edit.reset();
+  provider->Changed();  // and so is the edit
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(provider.use_count(), 1);
+}
+
+TEST(EditPropertiesDefaults, EditLeavingAProviderNoLongerHearsItAndLeavesOthersListening) {
+  auto first = std::make_shared<TFixedProvider>();
+  auto second = std::make_shared<TFixedProvider>();
+  auto edit = std::make_unique<TTestEdit>(nullptr);
+  edit->Props()->SetDefaultValuesProvider(first);
+  edit->Props()->SetDefaultValuesProvider(second);
+  int changes = 0;
+  edit->Props()->OnPropertiesChanged = [&](TObject*) { ++changes; };
+  first->Changed();
+  EXPECT_EQ(changes, 0);
+  second->Changed();
+  EXPECT_EQ(changes, 1);
+  // A copy of other settings takes their provider in place of its own.
+  TTestEditProperties other(nullptr);
+  other.SetDefaultValuesProvider(first);
+  edit->Props()->Assign(&other);
+  edit.reset();
+  second->Changed();
+
+  // The provider's listener is the edit that took it last; the one before leaving does not silence it.
+  TTestEdit a(nullptr), b(nullptr);
+  a.Props()->SetDefaultValuesProvider(first);
+  b.Props()->SetDefaultValuesProvider(first);
+  int bChanges = 0;
+  b.Props()->OnPropertiesChanged = [&](TObject*) { ++bChanges; };
+  a.Props()->ReleaseDefaultValuesProvider();
+  first->Changed();
+  EXPECT_EQ(bChanges, 1);
+}
