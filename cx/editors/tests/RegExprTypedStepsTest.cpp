@@ -228,3 +228,17 @@ TEST(RegExprTypedSteps, FilterTextKeepsTheGivenCharactersFromThePresentPosition)
   // No reset first: from the end nothing more is taken.
   EXPECT_EQ(StringToUtf8(t.r.FilterText(u"ab7")), "");
 }
+
+TEST(RegExprTypedSteps, BackspaceOverATypedLiteralAfterACompleteTextTakesOnlyThatLiteral) {
+  // After a digit the text is complete, so the optional '-' is not filled in; typed by hand, it goes
+  // alone.
+  Typist t(u"\\d'-'?", true);
+  EXPECT_EQ(t.Type(u"1"), 1u);
+  EXPECT_EQ(StringToUtf8(t.text), "1");
+  EXPECT_EQ(t.Type(u"-"), 1u);
+  EXPECT_TRUE(t.Back());
+  EXPECT_EQ(t.deletes, 0);
+  EXPECT_EQ(StringToUtf8(t.text), "1");
+  EXPECT_FALSE(t.r.IsStart());
+  EXPECT_TRUE(t.r.IsFinal());
+}

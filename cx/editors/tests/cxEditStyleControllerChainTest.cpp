@@ -173,3 +173,20 @@ TEST_F(EditStyleShownChain, ControllerFreedWhileShownLeavesTheEditOnItsDefaults)
   Pump();
   EXPECT_EQ(ShownBackground(second), ColorToRGB(clAqua));
 }
+
+TEST_F(EditStyleShownChain, RestoringDefaultsWhileShownBringsBackTheWindowColour) {
+  TForm* form = MakeForm();
+  auto* edit = PlacedEdit<TcxTextEdit>(form);
+  form->Show();
+  Pump();
+  edit->Style()->SetColor(clYellow);
+  edit->Style()->Font()->SetSize(14);
+  Pump();
+  ASSERT_EQ(ShownBackground(edit), ColorToRGB(clYellow));
+  edit->Style()->RestoreDefaults();
+  Pump();
+  EXPECT_TRUE(edit->Style()->AssignedValues().Empty());
+  EXPECT_EQ(edit->Color(), clWindow);
+  EXPECT_TRUE(edit->ParentFont());
+  EXPECT_EQ(ShownBackground(edit), ColorToRGB(clWindow));
+}
