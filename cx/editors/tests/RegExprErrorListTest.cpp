@@ -88,6 +88,10 @@ TEST(RegExprErrorList, EachFaultyPatternReportsItsErrorsInOrderWithPositions) {
       {u"(ab)\\2", {{cxSRegExprTooBigReference, u""}}},
       {u"\\1(a)", {{cxSRegExprTooBigReference, u""}}},
       {u"a\r\n\\x4G", {{cxSRegExprHexExpectedFound, u"G", 2, 4}}},
+      {u"a\r\n||b", {{cxSRegExprEmptyAlternative, u"", 2, 2}}},
+      {u"a\r||b", {{cxSRegExprEmptyAlternative, u"", 2, 4}}},  // a lone CR counts as a column too
+      {u"a\r\n'bc", {{cxSRegExprMissing, kQuote, 2, 4}}},
+      {u"a\r\n[b-a]\r\n(", {{cxSRegExprMissing, u")", 0, 0}}},
       {u"a\\ b", {{cxSRegExprIncorrectSpace, u"", 1, 3}}},
       {u"'ab", {{cxSRegExprMissing, kQuote, 1, 4}}},
       // Outside sets and braces these are plain characters.
