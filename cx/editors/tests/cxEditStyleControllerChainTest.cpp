@@ -190,3 +190,37 @@ TEST_F(EditStyleShownChain, RestoringDefaultsWhileShownBringsBackTheWindowColour
   EXPECT_TRUE(edit->ParentFont());
   EXPECT_EQ(ShownBackground(edit), ColorToRGB(clWindow));
 }
+
+TEST(EditStyleChain, AControllerChainThatWouldCloseOnItselfIsRefused) {
+  TcxEditStyleController a(nullptr), b(nullptr);
+  a.Style()->SetColor(clRed);
+  a.Style()->SetStyleController(&a);
+  EXPECT_EQ(a.Style()->StyleController(), nullptr);
+  b.Style()->SetStyleController(&a);
+  a.Style()->SetStyleController(&b);  // a -> b -> a
+  EXPECT_EQ(a.Style()->StyleController(), nullptr);
+  EXPECT_EQ(b.Style()->Color(), clRed);
+  TcxEditStyle style(nullptr, false);
+  style.SetStyleController(&b);
+  EXPECT_EQ(style.Color(), clRed);
+  b.Style()->Font()->SetSize(19);  // a font change travels down the chain once
+  EXPECT_EQ(style.Font()->Size(), 19);
+}
+
+TEST(EditStyleChain, DirectAccessStyleTellsNobodyAndBracketsReportOnce) {
+  TcxEditStyle direct(nullptr, true);
+  ChangeCount directChanges(&direct);
+  direct.SetColor(clRed);
+  direct.SetBorderStyle(ebsFlat);
+  EXPECT_EQ(directChanges.count, 0);
+
+  TcxEditStyle style(nullptr, false);
+  ChangeCount changes(&style);
+  style.BeginUpdate();
+  style.SetColor(clRed);
+  style.SetShadow(true);
+  style.Font()->SetSize(12);
+  EXPECT_EQ(changes.count, 0);
+  style.EndUpdate();
+  EXPECT_EQ(changes.count, 1);
+}
