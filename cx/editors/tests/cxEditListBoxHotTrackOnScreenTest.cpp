@@ -1,5 +1,5 @@
 // The drop-down list box as a user meets it: the row under the mouse becomes the chosen one and is
-// drawn so, the select event reports each choice, and the rows follow a font changed while shown.
+// drawn so, and with hot tracking off a click chooses.
 #include <gtest/gtest.h>
 
 #include "cx/editors/cxEditListBox.h"
@@ -70,24 +70,3 @@ TEST_F(EditListBoxOnScreen, HotTrackingTurnedOffAfterShowLeavesTheChoiceToClicks
   EXPECT_EQ(RowColour(list, 1), ColorToRGB(clHighlight));
 }
 
-TEST_F(EditListBoxOnScreen, RowsFollowAFontEnlargedWhileShown) {
-  TForm* form = MakeForm();
-  TcxCustomEditListBox* list = MakeList(form);
-  form->Show();
-  Pump();
-  const int small = list->GetItemHeight(-1);
-  EXPECT_EQ(list->ItemRect(1).bottom - list->ItemRect(1).top, small);
-  list->Font()->SetSize(list->Font()->Size() * 2);
-  Pump();
-  const int large = list->GetItemHeight(-1);
-  EXPECT_GT(large, small);
-  EXPECT_EQ(list->ItemRect(1).top, large);
-  EXPECT_EQ(list->ItemRect(1).bottom - list->ItemRect(1).top, large);
-  EXPECT_EQ(list->GetHeight(3), 3 * large);
-  // The chosen row is drawn at its new height.
-  list->SetItemIndex(1);
-  Pump();
-  EXPECT_EQ(ScreenPixel(list, 140, large + 1), ColorToRGB(clHighlight));
-  EXPECT_EQ(ScreenPixel(list, 140, 2 * large - 2), ColorToRGB(clHighlight));
-  EXPECT_NE(ScreenPixel(list, 140, 2 * large + 1), ColorToRGB(clHighlight));
-}

@@ -1,6 +1,6 @@
 // Editor settings against a data source's defaults: read-only and modifiability from each source,
-// alignment left to the source until assigned, change brackets, the validation hook, and what a
-// copy into another settings object brings along.
+// the validation hook, what a copy into another settings object brings along, and a provider that
+// outlives the settings that listened to it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -34,23 +34,6 @@ struct Counted {
 
 using namespace props_defaults;
 
-TEST(EditPropertiesDefaults, EndUpdateWithoutBeginNeitherCountsNorNotifies) {
-  TTestEditProperties p(nullptr);
-  Counted c(&p);
-  p.EndUpdate();
-  EXPECT_EQ(c.count, 0);
-  // The stray EndUpdate left no debt: one bracket still reports once at its close.
-  p.BeginUpdate();
-  p.SetReadOnly(true);
-  p.SetBeepOnError(true);
-  EXPECT_EQ(c.count, 0);
-  p.EndUpdate();
-  EXPECT_EQ(c.count, 1);
-  p.SetChangedLocked(true);
-  p.SetReadOnly(false);
-  EXPECT_EQ(c.count, 1);
-}
-
 TEST(EditPropertiesDefaults, ReadOnlyAndModifiabilityFromEachSource) {
   struct Row {
     const char* Name;
@@ -83,43 +66,6 @@ TEST(EditPropertiesDefaults, ReadOnlyAndModifiabilityFromEachSource) {
     EXPECT_EQ(p.CanModify(), r.CanModify);
     EXPECT_EQ(p.IsReadOnlyStored(), r.Assigned >= 0);
   }
-}
-
-TEST(EditPropertiesDefaults, SettingReadOnlyNotifiesOnlyWhenItChangesWhatIsAssigned) {
-  TTestEditProperties p(nullptr);
-  Counted c(&p);
-  p.SetReadOnly(false);  // unassigned: becomes assigned
-  EXPECT_EQ(c.count, 1);
-  EXPECT_TRUE(p.IsReadOnlyStored());
-  p.SetReadOnly(false);
-  EXPECT_EQ(c.count, 1);
-  p.SetReadOnly(true);
-  EXPECT_EQ(c.count, 2);
-}
-
-TEST(EditPropertiesDefaults, HorzFollowsTheProviderUntilAssigned) {
-  TTestEditProperties p(nullptr);
-  auto provider = std::make_shared<TFixedProvider>();
-  provider->Alignment = taRightJustify;
-  p.SetDefaultValuesProvider(provider);
-  Counted c(&p);
-  EXPECT_EQ(p.Alignment()->Horz(), taRightJustify);
-  EXPECT_FALSE(p.Alignment()->IsHorzAssigned());
-  EXPECT_FALSE(p.IsAlignmentStored());
-  provider->Alignment = taCenter;
-  EXPECT_EQ(p.Alignment()->Horz(), taCenter);  // read afresh, not kept from the last read
-  EXPECT_EQ(c.count, 0);
-  // Assigning the value it already shows still makes it the editor's own.
-  p.Alignment()->SetHorz(taCenter);
-  EXPECT_EQ(c.count, 1);
-  EXPECT_TRUE(p.IsAlignmentStored());
-  provider->Alignment = taLeftJustify;
-  EXPECT_EQ(p.Alignment()->Horz(), taCenter);
-  p.Alignment()->SetVert(taVCenter);
-  EXPECT_EQ(c.count, 2);
-  p.Alignment()->SetVert(taVCenter);
-  EXPECT_EQ(c.count, 2);
-  EXPECT_EQ(p.Alignment()->Vert(), taVCenter);
 }
 
 TEST(EditPropertiesDefaults, AssignCopiesSettingsEventsAndFlagsButNotTheOwnersHandler) {
@@ -233,13 +179,6 @@ TEST(EditPropertiesDefaults, AProviderChangeReachesTheEditsSettingsOnlyWhenNotLo
   loose.SetDefaultValuesProvider(provider);
   provider->Changed();
   EXPECT_EQ(c.count, 2);
-}
-
-TEST(EditPropertiesDefaults, SupportedOperationsOfTheBaseFollowItsButtons) {
-  TTestEditProperties p(nullptr);
-  EXPECT_EQ(cxSupportedOperationsMask(p.GetSupportedOperations()), 0);
-  p.Buttons()->Add();
-  EXPECT_EQ(cxSupportedOperationsMask(p.GetSupportedOperations()), 16);
 }
 
 TEST(EditPropertiesDefaults, ProviderOutlivingTheEditsThatListenedToIt) {

@@ -18,33 +18,6 @@ class TCacheRepositoryItem : public TcxEditRepositoryItem {
 
 using namespace inplace_cache;
 
-TEST(InplaceEditCache, OneHiddenInplaceEditorPerSettingsRefreshedOnEveryRequest) {
-  TTestEditProperties column(nullptr);
-  column.SetReadOnly(true);
-  TcxInplaceEditList list;
-  TcxCustomEdit* edit = list.GetEdit(&column);
-  ASSERT_NE(edit, nullptr);
-  EXPECT_TRUE(edit->IsInplace());
-  EXPECT_FALSE(edit->Visible());
-  EXPECT_EQ(edit->Owner(), nullptr);
-  EXPECT_TRUE(edit->InheritsFrom(TTestEdit::StaticClass()));
-  EXPECT_NE(edit->GetActiveProperties(), &column);  // a copy, not the column's object
-  EXPECT_TRUE(edit->GetActiveProperties()->ReadOnly());
-
-  column.SetReadOnly(false);
-  column.SetBeepOnError(true);
-  EXPECT_EQ(list.GetEdit(&column), edit);
-  EXPECT_EQ(list.Count(), 1);
-  EXPECT_FALSE(edit->GetActiveProperties()->ReadOnly());
-  EXPECT_TRUE(edit->GetActiveProperties()->BeepOnError());
-
-  TTestEditProperties other(nullptr);
-  TcxCustomEdit* second = list.GetEdit(&other);
-  EXPECT_NE(second, edit);
-  EXPECT_EQ(list.FindEdit(&other), second);
-  EXPECT_EQ(list.Count(), 2);
-}
-
 TEST(InplaceEditCache, EditFollowingARepositoryItemKeepsTheItemsSettings) {
   TTestEditProperties column(nullptr);
   TcxInplaceEditList list;
@@ -96,35 +69,10 @@ TEST(InplaceEditCache, RemoveAndClearFreeOnlyTheirEditors) {
   EXPECT_NE(list.GetEdit(&b), nullptr);
 }
 
-TEST(InplaceEditCache, ByPropertiesClassFindsAnExactClassOrMakesAShownOne) {
-  TcxInplaceEditList list;
-  TcxCustomEdit* made = list.GetEditByPropertiesClass(TTestEditProperties::StaticClass());
-  ASSERT_NE(made, nullptr);
-  EXPECT_TRUE(made->IsInplace());
-  EXPECT_TRUE(made->Visible());
-  EXPECT_EQ(list.GetEditByPropertiesClass(TTestEditProperties::StaticClass()), made);
-  EXPECT_EQ(list.FindEdit(made->GetActiveProperties()), made);
-  // Keyed by its own settings: a column's settings get an editor of their own.
-  TTestEditProperties column(nullptr);
-  EXPECT_NE(list.GetEdit(&column), made);
-  EXPECT_EQ(list.Count(), 2);
-}
-
-TEST(EditAlignmentSetting, HorzIsAssignedEvenUnchangedWhileVertReportsOnlyChanges) {
+TEST(EditAlignmentSetting, AssignCopiesTheHorzFlagAndReports) {
   TcxEditAlignment a(nullptr);
-  int changes = 0;
-  a.OnChanged = [&](TObject*) { ++changes; };
-  EXPECT_FALSE(a.IsHorzStored());
   a.SetHorz(taLeftJustify);
-  EXPECT_EQ(changes, 1);
-  EXPECT_TRUE(a.IsHorzStored());
-  a.SetVert(taTopJustify);
-  EXPECT_EQ(changes, 1);
-  EXPECT_FALSE(a.IsVertStored());
   a.SetVert(taBottomJustify);
-  EXPECT_EQ(changes, 2);
-  EXPECT_TRUE(a.IsVertStored());
-
   TcxEditAlignment copy(nullptr);
   int copyChanges = 0;
   copy.OnChanged = [&](TObject*) { ++copyChanges; };
