@@ -51,7 +51,24 @@ TcxCustomEditProperties::TcxCustomEditProperties(TPersistent* AOwner) : owner_(A
   storedAlignment_ = std::make_unique<TcxEditAlignment>(this);
 }
 
-TcxCustomEditProperties::~TcxCustomEditProperties() = default;
+struct TcxCustomEditProperties::ProviderChangedHandler {
+  TcxCustomEditProperties* Properties;
+  void operator()(TObject* Sender) const { Properties->DefaultValuesProviderChanged(Sender); }
+};
+
+TcxCustomEditProperties::~TcxCustomEditProperties() { DetachFromDefaultValuesProvider(); }
+
+void TcxCustomEditProperties::DetachFromDefaultValuesProvider() {
+  if (!defaultValuesProvider_) return;
+  const TNotifyEvent handler = defaultValuesProvider_->GetOnChanged();
+  const auto* own = handler.target<ProviderChangedHandler>();
+  if (own && own->Properties == this) defaultValuesProvider_->SetOnChanged(nullptr);
+}
+
+void TcxCustomEditProperties::ReleaseDefaultValuesProvider() {
+  DetachFromDefaultValuesProvider();
+  defaultValuesProvider_.reset();
+}
 
 void TcxCustomEditProperties::Assign(TPersistent* Source) {
   auto* source = dynamic_cast<TcxCustomEditProperties*>(Source);
@@ -65,6 +82,7 @@ void TcxCustomEditProperties::Assign(TPersistent* Source) {
   clearKey_ = source->clearKey_;
   clickKey_ = source->clickKey_;
   useLeftAlignmentOnEditing_ = source->useLeftAlignmentOnEditing_;
+  if (defaultValuesProvider_ != source->defaultValuesProvider_) DetachFromDefaultValuesProvider();
   defaultValuesProvider_ = source->defaultValuesProvider_;
   // Through the source's getter, so a default Horz arrives as a value with the source's flag.
   TcxEditAlignment* alignment = source->Alignment();
@@ -166,10 +184,11 @@ bool TcxCustomEditProperties::IsValueFormattedByDataSource() {
 }
 
 void TcxCustomEditProperties::SetDefaultValuesProvider(IcxEditDefaultValuesProviderRef AProvider) {
+  DetachFromDefaultValuesProvider();
   defaultValuesProvider_ = std::move(AProvider);
   if (!dynamic_cast<TcxCustomEdit*>(GetOwner())) return;
   if (defaultValuesProvider_) {
-    defaultValuesProvider_->SetOnChanged([this](TObject* Sender) { DefaultValuesProviderChanged(Sender); });
+    defaultValuesProvider_->SetOnChanged(ProviderChangedHandler{this});
     DefaultValuesProviderChanged(defaultValuesProvider_->GetInstance());
   } else {
     DefaultValuesProviderChanged(nullptr);

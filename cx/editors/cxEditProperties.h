@@ -288,7 +288,7 @@ class TcxCustomEditProperties : public TPersistent {
   const IcxEditDefaultValuesProviderRef& DefaultValuesProvider() const { return defaultValuesProvider_; }
   void SetDefaultValuesProvider(IcxEditDefaultValuesProviderRef AProvider);
   // Clears the reference without a change notification (the source is going away).
-  void ReleaseDefaultValuesProvider() { defaultValuesProvider_.reset(); }
+  void ReleaseDefaultValuesProvider();
 
   TcxEditButtonClickEvent OnButtonClick;
   TNotifyEvent OnChange;
@@ -341,6 +341,11 @@ class TcxCustomEditProperties : public TPersistent {
   TcxEditAlignment* StoredAlignment() const { return storedAlignment_.get(); }
 
  private:
+  // The change handler installed on a provider; it tells whose it is, as a method pointer would.
+  struct ProviderChangedHandler;
+  // Takes this object's handler off the provider it is leaving: the provider may live on.
+  void DetachFromDefaultValuesProvider();
+
   bool beepOnError_ = false;
   std::unique_ptr<TcxEditButtons> buttons_;
   TcxShortCut clearKey_ = 0;
