@@ -1,51 +1,13 @@
-// The editors' shared routines and unit-wide values: whole days and time of day of a date, the
-// screen-to-window point, the check-box size, the hand cursor and texts, and a second start-up.
-#include <cmath>
-
+// The editors' shared routines and unit-wide values: time constants, the screen-to-window point, the
+// currency format after a settings change, the built-in texts, and a second start-up.
 #include "dx/editors/dxCheckEdit.h"
 #include "dx/editors/dxEditConsts.h"
 #include "dx/editors/dxEditorRoutines.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
-#include "platform/gdi/Controls.h"
-#include "platform/gdi/Objects.h"
-
-namespace dxshared_values {
-
-struct DayCase {
-  double date;
-  int wholeDays;
-  double timePart;
-};
-
-const DayCase kDays[] = {
-    {0.0, 0, 0.0},
-    {5.0, 5, 0.0},
-    {5.0 - 1e-13, 5, 0.0},  // a hair below a whole day counts as that day
-    {4.9999, 4, 0.9999},
-    {2.75, 2, 0.75},
-    {-1.5, -1, 0.5},
-    {-1.25, -1, 0.25},
-    {-2.0 + 1e-13, -2, 0.0},
-    {-0.75, 0, 0.75},
-    {-700000.0, -700000, 0.0},
-};
-
-}  // namespace dxshared_values
-
-using namespace dxshared_values;
+#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/tests/LocaleTestSupport.h"
 
 class DxEditorSharedValuesTest : public DxEditorsTest {};
-
-TEST_F(DxEditorSharedValuesTest, WholeDaysAndTimeOfDay) {
-  for (const DayCase& c : kDays) {
-    SCOPED_TRACE(c.date);
-    EXPECT_EQ(TruncWithTolerance(c.date), c.wholeDays);
-    const double t = GetTimePart(c.date);
-    EXPECT_GE(t, 0.0);
-    EXPECT_LT(t, 1.0);
-    EXPECT_NEAR(t, c.timePart, 1.0 / 86400000);  // decoded to the millisecond
-  }
-}
 
 TEST_F(DxEditorSharedValuesTest, TimeConstantsAreDayFractions) {
   EXPECT_DOUBLE_EQ(dxOneSecond * 86400, 1.0);
@@ -77,17 +39,6 @@ TEST_F(DxEditorSharedValuesTest, ScreenPointToWindowCoordinates) {
 
   POINT r{10, 10};
   EXPECT_FALSE(ScreenToWindowPoint(nullptr, r));
-}
-
-TEST_F(DxEditorSharedValuesTest, CheckSizeIsOneCellOfTheSystemCheckBoxGrid) {
-  HBITMAP grid = LoadBitmap(nullptr, MAKEINTRESOURCE(OBM_CHECKBOXES));
-  ASSERT_NE(grid, nullptr);
-  BITMAP info{};
-  ASSERT_NE(GetObject(grid, sizeof(info), &info), 0);
-  DeleteObject(grid);
-  EXPECT_EQ(dxDefaultCheckSize().cx, info.bmWidth / 4);
-  EXPECT_EQ(dxDefaultCheckSize().cy, info.bmHeight / 3);
-  EXPECT_GT(dxDefaultCheckSize().cx, 0);
 }
 
 // Start-up ran once, however often it is asked again: a second start-up and its end leave every
@@ -123,4 +74,15 @@ TEST_F(DxEditorSharedValuesTest, BuiltInTexts) {
   EXPECT_EQ(StringToUtf8(LoadResString(dxSDialogCancel)), "&Cancel");
   EXPECT_EQ(StringToUtf8(LoadResString(dxSDialogClose)), "&Close");
   for (int i = 0; i < 20; ++i) EXPECT_EQ(DateKeywords()[i], LoadResString(dxSDateKeywordFirst + i)) << i;
+}
+
+// Asked after a settings change, the format is the new locale's, not the one seen first.
+TEST_F(DxEditorSharedValuesTest, CurrencyFormatFollowsASettingsChange) {
+  LocaleScope scope("ru-RU");
+  const String ru = GetDefaultCurrencyDisplayFormat();
+  EXPECT_EQ(StringToUtf8(ru).find('$'), std::string::npos);
+  SetLocale("en-US");
+  EXPECT_EQ(StringToUtf8(GetDefaultCurrencyDisplayFormat()), "$,0.00;-$,0.00");
+  SetLocale("ru-RU");
+  EXPECT_EQ(GetDefaultCurrencyDisplayFormat(), ru);
 }

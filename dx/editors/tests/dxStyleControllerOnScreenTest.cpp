@@ -40,24 +40,25 @@ TEST_F(DxStyleControllerOnScreenTest, ControllerLinkedChangedAndFreedAfterShowRe
   TForm* form = MakeForm();
   TdxCheckEdit* check = MakeShownCheck(form);
   ASSERT_EQ(CountOnScreen(check, RGB(255, 0, 0)), 0);
-  // A single frame round the whole window (its height is its own: the check box sizes itself).
-  const int kFramePixels = 2 * (check->Width() + check->Height()) - 4;
+  // A single frame one pixel inside the window (the border rectangle lies within the 2-pixel margin;
+  // the height is the check box's own).
+  const auto framePixels = [check] { return 2 * (check->Width() - 2 + check->Height() - 2) - 4; };
 
   auto own = std::make_unique<TdxEditStyleController>(nullptr);
   own->SetBorderStyle(xbsSingle);
   own->SetBorderColor(clRed);
   check->SetStyleController(own.get());
-  EXPECT_EQ(CountOnScreen(check, RGB(255, 0, 0)), kFramePixels);
+  EXPECT_EQ(CountOnScreen(check, RGB(255, 0, 0)), framePixels());
 
   own->SetBorderColor(clLime);
   EXPECT_EQ(CountOnScreen(check, RGB(255, 0, 0)), 0);
-  EXPECT_EQ(CountOnScreen(check, RGB(0, 255, 0)), kFramePixels);
+  EXPECT_EQ(CountOnScreen(check, RGB(0, 255, 0)), framePixels());
 
   // Its own value wins over the controller's, on the screen too.
   check->Style()->SetBorderColor(clBlue);
-  EXPECT_EQ(CountOnScreen(check, RGB(0, 0, 255)), kFramePixels);
+  EXPECT_EQ(CountOnScreen(check, RGB(0, 0, 255)), framePixels());
   check->Style()->RestoreDefaults();
-  EXPECT_EQ(CountOnScreen(check, RGB(0, 255, 0)), kFramePixels);
+  EXPECT_EQ(CountOnScreen(check, RGB(0, 255, 0)), framePixels());
 
   // The controller gone, the check editors' default (no border) shows again.
   own.reset();
