@@ -99,8 +99,8 @@ TEST_F(DxTLHandlerFontChangesTest, FontAndColourChangesStayInTheirPiece) {
       {"footer cell",
        [&](TAllPiecesTreeList* tl) {
          tl->OnCustomDrawFooter = [&, tl](TObject*, TCanvas*, const RECT&, TdxTreeListNode*,
-                                          TdxTreeListColumn* Column, String&, TColor&, TFont* Font, TAlignment&,
-                                          bool&) {
+                                          TdxTreeListColumn* Column, String&, TColor&, TFont* Font,
+                                          TAlignment&, bool&) {
            if (tl->IndexOfColumn(Column) == 0) redFont(Font);
          };
        },
@@ -108,8 +108,9 @@ TEST_F(DxTLHandlerFontChangesTest, FontAndColourChangesStayInTheirPiece) {
        [](TAllPiecesTreeList*, const TdxTreeListDrawInfo& I) { return FooterOf(I, 1); }},
       {"row footer",
        [&](TAllPiecesTreeList* tl) {
-         tl->OnCustomDrawFooterNode = [&](TObject*, TCanvas*, const RECT&, TdxTreeListNode* Node, TdxTreeListColumn*,
-                                          int, String&, TColor&, TFont* Font, TAlignment&, bool&) {
+         tl->OnCustomDrawFooterNode = [&](TObject*, TCanvas*, const RECT&, TdxTreeListNode* Node,
+                                          TdxTreeListColumn*, int, String&, TColor&, TFont* Font, TAlignment&,
+                                          bool&) {
            if (Text(Node) == "kid") redFont(Font);
          };
        },
@@ -117,8 +118,8 @@ TEST_F(DxTLHandlerFontChangesTest, FontAndColourChangesStayInTheirPiece) {
        [](TAllPiecesTreeList*, const TdxTreeListDrawInfo& I) { return RowFootersOf(I, 2); }},
       {"preview",
        [&](TAllPiecesTreeList* tl) {
-         tl->OnCustomDrawPreviewCell = [&](TObject*, TCanvas*, const RECT&, TdxTreeListNode* Node, bool, String&,
-                                           TColor&, TColor& TextColor, TFont* Font, bool&) {
+         tl->OnCustomDrawPreviewCell = [&](TObject*, TCanvas*, const RECT&, TdxTreeListNode* Node, bool,
+                                           String&, TColor&, TColor& TextColor, TFont* Font, bool&) {
            if (Text(Node) == "one") {
              redFont(Font);
              TextColor = clRed;
@@ -157,12 +158,13 @@ TEST_F(DxTLHandlerFontChangesTest, BackgroundColourStaysInItsFooterCellAndBand) 
   TAllPiecesTreeList* tl = Make([](TAllPiecesTreeList* tl) {
     tl->Bands()->Add()->SetCaption(u"Second");
     tl->GetColumn(1)->SetBandIndex(1);
-    tl->OnCustomDrawFooter = [tl](TObject*, TCanvas*, const RECT&, TdxTreeListNode*, TdxTreeListColumn* Column,
-                                  String&, TColor& Color, TFont*, TAlignment&, bool&) {
+    tl->OnCustomDrawFooter = [tl](TObject*, TCanvas*, const RECT&, TdxTreeListNode*,
+                                  TdxTreeListColumn* Column, String&, TColor& Color, TFont*, TAlignment&,
+                                  bool&) {
       if (tl->IndexOfColumn(Column) == 0) Color = clYellow;
     };
-    tl->OnCustomDrawBand = [tl](TObject*, TdxTreeListBand* Band, TCanvas*, const RECT&, String&, TColor& Color,
-                                TFont*, TAlignment&, bool&) {
+    tl->OnCustomDrawBand = [tl](TObject*, TdxTreeListBand* Band, TCanvas*, const RECT&, String&,
+                                TColor& Color, TFont*, TAlignment&, bool&) {
       if (Band == tl->Bands()->Items(0)) Color = clYellow;
     };
   });
