@@ -38,7 +38,12 @@ TdxStyleController::~TdxStyleController() = default;
 
 void TdxStyleController::AddLink(TObject* Link) { links_.push_back(Link); }
 
-void TdxStyleController::RemoveLink(TObject* Link) { std::erase(links_, Link); }
+// One entry: an editor that names the default controller as its own is linked to it twice (once by
+// its style), and clearing that name must leave the style's link.
+void TdxStyleController::RemoveLink(TObject* Link) {
+  auto it = std::find(links_.begin(), links_.end(), Link);
+  if (it != links_.end()) links_.erase(it);
+}
 
 void TdxStyleController::LinkChanged(TObject* Link) {
   if (OnStyleChanged) OnStyleChanged(this, Link);
@@ -80,7 +85,8 @@ TRENVIK_PUBLISHED(TdxEditStyleController) {
              &TdxEditStyleController::SetButtonTransparence)
       .Default(ebtNone);
   P.Property("Edges", &TdxEditStyleController::Edges, &TdxEditStyleController::SetEdges).Default(dxAllEdges);
-  P.Property("HotTrack", &TdxEditStyleController::HotTrack, &TdxEditStyleController::SetHotTrack).Default(false);
+  P.Property("HotTrack", &TdxEditStyleController::HotTrack, &TdxEditStyleController::SetHotTrack)
+      .Default(false);
   P.Property("Shadow", &TdxEditStyleController::Shadow, &TdxEditStyleController::SetShadow).Default(false);
   P.Event("OnStyleChanged", &TdxEditStyleController::OnStyleChanged);
 }
@@ -183,11 +189,17 @@ TdxEditButtonViewStyle TdxEditStyle::GetDefaultButtonStyle() const {
 TdxEditButtonTransparence TdxEditStyle::GetDefaultButtonTransparence() const {
   return FromController(&TdxEditStyleController::ButtonTransparence, ebtNone);
 }
-TdxEditEdges TdxEditStyle::GetDefaultEdges() const { return FromController(&TdxEditStyleController::Edges, dxAllEdges); }
-bool TdxEditStyle::GetDefaultHotTrack() const { return FromController(&TdxEditStyleController::HotTrack, false); }
+TdxEditEdges TdxEditStyle::GetDefaultEdges() const {
+  return FromController(&TdxEditStyleController::Edges, dxAllEdges);
+}
+bool TdxEditStyle::GetDefaultHotTrack() const {
+  return FromController(&TdxEditStyleController::HotTrack, false);
+}
 bool TdxEditStyle::GetDefaultShadow() const { return FromController(&TdxEditStyleController::Shadow, false); }
 
-TdxEditStyleController* TdxEditStyle::GetDefaultStyleController() const { return DefaultEditStyleController(); }
+TdxEditStyleController* TdxEditStyle::GetDefaultStyleController() const {
+  return DefaultEditStyleController();
+}
 
 void TdxEditStyle::RestoreDefaults() {
   assigned_ = {};

@@ -51,3 +51,34 @@ TEST_F(DxEditStyleSourcesTest, EditorFreedByTheStyleChangedHandler) {
   EXPECT_EQ(last->Style()->BorderStyle(), xbsFlat);
   EXPECT_EQ(own.LinkCount(), 2);
 }
+
+// The default controller named as an editor's own: clearing it again leaves the editor following the
+// default controller, and freeing the editor leaves the default controller nothing of it.
+TEST_F(DxEditStyleSourcesTest, DefaultControllerNamedAsTheEditorsOwn) {
+  TdxEditStyleController* defaults = DefaultEditStyleController();
+  ASSERT_NE(defaults, nullptr);
+  struct Restore {
+    TdxEditStyleController* c;
+    ~Restore() {
+      c->OnStyleChanged = nullptr;
+      c->RestoreDefaults();
+    }
+  } restore{defaults};
+  TdxInplaceTextEdit* e = NewEditor();
+  e->SetStyleController(defaults);
+  EXPECT_EQ(e->StyleController(), defaults);
+  e->SetStyleController(nullptr);
+  ASSERT_TRUE(defaults->HasLink(e));
+  int told = 0;
+  defaults->OnStyleChanged = [&](TObject*, TObject* Link) { told += Link == e; };
+  defaults->SetBorderStyle(xbsThick);
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(e->Style()->BorderStyle(), xbsThick);
+
+  TdxInplaceTextEdit* freed = NewEditor();
+  freed->SetStyleController(defaults);
+  delete freed;
+  EXPECT_FALSE(defaults->HasLink(freed));
+  defaults->SetBorderStyle(xbsSingle);  // tells no freed editor
+  EXPECT_EQ(told, 2);
+}
