@@ -85,8 +85,7 @@ TRENVIK_PUBLISHED(TdxEditStyleController) {
              &TdxEditStyleController::SetButtonTransparence)
       .Default(ebtNone);
   P.Property("Edges", &TdxEditStyleController::Edges, &TdxEditStyleController::SetEdges).Default(dxAllEdges);
-  P.Property("HotTrack", &TdxEditStyleController::HotTrack, &TdxEditStyleController::SetHotTrack)
-      .Default(false);
+  P.Property("HotTrack", &TdxEditStyleController::HotTrack, &TdxEditStyleController::SetHotTrack).Default(false);
   P.Property("Shadow", &TdxEditStyleController::Shadow, &TdxEditStyleController::SetShadow).Default(false);
   P.Event("OnStyleChanged", &TdxEditStyleController::OnStyleChanged);
 }
@@ -189,17 +188,11 @@ TdxEditButtonViewStyle TdxEditStyle::GetDefaultButtonStyle() const {
 TdxEditButtonTransparence TdxEditStyle::GetDefaultButtonTransparence() const {
   return FromController(&TdxEditStyleController::ButtonTransparence, ebtNone);
 }
-TdxEditEdges TdxEditStyle::GetDefaultEdges() const {
-  return FromController(&TdxEditStyleController::Edges, dxAllEdges);
-}
-bool TdxEditStyle::GetDefaultHotTrack() const {
-  return FromController(&TdxEditStyleController::HotTrack, false);
-}
+TdxEditEdges TdxEditStyle::GetDefaultEdges() const { return FromController(&TdxEditStyleController::Edges, dxAllEdges); }
+bool TdxEditStyle::GetDefaultHotTrack() const { return FromController(&TdxEditStyleController::HotTrack, false); }
 bool TdxEditStyle::GetDefaultShadow() const { return FromController(&TdxEditStyleController::Shadow, false); }
 
-TdxEditStyleController* TdxEditStyle::GetDefaultStyleController() const {
-  return DefaultEditStyleController();
-}
+TdxEditStyleController* TdxEditStyle::GetDefaultStyleController() const { return DefaultEditStyleController(); }
 
 void TdxEditStyle::RestoreDefaults() {
   assigned_ = {};
