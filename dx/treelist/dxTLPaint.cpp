@@ -404,8 +404,10 @@ void TCustomdxTreeList::PaintTreePart(const TdxTreeListDrawInfo& Info, const Tdx
               left + dxTLLevelIndent * (level + 1) - rootShift, cellBottom};
     if (paintStyle_ == psStandard)
       DrawFlatExpandButton(ctx.DC, cell, mid, !node->Expanded());
-    else
+    else if (lookAndFeel_ == lfUltraFlat)
       Draw3DExpandButton(ctx.DC, cell, !node->Expanded());
+    else
+      DrawGlyphExpandButton(ctx.DC, cell, !node->Expanded());
   }
   int imageLeft = left + buttonRight;
   int state = GetStateIndex(node);

@@ -33,6 +33,12 @@ void DrawHeaderCell(HDC DC, const RECT& Rect, const RECT& Clip, HBRUSH Brush, Td
 void DrawSortMark(HDC DC, const RECT& Rect, bool Up);
 void DrawFlatExpandButton(HDC DC, const RECT& Rect, int CenterY, bool Collapsed);
 void Draw3DExpandButton(HDC DC, const RECT& Rect, bool Collapsed);
+// The shared 12 x 12 plus glyph (Collapsed) or minus glyph, centred in Rect.
+void DrawGlyphExpandButton(HDC DC, const RECT& Rect, bool Collapsed);
+// The glyphs are made at start-up and drawn again from the system colours on each call.
+void CreateExpandButtonGlyphs();
+void RecreateExpandButtonGlyphs();
+void FreeExpandButtonGlyphs();
 void DrawIndicatorCell(HDC DC, const RECT& Rect, const RECT& Clip, TdxLookAndFeel Look, int Glyph,
                        HBRUSH Brush);
 // Indicator glyph k (1 focused, 2 editing, 3 inserting, 4 selected, 5 focused and selected) centred
