@@ -38,7 +38,12 @@ TdxStyleController::~TdxStyleController() = default;
 
 void TdxStyleController::AddLink(TObject* Link) { links_.push_back(Link); }
 
-void TdxStyleController::RemoveLink(TObject* Link) { std::erase(links_, Link); }
+// One entry: an editor that names the default controller as its own is linked to it twice (once by
+// its style), and clearing that name must leave the style's link.
+void TdxStyleController::RemoveLink(TObject* Link) {
+  auto it = std::find(links_.begin(), links_.end(), Link);
+  if (it != links_.end()) links_.erase(it);
+}
 
 void TdxStyleController::LinkChanged(TObject* Link) {
   if (OnStyleChanged) OnStyleChanged(this, Link);

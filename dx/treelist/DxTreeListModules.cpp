@@ -30,10 +30,12 @@ void InitTreeListModule() {
   RegisterClasses({TdxTreeListColumn::StaticClass(), TdxTreeListMaskColumn::StaticClass()});
   for (const TTreeListCursor& c : kCursors) Screen->SetCursors(c.Index, LoadCursor(nullptr, c.Name));
   LoadIndicatorGlyphs();
+  CreateExpandButtonGlyphs();
 }
 
 void FinalizeTreeListModule() {
   FreeIndicatorGlyphs();
+  FreeExpandButtonGlyphs();
   if (!Screen) return;
   for (const TTreeListCursor& c : kCursors) Screen->SetCursors(c.Index, nullptr);
 }

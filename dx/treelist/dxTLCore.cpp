@@ -4,6 +4,7 @@
 
 #include "dx/treelist/dxTL.h"
 #include "dx/treelist/dxTLEditStyle.h"
+#include "dx/treelist/dxTLRoutines.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/win/Windows.h"
@@ -54,6 +55,7 @@ TCustomdxTreeList::TCustomdxTreeList(TComponent* AOwner)
       previewFont_(std::make_unique<TFont>()),
       imagesLink_(std::make_unique<TChangeLink>()),
       stateImagesLink_(std::make_unique<TChangeLink>()) {
+  RecreateExpandButtonGlyphs();
   headerFont_->Assign(bandFont_.get());
   previewFont_->Assign(bandFont_.get());
   previewFont_->SetColor(clBlue);

@@ -17,6 +17,14 @@ bool InRightStrip(const RECT& Panel, POINT P) {
   return P.y >= Panel.top && P.y < Panel.bottom && P.x >= Panel.right && P.x < Panel.right + kZone;
 }
 
+// Whether a band's right edge shows, so that a point beside it may size the band: not when the band
+// runs on under a right fixed band or past the scrollable area.
+bool BandRightEdgeShown(const TdxTreeListDrawInfo& Info, int VisibleBand) {
+  for (const TdxTreeListBandItem& b : Info.Bands)
+    if (b.VisibleIndex == VisibleBand) return b.Clip.right >= b.Rect.right;
+  return true;
+}
+
 }  // namespace
 
 bool TCustomdxTreeList::IsBandSizable(int V) {
@@ -155,7 +163,8 @@ bool TCustomdxTreeList::HitTestHeaderPanel(const TdxTreeListDrawInfo& Info, POIN
         Hit.Column = prev.Column;
         Hit.HitKind = tlhHeaderEdge;
       }
-    } else if (h.FirstInRow && h.Band > 0 && P.x < h.Rect.left + kZone) {
+    } else if (h.FirstInRow && h.Band > 0 && P.x < h.Rect.left + kZone &&
+               BandRightEdgeShown(Info, h.Band - 1)) {
       Hit.Band = h.Band - 1;
       bandRightEdge();
     }

@@ -4,6 +4,7 @@
 // leaving, and the clear-filter button's hot look.
 #include "dx/editors/dxDrawUtils.h"
 #include "dx/treelist/dxTL.h"
+#include "dx/treelist/dxTLRoutines.h"
 #include "platform/forms/Forms.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/win/Windows.h"
@@ -137,6 +138,7 @@ void TCustomdxTreeList::CMParentFontChanged(TMessage& Message) {
 
 void TCustomdxTreeList::CMSysColorChange(TMessage& Message) {
   inherited::Dispatch(Message);
+  RecreateExpandButtonGlyphs();
   if (HandleAllocated()) Invalidate();
 }
 

@@ -178,7 +178,8 @@ void TCustomdxTreeList::PaintHeaderPanel(const TdxTreeListDrawInfo& Info) {
     if (!done)
       DrawHeaderCell(ctx.DC, h.Rect, h.Clip, brush, lookAndFeel_, position, sorted, alignment,
                      h.RowSpan > 1 || layout_.HeaderLineCount > 1, false, text, font->Handle(), font->Color(),
-                     HasColumnHeaderGlyph(h.Column) ? GetColumnHeaderGlyph(h.Column) : nullptr);
+                     HasColumnHeaderGlyph(h.Column) ? GetColumnHeaderGlyph(h.Column) : nullptr,
+                     GetHeaderFilterButtonState(h.Column));
     if (h.Below.bottom > h.Below.top) FillRect(ctx.DC, &h.Below, ctx.Line);
   }
   for (const TdxTreeListEmptyHeader& e : Info.EmptyHeaders) FillRect(ctx.DC, &e.Rect, ctx.Line);
@@ -404,8 +405,10 @@ void TCustomdxTreeList::PaintTreePart(const TdxTreeListDrawInfo& Info, const Tdx
               left + dxTLLevelIndent * (level + 1) - rootShift, cellBottom};
     if (paintStyle_ == psStandard)
       DrawFlatExpandButton(ctx.DC, cell, mid, !node->Expanded());
-    else
+    else if (lookAndFeel_ == lfUltraFlat)
       Draw3DExpandButton(ctx.DC, cell, !node->Expanded());
+    else
+      DrawGlyphExpandButton(ctx.DC, cell, !node->Expanded());
   }
   int imageLeft = left + buttonRight;
   int state = GetStateIndex(node);

@@ -158,9 +158,26 @@ void DrawSortMark(HDC DC, const RECT& Rect, bool Up) {
   }
 }
 
+void DrawFilterButton(HDC DC, const RECT& Rect, int State) {
+  const bool pressed = State & 4, hot = State & 2;
+  HBRUSH frame = CreateSolidBrush(ColorToRGB(clBtnShadow));
+  FrameRect(DC, &Rect, frame);
+  DeleteObject(frame);
+  RECT inner = Rect;
+  InflateRect(&inner, -1, -1);
+  FillSolid(DC, inner, pressed ? clBtnText : hot ? clBtnShadow : clBtnFace);
+  const TColor ink = pressed || hot ? clWindow : (State & 8) ? clBlue : clBtnText;
+  const int width = ((inner.right - inner.left) / 2) | 1;
+  const int height = (width + 1) / 2;
+  const int x = inner.left + (inner.right - inner.left - width) / 2;
+  const int y = inner.top + (inner.bottom - inner.top - height) / 2;
+  for (int i = 0; i < height; ++i) HLine(DC, x + i, x + width - i, y + i, ink);
+}
+
 void DrawHeaderCell(HDC DC, const RECT& Rect, const RECT& Clip, HBRUSH Brush, TdxLookAndFeel Look,
                     int Position, TdxTreeListColumnSort Sort, TAlignment Alignment, bool MultiLine,
-                    bool Pressed, const String& Text, HFONT Font, TColor TextColor, TBitmap* Glyph) {
+                    bool Pressed, const String& Text, HFONT Font, TColor TextColor, TBitmap* Glyph,
+                    int FilterState) {
   int saved = SaveDC(DC);
   IntersectClipRect(DC, Clip.left, Clip.top, Clip.right, Clip.bottom);
   RECT r = Rect;
@@ -168,6 +185,10 @@ void DrawHeaderCell(HDC DC, const RECT& Rect, const RECT& Clip, HBRUSH Brush, Td
   if (Look == lfStandard && Pressed) OffsetRect(&r, 3, 3);
   InflateRect(&r, -1, -1);
   --r.bottom;
+  if (FilterState != 0 && r.right - r.left > 14) {
+    DrawFilterButton(DC, RECT{r.right - 15, r.top, r.right, r.bottom}, FilterState);
+    r.right -= 15;
+  }
   if (Sort != csNone && r.right - r.left > 15) {
     RECT mark{r.right - 16, r.top, r.right, r.bottom};
     DrawSortMark(DC, mark, Sort == csUp);

@@ -26,13 +26,23 @@ int FontDigitWidth(TFont* Font);
 
 // Header cell positions in their row: 0 alone, 1 last, 2 first, 3 in between.
 void DrawHeaderFrame(HDC DC, RECT& Rect, HBRUSH Brush, TdxLookAndFeel Look, int Position, bool Pressed);
-// Glyph (none when nil), drawn transparent at the left, comes before the text.
+// Glyph (none when nil), drawn transparent at the left, comes before the text. A FilterState other
+// than 0 puts a filter button at the right when the content is wider than 14 pixels.
 void DrawHeaderCell(HDC DC, const RECT& Rect, const RECT& Clip, HBRUSH Brush, TdxLookAndFeel Look,
                     int Position, TdxTreeListColumnSort Sort, TAlignment Alignment, bool MultiLine,
-                    bool Pressed, const String& Text, HFONT Font, TColor TextColor, TBitmap* Glyph = nullptr);
+                    bool Pressed, const String& Text, HFONT Font, TColor TextColor, TBitmap* Glyph = nullptr,
+                    int FilterState = 0);
+// A header's filter button; State: 2 hot, 4 pressed, 8 the column takes part in the filter.
+void DrawFilterButton(HDC DC, const RECT& Rect, int State);
 void DrawSortMark(HDC DC, const RECT& Rect, bool Up);
 void DrawFlatExpandButton(HDC DC, const RECT& Rect, int CenterY, bool Collapsed);
 void Draw3DExpandButton(HDC DC, const RECT& Rect, bool Collapsed);
+// The shared 12 x 12 plus glyph (Collapsed) or minus glyph, centred in Rect.
+void DrawGlyphExpandButton(HDC DC, const RECT& Rect, bool Collapsed);
+// The glyphs are made at start-up and drawn again from the system colours on each call.
+void CreateExpandButtonGlyphs();
+void RecreateExpandButtonGlyphs();
+void FreeExpandButtonGlyphs();
 void DrawIndicatorCell(HDC DC, const RECT& Rect, const RECT& Clip, TdxLookAndFeel Look, int Glyph,
                        HBRUSH Brush);
 // Indicator glyph k (1 focused, 2 editing, 3 inserting, 4 selected, 5 focused and selected) centred
