@@ -1,0 +1,247 @@
+// Value types on their own slots: the order two kept values compare in, the stream round trip,
+// what can be stored and what a failed store leaves, and the texts made of kept values.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <limits>
+
+#include "cx/data/cxDataStorage.h"
+#include "cx/data/tests/TestHelpers.h"
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exceptions.h"
+
+namespace valueTypeSlots {
+
+// A zeroed data area freed by its type at the end, as a fresh record buffer holds it.
+class TSlot {
+ public:
+  explicit TSlot(TcxValueTypeClass AType) : type_(AType) { std::memset(data_, 0, sizeof(data_)); }
+  TSlot(TcxValueTypeClass AType, const Variant& AValue) : TSlot(AType) { Store(AValue); }
+  ~TSlot() { type_->FreeValue(data_); }
+  TSlot(const TSlot&) = delete;
+  TSlot& operator=(const TSlot&) = delete;
+  void Store(const Variant& AValue) { type_->StoreValue(data_, AValue); }
+  Variant Load() const { return type_->LoadValue(data_); }
+  Byte* Data() { return data_; }
+  const void* Resolved() const { return type_->ResolveDataPointer(data_); }
+
+ private:
+  TcxValueTypeClass type_;
+  alignas(16) Byte data_[64];
+};
+
+int Sign(int AValue) { return (AValue > 0) - (AValue < 0); }
+
+struct TOrderCase {
+  const char* what;
+  TcxValueTypeClass type;
+  Variant first;   // Empty: the slot is never stored
+  Variant second;
+  int order;
+};
+
+TEST(cxValueTypeOrder, KeptValuesCompareAsTheirKindOrdersThem) {
+  const TOrderCase cases[] = {
+      {"int min vs 1", TcxIntegerValueType::Class(), Variant(std::numeric_limits<int>::min()), Variant(1), -1},
+      {"int max vs min", TcxIntegerValueType::Class(), Variant(std::numeric_limits<int>::max()),
+       Variant(std::numeric_limits<int>::min()), 1},
+      {"smallint ends", TcxSmallintValueType::Class(), Variant(-32768), Variant(32767), -1},
+      {"word ends", TcxWordValueType::Class(), Variant(0), Variant(65535), -1},
+      {"word high first", TcxWordValueType::Class(), Variant(65535), Variant(1), 1},
+      {"boolean", TcxBooleanValueType::Class(), Variant(false), Variant(true), -1},
+      {"float equal", TcxFloatValueType::Class(), Variant(0.1), Variant(0.1), 0},
+      {"float order", TcxFloatValueType::Class(), Variant(-1e300), Variant(1e-300), -1},
+      {"currency scaled", TcxCurrencyValueType::Class(), Variant(Currency::FromScaled(1)),
+       Variant(Currency::FromScaled(2)), -1},
+      {"currency negative", TcxCurrencyValueType::Class(), Variant(Currency::FromScaled(-5)),
+       Variant(Currency::FromScaled(3)), -1},
+      {"date-time", TcxDateTimeValueType::Class(), VarFromDateTime(45000.5), VarFromDateTime(45000.25), 1},
+      {"largeint sign", TcxLargeIntValueType::Class(), Variant(Int64(-1)), Variant(Int64(1)), -1},
+      {"largeint low half", TcxLargeIntValueType::Class(), Variant(Int64(0x100000000LL)),
+       Variant(Int64(0xFFFFFFFFLL)), 1},
+      {"largeint extremes", TcxLargeIntValueType::Class(), Variant(std::numeric_limits<Int64>::min()),
+       Variant(std::numeric_limits<Int64>::max()), -1},
+      {"string absent vs empty", TcxStringValueType::Class(), Variant(), Ansi(""), -1},
+      {"string empty vs absent", TcxStringValueType::Class(), Ansi(""), Variant(), 1},
+      {"string both absent", TcxStringValueType::Class(), Variant(), Variant(), 0},
+      {"string bytes", TcxStringValueType::Class(), Ansi("ab"), Ansi("b"), -1},
+      {"string high byte after z", TcxStringValueType::Class(), VarFromAnsiString(std::string("\xE9")),
+       Ansi("z"), 1},
+      {"string prefix first", TcxStringValueType::Class(), Ansi("ab"), Ansi("abc"), -1},
+      {"wide high unit after z", TcxWideStringValueType::Class(), Wide("я"), Wide("z"), 1},
+      {"wide absent first", TcxWideStringValueType::Class(), Variant(), Wide(""), -1},
+      {"variant absent first", TcxVariantValueType::Class(), Variant(), Variant(1), -1},
+      {"variant values", TcxVariantValueType::Class(), Variant(2), Variant(10), -1},
+  };
+  for (const TOrderCase& c : cases) {
+    TSlot a(c.type), b(c.type);
+    if (!VarIsEmpty(c.first)) a.Store(c.first);
+    if (!VarIsEmpty(c.second)) b.Store(c.second);
+    EXPECT_EQ(Sign(c.type->CompareData(a.Resolved(), b.Resolved())), c.order) << c.what;
+    EXPECT_EQ(Sign(c.type->Compare(a.Data(), b.Data())), c.order) << c.what << " (Compare)";
+    EXPECT_EQ(Sign(c.type->CompareData(b.Resolved(), a.Resolved())), -c.order) << c.what << " (swapped)";
+  }
+}
+
+TEST(cxValueTypeOrder, StringSlotsTellNeverStoredFromEmpty) {
+  for (TcxValueTypeClass type : {TcxStringValueType::Class(), TcxWideStringValueType::Class()}) {
+    TSlot never(type), empty(type, Wide(""));
+    EXPECT_TRUE(VarIsNull(never.Load())) << StringToUtf8(type->Caption());
+    EXPECT_FALSE(VarIsNull(empty.Load())) << StringToUtf8(type->Caption());
+    EXPECT_EQ(VarToStr(empty.Load()), String()) << StringToUtf8(type->Caption());
+    EXPECT_TRUE(VarIsNull(type->LoadValueFromData(never.Resolved()))) << StringToUtf8(type->Caption());
+  }
+}
+
+struct TRoundTripCase {
+  TcxValueTypeClass type;
+  Variant value;
+};
+
+TEST(cxValueTypeStream, EachKindReadsBackWhatItWrote) {
+  TSQLTimeStamp stamp{2024, 2, 29, 23, 59, 58, 0};
+  const TRoundTripCase cases[] = {
+      {TcxStringValueType::Class(), Ansi("Anna")},
+      {TcxStringValueType::Class(), Ansi("")},
+      {TcxWideStringValueType::Class(), Wide("Ёжик 😀")},
+      {TcxSmallintValueType::Class(), Variant(-32768)},
+      {TcxIntegerValueType::Class(), Variant(std::numeric_limits<int>::min())},
+      {TcxWordValueType::Class(), Variant(65535)},
+      {TcxBooleanValueType::Class(), Variant(true)},
+      {TcxFloatValueType::Class(), Variant(-0.1)},
+      {TcxCurrencyValueType::Class(), Variant(Currency::FromScaled(-922337203685477580LL))},
+      {TcxDateTimeValueType::Class(), VarFromDateTime(-693593.75)},
+      {TcxLargeIntValueType::Class(), Variant(std::numeric_limits<Int64>::min())},
+      {TcxFMTBcdValueType::Class(), Variant(12345.678)},
+      {TcxSQLTimeStampValueType::Class(), VarFromDateTime(SQLTimeStampToDateTime(stamp))},
+      {TcxVariantValueType::Class(), VarArrayOf({Variant(1), Wide("x")})},
+  };
+  for (const TRoundTripCase& c : cases) {
+    TSlot written(c.type, c.value);
+    TMemoryStream stream;
+    c.type->WriteValue(written.Data(), &stream);
+    stream.SetPosition(0);
+    TSlot read(c.type);
+    c.type->ReadValue(read.Data(), &stream);
+    EXPECT_EQ(stream.Position(), stream.Size()) << StringToUtf8(c.type->Caption());
+    EXPECT_EQ(c.type->CompareData(read.Resolved(), written.Resolved()), 0) << StringToUtf8(c.type->Caption());
+    if (!VarIsArray(c.value)) {
+      EXPECT_EQ(VarToStr(read.Load()), VarToStr(written.Load())) << StringToUtf8(c.type->Caption());
+    }
+  }
+}
+
+TEST(cxValueTypeStream, AStringSlotNeverStoredWritesTheEmptyText) {
+  TSlot never(TcxStringValueType::Class());
+  TMemoryStream stream;
+  TcxStringValueType::Class()->WriteValue(never.Data(), &stream);
+  EXPECT_EQ(Hex(StreamBytes(stream)), "00 00 00 00");
+}
+
+TEST(cxValueTypeStream, AFloatSlotIsItsEightBytes) {
+  TSlot slot(TcxFloatValueType::Class(), Variant(1.0));
+  TMemoryStream stream;
+  TcxFloatValueType::Class()->WriteValue(slot.Data(), &stream);
+  EXPECT_EQ(Hex(StreamBytes(stream)), "00 00 00 00 00 00 F0 3F");
+}
+
+TEST(cxValueTypeStream, ACutStreamRaisesReadError) {
+  for (TcxValueTypeClass type : {TcxIntegerValueType::Class(), TcxFloatValueType::Class(),
+                                 TcxStringValueType::Class(), TcxWideStringValueType::Class(),
+                                 TcxVariantValueType::Class(), TcxLargeIntValueType::Class()}) {
+    TMemoryStream stream;
+    Byte one = 5;
+    stream.WriteBuffer(&one, 1);
+    stream.SetPosition(0);
+    TSlot slot(type);
+    EXPECT_THROW(type->ReadValue(slot.Data(), &stream), EReadError) << StringToUtf8(type->Caption());
+  }
+}
+
+class TValueTypeOwned : public TObject {
+ public:
+  explicit TValueTypeOwned(bool& AFreed) : freed_(AFreed) {}
+  ~TValueTypeOwned() override { freed_ = true; }
+
+ private:
+  bool& freed_;
+};
+
+TEST(cxValueTypeObjects, TheSlotOwnsItsObjectAndStreamsNothing) {
+  bool freed = false;
+  {
+    TSlot slot(TcxObjectValueType::Class(), Variant(new TValueTypeOwned(freed)));
+    TMemoryStream stream;
+    TcxObjectValueType::Class()->WriteValue(slot.Data(), &stream);
+    EXPECT_EQ(stream.Size(), 0);
+    TcxObjectValueType::Class()->ReadValue(slot.Data(), &stream);
+    EXPECT_EQ(stream.Position(), 0);
+    EXPECT_FALSE(freed);
+  }
+  EXPECT_TRUE(freed);
+}
+
+TEST(cxValueTypeConversion, WhatEachTypeCanKeep) {
+  struct TConvertCase {
+    TcxValueTypeClass type;
+    Variant value;
+    bool convertible;
+  };
+  const TConvertCase cases[] = {
+      {TcxIntegerValueType::Class(), Wide("abc"), false}, {TcxIntegerValueType::Class(), Wide("12"), true},
+      {TcxFloatValueType::Class(), Wide("x1"), false},    {TcxDateTimeValueType::Class(), Wide("abc"), false},
+      {TcxBooleanValueType::Class(), Wide("maybe"), false}, {TcxStringValueType::Class(), Variant(12), true},
+      {TcxVariantValueType::Class(), Wide("abc"), true},  {TcxIntegerValueType::Class(), Variant(1.5), true},
+  };
+  for (const TConvertCase& c : cases)
+    EXPECT_EQ(c.type->IsValueConvertible(c.value), c.convertible) << StringToUtf8(c.type->Caption()) << " " << StringToUtf8(VarToStr(c.value));
+  for (TcxValueTypeClass type :
+       {TcxStringValueType::Class(), TcxWideStringValueType::Class(), TcxSmallintValueType::Class(),
+        TcxIntegerValueType::Class(), TcxWordValueType::Class(), TcxBooleanValueType::Class(),
+        TcxFloatValueType::Class(), TcxCurrencyValueType::Class(), TcxDateTimeValueType::Class(),
+        TcxFMTBcdValueType::Class(), TcxLargeIntValueType::Class(), TcxSQLTimeStampValueType::Class(),
+        TcxVariantValueType::Class()})
+    EXPECT_TRUE(type->IsValueConvertible(Null())) << StringToUtf8(type->Caption());
+}
+
+TEST(cxValueTypeConversion, AFailedStoreLeavesThePreviousValue) {
+  for (TcxValueTypeClass type : {TcxIntegerValueType::Class(), TcxFloatValueType::Class(),
+                                 TcxSmallintValueType::Class(), TcxCurrencyValueType::Class(),
+                                 TcxLargeIntValueType::Class(), TcxDateTimeValueType::Class()}) {
+    TSlot slot(type, Variant(7));
+    String before = VarToStr(slot.Load());
+    EXPECT_THROW(slot.Store(Wide("abc")), EVariantError) << StringToUtf8(type->Caption());
+    EXPECT_EQ(VarToStr(slot.Load()), before) << StringToUtf8(type->Caption());
+  }
+}
+
+TEST(cxValueTypeTexts, BooleanWordsAndNoErrorForTextlessValues) {
+  TSlot yes(TcxBooleanValueType::Class(), Variant(true)), no(TcxBooleanValueType::Class(), Variant(false));
+  EXPECT_EQ(TcxBooleanValueType::Class()->GetValueText(yes.Data()), S("True"));
+  EXPECT_EQ(TcxBooleanValueType::Class()->GetValueText(no.Data()), S("False"));
+  TSlot number(TcxIntegerValueType::Class(), Variant(-42));
+  EXPECT_EQ(TcxIntegerValueType::Class()->GetValueText(number.Data()), S("-42"));
+  // A variant that has no text (an array) gives the empty text, not an error.
+  TSlot array(TcxVariantValueType::Class(), VarArrayOf({Variant(1), Variant(2)}));
+  EXPECT_EQ(TcxVariantValueType::Class()->GetValueText(array.Data()), String());
+  TSlot stamp(TcxSQLTimeStampValueType::Class(), VarFromDateTime(EncodeDate(2024, 2, 29)));
+  EXPECT_EQ(VarType(stamp.Load()), varDate);
+}
+
+TEST(cxValueTypeTexts, StoredTextSitsBesideTheValue) {
+  alignas(8) Byte ref[8] = {};
+  EXPECT_EQ(TcxValueType::GetStoredText(ref), String());
+  TcxValueType::StoreText(ref, S("Ten"));
+  EXPECT_EQ(TcxValueType::GetStoredText(ref), S("Ten"));
+  TMemoryStream stream;
+  TcxValueType::WriteStoredText(ref, &stream);
+  stream.SetPosition(0);
+  alignas(8) Byte back[8] = {};
+  TcxValueType::ReadStoredText(back, &stream);
+  EXPECT_EQ(TcxValueType::GetStoredText(back), S("Ten"));
+  TcxValueType::FreeText(ref);
+  TcxValueType::FreeText(back);
+}
+
+}  // namespace valueTypeSlots
