@@ -1,0 +1,228 @@
+// Records into rows: stable sorting in both orders, the edited record kept by a filter, group rows
+// and their first records, expanded groups and selected rows kept across rebuilds, the focus moved
+// by collapsing, and the row checks.
+#include <gtest/gtest.h>
+
+#include "cx/data/tests/ControllerFixture.h"
+#include "cx/data/tests/TestHelpers.h"
+
+namespace recordsIntoRows {
+
+// Columns G1 (string), G2 (integer) and V (integer):
+//   0: a 1 10   1: b 1 20   2: a 2 30   3: b 1 40   4: a 1 50
+// Grouped by G1 then G2: [a] ([a1]: 0, 4; [a2]: 2), [b] ([b1]: 1, 3).
+struct TRowsData {
+  explicit TRowsData(bool ASaveExpanding = true) {
+    dc = cxCreateDataController<TTestController>(nullptr);
+    g1 = dc->AddColumn("G1", TcxStringValueType::Class());
+    g2 = dc->AddColumn("G2", TcxIntegerValueType::Class());
+    v = dc->AddColumn("V", TcxIntegerValueType::Class());
+    TcxDataControllerOptions options = dc->GetOptions();
+    if (!ASaveExpanding) options.Exclude(dcoSaveExpanding);
+    dc->SetOptions(options);
+    dc->SetMultiSelect(true);
+    Fill(dc.get(), {{Ansi("a"), Variant(1), Variant(10)},
+                    {Ansi("b"), Variant(1), Variant(20)},
+                    {Ansi("a"), Variant(2), Variant(30)},
+                    {Ansi("b"), Variant(1), Variant(40)},
+                    {Ansi("a"), Variant(1), Variant(50)}});
+  }
+  void GroupBoth() {
+    dc->Groups()->ChangeGroupIndex(g1, 0);
+    dc->Groups()->ChangeGroupIndex(g2, 1);
+  }
+  std::vector<int> Rows() { return RowRecords(dc.get()); }
+  std::vector<int> Selected() {
+    std::vector<int> rows;
+    for (int i = 0; i < dc->GetSelectedCount(); ++i) rows.push_back(dc->GetSelectedRowIndex(i));
+    return rows;
+  }
+  // The row of the group item at ALevel holding the record.
+  int GroupRowOf(int ARecord, int ALevel) {
+    for (int row = 0; row < dc->GetRowCount(); ++row) {
+      TcxRowInfo info = dc->GetRowInfo(row);
+      if (info.Level != ALevel) continue;
+      std::vector<int> records;
+      dc->Groups()->AddRowRecords(records, row);
+      if (std::find(records.begin(), records.end(), ARecord) != records.end()) return row;
+    }
+    return -1;
+  }
+
+  std::unique_ptr<TTestController> dc;
+  int g1, g2, v;
+};
+
+using TRows = std::vector<int>;
+
+TEST(cxRowsSorting, EqualKeysKeepRecordOrderInBothOrders) {
+  TRowsData d;
+  d.dc->ChangeSorting(d.g2, soAscending);
+  EXPECT_EQ(d.Rows(), (TRows{0, 1, 3, 4, 2}));
+  d.dc->ChangeSorting(d.g2, soDescending);
+  EXPECT_EQ(d.Rows(), (TRows{2, 0, 1, 3, 4}));
+  // A second key orders the ties; removing it gives record order back.
+  d.dc->ChangeSorting(d.v, soDescending);
+  EXPECT_EQ(d.Rows(), (TRows{2, 4, 3, 1, 0}));
+  d.dc->ChangeSorting(d.v, soNone);
+  EXPECT_EQ(d.Rows(), (TRows{2, 0, 1, 3, 4}));
+}
+
+TEST(cxRowsFiltering, TheEditedRecordStaysUntilPosted) {
+  TRowsData d;
+  FilterGreaterThan(d.dc.get(), d.v, 15);
+  EXPECT_EQ(d.Rows(), (TRows{1, 2, 3, 4}));
+  d.dc->ChangeFocusedRecordIndex(1);
+  d.dc->Edit();
+  d.dc->SetEditValue(d.v, Variant(5), evsValue);
+  d.dc->Refresh();
+  EXPECT_EQ(d.Rows(), (TRows{1, 2, 3, 4}));
+  EXPECT_EQ(d.dc->GetFocusedRecordIndex(), 1);
+  d.dc->Post();
+  EXPECT_EQ(d.Rows(), (TRows{2, 3, 4}));
+}
+
+TEST(cxRowsFiltering, RemovingRowsClearsTheSelectionKeepingAllDoesNot) {
+  TRowsData d;
+  d.dc->ChangeRowSelection(4, true);
+  FilterGreaterThan(d.dc.get(), d.v, 5);  // removes nothing
+  EXPECT_EQ(d.dc->GetSelectedCount(), 1);
+  FilterGreaterThan(d.dc.get(), d.v, 15);
+  EXPECT_EQ(d.dc->GetSelectedCount(), 0);
+}
+
+TEST(cxRowsGroups, GroupRowsReportTheFirstRecordOfTheirFirstDeepestGroup) {
+  TRowsData d;
+  d.GroupBoth();
+  EXPECT_EQ(d.Rows(), (TRows{-1, -1}));
+  d.dc->Groups()->ChangeExpanding(0, true, true);
+  d.dc->Groups()->ChangeExpanding(6, true, true);
+  EXPECT_EQ(d.Rows(), (TRows{-1, -2, 0, 4, -2, 2, -1, -2, 1, 3}));
+  EXPECT_EQ(d.dc->GetRowInfo(0).RecordIndex, 0);
+  EXPECT_EQ(d.dc->GetRowInfo(4).RecordIndex, 2);
+  EXPECT_EQ(d.dc->GetRowInfo(6).RecordIndex, 1);
+  EXPECT_TRUE(d.dc->GetRowInfo(0).Expanded);
+  EXPECT_EQ(d.dc->GetRowInfo(2).Level, 2);
+  // Sorted inside the groups, the first record is the first in the new order.
+  d.dc->ChangeSorting(d.v, soDescending);
+  EXPECT_EQ(d.Rows(), (TRows{-1, -2, 4, 0, -2, 2, -1, -2, 3, 1}));
+  EXPECT_EQ(d.dc->GetRowInfo(0).RecordIndex, 4);
+  EXPECT_EQ(d.dc->GetRowInfo(7).RecordIndex, 3);
+}
+
+TEST(cxRowsGroups, RowChecksRaiseOutsideTheRows) {
+  TRowsData d;
+  d.GroupBoth();
+  for (int row : {-1, 2, 100}) EXPECT_THROW(d.dc->GetRowInfo(row), EcxInvalidDataControllerOperation) << row;
+  EXPECT_NO_THROW(d.dc->GetRowInfo(1));
+  d.dc->ChangeFocusedRowIndex(100);
+  EXPECT_EQ(d.dc->GetFocusedRowIndex(), 1);
+  d.dc->ChangeFocusedRowIndex(-5);
+  EXPECT_EQ(d.dc->GetFocusedRowIndex(), -1);
+}
+
+TEST(cxRowsExpanding, KeptAcrossReloadFilterAndNewRecordsOnlyWhenSaved) {
+  for (bool save : {true, false}) {
+    TRowsData d(save);
+    d.GroupBoth();
+    d.dc->Groups()->ChangeExpanding(0, true, true);  // [a] and its children; [b] collapsed
+    const TRows expanded{-1, -2, 0, 4, -2, 2, -1};
+    ASSERT_EQ(d.Rows(), expanded);
+
+    d.dc->Refresh();
+    EXPECT_EQ(d.Rows(), save ? expanded : (TRows{-1, -1})) << save;
+    if (!save) continue;
+
+    FilterGreaterThan(d.dc.get(), d.v, 15);  // [a1] keeps record 4 only
+    EXPECT_EQ(d.Rows(), (TRows{-1, -2, 4, -2, 2, -1})) << save;
+    d.dc->Filter()->SetActive(false);
+    EXPECT_EQ(d.Rows(), expanded) << save;
+
+    Fill(d.dc.get(), {{Ansi("0"), Variant(9), Variant(60)}});  // a new top group before [a]
+    EXPECT_EQ(d.Rows(), (TRows{-1, -1, -2, 0, 4, -2, 2, -1})) << save;
+  }
+}
+
+TEST(cxRowsSelection, SelectedDataRowsFollowExpandingAbove) {
+  TRowsData d;
+  d.GroupBoth();
+  d.dc->Groups()->ChangeExpanding(0, true, true);
+  d.dc->Groups()->ChangeExpanding(6, true, true);
+  d.dc->ChangeRowSelection(8, true);  // record 1
+  d.dc->ChangeRowSelection(5, true);  // record 2
+  EXPECT_EQ(d.Selected(), (TRows{5, 8}));
+
+  d.dc->Groups()->ChangeExpanding(0, false, false);  // [a], [b], [b1], 1, 3
+  EXPECT_EQ(d.dc->GetRowIndexByRecordIndex(1, false), 3);
+  EXPECT_TRUE(d.dc->IsRowSelected(3));
+  EXPECT_FALSE(d.dc->IsRowSelected(0));
+  EXPECT_FALSE(d.dc->IsRowSelected(4));
+
+  d.dc->Groups()->ChangeExpanding(0, true, false);
+  int row1 = d.dc->GetRowIndexByRecordIndex(1, false);
+  ASSERT_GE(row1, 0);
+  EXPECT_TRUE(d.dc->IsRowSelected(row1));
+  for (int row = 0; row < d.dc->GetRowCount(); ++row) {
+    if (row != row1 && d.dc->GetRowInfo(row).RecordIndex != 2) {
+      EXPECT_FALSE(d.dc->IsRowSelected(row)) << row;
+    }
+  }
+}
+
+TEST(cxRowsSelection, ASelectedGroupRowStaysSelectedAcrossSorting) {
+  TRowsData d;
+  d.GroupBoth();
+  d.dc->ChangeRowSelection(1, true);  // [b]
+  d.dc->ChangeSorting(d.v, soDescending);
+  EXPECT_EQ(d.Selected(), (TRows{1}));
+  // Ordering the top level the other way puts [b] first, still selected.
+  d.dc->ChangeSorting(d.g1, soDescending);
+  EXPECT_EQ(d.GroupRowOf(1, 0), 0);
+  EXPECT_EQ(d.Selected(), (TRows{0}));
+  EXPECT_EQ(d.dc->GetRowInfo(0).RecordIndex, 3);
+}
+
+TEST(cxRowsFocus, CollapsingTheGroupOfTheFocusedRecordFocusesItsRow) {
+  TRowsData d;
+  d.GroupBoth();
+  d.dc->Groups()->ChangeExpanding(0, true, true);
+  d.dc->Groups()->ChangeExpanding(6, true, true);
+  d.dc->ChangeFocusedRowIndex(5);  // record 2 under [a2]
+  ASSERT_EQ(d.dc->GetFocusedRecordIndex(), 2);
+
+  d.dc->Groups()->ChangeExpanding(4, false, false);  // [a2]
+  EXPECT_EQ(d.dc->GetFocusedRowIndex(), 4);
+  d.dc->Groups()->ChangeExpanding(0, false, false);  // [a]
+  EXPECT_EQ(d.dc->GetFocusedRowIndex(), 0);
+  EXPECT_EQ(d.Rows(), (TRows{-1, -1, -2, 1, 3}));
+}
+
+TEST(cxRowsFocus, FocusingAHiddenRecordExpandsItsGroups) {
+  TRowsData d;
+  d.GroupBoth();
+  d.dc->ChangeFocusedRecordIndex(3);
+  int row = d.dc->GetFocusedRowIndex();
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(d.dc->GetRowInfo(row).RecordIndex, 3);
+  EXPECT_EQ(d.dc->GetRowInfo(row).Level, 2);
+  EXPECT_EQ(d.Rows(), (TRows{-1, -1, -2, 1, 3}));
+}
+
+TEST(cxRowsEvents, SortingAndGroupingEventsFireOncePerChange) {
+  TRowsData d;
+  int sorting = 0, grouping = 0;
+  d.dc->OnSortingChanged = [&](TObject*) { ++sorting; };
+  d.dc->OnGroupingChanged = [&](TObject*) { ++grouping; };
+  d.dc->ChangeSorting(d.v, soAscending);
+  EXPECT_EQ(sorting, 1);
+  EXPECT_EQ(grouping, 0);
+  d.dc->Groups()->ChangeGroupIndex(d.g1, 0);
+  EXPECT_EQ(grouping, 1);
+  d.dc->BeginUpdate();
+  d.dc->ChangeSorting(d.v, soDescending);
+  d.dc->ChangeSorting(d.g2, soAscending);
+  d.dc->EndUpdate();
+  EXPECT_EQ(sorting, 2);
+}
+
+}  // namespace recordsIntoRows
