@@ -7,6 +7,7 @@
 #include "cx/data/cxDBFilter.h"
 #include "cx/data/tests/DBControllerFixture.h"
 #include "cx/data/tests/TestHelpers.h"
+#include "platform/data/AggregateField.h"
 #include "platform/data/FieldTypes.h"
 
 // Dataset classes of the registry cases, and one whose name holds "query" in lower case. They stand
@@ -172,6 +173,18 @@ TEST(cxDBFieldEditing, DisplayTextKeptByFieldKindAndFormat) {
   EXPECT_TRUE(NeedsFieldDisplayText(d.Field("Last Name"), false));
   d.Field("RAW")->OnGetText = [](TField*, String& AText, bool) { AText = u"blob"; };
   EXPECT_TRUE(NeedsFieldDisplayText(d.Field("RAW"), false));
+}
+
+TEST(cxDBFieldEditing, AggregatesKeepTheirTextWhenFormattedOrMoney) {
+  TComponent owner(nullptr);
+  auto* total = new TAggregateField(&owner);
+  total->SetExpression(u"SUM(PRICE)");
+  EXPECT_FALSE(NeedsFieldDisplayText(total, true));
+  total->SetCurrency(true);
+  EXPECT_TRUE(NeedsFieldDisplayText(total, false));
+  total->SetCurrency(false);
+  total->SetDisplayFormat(u"0.00");
+  EXPECT_TRUE(NeedsFieldDisplayText(total, false));
 }
 
 TEST(cxDBAdapterRegistry, MostSpecificRegisteredClassInEitherRegistrationOrder) {
