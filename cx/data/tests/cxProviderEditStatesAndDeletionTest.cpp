@@ -187,6 +187,28 @@ TEST(cxProviderDeleting, AGroupRowWithItsOwnRecordSelectedDeletesEachOnce) {
   EXPECT_GE(d.dc->GetFocusedRecordIndex(), 0);
 }
 
+// A record selected and then hidden by collapsing its group is not deleted with the rows the user
+// sees selected, whether the controller keeps it selected (no saved expanding) or drops it.
+TEST(cxProviderDeleting, SelectedRecordsHiddenByACollapsedGroupStay) {
+  for (bool save : {true, false}) {
+    TProviderData d({{1, "a"}, {2, "b"}, {2, "c"}, {3, "d"}});
+    TcxDataControllerOptions options = d.dc->GetOptions();
+    if (!save) options.Exclude(dcoSaveExpanding);
+    d.dc->SetOptions(options);
+    d.dc->SetMultiSelect(true);
+    d.GroupByA();
+    d.dc->Groups()->ChangeExpanding(0, true, false);
+    d.dc->Groups()->ChangeExpanding(2, true, false);  // rows: [1], a, [2], b, c, [3]
+    ASSERT_EQ(d.dc->GetRowCount(), 6);
+    d.dc->ChangeRowSelection(1, true);                // a
+    d.dc->ChangeRowSelection(4, true);                // c
+    d.dc->Groups()->ChangeExpanding(2, false, false);  // rows: [1], a, [2], [3]
+    EXPECT_NO_THROW(d.dc->DeleteSelection()) << save;
+    EXPECT_EQ(d.Records(), (TRecords{"2:b", "2:c", "3:d"})) << save;
+    EXPECT_EQ(d.dc->GetSelectedCount(), 0) << save;
+  }
+}
+
 TEST(cxProviderDeleting, OnAFocusedGroupRowTheProviderDeletesItsFirstRecordTheControllerAll) {
   TProviderData d({{2, "b"}, {1, "a"}, {2, "c"}, {3, "d"}});
   d.GroupByA();

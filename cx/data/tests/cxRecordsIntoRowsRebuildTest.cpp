@@ -144,28 +144,48 @@ TEST(cxRowsExpanding, KeptAcrossReloadFilterAndNewRecordsOnlyWhenSaved) {
 }
 
 TEST(cxRowsSelection, SelectedDataRowsFollowExpandingAbove) {
-  TRowsData d;
-  d.GroupBoth();
-  d.dc->Groups()->ChangeExpanding(0, true, true);
-  d.dc->Groups()->ChangeExpanding(6, true, true);
-  d.dc->ChangeRowSelection(8, true);  // record 1
-  d.dc->ChangeRowSelection(5, true);  // record 2
-  EXPECT_EQ(d.Selected(), (TRows{5, 8}));
+  for (bool save : {true, false}) {
+    TRowsData d(save);
+    d.GroupBoth();
+    d.dc->Groups()->ChangeExpanding(0, true, true);
+    d.dc->Groups()->ChangeExpanding(6, true, true);
+    d.dc->ChangeRowSelection(8, true);  // record 1
+    d.dc->ChangeRowSelection(5, true);  // record 2
+    EXPECT_EQ(d.Selected(), (TRows{5, 8})) << save;
 
-  d.dc->Groups()->ChangeExpanding(0, false, false);  // [a], [b], [b1], 1, 3
-  EXPECT_EQ(d.dc->GetRowIndexByRecordIndex(1, false), 3);
-  EXPECT_TRUE(d.dc->IsRowSelected(3));
-  EXPECT_FALSE(d.dc->IsRowSelected(0));
-  EXPECT_FALSE(d.dc->IsRowSelected(4));
+    d.dc->Groups()->ChangeExpanding(0, false, false);  // [a], [b], [b1], 1, 3
+    EXPECT_EQ(d.dc->GetRowIndexByRecordIndex(1, false), 3) << save;
+    EXPECT_TRUE(d.dc->IsRowSelected(3)) << save;
+    EXPECT_FALSE(d.dc->IsRowSelected(0)) << save;
+    EXPECT_FALSE(d.dc->IsRowSelected(4)) << save;
 
-  d.dc->Groups()->ChangeExpanding(0, true, false);
-  int row1 = d.dc->GetRowIndexByRecordIndex(1, false);
-  ASSERT_GE(row1, 0);
-  EXPECT_TRUE(d.dc->IsRowSelected(row1));
-  for (int row = 0; row < d.dc->GetRowCount(); ++row) {
-    if (row != row1 && d.dc->GetRowInfo(row).RecordIndex != 2) {
-      EXPECT_FALSE(d.dc->IsRowSelected(row)) << row;
+    d.dc->Groups()->ChangeExpanding(0, true, false);
+    int row1 = d.dc->GetRowIndexByRecordIndex(1, false);
+    ASSERT_GE(row1, 0);
+    EXPECT_TRUE(d.dc->IsRowSelected(row1)) << save;
+    for (int row = 0; row < d.dc->GetRowCount(); ++row) {
+      if (row != row1 && d.dc->GetRowInfo(row).RecordIndex != 2) {
+        EXPECT_FALSE(d.dc->IsRowSelected(row)) << save << " row " << row;
+      }
     }
+  }
+}
+
+// Collapsing a group whose record is selected must not leave its row number to the rows that move
+// up into it.
+TEST(cxRowsSelection, ACollapsedSelectedRecordLendsItsRowToNoOther) {
+  for (bool save : {true, false}) {
+    TRowsData d(save);
+    d.GroupBoth();
+    d.dc->Groups()->ChangeExpanding(0, true, true);
+    d.dc->Groups()->ChangeExpanding(6, true, true);  // [a] [a1] 0 4 [a2] 2 [b] [b1] 1 3
+    d.dc->ChangeRowSelection(3, true);                // record 4
+    d.dc->Groups()->ChangeExpanding(1, false, false);  // [a] [a1] [a2] 2 [b] [b1] 1 3
+    for (int row = 0; row < d.dc->GetRowCount(); ++row) EXPECT_FALSE(d.dc->IsRowSelected(row)) << save << " " << row;
+    for (int i = 0; i < d.dc->GetSelectedCount(); ++i) EXPECT_LT(d.dc->GetSelectedRowIndex(i), 0) << save;
+    d.dc->Groups()->ChangeExpanding(1, true, false);
+    // Kept as a selection only where the expanded states are not saved.
+    EXPECT_EQ(d.dc->IsRowSelected(3), !save) << save;
   }
 }
 
