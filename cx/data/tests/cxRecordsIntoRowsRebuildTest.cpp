@@ -217,6 +217,23 @@ TEST(cxRowsFocus, CollapsingTheGroupOfTheFocusedRecordFocusesItsRow) {
   EXPECT_EQ(d.Rows(), (TRows{-1, -1, -2, 1, 3}));
 }
 
+TEST(cxRowsFocus, CollapsingATopGroupFocusesItFromAnyRowInside) {
+  // Rows when all is expanded: [a] [a1] 0 4 [a2] 2 [b] [b1] 1 3.
+  for (int focused : {1, 3, 4, 5}) {
+    for (bool save : {true, false}) {
+      TRowsData d(save);
+      d.GroupBoth();
+      d.dc->Groups()->ChangeExpanding(0, true, true);
+      d.dc->Groups()->ChangeExpanding(6, true, true);
+      d.dc->ChangeFocusedRowIndex(focused);
+      d.dc->Groups()->ChangeExpanding(0, false, false);
+      EXPECT_EQ(d.Rows(), (TRows{-1, -1, -2, 1, 3})) << focused << " " << save;
+      EXPECT_EQ(d.dc->GetFocusedRowIndex(), 0) << focused << " " << save;
+      EXPECT_EQ(d.dc->GetRowInfo(d.dc->GetFocusedRowIndex()).Level, 0) << focused << " " << save;
+    }
+  }
+}
+
 TEST(cxRowsFocus, FocusingAHiddenRecordExpandsItsGroups) {
   TRowsData d;
   d.GroupBoth();

@@ -3,39 +3,12 @@
 // exactly the records equal on its levels.
 #include <gtest/gtest.h>
 
-#include <random>
-
-#include "cx/data/tests/ControllerFixture.h"
-#include "cx/data/tests/TestHelpers.h"
+#include "cx/data/tests/MixedRecordsFixture.h"
 
 namespace sortedRowsAgree {
 
-// Columns of each kind with few distinct values, Nulls, case variants and letters past ASCII.
-struct TMixedData {
-  explicit TMixedData(TcxDataControllerOptions AOptions, unsigned ASeed = 7) {
-    dc = cxCreateDataController<TTestController>(nullptr);
-    dc->SetOptions(AOptions);
-    columns = {dc->AddColumn("I", TcxIntegerValueType::Class()),
-               dc->AddColumn("S", TcxStringValueType::Class()),
-               dc->AddColumn("W", TcxWideStringValueType::Class()),
-               dc->AddColumn("F", TcxFloatValueType::Class()),
-               dc->AddColumn("D", TcxDateTimeValueType::Class()),
-               dc->AddColumn("V", TcxVariantValueType::Class()),
-               dc->AddColumn("L", TcxLargeIntValueType::Class())};
-    std::mt19937 random(ASeed);
-    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-    const char* texts[] = {"a", "A", "b", "B", "ab", "", "Ёж", "ёж", "z", "\xC3\xA9"};
-    std::vector<std::vector<Variant>> rows;
-    for (int r = 0; r < 160; ++r) {
-      auto orNull = [&](Variant v) { return pick(6) == 0 ? Null() : v; };
-      const char* text = texts[pick(10)];
-      rows.push_back({orNull(Variant(pick(4) - 1)), orNull(Ansi(texts[pick(6)])), orNull(Wide(text)),
-                      orNull(Variant(pick(3) * 0.1)), orNull(VarFromDateTime(45000 + pick(3) + pick(2) * 0.5)),
-                      orNull(pick(2) ? Variant(pick(3)) : Wide(texts[pick(4)])),
-                      orNull(Variant(static_cast<Int64>(pick(3) - 1) << 40))});
-    }
-    Fill(dc.get(), rows);
-  }
+struct TMixedData : TMixedRecords {
+  using TMixedRecords::TMixedRecords;
 
   // The first non-zero entry comparison of two records, as the rebuild compares them.
   int Compare(int ARecord1, int ARecord2, int AEntries) {
@@ -83,18 +56,10 @@ struct TMixedData {
     dc->UnprepareSorting();
     EXPECT_EQ(static_cast<int>(seen.size()), dc->GetRecordCount()) << AWhat;
   }
-
-  std::unique_ptr<TTestController> dc;
-  std::vector<int> columns;
 };
 
-std::vector<TcxDataControllerOptions> OptionSets() {
-  return {TcxDataControllerOptions{}, TcxDataControllerOptions{dcoCaseInsensitive},
-          TcxDataControllerOptions{dcoAnsiSort}, TcxDataControllerOptions{dcoAnsiSort, dcoCaseInsensitive}};
-}
-
 TEST(cxSortedRowsAgree, EachColumnInBothOrders) {
-  for (TcxDataControllerOptions options : OptionSets()) {
+  for (TcxDataControllerOptions options : MixedRecordsOptionSets()) {
     TMixedData d(options);
     for (int column : d.columns) {
       for (TcxDataSortOrder order : {soAscending, soDescending}) {
@@ -108,7 +73,7 @@ TEST(cxSortedRowsAgree, EachColumnInBothOrders) {
 }
 
 TEST(cxSortedRowsAgree, SeveralKeysAndGroupsInEachOrder) {
-  for (TcxDataControllerOptions options : OptionSets()) {
+  for (TcxDataControllerOptions options : MixedRecordsOptionSets()) {
     TMixedData d(options, 11);
     const int c = static_cast<int>(d.columns.size());
     for (int first = 0; first < c; ++first) {
