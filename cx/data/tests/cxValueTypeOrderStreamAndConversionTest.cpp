@@ -72,6 +72,16 @@ TEST(cxValueTypeOrder, KeptValuesCompareAsTheirKindOrdersThem) {
       {"wide high unit after z", TcxWideStringValueType::Class(), Wide("я"), Wide("z"), 1},
       {"wide absent first", TcxWideStringValueType::Class(), Variant(), Wide(""), -1},
       {"variant absent first", TcxVariantValueType::Class(), Variant(), Variant(1), -1},
+      {"bcd negatives", TcxFMTBcdValueType::Class(), Variant(-10.0), Variant(-9.5), -1},
+      {"bcd scale", TcxFMTBcdValueType::Class(), Variant(10.0), Variant(9.99), 1},
+      {"bcd sign", TcxFMTBcdValueType::Class(), Variant(-1.5), Variant(0.25), -1},
+      {"bcd equal", TcxFMTBcdValueType::Class(), Variant(2.5), Variant(2.50), 0},
+      {"stamp year", TcxSQLTimeStampValueType::Class(), VarFromDateTime(EncodeDate(2024, 1, 2)),
+       VarFromDateTime(EncodeDate(2023, 12, 31)), 1},
+      {"stamp time", TcxSQLTimeStampValueType::Class(), VarFromDateTime(EncodeDateTime(2024, 1, 2, 10, 0, 0, 1)),
+       VarFromDateTime(EncodeDateTime(2024, 1, 2, 10, 0, 0, 2)), -1},
+      {"stamp before 1900", TcxSQLTimeStampValueType::Class(), VarFromDateTime(EncodeDate(1850, 6, 1)),
+       VarFromDateTime(EncodeDate(1950, 1, 1)), -1},
       {"variant values", TcxVariantValueType::Class(), Variant(2), Variant(10), -1},
   };
   for (const TOrderCase& c : cases) {
