@@ -255,4 +255,44 @@ TEST(cxProviderNewItemRow, PostingItAppendsACopyAndCancellingLeavesNoRecord) {
   EXPECT_FALSE(d.Provider()->IsEditing());
 }
 
+TEST(cxProviderLifetime, AControllerFreedWhileEditingOrInsertingLeavesNothingBehind) {
+  for (int step = 0; step < 4; ++step) {
+    TProviderData d({{1, "a"}, {2, "b"}});
+    d.dc->ChangeFocusedRowIndex(0);
+    if (step == 3) d.dc->SetNewItemRowEnabled(true);
+    switch (step) {
+      case 0:
+        d.dc->Edit();
+        break;
+      case 1:
+        d.dc->Insert();
+        break;
+      case 2:
+        d.dc->Append();
+        break;
+      case 3:
+        d.dc->SetNewItemRowFocused(true);
+        d.dc->Edit();
+        break;
+    }
+    d.dc->SetEditValue(d.b, Ansi("pending"), evsValue);
+    EXPECT_TRUE(d.Provider()->IsEditing()) << step;
+    d.dc.reset();  // the sanitizers tell what is left or touched after
+  }
+}
+
+TEST(cxProviderNotifications, DataChangesWaitForNoLockAndClearTheChangingFlag) {
+  TProviderData d({{1, "a"}});
+  int changed = 0;
+  d.dc->OnDataChanged = [&](TObject*) { ++changed; };
+  d.Provider()->Lock();
+  d.Provider()->SetChanging();
+  d.Provider()->DataChanged(4);
+  EXPECT_EQ(changed, 0);
+  EXPECT_FALSE(d.Provider()->IsChanging());
+  d.Provider()->Unlock();
+  d.Provider()->DataChanged(4);
+  EXPECT_EQ(changed, 1);
+}
+
 }  // namespace providerEditStates
