@@ -40,6 +40,17 @@ TEST(cxLikeMatchCases, ManyAndOneWildcardsWithoutEscapeCaseSensitive) {
   }
 }
 
+TEST(cxLikeMatchCases, OneWildcardStandsForWhatTheUserSeesAsOneCharacter) {
+  const TLikeCase cases[] = {
+      {"\xF0\x9F\x98\x80", "_", true},          {"\xF0\x9F\x98\x80", "__", false},
+      {"a\xF0\x9F\x98\x80" "b", "a_b", true},      {"x\xF0\x9F\x98\x80", "%\xF0\x9F\x98\x80", true},
+      {"e\xCC\x81", "_", true},                   {"Ce\xCC\x81s", "C__", true},
+      {"Ce\xCC\x81s", "C___", false},             {"\xF0\x9F\x98\x80\xF0\x9F\x98\x81", "%_", true},
+  };
+  for (const TLikeCase& c : cases)
+    EXPECT_EQ(cxLikeMatch(S(c.text), S(c.pattern), u'%', u'_'), c.match) << c.text << " LIKE " << c.pattern;
+}
+
 TEST(cxLikeMatchCases, OtherWildcardCharactersReplaceTheDefaultOnes) {
   EXPECT_TRUE(cxLikeMatch(S("abc"), S("a*"), u'*', u'?'));
   EXPECT_TRUE(cxLikeMatch(S("abc"), S("a?c"), u'*', u'?'));

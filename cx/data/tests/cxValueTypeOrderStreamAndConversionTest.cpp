@@ -104,6 +104,24 @@ TEST(cxValueTypeOrder, StringSlotsTellNeverStoredFromEmpty) {
   }
 }
 
+TEST(cxValueTypeOrder, ValuesReadFromASlotOutliveItsNextStoreAndItsFreeing) {
+  for (TcxValueTypeClass type : {TcxStringValueType::Class(), TcxWideStringValueType::Class(),
+                                 TcxVariantValueType::Class()}) {
+    Variant first, second;
+    {
+      TSlot slot(type, Wide("first value, long enough to live on the heap"));
+      first = slot.Load();
+      slot.Store(Wide("second"));
+      second = slot.Load();
+      Variant given = Wide("given away");
+      type->TakeValue(slot.Data(), std::move(given));
+      EXPECT_EQ(VarToStr(slot.Load()), S("given away")) << StringToUtf8(type->Caption());
+    }
+    EXPECT_EQ(VarToStr(first), S("first value, long enough to live on the heap")) << StringToUtf8(type->Caption());
+    EXPECT_EQ(VarToStr(second), S("second")) << StringToUtf8(type->Caption());
+  }
+}
+
 struct TRoundTripCase {
   TcxValueTypeClass type;
   Variant value;
