@@ -82,6 +82,36 @@ TEST(cxRowsFiltering, TheEditedRecordStaysUntilPosted) {
   EXPECT_EQ(d.Rows(), (TRows{2, 3, 4}));
 }
 
+TEST(cxRowsFiltering, ARecordInsertedIntoAFilteredGroupStaysFocusedInIt) {
+  TRowsData d;
+  d.dc->Groups()->ChangeGroupIndex(d.g1, 0);
+  FilterGreaterThan(d.dc.get(), d.v, 15);  // [a]: 2, 4; [b]: 1, 3
+  d.dc->Groups()->ChangeExpanding(1, true, false);
+  ASSERT_EQ(d.Rows(), (TRows{-1, -1, 1, 3}));
+  d.dc->ChangeFocusedRowIndex(3);  // record 3 in [b]
+  d.dc->Insert();
+  int inserted = d.dc->Provider()->EditingRecordIndex();
+  // Empty but for its group value, it passes the filter while edited.
+  EXPECT_EQ(d.dc->GetFocusedRecordIndex(), inserted);
+  EXPECT_EQ(d.dc->Values(inserted, d.g1), Ansi("b"));
+  d.dc->SetEditValue(d.v, Variant(99), evsValue);
+  d.dc->Post();
+  EXPECT_EQ(d.dc->GetFocusedRecordIndex(), inserted);
+  std::vector<int> records;
+  d.dc->Groups()->AddRowRecords(records, 1);
+  EXPECT_EQ(std::count(records.begin(), records.end(), inserted), 1);
+  EXPECT_EQ(d.dc->GetRowCount(), 5);
+
+  // One that fails the filter once posted leaves the rows.
+  d.dc->Insert();
+  int failing = d.dc->Provider()->EditingRecordIndex();
+  d.dc->SetEditValue(d.v, Variant(1), evsValue);
+  EXPECT_EQ(d.dc->GetRowCount(), 6);
+  d.dc->Post();
+  EXPECT_EQ(d.dc->GetRowCount(), 5);
+  EXPECT_EQ(d.dc->GetRowIndexByRecordIndex(failing, false), -1);
+}
+
 TEST(cxRowsFiltering, RemovingRowsClearsTheSelectionKeepingAllDoesNot) {
   TRowsData d;
   d.dc->ChangeRowSelection(4, true);
