@@ -264,6 +264,48 @@ TEST(cxRowsFocus, CollapsingATopGroupFocusesItFromAnyRowInside) {
   }
 }
 
+TEST(cxRowsFocus, CollapsingTellsTheViewOnceWhereTheFocusWent) {
+  struct TMove {
+    int prevRecord, row, record;
+  };
+  struct TRowMove {
+    int prevRow, row;
+  };
+  struct TCollapseCase {
+    int collapsed;
+    TRowMove row;
+    TMove record;
+  };
+  // Focus on record 2 (row 5, under [a2]); a previous row past the new last row is told as -1.
+  const TCollapseCase cases[] = {{4, {5, 4}, {2, 4, 2}}, {0, {-1, 0}, {2, 0, 0}}};
+  for (const TCollapseCase& c : cases) {
+    TRowsData d;
+    d.GroupBoth();
+    d.dc->Groups()->ChangeExpanding(0, true, true);
+    d.dc->Groups()->ChangeExpanding(6, true, true);
+    d.dc->ChangeFocusedRowIndex(5);
+    std::vector<TMove> records;
+    std::vector<TRowMove> rows;
+    int data = 0;
+    d.dc->OnUpdateControl = [&](TcxUpdateControlInfo* AInfo) {
+      if (auto* r = dynamic_cast<TcxFocusedRecordChangedInfo*>(AInfo))
+        records.push_back({r->PrevFocusedRecordIndex, r->FocusedRowIndex, r->FocusedRecordIndex});
+      if (auto* r = dynamic_cast<TcxFocusedRowChangedInfo*>(AInfo))
+        rows.push_back({r->PrevFocusedRowIndex, r->FocusedRowIndex});
+      if (dynamic_cast<TcxDataChangedInfo*>(AInfo)) ++data;
+    };
+    d.dc->Groups()->ChangeExpanding(c.collapsed, false, false);
+    EXPECT_EQ(data, 1) << c.collapsed;
+    ASSERT_EQ(rows.size(), 1u) << c.collapsed;
+    EXPECT_EQ(rows[0].prevRow, c.row.prevRow) << c.collapsed;
+    EXPECT_EQ(rows[0].row, c.row.row) << c.collapsed;
+    ASSERT_EQ(records.size(), 1u) << c.collapsed;
+    EXPECT_EQ(records[0].prevRecord, c.record.prevRecord) << c.collapsed;
+    EXPECT_EQ(records[0].row, c.record.row) << c.collapsed;
+    EXPECT_EQ(records[0].record, c.record.record) << c.collapsed;
+  }
+}
+
 TEST(cxRowsFocus, FocusingAHiddenRecordExpandsItsGroups) {
   TRowsData d;
   d.GroupBoth();
