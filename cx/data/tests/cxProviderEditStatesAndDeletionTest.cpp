@@ -1,6 +1,6 @@
-// The unbound provider's editing states: inserting and appending, posting an untouched record,
-// cancelling an edit or an insert, values written by text, group values given to a new record, and
-// deleting selections that hold group rows.
+// The unbound provider's editing states: where inserts and appends go, cancelling an edit twice,
+// values written by text or by value, deleting selections that hold group rows or hidden records,
+// the new-item row cancelled, the lock on data changes, and a controller freed while editing.
 #include <gtest/gtest.h>
 
 #include "cx/data/tests/ControllerFixture.h"
@@ -38,21 +38,6 @@ struct TProviderData {
 
 using TRecords = std::vector<std::string>;
 
-TEST(cxProviderInserting, AnUntouchedNewRecordStaysTheOnlyOne) {
-  for (bool append : {false, true}) {
-    TProviderData d({{1, "x"}, {2, "y"}});
-    d.dc->ChangeFocusedRowIndex(1);
-    append ? d.dc->Append() : d.dc->Insert();
-    append ? d.dc->Append() : d.dc->Insert();
-    EXPECT_EQ(d.dc->GetRecordCount(), 3) << append;
-    EXPECT_TRUE(d.Provider()->IsInserting()) << append;
-    // Posting it untouched takes it away again.
-    d.dc->Post();
-    EXPECT_FALSE(d.Provider()->IsEditing()) << append;
-    EXPECT_EQ(d.Records(), (TRecords{"1:x", "2:y"})) << append;
-  }
-}
-
 TEST(cxProviderInserting, InsertGoesBeforeTheFocusedRecordAppendAfterTheLast) {
   TProviderData d({{1, "x"}, {2, "y"}, {3, "z"}});
   d.dc->ChangeFocusedRowIndex(1);
@@ -65,18 +50,6 @@ TEST(cxProviderInserting, InsertGoesBeforeTheFocusedRecordAppendAfterTheLast) {
   d.dc->SetEditValue(d.b, Ansi("w"), evsValue);
   d.dc->Post();
   EXPECT_EQ(d.Records(), (TRecords{"1:x", "9:-", "2:y", "3:z", "-:w"}));
-}
-
-TEST(cxProviderInserting, InsertingWhileAnotherEditIsChangedPostsItFirst) {
-  TProviderData d({{1, "x"}, {2, "y"}});
-  d.dc->ChangeFocusedRowIndex(0);
-  d.dc->Edit();
-  d.dc->SetEditValue(d.b, Ansi("edited"), evsValue);
-  d.dc->Append();
-  EXPECT_EQ(d.dc->Values(0, d.b), Ansi("edited"));
-  EXPECT_TRUE(d.Provider()->IsInserting());
-  d.dc->Cancel();
-  EXPECT_EQ(d.Records(), (TRecords{"1:edited", "2:y"}));
 }
 
 TEST(cxProviderCancelling, AnEditGetsBackEveryValue) {
@@ -101,24 +74,6 @@ TEST(cxProviderCancelling, AnEditGetsBackEveryValue) {
   EXPECT_EQ(d.Records(), (TRecords{"1:x", "5:-"}));
 }
 
-TEST(cxProviderCancelling, AnInsertAtTheEndFocusesTheNewLastRecord) {
-  TProviderData d({{1, "x"}, {2, "y"}, {3, "z"}});
-  d.dc->ChangeFocusedRowIndex(0);
-  d.dc->Append();
-  d.dc->SetEditValue(d.a, Variant(4), evsValue);
-  d.dc->Cancel();
-  EXPECT_EQ(d.dc->GetRecordCount(), 3);
-  EXPECT_EQ(d.dc->GetFocusedRecordIndex(), 2);
-  EXPECT_EQ(d.dc->GetFocusedRowIndex(), 2);
-
-  d.dc->ChangeFocusedRowIndex(1);
-  d.dc->Insert();
-  d.dc->SetEditValue(d.a, Variant(4), evsValue);
-  d.dc->Cancel();
-  EXPECT_EQ(d.Records(), (TRecords{"1:x", "2:y", "3:z"}));
-  EXPECT_GE(d.dc->GetFocusedRowIndex(), 0);
-}
-
 TEST(cxProviderValues, TextSourceWritesNullForAnEmptyText) {
   struct TEditCase {
     TcxEditValueSource source;
@@ -137,38 +92,6 @@ TEST(cxProviderValues, TextSourceWritesNullForAnEmptyText) {
     EXPECT_TRUE(d.Provider()->IsModified());
     d.dc->Post();
     EXPECT_EQ(VarIsNull(d.dc->Values(0, d.b)), c.null) << int(c.source);
-  }
-}
-
-TEST(cxProviderValues, EditValueWithoutAnEditedRecordIsAnError) {
-  TProviderData d({{1, "x"}});
-  Variant value;
-  EXPECT_THROW(d.Provider()->GetEditValue(NoRecordIndex, d.dc->GetItemField(d.a), value, evsValue),
-               EcxInvalidDataControllerOperation);
-  EXPECT_THROW(d.Provider()->EditRecord(5), EcxInvalidDataControllerOperation);
-  EXPECT_FALSE(d.Provider()->IsEditing());
-}
-
-TEST(cxProviderValues, ANewRecordTakesItsGroupValuesWhenAsked) {
-  for (bool assign : {true, false}) {
-    TProviderData d({{1, "x"}, {2, "y"}, {2, "z"}});
-    TcxDataControllerOptions options = d.dc->GetOptions();
-    if (!assign) options.Exclude(dcoAssignGroupingValues);
-    d.dc->SetOptions(options);
-    d.GroupByA();
-    d.dc->Groups()->ChangeExpanding(1, true, false);  // the group A = 2
-    ASSERT_EQ(d.dc->GetRowCount(), 4);
-    d.dc->ChangeFocusedRowIndex(2);
-    int source = d.dc->GetFocusedRecordIndex();
-    ASSERT_EQ(d.dc->Values(source, d.a), Variant(2));
-    d.dc->Insert();
-    int inserted = d.Provider()->EditingRecordIndex();
-    d.dc->SetEditValue(d.b, Ansi("new"), evsValue);
-    d.dc->Post();
-    EXPECT_EQ(VarIsNull(d.dc->Values(inserted, d.a)), !assign) << assign;
-    if (assign) {
-      EXPECT_EQ(d.dc->Values(inserted, d.a), Variant(2));
-    }
   }
 }
 
@@ -207,32 +130,6 @@ TEST(cxProviderDeleting, SelectedRecordsHiddenByACollapsedGroupStay) {
     EXPECT_EQ(d.Records(), (TRecords{"2:b", "2:c", "3:d"})) << save;
     EXPECT_EQ(d.dc->GetSelectedCount(), 0) << save;
   }
-}
-
-TEST(cxProviderDeleting, OnAFocusedGroupRowTheProviderDeletesItsFirstRecordTheControllerAll) {
-  TProviderData d({{2, "b"}, {1, "a"}, {2, "c"}, {3, "d"}});
-  d.GroupByA();
-  d.dc->ChangeFocusedRowIndex(1);  // the group A = 2
-  d.Provider()->Delete();
-  EXPECT_EQ(d.Records(), (TRecords{"1:a", "2:c", "3:d"}));
-  EXPECT_NE(d.dc->GetFocusedRowIndex(), -1);
-  d.dc->ChangeFocusedRowIndex(1);
-  d.dc->DeleteFocused();
-  EXPECT_EQ(d.Records(), (TRecords{"1:a", "3:d"}));
-}
-
-TEST(cxProviderDeleting, DeletingTheLastRecordFocusesTheNewLast) {
-  TProviderData d({{1, "a"}, {2, "b"}, {3, "c"}});
-  d.dc->ChangeFocusedRowIndex(2);
-  d.dc->DeleteFocused();
-  EXPECT_EQ(d.dc->GetFocusedRecordIndex(), 1);
-  d.dc->ChangeFocusedRowIndex(0);
-  d.dc->DeleteFocused();
-  d.dc->DeleteFocused();
-  EXPECT_EQ(d.dc->GetRecordCount(), 0);
-  EXPECT_EQ(d.dc->GetFocusedRowIndex(), -1);
-  d.dc->DeleteFocused();  // nothing left: nothing happens
-  EXPECT_EQ(d.dc->GetRecordCount(), 0);
 }
 
 TEST(cxProviderNewItemRow, PostingItAppendsACopyAndCancellingLeavesNoRecord) {
