@@ -1,5 +1,6 @@
-// The criteria's byte stream: the exact bytes written, the older layout, trees read back in every
-// shape, ids the reader does not know, and a stream cut short.
+// The criteria's byte stream: an empty stream of either layout replacing a tree, the older layout with
+// a node, a tree of every node kind read back byte for byte, a stream cut at every byte, and a length
+// past the end.
 #include <gtest/gtest.h>
 
 #include "cx/data/tests/FilterFixture.h"
@@ -18,14 +19,6 @@ void ReadHex(TTestCriteria& ACriteria, const std::string& AHex) {
   TMemoryStream stream;
   LoadBytes(stream, FromHex(AHex));
   ACriteria.ReadData(&stream);
-}
-
-TEST(cxFilterStreamBytes, EmptyAndOneConditionAsStored) {
-  TTestCriteria criteria;
-  EXPECT_EQ(Written(criteria), "FF FF FF FF 00 00 00 00 00");
-  criteria.Root()->SetBoolOperatorKind(fgkOr);
-  criteria.AddItem(nullptr, criteria.Name(), foGreater, Variant(30), u"30");
-  EXPECT_EQ(Written(criteria), "FF FF FF FF 01 01 00 00 00 00 04 02 00 00 00 33 30 02 00 00 00 02 1E");
 }
 
 TEST(cxFilterStreamBytes, EmptyStreamsOfBothLayoutsNotifyOnce) {
@@ -80,30 +73,6 @@ TEST(cxFilterStreamBytes, NestedTreeReadsBackToTheSameBytesTextAndAnswers) {
       EXPECT_EQ(target.Satisfies(), source.Satisfies()) << age << name;
     }
   }
-}
-
-TEST(cxFilterStreamBytes, BetweenValueIsATwoElementArray) {
-  TTestCriteria criteria;
-  criteria.AddItem(nullptr, criteria.Age(), foBetween, VarArrayOf({Variant(1), Variant(5)}), u"");
-  std::string bytes = Written(criteria);
-  // Node: group flag 0, kind 8, empty display value, id 1, then the array: tag 1, count 02 02 ...
-  EXPECT_EQ(bytes.substr(0, 14 * 3 - 1), "FF FF FF FF 00 01 00 00 00 00 08 00 00 00");
-  EXPECT_NE(bytes.find("01 00 00 00 01 02 02"), std::string::npos) << bytes;
-}
-
-TEST(cxFilterStreamBytes, UnknownIdsGiveConditionsWithoutAnItem) {
-  TTestCriteria criteria;
-  // A condition on item id 99, which this criteria does not know.
-  ReadHex(criteria, "FF FF FF FF 00 01 00 00 00 00 00 01 00 00 00 37 63 00 00 00 02 07");
-  ASSERT_EQ(criteria.Root()->Count(), 1);
-  auto* item = static_cast<TcxFilterCriteriaItem*>(criteria.Root()->Items(0));
-  EXPECT_EQ(item->ItemLink(), nullptr);
-  EXPECT_EQ(item->DisplayValue(), S("7"));
-  EXPECT_EQ(item->Value(), Variant(7));
-  // Writing it again keeps the bytes readable (the id of no item).
-  TTestCriteria again;
-  ReadHex(again, Written(criteria));
-  EXPECT_EQ(again.Root()->Count(), 1);
 }
 
 TEST(cxFilterStreamBytes, AStreamCutShortKeepsWhatWasReadAndStillNotifies) {

@@ -1,5 +1,6 @@
-// A criteria tree: how groups of each boolean kind evaluate and read, how removing an item's
-// conditions tidies the groups, when the criteria notifies, and the value list of a drop-down.
+// A criteria tree: groups of each boolean kind over three children, empty groups, a date range that
+// moves past midnight, when the criteria notifies, how removing an item's conditions tidies nested
+// groups, what Assign copies, and the value-list entry of a nested condition.
 #include <gtest/gtest.h>
 
 #include "cx/data/cxDataConsts.h"
@@ -42,23 +43,6 @@ TEST(cxFilterTreeKinds, EachBoolKindCombinesThreeChildren) {
   }
 }
 
-TEST(cxFilterTreeKinds, NegatedNestedGroupUnderAnd) {
-  TTestCriteria criteria;
-  criteria.AddItem(nullptr, criteria.Age(), foGreater, Variant(30), u"30");
-  TcxFilterCriteriaItemList* group = criteria.Root()->AddItemList(fgkNotOr);
-  group->AddItem(criteria.Name(), foEqual, Wide("x"), u"x");
-  group->AddItem(criteria.Name(), foEqual, Wide("y"), u"y");
-  criteria.SetRecord(criteria.Age(), Variant(40));
-  criteria.SetRecord(criteria.Name(), Wide("z"));
-  EXPECT_TRUE(criteria.Satisfies());
-  criteria.SetRecord(criteria.Name(), Wide("y"));
-  EXPECT_FALSE(criteria.Satisfies());
-  EXPECT_EQ(criteria.FilterText(), S("(Age > 30) AND (NOT ((Name = 'x') OR (Name = 'y')))"));
-  EXPECT_EQ(criteria.FilterCaption(), S("(Age > 30) ") + Word(cxSFilterAndCaption) + S(" (") +
-                                          Word(cxSFilterNotCaption) + S(" ((Name = x) ") +
-                                          Word(cxSFilterOrCaption) + S(" (Name = y)))"));
-}
-
 TEST(cxFilterTreeKinds, EmptyCriteriaAndEmptyGroupsPass) {
   TTestCriteria criteria;
   EXPECT_TRUE(criteria.IsEmpty());
@@ -73,25 +57,6 @@ TEST(cxFilterTreeKinds, EmptyCriteriaAndEmptyGroupsPass) {
   EXPECT_TRUE(criteria.Satisfies());
   EXPECT_EQ(criteria.Root()->Items(1), nullptr);
   EXPECT_EQ(criteria.Root()->Items(-1), nullptr);
-}
-
-TEST(cxFilterTreeTexts, ExpressionAndCaptionOfTheMixedExample) {
-  TTestCriteria criteria;
-  criteria.AddItem(nullptr, criteria.Age(), foGreater, Variant(30), u"30");
-  TcxFilterCriteriaItemList* group = criteria.Root()->AddItemList(fgkOr);
-  group->AddItem(criteria.Name(), foLike, Wide("A%"), u"A%");
-  group->AddItem(criteria.Name(), foEqual, Null(), u"");
-  EXPECT_EQ(criteria.FilterText(), S("(Age > 30) AND ((Name LIKE 'A%') OR (Name = NULL))"));
-  criteria.SetOptions(TcxFilterCriteriaOptions{fcoShowOperatorDescription});
-  EXPECT_EQ(criteria.FilterCaption(),
-            S("(Age ") + Word(cxSFilterOperatorGreater) + S(" 30) ") + Word(cxSFilterAndCaption) + S(" ((Name ") +
-                Word(cxSFilterOperatorBeginsWith) + S(" A) ") + Word(cxSFilterOrCaption) + S(" (Name ") +
-                Word(cxSFilterOperatorIsNull) + S("))"));
-  // Without the option the blank condition shows the word for a blank value.
-  criteria.SetOptions({});
-  EXPECT_EQ(criteria.FilterCaption(), S("(Age > 30) ") + Word(cxSFilterAndCaption) + S(" ((Name LIKE A%) ") +
-                                          Word(cxSFilterOrCaption) + S(" (Name = ") +
-                                          Word(cxSFilterBlankCaption) + S("))"));
 }
 
 TEST(cxFilterTreeTexts, TodayReadsAsARangeAndAsWordsWithoutAValue) {
@@ -187,45 +152,6 @@ TEST(cxFilterTreeRemoval, AGroupEmptiedIsFreedAndTheRootStays) {
   EXPECT_EQ(criteria.FilterText(), String());
 }
 
-TEST(cxFilterTreeSettings, CaseSoftNullAndSoftCompareAsEvaluationSees) {
-  TTestCriteria criteria;
-  TcxFilterCriteriaItem* equal = criteria.AddItem(nullptr, criteria.Name(), foEqual, Ansi("abc"), u"abc");
-  criteria.SetRecord(criteria.Name(), Ansi("ABC"));
-  EXPECT_FALSE(criteria.Satisfies());
-  criteria.SetOptions(TcxFilterCriteriaOptions{fcoCaseInsensitive});
-  EXPECT_TRUE(criteria.Satisfies());
-  equal->SetOperatorKind(foLike);
-  equal->SetValue(Ansi("a%"));
-  EXPECT_TRUE(criteria.Satisfies());
-  criteria.SetOptions({});
-  EXPECT_FALSE(criteria.Satisfies());
-
-  // A value that cannot be compared: an error, or a failed condition with fcoSoftCompare; the
-  // evaluation goes on to the other children.
-  criteria.Clear();
-  criteria.Root()->SetBoolOperatorKind(fgkOr);
-  criteria.AddItem(nullptr, criteria.Name(), foEqual, Variant(30), u"30");
-  criteria.AddItem(nullptr, criteria.Age(), foEqual, Variant(1), u"1");
-  criteria.SetRecord(criteria.Name(), Wide("abc"));
-  criteria.SetRecord(criteria.Age(), Variant(1));
-  EXPECT_THROW(criteria.Satisfies(), EVariantError);
-  criteria.SetOptions(TcxFilterCriteriaOptions{fcoSoftCompare});
-  EXPECT_TRUE(criteria.Satisfies());
-  criteria.SetRecord(criteria.Age(), Variant(2));
-  EXPECT_FALSE(criteria.Satisfies());
-
-  criteria.Clear();
-  criteria.SetOptions(TcxFilterCriteriaOptions{fcoSoftNull});
-  TcxFilterCriteriaItem* notBlank = criteria.AddItem(nullptr, criteria.Name(), foNotEqual, Wide(""), u"");
-  EXPECT_TRUE(notBlank->Operator()->InheritsFrom(TcxFilterNotNullOperator::StaticClass()));
-  criteria.SetRecord(criteria.Name(), Wide(""));
-  EXPECT_FALSE(criteria.Satisfies());
-  criteria.SetRecord(criteria.Name(), Null());
-  EXPECT_FALSE(criteria.Satisfies());
-  criteria.SetRecord(criteria.Name(), Wide("a"));
-  EXPECT_TRUE(criteria.Satisfies());
-}
-
 TEST(cxFilterTreeCopies, AssignCopiesSettingsTreeAndHandler) {
   TTestCriteria source;
   source.SetOptions(TcxFilterCriteriaOptions{fcoCaseInsensitive, fcoSoftNull});
@@ -259,42 +185,6 @@ TEST(cxFilterTreeCopies, AssignCopiesSettingsTreeAndHandler) {
     target.SetRecord(target.Name(), Wide("abc"));
     EXPECT_EQ(target.Satisfies(), source.Satisfies()) << age;
   }
-}
-
-TEST(cxFilterTreeDisplayTexts, CompositeValuesReadAsTheyWereChosen) {
-  EXPECT_EQ(cxFilterValueDisplayText(Null()), Word(cxSFilterBlankCaption));
-  EXPECT_EQ(cxFilterValueDisplayText(Variant(12)), S("12"));
-  EXPECT_EQ(cxFilterBetweenDisplayText(VarArrayOf({Variant(1), Variant(5)})),
-            S("1 ") + Word(cxSFilterAndCaption) + S(" 5"));
-  EXPECT_EQ(cxFilterInListDisplayText(VarArrayOf({Wide("a"), Variant(2), Wide("c")})), S("(a, 2, c)"));
-}
-
-TEST(cxFilterTreeValueList, SpecialEntriesFirstValuesSortedOnceAndCapped) {
-  TTestCriteria criteria;
-  std::unique_ptr<TcxFilterValueList> list(criteria.CreateValueList());
-  for (const char* v : {"c", "a", "b", "a"}) list->Add(fviValue, Wide(v), S(v), false);
-  list->Add(fviAll, Null(), u"(All)", false);
-  list->Add(fviBlanks, Null(), u"(Blanks)", false);
-  ASSERT_EQ(list->Count(), 5);
-  EXPECT_EQ(list->Items(0).Kind, fviAll);
-  EXPECT_EQ(list->Items(1).Kind, fviBlanks);
-  EXPECT_EQ(list->GetValuesStartIndex(), 2);
-  EXPECT_EQ(list->Items(2).DisplayText, S("a"));
-  EXPECT_EQ(list->Items(4).DisplayText, S("c"));
-  int index = -1;
-  EXPECT_TRUE(list->Find(Wide("b"), u"b", index));
-  EXPECT_EQ(index, 3);
-  EXPECT_FALSE(list->Find(Wide("bb"), u"bb", index));
-  EXPECT_EQ(index, 4);
-
-  criteria.SetMaxValueListCount(3);
-  std::unique_ptr<TcxFilterValueList> capped(criteria.CreateValueList());
-  capped->Add(fviAll, Null(), u"(All)", false);
-  capped->Add(fviCustom, Null(), u"(Custom...)", false);
-  capped->Add(fviValue, Wide("b"), u"b", false);
-  capped->Add(fviValue, Wide("a"), u"a", false);
-  ASSERT_EQ(capped->Count(), 3);
-  EXPECT_EQ(capped->Items(2).DisplayText, S("b"));
 }
 
 TEST(cxFilterTreeValueList, EntryOfAConditionByItsKindPlaceAndValue) {

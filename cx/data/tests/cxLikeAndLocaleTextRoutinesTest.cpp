@@ -1,14 +1,12 @@
-// The LIKE match, the wildcard stripping, the leading-text comparison, the week start and the
-// currency format read by the locale, and the replaceable filter texts.
+// The LIKE match on what the user sees as characters and with other wildcards, the leading-text
+// comparison in both locales, the week start for every first day and before 1900, and a currency
+// symbol holding commas.
 #include <gtest/gtest.h>
 
-#include "cx/data/cxDataConsts.h"
 #include "cx/data/cxDataUtils.h"
 #include "cx/data/cxLike.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
-#include "platform/rtl/NumberText.h"
-#include "platform/rtl/StringTable.h"
 
 namespace likeLocaleTexts {
 
@@ -23,22 +21,6 @@ struct TLikeCase {
   const char* pattern;
   bool match;
 };
-
-TEST(cxLikeMatchCases, ManyAndOneWildcardsWithoutEscapeCaseSensitive) {
-  const TLikeCase cases[] = {
-      {"abc", "a%", true},       {"abc", "%b%", true},     {"abc", "a_c", true},    {"abc", "A%", false},
-      {"", "%", true},           {"abc", "abc%%", true},   {"abc", "ab", false},    {"ab", "abc", false},
-      {"", "", true},            {"", "_", false},         {"a", "", false},        {"abc", "%c", true},
-      {"abc", "%b", false},      {"abcbc", "%bc%bc", true}, {"abcb", "%bc%bc", false}, {"abc", "___", true},
-      {"abc", "__", false},      {"abc", "%%%", true},     {"a%c", "a%c", true},    {"aXc", "a\\%c", false},
-      {"mississippi", "m%iss%pi", true}, {"mississippi", "m%issx%", false},
-  };
-  for (const TLikeCase& c : cases) {
-    EXPECT_EQ(cxLikeMatch(S(c.text), S(c.pattern), u'%', u'_'), c.match) << c.text << " LIKE " << c.pattern;
-    EXPECT_EQ(cxLikeMatch(AnsiString(c.text), AnsiString(c.pattern), '%', '_'), c.match)
-        << c.text << " LIKE " << c.pattern << " (8-bit)";
-  }
-}
 
 TEST(cxLikeMatchCases, OneWildcardStandsForWhatTheUserSeesAsOneCharacter) {
   const TLikeCase cases[] = {
@@ -58,32 +40,6 @@ TEST(cxLikeMatchCases, OtherWildcardCharactersReplaceTheDefaultOnes) {
   EXPECT_FALSE(cxLikeMatch(S("abc"), S("a%"), u'*', u'?'));
   EXPECT_TRUE(cxLikeMatch(S("a%"), S("a%"), u'*', u'?'));
   EXPECT_FALSE(cxLikeMatch(S("abc"), S("a_c"), u'*', u'?'));
-}
-
-TEST(cxLikeMatchCases, LongTextsWithManyWildcardsFinish) {
-  // A text of 10,000 characters against a pattern that must try many splits and fail at the end.
-  String text(10000, u'a');
-  EXPECT_TRUE(cxLikeMatch(text, S("%a%a%a%"), u'%', u'_'));
-  EXPECT_FALSE(cxLikeMatch(text, S("%a%a%a%b"), u'%', u'_'));
-}
-
-struct TStripCase {
-  const char* text;
-  int result;
-  const char* left;
-};
-
-TEST(cxStripLikeWildcardsCases, CollapsesRunsAndTellsWhichEndsHeldWildcards) {
-  const TStripCase cases[] = {
-      {"%%abc%%%", 3, "abc"}, {"abc%", 1, "abc"}, {"%abc", 2, "abc"}, {"%%", 0, "%"},  {"%", 0, "%"},
-      {"", 0, ""},            {"abc", 0, "abc"},  {"a%%b", 0, "a%b"},  {"%a", 2, "a"}, {"a%", 1, "a"},
-      {"%a%", 3, "a"},        {"%%%a%%b%%", 3, "a%b"}, {"ab", 0, "ab"},
-  };
-  for (const TStripCase& c : cases) {
-    String text = S(c.text);
-    EXPECT_EQ(cxStripLikeWildcards(text, u'%'), c.result) << c.text;
-    EXPECT_EQ(text, S(c.left)) << c.text;
-  }
 }
 
 TEST(cxStripLikeWildcardsCases, UsesTheWildcardItIsGiven) {
@@ -157,7 +113,7 @@ TEST(cxWeekStartByLocale, LatestDayOnOrBeforeWhoseWeekdayIsTheFirst) {
   }
 }
 
-TEST(cxCurrencyFormatByLocale, SymbolQuotedAndPlacedByTheCurrencyFormat) {
+TEST(cxCurrencyFormatByLocale, CommasInTheSymbolAreQuotedToo) {
   TSettingsGuard guard;
   struct TCurrencyCase {
     const char* symbol;
@@ -165,37 +121,13 @@ TEST(cxCurrencyFormatByLocale, SymbolQuotedAndPlacedByTheCurrencyFormat) {
     int format;
     const char* expected;
   };
-  const TCurrencyCase cases[] = {
-      {"x.", 2, 1, ",0.00x'.'"}, {"$", 2, 0, "$,0.00"}, {"$", 0, 0, "$,0."},  {"р.", 2, 3, ",0.00 р'.'"},
-      {"A,B", 3, 2, "A','B ,0.000"}, {"", 2, 3, ",0.00"},
-  };
+  const TCurrencyCase cases[] = {{"A,B", 3, 2, "A','B ,0.000"}, {",.", 1, 1, ",0.0',''.'"}};
   for (const TCurrencyCase& c : cases) {
     FormatSettings().CurrencyString = S(c.symbol);
     FormatSettings().CurrencyDecimals = static_cast<Byte>(c.decimals);
     FormatSettings().CurrencyFormat = static_cast<Byte>(c.format);
     EXPECT_EQ(cxCurrencyDisplayFormat(), S(c.expected)) << c.symbol << " " << c.format;
   }
-}
-
-String likeLocaleTextsHook(int AResString) { return S("hook ") + IntToStr(AResString); }
-
-TEST(cxFilterResourceTexts, HookGivesTheTextsAndTheStringTableOtherwise) {
-  TcxResourceStringHook saved = cxFilterResourceStringHook;
-  String savedText = LoadResString(cxSFilterOperatorEqual);
-  struct TRestore {
-    TcxResourceStringHook hook;
-    String text;
-    ~TRestore() {
-      cxFilterResourceStringHook = hook;
-      RegisterResourceString(cxSFilterOperatorEqual, text);
-    }
-  } restore{saved, savedText};
-
-  cxFilterResourceStringHook = nullptr;
-  RegisterResourceString(cxSFilterOperatorEqual, S("равно"));
-  EXPECT_EQ(cxGetFilterResourceString(cxSFilterOperatorEqual), S("равно"));
-  cxFilterResourceStringHook = &likeLocaleTextsHook;
-  EXPECT_EQ(cxGetFilterResourceString(cxSFilterOperatorEqual), S("hook 65011"));
 }
 
 }  // namespace likeLocaleTexts

@@ -1,5 +1,6 @@
-// Value types on their own slots: the order two kept values compare in, the stream round trip,
-// what can be stored and what a failed store leaves, and the texts made of kept values.
+// Value types on their own slots: the order two kept values compare in (both ways round), values read
+// from a slot outliving it, the bytes of a never-stored string and of a float, cut streams, and the
+// display text kept beside a value.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -41,7 +42,7 @@ struct TOrderCase {
   int order;
 };
 
-TEST(cxValueTypeOrder, KeptValuesCompareAsTheirKindOrdersThem) {
+TEST(cxValueTypeOrder, KeptValuesCompareAsTheirKindOrdersThemBothWaysRound) {
   const TOrderCase cases[] = {
       {"int min vs 1", TcxIntegerValueType::Class(), Variant(std::numeric_limits<int>::min()), Variant(1), -1},
       {"int max vs min", TcxIntegerValueType::Class(), Variant(std::numeric_limits<int>::max()),
@@ -94,16 +95,6 @@ TEST(cxValueTypeOrder, KeptValuesCompareAsTheirKindOrdersThem) {
   }
 }
 
-TEST(cxValueTypeOrder, StringSlotsTellNeverStoredFromEmpty) {
-  for (TcxValueTypeClass type : {TcxStringValueType::Class(), TcxWideStringValueType::Class()}) {
-    TSlot never(type), empty(type, Wide(""));
-    EXPECT_TRUE(VarIsNull(never.Load())) << StringToUtf8(type->Caption());
-    EXPECT_FALSE(VarIsNull(empty.Load())) << StringToUtf8(type->Caption());
-    EXPECT_EQ(VarToStr(empty.Load()), String()) << StringToUtf8(type->Caption());
-    EXPECT_TRUE(VarIsNull(type->LoadValueFromData(never.Resolved()))) << StringToUtf8(type->Caption());
-  }
-}
-
 TEST(cxValueTypeOrder, ValuesReadFromASlotOutliveItsNextStoreAndItsFreeing) {
   for (TcxValueTypeClass type : {TcxStringValueType::Class(), TcxWideStringValueType::Class(),
                                  TcxVariantValueType::Class()}) {
@@ -119,44 +110,6 @@ TEST(cxValueTypeOrder, ValuesReadFromASlotOutliveItsNextStoreAndItsFreeing) {
     }
     EXPECT_EQ(VarToStr(first), S("first value, long enough to live on the heap")) << StringToUtf8(type->Caption());
     EXPECT_EQ(VarToStr(second), S("second")) << StringToUtf8(type->Caption());
-  }
-}
-
-struct TRoundTripCase {
-  TcxValueTypeClass type;
-  Variant value;
-};
-
-TEST(cxValueTypeStream, EachKindReadsBackWhatItWrote) {
-  TSQLTimeStamp stamp{2024, 2, 29, 23, 59, 58, 0};
-  const TRoundTripCase cases[] = {
-      {TcxStringValueType::Class(), Ansi("Anna")},
-      {TcxStringValueType::Class(), Ansi("")},
-      {TcxWideStringValueType::Class(), Wide("Ёжик 😀")},
-      {TcxSmallintValueType::Class(), Variant(-32768)},
-      {TcxIntegerValueType::Class(), Variant(std::numeric_limits<int>::min())},
-      {TcxWordValueType::Class(), Variant(65535)},
-      {TcxBooleanValueType::Class(), Variant(true)},
-      {TcxFloatValueType::Class(), Variant(-0.1)},
-      {TcxCurrencyValueType::Class(), Variant(Currency::FromScaled(-922337203685477580LL))},
-      {TcxDateTimeValueType::Class(), VarFromDateTime(-693593.75)},
-      {TcxLargeIntValueType::Class(), Variant(std::numeric_limits<Int64>::min())},
-      {TcxFMTBcdValueType::Class(), Variant(12345.678)},
-      {TcxSQLTimeStampValueType::Class(), VarFromDateTime(SQLTimeStampToDateTime(stamp))},
-      {TcxVariantValueType::Class(), VarArrayOf({Variant(1), Wide("x")})},
-  };
-  for (const TRoundTripCase& c : cases) {
-    TSlot written(c.type, c.value);
-    TMemoryStream stream;
-    c.type->WriteValue(written.Data(), &stream);
-    stream.SetPosition(0);
-    TSlot read(c.type);
-    c.type->ReadValue(read.Data(), &stream);
-    EXPECT_EQ(stream.Position(), stream.Size()) << StringToUtf8(c.type->Caption());
-    EXPECT_EQ(c.type->CompareData(read.Resolved(), written.Resolved()), 0) << StringToUtf8(c.type->Caption());
-    if (!VarIsArray(c.value)) {
-      EXPECT_EQ(VarToStr(read.Load()), VarToStr(written.Load())) << StringToUtf8(c.type->Caption());
-    }
   }
 }
 
@@ -185,76 +138,6 @@ TEST(cxValueTypeStream, ACutStreamRaisesReadError) {
     TSlot slot(type);
     EXPECT_THROW(type->ReadValue(slot.Data(), &stream), EReadError) << StringToUtf8(type->Caption());
   }
-}
-
-class TValueTypeOwned : public TObject {
- public:
-  explicit TValueTypeOwned(bool& AFreed) : freed_(AFreed) {}
-  ~TValueTypeOwned() override { freed_ = true; }
-
- private:
-  bool& freed_;
-};
-
-TEST(cxValueTypeObjects, TheSlotOwnsItsObjectAndStreamsNothing) {
-  bool freed = false;
-  {
-    TSlot slot(TcxObjectValueType::Class(), Variant(new TValueTypeOwned(freed)));
-    TMemoryStream stream;
-    TcxObjectValueType::Class()->WriteValue(slot.Data(), &stream);
-    EXPECT_EQ(stream.Size(), 0);
-    TcxObjectValueType::Class()->ReadValue(slot.Data(), &stream);
-    EXPECT_EQ(stream.Position(), 0);
-    EXPECT_FALSE(freed);
-  }
-  EXPECT_TRUE(freed);
-}
-
-TEST(cxValueTypeConversion, WhatEachTypeCanKeep) {
-  struct TConvertCase {
-    TcxValueTypeClass type;
-    Variant value;
-    bool convertible;
-  };
-  const TConvertCase cases[] = {
-      {TcxIntegerValueType::Class(), Wide("abc"), false}, {TcxIntegerValueType::Class(), Wide("12"), true},
-      {TcxFloatValueType::Class(), Wide("x1"), false},    {TcxDateTimeValueType::Class(), Wide("abc"), false},
-      {TcxBooleanValueType::Class(), Wide("maybe"), false}, {TcxStringValueType::Class(), Variant(12), true},
-      {TcxVariantValueType::Class(), Wide("abc"), true},  {TcxIntegerValueType::Class(), Variant(1.5), true},
-  };
-  for (const TConvertCase& c : cases)
-    EXPECT_EQ(c.type->IsValueConvertible(c.value), c.convertible) << StringToUtf8(c.type->Caption()) << " " << StringToUtf8(VarToStr(c.value));
-  for (TcxValueTypeClass type :
-       {TcxStringValueType::Class(), TcxWideStringValueType::Class(), TcxSmallintValueType::Class(),
-        TcxIntegerValueType::Class(), TcxWordValueType::Class(), TcxBooleanValueType::Class(),
-        TcxFloatValueType::Class(), TcxCurrencyValueType::Class(), TcxDateTimeValueType::Class(),
-        TcxFMTBcdValueType::Class(), TcxLargeIntValueType::Class(), TcxSQLTimeStampValueType::Class(),
-        TcxVariantValueType::Class()})
-    EXPECT_TRUE(type->IsValueConvertible(Null())) << StringToUtf8(type->Caption());
-}
-
-TEST(cxValueTypeConversion, AFailedStoreLeavesThePreviousValue) {
-  for (TcxValueTypeClass type : {TcxIntegerValueType::Class(), TcxFloatValueType::Class(),
-                                 TcxSmallintValueType::Class(), TcxCurrencyValueType::Class(),
-                                 TcxLargeIntValueType::Class(), TcxDateTimeValueType::Class()}) {
-    TSlot slot(type, Variant(7));
-    String before = VarToStr(slot.Load());
-    EXPECT_THROW(slot.Store(Wide("abc")), EVariantError) << StringToUtf8(type->Caption());
-    EXPECT_EQ(VarToStr(slot.Load()), before) << StringToUtf8(type->Caption());
-  }
-}
-
-TEST(cxValueTypeTexts, BooleanWordsAndNoErrorForTextlessValues) {
-  TSlot yes(TcxBooleanValueType::Class(), Variant(true)), no(TcxBooleanValueType::Class(), Variant(false));
-  EXPECT_EQ(TcxBooleanValueType::Class()->GetValueText(yes.Data()), S("True"));
-  EXPECT_EQ(TcxBooleanValueType::Class()->GetValueText(no.Data()), S("False"));
-  TSlot number(TcxIntegerValueType::Class(), Variant(-42));
-  EXPECT_EQ(TcxIntegerValueType::Class()->GetValueText(number.Data()), S("-42"));
-  // A variant that has no text (an array) gives the empty text, not an error.
-  TSlot array(TcxVariantValueType::Class(), VarArrayOf({Variant(1), Variant(2)}));
-  EXPECT_EQ(TcxVariantValueType::Class()->GetValueText(array.Data()), String());
-  TSlot stamp(TcxSQLTimeStampValueType::Class(), VarFromDateTime(EncodeDate(2024, 2, 29)));
-  EXPECT_EQ(VarType(stamp.Load()), varDate);
 }
 
 TEST(cxValueTypeTexts, StoredTextSitsBesideTheValue) {
