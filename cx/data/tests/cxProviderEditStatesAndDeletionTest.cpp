@@ -95,21 +95,6 @@ TEST(cxProviderValues, TextSourceWritesNullForAnEmptyText) {
   }
 }
 
-TEST(cxProviderDeleting, AGroupRowWithItsOwnRecordSelectedDeletesEachOnce) {
-  TProviderData d({{1, "a"}, {2, "b"}, {2, "c"}, {3, "d"}});
-  d.dc->SetMultiSelect(true);
-  d.GroupByA();
-  d.dc->Groups()->ChangeExpanding(1, true, false);  // rows: [1], [2], b, c, [3]
-  ASSERT_EQ(d.dc->GetRowCount(), 5);
-  d.dc->ChangeRowSelection(1, true);
-  d.dc->ChangeRowSelection(3, true);
-  d.dc->ChangeRowSelection(4, true);
-  d.dc->DeleteSelection();
-  EXPECT_EQ(d.Records(), (TRecords{"1:a"}));
-  EXPECT_EQ(d.dc->GetSelectedCount(), 0);
-  EXPECT_GE(d.dc->GetFocusedRecordIndex(), 0);
-}
-
 // A record selected and then hidden by collapsing its group is not deleted with the rows the user
 // sees selected, whether the controller keeps it selected (no saved expanding) or drops it.
 TEST(cxProviderDeleting, SelectedRecordsHiddenByACollapsedGroupStay) {

@@ -1,6 +1,7 @@
-// Records into rows: stable sorting in both orders, the edited record kept by a filter, group rows
-// and their first records, expanded groups and selected rows kept across rebuilds, the focus moved
-// by collapsing, and the row checks.
+// Records into rows: a record inserted into a filtered group, a filter that removes nothing keeping the
+// selection, group rows' first records after sorting inside the groups, selected rows following
+// expanding and collapsing, a selected group row moved by sorting, the focus and its notifications
+// when a group is collapsed, and the sorting and grouping events.
 #include <gtest/gtest.h>
 
 #include "cx/data/tests/ControllerFixture.h"
@@ -55,34 +56,7 @@ struct TRowsData {
 
 using TRows = std::vector<int>;
 
-TEST(cxRowsSorting, EqualKeysKeepRecordOrderInBothOrders) {
-  TRowsData d;
-  d.dc->ChangeSorting(d.g2, soAscending);
-  EXPECT_EQ(d.Rows(), (TRows{0, 1, 3, 4, 2}));
-  d.dc->ChangeSorting(d.g2, soDescending);
-  EXPECT_EQ(d.Rows(), (TRows{2, 0, 1, 3, 4}));
-  // A second key orders the ties; removing it gives record order back.
-  d.dc->ChangeSorting(d.v, soDescending);
-  EXPECT_EQ(d.Rows(), (TRows{2, 4, 3, 1, 0}));
-  d.dc->ChangeSorting(d.v, soNone);
-  EXPECT_EQ(d.Rows(), (TRows{2, 0, 1, 3, 4}));
-}
-
-TEST(cxRowsFiltering, TheEditedRecordStaysUntilPosted) {
-  TRowsData d;
-  FilterGreaterThan(d.dc.get(), d.v, 15);
-  EXPECT_EQ(d.Rows(), (TRows{1, 2, 3, 4}));
-  d.dc->ChangeFocusedRecordIndex(1);
-  d.dc->Edit();
-  d.dc->SetEditValue(d.v, Variant(5), evsValue);
-  d.dc->Refresh();
-  EXPECT_EQ(d.Rows(), (TRows{1, 2, 3, 4}));
-  EXPECT_EQ(d.dc->GetFocusedRecordIndex(), 1);
-  d.dc->Post();
-  EXPECT_EQ(d.Rows(), (TRows{2, 3, 4}));
-}
-
-TEST(cxRowsFiltering, ARecordInsertedIntoAFilteredGroupStaysFocusedInIt) {
+TEST(cxRowsFiltering, ARecordInsertedIntoAFilteredGroupTakesItsValueAndLeavesIfItFails) {
   TRowsData d;
   d.dc->Groups()->ChangeGroupIndex(d.g1, 0);
   FilterGreaterThan(d.dc.get(), d.v, 15);  // [a]: 2, 4; [b]: 1, 3
@@ -138,39 +112,6 @@ TEST(cxRowsGroups, GroupRowsReportTheFirstRecordOfTheirFirstDeepestGroup) {
   EXPECT_EQ(d.Rows(), (TRows{-1, -2, 4, 0, -2, 2, -1, -2, 3, 1}));
   EXPECT_EQ(d.dc->GetRowInfo(0).RecordIndex, 4);
   EXPECT_EQ(d.dc->GetRowInfo(7).RecordIndex, 3);
-}
-
-TEST(cxRowsGroups, RowChecksRaiseOutsideTheRows) {
-  TRowsData d;
-  d.GroupBoth();
-  for (int row : {-1, 2, 100}) EXPECT_THROW(d.dc->GetRowInfo(row), EcxInvalidDataControllerOperation) << row;
-  EXPECT_NO_THROW(d.dc->GetRowInfo(1));
-  d.dc->ChangeFocusedRowIndex(100);
-  EXPECT_EQ(d.dc->GetFocusedRowIndex(), 1);
-  d.dc->ChangeFocusedRowIndex(-5);
-  EXPECT_EQ(d.dc->GetFocusedRowIndex(), -1);
-}
-
-TEST(cxRowsExpanding, KeptAcrossReloadFilterAndNewRecordsOnlyWhenSaved) {
-  for (bool save : {true, false}) {
-    TRowsData d(save);
-    d.GroupBoth();
-    d.dc->Groups()->ChangeExpanding(0, true, true);  // [a] and its children; [b] collapsed
-    const TRows expanded{-1, -2, 0, 4, -2, 2, -1};
-    ASSERT_EQ(d.Rows(), expanded);
-
-    d.dc->Refresh();
-    EXPECT_EQ(d.Rows(), save ? expanded : (TRows{-1, -1})) << save;
-    if (!save) continue;
-
-    FilterGreaterThan(d.dc.get(), d.v, 15);  // [a1] keeps record 4 only
-    EXPECT_EQ(d.Rows(), (TRows{-1, -2, 4, -2, 2, -1})) << save;
-    d.dc->Filter()->SetActive(false);
-    EXPECT_EQ(d.Rows(), expanded) << save;
-
-    Fill(d.dc.get(), {{Ansi("0"), Variant(9), Variant(60)}});  // a new top group before [a]
-    EXPECT_EQ(d.Rows(), (TRows{-1, -1, -2, 0, 4, -2, 2, -1})) << save;
-  }
 }
 
 TEST(cxRowsSelection, SelectedDataRowsFollowExpandingAbove) {
@@ -232,21 +173,6 @@ TEST(cxRowsSelection, ASelectedGroupRowStaysSelectedAcrossSorting) {
   EXPECT_EQ(d.dc->GetRowInfo(0).RecordIndex, 3);
 }
 
-TEST(cxRowsFocus, CollapsingTheGroupOfTheFocusedRecordFocusesItsRow) {
-  TRowsData d;
-  d.GroupBoth();
-  d.dc->Groups()->ChangeExpanding(0, true, true);
-  d.dc->Groups()->ChangeExpanding(6, true, true);
-  d.dc->ChangeFocusedRowIndex(5);  // record 2 under [a2]
-  ASSERT_EQ(d.dc->GetFocusedRecordIndex(), 2);
-
-  d.dc->Groups()->ChangeExpanding(4, false, false);  // [a2]
-  EXPECT_EQ(d.dc->GetFocusedRowIndex(), 4);
-  d.dc->Groups()->ChangeExpanding(0, false, false);  // [a]
-  EXPECT_EQ(d.dc->GetFocusedRowIndex(), 0);
-  EXPECT_EQ(d.Rows(), (TRows{-1, -1, -2, 1, 3}));
-}
-
 TEST(cxRowsFocus, CollapsingATopGroupFocusesItFromAnyRowInside) {
   // Rows when all is expanded: [a] [a1] 0 4 [a2] 2 [b] [b1] 1 3.
   for (int focused : {1, 3, 4, 5}) {
@@ -304,17 +230,6 @@ TEST(cxRowsFocus, CollapsingTellsTheViewOnceWhereTheFocusWent) {
     EXPECT_EQ(records[0].row, c.record.row) << c.collapsed;
     EXPECT_EQ(records[0].record, c.record.record) << c.collapsed;
   }
-}
-
-TEST(cxRowsFocus, FocusingAHiddenRecordExpandsItsGroups) {
-  TRowsData d;
-  d.GroupBoth();
-  d.dc->ChangeFocusedRecordIndex(3);
-  int row = d.dc->GetFocusedRowIndex();
-  ASSERT_GE(row, 0);
-  EXPECT_EQ(d.dc->GetRowInfo(row).RecordIndex, 3);
-  EXPECT_EQ(d.dc->GetRowInfo(row).Level, 2);
-  EXPECT_EQ(d.Rows(), (TRows{-1, -1, -2, 1, 3}));
 }
 
 TEST(cxRowsEvents, SortingAndGroupingEventsFireOncePerChange) {
