@@ -154,6 +154,10 @@ TEST(cxRowsSelection, ACollapsedSelectedRecordLendsItsRowToNoOther) {
     d.dc->Groups()->ChangeExpanding(1, false, false);  // [a] [a1] [a2] 2 [b] [b1] 1 3
     for (int row = 0; row < d.dc->GetRowCount(); ++row) EXPECT_FALSE(d.dc->IsRowSelected(row)) << save << " " << row;
     for (int i = 0; i < d.dc->GetSelectedCount(); ++i) EXPECT_LT(d.dc->GetSelectedRowIndex(i), 0) << save;
+    // Going through the selected rows visits only the rows shown.
+    int visited = 0;
+    d.dc->ForEachRow(true, [&](void*, int, const TcxRowInfo&) { ++visited; }, nullptr);
+    EXPECT_EQ(visited, 0) << save;
     d.dc->Groups()->ChangeExpanding(1, true, false);
     // Kept as a selection only where the expanded states are not saved.
     EXPECT_EQ(d.dc->IsRowSelected(3), !save) << save;
