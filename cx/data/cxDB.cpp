@@ -1,6 +1,7 @@
 #include "cx/data/cxDB.h"
 
 
+#include "platform/data/AggregateField.h"
 #include "platform/data/FieldTypes.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -125,6 +126,8 @@ bool NeedsFieldDisplayText(TField* AField, bool ADefault) {
     return false;
   }
   if (auto* dateTime = dynamic_cast<TDateTimeField*>(AField)) return !dateTime->DisplayFormat().empty();
+  if (auto* aggregate = dynamic_cast<TAggregateField*>(AField))
+    return !aggregate->DisplayFormat().empty() || aggregate->Currency();
   return false;
 }
 

@@ -254,6 +254,9 @@ void TcxCustomDataControllerInfo::Update() {
   updating_ = true;
   dataController_->PrepareUpdate();
   bool summaryPending = (changes_ & dcicSummary) != 0;
+  // A group expanded or collapsed before this rebuild moves the selected rows as much as one
+  // expanded during it.
+  bool expandedBefore = expandingChanged_;
   expandingChanged_ = false;
   ++lockCount_;
   try {
@@ -278,7 +281,7 @@ void TcxCustomDataControllerInfo::Update() {
   }
   --lockCount_;
   expandingInfos_->Clear();
-  if (expandingChanged_) UpdateSelectionRows();
+  if (expandingChanged_ || expandedBefore) UpdateSelectionRows();
   if (changes_ & dcicSorting) dataController_->SyncSelectionInfo();
   if (summaryPending) CalculateSummary();
   updating_ = false;
@@ -589,12 +592,23 @@ void TcxCustomDataControllerInfo::AdjustSelectionToList() {
 }
 
 void TcxCustomDataControllerInfo::UpdateSelectionRows() {
+  if (selection_->GetCount() == 0) return;
+  // Positions found once: a search of the record list per entry would make every expand or
+  // collapse cost the selection times the records.
+  std::vector<int> positions = RecordPositions();
   for (int i = 0; i < selection_->GetCount(); ++i) {
     TcxDataSelectionEntry& entry = selection_->GetEntry(i);
-    if (entry.Level == -1)
+    if (entry.Level == -1) {
       entry.RowIndex = dataGroups_->GetItem(entry.RecordIndex)->RowIndex;
+      continue;
+    }
+    int position = entry.RecordIndex >= 0 && entry.RecordIndex < static_cast<int>(positions.size())
+                       ? positions[static_cast<size_t>(entry.RecordIndex)]
+                       : -1;
+    if (position < 0 || !IsGrouped())
+      entry.RowIndex = position;
     else
-      entry.RowIndex = GetRowIndexByRecordIndex(entry.RecordIndex, false);
+      entry.RowIndex = GetRecordRow(FindDeepestGroup(position), position, false);
   }
   // Rows of records inside collapsed groups become -1: sorting keeps the halving search valid.
   selection_->Sort();

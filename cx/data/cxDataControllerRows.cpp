@@ -45,6 +45,8 @@ void TcxCustomDataController::ForEachRow(bool ASelectedOnly, const TcxForEachRow
   if (ASelectedOnly) {
     for (int i = 0; i < GetSelectedCount(); ++i) {
       int row = GetSelectedRowIndex(i);
+      // A record kept selected inside a collapsed group has no row to visit.
+      if (row < 0) continue;
       AProc(AData, row, GetRowInfo(row));
     }
   } else {

@@ -196,6 +196,8 @@ void TcxCustomDataProvider::DeleteSelection() {
   int groupingCount = dataController_->DataControllerInfo()->GroupingFieldList()->Count();
   for (int i = 0; i < dataController_->GetSelectedCount(); ++i) {
     int row = dataController_->GetSelectedRowIndex(i);
+    // A record kept selected inside a collapsed group has no row: only what is shown is deleted.
+    if (row < 0) continue;
     int record;
     TcxRowInfo info = dataController_->GetRowInfo(row, record);
     if (info.Level < groupingCount)
