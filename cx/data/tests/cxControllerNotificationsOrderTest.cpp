@@ -1,0 +1,184 @@
+// What a controller tells its view and listeners, how often and in which order, around update
+// brackets, form loading and failing handlers.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cx/data/tests/ControllerFixture.h"
+
+namespace notifyorder_tests {
+
+// An owner whose form-stream state a test sets, as a form's reader would.
+class TNotifyorderOwner : public TComponent {
+ public:
+  using TComponent::TComponent;
+  void SetState(TComponentState AState) { SetComponentState(AState); }
+};
+
+struct TNotifyorderFixture {
+  TNotifyorderFixture() {
+    dc = cxCreateDataController<TTestController>(&owner);
+    number = dc->AddColumn("Number", TcxIntegerValueType::Class());
+    Fill(dc.get(), {{3}, {1}, {2}, {1}});
+    dc->Infos.clear();
+    dc->OnDataChanged = [this](TObject*) { Log.push_back("DataChanged"); };
+    dc->OnGroupingChanged = [this](TObject*) { Log.push_back("GroupingChanged"); };
+    dc->OnSortingChanged = [this](TObject*) { Log.push_back("SortingChanged"); };
+  }
+  ~TNotifyorderFixture() { dc.reset(); }
+  int Logged(const char* AName) const {
+    int n = 0;
+    for (const auto& s : Log) n += s == AName ? 1 : 0;
+    return n;
+  }
+  TNotifyorderOwner owner{nullptr};
+  std::unique_ptr<TTestController> dc;
+  int number;
+  std::vector<std::string> Log;
+};
+
+TEST(ControllerNotifications, ChangesInsideOneBracketAreReportedOnce) {
+  TNotifyorderFixture f;
+  int listened = 0;
+  f.dc->AddDataChangedListener([&](TcxCustomDataController* ASender) {
+    EXPECT_EQ(ASender, f.dc.get());
+    ++listened;
+  });
+  f.dc->BeginUpdate();
+  f.dc->BeginUpdate();
+  for (int i = 0; i < 10; ++i) f.dc->SetValue(i % 4, f.number, i);
+  f.dc->EndUpdate();
+  EXPECT_TRUE(f.dc->Infos.empty());
+  EXPECT_EQ(f.Logged("DataChanged"), 0);
+  f.dc->EndUpdate();
+  EXPECT_EQ(f.dc->Count("TcxDataChangedInfo"), 1);
+  EXPECT_EQ(f.Logged("DataChanged"), 1);
+  EXPECT_EQ(listened, 1);
+  EXPECT_EQ(f.dc->Values(3, f.number).AsInteger(), 7);
+}
+
+TEST(ControllerNotifications, AValueChangeLeavesTheFocusUnreported) {
+  TNotifyorderFixture f;
+  f.dc->ChangeFocusedRowIndex(1);
+  f.dc->Infos.clear();
+  f.dc->SetValue(3, f.number, 8);
+  EXPECT_EQ(f.dc->Infos, std::vector<String>{u"TcxDataChangedInfo"});
+}
+
+TEST(ControllerNotifications, KindsAreReportedInTheirFixedOrder) {
+  TNotifyorderFixture f;
+  f.dc->SetMultiSelect(true);
+  f.dc->Infos.clear();
+  f.Log.clear();
+  f.dc->OnDataChanged = [&](TObject*) { f.dc->Infos.push_back(u"OnDataChanged"); };
+  f.dc->OnGroupingChanged = [&](TObject*) { f.dc->Infos.push_back(u"OnGroupingChanged"); };
+  f.dc->OnSortingChanged = [&](TObject*) { f.dc->Infos.push_back(u"OnSortingChanged"); };
+  f.dc->BeginUpdate();
+  f.dc->ChangeSorting(f.number, soAscending);
+  f.dc->Groups()->ChangeGroupIndex(f.number, 0);
+  f.dc->AppendRecord();
+  f.dc->ChangeFocusedRowIndex(0);
+  f.dc->ChangeRowSelection(0, true);
+  f.dc->EndUpdate();
+  const std::vector<String> expected = {u"TcxDataChangedInfo",      u"OnDataChanged",
+                                        u"TcxFocusedRowChangedInfo", u"TcxFocusedRecordChangedInfo",
+                                        u"TcxSelectionChangedInfo", u"OnGroupingChanged",
+                                        u"OnSortingChanged"};
+  EXPECT_EQ(f.dc->Infos, expected);
+}
+
+TEST(ControllerNotifications, ListenersRunInOrderAfterTheEventAndLeaveOneByOne) {
+  TNotifyorderFixture f;
+  std::vector<std::string> order;
+  f.dc->OnDataChanged = [&](TObject*) { order.push_back("event"); };
+  int first = f.dc->AddDataChangedListener([&](TcxCustomDataController*) { order.push_back("first"); });
+  f.dc->AddDataChangedListener([&](TcxCustomDataController*) { order.push_back("second"); });
+  f.dc->SetValue(0, f.number, 5);
+  EXPECT_EQ(order, (std::vector<std::string>{"event", "first", "second"}));
+  order.clear();
+  f.dc->RemoveDataChangedListener(first);
+  f.dc->SetValue(0, f.number, 6);
+  EXPECT_EQ(order, (std::vector<std::string>{"event", "second"}));
+}
+
+TEST(ControllerNotifications, DataChangedWaitsForTheOwnerToBeLoaded) {
+  TNotifyorderFixture f;
+  f.owner.SetState({csLoading, csReading});
+  f.dc->SetValue(0, f.number, 5);
+  f.dc->SetValue(1, f.number, 6);
+  EXPECT_EQ(f.Logged("DataChanged"), 0);
+  f.owner.SetState({csLoading});
+  f.dc->Groups()->ChangeGroupIndex(f.number, 0);
+  f.owner.SetState({});
+  f.dc->Loaded();
+  EXPECT_EQ(f.Logged("DataChanged"), 1);
+  f.dc->Loaded();
+  EXPECT_EQ(f.Logged("DataChanged"), 1);
+}
+
+TEST(ControllerNotifications, GroupingAndSortingEventsAreSilentWhileReading) {
+  TNotifyorderFixture f;
+  f.owner.SetState({csReading});
+  f.dc->Groups()->ChangeGroupIndex(f.number, 0);
+  f.dc->ChangeSorting(f.number, soDescending);
+  EXPECT_EQ(f.Logged("GroupingChanged"), 0);
+  EXPECT_EQ(f.Logged("SortingChanged"), 0);
+  f.owner.SetState({});
+  f.dc->Groups()->ChangeGroupIndex(f.number, -1);
+  f.dc->ChangeSorting(f.number, soAscending);
+  EXPECT_EQ(f.Logged("GroupingChanged"), 1);
+  EXPECT_EQ(f.Logged("SortingChanged"), 1);
+  // The same order again changes nothing.
+  f.dc->Infos.clear();
+  f.dc->ChangeSorting(f.number, soAscending);
+  EXPECT_EQ(f.Logged("SortingChanged"), 1);
+  EXPECT_TRUE(f.dc->Infos.empty());
+}
+
+TEST(ControllerNotifications, ASortingHandlerThatSortsAgainIsNotCalledInside) {
+  TNotifyorderFixture f;
+  int depth = 0, calls = 0, deepest = 0;
+  f.dc->OnSortingChanged = [&](TObject*) {
+    ++calls;
+    deepest = std::max(deepest, ++depth);
+    if (calls == 1) f.dc->ChangeSorting(f.number, soDescending);
+    --depth;
+  };
+  f.dc->ChangeSorting(f.number, soAscending);
+  EXPECT_EQ(deepest, 1);
+  EXPECT_EQ(f.dc->GetItemSortOrder(f.number), soDescending);
+  EXPECT_EQ(RowRecords(f.dc.get()), (std::vector<int>{0, 2, 1, 3}));
+}
+
+TEST(ControllerNotifications, AFailingHandlerLeavesTheRestUnsentAndTheBracketsClosed) {
+  TNotifyorderFixture f;
+  bool fail = true;
+  f.dc->OnDataChanged = [&](TObject*) {
+    if (fail) throw Exception("handler failed");
+  };
+  f.dc->BeginUpdate();
+  f.dc->SetValue(0, f.number, 5);
+  f.dc->ChangeFocusedRowIndex(2);
+  EXPECT_THROW(f.dc->EndUpdate(), Exception);
+  EXPECT_EQ(f.dc->DataControllerInfo()->LockCount(), 0);
+  EXPECT_EQ(f.dc->Count("TcxFocusedRowChangedInfo"), 0);
+  // The lost focus report is not sent with the next change either.
+  fail = false;
+  f.dc->Infos.clear();
+  f.dc->SetValue(1, f.number, 5);
+  EXPECT_EQ(f.dc->Infos, std::vector<String>{u"TcxDataChangedInfo"});
+  EXPECT_EQ(f.dc->GetFocusedRowIndex(), 2);
+}
+
+TEST(ControllerNotifications, AViewHandlerThatFailsDoesNotLeakItsInfo) {
+  TNotifyorderFixture f;
+  f.dc->OnUpdateControl = [](TcxUpdateControlInfo*) { throw Exception("view failed"); };
+  EXPECT_THROW(f.dc->SetValue(0, f.number, 5), Exception);
+  EXPECT_EQ(f.dc->DataControllerInfo()->LockCount(), 0);
+  f.dc->OnUpdateControl = nullptr;
+  f.dc->SetValue(0, f.number, 6);
+  EXPECT_EQ(f.dc->Values(0, f.number).AsInteger(), 6);
+}
+
+}  // namespace notifyorder_tests
