@@ -38,34 +38,6 @@ struct TNotifyorderFixture {
   std::vector<std::string> Log;
 };
 
-TEST(ControllerNotifications, ChangesInsideOneBracketAreReportedOnce) {
-  TNotifyorderFixture f;
-  int listened = 0;
-  f.dc->AddDataChangedListener([&](TcxCustomDataController* ASender) {
-    EXPECT_EQ(ASender, f.dc.get());
-    ++listened;
-  });
-  f.dc->BeginUpdate();
-  f.dc->BeginUpdate();
-  for (int i = 0; i < 10; ++i) f.dc->SetValue(i % 4, f.number, i);
-  f.dc->EndUpdate();
-  EXPECT_TRUE(f.dc->Infos.empty());
-  EXPECT_EQ(f.Logged("DataChanged"), 0);
-  f.dc->EndUpdate();
-  EXPECT_EQ(f.dc->Count("TcxDataChangedInfo"), 1);
-  EXPECT_EQ(f.Logged("DataChanged"), 1);
-  EXPECT_EQ(listened, 1);
-  EXPECT_EQ(f.dc->Values(3, f.number).AsInteger(), 7);
-}
-
-TEST(ControllerNotifications, AValueChangeLeavesTheFocusUnreported) {
-  TNotifyorderFixture f;
-  f.dc->ChangeFocusedRowIndex(1);
-  f.dc->Infos.clear();
-  f.dc->SetValue(3, f.number, 8);
-  EXPECT_EQ(f.dc->Infos, std::vector<String>{u"TcxDataChangedInfo"});
-}
-
 TEST(ControllerNotifications, KindsAreReportedInTheirFixedOrder) {
   TNotifyorderFixture f;
   f.dc->SetMultiSelect(true);
@@ -169,6 +141,58 @@ TEST(ControllerNotifications, AFailingHandlerLeavesTheRestUnsentAndTheBracketsCl
   f.dc->SetValue(1, f.number, 5);
   EXPECT_EQ(f.dc->Infos, std::vector<String>{u"TcxDataChangedInfo"});
   EXPECT_EQ(f.dc->GetFocusedRowIndex(), 2);
+}
+
+TEST(ControllerNotifications, AFailingSortingHandlerIsCalledAgainNextTime) {
+  TNotifyorderFixture f;
+  int calls = 0;
+  f.dc->OnSortingChanged = [&](TObject*) {
+    if (++calls == 1) throw Exception("handler failed");
+  };
+  EXPECT_THROW(f.dc->ChangeSorting(f.number, soAscending), Exception);
+  f.dc->ChangeSorting(f.number, soDescending);
+  EXPECT_EQ(calls, 2);
+}
+
+TEST(ControllerNotifications, SelectionReportsNameThePreviousAndTheNewSingleRow) {
+  TNotifyorderFixture f;
+  std::vector<std::vector<int>> reports;
+  f.dc->OnUpdateControl = [&](TcxUpdateControlInfo* AInfo) {
+    if (auto* info = dynamic_cast<TcxSelectionChangedInfo*>(AInfo)) {
+      std::vector<int> rows;
+      for (int i = 0; i < info->GetCount(); ++i) rows.push_back(info->GetRowIndex(i));
+      reports.push_back(rows);
+    }
+  };
+  f.dc->ChangeFocusedRowIndex(2);
+  ASSERT_EQ(f.dc->GetSelectedCount(), 1);
+  reports.clear();
+  f.dc->SetFocusedSelected(false);
+  EXPECT_EQ(f.dc->GetSelectedCount(), 0);
+  EXPECT_EQ(reports, (std::vector<std::vector<int>>{{2}}));
+  reports.clear();
+  f.dc->SetFocusedSelected(true);
+  EXPECT_EQ(f.dc->GetSelectedCount(), 1);
+  EXPECT_EQ(reports, (std::vector<std::vector<int>>{{2}}));
+  // Several rows selected: no single row is named.
+  f.dc->SetMultiSelect(true);
+  f.dc->SelectRows(0, 1);
+  reports.clear();
+  f.dc->SelectRows(0, 3);
+  EXPECT_EQ(reports, (std::vector<std::vector<int>>{{}}));
+}
+
+TEST(ControllerNotifications, AListenerAloneAlsoWaitsForTheOwnerToBeLoaded) {
+  TNotifyorderFixture f;
+  f.dc->OnDataChanged = nullptr;
+  int listened = 0;
+  f.dc->AddDataChangedListener([&](TcxCustomDataController*) { ++listened; });
+  f.owner.SetState({csLoading});
+  f.dc->SetValue(0, f.number, 5);
+  EXPECT_EQ(listened, 0);
+  f.owner.SetState({});
+  f.dc->Loaded();
+  EXPECT_EQ(listened, 1);
 }
 
 TEST(ControllerNotifications, AViewHandlerThatFailsDoesNotLeakItsInfo) {

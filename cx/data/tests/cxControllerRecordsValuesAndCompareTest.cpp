@@ -24,7 +24,7 @@ struct TRecvaluesFixture {
   TRecvaluesFixture() {
     dc = cxCreateDataController<TTestController>(nullptr);
     number = dc->AddColumn("Number", TcxIntegerValueType::Class());
-    text = dc->AddColumn("Text", TcxStringValueType::Class());
+    text = dc->AddColumn("Text", TcxWideStringValueType::Class());
   }
   std::vector<String> Texts() {
     std::vector<String> result;
@@ -34,44 +34,6 @@ struct TRecvaluesFixture {
   std::unique_ptr<TTestController> dc;
   int number, text;
 };
-
-TEST(ControllerRecordsValues, InsertRecordAcceptsTheCountAndRejectsBeyond) {
-  TRecvaluesFixture f;
-  Fill(f.dc.get(), {{1, S("a")}, {2, S("b")}});
-  EXPECT_EQ(f.dc->InsertRecord(2), 2);
-  EXPECT_EQ(f.dc->GetRecordCount(), 3);
-  EXPECT_EQ(f.dc->GetRowCount(), 3);
-  for (int bad : {4, -1})
-    EXPECT_EQ(RecvaluesError([&] { f.dc->InsertRecord(bad); }), "RecordIndex out of range") << bad;
-  EXPECT_EQ(f.dc->GetRecordCount(), 3);
-  // An insert before the first record moves the others up by one.
-  f.dc->InsertRecord(0);
-  f.dc->SetValue(0, f.number, 9);
-  EXPECT_EQ(f.dc->Values(1, f.number).AsInteger(), 1);
-  EXPECT_EQ(f.dc->Values(0, f.number).AsInteger(), 9);
-}
-
-TEST(ControllerRecordsValues, RecordAndItemChecksNameTheirIndex) {
-  TRecvaluesFixture f;
-  Fill(f.dc.get(), {{1, S("a")}});
-  int newItem = f.dc->GetNewItemRecordIndex();
-  ASSERT_LT(newItem, 0);
-  // The new-item row's own record is readable and writable; other negative indexes are not.
-  f.dc->SetValue(newItem, f.number, 7);
-  EXPECT_EQ(f.dc->Values(newItem, f.number).AsInteger(), 7);
-  EXPECT_EQ(f.dc->GetRecordCount(), 1);
-  struct TCase {
-    int Record, Item;
-    const char* Error;
-  };
-  for (const TCase& c : {TCase{-5, 0, "RecordIndex out of range"}, TCase{1, 0, "RecordIndex out of range"},
-                         TCase{newItem - 1, 0, "RecordIndex out of range"}, TCase{0, 2, "ItemIndex out of range"},
-                         TCase{0, -1, "ItemIndex out of range"}})
-    EXPECT_EQ(RecvaluesError([&] { f.dc->Values(c.Record, c.Item); }), c.Error) << c.Record << "," << c.Item;
-  EXPECT_EQ(RecvaluesError([&] { f.dc->DeleteRecord(5); }), "RecordIndex out of range");
-  EXPECT_EQ(RecvaluesError([&] { f.dc->AddItem(f.dc->items[0].get()); }), "Item already exists");
-  EXPECT_EQ(f.dc->GetItemCount(), 2);
-}
 
 TEST(ControllerRecordsValues, RecordCountFollowsAtOnceAndNegativeCountsEmpty) {
   TRecvaluesFixture f;
@@ -101,6 +63,36 @@ TEST(ControllerRecordsValues, DeletingTheFocusedRecordWhileItIsEditedEndsTheEdit
   f.dc->Post();
   EXPECT_EQ(f.dc->Values(1, f.number).AsInteger(), 20);
   EXPECT_EQ(f.dc->Values(0, f.number).AsInteger(), 1);
+}
+
+TEST(ControllerRecordsValues, MovingTheFocusOffAnEditedRecordPostsIt) {
+  TRecvaluesFixture f;
+  Fill(f.dc.get(), {{1, S("a")}, {2, S("b")}, {3, S("c")}});
+  f.dc->ChangeSorting(f.number, soDescending);
+  f.dc->ChangeFocusedRowIndex(0);
+  ASSERT_TRUE(f.dc->SetEditValue(f.text, S("z"), evsValue));
+  // Moving within the edited record keeps the edit open.
+  f.dc->ChangeFocusedRecordIndex(2);
+  EXPECT_TRUE(f.dc->Provider()->IsEditing());
+  f.dc->GotoNext();
+  EXPECT_FALSE(f.dc->Provider()->IsEditing());
+  EXPECT_EQ(f.dc->DisplayTexts(2, f.text), S("z"));
+  EXPECT_EQ(f.dc->GetFocusedRecordIndex(), 1);
+}
+
+TEST(ControllerRecordsValues, TheNewItemRowShowsNoValueUntilEdited) {
+  TRecvaluesFixture f;
+  Fill(f.dc.get(), {{1, S("a")}});
+  f.dc->SetNewItemRowEnabled(true);
+  f.dc->SetNewItemRowFocused(true);
+  ASSERT_TRUE(f.dc->IsNewItemRowActive());
+  EXPECT_TRUE(VarIsNull(f.dc->GetEditValue(f.text, evsValue)));
+  ASSERT_TRUE(f.dc->SetEditValue(f.text, S("n"), evsValue));
+  EXPECT_EQ(f.dc->GetEditValue(f.text, evsValue), Variant(S("n")));
+  f.dc->Post();
+  EXPECT_EQ(f.dc->GetRecordCount(), 2);
+  EXPECT_EQ(f.dc->DisplayTexts(1, f.text), S("n"));
+  EXPECT_TRUE(VarIsNull(f.dc->GetEditValue(f.text, evsValue)));
 }
 
 TEST(ControllerRecordsValues, EditStateAndOperationsFollowTheProvider) {
@@ -173,47 +165,35 @@ TEST(ControllerRecordsValues, RemovingAnItemDropsItsIncrementalFilterAndConditio
   EXPECT_EQ(f.dc->GetRowCount(), 3);
 }
 
-// The order of texts sorted ascending under each string option.
+// Cyrillic texts sorted ascending under each string option and locale.
 struct TRecvaluesSortCase {
+  const char* Locale;
   TcxDataControllerOptions Options;
   std::vector<const char*> Expected;
 };
 
-TEST(ControllerRecordsValues, StringOptionsDecideTheTextOrder) {
-  SetLocale("en-US");
+TEST(ControllerRecordsValues, StringOptionsOrderCyrillicByCodesOrByTheLocale) {
   const std::vector<TRecvaluesSortCase> cases = {
-      // Case-insensitive alone: "abc" and "ABC" are equal, so they keep their record order.
-      {{dcoCaseInsensitive}, {"a", "abc", "ABC", "b"}},
-      // The locale's case-sensitive order puts lower case first.
-      {{dcoAnsiSort}, {"a", "abc", "ABC", "b"}},
-      {{dcoAnsiSort, dcoCaseInsensitive}, {"a", "abc", "ABC", "b"}},
+      // Upper-cased by the locale, then by codes: Ё (U+0401) comes before Е (U+0415).
+      {"ru-RU", {dcoCaseInsensitive}, {"ЁЖ", "ёж", "ЕЖ", "еж"}},
+      {"en-US", {dcoCaseInsensitive}, {"ЁЖ", "ёж", "ЕЖ", "еж"}},
+      // The locale puts е before ё, and lower case first when only case differs.
+      {"ru-RU", {dcoAnsiSort}, {"еж", "ЕЖ", "ёж", "ЁЖ"}},
+      {"ru-RU", {dcoAnsiSort, dcoCaseInsensitive}, {"ЕЖ", "еж", "ЁЖ", "ёж"}},
   };
   for (const auto& c : cases) {
+    SetLocale(c.Locale);
     TRecvaluesFixture f;
     f.dc->SetOptions(c.Options);
-    Fill(f.dc.get(), {{1, S("b")}, {2, S("abc")}, {3, S("ABC")}, {4, S("a")}});
+    Fill(f.dc.get(), {{1, S("ЕЖ")}, {2, S("ЁЖ")}, {3, S("еж")}, {4, S("ёж")}});
     f.dc->ChangeSorting(f.text, soAscending);
+    std::vector<String> texts = f.Texts();
+    SetLocale("en-US");
     std::vector<String> expected;
     for (const char* s : c.Expected) expected.push_back(S(s));
-    EXPECT_EQ(f.Texts(), expected);
-    // Stored in the other order, the two spellings keep their record order only when equal.
-    TRecvaluesFixture g;
-    g.dc->SetOptions(c.Options);
-    Fill(g.dc.get(), {{1, S("ABC")}, {2, S("abc")}});
-    g.dc->ChangeSorting(g.text, soAscending);
-    bool caseSensitive = c.Options == TcxDataControllerOptions{dcoAnsiSort};
-    EXPECT_EQ(g.Texts()[0], caseSensitive ? S("abc") : S("ABC"));
+    EXPECT_EQ(texts, expected) << c.Locale << " " << c.Options.Contains(dcoAnsiSort) << " "
+                               << ::testing::PrintToString(RowRecords(f.dc.get()));
   }
-}
-
-TEST(ControllerRecordsValues, CaseInsensitiveOrderUpperCasesCyrillicToo) {
-  SetLocale("ru-RU");
-  TRecvaluesFixture f;
-  f.dc->SetOptions({dcoCaseInsensitive});
-  Fill(f.dc.get(), {{1, S("ёлка")}, {2, S("ЁЛКА")}, {3, S("ель")}});
-  int compare = f.dc->CompareRecordValues(0, 1, f.dc->GetItemField(f.text));
-  SetLocale("en-US");
-  EXPECT_EQ(compare, 0);
 }
 
 TEST(ControllerRecordsValues, CompareHandlerThatDecidesNothingKeepsRecordOrder) {

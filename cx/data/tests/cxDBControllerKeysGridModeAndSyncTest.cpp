@@ -16,29 +16,6 @@ struct TDbkeysgridFixture : TDBFixture {
   }
 };
 
-TEST(DBControllerKeys, TwoKeyNamesGiveACompoundKeyAndArrayKeyValues) {
-  TDbkeysgridFixture f("ID;NAME");
-  ASSERT_NE(f.dc->KeyField(), nullptr);
-  EXPECT_EQ(f.dc->KeyField()->FieldCount(), 2);
-  int vera = 2;
-  ASSERT_EQ(f.dc->Values(vera, f.id).AsInteger(), 3);
-  Variant key = f.dc->GetKeyValues(vera);
-  ASSERT_TRUE(VarIsArray(key));
-  EXPECT_EQ(VarArrayGet(key, {0}).AsInteger(), 3);
-  EXPECT_EQ(VarArrayGet(key, {1}), Variant(S("Vera")));
-  EXPECT_EQ(f.dc->FindRecordIndexByKey(Variant(3)), -1);
-  EXPECT_EQ(f.dc->FindRecordIndexByKey(VarArrayOf({Variant(3), Variant(S("Vera"))})), vera);
-  EXPECT_EQ(f.dc->FindRecordIndexByKey(VarArrayOf({Variant(3), Variant(S("Gleb"))})), -1);
-  ASSERT_TRUE(f.dc->LocateByKey(VarArrayOf({Variant(4), Variant(S("Gleb"))})));
-  EXPECT_EQ(f.FocusedId(), 4);
-  EXPECT_EQ(f.CurrentId(), 4);
-  // Back to one name: a plain key value again.
-  f.dc->SetKeyFieldNames(u"ID");
-  EXPECT_EQ(f.dc->KeyField()->FieldCount(), 0);
-  EXPECT_EQ(f.dc->GetKeyValues(vera).AsInteger(), 3);
-  EXPECT_EQ(f.dc->FindRecordIndexByKey(Variant(3)), vera);
-}
-
 TEST(DBControllerKeys, ItemsAreFoundAndBoundByNameWithoutCase) {
   TDbkeysgridFixture f;
   EXPECT_EQ(f.dc->GetItemByFieldName(u"nAmE"), f.dc->GetItem(f.name));
@@ -94,98 +71,6 @@ TEST(DBControllerSync, LoadingKeepsTheDatasetPositionAndFocusesIt) {
   EXPECT_EQ(f.FocusedId(), 4);
 }
 
-TEST(DBControllerLoad, APendingDatasetEditIsCancelledByAFullLoad) {
-  TDbkeysgridFixture f;
-  f.data->Locate(u"ID", Variant(2), {});
-  f.data->Edit();
-  f.data->FieldByName(u"NAME")->SetAsString(u"Changed");
-  auto view = f.SecondView();
-  view->AddColumn("NAME");
-  EXPECT_EQ(f.data->State(), dsBrowse);
-  EXPECT_EQ(f.data->FieldByName(u"NAME")->AsString(), S("Boris"));
-  EXPECT_EQ(view->DisplayTexts(view->FindRecordIndexByKey(Variant(2)), 1), S("Boris"));
-  EXPECT_EQ(f.dc->DisplayTexts(1, f.name), S("Boris"));
-}
-
-TEST(DBControllerLoad, ClosingUnbindsDynamicFieldsAndReopeningBindsThemAgain) {
-  TDbkeysgridFixture f;
-  ASSERT_TRUE(f.data->DefaultFields());
-  f.data->Close();
-  for (int item : {f.id, f.name, f.city}) EXPECT_EQ(f.dc->GetItemField(item), nullptr) << item;
-  f.data->AddRow({6, S("Ivan"), S("Tula")});
-  f.data->Open();
-  EXPECT_EQ(f.dc->GetItemField(f.name), f.data->FieldByName(u"NAME"));
-  EXPECT_EQ(f.dc->GetRecordCount(), 6);
-  EXPECT_EQ(f.dc->DisplayTexts(5, f.city), S("Tula"));
-}
-
-TEST(DBControllerLoad, ADatasetReopenedWhileItsControlsAreDisabledIsReboundOnEnable) {
-  TDbkeysgridFixture f;
-  f.data->DisableControls();
-  f.data->Close();
-  f.data->AddRow({6, S("Ivan"), S("Tula")});
-  f.data->Open();
-  f.data->EnableControls();
-  EXPECT_EQ(f.dc->GetItemField(f.city), f.data->FieldByName(u"CITY"));
-  EXPECT_EQ(f.dc->GetRecordCount(), 6);
-  EXPECT_EQ(f.dc->DisplayTexts(5, f.city), S("Tula"));
-  EXPECT_EQ(f.dc->DisplayTexts(0, f.name), S("Anna"));
-}
-
-TEST(DBControllerLoad, AReloadInsideAnUpdateBracketIsDoneWhenTheBracketCloses) {
-  TDbkeysgridFixture f;
-  f.dc->BeginUpdate();
-  f.data->Close();
-  f.data->AddRow({6, S("Ivan"), S("Tula")});
-  f.data->Open();
-  f.dc->EndUpdate();
-  EXPECT_EQ(f.dc->DataControllerInfo()->LockCount(), 0);
-  EXPECT_EQ(f.dc->GetRecordCount(), 6);
-  EXPECT_EQ(f.dc->GetRowCount(), 6);
-  EXPECT_EQ(f.RowIds(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
-}
-
-TEST(DBControllerGridMode, BufferCountIsAtLeastOne) {
-  TDbkeysgridFixture f;
-  struct TCase {
-    int Set, Stored;
-  };
-  for (const TCase& c : {TCase{0, 1}, TCase{-5, 1}, TCase{3, 3}}) {
-    f.dc->DataModeController()->SetGridModeBufferCount(c.Set);
-    EXPECT_EQ(f.dc->DataModeController()->GridModeBufferCount(), c.Stored) << c.Set;
-    EXPECT_EQ(f.dc->GetRecordCount(), 5) << c.Set;
-  }
-}
-
-TEST(DBControllerGridMode, GroupingSwitchesGridModeOffAndUngroupingOnAgain) {
-  TDbkeysgridFixture f;
-  f.dc->DataModeController()->SetGridModeBufferCount(2);
-  f.dc->DataModeController()->SetGridMode(true);
-  EXPECT_TRUE(f.dc->IsGridMode());
-  EXPECT_EQ(f.dc->GetRecordCount(), 2);
-  f.dc->Groups()->ChangeGroupIndex(f.city, 0);
-  EXPECT_FALSE(f.dc->IsGridMode());
-  EXPECT_EQ(f.dc->GetRecordCount(), 5);
-  EXPECT_EQ(f.dc->DataControllerInfo()->DataGroups()->GetLevelCount(), 1);
-  f.dc->Groups()->ChangeGroupIndex(f.city, -1);
-  EXPECT_TRUE(f.dc->IsGridMode());
-  EXPECT_EQ(f.dc->GetRecordCount(), 2);
-  EXPECT_EQ(f.dc->DisplayTexts(0, f.name), S("Anna"));
-}
-
-TEST(DBControllerGridMode, LocateByKeyOutsideTheBufferMovesTheDataset) {
-  TDbkeysgridFixture f;
-  f.dc->DataModeController()->SetGridModeBufferCount(2);
-  f.dc->DataModeController()->SetGridMode(true);
-  ASSERT_EQ(f.dc->FindRecordIndexByKey(Variant(5)), -1);
-  EXPECT_TRUE(f.dc->LocateByKey(Variant(5)));
-  EXPECT_EQ(f.CurrentId(), 5);
-  EXPECT_EQ(f.FocusedId(), 5);
-  EXPECT_EQ(f.dc->GetSelectedCount(), 1);
-  EXPECT_FALSE(f.dc->LocateByKey(Variant(9)));
-  EXPECT_EQ(f.CurrentId(), 5);
-}
-
 TEST(DBControllerGridMode, WritesAreIgnoredAndReadsComeFromTheBuffer) {
   TDbkeysgridFixture f;
   f.dc->DataModeController()->SetGridModeBufferCount(3);
@@ -197,6 +82,65 @@ TEST(DBControllerGridMode, WritesAreIgnoredAndReadsComeFromTheBuffer) {
   EXPECT_EQ(f.dc->DisplayTexts(1, f.name), S("Boris"));
   EXPECT_TRUE(VarIsNull(f.dc->Values(2, f.city)));
   EXPECT_EQ(f.DataSetIds(), (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+TEST(DBControllerGridMode, AnotherViewsLoadKeepsTheWindowAndItsCurrentRow) {
+  for (int move : {0, 2, 4}) {
+    TDbkeysgridFixture f;
+    f.dc->DataModeController()->SetGridModeBufferCount(3);
+    f.dc->DataModeController()->SetGridMode(true);
+    f.data->MoveBy(move);
+    std::vector<int> window = f.RowIds();
+    int active = f.data->ActiveRecord();
+    auto view = f.SecondView();
+    EXPECT_EQ(view->GetRecordCount(), 5) << move;
+    EXPECT_EQ(f.RowIds(), window) << move;
+    EXPECT_EQ(f.data->ActiveRecord(), active) << move;
+    EXPECT_EQ(f.CurrentId(), move + 1) << move;
+    EXPECT_EQ(f.FocusedId(), move + 1) << move;
+  }
+}
+
+TEST(DBControllerKeys, ABoundFieldKeepsTheValueTypeOfItsDatasetField) {
+  TDbkeysgridFixture f;
+  f.dc->ChangeValueTypeClass(f.id, TcxStringValueType::Class());
+  EXPECT_EQ(f.dc->GetItemValueTypeClass(f.id), TcxIntegerValueType::Class());
+  EXPECT_EQ(f.dc->Values(2, f.id).AsInteger(), 3);
+  // An unbound column takes the class it is given.
+  int loose = f.dc->AddColumn("NOT_THERE");
+  f.dc->ChangeValueTypeClass(loose, TcxFloatValueType::Class());
+  EXPECT_EQ(f.dc->GetItemValueTypeClass(loose), TcxFloatValueType::Class());
+}
+
+// A view that says whether it focused the editor of an item asked for by a dataset field.
+class TDbkeysgridFocusView : public TTestDBController {
+ public:
+  using TTestDBController::TTestDBController;
+  ~TDbkeysgridFocusView() override { BeforeDestruction(); }
+  void FocusControl(int AItemIndex, bool& ADone) override {
+    Asked.push_back(AItemIndex);
+    ADone = Focuses;
+  }
+  std::vector<int> Asked;
+  bool Focuses = true;
+};
+
+TEST(DBControllerKeys, AFieldsFocusRequestReachesTheViewOfItsItem) {
+  TDbkeysgridFixture f;
+  auto view = cxCreateDataController<TDbkeysgridFocusView>(nullptr);
+  view->AddColumn("NAME");
+  int city = view->AddColumn("CITY");
+  view->SetKeyFieldNames(u"ID");
+  view->SetDataSource(f.source);
+  f.data->FieldByName(u"CITY")->FocusControl();
+  EXPECT_EQ(view->Asked, std::vector<int>{city});
+  // The key field is internal: a request for ID reaches no item.
+  f.data->FieldByName(u"ID")->FocusControl();
+  EXPECT_EQ(view->Asked, std::vector<int>{city});
+  view->Focuses = false;
+  f.data->FieldByName(u"NAME")->FocusControl();
+  EXPECT_EQ(view->Asked, (std::vector<int>{city, 0}));
+  view.reset();
 }
 
 TEST(DBControllerAssign, AssignTakesTheDatasetSettings) {

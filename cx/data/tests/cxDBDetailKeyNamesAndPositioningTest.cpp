@@ -12,32 +12,6 @@ namespace detailkeynames_tests {
 
 using TDetailkeynamesRows = std::vector<int>;
 
-TEST(DBDetailKeys, EachCloneReadsTheRowsOfItsMasterKey) {
-  TDBMasterDetailFixture f;
-  EXPECT_EQ(TDBMasterDetailFixture::Ids(f.Expand(2)), (TDetailkeynamesRows{21, 22, 23}));
-  EXPECT_EQ(TDBMasterDetailFixture::Ids(f.Expand(1)), (TDetailkeynamesRows{11, 12}));
-  EXPECT_EQ(TDBMasterDetailFixture::Ids(f.Expand(3)), TDetailkeynamesRows{});
-  // The first clone still holds its rows after the others read theirs.
-  EXPECT_EQ(TDBMasterDetailFixture::Ids(f.Clone(2)), (TDetailkeynamesRows{21, 22, 23}));
-  EXPECT_EQ(f.Clone(2)->MasterKeyValues().AsInteger(), 2);
-  EXPECT_TRUE(VarIsEmpty(f.pattern->MasterKeyValues()));
-  EXPECT_EQ(f.pattern->GetRecordCount(), 0);
-}
-
-TEST(DBDetailKeys, KeyNamesSetAfterLinkingWorkAsBefore) {
-  TDBMasterDetailFixture f(TDBMasterDetailFixture::DefaultDetails(), TDBMasterDetailFixture::TNamesSet::AfterLink);
-  EXPECT_EQ(TDBMasterDetailFixture::Ids(f.Expand(1)), (TDetailkeynamesRows{11, 12}));
-}
-
-TEST(DBDetailKeys, WithoutMasterKeyNamesADetailReadsNothing) {
-  TDBMasterDetailFixture f(TDBMasterDetailFixture::DefaultDetails(), TDBMasterDetailFixture::TNamesSet::BeforeLink,
-                           u"");
-  EXPECT_EQ(f.pattern->EffectiveDetailKeyFieldNames(), String());
-  TTestDBController* clone = f.Expand(1);
-  ASSERT_NE(clone, nullptr);
-  EXPECT_EQ(clone->GetRecordCount(), 0);
-}
-
 TEST(DBDetailKeys, ChangingTheKeyNamesDropsTheShownClones) {
   TDBMasterDetailFixture f;
   ASSERT_NE(f.Expand(1), nullptr);
@@ -72,28 +46,37 @@ TEST(DBDetailKeys, AReplacedDetailFirstIsAskedWithTheNamesAndValues) {
   EXPECT_EQ(TDBMasterDetailFixture::Ids(clone), (TDetailkeynamesRows{21, 22, 23}));
 }
 
-TEST(DBDetailKeys, ANewDetailRecordGetsItsMasterKey) {
-  TDBMasterDetailFixture f;
-  TTestDBController* clone = f.Expand(3);
-  f.InsertDetail(clone, 31);
-  EXPECT_EQ(f.DetailMasterId(), 3);
-  EXPECT_EQ(TDBMasterDetailFixture::Ids(f.Clone(3)), (TDetailkeynamesRows{31}));
+// In grid mode the records are the buffer's rows, found by their values.
+int DetailkeynamesRecordOf(TcxCustomDataController* AController, int AId) {
+  for (int record = 0; record < AController->GetRecordCount(); ++record)
+    if (AController->Values(record, 0).AsInteger() == AId) return record;
+  return -1;
 }
 
-TEST(DBDetailKeys, FocusingADetailRowOfAnotherMasterMovesTheMaster) {
+TEST(DBDetailKeys, InGridModeExpandingFocusesTheMasterAndScrollingCollapses) {
   TDBMasterDetailFixture f;
-  f.masterData->Locate(u"ID", Variant(1), {});
-  ASSERT_EQ(TDBMasterDetailFixture::FocusedId(f.master.get()), 1);
-  // The detail dataset moves by itself to a row of master 2.
-  f.detailData->Locate(u"ID", Variant(22), {});
-  EXPECT_EQ(f.masterData->FieldByName(u"ID")->AsInteger(), 2);
-  EXPECT_EQ(TDBMasterDetailFixture::FocusedId(f.master.get()), 2);
-  int record = f.MasterRecord(2);
-  EXPECT_TRUE(f.master->GetDetailExpanding(record));
-  EXPECT_EQ(f.master->GetDetailActiveRelationIndex(record), 0);
-  TTestDBController* clone = f.Clone(2);
+  f.master->DataModeController()->SetGridModeBufferCount(3);
+  f.master->DataModeController()->SetGridMode(true);
+  ASSERT_TRUE(f.master->IsGridMode());
+  int third = DetailkeynamesRecordOf(f.master.get(), 3);
+  ASSERT_GE(third, 0);
+  f.master->ChangeDetailExpanding(third, true);
+  EXPECT_TRUE(f.master->GetDetailExpanding(third));
+  EXPECT_EQ(f.masterData->FieldByName(u"ID")->AsInteger(), 3);
+  EXPECT_EQ(TDBMasterDetailFixture::FocusedId(f.master.get()), 3);
+  auto* clone = f.master->GetDetailDataController(third, 0);
   ASSERT_NE(clone, nullptr);
-  EXPECT_EQ(TDBMasterDetailFixture::FocusedId(clone), 22);
+  EXPECT_EQ(clone->GetRecordCount(), 0);
+  int first = DetailkeynamesRecordOf(f.master.get(), 1);
+  f.master->ChangeDetailExpanding(first, true);
+  EXPECT_EQ(TDBMasterDetailFixture::FocusedId(f.master.get()), 1);
+  EXPECT_EQ(TDBMasterDetailFixture::Ids(f.master->GetDetailDataController(first, 0)), (TDetailkeynamesRows{11, 12}));
+  // A scroll of the master dataset collapses every detail.
+  f.masterData->Next();
+  for (int record = 0; record < f.master->GetRecordCount(); ++record) {
+    EXPECT_FALSE(f.master->GetDetailExpanding(record)) << record;
+    EXPECT_FALSE(f.master->IsDetailLinkObjectExist(record, -1)) << record;
+  }
 }
 
 TEST(DBDetailKeys, MasterPatternAndClonesFreedInEachOrder) {

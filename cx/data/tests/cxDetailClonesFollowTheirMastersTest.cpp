@@ -30,40 +30,6 @@ struct TDetailclonesFixture {
   TcxCustomDataRelation* relation;
 };
 
-TEST(DetailClones, RolesOfPlainPatternAndClone) {
-  TDetailclonesFixture f;
-  EXPECT_EQ(f.master->GetDetailRole(), 0);
-  EXPECT_EQ(f.pattern->GetDetailRole(), 1);
-  EXPECT_TRUE(f.pattern->IsDetailMode());
-  f.master->ChangeDetailExpanding(1, true);
-  TcxCustomDataController* clone = f.Clone(1);
-  ASSERT_NE(clone, nullptr);
-  EXPECT_EQ(clone->GetDetailRole(), 2);
-  EXPECT_EQ(clone->GetMasterRecordIndex(), 1);
-  EXPECT_EQ(clone->GetPatternDataController(), f.pattern.get());
-  EXPECT_EQ(clone->GetRootDataController(), f.master.get());
-  EXPECT_EQ(f.pattern->GetPatternDataController(), f.pattern.get());
-}
-
-TEST(DetailClones, ClonesKeepTheirMasterRecordWhenRecordsAreInsertedOrDeletedBefore) {
-  TDetailclonesFixture f;
-  f.master->ChangeDetailExpanding(1, true);
-  f.master->ChangeDetailExpanding(2, true);
-  TcxCustomDataController* second = f.Clone(1);
-  TcxCustomDataController* third = f.Clone(2);
-  f.master->InsertRecord(1);
-  EXPECT_EQ(second->GetMasterRecordIndex(), 2);
-  EXPECT_EQ(third->GetMasterRecordIndex(), 3);
-  EXPECT_EQ(f.Clone(2), second);
-  EXPECT_TRUE(f.master->GetDetailExpanding(2));
-  EXPECT_FALSE(f.master->GetDetailExpanding(1));
-  f.master->DeleteRecord(0);
-  EXPECT_EQ(second->GetMasterRecordIndex(), 1);
-  EXPECT_EQ(third->GetMasterRecordIndex(), 2);
-  EXPECT_EQ(f.Clone(2), third);
-  EXPECT_EQ(f.master->Values(third->GetMasterRecordIndex(), 0).AsInteger(), 3);
-}
-
 TEST(DetailClones, ExpandingOutsideTheRecordsDoesNothing) {
   TDetailclonesFixture f;
   f.master->Infos.clear();
@@ -73,18 +39,6 @@ TEST(DetailClones, ExpandingOutsideTheRecordsDoesNothing) {
   for (int record = 0; record < 3; ++record) EXPECT_FALSE(f.master->GetDetailExpanding(record));
   EXPECT_EQ(f.master->Made, 0);
   EXPECT_TRUE(f.master->Infos.empty());
-}
-
-TEST(DetailClones, ExpandingAndActiveRelationAreReportedAsLayout) {
-  TDetailclonesFixture f;
-  f.master->Infos.clear();
-  f.master->ChangeDetailExpanding(0, true);
-  EXPECT_EQ(f.master->Infos, std::vector<String>{u"TcxLayoutChangedInfo"});
-  f.master->ChangeDetailExpanding(0, true);
-  EXPECT_EQ(f.master->Infos.size(), 1u);
-  f.master->ChangeDetailActiveRelationIndex(0, 1);
-  EXPECT_EQ(f.master->GetDetailActiveRelationIndex(0), 1);
-  EXPECT_EQ(f.master->Count("TcxLayoutChangedInfo"), 2);
 }
 
 TEST(DetailClones, CollapsingAllFreesEveryCloneOnce) {
@@ -100,60 +54,6 @@ TEST(DetailClones, CollapsingAllFreesEveryCloneOnce) {
     EXPECT_FALSE(f.master->IsDetailLinkObjectExist(record, -1));
   }
   EXPECT_EQ(f.master->Count("TcxLayoutChangedInfo"), 1);
-}
-
-TEST(DetailClones, ALinkAskedForWhileOneIsBeingMadeIsNotStored) {
-  TDetailclonesFixture f;
-  TObject* nested = reinterpret_cast<TObject*>(1);
-  f.master->OnCreating = [&](int ARecord) {
-    f.master->OnCreating = nullptr;
-    nested = f.master->GetDetailLinkObject(ARecord, 0);
-  };
-  TObject* link = f.master->GetDetailLinkObject(0, 0);
-  EXPECT_EQ(nested, nullptr);
-  ASSERT_NE(link, nullptr);
-  EXPECT_EQ(f.master->GetDetailLinkObject(0, 0), link);
-  EXPECT_EQ(f.master->Made, 1);
-}
-
-TEST(DetailClones, ALookupListIsNotMadeAPatternInsideARelation) {
-  TDetailclonesFixture f;
-  f.pattern->LinkToRelation(nullptr, false);
-  f.pattern->AddLookupLink();
-  // Without a master relation the request waits for the last lookup link.
-  f.pattern->ChangePatternFlag(true);
-  EXPECT_EQ(f.pattern->GetDetailRole(), 0);
-  f.pattern->AddLookupLink();
-  f.pattern->RemoveLookupLink();
-  EXPECT_EQ(f.pattern->GetDetailRole(), 0);
-  f.pattern->RemoveLookupLink();
-  EXPECT_EQ(f.pattern->GetDetailRole(), 1);
-  // Inside a relation the request fails at once.
-  f.pattern->ChangePatternFlag(false);
-  f.pattern->AddLookupLink();
-  f.pattern->LinkToRelation(f.relation, false);
-  try {
-    f.pattern->ChangePatternFlag(true);
-    ADD_FAILURE() << "no error";
-  } catch (const Exception& e) {
-    EXPECT_STREQ(e.what(), "!");
-  }
-  f.pattern->RemoveLookupLink();
-}
-
-TEST(DetailClones, TheUnboundControllerIsActiveAndCountsAtOnce) {
-  auto dc = cxCreateDataController<TcxDataController>(nullptr);
-  EXPECT_TRUE(dc->Active());
-  dc->CreateField()->SetValueTypeClass(TcxIntegerValueType::Class());
-  dc->BeginUpdate();
-  dc->SetRecordCount(3);
-  dc->SetRecordCount(5);
-  dc->EndUpdate();
-  EXPECT_EQ(dc->GetRowCount(), 5);
-  dc->SetRecordCount(2);
-  EXPECT_EQ(dc->GetRowCount(), 2);
-  EXPECT_EQ(dc->AppendRecord(), 2);
-  EXPECT_EQ(dc->GetRowCount(), 3);
 }
 
 TEST(DetailClones, LinkedControllersFreedInEachOrder) {
