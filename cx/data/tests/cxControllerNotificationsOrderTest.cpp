@@ -2,6 +2,8 @@
 // brackets, form loading and failing handlers.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,41 @@ TEST(ControllerNotifications, ListenersRunInOrderAfterTheEventAndLeaveOneByOne) 
   f.dc->RemoveDataChangedListener(first);
   f.dc->SetValue(0, f.number, 6);
   EXPECT_EQ(order, (std::vector<std::string>{"event", "second"}));
+}
+
+// A lookup list's user: listens while it lives.
+struct TNotifyorderListUser {
+  TNotifyorderListUser(TcxCustomDataController* AList, std::vector<std::string>* ALog, std::string AName)
+      : list(AList), log(ALog), name(std::move(AName)) {
+    id = list->AddDataChangedListener([this](TcxCustomDataController*) {
+      log->push_back(name);
+      if (OnChanged) OnChanged();
+    });
+  }
+  ~TNotifyorderListUser() { list->RemoveDataChangedListener(id); }
+  TcxCustomDataController* list;
+  std::vector<std::string>* log;
+  std::string name;
+  int id;
+  std::function<void()> OnChanged;
+};
+
+TEST(ControllerNotifications, AListenerFreedByAnEarlierOneIsNotCalled) {
+  TNotifyorderFixture f;
+  std::vector<std::string> log;
+  auto first = std::make_unique<TNotifyorderListUser>(f.dc.get(), &log, "first");
+  auto second = std::make_unique<TNotifyorderListUser>(f.dc.get(), &log, "second");
+  auto third = std::make_unique<TNotifyorderListUser>(f.dc.get(), &log, "third");
+  // The first user closes the form of the second, and then its own.
+  first->OnChanged = [&] {
+    second.reset();
+    first.reset();
+  };
+  f.dc->SetValue(0, f.number, 5);
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "third"}));
+  log.clear();
+  f.dc->SetValue(0, f.number, 6);
+  EXPECT_EQ(log, std::vector<std::string>{"third"});
 }
 
 TEST(ControllerNotifications, DataChangedWaitsForTheOwnerToBeLoaded) {
