@@ -155,6 +155,8 @@ void TcxCustomDataController::BeginLocate() {
 void TcxCustomDataController::EndLocate() {
   --locateCount_;
   provider_->EndLocate();
+  // Views on the same data that waited for the locate get their notifications now.
+  if (locateCount_ == 0) NotifyPendingDependents();
 }
 
 void TcxCustomDataController::LoadData() {

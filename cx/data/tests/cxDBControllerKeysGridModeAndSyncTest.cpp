@@ -36,6 +36,31 @@ TEST(DBControllerKeys, ItemsAreFoundAndBoundByNameWithoutCase) {
   EXPECT_THROW(f.dc->GetKeyValues(5), EcxInvalidDataControllerOperation);
 }
 
+TEST(DBControllerKeys, CyrillicFieldNamesAreFoundAndSharedWithoutCase) {
+  TComponent owner(nullptr);
+  auto* data = new TMemoryDataSet(&owner);
+  data->AddFieldDef(u"КОД", ftInteger);
+  data->AddFieldDef(u"ИМЯ", ftWideString, 20);
+  data->AddRow({1, S("Анна")});
+  auto* source = new TDataSource(&owner);
+  source->SetDataSet(data);
+  data->Open();
+  auto dc = cxCreateDataController<TTestDBController>(nullptr);
+  int name = dc->AddColumn("ИМЯ");
+  dc->SetKeyFieldNames(u"КОД");
+  dc->SetDataSource(source);
+  EXPECT_EQ(dc->GetItemByFieldName(u"имя"), dc->GetItem(name));
+  EXPECT_EQ(dc->GetItemByFieldName(u"Имя"), dc->GetItem(name));
+  // A second column by the same name in other letters shares the first one's value.
+  int again = dc->AddColumn("имя");
+  EXPECT_EQ(dc->GetItemByFieldName(u"ИМЯ"), dc->GetItem(name));
+  EXPECT_EQ(dc->GetItemField(name), data->FieldByName(u"ИМЯ"));
+  EXPECT_EQ(dc->GetItemField(again), dc->GetItemField(name));
+  EXPECT_EQ(dc->DisplayTexts(0, again), S("Анна"));
+  EXPECT_EQ(dc->FindRecordIndexByKey(Variant(1)), 0);
+  dc.reset();
+}
+
 TEST(DBControllerKeys, RenamingAColumnRebindsItAndItsValues) {
   TDbkeysgridFixture f;
   f.dc->ChangeFieldName(f.city, u"NAME");

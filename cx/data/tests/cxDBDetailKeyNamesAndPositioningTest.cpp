@@ -46,6 +46,75 @@ TEST(DBDetailKeys, AReplacedDetailFirstIsAskedWithTheNamesAndValues) {
   EXPECT_EQ(TDBMasterDetailFixture::Ids(clone), (TDetailkeynamesRows{21, 22, 23}));
 }
 
+// Detail rows brought by a query per master, as a server would: here the dataset's filter stands
+// for the query's parameter.
+struct TDetailkeynamesQuery {
+  explicit TDetailkeynamesQuery(TDBMasterDetailFixture& AFixture) : f(AFixture) {
+    TcxDBDataModeController* mode = f.pattern->DataModeController();
+    mode->SetDetailInSQLMode(true);
+    mode->OnDetailFirst = [this](TObject*, TDataSet* ADataSet, const String& ANames, const Variant& AValues,
+                                 bool& AReopened) {
+      String filter = Condition(ANames, AValues);
+      Opened.push_back(AValues.AsInteger());
+      if (!ADataSet->Filtered() || ADataSet->Filter() != filter) {
+        ADataSet->SetFilter(filter);
+        ADataSet->SetFiltered(true);
+        AReopened = true;
+      }
+      ADataSet->First();
+    };
+    mode->OnDetailIsCurrentQuery = [this](TObject*, TDataSet* ADataSet, const String& ANames,
+                                          const Variant& AValues) {
+      ++Asked;
+      return ADataSet->Filtered() && ADataSet->Filter() == Condition(ANames, AValues);
+    };
+  }
+  static String Condition(const String& ANames, const Variant& AValues) {
+    return ANames + u" = " + Utf8ToString(std::to_string(AValues.AsInteger()).c_str());
+  }
+  TDBMasterDetailFixture& f;
+  std::vector<int> Opened;
+  int Asked = 0;
+};
+
+TEST(DBDetailKeys, InQueryModeAFocusMoveInAnEarlierCloneQueriesItsRowsAgain) {
+  TDBMasterDetailFixture f;
+  TDetailkeynamesQuery query(f);
+  TTestDBController* first = f.Expand(1);
+  TTestDBController* second = f.Expand(2);
+  ASSERT_EQ(query.Opened, (std::vector<int>{1, 2}));
+  EXPECT_EQ(TDBMasterDetailFixture::Ids(first), (TDetailkeynamesRows{11, 12}));
+  EXPECT_EQ(TDBMasterDetailFixture::Ids(second), (TDetailkeynamesRows{21, 22, 23}));
+  first->ChangeFocusedRowIndex(1);
+  EXPECT_GT(query.Asked, 0);
+  EXPECT_EQ(query.Opened.back(), 1);
+  EXPECT_EQ(f.detailData->FieldByName(u"ID")->AsInteger(), 12);
+  EXPECT_EQ(TDBMasterDetailFixture::FocusedId(first), 12);
+  // The other clone keeps its rows while the dataset holds the first master's.
+  EXPECT_EQ(TDBMasterDetailFixture::Ids(first), (TDetailkeynamesRows{11, 12}));
+  EXPECT_EQ(TDBMasterDetailFixture::Ids(second), (TDetailkeynamesRows{21, 22, 23}));
+  // A move inside the rows the dataset holds asks no query.
+  size_t opened = query.Opened.size();
+  first->ChangeFocusedRowIndex(0);
+  EXPECT_EQ(query.Opened.size(), opened);
+  EXPECT_EQ(f.detailData->FieldByName(u"ID")->AsInteger(), 11);
+}
+
+TEST(DBDetailKeys, InQueryModeAnEditOfOneMastersRowsLeavesTheOtherCloneAlone) {
+  TDBMasterDetailFixture f;
+  TDetailkeynamesQuery query(f);
+  TTestDBController* first = f.Expand(1);
+  TTestDBController* second = f.Expand(2);
+  ASSERT_TRUE(f.detailData->Locate(u"ID", Variant(22), {}));
+  f.detailData->Edit();
+  f.detailData->FieldByName(u"TITLE")->SetAsString(u"edited");
+  f.detailData->Post();
+  EXPECT_EQ(TDBMasterDetailFixture::Ids(first), (TDetailkeynamesRows{11, 12}));
+  EXPECT_EQ(TDBMasterDetailFixture::Ids(second), (TDetailkeynamesRows{21, 22, 23}));
+  EXPECT_EQ(second->DisplayTexts(second->FindRecordIndexByKey(Variant(22)), DetailTitleItem), S("edited"));
+  EXPECT_EQ(first->DisplayTexts(first->FindRecordIndexByKey(Variant(12)), DetailTitleItem), S("b"));
+}
+
 // In grid mode the records are the buffer's rows, found by their values.
 int DetailkeynamesRecordOf(TcxCustomDataController* AController, int AId) {
   for (int record = 0; record < AController->GetRecordCount(); ++record)
