@@ -168,6 +168,25 @@ TEST(DBControllerKeys, AFieldsFocusRequestReachesTheViewOfItsItem) {
   view.reset();
 }
 
+TEST(DBControllerSync, AWalkInsideALookupListsLocateLeavesAnotherViewFollowingTheDataset) {
+  TDbkeysgridFixture f;
+  f.dc->DataModeController()->SetGridModeBufferCount(2);
+  f.dc->DataModeController()->SetGridMode(true);
+  f.dc->SetMultiSelect(true);
+  auto view = f.SecondView();
+  f.data->MoveBy(3);
+  // A grid-mode lookup list keeps a locate open while it walks the dataset.
+  f.dc->BeginLocate();
+  f.dc->SelectAll();
+  EXPECT_EQ(f.dc->GetSelectedCount(), 5);
+  f.dc->EndLocate();
+  EXPECT_EQ(f.CurrentId(), 4);
+  EXPECT_EQ(view->Values(view->GetFocusedRecordIndex(), 0).AsInteger(), 4);
+  f.data->Locate(u"ID", Variant(2), {});
+  EXPECT_EQ(view->Values(view->GetFocusedRecordIndex(), 0).AsInteger(), 2);
+  EXPECT_EQ(view->GetRecordCount(), 5);
+}
+
 TEST(DBControllerAssign, AssignTakesTheDatasetSettings) {
   TDbkeysgridFixture f("ID;NAME");
   f.dc->DataModeController()->SetGridModeBufferCount(4);
