@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "cx/data/tests/DBControllerFixture.h"
+#include "platform/data/Field.h"
+#include "platform/data/FieldDefs.h"
+#include "platform/data/FieldTypes.h"
 
 namespace dbkeysgrid_tests {
 
@@ -59,6 +62,84 @@ TEST(DBControllerKeys, CyrillicFieldNamesAreFoundAndSharedWithoutCase) {
   EXPECT_EQ(dc->DisplayTexts(0, again), S("Анна"));
   EXPECT_EQ(dc->FindRecordIndexByKey(Variant(1)), 0);
   dc.reset();
+}
+
+// People whose CITY is a lookup over a compound key (REGION;CITYID) into a list of cities.
+struct TDbkeysgridLookupFixture {
+  TDbkeysgridLookupFixture() {
+    cities = new TMemoryDataSet(&owner);
+    cities->AddFieldDef(u"REGION", ftInteger);
+    cities->AddFieldDef(u"CITYID", ftInteger);
+    cities->AddFieldDef(u"CITYNAME", ftWideString, 30);
+    cities->AddRow({1, 1, S("Omsk")});
+    cities->AddRow({2, 1, S("Tver")});
+    cities->Open();
+    people = new TMemoryDataSet(&owner);
+    people->AddFieldDef(u"ID", ftInteger);
+    people->AddFieldDef(u"REGION", ftInteger);
+    people->AddFieldDef(u"CITYID", ftInteger);
+    people->AddRow({1, 1, 1});
+    people->AddRow({2, 2, 1});
+    people->AddRow({3, 1, 1});
+    for (const char16_t* name : {u"ID", u"REGION", u"CITYID"})
+      people->FieldDefs()->Find(name)->CreateField(&owner, people);
+    auto* lookup = new TWideStringField(&owner);
+    lookup->SetFieldName(u"CITY");
+    lookup->SetFieldKind(fkLookup);
+    lookup->SetKeyFields(u"REGION;CITYID");
+    lookup->SetLookupDataSet(cities);
+    lookup->SetLookupKeyFields(u"REGION;CITYID");
+    lookup->SetLookupResultField(u"CITYNAME");
+    lookup->SetDataSet(people);
+    source = new TDataSource(&owner);
+    source->SetDataSet(people);
+    dc = cxCreateDataController<TTestDBController>(nullptr);
+    id = dc->AddColumn("ID");
+    city = dc->AddColumn("CITY");
+    dc->KeyItem = city;
+    dc->SetKeyFieldNames(u"ID");
+    dc->SetDataSource(source);
+    people->Open();
+  }
+  ~TDbkeysgridLookupFixture() { dc.reset(); }
+  TComponent owner{nullptr};
+  TMemoryDataSet* cities;
+  TMemoryDataSet* people;
+  TDataSource* source;
+  std::unique_ptr<TTestDBController> dc;
+  int id, city;
+};
+
+TEST(DBControllerKeys, ACompoundLookupColumnGroupsAndFiltersByItsKeys) {
+  TDbkeysgridLookupFixture f;
+  TcxDBDataField* field = f.dc->GetDBField(f.city);
+  ASSERT_EQ(field->FieldCount(), 2);
+  EXPECT_EQ(f.dc->DisplayTexts(1, f.city), S("Tver"));
+  Variant value;
+  f.dc->GetGroupingValue(1, field, value);
+  ASSERT_TRUE(VarIsArray(value));
+  EXPECT_EQ(VarArrayGet(value, {0}).AsInteger(), 2);
+  EXPECT_EQ(VarArrayGet(value, {1}).AsInteger(), 1);
+  f.dc->GetFilterValue(1, field, value);
+  EXPECT_EQ(value.AsInteger(), 2);
+  EXPECT_EQ(f.dc->GetItemFilterName(f.dc->GetItem(f.city)), S("REGION"));
+}
+
+TEST(DBControllerKeys, AnInsertIntoAGroupOfALookupColumnTakesItsKeys) {
+  TDbkeysgridLookupFixture f;
+  f.dc->Groups()->ChangeGroupIndex(f.city, 0);
+  ASSERT_EQ(f.dc->GetRowCount(), 2);
+  f.dc->Groups()->ChangeExpanding(1, true, false);
+  // Rows: Omsk, Tver, person 2.
+  ASSERT_EQ(f.dc->GetRowRecordIndex(2), 1);
+  f.dc->ChangeFocusedRowIndex(2);
+  f.dc->Insert();
+  f.dc->SetEditValue(f.id, Variant(4), evsValue);
+  f.dc->Post();
+  ASSERT_TRUE(f.people->Locate(u"ID", Variant(4), {}));
+  EXPECT_EQ(f.people->FieldByName(u"REGION")->AsInteger(), 2);
+  EXPECT_EQ(f.people->FieldByName(u"CITYID")->AsInteger(), 1);
+  EXPECT_EQ(f.people->FieldByName(u"CITY")->AsString(), S("Tver"));
 }
 
 TEST(DBControllerKeys, RenamingAColumnRebindsItAndItsValues) {
