@@ -12,6 +12,52 @@ namespace detailkeynames_tests {
 
 using TDetailkeynamesRows = std::vector<int>;
 
+TEST(DBDetailKeys, ACompoundDetailKeyReadsTheRowsMatchingEveryPart) {
+  // TITLE holds the master's NAME: the detail key is (MASTER_ID, TITLE), the master key (ID, NAME).
+  TDBMasterDetailFixture f({{11, 1, "A"}, {12, 1, "A"}, {13, 1, "X"}, {21, 2, "B"}, {22, 2, "C"}},
+                           TDBMasterDetailFixture::TNamesSet::BeforeLink, u"ID;NAME", u"MASTER_ID;TITLE");
+  EXPECT_EQ(TDBMasterDetailFixture::Ids(f.Expand(1)), (TDetailkeynamesRows{11, 12}));
+  EXPECT_EQ(TDBMasterDetailFixture::Ids(f.Expand(2)), (TDetailkeynamesRows{21}));
+  EXPECT_EQ(TDBMasterDetailFixture::Ids(f.Expand(3)), TDetailkeynamesRows{});
+  Variant key = f.Clone(2)->MasterKeyValues();
+  ASSERT_TRUE(VarIsArray(key));
+  EXPECT_EQ(VarArrayGet(key, {1}), Variant(S("B")));
+}
+
+TEST(DBDetailKeys, ANewRecordInOneCloneTakesItsOwnMastersKeyWhileAnotherIsShown) {
+  struct TCase {
+    const char16_t* MasterNames;
+    const char16_t* DetailNames;
+  };
+  for (const TCase& c : {TCase{u"ID", u"MASTER_ID"}, TCase{u"ID;NAME", u"MASTER_ID;TITLE"}}) {
+    TDBMasterDetailFixture f({{11, 1, "A"}, {12, 1, "A"}, {21, 2, "B"}}, TDBMasterDetailFixture::TNamesSet::BeforeLink,
+                             c.MasterNames, c.DetailNames);
+    TTestDBController* first = f.Expand(1);
+    ASSERT_EQ(TDBMasterDetailFixture::Ids(first), (TDetailkeynamesRows{11, 12}));
+    TTestDBController* third = f.Expand(3);
+    f.InsertDetail(third, 31);
+    EXPECT_EQ(f.DetailMasterId(), 3) << StringToUtf8(c.MasterNames);
+    if (c.DetailNames == std::u16string_view(u"MASTER_ID;TITLE")) {
+      EXPECT_EQ(f.detailData->FieldByName(u"TITLE")->AsString(), S("C"));
+    }
+    EXPECT_EQ(TDBMasterDetailFixture::Ids(f.Clone(3)), (TDetailkeynamesRows{31})) << StringToUtf8(c.MasterNames);
+    EXPECT_EQ(TDBMasterDetailFixture::Ids(f.Clone(1)), (TDetailkeynamesRows{11, 12})) << StringToUtf8(c.MasterNames);
+  }
+}
+
+TEST(DBDetailKeys, ADetailDatasetReopenedUnderShownClonesIsReadByItsNewFields) {
+  TDBMasterDetailFixture f;
+  ASSERT_EQ(TDBMasterDetailFixture::Ids(f.Expand(1)), (TDetailkeynamesRows{11, 12}));
+  f.detailData->Close();
+  f.detailData->AddRow({24, 2, S("f")});
+  f.detailData->Open();
+  EXPECT_EQ(TDBMasterDetailFixture::Ids(f.Expand(2)), (TDetailkeynamesRows{21, 22, 23, 24}));
+  EXPECT_EQ(TDBMasterDetailFixture::Ids(f.Clone(1)), (TDetailkeynamesRows{11, 12}));
+  f.masterData->Close();
+  f.masterData->Open();
+  EXPECT_EQ(TDBMasterDetailFixture::Ids(f.Expand(2)), (TDetailkeynamesRows{21, 22, 23, 24}));
+}
+
 TEST(DBDetailKeys, ChangingTheKeyNamesDropsTheShownClones) {
   TDBMasterDetailFixture f;
   ASSERT_NE(f.Expand(1), nullptr);
