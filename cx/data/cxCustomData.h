@@ -1592,6 +1592,8 @@ class TcxCustomDataController : public TPersistent {
   bool GetDetailExpanding(int ARecordIndex);
   void ChangeDetailExpanding(int ARecordIndex, bool AExpanded);
   void CollapseDetails();
+  // CollapseDetails without posting a pending edit first: for callers that already left editing.
+  void CollapseDetailObjects();
   void ClearDetails();
   void ClearDetailLinkObject(int ARecordIndex, int ARelationIndex);
   bool IsDetailLinkObjectExist(int ARecordIndex, int ARelationIndex);

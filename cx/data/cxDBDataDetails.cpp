@@ -242,7 +242,9 @@ bool TcxDBDataProvider::IsCurrentDetail() {
     if (dc->NewItemRowEnabled() && dc->IsNewItemRowActive()) return IsInserting();
     return false;
   }
-  return !FindSameDataSetProvider(false, [](TcxDBDataProvider* p) { return p->InEdit(); });
+  // Another clone editing or inserting on the shared dataset is the current one: mirroring its
+  // insert here would give the new record this clone's master key.
+  return !FindSameDataSetProvider(false, [](TcxDBDataProvider* p) { return p->InEdit() || p->InInsert(); });
 }
 
 void TcxDBDataController::RequeryDetailIfNeeded() {

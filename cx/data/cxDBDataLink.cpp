@@ -76,7 +76,9 @@ void TcxDBDataProvider::AddPendingDependent(TcxDBDataProvider* AProvider) {
 }
 
 void TcxDBDataProvider::NotifyPendingDependents() {
-  if (notifyingDependents_) return;
+  // While this provider still walks or locates, a dependent that navigates by key would only wait
+  // on it again (and be asked again, without end): they are told once its work is over.
+  if (notifyingDependents_ || LockCount() > 0 || LocateCount() > 0) return;
   WithFlag(notifyingDependents_, [&] {
     while (!pendingDependents_.empty()) {
       TcxDBDataProvider* dependent = pendingDependents_.back();
@@ -153,7 +155,8 @@ void TcxDBDataProvider::EditingChanged() {
       dc->CopyRecord(EditingRecordIndex(), AppendedRecordIndex);
     }
     EndEditing();
-  } else if (EditingRecordIndex() == NoRecordIndex) {
+  } else if (EditingRecordIndex() == NoRecordIndex && !ReadsOtherMasterRows()) {
+    // A detail whose query now holds another master's rows would take that row's edit for its own.
     BeginEditing();
   }
 }

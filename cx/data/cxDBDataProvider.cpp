@@ -354,7 +354,8 @@ void TcxDBDataProvider::DataScrolled(int ADistance) {
     if (dc->Relations())
       for (int i = 0; i < dc->Relations()->GetCount(); ++i)
         hasDetails = hasDetails || dc->Relations()->GetItem(i)->DetailDataController != nullptr;
-    if (hasDetails) dc->ClearDetails();
+    // The rows are a window that moves with the dataset, so no row keeps its detail open.
+    if (hasDetails) dc->CollapseDetailObjects();
   } else {
     ActiveRecordIndex += ADistance;
   }

@@ -154,6 +154,10 @@ void TcxCustomDataController::ChangeDetailExpanding(int ARecordIndex, bool AExpa
 
 void TcxCustomDataController::CollapseDetails() {
   CheckBrowseMode();
+  CollapseDetailObjects();
+}
+
+void TcxCustomDataController::CollapseDetailObjects() {
   cxInUpdate(this, [&] {
     for (int record = 0; record < GetRecordCount(); ++record) {
       ClearDetailLinkObject(record, -1);

@@ -1,4 +1,5 @@
 // The controller's update cycle, loading, reports from the data side and notifications.
+#include <algorithm>
 #include <memory>
 
 #include "cx/data/cxCustomData.h"
@@ -118,9 +119,17 @@ void TcxCustomDataController::DoDataChanged() {
 void TcxCustomDataController::FireDataChanged() {
   if (OnDataChanged) OnDataChanged(this);
   if (IsGridMode() && provider_->LocateCount() > 0) return;
-  // A listener may remove itself: walk a copy.
-  auto listeners = listeners_;
-  for (auto& listener : listeners) listener.second(this);
+  // A listener may remove itself or others (their owners freed): each is looked up again before
+  // its call, and the called handler is a copy that outlives its removal.
+  std::vector<int> ids;
+  ids.reserve(listeners_.size());
+  for (const auto& listener : listeners_) ids.push_back(listener.first);
+  for (int id : ids) {
+    auto it = std::find_if(listeners_.begin(), listeners_.end(), [id](const auto& l) { return l.first == id; });
+    if (it == listeners_.end()) continue;
+    TcxDataChangedListener handler = it->second;
+    handler(this);
+  }
 }
 
 void TcxCustomDataController::Loaded() {
@@ -146,6 +155,8 @@ void TcxCustomDataController::BeginLocate() {
 void TcxCustomDataController::EndLocate() {
   --locateCount_;
   provider_->EndLocate();
+  // Views on the same data that waited for the locate get their notifications now.
+  if (locateCount_ == 0) NotifyPendingDependents();
 }
 
 void TcxCustomDataController::LoadData() {
