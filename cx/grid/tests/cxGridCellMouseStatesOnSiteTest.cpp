@@ -7,188 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "cx/grid/tests/cxGridTestUtil.h"
+#include "cx/grid/tests/cxGridProbeCellTestUtil.h"
 #include "platform/forms/StdCtrls.h"
 
 namespace cell_mouse_states {
 
-class TProbeCellHitTest : public TcxCustomGridViewHitTest {
-  TRENVIK_CLASS(TProbeCellHitTest, TcxCustomGridViewHitTest);
-
- public:
-  TProbeCellHitTest() = default;
-  int HitTestCode() const override { return 9901; }
-};
-
-TRENVIK_IMPLEMENT_CLASS(TProbeCellHitTest)
-
-constexpr TColor kNormalColor = clWhite;
-constexpr TColor kHotColor = clYellow;
-constexpr TColor kPressedColor = clRed;
-constexpr TColor kBorderColor = clBlue;
-
-class TProbeCell;
-
-class TProbeCellPainter : public TcxCustomGridCellPainter {
- public:
-  using TcxCustomGridCellPainter::TcxCustomGridCellPainter;
-
- protected:
-  void DrawBackground() override;
-};
-
-class TProbeCell : public TcxCustomGridViewCellViewInfo {
- public:
-  using TcxCustomGridViewCellViewInfo::TcxCustomGridViewCellViewInfo;
-
-  TcxBorders borders = cxBordersAll;
-  TAlignment alignHorz = taLeftJustify;
-  TcxAlignmentVert alignVert = vaTop;
-  bool multiLine = false;
-  bool endEllipsis = false;
-  int clicks = 0;
-  bool hints = false;
-
-  int CalculateHeight() override { return 25; }
-  int CalculateWidth() override { return 77; }
-  TColor GetBorderColor(TcxBorder) override { return kBorderColor; }
-  int GetBorderWidth(TcxBorder ASide) override { return ASide == bLeft || ASide == bRight ? 2 : 3; }
-  TcxBorders GetBorders() override { return borders; }
-  TAlignment GetAlignmentHorz() override { return alignHorz; }
-  TcxAlignmentVert GetAlignmentVert() override { return alignVert; }
-  bool GetMultiLine() override { return multiLine; }
-  bool GetShowEndEllipsis() override { return endEllipsis; }
-  TClass GetHitTestClass() override { return TProbeCellHitTest::StaticClass(); }
-  bool HotTrack() override { return true; }
-  void Click() override { ++clicks; }
-  // Holds the mouse from press to release, as the grid's pressable cells do.
-  bool MouseDown(TcxCustomGridHitTest* AHitTest, TMouseButton AButton, TShiftState AShift) override {
-    const bool result = TcxCustomGridViewCellViewInfo::MouseDown(AHitTest, AButton, AShift);
-    SetMouseCapture(true);
-    return result;
-  }
-  bool MouseUp(TcxCustomGridHitTest* AHitTest, TMouseButton AButton, TShiftState AShift) override {
-    const bool result = TcxCustomGridViewCellViewInfo::MouseUp(AHitTest, AButton, AShift);
-    SetMouseCapture(false);
-    return result;
-  }
-  bool ShowsHint() override { return hints; }
-  bool GetHintInfo(POINT, String& AText, RECT& ATextBounds, bool& AMultiLine) override {
-    AText = u"A hint longer than the cell";
-    ATextBounds = GetTextAreaBounds();
-    AMultiLine = false;
-    return true;
-  }
-  std::unique_ptr<TcxCustomGridCellPainter> CreatePainter(TcxCanvas* ACanvas) override {
-    return std::make_unique<TProbeCellPainter>(ACanvas, this);
-  }
-};
-
-void TProbeCellPainter::DrawBackground() {
-  const TcxGridCellState state = ViewInfo()->State();
-  Canvas()->SetBrushColor(state == gcsPressed ? kPressedColor : state == gcsNone ? kNormalColor : kHotColor);
-  Canvas()->FillRect(ViewInfo()->ContentBounds());
-}
-
-const RECT kCellBounds{20, 20, 120, 50};
-
-class TProbeViewInfo : public TcxCustomGridViewInfo {
- public:
-  using TcxCustomGridViewInfo::TcxCustomGridViewInfo;
-  std::unique_ptr<TProbeCell> cell;
-
-  void Calculate() override {
-    cell = std::make_unique<TProbeCell>(this);
-    cell->CalculateFromRect(kCellBounds);
-  }
-  TcxCustomGridHitTest* GetHitTest(POINT P) override {
-    if (cell && PtInRect(&cell->Bounds, P)) return cell->GetHitTest(P);
-    return TcxCustomGridViewInfo::GetHitTest(P);
-  }
-};
-
-class TProbePainter : public TcxCustomGridPainter {
- public:
-  using TcxCustomGridPainter::TcxCustomGridPainter;
-  bool drawFocusFrame = false;
-
- protected:
-  void PaintContent() override;
-};
-
-class TProbeController : public TcxCustomGridController {
- public:
-  using TcxCustomGridController::TcxCustomGridController;
-  std::vector<std::string>* log = nullptr;
-  void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override {
-    TcxCustomGridController::MouseUp(Button, Shift, X, Y);
-    if (log) log->push_back(Button == mbRight ? "controller right up" : "controller up");
-  }
-};
-
-class TProbeView : public TcxCustomGridView {
-  TRENVIK_CLASS(TProbeView, TcxCustomGridView);
-
- public:
-  explicit TProbeView(TComponent* AOwner) : TcxCustomGridView(AOwner) {}
-  TProbeCell* Cell() { return static_cast<TProbeViewInfo*>(ViewInfo())->cell.get(); }
-  TProbePainter* ProbePainter() { return static_cast<TProbePainter*>(Painter()); }
-  TProbeController* ProbeController() { return static_cast<TProbeController*>(Controller()); }
-
- protected:
-  std::unique_ptr<TcxCustomDataController> CreateDataController() override {
-    return cxCreateDataController<TcxDataController>(this);
-  }
-  std::unique_ptr<TcxCustomGridViewInfo> CreateViewInfo() override { return std::make_unique<TProbeViewInfo>(this); }
-  std::unique_ptr<TcxCustomGridPainter> CreatePainter() override { return std::make_unique<TProbePainter>(this); }
-  std::unique_ptr<TcxCustomGridController> CreateController() override {
-    return std::make_unique<TProbeController>(this);
-  }
-};
-
-TRENVIK_IMPLEMENT_CLASS(TProbeView)
-
-// The frame around the cell with one free pixel between.
-RECT FocusFrameBounds() {
-  RECT r = kCellBounds;
-  InflateRect(&r, 4, 4);
-  return r;
-}
-
-void TProbePainter::PaintContent() {
-  auto* cell = static_cast<TProbeViewInfo*>(GridView()->ViewInfo())->cell.get();
-  if (!cell) return;
-  if (drawFocusFrame) {
-    // The frame goes over painted pixels, as a view draws it over its focused cells.
-    Canvas()->SetBrushColor(kNormalColor);
-    Canvas()->FillRect(FocusFrameBounds());
-  }
-  cell->Paint(Canvas());
-  ExcludeFromBackground(cell->Bounds);
-  if (drawFocusFrame) {
-    DrawFocusRect(FocusFrameBounds(), false);
-    ExcludeFromBackground(FocusFrameBounds());
-  }
-}
-
-class CxGridCellMouseStates : public CxGridTest {
- protected:
-  void SetUp() override {
-    CxGridTest::SetUp();
-    view_ = new TProbeView(form_);
-    view_->SetName(u"ProbeView");
-    TcxGridLevel* level = grid_->RootLevel()->AddLevel();
-    level->SetGridView(view_);
-    grid_->SetBorderStyle(cxcbsNone);
-    form_->Show();
-    Pump();
-    ASSERT_NE(view_->Cell(), nullptr);
-  }
-  TcxGridSite* Site() { return view_->Site(); }
-  TColor CellPixel() { return ScreenPixel(Site(), 60, 35); }
-
-  TProbeView* view_ = nullptr;
-};
+using namespace grid_probe_cell;
+using CxGridCellMouseStates = CxGridProbeCellTest;
 
 TEST_F(CxGridCellMouseStates, HotWhileTheMouseIsOverAndNormalOnceItLeaves) {
   EXPECT_EQ(CellPixel(), ColorToRGB(kNormalColor));
@@ -244,7 +69,7 @@ TEST_F(CxGridCellMouseStates, CancelledModeMidPressLeavesTheCellNormal) {
 }
 
 TEST_F(CxGridCellMouseStates, HintStaysInsideItsAreaAndGoesWhenTheMouseLeaves) {
-  view_->Cell()->hints = true;
+  view_->cellHints = true;
   MoveTo(Site(), 40, 30);
   THintWindow* hint = view_->Controller()->HintWindow();
   ASSERT_NE(hint, nullptr);
@@ -325,7 +150,7 @@ TEST_F(CxGridCellMouseStates, FocusFrameOfAnUnfocusedGridIsInverted) {
 }
 
 // The cell base without a screen: sizes, borders owning the corners, text flags.
-class CxGridCellGeometry : public CxGridCellMouseStates {};
+class CxGridCellGeometry : public CxGridProbeCellTest {};
 
 TEST_F(CxGridCellGeometry, UnsetSizesComeFromTheCell) {
   TProbeCell cell(view_->ViewInfo());
