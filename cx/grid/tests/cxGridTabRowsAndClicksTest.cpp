@@ -2,6 +2,7 @@
 // tab does and fires, and tabs following levels hidden, renamed or left without a view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "cx/grid/cxGridDetailsSite.h"
@@ -136,6 +137,39 @@ TEST_F(CxGridTabRows, ALevelWithoutAViewShowsTheGridsColour) {
   const int y = Tabs()->Height() + 20;
   EXPECT_EQ(ScreenPixel(grid_, 50, y), ColorToRGB(clLime));
   EXPECT_EQ(ScreenPixel(grid_, grid_->ClientWidth() - 2, grid_->ClientHeight() - 2), ColorToRGB(clLime));
+}
+
+// Tab styles given while the tabs are shown: the row's background and one tab chosen by the event.
+TEST_F(CxGridTabRows, TabStylesSetOnShownTabsAreDrawn) {
+  ShowWithTabs(dtpTop);
+  auto* repository = new TcxStyleRepository(form_);
+  auto* background = static_cast<TcxStyle*>(repository->CreateStyle(TcxStyle::StaticClass()));
+  background->SetColor(clLime);
+  auto* picked = static_cast<TcxStyle*>(repository->CreateStyle(TcxStyle::StaticClass()));
+  picked->SetColor(clAqua);
+  const RECT row = Tabs()->Bounds;
+  const POINT free{grid_->ClientWidth() - 5, row.top + 3};
+  ASSERT_GT(free.x, TabBounds(2).right);
+  grid_->RootLevelStyles()->SetTabsBackground(background);
+  Pump();
+  EXPECT_EQ(ScreenPixel(grid_, free.x, free.y), ColorToRGB(clLime));
+
+  std::vector<TcxGridLevel*> asked;
+  grid_->RootLevelStyles()->OnGetTabStyle = [&](TcxGridLevel* Sender, TcxGridLevel* ATabLevel, TcxStyle*& AStyle) {
+    EXPECT_EQ(Sender, grid_->RootLevel());
+    asked.push_back(ATabLevel);
+    if (ATabLevel == levels_[1]) AStyle = picked;
+  };
+  grid_->RequestLayout();
+  Pump();
+  auto contentPixel = [&](int AIndex) {
+    const RECT content = Tabs()->Items(AIndex)->ContentBounds();
+    return ScreenPixel(grid_, content.right - 3, (content.top + content.bottom) / 2);
+  };
+  EXPECT_EQ(contentPixel(1), ColorToRGB(clAqua));
+  EXPECT_NE(contentPixel(2), ColorToRGB(clAqua));
+  EXPECT_NE(std::find(asked.begin(), asked.end(), levels_[2]), asked.end()) << "every tab asks";
+  grid_->RootLevelStyles()->OnGetTabStyle = nullptr;
 }
 
 }  // namespace tab_rows
