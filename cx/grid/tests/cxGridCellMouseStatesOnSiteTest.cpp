@@ -87,6 +87,42 @@ TEST_F(CxGridCellMouseStates, HintStaysInsideItsAreaAndGoesWhenTheMouseLeaves) {
   EXPECT_EQ(view_->Controller()->HintWindow(), nullptr);
 }
 
+// The hint outlives nothing: freeing what shows it takes it off the screen.
+TEST_F(CxGridCellMouseStates, HintGoesWithTheViewOrGridThatShowsIt) {
+  for (bool freeGrid : {false, true}) {
+    SCOPED_TRACE(freeGrid ? "grid freed" : "view freed");
+    if (!view_) {
+      grid_ = new TcxGrid(form_);
+      grid_->SetParent(form_);
+      grid_->SetBounds(0, 0, 300, 200);
+      view_ = new TProbeView(form_);
+      grid_->RootLevel()->AddLevel()->SetGridView(view_);
+      Pump();
+    }
+    view_->cellHints = true;
+    MoveTo(Site(), 40, 30);
+    ASSERT_NE(view_->Controller()->HintWindow(), nullptr);
+    const POINT hintPoint{view_->Controller()->HintWindow()->Left() + 2, view_->Controller()->HintWindow()->Top() + 2};
+    const POINT onForm = form_->ScreenToClient(hintPoint);
+    const TColor hintPixel = ScreenPixel(form_, onForm.x, onForm.y);
+    ASSERT_EQ(hintPixel, ColorToRGB(Application->HintColor())) << "the hint is on the screen";
+    if (freeGrid) {
+      delete grid_;
+      grid_ = nullptr;
+    }
+    delete view_;
+    view_ = nullptr;
+    Pump();
+    Advance(200);
+    EXPECT_NE(ScreenPixel(form_, onForm.x, onForm.y), hintPixel) << "no hint left on the screen";
+    MoveTo(form_, 60, 50);
+    if (grid_) {
+      delete grid_;
+      grid_ = nullptr;
+    }
+  }
+}
+
 TEST_F(CxGridCellMouseStates, RightButtonReleaseNotifiesTheGridAfterTheController) {
   std::vector<std::string> log;
   view_->ProbeController()->log = &log;
