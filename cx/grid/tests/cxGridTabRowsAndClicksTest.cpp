@@ -139,6 +139,32 @@ TEST_F(CxGridTabRows, ALevelWithoutAViewShowsTheGridsColour) {
   EXPECT_EQ(ScreenPixel(grid_, grid_->ClientWidth() - 2, grid_->ClientHeight() - 2), ColorToRGB(clLime));
 }
 
+// A level without a caption still has a tab to press, as high as the captioned ones.
+TEST_F(CxGridTabRows, UncaptionedLevelKeepsAFullTab) {
+  struct Case {
+    TcxGridDetailTabsPosition position;
+    const char* name;
+  };
+  for (const Case& c : {Case{dtpLeft, "left"}, Case{dtpTop, "top"}}) {
+    SCOPED_TRACE(c.name);
+    grid_->RootLevelOptions()->SetDetailTabsPosition(c.position);
+    if (levels_.empty()) ShowWithTabs(c.position);
+    Pump();
+    const RECT named = TabBounds(2);
+    levels_[2]->SetCaption(u"");
+    Pump();
+    const RECT empty = TabBounds(2);
+    EXPECT_EQ(empty.bottom - empty.top, named.bottom - named.top);
+    EXPECT_GE(empty.right - empty.left, 14);
+    const POINT p = TabCentre(2);
+    Click(grid_, p.x, p.y);
+    EXPECT_EQ(grid_->ActiveLevel(), levels_[2]);
+    levels_[0]->SetActive(true);
+    levels_[2]->SetCaption(u"Three");
+    Pump();
+  }
+}
+
 // Tab styles given while the tabs are shown: the row's background and one tab chosen by the event.
 TEST_F(CxGridTabRows, TabStylesSetOnShownTabsAreDrawn) {
   ShowWithTabs(dtpTop);
