@@ -57,7 +57,7 @@ bool TcxGridSite::CanBeginDrag(int X, int Y) {
 void TcxGridSite::WMCaptureChanged(TMessage& Message) {
   inherited::Dispatch(Message);
   const HWND taker = reinterpret_cast<HWND>(Message.LParam);
-  if (HandleAllocated() && taker != Handle() && (taker || GetKeyState(VK_LBUTTON) < 0)) Controller()->CancelMode();
+  if (HandleAllocated() && taker != Handle() && (taker || GetKeyState(VK_LBUTTON) < 0)) ResetMouseCaptureObject();
 }
 
 void TcxGridSite::ResetMouseCaptureObject() {
