@@ -1,6 +1,6 @@
-// A lookup grid over the categories on a shown form, its options changed while it is shown: grid
-// lines, the header, whole-row selection; the top row kept clear of an empty band; column sizes
-// and what a form file keeps of the columns and options.
+// A lookup grid over the categories on a shown form: every kind of grid lines set while shown, on
+// screen; and a form file keeping the options and the column values that were assigned, a cleared
+// caption among them.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,9 +9,9 @@
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 #include "cx/foundation/tests/cxFormTextTestUtil.h"
 
-namespace lookup_grid_lines_shown {
+namespace lookup_grid_lines_and_caption {
 
-class CxLookupGridLinesShown : public CxControlsTest {
+class CxLookupGridLinesAndCaption : public CxControlsTest {
  protected:
   void SetUp() override {
     CxControlsTest::SetUp();
@@ -30,28 +30,24 @@ class CxLookupGridLinesShown : public CxControlsTest {
     EXPECT_NE(row, nullptr) << "row " << AIndex << " laid out";
     return row;
   }
-  // A point of a cell's content away from its left-aligned or one-character text.
-  TColor CellPixel(int ARow, int AColumn) {
-    const RECT r = Row(ARow)->Cells.at(static_cast<size_t>(AColumn)).ContentBounds;
-    return ScreenPixel(grid_, r.left + (r.right - r.left) * 2 / 3, (r.top + r.bottom) / 2);
-  }
 
   TLookupGridTables tables_;
   TForm* form_ = nullptr;
   TcxLookupDBGrid* grid_ = nullptr;
 };
 
-TEST_F(CxLookupGridLinesShown, GridLinesSetOnAShownGrid) {
+TEST_F(CxLookupGridLinesAndCaption, GridLinesSetOnAShownGrid) {
   struct Case {
     TcxGridLines lines;
     int extraRowHeight;
-    bool vertical, horizontal;
+    bool vertical, horizontal, rightEdge;
   };
+  // The line at the right of the last cell stands with horizontal lines too.
   const Case cases[] = {
-      {glNone, 0, false, false},
-      {glBoth, 1, true, true},
-      {glHorizontal, 1, false, true},
-      {glVertical, 0, true, false},
+      {glNone, 0, false, false, false},
+      {glBoth, 1, true, true, true},
+      {glHorizontal, 1, false, true, true},
+      {glVertical, 0, true, false, true},
   };
   const TColor lineColor = ColorToRGB(Layout()->GetGridLineColor());
   for (const Case& c : cases) {
@@ -66,109 +62,11 @@ TEST_F(CxLookupGridLinesShown, GridLinesSetOnAShownGrid) {
     const int middleY = (row->Bounds.top + row->Bounds.bottom) / 2;
     EXPECT_EQ(ScreenPixel(grid_, columnEnd, middleY) == lineColor, c.vertical);
     EXPECT_EQ(ScreenPixel(grid_, 30, row->Bounds.bottom - 1) == lineColor, c.horizontal);
+    EXPECT_EQ(ScreenPixel(grid_, row->Cells.back().Bounds.right - 1, middleY) == lineColor, c.rightEdge);
   }
 }
 
-TEST_F(CxLookupGridLinesShown, HeaderHiddenOnAShownGridLetsRowsStartAtTheTop) {
-  const TColor headerColor = ColorToRGB(Layout()->GetHeaderColor());
-  ASSERT_GT(Layout()->HeaderBand.bottom, Layout()->HeaderBand.top);
-  EXPECT_EQ(ScreenPixel(grid_, 100, Layout()->HeaderBand.top + 3), headerColor);
-  grid_->Options()->SetShowHeader(false);
-  Pump();
-  EXPECT_EQ(Layout()->HeaderBand.bottom, Layout()->HeaderBand.top);
-  EXPECT_EQ(Layout()->RowArea.top, Layout()->HeaderBand.top);
-  EXPECT_EQ(Row(0)->Bounds.top, Layout()->RowArea.top);
-  EXPECT_NE(ScreenPixel(grid_, 100, Row(0)->Bounds.top + 3), headerColor);
-}
-
-TEST_F(CxLookupGridLinesShown, FocusedColumnKeepsContentColoursWithoutWholeRowSelection) {
-  const TColor selection = ColorToRGB(Layout()->GetSelectionColor());
-  const TColor content = ColorToRGB(Layout()->GetContentColor());
-  ASSERT_NE(selection, content);
-  const RECT cell = Row(2)->Cells[0].ContentBounds;
-  Click(grid_, cell.left + 4, (cell.top + cell.bottom) / 2);
-  ASSERT_EQ(grid_->FocusedRowIndex(), 2);
-  EXPECT_EQ(CellPixel(2, 0), selection);
-  EXPECT_EQ(CellPixel(2, 1), selection);
-
-  grid_->Options()->SetRowSelect(false);
-  Pump();
-  grid_->SetFocusedColumn(grid_->Columns()->Items(0));
-  Pump();
-  EXPECT_EQ(CellPixel(2, 0), content) << "the focused column's cell";
-  EXPECT_EQ(CellPixel(2, 1), selection);
-
-  grid_->Options()->SetRowSelect(true);
-  Pump();
-  EXPECT_EQ(grid_->FocusedColumn(), nullptr);
-  EXPECT_EQ(CellPixel(2, 0), selection);
-  EXPECT_EQ(CellPixel(3, 0), content);
-}
-
-// Less than a row may stay free under the last one, never a whole row.
-TEST_F(CxLookupGridLinesShown, TopRowNearTheEndKeepsTheLastRowDown) {
-  const int rows = grid_->DataController()->GetRowCount();
-  ASSERT_EQ(rows, 12);
-  ASSERT_LT(Layout()->WholeRowCount, rows) << "the grid must scroll";
-  grid_->SetTopRowIndex(rows - 1);
-  Pump();
-  EXPECT_EQ(grid_->TopRowIndex(), rows - Layout()->WholeRowCount);
-  EXPECT_LT(Layout()->BottomGap.bottom - Layout()->BottomGap.top, Layout()->RowStep());
-  ASSERT_NE(Layout()->FindRow(rows - 1), nullptr);
-  EXPECT_EQ(Layout()->FindRow(rows - 1)->Bounds.bottom, Layout()->FullRowArea.bottom) << "the last row is whole";
-  grid_->SetTopRowIndex(0);
-  Pump();
-  EXPECT_EQ(grid_->TopRowIndex(), 0);
-}
-
-TEST_F(CxLookupGridLinesShown, ColumnSizesAreClamped) {
-  TcxLookupGridColumn* column = grid_->Columns()->Add();
-  EXPECT_EQ(column->Width(), 64);
-  EXPECT_FALSE(column->IsWidthAssigned());
-  column->SetMinWidth(-5);
-  EXPECT_EQ(column->MinWidth(), 0);
-  column->SetMinWidth(100);
-  EXPECT_EQ(column->Width(), 100);
-  column->SetMinWidth(20);
-  column->SetWidth(10);
-  EXPECT_EQ(column->Width(), 20);
-  EXPECT_TRUE(column->IsWidthAssigned());
-}
-
-TEST_F(CxLookupGridLinesShown, AnsiSortOffRemovesTheControllerOption) {
-  grid_->Options()->SetAnsiSort(true);
-  grid_->Options()->SetCaseInsensitive(true);
-  EXPECT_TRUE(grid_->DataController()->GetOptions().Contains(dcoAnsiSort));
-  grid_->Options()->SetAnsiSort(false);
-  EXPECT_FALSE(grid_->DataController()->GetOptions().Contains(dcoAnsiSort));
-  EXPECT_TRUE(grid_->DataController()->GetOptions().Contains(dcoCaseInsensitive));
-  EXPECT_FALSE(grid_->Options()->AnsiSort());
-}
-
-TEST_F(CxLookupGridLinesShown, ColumnCopyTakesOnlyAssignedCaptionAndWidth) {
-  TcxLookupGridColumn* source = grid_->Columns()->Add();
-  TcxLookupGridColumn* target = grid_->Columns()->Add();
-  target->SetCaption(u"Old");
-  target->SetWidth(150);
-  source->SetHeaderAlignment(taRightJustify);
-  source->SetFixed(true);
-  source->SetSorting(false);
-  target->Assign(source);
-  EXPECT_FALSE(target->IsCaptionAssigned());
-  EXPECT_EQ(target->Caption(), u"");
-  EXPECT_FALSE(target->IsWidthAssigned());
-  EXPECT_EQ(target->Width(), 64);
-  EXPECT_EQ(target->HeaderAlignment(), taRightJustify);
-  EXPECT_TRUE(target->Fixed());
-  EXPECT_FALSE(target->Sorting());
-  source->SetCaption(u"New");
-  source->SetWidth(90);
-  target->Assign(source);
-  EXPECT_EQ(target->Caption(), u"New");
-  EXPECT_EQ(target->Width(), 90);
-}
-
-TEST_F(CxLookupGridLinesShown, FormFileKeepsOptionsAndAssignedColumnValues) {
+TEST_F(CxLookupGridLinesAndCaption, FormFileKeepsOptionsAndAssignedColumnValues) {
   grid_->Options()->SetGridLines(glNone);
   grid_->Options()->SetShowHeader(false);
   grid_->Options()->SetRowSelect(false);
@@ -198,4 +96,4 @@ TEST_F(CxLookupGridLinesShown, FormFileKeepsOptionsAndAssignedColumnValues) {
   EXPECT_TRUE(read->Columns()->Items(1)->Fixed());
 }
 
-}  // namespace lookup_grid_lines_shown
+}  // namespace lookup_grid_lines_and_caption

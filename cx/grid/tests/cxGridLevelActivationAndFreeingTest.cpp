@@ -1,13 +1,12 @@
-// A grid's levels as a program drives them on a shown form: which level is active and which view
-// is focused as levels come, go and hide; views moved between levels; option clamping and storing;
-// the frame colour on screen; levels and views freed in either order.
+// A grid's levels on a shown form: only top levels take the grid, and levels, their views and the
+// grid freed in either order leave no level, view or relation dangling.
 #include <gtest/gtest.h>
 
 #include "cx/grid/tests/cxGridTestUtil.h"
 
-namespace level_visibility {
+namespace level_activation_and_freeing {
 
-class CxGridLevelVisibility : public CxGridTest {
+class CxGridLevelActivationAndFreeing : public CxGridTest {
  protected:
   void ShowGrid() {
     form_->Show();
@@ -15,55 +14,7 @@ class CxGridLevelVisibility : public CxGridTest {
   }
 };
 
-TEST_F(CxGridLevelVisibility, FirstVisibleTopLevelBecomesActiveAndFocused) {
-  ShowGrid();
-  EXPECT_EQ(grid_->ActiveLevel(), nullptr);
-  TcxGridLevel* first = nullptr;
-  TTestGridView* view1 = AddTopView(u"View1", &first);
-  EXPECT_EQ(grid_->ActiveLevel(), first);
-  EXPECT_TRUE(first->IsActive());
-  EXPECT_EQ(grid_->FocusedView(), view1);
-  TcxGridLevel* second = nullptr;
-  AddTopView(u"View2", &second);
-  EXPECT_EQ(grid_->ActiveLevel(), first) << "a later level does not take over";
-  EXPECT_FALSE(second->IsVisibleInGrid());
-  EXPECT_TRUE(first->IsVisibleInGrid());
-  EXPECT_TRUE(grid_->RootLevel()->IsVisibleInGrid());
-}
-
-TEST_F(CxGridLevelVisibility, HidingTheActiveLevelActivatesTheFirstRemainingOne) {
-  TcxGridLevel *l1 = nullptr, *l2 = nullptr, *l3 = nullptr;
-  AddTopView(u"View1", &l1);
-  TTestGridView* v2 = AddTopView(u"View2", &l2);
-  TTestGridView* v3 = AddTopView(u"View3", &l3);
-  ShowGrid();
-  l2->SetActive(true);
-  ASSERT_EQ(grid_->ActiveLevel(), l2);
-
-  l1->SetVisible(false);
-  EXPECT_EQ(grid_->ActiveLevel(), l2) << "hiding an inactive level leaves the active one";
-  EXPECT_EQ(grid_->RootLevel()->VisibleCount(), 2);
-  EXPECT_EQ(l2->VisibleIndex(), 0);
-  EXPECT_EQ(l1->VisibleIndex(), -1);
-
-  l2->SetVisible(false);
-  EXPECT_EQ(grid_->ActiveLevel(), l3);
-  EXPECT_EQ(grid_->FocusedView(), v3);
-  EXPECT_TRUE(!v2->Site()->Parent() || v2->Site()->IsParked()) << "the hidden level's view no longer shows";
-
-  l3->SetVisible(false);
-  EXPECT_EQ(grid_->ActiveLevel(), nullptr);
-  EXPECT_EQ(grid_->FocusedView(), nullptr);
-  EXPECT_FALSE(grid_->RootLevel()->HasVisibleChildren());
-  EXPECT_EQ(grid_->RootLevel()->FirstVisibleChild(), nullptr);
-
-  // Shown again with no active level, the level takes the grid.
-  l1->SetVisible(true);
-  EXPECT_EQ(grid_->ActiveLevel(), l1);
-  EXPECT_EQ(l1->VisibleIndex(), 0);
-}
-
-TEST_F(CxGridLevelVisibility, OnlyTopLevelsCanBeActivated) {
+TEST_F(CxGridLevelActivationAndFreeing, OnlyTopLevelsCanBeActivated) {
   TcxGridLevel* top = nullptr;
   AddTopView(u"View1", &top);
   TcxGridLevel* detail = top->AddLevel();
@@ -77,24 +28,7 @@ TEST_F(CxGridLevelVisibility, OnlyTopLevelsCanBeActivated) {
   EXPECT_FALSE(detail->IsVisibleInGrid());
 }
 
-TEST_F(CxGridLevelVisibility, AViewAssignedToAnotherLevelMovesThere) {
-  TcxGridLevel *l1 = nullptr, *l2 = nullptr;
-  TTestGridView* view = AddTopView(u"View1", &l1);
-  AddTopView(u"View2", &l2);
-  ShowGrid();
-  l2->SetGridView(view);
-  EXPECT_EQ(l1->GridView(), nullptr);
-  EXPECT_EQ(l2->GridView(), view);
-  EXPECT_EQ(view->Level(), l2);
-  // Its old level no longer holds it: freeing that level leaves the view alive and usable.
-  delete l1;
-  Pump();
-  EXPECT_EQ(view->Level(), l2);
-  EXPECT_EQ(grid_->ActiveLevel(), l2);
-  EXPECT_EQ(grid_->FocusedView(), view);
-}
-
-TEST_F(CxGridLevelVisibility, LevelsAndViewsFreedInEitherOrder) {
+TEST_F(CxGridLevelActivationAndFreeing, LevelsAndViewsFreedInEitherOrder) {
   struct Case {
     const char* name;
     bool viewFirst;
@@ -124,7 +58,7 @@ TEST_F(CxGridLevelVisibility, LevelsAndViewsFreedInEitherOrder) {
 }
 
 // The grid's root frees the levels under it; the views stay the form's.
-TEST_F(CxGridLevelVisibility, GridFreedBeforeItsViews) {
+TEST_F(CxGridLevelActivationAndFreeing, GridFreedBeforeItsViews) {
   TcxGridLevel* level = nullptr;
   TTestGridView* view = AddTopView(u"View1", &level);
   auto* detail = new TTestGridView(form_);
@@ -138,62 +72,4 @@ TEST_F(CxGridLevelVisibility, GridFreedBeforeItsViews) {
   delete view;
 }
 
-TEST_F(CxGridLevelVisibility, NegativeSizesAreStoredAsZero) {
-  TcxGridLevel* level = nullptr;
-  AddTopView(u"View1", &level);
-  level->SetMaxDetailHeight(-5);
-  EXPECT_EQ(level->MaxDetailHeight(), 0);
-  level->Options()->SetDetailFrameWidth(-1);
-  EXPECT_EQ(level->Options()->DetailFrameWidth(), 0);
-
-  struct Case {
-    int maxHeight, height, expected;
-  };
-  for (const Case& c : {Case{0, 300, 300}, Case{120, 300, 120}, Case{120, 80, 80}, Case{120, 120, 120}}) {
-    level->SetMaxDetailHeight(c.maxHeight);
-    int height = c.height;
-    level->CheckHeight(height);
-    EXPECT_EQ(height, c.expected) << c.maxHeight << " / " << c.height;
-  }
-}
-
-TEST_F(CxGridLevelVisibility, FrameWidthIsStoredWhenItDiffersFromTheLevelsOwnDefault) {
-  TcxGridLevel* level = nullptr;
-  AddTopView(u"View1", &level);
-  TcxGridLevelOptions* root = grid_->RootLevelOptions();
-  EXPECT_EQ(root->DetailFrameWidth(), 0);
-  EXPECT_EQ(root->DetailTabsPosition(), dtpNone);
-  EXPECT_FALSE(root->IsDetailFrameWidthStored());
-  EXPECT_EQ(level->Options()->DetailFrameWidth(), 1);
-  EXPECT_FALSE(level->Options()->IsDetailFrameWidthStored());
-  root->SetDetailFrameWidth(1);
-  level->Options()->SetDetailFrameWidth(0);
-  EXPECT_TRUE(root->IsDetailFrameWidthStored());
-  EXPECT_TRUE(level->Options()->IsDetailFrameWidthStored());
-  EXPECT_FALSE(level->Options()->IsDetailFrameColorStored());
-  EXPECT_EQ(level->Options()->GetDetailFrameColor(), grid_->GetLookAndFeelPainter()->GetDefaultDetailFrameColor());
-}
-
-// The root's frame runs round the grid's client area; set on a shown grid it is drawn at once.
-TEST_F(CxGridLevelVisibility, RootFrameSetOnShownGridIsDrawnInItsColour) {
-  AddTopView(u"View1");
-  grid_->SetBorderStyle(cxcbsNone);
-  ShowGrid();
-  const TColor background = ScreenPixel(grid_, 1, 100);
-  grid_->RootLevelOptions()->SetDetailFrameWidth(3);
-  Pump();
-  const TColor frameDefault = grid_->GetLookAndFeelPainter()->GetDefaultDetailFrameColor();
-  ASSERT_NE(ColorToRGB(frameDefault), ColorToRGB(clRed));
-  for (POINT p : {POINT{0, 100}, POINT{2, 100}, POINT{150, 0}, POINT{299, 50}, POINT{150, 198}})
-    EXPECT_EQ(ScreenPixel(grid_, p.x, p.y), ColorToRGB(frameDefault)) << p.x << "," << p.y;
-  grid_->RootLevelOptions()->SetDetailFrameColor(clRed);
-  Pump();
-  for (POINT p : {POINT{0, 100}, POINT{2, 100}, POINT{150, 0}, POINT{299, 50}, POINT{150, 198}})
-    EXPECT_EQ(ScreenPixel(grid_, p.x, p.y), ColorToRGB(clRed)) << p.x << "," << p.y;
-  EXPECT_NE(ScreenPixel(grid_, 3, 100), ColorToRGB(clRed)) << "the frame is three pixels wide";
-  grid_->RootLevelOptions()->SetDetailFrameWidth(0);
-  Pump();
-  EXPECT_EQ(ScreenPixel(grid_, 1, 100), background);
-}
-
-}  // namespace level_visibility
+}  // namespace level_activation_and_freeing

@@ -161,6 +161,26 @@ class CxGridProbeCellTest : public CxGridTest {
     Pump();
     ASSERT_NE(view_->Cell(), nullptr);
   }
+  // A new grid and probe view on the shown form, after a test freed the first ones.
+  void RemakeGrid() {
+    grid_ = new TcxGrid(form_);
+    grid_->SetParent(form_);
+    grid_->SetBounds(0, 0, 300, 200);
+    grid_->SetBorderStyle(cxcbsNone);
+    view_ = new TProbeView(form_);
+    grid_->RootLevel()->AddLevel()->SetGridView(view_);
+    Pump();
+  }
+  // Frees the grid (when AWithGrid) and the view, as a program may in the middle of a gesture.
+  void FreeViewAndGrid(bool AWithGrid) {
+    if (AWithGrid) {
+      delete grid_;
+      grid_ = nullptr;
+    }
+    delete view_;
+    view_ = nullptr;
+    Pump();
+  }
   TcxGridSite* Site() { return view_->Site(); }
   TColor CellPixel() { return ScreenPixel(Site(), 60, 35); }
 

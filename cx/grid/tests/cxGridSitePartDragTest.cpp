@@ -130,25 +130,14 @@ TEST_F(CxGridSitePartDrag, FreedMidDragGivesBackCaptureAndCursor) {
   };
   for (const Case& c : {Case{"view freed", false}, Case{"grid freed", true}}) {
     SCOPED_TRACE(c.name);
-    if (!view_) {  // the second round starts on a fresh grid
-      grid_ = new TcxGrid(form_);
-      grid_->SetParent(form_);
-      grid_->SetBounds(0, 0, 300, 200);
-      view_ = new TProbeView(form_);
+    if (!view_) {
+      RemakeGrid();
       view_->cellTakesCapture = false;
-      grid_->RootLevel()->AddLevel()->SetGridView(view_);
-      Pump();
     }
     log_.clear();
     StartDrag();
     ASSERT_TRUE(view_->Controller()->IsDragging());
-    if (c.freeGrid) {
-      delete grid_;
-      grid_ = nullptr;
-    }
-    delete view_;
-    view_ = nullptr;
-    Pump();
+    FreeViewAndGrid(c.freeGrid);
     EXPECT_TRUE(Contains("freed"));
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_EQ(Screen->Cursor(), crDefault);

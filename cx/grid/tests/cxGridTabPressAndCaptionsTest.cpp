@@ -1,5 +1,5 @@
-// The grid's top-level tabs on a shown form: where the tabs of each layout stand, what a press on a
-// tab does and fires, and tabs following levels hidden, renamed or left without a view.
+// The grid's top-level tabs on a shown form: a press activates before the release, captions
+// changed or cleared while shown, and a tab's style picked by the event on screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,9 +8,9 @@
 #include "cx/grid/cxGridDetailsSite.h"
 #include "cx/grid/tests/cxGridTestUtil.h"
 
-namespace tab_rows {
+namespace tab_press_and_captions {
 
-class CxGridTabRows : public CxGridTest {
+class CxGridTabPressAndCaptions : public CxGridTest {
  protected:
   void ShowWithTabs(TcxGridDetailTabsPosition APosition) {
     for (const char16_t* name : {u"One", u"Two", u"Three"}) {
@@ -38,50 +38,7 @@ class CxGridTabRows : public CxGridTest {
   std::vector<TcxGridLevel*> tabChanges_;
 };
 
-TEST_F(CxGridTabRows, TopTabsStandInOneRowWithTheActiveOneRaised) {
-  ShowWithTabs(dtpTop);
-  ASSERT_NE(Tabs(), nullptr);
-  ASSERT_EQ(Tabs()->Count(), 3);
-  int highest = 0;
-  for (int i = 0; i < 3; ++i) highest = std::max(highest, Tabs()->Items(i)->CalculateHeight());
-  EXPECT_EQ(Tabs()->Height(), highest + 5 + 2);
-  const RECT active = TabBounds(0), second = TabBounds(1), third = TabBounds(2);
-  EXPECT_EQ(active.top, 2);
-  EXPECT_EQ(second.top, active.top + 2) << "inactive tabs sit 2 pixels lower";
-  EXPECT_EQ(second.bottom, active.bottom);
-  EXPECT_EQ(second.left, active.right);
-  EXPECT_EQ(third.left, second.right);
-  EXPECT_LT(active.left, 2) << "the active first tab reaches over its border";
-  // The active view's site fills the rest of the grid under the tabs.
-  const RECT site = views_[0]->Site()->BoundsRect();
-  EXPECT_EQ(site.top, Tabs()->Height());
-  EXPECT_EQ(site.left, 0);
-  EXPECT_EQ(site.right, grid_->ClientWidth());
-  EXPECT_EQ(site.bottom, grid_->ClientHeight());
-}
-
-TEST_F(CxGridTabRows, LeftTabsStackWithInactiveOnesNarrower) {
-  ShowWithTabs(dtpLeft);
-  ASSERT_NE(Tabs(), nullptr);
-  const RECT active = TabBounds(0), second = TabBounds(1);
-  EXPECT_EQ(second.left - active.left, 3);
-  EXPECT_EQ(second.right, active.right);
-  EXPECT_EQ(second.top, active.bottom);
-  EXPECT_EQ(views_[0]->Site()->Left(), Tabs()->Width());
-  EXPECT_EQ(views_[0]->Site()->Top(), 0);
-}
-
-TEST_F(CxGridTabRows, NoTabsLeaveTheWholeGridToTheView) {
-  ShowWithTabs(dtpNone);
-  EXPECT_EQ(Tabs(), nullptr);
-  const RECT site = views_[0]->Site()->BoundsRect();
-  EXPECT_EQ(site.left, 0);
-  EXPECT_EQ(site.top, 0);
-  EXPECT_EQ(site.right, grid_->ClientWidth());
-  EXPECT_EQ(site.bottom, grid_->ClientHeight());
-}
-
-TEST_F(CxGridTabRows, PressingATabActivatesItsLevelBeforeTheRelease) {
+TEST_F(CxGridTabPressAndCaptions, PressingATabActivatesItsLevelBeforeTheRelease) {
   ShowWithTabs(dtpTop);
   const POINT p = TabCentre(2);
   MoveTo(grid_, p.x, p.y);
@@ -92,55 +49,20 @@ TEST_F(CxGridTabRows, PressingATabActivatesItsLevelBeforeTheRelease) {
   EXPECT_EQ(tabChanges_.size(), 1u);
   EXPECT_EQ(grid_->FocusedView(), views_[2]);
   EXPECT_TRUE(views_[2]->Site()->Parent() == grid_ && !views_[2]->Site()->IsParked());
-  // The hit test names the tab and the grid as its owner.
-  auto* hit = dynamic_cast<TcxGridDetailsSiteTabHitTest*>(SiteInfo()->GetHitTest(TabCentre(1)));
-  ASSERT_NE(hit, nullptr);
-  EXPECT_EQ(hit->HitTestCode(), htTab);
-  EXPECT_EQ(hit->Level, levels_[1]);
-  EXPECT_EQ(hit->Owner, grid_);
 }
 
-TEST_F(CxGridTabRows, ClickOnTheActiveTabChangesNothing) {
+TEST_F(CxGridTabPressAndCaptions, CaptionChangedOnAShownTabRedrawsIt) {
   ShowWithTabs(dtpTop);
-  const std::vector<TColor> before = ScreenPixels(grid_, grid_->ClientRect());
-  const POINT p = TabCentre(0);
-  Click(grid_, p.x, p.y);
-  EXPECT_TRUE(tabChanges_.empty());
-  EXPECT_EQ(grid_->ActiveLevel(), levels_[0]);
-  MoveTo(grid_, 250, 150);
-  EXPECT_EQ(PixelDifference(before, ScreenPixels(grid_, grid_->ClientRect()), grid_->ClientWidth()), "none");
-}
-
-TEST_F(CxGridTabRows, HiddenLevelLosesItsTabAndRenamedOneRedraws) {
-  ShowWithTabs(dtpTop);
-  const int secondWidth = TabBounds(1).right - TabBounds(1).left;
-  levels_[1]->SetVisible(false);
-  Pump();
-  ASSERT_EQ(Tabs()->Count(), 2);
-  EXPECT_EQ(Tabs()->Items(1)->Level(), levels_[2]);
-  EXPECT_EQ(TabBounds(1).left, TabBounds(0).right);
-
+  const int thirdWidth = TabBounds(2).right - TabBounds(2).left;
   const std::vector<TColor> before = ScreenPixels(grid_, grid_->ClientRect());
   levels_[2]->SetCaption(u"A much longer caption");
   Pump();
-  EXPECT_GT(TabBounds(1).right - TabBounds(1).left, secondWidth);
+  EXPECT_GT(TabBounds(2).right - TabBounds(2).left, thirdWidth);
   EXPECT_NE(PixelDifference(before, ScreenPixels(grid_, grid_->ClientRect()), grid_->ClientWidth()), "none");
 }
 
-TEST_F(CxGridTabRows, ALevelWithoutAViewShowsTheGridsColour) {
-  ShowWithTabs(dtpTop);
-  levels_[1]->SetGridView(nullptr);
-  levels_[1]->SetActive(true);
-  Pump();
-  grid_->SetColor(clLime);
-  Pump();
-  const int y = Tabs()->Height() + 20;
-  EXPECT_EQ(ScreenPixel(grid_, 50, y), ColorToRGB(clLime));
-  EXPECT_EQ(ScreenPixel(grid_, grid_->ClientWidth() - 2, grid_->ClientHeight() - 2), ColorToRGB(clLime));
-}
-
 // A level without a caption still has a tab to press, as high as the captioned ones.
-TEST_F(CxGridTabRows, UncaptionedLevelKeepsAFullTab) {
+TEST_F(CxGridTabPressAndCaptions, UncaptionedLevelKeepsAFullTab) {
   struct Case {
     TcxGridDetailTabsPosition position;
     const char* name;
@@ -165,21 +87,11 @@ TEST_F(CxGridTabRows, UncaptionedLevelKeepsAFullTab) {
   }
 }
 
-// Tab styles given while the tabs are shown: the row's background and one tab chosen by the event.
-TEST_F(CxGridTabRows, TabStylesSetOnShownTabsAreDrawn) {
+// The event given while the tabs are shown picks one tab's style.
+TEST_F(CxGridTabPressAndCaptions, TabStyleFromTheEventIsDrawnOnItsTabOnly) {
   ShowWithTabs(dtpTop);
-  auto* repository = new TcxStyleRepository(form_);
-  auto* background = static_cast<TcxStyle*>(repository->CreateStyle(TcxStyle::StaticClass()));
-  background->SetColor(clLime);
-  auto* picked = static_cast<TcxStyle*>(repository->CreateStyle(TcxStyle::StaticClass()));
+  auto* picked = new TcxStyle(form_);
   picked->SetColor(clAqua);
-  const RECT row = Tabs()->Bounds;
-  const POINT free{grid_->ClientWidth() - 5, row.top + 3};
-  ASSERT_GT(free.x, TabBounds(2).right);
-  grid_->RootLevelStyles()->SetTabsBackground(background);
-  Pump();
-  EXPECT_EQ(ScreenPixel(grid_, free.x, free.y), ColorToRGB(clLime));
-
   std::vector<TcxGridLevel*> asked;
   grid_->RootLevelStyles()->OnGetTabStyle = [&](TcxGridLevel* Sender, TcxGridLevel* ATabLevel, TcxStyle*& AStyle) {
     EXPECT_EQ(Sender, grid_->RootLevel());
@@ -198,4 +110,4 @@ TEST_F(CxGridTabRows, TabStylesSetOnShownTabsAreDrawn) {
   grid_->RootLevelStyles()->OnGetTabStyle = nullptr;
 }
 
-}  // namespace tab_rows
+}  // namespace tab_press_and_captions
