@@ -65,7 +65,8 @@ TEST_F(CxGridCellGesturesCutShort, HintGoesWithTheViewOrGridThatShowsIt) {
     view_->cellHints = true;
     MoveTo(Site(), 40, 30);
     ASSERT_NE(view_->Controller()->HintWindow(), nullptr);
-    const POINT hintPoint{view_->Controller()->HintWindow()->Left() + 2, view_->Controller()->HintWindow()->Top() + 2};
+    const POINT hintPoint{view_->Controller()->HintWindow()->Left() + 2,
+                          view_->Controller()->HintWindow()->Top() + 2};
     const POINT onForm = form_->ScreenToClient(hintPoint);
     const TColor hintPixel = ScreenPixel(form_, onForm.x, onForm.y);
     ASSERT_EQ(hintPixel, ColorToRGB(Application->HintColor())) << "the hint is on the screen";

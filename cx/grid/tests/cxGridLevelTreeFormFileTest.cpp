@@ -104,8 +104,8 @@ TEST_F(CxGridLevelTreeFormFile, DefaultsLeaveTheLevelOutOfTheText) {
   level->SetName(u"PlainLevel");
   const String all = FormText(form_);
   const String text = all.substr(all.find(u"object PlainLevel"));
-  for (const char16_t* absent : {u"DetailFrameWidth", u"DetailFrameColor", u"DetailTabsPosition", u"Visible",
-                                 u"MaxDetailHeight"})
+  for (const char16_t* absent :
+       {u"DetailFrameWidth", u"DetailFrameColor", u"DetailTabsPosition", u"Visible", u"MaxDetailHeight"})
     EXPECT_FALSE(Has(text, absent)) << StringToUtf8(absent) << "\n" << StringToUtf8(text);
   EXPECT_TRUE(Has(text, u"PlainLevel"));
 }

@@ -136,8 +136,12 @@ class TProbeView : public TcxCustomGridView {
   std::unique_ptr<TcxCustomDataController> CreateDataController() override {
     return cxCreateDataController<TcxDataController>(this);
   }
-  std::unique_ptr<TcxCustomGridViewInfo> CreateViewInfo() override { return std::make_unique<TProbeViewInfo>(this); }
-  std::unique_ptr<TcxCustomGridPainter> CreatePainter() override { return std::make_unique<TProbePainter>(this); }
+  std::unique_ptr<TcxCustomGridViewInfo> CreateViewInfo() override {
+    return std::make_unique<TProbeViewInfo>(this);
+  }
+  std::unique_ptr<TcxCustomGridPainter> CreatePainter() override {
+    return std::make_unique<TProbePainter>(this);
+  }
   std::unique_ptr<TcxCustomGridController> CreateController() override {
     return std::make_unique<TProbeController>(this);
   }

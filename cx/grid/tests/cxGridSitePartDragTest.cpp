@@ -54,7 +54,9 @@ class CxGridSitePartDrag : public CxGridProbeCellTest {
     CxGridProbeCellTest::SetUp();
     sitePartDragLog = &log_;
     view_->cellTakesCapture = false;
-    TProbeCellHitTest::dragClass = [](TcxControl* AControl) -> TcxDragAndDropObject* { return new TPartDrag(AControl); };
+    TProbeCellHitTest::dragClass = [](TcxControl* AControl) -> TcxDragAndDropObject* {
+      return new TPartDrag(AControl);
+    };
   }
   void TearDown() override {
     TProbeCellHitTest::dragClass = nullptr;
@@ -69,7 +71,9 @@ class CxGridSitePartDrag : public CxGridProbeCellTest {
     MoveTo(Site(), 45, 36);
     MoveTo(Site(), 70, 45);
   }
-  bool Contains(const std::string& AEntry) const { return std::find(log_.begin(), log_.end(), AEntry) != log_.end(); }
+  bool Contains(const std::string& AEntry) const {
+    return std::find(log_.begin(), log_.end(), AEntry) != log_.end();
+  }
 
   std::vector<std::string> log_;
 };

@@ -21,7 +21,9 @@ class CxGridTabPressAndCaptions : public CxGridTest {
     }
     grid_->SetBorderStyle(cxcbsNone);
     grid_->RootLevelOptions()->SetDetailTabsPosition(APosition);
-    grid_->OnActiveTabChanged = [this](TcxCustomGrid*, TcxGridLevel* ALevel) { tabChanges_.push_back(ALevel); };
+    grid_->OnActiveTabChanged = [this](TcxCustomGrid*, TcxGridLevel* ALevel) {
+      tabChanges_.push_back(ALevel);
+    };
     form_->Show();
     Pump();
   }
@@ -93,7 +95,8 @@ TEST_F(CxGridTabPressAndCaptions, TabStyleFromTheEventIsDrawnOnItsTabOnly) {
   auto* picked = new TcxStyle(form_);
   picked->SetColor(clAqua);
   std::vector<TcxGridLevel*> asked;
-  grid_->RootLevelStyles()->OnGetTabStyle = [&](TcxGridLevel* Sender, TcxGridLevel* ATabLevel, TcxStyle*& AStyle) {
+  grid_->RootLevelStyles()->OnGetTabStyle = [&](TcxGridLevel* Sender, TcxGridLevel* ATabLevel,
+                                                TcxStyle*& AStyle) {
     EXPECT_EQ(Sender, grid_->RootLevel());
     asked.push_back(ATabLevel);
     if (ATabLevel == levels_[1]) AStyle = picked;
