@@ -456,6 +456,9 @@ class TcxDBDataController : public TcxCustomDataController {
   // Binds (creating it when missing) or, for empty names, frees an internal field of the controller.
   void BindInternalField(TcxDBDataField*& AField, const String& ANames);
   bool IsKeyNavigation();
+  // Dataset actions aimed at the control that shows this controller reach its data source.
+  bool ExecuteAction(TObject* AAction) override;
+  bool UpdateAction(TObject* AAction) override;
   int GetRecordIndexToEdit() override;
   void UpdateEditingRecord();
   // A detail in SQL mode re-queries its dataset with its own master's key before its focus moves.

@@ -6,6 +6,7 @@
 #include "cx/data/cxDBFilter.h"
 #include "cx/data/cxDataConsts.h"
 #include "cx/data/cxVariants.h"
+#include "platform/classes/BasicAction.h"
 #include "platform/classes/Published.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
@@ -178,6 +179,16 @@ void TcxDBDataController::SetDataSource(TDataSource* AValue) {
 }
 
 bool TcxDBDataController::IsKeyNavigation() { return keyField_ && !IsGridMode(); }
+
+bool TcxDBDataController::ExecuteAction(TObject* AAction) {
+  auto* action = dynamic_cast<TBasicAction*>(AAction);
+  return inherited::ExecuteAction(AAction) || (action && DBProvider()->DataLink()->ExecuteAction(action));
+}
+
+bool TcxDBDataController::UpdateAction(TObject* AAction) {
+  auto* action = dynamic_cast<TBasicAction*>(AAction);
+  return inherited::UpdateAction(AAction) || (action && DBProvider()->DataLink()->UpdateAction(action));
+}
 
 TcxDBDataField* TcxDBDataController::GetDBField(int AItemIndex) {
   return static_cast<TcxDBDataField*>(TcxCustomDataController::GetItemField(AItemIndex));

@@ -9,7 +9,10 @@ using LookupColumn = TcxLookupGridColumn;
 using LookupOptions = TcxLookupGridOptions;
 
 TRENVIK_PUBLISHED(TcxLookupGridColumn) {
-  P.Property("Caption", &LookupColumn::Caption, &LookupColumn::SetCaption).Stored(&LookupColumn::IsCaptionAssigned);
+  // A caption cleared over a dataset column's field name must come back cleared.
+  P.Property("Caption", &LookupColumn::Caption, &LookupColumn::SetCaption)
+      .Stored(&LookupColumn::IsCaptionAssigned)
+      .EmptyWritten();
   P.Property("Fixed", &LookupColumn::Fixed, &LookupColumn::SetFixed).Default(false);
   P.Property("HeaderAlignment", &LookupColumn::HeaderAlignment, &LookupColumn::SetHeaderAlignment)
       .Default(taLeftJustify);

@@ -601,6 +601,9 @@ class TcxGridSite : public TcxControl {
   void DragAndDrop(POINT P, bool& Accepted) override;
   void EndDragAndDrop(bool Accepted) override;
   bool StartDragAndDrop(POINT P) override;
+  // Actions the site declines go to the focused view's data controller (dataset actions).
+  bool ExecuteAction(TBasicAction* Action) override;
+  bool UpdateAction(TBasicAction* Action) override;
   // The framework's drag of the site itself (records) and of objects over it.
   void DoStartDrag(TDragObject*& DragObject) override;
   void DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept) override;

@@ -57,7 +57,8 @@ bool TcxGridSite::CanBeginDrag(int X, int Y) {
 void TcxGridSite::WMCaptureChanged(TMessage& Message) {
   inherited::Dispatch(Message);
   const HWND taker = reinterpret_cast<HWND>(Message.LParam);
-  if (HandleAllocated() && taker != Handle() && (taker || GetKeyState(VK_LBUTTON) < 0)) Controller()->CancelMode();
+  if (HandleAllocated() && taker != Handle() && (taker || GetKeyState(VK_LBUTTON) < 0))
+    ResetMouseCaptureObject();
 }
 
 void TcxGridSite::ResetMouseCaptureObject() {
@@ -228,6 +229,16 @@ void TcxGridSite::EndDragAndDrop(bool Accepted) {
 }
 
 bool TcxGridSite::StartDragAndDrop(POINT P) { return Controller()->StartDragAndDrop(P); }
+
+bool TcxGridSite::ExecuteAction(TBasicAction* Action) {
+  if (inherited::ExecuteAction(Action)) return true;
+  return GridView()->IsFocused() && GridView()->DataController()->ExecuteAction(Action);
+}
+
+bool TcxGridSite::UpdateAction(TBasicAction* Action) {
+  if (inherited::UpdateAction(Action)) return true;
+  return GridView()->IsFocused() && GridView()->DataController()->UpdateAction(Action);
+}
 
 void TcxGridSite::DoStartDrag(TDragObject*& DragObject) {
   Controller()->BeforeStartDrag();
