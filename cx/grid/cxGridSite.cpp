@@ -2,6 +2,7 @@
 #include "cx/grid/cxGrid.h"
 #include "cx/grid/cxGridCustomView.h"
 #include "cx/grid/cxGridLevel.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/rtl/ScopeExit.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxGridSite)
@@ -160,17 +161,22 @@ void TcxGridSite::MouseMove(TShiftState Shift, int X, int Y) {
 }
 
 void TcxGridSite::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  // A handler may free the view, and this site with it: the release ends there.
+  const TWeakComponent<TcxGridSite> self(this);
   auto framework = [&] {
     inherited::MouseUp(Button, Shift, X, Y);
-    if (GridView()->OnMouseUp) GridView()->OnMouseUp(this, Button, Shift, X, Y);
+    if (self && GridView()->OnMouseUp) GridView()->OnMouseUp(this, Button, Shift, X, Y);
   };
   if (DragAndDropState() != dndNone) {
     framework();
+    if (!self) return;
     Controller()->MouseUp(Button, Shift, X, Y);
   } else {
     Controller()->MouseUp(Button, Shift, X, Y);
+    if (!self) return;
     framework();
   }
+  if (!self) return;
   if (Button == mbRight)
     if (TcxCustomGrid* grid = Container()) grid->SendNotifications(gnkContextMenu);
 }

@@ -2,6 +2,9 @@
 // whose mouse is taken away clicks nothing, and a shown hint goes with the view or grid freed.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "cx/grid/tests/cxGridProbeCellTestUtil.h"
 #include "platform/forms/StdCtrls.h"
 
@@ -77,6 +80,35 @@ TEST_F(CxGridCellGesturesCutShort, HintGoesWithTheViewOrGridThatShowsIt) {
     if (grid_) {
       delete grid_;
       grid_ = nullptr;
+    }
+  }
+}
+
+
+// A view's OnMouseUp handler may free the view, or the grid with it: the release ends there.
+TEST_F(CxGridCellGesturesCutShort, ReleaseHandlerFreeingItsViewOrGrid) {
+  for (TSimButton button : {TSimButton::Left, TSimButton::Right}) {
+    for (bool freeGrid : {false, true}) {
+      SCOPED_TRACE(std::string(button == TSimButton::Left ? "left" : "right") +
+                   (freeGrid ? ", grid freed" : ", view freed"));
+      if (!view_) RemakeGrid();
+      view_->cellTakesCapture = false;
+      int released = 0;
+      view_->OnMouseUp = [this, freeGrid, &released](TObject*, TMouseButton, TShiftState, int, int) {
+        ++released;
+        // The handler goes with the view: what it needs afterwards is copied out first.
+        auto* test = this;
+        TProbeView* view = std::exchange(view_, nullptr);
+        if (freeGrid) delete std::exchange(test->grid_, nullptr);
+        delete view;
+      };
+      clock_->Advance(1000);
+      MoveTo(Site(), 200, 150);
+      Down(Site(), 200, 150, button);
+      Up(Site(), 200, 150, button);
+      EXPECT_EQ(released, 1);
+      EXPECT_EQ(view_, nullptr);
+      MoveTo(form_, 390, 280);
     }
   }
 }
