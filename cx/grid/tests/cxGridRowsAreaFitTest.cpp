@@ -1,0 +1,154 @@
+// How many rows the table view's rows area holds and how high it asks to be: rows cut at the
+// bottom, a row taller than the area, the new-item row above the rows, and the heights a drop-down
+// list asks for, with the parts stacked around the rows.
+#include "cx/grid/cxGridTableIndicatorViewInfo.h"
+#include "cx/grid/cxGridTableFiltering.h"
+#include "cx/grid/cxGridTableHeaderViewInfo.h"
+#include "cx/grid/cxGridTableRowViewInfo.h"
+#include "cx/grid/cxGridTableViewInfo.h"
+#include "cx/grid/tests/cxGridDBTestUtil.h"
+
+namespace grid_rows_area_fit {
+
+class CxGridRowsAreaFitTest : public CxGridDBTableViewTest {
+ protected:
+  TcxGridTableViewInfo* Layout() { return static_cast<TcxGridTableViewInfo*>(view_->ViewInfo()); }
+  TcxGridRowsViewInfo* Rows() { return Layout()->RowsViewInfo(); }
+  int RowHeight() { return Rows()->DataRowHeight(); }
+  // Resizes the grid so that its rows area is AHeight pixels high.
+  void SetRowsAreaHeight(int AHeight) {
+    const int now = Rows()->ContentBounds.bottom - Rows()->ContentBounds.top;
+    grid_->SetBounds(0, 0, grid_->Width(), grid_->Height() + AHeight - now);
+    Pump();
+    ASSERT_EQ(Rows()->ContentBounds.bottom - Rows()->ContentBounds.top, AHeight);
+  }
+};
+
+// A row cut by the bottom edge is laid out but not fully visible; the controller's page of whole
+// rows agrees with the laid-out count, with and without the new-item row above the rows.
+TEST_F(CxGridRowsAreaFitTest, RowCutAtTheBottomIsLaidOutButNotVisible) {
+  AddNumberedPeople();
+  ShowPlainRows(40, 100, 80, 360, 300);
+  for (bool newItemRow : {false, true}) {
+    SCOPED_TRACE(newItemRow);
+    view_->OptionsView()->SetNewItemRow(newItemRow);
+    Pump();
+    ASSERT_EQ(Rows()->NewItemRow() != nullptr, newItemRow);
+    SetRowsAreaHeight(RowHeight() * 10 + RowHeight() / 2);
+    EXPECT_EQ(Rows()->VisibleCount(), 10);
+    EXPECT_EQ(Rows()->RowCount(), 11);
+    EXPECT_EQ(Layout()->GetEqualHeightRecordCount(), 10);
+    EXPECT_FALSE(view_->ViewData()->Records(10)->GetFullyVisible());
+    EXPECT_TRUE(view_->ViewData()->Records(9)->GetFullyVisible());
+    SetRowsAreaHeight(RowHeight() * 10);
+    EXPECT_EQ(Rows()->VisibleCount(), 10);
+    EXPECT_EQ(Rows()->RowCount(), 10);
+    EXPECT_EQ(Layout()->GetEqualHeightRecordCount(), 10);
+  }
+}
+
+// A rows area lower than one row still shows that row, counted as visible; an empty view lays out
+// nothing.
+TEST_F(CxGridRowsAreaFitTest, RowTallerThanTheAreaAndNoRows) {
+  ShowPlainRows(40, 100, 80, 360, 300);
+  SetRowsAreaHeight(RowHeight() / 2);
+  EXPECT_EQ(Rows()->VisibleCount(), 1);
+  EXPECT_EQ(Rows()->RowCount(), 1);
+  view_->DataController()->Filter()->Root()->AddItem(Column(u"CITY"), foEqual, Variant(String(u"Nowhere")),
+                                                      u"Nowhere");
+  view_->DataController()->Filter()->SetActive(true);
+  Pump();
+  ASSERT_EQ(view_->ViewData()->RecordCount(), 0);
+  EXPECT_EQ(Rows()->VisibleCount(), 0);
+  EXPECT_EQ(Rows()->RowCount(), 0);
+}
+
+// The drop-down heights: at least one row, at most the rows there are (one more on request), and
+// the new-item row counted beside the parts.
+TEST_F(CxGridRowsAreaFitTest, PopupHeightsInWholeRows) {
+  ShowPlainRows(40, 100, 80, 360, 300);
+  for (bool newItemRow : {false, true}) {
+    SCOPED_TRACE(newItemRow);
+    view_->OptionsView()->SetNewItemRow(newItemRow);
+    Pump();
+    const int around = Layout()->GetNonRecordsAreaHeight(true);
+    const int header = Layout()->HeaderViewInfo()->Bounds.bottom - Layout()->HeaderViewInfo()->Bounds.top;
+    EXPECT_EQ(around, header + (newItemRow ? Rows()->NewItemRowHeight() : 0));
+    EXPECT_EQ(Layout()->GetNearestPopupHeight(1, false), around + RowHeight());
+    EXPECT_EQ(Layout()->GetNearestPopupHeight(around + RowHeight() * 3 + RowHeight() - 1, false),
+              around + 3 * RowHeight());
+    EXPECT_EQ(Layout()->GetNearestPopupHeight(100000, false), around + 5 * RowHeight());
+    EXPECT_EQ(Layout()->GetNearestPopupHeight(100000, true), around + 6 * RowHeight());
+    EXPECT_EQ(Layout()->GetPopupHeightForRows(4), around + 4 * RowHeight());
+  }
+}
+
+// Top to bottom: group-by box, header, rows, footer, filter bar; without the footer the filter bar
+// comes straight under the rows; the parts set after the grid is shown stack the same way.
+TEST_F(CxGridRowsAreaFitTest, PartsStackAroundTheRows) {
+  ShowPlainRows(40, 100, 80, 360, 300);
+  view_->OptionsView()->SetGroupByBox(true);
+  view_->OptionsView()->SetFooter(true);
+  view_->Filtering()->SetVisible(fvAlways);
+  Pump();
+  const RECT box = Layout()->GroupByBoxViewInfo()->Bounds, header = Layout()->HeaderViewInfo()->Bounds;
+  const RECT footer = Layout()->FooterViewInfo()->Bounds, filter = Layout()->FilterViewInfo()->Bounds;
+  const RECT client = Layout()->GetClientBounds();
+  EXPECT_EQ(box.top, 0);
+  EXPECT_GT(box.bottom, box.top);
+  EXPECT_EQ(header.top, box.bottom);
+  EXPECT_EQ(client.top, header.bottom);
+  EXPECT_EQ(footer.top, client.bottom);
+  EXPECT_EQ(filter.top, footer.bottom);
+  EXPECT_EQ(filter.bottom, view_->Site()->ClientRect().bottom);
+  view_->OptionsView()->SetFooter(false);
+  Pump();
+  EXPECT_EQ(Layout()->FilterViewInfo()->Bounds.top, Layout()->GetClientBounds().bottom);
+  EXPECT_EQ(Layout()->FilterViewInfo()->Bounds.bottom, view_->Site()->ClientRect().bottom);
+}
+
+// Rows without a horizontal grid line are a pixel lower, data and group rows alike; a row separator
+// adds its width below the cells.
+TEST_F(CxGridRowsAreaFitTest, RowHeightsFollowGridLinesAndSeparator) {
+  ShowPlainRows(40, 100, 80, 360, 300);
+  Column(u"CITY")->SetGroupIndex(0);
+  view_->ViewData()->Expand(true);
+  Pump();
+  auto heights = [this] {
+    // Row 0 is a group row, row 1 its first person.
+    return std::pair{Rows()->Items(0)->Bounds.bottom - Rows()->Items(0)->Bounds.top,
+                     Rows()->Items(1)->Bounds.bottom - Rows()->Items(1)->Bounds.top};
+  };
+  const auto both = heights();
+  const struct {
+    TcxGridLines lines;
+    int lower;
+  } cases[] = {{glNone, 1}, {glVertical, 1}, {glHorizontal, 0}, {glBoth, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.lines));
+    view_->OptionsView()->SetGridLines(c.lines);
+    Pump();
+    EXPECT_EQ(heights().first, both.first - c.lower);
+    EXPECT_EQ(heights().second, both.second - c.lower);
+  }
+  view_->OptionsView()->SetRowSeparatorWidth(2);
+  Pump();
+  EXPECT_EQ(heights().second, both.second + 2);
+  EXPECT_EQ(Rows()->DataRowHeight(), both.second);
+}
+
+// With automatic column widths and no column shown the rows are as wide as the client area.
+TEST_F(CxGridRowsAreaFitTest, NoVisibleColumnWithAutoWidth) {
+  ShowPlainRows(40, 100, 80, 360, 300);
+  view_->OptionsView()->SetColumnAutoWidth(true);
+  for (const char16_t* field : {u"ID", u"SURNAME", u"CITY"}) Column(field)->SetVisible(false);
+  Pump();
+  const RECT client = Layout()->GetClientBounds();
+  EXPECT_EQ(Layout()->DataWidth(), client.right - client.left);
+  auto* row = static_cast<TcxGridDataRowViewInfo*>(Rows()->Items(0));
+  EXPECT_EQ(row->Bounds.right - row->Bounds.left, client.right - client.left);
+  ASSERT_NE(row->CellsArea(), nullptr);
+  EXPECT_TRUE(row->CellsArea()->GetVisible());
+}
+
+}  // namespace grid_rows_area_fit
