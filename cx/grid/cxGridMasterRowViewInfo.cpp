@@ -176,6 +176,14 @@ int TcxGridMasterDataRowViewInfo::Height() {
   return DetailsSiteVisible() ? height + detailsSite_->GetHeight() : height;
 }
 
+// Details cut by the rows area's bottom still count at the height they need: the row is then not
+// fully visible, and focusing it scrolls the rest into view.
+int TcxGridMasterDataRowViewInfo::GetHeightInArea() {
+  const int height = Height();
+  if (!DetailsSiteVisible()) return height;
+  return height + std::max(detailsSite_->NormalHeight() - detailsSite_->GetHeight(), 0);
+}
+
 int TcxGridMasterDataRowViewInfo::GetContentHeight() {
   const int height = inherited::GetContentHeight();
   return DetailsSiteVisible() ? height - detailsSite_->GetHeight() : height;
