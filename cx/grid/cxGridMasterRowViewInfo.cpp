@@ -286,5 +286,10 @@ void TcxGridTableViewInfo::CalculateHeight(POINT AMaxSize, int& AHeight, bool& A
     AHeight = GetNonRecordsAreaHeight(false);
   }
   AFullyVisible = TableView()->ViewData()->RecordCount() - GetFirstRecordIndex() == VisibleRecordCount();
-  inherited::CalculateHeight(AMaxSize, AHeight, AFullyVisible);
+  // The site's bar is what its last layout needed: a detail measured before its first layout, or
+  // after its columns changed, counts the bar that this layout calls for.
+  const TScrollStyle bars = Site()->ScrollBars();
+  const RECT client = GetClientBounds();
+  if ((bars == ssHorizontal || bars == ssBoth) && DataWidth() > client.right - client.left)
+    AHeight += GetSystemMetrics(SM_CYHSCROLL);
 }

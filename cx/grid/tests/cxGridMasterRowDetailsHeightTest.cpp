@@ -13,7 +13,7 @@ class CxGridMasterRowDetailsHeightTest : public CxGridDBTableViewTest {
  protected:
   void SetUp() override {
     CxGridDBTableViewTest::SetUp();
-    AddEducationDetail();
+    pattern_ = AddEducationDetail();
     ShowPlainRows(40, 100, 80, 360, 400);
   }
   TcxGridRowsViewInfo* Rows() { return static_cast<TcxGridTableViewInfo*>(view_->ViewInfo())->RowsViewInfo(); }
@@ -30,6 +30,8 @@ class CxGridMasterRowDetailsHeightTest : public CxGridDBTableViewTest {
     Pump();
     ASSERT_EQ(Rows()->ContentBounds.bottom - Rows()->ContentBounds.top, AHeight);
   }
+
+  TcxGridDBTableView* pattern_ = nullptr;
 };
 
 // Room enough: the details take what the detail view needs; the level's maximum caps them.
@@ -71,6 +73,30 @@ TEST_F(CxGridMasterRowDetailsHeightTest, DetailsCutByTheRowsAreaLeaveTheRowNotFu
   ASSERT_EQ(view_->DataController()->GetFocusedRowIndex(), 1);
   EXPECT_EQ(view_->Controller()->TopRecordIndex(), 1);
   EXPECT_EQ(DetailsHeight(0), Rows()->ContentBounds.bottom - Rows()->ContentBounds.top - h);
+}
+
+// An open row whose details have all the room they need shows every detail record from the first
+// layout on: a detail wider than the row shows its horizontal bar, counted in its height, and no
+// vertical one.
+TEST_F(CxGridMasterRowDetailsHeightTest, DetailThatFitsShowsAllItsRecords) {
+  // Each row's detail is made when it first opens, with the pattern's widths of that moment.
+  const struct {
+    int width, row, courses;
+  } cases[] = {{60, 3, 1}, {250, 0, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    for (int i = 0; i < pattern_->ColumnCount(); ++i) pattern_->Columns(i)->SetWidth(c.width);
+    view_->ViewData()->Records(c.row)->SetExpanded(true);
+    Pump();
+    auto* detail = dynamic_cast<TcxGridTableView*>(
+        static_cast<TcxGridMasterDataRow*>(view_->ViewData()->Records(c.row))->ActiveDetailGridView());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->Site()->HScrollBarVisible(), c.width == 250);
+    EXPECT_FALSE(detail->Site()->VScrollBarVisible());
+    EXPECT_EQ(static_cast<TcxGridTableViewInfo*>(detail->ViewInfo())->VisibleRecordCount(), c.courses);
+    view_->ViewData()->Records(c.row)->SetExpanded(false);
+    Pump();
+  }
 }
 
 }  // namespace grid_master_row_details_height
