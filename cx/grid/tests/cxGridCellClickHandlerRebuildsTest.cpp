@@ -50,4 +50,30 @@ TEST_F(CxGridCellClickHandlerRebuildsTest, HandlerRebuildsTheRows) {
   }
 }
 
+// The same from the handlers a press runs while it moves the focus onto the clicked cell.
+TEST_F(CxGridCellClickHandlerRebuildsTest, FocusHandlersRebuildTheRows) {
+  for (bool onRecord : {true, false}) {
+    SCOPED_TRACE(onRecord ? "record" : "item");
+    int calls = 0;
+    const auto rebuild = [&] {
+      if (calls++ == 0) Column(u"CITY")->SetSortOrder(soDescending);
+    };
+    if (onRecord)
+      view_->OnFocusedRecordChanged = [&](auto&&...) { rebuild(); };
+    else
+      view_->OnFocusedItemChanged = [&](auto&&...) { rebuild(); };
+    const POINT p = CellCentre(3, u"CITY");
+    Click(view_->Site(), p.x, p.y);
+    Advance(GetDoubleClickTime() + 50);
+    EXPECT_GE(calls, 1);
+    view_->OnFocusedRecordChanged = nullptr;
+    view_->OnFocusedItemChanged = nullptr;
+    Controller()->EditingController()->HideEditor(false);
+    Column(u"CITY")->SetSortOrder(soNone);
+    Controller()->SetFocusedItem(Column(u"SURNAME"));
+    view_->DataController()->ChangeFocusedRowIndex(0);
+    Pump();
+  }
+}
+
 }  // namespace grid_cell_click_handler_rebuilds
