@@ -2,6 +2,8 @@
 // bottom, a row taller than the area, the new-item row above the rows, and the heights a drop-down
 // list asks for, with the parts stacked around the rows.
 #include "cx/grid/cxGridTableIndicatorViewInfo.h"
+#include "cx/grid/cxGridPreview.h"
+#include "cx/grid/cxGridTableController.h"
 #include "cx/grid/cxGridTableFiltering.h"
 #include "cx/grid/cxGridTableHeaderViewInfo.h"
 #include "cx/grid/cxGridTableRowViewInfo.h"
@@ -149,6 +151,38 @@ TEST_F(CxGridRowsAreaFitTest, NoVisibleColumnWithAutoWidth) {
   EXPECT_EQ(row->Bounds.right - row->Bounds.left, client.right - client.left);
   ASSERT_NE(row->CellsArea(), nullptr);
   EXPECT_TRUE(row->CellsArea()->GetVisible());
+}
+
+// Rows higher than a data row (a row separator, a preview of fixed height): the controller's page
+// of whole rows is what the layout shows, and a page down lands on a row the user sees whole.
+TEST_F(CxGridRowsAreaFitTest, EqualHeightPageCountsWholeRows) {
+  AddNumberedPeople();
+  ShowPlainRows(40, 100, 80, 360, 300);
+  const struct {
+    const char* name;
+    int separator;
+    bool preview;
+  } cases[] = {{"plain", 0, false}, {"separator", 6, false}, {"preview", 0, true}, {"both", 3, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    view_->OptionsView()->SetRowSeparatorWidth(c.separator);
+    view_->Preview()->SetColumn(Column(u"CITY"));
+    view_->Preview()->SetAutoHeight(false);
+    view_->Preview()->SetMaxLineCount(1);
+    view_->Preview()->SetVisible(c.preview);
+    view_->DataController()->ChangeFocusedRowIndex(0);
+    view_->Controller()->SetTopRecordIndex(0);
+    Pump();
+    // With a preview the rows are measured, not counted by the equal-height shortcut.
+    if (!c.preview) {
+      EXPECT_EQ(Layout()->GetEqualHeightRecordCount(), Rows()->VisibleCount());
+    }
+    view_->Site()->SetFocus();
+    Key(VK_NEXT);
+    const int focused = view_->DataController()->GetFocusedRowIndex();
+    EXPECT_GT(focused, 0);
+    EXPECT_TRUE(view_->ViewData()->Records(focused)->GetFullyVisible()) << focused;
+  }
 }
 
 }  // namespace grid_rows_area_fit
