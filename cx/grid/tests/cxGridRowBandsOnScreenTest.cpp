@@ -58,6 +58,25 @@ TEST_F(CxGridRowBandsOnScreenTest, NewItemRowSeparatorBand) {
   EXPECT_EQ(Rows()->Items(0)->Bounds.top, band.bottom);
 }
 
+// Grouped, the new-item row has no level indent: its first cell starts where the header cell does,
+// under the group indent, and ends where the data rows' cell ends.
+TEST_F(CxGridRowBandsOnScreenTest, NewItemRowCellsSpanTheGroupIndent) {
+  view_->OptionsView()->SetNewItemRow(true);
+  ShowPlainRows(40, 100, 80, 360, 300);
+  Column(u"CITY")->SetGroupIndex(0);
+  view_->ViewData()->Expand(true);
+  Pump();
+  ASSERT_TRUE(view_->ViewData()->Records(1)->IsData());
+  const int indent = Layout()->LevelIndent();
+  for (const char16_t* field : {u"ID", u"SURNAME"}) {
+    SCOPED_TRACE(StringToUtf8(field));
+    const RECT newItem = Rows()->NewItemRow()->GetBoundsForItem(Column(field));
+    const RECT data = Rows()->Items(1)->GetBoundsForItem(Column(field));
+    EXPECT_EQ(newItem.right, data.right);
+    EXPECT_EQ(newItem.left + (field == std::u16string(u"ID") ? indent : 0), data.left);
+  }
+}
+
 // An open master row's strip: grid line between strip and details, none beside the data part;
 // a closed row has no line at the strip's right edge.
 TEST_F(CxGridRowBandsOnScreenTest, MasterStripLineOnlyBesideTheDetails) {
