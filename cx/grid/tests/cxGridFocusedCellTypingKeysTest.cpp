@@ -53,4 +53,22 @@ TEST_F(CxGridFocusedCellTypingKeysTest, CharactersOpenTheEditorControlKeysDoNot)
   }
 }
 
+// A cell wider than the rows area: its editor ends at the area's edge, not under the scroll bar or
+// beyond the grid.
+TEST_F(CxGridFocusedCellTypingKeysTest, EditorOfAWideCellStaysInsideTheRowsArea) {
+  view_->OptionsView()->SetScrollBars(ssBoth);
+  Column(u"CITY")->SetWidth(700);
+  view_->DataController()->ChangeFocusedRowIndex(0);
+  Controller()->SetFocusedItem(Column(u"CITY"));
+  Pump();
+  Key(VK_RETURN);
+  ASSERT_TRUE(Editing()->IsEditing());
+  ASSERT_TRUE(view_->Site()->VScrollBarVisible());
+  const RECT area = static_cast<TcxGridTableViewInfo*>(view_->ViewInfo())->GetScrollableAreaBounds();
+  const RECT edit = Editing()->Edit()->BoundsRect();
+  EXPECT_GT(edit.right - edit.left, 100);
+  EXPECT_LE(edit.right, area.right);
+  EXPECT_LE(edit.right, view_->Site()->ClientWidth());
+}
+
 }  // namespace grid_focused_cell_typing_keys
