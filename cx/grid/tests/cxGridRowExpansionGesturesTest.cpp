@@ -133,4 +133,29 @@ TEST_F(CxGridRowExpansionGesturesTest, ExpandButtonClickTogglesWithoutFocusing) 
   EXPECT_EQ(FocusedRow(), 0);
 }
 
+// The master's focused row is drawn selected only while the master is the grid's focused view: a
+// click into an open row's detail takes the selection look with it, a click back returns it.
+TEST_F(CxGridRowExpansionGesturesTest, SelectionLookFollowsTheFocusedView) {
+  AddEducationDetail();
+  Pump();
+  FocusRow(0);
+  ASSERT_TRUE(RowShowsFocus(0));
+  Row(0)->SetExpanded(true);
+  Pump();
+  auto* detail = dynamic_cast<TcxGridTableView*>(static_cast<TcxGridMasterDataRow*>(Row(0))->ActiveDetailGridView());
+  ASSERT_NE(detail, nullptr);
+  ASSERT_TRUE(RowShowsFocus(0));
+  // The detail's second course, clicked through the screen.
+  auto* detailRows = static_cast<TcxGridTableViewInfo*>(detail->ViewInfo())->RowsViewInfo();
+  const RECT course = detailRows->Items(1)->Bounds;
+  Click(detail->Site(), (course.left + course.right) / 2, (course.top + course.bottom) / 2);
+  ASSERT_EQ(grid_->FocusedView(), detail);
+  EXPECT_FALSE(RowShowsFocus(0));
+  const RECT master = Rows()->Items(2)->Bounds;
+  Click(view_->Site(), CellCentre(2, u"ID").x, (master.top + master.bottom) / 2);
+  ASSERT_EQ(grid_->FocusedView(), view_);
+  EXPECT_TRUE(RowShowsFocus(2));
+  EXPECT_FALSE(RowShowsFocus(0));
+}
+
 }  // namespace grid_row_expansion_gestures
