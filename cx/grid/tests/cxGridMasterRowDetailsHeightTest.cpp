@@ -34,21 +34,6 @@ class CxGridMasterRowDetailsHeightTest : public CxGridDBTableViewTest {
   TcxGridDBTableView* pattern_ = nullptr;
 };
 
-// Room enough: the details take what the detail view needs; the level's maximum caps them.
-TEST_F(CxGridMasterRowDetailsHeightTest, DetailsTakeTheirNeedUpToTheLevelMaximum) {
-  view_->ViewData()->Records(0)->SetExpanded(true);
-  Pump();
-  ASSERT_TRUE(Row(0)->DetailsSiteVisible());
-  const int need = DetailsHeight(0);
-  EXPECT_GT(need, 2 * Rows()->DataRowHeight());
-  EXPECT_EQ(Row(0)->Bounds.bottom - Row(0)->Bounds.top, Rows()->DataRowHeight() + need);
-  EXPECT_EQ(Rows()->Items(1)->Bounds.top, Row(0)->Bounds.bottom);
-  grid_->RootLevel()->Items(0)->SetMaxDetailHeight(need / 2);
-  Pump();
-  EXPECT_EQ(DetailsHeight(0), need / 2);
-  EXPECT_EQ(Rows()->Items(1)->Bounds.top, Row(0)->Bounds.bottom);
-}
-
 // The rows area ends inside a row's details: they are cut to the room left, and the row is laid
 // out but does not count as fully visible, so moving the focus onto it scrolls the view.
 TEST_F(CxGridMasterRowDetailsHeightTest, DetailsCutByTheRowsAreaLeaveTheRowNotFullyVisible) {

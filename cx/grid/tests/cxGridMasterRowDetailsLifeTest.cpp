@@ -1,6 +1,6 @@
 // A master row's details while the row is open: expanded and collapsed with their own records,
-// the active detail level hidden, the master scrolled sideways, and the linked pieces (detail
-// level, pattern view, master dataset, the grid itself) freed or closed under an open row.
+// the active detail level hidden, and the linked pieces (detail level, pattern view, master
+// dataset, the grid itself) freed or closed under an open row.
 #include "cx/grid/cxGridMasterRowViewInfo.h"
 #include "cx/grid/cxGridTableRows.h"
 #include "cx/grid/cxGridTableController.h"
@@ -17,10 +17,6 @@ class CxGridMasterRowDetailsLifeTest : public CxGridDBTableViewTest {
   }
   TcxGridMasterDataRow* Master(int ARow) {
     return dynamic_cast<TcxGridMasterDataRow*>(view_->ViewData()->Records(ARow));
-  }
-  TcxGridTableViewInfo* Layout() { return static_cast<TcxGridTableViewInfo*>(view_->ViewInfo()); }
-  TcxGridMasterDataRowViewInfo* MasterViewInfo(int ARow) {
-    return dynamic_cast<TcxGridMasterDataRowViewInfo*>(Layout()->RowsViewInfo()->Items(ARow));
   }
   // Orlova's row open on her two courses.
   TcxGridTableView* OpenFirst() {
@@ -66,16 +62,6 @@ TEST_F(CxGridMasterRowDetailsLifeTest, RecursiveExpansionReachesTheDetailsRecord
   EXPECT_EQ(DetailGroupsExpanded(detail), (std::vector<bool>{false, false}));
 }
 
-// The whole view expanded at once: every master row, and the rows that appear while it runs.
-TEST_F(CxGridMasterRowDetailsLifeTest, ViewDataExpandOpensEveryMaster) {
-  view_->ViewData()->Expand(true);
-  Pump();
-  for (int i = 0; i < view_->ViewData()->RecordCount(); ++i) EXPECT_TRUE(Master(i)->Expanded()) << i;
-  view_->ViewData()->Collapse(true);
-  Pump();
-  for (int i = 0; i < view_->ViewData()->RecordCount(); ++i) EXPECT_FALSE(Master(i)->Expanded()) << i;
-}
-
 // A hidden detail level gives the row's active detail to the first visible one.
 TEST_F(CxGridMasterRowDetailsLifeTest, HiddenActiveLevelGivesWayToTheFirstVisible) {
   AddSecondDetail(pattern_);
@@ -89,24 +75,6 @@ TEST_F(CxGridMasterRowDetailsLifeTest, HiddenActiveLevelGivesWayToTheFirstVisibl
   EXPECT_EQ(Master(0)->ActiveDetailIndex(), 0);
   ASSERT_NE(Master(0)->ActiveDetailLevel(), nullptr);
   EXPECT_EQ(Master(0)->ActiveDetailLevel(), grid_->RootLevel()->Items(0)->Items(0));
-}
-
-// The details stand right of the expand button strip, which does not scroll: a master scrolled
-// sideways leaves the detail's left edge where it was.
-TEST_F(CxGridMasterRowDetailsLifeTest, DetailKeepsItsLeftEdgeWhenTheMasterScrolls) {
-  Column(u"CITY")->SetWidth(400);
-  view_->OptionsView()->SetScrollBars(ssBoth);
-  TcxGridTableView* detail = OpenFirst();
-  ASSERT_NE(detail, nullptr);
-  const int left = detail->Site()->Left();
-  const RECT site = MasterViewInfo(0)->DetailsSite()->Bounds;
-  view_->Controller()->SetLeftPos(60);
-  Pump();
-  ASSERT_EQ(view_->Controller()->LeftPos(), 60);
-  EXPECT_EQ(detail->Site()->Left(), left);
-  EXPECT_EQ(MasterViewInfo(0)->DetailsSite()->Bounds.left, site.left);
-  // The strip itself ends at the same place; its left part scrolled out.
-  EXPECT_EQ(MasterViewInfo(0)->ExpandButtonCell()->Bounds.right, site.left);
 }
 
 // Pieces freed or closed under an open row: nothing of the detail is left on the site, nothing

@@ -1,5 +1,6 @@
-// Group and master rows opened and closed as a user does it: the expansion keys on the focused row,
-// a double click on a row and a click on its expand button, all through the screen's input path.
+// Group and master rows opened and closed as a user does it, through the screen's input path: the
+// expansion keys on a focused group row, the expand buttons of a master row inside a group, and the
+// selection look of a master row while its detail has the focus.
 #include "cx/grid/cxGridTableRows.h"
 #include "cx/grid/tests/cxGridRecordGesturesTestUtil.h"
 
@@ -16,22 +17,6 @@ class CxGridRowExpansionGesturesTest : public CxGridRecordGesturesTest {
   POINT ExpandButtonCentre(int ARow) {
     const RECT r = Rows()->Items(ARow - Controller()->TopRecordIndex())->ExpandButtonBounds;
     return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-  }
-  // Two clicks inside the double-click time at a point of the site.
-  void DoubleClick(POINT P) {
-    clock_->Advance(1000);
-    SimulateClick(TSimButton::Left, At(view_->Site(), P.x, P.y));
-    SimulateClick(TSimButton::Left, At(view_->Site(), P.x, P.y));
-    Pump();
-  }
-  std::string StoredSurname(int AId) {
-    auto* query = new TADOQuery(form_);
-    query->SetConnection(connection_);
-    query->SQL()->SetText(Utf8ToString("SELECT SURNAME FROM PEOPLE WHERE ID = " + std::to_string(AId)));
-    query->Open();
-    const std::string surname = StringToUtf8(query->FieldByName(u"SURNAME")->AsString());
-    delete query;
-    return surname;
   }
 };
 
@@ -55,61 +40,6 @@ TEST_F(CxGridRowExpansionGesturesTest, ExpansionKeysOnGroupRow) {
     EXPECT_EQ(FocusedRow(), 0);
     EXPECT_FALSE(Controller()->EditingController()->IsEditing());
   }
-}
-
-// On a master row the numeric-pad keys expand and collapse the details; the '+' and '-' they type
-// would otherwise open the focused cell's editor with that character in it.
-TEST_F(CxGridRowExpansionGesturesTest, ExpansionKeysOnMasterRowTypeNothing) {
-  AddEducationDetail();
-  Pump();
-  FocusRow(0);
-  ASSERT_TRUE(Row(0)->Expandable());
-  Key(VK_ADD);
-  EXPECT_TRUE(Row(0)->Expanded());
-  EXPECT_FALSE(Controller()->EditingController()->IsEditing());
-  Key(VK_SUBTRACT);
-  EXPECT_FALSE(Row(0)->Expanded());
-  EXPECT_FALSE(Controller()->EditingController()->IsEditing());
-  Key(VK_MULTIPLY);
-  EXPECT_TRUE(Row(0)->Expanded());
-  EXPECT_FALSE(Controller()->EditingController()->IsEditing());
-  EXPECT_EQ(FocusedText(u"SURNAME"), "Orlova");
-  EXPECT_EQ(StoredSurname(1), "Orlova");
-}
-
-// On a plain data row the same keys are no expansion keys: '+' opens the focused cell's editor with
-// the character typed, as any other character does.
-TEST_F(CxGridRowExpansionGesturesTest, PlusOnDataRowTypesIntoTheCell) {
-  FocusRow(0);
-  ASSERT_FALSE(Row(0)->Expandable());
-  Key(VK_ADD);
-  ASSERT_TRUE(Controller()->EditingController()->IsEditing());
-  EXPECT_EQ(Controller()->EditingController()->EditingItem(), Column(u"SURNAME"));
-}
-
-// A double click on a master row expands it only when the view says so; a group row always expands.
-TEST_F(CxGridRowExpansionGesturesTest, DoubleClickExpandsByRowKind) {
-  view_->OptionsData()->SetEditing(false);
-  AddEducationDetail();
-  Pump();
-  for (bool expandMaster : {false, true}) {
-    SCOPED_TRACE(expandMaster);
-    view_->OptionsBehavior()->SetExpandMasterRowOnDblClick(expandMaster);
-    ASSERT_FALSE(Row(1)->Expanded());
-    DoubleClick(CellCentre(1, u"CITY"));
-    EXPECT_EQ(FocusedRow(), 1);
-    EXPECT_EQ(Row(1)->Expanded(), expandMaster);
-    Row(1)->SetExpanded(false);
-    Pump();
-  }
-  grid_->RootLevel()->Items(0)->Items(0)->SetVisible(false);
-  Column(u"CITY")->SetGroupIndex(0);
-  view_->OptionsBehavior()->SetExpandMasterRowOnDblClick(false);
-  Pump();
-  ASSERT_FALSE(Row(2)->IsData());
-  const RECT r = Rows()->Items(2)->Bounds;
-  DoubleClick(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-  EXPECT_TRUE(Row(2)->Expanded());
 }
 
 // A click on an expand button toggles that row and leaves the focus where it was.

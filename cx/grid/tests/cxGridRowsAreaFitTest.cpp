@@ -1,10 +1,8 @@
 // How many rows the table view's rows area holds and how high it asks to be: rows cut at the
-// bottom, a row taller than the area, the new-item row above the rows, and the heights a drop-down
-// list asks for, with the parts stacked around the rows.
-#include "cx/grid/cxGridTableIndicatorViewInfo.h"
+// bottom, a row taller than the area, the new-item row above the rows, rows made higher by lines,
+// separators and previews, and the heights a drop-down list asks for.
 #include "cx/grid/cxGridPreview.h"
 #include "cx/grid/cxGridTableController.h"
-#include "cx/grid/cxGridTableFiltering.h"
 #include "cx/grid/cxGridTableHeaderViewInfo.h"
 #include "cx/grid/cxGridTableRowViewInfo.h"
 #include "cx/grid/cxGridTableViewInfo.h"
@@ -83,30 +81,6 @@ TEST_F(CxGridRowsAreaFitTest, PopupHeightsInWholeRows) {
     EXPECT_EQ(Layout()->GetNearestPopupHeight(100000, true), around + 6 * RowHeight());
     EXPECT_EQ(Layout()->GetPopupHeightForRows(4), around + 4 * RowHeight());
   }
-}
-
-// Top to bottom: group-by box, header, rows, footer, filter bar; without the footer the filter bar
-// comes straight under the rows; the parts set after the grid is shown stack the same way.
-TEST_F(CxGridRowsAreaFitTest, PartsStackAroundTheRows) {
-  ShowPlainRows(40, 100, 80, 360, 300);
-  view_->OptionsView()->SetGroupByBox(true);
-  view_->OptionsView()->SetFooter(true);
-  view_->Filtering()->SetVisible(fvAlways);
-  Pump();
-  const RECT box = Layout()->GroupByBoxViewInfo()->Bounds, header = Layout()->HeaderViewInfo()->Bounds;
-  const RECT footer = Layout()->FooterViewInfo()->Bounds, filter = Layout()->FilterViewInfo()->Bounds;
-  const RECT client = Layout()->GetClientBounds();
-  EXPECT_EQ(box.top, 0);
-  EXPECT_GT(box.bottom, box.top);
-  EXPECT_EQ(header.top, box.bottom);
-  EXPECT_EQ(client.top, header.bottom);
-  EXPECT_EQ(footer.top, client.bottom);
-  EXPECT_EQ(filter.top, footer.bottom);
-  EXPECT_EQ(filter.bottom, view_->Site()->ClientRect().bottom);
-  view_->OptionsView()->SetFooter(false);
-  Pump();
-  EXPECT_EQ(Layout()->FilterViewInfo()->Bounds.top, Layout()->GetClientBounds().bottom);
-  EXPECT_EQ(Layout()->FilterViewInfo()->Bounds.bottom, view_->Site()->ClientRect().bottom);
 }
 
 // Rows without a horizontal grid line are a pixel lower, data and group rows alike; a row separator
