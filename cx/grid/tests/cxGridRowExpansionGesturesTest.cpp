@@ -42,6 +42,21 @@ TEST_F(CxGridRowExpansionGesturesTest, ExpansionKeysOnGroupRow) {
   }
 }
 
+// An expansion key that types no character (held with Ctrl) leaves nothing behind: the next
+// character typed on a data row still opens its editor.
+TEST_F(CxGridRowExpansionGesturesTest, ExpansionKeyWithoutCharacterSwallowsNothing) {
+  Column(u"CITY")->SetGroupIndex(0);
+  Pump();
+  FocusRow(0);
+  Key(VK_ADD, 2);
+  ASSERT_TRUE(Row(0)->Expanded());
+  Key(VK_DOWN);
+  ASSERT_TRUE(Row(FocusedRow())->IsData());
+  SimulateText(u"k");
+  Pump();
+  EXPECT_TRUE(Controller()->EditingController()->IsEditing());
+}
+
 // A click on an expand button toggles that row and leaves the focus where it was.
 TEST_F(CxGridRowExpansionGesturesTest, ExpandButtonClickTogglesWithoutFocusing) {
   AddEducationDetail();
