@@ -176,6 +176,14 @@ int TcxGridMasterDataRowViewInfo::Height() {
   return DetailsSiteVisible() ? height + detailsSite_->GetHeight() : height;
 }
 
+// Details cut by the rows area's bottom still count at the height they need: the row is then not
+// fully visible, and focusing it scrolls the rest into view.
+int TcxGridMasterDataRowViewInfo::GetHeightInArea() {
+  const int height = Height();
+  if (!DetailsSiteVisible()) return height;
+  return height + std::max(detailsSite_->NormalHeight() - detailsSite_->GetHeight(), 0);
+}
+
 int TcxGridMasterDataRowViewInfo::GetContentHeight() {
   const int height = inherited::GetContentHeight();
   return DetailsSiteVisible() ? height - detailsSite_->GetHeight() : height;
@@ -278,5 +286,10 @@ void TcxGridTableViewInfo::CalculateHeight(POINT AMaxSize, int& AHeight, bool& A
     AHeight = GetNonRecordsAreaHeight(false);
   }
   AFullyVisible = TableView()->ViewData()->RecordCount() - GetFirstRecordIndex() == VisibleRecordCount();
-  inherited::CalculateHeight(AMaxSize, AHeight, AFullyVisible);
+  // The site's bar is what its last layout needed: a detail measured before its first layout, or
+  // after its columns changed, counts the bar that this layout calls for.
+  const TScrollStyle bars = Site()->ScrollBars();
+  const RECT client = GetClientBounds();
+  if ((bars == ssHorizontal || bars == ssBoth) && DataWidth() > client.right - client.left)
+    AHeight += GetSystemMetrics(SM_CYHSCROLL);
 }

@@ -87,6 +87,7 @@ class TcxGridMasterDataRowViewInfo : public TcxGridDataRowViewInfo {
   // The data part only: the details' height depends on where the row stands in this layout.
   int DataPartHeight() { return TcxCustomGridRecordViewInfo::Height(); }
   int Height() override;
+  int GetHeightInArea() override;
   int GetContentHeight() override;
   int GetCellsAreaLeft() override;
   int GetCellsAreaWidth() override;

@@ -112,7 +112,14 @@ bool TcxGridTableDataCellViewInfo::MouseUp(TcxCustomGridHitTest* AHitTest, TMous
   const bool result = inherited::MouseUp(AHitTest, AButton, AShift);
   TcxCustomGridTableView* view = TableView();
   bool handled = false;
-  if (view->OnCellClick) view->OnCellClick(view, this, AButton, AShift, handled);
+  if (view->OnCellClick) {
+    // A handler that sorts, regroups or reopens the data lays the rows out anew and frees this cell
+    // (or frees the view): the click is then spent.
+    const std::shared_ptr<bool> alive = alive_;
+    TcxGridViewGuard guard(view);
+    view->OnCellClick(view, this, AButton, AShift, handled);
+    if (!guard.Alive() || !*alive) return true;
+  }
   if (handled || !cxGridRecordMouseIsEditClick(AButton, AShift) || !IsFocusedCell()) return result || handled;
   TcxCustomGridTableController* controller = view->Controller();
   TcxGridEditingController* editing = controller->EditingController();

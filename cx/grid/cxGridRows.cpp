@@ -104,6 +104,9 @@ void TcxCustomGridRecord::Invalidate(TcxCustomGridTableItem* AItem) {
 // Expanding or collapsing rebuilds the rows and frees this record: the key is marked first and the
 // expansion is the last thing done.
 void TcxCustomGridRecord::KeyDown(WORD& Key, TShiftState Shift) {
+  // The character of a key handled before has come by now, or never comes (the key was held with
+  // Ctrl): the mark must not swallow a later, unrelated character.
+  ViewData()->KeyHandled = false;
   if (Key == VK_RETURN) {
     TcxCustomGridTableController* controller = GridView()->Controller();
     TcxCustomGridTableItem* item = controller->FocusedItem();

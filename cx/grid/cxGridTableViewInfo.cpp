@@ -167,6 +167,8 @@ int TcxGridRowsViewInfo::CalculateDataRowHeight() {
     height = IncCellTextSize(canvas->FontHeight(params.Font));
   } else {
     for (int i = 0; i < header->VisibleColumnCount(); ++i) {
+      // Each column measures in its own content font (its style over the view's).
+      GridView()->Styles()->GetRecordContentParams(nullptr, header->VisibleColumns(i), params);
       TcxCustomEditProperties* properties = header->VisibleColumns(i)->GetProperties();
       int cellHeight = IncCellTextSize(canvas->FontHeight(params.Font));
       if (properties) {
