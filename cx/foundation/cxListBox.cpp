@@ -150,6 +150,12 @@ void TcxCustomInnerListBox::WndProc(TMessage& Message) {
     case LB_SETTOPINDEX:
     case WM_MOUSEMOVE:
     case WM_MOUSEWHEEL:
+    // The list scrolls itself to the item a key, a typed letter or the program chooses.
+    case WM_KEYDOWN:
+    case WM_CHAR:
+    case LB_SETCURSEL:
+    case LB_SETCARETINDEX:
+    case LB_SELECTSTRING:
     case CM_WININICHANGE:
     case CM_VISIBLECHANGED:
       UpdateScrollBars();
