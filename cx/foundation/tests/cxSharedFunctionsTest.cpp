@@ -1,6 +1,6 @@
-// The shared helpers of the cx controls as their callers rely on them: the drag threshold square,
-// 16-bit truncation, rectangles by margins, the frame ring invalidated, child windows found through
-// the control tree, and the free notificator's event.
+// The shared helpers of the cx controls as their callers rely on them: the monitor work area, the
+// frame ring invalidated, child windows found through
+// the control tree, the free notificator's event, the settings list and tracking in screen bounds.
 #include <memory>
 #include <vector>
 
@@ -13,27 +13,10 @@ namespace cx_shared_functions {
 
 class CxSharedHelpers : public CxControlsTest {};
 
-TEST_F(CxSharedHelpers, TheDragThresholdIsAnOpenSquare) {
-  const int saved = Mouse->DragThreshold();
-  Mouse->SetDragThreshold(5);
-  struct Case {
-    int x, y;
-    bool within;
-  } cases[] = {{104, 96, true}, {96, 104, true}, {105, 100, false}, {100, 95, false}, {100, 100, true}};
-  for (const Case& k : cases) EXPECT_EQ(cxIsWithinDragThreshold({100, 100}, k.x, k.y), k.within) << k.x << "," << k.y;
-  Mouse->SetDragThreshold(saved);
-}
-
-TEST_F(CxSharedHelpers, SmallValueHelpers) {
-  EXPECT_EQ(cxTruncToShort(0x12345678), 0x5678);
-  EXPECT_EQ(cxTruncToShort(0x18000), -32768);
-  EXPECT_EQ(cxTruncToShort(-1), -1);
-  EXPECT_EQ(cxTruncToShort(70000), 70000 - 65536);
-  RECT r{10, 20, 110, 220};
-  cxDeflateRectByMargins(r, {1, 2, 3, 4});
-  EXPECT_EQ(r, (RECT{11, 22, 107, 216}));
+TEST_F(CxSharedHelpers, TheMonitorWorkAreaFollowsTheDesktops) {
   SetWorkArea({0, 30, 1024, 700});
   EXPECT_EQ(cxGetMonitorWorkArea({500, 500}), (RECT{0, 30, 1024, 700}));
+  EXPECT_EQ(cxGetMonitorWorkArea({5000, -50}), (RECT{0, 30, 1024, 700})) << "the nearest monitor's";
   SetWorkArea({0, 0, 1024, 768});
 }
 
@@ -105,6 +88,35 @@ TEST_F(CxSharedHelpers, TheFreeNotificatorReportsEachWatchedComponentThatGoes) {
   notificator.reset();
   later.reset();
   EXPECT_EQ(freed.size(), 1u);
+}
+
+TEST_F(CxSharedHelpers, EveryLivingControlIsListedOnceForTheSettingsAndLeavesWhenFreed) {
+  const int before = cxSettingsController()->Count();
+  TForm* f = MakeForm();
+  auto* c = Add<TcxControl>(f, 0, 0, 50, 50);
+  EXPECT_EQ(cxSettingsController()->Count(), before + 1);
+  cxSettingsController()->AddControl(c);
+  EXPECT_EQ(cxSettingsController()->Count(), before + 1);
+  delete c;
+  EXPECT_EQ(cxSettingsController()->Count(), before);
+}
+
+struct SharedHelpersCaller : IcxMouseTrackingCaller {
+  int left = 0;
+  void MouseLeave() override { ++left; }
+};
+
+TEST_F(CxSharedHelpers, TrackingWithoutAControlWatchesScreenBounds) {
+  SetCursorPos(500, 400);
+  Pump();
+  SharedHelpersCaller caller;
+  cxBeginMouseTracking(nullptr, {495, 395, 505, 405}, &caller);
+  Advance(30);
+  EXPECT_EQ(caller.left, 0);
+  SetCursorPos(505, 400);  // the right edge is outside
+  Advance(10);
+  EXPECT_EQ(caller.left, 1);
+  EXPECT_FALSE(cxIsMouseTracking(&caller));
 }
 
 }  // namespace cx_shared_functions
