@@ -281,6 +281,10 @@ bool TcxCustomInnerListBox::DoMouseWheel(TShiftState Shift, int WheelDelta, POIN
   return handled;
 }
 
+TComponent* TcxCustomInnerListBox::GetPopupMenu() {
+  return container_ ? container_->GetPopupMenu() : TListBox::GetPopupMenu();
+}
+
 void TcxCustomInnerListBox::DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept) {
   if (container_) container_->DragOver(Source, X + Left(), Y + Top(), State, Accept);
 }

@@ -1,6 +1,6 @@
 // The inner list box inside its container, driven through the screen's input: a key the container
 // takes does not move the list, the focus entering and leaving the list is told to the container,
-// and the list asks for Tab only without Ctrl.
+// the list asks for Tab only without Ctrl, and its pop-up menu is the container's.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -89,6 +89,17 @@ TEST_F(CxInnerListBoxHandsInput, TheListWantsCharsAndTabUnlessCtrlIsHeld) {
   Pump();
   EXPECT_TRUE(withCtrl & DLGC_WANTCHARS);
   EXPECT_FALSE(withCtrl & DLGC_WANTTAB);
+}
+
+TEST_F(CxInnerListBoxHandsInput, TheContainersPopupMenuIsTheLists) {
+  auto* own = new TComponent(form);
+  auto* containers = new TComponent(form);
+  host->List->SetPopupMenu(own);
+  host->SetPopupMenu(containers);
+  EXPECT_EQ(host->List->GetPopupMenu(), containers);
+  host->List->SetContainer(nullptr);
+  EXPECT_EQ(host->List->GetPopupMenu(), own);
+  host->List->SetContainer(host);
 }
 
 }  // namespace cx_inner_list_input
