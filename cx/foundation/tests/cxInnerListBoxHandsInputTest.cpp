@@ -1,6 +1,7 @@
 // The inner list box inside its container, driven through the screen's input: a key the container
 // takes does not move the list, the focus entering and leaving the list is told to the container,
-// the list asks for Tab only without Ctrl, and its pop-up menu is the container's.
+// the list asks for Tab only without Ctrl, its pop-up menu is the container's, and the pointer over
+// the list makes the container hot until it leaves.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -100,6 +101,26 @@ TEST_F(CxInnerListBoxHandsInput, TheContainersPopupMenuIsTheLists) {
   host->List->SetContainer(nullptr);
   EXPECT_EQ(host->List->GetPopupMenu(), own);
   host->List->SetContainer(host);
+}
+
+TEST_F(CxInnerListBoxHandsInput, ThePointerOverTheListMakesTheContainerHotUntilItLeaves) {
+  host->Style()->LookAndFeel()->SetKind(lfUltraFlat);
+  other->SetFocus();
+  Pump();
+  const TColor normal = ScreenPixel(host, 1, 20);
+  MoveTo(host->List, 30, 30);
+  Advance(30);
+  const TColor hot = ScreenPixel(host, 1, 20);
+  EXPECT_NE(hot, normal);
+  MoveTo(form, 380, 250);
+  Advance(30);
+  EXPECT_EQ(ScreenPixel(host, 1, 20), normal);
+  MoveTo(host->List, 40, 40);
+  Advance(30);
+  EXPECT_EQ(ScreenPixel(host, 1, 20), hot);
+  SetCursorPos(1020, 760);  // away without a mouse message: the tracking learns it
+  Advance(30);
+  EXPECT_EQ(ScreenPixel(host, 1, 20), normal);
 }
 
 }  // namespace cx_inner_list_input
