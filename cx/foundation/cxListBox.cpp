@@ -150,6 +150,12 @@ void TcxCustomInnerListBox::WndProc(TMessage& Message) {
     case LB_SETTOPINDEX:
     case WM_MOUSEMOVE:
     case WM_MOUSEWHEEL:
+    // The list scrolls itself to the item a key, a typed letter or the program chooses.
+    case WM_KEYDOWN:
+    case WM_CHAR:
+    case LB_SETCURSEL:
+    case LB_SETCARETINDEX:
+    case LB_SELECTSTRING:
     case CM_WININICHANGE:
     case CM_VISIBLECHANGED:
       UpdateScrollBars();
@@ -273,6 +279,10 @@ bool TcxCustomInnerListBox::DoMouseWheel(TShiftState Shift, int WheelDelta, POIN
   const bool handled = container_->DoMouseWheel(Shift, WheelDelta, MousePos);
   if (!handled) TListBox::DoMouseWheel(Shift, WheelDelta, MousePos);
   return handled;
+}
+
+TComponent* TcxCustomInnerListBox::GetPopupMenu() {
+  return container_ ? container_->GetPopupMenu() : TListBox::GetPopupMenu();
 }
 
 void TcxCustomInnerListBox::DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept) {

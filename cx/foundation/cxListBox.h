@@ -32,6 +32,8 @@ class TcxCustomInnerListBox : public TListBox, public IcxContainerInnerControl {
   TWinControl* GetControl() override { return this; }
 
   void DragDrop(TObject* Source, int X, int Y) override;
+  // The container's menu: a right click on the list is one on the editor.
+  TComponent* GetPopupMenu() override;
   virtual void MouseEnter(TControl*) {}
   virtual void MouseLeave(TControl* AControl);
 

@@ -66,7 +66,9 @@ class TListBox {
   void OnMouseDown(int x, int y, bool dbl);
   void OnKeyDown(UINT vk);
   void OnChar(Char ch);
-  void OnScroll(int bar, WORD code);
+  // AControlPos: the thumb position a scroll-bar control sent (HIWORD of wParam), or -1 for the
+  // window's own bar, whose 32-bit tracking position is read instead.
+  void OnScroll(int bar, WORD code, int controlPos);
 
   void Paint(HDC dc);
   void DrawItem(HDC dc, int i, UINT action);
@@ -503,10 +505,11 @@ void TListBox::OnChar(Char ch) {
   SetCurrent(i, true);
 }
 
-void TListBox::OnScroll(int bar, WORD code) {
+void TListBox::OnScroll(int bar, WORD code, int controlPos) {
   SCROLLINFO si;
   si.fMask = SIF_ALL;
   GetScrollInfo(hwnd_, bar, &si);
+  if (controlPos >= 0) si.nTrackPos = controlPos;
   if (MultiColumn() || bar == SB_VERT) {
     int unit = MultiColumn() ? RowsPerColumn() : 1;
     int page =
@@ -821,11 +824,13 @@ LRESULT TListBox::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CHAR:
       OnChar(static_cast<Char>(wParam));
       return 0;
+    // A scroll-bar control (lParam its window) carries its thumb position in the message; the
+    // window's own bar has none to spare beyond 16 bits and is asked.
     case WM_VSCROLL:
-      OnScroll(SB_VERT, LOWORD(wParam));
+      OnScroll(SB_VERT, LOWORD(wParam), lParam ? HIWORD(wParam) : -1);
       return 0;
     case WM_HSCROLL:
-      OnScroll(SB_HORZ, LOWORD(wParam));
+      OnScroll(SB_HORZ, LOWORD(wParam), lParam ? HIWORD(wParam) : -1);
       return 0;
     case WM_MOUSEWHEEL: {
       int delta = GET_WHEEL_DELTA_WPARAM(wParam);
