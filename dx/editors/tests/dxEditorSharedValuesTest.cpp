@@ -1,5 +1,5 @@
-// The editors' shared routines and unit-wide values: time constants, the screen-to-window point, the
-// currency format after a settings change, the built-in texts, and a second start-up.
+// The editors' unit-wide values: time constants, the currency format after a settings change, the
+// built-in texts, and a second start-up.
 #include "dx/editors/dxCheckEdit.h"
 #include "dx/editors/dxEditConsts.h"
 #include "dx/editors/dxEditorRoutines.h"
@@ -15,30 +15,6 @@ TEST_F(DxEditorSharedValuesTest, TimeConstantsAreDayFractions) {
   EXPECT_DOUBLE_EQ(dxOneHour * 24, 1.0);
   EXPECT_DOUBLE_EQ(dxZeroTime, 0.0);
   EXPECT_NEAR(dxMaxTime, 1.0 - dxOneSecond, 1e-12);
-}
-
-// The non-client area counts: the window's top-left corner is (0, 0), the client origin lies
-// below the caption and right of the border.
-TEST_F(DxEditorSharedValuesTest, ScreenPointToWindowCoordinates) {
-  TForm* form = MakeForm(120, 90, 300, 200);
-  form->Show();
-  Pump();
-  RECT w;
-  GetWindowRect(form->Handle(), &w);
-  POINT p{w.left + 5, w.top + 7};
-  EXPECT_TRUE(ScreenToWindowPoint(form->Handle(), p));
-  EXPECT_EQ(p.x, 5);
-  EXPECT_EQ(p.y, 7);
-
-  const POINT clientOrigin = form->ClientToScreen(POINT{0, 0});
-  POINT q = clientOrigin;
-  EXPECT_TRUE(ScreenToWindowPoint(form->Handle(), q));
-  EXPECT_EQ(q.x, clientOrigin.x - w.left);
-  EXPECT_EQ(q.y, clientOrigin.y - w.top);
-  EXPECT_GT(q.y, 0);  // the caption
-
-  POINT r{10, 10};
-  EXPECT_FALSE(ScreenToWindowPoint(nullptr, r));
 }
 
 // Start-up ran once, however often it is asked again: a second start-up and its end leave every

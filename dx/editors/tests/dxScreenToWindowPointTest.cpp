@@ -21,4 +21,6 @@ TEST_F(DxEditorsTest, ScreenPointsBecomeWindowPointsWithTheNonClientAreaIncluded
   EXPECT_EQ(inside.x, client.x - window.left);
   EXPECT_EQ(inside.y, client.y - window.top);
   EXPECT_GT(inside.y, 7) << "the caption lies above the client area";
+  POINT nowhere{10, 10};
+  EXPECT_FALSE(ScreenToWindowPoint(nullptr, nowhere)) << "no window, no point";
 }
