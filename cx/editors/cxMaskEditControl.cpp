@@ -55,7 +55,17 @@ String TcxCustomMaskEdit::BindingDisplayText() {
   return VarToStr(value);
 }
 
-void TcxCustomMaskEdit::SetBindingDisplayText(const String& Value) { DataBinding()->SetDisplayValue(Variant(Value)); }
+bool TcxCustomMaskEdit::SetInnerEditDisplayText(const String& Value) {
+  const TWeakComponent<TcxCustomMaskEdit> self(this);
+  SetInnerEditDisplayValue(Variant(Value));
+  return self;
+}
+
+bool TcxCustomMaskEdit::SetBindingDisplayText(const String& Value) {
+  const TWeakComponent<TcxCustomMaskEdit> self(this);
+  DataBinding()->SetDisplayValue(Variant(Value));
+  return self;
+}
 
 bool TcxCustomMaskEdit::SendInternalKeyDown(WORD Key) {
   const TWeakComponent<TcxCustomMaskEdit> self(this);
