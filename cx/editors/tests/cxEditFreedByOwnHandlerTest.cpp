@@ -97,8 +97,8 @@ TEST_F(CxEditFreedByOwnHandlerTest, ATextEditFreedByItsChangeFromAClipboardKey) 
 }
 
 // A masked edit changes its text from its mode, which goes on placing the caret (and, completing,
-// typing the forced characters) after the change it caused.
-TEST_F(CxEditFreedByOwnHandlerTest, AMaskEditFreedByItsChangeFromATypedOrErasingKey) {
+// typing the forced characters; pasting, settling the caret) after the change it caused.
+TEST_F(CxEditFreedByOwnHandlerTest, AMaskEditFreedByItsChangeFromATypingErasingOrClipboardKey) {
   const struct {
     const char* What;
     TcxEditMaskKind Kind;
@@ -106,6 +106,7 @@ TEST_F(CxEditFreedByOwnHandlerTest, AMaskEditFreedByItsChangeFromATypedOrErasing
     const char16_t* Value;
     UINT Key;  // 0: the digit 1 typed
     UINT From;
+    UINT Modifiers = 0;
   } cases[] = {
       {"standard, typed", emkStandard, u"(999)000", u"", 0, VK_HOME},
       {"standard, Delete", emkStandard, u"(999)000", u"123", VK_DELETE, VK_HOME},
@@ -114,6 +115,10 @@ TEST_F(CxEditFreedByOwnHandlerTest, AMaskEditFreedByItsChangeFromATypedOrErasing
       {"expression, Backspace", emkRegExpr, u"\\d+", u"12", VK_BACK, VK_END},
       {"completing, typed", emkRegExprEx, u"\\d/\\d", u"", 0, VK_END},
       {"completing, Backspace", emkRegExprEx, u"\\d/\\d", u"1/2", VK_BACK, VK_END},
+      {"standard, Ctrl+X", emkStandard, u"(999)000", u"123456", 'X', VK_HOME, 2},
+      {"standard, Ctrl+V", emkStandard, u"(999)000", u"", 'V', VK_HOME, 2},
+      {"expression, Ctrl+V", emkRegExpr, u"\\d+", u"", 'V', VK_END, 2},
+      {"completing, Ctrl+V", emkRegExprEx, u"\\d+", u"", 'V', VK_END, 2},
   };
   for (const auto& c : cases) {
     freed = 0;
@@ -125,7 +130,8 @@ TEST_F(CxEditFreedByOwnHandlerTest, AMaskEditFreedByItsChangeFromATypedOrErasing
     SimulateKeyPress(c.From);
     Pump();
     edit->ActiveProperties()->OnChange = Freeing();
-    if (c.Key) SimulateKeyPress(c.Key);
+    Clipboard()->SetAsText(u"12");
+    if (c.Key) SimulateKeyPress(c.Key, c.Modifiers);
     else SimulateText(u"1");
     Pump();
     ExpectFreedAndFormAnswers(c.What);
