@@ -1,5 +1,5 @@
-// An emoji that a regular-expression mask takes is one character: typed, stepped over and erased
-// whole, never leaving half of its pair in the text.
+// An emoji (any character outside the basic plane) that a regular-expression mask takes is one
+// character: typed, stepped over and erased whole, never leaving half of its pair in the text.
 #include <gtest/gtest.h>
 
 #include "cx/editors/cxMaskEdit.h"
@@ -9,7 +9,14 @@
 
 namespace mask_typed_emoji {
 
-const String kEmoji = u"\U0001F600";
+struct Glyph {
+  const char* What;
+  const char16_t* Units;
+};
+
+// A letter with a combining mark is two caret stops inside the text editors (as in their inner
+// edit), so only characters outside the basic plane are checked here.
+const Glyph kGlyphs[] = {{"emoji", u"\U0001F600"}, {"letter outside the basic plane", u"\U0001D400"}};
 
 class MaskEditTypedEmoji : public CxControlsTest {
  protected:
@@ -28,21 +35,24 @@ class MaskEditTypedEmoji : public CxControlsTest {
   }
 };
 
-TEST_F(MaskEditTypedEmoji, RegularExpressionStepsAndErasesThePairWhole) {
-  for (const TcxEditMaskKind kind : {emkRegExpr, emkRegExprEx}) {
-    SCOPED_TRACE(static_cast<int>(kind));
-    TcxMaskEdit* edit = ShownEdit(kind, u".*");
-    Type(u"a" + kEmoji + u"b");
-    ASSERT_EQ(edit->Text(), u"a" + kEmoji + u"b");
-    Key(VK_LEFT);
-    Key(VK_LEFT);
-    Type(u"x");
-    EXPECT_EQ(edit->Text(), u"ax" + kEmoji + u"b");
-    Key(VK_END);
-    Key(VK_BACK);
-    Key(VK_BACK);
-    EXPECT_FALSE(HasStrayHalf(edit->Text()));
-    EXPECT_EQ(edit->Text(), String(u"ax"));
+TEST_F(MaskEditTypedEmoji, RegularExpressionStepsAndErasesTheCharacterWhole) {
+  for (const Glyph& glyph : kGlyphs) {
+    for (const TcxEditMaskKind kind : {emkRegExpr, emkRegExprEx}) {
+      SCOPED_TRACE(std::string(glyph.What) + " " + std::to_string(static_cast<int>(kind)));
+      const String g = glyph.Units;
+      TcxMaskEdit* edit = ShownEdit(kind, u".*");
+      Type(u"a" + g + u"b");
+      ASSERT_EQ(edit->Text(), u"a" + g + u"b");
+      Key(VK_LEFT);
+      Key(VK_LEFT);
+      Type(u"x");
+      EXPECT_EQ(edit->Text(), u"ax" + g + u"b");
+      Key(VK_END);
+      Key(VK_BACK);
+      Key(VK_BACK);
+      EXPECT_FALSE(HasStrayHalf(edit->Text()));
+      EXPECT_EQ(edit->Text(), String(u"ax"));
+    }
   }
 }
 
