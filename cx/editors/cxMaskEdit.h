@@ -108,9 +108,9 @@ class TcxCustomMaskEdit : public TcxCustomTextEdit, public IcxMaskEditModeEditor
   int CaretIndex() override;
   void SetInnerSelStart(int Value) override { InnerTextEdit()->SetSelStart(Value); }
   void SetInnerSelLength(int Value) override { InnerTextEdit()->SetSelLength(Value); }
-  void SetInnerEditDisplayText(const String& Value) override { SetInnerEditDisplayValue(Variant(Value)); }
+  bool SetInnerEditDisplayText(const String& Value) override;
   String BindingDisplayText() override;
-  void SetBindingDisplayText(const String& Value) override;
+  bool SetBindingDisplayText(const String& Value) override;
   bool ShiftDown() override { return shiftDown_; }
   void SetShiftDown(bool Value) override { shiftDown_ = Value; }
   bool SendInternalKeyDown(WORD Key) override;

@@ -3,6 +3,7 @@
 #include "cx/editors/cxMaskEdit.h"
 #include "cx/editors/cxMaskEditRegExprMode.h"
 #include "platform/classes/TypInfo.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/native/NativeCommon.h"
 #include "platform/win/MessageIds.h"
 #include "platform/win/Messages.h"
@@ -40,8 +41,10 @@ void TcxCustomMaskEdit::SetSelText(const String& Value) {
   }
   mode_->InsertLength = static_cast<int>(Value.size());
   mode_->BeforePaste();
+  // The insertion's change may free the edit (its OnChange), the mode with it.
+  const TWeakComponent<TcxCustomMaskEdit> self(this);
   InnerTextEdit()->SetSelText(Value);
-  mode_->AfterPaste();
+  if (self) mode_->AfterPaste();
 }
 
 int TcxCustomMaskEdit::CaretIndex() {
@@ -55,7 +58,17 @@ String TcxCustomMaskEdit::BindingDisplayText() {
   return VarToStr(value);
 }
 
-void TcxCustomMaskEdit::SetBindingDisplayText(const String& Value) { DataBinding()->SetDisplayValue(Variant(Value)); }
+bool TcxCustomMaskEdit::SetInnerEditDisplayText(const String& Value) {
+  const TWeakComponent<TcxCustomMaskEdit> self(this);
+  SetInnerEditDisplayValue(Variant(Value));
+  return self;
+}
+
+bool TcxCustomMaskEdit::SetBindingDisplayText(const String& Value) {
+  const TWeakComponent<TcxCustomMaskEdit> self(this);
+  DataBinding()->SetDisplayValue(Variant(Value));
+  return self;
+}
 
 bool TcxCustomMaskEdit::SendInternalKeyDown(WORD Key) {
   const TWeakComponent<TcxCustomMaskEdit> self(this);
@@ -121,8 +134,9 @@ void TcxCustomMaskEdit::PasteFromClipboard() {
   if (mode_->Paste(clip)) return;
   mode_->InsertLength = static_cast<int>(clip.size());
   mode_->BeforePaste();
+  const TWeakComponent<TcxCustomMaskEdit> self(this);
   inherited::PasteFromClipboard();
-  mode_->AfterPaste();
+  if (self) mode_->AfterPaste();
 }
 
 void TcxCustomMaskEdit::RepositoryItemChanged() {

@@ -31,10 +31,11 @@ class IcxMaskEditModeEditor {
   virtual int CaretIndex() = 0;
   virtual void SetInnerSelStart(int Value) = 0;
   virtual void SetInnerSelLength(int Value) = 0;
-  virtual void SetInnerEditDisplayText(const String& Value) = 0;
+  // The text setters, like the internal keys below, are false when the change freed the editor.
+  virtual bool SetInnerEditDisplayText(const String& Value) = 0;
   // The display value kept by the data binding, and its replacement.
   virtual String BindingDisplayText() = 0;
-  virtual void SetBindingDisplayText(const String& Value) = 0;
+  virtual bool SetBindingDisplayText(const String& Value) = 0;
   virtual bool ShiftDown() = 0;
   virtual void SetShiftDown(bool Value) = 0;
   // Keys the editor sends itself; its handlers let them reach the default processing untouched.

@@ -148,7 +148,7 @@ bool TcxMaskEditRegExprExMode::SendInternalKeysDown(WORD AKey, int ACount) {
   return true;
 }
 
-void TcxMaskEditRegExprExMode::ResyncRight() {
+bool TcxMaskEditRegExprExMode::ResyncRight() {
   ClearPending();
   int caret = SelStart();
   for (Char c : Right) {
@@ -159,7 +159,7 @@ void TcxMaskEditRegExprExMode::ResyncRight() {
   const String forced = Pending;
   Right += forced;
   for (Char c : forced) {
-    if (!Edit->SendInternalKeyPress(c)) return;
+    if (!Edit->SendInternalKeyPress(c)) return false;
     ++caret;
   }
   RegExpr->SetUpdateOn(false);
@@ -167,15 +167,14 @@ void TcxMaskEditRegExprExMode::ResyncRight() {
     RegExpr->Prev();
     SetInnerSelStart(--caret);
   }
+  return true;
 }
 
-void TcxMaskEditRegExprExMode::SettleRight() {
+bool TcxMaskEditRegExprExMode::SettleRight() {
   RegExpr->SetUpdateOn(false);
-  if (CheckRight())
-    ResyncRight();
-  else
-    DropRight();
+  if (!(CheckRight() ? ResyncRight() : DropRight())) return false;
   RegExpr->SetUpdateOn(true);
+  return true;
 }
 
 // A selection from position 0 would take the forced start of the mask with it: the forced start
@@ -210,7 +209,7 @@ bool TcxMaskEditRegExprExMode::PressSymbol(Char AChar) {
     if (!Edit->SendInternalKeyPress(c)) return false;
     for (Char f : forced)
       if (!Edit->SendInternalKeyPress(f)) return false;
-    SettleRight();
+    if (!SettleRight()) return false;
   } else {
     if (selected) RestoreCut();
     Beep();
@@ -227,7 +226,7 @@ bool TcxMaskEditRegExprExMode::PressBackspace() {
     // Only the forced start selected: deleting it is refused like a backspace behind it.
     if (SelectBehindForcedStart()) return PressBackspace();
     if (!Edit->SendInternalKeyPress(8)) return false;
-    SettleRight();
+    if (!SettleRight()) return false;
   } else if (!Left.empty()) {
     RegExpr->Prev();
     if (RegExpr->IsStart() && SelStart() == AutoDeleteCount) {
@@ -240,7 +239,7 @@ bool TcxMaskEditRegExprExMode::PressBackspace() {
       Left.erase(Left.size() - count);
       for (size_t i = 0; i < count; ++i)
         if (!Edit->SendInternalKeyPress(8)) return false;
-      SettleRight();
+      if (!SettleRight()) return false;
     }
   }
   Held.clear();
@@ -267,7 +266,7 @@ bool TcxMaskEditRegExprExMode::PressDelete() {
   if (!SendInternalKeysDown(VK_DELETE, static_cast<int>(count))) return false;
   Right.erase(0, count);
   RegExpr->Prev();
-  SettleRight();
+  if (!SettleRight()) return false;
   return false;
 }
 

@@ -111,13 +111,14 @@ bool TcxMaskEditRegExprMode::CheckRight() {
   return fits;
 }
 
-void TcxMaskEditRegExprMode::DropRight() {
+bool TcxMaskEditRegExprMode::DropRight() {
   String text = Edit->BindingDisplayText();
   const size_t start = static_cast<size_t>(SelStart());
   if (start < text.size()) text.erase(start, Right.size());
-  Edit->SetBindingDisplayText(text);
+  if (!Edit->SetBindingDisplayText(text)) return false;
   SetInnerSelStart(static_cast<int>(text.size()));
   Right.clear();
+  return true;
 }
 
 void TcxMaskEditRegExprMode::StepLeft() {
@@ -184,14 +185,13 @@ bool TcxMaskEditRegExprMode::PressBackspace() {
   if (SelLength() > 0) {
     CutSelection();
     if (!CheckRight()) {
-      if (!Edit->SendInternalKeyPress(8)) return false;
-      DropRight();
+      if (!Edit->SendInternalKeyPress(8) || !DropRight()) return false;
       result = false;
     }
   } else if (!Left.empty()) {
     RegExpr->Prev();
     Left.pop_back();
-    if (!CheckRight()) DropRight();
+    if (!CheckRight() && !DropRight()) return false;
   }
   Held.clear();
   if (!result) Beep();
@@ -204,8 +204,7 @@ bool TcxMaskEditRegExprMode::PressDelete() {
   if (SelLength() > 0) {
     CutSelection();
     if (!CheckRight()) {
-      if (!Edit->SendInternalKeyDown(VK_DELETE)) return false;
-      DropRight();
+      if (!Edit->SendInternalKeyDown(VK_DELETE) || !DropRight()) return false;
       result = false;
     }
   } else if (!Right.empty()) {
@@ -213,7 +212,7 @@ bool TcxMaskEditRegExprMode::PressDelete() {
     Right.erase(0, 1);
     if (!CheckRight()) {
       const int split = SelStart();
-      DropRight();
+      if (!DropRight()) return false;
       // One character of the old tail is left behind the split; the default Delete removes it.
       SetInnerSelStart(split);
     }
@@ -280,7 +279,7 @@ bool TcxMaskEditRegExprMode::PressSymbol(Char AChar) {
         // A replaced selection: insert here, so the cut below sees the final text.
         if (!Edit->SendInternalKeyDown(VK_DELETE) || !Edit->SendInternalKeyPress(c)) return false;
       }
-      DropRight();
+      if (!DropRight()) return false;
     }
   } else {
     RestoreCut();

@@ -53,7 +53,8 @@ class TcxMaskEditRegExprMode : public TcxMaskEditCustomMode {
   std::unique_ptr<TcxRegExpr> CompileCopy();
   void EnsureSplit();
   bool CheckRight();
-  void DropRight();
+  // False when the change freed the editor, and this mode with it.
+  bool DropRight();
   void StepLeft();
   void StepRight();
   int CaretSelectionEnd() { return SelStart() + SelLength(); }
@@ -106,8 +107,8 @@ class TcxMaskEditRegExprExMode : public TcxMaskEditRegExprMode {
   void EnsureSplitEx();
   void StepLeftEx();
   void StepRightEx();
-  void ResyncRight();
-  void SettleRight();
+  bool ResyncRight();
+  bool SettleRight();
   bool SelectBehindForcedStart();
   // False when a key freed the editor, and this mode with it.
   bool SendInternalKeysDown(WORD AKey, int ACount);

@@ -79,7 +79,7 @@ bool TcxMaskEditStandardMode::PressDelete() {
   const int finish = std::min(start + SelLength(), static_cast<int>(text.size()));
   for (int i = start; i < finish; ++i)
     if (IsClassItem(i)) text[static_cast<size_t>(i)] = Mask.Blank();
-  Edit->SetInnerEditDisplayText(text);
+  if (!Edit->SetInnerEditDisplayText(text)) return false;
   SetSelStart(start);
   return false;
 }
@@ -180,7 +180,7 @@ bool TcxMaskEditStandardMode::PressSymbol(Char AChar) {
   Char c = AChar;
   if (start < Mask.Count() && Mask.Items(start)->Check(c)) {
     text[static_cast<size_t>(start)] = c;
-    Edit->SetInnerEditDisplayText(text);
+    if (!Edit->SetInnerEditDisplayText(text)) return false;
     SetSelStart(start);
     Edit->SetShiftDown(false);
     PressRight();
@@ -212,7 +212,7 @@ bool TcxMaskEditStandardMode::Paste(const String& AText) {
     text[static_cast<size_t>(position)] = c;
     ++position;
   }
-  if (text != Text()) Edit->SetInnerEditDisplayText(text);
+  if (text != Text() && !Edit->SetInnerEditDisplayText(text)) return true;
   SetSelStart(std::min(position, std::max(TextLength() - 1, 0)));
   if (IsLiteral(SelStart())) {
     Edit->SetShiftDown(false);

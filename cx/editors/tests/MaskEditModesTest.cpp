@@ -101,12 +101,13 @@ class FakeMaskEditor : public IcxMaskEditModeEditor, public IcxMaskEditModeSetti
   }
   void SetInnerSelLength(int Value) override { selLength = std::clamp(Value, 0, Length() - selStart); }
   // Like a native edit given new text, the caret goes to the start.
-  void SetInnerEditDisplayText(const String& Value) override {
+  bool SetInnerEditDisplayText(const String& Value) override {
     text = Value;
     selStart = selLength = 0;
+    return true;
   }
   String BindingDisplayText() override { return text; }
-  void SetBindingDisplayText(const String& Value) override { SetInnerEditDisplayText(Value); }
+  bool SetBindingDisplayText(const String& Value) override { return SetInnerEditDisplayText(Value); }
   bool ShiftDown() override { return shift; }
   void SetShiftDown(bool Value) override { shift = Value; }
   bool SendInternalKeyDown(WORD Key) override {

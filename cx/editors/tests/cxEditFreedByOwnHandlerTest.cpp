@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "cx/editors/cxComboBox.h"
+#include "cx/editors/cxMaskEdit.h"
 #include "cx/editors/cxTextEdit.h"
 #include "cx/editors/tests/cxEditTestUtil.h"
 #include "platform/classes/WeakComponent.h"
@@ -91,6 +92,49 @@ TEST_F(CxEditFreedByOwnHandlerTest, ATextEditFreedByItsChangeFromAClipboardKey) 
     SimulateKeyPress(key.Key, key.Modifiers);
     Pump();
     ExpectFreedAndFormAnswers(key.What);
+    other->SetText(u"");
+  }
+}
+
+// A masked edit changes its text from its mode, which goes on placing the caret (and, completing,
+// typing the forced characters; pasting, settling the caret) after the change it caused.
+TEST_F(CxEditFreedByOwnHandlerTest, AMaskEditFreedByItsChangeFromATypingErasingOrClipboardKey) {
+  const struct {
+    const char* What;
+    TcxEditMaskKind Kind;
+    const char16_t* Mask;
+    const char16_t* Value;
+    UINT Key;  // 0: the digit 1 typed
+    UINT From;
+    UINT Modifiers = 0;
+  } cases[] = {
+      {"standard, typed", emkStandard, u"(999)000", u"", 0, VK_HOME},
+      {"standard, Delete", emkStandard, u"(999)000", u"123", VK_DELETE, VK_HOME},
+      {"standard, Backspace", emkStandard, u"(999)000", u"123456", VK_BACK, VK_END},
+      {"expression, typed", emkRegExpr, u"\\d+", u"", 0, VK_END},
+      {"expression, Backspace", emkRegExpr, u"\\d+", u"12", VK_BACK, VK_END},
+      {"completing, typed", emkRegExprEx, u"\\d/\\d", u"", 0, VK_END},
+      {"completing, Backspace", emkRegExprEx, u"\\d/\\d", u"1/2", VK_BACK, VK_END},
+      {"standard, Ctrl+X", emkStandard, u"(999)000", u"123456", 'X', VK_HOME, 2},
+      {"standard, Ctrl+V", emkStandard, u"(999)000", u"", 'V', VK_HOME, 2},
+      {"expression, Ctrl+V", emkRegExpr, u"\\d+", u"", 'V', VK_END, 2},
+      {"completing, Ctrl+V", emkRegExprEx, u"\\d+", u"", 'V', VK_END, 2},
+  };
+  for (const auto& c : cases) {
+    freed = 0;
+    auto* edit = Add<TcxMaskEdit>(form, 10, 10, 200, 21);
+    edit->ActiveProperties()->SetMaskKind(c.Kind);
+    edit->ActiveProperties()->SetEditMask(c.Mask);
+    if (*c.Value) edit->SetEditValue(Variant(String(c.Value)));
+    Show(edit);
+    SimulateKeyPress(c.From);
+    Pump();
+    edit->ActiveProperties()->OnChange = Freeing();
+    Clipboard()->SetAsText(u"12");
+    if (c.Key) SimulateKeyPress(c.Key, c.Modifiers);
+    else SimulateText(u"1");
+    Pump();
+    ExpectFreedAndFormAnswers(c.What);
     other->SetText(u"");
   }
 }
