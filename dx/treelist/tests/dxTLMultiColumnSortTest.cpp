@@ -112,4 +112,76 @@ TEST_F(MultiColumnSortTest, CtrlClickOnAShownHeaderRemovesOnlyThatColumnFromTheS
   EXPECT_FALSE(tl->IsRemoveSortClick());
 }
 
+TEST_F(MultiColumnSortTest, SortingChildrenOfAnExpandedNodeReordersTheShownRows) {
+  auto* tl = MakeTreeList(300, 200);
+  tl->SetDefaultLayout(false);
+  tl->CreateColumn(TdxTreeListColumn::StaticClass())->SetWidth(200);
+  TdxTreeListNode* a = AddText(tl, nullptr, "A");
+  for (const char* t : {"c", "b", "a"}) AddText(tl, a, t);
+  AddText(tl, nullptr, "B");
+  a->Expand(false);
+  tl->SortValue = [](TdxTreeListNode* n, int, Variant& v) { v = n->GetString(0); };
+  Pump();
+  ASSERT_EQ(Rows(tl), "A c b a B");
+  tl->SortNodes(1, 0, false);
+  Pump();
+  EXPECT_EQ(Rows(tl), "A a b c B");
+  EXPECT_EQ(tl->GetAbsoluteIndex(a->GetFirstChild()), 1);
+  EXPECT_TRUE(ScreenIsRepainted(tl));
+}
+
+TEST_F(MultiColumnSortTest, SortKeysFollowTheirColumnsWhenAHeaderIsDraggedBeforeAnother) {
+  keys_ = {{"r1", {Variant(u"1"), Variant(u"x")}},
+           {"r2", {Variant(u"2"), Variant(u"y")}},
+           {"r3", {Variant(u"1"), Variant(u"z")}}};
+  auto* tl = MakeSortList();
+  tl->SetOptionFlags(tl->OptionFlags() | dxtlo::ColumnMoving);
+  TdxTreeListColumn* first = tl->GetColumn(0);
+  TdxTreeListColumn* second = tl->GetColumn(1);
+  // The keys live in the nodes' cells: the name stays in the row, the keys move with their columns.
+  tl->SortValue = nullptr;
+  for (TdxTreeListNode* n : tl->Roots()) {
+    const Keys& k = keys_.at(Text(n));
+    n->SetString(1, VarToStr(k.First));
+    n->SetString(2, VarToStr(k.Second));
+  }
+  TdxTreeListColumn* third = tl->CreateColumn(TdxTreeListColumn::StaticClass());
+  third->SetWidth(50);
+  tl->SortValue = [](TdxTreeListNode* n, int Column, Variant& v) { v = n->GetString(Column); };
+  first->SetSorted(csUp);
+  second->SetSorted(csDown);
+  Pump();
+  // Columns 1 and 2 hold the keys: make the sorted ones those two, in that priority.
+  first->SetSorted(csNone);
+  second->SetSorted(csNone);
+  second->SetSorted(csUp);
+  third->SetSorted(csDown);
+  ASSERT_EQ(tl->GetSortedColumnCount(), 2);
+  tl->SortNodes(-1, 0, false);
+  ASSERT_EQ(RootsText(tl), "r3 r1 r2");
+
+  const auto info = DrawInfo(tl);
+  const RECT from = info.FindHeader(tl->GetColumnCount() - 1)->Rect, to = info.FindHeader(1)->Rect;
+  const POINT p = ToScreen(tl, from.left + 5, (from.top + from.bottom) / 2);
+  const POINT q = ToScreen(tl, to.left + 3, (to.top + to.bottom) / 2);
+  SimulateMouseDown(TSimButton::Left, p);
+  Pump();
+  for (int i = 1; i <= 4; ++i) {
+    SimulateMouseMove({p.x + (q.x - p.x) * i / 4, q.y});
+    Pump();
+  }
+  SimulateMouseUp(TSimButton::Left, q);
+  Pump();
+  ASSERT_EQ(third->ColIndex(), 1);
+  EXPECT_EQ(tl->GetSortedColumn(0), second);
+  EXPECT_EQ(tl->GetSortedColumnIndex(0), second->GetDataIndex());
+  EXPECT_EQ(tl->GetSortedColumnIndex(1), third->GetDataIndex());
+  TdxTreeListNode* r4 = AddText(tl, nullptr, "r4");
+  r4->SetString(second->GetDataIndex(), u"1");
+  r4->SetString(third->GetDataIndex(), u"y");
+  tl->SortNodes(-1, 0, false);
+  EXPECT_EQ(RootsText(tl), "r3 r4 r1 r2");
+  EXPECT_EQ(Text(tl->GetAbsoluteNode(0)), "r3");
+}
+
 }  // namespace multi_column_sort

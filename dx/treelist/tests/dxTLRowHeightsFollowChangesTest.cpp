@@ -49,6 +49,36 @@ TEST_F(RowHeightsFollowTest, ChildAddedAfterShowTakesTheRowFooterFromThePrevious
   EXPECT_TRUE(ScreenIsRepainted(tl));
 }
 
+TEST_F(RowHeightsFollowTest, LastChildOfNestedLastChildrenCarriesAFooterPerClosedLevel) {
+  auto* tl = MakeOneColumn();
+  tl->RowFooterLevels = true;
+  tl->SetShowRowFooter(true);
+  tl->BeginUpdate();
+  TdxTreeListNode* a = AddText(tl, nullptr, "A");
+  TdxTreeListNode* a1 = AddText(tl, a, "A1");
+  AddText(tl, a1, "A1a");
+  TdxTreeListNode* a1b = AddText(tl, a1, "A1b");
+  TdxTreeListNode* b = AddText(tl, nullptr, "B");
+  TdxTreeListNode* b1 = AddText(tl, b, "B1");
+  a->Expand(true);
+  b->Expand(false);
+  tl->EndUpdate();
+  Pump();
+  EXPECT_EQ(tl->GetRowFooterCount(a1b), 2);
+  EXPECT_EQ(tl->GetRowFooterLevel(a1b, 0), 1);
+  EXPECT_EQ(tl->GetRowFooterLevel(a1b, 1), 0);
+  EXPECT_EQ(tl->GetRowFooterLevel(a1b, 2), 0);
+  EXPECT_EQ(tl->CountOuterRowFooters(a1b, 1), 1);
+  EXPECT_EQ(tl->CountOuterRowFooters(a, 0), -1);
+  const int plain = Height(tl, a);
+  const int oneFooter = Height(tl, b1);
+  EXPECT_EQ(tl->GetRowFooterCount(b1), 1);
+  EXPECT_EQ(tl->GetRowFooterCount(b), 0);
+  EXPECT_EQ(Height(tl, a1b) - plain, 2 * (oneFooter - plain));
+  EXPECT_EQ(NodeRect(tl, b).top, NodeRect(tl, a1b).bottom);
+  EXPECT_TRUE(ScreenIsRepainted(tl));
+}
+
 TEST_F(RowHeightsFollowTest, TallRowKeepsItsHeightWhereASortMovesIt) {
   auto* tl = MakeOneColumn();
   tl->SetMaxRowLineCount(5);
