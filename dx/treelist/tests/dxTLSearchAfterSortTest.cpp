@@ -71,4 +71,24 @@ TEST_F(SearchAfterSortTest, SearchIntoACollapsedBranchExpandsItAndTheRowKeysFoll
   EXPECT_TRUE(ScreenIsRepainted(tl));
 }
 
+TEST_F(SearchAfterSortTest, ASearchStepReplacesAShiftSelectionOfSortedRowsWithTheFoundRow) {
+  auto* tl = MakeSearchList({"delta", "alpha", "charlie", "bravo"});
+  tl->StoresSelection = true;
+  tl->SetOptionFlags(tl->OptionFlags() | dxtlo::MultiSelect);
+  tl->SortValue = [](TdxTreeListNode* n, int, Variant& v) { v = n->GetString(0); };
+  tl->SortNodes(-1, 0, false);
+  tl->SetFocusedNode(tl->GetAbsoluteNode(0), 0, true);
+  Pump();
+  Key(VK_DOWN, 1);
+  Key(VK_DOWN, 1);
+  ASSERT_EQ(tl->GetSelectedCount(), 3);
+  EXPECT_EQ(Text(tl->FocusedNode()), "charlie");
+
+  Type(u"d");
+  EXPECT_EQ(Text(tl->FocusedNode()), "delta");
+  ASSERT_EQ(tl->GetSelectedCount(), 1);
+  EXPECT_EQ(tl->GetSelectedNode(0), tl->FocusedNode());
+  // (The test's selection store repaints nothing, so the pixels are not compared here.)
+}
+
 }  // namespace search_after_sort
