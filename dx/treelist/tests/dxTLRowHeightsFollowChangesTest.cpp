@@ -138,4 +138,34 @@ TEST_F(RowHeightsFollowTest, PageDownOverRowsOfMixedHeightsStopsAtTheLastFullyVi
   EXPECT_TRUE(ScreenIsRepainted(tl));
 }
 
+TEST_F(RowHeightsFollowTest, NarrowingAColumnWithTheMouseGrowsTheRowsWhoseTextNowWraps) {
+  auto* tl = MakeOneColumn();
+  tl->SetOptionFlags(tl->OptionFlags() | dxtlo::ColumnSizing);
+  tl->SetMaxRowLineCount(5);
+  tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::RowAutoHeight);
+  tl->BeginUpdate();
+  TdxTreeListNode* wraps = AddText(tl, nullptr, "words that wrap");
+  TdxTreeListNode* after = AddText(tl, nullptr, "x");
+  tl->EndUpdate();
+  Pump();
+  const int before = Height(tl, wraps);
+  ASSERT_EQ(before, Height(tl, after));
+
+  const RECT h = DrawInfo(tl).FindHeader(0)->Rect;
+  const POINT edge = ToScreen(tl, h.right - 1, (h.top + h.bottom) / 2);
+  SimulateMouseDown(TSimButton::Left, edge);
+  Pump();
+  for (int i = 1; i <= 4; ++i) {
+    SimulateMouseMove({edge.x - 30 * i, edge.y});
+    Pump();
+  }
+  SimulateMouseUp(TSimButton::Left, {edge.x - 120, edge.y});
+  Pump();
+  ASSERT_LT(tl->GetColumn(0)->Width(), 100);
+  EXPECT_GT(Height(tl, wraps), before);
+  EXPECT_EQ(Height(tl, after), before);
+  EXPECT_EQ(NodeRect(tl, after).top, NodeRect(tl, wraps).bottom);
+  EXPECT_TRUE(ScreenIsRepainted(tl));
+}
+
 }  // namespace row_heights_follow
