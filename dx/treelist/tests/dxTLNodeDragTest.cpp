@@ -22,26 +22,6 @@ class DxTLNodeDragTest : public DxTreeListTest {
     Pump();
     return tl;
   }
-  static POINT CellPoint(TTestTreeList* tl, TdxTreeListNode* Node) {
-    RECT r;
-    tl->GetCellRect(Node, 0, r);
-    POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    ClientToScreen(tl->Handle(), &p);
-    return p;
-  }
-  static POINT ButtonPoint(TTestTreeList* tl, TdxTreeListNode* Node) {
-    RECT r;
-    tl->GetNodeRect(Node, r);
-    int y = (r.top + r.bottom) / 2;
-    for (int x = r.left; x < r.right; ++x)
-      if (tl->GetHitKindAt(x, y) == tlhButton) {
-        POINT p{x + 2, y};
-        ClientToScreen(tl->Handle(), &p);
-        return p;
-      }
-    ADD_FAILURE() << "no expand button";
-    return POINT{};
-  }
   static void Move(POINT P) {
     SimulateMouseMove(P);
     Pump();
@@ -56,7 +36,7 @@ TEST_F(DxTLNodeDragTest, ANodeHeldOverAnExpandButtonExpandsAndTheDropLeavesNoTra
   TObject* dropped = nullptr;
   tl->OnDragOver = [](TObject*, TObject*, int, int, TDragState, bool& Accept) { Accept = true; };
   tl->OnDragDrop = [&](TObject*, TObject* Source, int, int) { dropped = Source; };
-  POINT from = CellPoint(tl, b);
+  POINT from = NodeCellPoint(tl, b);
   SimulateMouseDown(TSimButton::Left, from);
   Pump();
   EXPECT_EQ(tl->FocusedNode(), b) << "the press focuses before anything is dragged";
@@ -72,7 +52,7 @@ TEST_F(DxTLNodeDragTest, ANodeHeldOverAnExpandButtonExpandsAndTheDropLeavesNoTra
   KeepCheckedScreen("dragging");
 
   // Held over A's expand button for the wait time, A expands; not a moment earlier.
-  Move(ButtonPoint(tl, a));
+  Move(NodeButtonPoint(tl, a));
   EXPECT_EQ(tl->DragOverNode(), a);
   clock_->Advance(tl->WaitForExpandNodeTime() - 50);
   Pump();
@@ -83,7 +63,7 @@ TEST_F(DxTLNodeDragTest, ANodeHeldOverAnExpandButtonExpandsAndTheDropLeavesNoTra
   EXPECT_FALSE(tl->IsExpandTimerRunning());
 
   // Numeric - and + over a node with children collapse and expand it; over one without, nothing.
-  Move(CellPoint(tl, a));
+  Move(NodeCellPoint(tl, a));
   SimulateKeyDown(VK_SUBTRACT);
   SimulateKeyUp(VK_SUBTRACT);
   Pump();
@@ -93,9 +73,9 @@ TEST_F(DxTLNodeDragTest, ANodeHeldOverAnExpandButtonExpandsAndTheDropLeavesNoTra
   Pump();
   EXPECT_TRUE(a->Expanded());
   EXPECT_EQ(tl->State(), tsNodeDragging);
-  Move(CellPoint(tl, c));
+  Move(NodeCellPoint(tl, c));
   EXPECT_EQ(tl->FocusedNode(), c) << "the focus follows the drag";
-  SimulateMouseUp(TSimButton::Left, CellPoint(tl, c));
+  SimulateMouseUp(TSimButton::Left, NodeCellPoint(tl, c));
   Pump();
   EXPECT_EQ(dropped, tl);
   EXPECT_EQ(tl->State(), tsNormal);
@@ -107,14 +87,14 @@ TEST_F(DxTLNodeDragTest, ANodeHeldOverAnExpandButtonExpandsAndTheDropLeavesNoTra
 TEST_F(DxTLNodeDragTest, ADragRestingOnTheLastVisibleRowScrollsDownEveryHundredMilliseconds) {
   auto* tl = Sample(12);
   tl->OnDragOver = [](TObject*, TObject*, int, int, TDragState, bool& Accept) { Accept = true; };
-  POINT from = CellPoint(tl, tl->GetItem(0));
+  POINT from = NodeCellPoint(tl, tl->GetItem(0));
   SimulateMouseDown(TSimButton::Left, from);
   Pump();
   Move(POINT{from.x + 10, from.y});
   Move(POINT{from.x + 20, from.y});
   ASSERT_EQ(tl->State(), tsNodeDragging);
   int last = tl->GetTopIndex() + tl->FullVisibleRowCount() - 1;
-  Move(CellPoint(tl, tl->GetAbsoluteNode(last)));
+  Move(NodeCellPoint(tl, tl->GetAbsoluteNode(last)));
   EXPECT_EQ(tl->GetFocusedAbsoluteIndex(), last);
   clock_->Advance(100);
   Pump();
@@ -157,7 +137,7 @@ TEST_F(DxTLNodeDragTest, ASelectionIsDraggedWholeWithItsCursor) {
   Pump();
   tl->SelectRange(tl->GetItem(0), tl->GetItem(1));
   ASSERT_EQ(tl->GetSelectedCount(), 2);
-  POINT from = CellPoint(tl, tl->GetItem(1));
+  POINT from = NodeCellPoint(tl, tl->GetItem(1));
   SimulateMouseDown(TSimButton::Left, from);
   Pump();
   Move(POINT{from.x + 10, from.y});

@@ -145,6 +145,27 @@ class DxTreeListTest : public ::testing::Test {
     ReleaseDC(tl->Handle(), dc);
     return n;
   }
+  // Screen points of the middle of a node's first cell and of its expand button.
+  static POINT NodeCellPoint(TCustomdxTreeList* tl, TdxTreeListNode* Node) {
+    RECT r;
+    tl->GetCellRect(Node, 0, r);
+    POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ClientToScreen(tl->Handle(), &p);
+    return p;
+  }
+  static POINT NodeButtonPoint(TCustomdxTreeList* tl, TdxTreeListNode* Node) {
+    RECT r;
+    tl->GetNodeRect(Node, r);
+    int y = (r.top + r.bottom) / 2;
+    for (int x = r.left; x < r.right; ++x)
+      if (tl->GetHitKindAt(x, y) == tlhButton) {
+        POINT p{x + 2, y};
+        ClientToScreen(tl->Handle(), &p);
+        return p;
+      }
+    ADD_FAILURE() << "no expand button";
+    return POINT{};
+  }
   // The whole screen's pixels, and one pixel of it.
   static std::vector<std::uint32_t> ScreenSnapshot();
   static COLORREF ScreenPixel(POINT P);
