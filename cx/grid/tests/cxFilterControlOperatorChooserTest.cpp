@@ -52,7 +52,7 @@ class CxFilterControlOperatorChooserTest : public CxFilterControlOnOneConditionT
 };
 
 // A highlight moved in the dropped list and then given up (Esc, a click on the control beside the
-// list) takes nothing: the operator stays, the chooser is gone and the keys are the
+// list, the form hidden) takes nothing: the operator stays, the chooser is gone and the keys are the
 // control's again.
 TEST_F(CxFilterControlOperatorChooserTest, ChoiceCutShortKeepsTheOperator) {
   const struct {
@@ -61,6 +61,12 @@ TEST_F(CxFilterControlOperatorChooserTest, ChoiceCutShortKeepsTheOperator) {
   } cases[] = {
       {"Esc", [] { Key(VK_ESCAPE); }},
       {"click in the control", [this] { Click(control_, 370, 240); }},
+      {"owner hidden", [this] {
+         form_->Hide();
+         Pump();
+         form_->Show();
+         Pump();
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
@@ -70,6 +76,7 @@ TEST_F(CxFilterControlOperatorChooserTest, ChoiceCutShortKeepsTheOperator) {
     OpenOperatorChooser();
     Key(VK_DOWN);
     c.cut();
+    EXPECT_FALSE(control_->ChoiceBox()->DroppedDown());
     EXPECT_EQ(fcopEqual, Condition()->Operator());
     EXPECT_EQ(femNone, control_->EditingMode());
     EXPECT_FALSE(control_->ChoiceBox()->Visible());
