@@ -249,7 +249,8 @@ void TcxCustomFilterControl::ApplyFilter() {
   // Only the conditions go over: the view's criteria keep their handlers and settings.
   if (copied) target->AssignItems(Criteria());
   if (OnApplyFilter) OnApplyFilter(this);
-  if (!copied) return;
+  // The handler may have unlinked or freed the view; the link's setter has redone the rows then.
+  if (!copied || rows_->Link() != link) return;
   // The link's criteria may have normalised what they took.
   Criteria()->Assign(target);
   {
