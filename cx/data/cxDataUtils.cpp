@@ -37,11 +37,9 @@ bool cxTextStartsWith(std::u16string_view S, std::u16string_view T, bool ALeadin
   const size_t common = std::min(S.size(), T.size());
   size_t i = 0;
   while (i < common && (S[i] == T[i] || FoldChar(S[i]) == FoldChar(T[i]))) ++i;
-  if (i == T.size()) {
-    if (S.size() == T.size()) return true;
-    // A typed "e" does not stop on "e" + U+0301, nor half an emoji sequence on the whole one.
-    return ALeadingPart && !cxTextCutsCharAt(S, i);
-  }
+  // Typed input arrives a unit at a time (a letter before its mark, a pair's first half before its
+  // second), so a match may end inside a character of S.
+  if (i == T.size()) return ALeadingPart || S.size() == T.size();
   // A letter written precomposed in one text and with a combining mark in the other differs unit
   // by unit; only there are the texts compared character by character.
   if (!cxTextCutsCharAt(S, i) && !cxTextCutsCharAt(S, i + 1) && !cxTextCutsCharAt(T, i) &&

@@ -1,6 +1,6 @@
-// A typed search text is matched character by character: a combining mark or an emoji modifier
-// belongs to the letter before it, so typing the bare letter does not stop on it, and a
-// precomposed letter finds the same letter written with a combining mark.
+// A typed search finds an accented letter in either spelling: precomposed, or a letter followed by
+// a combining mark. Typed input arrives a unit at a time, so the bare letter already finds the
+// letter with a mark.
 #include <gtest/gtest.h>
 
 #include "cx/data/tests/ControllerFixture.h"
@@ -8,14 +8,13 @@
 namespace typed_search_whole_chars {
 
 const char* const kNames[] = {
-    "apple",  // 0
-    "e\xCC\x81"
-    "clair",                   // 1: e + U+0301
-    "eclipse",                 // 2
-    "\xF0\x9F\x98\x80 grin",   // 3: U+1F600
-    "\xF0\x9F\x98\x83 smile",  // 4: U+1F603
-    "\xC3\x84rger",            // 5: capital A with diaeresis, precomposed
-    "zebra",                   // 6
+    "apple",             // 0
+    "e\u0301clair",      // 1: e + combining acute
+    "eclipse",           // 2
+    "\U0001F600 grin",   // 3
+    "\U0001F603 smile",  // 4
+    "\u00C4rger",        // 5: capital A with diaeresis, precomposed
+    "zebra",             // 6
 };
 
 struct Fixture {
@@ -31,23 +30,23 @@ struct Fixture {
 
 struct Case {
   const char* typed;
-  int record;  // the record found, -1 for none
+  int record;  // the first record found, -1 for none
+  int count;   // the records the incremental filter keeps
 };
 
-// Typed texts and the record each one finds from an unfocused list.
+// Typed texts and what each one finds from an unfocused list.
 const Case kCases[] = {
-    {"\xF0\x9F\x98\x83", 4},  // a whole emoji
-    {"\xC3\xA4", 5},          // small a with diaeresis finds the capital one
-    {"e", 2},                 // the bare letter skips the letter with a mark
-    {"e\xCC\x81", 1},         // the letter with its mark
-    {"\xC3\xA9", 1},          // precomposed e acute finds e + U+0301
-    {"\xC3\xA9"
-     "cl",
-     1},
-    {"ecla", -1},
+    {"\U0001F603", 4, 1},   // a whole emoji
+    {"\u00E4", 5, 1},       // small a with diaeresis finds the capital one
+    {"e", 1, 2},            // the bare letter, its mark still to come
+    {"e\u0301", 1, 1},      // the letter with its mark
+    {"\u00E9", 1, 1},       // precomposed e acute finds e + combining acute
+    {"\u00C9CL", 1, 1},     // so does the capital, with more letters
+    {"ecla", -1, 0},        // the mark is not skipped
+    {"e\u0301cli", -1, 0},  // nor added
 };
 
-TEST(TypedSearchWholeCharacters, LocateStopsOnlyOnWholeCharacters) {
+TEST(TypedSearchWholeCharacters, LocateFindsEitherSpelling) {
   for (const Case& k : kCases) {
     SCOPED_TRACE(k.typed);
     Fixture f;
@@ -63,18 +62,15 @@ TEST(TypedSearchWholeCharacters, FindByTextAndIncrementalFilterAgreeWithLocate) 
     Fixture f;
     EXPECT_EQ(f.c.FindRecordIndexByText(0, 0, true, true, true, S(k.typed)), k.record);
     EXPECT_EQ(f.c.SetIncrementalFilter(0, S(k.typed)), k.record);
-    EXPECT_EQ(f.c.GetFilteredRecordCount(), k.record == -1 ? 0 : 1);
+    EXPECT_EQ(f.c.GetFilteredRecordCount(), k.count);
   }
 }
 
-// Whole-text search (not partial) compares characters too: the composed and the decomposed
-// spelling of one word are the same word.
+// A whole-text search compares characters too: both spellings of one word are the same word.
 TEST(TypedSearchWholeCharacters, WholeTextSearchTakesEitherSpelling) {
   Fixture f;
-  EXPECT_EQ(f.c.FindRecordIndexByText(0, 0, true, true, false,
-                                      S("\xC3\xA9"
-                                        "clair")),
-            1);
+  EXPECT_EQ(f.c.FindRecordIndexByText(0, 0, true, true, false, S("\u00E9clair")), 1);
+  EXPECT_EQ(f.c.FindRecordIndexByText(0, 0, true, true, false, S("\u00E9cla")), -1);
   EXPECT_EQ(f.c.FindRecordIndexByText(0, 0, true, true, false, S("eclair")), -1);
 }
 
