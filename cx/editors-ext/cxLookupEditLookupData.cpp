@@ -175,8 +175,10 @@ bool TcxCustomLookupEditLookupData::LocateByText(String& AText, String& ATail, b
   SetCurrentKeyByRecord(record);
   String text;
   RecordText(record, text);
-  // The record may spell a typed letter otherwise (precomposed, or with a combining mark).
-  const size_t typed = static_cast<size_t>(TypedPartLength(AText, text));
+  // The record may spell a typed letter otherwise (precomposed, or with a combining mark); a letter
+  // typed before its mark matches unit by unit.
+  const int spelled = StartsWithTextLength(AText, text);
+  const size_t typed = spelled >= 0 ? static_cast<size_t>(spelled) : std::min(AText.size(), text.size());
   AText = text.substr(0, typed);
   ATail = text.substr(typed);
   MarkFocusedSelected(true);
