@@ -6,6 +6,7 @@
 #include "cx/editors-ext/cxLookupEdit.h"
 #include "cx/editors/cxEditPopupWindow.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/TextChars.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomLookupEditLookupData)
 
@@ -174,7 +175,10 @@ bool TcxCustomLookupEditLookupData::LocateByText(String& AText, String& ATail, b
   SetCurrentKeyByRecord(record);
   String text;
   RecordText(record, text);
-  const size_t typed = std::min(AText.size(), text.size());
+  // The record may spell a typed letter otherwise (precomposed, or with a combining mark); a letter
+  // typed before its mark matches unit by unit.
+  const int spelled = StartsWithTextLength(AText, text);
+  const size_t typed = spelled >= 0 ? static_cast<size_t>(spelled) : std::min(AText.size(), text.size());
   AText = text.substr(0, typed);
   ATail = text.substr(typed);
   MarkFocusedSelected(true);

@@ -67,6 +67,17 @@ TEST_F(LookupComboBoxTypedText, CombiningMarkTypedFindsTheRecordSpelledWithIt) {
   EXPECT_EQ(combo_->Text(), u"\u0435\u0308\u0436");
 }
 
+// The precomposed letter finds the record that spells it with a mark, and the completion keeps the
+// record's spelling whole while the typing goes on.
+TEST_F(LookupComboBoxTypedText, PrecomposedLetterTypedFindsTheRecordSpelledWithAMark) {
+  SimulateText(u"\u0451\u0436");
+  Pump();
+  EXPECT_EQ(combo_->Text(), u"\u0435\u0308\u0436");
+  EXPECT_FALSE(HasStrayHalf(combo_->Text()));
+  Key(VK_RETURN);
+  EXPECT_EQ(combo_->EditValue(), Variant(15));
+}
+
 TEST_F(LookupComboBoxTypedText, ListEndedByClickElsewhereOrEscKeepsTheRecord) {
   for (bool byClick : {true, false}) {
     SCOPED_TRACE(byClick);

@@ -8,8 +8,9 @@ class CxGridIncSearchCharactersTest : public CxGridDBTableViewTest {
   void SetUp() override {
     CxGridDBTableViewTest::SetUp();
     people_->Close();
-    connection_->DbConnection().ExecuteScript(
-        Utf8ToString("INSERT INTO PEOPLE VALUES (6, '😀 smile', 'Oslo'), (7, 'жук', 'Omsk');"));
+    connection_->DbConnection().ExecuteScript(Utf8ToString(
+        "INSERT INTO PEOPLE VALUES (6, '😀 smile', 'Oslo'), (7, 'жук', 'Omsk'), (8, 'e\u0301clair', 'Oslo'), "
+        "(9, 'eclipse', 'Oslo');"));
     people_->Open();
     Column(u"SURNAME")->SetPropertiesClass(TcxTextEditProperties::StaticClass());
     view_->OptionsBehavior()->SetIncSearch(true);
@@ -27,29 +28,45 @@ class CxGridIncSearchCharactersTest : public CxGridDBTableViewTest {
     dc->GetValue(dc->GetFocusedRecordIndex(), Column(u"SURNAME")->Index(), value);
     return StringToUtf8(VarToStr(value));
   }
-};
-
-TEST_F(CxGridIncSearchCharactersTest, TypedCharactersAreSearchedAndTakenBackWhole) {
   struct Step {
     const char* typed;  // nullptr: Backspace
     const char* searched;
     const char* focused;
-  } steps[] = {
-      {"ж", "ж", "жук"},
-      {nullptr, "", "жук"},
-      {"😀", "😀", "😀 smile"},
-      {" s", "😀 s", "😀 smile"},
-      {nullptr, "😀 ", "😀 smile"},
-      {nullptr, "😀", "😀 smile"},
-      {nullptr, "", "😀 smile"},
   };
-  for (const Step& s : steps) {
-    if (s.typed)
-      SimulateText(Utf8ToString(s.typed));
-    else
-      SimulateKeyPress(VK_BACK, 0);
-    Pump();
-    EXPECT_EQ(Searched(), s.searched) << (s.typed ? s.typed : "Backspace");
-    EXPECT_EQ(FocusedSurname(), s.focused) << (s.typed ? s.typed : "Backspace");
+  template <size_t N>
+  void TypeSteps(const Step (&steps)[N]) {
+    for (const Step& s : steps) {
+      if (s.typed)
+        SimulateText(Utf8ToString(s.typed));
+      else
+        SimulateKeyPress(VK_BACK, 0);
+      Pump();
+      EXPECT_EQ(Searched(), s.searched) << (s.typed ? s.typed : "Backspace");
+      EXPECT_EQ(FocusedSurname(), s.focused) << (s.typed ? s.typed : "Backspace");
+    }
   }
+};
+
+TEST_F(CxGridIncSearchCharactersTest, TypedCharactersAreSearchedAndTakenBackWhole) {
+  const Step steps[] = {
+      {"ж", "ж", "жук"},           // a Cyrillic letter
+      {nullptr, "", "жук"},        // Backspace takes it back
+      {"😀", "😀", "😀 smile"},       // an emoji, two units
+      {" s", "😀 s", "😀 smile"},    // then a space and a letter
+      {nullptr, "😀 ", "😀 smile"},  // Backspace drops the letter
+      {nullptr, "😀", "😀 smile"},   // then the space
+      {nullptr, "", "😀 smile"},    // the emoji goes whole
+  };
+  TypeSteps(steps);
+}
+
+// A letter and the combining mark typed after it are one character that Backspace takes back
+// whole, and the precomposed capital finds the letter written with a mark.
+TEST_F(CxGridIncSearchCharactersTest, ALetterAndItsCombiningMarkAreOneCharacter) {
+  const Step steps[] = {
+      {"e", "e", "e\u0301clair"},       {"\u0301", "e\u0301", "e\u0301clair"},
+      {nullptr, "", "e\u0301clair"},    {"\u00C9", "\u00C9", "e\u0301clair"},
+      {"C", "\u00C9C", "e\u0301clair"}, {nullptr, "\u00C9", "e\u0301clair"},
+  };
+  TypeSteps(steps);
 }
