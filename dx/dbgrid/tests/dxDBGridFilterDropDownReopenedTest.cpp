@@ -105,3 +105,43 @@ TEST_F(DxDBGridFilterDropDownReopenedTest, EnterAfterTheColumnWasFreedClosesWith
   EXPECT_TRUE(grid->Filter()->IsEmpty());
   EXPECT_EQ(Rows(grid, 0), "A,A,B,B");
 }
+
+// CaseInsensitive switched on after the list was first open folds texts differing only in case
+// into one entry the next time, and that entry filters both.
+TEST_F(DxDBGridFilterDropDownReopenedTest, CaseInsensitiveSetSinceTheLastOpeningFoldsTheEntries) {
+  OpenStaff(R"(
+CREATE TABLE STAFF (ID INTEGER PRIMARY KEY, DEPT VARCHAR(10), SAL INTEGER);
+INSERT INTO STAFF VALUES (1, 'b', 10), (2, 'A', 30), (3, 'B', 5), (4, 'a', 7);
+)");
+  NewStaffGrid({u"DEPT", u"SAL"}, [](TdxDBGrid* g) { g->Filter()->SetActive(true); });
+  ASSERT_NO_FATAL_FAILURE(OpenFilterList(0));
+  EXPECT_EQ(Entries(grid), "(All),(Custom...),A,B,a,b");
+  SimulateKeyPress(VK_ESCAPE);
+  Pump();
+
+  grid->Filter()->SetCaseInsensitive(true);
+  ASSERT_NO_FATAL_FAILURE(OpenFilterList(0));
+  EXPECT_EQ(Entries(grid), "(All),(Custom...),A,B");
+  TakeFilterEntry(3);  // B
+  EXPECT_EQ(Rows(grid, 0), "b,B");
+}
+
+// Sizes set on the filter after the list was first open reach it the next time it opens.
+TEST_F(DxDBGridFilterDropDownReopenedTest, SizesSetSinceTheLastOpeningShapeTheList) {
+  OpenStaff(kStaffTwoDepartments);
+  NewStaffGrid({u"DEPT", u"SAL"}, [](TdxDBGrid* g) { g->Filter()->SetActive(true); });
+  ASSERT_NO_FATAL_FAILURE(OpenFilterList(1));
+  TdxDBGridFilterPopupListBox* list = grid->FilterDropDown();
+  const int itemHeight = list->ItemHeight();
+  EXPECT_EQ(list->ClientHeight(), 6 * itemHeight);
+  SimulateKeyPress(VK_ESCAPE);
+  Pump();
+
+  grid->Filter()->SetDropDownCount(3);
+  grid->Filter()->SetDropDownWidth(300);
+  ASSERT_NO_FATAL_FAILURE(OpenFilterList(1));
+  EXPECT_EQ(list->ClientHeight(), 3 * itemHeight);
+  EXPECT_EQ(list->ClientWidth(), 304);
+  SimulateKeyPress(VK_ESCAPE);
+  Pump();
+}
