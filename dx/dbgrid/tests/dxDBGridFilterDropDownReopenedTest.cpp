@@ -145,3 +145,27 @@ TEST_F(DxDBGridFilterDropDownReopenedTest, SizesSetSinceTheLastOpeningShapeTheLi
   SimulateKeyPress(VK_ESCAPE);
   Pump();
 }
+
+// Another form activated by a click while the list is open closes the list without taking its
+// highlighted entry, and the list opens and works again afterwards.
+TEST_F(DxDBGridFilterDropDownReopenedTest, AnotherFormClickedClosesTheListWithoutChoosing) {
+  OpenStaff(kStaffTwoDepartments);
+  NewStaffGrid({u"DEPT", u"SAL"}, [](TdxDBGrid* g) { g->Filter()->SetActive(true); });
+  TForm* other = NewShownForm();
+  other->SetBounds(grid->ClientToScreen(POINT{0, 0}).x + 500, 40, 200, 150);
+  Pump();
+  ASSERT_NO_FATAL_FAILURE(OpenFilterList(0));
+  SimulateKeyPress(VK_DOWN);
+  SimulateKeyPress(VK_DOWN);
+  SimulateKeyPress(VK_DOWN);
+  Pump();
+  ClickAt(other->ClientToScreen(POINT{100, 75}));
+  EXPECT_FALSE(grid->FilterDropDownVisible());
+  EXPECT_EQ(Screen->ActiveForm(), other);
+  EXPECT_FALSE(IsWindowVisible(grid->FilterDropDown()->Handle()));
+  EXPECT_TRUE(grid->Filter()->IsEmpty());
+
+  ASSERT_NO_FATAL_FAILURE(OpenFilterList(0));
+  TakeFilterEntry(2);  // A
+  EXPECT_EQ(Rows(grid, 0), "A,A");
+}
