@@ -11,11 +11,13 @@
 class CxGridFilterPopupAfterViewChangesTest : public CxGridHeaderFilterButtonTest {
  protected:
   // Drops CITY's list down, notes its item height and entries, and closes it with Esc.
-  void Look(int& AItemHeight, std::vector<std::string>& AEntries, const char16_t* AFieldName = u"CITY") {
+  void Look(int& AItemHeight, std::vector<std::string>& AEntries, const char16_t* AFieldName = u"CITY",
+            SIZE* ASize = nullptr) {
     const POINT button = ButtonCenter(AFieldName);
     PressFilterButton(AFieldName, {{50, [&] {
                                       TcxCustomInnerListBox* list = Popup()->ListBox();
                                       AItemHeight = list->ItemHeight();
+                                      if (ASize) *ASize = SIZE{list->Width(), list->ClientHeight()};
                                       AEntries.clear();
                                       for (int i = 0; i < list->Items()->Count(); ++i)
                                         AEntries.push_back(StringToUtf8(list->Items()->Strings(i)));
@@ -73,4 +75,19 @@ TEST_F(CxGridFilterPopupAfterViewChangesTest, EnterAfterTheColumnWasFreedUnderTh
   EXPECT_FALSE(Popup()->IsPopupShown());
   EXPECT_EQ(view_->DataController()->Filter()->Root()->Count(), 0);
   EXPECT_EQ(RowTexts(u"SURNAME"), (std::vector<std::string>{"Orlova", "Belov", "Abramov", "Zotov", "Kim"}));
+}
+
+// Sizes set on the view's filtering after the list was first shown reach it the next time.
+TEST_F(CxGridFilterPopupAfterViewChangesTest, SizesSetSinceTheFirstShowingShapeTheList) {
+  int height = 0;
+  std::vector<std::string> entries;
+  SIZE size{};
+  ASSERT_NO_FATAL_FAILURE(Look(height, entries, u"CITY", &size));
+  EXPECT_EQ(size.cy, 5 * height);
+
+  view_->Filtering()->SetMaxDropDownCount(2);
+  view_->Filtering()->SetDropDownWidth(250);
+  ASSERT_NO_FATAL_FAILURE(Look(height, entries, u"CITY", &size));
+  EXPECT_EQ(size.cy, 2 * height);
+  EXPECT_EQ(size.cx, 250 + GetSystemMetrics(SM_CXVSCROLL)) << "the width asked for, beside the scroll bar now needed";
 }
