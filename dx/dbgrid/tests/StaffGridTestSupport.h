@@ -3,6 +3,7 @@
 #pragma once
 
 #include "DbGridTestSupport.h"
+#include "GridGestures.h"
 #include "dx/dbgrid/dxDBGrid.h"
 #include "platform/win/Input.h"
 
@@ -32,6 +33,18 @@ class StaffGridTest : public DbGridTest {
   void TearDown() override {
     ResetInputState();
     DbGridTest::TearDown();
+  }
+  // Opens Column's filter drop-down with a click on its header button.
+  void OpenFilterList(int Column) {
+    ClickAt(FilterButtonOf(grid, Column));
+    ASSERT_TRUE(grid->FilterDropDownVisible());
+  }
+  // Moves the open drop-down's highlight Steps entries down from "(All)" and takes it with Enter.
+  void TakeFilterEntry(int Steps) {
+    SimulateKeyPress(VK_HOME);
+    for (int i = 0; i < Steps; ++i) SimulateKeyPress(VK_DOWN);
+    SimulateKeyPress(VK_RETURN);
+    Pump();
   }
   int StaffCount() {
     auto* q = Query("SELECT COUNT(*) AS N FROM STAFF");

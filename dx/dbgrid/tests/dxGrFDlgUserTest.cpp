@@ -1,6 +1,7 @@
 // The custom filter dialog as a user works it: opened over a column's conditions, values typed into
 // its editors (an emoji and a combining mark among them), closed with OK or Esc, and the conditions
 // the grid's criteria hold afterwards.
+#include "CustomFilterDialogScript.h"
 #include "DbGridTestSupport.h"
 #include "dx/dbgrid/dxDBGrid.h"
 #include "dx/dbgrid/dxFilterEdit.h"
@@ -31,16 +32,7 @@ class DxGrFDlgUserTest : public DbGridTest {
 
   // Runs the dialog on Field's column; Script works it once it shows. The dialog's answer.
   bool RunDialog(const char16_t* Field, std::function<void(TfmCustomDialog*)> Script) {
-    SetMessagePumpHook([this, Script] {
-      clock_->Advance(5);
-      auto* dialog = dynamic_cast<TfmCustomDialog*>(Screen->ActiveForm());
-      if (!dialog || !dialog->Visible()) return;
-      auto script = Script;
-      SetMessagePumpHook(nullptr);
-      script(dialog);
-      if (HasFatalFailure()) dialog->Close();
-      PostMessage(dialog->Handle(), WM_NULL, 0, 0);
-    });
+    WhenCustomFilterDialogShows(clock_, std::move(Script));
     return ShowCustomFilterDialog(Column(Field), Criteria());
   }
   static void ClickCentre(TControl* Control) {
