@@ -3,6 +3,7 @@
 // or Esc, and entries found by typing Cyrillic, an emoji or a combining mark.
 #include <string>
 
+#include "CustomFilterDialogScript.h"
 #include "DbGridTestSupport.h"
 #include "GridGestures.h"
 #include "dx/dbgrid/dxDBGrid.h"
@@ -183,16 +184,9 @@ TEST_F(DxDBGridFilterDropDownUserTest, TheCustomEntryClickedOpensTheDialogAndThe
   for (const Case& c : {Case{"Esc", nullptr, "1,2,3,4,5,6"}, Case{"typed and Enter", u"Анна", "2"}}) {
     SCOPED_TRACE(c.how);
     bool shown = false;
-    SetMessagePumpHook([this, &shown, typed = c.typed] {
-      clock_->Advance(5);
-      auto* dialog = dynamic_cast<TfmCustomDialog*>(Screen->ActiveForm());
-      if (!dialog || !dialog->Visible()) return;
-      auto* self = this;
-      bool* seen = &shown;
-      const char16_t* text = typed;
-      SetMessagePumpHook(nullptr);  // frees this closure: only locals from here on
-      *seen = true;
-      EXPECT_FALSE(self->Open()) << "the list stays over the dialog";
+    WhenCustomFilterDialogShows(clock_, [this, &shown, text = c.typed](TfmCustomDialog* dialog) {
+      shown = true;
+      EXPECT_FALSE(Open()) << "the list stays over the dialog";
       if (text) {
         auto* edit = dialog->ValueEdit1;
         SimulateClick(TSimButton::Left, edit->ClientToScreen(POINT{edit->ClientWidth() / 2, edit->ClientHeight() / 2}));
