@@ -7,6 +7,7 @@
 #include "dx/bars/dxBarDropDownListBox.h"
 #include "dx/bars/dxBarServices.h"
 #include "platform/classes/Published.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Canvas.h"
 #include "platform/gdi/Draw.h"
 #include "platform/gdi/Text.h"
@@ -156,8 +157,10 @@ void TdxBarCustomCombo::SetItemIndex(int Value) {
     return;
   }
   RefreshControls();
+  // OnChange may free the item (and its links with it).
+  const TWeakComponent<TdxBarCustomCombo> alive(this);
   Change();
-  RefreshControls();
+  if (alive) RefreshControls();
 }
 
 void TdxBarCustomCombo::SetSorted(bool Value) {
