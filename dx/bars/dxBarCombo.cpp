@@ -13,6 +13,7 @@
 #include "platform/gdi/Text.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/TextChars.h"
 #include "platform/win/Metrics.h"
 #include "platform/win/Windows.h"
 
@@ -262,6 +263,10 @@ int TdxBarCustomCombo::FindPrefix(const String& Text) const {
     size_t common = 0;
     while (common < text.size() && common < candidate.size() && text[common] == candidate[common]) ++common;
     if (common == text.size()) return i;
+    // A shared beginning counts whole characters only: half a surrogate pair, or a letter whose
+    // combining mark differs, is no match.
+    const int at = static_cast<int>(common);
+    common = static_cast<size_t>(std::min(CharStartAtOrBefore(text, at), CharStartAtOrBefore(candidate, at)));
     if (common > bestLength) {
       best = i;
       bestLength = common;
