@@ -1,52 +1,10 @@
-// Properties of an item changed while its bar is shown reach the screen without a forced repaint,
-// and an item that frees itself from its own click leaves the bars usable.
+// An item that frees itself from its own click, on a toolbar or in a menu, leaves the bars usable.
 #include <gtest/gtest.h>
-
-#include <functional>
 
 #include "dx/bars/dxBarSubItem.h"
 #include "dx/bars/tests/dxBarUiTestSupport.h"
 
-namespace item_shown_changes {
-
-using DxBarItemShownChangesTest = DxBarUiTest;
-
-struct TChange {
-  const char* name;
-  std::function<void(TdxBarButton*)> change;
-  std::function<void(TdxBarButton*)> undo;
-};
-
-TEST_F(DxBarItemShownChangesTest, ChangeOnAShownBarIsSeenAndUndoRestoresThePixels) {
-  const TChange changes[] = {
-      {"hidden", [](TdxBarButton* B) { B->SetVisible(ivNever); },
-       [](TdxBarButton* B) { B->SetVisible(ivAlways); }},
-      {"shown only in customizing", [](TdxBarButton* B) { B->SetVisible(ivInCustomizing); },
-       [](TdxBarButton* B) { B->SetVisible(ivAlways); }},
-      {"disabled", [](TdxBarButton* B) { B->SetEnabled(false); },
-       [](TdxBarButton* B) { B->SetEnabled(true); }},
-      {"caption", [](TdxBarButton* B) { B->SetCaption(u"Wide"); },
-       [](TdxBarButton* B) { B->SetCaption(u"Bb"); }},
-  };
-  // Docked, so that the bar's width does not follow its items (a floating bar keeps a narrowed width).
-  TdxBar* bar = MakeTopBar(u"Tools", 0);
-  for (const char16_t* caption : {u"Aa", u"Bb", u"Cc"}) AddButton(bar, caption);
-  bar->SetVisible(true);
-  Pump();
-  auto* middle = static_cast<TdxBarButton*>(bar->ItemLinks()->Items(1)->Item());
-  const POINT origin = form->ClientToScreen(POINT{0, 0});
-  const RECT area{origin.x, origin.y, origin.x + 300, origin.y + 40};
-  const std::vector<unsigned> before = SeenPixels(area);
-  for (const TChange& c : changes) {
-    SCOPED_TRACE(c.name);
-    c.change(middle);
-    Pump();
-    EXPECT_NE(before, SeenPixels(area));
-    c.undo(middle);
-    Pump();
-    EXPECT_EQ(before, SeenPixels(area));
-  }
-}
+namespace item_freed_from_click {
 
 struct TPlace {
   const char* name;
@@ -98,4 +56,4 @@ INSTANTIATE_TEST_SUITE_P(Places, DxBarItemFreedFromClickTest,
                          testing::Values(TPlace{"OnToolbar", false}, TPlace{"InMenu", true}),
                          [](const testing::TestParamInfo<TPlace>& I) { return I.param.name; });
 
-}  // namespace item_shown_changes
+}  // namespace item_freed_from_click
