@@ -95,7 +95,10 @@ TdxBarItemLink* TCustomdxBarCombo::CurItemLink() const {
 }
 
 void TCustomdxBarCombo::DropDown(int X, int Y) {
+  // OnDropDown may free the combo.
+  const TWeakComponent<TCustomdxBarCombo> alive(this);
   if (OnDropDown) OnDropDown(this);
+  if (!alive) return;
   BeforeDropDown();
   HWND window = GetDropDownWindow();
   if (!window) return;
@@ -184,8 +187,10 @@ void TdxBarCustomCombo::SetText(const String& Value) {
 }
 
 void TdxBarCustomCombo::CurChange() {
+  // OnCurChange may free the combo.
+  const TWeakComponent<TdxBarCustomCombo> alive(this);
   TCustomdxBarCombo::CurChange();
-  SyncListWithText();
+  if (alive) SyncListWithText();
 }
 
 bool TdxBarCustomCombo::CheckKeyForDropDownWindow(WORD Key, TShiftState Shift) {
