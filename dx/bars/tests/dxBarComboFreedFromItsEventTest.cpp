@@ -10,7 +10,11 @@
 
 namespace combo_freed_from_event {
 
-class DxBarComboFreedFromItsEventTest : public DxBarUiTest {};
+class DxBarComboFreedFromItsEventTest : public DxBarUiTest {
+ protected:
+  void ClickIntoEdit() { ClickAt(POINT{comboRect.left + 15, (comboRect.top + comboRect.bottom) / 2}); }
+  RECT comboRect{};
+};
 
 // Frees the combo from inside one of its handlers; the handler's closure goes with it.
 void FreeCombo(TdxBarCombo** Slot) { delete std::exchange(*Slot, nullptr); }
@@ -44,8 +48,8 @@ TEST_F(DxBarComboFreedFromItsEventTest, EachEventMayFreeItsCombo) {
     combo->SetItemIndex(0);
     bar->ItemLinks()->Add()->SetItem(combo);
     Pump();
-    const RECT r = ScreenRectOf(bar->ItemLinks()->Items(1));
-    ClickAt(POINT{r.left + 15, (r.top + r.bottom) / 2});
+    comboRect = ScreenRectOf(bar->ItemLinks()->Items(1));
+    ClickIntoEdit();
     TdxBarCombo* slot = combo;
     row.arm(combo, &slot);
     row.input();
