@@ -7,11 +7,13 @@
 #include "dx/bars/dxBarDropDownListBox.h"
 #include "dx/bars/dxBarServices.h"
 #include "platform/classes/Published.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Canvas.h"
 #include "platform/gdi/Draw.h"
 #include "platform/gdi/Text.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/TextChars.h"
 #include "platform/win/Metrics.h"
 #include "platform/win/Windows.h"
 
@@ -93,7 +95,10 @@ TdxBarItemLink* TCustomdxBarCombo::CurItemLink() const {
 }
 
 void TCustomdxBarCombo::DropDown(int X, int Y) {
+  // OnDropDown may free the combo.
+  const TWeakComponent<TCustomdxBarCombo> alive(this);
   if (OnDropDown) OnDropDown(this);
+  if (!alive) return;
   BeforeDropDown();
   HWND window = GetDropDownWindow();
   if (!window) return;
@@ -156,8 +161,10 @@ void TdxBarCustomCombo::SetItemIndex(int Value) {
     return;
   }
   RefreshControls();
+  // OnChange may free the item (and its links with it).
+  const TWeakComponent<TdxBarCustomCombo> alive(this);
   Change();
-  RefreshControls();
+  if (alive) RefreshControls();
 }
 
 void TdxBarCustomCombo::SetSorted(bool Value) {
@@ -180,8 +187,10 @@ void TdxBarCustomCombo::SetText(const String& Value) {
 }
 
 void TdxBarCustomCombo::CurChange() {
+  // OnCurChange may free the combo.
+  const TWeakComponent<TdxBarCustomCombo> alive(this);
   TCustomdxBarCombo::CurChange();
-  SyncListWithText();
+  if (alive) SyncListWithText();
 }
 
 bool TdxBarCustomCombo::CheckKeyForDropDownWindow(WORD Key, TShiftState Shift) {
@@ -259,6 +268,10 @@ int TdxBarCustomCombo::FindPrefix(const String& Text) const {
     size_t common = 0;
     while (common < text.size() && common < candidate.size() && text[common] == candidate[common]) ++common;
     if (common == text.size()) return i;
+    // A shared beginning counts whole characters only: half a surrogate pair, or a letter whose
+    // combining mark differs, is no match.
+    const int at = static_cast<int>(common);
+    common = static_cast<size_t>(std::min(CharStartAtOrBefore(text, at), CharStartAtOrBefore(candidate, at)));
     if (common > bestLength) {
       best = i;
       bestLength = common;

@@ -25,7 +25,10 @@ void TCustomdxBarComboControl::SetDroppedDown(bool Value) {
     return;
   }
   const POINT at = DropDownPoint();
+  // The combo's OnDropDown may free it, with its links and this control.
+  const TWeakComponent<TdxBarItem> item(Item());
   Combo()->DropDown(at.x, at.y);
+  if (!item) return;
   // Without a window to drop down the request is over.
   if (!Combo()->GetDropDownWindow()) droppedDown_ = false;
 }

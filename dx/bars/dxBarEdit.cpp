@@ -6,6 +6,7 @@
 #include "dx/bars/dxBarEditControl.h"
 #include "dx/bars/dxBarToolbarControl.h"
 #include "platform/classes/Published.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Canvas.h"
 #include "platform/forms/native/EditControls.h"
 #include "platform/gdi/Draw.h"
@@ -44,8 +45,10 @@ void TdxBarWindowItem::SetText(const String& Value) {
   if (Value == text_) return;
   text_ = Value;
   RefreshControls();
+  // OnChange may free the item (and its links with it).
+  const TWeakComponent<TdxBarWindowItem> alive(this);
   Change();
-  RefreshControls();
+  if (alive) RefreshControls();
 }
 
 TdxBarWinControl* TdxBarWindowItem::FocusedControl() const {

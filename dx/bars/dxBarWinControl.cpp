@@ -3,6 +3,7 @@
 #include "dx/bars/dxBarControl.h"
 #include "dx/bars/dxBarKeyboard.h"
 #include "dx/bars/dxBarToolbarControl.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/native/EditControls.h"
 #include "platform/rtl/ScopeExit.h"
@@ -157,11 +158,13 @@ LRESULT TdxBarWinControl::EditProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM 
 
 bool TdxBarWinControl::KeyEventSwallows(UINT Msg, WPARAM& WParam, LPARAM LParam) {
   TdxBarWindowItem* item = WindowItem();
+  // A key handler may free the item, with its links and this control: the key ends there.
+  const TWeakComponent<TdxBarWindowItem> alive(item);
   if (Msg == WM_CHAR) {
     auto key = static_cast<Char>(WParam);
     item->KeyPress(key);
     WParam = key;
-    return key == 0;
+    return key == 0 || !alive;
   }
   auto key = static_cast<WORD>(WParam);
   TShiftState shift = KeyDataToShiftState(static_cast<LONG>(LParam));
@@ -170,7 +173,7 @@ bool TdxBarWinControl::KeyEventSwallows(UINT Msg, WPARAM& WParam, LPARAM LParam)
   else
     item->KeyUp(key, shift);
   WParam = key;
-  return key == 0;
+  return key == 0 || !alive;
 }
 
 LRESULT TdxBarWinControl::FocusMessage(UINT Msg, WPARAM WParam, LPARAM LParam) {

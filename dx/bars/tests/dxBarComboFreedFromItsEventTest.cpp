@@ -1,0 +1,72 @@
+// A combo freed by a handler of one of its own events, each fired by the user's input: the input
+// that fired it stops there, nothing freed is touched, and the bar stays usable.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+
+#include "dx/bars/dxBarCombo.h"
+#include "dx/bars/tests/dxBarUiTestSupport.h"
+
+namespace combo_freed_from_event {
+
+class DxBarComboFreedFromItsEventTest : public DxBarUiTest {
+ protected:
+  void ClickIntoEdit() { ClickAt(POINT{comboRect.left + 15, (comboRect.top + comboRect.bottom) / 2}); }
+  RECT comboRect{};
+};
+
+// Frees the combo from inside one of its handlers; the handler's closure goes with it.
+void FreeCombo(TdxBarCombo** Slot) { delete std::exchange(*Slot, nullptr); }
+
+TEST_F(DxBarComboFreedFromItsEventTest, EachEventMayFreeItsCombo) {
+  struct TRow {
+    const char* name;
+    std::function<void(TdxBarCombo*, TdxBarCombo**)> arm;
+    std::function<void()> input;
+  };
+  const TRow rows[] = {
+      {"drop-down", [](TdxBarCombo* C, TdxBarCombo** S) { C->OnDropDown = [S](TObject*) { FreeCombo(S); }; },
+       [this] { Key(VK_F4); }},
+      {"current text change", [](TdxBarCombo* C, TdxBarCombo** S) { C->OnCurChange = [S](TObject*) { FreeCombo(S); }; },
+       [this] { Type(u"t"); }},
+      {"key down", [](TdxBarCombo* C, TdxBarCombo** S) {
+         C->OnKeyDown = [S](TObject*, WORD&, TShiftState) { FreeCombo(S); };
+       },
+       [this] { Key('T'); }},
+      {"key press", [](TdxBarCombo* C, TdxBarCombo** S) {
+         C->OnKeyPress = [S](TObject*, Char&) { FreeCombo(S); };
+       },
+       [this] { Type(u"t"); }},
+  };
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    TdxBar* bar = MakeFloatingBar(200, 300, {u"Keep"});
+    auto* combo = new TdxBarCombo(form);
+    combo->SetCategory(0);
+    combo->Items()->SetText(u"one\ntwo");
+    combo->SetItemIndex(0);
+    bar->ItemLinks()->Add()->SetItem(combo);
+    Pump();
+    comboRect = ScreenRectOf(bar->ItemLinks()->Items(1));
+    ClickIntoEdit();
+    TdxBarCombo* slot = combo;
+    row.arm(combo, &slot);
+    row.input();
+    Pump();
+    EXPECT_EQ(nullptr, slot);
+    EXPECT_EQ(1, bar->ItemLinks()->Count());
+    EXPECT_TRUE(exceptions.empty());
+    int clicks = 0;
+    bar->ItemLinks()->Items(0)->Item()->OnClick = [&](TObject*) { ++clicks; };
+    Key(VK_ESCAPE);
+    Key(VK_ESCAPE);
+    ClickAt(CentreOf(ScreenRectOf(bar->ItemLinks()->Items(0))));
+    EXPECT_EQ(1, clicks);
+    delete bar->ItemLinks()->Items(0)->Item();
+    bar->SetVisible(false);
+    Pump();
+  }
+}
+
+}  // namespace combo_freed_from_event
