@@ -9,6 +9,7 @@
 #include "platform/rtl/ScopeExit.h"
 #include "platform/win/Input.h"
 #include "platform/win/MessageIds.h"
+#include "platform/win/Messages.h"
 
 template <class TEditBase>
 class TcxInnerEditControl : public TEditBase, public IcxCustomInnerEdit {
