@@ -141,6 +141,20 @@ class TcxInnerEditControl : public TEditBase, public IcxCustomInnerEdit {
   }
 
  public:
+  // A window made again under the user's typing (a new alignment) keeps the caret and the
+  // selection where they were, rather than where a new window or the focus coming back puts them.
+  template <class F>
+  void KeepingSelection(F AChange) {
+    if (!this->HandleAllocated()) {
+      AChange();
+      return;
+    }
+    const int start = this->SelStart(), length = this->SelLength();
+    AChange();
+    if (!this->HandleAllocated()) return;
+    this->SetSelStart(start);
+    this->SetSelLength(length);
+  }
 
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override {
     if (boundsLock_ > 0) return;

@@ -13,7 +13,7 @@ TcxCustomInnerTextEdit::TcxCustomInnerTextEdit(TcxCustomTextEdit* AOwner)
 void TcxCustomInnerTextEdit::SetAlignment(TAlignment Value) {
   if (alignment_ == Value) return;
   alignment_ = Value;
-  RecreateWnd();
+  KeepingSelection([this] { RecreateWnd(); });
 }
 
 void TcxCustomInnerTextEdit::CreateParams(TCreateParams& Params) {
