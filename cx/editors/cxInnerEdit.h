@@ -9,6 +9,7 @@
 #include "platform/rtl/ScopeExit.h"
 #include "platform/win/Input.h"
 #include "platform/win/MessageIds.h"
+#include "platform/win/Messages.h"
 
 template <class TEditBase>
 class TcxInnerEditControl : public TEditBase, public IcxCustomInnerEdit {
@@ -49,6 +50,7 @@ class TcxInnerEditControl : public TEditBase, public IcxCustomInnerEdit {
     owner_->KeyDown(Key, Shift);
     if (!self) Key = 0;
     if (Key != 0) TEditBase::KeyDown(Key, Shift);
+    if (self && Key == 0) keyHandled_ = true;
   }
   void KeyPress(Char& Key) override {
     const TWeakComponent<TControl> self(this);
@@ -60,7 +62,31 @@ class TcxInnerEditControl : public TEditBase, public IcxCustomInnerEdit {
   // Enter and Esc in an edit whose popup is open close the popup, and Esc in an edit the user
   // changed since entering it takes the change back; the form's default and cancel buttons do not
   // hear them then.
+  // A key that neither the edit nor the window control used (no character typed, the text and the
+  // selection as they were: Insert, Left at the start of the text) goes on to the container of an
+  // in-place edit.
   void WndProc(TMessage& Message) override {
+    if (Message.Msg != WM_KEYDOWN || !owner_->OnInplaceKeyDown) {
+      DispatchToControl(Message);
+      return;
+    }
+    const String text = this->Text();
+    const int selStart = this->SelStart(), selLength = this->SelLength();
+    keyHandled_ = false;
+    const TWeakComponent<TControl> self(this);
+    DispatchToControl(Message);
+    if (!self || keyHandled_ || Message.WParam == 0 || !this->HandleAllocated() || !owner_->OnInplaceKeyDown) return;
+    WORD key = static_cast<WORD>(Message.WParam);
+    if (!GivesUnusedKeyToContainer(key)) return;
+    if (this->SelStart() != selStart || this->SelLength() != selLength || this->Text() != text) return;
+    // A key that types a character is used by its character message, still waiting in the queue.
+    MSG typed;
+    if (PeekMessage(&typed, this->Handle(), WM_CHAR, WM_CHAR, PM_NOREMOVE)) return;
+    owner_->OnInplaceKeyDown(owner_, key, KeyDataToShiftState(static_cast<LONG>(Message.LParam)));
+  }
+  // Whether a key the control did not use goes on to the container (a memo keeps Up and Down).
+  virtual bool GivesUnusedKeyToContainer(WORD) { return true; }
+  void DispatchToControl(TMessage& Message) {
     if (Message.Msg == CM_WANTSPECIALKEY &&
         (((Message.WParam == VK_RETURN || Message.WParam == VK_ESCAPE) && owner_->HasPopupWindow()) ||
          (Message.WParam == VK_ESCAPE && owner_->ModifiedAfterEnter()))) {
@@ -115,6 +141,20 @@ class TcxInnerEditControl : public TEditBase, public IcxCustomInnerEdit {
   }
 
  public:
+  // A window made again under the user's typing (a new alignment) keeps the caret and the
+  // selection where they were, rather than where a new window or the focus coming back puts them.
+  template <class F>
+  void KeepingSelection(F AChange) {
+    if (!this->HandleAllocated()) {
+      AChange();
+      return;
+    }
+    const int start = this->SelStart(), length = this->SelLength();
+    AChange();
+    if (!this->HandleAllocated()) return;
+    this->SetSelStart(start);
+    this->SetSelLength(length);
+  }
 
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override {
     if (boundsLock_ > 0) return;
@@ -127,4 +167,6 @@ class TcxInnerEditControl : public TEditBase, public IcxCustomInnerEdit {
  private:
   TcxCustomEdit* owner_;
   int boundsLock_ = 0;
+  // The edit or the control's handlers cleared the key going down.
+  bool keyHandled_ = false;
 };

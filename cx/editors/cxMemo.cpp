@@ -146,7 +146,7 @@ void TcxCustomMemo::PropertiesChanged(TObject* Sender) {
     TcxCustomMemoProperties* properties = ActiveProperties();
     TcxCustomInnerMemo* memo = InnerMemo();
     // The memo draws its text itself, so it takes the alignment the single-line inner edit takes.
-    memo->SetAlignment(properties->Alignment()->Horz());
+    memo->KeepingSelection([&] { memo->SetAlignment(properties->Alignment()->Horz()); });
     memo->SetScrollBars(properties->ScrollBars());
     memo->SetWantReturns(properties->WantReturns());
     memo->SetWantTabs(properties->WantTabs());

@@ -102,6 +102,8 @@ class TcxCustomInnerMemo : public TcxInnerEditControl<TCustomMemo> {
   void KeyDown(WORD& Key, TShiftState Shift) override;
   void KeyPress(Char& Key) override;
   void KeyUp(WORD& Key, TShiftState Shift) override;
+  // Up and Down move between lines: a grid cell never moves its focus for them.
+  bool GivesUnusedKeyToContainer(WORD Key) override { return Key != VK_UP && Key != VK_DOWN; }
 
  private:
   TcxCustomMemo* Memo() const;

@@ -289,16 +289,9 @@ class TcxCustomInnerTextEdit : public TcxInnerEditControl<TCustomEdit> {
   // A Tab never types a character and reaches the edit only as the key going down.
   void KeyPress(Char& Key) override;
   void KeyUp(WORD& Key, TShiftState Shift) override;
-  void KeyDown(WORD& Key, TShiftState Shift) override;
-  // A key that neither the edit nor the window control used (no character typed, the text and the
-  // selection as they were: Insert, Left at the start of the text) goes on to the container of an
-  // in-place edit.
-  void WndProc(TMessage& Message) override;
 
  private:
   TAlignment alignment_ = taLeftJustify;
-  // The edit or the control's handlers cleared the key going down.
-  bool keyHandled_ = false;
 };
 
 class TcxCustomTextEdit : public TcxCustomEdit {

@@ -63,6 +63,7 @@ TEST_F(InplaceEditorKeys, EachEditorKeepsItsOwnKeysAndGivesTheRestToItsContainer
       {"Ctrl-stepped spin Up", CtrlStepped, 5, VK_UP, 0, true, Null()},
       {"Ctrl-stepped spin Ctrl+Down", CtrlStepped, 5, VK_DOWN, kCtrl, false, 4},
       {"memo Up", Plain<TcxMemoProperties>(), u"a\r\nb", VK_UP, 0, false, Null()},
+      {"memo Insert", Plain<TcxMemoProperties>(), u"a\r\nb", VK_INSERT, 0, true, Null()},
       {"check Up", Plain<TcxCheckBoxProperties>(), false, VK_UP, 0, true, Null()},
       {"check Left", Plain<TcxCheckBoxProperties>(), false, VK_LEFT, 0, true, Null()},
       {"check Space", Plain<TcxCheckBoxProperties>(), false, VK_SPACE, 0, false, true},
