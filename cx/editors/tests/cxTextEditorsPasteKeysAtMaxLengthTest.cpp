@@ -1,25 +1,15 @@
 // A paste by the clipboard keys in a shown text edit and memo: the length limit cuts it.
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <string>
 
-#include "cx/editors/cxMemo.h"
-#include "cx/editors/cxTextEdit.h"
-#include "cx/editors/tests/cxPlacedEdit.h"
+#include "cx/editors/tests/cxTextEditorKinds.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 #include "platform/forms/Clipboard.h"
 
 namespace text_editors_paste_keys_at_max_length {
 
-struct EditorKind {
-  const char* name;
-  std::function<TcxCustomTextEdit*(TForm*)> place;
-};
-
-const EditorKind kEditors[] = {
-    {"text edit", [](TForm* f) -> TcxCustomTextEdit* { return PlacedEdit<TcxTextEdit>(f); }},
-    {"memo", [](TForm* f) -> TcxCustomTextEdit* { return PlacedEdit<TcxMemo>(f, 60); }},
-};
+using cx_text_editor_kinds::kTextEditorKinds;
 
 struct PasteKey {
   const char* name;
@@ -32,7 +22,7 @@ const PasteKey kPasteKeys[] = {{"Ctrl+V", 'V', 2}, {"Shift+Ins", VK_INSERT, 1}};
 class TextEditorsPasteKeysAtMaxLengthTest : public CxControlsTest {};
 
 TEST_F(TextEditorsPasteKeysAtMaxLengthTest, PasteIsCutToTheLengthLimitAndTheCaretStopsThere) {
-  for (const auto& editor : kEditors)
+  for (const auto& editor : kTextEditorKinds)
     for (const auto& key : kPasteKeys) {
       SCOPED_TRACE(std::string(editor.name) + " " + key.name);
       TForm* form = MakeForm();

@@ -2,30 +2,18 @@
 // window again under the user's typing, and a password echo hides a text already shown.
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include "cx/editors/cxMemo.h"
-#include "cx/editors/cxTextEdit.h"
-#include "cx/editors/tests/cxPlacedEdit.h"
+#include "cx/editors/tests/cxTextEditorKinds.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 #include "platform/win/Input.h"
 
 namespace text_editors_settings_changed_while_shown {
 
-struct EditorKind {
-  const char* name;
-  std::function<TcxCustomTextEdit*(TForm*)> place;
-};
-
-const EditorKind kEditors[] = {
-    {"text edit", [](TForm* f) -> TcxCustomTextEdit* { return PlacedEdit<TcxTextEdit>(f); }},
-    {"memo", [](TForm* f) -> TcxCustomTextEdit* { return PlacedEdit<TcxMemo>(f, 60); }},
-};
+using cx_text_editor_kinds::kTextEditorKinds;
 
 class TextEditorsSettingsChangedWhileShownTest : public CxControlsTest {};
 
 TEST_F(TextEditorsSettingsChangedWhileShownTest, AlignmentChangedWhileTypingKeepsTheTypedTextAndCaret) {
-  for (const auto& editor : kEditors) {
+  for (const auto& editor : kTextEditorKinds) {
     SCOPED_TRACE(editor.name);
     TForm* form = MakeForm();
     TcxCustomTextEdit* e = editor.place(form);

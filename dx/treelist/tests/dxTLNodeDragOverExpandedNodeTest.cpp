@@ -23,13 +23,7 @@ TEST_F(DragOverExpandedTest, HeldOverAnExpandedNodesButtonCollapsesOnlyWithTheCo
     tl->SetDragMode(dmAutomatic);
     tl->SetOptionFlagsEx(tl->OptionFlagsEx() | c.options);
     Pump();
-    const POINT from = NodeCellPoint(tl, b);
-    SimulateMouseDown(TSimButton::Left, from);
-    Pump();
-    for (int dx : {10, 20}) {
-      SimulateMouseMove({from.x + dx, from.y});
-      Pump();
-    }
+    StartNodeDrag(tl, b);
     ASSERT_EQ(tl->State(), tsNodeDragging);
     SimulateMouseMove(NodeButtonPoint(tl, a));
     Pump();

@@ -51,13 +51,7 @@ TEST_F(NodesDeletedShownTest, DraggedNodeDeletedFromTheDragOverEventEndsTheDropC
     Accept = true;
     delete std::exchange(dragged, nullptr);
   };
-  const POINT from = NodeCellPoint(tl, dragged);
-  SimulateMouseDown(TSimButton::Left, from);
-  Pump();
-  for (int dx : {10, 20}) {
-    SimulateMouseMove({from.x + dx, from.y});
-    Pump();
-  }
+  StartNodeDrag(tl, dragged);
   ASSERT_EQ(tl->State(), tsNodeDragging);
   const POINT to = NodeCellPoint(tl, tl->GetAbsoluteNode(3));
   SimulateMouseMove(to);

@@ -153,6 +153,17 @@ class DxTreeListTest : public ::testing::Test {
     ClientToScreen(tl->Handle(), &p);
     return p;
   }
+  // Presses the left button on Node's first cell and moves past the drag threshold: a node drag
+  // has begun when it returns.
+  static void StartNodeDrag(TCustomdxTreeList* tl, TdxTreeListNode* Node) {
+    const POINT from = NodeCellPoint(tl, Node);
+    SimulateMouseDown(TSimButton::Left, from);
+    Pump();
+    for (int dx : {10, 20}) {
+      SimulateMouseMove({from.x + dx, from.y});
+      Pump();
+    }
+  }
   static POINT NodeButtonPoint(TCustomdxTreeList* tl, TdxTreeListNode* Node) {
     RECT r;
     tl->GetNodeRect(Node, r);
