@@ -7,28 +7,19 @@
 
 #include "cx/editors/cxTextEdit.h"
 #include "cx/grid/cxFilterDialog.h"
-#include "cx/grid/tests/cxGridDBTestUtil.h"
-#include "platform/classes/FormResources.h"
-#include "platform/rtl/FileUtils.h"
+#include "cx/grid/tests/cxGridFilterDialogsTestUtil.h"
 
 namespace cx_custom_filter_dialog_or_list_test {
 
-class CxCustomFilterDialogOrListTest : public CxGridDBTableViewTest {
+class CxCustomFilterDialogOrListTest : public CxGridFilterDialogsTest {
  protected:
   void SetUp() override {
-    CxGridDBTableViewTest::SetUp();
-    SetResourceDirectory(IncludeTrailingPathDelimiter(ResourceDirectory()) + u"forms");
-    form_->Show();
-    Pump();
+    CxGridFilterDialogsTest::SetUp();
     TcxFilterCriteriaItemList* root = Criteria()->Root();
     root->AddItem(Column(u"CITY"), foEqual, Variant(String(u"Oslo")), u"Oslo");
     TcxFilterCriteriaItemList* list = root->AddItemList(fgkOr);
     list->AddItem(Column(u"SURNAME"), foLike, Variant(String(u"K%")), u"K%");
     list->AddItem(Column(u"SURNAME"), foEqual, Null(), u"blank");
-  }
-  void TearDown() override {
-    SetResourceDirectory(String());
-    CxGridDBTableViewTest::TearDown();
   }
   TcxFilterCriteria* Criteria() { return view_->DataController()->Filter(); }
   TcxFilterDialog* Dialog() { return dynamic_cast<TcxFilterDialog*>(Screen->ActiveForm()); }

@@ -6,28 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "cx/grid/cxFilterControlDialog.h"
-#include "cx/grid/tests/cxGridDBTestUtil.h"
-#include "platform/classes/FormResources.h"
-#include "platform/rtl/FileUtils.h"
+#include "cx/grid/tests/cxGridFilterDialogsTestUtil.h"
 #include "platform/win/Input.h"
 
 namespace cx_filter_builder_buttons_while_editing_test {
 
-class CxFilterBuilderButtonsWhileEditingTest : public CxGridDBTableViewTest {
+class CxFilterBuilderButtonsWhileEditingTest : public CxGridFilterDialogsTest {
  protected:
   void SetUp() override {
-    CxGridDBTableViewTest::SetUp();
-    SetResourceDirectory(IncludeTrailingPathDelimiter(ResourceDirectory()) + u"forms");
-    form_->Show();
-    Pump();
-    cxFilterBuilderBounds() = TcxFilterBuilderBounds{};
+    CxGridFilterDialogsTest::SetUp();
     Filter()->Root()->AddItem(Column(u"SURNAME"), foEqual, Variant(String(u"Belov")), u"Belov");
     Filter()->SetActive(true);
-  }
-  void TearDown() override {
-    SetResourceDirectory(String());
-    CxGridDBTableViewTest::TearDown();
   }
   TcxDataFilterCriteria* Filter() { return view_->DataController()->Filter(); }
   static TfmFilterControlDialog* Builder() { return dynamic_cast<TfmFilterControlDialog*>(Screen->ActiveForm()); }

@@ -7,7 +7,7 @@
 #include "cx/grid/cxGridFilterPopup.h"
 #include "cx/grid/cxGridTableIndicatorViewInfo.h"
 #include "cx/grid/cxGridTableViewInfo.h"
-#include "cx/grid/tests/cxGridDBTestUtil.h"
+#include "cx/grid/tests/cxGridFilterDialogsTestUtil.h"
 #include "platform/classes/FormResources.h"
 #include "platform/display/Display.h"
 #include "platform/display/testing/CheckedScreens.h"
@@ -17,21 +17,15 @@
 #include "platform/win/Input.h"
 #include "platform/win/Paint.h"
 
-class CxFilterDialogsTest : public CxGridDBTableViewTest {
+class CxFilterDialogsTest : public CxGridFilterDialogsTest {
  protected:
   void SetUp() override {
-    CxGridDBTableViewTest::SetUp();
-    // The program reads its form resources from the resource folder's "forms".
-    SetResourceDirectory(IncludeTrailingPathDelimiter(ResourceDirectory()) + u"forms");
-    form_->Show();
-    Pump();
-    cxFilterBuilderBounds() = TcxFilterBuilderBounds{};
+    CxGridFilterDialogsTest::SetUp();
     Application->OnException = [this](TObject*, Exception& E) { errors_.push_back(StringToUtf8(E.Message())); };
   }
   void TearDown() override {
     Application->OnException = nullptr;
-    SetResourceDirectory(String());
-    CxGridDBTableViewTest::TearDown();
+    CxGridFilterDialogsTest::TearDown();
   }
 
   template <class T>
