@@ -68,8 +68,9 @@ bool TCustomdxBarComboControl::TogglesAt(POINT P) const {
 }
 
 void TCustomdxBarComboControl::ControlPress(bool ByMouse) {
+  const auto life = Life();
   TdxBarEditControl::ControlPress(ByMouse);
-  if (!ByMouse || GetKeyState(VK_LBUTTON) >= 0) return;
+  if (life.expired() || !ByMouse || GetKeyState(VK_LBUTTON) >= 0) return;
   POINT cursor;
   GetCursorPos(&cursor);
   if (TogglesAt(Parent()->ScreenToClient(cursor))) SetDroppedDown(!droppedDown_);

@@ -250,6 +250,8 @@ void TCustomdxBarControl::SelectItem(TdxBarItemControl* Control) {
 void TCustomdxBarControl::HotSelect(TdxBarItemControl* Control) {
   if (!HandleAllocated() || selectedControl_ == Control) return;
   if (selectedControl_ && selectedControl_->Active()) selectedControl_->ControlInactivate(false);
+  // An edit's OnExit may have freed its item, and the bar made its controls again.
+  if (!IsBarControlAlive(this) || (Control && !ShowsControl(Control))) return;
   if (Control) Control->SetHotSelected(true);
   SetSelectedControl(Control);
   if (IsBarControlAlive(this) && selectedControl_) selectedControl_->ControlActivate(false);

@@ -133,8 +133,9 @@ void TdxBarEditControl::SetFocused(bool Value) {
 }
 
 void TdxBarEditControl::ControlPress(bool ByMouse) {
+  const auto life = Life();
   TdxBarWinControl::ControlPress(ByMouse);
-  if (EditHandle()) SendMessage(EditHandle(), EM_SETSEL, 0, -1);
+  if (!life.expired() && EditHandle()) SendMessage(EditHandle(), EM_SETSEL, 0, -1);
 }
 
 void TdxBarEditControl::ChildNotify(WORD Code) {

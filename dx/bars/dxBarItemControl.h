@@ -3,6 +3,8 @@
 // and activates, presses and clicks.
 #pragma once
 
+#include <memory>
+
 #include "dx/bars/dxBarItem.h"
 #include "dx/bars/dxBarItemLinks.h"
 #include "platform/rtl/Object.h"
@@ -25,6 +27,9 @@ class TdxBarItemControl : public TObject {
   ~TdxBarItemControl() override;
 
   TdxBarItemLink* ItemLink() const { return link_; }
+  // Expires when the control is freed: held across a handler of the item's (OnEnter, OnExit)
+  // that may free the item, with its links and their controls.
+  std::weak_ptr<const void> Life() const { return life_; }
   TdxBarItem* Item() const { return link_ ? link_->Item() : nullptr; }
   TdxBarManager* BarManager() const { return link_ ? link_->BarManager() : nullptr; }
   TCustomdxBarControl* Parent() const { return parent_; }
@@ -114,6 +119,7 @@ class TdxBarItemControl : public TObject {
  private:
   TdxBarItemLink* link_;
   TCustomdxBarControl* parent_;
+  std::shared_ptr<const void> life_ = std::make_shared<char>();
   bool active_ = false;
   bool pressed_ = false;
   bool hotSelected_ = false;

@@ -79,9 +79,11 @@ void TdxBarWinControl::SetFocused(bool Value) {
   if (focused_ == Value || !edit_) return;
   if (!Value) {
     focused_ = false;
+    const auto life = Life();
     ShowWindow(edit_, SW_HIDE);
+    if (life.expired()) return;
     GiveFocusBack();
-    if (Item()->ComponentState().Contains(csDestroying)) return;
+    if (life.expired() || Item()->ComponentState().Contains(csDestroying)) return;
     bool leftWithEscape = GetKeyState(VK_ESCAPE) < 0 && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0;
     TdxBarManager* manager = BarManager();
     if (manager && manager->AlwaysSaveText() && !leftWithEscape) WindowItem()->SetText(GetText());
@@ -182,7 +184,9 @@ LRESULT TdxBarWinControl::FocusMessage(UINT Msg, WPARAM WParam, LPARAM LParam) {
     if (Msg == WM_KILLFOCUS) item->Exit();
   });
   if (Msg == WM_SETFOCUS) {
+    const auto life = Life();
     item->Enter();
+    if (life.expired()) return 0;
     return CallPrevious(Msg, WParam, LParam);
   }
   TCustomdxBarControl* parent = Parent();
@@ -237,7 +241,9 @@ bool TdxBarWinControl::EditKeyDown(WORD Key) {
     return true;
   }
   if (Key != VK_RETURN && Key != VK_ESCAPE) return false;
+  const auto life = Life();
   parent->SelectItem(nullptr);
+  if (life.expired()) return true;
   DiscardQueuedChars();
   if (!IsBarControlAlive(parent)) return true;
   if (Key == VK_ESCAPE)

@@ -69,4 +69,51 @@ TEST_F(DxBarComboFreedFromItsEventTest, EachEventMayFreeItsCombo) {
   }
 }
 
+// Focus events: entering the edit by a click, and leaving it by Esc or by a click on another item.
+TEST_F(DxBarComboFreedFromItsEventTest, FocusEventsMayFreeTheirCombo) {
+  struct TRow {
+    const char* name;
+    bool onEnter;
+    std::function<void(TdxBar*)> leave;
+  };
+  const TRow rows[] = {
+      {"enter by a click", true, [](TdxBar*) {}},
+      {"exit by Esc", false, [this](TdxBar*) { Key(VK_ESCAPE); }},
+      {"exit by a click on another item",  false,
+       [this](TdxBar* Bar) { ClickAt(CentreOf(ScreenRectOf(Bar->ItemLinks()->Items(0)))); }},
+  };
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    TdxBar* bar = MakeFloatingBar(200, 300, {u"Keep"});
+    auto* combo = new TdxBarCombo(form);
+    combo->SetCategory(0);
+    combo->Items()->SetText(u"one\ntwo");
+    bar->ItemLinks()->Add()->SetItem(combo);
+    Pump();
+    comboRect = ScreenRectOf(bar->ItemLinks()->Items(1));
+    TdxBarCombo* slot = combo;
+    if (row.onEnter) {
+      combo->OnEnter = [&slot](TObject*) { FreeCombo(&slot); };
+      ClickIntoEdit();
+    } else {
+      combo->OnExit = [&slot](TObject*) { FreeCombo(&slot); };
+      ClickIntoEdit();
+      row.leave(bar);
+    }
+    Pump();
+    EXPECT_EQ(nullptr, slot);
+    EXPECT_EQ(1, bar->ItemLinks()->Count());
+    EXPECT_TRUE(exceptions.empty());
+    int clicks = 0;
+    bar->ItemLinks()->Items(0)->Item()->OnClick = [&](TObject*) { ++clicks; };
+    Key(VK_ESCAPE);
+    Key(VK_ESCAPE);
+    ClickAt(CentreOf(ScreenRectOf(bar->ItemLinks()->Items(0))));
+    EXPECT_EQ(1, clicks);
+    delete bar->ItemLinks()->Items(0)->Item();
+    bar->SetVisible(false);
+    Pump();
+  }
+}
+
 }  // namespace combo_freed_from_event
