@@ -7,6 +7,7 @@
 #include "cx/editors-ext/cxEditExtConsts.h"
 #include "cx/editors/cxEditPublishing.h"
 #include "cx/foundation/cxClasses.h"
+#include "platform/win/Focus.h"
 #include "platform/win/Input.h"
 #include "platform/win/Metrics.h"
 
@@ -24,6 +25,9 @@ TRENVIK_PUBLISHED(TcxBlobEdit) {
 template <class TEditor>
 void TcxBlobPopupEditorOf<TEditor>::DoEditKeyDown(WORD& Key, TShiftState Shift) {
   if (edit_ && edit_->HandlePopupKey(Key, Shift)) {
+    // The key that closes the popup is consumed, with what it typed (Ctrl+Enter's line break):
+    // the popup closes after the queued character would have reached the memo.
+    TEditor::DiscardTypedCharacter(GetFocus());
     Key = 0;
     return;
   }

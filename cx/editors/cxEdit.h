@@ -335,6 +335,9 @@ class TcxCustomEdit : public TcxContainer, public IcxEditRepositoryItemListener 
   virtual void DoEditKeyDown(WORD& Key, TShiftState Shift);
   virtual void DoEditKeyPress(Char& Key) { ValidateKeyPress(Key); }
   virtual void DoEditKeyUp(WORD&, TShiftState) {}
+  // A key consumed in its key-down typed its character already (translated before the key-down
+  // is dispatched): drops that character from the window's queue.
+  static void DiscardTypedCharacter(HWND Window);
   virtual TcxEditDataBindingFactory GetDataBindingClass();
   virtual void GetDisplayValue(Variant& Value) { Value = Null(); }
   virtual void GetEditValue(Variant& Value) { Value = editValue_; }

@@ -47,6 +47,12 @@ void TcxCustomEdit::KeyUp(WORD& Key, TShiftState Shift) {
   if (Key != 0) DoEditKeyUp(Key, Shift);
 }
 
+void TcxCustomEdit::DiscardTypedCharacter(HWND Window) {
+  MSG msg;
+  if (Window && PeekMessage(&msg, Window, WM_CHAR, WM_CHAR, PM_REMOVE) && msg.message == WM_QUIT)
+    PostQuitMessage(static_cast<int>(msg.wParam));
+}
+
 void TcxCustomEdit::DoEditKeyDown(WORD& Key, TShiftState Shift) {
   if (Key == 0) return;
   TcxCustomEditProperties* properties = GetActiveProperties();
@@ -58,10 +64,7 @@ void TcxCustomEdit::DoEditKeyDown(WORD& Key, TShiftState Shift) {
   }
   if (Key != 0 && HasVisibleButtons() && shortCut == properties->ClickKey()) {
     // The character the click key would type must not reach the edit after the click.
-    MSG msg;
-    if (HandleAllocated() && PeekMessage(&msg, Handle(), WM_CHAR, WM_CHAR, PM_REMOVE) &&
-        msg.message == WM_QUIT)
-      PostQuitMessage(static_cast<int>(msg.wParam));
+    if (HandleAllocated()) DiscardTypedCharacter(Handle());
     DoClickDefaultButton();
     Key = 0;
   }

@@ -139,6 +139,21 @@ TEST_F(CxMemoTest, TypedLinesBecomeTheValueAndTabMovesTheFocus) {
   EXPECT_EQ(VarToStr(memo->EditValue()).find(u'\t'), String::npos);
 }
 
+// Without WantReturns Enter is the form's (its default button); Ctrl+Enter still breaks the line.
+TEST_F(CxMemoTest, CtrlEnterBreaksTheLineWithoutWantReturns) {
+  MakeForm2();
+  memo->Properties()->SetWantReturns(false);
+  SimulateText(u"первая");
+  Pump();
+  Key(VK_RETURN);
+  EXPECT_EQ(VarToStr(memo->EditValue()), u"первая");
+  Key(VK_RETURN, 2);  // with Ctrl
+  SimulateText(u"вторая");
+  Pump();
+  EXPECT_EQ(VarToStr(memo->EditValue()), u"первая\r\nвторая");
+  EXPECT_EQ(memo->Lines()->Count(), 2);
+}
+
 TEST_F(CxMemoTest, CtrlASelectsEverythingWhenThereIsText) {
   MakeForm2();
   SimulateText(u"abc");

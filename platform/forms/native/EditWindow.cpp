@@ -455,7 +455,11 @@ void TEditWindow::OnKeyDown(UINT vk) {
 }
 
 void TEditWindow::OnChar(Char ch) {
-  if (KeyDown(VK_CONTROL) && !KeyDown(VK_MENU) && ch != 0x7F && ch < 0x20) return;  // shortcuts
+  // Ctrl+Enter types a line feed: a multi-line edit breaks the line, also where Enter is the form's.
+  if (ch == u'\n' && Multi())
+    ch = u'\r';
+  else if (KeyDown(VK_CONTROL) && !KeyDown(VK_MENU) && ch != 0x7F && ch < 0x20)
+    return;  // shortcuts
   bool typing = ch >= 0x20 || ch == u'\b' || ch == 0x7F || (Multi() && (ch == u'\r' || ch == u'\t'));
   if (!typing) return;
   if (ReadOnly()) {
