@@ -112,6 +112,20 @@ TEST_F(DxCalcPadOnScreenTest, DecimalSeparatorAndPastedAmountFollowTheLocale) {
   }
 }
 
+// Characters that are no keys of the pad (an emoji, a letter with a combining mark) type nothing,
+// and Backspace takes back one digit.
+TEST_F(DxCalcPadOnScreenTest, CharactersThatAreNoKeysTypeNothing) {
+  TdxInplaceCalcEdit* edit = OpenPad();
+  Type("1\xF0\x9F\x98\x80" "2e\xCC\x81" "3");
+  EXPECT_EQ(TextOf(edit), "123");
+  Key(VK_BACK);
+  EXPECT_EQ(TextOf(edit), "12");
+  Type("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD=");
+  EXPECT_EQ(TextOf(edit), "12");
+  EXPECT_TRUE(PadShown(edit));
+  EXPECT_TRUE(exceptions_.empty());
+}
+
 // A read-only editor opens no pad; a host that refuses changes leaves the text as it was.
 TEST_F(DxCalcPadOnScreenTest, ReadOnlyOrRefusingHostKeepsTheText) {
   TdxInplaceCalcEdit* ro = ShowOnNewHost<TdxInplaceCalcEdit>([](TdxInplaceCalcEdit* e) {
