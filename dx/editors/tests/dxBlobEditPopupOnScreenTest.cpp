@@ -1,14 +1,12 @@
 // The BLOB cell editor driven through the screen: the memo pop-up typed into under a host that
 // refuses changes, resized by its grip, and the cell's icon redrawn when its value or look changes
 // on the shown editor.
-#include "dx/editors/dxBlobEdit.h"
-#include "dx/editors/tests/dxEditorsTestSupport.h"
+#include "dx/editors/tests/dxBlobEditTestSupport.h"
+#include "dx/editors/tests/dxBlobPopupGestures.h"
 
 namespace blob_popup_screen {
 
-constexpr UINT kAlt = 4;
-
-class DxBlobPopupOnScreenTest : public DxEditorsTest {
+class DxBlobPopupOnScreenTest : public DxBlobEditTest {
  protected:
   TdxInplaceBlobEdit* ShowBlob(const char* Value, TdxBlobEditKind Kind = bekMemo,
                                TdxBlobPaintStyle Look = bpsIcon) {
@@ -24,15 +22,6 @@ class DxBlobPopupOnScreenTest : public DxEditorsTest {
     return Edit->Popup() && Edit->Popup()->HandleAllocated() && IsWindowVisible(Edit->Popup()->Handle());
   }
   static std::string ValueOf(TdxInplaceBlobEdit* Edit) { return StringToUtf8(VarToStr(Edit->BlobValue())); }
-  // A press and release on one of the pop-up's bar buttons (window coordinates).
-  void ClickBarButton(TCustomdxBlobPopup* Popup, int Button) {
-    const RECT r = Popup->ButtonRect(Button);
-    RECT w{};
-    GetWindowRect(Popup->Handle(), &w);
-    clock_->Advance(1000);
-    SimulateClick(TSimButton::Left, POINT{w.left + (r.left + r.right) / 2, w.top + (r.top + r.bottom) / 2});
-    Pump();
-  }
   int changes_ = 0;
 };
 
@@ -40,12 +29,12 @@ class DxBlobPopupOnScreenTest : public DxEditorsTest {
 TEST_F(DxBlobPopupOnScreenTest, RefusingHostKeepsTheValueThroughOk) {
   TdxInplaceBlobEdit* edit = ShowBlob("note");
   shownHost_->AllowModify = false;
-  Key(VK_DOWN, kAlt);
+  Key(VK_F4);
   ASSERT_TRUE(PopupShown(edit));
   EXPECT_EQ(edit->Popup()->Buttons(), (std::vector<int>{dxBlobButtonOK, dxBlobButtonCancel}));
   Key(VK_END, 2);
   Type("+");
-  ClickBarButton(edit->Popup(), dxBlobButtonOK);
+  ClickButton(edit->Popup(), dxBlobButtonOK);
   EXPECT_FALSE(PopupShown(edit));
   EXPECT_EQ(ValueOf(edit), "note");
   EXPECT_FALSE(edit->GetModified());
@@ -55,35 +44,26 @@ TEST_F(DxBlobPopupOnScreenTest, RefusingHostKeepsTheValueThroughOk) {
 // A pop-up resized by its grip and then cancelled keeps its new size in the editor, reported to
 // the host; the next showing opens at that size.
 TEST_F(DxBlobPopupOnScreenTest, ResizedPopupKeepsItsSizeWhenCancelled) {
-  TdxInplaceBlobEdit* edit = ShowBlob("note");
-  int reports = 0;
-  edit->OnSavePopupSize = [&](TObject*) { ++reports; };
-  Key(VK_DOWN, kAlt);
-  ASSERT_TRUE(PopupShown(edit));
+  TdxInplaceBlobEdit* edit = MakeEditor();
+  TCustomdxBlobPopup* popup = Open(edit);
+  ASSERT_EQ(popup->GripCorner(), 3);
   RECT w{};
-  GetWindowRect(edit->Popup()->Handle(), &w);
-  ASSERT_EQ(edit->Popup()->GripCorner(), 3);
-  const int inset = edit->Popup()->Metrics().FrameWidth + 3;
-  const POINT grip{w.right - inset, w.bottom - inset};
-  // The sizing loop reads the whole drag from the queue.
+  GetWindowRect(popup->Handle(), &w);
   clock_->Advance(1000);
-  SimulateMouseMove(grip);
-  SimulateMouseDown(TSimButton::Left, grip);
-  SimulateMouseMove(POINT{grip.x + 30, grip.y + 20});
-  SimulateMouseUp(TSimButton::Left, POINT{grip.x + 30, grip.y + 20});
+  QueueBlobPopupGripDrag(popup, 30, 20);
   Pump();
   RECT resized{};
-  GetWindowRect(edit->Popup()->Handle(), &resized);
+  GetWindowRect(popup->Handle(), &resized);
   ASSERT_EQ(resized.right - resized.left, w.right - w.left + 30);
-  ClickBarButton(edit->Popup(), dxBlobButtonCancel);
+  ClickButton(popup, dxBlobButtonCancel);
   EXPECT_FALSE(PopupShown(edit));
   EXPECT_EQ(edit->PopupWidth, resized.right - resized.left);
   EXPECT_EQ(edit->PopupHeight, resized.bottom - resized.top);
-  EXPECT_GE(reports, 1);
-  Key(VK_DOWN, kAlt);
+  EXPECT_EQ(sizesSaved_, 1);
+  Key(VK_F4);
   ASSERT_TRUE(PopupShown(edit));
   RECT again{};
-  GetWindowRect(edit->Popup()->Handle(), &again);
+  GetWindowRect(popup->Handle(), &again);
   EXPECT_EQ(again.right - again.left, resized.right - resized.left);
   EXPECT_EQ(again.bottom - again.top, resized.bottom - resized.top);
 }
