@@ -1,6 +1,7 @@
-// The keys that end a calculator or a memo pop-up opened from a grid cell belong to the pop-up: Enter
-// works the sum out and Esc closes, and the grid neither leaves the cell, moves, cancels nor posts
-// the record until the user presses its own keys afterwards.
+// How a calculator or a memo pop-up opened from a grid cell ends: its keys belong to it (Enter works
+// the sum out, Esc closes) and the grid neither leaves the cell, moves, cancels nor posts the record
+// until the user presses its own keys afterwards; the size the user gave the memo pop-up stays with
+// the column.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "DbColumnKindsTestSupport.h"
 #include "dx/editors/dxBlobEdit.h"
 #include "dx/editors/dxCalculator.h"
+#include "dx/editors/tests/dxBlobPopupGestures.h"
 
 namespace dropdown_ending_keys {
 
@@ -93,6 +95,38 @@ TEST_F(DxDBGridDropDownEndingKeysTest, EscapeInTheMemoPopupLeavesTheCellEditing)
   Press(VK_ESCAPE);  // the grid's own Escape now leaves the cell
   EXPECT_FALSE(StillEditing());
   EXPECT_EQ(StringToUtf8(FieldOf(u"NOTE", 1)->AsString()), "a long remark");
+}
+
+// The size the user gives the memo pop-up by its grip is kept by the column, even when the pop-up
+// is cancelled, and the next cell's pop-up opens at it.
+TEST_F(DxDBGridDropDownEndingKeysTest, TheColumnKeepsTheMemoPopupsSizeForTheNextCell) {
+  auto* column = MakeGrid<TdxDBGridBlobColumn>(u"NOTE", [](TdxDBGridBlobColumn* b) { b->SetBlobKind(bkMemo); });
+  OpenWithF2();
+  if (HasFatalFailure()) return;
+  auto* edit = dynamic_cast<TdxInplaceBlobEdit*>(grid->InplaceEditor());
+  ASSERT_NE(edit, nullptr);
+  Press(VK_DOWN, kAlt);
+  ASSERT_TRUE(Shown(edit->Popup()));
+  RECT before{};
+  GetWindowRect(edit->Popup()->Handle(), &before);
+  QueueBlobPopupGripDrag(edit->Popup(), 40, 24);
+  Pump();
+  Press(VK_ESCAPE);
+  EXPECT_FALSE(Shown(edit->Popup()));
+  EXPECT_EQ(column->PopupWidth(), before.right - before.left + 40);
+  EXPECT_EQ(column->PopupHeight(), before.bottom - before.top + 24);
+  Press(VK_ESCAPE);
+  Press(VK_DOWN);
+  Press(VK_F2);
+  auto* next = dynamic_cast<TdxInplaceBlobEdit*>(grid->InplaceEditor());
+  ASSERT_NE(next, nullptr);
+  Press(VK_DOWN, kAlt);
+  ASSERT_TRUE(Shown(next->Popup()));
+  RECT again{};
+  GetWindowRect(next->Popup()->Handle(), &again);
+  EXPECT_EQ(again.right - again.left, column->PopupWidth());
+  EXPECT_EQ(again.bottom - again.top, column->PopupHeight());
+  Press(VK_ESCAPE);
 }
 
 }  // namespace dropdown_ending_keys
