@@ -2,6 +2,7 @@
 // border and buttons raised with HotTrack, the disabled colours, and the window region of a shadow.
 #include <algorithm>
 
+#include "dx/editors/dxBlobEdit.h"
 #include "dx/editors/dxCalculator.h"
 #include "dx/editors/dxTextEdit.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
@@ -94,6 +95,24 @@ TEST_F(DxLiveEditorLookOnScreenTest, ShadowSetAfterShowShapesTheWindow) {
     DeleteObject(none);
     FreeForm(GetParentForm(edit));
   }
+}
+
+// Over its client area the editor shows the cursor set on it, also when set after Show; without
+// one, a text editor shows the text cursor and an editor without a text field the arrow.
+TEST_F(DxLiveEditorLookOnScreenTest, CursorOverTheClientFollowsTheEditorsCursor) {
+  auto cursorOver = [this](TControl* C) {
+    SimulateMouseMove(At(C, 20, C->ClientHeight() / 2));
+    Pump();
+    return GetCursor();
+  };
+  TdxInplaceTextEdit* text = ShowLook(xbs3D, false);
+  EXPECT_EQ(cursorOver(text), Screen->Cursors(crIBeam));
+  text->SetCursor(crHandPoint);
+  SimulateMouseMove(POINT{1020, 760});
+  EXPECT_EQ(cursorOver(text), Screen->Cursors(crHandPoint));
+  FreeForm(GetParentForm(text));
+  auto* blob = ShowOnNewHost<TdxInplaceBlobEdit>();
+  EXPECT_EQ(cursorOver(blob), Screen->Cursors(crArrow));
 }
 
 }  // namespace live_editor_look
