@@ -126,6 +126,40 @@ TEST_F(DxCalcPadOnScreenTest, CharactersThatAreNoKeysTypeNothing) {
   EXPECT_TRUE(exceptions_.empty());
 }
 
+// The pad's look settings reach the shown pad: the extra-flat keys get their edges only under the
+// mouse and lose them when it leaves the pad; the button frame adds a rounded frame in every key.
+TEST_F(DxCalcPadOnScreenTest, ExtraFlatKeysLightUnderTheMouseAndButtonFramesShow) {
+  auto keyPixels = [](TdxPopupCalculator* Pad, TdxCalcButtonKind K) {
+    Pump();
+    RECT r = Pad->KeyRecord(K).Bounds;
+    const POINT topLeft = Pad->ClientToScreen(POINT{0, 0});
+    OffsetRect(&r, topLeft.x, topLeft.y);
+    return ReadScreenPixels(r);
+  };
+  auto* standard = OpenPad();
+  const std::vector<COLORREF> standardKey = keyPixels(standard->CalculatorPopup(), cbNum7);
+  FreeForm(GetParentForm(standard));
+  auto* framed = OpenPad([](TdxInplaceCalcEdit* e) { e->ShowButtonFrame = true; });
+  EXPECT_NE(keyPixels(framed->CalculatorPopup(), cbNum7), standardKey);
+  FreeForm(GetParentForm(framed));
+
+  TdxInplaceCalcEdit* edit = OpenPad([](TdxInplaceCalcEdit* e) { e->ButtonStyle = bsExtraFlat; });
+  TdxPopupCalculator* pad = edit->CalculatorPopup();
+  const std::vector<COLORREF> resting = keyPixels(pad, cbNum7), resting8 = keyPixels(pad, cbNum8);
+  EXPECT_NE(resting, standardKey);
+  const RECT r = pad->KeyRecord(cbNum7).Bounds;
+  SimulateMouseMove(At(pad, (r.left + r.right) / 2, (r.top + r.bottom) / 2));
+  Pump();
+  Application->DoMouseIdle();  // the mouse enters and leaves controls at the idle check
+  EXPECT_NE(keyPixels(pad, cbNum7), resting);
+  EXPECT_EQ(keyPixels(pad, cbNum8), resting8) << "only the key under the mouse lights";
+  SimulateMouseMove(POINT{1020, 10});
+  Pump();
+  Application->DoMouseIdle();
+  EXPECT_EQ(keyPixels(pad, cbNum7), resting);
+  EXPECT_TRUE(PadShown(edit));
+}
+
 // A read-only editor opens no pad; a host that refuses changes leaves the text as it was.
 TEST_F(DxCalcPadOnScreenTest, ReadOnlyOrRefusingHostKeepsTheText) {
   TdxInplaceCalcEdit* ro = ShowOnNewHost<TdxInplaceCalcEdit>([](TdxInplaceCalcEdit* e) {
