@@ -93,6 +93,9 @@ void TdxInplaceCalcEdit::DropDown() {
   calculator_->ShowButtonFrame = ShowButtonFrame;
   calculator_->Arithmetic().SetPrecision(Precision);
   calculator_->LayoutKeys();
+  // The pad takes its final size when its window first gets one: placed before that, a first
+  // drop-down would hang past the work area's edge or over its editor.
+  calculator_->HandleNeeded();
   PlacePopup(calculator_, false);
   DropDownShown = true;
   calculator_->ShowPopup();

@@ -184,4 +184,85 @@ TEST_F(DxDrawUtilsTest, PopupFramesLeaveTheirInnerArea) {
   EXPECT_EQ(GetPixel(DC(), 59, 0), RGB(255, 255, 255));
 }
 
+// The focus rectangle inverts around the text rectangle grown by 1, or with "around text" around the
+// drawn text only, and then not at all for an empty text.
+TEST_F(DxDrawUtilsTest, FocusRectangleAroundTheRectangleOrTheTextOnly) {
+  struct Case {
+    const char16_t* text;
+    Word flags;
+    bool aroundRect, aroundText;
+  };
+  const Case cases[] = {
+      {u"ab", dxCellFocusRect, true, true},
+      {u"ab", dxCellFocusRect | dxCellFocusAroundText, false, true},
+      {u"", dxCellFocusRect, true, true},
+      {u"", dxCellFocusRect | dxCellFocusAroundText, false, false},
+      {u"ab", dxCellLeft, false, false},
+  };
+  // Dotted lines: one of two neighbouring pixels of row 1 is inked.
+  auto dotted = [this](int x) { return Row(1, x, x + 2).find('#') != std::string::npos; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.flags) << " " << String(c.text).size());
+    Fill(clWhite);
+    Draw(c.text, c.flags, RECT{8, 2, 60, 18}, RECT{0, 0, 70, 20});
+    EXPECT_EQ(dotted(14), c.aroundText);  // above "ab" (drawn 8..24)
+    EXPECT_EQ(dotted(40), c.aroundRect);  // above the rectangle right of the text
+    EXPECT_EQ(Row(10, 0, 7), ".......");  // nothing left of the grown rectangle
+  }
+}
+
+// "&" is a prefix only when asked: then it underlines the next character instead of showing.
+TEST_F(DxDrawUtilsTest, PrefixesAreProcessedOnlyWhenAsked) {
+  Draw(u"&ab", dxCellLeft, RECT{0, 0, 60, 20}, RECT{0, 0, 60, 20});
+  const std::string shown = Row(8, 0, 24);
+  Fill(clWhite);
+  Draw(u"&ab", dxCellPrefix, RECT{0, 0, 60, 20}, RECT{0, 0, 60, 20});
+  EXPECT_NE(Row(8, 0, 24), shown);
+  EXPECT_EQ(Row(8, 16, 24), "........") << "two characters drawn, not three";
+  Fill(clWhite);
+  Draw(u"ab", dxCellLeft, RECT{0, 0, 60, 20}, RECT{0, 0, 60, 20});
+  EXPECT_EQ(Row(8, 0, 24), std::string(".######..######.") + "........");
+  EXPECT_EQ(Row(8, 16, 24), "........");
+}
+
+// Vertically centred and bottom single lines in a rectangle taller than the text.
+TEST_F(DxDrawUtilsTest, SingleLinesPlacedVertically) {
+  struct Case {
+    Word flags;
+    int inkRow, blankRow;
+  };
+  for (const Case& c : {Case{dxCellTop, 6, 30}, Case{dxCellVCenter, 20, 6}, Case{dxCellBottom, 32, 14}}) {
+    SCOPED_TRACE(int(c.flags));
+    Fill(clWhite);
+    Draw(u"a", c.flags, RECT{0, 0, 20, 40}, RECT{0, 0, 20, 40});
+    EXPECT_EQ(Row(c.inkRow, 0, 8), ".######.");
+    EXPECT_EQ(Row(c.blankRow, 0, 8), "........");
+  }
+}
+
+// A text wider than its rectangle fills the background beside the rectangle with the brush, and
+// ink stays inside the rectangle.
+TEST_F(DxDrawUtilsTest, AWideTextFillsTheBackgroundBesideItsRectangle) {
+  Fill(clRed);
+  Draw(u"abcdefgh", dxCellLeft, RECT{0, 0, 20, 20}, RECT{0, 0, 40, 20});
+  EXPECT_EQ(GetPixel(DC(), 30, 8), RGB(255, 255, 255));
+  EXPECT_EQ(GetPixel(DC(), 30, 19), RGB(255, 255, 255));
+  EXPECT_EQ(Row(8, 20, 40), std::string(20, '.'));
+  EXPECT_EQ(GetPixel(DC(), 45, 8), RGB(255, 0, 0)) << "nothing outside the background rectangle";
+}
+
+// Without a fill the text is drawn transparent, unless the caller's background mode is to be kept;
+// either way the device context's mode is the caller's afterwards.
+TEST_F(DxDrawUtilsTest, NoFillDrawsTransparentUnlessTheModeIsKept) {
+  for (const bool keep : {false, true}) {
+    SCOPED_TRACE(keep);
+    Fill(clRed);
+    SetBkMode(DC(), OPAQUE);
+    Draw(u"a", dxCellNoFill | (keep ? dxCellKeepBkMode : 0), RECT{0, 0, 20, 20}, RECT{0, 0, 20, 20});
+    EXPECT_EQ(GetPixel(DC(), 0, 8), keep ? RGB(255, 255, 255) : RGB(255, 0, 0));
+    EXPECT_EQ(GetPixel(DC(), 12, 8), RGB(255, 0, 0)) << "beyond the glyph";
+    EXPECT_EQ(GetBkMode(DC()), OPAQUE);
+  }
+}
+
 }  // namespace
