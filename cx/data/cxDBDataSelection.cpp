@@ -404,6 +404,9 @@ void TcxSelectedKeys::Restore() {
     selected.push_back(TcxDataSelectionEntry{entries_[static_cast<size_t>(index)].Index, record, -1});
     entries_.erase(entries_.begin() + index);
   }
+  // A detail given back its state after its master's reload is not loading: no rebuild follows.
+  TcxCustomDataControllerInfo* info = controller_->DataControllerInfo();
+  if (info->LockCount() == 0 && info->Changes() == 0) info->UpdateSelectionRows();
 }
 
 void TcxSaveObject::Save(TcxDBDataController* AController) {
