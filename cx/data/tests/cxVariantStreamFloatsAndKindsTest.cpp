@@ -145,3 +145,16 @@ TEST(cxVariantsEqualByText, BooleansAgainstTextsAndNumbers) {
   for (const Case& c : cases)
     EXPECT_EQ(cxVariantsEqual(c.A, c.B), c.Expected) << StringToUtf8(VarToStr(c.A)) << " / " << StringToUtf8(VarToStr(c.B));
 }
+
+TEST(cxVariantStreamKinds, AnArrayCountTakesFourBytesAfterAnyOtherTagAndANegativeCountIsRefused) {
+  Variant v = Decode("01 07 02 00 00 00 02 05 00");
+  ASSERT_TRUE(VarIsArray(v));
+  EXPECT_EQ(VarArrayHighBound(v, 1), 1);
+  EXPECT_EQ(v.Element(0).AsInteger(), 5);
+  EXPECT_TRUE(VarIsNull(v.Element(1)));
+  for (const char* bytes : {"01 02 FF", "01 03 00 80", "01 0D FF FF FF FF"}) {
+    TMemoryStream stream;
+    LoadBytes(stream, FromHex(bytes));
+    EXPECT_THROW(cxReadVariant(&stream), EReadError) << bytes;
+  }
+}
