@@ -660,6 +660,8 @@ class TcxCustomDataControllerInfo : public TObject {
   // Saves the group rows' expanded and selected states now, while the records are still those the
   // groups were built from (a reload is about to replace them); the next rebuild keeps them.
   void SaveStatesBeforeReload();
+  // Gives every selection entry the row of its record (or group) as the rows stand now.
+  void UpdateSelectionRows();
 
  protected:
   void LoadRecordList();
@@ -672,7 +674,6 @@ class TcxCustomDataControllerInfo : public TObject {
   void RefocusAfterCollapse();
   void AdjustSelectionToGroups();
   void AdjustSelectionToList();
-  void UpdateSelectionRows();
   void CalculateSummary();
   void NotifyController();
   int GetRecordRow(int AGroupIndex, int APosition, bool AMakeVisible);

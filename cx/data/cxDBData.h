@@ -340,6 +340,9 @@ class TcxDBDataSelection : public TcxDataSelection {
   bool AdjustRangeByOne(const TBookmarkStr& AFirst, const TBookmarkStr& ALast, bool AForward);
   std::vector<TBookmarkStr> bookmarks_;
   bool inSelectAll_ = false;
+  // The bookmarks are every record from one end of the last range to the other: only then does a
+  // range one record longer or shorter differ from them at an end alone.
+  bool rangeIntact_ = false;
 };
 
 // Key values of selected and expanded records, kept across a reload (named apart from the

@@ -26,6 +26,7 @@ void TcxDBDataSelection::ClearAnchor() {
 void TcxDBDataSelection::AddEntry(int AIndex, int ARowIndex, int ALevel, int ARecord) {
   TcxDataSelection::AddEntry(AIndex, ARowIndex, ALevel, ARecord);
   if (!IsGridMode() || inSelectAll_) return;
+  rangeIntact_ = false;
   TBookmarkStr bookmark = GetRowBookmark(ARowIndex);
   if (AIndex == -1)
     bookmarks_.push_back(bookmark);
@@ -36,11 +37,13 @@ void TcxDBDataSelection::AddEntry(int AIndex, int ARowIndex, int ALevel, int ARe
 void TcxDBDataSelection::ClearEntries() {
   TcxDataSelection::ClearEntries();
   bookmarks_.clear();
+  rangeIntact_ = false;
 }
 
 void TcxDBDataSelection::DeleteEntry(int AIndex) {
   TcxDataSelection::DeleteEntry(AIndex);
   if (!IsGridMode() || inSelectAll_ || AIndex >= static_cast<int>(bookmarks_.size())) return;
+  rangeIntact_ = false;
   if (bookmarks_[static_cast<size_t>(AIndex)] == AnchorBookmark) ClearAnchor();
   bookmarks_.erase(bookmarks_.begin() + AIndex);
 }
@@ -125,6 +128,7 @@ bool TcxDBDataSelection::AdjustRangeByOne(const TBookmarkStr& AFirst, const TBoo
     bookmarks_.assign(1, AFirst);
     return true;
   }
+  if (!rangeIntact_) return false;
   if (AForward) {
     if (n > 1 && CompareBookmarks(bookmarks_[n - 2], ALast) == 0) {
       if (CompareBookmarks(bookmarks_[0], AFirst) != 0) return false;
@@ -198,6 +202,7 @@ void TcxDBDataSelection::SelectRange(const TBookmarkStr& ABookmark, bool AKeepSe
       throw;
     }
     SyncEntryCount();
+    rangeIntact_ = !AKeepSelection;
   }
   Notify();
 }
@@ -399,6 +404,9 @@ void TcxSelectedKeys::Restore() {
     selected.push_back(TcxDataSelectionEntry{entries_[static_cast<size_t>(index)].Index, record, -1});
     entries_.erase(entries_.begin() + index);
   }
+  // A detail given back its state after its master's reload is not loading: no rebuild follows.
+  TcxCustomDataControllerInfo* info = controller_->DataControllerInfo();
+  if (info->LockCount() == 0 && info->Changes() == 0) info->UpdateSelectionRows();
 }
 
 void TcxSaveObject::Save(TcxDBDataController* AController) {

@@ -34,6 +34,7 @@ class TDBMasterController : public TTestDBController {
     auto* pattern = static_cast<TcxDBDataController*>(ARelation->DetailDataController);
     clone->Assign(pattern);
     clone->SetOptions(pattern->GetOptions());
+    clone->SetMultiSelect(pattern->MultiSelect());
     clone->SetMasterRelation(ARelation, ARecordIndex);
     link->Controller = std::move(clone);
     return link;
