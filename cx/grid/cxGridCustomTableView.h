@@ -211,6 +211,7 @@ class TcxCustomGridTableItem : public TcxComponent,
 
  protected:
   void DefineProperties(TFiler* Filer) override;
+  void Loaded() override;
   // A descendant's own options class, set by its constructor.
   void SetOptionsObject(std::unique_ptr<TcxCustomGridTableItemOptions> AOptions) { options_ = std::move(AOptions); }
   // GetProperties, unless the handler gives other properties for ARecord (nil keeps them).

@@ -16,5 +16,12 @@ TAlignment TcxGridColumn::DefaultFooterAlignmentHorz() const {
 }
 
 void TcxGridColumn::SetFooterAlignmentHorz(TAlignment Value) {
+  // A form file carries the value only when it was assigned; the default it departs from may come
+  // later in the file (the properties, the field), so it is taken as assigned whatever it reads now.
+  if (ComponentState().Contains(csLoading)) {
+    footerAlignmentHorz_.Value = Value;
+    footerAlignmentHorz_.Assigned = true;
+    return;
+  }
   if (footerAlignmentHorz_.Set(Value, DefaultFooterAlignmentHorz())) Changed(false);
 }

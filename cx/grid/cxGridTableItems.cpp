@@ -167,8 +167,10 @@ bool TcxCustomGridTableItem::ShowButtons(bool AFocused) const {
 int TcxCustomGridTableItem::Width() { return widthAssigned_ ? width_ : GetDefaultWidth(); }
 
 void TcxCustomGridTableItem::SetWidth(int Value) {
-  Value = std::max(Value, minWidth_);
-  if (widthAssigned_ && Value == width_ && !ComponentState().Contains(csLoading)) return;
+  // A form file may give the width before the minimum it relies on: Loaded holds them together.
+  const bool loading = ComponentState().Contains(csLoading);
+  if (!loading) Value = std::max(Value, minWidth_);
+  if (widthAssigned_ && Value == width_ && !loading) return;
   width_ = Value;
   widthAssigned_ = true;
   Changed(true);
@@ -293,6 +295,11 @@ void TcxCustomGridTableItem::SetStoredPropertyValue(const String& AName, const V
 }
 
 // Components read from a form file join their parent before their properties are read.
+void TcxCustomGridTableItem::Loaded() {
+  inherited::Loaded();
+  if (widthAssigned_ && width_ < minWidth_) SetWidth(minWidth_);
+}
+
 void TcxCustomGridTableItem::ReadState(TReader* Reader) {
   if (Reader->Parent()) SetParentComponent(Reader->Parent());
   inherited::ReadState(Reader);

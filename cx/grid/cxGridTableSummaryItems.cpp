@@ -14,6 +14,8 @@ TRENVIK_PUBLISHED(TcxGridDBTableSummaryItem) {
 }
 
 TcxCustomGridTableItem* cxGridSummaryFindItemByName(TcxCustomDataController* ADataController, const String& AName) {
+  // An empty name is what a summary without a column stores; an unnamed column must not take it.
+  if (AName.empty()) return nullptr;
   auto* view = ADataController ? dynamic_cast<TcxCustomGridTableView*>(ADataController->Owner()) : nullptr;
   return view ? view->FindItemByName(AName) : nullptr;
 }
