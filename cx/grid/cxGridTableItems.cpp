@@ -294,12 +294,12 @@ void TcxCustomGridTableItem::SetStoredPropertyValue(const String& AName, const V
   }
 }
 
-// Components read from a form file join their parent before their properties are read.
 void TcxCustomGridTableItem::Loaded() {
   inherited::Loaded();
   if (widthAssigned_ && width_ < minWidth_) SetWidth(minWidth_);
 }
 
+// Components read from a form file join their parent before their properties are read.
 void TcxCustomGridTableItem::ReadState(TReader* Reader) {
   if (Reader->Parent()) SetParentComponent(Reader->Parent());
   inherited::ReadState(Reader);
