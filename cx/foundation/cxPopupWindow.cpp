@@ -399,25 +399,31 @@ void TcxCustomPopupWindow::ClosePopup(bool AAskCloseQuery) {
     SetModalResult(mrNone);
     return;
   }
+  // A handler of the close (here or of a pop-up opened from this one) may free the pop-up; its
+  // window and capture go with it.
+  const TWeakComponent<TcxCustomPopupWindow> self(this);
   std::erase(ShownPopups(), this);
   if (HandleAllocated()) ShowWindow(Handle(), SW_HIDE);
-  DoClosing();
+  if (self) DoClosing();
+  if (!self) return;
   Hide();
   DoClosed();
-  if (HasCapture()) ReleaseCapture();
+  if (self && HasCapture()) ReleaseCapture();
 }
 
 void TcxCustomPopupWindow::Deactivate() {
   if (closingByMessage_) return;
   const HWND active = GetActiveWindow();
-  const std::vector<TcxCustomPopupWindow*> shown = ShownPopups();
+  const TWeakComponent<TcxCustomPopupWindow> self(this);
+  const std::vector<TWeakComponent<TcxCustomPopupWindow>> shown(ShownPopups().begin(), ShownPopups().end());
   for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
     TcxCustomPopupWindow* p = *it;
+    if (!p) continue;
     // The activation went to a shown pop-up (one opened from this one among them): nothing closes.
     if (p->HandleAllocated() && p->Handle() == active) return;
     if (!p->HandleAllocated() || IsWindowEnabled(p->Handle())) p->ClosePopup(false);
   }
-  if (!ShownPopups().empty()) ClosePopup(false);
+  if (self && !ShownPopups().empty()) ClosePopup(false);
 }
 
 void TcxCustomPopupWindow::DoClose(TCloseAction& Action) {
