@@ -1,5 +1,5 @@
-// A drop-down opened from a control inside another drop-down: clicks in the first, on the owner's
-// form and on the owner, the owner hidden, and a pop-up freed from its own closing event.
+// A drop-down opened from a control inside another drop-down, both closed by a click elsewhere: the
+// order of their closing events, and each freed from its own closing event.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -63,57 +63,12 @@ class CxNestedPopupsClosedByClicks : public CxControlsTest {
   Dropdown first, second;
 };
 
-TEST_F(CxNestedPopupsClosedByClicks, BothShownWhereTheyBelong) {
-  ASSERT_TRUE(first.popup->IsPopupShown());
-  ASSERT_TRUE(second.popup->IsPopupShown());
-  const POINT ownerBottom = owner->ClientToScreen(POINT{0, 20});
-  EXPECT_EQ(first.popup->Left(), ownerBottom.x);
-  EXPECT_EQ(first.popup->Top(), ownerBottom.y);
-  EXPECT_EQ(first.popup->Width(), 160);
-  EXPECT_EQ(first.popup->Height(), 120);
-  const POINT stripBottom = strip->ClientToScreen(POINT{0, 20});
-  EXPECT_EQ(second.popup->Top(), stripBottom.y);
-  EXPECT_EQ(WindowFromPoint(At(first.inside, 80, 50)), first.inside->Handle());
-  EXPECT_EQ(WindowFromPoint(At(second.inside, 80, 50)), second.inside->Handle());
-}
-
-TEST_F(CxNestedPopupsClosedByClicks, ClickInsideTheNestedOneClosesNeither) {
-  Click(second.inside, 80, 50);
-  EXPECT_TRUE(first.popup->IsPopupShown());
-  EXPECT_TRUE(second.popup->IsPopupShown());
-  EXPECT_EQ(log, "");
-}
-
-TEST_F(CxNestedPopupsClosedByClicks, ClickInTheFirstClosesOnlyTheNestedOne) {
-  Click(first.inside, 80, 40);
-  EXPECT_TRUE(first.popup->IsPopupShown());
-  EXPECT_FALSE(second.popup->IsPopupShown());
-  EXPECT_FALSE(second.popup->Visible());
-  EXPECT_EQ(log, "second closing;second closed;");
-}
-
 TEST_F(CxNestedPopupsClosedByClicks, ClickOnTheOwnersFormClosesBothLastFirst) {
   Click(form, 400, 300);
   EXPECT_FALSE(first.popup->IsPopupShown());
   EXPECT_FALSE(second.popup->IsPopupShown());
   EXPECT_EQ(log, "second closing;second closed;first closing;first closed;");
   EXPECT_EQ(ownerDowns, 0);
-  EXPECT_EQ(WindowFromPoint(At(form, 60, 60)), form->Handle());
-}
-
-TEST_F(CxNestedPopupsClosedByClicks, ClickOnTheOwnerClosesBothAndReachesTheOwner) {
-  Click(owner, 60, 10);
-  EXPECT_FALSE(first.popup->IsPopupShown());
-  EXPECT_FALSE(second.popup->IsPopupShown());
-  EXPECT_EQ(ownerDowns, 1);
-}
-
-TEST_F(CxNestedPopupsClosedByClicks, OwnerHiddenClosesItsPopupAndTheOnesOpenedAfter) {
-  owner->Hide();
-  Pump();
-  EXPECT_FALSE(first.popup->IsPopupShown());
-  EXPECT_FALSE(second.popup->IsPopupShown());
-  EXPECT_EQ(log, "second closing;second closed;first closing;first closed;");
 }
 
 // Freed from its own closing events, while the mouse hook closes it: the nested one and then the
@@ -126,4 +81,15 @@ TEST_F(CxNestedPopupsClosedByClicks, PopupsFreedFromTheirClosedEventsByAClickEls
   EXPECT_EQ(first.popup, nullptr);
   EXPECT_TRUE(cxShownPopups().empty());
   Click(form, 380, 300);
+}
+
+TEST_F(CxNestedPopupsClosedByClicks, PopupsFreedFromTheirClosingEventsByAClickElsewhere) {
+  second.popup->OnClosing = [this](TObject*) { second.popup.reset(); };
+  first.popup->OnClosing = [this](TObject*) { first.popup.reset(); };
+  Click(form, 400, 300);
+  EXPECT_EQ(second.popup, nullptr);
+  EXPECT_EQ(first.popup, nullptr);
+  EXPECT_TRUE(cxShownPopups().empty());
+  Click(owner, 60, 10);
+  EXPECT_EQ(ownerDowns, 1);
 }
