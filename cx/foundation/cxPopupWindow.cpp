@@ -414,16 +414,14 @@ void TcxCustomPopupWindow::ClosePopup(bool AAskCloseQuery) {
 void TcxCustomPopupWindow::Deactivate() {
   if (closingByMessage_) return;
   const HWND active = GetActiveWindow();
-  const TWeakComponent<TcxCustomPopupWindow> self(this);
-  const std::vector<TWeakComponent<TcxCustomPopupWindow>> shown(ShownPopups().begin(), ShownPopups().end());
+  const std::vector<TcxCustomPopupWindow*> shown = ShownPopups();
   for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
     TcxCustomPopupWindow* p = *it;
-    if (!p) continue;
     // The activation went to a shown pop-up (one opened from this one among them): nothing closes.
     if (p->HandleAllocated() && p->Handle() == active) return;
     if (!p->HandleAllocated() || IsWindowEnabled(p->Handle())) p->ClosePopup(false);
   }
-  if (self && !ShownPopups().empty()) ClosePopup(false);
+  if (!ShownPopups().empty()) ClosePopup(false);
 }
 
 void TcxCustomPopupWindow::DoClose(TCloseAction& Action) {
