@@ -448,9 +448,13 @@ void TcxControl::SetMouseCaptureObject(TObject* Value) {
 }
 
 void TcxControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  // A handler of the press, or of the focus it moves, may free the control.
+  const TWeakComponent<TcxControl> self(this);
   TCustomControl::MouseDown(Button, Shift, X, Y);
+  if (!self) return;
   if (CanFocusOnClick()) {
     if (!Shift.Contains(ssDouble)) SetFocus();
+    if (!self) return;
     if (!IsFocused() && !AllowMouseWithoutFocus()) {
       SetMouseCapture(false);
       return;
@@ -481,9 +485,11 @@ void TcxControl::MouseMove(TShiftState Shift, int X, int Y) {
 }
 
 void TcxControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  // The release's handler or the drop may free the control.
+  const TWeakComponent<TcxControl> self(this);
   TCustomControl::MouseUp(Button, Shift, X, Y);
-  FinishDragAndDrop(true);
-  SetMouseCaptureObject(nullptr);
+  if (self) FinishDragAndDrop(true);
+  if (self) SetMouseCaptureObject(nullptr);
 }
 
 void TcxControl::KeyDown(WORD& Key, TShiftState Shift) {

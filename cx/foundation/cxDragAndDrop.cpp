@@ -1,6 +1,7 @@
 // The in-control drag and drop of TcxControl, the framework drag it starts after a modal drag
 // detection, and the drag objects.
 #include "cx/foundation/cxControls.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/forms/Forms.h"
 #include "platform/win/Windows.h"
@@ -74,7 +75,10 @@ void TcxControl::EndDragAndDrop(bool Accepted) {
 void TcxControl::FinishDragAndDrop(bool Accepted) {
   if (finishingDragAndDrop_) return;
   finishingDragAndDrop_ = true;
-  TScopeExit done([this] {
+  // The drag object's end may free the control (and the object with it).
+  const TWeakComponent<TcxControl> self(this);
+  TScopeExit done([this, &self] {
+    if (!self) return;
     dragAndDropObject_.reset();
     finishingDragAndDrop_ = false;
   });

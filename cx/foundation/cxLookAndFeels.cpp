@@ -5,6 +5,7 @@
 #include "cx/foundation/dxThemeManager.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/Published.h"
+#include "platform/rtl/ScopeExit.h"
 
 namespace {
 
@@ -57,9 +58,17 @@ TcxLookAndFeel::TcxLookAndFeel(TPersistent* AOwner) : TcxInterfacedPersistent(AO
   }
 }
 
+template <class F>
+void TcxLookAndFeel::ForEachListener(F AVisit) {
+  size_t Next = 0;
+  listenerWalks_.push_back(&Next);
+  TScopeExit EndWalk([this] { listenerWalks_.pop_back(); });
+  while (Next < listeners_.size()) AVisit(listeners_[Next++]);
+}
+
 TcxLookAndFeel::~TcxLookAndFeel() {
   destroying_ = true;
-  for (size_t I = 0; I < listeners_.size(); ++I) listeners_[I]->MasterLookAndFeelDestroying(this);
+  ForEachListener([this](IcxLookAndFeelListener* L) { L->MasterLookAndFeelDestroying(this); });
   destroying_ = false;
   listeners_.clear();
   if (TcxLookAndFeel* Master = GetMaster()) Master->RemoveListener(this);
@@ -143,8 +152,12 @@ void TcxLookAndFeel::AddListener(IcxLookAndFeelListener* AListener) {
 
 void TcxLookAndFeel::RemoveListener(IcxLookAndFeelListener* AListener) {
   auto It = std::find(listeners_.begin(), listeners_.end(), AListener);
-  if (It == listeners_.end() || destroying_) return;
+  if (It == listeners_.end()) return;
+  // A walk under way (a change told, or this object's end) goes on with the listener after it.
+  const size_t Index = static_cast<size_t>(It - listeners_.begin());
   listeners_.erase(It);
+  for (size_t* Next : listenerWalks_)
+    if (Index < *Next) --*Next;
   if (isRoot_ && IsController(AListener) && --ControllerCount == 0) Reset();
 }
 
@@ -175,8 +188,7 @@ void TcxLookAndFeel::Changed(TcxLookAndFeelValues AChangedValues) {
   // What has been announced is the new base for the next comparison.
   prevKind_ = currentKind_;
   prevNativeStyle_ = currentNativeStyle_;
-  for (size_t I = 0; I < listeners_.size(); ++I)
-    listeners_[I]->MasterLookAndFeelChanged(this, AChangedValues);
+  ForEachListener([&](IcxLookAndFeelListener* L) { L->MasterLookAndFeelChanged(this, AChangedValues); });
   if (OnChanged) OnChanged(this, AChangedValues);
 }
 

@@ -95,8 +95,15 @@ class TcxLookAndFeel : public TcxInterfacedPersistent, public IcxLookAndFeelList
  private:
   friend void InitializeLookAndFeels();
 
+  // Tells each listener in list order; one freed or removed meanwhile (from a handler) is passed by,
+  // the others are still told once each.
+  template <class F>
+  void ForEachListener(F AVisit);
+
   TcxLookAndFeelValues assignedValues_;
   std::vector<IcxLookAndFeelListener*> listeners_;
+  // The next index of each walk of listeners_ under way (walks nest through handlers).
+  std::vector<size_t*> listenerWalks_;
   TcxLookAndFeelKind currentKind_ = lfUltraFlat;
   bool currentNativeStyle_ = false;
   TcxLookAndFeelKind kind_ = lfUltraFlat;

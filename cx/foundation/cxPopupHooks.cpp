@@ -85,8 +85,10 @@ void OnDestroyOrClose(const CWPSTRUCT& M) {
 // The shown pop-up at Index and every one shown after it (opened from inside it), the last first.
 void CloseWithLaterPopups(size_t Index) {
   auto& list = ShownPopups();
-  const std::vector<TcxCustomPopupWindow*> later(list.begin() + static_cast<long>(Index), list.end());
-  for (auto it = later.rbegin(); it != later.rend(); ++it) (*it)->ClosePopup(false);
+  // One freed by another's closing handler is passed by.
+  const std::vector<TWeakComponent<TcxCustomPopupWindow>> later(list.begin() + static_cast<long>(Index), list.end());
+  for (auto it = later.rbegin(); it != later.rend(); ++it)
+    if (TcxCustomPopupWindow* p = *it) p->ClosePopup(false);
 }
 
 void OnHideWindow(const CWPSTRUCT& M) {
@@ -222,9 +224,10 @@ bool HandleClick(UINT AMsg, HWND AWnd, POINT P) {
       const TWeakComponent<TWinControl> ownerLink(owner);
       g_closingByMouse = true;
       p->SetClosingByMessage(true);
-      TScopeExit done([p] {
+      const TWeakComponent<TcxCustomPopupWindow> closing(p);
+      TScopeExit done([&closing] {
         g_closingByMouse = false;
-        p->SetClosingByMessage(false);
+        if (closing) closing->SetClosingByMessage(false);
       });
       p->ClosePopup(false);
       if (onOwner && (!ownerLink || ownerLink->ComponentState().Contains(csDestroying) || !ownerLink->Visible()))

@@ -399,12 +399,16 @@ void TcxCustomPopupWindow::ClosePopup(bool AAskCloseQuery) {
     SetModalResult(mrNone);
     return;
   }
+  // A handler of the close (here or of a pop-up opened from this one) may free the pop-up; its
+  // window and capture go with it.
+  const TWeakComponent<TcxCustomPopupWindow> self(this);
   std::erase(ShownPopups(), this);
   if (HandleAllocated()) ShowWindow(Handle(), SW_HIDE);
-  DoClosing();
+  if (self) DoClosing();
+  if (!self) return;
   Hide();
   DoClosed();
-  if (HasCapture()) ReleaseCapture();
+  if (self && HasCapture()) ReleaseCapture();
 }
 
 void TcxCustomPopupWindow::Deactivate() {
