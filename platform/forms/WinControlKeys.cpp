@@ -1,6 +1,7 @@
 // TWinControl: focus, tab order, keys and the framework's dialog-key routing.
 #include <algorithm>
 
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/ControlsInternal.h"
 #include "platform/forms/Forms.h"
 #include "platform/win/Windows.h"
@@ -206,7 +207,10 @@ bool TWinControl::DoKeyDown(TWMKey& Message) {
   if (form && form != this && form->KeyPreview() && form->DoKeyDown(Message)) return true;
   if (!ControlStyle().Contains(csNoStdEvents)) {
     WORD key = Message.CharCode();
+    // A handler that frees the control ends the key there.
+    const TWeakComponent<TWinControl> self(this);
     KeyDown(key, KeyDataToShiftState(Message.KeyData()));
+    if (!self) return true;
     Message.SetCharCode(key);
     if (key == 0) return true;
   }
@@ -218,7 +222,10 @@ bool TWinControl::DoKeyUp(TWMKey& Message) {
   if (form && form != this && form->KeyPreview() && form->DoKeyUp(Message)) return true;
   if (!ControlStyle().Contains(csNoStdEvents)) {
     WORD key = Message.CharCode();
+    // A handler that frees the control ends the key there.
+    const TWeakComponent<TWinControl> self(this);
     KeyUp(key, KeyDataToShiftState(Message.KeyData()));
+    if (!self) return true;
     Message.SetCharCode(key);
     if (key == 0) return true;
   }
@@ -230,7 +237,9 @@ bool TWinControl::DoKeyPress(TWMKey& Message) {
   if (form && form != this && form->KeyPreview() && form->DoKeyPress(Message)) return true;
   if (!ControlStyle().Contains(csNoStdEvents)) {
     Char ch = static_cast<Char>(Message.CharCode());
+    const TWeakComponent<TWinControl> self(this);
     KeyPress(ch);
+    if (!self) return true;
     Message.SetCharCode(static_cast<WORD>(ch));
     if (ch == 0) return true;
   }
