@@ -273,6 +273,7 @@ bool TcxCustomComboBox::HandleLookupKeyPress(Char& Key) {
   } else {
     return false;
   }
+  const Variant oldKey = CurrentLookupKey();
   String found = search, tail;
   bool located = !search.empty() && ILookupData()->LocateByText(found, tail, false);
   if (!located && mode == temPickItem && !properties->FixedListIncrementalSearch() && Key >= 32) {
@@ -282,7 +283,8 @@ bool TcxCustomComboBox::HandleLookupKeyPress(Char& Key) {
   if (located) {
     const TWeakComponent<TcxCustomComboBox> self(this);
     ShowLookupText(found + tail, static_cast<int>(found.size()));
-    if (self) DoLookupClick();
+    // A letter that keeps the same item current is no click.
+    if (self && LookupKeyChanged(oldKey)) DoLookupClick();
   } else if (search.empty()) {
     ShowLookupText(Text(), 0);
   }

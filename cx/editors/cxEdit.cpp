@@ -35,6 +35,8 @@ TRENVIK_MESSAGE_MAP(TcxCustomEdit) {
   M.On(CM_CXEDIT_DEFERREDERROR, &TcxCustomEdit::CMDeferredError);
   M.On(CM_SYSCOLORCHANGE, &TcxCustomEdit::CMSysColorChange);
   M.On(CM_PARENTCOLORCHANGED, &TcxCustomEdit::CMParentColorChanged);
+  M.On(WM_CANCELMODE, &TcxCustomEdit::WMPressCut);
+  M.On(WM_CAPTURECHANGED, &TcxCustomEdit::WMPressCut);
 }
 
 namespace {

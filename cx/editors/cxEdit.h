@@ -446,6 +446,7 @@ class TcxCustomEdit : public TcxContainer, public IcxEditRepositoryItemListener 
   void CMDeferredError(TMessage& Message);
   void CMSysColorChange(TMessage& Message);
   void CMParentColorChanged(TMessage& Message);
+  void WMPressCut(TMessage& Message);
   void MoveFocusAfterTab(TShiftState Shift);
 
   std::unique_ptr<TcxCustomEditProperties> properties_;

@@ -121,6 +121,22 @@ void TcxCustomEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int
   if (index >= 0 && EditViewInfo()->Button(index)->State == ebsPressed) capturedButton_ = index;
 }
 
+// The cancel-mode message, or the mouse taken by another window, ends a button's press there: the
+// button comes up without a click, and the left button still held presses nothing. Our own release
+// of the mouse (no taker) is the press ending in the release, which clicks.
+void TcxCustomEdit::WMPressCut(TMessage& Message) {
+  const auto taker = reinterpret_cast<HWND>(Message.LParam);
+  const bool cut = Message.Msg == WM_CANCELMODE || (taker && (!HandleAllocated() || taker != Handle()));
+  const TWeakComponent<TcxCustomEdit> self(this);
+  inherited::Dispatch(Message);
+  if (!self || !cut || capturedButton_ < 0) return;
+  capturedButton_ = -1;
+  for (const auto& button : EditViewInfo()->ButtonsInfo)
+    if (button->State == ebsPressed) button->State = ebsNormal;
+  UpdateViewInfoAtCursor(false);
+  Invalidate();
+}
+
 // Over a button a double click is a second press of it (the framework's press that follows the
 // double click gives it) and a second click, not the control's double click.
 void TcxCustomEdit::DblClick() {
