@@ -78,15 +78,24 @@ TdxBarItemLink::~TdxBarItemLink() {
   TdxBarManager* manager = BarManager();
   if (manager) manager->ItemLinkDragLoses(this, nullptr);
   if (manager && !manager->IsDestroying() && manager->OnItemLinkDelete) manager->OnItemLinkDelete(manager, this);
+  // A dragged link taken away leaves its group boundary where it was: the next link inherits it.
+  TdxBarItemLink* heir = nullptr;
+  if (TdxBarItemLinks* owner = Owner(); owner && manager && manager->DraggedLink() == this &&
+                                        Index() + 1 < owner->Count()) {
+    TdxBarItemLink* next = owner->Items(Index() + 1);
+    if ((Index() == 0 && next->beginGroup_) || (beginGroup_ && !next->beginGroup_)) heir = next;
+  }
   DestroyControl();
   if (listedByItem_) item_->RemoveLink(this);
   if (recencyOwner_) recencyOwner_->LeaveRecency(this);
+  if (heir) heir->beginGroup_ = !heir->beginGroup_;
   if (TdxBarItemLinks* owner = Owner()) {
     owner->RebuildLists();
     if (TCustomdxBarControl* bar = owner->BarControl();
         bar && bar->HandleAllocated() && !owner->Assigning() && !owner->ListsUpdating())
       bar->Rebuild();
   }
+  if (heir) heir->Changed();
 }
 
 void TdxBarItemLink::CreateControl() {
