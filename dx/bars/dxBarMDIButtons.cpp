@@ -117,8 +117,9 @@ bool TdxBarControl::StartMDIButtonPress(POINT ClientPoint) {
 }
 
 void TdxBarControl::WMMouseMove(TMessage& Message) {
-  if (TrackCloseButton(Message)) return;
+  if (TrackCloseButton(Message) || TrackEditSizing(Message)) return;
   if (pressedMDIButton_ < 0) {
+    TrackEditSizingHover(POINT{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)});
     inherited::Dispatch(Message);
     if (IsBarControlAlive(this)) TrackMarkHover(POINT{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)});
     return;
@@ -131,6 +132,10 @@ void TdxBarControl::WMMouseMove(TMessage& Message) {
 
 void TdxBarControl::WMLButtonUp(TMessage& Message) {
   if (TrackCloseButton(Message)) return;
+  if (editSizingHeld_) {
+    EndEditSizing(true);
+    return;
+  }
   if (pressedMDIButton_ < 0) {
     inherited::Dispatch(Message);
     return;

@@ -36,6 +36,7 @@ TRENVIK_MESSAGE_MAP(TdxBarControl) {
   M.On(WM_WINDOWPOSCHANGING, &TdxBarControl::WMWindowPosChanging);
   M.On(WM_SIZING, &TdxBarControl::WMSizing);
   M.On(WM_WINDOWPOSCHANGED, &TdxBarControl::WMWindowPosChanged);
+  M.On(WM_CAPTURECHANGED, &TdxBarControl::WMCaptureChanged);
 }
 
 namespace {
@@ -710,6 +711,7 @@ void TdxBarControl::WMLButtonDown(TMessage& Message) {
     return;
   }
   if (StartMDIButtonPress(p)) return;
+  if (StartEditSizing()) return;
   if (!IsDragPlace(p)) {
     inherited::Dispatch(Message);
     return;

@@ -8,6 +8,8 @@
 #include "dx/bars/dxBarDockControl.h"
 #include "platform/classes/WeakComponent.h"
 
+class TdxBarEditControl;
+
 class TdxBarControl : public TCustomdxBarControl {
   TRENVIK_CLASS(TdxBarControl, TCustomdxBarControl);
   TRENVIK_MESSAGES(TdxBarControl);
@@ -154,6 +156,20 @@ class TdxBarControl : public TCustomdxBarControl {
   bool TrackCloseButton(const TMessage& Message);
   void EndCloseButtonPress();
   void SetCloseButtonDown(bool Value);
+  // Customizing mode: the selected edit item's width dragged at either end (dxBarEditSizing.cpp).
+  // Over an end the cursor says so; the press captures the mouse, a frame inverted on the screen
+  // shows the new width, and the release gives it to the link.
+  TdxBarEditControl* SizableEdit() const;
+  void TrackEditSizingHover(POINT ClientPoint);
+  bool StartEditSizing();
+  // True when the move belongs to a width being dragged.
+  bool TrackEditSizing(const TMessage& Message);
+  // Ends the drag: the frame is erased, and with Apply the link takes the width.
+  void EndEditSizing(bool Apply);
+  int EditSizingWidthAt(POINT ClientPoint) const;
+  RECT EditSizingFrame(int Width);
+  void InvertEditSizingFrame();
+  void WMCaptureChanged(TMessage& Message);
   // Sizing a floating bar by its frame (dxBarFloatingSizing.cpp).
   static LRESULT FloatingSizingHit(LRESULT Hit, POINT Screen, const RECT& Window);
   void WMSizing(TMessage& Message);
@@ -171,4 +187,9 @@ class TdxBarControl : public TCustomdxBarControl {
   bool closeButtonPressed_ = false;
   bool closeButtonDown_ = false;  // the button held down, -1 for none
   bool mdiButtonDown_ = false;  // the cursor is over the held button
+  bool editSizing_ = false;  // the cursor is over an end of the selected edit item
+  bool editSizingFromLeft_ = false;
+  bool editSizingHeld_ = false;  // the press holds the mouse
+  int editSizingWidth_ = 0;
+  RECT editSizingShown_{};  // the frame inverted on the screen, empty for none
 };
