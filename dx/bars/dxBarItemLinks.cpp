@@ -232,7 +232,11 @@ void TdxBarItemLink::UserGlyphChanged() {
 }
 
 void TdxBarItemLink::SetUserPaintStyle(TdxBarPaintStyle Value) {
-  if (Value == PaintStyle()) return;
+  // What shows already defines nothing; the value is kept for a flag that a stored layout gives after it.
+  if (Value == PaintStyle()) {
+    if (!userDefine_.Contains(udPaintStyle)) userPaintStyle_ = Value;
+    return;
+  }
   userPaintStyle_ = Value;
   userDefine_.Include(udPaintStyle);
   LookChanged();
@@ -240,7 +244,13 @@ void TdxBarItemLink::SetUserPaintStyle(TdxBarPaintStyle Value) {
 
 void TdxBarItemLink::SetUserWidth(int Value) {
   Value = ClampWidth(Value);
-  if (userDefine_.Contains(udWidth) && Value == userWidth_) return;
+  if (userDefine_.Contains(udWidth)) {
+    if (Value == userWidth_) return;
+  } else if (auto* edit = dynamic_cast<TdxBarEdit*>(item_); edit && Value == edit->Width()) {
+    // As with the paint style: the width shown defines nothing, the value waits for its flag.
+    userWidth_ = Value;
+    return;
+  }
   userWidth_ = Value;
   userDefine_.Include(udWidth);
   LookChanged();
