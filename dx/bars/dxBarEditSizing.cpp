@@ -1,10 +1,12 @@
-// A toolbar in customizing mode: the width of its selected edit item dragged at either end.
+// A toolbar's cursor: the move cursor over its grip, and in customizing mode the edit-sizing cursor
+// over an end of its selected edit item, whose width is then dragged.
 #include <algorithm>
 
 #include "dx/bars/dxBarEdit.h"
 #include "dx/bars/dxBarEditControl.h"
 #include "dx/bars/dxBarServices.h"
 #include "dx/bars/dxBarToolbarControl.h"
+#include "platform/forms/Forms.h"
 #include "platform/gdi/Draw.h"
 #include "platform/win/Windows.h"
 
@@ -122,5 +124,30 @@ void TdxBarControl::EndEditSizing(bool Apply) {
 
 void TdxBarControl::WMCaptureChanged(TMessage& Message) {
   EndEditSizing(false);
+  inherited::Dispatch(Message);
+}
+
+RECT TdxBarControl::GetGripRect() {
+  if (Floating() || bar_->BorderStyle() != bbsSingle || !HandleAllocated()) return RECT{};
+  RECT window;
+  GetWindowRect(Handle(), &window);
+  const RECT client = ClientInWindow();
+  if (IsVertical()) return RECT{0, 0, window.right - window.left, client.top};
+  return RECT{0, 0, client.left, window.bottom - window.top};
+}
+
+void TdxBarControl::WMSetCursor(TMessage& Message) {
+  if (!editSizing_ && reinterpret_cast<HWND>(Message.WParam) == Handle()) {
+    POINT p;
+    GetCursorPos(&p);
+    RECT window;
+    GetWindowRect(Handle(), &window);
+    const RECT grip = GetGripRect();
+    if (PtInRect(&grip, POINT{p.x - window.left, p.y - window.top})) {
+      ::SetCursor(Screen->Cursors(crSizeAll));
+      Message.Result = 1;
+      return;
+    }
+  }
   inherited::Dispatch(Message);
 }

@@ -37,6 +37,7 @@ TRENVIK_MESSAGE_MAP(TdxBarControl) {
   M.On(WM_SIZING, &TdxBarControl::WMSizing);
   M.On(WM_WINDOWPOSCHANGED, &TdxBarControl::WMWindowPosChanged);
   M.On(WM_CAPTURECHANGED, &TdxBarControl::WMCaptureChanged);
+  M.On(WM_SETCURSOR, &TdxBarControl::WMSetCursor);
 }
 
 namespace {

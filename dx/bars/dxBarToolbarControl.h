@@ -170,6 +170,11 @@ class TdxBarControl : public TCustomdxBarControl {
   RECT EditSizingFrame(int Width);
   void InvertEditSizingFrame();
   void WMCaptureChanged(TMessage& Message);
+  // Where a press moves a docked bar with a frame: the strip before its client area, in window
+  // coordinates (empty otherwise).
+  RECT GetGripRect();
+  // Over the grip the cursor is the move cursor; else the window's own (the edit-sizing one).
+  void WMSetCursor(TMessage& Message);
   // Sizing a floating bar by its frame (dxBarFloatingSizing.cpp).
   static LRESULT FloatingSizingHit(LRESULT Hit, POINT Screen, const RECT& Window);
   void WMSizing(TMessage& Message);
