@@ -45,7 +45,8 @@ RECT TdxBarControl::GetMDIButtonRect(int Index) const {
   const int count = MDIButtonCount();
   if (Index < 0 || Index >= count) return RECT{};
   RECT client = const_cast<TdxBarControl*>(this)->ClientRect();
-  const RECT mark = GetMarkRect();
+  // A floating bar's mark is in its caption.
+  const RECT mark = Floating() ? RECT{} : GetMarkRect();
   const bool vertical = IsVertical();
   const int along = vertical ? MDIButtonHeight() : MDIButtonWidth();
   const int across = vertical ? MDIButtonWidth() : MDIButtonHeight();

@@ -297,6 +297,10 @@ void TdxBarControl::SetMarkState(int Value) {
   else if (Value == 0 && !SelectedControl())
     UpdateBarHint(BarManager(), false);
   if (!HandleAllocated()) return;
+  if (Floating()) {
+    FrameChanged();
+    return;
+  }
   RECT mark = GetMarkRect();
   InvalidateRect(Handle(), &mark, FALSE);
 }

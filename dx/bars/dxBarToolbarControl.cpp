@@ -121,7 +121,15 @@ bool TdxBarControl::HasMark() const {
 }
 
 RECT TdxBarControl::GetMarkRect() const {
-  if (Floating() || !HasMark()) return RECT{};
+  if (!HasMark()) return RECT{};
+  if (Floating()) {
+    // In the caption (client coordinates): at its left end, or in the flat look a square at its
+    // right end before the close button.
+    RECT r = CaptionMarkRect();
+    const RECT client = const_cast<TdxBarControl*>(this)->ClientInWindow();
+    OffsetRect(&r, -client.left, -client.top);
+    return r;
+  }
   RECT client = const_cast<TdxBarControl*>(this)->ClientRect();
   bool standard = BarManager()->Style() == bmsStandard;
   if (IsVertical()) {
@@ -396,7 +404,7 @@ void TdxBarControl::DrawSeparators() {
 
 void TdxBarControl::DrawMark() {
   RECT mark = GetMarkRect();
-  if (IsRectEmpty(&mark)) return;
+  if (Floating() || IsRectEmpty(&mark)) return;
   HDC dc = Canvas()->Handle();
   FillRect(dc, &mark, GetBackgroundBrush());
   if (BarManager()->Style() == bmsStandard) return;
@@ -612,9 +620,17 @@ void TdxBarControl::NCPaintFloating() {
   int captionColor = IsFlat() || !formActive ? COLOR_INACTIVECAPTION : COLOR_ACTIVECAPTION;
   FillRect(dc, &caption, GetSysColorBrush(captionColor));
   RECT text = caption;
+  const RECT mark = CaptionMarkRect();
+  if (!IsRectEmpty(&mark)) {
+    if (IsFlat())
+      text.right = mark.left;
+    else
+      text.left = mark.right + 1;  // 3 pixels after the mark with the 2 below
+    DrawCaptionMark(dc, mark);
+  }
   if (bar_->AllowClose()) {
     RECT close = CloseButtonRect();
-    text.right = close.left;
+    text.right = std::min(text.right, close.left);
     if (IsFlat()) {
       if (closeButtonDown_) {
         FrameHighlight(dc, close);

@@ -149,6 +149,9 @@ class TdxBarControl : public TCustomdxBarControl {
   // (empty when the bar does not float or may not be closed).
   RECT FloatingCaptionRect() const;
   RECT CloseButtonRect() const;
+  // The mark in a floating bar's caption, in window coordinates (empty without a mark).
+  RECT CaptionMarkRect() const;
+  void DrawCaptionMark(HDC DC, const RECT& Mark);
   bool OverCloseButton(POINT Screen) const;
   // A press on it is tracked until the release, which hides the bar; true when the message was the
   // press's.
