@@ -111,6 +111,19 @@ bool TdxBarControl::CaptionButtonHeld() const {
   return closeButtonPressed_ && IsWindowVisible(window) && GetCapture() == window;
 }
 
+void TdxBarControl::SetCloseButtonHot(bool Value) {
+  if (closeButtonHot_ == Value) return;
+  closeButtonHot_ = Value;
+  FrameChanged();
+}
+
+void TdxBarControl::TrackCloseButtonHover(POINT Screen) {
+  if (closeButtonPressed_) return;
+  const bool over = IsFlat() && !IsCustomizing() && OverCloseButton(Screen);
+  if (over) StartMouseLeaveTracking(Handle());
+  SetCloseButtonHot(over);
+}
+
 void TdxBarControl::EndCloseButtonPress() {
   if (!closeButtonPressed_) return;
   closeButtonPressed_ = false;

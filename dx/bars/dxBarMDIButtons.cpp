@@ -122,7 +122,10 @@ void TdxBarControl::WMMouseMove(TMessage& Message) {
   if (pressedMDIButton_ < 0) {
     TrackEditSizingHover(POINT{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)});
     inherited::Dispatch(Message);
-    if (IsBarControlAlive(this)) TrackMarkHover(POINT{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)});
+    if (!IsBarControlAlive(this)) return;
+    const POINT p{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)};
+    TrackMarkHover(p);
+    TrackCloseButtonHover(ClientToScreen(p));
     return;
   }
   const bool over = MDIButtonAt(POINT{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)}) == pressedMDIButton_;

@@ -315,5 +315,6 @@ void TdxBarControl::TrackMarkHover(POINT ClientPoint) {
 
 void TdxBarControl::WMMouseLeave(TMessage& Message) {
   if (markState_ == 1) SetMarkState(0);
+  SetCloseButtonHot(false);
   inherited::Dispatch(Message);
 }

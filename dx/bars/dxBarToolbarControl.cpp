@@ -632,15 +632,16 @@ void TdxBarControl::NCPaintFloating() {
     RECT close = CloseButtonRect();
     text.right = std::min(text.right, close.left);
     if (IsFlat()) {
-      if (closeButtonDown_) {
+      if (closeButtonDown_ || closeButtonHot_) {
         FrameHighlight(dc, close);
         RECT inside = close;
         InflateRect(&inside, -1, -1);
-        FillRect(dc, &inside, GetDownBrush());
+        FillRect(dc, &inside, closeButtonDown_ ? GetDownBrush() : GetSelectedBrush());
       }
       RECT cross = close;
       InflateRect(&cross, -3, -4);
-      HPEN pen = CreatePen(PS_SOLID, 2, GetSysColor(COLOR_CAPTIONTEXT));
+      const bool hot = closeButtonHot_ && !closeButtonDown_;
+      HPEN pen = CreatePen(PS_SOLID, 2, GetSysColor(hot ? COLOR_BTNTEXT : COLOR_CAPTIONTEXT));
       HGDIOBJ oldPen = SelectObject(dc, pen);
       int size = std::min(cross.right - cross.left, cross.bottom - cross.top) & ~1;
       MoveToEx(dc, cross.left, cross.top, nullptr);
@@ -686,7 +687,8 @@ void TdxBarControl::WMNCHitTest(TMessage& Message) {
   // controls drags it.
   if (Floating()) {
     if (OverCloseButton(screen)) {
-      Message.Result = HTCLOSE;
+      // The flat look tracks its close button itself, as client area: it is hot under the mouse.
+      Message.Result = IsFlat() ? HTCLIENT : HTCLOSE;
       return;
     }
     inherited::Dispatch(Message);
@@ -729,6 +731,7 @@ void TdxBarControl::WMLButtonDown(TMessage& Message) {
   }
   if (StartMDIButtonPress(p)) return;
   if (StartEditSizing()) return;
+  if (IsFlat() && StartCloseButtonPress(ClientToScreen(p))) return;
   if (!IsDragPlace(p)) {
     inherited::Dispatch(Message);
     return;
@@ -741,6 +744,7 @@ void TdxBarControl::WMLButtonDown(TMessage& Message) {
 
 void TdxBarControl::WMLButtonDblClk(TMessage& Message) {
   POINT p{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)};
+  if (IsFlat() && StartCloseButtonPress(ClientToScreen(p))) return;
   if (IsDragPlace(p) && !BarManager()->IsDesigning()) {
     bar_->Bars()->ToggleDocking(this);
     return;

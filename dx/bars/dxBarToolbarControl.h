@@ -158,6 +158,9 @@ class TdxBarControl : public TCustomdxBarControl {
   bool StartCloseButtonPress(POINT Screen);
   bool TrackCloseButton(const TMessage& Message);
   void EndCloseButtonPress();
+  // In the flat look the close button is hot while the mouse is over it.
+  void TrackCloseButtonHover(POINT Screen);
+  void SetCloseButtonHot(bool Value);
   void SetCloseButtonDown(bool Value);
   // Customizing mode: the selected edit item's width dragged at either end (dxBarEditSizing.cpp).
   // Over an end the cursor says so; the press captures the mouse, a frame inverted on the screen
@@ -194,6 +197,7 @@ class TdxBarControl : public TCustomdxBarControl {
   int pressedMDIButton_ = -1;
   bool closeButtonPressed_ = false;
   bool closeButtonDown_ = false;  // the button held down, -1 for none
+  bool closeButtonHot_ = false;
   bool mdiButtonDown_ = false;  // the cursor is over the held button
   bool editSizing_ = false;  // the cursor is over an end of the selected edit item
   bool editSizingFromLeft_ = false;

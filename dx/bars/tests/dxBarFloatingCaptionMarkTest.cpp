@@ -58,3 +58,30 @@ TEST_P(DxBarFloatingCaptionMarkTest, TheCaptionMarkOpensTheQuickCustomizingWindo
 INSTANTIATE_TEST_SUITE_P(Looks, DxBarFloatingCaptionMarkTest, testing::Values(bmsEnhanced, bmsFlat));
 
 }  // namespace floating_caption_mark
+
+namespace floating_caption_mark {
+
+using DxBarFloatingCloseButtonHotTest = DxBarUiTest;
+
+// In the flat look the caption's close button lights up under the mouse and goes dark after it.
+TEST_F(DxBarFloatingCloseButtonHotTest, TheFlatCloseButtonIsHotUnderTheMouse) {
+  manager->SetStyle(bmsFlat);
+  TdxBar* bar = MakeFloatingBar(200, 250, {u"Cut", u"Copy"});
+  const POINT centre = CloseButtonOf(bar);
+  RECT window;
+  GetWindowRect(bar->Control()->Handle(), &window);
+  // The button's top left corner: its frame when hot, the caption otherwise.
+  NONCLIENTMETRICS metrics;
+  SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+  const POINT corner{window.right - GetSystemMetrics(SM_CXFRAME) - metrics.iSmCaptionHeight,
+                     window.top + GetSystemMetrics(SM_CYFRAME)};
+  const COLORREF dark = ScreenPixel(corner.x, corner.y);
+  ASSERT_NE(dark, GetSysColor(COLOR_HIGHLIGHT));
+  MoveTo(centre);
+  EXPECT_EQ(ScreenPixel(corner.x, corner.y), GetSysColor(COLOR_HIGHLIGHT)) << "not hot under the mouse";
+  MoveTo(POINT{900, 700});
+  EXPECT_EQ(ScreenPixel(corner.x, corner.y), dark) << "still hot after the mouse left";
+  EXPECT_TRUE(bar->Visible());
+}
+
+}  // namespace floating_caption_mark
