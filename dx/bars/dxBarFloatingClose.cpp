@@ -1,8 +1,17 @@
 // The close button in a floating bar's caption: pressed and released over it, it hides the bar and
-// tells the manager (OnBarClose).
+// tells the manager (OnBarClose); and the mark beside it, which opens the quick-customizing window.
+#include <algorithm>
+
+#include "dx/bars/dxBarServices.h"
 #include "dx/bars/dxBarToolbarControl.h"
 #include "platform/win/NonClientMetrics.h"
 #include "platform/win/Windows.h"
+
+namespace {
+
+constexpr int kCaptionMarkWidth = 13;
+
+}  // namespace
 
 RECT TdxBarControl::FloatingCaptionRect() const {
   RECT window;
@@ -19,6 +28,40 @@ RECT TdxBarControl::CloseButtonRect() const {
   if (!Floating() || !bar_->AllowClose()) return RECT{};
   RECT caption = FloatingCaptionRect();
   return RECT{caption.right - (caption.bottom - caption.top), caption.top, caption.right, caption.bottom};
+}
+
+RECT TdxBarControl::CaptionMarkRect() const {
+  if (!Floating() || !HasMark()) return RECT{};
+  const RECT caption = FloatingCaptionRect();
+  const int height = caption.bottom - caption.top;
+  if (!IsFlat()) return RECT{caption.left, caption.top, caption.left + kCaptionMarkWidth, caption.bottom};
+  // A caption-coloured line parts it from the close button.
+  const int right = bar_->AllowClose() ? CloseButtonRect().left - 1 : caption.right;
+  return RECT{right - height, caption.top, right, caption.bottom};
+}
+
+void TdxBarControl::DrawCaptionMark(HDC DC, const RECT& Mark) {
+  const bool lit = markState_ != 0;
+  if (IsFlat() && lit) {
+    FrameHighlight(DC, Mark);
+    RECT inside = Mark;
+    InflateRect(&inside, -1, -1);
+    FillRect(DC, &inside, markState_ == 1 ? GetSelectedBrush() : BarManager()->FlatBackgroundBrush());
+  }
+  const COLORREF color = GetSysColor(IsFlat() && lit ? COLOR_BTNTEXT : COLOR_CAPTIONTEXT);
+  HBRUSH brush = CreateSolidBrush(color);
+  HPEN pen = CreatePen(PS_SOLID, 1, color);
+  HGDIOBJ oldBrush = SelectObject(DC, brush);
+  HGDIOBJ oldPen = SelectObject(DC, pen);
+  // A triangle 7 pixels wide and 4 high pointing down, in the middle.
+  const int x = (Mark.left + Mark.right) / 2 - 3;
+  const int y = (Mark.top + Mark.bottom) / 2 - 2;
+  POINT triangle[] = {{x, y}, {x + 6, y}, {x + 3, y + 3}};
+  Polygon(DC, triangle, 3);
+  SelectObject(DC, oldBrush);
+  SelectObject(DC, oldPen);
+  DeleteObject(brush);
+  DeleteObject(pen);
 }
 
 bool TdxBarControl::OverCloseButton(POINT Screen) const {
@@ -66,6 +109,19 @@ bool TdxBarControl::TrackCloseButton(const TMessage& Message) {
 bool TdxBarControl::CaptionButtonHeld() const {
   HWND window = const_cast<TdxBarControl*>(this)->Handle();
   return closeButtonPressed_ && IsWindowVisible(window) && GetCapture() == window;
+}
+
+void TdxBarControl::SetCloseButtonHot(bool Value) {
+  if (closeButtonHot_ == Value) return;
+  closeButtonHot_ = Value;
+  FrameChanged();
+}
+
+void TdxBarControl::TrackCloseButtonHover(POINT Screen) {
+  if (closeButtonPressed_) return;
+  const bool over = IsFlat() && !IsCustomizing() && OverCloseButton(Screen);
+  if (over) StartMouseLeaveTracking(Handle());
+  SetCloseButtonHot(over);
 }
 
 void TdxBarControl::EndCloseButtonPress() {

@@ -78,15 +78,24 @@ TdxBarItemLink::~TdxBarItemLink() {
   TdxBarManager* manager = BarManager();
   if (manager) manager->ItemLinkDragLoses(this, nullptr);
   if (manager && !manager->IsDestroying() && manager->OnItemLinkDelete) manager->OnItemLinkDelete(manager, this);
+  // A dragged link taken away leaves its group boundary where it was: the next link inherits it.
+  TdxBarItemLink* heir = nullptr;
+  if (TdxBarItemLinks* owner = Owner(); owner && manager && manager->DraggedLink() == this &&
+                                        Index() + 1 < owner->Count()) {
+    TdxBarItemLink* next = owner->Items(Index() + 1);
+    if ((Index() == 0 && next->beginGroup_) || (beginGroup_ && !next->beginGroup_)) heir = next;
+  }
   DestroyControl();
   if (listedByItem_) item_->RemoveLink(this);
   if (recencyOwner_) recencyOwner_->LeaveRecency(this);
+  if (heir) heir->beginGroup_ = !heir->beginGroup_;
   if (TdxBarItemLinks* owner = Owner()) {
     owner->RebuildLists();
     if (TCustomdxBarControl* bar = owner->BarControl();
         bar && bar->HandleAllocated() && !owner->Assigning() && !owner->ListsUpdating())
       bar->Rebuild();
   }
+  if (heir) heir->Changed();
 }
 
 void TdxBarItemLink::CreateControl() {
@@ -223,7 +232,11 @@ void TdxBarItemLink::UserGlyphChanged() {
 }
 
 void TdxBarItemLink::SetUserPaintStyle(TdxBarPaintStyle Value) {
-  if (Value == PaintStyle()) return;
+  // What shows already defines nothing; the value is kept for a flag that a stored layout gives after it.
+  if (Value == PaintStyle()) {
+    if (!userDefine_.Contains(udPaintStyle)) userPaintStyle_ = Value;
+    return;
+  }
   userPaintStyle_ = Value;
   userDefine_.Include(udPaintStyle);
   LookChanged();
@@ -231,7 +244,13 @@ void TdxBarItemLink::SetUserPaintStyle(TdxBarPaintStyle Value) {
 
 void TdxBarItemLink::SetUserWidth(int Value) {
   Value = ClampWidth(Value);
-  if (userDefine_.Contains(udWidth) && Value == userWidth_) return;
+  if (userDefine_.Contains(udWidth)) {
+    if (Value == userWidth_) return;
+  } else if (auto* edit = dynamic_cast<TdxBarEdit*>(item_); edit && Value == edit->Width()) {
+    // As with the paint style: the width shown defines nothing, the value waits for its flag.
+    userWidth_ = Value;
+    return;
+  }
   userWidth_ = Value;
   userDefine_.Include(udWidth);
   LookChanged();

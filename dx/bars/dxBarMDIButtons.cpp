@@ -45,7 +45,8 @@ RECT TdxBarControl::GetMDIButtonRect(int Index) const {
   const int count = MDIButtonCount();
   if (Index < 0 || Index >= count) return RECT{};
   RECT client = const_cast<TdxBarControl*>(this)->ClientRect();
-  const RECT mark = GetMarkRect();
+  // A floating bar's mark is in its caption.
+  const RECT mark = Floating() ? RECT{} : GetMarkRect();
   const bool vertical = IsVertical();
   const int along = vertical ? MDIButtonHeight() : MDIButtonWidth();
   const int across = vertical ? MDIButtonWidth() : MDIButtonHeight();
@@ -117,10 +118,14 @@ bool TdxBarControl::StartMDIButtonPress(POINT ClientPoint) {
 }
 
 void TdxBarControl::WMMouseMove(TMessage& Message) {
-  if (TrackCloseButton(Message)) return;
+  if (TrackCloseButton(Message) || TrackEditSizing(Message)) return;
   if (pressedMDIButton_ < 0) {
+    TrackEditSizingHover(POINT{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)});
     inherited::Dispatch(Message);
-    if (IsBarControlAlive(this)) TrackMarkHover(POINT{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)});
+    if (!IsBarControlAlive(this)) return;
+    const POINT p{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)};
+    TrackMarkHover(p);
+    TrackCloseButtonHover(ClientToScreen(p));
     return;
   }
   const bool over = MDIButtonAt(POINT{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)}) == pressedMDIButton_;
@@ -131,6 +136,10 @@ void TdxBarControl::WMMouseMove(TMessage& Message) {
 
 void TdxBarControl::WMLButtonUp(TMessage& Message) {
   if (TrackCloseButton(Message)) return;
+  if (editSizingHeld_) {
+    EndEditSizing(true);
+    return;
+  }
   if (pressedMDIButton_ < 0) {
     inherited::Dispatch(Message);
     return;

@@ -297,6 +297,10 @@ void TdxBarControl::SetMarkState(int Value) {
   else if (Value == 0 && !SelectedControl())
     UpdateBarHint(BarManager(), false);
   if (!HandleAllocated()) return;
+  if (Floating()) {
+    FrameChanged();
+    return;
+  }
   RECT mark = GetMarkRect();
   InvalidateRect(Handle(), &mark, FALSE);
 }
@@ -311,5 +315,6 @@ void TdxBarControl::TrackMarkHover(POINT ClientPoint) {
 
 void TdxBarControl::WMMouseLeave(TMessage& Message) {
   if (markState_ == 1) SetMarkState(0);
+  SetCloseButtonHot(false);
   inherited::Dispatch(Message);
 }

@@ -36,6 +36,8 @@ TRENVIK_MESSAGE_MAP(TdxBarControl) {
   M.On(WM_WINDOWPOSCHANGING, &TdxBarControl::WMWindowPosChanging);
   M.On(WM_SIZING, &TdxBarControl::WMSizing);
   M.On(WM_WINDOWPOSCHANGED, &TdxBarControl::WMWindowPosChanged);
+  M.On(WM_CAPTURECHANGED, &TdxBarControl::WMCaptureChanged);
+  M.On(WM_SETCURSOR, &TdxBarControl::WMSetCursor);
 }
 
 namespace {
@@ -119,7 +121,15 @@ bool TdxBarControl::HasMark() const {
 }
 
 RECT TdxBarControl::GetMarkRect() const {
-  if (Floating() || !HasMark()) return RECT{};
+  if (!HasMark()) return RECT{};
+  if (Floating()) {
+    // In the caption (client coordinates): at its left end, or in the flat look a square at its
+    // right end before the close button.
+    RECT r = CaptionMarkRect();
+    const RECT client = const_cast<TdxBarControl*>(this)->ClientInWindow();
+    OffsetRect(&r, -client.left, -client.top);
+    return r;
+  }
   RECT client = const_cast<TdxBarControl*>(this)->ClientRect();
   bool standard = BarManager()->Style() == bmsStandard;
   if (IsVertical()) {
@@ -394,7 +404,7 @@ void TdxBarControl::DrawSeparators() {
 
 void TdxBarControl::DrawMark() {
   RECT mark = GetMarkRect();
-  if (IsRectEmpty(&mark)) return;
+  if (Floating() || IsRectEmpty(&mark)) return;
   HDC dc = Canvas()->Handle();
   FillRect(dc, &mark, GetBackgroundBrush());
   if (BarManager()->Style() == bmsStandard) return;
@@ -610,19 +620,28 @@ void TdxBarControl::NCPaintFloating() {
   int captionColor = IsFlat() || !formActive ? COLOR_INACTIVECAPTION : COLOR_ACTIVECAPTION;
   FillRect(dc, &caption, GetSysColorBrush(captionColor));
   RECT text = caption;
+  const RECT mark = CaptionMarkRect();
+  if (!IsRectEmpty(&mark)) {
+    if (IsFlat())
+      text.right = mark.left;
+    else
+      text.left = mark.right + 1;  // 3 pixels after the mark with the 2 below
+    DrawCaptionMark(dc, mark);
+  }
   if (bar_->AllowClose()) {
     RECT close = CloseButtonRect();
-    text.right = close.left;
+    text.right = std::min(text.right, close.left);
     if (IsFlat()) {
-      if (closeButtonDown_) {
+      if (closeButtonDown_ || closeButtonHot_) {
         FrameHighlight(dc, close);
         RECT inside = close;
         InflateRect(&inside, -1, -1);
-        FillRect(dc, &inside, GetDownBrush());
+        FillRect(dc, &inside, closeButtonDown_ ? GetDownBrush() : GetSelectedBrush());
       }
       RECT cross = close;
       InflateRect(&cross, -3, -4);
-      HPEN pen = CreatePen(PS_SOLID, 2, GetSysColor(COLOR_CAPTIONTEXT));
+      const bool hot = closeButtonHot_ && !closeButtonDown_;
+      HPEN pen = CreatePen(PS_SOLID, 2, GetSysColor(hot ? COLOR_BTNTEXT : COLOR_CAPTIONTEXT));
       HGDIOBJ oldPen = SelectObject(dc, pen);
       int size = std::min(cross.right - cross.left, cross.bottom - cross.top) & ~1;
       MoveToEx(dc, cross.left, cross.top, nullptr);
@@ -668,7 +687,8 @@ void TdxBarControl::WMNCHitTest(TMessage& Message) {
   // controls drags it.
   if (Floating()) {
     if (OverCloseButton(screen)) {
-      Message.Result = HTCLOSE;
+      // The flat look tracks its close button itself, as client area: it is hot under the mouse.
+      Message.Result = IsFlat() ? HTCLIENT : HTCLOSE;
       return;
     }
     inherited::Dispatch(Message);
@@ -710,6 +730,8 @@ void TdxBarControl::WMLButtonDown(TMessage& Message) {
     return;
   }
   if (StartMDIButtonPress(p)) return;
+  if (StartEditSizing()) return;
+  if (IsFlat() && StartCloseButtonPress(ClientToScreen(p))) return;
   if (!IsDragPlace(p)) {
     inherited::Dispatch(Message);
     return;
@@ -722,6 +744,7 @@ void TdxBarControl::WMLButtonDown(TMessage& Message) {
 
 void TdxBarControl::WMLButtonDblClk(TMessage& Message) {
   POINT p{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)};
+  if (IsFlat() && StartCloseButtonPress(ClientToScreen(p))) return;
   if (IsDragPlace(p) && !BarManager()->IsDesigning()) {
     bar_->Bars()->ToggleDocking(this);
     return;

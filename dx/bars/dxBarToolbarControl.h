@@ -8,6 +8,8 @@
 #include "dx/bars/dxBarDockControl.h"
 #include "platform/classes/WeakComponent.h"
 
+class TdxBarEditControl;
+
 class TdxBarControl : public TCustomdxBarControl {
   TRENVIK_CLASS(TdxBarControl, TCustomdxBarControl);
   TRENVIK_MESSAGES(TdxBarControl);
@@ -147,13 +149,38 @@ class TdxBarControl : public TCustomdxBarControl {
   // (empty when the bar does not float or may not be closed).
   RECT FloatingCaptionRect() const;
   RECT CloseButtonRect() const;
+  // The mark in a floating bar's caption, in window coordinates (empty without a mark).
+  RECT CaptionMarkRect() const;
+  void DrawCaptionMark(HDC DC, const RECT& Mark);
   bool OverCloseButton(POINT Screen) const;
   // A press on it is tracked until the release, which hides the bar; true when the message was the
   // press's.
   bool StartCloseButtonPress(POINT Screen);
   bool TrackCloseButton(const TMessage& Message);
   void EndCloseButtonPress();
+  // In the flat look the close button is hot while the mouse is over it.
+  void TrackCloseButtonHover(POINT Screen);
+  void SetCloseButtonHot(bool Value);
   void SetCloseButtonDown(bool Value);
+  // Customizing mode: the selected edit item's width dragged at either end (dxBarEditSizing.cpp).
+  // Over an end the cursor says so; the press captures the mouse, a frame inverted on the screen
+  // shows the new width, and the release gives it to the link.
+  TdxBarEditControl* SizableEdit() const;
+  void TrackEditSizingHover(POINT ClientPoint);
+  bool StartEditSizing();
+  // True when the move belongs to a width being dragged.
+  bool TrackEditSizing(const TMessage& Message);
+  // Ends the drag: the frame is erased, and with Apply the link takes the width.
+  void EndEditSizing(bool Apply);
+  int EditSizingWidthAt(POINT ClientPoint) const;
+  RECT EditSizingFrame(int Width);
+  void InvertEditSizingFrame();
+  void WMCaptureChanged(TMessage& Message);
+  // Where a press moves a docked bar with a frame: the strip before its client area, in window
+  // coordinates (empty otherwise).
+  RECT GetGripRect();
+  // Over the grip the cursor is the move cursor; else the window's own (the edit-sizing one).
+  void WMSetCursor(TMessage& Message);
   // Sizing a floating bar by its frame (dxBarFloatingSizing.cpp).
   static LRESULT FloatingSizingHit(LRESULT Hit, POINT Screen, const RECT& Window);
   void WMSizing(TMessage& Message);
@@ -170,5 +197,11 @@ class TdxBarControl : public TCustomdxBarControl {
   int pressedMDIButton_ = -1;
   bool closeButtonPressed_ = false;
   bool closeButtonDown_ = false;  // the button held down, -1 for none
+  bool closeButtonHot_ = false;
   bool mdiButtonDown_ = false;  // the cursor is over the held button
+  bool editSizing_ = false;  // the cursor is over an end of the selected edit item
+  bool editSizingFromLeft_ = false;
+  bool editSizingHeld_ = false;  // the press holds the mouse
+  int editSizingWidth_ = 0;
+  RECT editSizingShown_{};  // the frame inverted on the screen, empty for none
 };

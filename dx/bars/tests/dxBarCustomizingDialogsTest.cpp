@@ -131,6 +131,28 @@ TEST_F(DxBarCustomizingDialogsTest, AddItemCreatesTheItemTypedAndAnInvalidNameKe
   EXPECT_EQ(manager->ItemCount(), before + 1);
 }
 
+// A name another item has (in another letter case) is refused like an invalid one; a type chosen
+// with the keys makes an item of that type under the name proposed for it.
+TEST_F(DxBarCustomizingDialogsTest, AddItemRefusesATakenNameAndMakesTheTypeChosenByKeys) {
+  NamedButton(u"dxBarEdit1", u"x", 0);
+  const int before = manager->ItemCount();
+  // The name field has the focus: Shift+Tab reaches the type list.
+  SimulateKeyPress(VK_TAB, 1);
+  SimulateKeyPress(VK_TAB, 1);
+  SimulateKeyPress(VK_DOWN);  // TdxBarEdit
+  SimulateKeyPress(VK_TAB);
+  SimulateKeyPress(VK_TAB);
+  QueueReplaceText(u"DXBAREDIT1");
+  SimulateKeyPress(VK_RETURN);
+  SimulateKeyPress(VK_RETURN);
+  TdxBarItem* item = ExecuteItemAddEditor(manager, 0, TestFont());
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->ClassName(), u"TdxBarEdit");
+  EXPECT_EQ(item->Name(), u"dxBarEdit2");
+  EXPECT_EQ(manager->ItemCount(), before + 1) << "the refused item was left behind";
+  EXPECT_TRUE(exceptions.empty());
+}
+
 TEST_F(DxBarCustomizingDialogsTest, AddItemTakesACaptionTypedOnTheRussianLayoutWithAnEmojiBackspacedWhole) {
   // The proposed name stays: the keys are read on the layout active when they are handled.
   SimulateKeyPress(VK_TAB);  // to the caption

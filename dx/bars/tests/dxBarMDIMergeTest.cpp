@@ -465,3 +465,60 @@ TEST_F(DxBarMDIMergeTest, AMergeHandlerIsToldOfAMaximizedChildFreedWithItsManage
   parent->OnMenuMerge = nullptr;
   EXPECT_TRUE(exceptions.empty());
 }
+
+// What the child's bar shows travels with the merge: its hidden links stay out, its separators and
+// the user's captions come along; a bar the child had hidden itself stays hidden afterwards.
+TEST_F(DxBarMDIMergeTest, TheMergedLinksShowWhatTheChildsBarShowed) {
+  TForm* child = Child({u"Edit", u"Secret", u"Record", u"View"});
+  TdxBarItemLinks* own = MainMenu(child)->ItemLinks();
+  own->Items(1)->SetVisible(false);
+  own->Items(2)->SetUserCaption(u"Rows");
+  own->Items(3)->SetBeginGroup(true);
+  child->SetWindowState(wsMaximized);
+  Pump();
+  ASSERT_EQ(ParentMenu(), (Captions{u"[icon]", u"File", u"Window", u"Edit", u"Record", u"View"}));
+  const auto& shown = parent->MainMenuBar()->ItemLinks()->CanVisibleItems();
+  EXPECT_EQ(shown[4]->Caption(), u"Rows");
+  EXPECT_FALSE(shown[3]->BeginGroup());
+  EXPECT_TRUE(shown[5]->BeginGroup());
+  child->SetWindowState(wsNormal);
+  Pump();
+  EXPECT_TRUE(MainMenu(child)->Visible());
+
+  MainMenu(child)->SetVisible(false);
+  Pump();
+  child->SetWindowState(wsMaximized);
+  Pump();
+  EXPECT_EQ(ParentMenu(), (Captions{u"[icon]", u"File", u"Window", u"Edit", u"Record", u"View"}));
+  child->SetWindowState(wsNormal);
+  Pump();
+  EXPECT_EQ(ParentMenu(), (Captions{u"File", u"Window"}));
+  EXPECT_FALSE(MainMenu(child)->Visible()) << "the bar the child had hidden came back";
+}
+
+// Hiding the child's bar for the merge does not move or size the child window, and with
+// AlwaysMerge the bar of a child that is no longer active stays hidden.
+TEST_F(DxBarMDIMergeTest, AnAlwaysMergedChildKeepsItsWindowWhereItWas) {
+  parent->SetAlwaysMerge(true);
+  TForm* first = Child({u"Edit"});
+  ASSERT_EQ(ParentMenu(), (Captions{u"File", u"Window", u"Edit"}));
+  ASSERT_FALSE(MainMenu(first)->Visible());
+  RECT before;
+  GetWindowRect(first->Handle(), &before);
+  EXPECT_EQ(before.right - before.left, 300);
+  EXPECT_EQ(before.bottom - before.top, 200);
+  POINT origin{0, 0};
+  ClientToScreen(frame->ClientHandle(), &origin);
+  EXPECT_EQ(before.left - origin.x, 20);
+  EXPECT_EQ(before.top - origin.y, 20);
+
+  TForm* second = Child({u"Record"}, 40);
+  ASSERT_EQ(ParentMenu(), (Captions{u"File", u"Window", u"Record"}));
+  EXPECT_FALSE(MainMenu(first)->Visible());
+  ClickAt(POINT{before.left + 30, before.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2});
+  ASSERT_EQ(ParentMenu(), (Captions{u"File", u"Window", u"Edit"}));
+  EXPECT_FALSE(MainMenu(second)->Visible());
+  RECT after;
+  GetWindowRect(first->Handle(), &after);
+  EXPECT_TRUE(EqualRect(&before, &after)) << "merged again, the child moved or changed its size";
+}
