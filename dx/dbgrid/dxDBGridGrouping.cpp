@@ -75,7 +75,9 @@ bool TCustomdxDBGrid::CanAddGroupColumn(TdxDBTreeListColumn* Column) {
   if (!regrouping_) {
     if (Column->DisableGrouping()) return false;
     if (Column->GetBoundField() && Column->GetBoundField()->IsBlob()) return false;
-    if (Column->Visible() && GetVisibleColumnCount() == 1) return false;
+    // A stored layout's visibility is read after its group levels: the columns shown halfway
+    // through it do not say whether it leaves one to show.
+    if (Column->Visible() && GetVisibleColumnCount() == 1 && layoutLoadDepth_ == 0) return false;
   }
   for (TdxDBTreeListColumn* grouped : groupColumns_)
     if (grouped == Column ||
