@@ -56,4 +56,46 @@ TEST_F(LoadModeAndFilterTest, DefaultFieldsOnAFilteredGroupedGridShowsEveryRecor
   EXPECT_EQ(Rows(grid, 0), "1,2,3,4,5");
 }
 
+TEST_F(LoadModeAndFilterTest, AnotherDataSourceUnderTheGroupingAndFilterOfAShownGrid) {
+  NewSummedGrid();
+  GroupByDept();
+  FilterSalAbove(6);
+  ASSERT_EQ(Groups(), "A(1,2),B(4),C(5)");
+  TADOQuery* later = Query("SELECT * FROM STAFF WHERE ID >= 3 ORDER BY ID");
+  later->Open();
+  TDataSource* first = grid->DataSource();
+
+  grid->SetDataSource(SourceOf(later));
+  Pump();
+  EXPECT_EQ(Groups(), "B(4),C(5)");
+  EXPECT_EQ(FooterText(), "27.00");
+  EXPECT_EQ(GroupTexts(), "DEPT : B (SUM=7.00) |DEPT : C (SUM=20.00) ");
+
+  grid->SetDataSource(first);
+  Pump();
+  EXPECT_EQ(Groups(), "A(1,2),B(4),C(5)");
+  EXPECT_EQ(FooterText(), "67.00");
+}
+
+TEST_F(LoadModeAndFilterTest, TheFocusAndTheCurrentRecordLeaveARecordTheFilterHides) {
+  struct Case {
+    bool Grouped;
+    int Clicked;
+    int Current;
+  } cases[] = {{false, 3, 1}, {false, 5, 5}, {true, 3, 1}, {true, 5, 5}};
+  NewSummedGrid();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Grouped) + " " + std::to_string(c.Clicked));
+    grid->ClearFilter();
+    grid->Columns(0)->SetGroupIndex(c.Grouped ? 0 : -1);
+    Pump();
+    if (c.Grouped) ExpandAll();
+    ClickSalaryOf(c.Clicked);
+    ASSERT_EQ(staff->FieldByName(u"ID")->AsInteger(), c.Clicked);
+    FilterSalAbove(8);
+    EXPECT_EQ(staff->FieldByName(u"ID")->AsInteger(), c.Current);
+    EXPECT_EQ(FocusedNodeKey(grid), c.Current);
+  }
+}
+
 }  // namespace load_mode_and_filter
