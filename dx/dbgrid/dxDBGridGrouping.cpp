@@ -514,6 +514,7 @@ String TCustomdxDBGrid::GetGroupRowText(TdxDBGridNode* Node) {
   if (!column) return String();
   String value;
   TCustomdxDBTreeListControl::GetNodeString(Node, IndexOfColumn(column), value);
+  value = column->GetDisplayTextOf(value);
   String text = column->Caption() + u" : " + value + u" " + GroupSummaryText(Node, column);
   String suffix;
   if (OnGetGroupRowSuffix) OnGetGroupRowSuffix(this, Node, suffix);
