@@ -70,6 +70,9 @@ class TdxDBTreeListColumn : public TdxTreeListColumn {
   virtual String ValueToText(const Variant& Value);
   // ValueToText of a display text; the text itself unless a kind maps texts (and then overrides both).
   virtual String CellTextOfDisplayText(String Text) { return Text; }
+  // A cell text as a row that names the value shows it (a group row): the text itself unless the
+  // kind gives its values texts of their own there.
+  virtual String GetDisplayTextOf(const String& Text) const { return Text; }
   // The text a cell shows for the bound field's current record.
   virtual String GetFieldCellText();
   // Whether that text is the field's own text as it is; kinds that cut or map it answer false.

@@ -217,6 +217,9 @@ void TCustomdxDBGrid::SetDefaultFields(bool Value) {
   SetOptions(Options() - TdxDBGridOptions{egoLoadAllRecords});
   DestroyColumns();
   SetDefaultLayout(true);
+  // Columns made from the fields carry no conditions: the filter goes off with its criteria. (Turning
+  // the filter on is what turns the default fields off, so only this direction touches it.)
+  if (Value && filter_) filter_->SetActive(false);
   DoLinkActive(dataLink_->Active());
 }
 

@@ -572,6 +572,8 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   std::vector<std::vector<int>> groupSummaryCellMap_;
   TdxChangeNodeInfo lastChangeInfo_;
   int groupLockCount_ = 0;
+  // Inside the load of a stored layout (its group levels are read before its visibility).
+  int layoutLoadDepth_ = 0;
   int lockMode_ = 0;
   std::vector<String> lockedGroupFieldNames_;
   bool groupingChanged_ = false;

@@ -46,7 +46,7 @@ class TdxDBGridCheckColumn : public TdxDBTreeListCheckColumn {
   TRENVIK_COLUMN_SETTING(display_, String, DisplayUnChecked, true)
 
   // Text, or the display string of its state when that is set.
-  String GetDisplayTextOf(const String& Text) const;
+  String GetDisplayTextOf(const String& Text) const override;
   // The display strings, once any of them is set.
   std::array<String, 3> FilterDescriptions() override;
 
@@ -64,7 +64,7 @@ class TdxDBGridImageColumn : public TdxDBTreeListImageColumn {
 
  public:
   explicit TdxDBGridImageColumn(TComponent* AOwner) : TdxDBTreeListImageColumn(AOwner) {}
-  String GetDisplayTextOf(const String& Text) const { return DescriptionOf(Text); }
+  String GetDisplayTextOf(const String& Text) const override { return DescriptionOf(Text); }
 };
 
 // Offers the column kinds to the tree list's and the grid's default-column tables (priority 1).

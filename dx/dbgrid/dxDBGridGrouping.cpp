@@ -75,7 +75,9 @@ bool TCustomdxDBGrid::CanAddGroupColumn(TdxDBTreeListColumn* Column) {
   if (!regrouping_) {
     if (Column->DisableGrouping()) return false;
     if (Column->GetBoundField() && Column->GetBoundField()->IsBlob()) return false;
-    if (Column->Visible() && GetVisibleColumnCount() == 1) return false;
+    // A stored layout's visibility is read after its group levels: the columns shown halfway
+    // through it do not say whether it leaves one to show.
+    if (Column->Visible() && GetVisibleColumnCount() == 1 && layoutLoadDepth_ == 0) return false;
   }
   for (TdxDBTreeListColumn* grouped : groupColumns_)
     if (grouped == Column ||
@@ -512,6 +514,7 @@ String TCustomdxDBGrid::GetGroupRowText(TdxDBGridNode* Node) {
   if (!column) return String();
   String value;
   TCustomdxDBTreeListControl::GetNodeString(Node, IndexOfColumn(column), value);
+  value = column->GetDisplayTextOf(value);
   String text = column->Caption() + u" : " + value + u" " + GroupSummaryText(Node, column);
   String suffix;
   if (OnGetGroupRowSuffix) OnGetGroupRowSuffix(this, Node, suffix);

@@ -6,9 +6,11 @@
 void TCustomdxDBGrid::BeginLoadLayout(TdxRegIniWrapper* Wrapper) {
   TCustomdxDBTreeListControl::BeginLoadLayout(Wrapper);
   BeginGroupUpdate();
+  ++layoutLoadDepth_;
 }
 
 void TCustomdxDBGrid::EndLoadLayout(TdxRegIniWrapper* Wrapper) {
+  --layoutLoadDepth_;
   try {
     EndGroupUpdate();
   } catch (...) {
