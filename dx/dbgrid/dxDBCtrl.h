@@ -108,6 +108,9 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   TDataSet* GetDataSet() const { return GetDataLink()->DataSet(); }
   virtual bool GetDefaultFields() = 0;
   virtual bool IsCancelOnExit() { return true; }
+  // Whether the record being inserted holds no change of the user's (leaving the control cancels
+  // it then); values the control itself gave the record do not count where it says so.
+  virtual bool IsNewRecordUntouched();
   virtual bool CanInsertRecords() = 0;
   virtual bool CanNavigate() = 0;
   virtual bool IsKeyFieldMissing() = 0;
