@@ -1,5 +1,5 @@
-// Column sizing by mouse where the header cells do not start at the client's left: a scrolled band
-// area and the indicator column in front of the bands.
+// Column sizing by mouse combined with other state of the control: header cells that do not start
+// at the client's left (a scrolled band area, the indicator, a fixed band) and a cell editor.
 #include "dx/treelist/tests/dxTreeListTestSupport.h"
 
 namespace dxtl_sizing_scrolled {
@@ -67,5 +67,47 @@ TEST_F(DxTreeListTest, ColumnSizedByMouseTakesTheWidthShownOnScreenWhenScrolledO
     EXPECT_EQ(tlss::HeaderWidth(tl, 3), 96);
     delete tl->Owner();
     forms_.clear();
+  }
+}
+
+// Sizing meets editing in both orders: a press on a header edge first closes an open editor (its
+// text kept), and a character typed while sizing opens no editor and changes no cell.
+TEST_F(DxTreeListTest, ColumnSizingAndCellEditingCombinedInEitherOrder) {
+  for (bool editFirst : {true, false}) {
+    SCOPED_TRACE(editFirst ? "editor open, then sizing" : "sizing, then typing");
+    TTestTreeList* tl = MakeThreeBands(600, 200);
+    tl->SetOptionFlags(tl->OptionFlags() & ~dxtlo::RowSelect);
+    tl->SetFocus();
+    tl->SetFocusedNode(tl->GetItem(0), 0, true);
+    Pump();
+    const POINT edge = tlss::HeaderEdge(tl, 2);
+    const POINT a = ToScreen(tl, edge.x, edge.y);
+    if (editFirst) {
+      tl->ShowEditor();
+      Pump();
+      ASSERT_EQ(tl->State(), tsEditing);
+      Type(u"abc");
+    }
+    SimulateMouseDown(TSimButton::Left, a);
+    Pump();
+    SimulateMouseMove({a.x - 10, a.y});
+    Pump();
+    SimulateMouseMove({a.x - 20, a.y});
+    Pump();
+    EXPECT_EQ(tl->State(), tsColumnSizing);
+    if (!editFirst) Type(u"x");
+    EXPECT_EQ(tl->State(), tsColumnSizing);
+    SimulateMouseUp(TSimButton::Left, {a.x - 20, a.y});
+    Pump();
+    EXPECT_EQ(tl->State(), tsNormal);
+    EXPECT_EQ(tl->GetColumn(2)->Width(), 54);
+    EXPECT_EQ(Text(tl->GetItem(0)), editFirst ? "abc" : "one");
+    TdxInplaceEdit* editor = tl->InplaceEditor();
+    EXPECT_FALSE(editor && editor->HandleAllocated() && IsWindowVisible(editor->Handle()));
+    EXPECT_TRUE(ScreenIsRepainted(tl));
+    delete tl->Owner();
+    forms_.clear();
+    Pump();
+    clock_->Advance(GetDoubleClickTime() + 1);
   }
 }
