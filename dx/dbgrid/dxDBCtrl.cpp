@@ -799,12 +799,16 @@ bool TCustomdxDBTreeListControl::FocusNode(TdxTreeListNode* Node) {
   return exists;
 }
 
+bool TCustomdxDBTreeListControl::IsNewRecordUntouched() {
+  return !GetDataSet()->Modified() && !GetDataLink()->Modified();
+}
+
 void TCustomdxDBTreeListControl::DoExit() {
   TdxDBTreeListControlDataLink* link = GetDataLink();
   TDataSet* ds = GetDataSet();
   if (link->Active() && ds) {
     try {
-      if (IsCancelOnExit() && ds->State() == dsInsert && !ds->Modified() && !link->Modified())
+      if (IsCancelOnExit() && ds->State() == dsInsert && IsNewRecordUntouched())
         ds->Cancel();
       else
         link->UpdateRecord();

@@ -108,6 +108,12 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   TDataSet* GetDataSet() const { return GetDataLink()->DataSet(); }
   virtual bool GetDefaultFields() = 0;
   virtual bool IsCancelOnExit() { return true; }
+  // Whether the record being inserted holds no change of the user's (leaving the control cancels
+  // it then); values the control itself gave the record do not count where it says so.
+  virtual bool IsNewRecordUntouched();
+  // OnChangeNodeEx (dxDBCtrlChangeNode.cpp): a selection bracket reports at its end what changed in it.
+  void BeginSelection() override;
+  void EndSelection() override;
   virtual bool CanInsertRecords() = 0;
   virtual bool CanNavigate() = 0;
   virtual bool IsKeyFieldMissing() = 0;
@@ -337,6 +343,16 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   void BindKeyField();
   void ClearBoundKeyField() { boundKeyField_ = nullptr; }
   virtual void DoChangeNodeEx();
+  void DoSelectedCountChange() override;
+  // Fires OnChangeNodeEx when the current record's key or the focused node's selected state (and
+  // what CurrentChangeInfo adds) differs from the one last reported.
+  void ReportNodeChange();
+  struct TdxChangeNodeInfo {
+    Variant Key = Null();
+    int Level = -1;
+    bool Selected = false;
+  };
+  virtual TdxChangeNodeInfo CurrentChangeInfo();
   virtual void DoRefreshNodeData(TdxTreeListNode* Node);
   virtual void DoBeforeCalcSummary();
   TdxTreeListNode* CreateNode() override;
@@ -362,6 +378,7 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   void RestoreSelectionRun(std::vector<AnsiString> Bookmarks);
 
  private:
+  TdxChangeNodeInfo lastChangeInfo_;
   bool nodeValuesOwed_ = false;
   void RebuildDefaultColumns();
 

@@ -285,16 +285,10 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   void SelectRangeByBookmarks(bool Backward, int Count);
   void KeyDown(WORD& Key, TShiftState Shift) override;
 
-  // --- Column copies, focus reports and rows as text (dxDBGridColumnCopy.cpp, dxDBGridChangeNode.cpp,
+  // --- Column copies, focus reports and rows as text (dxDBGridColumnCopy.cpp, dxDBGridLoad.cpp,
   // dxDBGridCopyText.cpp) ---
   // The columns of Source copied, and Source's grouping taken over by column name.
   void AssignColumns(TCustomdxTreeListControl* Source) override;
-  void BeginSelection() override;
-  void EndSelection() override;
-  void DoSelectedCountChange() override;
-  // Fires OnChangeNodeEx when the focused row's key, level or selected state differs from the one
-  // last reported.
-  void ReportNodeChange();
   // Dataset-window mode: the dataset's records (every one, or the selected ones) as lines.
   void CopyAllToStrings(TStrings* Strings) override;
   void CopySelectedToStrings(TStrings* Strings) override;
@@ -524,12 +518,8 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   void BindGroupSummaryFields();
   void AccumulateGroupSummaries(TdxDBGridNode* Group, TdxDBGridNode* Source);
   void FinishGroupSummaries();
-  struct TdxChangeNodeInfo {
-    Variant Key = Null();
-    int Level = -1;
-    bool Selected = false;
-  };
-  TdxChangeNodeInfo CurrentChangeInfo();
+  // The focused row's level counts as a change of its own (a group row and its first record).
+  TdxChangeNodeInfo CurrentChangeInfo() override;
   // The current record's cell texts as one line.
   String CurrentRecordText();
   // The header line, then Walk's lines with the dataset's controls off and its record kept.
@@ -570,7 +560,6 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   // The summary group of each level, bound before a pass.
   std::vector<TdxDBGridSummaryGroup*> levelSummaryGroups_;
   std::vector<std::vector<int>> groupSummaryCellMap_;
-  TdxChangeNodeInfo lastChangeInfo_;
   int groupLockCount_ = 0;
   // Inside the load of a stored layout (its group levels are read before its visibility).
   int layoutLoadDepth_ = 0;

@@ -284,6 +284,13 @@ void TCustomdxDBGrid::SetFocusedNode(TdxTreeListNode* Node, int Column, bool Mak
 
 // --- Notifications ---
 
+TCustomdxDBGrid::TdxChangeNodeInfo TCustomdxDBGrid::CurrentChangeInfo() {
+  TdxChangeNodeInfo info = TCustomdxDBTreeListControl::CurrentChangeInfo();
+  TDataSet* ds = GetDataSet();
+  if (TdxTreeListNode* node = FocusedNode(); node && ds && ds->Active()) info.Level = node->GetLevel();
+  return info;
+}
+
 void TCustomdxDBGrid::DoDataChanged() {
   if (SelectionLockCount() == 0 && OnChangeNodeEx) ReportNodeChange();
   TDataSet* ds = GetDataSet();

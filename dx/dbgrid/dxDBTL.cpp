@@ -431,6 +431,7 @@ void TCustomdxDBTreeList::DoLinkActive(bool Active) {
 }
 
 void TCustomdxDBTreeList::DoDataChanged() {
+  if (SelectionLockCount() == 0 && OnChangeNodeEx) ReportNodeChange();
   if (ignoreNextDataChange_) {
     ignoreNextDataChange_ = false;
     return;

@@ -132,6 +132,8 @@ class TCustomdxDBTreeList : public TCustomdxDBTreeListControl {
   TdxDBTreeListControlDataLink* GetDataLink() const override { return dataLink_.get(); }
   bool GetDefaultFields() override { return false; }
   bool IsCancelOnExit() override { return optionsDB_.Contains(etoCancelOnExit); }
+  bool IsNewRecordUntouched() override { return IsUntouchedInsert(); }
+  bool CanDblClick() override { return optionsBehavior_.Contains(etoDblClick); }
   bool CanInsertRecords() override { return optionsDB_.Contains(etoCanInsert); }
   bool CanNavigate() override { return optionsDB_.Contains(etoCanNavigation); }
   bool IsKeyFieldMissing() override { return !BoundKeyField() || !boundParentField_; }

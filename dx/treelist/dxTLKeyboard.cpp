@@ -80,6 +80,8 @@ void TCustomdxTreeList::KeyDown(WORD& Key, TShiftState Shift) {
     if (Key == VK_ESCAPE) CancelDragSizing();
     return;
   }
+  // Esc ends a held row press (and with it the mouse-scroll walk); the key is handled as usual.
+  if (state_ == tsNodeDown && Key == VK_ESCAPE) SetState(tsNormal);
   if (roots_.empty()) return;
   if (state_ == tsEditing && ClosesEditor(Key)) {
     HideEditor();

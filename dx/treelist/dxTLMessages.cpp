@@ -23,6 +23,8 @@ void TCustomdxTreeList::WMCaptureChanged(TMessage& Message) {
   const bool toSelf = taker && HandleAllocated() && taker == Handle();
   const bool atButtonUp = !taker && GetKeyState(VK_LBUTTON) >= 0;
   if (!toSelf && !atButtonUp && IsPanelGestureState(state_)) CancelDragSizing();
+  // A row press that lost the mouse must not keep the mouse-scroll timer walking the focus.
+  if (!toSelf && !atButtonUp && state_ == tsNodeDown) SetState(tsNormal);
   inherited::Dispatch(Message);
 }
 

@@ -45,13 +45,20 @@ struct LayoutCase {
   LayoutSetAfterShow::Setter Set;
 };
 
+// An empty image list of Size x Size owned by the tree list's form.
+TImageList* LayoutSetAfterShowImages(TTestTreeList* t, int Size) {
+  auto* list = new TImageList(t->Owner());
+  list->SetWidth(Size);
+  list->SetHeight(Size);
+  return list;
+}
+
 std::vector<LayoutCase> LayoutCases() {
-  auto font = [](int Size) {
-    return [Size](TFont* F) { F->SetSize(Size); };
-  };
+  auto font = [](int Size) { return [Size](TFont* F) { F->SetSize(Size); }; };
   return {
       {"ShowBands", [](TTestTreeList* t) { t->SetShowBands(true); }},
-      {"BandFont", [=](TTestTreeList* t) {
+      {"BandFont",
+       [=](TTestTreeList* t) {
          t->SetShowBands(true);
          font(14)(t->BandFont());
        }},
@@ -63,18 +70,33 @@ std::vector<LayoutCase> LayoutCases() {
       {"DefaultRowHeight", [](TTestTreeList* t) { t->SetDefaultRowHeight(30); }},
       {"ShowIndicator", [](TTestTreeList* t) { t->SetShowIndicator(true); }},
       {"ShowGrid", [](TTestTreeList* t) { t->SetShowGrid(true); }},
-      {"RowSeparatorLineWidth", [](TTestTreeList* t) {
+      {"RowSeparatorLineWidth",
+       [](TTestTreeList* t) {
          t->SetShowGrid(true);
          t->SetRowSeparatorLineWidth(3);
        }},
       {"HeaderPanelRowCount", [](TTestTreeList* t) { t->SetHeaderPanelRowCount(2); }},
-      {"BandRowCount", [](TTestTreeList* t) {
+      {"BandRowCount",
+       [](TTestTreeList* t) {
          t->SetShowBands(true);
          t->SetBandRowCount(2);
        }},
       {"ShowNewItemRow", [](TTestTreeList* t) { t->SetShowNewItemRow(true); }},
       {"PaintStyle", [](TTestTreeList* t) { t->SetPaintStyle(psOutlook); }},
       {"ShowRoot", [](TTestTreeList* t) { t->SetShowRoot(false); }},
+      {"Images", [](TTestTreeList* t) { t->SetImages(LayoutSetAfterShowImages(t, 24)); }},
+      {"StateImages", [](TTestTreeList* t) { t->SetStateImages(LayoutSetAfterShowImages(t, 22)); }},
+      {"left fixed band", [](TTestTreeList* t) { t->Bands()->Items(0)->SetFixed(bfLeft); }},
+      {"FixedBandLineWidth",
+       [](TTestTreeList* t) {
+         t->Bands()->Items(1)->SetFixed(bfRight);
+         t->SetFixedBandLineWidth(6);
+       }},
+      {"ShowPreviewGrid",
+       [](TTestTreeList* t) {
+         t->SetShowGrid(true);
+         t->SetShowPreviewGrid(false);
+       }},
   };
 }
 
