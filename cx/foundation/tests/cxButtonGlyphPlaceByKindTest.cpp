@@ -7,7 +7,7 @@
 #include "cx/foundation/cxButtons.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 
-namespace drop_down_button_glyph_place {
+namespace button_glyph_place_by_kind {
 
 struct Case {
   TcxButtonKind kind;
@@ -15,7 +15,7 @@ struct Case {
   const char* name;
 };
 
-class DropDownButtonGlyphPlace : public CxControlsTest, public ::testing::WithParamInterface<Case> {
+class GlyphOnScreen : public CxControlsTest {
  protected:
   // The bounds of the red pixels the screen shows over the button.
   static RECT RedOn(TControl* c) {
@@ -31,6 +31,8 @@ class DropDownButtonGlyphPlace : public CxControlsTest, public ::testing::WithPa
     return b;
   }
 };
+
+class DropDownButtonGlyphPlace : public GlyphOnScreen, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(DropDownButtonGlyphPlace, TheGlyphIsCentredInTheCaptionPart) {
   TForm* f = MakeForm();
@@ -56,4 +58,45 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DropDownButtonGlyphPlace,
                                            Case{cxbkDropDownButton, 82 + cxDropDownButtonWidth - 2, "Split"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace drop_down_button_glyph_place
+
+// A press held on the button moves the glyph as the pressed look does, unless the press is on the
+// arrow part of a split button or the kind only looks pressed while its menu shows.
+struct PressCase {
+  TcxButtonKind kind;
+  bool onArrow;
+  int shift;
+  const char* name;
+};
+
+class ButtonGlyphWhilePressed : public GlyphOnScreen,
+                                public ::testing::WithParamInterface<PressCase> {};
+
+TEST_P(ButtonGlyphWhilePressed, TheGlyphMovesOnlyWithThePressedLook) {
+  TForm* f = MakeForm();
+  auto* b = Add<TcxButton>(f, 20, 20, 95, 40);
+  b->SetKind(GetParam().kind);
+  b->LookAndFeel()->SetNativeStyle(false);
+  b->LookAndFeel()->SetKind(lfStandard);  // its pressed look moves the content by a pixel
+  const auto strip = cxMakeGlyphStrip({clRed});
+  b->SetGlyph(strip.get());
+  f->Show();
+  Pump();
+  const RECT idle = RedOn(b);
+  ASSERT_FALSE(IsRectEmpty(&idle));
+  const int x = GetParam().onArrow ? b->Width() - 5 : 10;
+  Down(b, x, 20);
+  RECT expected = idle;
+  OffsetRect(&expected, GetParam().shift, GetParam().shift);
+  EXPECT_EQ(expected, RedOn(b));
+  Up(b, x, 20);
+  EXPECT_EQ(idle, RedOn(b));
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, ButtonGlyphWhilePressed,
+                         ::testing::Values(PressCase{cxbkStandard, false, 1, "Standard"},
+                                           PressCase{cxbkDropDownButton, false, 1, "SplitMainPart"},
+                                           PressCase{cxbkDropDownButton, true, 0, "SplitArrowPart"},
+                                           PressCase{cxbkDropDown, false, 0, "DropDownWithoutMenu"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace button_glyph_place_by_kind
