@@ -1,6 +1,7 @@
-// A container with a shadow and without its right and bottom edges: the shadow strips take the
-// places of the missing frame sides, and the window region lets the parent show through the corners
-// beside them, whether the shadow was set before the form was shown or after.
+// A container with a shadow: without its right and bottom edges the shadow strips take the places of
+// the missing frame sides, and the window region lets the parent show through the corners beside
+// them, whether the shadow was set before the form was shown or after; the pointer over the shadow
+// does not make the container hot.
 #include <gtest/gtest.h>
 
 #include "cx/foundation/cxContainer.h"
@@ -61,5 +62,29 @@ TEST_P(ContainerShadowWithMissingEdges, ShadowFillsTheMissingSidesAndTheCornersS
 
 INSTANTIATE_TEST_SUITE_P(When, ContainerShadowWithMissingEdges, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "AfterShow" : "BeforeShow"; });
+
+class ContainerShadowHotArea : public CxControlsTest {};
+
+TEST_F(ContainerShadowHotArea, ThePointerOverTheShadowIsNotOverTheHotArea) {
+  TForm* f = MakeForm();
+  auto* c = Add<TcxContainer>(f, 20, 20, 100, 50);
+  c->SetTabStop(false);
+  c->Style()->LookAndFeel()->SetKind(lfUltraFlat);
+  c->Style()->SetHotTrack(true);
+  c->Style()->SetShadow(true);
+  f->Show();
+  Pump();
+  // The frame is (1, 1, 96, 46); the shadow runs 3 pixels right of and below it.
+  const auto frame = [c] { return ScreenPixel(c, 1, 20); };
+  ASSERT_EQ(ColorToRGB(clBtnShadow), frame());
+  MoveTo(c, 50, 25);
+  EXPECT_EQ(ColorToRGB(clHighlight), frame()) << "inside the frame";
+  MoveTo(c, 97, 25);
+  EXPECT_EQ(ColorToRGB(clBtnShadow), frame()) << "on the right shadow strip";
+  MoveTo(c, 50, 48);
+  EXPECT_EQ(ColorToRGB(clBtnShadow), frame()) << "on the bottom shadow strip";
+  MoveTo(c, 50, 25);
+  EXPECT_EQ(ColorToRGB(clHighlight), frame()) << "back inside";
+}
 
 }  // namespace container_shadow_missing_edges
