@@ -28,22 +28,28 @@ int GroupRowOf(TDBFixture& AFx, const String& ACity) {
 using namespace dbSmartRefreshRefusals;
 
 TEST(cxDBSmartRefreshRefusalsAndEdits, DeletionRefusedMidwayLeavesControllerInStepWithDataSet) {
-  for (bool smart : {false, true}) {
-    SCOPED_TRACE(smart ? "smart refresh" : "reload");
-    TDBFixture fx(FiveCities());
-    SetSmartRefresh(fx, smart);
-    fx.data->BeforeDelete = [&](TDataSet*) {
-      if (fx.CurrentId() == 4) throw Exception(u"refused");
-    };
-    fx.dc->SetMultiSelect(true);
-    fx.dc->ChangeRowSelection(1, true);
-    fx.dc->ChangeRowSelection(3, true);
-    EXPECT_THROW(fx.dc->DeleteSelection(), Exception);
-    EXPECT_FALSE(fx.data->ControlsDisabled());
-    EXPECT_EQ(fx.DataSetIds(), (std::vector<int>{1, 3, 4, 5}));
-    EXPECT_EQ(fx.RowIds(), (std::vector<int>{1, 3, 4, 5}));
-    // The dataset is usable afterwards: a refused step must not leave it half-edited.
-    EXPECT_EQ(fx.data->State(), dsBrowse);
+  // Without key fields the records are deleted by their position, last first.
+  for (const char* keys : {"ID", ""}) {
+    for (bool smart : {false, true}) {
+      SCOPED_TRACE(std::string(smart ? "smart refresh, keys: " : "reload, keys: ") + keys);
+      TDBFixture fx(FiveCities(), keys);
+      SetSmartRefresh(fx, smart);
+      fx.data->BeforeDelete = [&](TDataSet*) {
+        if (fx.CurrentId() == 4) throw Exception(u"refused");
+      };
+      fx.dc->SetMultiSelect(true);
+      fx.dc->ChangeRowSelection(1, true);
+      fx.dc->ChangeRowSelection(3, true);
+      fx.dc->ChangeRowSelection(4, true);
+      EXPECT_THROW(fx.dc->DeleteSelection(), Exception);
+      EXPECT_FALSE(fx.data->ControlsDisabled());
+      // By key the walk goes first to last and stops at 4; by position last to first, after 5.
+      const std::vector<int> left = *keys ? std::vector<int>{1, 3, 4, 5} : std::vector<int>{1, 2, 3, 4};
+      EXPECT_EQ(fx.DataSetIds(), left);
+      EXPECT_EQ(fx.RowIds(), left);
+      // The dataset is usable afterwards: a refused step must not leave it half-edited.
+      EXPECT_EQ(fx.data->State(), dsBrowse);
+    }
   }
 }
 

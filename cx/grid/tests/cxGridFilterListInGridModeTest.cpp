@@ -19,15 +19,16 @@ TEST_F(CxGridFilterListInGridModeTest, GridModeListShowsTheSpecialEntriesOnly) {
     bool visible = false;
     const POINT button = ButtonCenter(u"CITY");
     PressFilterButton(
-        u"CITY",
-        {{50, [&] { SimulateMouseUp(TSimButton::Left, At(view_->Site(), button.x, button.y)); }},
-         {80, [&] {
-            TcxCustomInnerListBox* list = Popup()->ListBox();
-            visible = list->Visible();
-            for (int i = 0; i < list->Items()->Count(); ++i) shown.push_back(list->Items()->Strings(i));
-            // Closed by a click on the form, away from the grid: nothing is chosen.
-            SimulateClick(TSimButton::Left, At(form_, form_->ClientWidth() - 4, form_->ClientHeight() - 4));
-          }}});
+        u"CITY", {{50, [&] { SimulateMouseUp(TSimButton::Left, At(view_->Site(), button.x, button.y)); }},
+                  {80, [&] {
+                     TcxCustomInnerListBox* list = Popup()->ListBox();
+                     visible = list->Visible();
+                     for (int i = 0; i < list->Items()->Count(); ++i)
+                       shown.push_back(list->Items()->Strings(i));
+                     // Closed by a click on the form, away from the grid: nothing is chosen.
+                     SimulateClick(TSimButton::Left,
+                                   At(form_, form_->ClientWidth() - 4, form_->ClientHeight() - 4));
+                   }}});
     Pump();
     EXPECT_TRUE(visible);
     if (gridMode)

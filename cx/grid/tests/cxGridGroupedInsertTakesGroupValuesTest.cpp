@@ -1,6 +1,6 @@
 // A record inserted into a shown grid that groups, filters and sums, with the grouping values of
-// the focused record assigned and its key given by the database: it lands in that group and the grid draws what a grid built
-// afterwards draws, with and without smart refresh.
+// the focused record assigned and its key given by the database: it lands in that group, and the
+// grid draws what a grid built afterwards draws, with and without smart refresh.
 #include <gtest/gtest.h>
 
 #include "cx/grid/tests/cxGridSideBySideTestUtil.h"
@@ -18,7 +18,8 @@ class CxGridGroupedInsertTest : public CxGridSideBySideTest, public ::testing::W
     dc->SetOptions(dc->GetOptions() + TcxDataControllerOptions{dcoAssignGroupingValues});
     AddFooterAndGroupSummary(AView, u"ID", skCount);
     TcxDataFilterCriteria* filter = dc->Filter();
-    filter->AddItem(nullptr, AView->GetColumnByFieldName(u"CITY"), foNotEqual, Variant(String(u"Omsk")), u"Omsk");
+    filter->AddItem(nullptr, AView->GetColumnByFieldName(u"CITY"), foNotEqual, Variant(String(u"Omsk")),
+                    u"Omsk");
     filter->SetActive(true);
     AView->GetColumnByFieldName(u"CITY")->SetGroupIndex(0);
     ExpandAll(AView);
