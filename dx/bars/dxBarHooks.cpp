@@ -171,6 +171,19 @@ bool AnyCaptionButtonHeld() {
   });
 }
 
+// A discarded key is pressed or released all the same: the thread's key state must say so, or Alt
+// would stay held for everything that follows, and an open menu could not tell Ctrl+Down from Down.
+void SetKeyHeld(WPARAM Key, bool Down) {
+  BYTE state[256];
+  GetKeyboardState(state);
+  auto set = [&](int vk) { state[vk] = Down ? (state[vk] | 0x80) : (state[vk] & 0x7F); };
+  set(static_cast<int>(Key & 0xFF));
+  if (Key == VK_MENU) set(VK_LMENU), set(VK_RMENU);
+  if (Key == VK_CONTROL) set(VK_LCONTROL), set(VK_RCONTROL);
+  if (Key == VK_SHIFT) set(VK_LSHIFT), set(VK_RSHIFT);
+  SetKeyboardState(state);
+}
+
 // The decision for one key event: true discards it.
 bool HandleBarKey(WPARAM Key, LPARAM KeyData) {
   TBarHooks& hooks = BarHooks();
@@ -192,6 +205,9 @@ bool HandleBarKey(WPARAM Key, LPARAM KeyData) {
         hooks.swallowKeyUp = true;
         hooks.swallowKey = Key;
       }
+      // The menu reads the key as held while it handles it, as a window reads a key from its queue
+      // (a drop-down menu closed by Escape, Left or Right leaves the menu it came from open).
+      SetKeyHeld(Key, !keyUp);
       SendMessage(active->Handle(), keyUp ? WM_KEYUP : WM_KEYDOWN, Key, KeyData);
       // Only the key-up of a key that closed the menus is kept from the focused window. The key being
       // discarded is not down in the thread's state yet; a release read meanwhile (by a loop the key
@@ -227,19 +243,6 @@ bool HandleBarKey(WPARAM Key, LPARAM KeyData) {
   }
   hooks.altArmed = false;
   return ProcessBarKey(manager, Key);
-}
-
-// A discarded key is pressed or released all the same: the thread's key state must say so, or Alt
-// would stay held for everything that follows, and an open menu could not tell Ctrl+Down from Down.
-void SetKeyHeld(WPARAM Key, bool Down) {
-  BYTE state[256];
-  GetKeyboardState(state);
-  auto set = [&](int vk) { state[vk] = Down ? (state[vk] | 0x80) : (state[vk] & 0x7F); };
-  set(static_cast<int>(Key & 0xFF));
-  if (Key == VK_MENU) set(VK_LMENU), set(VK_RMENU);
-  if (Key == VK_CONTROL) set(VK_LCONTROL), set(VK_RCONTROL);
-  if (Key == VK_SHIFT) set(VK_LSHIFT), set(VK_RSHIFT);
-  SetKeyboardState(state);
 }
 
 LRESULT BarKeyboardHook(int Code, WPARAM WParam, LPARAM LParam) {

@@ -48,9 +48,12 @@ TEST_F(DxBarDemoOnDesktopTest, TheDemonstrationFormOnTheDesktop) {
   // The open menu's face stands out from the MDI workspace below it.
   EXPECT_NE(shot->At(menuRect.left + 4, menuRect.bottom - 4), shot->At(menuRect.left + 4, menuRect.bottom + 4));
 
+  // Escape steps back to the button; the second one leaves the toolbar, so the shortcut reaches it.
   SimulateKeyPress(VK_ESCAPE, 0);
   Pump();
   EXPECT_EQ(demo->pmSend->MenuControl(), nullptr);
+  SimulateKeyPress(VK_ESCAPE, 0);
+  Pump();
   SimulateKeyPress('S', 2);
   Pump();
   EXPECT_EQ(demo->Clicks, (std::vector<String>{u"btnSave"}));

@@ -26,6 +26,11 @@ class DxBarDropDownMenuTest : public DxBarUiTest {
     RECT r = ScreenRectOf(bar->ItemLinks()->Items(0));
     ClickAt(POINT{r.right - 3, (r.top + r.bottom) / 2});
   }
+  // Escape steps back from the menu to its button; the second Escape leaves the toolbar.
+  void CloseMenuAndLeaveToolbar() {
+    Key(VK_ESCAPE);
+    Key(VK_ESCAPE);
+  }
   TdxBarSubMenuControl* Window() const { return menu->MenuControl(); }
   RECT WindowRect() const {
     RECT r{};

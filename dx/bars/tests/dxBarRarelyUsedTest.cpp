@@ -122,7 +122,7 @@ TEST_F(DxBarRarelyUsedTest, AFewColourScreenGivesTheLightBrushAPaletteEntry) {
     EXPECT_EQ(Background(1), light);
     EXPECT_EQ(Background(3), light);
     EXPECT_EQ(Background(0), GetSysColor(COLOR_BTNFACE));
-    Key(VK_ESCAPE);
+    CloseMenuAndLeaveToolbar();
   }
 }
 

@@ -37,7 +37,7 @@ TEST_F(DxBarShortMenuTest, AShortMenuListsAllEntriesByEachWayOfExpanding) {
     EXPECT_EQ(Shown(), 4u);
     EXPECT_FALSE(Window()->HasExpandButton());
     EXPECT_GT(WindowRect().bottom - WindowRect().top, shortHeight);
-    Key(VK_ESCAPE);
+    CloseMenuAndLeaveToolbar();
     ASSERT_EQ(Window(), nullptr);
     EXPECT_EQ(ActiveBarControl(), nullptr);
   }
@@ -63,7 +63,7 @@ TEST_F(DxBarShortMenuTest, AnExpandedMenuOpensAgainWithTheAnimation) {
   EXPECT_FALSE(Window()->Animating());
   const RECT still = WindowRect();
   const std::vector<COLORREF> stillPixels = Pixels(still);
-  Key(VK_ESCAPE);
+  CloseMenuAndLeaveToolbar();
 
   expandedMenu(maSlide);
   ASSERT_TRUE(Window()->Animating());
@@ -84,7 +84,7 @@ TEST_F(DxBarShortMenuTest, ExpandingLastsForTheChainAndANewChainStartsShortAgain
   Open();
   Key(VK_DOWN, 2);
   EXPECT_TRUE(MenusExpanded());
-  Key(VK_ESCAPE);
+  CloseMenuAndLeaveToolbar();
   EXPECT_EQ(ActiveBarControl(), nullptr);
   Open();
   EXPECT_FALSE(MenusExpanded());
