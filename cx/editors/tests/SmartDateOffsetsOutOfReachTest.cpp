@@ -2,11 +2,10 @@
 // large for a day count, and dates pushed past the calendar must neither raise nor give a false date.
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "cx/editors/cxDateUtils.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/String.h"
 
 namespace smart_date_offsets {
 
@@ -21,7 +20,7 @@ TEST(SmartDateOffsetsOutOfReach, TypedOffsetsGiveTheWordsDateMovedOrUnmoved) {
   for (const Case& c : {Case{u"today+ 3", 3}, Case{u"today - 3", -3}, Case{u"today+99999999999", 0},
                         Case{u"tomorrow-2147483648", 1}, Case{u"first-2147483649", -3},
                         Case{u"yesterday+2147483647", -1.0 + 2147483647.0}}) {
-    SCOPED_TRACE(std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text)));
+    SCOPED_TRACE(StringToUtf8(c.text));
     TDateTime date = 0;
     bool parsed = false;
     ASSERT_NO_THROW(parsed = SmartTextToDate(c.text, date));
