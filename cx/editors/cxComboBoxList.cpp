@@ -204,7 +204,7 @@ bool TcxComboBoxLookupData::IsPointOverList(POINT P) {
 }
 
 void TcxComboBoxLookupData::Navigate(TcxLookupNavigation ADirection, bool ACircular) {
-  if (!IsListShown()) {
+  if (!IsListShown() || Properties()->ImmediateUpdateText()) {
     inherited::Navigate(ADirection, ACircular);
     return;
   }

@@ -210,6 +210,8 @@ class TcxCustomTextEditLookupData : public TcxInterfacedPersistent, public IcxTe
   virtual void SetItemIndex(int AIndex);
   // The properties it follows are going away.
   void DetachProperties() { listenedProperties_ = nullptr; }
+  // Hears the items of the edit's active properties (a repository item's, once the edit uses one).
+  void FollowActiveProperties();
 
   // --- Virtual operations, in slot order ---
   virtual void GetItem(int AIndex, String& AText);
@@ -347,6 +349,7 @@ class TcxCustomTextEdit : public TcxCustomEdit {
   void SetInternalDisplayValue(const Variant& Value) override;
   void SynchronizeEditValue() override;
   void PropertiesChanged(TObject* Sender) override;
+  void RepositoryItemChanged() override;
   void DisplayToEditValue(const Variant& DisplayValue, Variant& EditValue, bool) override {
     EditValue = DisplayValue;
   }

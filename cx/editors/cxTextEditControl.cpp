@@ -47,6 +47,11 @@ TcxCustomTextEdit::~TcxCustomTextEdit() {
   ReleaseInnerEdit();
 }
 
+void TcxCustomTextEdit::RepositoryItemChanged() {
+  inherited::RepositoryItemChanged();
+  if (lookupData_) lookupData_->FollowActiveProperties();
+}
+
 void TcxCustomTextEdit::PropertiesChanged(TObject* Sender) {
   if (innerEdit_ && Properties()) {
     TcxCustomTextEditProperties* properties = ActiveProperties();

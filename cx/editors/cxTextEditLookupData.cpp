@@ -17,6 +17,14 @@ TcxCustomTextEditLookupData::~TcxCustomTextEditLookupData() {
   if (listenedProperties_) listenedProperties_->RemoveLookupItemsListener(this);
 }
 
+void TcxCustomTextEditLookupData::FollowActiveProperties() {
+  TcxCustomTextEditProperties* active = Properties();
+  if (active == listenedProperties_) return;
+  if (listenedProperties_) listenedProperties_->RemoveLookupItemsListener(this);
+  listenedProperties_ = active;
+  if (listenedProperties_) listenedProperties_->AddLookupItemsListener(this);
+}
+
 TcxCustomTextEditProperties* TcxCustomTextEditLookupData::Properties() const {
   return dynamic_cast<TcxCustomTextEditProperties*>(edit_->GetActiveProperties());
 }
