@@ -72,4 +72,5 @@ TEST_F(DxDateEditMaskedCalendarTest, ClearInTheCalendarLeavesTheEmptyMaskAndANul
   EXPECT_EQ(edit->GetDate(), EncodeDate(2024, 3, 2));
   ExpectNoErrors();
 }
+
 }  // namespace dxDateEditMaskedCalendar
