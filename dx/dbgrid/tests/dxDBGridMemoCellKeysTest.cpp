@@ -45,4 +45,32 @@ TEST_F(MemoCellKeysTest, EnterBreaksTheLineAndDownLeavesOnlyWithAllSelected) {
   EXPECT_EQ(FieldOf(u"NOTE", 1)->AsString(), u"a long remark\r\nnext");
 }
 
+// Read-only from the column or from the dataset (switched while the cell is open): Enter and the
+// typed keys change neither the shown text nor the record.
+TEST_F(MemoCellKeysTest, AReadOnlyMemoCellTakesNoLineBreak) {
+  for (bool fromDataSet : {false, true}) {
+    SCOPED_TRACE(fromDataSet ? "dataset" : "column");
+    MakeGrid<TdxDBGridMemoColumn>(u"NOTE", [&](TdxDBGridMemoColumn* c) { c->SetReadOnly(!fromDataSet); });
+    grid->SetFocusedNode(grid->GetAbsoluteNode(0), 1, true);
+    grid->SetFocusedColumn(1);
+    grid->SetFocus();
+    grid->ShowEditor();
+    Pump();
+    auto* memo = dynamic_cast<TdxInplaceMemoEdit*>(grid->InplaceEditor());
+    ASSERT_NE(memo, nullptr);
+    if (fromDataSet) {
+      kinds->SetReadOnly(true);
+      Pump();
+    }
+    Press(VK_END, 2);
+    Press(VK_RETURN);
+    SimulateText(u"x");
+    Pump();
+    Press(VK_RETURN, 2);
+    EXPECT_EQ(memo->Text(), u"a long remark");
+    EXPECT_NE(kinds->State(), dsEdit);
+    EXPECT_EQ(kinds->FieldByName(u"NOTE")->AsString(), u"a long remark");
+  }
+}
+
 }  // namespace memo_cell_keys
