@@ -73,4 +73,21 @@ TEST_F(DxDateEditMaskedCalendarTest, ClearInTheCalendarLeavesTheEmptyMaskAndANul
   ExpectNoErrors();
 }
 
+TEST_F(DxDateEditMaskedCalendarTest, ADayPickedAfterALocaleChangeFillsTheNewMask) {
+  TdxInplaceDateEdit* edit = MakeMasked(EncodeDate(2024, 1, 15));
+  OpenCalendar(edit);
+  SwitchLocale("en-US");
+  EXPECT_EQ(StringToUtf8(edit->EditMask()), "!99/99/9999;1; ");
+  EXPECT_TRUE(edit->DropDownShown);
+  EXPECT_TRUE(IsWindowVisible(edit->Calendar()->Handle()));
+  EXPECT_EQ(GetFocus(), edit->Calendar()->Handle());
+  Key(VK_RIGHT);
+  Key(VK_RETURN);
+  EXPECT_EQ(edit->GetDate(), EncodeDate(2024, 1, 16));
+  EXPECT_EQ(StringToUtf8(edit->GetEditText()), "01/16/2024");
+  Key(VK_RETURN);
+  EXPECT_EQ(edit->GetDate(), EncodeDate(2024, 1, 16));
+  ExpectNoErrors();
+}
+
 }  // namespace dxDateEditMaskedCalendar
