@@ -233,6 +233,9 @@ bool TdxInplaceDropDownEdit::DropDownOpen() {
 }
 
 void TdxInplaceDropDownEdit::CancelIfCutOff(HWND Changed) {
+  // Its own window hidden while the editor is still shown and enabled is one being made again (a
+  // new mask after a settings change): the drop-down stays with it.
+  if (Changed == WindowHandle() && Visible() && IsVisible() && Enabled()) return;
   if (DropDownOpen() && HandleAllocated() && WindowCutOffBy(Changed, Handle())) CancelDropDown();
 }
 
