@@ -101,12 +101,6 @@ TcxControl::TcxControl(TComponent* AOwner) : TCustomControl(AOwner) {
   auto makeBar = [this](TScrollBarKind AKind) {
     auto* bar = new TcxControlScrollBar(this);
     bar->SetKind(AKind);
-    // Thick as the system's bars from the start: the layout may count a bar before the window's
-    // first frame size change sets it.
-    if (AKind == sbVertical)
-      bar->SetWidth(GetSystemMetrics(SM_CXVSCROLL));
-    else
-      bar->SetHeight(GetSystemMetrics(SM_CYHSCROLL));
     bar->OnScroll = [this, AKind](TObject*, TScrollCode Code, int& Pos) { ScrollBarScroll(AKind, Code, Pos); };
     return bar;
   };
