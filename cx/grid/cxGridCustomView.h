@@ -292,6 +292,8 @@ class TcxCustomGridViewInfo : public TcxGridViewHandler {
   ~TcxCustomGridViewInfo() override;
 
   TcxGridSite* Site();
+  // The site when it has been made; never makes one.
+  TcxGridSite* MadeSite() const { return site_; }
   RECT Bounds{0, 0, 0, 0};
   POINT MousePos{0, 0};
   bool IsCalculating() const { return calculating_; }
@@ -341,6 +343,7 @@ class TcxCustomGridViewCellViewInfo : public TcxCustomGridCellViewInfo {
 
  public:
   explicit TcxCustomGridViewCellViewInfo(TcxCustomGridViewInfo* AGridViewInfo) : gridViewInfo_(AGridViewInfo) {}
+  ~TcxCustomGridViewCellViewInfo() override;
 
   TcxCustomGridViewInfo* GridViewInfo() const { return gridViewInfo_; }
   TcxCustomGridView* GridView() const { return gridViewInfo_->GridView(); }

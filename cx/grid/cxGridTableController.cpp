@@ -400,6 +400,10 @@ void TcxGridTableController::EndDragAndDrop(bool Accepted) {
 }
 
 void TcxGridTableController::ItemRemoved(TcxCustomGridTableItem* AItem) {
+  // The column of a header held or dragged is gone: the drag ends here, dropping nothing.
+  if ((AItem == movingColumn_ || AItem == sizingColumn_ || AItem == pressedColumn_) &&
+      Site()->DragAndDropState() != dndNone)
+    Site()->FinishDragAndDrop(false);
   inherited::ItemRemoved(AItem);
   if (AItem == pressedColumn_) pressedColumn_ = nullptr;
   if (AItem == sizingColumn_) sizingColumn_ = nullptr;

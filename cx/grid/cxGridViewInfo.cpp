@@ -116,6 +116,13 @@ TcxCustomGridHitTest* TcxCustomGridViewInfo::GetHitTest(POINT P) { return GetGri
 
 // --- TcxCustomGridViewCellViewInfo ---
 
+// The cell base's destructor no longer reaches the site: a cell freed while it holds the mouse (a
+// layout made again under a pressed button) lets it go here, or the site keeps a freed object.
+TcxCustomGridViewCellViewInfo::~TcxCustomGridViewCellViewInfo() {
+  TcxGridSite* site = gridViewInfo_->MadeSite();
+  if (site && site->MouseCaptureObject() == this) site->SetMouseCaptureObject(nullptr);
+}
+
 TcxControl* TcxCustomGridViewCellViewInfo::GetControl() { return GridView()->Site(); }
 
 bool TcxCustomGridViewCellViewInfo::HasHitTestPoint(TcxCustomGridHitTest* AHitTest) {
