@@ -51,11 +51,14 @@ void TcxControl::CalculateScrollBars() {
   hScrollBar_->Data.Visible = false;
   vScrollBar_->Data.Visible = false;
   bool h, v;
+  // Each pass may show a bar that takes room from the other; four passes reach every pair of
+  // states, so a layout whose bars keep taking each other's room stops there instead of looping.
+  int passes = 0;
   do {
     h = hScrollBar_->Data.Visible;
     v = vScrollBar_->Data.Visible;
     InitScrollBarsParameters();
-  } while (h != hScrollBar_->Data.Visible || v != vScrollBar_->Data.Visible);
+  } while ((h != hScrollBar_->Data.Visible || v != vScrollBar_->Data.Visible) && ++passes < 4);
   CheckPixelScrollBars();
   calculatingScrollBars_ = false;
 }
