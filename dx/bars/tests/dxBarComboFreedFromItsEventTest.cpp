@@ -12,6 +12,32 @@ namespace combo_freed_from_event {
 
 class DxBarComboFreedFromItsEventTest : public DxBarUiTest {
  protected:
+  // A floating bar holding a button and, after it, a combo of two items.
+  TdxBar* MakeBarWithCombo(TdxBarCombo** Combo) {
+    TdxBar* bar = MakeFloatingBar(200, 300, {u"Keep"});
+    *Combo = new TdxBarCombo(form);
+    (*Combo)->SetCategory(0);
+    (*Combo)->Items()->SetText(u"one\ntwo");
+    bar->ItemLinks()->Add()->SetItem(*Combo);
+    Pump();
+    comboRect = ScreenRectOf(bar->ItemLinks()->Items(1));
+    return bar;
+  }
+  // The combo is gone with its link and nothing went wrong: the bar's button still clicks once.
+  void ExpectTheBarWorksWithoutTheCombo(TdxBar* Bar, const TdxBarCombo* Slot) {
+    EXPECT_EQ(nullptr, Slot);
+    EXPECT_EQ(1, Bar->ItemLinks()->Count());
+    EXPECT_TRUE(exceptions.empty());
+    int clicks = 0;
+    Bar->ItemLinks()->Items(0)->Item()->OnClick = [&](TObject*) { ++clicks; };
+    Key(VK_ESCAPE);
+    Key(VK_ESCAPE);
+    ClickAt(CentreOf(ScreenRectOf(Bar->ItemLinks()->Items(0))));
+    EXPECT_EQ(1, clicks);
+    delete Bar->ItemLinks()->Items(0)->Item();
+    Bar->SetVisible(false);
+    Pump();
+  }
   void ClickIntoEdit() { ClickAt(POINT{comboRect.left + 15, (comboRect.top + comboRect.bottom) / 2}); }
   RECT comboRect{};
 };
@@ -41,31 +67,15 @@ TEST_F(DxBarComboFreedFromItsEventTest, EachEventMayFreeItsCombo) {
   };
   for (const TRow& row : rows) {
     SCOPED_TRACE(row.name);
-    TdxBar* bar = MakeFloatingBar(200, 300, {u"Keep"});
-    auto* combo = new TdxBarCombo(form);
-    combo->SetCategory(0);
-    combo->Items()->SetText(u"one\ntwo");
+    TdxBarCombo* combo = nullptr;
+    TdxBar* bar = MakeBarWithCombo(&combo);
     combo->SetItemIndex(0);
-    bar->ItemLinks()->Add()->SetItem(combo);
-    Pump();
-    comboRect = ScreenRectOf(bar->ItemLinks()->Items(1));
     ClickIntoEdit();
     TdxBarCombo* slot = combo;
     row.arm(combo, &slot);
     row.input();
     Pump();
-    EXPECT_EQ(nullptr, slot);
-    EXPECT_EQ(1, bar->ItemLinks()->Count());
-    EXPECT_TRUE(exceptions.empty());
-    int clicks = 0;
-    bar->ItemLinks()->Items(0)->Item()->OnClick = [&](TObject*) { ++clicks; };
-    Key(VK_ESCAPE);
-    Key(VK_ESCAPE);
-    ClickAt(CentreOf(ScreenRectOf(bar->ItemLinks()->Items(0))));
-    EXPECT_EQ(1, clicks);
-    delete bar->ItemLinks()->Items(0)->Item();
-    bar->SetVisible(false);
-    Pump();
+    ExpectTheBarWorksWithoutTheCombo(bar, slot);
   }
 }
 
@@ -84,13 +94,8 @@ TEST_F(DxBarComboFreedFromItsEventTest, FocusEventsMayFreeTheirCombo) {
   };
   for (const TRow& row : rows) {
     SCOPED_TRACE(row.name);
-    TdxBar* bar = MakeFloatingBar(200, 300, {u"Keep"});
-    auto* combo = new TdxBarCombo(form);
-    combo->SetCategory(0);
-    combo->Items()->SetText(u"one\ntwo");
-    bar->ItemLinks()->Add()->SetItem(combo);
-    Pump();
-    comboRect = ScreenRectOf(bar->ItemLinks()->Items(1));
+    TdxBarCombo* combo = nullptr;
+    TdxBar* bar = MakeBarWithCombo(&combo);
     TdxBarCombo* slot = combo;
     if (row.onEnter) {
       combo->OnEnter = [&slot](TObject*) { FreeCombo(&slot); };
@@ -101,18 +106,7 @@ TEST_F(DxBarComboFreedFromItsEventTest, FocusEventsMayFreeTheirCombo) {
       row.leave(bar);
     }
     Pump();
-    EXPECT_EQ(nullptr, slot);
-    EXPECT_EQ(1, bar->ItemLinks()->Count());
-    EXPECT_TRUE(exceptions.empty());
-    int clicks = 0;
-    bar->ItemLinks()->Items(0)->Item()->OnClick = [&](TObject*) { ++clicks; };
-    Key(VK_ESCAPE);
-    Key(VK_ESCAPE);
-    ClickAt(CentreOf(ScreenRectOf(bar->ItemLinks()->Items(0))));
-    EXPECT_EQ(1, clicks);
-    delete bar->ItemLinks()->Items(0)->Item();
-    bar->SetVisible(false);
-    Pump();
+    ExpectTheBarWorksWithoutTheCombo(bar, slot);
   }
 }
 

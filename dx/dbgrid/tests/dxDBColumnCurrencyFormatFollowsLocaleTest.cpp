@@ -3,20 +3,12 @@
 #include "DbColumnKindsTestSupport.h"
 #include "platform/classes/testing/FormText.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/tests/LocaleTestSupport.h"
 
 namespace currency_format_follows_locale {
 
 class CurrencyFormatFollowsLocaleTest : public DxDBColumnKindsTest {
  protected:
-  void SetUp() override {
-    saved_ = FormatSettings();
-    SetLocale("en-US");
-    DxDBColumnKindsTest::SetUp();
-  }
-  void TearDown() override {
-    DxDBColumnKindsTest::TearDown();
-    SetFormatSettings(saved_);
-  }
   // The pixels inside the borders of the cell of Column in the third row (0.25, away from the focus), as the screen shows them.
   std::vector<COLORREF> ThirdRowCell(int Column) {
     RECT r;
@@ -28,7 +20,7 @@ class CurrencyFormatFollowsLocaleTest : public DxDBColumnKindsTest {
     ReleaseDC(grid->Handle(), dc);
     return pixels;
   }
-  TFormatSettings saved_;
+  LocaleScope locale_{"en-US"};  // the settings come back after the grid went
 };
 
 TEST_F(CurrencyFormatFollowsLocaleTest, CopiedAndReadBackColumnsKeepFollowingTheLocale) {

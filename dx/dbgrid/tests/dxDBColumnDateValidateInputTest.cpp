@@ -4,21 +4,16 @@
 #include "dx/editors/dxDateEdit.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/tests/LocaleTestSupport.h"
 #include "platform/win/Input.h"
 
 namespace date_validate_input {
 
 class DateValidateInputTest : public DxDBColumnKindsTest {
  protected:
-  void SetUp() override {
-    saved_ = FormatSettings();
-    SetLocale("en-US");
-    DxDBColumnKindsTest::SetUp();
-  }
   void TearDown() override {
     ResetInputState();
     DxDBColumnKindsTest::TearDown();
-    SetFormatSettings(saved_);
   }
   // Types Text over the whole of the BORN cell of the first record and presses Enter.
   void TypeIntoFirstBornCell(const String& Text) {
@@ -33,7 +28,7 @@ class DateValidateInputTest : public DxDBColumnKindsTest {
     SimulateKeyPress(VK_RETURN);
     Pump();
   }
-  TFormatSettings saved_;
+  LocaleScope locale_{"en-US"};  // the settings come back after the grid went
 };
 
 TEST_F(DateValidateInputTest, TheHandlerSeesTheTypedTextAndItsDateIsStored) {

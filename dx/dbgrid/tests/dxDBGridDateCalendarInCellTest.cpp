@@ -5,21 +5,16 @@
 #include "dx/editors/dxDateEdit.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/tests/LocaleTestSupport.h"
 #include "platform/win/Input.h"
 
 namespace date_calendar_in_cell {
 
 class DateCalendarInCellTest : public DxDBColumnKindsTest, public ::testing::WithParamInterface<bool> {
  protected:
-  void SetUp() override {
-    saved_ = FormatSettings();
-    SetLocale("en-US");
-    DxDBColumnKindsTest::SetUp();
-  }
   void TearDown() override {
     ResetInputState();
     DxDBColumnKindsTest::TearDown();
-    SetFormatSettings(saved_);
   }
   static void Press(UINT Vk, UINT Modifiers = 0) {
     SimulateKeyPress(Vk, Modifiers);
@@ -38,7 +33,7 @@ class DateCalendarInCellTest : public DxDBColumnKindsTest, public ::testing::Wit
     Press(VK_DOWN, 4);
     return edit;
   }
-  TFormatSettings saved_;
+  LocaleScope locale_{"en-US"};  // the settings come back after the grid went
 };
 
 TEST_P(DateCalendarInCellTest, APickedDayReachesTheFieldWithTheCellsTime) {
