@@ -11,6 +11,7 @@
 #include "platform/data/Field.h"
 #include "platform/data/FieldTypes.h"
 #include "platform/gdi/Draw.h"
+#include "platform/win/Input.h"
 #include "platform/win/Paint.h"
 
 // FLAG holds Y/N codes, BORN date-times (day 45000 is 2023-03-15), TEXT columns are memos.
@@ -89,6 +90,19 @@ class DxDBColumnKindsTest : public DbGridTest {
 
   TADOQuery* kinds = nullptr;
   TdxDBGrid* grid = nullptr;
+};
+
+// The same grid driven by keys through the screen's input: no key is left held for the next test.
+class DxDBColumnKindsKeysTest : public DxDBColumnKindsTest {
+ public:
+  void TearDown() override {
+    ResetInputState();
+    DxDBColumnKindsTest::TearDown();
+  }
+  static void Press(UINT Vk, UINT Modifiers = 0) {
+    SimulateKeyPress(Vk, Modifiers);
+    Pump();
+  }
 };
 
 // A grid over STAFF whose category KATNAME is a lookup field into KAT (by M_KATID), shown in a

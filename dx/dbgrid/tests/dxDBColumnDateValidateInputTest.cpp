@@ -9,12 +9,8 @@
 
 namespace date_validate_input {
 
-class DateValidateInputTest : public DxDBColumnKindsTest {
+class DateValidateInputTest : public DxDBColumnKindsKeysTest {
  protected:
-  void TearDown() override {
-    ResetInputState();
-    DxDBColumnKindsTest::TearDown();
-  }
   // Types Text over the whole of the BORN cell of the first record and presses Enter.
   void TypeIntoFirstBornCell(const String& Text) {
     grid->SetFocusedNode(grid->GetAbsoluteNode(0), 1, true);

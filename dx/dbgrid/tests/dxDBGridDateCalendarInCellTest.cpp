@@ -10,16 +10,8 @@
 
 namespace date_calendar_in_cell {
 
-class DateCalendarInCellTest : public DxDBColumnKindsTest, public ::testing::WithParamInterface<bool> {
+class DateCalendarInCellTest : public DxDBColumnKindsKeysTest, public ::testing::WithParamInterface<bool> {
  protected:
-  void TearDown() override {
-    ResetInputState();
-    DxDBColumnKindsTest::TearDown();
-  }
-  static void Press(UINT Vk, UINT Modifiers = 0) {
-    SimulateKeyPress(Vk, Modifiers);
-    Pump();
-  }
   // The BORN cell of the first record (2023-03-15 06:00) in a shown editor, its calendar open.
   TdxInplaceDateEdit* OpenCalendarInFirstCell() {
     MakeGrid<TdxDBGridDateColumn>(u"BORN", [&](TdxDBGridDateColumn* c) { c->SetUseEditMask(GetParam()); });

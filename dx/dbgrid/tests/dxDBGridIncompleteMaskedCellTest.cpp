@@ -6,20 +6,15 @@
 
 namespace incomplete_masked_cell {
 
-class IncompleteMaskedCellTest : public DxDBColumnKindsTest {
+class IncompleteMaskedCellTest : public DxDBColumnKindsKeysTest {
  protected:
   void SetUp() override {
-    DxDBColumnKindsTest::SetUp();
+    DxDBColumnKindsKeysTest::SetUp();
     Application->OnException = [this](TObject*, Exception& E) { errors_.push_back(StringToUtf8(E.Message())); };
   }
   void TearDown() override {
     Application->OnException = nullptr;
-    ResetInputState();
-    DxDBColumnKindsTest::TearDown();
-  }
-  static void Press(UINT Vk, UINT Modifiers = 0) {
-    SimulateKeyPress(Vk, Modifiers);
-    Pump();
+    DxDBColumnKindsKeysTest::TearDown();
   }
   // The CODE cell of the first record ("a") edited through the mask LL to "b" and a blank.
   TdxInplaceMaskEdit* TypeIncompleteCode() {

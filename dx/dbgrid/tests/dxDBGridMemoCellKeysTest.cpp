@@ -6,17 +6,7 @@
 
 namespace memo_cell_keys {
 
-class MemoCellKeysTest : public DxDBColumnKindsTest {
- protected:
-  void TearDown() override {
-    ResetInputState();
-    DxDBColumnKindsTest::TearDown();
-  }
-  static void Press(UINT Vk, UINT Modifiers = 0) {
-    SimulateKeyPress(Vk, Modifiers);
-    Pump();
-  }
-};
+using MemoCellKeysTest = DxDBColumnKindsKeysTest;
 
 TEST_F(MemoCellKeysTest, EnterBreaksTheLineAndDownLeavesOnlyWithAllSelected) {
   MakeGrid<TdxDBGridMemoColumn>(u"NOTE");
