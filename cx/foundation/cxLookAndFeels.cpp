@@ -59,16 +59,25 @@ TcxLookAndFeel::TcxLookAndFeel(TPersistent* AOwner) : TcxInterfacedPersistent(AO
 }
 
 template <class F>
-void TcxLookAndFeel::ForEachListener(F AVisit) {
-  size_t Next = 0;
-  listenerWalks_.push_back(&Next);
-  TScopeExit EndWalk([this] { listenerWalks_.pop_back(); });
-  while (Next < listeners_.size()) AVisit(listeners_[Next++]);
+bool TcxLookAndFeel::ForEachListener(F AVisit) {
+  ListenerWalk Walk;
+  listenerWalks_.push_back(&Walk);
+  TScopeExit EndWalk([this, &Walk] {
+    if (!Walk.ownerFreed) listenerWalks_.pop_back();
+  });
+  while (Walk.next < listeners_.size()) {
+    AVisit(listeners_[Walk.next++]);
+    if (Walk.ownerFreed) return false;
+  }
+  return true;
 }
 
 TcxLookAndFeel::~TcxLookAndFeel() {
+  // A follower's handler may free this object while it tells a change: those walks stop.
+  for (ListenerWalk* Walk : listenerWalks_) Walk->ownerFreed = true;
+  listenerWalks_.clear();
   destroying_ = true;
-  ForEachListener([this](IcxLookAndFeelListener* L) { L->MasterLookAndFeelDestroying(this); });
+  (void)ForEachListener([this](IcxLookAndFeelListener* L) { L->MasterLookAndFeelDestroying(this); });
   destroying_ = false;
   listeners_.clear();
   if (TcxLookAndFeel* Master = GetMaster()) Master->RemoveListener(this);
@@ -156,8 +165,8 @@ void TcxLookAndFeel::RemoveListener(IcxLookAndFeelListener* AListener) {
   // A walk under way (a change told, or this object's end) goes on with the listener after it.
   const size_t Index = static_cast<size_t>(It - listeners_.begin());
   listeners_.erase(It);
-  for (size_t* Next : listenerWalks_)
-    if (Index < *Next) --*Next;
+  for (ListenerWalk* Walk : listenerWalks_)
+    if (Index < Walk->next) --Walk->next;
   if (isRoot_ && IsController(AListener) && --ControllerCount == 0) Reset();
 }
 
@@ -188,7 +197,8 @@ void TcxLookAndFeel::Changed(TcxLookAndFeelValues AChangedValues) {
   // What has been announced is the new base for the next comparison.
   prevKind_ = currentKind_;
   prevNativeStyle_ = currentNativeStyle_;
-  ForEachListener([&](IcxLookAndFeelListener* L) { L->MasterLookAndFeelChanged(this, AChangedValues); });
+  if (!ForEachListener([&](IcxLookAndFeelListener* L) { L->MasterLookAndFeelChanged(this, AChangedValues); }))
+    return;
   if (OnChanged) OnChanged(this, AChangedValues);
 }
 

@@ -95,15 +95,22 @@ class TcxLookAndFeel : public TcxInterfacedPersistent, public IcxLookAndFeelList
  private:
   friend void InitializeLookAndFeels();
 
+  // One walk of listeners_ under way: the next index, and whether a handler freed this object.
+  struct ListenerWalk {
+    size_t next = 0;
+    bool ownerFreed = false;
+  };
+
   // Tells each listener in list order; one freed or removed meanwhile (from a handler) is passed by,
-  // the others are still told once each.
+  // the others are still told once each. False when a handler freed this object: the walk stops and
+  // the caller must touch nothing of it.
   template <class F>
-  void ForEachListener(F AVisit);
+  [[nodiscard]] bool ForEachListener(F AVisit);
 
   TcxLookAndFeelValues assignedValues_;
   std::vector<IcxLookAndFeelListener*> listeners_;
-  // The next index of each walk of listeners_ under way (walks nest through handlers).
-  std::vector<size_t*> listenerWalks_;
+  // The walks of listeners_ under way (walks nest through handlers).
+  std::vector<ListenerWalk*> listenerWalks_;
   TcxLookAndFeelKind currentKind_ = lfUltraFlat;
   bool currentNativeStyle_ = false;
   TcxLookAndFeelKind kind_ = lfUltraFlat;

@@ -59,6 +59,43 @@ TEST(CxLookFollowersFreed, FollowerFreesItselfFromItsChangeEvent) {
   EXPECT_TRUE(after->NativeStyle());
 }
 
+// A follower's change event frees the look and feel that is telling the change (the master itself,
+// or a link between master and follower): the freed one's walk stops, and the rest of the chain
+// follows what is left.
+TEST(CxLookFollowersFreed, TellingLinkFreedFromItsFollowersChangeEvent) {
+  RootGuard guard;
+  for (bool masterFreed : {true, false}) {
+    SCOPED_TRACE(masterFreed ? "the master freed" : "the middle link freed");
+    auto master = std::make_unique<TcxLookAndFeel>(nullptr);
+    auto middle = std::make_unique<TcxLookAndFeel>(nullptr);
+    auto follower = std::make_unique<TcxLookAndFeel>(nullptr);
+    middle->SetMasterLookAndFeel(master.get());
+    follower->SetMasterLookAndFeel(middle.get());
+    int masterTold = 0;
+    master->OnChanged = [&](TcxLookAndFeel*, TcxLookAndFeelValues) { ++masterTold; };
+    follower->OnChanged = [&](TcxLookAndFeel*, TcxLookAndFeelValues) {
+      if (masterFreed) master.reset();
+      else middle.reset();
+    };
+
+    master->SetKind(lfFlat);
+
+    if (masterFreed) {
+      EXPECT_EQ(master, nullptr);
+      EXPECT_EQ(masterTold, 0);
+      EXPECT_EQ(middle->MasterLookAndFeel(), RootLookAndFeel());
+      EXPECT_EQ(follower->Kind(), lfUltraFlat);
+    } else {
+      EXPECT_EQ(middle, nullptr);
+      EXPECT_EQ(masterTold, 1);
+      EXPECT_EQ(follower->MasterLookAndFeel(), RootLookAndFeel());
+    }
+    RootLookAndFeel()->SetKind(lfStandard);
+    EXPECT_EQ(follower->Kind(), lfStandard);
+    RootLookAndFeel()->Reset();
+  }
+}
+
 // A master freed while a follower's change event (told of the master's end) frees another follower.
 TEST(CxLookFollowersFreed, FollowerFreedWhileItsMasterIsGoingAway) {
   RootGuard guard;
