@@ -16,6 +16,7 @@
 #include "platform/gdi/Region.h"
 #include "platform/gdi/Text.h"
 #include "platform/rtl/ScopeExit.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/win/Windows.h"
 
 TRENVIK_IMPLEMENT_CLASS(TCustomdxBarControl)
@@ -483,7 +484,9 @@ bool TCustomdxBarControl::NavigationKey(WORD& Key, TShiftState Shift) {
 
 void TCustomdxBarControl::AcceleratorKey(WORD Key, TShiftState Shift) {
   auto character = static_cast<Char>(MapVirtualKey(Key, MAPVK_VK_TO_CHAR));
-  bool letter = (character >= u'A' && character <= u'Z') || (character >= u'a' && character <= u'z');
+  // The key's letter in the active layout: a Cyrillic one types an accelerator as a Latin one does.
+  const String typed(1, character);
+  bool letter = character != 0 && AnsiLowerCase(typed) != AnsiUpperCase(typed);
   bool digit = character >= u'0' && character <= u'9';
   if (!letter && !digit) return;
   TdxBarItemLink* start = selectedControl_ ? selectedControl_->ItemLink() : nullptr;

@@ -419,10 +419,20 @@ void TdxBarCustomizingForm::UpdateBarButtons() {
 }
 
 void TdxBarCustomizingForm::BarChanged(TdxBar* Bar) {
-  for (int i = 0; i < BarsListBox->Count(); ++i) {
-    if (BarsListBox->Bars(i) != Bar) continue;
-    BarsListBox->Items()->SetStrings(i, Bar->Caption());
+  TStrings* items = BarsListBox->Items();
+  const int index = items->IndexOfObject(Bar);
+  if (index >= 0) {
+    items->SetStrings(index, Bar->Caption());
     BarsListBox->Invalidate();
+  } else if (Bar->BarManager() == manager_ && (!Bar->Hidden() || manager_->IsDesigning())) {
+    // A bar the program or a loaded layout added while the form is open: listed in the manager's
+    // order, so that the user can switch it off here like the others.
+    int position = 0;
+    for (int i = 0; i < Bar->Index(); ++i)
+      if (items->IndexOfObject(manager_->Bars()->Items(i)) >= 0) ++position;
+    const int selected = BarsListBox->ItemIndex();
+    items->InsertObject(position, Bar->Caption(), Bar);
+    if (selected >= position) BarsListBox->SetItemIndex(selected + 1);
   }
   UpdateBarButtons();
 }
@@ -500,8 +510,9 @@ void TdxBarCustomizingForm::NewToolbar() {
   bar->SetFloatLeft(form.left - 50 < work.left ? form.right + 10 : form.left - 50);
   bar->SetFloatTop(form.top < work.top ? work.top + 10 : form.top);
   bar->SetVisible(true);
-  BarsListBox->Items()->AddObject(name, bar);
-  BarsListBox->SetItemIndex(BarsListBox->Count() - 1);
+  // Its caption has listed it already.
+  if (BarsListBox->Items()->IndexOfObject(bar) < 0) BarsListBox->Items()->AddObject(name, bar);
+  BarsListBox->SetItemIndex(BarsListBox->Items()->IndexOfObject(bar));
   UpdateBarButtons();
 }
 
