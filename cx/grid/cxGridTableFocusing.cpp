@@ -63,7 +63,11 @@ bool TcxCustomGridTableController::SettlePendingEdit(int& AIndex, bool AGoForwar
     // The posted record left the rows (a filter no longer takes it): the move goes on from where it
     // stood, not from before the first row, so that Up does not find nothing and Down does not
     // jump to the top.
-    if (AIndex == -1 && postedRow >= 0) AIndex = std::min(AGoForward ? postedRow - 1 : postedRow, dc->GetRowCount());
+    const int count = dc->GetRowCount();
+    if (AIndex == -1 && postedRow >= 0 && count > 0) {
+      const int target = AGoForward ? std::min(postedRow, count - 1) : std::clamp(postedRow - 1, 0, count - 1);
+      AIndex = AGoForward ? target - 1 : target + 1;
+    }
     return false;
   }
   if ((state & dceInsert) && (AGoForward ? !dc->IsEOF() : dc->IsEOF())) {
