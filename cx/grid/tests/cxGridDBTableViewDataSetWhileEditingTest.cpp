@@ -57,14 +57,18 @@ class GridDBTableViewDataSetWhileEditingTest : public CxControlsTest {
     Pump();
     ASSERT_TRUE(controller()->IsEditing());
   }
-  // Every name as the dataset holds it.
+  // Every name as the dataset holds it; the dataset's current record (the grid's focus) stays.
   std::string Names() const {
     std::string s;
+    const int recNo = dataSet_->RecNo();
+    dataSet_->DisableControls();
     dataSet_->First();
     while (!dataSet_->Eof()) {
       s += StringToUtf8(dataSet_->FieldByName(u"NAME")->AsString()) + " ";
       dataSet_->Next();
     }
+    dataSet_->SetRecNo(recNo);
+    dataSet_->EnableControls();
     return s;
   }
 
@@ -97,11 +101,11 @@ TEST_F(GridDBTableViewDataSetWhileEditingTest, DataSetChangesWhileTheEditorIsOpe
     const char* Name;
     std::function<void(TMemoryDataSet*)> Change;
   } const cases[] = {
-      {"refreshed", [](TMemoryDataSet* d) { d->Refresh(); }},
       {"filtered", [](TMemoryDataSet* d) {
          d->SetFilter(u"ID > 3");
          d->SetFiltered(true);
        }},
+      {"refreshed", [](TMemoryDataSet* d) { d->Refresh(); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -142,3 +146,4 @@ TEST_F(GridDBTableViewDataSetWhileEditingTest, FreeingTheDataSetWhileEditingLeav
   Pump();
   EXPECT_FALSE(controller()->IsEditing());
 }
+
