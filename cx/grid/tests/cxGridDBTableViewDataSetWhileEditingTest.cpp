@@ -49,7 +49,7 @@ class GridDBTableViewDataSetWhileEditingTest : public CxControlsTest {
   TcxCustomGridTableController* controller() const { return view_->Controller(); }
   // The second record's name cell with its editor open and "Ёж😀" typed over the name.
   void TypeIntoSecondName() {
-    Key(VK_HOME);
+    Key(VK_HOME, 2);  // Ctrl+Home: the first record
     Key(VK_DOWN);
     controller()->SetFocusedItem(name_);
     Key(VK_RETURN);
@@ -101,11 +101,11 @@ TEST_F(GridDBTableViewDataSetWhileEditingTest, DataSetChangesWhileTheEditorIsOpe
     const char* Name;
     std::function<void(TMemoryDataSet*)> Change;
   } const cases[] = {
+      {"refreshed", [](TMemoryDataSet* d) { d->Refresh(); }},
       {"filtered", [](TMemoryDataSet* d) {
          d->SetFilter(u"ID > 3");
          d->SetFiltered(true);
        }},
-      {"refreshed", [](TMemoryDataSet* d) { d->Refresh(); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -125,8 +125,7 @@ TEST_F(GridDBTableViewDataSetWhileEditingTest, DataSetChangesWhileTheEditorIsOpe
     dataSet_->SetFiltered(false);
     Pump();
     const std::string names = Names();
-    for (const char* other : {"name1 ", "name3 ", "name4 ", "name5 ", "name6 "})
-      EXPECT_NE(std::string::npos, names.find(other)) << names;
+    EXPECT_EQ("name1 Ёж😀 name3 name4 name5 name6 ", names) << "the text stays with the record it was typed in";
     EXPECT_EQ(6, view_->DataController()->GetRowCount());
     if (dataSet_->State() != dsBrowse) dataSet_->Cancel();
   }
@@ -146,4 +145,5 @@ TEST_F(GridDBTableViewDataSetWhileEditingTest, FreeingTheDataSetWhileEditingLeav
   Pump();
   EXPECT_FALSE(controller()->IsEditing());
 }
+
 

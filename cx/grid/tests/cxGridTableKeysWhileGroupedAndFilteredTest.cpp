@@ -105,7 +105,7 @@ TEST_F(GridTableKeysWhileGroupedAndFilteredTest, TypedTextGoesIntoTheRecordItWas
   GroupByKind();
   FilterNamesStartingWithN();
   // The first data row under the first group.
-  Key(VK_HOME);
+  Key(VK_HOME, 2);  // Ctrl+Home: the first row
   Key(VK_DOWN);
   const int record = data()->GetFocusedRecordIndex();
   ASSERT_GE(record, 0);
@@ -140,7 +140,7 @@ TEST_F(GridTableKeysWhileGroupedAndFilteredTest, TypedTextGoesIntoTheRecordItWas
 
 TEST_F(GridTableKeysWhileGroupedAndFilteredTest, EscInAModifiedEditorRestoresTheCellAndASecondEscTheRecord) {
   GroupByKind();
-  Key(VK_HOME);
+  Key(VK_HOME, 2);
   Key(VK_DOWN);
   const int record = data()->GetFocusedRecordIndex();
   controller()->SetFocusedItem(name_);
@@ -190,7 +190,7 @@ TEST_F(GridTableKeysWhileGroupedAndFilteredTest, AnEditThatFiltersTheRecordAwayK
 }
 
 TEST_F(GridTableKeysWhileGroupedAndFilteredTest, PageDownFocusesTheLastShownRowThenScrollsOnePage) {
-  Key(VK_HOME);
+  Key(VK_HOME, 2);
   Key(VK_DOWN);
   Key(VK_DOWN);
   const int top = controller()->TopRecordIndex();
