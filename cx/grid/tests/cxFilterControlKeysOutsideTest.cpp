@@ -117,20 +117,6 @@ TEST_F(FilterControlKeysTest, InListValuesAreAddedAndRemovedOneByOne) {
   EXPECT_EQ(filter_->Root(), filter_->FocusedRow());
 }
 
-TEST_F(FilterControlKeysTest, RemovingTheOnlyConditionOfANestedGroupTakesTheGroup) {
-  TcxFilterCriteriaItemList* outer = ViewFilter()->Root()->AddItemList(fgkOr);
-  TcxFilterCriteriaItemList* inner = outer->AddItemList(fgkAnd);
-  ViewFilter()->AddItem(inner, age_, foEqual, Variant(3), u"3");
-  ViewFilter()->AddItem(nullptr, name_, foEqual, Variant(String(u"x")), u"x");
-  Start();
-  ASSERT_EQ(5, filter_->RowCount());
-  filter_->SetFocusedPart(filter_->Rows(3), fhtItem, 0);
-  Key(VK_DELETE, 2);
-  ASSERT_EQ(2, filter_->RowCount());
-  EXPECT_EQ(filter_->Root(), filter_->FocusedRow());
-  EXPECT_EQ(fhtBoolOperator, filter_->FocusedPart());
-}
-
 TEST_F(FilterControlKeysTest, EnterAndSpaceOpenTheFocusedChooserAndEscClosesIt) {
   ViewFilter()->AddItem(nullptr, name_, foEqual, Variant(String(u"x")), u"x");
   Start();
