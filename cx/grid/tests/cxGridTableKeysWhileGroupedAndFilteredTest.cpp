@@ -1,6 +1,7 @@
 // Keys pressed in a shown table view that is grouped and filtered, with its in-place editor open and
 // without: the focus stays on rows the view shows, typed text lands in the record it was typed in,
 // and a record the edit takes out of the filter leaves the focus on a shown row.
+#include <functional>
 #include <string>
 
 #include "cx/data/cxDataStorage.h"
@@ -207,4 +208,39 @@ TEST_F(GridTableKeysWhileGroupedAndFilteredTest, PageDownFocusesTheLastShownRowT
   const int editedRow = data()->GetFocusedRowIndex();
   Key(VK_PRIOR);
   EXPECT_LT(data()->GetFocusedRowIndex(), editedRow) << "PageUp reaches the controller from an open editor";
+}
+
+// The program deletes the record under the open editor (or filters it away) from code: what was
+// typed goes nowhere, and the keys afterwards act on a shown row.
+TEST_F(GridTableKeysWhileGroupedAndFilteredTest, TheEditedRecordGoneFromCodeTakesItsTypedTextAlong) {
+  GroupByKind();
+  struct {
+    const char* Name;
+    std::function<void(int)> Remove;
+  } const cases[] = {
+      {"deleted", [this](int r) { data()->DeleteRecord(r); }},
+      {"filtered away", [this](int r) {
+         data()->Filter()->Clear();
+         data()->Filter()->AddItem(nullptr, name_, foNotEqual, data()->Values(r, name_->Index()), u"");
+         data()->Filter()->SetActive(true);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Key(VK_HOME, 2);
+    Key(VK_DOWN);
+    Key(VK_DOWN);
+    controller()->SetFocusedItem(name_);
+    const int record = data()->GetFocusedRecordIndex();
+    ASSERT_GE(record, 0);
+    Key(VK_RETURN);
+    SimulateText(u"zz😀");
+    Pump();
+    ASSERT_TRUE(controller()->IsEditing());
+    c.Remove(record);
+    Pump();
+    for (UINT key : {UINT(VK_RETURN), UINT(VK_DOWN), UINT(VK_ESCAPE)}) Key(key);
+    for (int i = 0; i < data()->GetRecordCount(); ++i) EXPECT_NE(String(u"zz😀"), Value(i, name_)) << "record " << i;
+    ExpectFocusOnShownDataRow();
+  }
 }
