@@ -113,8 +113,11 @@ void TcxCustomGridTableController::EndDragAndDrop(bool Accepted) {
 // follows the data.
 void TcxCustomGridTableController::FocusedRecordChanged() {
   const bool sameRecord = editingController_->IsEditRecordFocused();
+  // The focus moved on under the editor: a move of the view's own has stored and posted its text
+  // first, so what it still holds was typed into a record that is gone or lost the focus from
+  // outside (deleted, filtered away) and must not be written into the record focused now.
   if (editingController_->IsEditing() && !sameRecord && editingController_->MustHideEditOnRecordChange())
-    editingController_->HideEditor(true);
+    editingController_->HideEditor(false);
   EnsureEditorShown();
   if (sameRecord)
     editingController_->ReloadEditorValue();

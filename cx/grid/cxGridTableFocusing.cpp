@@ -1,4 +1,6 @@
 // Moving the focus between records and between the items of the focused record.
+#include <algorithm>
+
 #include "cx/grid/cxGrid.h"
 #include "cx/grid/cxGridCustomTableController.h"
 #include "cx/grid/cxGridEditingController.h"
@@ -31,7 +33,15 @@ void TcxCustomGridTableController::FocusRecord(int AIndex) {
   if (data->IsRecordIndexValid(AIndex) && !data->Records(AIndex)->CanFocus()) return;
   TcxCustomDataController* dc = DataController();
   const int prevRow = dc->GetFocusedRowIndex();
+  const int prevCount = dc->GetRowCount();
   dc->ChangeFocusedRowIndex(AIndex);
+  // Leaving the edited row posts it; a record the post takes out of the rows (a filter no longer
+  // takes it) leaves no row focused, and the rows after it have moved up by one.
+  if (dc->GetFocusedRowIndex() == -1 && AIndex >= 0 && prevRow >= 0 && dc->GetRowCount() < prevCount) {
+    AIndex = std::min(AIndex > prevRow ? AIndex - 1 : AIndex, dc->GetRowCount() - 1);
+    if (AIndex < 0 || !data->Records(AIndex)->CanFocus()) return;
+    dc->ChangeFocusedRowIndex(AIndex);
+  }
   if (dc->GetFocusedRowIndex() != AIndex) return;
   if (AIndex == prevRow) MakeFocusedRecordVisible();
   if (FocusedRecord()) GridView()->SetFocused(true);
@@ -47,8 +57,17 @@ bool TcxCustomGridTableController::SettlePendingEdit(int& AIndex, bool AGoForwar
   if ((state & (dceInsert | dceEdit)) == 0) return false;
   EditingController()->StoreEditorValue();
   if (dc->GetEditState() & dceModified) {
+    const int postedRow = dc->GetFocusedRowIndex();
     dc->Post();
     AIndex = dc->GetFocusedRowIndex();
+    // The posted record left the rows (a filter no longer takes it): the move goes on from where it
+    // stood, not from before the first row, so that Up does not find nothing and Down does not
+    // jump to the top.
+    const int count = dc->GetRowCount();
+    if (AIndex == -1 && postedRow >= 0 && count > 0) {
+      const int target = AGoForward ? std::min(postedRow, count - 1) : std::clamp(postedRow - 1, 0, count - 1);
+      AIndex = AGoForward ? target - 1 : target + 1;
+    }
     return false;
   }
   if ((state & dceInsert) && (AGoForward ? !dc->IsEOF() : dc->IsEOF())) {
