@@ -1,35 +1,22 @@
 // The open list of a pick row and of an image row in a shown inspector, ended the ways a user ends it:
 // a click elsewhere, Escape, the inspector or its form hidden, the inspector freed. None of them takes
 // the item the mouse highlighted; Enter does.
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <initializer_list>
 #include <memory>
 
+#include "InspectorTestSupport.h"
 #include "dx/inspector/dxInspRwImage.h"
 #include "dx/inspector/dxInspRwPick.h"
 #include "dx/inspector/dxInspctControl.h"
 #include "platform/classes/StringList.h"
-#include "platform/forms/Forms.h"
-#include "platform/rtl/Clock.h"
-#include "platform/win/Input.h"
-#include "platform/win/WindowTree.h"
 
 namespace {
-
-void PumpEndings() { Application->ProcessMessages(); }
 
 class TPickListInspector : public TCustomdxInspectorControl {
  public:
   using TCustomdxInspectorControl::TCustomdxInspectorControl;
 };
-
-POINT EndingsScreenPoint(HWND Window, int X, int Y) {
-  POINT p{X, Y};
-  ClientToScreen(Window, &p);
-  return p;
-}
 
 enum class TEndingsListRow { Pick, Image };
 
@@ -39,16 +26,11 @@ std::unique_ptr<TStringList> EndingsStrings(std::initializer_list<const char16_t
   return list;
 }
 
-class DropDownListEndings : public ::testing::TestWithParam<TEndingsListRow> {
+class DropDownListEndings : public InspectorTest, public ::testing::WithParamInterface<TEndingsListRow> {
  protected:
   void SetUp() override {
-    ResetInputState();
-    FlushSimulatedInput();
-    form_ = new TForm(nullptr);
-    form_->SetBounds(100, 100, 420, 320);
-    inspector_ = new TPickListInspector(form_);
-    inspector_->SetParent(form_);
-    inspector_->SetBounds(8, 8, 300, 200);
+    InspectorTest::SetUp();
+    inspector_ = PlaceOnForm<TPickListInspector>(300, 200);
     if (GetParam() == TEndingsListRow::Pick) {
       auto* row = static_cast<TdxInspectorTextPickRow*>(inspector_->AddRow(TdxInspectorTextPickRow::StaticClass()));
       row->SetItems(EndingsStrings({u"Alpha", u"Beta", u"Gamma", u"Delta"}).get());
@@ -67,22 +49,17 @@ class DropDownListEndings : public ::testing::TestWithParam<TEndingsListRow> {
     form_->Show();
     inspector_->SetFocus();
     inspector_->SetFocusedNode(row_->Node());
-    PumpEndings();
-  }
-  void TearDown() override {
-    delete form_;
-    PumpEndings();
-    ResetInputState();
+    Pump();
   }
 
   TdxInplaceDropDownEdit* OpenList() {
     inspector_->ShowEditor();
-    PumpEndings();
+    Pump();
     auto* editor = dynamic_cast<TdxInplaceDropDownEdit*>(inspector_->InplaceEditor());
     EXPECT_NE(editor, nullptr);
     if (!editor) return nullptr;
     SimulateKeyPress(VK_DOWN, 4);  // Alt+Down
-    PumpEndings();
+    Pump();
     EXPECT_TRUE(editor->IsDroppedDown());
     return editor;
   }
@@ -94,13 +71,15 @@ class DropDownListEndings : public ::testing::TestWithParam<TEndingsListRow> {
     auto* list = List(Editor);
     ASSERT_NE(list, nullptr);
     RECT item = list->ItemRect(2);
-    SimulateMouseMove(EndingsScreenPoint(list->Handle(), item.left + 5, (item.top + item.bottom) / 2));
-    PumpEndings();
+    SimulateMouseMove(At(list, item.left + 5, (item.top + item.bottom) / 2));
+    Pump();
     EXPECT_EQ(list->ItemIndex(), 2);
   }
 
-  VirtualClockScope clock_;
-  TForm* form_ = nullptr;
+  // A point of the form's client area outside the inspector.
+  static int Width(TControl* C) { return C->ClientWidth(); }
+  static int Height(TControl* C) { return C->ClientHeight(); }
+
   TPickListInspector* inspector_ = nullptr;
   TdxInspectorRow* row_ = nullptr;
   std::function<String()> text_;
@@ -111,13 +90,13 @@ TEST_P(DropDownListEndings, AClickElsewhereOnTheFormClosesTheListKeepingTheValue
   ASSERT_NE(editor, nullptr);
   HighlightThirdItem(editor);
   HWND list = List(editor)->Handle();
-  SimulateClick(TSimButton::Left, EndingsScreenPoint(form_->Handle(), 380, 280));
-  PumpEndings();
+  SimulateClick(TSimButton::Left, At(form_, Width(form_) - 10, Height(form_) - 10));
+  Pump();
   EXPECT_FALSE(editor->IsDroppedDown());
   EXPECT_FALSE(IsWindowVisible(list));
   EXPECT_EQ(editor->Text(), u"Alpha");
   inspector_->HideEditor();
-  PumpEndings();
+  Pump();
   EXPECT_EQ(text_(), u"Alpha");
 }
 
@@ -127,7 +106,7 @@ TEST_P(DropDownListEndings, HidingTheInspectorClosesTheListKeepingTheValue) {
   HighlightThirdItem(editor);
   HWND list = List(editor)->Handle();
   inspector_->Hide();
-  PumpEndings();
+  Pump();
   EXPECT_FALSE(IsWindowVisible(list));
   EXPECT_EQ(text_(), u"Alpha");
 }
@@ -138,7 +117,7 @@ TEST_P(DropDownListEndings, HidingTheFormClosesTheListKeepingTheValue) {
   HighlightThirdItem(editor);
   HWND list = List(editor)->Handle();
   form_->Hide();
-  PumpEndings();
+  Pump();
   EXPECT_FALSE(IsWindowVisible(list));
   EXPECT_EQ(text_(), u"Alpha");
 }
@@ -150,10 +129,10 @@ TEST_P(DropDownListEndings, FreeingTheInspectorWithTheListOpenTakesTheListAway) 
   HWND list = List(editor)->Handle();
   delete inspector_;
   inspector_ = nullptr;
-  PumpEndings();
+  Pump();
   EXPECT_FALSE(IsWindow(list) && IsWindowVisible(list));
-  SimulateClick(TSimButton::Left, EndingsScreenPoint(form_->Handle(), 380, 280));
-  PumpEndings();
+  SimulateClick(TSimButton::Left, At(form_, Width(form_) - 10, Height(form_) - 10));
+  Pump();
 }
 
 TEST_P(DropDownListEndings, EscapeClosesTheListKeepingTheValueAndTheEditorOpen) {
@@ -161,7 +140,7 @@ TEST_P(DropDownListEndings, EscapeClosesTheListKeepingTheValueAndTheEditorOpen) 
   ASSERT_NE(editor, nullptr);
   HighlightThirdItem(editor);
   SimulateKeyPress(VK_ESCAPE);
-  PumpEndings();
+  Pump();
   EXPECT_FALSE(editor->IsDroppedDown());
   EXPECT_EQ(editor->Text(), u"Alpha");
   EXPECT_EQ(inspector_->InplaceEditor(), editor);
@@ -172,7 +151,7 @@ TEST_P(DropDownListEndings, EnterTakesTheHighlightedItem) {
   ASSERT_NE(editor, nullptr);
   HighlightThirdItem(editor);
   SimulateKeyPress(VK_RETURN);
-  PumpEndings();
+  Pump();
   EXPECT_FALSE(editor->IsDroppedDown());
   EXPECT_EQ(editor->Text(), u"Gamma");
 }

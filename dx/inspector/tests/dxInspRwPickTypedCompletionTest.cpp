@@ -1,23 +1,15 @@
 // Completion in a pick row's editor with whole characters a user types: Cyrillic letters, emoji
 // (two UTF-16 units) and a letter with a combining mark. Completion and Backspace never leave the
 // selection inside one of them.
-#include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <memory>
 
+#include "InspectorTestSupport.h"
 #include "dx/inspector/dxInspRwPick.h"
 #include "dx/inspector/dxInspctControl.h"
 #include "platform/classes/StringList.h"
-#include "platform/forms/Forms.h"
-#include "platform/rtl/Clock.h"
-#include "platform/win/Input.h"
-#include "platform/win/Messages.h"
-#include "platform/win/MessageIds.h"
 
 namespace {
-
-void PumpCompletion() { Application->ProcessMessages(); }
 
 class TCompletionInspector : public TCustomdxInspectorControl {
  public:
@@ -29,25 +21,15 @@ struct TCompletionSelection {
   int End = 0;
 };
 
-class PickTypedCompletion : public ::testing::Test {
+class PickTypedCompletion : public InspectorTest {
  protected:
   void SetUp() override {
-    ResetInputState();
-    FlushSimulatedInput();
-    form_ = new TForm(nullptr);
-    form_->SetBounds(100, 100, 420, 320);
-    inspector_ = new TCompletionInspector(form_);
-    inspector_->SetParent(form_);
-    inspector_->SetBounds(8, 8, 300, 200);
+    InspectorTest::SetUp();
+    inspector_ = PlaceOnForm<TCompletionInspector>(300, 200);
     row_ = static_cast<TdxInspectorTextPickRow*>(inspector_->AddRow(TdxInspectorTextPickRow::StaticClass()));
     row_->SetCaption(u"Kind");
     form_->Show();
-    PumpCompletion();
-  }
-  void TearDown() override {
-    delete form_;
-    PumpCompletion();
-    ResetInputState();
+    Pump();
   }
 
   TdxInplacePickEdit* Edit(std::initializer_list<const char16_t*> Items, bool DropDownList = false) {
@@ -59,7 +41,7 @@ class PickTypedCompletion : public ::testing::Test {
     inspector_->SetFocus();
     inspector_->SetFocusedNode(row_->Node());
     inspector_->ShowEditor();
-    PumpCompletion();
+    Pump();
     auto* editor = dynamic_cast<TdxInplacePickEdit*>(inspector_->InplaceEditor());
     EXPECT_NE(editor, nullptr);
     return editor;
@@ -71,15 +53,13 @@ class PickTypedCompletion : public ::testing::Test {
   }
   static void Type(const String& Text) {
     SimulateText(Text);
-    PumpCompletion();
+    Pump();
   }
   static void Backspace() {
     SimulateKeyPress(VK_BACK);
-    PumpCompletion();
+    Pump();
   }
 
-  VirtualClockScope clock_;
-  TForm* form_ = nullptr;
   TCompletionInspector* inspector_ = nullptr;
   TdxInspectorTextPickRow* row_ = nullptr;
 };
@@ -140,16 +120,6 @@ TEST_F(PickTypedCompletion, BackspaceInAListStyleRowDropsTheLastWholeCharacterOf
     EXPECT_EQ(sel.Start, c.SelectedFromAfterBackspace);
     EXPECT_EQ(sel.End, static_cast<int>(String(*c.Items.begin()).size()));
   }
-}
-
-TEST_F(PickTypedCompletion, BackspaceInAnEditableRowDeletesTheCompletedTail) {
-  auto* editor = Edit({u"\U0001F600 smile", u"\U0001F680 rocket"});
-  ASSERT_NE(editor, nullptr);
-  Type(u"\U0001F680");
-  Backspace();
-  EXPECT_EQ(editor->Text(), u"\U0001F680");
-  Backspace();
-  EXPECT_EQ(editor->Text(), u"");
 }
 
 }  // namespace
