@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "dx/inspector/dxInspRwBlob.h"
 #include "dx/inspector/dxInspRwButton.h"
@@ -281,6 +282,76 @@ TEST_F(KindsInputTest, TheOpenEditorFollowsItsRowsReadOnly) {
     kind.type(u"s");
     Key(VK_RETURN);
     EXPECT_EQ(StringToUtf8(row->GetEditText()), "keep toos");
+    delete form_;
+    form_ = nullptr;
+  }
+}
+
+// A pick, image, spin or check row made read-only while its editor is open refuses every path to a new
+// value: keys, its drop-down, the wheel; made writable again, the same editor takes one.
+TEST_F(KindsInputTest, ADropDownSpinOrCheckRowMadeReadOnlyWhileOpenRefusesEveryPath) {
+  struct TReadOnlyCase {
+    const char* name;
+    TClass rowClass;
+    const char* start;
+    std::function<void(TdxInspectorRow*)> setup;
+    std::vector<std::function<void()>> refused;
+    std::function<void()> taken;
+    const char* expected;
+  };
+  const auto wheelDown = [] {  // over the open editor
+    RECT r{};
+    GetWindowRect(GetFocus(), &r);
+    SimulateWheel(-120, POINT{r.left + 5, r.top + 5});
+  };
+  const auto listNextItem = [] {
+    SimulateKeyPress(VK_DOWN, 4);
+    SimulateKeyPress(VK_DOWN, 0);
+    SimulateKeyPress(VK_RETURN, 0);
+  };
+  const TReadOnlyCase cases[] = {
+      {"pick", TdxInspectorTextPickRow::StaticClass(), "a",
+       [](TdxInspectorRow* r) { SetStrings(static_cast<TdxInspectorPickRow*>(r)->Items(), {u"a", u"b", u"c"}); },
+       {listNextItem, wheelDown, [] { SimulateKeyPress(VK_F4, 0); SimulateKeyPress(VK_END, 0); SimulateKeyPress(VK_RETURN, 0); }},
+       listNextItem, "b"},
+      {"image", TdxInspectorTextImageRow::StaticClass(), "1",
+       [](TdxInspectorRow* r) {
+         auto* image = static_cast<TdxInspectorImageRow*>(r);
+         SetStrings(image->Values(), {u"1", u"2", u"3"});
+         SetStrings(image->Descriptions(), {u"один", u"два", u"три"});
+       },
+       {[] { SimulateText(u"т"); }, listNextItem, wheelDown}, [] { SimulateText(u"т"); }, "3"},
+      {"spin", TdxInspectorTextSpinRow::StaticClass(), "5", nullptr,
+       {[] { SimulateKeyPress(VK_UP, 2); }, wheelDown, [] { SimulateText(u"7"); }},
+       [] { SimulateKeyPress(VK_UP, 2); }, "6"},
+      {"check", TdxInspectorTextCheckRow::StaticClass(), "False", nullptr,
+       {[] { SimulateKeyPress(VK_SPACE, 0); }}, [] { SimulateKeyPress(VK_SPACE, 0); }, "True"},
+  };
+  for (const TReadOnlyCase& k : cases) {
+    SCOPED_TRACE(k.name);
+    TKindsControl* c = MakeControl();
+    TdxInspectorRow* row = c->AddRowOfClass(k.rowClass);
+    if (k.setup) k.setup(row);
+    row->SetEditText(Utf8ToString(k.start));
+    ASSERT_NE(Edit(c, row), nullptr);
+    row->SetReadOnly(true);
+    Pump();
+    for (size_t i = 0; i < k.refused.size(); ++i) {
+      SCOPED_TRACE(i);
+      k.refused[i]();
+      Pump();
+      ASSERT_NE(c->InplaceEditor(), nullptr);
+      EXPECT_EQ(StringToUtf8(c->InplaceEditor()->Text()), k.start);
+    }
+    Key(VK_RETURN);
+    EXPECT_EQ(StringToUtf8(row->GetEditText()), k.start);
+    ASSERT_NE(Edit(c, row), nullptr);
+    row->SetReadOnly(false);
+    Pump();
+    k.taken();
+    Pump();
+    Key(VK_RETURN);
+    EXPECT_EQ(StringToUtf8(row->GetEditText()), k.expected);
     delete form_;
     form_ = nullptr;
   }
