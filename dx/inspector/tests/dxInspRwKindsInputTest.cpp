@@ -187,6 +187,48 @@ TEST_F(KindsInputTest, ABlobRowKeepsTheTextWrittenInItsMemoPopup) {
 // Ctrl+Enter in the open editor of a button row clicks its default button, with or without a text
 // field, and in an MRU row its ellipsis button; Delete in a BLOB row clears nothing. The inspector
 // keeps its row and the editor stays open.
+// A click on the form beside the inspector ends the memo pop-up as a focus loss would: hidden, the
+// text written kept with the row's AlwaysSaveText and thrown away without it; Escape always drops it.
+TEST_F(KindsInputTest, ABlobRowsMemoPopupEndedBesideTheInspectorKeepsItsTextOnlyWhenAlwaysSaved) {
+  struct TEnding {
+    const char* name;
+    bool alwaysSaveText;
+    std::function<void()> end;
+    const char* expected;
+  };
+  const auto clickBeside = [this] { Click(form_, form_->ClientWidth() - 5, form_->ClientHeight() - 5); };
+  const TEnding endings[] = {
+      {"click beside, always saved", true, clickBeside, "ab"},
+      {"click beside", false, clickBeside, "a"},
+      {"escape, always saved", true, [] { Key(VK_ESCAPE); }, "a"},
+  };
+  for (const TEnding& e : endings) {
+    SCOPED_TRACE(e.name);
+    TKindsControl* c = MakeControl();
+    auto* row = static_cast<TdxInspectorTextBlobRow*>(c->AddRowOfClass(TdxInspectorTextBlobRow::StaticClass()));
+    row->SetText(u"a");
+    row->AlwaysSaveText = e.alwaysSaveText;
+    auto* blob = static_cast<TdxInplaceBlobEdit*>(Edit(c, row));
+    ASSERT_NE(blob, nullptr);
+    Key(VK_F4);
+    ASSERT_NE(blob->Popup(), nullptr);
+    ASSERT_TRUE(IsWindowVisible(blob->Popup()->Handle()));
+    Key(VK_END, 2);
+    SimulateText(u"b");
+    Pump();
+    e.end();
+    EXPECT_FALSE(IsWindowVisible(blob->Popup()->Handle()));
+    if (c->InplaceEditor()) {
+      c->SetFocus();
+      Pump();
+      Key(VK_RETURN);
+    }
+    EXPECT_EQ(StringToUtf8(row->Text()), e.expected);
+    delete form_;
+    form_ = nullptr;
+  }
+}
+
 TEST_F(KindsInputTest, TheEditorsOwnKeysStayWithTheOpenEditor) {
   struct Case {
     const char* what;
