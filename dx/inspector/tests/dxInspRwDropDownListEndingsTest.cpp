@@ -1,6 +1,7 @@
 // The open list of a pick row and of an image row in a shown inspector, ended the ways a user ends it:
 // a click elsewhere, Escape, the inspector or its form hidden, the inspector freed. None of them takes
-// the item the mouse highlighted; Enter does.
+// the item the mouse highlighted; Enter does, and the row's close-up handler may take it on Escape or
+// free the inspector.
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -37,6 +38,13 @@ class DropDownListEndings : public InspectorTest, public ::testing::WithParamInt
       row->SetText(u"Alpha");
       row_ = row;
       text_ = [row] { return row->Text(); };
+      setCloseUp_ = [row](TCloseUp Handler) {
+        row->OnCloseUp = [Handler](TObject*, Variant& Value, bool& Accept) {
+          String text = VarToStr(Value);
+          Handler(text, Accept);
+          Value = text;
+        };
+      };
     } else {
       auto* row = static_cast<TdxInspectorTextImageRow*>(inspector_->AddRow(TdxInspectorTextImageRow::StaticClass()));
       row->SetValues(EndingsStrings({u"Alpha", u"Beta", u"Gamma", u"Delta"}).get());
@@ -44,6 +52,9 @@ class DropDownListEndings : public InspectorTest, public ::testing::WithParamInt
       row->SetText(u"Alpha");
       row_ = row;
       text_ = [row] { return row->Text(); };
+      setCloseUp_ = [row](TCloseUp Handler) {
+        row->OnCloseUp = [Handler](TObject*, String& Text, bool& Accept) { Handler(Text, Accept); };
+      };
     }
     row_->SetCaption(u"Kind");
     form_->Show();
@@ -81,8 +92,10 @@ class DropDownListEndings : public InspectorTest, public ::testing::WithParamInt
   static int Height(TControl* C) { return C->ClientHeight(); }
 
   TPickListInspector* inspector_ = nullptr;
+  using TCloseUp = std::function<void(String& Text, bool& Accept)>;
   TdxInspectorRow* row_ = nullptr;
   std::function<String()> text_;
+  std::function<void(TCloseUp)> setCloseUp_;
 };
 
 TEST_P(DropDownListEndings, AClickElsewhereOnTheFormClosesTheListKeepingTheValue) {
@@ -154,6 +167,43 @@ TEST_P(DropDownListEndings, EnterTakesTheHighlightedItem) {
   Pump();
   EXPECT_FALSE(editor->IsDroppedDown());
   EXPECT_EQ(editor->Text(), u"Gamma");
+}
+
+TEST_P(DropDownListEndings, TheCloseUpHandlerSeesTheHighlightedItemOnEscapeAndMayTakeIt) {
+  String seen;
+  bool seenAccept = true;
+  setCloseUp_([&](String& Text, bool& Accept) {
+    seen = Text;
+    seenAccept = Accept;
+    Accept = true;
+  });
+  auto* editor = OpenList();
+  ASSERT_NE(editor, nullptr);
+  HighlightThirdItem(editor);
+  SimulateKeyPress(VK_ESCAPE);
+  Pump();
+  EXPECT_EQ(seen, u"Gamma");
+  EXPECT_FALSE(seenAccept);
+  EXPECT_EQ(editor->Text(), u"Gamma");
+  SimulateKeyPress(VK_RETURN);
+  Pump();
+  EXPECT_EQ(text_(), u"Gamma");
+}
+
+TEST_P(DropDownListEndings, FreeingTheInspectorFromTheCloseUpHandlerLeavesNoListBehind) {
+  setCloseUp_([this](String&, bool&) {
+    auto* test = this;  // the handler goes with the row: nothing of it is touched after the delete
+    delete test->inspector_;
+    test->inspector_ = nullptr;
+  });
+  auto* editor = OpenList();
+  ASSERT_NE(editor, nullptr);
+  HighlightThirdItem(editor);
+  HWND list = List(editor)->Handle();
+  SimulateKeyPress(VK_RETURN);
+  Pump();
+  EXPECT_EQ(inspector_, nullptr);
+  EXPECT_FALSE(IsWindow(list) && IsWindowVisible(list));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, DropDownListEndings, ::testing::Values(TEndingsListRow::Pick, TEndingsListRow::Image),
