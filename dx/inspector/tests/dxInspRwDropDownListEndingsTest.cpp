@@ -2,6 +2,7 @@
 // a click elsewhere, Escape, the inspector or its form hidden, the inspector freed. None of them takes
 // the item the mouse highlighted; Enter does, and the row's close-up handler may take it on Escape or
 // free the inspector.
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -11,6 +12,8 @@
 #include "dx/inspector/dxInspRwPick.h"
 #include "dx/inspector/dxInspctControl.h"
 #include "platform/classes/StringList.h"
+#include "platform/display/testing/ScreenPixels.h"
+#include "platform/forms/Colors.h"
 
 namespace {
 
@@ -167,6 +170,27 @@ TEST_P(DropDownListEndings, EnterTakesTheHighlightedItem) {
   Pump();
   EXPECT_FALSE(editor->IsDroppedDown());
   EXPECT_EQ(editor->Text(), u"Gamma");
+}
+
+// What the screen shows of the open list: each item's text on the window colour, the highlighted one
+// on the highlight colour.
+TEST_P(DropDownListEndings, TheOpenListDrawsEachItemAndTheHighlightOnScreen) {
+  auto* editor = OpenList();
+  ASSERT_NE(editor, nullptr);
+  HighlightThirdItem(editor);
+  auto* list = List(editor);
+  const COLORREF window = ColorToColorRef(clWindow), highlight = ColorToColorRef(clHighlight);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    RECT item = list->ItemRect(i);
+    const POINT topLeft = list->ClientToScreen(POINT{item.left, item.top});
+    OffsetRect(&item, topLeft.x - item.left, topLeft.y - item.top);
+    const std::vector<COLORREF> pixels = ReadScreenPixels(item);
+    const COLORREF background = i == 2 ? highlight : window;
+    const auto backgroundPixels = std::count(pixels.begin(), pixels.end(), background);
+    EXPECT_GT(backgroundPixels, static_cast<long>(pixels.size() / 2)) << "not on its background colour";
+    EXPECT_LT(backgroundPixels, static_cast<long>(pixels.size())) << "no text drawn";
+  }
 }
 
 TEST_P(DropDownListEndings, TheCloseUpHandlerSeesTheHighlightedItemOnEscapeAndMayTakeIt) {
