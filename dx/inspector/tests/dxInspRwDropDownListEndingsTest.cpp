@@ -77,10 +77,10 @@ class DropDownListEndings : public InspectorTest, public ::testing::WithParamInt
     EXPECT_TRUE(editor->IsDroppedDown());
     return editor;
   }
-  // Points the mouse at the list's third item, which hot tracking highlights.
   static TCustomListBox* List(TdxInplaceDropDownEdit* Editor) {
     return dynamic_cast<TCustomListBox*>(Editor->DropDownWindow);
   }
+  // Points the mouse at the list's third item, which hot tracking highlights.
   void HighlightThirdItem(TdxInplaceDropDownEdit* Editor) {
     auto* list = List(Editor);
     ASSERT_NE(list, nullptr);
@@ -90,12 +90,8 @@ class DropDownListEndings : public InspectorTest, public ::testing::WithParamInt
     EXPECT_EQ(list->ItemIndex(), 2);
   }
 
-  // A point of the form's client area outside the inspector.
-  static int Width(TControl* C) { return C->ClientWidth(); }
-  static int Height(TControl* C) { return C->ClientHeight(); }
-
-  TPickListInspector* inspector_ = nullptr;
   using TCloseUp = std::function<void(String& Text, bool& Accept)>;
+  TPickListInspector* inspector_ = nullptr;
   TdxInspectorRow* row_ = nullptr;
   std::function<String()> text_;
   std::function<void(TCloseUp)> setCloseUp_;
@@ -106,7 +102,8 @@ TEST_P(DropDownListEndings, AClickElsewhereOnTheFormClosesTheListKeepingTheValue
   ASSERT_NE(editor, nullptr);
   HighlightThirdItem(editor);
   HWND list = List(editor)->Handle();
-  SimulateClick(TSimButton::Left, At(form_, Width(form_) - 10, Height(form_) - 10));
+  // The form's empty corner, outside the inspector: it takes no focus.
+  SimulateClick(TSimButton::Left, At(form_, form_->ClientWidth() - 10, form_->ClientHeight() - 10));
   Pump();
   EXPECT_FALSE(editor->IsDroppedDown());
   EXPECT_FALSE(IsWindowVisible(list));
@@ -147,7 +144,8 @@ TEST_P(DropDownListEndings, FreeingTheInspectorWithTheListOpenTakesTheListAway) 
   inspector_ = nullptr;
   Pump();
   EXPECT_FALSE(IsWindow(list) && IsWindowVisible(list));
-  SimulateClick(TSimButton::Left, At(form_, Width(form_) - 10, Height(form_) - 10));
+  // The form's empty corner, outside the inspector: it takes no focus.
+  SimulateClick(TSimButton::Left, At(form_, form_->ClientWidth() - 10, form_->ClientHeight() - 10));
   Pump();
 }
 
