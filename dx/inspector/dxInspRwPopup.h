@@ -21,7 +21,12 @@ class TdxInspectorPopupRow : public TdxInspectorDropDownRow {
   ~TdxInspectorPopupRow() override;
 
   bool HideEditCursor() const { return hideEditCursor_; }
-  void SetHideEditCursor(bool Value) { hideEditCursor_ = Value; }
+  // Draws: an open editor takes it at once (its edit field comes or goes).
+  void SetHideEditCursor(bool Value) {
+    if (hideEditCursor_ == Value) return;
+    hideEditCursor_ = Value;
+    Changed();
+  }
   bool PopupAutoSize() const { return popupAutoSize_; }
   void SetPopupAutoSize(bool Value) { popupAutoSize_ = Value; }
   TdxPopupEditFormBorderStyle PopupFormBorderStyle() const { return popupFormBorderStyle_; }

@@ -20,6 +20,7 @@ TRENVIK_MESSAGE_MAP(TCustomdxInspector) {
   M.On(WM_TIMER, &TCustomdxInspector::WMTimer);
   M.On(WM_SETCURSOR, &TCustomdxInspector::WMSetCursor);
   M.On(WM_CANCELMODE, &TCustomdxInspector::WMCancelMode);
+  M.On(CM_CANCELMODE, &TCustomdxInspector::CMCancelMode);
   M.On(WM_CAPTURECHANGED, &TCustomdxInspector::WMCaptureChanged);
   M.On(CM_SHOWINGCHANGED, &TCustomdxInspector::CMShowingChanged);
   M.On(WM_LBUTTONDOWN, &TCustomdxInspector::WMLButtonDown);

@@ -413,6 +413,7 @@ class TCustomdxInspector : public TCustomdxContainer {
   void WMTimer(TMessage& Message);
   void WMSetCursor(TMessage& Message);
   void WMCancelMode(TMessage& Message);
+  void CMCancelMode(TMessage& Message);
   void CMShowingChanged(TMessage& Message);
   void WMCaptureChanged(TMessage& Message);
   void WMLButtonDown(TMessage& Message);

@@ -448,6 +448,15 @@ void TCustomdxInspector::WMCancelMode(TMessage& Message) {
   EndSizing();
 }
 
+// The form tells its focused control, which is the inspector while its editor has the focus, that
+// the user pressed somewhere else: the editor's open drop-down closes without taking its item.
+void TCustomdxInspector::CMCancelMode(TMessage& Message) {
+  const TWeakComponent<TCustomdxInspector> self(this);
+  if (inplaceEditor_ && inplaceEditor_->HandleAllocated())
+    inplaceEditor_->Perform(Message.Msg, Message.WParam, Message.LParam);
+  if (self) inherited::Dispatch(Message);
+}
+
 // A control hidden in the middle of a sizing cannot be sized any more: the gesture is given up.
 void TCustomdxInspector::CMShowingChanged(TMessage& Message) {
   inherited::Dispatch(Message);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "dx/inspector/dxInspRwBlob.h"
 #include "dx/inspector/dxInspRwButton.h"
@@ -186,6 +187,48 @@ TEST_F(KindsInputTest, ABlobRowKeepsTheTextWrittenInItsMemoPopup) {
 // Ctrl+Enter in the open editor of a button row clicks its default button, with or without a text
 // field, and in an MRU row its ellipsis button; Delete in a BLOB row clears nothing. The inspector
 // keeps its row and the editor stays open.
+// A click on the form beside the inspector ends the memo pop-up as a focus loss would: hidden, the
+// text written kept with the row's AlwaysSaveText and thrown away without it; Escape always drops it.
+TEST_F(KindsInputTest, ABlobRowsMemoPopupEndedBesideTheInspectorKeepsItsTextOnlyWhenAlwaysSaved) {
+  struct TEnding {
+    const char* name;
+    bool alwaysSaveText;
+    std::function<void()> end;
+    const char* expected;
+  };
+  const auto clickBeside = [this] { Click(form_, form_->ClientWidth() - 5, form_->ClientHeight() - 5); };
+  const TEnding endings[] = {
+      {"click beside, always saved", true, clickBeside, "ab"},
+      {"click beside", false, clickBeside, "a"},
+      {"escape, always saved", true, [] { Key(VK_ESCAPE); }, "a"},
+  };
+  for (const TEnding& e : endings) {
+    SCOPED_TRACE(e.name);
+    TKindsControl* c = MakeControl();
+    auto* row = static_cast<TdxInspectorTextBlobRow*>(c->AddRowOfClass(TdxInspectorTextBlobRow::StaticClass()));
+    row->SetText(u"a");
+    row->AlwaysSaveText = e.alwaysSaveText;
+    auto* blob = static_cast<TdxInplaceBlobEdit*>(Edit(c, row));
+    ASSERT_NE(blob, nullptr);
+    Key(VK_F4);
+    ASSERT_NE(blob->Popup(), nullptr);
+    ASSERT_TRUE(IsWindowVisible(blob->Popup()->Handle()));
+    Key(VK_END, 2);
+    SimulateText(u"b");
+    Pump();
+    e.end();
+    EXPECT_FALSE(IsWindowVisible(blob->Popup()->Handle()));
+    if (c->InplaceEditor()) {
+      c->SetFocus();
+      Pump();
+      Key(VK_RETURN);
+    }
+    EXPECT_EQ(StringToUtf8(row->Text()), e.expected);
+    delete form_;
+    form_ = nullptr;
+  }
+}
+
 TEST_F(KindsInputTest, TheEditorsOwnKeysStayWithTheOpenEditor) {
   struct Case {
     const char* what;
@@ -281,6 +324,76 @@ TEST_F(KindsInputTest, TheOpenEditorFollowsItsRowsReadOnly) {
     kind.type(u"s");
     Key(VK_RETURN);
     EXPECT_EQ(StringToUtf8(row->GetEditText()), "keep toos");
+    delete form_;
+    form_ = nullptr;
+  }
+}
+
+// A pick, image, spin or check row made read-only while its editor is open refuses every path to a new
+// value: keys, its drop-down, the wheel; made writable again, the same editor takes one.
+TEST_F(KindsInputTest, ADropDownSpinOrCheckRowMadeReadOnlyWhileOpenRefusesEveryPath) {
+  struct TReadOnlyCase {
+    const char* name;
+    TClass rowClass;
+    const char* start;
+    std::function<void(TdxInspectorRow*)> setup;
+    std::vector<std::function<void()>> refused;
+    std::function<void()> taken;
+    const char* expected;
+  };
+  const auto wheelDown = [] {  // over the open editor
+    RECT r{};
+    GetWindowRect(GetFocus(), &r);
+    SimulateWheel(-120, POINT{r.left + 5, r.top + 5});
+  };
+  const auto listNextItem = [] {
+    SimulateKeyPress(VK_DOWN, 4);
+    SimulateKeyPress(VK_DOWN, 0);
+    SimulateKeyPress(VK_RETURN, 0);
+  };
+  const TReadOnlyCase cases[] = {
+      {"pick", TdxInspectorTextPickRow::StaticClass(), "a",
+       [](TdxInspectorRow* r) { SetStrings(static_cast<TdxInspectorPickRow*>(r)->Items(), {u"a", u"b", u"c"}); },
+       {listNextItem, wheelDown, [] { SimulateKeyPress(VK_F4, 0); SimulateKeyPress(VK_END, 0); SimulateKeyPress(VK_RETURN, 0); }},
+       listNextItem, "b"},
+      {"image", TdxInspectorTextImageRow::StaticClass(), "1",
+       [](TdxInspectorRow* r) {
+         auto* image = static_cast<TdxInspectorImageRow*>(r);
+         SetStrings(image->Values(), {u"1", u"2", u"3"});
+         SetStrings(image->Descriptions(), {u"один", u"два", u"три"});
+       },
+       {[] { SimulateText(u"т"); }, listNextItem, wheelDown}, [] { SimulateText(u"т"); }, "3"},
+      {"spin", TdxInspectorTextSpinRow::StaticClass(), "5", nullptr,
+       {[] { SimulateKeyPress(VK_UP, 2); }, wheelDown, [] { SimulateText(u"7"); }},
+       [] { SimulateKeyPress(VK_UP, 2); }, "6"},
+      {"check", TdxInspectorTextCheckRow::StaticClass(), "False", nullptr,
+       {[] { SimulateKeyPress(VK_SPACE, 0); }}, [] { SimulateKeyPress(VK_SPACE, 0); }, "True"},
+  };
+  for (const TReadOnlyCase& k : cases) {
+    SCOPED_TRACE(k.name);
+    TKindsControl* c = MakeControl();
+    TdxInspectorRow* row = c->AddRowOfClass(k.rowClass);
+    if (k.setup) k.setup(row);
+    row->SetEditText(Utf8ToString(k.start));
+    ASSERT_NE(Edit(c, row), nullptr);
+    row->SetReadOnly(true);
+    Pump();
+    for (size_t i = 0; i < k.refused.size(); ++i) {
+      SCOPED_TRACE(i);
+      k.refused[i]();
+      Pump();
+      ASSERT_NE(c->InplaceEditor(), nullptr);
+      EXPECT_EQ(StringToUtf8(c->InplaceEditor()->Text()), k.start);
+    }
+    Key(VK_RETURN);
+    EXPECT_EQ(StringToUtf8(row->GetEditText()), k.start);
+    ASSERT_NE(Edit(c, row), nullptr);
+    row->SetReadOnly(false);
+    Pump();
+    k.taken();
+    Pump();
+    Key(VK_RETURN);
+    EXPECT_EQ(StringToUtf8(row->GetEditText()), k.expected);
     delete form_;
     form_ = nullptr;
   }
