@@ -3,6 +3,7 @@
 // F4 and a click elsewhere; read-only from each source; freed while the pad is open.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cstdio>
 #include <string>
 
@@ -178,6 +179,19 @@ TEST_F(CxCalcEditPadOnScreenTest, TheDecimalButtonTypesTheSeparatorOfTheSettings
   Key(VK_RETURN);
   Leave();
   EXPECT_EQ(Stored(edit_->EditValue()), "3.5");
+}
+
+TEST_F(CxCalcEditPadOnScreenTest, NumbersAtTheirEdgesSurviveBeingFocusedAndLeft) {
+  for (const char* locale : {"en-US", "ru-RU"}) {
+    SetLocale(locale);
+    for (const double value : {-1234.5, 0.1 + 0.2, 1e20, DBL_MAX, -DBL_MAX, 5e-300}) {
+      SCOPED_TRACE(std::string(locale) + ", " + Stored(Variant(value)));
+      ShowEdit(Variant(value));
+      Leave();
+      EXPECT_EQ(Stored(edit_->EditValue()), Stored(Variant(value)));
+      EXPECT_FALSE(edit_->Text().empty());
+    }
+  }
 }
 
 }  // namespace

@@ -133,21 +133,33 @@ TEST_F(CxTimeEditSpunAndSwitchedTest, ARegionalChangeWhileShownRedrawsTheTextAnd
   EXPECT_EQ(StringToUtf8(edit_->Text()), "14.30.00");
 }
 
-TEST_F(CxTimeEditSpunAndSwitchedTest, AFocusedTwelveHourEditKeepsItsValueWhenTheDesignatorsChange) {
+// A locale without AM/PM designators (ru-RU) cannot tell the halves of the day apart in 12-hour
+// text: the text keeps 24 hours there, so the afternoon survives being shown, spun and left.
+TEST_F(CxTimeEditSpunAndSwitchedTest, ATwelveHourEditKeepsTheAfternoonWhereTheLocaleHasNoDesignators) {
   const TDateTime value = EncodeDate(2005, 6, 1) + TimeAt(14, 30);
   ShowEdit(false, VarFromDateTime(value));
   EXPECT_EQ(StringToUtf8(edit_->Text()), "02:30:00 PM");
   SetLocale("ru-RU");
   Pump();
+  EXPECT_EQ(StringToUtf8(edit_->Text()), "14:30:00") << "the focused text in the new settings";
   Leave();
   EXPECT_EQ(Stamp(edit_->EditValue()), Stamp(Variant(value))) << "nothing was typed";
+
+  Focus(edit_);
+  EXPECT_EQ(StringToUtf8(edit_->Text()), "14:30:00");
+  PressAt(4, VK_UP);
+  EXPECT_EQ(StringToUtf8(edit_->Text()), "14:31:00");
   SetLocale("en-US");
   Pump();
-  Focus(edit_);
-  EXPECT_EQ(StringToUtf8(edit_->Text()), "02:30:00 PM");
-  PressAt(4, VK_UP);
+  EXPECT_EQ(StringToUtf8(edit_->Text()), "02:31:00 PM");
   Leave();
   EXPECT_EQ(Stamp(edit_->EditValue()), Stamp(Variant(value + TimeAt(0, 1))));
+
+  SetLocale("ru-RU");
+  ShowEdit(false, VarFromDateTime(value));
+  TypeOver(u"183000");
+  Leave();
+  EXPECT_EQ(Stamp(edit_->EditValue()), Stamp(Variant(EncodeDate(2005, 6, 1) + TimeAt(18, 30)))) << "typed in 24 hours";
 }
 
 TEST_F(CxTimeEditSpunAndSwitchedTest, ReadOnlyRefusesTypingAndSpinningFromEachSource) {
