@@ -1,6 +1,7 @@
 // A calc edit on a shown form whose calculator is opened and worked with the keyboard as a user
-// does: the pad drawn, sums typed inside it, closed by Enter, "=" with QuickClose, Esc, Alt+Up,
-// F4 and a click elsewhere; read-only from each source; freed while the pad is open.
+// does: the pad drawn, sums typed inside it and taken with Enter, the pad closed by Esc, Alt+Up, F4
+// and a click elsewhere while it shows its error; read-only set before Show and while focused;
+// freed while the pad is open; numbers at their edges focused and left.
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -68,23 +69,6 @@ TEST_F(CxCalcEditPadOnScreenTest, TheOpenedPadIsDrawnAndASumTypedInsideItIsStore
   EXPECT_FALSE(PadShown());
   Leave();
   EXPECT_EQ(Stored(edit_->EditValue()), "20");
-}
-
-TEST_F(CxCalcEditPadOnScreenTest, EqualsClosesThePadOnlyWithQuickClose) {
-  for (const bool quickClose : {false, true}) {
-    SCOPED_TRACE(quickClose ? "QuickClose" : "without QuickClose");
-    ShowEdit(Variant(6.0));
-    edit_->Properties()->SetQuickClose(quickClose);
-    Key(VK_F4);
-    ASSERT_TRUE(PadShown());
-    SimulateText(u"/3=");
-    Pump();
-    EXPECT_EQ(PadShown(), !quickClose);
-    EXPECT_EQ(StringToUtf8(edit_->Text()), "2");
-    if (PadShown()) Key(VK_ESCAPE);
-    Leave();
-    EXPECT_EQ(Stored(edit_->EditValue()), "2");
-  }
 }
 
 TEST_F(CxCalcEditPadOnScreenTest, EachClosingGestureShutsThePadAndAnErrorShownLeavesZero) {

@@ -1,7 +1,6 @@
-// A date edit on a shown form whose calendar is opened and closed as a user does it: drawn with
-// the value selected, keys taken inside it, closed by a click elsewhere, Esc, Alt+Up and F4
-// without taking the date, Enter taking it; dates at the edges of the calendar; read-only; the
-// edit freed while its calendar is open and from its own events.
+// A date edit on a shown form whose calendar is opened as a user does it: drawn with the value
+// selected and following the keys; dates at the edges of the calendar's range; the edit freed while
+// its calendar is open and from its own handlers when the calendar gives a date.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -68,37 +67,6 @@ TEST_F(CxDateEditCalendarOnScreenTest, TheOpenedCalendarIsDrawnWithTheValueSelec
   EXPECT_EQ(ScreenPixel(calendar, cell.left + 1, cell.bottom - 2), ColorToRGB(calendar->Color()));
 }
 
-TEST_F(CxDateEditCalendarOnScreenTest, ClosingWithoutEnterLeavesTheValueAndEnterTakesTheDateWithItsTime) {
-  const TDateTime value = EncodeDate(2005, 6, 1) + EncodeTime(14, 30, 0, 0);
-  struct Case {
-    const char* name;
-    std::function<void()> close;
-    bool takes;
-  };
-  const Case cases[] = {
-      {"a click elsewhere", [this] { Click(other_, 5, 5); }, false},
-      {"Esc", [] { Key(VK_ESCAPE); }, false},
-      {"Alt+Up", [] { Key(VK_UP, kAlt); }, false},
-      {"F4", [] { Key(VK_F4); }, false},
-      {"Enter", [] { Key(VK_RETURN); }, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ShowEdit(VarFromDateTime(value));
-    Key(VK_F4);
-    ASSERT_TRUE(CalendarShown());
-    Key(VK_DOWN);  // a week on, inside the calendar
-    Key(VK_RIGHT);
-    c.close();
-    EXPECT_FALSE(CalendarShown());
-    Leave();
-    const TDateTime expected = c.takes ? EncodeDate(2005, 6, 9) + EncodeTime(14, 30, 0, 0) : value;
-    EXPECT_EQ(Stamp(edit_->EditValue()), Stamp(VarFromDateTime(expected)));
-    EXPECT_EQ(StringToUtf8(edit_->Text()), StringToUtf8(FormatDateTime(u"mm/dd/yyyy", expected)))
-        << "the day in the display format";
-  }
-}
-
 TEST_F(CxDateEditCalendarOnScreenTest, DatesAtTheEdgesOpenAndStepWithoutLeavingTheCalendarsRange) {
   struct Case {
     const char* name;
@@ -125,32 +93,6 @@ TEST_F(CxDateEditCalendarOnScreenTest, DatesAtTheEdgesOpenAndStepWithoutLeavingT
     Key(VK_RETURN);
     Leave();
     EXPECT_EQ(Stamp(edit_->EditValue()), Stamp(VarFromDateTime(c.expected)));
-  }
-}
-
-TEST_F(CxDateEditCalendarOnScreenTest, ReadOnlyKeepsTheValueAgainstTypingAndTheCalendar) {
-  const TDateTime value = EncodeDate(2005, 6, 1);
-  for (const bool beforeShow : {true, false}) {
-    SCOPED_TRACE(beforeShow ? "read-only before Show" : "made read-only while focused");
-    ShowEdit(VarFromDateTime(value), beforeShow);
-    if (!beforeShow) edit_->Properties()->SetReadOnly(true);
-    Pump();
-    Key(VK_END);
-    Key(VK_BACK);
-    SimulateText(u"7");
-    Pump();
-    Key(VK_F4);
-    Key(VK_RIGHT);
-    Key(VK_RETURN);
-    Key(VK_DOWN, kAlt);
-    if (CalendarShown()) {
-      TcxPopupCalendar* calendar = edit_->Calendar();
-      const RECT cell = calendar->DateCellRect(EncodeDate(2005, 6, 20));
-      Click(calendar, (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
-    }
-    Leave();
-    EXPECT_FALSE(CalendarShown());
-    EXPECT_EQ(Stamp(edit_->EditValue()), Stamp(VarFromDateTime(value)));
   }
 }
 

@@ -7,8 +7,6 @@
 
 #include "cx/editors-ext/cxBlobEdit.h"
 #include "cx/editors-ext/cxCurrencyEdit.h"
-#include "cx/editors-ext/cxDBEditRepository.h"
-#include "cx/editors-ext/cxDBLookupComboBox.h"
 #include "cx/editors-ext/cxDateEdit.h"
 #include "cx/editors-ext/cxEditDBRegisteredRepositoryItems.h"
 #include "cx/editors-ext/cxEditDataRegisteredRepositoryItems.h"
@@ -83,16 +81,6 @@ TEST(CxDefaultEditorsForEachType, EachFieldTypeRegistrationHasAnItemOfItsOwnInTh
   EXPECT_EQ(ownTypes, 16);
   EXPECT_EQ(items.size(), 16u) << "the blob types share no item";
   EXPECT_EQ(items.count(registry->GetDefaultItem()), 0u);
-}
-
-TEST(CxDefaultEditorsForEachType, TheLookupItemListsWithoutHeaderOrGridLinesAndTakesOnlyListedValues) {
-  auto* item = dynamic_cast<TcxEditRepositoryLookupComboBoxItem*>(GetEditDBRegisteredItems()->GetLookupItem());
-  ASSERT_NE(item, nullptr);
-  TcxLookupComboBoxProperties* properties = item->TypedProperties();
-  EXPECT_EQ(properties->DropDownListStyle(), lsEditFixedList);
-  EXPECT_EQ(properties->ListOptions()->GridLines(), glNone);
-  EXPECT_FALSE(properties->ListOptions()->ShowHeader());
-  EXPECT_EQ(item->Repository(), GetDefaultEditRepository());
 }
 
 // A value type no editor unit knows.

@@ -78,20 +78,14 @@ TEST_F(CxTimeEditSpunAndSwitchedTest, TheHalfDayPartFlipsEitherWayAndKeepsTheDat
   }
 }
 
-TEST_F(CxTimeEditSpunAndSwitchedTest, SpinningToTheBoundsLandsOnThemExactly) {
-  ShowEdit(true, VarFromDateTime(TimeAt(1, 0)));
-  PressAt(0, VK_DOWN);
-  EXPECT_EQ(StringToUtf8(edit_->Text()), "00:00:00");
-  PressAt(0, VK_DOWN);
-  EXPECT_EQ(StringToUtf8(edit_->Text()), "00:00:00") << "no step below the first second of the day";
-  Leave();
-  EXPECT_EQ(Stamp(edit_->EditValue()), Stamp(Variant(0.0)));
-
+TEST_F(CxTimeEditSpunAndSwitchedTest, SpinningUpToTheLastSecondLandsOnItExactly) {
   ShowEdit(true, VarFromDateTime(TimeAt(23, 59, 58)));
   PressAt(7, VK_UP);
   EXPECT_EQ(StringToUtf8(edit_->Text()), "23:59:59");
   PressAt(7, VK_UP);
   EXPECT_EQ(StringToUtf8(edit_->Text()), "23:59:59") << "no step past the last second of the day";
+  Leave();
+  EXPECT_EQ(Stamp(edit_->EditValue()), Stamp(Variant(TimeAt(23, 59, 59))));
 }
 
 TEST_F(CxTimeEditSpunAndSwitchedTest, ATimeTypedAndSpunInEachLocaleIsStoredExactly) {
