@@ -96,6 +96,46 @@ TEST_F(CxDateEditCalendarOnScreenTest, DatesAtTheEdgesOpenAndStepWithoutLeavingT
   }
 }
 
+TEST_F(CxDateEditCalendarOnScreenTest, TheHeadersArrowsAndMonthListStopAtTheEdgesOfTheRange) {
+  struct Case {
+    const char* name;
+    TDateTime value;
+    bool rightArrow;
+  };
+  const Case cases[] = {
+      {"the last month, the next one", EncodeDate(9999, 12, 31), true},
+      {"the first month, the one before", EncodeDate(1, 1, 1), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShowEdit(VarFromDateTime(c.value));
+    Key(VK_F4);
+    ASSERT_TRUE(CalendarShown());
+    TcxPopupCalendar* calendar = edit_->Calendar();
+    const TcxCalendarMetrics& m = calendar->Metrics();
+    const int arrowX = c.rightArrow ? calendar->ClientWidth() - m.ColumnWidth / 2 : m.ColumnWidth / 2;
+    Down(calendar, arrowX, m.HeaderHeight / 2);
+    Advance(450);  // the arrow repeats while held
+    Up(calendar, arrowX, m.HeaderHeight / 2);
+    EXPECT_EQ(calendar->FirstDate(), cxFirstOfMonth(c.value));
+    const RECT name = calendar->MonthNameRect();
+    const int x = (name.left + name.right) / 2, y = (name.top + name.bottom) / 2;
+    Down(calendar, x, y);
+    ASSERT_TRUE(calendar->MonthListShowing());
+    TMonthListBox* list = calendar->MonthList();
+    const int far = c.rightArrow ? list->ClientHeight() + 3 * list->ItemHeight() : -3 * list->ItemHeight();
+    MoveTo(list, 5, far);
+    Advance(400);  // the list scrolls while the mouse is held beyond it
+    MoveTo(list, 5, c.rightArrow ? list->ClientHeight() - 2 : 2);
+    Up(list, 5, c.rightArrow ? list->ClientHeight() - 2 : 2);
+    EXPECT_FALSE(calendar->MonthListShowing());
+    EXPECT_EQ(calendar->FirstDate(), cxCalendarClampDate(calendar->FirstDate()));
+    Key(VK_ESCAPE);
+    Leave();
+    EXPECT_EQ(Stamp(edit_->EditValue()), Stamp(VarFromDateTime(c.value)));
+  }
+}
+
 TEST_F(CxDateEditCalendarOnScreenTest, FreedWhileItsCalendarIsOpen) {
   ShowEdit(VarFromDateTime(EncodeDate(2005, 6, 1)));
   Key(VK_F4);
