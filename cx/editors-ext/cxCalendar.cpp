@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "cx/editors-ext/cxCalendar.h"
+#include "platform/classes/WeakComponent.h"
 #include "cx/editors-ext/cxEditExtConsts.h"
 #include "cx/editors/cxFormats.h"
 #include "cx/foundation/cxClasses.h"
@@ -68,7 +69,7 @@ void TcxCustomCalendar::UpdateButtonCaptions() {
 
 // --- Dates ---
 
-TDateTime TcxCustomCalendar::GetLastDate() const { return cxShiftMonths(firstDate_, 1) - 1; }
+TDateTime TcxCustomCalendar::GetLastDate() const { return cxLastOfMonth(firstDate_); }
 
 TDateTime TcxCustomCalendar::GetFirstVisibleDate() const {
   return cxCalendarFirstVisibleDate(firstDate_, FirstWeekDay());
@@ -84,6 +85,8 @@ void TcxCustomCalendar::SetFirstDate(TDateTime Value) {
 }
 
 void TcxCustomCalendar::SetSelectDate(TDateTime Value) {
+  // Keys, clicks on the grey days and drags stop at the first and last days a date encodes in.
+  Value = cxCalendarClampDate(Value);
   if (Value == selectDate_) return;
   selectDate_ = Value;
   if (Value == cxNullDate) return;
@@ -207,8 +210,10 @@ void TcxCustomCalendar::DateChanged() {
 
 void TcxCustomCalendar::ButtonClicked(TDateTime ADate) {
   SetSelectDate(ADate);
+  // The date's handlers may free the calendar with the edit that owns it.
+  const TWeakComponent<TcxCustomCalendar> self(this);
   DateChanged();
-  HidePopup();
+  if (self) HidePopup();
 }
 
 void TcxCustomCalendar::HidePopup() {
@@ -273,7 +278,7 @@ void TcxCustomCalendar::MouseDown(TMouseButton Button, TShiftState Shift, int X,
 void TcxCustomCalendar::MouseMove(TShiftState Shift, int X, int Y) {
   inherited::MouseMove(Shift, X, Y);
   if (ArrowRepeating() || !Shift.Contains(ssLeft)) return;
-  const TDateTime date = GetDateAtPos({X, Y});
+  const TDateTime date = cxCalendarClampDate(GetDateAtPos({X, Y}));
   if (date == cxNullDate || date == selectDate_) return;
   selectDate_ = date;
   Invalidate();

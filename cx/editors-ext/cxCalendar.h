@@ -18,8 +18,14 @@
 int cxCalendarColumnOf(TDateTime ADate, int AFirstWeekDay);
 // The first day of the date's month.
 TDateTime cxFirstOfMonth(TDateTime ADate);
-// The same day (clamped to the month's length) ADelta months away.
+// The same day (clamped to the month's length) ADelta months away; the date itself when that month
+// lies outside the years 1 to 9999.
 TDateTime cxShiftMonths(TDateTime ADate, int ADelta);
+// The last day of the date's month.
+TDateTime cxLastOfMonth(TDateTime ADate);
+// A date brought into the days a calendar offers (1 January of year 1 to 31 December 9999); the
+// null date stays.
+TDateTime cxCalendarClampDate(TDateTime ADate);
 // The top-left cell of a month's six weeks: a full week of the month before when the month starts
 // on the first day of the week.
 TDateTime cxCalendarFirstVisibleDate(TDateTime AFirstDate, int AFirstWeekDay);

@@ -1,4 +1,5 @@
 // Calendar arithmetic: columns, the first visible day, month steps and the keys' moves.
+#include <algorithm>
 #include <cmath>
 
 #include "cx/editors-ext/cxCalendar.h"
@@ -15,12 +16,29 @@ TDateTime cxFirstOfMonth(TDateTime ADate) {
   return EncodeDate(year, month, 1);
 }
 
+namespace {
+
+// The years a date encodes in.
+constexpr Integer kFirstYear = 1, kLastYear = 9999;
+
+}  // namespace
+
 TDateTime cxShiftMonths(TDateTime ADate, int ADelta) {
   Word year, month, day;
   DecodeDate(ADate, year, month, day);
   Integer y = year, m = month;
   IncMonthPair(y, m, ADelta);
+  if (y < kFirstYear || y > kLastYear) return ADate;
   return EncodeDate(static_cast<Word>(y), static_cast<Word>(m), static_cast<Word>(CheckDayOfMonth(y, m, day)));
+}
+
+TDateTime cxLastOfMonth(TDateTime ADate) { return cxFirstOfMonth(ADate) + DaysInMonth(ADate) - 1; }
+
+TDateTime cxCalendarClampDate(TDateTime ADate) {
+  if (ADate == cxNullDate) return ADate;
+  static const TDateTime first = EncodeDate(kFirstYear, 1, 1);
+  static const TDateTime last = EncodeDate(kLastYear, 12, 31);
+  return std::clamp(ADate, first, last);
 }
 
 TDateTime cxCalendarFirstVisibleDate(TDateTime AFirstDate, int AFirstWeekDay) {
@@ -40,7 +58,7 @@ bool cxCalendarKeyMove(TDateTime ADate, WORD AKey, TShiftState AShift, int AFirs
       ANewDate = cxShiftMonths(day, 1);
       return true;
     case VK_END:
-      ANewDate = ctrl ? cxShiftMonths(cxFirstOfMonth(day), 1) - 1 : day + 6 - column;
+      ANewDate = ctrl ? cxLastOfMonth(day) : day + 6 - column;
       return true;
     case VK_HOME:
       ANewDate = ctrl ? cxFirstOfMonth(day) : day - column;

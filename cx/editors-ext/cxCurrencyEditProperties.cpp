@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cx/editors-ext/cxCurrencyEdit.h"
+#include "cx/editors-ext/cxNumberTyping.h"
 #include "cx/editors/cxEditPublishing.h"
 #include "cx/editors/cxEditScopes.h"
 #include "platform/rtl/Exceptions.h"
@@ -133,7 +134,7 @@ void TcxCustomCurrencyEditProperties::PrepareDisplayValue(const Variant& AEditVa
   try {
     const double number = AEditValue.AsDouble();
     if (AEditFocused) {
-      DisplayValue = FloatToStr(number);
+      DisplayValue = cxExactFloatText(number);
       return;
     }
     const String format = DisplayFormat();

@@ -211,8 +211,10 @@ void TcxCustomDateEdit::CalendarDateChanged() {
     date += date < 0 ? -time : time;
   }
   if (date == Date() || !DoEditing()) return;
+  // The value's change handlers may free the edit.
+  const TWeakComponent<TcxCustomDateEdit> self(this);
   SetDate(date);
-  SetModifiedAfterEnter(true);
+  if (self) SetModifiedAfterEnter(true);
 }
 
 void InitializeDateEdit() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/rtl/NumberText.h"
+
 String cxTextWithCharTyped(const String& AText, int ASelStart, int ASelLength, Char AChar) {
   String text = AText;
   const int start = std::clamp(ASelStart, 0, static_cast<int>(text.size()));
@@ -16,4 +18,14 @@ int cxFractionLength(const String& AText, Char ADecimalSeparator) {
   size_t end = separator + 1;
   while (end < AText.size() && AText[end] != u'E' && AText[end] != u'e') ++end;
   return static_cast<int>(end - separator - 1);
+}
+
+String cxExactFloatText(double AValue) {
+  String text = FloatToStr(AValue);
+  for (int precision = 16; precision <= 17; ++precision) {
+    double readBack = 0;
+    if (TryStrToFloat(text, readBack) && readBack == AValue) break;
+    text = FloatToStrF(AValue, ffGeneral, precision, 0);
+  }
+  return text;
 }

@@ -48,16 +48,17 @@ Char TcxCustomTimeEdit::PartAtCaret() {
   int pos = SelStart() + SelLength();
   const int maxLength = ActiveProperties()->MaxLength();
   if (maxLength > 0) pos = std::min(pos, maxLength);
-  return cxTimeEditPartAt(pos, ActiveProperties()->TimeFormat(), ActiveProperties()->Use24HourFormat());
+  return cxTimeEditPartAt(pos, ActiveProperties()->TimeFormat(), !ActiveProperties()->ShowsTwelveHours());
 }
 
 void TcxCustomTimeEdit::DisplayToEditValue(const Variant& DisplayValue, Variant& EditValue, bool) {
   TcxCustomTimeEditProperties* properties = ActiveProperties();
   const size_t n = static_cast<size_t>(cxTimeEditDigitCount(properties->TimeFormat()));
   const String text = VarToStr(DisplayValue);
-  String s = properties->Use24HourFormat() ? text : text.substr(0, n);
+  const bool twelveHours = properties->ShowsTwelveHours();
+  String s = twelveHours ? text.substr(0, n) : text;
   if (s.size() == 2) s += String(1, FormatSettings().TimeSeparator) + u"00";
-  if (!properties->Use24HourFormat() && text.size() > n) s += text.substr(n);
+  if (twelveHours && text.size() > n) s += text.substr(n);
   TDateTime time = 0;
   if (!s.empty() && !TryStrToTime(s, time)) time = 0;
   EditValue = time * (keptDate_ >= 0 ? 1 : -1) + keptDate_;
@@ -84,7 +85,7 @@ bool TcxCustomTimeEdit::IsValidChar(Char AChar) {
   const Char separator = FormatSettings().TimeSeparator;
   int pos = SelStart();
   while (pos < static_cast<int>(text.size()) && text[static_cast<size_t>(pos)] == separator) ++pos;
-  const Char part = cxTimeEditPartAt(pos + 1, properties->TimeFormat(), properties->Use24HourFormat());
+  const Char part = cxTimeEditPartAt(pos + 1, properties->TimeFormat(), !properties->ShowsTwelveHours());
   if (part == u'A') return AChar < 32;
   if (AChar < u'0' || AChar > u'9') return false;
   if (part == u'H') {
@@ -93,7 +94,7 @@ bool TcxCustomTimeEdit::IsValidChar(Char AChar) {
     if (pos < 2) hours[static_cast<size_t>(pos)] = AChar;
     const auto valid = [&](const String& AHours) {
       const int hour = (AHours[0] - u'0') * 10 + (AHours[1] - u'0');
-      return properties->Use24HourFormat() ? hour <= 23 : hour >= 1 && hour <= 12;
+      return properties->ShowsTwelveHours() ? hour >= 1 && hour <= 12 : hour <= 23;
     };
     // The other hour digit, when selected, is replaced by the typing too: a time typed over the
     // whole text is judged by the hours it can still make, not by the digit it replaces.
@@ -167,8 +168,12 @@ void TcxCustomTimeEdit::CreateHandle() {
 }
 
 void TcxCustomTimeEdit::FormatChanged() {
+  // The focused text was read as it was typed, under the settings of then: the time it stood for
+  // is shown again in the new form, not the old text re-read through the new mask.
+  const Variant shown = EditValue();
   ActiveProperties()->UpdateTimeMask();
   PropertiesChanged(nullptr);
+  if (HandleAllocated() && Focused()) InternalSetEditValue(shown, false);
 }
 
 void InitializeTimeEdit() {

@@ -32,6 +32,10 @@ class TcxCustomTimeEditProperties : public TcxCustomSpinEditProperties {
   void SetTimeFormat(TcxTimeEditTimeFormat Value);
   bool Use24HourFormat() const { return use24HourFormat_; }
   void SetUse24HourFormat(bool Value);
+  // Whether the text shows a 12-hour clock: the 12-hour form in a locale whose AM/PM designators
+  // tell the halves of the day apart. Without designators the text keeps 24 hours, or the afternoon
+  // would be lost each time the focused text is read back.
+  bool ShowsTwelveHours() const;
   // The value in the table's format, trailing blanks removed.
   String FormatTime(TDateTime AValue) const;
   // The mask of the table for the current settings, without a change notification.

@@ -10,6 +10,7 @@
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FormatSettings.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomTimeEditProperties)
 
@@ -112,12 +113,17 @@ void TcxCustomTimeEditProperties::UpdateTimeMask() {
   const bool locked = IsChangedLocked();
   SetChangedLocked(true);
   SetMaskKind(emkStandard);
-  SetEditMask(cxTimeEditMask(timeFormat_, use24HourFormat_));
+  SetEditMask(cxTimeEditMask(timeFormat_, !ShowsTwelveHours()));
   SetChangedLocked(locked);
 }
 
+bool TcxCustomTimeEditProperties::ShowsTwelveHours() const {
+  const TFormatSettings& settings = FormatSettings();
+  return !use24HourFormat_ && !(settings.TimeAMString.empty() && settings.TimePMString.empty());
+}
+
 String TcxCustomTimeEditProperties::FormatTime(TDateTime AValue) const {
-  return TrimTrailingBlanks(FormatDateTime(cxTimeEditDisplayFormat(timeFormat_, use24HourFormat_), AValue));
+  return TrimTrailingBlanks(FormatDateTime(cxTimeEditDisplayFormat(timeFormat_, !ShowsTwelveHours()), AValue));
 }
 
 bool TcxCustomTimeEditProperties::ValueRequired() {
