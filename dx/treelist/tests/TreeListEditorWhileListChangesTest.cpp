@@ -154,12 +154,12 @@ TEST_F(TreeListEditorWhileListChanges, ResizingTheWindowClosesTheEditor) {
 
 TEST_F(TreeListEditorWhileListChanges, TheListFreedWithItsEditorOpenAndModified) {
   MakeList();
-  int edited = 0;
-  list_->OnEdited = [&](TObject*, TdxTreeListNode*) { ++edited; };
   TypeIntoFocusedCell(u"gone");
+  const HWND list = list_->Handle(), editor = list_->InplaceEditor()->Handle();
   FreeForm();
   Pump();
-  SUCCEED();
+  EXPECT_FALSE(IsWindow(list));
+  EXPECT_FALSE(IsWindow(editor));
 }
 
 TEST_F(TreeListEditorWhileListChanges, ShowGridSetWhileEditingTakesTheEditorsBorderAway) {

@@ -136,9 +136,10 @@ TEST_F(TreeListScrollingAndPanning, TheClickToEditTimerOutlivedByItsList) {
   const POINT cell = CellCentre(list_->FocusedNode(), 0);
   Click(cell);
   EXPECT_TRUE(list_->IsClickTimerRunning());
+  const HWND list = list_->Handle();
   FreeForm();
   Wait(GetDoubleClickTime() * 2);
-  SUCCEED();
+  EXPECT_FALSE(IsWindow(list));
 }
 
 TEST_F(TreeListScrollingAndPanning, TheClickToEditTimerOpensTheEditorOnlyWhileTheListKeepsTheFocus) {
