@@ -83,8 +83,13 @@ void TdxTreeListBand::Assign(TPersistent* Source) {
 }
 
 void TdxTreeListBand::SetWidth(int Value) {
-  Value = std::max(Value, minWidth_);
   TCustomdxTreeListControl* tl = GetTreeList();
+  // A form may give the width before the minimum it is held to: the bands' Loaded applies it.
+  if (tl && tl->IsLoading()) {
+    width_ = std::max(Value, 0);
+    return;
+  }
+  Value = std::max(Value, minWidth_);
   if (Value == width_ && !(tl && tl->IsBandHeaderWidth())) return;
   width_ = Value;
   Changed(true);
@@ -104,6 +109,12 @@ void TdxTreeListBand::SetVisible(bool Value) {
 
 void TdxTreeListBand::SetFixed(TdxGridBandFixed Value) {
   if (fixed_ == Value) return;
+  // While a form is read the bands keep their written places: the columns read after them name
+  // their bands by those places. The bands' Loaded moves fixed bands to the edges afterwards.
+  if (TCustomdxTreeListControl* tl = GetTreeList(); tl && tl->IsLoading()) {
+    fixed_ = visible_ ? Value : bfNone;
+    return;
+  }
   fixed_ = bfNone;
   if (Value != bfNone && Collection()) {
     for (int i = 0; i < Collection()->Count(); ++i) {
@@ -211,6 +222,15 @@ void TdxTreeListBands::Update(TCollectionItem*) {
   treeList_->ClearNodeCache();
   NormaliseFixedBands();
   treeList_->BandsChanged();
+}
+
+void TdxTreeListBands::Loaded() {
+  BeginUpdate();
+  struct TEnd {
+    TCollection* c;
+    ~TEnd() { c->EndUpdate(); }
+  } end{this};
+  for (int i = 0; i < Count(); ++i) Items(i)->SetMinWidth(Items(i)->MinWidth());
 }
 
 void TdxTreeListBands::NormaliseFixedBands() {

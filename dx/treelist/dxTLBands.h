@@ -85,6 +85,8 @@ class TdxTreeListBands : public TCollection {
   int GetVisibleBandIndex(int VisibleIndex) const;
   TdxTreeListBand* VisibleItems(int VisibleIndex) const;
   int GetVisibleIndex(int Index) const;
+  // After the tree list was read from a form: widths held to their minimums, fixed bands at the edges.
+  void Loaded();
 
  protected:
   void Update(TCollectionItem* Item) override;

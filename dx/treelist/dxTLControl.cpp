@@ -389,6 +389,7 @@ void TCustomdxTreeListControl::RestoreDefaultLayout() {
 
 void TCustomdxTreeListControl::Loaded() {
   TCustomdxTreeList::Loaded();
+  bands_->Loaded();
   RebuildSortedColumns();
   CompactHeaderRows();
   LoadStoredLayout();
@@ -746,7 +747,10 @@ void TCustomdxTreeListControl::SaveEditValue(TdxTreeListNode* Node, int Column, 
                                              TdxInplaceEdit* Editor) {
   if (TdxTreeListColumn* c = GetColumn(Column)) {
     c->SaveEditValue(Node, Editor, Value);
-    NodeChanged(Node, false);
+    // A row that grows with its text is measured again for the text it now holds.
+    const bool remeasure = CanRowAutoHeight();
+    if (remeasure) Node->SetCachedRowHeight(0, 0);
+    NodeChanged(Node, remeasure);
   }
 }
 

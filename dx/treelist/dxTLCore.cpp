@@ -549,6 +549,8 @@ void TCustomdxTreeList::WMKillFocus(TWMSetFocus& Message) {
   inherited::Dispatch(Message);
   if (focused_) NodeChanged(focused_, false);
   if (editor_ && editor_->HandleAllocated() && Message.FocusedWnd() == editor_->Handle()) return;
+  // A click waiting to open the editor is dropped: the editor would take the focus back.
+  KillClickTimer();
   if (IsMultiSelect() && GetSelectedCount() > 0) InvalidateSelection();
   InvalidateNewItemRow();
   // Losing the focus ends a sizing or a header or band drag as cancelled.
