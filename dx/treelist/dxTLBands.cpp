@@ -4,6 +4,7 @@
 
 #include "dx/treelist/dxTLControl.h"
 #include "platform/classes/Published.h"
+#include "platform/rtl/ScopeExit.h"
 
 TRENVIK_PUBLISHED(TdxTreeListBand) {
   P.Property("Alignment", &TdxTreeListBand::Alignment, &TdxTreeListBand::SetAlignment).Default(taCenter);
@@ -226,10 +227,7 @@ void TdxTreeListBands::Update(TCollectionItem*) {
 
 void TdxTreeListBands::Loaded() {
   BeginUpdate();
-  struct TEnd {
-    TCollection* c;
-    ~TEnd() { c->EndUpdate(); }
-  } end{this};
+  TScopeExit endUpdate([this] { EndUpdate(); });
   for (int i = 0; i < Count(); ++i) Items(i)->SetMinWidth(Items(i)->MinWidth());
 }
 
