@@ -125,7 +125,14 @@ void TcxMaskEditRegExprExMode::StepRightEx() {
   ClearPending();
   Char c = Right.front();
   RegExpr->Next(c);
-  const size_t count = std::min(Pending.size() + 1, Right.size());
+  // A surrogate pair is one character for the inner edit's caret: both halves go together.
+  size_t typed = 1;
+  if (Pending.empty() && cxFirstCharLength(Right) == 2) {
+    Char second = Right[1];
+    RegExpr->Next(second);
+    typed = 2;
+  }
+  const size_t count = std::min(Pending.size() + typed, Right.size());
   Left += Right.substr(0, count);
   Right.erase(0, count);
 }
@@ -134,7 +141,9 @@ void TcxMaskEditRegExprExMode::StepLeftEx() {
   if (Left.empty()) return;
   ClearPending();
   RegExpr->Prev();
-  const size_t count = std::min(static_cast<size_t>(AutoDeleteCount) + 1, Left.size());
+  const size_t typed = AutoDeleteCount == 0 ? cxLastCharLength(Left) : 1;
+  if (typed == 2) RegExpr->Prev();
+  const size_t count = std::min(static_cast<size_t>(AutoDeleteCount) + typed, Left.size());
   Right = Left.substr(Left.size() - count) + Right;
   if (RegExpr->IsStart())
     Left.clear();
@@ -194,7 +203,7 @@ bool TcxMaskEditRegExprExMode::SelectBehindForcedStart() {
   return true;
 }
 
-bool TcxMaskEditRegExprExMode::PressSymbol(Char AChar) {
+bool TcxMaskEditRegExprExMode::PressSymbol(Char& AChar) {
   EnsureSplitEx();
   ClearPending();
   const bool selected = SelLength() > 0;
@@ -229,15 +238,18 @@ bool TcxMaskEditRegExprExMode::PressBackspace() {
     if (!SettleRight()) return false;
   } else if (!Left.empty()) {
     RegExpr->Prev();
+    // The default Backspace removes a surrogate pair whole: its first half goes back too.
+    const size_t typed = AutoDeleteCount == 0 ? cxLastCharLength(Left) : 1;
+    if (typed == 2) RegExpr->Prev();
     if (RegExpr->IsStart() && SelStart() == AutoDeleteCount) {
       // Only the forced start lies before the caret: it cannot be deleted.
       Char first = Left.front();
       RegExpr->Next(first);
       Beep();
     } else {
-      const size_t count = std::min(static_cast<size_t>(AutoDeleteCount) + 1, Left.size());
+      const size_t count = std::min(static_cast<size_t>(AutoDeleteCount) + typed, Left.size());
       Left.erase(Left.size() - count);
-      for (size_t i = 0; i < count; ++i)
+      for (size_t i = typed - 1; i < count; ++i)
         if (!Edit->SendInternalKeyPress(8)) return false;
       if (!SettleRight()) return false;
     }
@@ -262,10 +274,17 @@ bool TcxMaskEditRegExprExMode::PressDelete() {
   }
   Char first = Right.front();
   RegExpr->Next(first);
-  const size_t count = std::min(Pending.size() + 1, Right.size());
-  if (!SendInternalKeysDown(VK_DELETE, static_cast<int>(count))) return false;
+  // The default Delete removes a surrogate pair whole.
+  size_t typed = 1;
+  if (Pending.empty() && cxFirstCharLength(Right) == 2) {
+    Char second = Right[1];
+    RegExpr->Next(second);
+    typed = 2;
+  }
+  const size_t count = std::min(Pending.size() + typed, Right.size());
+  if (!SendInternalKeysDown(VK_DELETE, static_cast<int>(count - (typed - 1)))) return false;
   Right.erase(0, count);
-  RegExpr->Prev();
+  for (size_t i = 0; i < typed; ++i) RegExpr->Prev();
   if (!SettleRight()) return false;
   return false;
 }
