@@ -329,7 +329,10 @@ void TcxMaskEditRegExprMode::SynchronizeEditValue() {
   TcxMaskEditCustomMode::SynchronizeEditValue();
   if (!EditAvailable()) return;
   const String text = Text();
-  SetSelStart(static_cast<int>(text.size()));
+  // An editor without its window yet (an in-place editor made for a cell, not placed) has no caret
+  // to move, and asking for one would make a window without a parent: the split waits at the end,
+  // and the caret, once there, moves it (SyncModeWithCaret).
+  if (Edit->MaskHandleAllocated()) SetSelStart(static_cast<int>(text.size()));
   Left = text;
   Right.clear();
   RegExpr->Reset();
