@@ -1,7 +1,25 @@
 #include <algorithm>
 
 #include "cx/editors/cxMaskEditRegExprMode.h"
+#include "platform/rtl/TextChars.h"
 #include "platform/win/Input.h"
+
+namespace {
+
+// Whether Pos falls between the two halves of a surrogate pair of AText.
+bool SplitsPair(const String& AText, size_t Pos) {
+  return Pos > 0 && Pos < AText.size() && IsPairFirstHalf(AText[Pos - 1]) && IsPairSecondHalf(AText[Pos]);
+}
+
+// The characters the inner edit counts in AText: a surrogate pair is one.
+int CodePointCount(const String& AText) {
+  int count = 0;
+  for (size_t i = 0; i < AText.size(); ++i)
+    if (!SplitsPair(AText, i)) ++count;
+  return count;
+}
+
+}  // namespace
 
 TcxMaskEditRegExprExMode::TcxMaskEditRegExprExMode(IcxMaskEditModeEditor* AEdit, IcxMaskEditModeSettings* AProperties)
     : TcxMaskEditRegExprMode(AEdit, AProperties) {
@@ -141,9 +159,12 @@ void TcxMaskEditRegExprExMode::StepLeftEx() {
   if (Left.empty()) return;
   ClearPending();
   RegExpr->Prev();
-  const size_t typed = AutoDeleteCount == 0 ? cxLastCharLength(Left) : 1;
-  if (typed == 2) RegExpr->Prev();
-  const size_t count = std::min(static_cast<size_t>(AutoDeleteCount) + typed, Left.size());
+  size_t count = std::min(static_cast<size_t>(AutoDeleteCount) + 1, Left.size());
+  // A surrogate pair is one character for the inner edit's caret: its first half goes too.
+  if (SplitsPair(Left, Left.size() - count)) {
+    RegExpr->Prev();
+    ++count;
+  }
   Right = Left.substr(Left.size() - count) + Right;
   if (RegExpr->IsStart())
     Left.clear();
@@ -238,18 +259,21 @@ bool TcxMaskEditRegExprExMode::PressBackspace() {
     if (!SettleRight()) return false;
   } else if (!Left.empty()) {
     RegExpr->Prev();
-    // The default Backspace removes a surrogate pair whole: its first half goes back too.
-    const size_t typed = AutoDeleteCount == 0 ? cxLastCharLength(Left) : 1;
-    if (typed == 2) RegExpr->Prev();
+    size_t count = std::min(static_cast<size_t>(AutoDeleteCount) + 1, Left.size());
+    // The inner edit's Backspace removes a surrogate pair whole: its first half goes back too.
+    if (SplitsPair(Left, Left.size() - count)) {
+      RegExpr->Prev();
+      ++count;
+    }
     if (RegExpr->IsStart() && SelStart() == AutoDeleteCount) {
       // Only the forced start lies before the caret: it cannot be deleted.
       Char first = Left.front();
       RegExpr->Next(first);
       Beep();
     } else {
-      const size_t count = std::min(static_cast<size_t>(AutoDeleteCount) + typed, Left.size());
+      const int keys = CodePointCount(Left.substr(Left.size() - count));
       Left.erase(Left.size() - count);
-      for (size_t i = typed - 1; i < count; ++i)
+      for (int i = 0; i < keys; ++i)
         if (!Edit->SendInternalKeyPress(8)) return false;
       if (!SettleRight()) return false;
     }
@@ -323,6 +347,12 @@ bool TcxMaskEditRegExprExMode::PressLeft() {
     Right.insert(Right.begin(), Left.back());
     Left.pop_back();
     if (!Edit->SendInternalKeyDown(VK_LEFT)) return true;
+  }
+  // The inner edit's caret went over a surrogate pair whole: so does the split.
+  if (SplitsPair(Left + Right, Left.size())) {
+    RegExpr->Prev();
+    Right.insert(Right.begin(), Left.back());
+    Left.pop_back();
   }
   return true;
 }

@@ -67,6 +67,8 @@ TEST_F(MaskEditTypedOutsideAscii, RegularExpressionsTakeWholeCharactersAndBacksp
       {emkRegExpr, "[а-я]+", "жук", "жук", 2, "ж"},
       {emkRegExprEx, "'№'\\d+", "12", "№12", 1, "№1"},
       {emkRegExpr, ".*", "e\u0301x", "e\u0301x", 1, "e\u0301"},
+      // A forced literal due after the pattern's character comes after the whole emoji.
+      {emkRegExprEx, "..'-'\\d", "😀", "😀-", 1, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.mask) + " <- " + c.typed);
