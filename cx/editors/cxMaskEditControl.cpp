@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
 #include "cx/editors/cxEditScopes.h"
 #include "cx/editors/cxEditPublishing.h"
 #include "cx/editors/cxMaskEdit.h"
@@ -5,6 +9,7 @@
 #include "platform/classes/TypInfo.h"
 #include "platform/classes/WeakComponent.h"
 #include "platform/forms/native/NativeCommon.h"
+#include "platform/win/Input.h"
 #include "platform/win/MessageIds.h"
 #include "platform/win/Messages.h"
 
@@ -77,9 +82,34 @@ bool TcxCustomMaskEdit::SendInternalKeyDown(WORD Key) {
   return self;
 }
 
+namespace {
+
+// The inner edit takes a control character typed with Ctrl held for a shortcut and drops it; an
+// internal Backspace sent while the user's Ctrl+X cuts must still delete. Ctrl is lifted around it.
+class TCtrlLifted {
+ public:
+  TCtrlLifted() {
+    GetKeyboardState(saved_);
+    BYTE lifted[256];
+    std::copy(std::begin(saved_), std::end(saved_), lifted);
+    for (UINT vk : {VK_CONTROL, VK_LCONTROL, VK_RCONTROL}) lifted[vk] &= static_cast<BYTE>(~0x80);
+    SetKeyboardState(lifted);
+  }
+  ~TCtrlLifted() { SetKeyboardState(saved_); }
+  TCtrlLifted(const TCtrlLifted&) = delete;
+  TCtrlLifted& operator=(const TCtrlLifted&) = delete;
+
+ private:
+  BYTE saved_[256]{};
+};
+
+}  // namespace
+
 bool TcxCustomMaskEdit::SendInternalKeyPress(Char Key) {
   const TWeakComponent<TcxCustomMaskEdit> self(this);
   TcxFlagScope internal(internalKey_, self);
+  std::optional<TCtrlLifted> ctrlLifted;
+  if (Key < 0x20 && GetKeyState(VK_CONTROL) < 0) ctrlLifted.emplace();
   SendMessage(InnerTextEdit()->Handle(), WM_CHAR, Key, 0);
   return self;
 }
@@ -119,7 +149,12 @@ void TcxCustomMaskEdit::CutToClipboard() {
   }
   // An editor that refuses the edit (read-only, or its OnEditing) only copies.
   CopyToClipboard();
-  if (DoEditing()) mode_->PressDelete();
+  if (MaskSelLength() == 0 || !DoEditing()) return;
+  SyncModeWithCaret();
+  // A mode that lets the deletion through (the text after the selection still fits) leaves it to
+  // the default processing, which a cut has not got: the inner edit is sent the Delete it would do.
+  const TWeakComponent<TcxCustomMaskEdit> self(this);
+  if (mode_->PressDelete() && self) SendInternalKeyDown(VK_DELETE);
 }
 
 void TcxCustomMaskEdit::PasteFromClipboard() {

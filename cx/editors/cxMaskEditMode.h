@@ -99,7 +99,8 @@ class TcxMaskEditCustomMode {
   virtual bool PressHome() = 0;
   virtual bool PressLeft() = 0;
   virtual bool PressRight() = 0;
-  virtual bool PressSymbol(Char AChar) = 0;
+  // A case-insensitive mask may rewrite the character to the letter case it wants typed.
+  virtual bool PressSymbol(Char& AChar) = 0;
   virtual void SetText(const String& AText) = 0;
   virtual void SynchronizeEditValue();
   virtual void ApplyInitialText() = 0;

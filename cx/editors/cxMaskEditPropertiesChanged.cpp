@@ -36,6 +36,7 @@ void TcxCustomMaskEdit::PropertiesChanged(TObject* Sender) {
     TScopeExit unlock([properties] { properties->SetChangedLocked(false); });
     const String mask = properties->GetEditMask();
     const bool maskChanged = !mode_->IsCompiled(mask);
+    const bool wasMasked = !cxIsBlankMask(mode_->MaskText);
     bool maskCleared = false;
     ReplaceModeIfKindChanged(maskCleared);
     if (maskChanged) {
@@ -61,6 +62,9 @@ void TcxCustomMaskEdit::PropertiesChanged(TObject* Sender) {
       savedSelStart = MaskSelStart();
       savedSelLength = MaskSelLength();
     }
+    // A mask taken away leaves the text it formatted: the value is shown plain again, unless the
+    // user is typing it.
+    if (wasMasked && !IsMasked() && !ModifiedAfterEnter()) SynchronizeDisplayValue();
     if (IsMasked() && (IsEditUnavailable() || !VarIsNull(EditValue()))) mode_->ApplyInitialText();
   }
   if (auto* expressionMode = dynamic_cast<TcxMaskEditRegExprMode*>(mode_.get()))

@@ -1,7 +1,25 @@
 #include <algorithm>
 
 #include "cx/editors/cxMaskEditRegExprMode.h"
+#include "platform/rtl/TextChars.h"
 #include "platform/win/Input.h"
+
+namespace {
+
+// Whether Pos falls between the two halves of a surrogate pair of AText.
+bool SplitsPair(const String& AText, size_t Pos) {
+  return Pos > 0 && Pos < AText.size() && IsPairFirstHalf(AText[Pos - 1]) && IsPairSecondHalf(AText[Pos]);
+}
+
+// The characters the inner edit counts in AText: a surrogate pair is one.
+int CodePointCount(const String& AText) {
+  int count = 0;
+  for (size_t i = 0; i < AText.size(); ++i)
+    if (!SplitsPair(AText, i)) ++count;
+  return count;
+}
+
+}  // namespace
 
 TcxMaskEditRegExprExMode::TcxMaskEditRegExprExMode(IcxMaskEditModeEditor* AEdit, IcxMaskEditModeSettings* AProperties)
     : TcxMaskEditRegExprMode(AEdit, AProperties) {
@@ -125,7 +143,14 @@ void TcxMaskEditRegExprExMode::StepRightEx() {
   ClearPending();
   Char c = Right.front();
   RegExpr->Next(c);
-  const size_t count = std::min(Pending.size() + 1, Right.size());
+  // A surrogate pair is one character for the inner edit's caret: both halves go together.
+  size_t typed = 1;
+  if (Pending.empty() && cxFirstCharLength(Right) == 2) {
+    Char second = Right[1];
+    RegExpr->Next(second);
+    typed = 2;
+  }
+  const size_t count = std::min(Pending.size() + typed, Right.size());
   Left += Right.substr(0, count);
   Right.erase(0, count);
 }
@@ -134,7 +159,12 @@ void TcxMaskEditRegExprExMode::StepLeftEx() {
   if (Left.empty()) return;
   ClearPending();
   RegExpr->Prev();
-  const size_t count = std::min(static_cast<size_t>(AutoDeleteCount) + 1, Left.size());
+  size_t count = std::min(static_cast<size_t>(AutoDeleteCount) + 1, Left.size());
+  // A surrogate pair is one character for the inner edit's caret: its first half goes too.
+  if (SplitsPair(Left, Left.size() - count)) {
+    RegExpr->Prev();
+    ++count;
+  }
   Right = Left.substr(Left.size() - count) + Right;
   if (RegExpr->IsStart())
     Left.clear();
@@ -194,7 +224,7 @@ bool TcxMaskEditRegExprExMode::SelectBehindForcedStart() {
   return true;
 }
 
-bool TcxMaskEditRegExprExMode::PressSymbol(Char AChar) {
+bool TcxMaskEditRegExprExMode::PressSymbol(Char& AChar) {
   EnsureSplitEx();
   ClearPending();
   const bool selected = SelLength() > 0;
@@ -229,15 +259,21 @@ bool TcxMaskEditRegExprExMode::PressBackspace() {
     if (!SettleRight()) return false;
   } else if (!Left.empty()) {
     RegExpr->Prev();
+    size_t count = std::min(static_cast<size_t>(AutoDeleteCount) + 1, Left.size());
+    // The inner edit's Backspace removes a surrogate pair whole: its first half goes back too.
+    if (SplitsPair(Left, Left.size() - count)) {
+      RegExpr->Prev();
+      ++count;
+    }
     if (RegExpr->IsStart() && SelStart() == AutoDeleteCount) {
       // Only the forced start lies before the caret: it cannot be deleted.
       Char first = Left.front();
       RegExpr->Next(first);
       Beep();
     } else {
-      const size_t count = std::min(static_cast<size_t>(AutoDeleteCount) + 1, Left.size());
+      const int keys = CodePointCount(Left.substr(Left.size() - count));
       Left.erase(Left.size() - count);
-      for (size_t i = 0; i < count; ++i)
+      for (int i = 0; i < keys; ++i)
         if (!Edit->SendInternalKeyPress(8)) return false;
       if (!SettleRight()) return false;
     }
@@ -262,10 +298,17 @@ bool TcxMaskEditRegExprExMode::PressDelete() {
   }
   Char first = Right.front();
   RegExpr->Next(first);
-  const size_t count = std::min(Pending.size() + 1, Right.size());
-  if (!SendInternalKeysDown(VK_DELETE, static_cast<int>(count))) return false;
+  // The default Delete removes a surrogate pair whole.
+  size_t typed = 1;
+  if (Pending.empty() && cxFirstCharLength(Right) == 2) {
+    Char second = Right[1];
+    RegExpr->Next(second);
+    typed = 2;
+  }
+  const size_t count = std::min(Pending.size() + typed, Right.size());
+  if (!SendInternalKeysDown(VK_DELETE, static_cast<int>(count - (typed - 1)))) return false;
   Right.erase(0, count);
-  RegExpr->Prev();
+  for (size_t i = 0; i < typed; ++i) RegExpr->Prev();
   if (!SettleRight()) return false;
   return false;
 }
@@ -304,6 +347,12 @@ bool TcxMaskEditRegExprExMode::PressLeft() {
     Right.insert(Right.begin(), Left.back());
     Left.pop_back();
     if (!Edit->SendInternalKeyDown(VK_LEFT)) return true;
+  }
+  // The inner edit's caret went over a surrogate pair whole: so does the split.
+  if (SplitsPair(Left + Right, Left.size())) {
+    RegExpr->Prev();
+    Right.insert(Right.begin(), Left.back());
+    Left.pop_back();
   }
   return true;
 }

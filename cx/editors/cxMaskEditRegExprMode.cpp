@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/rtl/TextChars.h"
 #include "platform/win/Input.h"
 
 namespace {
@@ -11,6 +12,16 @@ bool SettingsCaseInsensitive(IcxMaskEditModeSettings* AProperties) {
 }
 
 }  // namespace
+
+size_t cxLastCharLength(const String& AText) {
+  const size_t n = AText.size();
+  return n >= 2 && IsPairSecondHalf(AText[n - 1]) && IsPairFirstHalf(AText[n - 2]) ? 2 : std::min<size_t>(n, 1);
+}
+
+size_t cxFirstCharLength(const String& AText) {
+  return AText.size() >= 2 && IsPairFirstHalf(AText[0]) && IsPairSecondHalf(AText[1]) ? 2
+                                                                                       : std::min<size_t>(AText.size(), 1);
+}
 
 TcxMaskEditRegExprMode::TcxMaskEditRegExprMode(IcxMaskEditModeEditor* AEdit, IcxMaskEditModeSettings* AProperties)
     : TcxMaskEditCustomMode(AEdit, AProperties), RegExpr(std::make_unique<TcxRegExpr>()) {
@@ -122,18 +133,21 @@ bool TcxMaskEditRegExprMode::DropRight() {
 }
 
 void TcxMaskEditRegExprMode::StepLeft() {
-  if (Left.empty()) return;
-  RegExpr->Prev();
-  Right.insert(Right.begin(), Left.back());
-  Left.pop_back();
+  // A surrogate pair is one character for the inner edit's caret: both halves go together.
+  for (size_t i = cxLastCharLength(Left); i > 0; --i) {
+    RegExpr->Prev();
+    Right.insert(Right.begin(), Left.back());
+    Left.pop_back();
+  }
 }
 
 void TcxMaskEditRegExprMode::StepRight() {
-  if (Right.empty()) return;
-  Char c = Right.front();
-  RegExpr->Next(c);
-  Left += c;
-  Right.erase(0, 1);
+  for (size_t i = cxFirstCharLength(Right); i > 0; --i) {
+    Char c = Right.front();
+    RegExpr->Next(c);
+    Left += c;
+    Right.erase(0, 1);
+  }
 }
 
 void TcxMaskEditRegExprMode::CutSelection() {
@@ -189,8 +203,11 @@ bool TcxMaskEditRegExprMode::PressBackspace() {
       result = false;
     }
   } else if (!Left.empty()) {
-    RegExpr->Prev();
-    Left.pop_back();
+    // The default Backspace removes a surrogate pair whole.
+    for (size_t i = cxLastCharLength(Left); i > 0; --i) {
+      RegExpr->Prev();
+      Left.pop_back();
+    }
     if (!CheckRight() && !DropRight()) return false;
   }
   Held.clear();
@@ -208,8 +225,9 @@ bool TcxMaskEditRegExprMode::PressDelete() {
       result = false;
     }
   } else if (!Right.empty()) {
-    Held = Right.substr(0, 1);
-    Right.erase(0, 1);
+    // The default Delete removes a surrogate pair whole.
+    Held = Right.substr(0, cxFirstCharLength(Right));
+    Right.erase(0, Held.size());
     if (!CheckRight()) {
       const int split = SelStart();
       if (!DropRight()) return false;
@@ -245,7 +263,7 @@ bool TcxMaskEditRegExprMode::PressLeft() {
   if (Left.empty()) return true;
   if (SelLength() > 0 && !ShiftDown()) {
     if (Edit->CaretIndex() == CaretSelectionEnd())
-      for (int i = SelLength(); i > 0; --i) StepLeft();
+      while (static_cast<int>(Left.size()) > SelStart() && !Left.empty()) StepLeft();
     return true;
   }
   StepLeft();
@@ -257,20 +275,22 @@ bool TcxMaskEditRegExprMode::PressRight() {
   if (Right.empty()) return true;
   if (SelLength() > 0 && !ShiftDown()) {
     if (Edit->CaretIndex() == SelStart())
-      for (int i = SelLength(); i > 0; --i) StepRight();
+      while (static_cast<int>(Left.size()) < CaretSelectionEnd() && !Right.empty()) StepRight();
     return true;
   }
   StepRight();
   return true;
 }
 
-bool TcxMaskEditRegExprMode::PressSymbol(Char AChar) {
+bool TcxMaskEditRegExprMode::PressSymbol(Char& AChar) {
   EnsureSplit();
   if (SelLength() > 0) CutSelection();
   bool result;
   Char c = AChar;
   if (RegExpr->Next(c)) {
     Left += c;
+    // The default processing inserts the character in the letter case the expression took it in.
+    AChar = c;
     if (CheckRight()) {
       result = true;
     } else {
@@ -309,7 +329,10 @@ void TcxMaskEditRegExprMode::SynchronizeEditValue() {
   TcxMaskEditCustomMode::SynchronizeEditValue();
   if (!EditAvailable()) return;
   const String text = Text();
-  SetSelStart(static_cast<int>(text.size()));
+  // An editor without its window yet (an in-place editor made for a cell, not placed) has no caret
+  // to move, and asking for one would make a window without a parent: the split waits at the end,
+  // and the caret, once there, moves it (SyncModeWithCaret).
+  if (Edit->MaskHandleAllocated()) SetSelStart(static_cast<int>(text.size()));
   Left = text;
   Right.clear();
   RegExpr->Reset();

@@ -10,6 +10,10 @@
 #include "cx/editors/cxMaskEditMode.h"
 #include "cx/editors/cxRegExpr.h"
 
+// The units of the last (first) character of a text: 2 for a surrogate pair, else 1 (0 when empty).
+size_t cxLastCharLength(const String& AText);
+size_t cxFirstCharLength(const String& AText);
+
 class TcxMaskEditRegExprMode : public TcxMaskEditCustomMode {
  public:
   TcxMaskEditRegExprMode(IcxMaskEditModeEditor* AEdit, IcxMaskEditModeSettings* AProperties);
@@ -33,7 +37,7 @@ class TcxMaskEditRegExprMode : public TcxMaskEditCustomMode {
   bool PressHome() override;
   bool PressLeft() override;
   bool PressRight() override;
-  bool PressSymbol(Char AChar) override;
+  bool PressSymbol(Char& AChar) override;
   void SetText(const String& AText) override;
   void SynchronizeEditValue() override;
   void ApplyInitialText() override {}
@@ -79,7 +83,7 @@ class TcxMaskEditRegExprExMode : public TcxMaskEditRegExprMode {
   bool PressHome() override;
   bool PressLeft() override;
   bool PressRight() override;
-  bool PressSymbol(Char AChar) override;
+  bool PressSymbol(Char& AChar) override;
   void SetText(const String& AText) override;
   void ApplyInitialText() override;
   void CutSelection() override;

@@ -164,7 +164,7 @@ bool TcxMaskEditStandardMode::PressRight() {
   return false;
 }
 
-bool TcxMaskEditStandardMode::PressSymbol(Char AChar) {
+bool TcxMaskEditStandardMode::PressSymbol(Char& AChar) {
   String text = Text();
   const int start = SelStart();
   if (text.empty() || start >= static_cast<int>(text.size())) return false;

@@ -27,7 +27,7 @@ class TcxMaskEditStandardMode : public TcxMaskEditCustomMode {
   bool PressHome() override;
   bool PressLeft() override;
   bool PressRight() override;
-  bool PressSymbol(Char AChar) override;
+  bool PressSymbol(Char& AChar) override;
   bool Paste(const String& AText) override;
   void SetText(const String&) override { CaretChanged(); }
   void SynchronizeEditValue() override;
