@@ -2,6 +2,7 @@
 // deleting subtrees and moving or copying records by dragging their nodes.
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "dx/dbgrid/dxDBTL.h"
 #include "dx/dbgrid/dxDBTLInternal.h"
@@ -121,6 +122,27 @@ bool TCustomdxDBTreeList::IsUntouchedInsert() {
 }
 
 void TCustomdxDBTreeList::KeyDown(WORD& Key, TShiftState Shift) {
+  if (!OnKeyDown) {
+    HandleRecordKeys(Key, Shift);
+    return;
+  }
+  // The application's handler sees every key first and once, Ctrl+Delete included, which the
+  // engine's handling (the one that would call it) never gets; a key it clears goes no further.
+  const TWeakComponent<TCustomdxDBTreeList> self(this);
+  BeginSelection();
+  TKeyEvent handler = OnKeyDown;  // kept alive should the handler replace itself
+  handler(this, Key, Shift);
+  if (!self) return;
+  TKeyEvent held = std::exchange(OnKeyDown, nullptr);
+  TScopeExit restore([&] {
+    if (!self) return;
+    if (!OnKeyDown) OnKeyDown = std::move(held);
+    EndSelection();
+  });
+  if (Key) HandleRecordKeys(Key, Shift);
+}
+
+void TCustomdxDBTreeList::HandleRecordKeys(WORD& Key, TShiftState Shift) {
   TDataSet* ds = GetDataSet();
   if (!GetDataLink()->Active() || !ds || IsSearching()) {
     TCustomdxDBTreeListControl::KeyDown(Key, Shift);

@@ -1,0 +1,184 @@
+// The tree's record keys (Ctrl+Delete, Insert, Up, Down) pressed through the screen, once with the
+// cell's editor showing its edit field and once without: the editor keeps the keys it edits with
+// and hands the record keys to the tree.
+#include <gtest/gtest.h>
+
+#include "DbTreeEditTestSupport.h"
+#include "dx/editors/dxInplaceEdit.h"
+
+namespace {
+
+class DxDBTreeListRecordKeysTest : public DxDBTreeListEditTest {
+ protected:
+  void TearDown() override {
+    ResetInputState();
+    DxDBTreeListEditTest::TearDown();
+  }
+  // A new tree over the territories as they were at the start.
+  void FreshTree() {
+    if (deps) {
+      deps->Cancel();
+      deps->Close();
+      Execute("DROP TABLE DEP");
+      Execute(kTerritories);
+    }
+    deleted.clear();
+    MakeTree();
+  }
+  void OpenEditor() {
+    tree->ShowEditor();
+    Pump();
+    ASSERT_NE(tree->InplaceEditor(), nullptr);
+    ASSERT_TRUE(tree->InplaceEditor()->IsVisible());
+  }
+  int KeyOfRow(int Row) {
+    return static_cast<TdxDBTreeListNode*>(tree->GetAbsoluteNode(Row))->KeyValue.AsInteger();
+  }
+  int LastRowKey() { return KeyOfRow(tree->GetAbsoluteCount() - 1); }
+  // The NAME stored in the database for Id, read by a query of its own.
+  std::string StoredName(int Id) {
+    auto* q = Query(("SELECT NAME FROM DEP WHERE ID = " + std::to_string(Id)).c_str());
+    q->Open();
+    return StringToUtf8(q->FieldByName(u"NAME")->AsString());
+  }
+  int StoredCount() {
+    auto* q = Query("SELECT COUNT(*) AS N FROM DEP");
+    q->Open();
+    return q->FieldByName(u"N")->AsInteger();
+  }
+};
+
+struct TRecordKeyCase {
+  const char* Name;
+  bool EditorOpen;
+  UINT Key;
+  UINT Modifiers;
+  bool Inserts;
+  bool Deletes;
+};
+
+TEST_F(DxDBTreeListRecordKeysTest, RecordKeysReachTheTreeOnlyWhenTheEditorHandsThemOn) {
+  const TRecordKeyCase cases[] = {
+      {"Ctrl+Delete without editor", false, VK_DELETE, 2, false, true},
+      {"Ctrl+Delete in the edit field", true, VK_DELETE, 2, false, false},
+      {"Insert without editor", false, VK_INSERT, 0, true, false},
+      {"Insert in the edit field", true, VK_INSERT, 0, true, false},
+      {"Shift+Insert in the edit field", true, VK_INSERT, 1, false, false},
+      {"Ctrl+Insert in the edit field", true, VK_INSERT, 2, false, false},
+  };
+  for (const TRecordKeyCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    FreshTree();
+    Focus(5);
+    if (c.EditorOpen) OpenEditor();
+    Press(c.Key, c.Modifiers);
+    EXPECT_EQ(deps->State() == dsInsert, c.Inserts);
+    EXPECT_EQ(!deleted.empty(), c.Deletes);
+    if (c.Inserts) {
+      // The new record's node sits beside the focused one, under the same parent.
+      ASSERT_NE(tree->PendingRecordNode(), nullptr);
+      EXPECT_EQ(tree->PendingRecordNode()->Parent(), tree->FindNodeByKey(4));
+    }
+  }
+}
+
+TEST_F(DxDBTreeListRecordKeysTest, UpOnTheFirstRowAndDownOnTheLastPostTheTypedValue) {
+  MakeTree();
+  const int first = KeyOfRow(0);
+  Focus(first);
+  OpenEditor();
+  SimulateText(u"Верх");
+  Pump();
+  ASSERT_EQ(deps->State(), dsEdit);
+  Press(VK_UP);
+  EXPECT_EQ(deps->State(), dsBrowse);
+  EXPECT_EQ(StoredName(first), "Верх");
+
+  const int last = LastRowKey();
+  Focus(last);
+  OpenEditor();
+  SimulateText(u"Низ");
+  Pump();
+  ASSERT_EQ(deps->State(), dsEdit);
+  Press(VK_DOWN);
+  EXPECT_EQ(deps->State(), dsBrowse);
+  EXPECT_EQ(StoredName(last), "Низ");
+}
+
+TEST_F(DxDBTreeListRecordKeysTest, UpOnAnUntouchedNewRecordAtTheEndCancelsIt) {
+  MakeTree();
+  const int last = LastRowKey();
+  Focus(last);
+  deps->Last();
+  Pump();
+  Press(VK_INSERT);
+  ASSERT_EQ(deps->State(), dsInsert);
+  Press(VK_UP);
+  EXPECT_EQ(deps->State(), dsBrowse);
+  EXPECT_EQ(StoredCount(), 8);
+  EXPECT_EQ(tree->GetAbsoluteCount(), 8);
+  EXPECT_EQ(FocusedNodeKey(tree), last);
+}
+
+TEST_F(DxDBTreeListRecordKeysTest, EachRecordKeyReachesTheApplicationsKeyHandlerOnce) {
+  MakeTree();
+  std::vector<WORD> seen;
+  tree->OnKeyDown = [&](TObject*, WORD& Key, TShiftState) { seen.push_back(Key); };
+  Focus(5);
+  Press(VK_DELETE, 2);
+  Press(VK_INSERT);
+  Press(VK_ESCAPE);  // closes the editor Insert opened
+  Press(VK_ESCAPE);  // gives up the new record
+  const std::vector<WORD> expected{VK_CONTROL, VK_DELETE, VK_INSERT, VK_ESCAPE, VK_ESCAPE};
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(deps->State(), dsBrowse);
+}
+
+TEST_F(DxDBTreeListRecordKeysTest, AReadOnlyDataSetTakesNeitherDeleteNorInsert) {
+  MakeTree();
+  deps->SetReadOnly(true);
+  Pump();
+  Focus(5);
+  Press(VK_DELETE, 2);
+  Press(VK_INSERT);
+  EXPECT_TRUE(deleted.empty());
+  EXPECT_EQ(deps->State(), dsBrowse);
+  EXPECT_EQ(StoredCount(), 8);
+}
+
+TEST_F(DxDBTreeListRecordKeysTest, AReadOnlyColumnStillLetsTheRecordBeDeleted) {
+  MakeTree();
+  tree->Columns(0)->SetReadOnly(true);
+  Focus(5);
+  Press(VK_DELETE, 2);
+  EXPECT_EQ(deleted, std::vector<int>{5});
+}
+
+TEST_F(DxDBTreeListRecordKeysTest, DataSetClosedOrFreedWhileTypingLeavesNoEditorBehind) {
+  MakeTree();
+  Focus(5);
+  OpenEditor();
+  SimulateText(u"Кв");
+  Pump();
+  deps->Close();
+  Pump();
+  EXPECT_EQ(tree->GetAbsoluteCount(), 0);
+  EXPECT_TRUE(!tree->InplaceEditor() || !tree->InplaceEditor()->IsVisible());
+
+  deps->Open();
+  Pump();
+  Focus(5);
+  OpenEditor();
+  SimulateText(u"Кв");
+  Pump();
+  delete deps;
+  deps = nullptr;
+  Pump();
+  EXPECT_EQ(tree->GetAbsoluteCount(), 0);
+  EXPECT_TRUE(!tree->InplaceEditor() || !tree->InplaceEditor()->IsVisible());
+  Press(VK_INSERT);
+  Press(VK_DELETE, 2);
+  EXPECT_TRUE(deleted.empty());
+}
+
+}  // namespace
