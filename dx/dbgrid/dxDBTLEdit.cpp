@@ -264,8 +264,9 @@ void TCustomdxDBTreeList::DragOver(TObject* Source, int X, int Y, TDragState Sta
   TdxTreeListNodeAttachMode mode = natlAddChild;
   const bool accept = IsAutoDragDrop() && Source == this && GetDropTarget(X, Y, node, mode);
   Accept = accept;
+  const TWeakComponent<TCustomdxDBTreeList> self(this);
   TCustomdxDBTreeListControl::DragOver(Source, X, Y, State, Accept);
-  if (!OnDragOver) Accept = accept;
+  if (self && !OnDragOver) Accept = accept;
 }
 
 void TCustomdxDBTreeList::DragDrop(TObject* Source, int X, int Y) {
@@ -275,7 +276,11 @@ void TCustomdxDBTreeList::DragDrop(TObject* Source, int X, int Y) {
     const std::vector<TdxTreeListNode*> nodes = DraggedNodes();
     bool copy = IsDragCopy();
     bool done = false;
-    if (OnMoveTo) OnMoveTo(this, target, mode, nodes, copy, done);
+    if (OnMoveTo) {
+      const TWeakComponent<TCustomdxDBTreeList> self(this);
+      OnMoveTo(this, target, mode, nodes, copy, done);
+      if (!self) return;  // the handler freed the tree: nothing is left to move or to tell
+    }
     if (!done) MoveNodeRecords(nodes, target, mode, copy);
   }
   TCustomdxDBTreeListControl::DragDrop(Source, X, Y);

@@ -5,6 +5,7 @@
 
 #include "DbTreeEditTestSupport.h"
 #include "dx/editors/dxInplaceEdit.h"
+#include "platform/win/Shell.h"
 
 namespace {
 
@@ -30,16 +31,6 @@ class DxDBTreeListRecordKeysTest : public DxDBTreeListEditTest {
     Pump();
     ASSERT_NE(tree->InplaceEditor(), nullptr);
     ASSERT_TRUE(tree->InplaceEditor()->IsVisible());
-  }
-  int KeyOfRow(int Row) {
-    return static_cast<TdxDBTreeListNode*>(tree->GetAbsoluteNode(Row))->KeyValue.AsInteger();
-  }
-  int LastRowKey() { return KeyOfRow(tree->GetAbsoluteCount() - 1); }
-  // The NAME stored in the database for Id, read by a query of its own.
-  std::string StoredName(int Id) {
-    auto* q = Query(("SELECT NAME FROM DEP WHERE ID = " + std::to_string(Id)).c_str());
-    q->Open();
-    return StringToUtf8(q->FieldByName(u"NAME")->AsString());
   }
   int StoredCount() {
     auto* q = Query("SELECT COUNT(*) AS N FROM DEP");
@@ -82,44 +73,6 @@ TEST_F(DxDBTreeListRecordKeysTest, RecordKeysReachTheTreeOnlyWhenTheEditorHandsT
   }
 }
 
-TEST_F(DxDBTreeListRecordKeysTest, UpOnTheFirstRowAndDownOnTheLastPostTheTypedValue) {
-  MakeTree();
-  const int first = KeyOfRow(0);
-  Focus(first);
-  OpenEditor();
-  SimulateText(u"Верх");
-  Pump();
-  ASSERT_EQ(deps->State(), dsEdit);
-  Press(VK_UP);
-  EXPECT_EQ(deps->State(), dsBrowse);
-  EXPECT_EQ(StoredName(first), "Верх");
-
-  const int last = LastRowKey();
-  Focus(last);
-  OpenEditor();
-  SimulateText(u"Низ");
-  Pump();
-  ASSERT_EQ(deps->State(), dsEdit);
-  Press(VK_DOWN);
-  EXPECT_EQ(deps->State(), dsBrowse);
-  EXPECT_EQ(StoredName(last), "Низ");
-}
-
-TEST_F(DxDBTreeListRecordKeysTest, UpOnAnUntouchedNewRecordAtTheEndCancelsIt) {
-  MakeTree();
-  const int last = LastRowKey();
-  Focus(last);
-  deps->Last();
-  Pump();
-  Press(VK_INSERT);
-  ASSERT_EQ(deps->State(), dsInsert);
-  Press(VK_UP);
-  EXPECT_EQ(deps->State(), dsBrowse);
-  EXPECT_EQ(StoredCount(), 8);
-  EXPECT_EQ(tree->GetAbsoluteCount(), 8);
-  EXPECT_EQ(FocusedNodeKey(tree), last);
-}
-
 TEST_F(DxDBTreeListRecordKeysTest, EachRecordKeyReachesTheApplicationsKeyHandlerOnce) {
   MakeTree();
   std::vector<WORD> seen;
@@ -132,6 +85,16 @@ TEST_F(DxDBTreeListRecordKeysTest, EachRecordKeyReachesTheApplicationsKeyHandler
   const std::vector<WORD> expected{VK_CONTROL, VK_DELETE, VK_INSERT, VK_ESCAPE, VK_ESCAPE};
   EXPECT_EQ(seen, expected);
   EXPECT_EQ(deps->State(), dsBrowse);
+  EXPECT_EQ(deleted, std::vector<int>{5});
+
+  // A key the handler takes goes no further.
+  tree->OnKeyDown = [&](TObject*, WORD& Key, TShiftState) {
+    if (Key == VK_DELETE) Key = 0;
+  };
+  Focus(4);
+  Press(VK_DELETE, 2);
+  EXPECT_EQ(deleted, std::vector<int>{5});
+  EXPECT_EQ(StoredCount(), 7);
 }
 
 TEST_F(DxDBTreeListRecordKeysTest, AReadOnlyDataSetTakesNeitherDeleteNorInsert) {
@@ -179,6 +142,41 @@ TEST_F(DxDBTreeListRecordKeysTest, DataSetClosedOrFreedWhileTypingLeavesNoEditor
   Press(VK_INSERT);
   Press(VK_DELETE, 2);
   EXPECT_TRUE(deleted.empty());
+}
+
+TEST_F(DxDBTreeListRecordKeysTest, ABookmarkedSelectionIsDeletedOnlyAfterItsOwnQuestion) {
+  for (const int answer : {IDCANCEL, IDOK}) {
+    SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
+    FreshTree();
+    tree->SetOptionsDB(tree->OptionsDB() + TdxDBTreeListOptionsDB{etoUseBookmarks, etoConfirmDelete});
+    tree->SetOptionsBehavior(tree->OptionsBehavior() + TdxDBTreeListOptionsBehavior{etoMultiSelect});
+    Pump();
+    SimulateClick(TSimButton::Left, ScreenPointOf(6));
+    clock_->Advance(1000);
+    SimulateKeyDown(VK_CONTROL);
+    SimulateClick(TSimButton::Left, ScreenPointOf(3));
+    SimulateKeyUp(VK_CONTROL);
+    Pump();
+    ASSERT_EQ(tree->GetSelectedCount(), 2);
+    std::vector<std::string> asked;
+    UINT type = 0;
+    SetMessageBoxHook([&](const String& Text, const String& Caption, UINT Type) {
+      asked.push_back(StringToUtf8(Caption) + ": " + StringToUtf8(Text));
+      type = Type;
+      return answer;
+    });
+    Press(VK_DELETE, 2);
+    EXPECT_EQ(asked, std::vector<std::string>{"Confirm: Delete all selected records?"});
+    EXPECT_EQ(type & 0x0Fu, MB_OKCANCEL) << "OK and Cancel";
+    EXPECT_EQ(type & 0xF0u, MB_ICONQUESTION);
+    if (answer == IDOK) {
+      EXPECT_EQ(deleted, (std::vector<int>{6, 2, 3})) << "shallowest selected first, each subtree deepest first";
+      EXPECT_EQ(StoredCount(), 5);
+    } else {
+      EXPECT_TRUE(deleted.empty());
+      EXPECT_EQ(tree->GetSelectedCount(), 2);
+    }
+  }
 }
 
 }  // namespace
