@@ -79,7 +79,11 @@ void TCustomdxDBGrid::SummaryDefinitionChanged() {
   // The records' values are in the nodes only when every record has one.
   if (GetDataLink()->Active() && IsLoadAllMode()) {
     BindGroupSummaryFields();
-    RefreshGroupsAndSummaries(nullptr);
+    // A summed field no column holds is read from the records by a reload.
+    if (SummariesReadableFromNodes())
+      RefreshGroupsAndSummaries(nullptr);
+    else
+      ReloadGrid();
   }
   // Footer cells come and go with the footer kinds.
   LayoutChanged();

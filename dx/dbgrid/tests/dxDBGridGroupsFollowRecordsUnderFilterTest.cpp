@@ -4,20 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "GroupedStaffTestSupport.h"
-#include "platform/display/testing/ScreenPixels.h"
 
 namespace {
 
 class DxDBGridGroupsUnderFilterTest : public GroupedStaffTest {
  protected:
-  // True when the screen shows what a full repaint of the grid shows.
-  bool ScreenIsCurrent() {
-    Pump();
-    const std::vector<COLORREF> shown = ReadClientPixels(grid->Handle());
-    grid->Invalidate();
-    Pump();
-    return shown == ReadClientPixels(grid->Handle());
-  }
   // The new record takes the next key: 6, 7, 8.
   void AddStaff(const char16_t* Dept, int Sal) {
     staff->Append();
@@ -72,7 +63,7 @@ TEST_F(DxDBGridGroupsUnderFilterTest, RecordChangesKeepGroupsSummariesAndFooterT
     ExpandAll();
     EXPECT_EQ(Groups(), s.Groups);
     EXPECT_EQ(FooterText(), s.Footer);
-    EXPECT_TRUE(ScreenIsCurrent());
+    EXPECT_TRUE(ScreenIsCurrent(grid));
   }
   EXPECT_EQ(GroupTexts(), "DEPT : A (SUM=30.00) |DEPT : B (SUM=157.00) |DEPT : D (SUM=9.00) ");
 }
@@ -84,7 +75,7 @@ TEST_F(DxDBGridGroupsUnderFilterTest, AFilterThatHidesEveryRecordLeavesAnAverage
   FilterSalAbove(1000);
   EXPECT_EQ(Groups(), "");
   EXPECT_EQ(FooterText(), "AVG=0.00");
-  EXPECT_TRUE(ScreenIsCurrent());
+  EXPECT_TRUE(ScreenIsCurrent(grid));
 }
 
 struct TShownSetting {
@@ -145,7 +136,7 @@ TEST_F(DxDBGridGroupsUnderFilterTest, SummaryTextSettingsChangedOnTheShownGridRe
     GroupByDept();
     s.Change(grid);
     EXPECT_EQ(GroupTexts(), s.Texts);
-    EXPECT_TRUE(ScreenIsCurrent());
+    EXPECT_TRUE(ScreenIsCurrent(grid));
   }
 }
 

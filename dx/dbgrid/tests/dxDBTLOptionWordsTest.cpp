@@ -69,6 +69,7 @@ TEST_F(DxDBTreeListOptionWordsTest, EachOptionTogglesExactlyItsOwnEngineBitOnASh
     const DWORD changed[2] = {tree->OptionFlags() ^ before[0], tree->OptionFlagsEx() ^ before[1]};
     EXPECT_EQ(changed[0], o.Word == 0 ? 1u << o.Bit : 0u);
     EXPECT_EQ(changed[1], o.Word == 1 ? 1u << o.Bit : 0u);
+    EXPECT_TRUE(ScreenIsCurrent(tree));
     o.Toggle(tree);
     Pump();
     EXPECT_EQ(tree->OptionFlags(), before[0]);
@@ -103,6 +104,7 @@ TEST_F(DxDBTreeListOptionWordsTest, SwitchingBookmarksClearsTheSelection) {
   Pump();
   EXPECT_EQ(tree->GetSelectedCount(), 0);
   EXPECT_FALSE(tree->FindNodeByKey(3)->GetSelected());
+  EXPECT_TRUE(ScreenIsCurrent(tree));
 }
 
 }  // namespace
