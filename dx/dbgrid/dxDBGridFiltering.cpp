@@ -35,7 +35,7 @@ void TCustomdxDBGrid::RefilterNodes() {
   PrepareFilterCriteria();
   // A sum of a field no column holds is in the dataset's records only: a reload reads them again,
   // keeping or hiding each record by the filter as it goes.
-  if (IsLoadAllMode() && GetDataLink()->Active() && HasSummaries() && !SummariesReadableFromNodes()) {
+  if (CanReloadForUnreadableSummaries()) {
     ReloadGrid();
     return;
   }

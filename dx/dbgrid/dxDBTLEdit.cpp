@@ -144,7 +144,10 @@ void TCustomdxDBTreeList::KeyDown(WORD& Key, TShiftState Shift) {
 
 void TCustomdxDBTreeList::HandleRecordKeys(WORD& Key, TShiftState Shift) {
   TDataSet* ds = GetDataSet();
-  if (!GetDataLink()->Active() || !ds || IsSearching()) {
+  // A typed search keeps only its own keys; the record keys (Insert, Up, Down) still act.
+  const bool searchKey = IsSearching() && (Key == VK_BACK || Key == VK_ESCAPE || Key == VK_DELETE ||
+                                           (Key == VK_RETURN && (Shift.Contains(ssShift) || Shift.Contains(ssCtrl))));
+  if (!GetDataLink()->Active() || !ds || searchKey) {
     TCustomdxDBTreeListControl::KeyDown(Key, Shift);
     return;
   }

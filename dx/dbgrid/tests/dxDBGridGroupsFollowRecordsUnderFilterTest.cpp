@@ -78,6 +78,38 @@ TEST_F(DxDBGridGroupsUnderFilterTest, AFilterThatHidesEveryRecordLeavesAnAverage
   EXPECT_TRUE(ScreenIsCurrent(grid));
 }
 
+TEST_F(DxDBGridGroupsUnderFilterTest, GroupFooterRowsFollowTheFilterAndNewRecordsOnScreen) {
+  NewSummedGrid([](TdxDBGrid* g) {
+    g->Columns(0)->SetSummaryType(cstNone);
+    g->Columns(1)->SetName(u"SalaryColumn");
+    TdxDBGridSummaryGroup* group = g->SummaryGroups()->Add();
+    group->SetName(u"Footers");
+    group->SetDefaultGroup(true);
+    TdxDBGridSummaryItem* item = group->SummaryItems()->Add();
+    item->SetColumnName(u"SalaryColumn");
+    item->SetSummaryType(cstSum);
+    g->SetShowRowFooter(true);
+  });
+  GroupByDept();
+  ExpandAll();
+  // Each group's footer cell under the salary column (the grouped DEPT column is hidden).
+  auto footers = [&] {
+    std::string s;
+    for (TdxTreeListNode* group : RootNodes(grid))
+      s += StringToUtf8(grid->GetFooterCellText(group->GetItem(group->GetCount() - 1), 1, 0)) + "|";
+    return s;
+  };
+  EXPECT_EQ(footers(), "40.00|12.00|20.00|");
+  FilterSalAbove(6);
+  ExpandAll();
+  EXPECT_EQ(footers(), "40.00|7.00|20.00|");
+  EXPECT_TRUE(ScreenIsCurrent(grid));
+  AddStaff(u"B", 100);
+  ExpandAll();
+  EXPECT_EQ(footers(), "40.00|107.00|20.00|");
+  EXPECT_TRUE(ScreenIsCurrent(grid));
+}
+
 struct TShownSetting {
   const char* Name;
   std::function<void(TdxDBGrid*)> Change;

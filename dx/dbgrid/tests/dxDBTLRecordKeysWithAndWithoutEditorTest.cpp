@@ -97,6 +97,23 @@ TEST_F(DxDBTreeListRecordKeysTest, EachRecordKeyReachesTheApplicationsKeyHandler
   EXPECT_EQ(StoredCount(), 7);
 }
 
+// While a typed search runs only Backspace, Esc, Delete and Shift/Ctrl+Enter are the search's: Insert
+// still adds a record.
+TEST_F(DxDBTreeListRecordKeysTest, InsertDuringATypedSearchStillAddsARecord) {
+  MakeTree();
+  tree->SetOptionsBehavior(tree->OptionsBehavior() + TdxDBTreeListOptionsBehavior{etoAutoSearch} -
+                           TdxDBTreeListOptionsBehavior{etoImmediateEditor});
+  Focus(1);
+  SimulateText(u"Гор");
+  Pump();
+  ASSERT_TRUE(tree->IsSearching());
+  ASSERT_EQ(FocusedNodeKey(tree), 4);
+  Press(VK_INSERT);
+  EXPECT_EQ(deps->State(), dsInsert);
+  ASSERT_NE(tree->PendingRecordNode(), nullptr);
+  EXPECT_EQ(tree->PendingRecordNode()->Parent(), tree->FindNodeByKey(1));
+}
+
 TEST_F(DxDBTreeListRecordKeysTest, AReadOnlyDataSetTakesNeitherDeleteNorInsert) {
   MakeTree();
   deps->SetReadOnly(true);
