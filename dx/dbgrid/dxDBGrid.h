@@ -430,6 +430,8 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   // Every group, item and footer summary a load reads from the dataset can be read from the record
   // rows' stored values instead, and no handler wants the dataset on each record.
   bool SummariesReadableFromNodes();
+  // True when a summary reads a field no column holds and a full reload may run now to read it.
+  bool CanReloadForUnreadableSummaries();
   // Every record row shown, in its records' order (RecordIndex 0, 1, 2, ...); false when the rows
   // are not the records of the last walk, one each.
   bool RecordRowsInRecordOrder(std::vector<TdxTreeListNode*>& Records);

@@ -33,6 +33,12 @@ void TCustomdxDBGrid::PrepareFilterCriteria() { Filter()->LinkCriteria(); }
 
 void TCustomdxDBGrid::RefilterNodes() {
   PrepareFilterCriteria();
+  // A sum of a field no column holds is in the dataset's records only: a reload reads them again,
+  // keeping or hiding each record by the filter as it goes.
+  if (CanReloadForUnreadableSummaries()) {
+    ReloadGrid();
+    return;
+  }
   FilterNodes(nullptr, true);
 }
 

@@ -74,12 +74,26 @@ void TCustomdxDBGrid::RefreshGroupsAndSummaries(TdxTreeListNode* Node) {
   }
 }
 
+bool TCustomdxDBGrid::CanReloadForUnreadableSummaries() {
+  // Not inside a bracket (columns may be coming and going), nor while a record is edited (a reload
+  // would give the edit up), nor while the grid is read or freed.
+  TDataSet* ds = GetDataSet();
+  if (!IsLoadAllMode() || !dataLink_->Active() || !ds || ds->State() != dsBrowse || LockCount() > 0 ||
+      IsLoadingControl() || IsDestroying())
+    return false;
+  return HasSummaries() && !SummariesReadableFromNodes();
+}
+
 void TCustomdxDBGrid::SummaryDefinitionChanged() {
   if (IsLoadingControl() || IsDestroying()) return;
   // The records' values are in the nodes only when every record has one.
   if (GetDataLink()->Active() && IsLoadAllMode()) {
     BindGroupSummaryFields();
-    RefreshGroupsAndSummaries(nullptr);
+    // A summed field no column holds is read from the records by a reload.
+    if (CanReloadForUnreadableSummaries())
+      ReloadGrid();
+    else
+      RefreshGroupsAndSummaries(nullptr);
   }
   // Footer cells come and go with the footer kinds.
   LayoutChanged();

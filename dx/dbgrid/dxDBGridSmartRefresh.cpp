@@ -51,6 +51,8 @@ bool TCustomdxDBGrid::RefreshSmartly() {
   if (state == dsEdit || state == dsInsert || state == dsSetKey || IsDataSetChangingByControls(ds))
     return false;
   if (!CanSmartRefresh()) return false;
+  // A sum of a field no column holds is read from the dataset's records: only a full reload has them.
+  if (HasSummaries() && !SummariesReadableFromNodes()) return false;
   // A record deleted (or added) elsewhere than through the grid takes (or wants) a row: refreshing the
   // current record's row alone would leave the deleted record's row shown.
   if (!changingNode_ && RecordRowCount() != ds->RecordCount()) return false;

@@ -76,9 +76,10 @@ class TdxDBGridSummaryGroup : public TCollectionItem {
   void Assign(TPersistent* Source) override;
 
   const String& BeginSummaryText() const { return beginSummaryText_; }
-  void SetBeginSummaryText(const String& Value) { beginSummaryText_ = Value; }
+  // Both texts stand in every group row of the group's level: a change reaches the shown grid.
+  void SetBeginSummaryText(const String& Value) { StoreText(beginSummaryText_, Value); }
   const String& EndSummaryText() const { return endSummaryText_; }
-  void SetEndSummaryText(const String& Value) { endSummaryText_ = Value; }
+  void SetEndSummaryText(const String& Value) { StoreText(endSummaryText_, Value); }
   bool DefaultGroup() const { return defaultGroup_; }
   // At most one group of a collection is the default: setting it clears the others.
   void SetDefaultGroup(bool Value);
@@ -94,6 +95,12 @@ class TdxDBGridSummaryGroup : public TCollectionItem {
   String GetDisplayName() override { return name_.empty() ? inherited::GetDisplayName() : name_; }
 
  private:
+  void StoreText(String& Field, const String& Value) {
+    if (Field == Value) return;
+    Field = Value;
+    Changed(false);
+  }
+
   String beginSummaryText_, endSummaryText_;
   bool defaultGroup_ = false;
   std::unique_ptr<TdxDBGridSummaryItems> items_;

@@ -197,6 +197,8 @@ class TCustomdxDBTreeList : public TCustomdxDBTreeListControl {
   void CollectSubtreeKeys(TdxDBTreeListNode* Node, std::vector<Variant>& Keys);
   // Nodes by level, shallowest first, without those whose ancestor comes just before them.
   static std::vector<TdxTreeListNode*> TopmostNodes(std::vector<TdxTreeListNode*> Nodes);
+  // The record keys and then the engine's keys, with the application's key handler held back.
+  void HandleRecordKeys(WORD& Key, TShiftState Shift);
   // True when the record the dataset is inserting has not been touched.
   bool IsUntouchedInsert();
   // Inserts copies of the subtrees of the records with Keys, under the parent value Parent.

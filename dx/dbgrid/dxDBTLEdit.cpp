@@ -2,6 +2,7 @@
 // deleting subtrees and moving or copying records by dragging their nodes.
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "dx/dbgrid/dxDBTL.h"
 #include "dx/dbgrid/dxDBTLInternal.h"
@@ -121,8 +122,32 @@ bool TCustomdxDBTreeList::IsUntouchedInsert() {
 }
 
 void TCustomdxDBTreeList::KeyDown(WORD& Key, TShiftState Shift) {
+  if (!OnKeyDown) {
+    HandleRecordKeys(Key, Shift);
+    return;
+  }
+  // The application's handler sees every key first and once, Ctrl+Delete included, which the
+  // engine's handling (the one that would call it) never gets; a key it clears goes no further.
+  const TWeakComponent<TCustomdxDBTreeList> self(this);
+  BeginSelection();
+  TKeyEvent handler = OnKeyDown;  // kept alive should the handler replace itself
+  handler(this, Key, Shift);
+  if (!self) return;
+  TKeyEvent held = std::exchange(OnKeyDown, nullptr);
+  TScopeExit restore([&] {
+    if (!self) return;
+    if (!OnKeyDown) OnKeyDown = std::move(held);
+    EndSelection();
+  });
+  if (Key) HandleRecordKeys(Key, Shift);
+}
+
+void TCustomdxDBTreeList::HandleRecordKeys(WORD& Key, TShiftState Shift) {
   TDataSet* ds = GetDataSet();
-  if (!GetDataLink()->Active() || !ds || IsSearching()) {
+  // A typed search keeps only its own keys; the record keys (Insert, Up, Down) still act.
+  const bool searchKey = IsSearching() && (Key == VK_BACK || Key == VK_ESCAPE || Key == VK_DELETE ||
+                                           (Key == VK_RETURN && (Shift.Contains(ssShift) || Shift.Contains(ssCtrl))));
+  if (!GetDataLink()->Active() || !ds || searchKey) {
     TCustomdxDBTreeListControl::KeyDown(Key, Shift);
     return;
   }
@@ -242,8 +267,9 @@ void TCustomdxDBTreeList::DragOver(TObject* Source, int X, int Y, TDragState Sta
   TdxTreeListNodeAttachMode mode = natlAddChild;
   const bool accept = IsAutoDragDrop() && Source == this && GetDropTarget(X, Y, node, mode);
   Accept = accept;
+  const TWeakComponent<TCustomdxDBTreeList> self(this);
   TCustomdxDBTreeListControl::DragOver(Source, X, Y, State, Accept);
-  if (!OnDragOver) Accept = accept;
+  if (self && !OnDragOver) Accept = accept;
 }
 
 void TCustomdxDBTreeList::DragDrop(TObject* Source, int X, int Y) {
@@ -253,7 +279,11 @@ void TCustomdxDBTreeList::DragDrop(TObject* Source, int X, int Y) {
     const std::vector<TdxTreeListNode*> nodes = DraggedNodes();
     bool copy = IsDragCopy();
     bool done = false;
-    if (OnMoveTo) OnMoveTo(this, target, mode, nodes, copy, done);
+    if (OnMoveTo) {
+      const TWeakComponent<TCustomdxDBTreeList> self(this);
+      OnMoveTo(this, target, mode, nodes, copy, done);
+      if (!self) return;  // the handler freed the tree: nothing is left to move or to tell
+    }
     if (!done) MoveNodeRecords(nodes, target, mode, copy);
   }
   TCustomdxDBTreeListControl::DragDrop(Source, X, Y);

@@ -5,6 +5,7 @@
 
 #include "dx/treelist/dxTL.h"
 #include "dx/treelist/dxTLConsts.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Forms.h"
 #include "platform/win/Windows.h"
 
@@ -86,7 +87,9 @@ void TCustomdxTreeList::DoStartDrag(TDragObject*& DragObject) {
 }
 
 void TCustomdxTreeList::DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept) {
+  const TWeakComponent<TCustomdxTreeList> self(this);
   inherited::DragOver(Source, X, Y, State, Accept);
+  if (!self) return;  // freed by OnDragOver
   if (!Dragging() && !engineDragObject_) return;
   if (IsDragScrollTimer()) StopTimerOne();
   // Leaving, also just before a drop: nothing scrolls or moves the focus any more.
@@ -145,7 +148,9 @@ void TCustomdxTreeList::CMDrag(TCMDrag& Message) {
     SetDragCursor(copy ? crDXTLDragCopy : crDrag);
   else
     SetDragCursor(copy ? crDXTLMultiDragCopy : crMultiDrag);
+  const TWeakComponent<TCustomdxTreeList> self(this);
   inherited::Dispatch(Message);
+  if (!self) return;  // freed by its own drag event
   if (state_ == tsNodeDragging || Dragging()) return;
   switch (Message.DragMessage()) {
     case dmDragEnter:

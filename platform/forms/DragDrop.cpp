@@ -1,8 +1,11 @@
 // The framework's drag and drop: a drag object follows the mouse through a capture window, the
 // control under it is asked through CM_DRAG (enter, move, leave, drop) whether it accepts.
+#include <utility>
+
 #include "platform/forms/ControlsInternal.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/ImgList.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/win/PressPos.h"
 #include "platform/win/Windows.h"
 
@@ -19,6 +22,9 @@ TDragObject* g_dragObject = nullptr;
 TControl* g_dragControl = nullptr;
 bool g_dragFreeObject = false;
 HWND g_dragCapture = nullptr;
+// The drag object between its drop (or cancel) message and its Finished: a control freed by its drop
+// handler is forgotten by it as by a running drag.
+TDragObject* g_finishingObject = nullptr;
 POINT g_dragStartPos{};
 int g_dragThreshold = 5;
 TActiveDrag g_activeDrag = dopNone;
@@ -116,6 +122,8 @@ void DragDone(bool Drop) {
   POINT targetPos{};
   save->Cancelling = true;
   save->Dropped = Drop;
+  TDragObject* const outerFinishing = std::exchange(g_finishingObject, save);
+  TScopeExit finishing([&] { g_finishingObject = outerFinishing; });
   try {
     save->HideDragImage();
     ReleaseDragCapture();
@@ -155,9 +163,10 @@ void forms_internal::FinishDrag(bool Drop) { DragDone(Drop); }
 
 void forms_internal::ForgetDragControl(TControl* Control) {
   if (g_dragControl == Control) CancelDrag();
-  if (g_dragObject && g_dragObject->DragTarget == Control) g_dragObject->DragTarget = nullptr;
-  if (auto* o = dynamic_cast<TBaseDragControlObject*>(g_dragObject); o && o->Control() == Control)
-    o->SetControl(nullptr);
+  for (TDragObject* drag : {g_dragObject, g_finishingObject}) {
+    if (drag && drag->DragTarget == Control) drag->DragTarget = nullptr;
+    if (auto* o = dynamic_cast<TBaseDragControlObject*>(drag); o && o->Control() == Control) o->SetControl(nullptr);
+  }
 }
 
 TDragObject* DragObject() { return g_dragObject; }

@@ -4,6 +4,7 @@
 #include "platform/ado/DataLinkFile.h"
 #include "platform/classes/Filer.h"
 #include "platform/classes/FormResources.h"
+#include "platform/display/testing/ScreenPixels.h"
 #include "platform/rtl/Streams.h"
 
 void DbGridTest::OpenDatabase(const char* Script) {
@@ -117,4 +118,12 @@ std::string DbGridTest::Tree(TCustomdxTreeList* Control) {
     AppendTree(Control->GetItem(i), s);
   }
   return s;
+}
+
+bool DbGridTest::ScreenIsCurrent(TWinControl* Control) {
+  Pump();
+  const std::vector<COLORREF> shown = ReadClientPixels(Control->Handle());
+  Control->Invalidate();
+  Pump();
+  return shown == ReadClientPixels(Control->Handle());
 }

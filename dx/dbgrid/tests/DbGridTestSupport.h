@@ -45,6 +45,8 @@ class DbGridTest : public ::testing::Test {
   static std::vector<TdxTreeListNode*> RootNodes(TCustomdxTreeList* Control);
   // The integer key of the control's focused node; -1 when none or null.
   static int FocusedNodeKey(TCustomdxTreeList* Control);
+  // True when the screen already shows what a full repaint of Control shows (nothing stale).
+  static bool ScreenIsCurrent(TWinControl* Control);
 
   VirtualClockScope clock_;
   TTempFolder folder_;

@@ -8,6 +8,7 @@
 #include "dx/dbgrid/dxDBTL.h"
 #include "platform/data/Field.h"
 #include "platform/win/Input.h"
+#include "platform/win/WindowTree.h"
 
 // 1 is the root record (parent 0); 7 and 8 are each other's parent.
 inline const char* const kTerritories = R"(
@@ -69,6 +70,12 @@ class DxDBTreeListEditTest : public DbGridTest {
     RECT r;
     tree->GetCellRect(Key ? tree->FindNodeByKey(Key) : tree->GetLastNode(), 0, r);
     return Key ? POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2} : POINT{r.left + 5, r.bottom + 10};
+  }
+  // The screen point over the middle of Key's cell (below the rows when Key is 0).
+  POINT ScreenPointOf(int Key) {
+    POINT p = PointOf(Key);
+    ClientToScreen(tree->Handle(), &p);
+    return p;
   }
   // Drags the focused node onto Key's cell (below the rows for 0) as the drag and drop of the form does.
   bool Drop(int Key) {

@@ -17,11 +17,6 @@ class DxDBTreeListDragTest : public DxDBTreeListEditTest {
     tree->SetDragMode(dmAutomatic);
     return tree;
   }
-  POINT ScreenPointOf(int Key) {
-    POINT p = PointOf(Key);
-    ClientToScreen(tree->Handle(), &p);
-    return p;
-  }
   static void Move(POINT P) {
     SimulateMouseMove(P);
     Pump();
