@@ -100,7 +100,27 @@ void TcxCustomInnerMemo::KeyUp(WORD& Key, TShiftState Shift) {
   if (Key != 0) inherited::KeyUp(Key, Shift);
 }
 
+void TcxCustomInnerMemo::WndProc(TMessage& Message) {
+  const bool written = Message.Msg == WM_SETTEXT || Message.Msg == EM_REPLACESEL;
+  const TWeakComponent<TControl> self(this);
+  inherited::WndProc(Message);
+  if (written && self)
+    if (TcxCustomMemo* memo = Memo()) memo->LinesWritten(Message.Msg == WM_SETTEXT);
+}
+
 // --- Editor ---
+
+void TcxCustomMemo::LinesWritten(bool ANewText) {
+  // The edit showing its own value, or a change it synchronised already (typed, pasted), leaves the
+  // text equal to the value.
+  if (IsEditUnavailable() || IsDestroying()) return;
+  const String text = Text();
+  if (VarToStr(EditValue()) == text) return;
+  if (ANewText)
+    SetEditValue(text);
+  else
+    StoreEditValue(text);
+}
 
 TcxCustomMemo::TcxCustomMemo(TComponent* AOwner)
     : TcxCustomTextEdit(AOwner, [](TcxCustomTextEdit* AEdit) -> TCustomEdit* {
