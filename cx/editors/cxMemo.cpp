@@ -84,7 +84,10 @@ TcxCustomInnerMemo::TcxCustomInnerMemo(TcxCustomTextEdit* AOwner) : inherited(AO
 TcxCustomMemo* TcxCustomInnerMemo::Memo() const { return static_cast<TcxCustomMemo*>(Owner()); }
 
 void TcxCustomInnerMemo::KeyDown(WORD& Key, TShiftState Shift) {
+  // The key's handlers (a paste's OnChange) may free the memo, and this control with it.
+  const TWeakComponent<TControl> self(this);
   inherited::KeyDown(Key, Shift);
+  if (!self) return;
   // A key may have scrolled the text.
   if (TcxCustomMemo* memo = Memo()) memo->PostScrollBarsRefresh();
 }

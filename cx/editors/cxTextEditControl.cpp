@@ -75,7 +75,8 @@ void TcxCustomTextEdit::PropertiesChanged(TObject* Sender) {
 void TcxCustomTextEdit::ShowTextOfNewProperties() {
   // A form file's values come in any order: the text read before the case or the items is shown
   // once they are all there (Loaded), as when it came after them.
-  if (IsEditUnavailable() || IsLoading()) return;
+  // An editor whose text follows a mask or the regional formats shows it again its own way.
+  if (IsEditUnavailable() || IsLoading() || !RedisplaysWhenSettingsChange()) return;
   TcxCustomTextEditProperties* properties = ActiveProperties();
   const TcxTextEditingMode mode = properties->GetEditingMode();
   if (mode == temMatchItem || mode == temPickItem) {

@@ -15,6 +15,8 @@ class ShownEditForm : public testing::Test {
   void SetUp() override {
     ResetInputState();
     FlushSimulatedInput();
+    // The mouse rests away from the form: nothing is hot-tracked.
+    SetCursorPos(1020, 760);
     form_ = std::make_unique<TForm>(nullptr);
     form_->SetBounds(40, 40, 360, 240);
     form_->Show();
@@ -37,6 +39,10 @@ class ShownEditForm : public testing::Test {
     return control;
   }
 
+  TForm* Form() const { return form_.get(); }
+
+ public:
+  // The user's input, for tables of cases that name what the user does.
   static void Settle() {
     for (int i = 0; i < 3; ++i) Application->ProcessMessages();
   }
@@ -58,8 +64,6 @@ class ShownEditForm : public testing::Test {
   }
   // The client pixels of a windowed control as the screen shows them.
   static std::vector<COLORREF> Pixels(TWinControl* AControl) { return ReadClientPixels(AControl->Handle()); }
-
-  TForm* Form() const { return form_.get(); }
 
  private:
   std::unique_ptr<TForm> form_;
