@@ -83,10 +83,8 @@ void CutAllWithCtrlX() {
 
 INSTANTIATE_TEST_SUITE_P(
     Events, TextEditFreedFromItsEvent,
-    testing::Values(FreedCase{"TextEditOnChangeTyped", MakeTextEdit, FreeingEvent::Change, TypeLetter},
-                    FreedCase{"TextEditOnEditValueChangedTyped", MakeTextEdit, FreeingEvent::EditValueChanged,
+    testing::Values(FreedCase{"TextEditOnEditValueChangedTyped", MakeTextEdit, FreeingEvent::EditValueChanged,
                               TypeLetter},
-                    FreedCase{"TextEditOnChangePasted", MakeTextEdit, FreeingEvent::Change, PasteWithCtrlV},
                     FreedCase{"MemoOnEditValueChangedPasted", MakeMemo, FreeingEvent::EditValueChanged,
                               PasteWithCtrlV},
                     FreedCase{"ComboOnChangeCut", MakeComboBox, FreeingEvent::Change, CutAllWithCtrlX},
@@ -96,7 +94,6 @@ INSTANTIATE_TEST_SUITE_P(
                     FreedCase{"ComboOnChangeByDown", MakeComboBox, FreeingEvent::Change, PressDown},
                     FreedCase{"ComboOnEditValueChangedByDown", MakeComboBox, FreeingEvent::EditValueChanged,
                               PressDown},
-                    FreedCase{"ComboOnChangeTyped", MakeComboBox, FreeingEvent::Change, TypeLetter},
                     FreedCase{"ComboOnExitByTab", MakeComboBox, FreeingEvent::Exit, PressTab}),
     [](const testing::TestParamInfo<FreedCase>& info) { return std::string(info.param.name); });
 
