@@ -347,6 +347,8 @@ class TcxCustomEdit : public TcxContainer, public IcxEditRepositoryItemListener 
   virtual bool IsActiveControl();
   virtual bool IsClickKey(WORD Key, TShiftState Shift);
   virtual bool IsEditValueStored() const { return !VarIsNull(editValue_); }
+  // The value taken as it is, with no event and nothing shown again (it is shown already).
+  void StoreEditValue(const Variant& Value) { editValue_ = Value; }
   int StreamedShadowSize();
   // A colour the style only lends (its controller's or its default) is not the edit's to store:
   // read back, it would become the style's own and stop following the controller.

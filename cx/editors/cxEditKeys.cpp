@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "cx/editors/cxEdit.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Forms.h"
 #include "platform/win/Input.h"
 #include "platform/win/MessageIds.h"
@@ -122,6 +123,9 @@ void TcxCustomEdit::MoveFocusAfterTab(TShiftState Shift) {
     if (forward) GetTabOrderList(own);
     from = own.empty() ? this : own.back();
   }
+  // The focus leaving runs OnExit, whose handler may free the edit.
+  const TWeakComponent<TcxCustomEdit> self(this);
   form->SelectNext(from, forward, true);
+  if (!self) return;
   if (Focused() && InnerControl() && InnerControl()->CanFocus()) InnerControl()->SetFocus();
 }

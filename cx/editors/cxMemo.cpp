@@ -84,7 +84,10 @@ TcxCustomInnerMemo::TcxCustomInnerMemo(TcxCustomTextEdit* AOwner) : inherited(AO
 TcxCustomMemo* TcxCustomInnerMemo::Memo() const { return static_cast<TcxCustomMemo*>(Owner()); }
 
 void TcxCustomInnerMemo::KeyDown(WORD& Key, TShiftState Shift) {
+  // The key's handlers (a paste's OnChange) may free the memo, and this control with it.
+  const TWeakComponent<TControl> self(this);
   inherited::KeyDown(Key, Shift);
+  if (!self) return;
   // A key may have scrolled the text.
   if (TcxCustomMemo* memo = Memo()) memo->PostScrollBarsRefresh();
 }
@@ -100,7 +103,27 @@ void TcxCustomInnerMemo::KeyUp(WORD& Key, TShiftState Shift) {
   if (Key != 0) inherited::KeyUp(Key, Shift);
 }
 
+void TcxCustomInnerMemo::WndProc(TMessage& Message) {
+  const bool written = Message.Msg == WM_SETTEXT || Message.Msg == EM_REPLACESEL;
+  const TWeakComponent<TControl> self(this);
+  inherited::WndProc(Message);
+  if (written && self)
+    if (TcxCustomMemo* memo = Memo()) memo->LinesWritten(Message.Msg == WM_SETTEXT);
+}
+
 // --- Editor ---
+
+void TcxCustomMemo::LinesWritten(bool ANewText) {
+  // The edit showing its own value, or a change it synchronised already (typed, pasted), leaves the
+  // text equal to the value.
+  if (IsEditUnavailable() || IsDestroying()) return;
+  const String text = Text();
+  if (VarToStr(EditValue()) == text) return;
+  if (ANewText)
+    SetEditValue(text);
+  else
+    StoreEditValue(text);
+}
 
 TcxCustomMemo::TcxCustomMemo(TComponent* AOwner)
     : TcxCustomTextEdit(AOwner, [](TcxCustomTextEdit* AEdit) -> TCustomEdit* {

@@ -104,6 +104,8 @@ class TcxCustomInnerMemo : public TcxInnerEditControl<TCustomMemo> {
   void KeyUp(WORD& Key, TShiftState Shift) override;
   // Up and Down move between lines: a grid cell never moves its focus for them.
   bool GivesUnusedKeyToContainer(WORD Key) override { return Key != VK_UP && Key != VK_DOWN; }
+  // Lines written by code (added, replaced, the whole text set) are the memo's value too.
+  void WndProc(TMessage& Message) override;
 
  private:
   TcxCustomMemo* Memo() const;
@@ -139,6 +141,9 @@ class TcxCustomMemo : public TcxCustomTextEdit {
   void PostScrollBarsRefresh();
   // Shows the editor's own scroll bars over the inner memo's, with their ranges and positions.
   void MirrorScrollBars();
+  // The lines were changed by code, not typed: a new text (ANewText) is set as the value, a line
+  // put in or replaced is stored as it without an event.
+  void LinesWritten(bool ANewText);
 
  protected:
   // A memo read with Lines has their text as its value.

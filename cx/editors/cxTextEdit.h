@@ -399,6 +399,9 @@ class TcxCustomTextEdit : public TcxCustomEdit {
   void WMSetText(TMessage& Message);
 
   void SetValidatedText(const String& AText);
+  // After a properties change: the text shown again from the value in the new settings, unless the
+  // user has typed into it since entering.
+  void ShowTextOfNewProperties();
   bool LocateCompletion(const String& ASearch);
   void EraseLastTypedCharacter(String ATyped);
 

@@ -67,8 +67,34 @@ void TcxCustomTextEdit::PropertiesChanged(TObject* Sender) {
     innerEdit_->SetPasswordChar(properties->EchoMode() == eemPassword ? u'*' : Char(0));
     innerEdit_->SetReadOnly(properties->ReadOnly());
     if (lookupData_) lookupData_->TextChanged();
+    ShowTextOfNewProperties();
   }
   inherited::PropertiesChanged(Sender);
+}
+
+void TcxCustomTextEdit::ShowTextOfNewProperties() {
+  // A form file's values come in any order: the text read before the case or the items is shown
+  // once they are all there (Loaded), as when it came after them.
+  // An editor whose text follows a mask or the regional formats shows it again its own way.
+  if (IsEditUnavailable() || IsLoading() || !RedisplaysWhenSettingsChange()) return;
+  TcxCustomTextEditProperties* properties = ActiveProperties();
+  const TcxTextEditingMode mode = properties->GetEditingMode();
+  if (mode == temMatchItem || mode == temPickItem) {
+    if (!ModifiedAfterEnter()) {
+      SynchronizeDisplayValue();
+      return;
+    }
+    // What the user typed stays while it is still valid; else the default text takes its place.
+    Variant display = Text();
+    if (properties->IsDisplayValueValid(display, IsEditFocused())) return;
+    SaveModified();
+    const TWeakComponent<TcxCustomTextEdit> self(this);
+    DataBinding()->SetDisplayValue(properties->GetDefaultDisplayValue());
+    if (self) RestoreModified();
+  } else if (!Modified()) {
+    // An edit value not yet posted is kept: a data-aware binding would read its field again.
+    DataBinding()->UpdateDisplayValue();
+  }
 }
 
 void TcxCustomTextEdit::SetText(const String& Value) {
