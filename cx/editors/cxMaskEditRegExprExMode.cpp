@@ -138,18 +138,20 @@ void TcxMaskEditRegExprExMode::EnsureSplitEx() {
   }
 }
 
+size_t TcxMaskEditRegExprExMode::NextOverFirstOfRight() {
+  Char first = Right.front();
+  RegExpr->Next(first);
+  if (!Pending.empty() || cxFirstCharLength(Right) != 2) return 1;
+  Char second = Right[1];
+  RegExpr->Next(second);
+  return 2;
+}
+
 void TcxMaskEditRegExprExMode::StepRightEx() {
   if (Right.empty()) return;
   ClearPending();
-  Char c = Right.front();
-  RegExpr->Next(c);
   // A surrogate pair is one character for the inner edit's caret: both halves go together.
-  size_t typed = 1;
-  if (Pending.empty() && cxFirstCharLength(Right) == 2) {
-    Char second = Right[1];
-    RegExpr->Next(second);
-    typed = 2;
-  }
+  const size_t typed = NextOverFirstOfRight();
   const size_t count = std::min(Pending.size() + typed, Right.size());
   Left += Right.substr(0, count);
   Right.erase(0, count);
@@ -296,15 +298,8 @@ bool TcxMaskEditRegExprExMode::PressDelete() {
       return false;
     }
   }
-  Char first = Right.front();
-  RegExpr->Next(first);
   // The default Delete removes a surrogate pair whole.
-  size_t typed = 1;
-  if (Pending.empty() && cxFirstCharLength(Right) == 2) {
-    Char second = Right[1];
-    RegExpr->Next(second);
-    typed = 2;
-  }
+  const size_t typed = NextOverFirstOfRight();
   const size_t count = std::min(Pending.size() + typed, Right.size());
   if (!SendInternalKeysDown(VK_DELETE, static_cast<int>(count - (typed - 1)))) return false;
   Right.erase(0, count);

@@ -111,6 +111,9 @@ class TcxMaskEditRegExprExMode : public TcxMaskEditRegExprMode {
   void EnsureSplitEx();
   void StepLeftEx();
   void StepRightEx();
+  // Feeds the expression the first character of Right, both halves of a surrogate pair unless the
+  // first half made it insert characters itself; answers the units fed.
+  size_t NextOverFirstOfRight();
   bool ResyncRight();
   bool SettleRight();
   bool SelectBehindForcedStart();

@@ -25,29 +25,14 @@ std::string Stored(const Variant& AValue) {
   return buffer;
 }
 
-class CxCalcEditPadOnScreenTest : public CxLocaleControlsTest {
+class CxCalcEditPadOnScreenTest : public CxShownEditTest<TcxCalcEdit> {
  protected:
-  CxCalcEditPadOnScreenTest() : CxLocaleControlsTest("en-US") {}
+  CxCalcEditPadOnScreenTest() : CxShownEditTest({}) {}
 
-  TcxCalcEdit* ShowEdit(const Variant& AValue, bool AReadOnlyBeforeShow = false) {
-    TForm* form = MakeForm(100, 100, 500, 400);
-    edit_ = Add<TcxCalcEdit>(form, 10, 10, 160, 21);
-    edit_->SetEditValue(AValue);
-    edit_->Properties()->SetReadOnly(AReadOnlyBeforeShow);
-    other_ = Add<TcxTextEdit>(form, 260, 10, 160, 21);
-    form->Show();
-    Pump();
-    Focus(edit_);
-    return edit_;
-  }
   bool PadShown() {
     return edit_->DroppedDown() && edit_->Calculator()->HandleAllocated() &&
            IsWindowVisible(edit_->Calculator()->Handle());
   }
-  void Leave() { Focus(other_); }
-
-  TcxCalcEdit* edit_ = nullptr;
-  TcxTextEdit* other_ = nullptr;
 };
 
 TEST_F(CxCalcEditPadOnScreenTest, TheOpenedPadIsDrawnAndASumTypedInsideItIsStoredOnEnter) {

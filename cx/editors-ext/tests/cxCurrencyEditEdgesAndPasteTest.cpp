@@ -23,25 +23,9 @@ std::string Stored(const Variant& AValue) {
   return buffer;
 }
 
-class CxCurrencyEditEdgesAndPasteTest : public CxLocaleControlsTest {
+class CxCurrencyEditEdgesAndPasteTest : public CxShownEditTest<TcxCurrencyEdit> {
  protected:
-  CxCurrencyEditEdgesAndPasteTest() : CxLocaleControlsTest("en-US") {}
-
-  TcxCurrencyEdit* ShowEdit(const Variant& AValue, bool AReadOnlyBeforeShow = false) {
-    TForm* form = MakeForm(100, 100, 500, 200);
-    edit_ = Add<TcxCurrencyEdit>(form, 10, 10, 300, 21);
-    edit_->SetEditValue(AValue);
-    edit_->Properties()->SetReadOnly(AReadOnlyBeforeShow);
-    other_ = Add<TcxTextEdit>(form, 10, 60, 160, 21);
-    form->Show();
-    Pump();
-    Focus(edit_);
-    return edit_;
-  }
-  void Leave() { Focus(other_); }
-
-  TcxCurrencyEdit* edit_ = nullptr;
-  TcxTextEdit* other_ = nullptr;
+  CxCurrencyEditEdgesAndPasteTest() : CxShownEditTest({.formHeight = 200, .editWidth = 300, .other = {10, 60}}) {}
 };
 
 TEST_F(CxCurrencyEditEdgesAndPasteTest, AmountsAtTheirEdgesSurviveBeingFocusedAndLeft) {

@@ -26,28 +26,12 @@ std::string Stamp(const Variant& AValue) {
   return buffer;
 }
 
-class CxDateEditCalendarOnScreenTest : public CxLocaleControlsTest {
+class CxDateEditCalendarOnScreenTest : public CxShownEditTest<TcxDateEdit> {
  protected:
-  CxDateEditCalendarOnScreenTest() : CxLocaleControlsTest("en-US") {}
+  CxDateEditCalendarOnScreenTest() : CxShownEditTest({.editWidth = 180}) {}
 
-  TcxDateEdit* ShowEdit(const Variant& AValue, bool AReadOnlyBeforeShow = false) {
-    form_ = MakeForm(100, 100, 500, 400);
-    edit_ = Add<TcxDateEdit>(form_, 10, 10, 180, 21);
-    edit_->SetEditValue(AValue);
-    edit_->Properties()->SetReadOnly(AReadOnlyBeforeShow);
-    other_ = Add<TcxTextEdit>(form_, 260, 10, 160, 21);
-    form_->Show();
-    Pump();
-    Focus(edit_);
-    return edit_;
-  }
   bool CalendarShown() { return edit_->DroppedDown() && edit_->Calendar()->HandleAllocated() &&
                                 IsWindowVisible(edit_->Calendar()->Handle()); }
-  void Leave() { Focus(other_); }
-
-  TForm* form_ = nullptr;
-  TcxDateEdit* edit_ = nullptr;
-  TcxTextEdit* other_ = nullptr;
 };
 
 TEST_F(CxDateEditCalendarOnScreenTest, TheOpenedCalendarIsDrawnWithTheValueSelected) {

@@ -50,3 +50,39 @@ class CxLocaleControlsTest : public CxControlsTest {
   const char* initialLocale_;
   TFormatSettings saved_;
 };
+
+// A shown form holding one edit of type TEdit and a text edit to leave it for, placed out of the way
+// of the edit's pop-up; the edit has the focus. The settings start as en-US.
+template <class TEdit>
+class CxShownEditTest : public CxLocaleControlsTest {
+ protected:
+  struct Placement {
+    int formHeight = 400;
+    int editWidth = 160;
+    POINT other{260, 10};
+  };
+  explicit CxShownEditTest(Placement APlacement = {}) : CxLocaleControlsTest("en-US"), placement_(APlacement) {}
+
+  TEdit* ShowEdit(const Variant& AValue, bool AReadOnlyBeforeShow = false) {
+    form_ = MakeForm(100, 100, 500, placement_.formHeight);
+    edit_ = Add<TEdit>(form_, 10, 10, placement_.editWidth, 21);
+    BeforeValue(edit_);
+    edit_->SetEditValue(AValue);
+    edit_->Properties()->SetReadOnly(AReadOnlyBeforeShow);
+    other_ = Add<TcxTextEdit>(form_, placement_.other.x, placement_.other.y, 160, 21);
+    form_->Show();
+    Pump();
+    Focus(edit_);
+    return edit_;
+  }
+  // Settings the edit takes before its value.
+  virtual void BeforeValue(TEdit*) {}
+  void Leave() { Focus(other_); }
+
+  TForm* form_ = nullptr;
+  TEdit* edit_ = nullptr;
+  TcxTextEdit* other_ = nullptr;
+
+ private:
+  Placement placement_;
+};

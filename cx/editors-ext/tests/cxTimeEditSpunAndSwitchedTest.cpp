@@ -24,33 +24,25 @@ std::string Stamp(const Variant& AValue) {
 
 TDateTime TimeAt(Word AHour, Word AMinute, Word ASecond = 0) { return EncodeTime(AHour, AMinute, ASecond, 0); }
 
-class CxTimeEditSpunAndSwitchedTest : public CxLocaleControlsTest {
+class CxTimeEditSpunAndSwitchedTest : public CxShownEditTest<TcxTimeEdit> {
  protected:
-  CxTimeEditSpunAndSwitchedTest() : CxLocaleControlsTest("en-US") {}
+  CxTimeEditSpunAndSwitchedTest() : CxShownEditTest({.formHeight = 200, .other = {10, 60}}) {}
 
-  // A shown form with the time edit and an edit to leave it for; the time edit has the focus.
+  // The time edit in the 24-hour form or not, with its value, focused.
   TcxTimeEdit* ShowEdit(bool AUse24Hour, const Variant& AValue, bool AReadOnlyBeforeShow = false) {
-    TForm* form = MakeForm(100, 100, 400, 200);
-    edit_ = Add<TcxTimeEdit>(form, 10, 10, 160, 21);
-    edit_->Properties()->SetUse24HourFormat(AUse24Hour);
-    edit_->SetEditValue(AValue);
-    edit_->Properties()->SetReadOnly(AReadOnlyBeforeShow);
-    other_ = Add<TcxTextEdit>(form, 10, 60, 160, 21);
-    form->Show();
-    Pump();
-    Focus(edit_);
-    return edit_;
+    use24Hour_ = AUse24Hour;
+    return CxShownEditTest::ShowEdit(AValue, AReadOnlyBeforeShow);
   }
+  void BeforeValue(TcxTimeEdit* AEdit) override { AEdit->Properties()->SetUse24HourFormat(use24Hour_); }
   // Puts the caret at APosition of the focused edit and presses AKey there.
   void PressAt(int APosition, UINT AKey) {
     edit_->SetSelStart(APosition);
     edit_->SetSelLength(0);
     Key(AKey);
   }
-  void Leave() { Focus(other_); }
 
-  TcxTimeEdit* edit_ = nullptr;
-  TcxTextEdit* other_ = nullptr;
+ private:
+  bool use24Hour_ = true;
 };
 
 TEST_F(CxTimeEditSpunAndSwitchedTest, TheHalfDayPartFlipsEitherWayAndKeepsTheDate) {

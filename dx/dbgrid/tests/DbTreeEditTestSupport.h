@@ -77,6 +77,20 @@ class DxDBTreeListEditTest : public DbGridTest {
     ClientToScreen(tree->Handle(), &p);
     return p;
   }
+  static void Move(POINT P) {
+    SimulateMouseMove(P);
+    Pump();
+  }
+  // Presses on From's row and moves past the drag threshold onto To's row, the button still down.
+  void DragOnto(int From, int To) {
+    const POINT from = ScreenPointOf(From);
+    SimulateMouseDown(TSimButton::Left, from);
+    Pump();
+    Move(POINT{from.x + 10, from.y});
+    Move(POINT{from.x + 20, from.y});
+    ASSERT_EQ(tree->State(), tsNodeDragging);
+    Move(ScreenPointOf(To));
+  }
   // Drags the focused node onto Key's cell (below the rows for 0) as the drag and drop of the form does.
   bool Drop(int Key) {
     const POINT p = PointOf(Key);

@@ -37,6 +37,18 @@ class DxDBColumnReadOnlyWhileEditingTest : public StaffGridTest {
     ASSERT_NE(Control->InplaceEditor(), nullptr);
     ASSERT_TRUE(Control->InplaceEditor()->IsVisible());
   }
+  // With Control's editor open on the first record's salary: Source turns read-only, the user types
+  // 99 and presses Enter; the record keeps its salary.
+  void TypeAfterTurningReadOnly(TCustomdxDBTreeListControl* Control, const TReadOnlySource& Source) {
+    OpenSecondCellEditor(Control);
+    Source.Set(Control, staff);
+    Pump();
+    SimulateText(u"99");
+    SimulateKeyPress(VK_RETURN);
+    Pump();
+    EXPECT_EQ(staff->State(), dsBrowse);
+    EXPECT_EQ(StoredSalary(1), 10);
+  }
 };
 
 TEST_F(DxDBColumnReadOnlyWhileEditingTest, AGridEditorStopsWritingOnceASourceTurnsReadOnly) {
@@ -46,14 +58,7 @@ TEST_F(DxDBColumnReadOnlyWhileEditingTest, AGridEditorStopsWritingOnceASourceTur
     staff = Query("SELECT * FROM STAFF ORDER BY ID");
     staff->Open();
     NewStaffGrid({u"DEPT", u"SAL"});
-    OpenSecondCellEditor(grid);
-    source.Set(grid, staff);
-    Pump();
-    SimulateText(u"99");
-    SimulateKeyPress(VK_RETURN);
-    Pump();
-    EXPECT_EQ(staff->State(), dsBrowse);
-    EXPECT_EQ(StoredSalary(1), 10);
+    TypeAfterTurningReadOnly(grid, source);
     EXPECT_EQ(Rows(grid, 1), "10,30,5,7");
   }
 }
@@ -74,14 +79,7 @@ TEST_F(DxDBColumnReadOnlyWhileEditingTest, ATreeEditorStopsWritingOnceASourceTur
     tree->SetParentField(u"ID");  // every record is a top-level node
     tree->SetDataSource(SourceOf(staff));
     Pump();
-    OpenSecondCellEditor(tree);
-    source.Set(tree, staff);
-    Pump();
-    SimulateText(u"99");
-    SimulateKeyPress(VK_RETURN);
-    Pump();
-    EXPECT_EQ(staff->State(), dsBrowse);
-    EXPECT_EQ(StoredSalary(1), 10);
+    TypeAfterTurningReadOnly(tree, source);
   }
 }
 

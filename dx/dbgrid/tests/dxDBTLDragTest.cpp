@@ -17,22 +17,12 @@ class DxDBTreeListDragTest : public DxDBTreeListEditTest {
     tree->SetDragMode(dmAutomatic);
     return tree;
   }
-  static void Move(POINT P) {
-    SimulateMouseMove(P);
-    Pump();
-  }
   // Presses on From's row, moves past the drag threshold and onto To's row (below the rows for 0)
   // and releases there.
   void MouseDrag(int From, int To) {
-    const POINT from = ScreenPointOf(From);
-    SimulateMouseDown(TSimButton::Left, from);
-    Pump();
-    Move(POINT{from.x + 10, from.y});
-    Move(POINT{from.x + 20, from.y});
-    ASSERT_EQ(tree->State(), tsNodeDragging);
-    const POINT to = ScreenPointOf(To);
-    Move(to);
-    SimulateMouseUp(TSimButton::Left, to);
+    DragOnto(From, To);
+    if (HasFatalFailure()) return;
+    SimulateMouseUp(TSimButton::Left, ScreenPointOf(To));
     Pump();
   }
   // Clicks First's row, then Second's with Ctrl: the two are selected.

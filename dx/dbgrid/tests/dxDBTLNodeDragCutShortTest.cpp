@@ -20,20 +20,6 @@ class DxDBTreeListNodeDragCutTest : public DxDBTreeListEditTest {
     ResetInputState();
     DxDBTreeListEditTest::TearDown();
   }
-  static void Move(POINT P) {
-    SimulateMouseMove(P);
-    Pump();
-  }
-  // Presses on From's row and moves past the drag threshold onto To's row, the button still down.
-  void DragOnto(int From, int To) {
-    const POINT from = ScreenPointOf(From);
-    SimulateMouseDown(TSimButton::Left, from);
-    Pump();
-    Move(POINT{from.x + 10, from.y});
-    Move(POINT{from.x + 20, from.y});
-    ASSERT_EQ(tree->State(), tsNodeDragging);
-    Move(ScreenPointOf(To));
-  }
   // Frees the tree's form, so the tree with it, as a handler of the tree may.
   void FreeTree() {
     delete tree->Owner();
