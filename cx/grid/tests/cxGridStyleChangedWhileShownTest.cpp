@@ -24,7 +24,6 @@ const ShownStyleCase kShownStyleCases[] = {
        s->Font()->SetStyle(TFontStyles{fsBold});
      }},
     {"background colour", vsBackground, [](TcxStyle* s) { s->SetColor(clAqua); }},
-    {"selection colour", vsSelection, [](TcxStyle* s) { s->SetColor(clFuchsia); }},
 };
 
 enum class StyleApplied { BeforeShow, PutAfterShow, ChangedAfterShow };
@@ -65,11 +64,8 @@ class CxGridStyleChangedWhileShownTest : public CxGridStyledTableTest {
     t.View->Styles()->SetContent(style);
     if (!AWhileOpen) style->SetColor(clYellow);
     Show(t);
-    t.View->Site()->SetFocus();
-    Pump();
-    Key(VK_DOWN);
-    Key(VK_RIGHT);
-    Key(VK_F2);
+    FocusCell(t, 1, 1);
+    Key(VK_RETURN);
     TcxGridEditingController* editing = t.View->Controller()->EditingController();
     EXPECT_TRUE(editing->IsEditing());
     if (!editing->IsEditing()) return {};

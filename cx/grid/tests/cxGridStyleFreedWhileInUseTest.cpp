@@ -37,9 +37,8 @@ TEST_F(CxGridStyleFreedWhileInUseTest, FreedStyleLeavesEverySlotAndThePixels) {
     Pump();
     TcxGridEditingController* editing = t.View->Controller()->EditingController();
     if (c.Editing) {
-      Key(VK_DOWN);
-      Key(VK_RIGHT);
-      Key(VK_F2);
+      FocusCell(t, 1, 1);
+      Key(VK_RETURN);
       ASSERT_TRUE(editing->IsEditing());
       ASSERT_GT(CountOf(ControlPixels(editing->Edit()), clYellow), 0);
     }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "cx/data/cxDataStorage.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 #include "cx/grid/cxGrid.h"
 #include "cx/grid/cxGridLevel.h"
@@ -43,9 +44,13 @@ class CxGridStyledTableTest : public CxControlsTest {
     t.Grid->SetName(S("Grid"));
     t.Grid->SetParent(t.Form);
     t.Grid->SetBounds(0, 0, 400, 220);
+    t.Grid->Font()->SetName(kFixedTestFontName);
+    t.Grid->Font()->SetHeight(-16);
     if (!ARepositoryFirst) makeRepository();
     t.View = new TcxGridTableView(t.Form);
     t.View->SetName(S("GridView"));
+    t.View->OptionsView()->SetScrollBars(ssNone);
+    t.View->OptionsView()->SetGroupByBox(false);
     t.Grid->RootLevel()->AddLevel()->SetGridView(t.View);
     const char16_t* names[] = {u"ColA", u"ColB", u"ColC"};
     for (const char16_t* name : names) {
@@ -53,6 +58,7 @@ class CxGridStyledTableTest : public CxControlsTest {
       column->SetName(name);
       column->SetCaption(name);
       column->SetWidth(110);
+      column->SetPropertiesClassName(u"TcxTextEditProperties");
       t.Columns.push_back(column);
     }
     FillRecords(t.View);
@@ -60,6 +66,8 @@ class CxGridStyledTableTest : public CxControlsTest {
   }
 
   static void FillRecords(TcxGridTableView* AView) {
+    for (int c = 0; c < AView->ItemCount(); ++c)
+      AView->DataController()->ChangeValueTypeClass(c, TcxStringValueType::Class());
     AView->DataController()->SetRecordCount(3);
     for (int r = 0; r < 3; ++r)
       for (int c = 0; c < AView->ItemCount(); ++c)
@@ -68,6 +76,14 @@ class CxGridStyledTableTest : public CxControlsTest {
 
   void Show(const StyledTable& t) {
     t.Form->Show();
+    Pump();
+  }
+
+  // The grid's site focused, as a click gives it, on the cell of ARecord in AColumn.
+  static void FocusCell(const StyledTable& t, int ARecord, int AColumn) {
+    t.View->Site()->SetFocus();
+    t.View->DataController()->ChangeFocusedRowIndex(ARecord);
+    t.Columns[static_cast<size_t>(AColumn)]->SetFocused(true);
     Pump();
   }
 

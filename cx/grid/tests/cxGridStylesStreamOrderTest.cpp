@@ -42,6 +42,12 @@ class CxGridStylesStreamOrderTest : public CxGridStyledTableTest {
   static T* Find(TComponent* ARoot, const char* AName) {
     return dynamic_cast<T*>(ARoot->FindComponent(S(AName)));
   }
+  // Styles and sheets belong to the repository, as the form file names them ("Repository.Sheet").
+  template <class T>
+  static T* InRepository(TComponent* ARoot, const char* AName) {
+    auto* repository = Find<TcxStyleRepository>(ARoot, "Repository");
+    return repository ? Find<T>(repository, AName) : nullptr;
+  }
 
   // The text read into a new form; the read view's pixels are compared with AExpected.
   void ReadBackAndCompare(const String& AText, const std::vector<TColor>& AExpected) {
@@ -51,15 +57,15 @@ class CxGridStylesStreamOrderTest : public CxGridStyledTableTest {
     ASSERT_NE(nullptr, view);
     auto* repository = Find<TcxStyleRepository>(read, "Repository");
     ASSERT_NE(nullptr, repository);
-    EXPECT_EQ(Find<TcxStyle>(read, "ContentStyle"), view->Styles()->Content());
-    EXPECT_EQ(Find<TcxStyle>(read, "BackgroundStyle"), view->Styles()->Background());
-    EXPECT_EQ(Find<TcxCustomStyleSheet>(read, "Sheet"), view->Styles()->StyleSheet());
-    EXPECT_EQ(Find<TcxStyle>(read, "SelectionStyle"), view->Styles()->Selection());
+    EXPECT_EQ(InRepository<TcxStyle>(read, "ContentStyle"), view->Styles()->Content());
+    EXPECT_EQ(InRepository<TcxStyle>(read, "BackgroundStyle"), view->Styles()->Background());
+    EXPECT_EQ(InRepository<TcxCustomStyleSheet>(read, "Sheet"), view->Styles()->StyleSheet());
+    EXPECT_EQ(InRepository<TcxStyle>(read, "SelectionStyle"), view->Styles()->Selection());
     auto* column = Find<TcxGridColumn>(read, "ColB");
     ASSERT_NE(nullptr, column);
-    EXPECT_EQ(Find<TcxStyle>(read, "ColumnStyle"), column->Styles()->Content());
-    auto* columnStyle = Find<TcxStyle>(read, "ColumnStyle");
-    ASSERT_NE(nullptr, columnStyle);
+    EXPECT_EQ(InRepository<TcxStyle>(read, "ColumnStyle"), column->Styles()->Content());
+    auto* columnStyle = InRepository<TcxStyle>(read, "ColumnStyle");
+    ASSERT_NE(nullptr, columnStyle) << std::string(StringToUtf8(AText));
     EXPECT_EQ(repository, columnStyle->StyleRepository());
     EXPECT_EQ((TcxStyleValues{TcxStyleValue::svFont, TcxStyleValue::svTextColor}), columnStyle->AssignedValues());
     EXPECT_EQ(clDefault, columnStyle->Color());
