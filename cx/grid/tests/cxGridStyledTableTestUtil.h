@@ -21,8 +21,9 @@ struct StyledTable {
   TcxGridTableView* View = nullptr;
   std::vector<TcxGridColumn*> Columns;
 
+  // Owned by the form, as a form designer makes it, so that the form file holds it.
   TcxStyle* NewStyle(const char16_t* AName) {
-    auto* style = static_cast<TcxStyle*>(Repository->CreateStyle(TcxStyle::StaticClass()));
+    auto* style = static_cast<TcxStyle*>(Repository->CreateStyleWithOwner(TcxStyle::StaticClass(), Form));
     style->SetName(AName);
     return style;
   }
