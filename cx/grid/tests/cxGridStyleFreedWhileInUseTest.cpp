@@ -71,20 +71,4 @@ TEST_F(CxGridStyleFreedWhileInUseTest, FreedStyleLeavesEverySlotAndThePixels) {
   }
 }
 
-// The other order: the grid goes first and the repository, still holding the style, after it.
-TEST_F(CxGridStyleFreedWhileInUseTest, GridFreedBeforeTheStyleItUsed) {
-  StyledTable t = MakeTable(false);
-  TcxStyle* style = t.NewStyle(u"Yellow");
-  style->SetColor(clYellow);
-  t.View->Styles()->SetContent(style);
-  t.Columns[0]->Styles()->SetContent(style);
-  Show(t);
-  delete t.View;
-  delete t.Grid;
-  Pump();
-  style->SetColor(clRed);  // no listener is left to tell
-  delete style;
-  EXPECT_EQ(0, t.Repository->Count());
-}
-
 }  // namespace

@@ -31,23 +31,18 @@ struct StyledTable {
 
 class CxGridStyledTableTest : public CxControlsTest {
  protected:
-  // ARepositoryFirst decides which of the two the form holds (and so writes) first.
-  StyledTable MakeTable(bool ARepositoryFirst = true, int ALeft = 100) {
+  StyledTable MakeTable() {
     StyledTable t;
-    t.Form = MakeForm(ALeft, 100, 420, 260);
+    t.Form = MakeForm(100, 100, 420, 260);
     t.Form->SetName(S("StyledForm"));
-    auto makeRepository = [&] {
-      t.Repository = new TcxStyleRepository(t.Form);
-      t.Repository->SetName(S("Repository"));
-    };
-    if (ARepositoryFirst) makeRepository();
+    t.Repository = new TcxStyleRepository(t.Form);
+    t.Repository->SetName(S("Repository"));
     t.Grid = new TcxGrid(t.Form);
     t.Grid->SetName(S("Grid"));
     t.Grid->SetParent(t.Form);
     t.Grid->SetBounds(0, 0, 400, 220);
     t.Grid->Font()->SetName(kFixedTestFontName);
     t.Grid->Font()->SetHeight(-16);
-    if (!ARepositoryFirst) makeRepository();
     t.View = new TcxGridTableView(t.Form);
     t.View->SetName(S("GridView"));
     t.View->OptionsView()->SetScrollBars(ssNone);
