@@ -130,8 +130,15 @@ void TcxCustomGrid::RunQueue() {
     else
       ++i;
   }
-  // A raising change ends the pass: the rest are freed with the local list.
-  for (auto& change : kept) RunChange(std::move(change));
+  runningPasses_.push_back(&kept);
+  struct PassEnd {
+    std::vector<std::vector<std::unique_ptr<TcxCustomGridChange>>*>& passes;
+    ~PassEnd() { passes.pop_back(); }
+  } passEnd{runningPasses_};
+  // A raising change ends the pass: the rest are freed with the local list. An entry is empty when
+  // its view was freed by an earlier change of the pass.
+  for (auto& change : kept)
+    if (change) RunChange(std::move(change));
 }
 
 void TcxCustomGrid::RequestLayout() { AddChange(std::make_unique<TcxGridLayoutChange>(nullptr)); }
@@ -182,9 +189,20 @@ void TcxCustomGrid::RemoveChildComponent(TcxControlChildComponent* AChild) {
   auto* view = dynamic_cast<TcxCustomGridView*>(AChild);
   if (!view) return;
   std::erase(views_, view);
-  for (auto i = changes_.size(); i-- > 0;) {
-    auto* change = dynamic_cast<TcxCustomGridViewChange*>(changes_[i].get());
-    if (change && change->GridView == view) changes_.erase(changes_.begin() + static_cast<std::ptrdiff_t>(i));
+  DropViewChanges(changes_, view);
+  // A running pass keeps its places (its loop walks them); the view's entries are only emptied.
+  for (auto* pass : runningPasses_)
+    for (auto& change : *pass) {
+      auto* viewChange = dynamic_cast<TcxCustomGridViewChange*>(change.get());
+      if (viewChange && viewChange->GridView == view) change.reset();
+    }
+}
+
+void TcxCustomGrid::DropViewChanges(std::vector<std::unique_ptr<TcxCustomGridChange>>& AChanges,
+                                    TcxCustomGridView* AView) {
+  for (auto i = AChanges.size(); i-- > 0;) {
+    auto* change = dynamic_cast<TcxCustomGridViewChange*>(AChanges[i].get());
+    if (change && change->GridView == AView) AChanges.erase(AChanges.begin() + static_cast<std::ptrdiff_t>(i));
   }
 }
 

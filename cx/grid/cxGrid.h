@@ -239,6 +239,7 @@ class TcxCustomGrid : public TcxControl {
   void RunQueue();
   TcxCustomGridView* FindFocusableView();
   void RenameChildren(const String& AOldName);
+  static void DropViewChanges(std::vector<std::unique_ptr<TcxCustomGridChange>>& AChanges, TcxCustomGridView* AView);
 
   std::unique_ptr<TcxGridLevel> rootLevel_;
   bool rootLevelMade_ = false;
@@ -248,6 +249,9 @@ class TcxCustomGrid : public TcxControl {
   std::vector<TcxCustomGridView*> views_;
   std::vector<TcxCustomGridView*> attachedViews_;
   std::vector<std::unique_ptr<TcxCustomGridChange>> changes_;
+  // The changes of the queue passes running now (innermost last): a view freed by a handler while
+  // they run takes its changes out of them too, so that none of them runs on the freed view.
+  std::vector<std::vector<std::unique_ptr<TcxCustomGridChange>>*> runningPasses_;
   std::vector<TcxCustomGridNotification*> notifications_;
   std::unique_ptr<THandlers> handlers_;
   int updateLockCount_ = 0;
