@@ -199,4 +199,23 @@ TEST(LookupEditFreedFromItsOwnEvent, ChangeHandlerFreesTheEditorDuringTypedSearc
   EXPECT_EQ(f.Key(), Variant(1));
 }
 
+TEST(LookupEditFreedFromItsOwnEvent, CloseUpHandlerFreesTheEditorWhileTheListTakesARow) {
+  for (bool accept : {true, false}) {
+    TLookupOnForm f;
+    f.Press(VK_DOWN, 4);
+    ASSERT_TRUE(f.editor->DropDownShown);
+    f.editor->OnLookupCloseUp = [&f, accept](TObject*, Variant&, bool& Accept) {
+      Accept = accept;
+      TdxInplaceLookupEdit* e = f.editor;
+      f.editor = nullptr;
+      delete e;
+    };
+    f.Press(VK_DOWN);
+    f.Press(VK_RETURN);
+    EXPECT_EQ(f.editor, nullptr);
+    f.Type(u"и");  // keys after the editor went land elsewhere, harmlessly
+    EXPECT_EQ(f.Key(), Variant(3)) << "a row was written by a freed editor";
+  }
+}
+
 }  // namespace
