@@ -135,4 +135,24 @@ TEST(CurrencyEditEdges, LargeAndSmallDoublesSurviveAndBoundsClampOnValidation) {
   EXPECT_EQ(f.editor->Text(), u"20");
 }
 
+TEST(CurrencyEditFreedFromItsOwnEvent, ChangeHandlerFreesTheEditorOnATypedOrPastedCharacter) {
+  for (bool paste : {false, true}) {
+    TLocaleGuard locale("ru-RU");
+    TCurrencyOnForm f;
+    f.editor->OnChange = [&f](TObject*) {
+      TdxInplaceCurrencyEdit* e = f.editor;
+      f.editor = nullptr;
+      delete e;
+    };
+    if (paste) {
+      Clipboard()->SetAsText(u"5,5");
+      f.Press('V', 2);
+    } else {
+      f.Type(u"5");
+    }
+    EXPECT_EQ(f.editor, nullptr) << (paste ? "paste" : "typed");
+    f.Type(u"6");  // the next keys find no editor
+  }
+}
+
 }  // namespace
