@@ -191,8 +191,9 @@ void TdxInplaceCurrencyEdit::WMPaste(TMessage& Message) {
   const String text = Text();
   String result = text.substr(0, start) + clip + text.substr(std::min<size_t>(end, text.size()));
   if (MaxLength() > 0 && static_cast<int>(result.size()) > MaxLength()) result.resize(MaxLength());
+  // The plain conversion, separators kept: "7,25" pasted in en-US would otherwise read as 725.
   double v = 0;
-  if (!TextToValue(result, v)) {
+  if (!TryStrToFloat(result, v)) {
     SelectAll();
     return;
   }

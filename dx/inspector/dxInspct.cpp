@@ -516,6 +516,9 @@ void TCustomdxInspector::SetTopIndex(int Index) {
   }
   Index = std::max(std::min(Index, count - visibleRowCount_), 0);
   if (Index == GetTopIndex()) return;
+  // A shown row hint would stay over whichever row scrolled under it.
+  HideRowHint();
+  ResetRowHint();
   topNode_ = GetNodeByAbsoluteIndex(Index);
   UpdateScrollBars();
   if (!IsLocked()) Invalidate();
@@ -523,6 +526,10 @@ void TCustomdxInspector::SetTopIndex(int Index) {
 
 void TCustomdxInspector::SetFirstBand(int Value) {
   Value = std::max(std::min(Value, bandCount_ - fullyVisibleBandCount_), 0);
+  if (Value != firstBand_) {
+    HideRowHint();
+    ResetRowHint();
+  }
   firstBand_ = Value;
   const std::vector<TdxInspectorBand> bands = CalcBands();
   if (!bands.empty() && !bands[0].Rows.empty()) topNode_ = bands[0].Rows[0].Node;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "dx/editors/dxMaskEdit.h"
 #include "dx/inspector/dxInspRw.h"
 #include "dx/inspector/dxInspctControl.h"
@@ -238,6 +240,33 @@ TEST_F(ControlTest, CancelModeHidesARowHint) {
   SendMessage(c->Handle(), WM_CANCELMODE, 0, 0);
   Pump();
   EXPECT_FALSE(IsWindowVisible(c->HintWindow()->Handle()));
+}
+
+// A click or a scroll puts a shown row hint away: the text it covers moves or is edited.
+TEST_F(ControlTest, AClickOrAScrollHidesARowHint) {
+  const struct {
+    const char* name;
+    std::function<void(TTestControl*)> act;
+  } cases[] = {
+      {"click", [](TTestControl* c) { SimulateClick(TSimButton::Left, At(c, 200, RowMiddle(c, c->Rows(1)))); }},
+      {"wheel", [](TTestControl* c) { SimulateWheel(-120, At(c, 50, RowMiddle(c, c->Rows(0)))); }},
+      {"scroll bar", [](TTestControl* c) { SendMessage(c->Handle(), WM_VSCROLL, SB_PAGEDOWN, 0); }},
+  };
+  for (const auto& k : cases) {
+    auto* c = MakeControl(12);
+    c->Rows(0)->SetCaption(u"A caption far wider than its cell");
+    c->SetShowRowHint(true);
+    c->SetFocus();
+    SimulateMouseMove(At(c, 60, RowMiddle(c, c->Rows(0))));
+    Pump();
+    ASSERT_TRUE(c->HintWindow() && IsWindowVisible(c->HintWindow()->Handle())) << k.name;
+    k.act(c);
+    Pump();
+    EXPECT_FALSE(IsWindowVisible(c->HintWindow()->Handle())) << k.name;
+    ResetInputState();
+    delete form_;
+    form_ = nullptr;
+  }
 }
 
 TEST_F(ControlTest, TheEditorsTakeTheirStyleDefaultsFromTheInspector) {
