@@ -131,10 +131,7 @@ void TcxCustomGrid::RunQueue() {
       ++i;
   }
   runningPasses_.push_back(&kept);
-  struct PassEnd {
-    std::vector<std::vector<std::unique_ptr<TcxCustomGridChange>>*>& passes;
-    ~PassEnd() { passes.pop_back(); }
-  } passEnd{runningPasses_};
+  TScopeExit passEnd([this] { runningPasses_.pop_back(); });
   // A raising change ends the pass: the rest are freed with the local list. An entry is empty when
   // its view was freed by an earlier change of the pass.
   for (auto& change : kept)
