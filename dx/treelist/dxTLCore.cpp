@@ -245,6 +245,20 @@ void TCustomdxTreeList::PromoteLeavesToRoots(std::vector<TdxTreeListNode*> Leave
   }
 }
 
+bool TCustomdxTreeList::NodeSurvived(const TdxTreeListNode* Node, UInt64 FreedBefore) const {
+  if (freedNodeCount_ == FreedBefore) return true;
+  // Pointers are only compared: the node itself may be gone.
+  std::vector<const TdxTreeListNode*> stack(roots_.begin(), roots_.end());
+  stack.insert(stack.end(), pending_.begin(), pending_.end());
+  while (!stack.empty()) {
+    const TdxTreeListNode* n = stack.back();
+    stack.pop_back();
+    if (n == Node) return true;
+    if (n->children_) stack.insert(stack.end(), n->children_->begin(), n->children_->end());
+  }
+  return false;
+}
+
 void TCustomdxTreeList::FreeNode(TdxTreeListNode* Node) {
   ++freedNodeCount_;
   Node->deleting_ = true;

@@ -181,4 +181,45 @@ TEST_P(TreeListColumnFreedFromItsOwnEvent, TheListGoesOnTakingKeys) {
 INSTANTIATE_TEST_SUITE_P(, TreeListColumnFreedFromItsOwnEvent, ::testing::ValuesIn(kOwnColumnEvents),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A column freed by the list's click or sorting handler for the header the user clicked.
+struct HeaderClickHandler {
+  const char* name;
+  std::function<void(TOnScreenTreeList*, int& Fired)> hook;
+};
+
+const HeaderClickHandler kHeaderClickHandlers[] = {
+    {"ColumnClick",
+     [](TOnScreenTreeList* tl, int& Fired) {
+       tl->OnColumnClick = [&Fired](TObject*, TdxTreeListColumn* Column) {
+         ++Fired;
+         delete Column;
+       };
+     }},
+};
+
+class TreeListColumnFreedByHeaderClickHandler : public TreeListOnScreen,
+                                                public ::testing::WithParamInterface<HeaderClickHandler> {};
+
+TEST_P(TreeListColumnFreedByHeaderClickHandler, TheClickEndsWithTheOtherColumnsShown) {
+  MakeList(3, 2);
+  int fired = 0;
+  GetParam().hook(list_, fired);
+  const POINT cell = CellCentre(list_->GetItem(0), 1);
+  RECT header{};
+  list_->GetCellRect(list_->GetItem(0), 1, header);
+  Click(POINT{cell.x, header.top / 2});
+  Key(VK_RIGHT);
+  EXPECT_EQ(1, fired);
+  ASSERT_EQ(2, list_->GetColumnCount());
+  EXPECT_EQ(String(u"r1c0 r1c2"), list_->GetItem(1)->GetString(0) + u" " + list_->GetItem(1)->GetString(1));
+  Pump();
+  const std::vector<COLORREF> shown = ClientPixels();
+  list_->Invalidate();
+  Pump();
+  EXPECT_TRUE(shown == ClientPixels());
+}
+
+INSTANTIATE_TEST_SUITE_P(, TreeListColumnFreedByHeaderClickHandler, ::testing::ValuesIn(kHeaderClickHandlers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

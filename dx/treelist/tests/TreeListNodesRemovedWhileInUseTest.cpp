@@ -68,29 +68,61 @@ TEST_P(TreeListNodeChangedUnderEditor, TypedTextNeverReachesAnotherNode) {
 INSTANTIATE_TEST_SUITE_P(, TreeListNodeChangedUnderEditor, ::testing::ValuesIn(kNodeChanges),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A node freed by its own expanding handler, reached by keys and by a click on its button.
-TEST_F(TreeListOnScreen, NodeFreedFromItsOwnExpandingHandler) {
-  MakeList(1, 3);
-  for (int i = 0; i < 3; ++i) list_->GetItem(i)->AddChild()->SetString(0, u"child");
+// A node freed by the list's handler of its own expansion or collapse, reached by the keys "+",
+// "-" and "*" and by a click on its button; the list goes on taking keys.
+struct ExpansionHandler {
+  const char* name;
+  std::function<void(TOnScreenTreeList*)> hook;
+  bool startExpanded;
+};
+
+const ExpansionHandler kExpansionHandlers[] = {
+    {"Expanding",
+     [](TOnScreenTreeList* tl) { tl->OnExpanding = [](TObject*, TdxTreeListNode* Node, bool&) { delete Node; }; },
+     false},
+    {"Expanded", [](TOnScreenTreeList* tl) { tl->OnExpanded = [](TObject*, TdxTreeListNode* Node) { delete Node; }; },
+     false},
+    {"Collapsing",
+     [](TOnScreenTreeList* tl) { tl->OnCollapsing = [](TObject*, TdxTreeListNode* Node, bool&) { delete Node; }; },
+     true},
+    {"Collapsed",
+     [](TOnScreenTreeList* tl) { tl->OnCollapsed = [](TObject*, TdxTreeListNode* Node) { delete Node; }; }, true},
+};
+
+class TreeListNodeFreedByExpansionHandler : public TreeListOnScreen,
+                                            public ::testing::WithParamInterface<ExpansionHandler> {};
+
+TEST_P(TreeListNodeFreedByExpansionHandler, TheListGoesOnTakingKeys) {
+  MakeList(1, 4, 80, [](TOnScreenTreeList* tl) {
+    for (int i = 0; i < 4; ++i) {
+      TdxTreeListNode* child = tl->GetItem(i)->AddChild();
+      child->SetString(0, u"child");
+      child->AddChild()->SetString(0, u"grandchild");
+    }
+  });
+  if (GetParam().startExpanded)
+    for (int i = 0; i < 4; ++i) list_->GetItem(i)->Expand(true);
   Key(VK_DOWN);
-  list_->OnExpanding = [&](TObject*, TdxTreeListNode* Node, bool& Allow) {
-    Allow = false;
-    delete Node;
-  };
-  Type(u"+");
-  ASSERT_EQ(2, list_->GetCount());
-  EXPECT_EQ(String(u"r0c0 r2c0"), list_->GetItem(0)->GetString(0) + u" " + list_->GetItem(1)->GetString(0));
+  if (GetParam().startExpanded) Key(VK_DOWN), Key(VK_DOWN);  // the second root
+  ASSERT_EQ(list_->GetItem(1), list_->FocusedNode());
+  GetParam().hook(list_);
+  Type(GetParam().startExpanded ? u"-" : u"*");
+  ASSERT_EQ(3, list_->GetCount());
   ASSERT_NE(nullptr, list_->FocusedNode());
   const POINT button = NodeButtonPoint(list_, list_->GetItem(1));
   clock_->Advance(GetDoubleClickTime() + 100);
   SimulateClick(TSimButton::Left, button);
   Pump();
-  ASSERT_EQ(1, list_->GetCount());
+  ASSERT_EQ(2, list_->GetCount());
+  Type(GetParam().startExpanded ? u"+" : u"-");
   Key(VK_DOWN);
   Key(VK_UP);
-  EXPECT_EQ(list_->GetItem(0), list_->FocusedNode());
-  EXPECT_EQ(String(u"r0c0"), list_->GetItem(0)->GetString(0));
+  EXPECT_NE(nullptr, list_->FocusedNode());
+  EXPECT_EQ(String(u"r0c0 r3c0"), list_->GetItem(0)->GetString(0) + u" " + list_->GetItem(1)->GetString(0));
 }
+
+INSTANTIATE_TEST_SUITE_P(, TreeListNodeFreedByExpansionHandler, ::testing::ValuesIn(kExpansionHandlers),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The list's editing handler frees the node F2 asks about (or every node): no editor opens on
 // another row, and typing writes nowhere.
