@@ -311,7 +311,12 @@ void TCustomdxTreeList::MakeNodeVisible(TdxTreeListNode* Node) {
   if (!Node) return;
   if (!Node->IsVisible()) {
     TdxTreeListUpdateScope update(this);
-    for (TdxTreeListNode* p = Node->Parent(); p; p = p->Parent()) p->SetExpanded(true);
+    const UInt64 freedBefore = freedNodeCount_;
+    for (TdxTreeListNode* p = Node->Parent(); p; p = p->Parent()) {
+      p->SetExpanded(true);
+      // An expanding handler freed the node or the branch being opened.
+      if (!NodeSurvived(Node, freedBefore) || !NodeSurvived(p, freedBefore)) return;
+    }
   }
   int index = GetAbsoluteIndex(Node);
   int topIndex = GetTopIndex();

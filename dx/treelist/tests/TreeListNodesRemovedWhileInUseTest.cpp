@@ -124,6 +124,24 @@ TEST_P(TreeListNodeFreedByExpansionHandler, TheListGoesOnTakingKeys) {
 INSTANTIATE_TEST_SUITE_P(, TreeListNodeFreedByExpansionHandler, ::testing::ValuesIn(kExpansionHandlers),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Made visible through collapsed ancestors whose expanding handler frees the whole branch.
+TEST_F(TreeListOnScreen, NodeMadeVisibleWhileAnExpandingHandlerFreesItsBranch) {
+  MakeList(1, 2);
+  TdxTreeListNode* deep = list_->GetItem(1)->AddChild()->AddChild()->AddChild();
+  deep->SetString(0, u"deep");
+  TdxTreeListNode* root = list_->GetItem(1);
+  int fired = 0;
+  list_->OnExpanding = [&](TObject*, TdxTreeListNode*, bool&) {
+    if (++fired == 2) delete root;
+  };
+  deep->MakeVisible();
+  EXPECT_EQ(2, fired);
+  ASSERT_EQ(1, list_->GetCount());
+  Key(VK_DOWN);
+  Key(VK_UP);
+  EXPECT_EQ(list_->GetItem(0), list_->FocusedNode());
+}
+
 // The list's editing handler frees the node F2 asks about (or every node): no editor opens on
 // another row, and typing writes nowhere.
 struct EditingHandlerChange {
