@@ -364,6 +364,9 @@ class TCustomdxTreeList : public TCustomdxContainer {
   // Moves on with every node freed: a node pointer kept across calls (a search hint) is stale once
   // the count differs from the one taken with it.
   UInt64 FreedNodeCount() const { return freedNodeCount_; }
+  // Whether a node taken before a handler ran is still alive afterwards: the handler may have freed
+  // it. Walks the tree only when some node was freed since FreedBefore was taken.
+  bool NodeSurvived(const TdxTreeListNode* Node, UInt64 FreedBefore) const;
   virtual int GetSortedColumnCount() { return 0; }
   virtual bool IsSortedColumnDescending(int) { return false; }
   virtual int GetSortedColumnIndex(int Index) { return Index; }

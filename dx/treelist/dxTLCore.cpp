@@ -245,6 +245,20 @@ void TCustomdxTreeList::PromoteLeavesToRoots(std::vector<TdxTreeListNode*> Leave
   }
 }
 
+bool TCustomdxTreeList::NodeSurvived(const TdxTreeListNode* Node, UInt64 FreedBefore) const {
+  if (freedNodeCount_ == FreedBefore) return true;
+  // Pointers are only compared: the node itself may be gone.
+  std::vector<const TdxTreeListNode*> stack(roots_.begin(), roots_.end());
+  stack.insert(stack.end(), pending_.begin(), pending_.end());
+  while (!stack.empty()) {
+    const TdxTreeListNode* n = stack.back();
+    stack.pop_back();
+    if (n == Node) return true;
+    if (n->children_) stack.insert(stack.end(), n->children_->begin(), n->children_->end());
+  }
+  return false;
+}
+
 void TCustomdxTreeList::FreeNode(TdxTreeListNode* Node) {
   ++freedNodeCount_;
   Node->deleting_ = true;
@@ -297,7 +311,12 @@ void TCustomdxTreeList::MakeNodeVisible(TdxTreeListNode* Node) {
   if (!Node) return;
   if (!Node->IsVisible()) {
     TdxTreeListUpdateScope update(this);
-    for (TdxTreeListNode* p = Node->Parent(); p; p = p->Parent()) p->SetExpanded(true);
+    const UInt64 freedBefore = freedNodeCount_;
+    for (TdxTreeListNode* p = Node->Parent(); p; p = p->Parent()) {
+      p->SetExpanded(true);
+      // An expanding handler freed the node or the branch being opened.
+      if (!NodeSurvived(Node, freedBefore) || !NodeSurvived(p, freedBefore)) return;
+    }
   }
   int index = GetAbsoluteIndex(Node);
   int topIndex = GetTopIndex();

@@ -7,10 +7,16 @@
 void TCustomdxTreeList::ShowEditor() {
   if (!IsEditingEnabled() || IsRowSelect() || !focused_) return;
   bool allow = true;
-  if (newItemRowActive_)
+  if (newItemRowActive_) {
     BeginNewItemRowEditing(allow);
-  else
-    DoEditing(focused_, allow);
+  } else {
+    TdxTreeListNode* asked = focused_;
+    DoEditing(asked, allow);
+    // The handler freed or left the node it was asked about: the editor would open on a row the
+    // user did not choose, or on none.
+    if (focused_ != asked) allow = false;
+  }
+  if (!focused_) allow = false;
   if (!allow) {
     editor_ = nullptr;
     return;

@@ -369,11 +369,14 @@ void TdxTreeListNode::SetCachedRowHeight(int Height, int LineCount) {
 void TdxTreeListNode::SetExpanded(bool Value) {
   if (!hasChildren_ || expanded_ == Value) return;
   bool allow = true;
+  TCustomdxTreeList* owner = owner_;
+  const UInt64 freedBefore = owner->FreedNodeCount();
   if (Value)
-    owner_->DoExpanding(this, allow);
+    owner->DoExpanding(this, allow);
   else
-    owner_->DoCollapsing(this, allow);
-  if (!allow) return;
+    owner->DoCollapsing(this, allow);
+  // A handler that freed the node has ended the operation.
+  if (!owner->NodeSurvived(this, freedBefore) || !allow) return;
   if (!Value) {
     if (owner_->top_ && owner_->top_->HasAsParent(this)) owner_->SetTopVisibleNode(this);
     if (owner_->focused_ && owner_->focused_->HasAsParent(this) && !owner_->FocusNode(this)) return;
@@ -402,10 +405,17 @@ void TdxTreeListNode::SetExpanded(bool Value) {
 void TdxTreeListNode::Expand(bool Recurse) {
   if (!hasChildren_) return;
   // One layout pass follows the whole operation.
-  TdxTreeListUpdateScope update(owner_->lockCount_ == 0 ? owner_ : nullptr);
+  TCustomdxTreeList* owner = owner_;
+  TdxTreeListUpdateScope update(owner->lockCount_ == 0 ? owner : nullptr);
+  const UInt64 freedBefore = owner->FreedNodeCount();
   SetExpanded(true);
-  if (Recurse)
-    for (int i = 0; i < GetCount(); ++i) GetItem(i)->Expand(true);
+  // The expansion handlers may free this node or its children on the way.
+  if (!Recurse || !owner->NodeSurvived(this, freedBefore)) return;
+  for (int i = 0; i < GetCount(); ++i) {
+    const UInt64 freedBeforeChild = owner->FreedNodeCount();
+    GetItem(i)->Expand(true);
+    if (!owner->NodeSurvived(this, freedBeforeChild)) return;
+  }
 }
 
 void TdxTreeListNode::AddToRoots() { owner_->roots_.push_back(this); }
