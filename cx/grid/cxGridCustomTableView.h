@@ -190,6 +190,8 @@ class TcxCustomGridTableItem : public TcxComponent,
   virtual String GetDefaultCaption() { return dataBinding_ ? dataBinding_->GetDefaultCaption() : String(); }
   virtual int GetDefaultWidth() { return dataBinding_ ? dataBinding_->GetDefaultWidth() : 64; }
   virtual void Changed(bool ASizeChanged);
+  // The caption changed: lists that show the item by its caption (the customization form) follow it.
+  virtual void CaptionChanged() {}
 
   // Stored properties.
   void GetStoredObjectName(String& AName) override;

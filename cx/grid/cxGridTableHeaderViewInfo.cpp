@@ -41,6 +41,9 @@ TRENVIK_IMPLEMENT_CLASS(TcxGridColumnHeaderFilterButtonHitTest)
 TRENVIK_IMPLEMENT_CLASS(TcxGridFooterCellHitTest)
 TRENVIK_IMPLEMENT_CLASS(TcxGridGroupFooterCellHitTest)
 
+// How far a header's sizing edge reaches past the cell's right border (half its 8 pixels).
+static constexpr int kSizingEdgeOverhang = 4;
+
 namespace {
 
 const Char* const kGroupByBoxHint = u"Drag a column header here to group by that column";
@@ -145,9 +148,14 @@ std::unique_ptr<TcxGridColumnContainerZone> TcxGridColumnContainerViewInfo::GetZ
 }
 
 TcxCustomGridHitTest* TcxGridColumnContainerViewInfo::GetHitTest(POINT P) {
-  if (!PtInRect(&Bounds, P)) return nullptr;
+  // The last header's sizing edge straddles the container's right edge: its outer half must still
+  // be found, or the last column could only be sized from inside its cell.
+  RECT reach = Bounds;
+  reach.right += kSizingEdgeOverhang;
+  if (!PtInRect(&reach, P)) return nullptr;
   for (int i = 0; i < Count(); ++i)
     if (TcxCustomGridHitTest* hitTest = Items(i)->GetHitTest(P)) return hitTest;
+  if (!PtInRect(&Bounds, P)) return nullptr;
   return inherited::GetHitTest(P);
 }
 
@@ -190,7 +198,8 @@ SIZE TcxGridColumnHeaderHorzSizingEdgeViewInfo::GetAreaSize(const RECT& ACellBou
 // It straddles the cell's right border: 4 pixels inside, 4 outside.
 void TcxGridColumnHeaderHorzSizingEdgeViewInfo::CalculateArea(const RECT& ACellBounds, RECT&) {
   const SIZE size = GetAreaSize(ACellBounds);
-  CalculateFromRect(RECT{ACellBounds.right - size.cx + 4, ACellBounds.top, ACellBounds.right + 4, ACellBounds.bottom});
+  CalculateFromRect(RECT{ACellBounds.right - size.cx + kSizingEdgeOverhang, ACellBounds.top,
+                         ACellBounds.right + kSizingEdgeOverhang, ACellBounds.bottom});
 }
 
 bool TcxGridColumnHeaderFilterButtonViewInfo::Active() const { return Column()->DataBinding()->Filtered(); }

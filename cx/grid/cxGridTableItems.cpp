@@ -131,6 +131,7 @@ void TcxCustomGridTableItem::SetCaption(const String& Value) {
   caption_ = Value;
   captionAssigned_ = true;
   if (visible_) Changed(false);
+  CaptionChanged();
 }
 
 // The defaults are asked of the binding, whose answers are not const.

@@ -407,6 +407,12 @@ void TcxGridColumn::SetHidden(bool Value) {
   HiddenChanged();
 }
 
+void TcxGridColumn::CaptionChanged() {
+  // The form lists only columns out of the header, sorted by caption.
+  if (Visible()) return;
+  if (auto* view = dynamic_cast<TcxGridTableView*>(GridView())) view->RefreshCustomizationForm();
+}
+
 void TcxGridColumn::HiddenChanged() {
   if (auto* view = dynamic_cast<TcxGridTableView*>(GridView())) view->RefreshCustomizationForm();
 }

@@ -72,6 +72,7 @@ class TcxGridColumn : public TcxCustomGridTableItem {
   void SetHidden(bool Value);
   bool IsHiddenStored() const { return hidden_ && !IsPreview(); }
   virtual void HiddenChanged();
+  void CaptionChanged() override;
   // The preview shows the column's text instead of a column in the header.
   bool IsPreview() const;
   bool Visible() const override { return TcxCustomGridTableItem::Visible() && !IsPreview(); }
