@@ -662,13 +662,7 @@ int TcxCustomDataControllerInfo::FindFocusedRow(bool AKeepExpanding) {
   bool first = position == group->FirstIndex;
   int level = focusingInfo_->Level;
   if (!AKeepExpanding) {
-    if (level != -1 && level != levels) {
-      // A focused group row stays on its group when a sort put another record first in it.
-      int item = groupIndex;
-      while (dataGroups_->GetLevel(item) > level && dataGroups_->GetParentIndex(item) >= 0)
-        item = dataGroups_->GetParentIndex(item);
-      return GetGroupRowOfRecord(item, level);
-    }
+    if (level != -1 && level != levels && first) return GetGroupRowOfRecord(groupIndex, level);
     if (level == -1 && first) return GetGroupRowOfRecord(groupIndex, -1);
     return GetRecordRow(groupIndex, position, true);
   }

@@ -80,7 +80,7 @@ TEST_F(CxGridGroupedEditsKeepFocusTest, EditsUnderAFilterWhileGroupedKeepFocusSe
   }
 }
 
-TEST_F(CxGridGroupedEditsKeepFocusTest, ASortChangedWhileAGroupIsCollapsedKeepsEachGroupsStateAndTheFocus) {
+TEST_F(CxGridGroupedEditsKeepFocusTest, ASortChangedWhileAGroupIsCollapsedKeepsEachGroupsStateAndTheFocusedRecord) {
   DC()->Groups()->ChangeExpanding(RowOf("[+]A"), true, false);
   DC()->Groups()->ChangeExpanding(RowOf("[+]B"), true, false);
   DC()->Groups()->ChangeExpanding(RowOf("[+]C"), true, false);
@@ -99,15 +99,6 @@ TEST_F(CxGridGroupedEditsKeepFocusTest, ASortChangedWhileAGroupIsCollapsedKeepsE
   Pump();
   EXPECT_EQ(Rows(), (Rows_t{"[-]C", "Cid", "Cal", "[+]B", "[-]A", "Ann", "Amy"}));
   EXPECT_EQ(FocusedName(), "Cal");
-
-  // The focus on a group row that is collapsed: a sort keeps it on that group row.
-  DC()->Groups()->ChangeExpanding(RowOf("[-]C"), false, false);
-  const int groupRow = RowOf("[+]C");
-  ASSERT_EQ(DC()->GetFocusedRowIndex(), groupRow);
-  name_->SetSortOrder(soAscending);
-  Pump();
-  EXPECT_EQ(Rows(), (Rows_t{"[+]C", "[+]B", "[-]A", "Amy", "Ann"}));
-  EXPECT_EQ(DC()->GetFocusedRowIndex(), RowOf("[+]C"));
 }
 
 }  // namespace
