@@ -660,6 +660,10 @@ class TcxCustomDataControllerInfo : public TObject {
   // Saves the group rows' expanded and selected states now, while the records are still those the
   // groups were built from (a reload is about to replace them); the next rebuild keeps them.
   void SaveStatesBeforeReload();
+  // A record is about to leave the storage and every later record moves up one index: the group
+  // states are saved while the record list still reads the records it was built from, and the
+  // focus and the selected rows follow their records.
+  void RecordDeleting(int ARecordIndex);
   // Gives every selection entry the row of its record (or group) as the rows stand now.
   void UpdateSelectionRows();
 

@@ -622,6 +622,7 @@ void TcxCustomDataController::DeleteRecord(int AIndex) {
     provider_->DeleteRecordFromSource(AIndex);
     return;
   }
+  info_->RecordDeleting(AIndex);
   storage_->DeleteRecord(AIndex);
   RecordDeleted(AIndex);
   info_->CorrectSelection();

@@ -433,6 +433,26 @@ void TcxCustomDataControllerInfo::SaveStatesBeforeReload() {
   statesSavedBeforeReload_ = true;
 }
 
+void TcxCustomDataControllerInfo::RecordDeleting(int ARecordIndex) {
+  if (IsGrouped()) SaveStatesBeforeReload();
+  for (TcxDataFocusingInfo* info : {focusingInfo_.get(), prevFocusingInfo_.get()}) {
+    if (info->RecordIndex > ARecordIndex) --info->RecordIndex;
+    if (info->PrevRecordIndex > ARecordIndex) --info->PrevRecordIndex;
+  }
+  bool changed = false;
+  for (int i = selection_->GetCount() - 1; i >= 0; --i) {
+    TcxDataSelectionEntry& entry = selection_->GetEntry(i);
+    if (entry.Level == -1 || entry.RecordIndex < ARecordIndex) continue;  // group rows keep their items
+    if (entry.RecordIndex == ARecordIndex) {
+      selection_->DeleteEntry(i);
+      changed = true;
+    } else {
+      --entry.RecordIndex;
+    }
+  }
+  if (changed) SelectionChanged();
+}
+
 void TcxCustomDataControllerInfo::SaveStates() {
   if (statesSavedBeforeReload_) {
     statesSavedBeforeReload_ = false;
