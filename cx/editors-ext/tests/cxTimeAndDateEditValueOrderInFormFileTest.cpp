@@ -11,50 +11,11 @@
 #include "cx/editors-ext/cxDateEdit.h"
 #include "cx/editors-ext/cxTimeEdit.h"
 #include "cx/editors-ext/tests/cxLocaleTestFixture.h"
+#include "cx/editors/tests/FormTextEdits.h"
 #include "cx/foundation/tests/cxFormTextTestUtil.h"
 #include "platform/rtl/DateTime.h"
 
 namespace {
-
-std::vector<String> Lines(const String& AText) {
-  std::vector<String> lines;
-  size_t start = 0;
-  while (start < AText.size()) {
-    size_t end = AText.find(u'\n', start);
-    if (end == String::npos) end = AText.size();
-    lines.push_back(AText.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
-
-bool StartsTrimmed(const String& ALine, const String& APrefix) {
-  const size_t first = ALine.find_first_not_of(u' ');
-  return first != String::npos && ALine.compare(first, APrefix.size(), APrefix) == 0;
-}
-
-// A form's text with the line of AName in the object AObject moved to be that object's first
-// property (AFirst) or its last one.
-String WithPropertyMoved(const String& AText, const String& AObject, const String& AName, bool AFirst) {
-  std::vector<String> lines = Lines(AText);
-  auto object = std::find_if(lines.begin(), lines.end(), [&](const String& l) { return StartsTrimmed(l, u"object " + AObject + u":"); });
-  if (object == lines.end()) return AText;
-  const size_t indent = object->find_first_not_of(u' ');
-  auto it = std::find_if(object, lines.end(), [&](const String& l) { return StartsTrimmed(l, AName + u" ="); });
-  if (it == lines.end()) return AText;
-  const String moved = *it;
-  lines.erase(it);
-  object = std::find_if(lines.begin(), lines.end(), [&](const String& l) { return StartsTrimmed(l, u"object " + AObject + u":"); });
-  auto at = object + 1;
-  if (!AFirst) {
-    // Before the object's first child or its end, whichever comes first.
-    while (at != lines.end() && !StartsTrimmed(*at, u"object ") && !(StartsTrimmed(*at, u"end") && at->find_first_not_of(u' ') == indent)) ++at;
-  }
-  lines.insert(at, moved);
-  String result;
-  for (const String& l : lines) result += l + u"\n";
-  return result;
-}
 
 class CxTimeAndDateEditValueOrderTest : public CxLocaleControlsTest {
  protected:
@@ -69,7 +30,8 @@ class CxTimeAndDateEditValueOrderTest : public CxLocaleControlsTest {
     ASSERT_TRUE(Has(text, u"EditValue")) << StringToUtf8(text);
     for (const bool valueFirst : {true, false}) {
       SCOPED_TRACE(valueFirst ? "the value before the settings" : "the value after the settings");
-      const String ordered = WithPropertyMoved(text, AWritten->Name(), u"EditValue", valueFirst);
+      const String ordered = valueFirst ? MoveValueFirst(text, AWritten->Name(), u"EditValue")
+                                         : MoveValueLast(text, AWritten->Name(), u"EditValue");
       if (valueFirst) {
         ASSERT_NE(StringToUtf8(ordered), StringToUtf8(text)) << "the value's line moved";
       }

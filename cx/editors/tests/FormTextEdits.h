@@ -7,9 +7,9 @@
 
 #include "platform/rtl/Types.h"
 
-// Moves the line of the object named AObject that starts with AProperty (after indentation) to
-// be the object's first value line. A value spread over several lines moves whole.
-inline String MoveValueFirst(const String& AText, const String& AObject, const String& AProperty) {
+namespace form_text_edits {
+
+inline std::vector<String> Lines(const String& AText) {
   std::vector<String> lines;
   for (size_t start = 0; start < AText.size();) {
     size_t end = AText.find(u'\n', start);
@@ -17,6 +17,13 @@ inline String MoveValueFirst(const String& AText, const String& AObject, const S
     lines.push_back(AText.substr(start, end - start));
     start = end + 1;
   }
+  return lines;
+}
+
+// Moves the value line AProperty of the object AObject (with the lines a value spread over several
+// lines takes) to be the object's first value, or its last one before its child objects.
+inline String MoveValue(const String& AText, const String& AObject, const String& AProperty, bool AFirst) {
+  std::vector<String> lines = Lines(AText);
   auto trimmed = [](const String& s) { return s.substr(std::min(s.find_first_not_of(u' '), s.size())); };
   auto indent = [](const String& s) { return std::min(s.find_first_not_of(u' '), s.size()); };
   size_t header = lines.size();
@@ -31,13 +38,31 @@ inline String MoveValueFirst(const String& AText, const String& AObject, const S
       while (last < lines.size() && indent(lines[last]) > level) ++last;
       std::vector<String> moved(lines.begin() + i, lines.begin() + last);
       lines.erase(lines.begin() + i, lines.begin() + last);
-      lines.insert(lines.begin() + header + 1, moved.begin(), moved.end());
+      size_t at = header + 1;
+      if (!AFirst)
+        while (at < lines.size() && indent(lines[at]) >= level &&
+               !(indent(lines[at]) == level && trimmed(lines[at]).starts_with(u"object ")))
+          ++at;
+      lines.insert(lines.begin() + at, moved.begin(), moved.end());
       break;
     }
   }
   String out;
   for (size_t i = 0; i < lines.size(); ++i) out += lines[i] + (i + 1 < lines.size() ? u"\n" : u"");
   return out;
+}
+
+}  // namespace form_text_edits
+
+// Moves the line of the object named AObject that starts with AProperty (after indentation) to
+// be the object's first value line. A value spread over several lines moves whole.
+inline String MoveValueFirst(const String& AText, const String& AObject, const String& AProperty) {
+  return form_text_edits::MoveValue(AText, AObject, AProperty, true);
+}
+
+// The same, to be the object's last value line, before its child objects.
+inline String MoveValueLast(const String& AText, const String& AObject, const String& AProperty) {
+  return form_text_edits::MoveValue(AText, AObject, AProperty, false);
 }
 
 // The names of the values written for the object named AObject, in the order written (a value
