@@ -105,12 +105,7 @@ TEST_F(CxCalcEditPadOnScreenTest, FreedWhileThePadIsOpenOrFromTheHandlerThatClos
   ASSERT_TRUE(PadShown());
   SimulateText(u"+1");
   Pump();
-  delete edit_;
-  edit_ = nullptr;
-  Pump();
-  Key(VK_RETURN);
-  Click(other_, 5, 5);
-  EXPECT_TRUE(other_->Focused());
+  FreeEditAndGoOn();
 
   ShowEdit(Variant(5.0));
   bool freed = false;

@@ -125,12 +125,7 @@ TEST_F(CxDateEditCalendarOnScreenTest, FreedWhileItsCalendarIsOpen) {
   Key(VK_F4);
   ASSERT_TRUE(CalendarShown());
   Key(VK_RIGHT);
-  delete edit_;
-  edit_ = nullptr;
-  Pump();
-  Key(VK_RETURN);
-  Click(other_, 5, 5);
-  EXPECT_TRUE(other_->Focused());
+  FreeEditAndGoOn();
 }
 
 TEST_F(CxDateEditCalendarOnScreenTest, FreedFromItsOwnHandlersWhenTheCalendarGivesTheDate) {

@@ -78,6 +78,16 @@ class CxShownEditTest : public CxLocaleControlsTest {
   // Settings the edit takes before its value.
   virtual void BeforeValue(TEdit*) {}
   void Leave() { Focus(other_); }
+  // Frees the edit (its pop-up open, say), then presses Enter and clicks the other edit: nothing of
+  // the freed edit answers, and the other edit takes the focus.
+  void FreeEditAndGoOn() {
+    delete edit_;
+    edit_ = nullptr;
+    Pump();
+    Key(VK_RETURN);
+    Click(other_, 5, 5);
+    EXPECT_TRUE(other_->Focused());
+  }
 
   TForm* form_ = nullptr;
   TEdit* edit_ = nullptr;
