@@ -235,6 +235,8 @@ bool TCustomdxTreeList::IsPastDragThreshold(int X, int Y) const {
 }
 
 void TCustomdxTreeList::MouseMove(TShiftState Shift, int X, int Y) {
+  // A drag start or hot-track handler may free the control.
+  const TWeakComponent<TCustomdxTreeList> alive(this);
   if (state_ == tsBandDragging || state_ == tsColumnDragging) {
     PanelDragMove(state_ == tsBandDragging);
     return;
@@ -274,7 +276,9 @@ void TCustomdxTreeList::MouseMove(TShiftState Shift, int X, int Y) {
   } else if (state_ == tsNodeDown && Shift.Contains(ssLeft) && IsMouseScroll() && GetAbsoluteCount() > 0) {
     MouseScrollRows(hit, X, Y);
   }
+  if (!alive) return;
   DoHotTrack(hit);
+  if (!alive) return;
   inherited::MouseMove(Shift, X, Y);
 }
 

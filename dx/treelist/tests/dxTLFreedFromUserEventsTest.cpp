@@ -32,6 +32,22 @@ struct TFreeingList : TShownSelectingList {
     ADD_FAILURE() << "no place of kind " << int(Kind);
     return {0, 0};
   }
+  // Drags the first column's header onto the right half of the second one.
+  void DragFirstHeaderPastTheSecond() {
+    RECT first{}, second{};
+    list->GetCellRect(list->GetItem(0), 0, first);
+    list->GetCellRect(list->GetItem(0), 1, second);
+    POINT header = Find(tlhHeader);
+    POINT start = {list->ClientToScreen({first.left + 30, 0}).x, header.y};
+    POINT end = {list->ClientToScreen({second.right - 10, 0}).x, header.y};
+    SimulateMouseDown(TSimButton::Left, start);
+    RunUntilIdle();
+    for (int step = 1; step <= 6; ++step) {
+      SimulateMouseMove({start.x + (end.x - start.x) * step / 6, start.y});
+      RunUntilIdle();
+    }
+    SimulateMouseUp(TSimButton::Left, end);
+  }
   TdxTreeListNode* parent = nullptr;
 };
 
@@ -83,6 +99,49 @@ const TFreeingCase kCases[] = {
        RECT row{};
        s.list->GetNodeRect(s.list->GetItem(1), row);
        SimulateClick(TSimButton::Left, s.list->ClientToScreen({60, (row.top + row.bottom) / 2}));
+     }},
+    {"StartHeaderDragging",
+     [](TFreeingList& s) {
+       s.list->OnStartHeaderDragging = [&s](TObject*, TdxTreeListColumn*) { s.FreeList(); };
+     },
+     [](TFreeingList& s) { s.DragFirstHeaderPastTheSecond(); }},
+    {"HeaderMoved",
+     [](TFreeingList& s) { s.list->OnHeaderMoved = [&s](TObject*, TdxTreeListColumn*) { s.FreeList(); }; },
+     [](TFreeingList& s) { s.DragFirstHeaderPastTheSecond(); }},
+    {"DragEndHeader",
+     [](TFreeingList& s) {
+       s.list->OnDragEndHeader = [&s](TObject*, TdxTreeListColumn*, POINT, TdxHeaderPosInfo&, bool&) {
+         s.FreeList();
+       };
+     },
+     [](TFreeingList& s) { s.DragFirstHeaderPastTheSecond(); }},
+    {"HotTrackNode",
+     [](TFreeingList& s) {
+       s.list->SetOptionFlagsEx(s.list->OptionFlagsEx() | dxtlox::HotTrack);
+       s.list->OnHotTrackNode = [&s](TObject*, const TdxTreeListHotTrackInfo&, TCursor&) { s.FreeList(); };
+     },
+     [](TFreeingList& s) {
+       RECT row{};
+       s.list->GetNodeRect(s.list->GetItem(1), row);
+       SimulateMouseMove(s.list->ClientToScreen({60, (row.top + row.bottom) / 2}));
+     }},
+    {"DragEndBand",
+     [](TFreeingList& s) {
+       s.list->SetOptionFlagsEx(s.list->OptionFlagsEx() | dxtlox::BandMoving);
+       while (s.list->Bands()->Count() < 2) s.list->Bands()->Add();
+       s.list->OnDragEndBand = [&s](TObject*, TdxTreeListBand*, POINT, int, int, int&, bool&) {
+         s.FreeList();
+       };
+     },
+     [](TFreeingList& s) {
+       POINT start = s.Find(tlhBand);
+       SimulateMouseDown(TSimButton::Left, start);
+       RunUntilIdle();
+       for (int step = 1; step <= 6; ++step) {
+         SimulateMouseMove({start.x + 40 * step, start.y});
+         RunUntilIdle();
+       }
+       SimulateMouseUp(TSimButton::Left, {start.x + 240, start.y});
      }},
 };
 
