@@ -597,7 +597,9 @@ TAlignment TCustomdxTreeListControl::GetColumnHeaderAlignment(int C) {
   return GetColumn(C) ? GetColumn(C)->HeaderAlignment() : taLeftJustify;
 }
 bool TCustomdxTreeListControl::GetColumnTabStop(int VisibleColumn) {
-  TdxTreeListColumn* column = GetVisibleColumn(VisibleColumn);
+  // The engine counts visible columns as they stand on screen (header row by header row across the
+  // bands), not in list order as GetVisibleColumn does.
+  TdxTreeListColumn* column = GetColumn(GetAbsoluteColumnIndex(VisibleColumn));
   return column && column->TabStop();
 }
 

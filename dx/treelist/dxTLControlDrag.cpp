@@ -75,8 +75,11 @@ void TCustomdxTreeListControl::DoDragEndBand(POINT P, int Band, bool& Accept, in
 
 void TCustomdxTreeListControl::DoDragEndHeader(POINT P, int Column, bool& Accept, TdxHeaderPosInfo& PosInfo) {
   TdxTreeListColumn* c = GetColumn(Column);
+  const TWeakComponent<TCustomdxTreeList> self(this);  // each handler may free the control
   if (OnDragEndHeader) OnDragEndHeader(this, c, P, PosInfo, Accept);
+  if (!self) return;
   if (GetVisibleBandCount() == 1 && OnColumnMoved) OnColumnMoved(this, c->ColIndex(), PosInfo.ColIndex);
+  if (!self) return;
   if (InternalDragEndHeader) InternalDragEndHeader(P.x, PosInfo.ColIndex, c, P.y);
 }
 

@@ -34,7 +34,9 @@ void TCustomdxTreeListControl::ToggleColumnSort(TdxTreeListColumn* Column) {
 }
 
 void TCustomdxTreeListControl::DoColumnClick(TdxTreeListColumn* Column) {
+  const TWeakComponent<TCustomdxTreeList> self(this);
   if (OnColumnClick) OnColumnClick(this, Column);
+  if (!self) return;  // the handler freed the control
   if (IsAutoSort()) ToggleColumnSort(Column);
 }
 

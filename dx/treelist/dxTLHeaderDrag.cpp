@@ -125,8 +125,9 @@ void TCustomdxTreeList::EndDragBand(bool Accept) {
   POINT p = screen;
   ::ScreenToClient(Handle(), &p);
   bool accept = true;
+  const TWeakComponent<TCustomdxTreeList> self(this);
   DoDragEndBand(p, band, accept, newIndex, pressedPos);
-  if (!accept) return;
+  if (!self || !accept) return;  // a drag-end handler may free the control
   if (pressedPos == -1) {
     if (IsCustomizingBands() && newIndex >= 0) ShowBand(newIndex, band);
     return;
@@ -152,8 +153,9 @@ void TCustomdxTreeList::EndDragHeader(bool Accept) {
   POINT p = screen;
   ::ScreenToClient(Handle(), &p);
   bool accept = true;
+  const TWeakComponent<TCustomdxTreeList> self(this);
   DoDragEndHeader(p, column, accept, place);
-  if (!accept) return;
+  if (!self || !accept) return;  // a drag-end handler may free the control
   if (!IsColumnShown(column)) {
     if (IsCustomizingHeaders() && place.ItemIndex != dxDropOutside && place.ItemIndex != dxDropNowhere)
       ShowColumn(place.BandIndex, place.RowIndex, column, place.ColIndex);

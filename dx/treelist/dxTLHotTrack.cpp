@@ -75,7 +75,9 @@ void TCustomdxTreeList::DoHotTrack(const TdxTreeListHitInfo& Hit) {
   }
   hotTrack_ = info;
   cursor = normalCursor_;
+  const TWeakComponent<TCustomdxTreeList> self(this);
   DoHotTrackNode(info, cursor);
+  if (!self) return;  // the handler freed the control
   if (cursor != Cursor()) SetCursor(cursor);
   InvalidateHotTrack(old);
   InvalidateHotTrack(info);

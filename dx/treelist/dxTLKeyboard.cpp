@@ -432,6 +432,7 @@ void TCustomdxTreeList::ShowEditorChar(Char Ch) {
 }
 
 void TCustomdxTreeList::KeyPress(Char& Key) {
+  const TWeakComponent<TCustomdxTreeList> self(this);
   bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
   bool alt = (GetKeyState(VK_MENU) & 0x8000) != 0;
   bool ctrlCombination = ctrl && !alt;
@@ -458,6 +459,7 @@ void TCustomdxTreeList::KeyPress(Char& Key) {
       focused_->SetExpanded(Key == u'+');
     }
   }
+  if (!self) return;  // an expand or collapse handler freed the control
   if (searchActive_ && Key >= 32 && !ctrlCombination) {
     if (searchColumn_ != GetFocusedColumnAbsoluteIndex()) {
       searchColumn_ = GetFocusedColumnAbsoluteIndex();

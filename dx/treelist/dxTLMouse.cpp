@@ -79,7 +79,11 @@ void TCustomdxTreeList::MouseDown(TMouseButton Button, TShiftState Shift, int X,
       if (isDouble) FireDblClick();
       return;
     }
-    if (IsRowPart(hit.HitKind) || hit.HitKind == tlhIndicator) PressRow(Button, Shift, hit, wasFocused);
+    if (IsRowPart(hit.HitKind) || hit.HitKind == tlhIndicator) {
+      const TWeakComponent<TCustomdxTreeList> self(this);
+      PressRow(Button, Shift, hit, wasFocused);
+      if (!self) return;  // freed by a selection or focus handler the press fired
+    }
   }
   bool outsideRows = hit.HitKind == tlhNowhere || hit.HitKind == tlhIndent || hit.HitKind == tlhRowRight ||
                      hit.HitKind == tlhOutside;
@@ -231,6 +235,8 @@ bool TCustomdxTreeList::IsPastDragThreshold(int X, int Y) const {
 }
 
 void TCustomdxTreeList::MouseMove(TShiftState Shift, int X, int Y) {
+  // A drag start or hot-track handler may free the control.
+  const TWeakComponent<TCustomdxTreeList> alive(this);
   if (state_ == tsBandDragging || state_ == tsColumnDragging) {
     PanelDragMove(state_ == tsBandDragging);
     return;
@@ -270,7 +276,9 @@ void TCustomdxTreeList::MouseMove(TShiftState Shift, int X, int Y) {
   } else if (state_ == tsNodeDown && Shift.Contains(ssLeft) && IsMouseScroll() && GetAbsoluteCount() > 0) {
     MouseScrollRows(hit, X, Y);
   }
+  if (!alive) return;
   DoHotTrack(hit);
+  if (!alive) return;
   inherited::MouseMove(Shift, X, Y);
 }
 
@@ -334,11 +342,15 @@ void TCustomdxTreeList::OpenEditorAtRelease(TMouseButton Button, TShiftState Shi
 }
 
 void TCustomdxTreeList::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  // A click, band click or header click handler may free the control: nothing of it is touched then.
+  const TWeakComponent<TCustomdxTreeList> alive(this);
   BeginSelection();
   struct TEnd {
-    TCustomdxTreeList* self;
-    ~TEnd() { self->EndSelection(); }
-  } end{this};
+    const TWeakComponent<TCustomdxTreeList>& alive;
+    ~TEnd() {
+      if (alive) alive->EndSelection();
+    }
+  } end{alive};
   TdxTreeListHitInfo hit;
   GetHitInfo(POINT{X, Y}, hit);
   TdxTreeListState released = state_;
@@ -363,6 +375,7 @@ void TCustomdxTreeList::MouseUp(TMouseButton Button, TShiftState Shift, int X, i
       Invalidate();
       if ((hit.HitKind == tlhBand || hit.HitKind == tlhBandEdge) && hit.Band == pressedBand_)
         DoBandClick(pressedBand_);
+      if (!alive) return;
       pressedBand_ = -1;
       break;
     }
@@ -385,9 +398,11 @@ void TCustomdxTreeList::MouseUp(TMouseButton Button, TShiftState Shift, int X, i
       if (over) {
         SetSortClickFlags(IsMultiSort() && Shift.Contains(ssShift), Shift.Contains(ssCtrl));
         struct TClear {
-          TCustomdxTreeList* self;
-          ~TClear() { self->SetSortClickFlags(false, false); }
-        } clear{this};
+          const TWeakComponent<TCustomdxTreeList>& alive;
+          ~TClear() {
+            if (alive) alive->SetSortClickFlags(false, false);
+          }
+        } clear{alive};
         DoHeaderClick(pressedColumn_);
       }
       break;
@@ -395,6 +410,7 @@ void TCustomdxTreeList::MouseUp(TMouseButton Button, TShiftState Shift, int X, i
     default:
       break;
   }
+  if (!alive) return;
   if (deselectOthersAtRelease_ && focused_) {
     deselectOthersAtRelease_ = false;
     ClearSelection();
@@ -405,5 +421,6 @@ void TCustomdxTreeList::MouseUp(TMouseButton Button, TShiftState Shift, int X, i
   newItemRowClick_ = false;
   if (state_ == tsNodeDown) SetState(tsNormal);
   if (released == tsEditing || released == tsNodeDragging || released == tsNodeDown) Click();
+  if (!alive) return;
   inherited::MouseUp(Button, Shift, X, Y);
 }

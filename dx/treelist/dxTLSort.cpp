@@ -24,7 +24,9 @@ struct TSortRecord {
 
 int CompareKey(const TSortKey& A, const TSortKey& B, bool AnsiStrings) {
   int result;
-  if (AnsiStrings && VarType(A.Value) == varString)
+  // Texts of either string kind (field values arrive as UTF-16 ones) go by the locale's order; a
+  // text against a null or a number keeps the variant order, so that the order stays one order.
+  if (AnsiStrings && VarIsStr(A.Value) && VarIsStr(B.Value))
     result = AnsiCompareStr(VarToStr(A.Value), VarToStr(B.Value));
   else
     result = CompareVariantValues(A.Value, B.Value);
