@@ -241,11 +241,11 @@ bool TCustomdxDBGrid::HandleNodeKey(WORD Key, TShiftState Shift) {
   return false;
 }
 
-void TCustomdxDBGrid::KeyDown(WORD& Key, TShiftState Shift) {
+void TCustomdxDBGrid::HandleRecordKeys(WORD& Key, TShiftState Shift) {
   TDataSet* ds = GetDataSet();
   if (!dataLink_->Active() || !ds ||
       (State() == tsEditing && (Key == VK_BACK || Key == VK_ESCAPE || Key == VK_DELETE))) {
-    TCustomdxDBTreeListControl::KeyDown(Key, Shift);
+    TCustomdxDBTreeListControl::HandleRecordKeys(Key, Shift);
     return;
   }
   TValueScope<bool> inKeyDown(InKeyDown, true);
@@ -269,5 +269,5 @@ void TCustomdxDBGrid::KeyDown(WORD& Key, TShiftState Shift) {
     Key = 0;
     return;
   }
-  TCustomdxDBTreeListControl::KeyDown(Key, Shift);
+  TCustomdxDBTreeListControl::HandleRecordKeys(Key, Shift);
 }

@@ -194,4 +194,78 @@ TEST_F(DxDBGridKeysTest, RightAndLeftOpenAndCloseAGroupRow) {
   EXPECT_TRUE(asked.empty());
 }
 
+// The application's OnKeyDown sees each key first and once, the grid's record keys (Ctrl+Delete,
+// Down on the last record) included; a key it clears goes no further.
+TEST_F(DxDBGridKeysTest, TheApplicationsKeyHandlerSeesEachKeyFirstAndOnce) {
+  for (bool loadAll : {true, false}) {
+    SCOPED_TRACE(loadAll ? "every record loaded" : "dataset window");
+    MakeGrid("SELECT * FROM PEOPLE ORDER BY ID", loadAll, true);
+    std::vector<WORD> seen;
+    bool takes = true;
+    grid->OnKeyDown = [&](TObject*, WORD& Key, TShiftState) {
+      seen.push_back(Key);
+      if (takes && Key != VK_CONTROL) Key = 0;
+    };
+    people->Last();
+    Pump();
+    asked.clear();
+    answer = IDOK;
+    Press(VK_DELETE, kCtrl);
+    Press(VK_DOWN);
+    EXPECT_EQ(seen, (std::vector<WORD>{VK_CONTROL, VK_DELETE, VK_DOWN}));
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(Ids(), "1,2,3,4");
+    EXPECT_EQ(people->State(), dsBrowse);
+
+    takes = false;
+    seen.clear();
+    Press(VK_DOWN);
+    EXPECT_EQ(people->State(), dsInsert) << "Down on the last record appends";
+    Press(VK_UP);
+    Press(VK_DELETE, kCtrl);
+    EXPECT_EQ(seen, (std::vector<WORD>{VK_DOWN, VK_UP, VK_CONTROL, VK_DELETE}));
+    EXPECT_EQ(Ids(), "1,2,3");
+    Execute("INSERT INTO PEOPLE VALUES (4, 'Иванова', 'Тула');");
+  }
+}
+
+// A key handler that frees the grid with its form ends the key there, with the cell's editor open
+// and without: nothing reads the freed grid or its editor, and the input goes on.
+TEST_F(DxDBGridKeysTest, AGridFreedByItsOwnKeyHandlerEndsTheKey) {
+  const struct {
+    const char* name;
+    UINT key, modifiers;
+  } keys[] = {{"Ctrl+Delete", VK_DELETE, kCtrl}, {"Delete", VK_DELETE, 0},  {"Down", VK_DOWN, 0},
+              {"Enter", VK_RETURN, 0},            {"Insert", VK_INSERT, 0}, {"F2", VK_F2, 0},
+              {"Backspace", VK_BACK, 0},          {"Esc", VK_ESCAPE, 0}};
+  for (const auto& k : keys) {
+    for (bool editorOpen : {false, true}) {
+      SCOPED_TRACE(std::string(k.name) + (editorOpen ? ", editor open" : ", no editor"));
+      MakeGrid("SELECT * FROM PEOPLE ORDER BY ID", true, true);
+      if (editorOpen) {
+        grid->SetFocusedColumn(1);  // the name: a cell the user may change
+        grid->ShowEditor();
+        Pump();
+        ASSERT_EQ(grid->State(), tsEditing);
+      }
+      TCustomForm* form = GetParentForm(grid);
+      int frees = 0;
+      grid->OnKeyDown = [&](TObject*, WORD& Key, TShiftState) {
+        if (Key == VK_CONTROL || !grid) return;
+        ++frees;
+        grid = nullptr;
+        std::erase(forms_, form);
+        delete form;
+      };
+      answer = IDOK;
+      Press(k.key, k.modifiers);
+      EXPECT_EQ(frees, 1);
+      EXPECT_EQ(Ids(), "1,2,3,4");
+      Press(VK_DOWN);
+      SimulateText(u"x");
+      Pump();
+    }
+  }
+}
+
 }  // namespace
