@@ -793,8 +793,10 @@ void TCustomdxDBTreeListControl::RefreshCurrentRecord(TField* Field, TdxTreeList
 // --- Node notifications ---
 
 bool TCustomdxDBTreeListControl::FocusNode(TdxTreeListNode* Node) {
+  const TWeakComponent<TCustomdxDBTreeListControl> self(this);
   WatchNode(Node);
   TCustomdxTreeListControl::FocusNode(Node);
+  if (!self) return false;  // freed by a handler of the focus move
   const bool exists = IsNodeWatched(Node);
   UnwatchNode(Node);
   return exists;
