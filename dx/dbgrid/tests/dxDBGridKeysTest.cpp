@@ -1,6 +1,7 @@
 // The grid's keyboard over a real SQLite dataset: Ctrl+Delete with its question, deleting the
 // selected records (only the records the selection names), appending and giving up a record at
-// the end of a dataset window, Shift+End over bookmarks, and group rows opened by Right.
+// the end of a dataset window, Shift+End over bookmarks, group rows opened by Right, the column moved
+// within the row, the application's key handler asked first, and a grid its own handlers free.
 #include <functional>
 #include <string>
 #include <vector>
@@ -351,8 +352,12 @@ TEST_F(DxDBGridKeysTest, AGridFreedByItsOwnEventHandlerEndsTheKeyOrScroll) {
       c.drive();
       EXPECT_EQ(frees, 1);
       Press(VK_DOWN);
-      if (grid) grid->OnEdited = nullptr, grid->OnChangeNode = nullptr, grid->OnChangeNodeEx = nullptr,
-                grid->OnChangeColumn = nullptr;
+      if (grid) {  // not freed: its handler must not fire when the dataset closes below
+        grid->OnEdited = nullptr;
+        grid->OnChangeNode = nullptr;
+        grid->OnChangeNodeEx = nullptr;
+        grid->OnChangeColumn = nullptr;
+      }
       people->Close();
       Execute("DELETE FROM PEOPLE WHERE ID > 4");
     }
