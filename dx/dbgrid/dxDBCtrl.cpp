@@ -1,6 +1,7 @@
 #include "dx/dbgrid/dxDBCtrl.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "dx/editors/dxFieldChange.h"
 #include "dx/treelist/dxTLRoutines.h"
@@ -792,8 +793,10 @@ void TCustomdxDBTreeListControl::RefreshCurrentRecord(TField* Field, TdxTreeList
 // --- Node notifications ---
 
 bool TCustomdxDBTreeListControl::FocusNode(TdxTreeListNode* Node) {
+  const TWeakComponent<TCustomdxDBTreeListControl> self(this);
   WatchNode(Node);
   TCustomdxTreeListControl::FocusNode(Node);
+  if (!self) return false;  // freed by a handler of the focus move
   const bool exists = IsNodeWatched(Node);
   UnwatchNode(Node);
   return exists;
@@ -880,4 +883,30 @@ bool TCustomdxDBTreeListControl::IsDataSetChangingByControls(TDataSet* DataSet) 
   return std::any_of(list->begin(), list->end(), [&](TCustomdxDBTreeListControl* c) {
     return c->GetDataSet() == DataSet && c->IsInternalChange();
   });
+}
+
+// --- Keys ---
+
+void TCustomdxDBTreeListControl::KeyDown(WORD& Key, TShiftState Shift) {
+  if (!OnKeyDown) {
+    HandleRecordKeys(Key, Shift);
+    return;
+  }
+  const TWeakComponent<TCustomdxDBTreeListControl> self(this);
+  BeginSelection();
+  TKeyEvent handler = OnKeyDown;  // kept alive should the handler replace itself
+  handler(this, Key, Shift);
+  if (!self) return;  // the handler freed the control: the key ends there
+  // Held back while the record and engine keys run, so that the engine does not call it again.
+  TKeyEvent held = std::exchange(OnKeyDown, nullptr);
+  TScopeExit restore([&] {
+    if (!self) return;
+    if (!OnKeyDown) OnKeyDown = std::move(held);
+    EndSelection();
+  });
+  if (Key) HandleRecordKeys(Key, Shift);
+}
+
+void TCustomdxDBTreeListControl::HandleRecordKeys(WORD& Key, TShiftState Shift) {
+  TCustomdxTreeListControl::KeyDown(Key, Shift);
 }

@@ -347,6 +347,12 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   // Fires OnChangeNodeEx when the current record's key or the focused node's selected state (and
   // what CurrentChangeInfo adds) differs from the one last reported.
   void ReportNodeChange();
+  // The application's OnKeyDown sees every key first and once, the record keys included (the
+  // engine's handling, the one that would call it, never gets those); a key it clears goes no
+  // further. HandleRecordKeys acts on the rest.
+  void KeyDown(WORD& Key, TShiftState Shift) override;
+  // The control's record keys, then the engine's; the base has none of its own.
+  virtual void HandleRecordKeys(WORD& Key, TShiftState Shift);
   struct TdxChangeNodeInfo {
     Variant Key = Null();
     int Level = -1;

@@ -29,12 +29,15 @@ void TCustomdxDBTreeListControl::BeginSelection() {
   TCustomdxTreeListControl::BeginSelection();
 }
 
+// The engine's step reports a changed selection count, whose handlers may free the control.
 void TCustomdxDBTreeListControl::EndSelection() {
+  const TWeakComponent<TCustomdxDBTreeListControl> self(this);
   TCustomdxTreeListControl::EndSelection();
-  if (SelectionLockCount() == 0 && !IsDestroying() && OnChangeNodeEx) ReportNodeChange();
+  if (self && SelectionLockCount() == 0 && !IsDestroying() && OnChangeNodeEx) ReportNodeChange();
 }
 
 void TCustomdxDBTreeListControl::DoSelectedCountChange() {
+  const TWeakComponent<TCustomdxDBTreeListControl> self(this);
   TCustomdxTreeListControl::DoSelectedCountChange();
-  if (SelectionLockCount() == 0 && !IsDestroying() && OnChangeNodeEx) ReportNodeChange();
+  if (self && SelectionLockCount() == 0 && !IsDestroying() && OnChangeNodeEx) ReportNodeChange();
 }

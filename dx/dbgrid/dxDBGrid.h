@@ -283,7 +283,8 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   // Dataset-window mode: selects the records from the anchor to the first (Backward) or last one
   // (Count 0), or to Count records away from the current one.
   void SelectRangeByBookmarks(bool Backward, int Count);
-  void KeyDown(WORD& Key, TShiftState Shift) override;
+  // Ctrl+Delete, the dataset-window and node keys, then the engine's.
+  void HandleRecordKeys(WORD& Key, TShiftState Shift) override;
 
   // --- Column copies, focus reports and rows as text (dxDBGridColumnCopy.cpp, dxDBGridLoad.cpp,
   // dxDBGridCopyText.cpp) ---

@@ -2,6 +2,7 @@
 // keys at the ends of a dataset window append or give up a record, Shift extends a selection over
 // records by bookmark, and group rows open and close with Left and Right.
 #include <algorithm>
+#include <utility>
 
 #include "dx/dbgrid/dxDBGrid.h"
 #include "dx/dbgrid/dxDBTLInternal.h"
@@ -154,9 +155,11 @@ bool TCustomdxDBGrid::HandleWindowKey(WORD Key, TShiftState Shift) {
   TDataSet* ds = GetDataSet();
   const bool ctrl = Shift.Contains(ssCtrl), shift = Shift.Contains(ssShift);
   const bool rowSelect = OptionsView().Contains(edgoRowSelect);
+  // A move of the dataset fires the focus and top-row events, whose handlers may free the grid.
+  const TWeakComponent<TCustomdxDBGrid> self(this);
   if ((Key == VK_HOME || Key == VK_END) && !shift && (rowSelect || ctrl)) {
     Key == VK_HOME ? ds->First() : ds->Last();
-    if (!ctrl) {
+    if (self && !ctrl) {
       ClearSelection();
       if (FocusedNode()) SetNodeSelected(FocusedNode(), true);
     }
@@ -193,7 +196,7 @@ bool TCustomdxDBGrid::HandleWindowKey(WORD Key, TShiftState Shift) {
       return true;
     }
     ds->Next();
-    if (ds->Eof() && Options().Contains(egoCanAppend) && Options().Contains(egoCanInsert)) {
+    if (self && ds->Eof() && Options().Contains(egoCanAppend) && Options().Contains(egoCanInsert)) {
       if (GetSelectedCount() == 1) ClearSelection();
       ds->Append();
     }
@@ -213,16 +216,20 @@ bool TCustomdxDBGrid::HandleNodeKey(WORD Key, TShiftState Shift) {
   }
   const bool canAdd =
       ds->CanModify() && Options().Contains(egoCanInsert) && Options().Contains(egoCanNavigation);
+  // The editor's closing and the dataset's moves fire events whose handlers may free the grid.
+  const TWeakComponent<TCustomdxDBGrid> self(this);
   if (Key == VK_INSERT && !Shift.Contains(ssCtrl) && !rowSelect && canAdd) {
     HideEditor();
+    if (!self) return true;
     ClearSelection();
     ds->Insert();
-    ShowEditor();
+    if (self) ShowEditor();
     return true;
   }
   if (Key == VK_UP && IsEditState(ds)) {
     if (IsUntouchedInsert() && ds->Eof()) {
       ds->Cancel();
+      if (!self) return true;
       if (TdxTreeListNode* last = GetLastNode()) SetFocusedNode(last, GetFocusedColumn(), true);
       return true;
     }
@@ -241,14 +248,19 @@ bool TCustomdxDBGrid::HandleNodeKey(WORD Key, TShiftState Shift) {
   return false;
 }
 
-void TCustomdxDBGrid::KeyDown(WORD& Key, TShiftState Shift) {
+void TCustomdxDBGrid::HandleRecordKeys(WORD& Key, TShiftState Shift) {
   TDataSet* ds = GetDataSet();
   if (!dataLink_->Active() || !ds ||
       (State() == tsEditing && (Key == VK_BACK || Key == VK_ESCAPE || Key == VK_DELETE))) {
-    TCustomdxDBTreeListControl::KeyDown(Key, Shift);
+    TCustomdxDBTreeListControl::HandleRecordKeys(Key, Shift);
     return;
   }
-  TValueScope<bool> inKeyDown(InKeyDown, true);
+  // The handlers of the events the keys fire may free the grid: each step after one checks self.
+  const TWeakComponent<TCustomdxDBGrid> self(this);
+  const bool wasInKeyDown = std::exchange(InKeyDown, true);
+  TScopeExit endKeyDown([&] {
+    if (self) InKeyDown = wasInKeyDown;
+  });
   if (Key == VK_DELETE && Shift.Contains(ssCtrl) && Options().Contains(egoCanDelete) &&
       Options().Contains(egoCanNavigation) && !IsNewItemRowActive() && !dataLink_->ReadOnly() &&
       FocusedNode() && !IsGroupNode(FocusedNode())) {
@@ -257,7 +269,9 @@ void TCustomdxDBGrid::KeyDown(WORD& Key, TShiftState Shift) {
     return;
   }
   if (Key == VK_ESCAPE) dataLink_->Reset();
+  if (!self) return;
   const bool handled = IsDataSetWindowMode() ? HandleWindowKey(Key, Shift) : HandleNodeKey(Key, Shift);
+  if (!self) return;
   if (handled) {
     Key = 0;
     return;
@@ -269,5 +283,5 @@ void TCustomdxDBGrid::KeyDown(WORD& Key, TShiftState Shift) {
     Key = 0;
     return;
   }
-  TCustomdxDBTreeListControl::KeyDown(Key, Shift);
+  TCustomdxDBTreeListControl::HandleRecordKeys(Key, Shift);
 }

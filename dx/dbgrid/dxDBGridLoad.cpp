@@ -1,7 +1,10 @@
 // The grid's record loading and the sync between its focused node and the dataset's current record.
+#include <utility>
+
 #include "dx/dbgrid/dxDBGrid.h"
 #include "dx/dbgrid/dxDBTLInternal.h"
 #include "dx/treelist/dxTLRoutines.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/data/DataSet.h"
 #include "platform/rtl/ScopeExit.h"
 
@@ -184,9 +187,14 @@ void TCustomdxDBGrid::SyncFocusWithRecord() {
     SyncEditorWithField();
     return;
   }
-  TValueScope<bool> syncing(syncingFocus_, true);
+  // The focus move fires OnChangeNode, whose handler may free the grid.
+  const TWeakComponent<TCustomdxDBGrid> self(this);
+  syncingFocus_ = true;
+  TScopeExit synced([&] {
+    if (self) syncingFocus_ = false;
+  });
   FocusNodeByKey();
-  SyncEditorWithField();
+  if (self) SyncEditorWithField();
 }
 
 void TCustomdxDBGrid::FocusNodeByKey() {
@@ -198,12 +206,16 @@ void TCustomdxDBGrid::FocusNodeByKey() {
   for (int i = 0; !target && GroupCount() == 0 && i < GetCount(); ++i)
     if (SameKey(GridNode(GetItem(i))->KeyValue, key)) target = GetItem(i);
   if (!target) return;
-  TValueScope<bool> syncing(syncingFocus_, true);
+  const TWeakComponent<TCustomdxDBGrid> self(this);
+  const bool wasSyncing = std::exchange(syncingFocus_, true);
+  TScopeExit synced([&] {
+    if (self) syncingFocus_ = wasSyncing;  // a handler of the moves below may free the grid
+  });
   // Row lookups walk the whole tree while the row cache is stale: build it once first. Outside an
   // update bracket the cache follows every change, and rebuilding it costs a walk of all rows.
   if (LockCount() > 0 || !IsNodeCacheBuilt()) RefreshNodeCache();
   MakeNodeVisible(target);
-  TCustomdxDBTreeListControl::SetFocusedNode(target, GetFocusedColumn(), true);
+  if (self) TCustomdxDBTreeListControl::SetFocusedNode(target, GetFocusedColumn(), true);
 }
 
 TdxTreeListNode* TCustomdxDBGrid::GroupedNodeOfKey(const Variant& Key) {
@@ -248,17 +260,26 @@ bool TCustomdxDBGrid::LocateNodeRecord(TdxDBGridNode* Node, bool ByLocate) {
   // A pending edit posted by the move must still be noticed, so only a browsing dataset is marked,
   // and only a Locate's own announcement is passed over. The nodes the notice reloads may include
   // Node: what the move needs of it is taken first.
-  TValueScope<bool> internal(internalChange_, !IsEditState(ds));
+  // The move's notices fire the grid's events, whose handlers may free it: nothing is reached then.
+  const TWeakComponent<TCustomdxDBGrid> self(this);
+  const bool wasInternal = std::exchange(internalChange_, !IsEditState(ds));
+  TScopeExit internalEnded([&] {
+    if (self) internalChange_ = wasInternal;
+  });
   const Variant nodeKey = Node->KeyValue;
   auto locateByKey = [&] {
-    TValueScope<bool> locating(locatingByKey_, true);
-    return key && ds->Locate(KeyField(), nodeKey, {});
+    const bool wasLocating = std::exchange(locatingByKey_, true);
+    TScopeExit located([&] {
+      if (self) locatingByKey_ = wasLocating;
+    });
+    return key && ds->Locate(KeyField(), nodeKey, {}) && self;
   };
   if (ByLocate) return locateByKey();
   auto* focused = GridNode(FocusedNode());
   const int from = focused ? focused->RecordIndex : 0;
   if (!focused) ds->First();
   ds->MoveBy(Node->RecordIndex - from);
+  if (!self) return false;
   // Record distances drift when records were inserted or deleted since the load: never trust a
   // distance move alone when the key can tell.
   if (!key) return true;
@@ -269,15 +290,24 @@ bool TCustomdxDBGrid::LocateNodeRecord(TdxDBGridNode* Node, bool ByLocate) {
 void TCustomdxDBGrid::SetFocusedNode(TdxTreeListNode* Node, int Column, bool MakeVisible) {
   if (!Node) return;
   if (!syncingFocus_ && IsDataSetWindowMode()) {
-    // The dataset moves to the row; its scroll notification focuses the row it reached.
-    if (!MoveToWindowRow(Node)) TCustomdxDBTreeListControl::SetFocusedNode(Node, Column, MakeVisible);
+    // The dataset moves to the row; its scroll notification focuses the row it reached, on which
+    // the column is then set. A move within the row only changes the column.
+    const TWeakComponent<TCustomdxDBGrid> self(this);
+    if (Node != FocusedNode() && MoveToWindowRow(Node)) {
+      if (!self || !FocusedNode() || Column == GetFocusedColumn()) return;
+      Node = FocusedNode();
+    }
+    TCustomdxDBTreeListControl::SetFocusedNode(Node, Column, MakeVisible);
     return;
   }
   if (!syncingFocus_ && Node != FocusedNode()) {
+    const TWeakComponent<TCustomdxDBGrid> self(this);
     WatchNode(Node);
-    TScopeExit unwatch([&] { UnwatchNode(Node); });
+    TScopeExit unwatch([&] {
+      if (self) UnwatchNode(Node);
+    });
     const bool reached = LocateNodeRecord(GridNode(Node), UseLocate());
-    if (!reached || !IsNodeWatched(Node)) return;
+    if (!self || !reached || !IsNodeWatched(Node)) return;
   }
   TCustomdxDBTreeListControl::SetFocusedNode(Node, Column, MakeVisible);
 }
@@ -394,6 +424,8 @@ void TCustomdxDBGrid::DoRecordChanged(TField* Field) {
 }
 
 void TCustomdxDBGrid::DoScroll(int Distance) {
+  // The focus that follows the record fires OnChangeNode, whose handler may free the grid.
+  const TWeakComponent<TCustomdxDBGrid> self(this);
   if (IsDataSetWindowMode()) {
     // Records of other heights came into the window: the rows are fitted and counted again.
     if (HasVariableRowHeights())
@@ -404,6 +436,7 @@ void TCustomdxDBGrid::DoScroll(int Distance) {
     ExtendPartialForScroll(Distance);
     SyncFocusWithRecord();
   }
+  if (!self) return;
   if (OptionsEx().Contains(egoSyncSelection)) SyncSelection();
   DoChangeNodeEx();
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "dx/dbgrid/dxDBGrid.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/data/DataSet.h"
 #include "platform/rtl/ScopeExit.h"
 
@@ -105,7 +106,9 @@ void TCustomdxDBGrid::LoadAllPartial(const AnsiString& Current) {
 }
 
 void TCustomdxDBGrid::SetTopVisibleNode(TdxTreeListNode* Node) {
+  const TWeakComponent<TCustomdxDBGrid> self(this);
   TCustomdxDBTreeListControl::SetTopVisibleNode(Node);
+  if (!self) return;  // freed by the OnChangeTopVisibleNode handler
   if (!IsPartialLoadMode() || inPartialLoad_ || !HandleAllocated() || !TopVisibleNode()) return;
   const int page = PartialPageRows();
   const int top = TopVisibleNode()->GetAbsoluteIndex();

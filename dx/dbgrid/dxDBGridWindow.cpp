@@ -1,9 +1,11 @@
 // Dataset-window mode: the grid's rows are the data link's record buffer. Nodes hold no values;
 // a row's cells are read from the fields with the link's active record moved to that row.
 #include <algorithm>
+#include <utility>
 
 #include "dx/dbgrid/dxDBColumn.h"
 #include "dx/dbgrid/dxDBGrid.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/ScopeExit.h"
@@ -65,7 +67,13 @@ void TCustomdxDBGrid::FitVariableWindowRows(int RowsHeight) {
 
 void TCustomdxDBGrid::SyncWindowRows() {
   if (syncingRows_ || !IsDataSetWindowMode() || IsLoadingControl()) return;
-  TValueScope<bool> guard(syncingRows_, true);
+  // The editor's closing and the focus move fire OnEdited and OnChangeNode, whose handlers may free
+  // the grid: nothing of it is touched after that.
+  const TWeakComponent<TCustomdxDBGrid> self(this);
+  syncingRows_ = true;
+  TScopeExit synced([&] {
+    if (self) syncingRows_ = false;
+  });
   const bool live = dataLink_->Active() && GetDataSet();
   if (live && HasVariableRowHeights() && HandleAllocated()) {
     FitVariableWindowRows(RowsAreaHeight(this));
@@ -77,8 +85,13 @@ void TCustomdxDBGrid::SyncWindowRows() {
     TdxTreeListNode* row = GetItem(dataLink_->ActiveRecord());
     if (row != FocusedNode()) {
       CloseEditor();
-      TValueScope<bool> syncing(syncingFocus_, true);
+      if (!self) return;
+      const bool wasSyncing = std::exchange(syncingFocus_, true);
+      TScopeExit focused([&] {
+        if (self) syncingFocus_ = wasSyncing;
+      });
       TCustomdxDBTreeListControl::SetFocusedNode(row, GetFocusedColumn(), true);
+      if (!self) return;
     }
   }
   if (HandleAllocated()) Invalidate();
@@ -101,8 +114,9 @@ bool TCustomdxDBGrid::MoveToWindowRow(TdxTreeListNode* Node) {
   TDataSet* ds = GetDataSet();
   if (!ds || !dataLink_->Active()) return false;
   const int distance = Node->GetAbsoluteIndex() - dataLink_->ActiveRecord();
+  const TWeakComponent<TCustomdxDBGrid> self(this);
   if (distance != 0) ds->MoveBy(distance);
-  SyncWindowRows();
+  if (self) SyncWindowRows();
   return true;
 }
 

@@ -181,7 +181,6 @@ class TCustomdxDBTreeList : public TCustomdxDBTreeListControl {
   void LoadGeneralLayout(TdxRegIniWrapper* Wrapper, const String& Path) override;
   void SaveGeneralLayout(TdxRegIniWrapper* Wrapper, const String& Path) override;
   void DoExpanding(TdxTreeListNode* Node, bool& Allow) override;
-  void KeyDown(WORD& Key, TShiftState Shift) override;
   void DoBeginDragNode(TdxTreeListNode* Node) override;
   void DoEndDragInternal(TObject* Target, int X, int Y) override;
 
@@ -197,8 +196,8 @@ class TCustomdxDBTreeList : public TCustomdxDBTreeListControl {
   void CollectSubtreeKeys(TdxDBTreeListNode* Node, std::vector<Variant>& Keys);
   // Nodes by level, shallowest first, without those whose ancestor comes just before them.
   static std::vector<TdxTreeListNode*> TopmostNodes(std::vector<TdxTreeListNode*> Nodes);
-  // The record keys and then the engine's keys, with the application's key handler held back.
-  void HandleRecordKeys(WORD& Key, TShiftState Shift);
+  // The record keys (Ctrl+Delete, Insert, Up and Down while editing), then the engine's.
+  void HandleRecordKeys(WORD& Key, TShiftState Shift) override;
   // True when the record the dataset is inserting has not been touched.
   bool IsUntouchedInsert();
   // Inserts copies of the subtrees of the records with Keys, under the parent value Parent.

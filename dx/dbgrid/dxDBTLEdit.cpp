@@ -7,7 +7,6 @@
 #include "dx/dbgrid/dxDBTL.h"
 #include "dx/dbgrid/dxDBTLInternal.h"
 #include "platform/forms/Forms.h"
-#include "platform/rtl/ScopeExit.h"
 #include "platform/win/Input.h"
 
 using namespace dbtl_internal;
@@ -121,34 +120,13 @@ bool TCustomdxDBTreeList::IsUntouchedInsert() {
   return ds->State() == dsInsert && !newRecordTouched_ && !GetDataLink()->Modified();
 }
 
-void TCustomdxDBTreeList::KeyDown(WORD& Key, TShiftState Shift) {
-  if (!OnKeyDown) {
-    HandleRecordKeys(Key, Shift);
-    return;
-  }
-  // The application's handler sees every key first and once, Ctrl+Delete included, which the
-  // engine's handling (the one that would call it) never gets; a key it clears goes no further.
-  const TWeakComponent<TCustomdxDBTreeList> self(this);
-  BeginSelection();
-  TKeyEvent handler = OnKeyDown;  // kept alive should the handler replace itself
-  handler(this, Key, Shift);
-  if (!self) return;
-  TKeyEvent held = std::exchange(OnKeyDown, nullptr);
-  TScopeExit restore([&] {
-    if (!self) return;
-    if (!OnKeyDown) OnKeyDown = std::move(held);
-    EndSelection();
-  });
-  if (Key) HandleRecordKeys(Key, Shift);
-}
-
 void TCustomdxDBTreeList::HandleRecordKeys(WORD& Key, TShiftState Shift) {
   TDataSet* ds = GetDataSet();
   // A typed search keeps only its own keys; the record keys (Insert, Up, Down) still act.
   const bool searchKey = IsSearching() && (Key == VK_BACK || Key == VK_ESCAPE || Key == VK_DELETE ||
                                            (Key == VK_RETURN && (Shift.Contains(ssShift) || Shift.Contains(ssCtrl))));
   if (!GetDataLink()->Active() || !ds || searchKey) {
-    TCustomdxDBTreeListControl::KeyDown(Key, Shift);
+    TCustomdxDBTreeListControl::HandleRecordKeys(Key, Shift);
     return;
   }
   const bool ctrl = Shift.Contains(ssCtrl);
@@ -183,7 +161,7 @@ void TCustomdxDBTreeList::HandleRecordKeys(WORD& Key, TShiftState Shift) {
     if (FocusedNode() == GetFirstNode()) ds->Post();
   }
   if (Key == VK_DOWN && IsEditState(ds) && FocusedNode() == GetLastNode() && !IsUntouchedInsert()) ds->Post();
-  TCustomdxDBTreeListControl::KeyDown(Key, Shift);
+  TCustomdxDBTreeListControl::HandleRecordKeys(Key, Shift);
 }
 
 // --- Moving and copying ---

@@ -1,6 +1,7 @@
 #include "dx/editors/dxContainer.h"
 
 #include "dx/editors/dxInplaceEdit.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/win/Windows.h"
 
 TRENVIK_IMPLEMENT_CLASS(TCustomdxContainer)
@@ -14,7 +15,9 @@ std::unique_ptr<TdxEditStyle> TCustomdxContainer::CreateEditStyle(TdxInplaceEdit
 }
 
 void TCustomdxContainer::MouseWheelScroll(bool Up, int Lines) {
-  for (int i = 0; i < Lines; ++i) Perform(WM_VSCROLL, Up ? SB_LINEUP : SB_LINEDOWN, 0);
+  // A handler of the scroll may free the container with its form: the remaining lines go with it.
+  const TWeakComponent<TCustomdxContainer> self(this);
+  for (int i = 0; i < Lines && self; ++i) Perform(WM_VSCROLL, Up ? SB_LINEUP : SB_LINEDOWN, 0);
 }
 
 void TCustomdxContainer::DoEditKeyDown(WORD& Key, TShiftState Shift) {
@@ -44,7 +47,8 @@ void TCustomdxContainer::SetScrollBarStyle(Byte Value) {
 }
 
 bool TCustomdxContainer::DoMouseWheel(TShiftState Shift, int WheelDelta, POINT MousePos) {
+  const TWeakComponent<TCustomdxContainer> self(this);
   inherited::DoMouseWheel(Shift, WheelDelta, MousePos);
-  MouseWheelScroll(WheelDelta > 0, Mouse->WheelScrollLines());
+  if (self) MouseWheelScroll(WheelDelta > 0, Mouse->WheelScrollLines());
   return true;
 }

@@ -70,9 +70,11 @@ void TdxInplaceEdit::RouteInplaceKeyDown(WORD& Key, TShiftState Shift) {
     return;
   }
   if (Key == VK_INSERT && Shift == TShiftState{ssShift} && container && !container->CanEditModify()) Key = 0;
+  // The container's key handler may free it, and this editor with it.
+  const TWeakComponent<TdxInplaceEdit> self(this);
   if (Key == VK_F2) {
     if (container) container->DoEditKeyDown(Key, Shift);
-    if (Key == VK_F2) {
+    if (self && Key == VK_F2) {
       CaretToEnd();
       Key = 0;
     }
@@ -81,6 +83,7 @@ void TdxInplaceEdit::RouteInplaceKeyDown(WORD& Key, TShiftState Shift) {
   if (Key == VK_DELETE && container && !container->CanEditModify()) Key = 0;
   if (!Key) return;
   if (container) container->DoEditKeyDown(Key, Shift);
+  if (!self) return;
   if (Key && IsTextChangingKey(Key, Shift) && !CanChangeValue()) Key = 0;
   if (Key) EditKeyDown(Key, Shift);
 }
@@ -182,7 +185,10 @@ void TdxInplaceEdit::WMMouseWheel(TWMMouseWheel& Message) {
   TCustomdxContainer* container = GetContainer();
   if (container && !HandlesMouseWheel() && container->HandleAllocated()) {
     container->Perform(CM_CANCELMODE, 0, reinterpret_cast<LPARAM>(this));
+    // The container's scroll handlers may free it, and this editor with it.
+    const TWeakComponent<TdxInplaceEdit> self(this);
     SendMessage(container->Handle(), Message.Msg, Message.WParam, Message.LParam);
+    if (!self) return;
     // A window with no lines of its own to scroll would hand the wheel to its parent, the
     // container, a second time: the host would scroll twice as far.
     if (!IsMultiLineWindow()) return;

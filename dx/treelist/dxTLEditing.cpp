@@ -23,7 +23,9 @@ void TCustomdxTreeList::ShowEditor() {
   }
   if (state_ != tsNormal || GetVisibleColumnCount() == 0) return;
   MakeColumnVisible(GetFocusedColumnAbsoluteIndex());
+  const TWeakComponent<TCustomdxTreeList> self(this);
   focused_->MakeVisible();
+  if (!self) return;  // freed by the OnChangeTopVisibleNode handler
   SetState(tsEditing);
   UpdateEditor(true);
 }
@@ -143,14 +145,18 @@ void TCustomdxTreeList::BeginNewItemRowEditing(bool&) {}
 
 void TCustomdxTreeList::CloseEditor() {
   if (state_ != tsEditing) return;
+  const TWeakComponent<TCustomdxTreeList> self(this);
   if (editor_ && !IsDestroying()) editor_->ValidateEdit();
+  if (!self) return;
   SetState(tsNormal);
   DoHideEditor(false);
 }
 
 void TCustomdxTreeList::HideEditor() {
   if (state_ != tsEditing) return;
+  const TWeakComponent<TCustomdxTreeList> self(this);
   if (editor_ && !IsDestroying()) editor_->ValidateEdit();
+  if (!self) return;
   SetState(tsNormal);
   DoHideEditor(true);
 }
@@ -170,7 +176,10 @@ void TCustomdxTreeList::DoHideEditor(bool FocusTreeList) {
     TCustomdxTreeList* self;
     TdxInplaceEdit* editor;
     bool focusTreeList, hadFocus;
+    // The OnEdited handler may free the list (and the editor it holds) with its form.
+    TWeakComponent<TCustomdxTreeList> alive{self};
     ~THide() {
+      if (!alive) return;
       self->ForgetEditCell();
       editor->HideEdit();
       if ((focusTreeList || hadFocus) && self->HandleAllocated() && self->Visible() && !self->noRefocus_ &&

@@ -68,14 +68,19 @@ void TCustomdxTreeList::CancelDragSizing() {
   HideClearFilterHint();
 }
 
+// The handlers of the events a key fires (OnEdited, OnChangeNode, OnChangeColumn,
+// OnChangeTopVisibleNode) may free the list with its form: each step that follows one checks self.
 void TCustomdxTreeList::KeyDown(WORD& Key, TShiftState Shift) {
+  const TWeakComponent<TCustomdxTreeList> self(this);
   BeginSelection();
   struct TEnd {
-    TCustomdxTreeList* self;
-    ~TEnd() { self->EndSelection(); }
-  } end{this};
+    const TWeakComponent<TCustomdxTreeList>& self;
+    ~TEnd() {
+      if (self) self->EndSelection();
+    }
+  } end{self};
   inherited::KeyDown(Key, Shift);
-  if (Key == 0 || !CanHandleKey(Key, Shift)) return;
+  if (!self || Key == 0 || !CanHandleKey(Key, Shift)) return;
   if (IsDragSizingState(state_)) {
     if (Key == VK_ESCAPE) CancelDragSizing();
     return;
@@ -85,11 +90,12 @@ void TCustomdxTreeList::KeyDown(WORD& Key, TShiftState Shift) {
   if (roots_.empty()) return;
   if (state_ == tsEditing && ClosesEditor(Key)) {
     HideEditor();
-    if (Key == VK_ESCAPE) return;
+    if (!self || Key == VK_ESCAPE) return;
   }
   if (newItemRowActive_ && (Key == VK_NEXT || Key == VK_DOWN)) {
     SetNewItemRowActive(false);
     SetFocusedNode(top_ ? top_ : GetFirstNode(), GetFocusedColumn(), true);
+    if (!self) return;
     if (!Shift.Contains(ssCtrl) && !Shift.Contains(ssShift)) {
       ClearSelection();
       selectionAnchor_ = nullptr;
@@ -105,7 +111,7 @@ void TCustomdxTreeList::KeyDown(WORD& Key, TShiftState Shift) {
     return;
   }
   HandlePlainKey(Key, Shift);
-  if (GetSelectedCount() == 0 && focused_) SetNodeSelected(focused_, true);
+  if (self && GetSelectedCount() == 0 && focused_) SetNodeSelected(focused_, true);
 }
 
 bool TCustomdxTreeList::HandleSearchKey(WORD Key, TShiftState Shift) {
@@ -248,8 +254,9 @@ bool TCustomdxTreeList::MoveThroughHeaderRows(int Delta, TShiftState Shift) {
   }
   const int count = GetBandRowColumnCount(band, target);
   if (count <= 0) return true;
+  const TWeakComponent<TCustomdxTreeList> self(this);
   SetFocusedColumn(GetVisibleColumnIndex(GetColumnAt(band, target, std::min(position, count - 1))));
-  if (wraps) MoveVertically(Delta, Shift);
+  if (self && wraps) MoveVertically(Delta, Shift);
   return true;
 }
 
@@ -279,16 +286,18 @@ void TCustomdxTreeList::HandleTabKey(TShiftState Shift) {
   if (FocusTabStop(GetFocusedColumn(), delta) || !IsTabThrough()) return;
   bool atEdge = delta > 0 ? IsLastRow(focused_) : IsFirstRow(focused_);
   if (atEdge) return;
+  const TWeakComponent<TCustomdxTreeList> self(this);
   FocusRowAndClearSelection(index + delta);
-  FocusTabStop(delta > 0 ? -1 : GetVisibleColumnCount(), delta);
+  if (self) FocusTabStop(delta > 0 ? -1 : GetVisibleColumnCount(), delta);
 }
 
 void TCustomdxTreeList::HandleEnterThrough() {
+  const TWeakComponent<TCustomdxTreeList> self(this);
   if (!FocusTabStop(GetFocusedColumn(), 1) && !IsLastRow(focused_)) {
     SetFocusedAbsoluteIndex(GetFocusedAbsoluteIndex() + 1);
-    FocusTabStop(-1, 1);
+    if (self) FocusTabStop(-1, 1);
   }
-  ShowEditor();
+  if (self) ShowEditor();
 }
 
 void TCustomdxTreeList::HandlePageKey(int Delta, TShiftState Shift) {
@@ -299,11 +308,12 @@ void TCustomdxTreeList::HandlePageKey(int Delta, TShiftState Shift) {
   } else {
     selectionAnchor_ = nullptr;
   }
+  const TWeakComponent<TCustomdxTreeList> self(this);
   if (Delta < 0 && IsFirstRow(focused_) && IsNewItemRowVisible())
     SetNewItemRowActive(true);
   else
     MovePage(Delta);
-  if (shift && CanSelectRange() && selectionAnchor_) SelectRange(selectionAnchor_, focused_);
+  if (self && shift && CanSelectRange() && selectionAnchor_) SelectRange(selectionAnchor_, focused_);
 }
 
 void TCustomdxTreeList::HandleHomeEndKey(bool End, TShiftState Shift) {
@@ -316,8 +326,9 @@ void TCustomdxTreeList::HandleHomeEndKey(bool End, TShiftState Shift) {
   int target = End ? GetAbsoluteCount() - 1 : 0;
   if (shift && CanSelectRange()) {
     if (!selectionAnchor_) selectionAnchor_ = focused_;
+    const TWeakComponent<TCustomdxTreeList> self(this);
     SetFocusedAbsoluteIndex(target);
-    SelectRange(selectionAnchor_, focused_);
+    if (self) SelectRange(selectionAnchor_, focused_);
   } else {
     selectionAnchor_ = nullptr;
     SetFocusedAbsoluteIndex(target);
@@ -325,12 +336,13 @@ void TCustomdxTreeList::HandleHomeEndKey(bool End, TShiftState Shift) {
 }
 
 void TCustomdxTreeList::HandleLeftKey() {
+  const TWeakComponent<TCustomdxTreeList> self(this);
   if (!IsRowSelect()) {
     int column = GetFocusedColumn();
     if (column == 0 && HasOptionEx(dxtlox::HorzThrough)) {
       if (IsFirstRow(focused_)) return;
       SetFocusedAbsoluteIndex(GetFocusedAbsoluteIndex() - 1);
-      FocusTabStop(GetVisibleColumnCount(), -1);
+      if (self) FocusTabStop(GetVisibleColumnCount(), -1);
     } else {
       SetFocusedColumn(column - 1);
     }
@@ -338,7 +350,7 @@ void TCustomdxTreeList::HandleLeftKey() {
   }
   if (!focused_) return;
   MakeNodeVisible(focused_);
-  if (newItemRowActive_) return;
+  if (!self || newItemRowActive_) return;
   if (focused_->Expanded() && NodeHasChildren(focused_)) {
     focused_->SetExpanded(false);
   } else if (focused_->GetPrevSibling() || !focused_->Parent()) {
@@ -347,17 +359,18 @@ void TCustomdxTreeList::HandleLeftKey() {
     TdxTreeListNode* parent = focused_->Parent();
     ClearSelection();
     SetFocusedNode(parent, GetFocusedColumn(), true);
-    SetNodeSelected(parent, true);
+    if (self) SetNodeSelected(parent, true);
   }
 }
 
 void TCustomdxTreeList::HandleRightKey() {
+  const TWeakComponent<TCustomdxTreeList> self(this);
   if (!IsRowSelect()) {
     int column = GetFocusedColumn();
     if (column >= GetVisibleColumnCount() - 1 && HasOptionEx(dxtlox::HorzThrough)) {
       if (IsLastRow(focused_)) return;
       SetFocusedAbsoluteIndex(GetFocusedAbsoluteIndex() + 1);
-      FocusTabStop(-1, 1);
+      if (self) FocusTabStop(-1, 1);
     } else {
       SetFocusedColumn(column + 1);
     }
@@ -365,7 +378,7 @@ void TCustomdxTreeList::HandleRightKey() {
   }
   if (!focused_) return;
   MakeNodeVisible(focused_);
-  if (newItemRowActive_) return;
+  if (!self || newItemRowActive_) return;
   if (!NodeHasChildren(focused_)) {
     FocusRowAndClearSelection(GetFocusedAbsoluteIndex() + 1);
   } else if (!focused_->Expanded()) {
@@ -373,7 +386,7 @@ void TCustomdxTreeList::HandleRightKey() {
   } else if (TdxTreeListNode* child = focused_->GetFirstChild()) {
     ClearSelection();
     SetFocusedNode(child, GetFocusedColumn(), true);
-    SetNodeSelected(child, true);
+    if (self) SetNodeSelected(child, true);
   }
 }
 
@@ -404,8 +417,9 @@ void TCustomdxTreeList::MoveVertically(int Delta, TShiftState Shift) {
     clear();
     selectionAnchor_ = nullptr;
   }
+  const TWeakComponent<TCustomdxTreeList> self(this);
   SetFocusedAbsoluteIndex(GetFocusedAbsoluteIndex() + Delta);
-  if (shiftMove && focused_) SetNodeSelected(focused_, true);
+  if (self && shiftMove && focused_) SetNodeSelected(focused_, true);
 }
 
 void TCustomdxTreeList::MovePage(int Delta) {
@@ -425,9 +439,10 @@ void TCustomdxTreeList::MovePage(int Delta) {
 }
 
 void TCustomdxTreeList::ShowEditorChar(Char Ch) {
+  const TWeakComponent<TCustomdxTreeList> self(this);
   ShowEditor();
   // The typed character becomes the editor's first input, as if it had been typed into it.
-  if (state_ == tsEditing && editor_ && editor_->HandleAllocated())
+  if (self && state_ == tsEditing && editor_ && editor_->HandleAllocated())
     ::PostMessage(editor_->Handle(), WM_CHAR, Ch, 0);
 }
 
@@ -436,6 +451,8 @@ void TCustomdxTreeList::KeyPress(Char& Key) {
   bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
   bool alt = (GetKeyState(VK_MENU) & 0x8000) != 0;
   bool ctrlCombination = ctrl && !alt;
+  // Opening the editor or searching may scroll or move the focus, whose handlers may free the list.
+  const TWeakComponent<TCustomdxTreeList> self(this);
   if (state_ == tsNormal && !searchActive_ && HasOptionEx(dxtlox::AutoSearch) && Key != VK_BACK &&
       Key != VK_TAB && Key != VK_RETURN && Key != VK_ESCAPE && !ctrlCombination)
     StartSearch(-1, String());
@@ -449,6 +466,7 @@ void TCustomdxTreeList::KeyPress(Char& Key) {
   } else {
     inherited::KeyPress(Key);
   }
+  if (!self) return;
   if (state_ != tsEditing && focused_) {
     if (Key == 3 && HasOptionEx(dxtlox::AutoCopySelectedToClipboard)) {
       CopySelectedToClipboard();
@@ -456,6 +474,7 @@ void TCustomdxTreeList::KeyPress(Char& Key) {
       focused_->Expand(true);
     } else if (Key == u'+' || Key == u'-') {
       MakeNodeVisible(focused_);
+      if (!self) return;
       focused_->SetExpanded(Key == u'+');
     }
   }

@@ -177,7 +177,9 @@ int TCustomdxTreeList::GetFocusedColumnAbsoluteIndex() {
 
 void TCustomdxTreeList::SetFocusedNode(TdxTreeListNode* Node, int Column, bool MakeVisible) {
   if (!Node) return;
+  const TWeakComponent<TCustomdxTreeList> self(this);
   CloseEditor();
+  if (!self) return;  // freed by the OnEdited handler
   focusedColumnAbsolute_ = -1;
   TdxTreeListNode* oldNode = focused_;
   int oldColumn = GetFocusedColumn();
@@ -187,13 +189,16 @@ void TCustomdxTreeList::SetFocusedNode(TdxTreeListNode* Node, int Column, bool M
     int oldColumn;
     bool makeVisible;
     ~TEnd() {
+      // Each handler may free the list with its form: the rest is left undone then.
+      const TWeakComponent<TCustomdxTreeList> alive(self);
       if (makeVisible && self->focused_) self->MakeNodeVisible(self->focused_);
+      if (!alive) return;
       int column = self->GetFocusedColumn();
       // Only the search's own steps move the focus without ending it.
       if (self->searchNesting_ == 0 && (self->focused_ != oldNode || column != oldColumn))
         self->searchActive_ = false;
       if (self->focused_ != oldNode) self->DoChangeNode(oldNode, self->focused_);
-      if (column != oldColumn) self->DoChangeColumn(self->focused_, column);
+      if (alive && column != oldColumn) self->DoChangeColumn(self->focused_, column);
     }
   } end{this, oldNode, oldColumn, MakeVisible};
   if (lockCount_ > 0) {

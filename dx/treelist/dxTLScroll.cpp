@@ -278,7 +278,9 @@ void TCustomdxTreeList::SetTopIndex(int Index) {
   int delta = old - Index;
   RECT focusOld;
   GetNodeRect(focused_, focusOld);
+  const TWeakComponent<TCustomdxTreeList> self(this);
   SetTopVisibleNode(GetAbsoluteNode(Index));
+  if (!self) return;  // freed by the OnChangeTopVisibleNode handler
   UpdateScrollBars();
   if (lockCount_ > 0 || !HandleAllocated()) return;
   // The whole client is repainted; the pixels are not moved by window scrolling.

@@ -1,6 +1,8 @@
 // The grid's keyboard over a real SQLite dataset: Ctrl+Delete with its question, deleting the
 // selected records (only the records the selection names), appending and giving up a record at
-// the end of a dataset window, Shift+End over bookmarks, and group rows opened by Right.
+// the end of a dataset window, Shift+End over bookmarks, group rows opened by Right, the column moved
+// within the row, the application's key handler asked first, and a grid its own handlers free.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -192,6 +194,174 @@ TEST_F(DxDBGridKeysTest, RightAndLeftOpenAndCloseAGroupRow) {
   // Ctrl+Delete on a group row deletes nothing and asks nothing.
   Press(VK_DELETE, kCtrl);
   EXPECT_TRUE(asked.empty());
+}
+
+// Right, Left and the focused column set by the program move between the cells of the focused row,
+// with every record loaded and in a dataset window alike.
+TEST_F(DxDBGridKeysTest, TheColumnMovesWithinTheRowInEveryLoadMode) {
+  for (bool loadAll : {true, false}) {
+    SCOPED_TRACE(loadAll ? "every record loaded" : "dataset window");
+    MakeGrid("SELECT * FROM PEOPLE ORDER BY ID", loadAll, true);
+    people->Locate(u"ID", 2, {});
+    Pump();
+    ASSERT_EQ(grid->GetFocusedColumn(), 0);
+    Press(VK_RIGHT);
+    EXPECT_EQ(grid->GetFocusedColumn(), 1);
+    grid->SetFocusedColumn(2);
+    EXPECT_EQ(grid->GetFocusedColumn(), 2);
+    Press(VK_LEFT);
+    EXPECT_EQ(grid->GetFocusedColumn(), 1);
+    EXPECT_EQ(CurrentId(), 2) << "the record stays";
+  }
+}
+
+// The application's OnKeyDown sees each key first and once, the grid's record keys (Ctrl+Delete,
+// Down on the last record) included; a key it clears goes no further.
+TEST_F(DxDBGridKeysTest, TheApplicationsKeyHandlerSeesEachKeyFirstAndOnce) {
+  for (bool loadAll : {true, false}) {
+    SCOPED_TRACE(loadAll ? "every record loaded" : "dataset window");
+    MakeGrid("SELECT * FROM PEOPLE ORDER BY ID", loadAll, true);
+    std::vector<WORD> seen;
+    bool takes = true;
+    grid->OnKeyDown = [&](TObject*, WORD& Key, TShiftState) {
+      seen.push_back(Key);
+      if (takes && Key != VK_CONTROL) Key = 0;
+    };
+    people->Last();
+    Pump();
+    asked.clear();
+    answer = IDOK;
+    Press(VK_DELETE, kCtrl);
+    Press(VK_DOWN);
+    EXPECT_EQ(seen, (std::vector<WORD>{VK_CONTROL, VK_DELETE, VK_DOWN}));
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(Ids(), "1,2,3,4");
+    EXPECT_EQ(people->State(), dsBrowse);
+
+    takes = false;
+    seen.clear();
+    Press(VK_DOWN);
+    EXPECT_EQ(people->State(), dsInsert) << "Down on the last record appends";
+    Press(VK_UP);
+    Press(VK_DELETE, kCtrl);
+    EXPECT_EQ(seen, (std::vector<WORD>{VK_DOWN, VK_UP, VK_CONTROL, VK_DELETE}));
+    EXPECT_EQ(Ids(), "1,2,3");
+    Execute("INSERT INTO PEOPLE VALUES (4, 'Иванова', 'Тула');");
+  }
+}
+
+// A key handler that frees the grid with its form ends the key there, with the cell's editor open
+// and without: nothing reads the freed grid or its editor, and the input goes on.
+TEST_F(DxDBGridKeysTest, AGridFreedByItsOwnKeyHandlerEndsTheKey) {
+  const struct {
+    const char* name;
+    UINT key, modifiers;
+  } keys[] = {{"Ctrl+Delete", VK_DELETE, kCtrl}, {"Delete", VK_DELETE, 0},  {"Down", VK_DOWN, 0},
+              {"Enter", VK_RETURN, 0},            {"Insert", VK_INSERT, 0}, {"F2", VK_F2, 0},
+              {"Backspace", VK_BACK, 0},          {"Esc", VK_ESCAPE, 0}};
+  for (const auto& k : keys) {
+    for (bool editorOpen : {false, true}) {
+      SCOPED_TRACE(std::string(k.name) + (editorOpen ? ", editor open" : ", no editor"));
+      MakeGrid("SELECT * FROM PEOPLE ORDER BY ID", true, true);
+      if (editorOpen) {
+        grid->SetFocusedColumn(1);  // the name: a cell the user may change
+        grid->ShowEditor();
+        Pump();
+        ASSERT_EQ(grid->State(), tsEditing);
+      }
+      TCustomForm* form = GetParentForm(grid);
+      int frees = 0;
+      grid->OnKeyDown = [&](TObject*, WORD& Key, TShiftState) {
+        if (Key == VK_CONTROL || !grid) return;
+        ++frees;
+        grid = nullptr;
+        std::erase(forms_, form);
+        delete form;
+      };
+      answer = IDOK;
+      Press(k.key, k.modifiers);
+      EXPECT_EQ(frees, 1);
+      EXPECT_EQ(Ids(), "1,2,3,4");
+      Press(VK_DOWN);
+      SimulateText(u"x");
+      Pump();
+    }
+  }
+}
+
+// The grid freed with its form by a handler of the events a key or the wheel fires (the row's
+// editing ended, the focus or the top row moved): the key or the scroll ends there.
+TEST_F(DxDBGridKeysTest, AGridFreedByItsOwnEventHandlerEndsTheKeyOrScroll) {
+  enum class TEvent { Edited, ChangeNode, ChangeNodeEx, ChangeColumn, ChangeTopVisibleNode };
+  const struct {
+    const char* name;
+    TEvent event;
+    bool editorOpen;
+    bool inWindow;  // also run in a dataset window
+    std::function<void()> drive;
+  } cases[] = {
+      {"OnEdited, Enter in the editor", TEvent::Edited, true, true, [this] { Press(VK_RETURN); }},
+      {"OnEdited, Down in the editor", TEvent::Edited, true, false, [this] { Press(VK_DOWN); }},
+      {"OnChangeNode, Down", TEvent::ChangeNode, false, true, [this] { Press(VK_DOWN); }},
+      {"OnChangeNode, Down in the editor", TEvent::ChangeNode, true, true, [this] { Press(VK_DOWN); }},
+      {"OnChangeNodeEx, Down", TEvent::ChangeNodeEx, false, true, [this] { Press(VK_DOWN); }},
+      {"OnChangeNodeEx, Shift+Down", TEvent::ChangeNodeEx, false, true, [this] { Press(VK_DOWN, kShift); }},
+      {"OnChangeColumn, Right", TEvent::ChangeColumn, false, true, [this] { Press(VK_RIGHT); }},
+      {"OnChangeTopVisibleNode, Ctrl+End", TEvent::ChangeTopVisibleNode, false, false, [this] { Press(VK_END, kCtrl); }},
+      {"OnChangeTopVisibleNode, wheel", TEvent::ChangeTopVisibleNode, false, false,
+       [this] {
+         POINT p{60, 80};
+         ClientToScreen(grid->Handle(), &p);
+         SimulateWheel(-120, p);
+         Pump();
+       }},
+  };
+  for (bool loadAll : {true, false}) {
+    for (const auto& c : cases) {
+      if (!loadAll && !c.inWindow) continue;
+      SCOPED_TRACE(std::string(c.name) + (loadAll ? ", every record loaded" : ", dataset window"));
+      for (int id = 5; id <= 40; ++id)
+        Execute(("INSERT INTO PEOPLE VALUES (" + std::to_string(id) + ", 'N" + std::to_string(id) + "', 'C')").c_str());
+      MakeGrid("SELECT * FROM PEOPLE ORDER BY ID", loadAll, true);
+      if (c.editorOpen) {
+        grid->SetFocusedColumn(1);
+        grid->ShowEditor();
+        Pump();
+        ASSERT_EQ(grid->State(), tsEditing);
+        SimulateText(u"x");
+        Pump();
+      }
+      TCustomForm* form = GetParentForm(grid);
+      int frees = 0;
+      auto freeOnce = [&] {
+        if (!grid) return;
+        ++frees;
+        grid = nullptr;
+        std::erase(forms_, form);
+        delete form;
+      };
+      switch (c.event) {
+        case TEvent::Edited: grid->OnEdited = [&](TObject*, TdxTreeListNode*) { freeOnce(); }; break;
+        case TEvent::ChangeNode:
+          grid->OnChangeNode = [&](TObject*, TdxTreeListNode*, TdxTreeListNode*) { freeOnce(); };
+          break;
+        case TEvent::ChangeNodeEx: grid->OnChangeNodeEx = [&](TObject*) { freeOnce(); }; break;
+        case TEvent::ChangeColumn: grid->OnChangeColumn = [&](TObject*, TdxTreeListNode*, int) { freeOnce(); }; break;
+        case TEvent::ChangeTopVisibleNode: grid->OnChangeTopVisibleNode = [&](TObject*) { freeOnce(); }; break;
+      }
+      c.drive();
+      EXPECT_EQ(frees, 1);
+      Press(VK_DOWN);
+      if (grid) {  // not freed: its handler must not fire when the dataset closes below
+        grid->OnEdited = nullptr;
+        grid->OnChangeNode = nullptr;
+        grid->OnChangeNodeEx = nullptr;
+        grid->OnChangeColumn = nullptr;
+      }
+      people->Close();
+      Execute("DELETE FROM PEOPLE WHERE ID > 4");
+    }
+  }
 }
 
 }  // namespace
