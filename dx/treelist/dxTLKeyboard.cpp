@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "dx/treelist/dxTL.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/TextChars.h"
 #include "platform/win/Input.h"
 #include "platform/win/Windows.h"
@@ -73,12 +74,9 @@ void TCustomdxTreeList::CancelDragSizing() {
 void TCustomdxTreeList::KeyDown(WORD& Key, TShiftState Shift) {
   const TWeakComponent<TCustomdxTreeList> self(this);
   BeginSelection();
-  struct TEnd {
-    const TWeakComponent<TCustomdxTreeList>& self;
-    ~TEnd() {
-      if (self) self->EndSelection();
-    }
-  } end{self};
+  const TScopeExit end([&] {
+    if (self) self->EndSelection();
+  });
   inherited::KeyDown(Key, Shift);
   if (!self || Key == 0 || !CanHandleKey(Key, Shift)) return;
   if (IsDragSizingState(state_)) {
@@ -447,7 +445,6 @@ void TCustomdxTreeList::ShowEditorChar(Char Ch) {
 }
 
 void TCustomdxTreeList::KeyPress(Char& Key) {
-  const TWeakComponent<TCustomdxTreeList> self(this);
   bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
   bool alt = (GetKeyState(VK_MENU) & 0x8000) != 0;
   bool ctrlCombination = ctrl && !alt;

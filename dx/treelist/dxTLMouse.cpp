@@ -7,6 +7,7 @@
 #include "dx/treelist/dxTL.h"
 #include "dx/treelist/dxTLTimerIds.h"
 #include "platform/classes/WeakComponent.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/win/Timers.h"
 #include "platform/win/Windows.h"
 
@@ -345,12 +346,9 @@ void TCustomdxTreeList::MouseUp(TMouseButton Button, TShiftState Shift, int X, i
   // A click, band click or header click handler may free the control: nothing of it is touched then.
   const TWeakComponent<TCustomdxTreeList> alive(this);
   BeginSelection();
-  struct TEnd {
-    const TWeakComponent<TCustomdxTreeList>& alive;
-    ~TEnd() {
-      if (alive) alive->EndSelection();
-    }
-  } end{alive};
+  const TScopeExit end([&] {
+    if (alive) alive->EndSelection();
+  });
   TdxTreeListHitInfo hit;
   GetHitInfo(POINT{X, Y}, hit);
   TdxTreeListState released = state_;
@@ -397,12 +395,9 @@ void TCustomdxTreeList::MouseUp(TMouseButton Button, TShiftState Shift, int X, i
       bool over = (hit.HitKind == tlhHeader || hit.HitKind == tlhHeaderEdge) && hit.Column == pressedColumn_;
       if (over) {
         SetSortClickFlags(IsMultiSort() && Shift.Contains(ssShift), Shift.Contains(ssCtrl));
-        struct TClear {
-          const TWeakComponent<TCustomdxTreeList>& alive;
-          ~TClear() {
-            if (alive) alive->SetSortClickFlags(false, false);
-          }
-        } clear{alive};
+        const TScopeExit clear([&] {
+          if (alive) alive->SetSortClickFlags(false, false);
+        });
         DoHeaderClick(pressedColumn_);
       }
       break;
