@@ -3,6 +3,7 @@
 // caption turned on while it is being edited, and a disabled list item's entries.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 
 #include "dx/bars/dxBarContainerItem.h"
@@ -96,6 +97,31 @@ TEST_F(ItemChangedWhileShown, AButtonFreedByItsOwnClickLeavesTheBarUsable) {
   Key(VK_DOWN);
   Key(VK_RETURN);
   EXPECT_EQ(opened, 1);
+}
+
+// The entry is clicked with the mouse, or chosen with the keys.
+TEST_F(ItemChangedWhileShown, AMenuEntryFreedByItsOwnClickClosesTheMenusCleanly) {
+  delete std::exchange(close, nullptr);
+  const std::function<void()> choose[] = {[this] { ClickAt(Centre(close->Links(0))); },
+                                          [this] {
+                                            Key(VK_DOWN);
+                                            Key(VK_DOWN);
+                                            Key(VK_RETURN);
+                                          }};
+  for (const auto& way : choose) {
+    close = AddItem<TdxBarButton>(file->ItemLinks(), u"&Close");
+    close->OnClick = [this](TObject*) { delete std::exchange(close, nullptr); };
+    OpenFile();
+    way();
+    EXPECT_EQ(close, nullptr);
+    EXPECT_EQ(ActiveBarControl(), nullptr);
+    ASSERT_EQ(file->ItemLinks()->Count(), 1);
+    OpenFile();
+    Key(VK_DOWN);
+    Key(VK_RETURN);
+    EXPECT_EQ(ActiveBarControl(), nullptr);
+  }
+  EXPECT_EQ(opened, 2);
 }
 
 TEST_F(ItemChangedWhileShown, AnEditsCaptionTurnedOnWhileItIsEditedIsLaidOutOnceTheEditingEnds) {
