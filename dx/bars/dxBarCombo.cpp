@@ -1,6 +1,7 @@
 #include "dx/bars/dxBarCombo.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "dx/bars/dxBarComboControl.h"
 #include "dx/bars/dxBarControl.h"
@@ -152,6 +153,7 @@ TdxBarCustomCombo::~TdxBarCustomCombo() {
 }
 
 void TdxBarCustomCombo::SetItemIndex(int Value) {
+  if (IsLoading()) loadedItemIndex_ = Value;
   if (Value < 0 || Value >= items_->Count()) Value = -1;
   if (itemIndex_ == Value) return;
   itemIndex_ = Value;
@@ -165,6 +167,17 @@ void TdxBarCustomCombo::SetItemIndex(int Value) {
   const TWeakComponent<TdxBarCustomCombo> alive(this);
   Change();
   if (alive) RefreshControls();
+}
+
+void TdxBarCustomCombo::Loaded() {
+  // A form file may give the index before the strings: only now can it name one. Still loading,
+  // so the text that follows it reports no change.
+  const int loaded = std::exchange(loadedItemIndex_, -1);
+  if (loaded >= 0 && loaded < items_->Count()) {
+    SetItemIndex(loaded);
+    loadedItemIndex_ = -1;
+  }
+  inherited::Loaded();
 }
 
 void TdxBarCustomCombo::SetSorted(bool Value) {

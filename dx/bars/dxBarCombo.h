@@ -103,6 +103,8 @@ class TdxBarCustomCombo : public TCustomdxBarCombo {
   TdxBarMeasureItemEvent OnMeasureItem;
 
  protected:
+  // Settles the index read from the form file once the strings it names are there.
+  void Loaded() override;
   void InitDropDownWindow() override;
   void BeforeDropDown() override;
   void AfterDropDown() override;
@@ -121,6 +123,8 @@ class TdxBarCustomCombo : public TCustomdxBarCombo {
   int dropDownWidth_ = 0;
   int itemHeight_ = 0;
   int itemIndex_ = -1;
+  // The index as the form file gave it, which may come before the strings.
+  int loadedItemIndex_ = -1;
   std::unique_ptr<TStringList> items_;
   std::unique_ptr<TdxBarDropDownListBox> listBox_;
   TCanvas* paintCanvas_ = nullptr;

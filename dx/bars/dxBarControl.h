@@ -107,7 +107,7 @@ class TCustomdxBarControl : public TCustomControl {
   bool IsOwnerAdjacent() const;
   TdxBarShadow* Shadow() const { return shadow_.get(); }
   // Flat look, not docked, window shown.
-  bool ShadowVisible() const;
+  virtual bool ShadowVisible() const;
   // Puts the shadow where the window is now.
   void UpdateShadow();
 

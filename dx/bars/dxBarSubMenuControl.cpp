@@ -213,6 +213,8 @@ void TdxBarSubMenuControl::FinishAnimation() {
   UpdateWindow(Handle());
 }
 
+bool TdxBarSubMenuControl::ShadowVisible() const { return !animation_ && inherited::ShadowVisible(); }
+
 void TdxBarSubMenuControl::WaitForAnimation() {
   if (animation_) FinishAnimation();
 }

@@ -68,6 +68,8 @@ class TdxBarSubMenuControl : public TCustomdxBarControl {
   // Whether the next Show may animate (the manager's MenuAnimations decides how).
   void SetAnimate(bool Value) { animate_ = Value; }
   bool Animating() const { return animation_ != nullptr; }
+  // Not while the menu unfolds: the shape is cast around the menu at its full size.
+  bool ShadowVisible() const override;
   // Ends a running animation at its final frame; input for the menu waits for this first.
   void WaitForAnimation();
   // The whole menu as it is painted normally, drawn on DC.
