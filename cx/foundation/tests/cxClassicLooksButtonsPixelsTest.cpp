@@ -141,9 +141,11 @@ TEST(cxClassicLooksButtonsPixels, DropDownButtonsFrameFillAndArrowByLookAndState
     TColor fill, arrow;
   } cases[] = {
       {"standard normal", Standard(), cxbsNormal, false, "HHHHHHHHHHHS", "HHHHHHHHHS", clBtnFace, clBtnText},
-      {"standard pressed", Standard(), cxbsPressed, false, "SSSSSSSSSSSH", "SSSSSSSSSH", clBtnFace, clBtnText},
+      {"standard pressed", Standard(), cxbsPressed, false, "SSSSSSSSSSSH", "SSSSSSSSSH", clBtnFace,
+       clBtnText},
       {"flat highlighted", Flat(), cxbsNormal, true, "HHHHHHHHHHHS", "HHHHHHHHHS", clBtnFace, clBlue},
-      {"ultra-flat normal", UltraFlat(), cxbsNormal, false, "SSSSSSSSSSSS", "SSSSSSSSSS", clBtnFace, clBtnText},
+      {"ultra-flat normal", UltraFlat(), cxbsNormal, false, "SSSSSSSSSSSS", "SSSSSSSSSS", clBtnFace,
+       clBtnText},
       {"ultra-flat hot", UltraFlat(), cxbsHot, false, "hhhhhhhhhhhh", "hhhhhhhhhh", cxFaceTintColor(),
        clBtnText},
       {"ultra-flat pressed", UltraFlat(), cxbsPressed, false, "hhhhhhhhhhhh", "hhhhhhhhhh",

@@ -49,9 +49,9 @@ TEST(cxClassicLooksExpandButtonPixels, FrameFaceAndSignOfEachLook) {
 
 TEST(cxClassicLooksExpandButtonPixels, LaterDrawingOfThePassLeavesTheBoxAlone) {
   DistinctSchemeScope scheme;
-  for (TcxLookAndFeelPainterClass painter : {TcxStandardLookAndFeelPainter::Class(),
-                                            TcxFlatLookAndFeelPainter::Class(),
-                                            TcxUltraFlatLookAndFeelPainter::Class()}) {
+  for (TcxLookAndFeelPainterClass painter :
+       {TcxStandardLookAndFeelPainter::Class(), TcxFlatLookAndFeelPainter::Class(),
+        TcxUltraFlatLookAndFeelPainter::Class()}) {
     PaintedBitmap bitmap(20, 20);
     painter->PaintExpandButton(bitmap.Canvas(), {4, 4, 13, 13}, false);
     PaintedBitmap reference(20, 20);

@@ -117,7 +117,9 @@ TEST(cxClassicLooksFramesPixels, TabsBackgroundFramesOnlyTheGivenSides) {
        [=](TcxCanvas* C, const RECT& R) { Standard()->PaintTabsBackground(C, R, leftAndTop, false); },
        Rows({"HHHHHH", "H.....", "H.....", "H.....", "H.....", "H....."})},
       {"flat, right and bottom",
-       [](TcxCanvas* C, const RECT& R) { Flat()->PaintTabsBackground(C, R, {bRight, bBottom}, false); },
+       [](TcxCanvas* C, const RECT& R) {
+         Flat()->PaintTabsBackground(C, R, {bRight, bBottom}, false);
+       },
        Rows({".....S", ".....S", ".....S", ".....S", ".....S", "SSSSSS"})},
       {"ultra-flat",
        [=](TcxCanvas* C, const RECT& R) { UltraFlat()->PaintTabsBackground(C, R, leftAndTop, false); },

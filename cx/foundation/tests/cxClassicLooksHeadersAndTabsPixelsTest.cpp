@@ -55,10 +55,12 @@ TEST(cxClassicLooksHeadersPixels, AdjacentUltraFlatHeadersShareOneLine) {
   const RECT first{0, 0, 6, 6}, second{6, 0, 12, 6};
   const TcxBorders firstBorders = p->GetHeaderBorders({bRight});
   const TcxBorders secondBorders = p->GetHeaderBorders({bLeft});
-  p->PaintHeader(bitmap.Canvas(), first, p->GetHeaderContentBounds(first, firstBorders), {bRight}, firstBorders,
-                 cxbsNormal, taLeftJustify, vaTop, false, false, u"", nullptr, clNone, clWindow);
+  p->PaintHeader(bitmap.Canvas(), first, p->GetHeaderContentBounds(first, firstBorders), {bRight},
+                 firstBorders, cxbsNormal, taLeftJustify, vaTop, false, false, u"", nullptr, clNone,
+                 clWindow);
   p->PaintHeader(bitmap.Canvas(), second, p->GetHeaderContentBounds(second, secondBorders), {bLeft},
-                 secondBorders, cxbsNormal, taLeftJustify, vaTop, false, false, u"", nullptr, clNone, clWindow);
+                 secondBorders, cxbsNormal, taLeftJustify, vaTop, false, false, u"", nullptr, clNone,
+                 clWindow);
   EXPECT_EQ(bitmap.Map(), Rows({"TTTTTTTTTTTT", "TwwwwTwwwwwT", "TwwwwTwwwwwT", "TwwwwTwwwwwT",
                                 "TwwwwTwwwwwT", "TTTTTTTTTTTT"}));
 }
@@ -107,7 +109,8 @@ TEST(cxClassicLooksTabsPixels, TabSidesOfEachLook) {
   for (TcxLookAndFeelPainterClass painter : {Standard(), Flat()}) {
     EXPECT_EQ(TabSide(painter, bTop, {}, false, 6, 2), Rows({".HHHH.", "HHHHHH"}));
     EXPECT_EQ(TabSide(painter, bRight, {}, false, 2, 6), Rows({"SS", "SS", "SS", "SS", "SS", "SS"}));
-    EXPECT_EQ(TabSide(painter, bLeft, {bTop, bBottom}, false, 2, 6), Rows({"..", "..", "HH", "HH", "HH", ".."}));
+    EXPECT_EQ(TabSide(painter, bLeft, {bTop, bBottom}, false, 2, 6),
+              Rows({"..", "..", "HH", "HH", "HH", ".."}));
     EXPECT_EQ(TabSide(painter, bLeft, {}, true, 2, 6), Rows({".H", "HH", "HH", "HH", "HH", ".H"}));
     EXPECT_EQ(TabSide(painter, bLeft, {bTop, bBottom}, true, 2, 7),
               Rows({"..", ".H", "HH", "HH", "HH", ".H", ".."}));

@@ -81,7 +81,9 @@ TEST(cxClassicLooksScrollBarPartsPixels, FlatAndUltraFlatArrowsPointByBarAndPart
     bool horizontal;
     TcxScrollBarPart part;
     int dx, dy;  // where the arrow points
-  } cases[] = {{false, sbpLineUp, 0, -1}, {false, sbpLineDown, 0, 1}, {true, sbpLineUp, -1, 0},
+  } cases[] = {{false, sbpLineUp, 0, -1},
+               {false, sbpLineDown, 0, 1},
+               {true, sbpLineUp, -1, 0},
                {true, sbpLineDown, 1, 0}};
   for (TcxLookAndFeelPainterClass painter : {Flat(), UltraFlat()})
     for (const Case& c : cases) {

@@ -24,11 +24,11 @@ struct SchemeColour {
 };
 inline const std::vector<SchemeColour>& Scheme() {
   static const std::vector<SchemeColour> scheme = {
-      {COLOR_BTNFACE, RGB(212, 208, 200), 'F'},       {COLOR_BTNSHADOW, RGB(128, 128, 128), 'S'},
-      {COLOR_BTNHIGHLIGHT, RGB(255, 255, 255), 'H'},  {COLOR_3DLIGHT, RGB(230, 230, 150), 'L'},
-      {COLOR_3DDKSHADOW, RGB(64, 64, 64), 'D'},       {COLOR_BTNTEXT, RGB(10, 10, 90), 'T'},
-      {COLOR_WINDOWFRAME, RGB(90, 10, 10), 'W'},      {COLOR_HIGHLIGHT, RGB(10, 36, 106), 'h'},
-      {COLOR_HIGHLIGHTTEXT, RGB(250, 250, 10), 't'},  {COLOR_WINDOW, RGB(240, 255, 240), 'w'},
+      {COLOR_BTNFACE, RGB(212, 208, 200), 'F'},      {COLOR_BTNSHADOW, RGB(128, 128, 128), 'S'},
+      {COLOR_BTNHIGHLIGHT, RGB(255, 255, 255), 'H'}, {COLOR_3DLIGHT, RGB(230, 230, 150), 'L'},
+      {COLOR_3DDKSHADOW, RGB(64, 64, 64), 'D'},      {COLOR_BTNTEXT, RGB(10, 10, 90), 'T'},
+      {COLOR_WINDOWFRAME, RGB(90, 10, 10), 'W'},     {COLOR_HIGHLIGHT, RGB(10, 36, 106), 'h'},
+      {COLOR_HIGHLIGHTTEXT, RGB(250, 250, 10), 't'}, {COLOR_WINDOW, RGB(240, 255, 240), 'w'},
   };
   return scheme;
 }
