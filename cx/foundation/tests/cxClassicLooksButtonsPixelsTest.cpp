@@ -60,7 +60,7 @@ TEST(cxClassicLooksButtonsPixels, FillStartsInsideTheFrameWidthInTheLooksColour)
   };
   for (const Case& c : cases) {
     PaintedBitmap bitmap(12, 12);
-    c.painter->PaintButton(bitmap.Canvas(), {0, 0, 12, 12}, u"", c.state);
+    c.painter->PaintButton(bitmap.Cx(), {0, 0, 12, 12}, u"", c.state);
     const int n = c.frameWidth;
     EXPECT_NE(ColorToRGB(bitmap.Pixel(n - 1, n - 1)), ColorToRGB(c.fill)) << c.what;
     EXPECT_EQ(ColorToRGB(bitmap.Pixel(n, n)), ColorToRGB(c.fill)) << c.what;
@@ -72,7 +72,7 @@ TEST(cxClassicLooksButtonsPixels, FillStartsInsideTheFrameWidthInTheLooksColour)
 TEST(cxClassicLooksButtonsPixels, GivenColoursWinOverTheLooksOwn) {
   DistinctSchemeScope scheme;
   PaintedBitmap bitmap(40, 20);
-  UltraFlat()->PaintButton(bitmap.Canvas(), {0, 0, 40, 20}, u"W", cxbsPressed, true, clRed, clLime);
+  UltraFlat()->PaintButton(bitmap.Cx(), {0, 0, 40, 20}, u"W", cxbsPressed, true, clRed, clLime);
   EXPECT_EQ(ColorToRGB(bitmap.Pixel(2, 2)), clRed);
   EXPECT_TRUE(HasColour(bitmap, {1, 1, 39, 19}, clLime));
   EXPECT_FALSE(HasColour(bitmap, {1, 1, 39, 19}, clHighlightText));
@@ -93,9 +93,9 @@ TEST(cxClassicLooksButtonsPixels, PressedCaptionMovesByTheLooksOffsetInTheLooksC
   const RECT inside{4, 4, 36, 20};
   for (const Case& c : cases) {
     PaintedBitmap normal(40, 24);
-    c.painter->PaintButton(normal.Canvas(), {0, 0, 40, 24}, u"W", cxbsNormal);
+    c.painter->PaintButton(normal.Cx(), {0, 0, 40, 24}, u"W", cxbsNormal);
     PaintedBitmap pressed(40, 24);
-    c.painter->PaintButton(pressed.Canvas(), {0, 0, 40, 24}, u"W", cxbsPressed);
+    c.painter->PaintButton(pressed.Cx(), {0, 0, 40, 24}, u"W", cxbsPressed);
     const RECT a = InkBounds(normal, inside, c.painter->GetButtonColor(cxbsNormal));
     const RECT b = InkBounds(pressed, inside, c.painter->GetButtonColor(cxbsPressed));
     ASSERT_LT(a.left, a.right) << c.what;
@@ -117,9 +117,9 @@ TEST(cxClassicLooksButtonsPixels, UltraFlatCloseCrossStaysWhenPressed) {
     const RECT r{0, 0, size.cx, size.cy};
     const RECT inside{3, 3, size.cx - 3, size.cy - 3};
     PaintedBitmap normal(size.cx, size.cy);
-    c.painter->PaintCloseButton(normal.Canvas(), r, cxbsNormal);
+    c.painter->PaintCloseButton(normal.Cx(), r, cxbsNormal);
     PaintedBitmap pressed(size.cx, size.cy);
-    c.painter->PaintCloseButton(pressed.Canvas(), r, cxbsPressed);
+    c.painter->PaintCloseButton(pressed.Cx(), r, cxbsPressed);
     const RECT a = InkBounds(normal, inside, c.painter->GetButtonColor(cxbsNormal));
     const RECT b = InkBounds(pressed, inside, c.painter->GetButtonColor(cxbsPressed));
     ASSERT_LT(a.left, a.right) << c.what;
@@ -155,7 +155,7 @@ TEST(cxClassicLooksButtonsPixels, DropDownButtonsFrameFillAndArrowByLookAndState
   };
   for (const Case& c : cases) {
     PaintedBitmap bitmap(12, 10);
-    c.painter->PaintDropDownButton(bitmap.Canvas(), {0, 0, 12, 10}, c.state, c.highlightArrow);
+    c.painter->PaintDropDownButton(bitmap.Cx(), {0, 0, 12, 10}, c.state, c.highlightArrow);
     const std::string map = bitmap.Map();
     std::string left;
     for (int y = 0; y < 10; ++y) left += map[y * 13];

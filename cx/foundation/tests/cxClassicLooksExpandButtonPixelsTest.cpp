@@ -38,7 +38,7 @@ TEST(cxClassicLooksExpandButtonPixels, FrameFaceAndSignOfEachLook) {
   for (const Case& c : cases)
     for (bool expanded : {false, true}) {
       PaintedBitmap bitmap(9, 9);
-      c.painter->PaintExpandButton(bitmap.Canvas(), {0, 0, 9, 9}, expanded);
+      c.painter->PaintExpandButton(bitmap.Cx(), {0, 0, 9, 9}, expanded);
       EXPECT_EQ(WithoutInside(bitmap.Map(), 9, {2, 2, 7, 7}), c.frame) << c.what;
       EXPECT_EQ(ColorToRGB(bitmap.Pixel(4, 4)), ColorToRGB(clBtnText)) << c.what;
       EXPECT_EQ(ColorToRGB(bitmap.Pixel(3, 4)), ColorToRGB(clBtnText)) << c.what;
@@ -53,11 +53,13 @@ TEST(cxClassicLooksExpandButtonPixels, LaterDrawingOfThePassLeavesTheBoxAlone) {
        {TcxStandardLookAndFeelPainter::Class(), TcxFlatLookAndFeelPainter::Class(),
         TcxUltraFlatLookAndFeelPainter::Class()}) {
     PaintedBitmap bitmap(20, 20);
-    painter->PaintExpandButton(bitmap.Canvas(), {4, 4, 13, 13}, false);
+    painter->PaintExpandButton(bitmap.Cx(), {4, 4, 13, 13}, false);
     PaintedBitmap reference(20, 20);
-    painter->PaintExpandButton(reference.Canvas(), {4, 4, 13, 13}, false);
-    bitmap.Canvas()->Brush()->SetColor(clRed);
-    bitmap.Canvas()->FillRect({0, 0, 20, 20});
+    painter->PaintExpandButton(reference.Cx(), {4, 4, 13, 13}, false);
+    bitmap.Cx()->Brush()->SetColor(clRed);
+    bitmap.Cx()->FillRect({0, 0, 20, 20});
+    bitmap.Unclip();
+    reference.Unclip();
     for (int y = 0; y < 20; ++y)
       for (int x = 0; x < 20; ++x) {
         const bool inBox = x >= 4 && x < 13 && y >= 4 && y < 13;

@@ -34,7 +34,7 @@ void ExpectFrames(const std::vector<FrameCase>& ACases) {
   DistinctSchemeScope scheme;
   for (const FrameCase& c : ACases) {
     PaintedBitmap bitmap(6, 6);
-    c.paint(bitmap.Canvas(), {0, 0, 6, 6});
+    c.paint(bitmap.Cx(), {0, 0, 6, 6});
     EXPECT_EQ(bitmap.Map(), c.expected) << c.what;
   }
 }

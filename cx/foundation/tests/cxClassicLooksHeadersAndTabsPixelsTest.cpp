@@ -17,7 +17,7 @@ TcxLookAndFeelPainterClass UltraFlat() { return TcxUltraFlatLookAndFeelPainter::
 
 std::string HeaderBorder(TcxLookAndFeelPainterClass APainter, TcxNeighbors ANeighbors, TcxBorders ABorders) {
   PaintedBitmap bitmap(6, 6);
-  APainter->PaintHeaderBorder(bitmap.Canvas(), {0, 0, 6, 6}, ANeighbors, ABorders);
+  APainter->PaintHeaderBorder(bitmap.Cx(), {0, 0, 6, 6}, ANeighbors, ABorders);
   return bitmap.Map();
 }
 
@@ -55,10 +55,9 @@ TEST(cxClassicLooksHeadersPixels, AdjacentUltraFlatHeadersShareOneLine) {
   const RECT first{0, 0, 6, 6}, second{6, 0, 12, 6};
   const TcxBorders firstBorders = p->GetHeaderBorders({bRight});
   const TcxBorders secondBorders = p->GetHeaderBorders({bLeft});
-  p->PaintHeader(bitmap.Canvas(), first, p->GetHeaderContentBounds(first, firstBorders), {bRight},
-                 firstBorders, cxbsNormal, taLeftJustify, vaTop, false, false, u"", nullptr, clNone,
-                 clWindow);
-  p->PaintHeader(bitmap.Canvas(), second, p->GetHeaderContentBounds(second, secondBorders), {bLeft},
+  p->PaintHeader(bitmap.Cx(), first, p->GetHeaderContentBounds(first, firstBorders), {bRight}, firstBorders,
+                 cxbsNormal, taLeftJustify, vaTop, false, false, u"", nullptr, clNone, clWindow);
+  p->PaintHeader(bitmap.Cx(), second, p->GetHeaderContentBounds(second, secondBorders), {bLeft},
                  secondBorders, cxbsNormal, taLeftJustify, vaTop, false, false, u"", nullptr, clNone,
                  clWindow);
   EXPECT_EQ(bitmap.Map(), Rows({"TTTTTTTTTTTT", "TwwwwTwwwwwT", "TwwwwTwwwwwT", "TwwwwTwwwwwT",
@@ -75,7 +74,7 @@ TEST(cxClassicLooksHeadersPixels, SortMarksTakeTheLooksColoursAndPointTheRightWa
   for (const Case& c : cases)
     for (bool ascending : {true, false}) {
       PaintedBitmap bitmap(16, 16);
-      c.painter->PaintSortingMark(bitmap.Canvas(), {0, 0, 16, 16}, ascending);
+      c.painter->PaintSortingMark(bitmap.Cx(), {0, 0, 16, 16}, ascending);
       const std::string map = bitmap.Map();
       EXPECT_NE(map.find('S'), std::string::npos) << c.what;
       EXPECT_EQ(map.find('H') != std::string::npos, c.highlightSide) << c.what;
@@ -100,7 +99,7 @@ TEST(cxClassicLooksHeadersPixels, SortMarksTakeTheLooksColoursAndPointTheRightWa
 std::string TabSide(TcxLookAndFeelPainterClass APainter, TcxBorder ABorder, TcxNeighbors ANeighbors,
                     bool AVertical, int AWidth, int AHeight) {
   PaintedBitmap bitmap(AWidth, AHeight);
-  APainter->PaintTabBorder(bitmap.Canvas(), {0, 0, AWidth, AHeight}, ABorder, ANeighbors, AVertical);
+  APainter->PaintTabBorder(bitmap.Cx(), {0, 0, AWidth, AHeight}, ABorder, ANeighbors, AVertical);
   return bitmap.Map();
 }
 

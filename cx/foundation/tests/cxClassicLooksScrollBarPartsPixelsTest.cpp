@@ -21,7 +21,7 @@ TcxLookAndFeelPainterClass UltraFlat() { return TcxUltraFlatLookAndFeelPainter::
 std::string Part(TcxLookAndFeelPainterClass APainter, bool AHorizontal, TcxScrollBarPart APart,
                  TcxButtonState AState, int ASize = 12) {
   PaintedBitmap bitmap(ASize, ASize);
-  APainter->PaintScrollBarPart(bitmap.Canvas(), AHorizontal, {0, 0, ASize, ASize}, APart, AState);
+  APainter->PaintScrollBarPart(bitmap.Cx(), AHorizontal, {0, 0, ASize, ASize}, APart, AState);
   return bitmap.Map({{cxFaceTintColor(), 'f'}, {cxHighlightTintColor(), 'p'}});
 }
 
@@ -55,7 +55,7 @@ TEST(cxClassicLooksScrollBarPartsPixels, StandardArrowIsThePlatformsButtonUnderT
     PaintedBitmap platform(12, 12);
     RECT r{0, 0, 12, 12};
     if (c.state == cxbsPressed) OffsetRect(&r, 1, 1);
-    DrawFrameControl(platform.Canvas()->Handle(), &r, DFC_SCROLL, c.platformState);
+    DrawFrameControl(platform.Cx()->Handle(), &r, DFC_SCROLL, c.platformState);
     const std::string expected = platform.Map();
     for (int y = 2; y < 10; ++y)
       EXPECT_EQ(drawn.substr(y * 13 + 2, 8), expected.substr(y * 13 + 2, 8)) << c.part << " row " << y;
@@ -117,7 +117,7 @@ TEST(cxClassicLooksScrollBarPartsPixels, DisabledThumbAndEmptyPartsDrawNothing) 
     EXPECT_EQ(Part(painter, false, sbpThumbnail, cxbsDisabled, 6), untouched);
     PaintedBitmap bitmap(6, 6);
     for (TcxScrollBarPart part : {sbpLineUp, sbpThumbnail, sbpPageDown})
-      painter->PaintScrollBarPart(bitmap.Canvas(), true, {3, 3, 3, 6}, part, cxbsNormal);
+      painter->PaintScrollBarPart(bitmap.Cx(), true, {3, 3, 3, 6}, part, cxbsNormal);
     EXPECT_EQ(bitmap.Map(), untouched);
   }
 }

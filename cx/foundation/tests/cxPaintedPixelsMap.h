@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "cx/foundation/cxGraphics.h"
+#include "cx/foundation/tests/cxFoundationTestUtil.h"
 #include "platform/forms/Graphics.h"
-#include "platform/gdi/Surface.h"
 #include "platform/win/SysColors.h"
 
 namespace cxpaintedpixels {
@@ -50,30 +50,18 @@ class DistinctSchemeScope {
   DistinctSchemeScope& operator=(const DistinctSchemeScope&) = delete;
 };
 
-// A bitmap filled with kUntouched and a cx canvas over it.
-class PaintedBitmap {
+// The folder's test canvas on kUntouched, read back as a map of letters.
+class PaintedBitmap : public TTestCanvas {
  public:
-  PaintedBitmap(int AWidth, int AHeight) : canvas_(bitmap_.Canvas()) {
-    bitmap_.SetSize(AWidth, AHeight);
-    Clear();
-  }
-  TcxCanvas* Canvas() { return &canvas_; }
-  // Read from the bitmap itself: the canvas answers nothing for pixels its clipping leaves out.
-  TColor Pixel(int X, int Y) {
-    const ::Pixel argb = bitmap_.ScanLine(Y)[X];
-    return static_cast<TColor>(RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF));
-  }
-  int Width() const { return bitmap_.Width(); }
-  int Height() const { return bitmap_.Height(); }
-  void Clear(TColor AColor = kUntouched) {
-    bitmap_.Canvas()->Brush()->SetStyle(bsSolid);
-    bitmap_.Canvas()->Brush()->SetColor(AColor);
-    bitmap_.Canvas()->FillRect({0, 0, bitmap_.Width(), bitmap_.Height()});
-  }
+  PaintedBitmap(int AWidth, int AHeight) : TTestCanvas(AWidth, AHeight, kUntouched) {}
+
+  // Lifts the clipping a painter left behind: the canvas reads nothing outside it.
+  void Unclip() { SelectClipRgn(Cx()->Handle(), nullptr); }
 
   // Rows of letters separated by '\n': a scheme colour's letter, '.' for untouched, 'K' for
   // black, 'B' for blue, an extra colour's letter, '?' for anything else.
   std::string Map(const std::vector<std::pair<TColor, char>>& AExtra = {}) {
+    Unclip();
     std::string map;
     for (int y = 0; y < Height(); ++y) {
       for (int x = 0; x < Width(); ++x) map += Letter(ColorToRGB(Pixel(x, y)), AExtra);
@@ -93,9 +81,6 @@ class PaintedBitmap {
     if (AColor == clBlue) return 'B';
     return '?';
   }
-
-  TBitmap bitmap_;
-  TcxCanvas canvas_;
 };
 
 // The rows of a map written one string per row, as tests spell them.

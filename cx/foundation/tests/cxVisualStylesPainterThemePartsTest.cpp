@@ -34,7 +34,7 @@ class ThemedCanvas {
   ThemedCanvas(const ThemedCanvas&) = delete;
   ThemedCanvas& operator=(const ThemedCanvas&) = delete;
 
-  TcxCanvas* Canvas() { return bitmap_.Canvas(); }
+  TcxCanvas* Canvas() { return bitmap_.Cx(); }
   PaintedBitmap& Bitmap() { return bitmap_; }
   TestThemeProvider& Style() { return style_; }
   std::vector<Draw> Draws() {
