@@ -113,6 +113,8 @@ class TcxStyleController : public TComponent {
 
  private:
   bool destroying_ = false;
+  // Cleared when the controller goes, so that a notification round it was freed from ends.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::vector<TcxCustomContainerStyle*> listeners_;
   std::unique_ptr<TcxCustomContainerStyle> style_;
 };

@@ -45,8 +45,9 @@ void TcxCustomContainerStyle::Changed() {
     changePending_ = true;
     return;
   }
-  if (!silent_ && OnChanged && !destroying_) OnChanged(this);
   changePending_ = false;
+  // Last: the owner may free the style from its handler.
+  if (!silent_ && OnChanged && !destroying_) OnChanged(this);
 }
 
 void TcxCustomContainerStyle::EndUpdate() {
@@ -155,6 +156,7 @@ TcxCustomContainerStyle* TcxStyleController::Style() {
 }
 
 TcxStyleController::~TcxStyleController() {
+  *alive_ = false;
   destroying_ = true;
   // Each listener moves to its default controller; the list is not touched meanwhile.
   const std::vector<TcxCustomContainerStyle*> listeners = listeners_;
@@ -173,15 +175,22 @@ void TcxStyleController::Loaded() {
 }
 
 void TcxStyleController::Changed() {
+  // A handler may free the controller, or free or detach a style not reached yet.
+  const std::shared_ptr<bool> alive = alive_;
   if (style_ && OnStyleChanged) OnStyleChanged(this, style_.get());
-  if (destroying_) return;
+  if (!*alive || destroying_) return;
   const std::vector<TcxCustomContainerStyle*> listeners = listeners_;
-  for (TcxCustomContainerStyle* s : listeners) NotifyStyleListener(s);
+  for (TcxCustomContainerStyle* s : listeners) {
+    if (std::find(listeners_.begin(), listeners_.end(), s) == listeners_.end()) continue;
+    NotifyStyleListener(s);
+    if (!*alive || destroying_) return;
+  }
 }
 
 void TcxStyleController::NotifyStyleListener(TcxCustomContainerStyle* AStyle) {
+  const std::shared_ptr<bool> alive = alive_;
   AStyle->ControllerChangedNotification(this);
-  if (OnStyleChanged) OnStyleChanged(this, AStyle);
+  if (*alive && OnStyleChanged) OnStyleChanged(this, AStyle);
 }
 
 void TcxStyleController::AddStyleListener(TcxCustomContainerStyle* AStyle) {
