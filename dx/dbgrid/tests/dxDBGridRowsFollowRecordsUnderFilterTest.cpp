@@ -101,3 +101,39 @@ TEST(GridLoadAll, DataSetMovedByItsOwnerMovesTheFocusWithoutReloading) {
 }
 
 }  // namespace
+
+namespace {
+
+void SetAmount(TShownFilterGrid& Shown, int Key, double Amount) {
+  ASSERT_TRUE(Shown.DataSet->Locate(u"ID", Key, {}));
+  Shown.DataSet->Edit();
+  Shown.DataSet->FieldByName(u"AMOUNT")->SetValue(Amount);
+  Shown.DataSet->Post();
+  HandleQueuedMessages();
+}
+
+// A record whose sorted value changed takes its place in the sort order, filtered or not.
+class GridSortedRowsFollowRecords : public ::testing::TestWithParam<bool> {};
+
+TEST_P(GridSortedRowsFollowRecords, ChangedRecordTakesItsPlaceInTheSortOrder) {
+  TShownFilterGrid shown;
+  if (GetParam())
+    shown.Grid->SetOptionsDB(shown.Grid->OptionsDB() + TdxDBGridOptionsDB{edgoSmartRefresh, edgoSmartReload});
+  shown.Column(u"AMOUNT")->SetSorted(csDown);
+  ASSERT_EQ(shown.ShownKeys(), (std::vector<int>{5, 4, 3, 2, 1}));
+  SetAmount(shown, 1, 45);
+  EXPECT_EQ(shown.ShownKeys(), (std::vector<int>{5, 1, 4, 3, 2}));
+
+  kFilterOslo(shown);
+  EXPECT_EQ(shown.ShownKeys(), (std::vector<int>{5, 1}));
+  SetAmount(shown, 5, 5);
+  EXPECT_EQ(shown.ShownKeys(), (std::vector<int>{1, 5}));
+  SetAmount(shown, 3, 99);  // hidden by the filter
+  EXPECT_EQ(shown.ShownKeys(), (std::vector<int>{1, 5}));
+  kClearFilter(shown);
+  EXPECT_EQ(shown.ShownKeys(), (std::vector<int>{3, 1, 4, 2, 5}));
+}
+
+INSTANTIATE_TEST_SUITE_P(ReloadAndSmartRefresh, GridSortedRowsFollowRecords, ::testing::Bool());
+
+}  // namespace
