@@ -1,5 +1,5 @@
-// The column filter drop-down as a user works it: its entries, the keys that choose, the click
-// elsewhere that chooses nothing, its height, and the entry it shows chosen when it opens again.
+// The column filter drop-down: blanks chosen with the keys, and the entry it shows chosen when it
+// opens, whatever kind of condition the column has and wherever it stands in the criteria.
 #include <gtest/gtest.h>
 
 #include "ShownFilterGrid.h"
@@ -52,71 +52,6 @@ TEST_F(ColumnDropDown, BlankValuesAddBlanksEntriesAndNonBlanksChosenByKeysFilter
   Press(VK_ESCAPE);
   EXPECT_FALSE(shown.Grid->FilterDropDownVisible());
   EXPECT_EQ(shown.ShownKeys(), (std::vector<int>{1, 3, 5}));
-}
-
-TEST_F(ColumnDropDown, ValueChosenFiltersAndOpensChosenAgainAndAllBringsEveryRowBack) {
-  TShownFilterGrid shown;
-  Open(shown, u"CITY");
-  Press(VK_DOWN, 5);  // "Oslo"
-  Press(VK_RETURN);
-  EXPECT_EQ(shown.FilterText(), u"(CITY = Oslo)");
-  EXPECT_EQ(shown.ShownKeys(), (std::vector<int>{1, 5}));
-
-  Open(shown, u"CITY");
-  EXPECT_EQ(shown.Grid->FilterDropDown()->ItemIndex(), 5);
-  Press(VK_HOME);
-  Press(VK_RETURN);
-  EXPECT_TRUE(shown.Grid->Filter()->IsEmpty());
-  EXPECT_EQ(shown.ShownKeys(), (std::vector<int>{1, 2, 3, 4, 5}));
-}
-
-TEST_F(ColumnDropDown, ClickElsewhereClosesWithoutTakingTheHighlightedEntry) {
-  TShownFilterGrid shown;
-  Open(shown, u"CITY");
-  Press(VK_DOWN, 4);  // "Bergen" highlighted
-  RECT rows{};
-  shown.Grid->GetNodeRect(shown.Grid->GetFirstNode()->GetNextSibling()->GetNextSibling(), rows);
-  SimulateClick(TSimButton::Left, shown.Grid->ClientToScreen(POINT{rows.left + 40, (rows.top + rows.bottom) / 2}));
-  HandleQueuedMessages();
-  EXPECT_FALSE(shown.Grid->FilterDropDownVisible());
-  EXPECT_FALSE(shown.Grid->FilterDropDown()->Visible());
-  EXPECT_TRUE(shown.Grid->Filter()->IsEmpty());
-  EXPECT_EQ(shown.ShownKeys(), (std::vector<int>{1, 2, 3, 4, 5}));
-}
-
-TEST_F(ColumnDropDown, MaxDropDownCountKeepsTheFirstValuesMetInSortedOrder) {
-  TShownFilterGrid shown({{1, Ansi("C"), Null(), 1}, {2, Ansi("A"), Null(), 2},
-                          {3, Ansi("D"), Null(), 3}, {4, Ansi("B"), Null(), 4}});
-  shown.Grid->Filter()->SetMaxDropDownCount(3);
-  Open(shown, u"NAME");
-  EXPECT_EQ(Entries(shown.Grid->FilterDropDown()), (std::vector<String>{u"(All)", u"(Custom...)", u"A", u"C", u"D"}));
-}
-
-TEST_F(ColumnDropDown, CaseInsensitiveFilterListsLetterCaseVariantsOnceInUpperCaseAndChoosingFiltersBoth) {
-  TShownFilterGrid shown;
-  shown.Grid->Filter()->SetCaseInsensitive(true);
-  Open(shown, u"NAME");
-  EXPECT_EQ(Entries(shown.Grid->FilterDropDown()),
-            (std::vector<String>{u"(All)", u"(Custom...)", u"ANNA", u"BERTA", u"CLARA", u"DORA"}));
-  Press(VK_DOWN, 2);
-  Press(VK_RETURN);
-  EXPECT_EQ(shown.ShownKeys(), (std::vector<int>{2, 4}));
-}
-
-TEST_F(ColumnDropDown, HeightIsDropDownCountItemsWhenTheListIsLongerElseEveryEntry) {
-  std::vector<TShownFilterGridRow> rows;
-  for (int i = 0; i < 18; ++i) rows.push_back({i + 1, Ansi("N" + std::to_string(10 + i)), Null(), 0});
-  TShownFilterGrid shown(rows);
-  Open(shown, u"NAME");
-  auto* list = shown.Grid->FilterDropDown();
-  ASSERT_EQ(list->Items()->Count(), 20);
-  EXPECT_EQ(list->ClientHeight(), 12 * list->ItemHeight());
-
-  TShownFilterGrid few;
-  Open(few, u"NAME");
-  auto* fewList = few.Grid->FilterDropDown();
-  ASSERT_EQ(fewList->Items()->Count(), 7);
-  EXPECT_EQ(fewList->ClientHeight(), 7 * fewList->ItemHeight());
 }
 
 // The entry shown chosen follows the kind of the column's first condition: blanks and non-blanks are

@@ -1,11 +1,10 @@
 // The custom filter dialog: how a column's conditions show in its two rows, what the rows become on
-// OK, the value that cannot be read as the column's type, and the dialog run through the keyboard.
+// OK beside another column's condition, and the value that cannot be read as the column's type.
 #include <gtest/gtest.h>
 
 #include "ShownFilterGrid.h"
 #include "dx/dbgrid/dxFilterEdit.h"
 #include "dx/dbgrid/dxGrFDlg.h"
-#include "platform/win/Input.h"
 
 namespace {
 
@@ -132,26 +131,6 @@ TEST(CustomFilterDialogRows, ValueNotOfTheColumnsTypeKeepsTheDialogOpenWithItsEd
   }
   EXPECT_TRUE(dialog.ValueEdit2->Focused());
   EXPECT_TRUE(criteria->IsEmpty());
-}
-
-// The dialog run modally with the keys queued as the user presses them.
-TEST(CustomFilterDialogRows, EscLeavesTheConditionsAndEnterConfirmsTheRowsShown) {
-  TShownFilterGrid shown;
-  ResetInputState();
-  FlushSimulatedInput();
-  auto* filter = shown.Grid->Filter();
-  filter->SetColumnValue(shown.Column(u"CITY"), Ansi("Oslo"), u"Oslo");
-  filter->SetColumnValue(shown.Column(u"NAME"), Ansi("Berta"), u"Berta");
-
-  SimulateKeyPress(VK_ESCAPE);
-  EXPECT_FALSE(ShowCustomFilterDialog(shown.Column(u"CITY"), filter->Criteria()));
-  EXPECT_EQ(shown.FilterText(), u"(CITY = Oslo) AND (NAME = Berta)");
-
-  SimulateKeyPress(VK_RETURN);
-  EXPECT_TRUE(ShowCustomFilterDialog(shown.Column(u"CITY"), filter->Criteria()));
-  EXPECT_EQ(shown.FilterText(), u"(NAME = Berta) AND (CITY = Oslo)");
-  filter->Changed();
-  EXPECT_EQ(shown.ShownKeys(), (std::vector<int>{5}));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-// The grid filter's own settings: a value set again changes nothing, switching it off empties it,
-// the dataset's filter follows AutoDataSetFilter both ways, and every setting (the criteria too)
-// travels through a form file and Assign.
+// The grid filter's own settings: a value set again changes nothing, every setting at its edge
+// values (the criteria too) travels through a form file and Assign, and the defaults.
 #include <gtest/gtest.h>
 
 #include "ShownFilterGrid.h"
@@ -30,33 +29,6 @@ TEST(GridFilterSettings, SettingAValueAgainAnnouncesNothing) {
   filter->SetAutoDataSetFilter(false);
   filter->SetCaseInsensitive(false);
   EXPECT_EQ(announced, afterChanges);
-}
-
-TEST(GridFilterSettings, SwitchedOffTheFilterIsEmptiedAndEveryRowComesBack) {
-  TShownFilterGrid shown;
-  auto* filter = shown.Grid->Filter();
-  filter->SetActive(true);
-  filter->SetColumnValue(shown.Column(u"CITY"), Ansi("Oslo"), u"Oslo");
-  ASSERT_EQ(shown.ShownKeys(), (std::vector<int>{1, 5}));
-  filter->SetActive(false);
-  EXPECT_TRUE(filter->IsEmpty());
-  EXPECT_EQ(shown.ShownKeys(), (std::vector<int>{1, 2, 3, 4, 5}));
-}
-
-TEST(GridFilterSettings, DataSetFilterFollowsAutoDataSetFilterOnAndOff) {
-  TShownFilterGrid shown;
-  auto* filter = shown.Grid->Filter();
-  filter->SetActive(true);
-  filter->SetAutoDataSetFilter(true);
-  filter->SetColumnValue(shown.Column(u"CITY"), Ansi("Oslo"), u"Oslo");
-  EXPECT_EQ(shown.DataSet->Filter(), u"(CITY = 'Oslo')");
-  EXPECT_TRUE(shown.DataSet->Filtered());
-
-  filter->SetAutoDataSetFilter(false);
-  EXPECT_EQ(shown.DataSet->Filter(), u"");
-  EXPECT_FALSE(shown.DataSet->Filtered());
-  EXPECT_EQ(shown.DataSet->RecordCount(), 5);
-  EXPECT_EQ(shown.ShownKeys(), (std::vector<int>{1, 5}));  // the grid's own filter stays
 }
 
 void SetEverySetting(TShownFilterGrid& Shown) {

@@ -137,3 +137,29 @@ TEST_P(GridSortedRowsFollowRecords, ChangedRecordTakesItsPlaceInTheSortOrder) {
 INSTANTIATE_TEST_SUITE_P(ReloadAndSmartRefresh, GridSortedRowsFollowRecords, ::testing::Bool());
 
 }  // namespace
+
+namespace {
+
+// While a record the filter hides is edited, the focused row goes on showing its own record.
+TEST(GridRowsFollowRecordsUnderFilter, EditingAHiddenRecordLeavesTheFocusedRowsValues) {
+  TShownFilterGrid shown;
+  kFilterOslo(shown);
+  ASSERT_TRUE(shown.DataSet->Locate(u"ID", 3, {}));
+  HandleQueuedMessages();
+  TdxTreeListNode* focused = shown.Grid->FocusedNode();
+  ASSERT_NE(focused, nullptr);
+  const Variant key = GridNode(focused)->KeyValue;
+  String before;
+  shown.Grid->GetNodeString(focused, shown.Column(u"NAME")->Index(), before);
+
+  shown.DataSet->Edit();
+  shown.DataSet->FieldByName(u"NAME")->SetAsString(u"Zed");
+  String during;
+  shown.Grid->GetNodeString(focused, shown.Column(u"NAME")->Index(), during);
+  EXPECT_EQ(during, before);
+  EXPECT_EQ(GridNode(focused)->KeyValue, key);
+  shown.DataSet->Cancel();
+  EXPECT_EQ(shown.ShownKeys(), (std::vector<int>{1, 5}));
+}
+
+}  // namespace
