@@ -1,5 +1,5 @@
 // A shown form holding a load-all grid over a small in-memory table: ID (integer key), NAME and
-// CITY (8-bit strings, CITY blank on some rows), AMOUNT (float) and NOTE (memo). Each column is named
+// CITY (8-bit strings, CITY blank on some rows) and AMOUNT (float). Each column is named
 // "col" + its field name, as the filter's conditions name columns by their component name.
 #pragma once
 
