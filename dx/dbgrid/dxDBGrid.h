@@ -382,6 +382,9 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   // Index; false, nothing made, when a node needs the cursor on its record.
   bool LoadStoredRecords(const TDataSet& DataSet, int& Index);
   void InsertRecordNode();
+  // Node (the focused row) is the row of the dataset's current record, or the row already taking
+  // its changes.
+  bool ShowsRecordBeingChanged(TdxTreeListNode* Node);
   void PrefillGroupValues(TdxDBGridNode* Node);
   bool IsUntouchedInsert();
   void DeleteByKey();

@@ -234,7 +234,9 @@ void TdxDBGridFilterPopupListBox::Choose(int Index) {
 
 void TdxDBGridFilterPopupListBox::ChooseValue(int ValueIndex) {
   TdxDBGridFilter* filter = grid_->Filter();
+  const TWeakComponent<TdxDBGridFilterPopupListBox> self(this);  // the grid's handlers may free the grid
   filter->SetColumnValue(column_, values_->Value(ValueIndex), values_->Strings(ValueIndex));
+  if (!self) return;
   // The text the list showed for the value follows the settings as the column's cells do.
   if (column_)
     if (TdxDBGridCriteriaItem* chosen = filter->Criteria()->FindColumnItem(column_)) chosen->MarkDisplayTextMade();
@@ -244,7 +246,9 @@ void TdxDBGridFilterPopupListBox::KeyDown(WORD& Key, TShiftState Shift) {
   if (Key == VK_RETURN || Key == VK_ESCAPE || Key == VK_F4) {
     const bool accept = Key == VK_RETURN;
     Key = 0;
+    const TWeakComponent<TdxDBGridFilterPopupListBox> self(this);  // the choice may free the grid
     CloseUp(accept);
+    if (!self) return;
     // The key's character must not reach the grid as typing.
     MSG pending;
     if (grid_->HandleAllocated()) PeekMessage(&pending, grid_->Handle(), WM_CHAR, WM_CHAR, PM_REMOVE);

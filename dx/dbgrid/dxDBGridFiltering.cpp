@@ -24,7 +24,9 @@ void TCustomdxDBGrid::UpdateFilterState() {
   if (IsLoadingControl() || ComponentState().Contains(csDestroying)) return;
   nodeFilterActive_ = !Filter()->IsEmpty();
   RefilterNodes();
+  const TWeakComponent<TCustomdxDBGrid> self(this);  // the filter-changed handler may free the grid
   ApplyFilter();
+  if (!self) return;
   // The filter status panel comes and goes with the filter and its FilterStatus: the rows move.
   LayoutChanged();
 }
@@ -231,8 +233,9 @@ void TCustomdxDBGrid::ApplyFilter() {
   TDataSet* ds = DataSource() ? DataSource()->DataSet() : nullptr;
   String text;
   Filter()->GetFilterText(text);
+  const TWeakComponent<TCustomdxDBGrid> self(this);  // the handler may free the grid
   if (OnFilterChanged) OnFilterChanged(this, ds, text);
-  if (!Filter()->AutoDataSetFilter() || !ds) return;
+  if (!self || !Filter()->AutoDataSetFilter() || !ds) return;
   ds->SetFilter(text);
   TFilterOptions options = ds->FilterOptions();
   if (Filter()->CaseInsensitive())

@@ -419,8 +419,21 @@ void TCustomdxDBGrid::DoRecordChanged(TField* Field) {
   TDataSet* ds = GetDataSet();
   if (!ds || (ds->State() == dsInsert && !changingNode_) || ds->State() == dsSetKey) return;
   TdxTreeListNode* node = FocusedNode();
+  // A record the filter hides has no row: the focused row is another record's, whose values must
+  // not become the changed record's.
+  if (!IsDataSetWindowMode() && !ShowsRecordBeingChanged(node)) return;
   RefreshCurrentRecord(Field, node);
   if (!changingNode_) changingNode_ = GridNode(FocusedNode());
+}
+
+bool TCustomdxDBGrid::ShowsRecordBeingChanged(TdxTreeListNode* Node) {
+  TField* key = BoundKeyField();
+  if (!Node || Node == changingNode_ || !key) return true;
+  TdxTreeListNode* row = Node->HasChildren() ? GroupRecordRowOfKey(Node, key->AsVariant()) : Node;
+  if (!row) return false;
+  const Variant& shown = GridNode(row)->KeyValue;
+  // The key itself may be the field being changed: the row still holds the key it was loaded with.
+  return SameKey(shown, key->AsVariant()) || (GetDataSet()->State() == dsEdit && SameKey(shown, key->OldValue()));
 }
 
 void TCustomdxDBGrid::DoScroll(int Distance) {

@@ -1,5 +1,7 @@
 // Smart refresh: with egoSmartRefresh a change of the dataset that would reload every record only
 // refreshes the node of the current record (a million-record list stays as loaded after a post).
+#include <algorithm>
+
 #include "dx/dbgrid/dxDBGrid.h"
 #include "dx/treelist/dxTLRoutines.h"
 #include "platform/data/DataSet.h"
@@ -56,6 +58,14 @@ bool TCustomdxDBGrid::RefreshSmartly() {
   // A record deleted (or added) elsewhere than through the grid takes (or wants) a row: refreshing the
   // current record's row alone would leave the deleted record's row shown.
   if (!changingNode_ && RecordRowCount() != ds->RecordCount()) return false;
+  // A record the filter hid has no row to refresh; its new values may let it pass: the reload
+  // decides.
+  if (!changingNode_ && BoundKeyField() && !PendingNodes().empty()) {
+    const Variant key = BoundKeyField()->AsVariant();
+    auto holdsKey = [&](TdxTreeListNode* Node) { return HasKey(Node, key); };
+    if (!FindNodeInTreeOrder(holdsKey) && std::any_of(PendingNodes().begin(), PendingNodes().end(), holdsKey))
+      return false;
+  }
   SmartRefreshRecord();
   FocusNodeByKey();
   return true;
