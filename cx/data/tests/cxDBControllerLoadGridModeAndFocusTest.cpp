@@ -36,7 +36,7 @@ TEST(DBControllerLoad, FocusMovesTheDataSetUnderSortingAndGrouping) {
   EXPECT_EQ(t->GetRowIndexByRecordIndex(t->GetFocusedRecordIndex(), false), t->GetFocusedRowIndex());
 }
 
-TEST(DBControllerGridMode, GroupingSwitchesGridModeOffAndBack) {
+TEST(DBGridModeWithGrouping, GroupingSwitchesGridModeOffAndBack) {
   DataSetTable t = Table();
   t->DataModeController()->SetGridModeBufferCount(2);
   t->DataModeController()->SetGridMode(true);
@@ -51,7 +51,7 @@ TEST(DBControllerGridMode, GroupingSwitchesGridModeOffAndBack) {
   EXPECT_EQ(t->GetRecordCount(), 2);
 }
 
-TEST(DBControllerGridMode, BufferCountBelowOneIsStoredAsOne) {
+TEST(DBGridModeWithGrouping, BufferCountBelowOneIsStoredAsOne) {
   DataSetTable t = Table();
   for (int count : {0, -3}) {
     t->DataModeController()->SetGridModeBufferCount(count);
