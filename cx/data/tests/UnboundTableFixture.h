@@ -1,4 +1,5 @@
-// An unbound controller over a small table whose columns are plain objects, filled row by row.
+// An unbound controller (of class C) over a small table whose columns are plain objects, filled
+// row by row.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,10 +11,11 @@
 #include "cx/data/cxData.h"
 #include "cx/data/cxVariants.h"
 
-class UnboundTable {
+template <class C = TcxDataController>
+class UnboundTableOf {
  public:
-  explicit UnboundTable(std::initializer_list<TcxValueTypeClass> AColumnTypes)
-      : controller_(cxCreateDataController<TcxDataController>(nullptr)) {
+  explicit UnboundTableOf(std::initializer_list<TcxValueTypeClass> AColumnTypes)
+      : controller_(cxCreateDataController<C>(nullptr)) {
     for (TcxValueTypeClass type : AColumnTypes) {
       columns_.push_back(std::make_unique<TObject>());
       controller_->AddItem(columns_.back().get());
@@ -21,8 +23,8 @@ class UnboundTable {
     }
   }
 
-  TcxDataController& operator*() const { return *controller_; }
-  TcxDataController* operator->() const { return controller_.get(); }
+  C& operator*() const { return *controller_; }
+  C* operator->() const { return controller_.get(); }
   TObject* Column(int AIndex) const { return columns_.at(static_cast<size_t>(AIndex)).get(); }
 
   // Appends the records in one update bracket; each record gives one value per column.
@@ -63,6 +65,8 @@ class UnboundTable {
   }
 
  private:
-  std::unique_ptr<TcxDataController> controller_;
+  std::unique_ptr<C> controller_;
   std::vector<std::unique_ptr<TObject>> columns_;
 };
+
+using UnboundTable = UnboundTableOf<>;
