@@ -205,4 +205,36 @@ TEST(RowsOfRecords, GroupingUnderAFilterBuildsGroupsOnlyFromPassingRecords) {
   }
 }
 
+TEST(RowsOfRecords, ARecordMovedToAnotherGroupTakesTheFocusAlongAndLeavesExpandedGroupsAsTheyWere) {
+  UnboundTable t = Staff();
+  t->Groups()->ChangeGroupIndex(kDept, 0);
+  t->ChangeFocusedRecordIndex(1);  // opens A
+  ASSERT_TRUE(t->GetRowInfo(0).Expanded);
+  ASSERT_TRUE(t->SetEditValue(kDept, u"C", evsValue));
+  t->Post();
+  EXPECT_EQ(t->GetFocusedRecordIndex(), 1);
+  const int c = t.RowOf(kDept, u"C");
+  EXPECT_TRUE(t->GetRowInfo(c).Expanded) << "the focused record's new group is shown";
+  EXPECT_TRUE(t->GetRowInfo(0).Expanded) << "A still holds record 3";
+  EXPECT_EQ(t->GetRowInfo(t->GetFocusedRowIndex()).RecordIndex, 1);
+  EXPECT_EQ(t->GetFocusedRowIndex(), c + 1) << "C holds records 1 and 5, in record order";
+}
+
+TEST(RowsOfRecords, SelectedDataRowsFollowTheirRecordsWhenSortedInsideGroups) {
+  UnboundTable t = Staff();
+  t->SetMultiSelect(true);
+  t->Groups()->ChangeGroupIndex(kDept, 0);
+  for (int row = t->GetRowCount() - 1; row >= 0; --row) t->Groups()->ChangeExpanding(row, true, false);
+  // A, 1, 3, B, 0, 2, 4, C, 5
+  t->ChangeRowSelection(1, true);  // record 1
+  t->ChangeRowSelection(4, true);  // record 0
+  t->ChangeSorting(kKey, soDescending);
+  // A, 3, 1, B, 0, 2, 4, C, 5  (B: keys 5, 2, 2)
+  ASSERT_EQ(t.RowRecords(), (Records{3, 3, 1, 0, 0, 2, 4, 5, 5}));
+  Records selected;
+  for (int row = 0; row < t->GetRowCount(); ++row)
+    if (t->IsRowSelected(row)) selected.push_back(row);
+  EXPECT_EQ(selected, (Records{2, 4}));
+}
+
 }  // namespace rows_of_records
