@@ -424,6 +424,9 @@ struct TcxDataGroupInfo {
   int FirstIndex = 0;
   int LastIndex = 0;
   Variant SummaryValues;
+  // The group's value when the groups were built: the expanded and selected states are saved by
+  // it, also after an edit moved the group's first record into another group.
+  Variant GroupValue;
 };
 
 // A row: expanded (group rows), level (a data row has the number of grouping levels) and record

@@ -313,7 +313,15 @@ bool TcxDBDataController::ChangeFocusedRecord(int ARecordIndex) {
       provider->MoveBy(ARecordIndex - provider->ActiveRecordIndex);
     }
   }
-  if (GetDetailRole() == 2) Change(dccData);
+  if (GetDetailRole() == 2) {
+    Change(dccData);
+    // The shared detail dataset now stands on this clone's record; while the clone moved it the
+    // pattern took the scroll for a walk and left the masters where they were, so it positions
+    // them now.
+    if (result && ARecordIndex >= 0 && dataModeController_->SyncDetails && provider->IsSyncMode())
+      if (auto* pattern = static_cast<TcxDBDataController*>(GetPatternDataController()); pattern && pattern != this)
+        pattern->SyncFocusedRecord();
+  }
   NotifyPendingDependents();
   return result;
 }

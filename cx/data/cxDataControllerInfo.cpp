@@ -382,6 +382,8 @@ void TcxCustomDataControllerInfo::BuildGroups() {
     current[static_cast<size_t>(level)] = index;
     firstRecord[static_cast<size_t>(level)] = recordList_[static_cast<size_t>(position)];
     firstPosition[static_cast<size_t>(level)] = position;
+    dataController_->GetComparedValue(recordList_[static_cast<size_t>(position)], dataGroups_->GetField(level),
+                                      item->GroupValue);
     if (level == deepest) deepest_.push_back(index);
   };
   for (int level = 0; level < levels; ++level) newItem(level, 0);
@@ -489,9 +491,7 @@ void TcxCustomDataControllerInfo::SaveStates(Byte AFlags) {
     if ((flags & dessSelected) && selection_->FindGroupRow(index) >= 0) state |= dessSelected;
     if (state == 0) return;
     TcxDataGroupInfo* item = dataGroups_->GetItem(index);
-    Variant value;
-    dataController_->GetComparedValue(record, dataGroups_->GetField(item->Level), value);
-    expandingInfos_->Add(item->Level, value, state);
+    expandingInfos_->Add(item->Level, item->GroupValue, state);
   });
 }
 
