@@ -2,11 +2,12 @@
 #include <cmath>
 #include <utility>
 
-#include "cx/editors/cxEditScopes.h"
 #include "cx/editors/cxEditPublishing.h"
+#include "cx/editors/cxEditScopes.h"
 #include "cx/editors/cxSpinEdit.h"
 #include "platform/forms/native/NativeCommon.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/win/Focus.h"
 #include "platform/win/Input.h"
 #include "platform/win/Shell.h"
@@ -27,7 +28,9 @@ bool TcxSpinEdit::IsValueStored() const {
 
 TClass TcxCustomSpinEditProperties::GetContainerClass() { return TcxSpinEdit::StaticClass(); }
 
-TcxEditStyleClass TcxCustomSpinEditProperties::GetStyleClass() { return cxEditStyleClass<TcxButtonEditStyle>(); }
+TcxEditStyleClass TcxCustomSpinEditProperties::GetStyleClass() {
+  return cxEditStyleClass<TcxButtonEditStyle>();
+}
 
 TcxCustomSpinEdit::TcxCustomSpinEdit(TComponent* AOwner) : TcxCustomMaskEdit(AOwner) {
   CreateProperties();
@@ -66,7 +69,8 @@ void TcxCustomSpinEdit::TakeNewDecimalSeparator(Char AOld) {
 Variant TcxCustomSpinEdit::MinimumOfValueType() {
   TcxCustomSpinEditProperties* properties = ActiveProperties();
   const double minimum = properties->MinValue();
-  return properties->ValueType() == vtFloat ? Variant(minimum) : Variant(static_cast<Integer>(std::trunc(minimum)));
+  return properties->ValueType() == vtFloat ? Variant(minimum)
+                                            : Variant(static_cast<Integer>(std::trunc(minimum)));
 }
 
 double TcxCustomSpinEdit::GetIncrement(bool ADown) {
@@ -82,7 +86,7 @@ void TcxCustomSpinEdit::DisplayToEditValue(const Variant& DisplayValue, Variant&
   double number = 0;
   if (!text.empty()) {
     EditValue = cxSpinTextToNumber(text, properties->ValueType(), number) ? properties->ToValueType(number)
-                                                                           : MinimumOfValueType();
+                                                                          : MinimumOfValueType();
     return;
   }
   const auto& provider = properties->DefaultValuesProvider();
@@ -203,7 +207,8 @@ bool TcxCustomSpinEdit::AcceptsReplacement(const String& AInserted) {
 void TcxCustomSpinEdit::DoEditKeyPress(Char& Key) {
   if (Key == u',' || Key == u'.') Key = FormatSettings().DecimalSeparator;
   // The text goes into queries: it may only ever hold a number or the start of one.
-  const bool refused = (Key == 8 || Key >= 32) && (!IsValidChar(Key) || (Key >= 32 && !AcceptsReplacement(String(1, Key))));
+  const bool refused =
+      (Key == 8 || Key >= 32) && (!IsValidChar(Key) || (Key >= 32 && !AcceptsReplacement(String(1, Key))));
   if (refused) {
     Key = 0;
     MessageBeep(MB_OK);
@@ -226,7 +231,8 @@ void TcxCustomSpinEdit::PropertiesChanged(TObject* Sender) {
   inherited::PropertiesChanged(Sender);
   if (!Mode() || !DataBinding()) return;
   TcxCustomSpinEditProperties* properties = ActiveProperties();
-  if (!DataBinding()->IsEditDesigning() && ModifiedAfterEnter() && properties->MaxValue() != properties->MinValue())
+  if (!DataBinding()->IsEditDesigning() && ModifiedAfterEnter() &&
+      properties->MaxValue() != properties->MinValue())
     FitValueToBounds();
   // The shown text follows the settings it is written in (a value type read after the value).
   if (!Focused()) SynchronizeDisplayValue();
@@ -234,6 +240,15 @@ void TcxCustomSpinEdit::PropertiesChanged(TObject* Sender) {
 
 void TcxCustomSpinEdit::FitValueToBounds() {
   TcxCustomSpinEditProperties* properties = ActiveProperties();
+  // A value the user changed stays the user's once fitted: still modified, so it is validated and
+  // posted on leaving and fitted again by the next bounds. The fit's handlers may free the edit.
+  const TWeakComponent<TcxCustomSpinEdit> self(this);
+  bool& userChange = UserTextChangeFlag();
+  const bool savedUserChange = userChange;
+  userChange = ModifiedAfterEnter();
+  const TScopeExit restore([&] {
+    if (self) userChange = savedUserChange;
+  });
   const double value = GetValue().AsDouble();
   if (value < properties->MinValue())
     SetValue(Variant(properties->MinValue()));
