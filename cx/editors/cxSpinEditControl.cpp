@@ -2,8 +2,8 @@
 #include <cmath>
 #include <utility>
 
-#include "cx/editors/cxEditPublishing.h"
 #include "cx/editors/cxEditScopes.h"
+#include "cx/editors/cxEditPublishing.h"
 #include "cx/editors/cxSpinEdit.h"
 #include "platform/forms/native/NativeCommon.h"
 #include "platform/rtl/FormatSettings.h"
@@ -28,9 +28,7 @@ bool TcxSpinEdit::IsValueStored() const {
 
 TClass TcxCustomSpinEditProperties::GetContainerClass() { return TcxSpinEdit::StaticClass(); }
 
-TcxEditStyleClass TcxCustomSpinEditProperties::GetStyleClass() {
-  return cxEditStyleClass<TcxButtonEditStyle>();
-}
+TcxEditStyleClass TcxCustomSpinEditProperties::GetStyleClass() { return cxEditStyleClass<TcxButtonEditStyle>(); }
 
 TcxCustomSpinEdit::TcxCustomSpinEdit(TComponent* AOwner) : TcxCustomMaskEdit(AOwner) {
   CreateProperties();
@@ -69,8 +67,7 @@ void TcxCustomSpinEdit::TakeNewDecimalSeparator(Char AOld) {
 Variant TcxCustomSpinEdit::MinimumOfValueType() {
   TcxCustomSpinEditProperties* properties = ActiveProperties();
   const double minimum = properties->MinValue();
-  return properties->ValueType() == vtFloat ? Variant(minimum)
-                                            : Variant(static_cast<Integer>(std::trunc(minimum)));
+  return properties->ValueType() == vtFloat ? Variant(minimum) : Variant(static_cast<Integer>(std::trunc(minimum)));
 }
 
 double TcxCustomSpinEdit::GetIncrement(bool ADown) {
@@ -86,7 +83,7 @@ void TcxCustomSpinEdit::DisplayToEditValue(const Variant& DisplayValue, Variant&
   double number = 0;
   if (!text.empty()) {
     EditValue = cxSpinTextToNumber(text, properties->ValueType(), number) ? properties->ToValueType(number)
-                                                                          : MinimumOfValueType();
+                                                                           : MinimumOfValueType();
     return;
   }
   const auto& provider = properties->DefaultValuesProvider();
@@ -207,8 +204,7 @@ bool TcxCustomSpinEdit::AcceptsReplacement(const String& AInserted) {
 void TcxCustomSpinEdit::DoEditKeyPress(Char& Key) {
   if (Key == u',' || Key == u'.') Key = FormatSettings().DecimalSeparator;
   // The text goes into queries: it may only ever hold a number or the start of one.
-  const bool refused =
-      (Key == 8 || Key >= 32) && (!IsValidChar(Key) || (Key >= 32 && !AcceptsReplacement(String(1, Key))));
+  const bool refused = (Key == 8 || Key >= 32) && (!IsValidChar(Key) || (Key >= 32 && !AcceptsReplacement(String(1, Key))));
   if (refused) {
     Key = 0;
     MessageBeep(MB_OK);
@@ -231,8 +227,7 @@ void TcxCustomSpinEdit::PropertiesChanged(TObject* Sender) {
   inherited::PropertiesChanged(Sender);
   if (!Mode() || !DataBinding()) return;
   TcxCustomSpinEditProperties* properties = ActiveProperties();
-  if (!DataBinding()->IsEditDesigning() && ModifiedAfterEnter() &&
-      properties->MaxValue() != properties->MinValue())
+  if (!DataBinding()->IsEditDesigning() && ModifiedAfterEnter() && properties->MaxValue() != properties->MinValue())
     FitValueToBounds();
   // The shown text follows the settings it is written in (a value type read after the value).
   if (!Focused()) SynchronizeDisplayValue();
