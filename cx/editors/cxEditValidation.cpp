@@ -39,14 +39,18 @@ void TcxCustomEdit::HandleValidationError(const String& ErrorText) {
 
 void TcxCustomEdit::PostEditValue() {
   BeginPosting();
+  // The grid's post handler may close the cell by freeing the editor: nothing is touched after it.
+  const TWeakComponent<TcxCustomEdit> self(this);
   struct EndGuard {
-    TcxCustomEdit* edit;
-    ~EndGuard() { edit->EndPosting(); }
-  } guard{this};
+    const TWeakComponent<TcxCustomEdit>& edit;
+    ~EndGuard() {
+      if (edit) edit->EndPosting();
+    }
+  } guard{self};
   if (isInplace_) {
     // A failing in-place post keeps the value modified and reaches the grid's error path.
     if (OnInplacePost) OnInplacePost(this);
-    SetModified(false);
+    if (self) SetModified(false);
     return;
   }
   try {
