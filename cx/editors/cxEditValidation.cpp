@@ -11,10 +11,15 @@ bool TcxCustomEdit::ValidateEdit(bool ARaiseException) {
   bool error = false;
   String errorText;
   TcxCustomEditProperties* properties = GetActiveProperties();
+  // OnValidate and the change events of the validated value may free the edit: it then counts as
+  // not validated, and nothing of it is touched.
+  const TWeakComponent<TcxCustomEdit> self(this);
   if (properties->CanValidate()) properties->ValidateDisplayValue(displayValue, errorText, error, this);
+  if (!self) return false;
   if (!error) {
     validated_ = true;
     SetInternalDisplayValue(displayValue);
+    if (!self) return false;
     // A value validated on the way out stays modified until DoExit has posted it.
     if (!isInplace_ && !Focused() && !leaving_) SetModifiedAfterEnter(false);
     return true;
@@ -67,7 +72,10 @@ void TcxCustomEdit::Reset() {
   TcxCustomEditProperties* properties = GetActiveProperties();
   if (!modifiedAfterEnter_ || !properties->CanRevertEditValue()) return;
   modifiedAfterEnter_ = false;
+  // The reverted value's change events may free the edit.
+  const TWeakComponent<TcxCustomEdit> self(this);
   SetEditValue(savedValue_);
+  if (!self) return;
   SetModified(true);
   SelectAll();
   if (properties->ImmediatePost() && CanPostEditValue()) PostEditValue();
