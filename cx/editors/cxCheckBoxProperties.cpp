@@ -12,7 +12,10 @@ TRENVIK_PUBLISHED(TcxCheckBoxProperties) {
       .NoDefault()
       .Stored(&CheckProps::IsHorzAlignmentStored);
   P.Property("AllowGrayed", &CheckProps::AllowGrayed, &CheckProps::SetAllowGrayed).Default(false);
-  P.Property("Caption", &CheckProps::Caption, &CheckProps::SetCaption).Stored(&CheckProps::IsCaptionSet);
+  // Written whenever it was set, an empty caption too: read back, it must not follow the name.
+  P.Property("Caption", &CheckProps::Caption, &CheckProps::SetCaption)
+      .EmptyWritten()
+      .Stored(&CheckProps::IsCaptionSet);
   P.Property("DisplayChecked", &CheckProps::DisplayChecked, &CheckProps::SetDisplayChecked)
       .Stored(&CheckProps::IsDisplayCheckedStored);
   P.Property("DisplayUnchecked", &CheckProps::DisplayUnchecked, &CheckProps::SetDisplayUnchecked)

@@ -11,10 +11,15 @@ bool TcxCustomEdit::ValidateEdit(bool ARaiseException) {
   bool error = false;
   String errorText;
   TcxCustomEditProperties* properties = GetActiveProperties();
+  // OnValidate and the change events of the validated value may free the edit: it then counts as
+  // not validated, and nothing of it is touched.
+  const TWeakComponent<TcxCustomEdit> self(this);
   if (properties->CanValidate()) properties->ValidateDisplayValue(displayValue, errorText, error, this);
+  if (!self) return false;
   if (!error) {
     validated_ = true;
     SetInternalDisplayValue(displayValue);
+    if (!self) return false;
     // A value validated on the way out stays modified until DoExit has posted it.
     if (!isInplace_ && !Focused() && !leaving_) SetModifiedAfterEnter(false);
     return true;
@@ -39,14 +44,18 @@ void TcxCustomEdit::HandleValidationError(const String& ErrorText) {
 
 void TcxCustomEdit::PostEditValue() {
   BeginPosting();
+  // The grid's post handler may close the cell by freeing the editor: nothing is touched after it.
+  const TWeakComponent<TcxCustomEdit> self(this);
   struct EndGuard {
-    TcxCustomEdit* edit;
-    ~EndGuard() { edit->EndPosting(); }
-  } guard{this};
+    const TWeakComponent<TcxCustomEdit>& edit;
+    ~EndGuard() {
+      if (edit) edit->EndPosting();
+    }
+  } guard{self};
   if (isInplace_) {
     // A failing in-place post keeps the value modified and reaches the grid's error path.
     if (OnInplacePost) OnInplacePost(this);
-    SetModified(false);
+    if (self) SetModified(false);
     return;
   }
   try {
@@ -63,7 +72,10 @@ void TcxCustomEdit::Reset() {
   TcxCustomEditProperties* properties = GetActiveProperties();
   if (!modifiedAfterEnter_ || !properties->CanRevertEditValue()) return;
   modifiedAfterEnter_ = false;
+  // The reverted value's change events may free the edit.
+  const TWeakComponent<TcxCustomEdit> self(this);
   SetEditValue(savedValue_);
+  if (!self) return;
   SetModified(true);
   SelectAll();
   if (properties->ImmediatePost() && CanPostEditValue()) PostEditValue();

@@ -7,6 +7,7 @@
 #include "cx/editors/cxSpinEdit.h"
 #include "platform/forms/native/NativeCommon.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/win/Focus.h"
 #include "platform/win/Input.h"
 #include "platform/win/Shell.h"
@@ -234,6 +235,15 @@ void TcxCustomSpinEdit::PropertiesChanged(TObject* Sender) {
 
 void TcxCustomSpinEdit::FitValueToBounds() {
   TcxCustomSpinEditProperties* properties = ActiveProperties();
+  // A value the user changed stays the user's once fitted: still modified, so it is validated and
+  // posted on leaving and fitted again by the next bounds. The fit's handlers may free the edit.
+  const TWeakComponent<TcxCustomSpinEdit> self(this);
+  bool& userChange = UserTextChangeFlag();
+  const bool savedUserChange = userChange;
+  userChange = ModifiedAfterEnter();
+  const TScopeExit restore([&] {
+    if (self) userChange = savedUserChange;
+  });
   const double value = GetValue().AsDouble();
   if (value < properties->MinValue())
     SetValue(Variant(properties->MinValue()));

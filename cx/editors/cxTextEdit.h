@@ -389,6 +389,9 @@ class TcxCustomTextEdit : public TcxCustomEdit {
   void CreateLookupData();
   // The inner edit's text is changing under the user's keys: it is the display value already.
   bool InnerTextChanging() const { return innerTextChanging_; }
+  // Set around a change made on the user's behalf: DoEditing is asked, and it counts as modified
+  // since entering instead of clearing the modified flags.
+  bool& UserTextChangeFlag() { return userTextChange_; }
   // The typed text less its last character; a character of two code units goes as one.
 
  private:

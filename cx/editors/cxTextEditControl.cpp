@@ -283,7 +283,13 @@ void TcxCustomTextEdit::DoEditKeyDown(WORD& Key, TShiftState Shift) {
   }
   const bool hadCompletion = completionShown_;
   const WORD key = Key;
+  // Esc and Enter revert and validate, whose handlers may free the edit.
+  const TWeakComponent<TcxCustomTextEdit> self(this);
   inherited::DoEditKeyDown(Key, Shift);
+  if (!self) {
+    Key = 0;
+    return;
+  }
   if (key == VK_RETURN && hadCompletion) SelectAll();
   if (Key == VK_LEFT || Key == VK_RIGHT || Key == VK_DELETE || Key == VK_END) completionShown_ = false;
   // One line has no use for them: a grid around an in-place editor moves its focus with them.
