@@ -1,0 +1,73 @@
+// The numeric-pad expansion keys on the focused row of a shown people's view, typed through the
+// screen's input path: a master row (which has cells) expands and collapses without the key's
+// character opening its cell's editor; a plain data row takes the character into its editor.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cx/editors/cxTextEdit.h"
+#include "cx/grid/cxGridCustomTableController.h"
+#include "cx/grid/cxGridEditingController.h"
+#include "cx/grid/tests/cxGridDBTestUtil.h"
+
+namespace {
+
+class CxGridRecordExpandKeysOutsideTest : public CxGridDBTableViewTest {
+ protected:
+  TcxCustomGridTableController* Controller() { return view_->Controller(); }
+  TcxCustomGridRecord* FocusedRecord() { return view_->ViewData()->Records(view_->DataController()->GetFocusedRowIndex()); }
+  // The text of the open editor, "<closed>" without one.
+  std::string EditorText() {
+    if (!Controller()->IsEditing()) return "<closed>";
+    auto* edit = dynamic_cast<TcxCustomTextEdit*>(Controller()->EditingController()->Edit());
+    return edit ? StringToUtf8(edit->Text()) : "<not a text editor>";
+  }
+};
+
+TEST_F(CxGridRecordExpandKeysOutsideTest, PadKeysOnAMasterRowLeaveItsCellsEditorClosed) {
+  AddEducationDetail();
+  ShowPlainRows(40, 100, 80, 360, 300);
+  FocusCell(0, u"SURNAME");
+  ASSERT_TRUE(FocusedRecord()->Expandable());
+
+  struct Step {
+    UINT key;
+    bool expanded;
+  };
+  for (const Step& step : {Step{VK_ADD, true}, Step{VK_SUBTRACT, false}, Step{VK_MULTIPLY, true}}) {
+    SCOPED_TRACE(step.key);
+    Key(step.key);
+    EXPECT_EQ(FocusedRecord()->Expanded(), step.expanded);
+    EXPECT_EQ(EditorText(), "<closed>");
+  }
+  // The handled key swallowed its own character only: the next one opens the editor with it.
+  Key(VK_SUBTRACT);
+  SimulateText(u"q");
+  Pump();
+  EXPECT_FALSE(FocusedRecord()->Expanded());
+  EXPECT_EQ(EditorText(), "q");
+}
+
+TEST_F(CxGridRecordExpandKeysOutsideTest, PadPlusOnAPlainDataRowIsTypedIntoTheCell) {
+  ShowPlainRows(40, 100, 80, 360, 300);
+  FocusCell(1, u"SURNAME");
+  ASSERT_FALSE(FocusedRecord()->Expandable());
+  Key(VK_ADD);
+  EXPECT_EQ(EditorText(), "+");
+}
+
+TEST_F(CxGridRecordExpandKeysOutsideTest, ArrowsOnAGroupRowFoldItWithoutMovingTheFocus) {
+  Column(u"CITY")->SetGroupIndex(0);
+  ShowPlainRows(40, 100, 80, 360, 300);
+  FocusCell(0, u"SURNAME");
+  ASSERT_FALSE(FocusedRecord()->IsData());
+  const bool startsExpanded = FocusedRecord()->Expanded();
+  Key(startsExpanded ? VK_LEFT : VK_RIGHT);
+  EXPECT_EQ(view_->DataController()->GetFocusedRowIndex(), 0);
+  EXPECT_NE(FocusedRecord()->Expanded(), startsExpanded);
+  Key(startsExpanded ? VK_RIGHT : VK_LEFT);
+  EXPECT_EQ(view_->DataController()->GetFocusedRowIndex(), 0);
+  EXPECT_EQ(FocusedRecord()->Expanded(), startsExpanded);
+}
+
+}  // namespace
