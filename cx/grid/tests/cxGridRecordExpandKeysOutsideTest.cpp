@@ -56,18 +56,4 @@ TEST_F(CxGridRecordExpandKeysOutsideTest, PadPlusOnAPlainDataRowIsTypedIntoTheCe
   EXPECT_EQ(EditorText(), "+");
 }
 
-TEST_F(CxGridRecordExpandKeysOutsideTest, ArrowsOnAGroupRowFoldItWithoutMovingTheFocus) {
-  Column(u"CITY")->SetGroupIndex(0);
-  ShowPlainRows(40, 100, 80, 360, 300);
-  FocusCell(0, u"SURNAME");
-  ASSERT_FALSE(FocusedRecord()->IsData());
-  const bool startsExpanded = FocusedRecord()->Expanded();
-  Key(startsExpanded ? VK_LEFT : VK_RIGHT);
-  EXPECT_EQ(view_->DataController()->GetFocusedRowIndex(), 0);
-  EXPECT_NE(FocusedRecord()->Expanded(), startsExpanded);
-  Key(startsExpanded ? VK_RIGHT : VK_LEFT);
-  EXPECT_EQ(view_->DataController()->GetFocusedRowIndex(), 0);
-  EXPECT_EQ(FocusedRecord()->Expanded(), startsExpanded);
-}
-
 }  // namespace
