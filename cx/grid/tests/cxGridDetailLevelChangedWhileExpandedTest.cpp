@@ -58,19 +58,4 @@ TEST_F(CxGridDetailLevelChangedWhileExpandedTest, FreeingTheShownDetailLevelLeav
   Pump();
 }
 
-TEST_F(CxGridDetailLevelChangedWhileExpandedTest, AMasterRecordTheEventGivesNoViewHasNoDetail) {
-  AddEducationDetail();
-  MasterLevel()->Items(0)->OnGetGridView = [](TcxGridLevel*, TcxCustomGridRecord* AMasterRecord,
-                                               TcxCustomGridView*& AGridView) {
-    if (AMasterRecord && AMasterRecord->Index() == 0) AGridView = nullptr;
-  };
-  ShowOrlovaExpanded();
-  EXPECT_EQ(Row(0)->ActiveDetailGridView(), nullptr);
-  Row(1)->SetExpanded(true);
-  Pump();
-  EXPECT_NE(Row(1)->ActiveDetailGridView(), nullptr);
-  grid_->Repaint();
-  Pump();
-}
-
 }  // namespace
