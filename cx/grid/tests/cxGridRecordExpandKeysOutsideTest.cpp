@@ -1,6 +1,7 @@
 // The numeric-pad expansion keys on the focused row of a shown people's view, typed through the
 // screen's input path: a master row (which has cells) expands and collapses without the key's
-// character opening its cell's editor; a plain data row takes the character into its editor.
+// character opening its cell's editor; a plain data row takes the character into its editor, and
+// so does a first character beyond Latin-1.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,6 +55,32 @@ TEST_F(CxGridRecordExpandKeysOutsideTest, PadPlusOnAPlainDataRowIsTypedIntoTheCe
   ASSERT_FALSE(FocusedRecord()->Expandable());
   Key(VK_ADD);
   EXPECT_EQ(EditorText(), "+");
+}
+
+// The first character typed on a closed cell opens its editor and is its text, also when it lies
+// beyond Latin-1 or is more than one UTF-16 unit: the rest of the character follows it in.
+TEST_F(CxGridRecordExpandKeysOutsideTest, FirstCharacterBeyondLatinOneOpensTheEditorWhole) {
+  ShowPlainRows(40, 100, 80, 360, 300);
+  const struct {
+    const char* name;
+    const char16_t* typed;
+  } cases[] = {
+      {"cyrillic", u"\u0436"},
+      {"emoji", kTypedEmoji},
+      {"combining mark", kTypedEWithDiaeresis},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FocusCell(1, u"SURNAME");
+    ASSERT_EQ(EditorText(), "<closed>");
+    SimulateText(c.typed);
+    Pump();
+    EXPECT_EQ(EditorText(), StringToUtf8(c.typed));
+    Key(VK_ESCAPE);
+    Key(VK_ESCAPE);
+    ASSERT_EQ(EditorText(), "<closed>");
+    EXPECT_EQ(RowTexts(u"SURNAME").at(1), "Belov");
+  }
 }
 
 }  // namespace
