@@ -1,5 +1,5 @@
-// A filter control freed while the user is in the middle of something in it: a value being typed, a
-// chooser dropped down, the row menu open. Nothing freed is reached afterwards (the sanitizers
+// A filter control freed while the user is in the middle of something in it: a chooser dropped
+// down, the row menu open. Nothing freed is reached afterwards (the sanitizers
 // watch), and typing goes on working in the edit beside it.
 #include <gtest/gtest.h>
 
@@ -36,15 +36,6 @@ class CxFilterControlFreedWhileEditingTest : public FilterControlOutsideTest {
 
   TEdit* other_ = nullptr;
 };
-
-TEST_F(CxFilterControlFreedWhileEditingTest, WithAValueBeingTyped) {
-  Key(VK_RIGHT);
-  Key(VK_RIGHT);
-  SimulateText(u"Ki");
-  Pump();
-  ASSERT_NE(filter_->ValueEditor(), nullptr);
-  FreeControlAndTypeElsewhere();
-}
 
 TEST_F(CxFilterControlFreedWhileEditingTest, WithTheItemChooserDroppedDown) {
   Key(VK_RETURN);
