@@ -256,9 +256,11 @@ void TcxCustomInnerListBox::KeyUp(WORD& Key, TShiftState Shift) {
   if (Key != 0) TListBox::KeyUp(Key, Shift);
 }
 
+// The list's own mouse handlers may free it (a choice that closes what the list belongs to).
 void TcxCustomInnerListBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  const TWeakComponent<TControl> self(this);
   TListBox::MouseDown(Button, Shift, X, Y);
-  if (!container_) return;
+  if (!self || !container_) return;
   container_->InnerMouseDown = true;
   TScopeExit done([c = container_] { c->InnerMouseDown = false; });
   container_->MouseDown(Button, Shift, X + Left(), Y + Top());
@@ -270,8 +272,9 @@ void TcxCustomInnerListBox::MouseMove(TShiftState Shift, int X, int Y) {
 }
 
 void TcxCustomInnerListBox::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  const TWeakComponent<TControl> self(this);
   TListBox::MouseUp(Button, Shift, X, Y);
-  if (container_) container_->MouseUp(Button, Shift, X + Left(), Y + Top());
+  if (self && container_) container_->MouseUp(Button, Shift, X + Left(), Y + Top());
 }
 
 bool TcxCustomInnerListBox::DoMouseWheel(TShiftState Shift, int WheelDelta, POINT MousePos) {

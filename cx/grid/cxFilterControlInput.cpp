@@ -279,7 +279,10 @@ void TcxCustomFilterControl::ShowRowMenu() {
   items->Items(3)->SetVisible(!root || Root()->RowCount() > 0);
   items->Items(3)->SetCaption(cxGetResourceString(root ? cxSFilterMenuClearAll : cxSFilterMenuRemoveRow));
   const POINT at = ClientToScreen(POINT{focusedRow_->ButtonRect.left, focusedRow_->ButtonRect.bottom});
+  // The menu runs its own loop, in which the control may be freed.
+  const TWeakComponent<TControl> self(this);
   rowMenu_->Popup(at.x, at.y);
+  if (!self) return;
   editingMode_ = femNone;
 }
 

@@ -150,8 +150,12 @@ void TcxGridFilterPopup::ApplyChoice(int AIndex) {
   TcxDataFilterCriteria* criteria = Criteria();
   TcxGridItemDataBinding* binding = item_->DataBinding();
   const String blank = cxGetResourceString(cxSFilterBlankValue);
+  // The column's own filtering handler may free the view, and its criteria with it.
+  const TWeakComponent<TcxCustomGridTableView> view(view_);
   criteria->BeginUpdate();
-  TScopeExit endUpdate([criteria] { criteria->EndUpdate(); });
+  TScopeExit endUpdate([criteria, &view] {
+    if (view) criteria->EndUpdate();
+  });
   criteria->SetActive(true);
   switch (entry.Kind) {
     case fviAll:

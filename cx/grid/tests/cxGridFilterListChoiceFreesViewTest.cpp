@@ -1,0 +1,52 @@
+// A choice in the column's filter list whose handler frees the view (the application closes what the
+// grid shows when the user picks its own entry): the list, its column and the view's filter are
+// gone when the choice returns, and nothing freed is reached (the sanitizers watch).
+#include <gtest/gtest.h>
+
+#include "cx/grid/tests/cxGridHeaderFilterButtonTestUtil.h"
+
+namespace {
+
+class CxGridFilterListChoiceFreesViewTest : public CxGridHeaderFilterButtonTest {
+ protected:
+  void TearDown() override {
+    delete view_;
+    view_ = nullptr;
+    CxGridHeaderFilterButtonTest::TearDown();
+  }
+  // Clicks AEntry in CITY's dropped-down list.
+  void ChooseCity(const char16_t* AEntry) {
+    const POINT button = ButtonCenter(u"CITY");
+    PressFilterButton(u"CITY",
+                      {{30, [this, button] { SimulateMouseUp(TSimButton::Left, At(view_->Site(), button.x, button.y)); }},
+                       {60, [this, AEntry] {
+                          TcxCustomInnerListBox* list = Popup()->ListBox();
+                          const RECT r = list->ItemRect(list->Items()->IndexOf(AEntry));
+                          SimulateMouseMove(At(list, r.left + 4, r.top + 4));
+                          SimulateClick(TSimButton::Left, At(list, r.left + 4, r.top + 4));
+                        }},
+                       {400, [] { SimulateKeyPress(VK_ESCAPE); }}});
+  }
+};
+
+TEST_F(CxGridFilterListChoiceFreesViewTest, TheColumnsUserFilteringHandlerFreesTheView) {
+  TcxGridDBColumn* city = Column(u"CITY");
+  city->OnGetFilterValues = [](TcxCustomGridTableItem*, TcxDataFilterValueList* AList) {
+    AList->Add(fviUser, Variant(String(u"north")), u"Up north", false);
+  };
+  int fired = 0;
+  city->OnUserFiltering = [this, &fired](TcxGridColumn*, const Variant&, const String&) {
+    ++fired;
+    TcxGridDBTableView* view = view_;
+    view_ = nullptr;
+    delete view;
+  };
+  ChooseCity(u"Up north");
+  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(view_, nullptr);
+  // The grid goes on without the view.
+  grid_->Repaint();
+  Pump();
+}
+
+}  // namespace
