@@ -168,4 +168,35 @@ TEST(ControllerReportsGroups, DeletingTheFocusedGroupRowRecordsLeavesTheRowsCons
   }
 }
 
+// An owner being read from a form: the controller's data-changed reports wait for Loaded.
+class TReadOwner : public TComponent {
+ public:
+  TReadOwner() : TComponent(nullptr) {}
+  void Set(TComponentState AState) { SetComponentState(AState); }
+};
+
+TEST(ControllerReportsWhileLoading, DataChangedWaitsForLoadedAndGroupingEventsAreNotFired) {
+  TReadOwner owner;
+  auto controller = cxCreateDataController<TcxDataController>(&owner);
+  TObject column;
+  controller->AddItem(&column);
+  controller->ChangeValueTypeClass(0, TcxIntegerValueType::Class());
+  int dataChanged = 0, grouping = 0;
+  controller->OnDataChanged = [&](TObject*) { ++dataChanged; };
+  controller->OnGroupingChanged = [&](TObject*) { ++grouping; };
+
+  owner.Set({csLoading, csReading});
+  for (int i = 0; i < 3; ++i) controller->SetValue(controller->AppendRecord(), 0, i);
+  controller->Groups()->ChangeGroupIndex(0, 0);
+  EXPECT_EQ(dataChanged, 0);
+  EXPECT_EQ(grouping, 0);
+  EXPECT_EQ(controller->GetRowCount(), 3) << "the rows are built all the same";
+
+  owner.Set({});
+  controller->Loaded();
+  EXPECT_EQ(dataChanged, 1);
+  controller->Loaded();
+  EXPECT_EQ(dataChanged, 1) << "nothing left waiting";
+}
+
 }  // namespace controller_reports
