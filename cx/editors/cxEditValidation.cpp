@@ -2,6 +2,7 @@
 #include "cx/editors/cxEdit.h"
 #include "cx/editors/cxEditScopes.h"
 #include "platform/forms/Forms.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/win/Shell.h"
 
 bool TcxCustomEdit::ValidateEdit(bool ARaiseException) {
@@ -46,12 +47,9 @@ void TcxCustomEdit::PostEditValue() {
   BeginPosting();
   // The grid's post handler may close the cell by freeing the editor: nothing is touched after it.
   const TWeakComponent<TcxCustomEdit> self(this);
-  struct EndGuard {
-    const TWeakComponent<TcxCustomEdit>& edit;
-    ~EndGuard() {
-      if (edit) edit->EndPosting();
-    }
-  } guard{self};
+  const TScopeExit endPosting([&] {
+    if (self) self->EndPosting();
+  });
   if (isInplace_) {
     // A failing in-place post keeps the value modified and reaches the grid's error path.
     if (OnInplacePost) OnInplacePost(this);

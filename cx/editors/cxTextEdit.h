@@ -392,7 +392,6 @@ class TcxCustomTextEdit : public TcxCustomEdit {
   // Set around a change made on the user's behalf: DoEditing is asked, and it counts as modified
   // since entering instead of clearing the modified flags.
   bool& UserTextChangeFlag() { return userTextChange_; }
-  // The typed text less its last character; a character of two code units goes as one.
 
  private:
   TRENVIK_MESSAGES(TcxCustomTextEdit);
