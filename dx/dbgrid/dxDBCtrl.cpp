@@ -201,9 +201,11 @@ TField* TCustomdxDBTreeListControl::GetFocusedField() {
 
 void TCustomdxDBTreeListControl::FocusFieldColumn(TField* Field) {
   if (!Field) return;
+  // SetFocusedColumn counts visible columns as they stand on screen (header row by header row
+  // across the bands), so the walk goes in that order too, not in column-list order.
   for (int v = 0; v < GetVisibleColumnCount(); ++v) {
-    auto* column = static_cast<TdxDBTreeListColumn*>(GetVisibleColumn(v));
-    if (column->GetBoundField() == Field) {
+    auto* column = static_cast<TdxDBTreeListColumn*>(GetColumn(GetAbsoluteColumnIndex(v)));
+    if (column && column->GetBoundField() == Field) {
       SetFocusedColumn(v);
       return;
     }
