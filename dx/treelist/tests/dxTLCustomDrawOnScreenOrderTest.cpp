@@ -11,27 +11,10 @@ namespace {
 
 // Bands X (hidden), Y, Z in the collection; Z is moved before Y. Columns in list order: A in Z,
 // B in Y, C in Z. On screen: Z (A C), then Y (B).
-struct TReorderedBands : TShownSelectingList {
-  TReorderedBands() : TShownSelectingList(3) {
-    list->SetDefaultLayout(false);
-    list->SetShowBands(true);
-    TdxTreeListBands* bands = list->Bands();
-    while (bands->Count() < 3) bands->Add();
-    const char16_t* captions[] = {u"X", u"Y", u"Z"};
-    for (int i = 0; i < 3; ++i) {
-      bands->Items(i)->SetCaption(captions[i]);
-      bands->Items(i)->SetWidth(110);
-    }
+struct TCustomDrawnBands : TShownSelectingList {
+  TCustomDrawnBands() : TShownSelectingList(3) {
+    LayOutReorderedBands({u"A", u"B", u"C"}, {2, 1, 2}, 110, 55);
     const char16_t* names[] = {u"A", u"B", u"C"};
-    const int inBand[] = {2, 1, 2};
-    for (int i = 0; i < 3; ++i) {
-      list->GetColumn(i)->SetName(names[i]);
-      list->GetColumn(i)->SetCaption(names[i]);
-      list->GetColumn(i)->SetBandIndex(inBand[i]);
-      list->GetColumn(i)->SetWidth(55);
-    }
-    bands->Items(0)->SetVisible(false);
-    bands->Items(2)->SetIndex(1);  // collection order X Z Y
     TdxTreeListNode* node = list->Add();
     for (int i = 0; i < 3; ++i) node->SetString(i, String(names[i]) + u"0");
     RunUntilIdle();
@@ -50,7 +33,7 @@ String ByLeft(const std::map<int, String>& Painted) {
 }
 
 TEST(dxTLCustomDrawOnScreenOrder, BandEventNamesTheBandPaintedThere) {
-  TReorderedBands s;
+  TCustomDrawnBands s;
   std::map<int, String> painted;
   s.list->OnCustomDrawBand = [&](TObject*, TdxTreeListBand* Band, TCanvas*, const RECT& Rect, String& Text,
                                  TColor&, TFont*, TAlignment&, bool&) {
@@ -62,7 +45,7 @@ TEST(dxTLCustomDrawOnScreenOrder, BandEventNamesTheBandPaintedThere) {
 }
 
 TEST(dxTLCustomDrawOnScreenOrder, HeaderAndCellEventsNameTheColumnPaintedThere) {
-  TReorderedBands s;
+  TCustomDrawnBands s;
   std::map<int, String> headers, cells;
   s.list->OnCustomDrawColumnHeader = [&](TObject*, TdxTreeListColumn* Column, TCanvas*, const RECT& Rect,
                                          String& Text, TColor&, TFont*, TAlignment&, TdxTreeListColumnSort&,
@@ -83,7 +66,7 @@ TEST(dxTLCustomDrawOnScreenOrder, HeaderAndCellEventsNameTheColumnPaintedThere) 
 
 // A handler's colour and text change only what is painted, in the cell it was asked for.
 TEST(dxTLCustomDrawOnScreenOrder, HandlerColourPaintsTheCellItNames) {
-  TReorderedBands s;
+  TCustomDrawnBands s;
   s.list->OnCustomDrawCell = [&](TObject*, TCanvas*, const RECT&, TdxTreeListNode*, TdxTreeListColumn* Column,
                                  bool, bool, bool, String& Text, TColor& Color, TFont*, TAlignment&, bool&) {
     if (Column->Name() == u"C") {

@@ -8,28 +8,10 @@ namespace {
 
 // Bands X (hidden), Z, Y in the collection, so Z and Y on screen. Columns in list order: A in Z,
 // B in Y, C in Z, D hidden in Z.
-struct TReorderedBands : TShownSelectingList {
-  TReorderedBands() : TShownSelectingList(4) {
-    list->SetDefaultLayout(false);
-    list->SetShowBands(true);
-    TdxTreeListBands* bands = list->Bands();
-    while (bands->Count() < 3) bands->Add();
-    const char16_t* captions[] = {u"X", u"Y", u"Z"};
-    for (int i = 0; i < 3; ++i) {
-      bands->Items(i)->SetCaption(captions[i]);
-      bands->Items(i)->SetWidth(150);
-    }
-    const char16_t* names[] = {u"A", u"B", u"C", u"D"};
-    const int inBand[] = {2, 1, 2, 2};
-    for (int i = 0; i < 4; ++i) {
-      list->GetColumn(i)->SetName(names[i]);
-      list->GetColumn(i)->SetCaption(names[i]);
-      list->GetColumn(i)->SetBandIndex(inBand[i]);
-      list->GetColumn(i)->SetWidth(50);
-    }
+struct TDroppedOnReorderedBands : TShownSelectingList {
+  TDroppedOnReorderedBands() : TShownSelectingList(4) {
+    LayOutReorderedBands({u"A", u"B", u"C", u"D"}, {2, 1, 2, 2}, 150, 50);
     list->FindColumnByName(u"D")->SetVisible(false);
-    bands->Items(0)->SetVisible(false);
-    bands->Items(2)->SetIndex(1);
     list->Add();
     RunUntilIdle();
   }
@@ -56,7 +38,7 @@ struct TReorderedBands : TShownSelectingList {
 };
 
 TEST(dxTLDropsOverReorderedBands, ColumnMovedOrShownToAPlaceGoesToTheBandShownThere) {
-  TReorderedBands s;
+  TDroppedOnReorderedBands s;
   ASSERT_EQ(s.Screen(), u"Z(AC) Y(B) ");
 
   s.list->MoveColumn(s.Abs(u"B"), 0, 1, 0);
@@ -67,7 +49,7 @@ TEST(dxTLDropsOverReorderedBands, ColumnMovedOrShownToAPlaceGoesToTheBandShownTh
 }
 
 TEST(dxTLDropsOverReorderedBands, BandMovedOrShownToAPlaceStandsThere) {
-  TReorderedBands s;
+  TDroppedOnReorderedBands s;
   s.list->MoveBand(0, 1);
   EXPECT_EQ(s.Screen(), u"Y(B) Z(AC) ");
 
@@ -77,7 +59,7 @@ TEST(dxTLDropsOverReorderedBands, BandMovedOrShownToAPlaceStandsThere) {
 
 // The same drop given with the mouse: B's header dragged into the first band on screen.
 TEST(dxTLDropsOverReorderedBands, HeaderDraggedIntoTheFirstBandOnScreenLandsThere) {
-  TReorderedBands s;
+  TDroppedOnReorderedBands s;
   TdxTreeListHitInfo hit;
   POINT from{-1, -1}, to{-1, -1};
   for (int y = 0; y < 80 && (from.x < 0 || to.x < 0); ++y)

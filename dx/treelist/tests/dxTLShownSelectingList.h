@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -88,6 +89,32 @@ struct TShownSelectingList {
   static void Type(const String& Text) {
     SimulateText(Text);
     RunUntilIdle();
+  }
+  // Bands X, Y and Z, X hidden and Z moved before Y, so that bands and columns stand on screen in
+  // another order than in their collections. Column i is named Names[i] and goes into the band
+  // whose index before the move is InBand[i].
+  void LayOutReorderedBands(std::initializer_list<const char16_t*> Names, std::initializer_list<int> InBand,
+                            int BandWidth, int ColumnWidth) {
+    list->SetDefaultLayout(false);
+    list->SetShowBands(true);
+    TdxTreeListBands* bands = list->Bands();
+    while (bands->Count() < 3) bands->Add();
+    const char16_t* captions[] = {u"X", u"Y", u"Z"};
+    for (int i = 0; i < 3; ++i) {
+      bands->Items(i)->SetCaption(captions[i]);
+      bands->Items(i)->SetWidth(BandWidth);
+    }
+    const int* band = InBand.begin();
+    int i = 0;
+    for (const char16_t* name : Names) {
+      TdxTreeListColumn* column = list->GetColumn(i++);
+      column->SetName(name);
+      column->SetCaption(name);
+      column->SetBandIndex(*band++);
+      column->SetWidth(ColumnWidth);
+    }
+    bands->Items(0)->SetVisible(false);
+    bands->Items(2)->SetIndex(1);  // collection order X Z Y
   }
   String FocusedText() const { return list->FocusedNode() ? list->FocusedNode()->GetString(0) : u"<none>"; }
 
