@@ -108,7 +108,12 @@ void TdxDBTreeListControlDataLink::RecordChanged(TField* Field) {
 }
 
 void TdxDBTreeListControlDataLink::UpdateData() {
-  if (modified_) control_->DoUpdateData();
+  if (modified_) {
+    // The control's OnEdited handler may free the control, and this link with it.
+    const TWeakComponent<TCustomdxDBTreeListControl> control(control_);
+    control_->DoUpdateData();
+    if (!control) return;
+  }
   modified_ = false;
 }
 

@@ -409,8 +409,10 @@ void TdxTreeListColumn::InitEditValue(TdxTreeListNode* Node, TdxInplaceEdit* Edi
 
 void TdxTreeListColumn::DoChange(TObject* Sender) {
   if (treeList_ && treeList_->IsInitialisingEditor()) return;
+  // The list's handler may free the list, and the column with it.
+  const TWeakComponent<TdxTreeListColumn> self(this);
   if (treeList_ && treeList_->OnEditChange) treeList_->OnEditChange(Sender);
-  if (OnChange) OnChange(this);
+  if (self && OnChange) OnChange(this);
 }
 
 void TdxTreeListColumn::DoValidate(TObject* Sender, String& ErrorText, bool& Accept) {

@@ -757,8 +757,9 @@ void TCustomdxTreeListControl::SaveEditValue(TdxTreeListNode* Node, int Column, 
 }
 
 void TCustomdxTreeListControl::DoEditing(TdxTreeListNode* Node, bool& Allow) {
+  const TWeakComponent<TCustomdxTreeListControl> self(this);
   TCustomdxTreeList::DoEditing(Node, Allow);
-  if (Allow)
+  if (self && Allow)
     if (TdxTreeListColumn* c = FocusedColumnObject()) Allow = c->CanEditCell();
 }
 

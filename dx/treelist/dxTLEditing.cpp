@@ -6,12 +6,15 @@
 
 void TCustomdxTreeList::ShowEditor() {
   if (!IsEditingEnabled() || IsRowSelect() || !focused_) return;
+  // The OnEditing and OnChangeTopVisibleNode handlers may free the list.
+  const TWeakComponent<TCustomdxTreeList> self(this);
   bool allow = true;
   if (newItemRowActive_) {
     BeginNewItemRowEditing(allow);
   } else {
     TdxTreeListNode* asked = focused_;
     DoEditing(asked, allow);
+    if (!self) return;
     // The handler freed or left the node it was asked about: the editor would open on a row the
     // user did not choose, or on none.
     if (focused_ != asked) allow = false;
@@ -23,7 +26,6 @@ void TCustomdxTreeList::ShowEditor() {
   }
   if (state_ != tsNormal || GetVisibleColumnCount() == 0) return;
   MakeColumnVisible(GetFocusedColumnAbsoluteIndex());
-  const TWeakComponent<TCustomdxTreeList> self(this);
   focused_->MakeVisible();
   if (!self) return;  // freed by the OnChangeTopVisibleNode handler
   SetState(tsEditing);
@@ -31,16 +33,18 @@ void TCustomdxTreeList::ShowEditor() {
 }
 
 void TCustomdxTreeList::ShowEditorByClick() {
+  const TWeakComponent<TCustomdxTreeList> self(this);
   ShowEditor();
-  if (state_ != tsEditing || !editor_) return;
+  if (!self || state_ != tsEditing || !editor_) return;
   editor_->ActivateByClick();
   // A second click on the editor soon after the one that opened it is the tree list's double click.
   editor_->SetClickTime(GetMessageTime());
 }
 
 void TCustomdxTreeList::ShowEditorAt(int X, int Y) {
+  const TWeakComponent<TCustomdxTreeList> self(this);
   ShowEditor();
-  if (state_ == tsEditing && editor_) editor_->PressAt(X, Y);
+  if (self && state_ == tsEditing && editor_) editor_->PressAt(X, Y);
 }
 
 bool TCustomdxTreeList::IsButtonAlwaysShown(int, int, int, bool) { return IsShowButtonAlways(); }

@@ -459,7 +459,7 @@ void TCustomdxTreeList::KeyPress(Char& Key) {
     ShowEditor();
   } else if (Key == VK_BACK || Key == 0x16 || Key == 0x18 || Key >= 32) {
     ShowEditorChar(Key);
-    if (state_ != tsEditing) inherited::KeyPress(Key);
+    if (self && state_ != tsEditing) inherited::KeyPress(Key);
   } else {
     inherited::KeyPress(Key);
   }

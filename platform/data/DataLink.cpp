@@ -8,6 +8,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
+#include "platform/rtl/ScopeExit.h"
 
 TRENVIK_IMPLEMENT_CLASS(TDataLink)
 TRENVIK_IMPLEMENT_CLASS(TFieldDataLink)
@@ -17,6 +18,7 @@ TRENVIK_IMPLEMENT_CLASS(TMasterParamsDataLink)
 TDataLink::TDataLink() = default;
 
 TDataLink::~TDataLink() {
+  *alive_ = false;
   if (dataSource_) {
     // No callbacks from a link being destroyed.
     TDataSource* src = dataSource_;
@@ -123,14 +125,12 @@ bool TDataLink::Edit() {
 }
 
 void TDataLink::UpdateRecord() {
+  const std::shared_ptr<bool> alive = alive_;
   updating_ = true;
-  try {
-    UpdateData();
-  } catch (...) {
-    updating_ = false;
-    throw;
-  }
-  updating_ = false;
+  const TScopeExit done([this, &alive] {
+    if (*alive) updating_ = false;
+  });
+  UpdateData();
 }
 
 void TDataLink::DataSetChanged() { RecordChanged(nullptr); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "platform/classes/Component.h"
 #include "platform/classes/WeakComponent.h"
@@ -98,6 +99,9 @@ class TDataLink : public TPersistent {
   bool updating_ = false;
   bool visualControl_ = false;
   bool dataSourceFixed_ = false;
+  // False once the link is destroyed: a control freed by its own handler during UpdateData takes
+  // its link with it.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // The link of a single-field control: the field by name, and the control's modified flag.

@@ -301,7 +301,7 @@ TEST_F(DxDBGridKeysTest, AGridFreedByItsOwnEventHandlerEndsTheKeyOrScroll) {
     std::function<void()> drive;
   } cases[] = {
       {"OnEdited, Enter in the editor", TEvent::Edited, true, true, [this] { Press(VK_RETURN); }},
-      {"OnEdited, Down in the editor", TEvent::Edited, true, false, [this] { Press(VK_DOWN); }},
+      {"OnEdited, Down in the editor", TEvent::Edited, true, true, [this] { Press(VK_DOWN); }},
       {"OnChangeNode, Down", TEvent::ChangeNode, false, true, [this] { Press(VK_DOWN); }},
       {"OnChangeNode, Down in the editor", TEvent::ChangeNode, true, true, [this] { Press(VK_DOWN); }},
       {"OnChangeNodeEx, Down", TEvent::ChangeNodeEx, false, true, [this] { Press(VK_DOWN); }},

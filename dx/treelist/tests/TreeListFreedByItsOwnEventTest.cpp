@@ -1,5 +1,5 @@
-// The tree list freed, with its form, by a handler of its own events that a user's key, wheel turn or
-// scroll-bar click fired: the key or scroll ends there, nothing reads the freed list, and the next
+// The tree list freed, with its form, by a handler of its own events that a user's key, typed text,
+// wheel turn or scroll-bar click fired: the key or scroll ends there, nothing reads the freed list, and the next
 // key goes to the window that is left.
 #include <functional>
 
@@ -30,7 +30,7 @@ class TreeListFreedByItsOwnEventTest : public TreeListOnScreen {
 
 constexpr UINT kShift = 1, kCtrl = 2;  // the simulated key's modifier bits
 
-enum class TEvent { Edited, ChangeNode, ChangeColumn, ChangeTopVisibleNode };
+enum class TEvent { Editing, EditChange, ColumnChange, Edited, ChangeNode, ChangeColumn, ChangeTopVisibleNode };
 
 TEST_F(TreeListFreedByItsOwnEventTest, KeysAndScrollsEndWithTheListTheirHandlerFreed) {
   using TDrive = std::function<void()>;
@@ -39,6 +39,17 @@ TEST_F(TreeListFreedByItsOwnEventTest, KeysAndScrollsEndWithTheListTheirHandlerF
     TEvent event;
     TDrive drive;
   } cases[] = {
+      {"OnEditing, F2", TEvent::Editing, [] { OpenEditor(); }},
+      {"OnEditChange, typing in the editor", TEvent::EditChange,
+       [] {
+         OpenEditor();
+         Type(u"x");
+       }},
+      {"column's OnChange, typing in the editor", TEvent::ColumnChange,
+       [] {
+         OpenEditor();
+         Type(u"x");
+       }},
       {"OnEdited, Enter in the editor", TEvent::Edited,
        [] {
          OpenEditor();
@@ -89,6 +100,9 @@ TEST_F(TreeListFreedByItsOwnEventTest, KeysAndScrollsEndWithTheListTheirHandlerF
     frees_ = 0;
     auto* tl = MakeList(3, 40);
     switch (c.event) {
+      case TEvent::Editing: tl->OnEditing = [this](TObject*, TdxTreeListNode*, bool&) { FreeOnce(); }; break;
+      case TEvent::EditChange: tl->OnEditChange = [this](TObject*) { FreeOnce(); }; break;
+      case TEvent::ColumnChange: tl->GetColumn(0)->OnChange = [this](TObject*) { FreeOnce(); }; break;
       case TEvent::Edited: tl->OnEdited = [this](TObject*, TdxTreeListNode*) { FreeOnce(); }; break;
       case TEvent::ChangeNode:
         tl->OnChangeNode = [this](TObject*, TdxTreeListNode*, TdxTreeListNode*) { FreeOnce(); };
