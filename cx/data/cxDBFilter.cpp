@@ -100,17 +100,23 @@ void TcxDBDataFilterCriteria::TakeBackFromDataSet(TDataSet* ADataSet) {
 void TcxDBDataFilterCriteria::DoChanged() {
   auto* controller = static_cast<TcxDBDataController*>(DataController());
   bool destroying = CriteriaDestroying() || OwnerIn(controller, csDestroying);
+  // The application's handlers may free the view, its controller and these criteria with it.
+  const std::shared_ptr<bool> alive = AliveToken();
   if (!destroying) {
     TDataSet* dataSet = controller->GetDataSet();
     String text;
     GetFilterText(text);
-    if (OnBeforeChange && !OwnerIn(controller, csLoading)) OnBeforeChange(this, dataSet, text);
+    if (OnBeforeChange && !OwnerIn(controller, csLoading)) {
+      OnBeforeChange(this, dataSet, text);
+      if (!*alive) return;
+    }
     if (autoDataSetFilter_ && dataSet)
       ApplyToDataSet(dataSet, text);
     else
       TakeBackFromDataSet(dataSet);
   }
   TcxDataFilterCriteria::DoChanged();
+  if (!*alive) return;
   if (!destroying && controller->DBProvider()->IsSyncMode() && controller->GetFocusedRecordIndex() < 0)
     controller->SyncFocusedRecordAfterRowsChanged();
 }

@@ -153,7 +153,12 @@ void TcxDataFilterCriteria::DoChanged() {
   if (TComponent* owner = dataController_->Owner())
     if (owner->ComponentState().Contains(csLoading) || owner->ComponentState().Contains(csDestroying)) return;
   PrepareOperators();
-  if (dataController_->DataControllerInfo()) dataController_->CancelAndRefresh();
+  if (dataController_->DataControllerInfo()) {
+    // The refresh tells the view, whose handlers may free it and these criteria with it.
+    const std::shared_ptr<bool> alive = AliveToken();
+    dataController_->CancelAndRefresh();
+    if (!*alive) return;
+  }
   if (OnChanged) OnChanged(this);
 }
 

@@ -327,6 +327,7 @@ TcxFilterCriteria::TcxFilterCriteria() : root_(std::make_unique<TcxFilterCriteri
 }
 
 TcxFilterCriteria::~TcxFilterCriteria() {
+  *alive_ = false;
   OnChanged = nullptr;
   ++updateCount_;
   root_.reset();

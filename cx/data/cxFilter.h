@@ -435,6 +435,13 @@ class TcxFilterCriteria : public TPersistent {
   String dateTimeFormat_;
   // Bumped at every change, so that conditions know their prepared values are stale.
   unsigned generation_ = 1;
+  // Cleared when the criteria go, so that a change round whose handler freed them (with the view or
+  // the controller they belong to) ends.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
+ protected:
+  // A token that turns false once these criteria are freed: held over handler calls that may free them.
+  std::shared_ptr<bool> AliveToken() const { return alive_; }
 };
 
 // Display values of composite conditions.

@@ -6,6 +6,7 @@
 #include "cx/grid/cxGridCustomView.h"
 #include "cx/grid/cxGridDetailsSite.h"
 #include "platform/classes/Published.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/rtl/RectInset.h"
 #include "platform/rtl/ScopeExit.h"
 
@@ -130,12 +131,18 @@ void TcxCustomGrid::RunQueue() {
     else
       ++i;
   }
+  // A handler of a change may free the grid itself: the pass ends there.
+  const TWeakComponent<TcxCustomGrid> self(this);
   runningPasses_.push_back(&kept);
-  TScopeExit passEnd([this] { runningPasses_.pop_back(); });
+  TScopeExit passEnd([this, &self] {
+    if (self) runningPasses_.pop_back();
+  });
   // A raising change ends the pass: the rest are freed with the local list. An entry is empty when
   // its view was freed by an earlier change of the pass.
-  for (auto& change : kept)
+  for (auto& change : kept) {
+    if (!self) return;
     if (change) RunChange(std::move(change));
+  }
 }
 
 void TcxCustomGrid::RequestLayout() { AddChange(std::make_unique<TcxGridLayoutChange>(nullptr)); }

@@ -85,6 +85,34 @@ TEST_F(CxGridChangesFromOwnHandlerTest, ViewFreedFromItsOwnQueuedChangeDropsItsL
   t.Grid->OnLayoutChanged = nullptr;
 }
 
+// The grid itself goes away in the handler of the first change of its pass: the pass ends there, and
+// the changes still waiting in it are freed without running.
+TEST_F(CxGridChangesFromOwnHandlerTest, GridFreedFromItsOwnQueuedChangeEndsThePass) {
+  StyledTable t = MakeTable();
+  auto* other = new TcxGridTableView(t.Form);
+  other->SetName(S("OtherView"));
+  t.Grid->RootLevel()->AddLevel()->SetGridView(other);
+  Show(t);
+  TcxCustomGrid* grid = t.Grid;
+  int calls = 0;
+  grid->OnLayoutChanged = [&](TcxCustomGrid* AGrid, TcxCustomGridView*) {
+    ++calls;
+    EXPECT_EQ(grid, AGrid) << "a handler heard of a freed grid";
+    grid = nullptr;
+    delete AGrid;
+  };
+  t.Grid->BeginUpdate();
+  t.View->LayoutChanged();
+  other->LayoutChanged();
+  t.Grid->EndUpdate();
+  EXPECT_EQ(nullptr, grid);
+  EXPECT_EQ(1, calls);
+  Pump();
+  Forget(t.Form);
+  delete t.Form;
+  Pump();
+}
+
 // Freed with its queue full and its lock held: nothing runs and no handler hears of it.
 TEST_F(CxGridChangesFromOwnHandlerTest, GridFreedWithChangesPendingRunsNone) {
   for (bool viewFirst : {false, true}) {

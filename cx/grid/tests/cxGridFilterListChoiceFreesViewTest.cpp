@@ -3,6 +3,7 @@
 // gone when the choice returns, and nothing freed is reached (the sanitizers watch).
 #include <gtest/gtest.h>
 
+#include "cx/data/cxDBFilter.h"
 #include "cx/grid/tests/cxGridHeaderFilterButtonTestUtil.h"
 
 namespace {
@@ -27,6 +28,11 @@ class CxGridFilterListChoiceFreesViewTest : public CxGridHeaderFilterButtonTest 
                         }},
                        {400, [] { SimulateKeyPress(VK_ESCAPE); }}});
   }
+  void FreeView() {
+    TcxGridDBTableView* view = view_;
+    view_ = nullptr;
+    delete view;
+  }
 };
 
 TEST_F(CxGridFilterListChoiceFreesViewTest, TheColumnsUserFilteringHandlerFreesTheView) {
@@ -37,14 +43,42 @@ TEST_F(CxGridFilterListChoiceFreesViewTest, TheColumnsUserFilteringHandlerFreesT
   int fired = 0;
   city->OnUserFiltering = [this, &fired](TcxGridColumn*, const Variant&, const String&) {
     ++fired;
-    TcxGridDBTableView* view = view_;
-    view_ = nullptr;
-    delete view;
+    FreeView();
   };
   ChooseCity(u"Up north");
   EXPECT_EQ(fired, 1);
   EXPECT_EQ(view_, nullptr);
   // The grid goes on without the view.
+  grid_->Repaint();
+  Pump();
+}
+
+// The value the user picks goes into the view's filter; the application's handlers on that filter
+// free the view while the filter is still telling of the change.
+TEST_F(CxGridFilterListChoiceFreesViewTest, TheFiltersChangedHandlerFreesTheView) {
+  int fired = 0;
+  view_->DataController()->Filter()->OnChanged = [this, &fired](TObject*) {
+    ++fired;
+    FreeView();
+  };
+  ChooseCity(u"Tver");
+  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(view_, nullptr);
+  grid_->Repaint();
+  Pump();
+}
+
+TEST_F(CxGridFilterListChoiceFreesViewTest, TheFiltersBeforeChangeHandlerFreesTheView) {
+  int fired = 0;
+  auto* filter = static_cast<TcxDBDataFilterCriteria*>(view_->DataController()->Filter());
+  filter->OnBeforeChange = [this, &fired](TcxDBDataFilterCriteria*, TDataSet*, const String& AFilterText) {
+    ++fired;
+    EXPECT_NE(AFilterText.find(u"Tver"), String::npos);
+    FreeView();
+  };
+  ChooseCity(u"Tver");
+  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(view_, nullptr);
   grid_->Repaint();
   Pump();
 }
