@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "cx/data/tests/UnboundTableFixture.h"
+#include "platform/rtl/tests/LocaleTestSupport.h"
 
 namespace filter_criteria_rows {
 
@@ -17,6 +18,9 @@ UnboundTable People() {
 }
 
 TEST(FilterCriteriaOnRows, TreesAndOptionsDecideTheRows) {
+  // The string type holds 8-bit texts in the locale's code page: Cyrillic needs the Russian one,
+  // whatever locale an earlier test left.
+  const LocaleScope russian("ru-RU");
   struct Case {
     const char* name;
     TcxFilterCriteriaOptions options;
@@ -30,6 +34,9 @@ TEST(FilterCriteriaOnRows, TreesAndOptionsDecideTheRows) {
       {"equal folds case", {fcoCaseInsensitive},
        [](UnboundTable& t, TcxFilterCriteriaItemList* r) { r->AddItem(t.Column(0), foEqual, u"anna", u"anna"); },
        {0, 2}},
+      {"equal folds Cyrillic case", {fcoCaseInsensitive},
+       [](UnboundTable& t, TcxFilterCriteriaItemList* r) { r->AddItem(t.Column(0), foEqual, u"пётр", u"пётр"); },
+       {3, 4}},
       {"like folds case", {fcoCaseInsensitive},
        [](UnboundTable& t, TcxFilterCriteriaItemList* r) { r->AddItem(t.Column(0), foLike, u"%NN%", u"NN"); },
        {0, 2}},
