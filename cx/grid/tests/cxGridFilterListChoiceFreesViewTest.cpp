@@ -33,6 +33,15 @@ class CxGridFilterListChoiceFreesViewTest : public CxGridHeaderFilterButtonTest 
     view_ = nullptr;
     delete view;
   }
+  // Picks AEntry, whose handler (counting in Fired) frees the view: it ran once, and the grid goes
+  // on without the view.
+  void ChooseCityThatFreesTheView(const char16_t* AEntry, const int& Fired) {
+    ChooseCity(AEntry);
+    EXPECT_EQ(Fired, 1);
+    EXPECT_EQ(view_, nullptr);
+    grid_->Repaint();
+    Pump();
+  }
 };
 
 TEST_F(CxGridFilterListChoiceFreesViewTest, TheColumnsUserFilteringHandlerFreesTheView) {
@@ -45,12 +54,7 @@ TEST_F(CxGridFilterListChoiceFreesViewTest, TheColumnsUserFilteringHandlerFreesT
     ++fired;
     FreeView();
   };
-  ChooseCity(u"Up north");
-  EXPECT_EQ(fired, 1);
-  EXPECT_EQ(view_, nullptr);
-  // The grid goes on without the view.
-  grid_->Repaint();
-  Pump();
+  ChooseCityThatFreesTheView(u"Up north", fired);
 }
 
 // The value the user picks goes into the view's filter; the application's handlers on that filter
@@ -61,11 +65,7 @@ TEST_F(CxGridFilterListChoiceFreesViewTest, TheFiltersChangedHandlerFreesTheView
     ++fired;
     FreeView();
   };
-  ChooseCity(u"Tver");
-  EXPECT_EQ(fired, 1);
-  EXPECT_EQ(view_, nullptr);
-  grid_->Repaint();
-  Pump();
+  ChooseCityThatFreesTheView(u"Tver", fired);
 }
 
 TEST_F(CxGridFilterListChoiceFreesViewTest, TheFiltersBeforeChangeHandlerFreesTheView) {
@@ -76,11 +76,7 @@ TEST_F(CxGridFilterListChoiceFreesViewTest, TheFiltersBeforeChangeHandlerFreesTh
     EXPECT_NE(AFilterText.find(u"Tver"), String::npos);
     FreeView();
   };
-  ChooseCity(u"Tver");
-  EXPECT_EQ(fired, 1);
-  EXPECT_EQ(view_, nullptr);
-  grid_->Repaint();
-  Pump();
+  ChooseCityThatFreesTheView(u"Tver", fired);
 }
 
 }  // namespace
