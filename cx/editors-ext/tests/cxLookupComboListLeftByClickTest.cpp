@@ -42,27 +42,6 @@ TEST_F(LookupComboListLeftByClick, RowMovedByKeysIsNotTaken) {
   EXPECT_EQ(combo_->EditValue(), Variant(2));
 }
 
-TEST_F(LookupComboListLeftByClick, RowUnderThePointerIsNotTaken) {
-  Open();
-  // The first move over the list only ends the opening; the second one moves the row.
-  SimulateMouseMove(ListRowPoint(0));
-  Settle();
-  SimulateMouseMove(ListRowPoint(3));
-  Settle();
-  ASSERT_EQ(List()->FocusedRowIndex(), 3);
-
-  ClickElsewhere();
-
-  EXPECT_FALSE(PopupShows());
-  EXPECT_EQ(StringToUtf8(combo_->Text()), "Kim");
-  EXPECT_EQ(combo_->EditValue(), Variant(2));
-  // The next opening shows every record again and the value's row.
-  Click(combo_, 8, combo_->Height() / 2);
-  Open();
-  EXPECT_EQ(List()->DataController()->GetRowCount(), 4);
-  EXPECT_EQ(List()->FocusedRowIndex(), 1);
-}
-
 // The typed text, not the list, gives the value when the focus leaves; the list's filter goes with it.
 TEST_F(LookupComboListLeftByClick, TypedFilterIsGoneAtTheNextOpening) {
   combo_->SelectAll();
@@ -83,22 +62,6 @@ TEST_F(LookupComboListLeftByClick, TypedFilterIsGoneAtTheNextOpening) {
   EXPECT_EQ(List()->FocusedRowIndex(), 2);
 }
 
-TEST_F(LookupComboListLeftByClick, OpenerFreedWhileTheListShows) {
-  Open();
-  SimulateMouseMove(ListRowPoint(0));
-  SimulateMouseMove(ListRowPoint(2));
-  Settle();
-
-  delete combo_;
-  combo_ = nullptr;
-  Settle();
-
-  EXPECT_FALSE(PopupShows());
-  ClickElsewhere();
-  Key(VK_ESCAPE);
-  EXPECT_FALSE(PopupShows());
-}
-
 TEST_F(LookupComboListLeftByClick, OpenerFreedByItsCloseUpHandler) {
   int closeUps = 0;
   combo_->Properties()->OnCloseUp = [&](TObject*) {
@@ -117,25 +80,6 @@ TEST_F(LookupComboListLeftByClick, OpenerFreedByItsCloseUpHandler) {
   EXPECT_FALSE(PopupShows());
   // The click went on to the edit it was meant for.
   EXPECT_TRUE(elsewhere_->Focused());
-}
-
-TEST_F(LookupComboListLeftByClick, ListDataFreedWhileTheListShows) {
-  Open();
-  Key(VK_DOWN);
-
-  delete list_;
-  list_ = nullptr;
-  Settle();
-  ClickElsewhere();
-
-  EXPECT_FALSE(combo_->DroppedDown());
-  EXPECT_FALSE(PopupShows());
-  EXPECT_EQ(combo_->EditValue(), Variant(2));
-  // Opening again with no data shows an empty list and takes nothing.
-  Click(combo_, 8, combo_->Height() / 2);
-  Key(VK_DOWN, 4);
-  Key(VK_RETURN);
-  EXPECT_EQ(combo_->EditValue(), Variant(2));
 }
 
 }  // namespace

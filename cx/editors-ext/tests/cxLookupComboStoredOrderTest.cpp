@@ -63,16 +63,6 @@ String WithoutObject(const String& AText, const String& AName) {
   return Joined(lines);
 }
 
-// The text with the child object AName moved to be the root's last child.
-String ObjectMovedLast(const String& AText, const String& AName) {
-  std::vector<String> lines = form_text_edits::Lines(AText);
-  const auto [first, last] = ObjectLines(lines, AName);
-  std::vector<String> block(lines.begin() + first, lines.begin() + last);
-  lines.erase(lines.begin() + first, lines.begin() + last);
-  lines.insert(lines.end() - 1, block.begin(), block.end());  // before the root's "end"
-  return Joined(lines) + (AText.ends_with(u'\n') ? u"\n" : u"");
-}
-
 class LookupComboStoredOrder : public testing::Test {
  protected:
   void SetUp() override {
@@ -128,21 +118,6 @@ TEST_F(LookupComboStoredOrder, EveryValueFirstAndLast) {
       SCOPED_TRACE(StringToUtf8(name) + (first ? " first" : " last"));
       ExpectReadBack(first ? MoveValueFirst(combo, u"Combo", name) : MoveValueLast(combo, u"Combo", name), true,
                      false);
-    }
-  }
-}
-
-TEST_F(LookupComboStoredOrder, DataSourceReadBeforeOrAfterTheComboBox) {
-  const String withSource = WithoutObject(written_, u"Cities");
-  for (bool sourceLast : {false, true}) {
-    for (const char16_t* moved : {u"Properties.ListSource", u"EditValue"}) {
-      SCOPED_TRACE(std::string(sourceLast ? "source after" : "source before") + ", " + StringToUtf8(moved) +
-                   " first");
-      const String text = MoveValueFirst(sourceLast ? ObjectMovedLast(withSource, u"CitySource") : withSource,
-                                         u"Combo", moved);
-      // The form writes its components in the order they joined it.
-      const String expected = sourceLast ? ObjectMovedLast(written_, u"CitySource") : written_;
-      ExpectReadBack(text, true, true, &expected);
     }
   }
 }

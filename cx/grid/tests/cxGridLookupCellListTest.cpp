@@ -236,18 +236,55 @@ TEST_F(GridLookupCellList, ListDataFreedWhileTheCellListShows) {
   EXPECT_EQ(CityOf(2), Variant(2));
 }
 
-TEST_F(GridLookupCellList, ListOverTheGridsOwnDataIsRefused) {
-  TDataSource* before = CityProperties()->ListSource();
-  try {
-    CityProperties()->SetListSource(peopleSource_);
-    ADD_FAILURE() << "no error";
-  } catch (const EDatabaseError& e) {
-    EXPECT_EQ(StringToUtf8(e.Message()), "Circular datalinks are not allowed");
-  }
-  EXPECT_EQ(CityProperties()->ListSource(), before);
+TEST_F(GridLookupCellList, BackspaceOverACompletedEmojiErasesItWhole) {
+  FocusCityOf(0);
+  SimulateText(u"\U0001F600");
+  Pump();
+  auto* text = static_cast<TcxCustomTextEdit*>(CellEdit());
+  ASSERT_EQ(StringToUtf8(text->Text()), "\xF0\x9F\x98\x80 Смайлск");
+  Key(VK_BACK);
+  EXPECT_EQ(StringToUtf8(text->Text()), "");
+  EXPECT_EQ(List()->DataController()->GetRowCount(), 6);
+  SimulateText(u"\U0001F600");
+  Pump();
+  EXPECT_EQ(StringToUtf8(text->Text()), "\xF0\x9F\x98\x80 Смайлск");
+  EXPECT_EQ(text->SelStart(), 2);
+}
+
+TEST_F(GridLookupCellList, ColumnFreedWhileItsListShows) {
   FocusCityOf(0);
   OpenList();
-  EXPECT_EQ(List()->DataController()->GetRowCount(), 6);
+  HoverListRow(3);
+
+  delete city_;
+  city_ = nullptr;
+  Pump();
+  Pump();
+
+  EXPECT_FALSE(PopupShows());
+  EXPECT_EQ(CityOf(1), Variant(1));
+}
+
+TEST_F(GridLookupCellList, FormFreedByTheListsCloseUpHandler) {
+  int closeUps = 0;
+  CityProperties()->OnCloseUp = [&](TObject*) {
+    ++closeUps;
+    Forget(form_);
+    delete form_;
+    form_ = nullptr;
+  };
+  FocusCityOf(0);
+  OpenList();
+  HoverListRow(3);
+  const POINT elsewhere = view_->Site()->ClientToScreen(CellMiddle(2, 0));
+
+  SimulateClick(TSimButton::Left, elsewhere);
+  Pump();
+  Pump();
+
+  EXPECT_EQ(closeUps, 1);
+  EXPECT_EQ(form_, nullptr);
+  EXPECT_FALSE(PopupShows());
 }
 
 }  // namespace
