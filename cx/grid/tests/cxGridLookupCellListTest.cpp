@@ -287,4 +287,21 @@ TEST_F(GridLookupCellList, FormFreedByTheListsCloseUpHandler) {
   EXPECT_FALSE(PopupShows());
 }
 
+TEST_F(GridLookupCellList, GridHiddenWhileTheCellListShows) {
+  FocusCityOf(0);
+  OpenList();
+  HoverListRow(3);
+
+  grid_->SetVisible(false);
+  Pump();
+  Pump();
+
+  EXPECT_FALSE(PopupShows());
+  EXPECT_EQ(CityOf(1), Variant(1));
+  grid_->SetVisible(true);
+  FocusCityOf(0);
+  OpenList();
+  EXPECT_EQ(List()->FocusedRowIndex(), 0);
+}
+
 }  // namespace
