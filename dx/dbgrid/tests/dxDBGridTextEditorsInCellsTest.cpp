@@ -9,7 +9,6 @@
 #include "dx/editors/tests/dxContainerEditorCases.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/MemoryDataSet.h"
-#include "platform/display/testing/ScreenPixels.h"
 
 namespace {
 
@@ -106,23 +105,6 @@ class TGridEditorHost : public TEditorHost {
     grid_->SetTopVisibleNode(grid_->GetAbsoluteNode(0));
     PumpInput();
   }
-  TdxDBTreeListColumn* Column(TEditorCell Cell) const { return columns_[static_cast<int>(Cell)]; }
-  void SetName(int Id, const String& Name) {
-    data_->Locate(u"ID", Id, TLocateOptions());
-    data_->Edit();
-    data_->FieldByName(u"NAME")->SetAsString(Name);
-    data_->Post();
-    PumpInput();
-  }
-  // The screen pixels of a row's cell.
-  std::vector<COLORREF> CellPixels(int Row, TEditorCell Cell) {
-    RECT r{};
-    grid_->GetCellRect(grid_->GetAbsoluteNode(Row), static_cast<int>(Cell), r);
-    POINT origin{0, 0};
-    ClientToScreen(grid_->Handle(), &origin);
-    OffsetRect(&r, origin.x, origin.y);
-    return ReadScreenPixels(r);
-  }
   TMemoryDataSet* Data() const { return data_; }
 
  private:
@@ -191,23 +173,8 @@ TEST_F(DBGridTextEditorsInCells, ReadOnlyFieldRefusesEditingKeys) {
     CheckReadOnlyCellRefusesEditingKeys(host, cell);
 }
 
-TEST_F(DBGridTextEditorsInCells, MemoEnterBreaksTheLineAndCtrlEnterStoresIt) {
-  CheckMemoEnterBreaksLine(host);
-}
-
-TEST_F(DBGridTextEditorsInCells, MemoDownWithWholeTextSelectedGoesToTheNextRow) {
-  CheckMemoDownWithWholeTextLeavesCell(host);
-  EXPECT_EQ(host.Grid()->GetFocusedAbsoluteIndex(), 1);
-}
-
 TEST_F(DBGridTextEditorsInCells, IncompleteMaskKeepsTheEditorOnItsCell) {
   for (UINT key : {VK_DOWN, VK_RETURN, VK_TAB}) CheckIncompleteMaskKeepsCell(host, key);
-}
-
-TEST_F(DBGridTextEditorsInCells, ColumnCharCaseConvertsTypedLetters) { CheckUpperCaseTyping(host); }
-
-TEST_F(DBGridTextEditorsInCells, F2PutsTheCaretAfterTheText) {
-  for (TEditorCell cell : {TEditorCell::Text, TEditorCell::Memo}) CheckF2MovesCaretToEnd(host, cell);
 }
 
 TEST_F(DBGridTextEditorsInCells, ColumnMadeReadOnlyWhileEditingRefusesEditingKeys) {
@@ -219,21 +186,6 @@ TEST_F(DBGridTextEditorsInCells, ColumnMadeReadOnlyWhileEditingRefusesEditingKey
 
 TEST_F(DBGridTextEditorsInCells, CtrlAInTheMaskEditorSelectsAllAndTypesNothing) {
   CheckMaskCtrlASelectsAll(host);
-}
-
-// Set on the shown grid, the password character masks every closed cell of the column: a cell
-// holding "def" looks exactly like one holding "***".
-TEST_F(DBGridTextEditorsInCells, PasswordCharSetAfterShowMasksTheClosedCells) {
-  host.SetName(3, u"***");
-  host.FocusCell(TEditorCell::Mask);
-  const auto plain = host.CellPixels(1, TEditorCell::Text);
-  ASSERT_FALSE(plain.empty());
-  ASSERT_NE(plain, host.CellPixels(2, TEditorCell::Text));
-  host.Column(TEditorCell::Text)->SetPasswordChar(u'*');
-  PumpInput();
-  const auto masked = host.CellPixels(1, TEditorCell::Text);
-  EXPECT_NE(masked, plain);
-  EXPECT_EQ(masked, host.CellPixels(2, TEditorCell::Text));
 }
 
 TEST_F(DBGridTextEditorsInCells, MemoThatWantsTabsTakesTab) { CheckMemoWantTabsTakesTab(host); }

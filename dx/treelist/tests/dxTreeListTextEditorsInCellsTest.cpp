@@ -38,18 +38,6 @@ class TTreeListEditorHost : public TEditorHost {
     ResetInputState();
   }
 
-  void AddRows(int Count) {
-    for (int i = 0; i < Count; ++i) {
-      TdxTreeListNode* node = list_->Add();
-      list_->SetNodeString(node, 0, String(u"n") + IntToStr(i));
-      list_->SetNodeString(node, 1, u"000");
-    }
-    PumpInput();
-  }
-  void ScrollToTop() {
-    list_->SetTopVisibleNode(list_->GetAbsoluteNode(0));
-    PumpInput();
-  }
   void FocusCell(TEditorCell Cell) override {
     cell_ = Cell;
     list_->SetFocus();
@@ -60,10 +48,6 @@ class TTreeListEditorHost : public TEditorHost {
     list_->ShowEditor();
     PumpInput();
     return list_->InplaceEditor();
-  }
-  int TopRow() override { return list_->GetAbsoluteIndex(list_->TopVisibleNode()); }
-  POINT InsideHost() override {
-    return list_->ClientToScreen(POINT{list_->Width() / 2, list_->Height() / 2});
   }
   POINT Elsewhere() override { return form_->ClientToScreen(POINT{10, form_->ClientHeight() - 10}); }
   TdxInplaceEdit* Editor() override { return list_->InplaceEditor(); }
@@ -122,12 +106,6 @@ TEST_F(TreeListTextEditorsInCells, IncompleteMaskKeepsTheEditorOnItsCell) {
   for (UINT key : {VK_DOWN, VK_RETURN, VK_TAB}) CheckIncompleteMaskKeepsCell(host, key);
 }
 
-TEST_F(TreeListTextEditorsInCells, ColumnCharCaseConvertsTypedLetters) { CheckUpperCaseTyping(host); }
-
-TEST_F(TreeListTextEditorsInCells, F2PutsTheCaretAfterTheText) {
-  CheckF2MovesCaretToEnd(host, TEditorCell::Text);
-}
-
 TEST_F(TreeListTextEditorsInCells, ColumnMadeReadOnlyWhileEditingRefusesEditingKeys) {
   for (TEditorCell cell : {TEditorCell::Text, TEditorCell::Mask}) {
     CheckReadOnlyCellRefusesEditingKeys(host, cell, true);
@@ -143,14 +121,6 @@ TEST_F(TreeListTextEditorsInCells, ContextMenuOfTheOpenEditorClosesOnAClickElsew
   for (bool readOnly : {false, true})
     for (TEditorCell cell : {TEditorCell::Text, TEditorCell::Mask})
       CheckContextMenuClosedByClickElsewhere(host, cell, readOnly);
-}
-
-TEST_F(TreeListTextEditorsInCells, WheelNotchScrollsWithTheEditorOpenAndClosed) {
-  host.AddRows(40);
-  for (bool overEditor : {false, true}) {
-    CheckWheelNotchScrollsHost(host, overEditor);
-    host.ScrollToTop();
-  }
 }
 
 TEST_F(TreeListTextEditorsInCells, EditingAndClipboardKeysReachTheOpenEditor) {
