@@ -396,7 +396,8 @@ bool TdxDBInspector::IsRowValueEqual(const Variant& Value, TdxInspectorRow* Row)
   TField* field = Row ? Row->GetField() : nullptr;
   if (!field) return inherited::IsRowValueEqual(Value, Row);
   if (VarIsEmpty(Value)) return false;
-  if (VarIsStr(Value)) return VarToStr(Value) == field->Text();
+  // The editor shows the field's text in the row's character case: that is still the field's value.
+  if (VarIsStr(Value)) return VarToStr(Value) == ApplyCharCase(field->Text(), Row->CharCase());
   const Variant current = field->Value();
   return VarType(current) == VarType(Value) && current == Value;
 }
