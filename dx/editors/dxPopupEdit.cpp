@@ -47,6 +47,7 @@ TRENVIK_MESSAGE_MAP(TdxPopupEditForm) {
   M.On(WM_ACTIVATE, &TdxPopupEditForm::WMActivate);
   M.On(WM_CLOSE, &TdxPopupEditForm::WMClose);
   M.On(WM_SYSKEYDOWN, &TdxPopupEditForm::WMSysKeyDown);
+  M.On(WM_SYSCOMMAND, &TdxPopupEditForm::WMSysCommand);
   M.On(WM_GETMINMAXINFO, &TdxPopupEditForm::WMGetMinMaxInfo);
   M.On(WM_NCCALCSIZE, &TdxPopupEditForm::WMNCCalcSize);
   M.On(WM_NCPAINT, &TdxPopupEditForm::WMNCPaint);
@@ -98,6 +99,16 @@ void TdxPopupEditForm::WMSysKeyDown(TMessage& Message) {
   // Alt, Alt+Enter and the keyboard menu stay away from the pop-up.
   if (Message.WParam == VK_RETURN || Message.WParam == VK_MENU) return;
   inherited::Dispatch(Message);
+}
+
+void TdxPopupEditForm::WMSysCommand(TMessage& Message) {
+  switch (Message.WParam & 0xFFF0) {
+    // Alt+F4, the caption's close button and the system menu close through WM_CLOSE, so that the
+    // close query is asked; the form's own handling would close it past the query.
+    case SC_CLOSE: Perform(WM_CLOSE, 0, 0); return;
+    case SC_KEYMENU: return;
+    default: inherited::Dispatch(Message);
+  }
 }
 
 void TdxPopupEditForm::WMClose(TMessage&) {
