@@ -48,6 +48,7 @@ TRENVIK_MESSAGE_MAP(TdxPopupEditForm) {
   M.On(WM_CLOSE, &TdxPopupEditForm::WMClose);
   M.On(WM_SYSKEYDOWN, &TdxPopupEditForm::WMSysKeyDown);
   M.On(WM_SYSCOMMAND, &TdxPopupEditForm::WMSysCommand);
+  M.On(WM_QUERYENDSESSION, &TdxPopupEditForm::WMQueryEndSession);
   M.On(WM_GETMINMAXINFO, &TdxPopupEditForm::WMGetMinMaxInfo);
   M.On(WM_NCCALCSIZE, &TdxPopupEditForm::WMNCCalcSize);
   M.On(WM_NCPAINT, &TdxPopupEditForm::WMNCPaint);
@@ -109,6 +110,11 @@ void TdxPopupEditForm::WMSysCommand(TMessage& Message) {
     case SC_KEYMENU: return;
     default: inherited::Dispatch(Message);
   }
+}
+
+// The system asks whether the session may end: the same question as closing the pop-up.
+void TdxPopupEditForm::WMQueryEndSession(TMessage& Message) {
+  Message.Result = !editor_ || editor_->DoCloseQuery(this) ? 1 : 0;
 }
 
 void TdxPopupEditForm::WMClose(TMessage&) {

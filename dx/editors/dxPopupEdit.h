@@ -63,6 +63,7 @@ class TdxPopupEditForm : public TCustomForm {
   void WMClose(TMessage& Message);
   void WMSysKeyDown(TMessage& Message);
   void WMSysCommand(TMessage& Message);
+  void WMQueryEndSession(TMessage& Message);
   void WMGetMinMaxInfo(TMessage& Message);
   void DropReopeningClick();
 

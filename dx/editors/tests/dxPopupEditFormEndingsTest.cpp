@@ -1,7 +1,8 @@
 // How a popup editor's pop-up form ends while its loop runs: the keys a user types into the borrowed
 // control (Enter on the control's default button accepts, Escape on its cancel button and Alt+F4
-// close without accepting, Alt+F4 asking the close query first, Alt+Enter does nothing), and the
-// editor freed while the form is open, which must hand the borrowed control back first.
+// close without accepting, Alt+F4 asking the close query first, Alt+Enter does nothing), the
+// system's shutdown query answered by the close query, and the editor freed while the form is
+// open, which must hand the borrowed control back first.
 #include <functional>
 #include <string>
 #include <vector>
@@ -129,6 +130,22 @@ TEST_F(PopupEditFormKeysTest, AltF4AsksTheCloseQueryAndARefusalKeepsTheFormOpen)
   OpenAndPress(VK_F4, 4);
   EXPECT_GE(queries, 1);
   EXPECT_TRUE(stuck) << "a refused close query kept the form open until the test ended it";
+  EXPECT_FALSE(editor->PopupOpen());
+}
+
+TEST_F(PopupEditFormKeysTest, TheSystemsShutdownQueryIsAnsweredByTheCloseQuery) {
+  bool allow = false;
+  editor->OnPopupCloseQuery = [&](TObject*, bool& CanClose) { CanClose = allow; };
+  std::vector<LRESULT> answers;
+  OnOpenIdle = [&] {
+    const HWND popup = editor->PopupForm()->Handle();
+    answers.push_back(SendMessage(popup, WM_QUERYENDSESSION, 0, 0));
+    allow = true;
+    answers.push_back(SendMessage(popup, WM_QUERYENDSESSION, 0, 0));
+    editor->PopupForm()->ClosePopup(false);
+  };
+  OpenAndPress(VK_SHIFT, 0);
+  EXPECT_EQ(answers, (std::vector<LRESULT>{0, 1}));
   EXPECT_FALSE(editor->PopupOpen());
 }
 
