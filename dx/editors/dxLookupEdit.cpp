@@ -17,6 +17,19 @@ bool LookupValuesEqual(const Variant& A, const Variant& B) {
   }
 }
 
+// The dataset's locate compares unit by unit, so a letter typed with a combining mark ("е" + U+0308)
+// never meets the same letter stored precomposed ("ё"), nor the other way round. This reads the rows
+// character by character, as the user does; the current row stays when none starts with Text.
+bool LocateStartReadingCharacters(TDataSet* DataSet, TField* Result, const String& Text) {
+  const TBookmark start = DataSet->GetBookmark();
+  DataSet->DisableControls();
+  TScopeExit enable([DataSet] { DataSet->EnableControls(); });
+  for (DataSet->First(); !DataSet->Eof(); DataSet->Next())
+    if (StartsWithTextLength(Text, Result->AsString()) >= 0) return true;
+  DataSet->GotoBookmark(start);
+  return false;
+}
+
 }  // namespace
 
 // --- The pop-up list ---
@@ -221,7 +234,9 @@ void TdxInplaceLookupEdit::Search() {
   TField* result = ResultField();
   bool found = false;
   try {
-    found = ds && result && ds->Locate(result->FieldName(), Variant(searchText_), {loCaseInsensitive, loPartialKey});
+    found = ds && result &&
+            (ds->Locate(result->FieldName(), Variant(searchText_), {loCaseInsensitive, loPartialKey}) ||
+             LocateStartReadingCharacters(ds, result, searchText_));
   } catch (const Exception&) {
     found = false;  // a failing locate counts as not found
   }

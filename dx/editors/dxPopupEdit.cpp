@@ -47,6 +47,8 @@ TRENVIK_MESSAGE_MAP(TdxPopupEditForm) {
   M.On(WM_ACTIVATE, &TdxPopupEditForm::WMActivate);
   M.On(WM_CLOSE, &TdxPopupEditForm::WMClose);
   M.On(WM_SYSKEYDOWN, &TdxPopupEditForm::WMSysKeyDown);
+  M.On(WM_SYSCOMMAND, &TdxPopupEditForm::WMSysCommand);
+  M.On(WM_QUERYENDSESSION, &TdxPopupEditForm::WMQueryEndSession);
   M.On(WM_GETMINMAXINFO, &TdxPopupEditForm::WMGetMinMaxInfo);
   M.On(WM_NCCALCSIZE, &TdxPopupEditForm::WMNCCalcSize);
   M.On(WM_NCPAINT, &TdxPopupEditForm::WMNCPaint);
@@ -98,6 +100,21 @@ void TdxPopupEditForm::WMSysKeyDown(TMessage& Message) {
   // Alt, Alt+Enter and the keyboard menu stay away from the pop-up.
   if (Message.WParam == VK_RETURN || Message.WParam == VK_MENU) return;
   inherited::Dispatch(Message);
+}
+
+void TdxPopupEditForm::WMSysCommand(TMessage& Message) {
+  switch (Message.WParam & 0xFFF0) {
+    // Alt+F4, the caption's close button and the system menu close through WM_CLOSE, so that the
+    // close query is asked; the form's own handling would close it past the query.
+    case SC_CLOSE: Perform(WM_CLOSE, 0, 0); return;
+    case SC_KEYMENU: return;
+    default: inherited::Dispatch(Message);
+  }
+}
+
+// The system asks whether the session may end: the same question as closing the pop-up.
+void TdxPopupEditForm::WMQueryEndSession(TMessage& Message) {
+  Message.Result = !editor_ || editor_->DoCloseQuery(this) ? 1 : 0;
 }
 
 void TdxPopupEditForm::WMClose(TMessage&) {

@@ -62,6 +62,8 @@ class TdxPopupEditForm : public TCustomForm {
   void WMActivate(TMessage& Message);
   void WMClose(TMessage& Message);
   void WMSysKeyDown(TMessage& Message);
+  void WMSysCommand(TMessage& Message);
+  void WMQueryEndSession(TMessage& Message);
   void WMGetMinMaxInfo(TMessage& Message);
   void DropReopeningClick();
 

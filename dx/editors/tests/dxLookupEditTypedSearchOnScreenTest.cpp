@@ -26,6 +26,7 @@ struct TLookupOnForm : TEditorHostOnForm {
     depts->AddRow({3, String(u"Пётр")});
     depts->AddRow({4, kSmile + u"Смайл"});
     depts->AddRow({5, kEAcute + u"cole"});
+    depts->AddRow({6, String(u"Петров")});
     depts->Open();
 
     auto* id = new TIntegerField(people.get());
@@ -98,7 +99,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedSearchCase{"FailingCharacterDropped", u"ивz", 1, u"Иванов", u"анов"},
                       TypedSearchCase{"Emoji", kSmile, 4, kSmile + u"Смайл", u"Смайл"},
                       TypedSearchCase{"EmojiThenLetter", kSmile + u"с", 4, kSmile + u"Смайл", u"майл"},
-                      TypedSearchCase{"CombiningMark", kEAcute, 5, kEAcute + u"cole", u"cole"}),
+                      TypedSearchCase{"CombiningMark", kEAcute, 5, kEAcute + u"cole", u"cole"},
+                      // The same letter spelt the other way from the stored name: "пе" finds Петров,
+                      // the mark then makes it "пё" of Пётр; a precomposed é finds e + U+0301.
+                      TypedSearchCase{"MarkAfterTypedLetterMeetsPrecomposed", u"пе\u0308", 3, u"Пётр", u"тр"},
+                      TypedSearchCase{"PrecomposedMeetsStoredMark", u"\u00e9", 5, kEAcute + u"cole", u"cole"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LookupEditTypedSearchBackspace, BackspaceTakesBackAWholeEmojiOrMarkedLetter) {
