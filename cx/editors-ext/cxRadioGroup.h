@@ -451,6 +451,8 @@ class TcxCustomRadioGroup : public TcxCustomEdit {
   void Clear() override { SetItemIndex(-1); }
   bool Focused() override;
   void SetName(const String& NewName) override;
+  // The buttons follow the items: never children in a stream, not even when the group is its root.
+  void GetChildren(const TGetChildProc&, TComponent*) override {}
   void EnabledChanged() override;
   void SetDragMode(TDragMode Value) override;
   void AdjustInnerControl() override {}

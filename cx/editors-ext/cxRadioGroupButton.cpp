@@ -2,6 +2,7 @@
 // group.
 #include "cx/editors-ext/cxRadioGroup.h"
 #include "cx/editors/cxEditScopes.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Forms.h"
 #include "platform/win/Input.h"
 
@@ -86,7 +87,9 @@ void TcxCustomRadioGroupButton::CNCommand(TWMCommand& Message) {
   const int code = Message.NotifyCode();
   if ((code != BN_CLICKED && code != BN_DOUBLECLICKED) || inClick_) return;
   if (!group_->CanModify() || !group_->DoEditing()) return;
-  TcxFlagScope clicking(inClick_);
+  // The click's handlers may free the group and this button with it.
+  const TWeakComponent<TcxCustomRadioGroupButton> self(this);
+  TcxFlagScope clicking(inClick_, self);
   try {
     inherited::Dispatch(Message);
   } catch (...) {

@@ -6,6 +6,7 @@
 #include "cx/editors/cxEditUtils.h"
 #include "cx/foundation/dxThemeManager.h"
 #include "cx/foundation/dxUxTheme.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/gdi/VsStyle.h"
 #include "platform/win/Input.h"
 #include "platform/win/Windows.h"
@@ -62,12 +63,15 @@ void TcxCustomRadioGroup::WriteItemIndex(int Value, bool AFromClick) {
   CheckButton(itemIndex_, false);
   Variant value;
   DisplayToEditValue(Value, value, false);
+  // The new value's handlers (OnClick, OnChange) may free the group.
+  const TWeakComponent<TcxCustomRadioGroup> self(this);
   if (AFromClick) {
     TClearingScope userChange(this);
     SetEditValue(value);
   } else {
     SetEditValue(value);
   }
+  if (!self) return;
   itemIndex_ = Value;
   CheckButton(itemIndex_, true);
 }
@@ -81,14 +85,19 @@ void TcxCustomRadioGroup::DisplayToEditValue(const Variant& DisplayValue, Varian
 }
 
 void TcxCustomRadioGroup::InternalSetEditValue(const Variant& Value, bool AValidateEditValue) {
+  // The value's handlers (OnEditValueChanged, OnClick, OnChange) may free the group.
+  const TWeakComponent<TcxCustomRadioGroup> self(this);
   inherited::InternalSetEditValue(Value, AValidateEditValue);
+  if (!self) return;
   const int index = ActiveProperties()->ItemIndexOf(Value);
   if (index != itemIndex_) {
     CheckButton(itemIndex_, false);
     CheckButton(index, true);
     itemIndex_ = index;
     Click();
+    if (!self) return;
     DoChange();
+    if (!self) return;
   }
   if (HandleAllocated()) UpdateViewInfoAtCursor(false);
 }
@@ -109,10 +118,12 @@ void TcxCustomRadioGroup::SetName(const String& NewName) {
 
 void TcxCustomRadioGroup::ButtonClicked(TcxCustomRadioGroupButton* AButton) {
   if (updatingButtons_ || !DoEditing()) return;
+  const TWeakComponent<TcxCustomRadioGroup> self(this);
   {
-    TcxFlagScope fromClick(changeFromClick_);
+    TcxFlagScope fromClick(changeFromClick_, self);
     WriteItemIndex(IndexOfButton(AButton), true);
   }
+  if (!self) return;
   if (ActiveProperties()->ImmediatePost() && CanPostEditValue() && ValidateEdit(true)) PostEditValue();
 }
 
@@ -135,6 +146,9 @@ void TcxCustomRadioGroup::UpdateButtons() {
   {
     TcxFlagScope updating(updatingButtons_);
     SetButtonCount(properties->Items()->Count());
+    // Items changed under the chosen one: the choice is the item the value selects now, never an
+    // index past the items.
+    if (!IsLoading()) itemIndex_ = properties->ItemIndexOf(EditValue());
     const TcxLookAndFeelKind kind = cxRadioGroupGlyphKind(cxRadioGroupButtonStyle(Style()->BorderStyle()));
     for (int i = 0; i < ButtonCount(); ++i) {
       TcxCustomRadioGroupButton* button = Buttons(i);
@@ -201,10 +215,10 @@ void TcxCustomRadioGroup::CreateHandle() {
 }
 
 void TcxCustomRadioGroup::Loaded() {
-  inherited::Loaded();
-  UpdateButtons();
   // The stored index gives the edit value from the items read with it.
   const int stored = itemIndex_;
+  inherited::Loaded();
+  UpdateButtons();
   itemIndex_ = -1;
   SetItemIndex(stored);
 }

@@ -171,6 +171,15 @@ void TcxControl::InitScrollBars() {
   sizeGrip_->SetParent(this);
 }
 
+void TcxControl::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
+  TCustomControl::GetChildren(
+      [&](TComponent* Child) {
+        auto* control = dynamic_cast<TControl*>(Child);
+        if (!control || !IsInternalControl(control)) Proc(Child);
+      },
+      Root);
+}
+
 bool TcxControl::IsInternalControl(TControl* AControl) {
   return AControl && (AControl == hScrollBar_ || AControl == vScrollBar_ || AControl == sizeGrip_);
 }

@@ -200,6 +200,9 @@ class TcxControl : public TCustomControl, public TDockDragEvents {
   void ScrollByDirection(TcxScrollStepDirection ADirection);
   bool IsWithinDragThreshold(int X, int Y) const;
   POINT MouseDownPos() const { return mouseDownPos_; }
+  // The scroll bars and the size grip are the control's own parts: never children in a stream,
+  // not even when the control is the stream's root.
+  void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
 
   // --- In-control drag and drop ---
   TcxDragAndDropObject* DragAndDropObject();
