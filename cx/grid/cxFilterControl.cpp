@@ -252,7 +252,9 @@ void TcxCustomFilterControl::ApplyFilter() {
   const TWeakComponent<TcxCustomFilterControl> alive(this);
   // Only the conditions go over: the view's criteria keep their handlers and settings.
   if (copied) target->AssignItems(Criteria());
-  if (!alive) return;
+  // A handler that freed the view (or unlinked it) leaves nothing for the apply handler to act on:
+  // the link's setter has redone the rows already.
+  if (!alive || rows_->Link() != link) return;
   if (OnApplyFilter) OnApplyFilter(this);
   // The handler may have unlinked or freed the view; the link's setter has redone the rows then.
   if (!alive || !copied || rows_->Link() != link) return;
