@@ -8,6 +8,7 @@
 #include "cx/editors/cxEditStyle.h"
 #include "cx/editors/cxTextEdit.h"
 #include "platform/classes/ClassRegistry.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/rtl/ScopeExit.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomFilterControl)
@@ -246,11 +247,17 @@ void TcxCustomFilterControl::ApplyFilter() {
   if (valueEditor_) EndValueEdit(true);
   if (!rows_->BuildCriteria()) throw EcxFilterControlError(cxGetResourceString(cxSFilterInvalidCondition));
   const bool copied = target != Criteria();
+  // The view's change handlers (run as the criteria close their update) and OnApplyFilter may free
+  // this control: nothing of it is read after that.
+  const TWeakComponent<TcxCustomFilterControl> alive(this);
   // Only the conditions go over: the view's criteria keep their handlers and settings.
   if (copied) target->AssignItems(Criteria());
+  // A handler that freed the view (or unlinked it) leaves nothing for the apply handler to act on:
+  // the link's setter has redone the rows already.
+  if (!alive || rows_->Link() != link) return;
   if (OnApplyFilter) OnApplyFilter(this);
   // The handler may have unlinked or freed the view; the link's setter has redone the rows then.
-  if (!copied || rows_->Link() != link) return;
+  if (!alive || !copied || rows_->Link() != link) return;
   // The link's criteria may have normalised what they took.
   Criteria()->Assign(target);
   {

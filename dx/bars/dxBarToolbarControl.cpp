@@ -328,7 +328,14 @@ void TdxBarControl::PlaceFloating() {
 }
 
 void TdxBarControl::Rebuild() {
+  const bool dropped = MenuDropped();
   RecreateItemControls([this] { FitToItems(); });
+  // The entry whose menu was open went with the old controls (hidden, removed or remade), and its
+  // menu closed with it: a bar left without an open menu leaves menu mode rather than wait for Esc.
+  if (dropped && IsBarControlAlive(this) && MenuDropped() && !TdxBarSubItemControl::OpenIn(this)) {
+    SetMenuDropped(false);
+    if (Active()) SetActive(false);
+  }
 }
 
 void TdxBarControl::FitToItems() {
