@@ -2,7 +2,7 @@
 // changed between two drop-downs of a shown editor.
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <vector>
 
 #include "cx/editors/cxComboBox.h"
 #include "cx/editors/cxEditPopupWindow.h"
