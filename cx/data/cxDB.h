@@ -71,6 +71,8 @@ class TcxFilterSQLNullOperator : public TcxFilterNullOperator {
  public:
   using TcxFilterNullOperator::TcxFilterNullOperator;
   void GetExpressionText(String& AText) override { AText = u"IS"; }
+  // IS takes only NULL: a blank empty text (soft nulls) is written as NULL too.
+  void FormatValue(const Variant&, String& AText) override { AText = u"NULL"; }
 };
 
 class TcxFilterSQLNotNullOperator : public TcxFilterNotNullOperator {
@@ -79,6 +81,7 @@ class TcxFilterSQLNotNullOperator : public TcxFilterNotNullOperator {
  public:
   using TcxFilterNotNullOperator::TcxFilterNotNullOperator;
   void GetExpressionText(String& AText) override { AText = u"IS NOT"; }
+  void FormatValue(const Variant&, String& AText) override { AText = u"NULL"; }
 };
 
 // The process-wide filter-operator adapter registry (made at start-up, freed at shut-down).

@@ -3,6 +3,7 @@
 #include "cx/editors/cxRegExpr.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/TextChars.h"
 
 namespace {
 
@@ -392,8 +393,12 @@ TcxRegExprAutomat::TcxRegExprAutomat(std::unique_ptr<TcxRegExprParserAlts> parse
   current_.Add(startState_.get());
 }
 
-void TcxRegExprAutomat::Push(TcxRegExprStates& next) {
-  if (historyCount_ == history_.size()) history_.emplace_back();
+void TcxRegExprAutomat::Push(TcxRegExprStates& next, bool firstHalf) {
+  if (historyCount_ == history_.size()) {
+    history_.emplace_back();
+    firstHalves_.push_back(false);
+  }
+  firstHalves_[historyCount_] = firstHalf;
   history_[historyCount_++].Swap(current_);
   current_.Swap(next);
 }
@@ -401,8 +406,14 @@ void TcxRegExprAutomat::Push(TcxRegExprStates& next) {
 bool TcxRegExprAutomat::Next(Char& c, bool caseInsensitive) {
   scratch_.Clear();
   current_.AdvanceInto(c, caseInsensitive, scratch_);
-  if (scratch_.Empty()) return false;
-  Push(scratch_);
+  if (scratch_.Empty()) {
+    // A class took the first half of a pair and nothing after it takes the second: the pair is
+    // one character of that class rather than half of one before a literal.
+    Char literal = 0;
+    if (!IsPairSecondHalf(c) || !AfterFirstHalf() || current_.GetSingleChar(literal)) return false;
+    scratch_.AddSet(current_);
+  }
+  Push(scratch_, IsPairFirstHalf(c));
   return true;
 }
 
@@ -423,6 +434,8 @@ bool TcxRegExprAutomat::IsStart() const {
 }
 
 void TcxRegExprAutomat::AutoComplete() {
+  // Nothing is forced between the two halves of a pair.
+  if (AfterFirstHalf()) return;
   while (!IsFinal()) {
     TcxRegExprStates followers = GetFollowers();
     Char c;

@@ -357,6 +357,9 @@ class TcxRegExprAutomat {
   TcxRegExprAutomat& operator=(const TcxRegExprAutomat&) = delete;
 
   // Accepts one character (which a case-insensitive symbol may rewrite); false changes nothing.
+  // A character counts in units; but the second half of a surrogate pair whose first half a class
+  // took ('.', [^x], \W) and that nothing after it takes stays with that class, so a code point is
+  // never split by a literal the pattern puts after the class.
   bool Next(Char& c, bool caseInsensitive);
   // Back to the states before the last accepted character; false at the start.
   bool Prev();
@@ -364,23 +367,28 @@ class TcxRegExprAutomat {
   bool IsFinal() const { return current_.HasFinal(); }
   bool IsStart() const;
   TcxRegExprStates GetFollowers() const { return current_.GetFollowers(); }
-  // Fills in the characters the pattern forces, until the position is final or a choice follows.
+  // Fills in the characters the pattern forces, until the position is final or a choice follows;
+  // nothing while the second half of a pair is still due.
   void AutoComplete();
   // Steps back over a run of forced characters, calling the owner's delete for each.
   void AutoCompleteBack();
 
   const TcxRegExprStates& Current() const { return current_; }
   int HistoryCount() const { return static_cast<int>(historyCount_); }
+  // The last character accepted is the first half of a surrogate pair.
+  bool AfterFirstHalf() const { return historyCount_ > 0 && firstHalves_[historyCount_ - 1]; }
   const TcxRegExprParserAlts& ParseTree() const { return *parseTree_; }
   TcxRegExprSimpleState* StartState() const { return startState_.get(); }
 
  private:
-  void Push(TcxRegExprStates& next);
+  void Push(TcxRegExprStates& next, bool firstHalf = false);
 
   TcxRegExprStates current_;
   std::unique_ptr<TcxRegExprParserAlts> parseTree_;
   // Earlier values of current_, the last on top; slots above historyCount_ are spare buffers.
   std::vector<TcxRegExprStates> history_;
+  // Beside each history slot: whether the step out of it took the first half of a pair.
+  std::vector<bool> firstHalves_;
   size_t historyCount_ = 0;
   TcxRegExpr* owner_;
   std::unique_ptr<TcxRegExprSimpleState> startState_;

@@ -6,6 +6,7 @@
 
 #include "cx/data/tests/ControllerFixture.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/tests/LocaleTestSupport.h"
 
 namespace recvalues_tests {
 
@@ -182,13 +183,12 @@ TEST(ControllerRecordsValues, StringOptionsOrderCyrillicByCodesOrByTheLocale) {
       {"ru-RU", {dcoAnsiSort, dcoCaseInsensitive}, {"ЕЖ", "еж", "ЁЖ", "ёж"}},
   };
   for (const auto& c : cases) {
-    SetLocale(c.Locale);
+    const LocaleScope locale(c.Locale);
     TRecvaluesFixture f;
     f.dc->SetOptions(c.Options);
     Fill(f.dc.get(), {{1, S("ЕЖ")}, {2, S("ЁЖ")}, {3, S("еж")}, {4, S("ёж")}});
     f.dc->ChangeSorting(f.text, soAscending);
     std::vector<String> texts = f.Texts();
-    SetLocale("en-US");
     std::vector<String> expected;
     for (const char* s : c.Expected) expected.push_back(S(s));
     EXPECT_EQ(texts, expected) << c.Locale << " " << c.Options.Contains(dcoAnsiSort) << " "

@@ -6,13 +6,15 @@
 #include "cx/data/tests/ControllerFixture.h"
 #include "cx/data/tests/TestHelpers.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/tests/LocaleTestSupport.h"
 
 namespace {
 
 class ControllerTest : public testing::Test {
  protected:
+  // Puts back the settings the test found, so that later tests run under their own.
+  LocaleScope locale_{"en-US"};
   void SetUp() override {
-    SetLocale("en-US");
     dc = cxCreateDataController<TTestController>(nullptr);
     name = dc->AddColumn("Name", TcxWideStringValueType::Class());
     age = dc->AddColumn("Age", TcxIntegerValueType::Class());

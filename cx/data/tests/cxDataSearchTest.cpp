@@ -3,13 +3,15 @@
 #include "cx/data/tests/ControllerFixture.h"
 #include "cx/data/tests/TestHelpers.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/tests/LocaleTestSupport.h"
 
 namespace {
 
 class SearchTest : public testing::Test {
  protected:
+  // Puts back the settings the test found, so that later tests run under their own.
+  LocaleScope locale_{"ru-RU"};
   void SetUp() override {
-    SetLocale("ru-RU");
     dc = cxCreateDataController<TTestController>(nullptr);
     name = dc->AddColumn("Name", TcxWideStringValueType::Class());
     key = dc->AddColumn("Key", TcxIntegerValueType::Class());

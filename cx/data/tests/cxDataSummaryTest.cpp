@@ -6,13 +6,15 @@
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/tests/LocaleTestSupport.h"
 
 namespace {
 
 class SummaryTest : public testing::Test {
  protected:
+  // Puts back the settings the test found, so that later tests run under their own.
+  LocaleScope locale_{"en-US"};
   void SetUp() override {
-    SetLocale("en-US");
     dc = cxCreateDataController<TTestController>(nullptr);
     group = dc->AddColumn("Group", TcxWideStringValueType::Class());
     value = dc->AddColumn("Value", TcxIntegerValueType::Class());

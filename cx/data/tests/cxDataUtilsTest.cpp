@@ -5,6 +5,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/String.h"
+#include "platform/rtl/tests/LocaleTestSupport.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST(cxStripLikeWildcards, CollapsesAndStrips) {
 }
 
 TEST(cxTextStartsWith, CaseInsensitiveLeadingOrWhole) {
-  SetLocale("ru-RU");
+  const LocaleScope locale("ru-RU");
   EXPECT_TRUE(cxTextStartsWith(u"Moscow", u"mos", true));
   EXPECT_FALSE(cxTextStartsWith(u"Moscow", u"mos", false));
   EXPECT_TRUE(cxTextStartsWith(u"Moscow", u"MOSCOW", false));
@@ -54,7 +55,7 @@ TEST(cxTextStartsWith, CaseInsensitiveLeadingOrWhole) {
 }
 
 TEST(cxStartOfWeek, FollowsTheLocalesFirstDay) {
-  SetLocale("ru-RU");  // Monday first
+  const LocaleScope locale("ru-RU");  // Monday first
   EXPECT_EQ(cxGetLocaleFirstDayOfWeek(), 1);
   TDateTime wednesday = EncodeDate(2024, 3, 13) + 0.75, sunday = EncodeDate(2024, 3, 17);
   EXPECT_EQ(cxStartOfWeek(wednesday), EncodeDate(2024, 3, 11));
@@ -68,7 +69,7 @@ TEST(cxStartOfWeek, FollowsTheLocalesFirstDay) {
 }
 
 TEST(cxCurrencyDisplayFormat, PlacesTheSymbolByTheLocale) {
-  SetLocale("en-US");
+  const LocaleScope locale("en-US");
   const struct {
     const char* symbol;
     int format;
@@ -83,7 +84,6 @@ TEST(cxCurrencyDisplayFormat, PlacesTheSymbolByTheLocale) {
     FormatSettings().CurrencyDecimals = static_cast<Byte>(c.decimals);
     EXPECT_EQ(cxCurrencyDisplayFormat(), S(c.expected)) << c.expected;
   }
-  SetLocale("en-US");
 }
 
 TEST(cxGetFilterResourceString, HookReplacesTheStringTable) {

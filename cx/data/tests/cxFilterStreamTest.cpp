@@ -6,6 +6,7 @@
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/tests/LocaleTestSupport.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST(cxFilterStream, BetweenAndGroups) {
 }
 
 TEST(cxFilterStream, RoundTripKeepsTextAndEvaluation) {
-  SetLocale("ru-RU");
+  const LocaleScope locale("ru-RU");
   // "today" is taken when a condition is made: the copy read back must see the same day.
   VirtualClockScope clock(EncodeDate(2024, 3, 15) + 0.5);
   TTestCriteria c;
@@ -108,7 +109,7 @@ TEST(cxFilterStream, RoundTripKeepsTextAndEvaluation) {
 // A display text comes back as typed, whether the code page holds it or not, and also when its
 // code-page bytes begin as a UTF-8 byte-order mark does ("п»ї" in 1251).
 TEST(cxFilterStream, DisplayTextsComeBackAsTyped) {
-  SetLocale("ru-RU");
+  const LocaleScope locale("ru-RU");
   for (const char* typed : {"Иванов", "\xF0\x9F\x98\x80 smile", "п»їтекст", "п»ї", "п»", ""}) {
     TTestCriteria c;
     c.AddItem(nullptr, c.Name(), foEqual, Wide("x"), S(typed));

@@ -9,12 +9,14 @@
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/tests/LocaleTestSupport.h"
 
 namespace {
 
 class FilterTest : public testing::Test {
  protected:
-  void SetUp() override { SetLocale("ru-RU"); }
+  // Puts back the settings the test found, so that later tests run under their own.
+  LocaleScope locale_{"ru-RU"};
   String Expression() { return c.FilterText(); }
   String Caption() { return c.FilterCaption(); }
   TTestCriteria c;

@@ -4,6 +4,7 @@
 
 #include "cx/data/tests/ControllerFixture.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/tests/LocaleTestSupport.h"
 
 namespace {
 
@@ -18,8 +19,9 @@ class TValueSourceController : public TTestController {
 
 class CxFilterValueListOrderTest : public testing::Test {
  protected:
+  // Puts back the settings the test found, so that later tests run under their own.
+  LocaleScope locale_{"en-US"};
   void SetUp() override {
-    SetLocale("en-US");
     dc = cxCreateDataController<TValueSourceController>(nullptr);
     amount = dc->AddColumn("Amount", TcxFloatValueType::Class());
     Fill(dc.get(), {{10.75}, {1.5}, {2.25}, {10.75}});

@@ -6,12 +6,14 @@
 #include "cx/data/tests/FilterFixture.h"
 #include "cx/data/tests/TestHelpers.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/tests/LocaleTestSupport.h"
 
 namespace {
 
 class LikeWithSettings : public testing::Test {
  protected:
-  void SetUp() override { SetLocale("ru-RU"); }
+  // Puts back the settings the test found, so that later tests run under their own.
+  LocaleScope locale_{"ru-RU"};
   bool Passes(const char* AName) {
     c.SetRecord(c.Name(), Wide(AName));
     return c.Satisfies();
