@@ -127,7 +127,8 @@ TEST_F(DxDropDownEndingsTest, CalendarEndedWithAnotherDayHighlightedKeepsTheEdit
 
 TEST_F(DxDropDownEndingsTest, CalculatorEndedInItsErrorStateLeavesZeroInTheEditor) {
   for (TEnding ending : kEndings) {
-    if (ending == TEnding::OpenerFreed) continue;  // nothing is left to show the text
+    // Escape, a click on the host and the editor freed are the calc editor's own tests' endings.
+    if (ending == TEnding::OpenerFreed || ending == TEnding::Escape || ending == TEnding::ClickOnHost) continue;
     SCOPED_TRACE(EndingName(ending));
     auto* edit = ShowOnNewHost<TdxInplaceCalcEdit>([](TdxInplaceCalcEdit* e) { e->SetEditValue(Variant(5.0)); });
     Key(VK_F4);
