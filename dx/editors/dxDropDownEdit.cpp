@@ -212,7 +212,11 @@ void TdxInplaceDropDownEdit::SetSelected(bool Value) {
 
 // --- Messages of the drop-down protocol ---
 
-void TdxInplaceDropDownEdit::WMDxDropDown(TMessage&) { DropDown(); }
+// Posted when the opening was asked for: an editor hidden since, or put out of reach with its host
+// or form, opens nothing for a user who can no longer see it.
+void TdxInplaceDropDownEdit::WMDxDropDown(TMessage&) {
+  if (IsVisible() && WindowTakesInput(Handle())) DropDown();
+}
 
 void TdxInplaceDropDownEdit::WMDxPopupClosed(TMessage&) { DropDownShown = false; }
 

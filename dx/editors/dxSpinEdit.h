@@ -68,6 +68,8 @@ class TdxInplaceSpinEdit : public TdxInplaceMaskEdit {
   void SetSelected(bool Value) override;
   bool GetDisableCloseEditor() override { return false; }
   bool HandlesMouseWheel() override { return true; }
+  // With typing off the text changes only by spinning: a drag neither takes text in nor moves it.
+  bool UsesOleCallback() override { return TdxInplaceMaskEdit::UsesOleCallback() || !EditorEnabled; }
 
   // Steps the value by the pressed button; false when a handler of the change freed the editor.
   bool Spin();

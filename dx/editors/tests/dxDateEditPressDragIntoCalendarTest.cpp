@@ -1,0 +1,57 @@
+// One gesture from the drop-down button into the calendar, cut short: Esc before the release
+// closes the calendar and the release then takes nothing.
+#include "dx/editors/dxDateEdit.h"
+#include "dx/editors/tests/dxEditorsTestSupport.h"
+#include "platform/rtl/DateTime.h"
+
+namespace {
+
+class DxDateEditPressDragIntoCalendarTest : public DxEditorsTest {
+ protected:
+  TdxInplaceDateEdit* ShowDateEditor() {
+    return ShowOnNewHost<TdxInplaceDateEdit>(
+        [](TdxInplaceDateEdit* e) { e->SetEditValue(VarFromDateTime(EncodeDate(2024, 4, 10))); });
+  }
+  // Presses the drop-down button (the right end of the editor's window) and holds it there.
+  void PressTheButton(TdxInplaceDateEdit* Edit) {
+    RECT w{};
+    GetWindowRect(Edit->Handle(), &w);
+    const POINT button{w.right - 5, (w.top + w.bottom) / 2};
+    clock_->Advance(1000);
+    SimulateMouseMove(button);
+    Pump();
+    SimulateMouseDown(TSimButton::Left, button);
+    Pump();
+  }
+  static POINT DayOnScreen(TdxGridDatePopup* Calendar, TDateTime Date) {
+    const RECT r = Calendar->DayCellRect(Date);
+    return Calendar->ClientToScreen(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  }
+  static void DragTo(POINT Screen) {
+    SimulateMouseMove(POINT{Screen.x + 3, Screen.y + 3});
+    Pump();
+    SimulateMouseMove(Screen);
+    Pump();
+  }
+};
+
+TEST_F(DxDateEditPressDragIntoCalendarTest, EscapeBeforeTheReleaseTakesNothing) {
+  TdxInplaceDateEdit* edit = ShowDateEditor();
+  const String textBefore = edit->Text();
+  PressTheButton(edit);
+  TdxGridDatePopup* calendar = edit->Calendar();
+  ASSERT_NE(calendar, nullptr);
+  const POINT day = DayOnScreen(calendar, EncodeDate(2024, 4, 17));
+  DragTo(day);
+  Key(VK_ESCAPE);
+  EXPECT_FALSE(IsWindowVisible(calendar->Handle()));
+  EXPECT_EQ(GetCapture(), nullptr);
+  SimulateMouseUp(TSimButton::Left, day);
+  Pump();
+  EXPECT_EQ(edit->GetDate(), EncodeDate(2024, 4, 10));
+  EXPECT_EQ(edit->Text(), textBefore);
+  EXPECT_EQ(edit->PushedButton(), -1);
+  EXPECT_FALSE(edit->GetModified());
+}
+
+}  // namespace
