@@ -165,12 +165,14 @@ void TCustomdxDBGrid::DropDraggedHeader(bool Accept) {
     return;
   }
   // A box dragged off the panel: its column is ungrouped and shows again, unless it was dropped on
-  // the customizing form, where hidden columns wait.
+  // the customizing form, where hidden columns wait. The column the screen would be left without
+  // stays: both the count and the first column are taken as the screen shows them, where bands
+  // order the columns and a hidden band takes its columns off.
   const bool wasHidden = !column->Visible();
   TCustomdxDBTreeListControl::EndDragHeader(true);
   RemoveGroupColumn(column->GroupIndex());
   if (wasHidden && IsOverCustomizingForm(screen) && !column->DisableCustomizing() &&
-      (GetVisibleColumnCount() > 1 || GetVisibleColumn(0) != column))
+      (GetVisibleColumnCount() > 1 || GetAbsoluteColumnIndex(0) != IndexOfColumn(column)))
     column->SetVisible(false);
   if (!column->Visible() && OnHideHeader) OnHideHeader(this, column);
 }

@@ -69,7 +69,6 @@ void TdxInplaceEdit::RouteInplaceKeyDown(WORD& Key, TShiftState Shift) {
     Key = 0;
     return;
   }
-  if (Key == VK_INSERT && Shift == TShiftState{ssShift} && container && !container->CanEditModify()) Key = 0;
   // The container's key handler may free it, and this editor with it.
   const TWeakComponent<TdxInplaceEdit> self(this);
   if (Key == VK_F2) {
@@ -80,7 +79,8 @@ void TdxInplaceEdit::RouteInplaceKeyDown(WORD& Key, TShiftState Shift) {
     }
     return;
   }
-  if (Key == VK_DELETE && container && !container->CanEditModify()) Key = 0;
+  // Delete and Shift+Insert on a value that cannot change are heard by the host's key handler like
+  // every other key, and then dropped with the other text-changing keys below.
   if (!Key) return;
   if (container) container->DoEditKeyDown(Key, Shift);
   if (!self) return;

@@ -235,7 +235,9 @@ GdiRegion GdiRegion::RoundRect(const RECT& box, int ellipseWidth, int ellipseHei
   return builder.Take();
 }
 
-GdiRegion GdiRegion::PolyPolygon(const POINT* points, const int* counts, int polygons, int fillMode) {
+GdiRegion GdiRegion::PolyPolygon(const POINT* points, const int* counts, int polygons, int fillMode,
+                                  Sample sample) {
+  const double at = sample == Sample::Centre ? 0.5 : 0.0;
   struct Edge {
     double x0, y0, x1, y1;
     int dir;
@@ -265,7 +267,7 @@ GdiRegion GdiRegion::PolyPolygon(const POINT* points, const int* counts, int pol
   std::vector<Cross> crossings;
   SpanList row;
   for (LONG y = minY; y < maxY; ++y) {
-    const double yc = y + 0.5;
+    const double yc = y + at;
     crossings.clear();
     for (const Edge& e : edges) {
       if (yc < e.y0 || yc >= e.y1) continue;
@@ -278,8 +280,8 @@ GdiRegion GdiRegion::PolyPolygon(const POINT* points, const int* counts, int pol
       winding += fillMode == WINDING ? crossings[i].dir : 1;
       const bool inside = fillMode == WINDING ? winding != 0 : (winding % 2) != 0;
       if (!inside) continue;
-      row.push_back({static_cast<int>(std::ceil(crossings[i].x - 0.5)),
-                     static_cast<int>(std::ceil(crossings[i + 1].x - 0.5))});
+      row.push_back({static_cast<int>(std::ceil(crossings[i].x - at)),
+                     static_cast<int>(std::ceil(crossings[i + 1].x - at))});
     }
     builder.AddRow(y, row);
   }

@@ -39,8 +39,12 @@ class GdiRegion {
   // Shapes as the platform rasterises them: the box is right/bottom exclusive.
   static GdiRegion Ellipse(const RECT& box);
   static GdiRegion RoundRect(const RECT& box, int ellipseWidth, int ellipseHeight);
+  // Where a polygon tests a pixel: at its centre, or at its top-left corner, the point a pen's
+  // one-pixel line through the polygon's corners passes.
+  enum class Sample { Centre, Corner };
   static GdiRegion Polygon(const POINT* points, int count, int fillMode);
-  static GdiRegion PolyPolygon(const POINT* points, const int* counts, int polygons, int fillMode);
+  static GdiRegion PolyPolygon(const POINT* points, const int* counts, int polygons, int fillMode,
+                               Sample sample = Sample::Centre);
   // Any rectangles (overlapping or not, any order).
   static GdiRegion FromRects(const RECT* rects, int count);
 

@@ -371,8 +371,12 @@ BOOL PolyPolygon(HDC h, const POINT* points, const int* counts, int polygons) {
     p.x += dc->Dx();
     p.y += dc->Dy();
   }
-  const GdiRegion fill = GdiRegion::PolyPolygon(pts.data(), counts, polygons, dc->st.polyFillMode);
+  GdiRegion fill = GdiRegion::PolyPolygon(pts.data(), counts, polygons, dc->st.polyFillMode);
   Stroker outline(dc, true);
+  // The pen's line runs through the corners' pixels, half a pixel off the centres the fill tests:
+  // what the outline encloses beyond the fill is filled too, so no background shows between them.
+  if (!outline.Null())
+    fill |= GdiRegion::PolyPolygon(pts.data(), counts, polygons, dc->st.polyFillMode, GdiRegion::Sample::Corner);
   const POINT* p = pts.data();
   for (int k = 0; k < polygons; ++k) {
     const int n = counts[k];

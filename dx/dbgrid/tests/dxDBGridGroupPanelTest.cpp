@@ -1,11 +1,14 @@
 // The group panel on the headless screen, driven by simulated input: a header dragged onto the
 // panel groups its column and paints its box, a click on the box reverses the level's order, and
 // the box dragged off the panel ungroups the column; each step checked on the screen's pixels.
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "DbGridTestSupport.h"
 #include "dx/dbgrid/dxDBGrid.h"
+#include "dx/treelist/dxTLBands.h"
 #include "platform/display/testing/CheckedScreens.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/win/Input.h"
@@ -167,35 +170,107 @@ class TCustomizingFormGrid : public TdxDBGrid {
   }
 };
 
-TEST_F(DxDBGridGroupPanelTest, ABoxDroppedOnTheCustomizingFormUngroupsAndHidesItsColumn) {
+class DxDBGridCustomizingFormTest : public DxDBGridGroupPanelTest {
+ protected:
+  // Makes `grid` a shown grid with a customizing form and a column per field name, given more
+  // settings by Setup before it is bound.
+  void NewCustomizingFormGrid(std::initializer_list<const char16_t*> FieldNames,
+                              const std::function<void(TdxDBGrid*)>& Setup = {}) {
+    auto* custom = new TCustomizingFormGrid(NewShownForm());
+    custom->SetParent(static_cast<TWinControl*>(custom->Owner()));
+    custom->SetBounds(0, 0, 400, 300);
+    for (const char16_t* name : FieldNames)
+      custom->CreateColumnEx(TdxDBGridColumn::StaticClass(), custom)->SetFieldName(name);
+    custom->SetKeyField(u"ID");
+    custom->SetOptionsDB(custom->OptionsDB() + TdxDBGridOptionsDB{edgoLoadAllRecords});
+    custom->SetShowGroupPanel(true);
+    if (Setup) Setup(custom);
+    custom->SetDataSource(SourceOf(people));
+    Pump();
+    grid = custom;
+  }
+  // Drags the first group box onto the customizing form.
+  void DropFirstBoxOnTheCustomizingForm() {
+    RECT rows{};
+    grid->GetRowsRect(rows);
+    Drag(PanelPoint(60, 12), POINT{300, rows.top + 30});
+  }
+  // The field names of the headers on the screen, in screen order.
+  std::string ScreenColumns() {
+    std::string s;
+    for (int v = 0; v < grid->GetVisibleColumnCount(); ++v)
+      s += (v ? "," : "") + StringToUtf8(grid->GetDBColumn(grid->GetAbsoluteColumnIndex(v))->FieldName());
+    return s;
+  }
+};
+
+TEST_F(DxDBGridCustomizingFormTest, ABoxDroppedOnTheCustomizingFormUngroupsAndHidesItsColumn) {
   const struct {
     bool DisableCustomizing;
     bool Hidden;
   } cases[] = {{false, true}, {true, false}};
   for (const auto& c : cases) {
-    auto* custom = new TCustomizingFormGrid(NewShownForm());
-    custom->SetParent(static_cast<TWinControl*>(custom->Owner()));
-    custom->SetBounds(0, 0, 400, 300);
-    for (const char16_t* name : {u"ID", u"NAME", u"CITY"})
-      custom->CreateColumnEx(TdxDBGridColumn::StaticClass(), custom)->SetFieldName(name);
-    custom->SetKeyField(u"ID");
-    custom->SetOptionsDB(custom->OptionsDB() + TdxDBGridOptionsDB{edgoLoadAllRecords});
-    custom->SetShowGroupPanel(true);
-    custom->SetDataSource(SourceOf(people));
-    Pump();
-    grid = custom;
+    NewCustomizingFormGrid({u"ID", u"NAME", u"CITY"});
     grid->Columns(2)->SetDisableCustomizing(c.DisableCustomizing);
     grid->Columns(2)->SetGroupIndex(0);
     ASSERT_FALSE(grid->Columns(2)->Visible());
     int hidden = 0;
     grid->OnHideHeader = [&](TObject*, TdxTreeListColumn* Column) { hidden += Column == grid->Columns(2); };
-    RECT rows{};
-    grid->GetRowsRect(rows);
-    Drag(PanelPoint(60, 12), POINT{300, rows.top + 30});
+    DropFirstBoxOnTheCustomizingForm();
     EXPECT_EQ(grid->GroupCount(), 0);
     EXPECT_EQ(grid->Columns(2)->Visible(), !c.Hidden);
     EXPECT_EQ(hidden, c.Hidden ? 1 : 0);
     EXPECT_EQ(grid->GetCount(), 3);
+  }
+}
+
+// Bands put the columns on the screen in another order than the column list, and a band hidden
+// takes its columns off the screen though they stay visible. A box dropped on the customizing form
+// hides its column again unless the screen would be left without a column; whether it is the only
+// one, and the first, is what the screen shows.
+TEST_F(DxDBGridCustomizingFormTest, ABoxDroppedOnTheCustomizingFormLeavesTheScreenAColumn) {
+  const struct {
+    const char* name;
+    int grouped;  // list index of the column grouped; the other is the one left
+    bool staysShown;
+    const char* screenAfter;
+    const char* screenWithBothBands;
+  } cases[] = {
+      {"the grouped column is the only one its band leaves on the screen", 1, true, "CITY", "CITY,NAME"},
+      {"the grouped column's band is hidden; another column is on the screen", 0, false, "CITY", "CITY"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // List order NAME CITY; band 1 holds NAME, band 0 CITY: on the screen CITY NAME.
+    NewCustomizingFormGrid({u"NAME", u"CITY"}, [](TdxDBGrid* g) {
+      g->SetShowBands(true);
+      g->Bands()->Add();
+      g->Columns(0)->SetBandIndex(1);
+      g->Columns(1)->SetBandIndex(0);
+    });
+    ASSERT_EQ(ScreenColumns(), "CITY,NAME");
+    TdxDBTreeListColumn* column = grid->Columns(c.grouped);
+    const POINT header = HeaderPoint(c.grouped);
+    ASSERT_GE(header.x, 0);
+    Drag(header, PanelPoint(20, 12));
+    ASSERT_EQ(grid->GroupCount(), 1);
+    ASSERT_FALSE(column->Visible());
+    // Band 1 is hidden: it takes off the screen the column left, or the grouped one.
+    grid->Bands()->Items(1)->SetVisible(false);
+    Pump();
+    int hidden = 0;
+    grid->OnHideHeader = [&](TObject*, TdxTreeListColumn* Hidden) { hidden += Hidden == column; };
+    DropFirstBoxOnTheCustomizingForm();
+    EXPECT_EQ(grid->GroupCount(), 0);
+    EXPECT_EQ(column->Visible(), c.staysShown);
+    EXPECT_EQ(hidden, c.staysShown ? 0 : 1);
+    EXPECT_EQ(ScreenColumns(), c.screenAfter);
+    if (c.staysShown) {
+      EXPECT_GE(HeaderPoint(grid->IndexOfColumn(column)).x, 0) << "its header is on the screen";
+    }
+    grid->Bands()->Items(1)->SetVisible(true);
+    Pump();
+    EXPECT_EQ(ScreenColumns(), c.screenWithBothBands);
   }
 }
 

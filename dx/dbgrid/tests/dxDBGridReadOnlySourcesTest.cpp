@@ -1,6 +1,8 @@
 // Read-only from each of its sources (the dataset, the field, the column), set before or after the
 // grid is shown: keys typed into a record row change no record, and only a read-only dataset
 // refuses the keys that delete or insert a whole record.
+#include <vector>
+
 #include "StaffGridTestSupport.h"
 
 namespace read_only_sources {
@@ -83,6 +85,35 @@ TEST_P(ReadOnlySourcesTest, DownOnTheLastRowAppendsOnlyToAModifiableDataSet) {
   SimulateKeyPress(VK_ESCAPE);
   Pump();
   EXPECT_EQ(StaffCount(), 4);
+}
+
+// In the edit field of the cell that cannot change, the keys that would change its text change
+// nothing, yet the application's key handler hears each of them once, as it hears every other key.
+TEST_P(ReadOnlySourcesTest, TheApplicationsKeyHandlerHearsTheRefusedEditingKeys) {
+  NewReadOnlyGrid();
+  SimulateKeyPress(VK_F2);
+  Pump();
+  ASSERT_EQ(grid->State(), tsEditing);
+  ASSERT_NE(grid->InplaceEditor(), nullptr);
+  const String text = grid->InplaceEditor()->Text();
+  std::vector<WORD> heard;
+  grid->OnKeyDown = [&](TObject*, WORD& Key, TShiftState) {
+    if (Key != VK_SHIFT && Key != VK_CONTROL) heard.push_back(Key);
+  };
+  const struct {
+    const char* name;
+    UINT key, modifiers;
+  } keys[] = {{"Delete", VK_DELETE, 0}, {"Shift+Insert", VK_INSERT, 1}, {"Backspace", VK_BACK, 0}};
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.name);
+    heard.clear();
+    SimulateKeyPress(k.key, k.modifiers);
+    Pump();
+    EXPECT_EQ(heard, std::vector<WORD>{static_cast<WORD>(k.key)});
+    ASSERT_EQ(grid->State(), tsEditing);
+    EXPECT_EQ(grid->InplaceEditor()->Text(), text);
+  }
+  EXPECT_EQ(staff->State(), dsBrowse);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachSource, ReadOnlySourcesTest,
