@@ -26,14 +26,7 @@ class DxInspectorNumberRowsTest : public InspectorTest {
     source = new TDataSource(&owner);
     source->SetDataSet(data);
     data->Open();
-    form_ = NewForm<TForm>(nullptr);
-    form_->SetBounds(100, 100, 400, 300);
-    form_->Font()->SetName(kFixedTestFontName);
-    form_->Font()->SetHeight(-16);
-    auto* insp = new TdxDBInspector(form_);
-    insp->SetBorderStyle(bsNone);
-    insp->SetParent(form_);
-    insp->SetBounds(10, 10, 300, 200);
+    auto* insp = PlaceOnForm<TdxDBInspector>();
     insp->SetDividerPos(100);
     insp->SetDefaultFields(false);
     for (auto [rowClass, field] : {std::pair{TdxInspectorDBMaskRow::StaticClass(), u"NAME"},
