@@ -1,5 +1,5 @@
 // One gesture from the drop-down button into the calendar: released over a day it takes that day;
-// cut short by Esc before the release it takes nothing.
+// released on the button it leaves the calendar open; cut short by Esc it takes nothing.
 #include "dx/editors/dxDateEdit.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
 #include "platform/rtl/DateTime.h"
@@ -50,6 +50,22 @@ TEST_F(DxDateEditPressDragIntoCalendarTest, ReleaseOverADayTakesThatDay) {
   EXPECT_TRUE(edit->GetModified());
   EXPECT_EQ(edit->PushedButton(), -1);
   EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(DxDateEditPressDragIntoCalendarTest, ReleaseOnTheButtonLeavesTheCalendarOpen) {
+  TdxInplaceDateEdit* edit = ShowDateEditor();
+  PressTheButton(edit);
+  TdxGridDatePopup* calendar = edit->Calendar();
+  ASSERT_NE(calendar, nullptr);
+  RECT w{};
+  GetWindowRect(edit->Handle(), &w);
+  SimulateMouseUp(TSimButton::Left, POINT{w.right - 5, (w.top + w.bottom) / 2});
+  Pump();
+  EXPECT_TRUE(IsWindowVisible(calendar->Handle()));
+  EXPECT_EQ(edit->PushedButton(), -1);
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(edit->GetDate(), EncodeDate(2024, 4, 10));
+  EXPECT_FALSE(edit->GetModified());
 }
 
 TEST_F(DxDateEditPressDragIntoCalendarTest, EscapeBeforeTheReleaseTakesNothing) {
