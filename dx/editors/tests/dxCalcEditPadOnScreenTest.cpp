@@ -160,6 +160,36 @@ TEST_F(DxCalcPadOnScreenTest, ExtraFlatKeysLightUnderTheMouseAndButtonFramesShow
   EXPECT_TRUE(PadShown(edit));
 }
 
+// A press on the drop-down button dragged into the pad that opens and released over a key works
+// that key, as a click on it does; the pad stays open for the next one.
+TEST_F(DxCalcPadOnScreenTest, PressOnTheButtonDraggedOntoAKeyWorksTheKey) {
+  TdxInplaceCalcEdit* edit =
+      ShowOnNewHost<TdxInplaceCalcEdit>([](TdxInplaceCalcEdit* e) { e->SetText(u"12"); });
+  RECT w{};
+  GetWindowRect(edit->Handle(), &w);
+  const POINT button{w.right - 5, (w.top + w.bottom) / 2};
+  clock_->Advance(1000);
+  SimulateMouseMove(button);
+  Pump();
+  SimulateMouseDown(TSimButton::Left, button);
+  Pump();
+  ASSERT_TRUE(PadShown(edit));
+  TdxPopupCalculator* pad = edit->CalculatorPopup();
+  const RECT r = pad->KeyRecord(cbNum7).Bounds;
+  const POINT key = At(pad, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  SimulateMouseMove(POINT{key.x + 2, key.y + 2});
+  Pump();
+  SimulateMouseMove(key);
+  Pump();
+  SimulateMouseUp(TSimButton::Left, key);
+  Pump();
+  EXPECT_EQ(TextOf(edit), "7");
+  EXPECT_TRUE(edit->GetModified());
+  EXPECT_TRUE(PadShown(edit));
+  EXPECT_EQ(edit->PushedButton(), -1);
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
 // A read-only editor opens no pad; a host that refuses changes leaves the text as it was.
 TEST_F(DxCalcPadOnScreenTest, ReadOnlyOrRefusingHostKeepsTheText) {
   TdxInplaceCalcEdit* ro = ShowOnNewHost<TdxInplaceCalcEdit>([](TdxInplaceCalcEdit* e) {

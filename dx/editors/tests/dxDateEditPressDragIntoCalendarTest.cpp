@@ -1,5 +1,5 @@
-// One gesture from the drop-down button into the calendar, cut short: Esc before the release
-// closes the calendar and the release then takes nothing.
+// One gesture from the drop-down button into the calendar: released over a day it takes that day;
+// released on the button it leaves the calendar open; cut short by Esc it takes nothing.
 #include "dx/editors/dxDateEdit.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
 #include "platform/rtl/DateTime.h"
@@ -34,6 +34,39 @@ class DxDateEditPressDragIntoCalendarTest : public DxEditorsTest {
     Pump();
   }
 };
+
+TEST_F(DxDateEditPressDragIntoCalendarTest, ReleaseOverADayTakesThatDay) {
+  TdxInplaceDateEdit* edit = ShowDateEditor();
+  PressTheButton(edit);
+  TdxGridDatePopup* calendar = edit->Calendar();
+  ASSERT_NE(calendar, nullptr);
+  ASSERT_TRUE(IsWindowVisible(calendar->Handle()));
+  const POINT day = DayOnScreen(calendar, EncodeDate(2024, 4, 17));
+  DragTo(day);
+  SimulateMouseUp(TSimButton::Left, day);
+  Pump();
+  EXPECT_FALSE(IsWindowVisible(calendar->Handle()));
+  EXPECT_EQ(edit->GetDate(), EncodeDate(2024, 4, 17));
+  EXPECT_TRUE(edit->GetModified());
+  EXPECT_EQ(edit->PushedButton(), -1);
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(DxDateEditPressDragIntoCalendarTest, ReleaseOnTheButtonLeavesTheCalendarOpen) {
+  TdxInplaceDateEdit* edit = ShowDateEditor();
+  PressTheButton(edit);
+  TdxGridDatePopup* calendar = edit->Calendar();
+  ASSERT_NE(calendar, nullptr);
+  RECT w{};
+  GetWindowRect(edit->Handle(), &w);
+  SimulateMouseUp(TSimButton::Left, POINT{w.right - 5, (w.top + w.bottom) / 2});
+  Pump();
+  EXPECT_TRUE(IsWindowVisible(calendar->Handle()));
+  EXPECT_EQ(edit->PushedButton(), -1);
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(edit->GetDate(), EncodeDate(2024, 4, 10));
+  EXPECT_FALSE(edit->GetModified());
+}
 
 TEST_F(DxDateEditPressDragIntoCalendarTest, EscapeBeforeTheReleaseTakesNothing) {
   TdxInplaceDateEdit* edit = ShowDateEditor();

@@ -783,7 +783,10 @@ LRESULT TEditWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
       focused_ = false;
       DestroyCaret();
       InvalidateRect(hwnd_, nullptr, TRUE);
-      if (GetCapture() == hwnd_) ReleaseCapture();
+      // Only a press the edit tracks itself ends here: a capture its owner took (a button held
+      // while its drop-down takes the focus) stays with the owner.
+      if ((selecting_ || lineSelecting_ || dragPending_ || draggingText_) && GetCapture() == hwnd_)
+        ReleaseCapture();
       selecting_ = lineSelecting_ = dragPending_ = draggingText_ = false;
       Notify(EN_KILLFOCUS, 0);
       return 0;

@@ -345,3 +345,25 @@ TEST_F(EditControlTest, AnEditGrownAgainShowsAsMuchOfItsTextAsFits) {
     EXPECT_EQ(firstCharAt(e).y, fresh.y);
   }
 }
+
+// Losing the focus ends a selecting press the edit holds the mouse for; a capture taken on the
+// edit's window by its owner (a button held while the owner's drop-down takes the focus) stays.
+TEST_F(EditControlTest, LosingTheFocusEndsOnlyTheEditsOwnPress) {
+  HWND e = Edit(0, 200, 20, u"first second");
+  HWND other = Create(kEditClassName, 0, 10, 40, 200, 20);
+  SimulateMouseDown(TSimButton::Left, Screen(e, 3, 8));
+  Pump();
+  ASSERT_EQ(GetCapture(), e);
+  SetFocus(other);
+  Pump();
+  EXPECT_EQ(GetCapture(), nullptr) << "the selecting press ends with the focus";
+  SimulateMouseUp(TSimButton::Left, Screen(e, 3, 8));
+  Pump();
+
+  SetFocus(e);
+  SetCapture(e);
+  SetFocus(other);
+  Pump();
+  EXPECT_EQ(GetCapture(), e) << "the owner's capture outlives the edit's focus";
+  ReleaseCapture();
+}
