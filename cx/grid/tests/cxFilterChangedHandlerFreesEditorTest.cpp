@@ -64,13 +64,7 @@ TEST_F(CxFilterChangedHandlerFreesEditorTest, FilterControlOfItsOwnFreedByTheCha
 TEST_F(CxFilterChangedHandlerFreesEditorTest, BuilderButtonWhoseApplyFreesTheView) {
   for (bool byOk : {false, true}) {
     SCOPED_TRACE(byOk ? "Ok" : "Apply");
-    if (!view_) {
-      view_ = new TcxGridDBTableView(form_);
-      grid_ = new TcxGrid(form_);
-      grid_->SetParent(form_);
-      grid_->RootLevel()->AddLevel()->SetGridView(view_);
-      view_->CreateColumn()->DataBinding()->SetFieldName(u"SURNAME");
-      view_->DataController()->SetDataSource(source_);
+    if (RebuildFreedGrid()) {
       Filter()->Root()->AddItem(view_->Columns(0), foEqual, Variant(String(u"Belov")), u"Belov");
       Pump();
     }

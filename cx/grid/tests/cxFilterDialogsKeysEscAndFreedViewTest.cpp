@@ -123,15 +123,7 @@ TEST_F(CxFilterDialogsKeysEscAndFreedViewTest, EscInEitherDialogLeavesTheFilterA
 TEST_F(CxFilterDialogsKeysEscAndFreedViewTest, ViewFreedWhileEitherDialogIsUpClosesItUnapplied) {
   for (bool builder : {true, false}) {
     SCOPED_TRACE(builder ? "filter builder" : "custom filter dialog");
-    if (!view_) {
-      view_ = new TcxGridDBTableView(form_);
-      grid_ = new TcxGrid(form_);
-      grid_->SetParent(form_);
-      grid_->RootLevel()->AddLevel()->SetGridView(view_);
-      view_->CreateColumn()->DataBinding()->SetFieldName(u"SURNAME");
-      view_->DataController()->SetDataSource(source_);
-      Pump();
-    }
+    if (RebuildFreedGrid()) Pump();
     bool dialogSeen = false;
     ScriptModalLoop({{50,
                       [&] {

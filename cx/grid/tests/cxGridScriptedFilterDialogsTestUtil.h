@@ -32,6 +32,18 @@ class CxGridScriptedFilterDialogsTest : public CxGridFilterDialogsTest {
               active->SetModalResult(mrCancel);
             }};
   }
+  // A grid again with a SURNAME view over the people, once a case has freed the fixture's; false
+  // while the fixture's still stands.
+  bool RebuildFreedGrid() {
+    if (view_) return false;
+    view_ = new TcxGridDBTableView(form_);
+    grid_ = new TcxGrid(form_);
+    grid_->SetParent(form_);
+    grid_->RootLevel()->AddLevel()->SetGridView(view_);
+    view_->CreateColumn()->DataBinding()->SetFieldName(u"SURNAME");
+    view_->DataController()->SetDataSource(source_);
+    return true;
+  }
   // A click in the middle of a button, through the input path.
   static void Press(TControl* AButton) {
     const POINT p = AButton->ClientToScreen(POINT{AButton->Width() / 2, AButton->Height() / 2});

@@ -165,14 +165,7 @@ TEST_F(DxCalcPadOnScreenTest, ExtraFlatKeysLightUnderTheMouseAndButtonFramesShow
 TEST_F(DxCalcPadOnScreenTest, PressOnTheButtonDraggedOntoAKeyWorksTheKey) {
   TdxInplaceCalcEdit* edit =
       ShowOnNewHost<TdxInplaceCalcEdit>([](TdxInplaceCalcEdit* e) { e->SetText(u"12"); });
-  RECT w{};
-  GetWindowRect(edit->Handle(), &w);
-  const POINT button{w.right - 5, (w.top + w.bottom) / 2};
-  clock_->Advance(1000);
-  SimulateMouseMove(button);
-  Pump();
-  SimulateMouseDown(TSimButton::Left, button);
-  Pump();
+  PressAndHoldDropDownButton(edit);
   ASSERT_TRUE(PadShown(edit));
   TdxPopupCalculator* pad = edit->CalculatorPopup();
   const RECT r = pad->KeyRecord(cbNum7).Bounds;

@@ -409,8 +409,8 @@ inline void CheckWheelNotchScrollsHost(TEditorHost& Host, bool OverOpenEditor) {
 struct TClipboardStep {
   UINT Vk, Modifiers;
   const char* Name;
-  const char* Text;       // the editor's window text after the key
-  const char* Clipboard;  // the clipboard's text after it
+  std::string Text;       // the editor's window text after the key
+  std::string Clipboard;  // the clipboard's text after it
 };
 
 inline void CheckClipboardKeys(TEditorHost& Host, TEditorCell Cell,
@@ -432,37 +432,26 @@ inline void CheckClipboardKeys(TEditorHost& Host, TEditorCell Cell,
   EXPECT_EQ(Host.Stored(Cell), InitialText(Cell));
 }
 
-// The steps over "abc" (text) and "one" (memo) opened with the whole text selected.
+// The steps over a cell's three letters ("abc" in a text cell, "one" in a memo) opened with the
+// whole text selected.
 inline std::vector<TClipboardStep> TextClipboardSteps(TEditorCell Cell) {
-  if (Cell == TEditorCell::Memo)
-    return {{'C', 2, "Ctrl+C", "one", "one"},
-            {VK_END, 0, "End", "one", "one"},
-            {VK_LEFT, 1, "Shift+Left", "one", "one"},
-            {VK_DELETE, 1, "Shift+Delete", "on", "e"},
-            {VK_HOME, 0, "Home", "on", "e"},
-            {VK_INSERT, 1, "Shift+Insert", "eon", "e"},
-            {'Z', 2, "Ctrl+Z", "on", "e"},
-            {VK_END, 0, "End", "on", "e"},
-            {VK_LEFT, 1, "Shift+Left", "on", "e"},
-            {'X', 2, "Ctrl+X", "o", "n"},
-            {'V', 2, "Ctrl+V", "on", "n"},
-            {VK_BACK, 0, "Backspace", "o", "n"},
-            {VK_HOME, 0, "Home", "o", "n"},
-            {VK_DELETE, 0, "Delete", "", "n"}};
-  return {{'C', 2, "Ctrl+C", "abc", "abc"},
-          {VK_END, 0, "End", "abc", "abc"},
-          {VK_LEFT, 1, "Shift+Left", "abc", "abc"},
-          {VK_DELETE, 1, "Shift+Delete", "ab", "c"},
-          {VK_HOME, 0, "Home", "ab", "c"},
-          {VK_INSERT, 1, "Shift+Insert", "cab", "c"},
-          {'Z', 2, "Ctrl+Z", "ab", "c"},
-          {VK_END, 0, "End", "ab", "c"},
-          {VK_LEFT, 1, "Shift+Left", "ab", "c"},
-          {'X', 2, "Ctrl+X", "a", "b"},
-          {'V', 2, "Ctrl+V", "ab", "b"},
-          {VK_BACK, 0, "Backspace", "a", "b"},
-          {VK_HOME, 0, "Home", "a", "b"},
-          {VK_DELETE, 0, "Delete", "", "b"}};
+  const std::string all = StringToUtf8(InitialText(Cell));
+  const std::string first = all.substr(0, 1), firstTwo = all.substr(0, 2);
+  const std::string second = all.substr(1, 1), last = all.substr(2);
+  return {{'C', 2, "Ctrl+C", all, all},
+          {VK_END, 0, "End", all, all},
+          {VK_LEFT, 1, "Shift+Left", all, all},
+          {VK_DELETE, 1, "Shift+Delete", firstTwo, last},
+          {VK_HOME, 0, "Home", firstTwo, last},
+          {VK_INSERT, 1, "Shift+Insert", last + firstTwo, last},
+          {'Z', 2, "Ctrl+Z", firstTwo, last},
+          {VK_END, 0, "End", firstTwo, last},
+          {VK_LEFT, 1, "Shift+Left", firstTwo, last},
+          {'X', 2, "Ctrl+X", first, second},
+          {'V', 2, "Ctrl+V", firstTwo, second},
+          {VK_BACK, 0, "Backspace", first, second},
+          {VK_HOME, 0, "Home", first, second},
+          {VK_DELETE, 0, "Delete", "", second}};
 }
 
 // The steps over the masked "123" ("000;0;_") opened with the whole text selected: the text keeps

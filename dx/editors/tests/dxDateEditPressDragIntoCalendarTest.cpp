@@ -12,17 +12,6 @@ class DxDateEditPressDragIntoCalendarTest : public DxEditorsTest {
     return ShowOnNewHost<TdxInplaceDateEdit>(
         [](TdxInplaceDateEdit* e) { e->SetEditValue(VarFromDateTime(EncodeDate(2024, 4, 10))); });
   }
-  // Presses the drop-down button (the right end of the editor's window) and holds it there.
-  void PressTheButton(TdxInplaceDateEdit* Edit) {
-    RECT w{};
-    GetWindowRect(Edit->Handle(), &w);
-    const POINT button{w.right - 5, (w.top + w.bottom) / 2};
-    clock_->Advance(1000);
-    SimulateMouseMove(button);
-    Pump();
-    SimulateMouseDown(TSimButton::Left, button);
-    Pump();
-  }
   static POINT DayOnScreen(TdxGridDatePopup* Calendar, TDateTime Date) {
     const RECT r = Calendar->DayCellRect(Date);
     return Calendar->ClientToScreen(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
@@ -37,7 +26,7 @@ class DxDateEditPressDragIntoCalendarTest : public DxEditorsTest {
 
 TEST_F(DxDateEditPressDragIntoCalendarTest, ReleaseOverADayTakesThatDay) {
   TdxInplaceDateEdit* edit = ShowDateEditor();
-  PressTheButton(edit);
+  PressAndHoldDropDownButton(edit);
   TdxGridDatePopup* calendar = edit->Calendar();
   ASSERT_NE(calendar, nullptr);
   ASSERT_TRUE(IsWindowVisible(calendar->Handle()));
@@ -54,12 +43,10 @@ TEST_F(DxDateEditPressDragIntoCalendarTest, ReleaseOverADayTakesThatDay) {
 
 TEST_F(DxDateEditPressDragIntoCalendarTest, ReleaseOnTheButtonLeavesTheCalendarOpen) {
   TdxInplaceDateEdit* edit = ShowDateEditor();
-  PressTheButton(edit);
+  const POINT button = PressAndHoldDropDownButton(edit);
   TdxGridDatePopup* calendar = edit->Calendar();
   ASSERT_NE(calendar, nullptr);
-  RECT w{};
-  GetWindowRect(edit->Handle(), &w);
-  SimulateMouseUp(TSimButton::Left, POINT{w.right - 5, (w.top + w.bottom) / 2});
+  SimulateMouseUp(TSimButton::Left, button);
   Pump();
   EXPECT_TRUE(IsWindowVisible(calendar->Handle()));
   EXPECT_EQ(edit->PushedButton(), -1);
@@ -71,7 +58,7 @@ TEST_F(DxDateEditPressDragIntoCalendarTest, ReleaseOnTheButtonLeavesTheCalendarO
 TEST_F(DxDateEditPressDragIntoCalendarTest, EscapeBeforeTheReleaseTakesNothing) {
   TdxInplaceDateEdit* edit = ShowDateEditor();
   const String textBefore = edit->Text();
-  PressTheButton(edit);
+  PressAndHoldDropDownButton(edit);
   TdxGridDatePopup* calendar = edit->Calendar();
   ASSERT_NE(calendar, nullptr);
   const POINT day = DayOnScreen(calendar, EncodeDate(2024, 4, 17));

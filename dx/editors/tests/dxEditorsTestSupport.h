@@ -128,6 +128,19 @@ class DxEditorsTest : public ::testing::Test {
     SimulateClick(TSimButton::Left, At(c, X, Y));
     Pump();
   }
+  // Presses the drop-down button (the right end of the editor's window) and holds it there; the
+  // point pressed, on screen.
+  POINT PressAndHoldDropDownButton(TControl* Editor) {
+    RECT w{};
+    GetWindowRect(static_cast<TWinControl*>(Editor)->Handle(), &w);
+    const POINT button{w.right - 5, (w.top + w.bottom) / 2};
+    clock_->Advance(1000);
+    SimulateMouseMove(button);
+    Pump();
+    SimulateMouseDown(TSimButton::Left, button);
+    Pump();
+    return button;
+  }
   int Beeps() const { return MessageBeepCount() - beepsBefore_; }
   // Frees a form of the test (as a handler may) and everything on it.
   void FreeForm(TCustomForm* Form) {
