@@ -103,13 +103,10 @@ void TdxPopupEditForm::WMSysKeyDown(TMessage& Message) {
 }
 
 void TdxPopupEditForm::WMSysCommand(TMessage& Message) {
-  switch (Message.WParam & 0xFFF0) {
-    // Alt+F4, the caption's close button and the system menu close through WM_CLOSE, so that the
-    // close query is asked; the form's own handling would close it past the query.
-    case SC_CLOSE: Perform(WM_CLOSE, 0, 0); return;
-    case SC_KEYMENU: return;
-    default: inherited::Dispatch(Message);
-  }
+  // The keyboard menu stays away from the pop-up; the close command reaches WMClose, which asks
+  // the close query.
+  if ((Message.WParam & 0xFFF0) == SC_KEYMENU) return;
+  inherited::Dispatch(Message);
 }
 
 // The system asks whether the session may end: the same question as closing the pop-up.

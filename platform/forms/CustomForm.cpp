@@ -523,11 +523,9 @@ void TCustomForm::CMRelease(TMessage&) {
 
 void TCustomForm::WMClose(TMessage&) { Close(); }
 
+// The close command goes on to the window system, which sends WM_CLOSE when the system menu
+// allows closing: a form class with a WM_CLOSE handler of its own hears Alt+F4 too.
 void TCustomForm::WMSysCommand(TMessage& Message) {
-  if ((Message.WParam & 0xFFF0) == SC_CLOSE) {
-    Close();
-    return;
-  }
   if ((Message.WParam & 0xFFF0) == SC_KEYMENU) {
     auto& keyMenu = forms_internal::MenuHooks().KeyMenu;
     if (keyMenu && keyMenu(this, Message.LParam)) return;

@@ -194,6 +194,15 @@ TEST_F(CxPopupTest, CloseOnThePopupWindowIsPassedToTheOwnersForm) {
   Pump();
   EXPECT_FALSE(p->IsPopupShown());
   EXPECT_TRUE(asked);
+
+  // Alt+F4 typed in the pop-up is its close command: the same WM_CLOSE.
+  asked = false;
+  p->Popup(ListOf(p));
+  Pump();
+  ASSERT_EQ(GetFocus(), ListOf(p)->Handle());
+  Key(VK_F4, 4);
+  EXPECT_FALSE(p->IsPopupShown());
+  EXPECT_TRUE(asked) << "Alt+F4 in the pop-up";
   form_->OnCloseQuery = nullptr;
 }
 
