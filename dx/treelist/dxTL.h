@@ -1083,6 +1083,9 @@ class TCustomdxTreeList : public TCustomdxContainer {
   void MovePage(int Delta);
   bool FocusTabStop(int From, int Delta);
   void FocusRowAndClearSelection(int Index);
+  // Appends to Text the units already queued for the window that finish its last character (the
+  // second half of a pair, combining marks), taking them out of the queue.
+  void TakeQueuedUnitsOfTypedChar(String& Text);
 
   void WMSize(TWMSize& Message);
   void WMGetDlgCode(TMessage& Message);

@@ -172,3 +172,24 @@ bool TCustomdxTreeList::FindNodeByText(int Column, const String& Text, int Direc
   }
   return false;
 }
+
+void TCustomdxTreeList::TakeQueuedUnitsOfTypedChar(String& Text) {
+  if (!HandleAllocated()) return;
+  for (;;) {
+    // A unit typed as a packet is still a key in the queue; one sent as a character is posted.
+    MSG msg{};
+    Char unit = 0;
+    if (::PeekMessage(&msg, Handle(), WM_CHAR, WM_CHAR, PM_NOREMOVE)) {
+      unit = static_cast<Char>(msg.wParam);
+    } else if (::PeekMessage(&msg, Handle(), WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) && msg.wParam == VK_PACKET) {
+      unit = static_cast<Char>(HIWORD(static_cast<std::uintptr_t>(msg.lParam)));
+    } else {
+      return;
+    }
+    const int end = static_cast<int>(Text.size());
+    String joined = Text + unit;
+    if (CharStartAtOrBefore(joined, end) == end) return;  // the unit begins a character of its own
+    ::PeekMessage(&msg, Handle(), msg.message, msg.message, PM_REMOVE);
+    Text = std::move(joined);
+  }
+}
