@@ -1084,8 +1084,9 @@ class TCustomdxTreeList : public TCustomdxContainer {
   bool FocusTabStop(int From, int Delta);
   void FocusRowAndClearSelection(int Index);
   // Appends to Text the units already queued for the window that finish its last character (the
-  // second half of a pair, combining marks), taking them out of the queue.
-  void TakeQueuedUnitsOfTypedChar(String& Text);
+  // second half of a pair, combining marks, a joined emoji), taking them out of the queue. A pair
+  // taken out that begins a character of its own is handed back in Next.
+  void TakeQueuedUnitsOfTypedChar(String& Text, String& Next);
 
   void WMSize(TWMSize& Message);
   void WMGetDlgCode(TMessage& Message);

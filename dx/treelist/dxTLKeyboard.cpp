@@ -481,13 +481,17 @@ void TCustomdxTreeList::KeyPress(Char& Key) {
       searchColumn_ = GetFocusedColumnAbsoluteIndex();
       searchText_.clear();
     }
-    const String before = searchText_;
-    searchText_ += Key;
     // The units that finish the typed character are looked for with it: a letter alone matches no
     // row whose letter carries a mark, and a character that matches nothing is dropped whole.
-    TakeQueuedUnitsOfTypedChar(searchText_);
-    const String typed = searchText_;
-    IncrementalSearch(searchText_, 0, false);
-    if (self && searchText_ != typed && searchText_.size() > before.size()) searchText_ = before;
+    for (String next(1, Key); !next.empty() && searchActive_;) {
+      const String before = searchText_;
+      searchText_ += next;
+      next.clear();
+      TakeQueuedUnitsOfTypedChar(searchText_, next);
+      const String typed = searchText_;
+      IncrementalSearch(searchText_, 0, false);
+      if (!self) return;
+      if (searchText_ != typed && searchText_.size() > before.size()) searchText_ = before;
+    }
   }
 }

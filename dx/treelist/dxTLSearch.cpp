@@ -86,6 +86,31 @@ class TTreeCursor {
   std::vector<TStep> path_;
 };
 
+// The next unit typed into Window that is still queued: a character posted to it, or a key that
+// types one unit as a packet.
+bool PeekQueuedUnit(HWND Window, MSG& Msg, Char& Unit) {
+  if (::PeekMessage(&Msg, Window, WM_CHAR, WM_CHAR, PM_NOREMOVE)) {
+    Unit = static_cast<Char>(Msg.wParam);
+    return true;
+  }
+  if (::PeekMessage(&Msg, Window, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) && Msg.wParam == VK_PACKET) {
+    Unit = static_cast<Char>(HIWORD(static_cast<std::uintptr_t>(Msg.lParam)));
+    return true;
+  }
+  return false;
+}
+
+void TakeQueued(HWND Window, const MSG& Msg) {
+  MSG taken{};
+  ::PeekMessage(&taken, Window, Msg.message, Msg.message, PM_REMOVE);
+}
+
+// Whether Part, typed after Text, belongs to Text's last character.
+bool JoinsLastChar(const String& Text, const String& Part) {
+  const int end = static_cast<int>(Text.size());
+  return CharStartAtOrBefore(Text + Part, end) < end;
+}
+
 }  // namespace
 
 bool TCustomdxTreeList::StartSearch(int Column, const String& Text) {
@@ -173,23 +198,32 @@ bool TCustomdxTreeList::FindNodeByText(int Column, const String& Text, int Direc
   return false;
 }
 
-void TCustomdxTreeList::TakeQueuedUnitsOfTypedChar(String& Text) {
+void TCustomdxTreeList::TakeQueuedUnitsOfTypedChar(String& Text, String& Next) {
   if (!HandleAllocated()) return;
-  for (;;) {
-    // A unit typed as a packet is still a key in the queue; one sent as a character is posted.
-    MSG msg{};
-    Char unit = 0;
-    if (::PeekMessage(&msg, Handle(), WM_CHAR, WM_CHAR, PM_NOREMOVE)) {
-      unit = static_cast<Char>(msg.wParam);
-    } else if (::PeekMessage(&msg, Handle(), WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) && msg.wParam == VK_PACKET) {
-      unit = static_cast<Char>(HIWORD(static_cast<std::uintptr_t>(msg.lParam)));
+  const HWND window = Handle();
+  MSG msg{};
+  Char unit = 0;
+  while (PeekQueuedUnit(window, msg, unit)) {
+    String part(1, unit);
+    if (IsPairFirstHalf(unit)) {
+      // Whether a pair joins the character shows only with both its halves: they are taken out
+      // together, and when they begin a character of their own they are handed back in Next.
+      TakeQueued(window, msg);
+      MSG second{};
+      Char half = 0;
+      if (PeekQueuedUnit(window, second, half) && IsPairSecondHalf(half)) {
+        TakeQueued(window, second);
+        part += half;
+      }
+      if (!JoinsLastChar(Text, part)) {
+        Next = std::move(part);
+        return;
+      }
+    } else if (JoinsLastChar(Text, part)) {
+      TakeQueued(window, msg);
     } else {
       return;
     }
-    const int end = static_cast<int>(Text.size());
-    String joined = Text + unit;
-    if (CharStartAtOrBefore(joined, end) == end) return;  // the unit begins a character of its own
-    ::PeekMessage(&msg, Handle(), msg.message, msg.message, PM_REMOVE);
-    Text = std::move(joined);
+    Text += part;
   }
 }
