@@ -451,8 +451,10 @@ void TCustomdxTreeList::KeyPress(Char& Key) {
   // Opening the editor or searching may scroll or move the focus, whose handlers may free the list.
   const TWeakComponent<TCustomdxTreeList> self(this);
   if (state_ == tsNormal && !searchActive_ && HasOptionEx(dxtlox::AutoSearch) && Key != VK_BACK &&
-      Key != VK_TAB && Key != VK_RETURN && Key != VK_ESCAPE && !ctrlCombination)
+      Key != VK_TAB && Key != VK_RETURN && Key != VK_ESCAPE && !ctrlCombination) {
     StartSearch(-1, String());
+    if (!self) return;  // a handler of the column change freed the control
+  }
   if (searchActive_ || !IsEnterShowEditor() || state_ == tsEditing) {
     inherited::KeyPress(Key);
   } else if (Key == VK_RETURN) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dx/treelist/dxTL.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/TextChars.h"
 #include "platform/win/Windows.h"
@@ -11,14 +12,19 @@
 namespace {
 
 // Raises the nesting count for one search step, so the focus change it makes keeps the search going.
+// A handler of that focus change may free the list: the step then touches it no more.
 class TSearchStep {
  public:
-  explicit TSearchStep(int& Nesting) : nesting_(Nesting) { ++nesting_; }
-  ~TSearchStep() { --nesting_; }
+  TSearchStep(TCustomdxTreeList* Tree, int& Nesting) : tree_(Tree), nesting_(Nesting) { ++nesting_; }
+  ~TSearchStep() {
+    if (tree_) --nesting_;
+  }
   TSearchStep(const TSearchStep&) = delete;
   TSearchStep& operator=(const TSearchStep&) = delete;
+  bool ListFreed() const { return !tree_; }
 
  private:
+  TWeakComponent<TCustomdxTreeList> tree_;
   int& nesting_;
 };
 
@@ -118,9 +124,10 @@ bool TCustomdxTreeList::StartSearch(int Column, const String& Text) {
   SetNewItemRowActive(false);
   searchColumn_ = Column == -1 ? GetFocusedColumnAbsoluteIndex() : Column;
   {
-    TSearchStep step(searchNesting_);
+    TSearchStep step(this, searchNesting_);
     int visible = GetVisibleColumnIndex(searchColumn_);
     if (visible >= 0) SetFocusedColumn(visible);
+    if (step.ListFreed()) return false;
   }
   searchActive_ = true;
   searchText_ = Text;
@@ -142,11 +149,15 @@ void TCustomdxTreeList::IncrementalSearch(String& Text, int Direction, bool Clea
     return;
   }
   if (EndsInFirstHalf(Text)) return;  // a character outside the basic plane: its second half is to come
-  TSearchStep step(searchNesting_);
+  TSearchStep step(this, searchNesting_);
   TdxTreeListNode* node = nullptr;
   if (FindNodeByText(searchColumn_, Text, Direction, node)) {
+    if (step.ListFreed()) return;
     // A search through a dataset answers no node: the dataset's move focuses the found row.
     if (node) SetFocusedNode(node, GetFocusedColumn(), false);
+    if (step.ListFreed()) return;
+  } else if (step.ListFreed()) {
+    return;
   } else if (ClearIfNotFound) {
     Text.clear();
   } else if (Direction == 0 && !Text.empty()) {
@@ -158,8 +169,10 @@ void TCustomdxTreeList::IncrementalSearch(String& Text, int Direction, bool Clea
     ClearSelection();
     SetNodeSelected(focused_, true);
     EndSelection();
+    if (step.ListFreed() || !focused_) return;
   }
   MakeNodeVisible(focused_);
+  if (step.ListFreed() || !focused_) return;
   NodeChanged(focused_, false);
 }
 
