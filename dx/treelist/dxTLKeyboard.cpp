@@ -439,8 +439,14 @@ void TCustomdxTreeList::MovePage(int Delta) {
 void TCustomdxTreeList::ShowEditorChar(Char Ch) {
   const TWeakComponent<TCustomdxTreeList> self(this);
   ShowEditor();
-  // The typed character becomes the editor's first input, as if it had been typed into it.
-  if (self && state_ == tsEditing && editor_ && editor_->HandleAllocated())
+  // The typed character becomes the editor's first input, as if it had been typed into it; Ctrl+V
+  // and Ctrl+X arrive as characters here, and the editor takes them as its paste and cut.
+  if (!self || state_ != tsEditing || !editor_ || !editor_->HandleAllocated()) return;
+  if (Ch == 0x16)
+    ::PostMessage(editor_->Handle(), WM_PASTE, 0, 0);
+  else if (Ch == 0x18)
+    ::PostMessage(editor_->Handle(), WM_CUT, 0, 0);
+  else
     ::PostMessage(editor_->Handle(), WM_CHAR, Ch, 0);
 }
 
