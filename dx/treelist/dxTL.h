@@ -1083,6 +1083,10 @@ class TCustomdxTreeList : public TCustomdxContainer {
   void MovePage(int Delta);
   bool FocusTabStop(int From, int Delta);
   void FocusRowAndClearSelection(int Index);
+  // Appends to Text the units already queued for the window that finish its last character (the
+  // second half of a pair, combining marks, a joined emoji), taking them out of the queue. A pair
+  // taken out that begins a character of its own is handed back in Next.
+  void TakeQueuedUnitsOfTypedChar(String& Text, String& Next);
 
   void WMSize(TWMSize& Message);
   void WMGetDlgCode(TMessage& Message);

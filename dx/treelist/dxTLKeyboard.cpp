@@ -439,8 +439,14 @@ void TCustomdxTreeList::MovePage(int Delta) {
 void TCustomdxTreeList::ShowEditorChar(Char Ch) {
   const TWeakComponent<TCustomdxTreeList> self(this);
   ShowEditor();
-  // The typed character becomes the editor's first input, as if it had been typed into it.
-  if (self && state_ == tsEditing && editor_ && editor_->HandleAllocated())
+  // The typed character becomes the editor's first input, as if it had been typed into it; Ctrl+V
+  // and Ctrl+X arrive as characters here, and the editor takes them as its paste and cut.
+  if (!self || state_ != tsEditing || !editor_ || !editor_->HandleAllocated()) return;
+  if (Ch == 0x16)
+    ::PostMessage(editor_->Handle(), WM_PASTE, 0, 0);
+  else if (Ch == 0x18)
+    ::PostMessage(editor_->Handle(), WM_CUT, 0, 0);
+  else
     ::PostMessage(editor_->Handle(), WM_CHAR, Ch, 0);
 }
 
@@ -451,8 +457,10 @@ void TCustomdxTreeList::KeyPress(Char& Key) {
   // Opening the editor or searching may scroll or move the focus, whose handlers may free the list.
   const TWeakComponent<TCustomdxTreeList> self(this);
   if (state_ == tsNormal && !searchActive_ && HasOptionEx(dxtlox::AutoSearch) && Key != VK_BACK &&
-      Key != VK_TAB && Key != VK_RETURN && Key != VK_ESCAPE && !ctrlCombination)
+      Key != VK_TAB && Key != VK_RETURN && Key != VK_ESCAPE && !ctrlCombination) {
     StartSearch(-1, String());
+    if (!self) return;  // a handler of the column change freed the control
+  }
   if (searchActive_ || !IsEnterShowEditor() || state_ == tsEditing) {
     inherited::KeyPress(Key);
   } else if (Key == VK_RETURN) {
@@ -481,7 +489,17 @@ void TCustomdxTreeList::KeyPress(Char& Key) {
       searchColumn_ = GetFocusedColumnAbsoluteIndex();
       searchText_.clear();
     }
-    searchText_ += Key;
-    IncrementalSearch(searchText_, 0, false);
+    // The units that finish the typed character are looked for with it: a letter alone matches no
+    // row whose letter carries a mark, and a character that matches nothing is dropped whole.
+    for (String next(1, Key); !next.empty() && searchActive_;) {
+      const String before = searchText_;
+      searchText_ += next;
+      next.clear();
+      TakeQueuedUnitsOfTypedChar(searchText_, next);
+      const String typed = searchText_;
+      IncrementalSearch(searchText_, 0, false);
+      if (!self) return;
+      if (searchText_ != typed && searchText_.size() > before.size()) searchText_ = before;
+    }
   }
 }

@@ -6,6 +6,8 @@
 
 #include "dx/treelist/dxTL.h"
 #include "dx/treelist/dxTLConsts.h"
+#include "platform/classes/WeakComponent.h"
+#include "platform/rtl/ScopeExit.h"
 
 static_assert(alignof(TdxTreeListTextNode) <= kTreeListRoomAlignment);
 
@@ -370,16 +372,24 @@ void TdxTreeListNode::SetExpanded(bool Value) {
   if (!hasChildren_ || expanded_ == Value) return;
   bool allow = true;
   TCustomdxTreeList* owner = owner_;
+  // A handler that freed the node, or the tree list with it, has ended the operation.
+  const TWeakComponent<TCustomdxTreeList> alive(owner);
   const UInt64 freedBefore = owner->FreedNodeCount();
+  auto survived = [&] { return alive && owner->NodeSurvived(this, freedBefore); };
   if (Value)
     owner->DoExpanding(this, allow);
   else
     owner->DoCollapsing(this, allow);
-  // A handler that freed the node has ended the operation.
-  if (!owner->NodeSurvived(this, freedBefore) || !allow) return;
+  if (!survived() || !allow) return;
   if (!Value) {
-    if (owner_->top_ && owner_->top_->HasAsParent(this)) owner_->SetTopVisibleNode(this);
-    if (owner_->focused_ && owner_->focused_->HasAsParent(this) && !owner_->FocusNode(this)) return;
+    if (owner_->top_ && owner_->top_->HasAsParent(this)) {
+      owner_->SetTopVisibleNode(this);
+      if (!survived()) return;
+    }
+    if (owner_->focused_ && owner_->focused_->HasAsParent(this)) {
+      const bool focused = owner_->FocusNode(this);
+      if (!survived() || !focused) return;
+    }
   }
   expanded_ = Value;
   TdxTreeListNode* repaintFrom = this;
@@ -406,15 +416,21 @@ void TdxTreeListNode::Expand(bool Recurse) {
   if (!hasChildren_) return;
   // One layout pass follows the whole operation.
   TCustomdxTreeList* owner = owner_;
-  TdxTreeListUpdateScope update(owner->lockCount_ == 0 ? owner : nullptr);
+  // The expansion handlers may free this node, its children or the tree list on the way; the
+  // bracket is closed only on a tree list that is still there.
+  const TWeakComponent<TCustomdxTreeList> alive(owner);
+  const bool outermost = owner->lockCount_ == 0;
+  if (outermost) owner->BeginUpdate();
+  TScopeExit closeBracket([&] {
+    if (outermost && alive) owner->EndUpdate();
+  });
   const UInt64 freedBefore = owner->FreedNodeCount();
   SetExpanded(true);
-  // The expansion handlers may free this node or its children on the way.
-  if (!Recurse || !owner->NodeSurvived(this, freedBefore)) return;
+  if (!Recurse || !alive || !owner->NodeSurvived(this, freedBefore)) return;
   for (int i = 0; i < GetCount(); ++i) {
     const UInt64 freedBeforeChild = owner->FreedNodeCount();
     GetItem(i)->Expand(true);
-    if (!owner->NodeSurvived(this, freedBeforeChild)) return;
+    if (!alive || !owner->NodeSurvived(this, freedBeforeChild)) return;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dx/treelist/dxTL.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/TextChars.h"
 #include "platform/win/Windows.h"
@@ -11,14 +12,19 @@
 namespace {
 
 // Raises the nesting count for one search step, so the focus change it makes keeps the search going.
+// A handler of that focus change may free the list: the step then touches it no more.
 class TSearchStep {
  public:
-  explicit TSearchStep(int& Nesting) : nesting_(Nesting) { ++nesting_; }
-  ~TSearchStep() { --nesting_; }
+  TSearchStep(TCustomdxTreeList* Tree, int& Nesting) : tree_(Tree), nesting_(Nesting) { ++nesting_; }
+  ~TSearchStep() {
+    if (tree_) --nesting_;
+  }
   TSearchStep(const TSearchStep&) = delete;
   TSearchStep& operator=(const TSearchStep&) = delete;
+  bool ListFreed() const { return !tree_; }
 
  private:
+  TWeakComponent<TCustomdxTreeList> tree_;
   int& nesting_;
 };
 
@@ -86,6 +92,31 @@ class TTreeCursor {
   std::vector<TStep> path_;
 };
 
+// The next unit typed into Window that is still queued: a character posted to it, or a key that
+// types one unit as a packet.
+bool PeekQueuedUnit(HWND Window, MSG& Msg, Char& Unit) {
+  if (::PeekMessage(&Msg, Window, WM_CHAR, WM_CHAR, PM_NOREMOVE)) {
+    Unit = static_cast<Char>(Msg.wParam);
+    return true;
+  }
+  if (::PeekMessage(&Msg, Window, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) && Msg.wParam == VK_PACKET) {
+    Unit = static_cast<Char>(HIWORD(static_cast<std::uintptr_t>(Msg.lParam)));
+    return true;
+  }
+  return false;
+}
+
+void TakeQueued(HWND Window, const MSG& Msg) {
+  MSG taken{};
+  ::PeekMessage(&taken, Window, Msg.message, Msg.message, PM_REMOVE);
+}
+
+// Whether Part, typed after Text, belongs to Text's last character.
+bool JoinsLastChar(const String& Text, const String& Part) {
+  const int end = static_cast<int>(Text.size());
+  return CharStartAtOrBefore(Text + Part, end) < end;
+}
+
 }  // namespace
 
 bool TCustomdxTreeList::StartSearch(int Column, const String& Text) {
@@ -93,9 +124,10 @@ bool TCustomdxTreeList::StartSearch(int Column, const String& Text) {
   SetNewItemRowActive(false);
   searchColumn_ = Column == -1 ? GetFocusedColumnAbsoluteIndex() : Column;
   {
-    TSearchStep step(searchNesting_);
+    TSearchStep step(this, searchNesting_);
     int visible = GetVisibleColumnIndex(searchColumn_);
     if (visible >= 0) SetFocusedColumn(visible);
+    if (step.ListFreed()) return false;
   }
   searchActive_ = true;
   searchText_ = Text;
@@ -117,11 +149,15 @@ void TCustomdxTreeList::IncrementalSearch(String& Text, int Direction, bool Clea
     return;
   }
   if (EndsInFirstHalf(Text)) return;  // a character outside the basic plane: its second half is to come
-  TSearchStep step(searchNesting_);
+  TSearchStep step(this, searchNesting_);
   TdxTreeListNode* node = nullptr;
   if (FindNodeByText(searchColumn_, Text, Direction, node)) {
+    if (step.ListFreed()) return;
     // A search through a dataset answers no node: the dataset's move focuses the found row.
     if (node) SetFocusedNode(node, GetFocusedColumn(), false);
+    if (step.ListFreed()) return;
+  } else if (step.ListFreed()) {
+    return;
   } else if (ClearIfNotFound) {
     Text.clear();
   } else if (Direction == 0 && !Text.empty()) {
@@ -133,8 +169,10 @@ void TCustomdxTreeList::IncrementalSearch(String& Text, int Direction, bool Clea
     ClearSelection();
     SetNodeSelected(focused_, true);
     EndSelection();
+    if (step.ListFreed() || !focused_) return;
   }
   MakeNodeVisible(focused_);
+  if (step.ListFreed() || !focused_) return;
   NodeChanged(focused_, false);
 }
 
@@ -171,4 +209,34 @@ bool TCustomdxTreeList::FindNodeByText(int Column, const String& Text, int Direc
     if (node == start) return false;  // wrapped round to where it began
   }
   return false;
+}
+
+void TCustomdxTreeList::TakeQueuedUnitsOfTypedChar(String& Text, String& Next) {
+  if (!HandleAllocated()) return;
+  const HWND window = Handle();
+  MSG msg{};
+  Char unit = 0;
+  while (PeekQueuedUnit(window, msg, unit)) {
+    String part(1, unit);
+    if (IsPairFirstHalf(unit)) {
+      // Whether a pair joins the character shows only with both its halves: they are taken out
+      // together, and when they begin a character of their own they are handed back in Next.
+      TakeQueued(window, msg);
+      MSG second{};
+      Char half = 0;
+      if (PeekQueuedUnit(window, second, half) && IsPairSecondHalf(half)) {
+        TakeQueued(window, second);
+        part += half;
+      }
+      if (!JoinsLastChar(Text, part)) {
+        Next = std::move(part);
+        return;
+      }
+    } else if (JoinsLastChar(Text, part)) {
+      TakeQueued(window, msg);
+    } else {
+      return;
+    }
+    Text += part;
+  }
 }
