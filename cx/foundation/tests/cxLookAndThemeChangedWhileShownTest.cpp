@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cx/foundation/cxButtons.h"
+#include "cx/foundation/cxControls.h"
 #include "cx/foundation/cxScrollBar.h"
 #include "cx/foundation/tests/cxShownOnScreen.h"
 #include "platform/gdi/testing/TestThemeProvider.h"
@@ -47,6 +48,23 @@ const std::vector<TLookChange>& Changes() {
   };
   return changes;
 }
+
+// A control with a border and both of its own scroll bars over a plain client area.
+class TScrollingControl : public TcxControl {
+ public:
+  explicit TScrollingControl(TComponent* AOwner) : TcxControl(AOwner) { SetBorderStyle(cxcbsDefault); }
+  void InitScrollBarsParameters() override {
+    SetScrollBarInfo(sbHorizontal, 0, 199, 1, 50, 30, true, true);
+    SetScrollBarInfo(sbVertical, 0, 99, 1, 10, 20, true, true);
+  }
+
+ protected:
+  void Paint() override {
+    TcxControl::Paint();
+    Canvas()->SetBrushColor(clWindow);
+    Canvas()->FillRect(GetClientBounds());
+  }
+};
 
 using TMaker = std::function<TWinControl*(TForm*, int ALeft, TcxLookAndFeel*& ALook)>;
 
@@ -87,6 +105,14 @@ const std::vector<TControlKind>& Kinds() {
          L = button->LookAndFeel();
          button->SetParent(F);
          return button;
+       }},
+      {"control with a border and scroll bars",
+       [](TForm* F, int ALeft, TcxLookAndFeel*& L) -> TWinControl* {
+         auto* control = new TScrollingControl(F);
+         control->SetBounds(ALeft, 20, 150, 120);
+         L = control->LookAndFeel();
+         control->SetParent(F);
+         return control;
        }},
   };
   return kinds;
@@ -132,6 +158,6 @@ TEST_P(LookChangedWhileShown, PixelsEqualATwinMadeAfter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachControlAndChange, LookChangedWhileShown,
-                         testing::Combine(testing::Range<size_t>(0, 3), testing::Range<size_t>(0, 6)));
+                         testing::Combine(testing::Range<size_t>(0, 4), testing::Range<size_t>(0, 6)));
 
 }  // namespace look_theme_shown
