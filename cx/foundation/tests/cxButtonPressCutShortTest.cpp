@@ -9,23 +9,24 @@
 #include <vector>
 
 #include "cx/foundation/cxButtons.h"
-#include "cx/foundation/tests/cxShownOnScreen.h"
+#include "cx/foundation/tests/cxControlsTestUtil.h"
+#include "cx/foundation/tests/cxWindowPixels.h"
 #include "platform/win/Focus.h"
 
 namespace button_press_cut {
 
 struct TCut {
   const char* Name;
-  std::function<void(TShownForm&, TcxButton*)> Apply;
+  std::function<void(TForm*, TcxButton*)> Apply;
   std::function<void(TcxButton*)> Restore;
 };
 
 const std::vector<TCut>& Cuts() {
   static const std::vector<TCut> cuts = {
-      {"capture taken by the form", [](TShownForm& F, TcxButton*) { SetCapture(F->Handle()); },
+      {"capture taken by the form", [](TForm* F, TcxButton*) { SetCapture(F->Handle()); },
        [](TcxButton*) { ReleaseCapture(); }},
-      {"button hidden", [](TShownForm&, TcxButton* B) { B->Hide(); }, [](TcxButton* B) { B->Show(); }},
-      {"button disabled", [](TShownForm&, TcxButton* B) { B->SetEnabled(false); }, [](TcxButton*) {}},
+      {"button hidden", [](TForm*, TcxButton* B) { B->Hide(); }, [](TcxButton* B) { B->Show(); }},
+      {"button disabled", [](TForm*, TcxButton* B) { B->SetEnabled(false); }, [](TcxButton*) {}},
   };
   return cuts;
 }
@@ -41,55 +42,65 @@ TcxButton* NewButton(TForm* AForm, int ALeft, TcxLookAndFeelKind AKind) {
   return button;
 }
 
-class ButtonPressCutShort : public testing::TestWithParam<std::tuple<size_t, TcxLookAndFeelKind>> {
+// A form shown; the cursor rests outside it.
+class TShownButtonTest : public CxControlsTest {
  protected:
-  VirtualClockScope clock_;
-  TShownForm form_;
+  TForm* form_ = nullptr;
+  void SetUp() override {
+    CxControlsTest::SetUp();
+    form_ = MakeForm(40, 40);
+    form_->Show();
+    Pump();
+  }
 };
+
+class ButtonPressCutShort : public TShownButtonTest,
+                            public testing::WithParamInterface<std::tuple<size_t, TcxLookAndFeelKind>> {};
 
 TEST_P(ButtonPressCutShort, NoClickFollowsAndTheButtonLooksUnpressed) {
   const TCut& cut = Cuts()[std::get<0>(GetParam())];
   const TcxLookAndFeelKind kind = std::get<1>(GetParam());
   SCOPED_TRACE(cut.Name);
-  TcxButton* button = NewButton(form_.get(), 20, kind);
+  TcxButton* button = NewButton(form_, 20, kind);
   int clicks = 0;
   button->OnClick = [&](TObject*) { ++clicks; };
-  PumpUntilQuiet();
-  const POINT inside = OnScreen(button, 50, 14);
+  Pump();
+  const POINT inside = At(button, 50, 14);
   SimulateMouseMove(inside);
   SimulateMouseDown(TSimButton::Left, inside);
-  PumpUntilQuiet();
+  Pump();
   ASSERT_EQ(button->GetDrawState(), cxbsPressed);
 
   cut.Apply(form_, button);
-  PumpUntilQuiet();
+  Pump();
   SimulateMouseUp(TSimButton::Left, inside);
-  PumpUntilQuiet();
+  Pump();
   cut.Restore(button);
   // The press focused the button; the twin is compared without focus, and hot tracking lets go of
   // the button on its own timer once the cursor has left.
   SetFocus(form_->Handle());
-  SimulateMouseMove(POINT{1000, 740});
-  LetTimePass(*clock_, 100);
+  SimulateMouseMove(POINT{1020, 760});
+  Advance(100);
   EXPECT_EQ(clicks, 0);
   EXPECT_FALSE(button->Hot());
   EXPECT_NE(button->GetDrawState(), cxbsPressed);
 
-  TcxButton* twin = NewButton(form_.get(), 200, kind);
+  TcxButton* twin = NewButton(form_, 200, kind);
   twin->SetEnabled(button->Enabled());
-  EXPECT_EQ(ShownPixels(button), ShownPixels(twin));
+  Pump();
+  EXPECT_EQ(cxWindowPixels(button), cxWindowPixels(twin));
   delete twin;
 }
 
 INSTANTIATE_TEST_SUITE_P(EachCutAndLook, ButtonPressCutShort,
                          testing::Combine(testing::Range<size_t>(0, 3), testing::Values(lfStandard, lfUltraFlat)));
 
-TEST(ButtonFreedFromItsOwnClick, LeavesNoCaptureOrHotTracking) {
+using ButtonFreedFromItsOwnClick = TShownButtonTest;
+
+TEST_F(ButtonFreedFromItsOwnClick, LeavesNoCaptureOrHotTracking) {
   for (TcxButtonKind kind : {cxbkStandard, cxbkDropDownButton}) {
     SCOPED_TRACE(static_cast<int>(kind));
-    VirtualClockScope clock;
-    TShownForm form;
-    TcxButton* button = NewButton(form.get(), 20, lfUltraFlat);
+    TcxButton* button = NewButton(form_, 20, lfUltraFlat);
     button->SetKind(kind);
     bool freed = false;
     button->OnClick = [&](TObject*) {
@@ -97,16 +108,16 @@ TEST(ButtonFreedFromItsOwnClick, LeavesNoCaptureOrHotTracking) {
       TcxButton* doomed = std::exchange(button, nullptr);
       delete doomed;
     };
-    PumpUntilQuiet();
-    const POINT inside = OnScreen(button, 30, 14);
+    Pump();
+    const POINT inside = At(button, 30, 14);
     SimulateMouseMove(inside);
     SimulateClick(TSimButton::Left, inside);
-    PumpUntilQuiet();
-    LetTimePass(*clock, 100);
+    Pump();
+    Advance(100);
     EXPECT_TRUE(freed);
     EXPECT_EQ(GetCapture(), nullptr);
-    SimulateMouseMove(POINT{1000, 740});
-    LetTimePass(*clock, 100);
+    SimulateMouseMove(POINT{1020, 760});
+    Advance(100);
   }
 }
 

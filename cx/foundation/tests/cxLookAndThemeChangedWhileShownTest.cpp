@@ -12,7 +12,8 @@
 #include "cx/foundation/cxButtons.h"
 #include "cx/foundation/cxControls.h"
 #include "cx/foundation/cxScrollBar.h"
-#include "cx/foundation/tests/cxShownOnScreen.h"
+#include "cx/foundation/tests/cxControlsTestUtil.h"
+#include "cx/foundation/tests/cxWindowPixels.h"
 #include "platform/gdi/testing/TestThemeProvider.h"
 
 namespace look_theme_shown {
@@ -118,7 +119,8 @@ const std::vector<TControlKind>& Kinds() {
   return kinds;
 }
 
-class LookChangedWhileShown : public testing::TestWithParam<std::tuple<size_t, size_t>> {
+class LookChangedWhileShown : public CxControlsTest,
+                              public testing::WithParamInterface<std::tuple<size_t, size_t>> {
  protected:
   TestThemeProvider theme_;
   std::optional<ScopedThemeProvider> themed_;
@@ -126,7 +128,7 @@ class LookChangedWhileShown : public testing::TestWithParam<std::tuple<size_t, s
   void Theme(bool AOn) {
     if (AOn && !themed_) themed_.emplace(&theme_);
     if (!AOn) themed_.reset();
-    PumpUntilQuiet();
+    Pump();
   }
 };
 
@@ -135,21 +137,25 @@ TEST_P(LookChangedWhileShown, PixelsEqualATwinMadeAfter) {
   const TLookChange& change = Changes()[std::get<1>(GetParam())];
   SCOPED_TRACE(std::string(kind.Name) + ", " + change.Name);
   Theme(change.ThemedBefore);
-  TShownForm form;
+  TForm* form = MakeForm(40, 40);
+  form->Show();
   TcxLookAndFeel* look = nullptr;
-  TWinControl* shown = kind.Make(form.get(), 20, look);
+  TWinControl* shown = kind.Make(form, 20, look);
   change.Before(look);
-  const std::vector<COLORREF> before = ShownPixels(shown);
+  Pump();
+  const std::vector<COLORREF> before = cxWindowPixels(shown);
 
   std::unique_ptr<TcxLookAndFeelController> controller;
   change.Change(look, controller);
   Theme(change.ThemedAfter);
-  const std::vector<COLORREF> after = ShownPixels(shown);
+  Pump();
+  const std::vector<COLORREF> after = cxWindowPixels(shown);
 
   TcxLookAndFeel* twinLook = nullptr;
-  TWinControl* twin = kind.Make(form.get(), 200, twinLook);
+  TWinControl* twin = kind.Make(form, 200, twinLook);
   twinLook->Assign(look);
-  const std::vector<COLORREF> expected = ShownPixels(twin);
+  Pump();
+  const std::vector<COLORREF> expected = cxWindowPixels(twin);
   EXPECT_NE(before, expected) << "the change should show";
   EXPECT_EQ(after, expected);
   delete twin;

@@ -8,26 +8,28 @@
 #include <utility>
 
 #include "cx/foundation/cxPopupWindow.h"
-#include "cx/foundation/tests/cxShownOnScreen.h"
+#include "cx/foundation/tests/cxControlsTestUtil.h"
+#include "cx/foundation/tests/cxWindowPixels.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/StdCtrls.h"
 
 namespace second_popup {
 
-class TPopupsOnAForm : public testing::Test {
+class TPopupsOnAForm : public CxControlsTest {
  protected:
   explicit TPopupsOnAForm(bool AModal) : modal_(AModal) {}
   const bool modal_;
-  VirtualClockScope clock_;
-  TShownForm form_;
-  TEdit* firstOwner_ = NewEdit(20);
-  TEdit* secondOwner_ = NewEdit(200);
+  TForm* form_ = nullptr;
+  TEdit* firstOwner_ = nullptr;
+  TEdit* secondOwner_ = nullptr;
 
-  TEdit* NewEdit(int ALeft) {
-    auto* edit = new TEdit(form_.get());
-    edit->SetBounds(ALeft, 20, 120, 22);
-    edit->SetParent(form_.get());
-    return edit;
+  void SetUp() override {
+    CxControlsTest::SetUp();
+    form_ = MakeForm(40, 40);
+    firstOwner_ = Add<TEdit>(form_, 20, 20, 120, 22);
+    secondOwner_ = Add<TEdit>(form_, 200, 20, 120, 22);
+    form_->Show();
+    Pump();
   }
 
   // A pop-up of 150 x 80 under its owner, holding one edit that can open another pop-up.
@@ -48,13 +50,13 @@ class TPopupsOnAForm : public testing::Test {
 
   void Show(TcxCustomPopupWindow* APopup) {
     APopup->Popup(nullptr);
-    PumpUntilQuiet();
+    Pump();
     ASSERT_TRUE(APopup->IsPopupShown());
   }
 
   void ClickOnTheFormAwayFromEverything() {
-    SimulateClick(TSimButton::Left, OnScreen(form_.get(), 350, 250));
-    PumpUntilQuiet();
+    SimulateClick(TSimButton::Left, At(form_, 350, 250));
+    Pump();
   }
 };
 
@@ -93,8 +95,8 @@ TEST_P(PopupsWithASecondPopup, AClickInsideTheNestedOneClosesNeither) {
   Show(first);
   TcxCustomPopupWindow* nested = NewPopup(InnerEdit(first));
   Show(nested);
-  SimulateClick(TSimButton::Left, OnScreen(InnerEdit(nested), 5, 5));
-  PumpUntilQuiet();
+  SimulateClick(TSimButton::Left, At(InnerEdit(nested), 5, 5));
+  Pump();
   EXPECT_TRUE(first->IsPopupShown());
   EXPECT_TRUE(nested->IsPopupShown());
   nested->ClosePopup();
@@ -109,7 +111,7 @@ TEST_P(PopupsWithASecondPopup, FreeingTheFirstOwnerClosesItsPopupAndTheNestedOne
   TcxCustomPopupWindow* nested = NewPopup(InnerEdit(first));
   Show(nested);
   delete firstOwner_;
-  PumpUntilQuiet();
+  Pump();
   EXPECT_FALSE(first->IsPopupShown());
   EXPECT_FALSE(nested->IsPopupShown());
   ClickOnTheFormAwayFromEverything();

@@ -11,22 +11,23 @@
 #include <vector>
 
 #include "cx/foundation/cxScrollBar.h"
-#include "cx/foundation/tests/cxShownOnScreen.h"
+#include "cx/foundation/tests/cxControlsTestUtil.h"
+#include "cx/foundation/tests/cxWindowPixels.h"
 #include "platform/win/Focus.h"
 
 namespace bar_press_cut {
 
 struct TCut {
   const char* Name;
-  std::function<void(TShownForm&, TcxScrollBar*&)> Apply;
+  std::function<void(TForm*, TcxScrollBar*&)> Apply;
   bool ShowAgainBeforeLooking;
 };
 
 const std::vector<TCut>& Cuts() {
   static const std::vector<TCut> cuts = {
-      {"capture taken by the form", [](TShownForm& F, TcxScrollBar*&) { SetCapture(F->Handle()); }, false},
-      {"bar hidden", [](TShownForm&, TcxScrollBar*& B) { B->Hide(); }, true},
-      {"bar disabled", [](TShownForm&, TcxScrollBar*& B) { B->SetEnabled(false); }, false},
+      {"capture taken by the form", [](TForm* F, TcxScrollBar*&) { SetCapture(F->Handle()); }, false},
+      {"bar hidden", [](TForm*, TcxScrollBar*& B) { B->Hide(); }, true},
+      {"bar disabled", [](TForm*, TcxScrollBar*& B) { B->SetEnabled(false); }, false},
   };
   return cuts;
 }
@@ -43,24 +44,35 @@ TcxScrollBar* NewBar(TForm* AForm, int ALeft, int APosition) {
 POINT Centre(const RECT& R) { return POINT{(R.left + R.right) / 2, (R.top + R.bottom) / 2}; }
 
 // The bar as it looks unpressed with the same values, made after the gesture.
-std::vector<COLORREF> TwinPixels(TShownForm& AForm, TcxScrollBar* ABar) {
-  TcxScrollBar* twin = NewBar(AForm.get(), 200, ABar->Position());
+std::vector<COLORREF> TwinPixels(TForm* AForm, TcxScrollBar* ABar) {
+  TcxScrollBar* twin = NewBar(AForm, 200, ABar->Position());
   twin->SetEnabled(ABar->Enabled());
-  std::vector<COLORREF> pixels = ShownPixels(twin);
+  Application->ProcessMessages();
+  std::vector<COLORREF> pixels = cxWindowPixels(twin);
   delete twin;
   return pixels;
 }
 
-class ScrollBarPressCutShort : public testing::TestWithParam<size_t> {
+// A form with the bar, shown; the cursor rests outside it.
+class TShownBarTest : public CxControlsTest {
  protected:
-  VirtualClockScope clock_;
-  TShownForm form_;
+  TForm* form_ = nullptr;
+  void SetUp() override {
+    CxControlsTest::SetUp();
+    form_ = MakeForm(40, 40);
+    form_->Show();
+    Pump();
+  }
+};
+
+class ScrollBarPressCutShort : public TShownBarTest, public testing::WithParamInterface<size_t> {
+ protected:
   std::vector<TScrollCode> codes_;
 
   TcxScrollBar* NewRecordingBar() {
-    TcxScrollBar* bar = NewBar(form_.get(), 20, 50);
+    TcxScrollBar* bar = NewBar(form_, 20, 50);
     bar->OnScroll = [this](TObject*, TScrollCode Code, int&) { codes_.push_back(Code); };
-    PumpUntilQuiet();
+    Pump();
     return bar;
   }
   int EndScrolls() const { return static_cast<int>(std::count(codes_.begin(), codes_.end(), scEndScroll)); }
@@ -70,44 +82,45 @@ TEST_P(ScrollBarPressCutShort, ArrowAutoRepeatStopsAndTheBarLooksUnpressed) {
   const TCut& cut = Cuts()[GetParam()];
   SCOPED_TRACE(cut.Name);
   TcxScrollBar* bar = NewRecordingBar();
-  POINT arrow = OnScreen(bar, Centre(bar->FirstArrowRect()).x, Centre(bar->FirstArrowRect()).y);
+  POINT arrow = At(bar, Centre(bar->FirstArrowRect()).x, Centre(bar->FirstArrowRect()).y);
   SimulateMouseDown(TSimButton::Left, arrow);
-  LetTimePass(*clock_, 600);
+  Advance(600, 20);
   ASSERT_LT(bar->Position(), 49) << "the auto-repeat should have begun";
   ASSERT_EQ(bar->PressedPart(), sbpLineUp);
 
   cut.Apply(form_, bar);
-  PumpUntilQuiet();
+  Pump();
   const int stopped = bar->Position();
   EXPECT_EQ(bar->PressedPart(), sbpNone);
   EXPECT_EQ(EndScrolls(), 1);
-  LetTimePass(*clock_, 1000);
+  Advance(1000, 20);
   EXPECT_EQ(bar->Position(), stopped) << "the auto-repeat went on after the gesture ended";
   SimulateMouseUp(TSimButton::Left, arrow);
-  PumpUntilQuiet();
+  Pump();
   EXPECT_EQ(bar->Position(), stopped);
   EXPECT_EQ(EndScrolls(), 1) << "the release ended the scroll a second time";
 
   if (cut.ShowAgainBeforeLooking) bar->Show();
-  SimulateMouseMove(POINT{1000, 740});
-  EXPECT_EQ(ShownPixels(bar), TwinPixels(form_, bar));
+  SimulateMouseMove(POINT{1020, 760});
+  Pump();
+  EXPECT_EQ(cxWindowPixels(bar), TwinPixels(form_, bar));
 }
 
 TEST_P(ScrollBarPressCutShort, ThumbDragKeepsTheDraggedPlace) {
   const TCut& cut = Cuts()[GetParam()];
   SCOPED_TRACE(cut.Name);
   TcxScrollBar* bar = NewRecordingBar();
-  POINT thumb = OnScreen(bar, Centre(bar->ThumbRect()).x, Centre(bar->ThumbRect()).y);
+  POINT thumb = At(bar, Centre(bar->ThumbRect()).x, Centre(bar->ThumbRect()).y);
   SimulateMouseDown(TSimButton::Left, thumb);
-  PumpUntilQuiet();
+  Pump();
   SimulateMouseMove(POINT{thumb.x, thumb.y + 40});
-  PumpUntilQuiet();
+  Pump();
   ASSERT_EQ(bar->PressedPart(), sbpThumbnail);
   const int dragged = bar->Position();
   ASSERT_GT(dragged, 50);
 
   cut.Apply(form_, bar);
-  PumpUntilQuiet();
+  Pump();
   EXPECT_EQ(bar->PressedPart(), sbpNone);
   EXPECT_EQ(bar->Position(), dragged);
   ASSERT_GE(codes_.size(), 2u);
@@ -115,13 +128,14 @@ TEST_P(ScrollBarPressCutShort, ThumbDragKeepsTheDraggedPlace) {
   EXPECT_EQ(codes_.back(), scEndScroll);
   SimulateMouseMove(POINT{thumb.x, thumb.y + 80});
   SimulateMouseUp(TSimButton::Left, POINT{thumb.x, thumb.y + 80});
-  PumpUntilQuiet();
+  Pump();
   EXPECT_EQ(bar->Position(), dragged) << "a move after the gesture ended still dragged the thumb";
   EXPECT_EQ(EndScrolls(), 1);
 
   if (cut.ShowAgainBeforeLooking) bar->Show();
-  SimulateMouseMove(POINT{1000, 740});
-  EXPECT_EQ(ShownPixels(bar), TwinPixels(form_, bar));
+  SimulateMouseMove(POINT{1020, 760});
+  Pump();
+  EXPECT_EQ(cxWindowPixels(bar), TwinPixels(form_, bar));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachCut, ScrollBarPressCutShort, testing::Range<size_t>(0, 3),
@@ -129,10 +143,10 @@ INSTANTIATE_TEST_SUITE_P(EachCut, ScrollBarPressCutShort, testing::Range<size_t>
 
 // Freed by its owner's handler in the middle of the auto-repeat: the timer that called the handler
 // must not touch the freed bar, and nothing fires afterwards.
-TEST(ScrollBarFreedFromItsOwnScroll, AutoRepeatEndsWithTheBar) {
-  VirtualClockScope clock;
-  TShownForm form;
-  TcxScrollBar* bar = NewBar(form.get(), 20, 50);
+using ScrollBarFreedFromItsOwnScroll = TShownBarTest;
+
+TEST_F(ScrollBarFreedFromItsOwnScroll, AutoRepeatEndsWithTheBar) {
+  TcxScrollBar* bar = NewBar(form_, 20, 50);
   int calls = 0;
   bar->OnScroll = [&](TObject*, TScrollCode Code, int&) {
     ++calls;
@@ -142,22 +156,20 @@ TEST(ScrollBarFreedFromItsOwnScroll, AutoRepeatEndsWithTheBar) {
       delete doomed;
     }
   };
-  PumpUntilQuiet();
-  POINT arrow = OnScreen(bar, 8, 8);
+  Pump();
+  POINT arrow = At(bar, 8, 8);
   SimulateMouseDown(TSimButton::Left, arrow);
-  LetTimePass(*clock, 1000);
+  Advance(1000, 20);
   EXPECT_EQ(bar, nullptr);
   EXPECT_EQ(calls, 3);
   SimulateMouseUp(TSimButton::Left, arrow);
-  PumpUntilQuiet();
+  Pump();
   EXPECT_EQ(GetCapture(), nullptr) << "the freed bar's capture was left behind";
 }
 
 // Freed from OnScroll while the thumb is dragged: the drag ends with the bar.
-TEST(ScrollBarFreedFromItsOwnScroll, ThumbDragEndsWithTheBar) {
-  VirtualClockScope clock;
-  TShownForm form;
-  TcxScrollBar* bar = NewBar(form.get(), 20, 50);
+TEST_F(ScrollBarFreedFromItsOwnScroll, ThumbDragEndsWithTheBar) {
+  TcxScrollBar* bar = NewBar(form_, 20, 50);
   bool freed = false;
   bar->OnScroll = [&](TObject*, TScrollCode Code, int&) {
     if (Code == scTrack && bar->PressedPart() == sbpThumbnail && bar->Position() > 55) {
@@ -167,18 +179,18 @@ TEST(ScrollBarFreedFromItsOwnScroll, ThumbDragEndsWithTheBar) {
       delete doomed;
     }
   };
-  PumpUntilQuiet();
+  Pump();
   RECT t = bar->ThumbRect();
-  POINT thumb = OnScreen(bar, (t.left + t.right) / 2, (t.top + t.bottom) / 2);
+  POINT thumb = At(bar, (t.left + t.right) / 2, (t.top + t.bottom) / 2);
   SimulateMouseDown(TSimButton::Left, thumb);
-  PumpUntilQuiet();
+  Pump();
   for (int d = 5; d <= 60 && !freed; d += 5) {
     SimulateMouseMove(POINT{thumb.x, thumb.y + d});
-    PumpUntilQuiet();
+    Pump();
   }
   ASSERT_TRUE(freed);
   SimulateMouseUp(TSimButton::Left, POINT{thumb.x, thumb.y + 60});
-  PumpUntilQuiet();
+  Pump();
   EXPECT_EQ(GetCapture(), nullptr);
 }
 
