@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "cx/foundation/cxButtons.h"
-#include "cx/foundation/cxControls.h"
 #include "cx/foundation/cxScrollBar.h"
+#include "cx/foundation/tests/cxBorderedScrollingControl.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 #include "cx/foundation/tests/cxWindowPixels.h"
 #include "platform/gdi/testing/TestThemeProvider.h"
@@ -49,23 +49,6 @@ const std::vector<TLookChange>& Changes() {
   };
   return changes;
 }
-
-// A control with a border and both of its own scroll bars over a plain client area.
-class TScrollingControl : public TcxControl {
- public:
-  explicit TScrollingControl(TComponent* AOwner) : TcxControl(AOwner) { SetBorderStyle(cxcbsDefault); }
-  void InitScrollBarsParameters() override {
-    SetScrollBarInfo(sbHorizontal, 0, 199, 1, 50, 30, true, true);
-    SetScrollBarInfo(sbVertical, 0, 99, 1, 10, 20, true, true);
-  }
-
- protected:
-  void Paint() override {
-    TcxControl::Paint();
-    Canvas()->SetBrushColor(clWindow);
-    Canvas()->FillRect(GetClientBounds());
-  }
-};
 
 using TMaker = std::function<TWinControl*(TForm*, int ALeft, TcxLookAndFeel*& ALook)>;
 
@@ -109,7 +92,7 @@ const std::vector<TControlKind>& Kinds() {
        }},
       {"control with a border and scroll bars",
        [](TForm* F, int ALeft, TcxLookAndFeel*& L) -> TWinControl* {
-         auto* control = new TScrollingControl(F);
+         auto* control = new TBorderedScrollingControl(F);
          control->SetBounds(ALeft, 20, 150, 120);
          L = control->LookAndFeel();
          control->SetParent(F);
