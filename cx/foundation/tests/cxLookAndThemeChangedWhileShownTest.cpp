@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cx/foundation/cxButtons.h"
+#include "cx/foundation/cxListBox.h"
 #include "cx/foundation/cxScrollBar.h"
 #include "cx/foundation/tests/cxBorderedScrollingControl.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
@@ -98,6 +99,17 @@ const std::vector<TControlKind>& Kinds() {
          control->SetParent(F);
          return control;
        }},
+      {"inner list box's bar",
+       [](TForm* F, int ALeft, TcxLookAndFeel*& L) -> TWinControl* {
+         auto* list = new TcxCustomInnerListBox(F);
+         list->SetBounds(ALeft, 20, 120, 100);
+         list->SetParent(F);
+         for (int i = 0; i < 40; ++i) list->Items()->Add(u"Строка " + IntToStr(i));
+         L = list->LookAndFeel();
+         Application->ProcessMessages();
+         // The look-and-feel bar lies over the native one, beside the list on the form.
+         return list->VScrollBar();
+       }},
   };
   return kinds;
 }
@@ -147,6 +159,6 @@ TEST_P(LookChangedWhileShown, PixelsEqualATwinMadeAfter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachControlAndChange, LookChangedWhileShown,
-                         testing::Combine(testing::Range<size_t>(0, 4), testing::Range<size_t>(0, 6)));
+                         testing::Combine(testing::Range<size_t>(0, 5), testing::Range<size_t>(0, 6)));
 
 }  // namespace look_theme_shown
