@@ -317,11 +317,22 @@ bool TcxCustomButton::IsCursorOverButton() {
   return HandleAllocated() && WindowFromPoint(cxGetMouseCursorPos()) == Handle();
 }
 
+void TcxCustomButton::TrackMouseLeave() {
+  const POINT tl = ClientToScreen({0, 0});
+  cxBeginMouseTracking(nullptr, {tl.x, tl.y, tl.x + Width(), tl.y + Height()}, this);
+}
+
+void TcxCustomButton::TakeHotStateFromCursor() {
+  hot_ = HotTrackApplies() && IsCursorOverButton();
+  // Without tracking nothing would end a hot state taken here (the look may have begun to hot-track
+  // while the menu or the capture held the mouse).
+  if (hot_) TrackMouseLeave();
+}
+
 void TcxCustomButton::CMMouseEnter(TMessage& Message) {
   inherited::Dispatch(Message);
   if (ComponentState().Contains(csDesigning) || hot_ || !HotTrackApplies() || GetCapture()) return;
-  const POINT tl = ClientToScreen({0, 0});
-  cxBeginMouseTracking(nullptr, {tl.x, tl.y, tl.x + Width(), tl.y + Height()}, this);
+  TrackMouseLeave();
   hot_ = true;
   Invalidate();
 }
@@ -351,7 +362,7 @@ void TcxCustomButton::WMMouseMove(TMessage& Message) {
 void TcxCustomButton::WMCaptureChanged(TMessage& Message) {
   inherited::Dispatch(Message);
   if (ComponentState().Contains(csDesigning)) return;
-  hot_ = HotTrackApplies() && IsCursorOverButton();
+  TakeHotStateFromCursor();
   Invalidate();
 }
 
@@ -487,7 +498,7 @@ void TcxCustomButton::CMDropDownPopupMenu(TMessage&) {
 }
 
 void TcxCustomButton::CMCloseupPopupMenu(TMessage&) {
-  hot_ = HotTrackApplies() && IsCursorOverButton();
+  TakeHotStateFromCursor();
   menuShowing_ = false;
   Invalidate();
   dropDownPending_ = false;

@@ -139,6 +139,10 @@ class TcxCustomButton : public TButton, public IcxMouseTrackingCaller {
   // A look or paint mode without hot states ends a hot state the mouse began under another one.
   void DropHotStateWhereTrackingEnded();
   bool IsCursorOverButton();
+  // Mouse-leave tracking over the button's rectangle, which ends the hot state.
+  void TrackMouseLeave();
+  // Hot when the cursor is over the button now (after a capture or a menu let it go).
+  void TakeHotStateFromCursor();
   bool InArrowPart(int X) const { return X >= Width() - cxDropDownButtonWidth; }
   void RequestDropDown();
   // Up or Down with Alt or Shift on a drop-down button: opens its menu.

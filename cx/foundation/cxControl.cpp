@@ -79,6 +79,7 @@ TRENVIK_MESSAGE_MAP(TcxControl) {
   M.On(WM_NCCALCSIZE, &TcxControl::WMNCCalcSize);
   M.On(WM_CANCELMODE, &TcxControl::WMCancelMode);
   M.On(WM_CAPTURECHANGED, &TcxControl::WMCaptureChanged);
+  M.On(WM_THEMECHANGED, &TcxControl::WMThemeChanged);
   M.On(DXM_NCSIZECHANGED, &TcxControl::DXMNCSizeChanged);
   M.On(CM_COLORCHANGED, &TcxControl::CMColorChanged);
   M.On(CM_CURSORCHANGED, &TcxControl::CMCursorChanged);
@@ -287,6 +288,13 @@ void TcxControl::WMCancelMode(TMessage& Message) {
 // release will not come here, so the drag (or a sizing, or a drag about to start) ends not
 // accepted, its marks go and the cursor comes back. Our own
 // release on the button's way up is left to MouseUp, which drops.
+// The painter is chosen on every paint: a border drawn with the old theme is laid out and drawn
+// again, as after a change of the look.
+void TcxControl::WMThemeChanged(TMessage& Message) {
+  inherited::Dispatch(Message);
+  if (borderStyle_ == cxcbsDefault && !ComponentState().Contains(csDestroying)) BorderChanged();
+}
+
 void TcxControl::WMCaptureChanged(TMessage& Message) {
   inherited::Dispatch(Message);
   const HWND taker = reinterpret_cast<HWND>(Message.LParam);

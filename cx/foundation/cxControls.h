@@ -299,6 +299,7 @@ class TcxControl : public TCustomControl, public TDockDragEvents {
   void WMNCCalcSize(TMessage& Message);
   void WMCancelMode(TMessage& Message);
   void WMCaptureChanged(TMessage& Message);
+  void WMThemeChanged(TMessage& Message);
   void DXMNCSizeChanged(TMessage& Message);
   void CMColorChanged(TMessage& Message);
   void CMCursorChanged(TMessage& Message);

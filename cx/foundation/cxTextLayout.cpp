@@ -52,23 +52,29 @@ void GetTextRow(HDC DC, const WCHAR*& AText, int& ALength, int AAvailableWidth, 
   ARow.Text = AText;
   int lastBreak = -1;
   int width = 0;
-  for (int taken = 1; taken <= ALength; ++taken) {
-    const WCHAR c = AText[taken - 1];
+  // Characters are taken whole (a surrogate pair, a letter with its marks, a joined emoji), so that
+  // no row, and no row cut for its ellipsis, ends inside one, and each is measured as drawn.
+  const std::u16string_view text(AText, static_cast<size_t>(ALength));
+  for (int pos = 0; pos < ALength;) {
+    const WCHAR c = AText[pos];
     if ((c == cxCR || c == cxLF) && !ellipsisCut && !AParams.SingleLine) {
       // The line end is not part of the row; a paragraph's last row is never stretched.
       if (AParams.HorzAlignment == cxtlJustify) ARow.BreakCount = 0;
       break;
     }
-    ARow.TextLength = taken;
+    const int next = c == cxCR || c == cxLF || c == cxTab ? pos + 1 : NextCharStart(text, pos);
+    ARow.TextLength = next;
     if (c == AParams.BreakChar || c == cxTab) {
       ++ARow.BreakCount;
-      lastBreak = taken;
+      lastBreak = next;
     }
+    const int start = pos;
+    pos = next;
     if (!measure) continue;
     if (AParams.ExpandTabs)
-      width = MeasureText(DC, AText, taken, true).cx;
+      width = MeasureText(DC, AText, next, true).cx;
     else
-      width += MeasureText(DC, &c, 1, false).cx;
+      width += MeasureText(DC, AText + start, next - start, false).cx;
     if (width <= AAvailableWidth) continue;
     if (ellipsisCut || AParams.SingleLine) break;
     if (lastBreak != -1) {
@@ -76,11 +82,8 @@ void GetTextRow(HDC DC, const WCHAR*& AText, int& ALength, int AAvailableWidth, 
       break;
     }
     if (charBreak) {
-      // The overflowing character goes to the next row whole: a surrogate pair or a letter with its
-      // combining marks is never split; a row keeps at least its first character.
-      const std::u16string_view rest(AText, static_cast<size_t>(ALength));
-      const int end = CharStartAtOrBefore(rest, taken - 1);
-      ARow.TextLength = end > 0 ? end : NextCharStart(rest, 0);
+      // The overflowing character goes to the next row; a row keeps at least its first character.
+      if (start > 0) ARow.TextLength = start;
       break;
     }
     // A long word stays on one row.
