@@ -24,11 +24,13 @@ TEST_P(CxGridIncSearchTypedTest, SearchTextHoldsWholeCharactersThatMatch) {
   ShowTable(1, c.records);
   view_->OptionsBehavior()->SetIncSearch(true);
 
-  EXPECT_EQ(GetFocus(), view_->Site()->Handle()) << "DEBUG";
-  EXPECT_EQ(FocusedRecord(), 0) << "DEBUG";
-  EXPECT_TRUE(view_->Columns(0)->CanIncSearch()) << "DEBUG";
+  // The search runs in the focused cell's column, as a click on the first cell gives it.
+  view_->DataController()->ChangeFocusedRowIndex(0);
+  view_->Columns(0)->SetFocused(true);
+  Pump();
   SimulateText(c.typed);
   Pump();
+
   EXPECT_EQ(Controller()->IncSearchingText(), c.searched);
   EXPECT_EQ(FocusedText(), c.focused);
 

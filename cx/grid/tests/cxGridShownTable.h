@@ -36,7 +36,7 @@ class CxShownTableTest : public CxControlsTest {
       TcxGridColumn* column = view_->CreateColumn();
       column->SetCaption(String(u"C") + String(1, static_cast<char16_t>(u'0' + c)));
       column->SetWidth(100);
-      view_->DataController()->ChangeValueTypeClass(column->Index(), TcxStringValueType::Class());
+      view_->DataController()->ChangeValueTypeClass(column->Index(), TcxWideStringValueType::Class());
       column->SetPropertiesClass(TcxTextEditProperties::StaticClass());
     }
     Fill(Rows);
