@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "cx/grid/cxGridCustomizationForm.h"
 #include "cx/grid/tests/cxGridHeaderMouseTestUtil.h"
 #include "platform/forms/StdCtrls.h"
 
@@ -19,8 +20,7 @@ struct GestureCase {
   TFreed freed;
 };
 
-class CxGridHeaderGestureHandlerFreesTest : public CxGridHeaderMouseTest,
-                                            public ::testing::WithParamInterface<GestureCase> {
+class CxGridHeaderHandlerFreesBase : public CxGridHeaderMouseTest {
  protected:
   void Free(TFreed AWhat) {
     if (AWhat == TFreed::View) {
@@ -58,6 +58,9 @@ class CxGridHeaderGestureHandlerFreesTest : public CxGridHeaderMouseTest,
     }
   }
 };
+
+class CxGridHeaderGestureHandlerFreesTest : public CxGridHeaderHandlerFreesBase,
+                                            public ::testing::WithParamInterface<GestureCase> {};
 
 TEST_P(CxGridHeaderGestureHandlerFreesTest, TheGestureEndsCleanlyAndTheFormStillTakesClicks) {
   const GestureCase& c = GetParam();
@@ -103,5 +106,52 @@ INSTANTIATE_TEST_SUITE_P(
                       GestureCase{"PressingFreesTheView", TGesture::PressCity, TFreed::View},
                       GestureCase{"PressingFreesTheGrid", TGesture::PressCity, TFreed::Grid}),
     [](const ::testing::TestParamInfo<GestureCase>& info) { return std::string(info.param.name); });
+
+// A hidden column dragged from the customization form into the header, the handler freeing
+// AFreed; the drag starts in the form's list, which goes with the view or the grid.
+class CxGridCustomizationDragHandlerFreesTest : public CxGridHeaderHandlerFreesBase {
+ protected:
+  void DragCityFromTheFormBeforeId(TFreed AFreed) {
+    auto* other = Add<TEdit>(form_, 10, 250, 100, 21);
+    Column(u"CITY")->SetVisible(false);
+    view_->Controller()->SetCustomization(true);
+    Pump();
+    TcxCustomGridTableItemsListBox* list = view_->Controller()->CustomizationForm()->ItemsListBox();
+    const int index = list->Items()->IndexOf(u"CITY");
+    ASSERT_GE(index, 0);
+    const RECT item = list->ItemRect(index);
+    const POINT from = At(list, (item.left + item.right) / 2, (item.top + item.bottom) / 2);
+    const RECT id = HeaderBounds(u"ID");
+    const POINT to = At(view_->Site(), id.left + 3, MiddleY(id));
+    bool fired = false;
+    Hook(TGesture::MoveCityFirst, [this, &fired, AFreed] {
+      fired = true;
+      Free(AFreed);
+    });
+    clock_->Advance(1000);
+    SimulateMouseDown(TSimButton::Left, from);
+    Pump();
+    for (int step = 1; step <= 5; ++step) {
+      SimulateMouseMove(POINT{from.x + (to.x - from.x) * step / 5, from.y + (to.y - from.y) * step / 5});
+      Pump();
+    }
+    SimulateMouseUp(TSimButton::Left, to);
+    Pump();
+    ASSERT_TRUE(fired);
+    EXPECT_EQ(GetCapture(), nullptr);
+    clock_->Advance(1000);
+    SimulateClick(TSimButton::Left, At(other, 5, 5));
+    Pump();
+    EXPECT_EQ(GetFocus(), other->Handle());
+  }
+};
+
+TEST_F(CxGridCustomizationDragHandlerFreesTest, TheViewFreedEndsTheDragCleanly) {
+  DragCityFromTheFormBeforeId(TFreed::View);
+}
+
+TEST_F(CxGridCustomizationDragHandlerFreesTest, TheGridFreedEndsTheDragCleanly) {
+  DragCityFromTheFormBeforeId(TFreed::Grid);
+}
 
 }  // namespace
