@@ -55,6 +55,8 @@ void TcxGridFocusedRecordChange::Execute() {
   TcxCustomGridTableViewData* data = view->ViewData();
   for (int recordIndex : {PrevFocusedRecordIndex, FocusedRecordIndex})
     if (TcxCustomGridRecord* record = data->GetRecordByRecordIndex(recordIndex)) record->Invalidate();
+  for (int rowIndex : {PrevFocusedRowIndex, FocusedRowIndex})
+    if (TcxCustomGridRecord* record = data->GetRecordByIndex(rowIndex)) record->Invalidate();
   if (NewItemRecordFocusingChanged)
     if (TcxCustomGridRecord* record = data->NewItemRecord()) record->Invalidate();
 }

@@ -39,4 +39,7 @@ class TcxGridFocusedRecordChange : public TcxCustomGridViewChange {
   int FocusedRecordIndex;
   int PrevFocusedRecordIndex;
   bool NewItemRecordFocusingChanged;
+  // The rows that lost and got the focus: a group row has no record index of its own.
+  int FocusedRowIndex = -1;
+  int PrevFocusedRowIndex = -1;
 };

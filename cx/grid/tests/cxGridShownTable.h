@@ -2,6 +2,7 @@
 // table of texts, its site focused, for tests that drive it through the input queue.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "cx/data/cxDataStorage.h"
@@ -26,8 +27,10 @@ inline TTextRows OneColumn(std::initializer_list<String> Values) {
 
 class CxShownTableTest : public CxControlsTest {
  protected:
-  // Rows[r][c] is the text of column c in record r.
-  void ShowTable(int ColumnCount, const TTextRows& Rows, int Width = 400, int Height = 300) {
+  // Rows[r][c] is the text of column c in record r; BeforeShow runs on the filled view just before
+  // the form is shown.
+  void ShowTable(int ColumnCount, const TTextRows& Rows, int Width = 400, int Height = 300,
+                 const std::function<void()>& BeforeShow = {}) {
     form_ = MakeForm(40, 40, Width, Height);
     grid_ = Add<TcxGrid>(form_, 0, 0, Width - 20, Height - 40);
     view_ = new TcxGridTableView(form_);
@@ -40,6 +43,7 @@ class CxShownTableTest : public CxControlsTest {
       column->SetPropertiesClass(TcxTextEditProperties::StaticClass());
     }
     Fill(Rows);
+    if (BeforeShow) BeforeShow();
     form_->Show();
     Pump();
     view_->Site()->SetFocus();
