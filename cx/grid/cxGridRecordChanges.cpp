@@ -1,6 +1,7 @@
 #include "cx/grid/cxGridRecordChanges.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "cx/grid/cxGridCustomTableView.h"
 #include "cx/grid/cxGridCustomTableController.h"
@@ -53,10 +54,18 @@ void TcxGridFocusedRecordChange::Execute() {
   if (!view->IsVisibleOrPattern()) return;
   if (view->HasHandlers()) view->Controller()->MakeFocusedRecordVisible();
   TcxCustomGridTableViewData* data = view->ViewData();
-  for (int recordIndex : {PrevFocusedRecordIndex, FocusedRecordIndex})
-    if (TcxCustomGridRecord* record = data->GetRecordByRecordIndex(recordIndex)) record->Invalidate();
-  for (int rowIndex : {PrevFocusedRowIndex, FocusedRowIndex})
-    if (TcxCustomGridRecord* record = data->GetRecordByIndex(rowIndex)) record->Invalidate();
+  // A data row is found by its record index; a group row, which has none of its own, by its row.
+  // Each record is repainted once.
+  std::vector<const TcxCustomGridRecord*> repainted;
+  auto repaint = [&repainted](TcxCustomGridRecord* ARecord) {
+    if (!ARecord || std::find(repainted.begin(), repainted.end(), ARecord) != repainted.end()) return;
+    repainted.push_back(ARecord);
+    ARecord->Invalidate();
+  };
+  repaint(data->GetRecordByRecordIndex(PrevFocusedRecordIndex));
+  repaint(data->GetRecordByIndex(PrevFocusedRowIndex));
+  repaint(data->GetRecordByRecordIndex(FocusedRecordIndex));
+  repaint(data->GetRecordByIndex(FocusedRowIndex));
   if (NewItemRecordFocusingChanged)
     if (TcxCustomGridRecord* record = data->NewItemRecord()) record->Invalidate();
 }
