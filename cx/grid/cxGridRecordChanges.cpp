@@ -49,6 +49,14 @@ TcxGridFocusedRecordChange::TcxGridFocusedRecordChange(TcxCustomGridTableView* A
       PrevFocusedRecordIndex(APrevFocusedRecordIndex),
       NewItemRecordFocusingChanged(ANewItemRecordFocusingChanged) {}
 
+bool TcxGridFocusedRecordChange::IsEqual(TcxCustomGridChange* AChange) {
+  if (!inherited::IsEqual(AChange)) return false;
+  auto* other = static_cast<TcxGridFocusedRecordChange*>(AChange);
+  return other->FocusedRecordIndex == FocusedRecordIndex && other->PrevFocusedRecordIndex == PrevFocusedRecordIndex &&
+         other->FocusedRowIndex == FocusedRowIndex && other->PrevFocusedRowIndex == PrevFocusedRowIndex &&
+         other->NewItemRecordFocusingChanged == NewItemRecordFocusingChanged;
+}
+
 void TcxGridFocusedRecordChange::Execute() {
   auto* view = static_cast<TcxCustomGridTableView*>(GridView);
   if (!view->IsVisibleOrPattern()) return;

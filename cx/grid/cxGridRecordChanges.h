@@ -34,6 +34,8 @@ class TcxGridFocusedRecordChange : public TcxCustomGridViewChange {
   TcxGridFocusedRecordChange(TcxCustomGridTableView* AGridView, bool ANewItemRecordFocusingChanged,
                              int AFocusedRecordIndex, int APrevFocusedRecordIndex);
   void Execute() override;
+  // Only a move between the same records repeats another: each move repaints the rows it touched.
+  bool IsEqual(TcxCustomGridChange* AChange) override;
 
   // Data controller record indexes.
   int FocusedRecordIndex;
