@@ -396,8 +396,11 @@ void TcxCustomGridTableView::FocusedRecordChanged(const TcxFocusedRecordChangedI
   if (HasHandlers()) Controller()->FocusedRecordChanged();
   if (!DataController()->IsSelectionAnchorExist() && AInfo.FocusedRowIndex != -1)
     DataController()->SetSelectionAnchor(AInfo.FocusedRowIndex);
-  Changed(std::make_unique<TcxGridFocusedRecordChange>(
-      this, AInfo.NewItemRowFocusingChanged, AInfo.FocusedRecordIndex, AInfo.PrevFocusedRecordIndex));
+  auto change = std::make_unique<TcxGridFocusedRecordChange>(this, AInfo.NewItemRowFocusingChanged,
+                                                             AInfo.FocusedRecordIndex, AInfo.PrevFocusedRecordIndex);
+  change->FocusedRowIndex = AInfo.FocusedRowIndex;
+  change->PrevFocusedRowIndex = AInfo.PrevFocusedRowIndex;
+  Changed(std::move(change));
   if (DataController()->IsGridMode() && HasSite()) Site()->UpdateScrollBars();
   if (Grid()) Grid()->SendNotifications(gnkFocusedRecordChanged);
   if (OnFocusedRecordChanged)

@@ -1,6 +1,7 @@
 #include "cx/grid/cxGridRecordChanges.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "cx/grid/cxGridCustomTableView.h"
 #include "cx/grid/cxGridCustomTableController.h"
@@ -48,13 +49,31 @@ TcxGridFocusedRecordChange::TcxGridFocusedRecordChange(TcxCustomGridTableView* A
       PrevFocusedRecordIndex(APrevFocusedRecordIndex),
       NewItemRecordFocusingChanged(ANewItemRecordFocusingChanged) {}
 
+bool TcxGridFocusedRecordChange::IsEqual(TcxCustomGridChange* AChange) {
+  if (!inherited::IsEqual(AChange)) return false;
+  auto* other = static_cast<TcxGridFocusedRecordChange*>(AChange);
+  return other->FocusedRecordIndex == FocusedRecordIndex && other->PrevFocusedRecordIndex == PrevFocusedRecordIndex &&
+         other->FocusedRowIndex == FocusedRowIndex && other->PrevFocusedRowIndex == PrevFocusedRowIndex &&
+         other->NewItemRecordFocusingChanged == NewItemRecordFocusingChanged;
+}
+
 void TcxGridFocusedRecordChange::Execute() {
   auto* view = static_cast<TcxCustomGridTableView*>(GridView);
   if (!view->IsVisibleOrPattern()) return;
   if (view->HasHandlers()) view->Controller()->MakeFocusedRecordVisible();
   TcxCustomGridTableViewData* data = view->ViewData();
-  for (int recordIndex : {PrevFocusedRecordIndex, FocusedRecordIndex})
-    if (TcxCustomGridRecord* record = data->GetRecordByRecordIndex(recordIndex)) record->Invalidate();
+  // A data row is found by its record index; a group row, which has none of its own, by its row.
+  // Each record is repainted once.
+  std::vector<const TcxCustomGridRecord*> repainted;
+  auto repaint = [&repainted](TcxCustomGridRecord* ARecord) {
+    if (!ARecord || std::find(repainted.begin(), repainted.end(), ARecord) != repainted.end()) return;
+    repainted.push_back(ARecord);
+    ARecord->Invalidate();
+  };
+  repaint(data->GetRecordByRecordIndex(PrevFocusedRecordIndex));
+  repaint(data->GetRecordByIndex(PrevFocusedRowIndex));
+  repaint(data->GetRecordByRecordIndex(FocusedRecordIndex));
+  repaint(data->GetRecordByIndex(FocusedRowIndex));
   if (NewItemRecordFocusingChanged)
     if (TcxCustomGridRecord* record = data->NewItemRecord()) record->Invalidate();
 }

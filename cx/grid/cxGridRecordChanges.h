@@ -34,9 +34,14 @@ class TcxGridFocusedRecordChange : public TcxCustomGridViewChange {
   TcxGridFocusedRecordChange(TcxCustomGridTableView* AGridView, bool ANewItemRecordFocusingChanged,
                              int AFocusedRecordIndex, int APrevFocusedRecordIndex);
   void Execute() override;
+  // Only a move between the same records repeats another: each move repaints the rows it touched.
+  bool IsEqual(TcxCustomGridChange* AChange) override;
 
   // Data controller record indexes.
   int FocusedRecordIndex;
   int PrevFocusedRecordIndex;
   bool NewItemRecordFocusingChanged;
+  // The rows that lost and got the focus: a group row has no record index of its own.
+  int FocusedRowIndex = -1;
+  int PrevFocusedRowIndex = -1;
 };

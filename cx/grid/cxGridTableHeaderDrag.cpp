@@ -506,13 +506,15 @@ void TcxGridColumnHorzSizingObject::BeginDragAndDrop() {
 }
 
 void TcxGridColumnHorzSizingObject::EndDragAndDrop(bool AAccepted) {
-  TScopeExit forgotten([this] { TableController()->SetSizingColumn(nullptr); });
-  inherited::EndDragAndDrop(AAccepted);
-  TcxGridColumnHeaderViewInfo* cell = HeaderCell();
-  if (!AAccepted || !cell || GetCurrentSize() == StartSize()) return;
-  Column()->ForceWidth(GetCurrentSize() - cell->Container()->GroupIndent(Column()));
-  // The new layout is made with no column held at its width.
-  TableController()->SetSizingColumn(nullptr);
+  {
+    // The new layout is made with no column held at its width; the view's handler, last, may free
+    // the view with its controller.
+    TScopeExit forgotten([this] { TableController()->SetSizingColumn(nullptr); });
+    inherited::EndDragAndDrop(AAccepted);
+    TcxGridColumnHeaderViewInfo* cell = HeaderCell();
+    if (!AAccepted || !cell || GetCurrentSize() == StartSize()) return;
+    Column()->ForceWidth(GetCurrentSize() - cell->Container()->GroupIndent(Column()));
+  }
   TableView()->SizeChanged();
   TableView()->DoColumnSizeChanged(Column());
 }
