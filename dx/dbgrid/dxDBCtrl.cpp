@@ -11,6 +11,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/TextChars.h"
 #include "platform/win/Paint.h"
 
 TRENVIK_IMPLEMENT_CLASS(TdxDBTreeListControlNode)
@@ -165,7 +166,10 @@ void TCustomdxDBTreeListControl::SetPreviewFieldName(const String& Value) {
 }
 
 void TCustomdxDBTreeListControl::SetPreviewMaxLength(int Value) {
+  const int old = previewMaxLength_;
   SetLayoutValue(previewMaxLength_, std::max(Value, 0));
+  // Loaded nodes hold their preview cut to the length in force when they were filled.
+  if (previewMaxLength_ != old && boundPreviewField_) RefreshDataLayout();
 }
 
 void TCustomdxDBTreeListControl::SetGrIndicatorWidth(int Value) {
@@ -451,8 +455,9 @@ void TCustomdxDBTreeListControl::FillNodePreview(TdxDBTreeListControlNode* Node)
 }
 
 String TCustomdxDBTreeListControl::CutPreviewText(const String& Text) const {
-  if (previewMaxLength_ < 1 || static_cast<int>(Text.size()) <= previewMaxLength_) return Text;
-  return Text.substr(0, previewMaxLength_) + u"...";
+  // Counted in characters a user sees: an emoji or a letter with its marks is never cut apart.
+  if (previewMaxLength_ < 1 || CharCount(Text) <= previewMaxLength_) return Text;
+  return Text.substr(0, static_cast<size_t>(LeadingCharsLength(Text, previewMaxLength_))) + u"...";
 }
 
 void TCustomdxDBTreeListControl::BindPreviewField() {
