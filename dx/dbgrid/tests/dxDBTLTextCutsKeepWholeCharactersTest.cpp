@@ -8,6 +8,7 @@
 #include "DbGridTestSupport.h"
 #include "dx/dbgrid/dxDBColumnBlob.h"
 #include "dx/dbgrid/dxDBColumnText.h"
+#include "dx/dbgrid/dxDBGrid.h"
 #include "dx/dbgrid/dxDBTL.h"
 #include "platform/rtl/TextChars.h"
 
@@ -80,6 +81,22 @@ TEST_F(DxDBTLTextCutsTest, CutsCountEmojiAndCombiningMarksAsOneCharacter) {
   Pump();
   EXPECT_EQ(StringToUtf8(tree->GetPreviewText(tree->FindNodeByKey(1))), "ab\U0001F600cd");
   EXPECT_EQ(StringToUtf8(tree->GetPreviewText(tree->FindNodeByKey(2))), "e\u0301xyz");
+}
+
+TEST_F(DxDBTLTextCutsTest, APreviewLengthSetOnTheShownGridRecutsItsRows) {
+  TDataSet* notes = Query("SELECT * FROM NOTE ORDER BY ID");
+  notes->Open();
+  TdxDBGrid* grid = NewBoundGrid(notes, {u"NAME"}, [](TdxDBGrid* g) {
+    g->SetKeyField(u"ID");
+    g->SetPreviewFieldName(u"NAME");
+    g->SetPreviewMaxLength(1);
+  });
+  ASSERT_EQ(grid->GetCount(), 2);
+  EXPECT_EQ(StringToUtf8(grid->GetPreviewText(grid->GetItem(1))), "e\u0301...");
+  grid->SetPreviewMaxLength(3);
+  Pump();
+  EXPECT_EQ(StringToUtf8(grid->GetPreviewText(grid->GetItem(0))), "ab\U0001F600...");
+  EXPECT_EQ(StringToUtf8(grid->GetPreviewText(grid->GetItem(1))), "e\u0301xy...");
 }
 
 }  // namespace tl_text_cuts
