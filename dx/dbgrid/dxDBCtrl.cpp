@@ -95,8 +95,11 @@ TField* TdxDBTreeListControlDataLink::GetMappedField(int Index) const {
 void TdxDBTreeListControlDataLink::ActiveChanged() { control_->DoLinkActive(Active()); }
 
 void TdxDBTreeListControlDataLink::DataSetChanged() {
+  // The control's OnChangeNodeEx handler may free the control, and this link with it.
+  const TWeakComponent<TCustomdxDBTreeListControl> control(control_);
   control_->SettleOwedNodeValues();
   control_->DoDataChanged();
+  if (!control) return;
   modified_ = false;
 }
 

@@ -346,7 +346,8 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   void DoSelectedCountChange() override;
   // Fires OnChangeNodeEx when the current record's key or the focused node's selected state (and
   // what CurrentChangeInfo adds) differs from the one last reported.
-  void ReportNodeChange();
+  // False when OnChangeNodeEx freed the control.
+  [[nodiscard]] bool ReportNodeChange();
   // The application's OnKeyDown sees every key first and once, the record keys included (the
   // engine's handling, the one that would call it, never gets those); a key it clears goes no
   // further. HandleRecordKeys acts on the rest.

@@ -431,7 +431,7 @@ void TCustomdxDBTreeList::DoLinkActive(bool Active) {
 }
 
 void TCustomdxDBTreeList::DoDataChanged() {
-  if (SelectionLockCount() == 0 && OnChangeNodeEx) ReportNodeChange();
+  if (SelectionLockCount() == 0 && OnChangeNodeEx && !ReportNodeChange()) return;
   if (ignoreNextDataChange_) {
     ignoreNextDataChange_ = false;
     return;
