@@ -171,8 +171,7 @@ void TCustomdxDBTreeListControl::SetPreviewFieldName(const String& Value) {
 void TCustomdxDBTreeListControl::SetPreviewMaxLength(int Value) {
   const int old = previewMaxLength_;
   SetLayoutValue(previewMaxLength_, std::max(Value, 0));
-  // Loaded nodes hold their preview cut to the length in force when they were filled.
-  if (previewMaxLength_ != old && boundPreviewField_) RefreshDataLayout();
+  if (previewMaxLength_ != old && boundPreviewField_) PreviewLengthChanged();
 }
 
 void TCustomdxDBTreeListControl::SetGrIndicatorWidth(int Value) {

@@ -140,6 +140,9 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   virtual void ColumnFieldChanged(TdxDBTreeListColumn*) {}
   virtual void ColumnNameChanged(const String&, const String&) {}
   virtual void RefreshDataLayout() { LayoutChanged(); }
+  // PreviewMaxLength changed while a preview field is bound: nodes holding previews cut to the old
+  // length fill them again.
+  virtual void PreviewLengthChanged() {}
   // A summary's kind, field, format or group changed: the summaries shown are computed anew.
   virtual void SummaryDefinitionChanged() {}
   // A column's GroupIndex set outside loading; controls without grouping just store it.

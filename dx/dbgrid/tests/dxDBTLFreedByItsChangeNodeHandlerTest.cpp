@@ -68,4 +68,28 @@ TEST_F(DxDBTLFreedByChangeNodeTest, TheGridByTheDataSetMovedElsewhere) {
   EXPECT_EQ(deps->FieldByName(u"ID")->AsInteger(), 6);
 }
 
+// An application closing its window on Esc from the tree's OnKeyDown, with and without a cell editor.
+TEST_F(DxDBTLFreedByChangeNodeTest, ByItsKeyHandlerOnEsc) {
+  for (bool editing : {false, true}) {
+    SCOPED_TRACE(editing ? "editor open" : "no editor");
+    if (!tree) {
+      MakeTree();
+      Focus(1);
+    }
+    tree->OnChangeNodeEx = nullptr;
+    if (editing) {
+      tree->SetOptionFlags(tree->OptionFlags() | dxtlo::Editing);
+      tree->ShowEditor();
+      Pump();
+      ASSERT_EQ(tree->State(), tsEditing);
+    }
+    tree->OnKeyDown = [this](TObject*, WORD& Key, TShiftState) {
+      if (Key == VK_ESCAPE) FreeTree();
+    };
+    Press(VK_ESCAPE);
+    EXPECT_EQ(tree, nullptr);
+    EXPECT_EQ(deps->State(), dsBrowse);
+  }
+}
+
 }  // namespace tl_freed_by_change_node
