@@ -57,6 +57,19 @@ TEST_F(DxDBTLFreedByChangeNodeTest, ByTheDataSetMovedElsewhere) {
   EXPECT_EQ(deps->FieldByName(u"ID")->AsInteger(), 6);
 }
 
+// A step of the dataset reaches the tree as a scroll, not as a change of the data set.
+TEST_F(DxDBTLFreedByChangeNodeTest, ByTheDataSetSteppedElsewhere) {
+  auto handler = std::move(tree->OnChangeNodeEx);
+  tree->OnChangeNodeEx = nullptr;
+  deps->Locate(u"ID", 1, {});
+  Pump();
+  tree->OnChangeNodeEx = std::move(handler);
+  deps->Next();
+  Pump();
+  EXPECT_EQ(tree, nullptr);
+  EXPECT_EQ(deps->FieldByName(u"ID")->AsInteger(), 2);
+}
+
 TEST_F(DxDBTLFreedByChangeNodeTest, TheGridByTheDataSetMovedElsewhere) {
   FreeTree();
   TdxDBGrid* grid = NewBoundGrid(deps, {u"NAME"}, [](TdxDBGrid* g) { g->SetKeyField(u"ID"); });
