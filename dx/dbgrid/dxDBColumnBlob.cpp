@@ -4,6 +4,7 @@
 #include "dx/treelist/dxTL.h"
 #include "dx/treelist/dxTLControl.h"
 #include "platform/forms/Picture.h"
+#include "platform/rtl/TextChars.h"
 
 TRENVIK_PUBLISHED(TdxDBTreeListBlobColumn) {
   using C = TdxDBTreeListBlobColumn;
@@ -95,8 +96,8 @@ String TdxDBTreeListBlobColumn::GetFieldCellText() {
   if (!Field()) return String();
   if (blob_.BlobPaintStyle != bpsText) return Field()->IsNull() ? String() : Field()->DisplayText();
   String text = Field()->AsString();
-  if (blob_.MaxDisplayLength >= 0 && text.size() > static_cast<size_t>(blob_.MaxDisplayLength))
-    text.resize(blob_.MaxDisplayLength);
+  // Counted in characters a user sees: an emoji or a letter with its marks is never cut apart.
+  if (blob_.MaxDisplayLength >= 0) text.resize(static_cast<size_t>(LeadingCharsLength(text, blob_.MaxDisplayLength)));
   return text;
 }
 

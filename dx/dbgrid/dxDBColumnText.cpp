@@ -4,6 +4,7 @@
 #include "dx/treelist/dxTL.h"
 #include "dx/treelist/dxTLControl.h"
 #include "platform/forms/Colors.h"
+#include "platform/rtl/TextChars.h"
 
 TRENVIK_PUBLISHED(TdxDBTreeListMemoColumn) {
   using C = TdxDBTreeListMemoColumn;
@@ -54,8 +55,8 @@ TdxDBTreeListMemoColumn::TdxDBTreeListMemoColumn(TComponent* AOwner) : TdxDBTree
 String TdxDBTreeListMemoColumn::GetFieldCellText() {
   if (!Field()) return String();
   String text = Field()->AsString();
-  if (memo_.MaxDisplayLength >= 0 && text.size() > static_cast<size_t>(memo_.MaxDisplayLength))
-    text.resize(memo_.MaxDisplayLength);
+  // Counted in characters a user sees: an emoji or a letter with its marks is never cut apart.
+  if (memo_.MaxDisplayLength >= 0) text.resize(static_cast<size_t>(LeadingCharsLength(text, memo_.MaxDisplayLength)));
   return text;
 }
 

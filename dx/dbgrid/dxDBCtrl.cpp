@@ -11,6 +11,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/TextChars.h"
 #include "platform/win/Paint.h"
 
 TRENVIK_IMPLEMENT_CLASS(TdxDBTreeListControlNode)
@@ -94,8 +95,11 @@ TField* TdxDBTreeListControlDataLink::GetMappedField(int Index) const {
 void TdxDBTreeListControlDataLink::ActiveChanged() { control_->DoLinkActive(Active()); }
 
 void TdxDBTreeListControlDataLink::DataSetChanged() {
+  // The control's OnChangeNodeEx handler may free the control, and this link with it.
+  const TWeakComponent<TCustomdxDBTreeListControl> control(control_);
   control_->SettleOwedNodeValues();
   control_->DoDataChanged();
+  if (!control) return;
   modified_ = false;
 }
 
@@ -165,7 +169,9 @@ void TCustomdxDBTreeListControl::SetPreviewFieldName(const String& Value) {
 }
 
 void TCustomdxDBTreeListControl::SetPreviewMaxLength(int Value) {
+  const int old = previewMaxLength_;
   SetLayoutValue(previewMaxLength_, std::max(Value, 0));
+  if (previewMaxLength_ != old && boundPreviewField_) PreviewLengthChanged();
 }
 
 void TCustomdxDBTreeListControl::SetGrIndicatorWidth(int Value) {
@@ -451,8 +457,9 @@ void TCustomdxDBTreeListControl::FillNodePreview(TdxDBTreeListControlNode* Node)
 }
 
 String TCustomdxDBTreeListControl::CutPreviewText(const String& Text) const {
-  if (previewMaxLength_ < 1 || static_cast<int>(Text.size()) <= previewMaxLength_) return Text;
-  return Text.substr(0, previewMaxLength_) + u"...";
+  // Counted in characters a user sees: an emoji or a letter with its marks is never cut apart.
+  if (previewMaxLength_ < 1 || CharCount(Text) <= previewMaxLength_) return Text;
+  return Text.substr(0, static_cast<size_t>(LeadingCharsLength(Text, previewMaxLength_))) + u"...";
 }
 
 void TCustomdxDBTreeListControl::BindPreviewField() {

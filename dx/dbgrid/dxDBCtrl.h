@@ -140,6 +140,9 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   virtual void ColumnFieldChanged(TdxDBTreeListColumn*) {}
   virtual void ColumnNameChanged(const String&, const String&) {}
   virtual void RefreshDataLayout() { LayoutChanged(); }
+  // PreviewMaxLength changed while a preview field is bound: nodes holding previews cut to the old
+  // length fill them again.
+  virtual void PreviewLengthChanged() {}
   // A summary's kind, field, format or group changed: the summaries shown are computed anew.
   virtual void SummaryDefinitionChanged() {}
   // A column's GroupIndex set outside loading; controls without grouping just store it.
@@ -346,7 +349,8 @@ class TCustomdxDBTreeListControl : public TCustomdxTreeListControl {
   void DoSelectedCountChange() override;
   // Fires OnChangeNodeEx when the current record's key or the focused node's selected state (and
   // what CurrentChangeInfo adds) differs from the one last reported.
-  void ReportNodeChange();
+  // False when OnChangeNodeEx freed the control.
+  [[nodiscard]] bool ReportNodeChange();
   // The application's OnKeyDown sees every key first and once, the record keys included (the
   // engine's handling, the one that would call it, never gets those); a key it clears goes no
   // further. HandleRecordKeys acts on the rest.

@@ -14,7 +14,8 @@ TCustomdxDBTreeListControl::TdxChangeNodeInfo TCustomdxDBTreeListControl::Curren
   return info;
 }
 
-void TCustomdxDBTreeListControl::ReportNodeChange() {
+bool TCustomdxDBTreeListControl::ReportNodeChange() {
+  const TWeakComponent<TCustomdxDBTreeListControl> self(this);
   TdxChangeNodeInfo now = CurrentChangeInfo();
   const bool sameKey =
       VarType(now.Key) == VarType(lastChangeInfo_.Key) &&
@@ -22,6 +23,7 @@ void TCustomdxDBTreeListControl::ReportNodeChange() {
   const bool same = sameKey && now.Level == lastChangeInfo_.Level && now.Selected == lastChangeInfo_.Selected;
   lastChangeInfo_ = std::move(now);
   if (!same) DoChangeNodeEx();
+  return bool(self);
 }
 
 void TCustomdxDBTreeListControl::BeginSelection() {
@@ -33,11 +35,11 @@ void TCustomdxDBTreeListControl::BeginSelection() {
 void TCustomdxDBTreeListControl::EndSelection() {
   const TWeakComponent<TCustomdxDBTreeListControl> self(this);
   TCustomdxTreeListControl::EndSelection();
-  if (self && SelectionLockCount() == 0 && !IsDestroying() && OnChangeNodeEx) ReportNodeChange();
+  if (self && SelectionLockCount() == 0 && !IsDestroying() && OnChangeNodeEx) (void)ReportNodeChange();
 }
 
 void TCustomdxDBTreeListControl::DoSelectedCountChange() {
   const TWeakComponent<TCustomdxDBTreeListControl> self(this);
   TCustomdxTreeListControl::DoSelectedCountChange();
-  if (self && SelectionLockCount() == 0 && !IsDestroying() && OnChangeNodeEx) ReportNodeChange();
+  if (self && SelectionLockCount() == 0 && !IsDestroying() && OnChangeNodeEx) (void)ReportNodeChange();
 }

@@ -322,7 +322,7 @@ TCustomdxDBGrid::TdxChangeNodeInfo TCustomdxDBGrid::CurrentChangeInfo() {
 }
 
 void TCustomdxDBGrid::DoDataChanged() {
-  if (SelectionLockCount() == 0 && OnChangeNodeEx) ReportNodeChange();
+  if (SelectionLockCount() == 0 && OnChangeNodeEx && !ReportNodeChange()) return;
   TDataSet* ds = GetDataSet();
   if (ds && ds->State() != dsInsert) changingNode_ = nullptr;
   if (locatingByKey_) {

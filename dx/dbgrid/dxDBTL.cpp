@@ -357,6 +357,11 @@ void TCustomdxDBTreeList::ReloadNodes() {
 
 void TCustomdxDBTreeList::RefreshDataLayout() { Reload(true); }
 
+void TCustomdxDBTreeList::PreviewLengthChanged() {
+  // The nodes hold their previews cut when filled; a load that keeps them keeps the open branches.
+  if (!IsLoadingControl() && !IsDestroying() && GetDataLink()->Active()) Reload(false);
+}
+
 void TCustomdxDBTreeList::SummaryDefinitionChanged() {
   // The footers are taken by a whole load; one that keeps the nodes shows the new kinds.
   if (!IsLoadingControl() && !IsDestroying() && GetDataLink()->Active() && IsLoadAllRecords())
@@ -431,7 +436,7 @@ void TCustomdxDBTreeList::DoLinkActive(bool Active) {
 }
 
 void TCustomdxDBTreeList::DoDataChanged() {
-  if (SelectionLockCount() == 0 && OnChangeNodeEx) ReportNodeChange();
+  if (SelectionLockCount() == 0 && OnChangeNodeEx && !ReportNodeChange()) return;
   if (ignoreNextDataChange_) {
     ignoreNextDataChange_ = false;
     return;

@@ -163,6 +163,7 @@ class TCustomdxDBTreeList : public TCustomdxDBTreeListControl {
   void RefreshNodeFromRecord(TdxTreeListNode*& Node) override;
   void RefreshDataLayout() override;
   void SummaryDefinitionChanged() override;
+  void PreviewLengthChanged() override;
   void ColumnFieldChanged(TdxDBTreeListColumn* Column) override;
   void FillNodeValues(TdxTreeListNode* Node) override;
   void SetFocusedNode(TdxTreeListNode* Node, int Column, bool MakeVisible) override;
