@@ -3,9 +3,10 @@
 // other, and case folding follows the criteria's option.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
-#include "cx/data/tests/TableCriteria.h"
+#include "cx/data/tests/FilterFixture.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/FormatSettings.h"
 
@@ -49,13 +50,15 @@ TEST(ConditionsOnNonLatinValues, EachRowMatchesOnlyItsOwnTextInEitherLocale) {
   for (const char* locale : {"en-US", "ru-RU"}) {
     LocaleGuard guard(locale);
     for (const ConditionCase& c : kCases) {
-      TableColumn city{u"City"};
-      TableCriteria criteria;
-      criteria.Columns = {&city};
-      for (const char16_t* n : kNames) criteria.Rows.push_back({Variant(n)});
+      TTestCriteria criteria;
       Variant value = c.condition ? Variant(c.condition) : VarArrayOf({Variant(u"Лондон"), Variant(u"\U0001F600x")});
-      criteria.AddItem(nullptr, &city, c.kind, value, String());
-      EXPECT_EQ(criteria.SatisfiedRows(), c.satisfied) << locale << " case " << (&c - kCases);
+      criteria.AddItem(nullptr, criteria.Name(), c.kind, value, String());
+      std::vector<int> satisfied;
+      for (size_t i = 0; i < std::size(kNames); ++i) {
+        criteria.SetRecord(criteria.Name(), Variant(kNames[i]));
+        if (criteria.Satisfies()) satisfied.push_back(static_cast<int>(i));
+      }
+      EXPECT_EQ(satisfied, c.satisfied) << locale << " case " << (&c - kCases);
     }
   }
 }
@@ -75,14 +78,12 @@ TEST(ConditionsOnNonLatinValues, CaseInsensitiveOptionFoldsCyrillicInItsOwnCodeP
   };
   for (const FoldCase& c : cases) {
     LocaleGuard guard(c.locale);
-    TableColumn city{u"City"};
-    TableCriteria criteria;
-    criteria.Columns = {&city};
-    criteria.Rows = {{VarFromAnsiString(StringToAnsi(c.stored))}};
-    criteria.AddItem(nullptr, &city, c.kind, VarFromAnsiString(StringToAnsi(c.condition)), String());
-    EXPECT_TRUE(criteria.SatisfiedRows().empty()) << c.locale << " without the option";
+    TTestCriteria criteria;
+    criteria.SetRecord(criteria.Name(), VarFromAnsiString(StringToAnsi(c.stored)));
+    criteria.AddItem(nullptr, criteria.Name(), c.kind, VarFromAnsiString(StringToAnsi(c.condition)), String());
+    EXPECT_FALSE(criteria.Satisfies()) << c.locale << " without the option";
     criteria.SetOptions(TcxFilterCriteriaOptions{fcoCaseInsensitive});
-    EXPECT_EQ(criteria.SatisfiedRows(), std::vector<int>{0}) << c.locale << " with the option";
+    EXPECT_TRUE(criteria.Satisfies()) << c.locale << " with the option";
   }
 }
 

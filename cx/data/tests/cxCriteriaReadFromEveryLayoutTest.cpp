@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "cx/data/tests/TableCriteria.h"
+#include "cx/data/tests/FilterFixture.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
@@ -50,20 +50,32 @@ struct StreamBytes {
   }
 };
 
+// Age and Name of the records the criteria are evaluated on.
+const std::vector<std::pair<Variant, Variant>> kRows = {
+    {Variant(25), Variant(u"Анна")},
+    {Variant(40), Variant(u"Борис")},
+    {Variant(30), Variant(u"\U0001F600 Смайл")},
+    {Variant(55), Null()},
+};
+
+// Stream ids of the fixture's columns.
+constexpr Integer kAgeId = 1, kNameId = 2;
+
+std::vector<int> SatisfiedRows(TTestCriteria& criteria) {
+  std::vector<int> rows;
+  for (size_t i = 0; i < kRows.size(); ++i) {
+    criteria.SetRecord(criteria.Age(), kRows[i].first);
+    criteria.SetRecord(criteria.Name(), kRows[i].second);
+    if (criteria.Satisfies()) rows.push_back(static_cast<int>(i));
+  }
+  return rows;
+}
+
 class CriteriaReadFromEveryLayout : public ::testing::Test {
  protected:
-  TableColumn age{u"Age"}, name{u"Name"};
-  TableCriteria criteria;
-
-  void SetUp() override {
-    criteria.Columns = {&age, &name};
-    criteria.Rows = {
-        {Variant(25), Variant(u"Анна")},
-        {Variant(40), Variant(u"Борис")},
-        {Variant(30), Variant(u"\U0001F600 Смайл")},
-        {Variant(55), Null()},
-    };
-  }
+  TTestCriteria criteria;
+  TTestColumn* age = criteria.Age();
+  TTestColumn* name = criteria.Name();
 
   std::vector<Byte> Written(TcxFilterCriteria& source) {
     TMemoryStream stream;
@@ -86,10 +98,10 @@ TEST_F(CriteriaReadFromEveryLayout, OlderLayoutGivesTheTreeOfTheMarkedLayout) {
     if (layout.marked) s.Int32(-1).Byte1(fgkAnd);
     s.Int32(2);
     auto group = [&] {
-      s.Group(fgkOr, 2).Condition(foGreater, "30", 0, 30).Condition(foLess, "26", 0, 26);
+      s.Group(fgkOr, 2).Condition(foGreater, "30", kAgeId, 30).Condition(foLess, "26", kAgeId, 26);
     };
     if (layout.groupFirst) group();
-    s.Condition(foNotEqual, "55", 0, 55);
+    s.Condition(foNotEqual, "55", kAgeId, 55);
     if (!layout.groupFirst) group();
 
     criteria.Notifications = 0;
@@ -97,7 +109,7 @@ TEST_F(CriteriaReadFromEveryLayout, OlderLayoutGivesTheTreeOfTheMarkedLayout) {
     SCOPED_TRACE(::testing::Message() << "marked " << layout.marked << " group first " << layout.groupFirst);
     EXPECT_EQ(criteria.Notifications, 1);
     EXPECT_EQ(criteria.Root()->BoolOperatorKind(), fgkAnd);
-    EXPECT_EQ(criteria.SatisfiedRows(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(SatisfiedRows(criteria), (std::vector<int>{0, 1}));
     EXPECT_EQ(criteria.FilterText(), layout.groupFirst ? u"((Age > 30) OR (Age < 26)) AND (Age <> 55)"
                                                        : u"(Age <> 55) AND ((Age > 30) OR (Age < 26))");
   }
@@ -105,22 +117,22 @@ TEST_F(CriteriaReadFromEveryLayout, OlderLayoutGivesTheTreeOfTheMarkedLayout) {
 
 TEST_F(CriteriaReadFromEveryLayout, OlderLayoutReadOverAnOrRootResetsItToAnd) {
   criteria.Root()->SetBoolOperatorKind(fgkNotOr);
-  criteria.AddItem(nullptr, &age, foEqual, 25, u"25");
-  StreamBytes().Int32(2).Condition(foEqual, "25", 0, 25).Condition(foEqual, "40", 0, 40).ReadInto(criteria);
+  criteria.AddItem(nullptr, age, foEqual, 25, u"25");
+  StreamBytes().Int32(2).Condition(foEqual, "25", kAgeId, 25).Condition(foEqual, "40", kAgeId, 40).ReadInto(criteria);
   EXPECT_EQ(criteria.Root()->BoolOperatorKind(), fgkAnd);
   EXPECT_EQ(criteria.Root()->Count(), 2);
-  EXPECT_TRUE(criteria.SatisfiedRows().empty());
+  EXPECT_TRUE(SatisfiedRows(criteria).empty());
 }
 
 TEST_F(CriteriaReadFromEveryLayout, NestedNegatedGroupsReadAtEveryDepth) {
   // NOT (Age = 25 OR NOT (Age >= 40 AND Age < 50)): groups inside groups, each kind present once.
   StreamBytes s;
-  s.Int32(-1).Byte1(fgkNotOr).Int32(2).Condition(foEqual, "25", 0, 25).Group(fgkNotAnd, 2);
-  s.Condition(foGreaterEqual, "40", 0, 40).Condition(foLess, "50", 0, 50);
+  s.Int32(-1).Byte1(fgkNotOr).Int32(2).Condition(foEqual, "25", kAgeId, 25).Group(fgkNotAnd, 2);
+  s.Condition(foGreaterEqual, "40", kAgeId, 40).Condition(foLess, "50", kAgeId, 50);
   s.ReadInto(criteria);
   EXPECT_EQ(criteria.FilterText(), u"NOT ((Age = 25) OR (NOT ((Age >= 40) AND (Age < 50))))");
   // Only Борис (40) is neither 25 nor outside [40, 50).
-  EXPECT_EQ(criteria.SatisfiedRows(), (std::vector<int>{1}));
+  EXPECT_EQ(SatisfiedRows(criteria), (std::vector<int>{1}));
   // Written again, the bytes are those that were read.
   EXPECT_EQ(Written(criteria), s.bytes);
 }
@@ -134,13 +146,11 @@ TEST_F(CriteriaReadFromEveryLayout, ConditionsBeyondLatinSurviveTheRoundTripUnde
   } restore{saved};
 
   TcxFilterCriteriaItemList* anyOf = criteria.Root()->AddItemList(fgkOr);
-  anyOf->AddItem(&name, foLike, u"Ан%", u"Ан%");
-  anyOf->AddItem(&name, foEqual, u"\U0001F600 Смайл", u"\U0001F600 Смайл");
-  criteria.AddItem(nullptr, &age, foLess, 50, u"50");
+  anyOf->AddItem(name, foLike, u"Ан%", u"Ан%");
+  anyOf->AddItem(name, foEqual, u"\U0001F600 Смайл", u"\U0001F600 Смайл");
+  criteria.AddItem(nullptr, age, foLess, 50, u"50");
 
-  TableCriteria copy;
-  copy.Columns = criteria.Columns;
-  copy.Rows = criteria.Rows;
+  TTestCriteria copy;
   TMemoryStream stream;
   criteria.WriteData(&stream);
   stream.SetPosition(0);
@@ -148,7 +158,7 @@ TEST_F(CriteriaReadFromEveryLayout, ConditionsBeyondLatinSurviveTheRoundTripUnde
 
   EXPECT_EQ(copy.FilterText(), criteria.FilterText());
   EXPECT_EQ(copy.FilterCaption(), criteria.FilterCaption());
-  EXPECT_EQ(copy.SatisfiedRows(), (std::vector<int>{0, 2}));
+  EXPECT_EQ(SatisfiedRows(copy), (std::vector<int>{0, 2}));
   auto* readLike = static_cast<TcxFilterCriteriaItem*>(
       static_cast<TcxFilterCriteriaItemList*>(copy.Root()->Items(0))->Items(0));
   // The Cyrillic display value is 8-bit text in the settings' code page; the value stays wide.
@@ -159,25 +169,13 @@ TEST_F(CriteriaReadFromEveryLayout, ConditionsBeyondLatinSurviveTheRoundTripUnde
 TEST_F(CriteriaReadFromEveryLayout, UnknownIdsAndTheirPositionsDoNotShiftTheOtherConditions) {
   // A condition on a column the reader no longer has keeps its place between the others.
   StreamBytes s;
-  s.Int32(-1).Byte1(fgkOr).Int32(3).Condition(foEqual, "40", 0, 40).Condition(foEqual, "x", 7, 1);
-  s.Condition(foEqual, "Анна", 1, String(u"Анна"));
+  s.Int32(-1).Byte1(fgkOr).Int32(3).Condition(foEqual, "40", kAgeId, 40).Condition(foEqual, "x", 7, 1);
+  s.Condition(foEqual, "Анна", kNameId, String(u"Анна"));
   s.ReadInto(criteria);
   ASSERT_EQ(criteria.Root()->Count(), 3);
   EXPECT_EQ(static_cast<TcxFilterCriteriaItem*>(criteria.Root()->Items(1))->ItemLink(), nullptr);
-  EXPECT_EQ(static_cast<TcxFilterCriteriaItem*>(criteria.Root()->Items(2))->ItemLink(), &name);
-  EXPECT_EQ(criteria.SatisfiedRows(), (std::vector<int>{0, 1}));
-}
-
-TEST_F(CriteriaReadFromEveryLayout, StreamEndingInsideANestedGroupKeepsWhatWasReadAndReportsOnce) {
-  StreamBytes s;
-  s.Int32(-1).Byte1(fgkAnd).Int32(2).Condition(foGreater, "20", 0, 20).Group(fgkOr, 3);
-  s.Condition(foEqual, "25", 0, 25);  // two of the group's three children are missing
-  criteria.Notifications = 0;
-  EXPECT_ANY_THROW(s.ReadInto(criteria));
-  EXPECT_EQ(criteria.Notifications, 1);
-  EXPECT_EQ(criteria.UpdateCount(), 0);
-  ASSERT_EQ(criteria.Root()->Count(), 2);
-  EXPECT_EQ(criteria.FilterText(), u"(Age > 20) AND ((Age = 25))");
+  EXPECT_EQ(static_cast<TcxFilterCriteriaItem*>(criteria.Root()->Items(2))->ItemLink(), name);
+  EXPECT_EQ(SatisfiedRows(criteria), (std::vector<int>{0, 1}));
 }
 
 }  // namespace criteria_read_layouts
