@@ -1303,6 +1303,9 @@ class TcxCustomDataController : public TPersistent {
   TcxDataControllerOptions GetOptions() const { return options_; }
   void SetOptions(TcxDataControllerOptions AValue);
   bool IsDestroying() const { return destroying_; }
+  // Turns false once the controller is freed: held over a handler call that may free it (a view
+  // closing its form from the controller's event), so that the caller stops there.
+  std::shared_ptr<bool> AliveToken() const { return alive_; }
   bool Locating() const { return locating_; }
   void SetLocating(bool AValue) { locating_ = AValue; }
   TcxCustomDataField* RecordHandleField() const { return recordHandleField_; }
@@ -1662,4 +1665,5 @@ class TcxCustomDataController : public TPersistent {
   bool reloadGuard_ = false;
   bool newItemRowEnabled_ = false;
   bool syncingAfterRowsChanged_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -44,6 +44,7 @@ void TcxCustomDataController::Initialize() {
 void TcxCustomDataController::BeforeDestruction() { destroying_ = true; }
 
 TcxCustomDataController::~TcxCustomDataController() {
+  *alive_ = false;
   BeforeDestruction();
   // A relation outliving its detail controller must not name it. (A clone's relation may already
   // be gone: only a pattern's, which unlinks its pattern when it goes, is looked at.)

@@ -96,7 +96,12 @@ void TcxDBDataProvider::AssignDefaultValues(int ARecordIndex, const Variant& AGr
 
 void TcxDBDataProvider::RecordChanged(TField*) {
   TDataSet* dataSet = GetDataSet();
-  if (dataSet && dsEditModes.Contains(dataSet->State())) DBDataController()->UpdateEditingRecord();
+  if (dataSet && dsEditModes.Contains(dataSet->State())) {
+    // Its data-changed handlers may free the controller, and this provider with it.
+    const std::shared_ptr<bool> alive = DataController()->AliveToken();
+    DBDataController()->UpdateEditingRecord();
+    if (!*alive) return;
+  }
   ClearChanging();
 }
 
@@ -255,6 +260,8 @@ void TcxDBDataController::UpdateEditingRecord() {
 // Smart refresh after a post: only the posted record is re-read and placed again among the rows.
 void TcxDBDataProvider::UpdateChangedRecord() {
   TcxDBDataController* dc = DBDataController();
+  // The steps that notify the controller's handlers may free it, and this provider with it.
+  const std::shared_ptr<bool> alive = dc->AliveToken();
   int record = dc->GetFocusedRecordIndex();
   if (record < 0 && AppendedRecordIndex != -1) record = AppendedRecordIndex;
   if (ChangedRecordIndex != NoRecordIndex && ChangedRecordIndex == record) {
@@ -281,12 +288,17 @@ void TcxDBDataProvider::UpdateChangedRecord() {
         dc->DataStorage()->ReadRecord(record, &reader, true);
       } else {
         dc->DeleteRecord(record);
+        if (!*alive) return;
         dc->SyncFocusedRecord();
+        if (!*alive) return;
       }
     }
   }
   dc->Cancel();
+  if (!*alive) return;
   dc->DataControllerInfo()->Refresh();
+  if (!*alive) return;
   dc->SummaryChanged(false);
+  if (!*alive) return;
   RefreshAfterCancel = false;
 }

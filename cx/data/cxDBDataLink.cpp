@@ -23,8 +23,12 @@ void TcxDBDataLink::DataSetScrolled(int Distance) { provider_->DataScrolled(Dist
 void TcxDBDataLink::EditingChanged() { provider_->EditingChanged(); }
 
 void TcxDBDataLink::UpdateData() {
+  // The controller's handlers may free it, and its provider and this link with it.
+  const std::shared_ptr<bool> alive = provider_->DataController()->AliveToken();
   if (provider_->IsChanging()) provider_->DataController()->UpdateData();
+  if (!*alive) return;
   if (provider_->IsSmartRefresh()) provider_->RecordChanged(nullptr);
+  if (!*alive) return;
   provider_->ClearChanging();
 }
 
@@ -129,12 +133,16 @@ void TcxDBDataProvider::DataSetChanged() {
   if (!dataSet) return;
   TDataSetState state = dataSet->State();
   if (!dsEditModes.Contains(state)) {
+    // A handler of the controller's may free it, and this provider with it.
+    const std::shared_ptr<bool> alive = dc->AliveToken();
     if (IsSmartRefresh()) {
       UpdateChangedRecord();
+      if (!*alive) return;
       DataScrolled(0);
     } else {
       DataChanged(dcTotal);
     }
+    if (!*alive) return;
     ResetSmartRefresh();
   } else if (state == dsInsert) {
     if (IsDetail() && !IsCurrentDetail()) return;

@@ -283,7 +283,12 @@ void TcxCustomDataControllerInfo::Update() {
   expandingInfos_->Clear();
   if (expandingChanged_ || expandedBefore) UpdateSelectionRows();
   if (changes_ & dcicSorting) dataController_->SyncSelectionInfo();
-  if (summaryPending) CalculateSummary();
+  if (summaryPending) {
+    // The summary's handler may free the controller, and this info with it.
+    const std::shared_ptr<bool> alive = dataController_->AliveToken();
+    CalculateSummary();
+    if (!*alive) return;
+  }
   updating_ = false;
   NotifyController();
 }

@@ -9,8 +9,9 @@
 void TcxCustomDataController::BeginUpdate() { info_->BeginUpdate(); }
 
 void TcxCustomDataController::EndUpdate() {
+  const std::shared_ptr<bool> alive = alive_;
   info_->EndUpdate();
-  CheckChanges();
+  if (*alive) CheckChanges();
 }
 
 void TcxCustomDataController::Change(Word AFlags) {
@@ -31,25 +32,34 @@ void TcxCustomDataController::ProcessChanges() {
   Word flags = changes_;
   changes_ = 0;
   if (flags == 0) return;
+  // Every handler below may free the controller: the round ends at the first that does.
+  const std::shared_ptr<bool> alive = alive_;
   if (flags & dccData) {
     UpdateControl(std::make_unique<TcxDataChangedInfo>().get());
+    if (!*alive) return;
     DoDataChanged();
   } else if (flags & (dccLayout | dccDetail | dccSummary)) {
     UpdateControl(std::make_unique<TcxLayoutChangedInfo>().get());
   }
+  if (!*alive) return;
   if (flags & dccFocus) NotifyFocusChanged();
+  if (!*alive) return;
   if (flags & dccSelection) NotifySelectionChanged();
+  if (!*alive) return;
   if (flags & dccSearch) UpdateControl(std::make_unique<TcxSearchChangedInfo>().get());
+  if (!*alive) return;
   bool reading = owner_ && owner_->ComponentState().Contains(csReading);
   if ((flags & dccGrouping) && !reading && OnGroupingChanged) OnGroupingChanged(this);
+  if (!*alive) return;
   if ((flags & dccSorting) && !reading && !sortingEventGuard_ && OnSortingChanged) {
     sortingEventGuard_ = true;
     try {
       OnSortingChanged(this);
     } catch (...) {
-      sortingEventGuard_ = false;
+      if (*alive) sortingEventGuard_ = false;
       throw;
     }
+    if (!*alive) return;
     sortingEventGuard_ = false;
   }
   // Only a clone's load asks for this.
@@ -62,16 +72,21 @@ void TcxCustomDataController::UpdateControl(TcxUpdateControlInfo* AInfo) {
 }
 
 void TcxCustomDataController::NotifyFocusChanged() {
+  const std::shared_ptr<bool> alive = alive_;
   TcxDataFocusingInfo* prev = info_->PrevFocusingInfo();
   TcxDataFocusingInfo* focus = info_->FocusingInfo();
-  if (prev->RowIndex != focus->RowIndex)
+  if (prev->RowIndex != focus->RowIndex) {
     UpdateControl(std::make_unique<TcxFocusedRowChangedInfo>(prev->RowIndex, focus->RowIndex).get());
+    if (!*alive) return;
+  }
   int focusedRecord = GetFocusedRecordIndex();
   if (prev->PrevRecordIndex >= 0 || focusedRecord >= 0 || prev->Changed) {
     UpdateControl(std::make_unique<TcxFocusedRecordChangedInfo>(
                       prev->PrevRecordIndex, prev->Changed, focus->RowIndex, prev->RowIndex, focusedRecord)
                       .get());
+    if (!*alive) return;
     search_->Cancel();
+    if (!*alive) return;
   }
   prev->Assign(focus);
 }
@@ -86,7 +101,9 @@ void TcxCustomDataController::NotifySelectionChanged() {
       newRow = single;
     }
   }
+  const std::shared_ptr<bool> alive = alive_;
   UpdateControl(std::make_unique<TcxSelectionChangedInfo>(prevRow, newRow).get());
+  if (!*alive) return;
   lastSelectedCount_ = count;
   lastSingleSelectedRow_ = single;
 }
@@ -117,8 +134,9 @@ void TcxCustomDataController::DoDataChanged() {
 }
 
 void TcxCustomDataController::FireDataChanged() {
+  const std::shared_ptr<bool> alive = alive_;
   if (OnDataChanged) OnDataChanged(this);
-  if (IsGridMode() && provider_->LocateCount() > 0) return;
+  if (!*alive || (IsGridMode() && provider_->LocateCount() > 0)) return;
   // A listener may remove itself or others (their owners freed): each is looked up again before
   // its call, and the called handler is a copy that outlives its removal.
   std::vector<int> ids;
@@ -129,6 +147,7 @@ void TcxCustomDataController::FireDataChanged() {
     if (it == listeners_.end()) continue;
     TcxDataChangedListener handler = it->second;
     handler(this);
+    if (!*alive) return;
   }
 }
 

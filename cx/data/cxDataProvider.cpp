@@ -299,19 +299,24 @@ int TcxCustomDataProvider::NativeCompare(int ARecordIndex1, int ARecordIndex2, T
       recordSource_->GetItemHandle(dataController_->GetItemFieldIndex(AField)));
 }
 
+// The controller's handlers, reached from each report below, may free it and this provider with it.
+
 void TcxCustomDataProvider::ActiveChanged(bool AActive) {
+  const std::shared_ptr<bool> alive = dataController_->AliveToken();
   dataController_->ActiveChanged(AActive);
-  ClearChanging();
+  if (*alive) ClearChanging();
 }
 
 void TcxCustomDataProvider::DataChanged(int AKind) {
+  const std::shared_ptr<bool> alive = dataController_->AliveToken();
   if (lockCount_ == 0) dataController_->DataChanged(AKind);
-  ClearChanging();
+  if (*alive) ClearChanging();
 }
 
 void TcxCustomDataProvider::DataScrolled(int ADistance) {
+  const std::shared_ptr<bool> alive = dataController_->AliveToken();
   dataController_->DataScrolled(ADistance);
-  ClearChanging();
+  if (*alive) ClearChanging();
 }
 
 void TcxCustomDataProvider::LayoutChanged(int AKind) { dataController_->LayoutChanged(AKind); }

@@ -407,13 +407,15 @@ void TcxDataSummary::DoAfterSummary() {
   }
   dataController_->DeferredSummary = false;
   inAfterSummary_ = true;
+  // The handler may free the controller, and this summary with it.
+  const std::shared_ptr<bool> alive = dataController_->AliveToken();
   try {
     OnAfterSummary(this);
   } catch (...) {
-    inAfterSummary_ = false;
+    if (*alive) inAfterSummary_ = false;
     throw;
   }
-  inAfterSummary_ = false;
+  if (*alive) inAfterSummary_ = false;
 }
 
 void TcxDataSummary::FinishValue(TcxDataSummaryItem* AItem, Variant& AValue, int ACount) {
