@@ -93,6 +93,38 @@ std::vector<TDrawnSetting> DrawnSettings() {
          As<TcxCustomComboBoxProperties>(p)->SetDropDownListStyle(lsFixedList);
        }},
       {"combo right aligned", combo, [](TcxCustomEdit*, TcxCustomEditProperties* p) { p->SetHorzAlignment(taRightJustify); }},
+      {"combo button hidden", combo,
+       [](TcxCustomEdit*, TcxCustomEditProperties* p) { p->Buttons()->Items(0)->SetVisible(false); }},
+      {"combo button of text", combo,
+       [](TcxCustomEdit*, TcxCustomEditProperties* p) {
+         p->Buttons()->Items(0)->Caption = u"Ж";
+         p->Buttons()->Items(0)->SetKind(bkText);
+       }},
+      {"combo wide button", combo, [](TcxCustomEdit*, TcxCustomEditProperties* p) { p->Buttons()->Items(0)->SetWidth(40); }},
+      {"text left button", text,
+       [](TcxCustomEdit*, TcxCustomEditProperties* p) {
+         TcxEditButton* b = p->Buttons()->Add();
+         b->SetKind(bkEllipsis);
+         b->SetLeftAlignment(true);
+       }},
+      {"spin flat buttons", spin, [](TcxCustomEdit* e, TcxCustomEditProperties*) { e->Style()->SetButtonStyle(btsFlat); },
+       false},
+      {"spin buttons hidden when inactive", spin,
+       [](TcxCustomEdit* e, TcxCustomEditProperties*) { e->Style()->SetButtonTransparency(ebtHideInactive); }, false},
+      {"text larger font", text,
+       [](TcxCustomEdit* e, TcxCustomEditProperties*) { e->Style()->Font()->SetSize(14); }, false},
+      {"text two edges", text,
+       [](TcxCustomEdit* e, TcxCustomEditProperties*) {
+         e->Style()->SetBorderStyle(ebsSingle);
+         e->Style()->SetEdges(TcxBorders{bLeft, bBottom});
+       },
+       false},
+      {"text disabled", text, [](TcxCustomEdit* e, TcxCustomEditProperties*) { e->SetEnabled(false); }, false},
+      {"check box disabled", check, [](TcxCustomEdit* e, TcxCustomEditProperties*) { e->SetEnabled(false); }, false},
+      {"combo disabled", combo, [](TcxCustomEdit* e, TcxCustomEditProperties*) { e->SetEnabled(false); }, false},
+      {"memo coloured", memo, [](TcxCustomEdit* e, TcxCustomEditProperties*) { e->Style()->SetColor(clAqua); }, false},
+      {"check box coloured", check, [](TcxCustomEdit* e, TcxCustomEditProperties*) { e->Style()->SetColor(clAqua); },
+       false},
       {"combo current item", combo,
        [](TcxCustomEdit* e, TcxCustomEditProperties*) { static_cast<TcxComboBox*>(e)->SetItemIndex(1); }, false},
   };
