@@ -25,7 +25,7 @@ class CxEditReadOnlyFromItem : public CxControlsTest {
     form_->Show();
     edit->SetFocus();
     Pump();
-    SimulateText(u"ab🙂é");  // the last is e with a combining acute
+    SimulateText(u"ab🙂é");
     Pump();
     return edit;
   }
@@ -64,7 +64,7 @@ void CheckKeysRefusedAndTakenBack(CxEditReadOnlyFromItem* AFixture, TEditor* AEd
   Application->ProcessMessages();
   AKey(VK_END, 0);
   AKey(VK_BACK, 0);
-  EXPECT_EQ(AEdit->Text(), u"ab🙂") << "Backspace takes the letter with its combining mark";
+  EXPECT_EQ(AEdit->Text(), u"ab🙂") << "Backspace takes the accented letter";
   AKey(VK_BACK, 0);
   EXPECT_EQ(AEdit->Text(), u"ab") << "and the emoji whole";
   (void)AFixture;
