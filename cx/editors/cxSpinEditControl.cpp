@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "cx/editors/cxEditScopes.h"
@@ -13,6 +15,19 @@
 #include "platform/win/Shell.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomSpinEdit)
+
+namespace {
+
+// A sum of steps as the text shows it (15 significant digits): 0.2 + 0.1 is the 0.3 a user sees and
+// may reach as a maximum, not the binary residue a hair above it.
+double AsShownDigits(double AValue) {
+  if (!std::isfinite(AValue)) return AValue;
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%.15g", AValue);
+  return std::strtod(digits, nullptr);
+}
+
+}  // namespace
 TRENVIK_PUBLISHED(TcxSpinEdit) {
   PublishAutoSize(P);
   PublishBeepOnEnter(P);
@@ -120,7 +135,8 @@ void TcxCustomSpinEdit::SetValue(const Variant& Value) {
 
 bool TcxCustomSpinEdit::DoIncrement(bool ADown) {
   TcxCustomSpinEditProperties* properties = ActiveProperties();
-  const double value = GetValue().AsDouble() + GetIncrement(ADown);
+  double value = GetValue().AsDouble() + GetIncrement(ADown);
+  if (properties->ValidatesNumericText()) value = AsShownDigits(value);
   if (properties->MaxValue() != properties->MinValue() &&
       (value < properties->MinValue() || value > properties->MaxValue()))
     return false;
