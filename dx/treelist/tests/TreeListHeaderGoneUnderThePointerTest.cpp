@@ -1,5 +1,7 @@
 // A header or band the user holds down or drags goes away (freed, hidden or moved by the program)
 // before the button comes up: the release clicks, moves or sorts nothing else.
+#include <map>
+
 #include "dx/treelist/tests/dxTreeListTestSupport.h"
 
 namespace {
@@ -107,6 +109,39 @@ TEST_F(TreeListHeaderGone, DropAfterTheDraggedHeaderChangedMovesNoOtherColumn) {
     std::string expectedWithoutB = c.order;
     std::erase(expectedWithoutB, 'B');
     EXPECT_EQ(withoutB, expectedWithoutB) << order;
+    EXPECT_EQ(tl->State(), tsNormal);
+    EXPECT_TRUE(ScreenIsRepainted(tl));
+  }
+}
+
+TEST_F(TreeListHeaderGone, SizingEndedAfterTheSizedColumnChangedSizesNoOtherColumn) {
+  for (const Change& c : kChanges) {
+    SCOPED_TRACE(c.name);
+    TTestTreeList* tl = MakeList();
+    const RECT r = DrawInfo(tl).FindHeader(1)->Rect;
+    POINT edge = ToScreen(tl, r.right - 1, (r.top + r.bottom) / 2);
+    for (int x = r.right - 4; x <= r.right + 2; ++x)
+      if (tl->GetHitKindAt(x, (r.top + r.bottom) / 2) == tlhHeaderEdge) {
+        edge = ToScreen(tl, x, (r.top + r.bottom) / 2);
+        break;
+      }
+    SimulateMouseDown(TSimButton::Left, edge);
+    Pump();
+    SimulateMouseMove({edge.x + 30, edge.y});
+    Pump();
+    ASSERT_EQ(tl->State(), tsColumnSizing);
+    std::map<std::string, int> widths;
+    c.apply(tl);
+    Pump();
+    for (int i = 0; i < tl->GetColumnCount(); ++i) widths[StringToUtf8(tl->GetColumn(i)->Name())] = tl->GetColumn(i)->Width();
+    SimulateMouseUp(TSimButton::Left, {edge.x + 30, edge.y});
+    Pump();
+    for (int i = 0; i < tl->GetColumnCount(); ++i) {
+      const std::string name = StringToUtf8(tl->GetColumn(i)->Name());
+      if (name != "B") {
+        EXPECT_EQ(tl->GetColumn(i)->Width(), widths[name]) << name;
+      }
+    }
     EXPECT_EQ(tl->State(), tsNormal);
     EXPECT_TRUE(ScreenIsRepainted(tl));
   }
