@@ -26,7 +26,8 @@ bool TCustomdxTreeListControl::DoColumnSorting(TdxTreeListColumn* Column) {
 }
 
 void TCustomdxTreeListControl::ToggleColumnSort(TdxTreeListColumn* Column) {
-  if (!DoColumnSorting(Column)) return;
+  const TWeakComponent<TCustomdxTreeList> self(this);
+  if (!DoColumnSorting(Column) || !self) return;  // refused, or the handler freed the control
   if (IsRemoveSortClick())
     Column->SetSorted(csNone);
   else

@@ -166,7 +166,9 @@ void TCustomdxTreeList::MakeNodeDragImage(TdxTreeListNode* Node, int Column) {
   String text;
   if (GetVisibleColumnCount() > 0) {
     GetCellRect(Node, Column, frame);
+    const TWeakComponent<TCustomdxTreeList> self(this);
     GetNodeDragText(Node, GetAbsoluteColumnIndex(Column), text);
+    if (!self) return;  // freed by OnGetNodeDragText
   }
   const int w = frame.right - frame.left, h = frame.bottom - frame.top;
   auto bitmap = MakeDragBitmap(w + 26, h + 6, Color());

@@ -79,10 +79,12 @@ void TCustomdxTreeList::PanelDragMove(bool IsBand) {
   TCursor cursor = p.y >= panel.top && p.y < panel.bottom ? Cursor() : crDXTLDelete;
   GetDragCursor(p, cursor);
   bool accept = cursor != crDXTLDelete;
+  const TWeakComponent<TCustomdxTreeList> alive(this);
   if (IsBand)
     DoDragOverBand(p, draggedBand_, accept);
   else
     DoDragOverHeader(p, draggedHeader_, accept);
+  if (!alive) return;  // freed by the drag-over handler
   cursor = accept ? Cursor() : crDXTLDelete;
   ShowDragFeedbackCursor(cursor);
 
