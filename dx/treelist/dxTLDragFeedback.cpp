@@ -26,7 +26,9 @@ TdxDragFeedbackHider::TdxDragFeedbackHider(TCustomdxTreeList* TreeList) : treeLi
   treeList_->HideDragFeedback();
 }
 
-TdxDragFeedbackHider::~TdxDragFeedbackHider() { treeList_->ShowDragFeedback(); }
+TdxDragFeedbackHider::~TdxDragFeedbackHider() {
+  if (treeList_) treeList_->ShowDragFeedback();
+}
 
 void TCustomdxTreeList::HideDragFeedback() {
   if (feedbackCount_++ != 0 || !HandleAllocated()) return;

@@ -125,6 +125,7 @@ void TCustomdxTreeList::DragOver(TObject* Source, int X, int Y, TDragState State
   if (moved && (hit.Node != focused_ || column != GetFocusedColumn())) {
     TdxDragFeedbackHider hide(this);
     SetFocusedNode(hit.Node, column, false);
+    if (!self) return;  // freed by OnChangeNode
     UpdateNow();
   }
   int row = GetAbsoluteIndex(hit.Node), top = GetTopIndex();

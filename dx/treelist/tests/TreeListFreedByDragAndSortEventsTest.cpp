@@ -40,6 +40,29 @@ class TreeListFreedByDragAndSortEvents : public DxTreeListTest, public ::testing
   }
   POINT RowPoint(int Row) const { return NodeCellPoint(list_, list_->GetItem(Row)); }
   POINT Below() const { return ToScreen(list_, 40, 180); }
+  POINT HeaderEdge(int Column) const {
+    const RECT r = DrawInfo(list_).FindHeader(Column)->Rect;
+    const int y = (r.top + r.bottom) / 2;
+    for (int x = r.right - 4; x <= r.right + 3; ++x)
+      if (list_->GetHitKindAt(x, y) == tlhHeaderEdge) return ToScreen(list_, x, y);
+    ADD_FAILURE() << "no edge";
+    return ToScreen(list_, r.right, y);
+  }
+  // Presses at From, moves to To and rests there for Ms on the virtual clock before the release.
+  void DragAndRest(POINT From, POINT To, int Ms) {
+    SimulateMouseDown(TSimButton::Left, From);
+    Pump();
+    for (int i = 1; i <= 6; ++i) {
+      SimulateMouseMove({From.x + (To.x - From.x) * i / 6, From.y + (To.y - From.y) * i / 6});
+      Pump();
+    }
+    for (int t = 0; t < Ms; t += 50) {
+      clock_->Advance(50);
+      Pump();
+    }
+    SimulateMouseUp(TSimButton::Left, To);
+    Pump();
+  }
   // Presses at From and moves to To in steps, the list possibly freed on the way, then releases.
   static void Drag(POINT From, POINT To) {
     SimulateMouseDown(TSimButton::Left, From);
@@ -130,6 +153,55 @@ const TDragAndSortFreeing kDragAndSortFreeings[] = {
        tl->OnGetNodeDragText = [Free](TObject*, TdxTreeListNode*, TdxTreeListColumn*, String&) { Free(); };
      },
      [](TreeListFreedByDragAndSortEvents& f) { f.Drag(f.RowPoint(1), f.Below()); }},
+    {"ChangedColumnsWidth",
+     [](TTestTreeList* tl, const std::function<void()>& Free) {
+       tl->OnChangedColumnsWidth = [Free](TObject*) { Free(); };
+     },
+     [](TreeListFreedByDragAndSortEvents& f) {
+       const POINT edge = f.HeaderEdge(0);
+       SimulateClick(TSimButton::Left, edge);
+       SimulateClick(TSimButton::Left, edge);
+       DxTreeListTest::Pump();
+     }},
+    {"ChangeNodeUnderANodeDrag",
+     [](TTestTreeList* tl, const std::function<void()>& Free) {
+       tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::DragScroll);
+       TdxTreeListNode* target = tl->GetItem(2);
+       tl->OnChangeNode = [Free, target](TObject*, TdxTreeListNode*, TdxTreeListNode* Node) {
+         if (Node == target) Free();
+       };
+     },
+     [](TreeListFreedByDragAndSortEvents& f) { f.DragAndRest(f.RowPoint(1), f.RowPoint(2), 0); }},
+    {"ExpandedByAWaitingNodeDrag",
+     [](TTestTreeList* tl, const std::function<void()>& Free) {
+       tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::DragExpand);
+       tl->OnExpanded = [Free](TObject*, TdxTreeListNode*) { Free(); };
+     },
+     [](TreeListFreedByDragAndSortEvents& f) {
+       f.DragAndRest(f.RowPoint(1), DxTreeListTest::NodeButtonPoint(f.list_, f.list_->GetItem(0)), 700);
+     }},
+    {"ChangeTopVisibleNodeByDragScrolling",
+     [](TTestTreeList* tl, const std::function<void()>& Free) {
+       for (int i = 0; i < 20; ++i) DxTreeListTest::AddText(tl, nullptr, "more");
+       tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::DragScroll);
+       DxTreeListTest::Pump();
+       tl->OnChangeTopVisibleNode = [Free](TObject*) { Free(); };
+     },
+     [](TreeListFreedByDragAndSortEvents& f) {
+       TTestTreeList* tl = f.list_;
+       const int last = tl->GetTopIndex() + tl->FullVisibleRowCount() - 1;
+       f.DragAndRest(f.RowPoint(1), DxTreeListTest::NodeCellPoint(tl, tl->GetAbsoluteNode(last)), 500);
+     }},
+    {"ChangeLeftCoordByDragScrolling",
+     [](TTestTreeList* tl, const std::function<void()>& Free) {
+       for (int i = 0; i < 2; ++i) tl->Bands()->Items(i)->SetWidth(500);
+       DxTreeListTest::Pump();
+       tl->OnChangeLeftCoord = [Free](TObject*) { Free(); };
+     },
+     [](TreeListFreedByDragAndSortEvents& f) {
+       const POINT from = f.HeaderPoint(0);
+       f.DragAndRest(from, POINT{f.list_->ClientToScreen(POINT{f.list_->ClientWidth() - 4, 0}).x, from.y}, 500);
+     }},
 };
 
 }  // namespace
