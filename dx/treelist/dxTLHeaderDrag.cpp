@@ -84,7 +84,8 @@ void TCustomdxTreeList::PanelDragMove(bool IsBand) {
     DoDragOverBand(p, draggedBand_, accept);
   else
     DoDragOverHeader(p, draggedHeader_, accept);
-  if (!alive) return;  // freed by the drag-over handler
+  // The handler may free the control, or end the drag by changing the columns or bands.
+  if (!alive || state_ != (IsBand ? tsBandDragging : tsColumnDragging)) return;
   cursor = accept ? Cursor() : crDXTLDelete;
   ShowDragFeedbackCursor(cursor);
 

@@ -147,6 +147,50 @@ TEST_F(TreeListHeaderGone, SizingEndedAfterTheSizedColumnChangedSizesNoOtherColu
   }
 }
 
+// A click or drag handler that frees the very column it is told about (a program rebuilding its
+// columns): the click, the sorting and the drag that follow leave the freed column alone.
+TEST_F(TreeListHeaderGone, AHandlerFreeingItsColumnEndsTheGestureWithoutIt) {
+  struct Handler {
+    const char* name;
+    bool drag;  // fired by a drag of B's header, else by a click on it
+    std::function<void(TTestTreeList*)> arm;
+  };
+  const Handler handlers[] = {
+      {"OnColumnClick", false,
+       [](TTestTreeList* tl) { tl->OnColumnClick = [](TObject*, TdxTreeListColumn* C) { delete C; }; }},
+      {"OnColumnSorting", false,
+       [](TTestTreeList* tl) { tl->OnColumnSorting = [](TObject*, TdxTreeListColumn* C, bool&) { delete C; }; }},
+      {"OnStartHeaderDragging", true,
+       [](TTestTreeList* tl) { tl->OnStartHeaderDragging = [](TObject*, TdxTreeListColumn* C) { delete C; }; }},
+      {"OnDragOverHeader", true,
+       [](TTestTreeList* tl) {
+         tl->OnDragOverHeader = [](TObject*, TdxTreeListColumn* C, POINT, bool&) { delete C; };
+       }},
+  };
+  for (const Handler& h : handlers) {
+    SCOPED_TRACE(h.name);
+    TTestTreeList* tl = MakeList();
+    h.arm(tl);
+    const POINT from = HeaderPoint(tl, 1);
+    SimulateMouseDown(TSimButton::Left, from);
+    Pump();
+    POINT to = from;
+    if (h.drag) {
+      for (int dx : {10, 20, 40}) {
+        to = {from.x - dx, from.y};
+        SimulateMouseMove(to);
+        Pump();
+      }
+    }
+    SimulateMouseUp(TSimButton::Left, to);
+    Pump();
+    EXPECT_EQ(tl->FindColumnByName(u"B"), nullptr);
+    EXPECT_EQ(tl->State(), tsNormal);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_TRUE(ScreenIsRepainted(tl));
+  }
+}
+
 // The same for bands: a band pressed or dragged that is freed or moved before the release.
 TEST_F(TreeListHeaderGone, ReleaseAfterThePressedBandChangedClicksOrMovesNoOtherBand) {
   const std::pair<const char*, std::function<void(TTestTreeList*)>> changes[] = {
