@@ -17,7 +17,8 @@ struct TDragAndSortFreeing {
   std::function<void(TreeListFreedByDragAndSortEvents&)> act;
 };
 
-class TreeListFreedByDragAndSortEvents : public DxTreeListTest, public ::testing::WithParamInterface<TDragAndSortFreeing> {
+class TreeListFreedByDragAndSortEvents : public DxTreeListTest,
+                                         public ::testing::WithParamInterface<TDragAndSortFreeing> {
  public:
   // Bands A and B, columns c0 and c1 in A and c2 and c3 in B, three rows (the first with a child);
   // header and band moving, customizing, automatic sorting and node dragging on.
@@ -200,11 +201,15 @@ const TDragAndSortFreeing kDragAndSortFreeings[] = {
      },
      [](TreeListFreedByDragAndSortEvents& f) {
        const POINT from = f.HeaderPoint(0);
-       f.DragAndRest(from, POINT{f.list_->ClientToScreen(POINT{f.list_->ClientWidth() - 4, 0}).x, from.y}, 500);
+       f.DragAndRest(from, POINT{f.list_->ClientToScreen(POINT{f.list_->ClientWidth() - 4, 0}).x, from.y},
+                     500);
      }},
 };
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(DragAndSortEvents, TreeListFreedByDragAndSortEvents, ::testing::ValuesIn(kDragAndSortFreeings),
-                         [](const ::testing::TestParamInfo<TDragAndSortFreeing>& Info) { return std::string(Info.param.name); });
+INSTANTIATE_TEST_SUITE_P(DragAndSortEvents, TreeListFreedByDragAndSortEvents,
+                         ::testing::ValuesIn(kDragAndSortFreeings),
+                         [](const ::testing::TestParamInfo<TDragAndSortFreeing>& Info) {
+                           return std::string(Info.param.name);
+                         });

@@ -133,7 +133,8 @@ TEST_F(TreeListHeaderGone, SizingEndedAfterTheSizedColumnChangedSizesNoOtherColu
     std::map<std::string, int> widths;
     c.apply(tl);
     Pump();
-    for (int i = 0; i < tl->GetColumnCount(); ++i) widths[StringToUtf8(tl->GetColumn(i)->Name())] = tl->GetColumn(i)->Width();
+    for (int i = 0; i < tl->GetColumnCount(); ++i)
+      widths[StringToUtf8(tl->GetColumn(i)->Name())] = tl->GetColumn(i)->Width();
     SimulateMouseUp(TSimButton::Left, {edge.x + 30, edge.y});
     Pump();
     for (int i = 0; i < tl->GetColumnCount(); ++i) {
@@ -159,9 +160,13 @@ TEST_F(TreeListHeaderGone, AHandlerFreeingItsColumnEndsTheGestureWithoutIt) {
       {"OnColumnClick", false,
        [](TTestTreeList* tl) { tl->OnColumnClick = [](TObject*, TdxTreeListColumn* C) { delete C; }; }},
       {"OnColumnSorting", false,
-       [](TTestTreeList* tl) { tl->OnColumnSorting = [](TObject*, TdxTreeListColumn* C, bool&) { delete C; }; }},
+       [](TTestTreeList* tl) {
+         tl->OnColumnSorting = [](TObject*, TdxTreeListColumn* C, bool&) { delete C; };
+       }},
       {"OnStartHeaderDragging", true,
-       [](TTestTreeList* tl) { tl->OnStartHeaderDragging = [](TObject*, TdxTreeListColumn* C) { delete C; }; }},
+       [](TTestTreeList* tl) {
+         tl->OnStartHeaderDragging = [](TObject*, TdxTreeListColumn* C) { delete C; };
+       }},
       {"OnDragOverHeader", true,
        [](TTestTreeList* tl) {
          tl->OnDragOverHeader = [](TObject*, TdxTreeListColumn* C, POINT, bool&) { delete C; };
@@ -203,7 +208,9 @@ TEST_F(TreeListHeaderGone, ReleaseAfterThePressedBandChangedClicksOrMovesNoOther
       SCOPED_TRACE(testing::Message() << name << (drag ? ", dragged" : ", pressed"));
       TTestTreeList* tl = MakeThreeBands();
       std::string clicked;
-      tl->OnBandClick = [&](TObject*, TdxTreeListBand* B) { clicked += B ? StringToUtf8(B->Caption()) : "nil"; };
+      tl->OnBandClick = [&](TObject*, TdxTreeListBand* B) {
+        clicked += B ? StringToUtf8(B->Caption()) : "nil";
+      };
       const RECT band = DrawInfo(tl).Bands.at(1).Rect;
       const POINT from = ToScreen(tl, (band.left + band.right) / 2, (band.top + band.bottom) / 2);
       SimulateMouseDown(TSimButton::Left, from);
