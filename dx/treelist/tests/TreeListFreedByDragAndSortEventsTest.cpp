@@ -41,6 +41,14 @@ class TreeListFreedByDragAndSortEvents : public DxTreeListTest,
   }
   POINT RowPoint(int Row) const { return NodeCellPoint(list_, list_->GetItem(Row)); }
   POINT Below() const { return ToScreen(list_, 40, 180); }
+  // The first client point whose hit kind is Kind, on the screen.
+  POINT Find(TdxTreeListHitKind Kind) const {
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 60; ++x)
+        if (list_->GetHitKindAt(x, y) == Kind) return ToScreen(list_, x + 1, y + 1);
+    ADD_FAILURE() << "no place of kind " << int(Kind);
+    return ToScreen(list_, 0, 0);
+  }
   POINT HeaderEdge(int Column) const {
     const RECT r = DrawInfo(list_).FindHeader(Column)->Rect;
     const int y = (r.top + r.bottom) / 2;
@@ -204,6 +212,20 @@ const TDragAndSortFreeing kDragAndSortFreeings[] = {
        f.DragAndRest(from, POINT{f.list_->ClientToScreen(POINT{f.list_->ClientWidth() - 4, 0}).x, from.y},
                      500);
      }},
+    {"HeaderButtonClick",
+     [](TTestTreeList* tl, const std::function<void()>& Free) {
+       tl->SetShowIndicator(true);
+       tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::HeaderButtonClicking);
+       tl->OnHeaderButtonClick = [Free](TObject*) { Free(); };
+     },
+     [](TreeListFreedByDragAndSortEvents& f) { SimulateClick(TSimButton::Left, f.Find(tlhHeaderButton)); }},
+    {"BandButtonClick",
+     [](TTestTreeList* tl, const std::function<void()>& Free) {
+       tl->SetShowIndicator(true);
+       tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::BandButtonClicking);
+       tl->OnBandButtonClick = [Free](TObject*) { Free(); };
+     },
+     [](TreeListFreedByDragAndSortEvents& f) { SimulateClick(TSimButton::Left, f.Find(tlhBandButton)); }},
 };
 
 }  // namespace
