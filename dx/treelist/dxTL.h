@@ -50,7 +50,8 @@ class TdxTreeListUpdateScope {
   TCustomdxTreeList* treeList_;
 };
 
-// Hides the sizing line, drop arrows and drag images of a tree list for its scope (paints and scrolls).
+// Hides the sizing line, drop arrows and drag images of a tree list for its scope (paints and scrolls);
+// an event handler run in the scope may free the tree list, which then has nothing to show again.
 class TdxDragFeedbackHider {
  public:
   explicit TdxDragFeedbackHider(TCustomdxTreeList* TreeList);
@@ -59,7 +60,7 @@ class TdxDragFeedbackHider {
   TdxDragFeedbackHider& operator=(const TdxDragFeedbackHider&) = delete;
 
  private:
-  TCustomdxTreeList* treeList_;
+  TWeakComponent<TCustomdxTreeList> treeList_;
 };
 
 class TCustomdxTreeList : public TCustomdxContainer {

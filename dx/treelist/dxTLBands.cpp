@@ -213,8 +213,10 @@ int TdxTreeListBands::GetVisibleIndex(int Index) const {
   return v;
 }
 
-void TdxTreeListBands::Update(TCollectionItem*) {
+void TdxTreeListBands::Update(TCollectionItem* Item) {
   if (!treeList_) return;
+  // Bands added, removed or moved: a pressed or dragged band named by its place would end on another.
+  if (!Item) treeList_->CancelBandGesture();
   // An item still being made (or unmade) is no band yet: the bracket around it reports it later.
   for (int i = 0; i < Count(); ++i)
     if (!dynamic_cast<TdxTreeListBand*>(TCollection::Items(i))) return;

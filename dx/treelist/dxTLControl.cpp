@@ -80,6 +80,7 @@ void TCustomdxTreeListControl::RemoveColumn(TdxTreeListColumn* Column) {
   auto it = std::find(columns_.begin(), columns_.end(), Column);
   if (it != columns_.end()) columns_.erase(it);
   ++columnListVersion_;
+  CancelColumnGesture();
   if (!IsDestroying()) ColumnChanged(nullptr);
 }
 
@@ -205,7 +206,21 @@ void TCustomdxTreeListControl::MoveColumnInList(TdxTreeListColumn* Column, int N
   columns_.erase(it);
   columns_.insert(columns_.begin() + NewIndex, Column);
   ++columnListVersion_;
+  CancelColumnGesture();
   InvalidateIndexLists();
+}
+
+void TCustomdxTreeListControl::CancelBandGesture() {
+  const TdxTreeListState s = State();
+  if (s == tsBandDown || s == tsBandDragging || s == tsBandSizing) CancelDragSizing();
+}
+
+// A pressed, sized or dragged header names its column by list index: once the indexes shift it
+// would end on another column, so it ends as cancelled.
+void TCustomdxTreeListControl::CancelColumnGesture() {
+  const TdxTreeListState s = State();
+  if (s == tsColumnDown || s == tsColumnDragging || s == tsColumnSizing || s == tsFilterButtonDown)
+    CancelDragSizing();
 }
 
 void TCustomdxTreeListControl::MoveColumnValues(int OldIndex, int NewIndex) {

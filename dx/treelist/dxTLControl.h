@@ -387,6 +387,9 @@ class TCustomdxTreeListControl : public TCustomdxTreeList {
   friend class TdxTreeListBand;
   friend class TdxTreeListBands;
   void RefuseForeignColumnClass(TClass ColumnClass) const;
+  // A pressed, sized or dragged header or band ends as cancelled.
+  void CancelColumnGesture();
+  void CancelBandGesture();
   void RebuildIndexLists();
   void EnsureIndexLists() {
     if (!indexListsValid_) RebuildIndexLists();

@@ -26,7 +26,10 @@ bool TCustomdxTreeListControl::DoColumnSorting(TdxTreeListColumn* Column) {
 }
 
 void TCustomdxTreeListControl::ToggleColumnSort(TdxTreeListColumn* Column) {
-  if (!DoColumnSorting(Column)) return;
+  const TWeakComponent<TCustomdxTreeList> self(this);
+  const TWeakComponent<TdxTreeListColumn> column(Column);
+  // Refused, or the handler freed the control or the column.
+  if (!DoColumnSorting(Column) || !self || !column) return;
   if (IsRemoveSortClick())
     Column->SetSorted(csNone);
   else
@@ -35,8 +38,9 @@ void TCustomdxTreeListControl::ToggleColumnSort(TdxTreeListColumn* Column) {
 
 void TCustomdxTreeListControl::DoColumnClick(TdxTreeListColumn* Column) {
   const TWeakComponent<TCustomdxTreeList> self(this);
+  const TWeakComponent<TdxTreeListColumn> column(Column);
   if (OnColumnClick) OnColumnClick(this, Column);
-  if (!self) return;  // the handler freed the control
+  if (!self || !column) return;  // the handler freed the control or the column
   if (IsAutoSort()) ToggleColumnSort(Column);
 }
 

@@ -143,7 +143,7 @@ void TCustomdxTreeList::ClearNodes() {
   noCaching_ = true;
   ClearSelection();
   top_ = focused_ = nullptr;
-  selectionAnchor_ = mouseDownNode_ = nullptr;
+  selectionAnchor_ = mouseDownNode_ = dragNode_ = dragOverNode_ = nullptr;
   ForgetEditCell();
   std::vector<TdxTreeListNode*> roots = std::move(roots_);
   roots_.clear();
@@ -196,7 +196,7 @@ void TCustomdxTreeList::FreeNodes(const std::vector<TdxTreeListNode*>& Nodes) {
   // A pointer into a freed subtree climbs to one of the detached nodes, which have no parent now.
   const std::unordered_set<const TdxTreeListNode*> freed(Nodes.begin(), Nodes.end());
   hotTrack_ = {};
-  for (TdxTreeListNode** kept : {&top_, &focused_, &selectionAnchor_, &mouseDownNode_, &dragNode_}) {
+  for (TdxTreeListNode** kept : {&top_, &focused_, &selectionAnchor_, &mouseDownNode_, &dragNode_, &dragOverNode_}) {
     const TdxTreeListNode* root = *kept;
     while (root && root->parent_) root = root->parent_;
     if (root && freed.count(root)) *kept = nullptr;

@@ -26,7 +26,9 @@ TdxDragFeedbackHider::TdxDragFeedbackHider(TCustomdxTreeList* TreeList) : treeLi
   treeList_->HideDragFeedback();
 }
 
-TdxDragFeedbackHider::~TdxDragFeedbackHider() { treeList_->ShowDragFeedback(); }
+TdxDragFeedbackHider::~TdxDragFeedbackHider() {
+  if (treeList_) treeList_->ShowDragFeedback();
+}
 
 void TCustomdxTreeList::HideDragFeedback() {
   if (feedbackCount_++ != 0 || !HandleAllocated()) return;
@@ -166,7 +168,9 @@ void TCustomdxTreeList::MakeNodeDragImage(TdxTreeListNode* Node, int Column) {
   String text;
   if (GetVisibleColumnCount() > 0) {
     GetCellRect(Node, Column, frame);
+    const TWeakComponent<TCustomdxTreeList> self(this);
     GetNodeDragText(Node, GetAbsoluteColumnIndex(Column), text);
+    if (!self) return;  // freed by OnGetNodeDragText
   }
   const int w = frame.right - frame.left, h = frame.bottom - frame.top;
   auto bitmap = MakeDragBitmap(w + 26, h + 6, Color());

@@ -79,10 +79,13 @@ void TCustomdxTreeList::PanelDragMove(bool IsBand) {
   TCursor cursor = p.y >= panel.top && p.y < panel.bottom ? Cursor() : crDXTLDelete;
   GetDragCursor(p, cursor);
   bool accept = cursor != crDXTLDelete;
+  const TWeakComponent<TCustomdxTreeList> alive(this);
   if (IsBand)
     DoDragOverBand(p, draggedBand_, accept);
   else
     DoDragOverHeader(p, draggedHeader_, accept);
+  // The handler may free the control, or end the drag by changing the columns or bands.
+  if (!alive || state_ != (IsBand ? tsBandDragging : tsColumnDragging)) return;
   cursor = accept ? Cursor() : crDXTLDelete;
   ShowDragFeedbackCursor(cursor);
 

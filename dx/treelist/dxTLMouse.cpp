@@ -255,22 +255,30 @@ void TCustomdxTreeList::MouseMove(TShiftState Shift, int X, int Y) {
   } else if (state_ == tsBandButtonDown || state_ == tsHeaderButtonDown || state_ == tsFilterButtonDown ||
              state_ == tsClearFilterDown) {
     TrackPressedButton(hit);
-  } else if (state_ == tsBandDown && IsPastDragThreshold(X, Y) && CanBandDragging(pressedBand_)) {
-    StartDragBand(GetBandIndex(pressedBand_));
   } else if (state_ == tsBandDown) {
-    bool over = (hit.HitKind == tlhBand || hit.HitKind == tlhBandEdge) && hit.Band == pressedBand_;
-    if (over != pressedBandOver_) {
-      pressedBandOver_ = over;
-      Invalidate();
+    const bool drag = IsPastDragThreshold(X, Y) && CanBandDragging(pressedBand_);
+    if (!alive) return;  // freed by OnCanBandDragging
+    if (drag) {
+      StartDragBand(GetBandIndex(pressedBand_));
+    } else {
+      bool over = (hit.HitKind == tlhBand || hit.HitKind == tlhBandEdge) && hit.Band == pressedBand_;
+      if (over != pressedBandOver_) {
+        pressedBandOver_ = over;
+        Invalidate();
+      }
     }
-  } else if (state_ == tsColumnDown && IsPastDragThreshold(X, Y) && CanHeaderDragging(pressedColumn_)) {
-    pressedHeader_ = pressedColumn_;
-    StartDragHeader(pressedColumn_);
   } else if (state_ == tsColumnDown) {
-    bool over = (hit.HitKind == tlhHeader || hit.HitKind == tlhHeaderEdge) && hit.Column == pressedColumn_;
-    if (over != pressedOver_) {
-      pressedOver_ = over;
-      Invalidate();
+    const bool drag = IsPastDragThreshold(X, Y) && CanHeaderDragging(pressedColumn_);
+    if (!alive) return;  // freed by OnCanHeaderDragging
+    if (drag) {
+      pressedHeader_ = pressedColumn_;
+      StartDragHeader(pressedColumn_);
+    } else {
+      bool over = (hit.HitKind == tlhHeader || hit.HitKind == tlhHeaderEdge) && hit.Column == pressedColumn_;
+      if (over != pressedOver_) {
+        pressedOver_ = over;
+        Invalidate();
+      }
     }
   } else if (state_ == tsNodeDown && DragMode() == dmAutomatic) {
     if (IsPastDragThreshold(X, Y)) StartNodeDrag(pressPoint_.x, pressPoint_.y);

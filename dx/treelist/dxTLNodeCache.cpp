@@ -262,7 +262,7 @@ void TCustomdxTreeList::ResetNodeReferences() {
   SetTopVisibleNode(nullptr);
   focused_ = nullptr;
   ForgetEditCell();
-  selectionAnchor_ = mouseDownNode_ = dragNode_ = nullptr;
+  selectionAnchor_ = mouseDownNode_ = dragNode_ = dragOverNode_ = nullptr;
   hotTrack_ = {};
 }
 
@@ -294,6 +294,7 @@ void TCustomdxTreeList::DoDeletion(TdxTreeListNode* Node, TdxTreeListNode* Prior
   }
   if (mouseDownNode_ == Node) mouseDownNode_ = nullptr;
   if (dragNode_ == Node) dragNode_ = nullptr;
+  if (dragOverNode_ == Node) dragOverNode_ = nullptr;
   if (selectionAnchor_ == Node) selectionAnchor_ = Prior ? Prior : Next;
   if (hotTrack_.Node == Node) hotTrack_ = {};
   ForgetEditCell();

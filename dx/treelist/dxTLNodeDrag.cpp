@@ -68,7 +68,10 @@ void TCustomdxTreeList::StartNodeDrag(int X, int Y) {
 void TCustomdxTreeList::DoStartDrag(TDragObject*& DragObject) {
   if (state_ == tsEditing) CloseEditor();
   KillClickTimer();
+  // OnStartDrag, OnBeginDragNode and OnGetNodeDragText may free the control.
+  const TWeakComponent<TCustomdxTreeList> self(this);
   inherited::DoStartDrag(DragObject);
+  if (!self) return;
   TdxTreeListNode* node = mouseDownNode_;
   if (!node) {
     POINT p{};
@@ -79,8 +82,10 @@ void TCustomdxTreeList::DoStartDrag(TDragObject*& DragObject) {
   g_nodeDragOverPoint = POINT{-1, -1};
   if (node) {
     DoBeginDragNode(node);
+    if (!self) return;
     FreeDragImages();
     MakeNodeDragImage(node, GetFocusedColumn());
+    if (!self) return;
     SetState(tsNodeDragging);
   }
   engineDragObject_ = nullptr;
@@ -120,6 +125,7 @@ void TCustomdxTreeList::DragOver(TObject* Source, int X, int Y, TDragState State
   if (moved && (hit.Node != focused_ || column != GetFocusedColumn())) {
     TdxDragFeedbackHider hide(this);
     SetFocusedNode(hit.Node, column, false);
+    if (!self) return;  // freed by OnChangeNode
     UpdateNow();
   }
   int row = GetAbsoluteIndex(hit.Node), top = GetTopIndex();

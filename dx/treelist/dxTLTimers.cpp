@@ -41,8 +41,9 @@ bool TCustomdxTreeList::IsDragRunning() {
 void TCustomdxTreeList::StepFocusedRow(int Delta) {
   int index = GetFocusedAbsoluteIndex() + Delta;
   if (index < 0 || index >= GetAbsoluteCount()) return;
+  const TWeakComponent<TCustomdxTreeList> self(this);
   SetFocusedAbsoluteIndex(index);
-  UpdateNow();
+  if (self) UpdateNow();  // else freed by OnChangeNode or OnChangeTopVisibleNode
 }
 
 void TCustomdxTreeList::TimerOneTick() {
@@ -57,8 +58,9 @@ void TCustomdxTreeList::TimerOneTick() {
       bool left = timerOne_ == TTimerOneKind::DragLeft;
       int end = left ? 0 : std::max(GetScrollableBandsWidth() - GetScrollableAreaWidth(), 0);
       if (!IsDragRunning() || leftCoord_ == end) return StopTimerOne();
+      const TWeakComponent<TCustomdxTreeList> self(this);
       SetLeftCoord(left ? std::max(leftCoord_ - kDragScrollStep, end) : std::min(leftCoord_ + kDragScrollStep, end));
-      UpdateNow();
+      if (self) UpdateNow();  // else freed by OnChangeLeftCoord
       return;
     }
     case TTimerOneKind::DragRowUp:
@@ -112,11 +114,15 @@ void TCustomdxTreeList::ExpandTimerFired() {
   GetHitInfo(p, hit);
   if (hit.HitKind != tlhButton || !hit.Node || hit.Node != dragOverNode_) return;
   TdxDragFeedbackHider hide(this);
+  // OnExpanded or OnCollapsed may free the control.
+  const TWeakComponent<TCustomdxTreeList> self(this);
   if (HasOptionEx(dxtlox::DragCollapse)) {
     hit.Node->SetExpanded(!hit.Node->Expanded());
+    if (!self) return;
     StartExpandTimer(2 * std::max(waitForExpandNodeTime_, 0));
   } else {
     hit.Node->SetExpanded(true);
+    if (!self) return;
   }
   UpdateNow();
 }
