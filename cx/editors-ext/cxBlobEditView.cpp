@@ -33,7 +33,7 @@ void TcxBlobEditViewInfo::PaintText(TcxCanvas* ACanvas) {
       ACanvas->Font()->SetColor(clBtnHighlight);
       ACanvas->DrawText(Text, shifted, kFlags);
     }
-    ACanvas->Font()->SetColor(Selected ? clHighlightText : TextColor);
+    ACanvas->Font()->SetColor(Selected ? SelectedTextColor : TextColor);
     ACanvas->DrawText(Text, TextRect, kFlags);
     ACanvas->Brush()->SetStyle(bsSolid);
   }

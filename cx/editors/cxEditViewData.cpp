@@ -116,6 +116,8 @@ void TcxCustomEditViewData::Calculate(TcxCanvas* ACanvas, const RECT& ABounds, P
   v.IsInplace = isInplace_;
   v.IsDesigning = IsDesigning;
   v.Selected = Selected;
+  v.SelectedColor = ContentColor == clDefault ? clHighlight : ContentColor;
+  v.SelectedTextColor = ContentTextColor == clDefault ? clHighlightText : ContentTextColor;
   v.HasInnerEdit = InnerEdit && InnerEdit->Visible();
   v.Shadow = HasShadow();
   v.Transparent = style_->Transparent();

@@ -155,7 +155,7 @@ void TcxCustomEditViewInfo::Paint(TcxCanvas* ACanvas) {
   if (saved) ACanvas->SetClipRegion(saved.release(), roSet);
   // A selected grid cell shows its client area highlighted.
   if (Selected && !Transparent) {
-    ACanvas->SetBrushColor(clHighlight);
+    ACanvas->SetBrushColor(SelectedColor);
     ACanvas->FillRect(ClientRect);
   }
   PaintText(ACanvas);
@@ -164,7 +164,7 @@ void TcxCustomEditViewInfo::Paint(TcxCanvas* ACanvas) {
 void TcxCustomEditViewInfo::PaintText(TcxCanvas* ACanvas) {
   if (Text.empty()) return;
   if (Font) ACanvas->SetFont(Font);
-  ACanvas->Font()->SetColor(Selected ? clHighlightText : TextColor);
+  ACanvas->Font()->SetColor(Selected ? SelectedTextColor : TextColor);
   ACanvas->Brush()->SetStyle(bsClear);
   const int horz = TextAlignment == taRightJustify ? cxtfRight
                    : TextAlignment == taCenter     ? cxtfHorzCenter

@@ -111,8 +111,11 @@ class TcxCustomEditViewInfo : public TcxContainerViewInfo {
   bool Transparent = false;
   bool IsDesigning = false;
   bool HasInnerEdit = false;
-  // The view data's selected flag (a grid cell's own selection).
+  // The view data's selected flag (a grid cell's own selection), and the colours a selected cell
+  // is drawn in: the container's, or the system's highlight when it gives none.
   bool Selected = false;
+  TColor SelectedColor = clHighlight;
+  TColor SelectedTextColor = clHighlightText;
   TColor TextColor = clWindowText;
   TFont* Font = nullptr;
   // What a value shows, put in by the view data's PrepareViewInfoValue.

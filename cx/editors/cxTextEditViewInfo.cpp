@@ -84,7 +84,7 @@ void TcxCustomTextEditViewInfo::PaintText(TcxCanvas* ACanvas) {
   const int textLength = static_cast<int>(Text.size());
   const int length = SelStart < 0 ? 0 : std::max(0, std::min(SelLength, textLength - SelStart));
   if (Font) ACanvas->SetFont(Font);
-  ACanvas->Font()->SetColor(Selected ? clHighlightText : TextColor);
+  ACanvas->Font()->SetColor(Selected ? SelectedTextColor : TextColor);
   ACanvas->Brush()->SetStyle(bsClear);
   RECT r = TextRect;
   cxDrawMultilineTextEx(ACanvas, Text, r, DrawTextFlags, length > 0 ? SelStart : 0, length,

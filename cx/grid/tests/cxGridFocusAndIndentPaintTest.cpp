@@ -1,8 +1,11 @@
 // Pixels of a shown table view: the focus rectangle around the focused row or cell, the group
 // colour of level indents and of the piece under an expanded group row's button, and a view
-// without columns drawing each row as one empty cells area.
+// without columns drawing each row as one empty cells area; selected cells in the selection style,
+// and in the inactive one while the focus is elsewhere.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "cx/foundation/cxLookAndFeelPainters.h"
@@ -275,4 +278,39 @@ TEST_F(CxGridFocusAndIndentPaintTest, AHeaderPaintedAsAnImageLooksNormalEvenWhil
   EXPECT_TRUE(KeepCheckedScreen("pressed"));
   EXPECT_EQ(asImage(), normalImage) << "the image shows it as it looks unpressed";
   Up(view_->Site(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+TEST_F(CxGridFocusAndIndentPaintTest, SelectedCellsTakeTheSelectionStyleAndTheInactiveOneOnceTheFocusLeaves) {
+  ShowColoured();
+  view_->Styles()->SetInactive(NewStyle(clYellow));
+  view_->DataController()->ChangeFocusedRowIndex(1);
+  Pump();
+  // The colour most pixels of a cell show (its text and the focus frame are few).
+  auto mostOf = [this](const RECT& ACell) {
+    std::vector<std::pair<TColor, int>> counts;
+    for (int y = ACell.top + 2; y < ACell.bottom - 2; ++y)
+      for (int x = ACell.left + 2; x < ACell.right - 2; ++x) {
+        const TColor c = At(x, y);
+        auto it = std::find_if(counts.begin(), counts.end(), [c](const auto& p) { return p.first == c; });
+        if (it == counts.end())
+          counts.push_back({c, 1});
+        else
+          ++it->second;
+      }
+    return std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+  };
+  ASSERT_TRUE(view_->Site()->Focused());
+  EXPECT_EQ(mostOf(DataRow(1)->Cells(1)->ContentBounds()), ColorToRGB(clAqua)) << "the selected row, focused grid";
+  EXPECT_EQ(mostOf(DataRow(2)->Cells(1)->ContentBounds()), ColorToRGB(clWhite)) << "a row not selected";
+  EXPECT_TRUE(KeepCheckedScreen("selection"));
+
+  auto* elsewhere = new TEdit(form_);
+  elsewhere->SetParent(form_);
+  elsewhere->SetBounds(0, 0, 40, 20);
+  elsewhere->SetFocus();
+  Pump();
+  ASSERT_FALSE(view_->Site()->Focused());
+  EXPECT_EQ(mostOf(DataRow(1)->Cells(1)->ContentBounds()), ColorToRGB(clYellow)) << "the selected row, focus elsewhere";
+  EXPECT_TRUE(KeepCheckedScreen("inactive selection"));
 }
