@@ -127,8 +127,9 @@ TEST_F(SummariesUnderFilter, SmartReloadAndSmartRefreshKeepTheFilter) {
   Edit(2, u"SAL", Variant(1));
   EXPECT_EQ(Shown(), "C(5 1)");
   EXPECT_EQ(grid->Columns(1)->FooterValue(), 30.0L);
+  // A hidden record has no node to refresh: it comes back by a reload, in the records' order.
   Edit(3, u"SAL", Variant(50));
-  EXPECT_EQ(Shown(), "B(3) C(5 1)");
+  EXPECT_EQ(Shown(), "B(3) C(1 5)");
   EXPECT_EQ(grid->Columns(1)->FooterValue(), 80.0L);
 
   grid->Columns(0)->SetGroupIndex(-1);
