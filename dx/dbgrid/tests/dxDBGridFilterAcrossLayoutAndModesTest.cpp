@@ -150,7 +150,7 @@ TEST_F(FilterAcrossLayoutAndModes, DownOnTheLastRowAppendsIntoTheLastGroupAndEsc
       ASSERT_FALSE(grid->FocusedNode()->HasChildren());
       grid->ShowEditor();
       Pump();
-      ASSERT_TRUE(grid->InplaceEditor() && grid->InplaceEditor()->Visible());
+      ASSERT_EQ(grid->State(), tsEditing);
     }
     SimulateKeyPress(VK_DOWN);
     Pump();
