@@ -143,3 +143,29 @@ TEST_F(ModesWithSortAndSelection, RegistryLayoutLoadedWhileGroupedAndFilteredBri
 }
 
 }  // namespace
+
+namespace {
+
+// A grouped grid with an active link loads every record whatever edgoLoadAllRecords says: turning
+// the option off or on changes no mode, so the groups stay as the user left them.
+TEST_F(ModesWithSortAndSelection, LoadAllOptionChangedWhileGroupedKeepsTheGroupsAsTheyWere) {
+  NewSummedGrid();
+  GroupByDept();
+  auto group = [&](int i) { return GridNode(grid->GetItem(i)); };
+  group(0)->SetExpanded(false);
+  group(2)->SetExpanded(true);
+  Pump();
+  const UInt64 made = grid->NodesMade();
+  for (bool loadAll : {false, true}) {
+    auto db = grid->OptionsDB();
+    loadAll ? db.Include(edgoLoadAllRecords) : db.Exclude(edgoLoadAllRecords);
+    grid->SetOptionsDB(db);
+    Pump();
+    ASSERT_TRUE(grid->IsLoadAllMode());
+    EXPECT_FALSE(group(0)->Expanded());
+    EXPECT_TRUE(group(2)->Expanded());
+  }
+  EXPECT_EQ(grid->NodesMade(), made) << "no node was made again";
+}
+
+}  // namespace
