@@ -14,8 +14,11 @@ namespace {
 
 class CellKeysUnderFilter : public GroupedStaffTest {
  protected:
-  void NewFilteredGrid(bool Grouped) {
-    NewSummedGrid([](TdxDBGrid* g) { g->SetOptions(g->Options() - TdxDBGridOptions{egoConfirmDelete}); });
+  void NewFilteredGrid(bool Grouped, bool SmartRefresh = false) {
+    NewSummedGrid([&](TdxDBGrid* g) {
+      g->SetOptions(g->Options() - TdxDBGridOptions{egoConfirmDelete});
+      if (SmartRefresh) g->SetOptions(g->Options() + TdxDBGridOptions{egoSmartRefresh});
+    });
     if (Grouped) GroupByDept();
     grid->Filter()->SetActive(true);
     grid->Filter()->Criteria()->Root()->AddItem(grid->Columns(1)->Name(), fokGreaterEqual, Variant(10), u"10");
@@ -63,13 +66,14 @@ class CellKeysUnderFilter : public GroupedStaffTest {
 };
 
 class TypedOutOfTheFilter : public CellKeysUnderFilter,
-                            public ::testing::WithParamInterface<std::tuple<bool, UINT>> {};
+                            public ::testing::WithParamInterface<std::tuple<bool, UINT, bool>> {};
 
-// A salary typed below the filter's bound and posted by a key hides the record's row; the focus
-// stays on a shown row and the footer loses the record.
+// A salary typed below the filter's bound and posted by a key hides the record's row (after a
+// reload, or node by node with egoSmartRefresh); the focus stays on a shown row and the footer
+// loses the record.
 TEST_P(TypedOutOfTheFilter, PostedRecordLeavesTheRowsAndTheSums) {
-  const auto [grouped, key] = GetParam();
-  NewFilteredGrid(grouped);
+  const auto [grouped, key, smartRefresh] = GetParam();
+  NewFilteredGrid(grouped, smartRefresh);
   ASSERT_EQ(Shown(), grouped ? "A(1 2) C(5)" : "1 2 5");
   FocusSalary(2);
   TypeSalary(u"3");
@@ -88,7 +92,7 @@ TEST_P(TypedOutOfTheFilter, PostedRecordLeavesTheRowsAndTheSums) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GroupedOrNotByEachPostingKey, TypedOutOfTheFilter,
-                         ::testing::Combine(::testing::Bool(), ::testing::Values(VK_DOWN, VK_UP)));
+                         ::testing::Combine(::testing::Bool(), ::testing::Values(VK_DOWN, VK_UP), ::testing::Bool()));
 
 // Ctrl+Delete deletes the record only where no edit field takes it.
 TEST_F(CellKeysUnderFilter, CtrlDeleteDeletesTheRecordOnlyWithoutAnEditField) {
