@@ -101,6 +101,32 @@ TEST_P(FilterWhileGroupingOtherModes, HidesOnlyWhileGroupedInLoadAllMode) {
   EXPECT_EQ(DbGridTest::Rows(grid, 1), "10,30,5,7,20");
 }
 
+// With AutoDataSetFilter the dataset filters in these modes, and the grid's rows, summaries and
+// grouping follow it.
+TEST_P(FilterWhileGroupingOtherModes, DataSetFilterShowsInRowsWhileUngroupedAndGrouped) {
+  const bool partial = GetParam();
+  NewSummedGrid([&](TdxDBGrid* g) {
+    auto db = g->OptionsDB();
+    db.Exclude(edgoLoadAllRecords);
+    if (partial) db.Include(edgoPartialLoad);
+    g->SetOptionsDB(db);
+    g->Filter()->SetAutoDataSetFilter(true);
+  });
+  HideSmallSalaries();
+  EXPECT_TRUE(staff->Filtered());
+  EXPECT_EQ(DbGridTest::Rows(grid, 1), "10,30,20");
+  GroupByDept();
+  EXPECT_EQ(Shown(), "A(1 2) C(5)");
+  EXPECT_EQ(FooterSum(), 60.0L);
+  grid->Columns(0)->SetGroupIndex(-1);
+  Pump();
+  EXPECT_EQ(DbGridTest::Rows(grid, 1), "10,30,20");
+  grid->Filter()->Clear();
+  Pump();
+  EXPECT_FALSE(staff->Filtered());
+  EXPECT_EQ(DbGridTest::Rows(grid, 1), "10,30,5,7,20");
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowAndPartial, FilterWhileGroupingOtherModes, ::testing::Bool());
 
 TEST_F(FilterAcrossLayoutAndModes, CtrlDeleteOnAGroupedFilteredGridDeletesTheFocusedRecordOnly) {
