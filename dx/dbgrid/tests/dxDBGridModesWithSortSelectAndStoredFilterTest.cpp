@@ -108,6 +108,28 @@ TEST_F(ModesWithSortAndSelection, WindowShiftEndThenCtrlDeleteDeletesTheRangeOnl
   EXPECT_EQ(grid->GetSelectedCount(), 0);
 }
 
+// Shift with Down in partial-load mode reloads the stretch around the current record keeping the
+// anchor; the records between are selected and Ctrl+Delete deletes exactly them.
+TEST_F(ModesWithSortAndSelection, PartialShiftDownThenCtrlDeleteDeletesTheRangeOnly) {
+  NewSummedGrid([&](TdxDBGrid* g) {
+    SetMode(g, true);
+    g->SetOptions(g->Options() + TdxDBGridOptions{egoMultiSelect} - TdxDBGridOptions{egoConfirmDelete});
+  });
+  ASSERT_TRUE(grid->IsPartialLoadMode());
+  grid->SetFocus();
+  SimulateKeyPress(VK_DOWN);
+  Pump();
+  SimulateKeyPress(VK_DOWN, 1);  // Shift
+  SimulateKeyPress(VK_DOWN, 1);
+  Pump();
+  ASSERT_EQ(staff->FieldByName(u"ID")->AsInteger(), 4);
+  EXPECT_EQ(grid->GetSelectedCount(), 3);
+  SimulateKeyPress(VK_DELETE, 2);  // Ctrl
+  Pump();
+  EXPECT_EQ(StaffCount(), 2);
+  EXPECT_EQ(DbGridTest::Rows(grid, 1), "10,20");
+}
+
 // A registry layout carries the filter: loaded onto a grid grouped by another column with another
 // filter, it brings its own grouping and criteria, and the hidden records follow them.
 TEST_F(ModesWithSortAndSelection, RegistryLayoutLoadedWhileGroupedAndFilteredBringsItsOwnFilter) {
