@@ -120,3 +120,39 @@ TEST_F(CellKeysUnderFilter, CtrlDeleteDeletesTheRecordOnlyWithoutAnEditField) {
 }
 
 }  // namespace
+
+namespace {
+
+// A group value typed in a cell (the grouped column kept shown) and posted by Down moves the record
+// to its new group, node by node with egoSmartRefresh or by a reload without.
+class TypedIntoAnotherGroup : public CellKeysUnderFilter, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TypedIntoAnotherGroup, PostedRecordMovesToItsGroup) {
+  const bool smartRefresh = GetParam();
+  NewSummedGrid([&](TdxDBGrid* g) {
+    g->SetOptionsEx(g->OptionsEx() + TdxDBGridOptionsEx{egoNotHideColumn});
+    if (smartRefresh) g->SetOptions(g->Options() + TdxDBGridOptions{egoSmartRefresh, egoUseLocate});
+  });
+  GroupByDept();
+  grid->SetFocus();
+  ASSERT_TRUE(staff->Locate(u"ID", Variant(1), {}));
+  Pump();
+  grid->SetFocusedNode(grid->FocusedNode()->HasChildren() ? grid->FocusedNode()->GetFirstChild() : grid->FocusedNode(),
+                       grid->Columns(0)->Index(), true);
+  Pump();
+  ASSERT_EQ(FocusedNodeKey(grid), 1);
+  SimulateKeyPress(VK_RETURN);
+  Pump();
+  ASSERT_EQ(grid->State(), tsEditing);
+  SimulateKeyPress('A', 2);  // Ctrl+A
+  SimulateText(u"C");
+  SimulateKeyPress(VK_DOWN);
+  Pump();
+  EXPECT_EQ(staff->State(), dsBrowse);
+  const std::string shown = Shown();
+  EXPECT_TRUE(shown == "A(2) B(3 4) C(5 1)" || shown == "A(2) B(3 4) C(1 5)") << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(SmartRefreshOrNot, TypedIntoAnotherGroup, ::testing::Bool());
+
+}  // namespace
