@@ -176,8 +176,12 @@ void TCustomdxDBGrid::SetOptionsDB(TdxDBGridOptionsDB Value) {
   }
   if (!old.Contains(edgoUseBookmarks) && Value.Contains(edgoUseBookmarks)) ClearSelection();
   if (Value.Contains(edgoLoadAllRecords) && defaultFields_) SetDefaultFields(false);
-  if (old.Contains(edgoLoadAllRecords) != Value.Contains(edgoLoadAllRecords))
+  // A grouped grid loads every record with or without the option: only an ungrouped one changes
+  // its mode, and reloading a grouped one would only lose its groups' expanded states.
+  if (old.Contains(edgoLoadAllRecords) != Value.Contains(edgoLoadAllRecords) && GroupCount() == 0) {
+    DropRecordSortMarks();
     DoLinkActive(dataLink_->Active());
+  }
   else if (old.Contains(edgoCanNavigation) != Value.Contains(edgoCanNavigation))
     RefreshDataLayout();
 }

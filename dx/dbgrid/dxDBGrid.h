@@ -514,6 +514,9 @@ class TCustomdxDBGrid : public TCustomdxDBTreeListControl {
   TdxDBGridNode* MakeGroupNode(TdxTreeListNode* Parent, TdxTreeListNode* Before, int Level, const Variant& Value,
                                TdxDBGridNode* Source, int RecordIndex);
   void RenumberGroupColumns();
+  // In dataset-window and partial-load modes the dataset gives the records' order: every ungrouped
+  // column loses its sort mark (no events) and leaves the sorted columns.
+  void DropRecordSortMarks();
   bool IsOverGroupPanel(POINT Client);
   TdxDBTreeListColumn* GetGroupBoxColumnAt(POINT Client);
   POINT ClientCursor();

@@ -171,6 +171,7 @@ void TCustomdxDBGrid::DropDraggedHeader(bool Accept) {
   const bool wasHidden = !column->Visible();
   TCustomdxDBTreeListControl::EndDragHeader(true);
   RemoveGroupColumn(column->GroupIndex());
+  DropRecordSortMarks();
   if (wasHidden && IsOverCustomizingForm(screen) && !column->DisableCustomizing() &&
       (GetVisibleColumnCount() > 1 || GetAbsoluteColumnIndex(0) != IndexOfColumn(column)))
     column->SetVisible(false);

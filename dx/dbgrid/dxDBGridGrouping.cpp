@@ -123,6 +123,19 @@ void TCustomdxDBGrid::RemoveGroupColumn(int Index) {
   if (groupLockCount_ == 0) ReloadGrid();
 }
 
+void TCustomdxDBGrid::DropRecordSortMarks() {
+  if (IsLoadAllMode()) return;
+  bool dropped = false;
+  for (int i = 0; i < GetColumnCount(); ++i) {
+    auto* column = Columns(i);
+    if (column->GroupIndex() >= 0 || column->Sorted() == csNone) continue;
+    column->StoreSorted(csNone);
+    RemoveSortedColumn(column);
+    dropped = true;
+  }
+  if (dropped) Invalidate();  // the headers' sort marks
+}
+
 void TCustomdxDBGrid::ChangeColumnGroupIndex(TdxDBTreeListColumn* Column, int NewIndex) {
   if (NewIndex == Column->GroupIndex() && !regrouping_) return;
   TdxTreeListUpdateScope update(this);

@@ -268,6 +268,12 @@ bool TCustomdxDBGrid::LocateNodeRecord(TdxDBGridNode* Node, bool ByLocate) {
   });
   const Variant nodeKey = Node->KeyValue;
   auto locateByKey = [&] {
+    // A record being edited is posted by the Locate, whose own announcement is passed over: posted
+    // first, its notice refreshes (and refilters or regroups) its row like any other post.
+    if (IsEditState(ds)) {
+      ds->CheckBrowseMode();
+      if (!self) return false;
+    }
     const bool wasLocating = std::exchange(locatingByKey_, true);
     TScopeExit located([&] {
       if (self) locatingByKey_ = wasLocating;
