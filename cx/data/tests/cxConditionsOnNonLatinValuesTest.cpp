@@ -9,19 +9,9 @@
 #include "cx/data/tests/FilterFixture.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/tests/LocaleTestSupport.h"
 
 namespace non_latin_conditions {
-
-class LocaleGuard {
- public:
-  explicit LocaleGuard(const char* name) : saved_(FormatSettings()) { SetLocale(name); }
-  ~LocaleGuard() { SetFormatSettings(saved_); }
-  LocaleGuard(const LocaleGuard&) = delete;
-  LocaleGuard& operator=(const LocaleGuard&) = delete;
-
- private:
-  TFormatSettings saved_;
-};
 
 struct ConditionCase {
   TcxFilterOperatorKind kind;
@@ -48,7 +38,7 @@ const ConditionCase kCases[] = {
 
 TEST(ConditionsOnNonLatinValues, EachRowMatchesOnlyItsOwnTextInEitherLocale) {
   for (const char* locale : {"en-US", "ru-RU"}) {
-    LocaleGuard guard(locale);
+    LocaleScope guard(locale);
     for (const ConditionCase& c : kCases) {
       TTestCriteria criteria;
       Variant value = c.condition ? Variant(c.condition) : VarArrayOf({Variant(u"Лондон"), Variant(u"\U0001F600x")});
@@ -77,7 +67,7 @@ TEST(ConditionsOnNonLatinValues, CaseInsensitiveOptionFoldsCyrillicInItsOwnCodeP
       {"en-US", u"ÉCOLE", u"école", foEqual},
   };
   for (const FoldCase& c : cases) {
-    LocaleGuard guard(c.locale);
+    LocaleScope guard(c.locale);
     TTestCriteria criteria;
     criteria.SetRecord(criteria.Name(), VarFromAnsiString(StringToAnsi(c.stored)));
     criteria.AddItem(nullptr, criteria.Name(), c.kind, VarFromAnsiString(StringToAnsi(c.condition)), String());

@@ -9,19 +9,9 @@
 #include "cx/data/tests/ControllerFixture.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/String.h"
+#include "platform/rtl/tests/LocaleTestSupport.h"
 
 namespace grouped_filtered_cyrillic {
-
-class LocaleGuard {
- public:
-  explicit LocaleGuard(const char* name) : saved_(FormatSettings()) { SetLocale(name); }
-  ~LocaleGuard() { SetFormatSettings(saved_); }
-  LocaleGuard(const LocaleGuard&) = delete;
-  LocaleGuard& operator=(const LocaleGuard&) = delete;
-
- private:
-  TFormatSettings saved_;
-};
 
 struct GroupRow {
   String value;
@@ -88,7 +78,7 @@ TEST_F(GroupedFilteredCyrillicRows, FilterAndGroupingGiveTheSameRowsInEitherOrde
   };
   for (const char* locale : {"en-US", "ru-RU"}) {
     for (const auto& [name, steps] : orders) {
-      LocaleGuard guard(locale);
+      LocaleScope guard(locale);
       dc->Filter()->Clear();
       dc->Groups()->ChangeGroupIndex(city, -1);
       for (const Step& step : steps) step();
@@ -103,7 +93,7 @@ TEST_F(GroupedFilteredCyrillicRows, FilterAndGroupingGiveTheSameRowsInEitherOrde
 
 TEST_F(GroupedFilteredCyrillicRows, CaseInsensitiveGroupingJoinsCyrillicCasesInEitherLocale) {
   for (const char* locale : {"en-US", "ru-RU"}) {
-    LocaleGuard guard(locale);
+    LocaleScope guard(locale);
     dc->SetOptions(TcxDataControllerOptions(dc->GetOptions()).Exclude(dcoCaseInsensitive));
     dc->Filter()->Clear();
     dc->Groups()->ChangeGroupIndex(city, -1);

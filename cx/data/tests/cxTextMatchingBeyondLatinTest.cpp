@@ -5,19 +5,9 @@
 #include "cx/data/cxLike.h"
 #include "cx/data/cxVariants.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/tests/LocaleTestSupport.h"
 
 namespace non_latin_matching {
-
-class LocaleGuard {
- public:
-  explicit LocaleGuard(const char* name) : saved_(FormatSettings()) { SetLocale(name); }
-  ~LocaleGuard() { SetFormatSettings(saved_); }
-  LocaleGuard(const LocaleGuard&) = delete;
-  LocaleGuard& operator=(const LocaleGuard&) = delete;
-
- private:
-  TFormatSettings saved_;
-};
 
 const char* const kLocales[] = {"en-US", "ru-RU"};
 
@@ -33,7 +23,7 @@ TEST(TextMatchingBeyondLatin, TextsTheCodePageCannotHoldStayDistinct) {
   // Under en-US every Cyrillic letter and the emoji have the 8-bit form "?": two different texts
   // must still neither compare equal nor pass for each other in an equality test.
   for (const char* locale : kLocales) {
-    LocaleGuard guard(locale);
+    LocaleScope guard(locale);
     EXPECT_EQ(cxVariantCompare(Variant(u"Москва"), Variant(u"Лондон")), 1) << locale;
     EXPECT_EQ(cxVariantCompare(Variant(u"Лондон"), Variant(u"Москва")), -1) << locale;
     EXPECT_EQ(cxVariantCompare(Variant(u"Яблоко"), Variant(u"абрикос")), -1) << locale;

@@ -7,6 +7,7 @@
 
 #include "GroupedStaffTestSupport.h"
 #include "dx/dbgrid/dxDBGrid.h"
+#include "dx/dbgrid/tests/GridTreeText.h"
 #include "platform/rtl/Variant.h"
 #include "platform/win/Input.h"
 
@@ -51,18 +52,8 @@ class CellKeysUnderFilter : public GroupedStaffTest {
     q->Open();
     return q->FieldByName(u"SAL")->AsInteger();
   }
-  static std::string Describe(TdxTreeListNode* Node) {
-    auto* n = GridNode(Node);
-    if (!n->HasChildren()) return StringToUtf8(VarToStr(n->KeyValue));
-    std::string s = StringToUtf8(VarToStr(n->Group().Value)) + "(";
-    for (int i = 0; i < n->GetCount(); ++i) s += (i ? " " : "") + Describe(n->GetItem(i));
-    return s + ")";
-  }
-  std::string Shown() const {
-    std::string s;
-    for (int i = 0; i < grid->GetCount(); ++i) s += (i ? " " : "") + Describe(grid->GetItem(i));
-    return s;
-  }
+  // The rows as text (GridTreeText).
+  std::string Shown() const { return GridTreeText(grid); }
 };
 
 class TypedOutOfTheFilter : public CellKeysUnderFilter,

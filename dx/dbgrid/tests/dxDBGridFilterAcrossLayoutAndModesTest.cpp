@@ -7,6 +7,7 @@
 
 #include "GroupedStaffTestSupport.h"
 #include "dx/dbgrid/dxDBGrid.h"
+#include "dx/dbgrid/tests/GridTreeText.h"
 #include "platform/rtl/Variant.h"
 #include "platform/win/Input.h"
 
@@ -21,19 +22,8 @@ class FilterAcrossLayoutAndModes : public GroupedStaffTest {
     grid->Filter()->Changed();
     Pump();
   }
-  // The tree as "group(records)" by group value and record key.
-  static std::string Describe(TdxTreeListNode* Node) {
-    auto* n = GridNode(Node);
-    if (!n->HasChildren()) return StringToUtf8(VarToStr(n->KeyValue));
-    std::string s = StringToUtf8(VarToStr(n->Group().Value)) + "(";
-    for (int i = 0; i < n->GetCount(); ++i) s += (i ? " " : "") + Describe(n->GetItem(i));
-    return s + ")";
-  }
-  std::string Shown() const {
-    std::string s;
-    for (int i = 0; i < grid->GetCount(); ++i) s += (i ? " " : "") + Describe(grid->GetItem(i));
-    return s;
-  }
+  // The rows as text (GridTreeText).
+  std::string Shown() const { return GridTreeText(grid); }
   String IniPath(const char* Name) { return folder_.Path() + u"/" + Utf8ToString(Name); }
   long double FooterSum() { return grid->Columns(1)->FooterValue(); }
 };

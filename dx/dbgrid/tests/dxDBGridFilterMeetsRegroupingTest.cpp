@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dx/dbgrid/dxDBGrid.h"
+#include "dx/dbgrid/tests/GridTreeText.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/MemoryDataSet.h"
 #include "platform/rtl/String.h"
@@ -55,19 +56,8 @@ class FilteredGroupingGrid : public ::testing::Test {
   }
   void ClearCriteria() { grid->Filter()->Clear(); }
 
-  // The tree as text: a group as "value(children)", a record as its key, siblings separated by " ".
-  static std::string Describe(TdxTreeListNode* Node) {
-    auto* n = GridNode(Node);
-    if (!n->HasChildren()) return StringToUtf8(VarToStr(n->KeyValue));
-    std::string s = StringToUtf8(VarToStr(n->Group().Value)) + "(";
-    for (int i = 0; i < n->GetCount(); ++i) s += (i ? " " : "") + Describe(n->GetItem(i));
-    return s + ")";
-  }
-  std::string Tree() const {
-    std::string s;
-    for (int i = 0; i < grid->GetCount(); ++i) s += (i ? " " : "") + Describe(grid->GetItem(i));
-    return s;
-  }
+  // The rows as text (GridTreeText).
+  std::string Tree() const { return GridTreeText(grid); }
   long double FooterSum() const { return amount->FooterValue(); }
 
   std::unique_ptr<TComponent> owner;

@@ -6,6 +6,7 @@
 
 #include "GroupedStaffTestSupport.h"
 #include "dx/dbgrid/dxDBGrid.h"
+#include "dx/dbgrid/tests/GridTreeText.h"
 #include "platform/rtl/Variant.h"
 #include "platform/win/Input.h"
 
@@ -24,18 +25,8 @@ class SummariesUnderFilter : public GroupedStaffTest {
     grid->Filter()->Clear();
     Pump();
   }
-  static std::string Describe(TdxTreeListNode* Node) {
-    auto* n = GridNode(Node);
-    if (!n->HasChildren()) return StringToUtf8(VarToStr(n->KeyValue));
-    std::string s = StringToUtf8(VarToStr(n->Group().Value)) + "(";
-    for (int i = 0; i < n->GetCount(); ++i) s += (i ? " " : "") + Describe(n->GetItem(i));
-    return s + ")";
-  }
-  std::string Shown() const {
-    std::string s;
-    for (int i = 0; i < grid->GetCount(); ++i) s += (i ? " " : "") + Describe(grid->GetItem(i));
-    return s;
-  }
+  // The rows as text (GridTreeText).
+  std::string Shown() const { return GridTreeText(grid); }
   TdxDBGridNode* Group(const char16_t* Value) {
     for (int i = 0; i < grid->GetCount(); ++i)
       if (VarToStr(GridNode(grid->GetItem(i))->Group().Value) == Value) return GridNode(grid->GetItem(i));

@@ -9,13 +9,7 @@ class TreeListHeaderDrag : public DxTreeListTest {
  protected:
   // Columns A, B, C of 100 pixels in one band, with one row.
   TTestTreeList* MakeList() {
-    TTestTreeList* tl = MakeTreeList(400, 200);
-    for (const char16_t* n : {u"A", u"B", u"C"}) {
-      TdxTreeListColumn* c = tl->CreateColumnOf<>();
-      c->SetName(n);
-      c->SetCaption(n);
-    }
-    AddText(tl, nullptr, "one");
+    TTestTreeList* tl = MakeColumnsABC();
     Pump();
     return tl;
   }

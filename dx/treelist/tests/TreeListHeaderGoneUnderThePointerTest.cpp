@@ -10,13 +10,7 @@ class TreeListHeaderGone : public DxTreeListTest {
  protected:
   // Columns A, B, C of 100 pixels in one band; automatic sorting.
   TTestTreeList* MakeList() {
-    TTestTreeList* tl = MakeTreeList(400, 200);
-    for (const char16_t* n : {u"A", u"B", u"C"}) {
-      TdxTreeListColumn* c = tl->CreateColumnOf<>();
-      c->SetName(n);
-      c->SetCaption(n);
-    }
-    AddText(tl, nullptr, "one");
+    TTestTreeList* tl = MakeColumnsABC();
     tl->SetOptionFlags(tl->OptionFlags() | dxtlo::AutoSort);
     tl->OnColumnClick = [this](TObject*, TdxTreeListColumn* C) {
       clicked_ += C ? StringToUtf8(C->Name()) : "nil";

@@ -5,6 +5,17 @@ TRENVIK_IMPLEMENT_CLASS(TTestTreeList)
 #include "platform/gdi/Surface.h"
 #include "platform/win/Backend.h"
 
+TTestTreeList* DxTreeListTest::MakeColumnsABC() {
+  TTestTreeList* tl = MakeTreeList(400, 200);
+  for (const char16_t* n : {u"A", u"B", u"C"}) {
+    TdxTreeListColumn* c = tl->CreateColumnOf<>();
+    c->SetName(n);
+    c->SetCaption(n);
+  }
+  AddText(tl, nullptr, "one");
+  return tl;
+}
+
 TTestTreeList* DxTreeListTest::MakeThreeBands(int Width, int Height) {
   auto* tl = MakeTreeList(Width, Height);
   tl->SetShowIndicator(false);

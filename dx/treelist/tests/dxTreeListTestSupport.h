@@ -120,6 +120,8 @@ class DxTreeListTest : public ::testing::Test {
   // Bands A, B, C of 150 pixels: A holds c0 and c1, B c2 and c3, C c4, each column 75 wide; rows
   // "one", "two", "three"; no indicator.
   TTestTreeList* MakeThreeBands(int Width = 600, int Height = 200);
+  // Columns A, B, C of 100 pixels in one band, each named and captioned by its letter; one row "one".
+  TTestTreeList* MakeColumnsABC();
   static TdxTreeListDrawInfo DrawInfo(TCustomdxTreeList* tl) {
     TdxTreeListDrawInfo info;
     tl->CalcDrawInfo(info);
