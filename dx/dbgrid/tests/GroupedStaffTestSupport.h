@@ -47,6 +47,13 @@ class GroupedStaffTest : public StaffGridTest {
     Pump();
   }
   void FilterSalAbove(int Value) { FilterSal(fokGreater, Value); }
+  // The grid's own filter turned on with SAL >= 10: records 3 (5) and 4 (7), all of B, are hidden.
+  void HideSmallSalaries() {
+    grid->Filter()->SetActive(true);
+    grid->Filter()->Criteria()->Root()->AddItem(grid->Columns(1)->Name(), fokGreaterEqual, Variant(10), u"10");
+    grid->Filter()->Changed();
+    Pump();
+  }
   // Each group by its value with the keys of its records in row order, "A(1,2),B(3)"; ungrouped,
   // the keys of the rows.
   std::string Groups() {

@@ -21,10 +21,7 @@ class CellKeysUnderFilter : public GroupedStaffTest {
       if (SmartRefresh) g->SetOptions(g->Options() + TdxDBGridOptions{egoSmartRefresh});
     });
     if (Grouped) GroupByDept();
-    grid->Filter()->SetActive(true);
-    grid->Filter()->Criteria()->Root()->AddItem(grid->Columns(1)->Name(), fokGreaterEqual, Variant(10), u"10");
-    grid->Filter()->Changed();
-    Pump();
+    HideSmallSalaries();
     grid->SetFocus();
     Pump();
   }

@@ -15,13 +15,6 @@ namespace {
 
 class FilterAcrossLayoutAndModes : public GroupedStaffTest {
  protected:
-  // Hides the salaries below 10 (records 3 and 4: B is left empty).
-  void HideSmallSalaries() {
-    grid->Filter()->SetActive(true);
-    grid->Filter()->Criteria()->Root()->AddItem(grid->Columns(1)->Name(), fokGreaterEqual, Variant(10), u"10");
-    grid->Filter()->Changed();
-    Pump();
-  }
   // The rows as text (GridTreeText).
   std::string Shown() const { return GridTreeText(grid); }
   String IniPath(const char* Name) { return folder_.Path() + u"/" + Utf8ToString(Name); }

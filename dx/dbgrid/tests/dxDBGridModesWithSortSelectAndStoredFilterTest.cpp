@@ -127,10 +127,7 @@ TEST_F(ModesWithSortAndSelection, RegistryLayoutLoadedWhileGroupedAndFilteredBri
   NewSummedGrid();
   const String path = u"Software\\TrenvikTests\\GridFilterLayout" + folder_.Path().substr(folder_.Path().size() - 6);
   GroupByDept();
-  grid->Filter()->SetActive(true);
-  grid->Filter()->Criteria()->Root()->AddItem(grid->Columns(1)->Name(), fokGreaterEqual, Variant(10), u"10");
-  grid->Filter()->Changed();
-  Pump();
+  HideSmallSalaries();
   ASSERT_EQ(Shown(), "A(1 2) C(5)");
   grid->SaveToRegistry(path);
 

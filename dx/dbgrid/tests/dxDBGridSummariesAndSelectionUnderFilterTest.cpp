@@ -14,13 +14,6 @@ namespace {
 
 class SummariesUnderFilter : public GroupedStaffTest {
  protected:
-  // Hides the salaries below 10: records 3 (5) and 4 (7), all of group B.
-  void HideSmallSalaries() {
-    grid->Filter()->SetActive(true);
-    grid->Filter()->Criteria()->Root()->AddItem(grid->Columns(1)->Name(), fokGreaterEqual, Variant(10), u"10");
-    grid->Filter()->Changed();
-    Pump();
-  }
   void ClearCriteria() {
     grid->Filter()->Clear();
     Pump();
