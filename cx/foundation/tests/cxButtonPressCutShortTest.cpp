@@ -42,17 +42,7 @@ TcxButton* NewButton(TForm* AForm, int ALeft, TcxLookAndFeelKind AKind) {
   return button;
 }
 
-// A form shown; the cursor rests outside it.
-class TShownButtonTest : public CxControlsTest {
- protected:
-  TForm* form_ = nullptr;
-  void SetUp() override {
-    CxControlsTest::SetUp();
-    form_ = MakeForm(40, 40);
-    form_->Show();
-    Pump();
-  }
-};
+using TShownButtonTest = CxShownFormTest;
 
 class ButtonPressCutShort : public TShownButtonTest,
                             public testing::WithParamInterface<std::tuple<size_t, TcxLookAndFeelKind>> {};

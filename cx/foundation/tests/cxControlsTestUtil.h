@@ -124,3 +124,15 @@ class CxControlsTest : public ::testing::Test {
   bool inScript_ = false;
   std::vector<TCustomForm*> forms_;
 };
+
+// A form shown at (40, 40); the cursor rests outside it.
+class CxShownFormTest : public CxControlsTest {
+ protected:
+  TForm* form_ = nullptr;
+  void SetUp() override {
+    CxControlsTest::SetUp();
+    form_ = MakeForm(40, 40);
+    form_->Show();
+    Pump();
+  }
+};

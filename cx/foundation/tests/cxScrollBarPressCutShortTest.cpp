@@ -53,17 +53,7 @@ std::vector<COLORREF> TwinPixels(TForm* AForm, TcxScrollBar* ABar) {
   return pixels;
 }
 
-// A form with the bar, shown; the cursor rests outside it.
-class TShownBarTest : public CxControlsTest {
- protected:
-  TForm* form_ = nullptr;
-  void SetUp() override {
-    CxControlsTest::SetUp();
-    form_ = MakeForm(40, 40);
-    form_->Show();
-    Pump();
-  }
-};
+using TShownBarTest = CxShownFormTest;
 
 class ScrollBarPressCutShort : public TShownBarTest, public testing::WithParamInterface<size_t> {
  protected:
