@@ -7,6 +7,7 @@
 #include "platform/classes/WeakComponent.h"
 #include "platform/forms/ControlsInternal.h"
 #include "platform/forms/Forms.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/win/Windows.h"
 
 using namespace forms_internal;
@@ -202,9 +203,13 @@ void TCustomForm::SetTextValue(const String& Value) { inherited::SetTextValue(Va
 
 RECT TCustomForm::ClientRect() {
   if (HandleAllocated()) return inherited::ClientRect();
-  // Without a window: the frame its styles will give it.
+  // Without a window: the frame its styles will give it. Only the styles are asked for, so an MDI
+  // child measured after its MDI form has gone (while it is being freed) does not need one.
   TCreateParams p;
-  CreateParams(p);
+  {
+    const TValueScope measuring(measuringFrame_, true);
+    CreateParams(p);
+  }
   RECT frame{0, 0, 0, 0};
   AdjustWindowRectEx(&frame, p.Style, FALSE, p.ExStyle);
   return RECT{0, 0, std::max(0, Width() - (frame.right - frame.left)),

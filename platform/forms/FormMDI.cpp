@@ -6,13 +6,14 @@
 #include "platform/win/Windows.h"
 
 void TCustomForm::MDIChildCreateParams(TCreateParams& Params) {
+  Params.Style = (Params.Style & ~WS_POPUP) | WS_CHILD | WS_CLIPSIBLINGS;
+  Params.ExStyle |= WS_EX_MDICHILD;
+  if (measuringFrame_) return;
   TCustomForm* frame = Application ? Application->MainForm() : nullptr;
   if (!frame || frame == this || frame->FormStyle() != fsMDIForm)
     throw EInvalidOperation("Cannot create form. No MDI forms are currently active");
   frame->HandleNeeded();
   Params.WndParent = frame->ClientHandle();
-  Params.Style = (Params.Style & ~WS_POPUP) | WS_CHILD | WS_CLIPSIBLINGS;
-  Params.ExStyle |= WS_EX_MDICHILD;
 }
 
 void TCustomForm::CreateMDIClient() {

@@ -195,6 +195,7 @@ class TCustomForm : public TWinControl {
   TWindowState windowState_ = wsNormal;
   TFormStyle formStyle_ = fsNormal;
   HWND clientHandle_ = nullptr;
+  bool measuringFrame_ = false;  // CreateParams asked for the frame's styles only
   bool keyPreview_ = false;
   bool alphaBlend_ = false;
   Byte alphaBlendValue_ = 255;

@@ -90,3 +90,19 @@ TEST_F(MDIFormTest, AChildNeedsAnMDIMainForm) {
   f->SetFormStyle(fsMDIChild);
   EXPECT_THROW(f->HandleNeeded(), EInvalidOperation);
 }
+
+// The MDI form freed before its children: their windows went with it, and a child's size asked for
+// while it is freed is its frame's, with no MDI form left to make a window in.
+TEST_F(MDIFormTest, AChildOutlivingItsMDIFormIsMeasuredAndFreed) {
+  TForm* a = Child(10, 10);
+  delete frame_;
+  frame_ = nullptr;
+  ASSERT_FALSE(a->HandleAllocated());
+  RECT client{};
+  ASSERT_NO_THROW(client = a->ClientRect());
+  EXPECT_GT(client.right, 0);
+  EXPECT_LT(client.right, 200);
+  EXPECT_GT(client.bottom, 0);
+  EXPECT_LT(client.bottom, 150);
+  EXPECT_THROW(a->HandleNeeded(), EInvalidOperation) << "a window still needs an MDI form";
+}
