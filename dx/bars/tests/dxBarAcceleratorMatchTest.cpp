@@ -52,7 +52,12 @@ INSTANTIATE_TEST_SUITE_P(Captions, AcceleratorMatch,
                                          AcceleratorCase{"&One &Two", 'O', {}, false},
                                          AcceleratorCase{"Salt && &Pepper", 'P', {}, true},
                                          AcceleratorCase{"Salt && &Pepper", 'S', {}, false},
-                                         AcceleratorCase{"", 'A', {}, false}));
+                                         AcceleratorCase{"", 'A', {}, false},
+                                         // A combining mark after the letter leaves the letter the
+                                         // accelerator; an emoji is no key's character.
+                                         AcceleratorCase{"Caf&e\u0301", 'E', {}, true},
+                                         AcceleratorCase{"&\U0001F600 Smile", 'S', {}, false},
+                                         AcceleratorCase{"&\U0001F600 Smile", ' ', {}, false}));
 
 TEST(AcceleratorSearchInAMenu, GoesOnAfterTheStartLinkAndWrapsAround) {
   MenuOfCaptions menu;
