@@ -84,6 +84,9 @@ void TdxBarManager::Loaded() {
     for (int i = 0; i < bars_->Count(); ++i) bars_->Items(i)->ApplyLoadedValues();
     LoadStoredLayout();
   }
-  categories_->TakeDeferred([this](int Index, TdxBarItemVisible Value) { SetCategoryItemsVisible(Index, Value); });
+  // Each item was read with its own visibility (one the program set apart from its category's too):
+  // the category's value read with them is only noted, not pushed onto them again.
+  categories_->TakeDeferred(
+      [this](int Index, TdxBarItemVisible Value) { categories_->StoreItemsVisible(Index, Value); });
   for (TdxBarDockingStyle side : kDockSides) bars_->DockControls(side)->UpdateDock();
 }
