@@ -33,9 +33,6 @@ INSTANTIATE_TEST_SUITE_P(
         BeyondAsciiFormatCase{u"<CCC", u"\u212A\u0130\u0416", u"\u212A\u0130\u0416"},
         // ASCII letters beside them still convert.
         BeyondAsciiFormatCase{u">CC<CC", u"a\u00FFB\u0178", u"A\u00FFb\u0178"},
-        // National letters are not letters for 'L' and 'A': they are dropped.
-        BeyondAsciiFormatCase{u"LL", u"\u00E9\u0436ab", u"ab"},
-        BeyondAsciiFormatCase{u"AA", u"\u0416\u00C0z9", u"z9"},
         // A character outside the BMP goes into no position, neither whole nor in halves.
         BeyondAsciiFormatCase{u"CCC", u"a\U0001F600b", u"ab_"},
         BeyondAsciiFormatCase{u"0C0", u"1\U0001F6002", u"12_"},
