@@ -56,5 +56,32 @@ TEST_F(MaskEditCharCaseTyped, ForcedLettersKeepTheCaseShown) {
   ExpectSplitIsText();
 }
 
+TEST_F(MaskEditCharCaseTyped, CaseSetWhileTypingConvertsTheTextAndTheSplit) {
+  for (TcxEditMaskKind kind : {emkRegExpr, emkRegExprEx}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    TearDown();
+    SetUp();
+    Props()->SetMaskKind(kind);
+    Props()->SetEditMask(u"\\w+");
+    ShowAndFocus();
+    Type("abÿ");
+    Type("c");
+    Props()->SetCharCase(ecUpperCase);
+    Settle();
+    EXPECT_EQ(Text(), "ABC");
+    ExpectSplitIsText();
+    Press(VK_END);
+    Type("d");
+    EXPECT_EQ(Text(), "ABCD");
+    ExpectSplitIsText();
+    Props()->SetCharCase(ecNormal);
+    Settle();
+    Press(VK_END);
+    Type("e");
+    EXPECT_EQ(Text(), "ABCDe");
+    ExpectSplitIsText();
+  }
+}
+
 }  // namespace
 }  // namespace shown_mask_edit
