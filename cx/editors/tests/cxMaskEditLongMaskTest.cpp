@@ -84,5 +84,25 @@ TEST_F(MaskEditLongMask, RegExprSplitFollowsTheCaretOverALongText) {
   ExpectSplitIsText();
 }
 
+// A forced run of thousands of characters comes in behind one typed character and leaves with it.
+TEST_F(MaskEditLongMask, CompletingModeInsertsAndErasesALongForcedRunAsOne) {
+  constexpr int forced = 2000;
+  Props()->SetMaskKind(emkRegExprEx);
+  Props()->SetEditMask(u"\\d'" + String(forced, u'x') + u"'\\d");
+  ShowAndFocus();
+  CountChanges();
+  Type("1");
+  ASSERT_EQ(edit_->Text(), u"1" + String(forced, u'x'));
+  EXPECT_LE(changes_, forced + 1);
+  ExpectSplitIsText();
+  Type("2");
+  EXPECT_EQ(edit_->Text().back(), u'2');
+  Press(VK_BACK);
+  Press(VK_BACK);
+  EXPECT_EQ(edit_->Text(), u"");
+  EXPECT_LE(changes_, 2 * (forced + 2));
+  ExpectSplitIsText();
+}
+
 }  // namespace
 }  // namespace shown_mask_edit
