@@ -62,6 +62,20 @@ TEST_F(MaskEditTypedBeyondAscii, RegExprCaseInsensitiveCyrillicTakesThePatternsC
   ExpectSplitIsText();
 }
 
+// A pattern's own letters and pairs are kept whatever the locale's 8-bit code page can hold.
+TEST_F(MaskEditTypedBeyondAscii, PatternBeyondTheCodePageMatchesInEachLocale) {
+  for (const char* locale : {"en-US", "ru-RU"}) {
+    SCOPED_TRACE(locale);
+    TearDown();
+    SetUp();
+    LocaleScope scope(locale);
+    UseMask(emkRegExpr, u"'\u0436\u00FF\U0001F600'\\d");
+    Type("\u0416\u0178\U0001F6007");
+    EXPECT_EQ(Text(), "\u0436\u00FF\U0001F6007");
+    ExpectSplitIsText();
+  }
+}
+
 // The completing mode places its split lazily; it must still step over the pair whole.
 TEST_F(MaskEditTypedBeyondAscii, CompletingModeMovesOverAPairAsOneCharacter) {
   UseMask(emkRegExprEx, u".*");
