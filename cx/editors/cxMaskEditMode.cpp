@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/rtl/StrUtils.h"
 #include "platform/win/Shell.h"
 
 bool cxIsBlankMask(const String& AMask) {
@@ -12,6 +13,17 @@ bool cxIsBlankMask(const String& AMask) {
 
 void TcxMaskEditCustomMode::Beep() {
   if (Properties != nullptr && Properties->BeepOnError()) MessageBeep(MB_OK);
+}
+
+String TcxMaskEditCustomMode::InEditCase(const String& AText) const {
+  switch (CharCase) {
+    case ecUpperCase:
+      return AnsiUpperCase(AText);
+    case ecLowerCase:
+      return AnsiLowerCase(AText);
+    default:
+      return AText;
+  }
 }
 
 void TcxMaskEditCustomMode::SynchronizeEditValue() {

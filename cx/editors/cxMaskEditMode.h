@@ -112,6 +112,10 @@ class TcxMaskEditCustomMode {
   void SetInnerSelStart(int Value) { Edit->SetInnerSelStart(Value); }
   void SetInnerSelLength(int Value) { Edit->SetInnerSelLength(Value); }
   bool EditAvailable() const { return Edit != nullptr && !Edit->IsEditUnavailable(); }
+  // What the inner edit keeps of a text it is given: the editor's CharCase converts it there, so
+  // what a mode records of the text must be converted alike.
+  String InEditCase(const String& AText) const;
+  Char InEditCase(Char AChar) const { return InEditCase(String(1, AChar))[0]; }
 
   String MaskText;
   TEditCharCase CharCase = ecNormal;

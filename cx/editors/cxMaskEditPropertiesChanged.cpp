@@ -56,6 +56,11 @@ void TcxCustomMaskEdit::PropertiesChanged(TObject* Sender) {
         mode_->SynchronizeEditValue();
       }
       mode_->CharCase = properties->CharCase();
+      // The inner edit converts the text it holds to the new case: the split must hold it alike.
+      if (auto* expressionMode = dynamic_cast<TcxMaskEditRegExprMode*>(mode_.get())) {
+        expressionMode->Left = mode_->InEditCase(expressionMode->Left);
+        expressionMode->Right = mode_->InEditCase(expressionMode->Right);
+      }
     }
     echoChanged = static_cast<int>(properties->EchoMode()) != mode_->EchoMode;
     if (echoChanged) {

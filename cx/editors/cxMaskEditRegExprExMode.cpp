@@ -188,7 +188,7 @@ bool TcxMaskEditRegExprExMode::ResyncRight() {
     SetInnerSelStart(++caret);
   }
   RegExpr->SetUpdateOn(true);
-  const String forced = Pending;
+  const String forced = InEditCase(Pending);
   Right += forced;
   for (Char c : forced) {
     if (!Edit->SendInternalKeyPress(c)) return false;
@@ -215,7 +215,7 @@ bool TcxMaskEditRegExprExMode::SelectBehindForcedStart() {
   if (SelStart() != 0) return false;
   Paused([] {});
   if (Pending.empty()) return false;
-  Left = Pending;
+  Left = InEditCase(Pending);
   ClearPending();
   const int forcedLength = static_cast<int>(Left.size());
   const int finish = SelStart() + SelLength();
@@ -236,7 +236,8 @@ bool TcxMaskEditRegExprExMode::PressSymbol(Char& AChar) {
   }
   Char c = AChar;
   if (RegExpr->Next(c)) {
-    const String forced = Pending;
+    const String forced = InEditCase(Pending);
+    c = InEditCase(c);
     Left += c + forced;
     if (!Edit->SendInternalKeyPress(c)) return false;
     for (Char f : forced)
@@ -380,7 +381,7 @@ void TcxMaskEditRegExprExMode::SetText(const String& AText) {
   for (Char c : AText) RegExpr->Next(c);
   ClearPending();
   RegExpr->SetUpdateOn(true);
-  Left = AText + Pending;
+  Left = AText + InEditCase(Pending);
   Right.clear();
   if (EditAvailable()) {
     NeedsResync = true;

@@ -288,6 +288,7 @@ bool TcxMaskEditRegExprMode::PressSymbol(Char& AChar) {
   bool result;
   Char c = AChar;
   if (RegExpr->Next(c)) {
+    c = InEditCase(c);
     Left += c;
     // The default processing inserts the character in the letter case the expression took it in.
     AChar = c;
