@@ -321,8 +321,10 @@ void TdxBar::SetVisible(bool Value) {
     ShowControl();
   else
     delete Control();
+  // The handler may free this bar: nothing of it is used after.
+  const bool loading = Bars()->Loading();
   if (!manager->IsDestroying() && manager->OnBarVisibleChange) manager->OnBarVisibleChange(manager, this);
-  if (!Bars()->Loading()) manager->DesignerModified();
+  if (!loading) manager->DesignerModified();
 }
 
 TdxBarControl* TdxBar::Control() const { return static_cast<TdxBarControl*>(itemLinks_->BarControl()); }
@@ -357,10 +359,10 @@ void TdxBar::ShowControl() {
 
 void TdxBar::StorePosition(TdxBarControl* Control) {
   TdxBarDockingStyle style = Control->DockingStyle();
-  if (style != dockingStyle_) {
+  const bool styleChanged = style != dockingStyle_;
+  if (styleChanged) {
     dockingStyle_ = style;
     itemLinks_->SetRecentItemCount(-1);
-    if (TdxBarManager* manager = BarManager()) manager->DoBarDockingStyleChange(this);
   }
   // A bar moved by the user into or out of a dock control the form placed.
   dockControl_ = dynamic_cast<TdxBarDockControl*>(Control->DockControl());
@@ -379,6 +381,9 @@ void TdxBar::StorePosition(TdxBarControl* Control) {
     dockedTop_ = Control->Top();
   }
   Modified();
+  // Last: the handler may free this bar and its window.
+  if (styleChanged)
+    if (TdxBarManager* manager = BarManager()) manager->DoBarDockingStyleChange(this);
 }
 
 void TdxBar::ApplyLoadedValues() {

@@ -101,8 +101,10 @@ bool TdxBarControl::TrackCloseButton(const TMessage& Message) {
   // Hiding the bar takes this window: nothing of it is used after.
   TdxBar* bar = bar_;
   TdxBarManager* manager = BarManager();
+  const int id = bar->ID();
   bar->SetVisible(false);
-  manager->DoBarClose(bar);
+  // Unless OnBarVisibleChange freed the bar.
+  if (manager->Bars()->FindItemID(id) == bar) manager->DoBarClose(bar);
   return true;
 }
 
