@@ -321,9 +321,13 @@ void TdxBar::SetVisible(bool Value) {
     ShowControl();
   else
     delete Control();
-  // The handler may free this bar: nothing of it is used after.
+  // The handler may free this bar, or the form with the manager: nothing of them is used after.
   const bool loading = Bars()->Loading();
-  if (!manager->IsDestroying() && manager->OnBarVisibleChange) manager->OnBarVisibleChange(manager, this);
+  if (!manager->IsDestroying() && manager->OnBarVisibleChange) {
+    TWeakComponent<TdxBarManager> keep(manager);
+    manager->OnBarVisibleChange(manager, this);
+    if (!keep.Get()) return;
+  }
   if (!loading) manager->DesignerModified();
 }
 

@@ -102,9 +102,10 @@ bool TdxBarControl::TrackCloseButton(const TMessage& Message) {
   TdxBar* bar = bar_;
   TdxBarManager* manager = BarManager();
   const int id = bar->ID();
+  TWeakComponent<TdxBarManager> keep(manager);
   bar->SetVisible(false);
-  // Unless OnBarVisibleChange freed the bar.
-  if (manager->Bars()->FindItemID(id) == bar) manager->DoBarClose(bar);
+  // Unless OnBarVisibleChange freed the bar, or the form with the manager.
+  if (keep.Get() && manager->Bars()->FindItemID(id) == bar) manager->DoBarClose(bar);
   return true;
 }
 
