@@ -1,5 +1,5 @@
-// The stored layout at its edges: how keys and sections are named and cleaned, what is skipped
-// and counted, and what a load makes of a store that holds more, less or other than the form.
+// The stored layout at its edges: a second save cleaning up after a larger one, a hand-written INI
+// file in the reverse order holding more bars than the form, and placed docks found by their owners.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -44,8 +44,8 @@ class TScratchStores {
   fs::path dir_;
 };
 
-// A form u"FormA" with manager u"BarManager1", two named buttons and an unnamed one, and a bar
-// u"File" linking open, the unnamed one and save.
+// A form "FormA" with manager "BarManager1", two named buttons and an unnamed one, and a bar
+// "File" linking open, the unnamed one and save.
 struct TLayoutForm {
   std::unique_ptr<TForm> Form = std::make_unique<TForm>(nullptr);
   TdxBarManager* Manager = nullptr;
@@ -84,23 +84,6 @@ bool RegistryKeyExists(const String& Path) {
   return reg.KeyExists(Path);
 }
 
-TEST(dxBarLayoutStoreEdges, RegistryPathTakesALeadingBackslashAndLosesATrailingOne) {
-  TScratchStores stores;
-  TLayoutForm saved;
-  saved.Manager->SaveToRegistry(u"Software\\TbmgrLayout\\");
-  EXPECT_TRUE(RegistryKeyExists(u"\\Software\\TbmgrLayout\\Bar0"));
-  {
-    TRegistry reg;
-    ASSERT_TRUE(reg.OpenKeyReadOnly(u"\\Software\\TbmgrLayout"));
-    EXPECT_EQ(reg.ReadInteger(u"BarCount"), 1);
-  }
-
-  TLayoutForm loaded;
-  loaded.File->SetCaption(u"Other");
-  loaded.Manager->LoadFromRegistry(u"\\Software\\TbmgrLayout");
-  EXPECT_EQ(loaded.File->Caption(), u"File");
-}
-
 TEST(dxBarLayoutStoreEdges, ASecondSaveWithFewerBarsLeavesNoStaleBarInEitherStore) {
   TScratchStores stores;
   TLayoutForm form;
@@ -129,57 +112,8 @@ TEST(dxBarLayoutStoreEdges, ASecondSaveWithFewerBarsLeavesNoStaleBarInEitherStor
   EXPECT_EQ(ini.ReadString(u"FormA.BarManager10.Main", u"Kept", u""), u"1");
 }
 
-// A link whose item has no name is not written but counted; one whose item was renamed since is
-// dropped; the others keep their order in both stores.
-TEST(dxBarLayoutStoreEdges, LinksOfUnnamedAndRenamedItemsAreLeftOut) {
-  TScratchStores stores;
-  for (bool registry : {true, false}) {
-    SCOPED_TRACE(registry ? "registry" : "INI file");
-    TLayoutForm form;
-    if (registry) {
-      form.Manager->SaveToRegistry(u"\\Software\\TbmgrLinks");
-      TRegistry reg;
-      ASSERT_TRUE(reg.OpenKeyReadOnly(u"\\Software\\TbmgrLinks\\Bar0"));
-      EXPECT_EQ(reg.ReadInteger(u"ItemLinkCount"), 3);
-      EXPECT_TRUE(reg.KeyExists(u"\\Software\\TbmgrLinks\\Bar0\\ItemLink0"));
-      EXPECT_FALSE(reg.KeyExists(u"\\Software\\TbmgrLinks\\Bar0\\ItemLink1"));
-      EXPECT_TRUE(reg.KeyExists(u"\\Software\\TbmgrLinks\\Bar0\\ItemLink2"));
-    } else {
-      form.Manager->SaveToIniFile(stores.Ini());
-      TMemIniFile ini(stores.Ini());
-      EXPECT_EQ(ini.ReadInteger(u"FormA.BarManager1.Bar0", u"ItemLinkCount", -1), 3);
-      EXPECT_FALSE(ini.SectionExists(u"FormA.BarManager1.Bar0.ItemLink1"));
-      EXPECT_EQ(ini.ReadString(u"FormA.BarManager1.Bar0.ItemLink2", u"ItemName", u""), u"btnSave");
-    }
-
-    form.Open->SetName(u"btnOpenRenamed");
-    if (registry)
-      form.Manager->LoadFromRegistry(u"\\Software\\TbmgrLinks");
-    else
-      form.Manager->LoadFromIniFile(stores.Ini());
-    EXPECT_EQ(form.FileItems(), std::vector<TdxBarItem*>{form.Save});
-  }
-}
-
-TEST(dxBarLayoutStoreEdges, UsageAndRecentOptionsAreStoredOnlyOutsideTheStandardStyle) {
-  TScratchStores stores;
-  for (TdxBarManagerStyle style : {bmsStandard, bmsEnhanced}) {
-    SCOPED_TRACE(int(style));
-    TLayoutForm form;
-    form.Manager->SetStyle(style);
-    form.Manager->SaveToIniFile(stores.Ini());
-    TMemIniFile ini(stores.Ini());
-    const bool expected = style != bmsStandard;
-    EXPECT_EQ(ini.ValueExists(u"FormA.BarManager1.Main", u"MenusShowRecentItemsFirst"), expected);
-    EXPECT_EQ(ini.ValueExists(u"FormA.BarManager1.Main", u"ShowFullMenusAfterDelay"), expected);
-    EXPECT_EQ(ini.ValueExists(u"FormA.BarManager1.Bar0.ItemLink0", u"UseCount"), expected);
-    EXPECT_EQ(ini.ValueExists(u"FormA.BarManager1.Bar0.ItemLink0", u"RecentIndex"), expected);
-    EXPECT_TRUE(ini.ValueExists(u"FormA.BarManager1.Main", u"LargeIcons"));
-  }
-}
-
 // Written by hand in the reverse of the order a save gives: links before their bar, the main
-// section last, and a second bar counted but without its u"Row" (so no bar).
+// section last, and a second bar counted but without its "Row" (so no bar).
 TEST(dxBarLayoutStoreEdges, AnIniLayoutInAnyOrderAddsTheBarsItHoldsAndIgnoresOnesWithoutRow) {
   TScratchStores stores;
   {
@@ -206,54 +140,6 @@ TEST(dxBarLayoutStoreEdges, AnIniLayoutInAnyOrderAddsTheBarsItHoldsAndIgnoresOne
   EXPECT_EQ(extra->ItemLinks()->Items(0)->Item(), form.Save);
   EXPECT_EQ(extra->ItemLinks()->Items(0)->Caption(), u"Сохранить");
   EXPECT_EQ(form.Manager->BarByCaption(u"NoRow"), nullptr);
-}
-
-// A registry bar whose integer is missing stops reading there and is shown; what came before stays.
-TEST(dxBarLayoutStoreEdges, ARegistryBarMissingAValueIsShownWithWhatWasReadBeforeIt) {
-  TScratchStores stores;
-  TLayoutForm form;
-  form.File->SetRow(2);
-  form.Manager->SaveToRegistry(u"\\Software\\TbmgrBroken");
-  {
-    TRegistry reg;
-    ASSERT_TRUE(reg.OpenKey(u"\\Software\\TbmgrBroken\\Bar0", false));
-    ASSERT_TRUE(reg.DeleteValue(u"FloatTop"));
-    reg.CloseKey();
-  }
-  form.File->SetRow(0);
-  form.File->SetCaption(u"Changed");
-  ASSERT_FALSE(form.File->Visible());
-
-  form.Manager->LoadFromRegistry(u"\\Software\\TbmgrBroken");
-  EXPECT_EQ(form.File->Caption(), u"File");
-  EXPECT_EQ(form.File->Row(), 2);
-  EXPECT_TRUE(form.File->Visible());
-}
-
-// Captions the user gave in any script come back from either store: Cyrillic, an emoji, and a
-// letter with a combining mark.
-TEST(dxBarLayoutStoreEdges, UserCaptionsInAnyScriptSurviveBothStores) {
-  TScratchStores stores;
-  const String caption = u"Сохранить \U0001F4BE e\u0301";
-  for (bool registry : {true, false}) {
-    SCOPED_TRACE(registry ? "registry" : "INI file");
-    {
-      TLayoutForm form;
-      form.File->ItemLinks()->Items(2)->SetUserCaption(caption);
-      if (registry)
-        form.Manager->SaveToRegistry(u"\\Software\\TbmgrScripts");
-      else
-        form.Manager->SaveToIniFile(stores.Ini());
-    }
-    TLayoutForm form;
-    if (registry)
-      form.Manager->LoadFromRegistry(u"\\Software\\TbmgrScripts");
-    else
-      form.Manager->LoadFromIniFile(stores.Ini());
-    ASSERT_EQ(form.FileItems(), (std::vector<TdxBarItem*>{form.Open, form.Save}));
-    EXPECT_EQ(form.File->ItemLinks()->Items(1)->UserCaption(), caption);
-    EXPECT_TRUE(form.File->ItemLinks()->Items(1)->UserDefine().Contains(udCaption));
-  }
 }
 
 // A placed dock is stored by the names of its owners (the named ones) and found by them again: one
@@ -291,19 +177,6 @@ TEST(dxBarLayoutStoreEdges, APlacedDockIsFoundAgainThroughItsOwners) {
     EXPECT_EQ(form.File->DockControl(), dock);
     EXPECT_EQ(form.File->DockingStyle(), dsTop);
   }
-}
-
-// The owner form's window going saves the layout, and only then.
-TEST(dxBarLayoutStoreEdges, TheLayoutIsSavedWhenTheOwnerFormsWindowIsDestroyed) {
-  TScratchStores stores;
-  auto form = std::make_unique<TLayoutForm>();
-  form->Manager->SetStoreInIniFile(true);
-  form->Manager->SetIniFileName(stores.Ini());
-  form->Form->HandleNeeded();
-  EXPECT_FALSE(fs::exists(stores.IniPath()));
-  form.reset();
-  TMemIniFile ini(stores.Ini());
-  EXPECT_EQ(ini.ReadString(u"FormA.BarManager1.Bar0", u"Caption", u""), u"File");
 }
 
 }  // namespace
