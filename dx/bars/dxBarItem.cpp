@@ -10,8 +10,8 @@
 #include "dx/bars/dxBarItemLinks.h"
 #include "dx/bars/dxBarManager.h"
 #include "platform/classes/Filer.h"
-#include "platform/classes/WeakComponent.h"
 #include "platform/classes/Published.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Forms.h"
 #include "platform/rtl/ScopeExit.h"
 
