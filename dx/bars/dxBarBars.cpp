@@ -321,8 +321,14 @@ void TdxBar::SetVisible(bool Value) {
     ShowControl();
   else
     delete Control();
-  if (!manager->IsDestroying() && manager->OnBarVisibleChange) manager->OnBarVisibleChange(manager, this);
-  if (!Bars()->Loading()) manager->DesignerModified();
+  // The handler may free this bar, or the form with the manager: nothing of them is used after.
+  const bool loading = Bars()->Loading();
+  if (!manager->IsDestroying() && manager->OnBarVisibleChange) {
+    TWeakComponent<TdxBarManager> keep(manager);
+    manager->OnBarVisibleChange(manager, this);
+    if (!keep.Get()) return;
+  }
+  if (!loading) manager->DesignerModified();
 }
 
 TdxBarControl* TdxBar::Control() const { return static_cast<TdxBarControl*>(itemLinks_->BarControl()); }
@@ -357,10 +363,10 @@ void TdxBar::ShowControl() {
 
 void TdxBar::StorePosition(TdxBarControl* Control) {
   TdxBarDockingStyle style = Control->DockingStyle();
-  if (style != dockingStyle_) {
+  const bool styleChanged = style != dockingStyle_;
+  if (styleChanged) {
     dockingStyle_ = style;
     itemLinks_->SetRecentItemCount(-1);
-    if (TdxBarManager* manager = BarManager()) manager->DoBarDockingStyleChange(this);
   }
   // A bar moved by the user into or out of a dock control the form placed.
   dockControl_ = dynamic_cast<TdxBarDockControl*>(Control->DockControl());
@@ -379,6 +385,9 @@ void TdxBar::StorePosition(TdxBarControl* Control) {
     dockedTop_ = Control->Top();
   }
   Modified();
+  // Last: the handler may free this bar and its window.
+  if (styleChanged)
+    if (TdxBarManager* manager = BarManager()) manager->DoBarDockingStyleChange(this);
 }
 
 void TdxBar::ApplyLoadedValues() {

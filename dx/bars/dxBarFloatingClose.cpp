@@ -101,8 +101,11 @@ bool TdxBarControl::TrackCloseButton(const TMessage& Message) {
   // Hiding the bar takes this window: nothing of it is used after.
   TdxBar* bar = bar_;
   TdxBarManager* manager = BarManager();
+  const int id = bar->ID();
+  TWeakComponent<TdxBarManager> keep(manager);
   bar->SetVisible(false);
-  manager->DoBarClose(bar);
+  // Unless OnBarVisibleChange freed the bar, or the form with the manager.
+  if (keep.Get() && manager->Bars()->FindItemID(id) == bar) manager->DoBarClose(bar);
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "dx/bars/dxBarManager.h"
 #include "platform/classes/Filer.h"
 #include "platform/classes/Published.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Forms.h"
 #include "platform/rtl/ScopeExit.h"
 
@@ -251,7 +252,12 @@ void TdxBarItem::Click() {
 void TdxBarItem::DirectClick() {
   if (!Enabled()) return;
   try {
-    if (barManager_) barManager_->DoClickItem(this);
+    if (barManager_) {
+      // OnClickItem may free the item (with its form): then there is nothing left to click.
+      TWeakComponent<TdxBarItem> self(this);
+      barManager_->DoClickItem(this);
+      if (!self.Get()) return;
+    }
     DoClick();
   } catch (...) {
     if (!Application) throw;

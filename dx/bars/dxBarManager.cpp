@@ -622,7 +622,12 @@ bool TdxBarManager::CanDock(TdxBar* Bar, TdxBarDockingStyle Style) {
 
 void TdxBarManager::DoBarDockingStyleChange(TdxBar* Bar) {
   if (bars_->Loading()) return;
-  if (OnBarDockingStyleChange) OnBarDockingStyleChange(this, Bar);
+  if (OnBarDockingStyleChange) {
+    // The handler may free the form, and this manager with it.
+    TWeakComponent<TdxBarManager> self(this);
+    OnBarDockingStyleChange(this, Bar);
+    if (!self.Get()) return;
+  }
   DesignerModified();
 }
 

@@ -28,8 +28,10 @@ void TdxBarManager::SetLargeImages(TCustomImageList* Value) { SetImageList(large
 
 void TdxBarManager::ImagesChanged() {
   if (IsLoading() || IsDestroying()) return;
+  // A change that locked the manager itself (a layout read, a reset) stays locked afterwards.
+  const bool locked = lockUpdate_;
   SetLockUpdate(true);
-  TScopeExit unlock([this] { SetLockUpdate(false); });
+  TScopeExit restore([this, locked] { SetLockUpdate(locked); });
   for (TdxBarItem* item : std::vector<TdxBarItem*>(items_))
     if (item->ImageIndex() >= 0) item->GlyphChanged();
 }
