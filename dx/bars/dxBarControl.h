@@ -75,7 +75,7 @@ class TCustomdxBarControl : public TCustomControl {
   // Whether links of this window may be picked and dropped on in customizing mode.
   virtual bool AllowsCustomizing() const { return manager_->IsDesigning(); }
   // Where a dragged link would land at the client point.
-  TdxBarDropTarget GetDropTarget(POINT P) const;
+  virtual TdxBarDropTarget GetDropTarget(POINT P) const;
   // The group separator before the control (empty when it begins no group); Above: the separator
   // lies in the gap above the control rather than beside it.
   virtual RECT GetSeparatorRect(const TdxBarItemControl* Control, bool& Above) const;

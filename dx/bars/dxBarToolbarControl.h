@@ -59,6 +59,9 @@ class TdxBarControl : public TCustomdxBarControl {
   bool CanAlignControl(const TdxBarItemControl* Control) const override;
   HBRUSH GetBackgroundBrush() const override;
   bool AllowsCustomizing() const override;
+  // Also the free room beside a line's last link (after it, or before a centred or right-aligned
+  // one) takes a drop next to that link.
+  TdxBarDropTarget GetDropTarget(POINT P) const override;
   HFONT GetFontHandle() const override;
   void UpdateFont() override;
 
