@@ -128,7 +128,7 @@ class TCustomdxBarControl : public TCustomControl {
   void AcceleratorKey(WORD Key, TShiftState Shift);
   // A press in an inactive toolbar enters menu mode (toolbar), in a menu only selects.
   virtual void PressControl(TdxBarItemControl* Control);
-  bool IgnoresMouseMove(POINT ScreenPoint) const;
+  virtual bool IgnoresMouseMove(POINT ScreenPoint) const;
   void ChangeDockingStyle(TdxBarDockingStyle Style) { dockingStyle_ = Style; }
 
   void CreateWnd() override;

@@ -94,6 +94,8 @@ class TdxBarControl : public TCustomdxBarControl {
   void DrawItemControl(TdxBarItemControl* Control) override;
   void PressControl(TdxBarItemControl* Control) override;
   void FontMetricsChanged() override;
+  // A docked bar also leaves the mouse alone while its form is not the one the user works in.
+  bool IgnoresMouseMove(POINT ScreenPoint) const override;
 
  private:
   struct TLine {
