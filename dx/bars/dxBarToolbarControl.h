@@ -186,6 +186,8 @@ class TdxBarControl : public TCustomdxBarControl {
   RECT GetGripRect();
   // Over the grip the cursor is the move cursor; else the window's own (the edit-sizing one).
   void WMSetCursor(TMessage& Message);
+  // A floating bar clicked while under another comes to the top, still without activation.
+  void WMMouseActivate(TMessage& Message);
   // Sizing a floating bar by its frame (dxBarFloatingSizing.cpp).
   static LRESULT FloatingSizingHit(LRESULT Hit, POINT Screen, const RECT& Window);
   void WMSizing(TMessage& Message);

@@ -1,4 +1,5 @@
-// Which mouse moves a toolbar leaves alone beyond those its base window does.
+// The mouse over a toolbar beyond what its base window does: the moves it leaves alone, and the
+// click that raises a floating bar.
 #include "dx/bars/dxBarToolbarControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/win/Windows.h"
@@ -13,4 +14,10 @@ bool TdxBarControl::IgnoresMouseMove(POINT ScreenPoint) const {
   const HWND ownerWindow = owner->Handle();
   const HWND active = GetActiveWindow();
   return active != ownerWindow && (!active || GetWindow(active, GW_OWNER) != ownerWindow);
+}
+
+void TdxBarControl::WMMouseActivate(TMessage& Message) {
+  inherited::Dispatch(Message);
+  if (Floating() && !Active() && HandleAllocated())
+    SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
