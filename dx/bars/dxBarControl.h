@@ -75,7 +75,7 @@ class TCustomdxBarControl : public TCustomControl {
   // Whether links of this window may be picked and dropped on in customizing mode.
   virtual bool AllowsCustomizing() const { return manager_->IsDesigning(); }
   // Where a dragged link would land at the client point.
-  TdxBarDropTarget GetDropTarget(POINT P) const;
+  virtual TdxBarDropTarget GetDropTarget(POINT P) const;
   // The group separator before the control (empty when it begins no group); Above: the separator
   // lies in the gap above the control rather than beside it.
   virtual RECT GetSeparatorRect(const TdxBarItemControl* Control, bool& Above) const;
@@ -128,7 +128,7 @@ class TCustomdxBarControl : public TCustomControl {
   void AcceleratorKey(WORD Key, TShiftState Shift);
   // A press in an inactive toolbar enters menu mode (toolbar), in a menu only selects.
   virtual void PressControl(TdxBarItemControl* Control);
-  bool IgnoresMouseMove(POINT ScreenPoint) const;
+  virtual bool IgnoresMouseMove(POINT ScreenPoint) const;
   void ChangeDockingStyle(TdxBarDockingStyle Style) { dockingStyle_ = Style; }
 
   void CreateWnd() override;

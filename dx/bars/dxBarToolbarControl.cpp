@@ -38,6 +38,7 @@ TRENVIK_MESSAGE_MAP(TdxBarControl) {
   M.On(WM_WINDOWPOSCHANGED, &TdxBarControl::WMWindowPosChanged);
   M.On(WM_CAPTURECHANGED, &TdxBarControl::WMCaptureChanged);
   M.On(WM_SETCURSOR, &TdxBarControl::WMSetCursor);
+  M.On(WM_MOUSEACTIVATE, &TdxBarControl::WMMouseActivate);
 }
 
 namespace {

@@ -59,6 +59,9 @@ class TdxBarControl : public TCustomdxBarControl {
   bool CanAlignControl(const TdxBarItemControl* Control) const override;
   HBRUSH GetBackgroundBrush() const override;
   bool AllowsCustomizing() const override;
+  // Also the free room beside a line's last link (after it, or before a centred or right-aligned
+  // one) takes a drop next to that link.
+  TdxBarDropTarget GetDropTarget(POINT P) const override;
   HFONT GetFontHandle() const override;
   void UpdateFont() override;
 
@@ -91,6 +94,8 @@ class TdxBarControl : public TCustomdxBarControl {
   void DrawItemControl(TdxBarItemControl* Control) override;
   void PressControl(TdxBarItemControl* Control) override;
   void FontMetricsChanged() override;
+  // A docked bar also leaves the mouse alone while its form is not the one the user works in.
+  bool IgnoresMouseMove(POINT ScreenPoint) const override;
 
  private:
   struct TLine {
@@ -181,6 +186,8 @@ class TdxBarControl : public TCustomdxBarControl {
   RECT GetGripRect();
   // Over the grip the cursor is the move cursor; else the window's own (the edit-sizing one).
   void WMSetCursor(TMessage& Message);
+  // A floating bar clicked while under another comes to the top, still without activation.
+  void WMMouseActivate(TMessage& Message);
   // Sizing a floating bar by its frame (dxBarFloatingSizing.cpp).
   static LRESULT FloatingSizingHit(LRESULT Hit, POINT Screen, const RECT& Window);
   void WMSizing(TMessage& Message);

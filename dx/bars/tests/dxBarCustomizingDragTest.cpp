@@ -162,13 +162,16 @@ TEST_F(DxBarCustomizingDragTest, ACommandFromTheFormFillsAnEmptyBarButNotABarsEm
   ASSERT_EQ(empty->ItemLinks()->Count(), 1);
   EXPECT_EQ(empty->ItemLinks()->Items(0)->Item()->Caption(), command);
 
-  // Beside the links of a wider bar nothing is under the cursor: refused.
+  // Below the line of links of a taller bar nothing is under the cursor: refused (beside the line's
+  // last link the drop would go after it).
   RECT client = other->Control()->ClientRect();
   other->Control()->SetBounds(other->Control()->Left(), other->Control()->Top(), other->Control()->Width() + 60,
-                              other->Control()->Height());
+                              other->Control()->Height() + 40);
   Pump();
-  POINT beside = other->Control()->ClientToScreen(POINT{client.right + 30, 4});
-  Drag(press, beside);
+  const POINT belowInClient{client.right + 30, client.bottom + 20};
+  RECT grown = other->Control()->ClientRect();
+  ASSERT_TRUE(PtInRect(&grown, belowInClient)) << "the bar did not keep its new size";
+  Drag(press, other->Control()->ClientToScreen(belowInClient));
   EXPECT_EQ(Captions(other), (std::vector<String>{u"Xx", u"Yy"}));
 }
 
