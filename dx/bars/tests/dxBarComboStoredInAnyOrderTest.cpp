@@ -1,0 +1,68 @@
+// A list combo read from a form file: its index, strings and text in whatever order the file
+// gives them, and written back unchanged.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "dx/bars/dxBarCombo.h"
+#include "dx/bars/dxBarManager.h"
+#include "platform/classes/testing/FormText.h"
+#include "platform/forms/Forms.h"
+#include "platform/rtl/String.h"
+
+namespace {
+
+String FormWithComboProperties(const char* properties) {
+  return S(std::string("object Form1: TForm\n"
+                       "  object BarManager1: TdxBarManager\n"
+                       "    Categories.Strings = (\n      'Default')\n"
+                       "    Categories.ItemsVisibles = (\n      2)\n"
+                       "    Categories.Visibles = (\n      True)\n"
+                       "    object Combo1: TdxBarCombo\n"
+                       "    Category = 0\n") +
+           properties +
+           "    end\n"
+           "  end\n"
+           "end\n");
+}
+
+TdxBarCombo* ComboOf(TForm* form) { return static_cast<TdxBarCombo*>(form->FindComponent(S("Combo1"))); }
+
+struct OrderCase {
+  const char* name;
+  const char* properties;
+};
+
+class BarComboStoredInAnyOrder : public testing::TestWithParam<OrderCase> {};
+
+TEST_P(BarComboStoredInAnyOrder, IndexTextAndStringsAgree) {
+  auto form = ReadNewFromFormText<TForm>(FormWithComboProperties(GetParam().properties));
+  TdxBarCombo* combo = ComboOf(form.get());
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(combo->Items()->Count(), 3);
+  EXPECT_EQ(combo->ItemIndex(), 1);
+  EXPECT_EQ(combo->Text(), S("Beta"));
+
+  auto again = ReadNewFromFormText<TForm>(FormText(form.get()));
+  EXPECT_EQ(ComboOf(again.get())->ItemIndex(), 1);
+  EXPECT_EQ(ComboOf(again.get())->Text(), S("Beta"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, BarComboStoredInAnyOrder,
+    testing::Values(
+        OrderCase{"TextIndexStrings", "    Text = 'Beta'\n    ItemIndex = 1\n"
+                                      "    Items.Strings = (\n      'Alpha'\n      'Beta'\n      'Gamma')\n"},
+        OrderCase{"StringsIndexText", "    Items.Strings = (\n      'Alpha'\n      'Beta'\n      'Gamma')\n"
+                                      "    ItemIndex = 1\n    Text = 'Beta'\n"},
+        OrderCase{"IndexStringsText", "    ItemIndex = 1\n"
+                                      "    Items.Strings = (\n      'Alpha'\n      'Beta'\n      'Gamma')\n"
+                                      "    Text = 'Beta'\n"},
+        OrderCase{"TextStringsIndex", "    Text = 'Beta'\n"
+                                      "    Items.Strings = (\n      'Alpha'\n      'Beta'\n      'Gamma')\n"
+                                      "    ItemIndex = 1\n"},
+        OrderCase{"SortedStringsBeforeIndex", "    Items.Strings = (\n      'Gamma'\n      'Alpha'\n      'Beta')\n"
+                                              "    Sorted = True\n    ItemIndex = 1\n    Text = 'Beta'\n"}),
+    [](const testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
