@@ -1,5 +1,6 @@
 // A list item's entries in a menu opened again and again: the check follows the current string
-// whichever way it changed, and the entries of a disabled list item click nothing.
+// whichever way it changed, the entries of a disabled list item click nothing, and strings that give
+// no entries leave room for those added later.
 #include "dx/bars/tests/ShownToolbarFixture.h"
 
 #include "dx/bars/dxBarContainerItem.h"
@@ -80,6 +81,25 @@ TEST_F(BarListItemCheckAcrossOpenings, EntriesOfADisabledListClickNothing) {
   list->SetEnabled(true);
   OpenView();
   EXPECT_TRUE(Entry(0)->Item()->Enabled());
+}
+
+TEST_F(BarListItemCheckAcrossOpenings, NoStringsOrOnlySeparatorsGiveNoEntriesAndStringsAddedLaterDo) {
+  for (const char16_t* strings : {u"", u"-\n-"}) {
+    SCOPED_TRACE(StringToUtf8(strings));
+    list->Items()->SetText(strings);
+    OpenView();
+    EXPECT_EQ(Entry(0), nullptr);
+    CloseView();
+  }
+  list->Items()->SetText(u"-\n50%\n-\n200%");
+  list->SetItemIndex(3);
+  OpenView();
+  EXPECT_EQ(EntryChecks(), (std::vector<bool>{false, true}));
+  ASSERT_NE(Entry(1), nullptr);
+  EXPECT_TRUE(Entry(1)->BeginGroup());
+  ClickAt(Centre(Entry(0)));
+  EXPECT_EQ(clicks, (std::vector<int>{1}));
+  EXPECT_EQ(list->DataIndex(), 0);
 }
 
 }  // namespace
