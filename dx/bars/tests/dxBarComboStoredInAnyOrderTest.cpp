@@ -66,3 +66,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// A typed text that names a string in other letter case is kept as typed, its index found.
+TEST(BarComboStoredTextCase, TextInOtherCaseThanItsStringIsKeptAsWritten) {
+  TForm form(nullptr);
+  form.SetName(u"Form1");
+  new TdxBarManager(&form);
+  auto* combo = new TdxBarCombo(&form);
+  combo->SetName(u"Combo1");
+  combo->SetCategory(0);
+  combo->Items()->SetText(u"Alpha\nBeta");
+  combo->SetText(u"BETA");
+  ASSERT_EQ(combo->ItemIndex(), 1);
+  auto read = ReadNewFromFormText<TForm>(FormText(&form));
+  EXPECT_EQ(ComboOf(read.get())->Text(), u"BETA");
+  EXPECT_EQ(ComboOf(read.get())->ItemIndex(), 1);
+}
+
+}  // namespace
