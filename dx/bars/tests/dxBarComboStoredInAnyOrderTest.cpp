@@ -86,3 +86,22 @@ TEST(BarComboStoredTextCase, TextInOtherCaseThanItsStringIsKeptAsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// Limits hold for values read from a form file as for values set by the program.
+TEST(BarComboStoredLimits, LengthAndWidthFromAFormFileAreKeptInRange) {
+  const std::pair<const char*, std::pair<int, int>> cases[] = {
+      {"    MaxLength = -3\n    Width = 10\n", {0, 20}},
+      {"    MaxLength = 2147483647\n    Width = 32000\n", {2147483647, 32000}},
+      {"    MaxLength = 5\n    Width = -2147483648\n", {5, 20}},
+  };
+  for (const auto& [properties, expected] : cases) {
+    SCOPED_TRACE(properties);
+    auto form = ReadNewFromFormText<TForm>(FormWithComboProperties(properties));
+    EXPECT_EQ(ComboOf(form.get())->MaxLength(), expected.first);
+    EXPECT_EQ(ComboOf(form.get())->Width(), expected.second);
+  }
+}
+
+}  // namespace
