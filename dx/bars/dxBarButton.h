@@ -59,6 +59,8 @@ class TdxBarButton : public TdxBarItem {
 
  protected:
   void ActionCheckedChange(bool Checked, bool CheckDefaults) override;
+  // The action's Checked follows Down as well.
+  void AssignTo(TPersistent* Dest) override;
   // Every control of the button shows the new state.
   virtual void DownChanged() { RepaintControls(); }
 

@@ -156,6 +156,12 @@ void TdxBarCustomCombo::SetItemIndex(int Value) {
   if (IsLoading()) loadedItemIndex_ = Value;
   if (Value < 0 || Value >= items_->Count()) Value = -1;
   if (itemIndex_ == Value) return;
+  // A text read before the index that already names its string (in its own letter case) is kept as
+  // written.
+  if (IsLoading() && Value >= 0 && items_->IndexOf(Text()) == Value) {
+    itemIndex_ = Value;
+    return;
+  }
   itemIndex_ = Value;
   String text = Value >= 0 ? items_->Strings(Value) : String();
   if (text != Text()) {

@@ -133,6 +133,8 @@ class TdxBarItem : public TComponent {
   TdxBarItemActionLink* ItemActionLink() const { return actionLink_.get(); }
   // The action's Checked for items that have a down state (buttons).
   virtual void ActionCheckedChange(bool /*Checked*/, bool /*CheckDefaults*/) {}
+  // Only an action takes an item's values (its Caption, state, image, short cut and click).
+  void AssignTo(TPersistent* Dest) override;
 
  private:
   friend class TdxBarItemLink;

@@ -85,6 +85,23 @@ void TdxBarItem::ActionChange(TObject* Sender, bool CheckDefaults) {
   if ((!CheckDefaults || !OnClick) && MethodOf(action->OnExecute)) OnClick = action->OnExecute;
 }
 
+void TdxBarItem::AssignTo(TPersistent* Dest) {
+  auto* action = dynamic_cast<TCustomAction*>(Dest);
+  if (!action) {
+    inherited::AssignTo(Dest);
+    return;
+  }
+  action->SetCaption(caption_);
+  action->SetEnabled(Enabled());
+  action->SetHelpContext(helpContext_);
+  action->SetHint(hint_);
+  action->SetImageIndex(imageIndex_);
+  action->SetShortCut(shortCut_);
+  // An item shown only while customizing says nothing about the action's visibility.
+  if (visible_ != ivInCustomizing) action->SetVisible(visible_ == ivAlways);
+  action->OnExecute = OnClick;
+}
+
 void TdxBarItem::Notification(TComponent* AComponent, TOperation Operation) {
   inherited::Notification(AComponent, Operation);
   if (Operation == opRemove && actionLink_ && AComponent == actionLink_->Action()) actionLink_.reset();
@@ -101,6 +118,11 @@ bool TdxBarItem::IsOnClickStored() const { return !actionLink_ || !actionLink_->
 
 bool TdxBarButton::IsDownStored() const {
   return !ItemActionLink() || !ItemActionLink()->IsCheckedLinked(Down());
+}
+
+void TdxBarButton::AssignTo(TPersistent* Dest) {
+  inherited::AssignTo(Dest);
+  if (auto* action = dynamic_cast<TCustomAction*>(Dest)) action->SetChecked(Down());
 }
 
 void TdxBarButton::ActionCheckedChange(bool Checked, bool CheckDefaults) {
