@@ -61,11 +61,15 @@ void TdxBarCustomizingPopup::Prepare(TdxBarItemLink* Link) {
   link_ = Link;
   auto* name = static_cast<TdxBarEdit*>(entries_[ceName]);
   name->SetText(Link->Caption());
-  // The handlers run after the menu has closed and freed this window: they hold the link only.
-  name->OnChange = [Link](TObject* Sender) {
+  // The handlers run after the menu has closed and freed this window: they hold the link only,
+  // and do nothing once the program has freed it.
+  auto life = Link->LifeRef();
+  name->OnChange = [life](TObject* Sender) {
+    TdxBarItemLink* link = *life;
+    if (!link) return;
     const String& text = static_cast<TdxBarEdit*>(Sender)->Text();
     if (!text.empty()) {
-      Link->SetUserCaption(text);
+      link->SetUserCaption(text);
       return;
     }
     if (TdxBarCustomizingPopup* open = OpenCustomizingPopup()) open->CloseMenu();
@@ -86,7 +90,9 @@ void TdxBarCustomizingPopup::Prepare(TdxBarItemLink* Link) {
   if (auto* recent = static_cast<TdxBarButton*>(entries_[ceMostRecentlyUsed])) recent->SetDown(Link->MostRecentlyUsed());
   for (TdxBarItem* entry : entries_) {
     if (!entry || entry == name) continue;
-    entry->OnClick = [Link](TObject* Sender) {
+    entry->OnClick = [life](TObject* Sender) {
+      TdxBarItemLink* Link = *life;
+      if (!Link) return;
       switch (static_cast<TEntry>(static_cast<TdxBarItem*>(Sender)->Tag())) {
         case ceReset: Link->SetUserDefine({}); break;
         case ceDelete: delete Link; break;

@@ -31,6 +31,9 @@ class TdxBarItemLink : public TCollectionItem {
 
   TdxBarItemLinks* Owner() const;
   TdxBarManager* BarManager() const;
+  // Reads the link until it is freed, none after: for handlers that outlive the menu they came
+  // from (a customizing menu's entries, quick-customizing entries).
+  std::shared_ptr<TdxBarItemLink* const> LifeRef();
 
   // The first shown link never begins a group; a hidden link's separator moves to the next shown one.
   bool BeginGroup() const;
@@ -119,6 +122,7 @@ class TdxBarItemLink : public TCollectionItem {
   int recentIndex_ = -1;
   bool loadedVisible_ = true;
   TdxBarItemLink* containerLink_ = nullptr;
+  std::shared_ptr<TdxBarItemLink*> lifeRef_;
   int savedRecentIndex_ = -1;
   bool replaced_ = false;
   // Where the link was at the last build of its collection's lists, checked before it is trusted:
