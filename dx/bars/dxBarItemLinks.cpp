@@ -381,8 +381,8 @@ void TdxBarItemLink::ResetUsage() {
 
 void TdxBarItemLink::CountClick() {
   try {
-    if (containerLink_) {
-      containerLink_->BringToFront(true);
+    if (TdxBarItemLink* container = ContainerLink()) {
+      container->BringToFront(true);
       BringToFront(true);
     } else {
       BringToFront(true);

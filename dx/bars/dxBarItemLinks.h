@@ -80,8 +80,9 @@ class TdxBarItemLink : public TCollectionItem {
   void SetRecentIndex(int Value);
   bool LoadedVisible() const { return loadedVisible_; }
   void SetLoadedVisible(bool Value) { loadedVisible_ = Value; }
-  TdxBarItemLink* ContainerLink() const { return containerLink_; }
-  void SetContainerLink(TdxBarItemLink* Value) { containerLink_ = Value; }
+  // None once that link is freed (a toolbar link the program frees while its copy is shown).
+  TdxBarItemLink* ContainerLink() const { return containerLink_ ? *containerLink_ : nullptr; }
+  void SetContainerLink(TdxBarItemLink* Value) { containerLink_ = Value ? Value->LifeRef() : nullptr; }
   // A container item's link stands aside while its menu shows the entries it generated.
   bool Replaced() const { return replaced_; }
   void SetReplaced(bool Value);
@@ -121,7 +122,7 @@ class TdxBarItemLink : public TCollectionItem {
   int loadedUseCount_ = 0;
   int recentIndex_ = -1;
   bool loadedVisible_ = true;
-  TdxBarItemLink* containerLink_ = nullptr;
+  std::shared_ptr<TdxBarItemLink* const> containerLink_;
   std::shared_ptr<TdxBarItemLink*> lifeRef_;
   int savedRecentIndex_ = -1;
   bool replaced_ = false;
