@@ -1,6 +1,6 @@
-// The program frees a toolbar button while a menu that stands for it is open: the customizing
-// menu opened on its link, or its entry in the quick-customizing "Add or Remove Buttons" menu.
-// What the user does next in that menu must not reach the freed link.
+// The program frees what an open menu stands for: a toolbar button whose link the customizing
+// menu was opened on or that an "Add or Remove Buttons" entry switches, or a toolbar listed in the
+// toolbars menu. What the user does next in that menu must not reach what was freed.
 #include <gtest/gtest.h>
 
 #include "dx/bars/dxBarCustomizingForm.h"
@@ -8,11 +8,12 @@
 #include "dx/bars/dxBarQuickCustomizing.h"
 #include "dx/bars/dxBarServices.h"
 #include "dx/bars/dxBarSubItem.h"
+#include "dx/bars/dxBarToolbarsPopup.h"
 #include "dx/bars/tests/dxBarQuickWindowFixture.h"
 
 namespace {
 
-class DxBarOpenMenuLinkFreedTest : public DxBarQuickWindowTest {
+class DxBarOpenMenuTargetFreedTest : public DxBarQuickWindowTest {
  protected:
   void TearDown() override {
     if (manager) manager->SetCustomizing(false);
@@ -25,7 +26,7 @@ class DxBarOpenMenuLinkFreedTest : public DxBarQuickWindowTest {
   }
 };
 
-TEST_F(DxBarOpenMenuLinkFreedTest, TheCustomizingMenuOfAFreedLinkDoesNothingWithIt) {
+TEST_F(DxBarOpenMenuTargetFreedTest, TheCustomizingMenuOfAFreedLinkDoesNothingWithIt) {
   manager->SetCustomizing(true);
   Pump();
   struct TCase {
@@ -69,7 +70,7 @@ TEST_F(DxBarOpenMenuLinkFreedTest, TheCustomizingMenuOfAFreedLinkDoesNothingWith
   EXPECT_TRUE(exceptions.empty());
 }
 
-TEST_F(DxBarOpenMenuLinkFreedTest, AnAddOrRemoveEntryOfAFreedButtonDoesNothingAndTheOthersStillSwitch) {
+TEST_F(DxBarOpenMenuTargetFreedTest, AnAddOrRemoveEntryOfAFreedButtonDoesNothingAndTheOthersStillSwitch) {
   ClickAt(MarkOf(bar));
   ASSERT_NE(OpenQuickControl(), nullptr);
   ClickAt(AddRemoveEntry());
@@ -95,6 +96,28 @@ TEST_F(DxBarOpenMenuLinkFreedTest, AnAddOrRemoveEntryOfAFreedButtonDoesNothingAn
   EXPECT_TRUE(bar->ItemLinks()->Items(0)->Visible()) << "Open untouched";
   EXPECT_FALSE(bar->ItemLinks()->Items(1)->Visible()) << "Print switched off";
   for (int i = 0; i < 3 && ActiveBarControl(); ++i) Key(VK_ESCAPE);
+  EXPECT_TRUE(exceptions.empty());
+}
+
+TEST_F(DxBarOpenMenuTargetFreedTest, AToolbarFreedWhileTheToolbarsMenuListsItClosesTheMenu) {
+  TdxBar* format = MakeTopBar(u"Format", 1);
+  AddButton(format, u"Bold");
+  format->SetVisible(true);
+  Pump();
+  clock->Advance(1000);
+  SimulateClick(TSimButton::Right, CentreOf(ScreenRectOf(bar->ItemLinks()->Items(0))));
+  Pump();
+  auto* popup = dynamic_cast<TdxBarToolbarsPopup*>(ActiveBarControl());
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->ItemLinks()->Items(1)->Item()->Caption(), u"Format");
+  const POINT formatEntry = LinkCentre(popup->ItemLinks()->Items(1));
+
+  delete format;
+  Pump();
+  EXPECT_EQ(ActiveBarControl(), nullptr);
+  ClickAt(formatEntry);
+  EXPECT_EQ(manager->Bars()->Count(), 1);
+  EXPECT_TRUE(bar->Visible());
   EXPECT_TRUE(exceptions.empty());
 }
 
