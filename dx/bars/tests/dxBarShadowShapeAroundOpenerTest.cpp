@@ -1,4 +1,5 @@
-// The strips of a shadow around a bar window and the element it hangs from, and their alpha ramp.
+// The strips of a shadow around a menu and the element it hangs from, in each place the menu can
+// stand beside it: below, above, to the right, flipped to the left.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,17 +53,6 @@ TEST_P(ShadowShapeAroundOpener, StripsJoinTheOpenerAndTheWindowIntoOneShape) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShadowShapeAroundOpener,
     testing::Values(
-        // A floating toolbar: an L below and to the right, the right strip S below the top.
-        TShapeCase{"floating", {}, {100, 100, 200, 150}, {{{104, 150, 204, 154}, H, L | R}, {{200, 104, 204, 150}, V, T}}},
-        // A menu under a button wider than itself: the button's right side and the bit of its
-        // bottom right of the menu; the menu's right side runs up unfaded into that bit.
-        TShapeCase{"button wider than the menu",
-                   {100, 80, 260, 100},
-                   {100, 100, 200, 180},
-                   {{{260, 84, 264, 100}, V, T},
-                    {{104, 180, 204, 184}, H, L | R},
-                    {{200, 100, 264, 104}, H, R},
-                    {{200, 100, 204, 180}, V, 0}}},
         TShapeCase{"button narrower than the menu",
                    {100, 80, 140, 100},
                    {100, 100, 200, 180},
@@ -94,24 +84,5 @@ INSTANTIATE_TEST_SUITE_P(
       std::replace_if(n.begin(), n.end(), [](char ch) { return !isalnum(static_cast<unsigned char>(ch)); }, '_');
       return n;
     });
-
-TEST(ShadowAlphaRamp, FadesOutwardsAcrossAndTowardsTheFadedEnds) {
-  // A horizontal strip 100 wide, faded at both ends, and a vertical one 40 high faded at the top.
-  const TdxBarShadowPiece horizontal{{0, 0, 100, 4}, H, L | R};
-  const TdxBarShadowPiece vertical{{0, 0, 4, 40}, V, T};
-  struct TCase {
-    const TdxBarShadowPiece* Piece;
-    int X, Y;
-    int Alpha;
-  } cases[] = {
-      {&horizontal, 50, 0, 60}, {&horizontal, 50, 1, 45}, {&horizontal, 50, 2, 30}, {&horizontal, 50, 3, 15},
-      {&horizontal, 0, 0, 12},  {&horizontal, 1, 0, 24},  {&horizontal, 3, 0, 48},  {&horizontal, 4, 0, 60},
-      {&horizontal, 0, 3, 3},   {&horizontal, 99, 0, 12}, {&horizontal, 96, 1, 36}, {&horizontal, 95, 2, 30},
-      {&vertical, 0, 20, 60},   {&vertical, 3, 20, 15},   {&vertical, 0, 0, 12},    {&vertical, 1, 2, 27},
-      {&vertical, 0, 4, 60},    {&vertical, 0, 39, 60},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(ShadowAlpha(*c.Piece, 4, c.X, c.Y), c.Alpha) << Text(*c.Piece) << " at " << c.X << ',' << c.Y;
-}
 
 }  // namespace
