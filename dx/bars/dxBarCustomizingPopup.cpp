@@ -45,6 +45,15 @@ TdxBarCustomizingPopup::TdxBarCustomizingPopup(TdxBarManager* Manager) : TdxBarL
 
 TdxBarCustomizingPopup::~TdxBarCustomizingPopup() {
   if (g_openCustomizingPopup == this) g_openCustomizingPopup = nullptr;
+  // At design time the right click that opened the menu selected the link on its bar: closing the
+  // menu gives that selection up (the designer's own selection takes over).
+  TdxBarItemLink* link = Link();
+  TdxBarManager* manager = link ? link->BarManager() : nullptr;
+  if (!manager || manager->IsDestroying() || !manager->IsDesigning()) return;
+  TCustomdxBarControl* bar = link->Owner() ? link->Owner()->BarControl() : nullptr;
+  if (!bar || !link->Control() || bar->SelectedControl() != link->Control()) return;
+  manager->SetSelectedItem(nullptr);
+  bar->SetSelectedControl(nullptr);
 }
 
 TdxBarButton* TdxBarCustomizingPopup::AddEntryButton(TEntry Tag, int TextId, bool BeginGroup, bool Check) {
@@ -58,12 +67,12 @@ TdxBarButton* TdxBarCustomizingPopup::AddEntryButton(TEntry Tag, int TextId, boo
 TdxBarItem* TdxBarCustomizingPopup::Entry(TEntry Tag) const { return entries_[Tag]; }
 
 void TdxBarCustomizingPopup::Prepare(TdxBarItemLink* Link) {
-  link_ = Link;
+  link_ = Link->LifeRef();
   auto* name = static_cast<TdxBarEdit*>(entries_[ceName]);
   name->SetText(Link->Caption());
   // The handlers run after the menu has closed and freed this window: they hold the link only,
   // and do nothing once the program has freed it.
-  auto life = Link->LifeRef();
+  auto life = link_;
   name->OnChange = [life](TObject* Sender) {
     TdxBarItemLink* link = *life;
     if (!link) return;
