@@ -45,6 +45,15 @@ TdxBarCustomizingPopup::TdxBarCustomizingPopup(TdxBarManager* Manager) : TdxBarL
 
 TdxBarCustomizingPopup::~TdxBarCustomizingPopup() {
   if (g_openCustomizingPopup == this) g_openCustomizingPopup = nullptr;
+  // At design time the right click that opened the menu selected the link on its bar: closing the
+  // menu gives that selection up (the designer's own selection takes over).
+  TdxBarItemLink* link = Link();
+  TdxBarManager* manager = link ? link->BarManager() : nullptr;
+  if (!manager || manager->IsDestroying() || !manager->IsDesigning()) return;
+  TCustomdxBarControl* bar = link->Owner() ? link->Owner()->BarControl() : nullptr;
+  if (!bar || !link->Control() || bar->SelectedControl() != link->Control()) return;
+  manager->SetSelectedItem(nullptr);
+  bar->SetSelectedControl(nullptr);
 }
 
 TdxBarButton* TdxBarCustomizingPopup::AddEntryButton(TEntry Tag, int TextId, bool BeginGroup, bool Check) {
@@ -58,14 +67,18 @@ TdxBarButton* TdxBarCustomizingPopup::AddEntryButton(TEntry Tag, int TextId, boo
 TdxBarItem* TdxBarCustomizingPopup::Entry(TEntry Tag) const { return entries_[Tag]; }
 
 void TdxBarCustomizingPopup::Prepare(TdxBarItemLink* Link) {
-  link_ = Link;
+  link_ = Link->LifeRef();
   auto* name = static_cast<TdxBarEdit*>(entries_[ceName]);
   name->SetText(Link->Caption());
-  // The handlers run after the menu has closed and freed this window: they hold the link only.
-  name->OnChange = [Link](TObject* Sender) {
+  // The handlers run after the menu has closed and freed this window: they hold the link only,
+  // and do nothing once the program has freed it.
+  auto life = link_;
+  name->OnChange = [life](TObject* Sender) {
+    TdxBarItemLink* link = *life;
+    if (!link) return;
     const String& text = static_cast<TdxBarEdit*>(Sender)->Text();
     if (!text.empty()) {
-      Link->SetUserCaption(text);
+      link->SetUserCaption(text);
       return;
     }
     if (TdxBarCustomizingPopup* open = OpenCustomizingPopup()) open->CloseMenu();
@@ -86,7 +99,9 @@ void TdxBarCustomizingPopup::Prepare(TdxBarItemLink* Link) {
   if (auto* recent = static_cast<TdxBarButton*>(entries_[ceMostRecentlyUsed])) recent->SetDown(Link->MostRecentlyUsed());
   for (TdxBarItem* entry : entries_) {
     if (!entry || entry == name) continue;
-    entry->OnClick = [Link](TObject* Sender) {
+    entry->OnClick = [life](TObject* Sender) {
+      TdxBarItemLink* Link = *life;
+      if (!Link) return;
       switch (static_cast<TEntry>(static_cast<TdxBarItem*>(Sender)->Tag())) {
         case ceReset: Link->SetUserDefine({}); break;
         case ceDelete: delete Link; break;

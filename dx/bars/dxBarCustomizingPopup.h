@@ -2,6 +2,8 @@
 // and, at design time, visibility and the recent-use mark.
 #pragma once
 
+#include <memory>
+
 #include "dx/bars/dxBarLinksPopup.h"
 
 class TdxBarButton;
@@ -16,7 +18,8 @@ class TdxBarCustomizingPopup : public TdxBarLinksPopup {
 
   explicit TdxBarCustomizingPopup(TdxBarManager* Manager);
   ~TdxBarCustomizingPopup() override;
-  TdxBarItemLink* Link() const { return link_; }
+  // None once the program has freed the link.
+  TdxBarItemLink* Link() const { return link_ ? *link_ : nullptr; }
   // Fills the entries' states from the link the menu is opened for.
   void Prepare(TdxBarItemLink* Link);
   // The entry of that tag (none when the menu does not offer it).
@@ -28,7 +31,7 @@ class TdxBarCustomizingPopup : public TdxBarLinksPopup {
   void NameChange(TObject* Sender);
 
   TdxBarItem* entries_[ceMostRecentlyUsed + 1] = {};
-  TdxBarItemLink* link_ = nullptr;
+  std::shared_ptr<TdxBarItemLink* const> link_;
 };
 
 // Opens the menu for the link at the screen point (one at a time).

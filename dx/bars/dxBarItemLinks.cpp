@@ -75,6 +75,7 @@ TdxBarItemLink::TdxBarItemLink(TCollection* Collection)
 }
 
 TdxBarItemLink::~TdxBarItemLink() {
+  if (lifeRef_) *lifeRef_ = nullptr;
   TdxBarManager* manager = BarManager();
   if (manager) manager->ItemLinkDragLoses(this, nullptr);
   if (manager && !manager->IsDestroying() && manager->OnItemLinkDelete) manager->OnItemLinkDelete(manager, this);
@@ -96,6 +97,11 @@ TdxBarItemLink::~TdxBarItemLink() {
       bar->Rebuild();
   }
   if (heir) heir->Changed();
+}
+
+std::shared_ptr<TdxBarItemLink* const> TdxBarItemLink::LifeRef() {
+  if (!lifeRef_) lifeRef_ = std::make_shared<TdxBarItemLink*>(this);
+  return lifeRef_;
 }
 
 void TdxBarItemLink::CreateControl() {
@@ -375,8 +381,8 @@ void TdxBarItemLink::ResetUsage() {
 
 void TdxBarItemLink::CountClick() {
   try {
-    if (containerLink_) {
-      containerLink_->BringToFront(true);
+    if (TdxBarItemLink* container = ContainerLink()) {
+      container->BringToFront(true);
       BringToFront(true);
     } else {
       BringToFront(true);

@@ -31,6 +31,9 @@ class TdxBarItemLink : public TCollectionItem {
 
   TdxBarItemLinks* Owner() const;
   TdxBarManager* BarManager() const;
+  // Reads the link until it is freed, none after: for handlers that outlive the menu they came
+  // from (a customizing menu's entries, quick-customizing entries).
+  std::shared_ptr<TdxBarItemLink* const> LifeRef();
 
   // The first shown link never begins a group; a hidden link's separator moves to the next shown one.
   bool BeginGroup() const;
@@ -77,8 +80,9 @@ class TdxBarItemLink : public TCollectionItem {
   void SetRecentIndex(int Value);
   bool LoadedVisible() const { return loadedVisible_; }
   void SetLoadedVisible(bool Value) { loadedVisible_ = Value; }
-  TdxBarItemLink* ContainerLink() const { return containerLink_; }
-  void SetContainerLink(TdxBarItemLink* Value) { containerLink_ = Value; }
+  // None once that link is freed (a toolbar link the program frees while its copy is shown).
+  TdxBarItemLink* ContainerLink() const { return containerLink_ ? *containerLink_ : nullptr; }
+  void SetContainerLink(TdxBarItemLink* Value) { containerLink_ = Value ? Value->LifeRef() : nullptr; }
   // A container item's link stands aside while its menu shows the entries it generated.
   bool Replaced() const { return replaced_; }
   void SetReplaced(bool Value);
@@ -118,7 +122,8 @@ class TdxBarItemLink : public TCollectionItem {
   int loadedUseCount_ = 0;
   int recentIndex_ = -1;
   bool loadedVisible_ = true;
-  TdxBarItemLink* containerLink_ = nullptr;
+  std::shared_ptr<TdxBarItemLink* const> containerLink_;
+  std::shared_ptr<TdxBarItemLink*> lifeRef_;
   int savedRecentIndex_ = -1;
   bool replaced_ = false;
   // Where the link was at the last build of its collection's lists, checked before it is trusted:

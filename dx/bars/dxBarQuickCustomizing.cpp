@@ -59,12 +59,15 @@ TdxBarQuickControl* OpenQuickControl() { return g_quickControl; }
 // --- Entries ---
 
 TdxBarQuickCustItem::TdxBarQuickCustItem(TComponent* AOwner, TdxBarItemLink* CustomizedLink)
-    : TdxBarButton(AOwner), customizedLink_(CustomizedLink) {
+    : TdxBarButton(AOwner), customizedLink_(CustomizedLink->LifeRef()) {
   SetCaption(CustomizedLink->Caption());
   SetButtonStyle(bsChecked);
   SetDown(CustomizedLink->Visible());
   SetCloseSubMenuOnClick(false);
-  OnClick = [CustomizedLink](TObject*) { CustomizedLink->SetVisible(!CustomizedLink->Visible()); };
+  // The program may free the toolbar's link while its entry is shown: the entry then does nothing.
+  OnClick = [life = customizedLink_](TObject*) {
+    if (TdxBarItemLink* link = *life) link->SetVisible(!link->Visible());
+  };
 }
 
 // --- The window ---

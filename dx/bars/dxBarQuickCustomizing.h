@@ -2,6 +2,8 @@
 // did not fit and "&Add or Remove Buttons", whose menu switches each link of the toolbar on or off.
 #pragma once
 
+#include <memory>
+
 #include "dx/bars/dxBarButton.h"
 #include "dx/bars/dxBarToolbarControl.h"
 #include "platform/classes/WeakComponent.h"
@@ -15,10 +17,11 @@ class TdxBarQuickCustItem : public TdxBarButton {
 
  public:
   TdxBarQuickCustItem(TComponent* AOwner, TdxBarItemLink* CustomizedLink);
-  TdxBarItemLink* CustomizedLink() const { return customizedLink_; }
+  // None once the program has freed the toolbar's link.
+  TdxBarItemLink* CustomizedLink() const { return *customizedLink_; }
 
  private:
-  TdxBarItemLink* customizedLink_;
+  std::shared_ptr<TdxBarItemLink* const> customizedLink_;
 };
 
 // "&Reset Toolbar" and "&Customize..." at the end of "&Add or Remove Buttons".
