@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "dx/editors/dxCheckEdit.h"
 #include "dx/editors/dxEditStyles.h"
 #include "dx/editors/dxTextEdit.h"
 
@@ -18,7 +19,50 @@ int TimesTold(const std::vector<TObject*>& Told, TObject* Link) {
 
 std::unique_ptr<TdxInplaceTextEdit> NewEditor() { return std::make_unique<TdxInplaceTextEdit>(nullptr); }
 
+// A default controller is the run's: what a test changes on it is put back.
+class ControllerValuesGuard {
+ public:
+  explicit ControllerValuesGuard(TdxEditStyleController* Controller) : controller_(Controller) {
+    saved_.Assign(Controller);
+  }
+  ~ControllerValuesGuard() {
+    controller_->OnStyleChanged = nullptr;
+    controller_->Assign(&saved_);
+  }
+
+ private:
+  TdxEditStyleController* controller_;
+  TdxEditStyleController saved_{nullptr};
+};
+
 }  // namespace
+
+// Check editors follow their family's default controller, the others the global one; neither
+// default reaches the editors of the other family.
+TEST(StyleControllerLinks, EachDefaultControllerRestylesOnlyItsOwnFamily) {
+  TdxEditStyleController* global = DefaultEditStyleController();
+  TdxEditStyleController* checks = DefaultCheckEditStyleController();
+  ControllerValuesGuard keepGlobal(global);
+  ControllerValuesGuard keepChecks(checks);
+  auto text = NewEditor();
+  TdxCheckEdit check(nullptr);
+  const TdxEditBorderStyle checkLook = check.Style()->BorderStyle();
+  std::vector<TObject*> toldByGlobal, toldByChecks;
+  global->OnStyleChanged = [&](TObject*, TObject* Link) { toldByGlobal.push_back(Link); };
+  checks->OnStyleChanged = [&](TObject*, TObject* Link) { toldByChecks.push_back(Link); };
+
+  global->SetBorderStyle(xbsThick);
+  EXPECT_EQ(text->Style()->BorderStyle(), xbsThick);
+  EXPECT_EQ(check.Style()->BorderStyle(), checkLook);
+  EXPECT_EQ(TimesTold(toldByGlobal, text.get()), 1);
+  EXPECT_EQ(TimesTold(toldByGlobal, &check), 0);
+
+  checks->SetBorderStyle(xbsFlat);
+  EXPECT_EQ(check.Style()->BorderStyle(), xbsFlat);
+  EXPECT_EQ(text->Style()->BorderStyle(), xbsThick);
+  EXPECT_EQ(TimesTold(toldByChecks, &check), 1);
+  EXPECT_EQ(TimesTold(toldByChecks, text.get()), 0);
+}
 
 // Whichever editor the handler frees, the ones still linked are each told once and the freed one never.
 TEST(StyleControllerLinks, EditorFreedByTheHandlerOfAnotherEditorsNotice) {
