@@ -1,10 +1,10 @@
 // The time of day of dates a hair from a whole day: rounded to the millisecond it stays within the
-// day (a full day is midnight of the next), and the whole-day part agrees with it.
+// day (a full day is midnight of the next) and nothing is raised.
 #include <gtest/gtest.h>
 
 #include "dx/editors/dxEditorRoutines.h"
 
-TEST(TimePartAtDayEdges, StaysWithinTheDayAndAgreesWithTheWholeDay) {
+TEST(TimePartAtDayEdges, StaysWithinTheDayRoundedToTheMillisecond) {
   constexpr double kMs = 1.0 / 86400000.0;
   struct Case {
     double date, time;
