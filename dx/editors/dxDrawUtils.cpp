@@ -246,9 +246,10 @@ void DrawPopupSizeGrip(HDC DC, RECT& Rect, TdxSizeGripCorner Corner) {
   HGDIOBJ old = SelectObject(mem.dc, bitmap.handle);
   RECT glyph{0, 0, gw, gh};
   DrawFrameControl(mem.dc, &glyph, DFC_SCROLL, DFCS_SCROLLSIZEGRIP);
-  // The glyph points to the bottom right; mirroring turns it to the grip's corner.
-  StretchBlt(DC, left ? Rect.right - 1 : Rect.left, top ? Rect.bottom - 1 : Rect.top, left ? -gw : gw,
-             top ? -gh : gh, mem.dc, 0, 0, gw, gh, SRCCOPY);
+  // The glyph points to the bottom right; mirroring turns it to the grip's corner. A negative extent
+  // spans [x + extent, x), so a mirrored copy starts at the grip's far edge itself.
+  StretchBlt(DC, left ? Rect.right : Rect.left, top ? Rect.bottom : Rect.top, left ? -gw : gw, top ? -gh : gh,
+             mem.dc, 0, 0, gw, gh, SRCCOPY);
   SelectObject(mem.dc, old);
 }
 

@@ -34,7 +34,7 @@ TRENVIK_IMPLEMENT_CLASS(TdxStyleController)
 
 TdxStyleController::TdxStyleController(TComponent* AOwner) : TComponent(AOwner) {}
 
-TdxStyleController::~TdxStyleController() = default;
+TdxStyleController::~TdxStyleController() { *alive_ = false; }
 
 void TdxStyleController::AddLink(TObject* Link) { links_.push_back(Link); }
 
@@ -65,9 +65,15 @@ void TdxStyleController::Loaded() {
 
 void TdxStyleController::NotifyLinks() {
   if (updateLock_ > 0 || ComponentState().Contains(csLoading)) return;
-  // As many entries as the list held when it started, from the first on.
-  const size_t count = links_.size();
-  for (size_t i = 0; i < count && i < links_.size(); ++i) LinkChanged(links_[i]);
+  // The entries the list held when it started, from the first on. A handler may free an editor
+  // (which unlinks it) or the controller itself: an unlinked entry is not told, and nothing is
+  // touched once the controller is gone.
+  const std::vector<TObject*> entries = links_;
+  const std::shared_ptr<bool> alive = alive_;
+  for (TObject* entry : entries) {
+    if (!*alive) return;
+    if (HasLink(entry)) LinkChanged(entry);
+  }
 }
 
 // --- TdxEditStyleController ---
