@@ -196,7 +196,10 @@ class TcxCustomGrid : public TcxControl {
 
   void AddChildComponent(TcxControlChildComponent* AChild) override;
   void RemoveChildComponent(TcxControlChildComponent* AChild) override;
+  // A pop-up grid counts as focused for painting while the keyboard focus stays in its edit.
   bool IsFocused() override;
+  // The keyboard focus is in the grid or in a control inside it.
+  bool HoldsKeyboardFocus();
   void SetName(const String& NewName) override;
   void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
   TcxCanvas* PaintCanvas() { return Canvas(); }

@@ -36,7 +36,7 @@ void TcxCustomGrid::SetFocusedView(TcxCustomGridView* Value) {
   if (focusedView_) {
     focusedView_->FocusChanged(true);
     if (focusedView_ && focusedView_->Level()) focusedView_->Level()->SetActive(true);
-  } else if (IsFocused() && HandleAllocated() && CanFocusWithParentForm()) {
+  } else if (HoldsKeyboardFocus() && HandleAllocated() && CanFocusWithParentForm()) {
     SetFocus();
   }
   if (!IsDestroying()) SendNotifications(gnkFocusedViewChanged);
@@ -60,8 +60,10 @@ void TcxCustomGrid::CheckFocusedView() {
     SetFocusedView(nullptr);
 }
 
-bool TcxCustomGrid::IsFocused() {
-  if (isPopupControl_ || inherited::IsFocused()) return true;
+bool TcxCustomGrid::IsFocused() { return isPopupControl_ || HoldsKeyboardFocus(); }
+
+bool TcxCustomGrid::HoldsKeyboardFocus() {
+  if (inherited::IsFocused()) return true;
   TCustomForm* form = GetParentForm(this);
   TWinControl* active = form ? form->ActiveControl() : nullptr;
   if (!active || !ContainsControl(active) || !active->Focused()) return false;
