@@ -640,13 +640,16 @@ void SimulateText(const String& text) {
   for (Char ch : text) {
     SHORT scan = ch == u'\n' ? VK_RETURN : VkKeyScan(ch);
     if (scan == -1) {
-      TRawInput e;
-      e.isKey = true;
-      e.vk = VK_PACKET;
-      e.keyMessage = WM_KEYDOWN;
-      e.keyData = MAKELPARAM(1, ch);
-      e.time = GetTickCount();
-      Push(e);
+      // Down and up, as a key the layout has: a packet left down would keep Alt from being alone.
+      for (const bool up : {false, true}) {
+        TRawInput e;
+        e.isKey = true;
+        e.vk = VK_PACKET;
+        e.keyMessage = up ? WM_KEYUP : WM_KEYDOWN;
+        e.keyData = static_cast<LPARAM>(static_cast<DWORD>(MAKELPARAM(1, ch)) | (up ? 0xC0000000u : 0u));
+        e.time = GetTickCount();
+        Push(e);
+      }
       continue;
     }
     // Modifiers already held (the user's own Shift) are neither pressed again nor let go.

@@ -1,5 +1,8 @@
 // A lone Alt pressed in a toolbar's edit field: the editing ends the way a click elsewhere ends it
-// (the text kept only when the manager always saves it) and the main menu bar takes the keyboard.
+// (the text kept only when the manager always saves it) and the main menu bar takes the keyboard,
+// whether the text came as keys of the Russian layout or as characters the US layout has no key for.
+#include <tuple>
+
 #include "dx/bars/tests/ShownToolbarFixture.h"
 
 #include "dx/bars/dxBarEdit.h"
@@ -8,15 +11,16 @@
 
 namespace {
 
-// The Russian layout for the test's typing, as a Russian user types; US again afterwards.
-struct RussianLayout {
-  RussianLayout() { ActivateKeyboardLayout(HKL_RUSSIAN, 0); }
-  ~RussianLayout() { ActivateKeyboardLayout(HKL_US, 0); }
-  RussianLayout(const RussianLayout&) = delete;
-  RussianLayout& operator=(const RussianLayout&) = delete;
+// A layout for the test's typing; US again afterwards.
+struct LayoutScope {
+  explicit LayoutScope(HKL Layout) { ActivateKeyboardLayout(Layout, 0); }
+  ~LayoutScope() { ActivateKeyboardLayout(HKL_US, 0); }
+  LayoutScope(const LayoutScope&) = delete;
+  LayoutScope& operator=(const LayoutScope&) = delete;
 };
 
-class BarEditLeftByAlt : public ShownToolbarTest, public testing::WithParamInterface<bool> {
+// Whether the manager always saves the text; the layout the text is typed in.
+class BarEditLeftByAlt : public ShownToolbarTest, public testing::WithParamInterface<std::tuple<bool, HKL>> {
  protected:
   void SetUp() override {
     ShownToolbarTest::SetUp();
@@ -37,15 +41,16 @@ class BarEditLeftByAlt : public ShownToolbarTest, public testing::WithParamInter
 };
 
 TEST_P(BarEditLeftByAlt, TheMenuBarTakesTheKeyboard) {
-  manager->SetAlwaysSaveText(GetParam());
+  const auto [alwaysSave, layout] = GetParam();
+  manager->SetAlwaysSaveText(alwaysSave);
   const RECT r = ScreenRectOf(bar->ItemLinks()->Items(0));
   ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
   ASSERT_TRUE(FindControl()->Focused());
-  RussianLayout russian;
+  const LayoutScope typing(layout);
   Type(u"новое");
   Key(VK_MENU);
   EXPECT_FALSE(FindControl()->Focused());
-  EXPECT_EQ(find->Text(), GetParam() ? u"новое" : u"old");
+  EXPECT_EQ(find->Text(), alwaysSave ? u"новое" : u"old");
   ASSERT_EQ(manager->KeyboardBarControl(), menuBar->Control());
   EXPECT_EQ(menuBar->Control()->SelectedControl(), menuBar->ItemLinks()->Items(0)->Control());
   Key(VK_DOWN);
@@ -56,6 +61,7 @@ TEST_P(BarEditLeftByAlt, TheMenuBarTakesTheKeyboard) {
   EXPECT_TRUE(exceptions.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(AlwaysSaveText, BarEditLeftByAlt, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(AlwaysSaveTextAndLayout, BarEditLeftByAlt,
+                         testing::Combine(testing::Bool(), testing::Values(HKL_RUSSIAN, HKL_US)));
 
 }  // namespace
