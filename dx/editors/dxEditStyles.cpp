@@ -4,6 +4,7 @@
 
 #include "dx/editors/dxInplaceEdit.h"
 #include "platform/classes/Published.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Colors.h"
 
 namespace {
@@ -34,7 +35,7 @@ TRENVIK_IMPLEMENT_CLASS(TdxStyleController)
 
 TdxStyleController::TdxStyleController(TComponent* AOwner) : TComponent(AOwner) {}
 
-TdxStyleController::~TdxStyleController() { *alive_ = false; }
+TdxStyleController::~TdxStyleController() = default;
 
 void TdxStyleController::AddLink(TObject* Link) { links_.push_back(Link); }
 
@@ -69,9 +70,9 @@ void TdxStyleController::NotifyLinks() {
   // (which unlinks it) or the controller itself: an unlinked entry is not told, and nothing is
   // touched once the controller is gone.
   const std::vector<TObject*> entries = links_;
-  const std::shared_ptr<bool> alive = alive_;
+  const TWeakComponent<TdxStyleController> self(this);
   for (TObject* entry : entries) {
-    if (!*alive) return;
+    if (!self) return;
     if (HasLink(entry)) LinkChanged(entry);
   }
 }

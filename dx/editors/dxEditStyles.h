@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "platform/classes/Component.h"
@@ -53,8 +52,6 @@ class TdxStyleController : public TComponent {
  private:
   std::vector<TObject*> links_;  // not owned
   int updateLock_ = 0;
-  // Cleared when the controller is freed: a handler may free it in the middle of its notices.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 class TdxEditStyleController : public TdxStyleController {
