@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "dx/bars/dxBarHint.h"
+#include "dx/bars/dxBarServices.h"
 #include "dx/bars/dxBarSubItem.h"
 #include "dx/bars/dxBarSubItemControl.h"
 #include "dx/bars/dxBarSubMenuControl.h"
@@ -244,6 +247,49 @@ TEST_F(DxBarDetachTest, AMenuClosedByOnDetachingTearsNothingOff) {
   EXPECT_FALSE(toolbar->Visible());
   EXPECT_EQ(ActiveBarControl(), nullptr);
   EXPECT_FALSE(manager->SubMenuDragging());
+}
+
+// A menu being torn off, its drag ended by something other than the release: the mouse capture taken
+// by another window, or the owner form hidden. The loop ends, the torn-off bar is hidden again, the
+// menu it came from stays closed and the mouse is free.
+TEST_F(DxBarDetachTest, TheDragEndedWithoutTheReleaseHidesTheTornOffBarAgain) {
+  TForm* other = OtherForm();
+  other->Show();
+  form->Show();
+  SetForegroundWindow(form->Handle());
+  Pump();
+  struct TCase {
+    const char* name;
+    std::function<void()> cut;
+  } cases[] = {{"capture taken", [other] { SetCapture(other->Handle()); }},
+               {"owner form hidden", [this] { form->Hide(); }}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TdxBarSubMenuControl* sub = OpenToolsMenu();
+    ASSERT_NE(sub, nullptr);
+    const POINT start = DetachBarCentre(sub);
+    const POINT end{start.x + 60, start.y + 200};
+    bool tornOff = false;
+    DragFromBar(sub, {end}, {[&] {
+                  tornOff = toolbar->Visible() && manager->SubMenuDragging();
+                  c.cut();
+                }});
+    EXPECT_TRUE(tornOff);
+    EXPECT_FALSE(manager->SubMenuDragging());
+    EXPECT_FALSE(toolbar->Visible());
+    EXPECT_FALSE(ToolsControl()->IsOpen());
+    SimulateMouseUp(TSimButton::Left, end);
+    Pump();
+    ReleaseCapture();
+    EXPECT_FALSE(toolbar->Visible()) << "the late release drops nothing";
+    EXPECT_EQ(GetCapture(), nullptr);
+    for (int i = 0; i < 2 && ActiveBarControl(); ++i) Key(VK_ESCAPE);
+    form->Show();
+    SetForegroundWindow(form->Handle());
+    Pump();
+  }
+  delete other;
+  EXPECT_TRUE(exceptions.empty());
 }
 
 }  // namespace

@@ -56,4 +56,27 @@ TEST_F(DxBarFloatingBarsTest, TheCustomizingFormTakingTheActivationKeepsThem) {
   Pump();
 }
 
+// The option changed while the form is inactive acts at once: off shows the floating bars, on hides
+// them again; while the form is active it changes nothing on screen.
+TEST_F(DxBarFloatingBarsTest, ChangedWhileTheFormIsInactiveItActsAtOnce) {
+  Activate(other.get());
+  ASSERT_FALSE(ToolsShown());
+  manager->SetHideFloatingBarsWhenInactive(false);
+  Pump();
+  EXPECT_TRUE(ToolsShown());
+  EXPECT_EQ(GetForegroundWindow(), other->Handle()) << "showing the bars activates nothing";
+  manager->SetHideFloatingBarsWhenInactive(true);
+  Pump();
+  EXPECT_FALSE(ToolsShown());
+  EXPECT_TRUE(tools->Visible());
+
+  Activate(form);
+  EXPECT_TRUE(ToolsShown());
+  for (bool hide : {false, true}) {
+    manager->SetHideFloatingBarsWhenInactive(hide);
+    Pump();
+    EXPECT_TRUE(ToolsShown());
+  }
+}
+
 }  // namespace
