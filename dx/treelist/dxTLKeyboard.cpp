@@ -437,6 +437,16 @@ void TCustomdxTreeList::MovePage(int Delta) {
 }
 
 void TCustomdxTreeList::ShowEditorChar(Char Ch) {
+  // Characters posted to the list behind it (an input method's text, the rest of a pair or a mark)
+  // are meant for the editor too: they go there with it, so it never holds half a pair.
+  String typed(1, Ch);
+  if (Ch >= 32 && HandleAllocated()) {
+    MSG queued{};
+    while (::PeekMessage(&queued, Handle(), WM_CHAR, WM_CHAR, PM_NOREMOVE) && queued.wParam >= 32) {
+      ::PeekMessage(&queued, Handle(), WM_CHAR, WM_CHAR, PM_REMOVE);
+      typed += static_cast<Char>(queued.wParam);
+    }
+  }
   const TWeakComponent<TCustomdxTreeList> self(this);
   ShowEditor();
   // The typed character becomes the editor's first input, as if it had been typed into it; Ctrl+V
@@ -447,7 +457,7 @@ void TCustomdxTreeList::ShowEditorChar(Char Ch) {
   else if (Ch == 0x18)
     ::PostMessage(editor_->Handle(), WM_CUT, 0, 0);
   else
-    ::PostMessage(editor_->Handle(), WM_CHAR, Ch, 0);
+    for (Char unit : typed) ::PostMessage(editor_->Handle(), WM_CHAR, unit, 0);
 }
 
 void TCustomdxTreeList::KeyPress(Char& Key) {
