@@ -2,9 +2,11 @@
 
 #include "cx/grid/cxGrid.h"
 #include "cx/grid/cxGridCustomTableController.h"
+#include "platform/forms/PostedCharacters.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/win/Input.h"
 #include "platform/win/Timers.h"
+#include "platform/win/Windows.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxGridEditingController)
 
@@ -245,7 +247,14 @@ void TcxGridEditingController::ShowEditAndActivate(TcxCustomGridTableItem* AItem
 }
 
 void TcxGridEditingController::ShowEditByKey(TcxCustomGridTableItem* AItem, Char AKey) {
-  if (ShowEditor(AItem, false)) edit_->ActivateByKey(AKey, AItem->EditData());
+  // Characters posted to the grid behind the key are meant for the editor it opens. They are posted
+  // on, as the key's handlers may free the editor or the grid.
+  TcxGridSite* site = controller_->Site();
+  const String following = AKey >= 32 && site->HandleAllocated() ? TakePostedCharacters(site->Handle()) : String();
+  if (!ShowEditor(AItem, false)) return;
+  const HWND editor = edit_->Handle();
+  edit_->ActivateByKey(AKey, AItem->EditData());
+  for (Char unit : following) ::PostMessage(editor, WM_CHAR, unit, 0);
 }
 
 void TcxGridEditingController::ShowEditByMouse(TcxCustomGridTableItem* AItem, TShiftState AShift, int X, int Y) {

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "dx/treelist/dxTL.h"
+#include "platform/forms/PostedCharacters.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/TextChars.h"
 #include "platform/win/Input.h"
@@ -440,13 +441,7 @@ void TCustomdxTreeList::ShowEditorChar(Char Ch) {
   // Characters posted to the list behind it (an input method's text, the rest of a pair or a mark)
   // are meant for the editor too: they go there with it, so it never holds half a pair.
   String typed(1, Ch);
-  if (Ch >= 32 && HandleAllocated()) {
-    MSG queued{};
-    while (::PeekMessage(&queued, Handle(), WM_CHAR, WM_CHAR, PM_NOREMOVE) && queued.wParam >= 32) {
-      ::PeekMessage(&queued, Handle(), WM_CHAR, WM_CHAR, PM_REMOVE);
-      typed += static_cast<Char>(queued.wParam);
-    }
-  }
+  if (Ch >= 32 && HandleAllocated()) typed += TakePostedCharacters(Handle());
   const TWeakComponent<TCustomdxTreeList> self(this);
   ShowEditor();
   // The typed character becomes the editor's first input, as if it had been typed into it; Ctrl+V

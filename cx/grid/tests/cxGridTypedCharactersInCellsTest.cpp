@@ -68,6 +68,20 @@ TEST_F(CxGridTypedCharactersInCellsTest, TypedCharacterOpensTheEditorWithTheWhol
   }
 }
 
+// Characters posted to the grid as units rather than typed as keys (an input method's text): the
+// units behind the one that opens the editor reach it too.
+TEST_F(CxGridTypedCharactersInCellsTest, UnitsPostedToACellWithoutAnEditorReachItWhole) {
+  for (const String& posted : {String(kTypedEmoji), String(kTypedEWithDiaeresis), String(kTypedEmoji) + u"z"}) {
+    SCOPED_TRACE(StringToUtf8(posted));
+    ASSERT_FALSE(Editing()->IsEditing());
+    for (Char unit : posted) PostMessage(view_->Site()->Handle(), WM_CHAR, unit, 1);
+    Pump();
+    ASSERT_TRUE(Editing()->IsEditing());
+    EXPECT_EQ(EditorText(), posted);
+    Key(VK_ESCAPE);
+  }
+}
+
 // Enter and Esc on a cell, with the editor open and without one.
 TEST_F(CxGridTypedCharactersInCellsTest, EnterAndEscapeWithTheEditorOpenAndWithout) {
   Key(VK_ESCAPE);  // nothing open: nothing happens
