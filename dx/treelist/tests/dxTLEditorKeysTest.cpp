@@ -60,7 +60,9 @@ TEST_F(DxTLEditorKeysTest, KeysThatLeaveTheEditorSaveTheCellAndMoveAsWithoutIt) 
   }
 }
 
-TEST_F(DxTLEditorKeysTest, EmojiAndCombiningMarkTypedIntoAClosedCellReachTheEditorWhole) {
+// Typed as keys, or posted as units (an input method's text, another program), where the units after
+// the first are still queued for the list when the first opens the editor.
+TEST_F(DxTLEditorKeysTest, EmojiAndCombiningMarkTypedOrPostedIntoAClosedCellReachTheEditorWhole) {
   const struct {
     const char* Name;
     const char16_t* Typed;
@@ -70,44 +72,24 @@ TEST_F(DxTLEditorKeysTest, EmojiAndCombiningMarkTypedIntoAClosedCellReachTheEdit
       {"combining", u"\u0435\u0308", "\xD0\xB5\xCC\x88"},
       {"emoji then letter", u"\U0001F600z", "\xF0\x9F\x98\x80z"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.Name);
-    auto* tl = MakeEditable(dxtlox::EnterShowEditor);
-    tl->GetFirstNode()->SetString(0, u"");
-    Type(c.Typed);
-    EXPECT_TRUE(Editing(tl));
-    Key(VK_RETURN);
-    EXPECT_FALSE(Editing(tl));
-    EXPECT_EQ(StringToUtf8(tl->GetFirstNode()->GetString(0)), c.Saved);
-    delete forms_.back();
-    forms_.pop_back();
-  }
-}
-
-// Characters that come as posted units rather than keys (an input method, another program): the
-// units after the first are still queued for the list when the first opens the editor.
-TEST_F(DxTLEditorKeysTest, UnitsPostedToAClosedCellReachTheEditorWhole) {
-  const struct {
-    const char* Name;
-    const char16_t* Posted;
-    const char* Saved;
-  } cases[] = {
-      {"emoji", u"\U0001F600", "\xF0\x9F\x98\x80"},
-      {"combining", u"\u0435\u0308", "\xD0\xB5\xCC\x88"},
-      {"emoji then letter", u"\U0001F600z", "\xF0\x9F\x98\x80z"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.Name);
-    auto* tl = MakeEditable(dxtlox::EnterShowEditor);
-    tl->GetFirstNode()->SetString(0, u"");
-    for (const char16_t* unit = c.Posted; *unit; ++unit) PostMessage(tl->Handle(), WM_CHAR, *unit, 1);
-    Pump();
-    EXPECT_TRUE(Editing(tl));
-    Key(VK_RETURN);
-    EXPECT_FALSE(Editing(tl));
-    EXPECT_EQ(StringToUtf8(tl->GetFirstNode()->GetString(0)), c.Saved);
-    delete forms_.back();
-    forms_.pop_back();
+  for (const bool posted : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.Name) + (posted ? ", posted" : ", typed"));
+      auto* tl = MakeEditable(dxtlox::EnterShowEditor);
+      tl->GetFirstNode()->SetString(0, u"");
+      if (posted) {
+        for (const char16_t* unit = c.Typed; *unit; ++unit) PostMessage(tl->Handle(), WM_CHAR, *unit, 1);
+        Pump();
+      } else {
+        Type(c.Typed);
+      }
+      EXPECT_TRUE(Editing(tl));
+      Key(VK_RETURN);
+      EXPECT_FALSE(Editing(tl));
+      EXPECT_EQ(StringToUtf8(tl->GetFirstNode()->GetString(0)), c.Saved);
+      delete forms_.back();
+      forms_.pop_back();
+    }
   }
 }
 
