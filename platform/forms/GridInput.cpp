@@ -1,6 +1,7 @@
 // The grid's mouse and keys, and the in-place editor's life: shown over the current cell,
 // its text taken on Enter or when the cell or the editor is left, dropped on Esc.
 #include "platform/forms/Grids.h"
+#include "platform/forms/PostedCharacters.h"
 #include "platform/win/Windows.h"
 
 TRENVIK_IMPLEMENT_CLASS(TInplaceEdit)
@@ -71,8 +72,11 @@ void TCustomGrid::KeyPress(Char& Key) {
     Key = 0;
     return;
   }
-  editor_->SetText(String(1, Key));
-  editor_->SetSelStart(1);
+  // Characters posted behind the key (an input method's text, a pair's second half, a mark) are
+  // still queued for the grid: they belong to the editor's text too.
+  const String typed = String(1, Key) + TakePostedCharacters(Handle());
+  editor_->SetText(typed);
+  editor_->SetSelStart(static_cast<int>(typed.size()));
   Key = 0;
 }
 

@@ -93,6 +93,23 @@ TEST_F(DBGridTest, EditingInPlaceIsPostedWhenTheRowIsLeft) {
   EXPECT_TRUE(grid->InplaceEditor()->ReadOnly());
 }
 
+// Characters posted to the grid as units rather than typed as keys (an input method's text): the
+// units behind the one that opens the editor are its text too, never half a pair.
+TEST_F(DBGridTest, CharactersPostedToACellStartTheEditorWhole) {
+  grid->SetSelectedField(q->FieldByName(u"NAME"));
+  grid->SetFocus();
+  Pump();
+  for (const String& posted : {String(u"\U0001F600"), String(u"\u0435\u0308"), String(u"\U0001F600z")}) {
+    SCOPED_TRACE(StringToUtf8(posted));
+    for (Char unit : posted) PostMessage(grid->Handle(), WM_CHAR, unit, 1);
+    Pump();
+    ASSERT_TRUE(grid->EditorMode());
+    EXPECT_EQ(grid->InplaceEditor()->Text(), posted);
+    Key(VK_ESCAPE);
+    ASSERT_FALSE(grid->EditorMode());
+  }
+}
+
 TEST_F(DBGridTest, EllipsisButtonCallsOnEditButtonClickWithTheSelectedField) {
   TColumn* number = grid->Columns()->Add();
   EXPECT_EQ(grid->Columns()->State(), csCustomized);
