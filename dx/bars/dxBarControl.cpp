@@ -103,16 +103,40 @@ void TCustomdxBarControl::ForgetPressedControl(const TdxBarItemControl* Control)
   pressLost_ = true;
 }
 
+namespace {
+
+// Gives the rebuilt control of Link the edit window its old control was typed in.
+void ResumeEditing(TCustomdxBarControl* Bar, TdxBarItemLink* Link, const TdxBarWinControl::TEditing& Editing) {
+  auto* control = Link && Bar->ShowsControl(Link->Control()) ? dynamic_cast<TdxBarWinControl*>(Link->Control()) : nullptr;
+  if (!control) {
+    DestroyWindow(Editing.edit);
+    if (IsWindowVisible(Editing.previousFocus)) ::SetFocus(Editing.previousFocus);
+    return;
+  }
+  Bar->SetSelectedControl(control);
+  control->TakeEditing(Editing);
+}
+
+}  // namespace
+
 void TCustomdxBarControl::RecreateItemControls(const std::function<void()>& Place) {
   if (Locked() || !HandleAllocated()) return;
   TdxBarItemControl* picked = IsCustomizing() ? manager_->SelectedItem() : nullptr;
   TdxBarItemLink* pickedLink = picked && picked->Parent() == this ? picked->ItemLink() : nullptr;
+  // A field the user is typing in keeps its window (text, caret, focus) across the rebuild; one
+  // the change hides ends its typing as it always does.
+  auto* typing = dynamic_cast<TdxBarWinControl*>(selectedControl_);
+  TdxBarItemLink* typingLink = typing ? typing->ItemLink() : nullptr;
+  if (typingLink && (!itemLinks_ || !std::ranges::count(itemLinks_->VisibleItems(), typingLink))) typing = nullptr;
+  std::optional<TdxBarWinControl::TEditing> editing = typing ? typing->ReleaseEditing() : std::nullopt;
   // Destroying the controls makes the manager forget the picked one (without a selection change
   // that would close the sub-menu editor's menu).
   DestroyItemControls();
   CreateItemControls();
   Place();
   Invalidate();
+  // The edit window is the bar's child: a bar freed meanwhile took it along.
+  if (editing && IsBarControlAlive(this)) ResumeEditing(this, typingLink, *editing);
   if (pickedLink && pickedLink->Control() && IsBarControlAlive(this)) {
     manager_->SetSelectedItem(pickedLink->Control());
     HotSelect(pickedLink->Control());

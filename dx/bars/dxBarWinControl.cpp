@@ -51,6 +51,32 @@ void TdxBarWinControl::DestroyWindowHandle() {
   DestroyWindow(edit);
 }
 
+std::optional<TdxBarWinControl::TEditing> TdxBarWinControl::ReleaseEditing() {
+  if (!focused_ || !edit_) return std::nullopt;
+  TEditing editing{edit_, previousFocus_};
+  ReleaseEditWindow(edit_);
+  edit_ = nullptr;
+  focused_ = false;
+  return editing;
+}
+
+void TdxBarWinControl::TakeEditing(const TEditing& Editing) {
+  if (edit_) {
+    ReleaseEditWindow(edit_);
+    DestroyWindow(edit_);
+  }
+  SetProp(Editing.edit, kWinControlProp, this);
+  previousProc_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtr(Editing.edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TdxBarWinControl::EditProc)));
+  edit_ = Editing.edit;
+  previousFocus_ = Editing.previousFocus;
+  focused_ = true;
+  if (!Active()) ControlActivate(true);
+  // The editable part is where the bar's paint puts it (as when the font changes).
+  UpdateWindow(Parent()->Handle());
+  PlaceEditWindow();
+}
+
 void TdxBarWinControl::ReleaseEditWindow(HWND Edit) {
   SetWindowLongPtr(Edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previousProc_));
   RemoveProp(Edit, kWinControlProp);

@@ -3,6 +3,8 @@
 // mouse through the control and its bar window.
 #pragma once
 
+#include <optional>
+
 #include "dx/bars/dxBarEdit.h"
 #include "dx/bars/dxBarItemControl.h"
 #include "platform/win/WindowTree.h"
@@ -35,6 +37,17 @@ class TdxBarWinControl : public TdxBarItemControl {
   void ControlInactivate(bool Immediately) override;
   void ControlPress(bool ByMouse) override;
   void FontChanged() override;
+
+  // The edit window of a field the user is typing in, handed from the control a rebuilt bar lets
+  // go of to the one it makes for the same link, so that the text, the caret and the focus stay.
+  struct TEditing {
+    HWND edit = nullptr;
+    HWND previousFocus = nullptr;
+  };
+  // Only while focused: the control gives up its window (nothing is stored or reported).
+  std::optional<TEditing> ReleaseEditing();
+  // Takes the window in place of its own hidden one and goes on editing in it.
+  void TakeEditing(const TEditing& Editing);
 
  protected:
   // Makes the hidden edit window; the concrete control calls it from its constructor.
