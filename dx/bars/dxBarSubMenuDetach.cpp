@@ -68,7 +68,15 @@ class TMenuDetachLoop {
       manager_->HideAll();
       return;
     }
-    if (tornOff_) bar_->SetVisible(false);
+    if (tornOff_) {
+      bar_->SetVisible(false);
+      // Cut short (the capture taken, the program quitting), the menu it came from is closed
+      // already: the chain ends rather than leave its bar in menu mode with nothing open.
+      if (!reopen) {
+        manager_->HideAll();
+        return;
+      }
+    }
     if (reopen) OpenMenuAgain();
   }
 

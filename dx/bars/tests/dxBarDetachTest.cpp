@@ -251,7 +251,7 @@ TEST_F(DxBarDetachTest, AMenuClosedByOnDetachingTearsNothingOff) {
 
 // A menu being torn off, its drag ended by something other than the release: the mouse capture taken
 // by another window, or the owner form hidden. The loop ends, the torn-off bar is hidden again, the
-// menu it came from stays closed and the mouse is free.
+// menu it came from stays closed, its bar leaves menu mode and the mouse is free.
 TEST_F(DxBarDetachTest, TheDragEndedWithoutTheReleaseHidesTheTornOffBarAgain) {
   TForm* other = OtherForm();
   other->Show();
@@ -278,12 +278,12 @@ TEST_F(DxBarDetachTest, TheDragEndedWithoutTheReleaseHidesTheTornOffBarAgain) {
     EXPECT_FALSE(manager->SubMenuDragging());
     EXPECT_FALSE(toolbar->Visible());
     EXPECT_FALSE(ToolsControl()->IsOpen());
+    EXPECT_EQ(ActiveBarControl(), nullptr) << "no bar left in menu mode with nothing open";
     SimulateMouseUp(TSimButton::Left, end);
     Pump();
     ReleaseCapture();
     EXPECT_FALSE(toolbar->Visible()) << "the late release drops nothing";
     EXPECT_EQ(GetCapture(), nullptr);
-    for (int i = 0; i < 2 && ActiveBarControl(); ++i) Key(VK_ESCAPE);
     form->Show();
     SetForegroundWindow(form->Handle());
     Pump();
