@@ -119,6 +119,12 @@ class TdxBarItem : public TComponent {
   virtual void CaptionChanged();
   virtual void EnabledChanged();
   virtual void GlyphChanged();
+  // The manager's HotImages or LargeImages changed; told only to items whose Uses... answers true
+  // (no item of the library draws from those lists).
+  virtual void HotGlyphChanged() {}
+  virtual void LargeGlyphChanged() {}
+  virtual bool UsesHotImages() const { return false; }
+  virtual bool UsesLargeImages() const { return false; }
   virtual void ShortCutChanged();
   virtual void VisibleChanged();
   // A change of the controls' size: their bar windows lay out again.

@@ -311,6 +311,10 @@ class TdxBarManager : public TComponent {
   void SetImageList(TWeakComponent<TCustomImageList>& Field, TCustomImageList* Value);
   // Items showing an image of the list take it again.
   void ImagesChanged();
+  void HotImagesChanged();
+  void LargeImagesChanged();
+  // Each item Uses answers true for is told by Changed, under the update lock.
+  void RefreshItemImages(const std::function<bool(TdxBarItem*)>& Uses, const std::function<void(TdxBarItem*)>& Changed);
   void ShowRecreatedBars(TdxDockControl* Dock);
   // Floating bars follow their form: shown while it is active; when it is not, hidden (with
   // HideFloatingBarsWhenInactive, or Force) unless a window of the library or the customizing

@@ -1,4 +1,7 @@
 // The manager's image lists: items with an ImageIndex show the image of Images.
+#include <algorithm>
+#include <iterator>
+
 #include "dx/bars/dxBarItem.h"
 #include "dx/bars/dxBarManager.h"
 #include "dx/bars/dxBarPopupMenuLinks.h"
@@ -9,17 +12,19 @@ void TdxBarManager::SetImageList(TWeakComponent<TCustomImageList>& Field, TCusto
   if (Field == Value) return;
   std::unique_ptr<TChangeLink>& link =
       &Field == &images_ ? imagesChangeLink_ : &Field == &hotImages_ ? hotImagesChangeLink_ : largeImagesChangeLink_;
+  const std::function<void()> changed = &Field == &images_      ? std::function<void()>([this] { ImagesChanged(); })
+                                        : &Field == &hotImages_ ? std::function<void()>([this] { HotImagesChanged(); })
+                                                                : std::function<void()>([this] { LargeImagesChanged(); });
   if (!link) {
     link = std::make_unique<TChangeLink>();
-    if (&Field == &images_) link->OnChange = [this](TObject*) { ImagesChanged(); };
+    link->OnChange = [changed](TObject*) { changed(); };
   }
   if (Field) Field->UnRegisterChanges(link.get());
   Field = Value;
   if (Field) Field->RegisterChanges(link.get());
-  if (&Field != &images_) return;
   // A freed list has let go of its change links already: the items only draw without it.
-  Field.SetOnFreed([this] { ImagesChanged(); });
-  ImagesChanged();
+  Field.SetOnFreed(changed);
+  changed();
 }
 
 void TdxBarManager::SetImages(TCustomImageList* Value) { SetImageList(images_, Value); }
@@ -27,13 +32,31 @@ void TdxBarManager::SetHotImages(TCustomImageList* Value) { SetImageList(hotImag
 void TdxBarManager::SetLargeImages(TCustomImageList* Value) { SetImageList(largeImages_, Value); }
 
 void TdxBarManager::ImagesChanged() {
+  RefreshItemImages([](TdxBarItem* item) { return item->ImageIndex() >= 0; },
+                    [](TdxBarItem* item) { item->GlyphChanged(); });
+}
+
+void TdxBarManager::HotImagesChanged() {
+  RefreshItemImages([](TdxBarItem* item) { return item->UsesHotImages(); },
+                    [](TdxBarItem* item) { item->HotGlyphChanged(); });
+}
+
+void TdxBarManager::LargeImagesChanged() {
+  RefreshItemImages([](TdxBarItem* item) { return item->UsesLargeImages(); },
+                    [](TdxBarItem* item) { item->LargeGlyphChanged(); });
+}
+
+void TdxBarManager::RefreshItemImages(const std::function<bool(TdxBarItem*)>& Uses,
+                                      const std::function<void(TdxBarItem*)>& Changed) {
   if (IsLoading() || IsDestroying()) return;
+  std::vector<TdxBarItem*> users;
+  std::ranges::copy_if(items_, std::back_inserter(users), Uses);
+  if (users.empty()) return;
   // A change that locked the manager itself (a layout read, a reset) stays locked afterwards.
   const bool locked = lockUpdate_;
   SetLockUpdate(true);
   TScopeExit restore([this, locked] { SetLockUpdate(locked); });
-  for (TdxBarItem* item : std::vector<TdxBarItem*>(items_))
-    if (item->ImageIndex() >= 0) item->GlyphChanged();
+  for (TdxBarItem* item : users) Changed(item);
 }
 
 void TdxBarManager::Notification(TComponent* AComponent, TOperation Operation) {

@@ -7,6 +7,20 @@
 
 namespace {
 
+// An item class of a program's own that draws from the hot and large lists.
+class TImagesTestHotItem : public TdxBarButton {
+ public:
+  using TdxBarButton::TdxBarButton;
+  bool usesHot = true, usesLarge = true;
+  int hotChanges = 0, largeChanges = 0;
+
+ protected:
+  bool UsesHotImages() const override { return usesHot; }
+  bool UsesLargeImages() const override { return usesLarge; }
+  void HotGlyphChanged() override { ++hotChanges; }
+  void LargeGlyphChanged() override { ++largeChanges; }
+};
+
 class DxBarImagesTest : public DxBarUiTest {
  protected:
   void SetUp() override {
@@ -116,3 +130,28 @@ TEST_F(DxBarImagesTest, LargeIconsDoubleTheListsImagesOnToolbars) {
 }
 
 }  // namespace
+
+// HotImages and LargeImages are followed as Images is: given, changed and freed, each tells the items
+// that use it, and only those.
+TEST_F(DxBarImagesTest, HotAndLargeListsTellTheItemsThatUseThem) {
+  auto* user = new TImagesTestHotItem(form);
+  auto* other = new TImagesTestHotItem(form);
+  other->usesHot = other->usesLarge = false;
+  user->SetCategory(0);
+  other->SetCategory(0);
+  auto* hot = new TImageList(form);
+  auto* large = new TImageList(form, 32, 32);
+  manager->SetHotImages(hot);
+  EXPECT_EQ(user->hotChanges, 1);
+  manager->SetLargeImages(large);
+  EXPECT_EQ(user->largeChanges, 1);
+  TBitmap picture;
+  picture.SetSize(16, 16);
+  hot->AddMasked(&picture, clNone);
+  EXPECT_EQ(user->hotChanges, 2) << "a change of the list";
+  EXPECT_EQ(user->largeChanges, 1);
+  delete large;
+  EXPECT_EQ(manager->LargeImages(), nullptr);
+  EXPECT_EQ(user->largeChanges, 2) << "the list freed";
+  EXPECT_EQ(other->hotChanges + other->largeChanges, 0);
+}
