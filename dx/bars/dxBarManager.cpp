@@ -205,6 +205,8 @@ TdxBarManager::~TdxBarManager() {
   if (isCustomizing_) ShowCustomizingForm(this, false);
   UpdateBarHint(this, false);
   DeleteFlatBrushes();
+  // Groups belong to the form but live for the manager, as its items do; each leaves the list.
+  while (!groups_.empty()) delete groups_.back();
   font_->OnChange = nullptr;
   if (fontHandle_) DeleteObject(fontHandle_);
   bars_.reset();

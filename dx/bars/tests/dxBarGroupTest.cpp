@@ -1,6 +1,7 @@
 #include "dx/bars/dxBarBars.h"
 #include "dx/bars/dxBarGroup.h"
 #include "dx/bars/tests/dxBarTestSupport.h"
+#include "platform/classes/WeakComponent.h"
 
 namespace {
 
@@ -27,6 +28,21 @@ TEST_F(DxBarGroupTest, GroupsPassEnabledAndVisibleToNestedMembers) {
   EXPECT_FALSE(manager->LockUpdate());
   delete b;  // a freed member leaves its group
   EXPECT_EQ(inner->Count(), 0);
+}
+
+// The manager frees its groups with its items; the form that owned them no longer lists them.
+TEST_F(DxBarGroupTest, TheManagerFreesItsGroups) {
+  auto* outer = new TdxBarGroup(form.get());
+  auto* inner = new TdxBarGroup(form.get());
+  outer->Add(inner);
+  outer->Add(MakeItem(u"A"));
+  TWeakComponent<TdxBarGroup> outerAlive(outer), innerAlive(inner);
+  const int before = form->ComponentCount();
+  delete manager;
+  manager = nullptr;
+  EXPECT_FALSE(outerAlive);
+  EXPECT_FALSE(innerAlive);
+  EXPECT_EQ(form->ComponentCount(), before - 4) << "the manager, its item and its two groups";
 }
 
 TEST_F(DxBarGroupTest, AGroupCannotContainItself) {
