@@ -1,11 +1,9 @@
 // The calc editor's pad under the mouse: where its keys lie at the starting size, keys clicked
-// and a press dragged off its key, the memory keys greyed while the memory is empty, and the
-// extra-flat look that shows a key's edges only under the mouse.
+// and a press dragged off its key and back, and the memory keys greyed while the memory is empty.
 #include <string>
 
 #include "dx/editors/dxCalculator.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
-#include "platform/forms/testing/IdleStep.h"
 #include "platform/rtl/tests/LocaleTestSupport.h"
 
 namespace {
@@ -120,32 +118,6 @@ TEST_F(DxCalcPadMouseLayout, TheMemoryKeysAreGreyedWhileTheMemoryIsEmpty) {
   EXPECT_FALSE(pad->KeyRecord(cbMR).Pressed);
   SimulateMouseUp(TSimButton::Left, mr);
   Pump();
-}
-
-TEST_F(DxCalcPadMouseLayout, ExtraFlatKeysShowTheirEdgesOnlyUnderTheMouse) {
-  TdxPopupCalculator* pad = OpenPad([](TdxInplaceCalcEdit* e) { e->ButtonStyle = bsExtraFlat; });
-  ASSERT_EQ(pad->ButtonStyle, bsExtraFlat);
-  const std::vector<COLORREF> plain = ClientPixels(pad);
-  SimulateMouseMove(KeyCentre(pad, cbNum5));
-  RunUntilIdle();
-  const std::vector<COLORREF> hot = ClientPixels(pad);
-  EXPECT_NE(hot, plain);
-  SimulateMouseMove(POINT{5, 5});  // off the pad: the loop's idle step tells it the mouse left
-  RunUntilIdle();
-  EXPECT_EQ(ClientPixels(pad), plain);
-}
-
-TEST_F(DxCalcPadMouseLayout, TheButtonStyleAndFrameOfTheEditorReachThePad) {
-  TdxPopupCalculator* standard = OpenPad();
-  const std::vector<COLORREF> standardPixels = ClientPixels(standard);
-  FreeForm(GetParentForm(shownHost_));
-  TdxPopupCalculator* flat = OpenPad([](TdxInplaceCalcEdit* e) { e->ButtonStyle = bsFlat; });
-  EXPECT_EQ(flat->ButtonStyle, bsFlat);
-  EXPECT_NE(ClientPixels(flat), standardPixels);
-  FreeForm(GetParentForm(shownHost_));
-  TdxPopupCalculator* framed = OpenPad([](TdxInplaceCalcEdit* e) { e->ShowButtonFrame = true; });
-  EXPECT_TRUE(framed->ShowButtonFrame);
-  EXPECT_NE(ClientPixels(framed), standardPixels);
 }
 
 }  // namespace

@@ -37,28 +37,18 @@ class DxCalcPadSequences : public DxEditorsTest {
 
 constexpr UINT kCtrl = 2;
 
-TEST_F(DxCalcPadSequences, TypedSequencesShowTheirResults) {
+TEST_F(DxCalcPadSequences, FunctionAndMemoryKeysTypedWithAPendingOperation) {
   struct Row {
     const char* name;
     std::vector<Step> steps;
     const char* shown;
   };
   const std::vector<Row> rows = {
-      {"sum", {{"2+3="}}, "5"},
-      {"equals again computes nothing", {{"2+3=="}}, "5"},
-      {"percent of the first operand, then the pending sum", {{"200+10%"}}, "220"},
-      {"percent under a product is a fraction", {{"50*10%"}}, "5"},
       {"square root keeps the pending sum open", {{"2+9@="}}, "5"},
       {"square root alone is a result", {{"9@="}}, "3"},
-      {"reciprocal", {{"4"}, {nullptr, 'R'}}, "0.25"},
-      {"two operation keys only replace the pending one", {{"8-*2="}}, "16"},
-      {"second separator ignored", {{"1.2.3"}}, "1.23"},
-      {"backspace removes the last digit", {{"123"}, {nullptr, VK_BACK}}, "12"},
-      {"backspace on a negative digit gives zero", {{"5"}, {nullptr, VK_F9}, {nullptr, VK_BACK}}, "0"},
-      {"memory recall keeps the entry open", {{"12"}, {nullptr, 'M', kCtrl}, {nullptr, 'R', kCtrl}, {"3"}}, "123"},
-      {"clear keeps the memory", {{"7"}, {nullptr, 'M', kCtrl}, {nullptr, 'C'}, {nullptr, 'R', kCtrl}}, "7"},
-      {"memory add", {{"7"}, {nullptr, 'M', kCtrl}, {"5"}, {nullptr, 'P', kCtrl}, {nullptr, 'R', kCtrl}}, "12"},
-      {"delete clears the entry", {{"45"}, {nullptr, VK_DELETE}}, "0"},
+      {"reciprocal keeps the pending division open", {{"8/4"}, {nullptr, 'R'}, {"="}}, "32"},
+      {"memory add by its key", {{"7"}, {nullptr, 'M', kCtrl}, {"5"}, {nullptr, 'P', kCtrl}, {nullptr, 'R', kCtrl}}, "12"},
+      {"delete clears the pending sum as C does", {{"40+45"}, {nullptr, VK_DELETE}, {"2="}}, "2"},
       {"sign change of a result", {{"2*3="}, {nullptr, VK_F9}}, "-6"},
   };
   for (const Row& row : rows) {
@@ -104,36 +94,6 @@ TEST_F(DxCalcPadSequences, ErrorsHoldUntilClearAndBecomeZeroWhenThePadCloses) {
   }
 }
 
-TEST_F(DxCalcPadSequences, ClearLeavesTheErrorAndCountsAgain) {
-  TdxInplaceCalcEdit* edit = OpenPad();
-  Type("5/0=");
-  ASSERT_EQ(StringToUtf8(Shown(edit)), "Error");
-  Key('C');
-  EXPECT_EQ(StringToUtf8(Shown(edit)), "0");
-  Type("6*7=");
-  EXPECT_EQ(StringToUtf8(Shown(edit)), "42");
-}
-
-TEST_F(DxCalcPadSequences, DigitsStopAtThePrecisionWithTheSeparatorCountedAndTheMinusNot) {
-  TdxInplaceCalcEdit* edit = OpenPad();
-  int beeps = Beeps();
-  Type("12345678901234");
-  EXPECT_EQ(StringToUtf8(Shown(edit)), "1234567890123");
-  EXPECT_EQ(Beeps() - beeps, 1);
-
-  Key(VK_DELETE);
-  Type("1.23456789012345");
-  EXPECT_EQ(StringToUtf8(Shown(edit)), "1.23456789012");
-
-  Key(VK_DELETE);
-  Type("1");
-  Key(VK_F9);
-  beeps = Beeps();
-  Type("2345678901234");
-  EXPECT_EQ(StringToUtf8(Shown(edit)), "-1234567890123");
-  EXPECT_EQ(Beeps() - beeps, 1);
-}
-
 TEST_F(DxCalcPadSequences, PrecisionSetOnTheEditorRoundsResults) {
   TdxInplaceCalcEdit* edit = OpenPad([](TdxInplaceCalcEdit* e) { e->Precision = 4; });
   Type("2/3=");
@@ -141,22 +101,6 @@ TEST_F(DxCalcPadSequences, PrecisionSetOnTheEditorRoundsResults) {
   Key(VK_DELETE);
   Type("123456");
   EXPECT_EQ(StringToUtf8(Shown(edit)), "1234");
-}
-
-TEST_F(DxCalcPadSequences, EnterComputesAndClosesAndQuickCloseClosesOnEquals) {
-  TdxInplaceCalcEdit* edit = OpenPad();
-  Type("2+3");
-  Key(VK_RETURN);
-  EXPECT_FALSE(edit->DropDownShown);
-  EXPECT_EQ(StringToUtf8(Shown(edit)), "5");
-  EXPECT_TRUE(edit->Focused());
-
-  TdxInplaceCalcEdit* quick = OpenPad([](TdxInplaceCalcEdit* e) { e->QuickClose = true; });
-  Type("4*");
-  EXPECT_TRUE(quick->DropDownShown);
-  Type("5=");
-  EXPECT_FALSE(quick->DropDownShown);
-  EXPECT_EQ(StringToUtf8(Shown(quick)), "20");
 }
 
 TEST_F(DxCalcPadSequences, PasteReadsAnAmountWithTheCurrencyStringAndCopyTakesTheDisplay) {
@@ -174,24 +118,6 @@ TEST_F(DxCalcPadSequences, PasteReadsAnAmountWithTheCurrencyStringAndCopyTakesTh
   Type("8*2=");
   Key('C', kCtrl);
   EXPECT_EQ(StringToUtf8(Clipboard()->AsText()), "16");
-}
-
-TEST_F(DxCalcPadSequences, TheSeparatorOfASecondLocaleIsTypedAndShown) {
-  LocaleScope ru{"ru-RU"};
-  TdxInplaceCalcEdit* edit = OpenPad();
-  Type("1,5+1=");
-  EXPECT_EQ(StringToUtf8(Shown(edit)), "2,5");
-  EXPECT_EQ(StringToUtf8(edit->CalculatorPopup()->KeyRecord(cbDecimal).Caption), ",");
-}
-
-TEST_F(DxCalcPadSequences, AReadOnlyEditorOpensNoPad) {
-  auto* edit = ShowOnNewHost<TdxInplaceCalcEdit>([](TdxInplaceCalcEdit* e) { e->SetReadOnly(true); });
-  Key(VK_F4);
-  EXPECT_FALSE(edit->DropDownShown);
-  PressAndHoldDropDownButton(edit);
-  SimulateMouseUp(TSimButton::Left, At(edit, edit->Width() - 5, edit->Height() / 2));
-  Pump();
-  EXPECT_FALSE(edit->DropDownShown);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// A day dragged across the calendar and out of it, and a day picked for a date before day 0 whose
-// time of day is kept: the time of such a date counts backwards from its day number.
+// A day dragged across the calendar and out of it, the Today button left and found again before the
+// release, and a picked day's time of day: kept only with SaveTime, and for a date before day 0
+// counted backwards from its day number.
 #include "dx/editors/dxDateEdit.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
 #include "platform/rtl/DateTime.h"
@@ -21,8 +22,55 @@ class DxCalendarDraggedDay : public DxEditorsTest {
     const RECT r = Calendar->DayCellRect(Day);
     return At(Calendar, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
   }
+  void ButtonPress(POINT P) {
+    clock_->Advance(1000);
+    SimulateMouseMove(P);
+    Pump();
+    SimulateMouseDown(TSimButton::Left, P);
+    Pump();
+  }
+  void MoveTo(POINT P) {
+    SimulateMouseMove(P);
+    Pump();
+  }
+  void Release(POINT P) {
+    SimulateMouseUp(TSimButton::Left, P);
+    Pump();
+  }
   LocaleScope locale_{"ru-RU"};
 };
+
+TEST_F(DxCalendarDraggedDay, TodayLeftAndFoundAgainBeforeTheReleaseIsTaken) {
+  clock_->SetNow(EncodeDate(2024, 2, 14) + 0.25);
+  TdxInplaceDateEdit* edit = OpenOn(Variant(EncodeDate(2023, 5, 5)));
+  TdxGridDatePopup* calendar = edit->Calendar();
+  ASSERT_NE(calendar, nullptr);
+  const RECT r = calendar->TodayButtonRect();
+  const POINT today = At(calendar, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  const POINT day = DayPoint(calendar, EncodeDate(2023, 5, 10));
+  ButtonPress(today);
+  MoveTo(day);
+  EXPECT_EQ(calendar->GetPickStart(), EncodeDate(2023, 5, 5));  // a button's press picks no day
+  MoveTo(today);
+  Release(today);
+  EXPECT_FALSE(edit->DropDownShown);
+  EXPECT_EQ(edit->GetDate(), EncodeDate(2024, 2, 14));
+}
+
+TEST_F(DxCalendarDraggedDay, APickedDayKeepsTheTimeOfDayOnlyWithSaveTime) {
+  for (bool saveTime : {true, false}) {
+    SCOPED_TRACE(saveTime);
+    auto* edit = ShowOnNewHost<TdxInplaceDateEdit>([&](TdxInplaceDateEdit* e) { e->SaveTime = saveTime; });
+    Type("14.02.2024 10:30");
+    Key(VK_F4);
+    ASSERT_TRUE(edit->DropDownShown);
+    Key(VK_RIGHT);
+    Key(VK_RETURN);
+    const TDateTime expected = EncodeDate(2024, 2, 15) + (saveTime ? EncodeTime(10, 30, 0, 0) : 0);
+    EXPECT_NEAR(edit->GetDate(), expected, 1e-9);
+    FreeForm(GetParentForm(shownHost_));
+  }
+}
 
 TEST_F(DxCalendarDraggedDay, ADayDraggedOutOfTheCalendarGoesBackAndItsReleaseTakesNothing) {
   TdxInplaceDateEdit* edit = OpenOn(Variant(EncodeDate(2023, 5, 5)));

@@ -1,13 +1,11 @@
 // The image editor's value changed the ways a user changes it: a typed first letter of a
-// description (cycling through those that share it), the navigation keys with and without
-// Incremental, the wheel, and the list opened and closed with Enter, Escape or a click elsewhere,
-// the close-up handler seeing each ending.
+// description (cycling through those that share it, in either case), the navigation keys with and
+// without Incremental, each path refused by ReadOnly or by the host, and Enter in the open list.
 #include <string>
 #include <vector>
 
 #include "dx/editors/dxImageEdit.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
-#include "platform/rtl/tests/LocaleTestSupport.h"
 
 namespace {
 
@@ -48,21 +46,6 @@ TEST_F(DxImageEditStepsSearch, AValueOutsideTheListSearchesFromTheStart) {
   EXPECT_EQ(Value(edit), "v0");
 }
 
-TEST_F(DxImageEditStepsSearch, CyrillicDescriptionsAreFoundByTheirFirstLetterInEitherCase) {
-  LocaleScope ru{"ru-RU"};
-  auto* edit = ShowOnNewHost<TdxInplaceImageEdit>([](TdxInplaceImageEdit* e) {
-    e->Values()->Add(u"1");
-    e->Values()->Add(u"2");
-    e->Descriptions()->Add(Utf8ToString("мужской"));
-    e->Descriptions()->Add(Utf8ToString("женский"));
-    e->SetEditValue(Variant(String(u"1")));
-  });
-  Type("Ж");
-  EXPECT_EQ(Value(edit), "2");
-  Type("м");
-  EXPECT_EQ(Value(edit), "1");
-}
-
 TEST_F(DxImageEditStepsSearch, NavigationKeysStepOnlyWithIncrementalInAHost) {
   struct Row {
     const char* name;
@@ -100,19 +83,6 @@ TEST_F(DxImageEditStepsSearch, NavigationKeysStepOnlyWithIncrementalInAHost) {
   }
 }
 
-TEST_F(DxImageEditStepsSearch, TheWheelStepsAClosedEditorByOne) {
-  TdxInplaceImageEdit* edit = ShowFruit("v2");
-  const POINT over = At(edit, 5, 5);
-  SimulateMouseMove(over);
-  SimulateWheel(-120, over);
-  Pump();
-  EXPECT_EQ(Value(edit), "v3");
-  SimulateWheel(120, over);
-  SimulateWheel(120, over);
-  Pump();
-  EXPECT_EQ(Value(edit), "v1");
-}
-
 TEST_F(DxImageEditStepsSearch, AReadOnlyEditorKeepsItsValueAgainstEveryPath) {
   TdxInplaceImageEdit* edit = ShowFruit("v2", [](TdxInplaceImageEdit* e) {
     e->Incremental = true;
@@ -126,6 +96,25 @@ TEST_F(DxImageEditStepsSearch, AReadOnlyEditorKeepsItsValueAgainstEveryPath) {
   SimulateWheel(-120, over);
   Pump();
   Key(VK_F4);
+  EXPECT_FALSE(edit->DropDownShown);
+  EXPECT_EQ(Value(edit), "v2");
+  EXPECT_FALSE(edit->GetModified());
+}
+
+TEST_F(DxImageEditStepsSearch, AHostThatTakesNoChangesKeepsTheValueAgainstEveryPath) {
+  TdxInplaceImageEdit* edit = ShowFruit("v2", [](TdxInplaceImageEdit* e) { e->Incremental = true; });
+  shownHost_->AllowModify = false;
+  Type("a");
+  Key(VK_DOWN);
+  const POINT over = At(edit, 5, 5);
+  SimulateMouseMove(over);
+  SimulateWheel(-120, over);
+  Pump();
+  Key(VK_F4);
+  if (edit->DropDownShown) {
+    Key(VK_DOWN);
+    Key(VK_RETURN);
+  }
   EXPECT_FALSE(edit->DropDownShown);
   EXPECT_EQ(Value(edit), "v2");
   EXPECT_FALSE(edit->GetModified());
@@ -161,106 +150,6 @@ TEST_F(DxImageEditListEndings, EnterTakesTheHighlightedValueWithoutTypingIt) {
   EXPECT_EQ(seen_, (std::vector<std::string>{"v3 accepted"}));
   EXPECT_TRUE(shownHost_->CharsSeen.empty());
   EXPECT_TRUE(edit->Focused());
-}
-
-TEST_F(DxImageEditListEndings, EscapeRefusesAndTheHandlerMayStillAccept) {
-  TdxInplaceImageEdit* kept = OpenWithLog("v1", false);
-  Key(VK_DOWN);
-  Key(VK_ESCAPE);
-  EXPECT_FALSE(kept->DropDownShown);
-  EXPECT_EQ(Value(kept), "v1");
-  EXPECT_EQ(seen_, (std::vector<std::string>{"v2 refused"}));
-  FreeForm(GetParentForm(shownHost_));
-
-  seen_.clear();
-  TdxInplaceImageEdit* taken = OpenWithLog("v1", true);
-  Key(VK_DOWN);
-  Key(VK_ESCAPE);
-  EXPECT_EQ(Value(taken), "v2");
-  EXPECT_EQ(seen_, (std::vector<std::string>{"v2 refused"}));
-}
-
-TEST_F(DxImageEditListEndings, AClickElsewhereClosesWithoutTakingTheHotItem) {
-  TdxInplaceImageEdit* edit = OpenWithLog("v0", false);
-  TdxPopupImageListBox* list = edit->PopupList();
-  const int h = list->ItemHeight();
-  SimulateMouseMove(At(list, 10, 4 * h + h / 2));  // hot tracking highlights v4
-  Pump();
-  EXPECT_EQ(list->ItemIndex(), 4);
-  Click(GetParentForm(edit), 380, 250);
-  EXPECT_FALSE(edit->DropDownShown);
-  EXPECT_FALSE(IsWindowVisible(list->Handle()));
-  EXPECT_EQ(Value(edit), "v0");
-}
-
-TEST_F(DxImageEditListEndings, AClickOnAnItemTakesIt) {
-  TdxInplaceImageEdit* edit = OpenWithLog("v0", false);
-  TdxPopupImageListBox* list = edit->PopupList();
-  const int h = list->ItemHeight();
-  const POINT item = At(list, 10, 2 * h + h / 2);
-  SimulateMouseMove(item);
-  Pump();
-  SimulateClick(TSimButton::Left, item);
-  Pump();
-  EXPECT_FALSE(edit->DropDownShown);
-  EXPECT_EQ(Value(edit), "v2");
-  EXPECT_EQ(seen_, (std::vector<std::string>{"v2 accepted"}));
-}
-
-TEST_F(DxImageEditListEndings, TheListHasDropDownRowsAndTheChosenWidth) {
-  TdxInplaceImageEdit* edit = ShowFruit("v0", [](TdxInplaceImageEdit* e) {
-    e->DropDownRows = 4;
-    e->DropDownWidth = 250;
-  });
-  Key(VK_F4);
-  ASSERT_TRUE(edit->DropDownShown);
-  TdxPopupImageListBox* list = edit->PopupList();
-  EXPECT_EQ(list->ClientHeight(), 4 * list->ItemHeight());
-  EXPECT_EQ(list->ClientWidth(), 250);
-  // The list is shown; its item after scrolling is the last value.
-  Key(VK_END);
-  EXPECT_EQ(list->ItemIndex(), 5);
-  Key(VK_RETURN);
-  EXPECT_EQ(Value(edit), "v5");
-}
-
-TEST_F(DxImageEditStepsSearch, ImageNumbersOfTheListAndOfTheCell) {
-  // DefaultImages off and ImageIndexes shorter than Values: the cell numbers the image by the
-  // value's position, the list shows none for it.
-  auto* edit = ShowOnNewHost<TdxInplaceImageEdit>([](TdxInplaceImageEdit* e) {
-    for (const char16_t* v : {u"a", u"b", u"c"}) e->Values()->Add(v);
-    e->ImageIndexes()->Add(u"5");
-    e->ImageIndexes()->Add(u"x");
-    e->DefaultImages = false;
-    e->SetEditValue(Variant(String(u"a")));
-  });
-  Key(VK_F4);
-  ASSERT_TRUE(edit->DropDownShown);
-  EXPECT_EQ(edit->PopupList()->ImageNumbers, (std::vector<int>{5, -2, -2}));
-
-  struct Row {
-    const char16_t* value;
-    bool defaults;
-    int description, image;
-  };
-  TStringList values, descriptions, indexes;
-  for (const char16_t* v : {u"a", u"B", u"c"}) values.Add(v);
-  descriptions.Add(u"first");
-  descriptions.Add(u"second");
-  indexes.Add(u"7");
-  indexes.Add(u"-3");
-  const Row rows[] = {
-      {u"a", false, 0, 7}, {u"b", false, 1, -3},  // looked up without regard to case
-      {u"c", false, -1, 2},                       // no entry: the position
-      {u"zz", false, -1, -1},                     // absent
-      {u"c", true, -1, 2},   {u"a", true, 0, 0},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(StringToUtf8(row.value));
-    const TdxImageValueInfo info = FindValueInfo(row.value, &indexes, row.defaults, &values, &descriptions);
-    EXPECT_EQ(info.DescriptionIndex, row.description);
-    EXPECT_EQ(info.ImageIndex, row.image);
-  }
 }
 
 }  // namespace

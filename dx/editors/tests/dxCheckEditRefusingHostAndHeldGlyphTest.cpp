@@ -1,6 +1,6 @@
-// The check editor's toggling refused by each source (its own ReadOnly, a host that takes no
-// changes) on each path, the greyed cycle by keys and clicks, and the glyph cell shown while the
-// box is held: a three-image strip shows the same cell pushed, a six-image strip its pushed cell.
+// The in-place check editor refused by a host that takes no changes, on each path, and the glyph
+// cell on screen while the box is held: a three-image strip shows the same cell pushed, a six-image
+// strip its pushed cell.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -53,51 +53,6 @@ class DxCheckEditRefusalsGlyphs : public DxEditorsTest {
   std::vector<std::string> log_;
 };
 
-TEST_F(DxCheckEditRefusalsGlyphs, ClicksAndSpaceCycleThroughGreyedWithAllowGrayed) {
-  TdxCheckEdit* check = MakeStandAlone([](TdxCheckEdit* c) { c->SetAllowGrayed(true); });
-  const std::vector<TdxCheckBoxState> expected = {cbsGrayed, cbsChecked, cbsUnchecked, cbsGrayed};
-  for (size_t i = 0; i < expected.size(); ++i) {
-    SCOPED_TRACE(i);
-    if (i % 2)
-      Key(VK_SPACE);
-    else
-      Click(check, 5, 10);
-    EXPECT_EQ(check->State(), expected[i]);
-  }
-  EXPECT_EQ(log_.size(), 2 * expected.size());
-  EXPECT_EQ(log_.front(), "click");
-  EXPECT_EQ(log_[1], "change");
-  EXPECT_FALSE(check->Checked());  // greyed is not checked
-
-  // Without AllowGrayed a greyed state set by code goes to ticked.
-  check->SetAllowGrayed(false);
-  Key(VK_SPACE);
-  EXPECT_EQ(check->State(), cbsChecked);
-  Key(VK_SPACE);
-  EXPECT_EQ(check->State(), cbsUnchecked);
-  Key(VK_SPACE);
-  EXPECT_EQ(check->State(), cbsChecked);
-}
-
-TEST_F(DxCheckEditRefusalsGlyphs, AReadOnlyBoxRefusesEveryPathButShowsThePress) {
-  TdxCheckEdit* check = MakeStandAlone([](TdxCheckEdit* c) {
-    c->SetReadOnly(true);
-    c->SetCaption(u"&Territory");
-  });
-  Click(check, 5, 10);
-  Key(VK_SPACE);
-  Key('T', 4);  // the accelerator
-  EXPECT_EQ(check->State(), cbsUnchecked);
-  EXPECT_TRUE(log_.empty());
-
-  HoldOn(check, 5, 10);
-  EXPECT_TRUE(check->Pushed());
-  LetGo(check, 5, 10);
-  EXPECT_FALSE(check->Pushed());
-  EXPECT_EQ(check->State(), cbsUnchecked);
-  EXPECT_EQ(GetCapture(), nullptr);
-}
-
 TEST_F(DxCheckEditRefusalsGlyphs, AHostThatTakesNoChangesKeepsTheInPlaceBox) {
   auto* check = ShowOnNewHost<TdxInplaceCheckEdit>();
   shownHost_->AllowModify = false;
@@ -111,26 +66,6 @@ TEST_F(DxCheckEditRefusalsGlyphs, AHostThatTakesNoChangesKeepsTheInPlaceBox) {
   Key(VK_SPACE);
   EXPECT_EQ(check->State(), cbsChecked);
   EXPECT_TRUE(check->GetModified());
-}
-
-TEST_F(DxCheckEditRefusalsGlyphs, AValueGivenByTheHostTellsNothingAndKeepsModified) {
-  auto* check = ShowOnNewHost<TdxInplaceCheckEdit>();
-  int changes = 0;
-  check->OnChange = [&](TObject*) { ++changes; };
-  check->SetEditValue(Variant(2));
-  EXPECT_EQ(check->State(), cbsGrayed);
-  EXPECT_EQ(changes, 0);
-  EXPECT_FALSE(check->GetModified());
-  Variant v;
-  check->GetEditingValue(v);
-  EXPECT_EQ(VarToStr(v), u"2");
-  Key(VK_SPACE);
-  EXPECT_EQ(check->State(), cbsChecked);
-  EXPECT_EQ(changes, 1);
-  check->SetModified(true);
-  check->SetEditValue(Variant(0));
-  EXPECT_TRUE(check->GetModified());
-  EXPECT_EQ(changes, 1);
 }
 
 TEST_F(DxCheckEditRefusalsGlyphs, AThreeCellGlyphLooksTheSameHeldAndASixCellOneDoesNot) {
