@@ -2,6 +2,8 @@
 // the basic plane and combining marks, Backspace and Enter.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "dx/bars/dxBarCombo.h"
 #include "dx/bars/dxBarComboControl.h"
 #include "dx/bars/dxBarEdit.h"
@@ -206,6 +208,53 @@ TEST_F(DxBarWindowItemTypingTest, TheLengthLimitHoldsWhenSetOnTheShownBarAndNeve
     EXPECT_EQ(text.substr(0, 4), u"abcd");
     EXPECT_FALSE(IsPairFirstHalf(text.back())) << "half an emoji kept";
   }
+}
+
+// The program changes an edit item's size while the user types in it: the bar lays its items out
+// again, and what the user has typed so far stays in the field, still being edited.
+TEST_F(DxBarWindowItemTypingTest, TypedTextAndCaretOutliveTheLayoutItsSizeChangeCauses) {
+  struct Case {
+    const char* name;
+    std::function<void(TdxBarEdit*)> change;
+  } cases[] = {
+      {"wider", [](TdxBarEdit* e) { e->SetWidth(e->Width() + 60); }},
+      {"narrower", [](TdxBarEdit* e) { e->SetWidth(e->Width() - 40); }},
+      {"caption shown", [](TdxBarEdit* e) { e->SetShowCaption(!e->ShowCaption()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    edit->SetText(u"old");
+    ClickInto(EditLink());
+    ASSERT_TRUE(EditControl() && EditControl()->Focused());
+    Type(u"ab" + kEmoji);  // replaces the selected old text
+    Key(VK_LEFT);             // the caret before the emoji
+    c.change(edit);
+    Pump();
+    ASSERT_TRUE(EditControl() && EditControl()->Focused()) << "the field is still being edited";
+    EXPECT_EQ(GetFocus(), EditControl()->EditHandle());
+    RECT shown{};
+    GetWindowRect(EditControl()->EditHandle(), &shown);
+    const RECT part = EditControl()->EditRect();
+    EXPECT_EQ(shown.right - shown.left, part.right - part.left) << "the window covers the new editable part";
+    EXPECT_TRUE(IsWindowVisible(EditControl()->EditHandle()));
+    Type(u"c");
+    Key(VK_RETURN);
+    EXPECT_EQ(edit->Text(), u"abc" + kEmoji);
+  }
+  EXPECT_TRUE(exceptions.empty());
+}
+
+// A change that hides the field ends the typing as leaving it would: the focus goes back to the form.
+TEST_F(DxBarWindowItemTypingTest, HidingTheFieldWhileTypedInEndsTheTyping) {
+  ClickInto(EditLink());
+  ASSERT_TRUE(EditControl() && EditControl()->Focused());
+  Type(u"ab");
+  edit->SetVisible(ivNever);
+  Pump();
+  EXPECT_EQ(EditLink()->Control(), nullptr);
+  EXPECT_EQ(GetFocus(), form->Handle());
+  Key(VK_RETURN);  // reaches nothing that is gone
+  EXPECT_TRUE(exceptions.empty());
 }
 
 }  // namespace
