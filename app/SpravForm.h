@@ -98,6 +98,8 @@ class TSpravForm : public TForm {
   void N13Click(TObject* Sender);
   // The synonyms of Source's data set in the synonym window, keyed by KeyFieldName.
   void ShowSynonyms(TDataSource* Source, const String& KeyFieldName);
+  // Stores or drops what is still being edited in the window's data sets.
+  void EndPendingRecords();
 
  private:
   void BindDataModule();
