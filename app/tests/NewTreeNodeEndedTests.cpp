@@ -80,3 +80,30 @@ TEST_F(NewTreeNodeTest, ANodeWhoseNameWasDroppedWithEscIsNotKept) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same for a row typed into the categories' grid: Insert, the name, Enter, and the window closed.
+TEST_F(NewTreeNodeTest, ACategoryTypedInItsGridIsKeptWhenTheWindowIsClosedRightAfter) {
+  WhenModal<TSpravForm>([&](TSpravForm* S) {
+    S->PageControl1->SetActivePage(S->TabSheet3);
+    RunUntilIdle();
+    TDBGrid* grid = S->DBGrid1;
+    SimulateClick(TSimButton::Left, grid->ClientToScreen(POINT{grid->Width() / 2, 30}));
+    RunUntilIdle();
+    SimulateKeyPress(VK_INSERT);
+    RunUntilIdle();
+    SimulateText(u"инспекторы");
+    SimulateKeyPress(VK_RETURN);
+    RunUntilIdle();
+    S->ACloseSprav->Execute();
+  });
+  MainForm->ASprav->Execute();
+  RunUntilIdle();
+  SetMessagePumpHook(nullptr);
+  EXPECT_TRUE(boxes.empty()) << boxes.front().Text;
+  EXPECT_EQ(Scalar("select count(*) from M_KAT where NAME = 'инспекторы'"), "1");
+  EXPECT_EQ(DataModule2->M_KAT->State(), dsBrowse);
+}
+
+}  // namespace
