@@ -110,30 +110,28 @@ void TSpravForm::FormClose(TObject*, TCloseAction&) {
   EndPendingRecords();
 }
 
-// The data sets outlive the window: a record still being edited or inserted when it closes is
-// stored when the user gave it something (a new node once it has a name) and dropped otherwise, so
-// nothing typed and confirmed is lost and no data set is left in edit or insert state. A refused
-// store drops the record and is reported.
+void EndPendingRecord(TDataSet* D, bool Given) {
+  if (!D || (D->State() != dsEdit && D->State() != dsInsert)) return;
+  if (!Given) {
+    D->Cancel();
+    return;
+  }
+  try {
+    D->Post();
+  } catch (...) {
+    D->Cancel();
+    throw;
+  }
+}
+
+// The data sets outlive the window: a new node counts as given once it has a name.
 void TSpravForm::EndPendingRecords() {
   TDataModule2* dm = DataModule2;
   if (!dm) return;
   for (TDataSet* d : std::initializer_list<TDataSet*>{dm->M_DEP, dm->O_COLLAGE_DOGOVOR, dm->M_COLLAGE, dm->M_KATEDU,
-                                                      dm->M_ASSESS, dm->M_KAT, dm->M_SEX}) {
-    if (!d || (d->State() != dsEdit && d->State() != dsInsert)) continue;
-    const bool given = d == dm->M_DEP && d->State() == dsInsert
-                           ? !d->FieldByName(u"SHORTNAME")->AsString().empty()
-                           : d->Modified();
-    if (!given) {
-      d->Cancel();
-      continue;
-    }
-    try {
-      d->Post();
-    } catch (...) {
-      d->Cancel();
-      throw;
-    }
-  }
+                                                      dm->M_ASSESS, dm->M_KAT, dm->M_SEX})
+    EndPendingRecord(d, d == dm->M_DEP && d->State() == dsInsert ? !d->FieldByName(u"SHORTNAME")->AsString().empty()
+                                                                 : d->Modified());
 }
 
 void TSpravForm::ACloseSpravExecute(TObject*) { Close(); }

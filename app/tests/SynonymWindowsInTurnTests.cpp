@@ -103,3 +103,42 @@ TEST_F(SynonymsInTurnTest, InstitutionsThenSexesEachShowTheCurrentEntrysNames) {
 }
 
 }  // namespace
+
+namespace {
+
+// A synonym corrected in the window's list (a new name typed over it, Enter) and the window closed
+// with "Закрыть" keeps the correction.
+TEST_F(SynonymsInTurnTest, ACorrectedSynonymIsKeptWhenTheWindowIsClosed) {
+  int institution = 0;
+  std::string stateBeforeClose;
+  WhenModal<TSpravForm>([&](TSpravForm* S) {
+    institution = DataModule2->M_COLLAGE->FieldByName(u"M_COLLAGEID")->AsInteger();
+    WhenModal<TShowSynonymForm>([&](TShowSynonymForm* W) {
+      TdxDBGrid* grid = W->dxDBGrid1;
+      RECT r{};
+      grid->GetNodeRect(grid->GetAbsoluteNode(0), r);
+      const POINT cell = grid->ClientToScreen(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+      SimulateClick(TSimButton::Left, cell);
+      for (int i = 0; i < 4; ++i) Application->ProcessMessages();
+      SimulateKeyPress(VK_RETURN);  // Enter shows the editor
+      for (int i = 0; i < 4; ++i) Application->ProcessMessages();
+      SimulateKeyPress('A', 2);
+      SimulateText(u"исправлено");
+      SimulateKeyPress(VK_RETURN);
+      for (int i = 0; i < 4; ++i) Application->ProcessMessages();
+      stateBeforeClose = std::to_string(static_cast<int>(DataModule2->M_COLLAGESYNONYM->State()));
+      WhenModal<TSpravForm>([&](TSpravForm* S2) { S2->ACloseSprav->Execute(); });
+      Press(W->ToolButton1);
+    });
+    Press(S->ToolButton4);
+  });
+  MainForm->ASprav->Execute();
+  RunUntilIdle();
+  SetMessagePumpHook(nullptr);
+  EXPECT_TRUE(boxes.empty()) << boxes.front().Text;
+  EXPECT_EQ(Scalar(("select NAME from M_COLLAGESYNONYM where M_COLLAGEID = " + std::to_string(institution)).c_str()),
+            "исправлено")
+      << "state before closing: " << stateBeforeClose;
+}
+
+}  // namespace
