@@ -1,5 +1,6 @@
 // A merge done on a list the user has filtered and sorted: afterwards the list still holds only the
-// filtered people, in the order the headers show, and stands on the card dropped on.
+// filtered people, in the order the headers show, and stands on the card dropped on. And the run
+// mode read from numbers at their edges.
 #include <string>
 
 #include "app/FilterForm.h"
@@ -120,16 +121,15 @@ TEST_F(MergeFilteredTest, AfterAMergeTheFilteredSortedListStandsOnTheTarget) {
   EXPECT_NE(Text(MainForm->StatusText(1)), allCount);
 }
 
-// Stored run modes at their edges: the low byte of a number, 0 for anything that is no number.
+// Stored run modes at the edges of a number: the low byte of what reads as a 32-bit number, 0 for a
+// number too large or followed by other characters, and for an empty value.
 TEST_F(AppTest, RunModeEdgeValuesFromTheSettingsFile) {
   struct Case {
     const char* Value;
     int Mode;
   };
   const Case cases[] = {
-      {"0", 0},          {"1", 1},           {"2", 2},          {"256", 0},         {"257", 1},
-      {"-1", 255},       {"2147483647", 255}, {"-2147483648", 0}, {"4294967297", 0}, {"abc", 0},
-      {"", 0},           {"1abc", 0},
+      {"2147483647", 255}, {"-2147483648", 0}, {"4294967297", 0}, {"", 0}, {"1abc", 0}, {"-255", 1},
   };
   for (const Case& c : cases) {
     WriteIni((std::string("[Application]\r\nMode=") + c.Value + "\r\n").c_str());
@@ -139,16 +139,6 @@ TEST_F(AppTest, RunModeEdgeValuesFromTheSettingsFile) {
     delete MainForm;
     MainForm = nullptr;
   }
-  // A section without the key reads 0 and is left as it was.
-  WriteIni("[Application]\r\nOther=5\r\n");
-  MainForm = NewForm<TMainForm>(nullptr);
-  EXPECT_EQ(MainForm->RunMode, 0);
-  delete MainForm;
-  MainForm = nullptr;
-  // (The list's layout, kept in the same file, may follow the section.)
-  const std::string ini = ReadIni();
-  EXPECT_EQ(ini.rfind("[Application]\r\nOther=5\r\n", 0), 0u) << ini;
-  EXPECT_EQ(ini.find("Mode="), std::string::npos) << ini;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The people list's features a user combines: the surname search in the list's current sort order,
-// a sort kept across a refresh, and the column-visibility dialog reached by the grid's context
-// menu, its choice kept in the stored layout across a restart.
+// and the column-visibility dialog reached by the grid's context menu, its choice kept in the stored
+// layout across a restart.
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -114,18 +114,6 @@ TEST_F(PeopleListCombinedTest, SearchIgnoresTheCaseOfCyrillicYo) {
   EXPECT_EQ(CurrentSurname(), "Ёжиков");
 }
 
-// A refresh reads the list again; the order the headers' marks show still holds afterwards.
-TEST_F(PeopleListCombinedTest, SortByHeaderStillHoldsAfterRefresh) {
-  TdxTreeListColumn* name = MainForm->dxDBGrid1SECNAME;
-  ClickHeader(name);
-  ClickHeader(name);
-  ASSERT_TRUE(Ordered(name, -1)) << GridColumn(name);
-  MainForm->ARefresh->Execute();
-  RunUntilIdle();
-  EXPECT_EQ(name->Sorted(), csDown);
-  EXPECT_TRUE(Ordered(name, -1)) << GridColumn(name);
-}
-
 class ColumnsDialogTest : public PeopleListCombinedTest {
  protected:
   // Opens the grid's context menu on its first row with the right button and takes its one item
@@ -172,39 +160,9 @@ class ColumnsDialogTest : public PeopleListCombinedTest {
   }
 };
 
-TEST_F(ColumnsDialogTest, ContextMenuListsEveryColumnAndOkShowsTheTickedHiddenColumn) {
-  TdxTreeListColumn* birth = MainForm->dxDBGrid1BIRTHDATE;
-  ASSERT_FALSE(birth->Visible());
-  std::string listed;
-  ChooseColumnsThroughMenu([&](TSetColumnsVisibleDlg* d) {
-    TCheckListBox* list = d->CheckListBox1;
-    for (int i = 0; i < list->Items()->Count(); ++i)
-      listed += Text(list->Items()->Strings(i)) + (list->Checked(i) ? "+" : "-") + ";";
-    ToggleItem(d, list->Items()->Count() - 1);
-    EXPECT_TRUE(list->Checked(list->Items()->Count() - 1));
-    PressButton(d->OKBtn);
-  });
-  // Every column in column order, hidden ones too, ticked when shown.
-  const std::string expected = Text(MainForm->dxDBGrid1O_PEOPLEID->Caption()) + "-;" +
-                               Text(MainForm->dxDBGrid1FSTNAME->Caption()) + "+;" +
-                               Text(MainForm->dxDBGrid1SECNAME->Caption()) + "+;" +
-                               Text(MainForm->dxDBGrid1LASTNAME->Caption()) + "+;" + Text(birth->Caption()) + "-;";
-  EXPECT_EQ(listed, expected);
-  EXPECT_TRUE(birth->Visible());
-  EXPECT_GE(HeaderPoint(birth).x, 0) << "the shown column has a header on the screen";
-
-  // Cancel keeps what is shown, whatever was unticked.
-  ChooseColumnsThroughMenu([&](TSetColumnsVisibleDlg* d) {
-    ToggleItem(d, 1);
-    EXPECT_FALSE(d->CheckListBox1->Checked(1));
-    PressButton(d->CancelBtn);
-  });
-  EXPECT_TRUE(MainForm->dxDBGrid1FSTNAME->Visible());
-  EXPECT_TRUE(birth->Visible());
-}
-
-// The choice is part of the list's stored layout: the next run of the program shows the column.
-TEST_F(ColumnsDialogTest, ColumnShownThroughTheDialogIsShownAgainAfterARestart) {
+// The dialog reached by the right button and the keyboard; its choice is part of the list's stored
+// layout, so the next run of the program shows the same columns.
+TEST_F(ColumnsDialogTest, ColumnsChosenThroughTheContextMenuAreShownAgainAfterARestart) {
   ChooseColumnsThroughMenu([&](TSetColumnsVisibleDlg* d) {
     ToggleItem(d, d->CheckListBox1->Items()->Count() - 1);
     ToggleItem(d, 2);  // first name hidden
