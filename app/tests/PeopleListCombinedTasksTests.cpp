@@ -114,6 +114,28 @@ TEST_F(PeopleListCombinedTest, SearchIgnoresTheCaseOfCyrillicYo) {
   EXPECT_EQ(CurrentSurname(), "Ёжиков");
 }
 
+// A surname beginning with an emoji is found by the emoji typed alone, and one Backspace takes the
+// whole emoji out of the box.
+TEST_F(PeopleListCombinedTest, AnEmojiTypedIsOneCharacterForSearchAndBackspace) {
+  Exec("update O_PEOPLE set FSTNAME = '😀Смайлов' where O_PEOPLEID = (select max(O_PEOPLEID) from O_PEOPLE)");
+  MainForm->ARefreshExecute(MainForm);
+  RunUntilIdle();
+  DataModule2->OPEOPLE_LIST->Last();
+  RunUntilIdle();
+  Search(u"😀");
+  EXPECT_EQ(MainForm->Edit1->Font()->Color(), clLime);
+  EXPECT_EQ(CurrentSurname(), "😀Смайлов");
+  // A new text replaces the one searched for; then one Backspace per character typed.
+  ClickAt(MainForm->Edit1, 5, 5);
+  RunUntilIdle();
+  SimulateKeyPress('A', 2);
+  SimulateText(u"А😀");
+  RunUntilIdle();
+  Press(VK_BACK);
+  EXPECT_EQ(Text(MainForm->Edit1->Text()), "А");
+  EXPECT_EQ(MainForm->Edit1->Font()->Color(), clBlack);
+}
+
 class ColumnsDialogTest : public PeopleListCombinedTest {
  protected:
   // Opens the grid's context menu on its first row with the right button and takes its one item
