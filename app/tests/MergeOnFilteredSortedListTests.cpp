@@ -141,4 +141,17 @@ TEST_F(AppTest, RunModeEdgeValuesFromTheSettingsFile) {
   }
 }
 
+// Section and key names are found whatever their case, as the profile functions find them: the
+// mode is read and no second section is written.
+TEST_F(AppTest, RunModeSectionAndKeyInAnotherCase) {
+  WriteIni("[APPLICATION]\r\nmode=1\r\n");
+  MainForm = NewForm<TMainForm>(nullptr);
+  EXPECT_EQ(MainForm->RunMode, 1);
+  delete MainForm;
+  MainForm = nullptr;
+  const std::string ini = ReadIni();
+  EXPECT_EQ(ini.find("[Application]"), std::string::npos) << ini;
+  EXPECT_EQ(ini.find("Mode=0"), std::string::npos) << ini;
+}
+
 }  // namespace
