@@ -107,3 +107,29 @@ TEST_F(NewTreeNodeTest, ACategoryTypedInItsGridIsKeptWhenTheWindowIsClosedRightA
 }
 
 }  // namespace
+
+namespace {
+
+// "Обновить" right after naming a new node reads the tree again with the node in it.
+TEST_F(NewTreeNodeTest, ANamedNodeIsKeptWhenTheTreeIsReadAgainRightAfter) {
+  bool found = false;
+  WhenModal<TSpravForm>([&](TSpravForm* S) {
+    AddTerritory(S);
+    SimulateText(u"Посёлок Речной");
+    SimulateKeyPress(VK_RETURN);
+    RunUntilIdle();
+    TButton* refresh = S->cxButton3;
+    SimulateClick(TSimButton::Left, refresh->ClientToScreen(POINT{refresh->Width() / 2, refresh->Height() / 2}));
+    RunUntilIdle();
+    found = Tree()->Locate(u"SHORTNAME", Variant(String(u"Посёлок Речной")), {});
+    S->ACloseSprav->Execute();
+  });
+  MainForm->ASprav->Execute();
+  RunUntilIdle();
+  SetMessagePumpHook(nullptr);
+  EXPECT_TRUE(boxes.empty()) << boxes.front().Text;
+  EXPECT_TRUE(found);
+  EXPECT_EQ(Scalar("select count(*) from M_RAYON_DEP where SHORTNAME = 'Посёлок Речной'"), "1");
+}
+
+}  // namespace
