@@ -136,8 +136,8 @@ bool TreeRecordGiven(TDataSet* Tree) {
 void TSpravForm::EndPendingRecords() {
   TDataModule2* dm = DataModule2;
   if (!dm) return;
-  for (TDataSet* d : std::initializer_list<TDataSet*>{dm->M_DEP, dm->O_COLLAGE_DOGOVOR, dm->M_COLLAGE, dm->M_KATEDU,
-                                                      dm->M_ASSESS, dm->M_KAT, dm->M_SEX})
+  for (TDataSet* d : std::initializer_list<TDataSet*>{dm->M_DEP, dm->O_COLLAGE_DOGOVOR, dm->M_COLLAGE,
+                                                      dm->M_KATEDU, dm->M_ASSESS, dm->M_KAT, dm->M_SEX})
     EndPendingRecord(d, d == dm->M_DEP ? TreeRecordGiven(d) : d->Modified());
 }
 

@@ -109,7 +109,8 @@ TEST_F(MergeFilteredTest, AfterAMergeTheFilteredSortedListStandsOnTheTarget) {
 
   ASSERT_TRUE(dialogShown);
   EXPECT_TRUE(boxes.empty()) << boxes.front().Text;
-  EXPECT_EQ(Scalar(("select count(*) from O_PEOPLE where O_PEOPLEID = " + std::to_string(source)).c_str()), "0");
+  EXPECT_EQ(Scalar(("select count(*) from O_PEOPLE where O_PEOPLEID = " + std::to_string(source)).c_str()),
+            "0");
   // Still filtered, still sorted, on the target card.
   EXPECT_TRUE(MainForm->Panel1->Visible());
   EXPECT_EQ(MainForm->dxDBGrid1->GetAbsoluteCount(), 3) << GridColumn(MainForm->dxDBGrid1FSTNAME);

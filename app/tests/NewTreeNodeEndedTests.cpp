@@ -119,7 +119,8 @@ TEST_F(NewTreeNodeTest, ANamedNodeIsKeptWhenTheTreeIsReadAgainRightAfter) {
     SimulateKeyPress(VK_RETURN);
     RunUntilIdle();
     TButton* refresh = S->cxButton3;
-    SimulateClick(TSimButton::Left, refresh->ClientToScreen(POINT{refresh->Width() / 2, refresh->Height() / 2}));
+    SimulateClick(TSimButton::Left,
+                  refresh->ClientToScreen(POINT{refresh->Width() / 2, refresh->Height() / 2}));
     RunUntilIdle();
     found = Tree()->Locate(u"SHORTNAME", Variant(String(u"Посёлок Речной")), {});
     S->ACloseSprav->Execute();

@@ -65,7 +65,8 @@ class PeopleListCombinedTest : public AppTest {
       const String s = grid->GetCellText(grid->GetAbsoluteNode(i), MainForm->dxDBGrid1FSTNAME->Index());
       if (AnsiLowerCase(s.substr(0, Letter.size())) == Letter) names.push_back(s);
     }
-    std::sort(names.begin(), names.end(), [](const String& a, const String& b) { return AnsiCompareText(a, b) < 0; });
+    std::sort(names.begin(), names.end(),
+              [](const String& a, const String& b) { return AnsiCompareText(a, b) < 0; });
     std::vector<std::string> out;
     for (auto& n : names) out.push_back(Text(n));
     return out;
@@ -164,7 +165,8 @@ class ColumnsDialogTest : public PeopleListCombinedTest {
     RECT r{};
     grid->GetNodeRect(grid->GetAbsoluteNode(0), r);
     clock->Advance(1000);
-    SimulateClick(TSimButton::Right, grid->ClientToScreen(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
+    SimulateClick(TSimButton::Right,
+                  grid->ClientToScreen(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
     RunUntilIdle();
     SetMessagePumpHook(nullptr);
   }
@@ -172,7 +174,8 @@ class ColumnsDialogTest : public PeopleListCombinedTest {
   static void ToggleItem(TSetColumnsVisibleDlg* Dialog, int Index) {
     TCheckListBox* list = Dialog->CheckListBox1;
     const RECT r = list->ItemRect(Index);
-    SimulateClick(TSimButton::Left, list->ClientToScreen(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
+    SimulateClick(TSimButton::Left,
+                  list->ClientToScreen(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
     Application->ProcessMessages();
     SimulateKeyPress(VK_SPACE);
     Application->ProcessMessages();

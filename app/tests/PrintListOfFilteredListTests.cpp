@@ -129,7 +129,8 @@ TEST_F(PrintFilteredTest, FilteredRowsDescriptionCaptionAndPlaceColumnThatDoesNo
   EXPECT_EQ(caption, description);
   // The organisation's full name, calculated for each row.
   const std::string org = Scalar(
-      "select LONGNAME from M_RAYON_DEP where M_RAYON_DEPID = (select max(M_RAYON_DEPID) from M_RAYON_DEP where "
+      "select LONGNAME from M_RAYON_DEP where M_RAYON_DEPID = (select max(M_RAYON_DEPID) from M_RAYON_DEP "
+      "where "
       "M_VIDDEPID in (1, 2))");
   EXPECT_EQ(places, org + "," + org + "," + org);
   EXPECT_EQ(afterPlaceClick, rows) << "a click on the calculated column's header sorts nothing";

@@ -15,7 +15,9 @@ class SynonymsInTurnTest : public AppTest {
     AppTest::SetUp();
     MakeDatabase(20);
     StartOnDatabase();
-    Exec("insert into M_COLLAGESYNONYM (M_COLLAGEID, NAME) select M_COLLAGEID, 'уч-' || M_COLLAGEID from M_COLLAGE");
+    Exec(
+        "insert into M_COLLAGESYNONYM (M_COLLAGEID, NAME) select M_COLLAGEID, 'уч-' || M_COLLAGEID from "
+        "M_COLLAGE");
     Exec("insert into M_SEXSYNONYM (M_SEXID, NAME) select M_SEXID, 'пол-' || M_SEXID from M_SEX");
     if (!SpravForm) SpravForm = NewForm<TSpravForm>(nullptr);
     ResetInputState();
@@ -32,7 +34,8 @@ class SynonymsInTurnTest : public AppTest {
   // The visible columns' captions and every row's texts of the synonym window's grid.
   static std::string GridShown(TdxDBGrid* Grid) {
     std::string s;
-    for (int v = 0; v < Grid->GetVisibleColumnCount(); ++v) s += Text(Grid->GetVisibleColumn(v)->Caption()) + "|";
+    for (int v = 0; v < Grid->GetVisibleColumnCount(); ++v)
+      s += Text(Grid->GetVisibleColumn(v)->Caption()) + "|";
     for (int i = 0; i < Grid->GetAbsoluteCount(); ++i)
       for (int v = 0; v < Grid->GetVisibleColumnCount(); ++v)
         s += ";" + Text(Grid->GetCellText(Grid->GetAbsoluteNode(i), Grid->GetVisibleColumn(v)->Index()));
@@ -58,7 +61,8 @@ TEST_F(SynonymsInTurnTest, InstitutionsThenSexesEachShowTheCurrentEntrysNames) {
         TdxDBGrid* sexes = S2->SexDBGrid;
         RECT r{};
         sexes->GetNodeRect(sexes->GetAbsoluteNode(1), r);
-        SimulateClick(TSimButton::Left, sexes->ClientToScreen(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
+        SimulateClick(TSimButton::Left,
+                      sexes->ClientToScreen(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
         for (int i = 0; i < 4; ++i) Application->ProcessMessages();
         sex = DataModule2->M_SEX->FieldByName(u"M_SEXID")->AsInteger();
         sexClicked = Text(sexes->GetCellText(sexes->GetAbsoluteNode(1), sexes->GetVisibleColumn(0)->Index()));
@@ -136,8 +140,10 @@ TEST_F(SynonymsInTurnTest, ACorrectedSynonymIsKeptWhenTheWindowIsClosed) {
   RunUntilIdle();
   SetMessagePumpHook(nullptr);
   EXPECT_TRUE(boxes.empty()) << boxes.front().Text;
-  EXPECT_EQ(Scalar(("select NAME from M_COLLAGESYNONYM where M_COLLAGEID = " + std::to_string(institution)).c_str()),
-            "исправлено")
+  EXPECT_EQ(
+      Scalar(
+          ("select NAME from M_COLLAGESYNONYM where M_COLLAGEID = " + std::to_string(institution)).c_str()),
+      "исправлено")
       << "state before closing: " << stateBeforeClose;
 }
 
