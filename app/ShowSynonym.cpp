@@ -15,11 +15,20 @@ TRENVIK_PUBLISHED(TShowSynonymForm) {
 
 void TShowSynonymForm::ToolButton1Click(TObject*) { Close(); }
 
-// Closed, the synonyms are read again for the entry current at the next showing.
+// Closed, the synonyms are read again for the entry current at the next showing; a correction
+// still being edited is stored first.
 void TShowSynonymForm::FormClose(TObject*, TCloseAction& Action) {
-  if (TDataSource* source = DBNavigator1->DataSource())
-    if (TDataSet* synonyms = source->DataSet()) synonyms->Close();
   Action = caFree;
+  if (TDataSource* source = DBNavigator1->DataSource())
+    if (TDataSet* synonyms = source->DataSet()) {
+      try {
+        EndPendingRecord(synonyms, synonyms->Modified());
+      } catch (...) {
+        synonyms->Close();
+        throw;
+      }
+      synonyms->Close();
+    }
 }
 
 void TSpravForm::ShowSynonyms(TDataSource* Source, const String& KeyFieldName) {

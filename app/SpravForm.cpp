@@ -105,12 +105,48 @@ void TSpravForm::FormShow(TObject*) {
 }
 
 // The synonym window frees itself; only the reference to it goes.
-void TSpravForm::FormClose(TObject*, TCloseAction&) { ShowSynonymForm = nullptr; }
+void TSpravForm::FormClose(TObject*, TCloseAction&) {
+  ShowSynonymForm = nullptr;
+  EndPendingRecords();
+}
+
+void EndPendingRecord(TDataSet* D, bool Given) {
+  if (!D || (D->State() != dsEdit && D->State() != dsInsert)) return;
+  if (!Given) {
+    D->Cancel();
+    return;
+  }
+  try {
+    D->Post();
+  } catch (...) {
+    D->Cancel();
+    throw;
+  }
+}
+
+namespace {
+// A new node of the tree counts as given once it has a name; the code itself fills its parent and
+// kind.
+bool TreeRecordGiven(TDataSet* Tree) {
+  return Tree->State() == dsInsert ? !Tree->FieldByName(u"SHORTNAME")->AsString().empty() : Tree->Modified();
+}
+}  // namespace
+
+// The data sets outlive the window.
+void TSpravForm::EndPendingRecords() {
+  TDataModule2* dm = DataModule2;
+  if (!dm) return;
+  for (TDataSet* d : std::initializer_list<TDataSet*>{dm->M_DEP, dm->O_COLLAGE_DOGOVOR, dm->M_COLLAGE,
+                                                      dm->M_KATEDU, dm->M_ASSESS, dm->M_KAT, dm->M_SEX})
+    EndPendingRecord(d, d == dm->M_DEP ? TreeRecordGiven(d) : d->Modified());
+}
 
 void TSpravForm::ACloseSpravExecute(TObject*) { Close(); }
 
+// A node still being named is stored before the tree is read again.
 void TSpravForm::cxButton3Click(TObject*) {
   TDataSet* tree = DBTreeList->DataSource()->DataSet();
+  EndPendingRecord(tree, TreeRecordGiven(tree));
   tree->Close();
   tree->Open();
 }

@@ -98,6 +98,8 @@ class TSpravForm : public TForm {
   void N13Click(TObject* Sender);
   // The synonyms of Source's data set in the synonym window, keyed by KeyFieldName.
   void ShowSynonyms(TDataSource* Source, const String& KeyFieldName);
+  // Stores or drops what is still being edited in the window's data sets (EndPendingRecord).
+  void EndPendingRecords();
 
  private:
   void BindDataModule();
@@ -109,6 +111,12 @@ class TSpravForm : public TForm {
 
 // The reference window: made at start, freed after each showing and made again when next needed.
 extern TSpravForm* SpravForm;
+
+// Closing a window does not end the edits of the data module's data sets it shows: D's record still
+// being edited or inserted is stored when Given (the user gave it something) and dropped otherwise,
+// so nothing typed is lost and no data set is left editing. A refused store drops the record and is
+// reported.
+void EndPendingRecord(TDataSet* D, bool Given);
 
 // Enables the tree's node commands for the kind of the node M_DEP stands on; other kinds change
 // nothing.
