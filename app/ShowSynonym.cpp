@@ -21,13 +21,9 @@ void TShowSynonymForm::FormClose(TObject*, TCloseAction& Action) {
   Action = caFree;
   if (TDataSource* source = DBNavigator1->DataSource())
     if (TDataSet* synonyms = source->DataSet()) {
-      try {
-        EndPendingRecord(synonyms, synonyms->Modified());
-      } catch (...) {
-        synonyms->Close();
-        throw;
-      }
-      synonyms->Close();
+      // Closed however the store ends: a refused one has dropped the record already.
+      TScopeExit close([synonyms] { synonyms->Close(); });
+      EndPendingRecord(synonyms, synonyms->Modified());
     }
 }
 
