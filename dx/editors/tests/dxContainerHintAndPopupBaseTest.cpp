@@ -1,0 +1,206 @@
+// What the editors' hosts and drop-down windows share: a bare host that takes no change, the cell
+// hint kept on the screen, and the pop-up base that frames itself and tells its editor it closed.
+#include "dx/editors/dxInplacePopup.h"
+#include "dx/editors/dxTextEdit.h"
+#include "dx/editors/tests/dxEditorsTestSupport.h"
+#include "platform/win/Input.h"
+
+namespace {
+
+class DxContainerPopupBaseTest : public DxEditorsTest {};
+
+TEST_F(DxContainerPopupBaseTest, EditorInABareHostIsReadOnlyToKeysAndCharacters) {
+  TForm* form = MakeForm();
+  auto* host = new TCustomdxContainer(form);
+  host->SetParent(form);
+  host->SetBounds(10, 10, 300, 200);
+  form->Show();
+  Pump();
+  auto* edit = new TdxInplaceTextEdit(host);
+  edit->SetEditValue(Variant(String(u"abc")));
+  edit->SetParent(host);
+  edit->ShowAt(RECT{10, 10, 160, 30});
+  edit->SetFocus();
+  Pump();
+  Key(VK_END);
+  Type("d");
+  Key(VK_BACK);
+  Key(VK_HOME);
+  Key(VK_DELETE);
+  Key('X', 2);
+  EXPECT_EQ(StringToUtf8(edit->Text()), "abc");
+  EXPECT_FALSE(edit->GetModified());
+  // The refused character is the one beep: the keys that may not change the value are silent.
+  EXPECT_EQ(Beeps(), 1);
+}
+
+TEST_F(DxContainerPopupBaseTest, HintIsKeptInsideTheScreen) {
+  TForm* form = MakeForm();
+  auto* hint = new TdxContainerHintWindow(form);
+  struct Case {
+    POINT at;
+    bool endsAtRight, endsAtBottom, startsAtLeft, startsAtTop;
+  };
+  const Case cases[] = {
+      {{1020, 760}, true, true, false, false},
+      {{-50, -40}, false, false, true, true},
+      {{300, 200}, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y);
+    hint->ShowHint(c.at, u"A cell text that was cut off", form->Font());
+    Pump();
+    RECT r{};
+    GetWindowRect(hint->Handle(), &r);
+    ASSERT_TRUE(IsWindowVisible(hint->Handle()));
+    EXPECT_GT(r.right - r.left, 6);
+    EXPECT_GT(r.bottom - r.top, 6);
+    if (c.endsAtRight) {
+      EXPECT_EQ(r.right, 1024);
+    }
+    if (c.endsAtBottom) {
+      EXPECT_EQ(r.bottom, 768);
+    }
+    if (c.startsAtLeft) {
+      EXPECT_EQ(r.left, 0);
+    }
+    if (c.startsAtTop) {
+      EXPECT_EQ(r.top, 0);
+    }
+    if (!c.endsAtRight && !c.startsAtLeft) {
+      EXPECT_EQ(r.left, c.at.x);
+    }
+    if (!c.endsAtBottom && !c.startsAtTop) {
+      EXPECT_EQ(r.top, c.at.y);
+    }
+    hint->HideHint();
+    Pump();
+    EXPECT_FALSE(IsWindowVisible(hint->Handle()));
+  }
+}
+
+TEST_F(DxContainerPopupBaseTest, HintDoesNotTakeTheFocusNorTheActivation) {
+  TdxInplaceTextEdit* edit = ShowOnNewHost<TdxInplaceTextEdit>();
+  HWND active = GetActiveWindow();
+  auto* hint = new TdxContainerHintWindow(GetParentForm(edit));
+  hint->ShowHint(At(edit, 20, 5), u"Whole text", edit->Font());
+  Pump();
+  EXPECT_EQ(GetActiveWindow(), active);
+  EXPECT_TRUE(edit->Focused());
+}
+
+// An editor that counts the closing notices of its pop-up.
+class TDxPopupBaseOwner : public TdxInplaceTextEdit {
+ public:
+  using TdxInplaceTextEdit::TdxInplaceTextEdit;
+  int ClosedNotices = 0;
+
+ protected:
+  void WndProc(TMessage& Message) override {
+    if (Message.Msg == WM_DXPOPUPCLOSED) ++ClosedNotices;
+    TdxInplaceTextEdit::WndProc(Message);
+  }
+};
+
+class TDxPopupBaseDropDown : public TdxInplacePopupControl {
+ public:
+  explicit TDxPopupBaseDropDown(TComponent* AOwner) : TdxInplacePopupControl(AOwner) { SetIsPopup(true); }
+};
+
+class DxPopupBaseTest : public DxEditorsTest {
+ protected:
+  void SetUp() override {
+    DxEditorsTest::SetUp();
+    edit = ShowOnNewHost<TDxPopupBaseOwner>();
+    popup = new TDxPopupBaseDropDown(edit);
+    popup->SetOwnerControl(edit);
+    popup->SetBounds(200, 300, 100, 80);
+  }
+  TDxPopupBaseOwner* edit = nullptr;
+  TDxPopupBaseDropDown* popup = nullptr;
+};
+
+TEST_F(DxPopupBaseTest, FramedPopupWithShadowHasItsClientAreaInsideFrameAndShadow) {
+  struct Case {
+    TdxPopupBorder border;
+    bool shadow;
+    int left, top, right, bottom;
+  };
+  const Case cases[] = {
+      {pbFrame3D, true, 4, 4, 6, 6}, {pbFrame3D, false, 4, 4, 4, 4}, {pbSingle, true, 1, 1, 3, 3},
+      {pbFlat, false, 2, 2, 2, 2},   {pbDefault, false, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "border " << c.border << " shadow " << c.shadow);
+    popup->SetPopupBorder(c.border);
+    popup->SetShadow(c.shadow);
+    popup->ShowPopup();
+    Pump();
+    RECT w{};
+    GetWindowRect(popup->Handle(), &w);
+    RECT client{};
+    GetClientRect(popup->Handle(), &client);
+    POINT origin{0, 0};
+    ClientToScreen(popup->Handle(), &origin);
+    EXPECT_EQ(origin.x - w.left, c.left);
+    EXPECT_EQ(origin.y - w.top, c.top);
+    EXPECT_EQ(w.right - (origin.x + client.right), c.right);
+    EXPECT_EQ(w.bottom - (origin.y + client.bottom), c.bottom);
+    popup->ClosePopup(false);
+    Pump();
+  }
+}
+
+TEST_F(DxPopupBaseTest, ClosingAHiddenPopupLeavesTheFocusButStillTellsTheEditor) {
+  TForm* other = MakeForm(500, 400, 200, 150);
+  other->Show();
+  Pump();
+  HWND focused = GetFocus();
+  ASSERT_NE(focused, edit->Handle());
+  popup->ClosePopup(false);
+  Pump();
+  EXPECT_EQ(GetFocus(), focused);
+  EXPECT_EQ(edit->ClosedNotices, 1);
+}
+
+TEST_F(DxPopupBaseTest, ClosingAShownPopupHidesItAndGivesTheFocusBack) {
+  popup->ShowPopup();
+  Pump();
+  ::SetFocus(popup->Handle());
+  Pump();
+  ASSERT_TRUE(IsWindowVisible(popup->Handle()));
+  popup->ClosePopup(true);
+  Pump();
+  EXPECT_FALSE(IsWindowVisible(popup->Handle()));
+  EXPECT_TRUE(edit->Focused());
+  // The focus leaving the pop-up as it hides may tell the editor once more.
+  EXPECT_GE(edit->ClosedNotices, 1);
+}
+
+TEST_F(DxPopupBaseTest, ClickOnThePopupChangesNoActivation) {
+  popup->ShowPopup();
+  Pump();
+  HWND active = GetActiveWindow();
+  clock_->Advance(1000);
+  SimulateClick(TSimButton::Left, POINT{250, 340});
+  Pump();
+  EXPECT_EQ(GetActiveWindow(), active) << "popup " << popup->Handle() << " form " << GetParentForm(edit)->Handle();
+  EXPECT_TRUE(IsWindowVisible(popup->Handle()));
+}
+
+TEST_F(DxPopupBaseTest, PopupLosingTheFocusClosesAndTheEditorHearsTheFocusLeave) {
+  popup->ShowPopup();
+  Pump();
+  ::SetFocus(popup->Handle());
+  Pump();
+  ASSERT_TRUE(IsWindowVisible(popup->Handle()));
+  const int focusChanges = shownHost_->FocusChanges;
+  TForm* other = MakeForm(500, 400, 200, 150);
+  other->Show();
+  Pump();
+  EXPECT_FALSE(IsWindowVisible(popup->Handle()));
+  EXPECT_EQ(edit->ClosedNotices, 1);
+  EXPECT_GT(shownHost_->FocusChanges, focusChanges);
+}
+
+}  // namespace
