@@ -1,0 +1,224 @@
+// The text editor's own settings as a user meets them: character case, the maximum length and the
+// password character, each also set on an editor already shown; the undo a loaded value leaves; the
+// editing keys through the input queue; the look of the cells it paints.
+#include "dx/editors/dxTextEdit.h"
+#include "dx/editors/tests/dxEditorsTestSupport.h"
+#include "dx/editors/tests/dxUserTextTestSupport.h"
+#include "platform/forms/Clipboard.h"
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Objects.h"
+#include "platform/win/Input.h"
+
+namespace {
+
+class DxTextEditSettingsTest : public DxEditorsTest {
+ protected:
+  TdxInplaceTextEdit* ShowText(const String& Value, const std::function<void(TdxInplaceTextEdit*)>& SetUp = nullptr) {
+    return ShowOnNewHost<TdxInplaceTextEdit>([&](TdxInplaceTextEdit* e) {
+      if (SetUp) SetUp(e);
+      e->SetEditValue(Variant(Value));
+      e->SetModified(false);
+      e->SetActive(true);
+    });
+  }
+  static std::string Utf8(TdxInplaceTextEdit* Edit) { return StringToUtf8(Edit->Text()); }
+  static std::pair<int, int> Selection(TdxInplaceTextEdit* Edit) {
+    int s = 0, e = 0;
+    Edit->GetSelectionRange(s, e);
+    return {s, e};
+  }
+  // Columns of the client area holding a pixel darker than the background.
+  static std::vector<int> InkColumns(TControl* C) {
+    const std::vector<COLORREF> px = ClientPixels(C);
+    const int w = C->Width();
+    std::vector<int> columns;
+    for (int x = 0; x < w; ++x)
+      for (int y = 0; y < C->Height(); ++y) {
+        const COLORREF p = px[static_cast<size_t>(y * w + x)];
+        if (GetRValue(p) + GetGValue(p) + GetBValue(p) < 3 * 128) {
+          columns.push_back(x);
+          break;
+        }
+      }
+    return columns;
+  }
+};
+
+TEST_F(DxTextEditSettingsTest, CaseSetOnAShownEditorKeepsModifiedAndSelection) {
+  struct Case {
+    TEditCharCase charCase;
+    const char* value;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {ecUpperCase, "abc", "ABC"},
+      {ecLowerCase, "ПРИВЕТ", "привет"},
+      {ecUpperCase, "ёж", "ЁЖ"},
+  };
+  for (bool modified : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.value << (modified ? " modified" : " not modified"));
+      TdxInplaceTextEdit* edit = ShowText(Utf8ToString(c.value));
+      edit->SetModified(modified);
+      edit->SetSelectionRange(1, 2);
+      edit->SetCharCase(c.charCase);
+      Pump();
+      EXPECT_EQ(Utf8(edit), c.shown);
+      EXPECT_EQ(edit->GetModified(), modified);
+      EXPECT_EQ(Selection(edit), std::make_pair(1, 2));
+    }
+  }
+}
+
+TEST_F(DxTextEditSettingsTest, TypedAndAssignedTextFollowsTheCase) {
+  TdxInplaceTextEdit* edit = ShowText(u"", [](TdxInplaceTextEdit* e) { e->SetCharCase(ecUpperCase); });
+  Type("ab");
+  Type(kUserEmoji);
+  Type(kUserCombined);
+  EXPECT_EQ(Utf8(edit), std::string("AB") + kUserEmoji + "\xD0\x95\xCC\x88");
+  EXPECT_FALSE(HasLoneSurrogate(edit->Text()));
+  edit->SetEditValue(Variant(String(u"xyz")));
+  EXPECT_EQ(Utf8(edit), "XYZ");
+}
+
+TEST_F(DxTextEditSettingsTest, NegativeMaxLengthMeansNoLimit) {
+  TdxInplaceTextEdit* edit = ShowText(u"");
+  edit->SetMaxLength(-5);
+  EXPECT_EQ(edit->MaxLength(), 0);
+  Type("abcdefghij");
+  EXPECT_EQ(Utf8(edit), "abcdefghij");
+}
+
+TEST_F(DxTextEditSettingsTest, MaxLengthStopsTypingWithoutCuttingACharacterInTwo) {
+  for (bool afterShow : {false, true}) {
+    SCOPED_TRACE(afterShow ? "set after show" : "set before show");
+    TdxInplaceTextEdit* edit = ShowText(u"", [&](TdxInplaceTextEdit* e) {
+      if (!afterShow) e->SetMaxLength(3);
+    });
+    if (afterShow) edit->SetMaxLength(3);
+    Type("ab");
+    Type(kUserEmoji);
+    EXPECT_FALSE(HasLoneSurrogate(edit->Text()));
+    EXPECT_EQ(Utf8(edit), "ab");
+    Type("cd");
+    EXPECT_EQ(Utf8(edit), "abc");
+  }
+}
+
+TEST_F(DxTextEditSettingsTest, AValueLoadedCannotBeUndoneButTypingCan) {
+  TdxInplaceTextEdit* edit = ShowText(u"first");
+  edit->SetEditValue(Variant(String(u"second")));
+  Key('Z', 2);
+  EXPECT_EQ(Utf8(edit), "second");
+  EXPECT_FALSE(edit->CanUndoEdit());
+  Key(VK_END);
+  Type("!");
+  EXPECT_EQ(Utf8(edit), "second!");
+  Key('Z', 2);
+  EXPECT_EQ(Utf8(edit), "second");
+}
+
+TEST_F(DxTextEditSettingsTest, ClipboardKeysOnASelectionAndWithout) {
+  TdxInplaceTextEdit* edit = ShowText(u"one two");
+  Clipboard()->SetAsText(u"-");
+  // Without a selection, cut and copy change nothing.
+  Key(VK_END);
+  Key('X', 2);
+  Key('C', 2);
+  Key(VK_DELETE, 1);
+  EXPECT_EQ(Utf8(edit), "one two");
+  EXPECT_EQ(StringToUtf8(Clipboard()->AsText()), "-");
+  // Shift+Left twice selects "wo": Shift+Delete cuts it, Shift+Insert puts it back.
+  Key(VK_LEFT, 1);
+  Key(VK_LEFT, 1);
+  Key(VK_DELETE, 1);
+  EXPECT_EQ(Utf8(edit), "one t");
+  EXPECT_EQ(StringToUtf8(Clipboard()->AsText()), "wo");
+  Key(VK_HOME);
+  Key(VK_INSERT, 1);
+  EXPECT_EQ(Utf8(edit), "woone t");
+  Key(VK_END);
+  Key('V', 2);
+  EXPECT_EQ(Utf8(edit), "woone two");
+  EXPECT_TRUE(edit->GetModified());
+}
+
+TEST_F(DxTextEditSettingsTest, BackspaceAndDeleteTakeAPairWhole) {
+  TdxInplaceTextEdit* edit = ShowText(Utf8ToString(std::string("a") + kUserEmoji + "b"));
+  Key(VK_END);
+  Key(VK_LEFT);
+  Key(VK_BACK);
+  EXPECT_EQ(Utf8(edit), "ab");
+  edit->SetEditValue(Variant(Utf8ToString(std::string("a") + kUserEmoji + "b")));
+  Key(VK_HOME);
+  Key(VK_RIGHT);
+  Key(VK_DELETE);
+  EXPECT_EQ(Utf8(edit), "ab");
+  EXPECT_FALSE(HasLoneSurrogate(edit->Text()));
+}
+
+TEST_F(DxTextEditSettingsTest, PasswordSetOnAShownEditorShowsTheMaskAtOnce) {
+  TdxInplaceTextEdit* plain = ShowText(u"***");
+  Key(VK_END);
+  const std::vector<COLORREF> expected = ClientPixels(plain);
+  FreeForm(GetParentForm(plain));
+
+  TdxInplaceTextEdit* edit = ShowText(u"abc");
+  Key(VK_END);
+  ASSERT_NE(ClientPixels(edit), expected);
+  edit->SetPasswordChar(u'*');
+  EXPECT_EQ(ClientPixels(edit), expected);
+  EXPECT_EQ(Utf8(edit), "abc");
+}
+
+TEST_F(DxTextEditSettingsTest, AlignmentSetOnAShownEditorMovesTheText) {
+  TdxInplaceTextEdit* edit = ShowText(u"abc");
+  Key(VK_END);
+  const std::vector<int> left = InkColumns(edit);
+  ASSERT_FALSE(left.empty());
+  edit->SetAlignment(taRightJustify);
+  const std::vector<int> right = InkColumns(edit);
+  ASSERT_FALSE(right.empty());
+  EXPECT_GT(right.front(), edit->Width() / 2);
+  EXPECT_LT(left.back(), edit->Width() / 2);
+  EXPECT_EQ(Utf8(edit), "abc");
+  // Back to the left: the text returns to where it started.
+  edit->SetAlignment(taLeftJustify);
+  Key(VK_END);  // the caret, drawn too, where it was
+  EXPECT_EQ(InkColumns(edit), left);
+}
+
+// Paints a cell of the editor's class with the given text into a bitmap; its pixels.
+std::vector<COLORREF> DxTextEditPaintedCell(TdxInplaceTextEdit* Edit, const String& Data) {
+  TdxViewDataPtr vd = Edit->CreateViewData(false);
+  vd->Data = Variant(Data);
+  vd->DataLength = 0;
+  vd->Focused = false;
+  const RECT cell{0, 0, 120, 20};
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bmp = CreateCompatibleBitmap(screen, cell.right, cell.bottom);
+  HGDIOBJ old = SelectObject(dc, bmp);
+  Edit->EditClass()->Draw(dc, cell, nullptr, vd.get());
+  std::vector<COLORREF> px;
+  for (int y = 0; y < cell.bottom; ++y)
+    for (int x = 0; x < cell.right; ++x) px.push_back(GetPixel(dc, x, y));
+  SelectObject(dc, old);
+  DeleteObject(bmp);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  return px;
+}
+
+TEST_F(DxTextEditSettingsTest, CellsOfAPasswordEditorShowOneMaskCharacterPerCharacter) {
+  TdxInplaceTextEdit* edit = ShowText(u"");
+  const std::vector<COLORREF> stars = DxTextEditPaintedCell(edit, u"***");
+  edit->SetPasswordChar(u'*');
+  EXPECT_EQ(DxTextEditPaintedCell(edit, u"abc"), stars);
+  EXPECT_NE(DxTextEditPaintedCell(edit, u"abcd"), stars);
+  edit->SetPasswordChar(0);
+  edit->SetCharCase(ecUpperCase);
+  EXPECT_EQ(DxTextEditPaintedCell(edit, u"abc"), DxTextEditPaintedCell(edit, u"ABC"));
+}
+
+}  // namespace
