@@ -1,0 +1,218 @@
+// The memo editor's line list over its window (count, read, replace, insert, delete, long lines)
+// and the keys of a memo inside a host's cell: Enter, Ctrl+Enter, the arrows with and without the
+// whole text selected, Tab, and Enter handed on when returns are not wanted.
+#include "dx/editors/dxMemoEdit.h"
+#include "dx/editors/tests/dxEditorsTestSupport.h"
+#include "dx/editors/tests/dxUserTextTestSupport.h"
+#include "platform/win/Input.h"
+
+namespace {
+
+class DxMemoLinesTest : public DxEditorsTest {
+ protected:
+  TdxInplaceMemoEdit* ShowMemo(const String& Value, const std::function<void(TdxInplaceMemoEdit*)>& SetUp = nullptr) {
+    return ShowOnNewHost<TdxInplaceMemoEdit>(
+        [&](TdxInplaceMemoEdit* e) {
+          if (SetUp) SetUp(e);
+          e->SetEditValue(Variant(Value));
+          e->SetModified(false);
+          e->SetActive(true);
+        },
+        RECT{10, 10, 210, 110});
+  }
+  static std::vector<std::string> LinesOf(TdxInplaceMemoEdit* Memo) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < Memo->Lines()->Count(); ++i) lines.push_back(StringToUtf8(Memo->Lines()->Strings(i)));
+    return lines;
+  }
+  bool HandedOver(WORD Key) const {
+    const auto& keys = shownHost_->KeysHandedOver;
+    return std::find(keys.begin(), keys.end(), Key) != keys.end();
+  }
+  bool Reported(WORD Key) const {
+    const auto& keys = shownHost_->KeysReported;
+    return std::find(keys.begin(), keys.end(), Key) != keys.end();
+  }
+  using Lines = std::vector<std::string>;
+};
+
+TEST_F(DxMemoLinesTest, LinesCountAsTheUserSeesThem) {
+  struct Case {
+    const char16_t* text;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {u"", {}},
+      {u"a", {"a"}},
+      {u"a\r\nb", {"a", "b"}},
+      {u"a\r\nb\r\n", {"a", "b"}},
+      {u"a\n\nb", {"a", "", "b"}},
+      {u"\r\n", {""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(StringToUtf8(c.text));
+    TdxInplaceMemoEdit* memo = ShowMemo(u"");
+    memo->Lines()->SetTextStr(c.text);
+    EXPECT_EQ(LinesOf(memo), c.lines);
+  }
+}
+
+TEST_F(DxMemoLinesTest, AddInsertPutAndDeleteWorkLineByLine) {
+  struct Case {
+    const char16_t* text;
+    std::function<void(TStrings*)> change;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {u"a\r\nb", [](TStrings* l) { l->Add(u"c"); }, {"a", "b", "c"}},
+      {u"a\r\nb\r\n", [](TStrings* l) { l->Add(u"c"); }, {"a", "b", "c"}},
+      {u"", [](TStrings* l) { l->Add(u"c"); }, {"c"}},
+      {u"a\r\nb", [](TStrings* l) { l->Insert(0, u"z"); }, {"z", "a", "b"}},
+      {u"a\r\nb", [](TStrings* l) { l->Insert(-1, u"z"); }, {"a", "b"}},
+      {u"a\r\nb\r\nc", [](TStrings* l) { l->Delete(1); }, {"a", "c"}},
+      {u"a\r\nb\r\nc", [](TStrings* l) { l->Delete(2); }, {"a", "b"}},
+      {u"a\r\nb", [](TStrings* l) { l->Delete(7); }, {"a", "b"}},
+      {u"a\r\nb\r\nc", [](TStrings* l) { l->Exchange(0, 2); }, {"c", "b", "a"}},
+      {u"a\r\nb", [](TStrings* l) { l->Clear(); }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(StringToUtf8(c.text));
+    TdxInplaceMemoEdit* memo = ShowMemo(c.text);
+    c.change(memo->Lines());
+    EXPECT_EQ(LinesOf(memo), c.lines);
+  }
+}
+
+TEST_F(DxMemoLinesTest, LongLinesReadBackWhole) {
+  for (size_t length : {4095u, 4096u, 5000u, 20000u}) {
+    SCOPED_TRACE(length);
+    const std::string longLine(length, 'x');
+    // Unwrapped: with word wrap the window's lines are the lines it shows.
+    TdxInplaceMemoEdit* memo = ShowMemo(Utf8ToString("first\r\n" + longLine + "\r\nlast"),
+                                        [](TdxInplaceMemoEdit* e) { e->SetWordWrap(false); });
+    ASSERT_EQ(memo->Lines()->Count(), 3);
+    EXPECT_EQ(StringToUtf8(memo->Lines()->Strings(1)), longLine);
+    EXPECT_EQ(StringToUtf8(memo->Lines()->Strings(2)), "last");
+    EXPECT_EQ(memo->Lines()->IndexOf(Utf8ToString(longLine)), 1);
+  }
+}
+
+TEST_F(DxMemoLinesTest, EnterBreaksTheLineInsideTheCellAndCtrlEnterGoesToTheHost) {
+  TdxInplaceMemoEdit* memo = ShowMemo(u"ab");
+  Key(VK_END);
+  Key(VK_LEFT);
+  Key(VK_RETURN);
+  EXPECT_EQ(LinesOf(memo), (Lines{"a", "b"}));
+  EXPECT_FALSE(HandedOver(VK_RETURN));
+  EXPECT_TRUE(memo->IsVisible());
+  EXPECT_TRUE(memo->GetModified());
+  Key(VK_RETURN, 2);
+  EXPECT_TRUE(HandedOver(VK_RETURN));
+  EXPECT_EQ(LinesOf(memo), (Lines{"a", "b"}));
+}
+
+TEST_F(DxMemoLinesTest, EnterInAReadOnlyMemoGoesToTheHost) {
+  TdxInplaceMemoEdit* memo = ShowMemo(u"ab", [](TdxInplaceMemoEdit* e) { e->SetReadOnly(true); });
+  Key(VK_END);
+  Key(VK_RETURN);
+  EXPECT_TRUE(HandedOver(VK_RETURN));
+  EXPECT_EQ(LinesOf(memo), (Lines{"ab"}));
+}
+
+TEST_F(DxMemoLinesTest, ArrowsLeaveTheCellOnlyWithTheWholeTextSelected) {
+  TdxInplaceMemoEdit* memo = ShowMemo(u"one\r\ntwo\r\nthree");
+  // Shown over its cell with the whole text selected: Down is the host's.
+  Key(VK_DOWN);
+  EXPECT_TRUE(HandedOver(VK_DOWN));
+  shownHost_->KeysHandedOver.clear();
+  shownHost_->KeysReported.clear();
+  // With a caret inside, Down moves it a line and the host only hears of it.
+  Key(VK_HOME, 2);
+  Key(VK_DOWN);
+  EXPECT_FALSE(HandedOver(VK_DOWN));
+  EXPECT_TRUE(Reported(VK_DOWN));
+  Type("X");
+  EXPECT_EQ(LinesOf(memo), (Lines{"one", "Xtwo", "three"}));
+  Key(VK_NEXT);
+  EXPECT_FALSE(HandedOver(VK_NEXT));
+  Key(VK_UP, 1);  // a modifier keeps it inside too
+  EXPECT_FALSE(HandedOver(VK_UP));
+}
+
+TEST_F(DxMemoLinesTest, TabIsTypedOnlyWhenTabsAreWanted) {
+  for (bool wantTabs : {false, true}) {
+    SCOPED_TRACE(wantTabs);
+    TdxInplaceMemoEdit* memo = ShowMemo(u"ab", [&](TdxInplaceMemoEdit* e) { e->SetWantTabs(wantTabs); });
+    Key(VK_END);
+    Key(VK_TAB);
+    EXPECT_EQ(HandedOver(VK_TAB), !wantTabs);
+    EXPECT_EQ(StringToUtf8(memo->Text()), wantTabs ? "ab\t" : "ab");
+    // Wanted, it stays in the memo and the host only hears of it.
+    EXPECT_EQ(Reported(VK_TAB), wantTabs);
+  }
+}
+
+// A host that records the keys that reach its window (not through an editor's hand-over).
+class TDxMemoKeysHost : public TTestContainer {
+ public:
+  using TTestContainer::TTestContainer;
+  std::vector<WORD> WindowKeys;
+
+ protected:
+  void WndProc(TMessage& Message) override {
+    if (Message.Msg == WM_KEYDOWN) WindowKeys.push_back(static_cast<WORD>(Message.WParam));
+    TTestContainer::WndProc(Message);
+  }
+};
+
+TEST_F(DxMemoLinesTest, WithoutReturnsEnterGoesToTheParentAndBreaksNoLine) {
+  auto* host = MakeHostOf<TDxMemoKeysHost>();
+  auto* memo = new TdxInplaceMemoEdit(host);
+  memo->SetWantReturns(false);
+  memo->SetEditValue(Variant(String(u"ab")));
+  memo->SetParent(host);
+  memo->ShowAt(RECT{10, 10, 210, 110});
+  memo->SetFocus();
+  Pump();
+  Key(VK_END);
+  Key(VK_RETURN);
+  EXPECT_EQ(LinesOf(memo), (Lines{"ab"}));
+  const bool heard = std::find(host->WindowKeys.begin(), host->WindowKeys.end(), VK_RETURN) != host->WindowKeys.end() ||
+                     std::find(host->KeysHandedOver.begin(), host->KeysHandedOver.end(), VK_RETURN) != host->KeysHandedOver.end();
+  EXPECT_TRUE(heard);
+}
+
+TEST_F(DxMemoLinesTest, SameWholeTextAgainChangesNothing) {
+  TdxInplaceMemoEdit* memo = ShowMemo(u"a\r\nb");
+  int changes = 0;
+  memo->OnChange = [&](TObject*) { ++changes; };
+  memo->SetSelectionRange(0, 1);
+  memo->SetWholeText(u"a\nb");  // the same text once its line break is made CR LF
+  EXPECT_EQ(changes, 0);
+  EXPECT_FALSE(memo->GetModified());
+  int s = 0, e = 0;
+  memo->GetSelectionRange(s, e);
+  EXPECT_EQ(s, 0);
+  EXPECT_EQ(e, 1);
+  memo->SetWholeText(u"a\nc");
+  EXPECT_EQ(LinesOf(memo), (Lines{"a", "c"}));
+}
+
+TEST_F(DxMemoLinesTest, ScrollBarsAndWrapSetWhileEditingKeepTheTypedText) {
+  TdxInplaceMemoEdit* memo = ShowMemo(u"one");
+  Key(VK_END);
+  Type(" two");
+  Type(kUserEmoji);
+  memo->SetScrollBars(ssVertical);
+  memo->SetHideScrollBars(false);  // shown disabled while the text fits
+  Pump();
+  EXPECT_TRUE(GetWindowLong(memo->Handle(), GWL_STYLE) & WS_VSCROLL);
+  memo->SetWordWrap(false);
+  Pump();
+  EXPECT_EQ(StringToUtf8(memo->Text()), std::string("one two") + kUserEmoji);
+  EXPECT_TRUE(memo->GetModified());
+  EXPECT_TRUE(memo->IsVisible());
+  EXPECT_EQ(GetFocus(), memo->Handle());
+}
+
+}  // namespace
