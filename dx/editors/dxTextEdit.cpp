@@ -218,6 +218,9 @@ void TdxInplaceTextEdit::CreateWnd() {
   SendMessage(h, EM_SETOLECALLBACK, 0, reinterpret_cast<LPARAM>(oleCallback_.get()));
   if (selectionBar_) SendMessage(h, EM_SETOPTIONS, ECOOP_OR, ECO_SELECTIONBAR);
   SetModified(modifiedWithoutWindow_);
+  // A text given while there was no window heard no change notification: its case is set now,
+  // still as part of the creation (no Change).
+  if (!IsLoading()) UpdateCharCase();
   ApplyFontColor();
   UpdateTextArea();
 }

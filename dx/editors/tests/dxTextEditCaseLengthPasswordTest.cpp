@@ -81,6 +81,32 @@ TEST_F(DxTextEditSettingsTest, TypedAndAssignedTextFollowsTheCase) {
   EXPECT_EQ(Utf8(edit), "XYZ");
 }
 
+TEST_F(DxTextEditSettingsTest, ValueLoadedBeforeTheWindowExistsIsShownInTheCase) {
+  struct Case {
+    TEditCharCase charCase;
+    const char* value;
+    const char* shown;
+  };
+  const Case cases[] = {{ecUpperCase, "abc", "ABC"}, {ecLowerCase, "ЁЖ Ab", "ёж ab"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    int changes = 0;
+    // The first cell a host edits: the editor is set up and loaded before its window is made.
+    TdxInplaceTextEdit* edit = ShowText(Utf8ToString(c.value), [&](TdxInplaceTextEdit* e) {
+      e->SetCharCase(c.charCase);
+      e->OnChange = [&changes](TObject*) { ++changes; };
+    });
+    EXPECT_EQ(Utf8(edit), c.shown);
+    EXPECT_FALSE(edit->GetModified());
+    EXPECT_EQ(changes, 0);
+    // Escape returns to that text, not to the one given.
+    Key(VK_END);
+    Type("x");
+    Key(VK_ESCAPE);
+    EXPECT_EQ(Utf8(edit), c.shown);
+  }
+}
+
 TEST_F(DxTextEditSettingsTest, NegativeMaxLengthMeansNoLimit) {
   TdxInplaceTextEdit* edit = ShowText(u"");
   edit->SetMaxLength(-5);
