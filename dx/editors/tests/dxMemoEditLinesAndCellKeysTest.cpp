@@ -83,6 +83,20 @@ TEST_F(DxMemoLinesTest, AddInsertPutAndDeleteWorkLineByLine) {
   }
 }
 
+TEST_F(DxMemoLinesTest, LinesGivenBeforeTheWindowExistsAreKept) {
+  TTestContainer* host = MakeHost();
+  auto* memo = new TdxInplaceMemoEdit(host);
+  memo->SetParent(host);
+  memo->Lines()->Add(u"one");
+  memo->Lines()->Add(u"two");
+  memo->Lines()->Insert(0, u"zero");
+  EXPECT_EQ(LinesOf(memo), (Lines{"zero", "one", "two"}));
+  memo->ShowAt(RECT{10, 10, 210, 110});
+  memo->SetFocus();
+  Pump();
+  EXPECT_EQ(LinesOf(memo), (Lines{"zero", "one", "two"}));
+}
+
 TEST_F(DxMemoLinesTest, LongLinesReadBackWhole) {
   for (size_t length : {4095u, 4096u, 5000u, 20000u}) {
     SCOPED_TRACE(length);
