@@ -8,6 +8,7 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Objects.h"
 #include "platform/win/Input.h"
+#include "platform/win/SysColors.h"
 
 namespace {
 
@@ -212,6 +213,56 @@ TEST_F(DxTextEditSettingsTest, AlignmentSetOnAShownEditorMovesTheText) {
   edit->SetAlignment(taLeftJustify);
   Key(VK_END);  // the caret, drawn too, where it was
   EXPECT_EQ(InkColumns(edit), left);
+}
+
+TEST_F(DxTextEditSettingsTest, SelectionStaysDrawnAfterTheFocusLeftOnlyWhenNotHidden) {
+  const auto highlighted = [](TControl* C) {
+    const COLORREF h = GetSysColor(COLOR_HIGHLIGHT);
+    const std::vector<COLORREF> px = ClientPixels(C);
+    return std::count(px.begin(), px.end(), h);
+  };
+  struct Case {
+    bool hide;
+    bool setAfterShow;
+  };
+  for (const Case c : {Case{true, false}, Case{false, false}, Case{false, true}, Case{true, true}}) {
+    SCOPED_TRACE(testing::Message() << "HideSelection " << c.hide << (c.setAfterShow ? " set after show" : ""));
+    TdxInplaceTextEdit* edit = ShowText(u"abcdef", [&](TdxInplaceTextEdit* e) {
+      if (!c.setAfterShow) e->SetHideSelection(c.hide);
+      if (c.setAfterShow) e->SetHideSelection(!c.hide);
+    });
+    if (c.setAfterShow) edit->SetHideSelection(c.hide);
+    edit->SetFocus();
+    edit->SetSelectionRange(1, 4);
+    ASSERT_GT(highlighted(edit), 0);
+    shownHost_->SetFocus();
+    Pump();
+    ASSERT_FALSE(edit->Focused());
+    if (c.hide) {
+      EXPECT_EQ(highlighted(edit), 0);
+    } else {
+      EXPECT_GT(highlighted(edit), 0);
+    }
+    EXPECT_EQ(Selection(edit), std::make_pair(1, 4));
+    FreeForm(GetParentForm(edit));
+  }
+}
+
+TEST_F(DxTextEditSettingsTest, SelectionChangesAreHeard) {
+  TdxInplaceTextEdit* edit = ShowText(u"abc");
+  int heard = 0;
+  edit->OnSelectionChange = [&](TObject*) { ++heard; };
+  Key(VK_END);
+  EXPECT_GE(heard, 1);
+  heard = 0;
+  Key(VK_LEFT, 1);
+  EXPECT_GE(heard, 1);
+  heard = 0;
+  Key(VK_LEFT, 1);  // a wider selection is a change too
+  EXPECT_GE(heard, 1);
+  heard = 0;
+  Key(VK_SHIFT);  // no movement, no change
+  EXPECT_EQ(heard, 0);
 }
 
 // Paints a cell of the editor's class with the given text into a bitmap; its pixels.
