@@ -205,6 +205,27 @@ TEST_F(DxInplaceRoutingTest, ShowAtLaysTheBorderOutsideTheCellAndIgnoresAnEmptyC
   EXPECT_FALSE(edit->IsVisible());
 }
 
+TEST_F(DxInplaceRoutingTest, HiddenEditorLeavesNothingOfItselfOnTheHost) {
+  TTestContainer* host = MakeHost();
+  host->SetColor(static_cast<TColor>(RGB(200, 220, 255)));
+  const std::vector<COLORREF> bare = ClientPixels(host);
+  auto* edit = new TdxInplaceTextEdit(host);
+  edit->SetEditValue(Variant(String(u"some text")));
+  edit->SetParent(host);
+  edit->ShowAt(RECT{20, 20, 180, 40});
+  edit->SetFocus();
+  Pump();
+  ASSERT_NE(ClientPixels(host), bare);
+  edit->HideEdit();
+  EXPECT_EQ(ClientPixels(host), bare);
+  EXPECT_FALSE(IsWindowVisible(edit->Handle()));
+  // Shown again over another cell, hidden again: still nothing left.
+  edit->ShowAt(RECT{40, 60, 240, 90});
+  Pump();
+  edit->HideEdit();
+  EXPECT_EQ(ClientPixels(host), bare);
+}
+
 TEST_F(DxInplaceRoutingTest, SettingAValueAgainStillMarksItStoredUntilRestoreDefaults) {
   TTestContainer* host = MakeHost();
   auto* edit = new TdxInplaceTextEdit(host);

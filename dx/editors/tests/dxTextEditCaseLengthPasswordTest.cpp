@@ -192,10 +192,16 @@ TEST_F(DxTextEditSettingsTest, PasswordSetOnAShownEditorShowsTheMaskAtOnce) {
 
   TdxInplaceTextEdit* edit = ShowText(u"abc");
   Key(VK_END);
-  ASSERT_NE(ClientPixels(edit), expected);
+  const std::vector<COLORREF> plainText = ClientPixels(edit);
+  ASSERT_NE(plainText, expected);
   edit->SetPasswordChar(u'*');
   EXPECT_EQ(ClientPixels(edit), expected);
   EXPECT_EQ(Utf8(edit), "abc");
+  // Taken off again, the text shows as it is.
+  edit->SetPasswordChar(0);
+  Key(VK_END);
+  EXPECT_EQ(ClientPixels(edit), plainText);
+  EXPECT_FALSE(edit->GetModified());
 }
 
 TEST_F(DxTextEditSettingsTest, AlignmentSetOnAShownEditorMovesTheText) {
