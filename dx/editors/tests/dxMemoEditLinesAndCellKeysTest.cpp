@@ -48,6 +48,7 @@ TEST_F(DxMemoLinesTest, LinesCountAsTheUserSeesThem) {
       {u"a\r\nb\r\n", {"a", "b"}},
       {u"a\n\nb", {"a", "", "b"}},
       {u"\r\n", {""}},
+      {u"a\rb\rc", {"a", "b", "c"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(StringToUtf8(c.text));
@@ -210,6 +211,21 @@ TEST_F(DxMemoLinesTest, SameWholeTextAgainChangesNothing) {
   EXPECT_EQ(e, 1);
   memo->SetWholeText(u"a\nc");
   EXPECT_EQ(LinesOf(memo), (Lines{"a", "c"}));
+}
+
+TEST_F(DxMemoLinesTest, WholeTextIsTakenWholePastTheTypingLimitAndChangesAreHeardAfter) {
+  TdxInplaceMemoEdit* memo = ShowMemo(u"ab", [](TdxInplaceMemoEdit* e) { e->SetMaxLength(5); });
+  int changes = 0;
+  memo->OnChange = [&](TObject*) { ++changes; };
+  // The limit is the user's typing: a text given is not cut by it.
+  EXPECT_NO_THROW(memo->SetWholeText(u"abcdefghij"));
+  EXPECT_EQ(StringToUtf8(memo->Text()), "abcdefghij");
+  // The window's change notifications are on again.
+  changes = 0;
+  Key(VK_HOME);
+  Key(VK_DELETE);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(StringToUtf8(memo->Text()), "bcdefghij");
 }
 
 TEST_F(DxMemoLinesTest, ScrollBarsAndWrapSetWhileEditingKeepTheTypedText) {
