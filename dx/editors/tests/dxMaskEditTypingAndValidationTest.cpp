@@ -210,6 +210,42 @@ TEST_F(DxMaskTypingTest, CharactersOutsideTheBasicPlaneAreNeverCutInTwo) {
   EXPECT_EQ(edit->GetEditText().size(), 4u);
 }
 
+// The screen point of the left edge of a character of the editor's text, one pixel in.
+POINT DxMaskCharPoint(TdxInplaceMaskEdit* Edit, int Index) {
+  POINT p{};
+  SendMessage(Edit->Handle(), EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&p), Index);
+  p.x += 1;
+  p.y += 3;
+  return Edit->ClientToScreen(p);
+}
+
+TEST_F(DxMaskTypingTest, ClickPutsTheCaretOnACharacterAndDraggingSelectsARange) {
+  TdxInplaceMaskEdit* edit = ShowMasked("(000) 000;1;_", "(123) 456");
+  clock_->Advance(1000);
+  SimulateClick(TSimButton::Left, DxMaskCharPoint(edit, 2));
+  Pump();
+  int s = 0, e = 0;
+  edit->GetSelectionRange(s, e);
+  EXPECT_EQ(s, 2);
+  EXPECT_EQ(e, 3);
+  Type("9");
+  EXPECT_EQ(Raw(edit), "(193) 456");
+
+  clock_->Advance(1000);
+  SimulateMouseDown(TSimButton::Left, DxMaskCharPoint(edit, 1));
+  Pump();
+  SimulateMouseMove(DxMaskCharPoint(edit, 3));
+  Pump();
+  SimulateMouseUp(TSimButton::Left, DxMaskCharPoint(edit, 3));
+  Pump();
+  edit->GetSelectionRange(s, e);
+  EXPECT_EQ(s, 1);
+  EXPECT_EQ(e, 3);
+  Type("7");
+  EXPECT_EQ(Raw(edit), "(7_3) 456");
+  EXPECT_FALSE(HasLoneSurrogate(edit->GetEditText()));
+}
+
 TEST_F(DxMaskTypingTest, MaskSetOnAShownEditorReformatsItsTextAndLimitsIt) {
   TdxInplaceMaskEdit* edit = ShowMasked("", "12345");
   EXPECT_FALSE(edit->IsMasked());
