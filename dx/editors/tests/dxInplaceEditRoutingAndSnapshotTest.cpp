@@ -244,6 +244,59 @@ TEST_F(DxInplaceRoutingTest, SettingAValueAgainStillMarksItStoredUntilRestoreDef
   EXPECT_EQ(edit->Alignment(), taLeftJustify);
 }
 
+TEST_F(DxInplaceRoutingTest, HostHearsOfTheFocusComingAndLeavingForAnotherWindowOnly) {
+  TdxInplaceTextEdit* edit = ShowText("abc");
+  EXPECT_GE(shownHost_->FocusChanges, 1);  // gained when shown
+  int before = shownHost_->FocusChanges;
+  shownHost_->SetFocus();  // to the host itself: nothing to hear
+  Pump();
+  ASSERT_FALSE(edit->Focused());
+  EXPECT_EQ(shownHost_->FocusChanges, before);
+  edit->SetFocus();
+  Pump();
+  EXPECT_EQ(shownHost_->FocusChanges, before + 1);
+  before = shownHost_->FocusChanges;
+  TForm* other = MakeForm(500, 400, 200, 150);
+  other->Show();
+  Pump();
+  EXPECT_EQ(shownHost_->FocusChanges, before + 1);
+}
+
+// A host whose cell is changing: its editor takes no key meanwhile.
+class TDxRoutingChangingHost : public TTestContainer {
+ public:
+  using TTestContainer::TTestContainer;
+  bool Changing = false;
+  int KeyUps = 0;
+  bool IsEditCellChanged() override { return Changing; }
+
+ protected:
+  void KeyUp(WORD&, TShiftState) override { ++KeyUps; }
+};
+
+TEST_F(DxInplaceRoutingTest, KeysAreDroppedWhileTheHostsCellChangesAndKeyUpsAreTheHosts) {
+  auto* host = MakeHostOf<TDxRoutingChangingHost>();
+  auto* edit = new TdxInplaceTextEdit(host);
+  edit->SetEditValue(Variant(String(u"abc")));
+  edit->SetParent(host);
+  edit->ShowAt(RECT{10, 10, 160, 30});
+  edit->SetFocus();
+  Pump();
+  Key(VK_END);
+  host->Changing = true;
+  Type("x");
+  Key(VK_BACK);
+  Key(VK_DOWN);
+  EXPECT_EQ(StringToUtf8(edit->Text()), "abc");
+  EXPECT_TRUE(host->KeysHandedOver.empty());
+  EXPECT_TRUE(host->CharsSeen.empty());
+  host->Changing = false;
+  const int keyUps = host->KeyUps;
+  Type("y");
+  EXPECT_EQ(StringToUtf8(edit->Text()), "abcy");
+  EXPECT_GT(host->KeyUps, keyUps);
+}
+
 // A host that counts the line scrolls its wheel gives.
 class TDxRoutingWheelHost : public TTestContainer {
  public:
