@@ -71,6 +71,24 @@ TEST_F(DxTextEditSettingsTest, CaseSetOnAShownEditorKeepsModifiedAndSelection) {
   }
 }
 
+TEST_F(DxTextEditSettingsTest, CaseIsMappedCharacterByCharacter) {
+  // One character for one: the caret, the selection and the length stay where they were.
+  EXPECT_EQ(StringToUtf8(ApplyCharCase(Utf8ToString("straße ﬁx"), ecUpperCase)), "STRAßE ﬁX");
+  for (const char* text : {"İI", "ŉ ǰ", "ΐΰ", "ﬀﬃ", kUserEmoji}) {
+    const String s = Utf8ToString(text);
+    EXPECT_EQ(ApplyCharCase(s, ecUpperCase).size(), s.size()) << text;
+    EXPECT_EQ(ApplyCharCase(s, ecLowerCase).size(), s.size()) << text;
+  }
+  TdxInplaceTextEdit* edit = ShowText(u"", [](TdxInplaceTextEdit* e) {
+    e->SetCharCase(ecUpperCase);
+    e->SetMaxLength(6);
+  });
+  Type("straße!");
+  EXPECT_EQ(edit->Text().size(), 6u);
+  Key(VK_LEFT, 1);
+  EXPECT_EQ(Selection(edit), std::make_pair(5, 6));
+}
+
 TEST_F(DxTextEditSettingsTest, TypedAndAssignedTextFollowsTheCase) {
   TdxInplaceTextEdit* edit = ShowText(u"", [](TdxInplaceTextEdit* e) { e->SetCharCase(ecUpperCase); });
   Type("ab");
