@@ -79,6 +79,27 @@ TEST_F(DxContainerPopupBaseTest, HintIsKeptInsideTheScreen) {
   }
 }
 
+TEST_F(DxContainerPopupBaseTest, HiddenHintLeavesTheScreenAsItWas) {
+  TdxInplaceTextEdit* edit = ShowOnNewHost<TdxInplaceTextEdit>([](TdxInplaceTextEdit* e) {
+    e->SetEditValue(Variant(String(u"under the hint")));
+  });
+  const RECT area{100, 100, 500, 400};
+  const std::vector<COLORREF> before = ReadScreenPixels(area);
+  auto* hint = new TdxContainerHintWindow(GetParentForm(edit));
+  hint->ShowHint(At(edit, 4, 2), u"A long cell text that the cell cut off", edit->Font());
+  Pump();
+  ASSERT_NE(ReadScreenPixels(area), before);
+  hint->HideHint();
+  Pump();
+  EXPECT_EQ(ReadScreenPixels(area), before);
+  // Shown again elsewhere and freed while shown: nothing stays either.
+  hint->ShowHint(At(edit, 40, 8), u"Another text", edit->Font());
+  Pump();
+  delete hint;
+  Pump();
+  EXPECT_EQ(ReadScreenPixels(area), before);
+}
+
 TEST_F(DxContainerPopupBaseTest, HintDoesNotTakeTheFocusNorTheActivation) {
   TdxInplaceTextEdit* edit = ShowOnNewHost<TdxInplaceTextEdit>();
   HWND active = GetActiveWindow();
