@@ -1,6 +1,8 @@
 // The in-place editor base as its host and its user meet it: which keys go to the host, the
 // validation that stops them, the snapshot Escape returns to, the double click the host tracks and
 // the placing of the editor over its cell.
+#include "dx/editors/dxMaskEdit.h"
+#include "dx/editors/dxMemoEdit.h"
 #include "dx/editors/dxTextEdit.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
 #include "dx/editors/tests/dxUserTextTestSupport.h"
@@ -127,6 +129,71 @@ TEST_F(DxInplaceRoutingTest, DeleteAndShiftInsertChangeTheTextOnlyWhenTheHostAll
     Key(VK_INSERT, 1);
     EXPECT_EQ(StringToUtf8(edit->Text()), allow ? "zzbc" : "abc");
     EXPECT_EQ(Beeps(), 0);
+  }
+}
+
+TEST_F(DxInplaceRoutingTest, NoEditingKeyChangesTheTextOnceTheHostRefusesChanges) {
+  struct Case {
+    const char* name;
+    UINT vk;
+    UINT modifiers;
+  };
+  const Case cases[] = {
+      {"Ctrl+Z", 'Z', 2},           {"Alt+Backspace", VK_BACK, 4}, {"Ctrl+Y", 'Y', 2},
+      {"Ctrl+Backspace", VK_BACK, 2}, {"Ctrl+Delete", VK_DELETE, 2}, {"Ctrl+Shift+Z", 'Z', 3},
+  };
+  for (const Case& c : cases) {
+    for (bool readOnly : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.name << (readOnly ? ", editor read-only" : ", host refusing"));
+      TdxInplaceTextEdit* edit = ShowText("one two");
+      Key(VK_END);
+      Type(" three");
+      Key('Z', 2);
+      Key(VK_END);
+      Type(" four");  // something to undo, and with Ctrl+Z done once, something to redo
+      const std::string typed = StringToUtf8(edit->Text());
+      if (readOnly)
+        edit->SetReadOnly(true);
+      else
+        shownHost_->AllowModify = false;
+      Key(c.vk, c.modifiers);
+      EXPECT_EQ(StringToUtf8(edit->Text()), typed);
+    }
+  }
+}
+
+TEST_F(DxInplaceRoutingTest, MaskedAndMemoEditorsKeepTheirTextOnceTheHostRefusesChanges) {
+  struct Key2 {
+    UINT vk, modifiers;
+  };
+  const Key2 keys[] = {{'Z', 2}, {VK_BACK, 4}, {'Y', 2}, {VK_BACK, 2}, {VK_DELETE, 2}, {VK_RETURN, 0},
+                       {VK_TAB, 0}, {VK_BACK, 0}, {VK_DELETE, 0}, {'V', 2}, {'X', 2}};
+  for (bool memo : {false, true}) {
+    for (const Key2& k : keys) {
+      SCOPED_TRACE(testing::Message() << (memo ? "memo" : "masked") << " key " << k.vk << " mod " << k.modifiers);
+      TdxInplaceTextEdit* edit = nullptr;
+      if (memo) {
+        edit = ShowOnNewHost<TdxInplaceMemoEdit>(
+            [](TdxInplaceMemoEdit* e) {
+              e->SetWantTabs(true);
+              e->SetEditValue(Variant(String(u"one\r\ntwo")));
+            },
+            RECT{10, 10, 210, 110});
+      } else {
+        edit = ShowOnNewHost<TdxInplaceMaskEdit>([](TdxInplaceMaskEdit* e) {
+          e->SetEditMask(u"cccccc;0;_");
+          e->SetEditValue(Variant(String(u"abc")));
+        });
+      }
+      Clipboard()->SetAsText(u"zz");
+      Key(VK_HOME, 2);
+      Type("q");
+      Key(VK_RIGHT, 1);
+      const std::string typed = StringToUtf8(edit->Text());
+      shownHost_->AllowModify = false;
+      Key(k.vk, k.modifiers);
+      EXPECT_EQ(StringToUtf8(edit->Text()), typed);
+    }
   }
 }
 
