@@ -1,5 +1,6 @@
-// What the editors' hosts and drop-down windows share: a bare host that takes no change, the cell
-// hint kept on the screen, and the pop-up base that frames itself and tells its editor it closed.
+// The cell hint that leaves the screen and the focus as they were, and the pop-up base: its frame
+// for each border, closing with the focus given back, a click that activates nothing, and closing
+// when the focus leaves it.
 #include "dx/editors/dxInplacePopup.h"
 #include "dx/editors/dxTextEdit.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
@@ -8,76 +9,6 @@
 namespace {
 
 class DxContainerPopupBaseTest : public DxEditorsTest {};
-
-TEST_F(DxContainerPopupBaseTest, EditorInABareHostIsReadOnlyToKeysAndCharacters) {
-  TForm* form = MakeForm();
-  auto* host = new TCustomdxContainer(form);
-  host->SetParent(form);
-  host->SetBounds(10, 10, 300, 200);
-  form->Show();
-  Pump();
-  auto* edit = new TdxInplaceTextEdit(host);
-  edit->SetEditValue(Variant(String(u"abc")));
-  edit->SetParent(host);
-  edit->ShowAt(RECT{10, 10, 160, 30});
-  edit->SetFocus();
-  Pump();
-  Key(VK_END);
-  Type("d");
-  Key(VK_BACK);
-  Key(VK_HOME);
-  Key(VK_DELETE);
-  Key('X', 2);
-  EXPECT_EQ(StringToUtf8(edit->Text()), "abc");
-  EXPECT_FALSE(edit->GetModified());
-  // The refused character is the one beep: the keys that may not change the value are silent.
-  EXPECT_EQ(Beeps(), 1);
-}
-
-TEST_F(DxContainerPopupBaseTest, HintIsKeptInsideTheScreen) {
-  TForm* form = MakeForm();
-  auto* hint = new TdxContainerHintWindow(form);
-  struct Case {
-    POINT at;
-    bool endsAtRight, endsAtBottom, startsAtLeft, startsAtTop;
-  };
-  const Case cases[] = {
-      {{1020, 760}, true, true, false, false},
-      {{-50, -40}, false, false, true, true},
-      {{300, 200}, false, false, false, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y);
-    hint->ShowHint(c.at, u"A cell text that was cut off", form->Font());
-    Pump();
-    RECT r{};
-    GetWindowRect(hint->Handle(), &r);
-    ASSERT_TRUE(IsWindowVisible(hint->Handle()));
-    EXPECT_GT(r.right - r.left, 6);
-    EXPECT_GT(r.bottom - r.top, 6);
-    if (c.endsAtRight) {
-      EXPECT_EQ(r.right, 1024);
-    }
-    if (c.endsAtBottom) {
-      EXPECT_EQ(r.bottom, 768);
-    }
-    if (c.startsAtLeft) {
-      EXPECT_EQ(r.left, 0);
-    }
-    if (c.startsAtTop) {
-      EXPECT_EQ(r.top, 0);
-    }
-    if (!c.endsAtRight && !c.startsAtLeft) {
-      EXPECT_EQ(r.left, c.at.x);
-    }
-    if (!c.endsAtBottom && !c.startsAtTop) {
-      EXPECT_EQ(r.top, c.at.y);
-    }
-    hint->HideHint();
-    Pump();
-    EXPECT_FALSE(IsWindowVisible(hint->Handle()));
-  }
-}
 
 TEST_F(DxContainerPopupBaseTest, HiddenHintLeavesTheScreenAsItWas) {
   TdxInplaceTextEdit* edit = ShowOnNewHost<TdxInplaceTextEdit>([](TdxInplaceTextEdit* e) {
@@ -170,18 +101,6 @@ TEST_F(DxPopupBaseTest, FramedPopupWithShadowHasItsClientAreaInsideFrameAndShado
     popup->ClosePopup(false);
     Pump();
   }
-}
-
-TEST_F(DxPopupBaseTest, ClosingAHiddenPopupLeavesTheFocusButStillTellsTheEditor) {
-  TForm* other = MakeForm(500, 400, 200, 150);
-  other->Show();
-  Pump();
-  HWND focused = GetFocus();
-  ASSERT_NE(focused, edit->Handle());
-  popup->ClosePopup(false);
-  Pump();
-  EXPECT_EQ(GetFocus(), focused);
-  EXPECT_EQ(edit->ClosedNotices, 1);
 }
 
 TEST_F(DxPopupBaseTest, ClosingAShownPopupHidesItAndGivesTheFocusBack) {

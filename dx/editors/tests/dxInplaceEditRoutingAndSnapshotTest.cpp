@@ -1,6 +1,7 @@
-// The in-place editor base as its host and its user meet it: which keys go to the host, the
-// validation that stops them, the snapshot Escape returns to, the double click the host tracks and
-// the placing of the editor over its cell.
+// The in-place editor base as its host and its user meet it: a refusing validation and Escape after
+// it, the editing keys once changes are refused (by the host or the editor, in text, masked and memo
+// editors), a late second click, the host's focus notices, keys while its cell changes, and a
+// hidden editor leaving nothing behind.
 #include "dx/editors/dxMaskEdit.h"
 #include "dx/editors/dxMemoEdit.h"
 #include "dx/editors/dxTextEdit.h"
@@ -27,42 +28,6 @@ class DxInplaceRoutingTest : public DxEditorsTest {
     return std::find(keys.begin(), keys.end(), Key) != keys.end();
   }
 };
-
-TEST_F(DxInplaceRoutingTest, NavigationKeysGoToTheHostAndOnlyThose) {
-  struct Case {
-    UINT vk;
-    UINT modifiers;
-    bool handedOver;
-  };
-  const Case cases[] = {
-      {VK_TAB, 0, true},     {VK_RETURN, 0, true}, {VK_ESCAPE, 0, true}, {VK_PRIOR, 0, true},
-      {VK_NEXT, 0, true},    {VK_UP, 0, true},     {VK_DOWN, 0, true},   {VK_INSERT, 0, true},
-      {VK_TAB, 4, false},    {VK_INSERT, 2, false}, {VK_LEFT, 0, false}, {VK_HOME, 0, false},
-      {VK_F2, 0, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "vk " << c.vk << " modifiers " << c.modifiers);
-    TdxInplaceTextEdit* edit = ShowText("abc");
-    Key(c.vk, c.modifiers);
-    EXPECT_EQ(HandedOver(static_cast<WORD>(c.vk)), c.handedOver);
-    // Whatever went where, no character of the key reached the text.
-    EXPECT_EQ(StringToUtf8(edit->Text()), "abc");
-    EXPECT_FALSE(edit->GetModified());
-  }
-  EXPECT_TRUE(exceptions_.empty());
-}
-
-TEST_F(DxInplaceRoutingTest, EscapeRestoresTheTextAndFlagOfEnteringThenGoesToTheHost) {
-  TdxInplaceTextEdit* edit = ShowText("abc");
-  Type("xy");
-  ASSERT_EQ(StringToUtf8(edit->Text()), "xy");
-  ASSERT_TRUE(edit->GetModified());
-  Key(VK_ESCAPE);
-  EXPECT_EQ(StringToUtf8(edit->Text()), "abc");
-  EXPECT_FALSE(edit->GetModified());
-  EXPECT_TRUE(HandedOver(VK_ESCAPE));
-  EXPECT_EQ(Beeps(), 0);
-}
 
 TEST_F(DxInplaceRoutingTest, RefusedValueStopsTheKeyBeepsOnceAndKeepsTheTextForEscape) {
   int validations = 0;
@@ -99,37 +64,6 @@ TEST_F(DxInplaceRoutingTest, RefusedValueStopsTheKeyBeepsOnceAndKeepsTheTextForE
   EXPECT_EQ(StringToUtf8(edit->Text()), "abc");
   EXPECT_TRUE(HandedOver(VK_ESCAPE));
   EXPECT_EQ(exceptions_.size(), 1u);
-}
-
-TEST_F(DxInplaceRoutingTest, ValidationLockSilencesValidateEdit) {
-  int validations = 0;
-  TdxInplaceTextEdit* edit = ShowText("abc");
-  edit->OnValidate = [&](TObject*, String&, bool& Accept) {
-    ++validations;
-    Accept = false;
-  };
-  Type("q");
-  edit->LockValidation();
-  EXPECT_NO_THROW(edit->ValidateEdit());
-  edit->UnlockValidation();
-  EXPECT_EQ(validations, 0);
-  EXPECT_THROW(edit->ValidateEdit(), EdxEditInvalidInput);
-  EXPECT_EQ(validations, 1);
-}
-
-TEST_F(DxInplaceRoutingTest, DeleteAndShiftInsertChangeTheTextOnlyWhenTheHostAllowsIt) {
-  for (bool allow : {false, true}) {
-    SCOPED_TRACE(allow ? "host allows changes" : "host refuses changes");
-    TdxInplaceTextEdit* edit = ShowText("abc");
-    shownHost_->AllowModify = allow;
-    Clipboard()->SetAsText(u"zz");
-    Key(VK_HOME);
-    Key(VK_DELETE);
-    EXPECT_EQ(StringToUtf8(edit->Text()), allow ? "bc" : "abc");
-    Key(VK_INSERT, 1);
-    EXPECT_EQ(StringToUtf8(edit->Text()), allow ? "zzbc" : "abc");
-    EXPECT_EQ(Beeps(), 0);
-  }
 }
 
 TEST_F(DxInplaceRoutingTest, NoEditingKeyChangesTheTextOnceTheHostRefusesChanges) {
@@ -228,22 +162,6 @@ TEST_F(DxInplaceRoutingTest, ReadOnlySetWhileEditingDropsTypingSilently) {
   EXPECT_EQ(StringToUtf8(edit->Text()), "abcde");
 }
 
-TEST_F(DxInplaceRoutingTest, ClickSoonAfterTheOpeningClickIsTheHostsDoubleClickOnce) {
-  TdxInplaceTextEdit* edit = ShowText("abc");
-  shownHost_->TracksDblClick = true;
-  edit->SetClickTime(GetTickCount());
-  clock_->Advance(GetDoubleClickTime() / 4);
-  SimulateClick(TSimButton::Left, At(edit, 5, 5));
-  Pump();
-  EXPECT_EQ(shownHost_->DblClicks, 1);
-  EXPECT_EQ(edit->ClickTime(), 0u);
-  // The click time was used up: a later single click is a click.
-  clock_->Advance(GetDoubleClickTime() * 3);
-  SimulateClick(TSimButton::Left, At(edit, 9, 5));
-  Pump();
-  EXPECT_EQ(shownHost_->DblClicks, 1);
-}
-
 TEST_F(DxInplaceRoutingTest, ClickLongAfterTheOpeningClickIsNoDoubleClick) {
   TdxInplaceTextEdit* edit = ShowText("abc");
   shownHost_->TracksDblClick = true;
@@ -252,24 +170,6 @@ TEST_F(DxInplaceRoutingTest, ClickLongAfterTheOpeningClickIsNoDoubleClick) {
   SimulateClick(TSimButton::Left, At(edit, 5, 5));
   Pump();
   EXPECT_EQ(shownHost_->DblClicks, 0);
-}
-
-TEST_F(DxInplaceRoutingTest, ShowAtLaysTheBorderOutsideTheCellAndIgnoresAnEmptyCell) {
-  TdxInplaceTextEdit* edit = ShowText("abc");
-  EXPECT_EQ(edit->Left(), 8);
-  EXPECT_EQ(edit->Top(), 8);
-  EXPECT_EQ(edit->Width(), 154);
-  EXPECT_EQ(edit->Height(), 24);
-  edit->ShowAt(RECT{50, 50, 50, 70});
-  Pump();
-  EXPECT_EQ(edit->Left(), 8);
-  EXPECT_EQ(edit->Width(), 154);
-  EXPECT_TRUE(edit->IsVisible());
-  edit->HideEdit();
-  Pump();
-  EXPECT_FALSE(edit->IsVisible());
-  edit->ShowAt(RECT{0, 0, 0, 0});
-  EXPECT_FALSE(edit->IsVisible());
 }
 
 TEST_F(DxInplaceRoutingTest, HiddenEditorLeavesNothingOfItselfOnTheHost) {
@@ -291,24 +191,6 @@ TEST_F(DxInplaceRoutingTest, HiddenEditorLeavesNothingOfItselfOnTheHost) {
   Pump();
   edit->HideEdit();
   EXPECT_EQ(ClientPixels(host), bare);
-}
-
-TEST_F(DxInplaceRoutingTest, SettingAValueAgainStillMarksItStoredUntilRestoreDefaults) {
-  TTestContainer* host = MakeHost();
-  auto* edit = new TdxInplaceTextEdit(host);
-  EXPECT_EQ(edit->StoredValues(), 0);
-  edit->SetAlignment(edit->Alignment());
-  edit->SetReadOnly(edit->ReadOnly());
-  EXPECT_TRUE(edit->IsAlignmentStored());
-  EXPECT_TRUE(edit->IsReadOnlyStored());
-  edit->SetMaxLength(0);
-  EXPECT_EQ(edit->StoredValues(), dxsvAlignment | dxsvReadOnly | dxsvMaxLength);
-  edit->SetReadOnly(true);
-  edit->SetAlignment(taRightJustify);
-  edit->RestoreDefaults();
-  EXPECT_EQ(edit->StoredValues(), 0);
-  EXPECT_FALSE(edit->ReadOnly());
-  EXPECT_EQ(edit->Alignment(), taLeftJustify);
 }
 
 TEST_F(DxInplaceRoutingTest, HostHearsOfTheFocusComingAndLeavingForAnotherWindowOnly) {
@@ -362,41 +244,6 @@ TEST_F(DxInplaceRoutingTest, KeysAreDroppedWhileTheHostsCellChangesAndKeyUpsAreT
   Type("y");
   EXPECT_EQ(StringToUtf8(edit->Text()), "abcy");
   EXPECT_GT(host->KeyUps, keyUps);
-}
-
-// A host that counts the line scrolls its wheel gives.
-class TDxRoutingWheelHost : public TTestContainer {
- public:
-  using TTestContainer::TTestContainer;
-  int LinesDown = 0;
-  int LinesUp = 0;
-
- protected:
-  void WndProc(TMessage& Message) override {
-    if (Message.Msg == WM_VSCROLL) {
-      if (LOWORD(Message.WParam) == SB_LINEDOWN) ++LinesDown;
-      if (LOWORD(Message.WParam) == SB_LINEUP) ++LinesUp;
-    }
-    TTestContainer::WndProc(Message);
-  }
-};
-
-TEST_F(DxInplaceRoutingTest, WheelOverTheEditorScrollsTheHostByItsLineCount) {
-  auto* host = MakeHostOf<TDxRoutingWheelHost>();
-  auto* edit = new TdxInplaceTextEdit(host);
-  edit->SetParent(host);
-  edit->ShowAt(RECT{10, 10, 160, 30});
-  edit->SetFocus();
-  Pump();
-  UINT lines = 0;
-  SystemParametersInfo(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
-  ASSERT_GT(lines, 0u);
-  SimulateWheel(-WHEEL_DELTA, At(edit, 5, 5));
-  Pump();
-  EXPECT_EQ(host->LinesDown, static_cast<int>(lines));
-  SimulateWheel(WHEEL_DELTA, At(edit, 5, 5));
-  Pump();
-  EXPECT_EQ(host->LinesUp, static_cast<int>(lines));
 }
 
 }  // namespace

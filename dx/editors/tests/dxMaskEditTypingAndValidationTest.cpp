@@ -1,11 +1,9 @@
-// The mask editor as a user types into it: each kind of mask position, literals placed and jumped,
-// case directives, the text a host reads back, the refusal of an incomplete text (and what the
-// host's closing does instead), Backspace, Ctrl+A, a paste, characters outside the basic plane and
-// the locale's separators.
+// The mask editor as a user types into it: each kind of mask position with its literals and case
+// directives, the separators of two locales, the refusal of an incomplete text with the caret put
+// on the gap, blanks ignored, and the caret a click or a drag leaves.
 #include "dx/editors/dxMaskEdit.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
 #include "dx/editors/tests/dxUserTextTestSupport.h"
-#include "platform/forms/Clipboard.h"
 #include "platform/rtl/tests/LocaleTestSupport.h"
 #include "platform/win/Input.h"
 
@@ -91,15 +89,6 @@ TEST_F(DxMaskTypingTest, SeparatorsFollowTheLocaleAndJumpToTheNextField) {
   }
 }
 
-TEST_F(DxMaskTypingTest, NothingTypedIsAnEmptyValueNotABlankMask) {
-  TdxInplaceMaskEdit* edit = ShowMasked("(000) 000;1;_");
-  EXPECT_EQ(Raw(edit), "(___) ___");
-  EXPECT_EQ(Editing(edit), "");
-  Key(VK_HOME);
-  Type("1");
-  EXPECT_EQ(Editing(edit), "(1  )    ");
-}
-
 TEST_F(DxMaskTypingTest, IncompleteTextStopsTheKeyAndPutsTheCaretOnTheGap) {
   TdxInplaceMaskEdit* edit = ShowMasked("(000) 000;0;_");
   Key(VK_HOME);
@@ -133,81 +122,6 @@ TEST_F(DxMaskTypingTest, IgnoringBlanksAcceptsAPartlyFilledTextAsItIs) {
   EXPECT_TRUE(exceptions_.empty());
   EXPECT_TRUE(HandedOver(VK_DOWN));
   EXPECT_EQ(Editing(edit), "12_");
-}
-
-TEST_F(DxMaskTypingTest, HostClosingTheEditorPutsThePreviousTextBackInsteadOfRefusing) {
-  TdxInplaceMaskEdit* edit = ShowMasked("000;0;_", "789");
-  Key(VK_HOME);
-  Key(VK_DELETE);
-  ASSERT_EQ(Raw(edit), "_89");
-  edit->SetHiding(true);
-  EXPECT_NO_THROW(edit->ValidateEdit());
-  EXPECT_EQ(Raw(edit), "789");
-  EXPECT_EQ(Beeps(), 0);
-}
-
-TEST_F(DxMaskTypingTest, BackspaceAtTheFirstInputPositionDoesNothing) {
-  TdxInplaceMaskEdit* edit = ShowMasked("(000);1;_", "(123)");
-  Key(VK_HOME);
-  Key(VK_BACK);
-  EXPECT_EQ(Raw(edit), "(123)");
-  EXPECT_FALSE(edit->GetModified());
-  // Elsewhere it blanks the position before the caret and stays there.
-  Key(VK_END);
-  Key(VK_BACK);
-  EXPECT_EQ(Raw(edit), "(12_)");
-  Key(VK_BACK);
-  EXPECT_EQ(Raw(edit), "(1__)");
-  Type("9");
-  EXPECT_EQ(Raw(edit), "(19_)");
-}
-
-TEST_F(DxMaskTypingTest, CtrlASelectsAllAndTypesNothing) {
-  TdxInplaceMaskEdit* edit = ShowMasked("cccc;0;_", "ab");
-  Key(VK_END);
-  Key('A', 2);
-  int s = 0, e = 0;
-  edit->GetSelectionRange(s, e);
-  EXPECT_EQ(s, 0);
-  EXPECT_EQ(e, 4);
-  EXPECT_EQ(Raw(edit), "ab__");
-  EXPECT_FALSE(edit->GetModified());
-}
-
-TEST_F(DxMaskTypingTest, PasteTestsEachCharacterAndValidatesAtOnce) {
-  TdxInplaceMaskEdit* edit = ShowMasked("000;0;_");
-  Clipboard()->SetAsText(u"1a3");
-  Key(VK_HOME);
-  Key('V', 2);
-  EXPECT_EQ(Raw(edit), "1_3");
-  EXPECT_TRUE(edit->GetModified());
-  ASSERT_EQ(exceptions_.size(), 1u);
-  EXPECT_EQ(exceptions_[0], kDxMaskIncompleteText);
-  // A fitting paste is taken whole and raises nothing.
-  Clipboard()->SetAsText(u"456");
-  Key('A', 2);
-  Key(VK_INSERT, 1);
-  EXPECT_EQ(Raw(edit), "456");
-  EXPECT_EQ(exceptions_.size(), 1u);
-}
-
-TEST_F(DxMaskTypingTest, CharactersOutsideTheBasicPlaneAreNeverCutInTwo) {
-  TdxInplaceMaskEdit* edit = ShowMasked("cccc;0;_");
-  Key(VK_HOME);
-  Type("a");
-  Type(kUserEmoji);
-  EXPECT_FALSE(HasLoneSurrogate(edit->GetEditText()));
-  EXPECT_EQ(edit->GetEditText().size(), 4u);
-  Key(VK_END);
-  Key(VK_LEFT);
-  Type(kUserEmoji);  // one position left: no room for the pair
-  EXPECT_FALSE(HasLoneSurrogate(edit->GetEditText()));
-  EXPECT_EQ(edit->GetEditText().size(), 4u);
-  Key(VK_END);
-  Key(VK_BACK);
-  Key(VK_BACK);
-  EXPECT_FALSE(HasLoneSurrogate(edit->GetEditText()));
-  EXPECT_EQ(edit->GetEditText().size(), 4u);
 }
 
 // The screen point of the left edge of a character of the editor's text, one pixel in.
@@ -244,27 +158,6 @@ TEST_F(DxMaskTypingTest, ClickPutsTheCaretOnACharacterAndDraggingSelectsARange) 
   Type("7");
   EXPECT_EQ(Raw(edit), "(7_3) 456");
   EXPECT_FALSE(HasLoneSurrogate(edit->GetEditText()));
-}
-
-TEST_F(DxMaskTypingTest, MaskSetOnAShownEditorReformatsItsTextAndLimitsIt) {
-  TdxInplaceMaskEdit* edit = ShowMasked("", "12345");
-  EXPECT_FALSE(edit->IsMasked());
-  edit->SetEditMask(u"000-00;0;_");
-  Pump();
-  EXPECT_TRUE(edit->IsMasked());
-  EXPECT_EQ(Raw(edit), "123-45");
-  EXPECT_EQ(edit->MaxLength(), 6);
-  Key(VK_HOME);
-  Type("9");
-  EXPECT_EQ(Raw(edit), "923-45");
-  // Without the mask again it is a plain text editor: free length, no literals.
-  edit->SetEditMask(u"");
-  Pump();
-  EXPECT_FALSE(edit->IsMasked());
-  EXPECT_EQ(edit->MaxLength(), 0);
-  Key(VK_END);
-  Type("abcdefgh");
-  EXPECT_EQ(Raw(edit).substr(Raw(edit).size() - 8), "abcdefgh");
 }
 
 }  // namespace

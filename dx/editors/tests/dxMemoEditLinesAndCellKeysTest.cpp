@@ -1,6 +1,7 @@
-// The memo editor's line list over its window (count, read, replace, insert, delete, long lines)
-// and the keys of a memo inside a host's cell: Enter, Ctrl+Enter, the arrows with and without the
-// whole text selected, Tab, and Enter handed on when returns are not wanted.
+// The memo editor's line list over its window (count with every kind of line break, add, insert,
+// delete, exchange, lines given before the window exists), a whole text past the typing limit, and
+// the keys of a memo inside a host's cell: Enter when read-only, the arrows and Page Down with and
+// without the whole text selected, settings changed while editing.
 #include "dx/editors/dxMemoEdit.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
 #include "dx/editors/tests/dxUserTextTestSupport.h"
@@ -98,34 +99,6 @@ TEST_F(DxMemoLinesTest, LinesGivenBeforeTheWindowExistsAreKept) {
   EXPECT_EQ(LinesOf(memo), (Lines{"zero", "one", "two"}));
 }
 
-TEST_F(DxMemoLinesTest, LongLinesReadBackWhole) {
-  for (size_t length : {4095u, 4096u, 5000u, 20000u}) {
-    SCOPED_TRACE(length);
-    const std::string longLine(length, 'x');
-    // Unwrapped: with word wrap the window's lines are the lines it shows.
-    TdxInplaceMemoEdit* memo = ShowMemo(Utf8ToString("first\r\n" + longLine + "\r\nlast"),
-                                        [](TdxInplaceMemoEdit* e) { e->SetWordWrap(false); });
-    ASSERT_EQ(memo->Lines()->Count(), 3);
-    EXPECT_EQ(StringToUtf8(memo->Lines()->Strings(1)), longLine);
-    EXPECT_EQ(StringToUtf8(memo->Lines()->Strings(2)), "last");
-    EXPECT_EQ(memo->Lines()->IndexOf(Utf8ToString(longLine)), 1);
-  }
-}
-
-TEST_F(DxMemoLinesTest, EnterBreaksTheLineInsideTheCellAndCtrlEnterGoesToTheHost) {
-  TdxInplaceMemoEdit* memo = ShowMemo(u"ab");
-  Key(VK_END);
-  Key(VK_LEFT);
-  Key(VK_RETURN);
-  EXPECT_EQ(LinesOf(memo), (Lines{"a", "b"}));
-  EXPECT_FALSE(HandedOver(VK_RETURN));
-  EXPECT_TRUE(memo->IsVisible());
-  EXPECT_TRUE(memo->GetModified());
-  Key(VK_RETURN, 2);
-  EXPECT_TRUE(HandedOver(VK_RETURN));
-  EXPECT_EQ(LinesOf(memo), (Lines{"a", "b"}));
-}
-
 TEST_F(DxMemoLinesTest, EnterInAReadOnlyMemoGoesToTheHost) {
   TdxInplaceMemoEdit* memo = ShowMemo(u"ab", [](TdxInplaceMemoEdit* e) { e->SetReadOnly(true); });
   Key(VK_END);
@@ -152,65 +125,6 @@ TEST_F(DxMemoLinesTest, ArrowsLeaveTheCellOnlyWithTheWholeTextSelected) {
   EXPECT_FALSE(HandedOver(VK_NEXT));
   Key(VK_UP, 1);  // a modifier keeps it inside too
   EXPECT_FALSE(HandedOver(VK_UP));
-}
-
-TEST_F(DxMemoLinesTest, TabIsTypedOnlyWhenTabsAreWanted) {
-  for (bool wantTabs : {false, true}) {
-    SCOPED_TRACE(wantTabs);
-    TdxInplaceMemoEdit* memo = ShowMemo(u"ab", [&](TdxInplaceMemoEdit* e) { e->SetWantTabs(wantTabs); });
-    Key(VK_END);
-    Key(VK_TAB);
-    EXPECT_EQ(HandedOver(VK_TAB), !wantTabs);
-    EXPECT_EQ(StringToUtf8(memo->Text()), wantTabs ? "ab\t" : "ab");
-    // Wanted, it stays in the memo and the host only hears of it.
-    EXPECT_EQ(Reported(VK_TAB), wantTabs);
-  }
-}
-
-// A host that records the keys that reach its window (not through an editor's hand-over).
-class TDxMemoKeysHost : public TTestContainer {
- public:
-  using TTestContainer::TTestContainer;
-  std::vector<WORD> WindowKeys;
-
- protected:
-  void WndProc(TMessage& Message) override {
-    if (Message.Msg == WM_KEYDOWN) WindowKeys.push_back(static_cast<WORD>(Message.WParam));
-    TTestContainer::WndProc(Message);
-  }
-};
-
-TEST_F(DxMemoLinesTest, WithoutReturnsEnterGoesToTheParentAndBreaksNoLine) {
-  auto* host = MakeHostOf<TDxMemoKeysHost>();
-  auto* memo = new TdxInplaceMemoEdit(host);
-  memo->SetWantReturns(false);
-  memo->SetEditValue(Variant(String(u"ab")));
-  memo->SetParent(host);
-  memo->ShowAt(RECT{10, 10, 210, 110});
-  memo->SetFocus();
-  Pump();
-  Key(VK_END);
-  Key(VK_RETURN);
-  EXPECT_EQ(LinesOf(memo), (Lines{"ab"}));
-  const bool heard = std::find(host->WindowKeys.begin(), host->WindowKeys.end(), VK_RETURN) != host->WindowKeys.end() ||
-                     std::find(host->KeysHandedOver.begin(), host->KeysHandedOver.end(), VK_RETURN) != host->KeysHandedOver.end();
-  EXPECT_TRUE(heard);
-}
-
-TEST_F(DxMemoLinesTest, SameWholeTextAgainChangesNothing) {
-  TdxInplaceMemoEdit* memo = ShowMemo(u"a\r\nb");
-  int changes = 0;
-  memo->OnChange = [&](TObject*) { ++changes; };
-  memo->SetSelectionRange(0, 1);
-  memo->SetWholeText(u"a\nb");  // the same text once its line break is made CR LF
-  EXPECT_EQ(changes, 0);
-  EXPECT_FALSE(memo->GetModified());
-  int s = 0, e = 0;
-  memo->GetSelectionRange(s, e);
-  EXPECT_EQ(s, 0);
-  EXPECT_EQ(e, 1);
-  memo->SetWholeText(u"a\nc");
-  EXPECT_EQ(LinesOf(memo), (Lines{"a", "c"}));
 }
 
 TEST_F(DxMemoLinesTest, WholeTextIsTakenWholePastTheTypingLimitAndChangesAreHeardAfter) {

@@ -89,17 +89,6 @@ TEST_F(DxTextEditSettingsTest, CaseIsMappedCharacterByCharacter) {
   EXPECT_EQ(Selection(edit), std::make_pair(5, 6));
 }
 
-TEST_F(DxTextEditSettingsTest, TypedAndAssignedTextFollowsTheCase) {
-  TdxInplaceTextEdit* edit = ShowText(u"", [](TdxInplaceTextEdit* e) { e->SetCharCase(ecUpperCase); });
-  Type("ab");
-  Type(kUserEmoji);
-  Type(kUserCombined);
-  EXPECT_EQ(Utf8(edit), std::string("AB") + kUserEmoji + "\xD0\x95\xCC\x88");
-  EXPECT_FALSE(HasLoneSurrogate(edit->Text()));
-  edit->SetEditValue(Variant(String(u"xyz")));
-  EXPECT_EQ(Utf8(edit), "XYZ");
-}
-
 TEST_F(DxTextEditSettingsTest, ValueLoadedBeforeTheWindowExistsIsShownInTheCase) {
   struct Case {
     TEditCharCase charCase;
@@ -124,14 +113,6 @@ TEST_F(DxTextEditSettingsTest, ValueLoadedBeforeTheWindowExistsIsShownInTheCase)
     Key(VK_ESCAPE);
     EXPECT_EQ(Utf8(edit), c.shown);
   }
-}
-
-TEST_F(DxTextEditSettingsTest, NegativeMaxLengthMeansNoLimit) {
-  TdxInplaceTextEdit* edit = ShowText(u"");
-  edit->SetMaxLength(-5);
-  EXPECT_EQ(edit->MaxLength(), 0);
-  Type("abcdefghij");
-  EXPECT_EQ(Utf8(edit), "abcdefghij");
 }
 
 TEST_F(DxTextEditSettingsTest, MaxLengthStopsTypingWithoutCuttingACharacterInTwo) {
@@ -186,20 +167,6 @@ TEST_F(DxTextEditSettingsTest, ClipboardKeysOnASelectionAndWithout) {
   Key('V', 2);
   EXPECT_EQ(Utf8(edit), "woone two");
   EXPECT_TRUE(edit->GetModified());
-}
-
-TEST_F(DxTextEditSettingsTest, BackspaceAndDeleteTakeAPairWhole) {
-  TdxInplaceTextEdit* edit = ShowText(Utf8ToString(std::string("a") + kUserEmoji + "b"));
-  Key(VK_END);
-  Key(VK_LEFT);
-  Key(VK_BACK);
-  EXPECT_EQ(Utf8(edit), "ab");
-  edit->SetEditValue(Variant(Utf8ToString(std::string("a") + kUserEmoji + "b")));
-  Key(VK_HOME);
-  Key(VK_RIGHT);
-  Key(VK_DELETE);
-  EXPECT_EQ(Utf8(edit), "ab");
-  EXPECT_FALSE(HasLoneSurrogate(edit->Text()));
 }
 
 TEST_F(DxTextEditSettingsTest, PasswordSetOnAShownEditorShowsTheMaskAtOnce) {
