@@ -101,6 +101,26 @@ TEST_F(DxMaskCombinedTest, ReadOnlyFromEachSourceRefusesEveryEditingPath) {
   }
 }
 
+TEST_F(DxMaskCombinedTest, ClearingAMaskedTextIsUndoneByEscapeToTheTextOfEntering) {
+  for (bool typedFirst : {false, true}) {
+    SCOPED_TRACE(typedFirst ? "typed before clearing" : "cleared untouched");
+    TdxInplaceMaskEdit* edit =
+        ShowMasked([](TdxInplaceMaskEdit* e) { e->SetEditMask(u"(000) 000;1;_"); }, "(123) 456");
+    if (typedFirst) {
+      Key(VK_HOME);
+      Type("9");
+      ASSERT_EQ(Raw(edit), "(923) 456");
+    }
+    edit->DeleteSelection();  // the context menu's Delete
+    Pump();
+    EXPECT_EQ(Raw(edit), "(___) ___");
+    EXPECT_TRUE(edit->GetModified());
+    Key(VK_ESCAPE);
+    EXPECT_EQ(Raw(edit), "(123) 456");
+    EXPECT_FALSE(edit->GetModified());
+  }
+}
+
 TEST_F(DxMaskCombinedTest, PasswordOverAMaskHidesTheTextButKeepsIt) {
   TdxInplaceMaskEdit* plain = ShowMasked([](TdxInplaceMaskEdit* e) { e->SetEditMask(u"cccc;0;_"); }, "****");
   Key(VK_END);
