@@ -99,6 +99,16 @@ TEST_F(DxMemoLinesTest, LinesGivenBeforeTheWindowExistsAreKept) {
   EXPECT_EQ(LinesOf(memo), (Lines{"zero", "one", "two"}));
 }
 
+TEST_F(DxMemoLinesTest, LinesLoadedBeforeTheWindowFollowTheCase) {
+  TdxInplaceMemoEdit* memo = ShowMemo(u"ab\r\ncd", [](TdxInplaceMemoEdit* e) { e->SetCharCase(ecUpperCase); });
+  EXPECT_EQ(LinesOf(memo), (Lines{"AB", "CD"}));
+  EXPECT_FALSE(memo->GetModified());
+  Key(VK_END, 2);
+  Key(VK_RETURN);
+  Type("ef");
+  EXPECT_EQ(LinesOf(memo), (Lines{"AB", "CD", "EF"}));
+}
+
 TEST_F(DxMemoLinesTest, EnterInAReadOnlyMemoGoesToTheHost) {
   TdxInplaceMemoEdit* memo = ShowMemo(u"ab", [](TdxInplaceMemoEdit* e) { e->SetReadOnly(true); });
   Key(VK_END);
