@@ -322,7 +322,17 @@ void TdxInplaceEdit::ValidateEdit() {
   if (!GetModified() || validationLock_ > 0) return;
   bool accept = true;
   String errorText = LoadResString(dxSEditInvalidInput);
-  if (OnValidate) OnValidate(this, errorText, accept);
+  if (OnValidate) {
+    const TWeakComponent<TdxInplaceEdit> self(this);
+    OnValidate(this, errorText, accept);
+    // The handler freed the editor: the edit is over and whatever asked for the validation must
+    // stop here, without touching the editor. A refusal is still reported.
+    if (!self) {
+      if (accept) Abort();
+      MessageBeep(0);
+      throw EdxEditInvalidInput(errorText);
+    }
+  }
   if (accept) return;
   MessageBeep(0);
   if (HandleAllocated() && IsWindowVisible(Handle())) ::SetFocus(Handle());

@@ -218,6 +218,9 @@ void TdxInplaceTextEdit::CreateWnd() {
   SendMessage(h, EM_SETOLECALLBACK, 0, reinterpret_cast<LPARAM>(oleCallback_.get()));
   if (selectionBar_) SendMessage(h, EM_SETOPTIONS, ECOOP_OR, ECO_SELECTIONBAR);
   SetModified(modifiedWithoutWindow_);
+  // A text given while there was no window heard no change notification: its case is set now,
+  // still as part of the creation (no Change).
+  if (!IsLoading()) UpdateCharCase();
   ApplyFontColor();
   UpdateTextArea();
 }
@@ -600,7 +603,10 @@ void TdxInplaceTextEdit::SetCharCase(TEditCharCase Value) {
 void TdxInplaceTextEdit::SetHideSelection(bool Value) {
   if (hideSelection_ == Value) return;
   hideSelection_ = Value;
-  if (HandleAllocated()) SendMessage(WindowHandle(), EM_HIDESELECTION, Value, 0);
+  // The window's no-hide-selection style, as a new window would have it (hiding the selection now
+  // would hide it from the focused editor too, and showing it would not outlast the focus).
+  if (HandleAllocated() && IsEditClass())
+    SendMessage(WindowHandle(), EM_SETOPTIONS, Value ? ECOOP_AND : ECOOP_OR, Value ? ~ECO_NOHIDESEL : ECO_NOHIDESEL);
 }
 
 void TdxInplaceTextEdit::SetMaxLength(int Value) {

@@ -11,6 +11,8 @@
 #include "dx/editors/dxCheckEdit.h"
 #include "dx/editors/dxDateEdit.h"
 #include "dx/editors/dxHyperLinkEdit.h"
+#include "dx/editors/dxMaskEdit.h"
+#include "dx/editors/dxMemoEdit.h"
 #include "dx/editors/dxMRUEdit.h"
 #include "dx/editors/dxSpinEdit.h"
 #include "dx/editors/dxTextEdit.h"
@@ -44,6 +46,14 @@ template <class TEdit>
 std::function<void(TdxInplaceEdit*)> On(std::function<void(TEdit*)> Set) {
   return [Set](TdxInplaceEdit* E) { Set(static_cast<TEdit*>(E)); };
 }
+// A masked editor: its text typed over a mask of fixed length.
+std::function<TdxInplaceEdit*(TComponent*)> MaskMaker() {
+  return [](TComponent* Owner) {
+    auto* e = new TdxInplaceMaskEdit(Owner);
+    e->SetEditMask(u"00-00;1;_");
+    return static_cast<TdxInplaceEdit*>(e);
+  };
+}
 TdxEditButton* FirstButton(TdxInplaceEdit* E) { return static_cast<TdxInplaceButtonEdit*>(E)->Buttons()->GetItem(0); }
 
 const std::vector<TDrawCase>& DrawCases() {
@@ -59,6 +69,18 @@ const std::vector<TDrawCase>& DrawCases() {
       {"DateFont", Maker<TdxInplaceDateEdit>(), "15.03.2023", SetBigBold},
       {"DateColour", Maker<TdxInplaceDateEdit>(), "15.03.2023", SetGreenText},
       {"CheckBackground", Maker<TdxInplaceCheckEdit>(), "", SetPaleBack},
+      {"MemoColour", Maker<TdxInplaceMemoEdit>(), "Abc", SetGreenText},
+      {"MemoBackground", Maker<TdxInplaceMemoEdit>(), "Abc", SetPaleBack},
+      {"MemoFont", Maker<TdxInplaceMemoEdit>(), "Abc", SetBigBold},
+      {"MemoRight", Maker<TdxInplaceMemoEdit>(), "Abc", SetRight},
+      {"MemoNoSelectionBar", Maker<TdxInplaceMemoEdit>(), "Abc", On<TdxInplaceMemoEdit>([](auto* E) { E->SetSelectionBar(false); })},
+      {"MemoScrollBar", Maker<TdxInplaceMemoEdit>(), "Abc", On<TdxInplaceMemoEdit>([](auto* E) {
+         E->SetScrollBars(ssVertical);
+         E->SetHideScrollBars(false);
+       })},
+      {"MaskedColour", MaskMaker(), "12-34", SetGreenText},
+      {"MaskedBackground", MaskMaker(), "12-34", SetPaleBack},
+      {"MaskedRight", MaskMaker(), "12-34", SetRight},
       {"TextSelectionBar", Maker<TdxInplaceTextEdit>(), "Abc", On<TdxInplaceTextEdit>([](auto* E) { E->SetSelectionBar(true); })},
       {"RecentNoEllipsis", Maker<TdxInplaceMRUEdit>(), "Abc", On<TdxInplaceMRUEdit>([](auto* E) { E->SetShowEllipsis(false); })},
       {"ButtonKind", Maker<TdxInplaceButtonEdit>(), "Abc", [](TdxInplaceEdit* E) { FirstButton(E)->SetKind(bkDown); }},
