@@ -122,4 +122,24 @@ TEST_F(CxImageComboBoxItemsOnScreenTest, NewItemsTakeTheirOwnIndexAsImageWhileTh
   EXPECT_EQ(indexes, (std::vector<int>{0, 1, 2, -1, -1}));
 }
 
+TEST_F(CxImageComboBoxItemsOnScreenTest, DescriptionsTurnedOffWhileFocusedKeepTheFocusAndTheChosenItem) {
+  combo_->SetEditValue(1);
+  int exits = 0;
+  combo_->OnExit = [&](TObject*) { ++exits; };
+  combo_->SetFocus();
+  Pump();
+  Key(VK_DOWN);
+  Key(VK_DOWN);
+  ASSERT_EQ(StringToUtf8(combo_->Text()), "Two");
+  combo_->ActiveProperties()->SetShowDescriptions(false);
+  Pump();
+  EXPECT_TRUE(combo_->Focused());
+  EXPECT_EQ(exits, 0) << "the focus never left the editor";
+  std::vector<TColor> pixels = EditPixels();
+  EXPECT_GE(Count(pixels, kBlue), 100) << "the chosen item's image";
+  Key(VK_TAB);
+  EXPECT_EQ(exits, 1);
+  EXPECT_EQ(combo_->EditValue(), Variant(2));
+}
+
 }  // namespace cx_image_combo_box_items_on_screen_test
