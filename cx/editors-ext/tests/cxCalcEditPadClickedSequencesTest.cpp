@@ -102,4 +102,23 @@ TEST_F(CxCalcEditPadClickedSequencesTest, TheDecimalButtonFollowsTheRegionalSett
   EXPECT_DOUBLE_EQ(edit_->EditValue().AsDouble(), 2.5);
 }
 
+TEST_F(CxCalcEditPadClickedSequencesTest, AHeldDigitTypesOnceWhileAHeldBackspaceRepeats) {
+  ShowEdit(Null());
+  OpenPad();
+  SimulateText(u"1234");
+  Pump();
+  // A key held down repeats its key-down and its character until released.
+  for (int i = 0; i < 3; ++i) SimulateKeyDown('5');
+  SimulateKeyUp('5');
+  Pump();
+  EXPECT_EQ(StringToUtf8(edit_->Text()), "12345");
+  for (int i = 0; i < 3; ++i) SimulateKeyDown(VK_BACK);
+  SimulateKeyUp(VK_BACK);
+  Pump();
+  EXPECT_EQ(StringToUtf8(edit_->Text()), "12");
+  Key(VK_RETURN);
+  Leave();
+  EXPECT_DOUBLE_EQ(edit_->EditValue().AsDouble(), 12);
+}
+
 }  // namespace cx_calc_edit_pad_clicked_sequences_test
