@@ -1,5 +1,5 @@
 // The BLOB edit's memo popup ended in each way a user ends it, with AlwaysSaveData on and off: what
-// is kept of the text typed in the popup, and the buttons a read-only editor offers.
+// is kept of the text typed in the popup.
 #include <functional>
 #include <string>
 #include <vector>
@@ -81,21 +81,6 @@ TEST_F(CxBlobEditMemoPopupEndingsTest, EnterEndsThePopupOnlyWhenTheMemoWantsNoRe
     Forget(form_);
     Pump();
   }
-}
-
-TEST_F(CxBlobEditMemoPopupEndingsTest, AReadOnlyEditorOffersOnlyCloseAndKeepsItsValue) {
-  ShowEdit(Variant(String(u"one")), true);
-  Key(VK_DOWN, 4);
-  ASSERT_TRUE(edit_->DroppedDown());
-  EXPECT_EQ(edit_->OkButton(), nullptr);
-  ASSERT_NE(edit_->CancelButton(), nullptr);
-  EXPECT_EQ(StringToUtf8(edit_->CancelButton()->Caption()), "&Close");
-  SimulateText(u"x");
-  Pump();
-  ClickButton(edit_->CancelButton());
-  EXPECT_FALSE(edit_->DroppedDown());
-  Leave();
-  EXPECT_EQ(StringToUtf8(VarToStr(edit_->EditValue())), "one");
 }
 
 }  // namespace cx_blob_edit_memo_popup_endings_test

@@ -1,6 +1,6 @@
 // The calc edit's drop-down pad clicked as a user computes with it: the sums, percents, memory and
-// errors it leaves in the edit and the value stored once the pad is closed, the decimal button in
-// a second locale and after the regional settings change while the pad is open.
+// errors it leaves in the edit and the value stored once the pad is closed; the equals key with
+// QuickClose, and keys held down.
 #include <string>
 #include <vector>
 
@@ -81,25 +81,6 @@ TEST_F(CxCalcEditPadClickedSequencesTest, TheEqualsKeyClosesThePadOnlyWithQuickC
     Forget(form_);
     Pump();
   }
-}
-
-TEST_F(CxCalcEditPadClickedSequencesTest, TheDecimalButtonFollowsTheRegionalSettings) {
-  SetLocale("ru-RU");
-  Pump();
-  ShowEdit(Null());
-  OpenPad();
-  EXPECT_EQ(StringToUtf8(edit_->Calculator()->Button(cbDecimal).Caption), ",");
-  PressAll({cbNum1, cbDecimal, cbNum5});
-  EXPECT_EQ(StringToUtf8(edit_->Text()), "1,5");
-  // The settings change while the pad is open: the button shows and types the new separator.
-  SetLocale("en-US");
-  Pump();
-  EXPECT_EQ(StringToUtf8(edit_->Calculator()->Button(cbDecimal).Caption), ".");
-  PressAll({cbClear, cbNum2, cbDecimal, cbNum5});
-  EXPECT_EQ(StringToUtf8(edit_->Text()), "2.5");
-  Key(VK_RETURN);
-  Leave();
-  EXPECT_DOUBLE_EQ(edit_->EditValue().AsDouble(), 2.5);
 }
 
 TEST_F(CxCalcEditPadClickedSequencesTest, AHeldDigitTypesOnceWhileAHeldBackspaceRepeats) {

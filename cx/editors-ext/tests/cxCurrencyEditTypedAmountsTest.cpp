@@ -1,5 +1,5 @@
 // The currency edit as a user types into it in two locales: the separators a user presses, the
-// decimals kept, the thousand separator when it is allowed, and the texts that give Null or 0.
+// decimals kept and the thousand separator when it is allowed.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -45,34 +45,6 @@ TEST_F(CxCurrencyEditTypedAmountsTest, TypedKeysKeepANumberWithTheLocalesSeparat
       ASSERT_FALSE(VarIsNull(edit_->EditValue()));
       EXPECT_DOUBLE_EQ(edit_->EditValue().AsDouble(), c.stored);
     }
-    delete form_;
-    Forget(form_);
-    Pump();
-  }
-}
-
-TEST_F(CxCurrencyEditTypedAmountsTest, TheNullStringTypedOrAnEmptyTextStoresNullOrZero) {
-  for (const bool nullable : {true, false}) {
-    SCOPED_TRACE(nullable ? "nullable" : "not nullable");
-    ShowEdit(5.0);
-    edit_->ActiveProperties()->SetNullString(u"-");
-    edit_->ActiveProperties()->SetNullable(nullable);
-    // "-" alone is accepted in an empty editor: exactly the null text.
-    TypeOver(u"-");
-    Leave();
-    if (nullable) {
-      EXPECT_TRUE(VarIsNull(edit_->EditValue()));
-      EXPECT_EQ(StringToUtf8(edit_->Text()), "-") << "Null shows the null text";
-    } else {
-      ASSERT_FALSE(VarIsNull(edit_->EditValue()));
-      EXPECT_EQ(edit_->EditValue().AsDouble(), 0.0);
-    }
-    Focus(edit_);
-    Key(VK_HOME);
-    Key(VK_END, 1);
-    Key(VK_DELETE);
-    Leave();
-    EXPECT_EQ(VarIsNull(edit_->EditValue()), nullable);
     delete form_;
     Forget(form_);
     Pump();

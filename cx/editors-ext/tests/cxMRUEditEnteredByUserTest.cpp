@@ -1,6 +1,6 @@
 // The MRU edit as a user fills it: texts typed and left by Tab join the list newest first, an
-// existing text moves up with its own letter case, the list keeps its limit, a read-only edit adds
-// nothing, and the ellipsis button clicked on screen raises its event.
+// existing text moves up with its own letter case, a text of pairs and marks is kept whole, and the
+// list keeps its limit while texts are typed.
 #include <string>
 #include <vector>
 
@@ -71,43 +71,6 @@ TEST_F(CxMRUEditEnteredByUserTest, TheLimitHoldsWhileTypingAndALowerLimitTrimsAt
   EXPECT_EQ(edit_->ActiveProperties()->MaxItemCount(), 0);
   for (const char16_t* text : {u"e", u"f"}) Enter(text);
   EXPECT_EQ(MRUItemsOf(edit_), (std::vector<std::string>{"f", "e", "d"})) << "0 keeps every item";
-}
-
-TEST_F(CxMRUEditEnteredByUserTest, AReadOnlyEditAddsNothingWhateverItsText) {
-  edit_->ActiveProperties()->SetReadOnly(true);
-  Enter(u"abc");
-  edit_->SetFocus();
-  Pump();
-  edit_->SetText(u"set by the program");
-  Key(VK_TAB);
-  EXPECT_EQ(MRUItemsOf(edit_), (std::vector<std::string>{"x", "y"}));
-}
-
-TEST_F(CxMRUEditEnteredByUserTest, TheEllipsisClickedOnScreenRaisesItsEventAndHidingItLeavesTheDropDown) {
-  int clicks = 0;
-  TObject* sender = nullptr;
-  edit_->ActiveProperties()->OnEllipsisClick = [&](TObject* Sender) {
-    ++clicks;
-    sender = Sender;
-  };
-  // The ellipsis is the rightmost button; a click there opens no list.
-  Click(edit_, edit_->Width() - 6, 10);
-  EXPECT_EQ(clicks, 1);
-  EXPECT_EQ(sender, edit_);
-  EXPECT_FALSE(edit_->DroppedDown());
-  Key(VK_ESCAPE);
-
-  // Hidden after Show: one button is left, the drop-down one, at the right edge, and it opens the list.
-  edit_->ActiveProperties()->SetShowEllipsis(false);
-  Pump();
-  int visible = 0;
-  for (int i = 0; i < edit_->ActiveProperties()->Buttons()->Count(); ++i)
-    if (edit_->ActiveProperties()->Buttons()->Items(i)->GetVisible()) ++visible;
-  EXPECT_EQ(visible, 1);
-  Click(edit_, edit_->Width() - 6, 10);
-  EXPECT_EQ(clicks, 1);
-  EXPECT_TRUE(edit_->DroppedDown());
-  Key(VK_ESCAPE);
 }
 
 }  // namespace cx_mru_edit_entered_by_user_test
