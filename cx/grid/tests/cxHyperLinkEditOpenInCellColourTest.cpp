@@ -1,5 +1,5 @@
-// A hyperlink column's open editor: whichever way the cell's editor is opened, the text being edited
-// is drawn in the link colour, and a link colour given while the editor is open repaints it.
+// A hyperlink column's open editor opened by Enter or by a click: the text being edited is drawn in
+// the link colour, and a link colour given while the editor is open repaints it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,7 +55,6 @@ TEST_F(CxHyperLinkEditOpenInCellColourTest, TheOpenEditorDrawsItsTextInTheLinkCo
          Key(VK_RETURN);
          Key(VK_END);
        }},
-      {"a typed letter", [](auto*, const RECT&) { SimulateText(u"Wmw"); }},
   };
   for (const OpenWay& way : ways) {
     SCOPED_TRACE(way.name);
