@@ -167,11 +167,11 @@ void TcxCustomImageComboBox::AdjustInnerEditPosition() {
   RECT image{}, text{};
   cxImageComboBoxAreas(EditViewInfo()->ClientRect, properties->Images(), properties->ShowDescriptions(),
                        properties->ImageAlign(), image, text);
-  // Without descriptions the image takes the whole client area and no text is typed; the focus the
-  // text had stays with the editor rather than leaving it for the form.
-  const bool focused = !properties->ShowDescriptions() && inner->Focused();
+  // Without descriptions the image takes the whole client area and no text is typed. The focus the
+  // text had goes to the editor itself before the text is hidden: hiding a focused window would send
+  // the focus out of the editor, and a grid closes (and detaches) an in-place editor that loses it.
+  if (!properties->ShowDescriptions() && inner->Focused()) TWinControl::SetFocus();
   inner->SetVisible(properties->ShowDescriptions());
-  if (focused) SetFocus();
   const RECT bounds = inner->BoundsRect();
   if (!EqualRect(&text, &bounds)) inner->SetBounds(text.left, text.top, text.right - text.left, text.bottom - text.top);
   // A text aligned otherwise than left is the edit's to draw, over the inner edit hidden.
