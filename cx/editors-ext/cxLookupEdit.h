@@ -245,6 +245,9 @@ class TcxCustomLookupEdit : public TcxCustomComboBox {
   void LookupItemSelected();
   // The key's record text shown, a whole selection kept whole.
   void ShowKeyText(bool AWholeSelected);
+  // The edit's key names a record whose text the edit no longer shows, in a style that takes only
+  // records' texts.
+  bool KeyOutlivesItsText();
 
   // The free text (lsEditList) that named no record when it became the value: the text shown while
   // the key stays none.
