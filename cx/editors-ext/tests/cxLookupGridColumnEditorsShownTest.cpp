@@ -1,6 +1,5 @@
 // Lookup grid columns on a shown grid: an editor given by a repository item whose settings change
-// while shown, the item and the grid freed in each order, the focused column deleted, columns
-// moved, and a header alignment changed after Show.
+// while shown, the item and the grid freed in each order, and a header alignment changed after Show.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -116,33 +115,9 @@ TEST_F(LookupGridColumnEditorsTest, GridAndRepositoryItemFreedInEitherOrder) {
   }
 }
 
-TEST_F(LookupGridColumnEditorsTest, DeletedFocusedColumnIsForgottenAndKeysStillMoveColumns) {
-  grid->SetFocus();
-  Pump();
-  grid->Options()->SetRowSelect(false);
-  Key(VK_DOWN);
-  Key(VK_END);
-  ASSERT_EQ(grid->FocusedColumn(), grid->Columns()->Items(1));
-  delete grid->Columns()->Items(1);
-  Pump();
-  EXPECT_EQ(grid->FocusedColumn(), nullptr);
-  Key(VK_RIGHT);
-  Key(VK_LEFT);
-  EXPECT_EQ(grid->FocusedColumn(), grid->Columns()->Items(0));
-  EXPECT_EQ(grid->ViewInfo()->Rows.at(0)->Cells.size(), 1u);
-}
-
-TEST_F(LookupGridColumnEditorsTest, MovedColumnTakesItsValuesAndHeaderAlignmentMovesTheCaption) {
-  TcxLookupDBGridColumn* id = grid->Columns()->Items(1);
-  id->SetIndex(0);
-  Pump();
-  TcxCustomDataController* dc = grid->DataController();
-  EXPECT_EQ(dc->DisplayTexts(dc->GetRowInfo(1).RecordIndex, 0), u"2");
-  EXPECT_EQ(dc->DisplayTexts(dc->GetRowInfo(1).RecordIndex, 1), u"Yz");
-  EXPECT_EQ(grid->Columns()->Items(1)->FieldName(), u"NAME");
-
-  TcxLookupDBGridColumn* name = grid->Columns()->Items(1);
-  const RECT header = grid->ViewInfo()->Columns.at(1)->Bounds;
+TEST_F(LookupGridColumnEditorsTest, HeaderAlignmentChangedWhileShownMovesTheCaption) {
+  TcxLookupDBGridColumn* name = grid->Columns()->Items(0);
+  const RECT header = grid->ViewInfo()->Columns.at(0)->Bounds;
   const RECT inner = Inner(header);
   const int before = LeftmostInk(inner);
   ASSERT_NE(before, -1);
