@@ -101,3 +101,19 @@ TEST_F(LookupComboShownChangesTest, RecordAddedWhileTheListIsOpenShowsInItAndLea
   Key(VK_ESCAPE);
   EXPECT_EQ(combo->EditValue(), Variant(2));
 }
+
+TEST_F(LookupComboShownChangesTest, ChosenRecordRenamedBeforeTheEditIsLeftKeepsItsKeyAndShowsTheNewText) {
+  MakeList({u"Альфа", u"Бета", u"Гамма"});
+  ShowCombo();
+  combo->SetEditValue(1);
+  Pump();
+  Key(VK_DOWN);  // chosen, not yet left
+  ASSERT_EQ(combo->EditValue(), Variant(2));
+  ASSERT_TRUE(list->Locate(u"ID", 2, {}));
+  list->Edit();
+  list->FieldByName(u"NAME")->SetAsString(u"Бета-2");
+  list->Post();
+  Pump();
+  EXPECT_EQ(combo->EditValue(), Variant(2));
+  EXPECT_EQ(combo->Text(), u"Бета-2");
+}
