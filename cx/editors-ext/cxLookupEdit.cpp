@@ -202,7 +202,10 @@ void TcxCustomLookupEdit::LookupItemSelected() {
   const bool changed = !cxVariantsEqual(value, EditValue());
   if (changed && !DoEditing()) return;
   SaveModified();
+  // The value's handlers may free the edit.
+  const TWeakComponent<TcxCustomLookupEdit> self(this);
   SetEditValue(value);
+  if (!self) return;
   RestoreModified();
   if (changed) SetModifiedAfterEnter(true);
   SelectAll();

@@ -122,7 +122,11 @@ class TcxLookupLockScope {
   explicit TcxLookupLockScope(TcxCustomLookupEditProperties* AProperties) : properties_(AProperties) {
     (properties_->*Lock)();
   }
-  ~TcxLookupLockScope() { (properties_->*Unlock)(); }
+  ~TcxLookupLockScope() {
+    if (properties_) (properties_->*Unlock)();
+  }
+  // The properties were freed inside the scope (with the edit that owned them): nothing to release.
+  void Forget() { properties_ = nullptr; }
   TcxLookupLockScope(const TcxLookupLockScope&) = delete;
   TcxLookupLockScope& operator=(const TcxLookupLockScope&) = delete;
 
