@@ -46,9 +46,20 @@ void TcxCustomLookupEdit::EndPosting() {
 }
 
 void TcxCustomLookupEdit::PropertiesChanged(TObject* Sender) {
-  // A list change shows in every edit but one whose user is typing.
-  if (LookupData() && !(Focused() && Modified())) SynchronizeDisplayValue();
+  // A list change shows in every edit but one whose user is typing, and in that one too when its
+  // text names no record any more (another list column shown, say) while its key still does: in the
+  // styles that take only records' texts the text would otherwise be cleared, and the key with it.
+  if (LookupData() && (!(Focused() && Modified()) || KeyOutlivesItsText())) SynchronizeDisplayValue();
   inherited::PropertiesChanged(Sender);
+}
+
+bool TcxCustomLookupEdit::KeyOutlivesItsText() {
+  if (ActiveProperties()->DropDownListStyle() == lsEditList || VarIsNull(EditValue()) || !EditLookupData() ||
+      ActiveProperties()->KeyIsListField())
+    return false;
+  String text;
+  ILookupData()->GetDisplayText(EditValue(), text);
+  return !text.empty() && !ILookupData()->ContainsText(Text());
 }
 
 void TcxCustomLookupEdit::SynchronizeDisplayValue() {
@@ -191,7 +202,10 @@ void TcxCustomLookupEdit::LookupItemSelected() {
   const bool changed = !cxVariantsEqual(value, EditValue());
   if (changed && !DoEditing()) return;
   SaveModified();
+  // The value's handlers may free the edit.
+  const TWeakComponent<TcxCustomLookupEdit> self(this);
   SetEditValue(value);
+  if (!self) return;
   RestoreModified();
   if (changed) SetModifiedAfterEnter(true);
   SelectAll();

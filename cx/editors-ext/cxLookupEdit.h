@@ -122,7 +122,11 @@ class TcxLookupLockScope {
   explicit TcxLookupLockScope(TcxCustomLookupEditProperties* AProperties) : properties_(AProperties) {
     (properties_->*Lock)();
   }
-  ~TcxLookupLockScope() { (properties_->*Unlock)(); }
+  ~TcxLookupLockScope() {
+    if (properties_) (properties_->*Unlock)();
+  }
+  // The properties were freed inside the scope (with the edit that owned them): nothing to release.
+  void Forget() { properties_ = nullptr; }
   TcxLookupLockScope(const TcxLookupLockScope&) = delete;
   TcxLookupLockScope& operator=(const TcxLookupLockScope&) = delete;
 
@@ -245,6 +249,9 @@ class TcxCustomLookupEdit : public TcxCustomComboBox {
   void LookupItemSelected();
   // The key's record text shown, a whole selection kept whole.
   void ShowKeyText(bool AWholeSelected);
+  // The edit's key names a record whose text the edit no longer shows, in a style that takes only
+  // records' texts.
+  bool KeyOutlivesItsText();
 
   // The free text (lsEditList) that named no record when it became the value: the text shown while
   // the key stays none.

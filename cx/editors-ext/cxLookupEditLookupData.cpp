@@ -155,7 +155,12 @@ void TcxCustomLookupEditLookupData::Navigate(TcxLookupNavigation ADirection, boo
   const int focused = controller->GetFocusedRecordIndex();
   SetCurrentKeyByRecord(focused);
   if (focused != -1) MarkFocusedSelected(true);
+  // The edit's handlers of the chosen item may free it, and with it the properties it owns.
+  TcxCustomLookupEdit* edit = LookupEdit();
+  const bool ownProperties = edit->Properties() == properties;
+  const TWeakComponent<TcxCustomLookupEdit> self(edit);
   DoItemSelected();
+  if (!self && ownProperties) lock.Forget();
 }
 
 bool TcxCustomLookupEditLookupData::LocateByText(String& AText, String& ATail, bool) {
