@@ -1,0 +1,205 @@
+// How an edit in the data-aware inspector ends, driven through the input queue: Esc reverting and
+// then cancelling, Enter and the row keys writing the field without posting, leaving the control,
+// and characters of more than one code unit typed and taken back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dx/inspector/dxDBInsp.h"
+#include "dx/inspector/tests/InspectorTestSupport.h"
+#include "platform/ado/ADODB.h"
+#include "platform/ado/DataLinkFile.h"
+#include "platform/ado/testing/TempFolder.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/Fields.h"
+#include "platform/forms/StdCtrls.h"
+#include "platform/rtl/ModuleInit.h"
+
+void RegisterAdoModules();
+
+namespace {
+
+const char* const kEditEndingsSchema = R"(
+CREATE TABLE PERSON (ID INTEGER PRIMARY KEY AUTOINCREMENT, FSTNAME NVARCHAR(50), SECNAME NVARCHAR(50));
+INSERT INTO PERSON (FSTNAME, SECNAME) VALUES ('Petrov', 'Ivan'), ('Sidorova', 'Anna');
+)";
+
+class DBInspEditEndingsTest : public InspectorTest {
+ protected:
+  void SetUp() override {
+    InspectorTest::SetUp();
+    RegisterAdoModules();
+    InitializeModules();
+    folder.NewDatabase("edu.db");
+    WriteDataLinkFile(folder.File("Trenvik.udl"), u"Provider=SQLite;Data Source=edu.db;User ID=tester");
+    connection = new TADOConnection(&owner);
+    connection->SetConnectionString(u"FILE NAME=" + folder.File("Trenvik.udl"));
+    connection->SetLoginPrompt(false);
+    connection->Open();
+    connection->DbConnection().ExecuteScript(Utf8ToString(kEditEndingsSchema));
+    query = new TADOQuery(&owner);
+    query->SetConnection(connection);
+    query->SQL()->SetText(u"SELECT ID, FSTNAME, SECNAME FROM PERSON ORDER BY ID");
+    source = new TDataSource(&owner);
+    source->SetDataSet(query);
+    query->Open();
+  }
+  // Rows ID, FSTNAME, SECNAME; the focus on FSTNAME with its editor open.
+  TdxDBInspector* Shown(TdxDBInspectorOptions options = kDefaultDBInspectorOptions) {
+    form_ = NewForm<TForm>(nullptr);
+    form_->SetBounds(100, 100, 400, 300);
+    form_->Font()->SetName(kFixedTestFontName);
+    form_->Font()->SetHeight(-16);
+    auto* insp = new TdxDBInspector(form_);
+    insp->SetBorderStyle(bsNone);
+    insp->SetParent(form_);
+    insp->SetBounds(10, 10, 300, 200);
+    insp->SetDividerPos(100);
+    insp->SetOptions(options);
+    other = new TEdit(form_);
+    other->SetParent(form_);
+    other->SetBounds(10, 220, 100, 20);
+    insp->SetDataSource(source);
+    form_->Show();
+    Pump();
+    insp->SetFocus();
+    Pump();
+    Key(VK_DOWN);
+    return insp;
+  }
+  std::string Field(const char* name) { return StringToUtf8(query->FieldByName(Utf8ToString(name))->AsString()); }
+  // The name as stored, not as the dataset holds it.
+  std::string Stored(int id) {
+    auto st = connection->DbConnection().Prepare(u"SELECT FSTNAME FROM PERSON WHERE ID = " +
+                                                 IntToStr(id));
+    st->Execute();
+    return st->Next() ? StringToUtf8(VarToStr(st->Value(0))) : "";
+  }
+  static std::string EditorText(TdxDBInspector* insp) {
+    return insp->InplaceEditor() ? StringToUtf8(insp->InplaceEditor()->Text()) : "<none>";
+  }
+  static std::string Focused(TdxDBInspector* insp) {
+    return StringToUtf8(insp->FocusedRow()->Caption());
+  }
+
+  TTempFolder folder;
+  TComponent owner{nullptr};
+  TADOConnection* connection = nullptr;
+  TADOQuery* query = nullptr;
+  TDataSource* source = nullptr;
+  TEdit* other = nullptr;
+};
+
+TEST_F(DBInspEditEndingsTest, EscRevertsTheEditorFirstThenCancelsUnlessNoCancel) {
+  for (bool noCancel : {false, true}) {
+    SCOPED_TRACE(noCancel ? "dioNoCancel" : "default");
+    TdxDBInspectorOptions options = kDefaultDBInspectorOptions;
+    if (noCancel) options.Include(dioNoCancel);
+    auto* insp = Shown(options);
+    ASSERT_EQ(Focused(insp), "FSTNAME");
+    Key(VK_END);  // a shown editor holds its whole text selected
+    SimulateText(u"X");
+    Pump();
+    EXPECT_EQ(EditorText(insp), "PetrovX");
+    EXPECT_EQ(query->State(), dsEdit);
+
+    Key(VK_ESCAPE);
+    EXPECT_EQ(EditorText(insp), "Petrov");
+    EXPECT_EQ(query->State(), dsEdit);
+    EXPECT_FALSE(insp->DataLink()->Modified());
+
+    Key(VK_ESCAPE);
+    EXPECT_EQ(query->State(), noCancel ? dsEdit : dsBrowse);
+    EXPECT_EQ(Field("FSTNAME"), "Petrov");
+    if (noCancel) query->Cancel();
+    delete form_;
+    form_ = nullptr;
+    Pump();
+  }
+}
+
+TEST_F(DBInspEditEndingsTest, RowKeysWriteTheFieldAndLeaveTheRecordUnposted) {
+  // Enter stays on the row; Down on the last row is at the edge
+  // and stays too; Down and Up elsewhere move on. Each writes what was typed into the field and posts nothing.
+  struct Case {
+    UINT key;
+    int startRow;
+    const char* field;
+    const char* focusedAfter;
+  } cases[] = {
+      {VK_RETURN, 1, "FSTNAME", "FSTNAME"},
+      {VK_DOWN, 1, "FSTNAME", "SECNAME"},
+      {VK_DOWN, 2, "SECNAME", "SECNAME"},
+      {VK_UP, 2, "SECNAME", "FSTNAME"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    auto* insp = Shown();
+    if (c.startRow == 2) Key(VK_DOWN);
+    ASSERT_EQ(Focused(insp), c.field);
+    const std::string before = Field(c.field);
+    Key(VK_END);
+    SimulateText(u"7");
+    Pump();
+    Key(c.key);
+    EXPECT_EQ(Focused(insp), c.focusedAfter);
+    EXPECT_EQ(Field(c.field), before + "7");
+    EXPECT_EQ(EditorText(insp), StringToUtf8(query->FieldByName(insp->FocusedRow()->Caption())->Text()));
+    EXPECT_EQ(query->State(), dsEdit);
+    EXPECT_EQ(Stored(1), "Petrov");
+    query->Cancel();
+    delete form_;
+    form_ = nullptr;
+    Pump();
+  }
+}
+
+TEST_F(DBInspEditEndingsTest, LeavingAnUntouchedNewRecordCancelsItAndATouchedOneKeepsIt) {
+  for (bool touched : {false, true}) {
+    SCOPED_TRACE(touched ? "touched" : "untouched");
+    auto* insp = Shown();
+    query->Append();
+    Pump();
+    ASSERT_EQ(query->State(), dsInsert);
+    insp->SetFocus();
+    Pump();
+    if (touched) {
+      SimulateText(u"Новиков");
+      Pump();
+    }
+    Click(other, 5, 5);
+    EXPECT_TRUE(other->Focused());
+    if (touched) {
+      EXPECT_EQ(query->State(), dsInsert);
+      EXPECT_EQ(Field("FSTNAME"), "Новиков");
+      query->Cancel();
+    } else {
+      EXPECT_EQ(query->State(), dsBrowse);
+      EXPECT_EQ(query->RecordCount(), 2);
+    }
+    delete form_;
+    form_ = nullptr;
+    Pump();
+  }
+}
+
+TEST_F(DBInspEditEndingsTest, AnEmojiAndACombiningMarkAreTypedAndTakenBackWhole) {
+  auto* insp = Shown();
+  Key(VK_END);
+  SimulateText(u"\U0001F600e\u0301");
+  Pump();
+  EXPECT_EQ(EditorText(insp), "Petrov\U0001F600e\u0301");
+  // The accent goes without its letter; the emoji's two units go at once.
+  Key(VK_BACK);
+  EXPECT_EQ(EditorText(insp), "Petrov\U0001F600e");
+  Key(VK_BACK);
+  Key(VK_BACK);
+  EXPECT_EQ(EditorText(insp), "Petrov");
+  SimulateText(u"\U0001F600");
+  Pump();
+  Key(VK_RETURN);
+  EXPECT_EQ(Field("FSTNAME"), "Petrov\U0001F600");
+  query->Cancel();
+}
+
+}  // namespace
