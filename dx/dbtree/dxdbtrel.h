@@ -218,6 +218,8 @@ class TCustomdxVTreeViewEdit : public TCustomControl, public TDockDragEvents {
   // The press that opened the drop-down holds the mouse until its release.
   bool openingPress_ = false;
   bool lastChangeAllowed_ = true;
+  // Set while the list closes because the focus leaves the box: the close leaves the focus alone.
+  bool focusLeaving_ = false;
 };
 
 class TDataLinkLookupTreeView : public TDataLink {
