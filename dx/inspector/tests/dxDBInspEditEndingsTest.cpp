@@ -12,6 +12,7 @@
 #include "platform/ado/testing/TempFolder.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Fields.h"
+#include "platform/forms/Clipboard.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/rtl/ModuleInit.h"
 
@@ -200,6 +201,66 @@ TEST_F(DBInspEditEndingsTest, AnEmojiAndACombiningMarkAreTypedAndTakenBackWhole)
   Key(VK_RETURN);
   EXPECT_EQ(Field("FSTNAME"), "Petrov\U0001F600");
   query->Cancel();
+}
+
+TEST_F(DBInspEditEndingsTest, ReadOnlySetWhileTheEditorIsOpenRefusesEveryEditingKey) {
+  // Each source of read-only, set after the editor opened on the row; then every way of changing
+  // the text through the editor is refused and the record stays unedited.
+  struct Source {
+    const char* name;
+    std::function<void(TdxDBInspector*)> set;
+  } sources[] = {
+      {"the row", [](TdxDBInspector* insp) { insp->FocusedRow()->SetReadOnly(true); }},
+      {"the field", [&](TdxDBInspector*) { query->FieldByName(u"FSTNAME")->SetReadOnly(true); }},
+  };
+  struct Keys {
+    const char* name;
+    std::function<void()> press;
+  } keys[] = {
+      {"typed", [] { SimulateText(u"x"); }},
+      {"Backspace", [] { SimulateKeyPress(VK_BACK); }},
+      {"Delete", [] { SimulateKeyPress(VK_HOME); SimulateKeyPress(VK_DELETE); }},
+      {"Ctrl+X", [] { SimulateKeyPress('A', 2); SimulateKeyPress('X', 2); }},
+      {"Ctrl+V", [] { Clipboard()->SetAsText(u"pasted"); SimulateKeyPress('V', 2); }},
+      {"Shift+Del", [] { SimulateKeyPress('A', 2); SimulateKeyPress(VK_DELETE, 1); }},
+  };
+  for (const Source& source : sources) {
+    for (const Keys& key : keys) {
+      SCOPED_TRACE(std::string(source.name) + ", " + key.name);
+      auto* insp = Shown();
+      ASSERT_EQ(EditorText(insp), "Petrov");
+      source.set(insp);
+      Pump();
+      Key(VK_END);
+      key.press();
+      Pump();
+      EXPECT_EQ(EditorText(insp), "Petrov");
+      EXPECT_EQ(query->State(), dsBrowse);
+      Key(VK_RETURN);
+      EXPECT_EQ(Field("FSTNAME"), "Petrov");
+      query->Cancel();
+      query->FieldByName(u"FSTNAME")->SetReadOnly(false);
+      delete form_;
+      form_ = nullptr;
+      Pump();
+    }
+  }
+}
+
+TEST_F(DBInspEditEndingsTest, AFieldAskedToTakeTheFocusFocusesItsRowWithTheEditor) {
+  auto* insp = Shown();
+  other->SetFocus();
+  Pump();
+  ASSERT_EQ(Focused(insp), "FSTNAME");
+  query->FieldByName(u"SECNAME")->FocusControl();
+  Pump();
+  EXPECT_EQ(Focused(insp), "SECNAME");
+  EXPECT_TRUE(insp->IsActive());
+  EXPECT_EQ(EditorText(insp), "Ivan");
+  EXPECT_EQ(insp->FocusedField(), query->FieldByName(u"SECNAME"));
+  SimulateText(u"!");
+  Pump();
+  EXPECT_EQ(EditorText(insp), "Ivan!");
 }
 
 }  // namespace
