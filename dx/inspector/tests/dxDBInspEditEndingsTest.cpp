@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dx/inspector/dxDBInsp.h"
+#include "dx/inspector/dxDBInspRw.h"
 #include "dx/inspector/tests/InspectorTestSupport.h"
 #include "platform/ado/ADODB.h"
 #include "platform/ado/DataLinkFile.h"
@@ -261,6 +262,58 @@ TEST_F(DBInspEditEndingsTest, AFieldAskedToTakeTheFocusFocusesItsRowWithTheEdito
   SimulateText(u"!");
   Pump();
   EXPECT_EQ(EditorText(insp), "Ivan!");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DBInspEditEndingsTest, TheDataFreedUnderAnOpenEditorLeavesRowsShowingTheirNames) {
+  // The editor holds typed text when the dataset, or only the data source, goes away; the
+  // inspector goes on working with the keys, and paints.
+  for (bool freeQuery : {true, false}) {
+    SCOPED_TRACE(freeQuery ? "the dataset freed" : "the data source freed");
+    if (!query) {
+      query = new TADOQuery(&owner);
+      query->SetConnection(connection);
+      query->SQL()->SetText(u"SELECT ID, FSTNAME, SECNAME FROM PERSON ORDER BY ID");
+      source->SetDataSet(query);
+      query->Open();
+    }
+    TdxDBInspector* insp = Shown();
+    insp->SetDefaultFields(false);
+    for (const char16_t* name : {u"FSTNAME", u"SECNAME"})
+      static_cast<TdxInspectorDBRow*>(insp->AddRow(TdxInspectorDBRow::StaticClass()))->SetFieldName(name);
+    insp->SetFocus();
+    Pump();
+    Key(VK_END);
+    SimulateText(u"z");
+    Pump();
+    ASSERT_EQ(EditorText(insp), "Petrovz");
+    if (freeQuery) {
+      delete query;
+      query = nullptr;
+    } else {
+      delete source;
+      source = nullptr;
+    }
+    Pump();
+    EXPECT_EQ(insp->DataSource(), freeQuery ? source : nullptr);
+    for (UINT key : {VK_DOWN, VK_RETURN, VK_ESCAPE, VK_UP}) Key(key);
+    SimulateText(u"q");
+    Pump();
+    insp->Repaint();
+    ASSERT_EQ(insp->Count(), 2);
+    EXPECT_EQ(StringToUtf8(TCustomdxInspectorControl::RowOf(insp->Items(0))->Caption()), "FSTNAME");
+    EXPECT_EQ(StringToUtf8(TCustomdxInspectorControl::RowOf(insp->Items(0))->GetDisplayText()), "");
+    delete form_;
+    form_ = nullptr;
+    Pump();
+    if (!source) {
+      source = new TDataSource(&owner);
+      source->SetDataSet(query);
+    }
+  }
 }
 
 }  // namespace
