@@ -162,3 +162,40 @@ TEST_F(LookupEndingsTest, DelInTheOpenListDeletesTheRecordAndItsDescendantsAfter
     EXPECT_FALSE(box->DroppedDown());
   }
 }
+
+TEST_F(LookupEndingsTest, TheListDataFreedWhileTheListIsOpenEmptiesItAndEscKeepsTheField) {
+  for (bool freeDataSet : {true, false}) {
+    SCOPED_TRACE(freeDataSet ? "the list dataset freed" : "the list source freed");
+    if (!list) {
+      list = Query();
+      list->Open();
+      auto* listSource = new TDataSource(&owner);
+      listSource->SetDataSet(list);
+      box->SetListSource(listSource);
+      Pump();
+    }
+    box->SetFocus();
+    Pump();
+    OpenAndMoveSelection();
+    if (freeDataSet) {
+      delete list;
+    } else {
+      delete box->ListSource();
+    }
+    list = nullptr;
+    Pump();
+    Key(VK_DOWN);
+    Key(VK_ESCAPE);
+    EXPECT_FALSE(box->DroppedDown());
+    EXPECT_EQ(Terr(), 2);
+    EXPECT_EQ(box->Popup()->Items()->Count(), 0);
+    EXPECT_EQ(GetCapture(), nullptr);
+    if (!freeDataSet) {
+      EXPECT_EQ(box->ListSource(), nullptr);
+    }
+    box->Repaint();
+    Key(VK_DOWN, 4);
+    Key(VK_ESCAPE);
+    EXPECT_EQ(Terr(), 2);
+  }
+}
