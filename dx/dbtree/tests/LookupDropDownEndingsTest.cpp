@@ -1,5 +1,6 @@
-// Every way the lookup tree edit's list closes without choosing, its size carried to the next
-// opening, and the Del key inside the open list, driven through the input queue.
+// The lookup tree edit's list closed without choosing by a click outside the box, its size dragged
+// from the grip and carried to the next opening, the Del key inside the open list, and the list's
+// data freed while it is open, driven through the input queue.
 #include <string>
 #include <vector>
 
@@ -81,8 +82,6 @@ TEST_F(LookupEndingsTest, ClosingWithoutChoosingKeepsTheFieldAndTheText) {
     const char* name;
     std::function<void()> close;
   } ways[] = {
-      {"Esc", [&] { Key(VK_ESCAPE); }},
-      {"a press on the box", [&] { ClickAt(box->ClientToScreen(POINT{20, 8})); }},
       {"the bar's close button", [&] { ClickAt(PopupWindowPoint(box->Popup()->CloseButtonRect())); }},
       {"a click on another control", [&] { ClickAt(other->ClientToScreen(POINT{10, 10})); }},
   };

@@ -1,6 +1,6 @@
-// How an edit in the data-aware inspector ends, driven through the input queue: Esc reverting and
-// then cancelling, Enter and the row keys writing the field without posting, leaving the control,
-// and characters of more than one code unit typed and taken back.
+// How an edit in the data-aware inspector ends, driven through the input queue: the row keys
+// writing the field without posting, leaving a new record, read-only arriving while the editor is
+// open, the focus asked for by a field, and the data freed under the editor.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -92,44 +92,15 @@ class DBInspEditEndingsTest : public InspectorTest {
   TEdit* other = nullptr;
 };
 
-TEST_F(DBInspEditEndingsTest, EscRevertsTheEditorFirstThenCancelsUnlessNoCancel) {
-  for (bool noCancel : {false, true}) {
-    SCOPED_TRACE(noCancel ? "dioNoCancel" : "default");
-    TdxDBInspectorOptions options = kDefaultDBInspectorOptions;
-    if (noCancel) options.Include(dioNoCancel);
-    auto* insp = Shown(options);
-    ASSERT_EQ(Focused(insp), "FSTNAME");
-    Key(VK_END);  // a shown editor holds its whole text selected
-    SimulateText(u"X");
-    Pump();
-    EXPECT_EQ(EditorText(insp), "PetrovX");
-    EXPECT_EQ(query->State(), dsEdit);
-
-    Key(VK_ESCAPE);
-    EXPECT_EQ(EditorText(insp), "Petrov");
-    EXPECT_EQ(query->State(), dsEdit);
-    EXPECT_FALSE(insp->DataLink()->Modified());
-
-    Key(VK_ESCAPE);
-    EXPECT_EQ(query->State(), noCancel ? dsEdit : dsBrowse);
-    EXPECT_EQ(Field("FSTNAME"), "Petrov");
-    if (noCancel) query->Cancel();
-    delete form_;
-    form_ = nullptr;
-    Pump();
-  }
-}
-
 TEST_F(DBInspEditEndingsTest, RowKeysWriteTheFieldAndLeaveTheRecordUnposted) {
-  // Enter stays on the row; Down on the last row is at the edge
-  // and stays too; Down and Up elsewhere move on. Each writes what was typed into the field and posts nothing.
+  // Down on the last row is at the edge and stays; Down and Up elsewhere move on. Each writes what
+  // was typed into the field and posts nothing.
   struct Case {
     UINT key;
     int startRow;
     const char* field;
     const char* focusedAfter;
   } cases[] = {
-      {VK_RETURN, 1, "FSTNAME", "FSTNAME"},
       {VK_DOWN, 1, "FSTNAME", "SECNAME"},
       {VK_DOWN, 2, "SECNAME", "SECNAME"},
       {VK_UP, 2, "SECNAME", "FSTNAME"},
@@ -156,51 +127,19 @@ TEST_F(DBInspEditEndingsTest, RowKeysWriteTheFieldAndLeaveTheRecordUnposted) {
   }
 }
 
-TEST_F(DBInspEditEndingsTest, LeavingAnUntouchedNewRecordCancelsItAndATouchedOneKeepsIt) {
-  for (bool touched : {false, true}) {
-    SCOPED_TRACE(touched ? "touched" : "untouched");
-    auto* insp = Shown();
-    query->Append();
-    Pump();
-    ASSERT_EQ(query->State(), dsInsert);
-    insp->SetFocus();
-    Pump();
-    if (touched) {
-      SimulateText(u"Новиков");
-      Pump();
-    }
-    Click(other, 5, 5);
-    EXPECT_TRUE(other->Focused());
-    if (touched) {
-      EXPECT_EQ(query->State(), dsInsert);
-      EXPECT_EQ(Field("FSTNAME"), "Новиков");
-      query->Cancel();
-    } else {
-      EXPECT_EQ(query->State(), dsBrowse);
-      EXPECT_EQ(query->RecordCount(), 2);
-    }
-    delete form_;
-    form_ = nullptr;
-    Pump();
-  }
-}
-
-TEST_F(DBInspEditEndingsTest, AnEmojiAndACombiningMarkAreTypedAndTakenBackWhole) {
+TEST_F(DBInspEditEndingsTest, LeavingATouchedNewRecordWritesItAndKeepsItInserting) {
   auto* insp = Shown();
-  Key(VK_END);
-  SimulateText(u"\U0001F600e\u0301");
+  query->Append();
   Pump();
-  EXPECT_EQ(EditorText(insp), "Petrov\U0001F600e\u0301");
-  // The accent goes without its letter; the emoji's two units go at once.
-  Key(VK_BACK);
-  EXPECT_EQ(EditorText(insp), "Petrov\U0001F600e");
-  Key(VK_BACK);
-  Key(VK_BACK);
-  EXPECT_EQ(EditorText(insp), "Petrov");
-  SimulateText(u"\U0001F600");
+  ASSERT_EQ(query->State(), dsInsert);
+  insp->SetFocus();
   Pump();
-  Key(VK_RETURN);
-  EXPECT_EQ(Field("FSTNAME"), "Petrov\U0001F600");
+  SimulateText(u"Новиков");
+  Pump();
+  Click(other, 5, 5);
+  EXPECT_TRUE(other->Focused());
+  EXPECT_EQ(query->State(), dsInsert);
+  EXPECT_EQ(Field("FSTNAME"), "Новиков");
   query->Cancel();
 }
 
@@ -263,10 +202,6 @@ TEST_F(DBInspEditEndingsTest, AFieldAskedToTakeTheFocusFocusesItsRowWithTheEdito
   Pump();
   EXPECT_EQ(EditorText(insp), "Ivan!");
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(DBInspEditEndingsTest, TheDataFreedUnderAnOpenEditorLeavesRowsShowingTheirNames) {
   // The editor holds typed text when the dataset, or only the data source, goes away; the

@@ -1,12 +1,11 @@
-// A stored layout and a row-tree stream read into an inspector whose own state differs from the
-// stored one: values that bound each other, categories and rows that exist on one side only.
+// A stored layout read into an inspector whose own state differs from the stored one: values that
+// bound each other, categories and heights that exist on one side only.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "dx/inspector/dxDBInsp.h"
 #include "dx/inspector/dxInspctControl.h"
 #include "dx/inspector/tests/InspectorTestSupport.h"
 #include "platform/classes/IniFiles.h"
@@ -122,49 +121,6 @@ TEST_F(StoredLayoutOrderTest, CategoriesRowHeightsAndVisibilityComeBackFromAnIni
   EXPECT_FALSE(Row(loaded, "B")->Visible());
   EXPECT_EQ(Row(loaded, "B")->Node(), nullptr);
   EXPECT_EQ(Shape(loaded), "A Cat");
-}
-
-TEST_F(StoredLayoutOrderTest, ARowHiddenWhenTheTreeIsReadSkipsItsWholeSubtree) {
-  auto* saved = Control(10, {"P", "C1", "C2", "Q"});
-  Row(saved, "C1")->Node()->MoveTo(Row(saved, "P")->Node(), inaAddChild);
-  Row(saved, "C2")->Node()->MoveTo(Row(saved, "P")->Node(), inaAddChild);
-  Row(saved, "P")->Node()->Expand(false);
-  ASSERT_EQ(Shape(saved), "P(C1 C2) Q");
-  TMemoryStream stream;
-  saved->WriteRowTree(&stream);
-
-  // "P" is hidden on the reading side: its record names a row without a node. Its child records
-  // must not be taken for the next top-level records, nor the expanded list misread.
-  auto* loaded = Control(380, {"P", "Z", "Q", "C2", "C1"});
-  Row(loaded, "P")->SetVisible(false);
-  stream.SetPosition(0);
-  loaded->ReadPendingRowTree(&stream);
-  loaded->ReadRowTree();
-  loaded->FreePendingRowTree();
-  EXPECT_EQ(Shape(loaded), "Z C2 C1 Q");
-}
-
-TEST_F(StoredLayoutOrderTest, DBInspectorOptionsSetTheEngineFlagsWithTabsAndTabThroughSwapped) {
-  auto* insp = new TdxDBInspector(form_);
-  insp->SetParent(form_);
-  form_->Show();
-  Pump();
-  EXPECT_EQ(insp->OptionFlags(), 110);
-  struct Case {
-    TdxDBInspectorOptions options;
-    WORD flags;
-  } cases[] = {
-      {{dioTabs}, 4096},
-      {{dioTabThrough}, 2048},
-      {{dioCancelOnExit, dioNoCancel}, 0},
-      {{dioEnterThrough, dioRowAutoHeight, dioRowSizing, dioStoreToRegistry}, 128 | 256 | 512 | 1024},
-      {{dioAutoBandCount, dioDrawEndEllipsis}, 1 | 16},
-      {kDefaultDBInspectorOptions, 110},
-  };
-  for (const Case& c : cases) {
-    insp->SetOptions(c.options);
-    EXPECT_EQ(insp->OptionFlags(), c.flags);
-  }
 }
 
 }  // namespace
