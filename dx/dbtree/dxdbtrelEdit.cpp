@@ -84,7 +84,13 @@ void TCustomdxVTreeViewEdit::SetText(const String& Value) {
 
 void TCustomdxVTreeViewEdit::SetDividedChar(Char Value) {
   dividedChar_ = Value;
-  Invalidate();
+  TextLookChanged();
+}
+
+void TCustomdxVTreeViewEdit::SetTextStyle(TTVTextStyle Value) {
+  if (textStyle_ == Value) return;
+  textStyle_ = Value;
+  TextLookChanged();
 }
 
 void TCustomdxVTreeViewEdit::SetAlignment(TAlignment Value) {

@@ -6,6 +6,7 @@
 
 #include "DbTreeFixture.h"
 #include "dx/dbtree/dxdbtrel.h"
+#include "platform/forms/Colors.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/win/Input.h"
 
@@ -197,4 +198,34 @@ TEST_F(LookupEndingsTest, TheListDataFreedWhileTheListIsOpenEmptiesItAndEscKeeps
     Key(VK_ESCAPE);
     EXPECT_EQ(Terr(), 2);
   }
+}
+
+TEST_F(LookupEndingsTest, TheTextStyleAndSeparatorSetOnAShownBoxShowTheNewPath) {
+  other->SetFocus();  // the box's text unhighlighted
+  Pump();
+  // Ink of the text in the box: pixels of the font colour left of the button.
+  auto ink = [&] {
+    HDC dc = GetDC(box->Handle());
+    int n = 0;
+    for (int y = 0; y < box->ClientHeight(); ++y)
+      for (int x = 0; x < box->ClientWidth() - box->ButtonWidth(); ++x)
+        n += GetPixel(dc, x, y) == ColorToColorRef(box->Font()->Color());
+    ReleaseDC(box->Handle(), dc);
+    return n;
+  };
+  ASSERT_EQ(Text(), "Child");
+  const int shortInk = ink();
+  ASSERT_GT(shortInk, 0);
+  box->SetTextStyle(tvtsFull);
+  Pump();
+  EXPECT_EQ(Text(), "Root.Child");
+  EXPECT_GT(ink(), shortInk);
+  box->SetDividedChar(u'/');
+  Pump();
+  EXPECT_EQ(Text(), "Root/Child");
+  box->SetTextStyle(tvtsShort);
+  Pump();
+  EXPECT_EQ(Text(), "Child");
+  EXPECT_EQ(ink(), shortInk);
+  EXPECT_EQ(Terr(), 2);
 }
