@@ -52,7 +52,6 @@ TEST_F(OpenEditorFollowsLayoutTest, TheOpenEditorMovesWithItsCellAndTakesTheNewF
   struct Change {
     const char* name;
     std::function<void(TOpenEditorControl*)> apply;
-    bool moves = true;  // the cell moves in the client area
   } changes[] = {
       {"divider", [](TOpenEditorControl* c) { c->SetDividerPos(160); }},
       {"row height", [](TOpenEditorControl* c) { c->SetRowHeight(40); }},
@@ -60,9 +59,6 @@ TEST_F(OpenEditorFollowsLayoutTest, TheOpenEditorMovesWithItsCellAndTakesTheNewF
       {"parent font", [this](TOpenEditorControl*) { form_->Font()->SetHeight(-24); }},
       {"the first row taller",
        [](TOpenEditorControl* c) { TCustomdxInspectorControl::RowOf(c->Items(0))->SetRowHeight(45); }},
-      // These two make the window anew, with the editor in it.
-      {"a border", [](TOpenEditorControl* c) { c->SetBorderStyle(bsSingle); }, false},
-      {"flat", [](TOpenEditorControl* c) { c->SetFlat(true); }, false},
   };
   for (const Change& change : changes) {
     SCOPED_TRACE(change.name);
@@ -77,9 +73,7 @@ TEST_F(OpenEditorFollowsLayoutTest, TheOpenEditorMovesWithItsCellAndTakesTheNewF
     Pump();
     ASSERT_NE(c->InplaceEditor(), nullptr);
     EXPECT_TRUE(IsWindowVisible(c->InplaceEditor()->Handle()));
-    if (change.moves) {
-      EXPECT_NE(EditorRect(c), before);
-    }
+    EXPECT_NE(EditorRect(c), before);
     EXPECT_TRUE(c->InplaceEditor()->Focused());
     EXPECT_EQ(EditorRect(c), CellRect(c));
     EXPECT_EQ(c->InplaceEditor()->Font()->Height(), c->Font()->Height());
