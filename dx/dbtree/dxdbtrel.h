@@ -87,7 +87,7 @@ class TCustomdxVTreeViewEdit : public TCustomControl, public TDockDragEvents {
   const String& Text() const { return text_; }
   void SetText(const String& Value);
   TTVTextStyle TextStyle() const { return textStyle_; }
-  void SetTextStyle(TTVTextStyle Value) { textStyle_ = Value; }
+  void SetTextStyle(TTVTextStyle Value);
   TCustomdxTreeView* TreeView() const { return treeView_; }
 
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
@@ -180,6 +180,9 @@ class TCustomdxVTreeViewEdit : public TCustomControl, public TDockDragEvents {
   virtual void InitTreeView();
   virtual void ApplyTreeViewStyle();
   void SetTreeView(TCustomdxTreeView* Value) { treeView_ = Value; }
+  // The text's look (its style or separator) changed: the box repaints; a box that builds its text
+  // from a record builds it again.
+  virtual void TextLookChanged() { Invalidate(); }
   void SetAlignment(TAlignment Value);
   int TextHeight();
   // The window of the form the box sits on (its parent form, or its topmost parent).
@@ -218,6 +221,8 @@ class TCustomdxVTreeViewEdit : public TCustomControl, public TDockDragEvents {
   // The press that opened the drop-down holds the mouse until its release.
   bool openingPress_ = false;
   bool lastChangeAllowed_ = true;
+  // Set while the list closes because the focus leaves the box: the close leaves the focus alone.
+  bool focusLeaving_ = false;
 };
 
 class TDataLinkLookupTreeView : public TDataLink {
@@ -318,6 +323,7 @@ class TdxDBLookupTreeView : public TCustomdxLookupTreeView {
  protected:
   void AcceptSelection() override;
   void ApplyTreeViewStyle() override;
+  void TextLookChanged() override;
   void BindListFields() override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
   void DoExit() override;

@@ -84,7 +84,13 @@ void TCustomdxVTreeViewEdit::SetText(const String& Value) {
 
 void TCustomdxVTreeViewEdit::SetDividedChar(Char Value) {
   dividedChar_ = Value;
-  Invalidate();
+  TextLookChanged();
+}
+
+void TCustomdxVTreeViewEdit::SetTextStyle(TTVTextStyle Value) {
+  if (textStyle_ == Value) return;
+  textStyle_ = Value;
+  TextLookChanged();
 }
 
 void TCustomdxVTreeViewEdit::SetAlignment(TAlignment Value) {
@@ -122,6 +128,18 @@ void TCustomdxVTreeViewEdit::Paint() {
 }
 
 void TCustomdxVTreeViewEdit::WMFocusChanged(TMessage& Message) {
+  // A click on another control while the list is open activates the form, which gives the box the
+  // focus back before the control takes it: the list then closes unchosen as the focus leaves the
+  // box, before the leaving writes anything. The focus stays where it goes.
+  if (Message.Msg == WM_KILLFOCUS && droppedDown_) {
+    HWND next = reinterpret_cast<HWND>(Message.WParam);
+    HWND tree = treeView_ && treeView_->HandleAllocated() ? treeView_->Handle() : nullptr;
+    bool toList = tree && next && (next == tree || IsChild(tree, next));
+    if (!toList) {
+      TValueScope<bool> leaving(focusLeaving_, true);
+      CloseUp(false);
+    }
+  }
   inherited::Dispatch(Message);
   Invalidate();
 }
@@ -322,11 +340,13 @@ void TCustomdxVTreeViewEdit::CloseUp(bool Accept) {
     SetWindowPos(tree, nullptr, 0, 0, 0, 0,
                  SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     treeView_->SetVisible(false);
-    // The box takes the focus back (the form's window when it cannot).
-    if (CanFocus())
-      SetFocus();
-    else if (HWND form = OwnerFormWindow())
-      ::SetFocus(form);
+    // The box takes the focus back (the form's window when it cannot), unless it is leaving the box.
+    if (!focusLeaving_) {
+      if (CanFocus())
+        SetFocus();
+      else if (HWND form = OwnerFormWindow())
+        ::SetFocus(form);
+    }
   }
   Invalidate();
   if (Accept) AcceptSelection();

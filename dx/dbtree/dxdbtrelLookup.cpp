@@ -171,6 +171,13 @@ void TdxDBLookupTreeView::CloseUp(bool Accept) {
   Popup()->SetDataSource(nullptr);
 }
 
+// The shown text is the record's, in the box's look: it is built again in the new look. A text
+// read from a form, or one a box without a field holds, is left alone.
+void TdxDBLookupTreeView::TextLookChanged() {
+  TCustomdxLookupTreeView::TextLookChanged();
+  if (!ComponentState().Contains(csLoading) && fieldLink_->Field()) DataChange(this);
+}
+
 void TdxDBLookupTreeView::AcceptSelection() {
   TCustomdxLookupTreeView::AcceptSelection();
   UpdateData(this);

@@ -766,6 +766,8 @@ void TCustomdxInspector::WMEraseBkgnd(TMessage& Message) { Message.Result = 1; }
 
 void TCustomdxInspector::CMFontChanged(TMessage& Message) {
   inherited::Dispatch(Message);
+  // An open editor keeps what was typed in it but takes the new font before it follows its cell.
+  if (inplaceEditor_ && !IsDestroying()) inplaceEditor_->Font()->Assign(GetEditFont());
   LayoutChanged();
 }
 
