@@ -228,18 +228,21 @@ bool TdxInplaceLookupEdit::WholeTextSelected() {
   return GetSelectionLength() == static_cast<int>(Text().size());
 }
 
-void TdxInplaceLookupEdit::Search() {
-  ShowText(searchText_);
+bool TdxInplaceLookupEdit::LocateSearchText() {
   TDataSet* ds = LookupDataSet();
   TField* result = ResultField();
-  bool found = false;
   try {
-    found = ds && result &&
-            (ds->Locate(result->FieldName(), Variant(searchText_), {loCaseInsensitive, loPartialKey}) ||
-             LocateStartReadingCharacters(ds, result, searchText_));
+    return ds && result &&
+           (ds->Locate(result->FieldName(), Variant(searchText_), {loCaseInsensitive, loPartialKey}) ||
+            LocateStartReadingCharacters(ds, result, searchText_));
   } catch (const Exception&) {
-    found = false;  // a failing locate counts as not found
+    return false;  // a failing locate counts as not found
   }
+}
+
+void TdxInplaceLookupEdit::Search() {
+  ShowText(searchText_);
+  const bool found = LocateSearchText();
   if (found) {
     bool fromList = false;
     {
@@ -314,8 +317,12 @@ void TdxInplaceLookupEdit::SearchByKey(Char& Key) {
 
 void TdxInplaceLookupEdit::SearchTyped(const String& Typed) {
   if (!LookupDataSet() || !ResultField()) return;
+  const String before = searchText_;
   searching_ = true;
   searchText_ += Typed;
+  // A mark typed alone joins the last character of the search: when that finds nothing the mark is
+  // dropped and the search goes on from the text before it, as for any character that matches nothing.
+  if (!before.empty() && ::CharCount(searchText_) == ::CharCount(before) && !LocateSearchText()) searchText_ = before;
   Search();
   if (ImmediateDropDown && !DropDownShown) {
     DropDown();

@@ -88,6 +88,7 @@ class TdxInplaceLookupEdit : public TdxInplaceDropDownEdit {
   void SearchByKey(Char& Key);
   // Appends whole typed characters to the search and searches.
   void SearchTyped(const String& Typed);
+  bool LocateSearchText();
   TDataSet* LookupDataSet() const { return field_ ? field_->LookupDataSet() : nullptr; }
   TField* ResultField() const;
   TField* LookupKeyField() const;
