@@ -2,7 +2,10 @@
 // most DecimalPlaces decimals, the bounds applied on validation, an empty nullable amount and a
 // pasted text that is no number.
 #include "dx/editors/dxCurrencyEdit.h"
+#include "dx/editors/dxEditorRoutines.h"
+#include "dx/editors/tests/dxEditorsLocaleTestSupport.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
+#include "platform/rtl/NumberText.h"
 #include "platform/forms/Clipboard.h"
 #include "platform/rtl/tests/LocaleTestSupport.h"
 
@@ -135,4 +138,28 @@ TEST_F(DxCurrencyEditCommaLocaleTest, PointTypesTheCommaAndTheAmountReadsInTheLo
   EXPECT_DOUBLE_EQ(edit->GetValue(), 3.75);
   Type("1");
   EXPECT_EQ(StringToUtf8(edit->GetEditText()), "3,75");
+}
+
+class DxCurrencyEditSettingsChangeTest : public DxEditorsLocaleTest {};
+
+TEST_F(DxCurrencyEditSettingsChangeTest, UnstatedDisplayFormatFollowsASettingsChangeAndAStatedOneStays) {
+  SwitchLocale("en-US");
+  TdxInplaceCurrencyEdit* followed = MakeShown<TdxInplaceCurrencyEdit>();
+  followed->SetEditValue(Variant(12.5));
+  TdxInplaceCurrencyEdit* stated = MakeShown<TdxInplaceCurrencyEdit>([](TdxInplaceCurrencyEdit& e) {
+    e.SetDisplayFormat(u"0.000");
+    e.SetEditValue(Variant(12.5));
+  });
+  Variant v;
+  followed->GetEditValue(v, false);
+  EXPECT_EQ(StringToUtf8(VarToStr(v)), StringToUtf8(FormatFloat(GetDefaultCurrencyDisplayFormat(), 12.5)));
+  const std::string before = StringToUtf8(VarToStr(v));
+
+  SwitchLocale("ru-RU");
+  followed->GetEditValue(v, false);
+  EXPECT_EQ(StringToUtf8(VarToStr(v)), StringToUtf8(FormatFloat(GetDefaultCurrencyDisplayFormat(), 12.5)));
+  EXPECT_NE(StringToUtf8(VarToStr(v)), before);
+  EXPECT_EQ(StringToUtf8(stated->DisplayFormat()), "0.000");
+  stated->GetEditValue(v, false);
+  EXPECT_EQ(StringToUtf8(VarToStr(v)), "12,500");
 }
