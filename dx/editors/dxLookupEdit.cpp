@@ -175,6 +175,7 @@ void TdxInplaceLookupEdit::SetKeyValue(const Variant& Value) {
 void TdxInplaceLookupEdit::ResetSearch() {
   searching_ = false;
   searchText_.clear();
+  lastTypedDropped_ = false;
 }
 
 void TdxInplaceLookupEdit::SetEditValue(const Variant& Value) {
@@ -261,6 +262,7 @@ void TdxInplaceLookupEdit::Search() {
     searchText_ = kept.substr(0, lastStart);
     ShowText(GetDisplayText(false));
     SearchTyped(retry);
+    lastTypedDropped_ = true;
     return;
   }
   ResetSearch();
@@ -291,6 +293,7 @@ void TdxInplaceLookupEdit::KeyPress(Char& Key) {
 void TdxInplaceLookupEdit::SearchByKey(Char& Key) {
   if (Key == u'\b') {
     Key = 0;
+    lastTypedDropped_ = false;
     if (WholeTextSelected() && CanDeleteText) {
       ClearValue();
       return;
@@ -317,12 +320,14 @@ void TdxInplaceLookupEdit::SearchByKey(Char& Key) {
 
 void TdxInplaceLookupEdit::SearchTyped(const String& Typed) {
   if (!LookupDataSet() || !ResultField()) return;
-  const String before = searchText_;
+  // A mark that comes after a character dropped for matching nothing is that character's (a letter
+  // typed as its base and a mark): it goes with it, and the search goes on as it was.
+  const bool markOfDropped = lastTypedDropped_ && !searchText_.empty() &&
+                             ::CharCount(searchText_ + Typed) == ::CharCount(searchText_);
+  lastTypedDropped_ = false;
+  if (markOfDropped) return;
   searching_ = true;
   searchText_ += Typed;
-  // A mark typed alone joins the last character of the search: when that finds nothing the mark is
-  // dropped and the search goes on from the text before it, as for any character that matches nothing.
-  if (!before.empty() && ::CharCount(searchText_) == ::CharCount(before) && !LocateSearchText()) searchText_ = before;
   Search();
   if (ImmediateDropDown && !DropDownShown) {
     DropDown();

@@ -105,6 +105,7 @@ class TdxInplaceLookupEdit : public TdxInplaceDropDownEdit {
   std::unique_ptr<TPopupDBLookupListBox> list_;
   TWeakComponent<TField> field_;
   bool searching_ = false;
+  bool lastTypedDropped_ = false;  // the last typed character matched nothing and was dropped
   String searchText_;
   TTypedUnits typedUnits_;
   String listFieldName_;
