@@ -176,10 +176,11 @@ void TCustomdxBlobPopup::ApplyCharCase() {
 String TCustomdxBlobPopup::EditText() { return HandleAllocated() && IsMemo() ? Text() : pendingText_; }
 
 void TCustomdxBlobPopup::SetEditText(const String& Value) {
-  pendingText_ = Value;
+  // A text given to an upper- or lower-case memo is shown in its case, as a typed one is.
+  pendingText_ = IsMemo() ? InCase(Value) : Value;
   if (!HandleAllocated() || !IsMemo()) return;
   TValueScope<bool> internal(internalChange_, true);
-  SetText(Value);
+  SetText(pendingText_);
 }
 
 bool TCustomdxBlobPopup::Modified() {

@@ -175,6 +175,7 @@ void TdxInplaceLookupEdit::SetKeyValue(const Variant& Value) {
 void TdxInplaceLookupEdit::ResetSearch() {
   searching_ = false;
   searchText_.clear();
+  lastTypedDropped_ = false;
 }
 
 void TdxInplaceLookupEdit::SetEditValue(const Variant& Value) {
@@ -228,18 +229,21 @@ bool TdxInplaceLookupEdit::WholeTextSelected() {
   return GetSelectionLength() == static_cast<int>(Text().size());
 }
 
-void TdxInplaceLookupEdit::Search() {
-  ShowText(searchText_);
+bool TdxInplaceLookupEdit::LocateSearchText() {
   TDataSet* ds = LookupDataSet();
   TField* result = ResultField();
-  bool found = false;
   try {
-    found = ds && result &&
-            (ds->Locate(result->FieldName(), Variant(searchText_), {loCaseInsensitive, loPartialKey}) ||
-             LocateStartReadingCharacters(ds, result, searchText_));
+    return ds && result &&
+           (ds->Locate(result->FieldName(), Variant(searchText_), {loCaseInsensitive, loPartialKey}) ||
+            LocateStartReadingCharacters(ds, result, searchText_));
   } catch (const Exception&) {
-    found = false;  // a failing locate counts as not found
+    return false;  // a failing locate counts as not found
   }
+}
+
+void TdxInplaceLookupEdit::Search() {
+  ShowText(searchText_);
+  const bool found = LocateSearchText();
   if (found) {
     bool fromList = false;
     {
@@ -258,6 +262,7 @@ void TdxInplaceLookupEdit::Search() {
     searchText_ = kept.substr(0, lastStart);
     ShowText(GetDisplayText(false));
     SearchTyped(retry);
+    lastTypedDropped_ = true;
     return;
   }
   ResetSearch();
@@ -288,6 +293,7 @@ void TdxInplaceLookupEdit::KeyPress(Char& Key) {
 void TdxInplaceLookupEdit::SearchByKey(Char& Key) {
   if (Key == u'\b') {
     Key = 0;
+    lastTypedDropped_ = false;
     if (WholeTextSelected() && CanDeleteText) {
       ClearValue();
       return;
@@ -314,6 +320,12 @@ void TdxInplaceLookupEdit::SearchByKey(Char& Key) {
 
 void TdxInplaceLookupEdit::SearchTyped(const String& Typed) {
   if (!LookupDataSet() || !ResultField()) return;
+  // A mark that comes after a character dropped for matching nothing is that character's (a letter
+  // typed as its base and a mark): it goes with it, and the search goes on as it was.
+  const bool markOfDropped = lastTypedDropped_ && !searchText_.empty() &&
+                             ::CharCount(searchText_ + Typed) == ::CharCount(searchText_);
+  lastTypedDropped_ = false;
+  if (markOfDropped) return;
   searching_ = true;
   searchText_ += Typed;
   Search();

@@ -88,6 +88,7 @@ class TdxInplaceLookupEdit : public TdxInplaceDropDownEdit {
   void SearchByKey(Char& Key);
   // Appends whole typed characters to the search and searches.
   void SearchTyped(const String& Typed);
+  bool LocateSearchText();
   TDataSet* LookupDataSet() const { return field_ ? field_->LookupDataSet() : nullptr; }
   TField* ResultField() const;
   TField* LookupKeyField() const;
@@ -104,6 +105,7 @@ class TdxInplaceLookupEdit : public TdxInplaceDropDownEdit {
   std::unique_ptr<TPopupDBLookupListBox> list_;
   TWeakComponent<TField> field_;
   bool searching_ = false;
+  bool lastTypedDropped_ = false;  // the last typed character matched nothing and was dropped
   String searchText_;
   TTypedUnits typedUnits_;
   String listFieldName_;

@@ -55,14 +55,26 @@ void TdxInplaceMRUEdit::TrimItems() {
 
 void TdxInplaceMRUEdit::AddItem(const String& Text) {
   if (Text.empty()) return;
+  // A sorted list (the host's ItemsSorted) keeps its order: a known text stays where it is, a new
+  // one goes to its sorted place, and trimming spares it. Moving or inserting would raise.
+  const bool sorted = Items()->Sorted();
   for (int i = 0; i < Items()->Count(); ++i) {
     if (AnsiSameText(Items()->Strings(i), Text)) {
-      Items()->Move(i, 0);
+      if (!sorted) Items()->Move(i, 0);
       return;
     }
   }
-  Items()->Insert(0, Text);
-  TrimItems();
+  if (!sorted) {
+    Items()->Insert(0, Text);
+    TrimItems();
+    return;
+  }
+  Items()->Add(Text);
+  while (maxItemCount_ > 0 && Items()->Count() > maxItemCount_) {
+    int last = Items()->Count() - 1;
+    if (Items()->Strings(last) == Text) --last;
+    Items()->Delete(last);
+  }
 }
 
 void TdxInplaceMRUEdit::SetMaxItemCount(int Value) {
