@@ -1,5 +1,5 @@
-// A master row's details on a shown grid: expanding by a double click, the detail view's place while
-// the master scrolls sideways, and a detail pattern's drawing option reaching the shown detail.
+// A master row's details on a shown grid: expanding by a double click and the detail view's place
+// while the master scrolls sideways.
 #include <gtest/gtest.h>
 
 #include "cx/grid/cxGridDetailsSite.h"
