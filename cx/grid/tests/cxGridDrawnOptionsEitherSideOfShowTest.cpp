@@ -143,4 +143,48 @@ TEST_F(CxGridDrawnOptionsTest, OptionSetOnShownGridDrawsAsWhenSetBeforeShow) {
   }
 }
 
+TEST_F(CxGridDrawnOptionsTest, TwoOptionsSetOnShownGridInEitherOrderDrawAsBothSetBeforeShow) {
+  using TApply = std::function<void(TcxGridTableView*)>;
+  const struct {
+    const char* Name;
+    bool Grouped;
+    TApply A, B;
+  } pairs[] = {
+      {"preview and auto height", false,
+       [](TcxGridTableView* v) {
+         v->Preview()->SetColumn(v->Columns(2));
+         v->Preview()->SetVisible(true);
+       },
+       [](TcxGridTableView* v) { v->OptionsView()->SetCellAutoHeight(true); }},
+      {"row separator and group footers", true, [](TcxGridTableView* v) { v->OptionsView()->SetRowSeparatorWidth(4); },
+       [](TcxGridTableView* v) { v->OptionsView()->SetGroupFooters(gfAlwaysVisible); }},
+      {"vertical lines and separator", true, [](TcxGridTableView* v) { v->OptionsView()->SetGridLines(glVertical); },
+       [](TcxGridTableView* v) { v->OptionsView()->SetRowSeparatorWidth(2); }},
+      {"new-item row and indicator", false, [](TcxGridTableView* v) { v->OptionsView()->SetNewItemRow(true); },
+       [](TcxGridTableView* v) { v->OptionsView()->SetIndicator(true); }},
+      {"footer and no header", true, [](TcxGridTableView* v) { v->OptionsView()->SetFooter(true); },
+       [](TcxGridTableView* v) { v->OptionsView()->SetHeader(false); }},
+      {"auto width and indicator", true, [](TcxGridTableView* v) { v->OptionsView()->SetColumnAutoWidth(true); },
+       [](TcxGridTableView* v) {
+         v->OptionsView()->SetIndicator(true);
+         v->OptionsView()->SetIndicatorWidth(30);
+       }},
+  };
+  for (const auto& p : pairs) {
+    SCOPED_TRACE(p.Name);
+    int width = 0;
+    const TApply both = [&p](TcxGridTableView* v) {
+      p.A(v);
+      p.B(v);
+    };
+    const TApply reversed = [&p](TcxGridTableView* v) {
+      p.B(v);
+      p.A(v);
+    };
+    const std::vector<TColor> before = Picture(p.Grouped, both, false, &width);
+    EXPECT_EQ(PixelDifference(before, Picture(p.Grouped, both, true, &width), width), "none") << "A then B";
+    EXPECT_EQ(PixelDifference(before, Picture(p.Grouped, reversed, true, &width), width), "none") << "B then A";
+  }
+}
+
 }  // namespace

@@ -94,6 +94,30 @@ TEST_F(CxGridRowsPaintedTest, ExpandedGroupRowFillsThePieceUnderItsButtonWithThe
   EXPECT_EQ(Pixel(dataRow.left + indent / 2, (dataRow.top + dataRow.bottom) / 2), clYellow);
 }
 
+TEST_F(CxGridRowsPaintedTest, IndentOfARowClosingItsGroupReachesDownToTheGroupFooter) {
+  ShowTable(2, {{u"a", u"1"}, {u"a", u"2"}, {u"b", u"3"}});
+  auto* style = new TcxStyle(form_);
+  style->SetColor(clYellow);
+  view_->Styles()->SetGroup(style);
+  view_->Columns(0)->SetGroupIndex(0);
+  view_->ViewData()->Expand(true);
+  view_->OptionsView()->SetGroupFooters(gfAlwaysVisible);
+  Pump();
+  const int indent = ViewInfo()->LevelIndent();
+  for (int separator : {0, 3}) {
+    SCOPED_TRACE(separator);
+    view_->OptionsView()->SetRowSeparatorWidth(separator);
+    Pump();
+    // Rows: group a, 1, 2, group b, 3; rows 2 and 4 close their groups above their footers.
+    for (int r : {1, 2, 4}) {
+      auto* row = static_cast<TcxCustomGridRowViewInfo*>(Rows()->Items(r));
+      const int contentBottom = row->Bounds.top + row->GetContentHeight();
+      for (int y = row->Bounds.top; y < contentBottom - 1; ++y)
+        ASSERT_EQ(Pixel(indent / 2, y), clYellow) << "row " << r << " y " << y - row->Bounds.top;
+    }
+  }
+}
+
 TEST_F(CxGridRowsPaintedTest, UnfocusedGridFramesTheFocusedRowOrCellUnlessTheFrameIsHidden) {
   ShowTable(3, {{u"a", u"b", u"c"}, {u"d", u"e", u"f"}});
   view_->OptionsData()->SetEditing(false);
