@@ -20,15 +20,16 @@ namespace {
 
 struct TDrawnOptionCase {
   const char* Name;
-  bool Grouped;
+  int GroupLevels;
   std::function<void(TcxGridTableView*)> Apply;
 };
 
 class CxGridDrawnOptionsTest : public CxGridTest {
  protected:
-  // The site's pixels of a focused grid holding six records in three columns (grouped by the first
-  // and fully expanded when AGrouped); AApply runs before Show or, with AAfterShow, on the shown grid.
-  std::vector<TColor> Picture(bool AGrouped, const std::function<void(TcxGridTableView*)>& AApply, bool AAfterShow,
+  // The site's pixels of a focused grid holding six records in three columns, grouped by the first
+  // AGroupLevels columns and fully expanded; AApply runs before Show or, with AAfterShow, on the shown
+  // grid.
+  std::vector<TColor> Picture(int AGroupLevels, const std::function<void(TcxGridTableView*)>& AApply, bool AAfterShow,
                               int* ASiteWidth) {
     TForm* form = MakeForm(40, 40, 460, 420);
     auto* grid = new TcxGrid(form);
@@ -59,10 +60,8 @@ class CxGridDrawnOptionsTest : public CxGridTest {
     for (int r = 0; r < 6; ++r)
       for (int c = 0; c < 3; ++c) data->SetValue(r, c, Variant(String(kTexts[r][c])));
     data->EndUpdate();
-    if (AGrouped) {
-      view->Columns(0)->SetGroupIndex(0);
-      view->ViewData()->Expand(true);
-    }
+    for (int level = 0; level < AGroupLevels; ++level) view->Columns(level)->SetGroupIndex(level);
+    view->ViewData()->Expand(true);
     // A click focuses a cell without opening its editor.
     view->OptionsBehavior()->SetImmediateEditor(false);
     if (!AAfterShow) AApply(view);
@@ -72,8 +71,8 @@ class CxGridDrawnOptionsTest : public CxGridTest {
     Pump();
     {
       auto* vi = static_cast<TcxGridTableViewInfo*>(view->ViewInfo());
-      auto* row = static_cast<TcxGridDataRowViewInfo*>(vi->RecordsViewInfo()->Items(AGrouped ? 2 : 1));
-      const RECT cell = row->Cells(AGrouped ? 1 : 0)->Bounds;
+      auto* row = static_cast<TcxGridDataRowViewInfo*>(vi->RecordsViewInfo()->Items(AGroupLevels ? 2 : 1));
+      const RECT cell = row->Cells(AGroupLevels == 1 ? 1 : 0)->Bounds;
       Click(view->Site(), (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
     }
     if (AAfterShow) {
@@ -135,9 +134,9 @@ TEST_F(CxGridDrawnOptionsTest, OptionSetOnShownGridDrawsAsWhenSetBeforeShow) {
   for (const TDrawnOptionCase& c : cases) {
     SCOPED_TRACE(c.Name);
     int width = 0;
-    const std::vector<TColor> plain = Picture(c.Grouped, [](TcxGridTableView*) {}, false, &width);
-    const std::vector<TColor> before = Picture(c.Grouped, c.Apply, false, &width);
-    const std::vector<TColor> after = Picture(c.Grouped, c.Apply, true, &width);
+    const std::vector<TColor> plain = Picture(c.GroupLevels, [](TcxGridTableView*) {}, false, &width);
+    const std::vector<TColor> before = Picture(c.GroupLevels, c.Apply, false, &width);
+    const std::vector<TColor> after = Picture(c.GroupLevels, c.Apply, true, &width);
     EXPECT_NE(PixelDifference(plain, before, width), "none") << "the option draws nothing";
     EXPECT_EQ(PixelDifference(before, after, width), "none");
   }
@@ -147,7 +146,7 @@ TEST_F(CxGridDrawnOptionsTest, TwoOptionsSetOnShownGridInEitherOrderDrawAsBothSe
   using TApply = std::function<void(TcxGridTableView*)>;
   const struct {
     const char* Name;
-    bool Grouped;
+    int GroupLevels;
     TApply A, B;
   } pairs[] = {
       {"preview and auto height", false,
@@ -162,6 +161,23 @@ TEST_F(CxGridDrawnOptionsTest, TwoOptionsSetOnShownGridInEitherOrderDrawAsBothSe
        [](TcxGridTableView* v) { v->OptionsView()->SetRowSeparatorWidth(2); }},
       {"new-item row and indicator", false, [](TcxGridTableView* v) { v->OptionsView()->SetNewItemRow(true); },
        [](TcxGridTableView* v) { v->OptionsView()->SetIndicator(true); }},
+      {"nested groups: separator and footers when expanded", 2,
+       [](TcxGridTableView* v) { v->OptionsView()->SetRowSeparatorWidth(3); },
+       [](TcxGridTableView* v) { v->OptionsView()->SetGroupFooters(gfVisibleWhenExpanded); }},
+      {"nested groups: separator and footers always", 2,
+       [](TcxGridTableView* v) { v->OptionsView()->SetRowSeparatorWidth(3); },
+       [](TcxGridTableView* v) { v->OptionsView()->SetGroupFooters(gfAlwaysVisible); }},
+      {"nested groups: vertical lines and separator", 2,
+       [](TcxGridTableView* v) { v->OptionsView()->SetGridLines(glVertical); },
+       [](TcxGridTableView* v) { v->OptionsView()->SetRowSeparatorWidth(2); }},
+      {"nested groups: no lines and footers", 2, [](TcxGridTableView* v) { v->OptionsView()->SetGridLines(glNone); },
+       [](TcxGridTableView* v) { v->OptionsView()->SetGroupFooters(gfAlwaysVisible); }},
+      {"nested groups: horizontal lines, separator and footers", 2,
+       [](TcxGridTableView* v) {
+         v->OptionsView()->SetGridLines(glHorizontal);
+         v->OptionsView()->SetGroupFooters(gfVisibleWhenExpanded);
+       },
+       [](TcxGridTableView* v) { v->OptionsView()->SetRowSeparatorWidth(5); }},
       {"footer and no header", true, [](TcxGridTableView* v) { v->OptionsView()->SetFooter(true); },
        [](TcxGridTableView* v) { v->OptionsView()->SetHeader(false); }},
       {"auto width and indicator", true, [](TcxGridTableView* v) { v->OptionsView()->SetColumnAutoWidth(true); },
@@ -181,9 +197,9 @@ TEST_F(CxGridDrawnOptionsTest, TwoOptionsSetOnShownGridInEitherOrderDrawAsBothSe
       p.B(v);
       p.A(v);
     };
-    const std::vector<TColor> before = Picture(p.Grouped, both, false, &width);
-    EXPECT_EQ(PixelDifference(before, Picture(p.Grouped, both, true, &width), width), "none") << "A then B";
-    EXPECT_EQ(PixelDifference(before, Picture(p.Grouped, reversed, true, &width), width), "none") << "B then A";
+    const std::vector<TColor> before = Picture(p.GroupLevels, both, false, &width);
+    EXPECT_EQ(PixelDifference(before, Picture(p.GroupLevels, both, true, &width), width), "none") << "A then B";
+    EXPECT_EQ(PixelDifference(before, Picture(p.GroupLevels, reversed, true, &width), width), "none") << "B then A";
   }
 }
 
