@@ -167,3 +167,59 @@ TEST_F(CxGridCellClickEditorRulesTest, AutoHeightRowGrowsWithItsTextUpToTheLineL
 }
 
 }  // namespace
+
+namespace {
+
+// Handlers of a cell click that free the grid: the click ends quietly and the form lives on.
+class CxGridCellClickFreesGridTest : public CxGridCellClickEditorRulesTest {
+ protected:
+  void FreeGrid() {
+    delete grid_;
+    grid_ = nullptr;
+    view_ = nullptr;
+  }
+};
+
+TEST_F(CxGridCellClickFreesGridTest, GridFreedFromAClickOrFocusHandlerLeavesNothingBehind) {
+  const struct {
+    const char* Name;
+    bool FromFocusChange, Immediate;
+  } cases[] = {{"cell click", false, true},
+               {"cell click, delayed editor", false, false},
+               {"focus change", true, true},
+               {"focus change, delayed editor", true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ShowThree();
+    view_->OptionsBehavior()->SetImmediateEditor(c.Immediate);
+    ClickCell(0, 0);
+    if (Editing()) Key(VK_ESCAPE);
+    int calls = 0;
+    if (c.FromFocusChange)
+      view_->OnFocusedRecordChanged = [&](TcxCustomGridTableView*, TcxCustomGridRecord*, TcxCustomGridRecord*, bool) {
+        ++calls;
+        FreeGrid();
+      };
+    else
+      view_->OnCellClick = [&](TcxCustomGridTableView*, TcxGridTableDataCellViewInfo*, TMouseButton, TShiftState,
+                               bool&) {
+        ++calls;
+        FreeGrid();
+      };
+    const POINT p = At(form_, 60, 95);  // over the third row of the grid's rows, taken before the grid goes
+    SimulateClick(TSimButton::Left, p);
+    Pump();
+    WaitPastDoubleClickTime();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(grid_, nullptr);
+    // The form still takes input.
+    Click(form_, 60, 95);
+    Key(VK_DOWN);
+    Forget(form_);
+    delete form_;
+    form_ = nullptr;
+    Pump();
+  }
+}
+
+}  // namespace
