@@ -1,0 +1,42 @@
+// The level indent of a row that closes its group, on screen: it is the group's colour from the row's
+// top down to the group footer that runs under it, with and without row separators.
+#include <gtest/gtest.h>
+
+#include "cx/grid/cxGridRows.h"
+#include "cx/grid/cxGridTableRowViewInfo.h"
+#include "cx/grid/cxStyles.h"
+#include "cx/grid/tests/cxGridShownTable.h"
+
+namespace {
+
+class CxGridClosingRowIndentTest : public CxShownTableTest {
+ protected:
+  TcxGridRowsViewInfo* Rows() const { return ViewInfo()->RowsViewInfo(); }
+  TColor Pixel(int X, int Y) const { return ScreenPixel(view_->Site(), X, Y); }
+};
+
+TEST_F(CxGridClosingRowIndentTest, IndentOfARowClosingItsGroupReachesDownToTheGroupFooter) {
+  ShowTable(2, {{u"a", u"1"}, {u"a", u"2"}, {u"b", u"3"}});
+  auto* style = new TcxStyle(form_);
+  style->SetColor(clYellow);
+  view_->Styles()->SetGroup(style);
+  view_->Columns(0)->SetGroupIndex(0);
+  view_->ViewData()->Expand(true);
+  view_->OptionsView()->SetGroupFooters(gfAlwaysVisible);
+  Pump();
+  const int indent = ViewInfo()->LevelIndent();
+  for (int separator : {0, 3}) {
+    SCOPED_TRACE(separator);
+    view_->OptionsView()->SetRowSeparatorWidth(separator);
+    Pump();
+    // Rows: group a, 1, 2, group b, 3; rows 2 and 4 close their groups above their footers.
+    for (int r : {1, 2, 4}) {
+      auto* row = static_cast<TcxCustomGridRowViewInfo*>(Rows()->Items(r));
+      const int contentBottom = row->Bounds.top + row->GetContentHeight();
+      for (int y = row->Bounds.top; y < contentBottom - 1; ++y)
+        ASSERT_EQ(Pixel(indent / 2, y), clYellow) << "row " << r << " y " << y - row->Bounds.top;
+    }
+  }
+}
+
+}  // namespace
