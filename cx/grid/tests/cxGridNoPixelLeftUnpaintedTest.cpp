@@ -9,6 +9,7 @@
 
 #include "cx/grid/cxGridPreview.h"
 #include "cx/grid/cxGridRows.h"
+#include "cx/grid/cxGridTableFiltering.h"
 #include "cx/grid/cxStyles.h"
 #include "cx/grid/tests/cxGridShownTable.h"
 #include "platform/gdi/Draw.h"
@@ -71,6 +72,32 @@ TEST_F(CxGridNoPixelLeftUnpaintedTest, EveryLayoutPaintsTheWholeSite) {
          v->OptionsView()->SetFooter(true);
          v->OptionsView()->SetIndicator(true);
        }},
+      {"new-item row, indicator and separators",
+       [](TcxGridTableView* v) {
+         v->OptionsView()->SetNewItemRow(true);
+         v->OptionsView()->SetIndicator(true);
+         v->OptionsView()->SetRowSeparatorWidth(2);
+       }},
+      {"filter bar, footer and group footers",
+       [](TcxGridTableView* v) {
+         v->Filtering()->SetVisible(fvAlways);
+         v->OptionsView()->SetFooter(true);
+         v->OptionsView()->SetGroupFooters(gfAlwaysVisible);
+       }},
+      {"no visible column, no header",
+       [](TcxGridTableView* v) {
+         v->Columns(2)->SetVisible(false);
+         v->Columns(3)->SetVisible(false);
+         v->OptionsView()->SetHeader(false);
+         v->OptionsView()->SetRowSeparatorWidth(2);
+       }},
+      {"auto width with preview on top",
+       [](TcxGridTableView* v) {
+         v->OptionsView()->SetColumnAutoWidth(true);
+         v->Preview()->SetColumn(v->Columns(3));
+         v->Preview()->SetVisible(true);
+         v->Preview()->SetPlace(ppTop);
+       }},
       {"new-item row and auto height",
        [](TcxGridTableView* v) {
          v->OptionsView()->SetNewItemRow(true);
@@ -114,10 +141,15 @@ TEST_F(CxGridNoPixelLeftUnpaintedTest, EveryLayoutPaintsTheWholeSite) {
 
 namespace {
 
-class CxGridMasterNoPixelLeftUnpaintedTest : public CxGridDBTableViewTest {};
+class CxGridMasterNoPixelLeftUnpaintedTest : public CxGridDBTableViewTest {
+ protected:
+  // With AWithTabs a second detail level stands beside the first, their tabs above each detail.
+  void CheckEveryPixelPainted(bool AWithTabs);
+};
 
-TEST_F(CxGridMasterNoPixelLeftUnpaintedTest, ExpandedMasterRowsPaintTheWholeSite) {
+void CxGridMasterNoPixelLeftUnpaintedTest::CheckEveryPixelPainted(bool AWithTabs) {
   TcxGridDBTableView* pattern = AddEducationDetail();
+  if (AWithTabs) AddSecondDetail(pattern)->OptionsView()->SetScrollBars(ssNone);
   pattern->OptionsView()->SetGroupByBox(false);
   // Scroll bars are windows of their own that paint themselves.
   view_->OptionsView()->SetScrollBars(ssNone);
@@ -175,6 +207,7 @@ TEST_F(CxGridMasterNoPixelLeftUnpaintedTest, ExpandedMasterRowsPaintTheWholeSite
       {"horizontal lines", [this] { view_->OptionsView()->SetGridLines(glHorizontal); }},
       {"both lines", [this] { view_->OptionsView()->SetGridLines(glBoth); }},
       {"indicator", [this] { view_->OptionsView()->SetIndicator(true); }},
+      {"vertical lines with separators", [this] { view_->OptionsView()->SetGridLines(glVertical); }},
   };
   for (const auto& c : changes) {
     SCOPED_TRACE(c.Name);
@@ -183,6 +216,12 @@ TEST_F(CxGridMasterNoPixelLeftUnpaintedTest, ExpandedMasterRowsPaintTheWholeSite
     Pump();
     EXPECT_EQ(soiledLeft(), 0);
   }
+}
+
+TEST_F(CxGridMasterNoPixelLeftUnpaintedTest, ExpandedMasterRowsPaintTheWholeSite) { CheckEveryPixelPainted(false); }
+
+TEST_F(CxGridMasterNoPixelLeftUnpaintedTest, ExpandedMasterRowsWithDetailTabsPaintTheWholeSite) {
+  CheckEveryPixelPainted(true);
 }
 
 }  // namespace
