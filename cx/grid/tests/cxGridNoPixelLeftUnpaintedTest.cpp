@@ -84,6 +84,13 @@ TEST_F(CxGridNoPixelLeftUnpaintedTest, EveryLayoutPaintsTheWholeSite) {
          v->OptionsView()->SetFooter(true);
          v->OptionsView()->SetGroupFooters(gfAlwaysVisible);
        }},
+      {"indicator beside group footers and separators",
+       [](TcxGridTableView* v) {
+         v->OptionsView()->SetIndicator(true);
+         v->OptionsView()->SetGroupFooters(gfVisibleWhenExpanded);
+         v->OptionsView()->SetRowSeparatorWidth(4);
+         v->OptionsView()->SetCellAutoHeight(true);
+       }},
       {"no visible column, no header",
        [](TcxGridTableView* v) {
          v->Columns(2)->SetVisible(false);
