@@ -33,3 +33,15 @@ void TcxGridExpandButtonCellPainter::DrawContent() {
   TcxGridMasterDataRowViewInfo* row = CellViewInfo()->RowViewInfo();
   LookAndFeelPainter()->PaintExpandButton(Canvas(), row->ExpandButtonBounds, row->Expanded());
 }
+
+// The right line runs beside the details only; beside the row's cells the strip's own colour goes on
+// to its right edge.
+void TcxGridExpandButtonCellPainter::DrawBorder(TcxBorder ASide) {
+  TcxGridCellPainter::DrawBorder(ASide);
+  if (ASide != bRight) return;
+  const RECT line = CellViewInfo()->GetBorderBounds(bRight);
+  const RECT beside{line.left, CellViewInfo()->Bounds.top, line.right, line.top};
+  if (IsRectEmpty(&beside)) return;
+  Canvas()->SetBrushColor(CellViewInfo()->Params().Color);
+  Canvas()->FillRect(beside);
+}

@@ -28,4 +28,5 @@ class TcxGridExpandButtonCellPainter : public TcxGridCellPainter {
 
  protected:
   void DrawContent() override;
+  void DrawBorder(TcxBorder ASide) override;
 };

@@ -248,9 +248,19 @@ void TcxGridGroupRowPainter::PaintCell() {
   TcxCustomGridRowPainter::PaintCell();
 }
 
+// The piece under an expanded group's button is drawn as the indent of the group's rows below it,
+// with that indent's grid line at its right.
 void TcxGridGroupRowPainter::DrawSeparator() {
   auto* row = static_cast<TcxGridGroupRowViewInfo*>(ViewInfo());
-  FillRect(row->GetSeparatorIndentBounds(), row->TableViewInfo()->LevelIndentColor(row->Level()));
+  const RECT piece = row->GetSeparatorIndentBounds();
+  if (!IsRectEmpty(&piece)) {
+    TcxGridTableViewInfo* viewInfo = row->TableViewInfo();
+    const TcxGridLines lines = viewInfo->GridLines();
+    RECT background = piece;
+    if (lines == glBoth || lines == glHorizontal) background.right -= viewInfo->GetGridLineWidth();
+    FillRect(background, viewInfo->LevelIndentColor(row->Level()));
+    FillRect(RECT{background.right, piece.top, piece.right, piece.bottom}, viewInfo->GridLineColor());
+  }
   TcxCustomGridRowPainter::DrawSeparator();
 }
 

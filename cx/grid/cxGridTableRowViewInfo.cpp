@@ -486,20 +486,25 @@ void TcxCustomGridRowViewInfo::GetLevelIndentBounds(int ALevel, RECT& ABackgroun
   const TcxGridLines lines = TableViewInfo()->GridLines();
   const bool horizontal = lines == glBoth || lines == glHorizontal;
   RECT r = Bounds;
+  bool footerBelow = false;
   if (ALevel == -1) {
     r.right = GetContentLeft();
   } else {
     r.left = Bounds.left + ALevel * indent;
     r.right = r.left + indent;
     // The footer of the group this indent belongs to runs under it from its top on.
-    if (TcxGridRowFooterViewInfo* footer = FootersViewInfo()->GetFooter(Level() - ALevel)) r.bottom = footer->Bounds.top;
+    if (TcxGridRowFooterViewInfo* footer = FootersViewInfo()->GetFooter(Level() - ALevel)) {
+      r.bottom = footer->Bounds.top;
+      footerBelow = true;
+    }
   }
   ABackground = r;
   if (horizontal) ABackground.right -= lineWidth;
   const bool closesGroup = ALevel >= 0 && GridRecord()->IsParentRecordLast(Level() - ALevel - 1);
   if (closesGroup) {
     if (horizontal) ABackground.bottom -= lineWidth;
-    ABackground.bottom -= GetSeparatorWidth();
+    // The separator runs below the footer, so an indent ending on a footer leaves no room for it.
+    if (!footerBelow) ABackground.bottom -= GetSeparatorWidth();
   }
   AVertLine = RECT{ABackground.right, r.top, r.right, ABackground.bottom};
   AHorzLine = closesGroup && horizontal ? RECT{r.left, ABackground.bottom, r.right, ABackground.bottom + lineWidth}
