@@ -9,8 +9,8 @@
 #include "dx/inspector/dxDBInspRw.h"
 #include "dx/inspector/tests/InspectorTestSupport.h"
 #include "platform/ado/ADODB.h"
-#include "platform/ado/DataLinkFile.h"
 #include "platform/ado/testing/TempFolder.h"
+#include "platform/ado/testing/TestConnection.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Fields.h"
 #include "platform/forms/Clipboard.h"
@@ -32,12 +32,7 @@ class DBInspEditEndingsTest : public InspectorTest {
     InspectorTest::SetUp();
     RegisterAdoModules();
     InitializeModules();
-    folder.NewDatabase("edu.db");
-    WriteDataLinkFile(folder.File("Trenvik.udl"), u"Provider=SQLite;Data Source=edu.db;User ID=tester");
-    connection = new TADOConnection(&owner);
-    connection->SetConnectionString(u"FILE NAME=" + folder.File("Trenvik.udl"));
-    connection->SetLoginPrompt(false);
-    connection->Open();
+    connection = OpenTestConnection(&owner, folder, "edu.db");
     connection->DbConnection().ExecuteScript(Utf8ToString(kEditEndingsSchema));
     query = new TADOQuery(&owner);
     query->SetConnection(connection);

@@ -8,8 +8,8 @@
 #include "dx/inspector/dxDBInspRw.h"
 #include "dx/inspector/tests/InspectorTestSupport.h"
 #include "platform/ado/ADODB.h"
-#include "platform/ado/DataLinkFile.h"
 #include "platform/ado/testing/TempFolder.h"
+#include "platform/ado/testing/TestConnection.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/FieldTypes.h"
 #include "platform/data/Fields.h"
@@ -31,12 +31,7 @@ class DBInspectorTest : public InspectorTest {
     InspectorTest::SetUp();
     RegisterAdoModules();
     InitializeModules();
-    folder.NewDatabase("edu.db");
-    WriteDataLinkFile(folder.File("Trenvik.udl"), u"Provider=SQLite;Data Source=edu.db;User ID=tester");
-    connection = new TADOConnection(&owner);
-    connection->SetConnectionString(u"FILE NAME=" + folder.File("Trenvik.udl"));
-    connection->SetLoginPrompt(false);
-    connection->Open();
+    connection = OpenTestConnection(&owner, folder, "edu.db");
     connection->DbConnection().ExecuteScript(Utf8ToString(kInspectorSchema));
     query = new TADOQuery(&owner);
     query->SetConnection(connection);
