@@ -4,50 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "DbTreeFixture.h"
-#include "dx/dbtree/dxdbtrel.h"
+#include "LookupBoxFixture.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/win/Input.h"
 
-class LookupEndingsTest : public DbTreeTest {
+class LookupEndingsTest : public LookupBoxTest {
  protected:
   void SetUp() override {
     DbTreeTest::SetUp();
-    ResetInputState();
-    FlushSimulatedInput();
-    Exec(
-        u"INSERT INTO DEP (ID, PARENT_ID, NAME) VALUES (1, 0, 'Root'), (2, 1, 'Child'), (3, 0, 'Other'), "
-        u"(4, 2, 'Grandchild')");
-    Exec(u"CREATE TABLE PERSON (ID INTEGER PRIMARY KEY, TERR INTEGER); INSERT INTO PERSON VALUES (1, 2)");
-    list = Query();
-    list->Open();
-    auto* listSource = new TDataSource(&owner);
-    listSource->SetDataSet(list);
-    person = Query(u"SELECT * FROM PERSON");
-    person->Open();
-    auto* personSource = new TDataSource(&owner);
-    personSource->SetDataSet(person);
-    box = new TdxDBLookupTreeView(form);
-    box->SetParent(form);
-    box->SetBounds(20, 20, 200, 0);
-    box->SetListSource(listSource);
-    box->SetParentField(u"PARENT_ID");
-    box->SetRootValue(u"0");
-    box->SetKeyField(u"ID");
-    box->SetListField(u"NAME");
-    box->SetDataSource(personSource);
-    box->SetDataField(u"TERR");
+    MakeBox(u"(1, 0, 'Root'), (2, 1, 'Child'), (3, 0, 'Other'), (4, 2, 'Grandchild')");
     other = new TEdit(form);
     other->SetParent(form);
     other->SetBounds(20, 250, 120, 24);
-    Pump();
-    box->SetFocus();
-    Pump();
-  }
-  static void Key(UINT vk, UINT modifiers = 0) {
-    SimulateKeyPress(vk, modifiers);
-    Pump();
+    FocusBox();
   }
   void ClickAt(POINT screen) {
     clock->Advance(1000);
@@ -68,13 +38,7 @@ class LookupEndingsTest : public DbTreeTest {
     GetWindowRect(box->Popup()->Handle(), &w);
     return POINT{w.left + (r.left + r.right) / 2, w.top + (r.top + r.bottom) / 2};
   }
-  std::string Text() const { return StringToUtf8(box->Text()); }
-  int Terr() const { return person->FieldByName(u"TERR")->AsInteger(); }
-  bool PopupShown() const { return box->Popup()->HandleAllocated() && IsWindowVisible(box->Popup()->Handle()); }
 
-  TADOQuery* list = nullptr;
-  TADOQuery* person = nullptr;
-  TdxDBLookupTreeView* box = nullptr;
   TEdit* other = nullptr;
 };
 

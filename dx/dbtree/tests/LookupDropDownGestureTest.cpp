@@ -1,51 +1,15 @@
 // The lookup tree edit as a user drives it: a node chosen with Enter in the full text style, and the
 // box freed while its list is open.
-#include "DbTreeFixture.h"
-#include "dx/dbtree/dxdbtrel.h"
-#include "platform/win/Input.h"
+#include "LookupBoxFixture.h"
 
-class LookupGestureTest : public DbTreeTest {
+class LookupGestureTest : public LookupBoxTest {
  protected:
   void SetUp() override {
     DbTreeTest::SetUp();
-    ResetInputState();
-    FlushSimulatedInput();
-    Exec(u"INSERT INTO DEP (ID, PARENT_ID, NAME) VALUES (1, 0, 'Root'), (2, 1, 'Child'), (3, 0, 'Other')");
-    Exec(u"CREATE TABLE PERSON (ID INTEGER PRIMARY KEY, TERR INTEGER); INSERT INTO PERSON VALUES (1, 2)");
-    list = Query();
-    list->Open();
-    auto* listSource = new TDataSource(&owner);
-    listSource->SetDataSet(list);
-    person = Query(u"SELECT * FROM PERSON");
-    person->Open();
-    auto* personSource = new TDataSource(&owner);
-    personSource->SetDataSet(person);
-    box = new TdxDBLookupTreeView(form);
-    box->SetParent(form);
-    box->SetBounds(20, 20, 200, 0);
-    box->SetListSource(listSource);
-    box->SetParentField(u"PARENT_ID");
-    box->SetRootValue(u"0");
-    box->SetKeyField(u"ID");
-    box->SetListField(u"NAME");
+    MakeBox(u"(1, 0, 'Root'), (2, 1, 'Child'), (3, 0, 'Other')");
     box->SetTextStyle(tvtsFull);
-    box->SetDataSource(personSource);
-    box->SetDataField(u"TERR");
-    Pump();
-    box->SetFocus();
-    Pump();
+    FocusBox();
   }
-  static void Key(UINT vk, UINT modifiers = 0) {
-    SimulateKeyPress(vk, modifiers);
-    Pump();
-  }
-  std::string Text() const { return StringToUtf8(box->Text()); }
-  int Terr() const { return person->FieldByName(u"TERR")->AsInteger(); }
-  bool PopupShown() const { return box->Popup()->HandleAllocated() && IsWindowVisible(box->Popup()->Handle()); }
-
-  TADOQuery* list = nullptr;
-  TADOQuery* person = nullptr;
-  TdxDBLookupTreeView* box = nullptr;
 };
 
 TEST_F(LookupGestureTest, TheFullStyleShowsTheChosenNodesPathAsWhenTheRecordIsRead) {
