@@ -10,60 +10,27 @@
 #include "cx/grid/cxGridTableController.h"
 #include "cx/grid/cxGridTableRowViewInfo.h"
 #include "cx/grid/cxGridTableViewInfo.h"
-#include "cx/grid/tests/cxGridTestUtil.h"
+#include "cx/grid/tests/cxGridLookupCellFixture.h"
 #include "platform/data/DB.h"
 #include "platform/data/MemoryDataSet.h"
 
 namespace {
 
-class GridLookupCellList : public CxGridTest {
+class GridLookupCellList : public CxGridLookupCellTest {
  protected:
   void SetUp() override {
     CxGridTest::SetUp();
-    cities_ = new TMemoryDataSet(form_);
-    cities_->AddFieldDef(u"ID", ftInteger);
-    cities_->AddFieldDef(u"NAME", ftWideString, 40);
-    int id = 0;
-    for (const char16_t* name : {u"Тверь", u"Е\u0308лкино", u"\U0001F600 Смайлск", u"Омск", u"Осло", u"Ейск"})
-      cities_->AddRow({++id, Variant(String(name))});
-    cities_->Open();
-    auto* citySource = new TDataSource(form_);
-    citySource->SetDataSet(cities_);
-
-    people_ = new TMemoryDataSet(form_);
-    people_->AddFieldDef(u"ID", ftInteger);
-    people_->AddFieldDef(u"NAME", ftWideString, 30);
-    people_->AddFieldDef(u"CITYID", ftInteger);
-    people_->AddRow({1, Variant(String(u"Orlova")), 1});
-    people_->AddRow({2, Variant(String(u"Belov")), 2});
-    people_->AddRow({3, Variant(String(u"Kim")), 3});
-    people_->Open();
-    peopleSource_ = new TDataSource(form_);
-    auto* peopleSource = peopleSource_;
-    peopleSource->SetDataSet(people_);
-
-    view_ = new TcxGridDBTableView(form_);
-    grid_->RootLevel()->AddLevel()->SetGridView(view_);
-    view_->CreateColumn()->DataBinding()->SetFieldName(u"NAME");
-    city_ = view_->CreateColumn();
-    city_->DataBinding()->SetFieldName(u"CITYID");
-    city_->SetPropertiesClass(TcxLookupComboBoxProperties::StaticClass());
-    TcxLookupComboBoxProperties* p = CityProperties();
-    p->SetListSource(citySource);
-    p->SetKeyFieldNames(u"ID");
-    p->SetListFieldNames(u"NAME");
-    view_->DataController()->SetKeyFieldNames(u"ID");
-    view_->DataController()->SetDataSource(peopleSource);
-    view_->OptionsView()->SetGroupByBox(false);
-    city_->SetWidth(160);
-    grid_->SetBounds(0, 0, 380, 200);
+    MakePeopleWithCityLookup({{u"Тверь", u""},
+                              {u"Е\u0308лкино", u""},
+                              {u"\U0001F600 Смайлск", u""},
+                              {u"Омск", u""},
+                              {u"Осло", u""},
+                              {u"Ейск", u""}},
+                             {u"Orlova", u"Belov", u"Kim"}, u"NAME");
     form_->Show();
     Pump();
   }
 
-  TcxLookupComboBoxProperties* CityProperties() {
-    return static_cast<TcxLookupComboBoxProperties*>(city_->Properties());
-  }
   // The list of the cell's editor (the editor works on properties of its own).
   TcxLookupDBGrid* List() {
     auto* edit = dynamic_cast<TcxCustomLookupEdit*>(CellEdit());
@@ -105,16 +72,7 @@ class GridLookupCellList : public CxGridTest {
     Pump();
   }
   bool PopupShows() const { return IsWindow(popup_) && IsWindowVisible(popup_); }
-  Variant CityOf(int APersonId) {
-    EXPECT_TRUE(people_->Locate(u"ID", APersonId, {}));
-    return people_->FieldByName(u"CITYID")->Value();
-  }
 
-  TMemoryDataSet* cities_ = nullptr;
-  TMemoryDataSet* people_ = nullptr;
-  TcxGridDBTableView* view_ = nullptr;
-  TcxGridDBColumn* city_ = nullptr;
-  TDataSource* peopleSource_ = nullptr;
   HWND popup_ = nullptr;
 };
 

@@ -7,52 +7,18 @@
 #include "cx/grid/cxGridDBTableView.h"
 #include "cx/grid/cxGridEditingController.h"
 #include "cx/grid/cxGridTableController.h"
-#include "cx/grid/tests/cxGridTestUtil.h"
+#include "cx/grid/tests/cxGridLookupCellFixture.h"
 #include "platform/data/DB.h"
 #include "platform/data/MemoryDataSet.h"
 
 namespace {
 
-class CxLookupCellChosenRecord : public CxGridTest {
+class CxLookupCellChosenRecord : public CxGridLookupCellTest {
  protected:
   void SetUp() override {
     CxGridTest::SetUp();
-    cities_ = new TMemoryDataSet(form_);
-    cities_->AddFieldDef(u"ID", ftInteger);
-    cities_->AddFieldDef(u"NAME", ftWideString, 40);
-    cities_->AddFieldDef(u"CODE", ftWideString, 5);
-    cities_->AddRow({1, Variant(String(u"Тверь")), Variant(String(u"TVR"))});
-    cities_->AddRow({2, Variant(String(u"Омск")), Variant(String(u"OMS"))});
-    cities_->AddRow({3, Variant(String(u"Ейск")), Variant(String(u"EYK"))});
-    cities_->Open();
-    auto* citySource = new TDataSource(form_);
-    citySource->SetDataSet(cities_);
-
-    people_ = new TMemoryDataSet(form_);
-    people_->AddFieldDef(u"ID", ftInteger);
-    people_->AddFieldDef(u"NAME", ftWideString, 30);
-    people_->AddFieldDef(u"CITYID", ftInteger);
-    people_->AddRow({1, Variant(String(u"Orlova")), 1});
-    people_->AddRow({2, Variant(String(u"Belov")), 2});
-    people_->Open();
-    auto* peopleSource = new TDataSource(form_);
-    peopleSource->SetDataSet(people_);
-
-    view_ = new TcxGridDBTableView(form_);
-    grid_->RootLevel()->AddLevel()->SetGridView(view_);
-    view_->CreateColumn()->DataBinding()->SetFieldName(u"NAME");
-    city_ = view_->CreateColumn();
-    city_->DataBinding()->SetFieldName(u"CITYID");
-    city_->SetPropertiesClass(TcxLookupComboBoxProperties::StaticClass());
-    auto* p = static_cast<TcxLookupComboBoxProperties*>(city_->Properties());
-    p->SetListSource(citySource);
-    p->SetKeyFieldNames(u"ID");
-    p->SetListFieldNames(u"NAME;CODE");
-    view_->DataController()->SetKeyFieldNames(u"ID");
-    view_->DataController()->SetDataSource(peopleSource);
-    view_->OptionsView()->SetGroupByBox(false);
-    city_->SetWidth(160);
-    grid_->SetBounds(0, 0, 380, 200);
+    MakePeopleWithCityLookup({{u"Тверь", u"TVR"}, {u"Омск", u"OMS"}, {u"Ейск", u"EYK"}}, {u"Orlova", u"Belov"},
+                             u"NAME;CODE");
     form_->Show();
     Pump();
     view_->Site()->SetFocus();
@@ -75,15 +41,7 @@ class CxLookupCellChosenRecord : public CxGridTest {
     ASSERT_EQ(CellEdit()->EditValue(), Variant(2));
     ASSERT_EQ(CellEdit()->Text(), u"Омск");
   }
-  Variant CityOf(int APersonId) {
-    EXPECT_TRUE(people_->Locate(u"ID", APersonId, {}));
-    return people_->FieldByName(u"CITYID")->Value();
-  }
 
-  TMemoryDataSet* cities_ = nullptr;
-  TMemoryDataSet* people_ = nullptr;
-  TcxGridDBTableView* view_ = nullptr;
-  TcxGridDBColumn* city_ = nullptr;
 };
 
 }  // namespace
@@ -104,8 +62,7 @@ TEST_F(CxLookupCellChosenRecord, RenamedWhileChosenTheCellKeepsAndPostsTheKey) {
 
 TEST_F(CxLookupCellChosenRecord, AnotherListColumnShownWhileChosenTheCellKeepsAndPostsTheKey) {
   ChooseNextCity();
-  auto* p = static_cast<TcxLookupComboBoxProperties*>(city_->Properties());
-  p->SetListFieldIndex(1);
+  CityProperties()->SetListFieldIndex(1);
   Pump();
   ASSERT_NE(CellEdit(), nullptr);
   EXPECT_EQ(CellEdit()->EditValue(), Variant(2));
