@@ -5,50 +5,22 @@
 #include <gtest/gtest.h>
 
 #include "app/FilterForm.h"
-#include "app/tests/AppTestSupport.h"
+#include "app/tests/FilterWindowFixture.h"
 #include "dx/dbgrid/dxDBTL.h"
 #include "dx/editors/dxCheckEdit.h"
 #include "platform/win/Input.h"
 
 namespace {
 
-class FilterByHand : public AppTest {
+class FilterByHand : public FilterWindowTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
-    StartShowingList(30);
-    if (!FilterForm) FilterForm = NewForm<TFilterForm>(nullptr);
+    StartWithFilterWindow(30);
     Exec("insert into O_PEOPLE (FSTNAME, SECNAME, LASTNAME, M_RAYON_DEPID) values ('о''ни😀ёв', 'Анна', 'Ивановна', 0)");
     MainForm->ARefreshExecute(MainForm);
     RunUntilIdle();
     all = DataModule2->OPEOPLE_LIST->RecordCount();
-  }
-  void TearDown() override {
-    delete FilterForm;
-    FilterForm = nullptr;
-    AppTest::TearDown();
-  }
-  static void Settle() {
-    for (int i = 0; i < 4; ++i) Application->ProcessMessages();
-  }
-  void Click(TControl* C) {
-    ClickAt(C, 6, C->Height() / 2);
-    Settle();
-  }
-  // Ticks the registration band, types Text into the surname box and picks the comparison item
-  // Item (by the keyboard from none); the surname's apply box ticks itself on typing.
-  void SurnameCondition(TFilterForm* F, const String& Text, int Item) {
-    Click(F->dxCheckEdit2);
-    ASSERT_EQ(TFilterForm::CheckOf(F->dxCheckEdit2), TFilterCheck::Ticked);
-    ClickAt(F->LabeledEdit1, 5, 5);
-    Settle();
-    SimulateText(Text);
-    Settle();
-    ASSERT_EQ(TFilterForm::CheckOf(F->dxCheckEdit4), TFilterCheck::Ticked) << "typing ticks the apply box";
-    F->ComboBoxEx1->SetFocus();
-    for (int i = 0; i <= Item; ++i) SimulateKeyPress(VK_DOWN);
-    Settle();
-    ASSERT_EQ(F->ComboBoxEx1->ItemIndex(), Item);
   }
   std::string ListSql() { return Text(DataModule2->OPEOPLE_LIST->CommandText()); }
   int all = 0;

@@ -3,19 +3,17 @@
 #include <string>
 
 #include "app/FilterForm.h"
-#include "app/tests/AppTestSupport.h"
+#include "app/tests/FilterWindowFixture.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/win/Input.h"
 
 namespace {
 
-class FilterAcrossShowingsTest : public AppTest {
+class FilterAcrossShowingsTest : public FilterWindowTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
-    MakeDatabase(40);
-    StartOnDatabase();
-    if (!FilterForm) FilterForm = NewForm<TFilterForm>(nullptr);
+    StartWithFilterWindow(40);
     for (const char* n : {"Щукин", "Щеглов", "Щедрин"})
       Exec(std::string("insert into O_PEOPLE (FSTNAME, SECNAME, LASTNAME, M_RAYON_DEPID) values ('") + n +
            "', 'Анна', 'Ивановна', 0)");
@@ -24,14 +22,6 @@ class FilterAcrossShowingsTest : public AppTest {
     all = MainForm->dxDBGrid1->GetAbsoluteCount();
     ResetInputState();
     FlushSimulatedInput();
-  }
-  void TearDown() override {
-    delete FilterForm;
-    FilterForm = nullptr;
-    AppTest::TearDown();
-  }
-  static void Settle() {
-    for (int i = 0; i < 4; ++i) Application->ProcessMessages();
   }
   // Shows the filter window from the main window's button; Script runs in it.
   void ShowFilter(std::function<void(TFilterForm*)> Script) {
@@ -47,16 +37,7 @@ class FilterAcrossShowingsTest : public AppTest {
 
 TEST_F(FilterAcrossShowingsTest, RemovedFilterComesBackByOkAndCancelForgetsIt) {
   ShowFilter([this](TFilterForm* F) {
-    ClickAt(F->dxCheckEdit2, 6, F->dxCheckEdit2->Height() / 2);
-    Settle();
-    ClickAt(F->LabeledEdit1, 5, 5);
-    Settle();
-    SimulateText(u"щ");
-    Settle();
-    F->ComboBoxEx1->SetFocus();
-    SimulateKeyPress(VK_DOWN);
-    SimulateKeyPress(VK_DOWN);
-    Settle();
+    SurnameCondition(F, u"щ", 1);
     F->AApplyFilter->Execute();
   });
   ASSERT_TRUE(boxes.empty()) << boxes.front().Text;

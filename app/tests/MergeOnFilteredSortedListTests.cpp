@@ -5,19 +5,17 @@
 
 #include "app/FilterForm.h"
 #include "app/PeopleJoin.h"
-#include "app/tests/AppTestSupport.h"
+#include "app/tests/FilterWindowFixture.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/win/Input.h"
 
 namespace {
 
-class MergeFilteredTest : public AppTest {
+class MergeFilteredTest : public FilterWindowTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
-    MakeDatabase(40);
-    StartOnDatabase();
-    if (!FilterForm) FilterForm = NewForm<TFilterForm>(nullptr);
+    StartWithFilterWindow(40);
     // Four cards of one surname start, none with training records, so any may be merged away.
     for (const char* n : {"Щукин", "Щеглов", "Щедрин", "Щапов"})
       Exec(std::string("insert into O_PEOPLE (FSTNAME, SECNAME, LASTNAME, M_RAYON_DEPID) values ('") + n +
@@ -26,14 +24,6 @@ class MergeFilteredTest : public AppTest {
     RunUntilIdle();
     ResetInputState();
     FlushSimulatedInput();
-  }
-  void TearDown() override {
-    delete FilterForm;
-    FilterForm = nullptr;
-    AppTest::TearDown();
-  }
-  static void Settle() {
-    for (int i = 0; i < 4; ++i) Application->ProcessMessages();
   }
   POINT RowCentre(int Row) {
     TdxDBGrid* grid = MainForm->dxDBGrid1;
@@ -48,17 +38,7 @@ class MergeFilteredTest : public AppTest {
   // The list filtered to surnames beginning with "Щ" through the filter window.
   void FilterSurnamesStartingWithShcha() {
     WhenModal<TFilterForm>([this](TFilterForm* F) {
-      ClickAt(F->dxCheckEdit2, 6, F->dxCheckEdit2->Height() / 2);
-      Settle();
-      ClickAt(F->LabeledEdit1, 5, 5);
-      Settle();
-      SimulateText(u"щ");
-      Settle();
-      F->ComboBoxEx1->SetFocus();
-      SimulateKeyPress(VK_DOWN);
-      SimulateKeyPress(VK_DOWN);
-      Settle();
-      ASSERT_EQ(F->ComboBoxEx1->ItemIndex(), 1);
+      SurnameCondition(F, u"щ", 1);
       F->AApplyFilter->Execute();
     });
     MainForm->ASetFilterExecute(MainForm);

@@ -5,19 +5,17 @@
 
 #include "app/FilterForm.h"
 #include "app/PrintForm.h"
-#include "app/tests/AppTestSupport.h"
+#include "app/tests/FilterWindowFixture.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/win/Input.h"
 
 namespace {
 
-class PrintFilteredTest : public AppTest {
+class PrintFilteredTest : public FilterWindowTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
-    MakeDatabase(40);
-    StartOnDatabase();
-    if (!FilterForm) FilterForm = NewForm<TFilterForm>(nullptr);
+    StartWithFilterWindow(40);
     for (const char* n : {"Щукин", "Щеглов", "Щедрин"})
       Exec(std::string("insert into O_PEOPLE (FSTNAME, SECNAME, LASTNAME, M_RAYON_DEPID) select '") + n +
            "', '" + n + "ич', 'Ивановна', max(M_RAYON_DEPID) from M_RAYON_DEP where M_VIDDEPID in (1, 2)");
@@ -26,28 +24,11 @@ class PrintFilteredTest : public AppTest {
     ResetInputState();
     FlushSimulatedInput();
     WhenModal<TFilterForm>([this](TFilterForm* F) {
-      ClickAt(F->dxCheckEdit2, 6, F->dxCheckEdit2->Height() / 2);
-      Settle();
-      ClickAt(F->LabeledEdit1, 5, 5);
-      Settle();
-      SimulateText(u"щ");
-      Settle();
-      F->ComboBoxEx1->SetFocus();
-      SimulateKeyPress(VK_DOWN);
-      SimulateKeyPress(VK_DOWN);
-      Settle();
+      SurnameCondition(F, u"щ", 1);
       F->AApplyFilter->Execute();
     });
     MainForm->ASetFilterExecute(MainForm);
     RunUntilIdle();
-  }
-  void TearDown() override {
-    delete FilterForm;
-    FilterForm = nullptr;
-    AppTest::TearDown();
-  }
-  static void Settle() {
-    for (int i = 0; i < 4; ++i) Application->ProcessMessages();
   }
   static void Press(TControl* C) {
     SimulateClick(TSimButton::Left, C->ClientToScreen(POINT{C->Width() / 2, C->Height() / 2}));
