@@ -62,7 +62,7 @@ TEST_F(FilterByHand, SurnameBeginningWithApostropheAndEmojiFindsItsCardWhateverT
 // to grayed: the people working anywhere under either node are kept out, and the description names
 // both nodes after "НЕ".
 TEST_F(FilterByHand, TwoTerritoriesPickedWithCtrlClickAreBothKeptOut) {
-  std::string names;
+  std::vector<std::string> names;
   std::vector<std::string> ids;
   WhenModal<TFilterForm>([&](TFilterForm* F) {
     Click(F->dxCheckEdit1);
@@ -84,7 +84,7 @@ TEST_F(FilterByHand, TwoTerritoriesPickedWithCtrlClickAreBothKeptOut) {
       if (picked == 1) SimulateKeyUp(VK_CONTROL);
       Settle();
       ids.push_back(Text(node->GetString(0)));
-      names += (picked ? ", " : "") + Text(node->GetString(1));
+      names.push_back(Text(node->GetString(1)));
       ++picked;
     }
     EXPECT_EQ(tree->GetSelectedCount(), 2);
@@ -94,7 +94,13 @@ TEST_F(FilterByHand, TwoTerritoriesPickedWithCtrlClickAreBothKeptOut) {
   RunUntilIdle();
   ASSERT_EQ(ids.size(), 2u);
   EXPECT_TRUE(boxes.empty()) << boxes.front().Text;
-  EXPECT_EQ(Text(FilterForm->FilterDescription), "терр./орг-ция: НЕ " + names);
+  // The nodes come in the tree's selection order, which the data-aware tree keeps by node address,
+  // not by the order of the clicks.
+  ASSERT_EQ(names.size(), 2u);
+  const std::string description = Text(FilterForm->FilterDescription);
+  EXPECT_TRUE(description == "терр./орг-ция: НЕ " + names[0] + ", " + names[1] ||
+              description == "терр./орг-ция: НЕ " + names[1] + ", " + names[0])
+      << description;
   // Every card whose place of work lies under neither node, walking the tree upwards.
   const std::string outside = Scalar(
       ("with recursive up(person, node) as (select O_PEOPLEID, M_RAYON_DEPID from O_PEOPLE union all "
