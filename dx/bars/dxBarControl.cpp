@@ -519,6 +519,9 @@ void TCustomdxBarControl::AcceleratorKey(WORD Key, TShiftState Shift) {
   TdxBarItemLink* next = itemLinks_->FindAccelerated(Key, Shift, match);
   bool unique = !next || next == match;
   if (!match->Control()) return;
+  RevealAcceleratedLink(match, unique);
+  // Showing it may have made the controls again (or freed the window).
+  if (!IsBarControlAlive(this) || !match->Control() || !ShowsControl(match->Control())) return;
   SelectItem(match->Control());
   if (unique && IsBarControlAlive(this)) SendMessage(Handle(), WM_KEYDOWN, VK_RETURN, 0);
 }

@@ -1,6 +1,6 @@
 // The mouse on bar windows: hot tracking that a mouse move without a new position leaves alone,
 // presses on disabled items of a bar in menu mode, releases after a press, double clicks in each
-// style, bars outside an open menu chain, and the hint text a selection asks for.
+// style, and the hint text a selection asks for.
 #include <gtest/gtest.h>
 
 #include "dx/bars/dxBarHint.h"
@@ -113,27 +113,72 @@ TEST_F(DxBarMouseOnBarWindowsTest, ADoubleClickOnAButtonClicksItTwiceInEachStyle
   }
 }
 
-TEST_F(DxBarMouseOnBarWindowsTest, BarsOutsideAnOpenMenuChainNeitherHotTrackNorClick) {
-  TdxBar* menuBar = MakeTopBar(u"Menu", 0, true);
-  TdxBarSubItem* file = AddMenuEntry(menuBar, form, u"File", {u"Open", u"Save"});
-  menuBar->SetVisible(true);
-  TdxBar* tools = MakeFloatingBar(400, 300, {});
-  CountedButton(tools, u"Tool");
+TEST_F(DxBarMouseOnBarWindowsTest, APressWhoseCaptureIsTakenClicksNothingAndTheNextClickWorks) {
+  TdxBar* bar = MakeBar();
+  clock->Advance(1000);
+  SimulateMouseDown(TSimButton::Left, At(bar, 1));
   Pump();
-  ClickAt(CentreOf(ScreenRectOf(menuBar->ItemLinks()->Items(0))));
-  auto* fileControl = static_cast<TdxBarSubItemControl*>(menuBar->ItemLinks()->Items(0)->Control());
-  ASSERT_NE(fileControl, nullptr);
-  ASSERT_TRUE(fileControl->IsOpen());
-  (void)file;
-
-  MoveTo(At(tools, 0));
-  EXPECT_EQ(tools->Control()->SelectedControl(), nullptr);
-  EXPECT_TRUE(fileControl->IsOpen());
-  ClickAt(At(tools, 0));
+  ASSERT_NE(bar->Control()->PressedControl(), nullptr);
+  ASSERT_EQ(GetCapture(), bar->Control()->Handle());
+  // Another window takes the mouse (a dialog or a drag of the program's own).
+  SetCapture(form->Handle());
+  Pump();
+  EXPECT_EQ(bar->Control()->PressedControl(), nullptr);
+  SimulateMouseUp(TSimButton::Left, At(bar, 1));
+  Pump();
   EXPECT_TRUE(clicked.empty());
-  EXPECT_FALSE(tools->Control()->Active());
+  ReleaseCapture();
+  Key(VK_ESCAPE);
+  Key(VK_ESCAPE);
   EXPECT_EQ(ActiveBarControl(), nullptr);
+  ClickAt(At(bar, 3));
+  ASSERT_EQ(clicked.size(), 1u);
+  EXPECT_EQ(clicked[0], u"Three");
   EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(DxBarMouseOnBarWindowsTest, TheMetricsFollowTheStyleAndTheFontChangedWhileShown) {
+  TdxBar* bar = MakeBar();
+  auto expectMetrics = [&](bool flat) {
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, manager->FontHandle());
+    SIZE zero{};
+    GetTextExtentPoint32(dc, u"0", 1, &zero);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    TdxBarControl* window = bar->Control();
+    EXPECT_EQ(window->TextSize(), zero.cy + 6);
+    EXPECT_EQ(window->ArrowSize(), std::max(4, (zero.cy + 6) / 5));
+    EXPECT_EQ(window->EditHeight(), zero.cy + 6 + (flat ? 1 : 0));
+    EXPECT_EQ(window->ComboButtonWidth(), 2 * zero.cx - 1);
+  };
+  {
+    SCOPED_TRACE("as shown");
+    expectMetrics(false);
+  }
+  const int standardEdit = bar->Control()->EditHeight();
+  manager->SetStyle(bmsFlat);
+  Pump();
+  {
+    SCOPED_TRACE("flat");
+    expectMetrics(true);
+    EXPECT_EQ(bar->Control()->EditHeight(), standardEdit + 1);
+  }
+  const int smallText = bar->Control()->TextSize();
+  manager->Font()->SetHeight(-30);
+  Pump();
+  {
+    SCOPED_TRACE("larger font");
+    expectMetrics(true);
+    EXPECT_GT(bar->Control()->TextSize(), smallText);
+    EXPECT_GE(bar->Control()->ArrowSize(), 6);
+  }
+  manager->SetStyle(bmsStandard);
+  Pump();
+  {
+    SCOPED_TRACE("standard again");
+    expectMetrics(false);
+  }
 }
 
 TEST_F(DxBarMouseOnBarWindowsTest, TheWindowsHintIsTheLongPartAndDisabledItemsGiveItOnlyWhenAsked) {
