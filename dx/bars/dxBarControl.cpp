@@ -274,6 +274,7 @@ void TCustomdxBarControl::SelectItem(TdxBarItemControl* Control) {
 
 void TCustomdxBarControl::HotSelect(TdxBarItemControl* Control) {
   if (!HandleAllocated() || selectedControl_ == Control) return;
+  if (selectedControl_ && selectedControl_->InnerEditActive()) return;
   if (selectedControl_ && selectedControl_->Active()) selectedControl_->ControlInactivate(false);
   // An edit's OnExit may have freed its item, and the bar made its controls again.
   if (!IsBarControlAlive(this) || (Control && !ShowsControl(Control))) return;
@@ -307,6 +308,22 @@ void TCustomdxBarControl::WMMouseMove(TMessage& Message) {
   ::ClientToScreen(Handle(), &screen);
   if (IgnoresMouseMove(screen)) return;
   lastMousePos_ = screen;
+  // The text cursor over a field's edit area, unless another field is being typed in.
+  const bool typing = selectedControl_ && selectedControl_->InnerEditActive();
+  if (!ActiveBarControl() || ActiveBarControl() == this) {
+    bool overEdit = false;
+    if (auto* field = dynamic_cast<TdxBarWinControl*>(under); field && field->IsEnabled() && (!typing || field == selectedControl_)) {
+      const RECT& edit = field->EditRect();
+      overEdit = PtInRect(&edit, p);
+    }
+    // Only the text cursor is this step's: a descendant's own (a menu's drag bar) is left alone.
+    if (overEdit)
+      SetCursor(crIBeam);
+    else if (Cursor() == crIBeam)
+      SetCursor(crDefault);
+  }
+  // The field being typed in keeps the selection and the keys.
+  if (typing) return;
   StartMouseLeaveTracking(Handle());
   if (under && !under->CanHotTrack()) under = nullptr;
   if ((!under && active_) || pressedControl_) return;
