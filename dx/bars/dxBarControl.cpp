@@ -3,12 +3,14 @@
 #include "dx/bars/dxBarQuickCustomizing.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "dx/bars/dxBarHint.h"
 #include "dx/bars/dxBarPopupMenu.h"
 #include "dx/bars/dxBarQuickCustomizing.h"
 #include "dx/bars/dxBarVerticalText.h"
 #include "dx/bars/dxBarWinControl.h"
+#include "platform/classes/BasicAction.h"
 #include "platform/classes/WeakComponent.h"
 #include "platform/forms/Forms.h"
 #include "platform/gdi/Draw.h"
@@ -204,6 +206,7 @@ void TCustomdxBarControl::SetActive(bool Value) {
     prevActiveBarControl_ = ActiveBarControl();
     SetActiveBarControl(this);
     active_ = true;
+    if (!IsCustomizing()) UpdateActions();
     return;
   }
   menuDropped_ = false;
@@ -218,6 +221,18 @@ void TCustomdxBarControl::SetActive(bool Value) {
     if (!IsBarControlAlive(previous) || !previous->Active()) SetActiveBarControl(nullptr);
   }
   prevActiveBarControl_ = nullptr;
+}
+
+void TCustomdxBarControl::UpdateActions() {
+  if (!itemLinks_) return;
+  // An update handler may free items (and with them links) or the window itself.
+  std::vector<TWeakComponent<TdxBarItem>> items;
+  for (int i = 0; i < itemLinks_->Count(); ++i)
+    if (TdxBarItem* item = itemLinks_->Items(i)->Item()) items.emplace_back(item);
+  for (const TWeakComponent<TdxBarItem>& item : items) {
+    if (!IsBarControlAlive(this)) return;
+    if (item && item->Action()) item->Action()->Update();
+  }
 }
 
 void TCustomdxBarControl::Close() {

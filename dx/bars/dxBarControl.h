@@ -96,6 +96,8 @@ class TCustomdxBarControl : public TCustomControl {
   void DoHint();
   // Leaves the active chain here and in every parent window.
   virtual void Close();
+  // Entering the active chain: the items' actions are asked for their state (their update handlers).
+  void UpdateActions();
   // Makes the item controls again and lays them out.
   virtual void Rebuild() {}
   void InvalidateItem(TdxBarItemControl* Control);
