@@ -203,8 +203,11 @@ void TCustomdxBarControl::SetActive(bool Value) {
   UpdateBarHint(manager_, false);
   if (active_ == Value) return;
   if (Value) {
+    const bool newChain = !ActiveBarControl();
     prevActiveBarControl_ = ActiveBarControl();
     SetActiveBarControl(this);
+    // A chain opened while customizing lists whole menus: rarely used entries are customized too.
+    if (newChain) SetMenusExpanded(IsCustomizing());
     active_ = true;
     if (!IsCustomizing()) UpdateActions();
     return;
