@@ -1,5 +1,6 @@
 // The mouse over a bar with an edit field: the text cursor over the field's edit area, the arrow
-// elsewhere; while the user types in the field, moving over the bar's buttons selects none of them.
+// elsewhere; while the user types in the field, moving over the bar's buttons selects none of them;
+// a click on the field's caption starts typing in it.
 #include <gtest/gtest.h>
 
 #include "dx/bars/dxBarEdit.h"
@@ -56,6 +57,23 @@ TEST_F(DxBarMouseBesideATypedFieldTest, WhileTypingTheMouseSelectsNoButton) {
   Type(u"d");
   EXPECT_EQ(Field()->GetText(), u"abcd");
   Key(VK_ESCAPE);
+  EXPECT_TRUE(exceptions.empty());
+}
+
+TEST_F(DxBarMouseBesideATypedFieldTest, AClickOnTheFieldsCaptionStartsTypingInIt) {
+  edit->SetShowCaption(true);
+  Pump();
+  const RECT whole = ScreenRectOf(edit->Links(0));
+  RECT area = Field()->EditRect();
+  const POINT origin = bar->Control()->ClientToScreen(POINT{0, 0});
+  OffsetRect(&area, origin.x, origin.y);
+  ASSERT_GT(area.left - whole.left, 6) << "the caption stands left of the edit area";
+  ClickAt(POINT{whole.left + 3, (whole.top + whole.bottom) / 2});
+  ASSERT_TRUE(Field()->Focused());
+  Type(u"xy");
+  EXPECT_EQ(Field()->GetText(), u"xy");
+  Key(VK_RETURN);
+  EXPECT_EQ(edit->Text(), u"xy");
   EXPECT_TRUE(exceptions.empty());
 }
 
