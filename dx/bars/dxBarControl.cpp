@@ -3,12 +3,14 @@
 #include "dx/bars/dxBarQuickCustomizing.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "dx/bars/dxBarHint.h"
 #include "dx/bars/dxBarPopupMenu.h"
 #include "dx/bars/dxBarQuickCustomizing.h"
 #include "dx/bars/dxBarVerticalText.h"
 #include "dx/bars/dxBarWinControl.h"
+#include "platform/classes/BasicAction.h"
 #include "platform/classes/WeakComponent.h"
 #include "platform/forms/Forms.h"
 #include "platform/gdi/Draw.h"
@@ -201,9 +203,13 @@ void TCustomdxBarControl::SetActive(bool Value) {
   UpdateBarHint(manager_, false);
   if (active_ == Value) return;
   if (Value) {
+    const bool newChain = !ActiveBarControl();
     prevActiveBarControl_ = ActiveBarControl();
     SetActiveBarControl(this);
+    // A chain opened while customizing lists whole menus: rarely used entries are customized too.
+    if (newChain) SetMenusExpanded(IsCustomizing());
     active_ = true;
+    if (!IsCustomizing()) UpdateActions();
     return;
   }
   menuDropped_ = false;
@@ -218,6 +224,18 @@ void TCustomdxBarControl::SetActive(bool Value) {
     if (!IsBarControlAlive(previous) || !previous->Active()) SetActiveBarControl(nullptr);
   }
   prevActiveBarControl_ = nullptr;
+}
+
+void TCustomdxBarControl::UpdateActions() {
+  if (!itemLinks_) return;
+  // An update handler may free items (and with them links) or the window itself.
+  std::vector<TWeakComponent<TdxBarItem>> items;
+  for (int i = 0; i < itemLinks_->Count(); ++i)
+    if (TdxBarItem* item = itemLinks_->Items(i)->Item()) items.emplace_back(item);
+  for (const TWeakComponent<TdxBarItem>& item : items) {
+    if (!IsBarControlAlive(this)) return;
+    if (item && item->Action()) item->Action()->Update();
+  }
 }
 
 void TCustomdxBarControl::Close() {
@@ -274,6 +292,7 @@ void TCustomdxBarControl::SelectItem(TdxBarItemControl* Control) {
 
 void TCustomdxBarControl::HotSelect(TdxBarItemControl* Control) {
   if (!HandleAllocated() || selectedControl_ == Control) return;
+  if (selectedControl_ && selectedControl_->InnerEditActive()) return;
   if (selectedControl_ && selectedControl_->Active()) selectedControl_->ControlInactivate(false);
   // An edit's OnExit may have freed its item, and the bar made its controls again.
   if (!IsBarControlAlive(this) || (Control && !ShowsControl(Control))) return;
@@ -307,6 +326,22 @@ void TCustomdxBarControl::WMMouseMove(TMessage& Message) {
   ::ClientToScreen(Handle(), &screen);
   if (IgnoresMouseMove(screen)) return;
   lastMousePos_ = screen;
+  // The text cursor over a field's edit area, unless another field is being typed in.
+  const bool typing = selectedControl_ && selectedControl_->InnerEditActive();
+  if (!ActiveBarControl() || ActiveBarControl() == this) {
+    bool overEdit = false;
+    if (auto* field = dynamic_cast<TdxBarWinControl*>(under); field && field->IsEnabled() && (!typing || field == selectedControl_)) {
+      const RECT& edit = field->EditRect();
+      overEdit = PtInRect(&edit, p);
+    }
+    // Only the text cursor is this step's: a descendant's own (a menu's drag bar) is left alone.
+    if (overEdit)
+      SetCursor(crIBeam);
+    else if (Cursor() == crIBeam)
+      SetCursor(crDefault);
+  }
+  // The field being typed in keeps the selection and the keys.
+  if (typing) return;
   StartMouseLeaveTracking(Handle());
   if (under && !under->CanHotTrack()) under = nullptr;
   if ((!under && active_) || pressedControl_) return;
@@ -519,6 +554,9 @@ void TCustomdxBarControl::AcceleratorKey(WORD Key, TShiftState Shift) {
   TdxBarItemLink* next = itemLinks_->FindAccelerated(Key, Shift, match);
   bool unique = !next || next == match;
   if (!match->Control()) return;
+  RevealAcceleratedLink(match, unique);
+  // Showing it may have made the controls again (or freed the window).
+  if (!IsBarControlAlive(this) || !match->Control() || !ShowsControl(match->Control())) return;
   SelectItem(match->Control());
   if (unique && IsBarControlAlive(this)) SendMessage(Handle(), WM_KEYDOWN, VK_RETURN, 0);
 }

@@ -96,6 +96,8 @@ class TCustomdxBarControl : public TCustomControl {
   void DoHint();
   // Leaves the active chain here and in every parent window.
   virtual void Close();
+  // Entering the active chain: the items' actions are asked for their state (their update handlers).
+  void UpdateActions();
   // Makes the item controls again and lays them out.
   virtual void Rebuild() {}
   void InvalidateItem(TdxBarItemControl* Control);
@@ -126,6 +128,9 @@ class TCustomdxBarControl : public TCustomControl {
   virtual bool NavigationKey(WORD& Key, TShiftState Shift);
   // Selects (and, when unique, runs) the link whose caption accelerator the key is.
   void AcceleratorKey(WORD Key, TShiftState Shift);
+  // The accelerator found a link the window does not show now (a short menu's hidden entry): the
+  // window may show it before it is selected.
+  virtual void RevealAcceleratedLink(TdxBarItemLink*, bool /*Unique*/) {}
   // A press in an inactive toolbar enters menu mode (toolbar), in a menu only selects.
   virtual void PressControl(TdxBarItemControl* Control);
   virtual bool IgnoresMouseMove(POINT ScreenPoint) const;

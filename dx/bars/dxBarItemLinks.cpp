@@ -761,6 +761,9 @@ int TdxBarItemLinks::LastFullyVisibleIndex() const {
   if (!IsToolbarLinks() || !barControl_) return count;
   RECT client = barControl_->ClientRect();
   for (int i = 0; i < count; ++i) {
+    // A link of an item class nobody registered shows nothing: it takes no room, so it cannot be
+    // where the bar runs out of room.
+    if (!visibleItems_[i]->Control()) continue;
     const RECT& r = visibleItems_[i]->ItemRect();
     if (IsRectEmpty(&r) || r.left < client.left || r.top < client.top || r.right > client.right ||
         r.bottom > client.bottom)

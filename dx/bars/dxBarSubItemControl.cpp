@@ -262,6 +262,12 @@ void TdxBarSubItemControl::ControlInactivate(bool Immediately) {
   CloseMenu();
 }
 
+bool TdxBarSubItemControl::HasDoubleClickAction() const { return BarManager() && !BarManager()->IsDesigning(); }
+
+void TdxBarSubItemControl::DoubleClick() {
+  if (subMenu_ && subMenu_->HasExpandButton()) subMenu_->SetMarkState(2);
+}
+
 void TdxBarSubItemControl::ControlPress(bool ByMouse) {
   if (subMenu_) {
     bool keep = openedByPress_;

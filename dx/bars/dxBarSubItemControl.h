@@ -38,6 +38,9 @@ class TdxBarSubItemControl : public TdxBarItemControl {
   void ControlActivate(bool Immediately) override;
   void ControlInactivate(bool Immediately) override;
   void ControlPress(bool ByMouse) override;
+  // A double click on the entry whose menu is open lists the whole menu (a short one expands).
+  bool HasDoubleClickAction() const override;
+  void DoubleClick() override;
 
   // The bars' font changed under the open menu: the menu takes it and stands again where it would
   // open from this control now, its own open menu with it.

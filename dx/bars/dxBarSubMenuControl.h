@@ -131,6 +131,9 @@ class TdxBarSubMenuControl : public TCustomdxBarControl {
   void FontMetricsChanged() override;
   void DrawItemControl(TdxBarItemControl* Control) override;
   void WndProc(TMessage& Message) override;
+  // A short menu expands for a hidden entry that the accelerator only selects (shared by another
+  // entry, or one that does not close the menus when run): the user must see what is selected.
+  void RevealAcceleratedLink(TdxBarItemLink* Link, bool Unique) override;
 
  private:
   void WMKeyDown(TMessage& Message);

@@ -1,4 +1,6 @@
 // Short menus: the links used most, an expand button for the rest.
+#include <algorithm>
+
 #include "dx/bars/dxBarHint.h"
 #include "dx/bars/dxBarStrs.h"
 #include "dx/bars/dxBarSubMenuControl.h"
@@ -53,6 +55,14 @@ void TdxBarSubMenuControl::Expand() {
   animate_ = true;
   StartAnimation(requested_);
   UpdateShadow();
+}
+
+void TdxBarSubMenuControl::RevealAcceleratedLink(TdxBarItemLink* Link, bool Unique) {
+  if (BarManager()->Style() == bmsStandard || !HasExpandButton()) return;
+  const auto& shown = ItemLinks()->VisibleItems();
+  if (std::find(shown.begin(), shown.end(), Link) != shown.end()) return;
+  if (Unique && Link->Control() && Link->Control()->ClosesMenusOnClick()) return;
+  SetMarkState(2);
 }
 
 bool TdxBarSubMenuControl::ExpandByKey(WORD Key) {
