@@ -1,0 +1,163 @@
+// The values offered by a column's filter drop-down (special entries, blanks, limits, non-Latin
+// values, records the filter hides) and what a change of the controller's criteria does to the
+// rows, a pending edit and the change event.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "cx/data/cxDataStorage.h"
+#include "cx/data/cxVariants.h"
+#include "cx/data/tests/ControllerFixture.h"
+#include "platform/rtl/String.h"
+
+namespace cx_filter_value_lists {
+
+class FilterValueListsAndCriteriaChanges : public ::testing::Test {
+ protected:
+  std::unique_ptr<TTestController> dc = cxCreateDataController<TTestController>(nullptr);
+  int city = dc->AddColumn("City", TcxWideStringValueType::Class());
+  int age = dc->AddColumn("Age", TcxIntegerValueType::Class());
+
+  std::vector<String> Load(int AItem, TcxDataFilterValueList* AList = nullptr) {
+    std::unique_ptr<TcxDataFilterValueList> own;
+    if (!AList) {
+      own.reset(dc->Filter()->CreateDataValueList());
+      AList = own.get();
+    }
+    AList->Load(AItem);
+    std::vector<String> texts;
+    for (int i = 0; i < AList->Count(); ++i) texts.push_back(AList->Items(i).DisplayText);
+    return texts;
+  }
+};
+
+TEST_F(FilterValueListsAndCriteriaChanges, BlanksEntriesOnlyWhenANullWasSeen) {
+  Fill(dc.get(), {{u"Москва", 1}, {Null(), 2}, {u"Москва", 3}, {u"\U0001F600", 4}});
+  std::vector<String> withNull = Load(city);
+  ASSERT_EQ(withNull.size(), 6u);
+  EXPECT_EQ(withNull[0], u"(All)");
+  EXPECT_EQ(withNull[1], u"(Custom...)");
+  EXPECT_EQ(withNull[2], u"(Blanks)");
+  EXPECT_EQ(withNull[3], u"(NonBlanks)");
+
+  dc->SetValue(1, city, Variant(String(u"Ёлки")));
+  std::vector<String> noNull = Load(city);
+  ASSERT_EQ(noNull.size(), 5u);
+  EXPECT_EQ(noNull[0], u"(All)");
+  EXPECT_EQ(noNull[1], u"(Custom...)");
+  std::vector<String> values(noNull.begin() + 2, noNull.end());
+  std::sort(values.begin(), values.end());
+  std::vector<String> expected = {u"Ёлки", u"Москва", u"\U0001F600"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(values, expected);
+}
+
+TEST_F(FilterValueListsAndCriteriaChanges, ValuesComeFromRecordsTheFilterHidesAndAreSorted) {
+  Fill(dc.get(), {{u"b", 40}, {u"a", 10}, {u"c", 20}, {u"a", 30}});
+  FilterGreaterThan(dc.get(), age, 25);
+  ASSERT_EQ(dc->GetFilteredRecordCount(), 2);
+  std::unique_ptr<TcxDataFilterValueList> list(dc->Filter()->CreateDataValueList());
+  list->Load(age);
+  ASSERT_EQ(list->Count(), 6);
+  for (int i = 2; i + 1 < list->Count(); ++i) {
+    EXPECT_EQ(list->Items(i).Kind, fviValue);
+    EXPECT_LT(cxVariantCompare(list->Items(i).Value, list->Items(i + 1).Value), 0) << i;
+  }
+  EXPECT_EQ(Load(city), (std::vector<String>{u"(All)", u"(Custom...)", u"a", u"b", u"c"}));
+}
+
+TEST_F(FilterValueListsAndCriteriaChanges, SoftNullTakesEmptyTextForABlank) {
+  Fill(dc.get(), {{u"x", 1}, {u"", 2}});
+  EXPECT_EQ(Load(city).size(), 4u);  // "" is a value, no blank seen
+  dc->Filter()->SetOptions(TcxFilterCriteriaOptions{fcoSoftNull});
+  EXPECT_EQ(Load(city), (std::vector<String>{u"(All)", u"(Custom...)", u"(Blanks)", u"(NonBlanks)", u"x"}));
+}
+
+TEST_F(FilterValueListsAndCriteriaChanges, ListLimitStillKeepsBlankEntries) {
+  Fill(dc.get(), {{u"c", 1}, {u"b", 2}, {Null(), 3}, {u"a", 4}});
+  dc->Filter()->SetMaxValueListCount(3);
+  std::vector<String> texts = Load(city);
+  ASSERT_EQ(texts.size(), 5u);
+  EXPECT_EQ(texts[2], u"(Blanks)");
+  EXPECT_EQ(texts[3], u"(NonBlanks)");
+}
+
+TEST_F(FilterValueListsAndCriteriaChanges, ValueListEventGetsTheFilledList) {
+  Fill(dc.get(), {{u"a", 1}, {u"b", 2}});
+  int calls = 0;
+  dc->Filter()->OnGetValueList = [&](TcxFilterCriteria* ASender, int AItem, TcxDataFilterValueList* AList) {
+    ++calls;
+    EXPECT_EQ(ASender, dc->Filter());
+    EXPECT_EQ(AItem, city);
+    EXPECT_EQ(AList->Count(), 4);
+    AList->Delete(AList->Count() - 1);
+  };
+  EXPECT_EQ(Load(city), (std::vector<String>{u"(All)", u"(Custom...)", u"a"}));
+  EXPECT_EQ(calls, 1);
+
+  // the event travels with the criteria's events to another controller's criteria
+  auto other = cxCreateDataController<TTestController>(nullptr);
+  other->AddColumn("City", TcxWideStringValueType::Class());
+  other->Filter()->AssignEvents(dc->Filter());
+  EXPECT_TRUE(static_cast<bool>(other->Filter()->OnGetValueList));
+}
+
+TEST_F(FilterValueListsAndCriteriaChanges, ActivatingRefiltersOnceInsideABracket) {
+  Fill(dc.get(), {{u"a", 10}, {u"b", 20}, {u"c", 30}});
+  int changed = 0;
+  dc->Filter()->OnChanged = [&](TObject* ASender) {
+    EXPECT_EQ(ASender, dc->Filter());
+    ++changed;
+  };
+  TcxDataFilterCriteria* filter = dc->Filter();
+  filter->BeginUpdate();
+  filter->AddItem(nullptr, dc->GetItem(age), foGreater, Variant(15), u"15");
+  filter->SetActive(true);
+  EXPECT_EQ(dc->GetFilteredRecordCount(), 3);  // nothing applies until the bracket closes
+  filter->EndUpdate();
+  EXPECT_EQ(changed, 1);
+  EXPECT_EQ(dc->GetFilteredRecordCount(), 2);
+  EXPECT_TRUE(filter->IsFiltering());
+
+  // the condition's link is the column, also found by it
+  ASSERT_EQ(filter->Root()->Count(), 1);
+  EXPECT_EQ(filter->FindItemByItemLink(dc->GetItem(age)), filter->Root()->Items(0));
+  EXPECT_EQ(static_cast<TcxFilterCriteriaItem*>(filter->Root()->Items(0))->GetItemLink(), dc->GetItem(age));
+
+  filter->SetActive(true);  // no change, no event
+  EXPECT_EQ(changed, 1);
+  filter->SetActive(false);
+  EXPECT_EQ(changed, 2);
+  EXPECT_FALSE(filter->IsFiltering());
+  EXPECT_EQ(dc->GetFilteredRecordCount(), 3);
+}
+
+TEST_F(FilterValueListsAndCriteriaChanges, CriteriaChangeCancelsAPendingEdit) {
+  Fill(dc.get(), {{u"a", 10}, {u"b", 20}});
+  dc->ChangeFocusedRecordIndex(0);
+  dc->Edit();
+  dc->SetEditValue(age, Variant(99), evsValue);
+  ASSERT_TRUE(dc->Provider()->IsEditing());
+  FilterGreaterThan(dc.get(), age, 5);
+  EXPECT_FALSE(dc->Provider()->IsEditing());
+  EXPECT_EQ(dc->Values(0, age), Variant(10));
+  EXPECT_EQ(dc->GetFilteredRecordCount(), 2);
+}
+
+TEST_F(FilterValueListsAndCriteriaChanges, AssignCopiesActiveAndConditionsByItemID) {
+  Fill(dc.get(), {{u"a", 10}, {u"b", 20}});
+  FilterGreaterThan(dc.get(), age, 15);
+  auto other = cxCreateDataController<TTestController>(nullptr);
+  other->AddColumn("City", TcxWideStringValueType::Class());
+  int otherAge = other->AddColumn("Age", TcxIntegerValueType::Class());
+  Fill(other.get(), {{u"x", 30}, {u"y", 5}, {u"z", 16}});
+  other->Filter()->Assign(dc->Filter());
+  EXPECT_TRUE(other->Filter()->Active());
+  ASSERT_EQ(other->Filter()->Root()->Count(), 1);
+  EXPECT_EQ(static_cast<TcxFilterCriteriaItem*>(other->Filter()->Root()->Items(0))->GetItemLink(), other->GetItem(otherAge));
+  EXPECT_EQ(other->GetFilteredRecordCount(), 2);
+}
+
+}  // namespace cx_filter_value_lists
