@@ -3,6 +3,7 @@
 // summary groups that claim a grouping column.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "cx/data/cxDataStorage.h"
@@ -223,6 +224,126 @@ TEST_F(SummaryKindsNullsAndTexts, AGroupingColumnBelongsToOneSummaryGroup) {
   EXPECT_EQ(dc->Summary()->SummaryGroups()->FindByItemLink(dc->GetItem(name)), second);
   EXPECT_EQ(dc->Summary()->GetGroupSummaryItems(0), second->SummaryItems());
   EXPECT_EQ(dc->Summary()->GetGroupSummaryText(0), u"(COUNT=2)");
+}
+
+}  // namespace cx_summary_kinds
+
+namespace cx_summary_kinds {
+
+TEST_F(SummaryKindsNullsAndTexts, SelectingRowsUpdatesSelectedRecordsSummary) {
+  Fill(dc.get(), {{u"a", 1}, {u"b", 10}, {u"c", 100}});
+  Footer(amount, skSum);
+  dc->SetMultiSelect(true);
+  dc->ClearSelection();
+  dc->Summary()->SetOptions(TcxSummaryOptions{soSelectedRecords});
+  dc->ChangeRowSelection(0, true);
+  dc->ChangeRowSelection(2, true);
+  EXPECT_EQ(VarToStr(dc->Summary()->GetFooterSummaryValue(0)), u"101");
+  dc->ChangeRowSelection(0, false);
+  EXPECT_EQ(VarToStr(dc->Summary()->GetFooterSummaryValue(0)), u"100");
+}
+
+// Two grouping levels under a filter: each level's group rows sum their own records, whether the
+// record values are read once for all levels or level by level (a summary handler is assigned).
+TEST_F(SummaryKindsNullsAndTexts, TwoLevelGroupSummariesUnderAFilterWithAndWithoutAHandler) {
+  int team = dc->AddColumn("Team", TcxWideStringValueType::Class());
+  Fill(dc.get(), {{u"Б", 1, u"x"},
+                  {u"А", 2, u"y"},
+                  {u"Б", 4, u"y"},
+                  {u"А", 8, u"x"},
+                  {u"Б", 16, u"x"},
+                  {u"А", 32, u"y"},
+                  {Null(), 64, Null()}});
+  TcxDataSummaryItem* sum = dc->Summary()->DefaultGroupSummaryItems()->Add();
+  sum->SetItemLink(dc->GetItem(amount));
+  sum->SetKind(skSum);
+  // the team level counts instead, through a summary group
+  TcxDataSummaryGroup* byTeam = dc->Summary()->SummaryGroups()->Add();
+  byTeam->Links()->Add()->SetItemLink(dc->GetItem(team));
+  TcxDataSummaryItem* count = byTeam->SummaryItems()->Add();
+  count->SetItemLink(dc->GetItem(amount));
+  count->SetKind(skCount);
+  FilterGreaterThan(dc.get(), amount, 1);
+  dc->Groups()->ChangeGroupIndex(name, 0);
+  dc->Groups()->ChangeGroupIndex(team, 1);
+  for (int row = dc->GetRowCount() - 1; row >= 0; --row) dc->Groups()->ChangeExpanding(row, true, true);
+
+  auto texts = [&] {
+    std::vector<std::string> result;
+    for (int row = 0; row < dc->GetRowCount(); ++row) {
+      TcxRowInfo info = dc->GetRowInfo(row);
+      if (info.Level >= 2) continue;
+      Variant v;
+      dc->GetRowValue(info, info.Level == 0 ? name : team, v);
+      result.push_back(std::to_string(info.Level) + " " + StringToUtf8(VarToStr(v)) + " " +
+                       StringToUtf8(dc->Summary()->GetGroupSummaryText(row)));
+    }
+    return result;
+  };
+  std::vector<std::string> onePass = texts();
+  std::vector<std::string> want = {"0  (SUM=64.00)", "1  (COUNT=1)",      "0 А (SUM=42.00)",
+                                   "1 x (COUNT=1)",  "1 y (COUNT=2)",     "0 Б (SUM=20.00)",
+                                   "1 x (COUNT=1)",  "1 y (COUNT=1)"};
+  EXPECT_EQ(onePass, want);
+  int calls = 0;
+  dc->Summary()->DefaultGroupSummaryItems()->OnSummary =
+      [&](TcxDataSummaryItems*, const TcxSummaryEventArguments&, TcxSummaryEventOutArguments&) { ++calls; };
+  sum->SetKind(skMax);
+  sum->SetKind(skSum);
+  EXPECT_GT(calls, 0);
+  EXPECT_EQ(texts(), want);
+}
+
+}  // namespace cx_summary_kinds
+
+namespace cx_summary_kinds {
+
+TEST_F(SummaryKindsNullsAndTexts, RemovingABoundColumnUnbindsItsSummaries) {
+  int team = dc->AddColumn("Team", TcxWideStringValueType::Class());
+  Fill(dc.get(), {{u"a", 1, u"x"}, {u"b", 2, u"x"}});
+  TcxDataSummaryItem* footer = Footer(amount, skSum);
+  TcxDataSummaryItem* groupSum = dc->Summary()->DefaultGroupSummaryItems()->Add();
+  groupSum->SetItemLink(dc->GetItem(amount));
+  groupSum->SetKind(skSum);
+  TcxDataSummaryGroup* byTeam = dc->Summary()->SummaryGroups()->Add();
+  TcxDataSummaryGroupItemLink* link = byTeam->Links()->Add();
+  link->SetItemLink(dc->GetItem(team));
+  dc->Groups()->ChangeGroupIndex(team, 0);
+  EXPECT_EQ(dc->Summary()->GetGroupSummaryItems(0), byTeam->SummaryItems());
+
+  TObject* amountItem = dc->GetItem(amount);
+  TObject* teamItem = dc->GetItem(team);
+  dc->RemoveItem(amountItem);
+  EXPECT_EQ(footer->GetItemLink(), nullptr);
+  EXPECT_EQ(groupSum->GetItemLink(), nullptr);
+  EXPECT_TRUE(VarIsNull(dc->Summary()->GetFooterSummaryValue(0)));
+  dc->RemoveItem(teamItem);
+  EXPECT_EQ(link->GetItemLink(), nullptr);
+  EXPECT_EQ(dc->Groups()->GetGroupingItemCount(), 0);
+  dc->SetValue(0, name, Variant(String(u"c")));  // a rebuild after both are gone
+  EXPECT_EQ(dc->GetRowCount(), 2);
+}
+
+TEST_F(SummaryKindsNullsAndTexts, AssignCopiesItemsByItemIDOptionsAndEvent) {
+  Fill(dc.get(), {{u"a", 1}, {Null(), 2}});
+  TcxDataSummaryItem* count = Footer(name, skCount);
+  count->SetFormat(u"n=0");
+  dc->Summary()->SetOptions(TcxSummaryOptions{soNullIgnore});
+  int fired = 0;
+  dc->Summary()->OnAfterSummary = [&](TObject*) { ++fired; };
+
+  auto other = cxCreateDataController<TTestController>(nullptr);
+  int otherName = other->AddColumn("Name", TcxWideStringValueType::Class());
+  other->AddColumn("Amount", TcxIntegerValueType::Class());
+  Fill(other.get(), {{u"x", 1}, {u"y", 2}, {Null(), 3}});
+  other->Summary()->Assign(dc->Summary());
+  ASSERT_EQ(other->Summary()->FooterSummaryItems()->Count(), 1);
+  TcxDataSummaryItem* copied = other->Summary()->FooterSummaryItems()->GetItem(0);
+  EXPECT_EQ(copied->GetItemLink(), other->GetItem(otherName));
+  EXPECT_EQ(copied->Kind(), skCount);
+  EXPECT_TRUE(other->Summary()->Options().Contains(soNullIgnore));
+  EXPECT_TRUE(static_cast<bool>(other->Summary()->OnAfterSummary));
+  EXPECT_EQ(other->Summary()->GetFooterSummaryText(0), u"n=2");
 }
 
 }  // namespace cx_summary_kinds
