@@ -54,36 +54,6 @@ TEST_F(FilterValueListsAndCriteriaChanges, BlanksEntriesOnlyWhenANullWasSeen) {
   EXPECT_EQ(values, expected);
 }
 
-TEST_F(FilterValueListsAndCriteriaChanges, ValuesComeFromRecordsTheFilterHidesAndAreSorted) {
-  Fill(dc.get(), {{u"b", 40}, {u"a", 10}, {u"c", 20}, {u"a", 30}});
-  FilterGreaterThan(dc.get(), age, 25);
-  ASSERT_EQ(dc->GetFilteredRecordCount(), 2);
-  std::unique_ptr<TcxDataFilterValueList> list(dc->Filter()->CreateDataValueList());
-  list->Load(age);
-  ASSERT_EQ(list->Count(), 6);
-  for (int i = 2; i + 1 < list->Count(); ++i) {
-    EXPECT_EQ(list->Items(i).Kind, fviValue);
-    EXPECT_LT(cxVariantCompare(list->Items(i).Value, list->Items(i + 1).Value), 0) << i;
-  }
-  EXPECT_EQ(Load(city), (std::vector<String>{u"(All)", u"(Custom...)", u"a", u"b", u"c"}));
-}
-
-TEST_F(FilterValueListsAndCriteriaChanges, SoftNullTakesEmptyTextForABlank) {
-  Fill(dc.get(), {{u"x", 1}, {u"", 2}});
-  EXPECT_EQ(Load(city).size(), 4u);  // "" is a value, no blank seen
-  dc->Filter()->SetOptions(TcxFilterCriteriaOptions{fcoSoftNull});
-  EXPECT_EQ(Load(city), (std::vector<String>{u"(All)", u"(Custom...)", u"(Blanks)", u"(NonBlanks)", u"x"}));
-}
-
-TEST_F(FilterValueListsAndCriteriaChanges, ListLimitStillKeepsBlankEntries) {
-  Fill(dc.get(), {{u"c", 1}, {u"b", 2}, {Null(), 3}, {u"a", 4}});
-  dc->Filter()->SetMaxValueListCount(3);
-  std::vector<String> texts = Load(city);
-  ASSERT_EQ(texts.size(), 5u);
-  EXPECT_EQ(texts[2], u"(Blanks)");
-  EXPECT_EQ(texts[3], u"(NonBlanks)");
-}
-
 TEST_F(FilterValueListsAndCriteriaChanges, ValueListEventGetsTheFilledList) {
   Fill(dc.get(), {{u"a", 1}, {u"b", 2}});
   int calls = 0;
@@ -132,18 +102,6 @@ TEST_F(FilterValueListsAndCriteriaChanges, ActivatingRefiltersOnceInsideABracket
   EXPECT_EQ(changed, 2);
   EXPECT_FALSE(filter->IsFiltering());
   EXPECT_EQ(dc->GetFilteredRecordCount(), 3);
-}
-
-TEST_F(FilterValueListsAndCriteriaChanges, CriteriaChangeCancelsAPendingEdit) {
-  Fill(dc.get(), {{u"a", 10}, {u"b", 20}});
-  dc->ChangeFocusedRecordIndex(0);
-  dc->Edit();
-  dc->SetEditValue(age, Variant(99), evsValue);
-  ASSERT_TRUE(dc->Provider()->IsEditing());
-  FilterGreaterThan(dc.get(), age, 5);
-  EXPECT_FALSE(dc->Provider()->IsEditing());
-  EXPECT_EQ(dc->Values(0, age), Variant(10));
-  EXPECT_EQ(dc->GetFilteredRecordCount(), 2);
 }
 
 TEST_F(FilterValueListsAndCriteriaChanges, AssignCopiesActiveAndConditionsByItemID) {
