@@ -1,5 +1,6 @@
-// The group order once the sorting no longer names the grouping column, and the records the grouping
-// access gives under a group row when the records are filtered and sorted inside their groups.
+// The group order once the sorting no longer names the grouping column, the records the grouping
+// access gives under a group row when the records are filtered and sorted inside their groups, and
+// rows of three levels whose inner groups stay open while an outer group is closed.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -84,6 +85,46 @@ TEST_F(GroupOrderAndGroupRecordsUnderSorting, RecordsUnderAGroupRowFollowFilterA
   EXPECT_EQ(dc->Groups()->GetChildCount(y), 3);
   EXPECT_EQ(dc->Groups()->GetChildRecordIndex(y, 0), 5);
   EXPECT_EQ(dc->Groups()->GetChildRecordIndex(y, 2), 0);
+}
+
+TEST_F(GroupOrderAndGroupRecordsUnderSorting, InnerGroupsKeepTheirStateUnderAClosedOuterGroup) {
+  int role = dc->AddColumn("Role", TcxWideStringValueType::Class());
+  Fill(dc.get(), {{u"P", u"x", 1, u"r1"},
+                  {u"P", u"x", 2, u"r1"},
+                  {u"P", u"x", 3, u"r2"},
+                  {u"P", u"y", 4, u"r1"},
+                  {u"Q", u"z", 5, u"r3"},
+                  {u"Q", u"z", 6, u"r3"}});
+  dc->Groups()->ChangeGroupIndex(dept, 0);
+  dc->Groups()->ChangeGroupIndex(team, 1);
+  dc->Groups()->ChangeGroupIndex(role, 2);
+  auto levels = [&] {
+    std::vector<int> result;
+    for (int row = 0; row < dc->GetRowCount(); ++row) result.push_back(dc->GetRowInfo(row).Level);
+    return result;
+  };
+  dc->Groups()->ChangeExpanding(1, true, true);
+  dc->Groups()->ChangeExpanding(0, true, true);
+  using L = std::vector<int>;
+  const L all = {0, 1, 2, 3, 3, 2, 3, 1, 2, 3, 0, 1, 2, 3, 3};
+  ASSERT_EQ(levels(), all);
+
+  // the last group closed: its open inner groups are hidden and add no rows
+  dc->Groups()->ChangeExpanding(10, false, false);
+  EXPECT_EQ(levels(), (L{0, 1, 2, 3, 3, 2, 3, 1, 2, 3, 0}));
+  EXPECT_FALSE(dc->GetRowInfo(10).Expanded);
+  dc->Groups()->ChangeExpanding(1, false, false);
+  EXPECT_EQ(levels(), (L{0, 1, 1, 2, 3, 0}));
+  std::vector<int> records;
+  dc->Groups()->AddRowRecords(records, 5);
+  EXPECT_EQ(records, (std::vector<int>{4, 5}));
+
+  // opened again, the inner groups come back as they were left
+  dc->Groups()->ChangeExpanding(5, true, false);
+  EXPECT_EQ(levels(), (L{0, 1, 1, 2, 3, 0, 1, 2, 3, 3}));
+  EXPECT_EQ(dc->GetRowInfo(9).RecordIndex, 5);
+  dc->Groups()->ChangeExpanding(1, true, false);
+  EXPECT_EQ(levels(), all);
 }
 
 }  // namespace cx_group_order_records

@@ -86,6 +86,14 @@ class GroupedFilteredEditsAgainstAModel : public ::testing::Test {
     dc->SetValue(rec, age, Variant(70));
     model.push_back({String(u"Лондон"), 70});
   }
+  void InsertRecordInTheMiddle() {
+    // the records after it move up one index
+    int rec = dc->InsertRecord(1);
+    ASSERT_EQ(rec, 1);
+    dc->SetValue(rec, city, Variant(String(u"москва")));
+    dc->SetValue(rec, age, Variant(33));
+    model.insert(model.begin() + 1, ModelRecord{String(u"москва"), 33});
+  }
   void MoveRecordToAnotherGroup() {
     // record 2 (Москва, 50) becomes a record of the emoji group
     dc->SetValue(2, city, Variant(String(u"\U0001F600 Смайл")));
@@ -203,6 +211,8 @@ TEST_F(GroupedFilteredEditsAgainstAModel, EveryOrderOfGroupFilterAndSortThenEdit
     }
     AddRecord();
     Check(trail + "add");
+    InsertRecordInTheMiddle();
+    Check(trail + "insert");
     MoveRecordToAnotherGroup();
     Check(trail + "move");
     ClearACity();
