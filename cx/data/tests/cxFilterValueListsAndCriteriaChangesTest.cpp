@@ -118,4 +118,37 @@ TEST_F(FilterValueListsAndCriteriaChanges, AssignCopiesActiveAndConditionsByItem
   EXPECT_EQ(other->GetFilteredRecordCount(), 2);
 }
 
+// Each value a drop-down offers, chosen as an equal-to condition, keeps exactly the records holding it,
+// also when values differ only by a combining mark or a letter's case.
+TEST_F(FilterValueListsAndCriteriaChanges, EachOfferedValueFiltersItsOwnRecords) {
+  Fill(dc.get(), {{u"Е\u0308лки", 1},
+                  {u"Елки", 2},
+                  {u"\U0001F600", 3},
+                  {u"Москва", 4},
+                  {u"москва", 5},
+                  {u"\U0001F600", 6},
+                  {Null(), 7}});
+  std::unique_ptr<TcxDataFilterValueList> list(dc->Filter()->CreateDataValueList());
+  list->Load(city);
+  int offered = 0;
+  for (int i = list->GetValuesStartIndex(); i < list->Count(); ++i) {
+    const TcxFilterValueItem& entry = list->Items(i);
+    SCOPED_TRACE(StringToUtf8(entry.DisplayText));
+    ++offered;
+    TcxDataFilterCriteria* filter = dc->Filter();
+    filter->BeginUpdate();
+    filter->Clear();
+    filter->AddItem(nullptr, dc->GetItem(city), foEqual, entry.Value, entry.DisplayText);
+    filter->SetActive(true);
+    filter->EndUpdate();
+    int expected = 0;
+    for (int r = 0; r < dc->GetRecordCount(); ++r)
+      if (!VarIsNull(dc->Values(r, city)) && dc->DisplayTexts(r, city) == entry.DisplayText) ++expected;
+    EXPECT_EQ(dc->GetFilteredRecordCount(), expected);
+    for (int p = 0; p < dc->GetFilteredRecordCount(); ++p)
+      EXPECT_EQ(dc->DisplayTexts(dc->GetRecordListItem(p), city), entry.DisplayText);
+  }
+  EXPECT_EQ(offered, 5);
+}
+
 }  // namespace cx_filter_value_lists
