@@ -1,0 +1,199 @@
+// Every appearance property that draws gives the same picture whether it is set before the list is
+// first shown or on the shown list, and that picture differs from the one without the change.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dx/treelist/tests/dxTreeListTestSupport.h"
+#include "platform/display/testing/ScreenPixels.h"
+#include "platform/forms/Colors.h"
+#include "platform/forms/StdCtrls.h"
+#include "platform/rtl/NumberText.h"
+
+namespace {
+
+// A list with preview texts, a summary footer text and row footers on every level.
+class TdxTLDrawnPropsList : public TTestTreeList {
+  TRENVIK_CLASS(TdxTLDrawnPropsList, TTestTreeList);
+
+ public:
+  explicit TdxTLDrawnPropsList(TComponent* AOwner) : TTestTreeList(AOwner) {}
+  String GetPreviewText(TdxTreeListNode* Node) override { return u"preview of " + Node->GetString(0); }
+  String GetFooterCellText(TdxTreeListNode* Node, int Column, int FooterIndex) override {
+    return Node ? u"rf" + IntToStr(FooterIndex) : u"sum" + IntToStr(Column);
+  }
+  bool IsExistRowFooterCell(TdxTreeListNode*, int, int) override { return RowFooterLevels; }
+};
+TRENVIK_IMPLEMENT_CLASS(TdxTLDrawnPropsList)
+
+struct TdxTLDrawnPropCase {
+  const char* Name;
+  std::function<void(TdxTLDrawnPropsList*)> Prep;    // what the property needs to show
+  std::function<void(TdxTLDrawnPropsList*)> Change;  // the property set
+  bool Focused = true;
+};
+
+class DxTLDrawnPropsTest : public DxTreeListTest {
+ protected:
+  // Three columns, a parent with two children (expanded), two more roots; the focus on "two",
+  // column 1.
+  static void BaseSetup(TdxTLDrawnPropsList* tl) {
+    for (const char* cap : {"Name", "City", "Code"}) {
+      auto* c = tl->CreateColumnOf<TdxTreeListColumn>(tl->Owner());
+      c->SetCaption(Utf8ToString(cap));
+      c->SetWidth(90);
+    }
+    tl->SetShowIndicator(true);
+    TdxTreeListNode* one = AddText(tl, nullptr, "one");
+    AddText(tl, one, "one.a")->SetString(1, u"x");
+    AddText(tl, one, "one.b");
+    TdxTreeListNode* two = AddText(tl, nullptr, "two");
+    two->SetString(1, u"Oslo");
+    two->SetString(2, u"42");
+    AddText(tl, nullptr, "three");
+    one->SetExpanded(true);
+    tl->SetFocusedNode(two, 1, false);
+  }
+
+  std::vector<COLORREF> Picture(const TdxTLDrawnPropCase& c, bool ChangeBeforeShow, bool ChangeAfterShow) {
+    auto* tl = MakeTreeListOf<TdxTLDrawnPropsList>(420, 260, [&](TdxTLDrawnPropsList* l) {
+      BaseSetup(l);
+      if (c.Prep) c.Prep(l);
+      if (ChangeBeforeShow) c.Change(l);
+    });
+    if (c.Focused) {
+      tl->SetFocus();
+    } else {
+      // the focus elsewhere on the form
+      auto* other = new TEdit(tl->Owner());
+      other->SetParent(static_cast<TWinControl*>(tl->Owner()));
+      other->SetBounds(0, 270, 60, 20);
+      other->SetFocus();
+    }
+    Pump();
+    if (ChangeAfterShow) {
+      c.Change(tl);
+      Pump();
+    }
+    std::vector<COLORREF> pixels = ReadClientPixels(tl->Handle());
+    delete forms_.back();
+    forms_.pop_back();
+    Pump();
+    return pixels;
+  }
+};
+
+void SetRed(TFont* F) { F->SetColor(clRed); }
+
+TEST_F(DxTLDrawnPropsTest, EachDrawingPropertyPaintsTheSameSetBeforeOrAfterShow) {
+  auto grid = [](TdxTLDrawnPropsList* l) { l->SetShowGrid(true); };
+  auto outlook = [](TdxTLDrawnPropsList* l) { l->SetPaintStyle(psOutlook); };
+  auto lines = [](TdxTLDrawnPropsList* l) {
+    l->SetPaintStyle(psStandard);
+    l->SetShowLines(true);
+    l->SetShowButtons(true);
+  };
+  auto preview = [](TdxTLDrawnPropsList* l) {
+    l->SetOptionFlags(l->OptionFlags() | dxtlo::Preview);
+    l->SetPreviewLines(1);
+  };
+  auto shownSelection = [](TdxTLDrawnPropsList* l) { l->SetHideSelection(false); };
+  auto rowFooters = [](TdxTLDrawnPropsList* l) {
+    l->RowFooterLevels = true;
+    l->SetShowRowFooter(true);
+  };
+  auto fixedBand = [](TdxTLDrawnPropsList* l) {
+    l->SetDefaultLayout(false);
+    l->Bands()->Add()->SetWidth(120);
+    l->Bands()->Add()->SetWidth(200);
+    l->Bands()->Items(0)->SetFixed(bfLeft);
+    l->GetColumn(1)->SetBandIndex(1);
+    l->GetColumn(2)->SetBandIndex(1);
+  };
+  auto footer = [](TdxTLDrawnPropsList* l) {
+    l->OnIsExistFooterCell = [](TObject*, int, bool& Exist) { Exist = true; };
+    l->SetShowFooter(true);
+  };
+  const std::vector<TdxTLDrawnPropCase> cases = {
+      {"BandColor", [](auto* l) { l->SetShowBands(true); }, [](auto* l) { l->SetBandColor(clRed); }},
+      {"HeaderColor", nullptr, [](auto* l) { l->SetHeaderColor(clRed); }},
+      {"GridLineColor", grid, [](auto* l) { l->SetGridLineColor(clRed); }},
+      {"GroupNodeColor", outlook, [](auto* l) { l->SetGroupNodeColor(clRed); }},
+      {"GroupNodeTextColor", outlook, [](auto* l) { l->SetGroupNodeTextColor(clRed); }},
+      {"HighlightColor", nullptr, [](auto* l) { l->SetHighlightColor(clRed); }},
+      {"HighlightTextColor", nullptr, [](auto* l) { l->SetHighlightTextColor(clRed); }},
+      {"HideSelectionColor", shownSelection, [](auto* l) { l->SetHideSelectionColor(clRed); }, false},
+      {"HideSelectionTextColor", shownSelection, [](auto* l) { l->SetHideSelectionTextColor(clRed); }, false},
+      {"HideSelection", nullptr, [](auto* l) { l->SetHideSelection(!l->HideSelection()); }, false},
+      {"HideFocusRect", nullptr, [](auto* l) { l->SetHideFocusRect(!l->HideFocusRect()); }, false},
+      {"TreeLineColor", lines, [](auto* l) { l->SetTreeLineColor(clRed); }},
+      {"TreeLineStyle", lines,
+       [](auto* l) { l->SetTreeLineStyle(l->TreeLineStyle() == tlDot ? tlSolid : tlDot); }},
+      {"ShowLines", lines, [](auto* l) { l->SetShowLines(false); }},
+      {"ShowButtons", lines, [](auto* l) { l->SetShowButtons(false); }},
+      {"ShowRoot", nullptr, [](auto* l) { l->SetShowRoot(!l->ShowRoot()); }},
+      {"ShowBands", nullptr, [](auto* l) { l->SetShowBands(!l->ShowBands()); }},
+      {"ShowHeader", nullptr, [](auto* l) { l->SetShowHeader(!l->ShowHeader()); }},
+      {"ShowGrid", nullptr, [](auto* l) { l->SetShowGrid(!l->ShowGrid()); }},
+      {"ShowPreviewGrid",
+       [&](auto* l) {
+         grid(l);
+         preview(l);
+       },
+       [](auto* l) { l->SetShowPreviewGrid(!l->ShowPreviewGrid()); }},
+      {"ShowFooter", [](auto* l) { l->OnIsExistFooterCell = [](TObject*, int, bool& E) { E = true; }; },
+       [](auto* l) { l->SetShowFooter(true); }},
+      {"ShowRowFooter", [](auto* l) { l->RowFooterLevels = true; }, [](auto* l) { l->SetShowRowFooter(true); }},
+      {"RowFooterColor", rowFooters, [](auto* l) { l->SetRowFooterColor(clRed); }},
+      {"RowFooterTextColor", rowFooters, [](auto* l) { l->SetRowFooterTextColor(clRed); }},
+      {"ShowNewItemRow", nullptr, [](auto* l) { l->SetShowNewItemRow(true); }},
+      {"PaintStyle", lines, [](auto* l) { l->SetPaintStyle(psOutlook); }},
+      {"LookAndFeel flat", footer, [](auto* l) { l->SetLookAndFeel(lfFlat); }},
+      {"LookAndFeel ultra-flat", footer, [](auto* l) { l->SetLookAndFeel(lfUltraFlat); }},
+      {"HeaderFont colour", nullptr, [](auto* l) { SetRed(l->HeaderFont()); }},
+      {"HeaderFont size", nullptr, [](auto* l) { l->HeaderFont()->SetSize(l->HeaderFont()->Size() + 6); }},
+      {"BandFont colour",
+       [](auto* l) {
+         l->SetShowBands(true);
+         l->Bands()->Items(0)->SetCaption(u"Persons");
+       }, [](auto* l) { SetRed(l->BandFont()); }},
+      {"PreviewFont colour", preview, [](auto* l) { SetRed(l->PreviewFont()); }},
+      {"PreviewFont size", preview,
+       [](auto* l) { l->PreviewFont()->SetSize(l->PreviewFont()->Size() + 6); }},
+      {"IndentDesc", preview, [](auto* l) { l->SetIndentDesc(60); }},
+      {"PreviewLines",
+       [&](auto* l) {
+         preview(l);
+         l->SetOptionFlagsEx(l->OptionFlagsEx() & ~dxtlox::AutoCalcPreviewLines);
+       }, [](auto* l) { l->SetPreviewLines(3); }},
+      {"DefaultRowHeight", nullptr, [](auto* l) { l->SetDefaultRowHeight(34); }},
+      {"RowSeparatorLineWidth", grid, [](auto* l) { l->SetRowSeparatorLineWidth(3); }},
+      {"FixedBandLineColor", fixedBand, [](auto* l) { l->SetFixedBandLineColor(clRed); }},
+      {"FixedBandLineWidth", fixedBand, [](auto* l) { l->SetFixedBandLineWidth(6); }},
+      {"Color", nullptr, [](auto* l) { l->SetColor(clYellow); }},
+      {"Font colour", nullptr, [](auto* l) { SetRed(l->Font()); }},
+      {"column Color", nullptr, [](auto* l) { l->GetColumn(2)->SetColor(clYellow); }},
+      {"column Font colour", nullptr, [](auto* l) { SetRed(l->GetColumn(0)->Font()); }},
+      {"column Alignment", nullptr, [](auto* l) { l->GetColumn(0)->SetAlignment(taRightJustify); }},
+      {"column HeaderAlignment", nullptr, [](auto* l) { l->GetColumn(0)->SetHeaderAlignment(taRightJustify); }},
+      {"band Caption", [](auto* l) { l->SetShowBands(true); },
+       [](auto* l) { l->Bands()->Items(0)->SetCaption(u"Persons"); }},
+      {"band Alignment",
+       [](auto* l) {
+         l->SetShowBands(true);
+         l->Bands()->Items(0)->SetCaption(u"Persons");
+       },
+       [](auto* l) { l->Bands()->Items(0)->SetAlignment(taLeftJustify); }},
+  };
+  for (const TdxTLDrawnPropCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::vector<COLORREF> plain = Picture(c, false, false);
+    const std::vector<COLORREF> before = Picture(c, true, false);
+    const std::vector<COLORREF> after = Picture(c, false, true);
+    EXPECT_NE(before, plain) << c.Name << " draws nothing";
+    EXPECT_EQ(after, before) << c.Name << " set on the shown list paints otherwise";
+  }
+}
+
+}  // namespace
