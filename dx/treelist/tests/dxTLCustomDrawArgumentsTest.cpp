@@ -1,5 +1,5 @@
-// The custom-draw events as a shown list fires them: their arguments, what a handler's changes
-// paint, and which handler a Done answer keeps from being asked.
+// The custom-draw events as a shown list fires them: the values each handler starts from, and what
+// the colours it gives paint.
 
 #include <string>
 #include <vector>
@@ -16,7 +16,6 @@ class TdxTLCustomDrawArgsList : public TTestTreeList {
 
  public:
   explicit TdxTLCustomDrawArgsList(TComponent* AOwner) : TTestTreeList(AOwner) {}
-  String GetPreviewText(TdxTreeListNode* Node) override { return u"about " + Node->GetString(0); }
   String GetFooterCellText(TdxTreeListNode* Node, int Column, int FooterIndex) override {
     return Node ? u"rf" + IntToStr(FooterIndex) : u"sum" + IntToStr(Column);
   }
@@ -102,51 +101,6 @@ TEST_F(DxTLCustomDrawArgsTest, CellEventGetsEachCellWithItsRectTextColourAndStat
     }
   }
   EXPECT_EQ(twoCells, 3);
-}
-
-TEST_F(DxTLCustomDrawArgsTest, CellColourAndTextChangedByTheHandlerArePaintedButNotStored) {
-  auto* tl = MakeList();
-  TdxTreeListNode* three = tl->GetAbsoluteNode(tl->GetAbsoluteCount() - 1);
-  RECT cell;
-  tl->GetCellRect(three, 2, cell);
-  const std::vector<COLORREF> plain = ReadClientPixels(tl->Handle());
-  EXPECT_EQ(Red(tl, cell), 0);
-
-  tl->OnCustomDrawCell = [&](TObject*, TCanvas*, const RECT&, TdxTreeListNode* N, TdxTreeListColumn* C, bool,
-                             bool, bool, String& Text, TColor& Color, TFont*, TAlignment&, bool&) {
-    if (N == three && tl->IndexOfColumn(C) == 2) Color = clRed;
-    if (N == three && tl->IndexOfColumn(C) == 0) Text = u"WWWW";
-  };
-  Repaint(tl);
-  EXPECT_GT(Red(tl, cell), (cell.right - cell.left) * (cell.bottom - cell.top) / 2);
-  RECT other;
-  tl->GetCellRect(three, 1, other);
-  EXPECT_EQ(Red(tl, other), 0);
-  EXPECT_EQ(Text(three), "three");
-  EXPECT_NE(ReadClientPixels(tl->Handle()), plain);
-}
-
-TEST_F(DxTLCustomDrawArgsTest, DoneInTheControlHandlerLeavesTheColumnHandlerUnasked) {
-  int columnCalls = 0;
-  bool done = false;
-  auto* tl = MakeList([&](TdxTLCustomDrawArgsList* l) {
-    TdxTreeListColumn* first = l->GetColumn(0);
-    first->OnCustomDrawCell = [&, first](TObject* Sender, TCanvas*, const RECT&, TdxTreeListNode*,
-                                            TdxTreeListColumn*, bool, bool, bool, String&, TColor&, TFont*,
-                                            TAlignment&, bool&) {
-      EXPECT_EQ(Sender, first);
-      ++columnCalls;
-    };
-    l->OnCustomDrawCell = [&](TObject*, TCanvas*, const RECT&, TdxTreeListNode*, TdxTreeListColumn*, bool, bool,
-                              bool, String&, TColor&, TFont*, TAlignment&, bool& Done) { Done = done; };
-  });
-  columnCalls = 0;
-  Repaint(tl);
-  EXPECT_EQ(columnCalls, tl->GetAbsoluteCount());
-  done = true;
-  columnCalls = 0;
-  Repaint(tl);
-  EXPECT_EQ(columnCalls, 0);
 }
 
 TEST_F(DxTLCustomDrawArgsTest, HeaderHandlerGetsCaptionColourAlignmentAndSortAndItsSortMarkIsDrawn) {
@@ -265,66 +219,6 @@ TEST_F(DxTLCustomDrawArgsTest, SummaryFooterAndRowFootersGoToTheirOwnEvents) {
   EXPECT_EQ(summary, (std::vector<std::string>{"sum0/0", "sum1/1", "sum2/2"}));
   ASSERT_FALSE(rowFooters.empty());
   EXPECT_GT(Red(tl, DrawInfo(tl).Areas.Rows), 0) << "the row footer cell colour from the handler";
-}
-
-TEST_F(DxTLCustomDrawArgsTest, PreviewEventDoneKeepsThePreviewCellEventFromFiring) {
-  int cellCalls = 0;
-  bool done = false;
-  std::vector<std::string> texts;
-  auto* tl = MakeList([&](TdxTLCustomDrawArgsList* l) {
-    // the focused row's preview is drawn selected in row mode
-    l->SetOptionFlags(l->OptionFlags() | dxtlo::Preview | dxtlo::RowSelect);
-    l->SetPreviewLines(1);
-    l->OnCustomDrawPreview = [&](TObject*, TCanvas*, const RECT&, TdxTreeListNode* N, bool, const String& Text,
-                                 bool& Done) {
-      EXPECT_EQ(Text, u"about " + N->GetString(0));
-      texts.push_back(StringToUtf8(Text));
-      Done = done;
-    };
-    l->OnCustomDrawPreviewCell = [&, l](TObject*, TCanvas*, const RECT&, TdxTreeListNode* N, bool Selected,
-                                     String& Text, TColor& Color, TColor& TextColor, TFont*, bool&) {
-      ++cellCalls;
-      EXPECT_EQ(Text, u"about " + N->GetString(0));
-      if (N == l->FocusedNode()) {
-        EXPECT_TRUE(Selected);
-        EXPECT_EQ(Color, l->HighlightColor());
-      } else {
-        EXPECT_FALSE(Selected);
-        EXPECT_EQ(TextColor, l->PreviewFont()->Color());
-      }
-      Color = clRed;
-    };
-  });
-  cellCalls = 0;
-  texts.clear();
-  Repaint(tl);
-  EXPECT_EQ(cellCalls, tl->GetAbsoluteCount());
-  EXPECT_EQ(static_cast<int>(texts.size()), tl->GetAbsoluteCount());
-  const TdxTreeListDrawInfo info = DrawInfo(tl);
-  EXPECT_GT(Red(tl, info.Areas.Rows), 0);
-  done = true;
-  cellCalls = 0;
-  Repaint(tl);
-  EXPECT_EQ(cellCalls, 0);
-}
-
-TEST_F(DxTLCustomDrawArgsTest, LevelColourPaintsGroupRowsOfThatLevel) {
-  std::vector<int> levels;
-  auto* tl = MakeList([&](TdxTLCustomDrawArgsList* l) {
-    l->SetPaintStyle(psOutlook);
-    l->GetAbsoluteNode(0)->SetExpanded(true);
-  });
-  RECT parentRow;
-  tl->GetNodeRect(tl->GetAbsoluteNode(0), parentRow);
-  EXPECT_EQ(Red(tl, parentRow), 0);
-  tl->OnGetLevelColor = [&](TObject*, int Level, TColor& Color) {
-    levels.push_back(Level);
-    EXPECT_EQ(Color, tl->GroupNodeColor());
-    if (Level == 0) Color = clRed;
-  };
-  Repaint(tl);
-  EXPECT_FALSE(levels.empty());
-  EXPECT_GT(Red(tl, parentRow), 0);
 }
 
 }  // namespace

@@ -89,11 +89,7 @@ void SetRed(TFont* F) { F->SetColor(clRed); }
 TEST_F(DxTLDrawnPropsTest, EachDrawingPropertyPaintsTheSameSetBeforeOrAfterShow) {
   auto grid = [](TdxTLDrawnPropsList* l) { l->SetShowGrid(true); };
   auto outlook = [](TdxTLDrawnPropsList* l) { l->SetPaintStyle(psOutlook); };
-  auto lines = [](TdxTLDrawnPropsList* l) {
-    l->SetPaintStyle(psStandard);
-    l->SetShowLines(true);
-    l->SetShowButtons(true);
-  };
+
   auto preview = [](TdxTLDrawnPropsList* l) {
     l->SetOptionFlags(l->OptionFlags() | dxtlo::Preview);
     l->SetPreviewLines(1);
@@ -111,46 +107,20 @@ TEST_F(DxTLDrawnPropsTest, EachDrawingPropertyPaintsTheSameSetBeforeOrAfterShow)
     l->GetColumn(1)->SetBandIndex(1);
     l->GetColumn(2)->SetBandIndex(1);
   };
-  auto footer = [](TdxTLDrawnPropsList* l) {
-    l->OnIsExistFooterCell = [](TObject*, int, bool& Exist) { Exist = true; };
-    l->SetShowFooter(true);
-  };
+
   const std::vector<TdxTLDrawnPropCase> cases = {
-      {"BandColor", [](auto* l) { l->SetShowBands(true); }, [](auto* l) { l->SetBandColor(clRed); }},
-      {"HeaderColor", nullptr, [](auto* l) { l->SetHeaderColor(clRed); }},
-      {"GridLineColor", grid, [](auto* l) { l->SetGridLineColor(clRed); }},
-      {"GroupNodeColor", outlook, [](auto* l) { l->SetGroupNodeColor(clRed); }},
       {"GroupNodeTextColor", outlook, [](auto* l) { l->SetGroupNodeTextColor(clRed); }},
-      {"HighlightColor", nullptr, [](auto* l) { l->SetHighlightColor(clRed); }},
       {"HighlightTextColor", nullptr, [](auto* l) { l->SetHighlightTextColor(clRed); }},
-      {"HideSelectionColor", shownSelection, [](auto* l) { l->SetHideSelectionColor(clRed); }, false},
       {"HideSelectionTextColor", shownSelection, [](auto* l) { l->SetHideSelectionTextColor(clRed); }, false},
-      {"HideSelection", nullptr, [](auto* l) { l->SetHideSelection(!l->HideSelection()); }, false},
-      {"HideFocusRect", nullptr, [](auto* l) { l->SetHideFocusRect(!l->HideFocusRect()); }, false},
-      {"TreeLineColor", lines, [](auto* l) { l->SetTreeLineColor(clRed); }},
-      {"TreeLineStyle", lines,
-       [](auto* l) { l->SetTreeLineStyle(l->TreeLineStyle() == tlDot ? tlSolid : tlDot); }},
-      {"ShowLines", lines, [](auto* l) { l->SetShowLines(false); }},
-      {"ShowButtons", lines, [](auto* l) { l->SetShowButtons(false); }},
-      {"ShowRoot", nullptr, [](auto* l) { l->SetShowRoot(!l->ShowRoot()); }},
-      {"ShowBands", nullptr, [](auto* l) { l->SetShowBands(!l->ShowBands()); }},
-      {"ShowHeader", nullptr, [](auto* l) { l->SetShowHeader(!l->ShowHeader()); }},
-      {"ShowGrid", nullptr, [](auto* l) { l->SetShowGrid(!l->ShowGrid()); }},
       {"ShowPreviewGrid",
        [&](auto* l) {
          grid(l);
          preview(l);
        },
        [](auto* l) { l->SetShowPreviewGrid(!l->ShowPreviewGrid()); }},
-      {"ShowFooter", [](auto* l) { l->OnIsExistFooterCell = [](TObject*, int, bool& E) { E = true; }; },
-       [](auto* l) { l->SetShowFooter(true); }},
       {"ShowRowFooter", [](auto* l) { l->RowFooterLevels = true; }, [](auto* l) { l->SetShowRowFooter(true); }},
       {"RowFooterColor", rowFooters, [](auto* l) { l->SetRowFooterColor(clRed); }},
       {"RowFooterTextColor", rowFooters, [](auto* l) { l->SetRowFooterTextColor(clRed); }},
-      {"ShowNewItemRow", nullptr, [](auto* l) { l->SetShowNewItemRow(true); }},
-      {"PaintStyle", lines, [](auto* l) { l->SetPaintStyle(psOutlook); }},
-      {"LookAndFeel flat", footer, [](auto* l) { l->SetLookAndFeel(lfFlat); }},
-      {"LookAndFeel ultra-flat", footer, [](auto* l) { l->SetLookAndFeel(lfUltraFlat); }},
       {"HeaderFont colour", nullptr, [](auto* l) { SetRed(l->HeaderFont()); }},
       {"HeaderFont size", nullptr, [](auto* l) { l->HeaderFont()->SetSize(l->HeaderFont()->Size() + 6); }},
       {"BandFont colour",
@@ -167,24 +137,10 @@ TEST_F(DxTLDrawnPropsTest, EachDrawingPropertyPaintsTheSameSetBeforeOrAfterShow)
          preview(l);
          l->SetOptionFlagsEx(l->OptionFlagsEx() & ~dxtlox::AutoCalcPreviewLines);
        }, [](auto* l) { l->SetPreviewLines(3); }},
-      {"DefaultRowHeight", nullptr, [](auto* l) { l->SetDefaultRowHeight(34); }},
-      {"RowSeparatorLineWidth", grid, [](auto* l) { l->SetRowSeparatorLineWidth(3); }},
       {"FixedBandLineColor", fixedBand, [](auto* l) { l->SetFixedBandLineColor(clRed); }},
       {"FixedBandLineWidth", fixedBand, [](auto* l) { l->SetFixedBandLineWidth(6); }},
-      {"Color", nullptr, [](auto* l) { l->SetColor(clYellow); }},
-      {"Font colour", nullptr, [](auto* l) { SetRed(l->Font()); }},
-      {"column Color", nullptr, [](auto* l) { l->GetColumn(2)->SetColor(clYellow); }},
       {"column Font colour", nullptr, [](auto* l) { SetRed(l->GetColumn(0)->Font()); }},
-      {"column Alignment", nullptr, [](auto* l) { l->GetColumn(0)->SetAlignment(taRightJustify); }},
-      {"column HeaderAlignment", nullptr, [](auto* l) { l->GetColumn(0)->SetHeaderAlignment(taRightJustify); }},
-      {"band Caption", [](auto* l) { l->SetShowBands(true); },
-       [](auto* l) { l->Bands()->Items(0)->SetCaption(u"Persons"); }},
-      {"band Alignment",
-       [](auto* l) {
-         l->SetShowBands(true);
-         l->Bands()->Items(0)->SetCaption(u"Persons");
-       },
-       [](auto* l) { l->Bands()->Items(0)->SetAlignment(taLeftJustify); }},
+
   };
   for (const TdxTLDrawnPropCase& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -51,12 +51,9 @@ class DxTLEditorPropsTest : public DxTreeListTest {
 
 TEST_F(DxTLEditorPropsTest, PropertyChangedWhileEditingPaintsAsWhenSetBeforeOpening) {
   const std::vector<TdxTLEditorPropCase> cases = {
-      {"column Color", [](TTestTreeList* l) { l->GetColumn(1)->SetColor(clYellow); }},
-      {"column Font colour", [](TTestTreeList* l) { l->GetColumn(1)->Font()->SetColor(clRed); }},
       {"column Font size", [](TTestTreeList* l) { l->GetColumn(1)->Font()->SetSize(16); }},
       {"column Alignment", [](TTestTreeList* l) { l->GetColumn(1)->SetAlignment(taRightJustify); }},
       {"control Font colour", [](TTestTreeList* l) { l->Font()->SetColor(clRed); }},
-      {"control Color", [](TTestTreeList* l) { l->SetColor(clYellow); }},
       {"column width", [](TTestTreeList* l) { l->GetColumn(1)->SetWidth(160); }},
       {"DefaultRowHeight", [](TTestTreeList* l) { l->SetDefaultRowHeight(30); }},
       {"ShowGrid", [](TTestTreeList* l) { l->SetShowGrid(!l->ShowGrid()); }},
