@@ -152,4 +152,39 @@ TEST_F(DxTLDrawnPropsTest, EachDrawingPropertyPaintsTheSameSetBeforeOrAfterShow)
   }
 }
 
+// The search colours set while a typed search is showing its highlighted prefix repaint it at once,
+// as if they had been set before the typing.
+TEST_F(DxTLDrawnPropsTest, SearchColoursSetDuringASearchRepaintTheHighlightedPrefix) {
+  const struct {
+    const char* Name;
+    void (TCustomdxTreeList::*Set)(TColor);
+  } cases[] = {{"AutoSearchColor", &TCustomdxTreeList::SetAutoSearchColor},
+               {"AutoSearchTextColor", &TCustomdxTreeList::SetAutoSearchTextColor}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::vector<COLORREF> pictures[3];
+    for (int when = 0; when < 3; ++when) {  // never, before the typing, during the search
+      auto* tl = MakeTreeListOf<TdxTLDrawnPropsList>(420, 260, [](TdxTLDrawnPropsList* l) {
+        BaseSetup(l);
+        l->SetOptionFlags(l->OptionFlags() & ~dxtlo::RowSelect);
+        l->SetOptionFlagsEx(l->OptionFlagsEx() | dxtlox::AutoSearch);
+        l->SetFocusedNode(l->GetAbsoluteNode(0), 0, false);
+      });
+      tl->SetFocus();
+      Pump();
+      if (when == 1) (tl->*c.Set)(clRed);
+      Type(u"tw");
+      ASSERT_TRUE(tl->IsSearching());
+      if (when == 2) (tl->*c.Set)(clRed);
+      Pump();
+      pictures[when] = ReadClientPixels(tl->Handle());
+      delete forms_.back();
+      forms_.pop_back();
+      Pump();
+    }
+    EXPECT_NE(pictures[1], pictures[0]);
+    EXPECT_EQ(pictures[2], pictures[1]);
+  }
+}
+
 }  // namespace
