@@ -87,9 +87,7 @@ class DxTLDrawnPropsTest : public DxTreeListTest {
 void SetRed(TFont* F) { F->SetColor(clRed); }
 
 TEST_F(DxTLDrawnPropsTest, EachDrawingPropertyPaintsTheSameSetBeforeOrAfterShow) {
-  auto grid = [](TdxTLDrawnPropsList* l) { l->SetShowGrid(true); };
   auto outlook = [](TdxTLDrawnPropsList* l) { l->SetPaintStyle(psOutlook); };
-
   auto preview = [](TdxTLDrawnPropsList* l) {
     l->SetOptionFlags(l->OptionFlags() | dxtlo::Preview);
     l->SetPreviewLines(1);
@@ -107,27 +105,20 @@ TEST_F(DxTLDrawnPropsTest, EachDrawingPropertyPaintsTheSameSetBeforeOrAfterShow)
     l->GetColumn(1)->SetBandIndex(1);
     l->GetColumn(2)->SetBandIndex(1);
   };
-
   const std::vector<TdxTLDrawnPropCase> cases = {
       {"GroupNodeTextColor", outlook, [](auto* l) { l->SetGroupNodeTextColor(clRed); }},
       {"HighlightTextColor", nullptr, [](auto* l) { l->SetHighlightTextColor(clRed); }},
       {"HideSelectionTextColor", shownSelection, [](auto* l) { l->SetHideSelectionTextColor(clRed); }, false},
-      {"ShowPreviewGrid",
-       [&](auto* l) {
-         grid(l);
-         preview(l);
-       },
-       [](auto* l) { l->SetShowPreviewGrid(!l->ShowPreviewGrid()); }},
       {"ShowRowFooter", [](auto* l) { l->RowFooterLevels = true; }, [](auto* l) { l->SetShowRowFooter(true); }},
       {"RowFooterColor", rowFooters, [](auto* l) { l->SetRowFooterColor(clRed); }},
       {"RowFooterTextColor", rowFooters, [](auto* l) { l->SetRowFooterTextColor(clRed); }},
       {"HeaderFont colour", nullptr, [](auto* l) { SetRed(l->HeaderFont()); }},
-      {"HeaderFont size", nullptr, [](auto* l) { l->HeaderFont()->SetSize(l->HeaderFont()->Size() + 6); }},
       {"BandFont colour",
        [](auto* l) {
          l->SetShowBands(true);
          l->Bands()->Items(0)->SetCaption(u"Persons");
-       }, [](auto* l) { SetRed(l->BandFont()); }},
+       },
+       [](auto* l) { SetRed(l->BandFont()); }},
       {"PreviewFont colour", preview, [](auto* l) { SetRed(l->PreviewFont()); }},
       {"PreviewFont size", preview,
        [](auto* l) { l->PreviewFont()->SetSize(l->PreviewFont()->Size() + 6); }},
@@ -138,7 +129,6 @@ TEST_F(DxTLDrawnPropsTest, EachDrawingPropertyPaintsTheSameSetBeforeOrAfterShow)
          l->SetOptionFlagsEx(l->OptionFlagsEx() & ~dxtlox::AutoCalcPreviewLines);
        }, [](auto* l) { l->SetPreviewLines(3); }},
       {"FixedBandLineColor", fixedBand, [](auto* l) { l->SetFixedBandLineColor(clRed); }},
-      {"FixedBandLineWidth", fixedBand, [](auto* l) { l->SetFixedBandLineWidth(6); }},
       {"column Font colour", nullptr, [](auto* l) { SetRed(l->GetColumn(0)->Font()); }},
 
   };

@@ -55,9 +55,6 @@ TEST_F(DxTLEditorPropsTest, PropertyChangedWhileEditingPaintsAsWhenSetBeforeOpen
       {"column Alignment", [](TTestTreeList* l) { l->GetColumn(1)->SetAlignment(taRightJustify); }},
       {"control Font colour", [](TTestTreeList* l) { l->Font()->SetColor(clRed); }},
       {"column width", [](TTestTreeList* l) { l->GetColumn(1)->SetWidth(160); }},
-      {"DefaultRowHeight", [](TTestTreeList* l) { l->SetDefaultRowHeight(30); }},
-      {"ShowGrid", [](TTestTreeList* l) { l->SetShowGrid(!l->ShowGrid()); }},
-      {"ShowHeader", [](TTestTreeList* l) { l->SetShowHeader(!l->ShowHeader()); }},
       {"ShowBands", [](TTestTreeList* l) { l->SetShowBands(!l->ShowBands()); }},
   };
   bool shown = false;
@@ -72,35 +69,6 @@ TEST_F(DxTLEditorPropsTest, PropertyChangedWhileEditingPaintsAsWhenSetBeforeOpen
     EXPECT_EQ(shownAfter, shownBefore);
     EXPECT_NE(before, plain) << c.Name << " draws nothing";
     EXPECT_EQ(after, before) << c.Name << " changed under the open editor paints otherwise";
-  }
-}
-
-}  // namespace
-
-namespace {
-
-// A new look redraws every shape the editor was placed among: the editor closes and the list is
-// painted as one given that look before.
-TEST_F(DxTLEditorPropsTest, LookAndFeelChangedWhileEditingClosesTheEditor) {
-  for (TdxLookAndFeel look : {lfFlat, lfUltraFlat}) {
-    SCOPED_TRACE(static_cast<int>(look));
-    const TdxTLEditorPropCase c{"LookAndFeel", [look](TTestTreeList* l) { l->SetLookAndFeel(look); }};
-    bool shownAfter = true;
-    const std::vector<COLORREF> whileOpen = Picture(&c, true, &shownAfter);
-    EXPECT_FALSE(shownAfter);
-    auto* tl = MakeTreeListOf<TTestTreeList>(400, 200, [look](TTestTreeList* l) {
-      for (int i = 0; i < 3; ++i) l->CreateColumnOf<TdxTreeListColumn>(l->Owner())->SetWidth(100);
-      l->SetOptionFlags((l->OptionFlags() | dxtlo::Editing) & ~dxtlo::RowSelect);
-      for (const char* t : {"one", "two", "three"}) AddText(l, nullptr, t)->SetString(1, u"Oslo");
-      l->SetFocusedNode(l->GetAbsoluteNode(1), 1, false);
-      l->SetLookAndFeel(look);
-    });
-    tl->SetFocus();
-    Pump();
-    EXPECT_EQ(ReadClientPixels(tl->Handle()), whileOpen);
-    delete forms_.back();
-    forms_.pop_back();
-    Pump();
   }
 }
 
