@@ -221,4 +221,39 @@ TEST_F(DxTLCustomDrawArgsTest, SummaryFooterAndRowFootersGoToTheirOwnEvents) {
   EXPECT_GT(Red(tl, DrawInfo(tl).Areas.Rows), 0) << "the row footer cell colour from the handler";
 }
 
+// A handler that raises ends that paint; the list keeps nothing of it and the next paint is whole.
+TEST_F(DxTLCustomDrawArgsTest, AHandlerThatRaisesLeavesTheNextPaintWhole) {
+  std::vector<std::string> errors;
+  Application->OnException = [&](TObject*, Exception& E) { errors.push_back(StringToUtf8(E.Message())); };
+  auto* tl = MakeList();
+  const std::vector<COLORREF> plain = ReadClientPixels(tl->Handle());
+  int raises = 1;
+  auto raiser = [&](auto&&... Args) {
+    ((void)Args, ...);
+    if (raises > 0) {
+      --raises;
+      throw Exception(u"handler failed");
+    }
+  };
+  const struct {
+    const char* Name;
+    std::function<void()> Set, Clear;
+  } hooks[] = {
+      {"cell", [&] { tl->OnCustomDrawCell = raiser; }, [&] { tl->OnCustomDrawCell = nullptr; }},
+      {"header", [&] { tl->OnCustomDrawColumnHeader = raiser; }, [&] { tl->OnCustomDrawColumnHeader = nullptr; }},
+  };
+  for (const auto& h : hooks) {
+    SCOPED_TRACE(h.Name);
+    errors.clear();
+    raises = 1;
+    h.Set();
+    Repaint(tl);
+    EXPECT_EQ(errors, std::vector<std::string>{"handler failed"});
+    Repaint(tl);
+    EXPECT_EQ(ReadClientPixels(tl->Handle()), plain);
+    h.Clear();
+  }
+  Application->OnException = nullptr;
+}
+
 }  // namespace
