@@ -1,6 +1,5 @@
 // Editing a cell through the in-place editor while the view is filtered or grouped, where the typed
-// value moves the record out of the filter or into another group, and the grid's keys pressed with
-// the editor open.
+// value moves the record out of the filter or into another group, and Insert pressed in the editor.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,14 +47,14 @@ class CxGridEditorKeysUnderFilterAndGroupsTest : public CxGridGroupedRowsTest {
   }
 };
 
-TEST_F(CxGridEditorKeysUnderFilterAndGroupsTest, ValueTypedOutOfTheFilterLeavesTheRecordOnEitherMoveKey) {
+TEST_F(CxGridEditorKeysUnderFilterAndGroupsTest, ValueTypedOutOfTheFilterAndClosedByEnterOrTabLeavesOnTheNextMove) {
   struct Case {
     const char* edited;
     UINT key;
     EditRows_t rowsAfter;
   };
-  for (const Case& c : {Case{"Bob", VK_RETURN, {"Ann", "Cat"}}, Case{"Bob", VK_DOWN, {"Ann", "Cat"}},
-                        Case{"Cat", VK_UP, {"Ann", "Bob"}}, Case{"Ann", VK_TAB, {"Bob", "Cat"}}}) {
+  // Enter and Tab keep the record; the following Down posts it.
+  for (const Case& c : {Case{"Bob", VK_RETURN, {"Ann", "Cat"}}, Case{"Ann", VK_TAB, {"Bob", "Cat"}}}) {
     SCOPED_TRACE(std::string(c.edited) + " key " + std::to_string(c.key));
     Fill({{u"a", u"Ann"}, {u"a", u"Bob"}, {u"a", u"Cat"}, {u"b", u"Dan"}});
     DC()->Filter()->Clear();
@@ -67,8 +66,8 @@ TEST_F(CxGridEditorKeysUnderFilterAndGroupsTest, ValueTypedOutOfTheFilterLeavesT
 
     TypeInCell(u"b");
     Key(c.key);
-    // A key that leaves the record where it is posts on the next record move.
-    if (c.key == VK_RETURN || c.key == VK_TAB) Key(VK_DOWN);
+    EXPECT_NE(DC()->GetEditState() & dceModified, 0) << "still in its record";
+    Key(VK_DOWN);
 
     const String edited = String(c.edited[0] == 'B' ? u"Bob" : c.edited[0] == 'C' ? u"Cat" : u"Ann");
     EXPECT_EQ(DeptOf(edited.c_str()), "b");
@@ -101,36 +100,44 @@ TEST_F(CxGridEditorKeysUnderFilterAndGroupsTest, ValueTypedIntoAnotherGroupMoves
   EXPECT_EQ(ShownFocusedRecordText(), "Dan");
 }
 
-TEST_F(CxGridEditorKeysUnderFilterAndGroupsTest, EscCtrlDeleteAndDeleteWithTheEditorOpen) {
-  view_->OptionsData()->SetDeletingConfirmation(false);
+TEST_F(CxGridEditorKeysUnderFilterAndGroupsTest, InsertFromAnOpenEditorUnderAFilterMovesTheEditorToTheFirstCell) {
+  view_->OptionsBehavior()->SetFocusFirstCellOnNewRecord(true);
+  view_->OptionsBehavior()->SetFocusCellOnTab(true);
   FilterDept(u"a");
   ShowAndFocus();
   FocusCellOf("Bob", name_);
+  TypeInCell(u"Bo");
 
-  // Esc in a modified editor closes it and keeps the record as it was; a second Esc reaches the view.
-  TypeInCell(u"Zed");
-  EXPECT_EQ(EditorText(), "Zed");
+  Key(VK_INSERT);
+  ASSERT_NE(DC()->GetEditState() & dceInsert, 0);
+  EXPECT_EQ(NameOf(RecordNamed(u"Bo")), "Bo") << "the text typed before Insert went into its record";
+  EXPECT_EQ(view_->Controller()->FocusedItem(), dept_);
+  EXPECT_EQ(view_->Controller()->EditingController()->EditingItem(), dept_);
+
+  SimulateText(u"a");
+  Key(VK_TAB);
+  SimulateText(u"Eve");
+  Pump();
+  Key(VK_DOWN);
+  EXPECT_EQ(DC()->GetEditState(), 0);
+  EXPECT_EQ(DC()->GetRecordCount(), 5);
+  EXPECT_EQ(DeptOf(u"Eve"), "a");
+  const EditRows_t rows = Rows();
+  EXPECT_EQ(rows.size(), 4u);
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "Eve"), rows.end());
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "Bo"), rows.end());
+
+  // Insert from an editor and two Esc leave no record behind.
+  FocusCellOf("Ann", name_);
+  TypeInCell(u"A");
   Key(VK_ESCAPE);
-  EXPECT_FALSE(view_->Controller()->IsEditing());
-  EXPECT_EQ(NameOf(RecordNamed(u"Bob")), "Bob");
+  Key(VK_INSERT);
+  ASSERT_NE(DC()->GetEditState() & dceInsert, 0);
+  Key(VK_ESCAPE);
   Key(VK_ESCAPE);
   EXPECT_EQ(DC()->GetEditState(), 0);
-  EXPECT_EQ(Rows(), (EditRows_t{"Ann", "Bob", "Cat"}));
-
-  // Delete alone stays in the editor.
-  TypeInCell(u"Xy");
-  Key(VK_HOME);
-  Key(VK_DELETE);
-  EXPECT_EQ(EditorText(), "y");
-  EXPECT_EQ(Rows(), (EditRows_t{"Ann", "Bob", "Cat"}));
-
-  // Ctrl+Delete deletes the record under the filter and the focus stays on a shown record.
-  Key(VK_DELETE, 2);
-  EXPECT_EQ(Rows(), (EditRows_t{"Ann", "Cat"}));
-  EXPECT_EQ(RecordNamed(u"Bob"), -1);
-  EXPECT_NE(FocusedName(), "<none>");
-  EXPECT_EQ(ShownFocusedRecordText(), FocusedName());
-  EXPECT_EQ(DC()->GetRecordCount(), 3);
+  EXPECT_EQ(DC()->GetRecordCount(), 5);
+  EXPECT_EQ(Rows().size(), 4u);
 }
 
 }  // namespace

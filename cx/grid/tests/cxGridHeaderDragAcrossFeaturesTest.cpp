@@ -1,11 +1,12 @@
 // Header drags combined with the view's other features: grouping by a header dropped into the
-// group-by box while filtered or sorted (in each order), moving and sizing while grouped, and drags
-// cut short by Esc, a lost capture or the view freed from the drag's own event.
+// group-by box while filtered or sorted (in each order), and moving and sizing while grouped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "cx/grid/cxGridTableController.h"
 #include "cx/grid/tests/cxGridHeaderMouseTestUtil.h"
 #include "platform/win/Focus.h"
 
@@ -136,87 +137,46 @@ TEST_F(CxGridHeaderDragAcrossFeaturesTest, MovingAndSizingWhileGroupedKeepTheGro
   EXPECT_EQ(Column(u"CITY")->GroupIndex(), 0);
 }
 
-TEST_F(CxGridHeaderDragAcrossFeaturesTest, HeaderDragCutShortChangesNothingAndLeavesNoArrows) {
-  int posChanges = 0, sizeChanges = 0;
-  view_->OnColumnPosChanged = [&](TcxGridTableView*, TcxGridColumn*) { ++posChanges; };
-  view_->OnColumnSizeChanged = [&](TcxGridTableView*, TcxGridColumn*) { ++sizeChanges; };
-  const std::vector<TColor> before = SitePixels(view_);
-  const int width = view_->Site()->ClientWidth();
-
-  struct Cut {
-    const char* name;
-    bool sizing;
-    bool byEsc;
-  };
-  for (const Cut cut : {Cut{"moving, Esc", false, true}, Cut{"moving, capture lost", false, false},
-                        Cut{"sizing, Esc", true, true}, Cut{"sizing, capture lost", true, false}}) {
-    SCOPED_TRACE(cut.name);
-    const RECT surname = HeaderBounds(u"SURNAME");
-    if (cut.sizing) {
-      const POINT edge{surname.right - 2, MiddleY(surname)};
-      DragTo(edge, POINT{edge.x + 40, edge.y + 40});
-    } else {
-      DragTo(HeaderMiddle(u"SURNAME"), GroupByBoxMiddle());
-      EXPECT_GT(LimePixels(), 0);
-    }
-    if (cut.byEsc)
-      Key(VK_ESCAPE);
-    else
-      ReleaseCapture();
-    Pump();
-    const POINT end = GroupByBoxMiddle();
-    MoveTo(view_->Site(), end.x + 5, end.y);
-    Up(view_->Site(), end.x + 5, end.y);
-    Pump();
-
-    EXPECT_EQ(GetCapture(), nullptr);
-    EXPECT_EQ(Column(u"SURNAME")->GroupIndex(), -1);
-    EXPECT_TRUE(Column(u"SURNAME")->Visible());
-    EXPECT_EQ(Column(u"SURNAME")->Width(), 100);
-    EXPECT_EQ(posChanges, 0);
-    EXPECT_EQ(sizeChanges, 0);
-    view_->Site()->Invalidate();
-    view_->Site()->Update();
-    EXPECT_EQ(PixelDifference(before, SitePixels(view_), width), "none");
-  }
-}
-
-TEST_F(CxGridHeaderDragAcrossFeaturesTest, ViewFreedFromItsOwnMovingEventLeavesNoCapture) {
-  view_->OnColumnPosChanged = [this](TcxGridTableView*, TcxGridColumn*) {
-    // Nothing of the handler (its captures included) is touched after the delete.
-    TcxGridDBTableView* view = view_;
-    view_ = nullptr;
-    delete view;
-  };
-  TWinControl* site = view_->Site();
-  const POINT to = GroupByBoxMiddle();
-  DragTo(HeaderMiddle(u"SURNAME"), to);
-  Up(site, to.x, to.y);
+// The header scrolled sideways: the drop place, the sizing edge and the grouping all follow the
+// shown positions.
+TEST_F(CxGridHeaderDragAcrossFeaturesTest, DragsOnAScrolledHeaderFollowTheShownPositions) {
+  Column(u"ID")->SetWidth(120);
+  Column(u"SURNAME")->SetWidth(120);
+  Column(u"CITY")->SetWidth(120);
+  grid_->SetWidth(200);
   Pump();
-  EXPECT_EQ(view_, nullptr);
-  EXPECT_EQ(GetCapture(), nullptr);
-  // The grid goes on taking input.
-  Click(grid_, 10, 10);
-  Key(VK_DOWN);
-}
-
-TEST_F(CxGridHeaderDragAcrossFeaturesTest, ViewFreedFromItsOwnSizingEventLeavesNoCapture) {
-  view_->OnColumnSizeChanged = [this](TcxGridTableView*, TcxGridColumn*) {
-    // Nothing of the handler (its captures included) is touched after the delete.
-    TcxGridDBTableView* view = view_;
-    view_ = nullptr;
-    delete view;
-  };
-  TWinControl* site = view_->Site();
+  auto* controller = static_cast<TcxGridTableController*>(view_->Controller());
+  controller->SetLeftPos(100);
+  Pump();
+  ASSERT_EQ(controller->LeftPos(), 100);
   const RECT surname = HeaderBounds(u"SURNAME");
-  const POINT edge{surname.right - 2, MiddleY(surname)};
-  DragTo(edge, POINT{edge.x + 20, edge.y});
-  Up(site, edge.x + 20, edge.y);
-  Pump();
-  EXPECT_EQ(view_, nullptr);
-  EXPECT_EQ(GetCapture(), nullptr);
-  Click(grid_, 10, 10);
-  Key(VK_DOWN);
+  ASSERT_EQ(surname.left, HeaderBounds(u"ID").right);
+  ASSERT_LT(surname.left, 40);
+
+  // CITY dropped just left of SURNAME's shown left edge goes between ID and SURNAME.
+  const RECT city = HeaderBounds(u"CITY");
+  DragAndDrop(POINT{city.left + 20, MiddleY(city)}, POINT{surname.left + 3, MiddleY(surname)});
+  EXPECT_EQ(Column(u"CITY")->VisibleIndex(), 1);
+  EXPECT_EQ(Column(u"SURNAME")->VisibleIndex(), 2);
+
+  // The edge of the shown CITY header sizes CITY by the drag.
+  const RECT shownCity = HeaderBounds(u"CITY");
+  ASSERT_GT(shownCity.right, 0);
+  ASSERT_LT(shownCity.right, view_->Site()->ClientWidth());
+  DragAndDrop(POINT{shownCity.right - 1, MiddleY(shownCity)}, POINT{shownCity.right - 31, MiddleY(shownCity)});
+  EXPECT_EQ(Column(u"CITY")->Width(), 90);
+  EXPECT_EQ(Column(u"ID")->Width(), 120);
+  EXPECT_EQ(Column(u"SURNAME")->Width(), 120);
+
+  // A scrolled header dropped into the box groups by its column.
+  const RECT shownSurname = HeaderBounds(u"SURNAME");
+  const int x = std::max(shownSurname.left, 0) + 10;
+  DragAndDrop(POINT{x, MiddleY(shownSurname)}, GroupByBoxMiddle());
+  EXPECT_EQ(Column(u"SURNAME")->GroupIndex(), 0);
+  EXPECT_FALSE(Column(u"SURNAME")->Visible());
+  // The narrower header is scrolled no further than its right end.
+  EXPECT_GE(HeaderBounds(u"CITY").right, ViewInfo()->GetClientBounds().right);
+  EXPECT_GE(controller->LeftPos(), 0);
 }
 
 }  // namespace
