@@ -179,4 +179,42 @@ TEST_F(CxGridHeaderDragAcrossFeaturesTest, DragsOnAScrolledHeaderFollowTheShownP
   EXPECT_GE(controller->LeftPos(), 0);
 }
 
+// Under automatic widths a width dragged past what fits stops where the columns on the right keep
+// their minimum widths, and the last column's edge gives its change to the columns on its left.
+TEST_F(CxGridHeaderDragAcrossFeaturesTest, AutoWidthSizingStopsAtTheRoomLeftAndTheLastColumnSharesWithTheLeft) {
+  view_->OptionsView()->SetColumnAutoWidth(true);
+  Pump();
+  const RECT client = ViewInfo()->GetClientBounds();
+  auto total = [&] { return HeaderBounds(u"CITY").right - HeaderBounds(u"ID").left; };
+  ASSERT_EQ(total(), client.right - client.left);
+
+  // SURNAME dragged far right: ID keeps its width, CITY shrinks to its minimum width.
+  const RECT id = HeaderBounds(u"ID");
+  const RECT surname = HeaderBounds(u"SURNAME");
+  DragAndDrop(POINT{surname.right - 1, MiddleY(surname)}, POINT{client.right + 200, MiddleY(surname)});
+  const RECT city = HeaderBounds(u"CITY");
+  EXPECT_EQ(HeaderBounds(u"ID").right, id.right);
+  EXPECT_EQ(city.right - city.left, Column(u"CITY")->MinWidth());
+  EXPECT_EQ(total(), client.right - client.left);
+
+  // The last column's edge dragged 30 pixels left: it is 30 narrower and the others fill the room.
+  const RECT last = HeaderBounds(u"CITY");
+  DragAndDrop(POINT{last.right - 1, MiddleY(last)}, POINT{last.right - 1 - 30, MiddleY(last)});
+  const RECT lastAfter = HeaderBounds(u"CITY");
+  EXPECT_EQ(lastAfter.right - lastAfter.left, Column(u"CITY")->MinWidth()) << "never below its minimum";
+  EXPECT_EQ(total(), client.right - client.left);
+
+  // Widened instead, by 30: the columns on its left give the room.
+  const RECT again = HeaderBounds(u"CITY");
+  const int idWidth = HeaderBounds(u"ID").right - HeaderBounds(u"ID").left;
+  const int surnameWidth = HeaderBounds(u"SURNAME").right - HeaderBounds(u"SURNAME").left;
+  DragAndDrop(POINT{again.right - 1, MiddleY(again)}, POINT{again.right + 29, MiddleY(again)});
+  const RECT widened = HeaderBounds(u"CITY");
+  EXPECT_EQ(total(), client.right - client.left);
+  EXPECT_EQ(widened.right - widened.left, (again.right - again.left) + 30);
+  const int idNow = HeaderBounds(u"ID").right - HeaderBounds(u"ID").left;
+  const int surnameNow = HeaderBounds(u"SURNAME").right - HeaderBounds(u"SURNAME").left;
+  EXPECT_EQ(idNow + surnameNow, idWidth + surnameWidth - 30);
+}
+
 }  // namespace
