@@ -217,4 +217,31 @@ TEST_F(CxGridHeaderDragAcrossFeaturesTest, AutoWidthSizingStopsAtTheRoomLeftAndT
   EXPECT_EQ(idNow + surnameNow, idWidth + surnameWidth - 30);
 }
 
+// Held near the left edge the header scrolls back; Esc in the middle of that stops the scrolling
+// with the drag.
+TEST_F(CxGridHeaderDragAcrossFeaturesTest, AHeaderHeldNearTheLeftEdgeScrollsBackUntilEsc) {
+  Column(u"ID")->SetWidth(120);
+  Column(u"SURNAME")->SetWidth(120);
+  Column(u"CITY")->SetWidth(120);
+  grid_->SetWidth(200);
+  Pump();
+  auto* controller = static_cast<TcxGridTableController*>(view_->Controller());
+  controller->SetLeftPos(150);
+  Pump();
+  ASSERT_EQ(controller->LeftPos(), 150);
+  const RECT client = ViewInfo()->GetClientBounds();
+  const RECT city = HeaderBounds(u"CITY");
+  DragTo(POINT{std::max<int>(city.left, client.left) + 30, MiddleY(city)}, POINT{client.left + 5, MiddleY(city)});
+  Advance(110, 5);
+  EXPECT_EQ(controller->LeftPos(), 120) << "three ticks of ten pixels";
+  Key(VK_ESCAPE);
+  Advance(200, 5);
+  EXPECT_EQ(controller->LeftPos(), 120);
+  EXPECT_EQ(LimePixels(), 0);
+  EXPECT_EQ(Column(u"CITY")->VisibleIndex(), 2);
+  Up(view_->Site(), client.left + 5, MiddleY(city));
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(Column(u"CITY")->VisibleIndex(), 2);
+}
+
 }  // namespace
