@@ -168,4 +168,27 @@ TEST_F(CxGridHeaderGestureOnEditedColumnTest, SortingByAHeaderClickWhileTypingKe
   }
 }
 
+// The column searched incrementally, grouped by a drop into the box, leaves the header: its search
+// ends, and typing goes on in the shown columns.
+TEST_F(CxGridHeaderGestureOnEditedColumnTest, GroupingTheSearchedColumnByDropEndsTheSearch) {
+  view_->OptionsBehavior()->SetIncSearch(true);
+  view_->OptionsSelection()->SetCellSelect(false);
+  view_->OptionsBehavior()->SetIncSearchItem(Column(u"SURNAME"));
+  FocusCell(0, u"SURNAME");
+  SimulateText(u"Ki");
+  Pump();
+  ASSERT_TRUE(view_->Controller()->IsIncSearching());
+  ASSERT_EQ(FocusedText(u"SURNAME"), "Kim");
+
+  DragAndDrop(HeaderMiddle(u"SURNAME"), GroupByBoxMiddle());
+  ASSERT_EQ(Column(u"SURNAME")->GroupIndex(), 0);
+  EXPECT_FALSE(view_->Controller()->IsIncSearching());
+  EXPECT_EQ(view_->Controller()->IncSearchingText(), u"");
+  EXPECT_EQ(FocusedText(u"SURNAME"), "Kim");
+  // Backspace and further letters no longer act on the grouped column's search.
+  Key(VK_BACK);
+  EXPECT_EQ(FocusedText(u"SURNAME"), "Kim");
+  EXPECT_FALSE(view_->Controller()->IsIncSearching());
+}
+
 }  // namespace
