@@ -1,0 +1,267 @@
+// A filter met by grouping, sorting, a stored layout and added or deleted records, in each order:
+// the rows, the group row texts and the footer come out the same whichever came first.
+#include <string>
+
+#include "GridTreeText.h"
+#include "GroupedStaffTestSupport.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/Field.h"
+
+namespace {
+
+// Two cities across three departments: A (1 X 10, 2 Y 30), B (3 X 5, 4 Y 7), C (5 X 20).
+const char* const kFglStaffCities = R"(
+CREATE TABLE STAFF (ID INTEGER PRIMARY KEY, DEPT NVARCHAR(10), CITY NVARCHAR(10), SAL INTEGER);
+INSERT INTO STAFF VALUES (1, 'A', 'X', 10), (2, 'A', 'Y', 30), (3, 'B', 'X', 5), (4, 'B', 'Y', 7),
+  (5, 'C', 'X', 20);
+)";
+
+enum { kFglDept, kFglCity, kFglSal };
+
+class DxDBGridFilterGroupLayoutOrdersTest : public GroupedStaffTest {
+ protected:
+  // A grid of DEPT, CITY and SAL: DEPT and CITY sum SAL in their group rows ("0.00"), SAL sums
+  // itself in the footer ("0.00"), CITY counts the records there ("0").
+  TdxDBGrid* NewCityGrid() {
+    return NewStaffGrid({u"DEPT", u"CITY", u"SAL"}, [](TdxDBGrid* g) {
+      g->SetName(u"Grid1");
+      for (int i : {kFglDept, kFglCity}) {
+        g->Columns(i)->SetSummaryType(cstSum);
+        g->Columns(i)->SetSummaryField(u"SAL");
+        g->Columns(i)->SetSummaryFormat(u"0.00");
+      }
+      g->Columns(kFglSal)->SetSummaryFooterType(cstSum);
+      g->Columns(kFglSal)->SetSummaryFooterFormat(u"0.00");
+      g->Columns(kFglCity)->SetSummaryFooterType(cstCount);
+      g->Columns(kFglCity)->SetSummaryFooterFormat(u"0");
+      g->SetShowSummaryFooter(true);
+    });
+  }
+  static void FilterSalOf(TdxDBGrid* Grid, TdxFilterOperatorKind Operator, int Value) {
+    Grid->Filter()->SetActive(true);
+    Grid->Filter()->Criteria()->AddColumnCondition(nullptr, Grid->Columns(kFglSal), Operator, Value,
+                                                   Utf8ToString(std::to_string(Value)), false);
+    Grid->Filter()->Changed();
+    Pump();
+  }
+  static void ClearFilterOf(TdxDBGrid* Grid) {
+    Grid->Filter()->Clear();
+    Pump();
+  }
+  static std::string TextsOf(TdxDBGrid* Grid) {
+    std::string s;
+    for (int i = 0; i < Grid->GetAbsoluteCount(); ++i) {
+      TdxDBGridNode* node = GridNode(Grid->GetAbsoluteNode(i));
+      if (!node->HasChildren()) continue;
+      std::string text = StringToUtf8(Grid->GetGroupRowText(node));
+      while (!text.empty() && text.back() == ' ') text.pop_back();
+      s += (s.empty() ? "" : "|") + text;
+    }
+    return s;
+  }
+  static void ExpandEvery(TdxDBGrid* Grid) {
+    for (int i = 0; i < Grid->GetCount(); ++i) Grid->GetItem(i)->Expand(true);
+    Pump();
+  }
+  // The STAFF table laid anew (the database is made once per test) and reopened.
+  void FreshStaff() {
+    if (!staff) {
+      OpenStaff(kFglStaffCities);
+      return;
+    }
+    Execute("DROP TABLE STAFF;");
+    Execute(kFglStaffCities);
+    staff = Query("SELECT * FROM STAFF ORDER BY ID");
+    staff->Open();
+  }
+  static std::string SalFooter(TdxDBGrid* Grid) {
+    return StringToUtf8(Grid->GetFooterCellText(nullptr, kFglSal, -1));
+  }
+  static std::string CountFooter(TdxDBGrid* Grid) {
+    return StringToUtf8(Grid->GetFooterCellText(nullptr, kFglCity, -1));
+  }
+  String IniPath() { return folder_.File("edu.ini"); }
+  // The table numbers the record: the next key.
+  void AppendStaff(const char16_t* Dept, const char16_t* City, int Sal) {
+    staff->Append();
+    staff->FieldByName(u"DEPT")->SetAsString(Dept);
+    staff->FieldByName(u"CITY")->SetAsString(City);
+    staff->FieldByName(u"SAL")->SetAsInteger(Sal);
+    staff->Post();
+    Pump();
+  }
+};
+
+// Filter first or grouping (and a descending sort) first: one result, summaries over the shown
+// records only.
+TEST_F(DxDBGridFilterGroupLayoutOrdersTest, FilterAndGroupingAndSortAgreeInEveryOrder) {
+  enum Step { kFilter, kGroup, kSort };
+  const std::vector<std::vector<Step>> orders = {
+      {kFilter, kGroup, kSort}, {kFilter, kSort, kGroup}, {kGroup, kFilter, kSort},
+      {kGroup, kSort, kFilter}, {kSort, kFilter, kGroup}, {kSort, kGroup, kFilter}};
+  for (const auto& order : orders) {
+    FreshStaff();
+    TdxDBGrid* g = NewCityGrid();
+    std::string trace;
+    for (Step step : order) {
+      trace += step == kFilter ? "filter " : step == kGroup ? "group " : "sort ";
+      if (step == kFilter) FilterSalOf(g, fokGreaterEqual, 7);
+      if (step == kGroup) {
+        g->Columns(kFglDept)->SetGroupIndex(0);
+        Pump();
+      }
+      if (step == kSort) {
+        g->Columns(kFglSal)->SetSorted(csDown);
+        Pump();
+      }
+    }
+    SCOPED_TRACE(trace);
+    EXPECT_EQ(GridTreeText(g), "A(2 1) B(4) C(5)");
+    ExpandEvery(g);
+    EXPECT_EQ(TextsOf(g), "DEPT : A 40.00|DEPT : B 7.00|DEPT : C 20.00");
+    EXPECT_EQ(SalFooter(g), "67.00");
+    EXPECT_EQ(CountFooter(g), "4");
+    EXPECT_EQ(g->RecordCount(), 4);
+    EXPECT_TRUE(ScreenIsCurrent(g));
+
+    // Clearing the criteria brings each hidden record back into its group, in the sorted place.
+    ClearFilterOf(g);
+    EXPECT_EQ(GridTreeText(g), "A(2 1) B(4 3) C(5)");
+    EXPECT_EQ(TextsOf(g), "DEPT : A 40.00|DEPT : B 12.00|DEPT : C 20.00");
+    EXPECT_EQ(SalFooter(g), "72.00");
+    EXPECT_EQ(g->RecordCount(), 5);
+    EXPECT_TRUE(ScreenIsCurrent(g));
+  }
+}
+
+// Groups ordered by their sum follow the filter: the sums change, so does the order.
+TEST_F(DxDBGridFilterGroupLayoutOrdersTest, GroupsSortedBySummaryReorderWhenFilterChanges) {
+  OpenStaff(kFglStaffCities);
+  TdxDBGrid* g = NewCityGrid();
+  g->Columns(kFglDept)->SetSortBySummary(true);
+  g->Columns(kFglDept)->SetGroupIndex(0);
+  g->Columns(kFglDept)->SetSorted(csDown);
+  Pump();
+  EXPECT_EQ(GridTreeText(g), "A(1 2) C(5) B(3 4)");  // 40, 20, 12
+
+  FilterSalOf(g, fokLess, 30);  // A keeps 10 only
+  EXPECT_EQ(GridTreeText(g), "C(5) B(3 4) A(1)");
+  ExpandEvery(g);
+  EXPECT_EQ(TextsOf(g), "DEPT : C 20.00|DEPT : B 12.00|DEPT : A 10.00");
+
+  ClearFilterOf(g);
+  EXPECT_EQ(GridTreeText(g), "A(1 2) C(5) B(3 4)");
+  EXPECT_EQ(TextsOf(g), "DEPT : A 40.00|DEPT : C 20.00|DEPT : B 12.00");
+}
+
+// Records added and deleted while grouped under a filter: a record that passes lands in its group
+// (a new one when needed), one that fails stays hidden until the criteria are cleared; deleting
+// the last record of a group removes the group; the footer follows every step.
+TEST_F(DxDBGridFilterGroupLayoutOrdersTest, RecordsAddedAndDeletedWhileGroupedUnderFilter) {
+  OpenStaff(kFglStaffCities);
+  TdxDBGrid* g = NewCityGrid();
+  g->Columns(kFglDept)->SetGroupIndex(0);
+  Pump();
+  FilterSalOf(g, fokGreater, 10);
+  ASSERT_EQ(GridTreeText(g), "A(2) C(5)");
+
+  AppendStaff(u"B", u"X", 50);
+  EXPECT_EQ(GridTreeText(g), "A(2) B(6) C(5)");
+  EXPECT_EQ(SalFooter(g), "100.00");
+
+  AppendStaff(u"D", u"X", 1);
+  EXPECT_EQ(GridTreeText(g), "A(2) B(6) C(5)");
+  EXPECT_EQ(SalFooter(g), "100.00");
+
+  ASSERT_TRUE(staff->Locate(u"ID", Variant(5), TLocateOptions{}));
+  staff->Delete();
+  Pump();
+  EXPECT_EQ(GridTreeText(g), "A(2) B(6)");
+  EXPECT_EQ(SalFooter(g), "80.00");
+  EXPECT_EQ(CountFooter(g), "2");
+  ExpandEvery(g);
+  EXPECT_EQ(TextsOf(g), "DEPT : A 30.00|DEPT : B 50.00");
+
+  ClearFilterOf(g);
+  EXPECT_EQ(GridTreeText(g), "A(1 2) B(3 4 6) D(7)");
+  EXPECT_EQ(SalFooter(g), "103.00");
+  EXPECT_EQ(CountFooter(g), "6");
+  EXPECT_TRUE(ScreenIsCurrent(g));
+}
+
+// A layout stored from one grid and loaded into another that is grouped otherwise and filtered
+// (before or after the load): the target ends grouped as stored, its filter kept (an INI file holds
+// no filter), with the same rows, texts and footer as the grid the layout came from.
+TEST_F(DxDBGridFilterGroupLayoutOrdersTest, LayoutLoadedWhileGroupedAndFilteredMatchesItsSource) {
+  struct Case {
+    const char* name;
+    std::vector<int> stored, before;  // grouped columns, level 0 first
+    bool filterBeforeLoad;
+  };
+  const Case cases[] = {
+      {"city,dept over dept", {kFglCity, kFglDept}, {kFglDept}, true},
+      {"city,dept over dept, filtered after", {kFglCity, kFglDept}, {kFglDept}, false},
+      {"dept,city over city,dept", {kFglDept, kFglCity}, {kFglCity, kFglDept}, true},
+      {"dept over city,dept", {kFglDept}, {kFglCity, kFglDept}, false},
+      {"none over dept", {}, {kFglDept}, true},
+      {"dept over none", {kFglDept}, {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshStaff();
+    TdxDBGrid* source = NewCityGrid();
+    for (size_t i = 0; i < c.stored.size(); ++i) source->Columns(c.stored[i])->SetGroupIndex(int(i));
+    source->Columns(kFglSal)->SetSorted(csDown);
+    Pump();
+    FilterSalOf(source, fokGreaterEqual, 7);
+    ExpandEvery(source);
+    const String ini = IniPath();
+    source->SaveToIniFile(ini);
+
+    TdxDBGrid* target = NewCityGrid();
+    for (size_t i = 0; i < c.before.size(); ++i) target->Columns(c.before[i])->SetGroupIndex(int(i));
+    Pump();
+    if (c.filterBeforeLoad) FilterSalOf(target, fokGreaterEqual, 7);
+    target->LoadFromIniFile(ini);
+    Pump();
+    if (!c.filterBeforeLoad) FilterSalOf(target, fokGreaterEqual, 7);
+    ExpandEvery(target);
+
+    EXPECT_EQ(target->GroupCount(), int(c.stored.size()));
+    for (size_t i = 0; i < c.stored.size() && i < size_t(target->GroupCount()); ++i)
+      EXPECT_EQ(target->GetGroupColumn(int(i))->FieldName(), source->Columns(c.stored[i])->FieldName());
+    EXPECT_FALSE(target->Filter()->IsEmpty());
+    EXPECT_EQ(GridTreeText(target), GridTreeText(source));
+    EXPECT_EQ(TextsOf(target), TextsOf(source));
+    EXPECT_EQ(SalFooter(target), "67.00");
+    EXPECT_EQ(CountFooter(target), "4");
+    EXPECT_EQ(target->RecordCount(), 4);
+    EXPECT_TRUE(ScreenIsCurrent(target));
+  }
+}
+
+// The group rows and the footer keep no text of the old number format after a settings change
+// while shown, also with a filter active.
+TEST_F(DxDBGridFilterGroupLayoutOrdersTest, GroupRowsAndFooterFollowSettingsChange) {
+  OpenStaff(kFglStaffCities);
+  TdxDBGrid* g = NewCityGrid();
+  g->Columns(kFglDept)->SetGroupIndex(0);
+  Pump();
+  FilterSalOf(g, fokGreaterEqual, 7);
+  ExpandEvery(g);
+  ASSERT_EQ(TextsOf(g), "DEPT : A 40.00|DEPT : B 7.00|DEPT : C 20.00");
+
+  SetLocale("ru-RU");
+  Pump();
+  EXPECT_EQ(TextsOf(g), "DEPT : A 40,00|DEPT : B 7,00|DEPT : C 20,00");
+  EXPECT_EQ(SalFooter(g), "67,00");
+  EXPECT_TRUE(ScreenIsCurrent(g));
+
+  SetLocale("en-US");
+  Pump();
+  EXPECT_EQ(TextsOf(g), "DEPT : A 40.00|DEPT : B 7.00|DEPT : C 20.00");
+  EXPECT_EQ(SalFooter(g), "67.00");
+  EXPECT_TRUE(ScreenIsCurrent(g));
+}
+
+}  // namespace
