@@ -264,4 +264,92 @@ TEST_F(DxDBGridFilterGroupLayoutOrdersTest, GroupRowsAndFooterFollowSettingsChan
   EXPECT_TRUE(ScreenIsCurrent(g));
 }
 
+// Two levels under a filter: a level-1 group whose records all fail goes, and so does its level-0
+// group when nothing else is left in it; each outer sum is the sum over its inner groups.
+TEST_F(DxDBGridFilterGroupLayoutOrdersTest, EmptiedGroupsGoAtEveryLevelAndComeBack) {
+  OpenStaff(kFglStaffCities);
+  TdxDBGrid* g = NewCityGrid();
+  g->Columns(kFglDept)->SetGroupIndex(0);
+  g->Columns(kFglCity)->SetGroupIndex(1);
+  Pump();
+  FilterSalOf(g, fokGreater, 10);
+  EXPECT_EQ(GridTreeText(g), "A(Y(2)) C(X(5))");
+  ExpandEvery(g);
+  for (int i = 0; i < g->GetAbsoluteCount(); ++i) g->GetAbsoluteNode(i)->Expand(true);
+  Pump();
+  EXPECT_EQ(TextsOf(g), "DEPT : A 30.00|CITY : Y 30.00|DEPT : C 20.00|CITY : X 20.00");
+  EXPECT_EQ(CountFooter(g), "2");
+
+  ClearFilterOf(g);
+  EXPECT_EQ(GridTreeText(g), "A(X(1) Y(2)) B(X(3) Y(4)) C(X(5))");
+  EXPECT_EQ(CountFooter(g), "5");
+  EXPECT_TRUE(ScreenIsCurrent(g));
+}
+
+// Summary items of the default group under a filter, filtered before or after grouping: the row
+// text joins the items without a column (skipping a cstNone item and its separator), the item
+// with a column shows in the group footer row; a new separator and a second locale reach both.
+TEST_F(DxDBGridFilterGroupLayoutOrdersTest, SummaryItemsUnderFilterFollowSeparatorAndLocale) {
+  for (bool filterFirst : {true, false}) {
+    SCOPED_TRACE(filterFirst ? "filter first" : "group first");
+    FreshStaff();
+    TdxDBGrid* g = NewStaffGrid({u"DEPT", u"CITY", u"SAL"}, [](TdxDBGrid* grid) {
+      grid->SetShowRowFooter(true);
+      TdxDBGridSummaryGroup* group = grid->SummaryGroups()->Add();
+      group->SetName(u"Totals");
+      group->SetDefaultGroup(true);
+      group->SetBeginSummaryText(u"(");
+      group->SetEndSummaryText(u")");
+      const struct {
+        TdxSummaryType type;
+        const char16_t* format;
+        bool underColumn;
+      } items[] = {{cstSum, u"0", false},
+                   {cstNone, u"0", false},
+                   {cstMax, u"0", false},
+                   {cstCount, u"0", false},
+                   {cstAvg, u"0.0", true}};
+      for (const auto& it : items) {
+        TdxDBGridSummaryItem* item = group->SummaryItems()->Add();
+        item->SetSummaryType(it.type);
+        item->SetSummaryField(u"SAL");
+        item->SetSummaryFormat(it.format);
+        if (it.underColumn) item->SetColumnName(grid->Columns(kFglSal)->Name());
+      }
+    });
+    auto group = [&] {
+      g->Columns(kFglDept)->SetGroupIndex(0);
+      Pump();
+    };
+    if (!filterFirst) group();
+    FilterSalOf(g, fokGreaterEqual, 7);
+    if (filterFirst) group();
+    ExpandEvery(g);
+    // The group footer cell under SAL, drawn below the last record row of Dept.
+    const int salColumn = g->Columns(kFglSal)->Index();
+    auto rowFooterSal = [&](const char16_t* Dept) {
+      for (TdxTreeListNode* root : RootNodes(g))
+        if (VarToStr(GridNode(root)->Group().Value) == Dept && root->GetCount())
+          return StringToUtf8(g->GetFooterCellText(root->GetItem(root->GetCount() - 1), salColumn, 0));
+      return std::string("no group ") + StringToUtf8(Dept);
+    };
+    EXPECT_EQ(TextsOf(g), "DEPT : A (40, 30, 2)|DEPT : B (7, 7, 1)|DEPT : C (20, 20, 1)");
+    EXPECT_EQ(rowFooterSal(u"A"), "20.0");
+    EXPECT_EQ(rowFooterSal(u"B"), "7.0");
+    EXPECT_TRUE(ScreenIsCurrent(g));
+
+    g->SetSummarySeparator(u"; ");
+    Pump();
+    EXPECT_EQ(TextsOf(g), "DEPT : A (40; 30; 2)|DEPT : B (7; 7; 1)|DEPT : C (20; 20; 1)");
+    EXPECT_TRUE(ScreenIsCurrent(g));
+
+    SetLocale("ru-RU");
+    Pump();
+    EXPECT_EQ(rowFooterSal(u"A"), "20,0");
+    EXPECT_TRUE(ScreenIsCurrent(g));
+    SetLocale("en-US");
+    Pump();
+  }
+}
+
 }  // namespace
