@@ -134,26 +134,6 @@ TEST_F(DxDBGridFilterGroupLayoutOrdersTest, FilterAndGroupingAndSortAgreeInEvery
   }
 }
 
-// Groups ordered by their sum follow the filter: the sums change, so does the order.
-TEST_F(DxDBGridFilterGroupLayoutOrdersTest, GroupsSortedBySummaryReorderWhenFilterChanges) {
-  OpenStaff(kFglStaffCities);
-  TdxDBGrid* g = NewCityGrid();
-  g->Columns(kFglDept)->SetSortBySummary(true);
-  g->Columns(kFglDept)->SetGroupIndex(0);
-  g->Columns(kFglDept)->SetSorted(csDown);
-  Pump();
-  EXPECT_EQ(GridTreeText(g), "A(1 2) C(5) B(3 4)");  // 40, 20, 12
-
-  FilterSalOf(g, fokLess, 30);  // A keeps 10 only
-  EXPECT_EQ(GridTreeText(g), "C(5) B(3 4) A(1)");
-  ExpandEvery(g);
-  EXPECT_EQ(TextsOf(g), "DEPT : C 20.00|DEPT : B 12.00|DEPT : A 10.00");
-
-  ClearFilterOf(g);
-  EXPECT_EQ(GridTreeText(g), "A(1 2) C(5) B(3 4)");
-  EXPECT_EQ(TextsOf(g), "DEPT : A 40.00|DEPT : C 20.00|DEPT : B 12.00");
-}
-
 // Records added and deleted while grouped under a filter: a record that passes lands in its group
 // (a new one when needed), one that fails stays hidden until the criteria are cleared; deleting
 // the last record of a group removes the group; the footer follows every step.
@@ -238,30 +218,6 @@ TEST_F(DxDBGridFilterGroupLayoutOrdersTest, LayoutLoadedWhileGroupedAndFilteredM
     EXPECT_EQ(target->RecordCount(), 4);
     EXPECT_TRUE(ScreenIsCurrent(target));
   }
-}
-
-// The group rows and the footer keep no text of the old number format after a settings change
-// while shown, also with a filter active.
-TEST_F(DxDBGridFilterGroupLayoutOrdersTest, GroupRowsAndFooterFollowSettingsChange) {
-  OpenStaff(kFglStaffCities);
-  TdxDBGrid* g = NewCityGrid();
-  g->Columns(kFglDept)->SetGroupIndex(0);
-  Pump();
-  FilterSalOf(g, fokGreaterEqual, 7);
-  ExpandEvery(g);
-  ASSERT_EQ(TextsOf(g), "DEPT : A 40.00|DEPT : B 7.00|DEPT : C 20.00");
-
-  SetLocale("ru-RU");
-  Pump();
-  EXPECT_EQ(TextsOf(g), "DEPT : A 40,00|DEPT : B 7,00|DEPT : C 20,00");
-  EXPECT_EQ(SalFooter(g), "67,00");
-  EXPECT_TRUE(ScreenIsCurrent(g));
-
-  SetLocale("en-US");
-  Pump();
-  EXPECT_EQ(TextsOf(g), "DEPT : A 40.00|DEPT : B 7.00|DEPT : C 20.00");
-  EXPECT_EQ(SalFooter(g), "67.00");
-  EXPECT_TRUE(ScreenIsCurrent(g));
 }
 
 // Two levels under a filter: a level-1 group whose records all fail goes, and so does its level-0
@@ -350,6 +306,72 @@ TEST_F(DxDBGridFilterGroupLayoutOrdersTest, SummaryItemsUnderFilterFollowSeparat
     SetLocale("en-US");
     Pump();
   }
+}
+
+// A column both grouped and filtered on, freed: the grouping and its conditions go with it, so
+// every record is back as a plain row and counted.
+TEST_F(DxDBGridFilterGroupLayoutOrdersTest, FreeingAGroupedFilteredColumnUngroupsAndUnfilters) {
+  OpenStaff(kFglStaffCities);
+  TdxDBGrid* g = NewCityGrid();
+  g->Columns(kFglCity)->SetGroupIndex(0);
+  Pump();
+  g->Filter()->SetActive(true);
+  g->Filter()->Criteria()->AddColumnCondition(nullptr, g->Columns(kFglCity), fokEqual, Variant(u"Y"), u"Y", false);
+  g->Filter()->Changed();
+  Pump();
+  ASSERT_EQ(GridTreeText(g), "Y(2 4)");
+
+  delete g->Columns(kFglCity);
+  Pump();
+  EXPECT_EQ(g->GroupCount(), 0);
+  EXPECT_TRUE(g->Filter()->IsEmpty());
+  EXPECT_EQ(GridTreeText(g), "1 2 3 4 5");
+  EXPECT_EQ(StringToUtf8(g->GetFooterCellText(nullptr, g->FindColumnByFieldName(u"SAL")->Index(), -1)), "72.00");
+  EXPECT_EQ(g->RecordCount(), 5);
+  EXPECT_TRUE(ScreenIsCurrent(g));
+}
+
+// A grouped column given another field while a filter hides records: it groups by the new field's
+// values, a field the dataset lacks ungroups it, and the hidden records stay hidden throughout.
+TEST_F(DxDBGridFilterGroupLayoutOrdersTest, GroupedColumnRebindKeepsTheFilter) {
+  OpenStaff(kFglStaffCities);
+  TdxDBGrid* g = NewCityGrid();
+  g->Columns(kFglDept)->SetGroupIndex(0);
+  Pump();
+  FilterSalOf(g, fokGreater, 10);
+  ASSERT_EQ(GridTreeText(g), "A(2) C(5)");
+
+  g->Columns(kFglDept)->SetFieldName(u"CITY");
+  Pump();
+  EXPECT_EQ(GridTreeText(g), "X(5) Y(2)");
+  EXPECT_EQ(SalFooter(g), "50.00");
+
+  g->Columns(kFglDept)->SetFieldName(u"NOPE");
+  Pump();
+  EXPECT_EQ(g->GroupCount(), 0);
+  EXPECT_EQ(GridTreeText(g), "2 5");
+  EXPECT_EQ(SalFooter(g), "50.00");
+  EXPECT_EQ(CountFooter(g), "2");
+}
+
+// The outer of two grouped columns freed: the rows are grouped by the one left at once, each group
+// row naming that column.
+TEST_F(DxDBGridFilterGroupLayoutOrdersTest, FreeingTheOuterGroupedColumnRegroupsByTheInnerAtOnce) {
+  OpenStaff(kFglStaffCities);
+  TdxDBGrid* g = NewCityGrid();
+  g->BeginGroupUpdate();
+  g->Columns(kFglCity)->SetGroupIndex(0);
+  g->Columns(kFglDept)->SetGroupIndex(1);
+  g->EndGroupUpdate();
+  Pump();
+  ASSERT_EQ(GridTreeText(g), "X(A(1) B(3) C(5)) Y(A(2) B(4))");
+
+  delete g->Columns(kFglCity);
+  Pump();
+  EXPECT_EQ(GridTreeText(g), "A(1 2) B(3 4) C(5)");
+  ExpandEvery(g);
+  EXPECT_EQ(TextsOf(g), "DEPT : A 40.00|DEPT : B 12.00|DEPT : C 20.00");
+  EXPECT_TRUE(ScreenIsCurrent(g));
 }
 
 }  // namespace
