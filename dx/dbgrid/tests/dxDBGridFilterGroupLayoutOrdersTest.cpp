@@ -1,5 +1,6 @@
-// A filter met by grouping, sorting, a stored layout and added or deleted records, in each order:
-// the rows, the group row texts and the footer come out the same whichever came first.
+// A filter met by grouping, sorting, a stored layout, added or deleted records and grouped columns
+// freed or rebound, in each order: the rows, group row texts and footers come out as the shown
+// records say, whichever came first.
 #include <string>
 
 #include "GridTreeText.h"
