@@ -197,7 +197,8 @@ void TCustomdxDBGrid::RemoveColumn(TdxTreeListColumn* Column) {
   auto at = std::find_if(groupColumns_.begin(), groupColumns_.end(), [&](TdxDBTreeListColumn* C) {
     return static_cast<TdxTreeListColumn*>(C) == Column;
   });
-  if (at != groupColumns_.end()) {
+  const bool wasGrouped = at != groupColumns_.end();
+  if (wasGrouped) {
     groupColumns_.erase(at);
     RenumberGroupColumns();
     groupingChanged_ = true;
@@ -212,6 +213,10 @@ void TCustomdxDBGrid::RemoveColumn(TdxTreeListColumn* Column) {
     loadedContent_->ColumnFields.erase(loadedContent_->ColumnFields.begin() + index);
   TCustomdxDBTreeListControl::RemoveColumn(Column);
   ForgetFilterColumn(Column);
+  // The group rows of the column's level stand for nothing now (and a refilter would put records
+  // back beside them): the rows are built again, once the outermost grouping lock closes.
+  if (wasGrouped && groupLockCount_ == 0 && !IsLoadingControl() && !ComponentState().Contains(csDestroying))
+    ReloadGrid();
 }
 
 void TCustomdxDBGrid::ColumnFieldChanged(TdxDBTreeListColumn* Column) {

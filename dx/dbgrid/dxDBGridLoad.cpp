@@ -129,12 +129,12 @@ void TCustomdxDBGrid::LoadAllRecords() {
       if (group) AccumulateGroupSummaries(group, nullptr);
     }
   }
-  recordCount_ = index;
+  // Under the node filter the grid counts what it shows, as a refilter counts it.
+  recordCount_ = nodeFilterActive_ ? shown : index;
   ApplySorting();
   if (!TopVisibleNode()) FocusFirstRoot();
   FinishGroupSummaries();
-  // The footer counts and averages what the filter shows, as a refilter counts it.
-  FinishFooter(nodeFilterActive_ ? shown : recordCount_);
+  FinishFooter(recordCount_);
   if (!bookmark.empty() && ds->BookmarkValid(bookmark)) ds->GotoBookmark(bookmark);
   if (wasBof && !ds->Bof()) ds->Prior();
   if (wasEof && !ds->Eof()) ds->Next();

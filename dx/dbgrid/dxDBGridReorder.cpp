@@ -217,6 +217,8 @@ bool TCustomdxDBGrid::UngroupLoadedNodes() {
     TValueScope<bool> internal(internalChange_, true);
     BindGroupSummaryFields();
     RecountFooter(records);
+    // Every record row is a root now: the count no longer depends on what the groups were.
+    recordCount_ = static_cast<int>(records.size());
     PromoteLeavesToRoots(std::move(records));
     groupingChanged_ = false;
     FocusFirstRoot();
