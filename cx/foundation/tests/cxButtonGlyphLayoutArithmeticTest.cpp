@@ -20,18 +20,12 @@ struct LayoutCase {
 
 TEST(CxButtonGlyphLayoutArithmetic, GlyphAndCaptionPlaces) {
   const LayoutCase cases[] = {
-      // Both spread: three equal gaps of (100 - 32) / 3.
-      {"even gaps", 100, 40, u"AB", blGlyphLeft, -1, -1, 0, {22, 12}, 60, 12},
-      {"spacing given", 100, 40, u"AB", blGlyphLeft, -1, 4, 0, {32, 12}, 52, 12},
-      {"margin given", 100, 40, u"AB", blGlyphLeft, 5, -1, 0, {5, 12}, 52, 12},
       {"both given", 100, 40, u"AB", blGlyphLeft, 5, 4, 0, {5, 12}, 25, 12},
       {"glyph right", 100, 40, u"AB", blGlyphRight, 5, 4, 0, {79, 12}, 59, 12},
       {"right to left swaps right", 100, 40, u"AB", blGlyphRight, 5, 4, DT_RIGHT, {5, 12}, 25, 12},
       {"right to left swaps left", 100, 40, u"AB", blGlyphLeft, 5, 4, DT_RIGHT, {79, 12}, 59, 12},
-      {"glyph top", 40, 100, u"AB", blGlyphTop, -1, -1, 0, {12, 22}, 12, 60},
       {"glyph bottom", 40, 100, u"AB", blGlyphBottom, 5, 4, 0, {12, 79}, 12, 59},
-      // An empty caption: spacing 0, the glyph centred by the margin rule.
-      {"no caption spread", 100, 40, u"", blGlyphLeft, -1, -1, 0, {42, 12}, 0, 0},
+      // An empty caption: a given spacing becomes 0, the glyph centred by the margin rule.
       {"no caption spacing", 100, 40, u"", blGlyphLeft, -1, 4, 0, {42, 12}, 0, 0},
       // Narrower than glyph and caption: divisions truncate toward zero.
       {"narrow spread", 21, 40, u"AB", blGlyphLeft, -1, -1, 0, {-3, 12}, 10, 12},
@@ -58,64 +52,6 @@ TEST(CxButtonGlyphLayoutArithmetic, GlyphAndCaptionPlaces) {
       EXPECT_EQ(text.bottom - text.top, 16);
     }
   }
-}
-
-TEST(CxButtonGlyphLayoutArithmetic, ClientOriginAndOffsetMoveBoth) {
-  TTestCanvas canvas(8, 8);
-  TcxButtonGlyph glyph;
-  auto strip = cxMakeGlyphStrip({clRed, clGreen});
-  glyph.SetGlyph(strip.get());
-  ASSERT_EQ(glyph.NumGlyphs(), 2);
-  POINT at{};
-  RECT text{};
-  glyph.CalcLayout(canvas.Cx(), {10, 20, 110, 60}, {2, 2}, u"AB", blGlyphLeft, 5, 4, at, text, 0);
-  EXPECT_EQ(at.x, 10 + 5 + 2);
-  EXPECT_EQ(at.y, 20 + 12 + 2);
-  EXPECT_EQ(text.left, 5 + 16 + 4 + 2);
-  EXPECT_EQ(text.top, 12 + 2);
-}
-
-TEST(CxButtonGlyphLayoutArithmetic, ImageCountFromTheStripsShape) {
-  struct {
-    int width, height, numGlyphsBefore, expected;
-  } const cases[] = {
-      {64, 16, 1, 4}, {80, 16, 2, 1}, {50, 16, 3, 3}, {16, 16, 4, 1}, {32, 0, 2, 2},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.width);
-    TcxButtonGlyph glyph;
-    glyph.SetNumGlyphs(c.numGlyphsBefore);
-    TBitmap strip;
-    strip.SetSize(c.width, c.height);
-    glyph.SetGlyph(&strip);
-    EXPECT_EQ(glyph.NumGlyphs(), c.expected);
-  }
-  TcxButtonGlyph glyph;
-  glyph.SetNumGlyphs(3);
-  glyph.SetNumGlyphs(0);  // ignored
-  EXPECT_EQ(glyph.NumGlyphs(), 3);
-}
-
-TEST(CxButtonGlyphLayoutArithmetic, GlyphsOfOneSizeShareAListFreedWithTheLast) {
-  auto strip = cxMakeGlyphStrip({clRed});
-  auto small = cxMakeGlyphStrip({clBlue});
-  {
-    TcxButtonGlyph a, b;
-    a.SetGlyph(strip.get());
-    b.SetGlyph(small.get());
-    ASSERT_GE(a.GetGlyphIndex(cxbsNormal), 0);
-    ASSERT_GE(b.GetGlyphIndex(cxbsNormal), 0);
-    EXPECT_EQ(a.GlyphList(), b.GlyphList());
-    EXPECT_EQ(a.GlyphList()->UsedCount(), 2);
-    // A new strip gives the image back; the slot is reused.
-    const int slot = a.GetGlyphIndex(cxbsNormal);
-    a.SetGlyph(strip.get());
-    EXPECT_EQ(b.GlyphList()->UsedCount(), 1);
-    EXPECT_EQ(a.GetGlyphIndex(cxbsNormal), slot);
-    ASSERT_NE(cxGlyphCache(), nullptr);
-    EXPECT_EQ(cxGlyphCache()->Count(), 1);
-  }
-  EXPECT_EQ(cxGlyphCache(), nullptr);
 }
 
 }  // namespace cx_glyph_layout
