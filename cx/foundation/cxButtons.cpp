@@ -281,8 +281,12 @@ void TcxCustomButton::WndProc(TMessage& Message) {
         return;
       }
       break;
-    case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
+      // The platform's owner-drawn button only reports a double click: it would neither show the
+      // second press nor click for it, as the system-painted button does.
+      if (!IsSystemPaint()) Message.Msg = WM_LBUTTONDOWN;
+      [[fallthrough]];
+    case WM_LBUTTONDOWN:
       if (kind_ == cxbkDropDownButton && InArrowPart(static_cast<TWMMouse&>(Message).XPos())) dropDownPending_ = true;
       break;
     case WM_LBUTTONUP:
