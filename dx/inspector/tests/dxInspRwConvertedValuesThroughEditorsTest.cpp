@@ -5,6 +5,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dx/editors/dxCheckEdit.h"
 #include "dx/editors/dxCurrencyEdit.h"
@@ -12,9 +14,12 @@
 #include "dx/inspector/dxInspRw.h"
 #include "dx/inspector/dxInspRwCheck.h"
 #include "dx/inspector/dxInspRwCurrency.h"
+#include "dx/inspector/dxInspRwImage.h"
 #include "dx/inspector/dxInspRwSpin.h"
 #include "dx/inspector/dxInspctControl.h"
 #include "dx/inspector/tests/InspectorTestSupport.h"
+#include "platform/display/testing/ScreenPixels.h"
+#include "platform/forms/ImgList.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/win/Input.h"
 
@@ -224,6 +229,84 @@ TEST_F(ConvertedValuesTest, CurrencyDisplaySettingsSetAfterShowRedrawTheCell) {
     none->SetNullString(u"");
     Pump();
     EXPECT_EQ(InkSpan(insp, none), 0);
+    delete form_;
+    form_ = nullptr;
+    Pump();
+  }
+}
+
+// OnToggleClick reports each toggle the user makes with the text and state it leads to, and stays
+// silent while the editor is set up.
+TEST_F(ConvertedValuesTest, ToggleClickReportsTheUsersTogglesOnly) {
+  auto* insp = MakeControl();
+  auto* row = Add<TdxInspectorTextCheckRow>(insp, "True");
+  std::vector<std::pair<std::string, TdxCheckBoxState>> seen;
+  row->OnToggleClick = [&](TObject* Sender, const String& Text, TdxCheckBoxState State) {
+    EXPECT_EQ(Sender, row);
+    seen.emplace_back(StringToUtf8(Text), State);
+  };
+  ASSERT_NE(Edit(insp, row), nullptr);
+  EXPECT_TRUE(seen.empty());
+  Key(VK_SPACE);
+  Key(VK_SPACE);
+  EXPECT_EQ(seen, (std::vector<std::pair<std::string, TdxCheckBoxState>>{{"False", cbsUnchecked},
+                                                                           {"True", cbsChecked}}));
+}
+
+// Border3D set while the check editor is open draws what an editor opened with it draws.
+TEST_F(ConvertedValuesTest, CheckBorderSetWhileTheEditorIsOpenDrawsAsWhenOpenedWithIt) {
+  auto* insp = MakeControl();
+  auto* row = Add<TdxInspectorTextCheckRow>(insp, "True");
+  // The screen over the value cell (the open editor is a window of its own above it).
+  auto cell = [&] {
+    const RECT n = insp->GetNodeRect(row->Node());
+    const POINT a = At(insp, insp->DividerPos(), n.top);
+    const POINT b = At(insp, n.right, n.bottom);
+    return ReadScreenPixels(RECT{a.x, a.y, b.x, b.y});
+  };
+  ASSERT_NE(Edit(insp, row), nullptr);
+  const auto flat = cell();
+  row->SetBorder3D(true);
+  Pump();
+  const auto setWhileOpen = cell();
+  Key(VK_ESCAPE);
+  ASSERT_NE(Edit(insp, row), nullptr);
+  const auto openedWith = cell();
+  EXPECT_TRUE(flat != openedWith);
+  EXPECT_TRUE(setWhileOpen == openedWith);
+}
+
+// An image row grows to its Images' height when they are given to the shown control, and shrinks
+// back when the list is freed, with or without its editor open.
+TEST_F(ConvertedValuesTest, ImageRowFollowsItsImagesGivenAndFreedWhileShown) {
+  for (bool editorOpen : {false, true}) {
+    SCOPED_TRACE(editorOpen ? "editor open" : "editor closed");
+    auto* insp = MakeControl();
+    auto* row = Add<TdxInspectorTextImageRow>(insp, "a");
+    row->Values()->Add(u"a");
+    row->ImageIndexes()->Add(u"0");
+    auto height = [&] {
+      const RECT r = insp->GetNodeRect(row->Node());
+      return r.bottom - r.top;
+    };
+    const int textHeight = height();
+    auto* images = new TCustomImageList(nullptr, 40, 40);
+    TBitmap bitmap;
+    bitmap.SetSize(40, 40);
+    images->AddMasked(&bitmap, clFuchsia);
+    row->SetImages(images);
+    Pump();
+    EXPECT_GE(height(), 40);
+    if (editorOpen) {
+      ASSERT_NE(Edit(insp, row), nullptr);
+    }
+    delete images;
+    Pump();
+    EXPECT_EQ(row->Images(), nullptr);
+    EXPECT_EQ(height(), textHeight);
+    Key(VK_ESCAPE);
+    form_->Repaint();
+    Pump();
     delete form_;
     form_ = nullptr;
     Pump();
