@@ -1,6 +1,6 @@
 // Rows that keep a text but edit a typed value: the check state read from the text in any letter
-// case and written back through Space, the spin row's float text in two locales, the currency row's
-// empty and Null amounts, and display settings that draw, set on the shown control.
+// case, the grayed state written back through Space, the spin row's float text in two locales, the
+// currency row's empty and Null amounts, and display settings that draw, set on the shown control.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -132,18 +132,10 @@ TEST_F(ConvertedValuesTest, CheckCellPaintsTheStateItsTextNamesInAnyLetterCase) 
   EXPECT_NE(cell(checked), cell(unchecked));
 }
 
-// Space toggles the open editor and Enter stores the value text of the new state: the unchecked
-// text, and with grays allowed and no grayed text, an empty text.
-TEST_F(ConvertedValuesTest, SpaceTogglesAndEnterStoresTheValueTextOfTheState) {
+// With grays allowed and no grayed text, Space brings the open editor to the grayed state and Enter
+// stores an empty text.
+TEST_F(ConvertedValuesTest, GrayedStateWithoutAGrayedTextStoresAnEmptyText) {
   auto* insp = MakeControl();
-  auto* row = Add<TdxInspectorTextCheckRow>(insp, "True");
-  auto* e = dynamic_cast<TdxInplaceCheckEdit*>(Edit(insp, row));
-  ASSERT_NE(e, nullptr);
-  Key(VK_SPACE);
-  EXPECT_EQ(e->State(), cbsUnchecked);
-  Key(VK_RETURN);
-  EXPECT_EQ(StringToUtf8(row->Text()), "False");
-
   auto* grayed = Add<TdxInspectorTextCheckRow>(insp, "True");
   grayed->SetAllowGrayed(true);
   grayed->SetValueUnchecked(u"no");

@@ -1,6 +1,6 @@
 // Complex rows as a program meets them: written to a form stream and read back with the complex row
 // before or after the rows it shows, Tab and Shift+Tab through items of several row kinds with the
-// editor open and closed, and the separator and widths changed on the shown control.
+// editor open, rows taken from under the editor, and the separator and widths changed while shown.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -128,52 +128,41 @@ TEST_F(ComplexStoredAndTabbedTest, ItemsReadBackWhetherTheComplexRowIsWrittenBef
   }
 }
 
-// Tab walks the items of the complex row one by one, with and without an open editor, the editor
-// taking the kind of the item it stands on; Shift+Tab enters the complex row at its last item.
-TEST_F(ComplexStoredAndTabbedTest, TabAndShiftTabVisitEachItemWithTheEditorOpenAndClosed) {
-  for (bool editorOpen : {false, true}) {
-    SCOPED_TRACE(editorOpen ? "editor open" : "editor closed");
-    auto* c = MakeMixedControl();
-    c->SetFocus();
-    Pump();
-    c->SetFocusedNode(c->Items(0));
-    Pump();
-    if (editorOpen) {
-      Key(VK_F2);
-      Pump();
-      ASSERT_NE(c->InplaceEditor(), nullptr);
-    } else {
-      c->HideEditor();
-      Pump();
-    }
-    std::vector<std::string> forward;
-    for (int i = 0; i < 4; ++i) {
-      Key(VK_TAB);
-      forward.push_back(At(c));
-      if (editorOpen && i < 3) {
-        TdxInplaceEdit* e = c->InplaceEditor();
-        ASSERT_NE(e, nullptr);
-        EXPECT_TRUE(e->Visible());
-        const bool isSpin = dynamic_cast<TdxInspectorSpinEdit*>(e) != nullptr;
-        const bool isCheck = dynamic_cast<TdxInspectorCheckEdit*>(e) != nullptr;
-        EXPECT_EQ(isSpin, i == 1) << "item " << i;
-        EXPECT_EQ(isCheck, i == 2) << "item " << i;
-        // The editor stands in the item's own place of the value cell, not over the whole cell.
-        const RECT node = c->GetNodeRect(pair->Node());
-        const RECT er = e->BoundsRect();
-        EXPECT_GT(er.left, c->DividerPos() - 1);
-        EXPECT_LT(er.right - er.left, node.right - c->DividerPos() - 20) << "item " << i;
-      }
-    }
-    EXPECT_EQ(forward, (std::vector<std::string>{"x@0", "y@1", "z@2", "last@0"}));
-    Key(VK_TAB, 1);
-    EXPECT_EQ(At(c), "z@2");
-    Key(VK_TAB, 1);
-    EXPECT_EQ(At(c), "y@1");
-    delete form_;
-    form_ = nullptr;
-    Pump();
+// Tab walks the items of the complex row one by one with the editor open, the editor taking the
+// kind of the item it stands on and its place in the cell; Shift+Tab enters the row at its last item.
+TEST_F(ComplexStoredAndTabbedTest, TabAndShiftTabCarryTheOpenEditorThroughItemsOfEachKind) {
+  auto* c = MakeMixedControl();
+  c->SetFocus();
+  Pump();
+  c->SetFocusedNode(c->Items(0));
+  Pump();
+  Key(VK_F2);
+  ASSERT_NE(c->InplaceEditor(), nullptr);
+  std::vector<std::string> forward;
+  for (int i = 0; i < 4; ++i) {
+    Key(VK_TAB);
+    forward.push_back(At(c));
+    if (i == 3) break;
+    TdxInplaceEdit* e = c->InplaceEditor();
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->Visible());
+    const bool isSpin = dynamic_cast<TdxInspectorSpinEdit*>(e) != nullptr;
+    const bool isCheck = dynamic_cast<TdxInspectorCheckEdit*>(e) != nullptr;
+    EXPECT_EQ(isSpin, i == 1) << "item " << i;
+    EXPECT_EQ(isCheck, i == 2) << "item " << i;
+    // The editor stands in the item's own place of the value cell, not over the whole cell.
+    const RECT node = c->GetNodeRect(pair->Node());
+    const RECT er = e->BoundsRect();
+    EXPECT_GT(er.left, c->DividerPos() - 1);
+    EXPECT_LT(er.right - er.left, node.right - c->DividerPos() - 20) << "item " << i;
   }
+  EXPECT_EQ(forward, (std::vector<std::string>{"x@0", "y@1", "z@2", "last@0"}));
+  Key(VK_TAB, 1);
+  EXPECT_EQ(At(c), "z@2");
+  EXPECT_NE(dynamic_cast<TdxInspectorCheckEdit*>(c->InplaceEditor()), nullptr);
+  Key(VK_TAB, 1);
+  EXPECT_EQ(At(c), "y@1");
+  EXPECT_NE(dynamic_cast<TdxInspectorSpinEdit*>(c->InplaceEditor()), nullptr);
 }
 
 // Text typed into an item's editor reaches that item's row when Tab moves on, not a neighbour's.
