@@ -105,4 +105,31 @@ TEST_F(CxImageReadOnlyKeysTest, ReadOnlyGivenBeforeOrAfterShowRefusesTheMenuComm
   }
 }
 
+// The image freed while its context menu is open: the menu closes without running a command and
+// leaves the application's loop free.
+TEST_F(CxImageReadOnlyKeysTest, ImageFreedWhileItsMenuIsOpen) {
+  TcxImage* image = MakeImage(false);
+  image->Properties()->SetReadOnly(false);
+  Pump();
+  PutOnClipboard(clLime);
+  bool shown = false;
+  ScriptModalLoop({{100, [&] { shown = MenuLoopActive(); }},
+                   {150,
+                    [&] {
+                      delete image;
+                      image = nullptr;
+                    }},
+                   {300, [] { SimulateKeyPress('D', 0); }},
+                   {500, [] {
+                      if (MenuLoopActive()) SimulateKeyPress(VK_ESCAPE, 0);
+                    }}});
+  Key(VK_F10, kRoShift);
+  Pump();
+  Advance(600);
+  EndScript();
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(MenuLoopActive());
+  EXPECT_EQ(ClipboardColor(), clLime);
+}
+
 }  // namespace cx_image_read_only_keys_test
