@@ -38,6 +38,15 @@ class DxDBGridFilterGroupLayoutOrdersTest : public GroupedStaffTest {
       g->SetShowSummaryFooter(true);
     });
   }
+  // The city grid grouped by DEPT, its filter keeping salaries above 10.
+  TdxDBGrid* GroupedByDeptWithSalariesAbove10() {
+    OpenStaff(kFglStaffCities);
+    TdxDBGrid* g = NewCityGrid();
+    g->Columns(kFglDept)->SetGroupIndex(0);
+    Pump();
+    FilterSalOf(g, fokGreater, 10);
+    return g;
+  }
   static void FilterSalOf(TdxDBGrid* Grid, TdxFilterOperatorKind Operator, int Value) {
     Grid->Filter()->SetActive(true);
     Grid->Filter()->Criteria()->AddColumnCondition(nullptr, Grid->Columns(kFglSal), Operator, Value,
@@ -139,11 +148,7 @@ TEST_F(DxDBGridFilterGroupLayoutOrdersTest, FilterAndGroupingAndSortAgreeInEvery
 // (a new one when needed), one that fails stays hidden until the criteria are cleared; deleting
 // the last record of a group removes the group; the footer follows every step.
 TEST_F(DxDBGridFilterGroupLayoutOrdersTest, RecordsAddedAndDeletedWhileGroupedUnderFilter) {
-  OpenStaff(kFglStaffCities);
-  TdxDBGrid* g = NewCityGrid();
-  g->Columns(kFglDept)->SetGroupIndex(0);
-  Pump();
-  FilterSalOf(g, fokGreater, 10);
+  TdxDBGrid* g = GroupedByDeptWithSalariesAbove10();
   ASSERT_EQ(GridTreeText(g), "A(2) C(5)");
 
   AppendStaff(u"B", u"X", 50);
@@ -335,11 +340,7 @@ TEST_F(DxDBGridFilterGroupLayoutOrdersTest, FreeingAGroupedFilteredColumnUngroup
 // A grouped column given another field while a filter hides records: it groups by the new field's
 // values, a field the dataset lacks ungroups it, and the hidden records stay hidden throughout.
 TEST_F(DxDBGridFilterGroupLayoutOrdersTest, GroupedColumnRebindKeepsTheFilter) {
-  OpenStaff(kFglStaffCities);
-  TdxDBGrid* g = NewCityGrid();
-  g->Columns(kFglDept)->SetGroupIndex(0);
-  Pump();
-  FilterSalOf(g, fokGreater, 10);
+  TdxDBGrid* g = GroupedByDeptWithSalariesAbove10();
   ASSERT_EQ(GridTreeText(g), "A(2) C(5)");
 
   g->Columns(kFglDept)->SetFieldName(u"CITY");
