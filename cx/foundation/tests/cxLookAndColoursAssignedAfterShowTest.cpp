@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "cx/foundation/cxButtons.h"
 #include "cx/foundation/cxScrollBar.h"
@@ -49,36 +50,47 @@ TEST_F(CxLookAndColoursAssignedAfterShow, ButtonGivenALookOrColoursDrawsAsGivenB
   }
 }
 
-TEST_F(CxLookAndColoursAssignedAfterShow, ScrollBarGivenALookFollowsItsMasterUntilFreed) {
-  for (bool masterFirst : {true, false}) {
-    SCOPED_TRACE(masterFirst);
-    auto* standard = Add<TcxScrollBar>(form_, 10, 40, 120, 16);
-    standard->LookAndFeel()->SetKind(lfStandard);
-    auto* plain = Add<TcxScrollBar>(form_, 10, 70, 120, 16);
-    auto* bar = Add<TcxScrollBar>(form_, 10, 10, 120, 16);
-    Pump();
-    const auto ultraFlat = setting_after_show::ShownPixels(plain);
-    auto master = std::make_unique<TcxLookAndFeel>(nullptr);
-    auto source = std::make_unique<TcxLookAndFeel>(nullptr);
-    source->SetMasterLookAndFeel(master.get());
-    bar->SetLookAndFeel(source.get());
-    source.reset();  // the bar took its values and master, not the object
-    master->SetKind(lfStandard);
-    Pump();
-    EXPECT_EQ(setting_after_show::ShownPixels(bar), setting_after_show::ShownPixels(standard));
-    if (masterFirst) {
-      master.reset();
+// A scroll bar following a master look and feel, given to it directly or copied with SetLookAndFeel
+// from a look that has it (the source freed at once: the bar took its values and master, not the
+// object): the master changed while shown repaints the bar, and the master freed (before or after
+// the bar) hands it back to the root.
+TEST_F(CxLookAndColoursAssignedAfterShow, ScrollBarFollowsItsMasterUntilFreed) {
+  for (bool copied : {false, true}) {
+    for (bool masterFirst : {true, false}) {
+      SCOPED_TRACE(std::string(copied ? "copied" : "direct") + (masterFirst ? ", master freed first" : ""));
+      auto* standard = Add<TcxScrollBar>(form_, 10, 40, 120, 16);
+      standard->LookAndFeel()->SetKind(lfStandard);
+      auto* plain = Add<TcxScrollBar>(form_, 10, 70, 120, 16);
+      auto* bar = Add<TcxScrollBar>(form_, 10, 10, 120, 16);
+      Pump();
+      const auto ultraFlat = setting_after_show::ShownPixels(plain);
+      auto master = std::make_unique<TcxLookAndFeel>(nullptr);
+      if (copied) {
+        auto source = std::make_unique<TcxLookAndFeel>(nullptr);
+        source->SetMasterLookAndFeel(master.get());
+        bar->SetLookAndFeel(source.get());
+      } else {
+        bar->LookAndFeel()->SetMasterLookAndFeel(master.get());
+      }
       Pump();
       EXPECT_EQ(setting_after_show::ShownPixels(bar), ultraFlat);
-      delete bar;
-    } else {
-      delete bar;
-      master->SetKind(lfFlat);
-      master.reset();
+      master->SetKind(lfStandard);
+      Pump();
+      EXPECT_EQ(setting_after_show::ShownPixels(bar), setting_after_show::ShownPixels(standard));
+      if (masterFirst) {
+        master.reset();
+        Pump();
+        EXPECT_EQ(setting_after_show::ShownPixels(bar), ultraFlat);
+        delete bar;
+      } else {
+        delete bar;
+        master->SetKind(lfFlat);
+        master.reset();
+      }
+      delete standard;
+      delete plain;
+      Pump();
     }
-    delete standard;
-    delete plain;
-    Pump();
   }
 }
 
