@@ -1,0 +1,242 @@
+// A shown memo whose settings change under the user: read-only given after Show against every
+// editing and clipboard key, scroll bars and alignment changed on the screen, a multi-line paste.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "cx/editors/cxMemo.h"
+#include "cx/editors/tests/ShownEditForm.h"
+#include "platform/forms/Clipboard.h"
+#include "platform/rtl/NumberText.h"
+
+namespace cx_memo_read_only_and_shown_settings_test {
+
+constexpr UINT kShift = 1, kCtrl = 2;
+const String kTwoLines = u"one\r\ntwo";
+
+class MemoShownSettings : public ShownEditForm {
+ protected:
+  TcxMemo* ShownMemo(const String& AText) {
+    auto* memo = Place<TcxMemo>(10, 10, 200);
+    memo->SetEditValue(AText);
+    memo->Properties()->OnChange = [this](TObject*) { ++changes_; };
+    Settle();
+    return memo;
+  }
+  int changes_ = 0;
+};
+
+struct ReadOnlyKeyCase {
+  const char* name;
+  UINT key;
+  UINT modifiers;
+  const char16_t* typed;  // typed text instead of a key when not null
+  bool wantTabs;
+};
+
+// Every path a user edits by: none of them may change a memo made read-only after it was shown.
+TEST_F(MemoShownSettings, ReadOnlyGivenAfterShowRefusesEveryEditingKey) {
+  const ReadOnlyKeyCase cases[] = {
+      {"typed letter", 0, 0, u"x", false},
+      {"typed emoji", 0, 0, u"\U0001F600", false},
+      {"Enter", VK_RETURN, 0, nullptr, false},
+      {"Ctrl+Enter", VK_RETURN, kCtrl, nullptr, false},
+      {"Backspace", VK_BACK, 0, nullptr, false},
+      {"Delete", VK_DELETE, 0, nullptr, false},
+      {"Ctrl+X", 'X', kCtrl, nullptr, false},
+      {"Shift+Del", VK_DELETE, kShift, nullptr, false},
+      {"Ctrl+V", 'V', kCtrl, nullptr, false},
+      {"Shift+Ins", VK_INSERT, kShift, nullptr, false},
+      {"Ctrl+Z", 'Z', kCtrl, nullptr, false},
+      {"Tab taken by the memo", VK_TAB, 0, nullptr, true},
+      {"clear key", VK_DELETE, kCtrl, nullptr, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Clipboard()->SetAsText(u"pasted");
+    auto* memo = ShownMemo(kTwoLines);
+    memo->Properties()->SetWantTabs(c.wantTabs);
+    memo->Properties()->SetClearKey(static_cast<TcxShortCut>(0x4000 | VK_DELETE));
+    ClickAt(ScreenCentre(memo));
+    memo->Properties()->SetReadOnly(true);
+    Settle();
+    Press('A', kCtrl);
+    changes_ = 0;
+    if (c.typed)
+      Type(c.typed);
+    else
+      Press(c.key, c.modifiers);
+    EXPECT_EQ(memo->Text(), kTwoLines);
+    EXPECT_EQ(VarToStr(memo->EditValue()), kTwoLines);
+    EXPECT_EQ(changes_, 0);
+    EXPECT_FALSE(memo->ModifiedAfterEnter());
+    delete memo;
+    Settle();
+  }
+}
+
+TEST_F(MemoShownSettings, ReadOnlyMemoStillCopiesTheSelection) {
+  auto* memo = ShownMemo(kTwoLines);
+  memo->Properties()->SetReadOnly(true);
+  ClickAt(ScreenCentre(memo));
+  Clipboard()->SetAsText(u"before");
+  Press('A', kCtrl);
+  Press('C', kCtrl);
+  EXPECT_EQ(Clipboard()->AsText(), kTwoLines);
+  Clipboard()->SetAsText(u"before");
+  Press(VK_INSERT, kCtrl);
+  EXPECT_EQ(Clipboard()->AsText(), kTwoLines);
+}
+
+TEST_F(MemoShownSettings, MultiLinePasteBecomesTheValue) {
+  auto* memo = ShownMemo(kTwoLines);
+  ClickAt(ScreenCentre(memo));
+  Clipboard()->SetAsText(u"x\r\ny\r\nz");
+  Press('A', kCtrl);
+  changes_ = 0;
+  Press('V', kCtrl);
+  EXPECT_EQ(memo->Text(), u"x\r\ny\r\nz");
+  EXPECT_EQ(memo->Lines()->Count(), 3);
+  EXPECT_GE(changes_, 1);
+  EXPECT_TRUE(memo->ModifiedAfterEnter());
+  Press(VK_TAB);  // the focus leaves: the pasted text is the value
+  EXPECT_EQ(VarToStr(memo->EditValue()), u"x\r\ny\r\nz");
+}
+
+TEST_F(MemoShownSettings, ScrollBarsChangedAfterShowFollowTheText) {
+  String text;
+  for (int i = 0; i < 30; ++i) text += u"line " + IntToStr(i) + u"\r\n";
+  text += String(200, u'w');
+  auto* memo = ShownMemo(text);
+  EXPECT_FALSE(memo->VScrollBarVisible());
+  EXPECT_FALSE(memo->HScrollBarVisible());
+
+  memo->Properties()->SetScrollBars(ssVertical);
+  Settle();
+  EXPECT_TRUE(memo->VScrollBarVisible());
+  EXPECT_FALSE(memo->HScrollBarVisible());
+
+  memo->Properties()->SetWordWrap(false);
+  memo->Properties()->SetScrollBars(ssBoth);
+  Settle();
+  EXPECT_TRUE(memo->VScrollBarVisible());
+  EXPECT_TRUE(memo->HScrollBarVisible());
+
+  memo->Properties()->SetScrollBars(ssNone);
+  Settle();
+  EXPECT_FALSE(memo->VScrollBarVisible());
+  EXPECT_FALSE(memo->HScrollBarVisible());
+}
+
+// The first and last columns where the memo's text darkens the window, in its client pixels.
+static std::pair<int, int> MemoInkColumns(TWinControl* AMemo) {
+  const std::vector<COLORREF> pixels = ShownEditForm::Pixels(AMemo);
+  const int width = AMemo->ClientWidth();
+  int first = width, last = -1;
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    const COLORREF c = pixels[i];
+    const int x = static_cast<int>(i % width), y = static_cast<int>(i / width);
+    if (y < 3 || y > 30 || x < 3 || x > width - 4) continue;  // the border
+    if (GetRValue(c) < 100 && GetGValue(c) < 100 && GetBValue(c) < 100) {
+      first = std::min(first, x);
+      last = std::max(last, x);
+    }
+  }
+  return {first, last};
+}
+
+TEST_F(MemoShownSettings, AlignmentChangedAfterShowMovesTheText) {
+  for (bool focused : {false, true}) {
+    SCOPED_TRACE(focused ? "focused" : "not focused");
+    auto* memo = ShownMemo(u"ab");
+    if (focused) ClickAt(ScreenCentre(memo));
+    const auto left = MemoInkColumns(memo);
+    ASSERT_GE(left.second, 0);
+    EXPECT_LT(left.first, memo->ClientWidth() / 4);
+
+    memo->Properties()->SetHorzAlignment(taRightJustify);
+    Settle();
+    const auto right = MemoInkColumns(memo);
+    EXPECT_GT(right.first, memo->ClientWidth() / 2);
+
+    memo->Properties()->SetHorzAlignment(taCenter);
+    Settle();
+    const auto centre = MemoInkColumns(memo);
+    EXPECT_GT(centre.first, left.first + 20);
+    EXPECT_LT(centre.second, right.second - 20);
+    delete memo;
+    Settle();
+  }
+}
+
+}  // namespace cx_memo_read_only_and_shown_settings_test
+
+namespace cx_memo_read_only_and_shown_settings_test {
+
+static int MemoPixelsOf(const std::vector<COLORREF>& APixels, TColor AColor) {
+  return static_cast<int>(std::count(APixels.begin(), APixels.end(), ColorToRGB(AColor)));
+}
+
+TEST_F(MemoShownSettings, StyleColourAndFontGivenAfterShowAreDrawn) {
+  for (bool focused : {false, true}) {
+    SCOPED_TRACE(focused ? "focused" : "not focused");
+    auto* memo = ShownMemo(u"abc\r\ndef");
+    if (focused) ClickAt(ScreenCentre(memo));
+    const int area = memo->ClientWidth() * memo->ClientHeight();
+    memo->Style()->SetColor(clYellow);
+    Settle();
+    EXPECT_GT(MemoPixelsOf(Pixels(memo), clYellow), area * 8 / 10);
+    memo->Style()->Font()->SetColor(clRed);
+    Settle();
+    // The text is smoothed into the yellow: its ink is red, not the black it was.
+    const std::vector<COLORREF> pixels = Pixels(memo);
+    const auto red = std::count_if(pixels.begin(), pixels.end(), [](COLORREF c) {
+      return GetRValue(c) > 200 && GetGValue(c) < 160 && GetBValue(c) < 60;
+    });
+    const auto dark = std::count_if(pixels.begin(), pixels.end(), [](COLORREF c) {
+      return GetRValue(c) < 80 && GetGValue(c) < 80 && GetBValue(c) < 80;
+    });
+    EXPECT_GT(red, 20);
+    EXPECT_EQ(dark, 0);
+    delete memo;
+    Settle();
+  }
+}
+
+TEST_F(MemoShownSettings, CtrlASelectsEverythingOnlyWhenThereIsText) {
+  auto* memo = ShownMemo(kTwoLines);
+  int keyDowns = 0;
+  memo->OnKeyDown = [&](TObject*, WORD& Key, TShiftState) { keyDowns += Key == 'A'; };
+  ClickAt(ScreenCentre(memo));
+  Press('A', kCtrl);
+  EXPECT_EQ(memo->SelStart(), 0);
+  EXPECT_EQ(memo->SelLength(), static_cast<int>(kTwoLines.size()));
+  EXPECT_EQ(keyDowns, 1);
+  Type(u"q");  // the selection was the memo's own: typing replaces it all
+  EXPECT_EQ(memo->Text(), u"q");
+}
+
+// A cell shows the memo's first line, at most 250 characters, never half a character.
+TEST(MemoDisplayText, FirstLineCutToTheLimitWithoutSplittingACharacter) {
+  TcxMemoProperties props(nullptr);
+  const String longLine(300, u'a');
+  const String emojiAtLimit = String(249, u'b') + u"\U0001F600" + u"tail";
+  struct Case {
+    const char* name;
+    String value;
+    String shown;
+  } cases[] = {
+      {"two lines", u"line 1\r\nline 2", u"line 1"},
+      {"bare LF", u"first\nsecond", u"first"},
+      {"long single line", longLine, String(250, u'a')},
+      {"break after the limit", String(260, u'c') + u"\r\nx", String(250, u'c')},
+      {"emoji across the limit", emojiAtLimit, String(249, u'b')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(props.GetDisplayText(c.value), c.shown);
+    EXPECT_EQ(props.GetDisplayText(c.value, true), c.value);
+  }
+}
+
+}  // namespace cx_memo_read_only_and_shown_settings_test
