@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "cx/editors/cxMemo.h"
 #include "cx/editors/tests/ShownEditForm.h"
@@ -236,6 +237,39 @@ TEST(MemoDisplayText, FirstLineCutToTheLimitWithoutSplittingACharacter) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(props.GetDisplayText(c.value), c.shown);
     EXPECT_EQ(props.GetDisplayText(c.value, true), c.value);
+  }
+}
+
+}  // namespace cx_memo_read_only_and_shown_settings_test
+
+namespace cx_memo_read_only_and_shown_settings_test {
+
+// Lines changed by code on a shown memo are its value at once, whichever way they were changed.
+TEST_F(MemoShownSettings, LinesChangedByCodeAreTheValue) {
+  struct Case {
+    const char* name;
+    void (*change)(TStrings*);
+  } cases[] = {
+      {"added", [](TStrings* l) { l->Add(u"three"); }},
+      {"inserted first", [](TStrings* l) { l->Insert(0, u"zero"); }},
+      {"replaced", [](TStrings* l) { l->SetStrings(1, u"TWO"); }},
+      {"deleted last", [](TStrings* l) { l->Delete(1); }},
+      {"deleted first", [](TStrings* l) { l->Delete(0); }},
+      {"whole text", [](TStrings* l) { l->SetText(u"x\ny"); }},
+      {"cleared", [](TStrings* l) { l->Clear(); }},
+  };
+  for (bool focused : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (focused ? " focused" : ""));
+      auto* memo = ShownMemo(kTwoLines);
+      if (focused) ClickAt(ScreenCentre(memo));
+      c.change(memo->Lines());
+      Settle();
+      EXPECT_EQ(VarToStr(memo->EditValue()), memo->Text());
+      EXPECT_NE(memo->Text(), kTwoLines);
+      delete memo;
+      Settle();
+    }
   }
 }
 
