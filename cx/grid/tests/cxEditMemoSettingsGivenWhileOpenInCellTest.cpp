@@ -98,3 +98,42 @@ TEST_F(CxEditMemoSettingsGivenWhileOpenInCellTest, AlignmentGivenWhileOpenMovesT
   EXPECT_GT(right, left + 30);
   CloseWithoutSaving();
 }
+
+// Tab in an open memo cell: typed into the memo while it wants tabs, the grid's move to the next
+// cell otherwise, also when the setting changes while the editor is open.
+TEST_F(CxEditMemoSettingsGivenWhileOpenInCellTest, TabInAnOpenMemoFollowsWantTabs) {
+  view_->OptionsBehavior()->SetFocusCellOnTab(true);
+  struct Case {
+    const char* name;
+    bool wantTabsBefore;
+    bool wantTabsWhileOpen;
+  } cases[] = {
+      {"wants tabs", true, true},
+      {"no tabs", false, false},
+      {"tabs given while open", false, true},
+      {"tabs taken while open", true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Controller()->SetFocusedItem(Column(u"SURNAME"));
+    Pump();
+    ColumnProperties()->SetWantTabs(c.wantTabsBefore);
+    TcxMemo* memo = OpenMemo();
+    ASSERT_NE(memo, nullptr);
+    ColumnProperties()->SetWantTabs(c.wantTabsWhileOpen);
+    Pump();
+    SimulateKeyPress(VK_END, 0);
+    Pump();
+    SimulateKeyPress(VK_TAB, 0);
+    Pump();
+    if (c.wantTabsWhileOpen) {
+      ASSERT_EQ(Editing()->Edit(), memo);
+      EXPECT_EQ(Controller()->FocusedItem(), Column(u"SURNAME"));
+      EXPECT_EQ(memo->Text().back(), u'\t');
+    } else {
+      EXPECT_EQ(Controller()->FocusedItem(), Column(u"CITY"));
+      EXPECT_EQ(FocusedSurname().find('\t'), std::string::npos);
+    }
+    CloseWithoutSaving();
+  }
+}
