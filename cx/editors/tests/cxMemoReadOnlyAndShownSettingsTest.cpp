@@ -274,3 +274,34 @@ TEST_F(MemoShownSettings, LinesChangedByCodeAreTheValue) {
 }
 
 }  // namespace cx_memo_read_only_and_shown_settings_test
+
+namespace cx_memo_read_only_and_shown_settings_test {
+
+// Text put in the memo's selection by code: each LF CR pair makes two line breaks, and the text is
+// the memo's value at once.
+TEST_F(MemoShownSettings, SelectionReplacedByCodeMakesLineBreaksOfReversedPairs) {
+  struct Case {
+    const char* name;
+    String put;
+    String text;
+  } cases[] = {
+      {"plain", u"x", u"onex\r\ntwo"},
+      {"CR LF", u"x\r\ny", u"onex\r\ny\r\ntwo"},
+      {"LF CR", u"x\n\ry", u"onex\r\n\r\ny\r\ntwo"},
+      {"two LF CR", u"\n\r\n\r", u"one\r\n\r\n\r\n\r\n\r\ntwo"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* memo = ShownMemo(kTwoLines);
+    memo->SetSelStart(3);
+    memo->SetSelLength(0);
+    memo->InnerMemo()->SetSelText(c.put);
+    Settle();
+    EXPECT_EQ(memo->Text(), c.text);
+    EXPECT_EQ(VarToStr(memo->EditValue()), c.text);
+    delete memo;
+    Settle();
+  }
+}
+
+}  // namespace cx_memo_read_only_and_shown_settings_test
