@@ -98,6 +98,12 @@ void TcxCustomInnerMemo::KeyPress(Char& Key) {
   if (Key != 0) inherited::KeyPress(Key);
 }
 
+void TcxCustomInnerMemo::DoEnter() {
+  const TWeakComponent<TControl> self(this);
+  inherited::DoEnter();
+  if (self && AutoSelect()) SelectAll();
+}
+
 void TcxCustomInnerMemo::KeyUp(WORD& Key, TShiftState Shift) {
   if (Key == VK_TAB && !Memo()->ActiveProperties()->WantTabs()) Key = 0;
   if (Key != 0) inherited::KeyUp(Key, Shift);

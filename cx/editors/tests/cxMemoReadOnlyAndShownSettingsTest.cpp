@@ -305,3 +305,76 @@ TEST_F(MemoShownSettings, SelectionReplacedByCodeMakesLineBreaksOfReversedPairs)
 }
 
 }  // namespace cx_memo_read_only_and_shown_settings_test
+
+namespace cx_memo_read_only_and_shown_settings_test {
+
+// Tab leaves a memo that does not take tabs, and is typed into one that does.
+TEST_F(MemoShownSettings, TabByWantTabs) {
+  struct Case {
+    const char* name;
+    bool wantTabs;
+    UINT modifiers;
+    bool leaves;
+  } cases[] = {
+      {"Tab, tabs wanted", true, 0, false},
+      {"Tab, no tabs", false, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* memo = ShownMemo(u"ab");
+    auto* next = Place<TcxMemo>(10, 120, 200);
+    memo->Properties()->SetWantTabs(c.wantTabs);
+    ClickAt(ScreenCentre(memo));
+    ASSERT_TRUE(memo->Focused());
+    Press(VK_END);
+    Press(VK_TAB, c.modifiers);
+    EXPECT_EQ(next->Focused(), c.leaves);
+    EXPECT_EQ(memo->Text(), c.leaves ? u"ab" : u"ab\t");
+    delete next;
+    delete memo;
+    Settle();
+  }
+}
+
+// AutoSelect before and after Show: entering the memo by the keyboard selects all its lines, as it
+// selects a text edit's text.
+TEST_F(MemoShownSettings, AutoSelectSelectsTheTextOnKeyboardEntry) {
+  for (bool afterShow : {false, true}) {
+    for (bool memoKind : {true, false}) {
+      SCOPED_TRACE(std::string(afterShow ? "after Show" : "before Show") + (memoKind ? ", memo" : ", text edit"));
+      TcxCustomTextEdit* edit = nullptr;
+      if (memoKind) {
+        auto* memo = new TcxMemo(Form());
+        if (!afterShow) memo->Properties()->SetAutoSelect(true);
+        memo->SetParent(Form());
+        memo->SetBounds(10, 10, 200, 89);
+        edit = memo;
+      } else {
+        auto* text = new TcxTextEdit(Form());
+        if (!afterShow) text->ActiveProperties()->SetAutoSelect(true);
+        text->SetParent(Form());
+        text->SetBounds(10, 10, 200, 21);
+        edit = text;
+      }
+      edit->SetEditValue(kTwoLines);
+      auto* other = Place<TcxTextEdit>(10, 150, 200);
+      Settle();
+      if (afterShow) edit->ActiveProperties()->SetAutoSelect(true);
+      ClickAt(ScreenCentre(other));
+      Press(VK_TAB, kShift);
+      ASSERT_TRUE(edit->Focused());
+      EXPECT_EQ(edit->SelStart(), 0);
+      EXPECT_EQ(edit->SelLength(), static_cast<int>(edit->Text().size()));
+      EXPECT_GT(edit->SelLength(), 0);
+      // A click into it puts the caret where the user clicked instead.
+      ClickAt(ScreenCentre(other));
+      ClickAt(edit->ClientToScreen(POINT{8, edit->Height() / 2}));
+      EXPECT_EQ(edit->SelLength(), 0);
+      delete other;
+      delete edit;
+      Settle();
+    }
+  }
+}
+
+}  // namespace cx_memo_read_only_and_shown_settings_test
