@@ -378,3 +378,41 @@ TEST_F(MemoShownSettings, AutoSelectSelectsTheTextOnKeyboardEntry) {
 }
 
 }  // namespace cx_memo_read_only_and_shown_settings_test
+
+namespace cx_memo_read_only_and_shown_settings_test {
+
+static int MemoFirstVisibleLine(TcxMemo* AMemo) {
+  return static_cast<int>(SendMessage(AMemo->InnerMemo()->Handle(), EM_GETFIRSTVISIBLELINE, 0, 0));
+}
+
+// The memo's own scroll bar and its lines move together, whichever of them the user moves.
+TEST_F(MemoShownSettings, OwnScrollBarAndLinesMoveTogether) {
+  String text;
+  for (int i = 0; i < 40; ++i) text += u"line " + IntToStr(i) + u"\r\n";
+  auto* memo = ShownMemo(text);
+  memo->Properties()->SetScrollBars(ssVertical);
+  Settle();
+  ASSERT_TRUE(memo->VScrollBarVisible());
+  TcxControlScrollBar* bar = memo->VScrollBar();
+  EXPECT_EQ(bar->Position(), 0);
+
+  // The bar's lower arrow, clicked.
+  const RECT r = bar->BoundsRect();
+  ClickAt(memo->ClientToScreen(POINT{(r.left + r.right) / 2, r.bottom - 3}));
+  EXPECT_GT(MemoFirstVisibleLine(memo), 0);
+  EXPECT_EQ(bar->Position(), MemoFirstVisibleLine(memo));
+
+  // The caret taken to the end by the keyboard.
+  Press(VK_END, kCtrl);
+  EXPECT_GT(MemoFirstVisibleLine(memo), 20);
+  EXPECT_EQ(bar->Position(), MemoFirstVisibleLine(memo));
+
+  // The wheel turned away from the user: the lines go back up.
+  const int atEnd = MemoFirstVisibleLine(memo);
+  SimulateWheel(120, ScreenCentre(memo));
+  Settle();
+  EXPECT_LT(MemoFirstVisibleLine(memo), atEnd);
+  EXPECT_EQ(bar->Position(), MemoFirstVisibleLine(memo));
+}
+
+}  // namespace cx_memo_read_only_and_shown_settings_test
