@@ -416,3 +416,27 @@ TEST_F(MemoShownSettings, OwnScrollBarAndLinesMoveTogether) {
 }
 
 }  // namespace cx_memo_read_only_and_shown_settings_test
+
+namespace cx_memo_read_only_and_shown_settings_test {
+
+TEST_F(MemoShownSettings, BothScrollBarsLeaveTheirCornerFilled) {
+  String text;
+  for (int i = 0; i < 40; ++i) text += String(60, static_cast<Char>(u'a' + i % 26)) + u"\r\n";
+  auto* memo = ShownMemo(text);
+  memo->Style()->SetColor(clYellow);  // a corner left unpainted would show the memo's colour
+  memo->Properties()->SetWordWrap(false);
+  memo->Properties()->SetScrollBars(ssBoth);
+  Settle();
+  ASSERT_TRUE(memo->VScrollBarVisible());
+  ASSERT_TRUE(memo->HScrollBarVisible());
+  const RECT v = memo->VScrollBar()->BoundsRect();
+  const RECT h = memo->HScrollBar()->BoundsRect();
+  // The square right of the horizontal bar and below the vertical one.
+  const int x = (v.left + v.right) / 2, y = (h.top + h.bottom) / 2;
+  ASSERT_GE(x, h.right);
+  ASSERT_GE(y, v.bottom);
+  const std::vector<COLORREF> pixels = Pixels(memo);
+  EXPECT_EQ(pixels[static_cast<size_t>(y * memo->ClientWidth() + x)], ColorToRGB(clBtnFace));
+}
+
+}  // namespace cx_memo_read_only_and_shown_settings_test
