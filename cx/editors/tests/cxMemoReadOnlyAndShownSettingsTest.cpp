@@ -440,3 +440,23 @@ TEST_F(MemoShownSettings, BothScrollBarsLeaveTheirCornerFilled) {
 }
 
 }  // namespace cx_memo_read_only_and_shown_settings_test
+
+namespace cx_memo_read_only_and_shown_settings_test {
+
+TEST_F(MemoShownSettings, ClearKeyEmptiesTheMemoAndEscapeBringsTheLinesBack) {
+  auto* memo = ShownMemo(kTwoLines);
+  memo->Properties()->SetClearKey(static_cast<TcxShortCut>(0x4000 | VK_DELETE));
+  ClickAt(ScreenCentre(memo));
+  changes_ = 0;
+  Press(VK_DELETE, kCtrl);
+  EXPECT_EQ(VarToStr(memo->EditValue()), u"");
+  EXPECT_EQ(memo->Text(), u"");
+  EXPECT_TRUE(memo->ModifiedAfterEnter());
+  EXPECT_GE(changes_, 1);
+  Press(VK_ESCAPE);
+  EXPECT_EQ(memo->Text(), kTwoLines);
+  EXPECT_EQ(VarToStr(memo->EditValue()), kTwoLines);
+  EXPECT_TRUE(memo->Focused());
+}
+
+}  // namespace cx_memo_read_only_and_shown_settings_test
