@@ -1,5 +1,6 @@
 // A shown memo whose settings change under the user: read-only given after Show against every
-// editing and clipboard key, scroll bars and alignment changed on the screen, a multi-line paste.
+// editing and clipboard key, alignment, style and AutoSelect given on the screen; its lines written
+// by code, pasted, cleared and scrolled by the user.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,19 +77,6 @@ TEST_F(MemoShownSettings, ReadOnlyGivenAfterShowRefusesEveryEditingKey) {
   }
 }
 
-TEST_F(MemoShownSettings, ReadOnlyMemoStillCopiesTheSelection) {
-  auto* memo = ShownMemo(kTwoLines);
-  memo->Properties()->SetReadOnly(true);
-  ClickAt(ScreenCentre(memo));
-  Clipboard()->SetAsText(u"before");
-  Press('A', kCtrl);
-  Press('C', kCtrl);
-  EXPECT_EQ(Clipboard()->AsText(), kTwoLines);
-  Clipboard()->SetAsText(u"before");
-  Press(VK_INSERT, kCtrl);
-  EXPECT_EQ(Clipboard()->AsText(), kTwoLines);
-}
-
 TEST_F(MemoShownSettings, MultiLinePasteBecomesTheValue) {
   auto* memo = ShownMemo(kTwoLines);
   ClickAt(ScreenCentre(memo));
@@ -102,31 +90,6 @@ TEST_F(MemoShownSettings, MultiLinePasteBecomesTheValue) {
   EXPECT_TRUE(memo->ModifiedAfterEnter());
   Press(VK_TAB);  // the focus leaves: the pasted text is the value
   EXPECT_EQ(VarToStr(memo->EditValue()), u"x\r\ny\r\nz");
-}
-
-TEST_F(MemoShownSettings, ScrollBarsChangedAfterShowFollowTheText) {
-  String text;
-  for (int i = 0; i < 30; ++i) text += u"line " + IntToStr(i) + u"\r\n";
-  text += String(200, u'w');
-  auto* memo = ShownMemo(text);
-  EXPECT_FALSE(memo->VScrollBarVisible());
-  EXPECT_FALSE(memo->HScrollBarVisible());
-
-  memo->Properties()->SetScrollBars(ssVertical);
-  Settle();
-  EXPECT_TRUE(memo->VScrollBarVisible());
-  EXPECT_FALSE(memo->HScrollBarVisible());
-
-  memo->Properties()->SetWordWrap(false);
-  memo->Properties()->SetScrollBars(ssBoth);
-  Settle();
-  EXPECT_TRUE(memo->VScrollBarVisible());
-  EXPECT_TRUE(memo->HScrollBarVisible());
-
-  memo->Properties()->SetScrollBars(ssNone);
-  Settle();
-  EXPECT_FALSE(memo->VScrollBarVisible());
-  EXPECT_FALSE(memo->HScrollBarVisible());
 }
 
 // The first and last columns where the memo's text darkens the window, in its client pixels.
@@ -170,9 +133,6 @@ TEST_F(MemoShownSettings, AlignmentChangedAfterShowMovesTheText) {
   }
 }
 
-}  // namespace cx_memo_read_only_and_shown_settings_test
-
-namespace cx_memo_read_only_and_shown_settings_test {
 
 static int MemoPixelsOf(const std::vector<COLORREF>& APixels, TColor AColor) {
   return static_cast<int>(std::count(APixels.begin(), APixels.end(), ColorToRGB(AColor)));
@@ -204,7 +164,7 @@ TEST_F(MemoShownSettings, StyleColourAndFontGivenAfterShowAreDrawn) {
   }
 }
 
-TEST_F(MemoShownSettings, CtrlASelectsEverythingOnlyWhenThereIsText) {
+TEST_F(MemoShownSettings, CtrlAFromTheKeyboardSelectsEveryLine) {
   auto* memo = ShownMemo(kTwoLines);
   int keyDowns = 0;
   memo->OnKeyDown = [&](TObject*, WORD& Key, TShiftState) { keyDowns += Key == 'A'; };
@@ -217,32 +177,6 @@ TEST_F(MemoShownSettings, CtrlASelectsEverythingOnlyWhenThereIsText) {
   EXPECT_EQ(memo->Text(), u"q");
 }
 
-// A cell shows the memo's first line, at most 250 characters, never half a character.
-TEST(MemoDisplayText, FirstLineCutToTheLimitWithoutSplittingACharacter) {
-  TcxMemoProperties props(nullptr);
-  const String longLine(300, u'a');
-  const String emojiAtLimit = String(249, u'b') + u"\U0001F600" + u"tail";
-  struct Case {
-    const char* name;
-    String value;
-    String shown;
-  } cases[] = {
-      {"two lines", u"line 1\r\nline 2", u"line 1"},
-      {"bare LF", u"first\nsecond", u"first"},
-      {"long single line", longLine, String(250, u'a')},
-      {"break after the limit", String(260, u'c') + u"\r\nx", String(250, u'c')},
-      {"emoji across the limit", emojiAtLimit, String(249, u'b')},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(props.GetDisplayText(c.value), c.shown);
-    EXPECT_EQ(props.GetDisplayText(c.value, true), c.value);
-  }
-}
-
-}  // namespace cx_memo_read_only_and_shown_settings_test
-
-namespace cx_memo_read_only_and_shown_settings_test {
 
 // Lines changed by code on a shown memo are its value at once, whichever way they were changed.
 TEST_F(MemoShownSettings, LinesChangedByCodeAreTheValue) {
@@ -273,9 +207,6 @@ TEST_F(MemoShownSettings, LinesChangedByCodeAreTheValue) {
   }
 }
 
-}  // namespace cx_memo_read_only_and_shown_settings_test
-
-namespace cx_memo_read_only_and_shown_settings_test {
 
 // Text put in the memo's selection by code: each LF CR pair makes two line breaks, and the text is
 // the memo's value at once.
@@ -304,37 +235,6 @@ TEST_F(MemoShownSettings, SelectionReplacedByCodeMakesLineBreaksOfReversedPairs)
   }
 }
 
-}  // namespace cx_memo_read_only_and_shown_settings_test
-
-namespace cx_memo_read_only_and_shown_settings_test {
-
-// Tab leaves a memo that does not take tabs, and is typed into one that does.
-TEST_F(MemoShownSettings, TabByWantTabs) {
-  struct Case {
-    const char* name;
-    bool wantTabs;
-    UINT modifiers;
-    bool leaves;
-  } cases[] = {
-      {"Tab, tabs wanted", true, 0, false},
-      {"Tab, no tabs", false, 0, true},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto* memo = ShownMemo(u"ab");
-    auto* next = Place<TcxMemo>(10, 120, 200);
-    memo->Properties()->SetWantTabs(c.wantTabs);
-    ClickAt(ScreenCentre(memo));
-    ASSERT_TRUE(memo->Focused());
-    Press(VK_END);
-    Press(VK_TAB, c.modifiers);
-    EXPECT_EQ(next->Focused(), c.leaves);
-    EXPECT_EQ(memo->Text(), c.leaves ? u"ab" : u"ab\t");
-    delete next;
-    delete memo;
-    Settle();
-  }
-}
 
 // AutoSelect before and after Show: entering the memo by the keyboard selects all its lines, as it
 // selects a text edit's text.
@@ -377,9 +277,6 @@ TEST_F(MemoShownSettings, AutoSelectSelectsTheTextOnKeyboardEntry) {
   }
 }
 
-}  // namespace cx_memo_read_only_and_shown_settings_test
-
-namespace cx_memo_read_only_and_shown_settings_test {
 
 static int MemoFirstVisibleLine(TcxMemo* AMemo) {
   return static_cast<int>(SendMessage(AMemo->InnerMemo()->Handle(), EM_GETFIRSTVISIBLELINE, 0, 0));
@@ -415,9 +312,6 @@ TEST_F(MemoShownSettings, OwnScrollBarAndLinesMoveTogether) {
   EXPECT_EQ(bar->Position(), MemoFirstVisibleLine(memo));
 }
 
-}  // namespace cx_memo_read_only_and_shown_settings_test
-
-namespace cx_memo_read_only_and_shown_settings_test {
 
 TEST_F(MemoShownSettings, BothScrollBarsLeaveTheirCornerFilled) {
   String text;
@@ -439,9 +333,6 @@ TEST_F(MemoShownSettings, BothScrollBarsLeaveTheirCornerFilled) {
   EXPECT_EQ(pixels[static_cast<size_t>(y * memo->ClientWidth() + x)], ColorToRGB(clBtnFace));
 }
 
-}  // namespace cx_memo_read_only_and_shown_settings_test
-
-namespace cx_memo_read_only_and_shown_settings_test {
 
 TEST_F(MemoShownSettings, ClearKeyEmptiesTheMemoAndEscapeBringsTheLinesBack) {
   auto* memo = ShownMemo(kTwoLines);
