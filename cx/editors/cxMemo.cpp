@@ -98,15 +98,41 @@ void TcxCustomInnerMemo::KeyPress(Char& Key) {
   if (Key != 0) inherited::KeyPress(Key);
 }
 
+void TcxCustomInnerMemo::DoEnter() {
+  const TWeakComponent<TControl> self(this);
+  inherited::DoEnter();
+  if (self && AutoSelect()) SelectAll();
+}
+
 void TcxCustomInnerMemo::KeyUp(WORD& Key, TShiftState Shift) {
   if (Key == VK_TAB && !Memo()->ActiveProperties()->WantTabs()) Key = 0;
   if (Key != 0) inherited::KeyUp(Key, Shift);
 }
 
+// An LF CR pair is no line break to the native memo: it becomes two, so that the text put in shows
+// the lines it meant.
+static String cxMemoReplacementWithLineBreaks(const Char* AText) {
+  String text = AText ? String(AText) : String();
+  for (size_t i = 0; i + 1 < text.size(); ++i)
+    if (text[i] == u'\n' && text[i + 1] == u'\r') {
+      text.replace(i, 2, u"\r\n\r\n");
+      i += 3;
+    }
+  return text;
+}
+
 void TcxCustomInnerMemo::WndProc(TMessage& Message) {
   const bool written = Message.Msg == WM_SETTEXT || Message.Msg == EM_REPLACESEL;
   const TWeakComponent<TControl> self(this);
-  inherited::WndProc(Message);
+  if (Message.Msg == EM_REPLACESEL) {
+    const LPARAM given = Message.LParam;
+    const String text = cxMemoReplacementWithLineBreaks(reinterpret_cast<const Char*>(given));
+    Message.LParam = reinterpret_cast<LPARAM>(text.c_str());
+    inherited::WndProc(Message);
+    Message.LParam = given;
+  } else {
+    inherited::WndProc(Message);
+  }
   if (written && self)
     if (TcxCustomMemo* memo = Memo()) memo->LinesWritten(Message.Msg == WM_SETTEXT);
 }

@@ -102,6 +102,8 @@ class TcxCustomInnerMemo : public TcxInnerEditControl<TCustomMemo> {
   void KeyDown(WORD& Key, TShiftState Shift) override;
   void KeyPress(Char& Key) override;
   void KeyUp(WORD& Key, TShiftState Shift) override;
+  // The native memo never selects on entry; the memo's AutoSelect does.
+  void DoEnter() override;
   // Up and Down move between lines: a grid cell never moves its focus for them.
   bool GivesUnusedKeyToContainer(WORD Key) override { return Key != VK_UP && Key != VK_DOWN; }
   // Lines written by code (added, replaced, the whole text set) are the memo's value too.
