@@ -133,7 +133,10 @@ void TCustomdxInspector::WMNCPaint(TMessage& Message) {
 // The single border without the flat look depends on the 3-D look: the window is made again.
 void TCustomdxInspector::CMCtl3DChanged(TMessage& Message) {
   inherited::Dispatch(Message);
-  if (borderStyle_ == bsSingle && !flat_ && HandleAllocated()) RecreateWnd();
+  if (borderStyle_ == bsSingle && !flat_ && HandleAllocated()) {
+    SavePendingValue();
+    RecreateWnd();
+  }
 }
 
 void TCustomdxInspector::Loaded() {
@@ -704,14 +707,18 @@ void TCustomdxInspector::SetPaintStyle(TdxInspectorPaintStyle Value) {
   LayoutChanged();
 }
 
+// The window made anew ends the editing as leaving the control does, but its editor's window goes
+// first: what was typed is given to its row before (a value the row refuses changes nothing).
 void TCustomdxInspector::SetBorderStyle(TBorderStyle Value) {
   if (borderStyle_ == Value) return;
+  if (HandleAllocated()) SavePendingValue();
   borderStyle_ = Value;
   if (HandleAllocated()) RecreateWnd();
 }
 
 void TCustomdxInspector::SetFlat(bool Value) {
   if (flat_ == Value) return;
+  if (HandleAllocated()) SavePendingValue();
   flat_ = Value;
   SetScrollBarStyle(Value ? 1 : 0);
   if (HandleAllocated()) RecreateWnd();

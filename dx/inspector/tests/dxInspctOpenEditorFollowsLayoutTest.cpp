@@ -85,4 +85,31 @@ TEST_F(OpenEditorFollowsLayoutTest, TheOpenEditorMovesWithItsCellAndTakesTheNewF
   }
 }
 
+// A border or the flat look makes the window anew, which ends the editing as leaving the control
+// does: what was typed is the row's value then, not lost with the editor's window.
+TEST_F(OpenEditorFollowsLayoutTest, AWindowMadeAnewKeepsTheTypedValue) {
+  struct Change {
+    const char* name;
+    std::function<void(TOpenEditorControl*)> apply;
+  } changes[] = {
+      {"border", [](TOpenEditorControl* c) { c->SetBorderStyle(bsSingle); }},
+      {"flat", [](TOpenEditorControl* c) { c->SetFlat(true); }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    auto* c = Shown();
+    ASSERT_NE(c->InplaceEditor(), nullptr);
+    Key(VK_END);
+    SimulateText(u"x\U0001F600");
+    Pump();
+    change.apply(c);
+    Pump();
+    auto* row = static_cast<TdxInspectorTextRow*>(TCustomdxInspectorControl::RowOf(c->Items(1)));
+    EXPECT_EQ(StringToUtf8(row->Text()), "value Bx\U0001F600");
+    delete form_;
+    form_ = nullptr;
+    Pump();
+  }
+}
+
 }  // namespace
