@@ -12,9 +12,10 @@ void TdxBarManager::SetImageList(TWeakComponent<TCustomImageList>& Field, TCusto
   if (Field == Value) return;
   std::unique_ptr<TChangeLink>& link =
       &Field == &images_ ? imagesChangeLink_ : &Field == &hotImages_ ? hotImagesChangeLink_ : largeImagesChangeLink_;
-  const std::function<void()> changed = &Field == &images_      ? std::function<void()>([this] { ImagesChanged(); })
-                                        : &Field == &hotImages_ ? std::function<void()>([this] { HotImagesChanged(); })
-                                                                : std::function<void()>([this] { LargeImagesChanged(); });
+  void (TdxBarManager::*listChanged)() = &Field == &images_      ? &TdxBarManager::ImagesChanged
+                                         : &Field == &hotImages_ ? &TdxBarManager::HotImagesChanged
+                                                                 : &TdxBarManager::LargeImagesChanged;
+  const auto changed = [this, listChanged] { (this->*listChanged)(); };
   if (!link) {
     link = std::make_unique<TChangeLink>();
     link->OnChange = [changed](TObject*) { changed(); };

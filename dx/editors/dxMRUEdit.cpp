@@ -49,8 +49,12 @@ void TdxInplaceMRUEdit::DoButtonClick() {
   if (OnButtonClick) OnButtonClick(this);
 }
 
-void TdxInplaceMRUEdit::TrimItems() {
-  while (maxItemCount_ > 0 && Items()->Count() > maxItemCount_) Items()->Delete(Items()->Count() - 1);
+void TdxInplaceMRUEdit::TrimItems(const String* Kept) {
+  while (maxItemCount_ > 0 && Items()->Count() > maxItemCount_) {
+    int last = Items()->Count() - 1;
+    if (Kept && Items()->Strings(last) == *Kept) --last;
+    Items()->Delete(last);
+  }
 }
 
 void TdxInplaceMRUEdit::AddItem(const String& Text) {
@@ -64,17 +68,11 @@ void TdxInplaceMRUEdit::AddItem(const String& Text) {
       return;
     }
   }
-  if (!sorted) {
+  if (sorted)
+    Items()->Add(Text);
+  else
     Items()->Insert(0, Text);
-    TrimItems();
-    return;
-  }
-  Items()->Add(Text);
-  while (maxItemCount_ > 0 && Items()->Count() > maxItemCount_) {
-    int last = Items()->Count() - 1;
-    if (Items()->Strings(last) == Text) --last;
-    Items()->Delete(last);
-  }
+  TrimItems(&Text);
 }
 
 void TdxInplaceMRUEdit::SetMaxItemCount(int Value) {

@@ -44,7 +44,8 @@ class TdxInplaceMRUEdit : public TdxInplacePickEdit {
   void KeyDown(WORD& Key, TShiftState Shift) override;
 
  private:
-  void TrimItems();
+  // Drops the last items beyond MaxItemCount, sparing Kept (a text just added to a sorted list).
+  void TrimItems(const String* Kept = nullptr);
 
   int maxItemCount_ = 7;
   bool showEllipsis_ = true;
