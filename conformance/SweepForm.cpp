@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 
 #include "conformance/ClassSweep.h"
 #include "platform/classes/ClassRegistry.h"
@@ -117,30 +118,41 @@ void TSweepForm::Capture(TFormPixels& shot) const {
   shot.Width = std::min(form_->ClientWidth(), screen.Width() - origin.x);
   shot.Height = std::min(form_->ClientHeight() - kFocusStripHeight, screen.Height() - origin.y);
   shot.Pixels.resize(static_cast<size_t>(shot.Width) * shot.Height);
+  // Row by row with memcpy: under AddressSanitizer a copy the compiler turns into memmove runs a
+  // byte at a time, and the sweeps capture the form thousands of times.
+  if (shot.Width <= 0) return;
   for (int y = 0; y < shot.Height; ++y) {
     const Pixel* row = screen.Row(origin.y + y) + origin.x;
-    std::copy(row, row + shot.Width, shot.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * shot.Width);
+    std::memcpy(shot.Pixels.data() + static_cast<std::ptrdiff_t>(y) * shot.Width, row,
+                sizeof(Pixel) * static_cast<size_t>(shot.Width));
   }
 }
 
 void TSweepForm::KeepScreen(const std::string& step) const { KeepCheckedWindow(form_->Handle(), step); }
 
+namespace {
+
+// Rows alike are passed over whole: most rows of two pictures of one control are.
+int CountDifferingInRows(const Pixel* A, int AStride, const Pixel* B, int BStride, int Width, int Height) {
+  int differing = 0;
+  if (Width <= 0) return differing;
+  for (int y = 0; y < Height; ++y, A += AStride, B += BStride) {
+    if (std::memcmp(A, B, sizeof(Pixel) * static_cast<size_t>(Width)) == 0) continue;
+    for (int x = 0; x < Width; ++x) differing += A[x] != B[x];
+  }
+  return differing;
+}
+
+}  // namespace
+
 int CountDifferingPixels(const TFormPixels& a, const TFormPixels& b) {
   if (a.Width != b.Width || a.Height != b.Height) return a.Width * a.Height + b.Width * b.Height;
-  int differing = 0;
-  for (size_t i = 0; i < a.Pixels.size(); ++i) differing += a.Pixels[i] != b.Pixels[i];
-  return differing;
+  return CountDifferingInRows(a.Pixels.data(), a.Width, b.Pixels.data(), b.Width, a.Width, a.Height);
 }
 
 int CountDifferingPixelsWithin(const TFormPixels& a, const TFormPixels& b, SIZE part) {
   const int aWidth = std::min<int>(part.cx, a.Width), aHeight = std::min<int>(part.cy, a.Height);
   const int bWidth = std::min<int>(part.cx, b.Width), bHeight = std::min<int>(part.cy, b.Height);
   if (aWidth != bWidth || aHeight != bHeight) return aWidth * aHeight + bWidth * bHeight;
-  int differing = 0;
-  for (int y = 0; y < aHeight; ++y) {
-    const Pixel* aRow = a.Pixels.data() + static_cast<std::ptrdiff_t>(y) * a.Width;
-    const Pixel* bRow = b.Pixels.data() + static_cast<std::ptrdiff_t>(y) * b.Width;
-    for (int x = 0; x < aWidth; ++x) differing += aRow[x] != bRow[x];
-  }
-  return differing;
+  return CountDifferingInRows(a.Pixels.data(), a.Width, b.Pixels.data(), b.Width, aWidth, aHeight);
 }

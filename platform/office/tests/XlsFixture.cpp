@@ -30,7 +30,9 @@ ByteWriter& ByteWriter::Unicode(const String& s, bool shortCount) {
 
 Bytes Record(unsigned type, const Bytes& data) {
   if (data.size() > 0xFFFF) throw std::length_error("record too long");
-  return ByteWriter().U16(type).U16(static_cast<unsigned>(data.size())).Raw(data).bytes;
+  ByteWriter record;
+  record.bytes.reserve(4 + data.size());
+  return record.U16(type).U16(static_cast<unsigned>(data.size())).Raw(data).bytes;
 }
 
 namespace {

@@ -11,6 +11,8 @@
 using Bytes = std::vector<std::uint8_t>;
 
 struct ByteWriter {
+  // Room for a cell's record at once: the large fixtures write millions of them.
+  ByteWriter() { bytes.reserve(32); }
   Bytes bytes;
   ByteWriter& U8(unsigned v);
   ByteWriter& U16(unsigned v);
