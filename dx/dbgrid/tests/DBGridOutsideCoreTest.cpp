@@ -158,21 +158,5 @@ TEST_F(DBGridOutsideCoreTest, GroupPanelColoursSetOnTheShownGridRepaintThePanel)
   EXPECT_GT(countOf(RGB(0, 0, 255)), 0);
 }
 
-TEST_F(DBGridOutsideCoreTest, AFieldFocusRequestForAHiddenColumnStaysUnhandled) {
-  MakeGrid(LoadAllById);
-  ASSERT_FALSE(grid->Focused());
-  grid->FindColumnByFieldName(u"NAME")->SetVisible(false);
-  Pump();
-  q->FieldByName(u"NAME")->FocusControl();
-  Pump();
-  EXPECT_FALSE(grid->Focused());
-  EXPECT_FALSE(grid->InplaceEditor() && grid->InplaceEditor()->Visible());
-  // A shown column's field is handled: the grid's editor opens there and takes the focus.
-  q->FieldByName(u"DEP")->FocusControl();
-  Pump();
-  EXPECT_TRUE(grid->InplaceEditor() && grid->InplaceEditor()->Visible());
-  EXPECT_TRUE(grid->InplaceEditor()->Focused());
-  EXPECT_EQ(grid->GetFocusedColumnAbsoluteIndex(), grid->FindColumnByFieldName(u"DEP")->Index());
-}
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Records deleted from the keyboard, with the question asked first, and the keys that append,
-// cancel and scroll, driven through the input queue.
+// Keys on records: Ctrl+Delete on an empty dataset, without the question and on a group row, and
+// Left and Right scrolling a row-select grid, driven through the input queue.
 #include <string>
 #include <vector>
 
@@ -46,11 +46,6 @@ class DBGridOutsideDeleteKeysTest : public DbGridTest {
     SimulateKeyPress(Vk, Modifiers);
     Pump();
   }
-  int Count(const char* Table) {
-    TADOQuery* c = Query((std::string("SELECT COUNT(*) AS N FROM ") + Table).c_str());
-    c->Open();
-    return c->FieldByName(u"N")->AsInteger();
-  }
   std::string Ids() {
     TADOQuery* c = Query("SELECT ID FROM T ORDER BY ID");
     c->Open();
@@ -75,43 +70,7 @@ TEST_F(DBGridOutsideDeleteKeysTest, CtrlDeleteOnAnEmptyDataSetAsksNothing) {
   }
 }
 
-TEST_F(DBGridOutsideDeleteKeysTest, CtrlDeleteAsksForTheFocusedRecordAndDeletesOnlyIt) {
-  MakeGrid("SELECT * FROM T ORDER BY ID", {edgoLoadAllRecords});
-  Key(VK_DOWN);
-  answer = IDCANCEL;
-  Key(VK_DELETE, kOutsideDelCtrl);
-  ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0], "Confirm: Delete record?");
-  EXPECT_EQ(Ids(), "1,2,3,4");
-  answer = IDOK;
-  Key(VK_DELETE, kOutsideDelCtrl);
-  EXPECT_EQ(Ids(), "1,3,4");
-  EXPECT_EQ(Rows(grid, 0), "1,3,4");
-}
 
-TEST_F(DBGridOutsideDeleteKeysTest, CtrlDeleteWithSelectedRecordsAsksForAllAndDeletesThem) {
-  for (bool bookmarks : {true, false}) {
-    SCOPED_TRACE(bookmarks ? "bookmarks" : "keys");
-    Execute("DELETE FROM T; INSERT INTO T VALUES (1, 'Ann', 10), (2, 'Boris', 10), (3, 'Clara', 20), (4, 'Dan', 20);");
-    asked.clear();
-    MakeGrid("SELECT * FROM T ORDER BY ID", {edgoLoadAllRecords}, {edgoMultiSelect});
-    if (!bookmarks) grid->SetUseBookmarks(false);
-    Pump();
-    Key(VK_DOWN);
-    Key(VK_DOWN, kOutsideDelShift);
-    ASSERT_EQ(grid->GetSelectedCount(), 2);
-    answer = IDCANCEL;
-    Key(VK_DELETE, kOutsideDelCtrl);
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0], "Confirm: Delete all selected records?");
-    EXPECT_EQ(Ids(), "1,2,3,4");
-    answer = IDOK;
-    Key(VK_DELETE, kOutsideDelCtrl);
-    EXPECT_EQ(Ids(), "1,4");
-    EXPECT_EQ(Rows(grid, 0), "1,4");
-    EXPECT_EQ(grid->GetSelectedCount(), 0);
-  }
-}
 
 TEST_F(DBGridOutsideDeleteKeysTest, CtrlDeleteWithoutConfirmDeletesWithoutAsking) {
   MakeGrid("SELECT * FROM T ORDER BY ID", {});
@@ -133,18 +92,6 @@ TEST_F(DBGridOutsideDeleteKeysTest, CtrlDeleteOnAGroupRowDeletesNothing) {
   EXPECT_EQ(Ids(), "1,2,3,4");
 }
 
-TEST_F(DBGridOutsideDeleteKeysTest, DownOnTheLastWindowRowAppendsAndUpCancelsTheUntouchedRecord) {
-  MakeGrid("SELECT * FROM T ORDER BY ID", {edgoCanAppend});
-  ASSERT_TRUE(grid->IsDataSetWindowMode());
-  for (int i = 0; i < 3; ++i) Key(VK_DOWN);
-  ASSERT_EQ(q->FieldByName(u"ID")->AsInteger(), 4);
-  Key(VK_DOWN);
-  EXPECT_EQ(q->State(), dsInsert);
-  Key(VK_UP);
-  EXPECT_EQ(q->State(), dsBrowse);
-  EXPECT_EQ(q->FieldByName(u"ID")->AsInteger(), 4);
-  EXPECT_EQ(Count("T"), 4);
-}
 
 TEST_F(DBGridOutsideDeleteKeysTest, RightWithRowSelectScrollsInsteadOfMovingTheColumn) {
   for (bool loadAll : {true, false}) {

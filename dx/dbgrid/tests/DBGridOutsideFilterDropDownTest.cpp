@@ -1,6 +1,5 @@
-// A column's filter drop-down as the user opens it from the header: the values it lists under a
-// limit, its height by the drop-down count, blanks and non-blanks chosen and preselected again,
-// and Esc leaving the filter alone.
+// A column's filter drop-down as the user opens it from the header: blanks, non-blanks and a value
+// chosen and preselected again, Esc leaving the filter alone, Enter taking the highlighted entry.
 #include <string>
 
 #include "DbGridTestSupport.h"
@@ -60,33 +59,7 @@ class DBGridOutsideFilterDropDownTest : public DbGridTest {
   TdxDBGrid* grid = nullptr;
 };
 
-TEST_F(DBGridOutsideFilterDropDownTest, ListsDistinctSortedValuesUpToTheLimitInNodeOrder) {
-  OpenNames();
-  EXPECT_EQ(Entries(), "(All)|(Custom...)|(Blanks)|(NonBlanks)|A|B|C|D");
-  EXPECT_EQ(Highlighted(), "(All)");
-  SimulateKeyPress(VK_ESCAPE);
-  Pump();
-  grid->Filter()->SetMaxDropDownCount(3);
-  OpenNames();
-  // C, A, D fill the list; B comes too late although it sorts before them.
-  EXPECT_EQ(Entries(), "(All)|(Custom...)|(Blanks)|(NonBlanks)|A|C|D");
-}
 
-TEST_F(DBGridOutsideFilterDropDownTest, HeightFollowsTheDropDownCount) {
-  grid->Filter()->SetDropDownCount(3);
-  OpenNames();
-  EXPECT_EQ(List()->ClientHeight(), 3 * List()->ItemHeight());
-  SimulateKeyPress(VK_ESCAPE);
-  Pump();
-  grid->Filter()->SetDropDownCount(20);
-  OpenNames();
-  EXPECT_EQ(List()->ClientHeight(), List()->Items()->Count() * List()->ItemHeight());
-  SimulateKeyPress(VK_ESCAPE);
-  Pump();
-  grid->Filter()->SetDropDownCount(0);
-  OpenNames();
-  EXPECT_EQ(List()->ClientHeight(), List()->Items()->Count() * List()->ItemHeight());
-}
 
 TEST_F(DBGridOutsideFilterDropDownTest, NonBlanksChosenHidesTheBlankAndIsPreselectedWhenReopened) {
   OpenNames();

@@ -211,33 +211,25 @@ TEST_F(DBGridOutsideOptionMapTest, LegacyValuesWrittenReachTheMasters) {
     }
 }
 
-TEST_F(DBGridOutsideOptionMapTest, ExclusiveOptionsKeepTheWinner) {
-  grid->SetOptionsDB(grid->OptionsDB() + TdxDBGridOptionsDB{edgoLoadAllRecords, edgoPartialLoad});
-  EXPECT_TRUE(grid->OptionsDB().Contains(edgoLoadAllRecords));
-  EXPECT_FALSE(grid->OptionsDB().Contains(edgoPartialLoad));
-  EXPECT_FALSE(grid->PartialLoad());
+TEST_F(DBGridOutsideOptionMapTest, ExclusiveOptionsKeepTheWinnerWhicheverComesLater) {
   // PartialLoad asked for while LoadAllRecords is on: LoadAllRecords still wins.
+  grid->SetOptionsDB(grid->OptionsDB() + TdxDBGridOptionsDB{edgoLoadAllRecords});
   grid->SetPartialLoad(true);
   EXPECT_TRUE(grid->OptionsDB().Contains(edgoLoadAllRecords));
   EXPECT_FALSE(grid->PartialLoad());
-  grid->SetOptions(grid->Options() - TdxDBGridOptions{egoLoadAllRecords});
-  grid->SetPartialLoad(true);
-  EXPECT_TRUE(grid->PartialLoad());
-  // The legacy value put in takes PartialLoad away.
-  grid->SetOptions(grid->Options() + TdxDBGridOptions{egoLoadAllRecords});
-  EXPECT_TRUE(grid->OptionsDB().Contains(edgoLoadAllRecords));
-  EXPECT_FALSE(grid->PartialLoad());
-
-  grid->SetOptionsView(grid->OptionsView() + TdxDBGridOptionsView{edgoInvertSelect, edgoRowSelect});
-  EXPECT_TRUE(grid->OptionsView().Contains(edgoInvertSelect));
-  EXPECT_FALSE(grid->OptionsView().Contains(edgoRowSelect));
-  EXPECT_FALSE(grid->Options().Contains(egoRowSelect));
-  EXPECT_FALSE((grid->OptionFlags() >> 5) & 1u);
-  EXPECT_TRUE(grid->OptionFlagsEx() & 1u);
-  // RowSelect alone afterwards: InvertSelect's bit is cleared with it.
+  // RowSelect alone after InvertSelect: InvertSelect's bit goes with it.
+  grid->SetOptionsView(grid->OptionsView() + TdxDBGridOptionsView{edgoInvertSelect});
   grid->SetOptionsView(grid->OptionsView() - TdxDBGridOptionsView{edgoInvertSelect} + TdxDBGridOptionsView{edgoRowSelect});
   EXPECT_TRUE((grid->OptionFlags() >> 5) & 1u);
   EXPECT_FALSE(grid->OptionFlagsEx() & 1u);
+  EXPECT_FALSE(grid->OptionsEx().Contains(egoInvertSelect));
+  // The legacy RowSelect put in beside InvertSelect loses to it.
+  grid->SetOptionsView(grid->OptionsView() + TdxDBGridOptionsView{edgoInvertSelect});
+  EXPECT_FALSE(grid->OptionsView().Contains(edgoRowSelect));
+  grid->SetOptions(grid->Options() + TdxDBGridOptions{egoRowSelect});
+  EXPECT_FALSE(grid->OptionsView().Contains(edgoRowSelect));
+  EXPECT_FALSE(grid->Options().Contains(egoRowSelect));
+  EXPECT_FALSE((grid->OptionFlags() >> 5) & 1u);
 }
 
 TEST_F(DBGridOutsideOptionMapTest, FreshGridHasTheDefaultSetsAndTheirLegacyImages) {

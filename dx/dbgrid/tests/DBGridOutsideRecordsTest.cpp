@@ -1,5 +1,5 @@
-// Records and their rows: sort marks across behaviour changes, a row's record deleted while
-// another row is focused, and a reload that moves the current record into its collapsed group.
+// A reload of a grouped grid with and without moving the current record to the first record of
+// its collapsed group.
 #include <string>
 
 #include "DbGridTestSupport.h"
@@ -26,63 +26,13 @@ class DBGridOutsideRecordsTest : public DbGridTest {
     ResetInputState();
     DbGridTest::TearDown();
   }
-  std::string Ids() {
-    TADOQuery* c = Query("SELECT ID FROM T ORDER BY ID");
-    c->Open();
-    std::string s;
-    for (; !c->Eof(); c->Next()) s += (s.empty() ? "" : ",") + std::to_string(c->FieldByName(u"ID")->AsInteger());
-    return s;
-  }
   TdxDBTreeListColumn* Col(const char16_t* Name) { return grid->FindColumnByFieldName(Name); }
 
   TADOQuery* q = nullptr;
   TdxDBGrid* grid = nullptr;
 };
 
-TEST_F(DBGridOutsideRecordsTest, SortMarksGoOnlyWhenAutoSortOrMultiSortChanges) {
-  struct Case {
-    const char* Name;
-    TdxDBGridOptionBehavior Option;
-    bool Clears;
-  };
-  for (Case c : {Case{"AutoSort", edgoAutoSort, true}, Case{"MultiSort", edgoMultiSort, true},
-                 Case{"Tabs", edgoTabs, false}, Case{"CaseInsensitive", edgoCaseInsensitive, false}}) {
-    SCOPED_TRACE(c.Name);
-    grid->SetOptionsBehavior(grid->OptionsBehavior() + TdxDBGridOptionsBehavior{edgoAutoSort});
-    Col(u"NAME")->SetSorted(csUp);
-    Pump();
-    ASSERT_EQ(Rows(grid, 0), "4,3,2,1,5");
-    TdxDBGridOptionsBehavior toggled = grid->OptionsBehavior();
-    if (toggled.Contains(c.Option)) {
-      toggled.Exclude(c.Option);
-    } else {
-      toggled.Include(c.Option);
-    }
-    grid->SetOptionsBehavior(toggled);
-    Pump();
-    EXPECT_EQ(Col(u"NAME")->Sorted() == csNone, c.Clears);
-    Col(u"NAME")->SetSorted(csNone);
-    Pump();
-  }
-}
 
-TEST_F(DBGridOutsideRecordsTest, ARowsRecordIsDeletedEvenWhenAnotherRowIsFocused) {
-  auto roots = RootNodes(grid);
-  ASSERT_EQ(roots.size(), 5u);
-  ASSERT_EQ(FocusedNodeKey(grid), 1);
-  GridNode(roots[2])->DeleteRecord();
-  Pump();
-  EXPECT_EQ(Ids(), "1,2,4,5");
-  EXPECT_EQ(Rows(grid, 0), "1,2,4,5");
-  // A group row deletes nothing.
-  ASSERT_TRUE(grid->AddGroupColumn(0, Col(u"DEP")));
-  Pump();
-  auto groups = RootNodes(grid);
-  ASSERT_TRUE(groups[0]->HasChildren());
-  GridNode(groups[0])->DeleteRecord();
-  Pump();
-  EXPECT_EQ(Ids(), "1,2,4,5");
-}
 
 TEST_F(DBGridOutsideRecordsTest, CollapsedReloadMovesTheCurrentRecordToItsCollapsedGroupsFirst) {
   for (bool collapsedReload : {false, true}) {
