@@ -1,5 +1,6 @@
-// A click on another row while the current record cannot be posted: the failure is shown, the
-// focus and the record stay where they were, and the grid moves normally once the record is mended.
+// A click on another row while the current record is being edited: when its post fails, the
+// failure is shown and the focus and the record stay; once it posts, the clicked row takes the
+// focus with its record, whether the grid moves by key or by record distance.
 #include <string>
 #include <vector>
 
