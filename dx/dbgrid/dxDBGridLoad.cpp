@@ -313,7 +313,13 @@ void TCustomdxDBGrid::SetFocusedNode(TdxTreeListNode* Node, int Column, bool Mak
       if (self) UnwatchNode(Node);
     });
     const bool reached = LocateNodeRecord(GridNode(Node), UseLocate());
-    if (!self || !reached || !IsNodeWatched(Node)) return;
+    if (!self || !reached) return;
+    if (!IsNodeWatched(Node)) {
+      // The post of an edited record made the rows anew before the locate, whose own notice is
+      // passed over: the row of the record reached takes the focus instead.
+      SyncFocusWithRecord();
+      return;
+    }
   }
   TCustomdxDBTreeListControl::SetFocusedNode(Node, Column, MakeVisible);
 }
