@@ -301,3 +301,96 @@ TEST(DBProviderFromOutside, ARefusedPostKeepsTheRecordsAsTheyWere) {
     EXPECT_EQ(f.FocusedId(), 4);
   }
 }
+
+TEST(DBProviderFromOutside, TheNewItemRowPostsAServerNumberedRecordOnce) {
+  for (bool smart : {true, false}) {
+    SCOPED_TRACE(smart ? "smart refresh" : "full reload");
+    cxdbout::TAutoIncTable t;
+    t.dc->DataModeController()->SetSmartRefresh(smart);
+    t.dc->LocateByKey(Variant(2));
+    t.dc->SetNewItemRowEnabled(true);
+    t.dc->SetNewItemRowFocused(true);
+    ASSERT_TRUE(t.dc->IsNewItemRowActive());
+    ASSERT_TRUE(t.dc->SetEditValue(t.name, Variant(S("Gleb")), evsValue));
+    EXPECT_EQ(t.data->State(), dsInsert);
+    t.dc->Post();
+    EXPECT_EQ(t.data->InsertCount(), 1);
+    EXPECT_EQ(t.dc->GetRecordCount(), 4);
+    EXPECT_EQ(t.dc->GetRowCount(), 4);
+    const int record = t.dc->FindRecordIndexByKey(Variant(4));
+    ASSERT_GE(record, 0);
+    EXPECT_EQ(t.dc->Values(record, t.name), Variant(S("Gleb")));
+    EXPECT_EQ(t.dc->GetFocusedRecordIndex(), record);
+    int gleb = 0;
+    for (int r = 0; r < t.dc->GetRecordCount(); ++r) gleb += t.dc->Values(r, t.name) == Variant(S("Gleb")) ? 1 : 0;
+    EXPECT_EQ(gleb, 1);
+  }
+}
+
+TEST(DBControllerFromOutside, KeysAndColumnNamesChangedOnAnOpenDataSet) {
+  TDBFixture f(FiveCities());
+  f.data->Open();
+  f.dc->SetKeyFieldNames(u"name");
+  EXPECT_EQ(f.dc->FindRecordIndexByKey(Variant(S("Vera"))), 2);
+  ASSERT_TRUE(f.dc->LocateByKey(Variant(S("Gleb"))));
+  EXPECT_EQ(f.CurrentId(), 4);
+  f.dc->SetKeyFieldNames(u"");
+  EXPECT_EQ(f.dc->KeyField(), nullptr);
+  EXPECT_EQ(f.dc->FindRecordIndexByKey(Variant(S("Vera"))), -1);
+  f.dc->SetKeyFieldNames(u"ID");
+  EXPECT_EQ(f.dc->FindRecordIndexByKey(Variant(5)), 4);
+
+  f.dc->ChangeFieldName(f.name, u"CITY");
+  EXPECT_EQ(f.dc->GetItemFieldName(f.name), S("CITY"));
+  EXPECT_EQ(f.dc->Values(0, f.name), Variant(S("Omsk")));
+  EXPECT_EQ(f.dc->Values(0, f.city), Variant(S("Omsk")));
+  f.dc->ChangeFieldName(f.name, u"NAME");
+  EXPECT_EQ(f.dc->Values(0, f.name), Variant(S("Anna")));
+  EXPECT_EQ(f.dc->Values(0, f.city), Variant(S("Omsk")));
+  EXPECT_THROW(f.dc->ChangeFieldName(7, u"NAME"), EcxInvalidDataControllerOperation);
+}
+
+TEST(DBControllerFromOutside, AReopenInsideABracketLoadsOnceWhenItCloses) {
+  TDBFixture f(FiveCities());
+  f.data->Open();
+  int changed = 0;
+  f.dc->OnDataChanged = [&](TObject*) { ++changed; };
+  f.dc->BeginUpdate();
+  f.dc->BeginUpdate();
+  f.data->Close();
+  f.data->AddRow({6, S("Egor"), S("Omsk")});
+  f.data->Open();
+  f.dc->EndUpdate();
+  EXPECT_EQ(changed, 0);
+  f.dc->EndUpdate();
+  EXPECT_EQ(changed, 1);
+  EXPECT_EQ(f.dc->GetRecordCount(), 6);
+  EXPECT_EQ(f.RowIds(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST(DBControllerFromOutside, GridModeNavigationMovesTheDataSet) {
+  TDBFixture f(FiveCities());
+  f.dc->DataModeController()->SetGridModeBufferCount(2);
+  f.dc->DataModeController()->SetGridMode(true);
+  f.data->Open();
+  f.dc->GotoFirst();
+  EXPECT_TRUE(f.dc->IsBOF());
+  EXPECT_EQ(f.CurrentId(), 1);
+  f.dc->GotoNext();
+  f.dc->GotoNext();
+  EXPECT_EQ(f.CurrentId(), 3);
+  EXPECT_EQ(f.FocusedId(), 3);
+  f.dc->GotoLast();
+  EXPECT_EQ(f.CurrentId(), 5);
+  EXPECT_EQ(f.FocusedId(), 5);
+  f.dc->GotoNext();
+  EXPECT_TRUE(f.dc->IsEOF());
+  EXPECT_EQ(f.CurrentId(), 5);
+  f.dc->MoveBy(-3);
+  EXPECT_EQ(f.CurrentId(), 2);
+  EXPECT_EQ(f.FocusedId(), 2);
+  f.dc->GotoPrev();
+  f.dc->GotoPrev();
+  EXPECT_EQ(f.CurrentId(), 1);
+  EXPECT_TRUE(f.dc->IsBOF());
+}
