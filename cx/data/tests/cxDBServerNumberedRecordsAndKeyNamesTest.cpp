@@ -126,3 +126,77 @@ TEST(DBControllerOnItsDataSet, KeyNamesChangedOnAnOpenDataSet) {
   ASSERT_TRUE(f.dc->LocateByKey(Variant(2)));
   EXPECT_EQ(f.CurrentId(), 2);
 }
+
+TEST(DBProviderPosting, AnInsertInTheMiddleGetsItsServerNumberInPlace) {
+  cxdbnumbered::TAutoIncTable t;
+  t.dc->LocateByKey(Variant(2));
+  t.dc->Insert();
+  ASSERT_EQ(t.data->State(), dsInsert);
+  ASSERT_TRUE(t.dc->SetEditValue(t.name, Variant(S("Gleb")), evsValue));
+  t.dc->Post();
+  EXPECT_EQ(t.dc->GetRecordCount(), 4);
+  const int record = t.dc->FindRecordIndexByKey(Variant(4));
+  ASSERT_GE(record, 0);
+  EXPECT_EQ(t.dc->Values(record, t.name), Variant(S("Gleb")));
+  EXPECT_EQ(t.dc->GetFocusedRecordIndex(), record);
+  EXPECT_EQ(t.data->FieldByName(u"ID")->AsInteger(), 4);
+}
+
+TEST(DBProviderPosting, ANewItemRowLeftUnpostedLeavesNoRecord) {
+  for (bool smart : {true, false}) {
+    SCOPED_TRACE(smart ? "smart refresh" : "full reload");
+    cxdbnumbered::TAutoIncTable t;
+    t.dc->DataModeController()->SetSmartRefresh(smart);
+    t.dc->LocateByKey(Variant(2));
+    t.dc->SetNewItemRowEnabled(true);
+    t.dc->SetNewItemRowFocused(true);
+    ASSERT_TRUE(t.dc->SetEditValue(t.name, Variant(S("Gleb")), evsValue));
+    t.dc->Cancel();
+    EXPECT_EQ(t.data->State(), dsBrowse);
+    EXPECT_EQ(t.data->InsertCount(), 0);
+    EXPECT_EQ(t.dc->GetRecordCount(), 3);
+    EXPECT_EQ(t.dc->GetRowCount(), 3);
+    // Typed again and posted, the one record arrives with its number.
+    t.dc->SetNewItemRowFocused(true);
+    ASSERT_TRUE(t.dc->IsNewItemRowActive());
+    ASSERT_TRUE(t.dc->SetEditValue(t.name, Variant(S("Dina")), evsValue));
+    t.dc->Post();
+    EXPECT_EQ(t.dc->GetRecordCount(), 4);
+    const int record = t.dc->FindRecordIndexByKey(Variant(4));
+    ASSERT_GE(record, 0);
+    EXPECT_EQ(t.dc->Values(record, t.name), Variant(S("Dina")));
+  }
+}
+
+TEST(DBProviderPosting, ASecondViewOnTheDataSetShowsWhatTheFirstPosted) {
+  for (bool smart : {true, false}) {
+    SCOPED_TRACE(smart ? "smart refresh" : "full reload");
+    cxdbnumbered::TAutoIncTable t;
+    auto other = cxCreateDataController<TTestDBController>(nullptr);
+    const int otherId = other->AddColumn("ID");
+    const int otherName = other->AddColumn("NAME");
+    other->SetKeyFieldNames(u"ID");
+    other->DataModeController()->SetSmartRefresh(smart);
+    other->SetDataSource(t.source);
+    ASSERT_EQ(other->GetRecordCount(), 3);
+
+    t.dc->LocateByKey(Variant(2));
+    ASSERT_TRUE(t.dc->SetEditValue(t.name, Variant(S("Bogdan")), evsValue));
+    t.dc->Post();
+    int record = other->FindRecordIndexByKey(Variant(2));
+    ASSERT_GE(record, 0);
+    EXPECT_EQ(other->Values(record, otherName), Variant(S("Bogdan")));
+
+    t.dc->SetNewItemRowEnabled(true);
+    t.dc->SetNewItemRowFocused(true);
+    ASSERT_TRUE(t.dc->SetEditValue(t.name, Variant(S("Gleb")), evsValue));
+    t.dc->Post();
+    EXPECT_EQ(t.dc->GetRecordCount(), 4);
+    EXPECT_EQ(other->GetRecordCount(), 4);
+    record = other->FindRecordIndexByKey(Variant(4));
+    ASSERT_GE(record, 0);
+    EXPECT_EQ(other->Values(record, otherName), Variant(S("Gleb")));
+    EXPECT_EQ(other->Values(record, otherId), Variant(4));
+    other.reset();
+  }
+}
