@@ -263,8 +263,13 @@ void TcxDBDataProvider::UpdateChangedRecord() {
   // The steps that notify the controller's handlers may free it, and this provider with it.
   const std::shared_ptr<bool> alive = dc->AliveToken();
   int record = dc->GetFocusedRecordIndex();
-  if (record < 0 && AppendedRecordIndex != -1) record = AppendedRecordIndex;
-  if (ChangedRecordIndex != NoRecordIndex && ChangedRecordIndex == record) {
+  // A post from the new-item row refreshed that row's internal record while it was edited; its
+  // values now live in the record appended for it, which is the one to refresh.
+  const bool fromNewItemRow = record < 0 && AppendedRecordIndex != -1;
+  if (fromNewItemRow) record = AppendedRecordIndex;
+  const bool changed = ChangedRecordIndex != NoRecordIndex &&
+                       (ChangedRecordIndex == record || (fromNewItemRow && ChangedRecordIndex < 0));
+  if (changed) {
     Variant oldKey = dc->GetKeyValues(record);
     Variant newKey = dc->GetDataSetKeyValues();
     if (cxVariantCompareEqual(oldKey, newKey)) {
