@@ -449,6 +449,8 @@ void TCustomdxDBTreeList::DoDataChanged() {
   }
   if (ds->State() == dsInsert && !pendingRecordNode_ && !IsKeyFieldMissing()) {
     InsertNodeForNewRecord();
+    // A new record is typed from its first column when the user asked for that.
+    if (optionsDB_.Contains(etoResetColumnFocus)) SetFocusedColumn(0);
     return;
   }
   if (ds->State() == dsEdit || ds->State() == dsSetKey || ds->State() == dsInsert) return;
