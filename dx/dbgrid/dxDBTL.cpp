@@ -469,6 +469,12 @@ void TCustomdxDBTreeList::DoRecordChanged(TField* Field) {
   RefreshCurrentRecord(Field, node);
 }
 
+TdxTreeListNode* TCustomdxDBTreeList::GetNavigationNode(TdxTreeListNode* Node, int Kind, bool IgnoreExpansion) {
+  if (Node && Kind == 2 && IgnoreExpansion && !IsLoadAllRecords() && Node->HasChildren() && !Node->Expanded())
+    Node->SetExpanded(true);
+  return TCustomdxDBTreeListControl::GetNavigationNode(Node, Kind, IgnoreExpansion);
+}
+
 void TCustomdxDBTreeList::DoScroll(int) {
   SyncFocusWithRecord();
   if (OptionsDB().Contains(etoSyncSelection)) SyncSelection();

@@ -1,5 +1,6 @@
-// The data-aware tree deleting records from the keyboard: Ctrl+Delete on a branch whose children were
-// never loaded still takes the whole subtree from the table, deepest first.
+// Branches of a level-by-level data-aware tree whose children were never loaded: Ctrl+Delete still
+// takes the whole subtree from the table, deepest first, and a walk down the tree that ignores
+// expansion enters the branch, loading it, instead of passing it by.
 #include <algorithm>
 #include <string>
 
@@ -7,7 +8,7 @@
 
 namespace {
 
-class DBTreeOutsideDeleteTest : public DxDBTreeListEditTest {
+class DBTreeOutsideUnloadedBranchesTest : public DxDBTreeListEditTest {
  protected:
   // A level-by-level tree from the records under parent 0, read parent by parent.
   void MakeLevelTree() {
@@ -40,7 +41,7 @@ class DBTreeOutsideDeleteTest : public DxDBTreeListEditTest {
   }
 };
 
-TEST_F(DBTreeOutsideDeleteTest, CtrlDeleteOnAnUnloadedBranchDeletesItsWholeSubtree) {
+TEST_F(DBTreeOutsideUnloadedBranchesTest, CtrlDeleteOnAnUnloadedBranchDeletesItsWholeSubtree) {
   MakeLevelTree();
   ASSERT_EQ(Tree(tree), "1,6");
   Focus(1);
@@ -49,6 +50,27 @@ TEST_F(DBTreeOutsideDeleteTest, CtrlDeleteOnAnUnloadedBranchDeletesItsWholeSubtr
   EXPECT_TRUE(DeepestFirst({{2, 3}, {3, 1}, {5, 4}, {4, 1}})) << Deleted();
   EXPECT_EQ(StoredCount(), 3);
   EXPECT_EQ(Tree(tree), "6");
+}
+
+TEST_F(DBTreeOutsideUnloadedBranchesTest, AWalkIgnoringExpansionEntersAnUnloadedBranch) {
+  MakeLevelTree();
+  ASSERT_EQ(Tree(tree), "1,6");
+  Focus(1);
+  ASSERT_TRUE(tree->FindNodeByKey(1)->HasChildren());
+  ASSERT_TRUE(tree->FocusNext(true));
+  Pump();
+  EXPECT_EQ(FocusedNodeKey(tree), 3);
+  EXPECT_TRUE(tree->FindNodeByKey(1)->Expanded());
+  EXPECT_EQ(deps->FieldByName(u"ID")->AsInteger(), 3);
+  ASSERT_TRUE(tree->FocusNext(true));
+  Pump();
+  EXPECT_EQ(FocusedNodeKey(tree), 2) << Tree(tree);
+  // A walk that follows the rows shown passes a collapsed branch by.
+  Focus(4);
+  ASSERT_FALSE(tree->FindNodeByKey(4)->Expanded());
+  ASSERT_TRUE(tree->FocusNext(false));
+  Pump();
+  EXPECT_EQ(FocusedNodeKey(tree), 6);
 }
 
 }  // namespace
