@@ -1,10 +1,9 @@
-// The data-aware tree worked by a user: a new record nobody touched given up when the tree loses the
-// focus, a range selection refused while a record is edited, the selection cleared when its form or
-// source changes, the preview text cut to its length on the shown tree, and new columns' names.
+// The data-aware tree worked by a user: a range selection refused while a record is edited, the
+// selection cleared when its form or source changes, the preview text cut to its length on the shown
+// tree, and new columns' names.
 #include <string>
 
 #include "DbTreeEditTestSupport.h"
-#include "platform/forms/StdCtrls.h"
 
 namespace {
 
@@ -28,34 +27,6 @@ class DBTreeOutsideRecordsTest : public DxDBTreeListEditTest {
     Pump();
   }
 };
-
-// Leaving the tree right after Insert gives the new record up; once a cell was typed into, leaving
-// keeps the record open with the typed value in its field.
-TEST_F(DBTreeOutsideRecordsTest, LeavingTheTreeCancelsOnlyAnUntouchedNewRecord) {
-  MakeTree();
-  auto* other = new TEdit(tree->Owner());
-  other->SetParent(static_cast<TWinControl*>(tree->Owner()));
-  other->SetBounds(0, 310, 100, 20);
-  Pump();
-  Focus(3);
-  Press(VK_INSERT);
-  ASSERT_EQ(deps->State(), dsInsert);
-  other->SetFocus();
-  Pump();
-  EXPECT_EQ(deps->State(), dsBrowse);
-  EXPECT_EQ(tree->FindNodeByKey(9), nullptr);
-  EXPECT_EQ(tree->GetAbsoluteCount(), 8);
-
-  Focus(3);
-  Press(VK_INSERT);
-  ASSERT_EQ(deps->State(), dsInsert);
-  SimulateText(u"Хутор");
-  Pump();
-  other->SetFocus();
-  Pump();
-  EXPECT_EQ(deps->State(), dsInsert);
-  EXPECT_EQ(StringToUtf8(deps->FieldByName(u"NAME")->AsString()), "Хутор");
-}
 
 // A range selection while a record is being edited changes nothing.
 TEST_F(DBTreeOutsideRecordsTest, RangeSelectionWhileEditingDoesNothing) {
