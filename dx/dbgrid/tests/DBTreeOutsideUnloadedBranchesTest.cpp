@@ -73,4 +73,25 @@ TEST_F(DBTreeOutsideUnloadedBranchesTest, AWalkIgnoringExpansionEntersAnUnloaded
   EXPECT_EQ(FocusedNodeKey(tree), 6);
 }
 
+// A sorted level-by-level tree sorts the children a branch loads when it is opened, in either order.
+TEST_F(DBTreeOutsideUnloadedBranchesTest, ABranchOpenedOnASortedTreeLoadsItsChildrenSorted) {
+  MakeLevelTree();
+  TdxDBTreeListColumn* name = tree->CreateColumnEx(TdxDBTreeListColumn::StaticClass(), tree);
+  name->SetFieldName(u"NAME");
+  Pump();
+  name->SetSorted(csUp);
+  Pump();
+  EXPECT_EQ(Tree(tree), "6,1");
+  tree->FindNodeByKey(1)->SetExpanded(true);
+  Pump();
+  EXPECT_EQ(Tree(tree), "6,1(4,3)");
+  name->SetSorted(csDown);
+  Pump();
+  tree->FindNodeByKey(1)->SetExpanded(false);
+  tree->FindNodeByKey(3)->SetExpanded(true);
+  Pump();
+  EXPECT_EQ(Tree(tree), "1(3(2),4),6");
+  EXPECT_TRUE(ScreenIsCurrent(tree));
+}
+
 }  // namespace
