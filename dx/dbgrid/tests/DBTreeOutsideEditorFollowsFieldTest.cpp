@@ -1,6 +1,7 @@
 // An open cell editor of the data-aware tree and its record changed by the program: a new value of
 // the edited field reaches the editor and the cell; a change of another field leaves the text the
-// user is typing alone, and what the user types on is what Enter writes into the record.
+// user is typing alone, and what the user types on is what Enter writes into the record; a drag
+// started on an edited record posts it first.
 #include <string>
 
 #include "DbTreeEditTestSupport.h"
@@ -13,6 +14,9 @@ class DBTreeOutsideEditorFieldTest : public DxDBTreeListEditTest {
     DxDBTreeListEditTest::SetUp();
     MakeTree();
     tree->CreateColumnEx(TdxDBTreeListColumn::StaticClass(), tree)->SetFieldName(u"PARENT_ID");
+    Pump();
+    // The new column reloaded the tree: its branches are open again for the rows to be reached.
+    for (int i = 0; i < tree->GetAbsoluteCount(); ++i) tree->GetAbsoluteNode(i)->SetExpanded(true);
     Pump();
   }
   std::string EditorText() {
@@ -54,6 +58,24 @@ TEST_F(DBTreeOutsideEditorFieldTest, AnotherFieldChangedLeavesTheTypedTextAlone)
   Pump();
   Press(VK_RETURN);
   EXPECT_EQ(StringToUtf8(deps->FieldByName(u"NAME")->AsString()), "Горо");
+}
+
+// A drag of the record being edited posts it first; the drop then gives it its new parent.
+TEST_F(DBTreeOutsideEditorFieldTest, ADragStartedWhileEditingPostsTheRecordFirst) {
+  tree->SetDragMode(dmAutomatic);
+  Focus(5);
+  SimulateText(u"Квартал 2");
+  Pump();
+  Press(VK_RETURN);
+  ASSERT_EQ(deps->State(), dsEdit);
+  clock_->Advance(1000);
+  DragOnto(5, 6);
+  EXPECT_EQ(deps->State(), dsBrowse);
+  SimulateMouseUp(TSimButton::Left, ScreenPointOf(6));
+  Pump();
+  EXPECT_EQ(ParentOf(5), 6);
+  EXPECT_EQ(StringToUtf8(deps->FieldByName(u"NAME")->AsString()), "Квартал 2");
+  EXPECT_EQ(Tree(tree), "1(3(2),4),6(5),7(8)");
 }
 
 }  // namespace
