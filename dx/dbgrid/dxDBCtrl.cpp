@@ -800,7 +800,11 @@ void TCustomdxDBTreeListControl::RefreshCurrentRecord(TField* Field, TdxTreeList
   TField* focused = GetFocusedField();
   if (focused && (!Field || FieldChangeReaches(focused, Field))) {
     const int index = GetFocusedColumnAbsoluteIndex();
-    if (!GetDBColumn(index)->IsFieldValueEqual(savedEditValue_)) InvalidateEditor();
+    if (!GetDBColumn(index)->IsFieldValueEqual(savedEditValue_)) {
+      InvalidateEditor();
+      // Typing goes on after the new value instead of replacing it.
+      if (TdxInplaceEdit* editor = InplaceEditor()) editor->CaretToEnd();
+    }
   }
 }
 

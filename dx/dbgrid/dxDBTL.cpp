@@ -449,6 +449,8 @@ void TCustomdxDBTreeList::DoDataChanged() {
   }
   if (ds->State() == dsInsert && !pendingRecordNode_ && !IsKeyFieldMissing()) {
     InsertNodeForNewRecord();
+    // A new record is typed from its first column when the user asked for that.
+    if (optionsDB_.Contains(etoResetColumnFocus)) SetFocusedColumn(0);
     return;
   }
   if (ds->State() == dsEdit || ds->State() == dsSetKey || ds->State() == dsInsert) return;
@@ -465,6 +467,12 @@ void TCustomdxDBTreeList::DoRecordChanged(TField* Field) {
   if (!ds || ds->State() == dsInsert || ds->State() == dsSetKey) return;
   TdxTreeListNode* node = FocusedNode();
   RefreshCurrentRecord(Field, node);
+}
+
+TdxTreeListNode* TCustomdxDBTreeList::GetNavigationNode(TdxTreeListNode* Node, int Kind, bool IgnoreExpansion) {
+  if (Node && Kind == 2 && IgnoreExpansion && !IsLoadAllRecords() && Node->HasChildren() && !Node->Expanded())
+    Node->SetExpanded(true);
+  return TCustomdxDBTreeListControl::GetNavigationNode(Node, Kind, IgnoreExpansion);
 }
 
 void TCustomdxDBTreeList::DoScroll(int) {

@@ -167,6 +167,9 @@ class TCustomdxDBTreeList : public TCustomdxDBTreeListControl {
   void ColumnFieldChanged(TdxDBTreeListColumn* Column) override;
   void FillNodeValues(TdxTreeListNode* Node) override;
   void SetFocusedNode(TdxTreeListNode* Node, int Column, bool MakeVisible) override;
+  // A walk down the tree that ignores expansion enters a collapsed branch: loaded level by level,
+  // its children are loaded first, or the walk would pass them by.
+  TdxTreeListNode* GetNavigationNode(TdxTreeListNode* Node, int Kind, bool IgnoreExpansion) override;
   String GetPreviewText(TdxTreeListNode* Node) override;
   // Sorting (dxDBTLSort.cpp): texts of string columns (upper-cased when case-insensitive), else the
   // stored field values; the nodes follow the primary sort column after every load.
