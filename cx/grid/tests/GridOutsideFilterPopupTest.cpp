@@ -260,4 +260,48 @@ TEST_F(GridOutsideFilterPopupTest, FilterDisplayTextHandlerNamesTheEntriesAndVal
   EXPECT_EQ(texts, (std::vector<String>{u"(All)", u"(Custom...)", u"<a>", u"<b>", u"<zz>"}));
 }
 
+TEST_F(GridOutsideFilterPopupTest, ClickElsewhereClosesWithoutTakingTheHighlightedEntry) {
+  ShowTable(2, OneColumn({u"a", u"b", u"c"}));
+  int highlighted = -2;
+  bool closedByClick = false;
+  OpenList(0, {{40,
+                [&] {
+                  if (!Popup() || !Popup()->Visible()) return;
+                  TcxCustomInnerListBox* list = Popup()->ListBox();
+                  const RECT item = list->ItemRect(3);
+                  // The pointer highlights "b"...
+                  SimulateMouseMove(At(list, 5, (item.top + item.bottom) / 2));
+                }},
+               {80,
+                [&] {
+                  if (!Popup() || !Popup()->Visible()) return;
+                  highlighted = Popup()->ListBox()->ItemIndex();
+                  // ...then the user clicks on the form, far from the list.
+                  const POINT elsewhere = At(form_, form_->ClientWidth() - 5, form_->ClientHeight() - 5);
+                  SimulateMouseMove(elsewhere);
+                  SimulateClick(TSimButton::Left, elsewhere);
+                  closedByClick = true;
+                }}});
+  EXPECT_EQ(highlighted, 3);
+  EXPECT_TRUE(closedByClick);
+  ASSERT_NE(Popup(), nullptr);
+  EXPECT_FALSE(Popup()->Visible());
+  EXPECT_TRUE(Filter()->IsEmpty());
+  EXPECT_EQ(view_->DataController()->GetRowCount(), 3);
+}
+
+TEST_F(GridOutsideFilterPopupTest, ValueEntriesShowTheColumnsDisplayTexts) {
+  ShowTable(1, OneColumn({u"a", u"b"}));
+  view_->Columns(0)->OnGetDisplayText = [](TcxCustomGridTableItem*, int, String& AText) {
+    AText = String(u"shown ") + AText;
+  };
+  std::vector<String> texts;
+  MarkedEntry(0, &texts);
+  EXPECT_EQ(texts, (std::vector<String>{u"(All)", u"(Custom...)", u"shown a", u"shown b"}));
+  ChooseWithKeys(0, 3);
+  ASSERT_EQ(ConditionCount(), 1);
+  EXPECT_EQ(Condition(0)->Value().AsString(), u"b");
+  EXPECT_EQ(view_->DataController()->GetRowCount(), 1);
+}
+
 }  // namespace

@@ -255,4 +255,24 @@ TEST_F(GridOutsideTableItemsTest, CaptionAndAlignmentSetOnShownGridRedrawTheHead
   EXPECT_EQ(ScreenPixels(site, h), renamed);
 }
 
+TEST_F(GridOutsideTableItemsTest, IncSearchOffOnTheSearchedColumnEndsTheSearch) {
+  ShowTable(2, {{u"apple", u"1"}, {u"banana", u"2"}, {u"berry", u"3"}}, 400, 300,
+            [&] { view_->OptionsBehavior()->SetIncSearch(true); });
+  const RECT row = ViewInfo()->RowsViewInfo()->Items(0)->Bounds;
+  const RECT h = Header(0)->Bounds;
+  // Focus the first row's cell without opening an editor: a click, then Esc if one opened.
+  Click(view_->Site(), (h.left + h.right) / 2, (row.top + row.bottom) / 2);
+  Key(VK_ESCAPE);
+  SimulateText(u"be");
+  Pump();
+  ASSERT_TRUE(Controller()->IsIncSearching());
+  EXPECT_EQ(Controller()->IncSearchingText(), u"be");
+  EXPECT_EQ(FocusedText(), u"berry");
+  view_->Columns(0)->Options()->SetIncSearch(false);
+  Pump();
+  EXPECT_FALSE(Controller()->IsIncSearching());
+  EXPECT_EQ(Controller()->IncSearchingText(), u"");
+  EXPECT_EQ(FocusedText(), u"berry");
+}
+
 }  // namespace
