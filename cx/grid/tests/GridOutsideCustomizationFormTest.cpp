@@ -205,4 +205,46 @@ TEST_F(GridOutsideCustomizationFormTest, EscCutsADragOutOfTheListShort) {
   EXPECT_EQ(GetCapture(), nullptr);
 }
 
+TEST_F(GridOutsideCustomizationFormTest, FormClosedInTheMiddleOfADragOutOfItsList) {
+  ShowFour();
+  TcxGridColumn* dragged = view_->Columns(3);
+  dragged->SetVisible(false);
+  Open();
+  TListBox* list = List();
+  const RECT item = list->ItemRect(0);
+  const int y = (item.top + item.bottom) / 2;
+  MoveTo(list, 10, y);
+  Down(list, 10, y);
+  MoveTo(list, 20, y + 10);
+  ASSERT_TRUE(Controller()->IsDragging());
+  // The form goes while its item is dragged (Alt+F4 reaches the active form).
+  Key(VK_F4, 4);
+  EXPECT_EQ(Form(), nullptr);
+  const RECT h = Header(0)->Bounds;
+  MoveTo(view_->Site(), h.left + 5, (h.top + h.bottom) / 2);
+  MoveTo(view_->Site(), h.left + 6, (h.top + h.bottom) / 2);
+  Up(view_->Site(), h.left + 6, (h.top + h.bottom) / 2);
+  Pump();
+  EXPECT_FALSE(Controller()->IsDragging());
+  EXPECT_EQ(GetCapture(), nullptr);
+  // The screen holds no leftover of the moving image: a repaint draws nothing new.
+  const RECT r = view_->Site()->ClientRect();
+  const std::vector<TColor> shown = ScreenPixels(view_->Site(), r);
+  view_->Site()->Invalidate();
+  view_->Site()->Update();
+  EXPECT_EQ(ScreenPixels(view_->Site(), r), shown);
+}
+
+TEST_F(GridOutsideCustomizationFormTest, ViewFreedWhileTheFormIsShownTakesTheFormAlong) {
+  ShowFour();
+  view_->Columns(1)->SetVisible(false);
+  Open();
+  ASSERT_NE(Form(), nullptr);
+  const HWND formWindow = Form()->Handle();
+  delete view_;
+  view_ = nullptr;
+  Pump();
+  EXPECT_FALSE(IsWindow(formWindow));
+}
+
 }  // namespace

@@ -128,6 +128,37 @@ TEST_F(GridOutsideFilterBarTest, CloseButtonClearsTheFilterAndTheBarGoes) {
   EXPECT_EQ(ScreenPixels(site, barBounds), shown);
 }
 
+TEST_F(GridOutsideFilterBarTest, BarTextFollowsARenamedColumnAndLosesAFreedOne) {
+  ShowTable(2, {{u"a", u"x"}, {u"b", u"y"}});
+  Filter()->BeginUpdate();
+  Filter()->AddItem(nullptr, view_->Columns(0), foEqual, Variant(String(u"a")), u"a");
+  Filter()->AddItem(nullptr, view_->Columns(1), foEqual, Variant(String(u"x")), u"x");
+  Filter()->EndUpdate();
+  Filter()->SetActive(true);
+  Pump();
+  ASSERT_TRUE(Bar()->Visible());
+  EXPECT_NE(Bar()->GetText().find(u"C0"), String::npos) << StringToUtf8(Bar()->GetText());
+  const RECT bar = Bar()->Bounds;
+  const std::vector<TColor> before = ScreenPixels(view_->Site(), bar);
+  view_->Columns(0)->SetCaption(u"Surname");
+  Pump();
+  EXPECT_NE(Bar()->GetText().find(u"Surname"), String::npos) << StringToUtf8(Bar()->GetText());
+  EXPECT_EQ(Bar()->GetText().find(u"C0"), String::npos);
+  const std::vector<TColor> renamed = ScreenPixels(view_->Site(), bar);
+  EXPECT_NE(renamed, before);
+  view_->Site()->Invalidate();
+  view_->Site()->Update();
+  EXPECT_EQ(ScreenPixels(view_->Site(), bar), renamed);
+
+  // The column goes with its condition; the other column's stays.
+  delete view_->Columns(0);
+  Pump();
+  ASSERT_EQ(Filter()->Root()->Count(), 1);
+  EXPECT_EQ(Bar()->GetText().find(u"Surname"), String::npos) << StringToUtf8(Bar()->GetText());
+  EXPECT_NE(Bar()->GetText().find(u"C1"), String::npos);
+  EXPECT_EQ(view_->DataController()->GetRowCount(), 1);
+}
+
 class GridOutsideIndicatorTest : public CxShownTableTest {
  protected:
   TcxGridIndicatorViewInfo* Indicator() { return ViewInfo()->IndicatorViewInfo(); }
@@ -234,6 +265,36 @@ TEST_F(GridOutsideIndicatorTest, WidthSetOnShownGridMovesTheColumnsAndZeroTakesN
   EXPECT_EQ(Header(0)->Bounds.left, left12 - 12);
   view_->OptionsView()->SetIndicatorWidth(-5);
   EXPECT_EQ(view_->OptionsView()->IndicatorWidth(), 0);
+}
+
+TEST_F(GridOutsideIndicatorTest, HeaderAndFooterCellsStandBesideTheirParts) {
+  ShowTable(1, OneColumn({u"a", u"b"}), 400, 300, [&] {
+    view_->OptionsView()->SetIndicator(true);
+    view_->OptionsView()->SetFooter(true);
+  });
+  int headerCells = 0, footerCells = 0;
+  for (int i = 0; i < Indicator()->Count(); ++i) {
+    TcxCustomGridIndicatorItemViewInfo* cell = Indicator()->Items(i);
+    if (dynamic_cast<TcxGridIndicatorHeaderItemViewInfo*>(cell)) {
+      ++headerCells;
+      EXPECT_EQ(cell->Bounds.top, Header(0)->Bounds.top);
+      EXPECT_EQ(cell->Bounds.bottom, Header(0)->Bounds.bottom);
+    }
+    if (dynamic_cast<TcxGridIndicatorFooterItemViewInfo*>(cell)) {
+      ++footerCells;
+      EXPECT_EQ(cell->Bounds.bottom, IndicatorBounds().bottom);
+    }
+  }
+  EXPECT_EQ(headerCells, 1);
+  EXPECT_EQ(footerCells, 1);
+  // The footer switched off on the shown grid takes its indicator cell along.
+  view_->OptionsView()->SetFooter(false);
+  Pump();
+  footerCells = 0;
+  for (int i = 0; i < Indicator()->Count(); ++i)
+    if (dynamic_cast<TcxGridIndicatorFooterItemViewInfo*>(Indicator()->Items(i))) ++footerCells;
+  EXPECT_EQ(footerCells, 0);
+  ExpectIndicatorUpToDate();
 }
 
 }  // namespace

@@ -304,4 +304,35 @@ TEST_F(GridOutsideFilterPopupTest, ValueEntriesShowTheColumnsDisplayTexts) {
   EXPECT_EQ(view_->DataController()->GetRowCount(), 1);
 }
 
+TEST_F(GridOutsideFilterPopupTest, ListOffersValuesOfRecordsOtherColumnsFilterOut) {
+  ShowTable(2, {{u"a", u"x"}, {u"b", u"y"}, {u"c", u"y"}});
+  Filter()->AddItem(nullptr, view_->Columns(1), foEqual, Variant(String(u"y")), u"y");
+  Filter()->SetActive(true);
+  Pump();
+  ASSERT_EQ(view_->DataController()->GetRowCount(), 2);
+  std::vector<String> texts;
+  MarkedEntry(0, &texts);
+  EXPECT_EQ(texts, (std::vector<String>{u"(All)", u"(Custom...)", u"a", u"b", u"c"}));
+}
+
+TEST_F(GridOutsideFilterPopupTest, OwnerFormHiddenWhileTheListShowsClosesIt) {
+  ShowTable(1, OneColumn({u"a", u"b"}));
+  bool hidden = false;
+  OpenList(0, {{40, [&] {
+                  if (!Popup() || !Popup()->Visible()) return;
+                  form_->Hide();
+                  hidden = true;
+                }}});
+  ASSERT_TRUE(hidden);
+  ASSERT_NE(Popup(), nullptr);
+  EXPECT_FALSE(Popup()->Visible());
+  EXPECT_TRUE(Filter()->IsEmpty());
+  // Shown again, the list opens as before.
+  form_->Show();
+  Pump();
+  std::vector<String> texts;
+  EXPECT_EQ(MarkedEntry(0, &texts), -1);
+  EXPECT_EQ(texts.size(), 4u);
+}
+
 }  // namespace

@@ -4,6 +4,9 @@
 // caller's registered reference is cleared when the view goes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "cx/grid/tests/cxGridShownTable.h"
 
 namespace {
@@ -153,6 +156,41 @@ TEST_F(GridOutsideViewAndSiteTest, OptionsAssignFromAnotherOptionsKindCopiesNoth
   EXPECT_EQ(view_->OptionsView()->ScrollBars(), ssNone);
   TFont font;
   EXPECT_THROW(view_->OptionsView()->Assign(&font), Exception);
+}
+
+// Notes each notification kind the grid sends, beside the view's mouse-up handler.
+class GridOutsideSiteNotes : public TcxCustomGridNotification {
+ public:
+  explicit GridOutsideSiteNotes(std::vector<std::string>& ALog) : log_(ALog) {}
+  int NotificationKinds() const override { return 0xFF; }
+  void Notify(int AKind) override { log_.push_back("kind " + std::to_string(AKind)); }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+TEST_F(GridOutsideViewAndSiteTest, RightButtonReleaseTellsTheGridAfterTheMouseUpAndCustomizationToo) {
+  ShowTable(1, OneColumn({u"a", u"b"}));
+  std::vector<std::string> log;
+  GridOutsideSiteNotes notes(log);
+  grid_->AddNotification(&notes);
+  view_->OnMouseUp = [&](TObject*, TMouseButton AButton, TShiftState, int, int) {
+    log.push_back(AButton == mbRight ? "right up" : "left up");
+  };
+  const POINT p{20, view_->Site()->ClientHeight() - 20};
+  Click(view_->Site(), p.x, p.y, TSimButton::Right);
+  std::erase_if(log, [](const std::string& e) { return e != "right up" && e != "kind 3"; });
+  EXPECT_EQ(log, (std::vector<std::string>{"right up", "kind 3"}));
+  log.clear();
+  Click(view_->Site(), p.x, p.y);
+  EXPECT_EQ(std::count(log.begin(), log.end(), std::string("kind 3")), 0);
+  log.clear();
+  Controller()->SetCustomization(true);
+  Pump();
+  Controller()->SetCustomization(false);
+  Pump();
+  EXPECT_EQ(std::count(log.begin(), log.end(), std::string("kind 4")), 2);
+  grid_->RemoveNotification(&notes);
 }
 
 }  // namespace
