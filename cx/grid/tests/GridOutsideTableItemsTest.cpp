@@ -6,6 +6,7 @@
 #include "cx/foundation/tests/cxFormTextTestUtil.h"
 #include "cx/grid/cxGridEditingController.h"
 #include "cx/grid/cxGridTableRowViewInfo.h"
+#include "cx/editors-ext/cxEditRepositoryItems.h"
 #include "cx/grid/tests/cxGridShownTable.h"
 
 namespace {
@@ -273,6 +274,39 @@ TEST_F(GridOutsideTableItemsTest, IncSearchOffOnTheSearchedColumnEndsTheSearch) 
   EXPECT_FALSE(Controller()->IsIncSearching());
   EXPECT_EQ(Controller()->IncSearchingText(), u"");
   EXPECT_EQ(FocusedText(), u"berry");
+}
+
+TEST_F(GridOutsideTableItemsTest, RepositoryItemSetAndFreedOnShownGridRedrawsTheCells) {
+  ShowTable(1, OneColumn({u"abc", u"def"}));
+  TcxGridColumn* c = view_->Columns(0);
+  TcxCustomEditProperties* own = c->Properties();
+  ASSERT_NE(own, nullptr);
+  auto* repository = new TcxEditRepository(form_);
+  auto* item = static_cast<TcxEditRepositoryTextItem*>(repository->CreateItem(TcxEditRepositoryTextItem::StaticClass()));
+  item->Properties()->Alignment()->SetHorz(taRightJustify);
+  TcxGridSite* site = view_->Site();
+  const RECT rowsArea{Header(0)->Bounds.left, Header(0)->Bounds.bottom, Header(0)->Bounds.right,
+                      Header(0)->Bounds.bottom + 40};
+  const std::vector<TColor> left = ScreenPixels(site, rowsArea);
+  c->SetRepositoryItem(item);
+  Pump();
+  // The repository item's properties come before the column's own.
+  EXPECT_EQ(c->GetProperties(), item->Properties());
+  const std::vector<TColor> right = ScreenPixels(site, rowsArea);
+  EXPECT_NE(right, left);
+  site->Invalidate();
+  site->Update();
+  EXPECT_EQ(ScreenPixels(site, rowsArea), right);
+
+  delete item;
+  Pump();
+  EXPECT_EQ(c->RepositoryItem(), nullptr);
+  EXPECT_EQ(c->GetProperties(), own);
+  const std::vector<TColor> back = ScreenPixels(site, rowsArea);
+  EXPECT_EQ(back, left);
+  site->Invalidate();
+  site->Update();
+  EXPECT_EQ(ScreenPixels(site, rowsArea), back);
 }
 
 }  // namespace
