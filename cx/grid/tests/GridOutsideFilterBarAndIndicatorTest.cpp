@@ -175,7 +175,8 @@ class GridOutsideIndicatorTest : public CxShownTableTest {
   int NewItemRowKind() {
     for (int i = 0; i < Indicator()->Count(); ++i) {
       auto* cell = dynamic_cast<TcxGridIndicatorRowItemViewInfo*>(Indicator()->Items(i));
-      if (cell && cell->GridRecord() && cell->GridRecord()->IsNewItemRecord()) return cell->GetIndicatorKind();
+      if (cell && cell->GridRecord() && cell->GridRecord()->IsNewItemRecord())
+        return cell->GetIndicatorKind();
     }
     return -1;
   }

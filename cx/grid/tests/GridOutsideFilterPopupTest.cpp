@@ -70,8 +70,8 @@ class GridOutsideFilterPopupTest : public CxShownTableTest {
 
 TEST_F(GridOutsideFilterPopupTest, ManyValuesShowFifteenRowsWithScrollBarRightAlignedToHeader) {
   TTextRows rows;
-  for (int i = 39; i >= 0; --i) rows.push_back({String(u"V") + String(1, char16_t(u'0' + i / 10)) +
-                                               String(1, char16_t(u'0' + i % 10))});
+  for (int i = 39; i >= 0; --i)
+    rows.push_back({String(u"V") + String(1, char16_t(u'0' + i / 10)) + String(1, char16_t(u'0' + i % 10))});
   ShowTable(2, rows);
   int count = 0, clientHeight = -1, itemHeight = 0, listWidth = 0;
   RECT popupOnScreen{};
@@ -110,7 +110,8 @@ TEST_F(GridOutsideFilterPopupTest, DropDownWidthTakesTheScrollBarOnlyWhenEntries
     SCOPED_TRACE(c.maxCount);
     TTextRows rows;
     for (int i = 0; i < c.values; ++i)
-      rows.push_back({String(u"W") + String(1, char16_t(u'A' + i / 26)) + String(1, char16_t(u'a' + i % 26))});
+      rows.push_back(
+          {String(u"W") + String(1, char16_t(u'A' + i / 26)) + String(1, char16_t(u'a' + i % 26))});
     ShowTable(1, rows, 400, 700, [&] {
       view_->Filtering()->SetDropDownWidth(150);
       view_->Filtering()->SetMaxDropDownCount(c.maxCount);
@@ -141,7 +142,8 @@ TEST_F(GridOutsideFilterPopupTest, ReopenedListMarksTheChosenValueAndThenBlanks)
   Pump();
   std::vector<String> texts;
   EXPECT_EQ(MarkedEntry(0, &texts), -1);
-  EXPECT_EQ(texts, (std::vector<String>{u"(All)", u"(Custom...)", u"(Blanks)", u"(NonBlanks)", u"a", u"b", u"c"}));
+  EXPECT_EQ(texts,
+            (std::vector<String>{u"(All)", u"(Custom...)", u"(Blanks)", u"(NonBlanks)", u"a", u"b", u"c"}));
 
   ChooseWithKeys(0, 5);  // "b"
   ASSERT_EQ(ConditionCount(), 1);
@@ -174,9 +176,10 @@ TEST_F(GridOutsideFilterPopupTest, MarkedEntryFollowsTheColumnsCondition) {
     int marked;
   } cases[] = {
       {"none", [] {}, -1},
-      {"other column only", [&] { Filter()->AddItem(nullptr, view_->Columns(1), foEqual, Variant(String(u"x")), u"x"); },
-       -1},
-      {"equal to a listed value", [&] { Filter()->AddItem(nullptr, column, foEqual, Variant(String(u"b")), u"b"); }, 3},
+      {"other column only",
+       [&] { Filter()->AddItem(nullptr, view_->Columns(1), foEqual, Variant(String(u"x")), u"x"); }, -1},
+      {"equal to a listed value",
+       [&] { Filter()->AddItem(nullptr, column, foEqual, Variant(String(u"b")), u"b"); }, 3},
       {"equal to a value not in the data",
        [&] { Filter()->AddItem(nullptr, column, foEqual, Variant(String(u"q")), u"q"); }, 0},
       {"less than", [&] { Filter()->AddItem(nullptr, column, foLess, Variant(String(u"b")), u"b"); }, 1},
@@ -225,8 +228,7 @@ TEST_F(GridOutsideFilterPopupTest, ReleaseOutsideTheEntriesOrEscClosesWithoutCha
   Pump();
   const String before = Filter()->FilterText();
   bool wasShown = false;
-  OpenList(0, {{40,
-                [&] {
+  OpenList(0, {{40, [&] {
                   if (!Popup() || !Popup()->Visible()) return;
                   wasShown = true;
                   TcxCustomInnerListBox* list = Popup()->ListBox();
@@ -249,7 +251,8 @@ TEST_F(GridOutsideFilterPopupTest, ReleaseOutsideTheEntriesOrEscClosesWithoutCha
 
 TEST_F(GridOutsideFilterPopupTest, FilterDisplayTextHandlerNamesTheEntriesAndValuesHandlerAddsOne) {
   ShowTable(1, OneColumn({u"a", u"b"}));
-  view_->Columns(0)->OnGetFilterDisplayText = [](TcxCustomGridTableItem*, const Variant& AValue, String& AText) {
+  view_->Columns(0)->OnGetFilterDisplayText = [](TcxCustomGridTableItem*, const Variant& AValue,
+                                                 String& AText) {
     if (!VarIsNull(AValue)) AText = String(u"<") + AText + String(u">");
   };
   view_->Columns(0)->OnGetFilterValues = [](TcxCustomGridTableItem*, TcxDataFilterValueList* AList) {
@@ -272,8 +275,7 @@ TEST_F(GridOutsideFilterPopupTest, ClickElsewhereClosesWithoutTakingTheHighlight
                   // The pointer highlights "b"...
                   SimulateMouseMove(At(list, 5, (item.top + item.bottom) / 2));
                 }},
-               {80,
-                [&] {
+               {80, [&] {
                   if (!Popup() || !Popup()->Visible()) return;
                   highlighted = Popup()->ListBox()->ItemIndex();
                   // ...then the user clicks on the form, far from the list.

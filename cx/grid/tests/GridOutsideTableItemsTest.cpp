@@ -3,10 +3,10 @@
 // limits, and option switches that act on a shown grid (the open editor, the focused cell).
 #include <gtest/gtest.h>
 
+#include "cx/editors-ext/cxEditRepositoryItems.h"
 #include "cx/foundation/tests/cxFormTextTestUtil.h"
 #include "cx/grid/cxGridEditingController.h"
 #include "cx/grid/cxGridTableRowViewInfo.h"
-#include "cx/editors-ext/cxEditRepositoryItems.h"
 #include "cx/grid/tests/cxGridShownTable.h"
 
 namespace {
@@ -118,7 +118,8 @@ TEST_F(GridOutsideTableItemsTest, StoredPropertiesReadAndWriteByName) {
   TcxGridColumn* c2 = view_->Columns(2);
   TStringList names;
   EXPECT_TRUE(c0->GetStoredPropertyNames(&names));
-  for (const char16_t* n : {u"Index", u"Visible", u"Caption", u"SortOrder"}) EXPECT_GE(names.IndexOf(n), 0) << StringToUtf8(String(n));
+  for (const char16_t* n : {u"Index", u"Visible", u"Caption", u"SortOrder"})
+    EXPECT_GE(names.IndexOf(n), 0) << StringToUtf8(String(n));
 
   Variant v;
   c2->GetStoredPropertyValue(u"Index", v);
@@ -147,7 +148,8 @@ TEST_F(GridOutsideTableItemsTest, StoredPropertiesReadAndWriteByName) {
   // The rows follow the sort.
   EXPECT_EQ(view_->DataController()->GetRowCount(), 2);
   String firstRowText;
-  view_->DataController()->GetDisplayText(view_->DataController()->GetRowInfo(0).RecordIndex, c0->Index(), firstRowText);
+  view_->DataController()->GetDisplayText(view_->DataController()->GetRowInfo(0).RecordIndex, c0->Index(),
+                                          firstRowText);
   EXPECT_EQ(firstRowText, u"b");
 
   // Under a storage name the items store themselves by ID.
@@ -170,7 +172,9 @@ TEST_F(GridOutsideTableItemsTest, AssignCopiesSettingsOptionsAndHandlers) {
   source->Options()->SetShowEditButtons(isebNever);
   source->OnGetDisplayText = [&](TcxCustomGridTableItem*, int, String&) { ++displayCalls; };
   source->OnGetFilterValues = [&](TcxCustomGridTableItem*, TcxDataFilterValueList*) { ++filterValuesCalls; };
-  source->OnGetFilterDisplayText = [&](TcxCustomGridTableItem*, const Variant&, String&) { ++filterTextCalls; };
+  source->OnGetFilterDisplayText = [&](TcxCustomGridTableItem*, const Variant&, String&) {
+    ++filterTextCalls;
+  };
   target->Assign(source);
   EXPECT_EQ(target->Caption(), u"Src");
   EXPECT_EQ(target->StoredMinWidth(), 33);
@@ -282,7 +286,8 @@ TEST_F(GridOutsideTableItemsTest, RepositoryItemSetAndFreedOnShownGridRedrawsThe
   TcxCustomEditProperties* own = c->Properties();
   ASSERT_NE(own, nullptr);
   auto* repository = new TcxEditRepository(form_);
-  auto* item = static_cast<TcxEditRepositoryTextItem*>(repository->CreateItem(TcxEditRepositoryTextItem::StaticClass()));
+  auto* item = static_cast<TcxEditRepositoryTextItem*>(
+      repository->CreateItem(TcxEditRepositoryTextItem::StaticClass()));
   item->Properties()->Alignment()->SetHorz(taRightJustify);
   TcxGridSite* site = view_->Site();
   const RECT rowsArea{Header(0)->Bounds.left, Header(0)->Bounds.bottom, Header(0)->Bounds.right,
