@@ -16,6 +16,10 @@ TRENVIK_IMPLEMENT_CLASS(TcxGridTableCustomizationForm)
 
 // --- Items list ---
 
+TRENVIK_MESSAGE_MAP(TcxCustomGridTableItemsListBox) {
+  M.On(WM_CANCELMODE, &TcxCustomGridTableItemsListBox::WMCancelMode);
+}
+
 TcxCustomGridTableItemsListBox::TcxCustomGridTableItemsListBox(TcxGridTableCustomizationForm* AForm)
     : TListBox(AForm), form_(AForm), cxCanvas_(std::make_unique<TcxCanvas>(Canvas())) {
   SetColor(clBtnFace);
@@ -71,6 +75,24 @@ void TcxCustomGridTableItemsListBox::MouseDown(TMouseButton Button, TShiftState 
   mouseDownPos_ = POINT{X, Y};
 }
 
+TObject* TcxCustomGridTableItemsListBox::PressedItemObject() {
+  if (dragItemIndex_ < 0 || dragItemIndex_ >= Items()->Count()) return nullptr;
+  return Items()->Objects(dragItemIndex_);
+}
+
+void TcxCustomGridTableItemsListBox::RemoveItemObject(TObject* AObject) {
+  TObject* pressed = PressedItemObject();
+  const int index = Items()->IndexOfObject(AObject);
+  if (index != -1) Items()->Delete(index);
+  FindPressedItem(pressed == AObject ? nullptr : pressed);
+}
+
+// Another window took the mouse: the press ends without a drag.
+void TcxCustomGridTableItemsListBox::WMCancelMode(TMessage& Message) {
+  dragItemIndex_ = -1;
+  inherited::Dispatch(Message);
+}
+
 void TcxCustomGridTableItemsListBox::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
   dragItemIndex_ = -1;
   inherited::MouseUp(Button, Shift, X, Y);
@@ -111,9 +133,13 @@ void TcxCustomGridTableItemsListBox::KeyDown(WORD& Key, TShiftState Shift) {
 
 void TcxGridTableColumnsListBox::RefreshItems() {
   CalculateItemHeight();
+  TObject* pressed = PressedItemObject();
   TStrings* items = Items();
   items->BeginUpdate();
-  TScopeExit endUpdate([items] { items->EndUpdate(); });
+  TScopeExit endUpdate([this, items, pressed] {
+    items->EndUpdate();
+    FindPressedItem(pressed);
+  });
   items->Clear();
   TcxGridTableView* view = Controller()->GridView();
   for (int i = 0; i < view->ColumnCount(); ++i) {

@@ -15,6 +15,7 @@ class TcxGridTableCustomizationForm;
 // An owner-drawn, sorted list of items that can be dragged back into the grid.
 class TcxCustomGridTableItemsListBox : public TListBox {
   TRENVIK_CLASS(TcxCustomGridTableItemsListBox, TListBox);
+  TRENVIK_MESSAGES(TcxCustomGridTableItemsListBox);
 
  public:
   explicit TcxCustomGridTableItemsListBox(TcxGridTableCustomizationForm* AForm);
@@ -25,6 +26,8 @@ class TcxCustomGridTableItemsListBox : public TListBox {
   virtual void RefreshItems() = 0;
   // The item pressed for dragging; -1 when none.
   int DragItemIndex() const { return dragItemIndex_; }
+  // The item showing AObject leaves the list (its column is being freed); a press on it ends.
+  void RemoveItemObject(TObject* AObject);
   // Draws item AIndex into ARect of ACanvas as the list shows it (the drag image uses it too).
   void PaintItem(TcxCanvas* ACanvas, int AIndex, const RECT& ARect, bool AFocused);
 
@@ -38,8 +41,14 @@ class TcxCustomGridTableItemsListBox : public TListBox {
   // Esc cancels a column dragged out of the list: the grid's site holds the mouse, not the focus.
   void KeyDown(WORD& Key, TShiftState Shift) override;
   void CalculateItemHeight();
+  // A refill keeps the press on the item it was made on (found anew by its object); an item that
+  // left the list is pressed no more.
+  TObject* PressedItemObject();
+  void FindPressedItem(TObject* AObject) { dragItemIndex_ = AObject ? Items()->IndexOfObject(AObject) : -1; }
 
  private:
+  void WMCancelMode(TMessage& Message);
+
   TcxGridTableCustomizationForm* form_;
   std::unique_ptr<TcxCanvas> cxCanvas_;
   int dragItemIndex_ = -1;

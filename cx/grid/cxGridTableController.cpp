@@ -408,11 +408,7 @@ void TcxGridTableController::ItemRemoved(TcxCustomGridTableItem* AItem) {
   if (AItem == pressedColumn_) pressedColumn_ = nullptr;
   if (AItem == sizingColumn_) sizingColumn_ = nullptr;
   if (AItem == movingColumn_) movingColumn_ = nullptr;
-  if (customizationForm_) {
-    TStrings* listed = customizationForm_->ItemsListBox()->Items();
-    const int index = listed->IndexOfObject(AItem);
-    if (index != -1) listed->Delete(index);
-  }
+  if (customizationForm_) customizationForm_->ItemsListBox()->RemoveItemObject(AItem);
 }
 
 // --- Customization form ---
