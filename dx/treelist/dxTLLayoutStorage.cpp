@@ -119,6 +119,9 @@ void TCustomdxTreeListControl::LoadLayout(TObject* Store, const String& Path) {
 }
 
 void TCustomdxTreeListControl::BeginLoadLayout(TdxRegIniWrapper*) {
+  // The update bracket hides an open editor without saving it: what was typed goes to its cell
+  // first, as when the list is left.
+  CloseEditor();
   BeginUpdate();
   if (IsMultiSort()) LockSorting();
 }
