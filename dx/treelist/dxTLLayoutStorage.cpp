@@ -119,8 +119,7 @@ void TCustomdxTreeListControl::LoadLayout(TObject* Store, const String& Path) {
 }
 
 void TCustomdxTreeListControl::BeginLoadLayout(TdxRegIniWrapper*) {
-  // The update bracket hides an open editor without saving it: what was typed goes to its cell
-  // first, as when the list is left.
+  // The update bracket drops the open editor's cell unsaved: the typed text is kept first.
   CloseEditor();
   BeginUpdate();
   if (IsMultiSort()) LockSorting();

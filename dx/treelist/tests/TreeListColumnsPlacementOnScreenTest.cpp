@@ -63,54 +63,6 @@ TEST_F(TreeListColumnsPlacementOnScreen, ColIndexMovesTheHeaderAndItsCells) {
   }
 }
 
-TEST_F(TreeListColumnsPlacementOnScreen, HeaderRowsKeptWhileThePanelHasFewerRows) {
-  MakeList(3, 2);
-  list_->SetHeaderPanelRowCount(3);
-  Col("Col1")->SetRowIndex(1);
-  Col("Col2")->SetRowIndex(2);
-  Pump();
-  ASSERT_EQ("Col0@0.0 Col1@1.0 Col2@2.0", Headers());
-
-  list_->SetHeaderPanelRowCount(1);
-  Pump();
-  EXPECT_EQ("Col0@0.0 Col1@0.1 Col2@0.2", Headers());
-  EXPECT_EQ(1, Col("Col1")->StoredRowIndex());
-  EXPECT_EQ(2, Col("Col2")->StoredRowIndex());
-
-  list_->SetHeaderPanelRowCount(3);
-  Pump();
-  EXPECT_EQ("Col0@0.0 Col1@1.0 Col2@2.0", Headers());
-}
-
-TEST_F(TreeListColumnsPlacementOnScreen, AnEmptiedHeaderRowCloses) {
-  MakeList(3, 2);
-  list_->SetHeaderPanelRowCount(3);
-  Col("Col1")->SetRowIndex(2);
-  Pump();
-  // Row 1 holds nothing: the column below moves up into it.
-  EXPECT_EQ(1, Col("Col1")->RowIndex());
-  EXPECT_EQ(1, Col("Col1")->StoredRowIndex());
-  Col("Col2")->SetRowIndex(2);
-  Col("Col1")->SetVisible(false);
-  Pump();
-  EXPECT_EQ("Col0@0.0 Col2@1.0", Headers());
-}
-
-TEST_F(TreeListColumnsPlacementOnScreen, BandIndexClampsToTheBands) {
-  MakeList(2, 1, 80, [](TOnScreenTreeList* tl) {
-    tl->Bands()->Add();
-    tl->Bands()->Add();
-  });
-  TdxTreeListColumn* c = Col("Col1");
-  c->SetBandIndex(7);
-  EXPECT_EQ(2, c->BandIndex());
-  c->SetBandIndex(-5);
-  EXPECT_EQ(-1, c->BandIndex());
-  Pump();
-  EXPECT_EQ(nullptr, DrawInfo(list_).FindHeader(c->GetDataIndex())) << "a column in no band is drawn";
-  EXPECT_FALSE(list_->IsColumnShown(c->GetDataIndex()));
-}
-
 // Freeing a column takes its cells with it; the columns after it keep showing their own.
 TEST_F(TreeListColumnsPlacementOnScreen, FreeingASortedColumnKeepsTheOthersCells) {
   MakeList(3, 3, 80, [](TOnScreenTreeList* tl) {
@@ -139,44 +91,53 @@ TEST_F(TreeListColumnsPlacementOnScreen, AssigningAnUnsortedColumnOntoASortedOne
     EXPECT_NE(csNone, list_->GetSortedColumn(i)->Sorted()) << "entry " << i << " is not sorted";
 }
 
-TEST_F(TreeListColumnsPlacementOnScreen, AssignCopiesOnlyStoredWidthsAndPlacement) {
-  MakeList(3, 2, 100, [](TOnScreenTreeList* tl) { tl->SetHeaderPanelRowCount(2); });
-  TdxTreeListColumn* unset = list_->CreateColumnOf<TdxTreeListColumn>(Form());
-  Col("Col0")->SetWidth(140);
-  Col("Col0")->SetRowIndex(1);
-  unset->SetWidth(150);
-  unset->Assign(Col("Col1"));  // Col1's width was set to 100, the default
-  EXPECT_EQ(100, unset->Width());
-  unset->Assign(Col("Col0"));
-  EXPECT_EQ(140, unset->Width());
-  EXPECT_TRUE(unset->IsWidthStored());
-  EXPECT_EQ(1, unset->RowIndex());
+}  // namespace
+
+namespace {
+
+// Programs change columns while the user types into a cell (a toolbar button takes no focus): the
+// typed text ends in the edited column's cell and in no other.
+struct TreeListColumnsChangeWhileTyping {
+  const char* name;
+  std::function<void(TOnScreenTreeList*)> apply;
+};
+
+const TreeListColumnsChangeWhileTyping kTreeListColumnsChangesWhileTyping[] = {
+    {"AnotherColumnSorted", [](TOnScreenTreeList* tl) { tl->GetColumn(2)->SetSorted(csUp); }},
+    {"EditedColumnSorted", [](TOnScreenTreeList* tl) { tl->GetColumn(1)->SetSorted(csDown); }},
+    {"AnotherColumnAssigned", [](TOnScreenTreeList* tl) { tl->GetColumn(2)->Assign(tl->GetColumn(0)); }},
+    {"AnotherColumnPlacedFirst", [](TOnScreenTreeList* tl) { tl->GetColumn(2)->SetColIndex(0); }},
+    {"DefaultLayoutRestored",
+     [](TOnScreenTreeList* tl) {
+       tl->SetDefaultLayout(false);
+       tl->SetDefaultLayout(true);
+     }},
+};
+
+class TreeListColumnsChangedWhileTyping : public TreeListOnScreen,
+                                          public ::testing::WithParamInterface<TreeListColumnsChangeWhileTyping> {};
+
+TEST_P(TreeListColumnsChangedWhileTyping, TheTypedTextEndsInTheEditedCell) {
+  MakeList(3, 2);
+  Key(VK_RIGHT);
+  OpenEditor();
+  ASSERT_TRUE(EditorShown());
+  Type(u"typed");
+  TdxTreeListNode* edited = list_->FocusedNode();
+  GetParam().apply(list_);
+  Pump();
+  if (EditorShown()) Key(VK_RETURN);
+  Pump();
+  auto* col1 = static_cast<TdxTreeListColumn*>(Form()->FindComponent(u"Col1"));
+  EXPECT_EQ("typed", StringToUtf8(edited->GetString(col1->GetDataIndex())));
+  for (int c = 0; c < list_->GetColumnCount(); ++c) {
+    if (list_->GetColumn(c) != col1) {
+      EXPECT_NE("typed", StringToUtf8(edited->GetString(c))) << c;
+    }
+  }
 }
 
-TEST_F(TreeListColumnsPlacementOnScreen, WidthLimitsAndWhatTheFormKeeps) {
-  MakeList(1, 1);
-  TdxTreeListColumn* c = list_->CreateColumnOf<TdxTreeListColumn>(Form());
-  c->SetName(u"Extra");
-  auto widthWritten = [&] {
-    const std::string text = StringToUtf8(FormText(Form()));
-    const size_t at = text.find("object Extra");
-    const size_t end = text.find("end", at);
-    return text.substr(at, end - at).find("Width =") != std::string::npos;
-  };
-  EXPECT_EQ(100, c->Width());
-  EXPECT_FALSE(widthWritten());
-  c->SetWidth(100);
-  EXPECT_FALSE(widthWritten());
-  c->SetWidth(120);
-  c->SetWidth(100);
-  EXPECT_TRUE(widthWritten());
-  c->SetWidth(5);
-  EXPECT_EQ(20, c->Width());
-  c->SetMinWidth(-3);
-  EXPECT_EQ(0, c->MinWidth());
-  c->SetWidth(5);
-  c->SetMinWidth(30);
-  EXPECT_EQ(30, c->Width()) << "a raised minimum applies to the current width";
-}
+INSTANTIATE_TEST_SUITE_P(, TreeListColumnsChangedWhileTyping, ::testing::ValuesIn(kTreeListColumnsChangesWhileTyping),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

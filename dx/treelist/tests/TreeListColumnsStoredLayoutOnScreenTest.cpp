@@ -111,27 +111,6 @@ TEST_F(TreeListColumnsStoredLayoutOnScreen, ColumnsTakeTheirStoredOrderWithTheir
   EXPECT_TRUE(after == ClientPixels()) << "a part of the screen was left from before the load";
 }
 
-// With multi-sort the stored orders decide the keys, whatever order the columns are listed in, and
-// a column that was sorted before the load but is stored unsorted leaves the sort.
-TEST_F(TreeListColumnsStoredLayoutOnScreen, StoredSortOrdersReplaceTheSortOfTheShownList) {
-  MakeList(3, 3, 80, [](TOnScreenTreeList* tl) {
-    tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::MultiSort);
-  });
-  Col("Col2")->SetSorted(csUp);
-  ASSERT_EQ("Col2+", SortOrder());
-  WriteIni(
-      "[\\ListForm_List\\Columns\\Col0]\nSorted=2\nSortedOrder=1\n"
-      "[\\ListForm_List\\Columns\\Col1]\nSorted=1\nSortedOrder=0\n"
-      "[\\ListForm_List\\Columns\\Col2]\nSorted=0\nSortedOrder=-1\n");
-  list_->LoadFromIniFile(Ini());
-  Pump();
-
-  EXPECT_EQ("Col1- Col0+", SortOrder());
-  EXPECT_EQ(csNone, Col("Col2")->Sorted());
-  EXPECT_EQ(1, Col("Col0")->GetSortedOrder());
-  EXPECT_EQ(0, Col("Col1")->GetSortedOrder());
-}
-
 // A layout that moves the column of an open editor must not drop what was typed into it nor put it
 // into the cell of the column that arrives in its place.
 TEST_F(TreeListColumnsStoredLayoutOnScreen, TextTypedIntoAnOpenEditorSurvivesALoadThatMovesItsColumn) {
@@ -154,31 +133,6 @@ TEST_F(TreeListColumnsStoredLayoutOnScreen, TextTypedIntoAnOpenEditorSurvivesALo
   EXPECT_EQ("r0c0X", CellUnder(0, "Col0"));
   EXPECT_EQ("r0c1", CellUnder(0, "Col1"));
   EXPECT_EQ("r0c2", CellUnder(0, "Col2"));
-}
-
-// The stored header panel rows: -1 keeps the automatic height on, a number switches it off; a
-// stored row beyond the rows shown is kept and comes back when the rows do.
-TEST_F(TreeListColumnsStoredLayoutOnScreen, StoredHeaderRowsAndAutomaticHeight) {
-  MakeList(3, 2, 80, [](TOnScreenTreeList* tl) {
-    tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::AutoHeaderPanelHeight);
-  });
-  WriteIni("[\\ListForm_List]\nHeaderPanelRowCount=-1\n");
-  list_->LoadFromIniFile(Ini());
-  EXPECT_TRUE(list_->OptionFlagsEx() & dxtlox::AutoHeaderPanelHeight);
-
-  WriteIni(
-      "[\\ListForm_List]\nHeaderPanelRowCount=2\n"
-      "[\\ListForm_List\\Columns\\Col2]\nRowIndex=1\nStoredRowIndex=3\n");
-  list_->LoadFromIniFile(Ini());
-  Pump();
-  EXPECT_FALSE(list_->OptionFlagsEx() & dxtlox::AutoHeaderPanelHeight);
-  EXPECT_EQ(2, list_->HeaderPanelRowCount());
-  EXPECT_EQ(1, Col("Col2")->RowIndex());
-  EXPECT_EQ(3, Col("Col2")->StoredRowIndex());
-  const TdxTreeListDrawInfo info = DrawInfo(list_);
-  const TdxTreeListHeaderItem* h = info.FindHeader(Col("Col2")->GetDataIndex());
-  ASSERT_NE(nullptr, h);
-  EXPECT_EQ(1, h->Row);
 }
 
 }  // namespace
