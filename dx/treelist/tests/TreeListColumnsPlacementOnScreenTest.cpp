@@ -31,7 +31,8 @@ class TreeListColumnsPlacementOnScreen : public TreeListOnScreen {
     return s;
   }
   std::string ShownCell(int Row, int VisibleColumn) const {
-    return StringToUtf8(list_->GetCellText(list_->GetAbsoluteNode(Row), list_->GetListIndexOfVisibleColumn(VisibleColumn)));
+    return StringToUtf8(
+        list_->GetCellText(list_->GetAbsoluteNode(Row), list_->GetListIndexOfVisibleColumn(VisibleColumn)));
   }
 };
 
@@ -41,11 +42,8 @@ TEST_F(TreeListColumnsPlacementOnScreen, ColIndexMovesTheHeaderAndItsCells) {
     int colIndex;
     const char* order;
   } cases[] = {
-      {"Col0", 2, "Col1 Col2 Col0"},
-      {"Col2", 0, "Col2 Col0 Col1"},
-      {"Col0", 1, "Col1 Col0 Col2"},
-      {"Col1", 9, "Col0 Col2 Col1"},
-      {"Col2", -4, "Col2 Col0 Col1"},
+      {"Col0", 2, "Col1 Col2 Col0"}, {"Col2", 0, "Col2 Col0 Col1"},  {"Col0", 1, "Col1 Col0 Col2"},
+      {"Col1", 9, "Col0 Col2 Col1"}, {"Col2", -4, "Col2 Col0 Col1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.column) + " to " + std::to_string(c.colIndex));
@@ -55,7 +53,8 @@ TEST_F(TreeListColumnsPlacementOnScreen, ColIndexMovesTheHeaderAndItsCells) {
     EXPECT_EQ(c.order, Order());
     std::string expectedHeaders;
     for (int i = 0; i < 3; ++i)
-      expectedHeaders += (i ? " " : "") + StringToUtf8(list_->GetColumn(i)->Name()) + "@0." + std::to_string(i);
+      expectedHeaders +=
+          (i ? " " : "") + StringToUtf8(list_->GetColumn(i)->Name()) + "@0." + std::to_string(i);
     EXPECT_EQ(expectedHeaders, Headers());
     for (int v = 0; v < 3; ++v)
       EXPECT_EQ("r1c" + std::string(1, StringToUtf8(list_->GetColumn(v)->Name())[3]), ShownCell(1, v));
@@ -65,9 +64,8 @@ TEST_F(TreeListColumnsPlacementOnScreen, ColIndexMovesTheHeaderAndItsCells) {
 
 // Freeing a column takes its cells with it; the columns after it keep showing their own.
 TEST_F(TreeListColumnsPlacementOnScreen, FreeingASortedColumnKeepsTheOthersCells) {
-  MakeList(3, 3, 80, [](TOnScreenTreeList* tl) {
-    tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::MultiSort);
-  });
+  MakeList(3, 3, 80,
+           [](TOnScreenTreeList* tl) { tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::MultiSort); });
   Col("Col1")->SetSorted(csUp);
   Col("Col2")->SetSorted(csDown);
   ASSERT_EQ(2, list_->GetSortedColumnCount());
@@ -114,8 +112,9 @@ const TreeListColumnsChangeWhileTyping kTreeListColumnsChangesWhileTyping[] = {
      }},
 };
 
-class TreeListColumnsChangedWhileTyping : public TreeListOnScreen,
-                                          public ::testing::WithParamInterface<TreeListColumnsChangeWhileTyping> {};
+class TreeListColumnsChangedWhileTyping
+    : public TreeListOnScreen,
+      public ::testing::WithParamInterface<TreeListColumnsChangeWhileTyping> {};
 
 TEST_P(TreeListColumnsChangedWhileTyping, TheTypedTextEndsInTheEditedCell) {
   MakeList(3, 2);
@@ -137,7 +136,8 @@ TEST_P(TreeListColumnsChangedWhileTyping, TheTypedTextEndsInTheEditedCell) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, TreeListColumnsChangedWhileTyping, ::testing::ValuesIn(kTreeListColumnsChangesWhileTyping),
+INSTANTIATE_TEST_SUITE_P(, TreeListColumnsChangedWhileTyping,
+                         ::testing::ValuesIn(kTreeListColumnsChangesWhileTyping),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -50,9 +50,8 @@ class TreeListColumnsStoredLayoutOnScreen : public TreeListOnScreen {
 // Placement, widths, visibility, header rows and a two-column sort saved from one list and read
 // into a fresh list of the same columns give the same screen.
 TEST_F(TreeListColumnsStoredLayoutOnScreen, ALayoutReadIntoAFreshListShowsTheSameScreen) {
-  MakeList(4, 5, 80, [](TOnScreenTreeList* tl) {
-    tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::MultiSort);
-  });
+  MakeList(4, 5, 80,
+           [](TOnScreenTreeList* tl) { tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::MultiSort); });
   list_->SetHeaderPanelRowCount(2);
   Col("Col3")->SetRowIndex(1);
   Col("Col1")->SetVisible(false);
@@ -67,9 +66,8 @@ TEST_F(TreeListColumnsStoredLayoutOnScreen, ALayoutReadIntoAFreshListShowsTheSam
   list_->SaveToIniFile(Ini());
 
   FreeForm();
-  MakeList(4, 5, 80, [](TOnScreenTreeList* tl) {
-    tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::MultiSort);
-  });
+  MakeList(4, 5, 80,
+           [](TOnScreenTreeList* tl) { tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::MultiSort); });
   list_->LoadFromIniFile(Ini());
   Pump();
 
