@@ -141,3 +141,52 @@ INSTANTIATE_TEST_SUITE_P(, TreeListColumnsChangedWhileTyping,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// A column's own font follows the list's font on a shown list, whether it was looked at before or
+// not, until the column's font is set; a form keeps only the fonts that were set and gives the same
+// screen back, where the list's font still leads the others.
+TEST_F(TreeListOnScreen, ColumnFontsFollowTheListFontUntilSetThemselves) {
+  MakeList(3, 2);
+  auto col = [this](const char16_t* Name) {
+    return static_cast<TdxTreeListColumn*>(Form()->FindComponent(Name));
+  };
+  const int startSize = list_->Font()->Size();
+  col(u"Col0")->Font();  // made now, from the list's font of the moment
+  col(u"Col1")->Font()->SetColor(clRed);
+  list_->Font()->SetSize(startSize + 6);
+  Pump();
+  EXPECT_EQ(startSize + 6, col(u"Col0")->Font()->Size());
+  EXPECT_EQ(startSize + 6, col(u"Col2")->Font()->Size());
+  EXPECT_EQ(startSize, col(u"Col1")->Font()->Size());
+  EXPECT_EQ(clRed, col(u"Col1")->Font()->Color());
+  EXPECT_FALSE(col(u"Col0")->IsFontStored());
+  const std::vector<COLORREF> shown = ClientPixels();
+  const String text = FormText(Form());
+  const std::string written = StringToUtf8(text);
+  const size_t col0 = written.find("object Col0"), col1 = written.find("object Col1"),
+               col2 = written.find("object Col2");
+  ASSERT_TRUE(col0 < col1 && col1 < col2) << written;
+  EXPECT_EQ(std::string::npos, written.substr(col0, col1 - col0).find("Font")) << written;
+  EXPECT_NE(std::string::npos, written.substr(col1, col2 - col1).find("Font.Color = clRed")) << written;
+  EXPECT_EQ(std::string::npos, written.substr(col2).find("Font")) << written;
+
+  FreeForm();
+  ReadShown(text);
+  // The engine's form keeps no options: the program sets them as MakeList did.
+  list_->SetOptionFlags(dxtlo::ColumnSizing | dxtlo::Editing | dxtlo::TabThrough);
+  for (int r = 0; r < 2; ++r) {  // rows are not kept in a form
+    TdxTreeListNode* node = list_->Add();
+    for (int c = 0; c < 3; ++c)
+      node->SetString(c, Utf8ToString("r" + std::to_string(r) + "c" + std::to_string(c)));
+  }
+  list_->SetFocus();
+  Pump();
+  EXPECT_TRUE(shown == ClientPixels()) << "the form read back draws differently";
+  list_->Font()->SetSize(startSize + 2);
+  EXPECT_EQ(startSize + 2, col(u"Col0")->Font()->Size());
+  EXPECT_EQ(startSize, col(u"Col1")->Font()->Size());
+}
+
+}  // namespace
