@@ -190,3 +190,41 @@ TEST_F(TreeListOnScreen, ColumnFontsFollowTheListFontUntilSetThemselves) {
 }
 
 }  // namespace
+
+namespace {
+
+// Columns of one editor class share one editor: typing and validating in it reach the list's events
+// and then the column edited, never another column, and loading a value into it reaches nothing.
+TEST_F(TreeListOnScreen, TheEditedColumnAloneHearsItsEditorAfterTheList) {
+  MakeList(3, 2);
+  std::vector<std::string> log;
+  list_->OnEditChange = [&](TObject*) { log.push_back("list change"); };
+  list_->OnEditValidate = [&](TObject*, String&, bool&) { log.push_back("list validate"); };
+  for (int c = 0; c < 3; ++c) {
+    TdxTreeListColumn* column = list_->GetColumn(c);
+    const std::string name = StringToUtf8(column->Name());
+    column->OnChange = [&log, column, name](TObject* Sender) {
+      log.push_back(name + (Sender == column ? " change" : " change from another sender"));
+    };
+    column->OnValidate = [&log, column, name](TObject* Sender, String&, bool&) {
+      log.push_back(name + (Sender == column ? " validate" : " validate from another sender"));
+    };
+  }
+  OpenEditor();
+  ASSERT_TRUE(EditorShown());
+  EXPECT_EQ(std::vector<std::string>{}, log) << "loading the cell's value reported a change";
+  Type(u"x");
+  Key(VK_RETURN);
+  EXPECT_EQ((std::vector<std::string>{"list change", "Col0 change", "list validate", "Col0 validate"}), log);
+  log.clear();
+  Key(VK_RIGHT);
+  OpenEditor();
+  ASSERT_TRUE(EditorShown());
+  Type(u"y");
+  Key(VK_RETURN);
+  EXPECT_EQ((std::vector<std::string>{"list change", "Col1 change", "list validate", "Col1 validate"}), log);
+  EXPECT_EQ("x", StringToUtf8(list_->GetItem(0)->GetString(0)));
+  EXPECT_EQ("y", StringToUtf8(list_->GetItem(0)->GetString(1)));
+}
+
+}  // namespace
