@@ -3,6 +3,7 @@
 // header's band; a drop that would change nothing moves nothing. Bands the same way.
 #include <array>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "dx/treelist/tests/dxTreeListTestSupport.h"
@@ -128,6 +129,74 @@ TEST_F(TreeListColumnsDroppedBesideAHeader, ABandLandsOnTheSideOfTheHalfItIsDrop
         EXPECT_EQ(tsNormal, tl->State());
         EXPECT_EQ(expected, BandOrder(tl));
         EXPECT_EQ("A:c0,c1 B:c2,c3 C:c4", Placement(tl)) << "the columns did not stay in their bands";
+        FreeList(tl);
+      }
+}
+
+// Two header rows in bands A and B (c1 and c3 in the second row): a header dropped beside another
+// joins that header's row; a row left empty closes.
+TEST_F(TreeListColumnsDroppedBesideAHeader, AHeaderJoinsTheRowOfTheHeaderItIsDroppedBeside) {
+  auto placement = [](TTestTreeList* tl) {
+    std::vector<std::string> bands;
+    for (int b = 0; b < tl->Bands()->Count(); ++b) {
+      std::vector<std::tuple<int, int, std::string>> in;
+      for (int i = 0; i < tl->GetColumnCount(); ++i) {
+        TdxTreeListColumn* c = tl->GetColumn(i);
+        if (c->BandIndex() == b && c->Visible())
+          in.emplace_back(c->RowIndex(), c->ColIndex(), StringToUtf8(c->Caption()));
+      }
+      std::sort(in.begin(), in.end());
+      std::string s = StringToUtf8(tl->Bands()->Items(b)->Caption()) + ":";
+      for (size_t k = 0; k < in.size(); ++k)
+        s += (k == 0 ? "" : std::get<0>(in[k]) != std::get<0>(in[k - 1]) ? "/" : ",") + std::get<2>(in[k]);
+      bands.push_back(s);
+    }
+    std::sort(bands.begin(), bands.end());
+    std::string s;
+    for (const std::string& b : bands) s += (s.empty() ? "" : " ") + b;
+    return s;
+  };
+  for (int from = 0; from < 5; ++from)
+    for (int to = 0; to < 5; ++to)
+      for (bool right : {false, true}) {
+        if (from == to) continue;
+        SCOPED_TRACE("c" + std::to_string(from) + " onto the " + (right ? "right" : "left") + " half of c" +
+                     std::to_string(to));
+        TTestTreeList* tl = MakeThreeBands();
+        tl->SetHeaderPanelRowCount(2);
+        tl->GetColumn(1)->SetRowIndex(1);
+        tl->GetColumn(3)->SetRowIndex(1);
+        Pump();
+        ASSERT_EQ("A:c0/c1 B:c2/c3 C:c4", placement(tl));
+        // Bands of rows: the column taken out and put beside the target, empty rows closed.
+        std::vector<std::vector<std::vector<std::string>>> bands{
+            {{"c0"}, {"c1"}}, {{"c2"}, {"c3"}}, {{"c4"}}};
+        const std::string moved = "c" + std::to_string(from), target = "c" + std::to_string(to);
+        for (auto& b : bands)
+          for (auto& r : b) std::erase(r, moved);
+        for (auto& b : bands)
+          for (auto& r : b) {
+            auto it = std::find(r.begin(), r.end(), target);
+            if (it != r.end()) r.insert(right ? it + 1 : it, moved);
+          }
+        std::string expected;
+        for (int b = 0; b < 3; ++b) {
+          expected += std::string(b ? " " : "") + "ABC"[b] + ":";
+          bool first = true;
+          for (const auto& r : bands[b]) {
+            if (r.empty()) continue;
+            expected += first ? "" : "/";
+            first = false;
+            for (size_t k = 0; k < r.size(); ++k) expected += (k ? "," : "") + r[k];
+          }
+        }
+
+        const TdxTreeListDrawInfo info = DrawInfo(tl);
+        const RECT src = info.FindHeader(from)->Rect, dst = info.FindHeader(to)->Rect;
+        Drag(ToScreen(tl, (src.left + src.right) / 2, (src.top + src.bottom) / 2),
+             ToScreen(tl, right ? dst.right - 4 : dst.left + 4, (dst.top + dst.bottom) / 2));
+        EXPECT_EQ(tsNormal, tl->State());
+        EXPECT_EQ(expected, placement(tl));
         FreeList(tl);
       }
 }
