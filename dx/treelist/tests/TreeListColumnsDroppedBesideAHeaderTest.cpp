@@ -201,4 +201,40 @@ TEST_F(TreeListColumnsDroppedBesideAHeader, AHeaderJoinsTheRowOfTheHeaderItIsDro
       }
 }
 
+// The form hidden while a header or a band is dragged: the drag ends, nothing moves, and neither
+// the drag image nor the arrows stay on the screen.
+TEST_F(TreeListColumnsDroppedBesideAHeader, HidingTheFormEndsTheDragWithoutATrace) {
+  for (bool band : {false, true}) {
+    SCOPED_TRACE(band ? "band" : "header");
+    TTestTreeList* tl = MakeThreeBands();
+    TCustomForm* form = static_cast<TCustomForm*>(tl->Owner());
+    form->Hide();
+    Pump();
+    const std::vector<std::uint32_t> desktop = ScreenSnapshot();
+    form->Show();
+    Pump();
+    const TdxTreeListDrawInfo info = DrawInfo(tl);
+    const RECT src = band ? info.Bands[0].Rect : info.FindHeader(0)->Rect;
+    const RECT dst = band ? info.Bands[2].Rect : info.FindHeader(3)->Rect;
+    const POINT from = ToScreen(tl, (src.left + src.right) / 2, (src.top + src.bottom) / 2);
+    const POINT to = ToScreen(tl, dst.right - 4, (dst.top + dst.bottom) / 2);
+    SimulateMouseDown(TSimButton::Left, from);
+    Pump();
+    for (int i = 1; i <= 4; ++i) {
+      SimulateMouseMove({from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4});
+      Pump();
+    }
+    ASSERT_EQ(band ? tsBandDragging : tsColumnDragging, tl->State());
+    form->Hide();
+    Pump();
+    EXPECT_EQ(tsNormal, tl->State());
+    SimulateMouseUp(TSimButton::Left, to);
+    Pump();
+    EXPECT_TRUE(desktop == ScreenSnapshot()) << "something of the drag stayed on the screen";
+    EXPECT_EQ("A:c0,c1 B:c2,c3 C:c4", Placement(tl));
+    EXPECT_EQ("ABC", BandOrder(tl));
+    FreeList(tl);
+  }
+}
+
 }  // namespace
