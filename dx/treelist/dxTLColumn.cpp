@@ -144,6 +144,8 @@ void TdxTreeListColumn::Assign(TPersistent* Source) {
     TComponent::Assign(Source);
     return;
   }
+  // The update bracket drops the open editor's cell unsaved: the typed text is kept first.
+  if (treeList_) treeList_->CloseEditor();
   TdxTreeListUpdateScope update(treeList_);
   // RestoreDefaults drops the sort mark without telling the control; the mark is put back so that
   // the source's state below goes through the sort notifications and the sorted columns follow.

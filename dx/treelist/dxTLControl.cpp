@@ -391,6 +391,8 @@ void TCustomdxTreeListControl::SetDefaultLayout(bool Value) {
 }
 
 void TCustomdxTreeListControl::RestoreDefaultLayout() {
+  // The update bracket drops the open editor's cell unsaved: the typed text is kept first.
+  CloseEditor();
   TdxTreeListUpdateScope update(this);
   SetShowBands(false);
   SetHeaderPanelRowCount(1);

@@ -108,9 +108,24 @@ void TCustomdxTreeList::PanelDragMove(bool IsBand) {
 }
 
 void TCustomdxTreeList::FinishPanelDrag() {
+  // The image and the arrows put back the screen as it was under them when they were drawn; what
+  // lies there may have changed since (the form hidden or covered), so those places are repainted.
+  RECT feedback{};
+  if (dragImages_ && dragImages_->Dragging()) {
+    POINT pos{}, hot{};
+    ImageList_GetDragImage(&pos, &hot);
+    feedback = RECT{pos.x - hot.x, pos.y - hot.y, pos.x - hot.x + dragImages_->Width(),
+                    pos.y - hot.y + dragImages_->Height()};
+  }
+  if (arrowsShown_) {
+    const RECT arrows{arrowsPos_.x, arrowsPos_.y, arrowsPos_.x + arrowsBox_.cx, arrowsPos_.y + arrowsBox_.cy};
+    UnionRect(&feedback, &feedback, &arrows);
+  }
   SetState(tsNormal);
   FreeDragImages();
   if (arrowsShown_) ToggleDropArrows(false);
+  if (!IsRectEmpty(&feedback))
+    RedrawWindow(nullptr, &feedback, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
   arrowsPos_ = kNoPlace;
   if (IsDragScrollTimer()) StopTimerOne();
   ShowDragFeedbackCursor(Cursor());

@@ -119,6 +119,8 @@ void TCustomdxTreeListControl::LoadLayout(TObject* Store, const String& Path) {
 }
 
 void TCustomdxTreeListControl::BeginLoadLayout(TdxRegIniWrapper*) {
+  // The update bracket drops the open editor's cell unsaved: the typed text is kept first.
+  CloseEditor();
   BeginUpdate();
   if (IsMultiSort()) LockSorting();
 }
