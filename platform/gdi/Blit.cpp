@@ -18,12 +18,14 @@ long long g_stagedPixels = 0;
 
 std::uint8_t Rop3Of(DWORD rop) { return static_cast<std::uint8_t>((rop >> 16) & 0xFF); }
 
-// Calls fn(dstPixel&, srcPixel, ix, iy) for every destination pixel inside the clip whose source
-// pixel exists. Destination and source rectangles are in surface coordinates; their signed extents
-// mirror when they differ in sign; ix/iy count from the destination rectangle's left/top.
-template <class Fn>
-void ForEachMapped(TDC* dst, int x, int y, int w, int h, const TSurface* src, int sx, int sy, int sw, int sh,
-                   Fn&& fn) {
+// Calls span(dstPixels, srcPixels, count, ix, iy) for runs of destination pixels inside the clip
+// whose source pixels exist and lie side by side in the same order: a row's whole clipped part when
+// the copy is neither scaled nor mirrored (every window's copy to the screen), one pixel otherwise.
+// Destination and source rectangles are in surface coordinates; their signed extents mirror when
+// they differ in sign; ix/iy count from the destination rectangle's left/top.
+template <class Span>
+void ForEachMappedSpan(TDC* dst, int x, int y, int w, int h, const TSurface* src, int sx, int sy, int sw, int sh,
+                       Span&& span) {
   TSurface* ds = dst->Target();
   if (!ds || w == 0 || h == 0 || sw == 0 || sh == 0) return;
   const bool mirrorX = (w < 0) != (sw < 0), mirrorY = (h < 0) != (sh < 0);
@@ -42,6 +44,7 @@ void ForEachMapped(TDC* dst, int x, int y, int w, int h, const TSurface* src, in
     ct = st - part.top;
     src = copy.get();
   }
+  const bool sideBySide = aw == asw && !mirrorX;
   const RECT rect{dl, dt, dl + aw, dt + ah};
   RECT touched{};
   ForEachClipped(dst->Clip(), rect, [&](const RECT& part) {
@@ -54,17 +57,32 @@ void ForEachMapped(TDC* dst, int x, int y, int w, int h, const TSurface* src, in
       if (srcY < 0 || srcY >= src->Height()) continue;
       const Pixel* srow = src->Row(srcY);
       Pixel* drow = ds->Row(py);
+      if (sideBySide) {
+        // The part of the row whose source columns cl + (px - dl) lie inside the source.
+        const int from = std::max(part.left, dl - cl), to = std::min(part.right, dl - cl + src->Width());
+        if (from < to) span(drow + from, srow + cl + (from - dl), to - from, from - dl, iy);
+        continue;
+      }
       for (int px = part.left; px < part.right; ++px) {
         const int ix = px - dl;
         int sx0 = aw == asw ? ix : static_cast<int>(1LL * ix * asw / aw);
         if (mirrorX) sx0 = asw - 1 - sx0;
         const int srcX = cl + sx0;
         if (srcX < 0 || srcX >= src->Width()) continue;
-        fn(drow[px], srow[srcX], ix, iy);
+        span(drow + px, srow + srcX, 1, ix, iy);
       }
     }
   });
   if (!IsRectEmpty(&touched)) Damage(dst, touched);
+}
+
+// Calls fn(dstPixel&, srcPixel, ix, iy) for every destination pixel ForEachMappedSpan reaches.
+template <class Fn>
+void ForEachMapped(TDC* dst, int x, int y, int w, int h, const TSurface* src, int sx, int sy, int sw, int sh,
+                   Fn&& fn) {
+  ForEachMappedSpan(dst, x, y, w, h, src, sx, sy, sw, sh, [&](Pixel* d, const Pixel* s, int count, int ix, int iy) {
+    for (int i = 0; i < count; ++i) fn(d[i], s[i], ix + i, iy);
+  });
 }
 
 // Converts source pixels to the destination's format: monochrome to colour by the destination's
@@ -120,8 +138,10 @@ BOOL StretchCore(HDC hdst, int x, int y, int w, int h, HDC hsrc, int sx, int sy,
   const int ox = std::min(dx, dx + w), oy = std::min(dy, dy + h);
   const bool monoDst = dst->Target()->Monochrome();
   if (!mask && fore == 0xCC && convert.mode == 0 && !monoDst) {
-    ForEachMapped(dst, dx, dy, w, h, src->Target(), ssx, ssy, sw, sh,
-                  [](Pixel& d, Pixel s, int, int) { d = s | 0xFF000000u; });
+    ForEachMappedSpan(dst, dx, dy, w, h, src->Target(), ssx, ssy, sw, sh,
+                      [](Pixel* d, const Pixel* s, int count, int, int) {
+                        for (int i = 0; i < count; ++i) d[i] = s[i] | 0xFF000000u;
+                      });
     return 1;
   }
   ForEachMapped(dst, dx, dy, w, h, src->Target(), ssx, ssy, sw, sh, [&](Pixel& d, Pixel s, int ix, int iy) {
