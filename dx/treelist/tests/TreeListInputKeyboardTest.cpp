@@ -1,0 +1,225 @@
+// Keys a user presses in a shown tree list: incremental search by typing (emoji and combining marks
+// counted as one character), row and column moves, the new-item row, copying, and keys inside the
+// open editor.
+#include "dx/treelist/tests/TreeListOnScreen.h"
+#include "platform/forms/Clipboard.h"
+
+namespace {
+
+class TreeListInputKeyboard : public TreeListOnScreen {
+ protected:
+  // One column whose rows read Texts, typed searching on, focus on the last row.
+  void MakeSearchList(std::initializer_list<const char16_t*> Texts) {
+    MakeList(1, static_cast<int>(Texts.size()), 150, [&](TOnScreenTreeList* tl) {
+      int i = 0;
+      for (const char16_t* t : Texts) tl->GetItem(i++)->SetString(0, String(t));
+      tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::AutoSearch);
+    });
+    Key(VK_END, 2);
+  }
+  String FocusedText() { return list_->FocusedNode() ? list_->FocusedNode()->GetString(0) : String(u"nil"); }
+};
+
+TEST_F(TreeListInputKeyboard, TypedLettersFindRowsByTheirBeginningAndEnterStepsThroughMatches) {
+  MakeSearchList({u"Abc", u"Abd", u"Bcd"});
+  ASSERT_EQ(u"Bcd", FocusedText());
+  Type(u"a");
+  EXPECT_TRUE(list_->IsSearching());
+  EXPECT_EQ(u"Abc", FocusedText());
+  Type(u"b");
+  EXPECT_EQ(u"Abc", FocusedText());
+  EXPECT_EQ(u"ab", list_->SearchText());
+  Key(VK_RETURN, 2);
+  EXPECT_EQ(u"Abd", FocusedText());
+  Key(VK_RETURN, 2);
+  EXPECT_EQ(u"Abc", FocusedText());
+  Key(VK_RETURN, 1);
+  EXPECT_EQ(u"Abd", FocusedText());
+  // A letter that continues no match is dropped, the row stays.
+  Type(u"z");
+  EXPECT_EQ(u"ab", list_->SearchText());
+  EXPECT_EQ(u"Abd", FocusedText());
+  Key(VK_BACK);
+  EXPECT_EQ(u"a", list_->SearchText());
+  Key(VK_ESCAPE);
+  EXPECT_FALSE(list_->IsSearching());
+  EXPECT_EQ(u"Abd", FocusedText());
+}
+
+TEST_F(TreeListInputKeyboard, AFirstLetterMatchingNothingLeavesTheFocusAndAnEmptyRunningSearch) {
+  MakeSearchList({u"Abc", u"Abd", u"Bcd"});
+  Type(u"q");
+  EXPECT_TRUE(list_->IsSearching());
+  EXPECT_EQ(u"", list_->SearchText());
+  EXPECT_EQ(u"Bcd", FocusedText());
+}
+
+TEST_F(TreeListInputKeyboard, EmojiAndCombiningMarksAreOneSearchCharacterTypedAndBackspaced) {
+  struct TCase {
+    const char16_t* Character;
+    const char16_t* Match;
+    const char16_t* Other;
+  };
+  for (TCase c : {TCase{u"\U0001F600", u"\U0001F6002", u"\U0001F6011"},
+                  TCase{u"e\u0301", u"e\u0301z", u"ez"}, TCase{u"\U0001F44D\U0001F3FD", u"\U0001F44D\U0001F3FDa",
+                                                                u"\U0001F44Db"}}) {
+    SCOPED_TRACE(StringToUtf8(c.Character));
+    MakeSearchList({c.Other, c.Match, u"zzz"});
+    Type(c.Character);
+    EXPECT_EQ(String(c.Character), list_->SearchText());
+    EXPECT_EQ(String(c.Match), FocusedText());
+    Key(VK_BACK);
+    EXPECT_EQ(u"", list_->SearchText());
+    EXPECT_TRUE(list_->IsSearching());
+    FreeForm();
+  }
+}
+
+TEST_F(TreeListInputKeyboard, AMatchInACollapsedBranchIsExpandedOnlyWithAutoExpandOnSearch) {
+  for (bool autoExpand : {true, false}) {
+    MakeList(1, 2, 150, [&](TOnScreenTreeList* tl) {
+      tl->GetItem(0)->SetString(0, u"alpha");
+      tl->GetItem(1)->SetString(0, u"beta");
+      tl->GetItem(0)->AddChild()->SetString(0, u"hidden");
+      tl->SetAutoExpandOnSearch(autoExpand);
+      tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::AutoSearch);
+    });
+    ASSERT_FALSE(list_->GetItem(0)->Expanded());
+    Type(u"hi");
+    if (autoExpand) {
+      EXPECT_EQ(u"hidden", list_->FocusedNode()->GetString(0));
+      EXPECT_TRUE(list_->GetItem(0)->Expanded());
+    } else {
+      EXPECT_EQ(u"alpha", list_->FocusedNode()->GetString(0));
+      EXPECT_FALSE(list_->GetItem(0)->Expanded());
+    }
+    FreeForm();
+  }
+}
+
+TEST_F(TreeListInputKeyboard, AMoveToAnotherRowOrOpeningTheEditorEndsTheSearch) {
+  for (UINT key : {UINT(VK_DOWN), UINT(VK_F2), UINT(VK_RIGHT)}) {
+    MakeList(2, 4, 100, [](TOnScreenTreeList* tl) { tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::AutoSearch); });
+    Type(u"r");
+    ASSERT_TRUE(list_->IsSearching());
+    Key(key);
+    EXPECT_FALSE(list_->IsSearching()) << key;
+    FreeForm();
+  }
+}
+
+TEST_F(TreeListInputKeyboard, LeftAndRightInRowModeCollapseExpandAndClimbTheTree) {
+  MakeList(1, 2, 150, [](TOnScreenTreeList* tl) {
+    tl->SetOptionFlags(tl->OptionFlags() | dxtlo::RowSelect);
+    tl->GetItem(0)->SetString(0, u"parent");
+    tl->GetItem(0)->AddChild()->SetString(0, u"first");
+    tl->GetItem(0)->AddChild()->SetString(0, u"second");
+  });
+  TdxTreeListNode* parent = list_->GetItem(0);
+  Key(VK_RIGHT);
+  EXPECT_TRUE(parent->Expanded());
+  EXPECT_EQ(parent, list_->FocusedNode());
+  Key(VK_RIGHT);
+  EXPECT_EQ(u"first", list_->FocusedNode()->GetString(0));
+  Key(VK_LEFT);
+  EXPECT_EQ(parent, list_->FocusedNode());
+  EXPECT_TRUE(parent->Expanded());
+  Key(VK_LEFT);
+  EXPECT_FALSE(parent->Expanded());
+  EXPECT_EQ(parent, list_->FocusedNode());
+}
+
+TEST_F(TreeListInputKeyboard, PageDownGoesToThePageBottomThenAPageLessOneFurther) {
+  MakeList(1, 40, 150);
+  Key(VK_DOWN);
+  const int full = list_->FullVisibleRowCount();
+  ASSERT_GT(full, 3);
+  Key(VK_NEXT);
+  EXPECT_EQ(full - 1, list_->GetFocusedAbsoluteIndex());
+  Key(VK_NEXT);
+  EXPECT_EQ(2 * (full - 1), list_->GetFocusedAbsoluteIndex());
+  Key(VK_PRIOR);
+  EXPECT_EQ(list_->GetTopIndex(), list_->GetFocusedAbsoluteIndex());
+}
+
+TEST_F(TreeListInputKeyboard, UpAtTheFirstRowEntersTheNewItemRowAndDownLeavesIt) {
+  MakeList(2, 3, 100, [](TOnScreenTreeList* tl) { tl->SetShowNewItemRow(true); });
+  Key(VK_DOWN);
+  Key(VK_UP);
+  EXPECT_FALSE(list_->IsNewItemRowActive());
+  Key(VK_UP);
+  EXPECT_TRUE(list_->IsNewItemRowActive());
+  Key(VK_DOWN);
+  EXPECT_FALSE(list_->IsNewItemRowActive());
+  EXPECT_EQ(list_->GetItem(0), list_->FocusedNode());
+}
+
+TEST_F(TreeListInputKeyboard, CtrlCCopiesOnlyWithItsOptionAndCtrlInsertAlways) {
+  for (bool autoCopy : {false, true}) {
+    MakeList(2, 3, 100, [&](TOnScreenTreeList* tl) {
+      if (autoCopy) tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::AutoCopySelectedToClipboard);
+    });
+    Clipboard()->SetAsText(u"before");
+    Key('C', 2);
+    const String afterCtrlC = Clipboard()->AsText();
+    EXPECT_EQ(autoCopy, afterCtrlC.find(u"r0c0\tr0c1") != String::npos) << StringToUtf8(afterCtrlC);
+    Clipboard()->SetAsText(u"before");
+    Key(VK_INSERT, 2);
+    EXPECT_NE(String::npos, Clipboard()->AsText().find(u"r0c0\tr0c1")) << autoCopy;
+    FreeForm();
+  }
+}
+
+TEST_F(TreeListInputKeyboard, TabPastTheLastColumnGoesToTheNextRowOnlyWithTabThrough) {
+  for (bool through : {true, false}) {
+    MakeList(3, 3, 100, [&](TOnScreenTreeList* tl) {
+      tl->SetOptionFlags(dxtlo::Editing | dxtlo::Tabs | (through ? dxtlo::TabThrough : 0));
+    });
+    Key(VK_END);
+    ASSERT_EQ(2, list_->GetFocusedColumn());
+    Key(VK_TAB);
+    EXPECT_EQ(through ? 0 : 2, list_->GetFocusedColumn());
+    EXPECT_EQ(through ? 1 : 0, list_->GetFocusedAbsoluteIndex());
+    Key(VK_TAB, 1);
+    EXPECT_EQ(0, list_->GetFocusedAbsoluteIndex());
+    EXPECT_EQ(through ? 2 : 1, list_->GetFocusedColumn());
+    FreeForm();
+  }
+}
+
+TEST_F(TreeListInputKeyboard, NavigationKeysInsideTheEditorSaveTheCellAndMove) {
+  struct TCase {
+    UINT Key;
+    int Row, Column;
+  };
+  for (TCase c : {TCase{VK_DOWN, 2, 0}, TCase{VK_UP, 0, 0}, TCase{VK_RETURN, 1, 0}, TCase{VK_NEXT, 4, 0}}) {
+    MakeList(2, 5, 100);
+    Key(VK_DOWN);
+    OpenEditor();
+    ASSERT_TRUE(EditorShown());
+    Key(VK_END);
+    Type(u"x");
+    Key(c.Key);
+    EXPECT_FALSE(EditorShown()) << c.Key;
+    EXPECT_EQ(u"r1c0x", list_->GetItem(1)->GetString(0)) << c.Key;
+    EXPECT_EQ(c.Row, list_->GetFocusedAbsoluteIndex()) << c.Key;
+    FreeForm();
+  }
+}
+
+TEST_F(TreeListInputKeyboard, StarPlusAndMinusExpandAndCollapseTheFocusedNode) {
+  MakeList(1, 1, 150, [](TOnScreenTreeList* tl) {
+    tl->SetOptionFlags(tl->OptionFlags() | dxtlo::RowSelect);
+    tl->GetItem(0)->AddChild()->AddChild();
+  });
+  TdxTreeListNode* root = list_->GetItem(0);
+  Type(u"*");
+  EXPECT_TRUE(root->Expanded());
+  EXPECT_TRUE(root->GetFirstChild()->Expanded());
+  Type(u"-");
+  EXPECT_FALSE(root->Expanded());
+  Type(u"+");
+  EXPECT_TRUE(root->Expanded());
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// A mask column of a shown tree list: typing into its cells through the mask editor, the mask's
+// settings kept in a form file in either order, copied by Assign and reset by RestoreDefaults.
+#include "dx/treelist/dxTLEditStyle.h"
+#include "dx/treelist/tests/TreeListOnScreen.h"
+#include "platform/classes/testing/FormText.h"
+
+namespace {
+
+class TreeListInputMaskColumn : public TreeListOnScreen {
+ protected:
+  // Columns 0 and 2 plain, column 1 a mask column with Mask.
+  TdxTreeListMaskColumn* MakeMaskList(const String& Mask, bool IgnoreBlank = false) {
+    MakeList(2, 3, 100, [&](TOnScreenTreeList* tl) {
+      auto* column = tl->CreateColumnOf<TdxTreeListMaskColumn>(tl->Owner());
+      column->SetName(u"Masked");
+      column->SetWidth(100);
+      column->SetEditMask(Mask);
+      column->SetIgnoreMaskBlank(IgnoreBlank);
+      column->SetIndex(1);
+      for (int r = 0; r < 3; ++r) tl->GetItem(r)->SetString(column->GetDataIndex(), u"");
+    });
+    Key(VK_RIGHT);
+    return static_cast<TdxTreeListMaskColumn*>(list_->GetColumn(1));
+  }
+  int MaskedDataIndex() { return list_->GetColumn(1)->GetDataIndex(); }
+};
+
+TEST_F(TreeListInputMaskColumn, WithoutAMaskTheCellEditsLikeAPlainOne) {
+  MakeMaskList(u"");
+  OpenEditor();
+  ASSERT_TRUE(EditorShown());
+  EXPECT_TRUE(list_->InplaceEditor()->InheritsFrom(TdxInplaceTreeListMaskEdit::StaticClass()));
+  Type(u"free 1-a");
+  Key(VK_BACK);
+  Type(u"b\U0001F600");
+  Key(VK_RETURN);
+  EXPECT_FALSE(EditorShown());
+  EXPECT_EQ(u"free 1-b\U0001F600", list_->GetItem(0)->GetString(MaskedDataIndex()));
+}
+
+TEST_F(TreeListInputMaskColumn, TheMaskAcceptsOnlyFittingCharactersAndStoresTheFullEntry) {
+  MakeMaskList(u"000;0;_");
+  OpenEditor();
+  ASSERT_TRUE(EditorShown());
+  auto* editor = static_cast<TdxInplaceMaskEdit*>(list_->InplaceEditor());
+  EXPECT_EQ(u"000;0;_", editor->EditMask());
+  Type(u"1x2\U0001F6003");
+  Key(VK_RETURN);
+  EXPECT_FALSE(EditorShown());
+  EXPECT_EQ(u"123", list_->GetItem(0)->GetString(MaskedDataIndex()));
+}
+
+TEST_F(TreeListInputMaskColumn, APartEntryIsRefusedOnLeavingUnlessBlanksAreIgnored) {
+  std::vector<String> shown;
+  Application->OnException = [&](TObject*, Exception& E) { shown.push_back(E.Message()); };
+  for (bool ignore : {false, true}) {
+    shown.clear();
+    MakeMaskList(u"000;0;_", ignore);
+    OpenEditor();
+    Type(u"12");
+    Key(VK_RETURN);
+    EXPECT_EQ(ignore, !EditorShown()) << ignore;
+    EXPECT_EQ(ignore ? 0u : 1u, shown.size()) << ignore;
+    if (ignore) {
+      EXPECT_EQ(u"12", list_->GetItem(0)->GetString(MaskedDataIndex()).substr(0, 2));
+    } else {
+      EXPECT_EQ(u"", list_->GetItem(0)->GetString(MaskedDataIndex()));
+      Key(VK_ESCAPE);
+      EXPECT_FALSE(EditorShown());
+      EXPECT_EQ(u"", list_->GetItem(0)->GetString(MaskedDataIndex()));
+    }
+    FreeForm();
+  }
+  Application->OnException = nullptr;
+}
+
+TEST_F(TreeListInputMaskColumn, EditMaskAndIgnoreMaskBlankComeBackFromAFormInEitherOrder) {
+  MakeMaskList(u"!99/99/00;1;_", true);
+  const String written = FormText(Form());
+  const std::string text = StringToUtf8(written);
+  ASSERT_NE(std::string::npos, text.find("EditMask")) << text;
+  ASSERT_NE(std::string::npos, text.find("IgnoreMaskBlank = True")) << text;
+  // The same text with the two lines swapped.
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  int mask = -1, ignore = -1;
+  for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+    if (lines[i].find("EditMask") != std::string::npos) mask = i;
+    if (lines[i].find("IgnoreMaskBlank") != std::string::npos) ignore = i;
+  }
+  ASSERT_GE(mask, 0);
+  ASSERT_GE(ignore, 0);
+  std::string swapped;
+  for (int i = 0; i < static_cast<int>(lines.size()); ++i)
+    swapped += (i == mask ? lines[ignore] : i == ignore ? lines[mask] : lines[i]) + "\n";
+  FreeForm();
+  for (const std::string& form : {text, swapped}) {
+    ReadShown(Utf8ToString(form));
+    auto* column = dynamic_cast<TdxTreeListMaskColumn*>(list_->FindColumnByName(u"Masked"));
+    ASSERT_NE(nullptr, column);
+    EXPECT_EQ(u"!99/99/00;1;_", column->EditMask());
+    EXPECT_TRUE(column->IgnoreMaskBlank());
+    FreeForm();
+  }
+}
+
+TEST_F(TreeListInputMaskColumn, AssignCopiesTheMaskButNotIgnoreMaskBlankAndDefaultsKeepIt) {
+  TdxTreeListMaskColumn* target = MakeMaskList(u"");
+  auto* source = list_->CreateColumnOf<TdxTreeListMaskColumn>(Form());
+  source->SetEditMask(u"LL-00");
+  source->SetIgnoreMaskBlank(true);
+  source->SetCaption(u"Code");
+  target->Assign(source);
+  EXPECT_EQ(u"LL-00", target->EditMask());
+  EXPECT_FALSE(target->IgnoreMaskBlank());
+  EXPECT_EQ(u"Code", target->Caption());
+  source->SetIgnoreMaskBlank(false);
+  target->SetIgnoreMaskBlank(true);
+  target->Assign(source);
+  EXPECT_TRUE(target->IgnoreMaskBlank());
+  target->RestoreDefaults();
+  EXPECT_EQ(u"", target->EditMask());
+  EXPECT_TRUE(target->IgnoreMaskBlank());
+  // The copied mask is the one the cell's editor works with.
+  target->SetEditMask(u"LL-00");
+  list_->SetFocusedColumn(list_->GetVisibleColumnIndex(target->Index()));
+  OpenEditor();
+  ASSERT_TRUE(EditorShown());
+  auto* editor = dynamic_cast<TdxInplaceMaskEdit*>(list_->InplaceEditor());
+  ASSERT_NE(nullptr, editor);
+  EXPECT_EQ(u"LL-00", editor->EditMask());
+}
+
+}  // namespace
