@@ -223,3 +223,65 @@ TEST_F(TreeListInputKeyboard, StarPlusAndMinusExpandAndCollapseTheFocusedNode) {
 }
 
 }  // namespace
+
+namespace {
+
+class TreeListInputSearchMore : public TreeListInputKeyboard {};
+
+TEST_F(TreeListInputSearchMore, CyrillicRowsAreFoundWhateverTheCaseTypedOnARussianLayout) {
+  const HKL before = GetKeyboardLayout(0);
+  ActivateKeyboardLayout(HKL_RUSSIAN, 0);
+  MakeSearchList({u"abc", u"\u0416\u0443\u043a", u"\u0401\u0436", u"zzz"});
+  Type(u"\u0436");
+  EXPECT_EQ(u"\u0416\u0443\u043a", FocusedText());
+  Type(u"\u0423");
+  EXPECT_EQ(u"\u0416\u0443\u043a", FocusedText());
+  EXPECT_EQ(u"\u0436\u0423", list_->SearchText());
+  Key(VK_DELETE);
+  EXPECT_EQ(u"", list_->SearchText());
+  EXPECT_TRUE(list_->IsSearching());
+  Type(u"\u0451");
+  EXPECT_EQ(u"\u0401\u0436", FocusedText());
+  ActivateKeyboardLayout(before, 0);
+}
+
+TEST_F(TreeListInputSearchMore, TheSearchLooksInTheFocusedColumnAndStartsAgainInANewOne) {
+  MakeList(2, 3, 100, [](TOnScreenTreeList* tl) {
+    tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::AutoSearch);
+    const char16_t* second[] = {u"pear", u"apple", u"plum"};
+    for (int r = 0; r < 3; ++r) tl->GetItem(r)->SetString(1, second[r]);
+  });
+  Key(VK_RIGHT);
+  Type(u"pl");
+  EXPECT_EQ(2, list_->GetFocusedAbsoluteIndex());
+  EXPECT_EQ(1, list_->SearchColumn());
+  Key(VK_LEFT);
+  EXPECT_FALSE(list_->IsSearching());
+  Type(u"r1");
+  EXPECT_EQ(1, list_->GetFocusedAbsoluteIndex());
+  EXPECT_EQ(u"r1", list_->SearchText());
+  EXPECT_EQ(0, list_->SearchColumn());
+}
+
+TEST_F(TreeListInputSearchMore, TheMatchedPartIsPaintedInTheSearchColoursChangedWhileSearching) {
+  MakeSearchList({u"Abc", u"Abd", u"Bcd"});
+  Type(u"ab");
+  Pump();
+  RECT cell{};
+  list_->GetCellRect(list_->FocusedNode(), 0, cell);
+  auto count = [&](COLORREF colour) {
+    int n = 0;
+    for (int y = cell.top; y < cell.bottom; ++y)
+      for (int x = cell.left; x < cell.right; ++x) n += ClientPixel(x, y) == colour;
+    return n;
+  };
+  EXPECT_EQ(0, count(RGB(0, 200, 0)));
+  list_->SetAutoSearchColor(RGB(0, 200, 0));
+  Pump();
+  EXPECT_GT(count(RGB(0, 200, 0)), 0);
+  Key(VK_ESCAPE);
+  Pump();
+  EXPECT_EQ(0, count(RGB(0, 200, 0)));
+}
+
+}  // namespace

@@ -249,3 +249,74 @@ TEST_F(TreeListInputMouse, HoldingTheButtonBelowTheRowsMovesTheFocusOneRowPerTic
 }
 
 }  // namespace
+
+namespace {
+
+class TreeListInputMousePending : public TreeListInputMouse {};
+
+TEST_F(TreeListInputMousePending, AListFreedWhileItsClickOrScrollTimerRunsLeavesNothingBehind) {
+  for (int way : {0, 1}) {
+    MakeList(2, 30, 100, [&](TOnScreenTreeList* tl) {
+      if (way == 1) {
+        tl->SetOptionFlags(tl->OptionFlags() | dxtlo::RowSelect);
+        tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::MouseScroll);
+      }
+    });
+    if (way == 0) {
+      Click(CellCentre(list_->FocusedNode(), 0));
+      ASSERT_TRUE(list_->IsClickTimerRunning());
+    } else {
+      Down(CellCentre(list_->GetItem(1), 0));
+      MoveTo(POINT{40, list_->ClientHeight() + 20});
+    }
+    const POINT below = At(40, list_->ClientHeight() + 20);
+    FreeForm();
+    Wait(GetDoubleClickTime() * 2);
+    SimulateMouseUp(TSimButton::Left, below);
+    Pump();
+    EXPECT_EQ(nullptr, GetCapture()) << way;
+  }
+}
+
+TEST_F(TreeListInputMousePending, PressingARowOfAMultiSelectionKeepsItUntilTheRelease) {
+  auto* tl = MakeTreeListOf<TTestTreeList>(300, 200, [](TTestTreeList* t) {
+    t->StoresSelection = true;
+    t->SetOptionFlags(dxtlo::MultiSelect | dxtlo::RowSelect);
+    auto* c = t->CreateColumnOf<TdxTreeListColumn>(t->Owner());
+    c->SetWidth(150);
+    for (const char* s : {"a", "b", "c", "d"}) AddText(t, nullptr, s);
+  });
+  tl->SetFocus();
+  Pump();
+  auto at = [&](int row) { return NodeCellPoint(tl, tl->GetItem(row)); };
+  clock_->Advance(1000);
+  SimulateClick(TSimButton::Left, at(0));
+  Pump();
+  SimulateKeyDown(VK_SHIFT);
+  clock_->Advance(1000);
+  SimulateClick(TSimButton::Left, at(2));
+  SimulateKeyUp(VK_SHIFT);
+  Pump();
+  ASSERT_EQ(3, tl->GetSelectedCount());
+  clock_->Advance(1000);
+  SimulateMouseDown(TSimButton::Left, at(1));
+  Pump();
+  EXPECT_EQ(3, tl->GetSelectedCount());
+  EXPECT_EQ(tl->GetItem(1), tl->FocusedNode());
+  SimulateMouseUp(TSimButton::Left, at(1));
+  Pump();
+  ASSERT_EQ(1, tl->GetSelectedCount());
+  EXPECT_EQ(tl->GetItem(1), tl->GetSelectedNode(0));
+  // Ctrl adds and removes single rows.
+  SimulateKeyDown(VK_CONTROL);
+  clock_->Advance(1000);
+  SimulateClick(TSimButton::Left, at(3));
+  clock_->Advance(1000);
+  SimulateClick(TSimButton::Left, at(1));
+  SimulateKeyUp(VK_CONTROL);
+  Pump();
+  ASSERT_EQ(1, tl->GetSelectedCount());
+  EXPECT_EQ(tl->GetItem(3), tl->GetSelectedNode(0));
+}
+
+}  // namespace
