@@ -170,3 +170,75 @@ TEST_F(TreeListInputEditing, LeavingTheListForAnotherControlSavesTheTypedText) {
 }
 
 }  // namespace
+
+namespace {
+
+class TreeListInputEditingMore : public TreeListInputEditing {};
+
+TEST_F(TreeListInputEditingMore, CaretKeysStayInsideTheOpenEditor) {
+  for (UINT key : {UINT(VK_LEFT), UINT(VK_RIGHT), UINT(VK_HOME), UINT(VK_END), UINT(VK_DELETE), UINT(VK_BACK)}) {
+    MakeList(3, 3, 100);
+    Key(VK_RIGHT);
+    OpenEditor();
+    ASSERT_TRUE(EditorShown());
+    Key(VK_HOME);
+    Key(key);
+    Key(VK_END);
+    Key(key);
+    EXPECT_TRUE(EditorShown()) << key;
+    EXPECT_EQ(1, list_->GetFocusedColumn()) << key;
+    EXPECT_EQ(0, list_->GetFocusedAbsoluteIndex()) << key;
+    FreeForm();
+  }
+}
+
+TEST_F(TreeListInputEditingMore, WhileASearchRunsTypedCharactersSearchInsteadOfOpeningTheEditor) {
+  MakeList(2, 3, 100, [](TOnScreenTreeList* tl) {
+    tl->SetOptionFlagsEx(tl->OptionFlagsEx() | dxtlox::EnterShowEditor | dxtlox::AutoSearch);
+  });
+  Type(u"r2");
+  EXPECT_FALSE(EditorShown());
+  EXPECT_TRUE(list_->IsSearching());
+  EXPECT_EQ(2, list_->GetFocusedAbsoluteIndex());
+  Key(VK_ESCAPE);
+  EXPECT_FALSE(list_->IsSearching());
+  Key(VK_RETURN);
+  EXPECT_TRUE(EditorShown());
+  EXPECT_EQ(u"r2c0", list_->GetItem(2)->GetString(0));
+}
+
+TEST_F(TreeListInputEditingMore, ImmediateEditorOpensAtTheReleaseUnlessShiftOrCtrlIsHeld) {
+  MakeList(3, 4, 100, [](TOnScreenTreeList* tl) { tl->SetOptionFlags(tl->OptionFlags() | dxtlo::ImmediateEditor); });
+  SimulateKeyDown(VK_SHIFT);
+  Click(CellCentre(list_->GetItem(1), 1));
+  SimulateKeyUp(VK_SHIFT);
+  Pump();
+  EXPECT_FALSE(EditorShown());
+  Click(CellCentre(list_->GetItem(2), 2));
+  EXPECT_TRUE(EditorShown());
+  EXPECT_EQ(2, list_->GetFocusedAbsoluteIndex());
+  EXPECT_EQ(2, list_->GetFocusedColumn());
+}
+
+TEST_F(TreeListInputEditingMore, ARightPressCancelsColumnSizingAndKeepsTheWidth) {
+  MakeList(3, 3, 100);
+  int y = -1;
+  for (int t = 0; t < list_->ClientHeight() && y < 0; ++t)
+    if (list_->GetHitKindAt(97, t) == tlhHeaderEdge) y = t + 2;
+  ASSERT_GE(y, 0);
+  SimulateMouseDown(TSimButton::Left, At(97, y));
+  Pump();
+  ASSERT_EQ(tsColumnSizing, list_->State());
+  SimulateMouseMove(At(150, y));
+  Pump();
+  SimulateMouseDown(TSimButton::Right, At(150, y));
+  Pump();
+  EXPECT_EQ(tsNormal, list_->State());
+  SimulateMouseUp(TSimButton::Right, At(150, y));
+  SimulateMouseUp(TSimButton::Left, At(150, y));
+  Pump();
+  EXPECT_EQ(100, list_->GetColumn(0)->Width());
+  EXPECT_TRUE(ScreenIsRepainted(list_));
+}
+
+}  // namespace

@@ -285,3 +285,89 @@ TEST_F(TreeListInputSearchMore, TheMatchedPartIsPaintedInTheSearchColoursChanged
 }
 
 }  // namespace
+
+namespace {
+
+class TreeListInputKeySelection : public DxTreeListTest {
+ protected:
+  // Rows r0..r<Rows-1> in one column, multi-selection stored, focus on the list.
+  TTestTreeList* MakeSelecting(int Rows, DWORD Options) {
+    tl_ = MakeTreeListOf<TTestTreeList>(300, 400, [&](TTestTreeList* t) {
+      t->StoresSelection = true;
+      t->SetOptionFlags(Options);
+      auto* c = t->CreateColumnOf<TdxTreeListColumn>(t->Owner());
+      c->SetWidth(100);
+      auto* d = t->CreateColumnOf<TdxTreeListColumn>(t->Owner());
+      d->SetWidth(100);
+      for (int r = 0; r < Rows; ++r) AddText(t, nullptr, ("r" + std::to_string(r)).c_str());
+    });
+    tl_->SetFocus();
+    Pump();
+    return tl_;
+  }
+  std::string Selected() {
+    std::vector<int> rows;
+    for (int i = 0; i < tl_->GetSelectedCount(); ++i) rows.push_back(tl_->GetAbsoluteIndex(tl_->GetSelectedNode(i)));
+    std::sort(rows.begin(), rows.end());
+    std::string s;
+    for (int r : rows) s += std::to_string(r);
+    return s;
+  }
+  TTestTreeList* tl_ = nullptr;
+};
+
+TEST_F(TreeListInputKeySelection, ShiftArrowsExtendAndShrinkFromTheAnchorAndPlainMovesSelectOne) {
+  MakeSelecting(6, dxtlo::MultiSelect | dxtlo::RowSelect);
+  Key(VK_DOWN);
+  EXPECT_EQ("1", Selected());
+  Key(VK_DOWN, 1);
+  Key(VK_DOWN, 1);
+  EXPECT_EQ("123", Selected());
+  Key(VK_UP, 1);
+  EXPECT_EQ("12", Selected());
+  Key(VK_UP, 1);
+  Key(VK_UP, 1);
+  EXPECT_EQ("01", Selected());
+  EXPECT_EQ(0, tl_->GetFocusedAbsoluteIndex());
+  Key(VK_END, 1);
+  EXPECT_EQ("12345", Selected());
+  Key(VK_DOWN);
+  EXPECT_EQ("5", Selected());
+  // The edge rule: a move that cannot happen keeps the one selected row.
+  Key(VK_DOWN);
+  EXPECT_EQ("5", Selected());
+  Key(VK_SPACE, 2);
+  EXPECT_EQ("", Selected());
+  // Ctrl moves leave the selection alone; a plain move selects the row it lands on.
+  Key(VK_HOME, 2);
+  EXPECT_EQ(0, tl_->GetFocusedAbsoluteIndex());
+  EXPECT_EQ("", Selected());
+  Key(VK_DOWN);
+  EXPECT_EQ("1", Selected());
+}
+
+TEST_F(TreeListInputKeySelection, HorzThroughCarriesLeftAndRightAcrossRowEnds) {
+  for (bool through : {true, false}) {
+    MakeSelecting(3, dxtlo::Editing);
+    if (through) tl_->SetOptionFlagsEx(tl_->OptionFlagsEx() | dxtlox::HorzThrough);
+    Key(VK_RIGHT);
+    Key(VK_RIGHT);
+    EXPECT_EQ(through ? 1 : 0, tl_->GetFocusedAbsoluteIndex()) << through;
+    EXPECT_EQ(through ? 0 : 1, tl_->GetFocusedColumn()) << through;
+    Key(VK_LEFT);
+    EXPECT_EQ(0, tl_->GetFocusedAbsoluteIndex()) << through;
+    EXPECT_EQ(through ? 1 : 0, tl_->GetFocusedColumn()) << through;
+    Key(VK_HOME);
+    EXPECT_EQ(0, tl_->GetFocusedColumn());
+    Key(VK_END, 2);
+    EXPECT_EQ(2, tl_->GetFocusedAbsoluteIndex());
+    EXPECT_EQ(0, tl_->GetFocusedColumn());
+    Key(VK_RIGHT, 2);
+    EXPECT_EQ(1, tl_->GetFocusedColumn());
+    for (TCustomForm* f : forms_) delete f;
+    forms_.clear();
+    Pump();
+  }
+}
+
+}  // namespace

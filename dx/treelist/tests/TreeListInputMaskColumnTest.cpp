@@ -137,3 +137,56 @@ TEST_F(TreeListInputMaskColumn, AssignCopiesTheMaskButNotIgnoreMaskBlankAndDefau
 }
 
 }  // namespace
+
+namespace {
+
+class TreeListInputMaskRefusal : public TreeListInputMaskColumn {
+ protected:
+  void SetUp() override {
+    TreeListInputMaskColumn::SetUp();
+    Application->OnException = [this](TObject*, Exception& E) { shown_.push_back(E.Message()); };
+  }
+  void TearDown() override {
+    Application->OnException = nullptr;
+    TreeListInputMaskColumn::TearDown();
+  }
+  std::vector<String> shown_;
+};
+
+TEST_F(TreeListInputMaskRefusal, AnIncompleteEntryKeepsTheEditorAndTheCellAgainstKeysAndClicks) {
+  enum class TWay { Down, Tab, PageDown, ClickOtherRow, ClickHeader };
+  for (TWay way : {TWay::Down, TWay::Tab, TWay::PageDown, TWay::ClickOtherRow, TWay::ClickHeader}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    shown_.clear();
+    MakeMaskList(u"000;0;_");
+    list_->SetOptionFlags(list_->OptionFlags() | dxtlo::Tabs);
+    OpenEditor();
+    ASSERT_TRUE(EditorShown());
+    Type(u"7");
+    switch (way) {
+      case TWay::Down: Key(VK_DOWN); break;
+      case TWay::Tab: Key(VK_TAB); break;
+      case TWay::PageDown: Key(VK_NEXT); break;
+      case TWay::ClickOtherRow: Click(CellCentre(list_->GetItem(2), 0)); break;
+      case TWay::ClickHeader: {
+        RECT cell{};
+        list_->GetCellRect(list_->GetItem(0), 0, cell);
+        Click(POINT{cell.left + 10, cell.top - 4});
+        break;
+      }
+    }
+    EXPECT_EQ(1u, shown_.size());
+    EXPECT_TRUE(EditorShown());
+    EXPECT_EQ(0, list_->GetFocusedAbsoluteIndex());
+    EXPECT_EQ(1, list_->GetFocusedColumn());
+    EXPECT_EQ(u"", list_->GetItem(0)->GetString(MaskedDataIndex()));
+    Type(u"89");
+    Key(VK_RETURN);
+    EXPECT_FALSE(EditorShown());
+    EXPECT_EQ(u"789", list_->GetItem(0)->GetString(MaskedDataIndex()));
+    EXPECT_EQ(1u, shown_.size());
+    FreeForm();
+  }
+}
+
+}  // namespace
