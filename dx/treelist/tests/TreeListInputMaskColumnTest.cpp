@@ -1,5 +1,6 @@
 // A mask column of a shown tree list: a part entry accepted with IgnoreMaskBlank and refused without
-// it against every way of leaving the cell, and the mask's settings read from a form in either order.
+// it against every way of leaving the cell, mask settings changed under the open editor, and the
+// mask's settings read from a form in either order.
 #include "dx/treelist/dxTLEditStyle.h"
 #include "dx/treelist/tests/TreeListOnScreen.h"
 #include "platform/classes/testing/FormText.h"
@@ -32,6 +33,28 @@ TEST_F(TreeListInputMaskColumn, WithIgnoreMaskBlankAPartEntryIsAcceptedOnLeaving
   Key(VK_RETURN);
   EXPECT_FALSE(EditorShown());
   EXPECT_EQ(u"12", list_->GetItem(0)->GetString(MaskedDataIndex()).substr(0, 2));
+}
+
+TEST_F(TreeListInputMaskColumn, MaskSettingsChangedWhileTheCellIsEditedReachTheOpenEditor) {
+  TdxTreeListMaskColumn* column = MakeMaskList(u"");
+  list_->GetItem(0)->SetString(MaskedDataIndex(), u"Oslo");
+  OpenEditor();
+  ASSERT_TRUE(EditorShown());
+  auto* editor = dynamic_cast<TdxInplaceMaskEdit*>(list_->InplaceEditor());
+  ASSERT_NE(nullptr, editor);
+  column->SetEditMask(u"LL-LL;1;_");
+  column->SetIgnoreMaskBlank(true);
+  ASSERT_TRUE(EditorShown());
+  EXPECT_EQ(u"LL-LL;1;_", editor->EditMask());
+  EXPECT_TRUE(editor->IgnoreMaskBlank());
+  EXPECT_EQ(u"Os-lo", editor->GetEditText());
+  // A mask column that is not being edited leaves the open editor of another column alone.
+  Key(VK_ESCAPE);
+  Key(VK_LEFT);
+  OpenEditor();
+  ASSERT_TRUE(EditorShown());
+  column->SetEditMask(u"000");
+  EXPECT_EQ(u"r0c0", EditingText());
 }
 
 TEST_F(TreeListInputMaskColumn, EditMaskAndIgnoreMaskBlankComeBackFromAFormInEitherOrder) {
