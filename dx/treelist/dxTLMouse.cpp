@@ -59,7 +59,11 @@ void TCustomdxTreeList::FireDblClick(bool Checked) {
 
 void TCustomdxTreeList::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
   if (Button == mbLeft) KillClickTimer();
-  if (state_ == tsEditing) HideEditor();
+  if (state_ == tsEditing) {
+    const TWeakComponent<TCustomdxTreeList> self(this);
+    HideEditor();
+    if (!self) return;  // freed, with its form, by OnEdited
+  }
   selectingWithKeys_ = deselectOthersAtRelease_ = newItemRowClick_ = false;
   bool wasFocused = IsControlFocused();
   if (!ComponentState().Contains(csDesigning) && CanFocus()) {

@@ -92,4 +92,27 @@ TEST_F(TreeListInputFreedByMouseAndKeyEvents, TheGestureEndsCleanly) {
   }
 }
 
+TEST_F(TreeListInputFreedByMouseAndKeyEvents, APressThatClosesTheEditorEndsWhenOnEditedFreesTheList) {
+  for (TSimButton button : {TSimButton::Left, TSimButton::Right}) {
+    for (bool header : {false, true}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(button)) + (header ? " header" : " row"));
+      MakeList(2, 3, 100);
+      list_->OnEdited = [this](TObject*, TdxTreeListNode*) { FreeOnce(); };
+      RECT cell{};
+      list_->GetCellRect(list_->GetItem(2), 1, cell);
+      const POINT p = header ? At(cell.left + 10, 5) : At(cell.left + 10, cell.top + 5);
+      OpenEditor();
+      ASSERT_TRUE(EditorShown());
+      Type(u"q");
+      clock_->Advance(GetDoubleClickTime() + 100);
+      SimulateClick(button, p);
+      Pump();
+      Wait(GetDoubleClickTime() * 2);
+      EXPECT_EQ(nullptr, list_);
+      EXPECT_EQ(nullptr, GetCapture());
+      FreeOnce();
+    }
+  }
+}
+
 }  // namespace
