@@ -345,7 +345,9 @@ void TdxInplaceTextEdit::WMGetDlgCode(TMessage& Message) {
 }
 
 void TdxInplaceTextEdit::WMMouseButtonDown(TWMMouse& Message) {
+  const TWeakComponent<TdxInplaceTextEdit> self(this);  // a double click's handler may free the host
   inherited::Dispatch(Message);
+  if (!self) return;
   // The host kept the focus: no capture or pending button may stay with the editor.
   if (HandleAllocated() && GetFocus() != WindowHandle() && !IsDesigning() && !Dragging()) {
     if (Message.Msg == WM_MBUTTONDOWN) PostMessage(WindowHandle(), WM_MBUTTONUP, Message.WParam, Message.LParam);

@@ -445,7 +445,29 @@ void TdxTreeListMaskColumn::InitEditProperties(TdxInplaceEdit* Editor) {
 
 void TdxTreeListMaskColumn::RestoreDefaults() {
   TdxTreeListColumn::RestoreDefaults();
-  editMask_.clear();
+  SetEditMask(String());
+}
+
+void TdxTreeListMaskColumn::SetEditMask(const String& Value) {
+  if (editMask_ == Value) return;
+  editMask_ = Value;
+  ApplyToOpenEditor();
+}
+
+void TdxTreeListMaskColumn::SetIgnoreMaskBlank(bool Value) {
+  if (ignoreMaskBlank_ == Value) return;
+  ignoreMaskBlank_ = Value;
+  ApplyToOpenEditor();
+}
+
+void TdxTreeListMaskColumn::ApplyToOpenEditor() {
+  TCustomdxTreeListControl* list = TreeList();
+  if (!list || list->State() != tsEditing || list->GetFocusedColumnAbsoluteIndex() != list->IndexOfColumn(this))
+    return;
+  if (auto* mask = dynamic_cast<TdxInplaceMaskEdit*>(list->InplaceEditor())) {
+    mask->SetEditMask(editMask_);
+    mask->SetIgnoreMaskBlank(ignoreMaskBlank_);
+  }
 }
 
 void TdxTreeListMaskColumn::Assign(TPersistent* Source) {

@@ -237,11 +237,13 @@ class TdxTreeListMaskColumn : public TdxTreeListColumn {
   void RestoreDefaults() override;
 
   const String& EditMask() const { return editMask_; }
-  void SetEditMask(const String& Value) { editMask_ = Value; }
+  void SetEditMask(const String& Value);
   bool IgnoreMaskBlank() const { return ignoreMaskBlank_; }
-  void SetIgnoreMaskBlank(bool Value) { ignoreMaskBlank_ = Value; }
+  void SetIgnoreMaskBlank(bool Value);
 
  private:
+  // The editor open on a cell of the column works with the mask settings at once.
+  void ApplyToOpenEditor();
   String editMask_;
   bool ignoreMaskBlank_ = false;
 };

@@ -84,8 +84,14 @@ void TCustomdxTreeList::KeyDown(WORD& Key, TShiftState Shift) {
     if (Key == VK_ESCAPE) CancelDragSizing();
     return;
   }
-  // Esc ends a held row press (and with it the mouse-scroll walk); the key is handled as usual.
-  if (state_ == tsNodeDown && Key == VK_ESCAPE) SetState(tsNormal);
+  // Esc ends a held row press (and with it the mouse-scroll walk), or a header, band or panel button
+  // held down, which then clicks nothing at the release; the key is handled as usual.
+  if (Key == VK_ESCAPE) {
+    if (state_ == tsNodeDown)
+      SetState(tsNormal);
+    else if (IsPanelGestureState(state_))
+      CancelDragSizing();
+  }
   if (roots_.empty()) return;
   if (state_ == tsEditing && ClosesEditor(Key)) {
     HideEditor();

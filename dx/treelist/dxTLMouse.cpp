@@ -47,16 +47,23 @@ void TCustomdxTreeList::DblClick() {
 void TCustomdxTreeList::FireDblClick(bool Checked) {
   if (Checked && !CanDblClick()) return;
   firingDblClick_ = true;
+  // OnDblClick may free the list with its form.
   struct TEnd {
-    bool& flag;
-    ~TEnd() { flag = false; }
-  } end{firingDblClick_};
+    TWeakComponent<TCustomdxTreeList> self;
+    ~TEnd() {
+      if (self) self->firingDblClick_ = false;
+    }
+  } end{TWeakComponent<TCustomdxTreeList>(this)};
   DblClick();
 }
 
 void TCustomdxTreeList::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
   if (Button == mbLeft) KillClickTimer();
-  if (state_ == tsEditing) HideEditor();
+  if (state_ == tsEditing) {
+    const TWeakComponent<TCustomdxTreeList> self(this);
+    HideEditor();
+    if (!self) return;  // freed, with its form, by OnEdited
+  }
   selectingWithKeys_ = deselectOthersAtRelease_ = newItemRowClick_ = false;
   bool wasFocused = IsControlFocused();
   if (!ComponentState().Contains(csDesigning) && CanFocus()) {
@@ -88,7 +95,11 @@ void TCustomdxTreeList::MouseDown(TMouseButton Button, TShiftState Shift, int X,
   }
   bool outsideRows = hit.HitKind == tlhNowhere || hit.HitKind == tlhIndent || hit.HitKind == tlhRowRight ||
                      hit.HitKind == tlhOutside;
-  if (isDouble && Button == mbLeft && outsideRows) FireDblClick();
+  if (isDouble && Button == mbLeft && outsideRows) {
+    const TWeakComponent<TCustomdxTreeList> self(this);
+    FireDblClick();
+    if (!self) return;  // freed, with its form, by OnDblClick
+  }
   if (Button == mbMiddle && state_ == tsNormal) {
     const TWeakComponent<TCustomdxTreeList> self(this);
     Pan();
