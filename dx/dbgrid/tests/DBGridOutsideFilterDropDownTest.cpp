@@ -2,70 +2,25 @@
 // chosen and preselected again, Esc leaving the filter alone, Enter taking the highlighted entry.
 #include <string>
 
-#include "DbGridTestSupport.h"
-#include "GridGestures.h"
-#include "dx/dbgrid/dxDBGrid.h"
-#include "dx/dbgrid/dxDBGridFilterDropDown.h"
-#include "platform/win/Input.h"
+#include "FilterDropDownGridFixture.h"
 
 namespace {
 
-class DBGridOutsideFilterDropDownTest : public DbGridTest {
+class DBGridOutsideFilterDropDownTest : public FilterDropDownGridTest {
  protected:
   void SetUp() override {
     // Names in node order C, A, D, B, then a blank.
-    OpenDatabase(R"(CREATE TABLE T (ID INTEGER PRIMARY KEY, NAME NVARCHAR(20));
+    OpenGrid(R"(CREATE TABLE T (ID INTEGER PRIMARY KEY, NAME NVARCHAR(20));
       INSERT INTO T VALUES (1, 'C'), (2, 'A'), (3, 'D'), (4, 'B'), (5, NULL), (6, 'A');)");
-    q = Query("SELECT * FROM T ORDER BY ID");
-    q->Open();
-    grid = NewBoundGrid(q, {u"ID", u"NAME"}, [](TdxDBGrid* g) {
-      g->SetKeyField(u"ID");
-      g->SetOptionsDB(g->OptionsDB() + TdxDBGridOptionsDB{edgoLoadAllRecords});
-      g->Filter()->SetActive(true);
-    });
-    grid->SetFocus();
-    Pump();
   }
-  void TearDown() override {
-    ResetInputState();
-    DbGridTest::TearDown();
-  }
-  TdxDBGridFilterPopupListBox* List() { return grid->FilterDropDown(); }
-  bool Open() { return grid->FilterDropDownVisible() && List() && IsWindowVisible(List()->Handle()); }
-  void OpenNames() {
-    ClickAt(FilterButtonOf(grid, 1));
-    ASSERT_TRUE(Open());
-  }
-  std::string Entries() {
-    std::string s;
-    for (int i = 0; i < List()->Items()->Count(); ++i) s += (i ? "|" : "") + StringToUtf8(List()->Items()->Strings(i));
-    return s;
-  }
-  std::string Highlighted() {
-    int i = List()->ItemIndex();
-    return i < 0 ? "" : StringToUtf8(List()->Items()->Strings(i));
-  }
-  void ClickEntry(int Index) {
-    RECT r = List()->ItemRect(Index);
-    ClickAt(List()->ClientToScreen(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
-  }
-  std::string FilterText() {
-    String s;
-    grid->Filter()->GetDisplayText(s);
-    return StringToUtf8(s);
-  }
-
-  TADOQuery* q = nullptr;
-  TdxDBGrid* grid = nullptr;
+  void ClickEntry(int Index) { ClickAt(EntryPoint(Index)); }
 };
-
-
 
 TEST_F(DBGridOutsideFilterDropDownTest, NonBlanksChosenHidesTheBlankAndIsPreselectedWhenReopened) {
   OpenNames();
   ClickEntry(3);
   EXPECT_FALSE(Open());
-  EXPECT_EQ(FilterText(), "(NOT (NAME Is Null))");
+  EXPECT_EQ(Filter(), "(NOT (NAME Is Null))");
   EXPECT_EQ(Rows(grid, 0), "1,2,3,4,6");
   Variant value;
   EXPECT_EQ(grid->Filter()->GetColumnFilterKind(grid->Columns(1), value), 2);
