@@ -18,10 +18,16 @@ struct TdxTLEditorPropCase {
 class DxTLEditorPropsTest : public DxTreeListTest {
  protected:
   // Columns of 100 pixels, rows "one" / "two" / "three", the focus on "two" column 1, editing per
-  // cell; the editor opened with F2 when Open, Change made before or after.
-  std::vector<COLORREF> Picture(const TdxTLEditorPropCase* c, bool ChangeWhileOpen, bool* EditorShown = nullptr) {
-    auto* tl = MakeTreeListOf<TTestTreeList>(400, 200, [](TTestTreeList* l) {
-      for (int i = 0; i < 3; ++i) l->CreateColumnOf<TdxTreeListColumn>(l->Owner())->SetWidth(100);
+  // cell; the editor opened with F2 when Open, Change made before or after. With MaskColumn, column 1
+  // is a mask column without a mask (its editor the mask editor).
+  std::vector<COLORREF> Picture(const TdxTLEditorPropCase* c, bool ChangeWhileOpen, bool* EditorShown = nullptr,
+                                bool MaskColumn = false) {
+    auto* tl = MakeTreeListOf<TTestTreeList>(400, 200, [MaskColumn](TTestTreeList* l) {
+      for (int i = 0; i < 3; ++i) {
+        TdxTreeListColumn* column = i == 1 && MaskColumn ? l->CreateColumnOf<TdxTreeListMaskColumn>(l->Owner())
+                                                         : l->CreateColumnOf<TdxTreeListColumn>(l->Owner());
+        column->SetWidth(100);
+      }
       l->SetOptionFlags((l->OptionFlags() | dxtlo::Editing) & ~dxtlo::RowSelect);
       for (const char* t : {"one", "two", "three"}) {
         TdxTreeListNode* n = AddText(l, nullptr, t);
@@ -47,29 +53,46 @@ class DxTLEditorPropsTest : public DxTreeListTest {
     Pump();
     return pixels;
   }
+
+  // Each case changed before the editor opened and while it is open paints alike, and draws.
+  void ExpectChangesPaintAlike(const std::vector<TdxTLEditorPropCase>& Cases, bool MaskColumn) {
+    bool shown = false;
+    const std::vector<COLORREF> plain = Picture(nullptr, false, &shown, MaskColumn);
+    ASSERT_TRUE(shown) << "F2 opens the editor";
+    for (const TdxTLEditorPropCase& c : Cases) {
+      SCOPED_TRACE(c.Name);
+      bool shownBefore = false, shownAfter = false;
+      const std::vector<COLORREF> before = Picture(&c, false, &shownBefore, MaskColumn);
+      const std::vector<COLORREF> after = Picture(&c, true, &shownAfter, MaskColumn);
+      EXPECT_TRUE(shownBefore);
+      EXPECT_EQ(shownAfter, shownBefore);
+      EXPECT_NE(before, plain) << c.Name << " draws nothing";
+      EXPECT_EQ(after, before) << c.Name << " changed under the open editor paints otherwise";
+    }
+  }
 };
 
 TEST_F(DxTLEditorPropsTest, PropertyChangedWhileEditingPaintsAsWhenSetBeforeOpening) {
-  const std::vector<TdxTLEditorPropCase> cases = {
-      {"column Font size", [](TTestTreeList* l) { l->GetColumn(1)->Font()->SetSize(16); }},
-      {"column Alignment", [](TTestTreeList* l) { l->GetColumn(1)->SetAlignment(taRightJustify); }},
-      {"control Font colour", [](TTestTreeList* l) { l->Font()->SetColor(clRed); }},
-      {"column width", [](TTestTreeList* l) { l->GetColumn(1)->SetWidth(160); }},
-      {"ShowBands", [](TTestTreeList* l) { l->SetShowBands(!l->ShowBands()); }},
-  };
-  bool shown = false;
-  const std::vector<COLORREF> plain = Picture(nullptr, false, &shown);
-  ASSERT_TRUE(shown) << "F2 opens the editor";
-  for (const TdxTLEditorPropCase& c : cases) {
-    SCOPED_TRACE(c.Name);
-    bool shownBefore = false, shownAfter = false;
-    const std::vector<COLORREF> before = Picture(&c, false, &shownBefore);
-    const std::vector<COLORREF> after = Picture(&c, true, &shownAfter);
-    EXPECT_TRUE(shownBefore);
-    EXPECT_EQ(shownAfter, shownBefore);
-    EXPECT_NE(before, plain) << c.Name << " draws nothing";
-    EXPECT_EQ(after, before) << c.Name << " changed under the open editor paints otherwise";
-  }
+  ExpectChangesPaintAlike(
+      {
+          {"column Font size", [](TTestTreeList* l) { l->GetColumn(1)->Font()->SetSize(16); }},
+          {"column Alignment", [](TTestTreeList* l) { l->GetColumn(1)->SetAlignment(taRightJustify); }},
+          {"control Font colour", [](TTestTreeList* l) { l->Font()->SetColor(clRed); }},
+          {"column width", [](TTestTreeList* l) { l->GetColumn(1)->SetWidth(160); }},
+          {"ShowBands", [](TTestTreeList* l) { l->SetShowBands(!l->ShowBands()); }},
+      },
+      false);
+}
+
+TEST_F(DxTLEditorPropsTest, ColoursAndGridChangedUnderAnOpenMaskEditorPaintAsWhenSetBeforeOpening) {
+  ExpectChangesPaintAlike(
+      {
+          {"column Color", [](TTestTreeList* l) { l->GetColumn(1)->SetColor(clYellow); }},
+          {"column Font colour", [](TTestTreeList* l) { l->GetColumn(1)->Font()->SetColor(clRed); }},
+          {"control Color", [](TTestTreeList* l) { l->SetColor(clAqua); }},
+          {"ShowGrid", [](TTestTreeList* l) { l->SetShowGrid(true); }},
+      },
+      true);
 }
 
 }  // namespace
