@@ -9,15 +9,6 @@ namespace {
 
 class TreeListColumnsPlacementOnScreen : public TreeListOnScreen {
  protected:
-  TdxTreeListColumn* Col(const char* Name) const {
-    return static_cast<TdxTreeListColumn*>(Form()->FindComponent(Utf8ToString(Name)));
-  }
-  std::string Order() const {
-    std::string s;
-    for (int i = 0; i < list_->GetColumnCount(); ++i)
-      s += (i ? " " : "") + StringToUtf8(list_->GetColumn(i)->Name());
-    return s;
-  }
   // Each shown header as name@row.position, left to right within rows.
   std::string Headers() {
     TdxTreeListDrawInfo info = DrawInfo(list_);

@@ -23,15 +23,6 @@ class TreeListColumnsStoredLayoutOnScreen : public TreeListOnScreen {
   }
   String Ini() const { return Utf8ToString(dir_ + "/layout.ini"); }
   void WriteIni(const std::string& Text) const { std::ofstream(dir_ + "/layout.ini") << Text; }
-  TdxTreeListColumn* Col(const char* Name) const {
-    return static_cast<TdxTreeListColumn*>(Form()->FindComponent(Utf8ToString(Name)));
-  }
-  std::string Order() const {
-    std::string s;
-    for (int i = 0; i < list_->GetColumnCount(); ++i)
-      s += (i ? " " : "") + StringToUtf8(list_->GetColumn(i)->Name());
-    return s;
-  }
   std::string SortOrder() const {
     std::string s;
     for (int i = 0; i < list_->GetSortedColumnCount(); ++i)

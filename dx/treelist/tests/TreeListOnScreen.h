@@ -2,6 +2,8 @@
 // scroll bars, published so that its form can be written and read.
 #pragma once
 
+#include <string>
+
 #include "dx/treelist/tests/dxTreeListTestSupport.h"
 #include "platform/display/testing/ScreenPixels.h"
 #include "platform/win/Timers.h"
@@ -28,6 +30,16 @@ class TreeListOnScreen : public DxTreeListTest {
   void ReadShown(const String& Text);
 
   TForm* Form() const { return static_cast<TForm*>(list_->Owner()); }
+  // The form's column of that name, and every column's name in the list's order.
+  TdxTreeListColumn* Col(const char* Name) const {
+    return static_cast<TdxTreeListColumn*>(Form()->FindComponent(Utf8ToString(Name)));
+  }
+  std::string Order() const {
+    std::string s;
+    for (int i = 0; i < list_->GetColumnCount(); ++i)
+      s += (i ? " " : "") + StringToUtf8(list_->GetColumn(i)->Name());
+    return s;
+  }
   POINT At(int X, int Y) const { return list_->ClientToScreen(POINT{X, Y}); }
   // The virtual clock run on by Ms, every timer that comes due on the way taken.
   void Wait(int Ms);
