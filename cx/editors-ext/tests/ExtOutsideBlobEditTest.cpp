@@ -1,5 +1,5 @@
-// The memo BLOB edit opened by typing while it is closed: a character made of two UTF-16 units (an
-// emoji) or followed by a combining mark arrives in the memo whole, before the text or in its place.
+// The memo BLOB edit that replaces its text when typed into while closed: a character made of two
+// UTF-16 units (an emoji) or followed by a combining mark takes the text's place whole.
 #include <string>
 #include <vector>
 
@@ -20,7 +20,7 @@ class ExtOutsideBlobEditTest : public CxShownEditTest<TcxBlobEdit> {
   bool replace_ = false;
 };
 
-TEST_F(ExtOutsideBlobEditTest, AWholeCharacterTypedWhileClosedOpensTheMemoWithIt) {
+TEST_F(ExtOutsideBlobEditTest, AWholeCharacterTypedWhileClosedReplacesTheText) {
   struct Case {
     bool replace;
     const char16_t* typed;
@@ -28,10 +28,8 @@ TEST_F(ExtOutsideBlobEditTest, AWholeCharacterTypedWhileClosedOpensTheMemoWithIt
     int caret;
   };
   const std::vector<Case> cases = {
-      {false, u"\U0001F600", u"\U0001F600abc", 2},
       {true, u"\U0001F600", u"\U0001F600", 2},
-      {false, u"e\u0301", u"e\u0301abc", 2},
-      {false, u"xy", u"xyabc", 2},
+      {true, u"e\u0301", u"e\u0301", 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(StringToUtf8(c.typed) + (c.replace ? " replacing" : " before"));

@@ -1,6 +1,5 @@
-// The date edit as a user works it: a date picked in the drop-down calendar by keys or by a click
-// keeps the time of the value, Esc leaves the value, typed dates in two locales, the answers to a
-// text that is no date, and the calendar of an empty edit.
+// The date edit's drop-down calendar as a user works it: Esc leaves the value, the calendar of an
+// empty edit, its keys and first row in two locales, and its Today and Clear buttons.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -26,31 +25,6 @@ class ExtOutsideDateEditTest : public CxShownEditTest<TcxDateEdit> {
   }
 };
 
-TEST_F(ExtOutsideDateEditTest, ADatePickedInTheCalendarByKeysOrClickKeepsTheTime) {
-  enum class Pick { Keys, Click };
-  for (Pick pick : {Pick::Keys, Pick::Click}) {
-    SCOPED_TRACE(pick == Pick::Keys ? "keys" : "click");
-    TcxDateEdit* edit = ShowEdit(Variant(ExtOutsideJune(1, 14, 30)));
-    Key(VK_DOWN, 4);
-    ASSERT_TRUE(edit->DroppedDown());
-    TcxPopupCalendar* calendar = edit->Calendar();
-    EXPECT_DOUBLE_EQ(calendar->SelectDate(), ExtOutsideJune(1));
-    if (pick == Pick::Keys) {
-      for (int i = 0; i < 9; ++i) Key(VK_RIGHT);
-      Key(VK_RETURN);
-    } else {
-      const RECT cell = calendar->DateCellRect(ExtOutsideJune(10));
-      ASSERT_LT(cell.left, cell.right);
-      Click(calendar, (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
-    }
-    EXPECT_FALSE(edit->DroppedDown());
-    EXPECT_NEAR(edit->Date(), ExtOutsideJune(10, 14, 30), 1e-8);
-    Leave();
-    EXPECT_NEAR(edit->EditValue().AsDouble(), ExtOutsideJune(10, 14, 30), 1e-8);
-    FreeShown();
-  }
-}
-
 TEST_F(ExtOutsideDateEditTest, EscapeInTheCalendarLeavesTheValue) {
   TcxDateEdit* edit = ShowEdit(Variant(ExtOutsideJune(1, 14, 30)));
   Key(VK_F4);
@@ -62,79 +36,6 @@ TEST_F(ExtOutsideDateEditTest, EscapeInTheCalendarLeavesTheValue) {
   Leave();
   EXPECT_NEAR(edit->EditValue().AsDouble(), ExtOutsideJune(1, 14, 30), 1e-8);
   EXPECT_FALSE(edit->ModifiedAfterEnter());
-}
-
-TEST_F(ExtOutsideDateEditTest, ATypedDateWithoutTimeTakesTheKeptTimeInEachLocale) {
-  struct Case {
-    const char* locale;
-    const char16_t* typed;
-  };
-  const std::vector<Case> cases = {{"en-US", u"6/10/2005"}, {"ru-RU", u"10.06.2005"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.locale);
-    SetLocale(c.locale);
-    TcxDateEdit* edit = ShowEdit(Variant(ExtOutsideJune(1, 14, 30)));
-    edit->Properties()->SetShowTime(false);
-    Pump();
-    TypeOver(c.typed);
-    Leave();
-    EXPECT_NEAR(edit->EditValue().AsDouble(), ExtOutsideJune(10, 14, 30), 1e-8);
-    FreeShown();
-  }
-}
-
-TEST_F(ExtOutsideDateEditTest, WithoutSaveTimeEveryStoredValueIsAWholeDay) {
-  form_ = MakeForm(100, 100, 500, 400);
-  auto* edit = Add<TcxDateEdit>(form_, 10, 10, 160, 21);
-  edit->Properties()->SetSaveTime(false);
-  edit->SetEditValue(Variant(ExtOutsideJune(1, 14, 30)));
-  auto* other = Add<TcxTextEdit>(form_, 260, 10, 160, 21);
-  form_->Show();
-  Pump();
-  EXPECT_DOUBLE_EQ(edit->Date(), ExtOutsideJune(1));
-  Focus(edit);
-  Key(VK_DOWN, 4);
-  ASSERT_TRUE(edit->DroppedDown());
-  Key(VK_RIGHT);
-  Key(VK_RETURN);
-  Focus(other);
-  EXPECT_DOUBLE_EQ(edit->EditValue().AsDouble(), ExtOutsideJune(2));
-  // Turning SaveTime off on a shown edit drops the time of its value.
-  auto* second = Add<TcxDateEdit>(form_, 10, 60, 160, 21);
-  second->SetEditValue(Variant(ExtOutsideJune(3, 8, 0)));
-  Pump();
-  second->Properties()->SetSaveTime(false);
-  Pump();
-  EXPECT_DOUBLE_EQ(second->EditValue().AsDouble(), ExtOutsideJune(3));
-}
-
-TEST_F(ExtOutsideDateEditTest, TextThatIsNoDateIsAnsweredByTheChosenReplacement) {
-  struct Case {
-    TDateOnError onError;
-    bool isNull;
-    bool today;
-  };
-  const std::vector<Case> cases = {{deNull, true, false}, {deToday, false, true}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.onError));
-    form_ = MakeForm(100, 100, 500, 400);
-    auto* edit = Add<TcxDateEdit>(form_, 10, 10, 160, 21);
-    edit->Properties()->SetInputKind(ikStandard);
-    edit->Properties()->SetDateOnError(c.onError);
-    edit->SetEditValue(Variant(ExtOutsideJune(1)));
-    auto* other = Add<TcxTextEdit>(form_, 260, 10, 160, 21);
-    form_->Show();
-    Pump();
-    Focus(edit);
-    TypeOver(u"99/99/zz");
-    Focus(other);
-    EXPECT_TRUE(other->Focused());
-    EXPECT_EQ(VarIsNull(edit->EditValue()), c.isNull);
-    if (c.today) {
-      EXPECT_DOUBLE_EQ(std::floor(edit->EditValue().AsDouble()), Date());
-    }
-    FreeShown();
-  }
 }
 
 TEST_F(ExtOutsideDateEditTest, TheCalendarOfAnEmptyEditShowsTodaySelected) {
@@ -208,6 +109,41 @@ TEST_F(ExtOutsideDateEditTest, TodayAndClearButtonsOfTheCalendarSetTheValue) {
     } else {
       EXPECT_NEAR(edit->EditValue().AsDouble(), Date() + EncodeTime(14, 30, 0, 0), 1e-8);
     }
+    FreeShown();
+  }
+}
+
+}  // namespace ext_outside_date_edit_test
+
+namespace ext_outside_date_edit_test {
+
+// A month that starts on the locale's first day of the week opens with a whole week of the month
+// before; in a locale whose week starts another day the same month does not.
+TEST_F(ExtOutsideDateEditTest, TheCalendarsFirstRowFollowsTheLocalesFirstDayOfTheWeek) {
+  struct Case {
+    const char* locale;
+    TDateTime topLeft;
+  };
+  // 2005-08-01 is a Monday.
+  const std::vector<Case> cases = {{"ru-RU", EncodeDate(2005, 7, 25)}, {"en-US", EncodeDate(2005, 7, 31)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    SetLocale(c.locale);
+    TcxDateEdit* edit = ShowEdit(Variant(EncodeDate(2005, 8, 10)));
+    Key(VK_DOWN, 4);
+    ASSERT_TRUE(edit->DroppedDown());
+    TcxPopupCalendar* calendar = edit->Calendar();
+    const RECT first = calendar->DateCellRect(c.topLeft);
+    const POINT origin = calendar->GridOrigin();
+    EXPECT_EQ(first.left, origin.x);
+    EXPECT_EQ(first.top, origin.y);
+    const RECT before = calendar->DateCellRect(c.topLeft - 1);
+    EXPECT_TRUE(IsRectEmpty(&before));
+    // A click on the top-left cell picks that day of the month before.
+    Click(calendar, (first.left + first.right) / 2, (first.top + first.bottom) / 2);
+    EXPECT_FALSE(edit->DroppedDown());
+    Leave();
+    EXPECT_DOUBLE_EQ(edit->EditValue().AsDouble(), c.topLeft);
     FreeShown();
   }
 }

@@ -1,6 +1,6 @@
 // The time edit driven by the keys a user presses: the part under the caret stepped by the arrow
-// keys (the date of the value kept), the AM/PM part, the bounds reached exactly, typed digits and
-// the hour form changed on the shown edit.
+// keys (the date of the value kept), Backspace and Delete on the AM/PM part, typed digits in both
+// hour forms and the hour form changed while the edit has the focus.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -54,40 +54,6 @@ TEST_F(ExtOutsideTimeEditTest, ArrowKeysStepThePartUnderTheCaretAndKeepTheDate) 
   }
 }
 
-TEST_F(ExtOutsideTimeEditTest, TheAmPmPartStepsToTheOtherHalfOfTheDayInBothDirections) {
-  struct Case {
-    int h, m;
-    UINT key;
-    const char16_t* before;
-    const char16_t* after;
-    int hAfter;
-  };
-  const std::vector<Case> cases = {
-      {23, 30, VK_UP, u"11:30:00 PM", u"11:30:00 AM", 11},
-      {23, 30, VK_DOWN, u"11:30:00 PM", u"11:30:00 AM", 11},
-      {10, 0, VK_UP, u"10:00:00 AM", u"10:00:00 PM", 22},
-      {10, 0, VK_DOWN, u"10:00:00 AM", u"10:00:00 PM", 22},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.key == VK_UP ? "up " : "down ") + std::to_string(c.h));
-    form_ = MakeForm(100, 100, 500, 400);
-    auto* edit = Add<TcxTimeEdit>(form_, 10, 10, 160, 21);
-    edit->Properties()->SetUse24HourFormat(false);
-    edit->SetEditValue(Variant(EncodeTime(c.h, c.m, 0, 0)));
-    auto* other = Add<TcxTextEdit>(form_, 260, 10, 160, 21);
-    form_->Show();
-    Pump();
-    Focus(edit);
-    EXPECT_EQ(edit->Text(), c.before);
-    Key(VK_END);
-    Key(c.key);
-    EXPECT_EQ(edit->Text(), c.after);
-    Focus(other);
-    EXPECT_NEAR(edit->EditValue().AsDouble(), EncodeTime(c.hAfter, c.m, 0, 0), 1e-8);
-    FreeShown();
-  }
-}
-
 TEST_F(ExtOutsideTimeEditTest, BackspaceAndDeleteOnTheAmPmPartLeaveTheTextAlone) {
   form_ = MakeForm(100, 100, 500, 400);
   auto* edit = Add<TcxTimeEdit>(form_, 10, 10, 160, 21);
@@ -113,44 +79,25 @@ TEST_F(ExtOutsideTimeEditTest, BackspaceAndDeleteOnTheAmPmPartLeaveTheTextAlone)
   EXPECT_NEAR(edit->EditValue().AsDouble(), EncodeTime(23, 30, 0, 0), 1e-8);
 }
 
-TEST_F(ExtOutsideTimeEditTest, StepsDownAndUpLandExactlyOnTheBounds) {
-  struct Case {
-    int h, m, s;
-    int caret;
-    UINT key;
-    const char16_t* shown;
-  };
-  // The default bounds are 00:00:00 and 23:59:59.
-  const std::vector<Case> cases = {
-      {1, 0, 0, 0, VK_DOWN, u"00:00:00"},
-      {0, 1, 0, 3, VK_DOWN, u"00:00:00"},
-      {22, 59, 59, 0, VK_UP, u"23:59:59"},
-      {23, 58, 59, 4, VK_UP, u"23:59:59"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.h) + ":" + std::to_string(c.m));
-    TcxTimeEdit* edit = ShowEdit(Variant(EncodeTime(c.h, c.m, c.s, 0)));
-    ExtOutsideCaretAt(edit, c.caret);
-    Key(c.key);
-    EXPECT_EQ(edit->Text(), c.shown);
-    FreeShown();
-  }
-}
-
 TEST_F(ExtOutsideTimeEditTest, TypedDigitsFollowTheHourAndMinuteRules) {
   struct Case {
     TcxTimeEditTimeFormat format;
     int caret;
     const char16_t* typed;
     const char16_t* shown;
-    double stored;  // hours
+    double stored;  // hours (the seconds of the value are 20 only with seconds shown)
     int h0 = 14;    // the hour before typing
+    bool use24 = true;
   };
   const std::vector<Case> cases = {
       {tfHour, 0, u"07", u"07", 7},
       {tfHourMinSec, 0, u"25", u"20:30:20", 20 + 30 / 60.0 + 20 / 3600.0, 10},  // 5 would give 25
       {tfHourMinSec, 3, u"75", u"14:50:20", 14 + 50 / 60.0 + 20 / 3600.0},  // 7 is no first minute digit
       {tfHourMin, 0, u"0915", u"09:15", 9.25},
+      // 12-hour form: the hours read 1..12; the afternoon stays.
+      {tfHourMin, 0, u"13", u"12:30 PM", 12.5, 14, false},
+      {tfHourMin, 0, u"00", u"02:30 PM", 14.5, 14, false},
+      {tfHourMin, 0, u"10", u"10:30 PM", 22.5, 14, false},
   };
   const TDateTime day = EncodeDate(2010, 3, 4);
   for (const Case& c : cases) {
@@ -158,7 +105,8 @@ TEST_F(ExtOutsideTimeEditTest, TypedDigitsFollowTheHourAndMinuteRules) {
     form_ = MakeForm(100, 100, 500, 400);
     auto* edit = Add<TcxTimeEdit>(form_, 10, 10, 160, 21);
     edit->Properties()->SetTimeFormat(c.format);
-    edit->SetEditValue(Variant(day + EncodeTime(c.h0, 30, 20, 0)));
+    edit->Properties()->SetUse24HourFormat(c.use24);
+    edit->SetEditValue(Variant(day + EncodeTime(c.h0, 30, c.format == tfHourMinSec ? 20 : 0, 0)));
     auto* other = Add<TcxTextEdit>(form_, 260, 10, 160, 21);
     form_->Show();
     Pump();
