@@ -113,6 +113,35 @@ bool TcxCustomTimeEdit::IsValidChar(Char AChar) {
   return true;
 }
 
+void TcxCustomTimeEdit::DoEditKeyDown(WORD& Key, TShiftState Shift) {
+  if ((Key == VK_BACK || Key == VK_DELETE) && HandleAllocated() && PartAtCaret() == u'A') {
+    if (Key == VK_DELETE) {
+      if (OnInplaceKeyDown) OnInplaceKeyDown(this, Key, Shift);
+      Key = 0;
+      return;
+    }
+    // Only from the designator's first character does Backspace go on into the digits.
+    const String text = Text();
+    size_t first = static_cast<size_t>(cxTimeEditDigitCount(ActiveProperties()->TimeFormat()));
+    while (first < text.size() && text[first] == u' ') ++first;
+    if (SelStart() != static_cast<int>(first)) {
+      Key = VK_LEFT;
+      swallowBackspace_ = true;
+    }
+  }
+  inherited::DoEditKeyDown(Key, Shift);
+}
+
+void TcxCustomTimeEdit::DoEditKeyPress(Char& Key) {
+  if (swallowBackspace_ && Key == u'\b') {
+    swallowBackspace_ = false;
+    Key = 0;
+    return;
+  }
+  swallowBackspace_ = false;
+  inherited::DoEditKeyPress(Key);
+}
+
 double TcxCustomTimeEdit::GetIncrement(bool ADown) {
   TcxCustomTimeEditProperties* properties = ActiveProperties();
   const Char part = PartAtCaret();

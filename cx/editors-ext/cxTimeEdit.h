@@ -92,6 +92,9 @@ class TcxCustomTimeEdit : public TcxCustomSpinEdit {
   double GetIncrement(bool ADown) override;
   bool DoIncrement(bool ADown) override;
   bool IsValidChar(Char AChar) override;
+  // Backspace and Delete never blank the AM/PM designator: the text could then read as no time.
+  void DoEditKeyDown(WORD& Key, TShiftState Shift) override;
+  void DoEditKeyPress(Char& Key) override;
   void DisplayToEditValue(const Variant& DisplayValue, Variant& EditValue, bool AEditFocused) override;
   void InternalSetEditValue(const Variant& Value, bool AValidateEditValue) override;
   // Without a window the mask waits for CreateHandle: a text set before (the one a form file
@@ -106,6 +109,8 @@ class TcxCustomTimeEdit : public TcxCustomSpinEdit {
 
  private:
   TDateTime keptDate_ = 0;
+  // The character of a Backspace turned into Left on the designator is not typed either.
+  bool swallowBackspace_ = false;
 };
 
 class TcxTimeEdit : public TcxCustomTimeEdit {

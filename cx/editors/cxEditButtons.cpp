@@ -33,6 +33,16 @@ void TcxEditButton::SetGlyph(TBitmap* Value) {
   Glyph()->Assign(Value);
 }
 
+void TcxEditButton::SetDefault(bool Value) {
+  if (!Value || !Collection()) {
+    SetAndChange(Default, Value);
+    return;
+  }
+  for (int i = 0; i < Collection()->Count(); ++i) static_cast<TcxEditButton*>(Collection()->Items(i))->Default = false;
+  Default = true;
+  Changed(true);
+}
+
 void TcxEditButton::Assign(TPersistent* Source) {
   auto* source = dynamic_cast<TcxEditButton*>(Source);
   if (!source) {

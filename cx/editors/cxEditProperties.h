@@ -161,7 +161,8 @@ class TcxEditButton : public TCollectionItem {
 
   // What form files read and write: each change reaches the list.
   bool GetDefault() const { return Default; }
-  void SetDefault(bool Value) { SetAndChange(Default, Value); }
+  // One default button at a time: a new default takes the mark from every other button.
+  void SetDefault(bool Value);
   TcxEditButtonKind GetKind() const { return Kind; }
   void SetKind(TcxEditButtonKind Value) { SetAndChange(Kind, Value); }
   bool GetLeftAlignment() const { return LeftAlignment; }
