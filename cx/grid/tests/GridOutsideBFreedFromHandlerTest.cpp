@@ -1,6 +1,7 @@
 // Objects freed by a handler while the grid is still telling others about the same event: a view
 // sharing a style with the one being relaid, a notification subscriber freed by another.
 #include "cx/grid/cxGridTableView.h"
+#include "cx/grid/cxGridTableViewStyleSheet.h"
 #include "cx/grid/tests/cxGridTestUtil.h"
 
 namespace {
@@ -60,6 +61,32 @@ TEST_F(GridOutsideBFreedFromHandler, StyleFreedWhileItsRemovalIsReported) {
   delete style;
   EXPECT_TRUE(done);
   EXPECT_EQ(second->Styles()->Background(), nullptr);
+  Pump();
+}
+
+TEST_F(GridOutsideBFreedFromHandler, ViewFreedWhileASheetChangeIsReported) {
+  TcxGridTableView* first = AddTable(u"First");
+  TcxGridTableView* second = AddTable(u"Second");
+  auto* repository = new TcxStyleRepository(form_);
+  auto* style = static_cast<TcxStyle*>(repository->CreateStyle(TcxStyle::StaticClass()));
+  auto* sheet = static_cast<TcxGridTableViewStyleSheet*>(
+      repository->CreateStyleSheet(TcxGridTableViewStyleSheet::StaticClass()));
+  sheet->Styles()->SetBackground(style);
+  first->Styles()->SetStyleSheet(sheet);
+  second->Styles()->SetStyleSheet(sheet);
+  form_->Show();
+  Pump();
+  // The sheet's users hear in the order they joined; the shown one's relayout frees the other.
+  bool done = false;
+  grid_->OnLayoutChanged = [&](TcxCustomGrid*, TcxCustomGridView*) {
+    if (done) return;
+    done = true;
+    delete second;
+  };
+  style->SetColor(clRed);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(sheet->UserCount(), 1);
+  EXPECT_EQ(first->Styles()->Background(), style);
   Pump();
 }
 
