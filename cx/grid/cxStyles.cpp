@@ -354,6 +354,6 @@ void TcxStyles::FontChanged(TObject*, TFont* AFont) {
     if (!UsesDefaultFont(index)) continue;
     TcxStyleParams defaults;
     GetDefaultViewParams(index, nullptr, defaults);
-    if (defaults.Font == AFont) Changed(index);
+    if (defaults.Font == AFont && !ChangedAndAlive(index)) return;
   }
 }

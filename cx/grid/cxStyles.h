@@ -199,6 +199,8 @@ class TcxCustomStyles : public TcxInterfacedPersistent, public IcxStyleWatcher {
 
  protected:
   virtual void DoChanged(int) {}
+  // Changed, answering false when what the change ran freed this object.
+  bool ChangedAndAlive(int AIndex);
   // The style slots a concrete class copies in its Assign.
   void AssignSlots(TcxCustomStyles* ASource, std::initializer_list<int> AIndexes);
 
@@ -211,7 +213,6 @@ class TcxCustomStyles : public TcxInterfacedPersistent, public IcxStyleWatcher {
   std::vector<int> ChainIndexes(TcxCustomStyleSheet* ASheet) const;
   // False when the change freed this object.
   bool DeleteEntry(int APosition);
-  bool ChangedAndAlive(int AIndex);
   void StopListening(TcxCustomStyle* AStyle);
 
   std::vector<TEntry> entries_;

@@ -90,6 +90,31 @@ TEST_F(GridOutsideBFreedFromHandler, ViewFreedWhileASheetChangeIsReported) {
   Pump();
 }
 
+TEST_F(GridOutsideBFreedFromHandler, ViewFreedWhileTheGridsFontChangeIsReported) {
+  TcxGridTableView* first = AddTable(u"First");
+  TcxGridTableView* second = AddTable(u"Second");
+  form_->Show();
+  Pump();
+  grid_->RootLevelOptions()->SetDetailTabsPosition(dtpTop);
+  second->Level()->SetActive(true);
+  Pump();
+  first->Level()->SetActive(true);
+  Pump();
+  // Each view follows the grid's font; the first relayout frees the view that has not heard yet,
+  // the next one the view that is hearing it.
+  std::vector<TcxGridTableView*> victims{second, first};
+  grid_->OnLayoutChanged = [&](TcxCustomGrid*, TcxCustomGridView*) {
+    if (victims.empty()) return;
+    TcxGridTableView* victim = victims.front();
+    victims.erase(victims.begin());
+    delete victim;
+  };
+  grid_->Font()->SetSize(grid_->Font()->Size() + 2);
+  EXPECT_TRUE(victims.empty());
+  EXPECT_EQ(grid_->ActiveView(), nullptr);
+  Pump();
+}
+
 // Styles whose change report may free another styles object or itself.
 class TOutsideBFreeingStyles : public TcxStyles {
  public:
