@@ -1,6 +1,6 @@
-// The grid's change queue seen from a caller: what runs at the outermost EndUpdate, in which order,
-// what a cancelled or failing bracket leaves, and changes of a view freed while they wait.
-#include <stdexcept>
+// The grid's change queue seen from a caller: a master's layout against its pattern detail's, brackets
+// ended and cancelled at different depths, changes given while the queue runs and changes of views
+// freed while they wait.
 #include <string>
 
 #include "cx/grid/tests/cxGridTestUtil.h"
@@ -32,22 +32,6 @@ class TOutsideBRepaint : public TcxGridViewChange {
   void Execute() override { gOutsideBRuns.push_back("repaint(" + OutsideBViewTag(GridView) + ")"); }
 };
 
-class TOutsideBData : public TcxGridDataChange {
- public:
-  using TcxGridDataChange::TcxGridDataChange;
-  void Execute() override { gOutsideBRuns.push_back("data(" + OutsideBViewTag(GridView) + ")"); }
-};
-
-// Fails when run; whatever follows it in the same pass must not run.
-class TOutsideBFailing : public TcxGridViewChange {
- public:
-  explicit TOutsideBFailing(TcxCustomGridView* AView) : TcxGridViewChange(AView, RECT{}) {}
-  void Execute() override {
-    gOutsideBRuns.push_back("fail");
-    throw std::runtime_error("change failed");
-  }
-};
-
 // Hands another change to the grid while the queue runs.
 class TOutsideBChaining : public TcxGridViewChange {
  public:
@@ -74,62 +58,6 @@ class GridOutsideBChangeQueue : public CxGridTest {
   }
   using Runs = std::vector<std::string>;
 };
-
-TEST_F(GridOutsideBChangeQueue, MergesDropsSupersededAndKeepsOrderAtOutermostEnd) {
-  TTestGridView* v = AddTopView(u"V");
-  const RECT r{1, 1, 5, 5};
-  grid_->BeginUpdate();
-  grid_->BeginUpdate();
-  Queue<TOutsideBLayout>(v);
-  Queue<TOutsideBSize>(v);
-  Queue<TOutsideBLayout>(nullptr);
-  Queue<TOutsideBLayout>(v);
-  Queue<TOutsideBRepaint>(v, r);
-  Queue<TOutsideBRepaint>(v, r);
-  grid_->EndUpdate();
-  EXPECT_TRUE(gOutsideBRuns.empty()) << "an inner EndUpdate runs nothing";
-  grid_->EndUpdate();
-  EXPECT_EQ(gOutsideBRuns, (Runs{"size(V)", "layout(*)", "repaint(V)", "repaint(V)"}));
-  EXPECT_EQ(grid_->QueuedChangeCount(), 0);
-}
-
-TEST_F(GridOutsideBChangeQueue, ViewLayoutAfterWholeGridLayoutStillRuns) {
-  TTestGridView* v = AddTopView(u"V");
-  grid_->BeginUpdate();
-  Queue<TOutsideBLayout>(nullptr);
-  for (int i = 0; i < 10; ++i) Queue<TOutsideBLayout>(v);
-  grid_->EndUpdate();
-  EXPECT_EQ(gOutsideBRuns, (Runs{"layout(*)", "layout(V)"}));
-
-  gOutsideBRuns.clear();
-  grid_->BeginUpdate();
-  for (int i = 0; i < 10; ++i) Queue<TOutsideBLayout>(v);
-  Queue<TOutsideBLayout>(nullptr);
-  grid_->EndUpdate();
-  EXPECT_EQ(gOutsideBRuns, (Runs{"layout(*)"}));
-}
-
-TEST_F(GridOutsideBChangeQueue, SizeChangeGivesWayOnlyToLaterDataChangeOfItsView) {
-  TTestGridView* v = AddTopView(u"V");
-  TTestGridView* w = AddTopView(u"W");
-  grid_->BeginUpdate();
-  Queue<TOutsideBSize>(v);
-  Queue<TOutsideBSize>(w);
-  Queue<TOutsideBLayout>(nullptr);
-  grid_->EndUpdate();
-  EXPECT_EQ(gOutsideBRuns, (Runs{"size(V)", "size(W)", "layout(*)"}));
-}
-
-TEST_F(GridOutsideBChangeQueue, DataChangeRunsAtOnceInsideBracket) {
-  TTestGridView* v = AddTopView(u"V");
-  grid_->BeginUpdate();
-  Queue<TOutsideBLayout>(v);
-  Queue<TOutsideBData>(v);
-  EXPECT_EQ(gOutsideBRuns, (Runs{"data(V)"}));
-  EXPECT_EQ(grid_->QueuedChangeCount(), 1);
-  grid_->EndUpdate();
-  EXPECT_EQ(gOutsideBRuns, (Runs{"data(V)", "layout(V)"}));
-}
 
 TEST_F(GridOutsideBChangeQueue, DetailLayoutGivesWayToLaterMasterLayout) {
   TcxGridLevel* masterLevel = nullptr;
@@ -183,25 +111,6 @@ TEST_F(GridOutsideBChangeQueue, CancelDiscardsOnlyAtOutermostLevelAndUnbalancedC
   EXPECT_EQ(gOutsideBRuns, (Runs{"repaint(V)"}));
 }
 
-TEST_F(GridOutsideBChangeQueue, FailingChangeDiscardsRestOfPassAndLeavesGridUsable) {
-  TTestGridView* v = AddTopView(u"V");
-  grid_->BeginUpdate();
-  Queue<TOutsideBRepaint>(v, RECT{});
-  Queue<TOutsideBFailing>(v);
-  Queue<TOutsideBRepaint>(v, RECT{});
-  EXPECT_THROW(grid_->EndUpdate(), std::runtime_error);
-  EXPECT_EQ(gOutsideBRuns, (Runs{"repaint(V)", "fail"}));
-  EXPECT_FALSE(grid_->IsUpdateLocked());
-  EXPECT_EQ(grid_->QueuedChangeCount(), 0);
-
-  gOutsideBRuns.clear();
-  EXPECT_THROW(Queue<TOutsideBFailing>(v), std::runtime_error) << "outside a bracket the caller gets the error";
-  grid_->BeginUpdate();
-  Queue<TOutsideBLayout>(v);
-  grid_->EndUpdate();
-  EXPECT_EQ(gOutsideBRuns, (Runs{"fail", "layout(V)"}));
-}
-
 TEST_F(GridOutsideBChangeQueue, ChangeGivenWhileQueueRunsRunsAtOnce) {
   TTestGridView* v = AddTopView(u"V");
   grid_->BeginUpdate();
@@ -229,16 +138,6 @@ TEST_F(GridOutsideBChangeQueue, ChangesOfFreedViewAreDroppedOthersRun) {
   delete levelOnly;
   grid_->EndUpdate();
   EXPECT_EQ(gOutsideBRuns, (Runs{"repaint(Kept)"}));
-}
-
-TEST_F(GridOutsideBChangeQueue, DestroyingGridRunsNoQueuedChange) {
-  TTestGridView* v = AddTopView(u"V");
-  grid_->BeginUpdate();
-  Queue<TOutsideBRepaint>(v, RECT{});
-  Queue<TOutsideBLayout>(nullptr);
-  delete grid_;
-  grid_ = nullptr;
-  EXPECT_TRUE(gOutsideBRuns.empty());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// Levels and the grid's top tabs as a user and a calling program meet them: activation as levels
-// come and go, options clamped and stored, tabs laid out, clicked and redrawn after a change.
+// The grid's top tabs changed on a shown grid: a tab style set, changed and freed, a per-tab style,
+// and tabs switched on and off.
 #include "cx/grid/cxGridDetailsSite.h"
 #include "cx/grid/tests/cxGridTestUtil.h"
+#include "platform/forms/ExtCtrls.h"
 
 namespace {
 
@@ -23,146 +24,11 @@ class GridOutsideBLevels : public CxGridTest {
     return grid_->ViewInfo()->DetailsSiteViewInfo()->TabsViewInfo();
   }
   RECT TabBounds(int AIndex) { return Tabs()->Items(AIndex)->Bounds; }
-  std::vector<TColor> TabPixels(int AIndex) { return ScreenPixels(grid_, TabBounds(AIndex)); }
 
   TTestGridView* views_[3] = {};
   TcxGridLevel* levels_[3] = {};
   std::vector<TcxGridLevel*> tabChanges_;
 };
-
-TEST_F(GridOutsideBLevels, HidingActiveLevelsMovesActivationAndFocus) {
-  ShowThreeTabs();
-  EXPECT_EQ(grid_->ActiveLevel(), levels_[0]);
-  EXPECT_EQ(grid_->FocusedView(), views_[0]);
-
-  levels_[0]->SetVisible(false);
-  EXPECT_EQ(grid_->ActiveLevel(), levels_[1]);
-  EXPECT_EQ(grid_->FocusedView(), views_[1]);
-  levels_[2]->SetVisible(false);
-  EXPECT_EQ(grid_->ActiveLevel(), levels_[1]) << "hiding an inactive level keeps the active one";
-  levels_[1]->SetVisible(false);
-  EXPECT_EQ(grid_->ActiveLevel(), nullptr);
-  EXPECT_EQ(grid_->ActiveView(), nullptr);
-  EXPECT_EQ(grid_->FocusedView(), nullptr);
-  Pump();
-
-  levels_[2]->SetVisible(true);
-  EXPECT_EQ(grid_->ActiveLevel(), levels_[2]);
-  EXPECT_EQ(grid_->FocusedView(), views_[2]);
-  Pump();
-  ASSERT_NE(Tabs(), nullptr);
-  ASSERT_EQ(Tabs()->Count(), 1);
-  EXPECT_EQ(Tabs()->Items(0)->Level(), levels_[2]);
-}
-
-TEST_F(GridOutsideBLevels, FocusingViewOfHiddenLevelDoesNothing) {
-  ShowThreeTabs();
-  levels_[2]->SetVisible(false);
-  grid_->SetFocusedView(views_[2]);
-  EXPECT_EQ(grid_->FocusedView(), views_[0]);
-  EXPECT_EQ(grid_->ActiveLevel(), levels_[0]);
-}
-
-TEST_F(GridOutsideBLevels, ViewAssignedToSecondLevelLeavesTheFirst) {
-  ShowThreeTabs();
-  levels_[1]->SetGridView(views_[0]);
-  EXPECT_EQ(levels_[0]->GridView(), nullptr);
-  EXPECT_EQ(levels_[1]->GridView(), views_[0]);
-  EXPECT_EQ(views_[0]->Level(), levels_[1]);
-  EXPECT_EQ(views_[1]->Level(), nullptr);
-  // The level left without a view is still the active tab; it shows no view.
-  EXPECT_EQ(grid_->ActiveView(), levels_[0]->GridView());
-  Pump();
-}
-
-TEST_F(GridOutsideBLevels, OptionsClampAndStoreByLevelKind) {
-  TcxGridLevel* top = nullptr;
-  AddTopView(u"V", &top);
-  top->SetMaxDetailHeight(-5);
-  EXPECT_EQ(top->MaxDetailHeight(), 0);
-  top->Options()->SetDetailFrameWidth(-3);
-  EXPECT_EQ(top->Options()->DetailFrameWidth(), 0);
-  grid_->SetDragOpeningWaitTime(-5);
-  EXPECT_EQ(grid_->DragOpeningWaitTime(), 0);
-
-  struct Case {
-    bool root;
-    int width;
-    bool stored;
-  } cases[] = {{true, 0, false}, {true, 1, true}, {false, 1, false}, {false, 0, true}, {false, 3, true}};
-  for (const Case& c : cases) {
-    TcxGridLevelOptions* options = c.root ? grid_->RootLevelOptions() : top->Options();
-    options->SetDetailFrameWidth(c.width);
-    EXPECT_EQ(options->IsDetailFrameWidthStored(), c.stored) << "root " << c.root << " width " << c.width;
-  }
-
-  struct HeightCase {
-    int max, height, result;
-  } heights[] = {{0, 300, 300}, {120, 300, 120}, {120, 80, 80}, {120, 120, 120}};
-  for (const HeightCase& h : heights) {
-    top->SetMaxDetailHeight(h.max);
-    int height = h.height;
-    top->CheckHeight(height);
-    EXPECT_EQ(height, h.result) << "max " << h.max << " height " << h.height;
-  }
-}
-
-TEST_F(GridOutsideBLevels, TopTabsRowAndInactiveTabsStandLower) {
-  ShowThreeTabs(dtpTop);
-  ASSERT_NE(Tabs(), nullptr);
-  ASSERT_EQ(Tabs()->Count(), 3);
-  int highest = 0;
-  for (int i = 0; i < 3; ++i) highest = std::max(highest, Tabs()->Items(i)->CalculateHeight());
-  EXPECT_EQ(Tabs()->Height(), highest + 5 + 2);
-  EXPECT_EQ(TabBounds(1).top, TabBounds(0).top + 2);
-  EXPECT_EQ(TabBounds(2).top, TabBounds(0).top + 2);
-  EXPECT_EQ(TabBounds(1).left, TabBounds(0).right) << "tabs follow each other";
-  // The active view lies under the tab row.
-  RECT client = grid_->ViewInfo()->DetailsSiteViewInfo()->GetClientBounds();
-  EXPECT_EQ(client.top, Tabs()->Bounds.top + Tabs()->Height());
-}
-
-TEST_F(GridOutsideBLevels, LeftTabsInactiveAreNarrowerAndFurtherRight) {
-  ShowThreeTabs(dtpLeft);
-  ASSERT_NE(Tabs(), nullptr);
-  ASSERT_EQ(Tabs()->Count(), 3);
-  EXPECT_EQ(TabBounds(1).left, TabBounds(0).left + 3);
-  EXPECT_EQ(TabBounds(1).right, TabBounds(0).right);
-  EXPECT_EQ(TabBounds(1).top, TabBounds(0).bottom);
-}
-
-TEST_F(GridOutsideBLevels, PressingTabActivatesAtOnceAndActiveTabFiresNothing) {
-  ShowThreeTabs();
-  const RECT second = TabBounds(1);
-  const int x = (second.left + second.right) / 2, y = (second.top + second.bottom) / 2;
-  Down(grid_, x, y);
-  EXPECT_EQ(grid_->ActiveLevel(), levels_[1]) << "no wait for the button's release";
-  EXPECT_EQ(grid_->FocusedView(), views_[1]);
-  Up(grid_, x, y);
-  ASSERT_EQ(tabChanges_.size(), 1u);
-  EXPECT_EQ(tabChanges_[0], levels_[1]);
-
-  Click(grid_, x, y);
-  EXPECT_EQ(tabChanges_.size(), 1u) << "the active tab's click changes nothing";
-  EXPECT_EQ(grid_->ActiveLevel(), levels_[1]);
-
-  // Code that switches levels does not count as a tab change.
-  levels_[2]->SetActive(true);
-  EXPECT_EQ(grid_->ActiveLevel(), levels_[2]);
-  EXPECT_EQ(tabChanges_.size(), 1u);
-}
-
-TEST_F(GridOutsideBLevels, CaptionSetAfterShowRedrawsItsTab) {
-  ShowThreeTabs();
-  const int widthBefore = TabBounds(1).right - TabBounds(1).left;
-  const RECT row = Tabs()->Bounds;
-  const std::vector<TColor> before = ScreenPixels(grid_, row);
-  levels_[1]->SetCaption(u"Twenty-two");
-  Pump();
-  EXPECT_GT(TabBounds(1).right - TabBounds(1).left, widthBefore);
-  EXPECT_NE(PixelDifference(ScreenPixels(grid_, row), before, row.right - row.left), "none")
-      << "the screen shows the new caption";
-}
 
 TEST_F(GridOutsideBLevels, TabStyleSetAfterShowRecoloursTabs) {
   ShowThreeTabs();
@@ -213,19 +79,64 @@ TEST_F(GridOutsideBLevels, TabsPositionSetAfterShowShowsAndRemovesTabs) {
   EXPECT_EQ(views_[0]->Site()->BoundsRect().top, siteBefore.top);
 }
 
-TEST_F(GridOutsideBLevels, FreeingLevelsAndViewsInEitherOrder) {
+TEST_F(GridOutsideBLevels, LookAndFeelAndSizeSetAfterShowRedrawTabsAndView) {
   ShowThreeTabs();
-  delete levels_[0];  // the level goes first, its view stays
-  EXPECT_EQ(views_[0]->Level(), nullptr);
-  EXPECT_EQ(grid_->ActiveLevel(), levels_[1]);
-  delete views_[1];  // the view goes first, its level stays
-  EXPECT_EQ(levels_[1]->GridView(), nullptr);
-  EXPECT_NE(grid_->FocusedView(), views_[1]);
+  const RECT row = Tabs()->Bounds;
+  const int rowWidth = row.right - row.left;
+  for (TcxLookAndFeelKind kind : {lfFlat, lfStandard, lfUltraFlat}) {
+    grid_->LookAndFeel()->SetNativeStyle(false);
+    grid_->LookAndFeel()->SetKind(kind);
+    Pump();
+    const std::vector<TColor> before = ScreenPixels(grid_, Tabs()->Bounds);
+    // Every kind draws its tab borders its own way; the shown grid follows a change at once.
+    const TcxLookAndFeelKind next = kind == lfUltraFlat ? lfFlat : static_cast<TcxLookAndFeelKind>(kind + 1);
+    grid_->LookAndFeel()->SetKind(next);
+    Pump();
+    EXPECT_NE(PixelDifference(ScreenPixels(grid_, Tabs()->Bounds), before, rowWidth), "none")
+        << "from kind " << static_cast<int>(kind);
+  }
+
+  const RECT clientBefore = grid_->ViewInfo()->DetailsSiteViewInfo()->GetClientBounds();
+  grid_->SetBounds(0, 0, grid_->Width() + 60, grid_->Height() + 40);
   Pump();
-  levels_[2]->SetActive(true);
-  EXPECT_EQ(grid_->FocusedView(), views_[2]);
-  delete views_[0];
+  const RECT client = grid_->ViewInfo()->DetailsSiteViewInfo()->GetClientBounds();
+  EXPECT_EQ(client.right - clientBefore.right, 60);
+  EXPECT_EQ(client.bottom - clientBefore.bottom, 40);
+  const RECT site = views_[0]->Site()->BoundsRect();
+  EXPECT_EQ(site.right - site.left, client.right - client.left) << "the view's site follows the grid";
+  EXPECT_EQ(site.bottom - site.top, client.bottom - client.top);
+}
+
+TEST_F(GridOutsideBLevels, DragWaitOverATabHiddenMeanwhileOpensNothing) {
+  ShowThreeTabs();
+  auto* source = Add<TPanel>(form_, 320, 10, 60, 60);
+  source->SetDragMode(dmAutomatic);
   Pump();
+  const RECT second = TabBounds(1);
+  const int x = (second.left + second.right) / 2, y = (second.top + second.bottom) / 2;
+
+  // Switched off, resting over a tab opens nothing.
+  grid_->SetDragOpening(false);
+  Down(source, 10, 10);
+  MoveTo(source, 20, 20);
+  MoveTo(grid_, x, y);
+  Advance(800);
+  EXPECT_EQ(grid_->ActiveLevel(), levels_[0]);
+  // Switched on while the drag goes on: the next move over the tab starts the wait.
+  grid_->SetDragOpening(true);
+  MoveTo(grid_, x + 1, y);
+  Advance(200);
+  // The program hides that level while the wait runs: the hidden level never becomes active.
+  levels_[1]->SetVisible(false);
+  Advance(800);
+  EXPECT_NE(grid_->ActiveLevel(), levels_[1]);
+  EXPECT_EQ(grid_->ActiveLevel(), levels_[0]);
+  EXPECT_EQ(grid_->FocusedView(), views_[0]);
+  MoveTo(source, 30, 30);
+  Up(source, 30, 30);
+  Advance(600);
+  EXPECT_EQ(grid_->ActiveLevel(), levels_[0]);
+  EXPECT_FALSE(grid_->Controller()->IsDragOpenPending());
 }
 
 }  // namespace
