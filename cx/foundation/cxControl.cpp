@@ -415,8 +415,11 @@ void TcxControl::EnvironmentChanged() {
 }
 
 void TcxControl::FontChanged() {
+  // Copy: a listener's repaint may free another listener, which leaves the list and is not told.
   const std::vector<IcxFontListener*> listeners = fontListeners_;
-  for (IcxFontListener* listener : listeners) listener->FontChanged(this, Font());
+  for (IcxFontListener* listener : listeners)
+    if (std::find(fontListeners_.begin(), fontListeners_.end(), listener) != fontListeners_.end())
+      listener->FontChanged(this, Font());
   Invalidate();
 }
 

@@ -164,9 +164,12 @@ void TcxCustomGrid::DoFocusedViewChanged(TcxCustomGridView* APrevFocusedView, Tc
 }
 
 void TcxCustomGrid::SendNotifications(int AKind) {
+  // Copy: a subscriber may join or leave while told; one that left (maybe freed) is not told.
   const auto subscribers = notifications_;
-  for (TcxCustomGridNotification* subscriber : subscribers)
+  for (TcxCustomGridNotification* subscriber : subscribers) {
+    if (std::find(notifications_.begin(), notifications_.end(), subscriber) == notifications_.end()) continue;
     if (subscriber->NotificationKinds() & (1 << AKind)) subscriber->Notify(AKind);
+  }
 }
 
 void TcxCustomGrid::AddNotification(TcxCustomGridNotification* ANotification) {

@@ -15,8 +15,9 @@ bool TcxGridDragOpenInfoTab::Equals(TcxCustomGridDragOpenInfo* AInfo) {
   return inherited::Equals(AInfo) && static_cast<TcxGridDragOpenInfoTab*>(AInfo)->Level.Get() == Level.Get();
 }
 
+// The tab may have gone while the wait ran: a freed or hidden level is not opened.
 void TcxGridDragOpenInfoTab::Run() {
-  if (Level) Level->SetActive(true);
+  if (Level && Level->Visible()) Level->SetActive(true);
 }
 
 TcxGridViewInfo* TcxCustomGridHandler::ViewInfo() const { return control_->ViewInfo(); }

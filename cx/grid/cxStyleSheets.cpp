@@ -66,8 +66,10 @@ void TcxCustomStyleSheet::AddUser(TcxCustomStyles* AStyles) {
 void TcxCustomStyleSheet::RemoveUser(TcxCustomStyles* AStyles) { std::erase(users_, AStyles); }
 
 void TcxCustomStyleSheet::StyleSheetChanged(int AIndex) {
+  // Copy: a user's repaint may free another user, which leaves the list and is not told.
   const auto users = users_;
-  for (TcxCustomStyles* user : users) user->Changed(AIndex);
+  for (TcxCustomStyles* user : users)
+    if (std::find(users_.begin(), users_.end(), user) != users_.end()) user->Changed(AIndex);
   UpdateFakeLinks();
 }
 

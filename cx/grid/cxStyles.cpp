@@ -30,15 +30,20 @@ TRENVIK_IMPLEMENT_CLASS(TcxStyles)
 TcxCustomStyle::TcxCustomStyle(TComponent* AOwner) : TComponent(AOwner) {}
 
 TcxCustomStyle::~TcxCustomStyle() {
-  // Copy: a listener removes itself while it is told.
-  const auto listeners = listeners_;
-  for (auto it = listeners.rbegin(); it != listeners.rend(); ++it) (*it)->StyleRemoved(this);
+  ForEachListener([this](IcxStyleWatcher* L) { L->StyleRemoved(this); });
   SetStyleRepository(nullptr);
 }
 
 void TcxCustomStyle::Changed() {
+  ForEachListener([this](IcxStyleWatcher* L) { L->StyleChanged(this); });
+}
+
+// Last added first, over a copy: a listener removes itself while it is told, and what it does may
+// free another listener, which then is not told.
+void TcxCustomStyle::ForEachListener(const std::function<void(IcxStyleWatcher*)>& ATell) {
   const auto listeners = listeners_;
-  for (auto it = listeners.rbegin(); it != listeners.rend(); ++it) (*it)->StyleChanged(this);
+  for (auto it = listeners.rbegin(); it != listeners.rend(); ++it)
+    if (std::find(listeners_.begin(), listeners_.end(), *it) != listeners_.end()) ATell(*it);
 }
 
 void TcxCustomStyle::AddListener(IcxStyleWatcher* AListener) {
@@ -161,6 +166,7 @@ void TcxStyleRepository::GetChildren(const TGetChildProc& Proc, TComponent* Root
 TcxCustomStyles::TcxCustomStyles(TPersistent* AOwner) : TcxInterfacedPersistent(AOwner) {}
 
 TcxCustomStyles::~TcxCustomStyles() {
+  *alive_ = false;
   destroying_ = true;
   Clear();
   if (styleSheet_) styleSheet_->RemoveUser(this);
@@ -225,21 +231,28 @@ void TcxCustomStyles::StopListening(TcxCustomStyle* AStyle) {
   AStyle->RemoveListener(this);
 }
 
-void TcxCustomStyles::DeleteEntry(int APosition) {
+bool TcxCustomStyles::DeleteEntry(int APosition) {
   const TEntry entry = entries_[static_cast<size_t>(APosition)];
   entries_.erase(entries_.begin() + APosition);
   StopListening(entry.Style);
-  Changed(entry.Index);
+  return ChangedAndAlive(entry.Index);
 }
 
 void TcxCustomStyles::Clear() {
-  for (int i = EntryCount() - 1; i >= 0; --i) DeleteEntry(i);
+  for (int i = EntryCount() - 1; i >= 0; --i)
+    if (i < EntryCount() && !DeleteEntry(i)) return;
 }
 
-void TcxCustomStyles::Changed(int AIndex) {
-  if (destroying_) return;
+void TcxCustomStyles::Changed(int AIndex) { ChangedAndAlive(AIndex); }
+
+// What a change runs (a repaint, a handler) may free the owner and this object with it.
+bool TcxCustomStyles::ChangedAndAlive(int AIndex) {
+  if (destroying_) return true;
+  const std::shared_ptr<bool> alive = alive_;
   DoChanged(AIndex);
+  if (!*alive) return false;
   if (ownerStyleSheet_) ownerStyleSheet_->StyleSheetChanged(AIndex);
+  return *alive;
 }
 
 void TcxCustomStyles::StyleChanged(TcxCustomStyle* Sender) {
@@ -247,12 +260,13 @@ void TcxCustomStyles::StyleChanged(TcxCustomStyle* Sender) {
   std::vector<int> indexes;
   for (const TEntry& entry : entries_)
     if (entry.Style == Sender) indexes.push_back(entry.Index);
-  for (int index : indexes) Changed(index);
+  for (int index : indexes)
+    if (!ChangedAndAlive(index)) return;
 }
 
 void TcxCustomStyles::StyleRemoved(TcxCustomStyle* Sender) {
   for (int i = EntryCount() - 1; i >= 0; --i)
-    if (i < EntryCount() && entries_[static_cast<size_t>(i)].Style == Sender) DeleteEntry(i);
+    if (i < EntryCount() && entries_[static_cast<size_t>(i)].Style == Sender && !DeleteEntry(i)) return;
 }
 
 bool TcxCustomStyles::CanUseStyleSheet(TcxCustomStyleSheet* Value) {
@@ -285,7 +299,8 @@ void TcxCustomStyles::SetStyleSheet(TcxCustomStyleSheet* Value) {
     for (int index : ChainIndexes(styleSheet_))
       if (std::find(indexes.begin(), indexes.end(), index) == indexes.end()) indexes.push_back(index);
   }
-  for (int index : indexes) Changed(index);
+  for (int index : indexes)
+    if (!ChangedAndAlive(index)) return;
 }
 
 // Each concrete class copies its own slots; the base copies nothing.
@@ -339,6 +354,6 @@ void TcxStyles::FontChanged(TObject*, TFont* AFont) {
     if (!UsesDefaultFont(index)) continue;
     TcxStyleParams defaults;
     GetDefaultViewParams(index, nullptr, defaults);
-    if (defaults.Font == AFont) Changed(index);
+    if (defaults.Font == AFont && !ChangedAndAlive(index)) return;
   }
 }

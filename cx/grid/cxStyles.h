@@ -3,6 +3,7 @@
 // merge an event's style, the slot's style and the owner's defaults into the parameters of a paint.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,8 @@ class TcxCustomStyle : public TComponent {
   void ReadState(TReader* Reader) override;
 
  private:
+  void ForEachListener(const std::function<void(IcxStyleWatcher*)>& ATell);
+
   std::vector<IcxStyleWatcher*> listeners_;
   TcxStyleRepository* repository_ = nullptr;
 };
@@ -196,6 +199,8 @@ class TcxCustomStyles : public TcxInterfacedPersistent, public IcxStyleWatcher {
 
  protected:
   virtual void DoChanged(int) {}
+  // Changed, answering false when what the change ran freed this object.
+  bool ChangedAndAlive(int AIndex);
   // The style slots a concrete class copies in its Assign.
   void AssignSlots(TcxCustomStyles* ASource, std::initializer_list<int> AIndexes);
 
@@ -206,13 +211,15 @@ class TcxCustomStyles : public TcxInterfacedPersistent, public IcxStyleWatcher {
   };
   bool CanUseStyleSheet(TcxCustomStyleSheet* Value);
   std::vector<int> ChainIndexes(TcxCustomStyleSheet* ASheet) const;
-  void DeleteEntry(int APosition);
+  // False when the change freed this object.
+  bool DeleteEntry(int APosition);
   void StopListening(TcxCustomStyle* AStyle);
 
   std::vector<TEntry> entries_;
   TcxCustomStyleSheet* styleSheet_ = nullptr;
   TcxCustomStyleSheet* ownerStyleSheet_ = nullptr;
   bool destroying_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // Adds the parameter merge and follows the control's font for the slots that use the default font.
