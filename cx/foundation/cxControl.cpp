@@ -3,6 +3,7 @@
 #include "cx/foundation/cxControls.h"
 #include "platform/classes/WeakComponent.h"
 #include "platform/forms/Forms.h"
+#include "platform/rtl/StillListed.h"
 #include "platform/win/Windows.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxControlScrollBar)
@@ -415,11 +416,9 @@ void TcxControl::EnvironmentChanged() {
 }
 
 void TcxControl::FontChanged() {
-  // Copy: a listener's repaint may free another listener, which leaves the list and is not told.
-  const std::vector<IcxFontListener*> listeners = fontListeners_;
-  for (IcxFontListener* listener : listeners)
-    if (std::find(fontListeners_.begin(), fontListeners_.end(), listener) != fontListeners_.end())
-      listener->FontChanged(this, Font());
+  // A listener's repaint may free another listener.
+  TellEachStillListed(fontListeners_,
+                      [this](IcxFontListener* Listener) { Listener->FontChanged(this, Font()); });
   Invalidate();
 }
 

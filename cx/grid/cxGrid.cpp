@@ -9,6 +9,7 @@
 #include "platform/classes/WeakComponent.h"
 #include "platform/rtl/RectInset.h"
 #include "platform/rtl/ScopeExit.h"
+#include "platform/rtl/StillListed.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomGrid)
 
@@ -164,12 +165,10 @@ void TcxCustomGrid::DoFocusedViewChanged(TcxCustomGridView* APrevFocusedView, Tc
 }
 
 void TcxCustomGrid::SendNotifications(int AKind) {
-  // Copy: a subscriber may join or leave while told; one that left (maybe freed) is not told.
-  const auto subscribers = notifications_;
-  for (TcxCustomGridNotification* subscriber : subscribers) {
-    if (std::find(notifications_.begin(), notifications_.end(), subscriber) == notifications_.end()) continue;
-    if (subscriber->NotificationKinds() & (1 << AKind)) subscriber->Notify(AKind);
-  }
+  // A subscriber may join or leave, or free another, while told.
+  TellEachStillListed(notifications_, [AKind](TcxCustomGridNotification* Subscriber) {
+    if (Subscriber->NotificationKinds() & (1 << AKind)) Subscriber->Notify(AKind);
+  });
 }
 
 void TcxCustomGrid::AddNotification(TcxCustomGridNotification* ANotification) {

@@ -3,6 +3,7 @@
 #include "cx/grid/cxStyles.h"
 #include "platform/classes/Filer.h"
 #include "platform/classes/Published.h"
+#include "platform/rtl/StillListed.h"
 #include "platform/rtl/StrUtils.h"
 
 TRENVIK_PUBLISHED(TcxCustomStyleSheet) {
@@ -66,10 +67,8 @@ void TcxCustomStyleSheet::AddUser(TcxCustomStyles* AStyles) {
 void TcxCustomStyleSheet::RemoveUser(TcxCustomStyles* AStyles) { std::erase(users_, AStyles); }
 
 void TcxCustomStyleSheet::StyleSheetChanged(int AIndex) {
-  // Copy: a user's repaint may free another user, which leaves the list and is not told.
-  const auto users = users_;
-  for (TcxCustomStyles* user : users)
-    if (std::find(users_.begin(), users_.end(), user) != users_.end()) user->Changed(AIndex);
+  // A user's repaint may free another user.
+  TellEachStillListed(users_, [AIndex](TcxCustomStyles* User) { User->Changed(AIndex); });
   UpdateFakeLinks();
 }
 

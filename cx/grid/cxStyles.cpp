@@ -5,6 +5,7 @@
 #include "platform/classes/Filer.h"
 #include "platform/classes/Published.h"
 #include "platform/forms/Colors.h"
+#include "platform/rtl/StillListed.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomStyle)
 
@@ -29,21 +30,17 @@ TRENVIK_IMPLEMENT_CLASS(TcxStyles)
 
 TcxCustomStyle::TcxCustomStyle(TComponent* AOwner) : TComponent(AOwner) {}
 
+// Listeners are told last added first: each removes itself while it is told, and what it does may
+// free another listener.
 TcxCustomStyle::~TcxCustomStyle() {
-  ForEachListener([this](IcxStyleWatcher* L) { L->StyleRemoved(this); });
+  TellEachStillListed(
+      listeners_, [this](IcxStyleWatcher* L) { L->StyleRemoved(this); }, TTellOrder::LastAddedFirst);
   SetStyleRepository(nullptr);
 }
 
 void TcxCustomStyle::Changed() {
-  ForEachListener([this](IcxStyleWatcher* L) { L->StyleChanged(this); });
-}
-
-// Last added first, over a copy: a listener removes itself while it is told, and what it does may
-// free another listener, which then is not told.
-void TcxCustomStyle::ForEachListener(const std::function<void(IcxStyleWatcher*)>& ATell) {
-  const auto listeners = listeners_;
-  for (auto it = listeners.rbegin(); it != listeners.rend(); ++it)
-    if (std::find(listeners_.begin(), listeners_.end(), *it) != listeners_.end()) ATell(*it);
+  TellEachStillListed(
+      listeners_, [this](IcxStyleWatcher* L) { L->StyleChanged(this); }, TTellOrder::LastAddedFirst);
 }
 
 void TcxCustomStyle::AddListener(IcxStyleWatcher* AListener) {

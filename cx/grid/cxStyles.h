@@ -3,7 +3,6 @@
 // merge an event's style, the slot's style and the owner's defaults into the parameters of a paint.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -53,8 +52,6 @@ class TcxCustomStyle : public TComponent {
   void ReadState(TReader* Reader) override;
 
  private:
-  void ForEachListener(const std::function<void(IcxStyleWatcher*)>& ATell);
-
   std::vector<IcxStyleWatcher*> listeners_;
   TcxStyleRepository* repository_ = nullptr;
 };

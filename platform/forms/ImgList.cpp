@@ -8,6 +8,7 @@
 #include "platform/gdi/Icons.h"
 #include "platform/gdi/Objects.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StillListed.h"
 
 namespace {
 
@@ -112,9 +113,7 @@ int TCustomImageList::Count() { return handle_ ? ImageList_GetImageCount(handle_
 
 void TCustomImageList::Change() {
   // A link may unregister itself while told.
-  const std::vector<TChangeLink*> links = clients_;
-  for (TChangeLink* link : links)
-    if (std::find(clients_.begin(), clients_.end(), link) != clients_.end()) link->Change();
+  TellEachStillListed(clients_, [](TChangeLink* Link) { Link->Change(); });
   if (OnChange) OnChange(this);
 }
 
