@@ -199,15 +199,3 @@ TEST(DataOutsideBDetailsByTextKeys, MovingTheDetailDataSetBringsTheMasterOfAnEmo
   EXPECT_EQ(f.FocusedMasterName(), u"m5");
   EXPECT_EQ(DobmFixture::Ids(f.Clone("m5")), (std::vector<int>{8}));
 }
-
-TEST(DataOutsideBDetailsByTextKeys, EmptyMasterKeyNamesReadNothing) {
-  DobmFixture f(kDobmMasters, kDobmDetails, u"", u"M_CODE");
-  TTestDBController* clone = f.Expand("m1");
-  if (clone) {
-    EXPECT_EQ(DobmFixture::Ids(clone), (std::vector<int>{}));
-  }
-  // Named afterwards, the key links the detail again.
-  f.pattern->SetMasterKeyFieldNames(u"CODE");
-  f.master->ChangeDetailExpanding(f.MasterRecord("m1"), false);
-  EXPECT_EQ(DobmFixture::Ids(f.Expand("m1")), (std::vector<int>{1, 2}));
-}

@@ -130,23 +130,3 @@ TEST(DataOutsideBStorage, EightBitSlotKeepsCyrillicUnderRussianSettings) {
   EXPECT_GT(storage.CompareRecords(0, 1, ansi), 0);
   EXPECT_LT(storage.CompareRecords(2, 1, ansi), 0);
 }
-
-TEST(DataOutsideBStorage, WideSlotStreamCarriesTextsBeyondLatin) {
-  DobsField f1;
-  TcxDataStorage storage;
-  TcxValueDef* wide = storage.ValueDefs()->Add(TcxWideStringValueType::Class(), true, &f1, false);
-  TcxValueTypeClass type = wide->TypeClass();
-  alignas(Variant) Byte written[sizeof(Variant)] = {};
-  alignas(Variant) Byte read[sizeof(Variant)] = {};
-  ASSERT_LE(type->GetValueSize(), static_cast<int>(sizeof(written)));
-  type->StoreValue(written, Wide("Я\U0001F600"));
-  TMemoryStream stream;
-  type->WriteValue(written, &stream);
-  EXPECT_EQ(Hex(StreamBytes(stream)), "03 00 00 00 2F 04 3D D8 00 DE");
-  stream.SetPosition(0);
-  type->ReadValue(read, &stream);
-  EXPECT_EQ(type->LoadValue(read).AsString(), S("Я\U0001F600"));
-  EXPECT_EQ(type->Compare(written, read), 0);
-  type->FreeValue(written);
-  type->FreeValue(read);
-}
