@@ -199,3 +199,65 @@ TEST(DataOutsideBDetailsByTextKeys, MovingTheDetailDataSetBringsTheMasterOfAnEmo
   EXPECT_EQ(f.FocusedMasterName(), u"m5");
   EXPECT_EQ(DobmFixture::Ids(f.Clone("m5")), (std::vector<int>{8}));
 }
+
+// One table of people whose detail is the same table by the boss's key (a master as its own detail):
+// the detail reads its rows from the master's own dataset, also after a move of that dataset, and
+// the controllers are freed in either order.
+TEST(DataOutsideBDetailsByTextKeys, ATableThatIsItsOwnDetailReadsEachBossesPeople) {
+  for (int patternFirst = 0; patternFirst < 2; ++patternFirst) {
+    SCOPED_TRACE(patternFirst ? "pattern freed first" : "master freed first");
+    TComponent owner{nullptr};
+    auto* data = new TMemoryDataSet(&owner);
+    data->AddFieldDef(u"ID", ftInteger);
+    data->AddFieldDef(u"TITLE", ftWideString, 20);
+    data->AddFieldDef(u"BOSS", ftWideString, 20);
+    data->AddFieldDef(u"NAME", ftWideString, 20);
+    // Ordered by the boss's key; the bosses' keys are their names.
+    data->AddRow({1, S("Глава"), S(""), S("Анна")});
+    data->AddRow({2, S("a"), S("Анна"), S("Ёж")});
+    data->AddRow({3, S("b"), S("Анна"), S("\U0001F600")});
+    data->AddRow({4, S("c"), S("Ёж"), S("Яна")});
+    auto* source = new TDataSource(&owner);
+    source->SetDataSet(data);
+    auto master = cxCreateDataController<DobmMaster>(nullptr);
+    DobmDetailColumns(master.get());
+    master->SetKeyFieldNames(u"ID");
+    master->SetDataSource(source);
+    auto pattern = cxCreateDataController<TTestDBController>(nullptr);
+    DobmDetailColumns(pattern.get());
+    pattern->SetKeyFieldNames(u"ID");
+    pattern->SetDataSource(source);
+    pattern->SetMasterKeyFieldNames(u"NAME");
+    pattern->SetDetailKeyFieldNames(u"BOSS");
+    TObject level;
+    pattern->LinkToRelation(master->GetRelations()->Add(&level), true);
+    data->Open();
+    ASSERT_EQ(master->GetRowCount(), 4);
+
+    const int anna = master->FindRecordIndexByKey(Variant(1));
+    const int yozh = master->FindRecordIndexByKey(Variant(2));
+    master->ChangeFocusedRecordIndex(anna);
+    master->ChangeDetailExpanding(anna, true);
+    master->ChangeDetailExpanding(yozh, true);
+    auto* annas = master->GetDetailDataController(anna, 0);
+    auto* yozhs = master->GetDetailDataController(yozh, 0);
+    ASSERT_NE(annas, nullptr);
+    ASSERT_NE(yozhs, nullptr);
+    EXPECT_EQ(DobmFixture::Ids(annas), (std::vector<int>{2, 3}));
+    EXPECT_EQ(DobmFixture::Ids(yozhs), (std::vector<int>{4}));
+    EXPECT_EQ(master->GetRowCount(), 4);
+
+    // The move reloads the master (the dataset is its own): its clones are made anew and read the
+    // same rows. (Which row each focuses is left open: one dataset cannot stand on both.)
+    ASSERT_TRUE(data->Locate(u"ID", Variant(3), {}));
+    const int annaAgain = master->FindRecordIndexByKey(Variant(1));
+    ASSERT_TRUE(master->GetDetailExpanding(annaAgain));
+    annas = master->GetDetailDataController(annaAgain, 0);
+    ASSERT_NE(annas, nullptr);
+    EXPECT_EQ(DobmFixture::Ids(annas), (std::vector<int>{2, 3}));
+
+    if (patternFirst) pattern.reset();
+    master.reset();
+    pattern.reset();
+  }
+}
