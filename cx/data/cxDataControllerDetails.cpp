@@ -32,6 +32,20 @@ int TcxCustomDataController::GetDetailRole() {
   return 0;
 }
 
+namespace {
+
+// A relation of the controller itself or of one of its details: linked to it, the controller would
+// be its own master and every walk up the masters would go round for ever, so such a link is ignored.
+bool RelationLeadsBackTo(TcxCustomDataRelation* ARelation, TcxCustomDataController* AController) {
+  if (!ARelation) return false;
+  for (TcxCustomDataController* master = ARelation->GetDataController(); master;
+       master = master->GetMasterRelation() ? master->GetMasterRelation()->GetDataController() : nullptr)
+    if (master == AController) return true;
+  return false;
+}
+
+}  // namespace
+
 TcxCustomDataController* TcxCustomDataController::GetRootDataController() {
   TcxCustomDataController* controller = this;
   while (controller->masterRelation_ && controller->masterRelation_->GetDataController())
@@ -47,6 +61,7 @@ TcxCustomDataController* TcxCustomDataController::GetPatternDataController() {
 
 void TcxCustomDataController::SetMasterRelation(TcxCustomDataRelation* ARelation, int AMasterRecordIndex) {
   if (!masterRelation_ && !ARelation && AMasterRecordIndex == -1 && masterRecordIndex_ == -1) return;
+  if (RelationLeadsBackTo(ARelation, this)) return;
   cxInUpdate(this, [&] {
     if (TcxCustomDataRelation* old = masterRelation_) {
       if (old->DetailDataController == this && AMasterRecordIndex == -1)
@@ -68,6 +83,7 @@ void TcxCustomDataController::SetMasterRelation(TcxCustomDataRelation* ARelation
 }
 
 void TcxCustomDataController::LinkToRelation(TcxCustomDataRelation* ARelation, bool APatternFlag) {
+  if (RelationLeadsBackTo(ARelation, this)) return;
   cxInUpdate(this, [&] {
     SetMasterRelation(ARelation, -1);
     ChangePatternFlag(APatternFlag);

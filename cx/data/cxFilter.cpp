@@ -576,6 +576,8 @@ void CopyDisplayValueMakers(const TcxFilterCriteriaItemList* ASource, const TcxF
 }  // namespace
 
 void TcxFilterCriteria::AssignItems(TcxFilterCriteria* ASource) {
+  // Clearing first would leave nothing to copy from criteria given themselves.
+  if (ASource == this) return;
   cxInUpdate(this, [&] {
     Clear();
     TMemoryStream stream;
