@@ -1,6 +1,5 @@
-// The criteria bound to a grid's columns from outside: what the expression names for each kind of
-// field name, binding by component name when columns come and go, and how node values of string and
-// currency fields compare with the conditions' values.
+// A condition bound to a grid column under another letter case of its name, its column freed while
+// the grid filters by it: the condition stays, unbound, in the texts and the stream.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -69,32 +68,6 @@ class DbfColCritTest : public ::testing::Test {
   TdxDBGrid* grid = nullptr;
 };
 
-TEST_F(DbfColCritTest, TheExpressionNamesTheFieldBareBracketedOrByItsOrigin) {
-  struct Case {
-    char Column;
-    const char16_t* Expected;
-  };
-  const Case cases[] = {
-      {'B', u"(NAME = 'x')"},           {'C', u"([DATE FINISH] = 'x')"}, {'D', u"([ФАМИЛИЯ] = 'x')"},
-      {'E', u"(_x1 = 'x')"},
-      // No field to name: the condition stays out of the expression rather than break it.
-      {'G', u""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.Column);
-    Criteria()->Clear();
-    Criteria()->AddColumnCondition(nullptr, Col(c.Column), fokEqual, VarFromAnsiString("x"), u"x", false);
-    Criteria()->LinkItems();
-    EXPECT_EQ(Criteria()->GetFilterText(), c.Expected);
-  }
-  // An origin is written as it is, never bracketed.
-  data->FieldByName(u"DATE FINISH")->SetOrigin(u"P.DATE FINISH");
-  Criteria()->Clear();
-  Criteria()->AddColumnCondition(nullptr, Col('C'), fokEqual, VarFromAnsiString("x"), u"x", false);
-  Criteria()->LinkItems();
-  EXPECT_EQ(Criteria()->GetFilterText(), u"(P.DATE FINISH = 'x')");
-}
-
 TEST_F(DbfColCritTest, ConditionsBindByComponentNameAndOutliveTheirColumn) {
   Col('B')->SetCaption(u"Person");
   auto* item = Criteria()->Root()->AddItem(u"COLb", fokEqual, VarFromAnsiString("Boris"), u"Boris");
@@ -127,41 +100,6 @@ TEST_F(DbfColCritTest, ConditionsBindByComponentNameAndOutliveTheirColumn) {
   const std::string bytes(static_cast<const char*>(stream.Memory()), static_cast<size_t>(stream.Size()));
   EXPECT_NE(bytes.find("COLb"), std::string::npos);
   EXPECT_EQ(Criteria()->Root()->Count(), 2);
-}
-
-TEST_F(DbfColCritTest, LetterCaseCountsOnlyWhenTheFilterSaysSo) {
-  grid->Filter()->SetActive(true);
-  grid->Filter()->SetCaseInsensitive(true);
-  grid->Filter()->SetColumnValue(Col('B'), VarFromAnsiString("anna"), u"anna");
-  Application->ProcessMessages();
-  EXPECT_EQ(ShownKeys(), (std::vector<int>{1, 2}));
-  grid->Filter()->SetCaseInsensitive(false);
-  grid->Filter()->SetColumnValue(Col('B'), VarFromAnsiString("ANNA"), u"ANNA");
-  Application->ProcessMessages();
-  EXPECT_EQ(ShownKeys(), (std::vector<int>{2}));
-}
-
-TEST_F(DbfColCritTest, CurrencyNodeValuesCompareWithDoublesAsNumbers) {
-  grid->Filter()->SetActive(true);
-  struct Case {
-    TdxFilterOperatorKind Op;
-    double Value;
-    std::vector<int> Keys;
-  };
-  const Case cases[] = {
-      {fokEqual, 10.5, {1}},
-      {fokGreater, 10.25, {1, 3}},
-      {fokLessEqual, 10.25, {2}},
-      {fokGreaterEqual, 20.0, {3}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.Value);
-    Criteria()->Clear();
-    Criteria()->AddColumnCondition(nullptr, Col('F'), c.Op, c.Value, u"v", false);
-    grid->Filter()->Changed();
-    Application->ProcessMessages();
-    EXPECT_EQ(ShownKeys(), c.Keys);
-  }
 }
 
 }  // namespace

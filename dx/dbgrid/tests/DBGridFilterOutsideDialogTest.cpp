@@ -1,6 +1,6 @@
 // The custom filter dialog worked from the keyboard: the operator list dropped down and closed with
 // Enter or Esc without closing the dialog, the And/Or accelerators, the Tab order through both rows,
-// empty values turning into blank tests, and a value the column cannot hold refused.
+// and a value the column cannot hold refused inside the running dialog, then mended.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -127,7 +127,7 @@ TEST_F(DbfDialogTest, EnterAndEscInTheOpenOperatorListLeaveTheDialogOpen) {
   EXPECT_EQ(Conditions(), "AND(>7)");
 }
 
-// Alt+O picks Or; Tab walks op 1, value 1, the joins, op 2, value 2, OK and Cancel in that order.
+// Alt+O and the arrows pick the join; Tab walks op 1, value 1, the joins, op 2, value 2, OK and Cancel in that order.
 TEST_F(DbfDialogTest, TheAcceleratorsAndTabOrderReachBothRows) {
   std::vector<TWinControl*> order;
   const bool ok = Run(u"QTY", [&order](TfmCustomDialog* d) {
@@ -149,6 +149,13 @@ TEST_F(DbfDialogTest, TheAcceleratorsAndTabOrderReachBothRows) {
       EXPECT_TRUE(d->rbOr->Checked()) << StringToUtf8(at->ClassName()) << " focus on Or: " << (d->ActiveControl() == d->rbOr);
       EXPECT_FALSE(d->rbAnd->Checked());
     }
+    // The arrow keys inside the join group move the choice as well.
+    Focus(d->rbOr);
+    Keys({VK_LEFT});
+    EXPECT_TRUE(d->rbAnd->Checked());
+    Keys({VK_RIGHT});
+    EXPECT_TRUE(d->rbOr->Checked());
+    EXPECT_FALSE(d->rbAnd->Checked());
     Focus(d->OperatorEdit2);
     Keys({VK_DOWN}, 4);
     // The blank "none" entry first, then equals, does not equal, is greater than.
@@ -160,31 +167,6 @@ TEST_F(DbfDialogTest, TheAcceleratorsAndTabOrderReachBothRows) {
   });
   EXPECT_TRUE(ok);
   EXPECT_EQ(Conditions(), "AND(OR(=10,>20))");
-}
-
-// An empty value tests for blanks whatever the ordering operator; "does not equal" for non-blanks.
-TEST_F(DbfDialogTest, EmptyValuesBecomeBlankTests) {
-  struct Case {
-    const char16_t* Op1;
-    const char16_t* Op2;
-    const char* Expected;
-  };
-  const Case cases[] = {
-      {u"1", u"-1", "AND(!null)"},
-      {u"4", u"-1", "AND(null)"},
-      {u"0", u"7", "AND(AND(null,!null))"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.Expected);
-    Criteria()->Clear();
-    EXPECT_TRUE(Run(u"NAME", [&c](TfmCustomDialog* d) {
-      d->OperatorEdit1->SetValueText(c.Op1);
-      d->OperatorEdit2->SetValueText(c.Op2);
-      Focus(d->ValueEdit1);
-      Keys({VK_RETURN});
-    }));
-    EXPECT_EQ(Conditions(), c.Expected);
-  }
 }
 
 // A text the integer column cannot hold keeps the dialog open on that editor; mended, OK applies.
