@@ -10,6 +10,7 @@
 
 #include "CustomFilterDialogScript.h"
 #include "dx/dbgrid/dxDBGrid.h"
+#include "dx/dbgrid/dxDBGridColumnKinds.h"
 #include "dx/dbgrid/dxDBGridFilter.h"
 #include "dx/dbgrid/dxFilterEdit.h"
 #include "dx/dbgrid/dxGrFDlg.h"
@@ -31,8 +32,10 @@ class DbfDialogTest : public ::testing::Test {
     data->AddFieldDef(u"ID", ftInteger);
     data->AddFieldDef(u"NAME", ftString, 20);
     data->AddFieldDef(u"QTY", ftInteger);
-    data->AddRow({1, VarFromAnsiString("Anna"), 5});
-    data->AddRow({2, VarFromAnsiString("Boris"), 12});
+    data->AddFieldDef(u"BORN", ftDate);
+    data->AddFieldDef(u"KIND", ftString, 20);
+    data->AddRow({1, VarFromAnsiString("Anna"), 5, VarFromDateTime(30000), VarFromAnsiString("staff")});
+    data->AddRow({2, VarFromAnsiString("Boris"), 12, VarFromDateTime(31000), VarFromAnsiString("guest")});
     source = new TDataSource(form.get());
     source->SetDataSet(data);
     grid = new TdxDBGrid(form.get());
@@ -41,8 +44,16 @@ class DbfDialogTest : public ::testing::Test {
     grid->SetBounds(0, 0, 540, 320);
     grid->SetKeyField(u"ID");
     grid->SetOptionsDB(kDefaultOptionsDB + TdxDBGridOptionsDB{edgoLoadAllRecords});
-    for (const char16_t* field : {u"NAME", u"QTY"}) {
-      auto* column = grid->CreateColumnEx(TdxDBGridColumn::StaticClass(), form.get());
+    for (const char16_t* field : {u"NAME", u"QTY", u"BORN", u"KIND"}) {
+      const String name(field);
+      auto* column = grid->CreateColumnEx(name == u"BORN"   ? TdxDBGridDateColumn::StaticClass()
+                                          : name == u"KIND" ? TdxDBGridPickColumn::StaticClass()
+                                                            : TdxDBGridColumn::StaticClass(),
+                                          form.get());
+      if (auto* pick = dynamic_cast<TdxDBGridPickColumn*>(column)) {
+        pick->Items()->Add(u"guest");
+        pick->Items()->Add(u"staff");
+      }
       column->SetName(String(u"col") + field);
       column->SetFieldName(field);
     }
@@ -127,7 +138,37 @@ TEST_F(DbfDialogTest, EnterAndEscInTheOpenOperatorListLeaveTheDialogOpen) {
   EXPECT_EQ(Conditions(), "AND(>7)");
 }
 
-// Alt+O and the arrows pick the join; Tab walks op 1, value 1, the joins, op 2, value 2, OK and Cancel in that order.
+// The value editors' own pop-ups (a calendar, a pick list) end on Esc and Enter without ending the
+// dialog; the value picked in the list is the condition's.
+TEST_F(DbfDialogTest, EscAndEnterInAValueEditorsPopupLeaveTheDialogOpen) {
+  for (const char16_t* field : {u"BORN", u"KIND"}) {
+    SCOPED_TRACE(StringToUtf8(field));
+    Criteria()->Clear();
+    const bool ok = Run(field, [](TfmCustomDialog* d) {
+      auto* editor = dynamic_cast<TdxInplaceDropDownEdit*>(d->ValueEdit1);
+      ASSERT_NE(editor, nullptr);
+      Focus(editor);
+      Keys({VK_DOWN}, 4);
+      ASSERT_TRUE(editor->IsDroppedDown());
+      Keys({VK_ESCAPE});
+      EXPECT_FALSE(editor->IsDroppedDown());
+      ASSERT_EQ(d->ModalResult(), mrNone) << "Esc in the pop-up closed the dialog";
+      Keys({VK_DOWN}, 4);
+      ASSERT_TRUE(editor->IsDroppedDown());
+      Keys({VK_DOWN, VK_RETURN});
+      EXPECT_FALSE(editor->IsDroppedDown());
+      ASSERT_EQ(d->ModalResult(), mrNone) << "Enter in the pop-up pressed OK";
+      Keys({VK_RETURN});
+    });
+    EXPECT_TRUE(ok);
+    auto* item = Criteria()->FindColumnItem(Col(field));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Operator, fokEqual);
+    EXPECT_FALSE(VarIsNull(item->Value)) << "the value taken from the pop-up";
+  }
+}
+
+// Alt+O picks the join; Tab walks op 1, value 1, the joins, op 2, value 2, OK and Cancel in that order.
 TEST_F(DbfDialogTest, TheAcceleratorsAndTabOrderReachBothRows) {
   std::vector<TWinControl*> order;
   const bool ok = Run(u"QTY", [&order](TfmCustomDialog* d) {
@@ -149,13 +190,6 @@ TEST_F(DbfDialogTest, TheAcceleratorsAndTabOrderReachBothRows) {
       EXPECT_TRUE(d->rbOr->Checked()) << StringToUtf8(at->ClassName()) << " focus on Or: " << (d->ActiveControl() == d->rbOr);
       EXPECT_FALSE(d->rbAnd->Checked());
     }
-    // The arrow keys inside the join group move the choice as well.
-    Focus(d->rbOr);
-    Keys({VK_LEFT});
-    EXPECT_TRUE(d->rbAnd->Checked());
-    Keys({VK_RIGHT});
-    EXPECT_TRUE(d->rbOr->Checked());
-    EXPECT_FALSE(d->rbAnd->Checked());
     Focus(d->OperatorEdit2);
     Keys({VK_DOWN}, 4);
     // The blank "none" entry first, then equals, does not equal, is greater than.

@@ -293,9 +293,8 @@ LRESULT HandleButton(TButtonWindow& b, UINT msg, WPARAM wParam, LPARAM lParam) {
       b.focused = true;
       Redraw(b);
       if (style & BS_NOTIFY) NotifyParentCommand(hwnd, BN_SETFOCUS);
-      // Reaching a radio button by the keyboard (Tab, arrows, its accelerator) clicks it: an auto
-      // one checks itself, a plain one leaves the check to its owner's BN_CLICKED.
-      if (IsRadio(t) && b.check != BST_CHECKED && !(GetKeyState(VK_LBUTTON) & 0x8000)) Click(b);
+      // Reaching an auto radio button by the keyboard checks it.
+      if (t == BS_AUTORADIOBUTTON && b.check != BST_CHECKED && !(GetKeyState(VK_LBUTTON) & 0x8000)) Click(b);
       return 0;
     case WM_KILLFOCUS:
       b.focused = false;
