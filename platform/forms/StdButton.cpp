@@ -278,6 +278,8 @@ void TRadioButton::CNCommand(TWMCommand& Message) {
 void TRadioButton::CMDialogChar(TWMKey& Message) {
   if (IsAccel(Message.CharCode(), Caption()) && CanFocus()) {
     SetFocus();
+    // The accelerator chooses the button, as a click on it does.
+    if (Focused()) SetChecked(true);
     Message.Result = 1;
     return;
   }
