@@ -1,0 +1,83 @@
+// An editor's pop-up opened above its edit near the foot of the screen and sized by its grip: the
+// grip at the top, the bottom edge kept on the edit, and a width that never falls below the system
+// panel's close button, grip and margin.
+#include <gtest/gtest.h>
+
+#include "cx/editors/cxComboBox.h"
+#include "cx/editors/cxEditPopupWindow.h"
+#include "cx/editors/tests/cxEditPopupTestUtil.h"
+#include "cx/foundation/tests/cxControlsTestUtil.h"
+
+namespace editors_outside_popup_sizing_test {
+
+class OutsidePopupSizing : public CxControlsTest {
+ protected:
+  // A sizeable combo box whose form stands at the foot of the screen.
+  TcxComboBox* LowCombo() {
+    form_ = MakeForm(100, 600, 400, 160);
+    auto* combo = Add<TcxComboBox>(form_, 20, 90, 150, 24);
+    for (int i = 0; i < 30; ++i) combo->ActiveProperties()->Items()->Add(u"row " + IntToStr(i));
+    static_cast<TcxComboBoxProperties*>(combo->ActiveProperties())->SetDropDownSizeable(true);
+    form_->Show();
+    combo->SetFocus();
+    Pump();
+    Key(VK_F4);
+    return combo;
+  }
+  static RECT ScreenRect(TControl* c) {
+    const POINT tl = c->ClientToScreen(POINT{0, 0});
+    return RECT{tl.x, tl.y, tl.x + c->Width(), tl.y + c->Height()};
+  }
+  TForm* form_ = nullptr;
+};
+
+TEST_F(OutsidePopupSizing, PopupAboveTheEditHasItsGripOnTopAndKeepsItsBottom) {
+  auto* combo = LowCombo();
+  auto* popup = combo->PopupWindow();
+  ASSERT_TRUE(popup->HandleAllocated() && IsWindowVisible(popup->Handle()));
+  const RECT edit = ScreenRect(combo);
+  const RECT before = ScreenRect(popup);
+  ASSERT_LE(before.bottom, edit.top + 3) << "the popup opens above its edit";
+  EXPECT_EQ(popup->EditViewInfo()->SizeGripCorner, cxGripTopRight);
+
+  DragPopupGrip(popup, 0, -60);
+  const RECT after = ScreenRect(popup);
+  EXPECT_LT(after.top, before.top);
+  EXPECT_EQ(after.bottom, before.bottom);
+  EXPECT_EQ(after.left, before.left);
+  Key(VK_ESCAPE);
+}
+
+TEST_F(OutsidePopupSizing, NarrowedPopupKeepsRoomForTheSystemPanel) {
+  auto* combo = LowCombo();
+  auto* popup = combo->PopupWindow();
+  ASSERT_TRUE(IsWindowVisible(popup->Handle()));
+  DragPopupGrip(popup, -1000, 0);
+  auto* info = popup->EditViewInfo();
+  const TcxPopupBorders borders = info->GetBorders();
+  const int panel = (info->CloseButtonRect.right - info->CloseButtonRect.left) +
+                    (info->SizeGripRect.right - info->SizeGripRect.left) + 10;
+  EXPECT_GE(popup->Width(), borders.Width() + panel);
+  // It still overlaps its edit.
+  const RECT edit = ScreenRect(combo);
+  const RECT shown = ScreenRect(popup);
+  EXPECT_GT(shown.right, edit.left);
+  EXPECT_LT(shown.left, edit.right);
+  Key(VK_ESCAPE);
+}
+
+TEST_F(OutsidePopupSizing, SizeTheUserGaveComesBackAtTheNextOpening) {
+  auto* combo = LowCombo();
+  auto* popup = combo->PopupWindow();
+  DragPopupGrip(popup, 40, -40);
+  const int width = popup->Width(), height = popup->Height();
+  Key(VK_ESCAPE);
+  ASSERT_FALSE(IsWindowVisible(popup->Handle()));
+  Key(VK_F4);
+  ASSERT_TRUE(IsWindowVisible(popup->Handle()));
+  EXPECT_EQ(popup->Width(), width);
+  EXPECT_EQ(popup->Height(), height);
+  Key(VK_ESCAPE);
+}
+
+}  // namespace editors_outside_popup_sizing_test

@@ -1,0 +1,150 @@
+// The regular-expression automaton run one character at a time: which positions are final, what
+// the case flag does to symbols and ranges, forced characters filled in and stepped back over, and
+// blocks that repeat or may match nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cx/editors/cxRegExpr.h"
+#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/tests/LocaleTestSupport.h"
+
+namespace editors_outside_regexpr_automaton_test {
+
+// Feeds AText; the number of characters accepted before the first refusal.
+int OutsideFeed(TcxRegExpr& r, const std::u16string& AText) {
+  int n = 0;
+  for (char16_t ch : AText) {
+    Char c = ch;
+    if (!r.Next(c)) break;
+    ++n;
+  }
+  return n;
+}
+
+TEST(OutsideRegExprAutomaton, WholeTextsAcceptedAndFinal) {
+  struct {
+    const char16_t* pattern;
+    const char16_t* text;
+    bool accepted;  // every character taken
+    bool final;
+  } cases[] = {
+      {u"a*", u"", true, true},
+      {u"(a?)", u"", true, false},
+      {u"\\d+(\\.\\d\\d)?", u"", true, false},
+      {u"\\d+(\\.\\d\\d)?", u"1", true, true},
+      {u"\\d+(\\.\\d\\d)?", u"12.3", true, false},
+      {u"\\d+(\\.\\d\\d)?", u"12.34", true, true},
+      {u"\\d+(\\.\\d\\d)?", u"12.345", false, true},
+      {u"(ab)+c", u"ababc", true, true},
+      {u"(ab)+c", u"abac", false, false},
+      {u"(a|b)*c", u"c", true, true},
+      {u"(a|b)*c", u"abbac", true, true},
+      {u"x(a*)y", u"xy", true, true},
+      {u"x(a*|b)y", u"xby", true, true},
+      {u"((a)?b)?c", u"c", true, true},
+      {u"((a)?b)?c", u"bc", true, true},
+      {u"((a)?b)?c", u"ac", false, false},
+      {u"ab|cd", u"cd", true, true},
+      {u"ab|cd", u"ad", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(StringToUtf8(String(c.pattern)) + " / " + StringToUtf8(String(c.text)));
+    TcxRegExpr r;
+    r.Compile(String(c.pattern));
+    const std::u16string text = c.text;
+    EXPECT_EQ(OutsideFeed(r, text) == static_cast<int>(text.size()), c.accepted);
+    EXPECT_EQ(r.IsFinal(), c.final);
+  }
+}
+
+TEST(OutsideRegExprAutomaton, CaseFlagRewritesSymbolsButNotRanges) {
+  TcxRegExpr r;
+  r.SetCaseInsensitive(true);
+  r.Compile(String(u"Ab"));
+  Char c = u'a';
+  EXPECT_TRUE(r.Next(c));
+  EXPECT_EQ(c, u'A');
+  c = u'B';
+  EXPECT_TRUE(r.Next(c));
+  EXPECT_EQ(c, u'b');
+
+  TcxRegExpr strict;
+  strict.Compile(String(u"Ab"));
+  c = u'a';
+  EXPECT_FALSE(strict.Next(c));
+  EXPECT_TRUE(strict.IsStart());
+  EXPECT_FALSE(strict.Prev());
+
+  TcxRegExpr range;
+  range.SetCaseInsensitive(true);
+  range.Compile(String(u"[a-c]"));
+  c = u'B';
+  EXPECT_FALSE(range.Next(c));
+  c = u'b';
+  EXPECT_TRUE(range.Next(c));
+}
+
+TEST(OutsideRegExprAutomaton, ForcedSeparatorFilledAndSteppedBackWithItsDigit) {
+  LocaleScope locale("en-US");
+  TFormatSettings settings = FormatSettings();
+  settings.TimeSeparator = u'.';
+  SetFormatSettings(settings);
+  TcxRegExpr r;
+  r.Compile(String(u"\\d\\d:\\d\\d"));
+  std::u16string inserted;
+  int deleted = 0;
+  r.OnAutoInsert = [&](Char c) { inserted.push_back(c); };
+  r.OnAutoDelete = [&] { ++deleted; };
+  r.SetUpdateOn(true);
+  EXPECT_EQ(OutsideFeed(r, u"12"), 2);
+  EXPECT_EQ(inserted, u".");
+  // The forced separator and the '2' go back together; the automaton stands after '1'.
+  EXPECT_TRUE(r.Prev());
+  EXPECT_EQ(deleted, 1);
+  Char c = u'5';
+  EXPECT_TRUE(r.Next(c));
+  EXPECT_EQ(inserted.size(), 2u);
+  EXPECT_TRUE(r.Prev());
+  EXPECT_TRUE(r.Prev());
+  EXPECT_TRUE(r.IsStart());
+}
+
+TEST(OutsideRegExprAutomaton, CommonLetterOfTwoAlternativesIsForced) {
+  TcxRegExpr r;
+  r.Compile(String(u"[ax](bc|bd)"));
+  std::u16string inserted;
+  r.OnAutoInsert = [&](Char c) { inserted.push_back(c); };
+  r.SetUpdateOn(true);
+  EXPECT_TRUE(inserted.empty());
+  EXPECT_EQ(OutsideFeed(r, u"a"), 1);
+  EXPECT_EQ(inserted, u"b");
+  Char c = u'd';
+  EXPECT_TRUE(r.Next(c));
+  EXPECT_TRUE(r.IsFinal());
+}
+
+TEST(OutsideRegExprAutomaton, FinalPositionStopsCompletion) {
+  TcxRegExpr r;
+  r.Compile(String(u"\\d+(\\.\\d\\d)?"));
+  std::u16string inserted;
+  r.OnAutoInsert = [&](Char c) { inserted.push_back(c); };
+  r.SetUpdateOn(true);
+  EXPECT_EQ(OutsideFeed(r, u"7"), 1);
+  EXPECT_TRUE(inserted.empty());
+}
+
+TEST(OutsideRegExprAutomaton, ResetAfterStepsReturnsToTheStart) {
+  TcxRegExpr r;
+  r.Compile(String(u"(ab)+"));
+  EXPECT_EQ(OutsideFeed(r, u"abab"), 4);
+  EXPECT_FALSE(r.IsStart());
+  r.Reset();
+  EXPECT_TRUE(r.IsStart());
+  EXPECT_FALSE(r.Prev());
+  EXPECT_EQ(OutsideFeed(r, u"ab"), 2);
+  EXPECT_TRUE(r.IsFinal());
+}
+
+}  // namespace editors_outside_regexpr_automaton_test
