@@ -66,6 +66,28 @@ TEST_F(OutsideComboBox, ItemIndexSetByCodeClearsModifiedOnlyWhenItChanges) {
   EXPECT_TRUE(combo->Modified());
 }
 
+TEST_F(OutsideComboBox, CompletionCutBackToAFreeTextIsAnnouncedOnEnter) {
+  auto* combo = ShownCombo(3);
+  std::vector<String> announced;
+  combo->ActiveProperties()->OnNewLookupDisplayText = [&](TObject*, const String& AText) {
+    announced.push_back(AText);
+  };
+  combo->ActiveProperties()->SetValidateOnEnter(true);
+  combo->SelectAll();
+  SimulateText(u"ite");
+  Pump();
+  if (combo->PopupWindow() && IsWindowVisible(combo->PopupWindow()->Handle())) Key(VK_ESCAPE);
+  EXPECT_EQ(combo->Text(), String(u"item 0"));
+  EXPECT_EQ(combo->SelStart(), 3);
+  Key(VK_DELETE);
+  EXPECT_EQ(combo->Text(), String(u"ite"));
+  EXPECT_TRUE(announced.empty());
+  Key(VK_RETURN);
+  ASSERT_EQ(announced.size(), 1u);
+  EXPECT_EQ(announced[0], String(u"ite"));
+  EXPECT_EQ(VarToStr(combo->EditValue()), String(u"ite"));
+}
+
 TEST_F(OutsideComboBox, RowsBelowOneAreRefused) {
   auto* combo = ShownCombo(3);
   auto* p = static_cast<TcxComboBoxProperties*>(combo->ActiveProperties());

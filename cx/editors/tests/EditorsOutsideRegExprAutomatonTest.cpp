@@ -148,3 +148,28 @@ TEST(OutsideRegExprAutomaton, ResetAfterStepsReturnsToTheStart) {
 }
 
 }  // namespace editors_outside_regexpr_automaton_test
+
+namespace editors_outside_regexpr_automaton_test {
+
+// A literal '/' beside the date separator is one forced character (and the 'b' after it with it)
+// only when the locale's separator is '/' as well.
+TEST(OutsideRegExprAutomaton, LiteralSlashAndDateSeparatorForceOnlyWhenTheyAgree) {
+  for (auto [locale, forced] : {std::pair{"en-US", true}, std::pair{"ru-RU", false}}) {
+    SCOPED_TRACE(locale);
+    LocaleScope scope(locale);
+    TcxRegExpr r;
+    r.Compile(String(u"a(\\/|/)b"));
+    std::u16string inserted;
+    r.OnAutoInsert = [&](Char c) { inserted.push_back(c); };
+    r.SetUpdateOn(true);
+    inserted.clear();
+    EXPECT_EQ(OutsideFeed(r, u"xa"), 0);
+    r.Reset();
+    inserted.clear();
+    Char c = u'a';
+    ASSERT_TRUE(r.Next(c));
+    EXPECT_EQ(inserted, forced ? u"/b" : u"");
+  }
+}
+
+}  // namespace editors_outside_regexpr_automaton_test

@@ -49,6 +49,29 @@ TEST_F(OutsideRegExprMaskTyping, RestThatNoLongerFitsIsCutOff) {
   ExpectSplitIsText();
 }
 
+TEST_F(OutsideRegExprMaskTyping, DeleteAtTheStartCutsTheRestThatNoLongerFits) {
+  Use(emkRegExpr, u"[a-z]\\d");
+  Type("a1");
+  Press(VK_HOME);
+  Press(VK_DELETE);
+  EXPECT_EQ(Text(), "");
+  Type("b2");
+  EXPECT_EQ(Text(), "b2");
+  ExpectSplitIsText();
+}
+
+TEST_F(OutsideRegExprMaskTyping, WholeTextReplacedBehindTheForcedStart) {
+  Use(emkRegExprEx, u"\\(\\d\\d\\d\\)");
+  Press(VK_END);
+  Type("123");
+  EXPECT_EQ(Text(), "(123)");
+  Select(0, 5);
+  Type("4");
+  EXPECT_EQ(Text(), "(4");
+  Type("56");
+  EXPECT_EQ(Text(), "(456)");
+}
+
 TEST_F(OutsideRegExprMaskTyping, AlternativesRefuseAMixAndTakeAWholeReplacement) {
   Use(emkRegExpr, u"ab|cd");
   Type("ab");

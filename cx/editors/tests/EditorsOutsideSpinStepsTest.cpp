@@ -126,4 +126,22 @@ TEST_F(OutsideSpinSteps, LettersAndSeparatorOfAnIntegerAreDropped) {
   EXPECT_EQ(edit->Text(), String(u"12"));
 }
 
+TEST_F(OutsideSpinSteps, StepFromAnEmptyOrUnreadableTextStartsAtTheMinimum) {
+  for (const char16_t* typed : {u"", u"-"}) {
+    SCOPED_TRACE(StringToUtf8(String(typed)));
+    auto* edit = ShownSpin();
+    edit->ActiveProperties()->SetMinValue(5);
+    edit->ActiveProperties()->SetMaxValue(10);
+    edit->SelectAll();
+    Key(VK_DELETE);
+    SimulateText(typed);
+    Pump();
+    EXPECT_EQ(edit->Text(), String(typed));
+    Key(VK_UP);
+    EXPECT_EQ(edit->Text(), String(u"6"));
+    delete form_;
+    Forget(form_);
+  }
+}
+
 }  // namespace editors_outside_spin_steps_test
