@@ -66,6 +66,38 @@ TEST_F(OutsidePopupSizing, NarrowedPopupKeepsRoomForTheSystemPanel) {
   Key(VK_ESCAPE);
 }
 
+TEST_F(OutsidePopupSizing, PopupPushedLeftByTheScreenEdgeSizesFromTheLeftAndKeepsOverlapping) {
+  form_ = MakeForm(800, 100, 220, 160);
+  auto* combo = Add<TcxComboBox>(form_, 40, 20, 150, 24);
+  for (int i = 0; i < 30; ++i) combo->ActiveProperties()->Items()->Add(u"row " + IntToStr(i));
+  auto* p = static_cast<TcxComboBoxProperties*>(combo->ActiveProperties());
+  p->SetDropDownSizeable(true);
+  p->SetDropDownAutoWidth(false);
+  p->SetDropDownWidth(300);
+  form_->Show();
+  combo->SetFocus();
+  Pump();
+  Key(VK_F4);
+  auto* popup = combo->PopupWindow();
+  ASSERT_TRUE(IsWindowVisible(popup->Handle()));
+  const RECT edit = ScreenRect(combo);
+  const RECT before = ScreenRect(popup);
+  ASSERT_LT(before.left, edit.left) << "the screen's edge pushes the popup left";
+  EXPECT_EQ(popup->EditViewInfo()->SizeGripCorner, cxGripBottomLeft);
+
+  // The left edge follows the grip; the right edge stays.
+  DragPopupGrip(popup, -30, 0);
+  RECT now = ScreenRect(popup);
+  EXPECT_EQ(now.left, before.left - 30);
+  EXPECT_EQ(now.right, before.right);
+  // Far to the right the left edge stops where the popup would leave its edit.
+  DragPopupGrip(popup, 2000, 0);
+  now = ScreenRect(popup);
+  EXPECT_EQ(now.right, before.right);
+  EXPECT_LE(now.left, edit.right);
+  Key(VK_ESCAPE);
+}
+
 TEST_F(OutsidePopupSizing, SizeTheUserGaveComesBackAtTheNextOpening) {
   auto* combo = LowCombo();
   auto* popup = combo->PopupWindow();
