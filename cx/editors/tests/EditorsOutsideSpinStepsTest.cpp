@@ -144,4 +144,43 @@ TEST_F(OutsideSpinSteps, StepFromAnEmptyOrUnreadableTextStartsAtTheMinimum) {
   }
 }
 
+TEST_F(OutsideSpinSteps, IntegerStepsStopAtTheEndsOfTheType) {
+  struct {
+    const char* name;
+    double start;
+    UINT key;
+    const char16_t* shown;
+  } cases[] = {
+      {"largest up", 2147483647.0, VK_UP, u"2147483647"},
+      {"smallest down", -2147483648.0, VK_DOWN, u"-2147483648"},
+      {"largest down", 2147483647.0, VK_DOWN, u"2147483646"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* edit = ShownSpin();
+    edit->SetValue(Variant(c.start));
+    Pump();
+    Key(c.key);
+    EXPECT_EQ(edit->Text(), String(c.shown));
+    delete form_;
+    Forget(form_);
+  }
+}
+
+TEST_F(OutsideSpinSteps, IntegerBoundsBeyondTheTypeGiveNoWrappedValue) {
+  auto* edit = ShownSpin();
+  auto* p = edit->ActiveProperties();
+  p->SetMinValue(-1e12);
+  p->SetMaxValue(1e12);
+  edit->SelectAll();
+  Key(VK_DELETE);
+  EXPECT_EQ(edit->Text(), String());
+  const Variant value = edit->GetValue();
+  ASSERT_TRUE(VarIsNumeric(value));
+  EXPECT_LE(value.AsDouble(), 0);
+  Key(VK_UP);
+  const String shown = edit->Text();
+  EXPECT_TRUE(shown.empty() || shown[0] == u'-') << StringToUtf8(shown);
+}
+
 }  // namespace editors_outside_spin_steps_test
