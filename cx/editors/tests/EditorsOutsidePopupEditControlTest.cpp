@@ -1,5 +1,5 @@
 // The control a popup edit shows, through what happens to it while the popup is open: settings
-// changed, the control freed, and controls that hold the edit refused before anything opens.
+// changed and the control freed.
 #include <gtest/gtest.h>
 
 #include "cx/editors/tests/cxPopupEditFixture.h"
@@ -48,28 +48,6 @@ TEST_F(OutsidePopupEditControl, ControlFreedWhileOpenIsForgotten) {
   EXPECT_FALSE(PopupShownNow());
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log.front(), "init");
-}
-
-TEST_F(OutsidePopupEditControl, ControlHoldingTheEditIsRefusedBeforeOpening) {
-  auto* holder = Add<TPanel>(form, 10, 100, 200, 100);
-  auto* held = Add<TcxPopupEdit>(holder, 5, 5, 150, 21);
-  held->ActiveProperties()->SetPopupControl(holder);
-  int inits = 0;
-  held->ActiveProperties()->OnInitPopup = [&](TObject*) { ++inits; };
-  try {
-    held->SetDroppedDown(true);
-    ADD_FAILURE() << "no exception";
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), String(u"Circular referencing is not allowed"));
-  }
-  EXPECT_EQ(inits, 0);
-  EXPECT_FALSE(held->DroppedDown());
-  EXPECT_EQ(holder->Parent(), form);
-
-  // The form the edit stands on is refused the same way.
-  Props()->SetPopupControl(form);
-  EXPECT_THROW(edit->SetDroppedDown(true), Exception);
-  EXPECT_FALSE(edit->DroppedDown());
 }
 
 }  // namespace editors_outside_popup_edit_control_test

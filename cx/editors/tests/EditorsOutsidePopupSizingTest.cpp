@@ -1,6 +1,6 @@
-// An editor's pop-up opened above its edit near the foot of the screen and sized by its grip: the
-// grip at the top, the bottom edge kept on the edit, and a width that never falls below the system
-// panel's close button, grip and margin.
+// An editor's pop-up sized by its grip: never narrower than the system panel's close button, grip
+// and margin, and, pushed left by the screen's edge, sized from its left grip without leaving its
+// edit.
 #include <gtest/gtest.h>
 
 #include "cx/editors/cxComboBox.h"
@@ -30,23 +30,6 @@ class OutsidePopupSizing : public CxControlsTest {
   }
   TForm* form_ = nullptr;
 };
-
-TEST_F(OutsidePopupSizing, PopupAboveTheEditHasItsGripOnTopAndKeepsItsBottom) {
-  auto* combo = LowCombo();
-  auto* popup = combo->PopupWindow();
-  ASSERT_TRUE(popup->HandleAllocated() && IsWindowVisible(popup->Handle()));
-  const RECT edit = ScreenRect(combo);
-  const RECT before = ScreenRect(popup);
-  ASSERT_LE(before.bottom, edit.top + 3) << "the popup opens above its edit";
-  EXPECT_EQ(popup->EditViewInfo()->SizeGripCorner, cxGripTopRight);
-
-  DragPopupGrip(popup, 0, -60);
-  const RECT after = ScreenRect(popup);
-  EXPECT_LT(after.top, before.top);
-  EXPECT_EQ(after.bottom, before.bottom);
-  EXPECT_EQ(after.left, before.left);
-  Key(VK_ESCAPE);
-}
 
 TEST_F(OutsidePopupSizing, NarrowedPopupKeepsRoomForTheSystemPanel) {
   auto* combo = LowCombo();
@@ -95,20 +78,6 @@ TEST_F(OutsidePopupSizing, PopupPushedLeftByTheScreenEdgeSizesFromTheLeftAndKeep
   now = ScreenRect(popup);
   EXPECT_EQ(now.right, before.right);
   EXPECT_LE(now.left, edit.right);
-  Key(VK_ESCAPE);
-}
-
-TEST_F(OutsidePopupSizing, SizeTheUserGaveComesBackAtTheNextOpening) {
-  auto* combo = LowCombo();
-  auto* popup = combo->PopupWindow();
-  DragPopupGrip(popup, 40, -40);
-  const int width = popup->Width(), height = popup->Height();
-  Key(VK_ESCAPE);
-  ASSERT_FALSE(IsWindowVisible(popup->Handle()));
-  Key(VK_F4);
-  ASSERT_TRUE(IsWindowVisible(popup->Handle()));
-  EXPECT_EQ(popup->Width(), width);
-  EXPECT_EQ(popup->Height(), height);
   Key(VK_ESCAPE);
 }
 

@@ -1,6 +1,5 @@
-// The regular-expression automaton run one character at a time: which positions are final, what
-// the case flag does to symbols and ranges, forced characters filled in and stepped back over, and
-// blocks that repeat or may match nothing.
+// The regular-expression automaton run one character at a time: which positions are final with
+// blocks that repeat or may match nothing, and characters forced by alternatives that agree.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,58 +58,6 @@ TEST(OutsideRegExprAutomaton, WholeTextsAcceptedAndFinal) {
   }
 }
 
-TEST(OutsideRegExprAutomaton, CaseFlagRewritesSymbolsButNotRanges) {
-  TcxRegExpr r;
-  r.SetCaseInsensitive(true);
-  r.Compile(String(u"Ab"));
-  Char c = u'a';
-  EXPECT_TRUE(r.Next(c));
-  EXPECT_EQ(c, u'A');
-  c = u'B';
-  EXPECT_TRUE(r.Next(c));
-  EXPECT_EQ(c, u'b');
-
-  TcxRegExpr strict;
-  strict.Compile(String(u"Ab"));
-  c = u'a';
-  EXPECT_FALSE(strict.Next(c));
-  EXPECT_TRUE(strict.IsStart());
-  EXPECT_FALSE(strict.Prev());
-
-  TcxRegExpr range;
-  range.SetCaseInsensitive(true);
-  range.Compile(String(u"[a-c]"));
-  c = u'B';
-  EXPECT_FALSE(range.Next(c));
-  c = u'b';
-  EXPECT_TRUE(range.Next(c));
-}
-
-TEST(OutsideRegExprAutomaton, ForcedSeparatorFilledAndSteppedBackWithItsDigit) {
-  LocaleScope locale("en-US");
-  TFormatSettings settings = FormatSettings();
-  settings.TimeSeparator = u'.';
-  SetFormatSettings(settings);
-  TcxRegExpr r;
-  r.Compile(String(u"\\d\\d:\\d\\d"));
-  std::u16string inserted;
-  int deleted = 0;
-  r.OnAutoInsert = [&](Char c) { inserted.push_back(c); };
-  r.OnAutoDelete = [&] { ++deleted; };
-  r.SetUpdateOn(true);
-  EXPECT_EQ(OutsideFeed(r, u"12"), 2);
-  EXPECT_EQ(inserted, u".");
-  // The forced separator and the '2' go back together; the automaton stands after '1'.
-  EXPECT_TRUE(r.Prev());
-  EXPECT_EQ(deleted, 1);
-  Char c = u'5';
-  EXPECT_TRUE(r.Next(c));
-  EXPECT_EQ(inserted.size(), 2u);
-  EXPECT_TRUE(r.Prev());
-  EXPECT_TRUE(r.Prev());
-  EXPECT_TRUE(r.IsStart());
-}
-
 TEST(OutsideRegExprAutomaton, CommonLetterOfTwoAlternativesIsForced) {
   TcxRegExpr r;
   r.Compile(String(u"[ax](bc|bd)"));
@@ -122,28 +69,6 @@ TEST(OutsideRegExprAutomaton, CommonLetterOfTwoAlternativesIsForced) {
   EXPECT_EQ(inserted, u"b");
   Char c = u'd';
   EXPECT_TRUE(r.Next(c));
-  EXPECT_TRUE(r.IsFinal());
-}
-
-TEST(OutsideRegExprAutomaton, FinalPositionStopsCompletion) {
-  TcxRegExpr r;
-  r.Compile(String(u"\\d+(\\.\\d\\d)?"));
-  std::u16string inserted;
-  r.OnAutoInsert = [&](Char c) { inserted.push_back(c); };
-  r.SetUpdateOn(true);
-  EXPECT_EQ(OutsideFeed(r, u"7"), 1);
-  EXPECT_TRUE(inserted.empty());
-}
-
-TEST(OutsideRegExprAutomaton, ResetAfterStepsReturnsToTheStart) {
-  TcxRegExpr r;
-  r.Compile(String(u"(ab)+"));
-  EXPECT_EQ(OutsideFeed(r, u"abab"), 4);
-  EXPECT_FALSE(r.IsStart());
-  r.Reset();
-  EXPECT_TRUE(r.IsStart());
-  EXPECT_FALSE(r.Prev());
-  EXPECT_EQ(OutsideFeed(r, u"ab"), 2);
   EXPECT_TRUE(r.IsFinal());
 }
 

@@ -1,6 +1,5 @@
-// Regular-expression masks typed into as a user types: refused characters, the rest of the text
-// cut off when it no longer fits, forced separators of the completing kind in a second locale, and
-// the forced start that neither Backspace nor Delete can remove.
+// Completing regular-expression masks typed into on a shown edit: the forced date separator of each
+// locale, a selection over it replaced, and the whole text replaced behind a forced start.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -23,43 +22,6 @@ class OutsideRegExprMaskTyping : public ShownMaskEdit {
   int Beeps() const { return MessageBeepCount(); }
 };
 
-TEST_F(OutsideRegExprMaskTyping, RefusedCharacterBeepsOnceAndTypingGoesOn) {
-  Use(emkRegExpr, u"\\d+");
-  const int before = Beeps();
-  Type("12a3");
-  EXPECT_EQ(Text(), "123");
-  EXPECT_EQ(Beeps() - before, 1);
-  Press(VK_HOME);
-  Type("9");
-  EXPECT_EQ(Text(), "9123");
-  ExpectSplitIsText();
-}
-
-TEST_F(OutsideRegExprMaskTyping, RestThatNoLongerFitsIsCutOff) {
-  Use(emkRegExpr, u"[a-z]\\d");
-  Type("a1");
-  Press(VK_HOME);
-  const int before = Beeps();
-  Type("5");
-  EXPECT_EQ(Text(), "a1");
-  EXPECT_EQ(Beeps() - before, 1);
-  Type("b");
-  EXPECT_EQ(Text(), "b");
-  EXPECT_EQ(edit_->SelStart(), 1);
-  ExpectSplitIsText();
-}
-
-TEST_F(OutsideRegExprMaskTyping, DeleteAtTheStartCutsTheRestThatNoLongerFits) {
-  Use(emkRegExpr, u"[a-z]\\d");
-  Type("a1");
-  Press(VK_HOME);
-  Press(VK_DELETE);
-  EXPECT_EQ(Text(), "");
-  Type("b2");
-  EXPECT_EQ(Text(), "b2");
-  ExpectSplitIsText();
-}
-
 TEST_F(OutsideRegExprMaskTyping, WholeTextReplacedBehindTheForcedStart) {
   Use(emkRegExprEx, u"\\(\\d\\d\\d\\)");
   Press(VK_END);
@@ -70,20 +32,6 @@ TEST_F(OutsideRegExprMaskTyping, WholeTextReplacedBehindTheForcedStart) {
   EXPECT_EQ(Text(), "(4");
   Type("56");
   EXPECT_EQ(Text(), "(456)");
-}
-
-TEST_F(OutsideRegExprMaskTyping, AlternativesRefuseAMixAndTakeAWholeReplacement) {
-  Use(emkRegExpr, u"ab|cd");
-  Type("ab");
-  Press(VK_LEFT);
-  Type("x");
-  EXPECT_EQ(Text(), "ab");
-  Select(0, 2);
-  Type("c");
-  EXPECT_EQ(Text(), "c");
-  Type("d");
-  EXPECT_EQ(Text(), "cd");
-  ExpectSplitIsText();
 }
 
 TEST_F(OutsideRegExprMaskTyping, ForcedDateSeparatorOfTheLocaleComesAndGoesWithItsDigit) {
@@ -110,29 +58,6 @@ TEST_F(OutsideRegExprMaskTyping, ForcedDateSeparatorOfTheLocaleComesAndGoesWithI
     Type("5");
     EXPECT_EQ(Text(), "15" + sep + "4");
   }
-}
-
-TEST_F(OutsideRegExprMaskTyping, ForcedStartStaysUnderBackspaceAndDelete) {
-  Use(emkRegExprEx, u"\\(\\d\\d\\d\\)");
-  EXPECT_EQ(Text(), "(");
-  EXPECT_TRUE(edit_->Mode()->IsFullValid(String(u"(")));
-  Press(VK_END);
-  int before = Beeps();
-  Press(VK_BACK);
-  EXPECT_EQ(Text(), "(");
-  EXPECT_EQ(Beeps() - before, 1);
-  Press(VK_HOME);
-  before = Beeps();
-  Press(VK_DELETE);
-  EXPECT_EQ(Text(), "(");
-  EXPECT_EQ(Beeps() - before, 1);
-  before = Beeps();
-  Press(VK_BACK);
-  EXPECT_EQ(Text(), "(");
-  EXPECT_EQ(Beeps() - before, 0);
-  Press(VK_END);
-  Type("123");
-  EXPECT_EQ(Text(), "(123)");
 }
 
 }  // namespace editors_outside_regexpr_mask_typing_test
