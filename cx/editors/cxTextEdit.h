@@ -354,7 +354,8 @@ class TcxCustomTextEdit : public TcxCustomEdit {
     EditValue = DisplayValue;
   }
   void Clear() override { SetValidatedText(String()); }
-  void CopyToClipboard() override { innerEdit_->CopyToClipboard(); }
+  // A text chosen from a list, or one that takes no typing, is copied whole.
+  void CopyToClipboard() override;
   void CutToClipboard() override;
   void PasteFromClipboard() override;
   void SelectAll() override { innerEdit_->SelectAll(); }

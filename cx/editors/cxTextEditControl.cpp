@@ -354,6 +354,12 @@ void TcxCustomTextEdit::EraseLastTypedCharacter(String ATyped) {
   if (self) innerEdit_->SetSelStart(static_cast<int>(ATyped.size()));
 }
 
+void TcxCustomTextEdit::CopyToClipboard() {
+  const TcxTextEditingMode mode = ActiveProperties()->GetEditingMode();
+  if (mode == temPickItem || mode == temNoText) innerEdit_->SelectAll();
+  if (innerEdit_->SelLength() > 0) innerEdit_->CopyToClipboard();
+}
+
 void TcxCustomTextEdit::CutToClipboard() {
   // A handler of the change may free the edit.
   const TWeakComponent<TcxCustomTextEdit> self(this);
