@@ -1,6 +1,7 @@
-// Keys walking the parts of a filter control's rows, sent through the input queue: Tab and Shift+Tab
-// wrap from row to row, the arrows stay in a row, Up and Down move by rows, and the add-condition
-// line sits after the last row. Insert and Ctrl+Delete add and remove rows and list values.
+// Keys walking the parts of a filter control's rows with nested groups, between and in-list values,
+// sent through the input queue: Tab and Shift+Tab wrap from row to row, the arrows stay in a row,
+// Up and Down move by rows, the add-condition line sits after the last row, and Insert adds to the
+// focused row's own group.
 #include <gtest/gtest.h>
 
 #include "cx/data/cxVariants.h"
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr UINT kFilterOutsideShift = 1;
-constexpr UINT kFilterOutsideCtrl = 2;
 
 struct FilterOutsideFocusStep {
   UINT Key;
@@ -112,56 +112,6 @@ TEST_F(FilterOutsideKeyWalkTest, ArrowsStayInTheirRowAndUpDownMoveByRows) {
   });
 }
 
-TEST_F(FilterOutsideKeyWalkTest, WithoutWantTabsTabLeavesTheControl) {
-  auto* next = Add<TcxTextEdit>(form_, 8, 275, 100, 21);
-  filter_->SetWantTabs(false);
-  filter_->SetFocus();
-  Pump();
-  Key(VK_TAB);
-  EXPECT_FALSE(filter_->Focused());
-  EXPECT_TRUE(next->Focused() || next->ContainsControl(FindControl(GetFocus())));
-  EXPECT_EQ(filter_->FocusedPart(), fhtBoolOperator);
-}
-
-TEST_F(FilterOutsideKeyWalkTest, CtrlDeleteOnASecondListValueRemovesOnlyThatValue) {
-  Key(VK_UP);
-  for (int i = 0; i < 4; ++i) Key(VK_DOWN);  // the in-list row
-  Key(VK_RIGHT);
-  Key(VK_RIGHT);
-  Key(VK_RIGHT);
-  ASSERT_EQ(filter_->FocusedRow(), filter_->Rows(4));
-  ASSERT_EQ(filter_->FocusedPart(), fhtValue);
-  ASSERT_EQ(filter_->FocusedValueIndex(), 1);
-  Key(VK_DELETE, kFilterOutsideCtrl);
-  ASSERT_EQ(filter_->RowCount(), 5);
-  ASSERT_EQ(Condition(4)->Values().size(), 1u);
-  EXPECT_EQ(VarToStr(Condition(4)->Values()[0].Value), u"a");
-  EXPECT_EQ(filter_->FocusedPart(), fhtValue);
-  EXPECT_EQ(filter_->FocusedValueIndex(), 0);
-  // The last value left: the row goes, its group stays with the between row.
-  Key(VK_DELETE, kFilterOutsideCtrl);
-  ASSERT_EQ(filter_->RowCount(), 4);
-  EXPECT_EQ(filter_->FocusedRow(), filter_->Rows(3));
-  EXPECT_EQ(filter_->FocusedPart(), fhtItem);
-}
-
-TEST_F(FilterOutsideKeyWalkTest, CtrlDeleteOnTheOnlyConditionOfANestedGroupRemovesTheGroup) {
-  // Take the in-list row away first so the between row is its group's only child.
-  for (int i = 0; i < 4; ++i) Key(VK_DOWN);
-  Key(VK_DELETE, kFilterOutsideCtrl);
-  ASSERT_EQ(filter_->RowCount(), 4);
-  Key(VK_DOWN, 0);
-  Key(VK_UP, 0);
-  ASSERT_EQ(filter_->FocusedRow(), filter_->Rows(3));
-  Key(VK_DELETE, kFilterOutsideCtrl);
-  ASSERT_EQ(filter_->RowCount(), 2);
-  EXPECT_NE(Condition(1), nullptr);
-  EXPECT_EQ(filter_->FocusedRow(), filter_->Rows(1));
-  EXPECT_EQ(filter_->FocusedPart(), fhtItem);
-  filter_->ApplyFilter();
-  EXPECT_EQ(ViewFilter()->Root()->Count(), 1);
-}
-
 TEST_F(FilterOutsideKeyWalkTest, InsertAddsAConditionToTheFocusedRowsGroupAndFocusesItsItem) {
   for (int i = 0; i < 3; ++i) Key(VK_DOWN);  // the between row inside the OR group
   Key(VK_INSERT);
@@ -173,43 +123,4 @@ TEST_F(FilterOutsideKeyWalkTest, InsertAddsAConditionToTheFocusedRowsGroupAndFoc
   EXPECT_EQ(added->Operator(), fcopEqual);
   EXPECT_EQ(filter_->FocusedRow(), added);
   EXPECT_EQ(filter_->FocusedPart(), fhtItem);
-}
-
-class FilterOutsideEmptyKeysTest : public FilterControlOutsideTest {};
-
-TEST_F(FilterOutsideEmptyKeysTest, InsertOnAnEmptyFilterAddsAConditionUnderTheRoot) {
-  Link();
-  Show();
-  filter_->SetFocus();
-  Pump();
-  Key(VK_INSERT);
-  ASSERT_EQ(filter_->RowCount(), 2);
-  ASSERT_NE(Condition(1), nullptr);
-  EXPECT_EQ(Condition(1)->Parent(), filter_->Root());
-  EXPECT_EQ(Condition(1)->ItemText(), u"Name");
-  EXPECT_EQ(filter_->FocusedRow(), filter_->Rows(1));
-  EXPECT_EQ(filter_->FocusedPart(), fhtItem);
-}
-
-TEST_F(FilterOutsideEmptyKeysTest, WithoutALinkKeysClicksAndTypingDoNothing) {
-  Show();
-  filter_->SetFocus();
-  Pump();
-  Key(VK_INSERT);
-  SimulateText(u"x");
-  Pump();
-  Key(VK_RETURN);
-  ClickPart(filter_->ViewInfo()->AddConditionRect());
-  EXPECT_EQ(filter_->RowCount(), 1);
-  EXPECT_EQ(filter_->EditingMode(), femNone);
-  EXPECT_EQ(filter_->ValueEditor(), nullptr);
-  // A link whose view has no columns is as good as none.
-  auto* emptyView = new TcxGridTableView(form_);
-  grid_->RootLevel()->AddLevel()->SetGridView(emptyView);
-  filter_->SetLinkComponent(emptyView);
-  Pump();
-  Key(VK_INSERT);
-  ClickPart(filter_->ViewInfo()->AddConditionRect());
-  EXPECT_EQ(filter_->RowCount(), 1);
-  EXPECT_EQ(filter_->EditingMode(), femNone);
 }

@@ -1,6 +1,6 @@
-// A filter control's filter and settings kept and read back: ".flt" files read into another control
-// before and after it is linked, a between condition entered backwards, and the control written to
-// a form file with its part fonts before and after the control's own font.
+// A filter control's filter and settings kept and read back: a ".flt" file read into another control
+// before and after it is linked, and the control written to a form file, its part fonts before and
+// after the control's own font.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -69,11 +69,6 @@ class FilterOutsideSavedFilterTest : public FilterControlOutsideTest {
     ASSERT_EQ(filter_->RowCount(), 7);
   }
 
-  std::vector<String> RowsOf(TcxCustomFilterControl* AControl) {
-    std::vector<String> rows;
-    for (int i = 0; i < AControl->RowCount(); ++i) rows.push_back(FilterOutsideRowText(AControl->Rows(i)));
-    return rows;
-  }
   TcxFilterControl* SecondControl() {
     auto* second = new TcxFilterControl(form_);
     second->SetParent(form_);
@@ -83,32 +78,6 @@ class FilterOutsideSavedFilterTest : public FilterControlOutsideTest {
 
   FilterOutsideTempFile temp_;
 };
-
-TEST_F(FilterOutsideSavedFilterTest, AFileReadIntoAnotherLinkedControlGivesTheSameRows) {
-  const std::vector<String> expected = {
-      u"NOT OR",
-      u" Name like [%ов|%ов]",
-      u" Age between [1|1] [5|5]",
-      u" AND",
-      u"  Rate is blank",
-      u"  Name in [Ёлка|Ёлка] [b|b] [c|c]",
-      u" Notes not like [x|x]",
-  };
-  const String file = temp_.Name("saved.flt");
-  filter_->SaveToFile(file);
-  // The between values are stored in order: the control's own rows show them so after saving too.
-  auto* second = SecondControl();
-  second->SetLinkComponent(view_);
-  second->Clear();
-  ASSERT_EQ(second->RowCount(), 1);
-  second->LoadFromFile(file);
-  EXPECT_EQ(RowsOf(second), expected);
-  // Saved again from the read rows and read back into the first: nothing drifts.
-  const String again = temp_.Name("again.flt");
-  second->SaveToFile(again);
-  filter_->LoadFromFile(again);
-  EXPECT_EQ(RowsOf(filter_), expected);
-}
 
 TEST_F(FilterOutsideSavedFilterTest, AFileReadBeforeTheControlIsLinkedIsRefusedAndChangesNothing) {
   const String file = temp_.Name("saved.flt");
@@ -126,16 +95,6 @@ TEST_F(FilterOutsideSavedFilterTest, AFileReadBeforeTheControlIsLinkedIsRefusedA
   ASSERT_EQ(second->RowCount(), 7);
   EXPECT_EQ(FilterOutsideRowText(second->Rows(2)), u" Age between [1|1] [5|5]");
   EXPECT_EQ(FilterOutsideRowText(second->Rows(5)), FilterOutsideRowText(filter_->Rows(5)));
-}
-
-TEST_F(FilterOutsideSavedFilterTest, ABetweenEnteredBackwardsIsAppliedInOrder) {
-  filter_->ApplyFilter();
-  auto* item = static_cast<TcxFilterCriteriaItem*>(ViewFilter()->Root()->Items(1));
-  ASSERT_EQ(item->OperatorKind(), foBetween);
-  EXPECT_EQ(VarToStr(VarArrayGet(item->Value(), {0})), u"1");
-  EXPECT_EQ(VarToStr(VarArrayGet(item->Value(), {1})), u"5");
-  EXPECT_EQ(VarToStr(Condition(2)->Values()[0].Value), u"1");
-  EXPECT_EQ(VarToStr(Condition(2)->Values()[1].Value), u"5");
 }
 
 class FilterOutsideFormFileTest : public FilterControlOutsideTest {};

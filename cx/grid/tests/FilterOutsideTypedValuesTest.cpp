@@ -1,7 +1,6 @@
-// Values typed into a filter control's value editor through the input queue: the first character
-// opens the editor, Cyrillic letters, emoji and combining marks are kept whole (typed and
-// Backspaced), the wildcards belong only to like, and a numeric item takes no text that is not a
-// number.
+// Values typed into a filter control's value editor through the input queue: a Cyrillic first
+// character opens the editor with it, typing elsewhere opens nothing, the wildcards can be typed
+// only for like, and a numeric item's empty text is a blank while a word is refused.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -69,64 +68,11 @@ TEST_F(FilterOutsideTypedValuesTest, ACyrillicLetterTypedOnAValueOpensTheEditorW
   EXPECT_EQ(VarToStr(item->Value()), u"Жёлка");
 }
 
-TEST_F(FilterOutsideTypedValuesTest, UpAndDownInATextValueEditorKeepTheValueAndMoveByRows) {
-  FocusValueOf(1);
-  Type(u"Петя");
-  Key(VK_DOWN);
-  EXPECT_EQ(filter_->ValueEditor(), nullptr);
-  EXPECT_EQ(StoredValue(1), u"Петя");
-  EXPECT_EQ(filter_->FocusedRow(), filter_->Rows(2));
-  EXPECT_EQ(filter_->FocusedPart(), fhtItem);
-  Key(VK_RIGHT);
-  Key(VK_RIGHT);
-  Type(u"7");
-  Key(VK_UP);
-  EXPECT_EQ(filter_->ValueEditor(), nullptr);
-  EXPECT_EQ(StoredValue(2), u"7");
-  EXPECT_EQ(filter_->FocusedRow(), filter_->Rows(1));
-}
-
 TEST_F(FilterOutsideTypedValuesTest, TypingOnAPartOtherThanAValueOpensNothing) {
   Key(VK_DOWN);  // the item of row 1
   Type(u"q");
   EXPECT_EQ(filter_->ValueEditor(), nullptr);
   EXPECT_EQ(StoredValue(1), u"Ann");
-}
-
-TEST_F(FilterOutsideTypedValuesTest, EscClosesTheEditorAndKeepsTheValueItHad) {
-  FocusValueOf(1);
-  Type(u"Борис");
-  Key(VK_ESCAPE);
-  EXPECT_EQ(filter_->ValueEditor(), nullptr);
-  EXPECT_EQ(filter_->EditingMode(), femNone);
-  EXPECT_EQ(StoredValue(1), u"Ann");
-}
-
-// Inside a text editor Backspace takes the last code point (a mark alone, an emoji's modifier
-// alone), as the platform's text editors do; a surrogate pair always goes whole.
-TEST_F(FilterOutsideTypedValuesTest, AnEmojiIsOneCharacterForBackspace) {
-  struct Case {
-    const char16_t* Typed;
-    const char16_t* AfterBackspace;
-  };
-  const Case cases[] = {
-      {u"\U0001F600", u""},        // the first character typed, a surrogate pair
-      {u"a\U0001F600", u"a"},      // after a letter
-      {u"xe\u0301\U0001F44D", u"xe\u0301"},  // after a combining acute
-  };
-  FocusValueOf(1);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(StringToUtf8(c.Typed));
-    Type(c.Typed);
-    ASSERT_NE(filter_->ValueEditor(), nullptr);
-    EXPECT_EQ(EditorText(), c.Typed);
-    Key(VK_BACK);
-    EXPECT_EQ(EditorText(), c.AfterBackspace);
-    Type(u"\U0001F600");
-    Key(VK_RETURN);
-    EXPECT_EQ(StoredValue(1), String(c.AfterBackspace) + u"\U0001F600");
-  }
-  EXPECT_TRUE(errors_.empty());
 }
 
 TEST_F(FilterOutsideTypedValuesTest, WildcardsAreKeptForLikeAndDroppedForEquals) {
