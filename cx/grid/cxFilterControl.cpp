@@ -204,32 +204,36 @@ void TcxCustomFilterControl::ReadState(TReader* Reader) {
   // hold values no form file gives, so that every one read is seen; those not read come back.
   static const String kUnreadName = u"\x01unread";
   constexpr int kUnreadHeight = 32767;
-  TcxFilterLayoutLock lock(layoutLock_);
-  struct TKept {
-    String Name;
-    int Height;
-  } kept[4];
-  auto quietly = [this](auto AChange) {
-    takingFont_ = true;
-    TScopeExit taken([this] { takingFont_ = false; });
-    AChange();
-  };
-  quietly([&] {
-    for (int i = 0; i < 4; ++i) {
-      kept[i] = {fonts_[i]->Name(), fonts_[i]->Height()};
-      fonts_[i]->SetName(kUnreadName);
-      fonts_[i]->SetHeight(kUnreadHeight);
-    }
-  });
-  TScopeExit restore([&] {
+  {
+    TcxFilterLayoutLock lock(layoutLock_);
+    struct TKept {
+      String Name;
+      int Height;
+    } kept[4];
+    auto quietly = [this](auto AChange) {
+      takingFont_ = true;
+      TScopeExit taken([this] { takingFont_ = false; });
+      AChange();
+    };
     quietly([&] {
       for (int i = 0; i < 4; ++i) {
-        if (fonts_[i]->Name() == kUnreadName) fonts_[i]->SetName(kept[i].Name);
-        if (fonts_[i]->Height() == kUnreadHeight) fonts_[i]->SetHeight(kept[i].Height);
+        kept[i] = {fonts_[i]->Name(), fonts_[i]->Height()};
+        fonts_[i]->SetName(kUnreadName);
+        fonts_[i]->SetHeight(kUnreadHeight);
       }
     });
-  });
-  TcxControl::ReadState(Reader);
+    TScopeExit restore([&] {
+      quietly([&] {
+        for (int i = 0; i < 4; ++i) {
+          if (fonts_[i]->Name() == kUnreadName) fonts_[i]->SetName(kept[i].Name);
+          if (fonts_[i]->Height() == kUnreadHeight) fonts_[i]->SetHeight(kept[i].Height);
+        }
+      });
+    });
+    TcxControl::ReadState(Reader);
+  }
+  // What was read is laid out once the fonts are whole again.
+  LayoutChanged();
 }
 
 void TcxCustomFilterControl::Loaded() {
