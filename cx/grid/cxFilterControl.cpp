@@ -198,6 +198,44 @@ void TcxCustomFilterControl::FontChanged() {
   LayoutChanged();
 }
 
+void TcxCustomFilterControl::ReadState(TReader* Reader) {
+  // A part font's name or height read equal to the one it has changes nothing, so it would not be
+  // seen as read and the control's font arriving after it would replace it. While reading they
+  // hold values no form file gives, so that every one read is seen; those not read come back.
+  static const String kUnreadName = u"\x01unread";
+  constexpr int kUnreadHeight = 32767;
+  {
+    TcxFilterLayoutLock lock(layoutLock_);
+    struct TKept {
+      String Name;
+      int Height;
+    } kept[4];
+    auto quietly = [this](auto AChange) {
+      takingFont_ = true;
+      TScopeExit taken([this] { takingFont_ = false; });
+      AChange();
+    };
+    quietly([&] {
+      for (int i = 0; i < 4; ++i) {
+        kept[i] = {fonts_[i]->Name(), fonts_[i]->Height()};
+        fonts_[i]->SetName(kUnreadName);
+        fonts_[i]->SetHeight(kUnreadHeight);
+      }
+    });
+    TScopeExit restore([&] {
+      quietly([&] {
+        for (int i = 0; i < 4; ++i) {
+          if (fonts_[i]->Name() == kUnreadName) fonts_[i]->SetName(kept[i].Name);
+          if (fonts_[i]->Height() == kUnreadHeight) fonts_[i]->SetHeight(kept[i].Height);
+        }
+      });
+    });
+    TcxControl::ReadState(Reader);
+  }
+  // What was read is laid out once the fonts are whole again.
+  LayoutChanged();
+}
+
 void TcxCustomFilterControl::Loaded() {
   TcxControl::Loaded();
   for (bool& read : partFontRead_) read = false;

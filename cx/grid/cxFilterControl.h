@@ -206,6 +206,7 @@ class TcxCustomFilterControl : public TcxControl {
   void FontChanged() override;
   // The inactive values are laid out in the control's colour: a colour set while shown lays them out anew.
   void AfterColorChange() override { LayoutChanged(); }
+  void ReadState(TReader* Reader) override;
   void Loaded() override;
   void FocusChanged() override;
   void InitScrollBarsParameters() override;
@@ -220,7 +221,8 @@ class TcxCustomFilterControl : public TcxControl {
   void CMEnabledChanged(TMessage& Message);
   void CMColorChanged(TMessage& Message);
   void OpenChoiceBox(TcxFilterControlEditingMode AMode, TFont* AFont, const RECT& ABounds, const String& AText);
-  void ValueEditorKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+  // APassedOn: a key the editor has no use for, handed on by it; else a key before the editor sees it.
+  void ValueEditorKeyDown(TObject* Sender, WORD& Key, TShiftState Shift, bool APassedOn);
   // The open value editor over its value as the last layout placed it.
   void PlaceValueEditor();
   void SetHotInfo(const TcxFilterControlHitInfo& AInfo);
@@ -253,6 +255,9 @@ class TcxCustomFilterControl : public TcxControl {
   TcxFilterControlEditingMode editingMode_ = femNone;
   TcxComboBox* choiceBox_ = nullptr;
   TPopupMenu* rowMenu_ = nullptr;
+  // The open value editor keeps a pointer to its edit data (a drop-down's pop-up state): it lives
+  // while the editor is open, and is declared before the editors so that they go first.
+  std::unique_ptr<TcxCustomEditData> valueEditData_;
   std::unique_ptr<TcxInplaceEditList> editList_;
   TcxCustomEdit* valueEditor_ = nullptr;
   std::unique_ptr<TcxCustomEditStyle> valueEditStyle_;

@@ -108,13 +108,20 @@ TcxConditionViewInfo::TcxConditionViewInfo(TcxFilterControlRowList* AOwner, TcxG
 
 TcxConditionViewInfo::~TcxConditionViewInfo() = default;
 
+TcxCustomEditProperties* TcxConditionViewInfo::ItemProperties() const {
+  TcxFilterControlRowList* owner = Owner();
+  IcxFilterControl* link = owner->Link();
+  const bool known = owner->HasUsableLink() && itemIndex_ >= 0 && itemIndex_ < link->GetCount();
+  TcxCustomEditProperties* itemProperties = known ? link->GetProperties(itemIndex_) : nullptr;
+  return itemProperties ? itemProperties : owner->DefaultProperties();
+}
+
 void TcxConditionViewInfo::InitializeEditor() {
   editorProperties_.reset();
   TcxFilterControlRowList* owner = Owner();
   IcxFilterControl* link = owner->Link();
   const bool known = owner->HasUsableLink() && itemIndex_ >= 0 && itemIndex_ < link->GetCount();
-  TcxCustomEditProperties* itemProperties = known ? link->GetProperties(itemIndex_) : nullptr;
-  if (!itemProperties) itemProperties = owner->DefaultProperties();
+  TcxCustomEditProperties* itemProperties = ItemProperties();
   helper_ = FilterEditsController() ? FilterEditsController()->FindHelper(itemProperties->ClassType()) : nullptr;
   if (!helper_) helper_ = TcxFilterTextEditHelper::Instance();
   TClass propertiesClass = helper_->GetFilterEditPropertiesClass();

@@ -144,6 +144,9 @@ class TcxConditionViewInfo : public TcxCustomRowViewInfo {
   const TcxFilterControlOperators& SupportedOperators() const { return supportedOperators_; }
   const TcxCustomFilterEditHelper* Helper() const { return helper_; }
   TcxCustomEditProperties* EditorProperties() const { return editorProperties_.get(); }
+  // The item's own editor properties (the link's, else the default text properties): what the
+  // helper prepares a value editor from and reads a chosen value against.
+  TcxCustomEditProperties* ItemProperties() const;
   const TcxValueType* ValueType() const { return valueType_; }
   std::vector<TcxValueInfo>& Values() { return values_; }
   const std::vector<TcxValueInfo>& Values() const { return values_; }

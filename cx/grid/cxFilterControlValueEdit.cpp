@@ -2,6 +2,7 @@
 // and the typed value checked and stored on closing.
 #include <algorithm>
 
+#include "cx/editors/cxDropDownEdit.h"
 #include "cx/grid/cxFilterControl.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/win/Input.h"
@@ -12,30 +13,41 @@ void TcxCustomFilterControl::EditValue(int AMode, Char AChar) {
   if (focusedValueIndex_ < 0 || focusedValueIndex_ >= static_cast<int>(condition->Values().size())) return;
   MakeFocusedPartVisible();
   editingMode_ = femValue;
-  TcxCustomEdit* edit = CreateFilterValueEdit(condition->Helper(), condition->EditorProperties(), editList_.get(), this);
+  TcxCustomEdit* edit = CreateFilterValueEdit(condition->Helper(), condition->ItemProperties(), editList_.get(), this);
   const TcxValueInfo& value = condition->Values()[static_cast<size_t>(focusedValueIndex_)];
-  condition->Helper()->SetFilterValue(edit, condition->EditorProperties(), value.Value);
+  condition->Helper()->SetFilterValue(edit, condition->ItemProperties(), value.Value);
   cxFilterRemoveWildcards(edit, Criteria(), condition->Operator());
   edit->Style()->Assign(ValueEditStyle());
   edit->Style()->SetColor(clWindow);
-  edit->OnInplaceKeyDown = [this](TObject* Sender, WORD& Key, TShiftState Shift) { ValueEditorKeyDown(Sender, Key, Shift); };
-  edit->OnKeyDown = [this](TObject* Sender, WORD& Key, TShiftState Shift) { ValueEditorKeyDown(Sender, Key, Shift); };
+  edit->OnInplaceKeyDown = [this](TObject* Sender, WORD& Key, TShiftState Shift) {
+    ValueEditorKeyDown(Sender, Key, Shift, true);
+  };
+  edit->OnKeyDown = [this](TObject* Sender, WORD& Key, TShiftState Shift) {
+    ValueEditorKeyDown(Sender, Key, Shift, false);
+  };
   edit->OnExit = [this](TObject*) {
     if (valueEditor_) EndValueEdit(true);
   };
   edit->OnFocusChanged = [this](TObject*) { LayoutChanged(); };
+  // Outside like and not like the wildcards are no characters of a value: typed, they are refused.
+  edit->OnKeyPress = [this](TObject*, Char& Key) {
+    auto* typedFor = FocusedCondition();
+    if (typedFor && typedFor->Operator() != fcopLike && typedFor->Operator() != fcopNotLike &&
+        (Key == Criteria()->PercentWildcard() || Key == Criteria()->UnderscoreWildcard()))
+      Key = 0;
+  };
   valueEditor_ = edit;
   PlaceValueEditor();
-  std::unique_ptr<TcxCustomEditData> editData;
+  valueEditData_.reset();
   switch (AMode) {
     case 1:
-      edit->ActivateByKey(AChar, editData);
+      edit->ActivateByKey(AChar, valueEditData_);
       break;
     case 2:
-      edit->ActivateByMouse(hotInfo_.Shift, hotInfo_.Mouse.x, hotInfo_.Mouse.y, editData);
+      edit->ActivateByMouse(hotInfo_.Shift, hotInfo_.Mouse.x, hotInfo_.Mouse.y, valueEditData_);
       break;
     default:
-      edit->Activate(editData);
+      edit->Activate(valueEditData_);
       break;
   }
 }
@@ -50,8 +62,14 @@ void TcxCustomFilterControl::PlaceValueEditor() {
                           r.bottom - r.top);
 }
 
-void TcxCustomFilterControl::ValueEditorKeyDown(TObject*, WORD& Key, TShiftState Shift) {
+void TcxCustomFilterControl::ValueEditorKeyDown(TObject*, WORD& Key, TShiftState Shift, bool APassedOn) {
   if (!valueEditor_) return;
+  if (!APassedOn) {
+    // An open pop-up takes its keys, and Up and Down are the control's only when the editor has
+    // no use for them (a list's editor picks its items with them): it passes those on.
+    auto* dropDown = dynamic_cast<TcxCustomDropDownEdit*>(valueEditor_);
+    if ((dropDown && dropDown->DroppedDown()) || Key == VK_UP || Key == VK_DOWN) return;
+  }
   auto closeAndFocus = [&](bool AAccept) {
     EndValueEdit(AAccept);
     if (CanFocus()) SetFocus();
@@ -112,7 +130,7 @@ void TcxCustomFilterControl::EndValueEdit(bool AAccept) {
     }
     String text;
     Variant value;
-    condition->Helper()->GetFilterValue(edit, condition->EditorProperties(), text, value);
+    condition->Helper()->GetFilterValue(edit, condition->ItemProperties(), text, value);
     try {
       CheckFilterValue(edit, value, condition->Operator(), condition->ValueType());
     } catch (...) {
@@ -125,10 +143,13 @@ void TcxCustomFilterControl::EndValueEdit(bool AAccept) {
     target.ValueText = text;
   }
   valueEditor_ = nullptr;
+  edit->ClearEditData(valueEditData_.get());
+  valueEditData_.reset();
   edit->OnExit = nullptr;
   edit->OnFocusChanged = nullptr;
   edit->OnKeyDown = nullptr;
   edit->OnInplaceKeyDown = nullptr;
+  edit->OnKeyPress = nullptr;
   edit->SetParent(nullptr);
   LayoutChanged();
   MakeFocusedPartVisible();

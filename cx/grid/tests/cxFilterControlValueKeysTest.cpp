@@ -106,7 +106,9 @@ TEST_F(CxFilterControlValueKeysTest, OnlyALikeConditionKeepsTheWildcardsOfItsVal
     Key(VK_END);
     TypeText(u"x%");
     Key(VK_RETURN);
-    EXPECT_EQ(ValueText(1), c.opened + "x%");
+    // Outside like the wildcard typed is refused as the opened text lost it.
+    const bool like = c.kind == foLike || c.kind == foNotLike;
+    EXPECT_EQ(ValueText(1), c.opened + (like ? "x%" : "x"));
     delete control_;
     control_ = nullptr;
     view_->DataController()->Filter()->Clear();
