@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
+#include "dx/dbgrid/dxFilter.h"
 #include "dx/dbgrid/dxGrFDlg.h"
 #include "platform/forms/Forms.h"
 #include "platform/rtl/Clock.h"
@@ -26,4 +28,18 @@ inline void WhenCustomFilterDialogShows(VirtualClockScope& Clock, std::function<
     if (::testing::Test::HasFatalFailure()) dialog->Close();
     PostMessage(dialog->Handle(), WM_NULL, 0, 0);
   });
+}
+
+// A criteria tree as the dialog's tests compare it: "AND(OR(>10,<2))", a negated condition with "!".
+inline std::string CriteriaText(const TdxCustomCriteriaItem* Item) {
+  if (Item->IsList()) {
+    auto* list = static_cast<const TdxCriteriaItemList*>(Item);
+    std::string s = list->BoolOperator() == fboOr ? "OR(" : "AND(";
+    for (int i = 0; i < list->Count(); ++i) s += (i ? "," : "") + CriteriaText(list->Items(i));
+    return s + ")";
+  }
+  auto* c = static_cast<const TdxCriteriaItem*>(Item);
+  static const char* ops[] = {"null", "=", ">", "<", ">=", "<="};
+  const std::string value = VarIsNull(c->Value) ? "" : StringToUtf8(VarToStr(c->Value));
+  return std::string(c->IsNot() ? "!" : "") + ops[c->Operator] + value;
 }

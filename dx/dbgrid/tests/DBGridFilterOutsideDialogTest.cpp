@@ -92,19 +92,7 @@ class DbfDialogTest : public ::testing::Test {
     Control->SetFocus();
     Application->ProcessMessages();
   }
-  static std::string Describe(const TdxCustomCriteriaItem* Item) {
-    if (Item->IsList()) {
-      auto* list = static_cast<const TdxCriteriaItemList*>(Item);
-      std::string s = list->BoolOperator() == fboOr ? "OR(" : "AND(";
-      for (int i = 0; i < list->Count(); ++i) s += (i ? "," : "") + Describe(list->Items(i));
-      return s + ")";
-    }
-    auto* c = static_cast<const TdxCriteriaItem*>(Item);
-    static const char* ops[] = {"null", "=", ">", "<", ">=", "<="};
-    std::string value = VarIsNull(c->Value) ? "" : StringToUtf8(VarToStr(c->Value));
-    return std::string(c->IsNot() ? "!" : "") + ops[c->Operator] + value;
-  }
-  std::string Conditions() const { return Describe(Criteria()->Root()); }
+  std::string Conditions() const { return CriteriaText(Criteria()->Root()); }
 
   VirtualClockScope clock_;
   std::unique_ptr<TForm> form;

@@ -45,18 +45,7 @@ class DxGrFDlgUserTest : public DbGridTest {
     SimulateText(Text);
     ClickCentre(Dialog->btnOK);
   }
-  static std::string Describe(const TdxCustomCriteriaItem* Item) {
-    if (Item->IsList()) {
-      auto* list = static_cast<const TdxCriteriaItemList*>(Item);
-      std::string s = list->BoolOperator() == fboOr ? "OR(" : "AND(";
-      for (int i = 0; i < list->Count(); ++i) s += (i ? "," : "") + Describe(list->Items(i));
-      return s + ")";
-    }
-    auto* c = static_cast<const TdxCriteriaItem*>(Item);
-    std::string value = VarIsNull(c->Value) ? "null" : StringToUtf8(c->Value.AsString());
-    return std::string(c->IsNot() ? "not " : "") + std::to_string(int(c->Operator)) + ":" + value;
-  }
-  std::string Conditions() const { return Describe(Criteria()->Root()); }
+  std::string Conditions() const { return CriteriaText(Criteria()->Root()); }
 
   TADOQuery* q = nullptr;
   TdxDBGrid* grid = nullptr;
@@ -88,8 +77,7 @@ TEST_F(DxGrFDlgUserTest, TwoRowsJoinedByOrBecomeOneGroup) {
     TypeAndOk(d, d->ValueEdit2, u"2");
   });
   EXPECT_TRUE(ok);
-  EXPECT_EQ(Conditions(), "AND(OR(" + std::to_string(int(fokGreater)) + ":10," + std::to_string(int(fokLess)) +
-                              ":2))");
+  EXPECT_EQ(Conditions(), "AND(OR(>10,<2))");
 }
 
 // A typed emoji and a letter with a combining mark reach the condition whole.
