@@ -11,10 +11,18 @@ clicks "Импортировать". The time runs from the click to the last st
 database (polled every 20 ms); the program's CPU time is read from /proc over the same span. The
 training records a run stored are taken out after it.
 
+Where the folder's `Trenvik.udl` names a PostgreSQL server, `--bench` is `bench_app_server` and the
+floor its BM_ServerImportKnownRowsMatchedAndStored/<rows> (the same store without windows on the
+tests' own server of a million, whose people are the demo people the server tool makes, so that the
+workbook it writes names the installation's people too); the program logs in as `--login`, with the
+password in TRENVIK_BENCH_PASSWORD, and the script reads and cleans the rows through psql as the
+same clerk, who sees only their own staging rows.
+
 The places clicked are those of the 1280x1024 screen the script starts: the windows open at the
 same places every time.
 
     bench/app/program_import.py <installation folder> --bench <bench_app> [--rows 10000] [--runs 3]
+    TRENVIK_BENCH_PASSWORD=... bench/app/program_import.py <folder> --bench <bench_app_server> --login <clerk>
 """
 import argparse
 import json
@@ -36,27 +44,91 @@ IMPORT_BUTTON = (406, 264)
 
 
 # The floor's rows a second by the wall clock, and its CPU time a run, in seconds.
-def floor_rows_per_s(folder, bench, rows):
-    out = subprocess.run([os.path.abspath(bench), f"--benchmark_filter=BM_ImportKnownRowsMatchedAndStored/{rows}/",
-                          "--benchmark_format=json"], cwd=folder, env={**os.environ, "TRENVIK_HEADLESS": "1"},
-                         check=True, capture_output=True, text=True).stdout
+def floor_rows_per_s(folder, bench, case, rows):
+    # The benchmark writes the data-link file of its own database into the folder; a server
+    # installation's is put back after it.
+    link = os.path.join(folder, "Trenvik.udl")
+    kept = open(link, "rb").read() if on_server(folder) else None
+    try:
+        out = subprocess.run([os.path.abspath(bench), f"--benchmark_filter={case}/{rows}/",
+                              "--benchmark_format=json"], cwd=folder, env={**os.environ, "TRENVIK_HEADLESS": "1"},
+                             check=True, capture_output=True, text=True).stdout
+    finally:
+        if kept is not None:
+            with open(link, "wb") as file:
+                file.write(kept)
     run = json.loads(out)["benchmarks"][0]
     scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[run["time_unit"]]
     return rows / (run["real_time"] * scale), run["cpu_time"] * scale
 
 
-def database(folder):
-    with open(os.path.join(folder, "Trenvik.udl"), encoding="utf-16") as udl:
+def connection_fields(folder):
+    """The data-link file's connection string as fields; none before the floor's first run made it."""
+    path = os.path.join(folder, "Trenvik.udl")
+    if not os.path.exists(path):
+        return {}
+    with open(path, encoding="utf-16") as udl:
         text = udl.read()
-    path = os.path.join(folder, text.split("Data Source=", 1)[1].split(";", 1)[0].strip())
-    db = sqlite3.connect(path, timeout=30)
-    # The names' collation of the program's schema; counting needs no order.
-    db.create_collation("NOCASE_RU", lambda a, b: (a > b) - (a < b))
-    return db
+    string = [line for line in text.splitlines() if "=" in line and not line.startswith(";")][-1]
+    return {key.strip(): value.strip() for key, _, value in (part.partition("=") for part in string.split(";") if part)}
 
 
-def count(db, where):
-    return db.execute(f"select count(*) from BUFFER where {where}").fetchone()[0]
+class SqliteRows:
+    """The staging rows and training records of the folder's SQLite file."""
+
+    def __init__(self, folder, fields):
+        self.db = sqlite3.connect(os.path.join(folder, fields["Data Source"]), timeout=30)
+        # The names' collation of the program's schema; counting needs no order.
+        self.db.create_collation("NOCASE_RU", lambda a, b: (a > b) - (a < b))
+
+    def value(self, sql):
+        return self.db.execute(sql).fetchone()[0]
+
+    def execute(self, sql):
+        self.db.execute(sql)
+        self.db.commit()
+
+    def close(self):
+        self.db.close()
+
+
+class ServerRows:
+    """The same on the PostgreSQL server, through one psql session as the clerk the program logs in as."""
+
+    def __init__(self, fields, login, password):
+        host, _, port = fields["Data Source"].partition(":")
+        port = port or fields.get("Port", "5432")
+        self.psql = subprocess.Popen(["psql", "-X", "-q", "-A", "-t", "-v", "ON_ERROR_STOP=1",
+                                      f"host={host} port={port} dbname={fields['Initial Catalog']} user={login}"],
+                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
+                                     env={**os.environ, "PGPASSWORD": password})
+
+    def value(self, sql):
+        self.psql.stdin.write(sql + ";\n")
+        self.psql.stdin.flush()
+        line = self.psql.stdout.readline()
+        if not line:
+            raise RuntimeError("psql ended at: " + sql)
+        return int(line)
+
+    def execute(self, sql):
+        # A statement that fails ends psql (ON_ERROR_STOP), which the next read reports.
+        self.psql.stdin.write(sql + ";\n")
+        self.psql.stdin.flush()
+
+    def close(self):
+        self.psql.stdin.close()
+        if self.psql.wait(60) != 0:
+            raise RuntimeError("psql failed")
+
+
+def on_server(folder):
+    return connection_fields(folder).get("Provider") == "PostgreSQL"
+
+
+def staged_rows(folder, login, password):
+    fields = connection_fields(folder)
+    return ServerRows(fields, login, password) if on_server(folder) else SqliteRows(folder, fields)
 
 
 def cpu_seconds(pid):
@@ -73,12 +145,16 @@ def wait_until(condition, seconds, what):
         time.sleep(0.02)
 
 
-def one_import(folder, screen, book, rows):
-    db = database(folder)
-    last_record = db.execute("select coalesce(max(O_EDUID), 0) from O_EDU").fetchone()[0]
+def one_import(folder, screen, book, rows, login, password):
+    db = staged_rows(folder, login, password)
+    last_record = db.value("select coalesce(max(O_EDUID), 0) from O_EDU")
     program = start_program(folder, screen, None)
     try:
         time.sleep(8)  # the login dialog mapped and focused
+        if login:
+            screen.type_text(login)
+            screen.press_tab()
+            screen.type_text(password)
         screen.press_enter()
         time.sleep(8)  # the list painted
         screen.click(*IMPORT_MENU)
@@ -88,32 +164,37 @@ def one_import(folder, screen, book, rows):
         screen.click(*FILE_NAME_BOX)
         screen.type_text(book)
         screen.press_enter()
-        wait_until(lambda: count(db, "NOTE is null") == rows, 120, "the workbook's rows staged")
+        staged = "select count(*) from BUFFER where NOTE is null"
+        wait_until(lambda: db.value(staged) == rows, 120, "the workbook's rows staged")
         time.sleep(2)  # the staged rows shown
         cpu_before = cpu_seconds(program.pid)
         started = time.monotonic()
         screen.click(*IMPORT_BUTTON)
-        wait_until(lambda: count(db, "NOTE = 'OK'") == rows, 600, "the rows stored")
+        wait_until(lambda: db.value("select count(*) from BUFFER where NOTE = 'OK'") == rows, 600, "the rows stored")
         wall = time.monotonic() - started
         cpu = cpu_seconds(program.pid) - cpu_before
         return wall, cpu
     finally:
         stop_program(program)
-        db.execute("delete from O_EDU where O_EDUID > ?", (last_record,))
-        db.commit()
+        db.execute(f"delete from O_EDU where O_EDUID > {last_record}")
         db.close()
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("folder")
-    parser.add_argument("--bench", required=True, help="the bench_app binary of a Release build")
+    parser.add_argument("--bench", required=True,
+                        help="the bench_app binary of a Release build (bench_app_server for a server)")
+    parser.add_argument("--login", default="", help="the clerk's login on a server (password: TRENVIK_BENCH_PASSWORD)")
     parser.add_argument("--rows", type=int, default=10000)
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--display", type=int, default=96)
     args = parser.parse_args()
-    floor, floor_cpu = floor_rows_per_s(args.folder, args.bench, args.rows)
-    print(f"floor (bench_app, no windows): {args.rows / floor:.2f} s wall, {floor_cpu:.2f} s CPU: {floor:.0f} rows/s; "
+    password = os.environ.get("TRENVIK_BENCH_PASSWORD", "")
+    floor_case = "BM_ServerImportKnownRowsMatchedAndStored" if on_server(args.folder) else \
+        "BM_ImportKnownRowsMatchedAndStored"
+    floor, floor_cpu = floor_rows_per_s(args.folder, args.bench, floor_case, args.rows)
+    print(f"floor ({floor_case}, no windows): {args.rows / floor:.2f} s wall, {floor_cpu:.2f} s CPU: {floor:.0f} rows/s; "
           f"load {os.getloadavg()[0]:.1f}", flush=True)
     book = f"bench-import-known-{args.rows}.xls"
     os.makedirs(os.path.join(args.folder, "Transfer"), exist_ok=True)
@@ -121,7 +202,7 @@ def main():
     screen = VirtualScreen(args.display)
     try:
         for n in range(args.runs):
-            wall, cpu = one_import(args.folder, screen, book, args.rows)
+            wall, cpu = one_import(args.folder, screen, book, args.rows, args.login, password)
             print(f"run {n + 1}: {args.rows} rows stored through the windows in {wall:.2f} s wall, {cpu:.2f} s CPU: "
                   f"{args.rows / wall:.0f} rows/s ({args.rows / wall / floor:.2f} times the floor); load "
                   f"{os.getloadavg()[0]:.1f}", flush=True)

@@ -56,19 +56,22 @@ class VirtualScreen:
         if not self.display:
             raise RuntimeError(f"the virtual X server {self.name} did not start")
 
-    def press_enter(self):
-        return_key = self.x11.XKeysymToKeycode(self.display, 0xFF0D)
+    def press_key(self, keysym):
+        code = self.x11.XKeysymToKeycode(self.display, keysym)
         for down in (1, 0):
-            self.xtst.XTestFakeKeyEvent(self.display, return_key, down, 0)
+            self.xtst.XTestFakeKeyEvent(self.display, code, down, 0)
         self.x11.XFlush(self.display)
+
+    def press_enter(self):
+        self.press_key(0xFF0D)
+
+    def press_tab(self):
+        self.press_key(0xFF09)
 
     def type_text(self, text):
         """Types ASCII letters, digits and dots, a key each."""
         for ch in text:
-            code = self.x11.XKeysymToKeycode(self.display, ord(ch))
-            for down in (1, 0):
-                self.xtst.XTestFakeKeyEvent(self.display, code, down, 0)
-            self.x11.XFlush(self.display)
+            self.press_key(ord(ch))
             time.sleep(0.05)
 
     def click(self, x, y):
