@@ -45,6 +45,10 @@ TEST(ServerCopyLine, CellsNullsAndEscapes) {
       // Octal and hexadecimal bytes, and an escaped character that stands for itself.
       {"\\101\\x42\\x4a1\\7\\q\n", "ABJ1\a" "q"},
       {"\\xg\n", "xg"},
+      // NULLs before a cell with an escape, and after it; \N that is not the whole cell is an N.
+      {"\\N\tx\\ty\t\\N\n", "NULL|x\ty|NULL"},
+      {"a\t\\N\tb\\\\c\n", "a|NULL|b\\c"},
+      {"\\Nx\t\\N\n", "Nx|NULL"},
       {"no newline", "refused"},
       {"", "refused"},
   };
