@@ -116,6 +116,9 @@ void TdxInplaceTimeEdit::SetEditValue(const Variant& Value) {
 void TdxInplaceTimeEdit::GetEditingValue(Variant& Value) {
   if (time_ == 0 && savedDate_ == 0)
     Value = Variant(Currency());
+  else if (savedDate_ < 0)
+    // Before day 0 the time of day counts away from zero: adding it would move the value a day on.
+    Value = Variant(savedDate_ - time_);
   else
     Value = Variant(savedDate_ + time_);
 }
