@@ -2,6 +2,7 @@
 // link editor's start, the time editor's sections and the recently-used list, driven as a user does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "dx/editors/dxTimeEdit.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
 #include "platform/classes/FormResources.h"
+#include "platform/forms/Clipboard.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/tests/LocaleTestSupport.h"
 #include "platform/win/Shell.h"
@@ -377,6 +380,79 @@ TEST_F(DxDateButtonLinkTimeTest, CtrlEnterClicksTheEllipsisOnlyWhenShownAndEdita
   e->SetReadOnly(true);
   Key(VK_RETURN, 2);
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DxDateButtonLinkTimeTest, CtrlEnterClicksOnlyAVisibleDefaultButtonAlsoWithoutATextField) {
+  std::vector<int> clicked;
+  auto* e = ShowOnNewHost<TdxInplaceButtonEdit>([&](TdxInplaceButtonEdit* b) {
+    b->OnButtonClick = [&](TObject*, int Index) { clicked.push_back(Index); };
+    b->Buttons()->Add()->SetDefault(true);
+    b->SetTextMode(2);
+  });
+  Key(VK_RETURN, 2);
+  Type("x");
+  EXPECT_EQ(clicked, std::vector<int>{1});
+  EXPECT_EQ(StringToUtf8(e->Text()), "");  // nothing typed into a buttons-only editor
+  e->Buttons()->GetItem(1)->SetVisible(false);
+  Pump();
+  Key(VK_RETURN, 2);
+  EXPECT_EQ(clicked, std::vector<int>{1});
+}
+
+TEST_F(DxDateButtonLinkTimeTest, AClickOnAnInPlaceLinkStartsItAndTheLinkColourDraws) {
+  std::vector<std::string> launched;
+  SetShellLauncher([&](const std::vector<std::string>& argv) {
+    launched.push_back(argv.back());
+    return true;
+  });
+  auto* e = ShowOnNewHost<TdxInplaceHyperLinkEdit>(
+      [](TdxInplaceHyperLinkEdit* h) { h->SetEditValue(Variant(String(u"http://example.org/WWWW"))); });
+  const auto before = ClientPixels(e);
+  e->SetLinkColor(clRed);
+  const auto after = ClientPixels(e);
+  auto count = [](const std::vector<COLORREF>& px, COLORREF c) {
+    return std::count(px.begin(), px.end(), c);
+  };
+  EXPECT_EQ(count(before, RGB(255, 0, 0)), 0);
+  EXPECT_GT(count(after, RGB(255, 0, 0)), 0);
+  EXPECT_EQ(count(after, RGB(0, 0, 255)), 0);
+  Click(e, 20, 8);
+  ASSERT_EQ(launched.size(), 1u);
+  EXPECT_EQ(launched[0], "http://example.org/WWWW");
+}
+
+TEST_F(DxDateButtonLinkTimeTest, TimeFormatChangedWhileShownKeepsTheTimeAndStepsMinutes) {
+  auto* e = ShowOnNewHost<TdxInplaceTimeEdit>();
+  e->SetEditValue(Variant(kClockToday + (13 * 3600 + 45 * 60 + 10) / 86400.0));
+  Pump();
+  e->SetTimeEditFormat(tfHourMin);
+  Pump();
+  EXPECT_EQ(Raw(e), "13:45");
+  Key(VK_END);
+  Key(VK_UP);
+  EXPECT_EQ(Raw(e), "13:46");
+  Clipboard()->SetAsText(u"12:80");
+  Key(VK_HOME);
+  Key('V', 2);
+  EXPECT_EQ(Raw(e), "13:46");
+}
+
+TEST_F(DxDateButtonLinkTimeTest, RecentListAddsOnlyChangedTextAndMovesAnEntryOfOtherCase) {
+  auto* e = ShowOnNewHost<TdxInplaceMRUEdit>([](TdxInplaceMRUEdit* m) {
+    m->Items()->Add(u"alpha");
+    m->Items()->Add(u"beta");
+  });
+  e->SetEditValue(Variant(String(u"gamma")));
+  Pump();
+  Key(VK_RETURN);  // not modified: nothing added
+  ASSERT_EQ(e->Items()->Count(), 2);
+  Key(VK_HOME);
+  Key(VK_END, 1);
+  Type("BETA");
+  Key(VK_RETURN);
+  ASSERT_EQ(e->Items()->Count(), 2);
+  EXPECT_EQ(StringToUtf8(UpperCase(e->Items()->Strings(0))), "BETA");
+  EXPECT_EQ(StringToUtf8(e->Items()->Strings(1)), "alpha");
 }
 
 }  // namespace

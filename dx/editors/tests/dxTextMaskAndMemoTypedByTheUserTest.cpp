@@ -257,4 +257,116 @@ TEST_F(DxTextTypedTest, MemoSameWholeTextAgainLeavesTheWindowAlone) {
   EXPECT_EQ(e->Lines()->Count(), 3);
 }
 
+TEST_F(DxTextTypedTest, PasswordEditorKeysNeitherCopyNorCutTheSecret) {
+  auto* e = ShowOnNewHost<TdxInplaceTextEdit>([](TdxInplaceTextEdit* t) { t->SetPasswordChar(u'*'); });
+  Type("secret");
+  Clipboard()->SetAsText(u"before");
+  for (auto [key, mods] : {std::pair<UINT, UINT>{'C', 2}, {VK_INSERT, 2}, {'X', 2}, {VK_DELETE, 1}}) {
+    SCOPED_TRACE(key);
+    Key(VK_HOME);
+    Key(VK_END, 1);
+    Key(key, mods);
+    EXPECT_EQ(StringToUtf8(Clipboard()->AsText()), "before");
+  }
+  EXPECT_EQ(Shown(e), "secret");
+}
+
+TEST_F(DxTextTypedTest, AnEmojiIsOneCharacterForBackspaceCaseAndTheLengthLimit) {
+  auto* e = ShowOnNewHost<TdxInplaceTextEdit>([](TdxInplaceTextEdit* t) { t->SetCharCase(ecUpperCase); });
+  Type("a\xf0\x9f\x98\x80");
+  EXPECT_EQ(Shown(e), "A\xf0\x9f\x98\x80");
+  Key(VK_BACK);
+  EXPECT_EQ(Shown(e), "A");
+  e->SetMaxLength(2);
+  Type("\xf0\x9f\x98\x80");
+  const String t = e->Text();
+  for (size_t i = 0; i < t.size(); ++i) {
+    const bool high = t[i] >= 0xD800 && t[i] < 0xDC00;
+    const bool low = t[i] >= 0xDC00 && t[i] < 0xE000;
+    if (high) {
+      ASSERT_LT(i + 1, t.size()) << "half an emoji left at the end";
+      EXPECT_TRUE(t[i + 1] >= 0xDC00 && t[i + 1] < 0xE000);
+      ++i;
+    } else {
+      EXPECT_FALSE(low) << "half an emoji at " << i;
+    }
+  }
+}
+
+TEST_F(DxTextTypedTest, ALongValueLoadsWholeIntoTheTextAndMemoEditors) {
+  const String longText(100000, u'k');
+  auto* t = ShowOnNewHost<TdxInplaceTextEdit>();
+  t->SetEditValue(Variant(longText));
+  String got;
+  t->GetEditingText(got);
+  EXPECT_EQ(got.size(), longText.size());
+  auto* m = ShowOnNewHost<TdxInplaceMemoEdit>([](TdxInplaceMemoEdit*) {}, RECT{10, 10, 290, 120});
+  m->SetEditValue(Variant(longText));
+  m->GetEditingText(got);
+  EXPECT_EQ(got.size(), longText.size());
+  // The line list takes it whole too, or refuses it leaving the text as it was.
+  m->SetEditValue(Variant(String(u"short")));
+  try {
+    m->Lines()->SetTextStr(String(200000, u'z'));
+    EXPECT_EQ(m->Text().size(), 200000u);
+  } catch (const EInvalidOperation& ex) {
+    EXPECT_EQ(StringToUtf8(ex.Message()), "Text exceeds memo capacity");
+    EXPECT_EQ(Shown(m), "short");
+  }
+}
+
+TEST_F(DxTextTypedTest, MaskCaseDirectivesAndEscapeOfATypedText) {
+  auto* e = ShowOnNewHost<TdxInplaceMaskEdit>([](TdxInplaceMaskEdit* m) { m->SetEditMask(u">LL<ll;0;_"); });
+  e->SetEditValue(Variant(String(u"QQqq")));
+  e->SetActive(true);  // as a host does once it loaded the cell's value
+  Pump();
+  Key(VK_HOME);
+  Type("abCD");
+  EXPECT_EQ(Raw(e), "ABcd");
+  Key(VK_ESCAPE);
+  EXPECT_EQ(Raw(e), "QQqq");
+  EXPECT_TRUE(exceptions_.empty());
+}
+
+TEST_F(DxTextTypedTest, MaskSetOnAShownTextFormatsItAndAClosingHostGetsThePreviousTextBack) {
+  auto* e = ShowOnNewHost<TdxInplaceMaskEdit>();
+  Type("12");
+  e->SetEditMask(u"000;0;_");
+  Pump();
+  EXPECT_EQ(Raw(e), "12_");
+  e->SetEditValue(Variant(String(u"789")));
+  e->SetActive(true);
+  Pump();
+  Key(VK_HOME);
+  Key(VK_DELETE);
+  EXPECT_EQ(Raw(e), "_89");
+  e->SetHiding(true);
+  e->ValidateEdit();  // no error while the host closes the editor
+  e->SetHiding(false);
+  EXPECT_EQ(Raw(e), "789");
+  EXPECT_TRUE(exceptions_.empty());
+}
+
+TEST_F(DxTextTypedTest, MemoTabStaysInsideOnlyWhenWantedAndReadOnlyEnterGoesToTheHost) {
+  auto* e = ShowOnNewHost<TdxInplaceMemoEdit>([](TdxInplaceMemoEdit* m) { m->SetWantTabs(true); },
+                                              RECT{10, 10, 290, 120});
+  Type("a");
+  Key(VK_TAB);
+  EXPECT_EQ(Shown(e), "a\t");
+  e->SetWantTabs(false);
+  Key(VK_TAB);
+  EXPECT_EQ(Shown(e), "a\t");
+  ASSERT_FALSE(shownHost_->KeysHandedOver.empty());
+  EXPECT_EQ(shownHost_->KeysHandedOver.back(), VK_TAB);
+  shownHost_->KeysHandedOver.clear();
+  auto* r = ShowOnNewHost<TdxInplaceMemoEdit>([](TdxInplaceMemoEdit* m) { m->SetReadOnly(true); },
+                                              RECT{10, 10, 290, 120});
+  r->SetEditValue(Variant(String(u"fixed")));
+  Pump();
+  Key(VK_RETURN);
+  EXPECT_EQ(Shown(r), "fixed");
+  ASSERT_FALSE(shownHost_->KeysHandedOver.empty());
+  EXPECT_EQ(shownHost_->KeysHandedOver.back(), VK_RETURN);
+}
+
 }  // namespace
