@@ -247,4 +247,44 @@ TEST_F(DxDateButtonLinkTimeTest, RecentListLoweredCountTrimsAtOnce) {
   EXPECT_EQ(StringToUtf8(e->Items()->Strings(1)), "b");
 }
 
+// A day offset that leaves the dates there are names no date: neither stored nor shown as garbage.
+TEST_F(DxDateButtonLinkTimeTest, AKeywordOffsetPastTheCalendarNamesNoDate) {
+  struct Case {
+    const char* text;
+    bool understood;
+  };
+  const Case cases[] = {
+      {"today+3000000", false},
+      {"today-3000000", false},
+      {"today+9000000000000000000", false},
+      {"today-9223372036854775807", false},
+      {"today+2912465", true},  // 31 December 9999
+      {"today-739593", true},   // 1 January 1
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    TDateTime d = -1;
+    EXPECT_EQ(ParseDateText(S(c.text), d), c.understood);
+    if (!c.understood) {
+      EXPECT_EQ(d, -1);
+    }
+  }
+  auto* e = ShowOnNewHost<TdxInplaceDateEdit>([](TdxInplaceDateEdit* d) { d->DateValidation = true; });
+  e->SetEditValue(Variant(kClockToday));
+  Pump();
+  Key(VK_HOME);
+  Key(VK_END, 1);
+  Type("today+3000000");
+  Key(VK_RETURN);
+  ASSERT_EQ(exceptions_.size(), 1u);
+  EXPECT_EQ(exceptions_[0], "Invalid Date");
+  EXPECT_DOUBLE_EQ(e->GetDate(), kClockToday);
+  Key(VK_HOME);
+  Key(VK_END, 1);
+  Type("today+2912465");
+  Key(VK_RETURN);
+  EXPECT_DOUBLE_EQ(e->GetDate(), 2958465.0);
+  EXPECT_EQ(Raw(e), "31.12.9999");
+}
+
 }  // namespace
