@@ -13,6 +13,7 @@
 #include "dx/editors/dxMRUEdit.h"
 #include "dx/editors/dxTimeEdit.h"
 #include "dx/editors/tests/dxEditorsTestSupport.h"
+#include "dx/editors/tests/dxStandAloneEditClasses.h"
 #include "platform/forms/Clipboard.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/StrUtils.h"
@@ -285,6 +286,52 @@ TEST_F(DxDateButtonLinkTimeTest, AKeywordOffsetPastTheCalendarNamesNoDate) {
   Key(VK_RETURN);
   EXPECT_DOUBLE_EQ(e->GetDate(), 2958465.0);
   EXPECT_EQ(Raw(e), "31.12.9999");
+}
+
+// One gesture opens one link: where a click starts it, the double click's own press and release
+// add nothing; where only a double click does, it starts it once.
+TEST_F(DxDateButtonLinkTimeTest, ADoubleClickOpensTheLinkOnce) {
+  struct Case {
+    const char* name;
+    bool inplace;
+    bool singleClick;
+  };
+  const Case cases[] = {
+      {"in place", true, false}, {"single click", false, true}, {"stand-alone", false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int launched = 0;
+    SetShellLauncher([&](const std::vector<std::string>&) {
+      ++launched;
+      return true;
+    });
+    TdxInplaceHyperLinkEdit* e = nullptr;
+    if (c.inplace) {
+      e = ShowOnNewHost<TdxInplaceHyperLinkEdit>();
+    } else {
+      TForm* f = MakeForm();
+      static const TStandAloneEditClass<TdxInplaceHyperLinkEdit, TdxHyperLinkEditMetaClass> standAlone(
+          "TStandAloneLink");
+      e = new TdxInplaceHyperLinkEdit(f, &standAlone);
+      e->SetParent(f);
+      e->SetBounds(10, 10, 200, 22);
+      e->SingleClick = c.singleClick;
+      f->Show();
+      Pump();
+    }
+    e->SetEditValue(Variant(String(u"http://example.org/WWWW")));
+    Pump();
+    clock_->Advance(1000);
+    SimulateClick(TSimButton::Left, At(e, 20, 8));
+    Pump();
+    SimulateClick(TSimButton::Left, At(e, 20, 8));
+    Pump();
+    EXPECT_EQ(launched, 1);
+    clock_->Advance(1000);
+    SimulateClick(TSimButton::Left, At(e, 20, 8));
+    Pump();
+    EXPECT_EQ(launched, c.inplace || c.singleClick ? 2 : 1);  // a later click is a click again
+  }
 }
 
 }  // namespace
