@@ -77,4 +77,24 @@ TEST_F(DxTextTypedTest, AMaskKeepsItsLengthWhateverMaxLengthSays) {
   EXPECT_TRUE(exceptions_.empty()) << exceptions_.front();
 }
 
+// An empty memo has all of its text selected: Down and Up leave the cell for the next or previous row.
+TEST_F(DxTextTypedTest, UpAndDownLeaveAnEmptyMemoForTheHost) {
+  auto* e = ShowOnNewHost<TdxInplaceMemoEdit>([](TdxInplaceMemoEdit*) {}, RECT{10, 10, 290, 120});
+  for (UINT key : {UINT(VK_DOWN), UINT(VK_UP), UINT(VK_NEXT)}) {
+    SCOPED_TRACE(key);
+    shownHost_->KeysHandedOver.clear();
+    Key(key);
+    ASSERT_FALSE(shownHost_->KeysHandedOver.empty());
+    EXPECT_EQ(shownHost_->KeysHandedOver.back(), key);
+  }
+  // Typed into, the caret moves inside the text again.
+  Type("a");
+  Key(VK_RETURN);
+  Type("b");
+  shownHost_->KeysHandedOver.clear();
+  Key(VK_UP);
+  EXPECT_TRUE(shownHost_->KeysHandedOver.empty());
+  EXPECT_EQ(Shown(e), "a\r\nb");
+}
+
 }  // namespace
