@@ -134,7 +134,12 @@ bool TdxInplaceTimeEdit::IsValidValueChar(Char Key) {
   int start = 0, stop = 0;
   GetSelectionBounds(start, stop);
   const String text = GetEditText();
-  if (start == 0) return Key <= u'2';
+  if (start == 0) {
+    // A 2 before a kept hour digit above 3 would give no time of day (24 to 29), read as 00:00:00
+    // when the editor is left: refused as the other digits that make no hour are.
+    const bool keepsSecondDigit = stop <= 1 && text.size() > 1;
+    return Key < u'2' || (Key == u'2' && !(keepsSecondDigit && text[1] > u'3' && text[1] <= u'9'));
+  }
   if (start == 1 && !text.empty() && text[0] == u'2') return Key <= u'3';
   if ((start == 3 && timeEditFormat_ != tfHour) || (start == 6 && timeEditFormat_ == tfHourMinSec)) return Key <= u'5';
   return true;

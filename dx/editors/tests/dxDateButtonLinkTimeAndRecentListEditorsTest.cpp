@@ -334,4 +334,36 @@ TEST_F(DxDateButtonLinkTimeTest, ADoubleClickOpensTheLinkOnce) {
   }
 }
 
+// Typing 2 over the first digit of 15:30 would show 25:30, read as midnight when the editor is left.
+TEST_F(DxDateButtonLinkTimeTest, AHourTypedOverNeverBecomesMidnight) {
+  struct Case {
+    const char* name;
+    double start;
+    bool selectAll;
+    const char* typed;
+    const char* shown;
+    double value;
+  };
+  const Case cases[] = {
+      {"2 over 15", 15.5 / 24, false, "2", "15:30:00", 15.5 / 24},
+      {"2 over 13", 13.5 / 24, false, "2", "23:30:00", 23.5 / 24},
+      {"21 over the whole text", 15.5 / 24, true, "2110", "21:10:00", (21 + 10.0 / 60) / 24},
+      {"1 over 15", 15.5 / 24, false, "1", "15:30:00", 15.5 / 24},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* e = ShowOnNewHost<TdxInplaceTimeEdit>(
+        [&](TdxInplaceTimeEdit* t) { t->SetEditValue(Variant(kClockToday + c.start)); });
+    Key(VK_HOME);
+    if (c.selectAll) Key(VK_END, 1);
+    Type(c.typed);
+    EXPECT_EQ(Raw(e), c.shown);
+    Key(VK_RETURN);
+    Variant v;
+    e->GetEditingValue(v);
+    EXPECT_NEAR(v.AsDouble(), kClockToday + c.value, 1e-6);
+    EXPECT_EQ(Raw(e), c.shown);
+  }
+}
+
 }  // namespace
