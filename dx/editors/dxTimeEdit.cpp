@@ -49,6 +49,12 @@ void TdxInplaceTimeEdit::SetTimeEditFormat(TdxTimeEditFormat Value) {
   if (timeEditFormat_ == Value) return;
   timeEditFormat_ = Value;
   SetEditMask(kFormats[Value].mask);
+  // The new mask keeps only the digits the old text showed: the time is shown again in the new
+  // format, unless a typed text is still to be read.
+  if (!GetModified()) {
+    TdxModifiedScope keep(*this);
+    SetValue(time_);
+  }
 }
 
 double TdxInplaceTimeEdit::GetIncrement() {

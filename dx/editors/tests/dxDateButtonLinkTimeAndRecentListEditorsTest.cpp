@@ -366,4 +366,57 @@ TEST_F(DxDateButtonLinkTimeTest, AHourTypedOverNeverBecomesMidnight) {
   }
 }
 
+TEST_F(DxDateButtonLinkTimeTest, HourOnlyAndHourMinuteFormatsStepAndGiveTheirValue) {
+  struct Case {
+    TdxTimeEditFormat format;
+    const char* shown;
+    const char* afterUp;
+    double value;  // after Up, as a day fraction
+  };
+  const Case cases[] = {
+      {tfHour, "13", "14", 14.0 / 24},
+      {tfHourMin, "13:45", "13:46", (13 + 46.0 / 60) / 24},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    auto* e = ShowOnNewHost<TdxInplaceTimeEdit>([&](TdxInplaceTimeEdit* t) {
+      t->SetTimeEditFormat(c.format);
+      t->SetEditValue(Variant(kClockToday + (13 * 60 + 45) / 1440.0));
+    });
+    EXPECT_EQ(Raw(e), c.shown);
+    Key(VK_END);
+    Key(VK_UP);
+    EXPECT_EQ(Raw(e), c.afterUp);
+    Key(VK_RETURN);
+    Variant v;
+    e->GetEditingValue(v);
+    EXPECT_NEAR(v.AsDouble(), kClockToday + c.value, 1e-6);
+    // Typed digits give the value too.
+    Key(VK_HOME);
+    Type("09");
+    Key(VK_RETURN);
+    e->GetEditingValue(v);
+    EXPECT_NEAR(v.AsDouble() - kClockToday, c.format == tfHour ? 9.0 / 24 : (9 + 46.0 / 60) / 24, 1e-6);
+  }
+}
+
+// The format only changes how the time is shown: shown again in the new one, the time stays.
+TEST_F(DxDateButtonLinkTimeTest, AFinerFormatSetWhileShownShowsTheWholeTime) {
+  auto* e = ShowOnNewHost<TdxInplaceTimeEdit>([](TdxInplaceTimeEdit* t) {
+    t->SetTimeEditFormat(tfHour);
+    t->SetEditValue(Variant(kClockToday + (13 * 3600 + 45 * 60 + 10) / 86400.0));
+  });
+  EXPECT_EQ(Raw(e), "13");
+  e->SetTimeEditFormat(tfHourMinSec);
+  Pump();
+  EXPECT_EQ(Raw(e), "13:45:10");
+  EXPECT_FALSE(e->GetModified());
+  e->SetTimeEditFormat(tfHourMin);
+  Pump();
+  EXPECT_EQ(Raw(e), "13:45");
+  Variant v;
+  e->GetEditingValue(v);
+  EXPECT_NEAR(v.AsDouble(), kClockToday + (13 * 3600 + 45 * 60 + 10) / 86400.0, 1e-9);
+}
+
 }  // namespace
