@@ -129,6 +129,22 @@ void TdxInplaceTimeEdit::GetEditingValue(Variant& Value) {
     Value = Variant(savedDate_ + time_);
 }
 
+void TdxInplaceTimeEdit::EditKeyPress(Char& Key) {
+  int start = 0, stop = 0;
+  GetSelectionBounds(start, stop);
+  const bool hourTens = Key == u'2' && start == 0;
+  const TWeakComponent<TdxInplaceTimeEdit> self(this);  // the change's handler may free the editor
+  TdxInplaceSpinEdit::EditKeyPress(Key);
+  if (!self || !hourTens) return;
+  const String text = GetEditText();
+  if (!HandleAllocated() || text.size() < 2 || text[0] != u'2' || text[1] <= u'3' || text[1] > u'9') return;
+  // Replaced as a typed character is, so the edit stays modified and can be undone.
+  GetSelectionBounds(start, stop);
+  SetSelectionRange(1, 2);
+  SendMessage(WindowHandle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(u"3"));
+  if (self && HandleAllocated()) SetSelectionRange(start, stop);
+}
+
 // Only a time of day that exists: a paste that would give 12:80:00 is refused as a whole.
 bool TdxInplaceTimeEdit::AcceptsPastedText(const String& Text) {
   TDateTime value = 0;
@@ -140,12 +156,7 @@ bool TdxInplaceTimeEdit::IsValidValueChar(Char Key) {
   int start = 0, stop = 0;
   GetSelectionBounds(start, stop);
   const String text = GetEditText();
-  if (start == 0) {
-    // A 2 before a kept hour digit above 3 would give no time of day (24 to 29), read as 00:00:00
-    // when the editor is left: refused as the other digits that make no hour are.
-    const bool keepsSecondDigit = stop <= 1 && text.size() > 1;
-    return Key < u'2' || (Key == u'2' && !(keepsSecondDigit && text[1] > u'3' && text[1] <= u'9'));
-  }
+  if (start == 0) return Key <= u'2';
   if (start == 1 && !text.empty() && text[0] == u'2') return Key <= u'3';
   if ((start == 3 && timeEditFormat_ != tfHour) || (start == 6 && timeEditFormat_ == tfHourMinSec)) return Key <= u'5';
   return true;

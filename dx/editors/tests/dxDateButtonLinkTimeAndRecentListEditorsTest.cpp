@@ -334,7 +334,8 @@ TEST_F(DxDateButtonLinkTimeTest, ADoubleClickOpensTheLinkOnce) {
   }
 }
 
-// Typing 2 over the first digit of 15:30 would show 25:30, read as midnight when the editor is left.
+// Typing 2 over the first digit of 15:30 would show 25:30, read as midnight when the editor is left:
+// the hour becomes 23 until the next digit is typed.
 TEST_F(DxDateButtonLinkTimeTest, AHourTypedOverNeverBecomesMidnight) {
   struct Case {
     const char* name;
@@ -345,7 +346,8 @@ TEST_F(DxDateButtonLinkTimeTest, AHourTypedOverNeverBecomesMidnight) {
     double value;
   };
   const Case cases[] = {
-      {"2 over 15", 15.5 / 24, false, "2", "15:30:00", 15.5 / 24},
+      {"2 over 15", 15.5 / 24, false, "2", "23:30:00", 23.5 / 24},
+      {"21 over 15", 15.5 / 24, false, "21", "21:30:00", 21.5 / 24},
       {"2 over 13", 13.5 / 24, false, "2", "23:30:00", 23.5 / 24},
       {"21 over the whole text", 15.5 / 24, true, "2110", "21:10:00", (21 + 10.0 / 60) / 24},
       {"1 over 15", 15.5 / 24, false, "1", "15:30:00", 15.5 / 24},
