@@ -2,7 +2,6 @@
 // editor's start key, the time editor's day and host rules and the recently-used list.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,6 @@
 #include "dx/editors/tests/dxEditorsTestSupport.h"
 #include "dx/editors/tests/dxStandAloneEditClasses.h"
 #include "platform/forms/Clipboard.h"
-#include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/tests/LocaleTestSupport.h"
 #include "platform/win/Shell.h"
