@@ -132,17 +132,18 @@ void TdxInplaceTimeEdit::GetEditingValue(Variant& Value) {
 void TdxInplaceTimeEdit::EditKeyPress(Char& Key) {
   int start = 0, stop = 0;
   GetSelectionBounds(start, stop);
-  const bool hourTens = Key == u'2' && start == 0;
-  const TWeakComponent<TdxInplaceTimeEdit> self(this);  // the change's handler may free the editor
-  TdxInplaceSpinEdit::EditKeyPress(Key);
-  if (!self || !hourTens) return;
   const String text = GetEditText();
-  if (!HandleAllocated() || text.size() < 2 || text[0] != u'2' || text[1] <= u'3' || text[1] > u'9') return;
-  // Replaced as a typed character is, so the edit stays modified and can be undone.
-  GetSelectionBounds(start, stop);
-  SetSelectionRange(1, 2);
-  SendMessage(WindowHandle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(u"3"));
-  if (self && HandleAllocated()) SetSelectionRange(start, stop);
+  // The hour's second digit is lowered first, as an edit of its own: an undo of either step then
+  // leaves a time of day too.
+  if (Key == u'2' && start == 0 && stop <= 1 && text.size() > 1 && text[1] > u'3' && text[1] <= u'9' &&
+      HandleAllocated() && CanChangeValue()) {
+    const TWeakComponent<TdxInplaceTimeEdit> self(this);  // the change's handler may free the editor
+    SetSelectionRange(1, 2);
+    SendMessage(WindowHandle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(u"3"));
+    if (!self || !HandleAllocated()) return;
+    SetSelectionRange(start, stop);
+  }
+  TdxInplaceSpinEdit::EditKeyPress(Key);
 }
 
 // Only a time of day that exists: a paste that would give 12:80:00 is refused as a whole.

@@ -364,6 +364,15 @@ TEST_F(DxDateButtonLinkTimeTest, AHourTypedOverNeverBecomesMidnight) {
     EXPECT_NEAR(v.AsDouble(), kClockToday + c.value, 1e-6);
     EXPECT_EQ(Raw(e), c.shown);
   }
+  // Each undo step leaves a time of day as well.
+  auto* e = ShowOnNewHost<TdxInplaceTimeEdit>(
+      [](TdxInplaceTimeEdit* t) { t->SetEditValue(Variant(kClockToday + 15.5 / 24)); });
+  Key(VK_HOME);
+  Type("2");
+  for (const char* undone : {"13:30:00", "15:30:00"}) {
+    Key('Z', 2);
+    EXPECT_EQ(Raw(e), undone);
+  }
 }
 
 TEST_F(DxDateButtonLinkTimeTest, HourOnlyAndHourMinuteFormatsStepAndGiveTheirValue) {
