@@ -1,5 +1,7 @@
 #include "dx/editors/dxDateRoutines.h"
 
+#include <cmath>
+
 #include "dx/editors/dxEditorRoutines.h"
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/DateTime.h"
@@ -36,6 +38,10 @@ TDateTime KeywordDate(int Index) {
     default: return today;
   }
 }
+
+// The first and the last day the framework's dates hold: 1 January 1 and 31 December 9999.
+constexpr double kFirstDay = -693593.0;
+constexpr double kLastDay = 2958465.0;
 
 bool IsDateLetter(Char C) { return C == u'd' || C == u'M' || C == u'y'; }
 
@@ -86,12 +92,18 @@ bool ParseDateKeyword(const String& Text, TDateTime& Date) {
     const String& keyword = keywords[k];
     if (keyword.empty() || Text.size() < keyword.size() || !AnsiSameText(Text.substr(0, keyword.size()), keyword))
       continue;
-    Date = KeywordDate(static_cast<int>(k));
+    TDateTime date = KeywordDate(static_cast<int>(k));
     const String rest = Trim(Text.substr(keyword.size()));
     if (rest.size() >= 2 && (rest[0] == u'+' || rest[0] == u'-')) {
       Int64 days = 0;
-      if (TryStrToInt64(Trim(rest.substr(1)), days)) Date += rest[0] == u'+' ? days : -days;
+      if (TryStrToInt64(Trim(rest.substr(1)), days)) {
+        date += rest[0] == u'+' ? static_cast<double>(days) : -static_cast<double>(days);
+        // Moved past the dates there are, the text names no date (it would be stored and shown
+        // as garbage).
+        if (std::trunc(date) < kFirstDay || std::trunc(date) > kLastDay) return false;
+      }
     }
+    Date = date;
     return true;
   }
   return Hook() ? Hook()(Text, Date) : false;

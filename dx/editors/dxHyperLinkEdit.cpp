@@ -1,5 +1,7 @@
 #include "dx/editors/dxHyperLinkEdit.h"
 
+#include <utility>
+
 #include "dx/editors/dxEditButtonInput.h"
 #include "dx/editors/dxEditorRoutines.h"
 #include "platform/classes/Published.h"
@@ -136,11 +138,17 @@ void TdxInplaceHyperLinkEdit::KeyDown(WORD& Key, TShiftState Shift) {
 
 void TdxInplaceHyperLinkEdit::DblClick() {
   TdxInplaceTextEdit::DblClick();
-  StartLink();
+  if (!ClickStartsLink()) StartLink();
+}
+
+void TdxInplaceHyperLinkEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (Button == mbLeft) pressedTwice_ = Shift.Contains(ssDouble);
+  TdxInplaceTextEdit::MouseDown(Button, Shift, X, Y);
 }
 
 void TdxInplaceHyperLinkEdit::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  const bool secondRelease = Button == mbLeft && std::exchange(pressedTwice_, false);
   TdxInplaceTextEdit::MouseUp(Button, Shift, X, Y);
   const bool inside = X >= 0 && Y >= 0 && X < ClientWidth() && Y < ClientHeight();
-  if (Button == mbLeft && inside && ClickStartsLink()) StartLink();
+  if (Button == mbLeft && inside && ClickStartsLink() && !secondRelease) StartLink();
 }

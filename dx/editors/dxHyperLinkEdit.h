@@ -53,7 +53,9 @@ class TdxInplaceHyperLinkEdit : public TdxInplaceTextEdit {
 
  protected:
   void KeyDown(WORD& Key, TShiftState Shift) override;
+  // A double click opens the link once: where a click starts it, the first release already did.
   void DblClick() override;
+  void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   // The live editor shows the link look too.
   TColor LiveTextColor() override { return linkColor_; }
@@ -66,5 +68,6 @@ class TdxInplaceHyperLinkEdit : public TdxInplaceTextEdit {
   bool ClickStartsLink();
 
   TColor linkColor_ = clBlue;
+  bool pressedTwice_ = false;  // the left button's press is the second of a double click
   std::unique_ptr<TFont> linkFont_;
 };

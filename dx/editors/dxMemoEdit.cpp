@@ -235,7 +235,8 @@ void TdxInplaceMemoEdit::KeyDown(WORD& Key, TShiftState Shift) {
     return;
   }
   const bool vertical = Key == VK_PRIOR || Key == VK_NEXT || Key == VK_UP || Key == VK_DOWN;
-  if (vertical && !(Shift.Empty() && GetSelectionLength() == GetEditTextLength() && GetEditTextLength() > 0)) {
+  // An empty text is selected whole too: the key leaves an empty cell.
+  if (vertical && !(Shift.Empty() && GetSelectionLength() == GetEditTextLength())) {
     if (container) container->DoEditKeyDown(Key, Shift);
     return;  // the window moves the caret
   }

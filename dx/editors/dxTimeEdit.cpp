@@ -49,6 +49,12 @@ void TdxInplaceTimeEdit::SetTimeEditFormat(TdxTimeEditFormat Value) {
   if (timeEditFormat_ == Value) return;
   timeEditFormat_ = Value;
   SetEditMask(kFormats[Value].mask);
+  // The new mask keeps only the digits the old text showed: the time is shown again in the new
+  // format, unless a typed text is still to be read.
+  if (!GetModified()) {
+    TdxModifiedScope keep(*this);
+    SetValue(time_);
+  }
 }
 
 double TdxInplaceTimeEdit::GetIncrement() {
@@ -116,8 +122,28 @@ void TdxInplaceTimeEdit::SetEditValue(const Variant& Value) {
 void TdxInplaceTimeEdit::GetEditingValue(Variant& Value) {
   if (time_ == 0 && savedDate_ == 0)
     Value = Variant(Currency());
+  else if (savedDate_ < 0)
+    // Before day 0 the time of day counts away from zero: adding it would move the value a day on.
+    Value = Variant(savedDate_ - time_);
   else
     Value = Variant(savedDate_ + time_);
+}
+
+void TdxInplaceTimeEdit::EditKeyPress(Char& Key) {
+  int start = 0, stop = 0;
+  GetSelectionBounds(start, stop);
+  const String text = GetEditText();
+  // The hour's second digit is lowered first, as an edit of its own: an undo of either step then
+  // leaves a time of day too.
+  if (Key == u'2' && start == 0 && stop <= 1 && text.size() > 1 && text[1] > u'3' && text[1] <= u'9' &&
+      HandleAllocated() && CanChangeValue()) {
+    const TWeakComponent<TdxInplaceTimeEdit> self(this);  // the change's handler may free the editor
+    SetSelectionRange(1, 2);
+    SendMessage(WindowHandle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(u"3"));
+    if (!self || !HandleAllocated()) return;
+    SetSelectionRange(start, stop);
+  }
+  TdxInplaceSpinEdit::EditKeyPress(Key);
 }
 
 // Only a time of day that exists: a paste that would give 12:80:00 is refused as a whole.

@@ -28,6 +28,11 @@ class TdxInplaceTimeEdit : public TdxInplaceSpinEdit {
   // The display format of the current TimeEditFormat ("hh:nn:ss").
   String DisplayFormat() const;
 
+ protected:
+  // A 2 typed before an hour digit above 3 makes that digit 3: the text stays a time of day (24 to
+  // 29 would be read as 00:00:00 when the editor is left), and the next digit typed corrects it.
+  void EditKeyPress(Char& Key) override;
+
  private:
   TdxTimeEditFormat timeEditFormat_ = tfHourMinSec;
   TDateTime time_ = 0;
