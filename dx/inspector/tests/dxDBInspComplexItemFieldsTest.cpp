@@ -1,0 +1,128 @@
+// The data-aware inspector with placed rows, some of them shown as the places of a complex row:
+// a field brought to the front focuses its place, edits in a place reach the field, and moving to
+// another record reloads the place being edited.
+#include <vector>
+
+#include "dx/inspector/dxDBInsp.h"
+#include "dx/inspector/dxInspctComplex.h"
+#include "dx/inspector/tests/InspectorTestSupport.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
+
+namespace {
+
+class DBComplexItemsTest : public InspectorTest {
+ protected:
+  void SetUp() override {
+    InspectorTest::SetUp();
+    data_ = new TClientDataSet(nullptr);
+    data_->FieldDefs()->Add(u"NAME", ftString, 20);
+    data_->FieldDefs()->Add(u"CITY", ftString, 20);
+    data_->FieldDefs()->Add(u"STREET", ftString, 20);
+    data_->CreateDataSet();
+    data_->AppendRecord({Variant(u"Ann"), Variant(u"Oslo"), Variant(u"Main")});
+    data_->AppendRecord({Variant(u"Bob"), Variant(u"Rome"), Variant(u"Via")});
+    data_->First();
+    source_ = new TDataSource(nullptr);
+    source_->SetDataSet(data_);
+
+    insp_ = PlaceOnForm<TdxDBInspector>(400, 200);
+    insp_->SetName(u"DBInsp");
+    insp_->SetDefaultFields(false);
+    insp_->SetOptions(insp_->Options() + TdxDBInspectorOptions{dioTabs});
+    name_ = Bound("NAME");
+    complex_ = static_cast<TdxInspectorComplexRow*>(insp_->AddRow(TdxInspectorComplexRow::StaticClass()));
+    complex_->SetCaption(u"Address");
+    for (const char* f : {"CITY", "STREET"}) complex_->Items()->Add()->SetRow(Bound(f));
+    insp_->SetDataSource(source_);
+    form_->Show();
+    Pump();
+  }
+  void TearDown() override {
+    delete form_;
+    form_ = nullptr;
+    delete source_;
+    delete data_;
+    InspectorTest::TearDown();
+  }
+  TdxInspectorDBRow* Bound(const char* Field) {
+    auto* row = static_cast<TdxInspectorDBRow*>(insp_->AddRow(TdxInspectorDBRow::StaticClass()));
+    row->SetFieldName(Utf8ToString(Field));
+    return row;
+  }
+  TdxInspectorRow* ItemRow(int I) { return complex_->Items()->Items(I)->Row(); }
+
+  TClientDataSet* data_ = nullptr;
+  TDataSource* source_ = nullptr;
+  TdxDBInspector* insp_ = nullptr;
+  TdxInspectorDBRow* name_ = nullptr;
+  TdxInspectorComplexRow* complex_ = nullptr;
+};
+
+TEST_F(DBComplexItemsTest, FieldBroughtToTheFrontFocusesItsPlaceInTheComplexRow) {
+  ASSERT_EQ(ItemRow(1)->GetField(), data_->FieldByName(u"STREET"));
+  insp_->SetFocus();
+  Pump();
+  ASSERT_EQ(insp_->FocusedField(), data_->FieldByName(u"NAME"));
+
+  data_->FieldByName(u"STREET")->FocusControl();
+  Pump();
+  EXPECT_EQ(insp_->FocusedNode(), complex_->Node());
+  EXPECT_EQ(insp_->FocusedComplexItem(), 1);
+  EXPECT_EQ(insp_->FocusedField(), data_->FieldByName(u"STREET"));
+  ASSERT_NE(insp_->InplaceEditor(), nullptr);
+  EXPECT_EQ(insp_->InplaceEditor()->Text(), u"Main");
+
+  data_->FieldByName(u"CITY")->FocusControl();
+  Pump();
+  EXPECT_EQ(insp_->FocusedComplexItem(), 0);
+  EXPECT_EQ(insp_->FocusedField(), data_->FieldByName(u"CITY"));
+  ASSERT_NE(insp_->InplaceEditor(), nullptr);
+  EXPECT_EQ(insp_->InplaceEditor()->Text(), u"Oslo");
+
+  data_->FieldByName(u"NAME")->FocusControl();
+  Pump();
+  EXPECT_EQ(insp_->FocusedNode(), name_->Node());
+}
+
+TEST_F(DBComplexItemsTest, TypingInAPlaceWritesItsFieldOnTabWithoutPosting) {
+  insp_->SetFocus();
+  Pump();
+  Key(VK_TAB);
+  ASSERT_EQ(insp_->FocusedNode(), complex_->Node());
+  ASSERT_EQ(insp_->FocusedComplexItem(), 0);
+  Key(VK_END);
+  SimulateText(u"X");
+  Pump();
+  EXPECT_EQ(data_->State(), dsEdit);
+  Key(VK_TAB);
+  EXPECT_EQ(data_->FieldByName(u"CITY")->AsString(), u"OsloX");
+  EXPECT_EQ(data_->FieldByName(u"STREET")->AsString(), u"Main");
+  EXPECT_EQ(insp_->FocusedComplexItem(), 1);
+  EXPECT_EQ(data_->State(), dsEdit);
+  ASSERT_NE(insp_->InplaceEditor(), nullptr);
+  EXPECT_EQ(insp_->InplaceEditor()->Text(), u"Main");
+
+  // Esc reverts nothing typed here, so it cancels the record: the first place shows Oslo again.
+  Key(VK_ESCAPE);
+  EXPECT_EQ(data_->State(), dsBrowse);
+  EXPECT_EQ(data_->FieldByName(u"CITY")->AsString(), u"Oslo");
+  ASSERT_NE(insp_->InplaceEditor(), nullptr);
+  EXPECT_EQ(insp_->InplaceEditor()->Text(), u"Main");
+}
+
+TEST_F(DBComplexItemsTest, MovingToAnotherRecordReloadsThePlaceBeingEdited) {
+  insp_->SetFocus();
+  Pump();
+  data_->FieldByName(u"STREET")->FocusControl();
+  Pump();
+  ASSERT_EQ(insp_->FocusedComplexItem(), 1);
+  data_->Next();
+  Pump();
+  EXPECT_EQ(insp_->FocusedComplexItem(), 1);
+  ASSERT_NE(insp_->InplaceEditor(), nullptr);
+  EXPECT_EQ(insp_->InplaceEditor()->Text(), u"Via");
+  EXPECT_EQ(complex_->Items()->Items(0)->Row()->GetDisplayText(), u"Rome");
+}
+
+}  // namespace
