@@ -1,0 +1,225 @@
+// Rows of the inspector control as a user and a caller meet them: their drawing events over the
+// cells, the editing events and the edit font, a row hidden under an open editor, and the backward
+// keys at the first row.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "dx/inspector/dxInspctControl.h"
+#include "dx/inspector/tests/InspectorTestSupport.h"
+#include "platform/forms/Colors.h"
+
+namespace {
+
+class RowEventsTest : public InspectorTest {
+ protected:
+  TCustomdxInspectorControl* MakeRowInspector(int Rows, int Width = 300, int Height = 240) {
+    insp_ = PlaceOnForm<TCustomdxInspectorControl>(Width, Height);
+    insp_->SetName(u"Insp");
+    for (int i = 0; i < Rows; ++i) {
+      auto* row = static_cast<TdxInspectorTextRow*>(insp_->AddRow(TdxInspectorTextRow::StaticClass()));
+      row->SetCaption(Utf8ToString("Caption" + std::to_string(i + 1)));
+      row->SetText(Utf8ToString("Value" + std::to_string(i + 1)));
+    }
+    form_->Show();
+    Pump();
+    return insp_;
+  }
+  TdxInspectorTextRow* Row(int Index) { return static_cast<TdxInspectorTextRow*>(insp_->Rows(Index)); }
+  TdxInspectorTextRow* Row(const char* Name) {
+    return static_cast<TdxInspectorTextRow*>(insp_->FindRowByName(Utf8ToString(Name)));
+  }
+  // The top-level rows by name.
+  std::string Shape() {
+    std::string s;
+    for (int i = 0; i < insp_->Count(); ++i)
+      s += (i ? " " : "") + StringToUtf8(TCustomdxInspectorControl::RowOf(insp_->Items(i))->Name());
+    return s;
+  }
+  TdxInspectorRowLayout Layout(int Index) {
+    TdxInspectorNode* node = Row(Index)->Node();
+    return insp_->CalcRowLayout(node, insp_->GetNodeRect(node));
+  }
+  // A point near the right end of a cell, clear of its text.
+  static POINT RightOf(const RECT& R) { return POINT{R.right - 4, (R.top + R.bottom) / 2}; }
+
+  TCustomdxInspectorControl* insp_ = nullptr;
+};
+
+// The control's handler runs first and may end the drawing; a colour it or the row's handler
+// gives paints the cell; a text they give is what the cell shows.
+TEST_F(RowEventsTest, DrawingEventsColourTheCellsAndTheControlsHandlerMayEndTheDrawing) {
+  MakeRowInspector(4);
+  std::vector<std::string> calls;
+  insp_->OnDrawValue = [&](TdxInspectorRow* Sender, TCanvas* Canvas, const RECT& R, String&, TFont*,
+                           TColor& Color, bool& Done) {
+    calls.push_back("control " + StringToUtf8(Sender->Name()));
+    if (Sender == Row(1)) Color = clRed;
+    if (Sender == Row(3)) {
+      Canvas->Brush()->SetColor(clBlue);
+      Canvas->FillRect(R);
+      Done = true;
+    }
+  };
+  for (int i = 1; i < 4; ++i)
+    Row(i)->OnDrawValue = [&, i](TdxInspectorRow* Sender, TCanvas*, const RECT&, String& Text, TFont*,
+                                 TColor& Color, bool&) {
+      calls.push_back("row " + StringToUtf8(Sender->Name()));
+      if (i == 2) {
+        Color = clLime;
+        Text = u"";
+      }
+    };
+  insp_->OnDrawCaption = [&](TdxInspectorRow* Sender, TCanvas*, const RECT&, String&, TFont*, TColor& Color,
+                             bool&) {
+    if (Sender == Row(2)) Color = clYellow;
+  };
+  Row(2)->SetCaption(u"C");  // leaves the right of the caption cell free of text
+  insp_->Invalidate();
+  Pump();
+
+  const std::vector<std::string> order{"control InspRow2", "row InspRow2"};
+  auto at = std::find(calls.begin(), calls.end(), "control InspRow2");
+  ASSERT_NE(at, calls.end());
+  EXPECT_TRUE(std::equal(order.begin(), order.end(), at));
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "row InspRow4"), 0);
+  EXPECT_GT(std::count(calls.begin(), calls.end(), "control InspRow4"), 0);
+
+  struct Case {
+    int row;
+    bool value;
+    TColor colour;
+  } cases[] = {{1, true, clRed}, {2, true, clLime}, {3, true, clBlue}, {2, false, clYellow}};
+  for (const Case& c : cases) {
+    const TdxInspectorRowLayout l = Layout(c.row);
+    const POINT p = RightOf(c.value ? l.Value : l.Caption);
+    EXPECT_EQ(Pixel(insp_, p.x, p.y), ColorToColorRef(c.colour)) << c.row << " " << c.value;
+  }
+  // Row 0 has no handler: the window colour.
+  const POINT plain = RightOf(Layout(0).Value);
+  EXPECT_NE(Pixel(insp_, plain.x, plain.y), ColorToColorRef(clRed));
+
+  // A handler set on the shown control takes effect with the next paint.
+  insp_->OnDrawValue = nullptr;
+  insp_->Invalidate();
+  Pump();
+  const POINT third = RightOf(Layout(3).Value);
+  EXPECT_NE(Pixel(insp_, third.x, third.y), ColorToColorRef(clBlue));
+}
+
+// Typing reports a change through the control and then the row; loading the editor reports none.
+TEST_F(RowEventsTest, ChangeEventsFireForTypingNotForLoadingTheEditor) {
+  MakeRowInspector(3);
+  std::vector<std::string> calls;
+  insp_->OnEditChange = [&](TObject* Sender) {
+    calls.push_back("control " + StringToUtf8(static_cast<TComponent*>(Sender)->Name()));
+  };
+  for (int i = 0; i < 3; ++i)
+    Row(i)->OnChange = [&, i](TObject*) { calls.push_back("row " + std::to_string(i + 1)); };
+  insp_->SetFocus();
+  Pump();
+  Key(VK_DOWN);
+  Key(VK_DOWN);
+  Key(VK_UP);
+  EXPECT_TRUE(calls.empty());
+  SimulateText(u"q");
+  Pump();
+  EXPECT_EQ(calls, (std::vector<std::string>{"control InspRow2", "row 2"}));
+  calls.clear();
+  Key(VK_DOWN);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(Row(1)->Text(), u"q");
+}
+
+// The edit-font handler gets a private copy of the control's font: what it sets reaches the
+// editor of that row only, and the control's own font stays.
+TEST_F(RowEventsTest, EditFontHandlerChangesTheEditorsFontOnly) {
+  MakeRowInspector(3);
+  const TColor controlColour = insp_->Font()->Color();
+  insp_->OnGetEditFont = [&](TdxInspectorRow* Sender, TFont*& Font) {
+    ASSERT_NE(Font, insp_->Font());
+    if (Sender == Row(1)) Font->SetColor(clRed);
+  };
+  insp_->SetFocus();
+  Pump();
+  ASSERT_NE(insp_->InplaceEditor(), nullptr);
+  EXPECT_NE(insp_->InplaceEditor()->Font()->Color(), clRed);
+  Key(VK_DOWN);
+  ASSERT_NE(insp_->InplaceEditor(), nullptr);
+  EXPECT_EQ(insp_->InplaceEditor()->Font()->Color(), clRed);
+  EXPECT_EQ(insp_->Font()->Color(), controlColour);
+  Key(VK_DOWN);
+  ASSERT_NE(insp_->InplaceEditor(), nullptr);
+  EXPECT_NE(insp_->InplaceEditor()->Font()->Color(), clRed);
+}
+
+// The row under an open editor with typed text loses its node: the text has nowhere to go and
+// the editor must not write into the freed node.
+TEST_F(RowEventsTest, HidingTheRowUnderAModifiedEditorDropsTheTextSafely) {
+  MakeRowInspector(3);
+  insp_->SetFocus();
+  Pump();
+  Row("InspRow2")->Node()->SetFocused(true);
+  Pump();
+  ASSERT_NE(insp_->InplaceEditor(), nullptr);
+  Key(VK_END);
+  SimulateText(u"xyz");
+  Pump();
+  ASSERT_EQ(insp_->InplaceEditor()->Text(), u"Value2xyz");
+
+  Row("InspRow2")->SetVisible(false);
+  Pump();
+  EXPECT_EQ(Shape(), "InspRow1 InspRow3");
+  EXPECT_EQ(Row("InspRow2")->Text(), u"Value2");
+  EXPECT_NE(insp_->EditingNode(), Row("InspRow2")->Node());
+
+  // The control goes on editing the row that has the focus now.
+  ASSERT_NE(insp_->FocusedNode(), nullptr);
+  TdxInspectorTextRow* now = static_cast<TdxInspectorTextRow*>(insp_->FocusedRow());
+  insp_->SetFocus();
+  Pump();
+  ASSERT_NE(insp_->InplaceEditor(), nullptr);
+  const String before = now->Text();
+  Key(VK_END);
+  SimulateText(u"!");
+  Key(VK_RETURN);
+  EXPECT_EQ(now->Text(), before + u"!");
+  EXPECT_EQ(Row("InspRow2")->Text(), u"Value2");
+}
+
+// On the first row the other backward keys move nothing either: an untouched editor stays as it is; a
+// modified one is posted and reloaded on the same row.
+TEST_F(RowEventsTest, BackwardKeysOnTheFirstRowPostOnlyAModifiedEditor) {
+  struct Case {
+    UINT vk;
+    UINT mods;
+  } cases[] = {{VK_PRIOR, 0}, {VK_PRIOR, 2}, {VK_TAB, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.vk);
+    MakeRowInspector(3);
+    insp_->SetOptionFlags(insp_->OptionFlags() | (1 << inoTabs));
+    int edited = 0;
+    insp_->OnEdited = [&](TObject*, TdxInspectorNode*, TdxInspectorRow*) { ++edited; };
+    insp_->SetFocus();
+    Pump();
+    ASSERT_EQ(insp_->FocusedRow(), Row(0));
+    ASSERT_NE(insp_->InplaceEditor(), nullptr);
+    Key(c.vk, c.mods);
+    EXPECT_EQ(insp_->FocusedRow(), Row(0));
+    EXPECT_EQ(edited, 0);
+    Key(VK_END);
+    SimulateText(u"7");
+    Pump();
+    Key(c.vk, c.mods);
+    EXPECT_EQ(insp_->FocusedRow(), Row(0));
+    EXPECT_EQ(Row(0)->Text(), u"Value17");
+    EXPECT_EQ(edited, 1);
+    ASSERT_NE(insp_->InplaceEditor(), nullptr);
+    EXPECT_EQ(insp_->InplaceEditor()->Text(), u"Value17");
+    EXPECT_FALSE(insp_->InplaceEditor()->GetModified());
+    delete form_;
+    form_ = nullptr;
+  }
+}
+
+}  // namespace
