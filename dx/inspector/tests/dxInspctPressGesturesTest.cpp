@@ -1,0 +1,187 @@
+// Presses on the inspector as the user gives them: a press held and moved over the rows and past
+// the control's edge, clicks on a complex row's places and between them, and the caption a dragged
+// complex row shows.
+#include <string>
+#include <vector>
+
+#include "dx/inspector/dxInspRwCheck.h"
+#include "dx/inspector/dxInspctComplex.h"
+#include "dx/inspector/dxInspctControl.h"
+#include "dx/inspector/tests/InspectorTestSupport.h"
+
+namespace {
+
+class PressGesturesTest : public InspectorTest {
+ protected:
+  TdxInspectorTextRow* AddText(const char* Caption, const char* Text) {
+    auto* row = static_cast<TdxInspectorTextRow*>(insp_->AddRow(TdxInspectorTextRow::StaticClass()));
+    row->SetCaption(Utf8ToString(Caption));
+    row->SetText(Utf8ToString(Text));
+    return row;
+  }
+  // Rows: First, a complex row over three rows X, Y, Z, Last.
+  void MakeInspector() {
+    insp_ = PlaceOnForm<TCustomdxInspectorControl>(400, 200);
+    insp_->SetName(u"Insp");
+    insp_->SetOptionFlags(insp_->OptionFlags() | (1 << inoTabs));
+    first_ = AddText("First", "f");
+    complex_ = static_cast<TdxInspectorComplexRow*>(insp_->AddRow(TdxInspectorComplexRow::StaticClass()));
+    for (const char* name : {"X", "Y", "Z"}) {
+      TdxInspectorTextRow* row = AddText(name, (std::string(name) + "val").c_str());
+      complex_->Items()->Add()->SetRow(row);
+      items_.push_back(row);
+    }
+    last_ = AddText("Last", "l");
+    form_->Show();
+    Pump();
+  }
+  static RECT Place(TdxInspectorComplexRow* Row, int Separator, const RECT& Cell, int Index) {
+    TdxInspectorComplexRowViewInfo info(Row, Separator);
+    info.Calculate(Cell);
+    return info.Items(Index).Rect;
+  }
+  RECT ValueCell(TdxInspectorNode* Node) {
+    return insp_->CalcRowLayout(Node, insp_->GetNodeRect(Node)).Value;
+  }
+
+  TCustomdxInspectorControl* insp_ = nullptr;
+  TdxInspectorTextRow* first_ = nullptr;
+  TdxInspectorComplexRow* complex_ = nullptr;
+  std::vector<TdxInspectorTextRow*> items_;
+  TdxInspectorTextRow* last_ = nullptr;
+};
+
+TEST_F(PressGesturesTest, ClickOnAPlaceFocusesItAndOnTheSeparatorChangesNothing) {
+  MakeInspector();
+  insp_->SetFocus();
+  Pump();
+  TdxInspectorNode* node = complex_->Node();
+  const RECT cell = ValueCell(node);
+  const int y = RowMiddleOf(insp_, node->AbsoluteIndex());
+  const int sep = insp_->ValueSeparatorWidth();
+  ASSERT_GT(sep, 0);
+
+  const RECT third = Place(complex_, sep, cell, 4);
+  Click(insp_, (third.left + third.right) / 2, y);
+  EXPECT_EQ(insp_->FocusedNode(), node);
+  EXPECT_EQ(insp_->FocusedComplexItem(), 2);
+  EXPECT_EQ(insp_->FocusedRow(), items_[2]);
+
+  const RECT gap = Place(complex_, sep, cell, 1);
+  const POINT p{(gap.left + gap.right) / 2, y};
+  EXPECT_EQ(insp_->HitTest(p).Kind, ihkComplexSeparator);
+  Click(insp_, p.x, p.y);
+  EXPECT_EQ(insp_->FocusedComplexItem(), 2);
+  EXPECT_EQ(insp_->FocusedRow(), items_[2]);
+
+  const RECT firstPlace = Place(complex_, sep, cell, 0);
+  Click(insp_, (firstPlace.left + firstPlace.right) / 2, y);
+  EXPECT_EQ(insp_->FocusedComplexItem(), 0);
+  ASSERT_NE(insp_->InplaceEditor(), nullptr);
+  EXPECT_EQ(insp_->InplaceEditor()->Text(), u"Xval");
+}
+
+TEST_F(PressGesturesTest, DragCaptionJoinsItemCaptionsWhenTheRowHasNone) {
+  MakeInspector();
+  String text;
+  insp_->GetDragCaption(complex_->Node(), text);
+  EXPECT_EQ(text, u"X-Y-Z");
+  insp_->SetComplexRowSeparator(u" / ");
+  insp_->GetDragCaption(complex_->Node(), text);
+  EXPECT_EQ(text, u"X / Y / Z");
+  complex_->SetCaption(u"Own");
+  insp_->GetDragCaption(complex_->Node(), text);
+  EXPECT_EQ(text, u"Own");
+}
+
+// Without row dragging a held press moves the focus with the mouse; below the control the timer
+// scrolls on, one row a tick, until the button is released.
+TEST_F(PressGesturesTest, AHeldPressFollowsTheMouseAndScrollsPastTheEdgeUntilReleased) {
+  insp_ = PlaceOnForm<TCustomdxInspectorControl>(300, 100);
+  insp_->SetName(u"Insp");
+  for (int i = 0; i < 10; ++i) AddText(("R" + std::to_string(i)).c_str(), ("v" + std::to_string(i)).c_str());
+  form_->Show();
+  Pump();
+  ASSERT_EQ(insp_->VisibleRowCount(), 5);
+  insp_->SetFocus();
+  Pump();
+
+  clock_->Advance(1000);
+  SimulateMouseMove(At(insp_, 30, RowMiddleOf(insp_, 0)));
+  SimulateMouseDown(TSimButton::Left, At(insp_, 30, RowMiddleOf(insp_, 0)));
+  Pump();
+  ASSERT_EQ(insp_->State(), insRowPressed);
+  SimulateMouseMove(At(insp_, 40, RowMiddleOf(insp_, 2)));
+  Pump();
+  EXPECT_EQ(insp_->GetFocusedAbsoluteIndex(), 2);
+  EXPECT_EQ(insp_->State(), insRowPressed);
+
+  SimulateMouseMove(At(insp_, 40, 130));
+  Pump();
+  std::vector<int> focus;
+  for (int i = 0; i < 4; ++i) {
+    clock_->Advance(60);
+    Pump();
+    focus.push_back(insp_->GetFocusedAbsoluteIndex());
+  }
+  // First to the last fully shown row, then one row a tick.
+  EXPECT_EQ(focus, (std::vector<int>{4, 5, 6, 7}));
+  EXPECT_EQ(insp_->GetTopIndex(), 3);
+
+  SimulateMouseUp(TSimButton::Left, At(insp_, 40, 130));
+  Pump();
+  EXPECT_EQ(insp_->State(), insIdle);
+  clock_->Advance(600);
+  Pump();
+  EXPECT_EQ(insp_->GetFocusedAbsoluteIndex(), 7);
+  // The editor comes back on the row the press ended on.
+  ASSERT_NE(insp_->InplaceEditor(), nullptr);
+  EXPECT_TRUE(insp_->InplaceEditor()->Visible());
+  EXPECT_EQ(insp_->InplaceEditor()->Text(), u"v7");
+  EXPECT_EQ(insp_->FocusedRow(), insp_->Rows(7));
+}
+
+// A click, press and release on the same value cell, works the editor it opened (a check row
+// toggles); a press moved on to another row's value cell works neither row.
+TEST_F(PressGesturesTest, OnlyAClickReleasedOnItsOwnValueCellWorksTheEditor) {
+  insp_ = PlaceOnForm<TCustomdxInspectorControl>(300, 200);
+  insp_->SetName(u"Insp");
+  AddText("First", "f");
+  std::vector<TdxInspectorTextCheckRow*> checks;
+  for (int i = 0; i < 2; ++i) {
+    auto* row =
+        static_cast<TdxInspectorTextCheckRow*>(insp_->AddRow(TdxInspectorTextCheckRow::StaticClass()));
+    row->SetCaption(u"Check");
+    row->SetText(row->ValueUnchecked());
+    checks.push_back(row);
+  }
+  AddText("Last", "l");
+  form_->Show();
+  Pump();
+  insp_->SetFocus();
+  Pump();
+  const int x = insp_->DividerPos() + 60;
+
+  // Pressed on the first check row, moved to the second, released there.
+  clock_->Advance(1000);
+  SimulateMouseMove(At(insp_, x, RowMiddleOf(insp_, 1)));
+  SimulateMouseDown(TSimButton::Left, At(insp_, x, RowMiddleOf(insp_, 1)));
+  Pump();
+  SimulateMouseMove(At(insp_, x, RowMiddleOf(insp_, 2)));
+  Pump();
+  SimulateMouseUp(TSimButton::Left, At(insp_, x, RowMiddleOf(insp_, 2)));
+  Pump();
+  EXPECT_EQ(insp_->FocusedRow(), checks[1]);
+  Key(VK_DOWN);
+  EXPECT_EQ(checks[0]->Text(), checks[0]->ValueUnchecked());
+  EXPECT_EQ(checks[1]->Text(), checks[1]->ValueUnchecked());
+
+  // A click on the first check row toggles it once.
+  Click(insp_, x, RowMiddleOf(insp_, 1));
+  EXPECT_EQ(insp_->FocusedRow(), checks[0]);
+  Key(VK_DOWN);
+  EXPECT_EQ(checks[0]->Text(), checks[0]->ValueChecked());
+  EXPECT_EQ(checks[1]->Text(), checks[1]->ValueUnchecked());
+}
+
+}  // namespace
