@@ -222,4 +222,55 @@ TEST_F(RowEventsTest, BackwardKeysOnTheFirstRowPostOnlyAModifiedEditor) {
   }
 }
 
+// A refused value stops the key or the press that would post it: the focus and the typed text stay
+// on the row, nothing is saved, and the refusal reaches the application once; once corrected the
+// same key goes on.
+TEST_F(RowEventsTest, ARefusedValueKeepsTheRowAndItsTextAgainstKeysAndPresses) {
+  std::vector<std::string> errors;
+  Application->OnException = [&](TObject*, Exception& E) { errors.push_back(StringToUtf8(E.Message())); };
+  const struct Restore {
+    ~Restore() { Application->OnException = nullptr; }
+  } restore;
+  MakeRowInspector(4);
+  std::vector<std::string> calls;
+  insp_->OnEditValidate = [&](TObject* Sender, String& ErrorText, bool& Accept) {
+    calls.push_back("control " + StringToUtf8(static_cast<TComponent*>(Sender)->Name()));
+    if (insp_->InplaceEditor()->Text().find(u"bad") != String::npos) {
+      ErrorText = u"No bad values";
+      Accept = false;
+    }
+  };
+  Row(1)->OnValidate = [&](TObject*, String&, bool&) { calls.push_back("row"); };
+  insp_->SetFocus();
+  Pump();
+  Key(VK_DOWN);
+  SimulateText(u"bad");
+  Pump();
+
+  Key(VK_DOWN);
+  EXPECT_EQ(errors, std::vector<std::string>{"No bad values"});
+  EXPECT_EQ(calls, (std::vector<std::string>{"control InspRow2", "row"}));
+  EXPECT_EQ(insp_->FocusedRow(), Row(1));
+  EXPECT_EQ(Row(1)->Text(), u"Value2");
+  ASSERT_NE(insp_->InplaceEditor(), nullptr);
+  EXPECT_EQ(insp_->InplaceEditor()->Text(), u"bad");
+
+  Click(insp_, 30, RowMiddleOf(insp_, 3));
+  EXPECT_EQ(errors.size(), 2u);
+  EXPECT_EQ(insp_->FocusedRow(), Row(1));
+  EXPECT_EQ(insp_->State(), insIdle);
+  EXPECT_EQ(Row(1)->Text(), u"Value2");
+  ASSERT_NE(insp_->InplaceEditor(), nullptr);
+  EXPECT_EQ(insp_->InplaceEditor()->Text(), u"bad");
+  EXPECT_TRUE(insp_->IsFocusInside());
+
+  Key(VK_BACK);
+  SimulateText(u"x");
+  Pump();
+  Key(VK_DOWN);
+  EXPECT_EQ(errors.size(), 2u);
+  EXPECT_EQ(Row(1)->Text(), u"bax");
+  EXPECT_EQ(insp_->FocusedRow(), Row(2));
+}
+
 }  // namespace
