@@ -1,17 +1,19 @@
-// The data-aware inspector with placed rows, some of them shown as the places of a complex row:
-// a field brought to the front focuses its place, edits in a place reach the field, and moving to
-// another record reloads the place being edited.
+// The data-aware inspector with placed rows: some of them shown as the places of a complex row (a
+// field brought to the front focuses its place, edits in a place reach the field, moving to another
+// record reloads the place being edited), and the rows with the shape of their tree through the
+// form file.
 #include <vector>
 
 #include "dx/inspector/dxDBInsp.h"
 #include "dx/inspector/dxInspctComplex.h"
 #include "dx/inspector/tests/InspectorTestSupport.h"
+#include "platform/classes/testing/FormText.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 
 namespace {
 
-class DBComplexItemsTest : public InspectorTest {
+class DBPlacedRowsTest : public InspectorTest {
  protected:
   void SetUp() override {
     InspectorTest::SetUp();
@@ -59,7 +61,7 @@ class DBComplexItemsTest : public InspectorTest {
   TdxInspectorComplexRow* complex_ = nullptr;
 };
 
-TEST_F(DBComplexItemsTest, FieldBroughtToTheFrontFocusesItsPlaceInTheComplexRow) {
+TEST_F(DBPlacedRowsTest, FieldBroughtToTheFrontFocusesItsPlaceInTheComplexRow) {
   ASSERT_EQ(ItemRow(1)->GetField(), data_->FieldByName(u"STREET"));
   insp_->SetFocus();
   Pump();
@@ -85,7 +87,7 @@ TEST_F(DBComplexItemsTest, FieldBroughtToTheFrontFocusesItsPlaceInTheComplexRow)
   EXPECT_EQ(insp_->FocusedNode(), name_->Node());
 }
 
-TEST_F(DBComplexItemsTest, TypingInAPlaceWritesItsFieldOnTabWithoutPosting) {
+TEST_F(DBPlacedRowsTest, TypingInAPlaceWritesItsFieldOnTabWithoutPosting) {
   insp_->SetFocus();
   Pump();
   Key(VK_TAB);
@@ -111,7 +113,7 @@ TEST_F(DBComplexItemsTest, TypingInAPlaceWritesItsFieldOnTabWithoutPosting) {
   EXPECT_EQ(insp_->InplaceEditor()->Text(), u"Main");
 }
 
-TEST_F(DBComplexItemsTest, MovingToAnotherRecordReloadsThePlaceBeingEdited) {
+TEST_F(DBPlacedRowsTest, MovingToAnotherRecordReloadsThePlaceBeingEdited) {
   insp_->SetFocus();
   Pump();
   data_->FieldByName(u"STREET")->FocusControl();
@@ -123,6 +125,67 @@ TEST_F(DBComplexItemsTest, MovingToAnotherRecordReloadsThePlaceBeingEdited) {
   ASSERT_NE(insp_->InplaceEditor(), nullptr);
   EXPECT_EQ(insp_->InplaceEditor()->Text(), u"Via");
   EXPECT_EQ(complex_->Items()->Items(0)->Row()->GetDisplayText(), u"Rome");
+}
+
+// The form file carries the rows the form owns and the shape of their tree: order, nesting,
+// expansion (also under a collapsed parent), hidden rows; the rows the control made for itself
+// stay out.
+TEST_F(DBPlacedRowsTest, PlacedRowsAndTheirTreeComeBackFromTheFormFile) {
+  insp_->SetDataSource(nullptr);
+  for (const char* f : {"A", "B", "C", "D", "E"}) Bound(f)->SetName(u"Row" + Utf8ToString(f));
+  auto row = [&](const char* Name) { return insp_->FindRowByName(Utf8ToString(Name)); };
+  row("RowB")->Node()->MoveTo(row("RowA")->Node(), inaAddChild);
+  row("RowC")->Node()->MoveTo(row("RowB")->Node(), inaAddChild);
+  row("RowD")->Node()->MoveTo(insp_->Items(0), inaInsert);
+  row("RowA")->Node()->Collapse(false);
+  row("RowB")->Node()->Expand(false);
+  row("RowE")->SetVisible(false);
+  // Hidden, so that the tree names no row the form leaves out.
+  TdxInspectorRow* own = insp_->AddRowOfClass(TdxInspectorDBRow::StaticClass());
+  own->SetName(u"Own");
+  own->SetVisible(false);
+  Pump();
+  const auto shape = [](TdxInspectorNode* N, auto&& self) -> std::string {
+    std::string s = StringToUtf8(TCustomdxInspectorControl::RowOf(N)->Name());
+    if (N->Expanded()) s += "+";
+    if (N->Count()) {
+      s += "(";
+      for (int i = 0; i < N->Count(); ++i) s += (i ? " " : "") + self(N->Items(i), self);
+      s += ")";
+    }
+    return s;
+  };
+  const auto Shape = [&](TCustomdxInspector* I) {
+    std::string all;
+    for (int i = 0; i < I->Count(); ++i) all += (i ? " " : "") + shape(I->Items(i), shape);
+    return all;
+  };
+  const std::string written =
+      "RowD " + StringToUtf8(name_->Name()) + " " + StringToUtf8(complex_->Name()) + " RowA(RowB+(RowC))";
+  ASSERT_EQ(Shape(insp_), written);
+  form_->SetName(u"Card");
+  const String text = FormText(form_);
+  EXPECT_EQ(text.find(u"Own"), String::npos);
+
+  TForm* read = NewForm<TForm>(nullptr);
+  const struct Free {
+    TForm* f;
+    ~Free() { delete f; }
+  } free{read};
+  ReadFormText(text, read);
+  auto* copy = static_cast<TdxDBInspector*>(read->FindComponent(u"DBInsp"));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->RowCount(), 9);
+  EXPECT_EQ(Shape(copy), written);
+  TdxInspectorRow* hidden = copy->FindRowByName(u"RowE");
+  ASSERT_NE(hidden, nullptr);
+  EXPECT_FALSE(hidden->Visible());
+  EXPECT_EQ(hidden->Node(), nullptr);
+  EXPECT_EQ(copy->FocusedNode(), copy->Items(0));
+  auto* copiedComplex = dynamic_cast<TdxInspectorComplexRow*>(copy->FindRowByName(complex_->Name()));
+  ASSERT_NE(copiedComplex, nullptr);
+  ASSERT_EQ(copiedComplex->Items()->Count(), 2);
+  EXPECT_EQ(copiedComplex->Items()->Items(1)->Row()->Name(), ItemRow(1)->Name());
 }
 
 }  // namespace
