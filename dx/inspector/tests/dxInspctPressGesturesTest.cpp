@@ -184,4 +184,45 @@ TEST_F(PressGesturesTest, OnlyAClickReleasedOnItsOwnValueCellWorksTheEditor) {
   EXPECT_EQ(checks[1]->Text(), checks[1]->ValueUnchecked());
 }
 
+// Dragging a row's bottom edge gives the row the height the release shows, kept as its own; a
+// drag above the row's top keeps the least height.
+TEST_F(PressGesturesTest, RowEdgeDraggedSetsTheRowsOwnHeight) {
+  insp_ = PlaceOnForm<TCustomdxInspectorControl>(300, 200);
+  insp_->SetName(u"Insp");
+  insp_->SetOptionFlags(insp_->OptionFlags() | (1 << inoRowSizing));
+  std::vector<TdxInspectorTextRow*> rows;
+  for (int i = 0; i < 3; ++i) rows.push_back(AddText(("R" + std::to_string(i)).c_str(), "v"));
+  form_->Show();
+  Pump();
+  const int standard = rows[1]->RowHeight();
+  struct Case {
+    int move;  // from the edge
+    int height;
+  } cases[] = {{15, standard + 15}, {-200, insp_->MinRowHeight()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.move);
+    const RECT r = insp_->GetNodeRect(rows[1]->Node());
+    int edge = -1;
+    for (int y = r.bottom - 4; y <= r.bottom + 1 && edge < 0; ++y)
+      if (insp_->GetHitKindAt(30, y) == ihkRowBottom) edge = y;
+    ASSERT_GE(edge, 0);
+    clock_->Advance(1000);
+    SimulateMouseMove(At(insp_, 30, edge));
+    SimulateMouseDown(TSimButton::Left, At(insp_, 30, edge));
+    Pump();
+    ASSERT_EQ(insp_->State(), insRowSizing);
+    const int to = edge + c.move + (c.move > 0 ? r.bottom - 1 - edge : 0);
+    SimulateMouseMove(At(insp_, 30, to));
+    Pump();
+    SimulateMouseUp(TSimButton::Left, At(insp_, 30, to));
+    Pump();
+    EXPECT_EQ(insp_->State(), insIdle);
+    EXPECT_EQ(rows[1]->RowHeight(), c.height);
+    EXPECT_EQ(rows[1]->IsRowHeightStored(), c.height > standard);
+    const RECT after = insp_->GetNodeRect(rows[1]->Node());
+    EXPECT_EQ(after.bottom - after.top, std::max(c.height, standard));
+    EXPECT_EQ(insp_->GetNodeRect(rows[2]->Node()).top, after.bottom);
+  }
+}
+
 }  // namespace

@@ -273,4 +273,32 @@ TEST_F(RowEventsTest, ARefusedValueKeepsTheRowAndItsTextAgainstKeysAndPresses) {
   EXPECT_EQ(insp_->FocusedRow(), Row(2));
 }
 
+// Enter posts what was typed; it moves on only with EnterThrough, and not past the last row.
+TEST_F(RowEventsTest, EnterPostsAndMovesOnOnlyWithEnterThrough) {
+  struct Case {
+    bool through;
+    int from, to;
+  } cases[] = {{false, 1, 1}, {true, 1, 2}, {true, 2, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.through) + " " + std::to_string(c.from));
+    MakeRowInspector(3);
+    if (c.through) insp_->SetOptionFlags(insp_->OptionFlags() | (1 << inoEnterThrough));
+    insp_->SetFocus();
+    Pump();
+    Row(c.from)->Node()->SetFocused(true);
+    Pump();
+    Key(VK_END);
+    SimulateText(u"+");
+    Pump();
+    Key(VK_RETURN);
+    EXPECT_EQ(Row(c.from)->Text(), u"Value" + IntToStr(c.from + 1) + u"+");
+    EXPECT_EQ(insp_->FocusedRow(), Row(c.to));
+    ASSERT_NE(insp_->InplaceEditor(), nullptr);
+    EXPECT_EQ(insp_->InplaceEditor()->Text(), Row(c.to)->Text());
+    EXPECT_FALSE(insp_->InplaceEditor()->GetModified());
+    delete form_;
+    form_ = nullptr;
+  }
+}
+
 }  // namespace
