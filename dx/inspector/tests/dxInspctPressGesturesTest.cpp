@@ -225,4 +225,38 @@ TEST_F(PressGesturesTest, RowEdgeDraggedSetsTheRowsOwnHeight) {
   }
 }
 
+// A click below the rows focuses the last row shown (not a child hidden under it) and opens its
+// editor; a double-click there reports itself.
+TEST_F(PressGesturesTest, AClickBelowTheRowsFocusesTheLastRowShown) {
+  insp_ = PlaceOnForm<TCustomdxInspectorControl>(300, 200);
+  insp_->SetName(u"Insp");
+  AddText("R0", "v0");
+  TdxInspectorTextRow* parent = AddText("R1", "v1");
+  TdxInspectorTextRow* child = AddText("R1a", "v1a");
+  child->Node()->MoveTo(parent->Node(), inaAddChild);
+  parent->Node()->Collapse(false);
+  insp_->Items(0)->SetFocused(true);
+  int doubleClicks = 0;
+  insp_->OnDblClick = [&](TObject*) { ++doubleClicks; };
+  form_->Show();
+  Pump();
+  insp_->SetFocus();
+  Pump();
+  ASSERT_EQ(insp_->GetHitKindAt(50, 150), ihkEmpty);
+
+  Click(insp_, 50, 150);
+  EXPECT_EQ(insp_->FocusedRow(), parent);
+  ASSERT_NE(insp_->InplaceEditor(), nullptr);
+  EXPECT_EQ(insp_->InplaceEditor()->Text(), u"v1");
+  EXPECT_EQ(doubleClicks, 0);
+
+  parent->Node()->Expand(false);
+  Pump();
+  DoubleClick(insp_, 50, 150);
+  EXPECT_EQ(insp_->FocusedRow(), child);
+  EXPECT_EQ(doubleClicks, 1);
+  ASSERT_NE(insp_->InplaceEditor(), nullptr);
+  EXPECT_EQ(insp_->InplaceEditor()->Text(), u"v1a");
+}
+
 }  // namespace
