@@ -2,11 +2,15 @@
 // field brought to the front focuses its place, edits in a place reach the field, moving to another
 // record reloads the place being edited), and the rows with the shape of their tree through the
 // form file.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "dx/inspector/dxDBInsp.h"
 #include "dx/inspector/dxInspctComplex.h"
 #include "dx/inspector/tests/InspectorTestSupport.h"
+#include "platform/classes/RegistryStore.h"
 #include "platform/classes/testing/FormText.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -186,6 +190,53 @@ TEST_F(DBPlacedRowsTest, PlacedRowsAndTheirTreeComeBackFromTheFormFile) {
   ASSERT_NE(copiedComplex, nullptr);
   ASSERT_EQ(copiedComplex->Items()->Count(), 2);
   EXPECT_EQ(copiedComplex->Items()->Items(1)->Row()->Name(), ItemRow(1)->Name());
+}
+
+// With registry storage the layout is stored as the inspector goes with its form, whatever order
+// the form frees its components in: another inspector with rows of those names gets it back.
+TEST_F(DBPlacedRowsTest, LayoutStoredWhenTheFormClosesComesBackOnAnotherInspector) {
+  char pattern[] = "/tmp/dxinsplayoutXXXXXX";
+  const std::string dir = ::mkdtemp(pattern);
+  SetRegistryStoreFileName(Utf8ToString(dir + "/registry"));
+  const struct Cleanup {
+    std::string dir;
+    ~Cleanup() {
+      SetRegistryStoreFileName(String());
+      std::filesystem::remove_all(dir);
+    }
+  } cleanup{dir};
+
+  insp_->SetOptions(insp_->Options() + TdxDBInspectorOptions{dioStoreToRegistry});
+  insp_->SetRegistryPath(u"Software\\Trenvik\\Card");
+  complex_->Node()->MoveTo(name_->Node(), inaInsert);
+  name_->SetRowHeight(44);
+  insp_->SetDividerPos(130);
+  Pump();
+  ASSERT_EQ(insp_->Items(0), complex_->Node());
+  const String names[] = {name_->Name(), complex_->Name(), ItemRow(0)->Name(), ItemRow(1)->Name()};
+  delete form_;
+  form_ = nullptr;
+
+  // Rows of the same names, all plain, in another order.
+  auto* again = PlaceOnForm<TdxDBInspector>(400, 200);
+  again->SetName(u"Again");
+  again->SetDefaultFields(false);
+  std::vector<TdxInspectorRow*> rows;
+  for (const String& name : {names[3], names[0], names[2], names[1]}) {
+    TdxInspectorRow* row = again->AddRow(TdxInspectorDBRow::StaticClass());
+    row->SetName(name);
+    rows.push_back(row);
+  }
+  form_->Show();
+  Pump();
+  again->LoadFromRegistry(u"Software\\Trenvik\\Card");
+  Pump();
+  ASSERT_EQ(again->Count(), 2);
+  EXPECT_EQ(TCustomdxInspectorControl::RowOf(again->Items(0))->Name(), names[1]);
+  EXPECT_EQ(TCustomdxInspectorControl::RowOf(again->Items(1))->Name(), names[0]);
+  EXPECT_EQ(again->FindRowByName(names[0])->RowHeight(), 44);
+  EXPECT_FALSE(again->FindRowByName(names[2])->Visible());
+  EXPECT_EQ(again->DividerPos(), 130);
 }
 
 }  // namespace
