@@ -259,4 +259,28 @@ TEST_F(PressGesturesTest, AClickBelowTheRowsFocusesTheLastRowShown) {
   EXPECT_EQ(insp_->InplaceEditor()->Text(), u"v1a");
 }
 
+// A row dropped on the line between two places of a complex row, as on a place, becomes the complex
+// row's last child.
+TEST_F(PressGesturesTest, ARowDroppedBetweenAComplexRowsPlacesBecomesItsChild) {
+  MakeInspector();
+  insp_->SetDragMode(dmAutomatic);
+  Pump();
+  TdxInspectorNode* node = complex_->Node();
+  const RECT cell = ValueCell(node);
+  const RECT gap = Place(complex_, insp_->ValueSeparatorWidth(), cell, 3);
+  const int y = RowMiddleOf(insp_, node->AbsoluteIndex());
+  ASSERT_EQ(insp_->GetHitKindAt((gap.left + gap.right) / 2, y), ihkComplexSeparator);
+
+  PressAndDragTo(At(insp_, 30, RowMiddleOf(insp_, last_->Node()->AbsoluteIndex())),
+                 At(insp_, (gap.left + gap.right) / 2, y - 1));
+  ASSERT_EQ(insp_->State(), insRowDragging);
+  SimulateMouseUp(TSimButton::Left, At(insp_, (gap.left + gap.right) / 2, y));
+  Pump();
+  EXPECT_EQ(insp_->State(), insIdle);
+  EXPECT_EQ(last_->Node()->Parent(), node);
+  EXPECT_EQ(insp_->Count(), 2);
+  // The places keep their rows.
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(complex_->Items()->Items(i)->Row(), items_[i]);
+}
+
 }  // namespace
