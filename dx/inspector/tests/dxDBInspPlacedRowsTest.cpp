@@ -239,4 +239,30 @@ TEST_F(DBPlacedRowsTest, LayoutStoredWhenTheFormClosesComesBackOnAnotherInspecto
   EXPECT_EQ(again->DividerPos(), 130);
 }
 
+// What may be typed in a place is the place's field's business: a read-only field there refuses
+// typing and leaves the record alone, while its neighbour place takes it.
+TEST_F(DBPlacedRowsTest, AReadOnlyFieldInAPlaceRefusesTyping) {
+  data_->FieldByName(u"STREET")->SetReadOnly(true);
+  insp_->SetFocus();
+  Pump();
+  data_->FieldByName(u"STREET")->FocusControl();
+  Pump();
+  ASSERT_EQ(insp_->FocusedComplexItem(), 1);
+  EXPECT_TRUE(ItemRow(1)->ReadOnly());
+  Key(VK_END);
+  SimulateText(u"Q");
+  Pump();
+  EXPECT_EQ(data_->State(), dsBrowse);
+  ASSERT_NE(insp_->InplaceEditor(), nullptr);
+  EXPECT_EQ(insp_->InplaceEditor()->Text(), u"Main");
+
+  Key(VK_TAB, 1);
+  ASSERT_EQ(insp_->FocusedComplexItem(), 0);
+  Key(VK_END);
+  SimulateText(u"Q");
+  Pump();
+  EXPECT_EQ(data_->State(), dsEdit);
+  EXPECT_EQ(insp_->InplaceEditor()->Text(), u"OsloQ");
+}
+
 }  // namespace
