@@ -8,6 +8,8 @@
 #include "dx/inspector/dxInspctControl.h"
 #include "dx/inspector/tests/InspectorTestSupport.h"
 #include "platform/forms/Colors.h"
+#include "platform/forms/ExtCtrls.h"
+#include "platform/forms/StdCtrls.h"
 
 namespace {
 
@@ -299,6 +301,58 @@ TEST_F(RowEventsTest, EnterPostsAndMovesOnOnlyWithEnterThrough) {
     delete form_;
     form_ = nullptr;
   }
+}
+
+// With TabThrough, Tab from the open editor on the last row posts the typed value and leaves for
+// the form's next control, outside the panel the inspector sits in; Shift+Tab on the first row for
+// the one before.
+TEST_F(RowEventsTest, TabThroughFromTheEditorInsideAPanelPostsAndLeavesForTheFormsNeighbours) {
+  insp_ = PlaceOnForm<TCustomdxInspectorControl>(300, 120);
+  insp_->SetName(u"Insp");
+  for (int i = 0; i < 3; ++i)
+    static_cast<TdxInspectorTextRow*>(insp_->AddRow(TdxInspectorTextRow::StaticClass()))
+        ->SetText(u"Value" + IntToStr(i + 1));
+  insp_->SetOptionFlags(insp_->OptionFlags() | (1 << inoTabs) | (1 << inoTabThrough));
+  auto* before = new TEdit(form_);
+  before->SetParent(form_);
+  before->SetBounds(0, 140, 50, 20);
+  before->SetTabOrder(0);
+  auto* panel = new TPanel(form_);
+  panel->SetParent(form_);
+  panel->SetBounds(0, 0, 330, 135);
+  panel->SetTabOrder(1);
+  insp_->SetParent(panel);
+  insp_->SetBounds(5, 5, 300, 120);
+  auto* after = new TEdit(form_);
+  after->SetParent(form_);
+  after->SetBounds(60, 140, 50, 20);
+  after->SetTabOrder(2);
+  form_->Show();
+  Pump();
+
+  insp_->SetFocus();
+  Pump();
+  Row(2)->Node()->SetFocused(true);
+  Pump();
+  ASSERT_NE(insp_->InplaceEditor(), nullptr);
+  ASSERT_TRUE(insp_->InplaceEditor()->Focused());
+  Key(VK_END);
+  SimulateText(u"!");
+  Pump();
+  Key(VK_TAB);
+  EXPECT_TRUE(after->Focused());
+  EXPECT_EQ(Row(2)->Text(), u"Value3!");
+
+  insp_->SetFocus();
+  Pump();
+  Row(0)->Node()->SetFocused(true);
+  Pump();
+  Key(VK_END);
+  SimulateText(u"?");
+  Pump();
+  Key(VK_TAB, 1);
+  EXPECT_TRUE(before->Focused());
+  EXPECT_EQ(Row(0)->Text(), u"Value1?");
 }
 
 }  // namespace
