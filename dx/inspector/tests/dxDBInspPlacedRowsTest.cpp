@@ -265,4 +265,26 @@ TEST_F(DBPlacedRowsTest, AReadOnlyFieldInAPlaceRefusesTyping) {
   EXPECT_EQ(insp_->InplaceEditor()->Text(), u"OsloQ");
 }
 
+// A change to the field of another place leaves the typing in the open place alone; a change to
+// the open place's own field reloads it.
+TEST_F(DBPlacedRowsTest, FieldChangesReloadOnlyThePlaceOfTheirOwnField) {
+  insp_->SetFocus();
+  Pump();
+  data_->FieldByName(u"STREET")->FocusControl();
+  Pump();
+  Key(VK_END);
+  SimulateText(u"7");
+  Pump();
+  ASSERT_EQ(data_->State(), dsEdit);
+  data_->FieldByName(u"CITY")->SetAsString(u"Bergen");
+  Pump();
+  ASSERT_NE(insp_->InplaceEditor(), nullptr);
+  EXPECT_EQ(insp_->InplaceEditor()->Text(), u"Main7");
+  EXPECT_EQ(ItemRow(0)->GetDisplayText(), u"Bergen");
+  data_->FieldByName(u"STREET")->SetAsString(u"Side");
+  Pump();
+  EXPECT_EQ(insp_->FocusedComplexItem(), 1);
+  EXPECT_EQ(insp_->InplaceEditor()->Text(), u"Side");
+}
+
 }  // namespace
