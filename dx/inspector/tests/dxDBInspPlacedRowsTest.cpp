@@ -287,4 +287,41 @@ TEST_F(DBPlacedRowsTest, FieldChangesReloadOnlyThePlaceOfTheirOwnField) {
   EXPECT_EQ(insp_->InplaceEditor()->Text(), u"Side");
 }
 
+// A row-tree stream whose records carry a longer fixed part (a later writer's) is read by each
+// record's own size: the extra bytes are skipped, the names still found.
+TEST_F(DBPlacedRowsTest, RowTreeRecordsWithALongerFixedPartAreReadByTheirSize) {
+  std::vector<Byte> bytes;
+  auto put = [&](int32_t V) {
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<Byte>(V >> (8 * i)));
+  };
+  auto record = [&](int32_t Size, int32_t First, const String& Name) {
+    const std::string name = StringToUtf8(Name);
+    put(Size);
+    put(First);
+    put(static_cast<int32_t>(name.size()));
+    for (int i = 8; i < Size; ++i) bytes.push_back(0xEE);
+    bytes.insert(bytes.end(), name.begin(), name.end());
+  };
+  put(0);  // total length, filled in below
+  put(2);
+  record(12, 1, complex_->Name());
+  record(8, 0, name_->Name());
+  record(16, 0, ItemRow(0)->Name());  // an item row: hidden, so skipped with its subtree
+  put(1);
+  record(12, 0, complex_->Name());
+  const int32_t total = static_cast<int32_t>(bytes.size()) - 4;
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<Byte>(total >> (8 * i));
+
+  TCustomMemoryStream stream(bytes.data(), static_cast<Int64>(bytes.size()));
+  insp_->ReadPendingRowTree(&stream);
+  insp_->ReadRowTree();
+  insp_->FreePendingRowTree();
+  Pump();
+  ASSERT_EQ(insp_->Count(), 1);
+  EXPECT_EQ(insp_->Items(0), complex_->Node());
+  EXPECT_EQ(name_->Node()->Parent(), complex_->Node());
+  EXPECT_TRUE(complex_->Node()->Expanded());
+  EXPECT_EQ(ItemRow(0)->Node(), nullptr);
+}
+
 }  // namespace
