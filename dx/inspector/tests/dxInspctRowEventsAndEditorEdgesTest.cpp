@@ -2,6 +2,7 @@
 // cells, the editing events and the edit font, a row hidden under an open editor, and the backward
 // keys at the first row.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -353,6 +354,70 @@ TEST_F(RowEventsTest, TabThroughFromTheEditorInsideAPanelPostsAndLeavesForTheFor
   Key(VK_TAB, 1);
   EXPECT_TRUE(before->Focused());
   EXPECT_EQ(Row(0)->Text(), u"Value1?");
+}
+
+// A handler may free or hide the row it is told about, in the middle of typing or posting: the
+// control goes on with the rows that remain.
+TEST_F(RowEventsTest, ARowFreedOrHiddenFromItsOwnEditingEventsLeavesTheControlWorking) {
+  struct Case {
+    const char* what;
+    std::function<void(TCustomdxInspectorControl*, TdxInspectorTextRow*)> hook;
+  } cases[] = {
+      {"freed after its value is saved",
+       [](TCustomdxInspectorControl* insp, TdxInspectorTextRow* row) {
+         insp->OnEdited = [row](TObject*, TdxInspectorNode*, TdxInspectorRow* r) {
+           if (r == row) delete row;
+         };
+       }},
+      {"hidden by its own change event",
+       [](TCustomdxInspectorControl*, TdxInspectorTextRow* row) {
+         row->OnChange = [row](TObject*) { row->SetVisible(false); };
+       }},
+      {"freed by the control's validate event",
+       [](TCustomdxInspectorControl* insp, TdxInspectorTextRow* row) {
+         insp->OnEditValidate = [row](TObject* Sender, String&, bool&) {
+           if (Sender == row) delete row;
+         };
+       }},
+      {"freed by the control's change event",
+       [](TCustomdxInspectorControl* insp, TdxInspectorTextRow* row) {
+         insp->OnEditChange = [row](TObject* Sender) {
+           if (Sender == row) delete row;
+         };
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MakeRowInspector(3);
+    TdxInspectorTextRow* doomed = Row(1);
+    TdxInspectorTextRow* next = Row(2);
+    c.hook(insp_, doomed);
+    insp_->SetFocus();
+    Pump();
+    Key(VK_DOWN);
+    ASSERT_EQ(insp_->FocusedRow(), doomed);
+    SimulateText(u"zz");
+    Pump();
+    Key(VK_DOWN);
+    Pump();
+    EXPECT_EQ(Shape(), "InspRow1 InspRow3");
+    // Typing goes on in a row that is left.
+    insp_->FocusedNode()->SetFocused(true);
+    Key(VK_END);
+    SimulateText(u"k");
+    Pump();
+    TdxInspectorRow* focused = insp_->FocusedRow();
+    ASSERT_NE(focused, nullptr);
+    Key(VK_UP);
+    Key(VK_DOWN);
+    EXPECT_TRUE(StringToUtf8(static_cast<TdxInspectorTextRow*>(focused)->Text()).ends_with("k"));
+    EXPECT_EQ(next->Text().substr(0, 6), u"Value3");
+    insp_->OnEdited = nullptr;
+    insp_->OnEditChange = nullptr;
+    insp_->OnEditValidate = nullptr;
+    delete form_;
+    form_ = nullptr;
+  }
 }
 
 }  // namespace
