@@ -373,6 +373,10 @@ TEST_F(RowEventsTest, ARowFreedOrHiddenFromItsOwnEditingEventsLeavesTheControlWo
        [](TCustomdxInspectorControl*, TdxInspectorTextRow* row) {
          row->OnChange = [row](TObject*) { row->SetVisible(false); };
        }},
+      {"freed by its own change event",
+       [](TCustomdxInspectorControl*, TdxInspectorTextRow* row) {
+         row->OnChange = [row](TObject*) { delete row; };
+       }},
       {"freed by the control's validate event",
        [](TCustomdxInspectorControl* insp, TdxInspectorTextRow* row) {
          insp->OnEditValidate = [row](TObject* Sender, String&, bool&) {
@@ -418,6 +422,32 @@ TEST_F(RowEventsTest, ARowFreedOrHiddenFromItsOwnEditingEventsLeavesTheControlWo
     delete form_;
     form_ = nullptr;
   }
+}
+
+// The editing question may free the row it asks about: no editor opens on it and the control
+// goes on with the rows that remain.
+TEST_F(RowEventsTest, ARowFreedWhenItsEditorIsAskedForOpensNoEditor) {
+  MakeRowInspector(3);
+  TdxInspectorTextRow* doomed = Row(1);
+  insp_->OnEditing = [&](TObject*, TdxInspectorNode*, TdxInspectorRow* Row, bool& Allow) {
+    if (Row == doomed) {
+      delete doomed;
+      doomed = nullptr;
+      Allow = false;
+    }
+  };
+  insp_->SetFocus();
+  Pump();
+  Key(VK_DOWN);
+  EXPECT_EQ(doomed, nullptr);
+  EXPECT_EQ(Shape(), "InspRow1 InspRow3");
+  ASSERT_NE(insp_->FocusedRow(), nullptr);
+  Key(VK_END);
+  SimulateText(u"w");
+  Pump();
+  TdxInspectorTextRow* focused = static_cast<TdxInspectorTextRow*>(insp_->FocusedRow());
+  Key(insp_->FocusedNode() == insp_->Items(0) ? VK_DOWN : VK_UP);
+  EXPECT_TRUE(StringToUtf8(focused->Text()).ends_with("w"));
 }
 
 }  // namespace
