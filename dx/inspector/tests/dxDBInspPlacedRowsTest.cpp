@@ -324,4 +324,32 @@ TEST_F(DBPlacedRowsTest, RowTreeRecordsWithALongerFixedPartAreReadByTheirSize) {
   EXPECT_EQ(ItemRow(0)->Node(), nullptr);
 }
 
+// A placed row freed by the handler told of its saved value: the field keeps the value, the
+// record stays in edit, and the inspector goes on with the rows that remain.
+TEST_F(DBPlacedRowsTest, ARowFreedWhenItsValueIsSavedLeavesTheFieldWritten) {
+  insp_->OnEdited = [&](TObject*, TdxInspectorNode*, TdxInspectorRow* Row) {
+    if (Row == name_) {
+      delete name_;
+      name_ = nullptr;
+    }
+  };
+  insp_->SetFocus();
+  Pump();
+  Key(VK_END);
+  SimulateText(u"e");
+  Pump();
+  Key(VK_DOWN);
+  EXPECT_EQ(name_, nullptr);
+  EXPECT_EQ(data_->FieldByName(u"NAME")->AsString(), u"Anne");
+  EXPECT_EQ(data_->State(), dsEdit);
+  ASSERT_EQ(insp_->Count(), 1);
+  EXPECT_EQ(insp_->FocusedNode(), complex_->Node());
+  ASSERT_NE(insp_->InplaceEditor(), nullptr);
+  Key(VK_END);
+  SimulateText(u"s");
+  Pump();
+  Key(VK_TAB);
+  EXPECT_EQ(data_->FieldByName(u"CITY")->AsString(), u"Oslos");
+}
+
 }  // namespace
