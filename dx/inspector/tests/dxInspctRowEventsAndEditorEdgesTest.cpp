@@ -450,4 +450,33 @@ TEST_F(RowEventsTest, ARowFreedWhenItsEditorIsAskedForOpensNoEditor) {
   EXPECT_TRUE(StringToUtf8(focused->Text()).ends_with("w"));
 }
 
+// The inspector freed by a handler of its own while it posts or types: the key ends there, the form
+// lives on.
+TEST_F(RowEventsTest, TheInspectorFreedFromItsOwnEditingEventsEndsTheKeyQuietly) {
+  for (int which = 0; which < 3; ++which) {
+    SCOPED_TRACE(which);
+    MakeRowInspector(3);
+    TCustomdxInspectorControl* insp = insp_;
+    auto* other = new TEdit(form_);
+    other->SetParent(form_);
+    other->SetBounds(0, 250, 50, 20);
+    Pump();
+    if (which == 0) insp->OnEdited = [insp](TObject*, TdxInspectorNode*, TdxInspectorRow*) { delete insp; };
+    if (which == 1) insp->OnEditChange = [insp](TObject*) { delete insp; };
+    if (which == 2) insp->OnEditValidate = [insp](TObject*, String&, bool&) { delete insp; };
+    insp->SetFocus();
+    Pump();
+    SimulateText(u"a");
+    Pump();
+    Key(VK_DOWN);
+    EXPECT_EQ(form_->FindComponent(u"Insp"), nullptr);
+    other->SetFocus();
+    SimulateText(u"b");
+    Pump();
+    EXPECT_EQ(other->Text(), u"b");
+    delete form_;
+    form_ = nullptr;
+  }
+}
+
 }  // namespace
