@@ -453,7 +453,8 @@ TEST_F(RowEventsTest, ARowFreedWhenItsEditorIsAskedForOpensNoEditor) {
 // The inspector freed by a handler of its own while it posts or types: the key ends there, the form
 // lives on.
 TEST_F(RowEventsTest, TheInspectorFreedFromItsOwnEditingEventsEndsTheKeyQuietly) {
-  for (int which = 0; which < 3; ++which) {
+  // Handlers 0 to 2 freeing it on a key; the saved-value handler again on a press on another row.
+  for (int which = 0; which < 4; ++which) {
     SCOPED_TRACE(which);
     MakeRowInspector(3);
     TCustomdxInspectorControl* insp = insp_;
@@ -461,14 +462,18 @@ TEST_F(RowEventsTest, TheInspectorFreedFromItsOwnEditingEventsEndsTheKeyQuietly)
     other->SetParent(form_);
     other->SetBounds(0, 250, 50, 20);
     Pump();
-    if (which == 0) insp->OnEdited = [insp](TObject*, TdxInspectorNode*, TdxInspectorRow*) { delete insp; };
+    if (which == 0 || which == 3)
+      insp->OnEdited = [insp](TObject*, TdxInspectorNode*, TdxInspectorRow*) { delete insp; };
     if (which == 1) insp->OnEditChange = [insp](TObject*) { delete insp; };
     if (which == 2) insp->OnEditValidate = [insp](TObject*, String&, bool&) { delete insp; };
     insp->SetFocus();
     Pump();
     SimulateText(u"a");
     Pump();
-    Key(VK_DOWN);
+    if (which == 3)
+      Click(insp, 30, RowMiddleOf(insp, 2));
+    else
+      Key(VK_DOWN);
     EXPECT_EQ(form_->FindComponent(u"Insp"), nullptr);
     other->SetFocus();
     SimulateText(u"b");
