@@ -479,8 +479,10 @@ void TdxDBInspector::DoExit() {
   if (dataLink_->Active()) {
     TDataSet* ds = dataLink_->DataSet();
     const int pending = std::uncaught_exceptions();
-    const TScopeExit refocus{[this, pending] {
-      if (std::uncaught_exceptions() > pending && CanFocus()) SetFocus();
+    // A handler told of the written value may free the inspector: then there is nothing to refocus.
+    const TWeakComponent<TdxDBInspector> self(this);
+    const TScopeExit refocus{[this, &self, pending] {
+      if (self && std::uncaught_exceptions() > pending && CanFocus()) SetFocus();
     }};
     if (!options_.Contains(dioCancelOnExit) || ds->State() != dsInsert || ds->Modified() ||
         dataLink_->Modified())

@@ -14,6 +14,7 @@
 #include "platform/classes/testing/FormText.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
+#include "platform/forms/StdCtrls.h"
 
 namespace {
 
@@ -350,6 +351,31 @@ TEST_F(DBPlacedRowsTest, ARowFreedWhenItsValueIsSavedLeavesTheFieldWritten) {
   Pump();
   Key(VK_TAB);
   EXPECT_EQ(data_->FieldByName(u"CITY")->AsString(), u"Oslos");
+}
+
+// The inspector freed by the handler told of the value it writes as the focus leaves it: the
+// field keeps the value and the focus arrives where the user sent it.
+TEST_F(DBPlacedRowsTest, TheInspectorFreedAsTheFocusLeavesItKeepsTheFieldWritten) {
+  auto* other = new TEdit(form_);
+  other->SetParent(form_);
+  other->SetBounds(412, 10, 24, 20);
+  TdxDBInspector* insp = insp_;
+  insp->OnEdited = [&, insp](TObject*, TdxInspectorNode*, TdxInspectorRow*) {
+    insp_ = nullptr;
+    delete insp;  // frees this handler too: nothing after it
+  };
+  insp->SetFocus();
+  Pump();
+  Key(VK_END);
+  SimulateText(u"e");
+  Pump();
+  Click(other, 5, 5);
+  EXPECT_EQ(insp_, nullptr);
+  EXPECT_EQ(data_->FieldByName(u"NAME")->AsString(), u"Anne");
+  EXPECT_TRUE(other->Focused());
+  SimulateText(u"z");
+  Pump();
+  EXPECT_EQ(other->Text(), u"z");
 }
 
 }  // namespace
