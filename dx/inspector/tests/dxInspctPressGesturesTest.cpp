@@ -8,6 +8,7 @@
 #include "dx/inspector/dxInspctComplex.h"
 #include "dx/inspector/dxInspctControl.h"
 #include "dx/inspector/tests/InspectorTestSupport.h"
+#include "platform/forms/StdCtrls.h"
 
 namespace {
 
@@ -281,6 +282,44 @@ TEST_F(PressGesturesTest, ARowDroppedBetweenAComplexRowsPlacesBecomesItsChild) {
   EXPECT_EQ(insp_->Count(), 2);
   // The places keep their rows.
   for (int i = 0; i < 3; ++i) EXPECT_EQ(complex_->Items()->Items(i)->Row(), items_[i]);
+}
+
+// A held press ends when the focus leaves the control for another: moving the mouse on no longer
+// moves the focused row, and the timer scrolls nothing.
+TEST_F(PressGesturesTest, AHeldPressEndsWhenTheFocusLeaves) {
+  insp_ = PlaceOnForm<TCustomdxInspectorControl>(300, 100);
+  insp_->SetName(u"Insp");
+  insp_->SetOptionFlags(insp_->OptionFlags() & ~(1 << inoEditing));  // the control keeps the focus
+  for (int i = 0; i < 10; ++i) AddText(("R" + std::to_string(i)).c_str(), "v");
+  auto* other = new TEdit(form_);
+  other->SetParent(form_);
+  other->SetBounds(10, 120, 50, 20);
+  form_->Show();
+  Pump();
+  insp_->SetFocus();
+  Pump();
+  clock_->Advance(1000);
+  SimulateMouseMove(At(insp_, 30, RowMiddleOf(insp_, 1)));
+  SimulateMouseDown(TSimButton::Left, At(insp_, 30, RowMiddleOf(insp_, 1)));
+  Pump();
+  ASSERT_EQ(insp_->State(), insRowPressed);
+  ASSERT_EQ(insp_->GetFocusedAbsoluteIndex(), 1);
+
+  other->SetFocus();
+  Pump();
+  EXPECT_EQ(insp_->State(), insIdle);
+  SimulateMouseMove(At(insp_, 30, RowMiddleOf(insp_, 3)));
+  Pump();
+  SimulateMouseMove(At(insp_, 30, 130));
+  Pump();
+  clock_->Advance(300);
+  Pump();
+  EXPECT_EQ(insp_->GetFocusedAbsoluteIndex(), 1);
+  EXPECT_EQ(insp_->GetTopIndex(), 0);
+  SimulateMouseUp(TSimButton::Left, At(insp_, 30, 130));
+  Pump();
+  EXPECT_EQ(insp_->State(), insIdle);
+  EXPECT_TRUE(other->Focused());
 }
 
 }  // namespace
