@@ -6,14 +6,15 @@
 
 #include "dx/editors/dxFieldChange.h"
 #include "dx/editors/dxTextEdit.h"
+#include "dx/inspector/dxInspctComplex.h"
 #include "platform/classes/WeakComponent.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/FieldTypes.h"
 #include "platform/data/Fields.h"
+#include "platform/forms/Colors.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/win/Windows.h"
-#include "platform/forms/Colors.h"
 
 TRENVIK_IMPLEMENT_CLASS(TdxInspectorDataLink)
 TRENVIK_PUBLISHED(TdxInspectorDBRow) {
@@ -436,7 +437,23 @@ void TdxDBInspector::FocusField(TField* Field) {
   if (FocusedField() == Field) return;
   for (int i = 0; i < RowCount(); ++i) {
     TdxInspectorRow* row = Rows(i);
-    if (row->Visible() && row->GetField() == Field && row->Node()) row->Node()->SetFocused(true);
+    if (!row->Visible() || !row->Node()) continue;
+    if (auto* complex = dynamic_cast<TdxInspectorComplexRow*>(row)) {
+      // The field may be shown in one of the complex row's places.
+      TdxInspectorComplexRowItems* items = complex->Items();
+      for (int item = 0; item < items->Count(); ++item) {
+        TdxInspectorRow* itemRow = items->Items(item)->Row();
+        if (!itemRow || itemRow->GetField() != Field) continue;
+        complex->Node()->SetFocused(true);
+        if (FocusedComplexItem() != item) {
+          SetFocusedComplexItem(item);
+          InvalidateNode(complex->Node(), false);
+        }
+        break;
+      }
+    } else if (row->GetField() == Field) {
+      row->Node()->SetFocused(true);
+    }
   }
 }
 
@@ -462,8 +479,10 @@ void TdxDBInspector::DoExit() {
   if (dataLink_->Active()) {
     TDataSet* ds = dataLink_->DataSet();
     const int pending = std::uncaught_exceptions();
-    const TScopeExit refocus{[this, pending] {
-      if (std::uncaught_exceptions() > pending && CanFocus()) SetFocus();
+    // A handler told of the written value may free the inspector: then there is nothing to refocus.
+    const TWeakComponent<TdxDBInspector> self(this);
+    const TScopeExit refocus{[this, &self, pending] {
+      if (self && std::uncaught_exceptions() > pending && CanFocus()) SetFocus();
     }};
     if (!options_.Contains(dioCancelOnExit) || ds->State() != dsInsert || ds->Modified() ||
         dataLink_->Modified())

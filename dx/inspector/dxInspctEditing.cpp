@@ -5,7 +5,9 @@
 
 #include "dx/editors/dxTextEdit.h"
 #include "dx/inspector/dxInspct.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/win/Windows.h"
 
 namespace {
@@ -172,13 +174,19 @@ void TCustomdxInspector::CloseEditor(bool Keep) {
   editor->SetHiding(true);  // cleared again when the editor is next set up
   const bool hadFocus = editor->HandleAllocated() && GetFocus() == editor->Handle();
   if (!editor->ComponentState().Contains(csDestroying)) {
-    // A value the row refuses leaves the editing row on screen and any press abandoned.
-    const TOnFailure failed([this, Keep] {
-      if (Keep && editingNode_) editingNode_->MakeVisible();
-      if (HandleAllocated()) KillTimer(Handle(), 1);
-      state_ = insIdle;
-    });
-    SavePendingValue();
+    const TWeakComponent<TCustomdxInspector> self(this);
+    {
+      // A value the row refuses leaves the editing row on screen and any press abandoned.
+      const TOnFailure failed([this, Keep] {
+        if (Keep && editingNode_) editingNode_->MakeVisible();
+        if (HandleAllocated()) KillTimer(Handle(), 1);
+        state_ = insIdle;
+      });
+      SavePendingValue();
+    }
+    // A handler told of the saved value freed the control: whatever asked for the close stops
+    // here, silently, touching nothing of it.
+    if (!self) Abort();
   }
   if (!Keep) {
     editingNode_ = nullptr;

@@ -146,7 +146,9 @@ void TCustomdxInspector::MouseDown(TMouseButton Button, TShiftState Shift, int X
     }
   }
   mouseHitInfo_ = HitTest(POINT{X, Y});
-  focusedComplexItem_ = mouseHitInfo_.ComplexItem;
+  // A press between two places of the focused complex row leaves its focused place alone.
+  if (mouseHitInfo_.Kind != ihkComplexSeparator || mouseHitInfo_.Node != focusedNode_)
+    focusedComplexItem_ = mouseHitInfo_.ComplexItem;
   if (Button == mbRight && state_ != insIdle) EndSizing();
   const TdxInspectorHitKind kind = mouseHitInfo_.Kind;
   TdxInspectorNode* node = mouseHitInfo_.Node;

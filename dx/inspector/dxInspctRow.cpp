@@ -3,6 +3,7 @@
 #include "dx/editors/dxTextEdit.h"
 #include "dx/inspector/dxInspctControl.h"
 #include "platform/classes/Filer.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/rtl/Exceptions.h"
 
 TRENVIK_PUBLISHED(TdxInspectorRow) {
@@ -214,13 +215,22 @@ void TdxInspectorRow::RestoreDefaults() {
 
 void TdxInspectorRow::DoChange() {
   if (inspector_ && inspector_->IsSettingUpEditor()) return;
-  if (inspector_) inspector_->DoEditChange(this);
+  if (inspector_) {
+    // The control's handler may free this row.
+    const TWeakComponent<TdxInspectorRow> self(this);
+    inspector_->DoEditChange(this);
+    if (!self) return;
+  }
   if (OnChange) OnChange(this);
 }
 
 void TdxInspectorRow::DoValidate(TObject* Sender, String& ErrorText, bool& Accept) {
   if (inspector_ && inspector_->IsSettingUpEditor()) return;
-  if (inspector_) inspector_->DoEditValidate(this, ErrorText, Accept);
+  if (inspector_) {
+    const TWeakComponent<TdxInspectorRow> self(this);
+    inspector_->DoEditValidate(this, ErrorText, Accept);
+    if (!self) return;
+  }
   if (OnValidate) OnValidate(Sender, ErrorText, Accept);
 }
 
