@@ -119,6 +119,8 @@ class TMainForm : public TForm {
   void KeepListSort();
   // The list reopened on Statement; Filtered shows the indicator and enables removing.
   void OpenPeopleList(const String& Statement, bool Filtered);
+  // The first shown row whose surname begins with Prefix focused; false when none does.
+  bool LocateShownSurname(const String& Prefix);
   // A row dropped on another merges the dragged card into the card dropped on.
   void BindMergeDrag();
 

@@ -1,0 +1,128 @@
+// The person card opened from the people list by a double click and edited as a user does: keys
+// typed into the card's inspector, the card's actions clicked, the training page used for a card
+// not yet stored.
+#include <gtest/gtest.h>
+
+#include "app/TrenvikForm.h"
+#include "app/tests/AppTestSupport.h"
+#include "platform/win/Input.h"
+
+namespace {
+
+class CardKeysTest : public AppTest {
+ protected:
+  static void Settle() {
+    for (int i = 0; i < 4; ++i) Application->ProcessMessages();
+  }
+  // Double-clicks the people list's row Row.
+  void DoubleClickRow(int Row) {
+    TdxDBGrid* grid = MainForm->dxDBGrid1;
+    RECT r{};
+    grid->GetNodeRect(grid->GetAbsoluteNode(Row), r);
+    const POINT p = grid->ClientToScreen(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    clock->Advance(1000);
+    SimulateClick(TSimButton::Left, p);
+    SimulateClick(TSimButton::Left, p);
+  }
+  // The captions and shown values of the inspector's rows, in order: "caption=value;".
+  static std::string Rows(TdxDBInspector* I) {
+    std::string s;
+    for (int i = 0; i < I->GetAbsoluteCount(); ++i) {
+      String caption, value;
+      I->GetNodeTexts(I->GetNodeByAbsoluteIndex(i), caption, value);
+      s += Text(caption) + "=" + Text(value) + ";";
+    }
+    return s;
+  }
+  // Clicks the value part of the inspector's row for Field.
+  void ClickValue(TdxDBInspector* I, const char* Field) {
+    for (int i = 0; i < I->GetAbsoluteCount(); ++i) {
+      TdxInspectorNode* node = I->GetNodeByAbsoluteIndex(i);
+      auto* row = static_cast<TdxInspectorRowNode*>(node)->Row;
+      if (Text(row->GetFieldName()) != Field) continue;
+      const RECT r = I->GetNodeRect(node);
+      ClickAt(I, (I->DividerPos() + r.right) / 2, (r.top + r.bottom) / 2);
+      Settle();
+      return;
+    }
+    ADD_FAILURE() << "no row for " << Field;
+  }
+};
+
+TEST_F(CardKeysTest, DoubleClickedRowOpensItsCardAndTypedNameIsStoredBySave) {
+  StartShowingList(20);
+  const std::string id = GridCell(2, MainForm->dxDBGrid1O_PEOPLEID);
+  const std::string surname = GridCell(2, MainForm->dxDBGrid1FSTNAME);
+  std::string shown, caption, page, afterEsc, storedName;
+  WhenModal<TTrenvikForm>([&](TTrenvikForm* F) {
+    caption = Text(F->Caption());
+    page = Text(F->PageControl1->ActivePage()->Caption());
+    shown = Rows(F->dxDBInspector2);
+
+    // "Изменить", then a new first name typed into its row and Enter; Esc on a second try throws
+    // the typed text away.
+    F->PeopleEdit->Execute();
+    Settle();
+    ClickValue(F->dxDBInspector2, "SECNAME");
+    SimulateText(u"Ёжик");
+    SimulateKeyPress(VK_RETURN);
+    Settle();
+    ClickValue(F->dxDBInspector2, "LASTNAME");
+    const String lastBefore = DataModule2->O_PEOPLE->FieldByName(u"LASTNAME")->AsString();
+    SimulateText(u"Зря");
+    SimulateKeyPress(VK_ESCAPE);
+    Settle();
+    afterEsc = Text(DataModule2->O_PEOPLE->FieldByName(u"LASTNAME")->AsString()) + "|" + Text(lastBefore);
+    F->PeoplePost->Execute();
+    Settle();
+    storedName = Text(DataModule2->O_PEOPLE->FieldByName(u"SECNAME")->AsString());
+    F->ACloseEduForm->Execute();
+  });
+  DoubleClickRow(2);
+  Settle();
+  EXPECT_EQ(caption, "Дополнительная информация");
+  EXPECT_EQ(page, "Регистрационные данные");
+  // Captions exactly as the fields label them, in the card's order, the first one showing the
+  // list's surname.
+  EXPECT_EQ(shown.substr(0, shown.find(';') + 1), "фамилия=" + surname + ";");
+  for (const char* label : {"имя=", "отчество=", "пол=", "дата рождения=", "возраст, лет=",
+                            "категория служащего=", "замещаемая должность="})
+    EXPECT_NE(shown.find(std::string(";") + label), std::string::npos) << label << " in " << shown;
+  EXPECT_LT(shown.find(";имя="), shown.find(";отчество="));
+  EXPECT_LT(shown.find(";пол="), shown.find(";дата рождения="));
+  EXPECT_LT(shown.find(";категория служащего="), shown.find(";замещаемая должность="));
+  EXPECT_EQ(storedName, "Ёжик");
+  EXPECT_EQ(Scalar(("select SECNAME from O_PEOPLE where O_PEOPLEID = " + id).c_str()), "Ёжик");
+  EXPECT_EQ(afterEsc.substr(0, afterEsc.find('|')), afterEsc.substr(afterEsc.find('|') + 1))
+      << "Esc keeps the patronymic as it was";
+  EXPECT_EQ(TrenvikForm, nullptr) << "the card is freed when it closes";
+  EXPECT_FALSE(DataModule2->O_EDU->Active());
+}
+
+TEST_F(CardKeysTest, NewCardRefusesATrainingRecordUntilItsDataIsStored) {
+  StartShowingList(10);
+  const std::string before = DatabaseDump();
+  std::string editState, message;
+  int eduRows = -1;
+  WhenModal<TTrenvikForm>([&](TTrenvikForm* F) {
+    EXPECT_EQ(Rows(F->dxDBInspector2).find("фамилия=;"), 0u) << "the new card starts empty";
+    F->PageControl1->SetActivePage(F->TabSheet2);
+    Settle();
+    F->EduInsert->Execute();
+    Settle();
+    if (!boxes.empty()) message = boxes.back().Text;
+    eduRows = DataModule2->O_EDU->RecordCount();
+    editState = DataModule2->O_EDU->State() == dsBrowse ? "browse" : "not browse";
+    F->ACloseEduForm->Execute();
+  });
+  MainForm->AAddPeople->Execute();
+  Settle();
+  EXPECT_EQ(message, "Сначала заполните для новой записи рег. данные");
+  EXPECT_EQ(eduRows, 0);
+  EXPECT_EQ(editState, "browse");
+  EXPECT_EQ(DatabaseDump(), before) << "nothing was stored";
+  EXPECT_EQ(MainForm->dxDBGrid1->GetAbsoluteCount(), 10);
+  EXPECT_EQ(MainForm->dxDBGrid1->GetFocusedAbsoluteIndex(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,273 @@
+// The people list's features used one after another as a user combines them: a search in a sorted
+// or filtered list, a sort kept across a filter, a delete on a sorted list, a column shown again
+// while sorted. Everything is given through the screen's input path.
+#include <gtest/gtest.h>
+
+#include "app/FilterForm.h"
+#include "app/SetColumnsVisible.h"
+#include "app/tests/AppTestSupport.h"
+#include "dx/editors/dxCheckEdit.h"
+#include "platform/forms/Colors.h"
+#include "platform/win/Input.h"
+
+namespace {
+
+class PeopleListFeaturesTest : public AppTest {
+ protected:
+  void TearDown() override {
+    delete FilterForm;
+    FilterForm = nullptr;
+    AppTest::TearDown();
+  }
+  static void Settle() {
+    for (int i = 0; i < 4; ++i) Application->ProcessMessages();
+  }
+  TdxDBGrid* Grid() { return MainForm->dxDBGrid1; }
+  void ClickHeader(TdxTreeListColumn* Column) {
+    const POINT p = HeaderPoint(Column);
+    ASSERT_GE(p.x, 0) << "the column shows a header";
+    ClickAt(Grid(), p.x, p.y);
+    Settle();
+  }
+  void ClickRow(int Row) {
+    RECT r{};
+    Grid()->GetNodeRect(Grid()->GetAbsoluteNode(Row), r);
+    ClickAt(Grid(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    Settle();
+  }
+  // Clicks into the search box, types Text and presses Enter.
+  void Search(const String& Text) {
+    ClickAt(MainForm->Edit1, 5, 5);
+    Settle();
+    SimulateText(Text);
+    SimulateKeyPress(VK_RETURN);
+    Settle();
+  }
+  // The first row, in the grid's order, whose surname begins with Prefix ignoring case; -1 when
+  // none does.
+  int FirstRowStarting(const String& Prefix) {
+    for (int i = 0; i < Grid()->GetAbsoluteCount(); ++i) {
+      const String s = Utf8ToString(GridCell(i, MainForm->dxDBGrid1FSTNAME));
+      if (AnsiUpperCase(s.substr(0, Prefix.size())) == AnsiUpperCase(Prefix)) return i;
+    }
+    return -1;
+  }
+  // A surname's first letter, lower-cased, taken from row Row.
+  String LowerInitial(int Row) {
+    return AnsiLowerCase(Utf8ToString(GridCell(Row, MainForm->dxDBGrid1FSTNAME)).substr(0, 1));
+  }
+  // The filter window worked by hand: the registration section ticked and, when Surname is not
+  // empty, a "начинается с " condition on it; then "Установить".
+  void FilterBySurname(const String& Surname) {
+    if (!FilterForm) FilterForm = NewForm<TFilterForm>(nullptr);
+    WhenModal<TFilterForm>([this, Surname](TFilterForm* F) {
+      ClickAt(F->dxCheckEdit2, 6, F->dxCheckEdit2->Height() / 2);
+      Settle();
+      if (!Surname.empty()) {
+        ClickAt(F->LabeledEdit1, 5, 5);
+        Settle();
+        SimulateText(Surname);
+        Settle();
+        F->ComboBoxEx1->SetFocus();
+        SimulateKeyPress(VK_DOWN);
+        SimulateKeyPress(VK_DOWN);
+        Settle();
+      }
+      F->AApplyFilter->Execute();
+    });
+    MainForm->ASetFilter->Execute();
+    Settle();
+  }
+};
+
+TEST_F(PeopleListFeaturesTest, SearchLocatesInTheSortedOrderAndKeepsTheRowWhenNothingMatches) {
+  StartShowingList(40);
+  ClickHeader(MainForm->dxDBGrid1FSTNAME);
+  ClickHeader(MainForm->dxDBGrid1FSTNAME);
+  ASSERT_TRUE(Ordered(MainForm->dxDBGrid1FSTNAME, -1)) << GridColumn(MainForm->dxDBGrid1FSTNAME);
+
+  // A letter that begins several surnames: in descending order the first match is the last one
+  // of the statement's order.
+  const String letter = LowerInitial(Grid()->GetAbsoluteCount() / 2);
+  const int expected = FirstRowStarting(letter);
+  ASSERT_GE(expected, 0);
+  Search(letter);
+  EXPECT_EQ(Grid()->GetFocusedAbsoluteIndex(), expected) << StringToUtf8(letter);
+  EXPECT_EQ(MainForm->Edit1->Font()->Color(), clLime);
+  EXPECT_TRUE(Ordered(MainForm->dxDBGrid1FSTNAME, -1)) << "a search leaves the sort as it was";
+
+  const int visibleRow = Grid()->GetAbsoluteIndex(Grid()->TopVisibleNode()) + 1;
+  ClickRow(visibleRow);
+  const std::string before = FocusedCell(MainForm->dxDBGrid1FSTNAME);
+  Search(u"Щщщщ");
+  EXPECT_EQ(MainForm->Edit1->Font()->Color(), clRed);
+  EXPECT_EQ(Grid()->GetFocusedAbsoluteIndex(), visibleRow);
+  EXPECT_EQ(FocusedCell(MainForm->dxDBGrid1FSTNAME), before);
+
+  // Backspace makes the text black again, ready for another try.
+  SimulateKeyPress(VK_BACK);
+  Settle();
+  EXPECT_EQ(MainForm->Edit1->Font()->Color(), clBlack);
+}
+
+TEST_F(PeopleListFeaturesTest, SortShownByTheHeadersHoldsAcrossSettingAndRemovingAFilter) {
+  StartShowingList(40);
+  ClickHeader(MainForm->dxDBGrid1FSTNAME);
+  ClickHeader(MainForm->dxDBGrid1FSTNAME);
+  ASSERT_EQ(MainForm->dxDBGrid1FSTNAME->Sorted(), csDown);
+  const int all = Grid()->GetAbsoluteCount();
+  const String letter = LowerInitial(0);
+
+  FilterBySurname(letter);
+  ASSERT_TRUE(boxes.empty()) << boxes[0].Text;
+  EXPECT_TRUE(MainForm->Panel1->Visible());
+  ASSERT_GT(Grid()->GetAbsoluteCount(), 0);
+  EXPECT_LT(Grid()->GetAbsoluteCount(), all);
+  EXPECT_EQ(MainForm->dxDBGrid1FSTNAME->Sorted(), csDown) << "the header keeps its mark";
+  EXPECT_TRUE(Ordered(MainForm->dxDBGrid1FSTNAME, -1))
+      << "the filtered list is in the order the header shows: " << GridColumn(MainForm->dxDBGrid1FSTNAME);
+
+  // A search in the filtered list finds only what the filter let through.
+  ClickRow(Grid()->GetAbsoluteCount() - 1);
+  const int focused = Grid()->GetFocusedAbsoluteIndex();
+  const String other = letter == u"я" ? String(u"а") : String(u"я");
+  if (FirstRowStarting(other) < 0) {
+    Search(other);
+    EXPECT_EQ(MainForm->Edit1->Font()->Color(), clRed);
+    EXPECT_EQ(Grid()->GetFocusedAbsoluteIndex(), focused);
+  }
+
+  // A third click on the sorted header goes back to the statement's own order, filter kept.
+  ClickHeader(MainForm->dxDBGrid1FSTNAME);
+  EXPECT_EQ(MainForm->dxDBGrid1FSTNAME->Sorted(), csNone);
+  EXPECT_TRUE(Ordered(MainForm->dxDBGrid1FSTNAME, 1)) << GridColumn(MainForm->dxDBGrid1FSTNAME);
+  ClickHeader(MainForm->dxDBGrid1FSTNAME);
+  ClickHeader(MainForm->dxDBGrid1FSTNAME);
+
+  MainForm->ARemoveFilter->Execute();
+  Settle();
+  EXPECT_FALSE(MainForm->Panel1->Visible());
+  EXPECT_EQ(Grid()->GetAbsoluteCount(), all);
+  EXPECT_TRUE(Ordered(MainForm->dxDBGrid1FSTNAME, -1)) << GridColumn(MainForm->dxDBGrid1FSTNAME);
+  EXPECT_EQ(Text(MainForm->StatusText(1)), "Всего записей - 40");
+}
+
+TEST_F(PeopleListFeaturesTest, DeleteOnASortedListRemovesTheFocusedCardAndKeepsTheOrder) {
+  StartShowingList(40);
+  // A card without training records, so that the database takes the delete.
+  const std::string free = Scalar(
+      "select min(O_PEOPLEID) from O_PEOPLE p where not exists (select * from O_EDU e where e.O_PEOPLEID = "
+      "p.O_PEOPLEID)");
+  ASSERT_NE(free, "none");
+  ASSERT_NE(free, "");
+  ClickHeader(MainForm->dxDBGrid1FSTNAME);
+  ClickHeader(MainForm->dxDBGrid1FSTNAME);
+  const int all = Grid()->GetAbsoluteCount();
+
+  // The card's row, found in the sorted grid and clicked.
+  int row = -1;
+  for (int i = 0; i < all; ++i)
+    if (GridCell(i, MainForm->dxDBGrid1O_PEOPLEID) == free) row = i;
+  ASSERT_GE(row, 0);
+  Grid()->MakeNodeVisible(Grid()->GetAbsoluteNode(row));
+  Settle();
+  ClickRow(row);
+  ASSERT_EQ(FocusedCell(MainForm->dxDBGrid1O_PEOPLEID), free);
+
+  std::vector<std::string> asked;
+  SetMessageBoxHook([&asked](const String& Text, const String& Caption, UINT) {
+    asked.push_back(StringToUtf8(Caption) + ": " + StringToUtf8(Text));
+    return IDYES;
+  });
+  MainForm->ADelPeople->Execute();
+  Settle();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], "Вопрос: Удалить текущую запись?");
+  EXPECT_EQ(Scalar(("select count(*) from O_PEOPLE where O_PEOPLEID = " + free).c_str()), "0");
+  EXPECT_EQ(Grid()->GetAbsoluteCount(), all - 1);
+  EXPECT_TRUE(Ordered(MainForm->dxDBGrid1FSTNAME, -1)) << GridColumn(MainForm->dxDBGrid1FSTNAME);
+  EXPECT_NE(FocusedCell(MainForm->dxDBGrid1O_PEOPLEID), free);
+  EXPECT_EQ(MainForm->dxDBGrid1FSTNAME->Sorted(), csDown);
+
+  // No leaves everything as it was.
+  SetMessageBoxHook([](const String&, const String&, UINT) { return IDNO; });
+  const std::string kept = FocusedCell(MainForm->dxDBGrid1O_PEOPLEID);
+  MainForm->ADelPeople->Execute();
+  Settle();
+  EXPECT_EQ(Grid()->GetAbsoluteCount(), all - 1);
+  EXPECT_EQ(FocusedCell(MainForm->dxDBGrid1O_PEOPLEID), kept);
+}
+
+TEST_F(PeopleListFeaturesTest, HiddenColumnShownAgainIsListedAndDrawnWideEnough) {
+  StartShowingList(20);
+  ClickHeader(MainForm->dxDBGrid1SECNAME);
+  std::string listed;
+  WhenModal<TSetColumnsVisibleDlg>([&listed](TSetColumnsVisibleDlg* D) {
+    EXPECT_EQ(Text(D->Caption()), "Установка видимости данных");
+    EXPECT_EQ(Text(D->OKBtn->Caption()), "OK");
+    EXPECT_EQ(Text(D->CancelBtn->Caption()), "Отмена");
+    for (int i = 0; i < D->CheckListBox1->Items()->Count(); ++i)
+      listed +=
+          Text(D->CheckListBox1->Items()->Strings(i)) + (D->CheckListBox1->Checked(i) ? "+" : "-") + ";";
+    // The birth date, last, ticked by the keyboard as a user does.
+    D->CheckListBox1->SetFocus();
+    SimulateKeyPress(VK_END);
+    SimulateKeyPress(VK_SPACE);
+    Settle();
+    EXPECT_TRUE(D->CheckListBox1->Checked(4));
+    D->OKBtn->Click();
+  });
+  MainForm->N1Click(MainForm->N1);
+  Settle();
+  EXPECT_EQ(listed, "ID(служ.)-;фамилия+;имя+;отчество+;дата рожд.-;");
+  ASSERT_TRUE(MainForm->dxDBGrid1BIRTHDATE->Visible());
+  EXPECT_EQ(MainForm->dxDBGrid1SECNAME->Sorted(), csUp) << "showing a column keeps the sort";
+  EXPECT_TRUE(Ordered(MainForm->dxDBGrid1SECNAME, 1));
+  // Every shown column wide enough for its caption.
+  for (int v = 0; v < Grid()->GetVisibleColumnCount(); ++v) {
+    TdxTreeListColumn* c = Grid()->GetVisibleColumn(v);
+    RECT cell{};
+    Grid()->GetCellRect(Grid()->TopVisibleNode(), v, cell);
+    Grid()->Canvas()->Font()->Assign(Grid()->Font());
+    EXPECT_GE(cell.right - cell.left, Grid()->Canvas()->TextWidth(c->Caption())) << Text(c->Caption());
+  }
+  EXPECT_NE(GridColumn(MainForm->dxDBGrid1BIRTHDATE).find('.'), std::string::npos) << "birth dates are shown";
+}
+
+TEST_F(PeopleListFeaturesTest, SearchAndSortOnAColumnFilteredListStayInsideTheFilter) {
+  StartShowingList(40);
+  TdxTreeListColumn* surname = MainForm->dxDBGrid1FSTNAME;
+  const String chosen = Utf8ToString(GridCell(0, surname));
+  // A surname of another initial, present in the list but not let through by the filter.
+  String other;
+  for (int i = Grid()->GetAbsoluteCount() - 1; i > 0 && other.empty(); --i) {
+    const String s = Utf8ToString(GridCell(i, surname));
+    if (s.substr(0, 1) != chosen.substr(0, 1)) other = s;
+  }
+  ASSERT_FALSE(other.empty());
+  Grid()->Filter()->SetColumnValue(static_cast<TdxDBTreeListColumn*>(surname), Variant(chosen), chosen);
+  Settle();
+  const int shown = Grid()->GetAbsoluteCount();
+  ASSERT_GT(shown, 0);
+  ASSERT_LT(shown, 40);
+
+  Search(other);
+  EXPECT_EQ(MainForm->Edit1->Font()->Color(), clRed) << "a surname the filter hides is not found";
+  EXPECT_EQ(FocusedCell(surname), StringToUtf8(chosen));
+  EXPECT_EQ(Grid()->GetAbsoluteCount(), shown);
+  EXPECT_EQ(Text(DataModule2->OPEOPLE_LIST->FieldByName(u"FSTNAME")->AsString()), StringToUtf8(chosen))
+      << "the list's current row is one the grid shows";
+
+  Search(chosen.substr(0, 2));
+  EXPECT_EQ(MainForm->Edit1->Font()->Color(), clLime);
+  EXPECT_EQ(FocusedCell(surname), StringToUtf8(chosen));
+
+  // Sorting keeps the filter's rows only.
+  ClickHeader(MainForm->dxDBGrid1SECNAME);
+  ClickHeader(MainForm->dxDBGrid1SECNAME);
+  EXPECT_EQ(Grid()->GetAbsoluteCount(), shown);
+  EXPECT_TRUE(Ordered(MainForm->dxDBGrid1SECNAME, -1)) << GridColumn(MainForm->dxDBGrid1SECNAME);
+  for (int i = 0; i < Grid()->GetAbsoluteCount(); ++i) EXPECT_EQ(GridCell(i, surname), StringToUtf8(chosen));
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+// The reference-tables window and the import's matching dialogs worked by keys as a user does:
+// a delete question answered No, the synonym window refusing a new row, Enter and Esc inside a
+// matching dialog's list.
+#include <gtest/gtest.h>
+
+#include "app/ReferenceDlg.h"
+#include "app/ShowSynonym.h"
+#include "app/SpravForm.h"
+#include "app/tests/AppTestSupport.h"
+#include "platform/win/Input.h"
+
+namespace {
+
+class ReferenceKeysTest : public AppTest {
+ protected:
+  static void Settle() {
+    for (int i = 0; i < 4; ++i) Application->ProcessMessages();
+  }
+  void FocusGrid(TdxDBGrid* Grid, int Row) {
+    RECT r{};
+    Grid->GetNodeRect(Grid->GetAbsoluteNode(Row), r);
+    ClickAt(Grid, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    Settle();
+  }
+};
+
+TEST_F(ReferenceKeysTest, TerritoryDeleteAnsweredNoChangesNothing) {
+  StartShowingList(10);
+  std::vector<TShownBox> asked;
+  std::string name, before, after;
+  bool enabled = false;
+  WhenModal<TSpravForm>([&](TSpravForm* F) {
+    F->PageControl1->SetActivePage(F->TabSheet2);
+    Settle();
+    ASSERT_TRUE(DataModule2->M_DEP->Locate(u"M_VIDDEPID", Variant(3), {}));
+    Settle();
+    name = Text(DataModule2->M_DEP->FieldByName(u"SHORTNAME")->AsString());
+    enabled = F->ADelTerritory->Enabled() && !F->ADelDep->Enabled();
+    before = DatabaseDump();
+    SetMessageBoxHook([&asked](const String& Text, const String& Caption, UINT Type) {
+      asked.push_back({StringToUtf8(Text), StringToUtf8(Caption), Type});
+      return IDNO;
+    });
+    F->ADelTerritory->Execute();
+    Settle();
+    after = DatabaseDump();
+    F->ACloseSprav->Execute();
+  });
+  MainForm->ASprav->Execute();
+  Settle();
+  EXPECT_TRUE(enabled) << "a territory can be deleted as a territory, not as an organisation";
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].Text, "Вы действительно хотите удалить территорию \"" + name + "\"?");
+  EXPECT_EQ(asked[0].Caption, "Внимание");
+  EXPECT_EQ(asked[0].Type & MB_YESNO, static_cast<UINT>(MB_YESNO));
+  EXPECT_EQ(asked[0].Type & MB_ICONQUESTION, static_cast<UINT>(MB_ICONQUESTION));
+  EXPECT_EQ(after, before);
+}
+
+TEST_F(ReferenceKeysTest, SynonymWindowShowsTheNameColumnAndRefusesANewRowByKeys) {
+  StartShowingList(10);
+  const std::string kind = Scalar("select M_KATEDUID from M_KATEDU order by M_KATEDUNAME");
+  Exec("insert into M_KATEDUSYNONYM (M_KATEDUID, NAME) values (" + kind + ", 'повышение квалиф.')");
+  std::string caption, columns, cells;
+  int wide = 0, rowsAfterKeys = -1;
+  bool browsing = false;
+  WhenModal<TSpravForm>([&](TSpravForm* F) {
+    F->PageControl1->SetActivePage(F->TabSheet4);
+    Settle();
+    ASSERT_EQ(Text(DataModule2->M_KATEDU->FieldByName(u"M_KATEDUID")->AsString()), kind);
+    WhenModal<TShowSynonymForm>([&](TShowSynonymForm* S) {
+      caption = Text(S->Caption());
+      TdxDBGrid* g = S->dxDBGrid1;
+      for (int v = 0; v < g->GetVisibleColumnCount(); ++v) {
+        RECT cell{};
+        g->GetCellRect(g->TopVisibleNode(), v, cell);
+        columns += Text(g->GetVisibleColumn(v)->Caption()) + ";";
+        wide = cell.right - cell.left;
+      }
+      for (int i = 0; i < g->GetAbsoluteCount(); ++i)
+        cells += Text(g->GetCellText(g->GetAbsoluteNode(i), g->GetVisibleColumn(0)->Index())) + ";";
+      // Insert, and Down past the last row: neither starts a new synonym.
+      FocusGrid(g, 0);
+      SimulateKeyPress(VK_INSERT);
+      Settle();
+      SimulateKeyPress(VK_DOWN);
+      Settle();
+      rowsAfterKeys = g->GetAbsoluteCount();
+      browsing = S->DBNavigator1->DataSource()->DataSet()->State() == dsBrowse;
+      S->ToolButton1Click(S->ToolButton1);
+    });
+    F->ToolButton1Click(F->ToolButton1);
+    Settle();
+    F->ACloseSprav->Execute();
+  });
+  MainForm->ASprav->Execute();
+  Settle();
+  EXPECT_EQ(caption, "Синонимы");
+  EXPECT_EQ(columns, "Наименование;") << "the key and the owner's id stay hidden";
+  EXPECT_GT(wide, 100) << "the one column fills the window";
+  EXPECT_NE(cells.find("повышение квалиф."), std::string::npos) << cells;
+  EXPECT_EQ(rowsAfterKeys, 1);
+  EXPECT_TRUE(browsing);
+  EXPECT_EQ(Scalar("select count(*) from M_KATEDUSYNONYM"), "1");
+}
+
+// Enter on a row of the list chooses it as OK does; Esc there cancels.
+TEST_F(ReferenceKeysTest, EnterAndEscInsideTheMatchingDialogsListAnswerTheDialog) {
+  StartShowingList(10);
+  struct TCase {
+    UINT Key;
+    TModalResult Result;
+  };
+  for (const TCase& c : {TCase{VK_RETURN, mrOk}, TCase{VK_ESCAPE, mrCancel}}) {
+    SCOPED_TRACE(c.Key);
+    auto* dlg = NewForm<TKatEduDlg>(nullptr);
+    std::string second, title, buttons;
+    WhenModal<TKatEduDlg>([&](TKatEduDlg* D) {
+      title = Text(D->Caption());
+      buttons =
+          Text(D->OKBtn->Caption()) + "|" + Text(D->CancelBtn->Caption()) + "|" + Text(D->SkipBtn->Caption());
+      D->PageControl1->SetActivePage(D->TabSheet1);
+      Settle();
+      FocusGrid(D->dxDBGrid1, 0);
+      SimulateKeyPress(VK_DOWN);
+      Settle();
+      second = Text(DataModule2->M_KATEDU->FieldByName(u"M_KATEDUID")->AsString());
+      SimulateKeyPress(c.Key);
+      Settle();
+    });
+    const TModalResult result = dlg->ShowModal();
+    EXPECT_EQ(title, "Выбор");
+    EXPECT_EQ(buttons, "OK|Отмена|Пропустить");
+    EXPECT_EQ(result, c.Result);
+    EXPECT_EQ(std::to_string(dlg->SelectedID), second) << "the focused row's key, whatever closed the dialog";
+    delete dlg;
+  }
+}
+
+}  // namespace
