@@ -125,4 +125,49 @@ TEST_F(CardKeysTest, NewCardRefusesATrainingRecordUntilItsDataIsStored) {
   EXPECT_EQ(MainForm->dxDBGrid1->GetFocusedAbsoluteIndex(), 0);
 }
 
+// A new card typed into the inspector of a sorted list's card window: after the card closes, the
+// list is still sorted and stands on the new card.
+TEST_F(CardKeysTest, NewCardTypedInTheInspectorIsFocusedInTheSortedList) {
+  StartShowingList(10);
+  ClickAt(MainForm->dxDBGrid1, HeaderPoint(MainForm->dxDBGrid1FSTNAME).x, HeaderPoint(MainForm->dxDBGrid1FSTNAME).y);
+  Settle();
+  ClickAt(MainForm->dxDBGrid1, HeaderPoint(MainForm->dxDBGrid1FSTNAME).x, HeaderPoint(MainForm->dxDBGrid1FSTNAME).y);
+  Settle();
+  ASSERT_EQ(MainForm->dxDBGrid1FSTNAME->Sorted(), csDown);
+  std::string category;
+  WhenModal<TTrenvikForm>([&](TTrenvikForm* F) {
+    F->PeopleEdit->Execute();
+    Settle();
+    ClickValue(F->dxDBInspector2, "FSTNAME");
+    SimulateText(u"Мамин");
+    SimulateKeyPress(VK_RETURN);
+    Settle();
+    ClickValue(F->dxDBInspector2, "SECNAME");
+    SimulateText(u"Ян");
+    SimulateKeyPress(VK_RETURN);
+    Settle();
+    // The category picked from the lookup row's list by keys.
+    ClickValue(F->dxDBInspector2, "MKATNAME");
+    SimulateKeyPress(VK_DOWN, 4);
+    Settle();
+    SimulateKeyPress(VK_DOWN);
+    SimulateKeyPress(VK_RETURN);
+    Settle();
+    category = Text(DataModule2->O_PEOPLE->FieldByName(u"MKATNAME")->AsString());
+    F->PeoplePost->Execute();
+    Settle();
+    F->ACloseEduForm->Execute();
+  });
+  MainForm->AAddPeople->Execute();
+  Settle();
+  EXPECT_NE(category, "") << "a category was picked by keys";
+  EXPECT_EQ(Scalar("select count(*) from O_PEOPLE where FSTNAME = 'Мамин' and SECNAME = 'Ян'"), "1");
+  EXPECT_EQ(Scalar("select count(*) from O_PEOPLE p join M_KAT k on k.M_KATID = p.M_KATID where FSTNAME = 'Мамин'"), "1");
+  EXPECT_EQ(MainForm->dxDBGrid1->GetAbsoluteCount(), 11);
+  EXPECT_EQ(FocusedCell(MainForm->dxDBGrid1FSTNAME), "Мамин");
+  EXPECT_EQ(Text(DataModule2->OPEOPLE_LIST->FieldByName(u"FSTNAME")->AsString()), "Мамин");
+  EXPECT_EQ(MainForm->dxDBGrid1FSTNAME->Sorted(), csDown);
+  EXPECT_TRUE(Ordered(MainForm->dxDBGrid1FSTNAME, -1)) << GridColumn(MainForm->dxDBGrid1FSTNAME);
+}
+
 }  // namespace

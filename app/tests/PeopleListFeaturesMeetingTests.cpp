@@ -270,4 +270,80 @@ TEST_F(PeopleListFeaturesTest, SearchAndSortOnAColumnFilteredListStayInsideTheFi
   for (int i = 0; i < Grid()->GetAbsoluteCount(); ++i) EXPECT_EQ(GridCell(i, surname), StringToUtf8(chosen));
 }
 
+// A column filter that hides the focused row: the row the grid then focuses is the one the list's
+// actions take.
+TEST_F(PeopleListFeaturesTest, ColumnFilterHidingTheFocusedRowMovesTheListsCurrentRowToAShownOne) {
+  StartShowingList(30);
+  TdxTreeListColumn* surname = MainForm->dxDBGrid1FSTNAME;
+  const String chosen = Utf8ToString(GridCell(0, surname));
+  ClickRow(Grid()->GetAbsoluteIndex(Grid()->TopVisibleNode()) + 5);
+  ASSERT_NE(FocusedCell(surname), StringToUtf8(chosen));
+  Grid()->Filter()->SetColumnValue(static_cast<TdxDBTreeListColumn*>(surname), Variant(chosen), chosen);
+  Settle();
+  ASSERT_LT(Grid()->GetAbsoluteCount(), 30);
+  EXPECT_EQ(FocusedCell(surname), StringToUtf8(chosen));
+  EXPECT_EQ(Text(DataModule2->OPEOPLE_LIST->FieldByName(u"FSTNAME")->AsString()), StringToUtf8(chosen));
+}
+
+// The filter window shown again keeps what was set; Cancel there drops the filter and its
+// settings, and the list comes back whole in the order its headers show.
+TEST_F(PeopleListFeaturesTest, FilterCancelledOnASecondShowingClearsItAndKeepsTheSort) {
+  StartShowingList(30);
+  ClickHeader(MainForm->dxDBGrid1SECNAME);
+  const String letter = LowerInitial(0);
+  FilterBySurname(letter);
+  ASSERT_TRUE(MainForm->Panel1->Visible());
+  const int filtered = Grid()->GetAbsoluteCount();
+  ASSERT_LT(filtered, 30);
+
+  std::string kept;
+  WhenModal<TFilterForm>([&kept](TFilterForm* F) {
+    kept = Text(F->LabeledEdit1->Text()) + "|" + std::to_string(int(TFilterForm::CheckOf(F->dxCheckEdit2))) + "|" +
+           std::to_string(int(TFilterForm::CheckOf(F->dxCheckEdit4))) + "|" + std::to_string(F->ComboBoxEx1->ItemIndex()) +
+           "|" + std::to_string(F->Panel3->Visible());
+    F->ACancelFilter->Execute();
+  });
+  MainForm->ASetFilter->Execute();
+  Settle();
+  EXPECT_EQ(kept, StringToUtf8(letter) + "|1|1|1|1") << "the second showing starts from the settings";
+  EXPECT_FALSE(MainForm->Panel1->Visible());
+  EXPECT_FALSE(MainForm->ARemoveFilter->Enabled());
+  EXPECT_EQ(Grid()->GetAbsoluteCount(), 30);
+  EXPECT_EQ(MainForm->dxDBGrid1SECNAME->Sorted(), csUp);
+  EXPECT_TRUE(Ordered(MainForm->dxDBGrid1SECNAME, 1)) << GridColumn(MainForm->dxDBGrid1SECNAME);
+  EXPECT_EQ(Text(FilterForm->LabeledEdit1->Text()), "");
+  EXPECT_EQ(TFilterForm::CheckOf(FilterForm->dxCheckEdit2), TFilterCheck::Clear);
+  EXPECT_EQ(TFilterForm::CheckOf(FilterForm->dxCheckEdit4), TFilterCheck::Clear);
+  EXPECT_EQ(FilterForm->ComboBoxEx1->ItemIndex(), -1);
+  EXPECT_TRUE(FilterForm->WhereText.empty());
+  EXPECT_TRUE(FilterForm->FilterDescription.empty());
+  EXPECT_EQ(FilterForm->FilterSet, 0);
+}
+
+// The training section's box worked by the Space key: clear, grayed, ticked, clear again; its
+// caption's font and the conditions panel follow each state.
+TEST_F(PeopleListFeaturesTest, TrainingSectionBoxCycledBySpaceRestylesItsCaptionAndPanel) {
+  StartShowingList(5);
+  FilterForm = NewForm<TFilterForm>(nullptr);
+  std::vector<std::string> seen;
+  WhenModal<TFilterForm>([this, &seen](TFilterForm* F) {
+    TdxCheckEdit* box = F->dxCheckEdit3;
+    ClickAt(box, 6, box->Height() / 2);
+    Settle();
+    for (int i = 0; i < 4; ++i) {
+      const TFontStyles style = box->Font()->Style();
+      seen.push_back(std::to_string(int(TFilterForm::CheckOf(box))) + (style.Contains(fsBold) ? "b" : "") +
+                     (style.Contains(fsStrikeOut) ? "s" : "") + (F->Panel5->Visible() ? "v" : "") +
+                     (F->Panel5->Enabled() ? "e" : "") + (F->LabeledEdit3->Enabled() ? "E" : ""));
+      SimulateKeyPress(VK_SPACE);
+      Settle();
+    }
+    F->ACancelFilter->Execute();
+  });
+  MainForm->ASetFilter->Execute();
+  Settle();
+  // Grayed: shown but disabled, children too; ticked: shown, enabled; clear: hidden.
+  EXPECT_EQ(seen, (std::vector<std::string>{"2bsv", "1bveE", "0", "2bsv"}));
+}
+
 }  // namespace
