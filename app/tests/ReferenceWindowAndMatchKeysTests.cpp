@@ -3,6 +3,7 @@
 // matching dialog's list.
 #include <gtest/gtest.h>
 
+#include "app/DateDlg.h"
 #include "app/ReferenceDlg.h"
 #include "app/ShowSynonym.h"
 #include "app/SpravForm.h"
@@ -102,6 +103,70 @@ TEST_F(ReferenceKeysTest, SynonymWindowShowsTheNameColumnAndRefusesANewRowByKeys
   EXPECT_EQ(rowsAfterKeys, 1);
   EXPECT_TRUE(browsing);
   EXPECT_EQ(Scalar("select count(*) from M_KATEDUSYNONYM"), "1");
+}
+
+// An organisation added under a territory is named in place by typing, stored by Enter, and takes
+// the territory's kind until the user changes it.
+TEST_F(ReferenceKeysTest, OrganisationAddedUnderATerritoryIsNamedInPlaceAndTakesItsKind) {
+  StartShowingList(5);
+  std::string parent, editorShown, kindShown;
+  WhenModal<TSpravForm>([&](TSpravForm* F) {
+    F->PageControl1->SetActivePage(F->TabSheet2);
+    Settle();
+    ASSERT_TRUE(DataModule2->M_DEP->Locate(u"M_VIDDEPID", Variant(3), {}));
+    Settle();
+    parent = Text(DataModule2->M_DEP->FieldByName(u"M_RAYON_DEPID")->AsString());
+    F->DBTreeList->SetFocus();
+    F->AAddDep->Execute();
+    Settle();
+    editorShown = F->DBTreeList->InplaceEditor() && F->DBTreeList->InplaceEditor()->Visible() ? "yes" : "no";
+    SimulateText(u"Отдел кадров");
+    SimulateKeyPress(VK_RETURN);
+    Settle();
+    String caption, value;
+    for (int i = 0; i < F->dxDBInspector1->GetAbsoluteCount(); ++i) {
+      F->dxDBInspector1->GetNodeTexts(F->dxDBInspector1->GetNodeByAbsoluteIndex(i), caption, value);
+      if (Text(caption) == "вид узла") kindShown = Text(value);
+    }
+    F->ACloseSprav->Execute();
+  });
+  MainForm->ASprav->Execute();
+  Settle();
+  EXPECT_EQ(editorShown, "yes");
+  EXPECT_EQ(Scalar("select count(*) from M_RAYON_DEP where SHORTNAME = 'Отдел кадров'"), "1");
+  EXPECT_EQ(Scalar("select PARENT_ID from M_RAYON_DEP where SHORTNAME = 'Отдел кадров'"), parent);
+  EXPECT_EQ(Scalar("select M_VIDDEPID from M_RAYON_DEP where SHORTNAME = 'Отдел кадров'"), "3");
+  EXPECT_EQ(kindShown, Scalar("select NAME from M_VIDDEP where M_VIDDEPID = 3"));
+}
+
+// The ellipsis of an empty contract date starts the date dialog on today; OK stores the day alone.
+TEST_F(ReferenceKeysTest, EmptyContractDateIsFilledFromTheDateDialogWithoutTime) {
+  StartShowingList(5);
+  const std::string collage = Scalar("select M_COLLAGEID from M_COLLAGE order by NAME");
+  Exec("delete from O_COLLAGE_DOGOVOR where M_COLLAGEID = " + collage);
+  Exec("insert into O_COLLAGE_DOGOVOR (M_COLLAGEID, DOGOVOR_NUM, DATEBEGIN) values (" + collage +
+       ", '7/2026', '2026-01-15')");
+  clock->Advance(15 * 3600 * 1000);  // a quarter past three in the afternoon
+  std::string title, started;
+  WhenModal<TSpravForm>([&](TSpravForm* F) {
+    F->DBGrid4->SetSelectedField(DataModule2->O_COLLAGE_DOGOVOR->FieldByName(u"DATEFINISH"));
+    WhenModal<TDateDlgForm>([&](TDateDlgForm* D) {
+      title = Text(D->Caption());
+      started = Text(DateToStr(D->DateTimePicker1->Date()));
+      D->OKBtn->Click();
+    });
+    F->DBGrid4EditButtonClick(F->DBGrid4);
+    Settle();
+    DataModule2->O_COLLAGE_DOGOVOR->Post();
+    F->ACloseSprav->Execute();
+  });
+  MainForm->ASprav->Execute();
+  Settle();
+  EXPECT_EQ(title, "Укажите дату");
+  EXPECT_EQ(started, "10.12.2026");
+  EXPECT_EQ(DateDlgForm, nullptr);
+  EXPECT_EQ(Scalar(("select DATEFINISH from O_COLLAGE_DOGOVOR where M_COLLAGEID = " + collage).c_str()),
+            "10.12.2026");
 }
 
 // Enter on a row of the list chooses it as OK does; Esc there cancels.
