@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/DateDlg.h"
+#include "app/PeopleDlg.h"
 #include "app/ReferenceDlg.h"
 #include "app/ShowSynonym.h"
 #include "app/SpravForm.h"
@@ -200,6 +201,35 @@ TEST_F(ReferenceKeysTest, EnterAndEscInsideTheMatchingDialogsListAnswerTheDialog
     EXPECT_EQ(std::to_string(dlg->SelectedID), second) << "the focused row's key, whatever closed the dialog";
     delete dlg;
   }
+}
+
+// Enter in the person dialog's search box moves its list and leaves the dialog open; Esc then
+// cancels with the card found.
+TEST_F(ReferenceKeysTest, EnterInThePersonDialogsSearchBoxMovesTheListWithoutClosing) {
+  StartShowingList(20);
+  const std::string wanted = Scalar("select FSTNAME from O_PEOPLE order by FSTNAME desc");
+  auto* dlg = NewForm<TPeopleDlg>(nullptr);
+  std::string afterEnter, stillOpen;
+  WhenModal<TPeopleDlg>([&](TPeopleDlg* D) {
+    D->PageControl1->SetActivePage(D->TabSheet1);
+    Settle();
+    ClickAt(D->LabeledEdit4, 5, 5);
+    Settle();
+    SimulateText(Utf8ToString(wanted));
+    SimulateKeyPress(VK_RETURN);
+    Settle();
+    afterEnter = Text(DataModule2->PeopleSeek->FieldByName(u"FSTNAME")->AsString());
+    stillOpen = D->Visible() && D->ModalResult() == mrNone ? "open" : "closed";
+    SimulateKeyPress(VK_ESCAPE);
+    Settle();
+  });
+  const TModalResult result = dlg->ShowModal();
+  EXPECT_EQ(Text(dlg->Caption()), "Выбор");
+  EXPECT_EQ(afterEnter, wanted);
+  EXPECT_EQ(stillOpen, "open");
+  EXPECT_EQ(result, mrCancel);
+  EXPECT_EQ(Text(DataModule2->PeopleSeek->FieldByName(u"FSTNAME")->AsString()), wanted);
+  delete dlg;
 }
 
 }  // namespace
