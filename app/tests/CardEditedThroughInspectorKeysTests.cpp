@@ -170,4 +170,51 @@ TEST_F(CardKeysTest, NewCardTypedInTheInspectorIsFocusedInTheSortedList) {
   EXPECT_TRUE(Ordered(MainForm->dxDBGrid1FSTNAME, -1)) << GridColumn(MainForm->dxDBGrid1FSTNAME);
 }
 
+// A place of work chosen in the card's lookup tree by keys is stored with the card, and the two bold
+// texts follow the node chosen as the calculated fields give them.
+TEST_F(CardKeysTest, PlaceOfWorkChosenByKeysIsStoredAndItsTextsFollow) {
+  StartShowingList(10);
+  const std::string id = GridCell(0, MainForm->dxDBGrid1O_PEOPLEID);
+  const std::string before = Scalar(("select M_RAYON_DEPID from O_PEOPLE where O_PEOPLEID = " + id).c_str());
+  std::string dropped, chosen, location, body, calcLocation, calcBody;
+  WhenModal<TTrenvikForm>([&](TTrenvikForm* F) {
+    F->PeopleEdit->Execute();
+    Settle();
+    ClickAt(F->dxDBLookupTreeView1, 10, F->dxDBLookupTreeView1->Height() / 2);
+    Settle();
+    SimulateKeyPress(VK_DOWN, 4);
+    Settle();
+    dropped = F->dxDBLookupTreeView1->DroppedDown() ? "dropped" : "closed";
+    SimulateKeyPress(VK_DOWN);
+    SimulateKeyPress(VK_DOWN);
+    SimulateKeyPress(VK_RETURN);
+    Settle();
+    chosen = Text(DataModule2->O_PEOPLE->FieldByName(u"M_RAYON_DEPID")->AsString());
+    F->PeoplePost->Execute();
+    Settle();
+    location = Text(F->DBText1->Caption());
+    body = Text(F->DBText2->Caption());
+    calcLocation = Text(DataModule2->O_PEOPLE->FieldByName(u"R_NAME")->AsString());
+    calcBody = Text(DataModule2->O_PEOPLE->FieldByName(u"D_NAME")->AsString());
+    F->ACloseEduForm->Execute();
+  });
+  MainForm->AViewEdu->Execute();
+  Settle();
+  EXPECT_EQ(dropped, "dropped");
+  EXPECT_NE(chosen, before);
+  EXPECT_EQ(Scalar(("select M_RAYON_DEPID from O_PEOPLE where O_PEOPLEID = " + id).c_str()), chosen);
+  const std::string kind =
+      Scalar(("select M_VIDDEPID from M_RAYON_DEP where M_RAYON_DEPID = " + chosen).c_str());
+  const std::string name =
+      Scalar(("select SHORTNAME from M_RAYON_DEP where M_RAYON_DEPID = " + chosen).c_str());
+  EXPECT_EQ(location, calcLocation);
+  EXPECT_EQ(body, calcBody);
+  if (kind == "1" || kind == "2") {
+    EXPECT_EQ(body, name);
+  } else if (kind == "3") {
+    EXPECT_EQ(body, "");
+    EXPECT_NE(location.find(name), std::string::npos) << location;
+  }
+}
+
 }  // namespace

@@ -346,4 +346,27 @@ TEST_F(PeopleListFeaturesTest, TrainingSectionBoxCycledBySpaceRestylesItsCaption
   EXPECT_EQ(seen, (std::vector<std::string>{"2bsv", "1bveE", "0", "2bsv"}));
 }
 
+// Ё and ё are one letter in two cases: a search typed in lower case finds the capital, with and
+// without a column filter (whose search walks the shown rows).
+TEST_F(PeopleListFeaturesTest, SearchTypedInLowerCaseFindsASurnameBeginningWithYo) {
+  StartShowingList(20);
+  Exec(
+      "insert into O_PEOPLE (FSTNAME, SECNAME, LASTNAME, M_RAYON_DEPID) values ('Ёлкина', 'Анна', "
+      "'Ивановна', 0)");
+  MainForm->ARefresh->Execute();
+  Settle();
+  for (bool filtered : {false, true}) {
+    SCOPED_TRACE(filtered);
+    if (filtered)
+      Grid()->Filter()->SetColumnValue(static_cast<TdxDBTreeListColumn*>(MainForm->dxDBGrid1SECNAME),
+                                       Variant(String(u"Анна")), u"Анна");
+    Settle();
+    Search(u"ёлк");
+    EXPECT_EQ(MainForm->Edit1->Font()->Color(), clLime);
+    EXPECT_EQ(FocusedCell(MainForm->dxDBGrid1FSTNAME), "Ёлкина");
+    EXPECT_EQ(Text(DataModule2->OPEOPLE_LIST->FieldByName(u"FSTNAME")->AsString()), "Ёлкина");
+    ClickRow(Grid()->GetAbsoluteIndex(Grid()->TopVisibleNode()));
+  }
+}
+
 }  // namespace
