@@ -217,4 +217,43 @@ TEST_F(CardKeysTest, PlaceOfWorkChosenByKeysIsStoredAndItsTextsFollow) {
   }
 }
 
+// A training record's end date and note typed into the training inspector and saved: the grid above
+// shows the new date, the database holds both.
+TEST_F(CardKeysTest, TrainingRecordEditedByKeysInItsInspectorIsStoredAndShownInTheGrid) {
+  StartShowingList(20);
+  const std::string id = Scalar("select min(O_PEOPLEID) from O_EDU");
+  ASSERT_TRUE(DataModule2->OPEOPLE_LIST->Locate(u"O_PEOPLEID", Variant(std::stoi(id)), {}));
+  Settle();
+  std::string edu, gridDate;
+  WhenModal<TTrenvikForm>([&](TTrenvikForm* F) {
+    F->PageControl1->SetActivePage(F->TabSheet2);
+    Settle();
+    edu = Text(DataModule2->O_EDU->FieldByName(u"O_EDUID")->AsString());
+    F->EduEdit->Execute();
+    Settle();
+    ClickValue(F->dxDBInspector1, "DATEFINISH");
+    SimulateKeyPress(VK_F2);
+    SimulateKeyPress('A', 2);
+    SimulateText(u"01.02.2024");
+    SimulateKeyPress(VK_RETURN);
+    Settle();
+    ClickValue(F->dxDBInspector1, "NOTE");
+    SimulateText(u"с отличием");
+    SimulateKeyPress(VK_RETURN);
+    Settle();
+    F->EduPost->Execute();
+    Settle();
+    TdxTreeListNode* node = F->dxDBGrid1->FocusedNode();
+    gridDate = node ? Text(F->dxDBGrid1->GetCellText(node, F->dxDBGrid1->FindColumnByFieldName(u"DATEFINISH")->Index()))
+                    : "<none>";
+    F->ACloseEduForm->Execute();
+  });
+  MainForm->AViewEdu->Execute();
+  Settle();
+  ASSERT_NE(edu, "");
+  EXPECT_EQ(Scalar(("select DATEFINISH from O_EDU where O_EDUID = " + edu).c_str()), "01.02.2024");
+  EXPECT_EQ(Scalar(("select NOTE from O_EDU where O_EDUID = " + edu).c_str()), "с отличием");
+  EXPECT_EQ(gridDate, "01.02.2024");
+}
+
 }  // namespace

@@ -170,6 +170,50 @@ TEST_F(ReferenceKeysTest, EmptyContractDateIsFilledFromTheDateDialogWithoutTime)
             "10.12.2026");
 }
 
+// Yes to the organisation's question deletes the node from the database and the tree; the tree
+// then stands on a node whose commands match its kind.
+TEST_F(ReferenceKeysTest, OrganisationDeleteAnsweredYesRemovesItFromTheTree) {
+  StartShowingList(5);
+  const std::string org = Scalar(
+      "select min(d.M_RAYON_DEPID) from M_RAYON_DEP d where d.M_VIDDEPID in (1, 2) and not exists (select * from "
+      "O_PEOPLE p where p.M_RAYON_DEPID = d.M_RAYON_DEPID) and not exists (select * from M_RAYON_DEP c where "
+      "c.PARENT_ID = d.M_RAYON_DEPID)");
+  ASSERT_NE(org, "");
+  std::vector<TShownBox> asked;
+  int nodesBefore = 0, nodesAfter = 0;
+  std::string commandsFollow;
+  WhenModal<TSpravForm>([&](TSpravForm* F) {
+    F->PageControl1->SetActivePage(F->TabSheet2);
+    Settle();
+    ASSERT_TRUE(DataModule2->M_DEP->Locate(u"M_RAYON_DEPID", Variant(std::stoi(org)), {}));
+    Settle();
+    nodesBefore = DataModule2->M_DEP->RecordCount();
+    SetMessageBoxHook([&asked](const String& Text, const String& Caption, UINT Type) {
+      asked.push_back({StringToUtf8(Text), StringToUtf8(Caption), Type});
+      return IDYES;
+    });
+    F->ADelDep->Execute();
+    Settle();
+    nodesAfter = DataModule2->M_DEP->RecordCount();
+    const int kind = DataModule2->M_DEP->FieldByName(u"M_VIDDEPID")->AsInteger();
+    if (kind == 3)
+      commandsFollow = F->ADelTerritory->Enabled() && !F->ADelDep->Enabled() ? "yes" : "no";
+    else if (kind == 1 || kind == 2)
+      commandsFollow = !F->ADelTerritory->Enabled() && F->ADelDep->Enabled() ? "yes" : "no";
+    else
+      commandsFollow = "yes";
+    F->ACloseSprav->Execute();
+  });
+  MainForm->ASprav->Execute();
+  Settle();
+  ASSERT_EQ(asked.size(), 1u) << "one question, no second one from the tree";
+  EXPECT_EQ(asked[0].Text.find("Вы действительно хотите удалить организацию \""), 0u) << asked[0].Text;
+  EXPECT_EQ(asked[0].Caption, "Внимание");
+  EXPECT_EQ(Scalar(("select count(*) from M_RAYON_DEP where M_RAYON_DEPID = " + org).c_str()), "0");
+  EXPECT_EQ(nodesAfter, nodesBefore - 1);
+  EXPECT_EQ(commandsFollow, "yes");
+}
+
 // Enter on a row of the list chooses it as OK does; Esc there cancels.
 TEST_F(ReferenceKeysTest, EnterAndEscInsideTheMatchingDialogsListAnswerTheDialog) {
   StartShowingList(10);
