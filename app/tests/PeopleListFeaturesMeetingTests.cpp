@@ -369,4 +369,40 @@ TEST_F(PeopleListFeaturesTest, SearchTypedInLowerCaseFindsASurnameBeginningWithY
   }
 }
 
+// A delete on a column-filtered list: the row the list then stands on is one the grid shows, so
+// a second delete takes the row the user sees focused.
+TEST_F(PeopleListFeaturesTest, DeleteOnAColumnFilteredListLeavesTheListOnAShownRow) {
+  StartShowingList(20);
+  for (const char* surname : {"Аавин", "Мамаев", "Яшин"})
+    Exec(std::string("insert into O_PEOPLE (FSTNAME, SECNAME, LASTNAME, M_RAYON_DEPID) values ('") + surname +
+         "', 'Филимон', 'Ильич', 0)");
+  MainForm->ARefresh->Execute();
+  Settle();
+  Grid()->Filter()->SetColumnValue(static_cast<TdxDBTreeListColumn*>(MainForm->dxDBGrid1SECNAME),
+                                   Variant(String(u"Филимон")), u"Филимон");
+  Settle();
+  ASSERT_EQ(GridColumn(MainForm->dxDBGrid1FSTNAME), "Аавин,Мамаев,Яшин");
+  // The navigation buttons go through the rows shown, the list's row with them.
+  std::string walk;
+  for (TAction* a : std::initializer_list<TAction*>{MainForm->DataSetLast1, MainForm->DataSetPrior1,
+                                                    MainForm->DataSetFirst1, MainForm->DataSetNext1}) {
+    a->Execute();
+    Settle();
+    walk += FocusedCell(MainForm->dxDBGrid1FSTNAME) + "/" +
+            Text(DataModule2->OPEOPLE_LIST->FieldByName(u"FSTNAME")->AsString()) + ";";
+  }
+  EXPECT_EQ(walk, "Яшин/Яшин;Мамаев/Мамаев;Аавин/Аавин;Мамаев/Мамаев;");
+  ClickRow(0);
+  SetMessageBoxHook([](const String&, const String&, UINT) { return IDYES; });
+  MainForm->ADelPeople->Execute();
+  Settle();
+  EXPECT_EQ(GridColumn(MainForm->dxDBGrid1FSTNAME), "Мамаев,Яшин");
+  const std::string current = Text(DataModule2->OPEOPLE_LIST->FieldByName(u"FSTNAME")->AsString());
+  EXPECT_EQ(current, FocusedCell(MainForm->dxDBGrid1FSTNAME)) << "the list stands where the grid's focus is";
+  MainForm->ADelPeople->Execute();
+  Settle();
+  EXPECT_EQ(Scalar("select count(*) from O_PEOPLE where SECNAME = 'Филимон'"), "1");
+  EXPECT_EQ(Scalar("select count(*) from O_PEOPLE"), "21") << "only the rows the grid showed were deleted";
+}
+
 }  // namespace
