@@ -5,6 +5,7 @@
 
 #include "app/DateDlg.h"
 #include "app/PeopleDlg.h"
+#include "app/RayonDepDlg.h"
 #include "app/ReferenceDlg.h"
 #include "app/ShowSynonym.h"
 #include "app/SpravForm.h"
@@ -243,6 +244,34 @@ TEST_F(ReferenceKeysTest, EnterAndEscInsideTheMatchingDialogsListAnswerTheDialog
     EXPECT_EQ(buttons, "OK|Отмена|Пропустить");
     EXPECT_EQ(result, c.Result);
     EXPECT_EQ(std::to_string(dlg->SelectedID), second) << "the focused row's key, whatever closed the dialog";
+    delete dlg;
+  }
+}
+
+// The same keys inside the place-of-work dialog's tree, on its association page.
+TEST_F(ReferenceKeysTest, EnterAndEscInsideThePlaceOfWorkTreeAnswerTheDialog) {
+  StartShowingList(5);
+  for (const auto& [key, expected] : {std::pair{VK_RETURN, mrOk}, std::pair{VK_ESCAPE, mrCancel}}) {
+    SCOPED_TRACE(key);
+    auto* dlg = NewForm<TRayonDepDlg>(nullptr);
+    std::string focused;
+    WhenModal<TRayonDepDlg>([&, key = key](TRayonDepDlg* D) {
+      D->PageControl1->SetActivePage(D->TabSheet1);
+      D->PageControl1Change(D->PageControl1);
+      Settle();
+      TdxDBTreeList* tree = D->dxDBTreeList1;
+      RECT r{};
+      tree->GetNodeRect(tree->GetAbsoluteNode(1), r);
+      ClickAt(tree, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+      Settle();
+      SimulateKeyPress(VK_DOWN);
+      Settle();
+      focused = Text(DataModule2->M_RAYON_DEP->FieldByName(u"M_RAYON_DEPID")->AsString());
+      SimulateKeyPress(key);
+      Settle();
+    });
+    EXPECT_EQ(dlg->ShowModal(), expected);
+    EXPECT_EQ(std::to_string(dlg->SelectedID), focused);
     delete dlg;
   }
 }
