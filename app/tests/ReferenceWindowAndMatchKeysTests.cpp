@@ -215,6 +215,42 @@ TEST_F(ReferenceKeysTest, OrganisationDeleteAnsweredYesRemovesItFromTheTree) {
   EXPECT_EQ(commandsFollow, "yes");
 }
 
+// The place-of-work synonyms follow the node clicked in the tree, not the first node of the data
+// set the synonyms hang on.
+TEST_F(ReferenceKeysTest, PlaceSynonymsFollowTheNodeClickedInTheTree) {
+  StartShowingList(5);
+  std::vector<std::string> shown;
+  WhenModal<TSpravForm>([&](TSpravForm* F) {
+    F->PageControl1->SetActivePage(F->TabSheet2);
+    Settle();
+    TdxDBTreeList* tree = F->DBTreeList;
+    const int top = tree->GetAbsoluteIndex(tree->TopVisibleNode());
+    for (int row : {top + 1, top + 3}) {
+      RECT r{};
+      tree->GetNodeRect(tree->GetAbsoluteNode(row), r);
+      ClickAt(tree, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+      Settle();
+      const std::string key = Text(DataModule2->M_DEP->FieldByName(u"M_RAYON_DEPID")->AsString());
+      Exec("insert into M_DEPSYNONYM (M_RAYON_DEPID, LONGNAME) values (" + key + ", 'синоним узла " + key +
+           "')");
+      WhenModal<TShowSynonymForm>([&shown, key](TShowSynonymForm* S) {
+        TdxDBGrid* g = S->dxDBGrid1;
+        std::string rows;
+        for (int i = 0; i < g->GetAbsoluteCount(); ++i)
+          rows += Text(g->GetCellText(g->GetAbsoluteNode(i), g->GetVisibleColumn(0)->Index())) + ";";
+        shown.push_back(rows == "синоним узла " + key + ";" ? "ok" : rows + " for " + key);
+        S->ToolButton1Click(S->ToolButton1);
+      });
+      F->N13Click(F->N13);
+      Settle();
+    }
+    F->ACloseSprav->Execute();
+  });
+  MainForm->ASprav->Execute();
+  Settle();
+  EXPECT_EQ(shown, (std::vector<std::string>{"ok", "ok"}));
+}
+
 // Enter on a row of the list chooses it as OK does; Esc there cancels.
 TEST_F(ReferenceKeysTest, EnterAndEscInsideTheMatchingDialogsListAnswerTheDialog) {
   StartShowingList(10);
