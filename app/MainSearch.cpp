@@ -30,6 +30,8 @@ bool TMainForm::LocateShownSurname(const String& Prefix) {
   for (TdxTreeListNode* node = dxDBGrid1->GetFirstNode(); node; node = node->GetNext()) {
     if (dxDBGrid1->IsGroupNode(node) || !AnsiStartsText(Prefix, node->GetString(surname->Index()))) continue;
     dxDBGrid1->SetFocusedNode(node, dxDBGrid1->GetFocusedColumn(), true);
+    // Focusing the row already focused leaves the dataset where a scroll put it.
+    FollowFocusedRow();
     return true;
   }
   return false;

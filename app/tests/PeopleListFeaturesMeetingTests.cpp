@@ -405,4 +405,42 @@ TEST_F(PeopleListFeaturesTest, DeleteOnAColumnFilteredListLeavesTheListOnAShownR
   EXPECT_EQ(Scalar("select count(*) from O_PEOPLE"), "21") << "only the rows the grid showed were deleted";
 }
 
+// Every column unticked: the list shows no column, yet searching, sorting state and opening the
+// column dialog again keep working, and the columns come back.
+TEST_F(PeopleListFeaturesTest, AllColumnsHiddenAndShownAgainLeaveTheListWorking) {
+  StartShowingList(10);
+  auto tickAll = [this](bool Tick) {
+    WhenModal<TSetColumnsVisibleDlg>([Tick](TSetColumnsVisibleDlg* D) {
+      for (int i = 0; i < D->CheckListBox1->Items()->Count(); ++i) D->CheckListBox1->SetChecked(i, Tick);
+      D->OKBtn->Click();
+    });
+    MainForm->N1Click(MainForm->N1);
+    Settle();
+  };
+  tickAll(false);
+  EXPECT_EQ(Grid()->GetVisibleColumnCount(), 0);
+  MainForm->Repaint();
+  Settle();
+  Search(Utf8ToString(Scalar("select max(FSTNAME) from O_PEOPLE")));
+  EXPECT_EQ(MainForm->Edit1->Font()->Color(), clLime);
+  EXPECT_EQ(Text(DataModule2->OPEOPLE_LIST->FieldByName(u"FSTNAME")->AsString()),
+            Scalar("select max(FSTNAME) from O_PEOPLE"));
+  // A column filter on a hidden column: the search walks the shown rows by the hidden surname.
+  const String first = DataModule2->OPEOPLE_LIST->FieldByName(u"SECNAME")->AsString();
+  const String surname = DataModule2->OPEOPLE_LIST->FieldByName(u"FSTNAME")->AsString();
+  Grid()->Filter()->SetColumnValue(static_cast<TdxDBTreeListColumn*>(MainForm->dxDBGrid1SECNAME),
+                                   Variant(first), first);
+  Settle();
+  DataModule2->OPEOPLE_LIST->First();
+  Settle();
+  Search(surname);
+  EXPECT_EQ(MainForm->Edit1->Font()->Color(), clLime);
+  EXPECT_EQ(DataModule2->OPEOPLE_LIST->FieldByName(u"FSTNAME")->AsString(), surname);
+  Grid()->ClearFilter();
+  Settle();
+  tickAll(true);
+  EXPECT_EQ(Grid()->GetVisibleColumnCount(), 5);
+  EXPECT_EQ(Grid()->GetAbsoluteCount(), 10);
+}
+
 }  // namespace
