@@ -129,9 +129,11 @@ TEST_F(CardKeysTest, NewCardRefusesATrainingRecordUntilItsDataIsStored) {
 // list is still sorted and stands on the new card.
 TEST_F(CardKeysTest, NewCardTypedInTheInspectorIsFocusedInTheSortedList) {
   StartShowingList(10);
-  ClickAt(MainForm->dxDBGrid1, HeaderPoint(MainForm->dxDBGrid1FSTNAME).x, HeaderPoint(MainForm->dxDBGrid1FSTNAME).y);
+  ClickAt(MainForm->dxDBGrid1, HeaderPoint(MainForm->dxDBGrid1FSTNAME).x,
+          HeaderPoint(MainForm->dxDBGrid1FSTNAME).y);
   Settle();
-  ClickAt(MainForm->dxDBGrid1, HeaderPoint(MainForm->dxDBGrid1FSTNAME).x, HeaderPoint(MainForm->dxDBGrid1FSTNAME).y);
+  ClickAt(MainForm->dxDBGrid1, HeaderPoint(MainForm->dxDBGrid1FSTNAME).x,
+          HeaderPoint(MainForm->dxDBGrid1FSTNAME).y);
   Settle();
   ASSERT_EQ(MainForm->dxDBGrid1FSTNAME->Sorted(), csDown);
   std::string category;
@@ -162,7 +164,9 @@ TEST_F(CardKeysTest, NewCardTypedInTheInspectorIsFocusedInTheSortedList) {
   Settle();
   EXPECT_NE(category, "") << "a category was picked by keys";
   EXPECT_EQ(Scalar("select count(*) from O_PEOPLE where FSTNAME = 'Мамин' and SECNAME = 'Ян'"), "1");
-  EXPECT_EQ(Scalar("select count(*) from O_PEOPLE p join M_KAT k on k.M_KATID = p.M_KATID where FSTNAME = 'Мамин'"), "1");
+  EXPECT_EQ(
+      Scalar("select count(*) from O_PEOPLE p join M_KAT k on k.M_KATID = p.M_KATID where FSTNAME = 'Мамин'"),
+      "1");
   EXPECT_EQ(MainForm->dxDBGrid1->GetAbsoluteCount(), 11);
   EXPECT_EQ(FocusedCell(MainForm->dxDBGrid1FSTNAME), "Мамин");
   EXPECT_EQ(Text(DataModule2->OPEOPLE_LIST->FieldByName(u"FSTNAME")->AsString()), "Мамин");
@@ -244,7 +248,8 @@ TEST_F(CardKeysTest, TrainingRecordEditedByKeysInItsInspectorIsStoredAndShownInT
     F->EduPost->Execute();
     Settle();
     TdxTreeListNode* node = F->dxDBGrid1->FocusedNode();
-    gridDate = node ? Text(F->dxDBGrid1->GetCellText(node, F->dxDBGrid1->FindColumnByFieldName(u"DATEFINISH")->Index()))
+    gridDate = node ? Text(F->dxDBGrid1->GetCellText(
+                          node, F->dxDBGrid1->FindColumnByFieldName(u"DATEFINISH")->Index()))
                     : "<none>";
     F->ACloseEduForm->Execute();
   });

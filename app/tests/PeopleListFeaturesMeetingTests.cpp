@@ -298,9 +298,9 @@ TEST_F(PeopleListFeaturesTest, FilterCancelledOnASecondShowingClearsItAndKeepsTh
 
   std::string kept;
   WhenModal<TFilterForm>([&kept](TFilterForm* F) {
-    kept = Text(F->LabeledEdit1->Text()) + "|" + std::to_string(int(TFilterForm::CheckOf(F->dxCheckEdit2))) + "|" +
-           std::to_string(int(TFilterForm::CheckOf(F->dxCheckEdit4))) + "|" + std::to_string(F->ComboBoxEx1->ItemIndex()) +
-           "|" + std::to_string(F->Panel3->Visible());
+    kept = Text(F->LabeledEdit1->Text()) + "|" + std::to_string(int(TFilterForm::CheckOf(F->dxCheckEdit2))) +
+           "|" + std::to_string(int(TFilterForm::CheckOf(F->dxCheckEdit4))) + "|" +
+           std::to_string(F->ComboBoxEx1->ItemIndex()) + "|" + std::to_string(F->Panel3->Visible());
     F->ACancelFilter->Execute();
   });
   MainForm->ASetFilter->Execute();

@@ -176,7 +176,8 @@ TEST_F(ReferenceKeysTest, EmptyContractDateIsFilledFromTheDateDialogWithoutTime)
 TEST_F(ReferenceKeysTest, OrganisationDeleteAnsweredYesRemovesItFromTheTree) {
   StartShowingList(5);
   const std::string org = Scalar(
-      "select min(d.M_RAYON_DEPID) from M_RAYON_DEP d where d.M_VIDDEPID in (1, 2) and not exists (select * from "
+      "select min(d.M_RAYON_DEPID) from M_RAYON_DEP d where d.M_VIDDEPID in (1, 2) and not exists (select * "
+      "from "
       "O_PEOPLE p where p.M_RAYON_DEPID = d.M_RAYON_DEPID) and not exists (select * from M_RAYON_DEP c where "
       "c.PARENT_ID = d.M_RAYON_DEPID)");
   ASSERT_NE(org, "");
