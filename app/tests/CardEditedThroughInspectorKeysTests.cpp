@@ -261,4 +261,36 @@ TEST_F(CardKeysTest, TrainingRecordEditedByKeysInItsInspectorIsStoredAndShownInT
   EXPECT_EQ(gridDate, "01.02.2024");
 }
 
+// A card without training records: its grid's one empty row is nothing to delete, by the button
+// or by the grid's key.
+TEST_F(CardKeysTest, EmptyTrainingListOffersNothingToDelete) {
+  StartShowingList(20);
+  const std::string free = Scalar(
+      "select min(O_PEOPLEID) from O_PEOPLE p where not exists (select * from O_EDU e where e.O_PEOPLEID = "
+      "p.O_PEOPLEID)");
+  ASSERT_TRUE(DataModule2->OPEOPLE_LIST->Locate(u"O_PEOPLEID", Variant(std::stoi(free)), {}));
+  const std::string before = DatabaseDump();
+  bool deleteEnabled = true;
+  WhenModal<TTrenvikForm>([&](TTrenvikForm* F) {
+    F->PageControl1->SetActivePage(F->TabSheet2);
+    Settle();
+    F->EduDelete->Update();
+    deleteEnabled = F->EduDelete->Enabled();
+    F->EduDelete->Execute();
+    Settle();
+    RECT r{};
+    F->dxDBGrid1->GetNodeRect(F->dxDBGrid1->GetAbsoluteNode(0), r);
+    ClickAt(F->dxDBGrid1, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    Settle();
+    SimulateKeyPress(VK_DELETE, 2);
+    Settle();
+    F->ACloseEduForm->Execute();
+  });
+  MainForm->AViewEdu->Execute();
+  Settle();
+  EXPECT_FALSE(deleteEnabled);
+  EXPECT_TRUE(boxes.empty()) << boxes[0].Text;
+  EXPECT_EQ(DatabaseDump(), before);
+}
+
 }  // namespace
