@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/AppPaths.h"
@@ -122,6 +123,52 @@ void TMainForm::BindListActions() {
   for (TDataSetAction* a :
        std::initializer_list<TDataSetAction*>{DataSetFirst1, DataSetPrior1, DataSetNext1, DataSetLast1})
     a->SetDataSource(source);
+  // A column filter leaves the rows it hides in the dataset: the buttons go through the rows shown.
+  DataSetFirst1->OnExecute = [this](TObject*) { MoveInShownRows(TListMove::First); };
+  DataSetPrior1->OnExecute = [this](TObject*) { MoveInShownRows(TListMove::Prior); };
+  DataSetNext1->OnExecute = [this](TObject*) { MoveInShownRows(TListMove::Next); };
+  DataSetLast1->OnExecute = [this](TObject*) { MoveInShownRows(TListMove::Last); };
+}
+
+void TMainForm::MoveInShownRows(TListMove Move) {
+  TDataSet* list = DataModule2->OPEOPLE_LIST;
+  if (!dxDBGrid1->IsFiltered()) {
+    switch (Move) {
+      case TListMove::First:
+        list->First();
+        break;
+      case TListMove::Prior:
+        list->Prior();
+        break;
+      case TListMove::Next:
+        list->Next();
+        break;
+      case TListMove::Last:
+        list->Last();
+        break;
+    }
+    return;
+  }
+  const int count = dxDBGrid1->GetAbsoluteCount();
+  if (count == 0) return;
+  const int at = dxDBGrid1->GetFocusedAbsoluteIndex();
+  int to = at;
+  switch (Move) {
+    case TListMove::First:
+      to = 0;
+      break;
+    case TListMove::Prior:
+      to = std::max(at - 1, 0);
+      break;
+    case TListMove::Next:
+      to = std::min(at + 1, count - 1);
+      break;
+    case TListMove::Last:
+      to = count - 1;
+      break;
+  }
+  dxDBGrid1->SetFocusedAbsoluteIndex(to);
+  FollowFocusedRow();
 }
 
 void TMainForm::Timer1Timer(TObject*) {

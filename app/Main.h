@@ -13,6 +13,9 @@
 #include "platform/forms/StdCtrls.h"
 #include "platform/forms/Timers.h"
 
+// Where the list's navigation buttons go.
+enum class TListMove { First, Prior, Next, Last };
+
 class TMainForm : public TForm {
   TRENVIK_CLASS(TMainForm, TForm);
 
@@ -119,6 +122,12 @@ class TMainForm : public TForm {
   void KeepListSort();
   // The list reopened on Statement; Filtered shows the indicator and enables removing.
   void OpenPeopleList(const String& Statement, bool Filtered);
+  // The list's navigation through the rows the grid shows.
+  void MoveInShownRows(TListMove Move);
+  // The list's dataset moved to the row the grid shows focused, where a column filter let them part.
+  void FollowFocusedRow();
+  // The first shown row whose surname begins with Prefix focused; false when none does.
+  bool LocateShownSurname(const String& Prefix);
   // A row dropped on another merges the dragged card into the card dropped on.
   void BindMergeDrag();
 

@@ -50,6 +50,7 @@ void TMainForm::AViewEduExecute(TObject*) {
     TrenvikForm = nullptr;
     DataModule2->O_EDU->Close();
   });
+  FollowFocusedRow();
   const Variant person = DataModule2->OPEOPLE_LIST->FieldByName(u"O_PEOPLEID")->Value();
   OpenForPerson(DataModule2->O_PEOPLE, person);
   OpenForPerson(DataModule2->O_EDU, person);

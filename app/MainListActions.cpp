@@ -3,6 +3,7 @@
 #include "app/DataModule.h"
 #include "app/Main.h"
 #include "app/SetColumnsVisible.h"
+#include "platform/rtl/NumberText.h"
 #include "platform/win/Windows.h"
 
 void TMainForm::AExitExecute(TObject*) { Close(); }
@@ -21,10 +22,27 @@ void TMainForm::AAddPeopleExecute(TObject*) {
   DataModule2->OPEOPLE_LIST->Locate(u"O_PEOPLEID", Variant(stored), TLocateOptions{});
 }
 
+// A column filter keeps the rows it hides in the dataset, and a delete or a scroll can leave the
+// dataset on one of them while the grid's focus stays on a shown row: the card, the delete and the
+// merge must take the row the user sees.
+void TMainForm::FollowFocusedRow() {
+  TDataSet* list = DataModule2->OPEOPLE_LIST;
+  if (!dxDBGrid1->IsFiltered() || !list->Active() || list->State() != dsBrowse) return;
+  TdxTreeListNode* node = dxDBGrid1->FocusedNode();
+  TdxDBTreeListColumn* key = dxDBGrid1->FindColumnByFieldName(u"O_PEOPLEID");
+  if (!node || !key || dxDBGrid1->IsGroupNode(node)) return;
+  const String shown = node->GetString(key->Index());
+  int id = 0;
+  if (!TryStrToInt(shown, id) || list->FieldByName(u"O_PEOPLEID")->AsString() == shown) return;
+  list->Locate(u"O_PEOPLEID", Variant(id), TLocateOptions{});
+}
+
 void TMainForm::ADelPeopleExecute(TObject*) {
+  FollowFocusedRow();
   if (Application->MessageBox(u"Удалить текущую запись?", u"Вопрос", MB_YESNOCANCEL | MB_ICONQUESTION) ==
       IDYES) {
     DataModule2->OPEOPLE_LIST->Delete();
+    FollowFocusedRow();
     DataModule2->ShowPeopleCount();
   }
 }

@@ -2,6 +2,7 @@
 #include "app/Main.h"
 #include "platform/data/DB.h"
 #include "platform/rtl/ScopeExit.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/win/Windows.h"
 
 void TMainForm::Edit1Enter(TObject*) {
@@ -18,6 +19,22 @@ void TMainForm::Edit1Exit(TObject*) {
 // A click after a search selects the surname searched for, so that the next one replaces it.
 void TMainForm::Edit1Click(TObject*) {
   if (searchDone_) Edit1->SelectAll();
+}
+
+// The first row the grid shows whose surname begins with Prefix, ignoring case, focused. A column
+// filter keeps hidden rows in the dataset, where a locate would find them and make a row nobody sees
+// the one the card, the delete and the merge act on.
+bool TMainForm::LocateShownSurname(const String& Prefix) {
+  TdxDBTreeListColumn* surname = dxDBGrid1->FindColumnByFieldName(u"FSTNAME");
+  if (!surname) return false;
+  for (TdxTreeListNode* node = dxDBGrid1->GetFirstNode(); node; node = node->GetNext()) {
+    if (dxDBGrid1->IsGroupNode(node) || !AnsiStartsText(Prefix, node->GetString(surname->Index()))) continue;
+    dxDBGrid1->SetFocusedNode(node, dxDBGrid1->GetFocusedColumn(), true);
+    // Focusing the row already focused leaves the dataset where a scroll put it.
+    FollowFocusedRow();
+    return true;
+  }
+  return false;
 }
 
 // Enter finds the first surname the box's text begins with, in the list's current order, and shows
@@ -37,8 +54,10 @@ void TMainForm::Edit1KeyDown(TObject*, WORD& Key, TShiftState Shift) {
   if (Key == VK_RETURN && list) {
     Animate1->SetVisible(true);
     Animate1->SetActive(true);
-    const bool found =
-        list->Locate(u"FSTNAME", Variant(Edit1->Text()), TLocateOptions{loCaseInsensitive, loPartialKey});
+    const bool found = dxDBGrid1->IsFiltered()
+                           ? LocateShownSurname(Edit1->Text())
+                           : list->Locate(u"FSTNAME", Variant(Edit1->Text()),
+                                          TLocateOptions{loCaseInsensitive, loPartialKey});
     Edit1->Font()->SetColor(found ? clLime : clRed);
     // The list is in surname order: the row found goes to the top of the view, with the other
     // surnames that begin the same way below it.
