@@ -1,0 +1,212 @@
+// Text typed into edit and combo fields of a shown toolbar, and each way of leaving the field:
+// Enter, Tab, Escape, a click elsewhere with and without the manager saving always; long texts
+// and length limits; stepping through the strings; a read-only combo that must not open.
+#include <gtest/gtest.h>
+
+#include "dx/bars/dxBarCombo.h"
+#include "dx/bars/dxBarComboControl.h"
+#include "dx/bars/tests/ShownToolbarFixture.h"
+
+namespace {
+
+class FieldCommitPathsTest : public ShownToolbarTest {
+ protected:
+  template <class T>
+  T* Field(const String& Caption, const String& Text) {
+    auto* item = AddItem<T>(Caption);
+    item->SetWidth(160);
+    item->SetText(Text);
+    item->OnChange = [this](TObject*) { ++changes; };
+    item->OnCurChange = [this](TObject*) { ++curChanges; };
+    Pump();
+    return item;
+  }
+  TdxBarItemLink* LinkOf(TdxBarItem* Item) const {
+    for (int i = 0; i < bar->ItemLinks()->Count(); ++i)
+      if (bar->ItemLinks()->Items(i)->Item() == Item) return bar->ItemLinks()->Items(i);
+    return nullptr;
+  }
+  void FocusField(TdxBarItem* Item) {
+    ClickAt(Centre(LinkOf(Item)));
+    changes = 0;
+    curChanges = 0;
+  }
+  bool ListShown(TdxBarCombo* Combo) const {
+    return Combo->ListBox()->HandleAllocated() && IsWindowVisible(Combo->ListBox()->Handle());
+  }
+  POINT ButtonOf(TdxBarItem* Item) {
+    TdxBarItemLink* link = LinkOf(Item);
+    auto* control = static_cast<TCustomdxBarComboControl*>(link->Control());
+    return Toolbar()->ClientToScreen(CentreOf(control->ButtonRect()));
+  }
+  int changes = 0;
+  int curChanges = 0;
+};
+
+TEST_F(FieldCommitPathsTest, EachWayOutOfAnEditKeepsOrStoresTheTypedText) {
+  struct {
+    const char* name;
+    bool alwaysSave;
+    std::function<void()> leave;
+    bool stored;
+  } cases[] = {
+      {"enter", false, [this] { Key(VK_RETURN); }, true},
+      {"tab", false, [this] { Key(VK_TAB); }, true},
+      {"escape", false, [this] { Key(VK_ESCAPE); }, false},
+      {"escape, always saving", true, [this] { Key(VK_ESCAPE); }, false},
+      {"click on the form", false,
+       [this] {
+         ClickAt(form->ClientToScreen(POINT{250, 250}));
+       },
+       false},
+      {"click on the form, always saving", true,
+       [this] {
+         ClickAt(form->ClientToScreen(POINT{250, 250}));
+       },
+       true},
+  };
+  auto* edit = Field<TdxBarEdit>(u"Find", u"old");
+  Field<TdxBarEdit>(u"Next", u"");
+  for (const auto& c : cases) {
+    manager->SetAlwaysSaveText(c.alwaysSave);
+    edit->SetText(u"old");
+    FocusField(edit);
+    Type(u"new");
+    EXPECT_EQ(curChanges, 3) << c.name;
+    EXPECT_EQ(changes, 0) << c.name;
+    c.leave();
+    EXPECT_EQ(edit->Text(), c.stored ? u"new" : u"old") << c.name;
+    EXPECT_EQ(changes, c.stored ? 1 : 0) << c.name;
+    Key(VK_ESCAPE);
+    ClickAt(form->ClientToScreen(POINT{250, 250}));
+  }
+  EXPECT_TRUE(exceptions.empty());
+}
+
+TEST_F(FieldCommitPathsTest, LongTextIsStoredWholeAndALimitCutsWhatIsTyped) {
+  auto* edit = Field<TdxBarEdit>(u"Note", u"");
+  String longText;
+  for (int i = 0; i < 600; ++i) longText += static_cast<char16_t>(u'a' + i % 26);
+  FocusField(edit);
+  Type(longText);
+  Key(VK_RETURN);
+  EXPECT_EQ(edit->Text().size(), longText.size());
+  EXPECT_EQ(edit->Text(), longText);
+
+  edit->SetMaxLength(5);
+  Pump();
+  edit->SetText(u"");
+  FocusField(edit);
+  Type(u"1234567");
+  Key(VK_RETURN);
+  EXPECT_EQ(edit->Text(), u"12345");
+}
+
+TEST_F(FieldCommitPathsTest, ComboStepsThroughItsStringsAndEnterTakesTheShownOne) {
+  auto* combo = Field<TdxBarCombo>(u"Size", u"");
+  for (const char16_t* s : {u"Small", u"Medium", u"Large"}) combo->Items()->Add(s);
+  combo->SetItemIndex(0);
+  changes = 0;
+  FocusField(combo);
+  Key(VK_DOWN);
+  Key(VK_DOWN);
+  Key(VK_DOWN);  // already the last: stays
+  EXPECT_FALSE(ListShown(combo));
+  EXPECT_EQ(combo->ItemIndex(), 0);
+  Key(VK_RETURN);
+  EXPECT_EQ(combo->ItemIndex(), 2);
+  EXPECT_EQ(combo->Text(), u"Large");
+  EXPECT_EQ(changes, 1);
+
+  FocusField(combo);
+  Key(VK_UP);
+  Key(VK_ESCAPE);
+  EXPECT_EQ(combo->ItemIndex(), 2);
+  EXPECT_EQ(combo->Text(), u"Large");
+  EXPECT_TRUE(exceptions.empty());
+}
+
+TEST_F(FieldCommitPathsTest, ReadOnlyComboNeverOpensItsList) {
+  auto* combo = Field<TdxBarCombo>(u"Mode", u"");
+  for (const char16_t* s : {u"Fast", u"Slow"}) combo->Items()->Add(s);
+  int dropDowns = 0;
+  combo->OnDropDown = [&](TObject*) { ++dropDowns; };
+
+  ClickAt(ButtonOf(combo));
+  EXPECT_TRUE(ListShown(combo));
+  ClickAt(ButtonOf(combo));
+  EXPECT_FALSE(ListShown(combo));
+  EXPECT_EQ(dropDowns, 1);
+  Key(VK_ESCAPE);
+  ClickAt(form->ClientToScreen(POINT{250, 250}));
+
+  combo->SetReadOnly(true);
+  dropDowns = 0;
+  ClickAt(ButtonOf(combo));
+  EXPECT_FALSE(ListShown(combo));
+  FocusField(combo);
+  Key(VK_F4);
+  EXPECT_FALSE(ListShown(combo));
+  Key(VK_DOWN, 4);
+  EXPECT_FALSE(ListShown(combo));
+  EXPECT_EQ(dropDowns, 0);
+  Type(u"x");
+  Key(VK_RETURN);
+  EXPECT_EQ(combo->Text(), u"");
+  EXPECT_TRUE(exceptions.empty());
+}
+
+TEST_F(FieldCommitPathsTest, WidthAndCaptionChangedOnAShownBarResizeOnlyTheLinksWithoutTheirOwnWidth) {
+  // Narrow enough for both links to stay on the bar.
+  auto* edit = Field<TdxBarEdit>(u"Find", u"");
+  edit->SetWidth(100);
+  TdxBarItemLink* own = LinkOf(edit);
+  TdxBarItemLink* shared = bar->ItemLinks()->Add();
+  shared->SetItem(edit);
+  Pump();
+  own->SetUserWidth(60);
+  Pump();
+  auto width = [](TdxBarItemLink* L) { return L->ItemRect().right - L->ItemRect().left; };
+  const int ownBefore = width(own);
+  EXPECT_EQ(width(shared), 100);
+
+  edit->SetWidth(130);
+  Pump();
+  EXPECT_EQ(width(shared), 130);
+  EXPECT_EQ(width(own), ownBefore);
+
+  edit->SetShowCaption(true);
+  Pump();
+  EXPECT_GT(width(shared), 130);
+  EXPECT_GT(width(own), ownBefore);
+  EXPECT_EQ(width(shared) - 130, width(own) - 60);
+
+  // The link dropping its own width takes the item's again.
+  own->SetUserDefine(TdxBarUserDefines{});
+  Pump();
+  EXPECT_EQ(width(own), width(shared));
+}
+
+TEST_F(FieldCommitPathsTest, ComboWithoutEditorOpensFromAnywhereOnItsField) {
+  auto* combo = Field<TdxBarCombo>(u"Zoom", u"");
+  for (const char16_t* s : {u"50%", u"100%", u"200%"}) combo->Items()->Add(s);
+  combo->SetItemIndex(1);
+  combo->SetShowEditor(false);
+  Pump();
+  TdxBarItemLink* link = LinkOf(combo);
+  auto* control = static_cast<TCustomdxBarComboControl*>(link->Control());
+  RECT field = control->EditRect();
+  POINT left = Toolbar()->ClientToScreen(POINT{field.left + 3, (field.top + field.bottom) / 2});
+  ClickAt(left);
+  EXPECT_TRUE(ListShown(combo));
+  // Typing does not change the text of a field without an editor.
+  Type(u"x");
+  Key(VK_ESCAPE);
+  EXPECT_FALSE(ListShown(combo));
+  Key(VK_RETURN);
+  EXPECT_EQ(combo->Text(), u"100%");
+  EXPECT_EQ(combo->ItemIndex(), 1);
+  EXPECT_TRUE(exceptions.empty());
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+// Check buttons of one exclusive group against a button moved between groups, a style switched
+// while down and clicks on the shown toolbar; group separators of links not shown; sub-items nested
+// in each other and through drop-down menus, and what list and detaching indexes follow.
+#include <gtest/gtest.h>
+
+#include "dx/bars/dxBarContainerItem.h"
+#include "dx/bars/dxBarPopupMenu.h"
+#include "dx/bars/dxBarSubItem.h"
+#include "dx/bars/tests/ShownToolbarFixture.h"
+
+namespace {
+
+class GroupsAndNestingTest : public ShownToolbarTest {
+ protected:
+  TdxBarButton* Check(const String& Caption, int Group) {
+    auto* button = AddItem<TdxBarButton>(Caption);
+    button->SetButtonStyle(bsChecked);
+    button->SetGroupIndex(Group);
+    return button;
+  }
+};
+
+TEST_F(GroupsAndNestingTest, ButtonMovedToAnotherGroupKeepsEachGroupWithOneDown) {
+  TdxBarButton* a1 = Check(u"A1", 1);
+  TdxBarButton* a2 = Check(u"A2", 1);
+  TdxBarButton* b1 = Check(u"B1", 2);
+  TdxBarButton* b2 = Check(u"B2", 2);
+  a1->SetDown(true);
+  b1->SetDown(true);
+
+  // Into a group that already has a button down: this one is let go.
+  a1->SetGroupIndex(2);
+  EXPECT_EQ(a1->GroupIndex(), 2);
+  EXPECT_FALSE(a1->Down());
+  EXPECT_TRUE(b1->Down());
+
+  // The only one down, moved into a group with none down: it stays down there.
+  b2->SetDown(true);
+  EXPECT_FALSE(b1->Down());
+  b2->SetGroupIndex(3);
+  EXPECT_TRUE(b2->Down());
+
+  // Down in the new group now releases the one that was down there, not the old group's.
+  b1->SetDown(true);
+  a2->SetGroupIndex(3);
+  a2->SetDown(true);
+  EXPECT_FALSE(b2->Down());
+  EXPECT_TRUE(b1->Down());
+  EXPECT_TRUE(a2->Down());
+}
+
+TEST_F(GroupsAndNestingTest, AllUpIsSharedByTheGroupAndStyleSwitchReleasesTheLastDown) {
+  TdxBarButton* one = Check(u"One", 4);
+  TdxBarButton* two = Check(u"Two", 4);
+  TdxBarButton* other = Check(u"Other", 5);
+  two->SetDown(true);
+  two->SetDown(false);
+  EXPECT_TRUE(two->Down()) << "the last down button of a group without all-up";
+
+  one->SetAllowAllUp(true);
+  EXPECT_TRUE(two->AllowAllUp());
+  EXPECT_FALSE(other->AllowAllUp());
+  two->SetDown(false);
+  EXPECT_FALSE(two->Down());
+
+  other->SetDown(true);
+  other->SetButtonStyle(bsDefault);
+  EXPECT_FALSE(other->Down());
+  other->SetDown(true);
+  EXPECT_FALSE(other->Down());
+  other->SetGroupIndex(7);
+  EXPECT_EQ(other->GroupIndex(), 0);
+}
+
+TEST_F(GroupsAndNestingTest, ClicksOnTheToolbarMoveTheDownButtonAndNeverReleaseTheLast) {
+  TdxBarButton* left = Check(u"Left", 1);
+  TdxBarButton* right = Check(u"Right", 1);
+  int clicks = 0;
+  left->OnClick = [&](TObject*) { ++clicks; };
+  TdxBarItemLink* leftLink = bar->ItemLinks()->Items(0);
+  TdxBarItemLink* rightLink = bar->ItemLinks()->Items(1);
+
+  ClickAt(Centre(leftLink));
+  EXPECT_TRUE(left->Down());
+  ClickAt(Centre(leftLink));
+  EXPECT_TRUE(left->Down());
+  EXPECT_EQ(clicks, 2);
+  ClickAt(Centre(rightLink));
+  EXPECT_TRUE(right->Down());
+  EXPECT_FALSE(left->Down());
+  EXPECT_TRUE(exceptions.empty());
+}
+
+TEST_F(GroupsAndNestingTest, HiddenLinksSeparatorPassesToTheNextShownLink) {
+  AddItem<TdxBarButton>(u"First");
+  AddItem<TdxBarButton>(u"Second");
+  AddItem<TdxBarButton>(u"Third");
+  TdxBarItemLinks* links = bar->ItemLinks();
+  links->Items(1)->SetBeginGroup(true);
+  EXPECT_TRUE(links->Items(1)->BeginGroup());
+  EXPECT_FALSE(links->Items(2)->BeginGroup());
+
+  links->Items(1)->SetVisible(false);
+  Pump();
+  EXPECT_TRUE(links->Items(2)->BeginGroup());
+
+  // The first shown link never starts a group, even when the hidden first one did.
+  links->Items(1)->SetVisible(true);
+  links->Items(0)->SetBeginGroup(true);
+  links->Items(0)->SetVisible(false);
+  Pump();
+  EXPECT_EQ(links->Items(1)->VisibleIndex(), 0);
+  EXPECT_FALSE(links->Items(1)->BeginGroup());
+  EXPECT_FALSE(links->Items(2)->BeginGroup());
+  // A link that is not shown reports its own flag.
+  EXPECT_TRUE(links->Items(0)->BeginGroup());
+}
+
+TEST_F(GroupsAndNestingTest, NoSubItemEndsUpInsideItselfThroughMenusOrDropDownButtons) {
+  auto* outer = AddItem<TdxBarSubItem>(u"Outer");
+  auto* inner = new TdxBarSubItem(form);
+  outer->ItemLinks()->Add()->SetItem(inner);
+  auto* menu = new TdxBarPopupMenu(form);
+  menu->ItemLinks()->Add()->SetItem(outer);
+  auto* opener = new TdxBarButton(form);
+  opener->SetButtonStyle(bsDropDown);
+  opener->SetDropDownMenu(menu);
+  auto* list = new TdxBarListItem(form);
+
+  struct {
+    const char* name;
+    TdxBarSubItem* into;
+    TdxBarItem* item;
+    bool refused;
+  } cases[] = {
+      {"itself", inner, inner, true},
+      {"its own opener", inner, outer, true},
+      {"a button whose menu holds it", outer, opener, true},
+      {"a button whose menu holds it two levels up", inner, opener, true},
+      {"a list item", inner, list, false},
+      {"a plain sub-item", inner, new TdxBarSubItem(form), false},
+  };
+  for (const auto& c : cases) {
+    TdxBarItemLinks* links = c.into->ItemLinks();
+    const int before = links->Count();
+    TdxBarItemLink* link = links->Add();
+    if (c.refused) {
+      EXPECT_THROW(link->SetItem(c.item), Exception) << c.name;
+    } else {
+      EXPECT_NO_THROW(link->SetItem(c.item)) << c.name;
+    }
+    bool holds = false;
+    for (int i = 0; i < links->Count(); ++i) holds = holds || links->Items(i)->Item() == c.item;
+    EXPECT_EQ(holds, !c.refused) << c.name;
+    if (c.refused && links->Count() > before) delete links->Items(links->Count() - 1);
+  }
+  // The refused links left nothing behind that a shown menu would trip over.
+  ClickAt(Centre(bar->ItemLinks()->Items(0)));
+  Key(VK_ESCAPE);
+  Key(VK_ESCAPE);
+  EXPECT_TRUE(exceptions.empty());
+}
+
+TEST_F(GroupsAndNestingTest, DataIndexCountsOnlyTheStringsThatAreNotSeparators) {
+  auto* list = new TdxBarListItem(form);
+  EXPECT_EQ(list->DataIndex(), -1);
+  list->SetDataIndex(0);
+  EXPECT_EQ(list->ItemIndex(), -1);
+
+  for (const char16_t* s : {u"a", u"-", u"b", u"c", u"-", u"d"}) list->Items()->Add(s);
+  struct {
+    int itemIndex, dataIndex;
+  } reads[] = {{-1, -1}, {0, 0}, {1, 0}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {6, -1}, {40, -1}};
+  for (const auto& r : reads) {
+    list->SetItemIndex(r.itemIndex);
+    EXPECT_EQ(list->DataIndex(), r.dataIndex) << r.itemIndex;
+  }
+  struct {
+    int dataIndex, itemIndex;
+  } writes[] = {{0, 0}, {1, 2}, {2, 3}, {3, 5}, {4, 6}, {-1, 6}};
+  for (const auto& w : writes) {
+    list->SetDataIndex(w.dataIndex);
+    EXPECT_EQ(list->ItemIndex(), w.itemIndex) << w.dataIndex;
+  }
+}
+
+TEST_F(GroupsAndNestingTest, DetachingBarFollowsTheBarItNamesAsBarsComeAndGo) {
+  auto* sub = AddItem<TdxBarSubItem>(u"Tear");
+  TdxBar* first = manager->Bars()->Add();
+  first->SetCaption(u"First");
+  TdxBar* second = manager->Bars()->Add();
+  second->SetCaption(u"Second");
+  const int count = manager->Bars()->Count();
+
+  for (int outside : {count, -2, 1000}) {
+    sub->SetDetachingBar(count - 1);
+    sub->SetDetachingBar(outside);
+    EXPECT_EQ(sub->DetachingBar(), -1) << outside;
+  }
+  sub->SetDetachingBar(second->Index());
+  delete first;
+  EXPECT_EQ(sub->DetachingBar(), second->Index());
+  delete second;
+  EXPECT_EQ(sub->DetachingBar(), -1);
+  sub->SetDetachingBar(0);
+  EXPECT_EQ(sub->DetachingBar(), 0);
+}
+
+}  // namespace
