@@ -3,8 +3,10 @@
 // and length limits; stepping through the strings; a read-only combo that must not open.
 #include <gtest/gtest.h>
 
+#include "dx/bars/dxBarButtonControl.h"
 #include "dx/bars/dxBarCombo.h"
 #include "dx/bars/dxBarComboControl.h"
+#include "dx/bars/dxBarDropDownListBox.h"
 #include "dx/bars/tests/ShownToolbarFixture.h"
 
 namespace {
@@ -206,6 +208,97 @@ TEST_F(FieldCommitPathsTest, ComboWithoutEditorOpensFromAnywhereOnItsField) {
   Key(VK_RETURN);
   EXPECT_EQ(combo->Text(), u"100%");
   EXPECT_EQ(combo->ItemIndex(), 1);
+  EXPECT_TRUE(exceptions.empty());
+}
+
+TEST_F(FieldCommitPathsTest, BarHiddenOrTurnedWhileTypingEndsTheFieldAndSavesOnlyWhenAsked) {
+  struct {
+    const char* name;
+    bool alwaysSave;
+    bool turn;  // docked on the left, where the field shows as a button
+  } cases[] = {{"hidden", false, false},
+               {"hidden, always saving", true, false},
+               {"turned", false, true},
+               {"turned, always saving", true, true}};
+  auto* edit = Field<TdxBarEdit>(u"Find", u"old");
+  bar->SetRotateWhenVertical(true);
+  for (const auto& c : cases) {
+    manager->SetAlwaysSaveText(c.alwaysSave);
+    edit->SetText(u"old");
+    bar->SetDockingStyle(dsTop);
+    bar->SetVisible(true);
+    Pump();
+    FocusField(edit);
+    Type(u"new");
+    auto* control = static_cast<TdxBarWinControl*>(LinkOf(edit)->Control());
+    ASSERT_TRUE(control->Focused()) << c.name;
+    HWND inner = control->EditHandle();
+    if (c.turn)
+      bar->SetDockingStyle(dsLeft);
+    else
+      bar->SetVisible(false);
+    Pump();
+    EXPECT_EQ(edit->Text(), c.alwaysSave ? u"new" : u"old") << c.name;
+    EXPECT_FALSE(IsWindow(inner) && IsWindowVisible(inner)) << c.name;
+    EXPECT_EQ(edit->FocusedControl(), nullptr) << c.name;
+    if (c.turn) {
+      EXPECT_TRUE(dynamic_cast<TdxBarButtonControl*>(LinkOf(edit)->Control()) != nullptr) << c.name;
+    }
+    // Keys now reach the form, not a field that is gone.
+    Type(u"zz");
+    Key(VK_RETURN);
+    EXPECT_EQ(edit->Text(), c.alwaysSave ? u"new" : u"old") << c.name;
+  }
+  EXPECT_TRUE(exceptions.empty());
+}
+
+TEST_F(FieldCommitPathsTest, ListOfAComboNearTheScreenCornerOpensAboveAndStaysOnScreen) {
+  bar->SetVisible(false);
+  TdxBar* floating = MakeFloatingBar(820, 690, {});
+  auto* combo = AddItem<TdxBarCombo>(floating->ItemLinks(), u"");
+  combo->SetWidth(150);
+  for (int i = 0; i < 8; ++i) combo->Items()->Add(String(u"Entry ") + static_cast<char16_t>(u'A' + i));
+  Pump();
+  TdxBarItemLink* link = floating->ItemLinks()->Items(0);
+  RECT control = ScreenRectOf(link);
+  ASSERT_GT(control.right, 900);
+  auto* comboControl = static_cast<TCustomdxBarComboControl*>(link->Control());
+  POINT button = floating->Control()->ClientToScreen(CentreOf(comboControl->ButtonRect()));
+  ClickAt(button);
+  ASSERT_TRUE(ListShown(combo));
+  RECT list;
+  GetWindowRect(combo->ListBox()->Handle(), &list);
+  EXPECT_LE(list.right, 1024);
+  EXPECT_GE(list.left, 0);
+  EXPECT_LE(list.bottom, control.top);
+  EXPECT_GE(list.top, 0);
+  Key(VK_ESCAPE);
+  EXPECT_FALSE(ListShown(combo));
+
+  // Pressed on the button, dragged onto an entry and released there: that entry is taken.
+  auto entry = [&](int Index) {
+    TdxBarDropDownListBox* box = combo->ListBox();
+    return box->ClientToScreen(CentreOf(box->ItemRect(Index)));
+  };
+  clock->Advance(1000);
+  SimulateMouseDown(TSimButton::Left, button);
+  Pump();
+  ASSERT_TRUE(ListShown(combo));
+  MoveTo(entry(3));
+  SimulateMouseUp(TSimButton::Left, entry(3));
+  Pump();
+  EXPECT_FALSE(ListShown(combo));
+  EXPECT_EQ(combo->ItemIndex(), 3);
+  EXPECT_EQ(combo->Text(), u"Entry D");
+
+  // Hovering an entry and clicking elsewhere takes nothing.
+  ClickAt(button);
+  ASSERT_TRUE(ListShown(combo));
+  MoveTo(entry(6));
+  ClickAt(form->ClientToScreen(POINT{250, 250}));
+  EXPECT_FALSE(ListShown(combo));
+  EXPECT_EQ(combo->ItemIndex(), 3);
+  EXPECT_EQ(combo->Text(), u"Entry D");
   EXPECT_TRUE(exceptions.empty());
 }
 
