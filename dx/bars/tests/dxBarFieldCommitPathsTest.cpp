@@ -302,4 +302,31 @@ TEST_F(FieldCommitPathsTest, ListOfAComboNearTheScreenCornerOpensAboveAndStaysOn
   EXPECT_TRUE(exceptions.empty());
 }
 
+TEST_F(FieldCommitPathsTest, TabCarriesTheTypingOnToTheNextField) {
+  auto* first = Field<TdxBarEdit>(u"From", u"");
+  auto* second = Field<TdxBarEdit>(u"To", u"");
+  auto* combo = Field<TdxBarCombo>(u"By", u"");
+  combo->Items()->Add(u"Road");
+  combo->Items()->Add(u"Rail");
+  // All three on the bar: Tab steps only through the fields that fit.
+  for (TdxBarEdit* field : {first, second, static_cast<TdxBarEdit*>(combo)}) field->SetWidth(100);
+  Pump();
+  FocusField(first);
+  Type(u"Oslo");
+  Key(VK_TAB);
+  EXPECT_EQ(first->Text(), u"Oslo");
+  EXPECT_NE(second->FocusedControl(), nullptr);
+  Type(u"Bergen");
+  Key(VK_TAB);
+  EXPECT_EQ(second->Text(), u"Bergen");
+  EXPECT_NE(combo->FocusedControl(), nullptr);
+  Type(u"rai");
+  Key(VK_RETURN);
+  EXPECT_EQ(combo->Text(), u"rai");
+  EXPECT_EQ(combo->ItemIndex(), -1);
+  EXPECT_EQ(first->Text(), u"Oslo");
+  EXPECT_EQ(second->Text(), u"Bergen");
+  EXPECT_TRUE(exceptions.empty());
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // Check buttons of one exclusive group against a button moved between groups, a style switched
 // while down and clicks on the shown toolbar; group separators of links not shown; sub-items nested
-// in each other and through drop-down menus, and what list and detaching indexes follow.
+// in each other and through drop-down menus, and what list and detaching indexes follow; a bar
+// toggled between its dock and floating by double clicks, and floating bars kept on the screen.
 #include <gtest/gtest.h>
 
 #include "dx/bars/dxBarContainerItem.h"
@@ -204,6 +205,58 @@ TEST_F(GroupsAndNestingTest, DetachingBarFollowsTheBarItNamesAsBarsComeAndGo) {
   EXPECT_EQ(sub->DetachingBar(), -1);
   sub->SetDetachingBar(0);
   EXPECT_EQ(sub->DetachingBar(), 0);
+}
+
+TEST_F(GroupsAndNestingTest, DoubleClicksFloatABarAndDockItBackOnTheSideItLeft) {
+  AddItem<TdxBarButton>(u"One");
+  AddItem<TdxBarButton>(u"Two");
+  bar->SetDockingStyle(dsLeft);
+  Pump();
+  ASSERT_EQ(bar->DockingStyle(), dsLeft);
+  auto doubleClick = [this](POINT P) {
+    clock->Advance(1000);
+    SimulateClick(TSimButton::Left, P);
+    SimulateClick(TSimButton::Left, P);
+    Pump();
+  };
+  RECT window;
+  GetWindowRect(Toolbar()->Handle(), &window);
+  // The grip of a bar docked on the left lies across its top.
+  doubleClick(POINT{(window.left + window.right) / 2, window.top + 4});
+  EXPECT_EQ(bar->DockingStyle(), dsNone);
+  ASSERT_NE(Toolbar(), nullptr);
+  EXPECT_TRUE(IsWindowVisible(Toolbar()->Handle()));
+
+  EXPECT_EQ(bar->DockedDockingStyle(), dsLeft);
+  // The caption of the floating bar, above its client area.
+  POINT origin = Toolbar()->ClientToScreen(POINT{0, 0});
+  doubleClick(POINT{origin.x + 10, origin.y - 8});
+  EXPECT_EQ(bar->DockingStyle(), dsLeft);
+  EXPECT_TRUE(IsWindowVisible(Toolbar()->Handle()));
+  EXPECT_TRUE(exceptions.empty());
+}
+
+TEST_F(GroupsAndNestingTest, FloatingBarMovedOffTheScreenComesBackToItsEdge) {
+  TdxBar* floating = MakeFloatingBar(300, 300, {u"Cut", u"Copy"});
+  HWND window = floating->Control()->Handle();
+  RECT r;
+  GetWindowRect(window, &r);
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  struct {
+    const char* name;
+    POINT to, kept;
+  } cases[] = {{"right", {3000, 300}, {1024 - width, 300}},
+               {"below", {300, 2000}, {300, 768 - height}},
+               {"left", {-2000, 300}, {0, 300}},
+               {"above", {300, -900}, {300, 0}},
+               {"partly off stays", {1000, 300}, {1000, 300}}};
+  for (const auto& c : cases) {
+    SetWindowPos(window, nullptr, c.to.x, c.to.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
+    GetWindowRect(window, &r);
+    EXPECT_EQ(r.left, c.kept.x) << c.name;
+    EXPECT_EQ(r.top, c.kept.y) << c.name;
+  }
 }
 
 }  // namespace
