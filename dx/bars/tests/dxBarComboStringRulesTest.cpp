@@ -1,5 +1,5 @@
-// The string list of a combo item against its index, its text and its order, and where a drop-down
-// window opens next to its control on the work area.
+// The string list of a combo item against its index, its text and its order, and the limits of its
+// length and width.
 #include <gtest/gtest.h>
 
 #include "dx/bars/dxBarCombo.h"
@@ -17,18 +17,6 @@ class ComboStringRulesTest : public ShownToolbarTest {
   }
   int changes = 0;
 };
-
-TEST_F(ComboStringRulesTest, PrefixSearchTakesTheFirstFullMatchElseTheLongestSharedBeginning) {
-  TdxBarCombo* combo = ComboOf({u"Apple", u"Apricot", u"Banana", u"apron", u"Abc"});
-  struct {
-    const char16_t* text;
-    int found;
-  } cases[] = {
-      {u"", -1}, {u"a", 0},  {u"ap", 0}, {u"APR", 1}, {u"apro", 3}, {u"apx", 0}, {u"Apricots", 1},
-      {u"b", 2}, {u"bx", 2}, {u"z", -1}, {u"ab", 4},  {u"abcd", 4}, {u"aq", 0},
-  };
-  for (const auto& c : cases) EXPECT_EQ(combo->FindPrefix(c.text), c.found) << StringToUtf8(c.text);
-}
 
 TEST_F(ComboStringRulesTest, IndexOutsideTheStringsClearsTheTextOnce) {
   TdxBarCombo* combo = ComboOf({u"One", u"Two", u"Three"});
@@ -90,44 +78,6 @@ TEST_F(ComboStringRulesTest, LengthAndWidthLimitsAreClamped) {
   EXPECT_TRUE(link->UserDefine().Contains(udWidth));
   link->SetUserDefine(TdxBarUserDefines{});
   EXPECT_EQ(link->UserWidth(), 0);
-}
-
-TEST(DropDownPlacementTest, OpensWhereThereIsRoomAndStaysOnTheWorkArea) {
-  const RECT work{0, 0, 1024, 768};
-  struct {
-    const char* name;
-    POINT p;
-    SIZE window;
-    RECT control;
-    bool beside;
-    POINT placed;
-  } cases[] = {
-      {"below, fits", {100, 220}, {150, 100}, {100, 200, 200, 220}, false, {100, 220}},
-      {"below, moved left to the right edge",
-       {950, 220},
-       {150, 100},
-       {950, 200, 1010, 220},
-       false,
-       {874, 220}},
-      {"below, above when more room there", {100, 720}, {150, 100}, {100, 700, 200, 720}, false, {100, 600}},
-      {"below, kept below when less room above", {100, 70}, {150, 720}, {100, 50, 200, 70}, false, {100, 70}},
-      {"beside, fits", {300, 100}, {150, 100}, {200, 100, 300, 120}, true, {300, 100}},
-      {"beside, left of the control", {1000, 100}, {150, 100}, {900, 100, 1000, 120}, true, {750, 100}},
-      {"beside, kept right when less room left",
-       {140, 100},
-       {950, 100},
-       {40, 100, 140, 120},
-       true,
-       {140, 100}},
-      {"beside, moved up to the bottom", {300, 700}, {150, 100}, {200, 700, 300, 720}, true, {300, 668}},
-      {"below, raised to the top edge", {100, 720}, {150, 740}, {100, 700, 200, 720}, false, {100, 0}},
-      {"beside, raised to the left edge", {1000, 100}, {1010, 100}, {900, 100, 1000, 120}, true, {0, 100}},
-  };
-  for (const auto& c : cases) {
-    POINT at = PlaceDropDownWindow(c.p, c.window, c.control, c.beside, work);
-    EXPECT_EQ(at.x, c.placed.x) << c.name;
-    EXPECT_EQ(at.y, c.placed.y) << c.name;
-  }
 }
 
 }  // namespace

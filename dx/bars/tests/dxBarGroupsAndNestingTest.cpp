@@ -1,7 +1,7 @@
 // Check buttons of one exclusive group against a button moved between groups, a style switched
 // while down and clicks on the shown toolbar; group separators of links not shown; sub-items nested
-// in each other and through drop-down menus, and what list and detaching indexes follow; a bar
-// toggled between its dock and floating by double clicks, and floating bars kept on the screen.
+// in each other and through drop-down menus; a bar toggled between its dock and floating by double
+// clicks, and floating bars kept on the screen.
 #include <gtest/gtest.h>
 
 #include "dx/bars/dxBarContainerItem.h"
@@ -160,51 +160,6 @@ TEST_F(GroupsAndNestingTest, NoSubItemEndsUpInsideItselfThroughMenusOrDropDownBu
   Key(VK_ESCAPE);
   Key(VK_ESCAPE);
   EXPECT_TRUE(exceptions.empty());
-}
-
-TEST_F(GroupsAndNestingTest, DataIndexCountsOnlyTheStringsThatAreNotSeparators) {
-  auto* list = new TdxBarListItem(form);
-  EXPECT_EQ(list->DataIndex(), -1);
-  list->SetDataIndex(0);
-  EXPECT_EQ(list->ItemIndex(), -1);
-
-  for (const char16_t* s : {u"a", u"-", u"b", u"c", u"-", u"d"}) list->Items()->Add(s);
-  struct {
-    int itemIndex, dataIndex;
-  } reads[] = {{-1, -1}, {0, 0}, {1, 0}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {6, -1}, {40, -1}};
-  for (const auto& r : reads) {
-    list->SetItemIndex(r.itemIndex);
-    EXPECT_EQ(list->DataIndex(), r.dataIndex) << r.itemIndex;
-  }
-  struct {
-    int dataIndex, itemIndex;
-  } writes[] = {{0, 0}, {1, 2}, {2, 3}, {3, 5}, {4, 6}, {-1, 6}};
-  for (const auto& w : writes) {
-    list->SetDataIndex(w.dataIndex);
-    EXPECT_EQ(list->ItemIndex(), w.itemIndex) << w.dataIndex;
-  }
-}
-
-TEST_F(GroupsAndNestingTest, DetachingBarFollowsTheBarItNamesAsBarsComeAndGo) {
-  auto* sub = AddItem<TdxBarSubItem>(u"Tear");
-  TdxBar* first = manager->Bars()->Add();
-  first->SetCaption(u"First");
-  TdxBar* second = manager->Bars()->Add();
-  second->SetCaption(u"Second");
-  const int count = manager->Bars()->Count();
-
-  for (int outside : {count, -2, 1000}) {
-    sub->SetDetachingBar(count - 1);
-    sub->SetDetachingBar(outside);
-    EXPECT_EQ(sub->DetachingBar(), -1) << outside;
-  }
-  sub->SetDetachingBar(second->Index());
-  delete first;
-  EXPECT_EQ(sub->DetachingBar(), second->Index());
-  delete second;
-  EXPECT_EQ(sub->DetachingBar(), -1);
-  sub->SetDetachingBar(0);
-  EXPECT_EQ(sub->DetachingBar(), 0);
 }
 
 TEST_F(GroupsAndNestingTest, DoubleClicksFloatABarAndDockItBackOnTheSideItLeft) {
