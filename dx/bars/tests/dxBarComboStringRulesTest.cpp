@@ -2,6 +2,8 @@
 // length and width.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "dx/bars/dxBarCombo.h"
 #include "dx/bars/tests/ShownToolbarFixture.h"
 
@@ -65,7 +67,12 @@ TEST_F(ComboStringRulesTest, LengthAndWidthLimitsAreClamped) {
   TdxBarCombo* combo = ComboOf({});
   struct {
     int maxLength, storedLength, width, storedWidth;
-  } cases[] = {{5, 5, 10, 20}, {-3, 0, 19, 20}, {0, 0, 20, 20}, {-1, 0, 250, 250}};
+  } cases[] = {{5, 5, 10, 20},
+               {-3, 0, 19, 20},
+               {0, 0, 20, 20},
+               {-1, 0, 250, 250},
+               {INT_MAX, INT_MAX, INT_MAX, 32767},
+               {INT_MIN, 0, INT_MIN, 20}};
   for (const auto& c : cases) {
     combo->SetMaxLength(c.maxLength);
     combo->SetWidth(c.width);
@@ -75,6 +82,8 @@ TEST_F(ComboStringRulesTest, LengthAndWidthLimitsAreClamped) {
   TdxBarItemLink* link = bar->ItemLinks()->Items(0);
   link->SetUserWidth(7);
   EXPECT_EQ(link->UserWidth(), 20);
+  link->SetUserWidth(INT_MAX);
+  EXPECT_EQ(link->UserWidth(), 32767);
   EXPECT_TRUE(link->UserDefine().Contains(udWidth));
   link->SetUserDefine(TdxBarUserDefines{});
   EXPECT_EQ(link->UserWidth(), 0);

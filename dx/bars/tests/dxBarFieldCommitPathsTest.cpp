@@ -3,10 +3,13 @@
 // and length limits; stepping through the strings; a read-only combo that must not open.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "dx/bars/dxBarButtonControl.h"
 #include "dx/bars/dxBarCombo.h"
 #include "dx/bars/dxBarComboControl.h"
 #include "dx/bars/dxBarDropDownListBox.h"
+#include "dx/bars/dxBarSubItem.h"
 #include "dx/bars/tests/ShownToolbarFixture.h"
 
 namespace {
@@ -326,6 +329,74 @@ TEST_F(FieldCommitPathsTest, TabCarriesTheTypingOnToTheNextField) {
   EXPECT_EQ(combo->ItemIndex(), -1);
   EXPECT_EQ(first->Text(), u"Oslo");
   EXPECT_EQ(second->Text(), u"Bergen");
+  EXPECT_TRUE(exceptions.empty());
+}
+
+TEST_F(FieldCommitPathsTest, SizesAtTheLargestIntegersLayOutAndOpenWithoutOverflow) {
+  struct {
+    const char* name;
+    std::function<void(TdxBarEdit*, TdxBarCombo*, TdxBarItemLink*)> set;
+  } cases[] = {
+      {"edit width with a caption",
+       [](TdxBarEdit* E, TdxBarCombo*, TdxBarItemLink*) {
+         E->SetShowCaption(true);
+         E->SetWidth(INT_MAX);
+       }},
+      {"link width", [](TdxBarEdit*, TdxBarCombo*, TdxBarItemLink* L) { L->SetUserWidth(INT_MAX); }},
+      {"maximum length", [](TdxBarEdit* E, TdxBarCombo*, TdxBarItemLink*) { E->SetMaxLength(INT_MAX); }},
+      {"row height", [](TdxBarEdit*, TdxBarCombo* C, TdxBarItemLink*) { C->SetItemHeight(INT_MAX); }},
+      {"rows shown", [](TdxBarEdit*, TdxBarCombo* C, TdxBarItemLink*) { C->SetDropDownCount(INT_MAX); }},
+      {"no rows shown", [](TdxBarEdit*, TdxBarCombo* C, TdxBarItemLink*) { C->SetDropDownCount(-1); }},
+      {"list width", [](TdxBarEdit*, TdxBarCombo* C, TdxBarItemLink*) { C->SetDropDownWidth(INT_MAX); }},
+  };
+  for (const auto& c : cases) {
+    bar->ItemLinks()->FreeAll();
+    Pump();
+    auto* edit = Field<TdxBarEdit>(u"Find", u"text");
+    edit->SetWidth(60);
+    auto* combo = Field<TdxBarCombo>(u"Pick", u"");
+    combo->SetWidth(60);
+    for (const char16_t* s : {u"One", u"Two", u"Three"}) combo->Items()->Add(s);
+    Pump();
+    c.set(edit, combo, LinkOf(edit));
+    Pump();
+    RECT window;
+    GetWindowRect(Toolbar()->Handle(), &window);
+    EXPECT_GT(window.right - window.left, 0) << c.name;
+    EXPECT_LT(window.right - window.left, 65536) << c.name;
+    if (LinkOf(combo)->Control()) {
+      ClickAt(ButtonOf(combo));
+      if (ListShown(combo)) {
+        RECT list;
+        GetWindowRect(combo->ListBox()->Handle(), &list);
+        EXPECT_GT(list.bottom, list.top) << c.name;
+        Key(VK_DOWN);
+        Key(VK_RETURN);
+      }
+      ClickAt(form->ClientToScreen(POINT{250, 250}));
+    }
+    if (LinkOf(edit)->Control()) {
+      FocusField(edit);
+      Type(u"ab");
+      Key(VK_RETURN);
+    }
+    Pump();
+    EXPECT_TRUE(exceptions.empty()) << c.name;
+    exceptions.clear();
+  }
+}
+
+TEST_F(FieldCommitPathsTest, MenuWithTheWidestSideStripOpensAndCloses) {
+  auto* sub = AddItem<TdxBarSubItem>(u"More");
+  auto* inner = new TdxBarButton(form);
+  inner->SetCaption(u"Inside");
+  sub->ItemLinks()->Add()->SetItem(inner);
+  sub->SetBarSize(INT_MAX);
+  EXPECT_EQ(sub->BarSize(), 32767);
+  ClickAt(Centre(LinkOf(sub)));
+  Key(VK_DOWN);
+  Key(VK_ESCAPE);
+  Key(VK_ESCAPE);
   EXPECT_TRUE(exceptions.empty());
 }
 

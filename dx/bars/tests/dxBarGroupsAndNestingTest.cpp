@@ -4,6 +4,8 @@
 // clicks, and floating bars kept on the screen.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "dx/bars/dxBarContainerItem.h"
 #include "dx/bars/dxBarPopupMenu.h"
 #include "dx/bars/dxBarSubItem.h"
@@ -212,6 +214,53 @@ TEST_F(GroupsAndNestingTest, FloatingBarMovedOffTheScreenComesBackToItsEdge) {
     EXPECT_EQ(r.left, c.kept.x) << c.name;
     EXPECT_EQ(r.top, c.kept.y) << c.name;
   }
+}
+
+TEST_F(GroupsAndNestingTest, BarPlacesAndSizesAtTheIntegerEdgesEndOnTheScreen) {
+  struct {
+    const char* name;
+    int left, top, width, height;
+  } floats[] = {{"largest", INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+                {"smallest", INT_MIN, INT_MIN, INT_MIN, INT_MIN},
+                {"zero", 0, 0, 0, 0},
+                {"minus one", -1, -1, -1, -1}};
+  for (const auto& f : floats) {
+    TdxBar* floating = manager->Bars()->Add();
+    floating->SetCaption(String(u"Edge ") + Utf8ToString(f.name));
+    AddButton(floating, u"Cut");
+    floating->SetFloatLeft(f.left);
+    floating->SetFloatTop(f.top);
+    floating->SetFloatClientWidth(f.width);
+    floating->SetFloatClientHeight(f.height);
+    floating->SetVisible(true);
+    Pump();
+    ASSERT_NE(floating->Control(), nullptr) << f.name;
+    RECT r;
+    GetWindowRect(floating->Control()->Handle(), &r);
+    EXPECT_TRUE(r.right > 0 && r.left < 1024 && r.bottom > 0 && r.top < 768) << f.name;
+    EXPECT_LT(r.right - r.left, 65536) << f.name;
+    floating->SetVisible(false);
+    Pump();
+  }
+  struct {
+    const char* name;
+    int left, top;
+  } docked[] = {{"largest", INT_MAX, INT_MAX}, {"smallest", INT_MIN, INT_MIN}};
+  for (const auto& d : docked) {
+    AddItem<TdxBarButton>(u"Paste");
+    bar->SetVisible(false);
+    bar->SetDockedLeft(d.left);
+    bar->SetDockedTop(d.top);
+    bar->SetVisible(true);
+    Pump();
+    ASSERT_NE(Toolbar(), nullptr) << d.name;
+    RECT r;
+    GetWindowRect(Toolbar()->Handle(), &r);
+    RECT client;
+    GetWindowRect(form->Handle(), &client);
+    EXPECT_TRUE(r.left >= client.left && r.right <= client.right) << d.name;
+  }
+  EXPECT_TRUE(exceptions.empty());
 }
 
 }  // namespace
