@@ -1,7 +1,7 @@
 // Check buttons of one exclusive group against a button moved between groups, a style switched
 // while down and clicks on the shown toolbar; group separators of links not shown; sub-items nested
 // in each other and through drop-down menus; a bar toggled between its dock and floating by double
-// clicks, and floating bars kept on the screen.
+// clicks, and floating bars kept on the screen; use counts of a stored layout at the integer edges.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -10,6 +10,8 @@
 #include "dx/bars/dxBarPopupMenu.h"
 #include "dx/bars/dxBarSubItem.h"
 #include "dx/bars/tests/ShownToolbarFixture.h"
+#include "dx/bars/tests/dxBarTestSupport.h"
+#include "platform/classes/IniFiles.h"
 
 namespace {
 
@@ -260,6 +262,61 @@ TEST_F(GroupsAndNestingTest, BarPlacesAndSizesAtTheIntegerEdgesEndOnTheScreen) {
     GetWindowRect(form->Handle(), &client);
     EXPECT_TRUE(r.left >= client.left && r.right <= client.right) << d.name;
   }
+  EXPECT_TRUE(exceptions.empty());
+}
+
+TEST_F(GroupsAndNestingTest, StoredUseCountsAtTheIntegerEdgesShortenMenusAndCountOnWithoutOverflow) {
+  form->SetName(u"UsageForm");
+  manager->SetName(u"Bars");
+  manager->SetStyle(bmsEnhanced);
+  auto* menu = AddItem<TdxBarSubItem>(u"Menu");
+  menu->SetName(u"Menu");
+  std::vector<TdxBarButton*> entries;
+  for (int i = 0; i < 4; ++i) {
+    auto* entry = new TdxBarButton(form);
+    entry->SetName(u"Entry" + IntToStr(i));
+    entry->SetCaption(u"Entry " + IntToStr(i));
+    menu->ItemLinks()->Add()->SetItem(entry);
+    entries.push_back(entry);
+  }
+  int clicks = 0;
+  entries[0]->OnClick = [&](TObject*) { ++clicks; };
+
+  TTempFolder folder;
+  const String name = Utf8ToString(folder.Path() + "/usage.ini");
+  manager->SaveToIniFile(name);
+  {
+    TMemIniFile ini(name);
+    const String prefix = u"UsageForm.Bars.SubItem_Menu.ItemLink";
+    const int counts[] = {INT_MAX, INT_MIN, 0, INT_MAX - 1};
+    for (int j = 0; j < 4; ++j) {
+      ini.WriteInteger(prefix + IntToStr(j), u"UseCount", counts[j]);
+      ini.WriteInteger(prefix + IntToStr(j), u"RecentIndex", j);
+    }
+    ini.UpdateFile();
+  }
+  manager->LoadFromIniFile(name);
+  Pump();
+  TdxBarItemLinks* links = menu->ItemLinks();
+  ASSERT_EQ(links->Count(), 4);
+  ASSERT_EQ(links->Items(0)->UseCount(), INT_MAX);
+  const int shortened = links->CalcRecentItemCount();
+  EXPECT_GE(shortened, -1);
+  EXPECT_LE(shortened, 4);
+
+  // Used again and again from the open menu: the count stays the largest there is.
+  TdxBarItemLink* opener = nullptr;
+  for (int i = 0; i < bar->ItemLinks()->Count(); ++i)
+    if (bar->ItemLinks()->Items(i)->Item() == menu) opener = bar->ItemLinks()->Items(i);
+  ASSERT_NE(opener, nullptr);
+  for (int round = 0; round < 2; ++round) {
+    ClickAt(Centre(opener));
+    ASSERT_NE(links->Items(0)->Control(), nullptr) << round;
+    ClickAt(Centre(links->Items(0)));
+  }
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(links->Items(0)->UseCount(), INT_MAX);
+  EXPECT_EQ(links->RecencyList().front(), links->Items(0));
   EXPECT_TRUE(exceptions.empty());
 }
 
