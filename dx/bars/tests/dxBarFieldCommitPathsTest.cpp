@@ -11,6 +11,7 @@
 #include "dx/bars/dxBarDropDownListBox.h"
 #include "dx/bars/dxBarSubItem.h"
 #include "dx/bars/tests/ShownToolbarFixture.h"
+#include "platform/forms/ImgList.h"
 
 namespace {
 
@@ -397,6 +398,54 @@ TEST_F(FieldCommitPathsTest, MenuWithTheWidestSideStripOpensAndCloses) {
   Key(VK_DOWN);
   Key(VK_ESCAPE);
   Key(VK_ESCAPE);
+  EXPECT_TRUE(exceptions.empty());
+}
+
+TEST_F(FieldCommitPathsTest, GlyphIndexesAndTextsAtTheirEdgesDrawOnBarsAndInMenus) {
+  auto* images = new TImageList(form);
+  TBitmap red;
+  red.SetSize(16, 16);
+  red.Canvas()->Brush()->SetColor(clRed);
+  red.Canvas()->FillRect(RECT{0, 0, 16, 16});
+  images->AddMasked(&red, clNone);
+  manager->SetImages(images);
+  auto* sub = AddItem<TdxBarSubItem>(u"Menu");
+  String longCaption;
+  for (int i = 0; i < 10000; ++i) longCaption += static_cast<char16_t>(u'a' + i % 26);
+  for (int index : {INT_MAX, INT_MIN, -1, 0, 1}) {
+    auto* onBar = AddItem<TdxBarButton>(u"B");
+    onBar->SetImageIndex(index);
+    auto* inMenu = new TdxBarButton(form);
+    inMenu->SetCaption(index == 0 ? longCaption : String(u"Entry"));
+    inMenu->SetImageIndex(index);
+    sub->ItemLinks()->Add()->SetItem(inMenu);
+  }
+  Pump();
+  ClickAt(Centre(LinkOf(sub)));
+  TCustomdxBarControl* menu = sub->ItemLinks()->BarControl();
+  ASSERT_NE(menu, nullptr);
+  RECT r;
+  GetWindowRect(menu->Handle(), &r);
+  EXPECT_TRUE(IsWindowVisible(menu->Handle()));
+  EXPECT_GE(r.left, 0);
+  EXPECT_LT(r.left, 1024);
+  Key(VK_DOWN);
+  Key(VK_DOWN);
+  Key(VK_ESCAPE);
+  Key(VK_ESCAPE);
+
+  auto* edit = Field<TdxBarEdit>(u"Long", u"");
+  edit->SetWidth(60);
+  String text;
+  for (int i = 0; i < 65536; ++i) text += static_cast<char16_t>(u'A' + i % 26);
+  edit->SetText(text);
+  Pump();
+  FocusField(edit);
+  Key(VK_END);
+  Type(u"z");
+  Key(VK_RETURN);
+  EXPECT_EQ(edit->Text().size(), 65537u);
+  EXPECT_EQ(edit->Text().back(), u'z');
   EXPECT_TRUE(exceptions.empty());
 }
 

@@ -1,7 +1,8 @@
 // Check buttons of one exclusive group against a button moved between groups, a style switched
 // while down and clicks on the shown toolbar; group separators of links not shown; sub-items nested
-// in each other and through drop-down menus; a bar toggled between its dock and floating by double
-// clicks, and floating bars kept on the screen; use counts of a stored layout at the integer edges.
+// in each other and through drop-down menus, and generated entries whose click frees what made them; a bar
+// toggled between its dock and floating by double clicks, and floating bars kept on the screen; use counts of
+// a stored layout at the integer edges.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -318,6 +319,67 @@ TEST_F(GroupsAndNestingTest, StoredUseCountsAtTheIntegerEdgesShortenMenusAndCoun
   EXPECT_EQ(links->Items(0)->UseCount(), INT_MAX);
   EXPECT_EQ(links->RecencyList().front(), links->Items(0));
   EXPECT_TRUE(exceptions.empty());
+}
+
+TEST_F(GroupsAndNestingTest, GeneratedEntryWhoseClickFreesWhatMadeItLeavesTheMenusUsable) {
+  struct {
+    const char* name;
+    bool container;  // else a list of strings
+    std::function<void(TdxBarSubItem* Menu, TCustomdxBarContainerItem* Maker)> onClick;
+  } cases[] = {
+      {"list freed", false, [](TdxBarSubItem*, TCustomdxBarContainerItem* M) { delete M; }},
+      {"list's menu freed", false, [](TdxBarSubItem* Menu, TCustomdxBarContainerItem*) { delete Menu; }},
+      {"list emptied", false,
+       [](TdxBarSubItem*, TCustomdxBarContainerItem* M) {
+         static_cast<TdxBarListItem*>(M)->Items()->Clear();
+       }},
+      {"container freed", true, [](TdxBarSubItem*, TCustomdxBarContainerItem* M) { delete M; }},
+      {"container's menu freed", true, [](TdxBarSubItem* Menu, TCustomdxBarContainerItem*) { delete Menu; }},
+  };
+  for (const auto& c : cases) {
+    auto* menu = AddItem<TdxBarSubItem>(u"Menu");
+    TCustomdxBarContainerItem* maker = nullptr;
+    TdxBarButton* inner = nullptr;
+    if (c.container) {
+      auto* container = new TdxBarContainerItem(form);
+      inner = new TdxBarButton(form);
+      inner->SetCaption(u"Inner");
+      container->ItemLinks()->Add()->SetItem(inner);
+      maker = container;
+    } else {
+      auto* list = new TdxBarListItem(form);
+      list->Items()->Add(u"First");
+      list->Items()->Add(u"Second");
+      maker = list;
+    }
+    menu->ItemLinks()->Add()->SetItem(maker);
+    Pump();
+    int clicks = 0;
+    auto run = [&c, &clicks, menu, maker](TObject*) {
+      ++clicks;
+      c.onClick(menu, maker);
+    };
+    if (inner)
+      inner->OnClick = run;
+    else
+      maker->OnClick = run;
+
+    TdxBarItemLink* opener = bar->ItemLinks()->Items(bar->ItemLinks()->Count() - 1);
+    ClickAt(Centre(opener));
+    ASSERT_FALSE(menu->ItemLinks()->VisibleItems().empty()) << c.name;
+    ClickAt(Centre(menu->ItemLinks()->VisibleItems().front()));
+    EXPECT_EQ(clicks, 1) << c.name;
+    EXPECT_TRUE(exceptions.empty()) << c.name;
+    // The toolbar still opens what is left.
+    for (int i = 0; i < bar->ItemLinks()->Count(); ++i) {
+      ClickAt(Centre(bar->ItemLinks()->Items(i)));
+      Key(VK_ESCAPE);
+      Key(VK_ESCAPE);
+    }
+    EXPECT_TRUE(exceptions.empty()) << c.name;
+    bar->ItemLinks()->FreeAll();
+    Pump();
+  }
 }
 
 }  // namespace
