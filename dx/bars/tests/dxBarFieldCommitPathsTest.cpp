@@ -449,4 +449,68 @@ TEST_F(FieldCommitPathsTest, GlyphIndexesAndTextsAtTheirEdgesDrawOnBarsAndInMenu
   EXPECT_TRUE(exceptions.empty());
 }
 
+TEST_F(FieldCommitPathsTest, KeysInAnOpenListStartFromTheTopShownString) {
+  auto* combo = Field<TdxBarCombo>(u"Day", u"");
+  combo->SetWidth(100);
+  for (int i = 0; i < 30; ++i) combo->Items()->Add(u"Day " + IntToStr(i + 1));
+  Pump();
+  struct {
+    const char* name;
+    std::vector<UINT> keys;
+    int taken;
+  } cases[] = {{"down", {VK_DOWN}, 1},
+               {"down twice", {VK_DOWN, VK_DOWN}, 2},
+               {"up", {VK_UP}, 0},
+               {"page down", {VK_NEXT}, 7},
+               {"page down twice", {VK_NEXT, VK_NEXT}, 14}};
+  for (const auto& c : cases) {
+    combo->SetItemIndex(-1);
+    Pump();
+    FocusField(combo);
+    Key(VK_F4);
+    ASSERT_TRUE(ListShown(combo)) << c.name;
+    EXPECT_EQ(combo->ListBox()->ItemIndex(), -1) << c.name;
+    for (UINT key : c.keys) Key(key);
+    EXPECT_EQ(combo->ListBox()->ItemIndex(), c.taken) << c.name;
+    Key(VK_RETURN);
+    EXPECT_FALSE(ListShown(combo)) << c.name;
+    EXPECT_EQ(combo->ItemIndex(), c.taken) << c.name;
+    EXPECT_EQ(combo->Text(), u"Day " + IntToStr(c.taken + 1)) << c.name;
+    ClickAt(form->ClientToScreen(POINT{250, 250}));
+  }
+  EXPECT_TRUE(exceptions.empty());
+}
+
+TEST_F(FieldCommitPathsTest, ListOpenWhenTheComboTurnsReadOnlyStillCloses) {
+  auto* combo = Field<TdxBarCombo>(u"Mode", u"");
+  for (const char16_t* s : {u"Fast", u"Slow"}) combo->Items()->Add(s);
+  TForm* other = OtherForm();
+  struct {
+    const char* name;
+    std::function<void()> close;
+  } cases[] = {{"F4", [this] { Key(VK_F4); }},
+               {"Alt+Up", [this] { Key(VK_UP, 4); }},
+               {"button", [this, combo] { ClickAt(ButtonOf(combo)); }}};
+  std::vector<TCut> cuts = EverydayCuts(other, POINT{250, 250});
+  for (const auto& c : cases) cuts.push_back(TCut{c.name, c.close});
+  for (const auto& cut : cuts) {
+    combo->SetReadOnly(false);
+    form->Show();
+    SetForegroundWindow(form->Handle());
+    Pump();
+    FocusField(combo);
+    Key(VK_F4);
+    ASSERT_TRUE(ListShown(combo)) << cut.name;
+    combo->SetReadOnly(true);
+    Pump();
+    cut.cut();
+    EXPECT_FALSE(ListShown(combo)) << cut.name;
+    Key(VK_ESCAPE);
+    ClickAt(form->ClientToScreen(POINT{250, 250}));
+  }
+  delete other;
+  Pump();
+  EXPECT_TRUE(exceptions.empty());
+}
+
 }  // namespace

@@ -290,9 +290,10 @@ TEST_F(GroupsAndNestingTest, StoredUseCountsAtTheIntegerEdgesShortenMenusAndCoun
     TMemIniFile ini(name);
     const String prefix = u"UsageForm.Bars.SubItem_Menu.ItemLink";
     const int counts[] = {INT_MAX, INT_MIN, 0, INT_MAX - 1};
+    const int places[] = {0, INT_MAX, INT_MIN, -2};
     for (int j = 0; j < 4; ++j) {
       ini.WriteInteger(prefix + IntToStr(j), u"UseCount", counts[j]);
-      ini.WriteInteger(prefix + IntToStr(j), u"RecentIndex", j);
+      ini.WriteInteger(prefix + IntToStr(j), u"RecentIndex", places[j]);
     }
     ini.UpdateFile();
   }
