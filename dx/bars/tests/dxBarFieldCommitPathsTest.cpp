@@ -1,6 +1,7 @@
 // Text typed into edit and combo fields of a shown toolbar, and each way of leaving the field:
-// Enter, Tab, Escape, a click elsewhere with and without the manager saving always; long texts
-// and length limits; stepping through the strings; a read-only combo that must not open.
+// Enter, Tab, Escape, a click elsewhere with and without the manager saving always, the bar hidden,
+// turned or customized; long texts and length limits; stepping through the strings and the keys of
+// an open list; a read-only combo that must not open; sizes and glyph indexes at the integer edges.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -215,15 +216,15 @@ TEST_F(FieldCommitPathsTest, ComboWithoutEditorOpensFromAnywhereOnItsField) {
   EXPECT_TRUE(exceptions.empty());
 }
 
-TEST_F(FieldCommitPathsTest, BarHiddenOrTurnedWhileTypingEndsTheFieldAndSavesOnlyWhenAsked) {
+TEST_F(FieldCommitPathsTest, BarHiddenTurnedOrCustomizedWhileTypingEndsTheFieldAndSavesOnlyWhenAsked) {
+  enum TWay { kHide, kTurn, kCustomize };
   struct {
     const char* name;
     bool alwaysSave;
-    bool turn;  // docked on the left, where the field shows as a button
-  } cases[] = {{"hidden", false, false},
-               {"hidden, always saving", true, false},
-               {"turned", false, true},
-               {"turned, always saving", true, true}};
+    TWay way;  // kTurn: docked on the left, where the field shows as a button
+  } cases[] = {{"hidden", false, kHide},           {"hidden, always saving", true, kHide},
+               {"turned", false, kTurn},           {"turned, always saving", true, kTurn},
+               {"customizing", false, kCustomize}, {"customizing, always saving", true, kCustomize}};
   auto* edit = Field<TdxBarEdit>(u"Find", u"old");
   bar->SetRotateWhenVertical(true);
   for (const auto& c : cases) {
@@ -237,21 +238,27 @@ TEST_F(FieldCommitPathsTest, BarHiddenOrTurnedWhileTypingEndsTheFieldAndSavesOnl
     auto* control = static_cast<TdxBarWinControl*>(LinkOf(edit)->Control());
     ASSERT_TRUE(control->Focused()) << c.name;
     HWND inner = control->EditHandle();
-    if (c.turn)
+    if (c.way == kTurn)
       bar->SetDockingStyle(dsLeft);
-    else
+    else if (c.way == kHide)
       bar->SetVisible(false);
+    else
+      manager->SetCustomizing(true);
     Pump();
     EXPECT_EQ(edit->Text(), c.alwaysSave ? u"new" : u"old") << c.name;
     EXPECT_FALSE(IsWindow(inner) && IsWindowVisible(inner)) << c.name;
     EXPECT_EQ(edit->FocusedControl(), nullptr) << c.name;
-    if (c.turn) {
+    if (c.way == kTurn) {
       EXPECT_TRUE(dynamic_cast<TdxBarButtonControl*>(LinkOf(edit)->Control()) != nullptr) << c.name;
     }
     // Keys now reach the form, not a field that is gone.
     Type(u"zz");
     Key(VK_RETURN);
     EXPECT_EQ(edit->Text(), c.alwaysSave ? u"new" : u"old") << c.name;
+    if (c.way == kCustomize) {
+      manager->SetCustomizing(false);
+      Pump();
+    }
   }
   EXPECT_TRUE(exceptions.empty());
 }
@@ -511,6 +518,32 @@ TEST_F(FieldCommitPathsTest, ListOpenWhenTheComboTurnsReadOnlyStillCloses) {
   delete other;
   Pump();
   EXPECT_TRUE(exceptions.empty());
+}
+
+TEST_F(FieldCommitPathsTest, LengthAndWidthLimitsAreClampedUpToTheLargestWindow) {
+  auto* combo = Field<TdxBarCombo>(u"Font", u"");
+  struct {
+    int maxLength, storedLength, width, storedWidth;
+  } cases[] = {{5, 5, 10, 20},
+               {-3, 0, 19, 20},
+               {0, 0, 20, 20},
+               {-1, 0, 250, 250},
+               {INT_MAX, INT_MAX, INT_MAX, 32767},
+               {INT_MIN, 0, INT_MIN, 20}};
+  for (const auto& c : cases) {
+    combo->SetMaxLength(c.maxLength);
+    combo->SetWidth(c.width);
+    EXPECT_EQ(combo->MaxLength(), c.storedLength) << c.maxLength;
+    EXPECT_EQ(combo->Width(), c.storedWidth) << c.width;
+  }
+  TdxBarItemLink* link = LinkOf(combo);
+  link->SetUserWidth(7);
+  EXPECT_EQ(link->UserWidth(), 20);
+  link->SetUserWidth(INT_MAX);
+  EXPECT_EQ(link->UserWidth(), 32767);
+  EXPECT_TRUE(link->UserDefine().Contains(udWidth));
+  link->SetUserDefine(TdxBarUserDefines{});
+  EXPECT_EQ(link->UserWidth(), 0);
 }
 
 }  // namespace
