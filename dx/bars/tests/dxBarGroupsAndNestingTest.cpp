@@ -383,4 +383,35 @@ TEST_F(GroupsAndNestingTest, GeneratedEntryWhoseClickFreesWhatMadeItLeavesTheMen
   }
 }
 
+TEST_F(GroupsAndNestingTest, LongListOpensWithTheMenuBuiltOnceAndEndShowsItsLastEntry) {
+  constexpr int kStrings = 500;
+  auto* menu = AddItem<TdxBarSubItem>(u"Recent");
+  auto* list = new TdxBarListItem(form);
+  for (int i = 0; i < kStrings; ++i) list->Items()->Add(u"File " + IntToStr(i));
+  menu->ItemLinks()->Add()->SetItem(list);
+  Pump();
+  TdxBarItemLinks* links = menu->ItemLinks();
+  const long long before = links->ListEntriesVisited();
+  ClickAt(Centre(bar->ItemLinks()->Items(0)));
+  ASSERT_EQ(static_cast<int>(links->VisibleItems().size()), kStrings);
+  // Built again for each entry added, the lists were visited some hundred thousand times.
+  EXPECT_LT(links->ListEntriesVisited() - before, 20LL * kStrings);
+
+  Key(VK_DOWN);
+  Key(VK_END);
+  TdxBarItemLink* last = links->VisibleItems().back();
+  EXPECT_EQ(last->Item()->Caption(),
+            u"&" + String(1, static_cast<char16_t>(kStrings - 1 + 56)) + u" File " + IntToStr(kStrings - 1));
+  EXPECT_FALSE(IsRectEmpty(&last->ItemRect()));
+  EXPECT_TRUE(IsRectEmpty(&links->VisibleItems().front()->ItemRect()));
+  // The entries above the last fill the menu down to it.
+  int shown = 0;
+  for (TdxBarItemLink* link : links->VisibleItems()) shown += IsRectEmpty(&link->ItemRect()) ? 0 : 1;
+  EXPECT_GT(shown, 10);
+  EXPECT_EQ(links->VisibleItems()[kStrings - 2]->ItemRect().bottom, last->ItemRect().top);
+  Key(VK_RETURN);
+  EXPECT_EQ(list->ItemIndex(), kStrings - 1);
+  EXPECT_TRUE(exceptions.empty());
+}
+
 }  // namespace
