@@ -546,4 +546,42 @@ TEST_F(FieldCommitPathsTest, LengthAndWidthLimitsAreClampedUpToTheLargestWindow)
   EXPECT_EQ(link->UserWidth(), 0);
 }
 
+TEST_F(FieldCommitPathsTest, FieldDisabledOnAShownBarDrawsItsTextGreyOrNotAtAllByLook) {
+  struct {
+    const char* name;
+    TdxBarManagerStyle style;
+    bool textShown;  // when disabled
+  } cases[] = {{"standard", bmsStandard, false}, {"flat", bmsFlat, true}};
+  for (const auto& c : cases) {
+    bar->ItemLinks()->FreeAll();
+    manager->SetStyle(c.style);
+    Pump();
+    auto* edit = Field<TdxBarEdit>(u"Find", u"WWWWWW");
+    edit->SetWidth(120);
+    Pump();
+    auto* control = static_cast<TdxBarWinControl*>(LinkOf(edit)->Control());
+    RECT field = control->EditRect();
+    POINT origin = Toolbar()->ClientToScreen(POINT{0, 0});
+    OffsetRect(&field, origin.x, origin.y);
+    auto count = [&](COLORREF Colour) {
+      int n = 0;
+      for (int y = field.top + 1; y < field.bottom - 1; ++y)
+        for (int x = field.left + 1; x < field.right - 1; ++x) n += ScreenPixel(x, y) == Colour ? 1 : 0;
+      return n;
+    };
+    EXPECT_GT(count(GetSysColor(COLOR_WINDOWTEXT)), 10) << c.name;
+    EXPECT_GT(count(GetSysColor(COLOR_WINDOW)), 10) << c.name;
+    edit->SetEnabled(false);
+    Pump();
+    EXPECT_EQ(count(GetSysColor(COLOR_WINDOWTEXT)), 0) << c.name;
+    EXPECT_EQ(count(GetSysColor(COLOR_WINDOW)), 0) << c.name;
+    EXPECT_EQ(count(GetSysColor(COLOR_GRAYTEXT)) > 10, c.textShown) << c.name;
+    // Enabled again, the field is white with its text once more.
+    edit->SetEnabled(true);
+    Pump();
+    EXPECT_GT(count(GetSysColor(COLOR_WINDOWTEXT)), 10) << c.name;
+  }
+  EXPECT_TRUE(exceptions.empty());
+}
+
 }  // namespace
