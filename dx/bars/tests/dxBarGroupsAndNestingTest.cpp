@@ -414,4 +414,41 @@ TEST_F(GroupsAndNestingTest, LongListOpensWithTheMenuBuiltOnceAndEndShowsItsLast
   EXPECT_TRUE(exceptions.empty());
 }
 
+TEST_F(GroupsAndNestingTest, LinkEmptiedWhileItsMenuOrFieldIsOpenGoesWithoutLeavingThemBehind) {
+  struct {
+    const char* name;
+    bool inMenu;  // the emptied link is the entry inside the open menu, else the menu's opener
+  } cases[] = {{"opener", false}, {"entry", true}};
+  for (const auto& c : cases) {
+    auto* sub = AddItem<TdxBarSubItem>(u"Menu");
+    auto* inner = new TdxBarSubItem(form);
+    inner->SetCaption(u"Deeper");
+    sub->ItemLinks()->Add()->SetItem(inner);
+    auto* leaf = new TdxBarButton(form);
+    leaf->SetCaption(u"Leaf");
+    inner->ItemLinks()->Add()->SetItem(leaf);
+    TdxBarItemLink* opener = bar->ItemLinks()->Items(bar->ItemLinks()->Count() - 1);
+    ClickAt(Centre(opener));
+    Key(VK_DOWN);
+    Key(VK_RIGHT);
+    TCustomdxBarControl* deeper = inner->ItemLinks()->BarControl();
+    ASSERT_NE(deeper, nullptr) << c.name;
+    HWND deeperWindow = deeper->Handle();
+    ASSERT_TRUE(IsWindowVisible(deeperWindow)) << c.name;
+    if (c.inMenu)
+      sub->ItemLinks()->Items(0)->SetItem(nullptr);
+    else
+      opener->SetItem(nullptr);
+    Pump();
+    EXPECT_FALSE(IsWindow(deeperWindow) && IsWindowVisible(deeperWindow)) << c.name;
+    Key(VK_DOWN);
+    Key(VK_RETURN);
+    Key(VK_ESCAPE);
+    Key(VK_ESCAPE);
+    EXPECT_TRUE(exceptions.empty()) << c.name;
+    bar->ItemLinks()->FreeAll();
+    Pump();
+  }
+}
+
 }  // namespace
