@@ -414,7 +414,7 @@ TEST_F(GroupsAndNestingTest, LongListOpensWithTheMenuBuiltOnceAndEndShowsItsLast
   EXPECT_TRUE(exceptions.empty());
 }
 
-TEST_F(GroupsAndNestingTest, LinkEmptiedWhileItsMenuOrFieldIsOpenGoesWithoutLeavingThemBehind) {
+TEST_F(GroupsAndNestingTest, LinkEmptiedWhileTheMenuItOpensOrHoldsIsOpenLeavesNoMenuBehind) {
   struct {
     const char* name;
     bool inMenu;  // the emptied link is the entry inside the open menu, else the menu's opener
