@@ -328,7 +328,7 @@ void TdxBarCustomCombo::MeasureItemWidth(int Index, int& Width) {
 }
 
 int TdxBarCustomCombo::GetDropDownWidth() {
-  if (dropDownWidth_ >= 1) return dropDownWidth_;
+  if (dropDownWidth_ >= 1) return std::min(dropDownWidth_, kLargestBarExtent);
   int width = dropDownWidth_;
   TdxBarItemLink* link = CurItemLink();
   auto* control = link ? dynamic_cast<TdxBarEditControl*>(link->Control()) : nullptr;
@@ -341,7 +341,7 @@ int TdxBarCustomCombo::GetDropDownWidth() {
     MeasureItemWidth(i, itemWidth);
     width = std::max(width, itemWidth);
   }
-  return width + kComboListFrame + (scrolls ? scrollBar : 0);
+  return std::min(width, kLargestBarExtent) + kComboListFrame + (scrolls ? scrollBar : 0);
 }
 
 void TdxBarCustomCombo::DrawItem(int Index, RECT R, TOwnerDrawState State) {

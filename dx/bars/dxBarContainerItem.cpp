@@ -8,6 +8,7 @@
 #include "dx/bars/dxBarManager.h"
 #include "platform/classes/Published.h"
 #include "platform/forms/Forms.h"
+#include "platform/rtl/ScopeExit.h"
 
 TRENVIK_PUBLISHED(TCustomdxBarContainerItem) { P.Event("OnGetData", &TCustomdxBarContainerItem::OnGetData); }
 
@@ -169,6 +170,10 @@ void TdxBarContainerItem::DeleteListItems(TdxBarItemLinks* Links, int Index) {
 
 std::vector<TContainerExpansion> ExpandContainerItems(TdxBarItemLinks* Links) {
   std::vector<TContainerExpansion> expansions;
+  // The lists and the menu are built once for all the entries: built again for each one, a list of
+  // a few thousand strings took minutes to open.
+  Links->BeginListsUpdate();
+  TScopeExit built([Links] { Links->EndListsUpdate(true); });
   std::vector<TdxBarItemLink*> snapshot;
   for (int i = 0; i < Links->Count(); ++i) snapshot.push_back(Links->Items(i));
   std::vector<TCustomdxBarContainerItem*> asked;
@@ -187,6 +192,8 @@ std::vector<TContainerExpansion> ExpandContainerItems(TdxBarItemLinks* Links) {
 void CollapseContainerItems(TdxBarItemLinks* Links, std::vector<TContainerExpansion>& Expansions) {
   // A container freed while the menu was shown took its link with it.
   std::erase_if(Expansions, [](const TContainerExpansion& e) { return !e.container; });
+  Links->BeginListsUpdate();
+  TScopeExit built([Links] { Links->EndListsUpdate(false); });
   for (auto it = Expansions.rbegin(); it != Expansions.rend(); ++it) {
     it->container->DeleteListItems(Links, it->link->Index() + 1);
     it->link->SetReplaced(false);

@@ -359,7 +359,8 @@ void TdxDockControl::LayoutRow(TdxDockRow& Row, int RowStart) {
       for (int j = 0; j < i; ++j) fullBefore += ext[j].fullLen;
       length[i] = ext[i].fullLen;
       int s = along(cols[i].Pos);
-      if (s + length[i] > right) s = right - length[i];
+      // Compared so that a stored position far past the row cannot overflow.
+      if (s > right - length[i]) s = right - length[i];
       start[i] = std::max(s, fullBefore);
       right = start[i];
       thickness[i] = ThicknessFor(cols[i].BarControl, length[i]);

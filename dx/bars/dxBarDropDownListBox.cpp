@@ -58,7 +58,10 @@ void TdxBarDropDownListBox::Measure() {
   for (size_t i = 0; i < strings_.size(); ++i) {
     int height = 0;
     combo_->MeasureItem(static_cast<int>(i), height);
-    tops_[i + 1] = tops_[i] + height;
+    // A height from a form file or a handler may be anything: rows never overlap, and the tops stay
+    // far from overflowing whatever the number of rows.
+    height = std::clamp(height, 0, kLargestBarExtent);
+    tops_[i + 1] = static_cast<int>(std::min<long long>(static_cast<long long>(tops_[i]) + height, 1 << 30));
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "dx/bars/dxBarControl.h"
 #include "dx/bars/dxBarEditControl.h"
+#include "dx/bars/dxBarServices.h"
 #include "dx/bars/dxBarToolbarControl.h"
 #include "platform/classes/Published.h"
 #include "platform/classes/WeakComponent.h"
@@ -120,7 +121,7 @@ void TdxBarEdit::SetShowCaption(bool Value) {
 }
 
 void TdxBarEdit::SetWidth(int Value) {
-  Value = std::max(Value, 20);
+  Value = ClampWidth(Value);
   if (width_ == Value) return;
   width_ = Value;
   WidthChanged();

@@ -323,7 +323,8 @@ int TdxBarItemLink::VisibleIndex() const {
 
 void TdxBarItemLink::MoveToFront(bool IncrementUse) {
   if (Owner()) Owner()->MoveInRecency(this, 0);
-  if (IncrementUse) ++useCount_;
+  // The largest count stays: a count from a stored layout may already be there.
+  if (IncrementUse && useCount_ < INT_MAX) ++useCount_;
 }
 
 // The drop-down button a popup menu is open from, on the bar it was opened from.
@@ -590,7 +591,11 @@ int TdxBarItemLinks::CalcRecentItemCount() const {
   }
   if (canVisibleItems_.empty()) return -1;
   int percents = barManager_ ? barManager_->MostRecentItemsPercents() : 100;
-  int threshold = least + static_cast<int>(static_cast<long long>(most - least) * (100 - percents) / 100);
+  // Counts read from a stored layout may lie anywhere in the integers: the spread between them is
+  // taken wider than an int.
+  long long spread = static_cast<long long>(most) - least;
+  int threshold =
+      static_cast<int>(std::clamp<long long>(least + spread * (100 - percents) / 100, INT_MIN, INT_MAX));
   int result = 0;
   int last = std::min(static_cast<int>(canVisibleItems_.size()), static_cast<int>(recencyList_.size())) - 1;
   for (int position = last; position >= 0; --position) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "dx/bars/dxBarServices.h"
 #include "platform/rtl/Object.h"
 #include "platform/rtl/WinDef.h"
 
@@ -16,9 +17,10 @@ class TdxBarMenuSideStrip {
  public:
   virtual ~TdxBarMenuSideStrip() = default;
 
-  // The strip's width; 0 is no strip.
+  // The strip's width; 0 is no strip. Kept to a window's largest width, so that the menu's width
+  // cannot overflow whatever a form file gives.
   int BarSize() const { return barSize_; }
-  void SetBarSize(int Value) { barSize_ = std::max(Value, 0); }
+  void SetBarSize(int Value) { barSize_ = std::clamp(Value, 0, kLargestBarExtent); }
   // The menu window calls it to paint the strip at R of its canvas: fires OnPaintBar.
   virtual void DoPaintBar(TCanvas* Canvas, const RECT& R) = 0;
 

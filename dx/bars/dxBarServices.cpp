@@ -244,7 +244,7 @@ Char AcceleratorOf(const String& Caption) {
   return found;
 }
 
-int ClampWidth(int Value) { return std::max(Value, 20); }
+int ClampWidth(int Value) { return std::clamp(Value, 20, kLargestBarExtent); }
 
 int ArrowSizeFor(const RECT& R, bool Horizontal) {
   int d = Horizontal ? (R.right - R.left) - 8 : (R.bottom - R.top) - 6;

@@ -99,6 +99,10 @@ String StripAccelerators(const String& Text);
 String GetPlainCaption(const String& Caption);
 // The character after the last single "&", or 0 when the caption has none.
 Char AcceleratorOf(const String& Caption);
+// The largest width or height a window can take: the bound of sizes read from form files and
+// layouts, so that the sums of them a bar or menu lays out cannot overflow.
+inline constexpr int kLargestBarExtent = 32767;
+// A field's width: at least 20 pixels, at most kLargestBarExtent.
 int ClampWidth(int Value);
 // Side of the triangle DrawArrow paints into a rectangle of that size.
 int ArrowSizeFor(const RECT& R, bool Horizontal);

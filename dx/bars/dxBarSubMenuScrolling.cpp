@@ -90,9 +90,23 @@ void TdxBarSubMenuControl::ScrollIntoView(TdxBarItemControl* Control) {
   const int before = firstVisible_;
   if (index < firstVisible_) firstVisible_ = index;
   CalcItemRects();
-  while (IsRectEmpty(&Control->ItemLink()->ItemRect()) && firstVisible_ < index) {
-    ++firstVisible_;
-    CalcItemRects();
+  if (IsRectEmpty(&Control->ItemLink()->ItemRect()) && firstVisible_ < index) {
+    // The first link in view that shows this one, found by halves: a step at a time, each laying
+    // out the whole menu, End in a menu of a few thousand links took seconds.
+    auto shows = [&](int First) {
+      firstVisible_ = First;
+      CalcItemRects();
+      return !IsRectEmpty(&Control->ItemLink()->ItemRect());
+    };
+    int low = firstVisible_ + 1, high = index;
+    while (low < high) {
+      const int middle = low + (high - low) / 2;
+      if (shows(middle))
+        high = middle;
+      else
+        low = middle + 1;
+    }
+    shows(low);
   }
   if (firstVisible_ != before) Invalidate();
 }
