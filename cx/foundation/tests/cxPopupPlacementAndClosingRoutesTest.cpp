@@ -1,0 +1,288 @@
+// Drop-down windows as a user meets them: where they open beside their owner near the screen's
+// edges, how they size around their children, and each route that closes them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "cx/foundation/cxPopupWindow.h"
+#include "cx/foundation/tests/cxControlsTestUtil.h"
+#include "platform/forms/ExtCtrls.h"
+
+namespace {
+
+TEST(PopupPlacementArithmetic, FlipsAndClampsAgainstTheWorkArea) {
+  const RECT W{0, 0, 1024, 768};
+  struct Case {
+    const char* what;
+    RECT owner;
+    SIZE size;
+    TcxPopupPlacement dir;
+    TcxPopupHorzAlignment h;
+    TcxPopupVertAlignment v;
+    POINT expected;
+  } cases[] = {
+      {"below, fits", {100, 100, 200, 120}, {200, 100}, ppVertical, phaLeft, pvaBottom, {100, 120}},
+      {"below flips above: more room there",
+       {100, 700, 200, 720},
+       {200, 100},
+       ppVertical,
+       phaLeft,
+       pvaBottom,
+       {100, 600}},
+      {"equal room stays below, unclamped",
+       {100, 334, 200, 434},
+       {200, 500},
+       ppVertical,
+       phaLeft,
+       pvaBottom,
+       {100, 434}},
+      {"wider than the room to the right",
+       {900, 100, 1000, 120},
+       {200, 100},
+       ppVertical,
+       phaLeft,
+       pvaBottom,
+       {824, 120}},
+      {"right-aligned off the left edge",
+       {10, 100, 110, 120},
+       {200, 100},
+       ppVertical,
+       phaRight,
+       pvaBottom,
+       {0, 120}},
+      {"above flips below at the top",
+       {100, 50, 200, 70},
+       {200, 100},
+       ppVertical,
+       phaLeft,
+       pvaTop,
+       {100, 70}},
+      {"above, fits", {100, 300, 200, 320}, {200, 100}, ppVertical, phaLeft, pvaTop, {100, 200}},
+      {"beside to the right flips left",
+       {900, 100, 1000, 120},
+       {200, 100},
+       ppHorizontal,
+       phaRight,
+       pvaBottom,
+       {700, 20}},
+      {"beside to the left flips right",
+       {100, 100, 200, 120},
+       {200, 100},
+       ppHorizontal,
+       phaLeft,
+       pvaTop,
+       {200, 100}},
+      {"beside, clamped up from the bottom",
+       {100, 700, 200, 720},
+       {200, 100},
+       ppHorizontal,
+       phaRight,
+       pvaTop,
+       {200, 668}},
+      {"beside, bottom-aligned clamped down to the top",
+       {100, 10, 200, 30},
+       {200, 100},
+       ppHorizontal,
+       phaRight,
+       pvaBottom,
+       {200, 0}},
+      {"centred across, clamped to the left",
+       {0, 100, 100, 120},
+       {200, 100},
+       ppVertical,
+       phaCenter,
+       pvaBottom,
+       {0, 120}},
+      {"centred along a vertical placement",
+       {100, 100, 200, 120},
+       {200, 100},
+       ppVertical,
+       phaLeft,
+       pvaCenter,
+       {100, 60}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const POINT p = cxCalculatePopupPosition(c.owner, c.size, W, c.dir, c.h, c.v);
+    EXPECT_EQ(p.x, c.expected.x);
+    EXPECT_EQ(p.y, c.expected.y);
+  }
+}
+
+class PopupRoutesTest : public CxShownFormTest {
+ protected:
+  TPanel* Owner(int Left) {
+    auto* p = Add<TPanel>(form_, Left, 20, 80, 24);
+    p->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { ++ownerDowns; };
+    return p;
+  }
+  std::unique_ptr<TcxCustomPopupWindow> PopupFor(TControl* AOwner) {
+    auto p = std::make_unique<TcxCustomPopupWindow>(AOwner);
+    p->SetModalMode(false);
+    p->SetOwnerParent(AOwner);
+    p->SetOwnerBounds(AOwner->ClientRect());
+    p->SetBounds(0, 0, 120, 90);
+    p->SetAdjustable(false);
+    p->OnClosing = [this, raw = p.get()](TObject* Sender) { log.push_back({raw, Sender, 'c'}); };
+    p->OnClosed = [this, raw = p.get()](TObject* Sender) { log.push_back({raw, Sender, 'C'}); };
+    return p;
+  }
+  struct Entry {
+    TcxCustomPopupWindow* popup;
+    TObject* sender;
+    char what;
+  };
+  std::vector<Entry> log;
+  int ownerDowns = 0;
+};
+
+TEST_F(PopupRoutesTest, OpensBelowItsOwnerAndSizesAroundItsChildren) {
+  TPanel* owner = Owner(20);
+  auto popup = PopupFor(owner);
+  popup->SetAdjustable(true);
+  popup->SetFrameStyle(pfLine);
+  popup->SetBorderSpace(2);
+  auto* a = Add<TPanel>(popup.get(), 0, 0, 50, 30);
+  auto* b = Add<TPanel>(popup.get(), 10, 40, 50, 20);
+  popup->Popup(nullptr);
+  Pump();
+  EXPECT_TRUE(popup->IsPopupShown());
+  EXPECT_EQ(popup->Left(), owner->ClientToScreen(POINT{0, 0}).x);
+  EXPECT_EQ(popup->Top(), owner->ClientToScreen(POINT{0, 24}).y);
+  EXPECT_EQ(popup->Width(), 3 + 60 + 3);
+  EXPECT_EQ(popup->Height(), 3 + 60 + 3);
+  EXPECT_EQ(a->Left(), 3);
+  EXPECT_EQ(b->Top(), 43);
+  // A frame of another width moves the children back by the old borders first.
+  popup->ClosePopup();
+  popup->SetFrameStyle(pfNone);
+  EXPECT_EQ(a->Left(), 0);
+  EXPECT_EQ(b->Left(), 10);
+  EXPECT_EQ(b->Top(), 40);
+  EXPECT_EQ(popup->GetFrameWidth(0), 0);
+  popup->SetFrameStyle(pfDoubleBevel);
+  EXPECT_EQ(popup->GetFrameWidth(3), 2);
+  EXPECT_EQ(popup->GetHorzBordersWidth(), 8);
+}
+
+TEST_F(PopupRoutesTest, HidingAnOwnerClosesItsPopupAndThoseShownAfterIt) {
+  TPanel* o1 = Owner(10);
+  TPanel* o2 = Owner(100);
+  TPanel* o3 = Owner(190);
+  auto p1 = PopupFor(o1), p2 = PopupFor(o2), p3 = PopupFor(o3);
+  p1->Popup(nullptr);
+  p2->Popup(nullptr);
+  p3->Popup(nullptr);
+  Pump();
+  ASSERT_EQ(cxShownPopups().size(), 3u);
+  o2->SetVisible(false);
+  Pump();
+  EXPECT_TRUE(p1->IsPopupShown());
+  EXPECT_FALSE(p2->IsPopupShown());
+  EXPECT_FALSE(p3->IsPopupShown());
+  EXPECT_FALSE(p3->Visible());
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_EQ(log[0].popup, p3.get());  // the last shown closes first
+  EXPECT_EQ(log[0].what, 'c');
+  EXPECT_EQ(log[0].sender, p3.get());
+  EXPECT_EQ(log[1].what, 'C');
+  EXPECT_EQ(log[2].popup, p2.get());
+  p1->ClosePopup();
+  p1->ClosePopup();  // a second close of a closed pop-up does nothing
+  EXPECT_EQ(log.size(), 6u);
+}
+
+TEST_F(PopupRoutesTest, ClosingThePopupsWindowClosesTheOwnersForm) {
+  TPanel* owner = Owner(20);
+  int formCloses = 0;
+  form_->OnClose = [&](TObject*, TCloseAction& Action) {
+    ++formCloses;
+    Action = caNone;
+  };
+  auto popup = PopupFor(owner);
+  popup->Popup(nullptr);
+  Pump();
+  SendMessage(popup->Handle(), WM_CLOSE, 0, 0);
+  Pump();
+  EXPECT_FALSE(popup->IsPopupShown());
+  EXPECT_EQ(formCloses, 1);
+  // Not shown: a close of its window says nothing to the owner's form.
+  SendMessage(popup->Handle(), WM_CLOSE, 0, 0);
+  Pump();
+  EXPECT_EQ(formCloses, 1);
+}
+
+TEST_F(PopupRoutesTest, ClicksCloseFromTheOwnersFormButNotFromInsideThePopup) {
+  TPanel* owner = Owner(20);
+  TPanel* elsewhere = Owner(200);
+  auto popup = PopupFor(owner);
+  auto* inside = Add<TPanel>(popup.get(), 10, 10, 40, 40);
+  popup->Popup(nullptr);
+  Pump();
+  Click(inside, 5, 5);
+  EXPECT_TRUE(popup->IsPopupShown());
+  Click(popup.get(), 100, 80);
+  EXPECT_TRUE(popup->IsPopupShown());
+
+  // On the owner, inside its bounds: closes and still reaches the owner.
+  ownerDowns = 0;
+  Click(owner, 10, 10);
+  EXPECT_FALSE(popup->IsPopupShown());
+  EXPECT_EQ(ownerDowns, 1);
+
+  popup->Popup(nullptr);
+  Pump();
+  Click(elsewhere, 10, 10);
+  EXPECT_FALSE(popup->IsPopupShown());
+  EXPECT_EQ(ownerDowns, 2);
+  EXPECT_EQ(log.size(), 4u);
+}
+
+TEST_F(PopupRoutesTest, AClickOnTheOwnerThatHidesItIsSwallowed) {
+  TPanel* owner = Owner(20);
+  auto popup = PopupFor(owner);
+  popup->OnClosed = [owner](TObject*) { owner->SetVisible(false); };
+  popup->Popup(nullptr);
+  Pump();
+  ownerDowns = 0;
+  Click(owner, 10, 10);
+  EXPECT_FALSE(popup->IsPopupShown());
+  EXPECT_EQ(ownerDowns, 0);
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(PopupRoutesTest, PopupFreedFromItsOwnClosedEvent) {
+  TPanel* owner = Owner(20);
+  TPanel* elsewhere = Owner(200);
+  auto popup = PopupFor(owner);
+  TcxCustomPopupWindow* raw = popup.release();
+  bool freed = false;
+  raw->OnClosed = [raw, &freed](TObject*) {
+    freed = true;
+    delete raw;
+  };
+  raw->Popup(nullptr);
+  Pump();
+  Click(elsewhere, 10, 10);
+  EXPECT_TRUE(freed);
+  EXPECT_TRUE(cxShownPopups().empty());
+  EXPECT_EQ(ownerDowns, 1);
+  Click(elsewhere, 10, 10);
+  EXPECT_EQ(ownerDowns, 2);
+}
+
+TEST_F(PopupRoutesTest, FreeingTheOwnerClosesItsShownPopup) {
+  TPanel* owner = Owner(20);
+  auto popup = PopupFor(owner);
+  popup->Popup(nullptr);
+  Pump();
+  delete owner;
+  Pump();
+  EXPECT_FALSE(popup->IsPopupShown());
+  EXPECT_EQ(popup->OwnerControl(), nullptr);
+  Click(form_, 300, 200);
+  EXPECT_TRUE(cxShownPopups().empty());
+}
+
+}  // namespace
