@@ -286,3 +286,37 @@ TEST_F(PopupRoutesTest, FreeingTheOwnerClosesItsShownPopup) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PopupRoutesTest, OnlyPagingArrowKeysAndF4PassAsSystemKeys) {
+  TPanel* owner = Owner(20);
+  auto popup = PopupFor(owner);
+  for (WORD k = 0; k < 256; ++k)
+    EXPECT_EQ(popup->AcceptsSysKey(k), (k >= VK_PRIOR && k <= VK_DOWN) || k == VK_F4) << k;
+}
+
+TEST_F(PopupRoutesTest, EscWithTheMouseHeldOnlyLetsTheMouseGo) {
+  TPanel* owner = Owner(20);
+  auto popup = PopupFor(owner);
+  popup->SetModalMode(true);
+  bool capturedSeen = false, shownAfterEsc = false;
+  ScriptModalLoop({{20, [&] { SetCapture(popup->Handle()); }},
+                   {30,
+                    [&] {
+                      capturedSeen = popup->HasCapture();
+                      SimulateKeyPress(VK_ESCAPE);
+                    }},
+                   {60,
+                    [&] {
+                      shownAfterEsc = popup->IsPopupShown() && !popup->HasCapture();
+                      popup->ClosePopup();
+                    }}});
+  popup->Popup(nullptr);
+  EndScript();
+  EXPECT_TRUE(capturedSeen);
+  EXPECT_TRUE(shownAfterEsc);
+  EXPECT_FALSE(popup->IsPopupShown());
+}
+
+}  // namespace

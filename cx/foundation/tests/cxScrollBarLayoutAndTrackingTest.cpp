@@ -259,3 +259,25 @@ TEST_F(SbTrackingTest, LookGivenAfterShowRepaintsTheBar) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SbTrackingTest, ADisabledBarHasNoThumbUntilANewPositionEnablesIt) {
+  TcxScrollBar* b = Bar();
+  b->SetScrollInfo(0, 99, 10, 10);
+  b->SetEnabled(false);
+  Pump();
+  RECT t = b->ThumbRect();
+  EXPECT_TRUE(IsRectEmpty(&t));
+  EXPECT_EQ(b->GetPartState(sbpLineUp), cxbsDisabled);
+  Click(b, 8, 190);
+  EXPECT_EQ(b->Position(), 10);
+  b->SetScrollInfo(0, 99, 10, 20);  // the same position keeps it disabled
+  EXPECT_FALSE(b->Enabled());
+  b->SetPosition(30);
+  EXPECT_TRUE(b->Enabled());
+  t = b->ThumbRect();
+  EXPECT_FALSE(IsRectEmpty(&t));
+}
+
+}  // namespace
