@@ -307,8 +307,7 @@ TEST_F(PopupRoutesTest, EscWithTheMouseHeldOnlyLetsTheMouseGo) {
                       capturedSeen = popup->HasCapture();
                       SimulateKeyPress(VK_ESCAPE);
                     }},
-                   {60,
-                    [&] {
+                   {60, [&] {
                       shownAfterEsc = popup->IsPopupShown() && !popup->HasCapture();
                       popup->ClosePopup();
                     }}});
