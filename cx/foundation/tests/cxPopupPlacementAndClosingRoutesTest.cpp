@@ -319,3 +319,34 @@ TEST_F(PopupRoutesTest, EscWithTheMouseHeldOnlyLetsTheMouseGo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PopupRoutesTest, AModalPopupFocusesTheControlAskedOrItsFirstTabStop) {
+  TPanel* owner = Owner(20);
+  auto popup = PopupFor(owner);
+  popup->SetModalMode(true);
+  auto* noStop = Add<TPanel>(popup.get(), 0, 0, 40, 20);
+  noStop->SetTabStop(false);
+  auto* first = Add<TPanel>(popup.get(), 0, 30, 40, 20);
+  first->SetTabStop(true);
+  auto* second = Add<TPanel>(popup.get(), 0, 60, 40, 20);
+  second->SetTabStop(true);
+  struct Case {
+    TWinControl* asked;
+    TWinControl* expected;
+  } cases[] = {{second, second}, {noStop, first}, {nullptr, popup.get()}};
+  for (const Case& c : cases) {
+    TWinControl* chosen = nullptr;
+    ScriptModalLoop({{20, [&] {
+                        chosen = popup->FocusedControl();
+                        popup->ClosePopup();
+                      }}});
+    popup->Popup(c.asked);
+    EndScript();
+    EXPECT_EQ(chosen, c.expected);
+    EXPECT_FALSE(popup->IsPopupShown());
+  }
+}
+
+}  // namespace
