@@ -453,11 +453,13 @@ void TcxCustomPopupWindow::Paint() { ViewInfo()->Paint(CxCanvas()); }
 void TcxCustomPopupWindow::WMEraseBkgnd(TMessage& Message) { Message.Result = 1; }
 
 void TcxCustomPopupWindow::CMClosePopupWindow(TMessage&) {
+  // A closing handler may free the pop-up: the owner is taken first, and it still gets the focus.
+  const TWeakComponent<TcxCustomPopupWindow> self(this);
+  const TWeakComponent<TWinControl> owner(dynamic_cast<TWinControl*>(ownerControl_.Get()));
   closingByMessage_ = true;
-  TScopeExit done([this] { closingByMessage_ = false; });
   ClosePopup(false);
-  if (auto* owner = dynamic_cast<TWinControl*>(ownerControl_.Get()); owner && owner->HandleAllocated())
-    SendMessage(owner->Handle(), WM_SETFOCUS, 0, 0);
+  if (self) closingByMessage_ = false;
+  if (owner && owner->HandleAllocated()) SendMessage(owner->Handle(), WM_SETFOCUS, 0, 0);
 }
 
 void TcxCustomPopupWindow::CMShowPopupWindow(TMessage& Message) {

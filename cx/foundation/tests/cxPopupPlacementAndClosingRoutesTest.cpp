@@ -350,3 +350,30 @@ TEST_F(PopupRoutesTest, AModalPopupFocusesTheControlAskedOrItsFirstTabStop) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PopupRoutesTest, PopupFreedFromItsClosedEventWhenClosedByItsMessage) {
+  for (bool modal : {false, true}) {
+    SCOPED_TRACE(modal);
+    TPanel* owner = Owner(20);
+    auto popup = PopupFor(owner);
+    TcxCustomPopupWindow* raw = popup.release();
+    raw->SetModalMode(modal);
+    bool freed = false;
+    raw->OnClosed = [raw, &freed](TObject*) {
+      freed = true;
+      delete raw;
+    };
+    if (modal) ScriptModalLoop({{20, [raw] { raw->PostClosePopup(); }}});
+    raw->Popup(nullptr);
+    if (!modal) raw->PostClosePopup();
+    Pump();
+    EndScript();
+    EXPECT_TRUE(freed);
+    EXPECT_TRUE(cxShownPopups().empty());
+    delete owner;
+  }
+}
+
+}  // namespace
