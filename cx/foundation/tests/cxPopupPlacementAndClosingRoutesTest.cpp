@@ -377,3 +377,80 @@ TEST_F(PopupRoutesTest, PopupFreedFromItsClosedEventWhenClosedByItsMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PopupRoutesTest, PopupFreedFromItsClosedEventOnEveryRouteThatClosesIt) {
+  enum Route { CloseItsWindow, AppDeactivated, OwnerModeCancelled, OwnerHidden, ClickElsewhere };
+  int formCloses = 0;
+  form_->OnClose = [&](TObject*, TCloseAction& Action) {
+    ++formCloses;
+    Action = caNone;
+  };
+  for (Route route : {CloseItsWindow, AppDeactivated, OwnerModeCancelled, OwnerHidden, ClickElsewhere}) {
+    SCOPED_TRACE(route);
+    TPanel* owner = Owner(20);
+    TPanel* elsewhere = Owner(200);
+    TcxCustomPopupWindow* raw = PopupFor(owner).release();
+    bool freed = false;
+    raw->OnClosed = [raw, &freed](TObject*) {
+      freed = true;
+      delete raw;
+    };
+    raw->Popup(nullptr);
+    Pump();
+    switch (route) {
+      case CloseItsWindow:
+        SendMessage(raw->Handle(), WM_CLOSE, 0, 0);
+        break;
+      case AppDeactivated:
+        SendMessage(form_->Handle(), WM_ACTIVATEAPP, FALSE, 0);
+        break;
+      case OwnerModeCancelled:
+        SendMessage(owner->Handle(), WM_CANCELMODE, 0, 0);
+        break;
+      case OwnerHidden:
+        owner->SetVisible(false);
+        break;
+      case ClickElsewhere:
+        Click(elsewhere, 5, 5);
+        break;
+    }
+    Pump();
+    EXPECT_TRUE(freed);
+    EXPECT_TRUE(cxShownPopups().empty());
+    // Closing the pop-up's window closes its owner's form, even when the pop-up went with it.
+    EXPECT_EQ(formCloses, 1);
+    if (!freed) delete raw;
+    delete owner;
+    delete elsewhere;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PopupRoutesTest, PopupFreedFromItsShowingOrShowedEvent) {
+  for (bool modal : {false, true})
+    for (bool onShowing : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "modal " << modal << " showing " << onShowing);
+      TPanel* owner = Owner(20);
+      TcxCustomPopupWindow* raw = PopupFor(owner).release();
+      raw->SetModalMode(modal);
+      auto* inside = Add<TPanel>(raw, 10, 10, 40, 40);
+      inside->SetTabStop(true);
+      bool freed = false;
+      (onShowing ? raw->OnShowing : raw->OnShowed) = [raw, &freed](TObject*) {
+        freed = true;
+        delete raw;
+      };
+      raw->Popup(inside);
+      Pump();
+      EXPECT_TRUE(freed);
+      EXPECT_TRUE(cxShownPopups().empty());
+      delete owner;
+    }
+}
+
+}  // namespace
