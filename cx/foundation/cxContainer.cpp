@@ -428,20 +428,28 @@ void TcxContainer::CreateParams(TCreateParams& Params) {
 
 void TcxContainer::StartTracking() { cxBeginMouseTracking(this, GetVisibleBounds(), this); }
 
+// The mouse handlers may free the container (a choice that closes what it belongs to): it is then
+// not refreshed.
 void TcxContainer::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  const TWeakComponent<TcxContainer> self(this);
   TcxControl::MouseDown(Button, Shift, X, Y);
+  if (!self) return;
   g_lastMouseShift = Shift;
   RefreshContainer({X, Y}, cxMouseButtonToCode(Button), cxGetShiftState(), true);
 }
 
 void TcxContainer::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  const TWeakComponent<TcxContainer> self(this);
   TcxControl::MouseUp(Button, Shift, X, Y);
+  if (!self) return;
   g_lastMouseShift = Shift;
   RefreshContainer({X, Y}, cxMouseButtonToCode(Button), cxGetShiftState(), true);
 }
 
 void TcxContainer::MouseMove(TShiftState Shift, int X, int Y) {
+  const TWeakComponent<TcxContainer> self(this);
   TcxControl::MouseMove(Shift, X, Y);
+  if (!self) return;
   RefreshContainer({X, Y}, 0, Shift, true);
   StartTracking();
 }

@@ -495,7 +495,10 @@ void TcxControl::MouseMove(TShiftState Shift, int X, int Y) {
   const TCursor userDefault = defaultCursor_;
   SetCursor(GetCursor(X, Y));
   defaultCursor_ = userDefault;
+  // The move's handler may free the control.
+  const TWeakComponent<TcxControl> self(this);
   TCustomControl::MouseMove(Shift, X, Y);
+  if (!self) return;
   if (dragAndDropState_ == dndPending && !IsWithinDragThreshold(X, Y)) BeginDragAndDrop();
   if (dragAndDropState_ == dndDragging) {
     bool accepted = false;
