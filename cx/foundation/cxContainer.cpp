@@ -308,8 +308,10 @@ bool TcxContainer::MayFocus() {
 bool TcxContainer::CanFocusOnClick() { return !InnerMouseDown && TcxControl::CanFocusOnClick(); }
 
 void TcxContainer::FocusChanged() {
+  // OnFocusChanged may free the container (an editor freed as the focus leaves it).
+  const TWeakComponent<TcxContainer> self(this);
   TcxControl::FocusChanged();
-  ShortRefreshContainer(false);
+  if (self) ShortRefreshContainer(false);
 }
 
 void TcxContainer::FontChanged() {
@@ -318,7 +320,10 @@ void TcxContainer::FontChanged() {
 }
 
 void TcxContainer::KeyDown(WORD& Key, TShiftState Shift) {
+  // The key's handler may free the container (an editor closed by Tab).
+  const TWeakComponent<TcxContainer> self(this);
   TcxControl::KeyDown(Key, Shift);
+  if (!self) return;
   if (Key != VK_TAB || Shift.Contains(ssCtrl) || Shift.Contains(ssAlt) || !Focused() || HandlesTabKey()) return;
   Key = 0;
   if (TCustomForm* form = GetParentForm(this)) {
@@ -460,9 +465,12 @@ void TcxContainer::MouseEnter(TControl* AControl) {
   StartTracking();
 }
 
+// OnMouseLeave may free the container.
 void TcxContainer::MouseLeave(TControl* AControl) {
+  const TWeakComponent<TcxContainer> self(this);
   TcxControl::MouseLeave(AControl);
   g_lastMouseShift = {};
+  if (!self) return;
   ShortRefreshContainer(true);
   cxStopMouseTracking(this);
 }

@@ -113,3 +113,52 @@ TEST_F(CxInnerListBoxHostFreed, TheListGoesWithItsEditorFromEachHandedEvent) {
 }
 
 }  // namespace cx_inner_list_freed_host
+
+namespace cx_inner_list_freed_host {
+
+TEST_F(CxInnerListBoxHostFreed, AnEditorFreedWhenTheFocusOrTheMouseLeavesItOrOnTab) {
+  enum Route { TabKey, FocusLeaves, MouseLeaves };
+  for (Route route : {TabKey, FocusLeaves, MouseLeaves}) {
+    SCOPED_TRACE(route);
+    auto* other = Add<TFreedListHost>(form_, 250, 10, 100, 100);
+    auto* host = Add<TFreedListHost>(form_, 10, 10, 200, 160);
+    Pump();
+    for (int i = 0; i < 40; ++i) host->List->Items()->Add(u"Item");
+    if (route == MouseLeaves) MoveTo(host->List, 20, 20);
+    host->List->SetFocus();
+    Pump();
+    TFreedListHost* doomed = host;
+    bool freed = false;
+    auto free = [&] {
+      if (!doomed) return;
+      freed = true;
+      delete std::exchange(doomed, nullptr);
+    };
+    switch (route) {
+      case TabKey:
+        host->OnKeyDown = [&](TObject*, WORD& K, TShiftState) {
+          if (K == VK_TAB) free();
+        };
+        Key(VK_TAB);
+        break;
+      case FocusLeaves:
+        host->OnFocusChanged = [&](TObject*) {
+          if (!doomed->Focused()) free();
+        };
+        other->List->SetFocus();
+        Pump();
+        break;
+      case MouseLeaves:
+        host->OnMouseLeave = [&](TObject*) { free(); };
+        MoveTo(form_, 380, 250);
+        break;
+    }
+    Advance(100);
+    EXPECT_TRUE(freed);
+    if (doomed) delete doomed;
+    delete other;
+    MoveTo(form_, 380, 250);
+  }
+}
+
+}  // namespace cx_inner_list_freed_host
