@@ -2,12 +2,14 @@
 // edges, how they size around their children, and each route that closes them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "cx/foundation/cxPopupWindow.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 #include "platform/forms/ExtCtrls.h"
+#include "platform/forms/StdCtrls.h"
 
 namespace {
 
@@ -451,6 +453,63 @@ TEST_F(PopupRoutesTest, PopupFreedFromItsShowingOrShowedEvent) {
       EXPECT_TRUE(cxShownPopups().empty());
       delete owner;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PopupRoutesTest, SystemKeysWhileAPopupIsShown) {
+  // Alt+F4 passes: it closes the focused window's form (a modal pop-up, and the owner's form after it).
+  int formCloses = 0;
+  form_->OnClose = [&](TObject*, TCloseAction& Action) {
+    ++formCloses;
+    Action = caNone;
+  };
+  for (bool modal : {true, false}) {
+    SCOPED_TRACE(modal);
+    TPanel* owner = Owner(20);
+    auto* ownerEdit = Add<TEdit>(form_, 20, 100, 80, 24);
+    auto popup = PopupFor(owner);
+    popup->SetModalMode(modal);
+    auto* edit = Add<TEdit>(popup.get(), 10, 10, 80, 24);
+    std::vector<WORD> keys;
+    auto record = [&keys](TObject*, WORD& K, TShiftState) { keys.push_back(K); };
+    edit->OnKeyDown = record;
+    ownerEdit->OnKeyDown = record;
+    ownerEdit->SetFocus();
+    Pump();
+    auto press = [] {
+      SimulateKeyPress(VK_CONTROL);  // the loop takes the first key of a burst before it looks
+      SimulateKeyPress(VK_RETURN, 4);
+      SimulateKeyPress(VK_SPACE, 4);
+      SimulateKeyPress(VK_DOWN, 4);
+      SimulateKeyPress('A', 4);
+      SimulateKeyPress(VK_F4, 4);
+    };
+    if (modal) {
+      ScriptModalLoop({{20, press}, {200, [&] { popup->ClosePopup(); }}});
+      popup->Popup(edit);
+      EndScript();
+    } else {
+      popup->Popup(ownerEdit);
+      press();
+      Pump();
+      popup->ClosePopup();
+    }
+    auto seen = [&keys](WORD k) { return std::find(keys.begin(), keys.end(), k) != keys.end(); };
+    EXPECT_FALSE(seen(VK_RETURN));
+    EXPECT_FALSE(seen(VK_SPACE));
+    EXPECT_FALSE(seen(VK_MENU));
+    EXPECT_TRUE(seen(VK_DOWN));
+    EXPECT_TRUE(seen(VK_F4));
+    EXPECT_EQ(seen('A'), modal);  // a non-modal pop-up keeps Alt+letter from the form's menu
+    EXPECT_FALSE(popup->IsPopupShown());
+    EXPECT_EQ(formCloses, 1);
+    formCloses = 0;
+    delete ownerEdit;
+    delete owner;
+  }
 }
 
 }  // namespace
