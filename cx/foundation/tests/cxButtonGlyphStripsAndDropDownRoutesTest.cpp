@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "cx/foundation/cxButtonGlyph.h"
 #include "cx/foundation/cxButtons.h"
@@ -185,6 +186,28 @@ TEST_F(ButtonRoutesTest, PressingTheButtonWhileItsMenuIsOpenDoesNotReopenIt) {
     EndScript();
     EXPECT_EQ(popups, 2);
     delete b;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ButtonRoutesTest, ADropDownButtonFreedFromItsOwnPress) {
+  for (TcxButtonKind kind : {cxbkDropDown, cxbkDropDownButton}) {
+    SCOPED_TRACE(kind);
+    TcxButton* doomed = MakeButton(kind);
+    bool freed = false;
+    doomed->OnMouseDown = [&doomed, &freed](auto...) {
+      freed = true;
+      delete std::exchange(doomed, nullptr);
+    };
+    Click(doomed, 95, 12);
+    Advance(100);
+    EXPECT_TRUE(freed);
+    EXPECT_EQ(popups, 0);
+    EXPECT_EQ(GetCapture(), nullptr);
+    delete doomed;
   }
 }
 
