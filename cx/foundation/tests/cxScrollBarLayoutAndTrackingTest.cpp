@@ -2,6 +2,7 @@
 // areas and the thumb do under the mouse on the virtual clock, and gestures cut short.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "cx/foundation/cxScrollBar.h"
@@ -278,6 +279,52 @@ TEST_F(SbTrackingTest, ADisabledBarHasNoThumbUntilANewPositionEnablesIt) {
   EXPECT_TRUE(b->Enabled());
   t = b->ThumbRect();
   EXPECT_FALSE(IsRectEmpty(&t));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SbTrackingTest, FreedFromItsOwnPressOrMoveOrScroll) {
+  enum Route { Press, Move, ScrollEvent, EndScroll };
+  for (Route route : {Press, Move, ScrollEvent, EndScroll}) {
+    SCOPED_TRACE(route);
+    TcxScrollBar* doomed = Bar();
+    doomed->SetScrollInfo(0, 99, 0, 10);
+    bool freed = false;
+    auto free = [&doomed, &freed] {
+      if (!doomed) return;
+      freed = true;
+      delete std::exchange(doomed, nullptr);
+    };
+    switch (route) {
+      case Press:
+        doomed->OnMouseDown = [free](auto...) { free(); };
+        break;
+      case Move:
+        doomed->OnMouseMove = [free](auto...) { free(); };
+        break;
+      case ScrollEvent:
+        doomed->OnScroll = [free](auto...) { free(); };
+        break;
+      case EndScroll:
+        doomed->OnScroll = [free](TObject*, TScrollCode C, int&) {
+          if (C == scEndScroll) free();
+        };
+        break;
+    }
+    const POINT thumb = doomed->ClientToScreen(POINT{8, 20});
+    SimulateMouseDown(TSimButton::Left, thumb);
+    Pump();
+    SimulateMouseMove({thumb.x, thumb.y + 30});
+    Pump();
+    SimulateMouseUp(TSimButton::Left, {thumb.x, thumb.y + 30});
+    Pump();
+    Advance(500);
+    EXPECT_TRUE(freed);
+    EXPECT_EQ(GetCapture(), nullptr);
+    delete doomed;
+  }
 }
 
 }  // namespace
