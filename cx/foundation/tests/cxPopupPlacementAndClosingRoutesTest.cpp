@@ -513,3 +513,37 @@ TEST_F(PopupRoutesTest, SystemKeysWhileAPopupIsShown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PopupRoutesTest, ModalPopupFreedFromItsClosedEventWhenAnotherFormIsClicked) {
+  TPanel* owner = Owner(20);
+  TForm* other = MakeForm(600, 400, 200, 150);
+  other->Show();
+  Pump();
+  Click(form_, 300, 200);
+  TcxCustomPopupWindow* raw = PopupFor(owner).release();
+  raw->SetModalMode(true);
+  bool freed = false, stillShown = false;
+  raw->OnClosed = [raw, &freed](TObject*) {
+    freed = true;
+    delete raw;
+  };
+  ScriptModalLoop({{20,
+                    [other] {
+                      SimulateClick(TSimButton::Left, other->ClientToScreen(POINT{50, 50}));
+                    }},
+                   {300, [&] {
+                      if (freed) return;
+                      stillShown = true;
+                      raw->ClosePopup();
+                    }}});
+  raw->Popup(nullptr);
+  EndScript();
+  Pump();
+  EXPECT_TRUE(freed);
+  EXPECT_FALSE(stillShown);
+  EXPECT_TRUE(cxShownPopups().empty());
+}
+
+}  // namespace
