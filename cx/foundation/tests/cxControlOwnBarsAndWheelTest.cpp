@@ -2,6 +2,7 @@
 // a press lands on a control wider than the message's coordinates reach.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "cx/foundation/cxControls.h"
@@ -207,6 +208,35 @@ TEST_F(CxControlBarsTest, DialogCodesFollowTheWantedKeys) {
     ctl->SetKeys(c.keys);
     EXPECT_EQ(SendMessage(ctl->Handle(), WM_GETDLGCODE, 0, 0), c.code);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CxControlBarsTest, AControlFreedAsItsOwnBarsClickFocusesIt) {
+  auto* other = Add<TRangedControl>(form_, 250, 10, 100, 100);
+  other->SetFocus();
+  Pump();
+  TRangedControl* doomed = Make();
+  doomed->v = {0, 999, 100, 0, true, true};
+  doomed->Ask();
+  Pump();
+  ASSERT_TRUE(doomed->VScrollBar()->Visible());
+  bool freed = false;
+  doomed->OnFocusChanged = [&doomed, &freed](TObject*) {
+    if (!doomed || !doomed->IsFocused()) return;
+    freed = true;
+    delete std::exchange(doomed, nullptr);
+  };
+  const POINT arrow = doomed->VScrollBar()->ClientToScreen(POINT{8, 5});
+  clock_->Advance(1000);
+  SimulateClick(TSimButton::Left, arrow);
+  Pump();
+  Advance(500);
+  EXPECT_TRUE(freed);
+  EXPECT_EQ(GetCapture(), nullptr);
+  delete doomed;
 }
 
 }  // namespace
