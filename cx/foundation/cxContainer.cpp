@@ -320,7 +320,8 @@ void TcxContainer::FontChanged() {
 }
 
 void TcxContainer::KeyDown(WORD& Key, TShiftState Shift) {
-  // The key's handler may free the container (an editor closed by Tab).
+  // The key's handler may free the container (an editor closed by Tab), and so may the focus
+  // leaving it.
   const TWeakComponent<TcxContainer> self(this);
   TcxControl::KeyDown(Key, Shift);
   if (!self) return;
@@ -334,6 +335,7 @@ void TcxContainer::KeyDown(WORD& Key, TShiftState Shift) {
     if (forward) GetTabOrderList(own);
     form->SelectNext(own.empty() ? this : own.back(), forward, true);
   }
+  if (!self) return;
   if (HandleAllocated() && GetFocus() == Handle() && innerControl_ && innerControl_->CanFocus())
     innerControl_->SetFocus();
 }

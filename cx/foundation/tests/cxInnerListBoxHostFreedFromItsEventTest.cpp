@@ -117,8 +117,8 @@ TEST_F(CxInnerListBoxHostFreed, TheListGoesWithItsEditorFromEachHandedEvent) {
 namespace cx_inner_list_freed_host {
 
 TEST_F(CxInnerListBoxHostFreed, AnEditorFreedWhenTheFocusOrTheMouseLeavesItOrOnTab) {
-  enum Route { TabKey, FocusLeaves, MouseLeaves };
-  for (Route route : {TabKey, FocusLeaves, MouseLeaves}) {
+  enum Route { TabKey, FocusLeaves, FocusLeavesByTab, MouseLeaves };
+  for (Route route : {TabKey, FocusLeaves, FocusLeavesByTab, MouseLeaves}) {
     SCOPED_TRACE(route);
     auto* other = Add<TFreedListHost>(form_, 250, 10, 100, 100);
     auto* host = Add<TFreedListHost>(form_, 10, 10, 200, 160);
@@ -147,6 +147,12 @@ TEST_F(CxInnerListBoxHostFreed, AnEditorFreedWhenTheFocusOrTheMouseLeavesItOrOnT
         };
         other->List->SetFocus();
         Pump();
+        break;
+      case FocusLeavesByTab:
+        host->OnFocusChanged = [&](TObject*) {
+          if (!doomed->Focused()) free();
+        };
+        Key(VK_TAB);
         break;
       case MouseLeaves:
         host->OnMouseLeave = [&](TObject*) { free(); };
