@@ -127,7 +127,7 @@ TEST_F(CxControlBarsTest, BarsShowOnlyWhereTheRangeNeedsThemAndTheStylePermits) 
   }
 }
 
-TEST_F(CxControlBarsTest, ABarThatMayNotHideIsShownDisabledWhenNotNeeded) {
+TEST_F(CxControlBarsTest, ABarThatMayNotHideIsDisabledWhenNotNeeded) {
   TRangedControl* ctl = Make();
   ctl->v = {0, 99, 100, 0, true, false};
   ctl->Ask();
