@@ -447,8 +447,10 @@ void TcxCustomButton::RequestDropDown() {
 }
 
 void TcxCustomButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  // OnMouseDown may free the button: nothing is asked of it then.
+  const TWeakComponent<TcxCustomButton> self(this);
   TButton::MouseDown(Button, Shift, X, Y);
-  if (Button != mbLeft || kind_ == cxbkStandard) return;
+  if (!self || Button != mbLeft || kind_ == cxbkStandard) return;
   if (menuShowing_) {
     swallowClick_ = true;
     menuShowing_ = false;

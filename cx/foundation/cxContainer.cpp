@@ -308,8 +308,10 @@ bool TcxContainer::MayFocus() {
 bool TcxContainer::CanFocusOnClick() { return !InnerMouseDown && TcxControl::CanFocusOnClick(); }
 
 void TcxContainer::FocusChanged() {
+  // OnFocusChanged may free the container (an editor freed as the focus leaves it).
+  const TWeakComponent<TcxContainer> self(this);
   TcxControl::FocusChanged();
-  ShortRefreshContainer(false);
+  if (self) ShortRefreshContainer(false);
 }
 
 void TcxContainer::FontChanged() {
@@ -318,7 +320,11 @@ void TcxContainer::FontChanged() {
 }
 
 void TcxContainer::KeyDown(WORD& Key, TShiftState Shift) {
+  // The key's handler may free the container (an editor closed by Tab), and so may the focus
+  // leaving it.
+  const TWeakComponent<TcxContainer> self(this);
   TcxControl::KeyDown(Key, Shift);
+  if (!self) return;
   if (Key != VK_TAB || Shift.Contains(ssCtrl) || Shift.Contains(ssAlt) || !Focused() || HandlesTabKey()) return;
   Key = 0;
   if (TCustomForm* form = GetParentForm(this)) {
@@ -329,6 +335,7 @@ void TcxContainer::KeyDown(WORD& Key, TShiftState Shift) {
     if (forward) GetTabOrderList(own);
     form->SelectNext(own.empty() ? this : own.back(), forward, true);
   }
+  if (!self) return;
   if (HandleAllocated() && GetFocus() == Handle() && innerControl_ && innerControl_->CanFocus())
     innerControl_->SetFocus();
 }
@@ -428,20 +435,28 @@ void TcxContainer::CreateParams(TCreateParams& Params) {
 
 void TcxContainer::StartTracking() { cxBeginMouseTracking(this, GetVisibleBounds(), this); }
 
+// The mouse handlers may free the container (a choice that closes what it belongs to): it is then
+// not refreshed.
 void TcxContainer::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  const TWeakComponent<TcxContainer> self(this);
   TcxControl::MouseDown(Button, Shift, X, Y);
+  if (!self) return;
   g_lastMouseShift = Shift;
   RefreshContainer({X, Y}, cxMouseButtonToCode(Button), cxGetShiftState(), true);
 }
 
 void TcxContainer::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  const TWeakComponent<TcxContainer> self(this);
   TcxControl::MouseUp(Button, Shift, X, Y);
+  if (!self) return;
   g_lastMouseShift = Shift;
   RefreshContainer({X, Y}, cxMouseButtonToCode(Button), cxGetShiftState(), true);
 }
 
 void TcxContainer::MouseMove(TShiftState Shift, int X, int Y) {
+  const TWeakComponent<TcxContainer> self(this);
   TcxControl::MouseMove(Shift, X, Y);
+  if (!self) return;
   RefreshContainer({X, Y}, 0, Shift, true);
   StartTracking();
 }
@@ -452,9 +467,12 @@ void TcxContainer::MouseEnter(TControl* AControl) {
   StartTracking();
 }
 
+// OnMouseLeave may free the container.
 void TcxContainer::MouseLeave(TControl* AControl) {
+  const TWeakComponent<TcxContainer> self(this);
   TcxControl::MouseLeave(AControl);
   g_lastMouseShift = {};
+  if (!self) return;
   ShortRefreshContainer(true);
   cxStopMouseTracking(this);
 }

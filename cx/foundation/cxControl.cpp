@@ -43,12 +43,14 @@ void TcxControlScrollBar::ApplyData() {
 }
 
 void TcxControlScrollBar::WMLButtonDown(TMessage& Message) {
+  // The focus's handlers may free the parent, and this bar with it: the press then ends here.
+  const TWeakComponent<TcxControlScrollBar> self(this);
   if (auto* control = dynamic_cast<TcxControl*>(Parent())) {
     if (control->MayFocusOnChildClick(this)) control->SetFocus();
   } else if (Parent() && Parent()->CanFocus()) {
     Parent()->SetFocus();
   }
-  inherited::Dispatch(Message);
+  if (self) inherited::Dispatch(Message);
 }
 
 // Operated in a designer like at run time.
@@ -495,7 +497,10 @@ void TcxControl::MouseMove(TShiftState Shift, int X, int Y) {
   const TCursor userDefault = defaultCursor_;
   SetCursor(GetCursor(X, Y));
   defaultCursor_ = userDefault;
+  // The move's handler may free the control.
+  const TWeakComponent<TcxControl> self(this);
   TCustomControl::MouseMove(Shift, X, Y);
+  if (!self) return;
   if (dragAndDropState_ == dndPending && !IsWithinDragThreshold(X, Y)) BeginDragAndDrop();
   if (dragAndDropState_ == dndDragging) {
     bool accepted = false;

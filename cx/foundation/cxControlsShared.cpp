@@ -6,9 +6,10 @@
 #include <memory>
 
 #include "cx/foundation/cxControls.h"
-#include "platform/rtl/ScopeExit.h"
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/Forms.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/win/Windows.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxSettingsController)
@@ -152,7 +153,16 @@ void TMouseTrackingTimer::MouseTrackingTimerTick() {
     if (--g_trackingTickDepth == 0) g_stoppedTimers.clear();
   });
   IcxMouseTrackingCaller* caller = caller_;
-  if (control_) control_->MouseLeave(nullptr);
+  if (control_) {
+    // The leave's handler may free the control, which is most often the caller too: its tracking
+    // ends without telling it.
+    const TWeakComponent<TcxControl> control(control_);
+    control_->MouseLeave(nullptr);
+    if (!control) {
+      cxStopMouseTracking(caller);
+      return;
+    }
+  }
   caller->MouseLeave();
   cxStopMouseTracking(caller);
 }

@@ -136,7 +136,9 @@ void TcxCustomInnerListBox::WndProc(TMessage& Message) {
     container_->BeginAutoDrag();
     return;
   }
+  const TWeakComponent<TControl> self(this);
   TListBox::WndProc(Message);
+  if (!self) return;
   switch (Message.Msg) {
     case WM_CREATE:
     case WM_WINDOWPOSCHANGED:
@@ -236,24 +238,29 @@ void TcxCustomInnerListBox::DblClick() {
   if (container_) container_->DblClick();
 }
 
+// The container's key handlers may free it, and the list with it (a key that closes what the list
+// belongs to): the list's own handling then does not run.
 void TcxCustomInnerListBox::KeyDown(WORD& Key, TShiftState Shift) {
+  const TWeakComponent<TControl> self(this);
   if (container_) container_->KeyDown(Key, Shift);
-  if (Key != 0) TListBox::KeyDown(Key, Shift);
+  if (self && Key != 0) TListBox::KeyDown(Key, Shift);
 }
 
 void TcxCustomInnerListBox::KeyPress(Char& Key) {
+  const TWeakComponent<TControl> self(this);
   if (Key == VK_TAB) Key = 0;
   if (container_) {
     container_->KeyPress(Key);
     if (Key == VK_RETURN) Key = 0;
   }
-  if (Key != 0) TListBox::KeyPress(Key);
+  if (self && Key != 0) TListBox::KeyPress(Key);
 }
 
 void TcxCustomInnerListBox::KeyUp(WORD& Key, TShiftState Shift) {
+  const TWeakComponent<TControl> self(this);
   if (Key == VK_TAB) Key = 0;
   if (container_) container_->KeyUp(Key, Shift);
-  if (Key != 0) TListBox::KeyUp(Key, Shift);
+  if (self && Key != 0) TListBox::KeyUp(Key, Shift);
 }
 
 // The list's own mouse handlers may free it (a choice that closes what the list belongs to).
@@ -261,14 +268,18 @@ void TcxCustomInnerListBox::MouseDown(TMouseButton Button, TShiftState Shift, in
   const TWeakComponent<TControl> self(this);
   TListBox::MouseDown(Button, Shift, X, Y);
   if (!self || !container_) return;
-  container_->InnerMouseDown = true;
-  TScopeExit done([c = container_] { c->InnerMouseDown = false; });
-  container_->MouseDown(Button, Shift, X + Left(), Y + Top());
+  const TWeakComponent<TcxContainer> container(container_);
+  container->InnerMouseDown = true;
+  TScopeExit done([&container] {
+    if (container) container->InnerMouseDown = false;
+  });
+  container->MouseDown(Button, Shift, X + Left(), Y + Top());
 }
 
 void TcxCustomInnerListBox::MouseMove(TShiftState Shift, int X, int Y) {
+  const TWeakComponent<TControl> self(this);
   TListBox::MouseMove(Shift, X, Y);
-  if (container_) container_->MouseMove(Shift, X + Left(), Y + Top());
+  if (self && container_) container_->MouseMove(Shift, X + Left(), Y + Top());
 }
 
 void TcxCustomInnerListBox::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {

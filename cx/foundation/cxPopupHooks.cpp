@@ -77,9 +77,12 @@ void CloseEach(Pred APred) {
 void OnDestroyOrClose(const CWPSTRUCT& M) {
   TcxCustomPopupWindow* p = ShownPopupOfWindow(M.hwnd);
   if (!p || p->IsDestroying()) return;
+  // A closing handler may free the pop-up; the close it ended still reaches the owner's form.
+  const TWeakComponent<TcxCustomPopupWindow> popup(p);
+  const TWeakComponent<TCustomForm> form(OwnerForm(p));
   p->Close();
-  if (M.message == WM_CLOSE && !p->IsPopupShown() && !p->IsDestroying())
-    if (TCustomForm* form = OwnerForm(p); form && form->HandleAllocated()) SendMessage(form->Handle(), WM_CLOSE, 0, 0);
+  if (M.message == WM_CLOSE && (!popup || (!p->IsPopupShown() && !p->IsDestroying())))
+    if (form && form->HandleAllocated()) SendMessage(form->Handle(), WM_CLOSE, 0, 0);
 }
 
 // The shown pop-up at Index and every one shown after it (opened from inside it), the last first.
@@ -106,8 +109,10 @@ void OnDeactivateApp() {
     if (TCustomForm* form = OwnerForm(p); form && form->HandleAllocated())
       PostMessage(form->Handle(), WM_NCACTIVATE, FALSE, 0);
     if (p->ModalMode() && p->HandleAllocated() && GetActiveWindow() == p->Handle()) return false;
+    // Taken first: a closing handler may free the pop-up.
+    const TWeakComponent<TcxControl> owner(dynamic_cast<TcxControl*>(p->OwnerControl()));
     p->ClosePopup(false);
-    if (auto* owner = dynamic_cast<TcxControl*>(p->OwnerControl())) owner->FocusChanged();
+    if (owner) owner->FocusChanged();
     return true;
   });
 }

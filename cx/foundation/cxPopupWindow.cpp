@@ -359,10 +359,14 @@ void TcxCustomPopupWindow::Popup(TWinControl* AFocusedControl) {
   CalculatePosition();
   ShownPopups().push_back(this);
   ChooseFocusedControl(AFocusedControl);
+  // The showing handlers may free the pop-up, or the control it was to focus.
+  const TWeakComponent<TcxCustomPopupWindow> self(this);
   DoShowing();
+  if (!self) return;
   if (modalMode_) {
     Show();
-    SendMessage(focusedControl_->Handle(), WM_SETFOCUS, 0, 0);
+    TWinControl* focus = focusedControl_ ? focusedControl_.Get() : this;
+    SendMessage(focus->Handle(), WM_SETFOCUS, 0, 0);
   } else {
     Show();
     if (focusedControl_ && focusedControl_->CanFocus()) focusedControl_->SetFocus();
@@ -374,7 +378,7 @@ void TcxCustomPopupWindow::Popup(TWinControl* AFocusedControl) {
   }
   SetModalResult(mrNone);
   DoShowed();
-  if (modalMode_ && ownLoop_) RunOwnLoop();
+  if (self && modalMode_ && ownLoop_) RunOwnLoop();
 }
 
 void TcxCustomPopupWindow::RunOwnLoop() {
@@ -426,7 +430,11 @@ void TcxCustomPopupWindow::Deactivate() {
 
 void TcxCustomPopupWindow::DoClose(TCloseAction& Action) {
   TcxPopupWindow::DoClose(Action);
-  if (Action != caNone) ClosePopup(false);
+  if (Action == caNone) return;
+  const TWeakComponent<TcxCustomPopupWindow> self(this);
+  ClosePopup(false);
+  // Freed by a closing handler: the form's close must not go on to hide it.
+  if (!self) Action = caNone;
 }
 
 void TcxCustomPopupWindow::KeyDown(WORD& Key, TShiftState Shift) {
@@ -453,11 +461,13 @@ void TcxCustomPopupWindow::Paint() { ViewInfo()->Paint(CxCanvas()); }
 void TcxCustomPopupWindow::WMEraseBkgnd(TMessage& Message) { Message.Result = 1; }
 
 void TcxCustomPopupWindow::CMClosePopupWindow(TMessage&) {
+  // A closing handler may free the pop-up: the owner is taken first, and it still gets the focus.
+  const TWeakComponent<TcxCustomPopupWindow> self(this);
+  const TWeakComponent<TWinControl> owner(dynamic_cast<TWinControl*>(ownerControl_.Get()));
   closingByMessage_ = true;
-  TScopeExit done([this] { closingByMessage_ = false; });
   ClosePopup(false);
-  if (auto* owner = dynamic_cast<TWinControl*>(ownerControl_.Get()); owner && owner->HandleAllocated())
-    SendMessage(owner->Handle(), WM_SETFOCUS, 0, 0);
+  if (self) closingByMessage_ = false;
+  if (owner && owner->HandleAllocated()) SendMessage(owner->Handle(), WM_SETFOCUS, 0, 0);
 }
 
 void TcxCustomPopupWindow::CMShowPopupWindow(TMessage& Message) {

@@ -316,12 +316,13 @@ TcxScrollBarPart TcxScrollBar::HitTestPart(POINT P) const {
 void TcxScrollBar::DoScrollStep() { Scroll(ScrollCodeOf(pressedPart_)); }
 
 void TcxScrollBar::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  // OnMouseDown, or a step's OnScroll or OnChange, may free the scroll bar: it then arms and paints
+  // nothing.
+  const TWeakComponent<TcxScrollBar> self(this);
   TCustomControl::MouseDown(Button, Shift, X, Y);
-  if (Button != mbLeft) return;
+  if (!self || Button != mbLeft) return;
   const TcxScrollBarPart part = HitTestPart({X, Y});
   if (part == sbpNone) return;
-  // A step's OnScroll or OnChange may free the scroll bar: it then arms and paints nothing.
-  const TWeakComponent<TcxScrollBar> self(this);
   if (part == sbpThumbnail) {
     downPoint_ = {X, Y};
     downPosition_ = position_;
@@ -380,7 +381,9 @@ void TcxScrollBar::DragThumb(POINT P) {
 }
 
 void TcxScrollBar::MouseMove(TShiftState Shift, int X, int Y) {
+  const TWeakComponent<TcxScrollBar> self(this);
   TCustomControl::MouseMove(Shift, X, Y);
+  if (!self) return;  // freed by OnMouseMove
   if (pressedPart_ == sbpThumbnail) {
     DragThumb({X, Y});
     return;
