@@ -465,8 +465,12 @@ void TcxCustomPopupWindow::CMClosePopupWindow(TMessage&) {
   const TWeakComponent<TcxCustomPopupWindow> self(this);
   const TWeakComponent<TWinControl> owner(dynamic_cast<TWinControl*>(ownerControl_.Get()));
   closingByMessage_ = true;
-  ClosePopup(false);
-  if (self) closingByMessage_ = false;
+  {
+    TScopeExit done([&self] {
+      if (self) self->closingByMessage_ = false;
+    });
+    ClosePopup(false);
+  }
   if (owner && owner->HandleAllocated()) SendMessage(owner->Handle(), WM_SETFOCUS, 0, 0);
 }
 
