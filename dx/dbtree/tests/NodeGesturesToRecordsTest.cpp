@@ -1,0 +1,296 @@
+// A user's drags, copies, deletions and renames in the data-aware tree, driven through the input
+// queue, and what they leave in the table, in each load mode.
+
+#include <string>
+#include <vector>
+
+#include "DbTreeFixture.h"
+#include "platform/win/Input.h"
+
+namespace {
+
+class NodeGesturesToRecordsTest : public DbTreeTest {
+ protected:
+  // A(B(C)),D with KIND and NOTE on B and C.
+  TdxDBTreeView* MakeTree(TdxDBTreeViewOptions options, const char16_t* root = u"") {
+    ResetInputState();
+    FlushSimulatedInput();
+    if (*root) {
+      Exec(
+          u"INSERT INTO DEP VALUES (1, 0, 'A', 1, NULL), (2, 1, 'B', 2, 'bee'), (3, 2, 'C', 3, 'sea'), "
+          u"(4, 0, 'D', 4, NULL)");
+    } else {
+      Exec(
+          u"INSERT INTO DEP VALUES (1, NULL, 'A', 1, NULL), (2, 1, 'B', 2, 'bee'), (3, 2, 'C', 3, 'sea'), "
+          u"(4, NULL, 'D', 4, NULL)");
+    }
+    // On demand, the records of one parent must follow each other.
+    TdxDBTreeView* view = Tree(
+        options, root,
+        options.Contains(trSmartRecordLoad) ? Query(u"SELECT * FROM DEP ORDER BY PARENT_ID, ID") : nullptr);
+    view->SetDragMode(dmAutomatic);
+    view->FullExpand();
+    Pump();
+    return view;
+  }
+
+  static void Key(UINT vk, UINT modifiers = 0) {
+    SimulateKeyPress(vk, modifiers);
+    Pump();
+  }
+
+  static POINT At(TdxDBTreeView* view, TTreeNode* node) {
+    RECT r = node->DisplayRect(true);
+    return view->ClientToScreen(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  }
+
+  // Press on one node, move past the drag threshold, over the target, release there.
+  static void Drag(TdxDBTreeView* from, TTreeNode* node, TCustomTreeView* to, POINT target,
+                   bool ctrl = false) {
+    POINT p = At(from, node);
+    SimulateMouseMove(p);
+    Pump();
+    SimulateMouseDown(TSimButton::Left, p);
+    Pump();
+    for (int i = 1; i <= 3; ++i) {
+      SimulateMouseMove(POINT{p.x + 4 * i, p.y + 4 * i});
+      Pump();
+    }
+    if (ctrl) SimulateKeyDown(VK_CONTROL);
+    // Twice over the target: the first move enters it, the second hovers.
+    SimulateMouseMove(POINT{target.x, target.y - 1});
+    Pump();
+    SimulateMouseMove(target);
+    Pump();
+    SimulateMouseUp(TSimButton::Left, target);
+    Pump();
+    if (ctrl) SimulateKeyUp(VK_CONTROL);
+    Pump();
+    (void)to;
+  }
+};
+
+TEST_F(NodeGesturesToRecordsTest, DraggedNodeTakesItsSubtreeAndWritesOnlyItsParent) {
+  for (bool smart : {false, true}) {
+    SCOPED_TRACE(smart ? "on demand" : "full");
+    TdxDBTreeView* view = MakeTree(smart ? SmartOptions() : FullOptions(), smart ? u"0" : u"");
+    Drag(view, Node(view, 2), view, At(view, Node(view, 4)));
+    view->FullExpand();
+    EXPECT_EQ("A,D(B(C))", Shape(view));
+    EXPECT_EQ(smart ? "1:0:A 2:4:B 3:2:C 4:0:D" : "1:null:A 2:4:B 3:2:C 4:null:D", Rows());
+    EXPECT_FALSE(view->DraggingOver());
+    EXPECT_EQ(crDefault, Screen->Cursor());
+    delete view;
+    Exec(u"DELETE FROM DEP");
+  }
+}
+
+TEST_F(NodeGesturesToRecordsTest, DropOnOwnParentOrDescendantChangesNothing) {
+  struct Case {
+    int target;
+    const char* what;
+  };
+  for (const Case& c : {Case{1, "own parent"}, Case{3, "own child"}, Case{2, "itself"}}) {
+    SCOPED_TRACE(c.what);
+    TdxDBTreeView* view = MakeTree(FullOptions());
+    Drag(view, Node(view, 2), view, At(view, Node(view, c.target)));
+    view->FullExpand();
+    EXPECT_EQ("A(B(C)),D", Shape(view));
+    EXPECT_EQ("1:null:A 2:1:B 3:2:C 4:null:D", Rows());
+    delete view;
+    Exec(u"DELETE FROM DEP");
+  }
+}
+
+TEST_F(NodeGesturesToRecordsTest, CtrlDropCopiesTheWholeSubtreeWithItsOtherFields) {
+  for (bool smart : {false, true}) {
+    SCOPED_TRACE(smart ? "on demand" : "full");
+    TdxDBTreeView* view = MakeTree(smart ? SmartOptions() : FullOptions(), smart ? u"0" : u"");
+    if (smart) {
+      // Collapsed: C is not loaded until the drop gathers the subtree.
+      Node(view, 1)->Collapse(true);
+      Pump();
+      ASSERT_EQ(nullptr, Node(view, 3));
+      Drag(view, Node(view, 1), view, At(view, Node(view, 4)), true);
+    } else {
+      Drag(view, Node(view, 2), view, At(view, Node(view, 4)), true);
+    }
+    view->FullExpand();
+    if (smart) {
+      EXPECT_EQ("A(B(C)),D(A(B(C)))", Shape(view));
+      EXPECT_EQ("1:0:A 2:1:B 3:2:C 4:0:D 5:4:A 6:5:B 7:6:C", Rows());
+      EXPECT_EQ("1:1 2:2 3:3 4:4 5:1 6:2 7:3", Rows(u"ID || ':' || IFNULL(KIND, 'null')"));
+    } else {
+      EXPECT_EQ("A(B(C)),D(B(C))", Shape(view));
+      EXPECT_EQ("1:null:A 2:1:B 3:2:C 4:null:D 5:4:B 6:5:C", Rows());
+      EXPECT_EQ("1:null 2:bee 3:sea 4:null 5:bee 6:sea", Rows(u"ID || ':' || IFNULL(NOTE, 'null')"));
+    }
+    EXPECT_TRUE(Node(view, 4)->HasChildren());
+    delete view;
+    Exec(u"DELETE FROM DEP");
+  }
+}
+
+TEST_F(NodeGesturesToRecordsTest, EscDuringDragLeavesTreeAndTable) {
+  TdxDBTreeView* view = MakeTree(FullOptions());
+  POINT p = At(view, Node(view, 2));
+  POINT target = At(view, Node(view, 4));
+  SimulateMouseDown(TSimButton::Left, p);
+  Pump();
+  for (int i = 1; i <= 3; ++i) {
+    SimulateMouseMove(POINT{p.x + 4 * i, p.y + 4 * i});
+    Pump();
+  }
+  SimulateMouseMove(target);
+  Pump();
+  SimulateMouseMove(POINT{target.x + 1, target.y});
+  Pump();
+  Key(VK_ESCAPE);
+  SimulateMouseUp(TSimButton::Left, target);
+  Pump();
+  view->FullExpand();
+  EXPECT_EQ("A(B(C)),D", Shape(view));
+  EXPECT_EQ("1:null:A 2:1:B 3:2:C 4:null:D", Rows());
+  EXPECT_FALSE(view->DraggingOver());
+  EXPECT_EQ(nullptr, view->DropTarget());
+  EXPECT_EQ(crDefault, Screen->Cursor());
+}
+
+TEST_F(NodeGesturesToRecordsTest, EndDragHandlerPuttingNodeAtTopLevelWritesTheRootParent) {
+  struct Case {
+    bool smart;
+    const char* rows;
+  };
+  for (const Case& c :
+       {Case{false, "1:null:A 2:2:B 3:2:C 4:null:D"}, Case{true, "1:0:A 2:0:B 3:2:C 4:0:D"}}) {
+    SCOPED_TRACE(c.smart ? "on demand" : "full");
+    TdxDBTreeView* view = MakeTree(c.smart ? SmartOptions() : FullOptions(), c.smart ? u"0" : u"");
+    view->OnEndDragTreeNode = [](TTreeNode*, TTreeNode*, TNodeAttachMode& mode) { mode = naAdd; };
+    Drag(view, Node(view, 2), view, At(view, Node(view, 4)));
+    view->FullExpand();
+    EXPECT_EQ("A,D,B(C)", Shape(view));
+    EXPECT_EQ(c.rows, Rows());
+    delete view;
+    Exec(u"DELETE FROM DEP");
+  }
+}
+
+TEST_F(NodeGesturesToRecordsTest, DelKeyAsksWithNodeTextAndDeletesDescendantRecords) {
+  struct Case {
+    bool smart;
+    int answer;
+    const char* rows;
+  };
+  for (const Case& c : {Case{false, IDCANCEL, "1:null:A 2:1:B 3:2:C 4:null:D"}, Case{false, IDOK, "4:null:D"},
+                        Case{true, IDOK, "4:0:D"}}) {
+    SCOPED_TRACE(std::string(c.smart ? "on demand " : "full ") + (c.answer == IDOK ? "OK" : "Cancel"));
+    TdxDBTreeView* view = MakeTree(c.smart ? SmartOptions() + TdxDBTreeViewOptions{trDBConfirmDelete}
+                                           : FullOptions() + TdxDBTreeViewOptions{trDBConfirmDelete},
+                                   c.smart ? u"0" : u"");
+    if (c.smart) {
+      Node(view, 1)->Collapse(true);
+      Pump();
+    }
+    std::vector<std::string> asked;
+    SetMessageBoxHook([&](const String& text, const String&, UINT) {
+      asked.push_back(StringToUtf8(text));
+      return c.answer;
+    });
+    view->SetFocus();
+    Node(view, 1)->SetSelected(true);
+    Pump();
+    Key(VK_DELETE);
+    SetMessageBoxHook(nullptr);
+    ASSERT_EQ(1u, asked.size());
+    EXPECT_EQ("Do you want to delete the item \"A\"", asked[0]);
+    EXPECT_EQ(c.rows, Rows());
+    delete view;
+    Exec(u"DELETE FROM DEP");
+  }
+}
+
+TEST_F(NodeGesturesToRecordsTest, CollapsingOnDemandKeepsRecordsAndRefusedDeleteKeepsRecord) {
+  TdxDBTreeView* view = MakeTree(SmartOptions(), u"0");
+  Node(view, 1)->Collapse(true);
+  Pump();
+  EXPECT_EQ("1:0:A 2:1:B 3:2:C 4:0:D", Rows());
+  std::vector<int> refused;
+  view->OnDBAction = [&](TObject*, TdxDBTreeNode* node, TdxDBTreeNode*, TdxDBTreeViewAction action,
+                         bool& automatic) {
+    if (action == trDBDelete) {
+      refused.push_back(node->KeyValue().AsInteger());
+      automatic = false;
+    }
+  };
+  view->SetFocus();
+  Node(view, 4)->SetSelected(true);
+  Pump();
+  Key(VK_DELETE);
+  EXPECT_EQ("A", Shape(view));
+  EXPECT_EQ(std::vector<int>{4}, refused);
+  EXPECT_EQ("1:0:A 2:1:B 3:2:C 4:0:D", Rows());
+}
+
+TEST_F(NodeGesturesToRecordsTest, NodesAddedInCodeAppendRecordsUnderTheirParent) {
+  struct Case {
+    bool smart;
+    const char* rows;
+  };
+  for (const Case& c : {Case{false, "1:null:A 2:1:B 3:2:C 4:null:D 5:2:X 6:6:Y"},
+                        Case{true, "1:0:A 2:1:B 3:2:C 4:0:D 5:2:X 6:0:Y"}}) {
+    SCOPED_TRACE(c.smart ? "on demand" : "full");
+    TdxDBTreeView* view = MakeTree(c.smart ? SmartOptions() : FullOptions(), c.smart ? u"0" : u"");
+    view->Items()->AddChild(Node(view, 2), u"X");
+    view->Items()->Add(nullptr, u"Y");
+    Pump();
+    EXPECT_EQ(c.rows, Rows());
+    ASSERT_NE(nullptr, Node(view, 6));
+    EXPECT_EQ("Y", StringToUtf8(Node(view, 6)->Text()));
+    EXPECT_EQ(Node(view, 2), Node(view, 5)->Parent());
+    delete view;
+    Exec(u"DELETE FROM DEP");
+  }
+}
+
+TEST_F(NodeGesturesToRecordsTest, RenamingByLabelEditWritesTheListField) {
+  TdxDBTreeView* view = MakeTree(FullOptions());
+  view->SetFocus();
+  Node(view, 3)->SetSelected(true);
+  Pump();
+  ASSERT_TRUE(Node(view, 3)->EditText());
+  Pump();
+  ASSERT_TRUE(view->IsEditing());
+  Key('A', 2);  // select all in the editor
+  SimulateText(u"Cé");
+  Pump();
+  Key(VK_RETURN);
+  EXPECT_FALSE(view->IsEditing());
+  EXPECT_EQ("Cé", StringToUtf8(Node(view, 3)->Text()));
+  EXPECT_EQ("1:null:A 2:1:B 3:2:Cé 4:null:D", Rows());
+  Node(view, 4)->SetText(u"Dd");
+  Pump();
+  EXPECT_EQ("1:null:A 2:1:B 3:2:Cé 4:null:Dd", Rows());
+}
+
+TEST_F(NodeGesturesToRecordsTest, HiddenTreeStaysHiddenWhileItFollowsTheDataSet) {
+  TdxDBTreeView* view = MakeTree(FullOptions());
+  view->SetVisible(false);
+  Pump();
+  ASSERT_TRUE(view->HandleAllocated());
+  TDataSet* data = view->DataSet();
+  data->Append();
+  data->FieldByName(u"ID")->SetAsInteger(9);
+  data->FieldByName(u"PARENT_ID")->SetAsInteger(4);
+  data->FieldByName(u"NAME")->SetAsString(u"E");
+  data->Post();
+  Pump();
+  data->Last();
+  data->Refresh();
+  Pump();
+  view->FullExpand();
+  EXPECT_EQ("A(B(C)),D(E)", Shape(view));
+  EXPECT_FALSE(view->Visible());
+  EXPECT_FALSE(IsWindowVisible(view->Handle()));
+}
+
+}  // namespace
