@@ -180,7 +180,11 @@ void TdxDBLookupTreeView::TextLookChanged() {
 
 void TdxDBLookupTreeView::AcceptSelection() {
   TCustomdxLookupTreeView::AcceptSelection();
-  UpdateData(this);
+  // A box that cannot write its field goes on showing the field's value, not the chosen one.
+  if (!WriteAssignValue()) {
+    if (fieldLink_->Field()) fieldLink_->Reset();
+    return;
+  }
   // The path shows the list field's texts, as when the record is read, not the nodes' texts.
   if (TextStyle() == tvtsFull && fieldLink_->Field()) SetText(GetRecordDisplayText());
 }
@@ -191,12 +195,17 @@ Variant TdxDBLookupTreeView::GetAssignValue() const {
   return listKeyField_ ? listKeyField_->AsVariant() : Null();
 }
 
-void TdxDBLookupTreeView::UpdateData(TObject*) {
+void TdxDBLookupTreeView::UpdateData(TObject*) { WriteAssignValue(); }
+
+bool TdxDBLookupTreeView::WriteAssignValue() {
   TValueScope<bool> updating(updating_, true);
-  if (!fieldLink_->Active() || !fieldLink_->Field()) return;
-  if (!fieldLink_->Editing()) fieldLink_->Edit();
+  if (!fieldLink_->Active() || !fieldLink_->Field()) return false;
+  // Read-only also while another control holds the record in edit.
+  if (!fieldLink_->Edit()) return false;
   TDataSet* ds = fieldLink_->DataSet();
-  if (ds->State() == dsEdit || ds->State() == dsInsert) fieldLink_->Field()->SetValue(GetAssignValue());
+  if (ds->State() != dsEdit && ds->State() != dsInsert) return false;
+  fieldLink_->Field()->SetValue(GetAssignValue());
+  return true;
 }
 
 void TdxDBLookupTreeView::DataChange(TObject*) {

@@ -130,4 +130,66 @@ TEST_F(LookupChoiceTest, ListNearScreenBottomOpensAboveTheBox) {
   Key(VK_ESCAPE);
 }
 
+TEST_F(LookupChoiceTest, ReadOnlyBoxNeitherWritesNorShowsAnotherValue) {
+  enum When { kBeforeFocus, kWhileShown, kRecordInEdit };
+  for (When when : {kBeforeFocus, kWhileShown, kRecordInEdit}) {
+    SCOPED_TRACE(when == kBeforeFocus  ? "before focus"
+                 : when == kWhileShown ? "while shown"
+                                       : "record in edit");
+    MakeBox(kDeps);
+    if (when == kBeforeFocus) box->SetReadOnly(true);
+    FocusBox();
+    if (when != kBeforeFocus) box->SetReadOnly(true);
+    // Another control holds the record in edit.
+    if (when == kRecordInEdit) person->Edit();
+    TDataSetState state = person->State();
+    Key(VK_DOWN, 4);
+    if (PopupShown()) {
+      Key(VK_END);
+      Key(VK_RETURN);
+    }
+    EXPECT_FALSE(PopupShown());
+    EXPECT_EQ(2, Terr());
+    EXPECT_EQ(state, person->State());
+    EXPECT_EQ("Mid", Text());
+    if (when == kRecordInEdit) person->Cancel();
+    delete box;
+    Exec(u"DROP TABLE PERSON; DELETE FROM DEP");
+  }
+}
+
+TEST_F(LookupChoiceTest, ResizedListOpensAgainAtItsNewSize) {
+  MakeBox(kDeps);
+  FocusBox();
+  Open();
+  HWND pop = box->Popup()->Handle();
+  RECT before{};
+  GetWindowRect(pop, &before);
+  // Drag the size grip down and right by 40 pixels.
+  RECT grip = box->Popup()->GripRect();
+  POINT g{before.left + (grip.left + grip.right) / 2, before.top + (grip.top + grip.bottom) / 2};
+  SimulateMouseMove(g);
+  Pump();
+  // Queued whole: the press on the grip starts the system's sizing loop, which reads the rest.
+  SimulateMouseDown(TSimButton::Left, g);
+  SimulateMouseMove(POINT{g.x + 20, g.y + 20});
+  SimulateMouseMove(POINT{g.x + 40, g.y + 40});
+  SimulateMouseUp(TSimButton::Left, POINT{g.x + 40, g.y + 40});
+  Pump();
+  RECT resized{};
+  GetWindowRect(pop, &resized);
+  ASSERT_EQ(before.right - before.left + 40, resized.right - resized.left);
+  ASSERT_EQ(before.bottom - before.top + 40, resized.bottom - resized.top);
+  Key(VK_ESCAPE);
+  EXPECT_EQ(resized.right - resized.left, box->DropDownWidth());
+  Open();
+  RECT again{};
+  GetWindowRect(box->Popup()->Handle(), &again);
+  EXPECT_EQ(resized.right - resized.left, again.right - again.left);
+  // Rows are whole text lines: the height may lose what a part line took.
+  EXPECT_LE(again.bottom - again.top, resized.bottom - resized.top);
+  EXPECT_GT(again.bottom - again.top, before.bottom - before.top);
+  Key(VK_ESCAPE);
+}
+
 }  // namespace

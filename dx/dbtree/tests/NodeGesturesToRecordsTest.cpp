@@ -293,4 +293,109 @@ TEST_F(NodeGesturesToRecordsTest, HiddenTreeStaysHiddenWhileItFollowsTheDataSet)
   EXPECT_FALSE(IsWindowVisible(view->Handle()));
 }
 
+TEST_F(NodeGesturesToRecordsTest, DelInsideLabelEditorOrOnReadOnlyTreeKeepsNodeAndRecord) {
+  TdxDBTreeView* view = MakeTree(FullOptions());
+  view->SetFocus();
+  Node(view, 4)->SetSelected(true);
+  Pump();
+  ASSERT_TRUE(Node(view, 4)->EditText());
+  Pump();
+  SimulateText(u"Dx");
+  Key(VK_HOME);
+  Key(VK_DELETE);
+  Key(VK_RETURN);
+  EXPECT_EQ("A(B(C)),x", Shape(view));
+  EXPECT_EQ("1:null:A 2:1:B 3:2:C 4:null:x", Rows());
+
+  view->SetReadOnly(true);
+  Node(view, 3)->SetSelected(true);
+  Pump();
+  int asked = 0;
+  SetMessageBoxHook([&](const String&, const String&, UINT) {
+    ++asked;
+    return IDOK;
+  });
+  Key(VK_DELETE);
+  EXPECT_EQ(0, asked);
+  EXPECT_EQ("A(B(C)),x", Shape(view));
+  EXPECT_EQ("1:null:A 2:1:B 3:2:C 4:null:x", Rows());
+}
+
+TEST_F(NodeGesturesToRecordsTest, MoveFromOnDemandTreeToAnotherDeletesTheWholeSourceSubtree) {
+  Exec(
+      u"CREATE TABLE DEP2 (ID INTEGER NOT NULL UNIQUE, PARENT_ID INTEGER, NAME NVARCHAR(50), KIND INTEGER, "
+      u"NOTE NVARCHAR(200)); INSERT INTO DEP2 VALUES (1, 0, 'Z', 9, NULL)");
+  TdxDBTreeView* source = MakeTree(SmartOptions(), u"0");
+  source->SetBounds(10, 10, 200, 300);
+  Node(source, 1)->Collapse(true);
+  Pump();
+  TdxDBTreeView* target = Tree(SmartOptions(), u"0", Query(u"SELECT * FROM DEP2 ORDER BY PARENT_ID, ID"));
+  target->SetBounds(240, 10, 200, 300);
+  target->SetDragMode(dmAutomatic);
+  Pump();
+  ASSERT_EQ("Z", Shape(target));
+  Drag(source, Node(source, 1), target, At(target, Node(target, 1)));
+  target->FullExpand();
+  EXPECT_EQ("Z(A(B(C)))", Shape(target));
+  EXPECT_EQ("D", Shape(source));
+  EXPECT_EQ("4:0:D", Rows());
+  auto st = connection->DbConnection().Prepare(
+      u"SELECT ID || ':' || PARENT_ID || ':' || NAME || ':' || IFNULL(NOTE, 'null') FROM DEP2 ORDER BY ID");
+  st->Execute();
+  std::string rows;
+  while (st->Next()) rows += StringToUtf8(VarToStr(st->Value(0))) + " ";
+  EXPECT_EQ("1:0:Z:null 2:1:A:null 3:2:B:bee 4:3:C:sea ", rows);
+}
+
+TEST_F(NodeGesturesToRecordsTest, RootValueThatDoesNotConvertBecomesNull) {
+  TdxDBTreeView* view = MakeTree(SmartOptions(), u"0");
+  EXPECT_EQ("0", StringToUtf8(view->RootValue()));
+  view->SetRootValue(u"zero");
+  EXPECT_TRUE(VarIsNull(view->RootValueVariant()));
+  EXPECT_EQ("", StringToUtf8(view->RootValue()));
+}
+
+TEST_F(NodeGesturesToRecordsTest, DataSetEditsReachTheShownTree) {
+  for (bool smart : {false, true}) {
+    SCOPED_TRACE(smart ? "on demand" : "full");
+    TdxDBTreeView* view = MakeTree(smart ? SmartOptions() : FullOptions(), smart ? u"0" : u"");
+    TDataSet* data = view->DataSet();
+    // A new record shows as soon as its key is set.
+    data->Append();
+    data->FieldByName(u"NAME")->SetAsString(u"N");
+    data->FieldByName(u"PARENT_ID")->SetAsInteger(4);
+    data->FieldByName(u"ID")->SetAsInteger(8);
+    Pump();
+    // Still the user's to finish: showing it posts nothing.
+    EXPECT_EQ(dsInsert, data->State());
+    ASSERT_NE(nullptr, Node(view, 8));
+    EXPECT_EQ(view->Selected(), Node(view, 8));
+    data->Post();
+    Pump();
+    // A changed parent moves the node with its subtree; a changed name renames it.
+    ASSERT_TRUE(data->Locate(u"ID", Variant(2), {}));
+    data->Edit();
+    data->FieldByName(u"NAME")->SetAsString(u"Bb");
+    // On demand the new parent is posted at once.
+    data->FieldByName(u"PARENT_ID")->SetAsInteger(4);
+    if (data->State() == dsEdit) data->Post();
+    Pump();
+    view->FullExpand();
+    EXPECT_EQ("A,D(N,Bb(C))", Shape(view));
+    EXPECT_EQ(smart ? "1:0:A 2:4:Bb 3:2:C 4:0:D 8:4:N" : "1:null:A 2:4:Bb 3:2:C 4:null:D 8:4:N", Rows());
+    // A filter shows only the records it lets through.
+    data->SetFilter(u"ID <> 3");
+    data->SetFiltered(true);
+    Pump();
+    view->FullExpand();
+    EXPECT_EQ("A,D(N,Bb)", Shape(view));
+    data->SetFiltered(false);
+    Pump();
+    view->FullExpand();
+    EXPECT_EQ("A,D(N,Bb(C))", Shape(view));
+    delete view;
+    Exec(u"DELETE FROM DEP");
+  }
+}
+
 }  // namespace
