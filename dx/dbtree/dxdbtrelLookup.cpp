@@ -162,11 +162,20 @@ void TdxDBLookupTreeView::ApplyTreeViewStyle() {
 
 void TdxDBLookupTreeView::CloseUp(bool Accept) {
   if (!DroppedDown() || closing_) return;
-  TValueScope<bool> closing(closing_, true);
+  // OnCloseUp may free the box (a dialog closed by the choice).
+  const TWeakComponent<TdxDBLookupTreeView> self(this);
+  closing_ = true;
   // Unchosen, the field's value is shown again before the close may move the focus out of the box:
   // leaving it then has nothing to write (the opening marked the link modified).
-  if (!Accept) fieldLink_->Reset();
-  TCustomdxLookupTreeView::CloseUp(Accept);
+  try {
+    if (!Accept) fieldLink_->Reset();
+    TCustomdxLookupTreeView::CloseUp(Accept);
+  } catch (...) {
+    if (self) closing_ = false;
+    throw;
+  }
+  if (!self) return;
+  TScopeExit closed([this] { closing_ = false; });
   // The tree is emptied until the next opening.
   Popup()->SetDataSource(nullptr);
 }

@@ -192,4 +192,62 @@ TEST_F(LookupChoiceTest, ResizedListOpensAgainAtItsNewSize) {
   Key(VK_ESCAPE);
 }
 
+TEST_F(LookupChoiceTest, BoxFreedByItsCloseUpHandler) {
+  enum Way { kEnter, kEsc, kDoubleClick, kPressOnBox };
+  for (Way way : {kEnter, kEsc, kDoubleClick, kPressOnBox}) {
+    SCOPED_TRACE(way);
+    const bool accept = way == kEnter || way == kDoubleClick;
+    MakeBox(kDeps);
+    FocusBox();
+    bool closed = false;
+    box->OnCloseUp = [&](TObject*, bool) {
+      closed = true;
+      // Nothing of this handler is touched after the delete: it goes with the box.
+      TdxDBLookupTreeView* doomed = box;
+      box = nullptr;
+      delete doomed;
+    };
+    Open();
+    Key(VK_DOWN);
+    if (way == kDoubleClick) {
+      RECT r = box->Popup()->Selected()->DisplayRect(true);
+      POINT p = box->Popup()->ClientToScreen(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+      SimulateClick(TSimButton::Left, p);
+      SimulateClick(TSimButton::Left, p);
+      Pump();
+    } else if (way == kPressOnBox) {
+      SimulateClick(TSimButton::Left, BoxCentre());
+      Pump();
+    } else {
+      Key(way == kEnter ? VK_RETURN : VK_ESCAPE);
+    }
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(accept ? 3 : 2, Terr());
+    Pump();
+    Exec(u"DROP TABLE PERSON; DELETE FROM DEP");
+  }
+}
+
+TEST_F(LookupChoiceTest, OnDemandListOpensOnTheStoredDeepNode) {
+  MakeBox(u"(1, 0, 'Top'), (2, 1, 'Mid'), (3, 2, 'Leaf'), (4, 0, 'Other')");
+  list->Close();
+  list->SQL()->SetText(u"SELECT * FROM DEP ORDER BY PARENT_ID, ID");
+  list->Open();
+  box->SetOptions(TdxDBTreeViewOptions{trCanDBNavigate, trSmartRecordLoad, trCheckHasChildren});
+  box->SetTextStyle(tvtsFull);
+  person->Edit();
+  person->FieldByName(u"TERR")->SetAsInteger(3);
+  person->Post();
+  FocusBox();
+  EXPECT_EQ("Top.Mid.Leaf", Text());
+  Open();
+  TTreeNode* selected = box->Popup()->Selected();
+  ASSERT_NE(nullptr, selected);
+  EXPECT_EQ("Leaf", StringToUtf8(selected->Text()));
+  Key(VK_UP);
+  Key(VK_RETURN);
+  EXPECT_EQ(2, Terr());
+  EXPECT_EQ("Top.Mid", Text());
+}
+
 }  // namespace
