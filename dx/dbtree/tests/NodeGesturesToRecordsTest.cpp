@@ -398,4 +398,73 @@ TEST_F(NodeGesturesToRecordsTest, DataSetEditsReachTheShownTree) {
   }
 }
 
+TEST_F(NodeGesturesToRecordsTest, LabelEditorTakesOnlyWhatTheListFieldAccepts) {
+  TdxDBTreeView* view = MakeTree(FullOptions());
+  view->SetListField(u"KIND");
+  Pump();
+  ASSERT_EQ("1(2(3)),4", Shape(view));
+  view->SetFocus();
+  Node(view, 3)->SetSelected(true);
+  Pump();
+  ASSERT_TRUE(Node(view, 3)->EditText());
+  Pump();
+  Key('A', 2);
+  SimulateText(u"4x2");
+  Pump();
+  Key(VK_RETURN);
+  EXPECT_EQ("1(2(42)),4", Shape(view));
+  EXPECT_EQ("1:1 2:2 3:42 4:4", Rows(u"ID || ':' || IFNULL(KIND, 'null')"));
+
+  // A name longer than the field's width is cut at the width.
+  view->SetListField(u"NAME");
+  Pump();
+  Node(view, 4)->SetSelected(true);
+  Pump();
+  ASSERT_TRUE(Node(view, 4)->EditText());
+  Pump();
+  Key('A', 2);
+  SimulateText(String(60, u'n'));
+  Pump();
+  Key(VK_RETURN);
+  EXPECT_EQ(50, Node(view, 4)->Text().size());
+  EXPECT_EQ("1:1 2:1 3:1 4:50", Rows(u"ID || ':' || LENGTH(NAME)"));
+}
+
+TEST_F(NodeGesturesToRecordsTest, SourceTreeFreedInTheMiddleOfItsDrag) {
+  Exec(
+      u"CREATE TABLE DEP2 (ID INTEGER NOT NULL UNIQUE, PARENT_ID INTEGER, NAME NVARCHAR(50), KIND INTEGER, "
+      u"NOTE NVARCHAR(200)); INSERT INTO DEP2 VALUES (1, NULL, 'Z', 9, NULL)");
+  TdxDBTreeView* source = MakeTree(FullOptions());
+  source->SetBounds(10, 10, 200, 300);
+  TdxDBTreeView* target = Tree(FullOptions(), u"", Query(u"SELECT * FROM DEP2 ORDER BY ID"));
+  target->SetBounds(240, 10, 200, 300);
+  Pump();
+  POINT p = At(source, Node(source, 2));
+  POINT over = At(target, Node(target, 1));
+  SimulateMouseMove(p);
+  Pump();
+  SimulateMouseDown(TSimButton::Left, p);
+  Pump();
+  for (int i = 1; i <= 3; ++i) {
+    SimulateMouseMove(POINT{p.x + 4 * i, p.y + 4 * i});
+    Pump();
+  }
+  SimulateMouseMove(over);
+  Pump();
+  SimulateMouseMove(POINT{over.x + 1, over.y});
+  Pump();
+  delete source;
+  Pump();
+  SimulateMouseMove(POINT{over.x + 2, over.y});
+  Pump();
+  SimulateMouseUp(TSimButton::Left, over);
+  Pump();
+  EXPECT_EQ("Z", Shape(target));
+  EXPECT_FALSE(target->DraggingOver());
+  EXPECT_EQ(nullptr, target->DropTarget());
+  EXPECT_EQ(crDefault, Screen->Cursor());
+  EXPECT_EQ(nullptr, GetCapture());
+  EXPECT_EQ("1:null:A 2:1:B 3:2:C 4:null:D", Rows());
+}
+
 }  // namespace
