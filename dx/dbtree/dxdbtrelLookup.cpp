@@ -209,6 +209,8 @@ void TdxDBLookupTreeView::UpdateData(TObject*) { WriteAssignValue(); }
 bool TdxDBLookupTreeView::WriteAssignValue() {
   TValueScope<bool> updating(updating_, true);
   if (!fieldLink_->Active() || !fieldLink_->Field()) return false;
+  // Without the list (closed or freed) nothing was chosen: the field keeps its value.
+  if (!ListActive()) return false;
   // Read-only also while another control holds the record in edit.
   if (!fieldLink_->Edit()) return false;
   TDataSet* ds = fieldLink_->DataSet();

@@ -250,4 +250,34 @@ TEST_F(LookupChoiceTest, OnDemandListOpensOnTheStoredDeepNode) {
   EXPECT_EQ("Top.Mid", Text());
 }
 
+TEST_F(LookupChoiceTest, LinkedDataFreedWhileTheListIsOpen) {
+  enum Freed { kListDataSet, kListSource, kPersonDataSet };
+  for (Freed freed : {kListDataSet, kListSource, kPersonDataSet}) {
+    SCOPED_TRACE(freed);
+    MakeBox(kDeps);
+    FocusBox();
+    Open();
+    Key(VK_DOWN);
+    if (freed == kListDataSet) {
+      delete list;
+      list = nullptr;
+    } else if (freed == kListSource) {
+      delete box->ListSource();
+    } else {
+      delete box->DataSource();
+    }
+    Pump();
+    Key(VK_RETURN);
+    EXPECT_FALSE(box->DroppedDown());
+    EXPECT_FALSE(PopupShown());
+    EXPECT_EQ(2, Terr());
+    Open();
+    Key(VK_ESCAPE);
+    EXPECT_FALSE(PopupShown());
+    delete box;
+    Pump();
+    Exec(u"DROP TABLE PERSON; DELETE FROM DEP");
+  }
+}
+
 }  // namespace

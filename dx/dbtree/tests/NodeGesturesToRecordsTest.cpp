@@ -467,4 +467,43 @@ TEST_F(NodeGesturesToRecordsTest, SourceTreeFreedInTheMiddleOfItsDrag) {
   EXPECT_EQ("1:null:A 2:1:B 3:2:C 4:null:D", Rows());
 }
 
+TEST_F(NodeGesturesToRecordsTest, TargetTreeFreedWhileHoveredOver) {
+  Exec(
+      u"CREATE TABLE DEP2 (ID INTEGER NOT NULL UNIQUE, PARENT_ID INTEGER, NAME NVARCHAR(50), KIND INTEGER, "
+      u"NOTE NVARCHAR(200)); INSERT INTO DEP2 VALUES (1, NULL, 'Z', 9, NULL)");
+  TdxDBTreeView* source = MakeTree(FullOptions());
+  source->SetBounds(10, 10, 200, 300);
+  TdxDBTreeView* target = Tree(FullOptions(), u"", Query(u"SELECT * FROM DEP2 ORDER BY ID"));
+  target->SetBounds(240, 10, 200, 300);
+  Pump();
+  POINT p = At(source, Node(source, 2));
+  POINT over = At(target, Node(target, 1));
+  SimulateMouseMove(p);
+  Pump();
+  SimulateMouseDown(TSimButton::Left, p);
+  Pump();
+  for (int i = 1; i <= 3; ++i) {
+    SimulateMouseMove(POINT{p.x + 4 * i, p.y + 4 * i});
+    Pump();
+  }
+  SimulateMouseMove(over);
+  Pump();
+  SimulateMouseMove(POINT{over.x + 1, over.y});
+  Pump();
+  delete target;
+  Pump();
+  POINT back = At(source, Node(source, 4));
+  SimulateMouseMove(back);
+  Pump();
+  SimulateMouseMove(POINT{back.x + 1, back.y});
+  Pump();
+  SimulateMouseUp(TSimButton::Left, back);
+  Pump();
+  source->FullExpand();
+  EXPECT_EQ("A,D(B(C))", Shape(source));
+  EXPECT_EQ("1:null:A 2:4:B 3:2:C 4:null:D", Rows());
+  EXPECT_EQ(crDefault, Screen->Cursor());
+  EXPECT_EQ(nullptr, GetCapture());
+}
+
 }  // namespace
