@@ -280,4 +280,30 @@ TEST_F(LookupChoiceTest, LinkedDataFreedWhileTheListIsOpen) {
   }
 }
 
+TEST_F(LookupChoiceTest, DelInsideTheOpenListDeletesTheRecordAfterAsking) {
+  for (int answer : {IDCANCEL, IDOK}) {
+    SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
+    MakeBox(kDeps);
+    FocusBox();
+    Open();
+    Key(VK_END);
+    std::string asked;
+    SetMessageBoxHook([&](const String& text, const String&, UINT) {
+      asked = StringToUtf8(text);
+      return answer;
+    });
+    Key(VK_DELETE);
+    SetMessageBoxHook(nullptr);
+    EXPECT_EQ("Do you want to delete the item \"Other\"", asked);
+    EXPECT_EQ(answer == IDOK ? "1:0:Top 2:1:Mid 3:1:Sib" : "1:0:Top 2:1:Mid 3:1:Sib 4:0:Other", Rows());
+    Key(VK_ESCAPE);
+    EXPECT_FALSE(PopupShown());
+    EXPECT_EQ(2, Terr());
+    EXPECT_EQ("Mid", Text());
+    delete box;
+    Pump();
+    Exec(u"DROP TABLE PERSON; DELETE FROM DEP");
+  }
+}
+
 }  // namespace

@@ -506,4 +506,60 @@ TEST_F(NodeGesturesToRecordsTest, TargetTreeFreedWhileHoveredOver) {
   EXPECT_EQ(nullptr, GetCapture());
 }
 
+TEST_F(NodeGesturesToRecordsTest, DeleteOptionsChangedOnTheShownTree) {
+  struct Case {
+    TdxDBTreeViewOptions options;
+    int asked;
+    const char* rows;
+  };
+  const Case cases[] = {
+      {TdxDBTreeViewOptions{trDBCanDelete, trDBConfirmDelete}, 1, "1:null:A 2:1:B 3:2:C"},
+      {TdxDBTreeViewOptions{trDBCanDelete}, 0, "1:null:A 2:1:B 3:2:C"},
+      {TdxDBTreeViewOptions{trDBConfirmDelete}, 0, "1:null:A 2:1:B 3:2:C 4:null:D"},
+  };
+  for (const Case& c : cases) {
+    TdxDBTreeView* view = MakeTree(TdxDBTreeViewOptions{trCanDBNavigate});
+    view->SetOptions(c.options);
+    Pump();
+    view->SetFocus();
+    Node(view, 4)->SetSelected(true);
+    Pump();
+    int asked = 0;
+    SetMessageBoxHook([&](const String&, const String&, UINT) {
+      ++asked;
+      return IDOK;
+    });
+    Key(VK_DELETE);
+    SetMessageBoxHook(nullptr);
+    EXPECT_EQ(c.asked, asked);
+    EXPECT_EQ(c.rows, Rows());
+    delete view;
+    Exec(u"DELETE FROM DEP");
+  }
+}
+
+TEST_F(NodeGesturesToRecordsTest, LabelEditWithDisplayFieldsEditsTheListFieldAlone) {
+  TdxDBTreeView* view = MakeTree(FullOptions());
+  view->SetDisplayField(u"NAME;KIND");
+  Pump();
+  view->FullExpand();
+  ASSERT_EQ("A - 1(B - 2(C - 3)),D - 4", Shape(view));
+  view->SetFocus();
+  Node(view, 3)->SetSelected(true);
+  Pump();
+  std::string shown;
+  view->OnEditing = [&](TObject*, TTreeNode* node, bool&) { shown = StringToUtf8(node->Text()); };
+  ASSERT_TRUE(Node(view, 3)->EditText());
+  Pump();
+  Key(VK_END);
+  SimulateText(u"q");
+  Key(VK_RETURN);
+  EXPECT_EQ("C - 3", shown);
+  EXPECT_EQ("Cq - 3", StringToUtf8(Node(view, 3)->Text()));
+  // Moving on to another node stores the edit.
+  Key(VK_UP);
+  EXPECT_EQ(dsBrowse, view->DataSet()->State());
+  EXPECT_EQ("1:null:A 2:1:B 3:2:Cq 4:null:D", Rows());
+}
+
 }  // namespace
