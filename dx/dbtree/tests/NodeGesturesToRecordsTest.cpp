@@ -562,4 +562,26 @@ TEST_F(NodeGesturesToRecordsTest, LabelEditWithDisplayFieldsEditsTheListFieldAlo
   EXPECT_EQ("1:null:A 2:1:B 3:2:Cq 4:null:D", Rows());
 }
 
+TEST_F(NodeGesturesToRecordsTest, OnDemandMoveOntoCollapsedNodeAndCopyOntoOwnParent) {
+  TdxDBTreeView* view = MakeTree(SmartOptions(), u"0");
+  Node(view, 1)->Collapse(true);
+  Pump();
+  view->Items()->AddChild(Node(view, 4), u"E");
+  Pump();
+  ASSERT_EQ("1:0:A 2:1:B 3:2:C 4:0:D 5:4:E", Rows());
+  ASSERT_EQ(nullptr, Node(view, 2));
+  // The new node shows under its parent at once.
+  EXPECT_TRUE(Node(view, 4)->HasChildren());
+  EXPECT_TRUE(Node(view, 5)->IsVisible());
+  Drag(view, Node(view, 5), view, At(view, Node(view, 1)));
+  view->FullExpand();
+  EXPECT_EQ("A(E,B(C)),D", Shape(view));  // A's own children load after the drop
+  EXPECT_EQ("1:0:A 2:1:B 3:2:C 4:0:D 5:1:E", Rows());
+  // With Ctrl a node may be dropped on its own parent: a copy beside it.
+  Drag(view, Node(view, 3), view, At(view, Node(view, 2)), true);
+  view->FullExpand();
+  EXPECT_EQ("A(E,B(C,C)),D", Shape(view));
+  EXPECT_EQ("1:0:A 2:1:B 3:2:C 4:0:D 5:1:E 6:2:C", Rows());
+}
+
 }  // namespace
