@@ -584,4 +584,30 @@ TEST_F(NodeGesturesToRecordsTest, OnDemandMoveOntoCollapsedNodeAndCopyOntoOwnPar
   EXPECT_EQ("1:0:A 2:1:B 3:2:C 4:0:D 5:1:E 6:2:C", Rows());
 }
 
+TEST_F(NodeGesturesToRecordsTest, FollowingRecordsWhoseParentsLoopOrPointAtThemselves) {
+  TdxDBTreeView* view = MakeTree(SmartOptions(), u"0");
+  Exec(
+      u"INSERT INTO DEP VALUES (5, 6, 'X', 0, NULL), (6, 5, 'Y', 0, NULL), (7, 7, 'S', 0, NULL), (8, 7, 'T', "
+      u"0, NULL)");
+  TDataSet* data = view->DataSet();
+  data->Close();
+  data->Open();
+  Pump();
+  ASSERT_EQ("A,D", Shape(view));
+  // A loop of two records ends the walk up too: the record is shown and selected.
+  ASSERT_TRUE(data->Locate(u"ID", Variant(5), {}));
+  Pump();
+  ASSERT_NE(nullptr, Node(view, 5));
+  EXPECT_EQ(Node(view, 5), view->Selected());
+  // A record that is its own parent ends the walk up and stands for its branch.
+  ASSERT_TRUE(data->Locate(u"ID", Variant(8), {}));
+  Pump();
+  ASSERT_NE(nullptr, Node(view, 8));
+  EXPECT_EQ(Node(view, 8), view->Selected());
+  EXPECT_EQ(Node(view, 7), Node(view, 8)->Parent());
+  ASSERT_TRUE(data->Locate(u"ID", Variant(3), {}));
+  Pump();
+  EXPECT_EQ(Node(view, 3), view->Selected());
+}
+
 }  // namespace
