@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DbTreeFixture.h"
+#include "platform/display/testing/ScreenPixels.h"
 #include "platform/win/Input.h"
 
 namespace {
@@ -608,6 +609,31 @@ TEST_F(NodeGesturesToRecordsTest, FollowingRecordsWhoseParentsLoopOrPointAtThems
   ASSERT_TRUE(data->Locate(u"ID", Variant(3), {}));
   Pump();
   EXPECT_EQ(Node(view, 3), view->Selected());
+}
+
+TEST_F(NodeGesturesToRecordsTest, CustomDrawColoursGivenAfterShowPaintOnlyTheirNode) {
+  TdxDBTreeView* view = MakeTree(FullOptions());
+  Node(view, 1)->SetSelected(true);
+  Pump();
+  auto countRed = [&](TTreeNode* node) {
+    RECT r = node->DisplayRect(true);
+    POINT tl = view->ClientToScreen(POINT{r.left, r.top});
+    POINT br = view->ClientToScreen(POINT{r.right, r.bottom});
+    int red = 0;
+    for (COLORREF c : ReadScreenPixels(RECT{tl.x, tl.y, br.x, br.y}))
+      if (c == RGB(255, 0, 0)) ++red;
+    return red;
+  };
+  ASSERT_EQ(0, countRed(Node(view, 4)));
+  view->OnCustomDraw = [&](TObject*, TTreeNode* node, TFont*, TColor&, TColor& bk) {
+    if (node == Node(view, 4) || node == Node(view, 1)) bk = clRed;
+  };
+  view->Invalidate();
+  Pump();
+  EXPECT_GT(countRed(Node(view, 4)), 10);
+  EXPECT_EQ(0, countRed(Node(view, 2)));
+  // The selected node keeps the selection's look.
+  EXPECT_EQ(0, countRed(Node(view, 1)));
 }
 
 }  // namespace
