@@ -48,24 +48,39 @@ TEST_F(LookupChoiceTest, EnterWritesChosenKeyAndShowsItsTextInEachStyle) {
 }
 
 TEST_F(LookupChoiceTest, ClosingWithoutAcceptanceKeepsFieldAndText) {
-  enum Way { kEsc, kPressOnBox };
-  for (Way way : {kEsc, kPressOnBox}) {
-    SCOPED_TRACE(way == kEsc ? "Esc" : "press on box");
+  enum Way { kEsc, kPressOnBox, kPressOnForm, kBoxHidden, kFormDeactivated };
+  for (Way way : {kEsc, kPressOnBox, kPressOnForm, kBoxHidden, kFormDeactivated}) {
+    SCOPED_TRACE(way);
     MakeBox(kDeps);
     FocusBox();
     Open();
     Key(VK_END);
+    TForm* other = nullptr;
     if (way == kEsc) {
       Key(VK_ESCAPE);
-    } else {
+    } else if (way == kPressOnBox) {
       SimulateClick(TSimButton::Left, BoxCentre());
+      Pump();
+    } else if (way == kPressOnForm) {
+      SimulateClick(TSimButton::Left,
+                    form->ClientToScreen(POINT{form->ClientWidth() - 10, form->ClientHeight() - 10}));
+      Pump();
+    } else if (way == kBoxHidden) {
+      box->SetVisible(false);
+      Pump();
+    } else {
+      other = new TForm(nullptr);
+      other->SetBounds(700, 500, 200, 150);
+      other->Show();
       Pump();
     }
     EXPECT_FALSE(PopupShown());
     EXPECT_FALSE(box->DroppedDown());
     EXPECT_EQ(2, Terr());
     EXPECT_EQ("Mid", Text());
+    delete other;
     delete box;
+    Pump();
     Exec(u"DROP TABLE PERSON; DELETE FROM DEP");
   }
 }
