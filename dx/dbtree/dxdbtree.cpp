@@ -142,6 +142,9 @@ Variant TdxDBTreeView::DataSetMaxKey() {
   TDataSet* ds = DataSet();
   if (!keyField_ || !ds || !ds->Active()) return nodes_->LastKey();
   Variant best = Null();
+  // The scan is the view's own: the controls coming back on must not reload the tree under nodes
+  // being made (a dropped subtree's copies).
+  TValueScope<bool> lock(locked_, true);
   TControlsDisabledScope controls(ds);
   TBookmarkScope back(ds);
   for (ds->First(); !ds->Eof(); ds->Next()) {
@@ -152,7 +155,12 @@ Variant TdxDBTreeView::DataSetMaxKey() {
 }
 
 Variant TdxDBTreeView::NewKeyValue() {
-  Variant key = Smart() && !OnCreateNewKeyValue ? DataSetMaxKey() : nodes_->LastKey();
+  Variant key = nodes_->LastKey();
+  if (Smart() && !OnCreateNewKeyValue) {
+    // Unloaded records hold keys too; nodes made before their records (copies) hold the newest.
+    Variant stored = DataSetMaxKey();
+    if (VarIsNull(key) || (!VarIsNull(stored) && KeyGreater(stored, key))) key = stored;
+  }
   if (OnCreateNewKeyValue) {
     OnCreateNewKeyValue(nullptr, key);
     return key;

@@ -60,6 +60,22 @@ void TdxDBTreeView::Edit(const TVITEM& Item) {
   if (!Item.pszText && labelEditStartedEdit_ && ds && ds->State() == dsEdit) {
     TValueScope<bool> lock(locked_, true);
     ds->Cancel();
+  } else if (Item.pszText && ds && listField_ && !displayFields_.empty()) {
+    // The editor showed the list field alone: the text goes to that field (posted when the record
+    // is left), and the node shows all its display fields again.
+    auto* node = dynamic_cast<TdxDBTreeNode*>(Selected());
+    if (node) {
+      TValueScope<bool> lock(locked_, true);
+      const bool editing = ds->State() == dsEdit || ds->State() == dsInsert;
+      if (!ReadOnly() && editing && listField_->CanModify()) {
+        if (listField_->Text() != node->Text()) listField_->SetText(node->Text());
+        node->listText_ = listField_->Text();
+      } else if (node->Text() != listField_->Text()) {
+        node->SetText(listField_->Text());
+      }
+      String display = GetNodeDisplayText();
+      if (node->Text() != display) node->SetText(display);
+    }
   }
   labelEditStartedEdit_ = false;
 }

@@ -113,7 +113,10 @@ TdxDBTreeNode* TdxDBTreeView::AddOrRefreshRecord() {
   }
   node->parentValue_ = parentValue;
   if (Smart()) {
-    if (options_.Contains(trCheckHasChildren)) {
+    TDataSetState state = DataSet()->State();
+    if (options_.Contains(trCheckHasChildren) && (state == dsInsert || state == dsEdit)) {
+      // A search would post the record still being entered; it is looked at again once posted.
+    } else if (options_.Contains(trCheckHasChildren)) {
       TControlsDisabledScope controls(DataSet());
       TBookmarkScope back(DataSet());
       node->SetHasChildren(LocateRecord(DataSet(), parentFieldName_, key));

@@ -54,6 +54,8 @@ void TdxDBTreeView::InsertNodeRecord(TdxDBTreeNode* Node, TdxDBTreeNode* Parent)
     String text = GetNodeDisplayText();
     if (Node->Text() != text) Node->SetText(text);
     if (OnAddNewItem) OnAddNewItem(nullptr, Node);
+    // Loading the parent's children before the record existed found none: it has one now.
+    if (TTreeNode* parent = Node->Parent()) parent->SetHasChildren(true);
     Node->SetSelected(true);
     Node->MakeVisible();
   } catch (const Exception& e) {

@@ -331,6 +331,8 @@ class TdxDBLookupTreeView : public TCustomdxLookupTreeView {
  private:
   void DataChange(TObject* Sender);
   void UpdateData(TObject* Sender);
+  // False when the field could not take the value (the box or the field read-only, no record).
+  bool WriteAssignValue();
   void CMWinIniChange(TMessage& Message);
   void CheckDataLinks(TObject* Sender);
   Variant GetAssignValue() const;

@@ -160,10 +160,13 @@ void TCustomdxVTreeViewEdit::SetButtonPressed(bool Value) {
 }
 
 void TCustomdxVTreeViewEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  // Closing or opening the drop-down runs handlers that may free the box.
+  const TWeakComponent<TCustomdxVTreeViewEdit> self(this);
   if (Button == mbLeft) {
     // Taking the focus may already close the drop-down; the press then only closes it.
     bool wasOpen = droppedDown_;
     if (CanFocus()) SetFocus();
+    if (!self) return;
     if (wasOpen) {
       POINT screen = ClientToScreen(POINT{X, Y});
       RECT popup{};
@@ -179,13 +182,13 @@ void TCustomdxVTreeViewEdit::MouseDown(TMouseButton Button, TShiftState Shift, i
       RECT button = ButtonRect();
       SetButtonPressed(PtInRect(&button, p) != 0);
       DropDown();
-      if (droppedDown_) {
+      if (self && droppedDown_) {
         openingPress_ = true;
         SetCapture(Handle());
       }
     }
   }
-  inherited::MouseDown(Button, Shift, X, Y);
+  if (self) inherited::MouseDown(Button, Shift, X, Y);
 }
 
 void TCustomdxVTreeViewEdit::MouseMove(TShiftState Shift, int X, int Y) {

@@ -9,6 +9,7 @@
 namespace {
 
 HHOOK g_hideWatchHook = nullptr;
+HHOOK g_pressWatchHook = nullptr;
 
 std::vector<TCustomdxVTreeViewEdit*>& WatchedBoxes() {
   static std::vector<TCustomdxVTreeViewEdit*> boxes;
@@ -37,6 +38,41 @@ LRESULT HideWatchHook(int ACode, WPARAM wParam, LPARAM lParam) {
   return CallNextHookEx(self, ACode, wParam, lParam);
 }
 
+bool IsPress(WPARAM AMessage) {
+  switch (AMessage) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsWithin(HWND AWnd, TWinControl* AControl) {
+  if (!AControl || !AControl->HandleAllocated()) return false;
+  return AWnd == AControl->Handle() || IsChild(AControl->Handle(), AWnd);
+}
+
+// A press anywhere but the box and its drop-down (the form's background, a label, another window)
+// closes the drop-down unchosen; the press itself goes on to where it was made.
+LRESULT PressWatchHook(int ACode, WPARAM wParam, LPARAM lParam) {
+  const HHOOK self = g_pressWatchHook;
+  if (ACode == HC_ACTION && IsPress(wParam)) {
+    const HWND target = reinterpret_cast<MOUSEHOOKSTRUCT*>(lParam)->hwnd;
+    const std::vector<TCustomdxVTreeViewEdit*> boxes = WatchedBoxes();
+    for (TCustomdxVTreeViewEdit* box : boxes) {
+      if (std::find(WatchedBoxes().begin(), WatchedBoxes().end(), box) == WatchedBoxes().end()) continue;
+      if (box->DroppedDown() && !IsWithin(target, box) && !IsWithin(target, box->TreeView()))
+        box->CloseUp(false);
+    }
+  }
+  return CallNextHookEx(self, ACode, wParam, lParam);
+}
+
 }  // namespace
 
 void dxWatchDropDownOwnerHidden(TCustomdxVTreeViewEdit* ABox) {
@@ -45,6 +81,8 @@ void dxWatchDropDownOwnerHidden(TCustomdxVTreeViewEdit* ABox) {
   boxes.push_back(ABox);
   if (!g_hideWatchHook)
     g_hideWatchHook = SetWindowsHookEx(WH_CALLWNDPROC, &HideWatchHook, nullptr, GetCurrentThreadId());
+  if (!g_pressWatchHook)
+    g_pressWatchHook = SetWindowsHookEx(WH_MOUSE, &PressWatchHook, nullptr, GetCurrentThreadId());
 }
 
 void dxStopWatchingDropDownOwner(TCustomdxVTreeViewEdit* ABox) {
@@ -53,5 +91,9 @@ void dxStopWatchingDropDownOwner(TCustomdxVTreeViewEdit* ABox) {
   if (boxes.empty() && g_hideWatchHook) {
     UnhookWindowsHookEx(g_hideWatchHook);
     g_hideWatchHook = nullptr;
+  }
+  if (boxes.empty() && g_pressWatchHook) {
+    UnhookWindowsHookEx(g_pressWatchHook);
+    g_pressWatchHook = nullptr;
   }
 }

@@ -162,11 +162,20 @@ void TdxDBLookupTreeView::ApplyTreeViewStyle() {
 
 void TdxDBLookupTreeView::CloseUp(bool Accept) {
   if (!DroppedDown() || closing_) return;
-  TValueScope<bool> closing(closing_, true);
+  // OnCloseUp may free the box (a dialog closed by the choice).
+  const TWeakComponent<TdxDBLookupTreeView> self(this);
+  closing_ = true;
   // Unchosen, the field's value is shown again before the close may move the focus out of the box:
   // leaving it then has nothing to write (the opening marked the link modified).
-  if (!Accept) fieldLink_->Reset();
-  TCustomdxLookupTreeView::CloseUp(Accept);
+  try {
+    if (!Accept) fieldLink_->Reset();
+    TCustomdxLookupTreeView::CloseUp(Accept);
+  } catch (...) {
+    if (self) closing_ = false;
+    throw;
+  }
+  if (!self) return;
+  TScopeExit closed([this] { closing_ = false; });
   // The tree is emptied until the next opening.
   Popup()->SetDataSource(nullptr);
 }
@@ -180,7 +189,11 @@ void TdxDBLookupTreeView::TextLookChanged() {
 
 void TdxDBLookupTreeView::AcceptSelection() {
   TCustomdxLookupTreeView::AcceptSelection();
-  UpdateData(this);
+  // A box that cannot write its field goes on showing the field's value, not the chosen one.
+  if (!WriteAssignValue()) {
+    if (fieldLink_->Field()) fieldLink_->Reset();
+    return;
+  }
   // The path shows the list field's texts, as when the record is read, not the nodes' texts.
   if (TextStyle() == tvtsFull && fieldLink_->Field()) SetText(GetRecordDisplayText());
 }
@@ -191,12 +204,19 @@ Variant TdxDBLookupTreeView::GetAssignValue() const {
   return listKeyField_ ? listKeyField_->AsVariant() : Null();
 }
 
-void TdxDBLookupTreeView::UpdateData(TObject*) {
+void TdxDBLookupTreeView::UpdateData(TObject*) { WriteAssignValue(); }
+
+bool TdxDBLookupTreeView::WriteAssignValue() {
   TValueScope<bool> updating(updating_, true);
-  if (!fieldLink_->Active() || !fieldLink_->Field()) return;
-  if (!fieldLink_->Editing()) fieldLink_->Edit();
+  if (!fieldLink_->Active() || !fieldLink_->Field()) return false;
+  // Without the list (closed or freed) nothing was chosen: the field keeps its value.
+  if (!ListActive()) return false;
+  // Read-only also while another control holds the record in edit.
+  if (!fieldLink_->Edit()) return false;
   TDataSet* ds = fieldLink_->DataSet();
-  if (ds->State() == dsEdit || ds->State() == dsInsert) fieldLink_->Field()->SetValue(GetAssignValue());
+  if (ds->State() != dsEdit && ds->State() != dsInsert) return false;
+  fieldLink_->Field()->SetValue(GetAssignValue());
+  return true;
 }
 
 void TdxDBLookupTreeView::DataChange(TObject*) {

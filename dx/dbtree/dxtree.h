@@ -28,6 +28,9 @@ class TdxTreeNode : public TTreeNode {
 
  public:
   explicit TdxTreeNode(TTreeNodes* AOwner) : TTreeNode(AOwner) {}
+  // A node freed while dragged or under the cursor (its tree freed, its records reloaded) is
+  // forgotten by the drag.
+  ~TdxTreeNode() override;
   // A move to become a child goes through a placeholder, so that the node itself arrives by an
   // insertion before a sibling and a data-aware tree records its new parent.
   void MoveTo(TTreeNode* Destination, TNodeAttachMode Mode) override;

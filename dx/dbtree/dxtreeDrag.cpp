@@ -11,6 +11,11 @@ TTreeNode* g_dropTargetNode = nullptr;
 
 }  // namespace
 
+TdxTreeNode::~TdxTreeNode() {
+  if (g_dragSourceNode == this) g_dragSourceNode = nullptr;
+  if (g_dropTargetNode == this) g_dropTargetNode = nullptr;
+}
+
 void TCustomdxTreeView::BeginAutoDrag() {
   if (DragKind() == dkDock) TControl::BeginAutoDrag();
 }

@@ -2,6 +2,7 @@
 #include <unordered_map>
 
 #include "platform/forms/ComCtrls.h"
+#include "platform/forms/WindowRedraw.h"
 #include "platform/rtl/String.h"
 #include "platform/win/Windows.h"
 
@@ -126,14 +127,12 @@ void TTreeNodes::Clear() {
 }
 
 void TTreeNodes::BeginUpdate() {
-  if (updateCount_++ == 0 && owner_->HandleAllocated())
-    SendMessage(owner_->WindowHandle(), WM_SETREDRAW, FALSE, 0);
+  if (updateCount_++ == 0 && owner_->HandleAllocated()) SetWindowUpdating(owner_->WindowHandle(), true);
 }
 
 void TTreeNodes::EndUpdate() {
   if (updateCount_ == 0 || --updateCount_ > 0 || !owner_->HandleAllocated()) return;
-  SendMessage(owner_->WindowHandle(), WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(owner_->WindowHandle(), nullptr, TRUE);
+  SetWindowUpdating(owner_->WindowHandle(), false);
 }
 
 void TTreeNodes::Assign(TPersistent* Source) {
