@@ -165,17 +165,14 @@ void TdxDBLookupTreeView::CloseUp(bool Accept) {
   // OnCloseUp may free the box (a dialog closed by the choice).
   const TWeakComponent<TdxDBLookupTreeView> self(this);
   closing_ = true;
+  TScopeExit closed([&self] {
+    if (self) self->closing_ = false;
+  });
   // Unchosen, the field's value is shown again before the close may move the focus out of the box:
   // leaving it then has nothing to write (the opening marked the link modified).
-  try {
-    if (!Accept) fieldLink_->Reset();
-    TCustomdxLookupTreeView::CloseUp(Accept);
-  } catch (...) {
-    if (self) closing_ = false;
-    throw;
-  }
+  if (!Accept) fieldLink_->Reset();
+  TCustomdxLookupTreeView::CloseUp(Accept);
   if (!self) return;
-  TScopeExit closed([this] { closing_ = false; });
   // The tree is emptied until the next opening.
   Popup()->SetDataSource(nullptr);
 }
