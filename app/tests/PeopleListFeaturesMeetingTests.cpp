@@ -6,22 +6,15 @@
 #include "app/FilterForm.h"
 #include "app/SetColumnsVisible.h"
 #include "app/tests/AppTestSupport.h"
+#include "app/tests/FilterWindowFixture.h"
 #include "dx/editors/dxCheckEdit.h"
 #include "platform/forms/Colors.h"
 #include "platform/win/Input.h"
 
 namespace {
 
-class PeopleListFeaturesTest : public AppTest {
+class PeopleListFeaturesTest : public FilterWindowTest {
  protected:
-  void TearDown() override {
-    delete FilterForm;
-    FilterForm = nullptr;
-    AppTest::TearDown();
-  }
-  static void Settle() {
-    for (int i = 0; i < 4; ++i) Application->ProcessMessages();
-  }
   TdxDBGrid* Grid() { return MainForm->dxDBGrid1; }
   void ClickHeader(TdxTreeListColumn* Column) {
     const POINT p = HeaderPoint(Column);

@@ -45,9 +45,9 @@ class NodeGesturesToRecordsTest : public DbTreeTest {
     return view->ClientToScreen(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
   }
 
-  // Press on one node, move past the drag threshold, over the target, release there.
-  static void Drag(TdxDBTreeView* from, TTreeNode* node, TCustomTreeView* to, POINT target,
-                   bool ctrl = false) {
+  // Press on one node, move past the drag threshold (Ctrl held from there for a copy) and hover over
+  // the target.
+  static void PressAndHover(TdxDBTreeView* from, TTreeNode* node, POINT target, bool ctrl = false) {
     POINT p = At(from, node);
     SimulateMouseMove(p);
     Pump();
@@ -63,11 +63,15 @@ class NodeGesturesToRecordsTest : public DbTreeTest {
     Pump();
     SimulateMouseMove(target);
     Pump();
+  }
+
+  // The same, released over the target.
+  static void Drag(TdxDBTreeView* from, TTreeNode* node, POINT target, bool ctrl = false) {
+    PressAndHover(from, node, target, ctrl);
     SimulateMouseUp(TSimButton::Left, target);
     Pump();
     if (ctrl) SimulateKeyUp(VK_CONTROL);
     Pump();
-    (void)to;
   }
 };
 
@@ -75,7 +79,7 @@ TEST_F(NodeGesturesToRecordsTest, DraggedNodeTakesItsSubtreeAndWritesOnlyItsPare
   for (bool smart : {false, true}) {
     SCOPED_TRACE(smart ? "on demand" : "full");
     TdxDBTreeView* view = MakeTree(smart ? SmartOptions() : FullOptions(), smart ? u"0" : u"");
-    Drag(view, Node(view, 2), view, At(view, Node(view, 4)));
+    Drag(view, Node(view, 2), At(view, Node(view, 4)));
     view->FullExpand();
     EXPECT_EQ("A,D(B(C))", Shape(view));
     EXPECT_EQ(smart ? "1:0:A 2:4:B 3:2:C 4:0:D" : "1:null:A 2:4:B 3:2:C 4:null:D", Rows());
@@ -94,7 +98,7 @@ TEST_F(NodeGesturesToRecordsTest, DropOnOwnParentOrDescendantChangesNothing) {
   for (const Case& c : {Case{1, "own parent"}, Case{3, "own child"}, Case{2, "itself"}}) {
     SCOPED_TRACE(c.what);
     TdxDBTreeView* view = MakeTree(FullOptions());
-    Drag(view, Node(view, 2), view, At(view, Node(view, c.target)));
+    Drag(view, Node(view, 2), At(view, Node(view, c.target)));
     view->FullExpand();
     EXPECT_EQ("A(B(C)),D", Shape(view));
     EXPECT_EQ("1:null:A 2:1:B 3:2:C 4:null:D", Rows());
@@ -112,9 +116,9 @@ TEST_F(NodeGesturesToRecordsTest, CtrlDropCopiesTheWholeSubtreeWithItsOtherField
       Node(view, 1)->Collapse(true);
       Pump();
       ASSERT_EQ(nullptr, Node(view, 3));
-      Drag(view, Node(view, 1), view, At(view, Node(view, 4)), true);
+      Drag(view, Node(view, 1), At(view, Node(view, 4)), true);
     } else {
-      Drag(view, Node(view, 2), view, At(view, Node(view, 4)), true);
+      Drag(view, Node(view, 2), At(view, Node(view, 4)), true);
     }
     view->FullExpand();
     if (smart) {
@@ -134,18 +138,8 @@ TEST_F(NodeGesturesToRecordsTest, CtrlDropCopiesTheWholeSubtreeWithItsOtherField
 
 TEST_F(NodeGesturesToRecordsTest, EscDuringDragLeavesTreeAndTable) {
   TdxDBTreeView* view = MakeTree(FullOptions());
-  POINT p = At(view, Node(view, 2));
   POINT target = At(view, Node(view, 4));
-  SimulateMouseDown(TSimButton::Left, p);
-  Pump();
-  for (int i = 1; i <= 3; ++i) {
-    SimulateMouseMove(POINT{p.x + 4 * i, p.y + 4 * i});
-    Pump();
-  }
-  SimulateMouseMove(target);
-  Pump();
-  SimulateMouseMove(POINT{target.x + 1, target.y});
-  Pump();
+  PressAndHover(view, Node(view, 2), target);
   Key(VK_ESCAPE);
   SimulateMouseUp(TSimButton::Left, target);
   Pump();
@@ -167,7 +161,7 @@ TEST_F(NodeGesturesToRecordsTest, EndDragHandlerPuttingNodeAtTopLevelWritesTheRo
     SCOPED_TRACE(c.smart ? "on demand" : "full");
     TdxDBTreeView* view = MakeTree(c.smart ? SmartOptions() : FullOptions(), c.smart ? u"0" : u"");
     view->OnEndDragTreeNode = [](TTreeNode*, TTreeNode*, TNodeAttachMode& mode) { mode = naAdd; };
-    Drag(view, Node(view, 2), view, At(view, Node(view, 4)));
+    Drag(view, Node(view, 2), At(view, Node(view, 4)));
     view->FullExpand();
     EXPECT_EQ("A,D,B(C)", Shape(view));
     EXPECT_EQ(c.rows, Rows());
@@ -335,7 +329,7 @@ TEST_F(NodeGesturesToRecordsTest, MoveFromOnDemandTreeToAnotherDeletesTheWholeSo
   target->SetDragMode(dmAutomatic);
   Pump();
   ASSERT_EQ("Z", Shape(target));
-  Drag(source, Node(source, 1), target, At(target, Node(target, 1)));
+  Drag(source, Node(source, 1), At(target, Node(target, 1)));
   target->FullExpand();
   EXPECT_EQ("Z(A(B(C)))", Shape(target));
   EXPECT_EQ("D", Shape(source));
@@ -440,20 +434,8 @@ TEST_F(NodeGesturesToRecordsTest, SourceTreeFreedInTheMiddleOfItsDrag) {
   TdxDBTreeView* target = Tree(FullOptions(), u"", Query(u"SELECT * FROM DEP2 ORDER BY ID"));
   target->SetBounds(240, 10, 200, 300);
   Pump();
-  POINT p = At(source, Node(source, 2));
   POINT over = At(target, Node(target, 1));
-  SimulateMouseMove(p);
-  Pump();
-  SimulateMouseDown(TSimButton::Left, p);
-  Pump();
-  for (int i = 1; i <= 3; ++i) {
-    SimulateMouseMove(POINT{p.x + 4 * i, p.y + 4 * i});
-    Pump();
-  }
-  SimulateMouseMove(over);
-  Pump();
-  SimulateMouseMove(POINT{over.x + 1, over.y});
-  Pump();
+  PressAndHover(source, Node(source, 2), over);
   delete source;
   Pump();
   SimulateMouseMove(POINT{over.x + 2, over.y});
@@ -477,20 +459,8 @@ TEST_F(NodeGesturesToRecordsTest, TargetTreeFreedWhileHoveredOver) {
   TdxDBTreeView* target = Tree(FullOptions(), u"", Query(u"SELECT * FROM DEP2 ORDER BY ID"));
   target->SetBounds(240, 10, 200, 300);
   Pump();
-  POINT p = At(source, Node(source, 2));
   POINT over = At(target, Node(target, 1));
-  SimulateMouseMove(p);
-  Pump();
-  SimulateMouseDown(TSimButton::Left, p);
-  Pump();
-  for (int i = 1; i <= 3; ++i) {
-    SimulateMouseMove(POINT{p.x + 4 * i, p.y + 4 * i});
-    Pump();
-  }
-  SimulateMouseMove(over);
-  Pump();
-  SimulateMouseMove(POINT{over.x + 1, over.y});
-  Pump();
+  PressAndHover(source, Node(source, 2), over);
   delete target;
   Pump();
   POINT back = At(source, Node(source, 4));
@@ -574,12 +544,12 @@ TEST_F(NodeGesturesToRecordsTest, OnDemandMoveOntoCollapsedNodeAndCopyOntoOwnPar
   // The new node shows under its parent at once.
   EXPECT_TRUE(Node(view, 4)->HasChildren());
   EXPECT_TRUE(Node(view, 5)->IsVisible());
-  Drag(view, Node(view, 5), view, At(view, Node(view, 1)));
+  Drag(view, Node(view, 5), At(view, Node(view, 1)));
   view->FullExpand();
   EXPECT_EQ("A(E,B(C)),D", Shape(view));  // A's own children load after the drop
   EXPECT_EQ("1:0:A 2:1:B 3:2:C 4:0:D 5:1:E", Rows());
   // With Ctrl a node may be dropped on its own parent: a copy beside it.
-  Drag(view, Node(view, 3), view, At(view, Node(view, 2)), true);
+  Drag(view, Node(view, 3), At(view, Node(view, 2)), true);
   view->FullExpand();
   EXPECT_EQ("A(E,B(C,C)),D", Shape(view));
   EXPECT_EQ("1:0:A 2:1:B 3:2:C 4:0:D 5:1:E 6:2:C", Rows());
