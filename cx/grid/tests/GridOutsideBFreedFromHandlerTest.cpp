@@ -14,17 +14,26 @@ class GridOutsideBFreedFromHandler : public CxGridTest {
     grid_->RootLevel()->AddLevel()->SetGridView(view);
     return view;
   }
+  struct TSharedBackground {
+    TcxGridTableView* First;
+    TcxGridTableView* Second;
+    TcxStyle* Style;
+  };
+  // Two views on a shown grid whose background is one style of a repository.
+  TSharedBackground TwoViewsSharingABackground() {
+    TSharedBackground shared{AddTable(u"First"), AddTable(u"Second"), nullptr};
+    auto* repository = new TcxStyleRepository(form_);
+    shared.Style = static_cast<TcxStyle*>(repository->CreateStyle(TcxStyle::StaticClass()));
+    shared.First->Styles()->SetBackground(shared.Style);
+    shared.Second->Styles()->SetBackground(shared.Style);
+    form_->Show();
+    Pump();
+    return shared;
+  }
 };
 
 TEST_F(GridOutsideBFreedFromHandler, ViewFreedWhileASharedStyleChangeIsReported) {
-  TcxGridTableView* first = AddTable(u"First");
-  TcxGridTableView* second = AddTable(u"Second");
-  auto* repository = new TcxStyleRepository(form_);
-  auto* style = static_cast<TcxStyle*>(repository->CreateStyle(TcxStyle::StaticClass()));
-  first->Styles()->SetBackground(style);
-  second->Styles()->SetBackground(style);
-  form_->Show();
-  Pump();
+  auto [first, second, style] = TwoViewsSharingABackground();
 
   // The views hear of the change one after the other (the latest holder first); the first relayout
   // frees the view that has not heard yet.
@@ -44,14 +53,7 @@ TEST_F(GridOutsideBFreedFromHandler, ViewFreedWhileASharedStyleChangeIsReported)
 }
 
 TEST_F(GridOutsideBFreedFromHandler, StyleFreedWhileItsRemovalIsReported) {
-  TcxGridTableView* first = AddTable(u"First");
-  TcxGridTableView* second = AddTable(u"Second");
-  auto* repository = new TcxStyleRepository(form_);
-  auto* style = static_cast<TcxStyle*>(repository->CreateStyle(TcxStyle::StaticClass()));
-  first->Styles()->SetBackground(style);
-  second->Styles()->SetBackground(style);
-  form_->Show();
-  Pump();
+  auto [first, second, style] = TwoViewsSharingABackground();
   bool done = false;
   grid_->OnLayoutChanged = [&](TcxCustomGrid*, TcxCustomGridView*) {
     if (done) return;
