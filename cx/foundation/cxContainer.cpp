@@ -461,8 +461,11 @@ void TcxContainer::MouseMove(TShiftState Shift, int X, int Y) {
   StartTracking();
 }
 
+// OnMouseEnter may free the container.
 void TcxContainer::MouseEnter(TControl* AControl) {
+  const TWeakComponent<TcxContainer> self(this);
   TcxControl::MouseEnter(AControl);
+  if (!self) return;
   ShortRefreshContainer(true);
   StartTracking();
 }

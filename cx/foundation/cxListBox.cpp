@@ -210,14 +210,17 @@ void TcxCustomInnerListBox::WMKillFocus(TMessage& Message) {
   if (container_ && !cxContainerDestroying(container_)) container_->FocusChanged();
 }
 
+// The message goes on to the container first, whose handlers may free it with the list.
 void TcxCustomInnerListBox::CMMouseEnter(TMessage& Message) {
+  const TWeakComponent<TControl> self(this);
   inherited::Dispatch(Message);
-  MouseEnter(reinterpret_cast<TControl*>(Message.LParam));
+  if (self) MouseEnter(reinterpret_cast<TControl*>(Message.LParam));
 }
 
 void TcxCustomInnerListBox::CMMouseLeave(TMessage& Message) {
+  const TWeakComponent<TControl> self(this);
   inherited::Dispatch(Message);
-  MouseLeave(reinterpret_cast<TControl*>(Message.LParam));
+  if (self) MouseLeave(reinterpret_cast<TControl*>(Message.LParam));
 }
 
 void TcxCustomInnerListBox::MouseLeave(TControl*) {
@@ -226,16 +229,19 @@ void TcxCustomInnerListBox::MouseLeave(TControl*) {
 
 // --- Forwarding to the container ---
 
+// The list's own click handlers may free the container, and the list with it.
 void TcxCustomInnerListBox::Click() {
+  const TWeakComponent<TControl> self(this);
   TListBox::Click();
-  if (!container_) return;
+  if (!self || !container_) return;
   if (vScrollBar_) vScrollBar_->SetPosition(TopIndex());
   container_->Click();
 }
 
 void TcxCustomInnerListBox::DblClick() {
+  const TWeakComponent<TControl> self(this);
   TListBox::DblClick();
-  if (container_) container_->DblClick();
+  if (self && container_) container_->DblClick();
 }
 
 // The container's key handlers may free it, and the list with it (a key that closes what the list

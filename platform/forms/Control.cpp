@@ -816,7 +816,10 @@ void TControl::CMMouseWheel(TWMMouseWheel& Message) {
 
 bool TControl::DoMouseWheel(TShiftState Shift, int WheelDelta, POINT MousePos) {
   bool handled = false;
+  const TWeakComponent<TControl> self(this);
   if (OnMouseWheel) OnMouseWheel(this, Shift, WheelDelta, MousePos, handled);
+  // A handler that freed the control has dealt with the wheel: it goes to nobody else.
+  if (!self) return true;
   if (!handled) {
     if (WheelDelta < 0)
       handled = DoMouseWheelDown(Shift, MousePos);

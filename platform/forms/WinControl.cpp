@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/classes/WeakComponent.h"
 #include "platform/forms/ControlsInternal.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/native/Notify.h"
@@ -958,10 +959,12 @@ void TWinControl::WMNCDestroy(TMessage& Message) {
 
 void TWinControl::WMMouseWheel(TWMMouseWheel& Message) {
   TMessage m{CM_MOUSEWHEEL, Message.WParam, Message.LParam, 0};
+  const TWeakComponent<TWinControl> self(this);
   if (WindowProc)
     WindowProc(m);
   else
     WndProc(m);
+  if (!self) return;
   if (m.Result == 0)
     DefaultHandler(Message);
   else

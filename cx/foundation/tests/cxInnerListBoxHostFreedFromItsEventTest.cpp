@@ -32,10 +32,12 @@ TEST_F(CxInnerListBoxHostFreed, TheListGoesWithItsEditorFromEachHandedEvent) {
     DoubleClickItem,
     MouseDownOnItem,
     MouseUpOnItem,
-    MouseMoveOverItem
+    MouseMoveOverItem,
+    ListsOwnClick,
+    ListsOwnDoubleClick
   };
   for (Route route : {KeyDownEnter, KeyPressEnter, KeyUpEnter, ClickItem, DoubleClickItem, MouseDownOnItem,
-                      MouseUpOnItem, MouseMoveOverItem}) {
+                      MouseUpOnItem, MouseMoveOverItem, ListsOwnClick, ListsOwnDoubleClick}) {
     SCOPED_TRACE(route);
     auto* host = Add<TFreedListHost>(form_, 10, 10, 200, 160);
     Pump();
@@ -81,6 +83,12 @@ TEST_F(CxInnerListBoxHostFreed, TheListGoesWithItsEditorFromEachHandedEvent) {
       case MouseMoveOverItem:
         host->OnMouseMove = [&](TObject*, TShiftState, int, int) { free(); };
         break;
+      case ListsOwnClick:
+        host->List->OnClick = [&](TObject*) { free(); };
+        break;
+      case ListsOwnDoubleClick:
+        host->List->OnDblClick = [&](TObject*) { free(); };
+        break;
     }
     const POINT item = host->List->ClientToScreen(POINT{20, 5});
     switch (route) {
@@ -94,6 +102,7 @@ TEST_F(CxInnerListBoxHostFreed, TheListGoesWithItsEditorFromEachHandedEvent) {
         Pump();
         break;
       case DoubleClickItem:
+      case ListsOwnDoubleClick:
         clock_->Advance(1000);
         SimulateClick(TSimButton::Left, item);
         SimulateClick(TSimButton::Left, item);
@@ -116,9 +125,9 @@ TEST_F(CxInnerListBoxHostFreed, TheListGoesWithItsEditorFromEachHandedEvent) {
 
 namespace cx_inner_list_freed_host {
 
-TEST_F(CxInnerListBoxHostFreed, AnEditorFreedWhenTheFocusOrTheMouseLeavesItOrOnTab) {
-  enum Route { TabKey, FocusLeaves, FocusLeavesByTab, MouseLeaves };
-  for (Route route : {TabKey, FocusLeaves, FocusLeavesByTab, MouseLeaves}) {
+TEST_F(CxInnerListBoxHostFreed, AnEditorFreedWhenTheFocusOrTheMouseLeavesItTheMouseEntersItOrOnTab) {
+  enum Route { TabKey, FocusLeaves, FocusLeavesByTab, MouseLeaves, MouseEnters };
+  for (Route route : {TabKey, FocusLeaves, FocusLeavesByTab, MouseLeaves, MouseEnters}) {
     SCOPED_TRACE(route);
     auto* other = Add<TFreedListHost>(form_, 250, 10, 100, 100);
     auto* host = Add<TFreedListHost>(form_, 10, 10, 200, 160);
@@ -157,6 +166,11 @@ TEST_F(CxInnerListBoxHostFreed, AnEditorFreedWhenTheFocusOrTheMouseLeavesItOrOnT
       case MouseLeaves:
         host->OnMouseLeave = [&](TObject*) { free(); };
         MoveTo(form_, 380, 250);
+        break;
+      case MouseEnters:
+        host->OnMouseEnter = [&](TObject*) { free(); };
+        MoveTo(host->List, 30, 30);
+        Application->DoMouseIdle();  // where the mouse's entering a control is told
         break;
     }
     Advance(100);

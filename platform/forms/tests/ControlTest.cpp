@@ -196,6 +196,25 @@ TEST_F(ControlTest, TheWheelGoesToOnMouseWheelThenToTheDirectionEvents) {
   EXPECT_EQ(got, (std::vector<std::string>{"wheel -120 at 5,6", "wheel -120 at 5,6", "down"}));
 }
 
+// A handler may free its control (a wheel that closes a panel); nothing of the control is used after.
+TEST_F(ControlTest, AControlFreedByItsWheelHandlerIsNotUsedAfter) {
+  auto* f = MakeForm();
+  auto* box = Add<TTestBox>(f, "Box", 10, 10, 100, 40);
+  bool downCalled = false;
+  box->OnMouseWheel = [&](TObject*, TShiftState, int, POINT, bool& handled) {
+    delete box;
+    handled = false;
+  };
+  box->OnMouseWheelDown = [&](TObject*, TShiftState, POINT, bool&) { downCalled = true; };
+  f->Show();
+  Pump();
+  box->SetFocus();
+  SimulateWheel(-WHEEL_DELTA, At(box, 5, 6));
+  Pump();
+  EXPECT_FALSE(downCalled);
+  EXPECT_EQ(f->FindComponent(String(u"Box")), nullptr);
+}
+
 // A form file holds a control's size before its constraints (the order the writer uses): the size
 // read is held to the constraints once the control is read.
 TEST_F(ControlTest, ASizeReadBeforeItsConstraintsIsHeldToThemOnceRead) {
