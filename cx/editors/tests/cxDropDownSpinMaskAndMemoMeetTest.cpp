@@ -1,0 +1,486 @@
+// Drop-down and combo box, spin edit, standard mask and memo where two of their features meet: a
+// read-only setting against every gesture, a component freed while its list or repeat is pending,
+// keys inside the editor's own selection rules.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "cx/editors/cxComboBox.h"
+#include "cx/editors/cxMaskEdit.h"
+#include "cx/editors/cxMemo.h"
+#include "cx/editors/cxSpinEdit.h"
+#include "cx/editors/cxTextEdit.h"
+#include "cx/editors/tests/ShownEditForm.h"
+#include "cx/editors/tests/cxInplaceHost.h"
+#include "platform/rtl/Clock.h"
+#include "platform/win/Shell.h"
+
+namespace {
+
+class ComboBoxMeets : public ShownEditForm {
+ protected:
+  TcxComboBox* PlaceCombo() {
+    auto* combo = Place<TcxComboBox>(10, 10);
+    for (const char16_t* item : {u"a", u"b", u"c", u"d"}) combo->ActiveProperties()->Items()->Add(item);
+    combo->SetEditValue(String(u"b"));
+    Settle();
+    return combo;
+  }
+  static POINT ButtonCentre(TcxCustomEdit* AEdit) {
+    const RECT r = AEdit->EditViewInfo()->Button(0)->Bounds;
+    return AEdit->ClientToScreen(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  }
+  static POINT RowCentre(TcxComboBox* ACombo, int ARow) {
+    TcxComboBoxListBox* list = ACombo->ComboListBox();
+    const RECT r = list->ItemRect(ARow);
+    return list->ClientToScreen(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  }
+};
+
+TEST_F(ComboBoxMeets, ReadOnlyComboKeepsItsValueAgainstEveryGesture) {
+  struct Gesture {
+    const char* name;
+    std::function<void(ComboBoxMeets*, TcxComboBox*)> act;
+  };
+  const std::vector<Gesture> gestures = {
+      {"Alt+Down, Down, Enter",
+       [](ComboBoxMeets*, TcxComboBox*) {
+         Press(VK_DOWN, 4);
+         Press(VK_DOWN);
+         Press(VK_RETURN);
+       }},
+      {"list row clicked",
+       [](ComboBoxMeets*, TcxComboBox* c) {
+         Press(VK_DOWN, 4);
+         ASSERT_TRUE(c->DroppedDown());
+         ClickAt(RowCentre(c, 3));
+       }},
+      {"Down on the closed list", [](ComboBoxMeets*, TcxComboBox*) { Press(VK_DOWN); }},
+      {"wheel on the closed list",
+       [](ComboBoxMeets*, TcxComboBox* c) {
+         SimulateWheel(-120, ScreenCentre(c));
+         Settle();
+       }},
+      {"letter typed", [](ComboBoxMeets*, TcxComboBox*) { Type(u"d"); }},
+  };
+  for (const Gesture& g : gestures) {
+    SCOPED_TRACE(g.name);
+    TcxComboBox* combo = PlaceCombo();
+    combo->ActiveProperties()->SetReadOnly(true);
+    int changes = 0;
+    combo->ActiveProperties()->OnEditValueChanged = [&](TObject*) { ++changes; };
+    ClickAt(ScreenCentre(combo));
+    g.act(this, combo);
+    Press(VK_ESCAPE);
+    EXPECT_EQ(VarToStr(combo->EditValue()), u"b");
+    EXPECT_EQ(combo->Text(), u"b");
+    EXPECT_EQ(combo->ItemIndex(), 1);
+    EXPECT_EQ(changes, 0);
+    delete combo;
+  }
+}
+
+TEST_F(ComboBoxMeets, RevertableDoubleClickWrapsButNotOnAReadOnlyCombo) {
+  for (const bool readOnly : {false, true}) {
+    SCOPED_TRACE(readOnly);
+    TcxComboBox* combo = PlaceCombo();
+    combo->ActiveProperties()->SetRevertable(true);
+    combo->SetItemIndex(3);
+    combo->ActiveProperties()->SetReadOnly(readOnly);
+    int changes = 0;
+    combo->ActiveProperties()->OnEditValueChanged = [&](TObject*) { ++changes; };
+    SimulateClick(TSimButton::Left, ScreenCentre(combo));
+    SimulateClick(TSimButton::Left, ScreenCentre(combo));
+    Settle();
+    EXPECT_FALSE(combo->DroppedDown());
+    EXPECT_EQ(combo->Text(), readOnly ? u"d" : u"a");
+    EXPECT_EQ(VarToStr(combo->EditValue()), readOnly ? u"d" : u"a");
+    EXPECT_EQ(changes, readOnly ? 0 : 1);
+    if (!readOnly) {
+      EXPECT_EQ(combo->ItemIndex(), 0);
+    }
+    delete combo;
+  }
+}
+
+TEST_F(ComboBoxMeets, ComboFreedOrHiddenWhileItsListIsShownLeavesNoListBehind) {
+  for (const bool freed : {true, false}) {
+    SCOPED_TRACE(freed ? "freed" : "form hidden");
+    TcxComboBox* combo = PlaceCombo();
+    ClickAt(ScreenCentre(combo));
+    ClickAt(ButtonCentre(combo));
+    ASSERT_TRUE(combo->DroppedDown());
+    TcxCustomEditPopupWindow* popup = combo->PopupWindow();
+    ASSERT_TRUE(popup->Visible());
+    if (freed) {
+      delete combo;
+      Settle();
+      // Input after the popup's owner went must reach nothing freed.
+      Press(VK_DOWN);
+      Press(VK_RETURN);
+      SimulateClick(TSimButton::Left, POINT{200, 300});
+      Settle();
+    } else {
+      Form()->Hide();
+      Settle();
+      EXPECT_FALSE(combo->DroppedDown());
+      EXPECT_FALSE(popup->Visible());
+      Form()->Show();
+      Settle();
+      EXPECT_EQ(VarToStr(combo->EditValue()), u"b");
+      delete combo;
+    }
+  }
+}
+
+TEST_F(ComboBoxMeets, ItemIndexClearsModifiedOnlyWhenItMoves) {
+  TcxComboBox* combo = PlaceCombo();
+  combo->SetItemIndex(1);
+  combo->SetModified(true);
+  combo->SetItemIndex(1);
+  EXPECT_TRUE(combo->Modified());
+  combo->SetItemIndex(2);
+  EXPECT_FALSE(combo->Modified());
+  EXPECT_EQ(combo->Text(), u"c");
+  combo->SetItemIndex(7);
+  EXPECT_EQ(combo->ItemIndex(), 2);
+  combo->ActiveProperties()->SetDropDownRows(0);
+  combo->ActiveProperties()->SetDropDownRows(-2);
+  EXPECT_EQ(combo->ActiveProperties()->DropDownRows(), 8);
+}
+
+TEST_F(ComboBoxMeets, EnterThatAcceptsTheListDoesNotAlsoValidate) {
+  TcxComboBox* combo = PlaceCombo();
+  combo->ActiveProperties()->SetValidateOnEnter(true);
+  int validations = 0;
+  combo->ActiveProperties()->OnValidate = [&](TObject*, Variant&, String&, bool&) { ++validations; };
+  ClickAt(ScreenCentre(combo));
+  Press(VK_DOWN, 4);
+  ASSERT_TRUE(combo->DroppedDown());
+  Press(VK_DOWN);
+  Press(VK_RETURN);
+  EXPECT_FALSE(combo->DroppedDown());
+  EXPECT_EQ(combo->Text(), u"c");
+  EXPECT_EQ(validations, 0);
+  // Closed, Enter is the edit's own again.
+  Press(VK_RETURN);
+  EXPECT_EQ(validations, 1);
+  EXPECT_EQ(VarToStr(combo->EditValue()), u"c");
+}
+
+TEST_F(ComboBoxMeets, InplaceComboActivatedByAPressOnItsButtonOpensItsList) {
+  for (const bool pressed : {true, false}) {
+    SCOPED_TRACE(pressed ? "left button down" : "left button up");
+    TInplaceHost host(Form());
+    TcxComboBoxProperties properties(nullptr);
+    for (const char16_t* item : {u"a", u"b", u"c"}) properties.Items()->Add(item);
+    TcxInplaceEditList list;
+    auto* combo = static_cast<TcxComboBox*>(list.GetEdit(&properties));
+    combo->SetParent(host.Host());
+    combo->SetBounds(10, 40, 160, 22);
+    combo->SetEditValue(String(u"b"));
+    Settle();
+    combo->HandleNeeded();
+    const RECT button = combo->EditViewInfo()->Button(0)->Bounds;
+    const int x = combo->Left() + (button.left + button.right) / 2;
+    const int y = combo->Top() + (button.top + button.bottom) / 2;
+    // As a grid does: the press lands on the cell, which then opens its editor under the mouse.
+    const POINT screen = host.Host()->ClientToScreen(POINT{x, y});
+    if (pressed) {
+      SimulateMouseDown(TSimButton::Left, screen);
+      Settle();
+    }
+    std::unique_ptr<TcxCustomEditData> data;
+    combo->ActivateByMouse(pressed ? TShiftState{ssLeft} : TShiftState{}, x, y, data);
+    Settle();
+    if (pressed) {
+      SimulateMouseUp(TSimButton::Left, screen);
+      Settle();
+    }
+    EXPECT_EQ(combo->DroppedDown(), pressed);
+    // A click elsewhere closes it without taking an item.
+    ClickAt(POINT{Form()->Left() + 300, Form()->Top() + 200});
+    EXPECT_FALSE(combo->DroppedDown());
+    EXPECT_EQ(VarToStr(combo->EditValue()), u"b");
+    combo->SetParent(nullptr);
+  }
+}
+
+TEST_F(ComboBoxMeets, ComboFreedFromEachOfItsDropDownEvents) {
+  struct Way {
+    const char* name;
+    std::function<void(TcxComboBox*, std::function<void()>)> hook;
+    std::function<void()> gesture;
+  };
+  const std::vector<Way> ways = {
+      {"OnInitPopup by F4",
+       [](TcxComboBox* c, std::function<void()> f) {
+         c->ActiveProperties()->OnInitPopup = [f](TObject*) { f(); };
+       },
+       [] { Press(VK_F4); }},
+      {"OnPopup by Alt+Down",
+       [](TcxComboBox* c, std::function<void()> f) {
+         c->ActiveProperties()->OnPopup = [f](TObject*) { f(); };
+       },
+       [] { Press(VK_DOWN, 4); }},
+      {"OnCloseUp by Escape",
+       [](TcxComboBox* c, std::function<void()> f) {
+         c->ActiveProperties()->OnCloseUp = [f](TObject*) { f(); };
+       },
+       [] {
+         Press(VK_DOWN, 4);
+         Press(VK_ESCAPE);
+       }},
+      {"OnChange by Enter on the list",
+       [](TcxComboBox* c, std::function<void()> f) {
+         c->ActiveProperties()->OnChange = [f](TObject*) { f(); };
+       },
+       [] {
+         Press(VK_DOWN, 4);
+         Press(VK_DOWN);
+         Press(VK_RETURN);
+       }},
+      {"OnEditValueChanged by the wheel",
+       [](TcxComboBox* c, std::function<void()> f) {
+         c->ActiveProperties()->OnEditValueChanged = [f](TObject*) { f(); };
+       },
+       [] {
+         SimulateWheel(-120, POINT{140, 72});
+         Settle();
+       }},
+  };
+  for (const Way& w : ways) {
+    SCOPED_TRACE(w.name);
+    TcxComboBox* combo = PlaceCombo();
+    auto* next = Place<TcxTextEdit>(10, 60);
+    TWeakComponent<TcxComboBox> alive(combo);
+    ClickAt(ScreenCentre(combo));
+    w.hook(combo, [&alive] {
+      if (alive) delete alive.Get();
+    });
+    w.gesture();
+    EXPECT_EQ(alive.Get(), nullptr);
+    // Whatever the popup was doing, the form goes on taking input.
+    Press(VK_DOWN);
+    Press(VK_ESCAPE);
+    ClickAt(ScreenCentre(next));
+    EXPECT_TRUE(next->Focused());
+    delete next;
+  }
+}
+
+// --- Spin edit: stepping that meets read-only and an edit freed by its own event ---
+
+class SpinEditMeets : public ShownEditForm {
+ protected:
+  static POINT UpButtonCentre(TcxSpinEdit* ASpin) {
+    const RECT r = ASpin->EditViewInfo()->Button(1)->Bounds;
+    return ASpin->ClientToScreen(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  }
+
+ public:
+  VirtualClockScope clock_;
+};
+
+TEST_F(SpinEditMeets, ReadOnlySpinStepsByNoGestureAndStartsNoRepeat) {
+  auto* spin = Place<TcxSpinEdit>(10, 10);
+  spin->SetValue(5);
+  spin->ActiveProperties()->SetReadOnly(true);
+  ClickAt(ScreenCentre(spin));
+  Press(VK_UP);
+  SimulateWheel(120, ScreenCentre(spin));
+  Settle();
+  SimulateMouseDown(TSimButton::Left, UpButtonCentre(spin));
+  Settle();
+  EXPECT_FALSE(spin->IsRepeatTimerRunning());
+  clock_->Advance(600);
+  Settle();
+  SimulateMouseUp(TSimButton::Left, UpButtonCentre(spin));
+  Settle();
+  EXPECT_EQ(spin->Text(), u"5");
+  EXPECT_EQ(spin->Value(), Variant(5));
+}
+
+TEST_F(SpinEditMeets, SpinFreedByItsOwnChangeEventWhileStepping) {
+  struct Way {
+    const char* name;
+    std::function<void(SpinEditMeets*, TcxSpinEdit*)> step;
+  };
+  const std::vector<Way> ways = {
+      {"Up key", [](SpinEditMeets*, TcxSpinEdit*) { Press(VK_UP); }},
+      {"wheel",
+       [](SpinEditMeets*, TcxSpinEdit* s) {
+         SimulateWheel(120, ScreenCentre(s));
+         Settle();
+       }},
+      {"held button",
+       [](SpinEditMeets* t, TcxSpinEdit* s) {
+         const POINT p = UpButtonCentre(s);
+         SimulateMouseDown(TSimButton::Left, p);
+         Settle();
+         t->clock_->Advance(450);
+         Settle();
+         t->clock_->Advance(120);
+         Settle();
+         SimulateMouseUp(TSimButton::Left, p);
+         Settle();
+       }},
+  };
+  for (const Way& w : ways) {
+    SCOPED_TRACE(w.name);
+    auto* spin = Place<TcxSpinEdit>(10, 10);
+    auto* next = Place<TcxSpinEdit>(10, 60);
+    TWeakComponent<TcxSpinEdit> alive(spin);
+    spin->ActiveProperties()->OnChange = [&](TObject*) {
+      if (alive) delete alive.Get();
+    };
+    ClickAt(ScreenCentre(spin));
+    w.step(this, spin);
+    EXPECT_EQ(alive.Get(), nullptr);
+    Press(VK_TAB);
+    delete next;
+  }
+}
+
+TEST_F(SpinEditMeets, ArrowKeysInACellStepTheSpinOrGoToTheContainer) {
+  struct Case {
+    const char* name;
+    bool useCtrlIncrement;
+    bool canEdit;
+    UINT modifiers;
+    const char16_t* text;
+    bool containerGetsUp;
+  };
+  for (const Case c : {Case{"plain Up", false, true, 0, u"6", false},
+                       Case{"Up with UseCtrlIncrement", true, true, 0, u"5", true},
+                       Case{"Ctrl+Up with UseCtrlIncrement", true, true, 2, u"6", false},
+                       Case{"Up with CanEdit off", false, false, 0, u"5", true}}) {
+    SCOPED_TRACE(c.name);
+    TInplaceHost host(Form());
+    TcxSpinEditProperties properties(nullptr);
+    properties.SetUseCtrlIncrement(c.useCtrlIncrement);
+    properties.SetCanEdit(c.canEdit);
+    auto* spin = static_cast<TcxSpinEdit*>(host.Open(&properties, 5));
+    Press(VK_UP, c.modifiers);
+    EXPECT_EQ(spin->Text(), c.text);
+    const bool containerGotUp =
+        std::find(host.containerKeys.begin(), host.containerKeys.end(), VK_UP) != host.containerKeys.end();
+    EXPECT_EQ(containerGotUp, c.containerGetsUp);
+    spin->SetParent(nullptr);
+  }
+}
+
+// --- Standard mask: keys over a selection ---
+
+class StandardMaskKeys : public ShownEditForm {};
+
+TEST_F(StandardMaskKeys, SelectionKeysBlankDigitsAndKeepLiterals) {
+  struct Script {
+    const char* name;
+    std::function<void()> keys;
+    const char16_t* text;
+    int selStart;
+  };
+  const std::vector<Script> scripts = {
+      {"two digits, Backspace",
+       [] {
+         Type(u"12");
+         Press(VK_BACK);
+       },
+       u"(1__)___", 2},
+      {"Shift+End, Delete",
+       [] {
+         Type(u"123456");
+         Press(VK_HOME);
+         Press(VK_END, 1);
+         Press(VK_DELETE);
+       },
+       u"(___)___", 1},
+      {"digit at the end",
+       [] {
+         Type(u"123456");
+         Press(VK_END);
+         Type(u"9");
+       },
+       u"(123)456", 8},
+      {"letter refused", [] { Type(u"x1"); }, u"(1__)___", 2},
+  };
+  for (const Script& s : scripts) {
+    SCOPED_TRACE(s.name);
+    auto* edit = Place<TcxMaskEdit>(10, 10);
+    edit->ActiveProperties()->SetEditMask(u"(999)000;1;_");
+    Settle();
+    ClickAt(ScreenCentre(edit));
+    Press(VK_HOME);
+    s.keys();
+    EXPECT_EQ(edit->Text(), s.text);
+    EXPECT_EQ(edit->SelStart(), s.selStart);
+    delete edit;
+  }
+}
+
+// --- Memo keys ---
+
+class MemoKeys : public ShownEditForm {};
+
+TEST_F(MemoKeys, CtrlASelectsAllOnlyWithTextAndTabFollowsWantTabs) {
+  auto* memo = Place<TcxMemo>(10, 10);
+  auto* next = Place<TcxTextEdit>(10, 120);
+  int keyDowns = 0;
+  memo->OnKeyDown = [&](TObject*, WORD& Key, TShiftState) {
+    if (Key == 'A') ++keyDowns;
+  };
+  memo->SetEditValue(String(u"one\r\ntwo"));
+  ClickAt(ScreenCentre(memo));
+  Press(VK_END);
+  Press('A', 2);
+  EXPECT_EQ(memo->SelStart(), 0);
+  EXPECT_EQ(memo->SelLength(), static_cast<int>(memo->Text().size()));
+  EXPECT_GE(keyDowns, 1);
+
+  Press(VK_END, 2);
+  Press(VK_TAB);
+  EXPECT_TRUE(next->Focused());
+  EXPECT_EQ(VarToStr(memo->EditValue()), u"one\r\ntwo");
+
+  memo->ActiveProperties()->SetWantTabs(true);
+  ClickAt(ScreenCentre(memo));
+  Press(VK_END, 2);
+  Press(VK_TAB);
+  EXPECT_TRUE(memo->Focused());
+  EXPECT_EQ(memo->Text(), u"one\r\ntwo\t");
+}
+
+TEST_F(MemoKeys, LinesChangedByCodeOnAShownMemoAreItsValueAndItsCellTextIsTheFirstLine) {
+  auto* memo = Place<TcxMemo>(10, 10);
+  memo->Lines()->Add(u"first");
+  memo->Lines()->Add(u"second");
+  Settle();
+  EXPECT_EQ(VarToStr(memo->EditValue()), u"first\r\nsecond\r\n");
+  EXPECT_EQ(memo->ActiveProperties()->GetDisplayText(memo->EditValue()), u"first");
+  const String longLine(300, u'z');
+  EXPECT_EQ(memo->ActiveProperties()->GetDisplayText(Variant(longLine)), String(250, u'z'));
+  EXPECT_EQ(memo->ActiveProperties()->GetDisplayText(Variant(longLine), true), longLine);
+}
+
+TEST_F(MemoKeys, ScrollBarsSetOnAShownMemoShowTheContainerBars) {
+  auto* memo = Place<TcxMemo>(10, 10);
+  for (int i = 0; i < 30; ++i) memo->Lines()->Add(u"a line long enough to leave the memo's width behind it");
+  Settle();
+  EXPECT_FALSE(memo->VScrollBar()->Visible());
+  memo->ActiveProperties()->SetScrollBars(ssBoth);
+  Settle();
+  EXPECT_TRUE(memo->VScrollBar()->Visible());
+  memo->ActiveProperties()->SetWordWrap(false);
+  Settle();
+  EXPECT_TRUE(memo->HScrollBar()->Visible());
+  memo->ActiveProperties()->SetScrollBars(ssNone);
+  Settle();
+  EXPECT_FALSE(memo->VScrollBar()->Visible());
+  EXPECT_FALSE(memo->HScrollBar()->Visible());
+}
+
+}  // namespace
