@@ -483,4 +483,116 @@ TEST_F(MemoKeys, ScrollBarsSetOnAShownMemoShowTheContainerBars) {
   EXPECT_FALSE(memo->HScrollBar()->Visible());
 }
 
+// --- Editors freed by their own change events, each on its own path ---
+
+class EditorFreedByItsChange : public ShownEditForm {
+ public:
+  template <class T>
+  T* PlaceEditor() {
+    return Place<T>(10, 10);
+  }
+};
+
+TEST_F(EditorFreedByItsChange, NothingRunsOnAfterTheEditorIsFreed) {
+  struct Path {
+    const char* name;
+    std::function<TcxCustomTextEdit*(EditorFreedByItsChange*)> place;
+    std::function<void()> gesture;
+  };
+  auto mask = [](EditorFreedByItsChange* t) {
+    auto* e = t->PlaceEditor<TcxMaskEdit>();
+    e->ActiveProperties()->SetEditMask(u"(999)000;1;_");
+    return e;
+  };
+  auto combo = [](EditorFreedByItsChange* t, TcxEditDropDownListStyle AStyle) {
+    auto* c = t->PlaceEditor<TcxComboBox>();
+    for (const char16_t* item : {u"alpha", u"beta", u"gamma"}) c->ActiveProperties()->Items()->Add(item);
+    c->ActiveProperties()->SetDropDownListStyle(AStyle);
+    c->ActiveProperties()->SetRevertable(true);
+    c->SetItemIndex(0);
+    return c;
+  };
+  const std::vector<Path> paths = {
+      {"mask digit typed", mask,
+       [] {
+         Press(VK_HOME);
+         Type(u"1");
+       }},
+      {"mask Backspace",
+       [mask](EditorFreedByItsChange* t) {
+         auto* e = mask(t);
+         e->SetEditValue(String(u"(123)456"));
+         return e;
+       },
+       [] {
+         Press(VK_END);
+         Press(VK_BACK);
+       }},
+      {"mask Delete over a selection",
+       [mask](EditorFreedByItsChange* t) {
+         auto* e = mask(t);
+         e->SetEditValue(String(u"(123)456"));
+         return e;
+       },
+       [] {
+         Press(VK_HOME);
+         Press(VK_END, 1);
+         Press(VK_DELETE);
+       }},
+      {"text clear key",
+       [](EditorFreedByItsChange* t) {
+         auto* e = t->PlaceEditor<TcxTextEdit>();
+         e->ActiveProperties()->SetClearKey(scCxCtrl | VK_DELETE);
+         e->SetEditValue(String(u"abc"));
+         return e;
+       },
+       [] { Press(VK_DELETE, 2); }},
+      {"memo Enter", [](EditorFreedByItsChange* t) { return t->PlaceEditor<TcxMemo>(); },
+       [] { Press(VK_RETURN); }},
+      {"combo Down on the closed list", [combo](EditorFreedByItsChange* t) { return combo(t, lsEditList); },
+       [] { Press(VK_DOWN); }},
+      {"fixed-list combo letter typed", [combo](EditorFreedByItsChange* t) { return combo(t, lsFixedList); },
+       [] { Type(u"g"); }},
+      {"edit-list combo completion typed",
+       [combo](EditorFreedByItsChange* t) { return combo(t, lsEditFixedList); },
+       [] {
+         Press(VK_HOME);
+         Press(VK_END, 1);
+         Type(u"b");
+       }},
+      {"combo Ctrl+Delete clear key",
+       [combo](EditorFreedByItsChange* t) {
+         auto* c = combo(t, lsEditList);
+         c->ActiveProperties()->SetClearKey(scCxCtrl | VK_DELETE);
+         return c;
+       },
+       [] { Press(VK_DELETE, 2); }},
+  };
+  for (const Path& p : paths) {
+    for (const bool valueEvent : {false, true}) {
+      SCOPED_TRACE(std::string(p.name) + (valueEvent ? ", OnEditValueChanged" : ", OnChange"));
+      TcxCustomTextEdit* edit = p.place(this);
+      auto* next = Place<TcxTextEdit>(10, 120);
+      Settle();
+      TWeakComponent<TcxCustomTextEdit> alive(edit);
+      ClickAt(ScreenCentre(edit));
+      auto freeIt = [&alive](TObject*) {
+        if (alive) delete alive.Get();
+      };
+      if (valueEvent)
+        edit->ActiveProperties()->OnEditValueChanged = freeIt;
+      else
+        edit->ActiveProperties()->OnChange = freeIt;
+      p.gesture();
+      EXPECT_EQ(alive.Get(), nullptr);
+      Press(VK_ESCAPE);
+      ClickAt(ScreenCentre(next));
+      Type(u"z");
+      EXPECT_EQ(next->Text(), u"z");
+      if (alive) delete alive.Get();
+      delete next;
+    }
+  }
+}
+
 }  // namespace
