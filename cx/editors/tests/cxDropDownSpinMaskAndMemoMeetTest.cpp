@@ -272,6 +272,75 @@ TEST_F(ComboBoxMeets, ComboFreedFromEachOfItsDropDownEvents) {
   }
 }
 
+TEST_F(ComboBoxMeets, PressOnTheListCutShortLeavesTheValueAndGivesTheKeysBackToTheEdit) {
+  struct Cut {
+    const char* name;
+    bool fromButton;  // the press began on the drop-down button and was dragged into the list
+    std::function<void(TcxComboBox*)> cut;
+    bool releasedOverRow;
+  };
+  const std::vector<Cut> cuts = {
+      {"Escape while dragging from the button", true, [](TcxComboBox*) { Press(VK_ESCAPE); }, true},
+      {"capture taken while dragging from the button", true,
+       [](TcxComboBox* c) {
+         SetCapture(GetParentForm(c)->Handle());
+         Settle();
+       },
+       true},
+      {"form hidden while dragging from the button", true,
+       [](TcxComboBox* c) {
+         GetParentForm(c)->Hide();
+         Settle();
+         GetParentForm(c)->Show();
+         Settle();
+       },
+       true},
+      {"row pressed, then dragged off the list", false, [](TcxComboBox*) {}, false},
+      {"row pressed, then Escape", false, [](TcxComboBox*) { Press(VK_ESCAPE); }, true},
+  };
+  for (const Cut& c : cuts) {
+    SCOPED_TRACE(c.name);
+    TcxComboBox* combo = PlaceCombo();
+    int changes = 0;
+    combo->ActiveProperties()->OnEditValueChanged = [&](TObject*) { ++changes; };
+    ClickAt(ScreenCentre(combo));
+    if (c.fromButton) {
+      const POINT button = ButtonCentre(combo);
+      SimulateMouseMove(button);
+      SimulateMouseDown(TSimButton::Left, button);
+      Settle();
+      ASSERT_TRUE(combo->DroppedDown());
+      SimulateMouseMove(RowCentre(combo, 3));
+      Settle();
+    } else {
+      Press(VK_DOWN, 4);
+      ASSERT_TRUE(combo->DroppedDown());
+      SimulateMouseMove(RowCentre(combo, 3));
+      SimulateMouseDown(TSimButton::Left, RowCentre(combo, 3));
+      Settle();
+    }
+    c.cut(combo);
+    const POINT release = c.releasedOverRow && combo->DroppedDown()
+                              ? RowCentre(combo, 3)
+                              : POINT{Form()->Left() + 300, Form()->Top() + 200};
+    SimulateMouseMove(release);
+    SimulateMouseUp(TSimButton::Left, release);
+    Settle();
+    EXPECT_EQ(VarToStr(combo->EditValue()), u"b");
+    EXPECT_EQ(combo->Text(), u"b");
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(GetCapture(), nullptr);
+    // The edit's keys work again: Esc closes a list left open, Alt+Down opens it.
+    Press(VK_ESCAPE);
+    EXPECT_FALSE(combo->DroppedDown());
+    EXPECT_TRUE(combo->Focused());
+    Press(VK_DOWN, 4);
+    EXPECT_TRUE(combo->DroppedDown());
+    Press(VK_ESCAPE);
+    delete combo;
+  }
+}
+
 // --- Spin edit: stepping that meets read-only and an edit freed by its own event ---
 
 class SpinEditMeets : public ShownEditForm {
