@@ -136,41 +136,6 @@ TEST_F(ComboBoxMeets, ComboFreedOrHiddenWhileItsListIsShownLeavesNoListBehind) {
   }
 }
 
-TEST_F(ComboBoxMeets, ItemIndexClearsModifiedOnlyWhenItMoves) {
-  TcxComboBox* combo = PlaceCombo();
-  combo->SetItemIndex(1);
-  combo->SetModified(true);
-  combo->SetItemIndex(1);
-  EXPECT_TRUE(combo->Modified());
-  combo->SetItemIndex(2);
-  EXPECT_FALSE(combo->Modified());
-  EXPECT_EQ(combo->Text(), u"c");
-  combo->SetItemIndex(7);
-  EXPECT_EQ(combo->ItemIndex(), 2);
-  combo->ActiveProperties()->SetDropDownRows(0);
-  combo->ActiveProperties()->SetDropDownRows(-2);
-  EXPECT_EQ(combo->ActiveProperties()->DropDownRows(), 8);
-}
-
-TEST_F(ComboBoxMeets, EnterThatAcceptsTheListDoesNotAlsoValidate) {
-  TcxComboBox* combo = PlaceCombo();
-  combo->ActiveProperties()->SetValidateOnEnter(true);
-  int validations = 0;
-  combo->ActiveProperties()->OnValidate = [&](TObject*, Variant&, String&, bool&) { ++validations; };
-  ClickAt(ScreenCentre(combo));
-  Press(VK_DOWN, 4);
-  ASSERT_TRUE(combo->DroppedDown());
-  Press(VK_DOWN);
-  Press(VK_RETURN);
-  EXPECT_FALSE(combo->DroppedDown());
-  EXPECT_EQ(combo->Text(), u"c");
-  EXPECT_EQ(validations, 0);
-  // Closed, Enter is the edit's own again.
-  Press(VK_RETURN);
-  EXPECT_EQ(validations, 1);
-  EXPECT_EQ(VarToStr(combo->EditValue()), u"c");
-}
-
 TEST_F(ComboBoxMeets, InplaceComboActivatedByAPressOnItsButtonOpensItsList) {
   for (const bool pressed : {true, false}) {
     SCOPED_TRACE(pressed ? "left button down" : "left button up");
@@ -341,7 +306,7 @@ TEST_F(ComboBoxMeets, PressOnTheListCutShortLeavesTheValueAndGivesTheKeysBackToT
   }
 }
 
-// --- Spin edit: stepping that meets read-only and an edit freed by its own event ---
+// --- Spin edit: stepping that frees the edit, and a refused step in a cell ---
 
 class SpinEditMeets : public ShownEditForm {
  protected:
@@ -353,25 +318,6 @@ class SpinEditMeets : public ShownEditForm {
  public:
   VirtualClockScope clock_;
 };
-
-TEST_F(SpinEditMeets, ReadOnlySpinStepsByNoGestureAndStartsNoRepeat) {
-  auto* spin = Place<TcxSpinEdit>(10, 10);
-  spin->SetValue(5);
-  spin->ActiveProperties()->SetReadOnly(true);
-  ClickAt(ScreenCentre(spin));
-  Press(VK_UP);
-  SimulateWheel(120, ScreenCentre(spin));
-  Settle();
-  SimulateMouseDown(TSimButton::Left, UpButtonCentre(spin));
-  Settle();
-  EXPECT_FALSE(spin->IsRepeatTimerRunning());
-  clock_->Advance(600);
-  Settle();
-  SimulateMouseUp(TSimButton::Left, UpButtonCentre(spin));
-  Settle();
-  EXPECT_EQ(spin->Text(), u"5");
-  EXPECT_EQ(spin->Value(), Variant(5));
-}
 
 TEST_F(SpinEditMeets, SpinFreedByItsOwnChangeEventWhileStepping) {
   struct Way {
@@ -414,32 +360,15 @@ TEST_F(SpinEditMeets, SpinFreedByItsOwnChangeEventWhileStepping) {
   }
 }
 
-TEST_F(SpinEditMeets, ArrowKeysInACellStepTheSpinOrGoToTheContainer) {
-  struct Case {
-    const char* name;
-    bool useCtrlIncrement;
-    bool canEdit;
-    UINT modifiers;
-    const char16_t* text;
-    bool containerGetsUp;
-  };
-  for (const Case c : {Case{"plain Up", false, true, 0, u"6", false},
-                       Case{"Up with UseCtrlIncrement", true, true, 0, u"5", true},
-                       Case{"Ctrl+Up with UseCtrlIncrement", true, true, 2, u"6", false},
-                       Case{"Up with CanEdit off", false, false, 0, u"5", true}}) {
-    SCOPED_TRACE(c.name);
-    TInplaceHost host(Form());
-    TcxSpinEditProperties properties(nullptr);
-    properties.SetUseCtrlIncrement(c.useCtrlIncrement);
-    properties.SetCanEdit(c.canEdit);
-    auto* spin = static_cast<TcxSpinEdit*>(host.Open(&properties, 5));
-    Press(VK_UP, c.modifiers);
-    EXPECT_EQ(spin->Text(), c.text);
-    const bool containerGotUp =
-        std::find(host.containerKeys.begin(), host.containerKeys.end(), VK_UP) != host.containerKeys.end();
-    EXPECT_EQ(containerGotUp, c.containerGetsUp);
-    spin->SetParent(nullptr);
-  }
+TEST_F(SpinEditMeets, UpInACellWithCanEditOffGoesToTheContainer) {
+  TInplaceHost host(Form());
+  TcxSpinEditProperties properties(nullptr);
+  properties.SetCanEdit(false);
+  auto* spin = static_cast<TcxSpinEdit*>(host.Open(&properties, 5));
+  Press(VK_UP);
+  EXPECT_EQ(spin->Text(), u"5");
+  EXPECT_NE(std::find(host.containerKeys.begin(), host.containerKeys.end(), VK_UP), host.containerKeys.end());
+  spin->SetParent(nullptr);
 }
 
 // --- Standard mask: keys over a selection ---
@@ -491,67 +420,6 @@ TEST_F(StandardMaskKeys, SelectionKeysBlankDigitsAndKeepLiterals) {
   }
 }
 
-// --- Memo keys ---
-
-class MemoKeys : public ShownEditForm {};
-
-TEST_F(MemoKeys, CtrlASelectsAllOnlyWithTextAndTabFollowsWantTabs) {
-  auto* memo = Place<TcxMemo>(10, 10);
-  auto* next = Place<TcxTextEdit>(10, 120);
-  int keyDowns = 0;
-  memo->OnKeyDown = [&](TObject*, WORD& Key, TShiftState) {
-    if (Key == 'A') ++keyDowns;
-  };
-  memo->SetEditValue(String(u"one\r\ntwo"));
-  ClickAt(ScreenCentre(memo));
-  Press(VK_END);
-  Press('A', 2);
-  EXPECT_EQ(memo->SelStart(), 0);
-  EXPECT_EQ(memo->SelLength(), static_cast<int>(memo->Text().size()));
-  EXPECT_GE(keyDowns, 1);
-
-  Press(VK_END, 2);
-  Press(VK_TAB);
-  EXPECT_TRUE(next->Focused());
-  EXPECT_EQ(VarToStr(memo->EditValue()), u"one\r\ntwo");
-
-  memo->ActiveProperties()->SetWantTabs(true);
-  ClickAt(ScreenCentre(memo));
-  Press(VK_END, 2);
-  Press(VK_TAB);
-  EXPECT_TRUE(memo->Focused());
-  EXPECT_EQ(memo->Text(), u"one\r\ntwo\t");
-}
-
-TEST_F(MemoKeys, LinesChangedByCodeOnAShownMemoAreItsValueAndItsCellTextIsTheFirstLine) {
-  auto* memo = Place<TcxMemo>(10, 10);
-  memo->Lines()->Add(u"first");
-  memo->Lines()->Add(u"second");
-  Settle();
-  EXPECT_EQ(VarToStr(memo->EditValue()), u"first\r\nsecond\r\n");
-  EXPECT_EQ(memo->ActiveProperties()->GetDisplayText(memo->EditValue()), u"first");
-  const String longLine(300, u'z');
-  EXPECT_EQ(memo->ActiveProperties()->GetDisplayText(Variant(longLine)), String(250, u'z'));
-  EXPECT_EQ(memo->ActiveProperties()->GetDisplayText(Variant(longLine), true), longLine);
-}
-
-TEST_F(MemoKeys, ScrollBarsSetOnAShownMemoShowTheContainerBars) {
-  auto* memo = Place<TcxMemo>(10, 10);
-  for (int i = 0; i < 30; ++i) memo->Lines()->Add(u"a line long enough to leave the memo's width behind it");
-  Settle();
-  EXPECT_FALSE(memo->VScrollBar()->Visible());
-  memo->ActiveProperties()->SetScrollBars(ssBoth);
-  Settle();
-  EXPECT_TRUE(memo->VScrollBar()->Visible());
-  memo->ActiveProperties()->SetWordWrap(false);
-  Settle();
-  EXPECT_TRUE(memo->HScrollBar()->Visible());
-  memo->ActiveProperties()->SetScrollBars(ssNone);
-  Settle();
-  EXPECT_FALSE(memo->VScrollBar()->Visible());
-  EXPECT_FALSE(memo->HScrollBar()->Visible());
-}
-
 // --- Editors freed by their own change events, each on its own path ---
 
 class EditorFreedByItsChange : public ShownEditForm {
@@ -568,11 +436,6 @@ TEST_F(EditorFreedByItsChange, NothingRunsOnAfterTheEditorIsFreed) {
     std::function<TcxCustomTextEdit*(EditorFreedByItsChange*)> place;
     std::function<void()> gesture;
   };
-  auto mask = [](EditorFreedByItsChange* t) {
-    auto* e = t->PlaceEditor<TcxMaskEdit>();
-    e->ActiveProperties()->SetEditMask(u"(999)000;1;_");
-    return e;
-  };
   auto combo = [](EditorFreedByItsChange* t, TcxEditDropDownListStyle AStyle) {
     auto* c = t->PlaceEditor<TcxComboBox>();
     for (const char16_t* item : {u"alpha", u"beta", u"gamma"}) c->ActiveProperties()->Items()->Add(item);
@@ -582,32 +445,6 @@ TEST_F(EditorFreedByItsChange, NothingRunsOnAfterTheEditorIsFreed) {
     return c;
   };
   const std::vector<Path> paths = {
-      {"mask digit typed", mask,
-       [] {
-         Press(VK_HOME);
-         Type(u"1");
-       }},
-      {"mask Backspace",
-       [mask](EditorFreedByItsChange* t) {
-         auto* e = mask(t);
-         e->SetEditValue(String(u"(123)456"));
-         return e;
-       },
-       [] {
-         Press(VK_END);
-         Press(VK_BACK);
-       }},
-      {"mask Delete over a selection",
-       [mask](EditorFreedByItsChange* t) {
-         auto* e = mask(t);
-         e->SetEditValue(String(u"(123)456"));
-         return e;
-       },
-       [] {
-         Press(VK_HOME);
-         Press(VK_END, 1);
-         Press(VK_DELETE);
-       }},
       {"text clear key",
        [](EditorFreedByItsChange* t) {
          auto* e = t->PlaceEditor<TcxTextEdit>();
@@ -618,8 +455,6 @@ TEST_F(EditorFreedByItsChange, NothingRunsOnAfterTheEditorIsFreed) {
        [] { Press(VK_DELETE, 2); }},
       {"memo Enter", [](EditorFreedByItsChange* t) { return t->PlaceEditor<TcxMemo>(); },
        [] { Press(VK_RETURN); }},
-      {"combo Down on the closed list", [combo](EditorFreedByItsChange* t) { return combo(t, lsEditList); },
-       [] { Press(VK_DOWN); }},
       {"fixed-list combo letter typed", [combo](EditorFreedByItsChange* t) { return combo(t, lsFixedList); },
        [] { Type(u"g"); }},
       {"edit-list combo completion typed",

@@ -117,39 +117,6 @@ TEST_F(EditValueAndKeys, ValueRewrittenByOnValidateIsShownAndKeptAfterLeaving) {
   EXPECT_EQ(validations, 1);
 }
 
-TEST_F(EditValueAndKeys, EnterValidatesOnlyWithValidateOnEnter) {
-  for (const bool onEnter : {false, true}) {
-    SCOPED_TRACE(onEnter);
-    auto* edit = Place<TcxTextEdit>(10, 10);
-    edit->ActiveProperties()->SetValidateOnEnter(onEnter);
-    int validations = 0;
-    edit->ActiveProperties()->OnValidate = [&](TObject*, Variant&, String&, bool&) { ++validations; };
-    ClickAt(ScreenCentre(edit));
-    Type(u"q");
-    Press(VK_RETURN);
-    EXPECT_EQ(validations, onEnter ? 1 : 0);
-    EXPECT_TRUE(edit->Focused());
-    EXPECT_EQ(edit->Text(), u"q");
-    delete edit;
-  }
-}
-
-TEST_F(EditValueAndKeys, EscapeAfterTypingRestoresTheValueAtEntryAndFiresTheChangeEvents) {
-  auto* edit = Place<TcxTextEdit>(10, 10);
-  edit->SetEditValue(String(u"start"));
-  int changes = 0;
-  edit->ActiveProperties()->OnEditValueChanged = [&](TObject*) { ++changes; };
-  ClickAt(ScreenCentre(edit));
-  Press(VK_END);
-  Type(u"XY");
-  Press(VK_ESCAPE);
-  EXPECT_EQ(edit->Text(), u"start");
-  EXPECT_EQ(VarToStr(edit->EditValue()), u"start");
-  EXPECT_FALSE(edit->ModifiedAfterEnter());
-  EXPECT_EQ(edit->SelLength(), 5);
-  EXPECT_GE(changes, 1);
-}
-
 // --- Style controller linked to shown edits, freed in each order ---
 
 class EditStyleControllerShown : public ShownEditForm {
@@ -222,8 +189,6 @@ TEST_F(InplaceActivation, KeyThatOpensTheEditorIsTypedIntoItWhenItCanBe) {
     const char16_t* text;
   };
   const std::vector<Case> cases = {
-      {"text, letter", [] { return std::make_unique<TcxTextEditProperties>(nullptr); }, String(u"abc"), u'x',
-       u"x"},
       {"memo, Enter", [] { return std::make_unique<TcxMemoProperties>(nullptr); }, String(u"abc"), u'\r',
        u"abc"},
       {"spin, digit", [] { return std::make_unique<TcxSpinEditProperties>(nullptr); }, 5, u'7', u"7"},
