@@ -15,6 +15,7 @@
 #include "cx/editors/cxTextEdit.h"
 #include "cx/editors/tests/ShownEditForm.h"
 #include "cx/editors/tests/cxInplaceHost.h"
+#include "cx/editors/tests/cxPopupEditFixture.h"
 #include "platform/rtl/Clock.h"
 #include "platform/win/Shell.h"
 
@@ -303,6 +304,36 @@ TEST_F(ComboBoxMeets, PressOnTheListCutShortLeavesTheValueAndGivesTheKeysBackToT
     EXPECT_TRUE(combo->DroppedDown());
     Press(VK_ESCAPE);
     delete combo;
+  }
+}
+
+// --- Popup edit freed by its own drop-down events ---
+
+TEST_F(CxPopupEditTest, AnEditFreedByItsOwnPopupEventsPutsThePanelBack) {
+  enum class TFreeing { InitPopup, Popup, CloseUp };
+  for (const TFreeing freeing : {TFreeing::InitPopup, TFreeing::Popup, TFreeing::CloseUp}) {
+    SCOPED_TRACE(static_cast<int>(freeing));
+    if (!edit) {
+      edit = Add<TcxPopupEdit>(form, 10, 10, 200, 21);
+      Props()->SetPopupControl(panel);
+      edit->SetFocus();
+      Pump();
+    }
+    TWeakComponent<TcxPopupEdit> alive(edit);
+    auto freeIt = [&alive](TObject*) {
+      if (alive) delete alive.Get();
+    };
+    if (freeing == TFreeing::InitPopup) Props()->OnInitPopup = freeIt;
+    if (freeing == TFreeing::Popup) Props()->OnPopup = freeIt;
+    if (freeing == TFreeing::CloseUp) Props()->OnCloseUp = freeIt;
+    // A click elsewhere closes the popup that opened.
+    OpenAndRun({{20, [&] { ClickAt(At(other, 5, 5)); }}, {60, [] {}}});
+    EXPECT_EQ(alive.Get(), nullptr);
+    edit = nullptr;
+    EXPECT_TRUE(cxShownPopups().empty());
+    EXPECT_EQ(panel->Parent(), form);
+    EXPECT_FALSE(panel->Visible());
+    EXPECT_EQ(panel->Left(), 250);
   }
 }
 
