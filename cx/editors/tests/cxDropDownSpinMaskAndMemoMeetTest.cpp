@@ -175,6 +175,27 @@ TEST_F(ComboBoxMeets, InplaceComboActivatedByAPressOnItsButtonOpensItsList) {
   }
 }
 
+TEST_F(ComboBoxMeets, EnterAndEscapeOnAnOpenListInACellStayWithTheList) {
+  for (const UINT key : {VK_RETURN, VK_ESCAPE}) {
+    SCOPED_TRACE(key);
+    TInplaceHost host(Form());
+    TcxComboBoxProperties properties(nullptr);
+    for (const char16_t* item : {u"a", u"b", u"c"}) properties.Items()->Add(item);
+    auto* combo = static_cast<TcxComboBox*>(host.Open(&properties, String(u"b")));
+    int containerSaw = 0;
+    combo->OnKeyDown = [&](TObject*, WORD& Key, TShiftState) { containerSaw += Key == key; };
+    Press(VK_DOWN, 4);
+    ASSERT_TRUE(combo->DroppedDown());
+    Press(VK_DOWN);
+    Press(key);
+    EXPECT_FALSE(combo->DroppedDown());
+    EXPECT_EQ(containerSaw, 0);
+    EXPECT_EQ(std::count(host.containerKeys.begin(), host.containerKeys.end(), key), 0);
+    EXPECT_EQ(combo->Text(), key == VK_RETURN ? u"c" : u"b");
+    combo->SetParent(nullptr);
+  }
+}
+
 TEST_F(ComboBoxMeets, ComboFreedFromEachOfItsDropDownEvents) {
   struct Way {
     const char* name;
