@@ -17,6 +17,7 @@
 #include "cx/editors/tests/cxInplaceHost.h"
 #include "cx/editors/tests/cxPopupEditFixture.h"
 #include "platform/rtl/Clock.h"
+#include "platform/win/Focus.h"
 #include "platform/win/Shell.h"
 
 namespace {
@@ -194,6 +195,29 @@ TEST_F(ComboBoxMeets, EnterAndEscapeOnAnOpenListInACellStayWithTheList) {
     EXPECT_EQ(combo->Text(), key == VK_RETURN ? u"c" : u"b");
     combo->SetParent(nullptr);
   }
+}
+
+TEST_F(ComboBoxMeets, FocusChangedFiresForTheApplicationButNotForTheComboOwnList) {
+  TcxComboBox* combo = PlaceCombo();
+  auto* next = Place<TcxTextEdit>(10, 60);
+  std::vector<bool> seen;
+  combo->OnFocusChanged = [&](TObject*) { seen.push_back(combo->Focused()); };
+  ClickAt(ScreenCentre(combo));
+  EXPECT_EQ(seen, std::vector<bool>{true});
+  SetApplicationActive(false);
+  Settle();
+  SetApplicationActive(true);
+  Settle();
+  EXPECT_EQ(seen, (std::vector<bool>{true, false, true}));
+  seen.clear();
+  // The list opened, a row pressed (the list takes the keys meanwhile), chosen: the combo kept the focus.
+  Press(VK_DOWN, 4);
+  ClickAt(RowCentre(combo, 2));
+  EXPECT_EQ(combo->Text(), u"c");
+  EXPECT_TRUE(combo->Focused());
+  EXPECT_TRUE(seen.empty());
+  ClickAt(ScreenCentre(next));
+  EXPECT_EQ(seen, std::vector<bool>{false});
 }
 
 TEST_F(ComboBoxMeets, ComboFreedFromEachOfItsDropDownEvents) {
