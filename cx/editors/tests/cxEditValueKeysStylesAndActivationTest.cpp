@@ -176,6 +176,31 @@ TEST_F(EditStyleControllerShown, EditFreedBeforeItsControllerIsNoLongerTold) {
   delete controller;
 }
 
+TEST_F(EditStyleControllerShown, StyleAssignedFromAnotherEditIsDrawnAndOutlivesItsSource) {
+  auto* controller = new TcxEditStyleController(Form());
+  controller->Style()->SetColor(clYellow);
+  auto* source = Place<TcxTextEdit>(10, 10);
+  auto* target = Place<TcxTextEdit>(10, 60);
+  source->Style()->SetStyleController(controller);
+  source->Style()->SetBorderStyle(ebsSingle);
+  source->Style()->Font()->SetSize(13);
+  target->SetStyle(source->Style());
+  Settle();
+  EXPECT_EQ(target->Style()->StyleController(), controller);
+  EXPECT_EQ(Inside(target), ColorToColorRef(clYellow));
+  EXPECT_NE(target->Style()->Font(), source->Style()->Font());
+  EXPECT_EQ(target->Style()->Font()->Size(), 13);
+  EXPECT_TRUE(target->Style()->AssignedValues().Contains(svBorderStyle));
+  delete source;
+  controller->Style()->SetColor(clAqua);
+  Settle();
+  EXPECT_EQ(Inside(target), ColorToColorRef(clAqua));
+  delete controller;
+  Settle();
+  EXPECT_EQ(target->Style()->StyleController(), nullptr);
+  EXPECT_EQ(target->Style()->Font()->Size(), 13);
+}
+
 // --- In-place activation by a key ---
 
 class InplaceActivation : public ShownEditForm {};
