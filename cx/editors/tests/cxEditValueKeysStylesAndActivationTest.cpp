@@ -2,9 +2,12 @@
 // calling program meet them on a shown form.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "cx/editors/cxCheckBox.h"
 #include "cx/editors/cxEditStyle.h"
 #include "cx/editors/cxMemo.h"
 #include "cx/editors/cxSpinEdit.h"
@@ -238,6 +241,50 @@ TEST_F(InplaceActivation, KeyThatOpensTheEditorIsTypedIntoItWhenItCanBe) {
     EXPECT_FALSE(edit->AutoSize());
     EXPECT_EQ(edit->Height(), 22);
     edit->SetParent(nullptr);
+  }
+}
+
+// --- Check box freed by its own change, on each toggling path ---
+
+class CheckBoxFreedByItsChange : public ShownEditForm {};
+
+TEST_F(CheckBoxFreedByItsChange, EachTogglingPathStopsWithTheCheckBoxGone) {
+  struct Path {
+    const char* name;
+    std::function<void(TcxCheckBox*)> toggle;
+  };
+  const std::vector<Path> paths = {
+      {"click", [](TcxCheckBox* c) { ClickAt(ScreenCentre(c)); }},
+      {"Space",
+       [](TcxCheckBox* c) {
+         ClickAt(ScreenCentre(c));
+         Press(VK_SPACE);
+       }},
+      {"accelerator", [](TcxCheckBox*) { Press('G', 4); }},
+  };
+  for (const Path& p : paths) {
+    for (const bool valueEvent : {false, true}) {
+      SCOPED_TRACE(std::string(p.name) + (valueEvent ? ", OnEditValueChanged" : ", OnChange"));
+      auto* check = Place<TcxCheckBox>(10, 10);
+      auto* next = Place<TcxTextEdit>(10, 60);
+      check->ActiveProperties()->SetCaption(u"&Go");
+      Settle();
+      TWeakComponent<TcxCheckBox> alive(check);
+      auto freeIt = [&alive](TObject*) {
+        if (alive) delete alive.Get();
+      };
+      if (valueEvent)
+        check->ActiveProperties()->OnEditValueChanged = freeIt;
+      else
+        check->ActiveProperties()->OnChange = freeIt;
+      p.toggle(check);
+      EXPECT_EQ(alive.Get(), nullptr);
+      ClickAt(ScreenCentre(next));
+      Type(u"z");
+      EXPECT_EQ(next->Text(), u"z");
+      if (alive) delete alive.Get();
+      delete next;
+    }
   }
 }
 
