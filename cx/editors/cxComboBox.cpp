@@ -80,7 +80,10 @@ void TcxCustomComboBox::CalculatePopupSize(SIZE& ASize) {
 }
 
 void TcxCustomComboBox::PopupWindowShowed(TObject* Sender) {
+  // OnPopup may free the edit.
+  const TWeakComponent<TcxCustomComboBox> self(this);
   inherited::PopupWindowShowed(Sender);
+  if (!self) return;
   POINT cursor;
   GetCursorPos(&cursor);
   if (TcxComboBoxListBox* list = ComboListBox(); list && ILookupData()->IsPointOverList(cursor))

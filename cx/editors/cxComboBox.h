@@ -100,6 +100,9 @@ class TcxComboBoxListBox : public TcxCustomEditListBox {
  private:
   TcxCustomComboBox* ComboBox() const;
   int FontRowHeight();
+  // The popup is open and the keyboard focus belongs to the edit (the list has it only while pressed).
+  bool KeepsEditFocus() const;
+  void ReturnFocusToEdit();
 
   TcxComboBoxLookupData* lookupData_;
   bool ignoreMouseMove_ = false;

@@ -79,8 +79,27 @@ void TcxComboBoxListBox::MouseDown(TMouseButton Button, TShiftState Shift, int X
 }
 
 void TcxComboBoxListBox::KeyDown(WORD& Key, TShiftState Shift) {
-  if (Key == VK_ESCAPE) pressTracked_ = false;
+  if (Key == VK_ESCAPE) {
+    pressTracked_ = false;
+    // The list holds the keys only while a press on it lasts; Esc closes it as from the edit.
+    if (KeepsEditFocus() && Focused()) {
+      if (HandleAllocated() && GetCapture() == Handle()) ReleaseCapture();
+      Key = 0;
+      ComboBox()->CloseUp(false);
+      return;
+    }
+  }
   inherited::KeyDown(Key, Shift);
+}
+
+bool TcxComboBoxListBox::KeepsEditFocus() const {
+  TcxCustomComboBox* combo = ComboBox();
+  return combo->HasPopupWindow() && !combo->ActiveProperties()->PopupTakesFocus();
+}
+
+void TcxComboBoxListBox::ReturnFocusToEdit() {
+  if (!KeepsEditFocus() || !Focused()) return;
+  if (IcxCustomInnerEdit* inner = ComboBox()->InnerEdit()) inner->SafelySetFocus();
 }
 
 // The cancel-mode message, or another window taking the mouse from the list's press, cuts the press
@@ -100,9 +119,10 @@ void TcxComboBoxListBox::MouseUp(TMouseButton Button, TShiftState Shift, int X, 
   const bool tracked = mine || (pressTracked_ && !capture);
   pressTracked_ = false;
   inherited::MouseUp(Button, Shift, X, Y);
-  if (Button != mbLeft || !tracked) return;
+  // A press that picks no row leaves the list open, with the keys the edit's again.
+  if (Button != mbLeft || !tracked) return ReturnFocusToEdit();
   const int row = ItemAtPos({X, Y}, true);
-  if (row < 0) return;
+  if (row < 0) return ReturnFocusToEdit();
   if (HandleAllocated() && GetCapture() == Handle()) ReleaseCapture();
   SelectRow(row);
   ComboBox()->CloseUp(true);

@@ -140,8 +140,10 @@ void TcxCustomDropDownEdit::DropDown() {
   // the click on the edit, of one press) would make the popup's controls anew under the show that
   // names the first ones.
   if (IsDropDownShowPending(popupWindow_.get())) return;
+  // OnInitPopup may free the edit: nothing opens then.
+  const TWeakComponent<TcxCustomDropDownEdit> self(this);
   DoInitPopup();
-  if (!CanDropDown() || !popupWindow_) return;
+  if (!self || !CanDropDown() || !popupWindow_) return;
   if (IcxTextEditLookupData* lookup = ILookupData()) lookup->OpenList();
   PreparePopup();
   // The window shows itself when it handles the message, after this call has returned.
