@@ -1,0 +1,235 @@
+// List editors as a user drives them with the keyboard: a lookup list sorted by its column walked
+// with the closed edit's keys, and the MRU list filled by what is entered.
+#include <gtest/gtest.h>
+
+#include "cx/editors-ext/cxDBLookupComboBox.h"
+#include "cx/editors-ext/cxLookupDBGrid.h"
+#include "cx/editors-ext/cxMRUEdit.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/MemoryDataSet.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/StdCtrls.h"
+#include "platform/rtl/Clock.h"
+#include "platform/win/Input.h"
+#include "platform/win/Metrics.h"
+
+namespace {
+
+class ListEditorsKeysAndEntries : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetScreenSize(1024, 768);
+    ResetInputState();
+    FlushSimulatedInput();
+    SetCursorPos(1020, 760);
+    form_ = NewForm<TForm>(nullptr);
+    form_->SetBounds(100, 100, 420, 320);
+    other_ = Add<TEdit>(10, 250, 100, 21);
+  }
+  void TearDown() override {
+    delete form_;
+    Pump();
+    ResetInputState();
+    FlushSimulatedInput();
+  }
+  template <class T>
+  T* Add(int L, int T_, int W, int H) {
+    T* c = new T(form_);
+    c->SetParent(form_);
+    c->SetBounds(L, T_, W, H);
+    return c;
+  }
+  void ShowFocused(TWinControl* c) {
+    form_->Show();
+    Pump();
+    c->SetFocus();
+    Pump();
+  }
+  void Leave() {
+    other_->SetFocus();
+    Pump();
+  }
+  static void Pump() { Application->ProcessMessages(); }
+  static void Key(UINT vk, UINT modifiers = 0) {
+    SimulateKeyPress(vk, modifiers);
+    Pump();
+  }
+  static void Type(const String& text) {
+    SimulateText(text);
+    Pump();
+  }
+  static std::string Joined(TStrings* s) {
+    std::string r;
+    for (int i = 0; i < s->Count(); ++i) r += (i ? "," : "") + StringToUtf8(s->Strings(i));
+    return r;
+  }
+
+  VirtualClockScope clock_;
+  TForm* form_ = nullptr;
+  TEdit* other_ = nullptr;
+};
+
+// Keys stored out of the names' order; the list shows the names sorted.
+TEST_F(ListEditorsKeysAndEntries, ClosedLookupKeysWalkTheListInItsSortedOrder) {
+  auto* data = new TMemoryDataSet(form_);
+  data->AddFieldDef(u"ID", ftInteger);
+  data->AddFieldDef(u"NAME", ftWideString, 30);
+  const char16_t* names[] = {u"Delta", u"Alpha", u"Echo", u"Bravo", u"Charlie", u"Foxtrot", u"Golf"};
+  for (int i = 0; i < 7; ++i) data->AddRow({i + 1, String(names[i])});
+  data->Open();
+  auto* source = new TDataSource(form_);
+  source->SetDataSet(data);
+
+  auto* edit = Add<TcxLookupComboBox>(10, 10, 150, 21);
+  TcxLookupComboBoxProperties* p = edit->Properties();
+  p->SetKeyFieldNames(u"ID");
+  p->SetListFieldNames(u"NAME");
+  p->SetListSource(source);
+  p->SetDropDownRows(3);
+  p->ListColumns()->Items(0)->SetSortOrder(soAscending);
+  edit->SetEditValue(4);  // Bravo
+  ShowFocused(edit);
+  ASSERT_EQ(edit->Text(), u"Bravo");
+
+  struct Step {
+    UINT Key;
+    UINT Modifiers;
+    int Id;
+    const char16_t* Shown;
+  } steps[] = {
+      {VK_DOWN, 0, 5, u"Charlie"},  {VK_NEXT, 0, 6, u"Foxtrot"},  // a page of three rows
+      {VK_PRIOR, 0, 5, u"Charlie"}, {VK_NEXT, 2, 7, u"Golf"},    {VK_DOWN, 0, 7, u"Golf"},
+      {VK_PRIOR, 2, 2, u"Alpha"},   {VK_UP, 0, 2, u"Alpha"},     {VK_NEXT, 0, 1, u"Delta"},
+  };
+  int n = 0;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(n++);
+    Key(s.Key, s.Modifiers);
+    EXPECT_FALSE(edit->DroppedDown());
+    EXPECT_EQ(edit->Text(), s.Shown);
+    EXPECT_EQ(edit->EditValue().AsInteger(), s.Id);
+  }
+  Leave();
+  EXPECT_EQ(edit->EditValue().AsInteger(), 1);
+}
+
+// The list field sets the limits of free text: its size, and its characters when it is the key.
+TEST_F(ListEditorsKeysAndEntries, FreeTextInALookupFollowsTheListField) {
+  auto* data = new TMemoryDataSet(form_);
+  data->AddFieldDef(u"ID", ftInteger);
+  data->AddFieldDef(u"NAME", ftWideString, 5);
+  data->AddRow({1, String(u"Ann")});
+  data->AddRow({2, String(u"Bob")});
+  data->Open();
+  auto* source = new TDataSource(form_);
+  source->SetDataSet(data);
+  struct Case {
+    const char16_t* ListField;
+    const char16_t* Typed;
+    const char16_t* Shown;
+  } cases[] = {
+      {u"NAME", u"Carolina", u"Carol"},
+      {u"ID", u"7x5", u"75"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(StringToUtf8(c.ListField));
+    auto* edit = Add<TcxLookupComboBox>(10, 10, 150, 21);
+    TcxLookupComboBoxProperties* p = edit->Properties();
+    p->SetKeyFieldNames(u"ID");
+    p->SetListFieldNames(c.ListField);
+    p->SetListSource(source);
+    p->SetDropDownListStyle(lsEditList);
+    ShowFocused(edit);
+    Type(c.Typed);
+    EXPECT_EQ(edit->Text(), c.Shown);
+    Leave();
+    if (String(c.ListField) == u"ID") {
+      // The key is the shown text itself.
+      EXPECT_EQ(edit->Text(), c.Shown);
+      EXPECT_EQ(VarToStr(edit->EditValue()), c.Shown);
+    } else {
+      EXPECT_TRUE(VarIsNull(edit->EditValue()));
+    }
+    delete edit;
+  }
+}
+
+TEST_F(ListEditorsKeysAndEntries, MRUListTakesWhatIsEnteredNewestFirst) {
+  struct Case {
+    const char* Name;
+    int MaxItemCount;
+    bool ReadOnly;
+    const char16_t* Typed;
+    const char* List;
+  } cases[] = {
+      {"new text", 0, false, u"abc", "abc,x,y,z"},
+      {"known text in another case", 0, false, u"Y", "y,x,z"},
+      {"trimmed", 2, false, u"abc", "abc,x"},
+      {"read-only", 0, true, u"abc", "x,y,z"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto* edit = Add<TcxMRUEdit>(10, 10, 150, 21);
+    auto* p = static_cast<TcxCustomMRUEditProperties*>(edit->Properties());
+    p->LookupItems()->SetText(u"x\ny\nz");
+    p->SetReadOnly(c.ReadOnly);
+    ShowFocused(edit);
+    p->SetMaxItemCount(c.MaxItemCount);
+    Type(c.Typed);
+    Leave();
+    EXPECT_EQ(Joined(p->LookupItems()), c.List);
+    delete edit;
+  }
+}
+
+TEST_F(ListEditorsKeysAndEntries, MRUMaxItemCountTrimsAtOnceAndRefusesNegatives) {
+  auto* edit = Add<TcxMRUEdit>(10, 10, 150, 21);
+  auto* p = static_cast<TcxCustomMRUEditProperties*>(edit->Properties());
+  p->LookupItems()->SetText(u"a\nb\nc\nd\ne");
+  p->SetMaxItemCount(5);
+  ShowFocused(edit);
+  p->SetMaxItemCount(2);
+  EXPECT_EQ(Joined(p->LookupItems()), "a,b");
+  p->SetMaxItemCount(-3);
+  EXPECT_EQ(p->MaxItemCount(), 0);
+  Type(u"f");
+  Leave();
+  edit->SetFocus();
+  Pump();
+  Key(VK_HOME);
+  Key(VK_END, 1);
+  Type(u"g");
+  Leave();
+  EXPECT_EQ(Joined(p->LookupItems()), "g,f,a,b");
+}
+
+TEST_F(ListEditorsKeysAndEntries, MRUFreedFromItsEllipsisClick) {
+  auto* edit = Add<TcxMRUEdit>(10, 10, 150, 21);
+  auto* p = static_cast<TcxCustomMRUEditProperties*>(edit->Properties());
+  int clicks = 0;
+  // The handler dies with the edit: everything it touches comes before the delete.
+  p->OnEllipsisClick = [&](TObject* Sender) {
+    ++clicks;
+    EXPECT_EQ(Sender, edit);
+    TcxMRUEdit* freed = edit;
+    edit = nullptr;
+    delete freed;
+  };
+  ShowFocused(edit);
+  TcxCustomEditViewInfo* info = edit->EditViewInfo();
+  RECT ellipsis{};
+  for (int i = 0; i < info->ButtonCount(); ++i)
+    if (info->Button(i)->Index == 1) ellipsis = info->Button(i)->Bounds;
+  ASSERT_GT(ellipsis.right, ellipsis.left);
+  clock_->Advance(1000);
+  SimulateClick(TSimButton::Left, edit->ClientToScreen(POINT{(ellipsis.left + ellipsis.right) / 2,
+                                                             (ellipsis.top + ellipsis.bottom) / 2}));
+  Pump();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(edit, nullptr);
+  other_->SetFocus();
+  Type(u"ok");
+  EXPECT_EQ(other_->Text(), u"ok");
+}
+
+}  // namespace

@@ -1,0 +1,350 @@
+// Value editors driven by a user near the limits of their rules: decimals beside an exponent,
+// separators of another locale, the digit budget, dates before the calendar's day 0 and the arrow
+// keys of a radio group whose last column is short.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "cx/editors-ext/cxCalc.h"
+#include "cx/editors-ext/cxCalendar.h"
+#include "cx/editors-ext/cxCurrencyEdit.h"
+#include "cx/editors-ext/cxDateEdit.h"
+#include "cx/editors-ext/cxRadioGroup.h"
+#include "cx/editors/tests/cxInplaceHost.h"
+#include "platform/forms/Clipboard.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/StdCtrls.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/NumberText.h"
+#include "platform/win/Input.h"
+#include "platform/win/Metrics.h"
+#include "platform/win/Shell.h"
+
+namespace {
+
+class ValueEditorsAtTheirLimits : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = FormatSettings();
+    SetLocale("ru-RU");
+    SetScreenSize(1024, 768);
+    ResetInputState();
+    FlushSimulatedInput();
+    SetCursorPos(1020, 760);
+    form_ = NewForm<TForm>(nullptr);
+    form_->SetBounds(100, 100, 420, 320);
+    other_ = Add<TEdit>(10, 250, 100, 21);
+  }
+  void TearDown() override {
+    delete form_;
+    Pump();
+    ResetInputState();
+    FlushSimulatedInput();
+    SetFormatSettings(saved_);
+  }
+
+  template <class T>
+  T* Add(int L, int T_, int W, int H) {
+    T* c = new T(form_);
+    c->SetParent(form_);
+    c->SetBounds(L, T_, W, H);
+    return c;
+  }
+  void ShowFocused(TWinControl* c) {
+    form_->Show();
+    Pump();
+    c->SetFocus();
+    Pump();
+  }
+  static void Pump() { Application->ProcessMessages(); }
+  static void Key(UINT vk, UINT modifiers = 0) {
+    SimulateKeyPress(vk, modifiers);
+    Pump();
+  }
+  static void Type(const String& text) {
+    SimulateText(text);
+    Pump();
+  }
+  void ClickAt(TControl* c, int X, int Y) {
+    clock_->Advance(1000);
+    SimulateClick(TSimButton::Left, c->ClientToScreen(POINT{X, Y}));
+    Pump();
+  }
+
+  VirtualClockScope clock_;
+  TFormatSettings saved_;
+  TForm* form_ = nullptr;
+  TEdit* other_ = nullptr;
+};
+
+TEST_F(ValueEditorsAtTheirLimits, CurrencyDecimalsAreCountedOnlyUpToTheExponent) {
+  auto* edit = Add<TcxCurrencyEdit>(10, 10, 150, 21);
+  edit->Properties()->SetDecimalPlaces(2);
+  ShowFocused(edit);
+  Clipboard()->SetAsText(u"1,25E3");
+  Key('V', 2);
+  ASSERT_EQ(edit->Text(), u"1,25E3");
+
+  // A digit of the exponent adds no decimal.
+  Key(VK_END);
+  Type(u"0");
+  EXPECT_EQ(edit->Text(), u"1,25E30");
+
+  // A third digit after the separator is one decimal too many, exponent or not.
+  Key(VK_HOME);
+  for (int i = 0; i < 4; ++i) Key(VK_RIGHT);
+  Type(u"7");
+  EXPECT_EQ(edit->Text(), u"1,25E30");
+}
+
+TEST_F(ValueEditorsAtTheirLimits, CurrencySeparatorsTypedInTheEnglishLocale) {
+  SetLocale("en-US");
+  struct Case {
+    bool UseThousandSeparator;
+    const char16_t* Typed;
+    const char16_t* Shown;
+    double Value;
+  } cases[] = {
+      {true, u"1,234.5", u"1,234.5", 1234.5},
+      {false, u"1,5", u"1.5", 1.5},
+      {false, u"2.25", u"2.25", 2.25},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(StringToUtf8(c.Typed));
+    auto* edit = Add<TcxCurrencyEdit>(10, 10, 150, 21);
+    edit->Properties()->SetUseThousandSeparator(c.UseThousandSeparator);
+    ShowFocused(edit);
+    Type(c.Typed);
+    EXPECT_EQ(edit->Text(), c.Shown);
+    other_->SetFocus();
+    Pump();
+    ASSERT_FALSE(VarIsNull(edit->EditValue()));
+    EXPECT_DOUBLE_EQ(edit->EditValue().AsDouble(), c.Value);
+    delete edit;
+  }
+}
+
+TEST_F(ValueEditorsAtTheirLimits, CurrencyNullStringTypedAndClearedText) {
+  struct Case {
+    const char* Name;
+    bool Nullable;
+    const char16_t* Typed;
+    bool StoresNull;
+    const char16_t* ShownAfter;
+  } cases[] = {
+      {"null text, nullable", true, u"-", true, u"-"},
+      {"null text, not nullable", false, u"-", false, nullptr},
+      {"cleared, nullable", true, u"", true, u"-"},
+      {"cleared, not nullable", false, u"", false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto* edit = Add<TcxCurrencyEdit>(10, 10, 150, 21);
+    edit->Properties()->SetNullString(u"-");
+    edit->Properties()->SetNullable(c.Nullable);
+    edit->SetEditValue(5.0);
+    ShowFocused(edit);
+    Key(VK_HOME);
+    Key(VK_END, 1);
+    Key(VK_DELETE);
+    Type(c.Typed);
+    other_->SetFocus();
+    Pump();
+    if (c.StoresNull) {
+      EXPECT_TRUE(VarIsNull(edit->EditValue()));
+      EXPECT_EQ(edit->Text(), c.ShownAfter);
+    } else {
+      ASSERT_FALSE(VarIsNull(edit->EditValue()));
+      EXPECT_EQ(edit->EditValue().AsDouble(), 0.0);
+    }
+    delete edit;
+  }
+}
+
+TEST_F(ValueEditorsAtTheirLimits, CurrencyFormatOfItsOwnSurvivesARegionalChange) {
+  auto* own = Add<TcxCurrencyEdit>(10, 10, 150, 21);
+  own->Properties()->SetDisplayFormat(u"0.000");
+  own->SetEditValue(1.5);
+  auto* plain = Add<TcxCurrencyEdit>(10, 40, 150, 21);
+  plain->SetEditValue(1.5);
+  ShowFocused(other_);
+  EXPECT_EQ(own->Text(), u"1,500");
+  SetLocale("en-US");
+  Pump();
+  EXPECT_EQ(own->Properties()->DisplayFormat(), u"0.000");
+  EXPECT_EQ(own->Text(), u"1.500");
+  // The locale's format stays a default that follows the next change, not a stored setting.
+  EXPECT_FALSE(plain->Properties()->IsDisplayFormatStored());
+  EXPECT_EQ(plain->Text(), FormatFloat(plain->Properties()->DisplayFormat(), 1.5));
+  EXPECT_NE(plain->Text().find(u"$"), String::npos);
+}
+
+TEST_F(ValueEditorsAtTheirLimits, CalcEditDigitBudgetAndItsBeep) {
+  struct Case {
+    bool BeepOnError;
+    const char16_t* Typed;
+    const char16_t* Shown;
+    int Beeps;
+  } cases[] = {
+      // The fourth digit exceeds a precision of 3 though the fraction still fits.
+      {true, u"1.234", u"1,23", 1},
+      {false, u"1.234", u"1,23", 0},
+      {true, u"-12", u"-12", 0},
+      {true, u"12a", u"12", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(StringToUtf8(c.Typed));
+    auto* edit = Add<TcxCalcEdit>(10, 10, 150, 21);
+    edit->Properties()->SetPrecision(3);
+    edit->Properties()->SetBeepOnError(c.BeepOnError);
+    ShowFocused(edit);
+    int before = MessageBeepCount();
+    Type(c.Typed);
+    EXPECT_EQ(edit->Text(), c.Shown);
+    EXPECT_EQ(MessageBeepCount() - before, c.Beeps);
+    delete edit;
+  }
+}
+
+TEST_F(ValueEditorsAtTheirLimits, DatePickedInTheCalendarKeepsTheTimeOnBothSidesOfDayZero) {
+  struct Case {
+    const char* Name;
+    TDateTime Day;
+    TDateTime Picked;
+  } cases[] = {
+      {"2005", EncodeDate(2005, 6, 1), EncodeDate(2005, 6, 10)},
+      // Before day 0 the time of day is the distance below the day's number.
+      {"1899", EncodeDate(1899, 12, 20), EncodeDate(1899, 12, 21)},
+  };
+  const TDateTime time = EncodeTime(14, 30, 0, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto* edit = Add<TcxDateEdit>(10, 10, 150, 21);
+    TDateTime value = c.Day < 0 ? c.Day - time : c.Day + time;
+    edit->SetEditValue(VarFromDateTime(value));
+    ShowFocused(edit);
+    Key(VK_DOWN, 4);
+    ASSERT_TRUE(edit->DroppedDown());
+    TcxPopupCalendar* calendar = edit->Calendar();
+    RECT cell = calendar->DateCellRect(c.Picked);
+    ClickAt(calendar, (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+    EXPECT_FALSE(edit->DroppedDown());
+    TDateTime expected = c.Picked < 0 ? c.Picked - time : c.Picked + time;
+    EXPECT_NEAR(edit->Date(), expected, 1e-8);
+    other_->SetFocus();
+    Pump();
+    EXPECT_NEAR(edit->EditValue().AsDateTime(), expected, 1e-8);
+    delete edit;
+  }
+}
+
+// The text passes through a reading that is no date on its way; the time of day the value had stays.
+TEST_F(ValueEditorsAtTheirLimits, DateTextThatIsNoDateAnsweredSilently) {
+  const TDateTime time = EncodeTime(14, 30, 0, 0);
+  const TDateTime today = std::floor(Clock().Now());
+  struct Case {
+    TDateOnError OnError;
+    const char16_t* Typed;
+    bool Null;
+    TDateTime Day;
+  } cases[] = {
+      {deNull, u"abc", true, 0},
+      {deToday, u"abc", false, today},
+      {deNull, u"x\b10.06.2005", false, EncodeDate(2005, 6, 10)},
+      {deToday, u"x\b10.06.2005", false, EncodeDate(2005, 6, 10)},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(n++);
+    auto* edit = Add<TcxDateEdit>(10, 10, 150, 21);
+    edit->Properties()->SetInputKind(ikStandard);
+    edit->Properties()->SetDateOnError(c.OnError);
+    edit->SetEditValue(VarFromDateTime(EncodeDate(2005, 6, 1) + time));
+    ShowFocused(edit);
+    Key(VK_HOME);
+    Key(VK_END, 1);
+    for (char16_t ch : String(c.Typed)) {
+      if (ch == u'\b')
+        Key(VK_BACK);
+      else
+        Type(String(1, ch));
+    }
+    other_->SetFocus();
+    Pump();
+    EXPECT_TRUE(other_->Focused());
+    if (c.Null)
+      EXPECT_TRUE(VarIsNull(edit->EditValue()));
+    else
+      EXPECT_NEAR(edit->Date(), c.Day + time, 1e-8);
+    delete edit;
+  }
+}
+
+// 7 items in 3 columns: rows per column 3, columns [0 1 2] [3 4 5] [6]. In place the group takes
+// the arrows itself (stand-alone they move through the buttons as through any dialog's).
+TEST_F(ValueEditorsAtTheirLimits, InplaceRadioGroupArrowsInAShortLastColumn) {
+  form_->Show();
+  Pump();
+  TcxRadioGroupProperties properties(nullptr);
+  properties.SetColumns(3);
+  for (int i = 0; i < 7; ++i) properties.Items()->Add(Utf8ToString("Item" + std::to_string(i)), i);
+  TInplaceHost host(form_);
+  auto* group = static_cast<TcxCustomRadioGroup*>(host.Open(&properties, Null()));
+  group->SetBounds(10, 10, 360, 150);
+  Pump();
+  ASSERT_EQ(group->ButtonCount(), 7);
+  auto focusedIndex = [&] {
+    for (int i = 0; i < group->ButtonCount(); ++i)
+      if (group->Buttons(i)->Focused()) return i;
+    return -1;
+  };
+  TcxCustomRadioGroupButton* first = group->Buttons(0);
+  ClickAt(first, 6, first->Height() / 2);
+  ASSERT_EQ(focusedIndex(), 0);
+
+  struct Step {
+    UINT Key;
+    int Focused;
+  } steps[] = {
+      {VK_UP, 2},    {VK_DOWN, 0},                                 // wrap inside the first column
+      {VK_RIGHT, 3}, {VK_RIGHT, 6}, {VK_RIGHT, 6},                 // no column after the last
+      {VK_UP, 6},    {VK_DOWN, 6},                                 // a column of one item wraps onto itself
+      {VK_LEFT, 3},  {VK_DOWN, 4},  {VK_DOWN, 5},  {VK_RIGHT, 5},  // item 8 does not exist
+      {VK_DOWN, 3},  {VK_LEFT, 0},
+  };
+  int n = 0;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(n++);
+    Key(s.Key);
+    EXPECT_EQ(focusedIndex(), s.Focused);
+  }
+}
+
+TEST_F(ValueEditorsAtTheirLimits, RadioGroupFreedFromItsOwnClick) {
+  auto* group = Add<TcxRadioGroup>(10, 10, 200, 100);
+  group->Properties()->Items()->Add(u"One", 1);
+  group->Properties()->Items()->Add(u"Two", 2);
+  form_->Show();
+  Pump();
+  int clicks = 0;
+  // The handler dies with the group: everything it touches comes before the delete.
+  group->OnClick = [&](TObject*) {
+    ++clicks;
+    TcxRadioGroup* freed = group;
+    group = nullptr;
+    delete freed;
+  };
+  TcxCustomRadioGroupButton* second = group->Buttons(1);
+  ClickAt(second, 6, second->Height() / 2);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(group, nullptr);
+  // The form goes on taking input.
+  other_->SetFocus();
+  Type(u"ok");
+  EXPECT_EQ(other_->Text(), u"ok");
+}
+
+}  // namespace
