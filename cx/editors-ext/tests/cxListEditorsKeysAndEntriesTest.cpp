@@ -154,6 +154,57 @@ TEST_F(ListEditorsKeysAndEntries, FreeTextInALookupFollowsTheListField) {
   }
 }
 
+TEST_F(ListEditorsKeysAndEntries, TypedTextFiltersTheOpenListByEachListStyle) {
+  auto* data = new TMemoryDataSet(form_);
+  data->AddFieldDef(u"ID", ftInteger);
+  data->AddFieldDef(u"NAME", ftWideString, 30);
+  const char16_t* names[] = {u"ABC", u"Abd", u"Bob", u"Alan"};
+  for (int i = 0; i < 4; ++i) data->AddRow({i + 1, String(names[i])});
+  data->Open();
+  auto* source = new TDataSource(form_);
+  source->SetDataSet(data);
+  struct Case {
+    TcxEditDropDownListStyle Style;
+    int RowsAfterX;
+  } cases[] = {{lsEditFixedList, 2}, {lsEditList, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.Style));
+    auto* edit = Add<TcxLookupComboBox>(10, 10, 150, 21);
+    TcxLookupComboBoxProperties* p = edit->Properties();
+    p->SetKeyFieldNames(u"ID");
+    p->SetListFieldNames(u"NAME");
+    p->SetListSource(source);
+    p->SetDropDownListStyle(c.Style);
+    TcxCustomDataController* list = p->GetListDataController();
+    ShowFocused(edit);
+    Type(u"ab");
+    ASSERT_TRUE(edit->DroppedDown());
+    EXPECT_EQ(list->GetRowCount(), 2);
+    EXPECT_EQ(list->GetFocusedRecordIndex(), 0);
+    if (c.Style == lsEditFixedList) {
+      // Completed in the record's own letters, the completion selected.
+      EXPECT_EQ(edit->Text(), u"ABC");
+      EXPECT_EQ(edit->SelStart(), 2);
+      EXPECT_TRUE(list->IsRowSelected(list->GetFocusedRowIndex()));
+    }
+
+    Type(u"x");
+    EXPECT_EQ(list->GetRowCount(), c.RowsAfterX);
+    if (list->GetFocusedRowIndex() >= 0) {
+      EXPECT_FALSE(list->IsRowSelected(list->GetFocusedRowIndex()));
+    }
+
+    // Closed without a choice, the list is whole again at the next opening.
+    Key(VK_ESCAPE);
+    EXPECT_FALSE(edit->DroppedDown());
+    Key(VK_DOWN, 4);
+    ASSERT_TRUE(edit->DroppedDown());
+    EXPECT_EQ(list->GetRowCount(), 4);
+    Key(VK_ESCAPE);
+    delete edit;
+  }
+}
+
 TEST_F(ListEditorsKeysAndEntries, MRUListTakesWhatIsEnteredNewestFirst) {
   struct Case {
     const char* Name;
