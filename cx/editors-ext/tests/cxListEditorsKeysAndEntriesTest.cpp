@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cx/editors-ext/cxDBLookupComboBox.h"
+#include "cx/editors-ext/cxImageComboBox.h"
 #include "cx/editors-ext/cxLookupDBGrid.h"
 #include "cx/editors-ext/cxMRUEdit.h"
 #include "platform/data/DataSource.h"
@@ -203,6 +204,38 @@ TEST_F(ListEditorsKeysAndEntries, TypedTextFiltersTheOpenListByEachListStyle) {
     Key(VK_ESCAPE);
     delete edit;
   }
+}
+
+// Two items share a value: the first stands for it, yet the keys still reach every item after them.
+TEST_F(ListEditorsKeysAndEntries, ClosedImageComboKeysPassItemsThatShareAValue) {
+  auto* edit = Add<TcxImageComboBox>(10, 10, 150, 21);
+  auto* p = static_cast<TcxCustomImageComboBoxProperties*>(edit->Properties());
+  p->Items()->Add(u"A", 1, -1);
+  p->Items()->Add(u"B1", 2, -1);
+  p->Items()->Add(u"B2", 2, -1);
+  p->Items()->Add(u"C", 3, -1);
+  edit->SetEditValue(1);
+  ShowFocused(edit);
+  // While the keys move, the edit shows the item they moved to.
+  struct Step {
+    UINT Key;
+    int Value;
+    const char16_t* Shown;
+  } steps[] = {
+      {VK_DOWN, 2, u"B1"}, {VK_DOWN, 2, u"B2"}, {VK_DOWN, 3, u"C"},  {VK_UP, 2, u"B2"},
+      {VK_UP, 2, u"B1"},   {VK_UP, 1, u"A"},    {VK_DOWN, 2, u"B1"}, {VK_DOWN, 2, u"B2"},
+  };
+  int n = 0;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(n++);
+    Key(s.Key);
+    EXPECT_EQ(edit->EditValue().AsInteger(), s.Value);
+    EXPECT_EQ(edit->Text(), s.Shown);
+  }
+  // Left, the value shows as its first item does everywhere else.
+  Leave();
+  EXPECT_EQ(edit->EditValue().AsInteger(), 2);
+  EXPECT_EQ(edit->Text(), u"B1");
 }
 
 TEST_F(ListEditorsKeysAndEntries, MRUListTakesWhatIsEnteredNewestFirst) {
