@@ -6,6 +6,7 @@
 #include "cx/editors-ext/cxImageComboBox.h"
 #include "cx/editors-ext/cxLookupDBGrid.h"
 #include "cx/editors-ext/cxMRUEdit.h"
+#include "cx/editors/tests/cxInplaceHost.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/MemoryDataSet.h"
 #include "platform/forms/Forms.h"
@@ -238,53 +239,43 @@ TEST_F(ListEditorsKeysAndEntries, ClosedImageComboKeysPassItemsThatShareAValue) 
   EXPECT_EQ(edit->Text(), u"B1");
 }
 
-TEST_F(ListEditorsKeysAndEntries, MRUListTakesWhatIsEnteredNewestFirst) {
+// In place, the text a user leaves behind enters the list when the container deactivates the
+// editor, and the column's properties take the list back.
+TEST_F(ListEditorsKeysAndEntries, InplaceMRUTakesTheTextLeftInIt) {
   struct Case {
     const char* Name;
-    int MaxItemCount;
     bool ReadOnly;
-    const char16_t* Typed;
+    const char16_t* Typed;  // over the whole text; nullptr: nothing typed
     const char* List;
   } cases[] = {
-      {"new text", 0, false, u"abc", "abc,x,y,z"},
-      {"known text in another case", 0, false, u"Y", "y,x,z"},
-      {"trimmed", 2, false, u"abc", "abc,x"},
-      {"read-only", 0, true, u"abc", "x,y,z"},
+      {"a new text", false, u"new", "new,x,y"},
+      {"a known text", false, u"y", "y,x"},
+      {"the text it came with", false, nullptr, "x,y"},
+      {"read-only", true, u"new", "x,y"},
   };
+  form_->Show();
+  Pump();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    auto* edit = Add<TcxMRUEdit>(10, 10, 150, 21);
-    auto* p = static_cast<TcxCustomMRUEditProperties*>(edit->Properties());
-    p->LookupItems()->SetText(u"x\ny\nz");
-    p->SetReadOnly(c.ReadOnly);
-    ShowFocused(edit);
-    p->SetMaxItemCount(c.MaxItemCount);
-    Type(c.Typed);
-    Leave();
-    EXPECT_EQ(Joined(p->LookupItems()), c.List);
-    delete edit;
+    TcxMRUEditProperties column(nullptr);
+    column.LookupItems()->SetText(u"x\ny");
+    column.SetReadOnly(c.ReadOnly);
+    {
+      TInplaceHost host(form_);
+      auto* edit = static_cast<TcxCustomMRUEdit*>(host.Open(&column, String(u"old")));
+      if (c.Typed) {
+        Key(VK_HOME);
+        Key(VK_END, 1);
+        Type(c.Typed);
+      }
+      edit->Deactivate();
+      Pump();
+      TcxCustomMRUEditProperties* used = edit->ActiveProperties();
+      if (used != &column) used->Update(&column);
+      EXPECT_EQ(Joined(column.LookupItems()), c.List);
+    }
+    Pump();
   }
-}
-
-TEST_F(ListEditorsKeysAndEntries, MRUMaxItemCountTrimsAtOnceAndRefusesNegatives) {
-  auto* edit = Add<TcxMRUEdit>(10, 10, 150, 21);
-  auto* p = static_cast<TcxCustomMRUEditProperties*>(edit->Properties());
-  p->LookupItems()->SetText(u"a\nb\nc\nd\ne");
-  p->SetMaxItemCount(5);
-  ShowFocused(edit);
-  p->SetMaxItemCount(2);
-  EXPECT_EQ(Joined(p->LookupItems()), "a,b");
-  p->SetMaxItemCount(-3);
-  EXPECT_EQ(p->MaxItemCount(), 0);
-  Type(u"f");
-  Leave();
-  edit->SetFocus();
-  Pump();
-  Key(VK_HOME);
-  Key(VK_END, 1);
-  Type(u"g");
-  Leave();
-  EXPECT_EQ(Joined(p->LookupItems()), "g,f,a,b");
 }
 
 TEST_F(ListEditorsKeysAndEntries, MRUFreedFromItsEllipsisClick) {

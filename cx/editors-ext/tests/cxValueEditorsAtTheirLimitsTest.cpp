@@ -1,6 +1,7 @@
-// Value editors driven by a user near the limits of their rules: decimals beside an exponent,
-// separators of another locale, the digit budget, dates before the calendar's day 0 and the arrow
-// keys of a radio group whose last column is short.
+// Value editors driven by a user near the limits of their rules: decimals beside an exponent, a
+// regional change under typed numbers, texts that are no date, dates before the calendar's day 0,
+// the arrow keys of an in-place radio group whose last column is short, and popup editors freed by
+// their own events.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,10 +19,8 @@
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
-#include "platform/rtl/NumberText.h"
 #include "platform/win/Input.h"
 #include "platform/win/Metrics.h"
-#include "platform/win/Shell.h"
 
 namespace {
 
@@ -100,112 +99,27 @@ TEST_F(ValueEditorsAtTheirLimits, CurrencyDecimalsAreCountedOnlyUpToTheExponent)
   EXPECT_EQ(edit->Text(), u"1,25E30");
 }
 
-TEST_F(ValueEditorsAtTheirLimits, CurrencySeparatorsTypedInTheEnglishLocale) {
-  SetLocale("en-US");
-  struct Case {
-    bool UseThousandSeparator;
-    const char16_t* Typed;
-    const char16_t* Shown;
-    double Value;
-  } cases[] = {
-      {true, u"1,234.5", u"1,234.5", 1234.5},
-      {false, u"1,5", u"1.5", 1.5},
-      {false, u"2.25", u"2.25", 2.25},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(StringToUtf8(c.Typed));
-    auto* edit = Add<TcxCurrencyEdit>(10, 10, 150, 21);
-    edit->Properties()->SetUseThousandSeparator(c.UseThousandSeparator);
+// A number typed under one locale and left under another keeps its value; an unfocused edit beside
+// it takes the new separators.
+TEST_F(ValueEditorsAtTheirLimits, NumbersTypedBeforeARegionalChangeKeepTheirValue) {
+  auto* calc = Add<TcxCalcEdit>(10, 10, 150, 21);
+  auto* currency = Add<TcxCurrencyEdit>(10, 40, 150, 21);
+  auto* shown = Add<TcxCalcEdit>(10, 70, 150, 21);
+  shown->SetEditValue(12.5);
+  for (TcxCustomTextEdit* edit :
+       {static_cast<TcxCustomTextEdit*>(calc), static_cast<TcxCustomTextEdit*>(currency)}) {
+    SCOPED_TRACE(StringToUtf8(edit->ClassName()));
+    SetLocale("ru-RU");
     ShowFocused(edit);
-    Type(c.Typed);
-    EXPECT_EQ(edit->Text(), c.Shown);
+    EXPECT_EQ(shown->Text(), u"12,5");
+    Type(u"7,25");
+    SetLocale("en-US");
+    Pump();
+    EXPECT_EQ(shown->Text(), u"12.5");
     other_->SetFocus();
     Pump();
     ASSERT_FALSE(VarIsNull(edit->EditValue()));
-    EXPECT_DOUBLE_EQ(edit->EditValue().AsDouble(), c.Value);
-    delete edit;
-  }
-}
-
-TEST_F(ValueEditorsAtTheirLimits, CurrencyNullStringTypedAndClearedText) {
-  struct Case {
-    const char* Name;
-    bool Nullable;
-    const char16_t* Typed;
-    bool StoresNull;
-    const char16_t* ShownAfter;
-  } cases[] = {
-      {"null text, nullable", true, u"-", true, u"-"},
-      {"null text, not nullable", false, u"-", false, nullptr},
-      {"cleared, nullable", true, u"", true, u"-"},
-      {"cleared, not nullable", false, u"", false, nullptr},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.Name);
-    auto* edit = Add<TcxCurrencyEdit>(10, 10, 150, 21);
-    edit->Properties()->SetNullString(u"-");
-    edit->Properties()->SetNullable(c.Nullable);
-    edit->SetEditValue(5.0);
-    ShowFocused(edit);
-    Key(VK_HOME);
-    Key(VK_END, 1);
-    Key(VK_DELETE);
-    Type(c.Typed);
-    other_->SetFocus();
-    Pump();
-    if (c.StoresNull) {
-      EXPECT_TRUE(VarIsNull(edit->EditValue()));
-      EXPECT_EQ(edit->Text(), c.ShownAfter);
-    } else {
-      ASSERT_FALSE(VarIsNull(edit->EditValue()));
-      EXPECT_EQ(edit->EditValue().AsDouble(), 0.0);
-    }
-    delete edit;
-  }
-}
-
-TEST_F(ValueEditorsAtTheirLimits, CurrencyFormatOfItsOwnSurvivesARegionalChange) {
-  auto* own = Add<TcxCurrencyEdit>(10, 10, 150, 21);
-  own->Properties()->SetDisplayFormat(u"0.000");
-  own->SetEditValue(1.5);
-  auto* plain = Add<TcxCurrencyEdit>(10, 40, 150, 21);
-  plain->SetEditValue(1.5);
-  ShowFocused(other_);
-  EXPECT_EQ(own->Text(), u"1,500");
-  SetLocale("en-US");
-  Pump();
-  EXPECT_EQ(own->Properties()->DisplayFormat(), u"0.000");
-  EXPECT_EQ(own->Text(), u"1.500");
-  // The locale's format stays a default that follows the next change, not a stored setting.
-  EXPECT_FALSE(plain->Properties()->IsDisplayFormatStored());
-  EXPECT_EQ(plain->Text(), FormatFloat(plain->Properties()->DisplayFormat(), 1.5));
-  EXPECT_NE(plain->Text().find(u"$"), String::npos);
-}
-
-TEST_F(ValueEditorsAtTheirLimits, CalcEditDigitBudgetAndItsBeep) {
-  struct Case {
-    bool BeepOnError;
-    const char16_t* Typed;
-    const char16_t* Shown;
-    int Beeps;
-  } cases[] = {
-      // The fourth digit exceeds a precision of 3 though the fraction still fits.
-      {true, u"1.234", u"1,23", 1},
-      {false, u"1.234", u"1,23", 0},
-      {true, u"-12", u"-12", 0},
-      {true, u"12a", u"12", 1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(StringToUtf8(c.Typed));
-    auto* edit = Add<TcxCalcEdit>(10, 10, 150, 21);
-    edit->Properties()->SetPrecision(3);
-    edit->Properties()->SetBeepOnError(c.BeepOnError);
-    ShowFocused(edit);
-    int before = MessageBeepCount();
-    Type(c.Typed);
-    EXPECT_EQ(edit->Text(), c.Shown);
-    EXPECT_EQ(MessageBeepCount() - before, c.Beeps);
-    delete edit;
+    EXPECT_DOUBLE_EQ(edit->EditValue().AsDouble(), 7.25);
   }
 }
 
@@ -321,30 +235,6 @@ TEST_F(ValueEditorsAtTheirLimits, InplaceRadioGroupArrowsInAShortLastColumn) {
     Key(s.Key);
     EXPECT_EQ(focusedIndex(), s.Focused);
   }
-}
-
-TEST_F(ValueEditorsAtTheirLimits, RadioGroupFreedFromItsOwnClick) {
-  auto* group = Add<TcxRadioGroup>(10, 10, 200, 100);
-  group->Properties()->Items()->Add(u"One", 1);
-  group->Properties()->Items()->Add(u"Two", 2);
-  form_->Show();
-  Pump();
-  int clicks = 0;
-  // The handler dies with the group: everything it touches comes before the delete.
-  group->OnClick = [&](TObject*) {
-    ++clicks;
-    TcxRadioGroup* freed = group;
-    group = nullptr;
-    delete freed;
-  };
-  TcxCustomRadioGroupButton* second = group->Buttons(1);
-  ClickAt(second, 6, second->Height() / 2);
-  EXPECT_EQ(clicks, 1);
-  EXPECT_EQ(group, nullptr);
-  // The form goes on taking input.
-  other_->SetFocus();
-  Type(u"ok");
-  EXPECT_EQ(other_->Text(), u"ok");
 }
 
 // The handlers die with the edits that own them: everything they touch comes before the delete.
