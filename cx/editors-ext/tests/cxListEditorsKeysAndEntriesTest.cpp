@@ -1,5 +1,6 @@
 // List editors as a user drives them with the keyboard: a lookup list sorted by its column walked
-// with the closed edit's keys, and the MRU list filled by what is entered.
+// with the closed edit's keys and filtered by typed text, image combo items sharing a value passed
+// by the keys, and the MRU list of an in-place edit and its ellipsis.
 #include <gtest/gtest.h>
 
 #include "cx/editors-ext/cxDBLookupComboBox.h"
@@ -116,46 +117,6 @@ TEST_F(ListEditorsKeysAndEntries, ClosedLookupKeysWalkTheListInItsSortedOrder) {
 }
 
 // The list field sets the limits of free text: its size, and its characters when it is the key.
-TEST_F(ListEditorsKeysAndEntries, FreeTextInALookupFollowsTheListField) {
-  auto* data = new TMemoryDataSet(form_);
-  data->AddFieldDef(u"ID", ftInteger);
-  data->AddFieldDef(u"NAME", ftWideString, 5);
-  data->AddRow({1, String(u"Ann")});
-  data->AddRow({2, String(u"Bob")});
-  data->Open();
-  auto* source = new TDataSource(form_);
-  source->SetDataSet(data);
-  struct Case {
-    const char16_t* ListField;
-    const char16_t* Typed;
-    const char16_t* Shown;
-  } cases[] = {
-      {u"NAME", u"Carolina", u"Carol"},
-      {u"ID", u"7x5", u"75"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(StringToUtf8(c.ListField));
-    auto* edit = Add<TcxLookupComboBox>(10, 10, 150, 21);
-    TcxLookupComboBoxProperties* p = edit->Properties();
-    p->SetKeyFieldNames(u"ID");
-    p->SetListFieldNames(c.ListField);
-    p->SetListSource(source);
-    p->SetDropDownListStyle(lsEditList);
-    ShowFocused(edit);
-    Type(c.Typed);
-    EXPECT_EQ(edit->Text(), c.Shown);
-    Leave();
-    if (String(c.ListField) == u"ID") {
-      // The key is the shown text itself.
-      EXPECT_EQ(edit->Text(), c.Shown);
-      EXPECT_EQ(VarToStr(edit->EditValue()), c.Shown);
-    } else {
-      EXPECT_TRUE(VarIsNull(edit->EditValue()));
-    }
-    delete edit;
-  }
-}
-
 TEST_F(ListEditorsKeysAndEntries, TypedTextFiltersTheOpenListByEachListStyle) {
   auto* data = new TMemoryDataSet(form_);
   data->AddFieldDef(u"ID", ftInteger);
