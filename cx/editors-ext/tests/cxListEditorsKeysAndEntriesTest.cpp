@@ -116,7 +116,7 @@ TEST_F(ListEditorsKeysAndEntries, ClosedLookupKeysWalkTheListInItsSortedOrder) {
   EXPECT_EQ(edit->EditValue().AsInteger(), 1);
 }
 
-// The list field sets the limits of free text: its size, and its characters when it is the key.
+// A text no record begins with keeps the last list a fixed list had; free text empties it.
 TEST_F(ListEditorsKeysAndEntries, TypedTextFiltersTheOpenListByEachListStyle) {
   auto* data = new TMemoryDataSet(form_);
   data->AddFieldDef(u"ID", ftInteger);
