@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "cx/editors-ext/cxCalc.h"
 #include "cx/editors-ext/cxCalendar.h"
@@ -234,6 +235,45 @@ TEST_F(ValueEditorsAtTheirLimits, InplaceRadioGroupArrowsInAShortLastColumn) {
     SCOPED_TRACE(n++);
     Key(s.Key);
     EXPECT_EQ(focusedIndex(), s.Focused);
+  }
+}
+
+// The container activates the group again on the item the user left it on, also after a wrap.
+TEST_F(ValueEditorsAtTheirLimits, InplaceRadioGroupActivatedAgainOnTheItemLeft) {
+  form_->Show();
+  Pump();
+  TcxRadioGroupProperties properties(nullptr);
+  properties.SetColumns(2);
+  for (int i = 0; i < 5; ++i) properties.Items()->Add(Utf8ToString("Item" + std::to_string(i)), i);
+  struct Case {
+    const char* Name;
+    std::vector<UINT> Keys;  // from item 0
+    int Left;
+  } cases[] = {
+      {"moved down", {VK_DOWN}, 1},
+      {"wrapped up", {VK_UP}, 2},
+      {"wrapped down in the short column", {VK_RIGHT, VK_DOWN, VK_DOWN}, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    // As a grid does: one edit data across the activations of the cell's editor.
+    TcxInplaceEditList list;
+    std::unique_ptr<TcxCustomEditData> data;
+    auto* group = static_cast<TcxCustomRadioGroup*>(list.GetEdit(&properties));
+    group->SetParent(form_);
+    group->SetBounds(10, 10, 300, 120);
+    group->Activate(data);
+    Pump();
+    ASSERT_TRUE(group->Buttons(0)->Focused());
+    for (UINT key : c.Keys) Key(key);
+    ASSERT_TRUE(group->Buttons(c.Left)->Focused());
+    group->Deactivate();
+    other_->SetFocus();
+    Pump();
+    ASSERT_FALSE(group->Focused());
+    group->Activate(data);
+    Pump();
+    EXPECT_TRUE(group->Buttons(c.Left)->Focused());
   }
 }
 
