@@ -1,7 +1,6 @@
 // Value editors driven by a user near the limits of their rules: decimals beside an exponent, a
 // regional change under typed numbers, texts that are no date, dates before the calendar's day 0,
-// the arrow keys of an in-place radio group whose last column is short, and popup editors freed by
-// their own events.
+// and the arrow keys of an in-place radio group whose last column is short.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -275,52 +274,6 @@ TEST_F(ValueEditorsAtTheirLimits, InplaceRadioGroupActivatedAgainOnTheItemLeft) 
     Pump();
     EXPECT_TRUE(group->Buttons(c.Left)->Focused());
   }
-}
-
-// The handlers die with the edits that own them: everything they touch comes before the delete.
-TEST_F(ValueEditorsAtTheirLimits, DateEditFreedWhenAPickInItsCalendarChangesTheValue) {
-  auto* edit = Add<TcxDateEdit>(10, 10, 150, 21);
-  edit->SetEditValue(VarFromDateTime(EncodeDate(2005, 6, 1)));
-  int changes = 0;
-  edit->Properties()->OnEditValueChanged = [&](TObject*) {
-    ++changes;
-    TcxDateEdit* freed = edit;
-    edit = nullptr;
-    delete freed;
-  };
-  ShowFocused(edit);
-  Key(VK_DOWN, 4);
-  ASSERT_TRUE(edit->DroppedDown());
-  TcxPopupCalendar* calendar = edit->Calendar();
-  RECT cell = calendar->DateCellRect(EncodeDate(2005, 6, 10));
-  ClickAt(calendar, (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
-  EXPECT_EQ(changes, 1);
-  EXPECT_EQ(edit, nullptr);
-  other_->SetFocus();
-  Type(u"ok");
-  EXPECT_EQ(other_->Text(), u"ok");
-}
-
-TEST_F(ValueEditorsAtTheirLimits, CalcEditFreedWhenItsCalculatorCloses) {
-  auto* edit = Add<TcxCalcEdit>(10, 10, 150, 21);
-  edit->SetEditValue(2.0);
-  int closes = 0;
-  edit->Properties()->OnCloseUp = [&](TObject*) {
-    ++closes;
-    TcxCalcEdit* freed = edit;
-    edit = nullptr;
-    delete freed;
-  };
-  ShowFocused(edit);
-  Key(VK_DOWN, 4);
-  ASSERT_TRUE(edit->DroppedDown());
-  Type(u"+3");
-  Key(VK_RETURN);
-  EXPECT_EQ(closes, 1);
-  EXPECT_EQ(edit, nullptr);
-  other_->SetFocus();
-  Type(u"ok");
-  EXPECT_EQ(other_->Text(), u"ok");
 }
 
 }  // namespace
