@@ -198,6 +198,13 @@ TEST_F(ListEditorsKeysAndEntries, ClosedImageComboKeysPassItemsThatShareAValue) 
   Leave();
   EXPECT_EQ(edit->EditValue().AsInteger(), 2);
   EXPECT_EQ(edit->Text(), u"B1");
+  // Entered again, the keys move on from the item shown.
+  edit->SetFocus();
+  Pump();
+  EXPECT_EQ(edit->Text(), u"B1");
+  Key(VK_DOWN);
+  EXPECT_EQ(edit->Text(), u"B2");
+  EXPECT_EQ(edit->EditValue().AsInteger(), 2);
 }
 
 // In place, the text a user leaves behind enters the list when the container deactivates the
