@@ -116,6 +116,47 @@ TEST_F(ListEditorsKeysAndEntries, ClosedLookupKeysWalkTheListInItsSortedOrder) {
   EXPECT_EQ(edit->EditValue().AsInteger(), 1);
 }
 
+// Records sharing a text: the keys and the value keep to the record moved to, not the first of them.
+TEST_F(ListEditorsKeysAndEntries, ClosedLookupKeysKeepToRecordsThatShareATextOnceLeft) {
+  auto* data = new TMemoryDataSet(form_);
+  data->AddFieldDef(u"ID", ftInteger);
+  data->AddFieldDef(u"NAME", ftWideString, 30);
+  const char16_t* names[] = {u"Ann", u"Ann", u"Bob", u"Ann"};
+  for (int i = 0; i < 4; ++i) data->AddRow({i + 1, String(names[i])});
+  data->Open();
+  auto* source = new TDataSource(form_);
+  source->SetDataSet(data);
+  auto* edit = Add<TcxLookupComboBox>(10, 10, 150, 21);
+  TcxLookupComboBoxProperties* p = edit->Properties();
+  p->SetKeyFieldNames(u"ID");
+  p->SetListFieldNames(u"NAME");
+  p->SetListSource(source);
+  edit->SetEditValue(2);
+  ShowFocused(edit);
+  struct Step {
+    UINT Key;
+    int Id;
+  } steps[] = {{VK_DOWN, 3}, {VK_DOWN, 4}, {VK_UP, 3}, {VK_UP, 2}};
+  int n = 0;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(n++);
+    Key(s.Key);
+    EXPECT_EQ(edit->EditValue().AsInteger(), s.Id);
+  }
+  Leave();
+  EXPECT_EQ(edit->EditValue().AsInteger(), 2);
+  EXPECT_EQ(edit->Text(), u"Ann");
+  edit->SetFocus();
+  Pump();
+  Key(VK_DOWN);
+  EXPECT_EQ(edit->EditValue().AsInteger(), 3);
+  Key(VK_NEXT, 2);
+  Key(VK_UP);
+  EXPECT_EQ(edit->EditValue().AsInteger(), 3);
+  Leave();
+  EXPECT_EQ(edit->EditValue().AsInteger(), 3);
+}
+
 // A text no record begins with keeps the last list a fixed list had; free text empties it.
 TEST_F(ListEditorsKeysAndEntries, TypedTextFiltersTheOpenListByEachListStyle) {
   auto* data = new TMemoryDataSet(form_);
