@@ -99,6 +99,45 @@ TEST_F(ValueEditorsAtTheirLimits, CurrencyDecimalsAreCountedOnlyUpToTheExponent)
   EXPECT_EQ(edit->Text(), u"1,25E30");
 }
 
+// An exponent typed between the digits makes a number only within the range of doubles.
+TEST_F(ValueEditorsAtTheirLimits, ExponentsTypedBetweenDigitsStayWithinTheRangeOfDoubles) {
+  struct Case {
+    const char16_t* Digits;
+    const char16_t* Shown;
+  } cases[] = {{u"1308", u"1E308"}, {u"1309", u"1309"}, {u"130", u"1E30"}};
+  auto* currency = Add<TcxCurrencyEdit>(10, 10, 150, 21);
+  auto* calc = Add<TcxCalcEdit>(10, 40, 150, 21);
+  form_->Show();
+  Pump();
+  for (TcxCustomTextEdit* edit :
+       {static_cast<TcxCustomTextEdit*>(currency), static_cast<TcxCustomTextEdit*>(calc)}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(StringToUtf8(edit->ClassName()) + " " + StringToUtf8(c.Digits));
+      edit->SetEditValue(Null());
+      edit->SetFocus();
+      Pump();
+      Type(c.Digits);
+      Key(VK_HOME);
+      Key(VK_RIGHT);
+      Type(u"E");
+      EXPECT_EQ(edit->Text(), c.Shown);
+      other_->SetFocus();
+      Pump();
+    }
+    // A minus after the E makes the exponent negative.
+    edit->SetFocus();
+    Pump();
+    Key(VK_HOME);
+    Key(VK_RIGHT);
+    Key(VK_RIGHT);
+    Type(u"-");
+    EXPECT_EQ(edit->Text(), u"1E-30");
+    other_->SetFocus();
+    Pump();
+    EXPECT_DOUBLE_EQ(edit->EditValue().AsDouble(), 1e-30);
+  }
+}
+
 // A number typed under one locale and left under another keeps its value; an unfocused edit beside
 // it takes the new separators.
 TEST_F(ValueEditorsAtTheirLimits, NumbersTypedBeforeARegionalChangeKeepTheirValue) {
