@@ -1,12 +1,13 @@
 // Value editors driven by a user near the limits of their rules: decimals beside an exponent, a
 // regional change under typed numbers, texts that are no date, dates before the calendar's day 0,
-// and the arrow keys of an in-place radio group whose last column is short.
+// the arrow keys of an in-place radio group whose last column is short, and a memo's short text.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <vector>
 
+#include "cx/editors-ext/cxBlobEdit.h"
 #include "cx/editors-ext/cxCalc.h"
 #include "cx/editors-ext/cxCalendar.h"
 #include "cx/editors-ext/cxCurrencyEdit.h"
@@ -135,6 +136,28 @@ TEST_F(ValueEditorsAtTheirLimits, ExponentsTypedBetweenDigitsStayWithinTheRangeO
     other_->SetFocus();
     Pump();
     EXPECT_DOUBLE_EQ(edit->EditValue().AsDouble(), 1e-30);
+  }
+}
+
+// The short text of a memo shows whole characters: a cut never leaves half of a pair behind.
+TEST_F(ValueEditorsAtTheirLimits, MemoShortTextEndsOnAWholeCharacter) {
+  TcxBlobEditProperties properties(nullptr);
+  properties.SetBlobEditKind(bekMemo);
+  properties.SetBlobPaintStyle(bpsText);
+  const String emoji = u"\U0001F600";
+  struct Case {
+    const char* Name;
+    String Value;
+    String Shown;
+  } cases[] = {
+      {"pair cut by the limit", String(79, u'a') + emoji + u"tail", String(79, u'a')},
+      {"pair before the limit", u"  " + String(78, u'a') + emoji + u"tail", String(78, u'a') + emoji},
+      {"breaks as blanks", u"a\r\nb", u"a  b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(StringToUtf8(cxGetBlobDisplayText(Variant(c.Value), &properties, false)),
+              StringToUtf8(c.Shown));
   }
 }
 
