@@ -1,6 +1,7 @@
 // Value editors driven by a user near the limits of their rules: decimals beside an exponent, a
 // regional change under typed numbers, texts that are no date, dates before the calendar's day 0,
-// the arrow keys of an in-place radio group whose last column is short, and a memo's short text.
+// the arrow keys of an in-place radio group whose last column is short, a memo's short text, and
+// integer settings at their edges read from a form file.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,9 +12,13 @@
 #include "cx/editors-ext/cxCalc.h"
 #include "cx/editors-ext/cxCalendar.h"
 #include "cx/editors-ext/cxCurrencyEdit.h"
+#include "cx/editors-ext/cxDBLookupComboBox.h"
 #include "cx/editors-ext/cxDateEdit.h"
+#include "cx/editors-ext/cxImageComboBox.h"
+#include "cx/editors-ext/cxMRUEdit.h"
 #include "cx/editors-ext/cxRadioGroup.h"
 #include "cx/editors/tests/cxInplaceHost.h"
+#include "platform/classes/testing/FormText.h"
 #include "platform/forms/Clipboard.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/StdCtrls.h"
@@ -336,6 +341,151 @@ TEST_F(ValueEditorsAtTheirLimits, InplaceRadioGroupActivatedAgainOnTheItemLeft) 
     Pump();
     EXPECT_TRUE(group->Buttons(c.Left)->Focused());
   }
+}
+
+// The largest and smallest integers a form file may give the editors' settings: clamped where the
+// settings say so, and every editor still shows and takes keys.
+TEST_F(ValueEditorsAtTheirLimits, IntegerSettingsAtTheirEdgesFromAFormFile) {
+  const String text =
+      uR"(object Form1: TForm
+  Left = 100
+  Top = 100
+  Width = 420
+  Height = 360
+  object Group: TcxRadioGroup
+    Left = 10
+    Top = 10
+    Width = 190
+    Height = 90
+    Properties.Columns = 2147483647
+    Properties.Items = <
+      item
+        Caption = 'One'
+        Value = 1
+      end
+      item
+        Caption = 'Two'
+        Value = 2
+      end>
+    ItemIndex = 2147483647
+  end
+  object Group2: TcxRadioGroup
+    Left = 210
+    Top = 10
+    Width = 190
+    Height = 90
+    Properties.Columns = -2147483648
+    Properties.Items = <
+      item
+        Caption = 'One'
+        Value = 1
+      end>
+    ItemIndex = -2147483648
+  end
+  object Mru: TcxMRUEdit
+    Left = 10
+    Top = 110
+    Width = 100
+    Height = 21
+    Properties.MaxItemCount = -2147483648
+  end
+  object Wide: TcxCurrencyEdit
+    Left = 10
+    Top = 140
+    Width = 100
+    Height = 21
+    Properties.DecimalPlaces = 2147483647
+  end
+  object Whole: TcxCurrencyEdit
+    Left = 10
+    Top = 170
+    Width = 100
+    Height = 21
+    Properties.DecimalPlaces = -2147483648
+  end
+  object NoDigits: TcxCalcEdit
+    Left = 10
+    Top = 200
+    Width = 100
+    Height = 21
+    Properties.Precision = 0
+  end
+  object ManyDigits: TcxCalcEdit
+    Left = 10
+    Top = 230
+    Width = 100
+    Height = 21
+    Properties.Precision = 255
+  end
+  object Images: TcxImageComboBox
+    Left = 210
+    Top = 110
+    Width = 100
+    Height = 21
+    Properties.DefaultImageIndex = 2147483647
+    Properties.DropDownRows = 2147483647
+    Properties.Items = <
+      item
+        Description = 'One'
+        ImageIndex = 2147483647
+        Value = 1
+      end>
+  end
+  object Lookup: TcxLookupComboBox
+    Left = 210
+    Top = 140
+    Width = 100
+    Height = 21
+    Properties.DropDownRows = -2147483648
+    Properties.ListFieldIndex = 2147483647
+  end
+end
+)";
+  std::unique_ptr<TForm> read = ReadNewFromFormText<TForm>(text);
+  auto find = [&](const char16_t* name) { return read->FindComponent(name); };
+  auto* group = static_cast<TcxRadioGroup*>(find(u"Group"));
+  auto* group2 = static_cast<TcxRadioGroup*>(find(u"Group2"));
+  EXPECT_EQ(group->ItemIndex(), 1);
+  EXPECT_EQ(group->EditValue(), Variant(2));
+  EXPECT_EQ(group2->Properties()->Columns(), 1);
+  EXPECT_EQ(group2->ItemIndex(), -1);
+  EXPECT_EQ(static_cast<TcxMRUEdit*>(find(u"Mru"))->ActiveProperties()->MaxItemCount(), 0);
+  EXPECT_EQ(static_cast<TcxLookupComboBox*>(find(u"Lookup"))->Properties()->ListFieldIndex(), 0);
+  read->Show();
+  Pump();
+  struct Typed {
+    const char16_t* Name;
+    const char16_t* Keys;
+    const char16_t* Shown;
+  } typed[] = {
+      {u"Mru", u"abc", u"abc"},
+      {u"Wide", u"1,2345", u"1,2345"},
+      {u"Whole", u"12,", u"12"},
+      {u"NoDigits", u"12", u""},
+      {u"ManyDigits", u"1234567890123456", u"1234567890123456"},
+      {u"Images", u"o", u"One"},
+      {u"Lookup", u"x", u""},
+  };
+  for (const Typed& t : typed) {
+    SCOPED_TRACE(StringToUtf8(t.Name));
+    auto* edit = static_cast<TcxCustomTextEdit*>(find(t.Name));
+    edit->SetFocus();
+    Pump();
+    Type(t.Keys);
+    if (String(t.Name) != u"Images") {
+      EXPECT_EQ(edit->Text(), t.Shown);
+    }
+    // The list keys and the drop-down, with the rows given.
+    Key(VK_DOWN);
+    Key(VK_DOWN, 4);
+    Key(VK_ESCAPE);
+  }
+  group->Buttons(0)->SetFocus();
+  Pump();
+  Key(VK_DOWN);
+  Key(VK_RIGHT);
+  read->Hide();
+  Pump();
 }
 
 }  // namespace
