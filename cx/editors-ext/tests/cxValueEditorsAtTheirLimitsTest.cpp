@@ -488,4 +488,60 @@ end
   Pump();
 }
 
+// Sizes of 0 and 32,000 pixels: the editors lay out, paint, open and take keys.
+TEST_F(ValueEditorsAtTheirLimits, EditorsAtSizesOfNothingAndOfThirtyTwoThousandPixels) {
+  for (int size : {0, 32000}) {
+    SCOPED_TRACE(size);
+    std::vector<TcxCustomEdit*> edits;
+    auto* group = Add<TcxRadioGroup>(10, 10, size, size);
+    for (int i = 0; i < 3; ++i)
+      group->Properties()->Items()->Add(Utf8ToString("Item" + std::to_string(i)), i);
+    group->Properties()->SetColumns(2);
+    edits.push_back(group);
+    auto* images = Add<TcxImageComboBox>(10, 10, size, size);
+    static_cast<TcxCustomImageComboBoxProperties*>(images->Properties())->Items()->Add(u"One", 1, 0);
+    edits.push_back(images);
+    edits.push_back(Add<TcxDateEdit>(10, 10, size, size));
+    edits.push_back(Add<TcxCalcEdit>(10, 10, size, size));
+    edits.push_back(Add<TcxMRUEdit>(10, 10, size, size));
+    auto* blob = Add<TcxBlobEdit>(10, 10, size, size);
+    blob->Properties()->SetBlobEditKind(bekMemo);
+    blob->Properties()->SetBlobPaintStyle(bpsText);
+    blob->SetEditValue(String(u"memo"));
+    edits.push_back(blob);
+    form_->Show();
+    Pump();
+    for (TcxCustomEdit* edit : edits) {
+      SCOPED_TRACE(StringToUtf8(edit->ClassName()));
+      edit->SetWidth(size);
+      edit->SetHeight(size);
+      edit->BringToFront();
+      form_->Invalidate();
+      Pump();
+      if (edit->CanFocus()) {
+        edit->SetFocus();
+        Pump();
+        Type(u"1");
+        Key(VK_DOWN, 4);
+        Key(VK_ESCAPE);
+        // The second Esc takes the typed text back: a lone digit is no date to leave behind.
+        Key(VK_ESCAPE);
+      }
+    }
+    // Two columns of buttons, none of them of a negative size nor out of the group.
+    ASSERT_EQ(group->ButtonCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+      TcxCustomRadioGroupButton* b = group->Buttons(i);
+      EXPECT_GE(b->Width(), 0);
+      EXPECT_GE(b->Height(), 0);
+      if (size > 0) {
+        EXPECT_LE(b->Left() + b->Width(), size);
+        EXPECT_EQ(b->Left() < size / 2, i < 2);
+      }
+    }
+    for (TcxCustomEdit* edit : edits) delete edit;
+    Pump();
+  }
+}
+
 }  // namespace
