@@ -7,6 +7,7 @@
 #include "cx/editors-ext/cxImageComboBox.h"
 #include "cx/editors-ext/cxLookupDBGrid.h"
 #include "cx/editors-ext/cxMRUEdit.h"
+#include "cx/editors/cxEditPopupWindow.h"
 #include "cx/editors/tests/cxInplaceHost.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/MemoryDataSet.h"
@@ -284,6 +285,38 @@ TEST_F(ListEditorsKeysAndEntries, InplaceMRUTakesTheTextLeftInIt) {
       EXPECT_EQ(Joined(column.LookupItems()), c.List);
     }
     Pump();
+  }
+}
+
+// Texts of 10,000 characters: completed whole, and the lists that show them open from the screen's
+// left edge at the farthest (as wide as their widest row, they may reach beyond its right edge).
+TEST_F(ListEditorsKeysAndEntries, ListsOfTextsOfTenThousandCharacters) {
+  const String longText = u"x" + String(9999, u'y');
+  auto* mru = Add<TcxMRUEdit>(10, 10, 150, 21);
+  static_cast<TcxCustomMRUEditProperties*>(mru->Properties())->LookupItems()->SetText(u"short\n" + longText);
+  auto* images = Add<TcxImageComboBox>(10, 40, 150, 21);
+  auto* ip = static_cast<TcxCustomImageComboBoxProperties*>(images->Properties());
+  ip->Items()->Add(u"short", 1, -1);
+  ip->Items()->Add(longText, 2, -1);
+  ShowFocused(mru);
+  Type(u"x");
+  EXPECT_EQ(mru->Text(), longText);
+  EXPECT_EQ(mru->SelStart(), 1);
+  for (TcxCustomDropDownEdit* edit :
+       {static_cast<TcxCustomDropDownEdit*>(mru), static_cast<TcxCustomDropDownEdit*>(images)}) {
+    SCOPED_TRACE(StringToUtf8(edit->ClassName()));
+    edit->SetFocus();
+    Pump();
+    // The MRU list opened on the typed letter already.
+    if (!edit->DroppedDown()) Key(VK_DOWN, 4);
+    ASSERT_TRUE(edit->DroppedDown());
+    TcxCustomEditPopupWindow* popup = edit->PopupWindow();
+    RECT r = popup->BoundsRect();
+    EXPECT_GE(r.left, 0);
+    EXPECT_LT(r.left, 1024);
+    EXPECT_GT(r.right - r.left, 150);
+    Key(VK_ESCAPE);
+    EXPECT_FALSE(edit->DroppedDown());
   }
 }
 
