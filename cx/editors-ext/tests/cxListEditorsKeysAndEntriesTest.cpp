@@ -9,9 +9,11 @@
 #include "cx/editors-ext/cxMRUEdit.h"
 #include "cx/editors/cxEditPopupWindow.h"
 #include "cx/editors/tests/cxInplaceHost.h"
+#include "platform/classes/testing/FormText.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/MemoryDataSet.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/Graphic.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/rtl/Clock.h"
 #include "platform/win/Input.h"
@@ -317,6 +319,46 @@ TEST_F(ListEditorsKeysAndEntries, ListsOfTextsOfTenThousandCharacters) {
     EXPECT_GT(r.right - r.left, 150);
     Key(VK_ESCAPE);
     EXPECT_FALSE(edit->DroppedDown());
+  }
+}
+
+// Read back from its form file in either order of the glyph and the ellipsis, the glyph sits on the
+// one button without the ellipsis and on the ellipsis with it.
+TEST_F(ListEditorsKeysAndEntries, MRUGlyphAndEllipsisReadBackFromAFormFile) {
+  for (bool showEllipsis : {false, true}) {
+    SCOPED_TRACE(showEllipsis);
+    auto* edit = Add<TcxMRUEdit>(10, 10, 150, 21);
+    edit->SetName(u"Mru");
+    auto* p = static_cast<TcxCustomMRUEditProperties*>(edit->Properties());
+    TBitmap glyph;
+    glyph.SetSize(8, 8);
+    glyph.Canvas()->Brush()->SetColor(clRed);
+    glyph.Canvas()->FillRect(RECT{0, 0, 8, 8});
+    p->SetButtonGlyph(&glyph);
+    p->SetShowEllipsis(showEllipsis);
+    const String text = FormText(form_);
+    delete edit;
+    // The same settings with the ellipsis before the glyph.
+    String swapped = text;
+    const size_t ellipsis = swapped.find(u"Properties.ShowEllipsis");
+    if (ellipsis != String::npos) {
+      const size_t end = swapped.find(u'\n', ellipsis) + 1;
+      const String line = swapped.substr(ellipsis, end - ellipsis);
+      swapped.erase(ellipsis, end - ellipsis);
+      const size_t glyphAt = swapped.find(u"Properties.ButtonGlyph");
+      ASSERT_NE(glyphAt, String::npos);
+      swapped.insert(glyphAt, line + u"    ");
+    }
+    EXPECT_EQ(swapped != text, !showEllipsis) << "only a hidden ellipsis is stored";
+    for (const String& t : {text, swapped}) {
+      std::unique_ptr<TForm> read = ReadNewFromFormText<TForm>(t);
+      auto* back = static_cast<TcxMRUEdit*>(read->FindComponent(u"Mru"));
+      ASSERT_NE(back, nullptr);
+      TcxEditButtons* buttons = back->ActiveProperties()->Buttons();
+      EXPECT_EQ(buttons->VisibleCount(), showEllipsis ? 2 : 1);
+      EXPECT_EQ(buttons->Items(showEllipsis ? 1 : 0)->GetKind(), bkGlyph);
+      EXPECT_EQ(buttons->Items(0)->GetKind(), showEllipsis ? bkDown : bkGlyph);
+    }
   }
 }
 
