@@ -1,6 +1,7 @@
-// List editors as a user drives them with the keyboard: a lookup list sorted by its column walked
-// with the closed edit's keys and filtered by typed text, image combo items sharing a value passed
-// by the keys, and the MRU list of an in-place edit and its ellipsis.
+// List editors as a user drives them with the keyboard: a lookup list sorted by its column or with
+// records sharing a text walked with the closed edit's keys and filtered by typed text, image combo
+// items sharing a value passed by the keys, lists of very long texts, and the MRU edit in place,
+// read back from a form file and freed from its ellipsis click.
 #include <gtest/gtest.h>
 
 #include "cx/editors-ext/cxDBLookupComboBox.h"
