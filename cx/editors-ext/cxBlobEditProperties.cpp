@@ -5,6 +5,7 @@
 #include "cx/editors/cxEditPublishing.h"
 #include "cx/editors/cxEditScopes.h"
 #include "cx/foundation/cxClasses.h"
+#include "platform/rtl/TextChars.h"
 #include "platform/win/Input.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxCustomBlobEditProperties)
@@ -74,6 +75,9 @@ String cxBlobDisplayText(const Variant& AValue, TcxBlobEditKind AKind, TcxBlobPa
   size_t start = 0;
   while (start < value.size() && (value[start] == u' ' || value[start] == u'\t')) ++start;
   String text = value.substr(start, kBlobTextLength);
+  // A cut between the halves of a pair would show the first half alone.
+  if (text.size() == kBlobTextLength && start + text.size() < value.size() && IsPairFirstHalf(text.back()))
+    text.pop_back();
   for (Char& c : text)
     if (c < 32) c = u' ';
   return text;

@@ -63,7 +63,10 @@ bool TcxCustomCurrencyEdit::IsValidChar(Char AChar) {
   if (!allowed) return false;
   const String text = cxTextWithCharTyped(Text(), SelStart(), SelLength(), AChar);
   if (text == u"-") return true;
-  if (cxFractionLength(text, settings.DecimalSeparator) > properties->DecimalPlaces()) return false;
+  // Only a fraction has a budget: without a separator a negative DecimalPlaces still takes digits.
+  if (text.find(settings.DecimalSeparator) != String::npos &&
+      cxFractionLength(text, settings.DecimalSeparator) > properties->DecimalPlaces())
+    return false;
   double unused = 0;
   return cxCurrencyTextToNumber(text, unused);
 }

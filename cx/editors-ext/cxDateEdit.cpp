@@ -88,8 +88,12 @@ void TcxCustomDateEdit::DisplayToEditValue(const Variant& DisplayValue, Variant&
   TDateTime date = cxNullDate;
   if (!TryTextToDate(text, !GetFormatController()->UsePlatformDateFormats(), date) &&
       !SmartTextToDate(text, date)) {
-    EditValue = properties->DateOnError() == deToday ? VarFromDateTime(std::floor(::Date())) : Null();
-    return;
+    if (properties->DateOnError() != deToday) {
+      EditValue = Null();
+      return;
+    }
+    // Today stands in for the text; the time of day kept must survive it as it survives a date typed.
+    date = std::floor(::Date());
   }
   if (properties->SaveTime() && TimeOfValue(date) == 0 && keptTime_ != 0)
     date += date < 0 ? -keptTime_ : keptTime_;

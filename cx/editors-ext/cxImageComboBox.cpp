@@ -1,6 +1,8 @@
 // The image combo box's edit and view: the value of the current item, the inner edit beside the
 // image, and the image and description drawn in the edit and in cells.
 #include "cx/editors-ext/cxImageComboBox.h"
+
+#include "cx/data/cxVariants.h"
 #include "cx/editors/cxEditPublishing.h"
 #include "cx/editors/cxEditScopes.h"
 #include "cx/editors/cxEditUtils.h"
@@ -133,7 +135,10 @@ void TcxCustomImageComboBox::SynchronizeDisplayValue() {
   const TWeakComponent<TcxCustomImageComboBox> self(this);
   {
     TcxFlagScope showing(showingValue_, self);
-    if (TcxCustomTextEditLookupData* lookup = LookupData())
+    // An item the keys or the list moved to keeps its place when it stands for the value: the next
+    // key then moves on from it, past the earlier items that share its value.
+    TcxCustomTextEditLookupData* lookup = LookupData();
+    if (lookup && !cxVariantsEqual(LookupKeyToEditValue(lookup->CurrentKey()), EditValue()))
       lookup->SetCurrentKey(ActiveProperties()->IndexOfValue(EditValue()));
     inherited::SynchronizeDisplayValue();
   }
