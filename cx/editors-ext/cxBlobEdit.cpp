@@ -289,7 +289,10 @@ bool TcxCustomBlobEdit::HandlePopupKey(WORD AKey, TShiftState AShift) {
 }
 
 void TcxCustomBlobEdit::PopupWindowClosed(TObject* Sender) {
+  // OnCloseUp may free the edit, and its popup's editor with it.
+  const TWeakComponent<TcxCustomBlobEdit> self(this);
   inherited::PopupWindowClosed(Sender);
+  if (!self) return;
   TcxCustomBlobEditProperties* properties = ActiveProperties();
   const int result = PopupWindow()->ModalResult();
   const bool keep = result == mrOk || (result != mrCancel && properties->AlwaysSaveData());

@@ -107,7 +107,10 @@ void TcxCustomCalcEdit::CreatePopupWindow() {
 }
 
 void TcxCustomCalcEdit::DoInitPopup() {
+  // OnInitPopup may free the edit.
+  const TWeakComponent<TcxCustomCalcEdit> self(this);
   inherited::DoInitPopup();
+  if (!self) return;
   ActiveProperties()->SetPopupControl(calculator_);
 }
 

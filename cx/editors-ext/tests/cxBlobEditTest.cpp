@@ -1,9 +1,9 @@
 // The BLOB edit: the one-line text and icon of each kind, the keys that close its popup, and the
 // memo popup on a form opened by typing and by F4, closed by its keys and buttons.
-#include "cx/editors-ext/cxBlobEdit.h"
-
+#include <utility>
 #include <vector>
 
+#include "cx/editors-ext/cxBlobEdit.h"
 #include "cx/foundation/tests/cxControlsTestUtil.h"
 #include "platform/forms/Colors.h"
 #include "platform/win/Input.h"
@@ -216,6 +216,29 @@ TEST_F(CxBlobEditTest, APressOnTheButtonOpensThePopupOnce) {
   Key(VK_ESCAPE);
   Pump();
   EXPECT_FALSE(edit->DroppedDown());
+}
+
+// A handler of the close that frees the editor ends the close there, whichever button closed it.
+TEST_F(CxBlobEditTest, AnEditorFreedByItsCloseUpHandlerIsNotUsedAfter) {
+  for (WORD closingKey : {WORD(VK_ESCAPE), WORD(VK_RETURN)}) {
+    SCOPED_TRACE(closingKey);
+    TcxBlobEdit* edit = MakeEdit();
+    edit->Properties()->SetAlwaysSaveData(true);
+    edit->SetEditValue(Variant(u"old"));
+    Pump();
+    bool freed = false;
+    edit->Properties()->OnCloseUp = [&](TObject*) {
+      freed = true;
+      delete std::exchange(edit, nullptr);
+    };
+    Key(VK_F4);
+    ASSERT_TRUE(edit->DroppedDown());
+    SimulateText(u"new");
+    Key(closingKey, closingKey == VK_RETURN ? 2 : 0);  // Ctrl+Enter takes the text
+    Pump();
+    EXPECT_TRUE(freed);
+    delete edit;
+  }
 }
 
 TEST_F(CxBlobEditTest, TheIconShowsWhetherTheValueHasDataAndTheTextStyleItsText) {

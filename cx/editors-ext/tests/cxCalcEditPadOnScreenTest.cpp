@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "cx/editors-ext/cxCalc.h"
 #include "cx/editors-ext/tests/cxLocaleTestFixture.h"
@@ -119,6 +120,19 @@ TEST_F(CxCalcEditPadOnScreenTest, FreedWhileThePadIsOpenOrFromTheHandlerThatClos
   SimulateText(u"+1");
   Pump();
   Key(VK_RETURN);
+  Pump();
+  EXPECT_TRUE(freed);
+  Click(other_, 5, 5);
+  EXPECT_TRUE(other_->Focused());
+
+  // Freed by the handler that prepares the pad: nothing opens.
+  ShowEdit(Variant(5.0));
+  freed = false;
+  edit_->Properties()->OnInitPopup = [this, &freed](TObject*) {
+    freed = true;
+    delete std::exchange(edit_, nullptr);  // the handler goes with the edit's properties
+  };
+  Key(VK_F4);
   Pump();
   EXPECT_TRUE(freed);
   Click(other_, 5, 5);
