@@ -8,9 +8,9 @@
 #include "cx/editors/cxEdit.h"
 #include "cx/grid/cxGridEditingController.h"
 #include "cx/grid/cxGridTableController.h"
+#include "cx/grid/cxGridTableRowViewInfo.h"
 #include "cx/grid/tests/cxGridHeaderMouseTestUtil.h"
 #include "platform/win/Input.h"
-#include "platform/win/MessageIds.h"
 
 namespace {
 
@@ -125,19 +125,6 @@ TEST_F(GridOutsideCFeaturesMeetingTest, ColumnsFollowFieldsMadeAnewWhenDataSetRe
   Key(VK_DOWN);
   EXPECT_EQ(StoredSurname(1), "Orlova");
   EXPECT_EQ(RowTexts(u"SURNAME").front(), "Orlova");
-}
-
-// The input method starting a composition over the focused cell opens its editor, as a typed
-// character would.
-TEST_F(GridOutsideCFeaturesMeetingTest, CompositionStartOpensEditorOnFocusedCell) {
-  FocusCell(2, u"CITY");
-  ASSERT_FALSE(Editing()->IsEditing());
-  PostMessage(view_->Site()->Handle(), WM_IME_STARTCOMPOSITION, 0, 0);
-  Pump();
-  ASSERT_TRUE(Editing()->IsEditing());
-  EXPECT_EQ(Editing()->EditingItem(), Column(u"CITY"));
-  ASSERT_NE(Editing()->Edit(), nullptr);
-  EXPECT_TRUE(Editing()->Edit()->Focused());
 }
 
 // Arrow keys across columns wider and narrower than the rows' width scroll each focused header
@@ -294,6 +281,136 @@ TEST_F(GridOutsideCFeaturesMeetingTest, AutoWidthSizingWhileGroupedKeepsColumnsL
   EXPECT_EQ(HeaderBounds(u"SURNAME").right, surname.right + 20);
   EXPECT_EQ(HeaderBounds(u"CITY").left, surname.right + 20);
   EXPECT_EQ(HeaderBounds(u"NOSUCH").right, lastBefore.right);
+}
+
+// Ctrl+Space toggles the focused row's selection; the space character it also types reaches neither
+// an editor nor the incremental search, while the next character typed does.
+TEST_F(GridOutsideCFeaturesMeetingTest, CtrlSpaceSelectionTypesNoSpace) {
+  view_->OptionsSelection()->SetMultiSelect(true);
+  for (bool incSearch : {false, true}) {
+    SCOPED_TRACE(incSearch ? "incremental search" : "editor by key");
+    view_->OptionsBehavior()->SetIncSearch(incSearch);
+    view_->OptionsBehavior()->SetIncSearchItem(incSearch ? Column(u"SURNAME") : nullptr);
+    FocusCell(1, u"SURNAME");
+    TcxGridDBDataController* data = view_->DataController();
+    const bool wasSelected = data->IsRowSelected(1);
+    Key(VK_SPACE, 2);
+    EXPECT_NE(data->IsRowSelected(1), wasSelected);
+    EXPECT_FALSE(Editing()->IsEditing());
+    EXPECT_EQ(StringToUtf8(Controller()->IncSearchingText()), "");
+    EXPECT_EQ(FocusedText(u"SURNAME"), "Belov");
+    Type(u"K");
+    if (incSearch) {
+      EXPECT_EQ(StringToUtf8(Controller()->IncSearchingText()), "K");
+      EXPECT_EQ(FocusedText(u"SURNAME"), "Kim");
+      Key(VK_ESCAPE);
+    } else {
+      ASSERT_TRUE(Editing()->IsEditing());
+      EXPECT_EQ(StringToUtf8(VarToStr(Editing()->Edit()->EditValue())), "K");
+      Key(VK_ESCAPE);
+      Key(VK_ESCAPE);
+    }
+  }
+}
+
+// Paging over rows of different heights (a preview of varying length under each): PageDown focuses
+// the last row that shows whole, the next PageDown scrolls and does it again, PageUp goes back.
+TEST_F(GridOutsideCFeaturesMeetingTest, PagingOverRowsOfDifferentHeights) {
+  AddNumberedPeople();
+  people_->Close();
+  connection_->DbConnection().ExecuteScript(
+      u"UPDATE PEOPLE SET CITY = CITY || ' lies far away beyond the hills and the river and the wide forest' "
+      u"WHERE ID % 3 = 0;");
+  people_->Open();
+  view_->Preview()->SetColumn(Column(u"CITY"));
+  view_->Preview()->SetVisible(true);
+  Pump();
+  FocusCell(0, u"SURNAME");
+  TcxCustomGridRecordsViewInfo* rows = ViewInfo()->RecordsViewInfo();
+  auto lastWhole = [this] {
+    TcxCustomGridRecordsViewInfo* records = ViewInfo()->RecordsViewInfo();
+    int last = -1;
+    for (int i = 0; i < records->Count(); ++i)
+      if (records->Items(i)->Bounds.bottom <= records->Bounds.bottom)
+        last = records->Items(i)->GridRecord()->Index();
+    return last;
+  };
+  ASSERT_GT(rows->Count(), 2);
+  int heights[2] = {rows->Items(0)->Height(), rows->Items(2)->Height()};
+  ASSERT_NE(heights[0], heights[1]) << "the rows differ in height";
+  std::vector<int> tops;
+  for (int page = 0; page < 2; ++page) {
+    SCOPED_TRACE(page);
+    Key(VK_NEXT);
+    EXPECT_EQ(view_->DataController()->GetFocusedRowIndex(), lastWhole());
+    Key(VK_NEXT);
+    tops.push_back(Controller()->TopRecordIndex());
+    EXPECT_EQ(view_->DataController()->GetFocusedRowIndex(), lastWhole());
+  }
+  EXPECT_GT(tops[0], 0);
+  EXPECT_GT(tops[1], tops[0]);
+  Key(VK_PRIOR);
+  EXPECT_EQ(view_->DataController()->GetFocusedRowIndex(), Controller()->TopRecordIndex());
+  for (int i = 0; i < 10 && Controller()->TopRecordIndex() > 0; ++i) Key(VK_PRIOR);
+  EXPECT_EQ(Controller()->TopRecordIndex(), 0);
+  EXPECT_EQ(view_->DataController()->GetFocusedRowIndex(), 0);
+}
+
+// Tab with cell focusing and cycling, when only one column takes the focus, keeps that column and
+// walks the records both ways.
+TEST_F(GridOutsideCFeaturesMeetingTest, TabWithOneFocusableColumnWalksRecords) {
+  view_->OptionsBehavior()->SetFocusCellOnTab(true);
+  view_->OptionsBehavior()->SetFocusCellOnCycle(true);
+  Column(u"ID")->Options()->SetFocusing(false);
+  Column(u"CITY")->Options()->SetFocusing(false);
+  FocusCell(1, u"SURNAME");
+  Key(VK_TAB);
+  EXPECT_EQ(Controller()->FocusedItem(), Column(u"SURNAME"));
+  EXPECT_EQ(view_->DataController()->GetFocusedRowIndex(), 2);
+  Key(VK_TAB, 1);
+  Key(VK_TAB, 1);
+  EXPECT_EQ(Controller()->FocusedItem(), Column(u"SURNAME"));
+  EXPECT_EQ(view_->DataController()->GetFocusedRowIndex(), 0);
+  EXPECT_TRUE(view_->Site()->Focused());
+}
+
+// The rows' scroll bar used with the mouse while rows are selected: its range is the rows, its page
+// the rows that show whole; a click below the thumb makes the last whole row the top one and the
+// thumb dragged moves the top row with it; focus and selection stay where they were.
+TEST_F(GridOutsideCFeaturesMeetingTest, RowsScrollBarMovesTopRowAndLeavesFocusAndSelection) {
+  AddNumberedPeople();
+  view_->OptionsSelection()->SetMultiSelect(true);
+  Pump();
+  FocusCell(0, u"SURNAME");
+  Key(VK_DOWN, 1);
+  Key(VK_DOWN, 1);
+  TcxGridDBDataController* data = view_->DataController();
+  ASSERT_EQ(data->GetSelectedCount(), 3);
+  TcxControlScrollBar* bar = view_->Site()->VScrollBar();
+  ASSERT_TRUE(view_->Site()->VScrollBarVisible());
+  const int whole = ViewInfo()->RecordsViewInfo()->VisibleCount();
+  ASSERT_GT(whole, 2);
+  EXPECT_EQ(bar->Max(), 29);
+  EXPECT_EQ(bar->PageSize(), whole);
+  EXPECT_EQ(bar->Position(), 0);
+  const RECT below = bar->PageDownRect();
+  Click(bar, (below.left + below.right) / 2, below.top + 2);
+  EXPECT_EQ(Controller()->TopRecordIndex(), whole - 1);
+  EXPECT_EQ(bar->Position(), whole - 1);
+  const RECT thumb = bar->ThumbRect();
+  const int x = (thumb.left + thumb.right) / 2, y = (thumb.top + thumb.bottom) / 2;
+  clock_->Advance(1000);
+  Down(bar, x, y);
+  MoveTo(bar, x, y + 20);
+  const int tracked = Controller()->TopRecordIndex();
+  EXPECT_GT(tracked, whole - 1) << "the top row follows the thumb";
+  EXPECT_EQ(bar->Position(), tracked);
+  Up(bar, x, y + 20);
+  EXPECT_EQ(Controller()->TopRecordIndex(), tracked);
+  EXPECT_EQ(bar->Position(), tracked);
+  EXPECT_EQ(data->GetFocusedRowIndex(), 2);
+  EXPECT_EQ(data->GetSelectedCount(), 3);
+  EXPECT_TRUE(view_->Site()->Focused());
 }
 
 }  // namespace

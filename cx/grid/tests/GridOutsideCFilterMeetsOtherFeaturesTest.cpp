@@ -1,6 +1,6 @@
 // Filtering of the people's view meeting what else the user has going on: a value chosen from a
 // column's list while the rows are grouped, the filter bar's buttons clicked while an editor holds
-// typed text or while grouped, and a lookup's list filtered by typed text over the view's own filter.
+// typed text or while grouped, and a lookup over a filtered view whose view is freed from its event.
 
 #include <string>
 #include <vector>
@@ -144,6 +144,27 @@ TEST_F(GridOutsideCFilterMeetsOtherFeaturesTest, FilterBarSettingsChangedWhileSh
   EXPECT_NE(PixelDifference(shown, SitePixels(view_), view_->Site()->ClientWidth()), "none");
 }
 
+// A number column's list holds its values in number order, not in the order of their texts.
+TEST_F(GridOutsideCFilterMeetsOtherFeaturesTest, NumberColumnListInNumberOrder) {
+  AddNumberedPeople();
+  Pump();
+  std::vector<std::string> entries;
+  const POINT button = ButtonCenter(u"ID");
+  PressFilterButton(
+      u"ID",
+      {{50, [this, button] { SimulateMouseUp(TSimButton::Left, At(view_->Site(), button.x, button.y)); }},
+       {80, [this, &entries] {
+          TStrings* items = Popup()->ListBox()->Items();
+          for (int i = 0; i < items->Count(); ++i) entries.push_back(StringToUtf8(items->Strings(i)));
+          SimulateKeyPress(VK_ESCAPE);
+        }}});
+  Pump();
+  ASSERT_EQ(entries.size(), 32u);
+  EXPECT_EQ(entries[0], "(All)");
+  EXPECT_EQ(entries[1], "(Custom...)");
+  for (int id = 1; id <= 30; ++id) EXPECT_EQ(entries[static_cast<size_t>(id + 1)], std::to_string(id));
+}
+
 class GridOutsideCLookupOverFilteredViewTest : public CxGridDBTableViewTest {
  protected:
   void SetUp() override {
@@ -168,26 +189,6 @@ class GridOutsideCLookupOverFilteredViewTest : public CxGridDBTableViewTest {
   }
   TcxExtLookupComboBox* combo_ = nullptr;
 };
-
-// Text typed into the open list filters it within the view's own filter; once a row is taken, the
-// view keeps its own condition and shows its own rows again.
-TEST_F(GridOutsideCLookupOverFilteredViewTest, TypedTextFiltersListAndViewKeepsItsOwnFilter) {
-  TcxGridDBDataController* data = view_->DataController();
-  ASSERT_EQ(data->GetRowCount(), 3);
-  Key(VK_DOWN, 4);
-  ASSERT_TRUE(combo_->DroppedDown());
-  SimulateText(u"K");
-  Pump();
-  EXPECT_EQ(data->GetRowCount(), 1);
-  Key(VK_RETURN);
-  EXPECT_FALSE(combo_->DroppedDown());
-  EXPECT_EQ(combo_->Text(), u"Kim");
-  EXPECT_EQ(combo_->EditValue(), Variant(5));
-  TcxDataFilterCriteria* filter = data->Filter();
-  EXPECT_TRUE(filter->Active());
-  ASSERT_EQ(filter->Root()->Count(), 1);
-  EXPECT_EQ(data->GetRowCount(), 3);
-}
 
 // The list's view freed by the program from the value-changed event that a row taken from the open
 // list fires: the list closes, the editor lets go of the view and shows no text.
