@@ -4,6 +4,7 @@
 #include "cx/grid/cxGrid.h"
 #include "cx/grid/cxGridCustomTableController.h"
 #include "cx/grid/cxGridEditingController.h"
+#include "cx/grid/cxGridViewGuard.h"
 #include "platform/rtl/ScopeExit.h"
 
 int cxGridCircularSearch(int AStart, int ACount, bool AGoForward, bool AGoOnCycle, bool& ACycleChanged,
@@ -171,7 +172,11 @@ bool TcxCustomGridTableController::FocusNextItem(int AFromVisibleIndex, bool AGo
   bool cycleChanged = false;
   const int next = FindNextItem(AFromVisibleIndex, AGoForward, cycleChanged, AGoOnCycle || AGoToNextRecordOnCycle);
   if (next == -1) return false;
-  if (AGoToNextRecordOnCycle && cycleChanged) FocusNextRecord(FocusedRecordIndex(), AGoForward, false, false);
+  if (AGoToNextRecordOnCycle && cycleChanged) {
+    TcxGridViewGuard guard(GridView());
+    FocusNextRecord(FocusedRecordIndex(), AGoForward, false, false);
+    if (!guard.Alive()) return true;
+  }
   SetFocusedItem(GridView()->VisibleItems(next));
   return true;
 }
@@ -189,19 +194,25 @@ void TcxCustomGridTableController::SetFocusedItem(TcxCustomGridTableItem* AItem)
     MakeFocusedItemVisible();
     return;
   }
+  // Handlers of the events this raises may free the view, and this controller with it.
+  TcxGridViewGuard guard(GridView());
   TcxGridEditingController* editing = EditingController();
   if (editing->IsEditing() && editing->EditingItem() != AItem) editing->HideEditor(true);
+  if (!guard.Alive()) return;
   TcxCustomGridTableItem* prev = focusedItem_;
   focusedItem_ = AItem;
   FocusedItemChanged(prev);
+  if (!guard.Alive()) return;
   EnsureEditorShown();
 }
 
 void TcxCustomGridTableController::FocusedItemChanged(TcxCustomGridTableItem* APrevFocusedItem) {
   TcxCustomGridTableView* view = GridView();
   if (view->IsLoading() || view->IsDestroying()) return;
+  TcxGridViewGuard guard(view);
   CancelIncSearching();
   MakeFocusedItemVisible();
+  if (!guard.Alive()) return;
   if (TcxCustomGridRecord* record = FocusedRecord()) {
     if (APrevFocusedItem) record->Invalidate(APrevFocusedItem);
     if (focusedItem_) record->Invalidate(focusedItem_);

@@ -1,0 +1,125 @@
+// The people's table view freed by the program from one of its own editing, focusing or scrolling
+// events, raised by the keys a user presses: the gesture ends without touching the freed view, and
+// the grid and the form go on taking input.
+
+#include <functional>
+#include <string>
+
+#include "cx/grid/cxGridEditingController.h"
+#include "cx/grid/cxGridTableController.h"
+#include "cx/grid/tests/cxGridDBTestUtil.h"
+#include "platform/win/Input.h"
+
+namespace {
+
+class GridOutsideCViewFreedFromItsEventsTest : public CxGridDBTableViewTest {
+ protected:
+  // A fresh view of the people on the grid's level, shown and focused on a cell.
+  void ShowNewView() {
+    if (madeViews_++ > 0) {
+      delete view_;
+      view_ = new TcxGridDBTableView(form_);
+      grid_->RootLevel()->Items(0)->SetGridView(view_);
+      for (const char16_t* field : {u"ID", u"SURNAME", u"CITY"})
+        view_->CreateColumn()->DataBinding()->SetFieldName(field);
+      view_->DataController()->SetKeyFieldNames(u"ID");
+      view_->DataController()->SetDataSource(source_);
+    } else {
+      Column(u"NOSUCH")->SetVisible(false);
+    }
+    for (const char16_t* field : {u"ID", u"SURNAME", u"CITY"}) {
+      Column(field)->SetPropertiesClassName(u"TcxTextEditProperties");
+      Column(field)->SetWidth(80);
+    }
+    view_->OptionsView()->SetGroupByBox(false);
+    grid_->SetBounds(0, 0, 300, 160);
+    form_->Show();
+    Pump();
+    FocusCell(1, u"SURNAME");
+  }
+  void FreeView() {
+    ++freed_;
+    delete view_;
+    view_ = nullptr;
+  }
+  int freed_ = 0;
+  int madeViews_ = 0;
+};
+
+TEST_F(GridOutsideCViewFreedFromItsEventsTest, KeysWhoseEventFreesTheViewEndCleanly) {
+  AddNumberedPeople();
+  const struct {
+    const char* name;
+    std::function<void()> arm;
+    std::function<void()> keys;
+  } cases[] = {
+      {"OnInitEdit by a typed character",
+       [this] {
+         view_->OnInitEdit = [this](TcxCustomGridTableView*, TcxCustomGridTableItem*, TcxCustomEdit*) {
+           FreeView();
+         };
+       },
+       [] { SimulateText(u"7"); }},
+      {"OnEditing by a typed character",
+       [this] {
+         view_->OnEditing = [this](TcxCustomGridTableView*, TcxCustomGridTableItem*, bool& AAllow) {
+           AAllow = false;
+           FreeView();
+         };
+       },
+       [] { SimulateText(u"7"); }},
+      {"OnEditChanged by a typed character",
+       [this] {
+         view_->OnEditChanged = [this](TcxCustomGridTableView*, TcxCustomGridTableItem*) { FreeView(); };
+       },
+       [] { SimulateText(u"78"); }},
+      {"OnEditValueChanged by Enter",
+       [this] {
+         view_->OnEditValueChanged = [this](TcxCustomGridTableView*, TcxCustomGridTableItem*) { FreeView(); };
+       },
+       [] {
+         SimulateText(u"7");
+         SimulateKeyPress(VK_RETURN);
+       }},
+      {"OnFocusedItemChanged by Right",
+       [this] {
+         view_->OnFocusedItemChanged = [this](TcxCustomGridTableView*, TcxCustomGridTableItem*,
+                                              TcxCustomGridTableItem*) { FreeView(); };
+       },
+       [] { SimulateKeyPress(VK_RIGHT); }},
+      {"OnTopRecordIndexChanged by PageDown",
+       [this] { view_->OnTopRecordIndexChanged = [this](TObject*) { FreeView(); }; },
+       [] {
+         SimulateKeyPress(VK_NEXT);
+         SimulateKeyPress(VK_NEXT);
+       }},
+      {"OnLeftPosChanged by Right on the last column",
+       [this] {
+         Column(u"CITY")->SetWidth(400);
+         Pump();
+         view_->OnLeftPosChanged = [this](TObject*) { FreeView(); };
+       },
+       [] {
+         SimulateKeyPress(VK_RIGHT);
+         SimulateKeyPress(VK_RIGHT);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShowNewView();
+    freed_ = 0;
+    c.arm();
+    c.keys();
+    Pump();
+    EXPECT_EQ(freed_, 1);
+    EXPECT_EQ(view_, nullptr);
+    EXPECT_EQ(grid_->RootLevel()->Items(0)->GridView(), nullptr);
+    // The form still takes the keys and the grid repaints without the view.
+    Key(VK_DOWN);
+    Key(VK_ESCAPE);
+    grid_->Invalidate();
+    Pump();
+  }
+}
+
+}  // namespace
