@@ -35,17 +35,21 @@ void TcxCustomGridTableController::FocusRecord(int AIndex) {
   TcxCustomDataController* dc = DataController();
   const int prevRow = dc->GetFocusedRowIndex();
   const int prevCount = dc->GetRowCount();
+  // The focused-record event may free the view, and this controller with it.
+  TcxGridViewGuard guard(GridView());
   dc->ChangeFocusedRowIndex(AIndex);
+  if (!guard.Alive()) return;
   // Leaving the edited row posts it; a record the post takes out of the rows (a filter no longer
   // takes it) leaves no row focused, and the rows after it have moved up by one.
   if (dc->GetFocusedRowIndex() == -1 && AIndex >= 0 && prevRow >= 0 && dc->GetRowCount() < prevCount) {
     AIndex = std::min(AIndex > prevRow ? AIndex - 1 : AIndex, dc->GetRowCount() - 1);
     if (AIndex < 0 || !data->Records(AIndex)->CanFocus()) return;
     dc->ChangeFocusedRowIndex(AIndex);
+    if (!guard.Alive()) return;
   }
   if (dc->GetFocusedRowIndex() != AIndex) return;
   if (AIndex == prevRow) MakeFocusedRecordVisible();
-  if (FocusedRecord()) GridView()->SetFocused(true);
+  if (guard.Alive() && FocusedRecord()) GridView()->SetFocused(true);
 }
 
 void TcxCustomGridTableController::FocusRecordObject(TcxCustomGridRecord* ARecord) {

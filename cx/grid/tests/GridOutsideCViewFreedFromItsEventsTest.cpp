@@ -103,6 +103,20 @@ TEST_F(GridOutsideCViewFreedFromItsEventsTest, KeysWhoseEventFreesTheViewEndClea
          SimulateKeyPress(VK_RIGHT);
          SimulateKeyPress(VK_RIGHT);
        }},
+      {"OnTopRecordIndexChanged by Down past the last row shown",
+       [this] { view_->OnTopRecordIndexChanged = [this](TObject*) { FreeView(); }; },
+       [] {
+         for (int i = 0; i < 12; ++i) SimulateKeyPress(VK_DOWN);
+       }},
+      {"OnSelectionChanged by Shift+Down",
+       [this] {
+         view_->OptionsSelection()->SetMultiSelect(true);
+         view_->OnSelectionChanged = [this](TcxCustomGridTableView*) { FreeView(); };
+       },
+       [] { SimulateKeyPress(VK_DOWN, 1); }},
+      {"OnFocusedRecordChanged by Ctrl+End",
+       [this] { view_->OnFocusedRecordChanged = [this](auto*, auto*, auto*, bool) { FreeView(); }; },
+       [] { SimulateKeyPress(VK_END, 2); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
