@@ -349,7 +349,9 @@ void TcxGridTableController::MouseDown(TMouseButton Button, TShiftState Shift, i
 }
 
 void TcxGridTableController::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  TcxGridViewGuard guard(GridView());
   inherited::MouseUp(Button, Shift, X, Y);
+  if (!guard.Alive()) return;
   if (pressedColumn_ && cxIsWithinDragThreshold(mouseDownPos_, X, Y)) SortByHeaderClick(Shift);
   SetPressedColumn(nullptr);
 }

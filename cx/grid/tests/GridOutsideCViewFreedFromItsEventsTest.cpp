@@ -7,6 +7,9 @@
 
 #include "cx/grid/cxGridEditingController.h"
 #include "cx/grid/cxGridTableController.h"
+#include "cx/grid/cxGridTableHeaderViewInfo.h"
+#include "cx/grid/cxGridTableRowViewInfo.h"
+#include "cx/grid/cxGridTableViewInfo.h"
 #include "cx/grid/tests/cxGridDBTestUtil.h"
 #include "platform/win/Input.h"
 
@@ -131,6 +134,60 @@ TEST_F(GridOutsideCViewFreedFromItsEventsTest, KeysWhoseEventFreesTheViewEndClea
     // The form still takes the keys and the grid repaints without the view.
     Key(VK_DOWN);
     Key(VK_ESCAPE);
+    grid_->Invalidate();
+    Pump();
+  }
+}
+
+TEST_F(GridOutsideCViewFreedFromItsEventsTest, ClicksWhoseEventFreesTheViewEndCleanly) {
+  // The centre of the cell of a row (by its place among the rows shown) in a column.
+  auto cellCentre = [this](int ARow, const char16_t* AFieldName) {
+    auto* info = static_cast<TcxGridTableViewInfo*>(view_->ViewInfo());
+    TcxGridHeaderViewInfo* header = info->HeaderViewInfo();
+    const RECT column = header->Items(header->VisibleIndexOf(Column(AFieldName)))->Bounds;
+    const RECT row = info->RecordsViewInfo()->Items(ARow)->Bounds;
+    return POINT{(column.left + column.right) / 2, (row.top + row.bottom) / 2};
+  };
+  const struct {
+    const char* name;
+    std::function<void()> arm;
+    int row;
+    const char16_t* field;
+  } cases[] = {
+      {"OnFocusedItemChanged by a click on another column",
+       [this] {
+         view_->OnFocusedItemChanged = [this](TcxCustomGridTableView*, TcxCustomGridTableItem*,
+                                              TcxCustomGridTableItem*) { FreeView(); };
+       },
+       1, u"CITY"},
+      {"OnInitEdit by a click on the focused cell",
+       [this] {
+         view_->OnInitEdit = [this](TcxCustomGridTableView*, TcxCustomGridTableItem*, TcxCustomEdit*) {
+           FreeView();
+         };
+       },
+       1, u"SURNAME"},
+      {"OnEditing by a click on the focused cell",
+       [this] {
+         view_->OnEditing = [this](TcxCustomGridTableView*, TcxCustomGridTableItem*, bool&) { FreeView(); };
+       },
+       1, u"SURNAME"},
+      {"OnFocusedRecordChanged by a click on another row",
+       [this] { view_->OnFocusedRecordChanged = [this](auto*, auto*, auto*, bool) { FreeView(); }; }, 3,
+       u"CITY"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShowNewView();
+    freed_ = 0;
+    const POINT p = cellCentre(c.row, c.field);
+    c.arm();
+    TcxGridSite* site = view_->Site();
+    Click(site, p.x, p.y);
+    Pump();
+    EXPECT_EQ(freed_, 1);
+    EXPECT_EQ(view_, nullptr);
+    Key(VK_DOWN);
     grid_->Invalidate();
     Pump();
   }
