@@ -3,6 +3,7 @@
 // typed text or while grouped, and a lookup over a filtered view whose view is freed from its event.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cx/editors/cxEdit.h"
@@ -187,7 +188,13 @@ class GridOutsideCLookupOverFilteredViewTest : public CxGridDBTableViewTest {
     combo_->SetFocus();
     Pump();
   }
+  // Called from a handler the box holds: nothing of the handler is used after the box went.
+  void FreeBox() {
+    ++boxesFreed_;
+    delete std::exchange(combo_, nullptr);
+  }
   TcxExtLookupComboBox* combo_ = nullptr;
+  int boxesFreed_ = 0;
 };
 
 // The list's view freed by the program from the value-changed event that a row taken from the open
@@ -212,6 +219,63 @@ TEST_F(GridOutsideCLookupOverFilteredViewTest, ViewFreedFromValueChangedEventOfT
   combo_->Properties()->OnEditValueChanged = nullptr;
   Key(VK_DOWN, 4);
   Key(VK_ESCAPE);
+}
+
+// The box freed by the program from its own drop-down events, the list opened and closed by each way
+// a user has: the list's view goes back to its options and the form takes keys afterwards.
+TEST_F(GridOutsideCLookupOverFilteredViewTest, BoxFreedFromItsOwnDropDownEvents) {
+  const struct {
+    const char* name;
+    bool onCloseUp;
+    std::function<void()> gesture;
+  } cases[] = {
+      {"OnCloseUp, Enter", true,
+       [] {
+         SimulateKeyPress(VK_DOWN, 4);
+         SimulateKeyPress(VK_DOWN);
+         SimulateKeyPress(VK_RETURN);
+       }},
+      {"OnCloseUp, Esc", true,
+       [] {
+         SimulateKeyPress(VK_DOWN, 4);
+         SimulateKeyPress(VK_ESCAPE);
+       }},
+      {"OnCloseUp, a click on a row", true,
+       [this] {
+         SimulateKeyPress(VK_DOWN, 4);
+         Pump();
+         TcxControl* site = view_->Site();
+         const int y = site->ClientHeight() / 2;
+         MoveTo(site, 20, y);
+         MoveTo(site, 22, y + 2);
+         Click(site, 22, y + 2);
+       }},
+  };
+  const bool multiSelect = view_->OptionsSelection()->MultiSelect();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!combo_) {
+      combo_ = new TcxExtLookupComboBox(form_);
+      combo_->SetParent(form_);
+      combo_->SetBounds(10, 10, 200, 24);
+      combo_->Properties()->SetView(view_);
+      combo_->Properties()->SetKeyFieldNames(u"ID");
+      combo_->Properties()->SetListFieldItem(Column(u"SURNAME"));
+      Pump();
+      combo_->SetFocus();
+      Pump();
+    }
+    boxesFreed_ = 0;
+    TNotifyEvent freeBox = [this](TObject*) { FreeBox(); };
+    (c.onCloseUp ? combo_->Properties()->OnCloseUp : combo_->Properties()->OnInitPopup) = freeBox;
+    c.gesture();
+    Pump();
+    EXPECT_EQ(boxesFreed_, 1);
+    EXPECT_EQ(combo_, nullptr);
+    EXPECT_EQ(view_->OptionsSelection()->MultiSelect(), multiSelect);
+    EXPECT_FALSE(view_->OnKeyDown);
+    Key(VK_TAB);
+  }
 }
 
 }  // namespace
