@@ -1,5 +1,5 @@
 // The people's table view freed by the program from one of its own editing, focusing or scrolling
-// events, raised by the keys a user presses: the gesture ends without touching the freed view, and
+// events, raised by the keys and clicks of a user: the gesture ends without touching the freed view, and
 // the grid and the form go on taking input.
 
 #include <functional>
