@@ -49,7 +49,11 @@ void TcxCustomEdit::UnhookInnerEditWindowProc() {
 
 void TcxCustomEdit::ActivateByKey(Char AKey, std::unique_ptr<TcxCustomEditData>& AEditData) {
   HookInnerEditWindowProc();
-  TScopeExit unhook([this] { UnhookInnerEditWindowProc(); });
+  // A change handler run by the key may free the editor together with its container.
+  const TWeakComponent<TcxCustomEdit> self(this);
+  TScopeExit unhook([this, &self] {
+    if (self) UnhookInnerEditWindowProc();
+  });
   Activate(AEditData);
   if (!CanSendActivationKey(AKey)) return;
   // Ctrl+V and Ctrl+X come as their characters only: their key-down, which pastes or cuts, went to

@@ -5,12 +5,13 @@
 #include "cx/data/cxDBData.h"
 #include "cx/editors/cxTextEdit.h"
 #include "cx/grid/cxGrid.h"
-#include "cx/grid/cxGridLevel.h"
 #include "cx/grid/cxGridCustomTableController.h"
 #include "cx/grid/cxGridDataControllerPublishing.h"
 #include "cx/grid/cxGridEditingController.h"
+#include "cx/grid/cxGridLevel.h"
 #include "cx/grid/cxGridRecordChanges.h"
 #include "cx/grid/cxGridRows.h"
+#include "cx/grid/cxGridViewGuard.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/ScopeExit.h"
 
@@ -393,7 +394,10 @@ void TcxCustomGridTableView::UpdateControl(TcxUpdateControlInfo* AInfo) {
 }
 
 void TcxCustomGridTableView::FocusedRecordChanged(const TcxFocusedRecordChangedInfo& AInfo) {
+  // Handlers of the editing and scrolling events this raises may free the view.
+  TcxGridViewGuard guard(this);
   if (HasHandlers()) Controller()->FocusedRecordChanged();
+  if (!guard.Alive()) return;
   if (!DataController()->IsSelectionAnchorExist() && AInfo.FocusedRowIndex != -1)
     DataController()->SetSelectionAnchor(AInfo.FocusedRowIndex);
   auto change = std::make_unique<TcxGridFocusedRecordChange>(this, AInfo.NewItemRowFocusingChanged,
@@ -401,9 +405,10 @@ void TcxCustomGridTableView::FocusedRecordChanged(const TcxFocusedRecordChangedI
   change->FocusedRowIndex = AInfo.FocusedRowIndex;
   change->PrevFocusedRowIndex = AInfo.PrevFocusedRowIndex;
   Changed(std::move(change));
+  if (!guard.Alive()) return;
   if (DataController()->IsGridMode() && HasSite()) Site()->UpdateScrollBars();
   if (Grid()) Grid()->SendNotifications(gnkFocusedRecordChanged);
-  if (OnFocusedRecordChanged)
+  if (guard.Alive() && OnFocusedRecordChanged)
     OnFocusedRecordChanged(this, ViewData()->GetRecordByRecordIndex(AInfo.PrevFocusedRecordIndex),
                            ViewData()->GetRecordByRecordIndex(AInfo.FocusedRecordIndex),
                            AInfo.NewItemRowFocusingChanged);

@@ -2,6 +2,7 @@
 
 #include "cx/grid/cxGrid.h"
 #include "cx/grid/cxGridCustomTableController.h"
+#include "cx/grid/cxGridViewGuard.h"
 #include "platform/forms/PostedCharacters.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/win/Input.h"
@@ -27,20 +28,30 @@ TcxCustomEditProperties* TcxGridEditingController::EditingProperties() const {
 
 void TcxGridEditingController::SetActiveItem(TcxCustomGridTableItem* AItem) {
   if (AItem == editingItem_ || settingItem_) return;
-  TValueScope setting(settingItem_, true);
+  // The editing and init-edit handlers may free the view, and this controller with it.
+  TcxGridViewGuard guard(controller_->GridView());
+  settingItem_ = true;
+  TScopeExit setting([&] {
+    if (guard.Alive()) settingItem_ = false;
+  });
   if (AItem) {
-    if (!AItem->CanEdit() || !AItem->GridView()->DoEditing(AItem)) return;
+    if (!AItem->CanEdit()) return;
+    const bool allowed = AItem->GridView()->DoEditing(AItem);
+    if (!guard.Alive() || !allowed) return;
     AItem->SetFocused(true);
+    if (!guard.Alive()) return;
   }
   HideEditor(false);
+  if (!guard.Alive()) return;
   editingItem_ = AItem;
   if (!AItem) return;
   try {
     ShowEditAndActivate(AItem);
   } catch (...) {
-    editingItem_ = nullptr;
+    if (guard.Alive()) editingItem_ = nullptr;
     throw;
   }
+  if (!guard.Alive()) return;
   if (!edit_ && !preparing_) editingItem_ = nullptr;
   // The cell now edited drops its focus frame and selection colours around the editor.
   if (editingItem_)
@@ -53,14 +64,14 @@ bool TcxGridEditingController::ShowEditor(TcxCustomGridTableItem* AItem, bool AB
   TcxGridSite* site = controller_->Site();
   if (AItem == editingItem_ && !settingItem_)
     return edit_ && (AByMouse || (site->Focused() && !edit_->Focused()));
-  bool result = false;
-  TValueScope preparing(preparing_, true);
-  TScopeExit tabStop([&] {
-    if (result) site->SetTabStop(false);
-  });
   if (!site->Focused()) return false;
+  TcxGridViewGuard guard(controller_->GridView());
+  preparing_ = true;
+  TScopeExit preparing([&] {
+    if (guard.Alive()) preparing_ = false;
+  });
   AItem->SetEditing(true);
-  if (editingItem_ != AItem) return false;
+  if (!guard.Alive() || editingItem_ != AItem) return false;
   try {
     TcxCustomEditProperties* properties = EditingProperties();
     edit_ = editList_->GetEdit(properties);
@@ -70,8 +81,9 @@ bool TcxGridEditingController::ShowEditor(TcxCustomGridTableItem* AItem, bool AB
     throw;
   }
   AttachEditor();
-  result = true;
-  return result;
+  if (!guard.Alive()) return false;
+  site->SetTabStop(false);
+  return true;
 }
 
 void TcxGridEditingController::AttachEditor() {
@@ -288,9 +300,10 @@ void TcxGridEditingController::EditAfterKeyDown(TObject*, WORD& Key, TShiftState
 }
 
 void TcxGridEditingController::EditChanged(TObject* Sender) {
-  if (savedOnChange_) savedOnChange_(Sender);
   TcxCustomGridTableView* view = controller_->GridView();
-  if (view->OnEditChanged) view->OnEditChanged(view, editingItem_);
+  TcxGridViewGuard guard(view);
+  if (savedOnChange_) savedOnChange_(Sender);
+  if (guard.Alive() && view->OnEditChanged) view->OnEditChanged(view, editingItem_);
 }
 
 void TcxGridEditingController::EditCanModify(TObject*, bool& AAllow) {
@@ -359,9 +372,10 @@ void TcxGridEditingController::EditPostEditValue(TObject*) {
 }
 
 void TcxGridEditingController::EditValueChanged(TObject* Sender) {
-  if (savedOnEditValueChanged_) savedOnEditValueChanged_(Sender);
   TcxCustomGridTableView* view = controller_->GridView();
-  if (view->OnEditValueChanged) view->OnEditValueChanged(view, editingItem_);
+  TcxGridViewGuard guard(view);
+  if (savedOnEditValueChanged_) savedOnEditValueChanged_(Sender);
+  if (guard.Alive() && view->OnEditValueChanged) view->OnEditValueChanged(view, editingItem_);
 }
 
 // --- Answers ---

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "cx/grid/cxGridCustomTableView.h"
 #include "cx/grid/cxGridCustomTableController.h"
+#include "cx/grid/cxGridCustomTableView.h"
 #include "cx/grid/cxGridRows.h"
+#include "cx/grid/cxGridViewGuard.h"
 
 TRENVIK_IMPLEMENT_CLASS(TcxGridRecordChange)
 TRENVIK_IMPLEMENT_CLASS(TcxGridFocusedRecordChange)
@@ -60,7 +61,12 @@ bool TcxGridFocusedRecordChange::IsEqual(TcxCustomGridChange* AChange) {
 void TcxGridFocusedRecordChange::Execute() {
   auto* view = static_cast<TcxCustomGridTableView*>(GridView);
   if (!view->IsVisibleOrPattern()) return;
-  if (view->HasHandlers()) view->Controller()->MakeFocusedRecordVisible();
+  if (view->HasHandlers()) {
+    // The top-record event this may raise can free the view.
+    TcxGridViewGuard guard(view);
+    view->Controller()->MakeFocusedRecordVisible();
+    if (!guard.Alive()) return;
+  }
   TcxCustomGridTableViewData* data = view->ViewData();
   // A data row is found by its record index; a group row, which has none of its own, by its row.
   // Each record is repainted once.

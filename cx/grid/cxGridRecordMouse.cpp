@@ -6,24 +6,10 @@
 #include "cx/grid/cxGridTableRowViewInfo.h"
 #include "cx/grid/cxGridTableRows.h"
 #include "cx/grid/cxGridTableView.h"
+#include "cx/grid/cxGridViewGuard.h"
 #include "platform/rtl/ScopeExit.h"
 
 namespace {
-
-// Holds a view registered for the time of a call that may free it.
-class TcxGridViewGuard {
- public:
-  explicit TcxGridViewGuard(TcxCustomGridView* AView) : view_(AView) { view_->RegisterReference(&view_); }
-  ~TcxGridViewGuard() {
-    if (view_) view_->UnregisterReference(&view_);
-  }
-  TcxGridViewGuard(const TcxGridViewGuard&) = delete;
-  TcxGridViewGuard& operator=(const TcxGridViewGuard&) = delete;
-  bool Alive() const { return view_ != nullptr; }
-
- private:
-  TcxCustomGridView* view_;
-};
 
 bool cxGridRecordMouseIsEditClick(TMouseButton AButton, TShiftState AShift) {
   return AButton == mbLeft && !AShift.Contains(ssShift) && !AShift.Contains(ssCtrl);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cx/foundation/cxControls.h"
 #include "cx/grid/cxGrid.h"
 #include "cx/grid/cxGridCustomizationForm.h"
 #include "cx/grid/cxGridDetailsSite.h"
@@ -9,7 +10,7 @@
 #include "cx/grid/cxGridTableLayoutAdapter.h"
 #include "cx/grid/cxGridTableRows.h"
 #include "cx/grid/cxGridTableView.h"
-#include "cx/foundation/cxControls.h"
+#include "cx/grid/cxGridViewGuard.h"
 #include "platform/forms/Timers.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/win/Input.h"
@@ -104,14 +105,17 @@ void TcxGridTableController::CheckCoordinates() {
 void TcxGridTableController::MakeItemVisible(TcxCustomGridTableItem* AItem) {
   auto* column = dynamic_cast<TcxGridColumn*>(AItem);
   if (!column || !column->Visible()) return;
+  // The scrolling events may free the view, and this controller with it.
+  TcxGridViewGuard guard(GridView());
   MakeFocusedRecordVisible();
+  if (!guard.Alive()) return;
   IcxGridColumnsLayout* layout = ColumnsLayout();
   RECT header;
   if (!layout || !layout->GetColumnHeaderBounds(column, header)) return;
   const RECT client = layout->ClientBounds();
   if (header.right - header.left < client.right - client.left && header.right > client.right) {
     SetLeftPos(leftPos_ + header.right - client.right);
-    if (!layout->GetColumnHeaderBounds(column, header)) return;
+    if (!guard.Alive() || !layout->GetColumnHeaderBounds(column, header)) return;
   }
   if (header.left < client.left) SetLeftPos(leftPos_ + header.left - client.left);
 }
@@ -252,6 +256,8 @@ bool TcxGridTableController::IsKeyForController(WORD AKey, TShiftState AShift) {
 
 void TcxGridTableController::HandleKeyDown(WORD& Key, TShiftState Shift) {
   TcxGridTableView* view = GridView();
+  // The focusing events a key raises may free the view, and this controller with it.
+  TcxGridViewGuard guard(view);
   TcxCustomGridRecord* record = FocusedRecord();
   const bool cellsFocusable = record && record->HasCells() && view->OptionsSelection()->CellSelect();
   switch (Key) {
@@ -272,7 +278,11 @@ void TcxGridTableController::HandleKeyDown(WORD& Key, TShiftState Shift) {
     default:
       break;
   }
-  inherited::HandleKeyDown(Key, Shift);
+  if (guard.Alive()) inherited::HandleKeyDown(Key, Shift);
+  if (!guard.Alive()) {
+    Key = 0;
+    return;
+  }
   record = FocusedRecord();
   const bool toRecords = Shift.Contains(ssCtrl) || !record || !record->HasCells() || !view->OptionsSelection()->CellSelect();
   TcxCustomDataController* dc = DataController();
@@ -339,7 +349,9 @@ void TcxGridTableController::MouseDown(TMouseButton Button, TShiftState Shift, i
 }
 
 void TcxGridTableController::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  TcxGridViewGuard guard(GridView());
   inherited::MouseUp(Button, Shift, X, Y);
+  if (!guard.Alive()) return;
   if (pressedColumn_ && cxIsWithinDragThreshold(mouseDownPos_, X, Y)) SortByHeaderClick(Shift);
   SetPressedColumn(nullptr);
 }

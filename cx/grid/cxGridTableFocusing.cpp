@@ -4,6 +4,7 @@
 #include "cx/grid/cxGrid.h"
 #include "cx/grid/cxGridCustomTableController.h"
 #include "cx/grid/cxGridEditingController.h"
+#include "cx/grid/cxGridViewGuard.h"
 #include "platform/rtl/ScopeExit.h"
 
 int cxGridCircularSearch(int AStart, int ACount, bool AGoForward, bool AGoOnCycle, bool& ACycleChanged,
@@ -34,17 +35,21 @@ void TcxCustomGridTableController::FocusRecord(int AIndex) {
   TcxCustomDataController* dc = DataController();
   const int prevRow = dc->GetFocusedRowIndex();
   const int prevCount = dc->GetRowCount();
+  // The focused-record event may free the view, and this controller with it.
+  TcxGridViewGuard guard(GridView());
   dc->ChangeFocusedRowIndex(AIndex);
+  if (!guard.Alive()) return;
   // Leaving the edited row posts it; a record the post takes out of the rows (a filter no longer
   // takes it) leaves no row focused, and the rows after it have moved up by one.
   if (dc->GetFocusedRowIndex() == -1 && AIndex >= 0 && prevRow >= 0 && dc->GetRowCount() < prevCount) {
     AIndex = std::min(AIndex > prevRow ? AIndex - 1 : AIndex, dc->GetRowCount() - 1);
     if (AIndex < 0 || !data->Records(AIndex)->CanFocus()) return;
     dc->ChangeFocusedRowIndex(AIndex);
+    if (!guard.Alive()) return;
   }
   if (dc->GetFocusedRowIndex() != AIndex) return;
   if (AIndex == prevRow) MakeFocusedRecordVisible();
-  if (FocusedRecord()) GridView()->SetFocused(true);
+  if (guard.Alive() && FocusedRecord()) GridView()->SetFocused(true);
 }
 
 void TcxCustomGridTableController::FocusRecordObject(TcxCustomGridRecord* ARecord) {
@@ -171,7 +176,11 @@ bool TcxCustomGridTableController::FocusNextItem(int AFromVisibleIndex, bool AGo
   bool cycleChanged = false;
   const int next = FindNextItem(AFromVisibleIndex, AGoForward, cycleChanged, AGoOnCycle || AGoToNextRecordOnCycle);
   if (next == -1) return false;
-  if (AGoToNextRecordOnCycle && cycleChanged) FocusNextRecord(FocusedRecordIndex(), AGoForward, false, false);
+  if (AGoToNextRecordOnCycle && cycleChanged) {
+    TcxGridViewGuard guard(GridView());
+    FocusNextRecord(FocusedRecordIndex(), AGoForward, false, false);
+    if (!guard.Alive()) return true;
+  }
   SetFocusedItem(GridView()->VisibleItems(next));
   return true;
 }
@@ -189,19 +198,25 @@ void TcxCustomGridTableController::SetFocusedItem(TcxCustomGridTableItem* AItem)
     MakeFocusedItemVisible();
     return;
   }
+  // Handlers of the events this raises may free the view, and this controller with it.
+  TcxGridViewGuard guard(GridView());
   TcxGridEditingController* editing = EditingController();
   if (editing->IsEditing() && editing->EditingItem() != AItem) editing->HideEditor(true);
+  if (!guard.Alive()) return;
   TcxCustomGridTableItem* prev = focusedItem_;
   focusedItem_ = AItem;
   FocusedItemChanged(prev);
+  if (!guard.Alive()) return;
   EnsureEditorShown();
 }
 
 void TcxCustomGridTableController::FocusedItemChanged(TcxCustomGridTableItem* APrevFocusedItem) {
   TcxCustomGridTableView* view = GridView();
   if (view->IsLoading() || view->IsDestroying()) return;
+  TcxGridViewGuard guard(view);
   CancelIncSearching();
   MakeFocusedItemVisible();
+  if (!guard.Alive()) return;
   if (TcxCustomGridRecord* record = FocusedRecord()) {
     if (APrevFocusedItem) record->Invalidate(APrevFocusedItem);
     if (focusedItem_) record->Invalidate(focusedItem_);

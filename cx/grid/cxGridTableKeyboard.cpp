@@ -2,6 +2,7 @@
 #include "cx/grid/cxGrid.h"
 #include "cx/grid/cxGridCustomTableController.h"
 #include "cx/grid/cxGridEditingController.h"
+#include "cx/grid/cxGridViewGuard.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/TextChars.h"
 #include "platform/win/Input.h"
@@ -47,8 +48,13 @@ bool TcxCustomGridTableController::IsKeyForController(WORD AKey, TShiftState) {
 }
 
 void TcxCustomGridTableController::HandleKeyDown(WORD& Key, TShiftState Shift) {
+  TcxGridViewGuard guard(GridView());
   if (!forwardingEnter_)
     if (TcxCustomGridRecord* record = FocusedRecord()) record->KeyDown(Key, Shift);
+  if (!guard.Alive()) {
+    Key = 0;
+    return;
+  }
   if (Key != 0 && IsIncSearching()) IncSearchKeyDown(Key, Shift);
   TcxCustomGridTableView* view = GridView();
   TcxCustomDataController* dc = DataController();
@@ -67,14 +73,15 @@ void TcxCustomGridTableController::HandleKeyDown(WORD& Key, TShiftState Shift) {
       break;
     case VK_PRIOR:
       MakeFocusedRecordVisible();
-      if (FocusedRecordIndex() == topRecordIndex_) ScrollPageUp();
-      FocusRecord(topRecordIndex_);
+      if (guard.Alive() && FocusedRecordIndex() == topRecordIndex_) ScrollPageUp();
+      if (guard.Alive()) FocusRecord(topRecordIndex_);
       break;
     case VK_NEXT: {
       MakeFocusedRecordVisible();
+      if (!guard.Alive()) break;
       const int visible = Layout() ? Layout()->VisibleRecordCount() : 0;
       if (topRecordIndex_ + visible == FocusedRecordIndex() + 1) ScrollPageDown();
-      FocusRecord(topRecordIndex_ + (Layout() ? Layout()->VisibleRecordCount() : 0) - 1);
+      if (guard.Alive()) FocusRecord(topRecordIndex_ + (Layout() ? Layout()->VisibleRecordCount() : 0) - 1);
       break;
     }
     case VK_INSERT:

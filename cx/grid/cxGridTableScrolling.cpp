@@ -3,6 +3,7 @@
 
 #include "cx/grid/cxGrid.h"
 #include "cx/grid/cxGridCustomTableController.h"
+#include "cx/grid/cxGridViewGuard.h"
 #include "platform/rtl/ScopeExit.h"
 
 void TcxCustomGridTableController::SetTopRecordIndex(int Value) {
@@ -83,9 +84,12 @@ bool TcxCustomGridTableController::IsDetailCellPressing() {
 void TcxCustomGridTableController::MakeRecordVisible(TcxCustomGridRecord* ARecord) {
   if (!ARecord || !Control() || IsDetailCellPressing()) return;
   const int index = ARecord->Index();
+  // The top-record event may free the view, and this controller with it.
+  TcxGridViewGuard guard(GridView());
   if (index < topRecordIndex_) SetTopRecordIndex(index);
+  if (!guard.Alive()) return;
   MoveTopToShow(index);
-  if (IsProcessingCellMouseDown()) return;
+  if (!guard.Alive() || IsProcessingCellMouseDown()) return;
   auto* master = dynamic_cast<TcxCustomGridTableView*>(GridView()->MasterGridView());
   const int masterRow = GridView()->MasterRowIndex();
   if (master && master->ViewData()->IsRecordIndexValid(masterRow))
@@ -102,10 +106,11 @@ void TcxCustomGridTableController::MoveTopToShow(int ARecordIndex) {
     if (topRecordIndex_ < ARecordIndex) SetTopRecordIndex(ARecordIndex);
     return;
   }
+  TcxGridViewGuard guard(GridView());
   while (ARecordIndex >= topRecordIndex_ + layout->VisibleRecordCount()) {
     const int prevTop = topRecordIndex_;
     SetTopRecordIndex(ARecordIndex - GetVisibleRecordCount(ARecordIndex, false) + 1);
-    if (topRecordIndex_ == prevTop) break;
+    if (!guard.Alive() || topRecordIndex_ == prevTop) break;
   }
 }
 

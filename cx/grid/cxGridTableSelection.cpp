@@ -2,6 +2,7 @@
 #include "cx/grid/cxGrid.h"
 #include "cx/grid/cxGridCustomTableController.h"
 #include "cx/grid/cxGridEditingController.h"
+#include "cx/grid/cxGridViewGuard.h"
 #include "platform/forms/Timers.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/win/Input.h"
@@ -142,7 +143,10 @@ void TcxCustomGridTableController::MouseMove(TShiftState Shift, int X, int Y) {
 }
 
 void TcxCustomGridTableController::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  // The released cell may open its editor, whose events may free the view.
+  TcxGridViewGuard guard(GridView());
   inherited::MouseUp(Button, Shift, X, Y);
+  if (!guard.Alive()) return;
   StopPullFocusing();
   if (Button == mbLeft) {
     TcxCustomGridHitTest* hitTest = ViewInfo()->GetHitTestXY(X, Y);
